@@ -1,0 +1,72 @@
+#include "foundation/base_file.h"
+
+#include "foundation/globali.h"
+#include "foundation/proprietario.h"
+#include "foundation/testi.h"
+#include "platform/file_bin.h"
+#include "platform/scrittura_sicura.h"
+
+#include <cstdio>
+
+std::string BaseFile::percorsoFile(const std::string& cartella, const std::string& nome,
+                                   const std::string& estensione)
+{
+    std::string p = cartella;
+    if (!p.empty() && p.back() != '/' && p.back() != '\\')
+        p += '/';
+    p += nome;
+    if (!estensione.empty() && estensione[0] == '.')
+        p += estensione;
+    else
+        p += "." + estensione;
+    return p;
+}
+
+int BaseFile::scriviFile(const std::string& cartella, const std::string& nome,
+                         const std::string& estensione, int alternativo)
+{
+    std::string percorso = percorsoFile(cartella, nome, estensione);
+    bool ok = scriviFileSicuro(percorso, [&](FileBin& f) {
+        f.scriviFloat(versioneDati);
+        if (alternativo)
+            scriviDatiNew(f);
+        else
+            scriviDati(f);
+        f.scriviInt16(1);
+        return true;
+    });
+    if (!ok) {
+        erroreId(10317, percorso);
+        return 0;
+    }
+    return 1;
+}
+
+int BaseFile::leggiFile(const std::string& cartella, const std::string& nome,
+                        const std::string& estensione, int alternativo)
+{
+    std::string percorso = percorsoFile(cartella, nome, estensione);
+    FileBin f;
+    if (!f.apri(percorso, "rb"))
+        return 0;
+    f.salta(4);
+    if (alternativo)
+        leggiDatiNew(f);
+    else
+        leggiDati(f);
+    int16_t coda = 0;
+    int esito = f.leggiInt16(coda) ? 1 : 0;
+    f.chiudi();
+    if (!esito)
+        std::remove(percorso.c_str());
+    return esito;
+}
+
+int BaseFile::salvaDati(const std::string& ambito, const std::string& cartella)
+{
+    nomeDatiDefault = caricaTesto(10579);
+    std::string dove = ambito == "loc" ? cartella
+                       : proprietario ? proprietario->dirLibreria
+                                      : std::string();
+    return scriviFile(dove, nomeDatiDefault, estensione);
+}

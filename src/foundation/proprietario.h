@@ -1,0 +1,64 @@
+#pragma once
+// The owner every record, list and dialog is given: the main form in the program, a
+// small stand-in in tests. It holds the folders and reaches the job objects; the shell
+// fills the pointers as it creates them, and a record used alone finds them null.
+#include <string>
+
+class DatiDime;
+class DatiForm;
+class DatiVari;
+class DatiPrez;
+class DatiSoll;
+class DatiArmaQuz;
+class DatiMate2;
+class DatiSismici2;
+class DatiCad;
+class BicchiereElemQuze;
+class GestFormaSez;
+class GestMateriali;
+class FDC;
+class Disegno;
+
+class Proprietario {
+public:
+    virtual ~Proprietario() = default;
+
+    // Folders end with '/'.
+    std::string dirProgramma;    // install folder: defaults, tables, markers
+    std::string dirDatiLavoro;   // the job's work folder
+    std::string dirLibreria;     // the archive library, "Library/" in the install folder
+    std::string nomeLavoro;      // job name without extension
+    std::string dirImportSoll;   // folder of the last load import
+
+    // Marks the job modified.
+    virtual void segnaModificato() {}
+    // The design code of the job (codiceNormativa of DatiVari).
+    virtual int getNormativa() const { return 2; }
+    // Writes the configuration file; false when it cannot be written.
+    virtual bool scriviConfigurazione() { return true; }
+
+    // 0 when the named file exists in the install folder, non-zero when missing.
+    int esisteFileSegnale(const std::string& nome) const;
+    // Creates the named empty file in the install folder; 1.
+    int creaFileSegnale(const std::string& nome) const;
+
+    // Job objects (owned by the main form).
+    DatiForm* datiForm = nullptr;
+    DatiDime* datiDime = nullptr;
+    DatiVari* datiVari = nullptr;
+    DatiPrez* datiPrez = nullptr;
+    DatiSoll* datiSoll[8] = {};
+    DatiArmaQuz* datiArma = nullptr;
+    DatiMate2* datiMate = nullptr;
+    DatiSismici2* datiSismici = nullptr;
+    DatiCad* datiCad = nullptr;
+    BicchiereElemQuze* bicchiere = nullptr;
+    GestFormaSez* gestFormaSez = nullptr;
+    GestMateriali* gestMateriali = nullptr;
+    FDC* fdc = nullptr;
+    Disegno* disegno = nullptr;
+
+    int disegnoAbilitato = 1;    // 1 while the sketch writes measured lengths
+    int dialogoFormaAperto = 0;  // 1 while the shape dialog is open
+    int modoDisegno = 1;         // 1 footing sketch, 3 the report's page sketch
+};

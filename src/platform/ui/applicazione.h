@@ -1,0 +1,10 @@
+#pragma once
+// Set-up both programs and the test mains run right after the application object exists.
+#include <string>
+
+// Numbers are printed and parsed with a '.', whatever the desktop's language.
+void impostaLocaleNumerico();
+// The folder of the shipped read-only data (strings, tables, profile library): the
+// "share/quzeto" folder beside the executable's folder, or the source tree's data folder
+// when the program runs from its build.
+std::string cartellaDatiInstallati();

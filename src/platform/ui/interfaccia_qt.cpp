@@ -1,0 +1,70 @@
+#include "platform/ui/interfaccia_qt.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStringList>
+#include <QUrl>
+
+int InterfacciaQt::mostraBox(TipoBox tipo, const std::string& titolo, const std::string& testo)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(QString::fromStdString(titolo));
+    box.setText(QString::fromStdString(testo));
+    switch (tipo) {
+    case TipoBox::Errore:
+        box.setIcon(QMessageBox::Critical);
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case TipoBox::Avviso:
+        box.setIcon(QMessageBox::Warning);
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case TipoBox::Informazione:
+        box.setIcon(QMessageBox::Information);
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case TipoBox::Domanda:
+        box.setIcon(QMessageBox::Question);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    case TipoBox::DomandaErrore:
+        box.setIcon(QMessageBox::Critical);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    case TipoBox::DomandaAnnulla:
+        box.setIcon(QMessageBox::Question);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes: return IDYES;
+    case QMessageBox::No: return IDNO;
+    case QMessageBox::Cancel: return IDCANCEL;
+    default: return IDOK;
+    }
+}
+
+void InterfacciaQt::mostraSegnalazione(int tipoSpiegazione, const std::string& messaggio)
+{
+    if (segnalatore_)
+        segnalatore_(tipoSpiegazione, messaggio);
+}
+
+bool InterfacciaQt::apriIndirizzo(const std::string& indirizzo)
+{
+    QString s = QString::fromStdString(indirizzo);
+    QUrl url = QFileInfo::exists(s) ? QUrl::fromLocalFile(s) : QUrl(s, QUrl::TolerantMode);
+    return QDesktopServices::openUrl(url);
+}
+
+bool InterfacciaQt::avviaProgramma(const std::string& programma,
+                                   const std::vector<std::string>& argomenti)
+{
+    QStringList lista;
+    for (const auto& a : argomenti)
+        lista << QString::fromStdString(a);
+    return QProcess::startDetached(QString::fromStdString(programma), lista);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The user interface of the programs: Qt message boxes, the desktop's handlers and
+// detached programs. The error-report dialog is given by the program (it lives above
+// this layer), through a function.
+#include "platform/interfaccia_utente.h"
+
+#include <functional>
+
+class InterfacciaQt : public InterfacciaUtente {
+public:
+    using Segnalatore = std::function<void(int, const std::string&)>;
+    explicit InterfacciaQt(Segnalatore segnalatore) : segnalatore_(std::move(segnalatore)) {}
+
+    int mostraBox(TipoBox tipo, const std::string& titolo, const std::string& testo) override;
+    void mostraSegnalazione(int tipoSpiegazione, const std::string& messaggio) override;
+    bool apriIndirizzo(const std::string& indirizzo) override;
+    bool avviaProgramma(const std::string& programma,
+                        const std::vector<std::string>& argomenti) override;
+
+private:
+    Segnalatore segnalatore_;
+};

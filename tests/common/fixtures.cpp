@@ -1,0 +1,57 @@
+#include "common/fixtures.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+CartellaTemporanea::CartellaTemporanea()
+{
+    std::string modello = (fs::temp_directory_path() / "quzeto-test-XXXXXX").string();
+    char* p = ::mkdtemp(modello.data());
+    percorso_ = std::string(p ? p : modello.c_str()) + "/";
+}
+
+CartellaTemporanea::~CartellaTemporanea()
+{
+    std::error_code ec;
+    // Tests make folders read-only to provoke write failures: give write back first.
+    for (auto it = fs::recursive_directory_iterator(percorso_, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_symlink(ec))
+            fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
+    }
+    fs::permissions(percorso_, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(percorso_, ec);
+}
+
+ProprietarioProva::ProprietarioProva()
+{
+    dirProgramma = radice / "inst/";
+    dirDatiLavoro = radice / "lavoro/";
+    dirLibreria = dirProgramma + "Library/";
+    nomeLavoro = "Prova";
+    fs::create_directories(dirProgramma);
+    fs::create_directories(dirDatiLavoro);
+    fs::create_directories(dirLibreria);
+}
+
+std::vector<uint8_t> leggiByteFile(const std::string& percorso)
+{
+    std::ifstream in(percorso, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void scriviByteFile(const std::string& percorso, const std::vector<uint8_t>& byte)
+{
+    std::ofstream out(percorso, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(byte.data()), static_cast<std::streamsize>(byte.size()));
+}
+
+bool esisteFile(const std::string& percorso)
+{
+    std::error_code ec;
+    return fs::exists(percorso, ec);
+}

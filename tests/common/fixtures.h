@@ -1,0 +1,34 @@
+#pragma once
+// Small fixtures shared by the tests: a temporary folder, an owner with its folders in
+// it, and whole files as bytes.
+#include "foundation/proprietario.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CartellaTemporanea {
+public:
+    CartellaTemporanea();
+    ~CartellaTemporanea();
+    CartellaTemporanea(const CartellaTemporanea&) = delete;
+    CartellaTemporanea& operator=(const CartellaTemporanea&) = delete;
+    // The folder, ending with '/'.
+    const std::string& percorso() const { return percorso_; }
+    std::string operator/(const std::string& nome) const { return percorso_ + nome; }
+private:
+    std::string percorso_;
+};
+
+// An owner whose install, work and library folders lie in a temporary folder.
+class ProprietarioProva : public Proprietario {
+public:
+    ProprietarioProva();
+    void segnaModificato() override { ++modifiche; }
+    int modifiche = 0;
+    CartellaTemporanea radice;
+};
+
+std::vector<uint8_t> leggiByteFile(const std::string& percorso);
+void scriviByteFile(const std::string& percorso, const std::vector<uint8_t>& byte);
+bool esisteFile(const std::string& percorso);

@@ -1,0 +1,48 @@
+#include "foundation/testi.h"
+#include "platform/interfaccia_utente.h"
+
+#include <gtest/gtest.h>
+
+TEST(Testi, MissingTextReportsKeyAndYieldsNotAssigned)
+{
+    RegistratoreUtente ui;
+    EXPECT_EQ(caricaTesto(19999), "Not Assigned");
+    ASSERT_EQ(ui.eventi.size(), 1u);
+    EXPECT_EQ(ui.eventi[0].genere, EventoUtente::Segnalazione);
+    EXPECT_EQ(ui.eventi[0].tipoSpiegazione, 2);
+    EXPECT_EQ(ui.eventi[0].testo, "Key=19999");
+}
+
+TEST(Testi, MissingTextInBoxes)
+{
+    RegistratoreUtente ui;
+    erroreId(19999);
+    EXPECT_EQ(ui.contaBox(), 0);
+    EXPECT_EQ(ui.ultimo()->testo, "Section=Errors; Key=19999");
+    ui.rispostaDomanda = IDYES;
+    EXPECT_EQ(domandaId(19998), 7);
+    EXPECT_EQ(ui.ultimo()->testo, "Section=Warnings; Key=19998");
+    EXPECT_EQ(ui.contaBox(), 0);
+}
+
+TEST(Testi, FormatsArguments)
+{
+    EXPECT_EQ(caricaTesto(10317, std::string("/x/y")).rfind("Impossibile scrivere il file: /x/y.", 0), 0u);
+    EXPECT_EQ(caricaTesto(10316, 5, "z"), "Errore");
+    EXPECT_EQ(formatta("%d%%", 5), "5%");
+    EXPECT_EQ(formatta("100%%"), "100%");
+}
+
+TEST(Testi, StaticLoadersHoldTwoTexts)
+{
+    const char* a = caricaTestoStatico(10316);
+    const char* b = caricaTestoStatico2(10395);
+    EXPECT_STREQ(a, "Errore");
+    EXPECT_STREQ(b, "Attenzione");
+}
+
+TEST(Testi, TogliAmpersand)
+{
+    std::string s = "&Uno && Due";
+    EXPECT_EQ(togliAmpersand(s), "Uno  Due");
+}
