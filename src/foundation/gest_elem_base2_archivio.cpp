@@ -1,0 +1,120 @@
+// The archive files of GestElemBase2: the marked layout (a float marker before every
+// element, with the two older entry layouts still readable) and the "New" layout.
+#include "foundation/gest_elem_base2.h"
+
+#include "foundation/globali.h"
+#include "foundation/proprietario.h"
+#include "foundation/testi.h"
+#include "platform/file_bin.h"
+#include "platform/scrittura_sicura.h"
+
+#include <strings.h>
+
+namespace {
+std::string scegliPercorso(const GestElemBase2& g, const std::string& percorso)
+{
+    nomeDatiDefault = caricaTesto(10579);
+    return percorso.empty() ? g.percorsoDefault() : percorso;
+}
+}
+
+std::string GestElemBase2::percorsoDefault() const
+{
+    std::string cartella = proprietario_ ? proprietario_->dirDatiLavoro : std::string();
+    return cartella + nomeDatiDefault + "." + codiceTipo;
+}
+
+bool GestElemBase2::usaLayoutMarcato(const std::string& codiceTipo)
+{
+    for (const char* c : {"ter", "cxa", "sec", "mtr", "cri", "cxs", "mnt", "cxn", "bic", "sso"})
+        if (strcasecmp(codiceTipo.c_str(), c) == 0)
+            return true;
+    return false;
+}
+
+int GestElemBase2::leggiArchivioTipo(const std::string& percorso)
+{
+    return usaLayoutMarcato(codiceTipo) ? leggiArchivio(percorso) : leggiArchivioNew(percorso);
+}
+
+int GestElemBase2::scriviArchivioTipo(const std::string& percorso)
+{
+    return usaLayoutMarcato(codiceTipo) ? scriviArchivio(percorso) : scriviArchivioNew(percorso);
+}
+
+int GestElemBase2::scriviArchivio(const std::string& percorso)
+{
+    std::string dove = scegliPercorso(*this, percorso);
+    bool ok = scriviFileSicuro(dove, [this](FileBin& f) {
+        for (ElemBase2* p = primo_; p; p = p->successivo())
+            p->scriviMarcato(f);
+        return true;
+    });
+    if (!ok) {
+        erroreId(10317, dove);
+        return 0;
+    }
+    return 1;
+}
+
+int GestElemBase2::scriviArchivioNew(const std::string& percorso)
+{
+    std::string dove = scegliPercorso(*this, percorso);
+    bool ok = scriviFileSicuro(dove, [this](FileBin& f) {
+        scriviElementi(f);
+        return true;
+    });
+    if (!ok) {
+        erroreId(10317, dove);
+        return 0;
+    }
+    return 1;
+}
+
+void GestElemBase2::scriviElementi(FileBin& f)
+{
+    for (ElemBase2* p = primo_; p; p = p->successivo())
+        p->scriviDatiElementoVarNew(f);
+}
+
+int GestElemBase2::leggiArchivio(const std::string& percorso)
+{
+    std::string dove = scegliPercorso(*this, percorso);
+    svuota();
+    FileBin f;
+    if (!f.apri(dove, "rb"))
+        return -1;
+    for (;;) {
+        std::unique_ptr<ElemBase2> e = getNewPoint();
+        if (!e)
+            return 0;
+        int esito = e->leggiMarcato(f);
+        if (esito <= 0)
+            return esito;
+        if (accettato(*e))
+            inserisci(std::move(e));
+    }
+}
+
+int GestElemBase2::leggiArchivioNew(const std::string& percorso)
+{
+    std::string dove = scegliPercorso(*this, percorso);
+    FileBin f;
+    bool aperto = f.apri(dove, "rb");
+    return leggiElementi(aperto ? &f : nullptr);
+}
+
+int GestElemBase2::leggiElementi(FileBin* f)
+{
+    svuota();
+    if (!f)
+        return -1;
+    for (;;) {
+        std::unique_ptr<ElemBase2> e = getNewPoint();
+        if (!e || e->leggiDatiElementoVarNew(*f) <= 0 || f->fallito())
+            break;
+        if (accettato(*e))
+            inserisci(std::move(e));
+    }
+    return conta() > 0 ? 1 : -1;
+}
