@@ -1,0 +1,150 @@
+// Concrete parameters by design code, concrete classes, beta1 and the basic shear strength.
+#include "materials/formule_materiali.h"
+
+#include "foundation/testi.h"
+#include "materials/normativa.h"
+#include "materials/unita.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+double conv(double x) { return convMpaKgcm2(x); }
+double inv(double x) { return convKgcm2Mpa(x); }
+double convE(double x) { return convMpaKgcm2Esatta(x); }
+double invE(double x) { return convKgcm2MpaEsatta(x); }
+
+double gammaValido(double gammaC, double sostituto)
+{
+    return gammaC < 0.1 || gammaC > 5 ? sostituto : gammaC;
+}
+
+void comuni(ParametriCls& p, double gc)
+{
+    p.fcfm = 1.2 * p.fctm;
+    p.fctk = 0.7 * p.fctm;
+    p.fctd = p.fctk / gc;
+    p.fbd = 2.25 * p.fctk / gc;
+    p.coeffOmog = 15;
+}
+
+void allowable(ParametriCls& p, int codice)
+{
+    p.tensAmmCls = calcTensCls(p.rck, codice);
+    p.tauC0 = calcTauC0(p.rck, p.fctk, codice);
+    p.tauC1 = calcTauC1(p.rck, codice);
+}
+
+void dm1996(ParametriCls& p)
+{
+    double gc = gammaValido(p.gammaC, 1.6);
+    p.fck = 0.83 * p.rck;
+    bool tecnica = sistemaUnita == 1;
+    p.moduloE = tecnica ? 18000 * std::sqrt(p.rck) : conv(5700 * std::sqrt(inv(p.rck)));
+    p.fcd = p.fck / gc;
+    p.fctm = tecnica ? 0.58 * std::pow(p.rck, 2.0 / 3.0)
+                     : conv(0.27 * std::pow(inv(p.rck), 2.0 / 3.0));
+    comuni(p, gc);
+    p.f2 = p.alfaCC * p.fcd;
+    p.epsCu = 0.0035;
+    p.epsC2 = 0.002;
+    allowable(p, 0);
+    p.tensAmmAcc = calcTensAcc(p.tipoAcciaioBarre, p.fyk, p.rck, 0);
+}
+
+void nt2005(ParametriCls& p)
+{
+    double gc = gammaValido(p.gammaC, 1.6);
+    p.fck = 0.83 * p.rck;
+    p.moduloE = std::pow(inv(p.rcm), 1.0 / 3.0) * 11000 * 10;
+    p.fcd = p.rck * 0.5263157894736842;
+    p.fctm = std::sqrt(inv(p.rck)) * 0.48 * 10;
+    comuni(p, gc);
+    p.f2 = p.fcd;
+    p.epsCu = 0.0035;
+    p.epsC2 = 0.002;
+    allowable(p, 1);
+    p.tensAmmAcc = calcTensAcc(p.tipoAcciaioBarre, p.fyk, p.rck, 1);
+}
+
+// Above C50/60 the mean tensile strength is 2.12 ln(1 + fcm/10), fcm in MPa.
+void ntc(ParametriCls& p, int codice)
+{
+    double gc = gammaValido(p.gammaC, 1.5);
+    bool alta = p.codiceClasseCls > 5060;
+    p.fck = 0.83 * p.rck;
+    p.fcm = conv(inv(p.fck) + 8);
+    p.moduloE = conv(22000 * std::pow(0.1 * inv(p.fcm), 0.3));
+    p.fcd = p.alfaCC * p.fck / gc;
+    p.fctm = alta ? conv(2.12 * std::log(1 + inv(p.fcm) / 10))
+                  : conv(0.3 * std::pow(inv(p.fck), 2.0 / 3.0));
+    comuni(p, gc);
+    p.f2 = p.fcd;
+    p.epsCu = alta ? 0.0026 + 0.035 * std::pow((90 - 0.1 * p.fck) * 0.01, 4) : 0.0035;
+    p.epsC2 = alta ? 0.002 + 0.000085 * std::pow(std::max(0.0, 0.1 * p.fck - 50), 0.53) : 0.002;
+    allowable(p, codice);
+    p.tensAmmAcc = calcTensAcc(p.tipoAcciaioBarre, p.fyk, p.rck, codice);
+}
+
+// Between 49.05 and 50 MPa the strain formula's base is negative: it is taken as 0, where
+// the formula meets the fixed 0.002, instead of giving no number at all.
+void estera(ParametriCls& p)
+{
+    double fc = invE(p.fck);
+    bool alta = p.fck >= 500;
+    p.moduloE = convE(4700 * std::sqrt(fc));
+    p.fcd = p.alfaCC * p.fck;
+    p.fctk = convE(0.5555555555555556 * std::sqrt(fc));
+    p.fctd = p.fctk;
+    p.f2 = p.fcd;
+    p.epsCu = alta ? 0.0026 + 0.035 * std::pow((90 - fc) * 0.01, 4) : 0.003;
+    p.epsC2 = alta ? 0.002 + 0.000085 * std::pow(std::max(0.0, fc - 50), 0.53) : 0.002;
+    p.espParabola = alta ? 1.4 + 23.4 * std::pow((90 - fc) * 0.01, 4) : 2.0;
+    p.coeffOmog = 15;
+    allowable(p, 2);
+    p.tensAmmAcc = p.fyk;
+}
+}
+
+void calcolaDaNormativa(int codice, ParametriCls& p)
+{
+    if (codice == normativa::dm1996)
+        dm1996(p);
+    else if (codice == normativa::nt2005)
+        nt2005(p);
+    else if (normativa::ntc(codice))
+        ntc(p, codice);
+    else if (normativa::estera(codice))
+        estera(p);
+    else
+        segnalaErrore(0, "calcolaDaNormativa()");
+}
+
+double calcBeta1ACI(double fc, int codice)
+{
+    double x = inv(fc);
+    double r = codice == normativa::cirsoc201 ? 30 : 28;
+    if (x > r)
+        return std::max(0.65, 0.85 - 0.05 * (x - r) / 7);
+    return 0.85;
+}
+
+double calcTauRd(double fck)
+{
+    return conv(std::pow(inv(fck), 2.0 / 3.0) * 0.03571428571428571);
+}
+
+double calcFckDaClasse(int classe)
+{
+    return conv(classe / 100);
+}
+
+double calcRckDaClasse(int classe)
+{
+    return conv(classe - (classe / 100) * 100);
+}
+
+std::string creaNomeClasseCls(int classe)
+{
+    return formatta("C%.0f/%.0f", inv(calcFckDaClasse(classe)), inv(calcRckDaClasse(classe)));
+}

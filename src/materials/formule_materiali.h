@@ -1,0 +1,60 @@
+#pragma once
+// Material formulas: stateless functions of their arguments and of the unit switches.
+// Stresses, strengths and moduli are in kg/cm², given and returned. A design code or a
+// steel type a formula does not know never stops a computation: the formula reports its
+// own name through the error-report dialog and gives 0 (or writes nothing).
+#include <string>
+
+// Steel type codes (codiceAcciaio); any other code is a steel named by the user.
+namespace acciaio {
+constexpr int feb22k = 0, feb32k = 1, feb38k = 2, feb44k = 3, b450a = 4, b450c = 5;
+constexpr int grado40 = 20, grado60 = 21, grado75 = 22;
+constexpr int adn220 = 40, adn220s = 41, adn420 = 42, adn420s = 43, atr500n = 44, am500n = 45;
+constexpr int a4428h = 60, a5635h = 61, a6342h = 62;
+constexpr int utente = 100;
+}
+
+// The concrete parameters of one material. The inputs are read, the outputs written by
+// the code's branch; a branch leaves the fields it does not compute as they were.
+struct ParametriCls {
+    // inputs
+    double rck = 0, rcm = 0, gammaC = 0, fyk = 0, alfaCC = 0;
+    int tipoAcciaioBarre = 0, codiceClasseCls = 0;
+    // outputs (fck is an input of the foreign codes)
+    double moduloE = 0, fck = 0, fcd = 0, fcm = 0, fctm = 0, fcfm = 0, fctk = 0, fctd = 0,
+           f2 = 0, epsCu = 0, epsC2 = 0, fbd = 0, coeffOmog = 0, espParabola = 0,
+           tensAmmCls = 0, tauC0 = 0, tauC1 = 0, tensAmmAcc = 0;
+};
+
+// The steel parameters of the bars and of the stirrups, read and written the same way.
+struct ParametriAcciaio {
+    // inputs
+    int tipoAcciaioBarre = 0, tipoAcciaioStaffe = 0;
+    double gammaS = 0, rck = 0;
+    // outputs
+    double fyk = 0, fyd = 0, fyks = 0, fyds = 0, es = 0, epsSu = 0, coeffK = 0,
+           coeffOmog = 0, tensAmmAcc = 0, tensAmmAccPiegati = 0;
+};
+
+void calcolaDaNormativa(int codice, ParametriCls& p);
+void calcParAcciaioDaNorma(int codice, ParametriAcciaio& p);
+
+// Yield strain: 0.002 for the 420-MPa steel of each selector (0 grade 60, 1 ADN 420 and
+// ADN 420 S, 2 A63-42H), fyd / es otherwise.
+double calcDeformSnervamento(double tipo, int selettore, double es, double fyd);
+double calcBeta1ACI(double fc, int codice);
+double calcTauRd(double fck);
+
+// Allowable-stress method.
+double calcTensCls(double rck, int codice);
+double calcTauC0(double rck, double fctk, int codice);
+double calcTauC1(double rck, int codice);
+double calcTensAcc(int tipo, double fyk, double rck, int codice);
+double calcTauB(double tensAmmAcciaio, double tauC0, int codice, int aderenza);
+
+// Concrete classes (code fck x 100 + Rck, MPa) and steel types.
+double calcFckDaClasse(int classe);
+double calcRckDaClasse(int classe);
+std::string creaNomeClasseCls(int classe);
+double calcFykDaTipoAcc(int tipo);
+std::string creaNomeAcciaio(int tipo, const std::string& nomeUtente, double fyk);

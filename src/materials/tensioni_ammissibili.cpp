@@ -1,0 +1,99 @@
+// The allowable stresses of the allowable-stress method and the bond stress.
+#include "materials/formule_materiali.h"
+
+#include "foundation/calcoli_in_corso.h"
+#include "foundation/testi.h"
+#include "materials/normativa.h"
+#include "materials/unita.h"
+
+namespace {
+bool italiana(int codice) { return codice >= normativa::nt2005 && codice <= normativa::ntc2018; }
+
+double nonSupportato(const char* primo, const char* secondo)
+{
+    if (primo)
+        segnalaErrore(0, primo);
+    segnalaErrore(0, secondo);
+    return 0;
+}
+
+void segnalaAderenza(const char* testo)
+{
+    if (calcoliInCorso())
+        segnalaErrore(0, testo);
+}
+}
+
+double calcTensCls(double rck, int codice)
+{
+    if (codice == normativa::dm1996)
+        return 60 + (rck - 150) / 4;
+    if (italiana(codice))
+        return 0.3125 * rck;
+    return nonSupportato(codice == normativa::eurocodici ? "calcTensCls()" : nullptr, "calcTensCls() 2");
+}
+
+double calcTauC0(double rck, double fctk, int codice)
+{
+    if (codice == normativa::dm1996)
+        return 4 + (rck - 150) * 0.013333333333333334;
+    if (italiana(codice))
+        return 0.3125 * fctk;
+    return nonSupportato(codice == normativa::eurocodici ? "calcTauC0(" : nullptr, "calcTauC0() 2");
+}
+
+double calcTauC1(double rck, int codice)
+{
+    if (codice == normativa::dm1996)
+        return 14 + (rck - 150) * 0.02857142857142857;
+    if (italiana(codice))
+        return rck * 0.08333333333333333;
+    return nonSupportato(codice == normativa::eurocodici ? "calcTauC1(" : nullptr, "calcTauC1() 2");
+}
+
+double calcTensAcc(int tipo, double fyk, double rck, int codice)
+{
+    if (codice == normativa::dm1996 || normativa::ntc(codice)) {
+        bool tecnica = sistemaUnita == 1;
+        double kg, mpa;
+        switch (tipo) {
+        case acciaio::feb22k: kg = 1200; mpa = 115; break;
+        case acciaio::feb32k: kg = 1600; mpa = 155; break;
+        case acciaio::feb38k: kg = 2200; mpa = 215; break;
+        case acciaio::feb44k:
+        case acciaio::b450a:
+        case acciaio::b450c: kg = 2600; mpa = 255; break;
+        default:
+            segnalaErrore(0, tecnica ? "calcTensAcc() 2" : "calcTensAcc(");
+            return 0;
+        }
+        return tecnica ? kg : convertiTensIn(mpa);
+    }
+    if (codice == normativa::nt2005)
+        return 0.1 * rck >= 24.999 ? fyk / 1.6 : fyk / 2.4;
+    if (codice == normativa::eurocodici)
+        return convKgcm2Mpa(rck) >= 24.999 ? fyk / 1.6 : fyk / 2.4;
+    segnalaErrore(0, "calcTensAcc() 3");
+    return 0;
+}
+
+double calcTauB(double tensAmmAcciaio, double tauC0, int codice, int aderenza)
+{
+    if (codice == normativa::dm1996) {
+        double base = tensAmmAcciaio == 2200 || tensAmmAcciaio == 2600 ? 3 * tauC0 : 1.5 * tauC0;
+        if (aderenza == 1)
+            return base;
+        if (aderenza != 0)
+            segnalaAderenza("calcTauB()");
+        return base * 0.5;
+    }
+    if (italiana(codice)) {
+        if (aderenza == 1)
+            return 3 * tauC0;
+        if (aderenza != 0)
+            segnalaAderenza("calcTauB() 2");
+        return 1.5 * tauC0;
+    }
+    segnalaAderenza(codice == normativa::eurocodici ? "calcTauB() 4" : "calcTauB() 5");
+    return 1.5 * tauC0;
+}
