@@ -1,0 +1,66 @@
+#include "shell/cartelle_lavoro.h"
+
+#include "shell/nomi_lavoro.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Removes a folder's contents without following links: a link is unlinked, a real
+// folder is emptied and removed.
+void svuotaSenzaLink(const fs::path& cartella)
+{
+    std::error_code ec;
+    for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec)) {
+        fs::file_status st = it->symlink_status(ec);
+        if (fs::is_directory(st)) {
+            svuotaSenzaLink(it->path());
+            fs::remove(it->path(), ec);
+        } else {
+            fs::remove(it->path(), ec);
+        }
+    }
+}
+
+}  // namespace
+
+bool cancellaCartellaLavoro(const std::string& fileDelLavoro, const std::string& estLavoro)
+{
+    std::string nome = nomeDiFile(fileDelLavoro);
+    fs::path file(fileDelLavoro);
+    // Only a job file proper names a work folder: never a bare folder or another file.
+    if (nome.empty() || !uguali(file.extension().string(), estLavoro))
+        return false;
+    std::error_code ec;
+    fs::path cartella = cartellaLavoroDi(cartellaDiFile(fileDelLavoro), nome);
+    cartella = cartella.parent_path();  // without the trailing '/', so a link is seen as one
+    fs::file_status st = fs::symlink_status(cartella, ec);
+    if (fs::is_symlink(st))
+        fs::remove(cartella, ec);
+    else if (fs::is_directory(st)) {
+        svuotaSenzaLink(cartella);
+        fs::remove(cartella, ec);
+    }
+    fs::file_status stFile = fs::symlink_status(file, ec);
+    if (fs::is_directory(stFile))
+        return false;
+    return fs::remove(file, ec);
+}
+
+void copiaFileCartella(const std::string& vecchiaCartella, const std::string& vecchioNome,
+                       const std::string& nuovaCartella, const std::string& nuovoNome)
+{
+    std::error_code ec;
+    for (fs::directory_iterator it(vecchiaCartella, ec), fine; !ec && it != fine; it.increment(ec)) {
+        std::error_code ecFile;
+        if (!it->is_regular_file(ecFile))
+            continue;
+        fs::path p = it->path();
+        std::string destinazione = uguali(p.stem().string(), vecchioNome)
+                                       ? nuovaCartella + nuovoNome + p.extension().string()
+                                       : nuovaCartella + p.filename().string();
+        fs::copy_file(p, destinazione, fs::copy_options::overwrite_existing, ecFile);
+    }
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Deleting and copying a job's files on disk. Deletion stays inside the job's own work
+// folder: it never follows a symbolic link and removes a link itself, not what it names.
+#include <string>
+
+// Deletes "<folder>/<name>.lav/" with everything in it, then the job file itself. true
+// when the job file was deleted.
+bool cancellaCartellaLavoro(const std::string& fileDelLavoro, const std::string& estLavoro);
+// Copies every file of the old work folder into the new one; a file named after the old
+// job gets the new job's name with its own extension. Folders and files that cannot be
+// copied are skipped.
+void copiaFileCartella(const std::string& vecchiaCartella, const std::string& vecchioNome,
+                       const std::string& nuovaCartella, const std::string& nuovoNome);

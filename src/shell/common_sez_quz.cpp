@@ -1,0 +1,158 @@
+#include "shell/common_sez_quz.h"
+
+#include "foundation/globali.h"
+#include "foundation/testi.h"
+#include "platform/interfaccia_utente.h"
+#include "platform/file_bin.h"
+#include "platform/scrittura_sicura.h"
+#include "shell/nomi_lavoro.h"
+#include "shell/prog_gen.h"
+
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+void CommonSezQuz::aggiornaComandi()
+{
+    StatoComandi& c = form_.comandi;
+    for (int n : {104, 107, 105})
+        c.abilita(Menu::File, n, true);
+    if (eSenzanome(form_.nomeLavoro))
+        c.abilita(Menu::File, 105, false);
+}
+
+void CommonSezQuz::abilitaComandiMetodo()
+{
+    if (edizione != 0)
+        return;
+    bool sl = metodoCalcolo == 1;
+    StatoComandi& c = form_.comandi;
+    c.abilita(Menu::Calcoli, 432, !sl);
+    c.abilita(Menu::Calcoli, 437, !sl);
+    c.abilita(Menu::Calcoli, 433, sl);
+    c.abilita(Menu::Calcoli, 438, sl);
+}
+
+void CommonSezQuz::cambiaMetodo()
+{
+    metodoCalcolo = metodoCalcolo == 1 ? 0 : 1;
+    abilitaComandiMetodo();
+    form_.scriviConfigurazione();
+}
+
+void CommonSezQuz::comandoFile(int numero)
+{
+    if (numero >= 1 && numero <= 11) {
+        form_.apriRecente(numero);
+        return;
+    }
+    switch (numero) {
+    case 101: form_.nuovoLavoro(); break;
+    case 102: form_.apriLavoro(); break;
+    case 104:
+        form_.salvaLavoro();
+        form_.backupLavoro();
+        if (form_.fileDatiScritto)
+            form_.mostraMessaggio(10297, 500);
+        break;
+    case 105: form_.salvaLavoroConNome(false); break;
+    case 107: form_.esci(); break;
+    default: break;
+    }
+}
+
+void CommonSezQuz::eliminaLavoro()
+{
+    DialogoFile d;
+    d.titolo = caricaTesto(20643);
+    d.estensione = form_.estLavoro.substr(1);
+    std::string maiuscola = form_.estLavoro;
+    for (char& ch : maiuscola)
+        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    d.filtro = caricaTesto(20644, form_.estLavoro, maiuscola);
+    d.cartella = form_.dirLavoro;
+    std::string scelto = form_.scegliFile(d);
+    if (!scelto.empty() && !uguali(scelto, form_.fileLavoro)) {
+        if (domandaId(10268, scelto) == IDYES)
+            form_.cancellaLavoro(scelto);
+        if (form_.aggiornaListaRecenti(scelto, 0))
+            form_.scriviListaRecenti();
+        form_.aggiornaMenuRecenti();
+    } else if (!scelto.empty()) {
+        erroreId(10330);
+    }
+    form_.ridisegna();
+}
+
+std::string CommonSezQuz::fileDati() const
+{
+    return form_.dirDatiLavoro + "dati" + form_.estDati;
+}
+
+bool CommonSezQuz::scriviFileDati()
+{
+    form_.fileDatiScritto = false;
+    bool ok = scriviFileSicuro(fileDati(), [&](FileBin& f) {
+        f.scriviFloat(versioneDati);
+        form_.scriviDatiLavoro(f);
+        return true;
+    });
+    if (!ok)
+        erroreId(10317, fileDati());
+    form_.fileDatiScritto = ok;
+    return ok;
+}
+
+int CommonSezQuz::leggiFileDati()
+{
+    std::string vecchio = form_.dirDatiLavoro + form_.nomeLavoro + form_.estDati;
+    std::error_code ec;
+    if (fs::exists(vecchio, ec)) {
+        if (!fs::exists(fileDati(), ec))
+            fs::rename(vecchio, fileDati(), ec);
+        fs::remove(vecchio, ec);
+    }
+    FileBin f;
+    if (!f.apri(fileDati(), "rb"))
+        return -1;
+    float versione = 0;
+    if (!f.leggiFloat(versione))
+        return -1;
+    form_.versioneDatiLetta = versione;
+    if (versione > versioneDati)
+        return 0;
+    form_.leggiDatiLavoro(f);
+    return 1;
+}
+
+bool CommonSezQuz::salvaDatiLavoro()
+{
+    form_.cancellaSegnaleModifica();
+    if (std::FILE* f = std::fopen(form_.fileLavoro.c_str(), "wb"))
+        std::fclose(f);
+    bool scritto = scriviFileDati();
+    if (std::FILE* f = std::fopen((form_.dirDatiLavoro + "dati.dau").c_str(), "wb"))
+        std::fclose(f);
+    return scritto;
+}
+
+int CommonSezQuz::caricaLavoro()
+{
+    int esito = leggiFileDati();
+    if (esito <= 0)
+        return esito;
+    form_.cancellaSegnaleModifica();
+    form_.lavoroAperto = 1;
+    scriviUltimoLavoro(form_.fileInstallazione("Prec_nom"), form_.fileLavoro);
+    return 1;
+}
+
+void CommonSezQuz::cancellaRisultati()
+{
+    for (const std::string& nome : {caricaTesto(10102), caricaTesto(10101), std::string("risult.ris"),
+                                    caricaTesto(10103), caricaTesto(10099), caricaTesto(10098),
+                                    caricaTesto(10100)})
+        std::remove((form_.dirDatiLavoro + nome).c_str());
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The command object of the main window: the File and Utilities dispatch, the enabling of
+// the save items and of the calculation items by method, the change of method, the job
+// deletion, and the main form's steps around the job's files.
+#include <string>
+
+class FileBin;
+class ProgGen;
+
+class CommonSezQuz {
+public:
+    explicit CommonSezQuz(ProgGen& form) : form_(form) {}
+
+    // Save, save-as and exit enabled; save-as not for the unnamed job.
+    void aggiornaComandi();
+    // The design and verification items of the configured method.
+    void abilitaComandiMetodo();
+    void cambiaMetodo();
+    // File commands by number (1-11 reopen a recent job).
+    void comandoFile(int numero);
+    // Command 555: deletes a chosen job other than the open one.
+    void eliminaLavoro();
+
+    // The job's files: the modified marker goes, the job file is re-created, the data
+    // file written, the job header created. true when the data file was written.
+    bool salvaDatiLavoro();
+    int caricaLavoro();
+    bool scriviFileDati();
+    // 1 read, 0 newer than this program, -1 not openable.
+    int leggiFileDati();
+    void cancellaRisultati();
+    std::string fileDati() const;
+
+private:
+    ProgGen& form_;
+};

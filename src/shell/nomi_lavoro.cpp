@@ -1,0 +1,49 @@
+#include "shell/nomi_lavoro.h"
+
+#include "foundation/testi.h"
+
+#include <cctype>
+#include <filesystem>
+
+bool uguali(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+std::string cartellaDiFile(const std::string& percorso)
+{
+    size_t p = percorso.find_last_of('/');
+    return p == std::string::npos ? std::string() : percorso.substr(0, p + 1);
+}
+
+std::string nomeDiFile(const std::string& percorso)
+{
+    return std::filesystem::path(percorso).stem().string();
+}
+
+std::string nomeSenzanome()
+{
+    return caricaTesto(10578);
+}
+
+bool eSenzanome(const std::string& nomeLavoro)
+{
+    return uguali(nomeLavoro, nomeSenzanome());
+}
+
+std::string cartellaLavoroDi(const std::string& dirLavoro, const std::string& nomeLavoro)
+{
+    return dirLavoro + nomeLavoro + ".lav/";
+}
+
+std::string conSeparatore(std::string cartella)
+{
+    if (!cartella.empty() && cartella.back() != '/')
+        cartella += '/';
+    return cartella;
+}

@@ -1,0 +1,357 @@
+#include "shell/prog_gen.h"
+
+#include "foundation/globali.h"
+#include "foundation/testi.h"
+#include "platform/interfaccia_utente.h"
+#include "platform/scrittura_sicura.h"
+#include "shell/cartelle_lavoro.h"
+#include "shell/nomi_lavoro.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+
+#ifndef QUZ_VERSIONE_MAGGIORE
+#define QUZ_VERSIONE_MAGGIORE 0
+#define QUZ_VERSIONE_MINORE 0
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string maiuscolo(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
+    return s;
+}
+
+// A read-only folder refuses the file for every user, as on the desktop the jobs come from.
+bool creaVuoto(const std::string& percorso)
+{
+    std::string cartella = percorso.substr(0, percorso.find_last_of('/') + 1);
+    if (eSolaLettura(cartella.empty() ? "." : cartella))
+        return false;
+    std::FILE* f = std::fopen(percorso.c_str(), "wb");
+    if (!f)
+        return false;
+    return std::fclose(f) == 0;
+}
+
+void creaCartella(const std::string& cartella)
+{
+    std::error_code ec;
+    fs::create_directories(cartella, ec);
+}
+
+}  // namespace
+
+ProgGen::ProgGen() = default;
+
+void ProgGen::inizializza()
+{
+    dirLibreria = dirProgramma + "Library/";
+    titoloErrore = caricaTesto(10316);
+    titoloAvviso = caricaTesto(10395);
+    nomiLayer.clear();
+    for (int n = 10564; n <= 10572; ++n)
+        nomiLayer.push_back(caricaTesto(n));
+}
+
+std::string ProgGen::fileSegnaleModifica() const
+{
+    return dirDatiLavoro + "isdirty" + estDati;
+}
+
+void ProgGen::segnaModificato()
+{
+    modificato = 1;
+    modificatoInMemoria_ = true;
+    if (!creaVuoto(fileSegnaleModifica()))
+        erroreId(10317, fileSegnaleModifica());
+}
+
+void ProgGen::segnaModificatoInSilenzio()
+{
+    modificato = 1;
+    modificatoInMemoria_ = true;
+    creaVuoto(fileSegnaleModifica());
+}
+
+bool ProgGen::leggiModificato()
+{
+    std::error_code ec;
+    modificato = modificatoInMemoria_ || fs::exists(fileSegnaleModifica(), ec);
+    return modificato;
+}
+
+void ProgGen::cancellaSegnaleModifica()
+{
+    std::remove(fileSegnaleModifica().c_str());
+    modificatoInMemoria_ = false;
+    modificato = 0;
+}
+
+int ProgGen::cancellaFileSegnale(const std::string& nome) const
+{
+    std::remove((dirProgramma + nome).c_str());
+    return 1;
+}
+
+std::string ProgGen::fileInstallazione(const std::string& nome) const
+{
+    return dirProgramma + nome + estDati;
+}
+
+void ProgGen::versioneProgramma(int& maggiore, int& minore) const
+{
+    maggiore = QUZ_VERSIONE_MAGGIORE;
+    minore = QUZ_VERSIONE_MINORE;
+}
+
+void ProgGen::aggiornaTitolo()
+{
+    if (avvioCompletato) {
+        int maggiore = 0, minore = 0;
+        versioneProgramma(maggiore, minore);
+        titolo_ = formatta("%s - Ver. %d.%d - %s", maiuscolo(nomeProgramma), maggiore, minore, fileLavoro);
+    } else {
+        titolo_ = formatta("%s - %s", maiuscolo(nomeProgramma), fileLavoro);
+    }
+    mostraTitolo(titolo_);
+    if (aggiornaListaRecenti(fileLavoro, 1))
+        scriviListaRecenti();
+    aggiornaMenuRecenti();
+}
+
+bool ProgGen::confermaChiusuraLavoro()
+{
+    if (leggiModificato()) {
+        int r = domandaAnnullaId(10396);
+        if (r == IDCANCEL)
+            return false;
+        if (r == IDYES) {
+            if (!salvaLavoro())
+                return false;
+            backupLavoro();
+        }
+    }
+    if (!eSenzanome(nomeLavoro))
+        return true;
+    dirLavoro = dirProgramma;
+    fileLavoro = dirLavoro + nomeLavoro + estLavoro;
+    cancellaLavoro(fileLavoro);
+    return true;
+}
+
+void ProgGen::avviaSenzanome()
+{
+    std::string cartellaPrecedente = dirDatiLavoro;
+    lavoroAperto = 1;
+    dirLavoro = dirProgramma;
+    nomeLavoro = nomeSenzanome();
+    fileLavoro = dirLavoro + nomeLavoro + estLavoro;
+    impostaCartellaLavoro(cartellaPrecedente);
+    dirDatiLavoro = cartellaLavoroDi(dirProgramma, nomeLavoro);
+    creaCartella(dirDatiLavoro);
+    aggiornaTitolo();
+    caricaLibreria();
+    cancellaSegnaleModifica();
+}
+
+void ProgGen::nuovoLavoro()
+{
+    if (confermaChiusuraLavoro())
+        avviaSenzanome();
+    aggiornaComandi();
+    ridisegna();
+}
+
+void ProgGen::impostaNomi(const std::string& percorsoFile)
+{
+    fileLavoro = percorsoFile;
+    dirLavoro = cartellaDiFile(fileLavoro);
+    nomeLavoro = nomeDiFile(fileLavoro);
+    dirDatiLavoro = cartellaLavoroDi(dirLavoro, nomeLavoro);
+}
+
+void ProgGen::avvisaCaricamento(int esito)
+{
+    if (esito == 0)
+        avvisoId(versioneDatiLetta > versioneDati ? 10401 : 10400);
+    else
+        avvisoId(10399);
+}
+
+bool ProgGen::ricaricaPrecedente(const std::string& file, const std::string& dir, const std::string& nome)
+{
+    fileLavoro = file;
+    dirLavoro = dir;
+    nomeLavoro = nome;
+    dirDatiLavoro = cartellaLavoroDi(dirLavoro, nomeLavoro);
+    // The unnamed job's folder was deleted when it was left: it cannot come back.
+    return !eSenzanome(nome) && caricaLavoro() > 0;
+}
+
+int ProgGen::apriLavoro(const std::string& percorso)
+{
+    if (!confermaChiusuraLavoro()) {
+        aggiornaComandi();
+        return 0;
+    }
+    int esito = 0;
+    for (;;) {
+        std::string vecchioFile = fileLavoro, vecchiaDir = dirLavoro, vecchioNome = nomeLavoro;
+        std::string vecchiaCartella = dirDatiLavoro;
+        std::string scelto = percorso;
+        if (scelto.empty()) {
+            DialogoFile d;
+            d.titolo = caricaTesto(10236);
+            d.estensione = estLavoro.substr(1);
+            d.filtro = formatta("%s %s (*%s)|*%s", nomeDatiDefault, maiuscolo(nomeProgramma), estLavoro, estLavoro);
+            d.cartella = leggiCartellaApertura(fileInstallazione("nome_dir_open"), dirProgramma);
+            scelto = scegliFile(d);
+            if (scelto.empty())
+                break;
+            scriviCartellaApertura(fileInstallazione("nome_dir_open"), cartellaDiFile(scelto));
+        }
+        impostaNomi(scelto);
+        esito = caricaLavoro();
+        if (esito > 0) {
+            impostaCartellaLavoro(vecchiaCartella);
+            aggiornaTitolo();
+            impostaCartellaLavoro(dirDatiLavoro);
+            dopoApertura();
+            scriviUltimoLavoro(fileInstallazione("Prec_nom"), fileLavoro);
+            break;
+        }
+        avvisaCaricamento(esito);
+        if (!ricaricaPrecedente(vecchioFile, vecchiaDir, vecchioNome))
+            avviaSenzanome();
+        if (!percorso.empty())
+            break;
+    }
+    ridisegna();
+    aggiornaComandi();
+    return esito > 0;
+}
+
+void ProgGen::chiudiLavoro()
+{
+    if (confermaChiusuraLavoro()) {
+        cancellaSegnaleModifica();
+        lavoroAperto = 0;
+        ridisegna();
+    }
+    aggiornaComandi();
+}
+
+int ProgGen::salvaLavoro()
+{
+    int esito;
+    if (eSenzanome(nomeLavoro)) {
+        esito = salvaLavoroConNome(true);
+    } else {
+        esito = salvaDatiLavoro() ? 1 : 0;
+        scriviConfigurazione();
+        if (!esito)
+            segnaModificatoInSilenzio();
+    }
+    aggiornaComandi();
+    return esito;
+}
+
+int ProgGen::salvaLavoroConNome(bool daSalva)
+{
+    DialogoFile d;
+    d.salva = true;
+    d.nomeFile = eSenzanome(nomeLavoro) ? std::string() : nomeLavoro;
+    d.titolo = caricaTesto(10237);
+    d.estensione = estLavoro.substr(1);
+    d.filtro = formatta("%s %s (*%s)|*%s", caricaTesto(10238), maiuscolo(nomeProgramma), estLavoro, estLavoro);
+    d.cartella = dirLavoro;
+    std::string scelto;
+    do {
+        scelto = scegliFile(d);
+        if (scelto.empty()) {
+            aggiornaComandi();
+            return 0;
+        }
+    } while (!accettaNomeLavoro(scelto, nomeDiFile(scelto)));
+
+    std::string vecchiaCartella = dirDatiLavoro, vecchioNome = nomeLavoro, vecchioFile = fileLavoro;
+    bool eraSenzanome = eSenzanome(vecchioNome);
+    impostaNomi(scelto);
+    scriviUltimoLavoro(fileInstallazione("Prec_nom"), fileLavoro);
+    impostaCartellaLavoro(vecchiaCartella);
+    creaCartella(dirDatiLavoro);
+    aggiornaTitolo();
+    impostaCartellaLavoro(dirDatiLavoro);
+    dopoApertura();
+    bool scritto;
+    if (daSalva || eraSenzanome) {
+        scritto = copiaFileLavoro(vecchiaCartella, vecchioNome);
+    } else {
+        copiaFileAggiuntivi(vecchiaCartella);
+        scritto = salvaDatiLavoro();
+    }
+    // The unnamed job goes only once its data are safe under the new name.
+    if (scritto && eraSenzanome)
+        cancellaLavoro(vecchioFile);
+    if (!scritto)
+        segnaModificatoInSilenzio();
+    aggiornaComandi();
+    return scritto ? 1 : 0;
+}
+
+void ProgGen::cancellaLavoro(const std::string& fileDelLavoro)
+{
+    cancellaCartellaLavoro(fileDelLavoro, estLavoro);
+}
+
+bool ProgGen::copiaFileLavoro(const std::string& vecchiaCartella, const std::string& vecchioNome)
+{
+    copiaFileCartella(vecchiaCartella, vecchioNome, dirDatiLavoro, nomeLavoro);
+    bool scritto = salvaDatiLavoro();
+    copiaFileAggiuntivi(vecchiaCartella);
+    return scritto;
+}
+
+bool ProgGen::aggiornaNomeUsato(std::string& nomeUsato, const std::string& nomeElemento, bool rinomina,
+                                const std::string& nuovoNome)
+{
+    if (nomeUsato != nomeElemento)
+        return true;
+    if (!rinomina)
+        return false;
+    nomeUsato = nuovoNome;
+    segnaModificato();
+    return true;
+}
+
+void ProgGen::leggiListaRecenti()
+{
+    recenti.leggi(fileInstallazione("List_Prec"));
+}
+
+void ProgGen::scriviListaRecenti()
+{
+    recenti.scrivi(fileInstallazione("List_Prec"));
+}
+
+int ProgGen::aggiornaListaRecenti(const std::string& percorso, int aggiungi)
+{
+    return recenti.aggiorna(percorso, aggiungi);
+}
+
+void ProgGen::apriRecente(int n)
+{
+    if (n >= 1 && n <= recenti.numeroRecenti)
+        apriLavoro(recenti.lavoriRecenti[n - 1]);
+}
+
+std::array<ListaRecenti::Voce, ListaRecenti::massimo> ProgGen::vociRecenti() const
+{
+    return recenti.voci(fileLavoro);
+}

@@ -1,0 +1,121 @@
+#pragma once
+// The frame of the main window, free of any widget: the job's folders and names, the
+// unnamed job, new, open, save, save-as and close with the question before a job is left,
+// the caption, the recent jobs and the data-changed protocol every dialog calls. What only
+// the program or the screen can do is a virtual operation the main form supplies.
+#include "foundation/proprietario.h"
+#include "shell/lista_recenti.h"
+#include "shell/stato_comandi.h"
+
+#include <string>
+#include <vector>
+
+class FileBin;
+
+// What a file dialog is asked to show; the filter is "description|pattern".
+struct DialogoFile {
+    bool salva = false;
+    std::string titolo;
+    std::string nomeFile;
+    std::string estensione;  // default extension, without the dot
+    std::string filtro;
+    std::string cartella;    // initial folder
+};
+
+class ProgGen : public Proprietario {
+public:
+    ProgGen();
+    ~ProgGen() override = default;
+
+    // Second construction step, once the folders and extensions are set.
+    void inizializza();
+
+    // Data-changed protocol: the marker "isdirty" in the work folder, and an in-memory
+    // flag so that a marker that cannot be created never makes a change look saved.
+    void segnaModificato() override;
+    bool leggiModificato();
+    void cancellaSegnaleModifica();
+    std::string fileSegnaleModifica() const;
+
+    int cancellaFileSegnale(const std::string& nome) const;
+    // An install-folder file with the data extension ("List_Prec", "Prec_nom", ...).
+    std::string fileInstallazione(const std::string& nome) const;
+
+    // Jobs.
+    bool confermaChiusuraLavoro();
+    void nuovoLavoro();
+    // An empty path asks with the open dialog.
+    int apriLavoro(const std::string& percorso = {});
+    // 1 when the job's data file was written.
+    int salvaLavoro();
+    int salvaLavoroConNome(bool daSalva);
+    void chiudiLavoro();
+    void aggiornaTitolo();
+    bool aggiornaNomeUsato(std::string& nomeUsato, const std::string& nomeElemento, bool rinomina,
+                           const std::string& nuovoNome);
+
+    // Recent jobs.
+    void leggiListaRecenti();
+    void scriviListaRecenti();
+    int aggiornaListaRecenti(const std::string& percorso, int aggiungi);
+    void apriRecente(int n);
+    std::array<ListaRecenti::Voce, ListaRecenti::massimo> vociRecenti() const;
+
+    std::string titolo() const { return titolo_; }
+
+    std::string estLavoro = ".quz";
+    std::string estDati = ".qz2";
+    std::string fileLavoro;
+    std::string dirLavoro;
+    std::string fileConfig;
+    std::string pathElaboratoreTesti;
+    int editorRelazione = 3;
+    int numeroBackup = 10;
+    int lavoroAperto = 0;
+    int modificato = 0;
+    int avvioCompletato = 0;
+    bool fileDatiScritto = false;  // the last write of the job's data file succeeded
+    float versioneDatiLetta = 0;
+    std::vector<std::string> nomiLayer;
+    ListaRecenti recenti;
+    StatoComandi comandi;
+
+    // Steps of the program; the bodies here are the frame's own.
+    virtual void aggiornaComandi() {}
+    virtual void aggiornaMenuRecenti() {}
+    virtual void mostraTitolo(const std::string&) {}
+    virtual void ridisegna() {}
+    // The chosen path, or empty when the dialog was cancelled.
+    virtual std::string scegliFile(const DialogoFile&) { return {}; }
+    virtual void versioneProgramma(int& maggiore, int& minore) const;
+    // Writes the job's files; true when its data file was written.
+    virtual bool salvaDatiLavoro() { return false; }
+    // Loads the job of fileLavoro: > 0 loaded, 0 refused version, -1 unreadable.
+    virtual int caricaLavoro() { return -1; }
+    virtual void caricaLibreria() {}
+    // Deletes a job's work folder and job file.
+    virtual void cancellaLavoro(const std::string& fileDelLavoro);
+    // Copies the old work folder's files into the new one and saves the job there.
+    virtual bool copiaFileLavoro(const std::string& vecchiaCartella, const std::string& vecchioNome);
+    virtual int copiaFileAggiuntivi(const std::string&) { return 1; }
+    virtual void impostaCartellaLavoro(const std::string&) {}
+    virtual void dopoApertura() {}
+    virtual int accettaNomeLavoro(const std::string&, const std::string&) { return 1; }
+    virtual int backupLavoro() { return 0; }
+    // The records of the job's data file, after its header.
+    virtual void scriviDatiLavoro(FileBin&) {}
+    virtual int leggiDatiLavoro(FileBin&) { return 1; }
+    // The info panel: a text shown for a moment, then hidden.
+    virtual void mostraMessaggio(int /*testo*/, int /*millisecondi*/) {}
+    // Closes the main window; its close query asks before the job is left.
+    virtual void esci() {}
+
+private:
+    void avviaSenzanome();
+    void impostaNomi(const std::string& percorsoFile);
+    bool ricaricaPrecedente(const std::string& file, const std::string& dir, const std::string& nome);
+    void avvisaCaricamento(int esito);
+    void segnaModificatoInSilenzio();
+    bool modificatoInMemoria_ = false;
+    std::string titolo_;
+};

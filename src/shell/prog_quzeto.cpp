@@ -1,0 +1,72 @@
+#include "shell/prog_quzeto.h"
+
+#include "foundation/testi.h"
+#include "shell/nomi_lavoro.h"
+
+#include <filesystem>
+
+ProgQuzeto::ProgQuzeto()
+{
+    registraComandi();
+}
+
+std::string ProgQuzeto::cartellaInstallazione(const std::string& parametro, const std::string& instdir,
+                                              const std::string& cartellaUtente)
+{
+    if (!parametro.empty() && !instdir.empty())
+        return conSeparatore(instdir);
+    return conSeparatore(cartellaUtente);
+}
+
+void ProgQuzeto::registraComandi()
+{
+    for (int n : {101, 102, 104, 105, 107})
+        comandi.registra(Menu::File, n, [this, n] { commonSez.comandoFile(n); });
+    comandi.registra(Menu::Calcoli, 436, [this] { commonSez.cambiaMetodo(); });
+    comandi.registra(Menu::Utilita, 555, [this] { commonSez.eliminaLavoro(); });
+    for (int t = 0; t <= 3; ++t)
+        comandi.registra(Menu::Temi, t, [this, t] { cliccaTema(t); });
+}
+
+bool ProgQuzeto::applicaTema(int tema)
+{
+    if (tema < 0 || tema > 3)
+        return false;
+    temaPremuto = tema;
+    temaApplicato(tema);
+    return true;
+}
+
+void ProgQuzeto::cliccaTema(int tema)
+{
+    temaGrafico = tema;
+    applicaTema(tema);
+    scriviConfigurazione();
+}
+
+void ProgQuzeto::salvataggioAutomatico()
+{
+    if (!leggiModificato())
+        return;
+    testoStato(caricaTesto(10283));
+    attendi(2000);
+    salvaLavoro();
+    testoStato({});
+    backupLavoro();
+}
+
+void ProgQuzeto::aggiornaComandi()
+{
+    commonSez.aggiornaComandi();
+    mostraComandi();
+}
+
+void ProgQuzeto::caricaLibreria()
+{
+    dirLibreria = dirProgramma + "Library/";
+    std::error_code ec;
+    std::filesystem::create_directories(dirLibreria, ec);
+    lavoroAperto = 1;
+    disegnoAbilitato = 1;
+    modoDisegno = 1;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// A main form without a window: the file dialogs answer from a queue, everything the
+// screen would show is recorded.
+#include "common/fixtures.h"
+#include "foundation/globali.h"
+#include "shell/prog_quzeto.h"
+
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class FormaProva : public ProgQuzeto {
+public:
+    explicit FormaProva(const CartellaTemporanea& radice)
+    {
+        nomeProgramma = "Quzeto";
+        dirProgramma = radice / "inst/";
+        std::filesystem::create_directories(dirProgramma);
+        inizializza();
+    }
+    std::string scegliFile(const DialogoFile& d) override
+    {
+        dialoghi.push_back(d);
+        if (risposteFile.empty())
+            return {};
+        std::string r = risposteFile.front();
+        risposteFile.pop_front();
+        return r;
+    }
+    void mostraMessaggio(int testo, int ms) override { messaggi.push_back({testo, ms}); }
+    bool scriviConfigurazione() override { ++configurazioniScritte; return true; }
+    void esci() override { ++uscite; }
+
+    std::deque<std::string> risposteFile;
+    std::vector<DialogoFile> dialoghi;
+    std::vector<std::pair<int, int>> messaggi;
+    int configurazioniScritte = 0;
+    int uscite = 0;
+};
+
+// A named job on disk: the empty job file and its work folder with a data file.
+inline std::string creaLavoro(FormaProva& f, const std::string& cartella, const std::string& nome)
+{
+    std::filesystem::create_directories(cartella);
+    f.fileLavoro = cartella + nome + ".quz";
+    f.dirLavoro = cartella;
+    f.nomeLavoro = nome;
+    f.dirDatiLavoro = cartella + nome + ".lav/";
+    std::filesystem::create_directories(f.dirDatiLavoro);
+    f.salvaDatiLavoro();
+    return f.fileLavoro;
+}
