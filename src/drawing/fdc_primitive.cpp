@@ -1,0 +1,199 @@
+// Pen, brush, font and the drawing primitives of the 2D context.
+#include "drawing/colori_grafici.h"
+#include "drawing/fdc.h"
+#include "drawing/tratteggio.h"
+#include "foundation/globali.h"
+#include "foundation/testi.h"
+
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+void FDC::coloreCanvasPenna(TColor colore)
+{
+    pennaColore_ = colore;
+    tela->setPenna(pennaColore_, pennaStile_, pennaLarghezza_);
+}
+
+void FDC::setColorePenna(TColor colore)
+{
+    colorePenna = colore;
+    coloreCanvasPenna(colore);
+}
+
+void FDC::setStileLinea(int stile, int larghezza)
+{
+    tela->setSfondoTrasparente(true);
+    pennaStile_ = stile;
+    pennaLarghezza_ = larghezza;
+    tela->setPenna(pennaColore_, pennaStile_, pennaLarghezza_);
+}
+
+void FDC::setPennello(TColor colore, int stile)
+{
+    tela->setSfondoTrasparente(true);
+    tela->setPennello(colore, stile);
+}
+
+void FDC::applicaFont()
+{
+    FontTela f;
+    f.nome = nomeFont;
+    f.dimensione = dimensioneFont;
+    f.stile = stileFont;
+    f.setCaratteri = setCaratteri;
+    tela->setFont(f);
+    tela->setSfondoTrasparente(testoTrasparente != 0);
+    tela->setAllineamento(allineamentoTesto);
+}
+
+void FDC::setAllineamentoTesto(int flag)
+{
+    allineamentoTesto = flag;
+    tela->setAllineamento(flag);
+}
+
+void FDC::setColoreTesto(TColor colore)
+{
+    coloreTesto = colore;
+    tela->setColoreTesto(colore);
+}
+
+void FDC::spostaA(double a, double b)
+{
+    const PixelPunto p = pianoSchermo(a, b);
+    tela->spostaA(p.x, p.y);
+}
+
+void FDC::lineaA(double a, double b)
+{
+    coloreCanvasPenna(colorePenna);
+    const PixelPunto p = pianoSchermo(a, b);
+    tela->lineaA(p.x, p.y);
+}
+
+void FDC::linea(double a1, double b1, double a2, double b2)
+{
+    spostaA(a1, b1);
+    lineaA(a2, b2);
+}
+
+void FDC::spostaRelativo(int dx, int dy)
+{
+    const PixelPunto p = tela->posizionePenna();
+    tela->spostaA(p.x + dx, p.y + dy);
+}
+
+void FDC::puntoColore(double a, double b, TColor colore)
+{
+    coloreCanvasPenna(colore);
+    const PixelPunto p = pianoSchermo(a, b);
+    tela->spostaA(p.x, p.y);
+    tela->lineaA(p.x + 1, p.y);
+}
+
+int FDC::raggioPixel(double raggio, double scala)
+{
+    const double r = raggio * scala;
+    int k = static_cast<int>(r);
+    if (r - k > 0.5)
+        ++k;
+    return k <= 0 ? 1 : k;
+}
+
+void FDC::cerchio(double a, double b, double raggio)
+{
+    const int R = raggioPixel(raggio, scalaPixel);
+    const PixelPunto p = pianoSchermo(a, b);
+    tela->ellisse(p.x - R, p.y - R, p.x + R, p.y + R);
+}
+
+void FDC::riempi(double a, double b, TColor bordo)
+{
+    const PixelPunto p = pianoSchermo(a, b);
+    tela->riempiBordo(p.x, p.y, bordo);
+}
+
+int FDC::tratteggia(int pendenza, const double* x, const double* y, int n)
+{
+    for (const SegmentoTratteggio& s : segmentiTratteggio(pendenza, x, y, n))
+        linea(s.x1, s.y1, s.x2, s.y2);
+    return 1;
+}
+
+void FDC::scriviTesto(const std::string& testo)
+{
+    applicaFont();
+    tela->setColoreTesto(coloreTesto);
+    const PixelPunto p = tela->posizionePenna();
+    tela->scriviTesto(p.x, p.y, testo);
+}
+
+int FDC::escapement(double angolo)
+{
+    int e = static_cast<int>(-angolo * 1800 / std::numbers::pi);
+    if (e > 900)
+        e -= 1800;
+    else if (e < -900)
+        e += 1800;
+    return e;
+}
+
+void FDC::scriviTestoRuotato(int px, int py, double angolo, const std::string& testo)
+{
+    FontTela f = tela->font();
+    f.nome = nomeFont;
+    f.escapement = escapement(angolo);
+    tela->setFont(f);
+    tela->setPennello(tela->colorePennello(), bsClear);
+    tela->scriviTesto(px, py, testo);
+}
+
+void FDC::scriviTestoSegmento(double a1, double b1, double a2, double b2, const std::string& testo)
+{
+    const double angolo = std::atan2(b2 - b1, a2 - a1);
+    const PixelPunto p = pianoSchermo((a1 + a2) / 2, (b1 + b2) / 2);
+    scriviTestoRuotato(p.x, p.y, angolo, testo);
+}
+
+void FDC::disegnaQuota(double a1, double b1, double a2, double b2, const std::string& testo,
+                       int estensione, int modo)
+{
+    if (modo == -1)
+        return;
+    const double da = a2 - a1, db = b2 - b1;
+    const std::string etichetta = modo == 1 ? formatta("%.*f", decimaliQuote, std::sqrt(da * da + db * db)) : testo;
+    double t = std::atan2(db, da);
+    if (std::fabs(da) < 1e-5 && std::fabs(db) < 1e-5)
+        t = db > 0 ? std::numbers::pi / 2 : -std::numbers::pi / 2;
+    const double ma = (a1 + a2) / 2, mb = (b1 + b2) / 2;
+    spostaA(ma, mb);
+    const double d = dimensioneFont / scalaPixel;
+
+    setPennello(coloreSfondoGrafico, bsSolid);
+    const TColor pennaSalvata = colorePenna, testoSalvato = coloreTesto;
+    setColorePenna(coloreLineeQuote);
+    setColoreTesto(coloreTestoQuote);
+
+    const double seno = std::sin(t), coseno = std::cos(t);
+    const double ct = std::cos(t + std::numbers::pi / 4), st = std::sin(t + std::numbers::pi / 4);
+    const std::pair<double, double> estremi[2] = {{a1, b1}, {a2, b2}};
+    for (const auto& [pa, pb] : estremi) {
+        if (estensione == 1) {
+            linea(pa, pb, pa - d * seno, pb + d * coseno);
+            linea(pa, pb, pa + d * seno, pb - d * coseno);
+        }
+    }
+    for (const auto& [pa, pb] : estremi)
+        linea(pa - d / 2 * ct, pb - d / 2 * st, pa + d / 2 * ct, pb + d / 2 * st);
+    linea(a1, b1, a2, b2);
+
+    const PixelPunto p = pianoSchermo(ma, mb);
+    applicaFont();
+    tela->setSfondoTrasparente(false);
+    tela->setAllineamento(TA_BASELINE | TA_CENTER);
+    tela->scriviTesto(p.x + 2, static_cast<int>(p.y + 0.5 * dimensioneFont), etichetta);
+
+    setColorePenna(pennaSalvata);
+    setColoreTesto(testoSalvato);
+}
