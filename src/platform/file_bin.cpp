@@ -86,6 +86,17 @@ long FileBin::posizione()
     return file_ ? std::ftell(file_) : -1;
 }
 
+bool FileBin::posiziona(long posizione)
+{
+    if (posizione < 0)
+        return false;
+    if (memoria_) {
+        cursore_ = static_cast<size_t>(posizione);
+        return true;
+    }
+    return file_ && std::fseek(file_, posizione, SEEK_SET) == 0;
+}
+
 void FileBin::scriviByte(const void* dati, size_t n)
 {
     if (n == 0)

@@ -31,6 +31,8 @@ public:
     bool fallito() const { return fallito_; }
     bool fineFile();                  // true when no byte is left to read
     long posizione();
+    // Moves to an absolute position; writing past the end fills the gap with zeros.
+    bool posiziona(long posizione);
 
     void scriviByte(const void* dati, size_t n);
     void scriviZeri(size_t n);

@@ -1,0 +1,149 @@
+#include "footing/bicchiere_elem_quze.h"
+
+#include "foundation/proprietario.h"
+#include "platform/file_bin.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+template <class V, class R> void campiCorpo(V& c, R& r)
+{
+    c(r.superfici);
+    for (double* v : {&r.He, &r.Hi, &r.Aes, &r.Ais, &r.Bes, &r.Bis, &r.Aei, &r.Aii, &r.Bei,
+                      &r.Bii})
+        c(*v);
+    c(r.adattaPilastro);
+    for (double* v : {&r.SpazioInf, &r.SpessInf, &r.SpessSup, &r.SpazioSup, &r.SpazioSotto})
+        c(*v);
+}
+
+double tronco(double h, double base, double cima)
+{
+    return h / 3.0 * (base + cima + std::sqrt(base * cima));
+}
+}
+
+BicchiereElemQuze::BicchiereElemQuze(Proprietario* proprietario, int* disegnoAbilitato)
+    : BaseFile(proprietario), disegnoAbilitato(disegnoAbilitato)
+{
+    estensione = "bcp";
+    leggiDefault();
+}
+
+int BicchiereElemQuze::scriviDati(FileBin& f)
+{
+    f.scriviInt32(versioneCorpo);
+    auto scrivi = [&f](auto& v) {
+        if constexpr (sizeof(v) == 1)
+            f.scriviUint8(v);
+        else if constexpr (sizeof(v) == 4)
+            f.scriviInt32(v);
+        else
+            f.scriviDouble(v);
+    };
+    campiCorpo(scrivi, *this);
+    f.scriviUint8(presente);
+    return f.fallito() ? 0 : 1;
+}
+
+int BicchiereElemQuze::leggiDati(FileBin& f)
+{
+    BicchiereElemQuze letto(*this);
+    const int32_t versione = f.int32();
+    auto leggi = [&f](auto& v) {
+        if constexpr (sizeof(v) == 1)
+            f.leggiUint8(v);
+        else if constexpr (sizeof(v) == 4)
+            f.leggiInt32(v);
+        else
+            f.leggiDouble(v);
+    };
+    campiCorpo(leggi, letto);
+    letto.presente = versione > 127 ? f.uint8() : 0;
+    if (f.fallito())
+        return 0;
+    *this = letto;
+    return 1;
+}
+
+void BicchiereElemQuze::impostaDefault()
+{
+    presente = 0;
+    superfici = 0;
+    He = Hi = 50;
+    Aes = 70, Ais = 50, Bes = 60, Bis = 40;
+    Aei = 80, Aii = 45, Bei = 70, Bii = 35;
+    SpazioSotto = 0;
+    adattaPilastro = 0;
+    SpazioInf = 3, SpazioSup = 5;
+    SpessInf = SpessSup = 10;
+}
+
+void BicchiereElemQuze::leggiDefault()
+{
+    if (!proprietario) {
+        impostaDefault();
+        return;
+    }
+    if (leggiFile(proprietario->dirProgramma, "bicch", ".def"))
+        return;
+    impostaDefault();
+    scriviFile(proprietario->dirProgramma, "bicch", ".def");
+}
+
+int BicchiereElemQuze::salvaDefault()
+{
+    return salvaDati("glo", std::string());
+}
+
+void BicchiereElemQuze::adattaAlPilastro(const std::vector<double>& x,
+                                         const std::vector<double>& y,
+                                         double angoloPilastroGradi)
+{
+    const double h = (angoloPilastroGradi - 90.0) * std::numbers::pi / 180.0;
+    double uMin = 1000000, uMax = -1000000, vMin = 1000000, vMax = -1000000;
+    for (size_t i = 0; i < std::min(x.size(), y.size()); ++i) {
+        const double u = x[i] * std::cos(h) + y[i] * std::sin(h);
+        const double v = -x[i] * std::sin(h) + y[i] * std::cos(h);
+        uMin = std::min(uMin, u);
+        uMax = std::max(uMax, u);
+        vMin = std::min(vMin, v);
+        vMax = std::max(vMax, v);
+    }
+    const double du = uMax - uMin;
+    const double dv = vMax - vMin;
+    Aii = dv + 2 * SpazioInf;
+    Bii = du + 2 * SpazioInf;
+    Aei = Aii + 2 * SpessInf;
+    Bei = Bii + 2 * SpessInf;
+    Ais = dv + 2 * SpazioSup;
+    Bis = du + 2 * SpazioSup;
+    Aes = Ais + 2 * SpessSup;
+    Bes = Bis + 2 * SpessSup;
+}
+
+double BicchiereElemQuze::calcVolume() const
+{
+    return tronco(He, Aei * Bei, Aes * Bes) - tronco(Hi - SpazioSotto, Aii * Bii, Ais * Bis);
+}
+
+double BicchiereElemQuze::calcPeso(double pesoSpecifico) const
+{
+    return pesoSpecifico * calcVolume() * 1e-6;
+}
+
+double BicchiereElemQuze::calcAltezzaAzioni(int codiceBicchiere) const
+{
+    return codiceBicchiere == 1 ? He - (Hi - SpazioSotto) / 4.0 : He;
+}
+
+bool BicchiereElemQuze::stessiDati(const BicchiereElemQuze& a) const
+{
+    return presente == a.presente && superfici == a.superfici && He == a.He && Hi == a.Hi &&
+           Aes == a.Aes && Ais == a.Ais && Bes == a.Bes && Bis == a.Bis && Aei == a.Aei &&
+           Aii == a.Aii && Bei == a.Bei && Bii == a.Bii && SpazioSotto == a.SpazioSotto &&
+           adattaPilastro == a.adattaPilastro && SpazioInf == a.SpazioInf &&
+           SpazioSup == a.SpazioSup && SpessInf == a.SpessInf && SpessSup == a.SpessSup;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The socket of the footing: a pocket with four walls on top of it into which a precast
+// column is set. Heights and plan sides in cm, the plan sides either typed or derived from
+// the column through the gaps and wall thicknesses.
+#include "foundation/base_file.h"
+
+#include <cstdint>
+#include <vector>
+
+class BicchiereElemQuze : public BaseFile {
+public:
+    static constexpr int32_t versioneCorpo = 128;
+
+    // Takes the new-job values at once (leggiDefault).
+    BicchiereElemQuze(Proprietario* proprietario, int* disegnoAbilitato);
+
+    int scriviDati(FileBin& f) override;
+    // 0, with the record unchanged, when the body is cut short.
+    int leggiDati(FileBin& f) override;
+    void impostaDefault() override;
+
+    // "bicch.def" of the install folder, or the built-ins, then written there.
+    void leggiDefault();
+    // The current values as the library's defaults ("dati.bcp").
+    int salvaDefault();
+
+    // Plan sides from the column outline (cm), rotated by the column angle less 90 degrees.
+    void adattaAlPilastro(const std::vector<double>& x, const std::vector<double>& y,
+                          double angoloPilastroGradi);
+    // Concrete of the walls (cm³); the pocket below the column end counts as filled.
+    double calcVolume() const;
+    // kg, from the unit weight of the socket material (kg/m³).
+    double calcPeso(double pesoSpecifico) const;
+    // From the level where the column actions are taken down to the socket base: a
+    // quarter of the embedded length below the top with socket code 1, else the top.
+    double calcAltezzaAzioni(int codiceBicchiere) const;
+
+    // The values the file carries, to compare a dialog's copy with the record.
+    bool stessiDati(const BicchiereElemQuze& altro) const;
+
+    int* disegnoAbilitato;
+    uint8_t presente = 0;
+    int32_t superfici = 0;       // 0 smooth, 1 rough
+    double He = 50, Hi = 50;     // outer height, depth of the pocket
+    double Aes = 70, Ais = 50, Bes = 60, Bis = 40; // sides at the top, outer and inner
+    double Aei = 80, Aii = 45, Bei = 70, Bii = 35; // sides at the base
+    double SpazioSotto = 0;      // space under the column inside the pocket
+    uint8_t adattaPilastro = 0;  // the plan sides follow the column
+    double SpazioInf = 3, SpazioSup = 5; // gap between wall and column, base and top
+    double SpessInf = 10, SpessSup = 10; // wall thickness, base and top
+};

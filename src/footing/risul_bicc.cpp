@@ -1,0 +1,81 @@
+#include "footing/risul_bicc.h"
+
+#include "footing/immagine_record.h"
+#include <algorithm>
+#include "platform/scrittura_sicura.h"
+
+namespace {
+constexpr long fineMarcatore = 1944;
+
+template <class V, class R> void campi(V& c, R& r)
+{
+    c.sotto(4, r.direzioneA);
+    c.sotto(972, r.direzioneB);
+    c(1940, r.marcatore);
+    c(1948, r.lp);
+    c(1956, r.diamFrontA);
+    c(1964, r.diamFrontB);
+    c(1972, r.diamPilastrini);
+    c(2004, r.diamPrimo);
+    c(2012, r.nStaffeOrizz);
+    c(2028, r.volumeCls);
+}
+
+void azzeraCombinazioni(RisulBiccDir& d)
+{
+    d.cmbEccMax = d.cmbFSdSup = d.cmbFSdBase = 0;
+    d.cmbFS1 = d.cmbFS2 = d.cmbNMax = 0;
+}
+}
+
+void RisulBicc::azzera()
+{
+    azzeraCombinazioni(direzioneA);
+    azzeraCombinazioni(direzioneB);
+}
+
+std::vector<uint8_t> RisulBicc::immagine() const
+{
+    std::vector<uint8_t> b(dimensione, 0);
+    ScriviImmagine s(b.data());
+    campi(s, *this);
+    return b;
+}
+
+void RisulBicc::caricaImmagine(const uint8_t* byte, size_t n)
+{
+    std::vector<uint8_t> b = immagine();
+    std::memcpy(b.data(), byte, std::min(n, dimensione));
+    LeggiImmagine l(b.data());
+    campi(l, *this);
+}
+
+std::string RisulBicc::nomeFile(const std::string& dirLavoro)
+{
+    return dirLavoro + "risultBicc.ris";
+}
+
+bool RisulBicc::scriviFile(const std::string& percorso) const
+{
+    const std::vector<uint8_t> b = immagine();
+    return scriviFileSicuro(percorso, [&](FileBin& f) {
+        f.scriviByte(b.data(), b.size());
+        return true;
+    });
+}
+
+bool RisulBicc::leggiFile(const std::string& percorso)
+{
+    marcatore = 0;
+    FileBin f;
+    if (!f.apri(percorso, "rb"))
+        return false;
+    std::vector<uint8_t> b(dimensione, 0);
+    f.leggiByte(b.data(), b.size());
+    const long letti = f.posizione();
+    caricaImmagine(b.data(), letti > 0 ? static_cast<size_t>(letti) : 0);
+    // Half a marker could still spell 1234: the marker counts only when read whole.
+    if (letti < fineMarcatore)
+        marcatore = 0;
+    return marcatore == marcatoreRisultati;
+}

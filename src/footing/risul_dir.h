@@ -1,0 +1,96 @@
+#pragma once
+// The results of one cantilever direction of the footing: the section at the column face,
+// its bars, bent bars and punching bars, overturning and the service-state checks. A
+// 2,600-byte block of the footing results image. Some slots hold a different quantity
+// under allowable stresses and under limit states, as noted.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+class RisulDir {
+public:
+    static constexpr size_t dimensione = 2600;
+
+    // Clears every value, the face-flexure flag to -1000; keeps the bottom bar area and
+    // the overturning identifier.
+    void azzera();
+    void scriviIn(uint8_t* p) const;
+    void leggiDa(const uint8_t* p);
+
+    double areaInf = 0;             // bottom bar area (cm²); not reset
+    double areaSup = 0;             // top bar area (cm²)
+    double tensCls = 0;             // TA largest concrete stress; SL smallest vertex strain
+    double tensAcciaio = 0;         // TA smallest steel stress; SL largest bar strain; tie stress
+    double tensAcciaioCompr = 0;    // TA largest steel stress; SL smallest bar strain
+    int32_t verPressoflessione = 0; // SL: 0 when the safety factor is below 1; -1000 reset
+    double taglioFilo = 0;          // SL: face shear of the governing bending combination
+    double sicMin = 0;              // SL: smallest safety factor
+    int32_t combTaglio = 0;         // 1-based shear-governing combination
+    double taglioFiloMax = 0;       // face shear of that combination
+    double vEd = 0;                 // SL: VEd of the engine's governing shear combination
+    double tensTaglio = 0;          // TA: shear stress of the largest face shear
+    double altezzaUtile = 0;        // SL: effective depth (cm)
+    int32_t verTaglio = 0;
+    int32_t statoArmTaglio = 0;
+    double areaTesaMin = 0;
+    double altezzaUtileTaglio = 0;
+    double bwTaglio = 0;
+    double passoStaffeMax = 0;
+    double deltaTaglio = 0;
+    double taglioRd2 = 0;
+    double taglioRd1 = 0;
+    double coeffR = 0;
+    double rhoL = 0;
+    double coeffK = 0;
+    double tensCompMedia = 0;
+    double vMin = 0;
+    double taglioRdc1 = 0;
+    double taglioRdc2 = 0;
+    double alfaC = 0;
+    double cotThetaTaglio = 0;
+    double armTaglioCalc = 0;
+    double taglioCls = 0;
+    int32_t combPiegati = 0;        // TA: combination of the largest force for bent bars
+    double forzaPiegati = 0;        // TA: that force (kg)
+    double armTaglioRich = 0;       // needed shear reinforcement (cm²)
+    int32_t numStaffoni = 0;        // closed stirrup-bars or top bars
+    double diamStaffoni = 0;
+    int32_t numDritti = 0;          // straight bottom bars
+    double diamDritti = 0;
+    int32_t numTaglio = 0;          // bent shear bars
+    double diamTaglio = 0;
+    std::array<double, 50> tabTaglio1 = {}; // bend positions over the first overhang
+    std::array<double, 50> tabTaglio2 = {}; // over the second overhang
+    double diamPunzonamento = 0;
+    int32_t numPunzonamento = 0;    // bent punching bars per row
+    int32_t latiPunz = 0;           // sides (0-2) where the base extends over 100 mm
+    std::array<double, 50> tabPunz1 = {}; // distances of the punching rows from the axis
+    std::array<double, 50> tabPunz2 = {};
+    int32_t totPunzonamento = 0;
+    double areaPunzSempl = 0;       // punching-bar area of the simplified check (cm²)
+    double tiro = 0;                // tie force of a tall footing
+    double momentoFilo = 0;         // largest bending moment at the column face
+    std::array<int32_t, 4> idCombFlessione = {}; // approach, group, family, index
+    std::array<int32_t, 3> idCombTaglio = {};    // approach, group, family
+    int32_t famigliaPiegati = 0;
+    int32_t combRibaltamento = 0;
+    double krRibaltamento = 0;      // 1000 when the overturning moment is nil
+    double krRichiesto = 0;         // 0: overturning not checked
+    double rapportoKrMin = 0;
+    std::array<int32_t, 3> idCombRibaltamento = {}; // not reset
+    double momentoRibaltante = 0;
+    // Service states, each in the order tension-rare concrete, quasi-permanent, rare steel,
+    // then cracking rare, quasi-permanent, frequent.
+    std::array<double, 6> momentiServizio = {};
+    std::array<int32_t, 6> combServizio = {};
+    std::array<int32_t, 3> verTensioni = {};     // concrete rare, quasi-permanent, steel rare
+    std::array<double, 3> tensServizio = {};     // tensCalcRaraMax, tensAccRaraMin, tensCalcQPMax
+    std::array<double, 3> tensMinServizio = {};  // frequent, quasi-permanent, rare
+    std::array<int32_t, 3> verFess = {};         // frequent, quasi-permanent, rare
+    std::array<double, 3> aperturaFess = {};     // mm
+    // Crack values: Ac,eff, As,eff, s, mean diameter, k2, k3, srm, zeta, smallest
+    // uncracked concrete stress, steel stress, beta1, beta2, esm.
+    std::array<double, 13> fessFreq = {};
+    std::array<double, 13> fessQP = {};
+    std::array<double, 13> fessRara = {};
+};

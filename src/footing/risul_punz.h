@@ -1,0 +1,41 @@
+#pragma once
+// One control perimeter of the detailed punching check (mm, N, MPa): a 200-byte block of
+// the footing results image.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+class RisulPunz {
+public:
+    static constexpr size_t dimensione = 200;
+
+    // Clears the values; beta, W1 and W2 become 1. The combination's family, approach and
+    // group are kept.
+    void azzera();
+    // Takes the values (not the combination) of another perimeter.
+    void copiaValori(const RisulPunz& da);
+    void scriviIn(uint8_t* p) const;
+    void leggiDa(const uint8_t* p);
+
+    int32_t comb = 0;       // 1-based governing combination
+    int32_t famiglia = 0;
+    int32_t approccio = 0;
+    int32_t gruppo = 0;
+    double vEd = 0;         // vertical action
+    std::array<double, 2> mEd = {}; // Mx, My from the column
+    double u = 0;           // perimeter length
+    double uRidotto = 0;    // u* of an edge or corner column (0 = not used)
+    std::array<double, 2> baricentro = {}; // of the part inside the base
+    double area = 0;        // enclosed by that part (mm²)
+    double vEdRid = 0;      // VEd less the soil reaction inside the perimeter
+    double beta = 0;        // eccentricity amplification
+    std::array<double, 2> k12 = {};
+    std::array<double, 2> w12 = {};
+    double kEcc = 0;
+    double cRdc = 0;
+    double vMin = 0;
+    double aSuD = 0;        // distance of the perimeter from the column over d
+    double vEdTens = 0;     // beta VEd,rid / (u d)
+    double resistenza = 0;  // vRd,c (vRd,max for u0)
+    double rapporto = 0;    // vEd / resistance
+};

@@ -1,0 +1,176 @@
+#include "common/fixtures.h"
+#include "footing/risul_quz.h"
+#include "platform/file_bin.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+TEST(RisulQuz, ImagePutsFieldsWhereReadersLookForThem)
+{
+    RisulQuz r;
+    r.metodo = 1;
+    r.progetto = 1;
+    r.risulDirX.numStaffoni = 7;
+    r.risulDirX.diamStaffoni = 12.0;
+    r.risulDirX.tabTaglio1[0] = 33.5;
+    r.risulDirX.diamPunzonamento = 14.0;
+    r.risulDirX.tabPunz2[49] = 91.0;
+    r.risulDirX.fessRara[12] = 0.002;
+    r.risulDirY.numDritti = 9;
+    r.risulDirY.diamDritti = 16.0;
+    r.dPunz = 512.5;
+    r.punzU.comb = 4;
+    r.punzUAsw.rapporto = 0.75;
+    r.nFilePunz = 3;
+    r.angoloPunz = 45.0;
+    r.qamm = 2.25;
+    r.idCombPunzTA = {0, 1, 5};
+    r.fattoriSismici[2] = 0.9;
+    r.quzetoAlto = 1;
+
+    auto b = r.immagine();
+    ASSERT_EQ(b.size(), 7056u);
+    EXPECT_EQ(le::i32(&b[0]), 0);
+    EXPECT_EQ(le::i32(&b[8]), 1);
+    EXPECT_EQ(b[12], 1);
+    EXPECT_EQ(le::i32(&b[312]), 7);
+    EXPECT_EQ(le::f64(&b[316]), 12.0);
+    EXPECT_EQ(le::f64(&b[380]), 33.5);
+    EXPECT_EQ(le::f64(&b[1188]), 14.0);
+    EXPECT_EQ(le::f64(&b[1604 + 49 * 8]), 91.0);
+    EXPECT_EQ(le::f64(&b[20 + 2496 + 12 * 8]), 0.002);
+    EXPECT_EQ(le::i32(&b[2600 + 336]), 9);
+    EXPECT_EQ(le::f64(&b[2600 + 340]), 16.0);
+    EXPECT_EQ(le::i32(&b[20 + 48]), -1000);
+    EXPECT_EQ(le::i32(&b[2620 + 48]), -1000);
+    EXPECT_EQ(le::f64(&b[5292]), 512.5);
+    EXPECT_EQ(le::i32(&b[5364]), 4);
+    EXPECT_EQ(le::f64(&b[5964 + 192]), 0.75);
+    EXPECT_EQ(le::i32(&b[6188]), 3);
+    EXPECT_EQ(le::f64(&b[6196]), 45.0);
+    EXPECT_EQ(le::f64(&b[6868]), 2.25);
+    EXPECT_EQ(le::i32(&b[7016]), 5);
+    EXPECT_EQ(le::f64(&b[7036]), 0.9);
+    EXPECT_EQ(le::i32(&b[7048]), 1);
+
+    RisulQuz letto;
+    letto.caricaImmagine(b.data(), b.size());
+    EXPECT_EQ(letto.immagine(), b);
+    EXPECT_EQ(letto.risulDirX.tabPunz2[49], 91.0);
+}
+
+TEST(RisulQuz, ResetGivesTheStartingValuesAndKeepsWhatItMust)
+{
+    RisulQuz r;
+    r.metodo = 1;
+    r.risulDirX.areaInf = 8.5;
+    r.risulDirY.idCombRibaltamento = {1, 2, 100};
+    r.punzU0.famiglia = 100;
+    r.combCarLim = 3;
+    r.qlim = 2.0;
+    r.risulDirX.verPressoflessione = 1;
+    r.punzU.beta = 1.4;
+    r.azzera();
+
+    EXPECT_EQ(r.metodo, 1);
+    EXPECT_EQ(r.combCarLim, -1);
+    EXPECT_EQ(r.esitoCarLim, 1);
+    EXPECT_EQ(r.qlim, 1e10);
+    EXPECT_EQ(r.qamm, 1e10);
+    EXPECT_EQ(r.risulDirX.areaInf, 8.5);
+    EXPECT_EQ(r.risulDirY.idCombRibaltamento[2], 100);
+    EXPECT_EQ(r.punzU0.famiglia, 100);
+    auto b = r.immagine();
+    EXPECT_EQ(le::f64(&b[6388]), -1000.0);
+    for (size_t dir : {20u, 2620u})
+        EXPECT_EQ(le::i32(&b[dir + 48]), -1000);
+    for (size_t punz : {5364u, 5564u, 5764u, 5964u}) {
+        EXPECT_EQ(le::f64(&b[punz + 96]), 1.0) << punz;
+        EXPECT_EQ(le::f64(&b[punz + 120]), 1.0) << punz;
+        EXPECT_EQ(le::f64(&b[punz + 128]), 1.0) << punz;
+    }
+}
+
+TEST(RisulQuz, PerimeterCopyTakesValuesNotTheCombination)
+{
+    RisulPunz da, a;
+    da.comb = 5;
+    da.famiglia = 100;
+    da.u = 3200.0;
+    da.rapporto = 0.8;
+    a.comb = 2;
+    a.copiaValori(da);
+    EXPECT_EQ(a.comb, 2);
+    EXPECT_EQ(a.famiglia, 0);
+    EXPECT_EQ(a.u, 3200.0);
+    EXPECT_EQ(a.rapporto, 0.8);
+}
+
+TEST(RisulQuz, CombinationFileLeavesSkippedSlotsZero)
+{
+    ProprietarioProva p;
+    const std::string percorso = nomeFileRisulComb(p.dirDatiLavoro, nomeRisultCarLim, 1, 1);
+    RisulQuz r;
+    r.qamm = 3.5;
+    {
+        FileBin f;
+        ASSERT_TRUE(f.apri(percorso, "wb"));
+        scriviRisulComb(f, 3, r);
+        r.qamm = 1.5;
+        scriviRisulComb(f, 1, r);
+    }
+    auto b = leggiByteFile(percorso);
+    ASSERT_EQ(b.size(), 4u * 7056u);
+    EXPECT_TRUE(std::all_of(b.begin(), b.begin() + 7056, [](uint8_t x) { return x == 0; }));
+    EXPECT_TRUE(std::all_of(b.begin() + 2 * 7056, b.begin() + 3 * 7056,
+                            [](uint8_t x) { return x == 0; }));
+    EXPECT_EQ(le::f64(&b[7056 + 6868]), 1.5);
+    EXPECT_EQ(le::f64(&b[3 * 7056 + 6868]), 3.5);
+}
+
+TEST(RisulQuz, CombinationFileNames)
+{
+    struct Caso {
+        const char* base;
+        int famiglia, gruppo;
+        const char* nome;
+    } casi[] = {
+        {nomeRisultCarLim, 1, 1, "risultCarLimNCmb_SLU_1.ris"},
+        {nomeRisultCarLim, 1, 2, "risultCarLimNCmb_SLU_2.ris"},
+        {nomeRisultSigPunz, 100, 1, "risultatiSigPunzNCmb_SLV_1.ris"},
+        {nomeRisultSigPunz, 100, 3, "risultatiSigPunzNCmb_SLV_2.ris"},
+        {nomeRisultCarLim, 5, 1, "risultCarLimNCmb_TA_1.ris"},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(nomeFileRisulComb("/lav/", c.base, c.famiglia, c.gruppo),
+                  std::string("/lav/") + c.nome);
+    EXPECT_EQ(RisulQuz::nomeFile("/lav/"), "/lav/risult.ris");
+}
+
+TEST(RisulQuz, ResultsFileShortOrMissing)
+{
+    ProprietarioProva p;
+    const std::string percorso = RisulQuz::nomeFile(p.dirDatiLavoro);
+    RisulQuz r;
+    EXPECT_FALSE(r.leggiFile(percorso));
+
+    RisulQuz scritto;
+    scritto.risulDirX.numDritti = 6;
+    scritto.qlim = 4.0;
+    scritto.combCarLim = 2;
+    ASSERT_TRUE(scritto.scriviFile(percorso));
+    EXPECT_EQ(leggiByteFile(percorso).size(), 7056u);
+    ASSERT_TRUE(r.leggiFile(percorso));
+    EXPECT_EQ(r.immagine(), scritto.immagine());
+
+    auto b = leggiByteFile(percorso);
+    b.resize(6000);
+    scriviByteFile(percorso, b);
+    RisulQuz corto;
+    ASSERT_TRUE(corto.leggiFile(percorso));
+    EXPECT_EQ(corto.risulDirX.numDritti, 6);
+    EXPECT_EQ(corto.qlim, 1e10);
+    EXPECT_EQ(corto.combCarLim, -1);
+    EXPECT_EQ(corto.esitoCarLim, 1);
+}
