@@ -50,16 +50,19 @@ int BaseFile::leggiFile(const std::string& cartella, const std::string& nome,
     if (!f.apri(percorso, "rb"))
         return 0;
     f.salta(4);
+    int accettato = 1;
     if (alternativo)
         leggiDatiNew(f);
     else
-        leggiDati(f);
+        accettato = leggiDati(f);
     int16_t coda = 0;
     int esito = f.leggiInt16(coda) ? 1 : 0;
     f.chiudi();
     if (!esito)
         std::remove(percorso.c_str());
-    return esito;
+    // A whole file whose body the record refuses (a count beyond its tables) stays on
+    // disk but does not count as read, so the caller falls back to its built-in values.
+    return esito && accettato ? 1 : 0;
 }
 
 int BaseFile::salvaDati(const std::string& ambito, const std::string& cartella)

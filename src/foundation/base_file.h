@@ -23,7 +23,8 @@ public:
     // any old file whole and returns 0. 1 when written.
     int scriviFile(const std::string& cartella, const std::string& nome,
                    const std::string& estensione, int alternativo = 0);
-    // 1 when the file was whole; a file that ends before its trailer is deleted, 0.
+    // 1 when the file was whole and the record accepted its body; a file that ends
+    // before its trailer is deleted, 0.
     int leggiFile(const std::string& cartella, const std::string& nome,
                   const std::string& estensione, int alternativo = 0);
     // Saves into the given folder for the scope "loc", into the library for any other.

@@ -1,0 +1,74 @@
+#include "data/armatura_direzione.h"
+
+#include "platform/file_bin.h"
+
+namespace {
+template <size_t N>
+void scriviTabella(FileBin& f, const double (&t)[N])
+{
+    for (double v : t)
+        f.scriviDouble(v);
+}
+
+template <size_t N>
+void leggiTabella(FileBin& f, double (&t)[N])
+{
+    for (double& v : t)
+        f.leggiDouble(v);
+}
+}
+
+void ArmaturaDirezione::scrivi(FileBin& f) const
+{
+    f.scriviInt32(extraStaffoni);
+    f.scriviInt32(numStaffoni);
+    f.scriviDouble(diamStaffoni);
+    scriviTabella(f, tabStaffoni);
+    f.scriviInt32(extraDritti);
+    f.scriviInt32(numDritti);
+    f.scriviDouble(diamDritti);
+    scriviTabella(f, tabDritti);
+    f.scriviInt32(extraTaglio);
+    f.scriviInt32(numTaglio);
+    f.scriviDouble(diamTaglio);
+    scriviTabella(f, tabTaglio3);
+    scriviTabella(f, tabTaglio1);
+    scriviTabella(f, tabTaglio2);
+    f.scriviInt32(extraPunz);
+    f.scriviInt32(numPunzonamento);
+    f.scriviDouble(diamPunzonamento);
+    scriviTabella(f, tabPunz3);
+    scriviTabella(f, tabPunz1);
+    scriviTabella(f, tabPunz2);
+}
+
+void ArmaturaDirezione::leggi(FileBin& f)
+{
+    f.leggiInt32(extraStaffoni);
+    f.leggiInt32(numStaffoni);
+    f.leggiDouble(diamStaffoni);
+    leggiTabella(f, tabStaffoni);
+    f.leggiInt32(extraDritti);
+    f.leggiInt32(numDritti);
+    f.leggiDouble(diamDritti);
+    leggiTabella(f, tabDritti);
+    f.leggiInt32(extraTaglio);
+    f.leggiInt32(numTaglio);
+    f.leggiDouble(diamTaglio);
+    leggiTabella(f, tabTaglio3);
+    leggiTabella(f, tabTaglio1);
+    leggiTabella(f, tabTaglio2);
+    f.leggiInt32(extraPunz);
+    f.leggiInt32(numPunzonamento);
+    f.leggiDouble(diamPunzonamento);
+    leggiTabella(f, tabPunz3);
+    leggiTabella(f, tabPunz1);
+    leggiTabella(f, tabPunz2);
+}
+
+bool ArmaturaDirezione::contiValidi() const
+{
+    // Shear bars stand two to a row, and each overhang has 50 row positions.
+    return numStaffoni >= 0 && numStaffoni <= 100 && numDritti >= 0 && numDritti <= 100 &&
+           numTaglio >= 0 && numTaglio <= 2 * 50;
+}

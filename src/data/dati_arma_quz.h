@@ -1,0 +1,87 @@
+#pragma once
+// Reinforcement of the footing and of its socket: the designer's choices (diameters,
+// cover, spacings, anchorages, starter bars) and the bars placed per direction, which the
+// design fills from the results and the user may change for a verification.
+#include "data/armatura_bicchiere.h"
+#include "data/armatura_direzione.h"
+#include "foundation/base_file.h"
+
+#include <cstdint>
+#include <vector>
+
+class DatiArmaQuz : public BaseFile {
+public:
+    explicit DatiArmaQuz(Proprietario* formPrincipale);
+
+    int scriviDati(FileBin& f) override;
+    // Reads every older body it knows and brings it up to date. A body whose counts lie
+    // beyond their tables, or a file ending inside the body, is refused with 0 and the
+    // record is left as it was.
+    int leggiDati(FileBin& f) override;
+
+    void leggiDefault();
+    void salvaDefault();
+    void azzeraArmature();
+    // From the footing results image (7,056 bytes) and the socket results image (2,040
+    // bytes); 0 and nothing copied when the image is shorter.
+    int copiaDaRisulQuz(const std::vector<uint8_t>& risultati);
+    int copiaDaRisulBicc(const std::vector<uint8_t>& risultati);
+    // The fields the two dialogs edit are equal.
+    bool stessiDati(const DatiArmaQuz& altro) const;
+
+    double copriferro = 4;
+    int numDiamBarre = 3;
+    int numDiamPunz = 3;
+    double diamBarre[6] = {10, 12, 16, 0, 0, 0};   // the sixth is never saved
+    double diamPunz[6] = {10, 12, 16, 0, 0, 0};    // the sixth is never saved
+    double diamFerriRipresa = 12;
+    double diamFerriL = 10;
+    double ancorPiegati = 10;        // multiples of the diameter
+    double ancorAltro = 10;
+    double ancorDritti = 5;
+    double ancorFerriL = 10;
+    double ancorFerriRipresa = 5;    // cm
+    double distMinBarre = 2;
+    double distMaxBarre = 40;
+    double sporgenzaFerriRipresa = 50;
+    int staffoniChiusi = 1;
+    int numMinStaffoni = 2;
+    int ferriL = 1;
+    int numFerriRipresa = 4;
+    int ferriU = 0;
+    int opzioneAltra = 1;
+    // Left by the construction drawing; never saved.
+    int posFerriL = 0;
+    double lungFerriL = 0, lungFerriRipresa = 0;
+    double valoreRisultati = 0;      // from the footing results; never saved
+
+    int numDiamBicc = 5;
+    double diamBicc[6] = {8, 10, 12, 14, 18, 0};
+    double copriferroBicc = 2;
+    double distMaxFerriOrizzBicc = 10;
+    double distMaxFerriVertBicc = 10;
+    bool staffeVertChiuseBicc = false;
+    bool staffeOrizChiuseBicc = false;
+    bool armaturaSimmBicc = false;
+    int parBicc[3] = {2, 8, 1};      // working values, never saved
+    bool flagBicc[3] = {};
+
+    ArmaturaDirezione armaturaX;
+    ArmaturaDirezione armaturaY;
+    int numFilePunz = 1;
+    double inclinazionePunz = 45;    // degrees
+    ArmaturaBicchiere barreBicc1;
+    ArmaturaBicchiere barreBicc2;
+    DatiBicc datiBicc;
+
+    static constexpr double marcatore = 12345.678;
+    static constexpr int32_t versione = 132;
+    static constexpr int dimensioneRisulQuz = 7056;
+    static constexpr int dimensioneRisulBicc = 2040;
+
+private:
+    void impostaOpzioniBicchiere();
+    void leggiDalla192(FileBin& f, int versioneLetta);
+    void aggiornaVersione(int versioneLetta);
+    bool contiValidi() const;
+};

@@ -1,0 +1,47 @@
+#pragma once
+// Plan and height dimensions of the footing, in cm, measured from the column centre.
+#include "foundation/base_file.h"
+
+class DatiForm;
+class FDC;
+
+// World window of the sketch: the plan at (x0, y0) with the section above it.
+struct FinestraSchizzo {
+    double sinistra, destra, basso, alto;
+};
+
+class DatiDime : public BaseFile {
+public:
+    DatiDime(Proprietario* formPrincipale, DatiForm* datiForm, int* disegnoAbilitato,
+             int* dialogoFormaAperto);
+
+    int scriviDati(FileBin& f) override;
+    // Always reads the whole body; 0 only when the file ends inside it (record unchanged).
+    int leggiDati(FileBin& f) override;
+
+    void leggiDefault();
+    void salvaDefault();
+    void impostaPredefiniti();
+
+    // Concrete volume of the footing in cm³, lean concrete excluded.
+    double calcVolume() const;
+    // 5 % of the larger base side: the sketch's unit of spacing.
+    double margineSchizzo() const;
+    FinestraSchizzo finestraSchizzo(double x0, double y0, double extra, double margine) const;
+
+    Proprietario* formPrincipale;
+    FDC* fdc;
+    DatiForm* datiForm;
+    int* disegnoAbilitato;
+    int* dialogoFormaAperto;
+
+    double As = 70, Ad = 70, Bs = 70, Bg = 70;   // base edges: -x, +x, +y, -y
+    double as = 20, ad = 20, bs = 20, bg = 20;   // top face of a truncated pyramid
+    double Htot = 40;
+    double Hmin = 20;   // prismatic slab under the sloped faces
+    double sp = 15;     // lean-concrete thickness, 0 for none
+    double st = 8;      // lean-concrete overhang on every side
+
+    static constexpr int32_t marcatore = 12345;
+    static constexpr int32_t versione = 140;
+};
