@@ -1,6 +1,7 @@
 #include "data/dati_dime.h"
 
 #include "data/dati_form.h"
+#include "drawing/fdc.h"
 #include "foundation/proprietario.h"
 #include "platform/file_bin.h"
 
@@ -98,4 +99,12 @@ FinestraSchizzo DatiDime::finestraSchizzo(double x0, double y0, double extra,
     double g = Htot + extra;
     return {x0 - As - m - st, x0 + Ad + sp + st, y0 - Bg - 4 * m - st,
             y0 + Bs + 2 * m + g + 6 * m + sp + st};
+}
+
+void DatiDime::adattaFinestra(double extra)
+{
+    if (!fdc)
+        return;
+    FinestraSchizzo w = finestraSchizzo(0, 0, extra, margineSchizzo());
+    fdc->impostaFinestra(w.destra, w.sinistra, w.alto, w.basso);
 }

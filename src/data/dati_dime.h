@@ -28,6 +28,8 @@ public:
     // 5 % of the larger base side: the sketch's unit of spacing.
     double margineSchizzo() const;
     FinestraSchizzo finestraSchizzo(double x0, double y0, double extra, double margine) const;
+    // Fits the main context's window to the sketch; extra is the socket's outer height.
+    void adattaFinestra(double extra);
 
     Proprietario* formPrincipale;
     FDC* fdc;

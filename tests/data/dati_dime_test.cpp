@@ -2,6 +2,8 @@
 #include "data/corpo.h"
 #include "data/dati_dime.h"
 #include "data/dati_form.h"
+#include "drawing/fdc.h"
+#include "drawing/tela_registro.h"
 
 #include <gtest/gtest.h>
 
@@ -92,4 +94,20 @@ TEST(DatiDime, SketchWindowOfTheDefaults)
     EXPECT_DOUBLE_EQ(w.basso, -106);
     EXPECT_DOUBLE_EQ(w.alto, 189);
     EXPECT_DOUBLE_EQ(l.dime.finestraSchizzo(0, 0, 50, m).alto, 239);
+}
+
+TEST(DatiDime, FitsTheMainContextToTheSketch)
+{
+    // A client area of the window's own proportions shows exactly the window.
+    TelaRegistro tela({0, 0, 356, 590});
+    FDC fdc(nullptr, &tela, -20, 20, 20, -20);
+    ProprietarioProva p;
+    p.fdc = &fdc;
+    DatiForm forma(&p, nullptr, nullptr);
+    DatiDime dime(&p, &forma, nullptr, nullptr);
+    dime.adattaFinestra(0);
+    EXPECT_NEAR(fdc.finestraMondo[0], -85, 1e-9);
+    EXPECT_NEAR(fdc.finestraMondo[1], 189, 1e-9);
+    EXPECT_NEAR(fdc.finestraMondo[2], 93, 1e-9);
+    EXPECT_NEAR(fdc.finestraMondo[3], -106, 1e-9);
 }
