@@ -1,5 +1,6 @@
 // Pelmarex: the report editor that Quzeto opens its reports in.
 #include "foundation/testi.h"
+#include "foundation/ui/interfaccia_programma.h"
 #include "platform/ui/applicazione.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     impostaLocaleNumerico();
+    installaInterfacciaQt();
     caricaTabellaTesti(cartellaDatiInstallati() + "strings/pelmarex.tsv");
     QMainWindow finestra;
     finestra.setWindowTitle("Pelmarex");

@@ -13,3 +13,4 @@ std::string unitaMonetaria;
 std::string nomeDatiDefault;
 int decimaliQuote = 0;
 int scalaStampa = 0;
+std::string cartellaGuida;

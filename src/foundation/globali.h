@@ -15,3 +15,4 @@ extern std::string unitaMonetaria;     // currency symbol, at most 19 characters
 extern std::string nomeDatiDefault;    // text 10579, default file name of records and archives
 extern int decimaliQuote;              // decimals of measured dimension texts
 extern int scalaStampa;                // multiplier of figure coordinates on a printer
+extern std::string cartellaGuida;      // folder of the help pages, ending in '/'

@@ -5,6 +5,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <unordered_map>
@@ -169,6 +170,16 @@ int erroreVirtuale(const std::string& operazione)
 {
     segnalaErrore(0, "Virtual function called: %s", operazione);
     return -1;
+}
+
+char* duplicaStringa(const char* testo)
+{
+    if (!testo)
+        return nullptr;
+    size_t n = std::strlen(testo) + 1;
+    char* copia = new char[n];
+    std::memcpy(copia, testo, n);
+    return copia;
 }
 
 std::string& togliAmpersand(std::string& testo)

@@ -119,5 +119,8 @@ int messaggioDebug(int tipo, const std::string& formato, const A&... a)
 // Default body of a base operation a derived class has not supplied; returns -1.
 int erroreVirtuale(const std::string& operazione);
 
+// A new copy of the text, to be freed with delete[]; null for null.
+char* duplicaStringa(const char* testo);
+
 // Removes every '&' of a caption, in place, and returns it.
 std::string& togliAmpersand(std::string& testo);

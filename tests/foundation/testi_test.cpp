@@ -1,7 +1,10 @@
+#include "common/fixtures.h"
 #include "foundation/testi.h"
 #include "platform/interfaccia_utente.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 TEST(Testi, MissingTextReportsKeyAndYieldsNotAssigned)
 {
@@ -45,4 +48,42 @@ TEST(Testi, TogliAmpersand)
 {
     std::string s = "&Uno && Due";
     EXPECT_EQ(togliAmpersand(s), "Uno  Due");
+}
+
+TEST(Testi, DuplicaStringa)
+{
+    EXPECT_EQ(duplicaStringa(nullptr), nullptr);
+    char* vuota = duplicaStringa("");
+    ASSERT_NE(vuota, nullptr);
+    EXPECT_STREQ(vuota, "");
+    const char originale[] = "Plinto";
+    char* copia = duplicaStringa(originale);
+    EXPECT_STREQ(copia, "Plinto");
+    EXPECT_NE(copia, originale);
+    delete[] vuota;
+    delete[] copia;
+}
+
+TEST(Testi, MessaggioDebugOnlyWithItsMarkerFile)
+{
+    CartellaTemporanea t;
+    auto prima = std::filesystem::current_path();
+    std::filesystem::current_path(t.percorso());
+    RegistratoreUtente ui;
+    EXPECT_EQ(messaggioDebug(1, "passo %d", 3), 0);
+    EXPECT_TRUE(ui.eventi.empty());
+    scriviByteFile(t / "eseguiDebug.txt", {});
+    EXPECT_EQ(messaggioDebug(1, "passo %d", 3), 1);
+    std::filesystem::current_path(prima);
+    ASSERT_EQ(ui.contaSegnalazioni(), 1);
+    EXPECT_EQ(ui.ultimo()->testo, "passo 3");
+    EXPECT_EQ(ui.ultimo()->tipoSpiegazione, 1);
+}
+
+TEST(Testi, ErroreVirtualeReportsTheOperation)
+{
+    RegistratoreUtente ui;
+    EXPECT_EQ(erroreVirtuale("BaseFile::scriviDati"), -1);
+    EXPECT_EQ(ui.ultimo()->testo, "Virtual function called: BaseFile::scriviDati");
+    EXPECT_EQ(ui.ultimo()->tipoSpiegazione, 0);
 }

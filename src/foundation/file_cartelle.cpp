@@ -1,0 +1,155 @@
+#include "foundation/file_cartelle.h"
+
+#include "foundation/globali.h"
+#include "foundation/testi.h"
+#include "platform/file_bin.h"
+#include "platform/interfaccia_utente.h"
+#include "platform/scrittura_sicura.h"
+
+#include <filesystem>
+#include <fnmatch.h>
+#include <fstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+bool cartellaUtilizzabile(const std::string& cartella)
+{
+    std::error_code ec;
+    return fs::is_directory(cartella, ec) && ::access(cartella.c_str(), X_OK) == 0;
+}
+
+// One level of the tree: true when it is there or could be made.
+bool livelloPresente(const std::string& livello)
+{
+    if (cartellaUtilizzabile(livello))
+        return true;
+    std::error_code ec;
+    fs::create_directory(livello, ec);
+    return !ec && cartellaUtilizzabile(livello);
+}
+
+bool corrisponde(const std::string& nome, const std::string& modello)
+{
+    if (modello == "*.*" || modello == "*")
+        return true;
+    return ::fnmatch(modello.c_str(), nome.c_str(), FNM_CASEFOLD) == 0;
+}
+
+size_t inizioNome(const std::string& percorso)
+{
+    size_t barra = percorso.rfind('/');
+    return barra == std::string::npos ? 0 : barra + 1;
+}
+
+size_t puntoEstensione(const std::string& percorso)
+{
+    size_t punto = percorso.rfind('.');
+    return punto == std::string::npos || punto < inizioNome(percorso) ? percorso.size() : punto;
+}
+}
+
+bool stringaVuota(const std::string& testo)
+{
+    return testo.find_first_not_of(' ') == std::string::npos;
+}
+
+int esisteCartella(const std::string& cartella)
+{
+    return cartellaUtilizzabile(cartella) ? 1 : 0;
+}
+
+int creaAlberoCartelle(const std::string& cartella)
+{
+    std::string percorso = cartella;
+    if (percorso.size() > 1 && percorso.back() == '/')
+        percorso.pop_back();
+    if (cartellaUtilizzabile(percorso))
+        return 1;
+    if (percorso.empty()) {
+        erroreId(10327, percorso);
+        return -1;
+    }
+    for (size_t i = 1; i <= percorso.size(); ++i) {
+        if (i < percorso.size() && percorso[i] != '/')
+            continue;
+        std::string livello = percorso.substr(0, i);
+        if (!livelloPresente(livello)) {
+            erroreId(10327, livello);
+            return -1;
+        }
+    }
+    return 1;
+}
+
+int creaCartella(const std::string& cartella)
+{
+    if (esisteCartella(cartella))
+        return 1;
+    return creaAlberoCartelle(cartella) == 1 ? 1 : -1;
+}
+
+int cancellaAlbero(const std::string& cartella, const std::string& modello)
+{
+    std::error_code ec;
+    std::string base = cartella.empty() || cartella.back() == '/' ? cartella : cartella + '/';
+    for (const auto& voce : fs::directory_iterator(base, ec)) {
+        std::string nome = voce.path().filename().string();
+        if (!corrisponde(nome, modello))
+            continue;
+        std::error_code e;
+        if (!voce.is_symlink(e) && voce.is_directory(e)) {
+            cancellaAlbero(base + nome + "/", modello);
+            fs::remove(voce.path(), e);  // stays when something is left in it
+        } else {
+            fs::remove(voce.path(), e);
+        }
+    }
+    return 0;
+}
+
+int copiaFile(const std::string& sorgente, const std::string& destinazione)
+{
+    std::error_code ec;
+    if (fs::is_directory(sorgente, ec))
+        return 0;
+    std::ifstream in(sorgente, std::ios::binary);
+    if (!in)
+        return 0;
+    bool ok = scriviFileSicuro(destinazione, [&](FileBin& f) {
+        char blocco[65536];
+        while (in) {
+            in.read(blocco, sizeof blocco);
+            f.scriviByte(blocco, static_cast<size_t>(in.gcount()));
+        }
+        return !in.bad();
+    });
+    return ok ? 1 : 0;
+}
+
+std::string cartellaDiFile(const std::string& percorso)
+{
+    return percorso.substr(0, inizioNome(percorso));
+}
+
+std::string nomeDiFile(const std::string& percorso)
+{
+    size_t inizio = inizioNome(percorso);
+    return percorso.substr(inizio, puntoEstensione(percorso) - inizio);
+}
+
+std::string estensioneDiFile(const std::string& percorso)
+{
+    return percorso.substr(puntoEstensione(percorso));
+}
+
+void mostraGuida(int argomento)
+{
+    std::string pagina = cartellaGuida + std::to_string(argomento) + ".html";
+    std::error_code ec;
+    if (fs::is_regular_file(pagina, ec))
+        interfacciaUtente().apriIndirizzo(pagina);
+    else
+        avvisoId(11900, pagina);
+}

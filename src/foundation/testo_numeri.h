@@ -1,0 +1,40 @@
+#pragma once
+// Numbers typed into fields and read from text lines: the point is the decimal separator
+// and only "Ee-+1234567890." make up a number (a comma does not).
+#include <cstdint>
+#include <string>
+
+extern const char* const caratteriNumero;
+
+// The whole text as a number: true only when nothing is left after it (an empty text
+// gives 0 and true).
+bool testoNumero(const std::string& testo, double& valore);
+// True when every character of the text is in the set (true for an empty text).
+bool caratteriValidi(const std::string& testo, const std::string& ammessi);
+// The n-th number (1 = first) of a text line. A number is counted when a character that
+// cannot be part of it follows, so a line is expected to end with its line break.
+bool leggiNumeroRiga(const std::string& riga, int n, double& valore);
+// The leading number of the text, 0 when there is none (the standard conversion).
+double testoDouble(const std::string& testo);
+// The same value truncated towards zero, held within the range of int.
+int32_t testoIntero(const std::string& testo);
+
+// "%.*f" of the value.
+std::string testoValore(double valore, int decimali);
+// The range hint of a field: " (min ÷ max)" with the given decimals.
+std::string suggerimentoIntervallo(double minimo, double massimo, int decimali);
+
+// The check of a numeric field: an empty result when the text is a number in
+// [minimo, massimo]; otherwise the message for the user (texts 10337 with 10338 or 10339),
+// naming the field and, for a value out of range, the range hint.
+std::string controllaTestoCampo(const std::string& testo, double minimo, double massimo,
+                                const std::string& nomeCampo, const std::string& suggerimento);
+
+// Font styles as a set of bits: 1 bold, 2 italic, 4 underline, 8 strikeout.
+constexpr uint8_t stileGrassetto = 1;
+constexpr uint8_t stileCorsivo = 2;
+constexpr uint8_t stileSottolineato = 4;
+constexpr uint8_t stileBarrato = 8;
+// Empties the set; a style number of 1, 2 or 3 then puts the style of that bit (italic,
+// underline, strikeout); 0 leaves the set empty.
+void impostaStileFont(uint8_t& stile, int numero);

@@ -1,0 +1,140 @@
+#include "foundation/ui/controlli.h"
+
+#include "foundation/testi.h"
+#include "foundation/testo_numeri.h"
+#include "foundation/ui/gruppo_radio.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QVariant>
+
+namespace {
+const char* const proprietaHint = "quzHint";
+
+QString testoQt(int numero)
+{
+    return QString::fromStdString(caricaTesto(numero));
+}
+
+void impostaPulsante(QAbstractButton* b, const QString& testo, int numeroHint)
+{
+    if (!b)
+        return;
+    b->setText(testo);
+    b->setToolTip(testoQt(numeroHint));
+}
+}
+
+void impostaSuggerimento(QWidget* controllo, const std::string& testo)
+{
+    controllo->setProperty(proprietaHint, QString::fromStdString(testo));
+}
+
+std::string suggerimento(const QWidget* controllo)
+{
+    return controllo->property(proprietaHint).toString().toStdString();
+}
+
+void impostaCheckBox(QCheckBox* casella, bool stato)
+{
+    casella->setChecked(stato);
+}
+
+void impostaRadioGroupHint(GruppoRadio* gruppo, const std::string& hint, int indice)
+{
+    gruppo->setItemIndex(indice);
+    if (!hint.empty())
+        impostaSuggerimento(gruppo, hint);
+}
+
+void impostaRadioGroup(GruppoRadio* gruppo, int indice)
+{
+    impostaRadioGroupHint(gruppo, "", indice);
+}
+
+void impostaEditTestoHint(QLineEdit* edit, const std::string& hint, const std::string& testo,
+                          int lunghezzaMassima)
+{
+    edit->setText(QString::fromStdString(testo));
+    if (lunghezzaMassima > 0)
+        edit->setMaxLength(lunghezzaMassima);
+    if (!hint.empty())
+        impostaSuggerimento(edit, hint);
+}
+
+void impostaEditTesto(QLineEdit* edit, const std::string& testo, int lunghezzaMassima)
+{
+    impostaEditTestoHint(edit, "", testo, lunghezzaMassima);
+}
+
+void impostaEditNumero(QLineEdit* edit, double valore, double minimo, double massimo,
+                       int lunghezzaMassima, int decimali)
+{
+    edit->setText(QString::fromStdString(testoValore(valore, decimali)));
+    if (lunghezzaMassima > 0)
+        edit->setMaxLength(lunghezzaMassima);
+    impostaSuggerimento(edit, suggerimentoIntervallo(minimo, massimo, decimali));
+}
+
+double leggiEditDouble(const QLineEdit* edit)
+{
+    return testoDouble(edit->text().toStdString());
+}
+
+int leggiEditIntero(const QLineEdit* edit)
+{
+    return testoIntero(edit->text().toStdString());
+}
+
+void adattaLarghezzaColonna(QTableWidget* griglia, int colonna, int primaRiga)
+{
+    QFontMetrics misura(griglia->font());
+    int massima = 0;
+    for (int r = primaRiga; r < griglia->rowCount(); ++r)
+        if (const QTableWidgetItem* cella = griglia->item(r, colonna))
+            massima = std::max(massima, misura.horizontalAdvance(cella->text()));
+    griglia->setColumnWidth(colonna, massima + 12);
+}
+
+void impostaPulsantiStandard(QAbstractButton* ok, QAbstractButton* annulla,
+                             QAbstractButton* aiuto)
+{
+    impostaPulsante(ok, testoQt(10241), 10242);
+    impostaPulsante(annulla, testoQt(10246), 10247);
+    impostaPulsante(aiuto, "&?", 10249);
+}
+
+void impostaPulsantiSequenza(QAbstractButton* indietro, QAbstractButton* okAvanti,
+                             QAbstractButton* annullaAvanti, QAbstractButton* aiuto)
+{
+    impostaPulsante(indietro, testoQt(10262), 10263);
+    impostaPulsante(okAvanti, testoQt(10258), 10259);
+    impostaPulsante(annullaAvanti, testoQt(10260), 10261);
+    impostaPulsante(aiuto, "&?", 10249);
+}
+
+void impostaVoceBarra(int numero, QAction* voce, int comando, bool mostra)
+{
+    if (!voce)
+        return;
+    if (!mostra) {
+        voce->setVisible(false);
+        voce->setEnabled(false);
+        return;
+    }
+    QString hint = testoQt(numero + 1);
+    voce->setText(testoQt(numero));
+    voce->setToolTip(hint);
+    voce->setStatusTip(hint);
+    voce->setData(comando);
+}
+
+void impostaVoceBarra2(int numero, QAction* voce1, QAction* voce2, int comando, bool mostra)
+{
+    impostaVoceBarra(numero, voce1, comando, mostra);
+    impostaVoceBarra(numero, voce2, comando, mostra);
+}

@@ -1,0 +1,25 @@
+#include "foundation/ui/interfaccia_programma.h"
+
+#include "foundation/schermo.h"
+#include "foundation/ui/dlg_segn_errore.h"
+#include "platform/ui/interfaccia_qt.h"
+
+#include <QApplication>
+#include <QScreen>
+
+void installaInterfacciaQt()
+{
+    static InterfacciaQt interfaccia([](int tipo, const std::string& messaggio) {
+        TDlgSegnErrore dialogo(QApplication::activeWindow(), tipo, messaggio);
+        dialogo.ShowModal();
+    });
+    impostaInterfacciaUtente(&interfaccia);
+    impostaFornitoreSchermo([] {
+        DimensioniSchermo d;
+        if (QScreen* s = QGuiApplication::primaryScreen()) {
+            d.larghezza = s->geometry().width();
+            d.altezza = s->geometry().height();
+        }
+        return d;
+    });
+}

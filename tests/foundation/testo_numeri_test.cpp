@@ -1,0 +1,80 @@
+#include "foundation/testo_numeri.h"
+
+#include <gtest/gtest.h>
+
+TEST(TestoNumeri, RangeHintAndValueText)
+{
+    EXPECT_EQ(suggerimentoIntervallo(0, 50, 0), " (0 ÷ 50)");
+    EXPECT_EQ(suggerimentoIntervallo(0.5, 2, 2), " (0.50 ÷ 2.00)");
+    EXPECT_EQ(testoValore(7.5, 2), "7.50");
+    EXPECT_EQ(testoValore(7.5, 0), "8");
+}
+
+TEST(TestoNumeri, FieldCheck)
+{
+    const std::string campo = "&Larghezza (cm)";
+    const std::string primaRiga = "Nella casella  ''Larghezza (cm)'',\n";
+    const std::string caratteri = primaRiga +
+        "possono essere inseriti solo i seguenti caratteri:  1234567890.Ee-+";
+    const std::string fuori = primaRiga + "il valore deve essere compreso nell'intervallo (0 ÷ 50).";
+    struct { const char* testo; std::string atteso; } casi[] = {
+        {"25", ""}, {"0", ""}, {"50", ""}, {"", ""}, {"1e1", ""}, {"-0", ""},
+        {"7,5", caratteri}, {" 5", caratteri}, {"abc", caratteri},
+        {"50.0001", fuori}, {"-1", fuori}, {"1e3", fuori},
+        {"1.2.5", fuori}, {"12-5", fuori}, {"-", fuori},  // not one whole number
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(controllaTestoCampo(c.testo, 0, 50, campo, " (0 ÷ 50)"), c.atteso) << c.testo;
+    EXPECT_EQ(controllaTestoCampo("1e3", 0, 5000, campo, ""), "");
+}
+
+TEST(TestoNumeri, OnlyTheFirstAmpersandOfTheNameGoes)
+{
+    EXPECT_EQ(controllaTestoCampo("x", 0, 1, "A && B", "").substr(0, 26), "Nella casella  ''A & B'',\n");
+}
+
+TEST(TestoNumeri, ReadingNumbers)
+{
+    EXPECT_DOUBLE_EQ(testoDouble("1e3"), 1000);
+    EXPECT_DOUBLE_EQ(testoDouble("2.5kg"), 2.5);
+    EXPECT_DOUBLE_EQ(testoDouble(""), 0);
+    EXPECT_EQ(testoIntero("2.9"), 2);
+    EXPECT_EQ(testoIntero("-2.9"), -2);
+    EXPECT_EQ(testoIntero("1e30"), INT32_MAX);
+    double v = -1;
+    EXPECT_TRUE(testoNumero("", v));
+    EXPECT_EQ(v, 0);
+    EXPECT_FALSE(testoNumero("3-4", v));
+    EXPECT_TRUE(caratteriValidi("", "12"));
+    EXPECT_FALSE(caratteriValidi("1,2", caratteriNumero));
+}
+
+TEST(TestoNumeri, NumbersOfALine)
+{
+    const std::string riga = "1.5  -20 3e2\n";
+    double v = 0;
+    EXPECT_TRUE(leggiNumeroRiga(riga, 1, v));
+    EXPECT_DOUBLE_EQ(v, 1.5);
+    EXPECT_TRUE(leggiNumeroRiga(riga, 2, v));
+    EXPECT_DOUBLE_EQ(v, -20);
+    EXPECT_TRUE(leggiNumeroRiga(riga, 3, v));
+    EXPECT_DOUBLE_EQ(v, 300);
+    EXPECT_FALSE(leggiNumeroRiga(riga, 4, v));
+    EXPECT_FALSE(leggiNumeroRiga("1.5  -20 3e2", 3, v));  // no line break after it
+    EXPECT_FALSE(leggiNumeroRiga("1-2 5\n", 1, v));       // the first run is no number
+    EXPECT_TRUE(leggiNumeroRiga("a;7,x\n", 1, v));
+    EXPECT_DOUBLE_EQ(v, 7);
+}
+
+TEST(TestoNumeri, FontStyle)
+{
+    uint8_t stile = 0xFF;
+    impostaStileFont(stile, 0);
+    EXPECT_EQ(stile, 0);
+    impostaStileFont(stile, 2);
+    EXPECT_EQ(stile, stileSottolineato);
+    impostaStileFont(stile, 1);
+    EXPECT_EQ(stile, stileCorsivo);
+    impostaStileFont(stile, 4);
+    EXPECT_EQ(stile, 0);
+}
