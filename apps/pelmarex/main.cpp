@@ -18,5 +18,6 @@ int main(int argc, char** argv)
     finestra.setCentralWidget(new QTextEdit);
     finestra.resize(800, 600);
     finestra.show();
+    annunciaFinestraVisibile(finestra);
     return app.exec();
 }

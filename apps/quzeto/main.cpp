@@ -24,5 +24,6 @@ int main(int argc, char** argv)
     finestra.setCentralWidget(new QLabel("Quzeto"));
     finestra.resize(800, 600);
     finestra.show();
+    annunciaFinestraVisibile(finestra);
     return app.exec();
 }

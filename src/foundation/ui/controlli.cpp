@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QVariant>
@@ -97,7 +98,12 @@ void adattaLarghezzaColonna(QTableWidget* griglia, int colonna, int primaRiga)
     for (int r = primaRiga; r < griglia->rowCount(); ++r)
         if (const QTableWidgetItem* cella = griglia->item(r, colonna))
             massima = std::max(massima, misura.horizontalAdvance(cella->text()));
-    griglia->setColumnWidth(colonna, massima + 12);
+    int larghezza = massima + 12;
+    // The header's own minimum would widen a narrow column.
+    QHeaderView* intestazione = griglia->horizontalHeader();
+    if (intestazione->minimumSectionSize() > larghezza)
+        intestazione->setMinimumSectionSize(larghezza);
+    griglia->setColumnWidth(colonna, larghezza);
 }
 
 void impostaPulsantiStandard(QAbstractButton* ok, QAbstractButton* annulla,

@@ -3,8 +3,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 #include <clocale>
+#include <cstdio>
 
 void impostaLocaleNumerico()
 {
@@ -18,4 +22,20 @@ std::string cartellaDatiInstallati()
     if (QFileInfo::exists(installata + "/strings"))
         return QDir(installata).absolutePath().toStdString() + "/";
     return std::string(QUZ_SOURCE_DATA_DIR) + "/";
+}
+
+void annunciaFinestraVisibile(QWidget& finestra)
+{
+    if (qEnvironmentVariableIsEmpty("QUZ_ANNUNCIA_FINESTRA"))
+        return;
+    auto* controllo = new QTimer(&finestra);
+    QObject::connect(controllo, &QTimer::timeout, &finestra, [&finestra, controllo] {
+        QWindow* w = finestra.windowHandle();
+        if (!w || !w->isExposed())
+            return;
+        controllo->stop();
+        std::printf("finestra visibile: %s\n", finestra.windowTitle().toUtf8().constData());
+        std::fflush(stdout);
+    });
+    controllo->start(50);
 }

@@ -8,3 +8,8 @@ void impostaLocaleNumerico();
 // "share/quzeto" folder beside the executable's folder, or the source tree's data folder
 // when the program runs from its build.
 std::string cartellaDatiInstallati();
+
+class QWidget;
+// When the environment holds QUZ_ANNUNCIA_FINESTRA, writes "finestra visibile: <title>"
+// on the standard output once the window is on the screen (the start-up test waits for it).
+void annunciaFinestraVisibile(QWidget& finestra);
