@@ -47,6 +47,14 @@ std::string caricaTesto(int numero, const A&... argomenti)
     return formatta(t, argomenti...);
 }
 
+// caricaTesto into the caller's text, which it returns.
+template <typename... A>
+std::string& caricaTestoBuf(int numero, std::string& buffer, const A&... argomenti)
+{
+    buffer = caricaTesto(numero, argomenti...);
+    return buffer;
+}
+
 // Unformatted texts in two buffers of their own, so a caller can hold two at once.
 const char* caricaTestoStatico(int numero);
 const char* caricaTestoStatico2(int numero);

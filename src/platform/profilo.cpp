@@ -148,6 +148,10 @@ bool scriviProfiloTesto(const std::string& sezione, const std::string& chiave,
                         const std::string& valore, const std::string& nomeFile)
 {
     std::string percorso = percorsoProfilo(nomeFile);
+    std::error_code ec;
+    // A file that is there but cannot be read would be rewritten with this key alone.
+    if (std::filesystem::exists(percorso, ec) && !std::ifstream(percorso))
+        return false;
     std::vector<std::string> righe = leggiRighe(percorso);
     // A line break in the value would start a line of its own, so another key.
     std::string v = valore;
@@ -166,7 +170,6 @@ bool scriviProfiloTesto(const std::string& sezione, const std::string& chiave,
         righe.push_back("[" + sezione + "]");
         righe.push_back(riga);
     }
-    std::error_code ec;
     std::filesystem::path cartella = std::filesystem::path(percorso).parent_path();
     if (!cartella.empty())
         std::filesystem::create_directories(cartella, ec);

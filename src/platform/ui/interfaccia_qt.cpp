@@ -53,11 +53,17 @@ void InterfacciaQt::mostraSegnalazione(int tipoSpiegazione, const std::string& m
         segnalatore_(tipoSpiegazione, messaggio);
 }
 
-bool InterfacciaQt::apriIndirizzo(const std::string& indirizzo)
+QUrl indirizzoUrl(const std::string& indirizzo)
 {
     QString s = QString::fromStdString(indirizzo);
-    QUrl url = QFileInfo::exists(s) ? QUrl::fromLocalFile(s) : QUrl(s, QUrl::TolerantMode);
-    return QDesktopServices::openUrl(url);
+    if (QFileInfo::exists(s))
+        return QUrl::fromLocalFile(QFileInfo(s).absoluteFilePath());
+    return QUrl(s, QUrl::TolerantMode);
+}
+
+bool InterfacciaQt::apriIndirizzo(const std::string& indirizzo)
+{
+    return QDesktopServices::openUrl(indirizzoUrl(indirizzo));
 }
 
 bool InterfacciaQt::avviaProgramma(const std::string& programma,

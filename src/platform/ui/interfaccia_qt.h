@@ -6,6 +6,12 @@
 
 #include <functional>
 
+class QUrl;
+
+// What apriIndirizzo hands the desktop: an existing file or folder as a file address (its
+// name is never read as an address), anything else as an address.
+QUrl indirizzoUrl(const std::string& indirizzo);
+
 class InterfacciaQt : public InterfacciaUtente {
 public:
     using Segnalatore = std::function<void(int, const std::string&)>;

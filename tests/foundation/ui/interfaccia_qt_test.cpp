@@ -1,0 +1,25 @@
+#include "common/fixtures.h"
+#include "platform/ui/interfaccia_qt.h"
+
+#include <QUrl>
+#include <gtest/gtest.h>
+
+TEST(InterfacciaQt, MailLinkReachesTheDesktopUnchanged)
+{
+    const std::string link = "mailto:s@q.it?subject=Segnalazione%20%20errore&body=%20%20Program="
+                             "Q%25s%20%20Ver.5.5.0.0;%20%20Key%3D1%26x.%20In che momento e' avvenuto?";
+    QUrl url = indirizzoUrl(link);
+    EXPECT_EQ(url.scheme(), "mailto");
+    EXPECT_EQ(url.toString(QUrl::FullyEncoded).toStdString(),
+              "mailto:s@q.it?subject=Segnalazione%20%20errore&body=%20%20Program="
+              "Q%25s%20%20Ver.5.5.0.0;%20%20Key%3D1%26x.%20In%20che%20momento%20e'%20avvenuto?");
+}
+
+TEST(InterfacciaQt, ExistingFileIsAFileAddress)
+{
+    CartellaTemporanea t;
+    scriviByteFile(t / "Relaz #1?.rtf", {});
+    QUrl url = indirizzoUrl(t / "Relaz #1?.rtf");
+    EXPECT_TRUE(url.isLocalFile());
+    EXPECT_EQ(url.toLocalFile().toStdString(), t / "Relaz #1?.rtf");
+}
