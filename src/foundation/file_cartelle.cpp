@@ -36,18 +36,6 @@ bool corrisponde(const std::string& nome, const std::string& modello)
         return true;
     return ::fnmatch(modello.c_str(), nome.c_str(), FNM_CASEFOLD) == 0;
 }
-
-size_t inizioNome(const std::string& percorso)
-{
-    size_t barra = percorso.rfind('/');
-    return barra == std::string::npos ? 0 : barra + 1;
-}
-
-size_t puntoEstensione(const std::string& percorso)
-{
-    size_t punto = percorso.rfind('.');
-    return punto == std::string::npos || punto < inizioNome(percorso) ? percorso.size() : punto;
-}
 }
 
 bool stringaVuota(const std::string& testo)
@@ -126,22 +114,6 @@ int copiaFile(const std::string& sorgente, const std::string& destinazione)
         return !in.bad();
     });
     return ok ? 1 : 0;
-}
-
-std::string cartellaDiFile(const std::string& percorso)
-{
-    return percorso.substr(0, inizioNome(percorso));
-}
-
-std::string nomeDiFile(const std::string& percorso)
-{
-    size_t inizio = inizioNome(percorso);
-    return percorso.substr(inizio, puntoEstensione(percorso) - inizio);
-}
-
-std::string estensioneDiFile(const std::string& percorso)
-{
-    return percorso.substr(puntoEstensione(percorso));
 }
 
 void mostraGuida(int argomento)

@@ -24,12 +24,6 @@ int cancellaAlbero(const std::string& cartella, const std::string& modello);
 // written. The destination is left as it was unless the whole copy succeeds.
 int copiaFile(const std::string& sorgente, const std::string& destinazione);
 
-// The folder part of a path with its final '/' (empty when there is none), the name
-// without folder and extension, and the extension with its dot (empty without a dot).
-std::string cartellaDiFile(const std::string& percorso);
-std::string nomeDiFile(const std::string& percorso);
-std::string estensioneDiFile(const std::string& percorso);
-
 // Opens the page of the help topic (cartellaGuida + number + ".html") in the browser;
 // a missing page is told to the user (text 11900).
 void mostraGuida(int argomento);

@@ -6,22 +6,20 @@
 namespace fs = std::filesystem;
 
 namespace {
+std::string conBarraFinale(const std::string& cartella)
+{
+    return cartella.empty() || cartella.back() == '/' ? cartella : cartella + '/';
+}
+
 std::string cartellaXdg(const char* variabile, const char* sottoCasa)
 {
     const char* v = std::getenv(variabile);
     // A relative value is invalid by the desktop's rules and is ignored.
     if (v && v[0] == '/')
-        return conSeparatore(v) + "quzeto/";
+        return conBarraFinale(v) + "quzeto/";
     const char* casa = std::getenv("HOME");
-    return conSeparatore(casa && casa[0] ? casa : "/tmp") + sottoCasa + "quzeto/";
+    return conBarraFinale(casa && casa[0] ? casa : "/tmp") + sottoCasa + "quzeto/";
 }
-}
-
-std::string conSeparatore(const std::string& cartella)
-{
-    if (cartella.empty() || cartella.back() == '/')
-        return cartella;
-    return cartella + '/';
 }
 
 std::string cartellaConfigurazione()

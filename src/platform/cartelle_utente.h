@@ -9,9 +9,6 @@ std::string cartellaConfigurazione();
 // start-up does not take one from the profile file.
 std::string cartellaDatiUtente();
 
-// The folder with a final '/' (an empty text stays empty).
-std::string conSeparatore(const std::string& cartella);
-
 // Copies into the install folder every shipped file it lacks, keeping the subfolders;
 // files already there are left alone. The copies are writable by the user, since the
 // program writes into its install folder. Subfolders named in "escluse" (first level

@@ -1,6 +1,7 @@
 #include "common/fixtures.h"
 #include "foundation/file_cartelle.h"
 #include "foundation/globali.h"
+#include "foundation/parti_percorso.h"
 #include "platform/interfaccia_utente.h"
 
 #include <gtest/gtest.h>

@@ -12,7 +12,7 @@ TEST(CartelleUtente, FollowTheDesktopVariablesOrTheHome)
 {
     std::string casa = std::getenv("HOME") ? std::getenv("HOME") : "";
     setenv("HOME", "/home/prova", 1);
-    setenv("XDG_CONFIG_HOME", "/cfg", 1);
+    setenv("XDG_CONFIG_HOME", "/cfg", 1);  // without its final separator
     setenv("XDG_DATA_HOME", "relativa", 1);  // not absolute: ignored
     EXPECT_EQ(cartellaConfigurazione(), "/cfg/quzeto/");
     EXPECT_EQ(cartellaDatiUtente(), "/home/prova/.local/share/quzeto/");
@@ -20,9 +20,6 @@ TEST(CartelleUtente, FollowTheDesktopVariablesOrTheHome)
     unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(cartellaConfigurazione(), "/home/prova/.config/quzeto/");
     setenv("HOME", casa.c_str(), 1);
-    EXPECT_EQ(conSeparatore("/a"), "/a/");
-    EXPECT_EQ(conSeparatore("/a/"), "/a/");
-    EXPECT_EQ(conSeparatore(""), "");
 }
 
 TEST(CartelleUtente, CopiesOnlyWhatTheInstallFolderLacks)
