@@ -36,8 +36,7 @@ void CampoEdit::collegaConUnita(QLineEdit* e, QLabel* et, QLabel* unita, double 
 void CampoEdit::mostraValore(double v)
 {
     edit->setText(QString::fromStdString(testoValore(v, decimali)));
-    if (lunghezzaMassima > 0)
-        edit->setMaxLength(lunghezzaMassima);
+    impostaLunghezzaMassima(edit, lunghezzaMassima);
 }
 
 bool CampoEdit::controlla() const

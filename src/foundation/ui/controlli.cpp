@@ -40,6 +40,11 @@ std::string suggerimento(const QWidget* controllo)
     return controllo->property(proprietaHint).toString().toStdString();
 }
 
+void impostaLunghezzaMassima(QLineEdit* edit, int lunghezza)
+{
+    edit->setMaxLength(lunghezza > 0 ? lunghezza : 32767);
+}
+
 void impostaCheckBox(QCheckBox* casella, bool stato)
 {
     casella->setChecked(stato);
@@ -61,8 +66,7 @@ void impostaEditTestoHint(QLineEdit* edit, const std::string& hint, const std::s
                           int lunghezzaMassima)
 {
     edit->setText(QString::fromStdString(testo));
-    if (lunghezzaMassima > 0)
-        edit->setMaxLength(lunghezzaMassima);
+    impostaLunghezzaMassima(edit, lunghezzaMassima);
     if (!hint.empty())
         impostaSuggerimento(edit, hint);
 }
@@ -76,8 +80,7 @@ void impostaEditNumero(QLineEdit* edit, double valore, double minimo, double mas
                        int lunghezzaMassima, int decimali)
 {
     edit->setText(QString::fromStdString(testoValore(valore, decimali)));
-    if (lunghezzaMassima > 0)
-        edit->setMaxLength(lunghezzaMassima);
+    impostaLunghezzaMassima(edit, lunghezzaMassima);
     impostaSuggerimento(edit, suggerimentoIntervallo(minimo, massimo, decimali));
 }
 

@@ -17,6 +17,8 @@ class QWidget;
 void impostaSuggerimento(QWidget* controllo, const std::string& testo);
 std::string suggerimento(const QWidget* controllo);
 
+// The edit's maximum number of characters; 0 means no limit.
+void impostaLunghezzaMassima(QLineEdit* edit, int lunghezza);
 void impostaCheckBox(QCheckBox* casella, bool stato);
 // Selects the item; sets the hint when the text is not empty.
 void impostaRadioGroupHint(GruppoRadio* gruppo, const std::string& hint, int indice);

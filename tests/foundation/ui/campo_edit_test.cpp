@@ -98,8 +98,10 @@ TEST(Controlli, PlainSetters)
     EXPECT_EQ(edit.text(), "3.142");
     EXPECT_EQ(suggerimento(&edit), " (0.000 ÷ 5.000)");
     EXPECT_DOUBLE_EQ(leggiEditDouble(&edit), 3.142);
-    impostaEditTesto(&edit, "Plinto", 20);
+    EXPECT_EQ(edit.maxLength(), 7);
+    impostaEditTesto(&edit, "Plinto", 0);  // 0: no limit
     EXPECT_EQ(edit.text(), "Plinto");
+    EXPECT_EQ(edit.maxLength(), 32767);
     EXPECT_EQ(suggerimento(&edit), " (0.000 ÷ 5.000)");  // an empty hint leaves it
 
     GruppoRadio gruppo("&Estremi linee quote", {"T&ratto", "&Freccia"});
