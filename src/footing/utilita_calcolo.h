@@ -1,0 +1,13 @@
+#pragma once
+// Numeric helpers of the footing calculation. The segment tests and the array extremes
+// it shares with the drawing and the section code live in the foundation and come in
+// with this header.
+#include "foundation/segmenti.h"
+#include "foundation/vettori.h"
+
+// 1 when a and b are equal within tol: relative to their mean magnitude when that
+// exceeds 1, absolute otherwise.
+int quasiUguali(double a, double b, double tol);
+double valoreAssoluto(double x);
+// The smallest power of two that still changes 1 in double arithmetic (2^-52).
+double epsilonMacchina();
