@@ -259,3 +259,35 @@ TEST(GeometriaSezione, PosizionaFerriCerchio)
         EXPECT_GT(ferri.punti[3].x, 0);  // clockwise from +y
     }
 }
+
+TEST(GeometriaSezione, CalcBWithFiftyCrossingsReportsAndGoesOn)
+{
+    // A comb of 25 teeth 1 wide and 2 apart, standing on a base 0..49 x -5..0: the level
+    // y = 5 meets the teeth in 50 points.
+    Punti comb(0);
+    comb.punti.push_back({0, -5});
+    for (int t = 0; t < 25; ++t) {
+        double x = 2.0 * t;
+        comb.punti.push_back({x, 10});
+        comb.punti.push_back({x + 1, 10});
+        comb.punti.push_back({x + 1, 0});
+        if (t < 24)
+            comb.punti.push_back({x + 2, 0});
+    }
+    comb.punti.push_back({49, -5});
+    comb.punti.push_back({0, -5});
+    comb.collega();
+    RegistratoreUtente ui;
+    double b = -1, xc = -1;
+    calcB(comb.n(), *comb, 5, &b, &xc);
+    EXPECT_NEAR(b, 25, 1e-9);
+    EXPECT_NEAR(xc, 24.5, 1e-9);
+    ASSERT_EQ(ui.eventi.size(), 1u);
+    EXPECT_EQ(ui.eventi[0].testo, "Atan(0//0) commsez calcB()");
+
+    double xMin, xMax;
+    calcBxMinMax(comb.n(), *comb, 5, &xMin, &xMax);
+    EXPECT_NEAR(xMin, 0, 1e-12);
+    EXPECT_NEAR(xMax, 49, 1e-12);
+    EXPECT_EQ(ui.ultimo()->testo, "Atan(0//0) commsez calcBxMinMax()");
+}
