@@ -1,6 +1,7 @@
 // Colour bands of a value that varies linearly along the sides of a quadrilateral.
 #include "drawing/fdc.h"
 #include "drawing/tela.h"
+#include "foundation/geometria_piana.h"
 
 #include <cmath>
 #include <numbers>
@@ -36,7 +37,7 @@ std::vector<PuntoValore> puntiBande(const double c[12], const double* livelli, i
         const double livello = livelli[k];
         for (int i = 0; i < 4; ++i) {
             const PuntoValore a = punti[i], b = punti[(i + 1) % 4];
-            const double lunghezza = std::hypot(b.x - a.x, b.y - a.y);
+            const double lunghezza = distanza2D(a.x, a.y, b.x, b.y);
             if (lunghezza <= 0.01)
                 continue;
             const bool tra = (a.valore < livello && livello < b.valore) || (b.valore < livello && livello < a.valore);

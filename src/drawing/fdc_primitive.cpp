@@ -1,13 +1,15 @@
 // Pen, brush, font and the drawing primitives of the 2D context.
 #include "drawing/colori_grafici.h"
 #include "drawing/fdc.h"
-#include "drawing/tratteggio.h"
+#include "foundation/geometria_piana.h"
 #include "foundation/globali.h"
 #include "foundation/testi.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
+#include <vector>
 
 void FDC::coloreCanvasPenna(TColor colore)
 {
@@ -116,8 +118,21 @@ void FDC::riempi(double a, double b, TColor bordo)
 
 int FDC::tratteggia(int pendenza, const double* x, const double* y, int n)
 {
-    for (const SegmentoTratteggio& s : segmentiTratteggio(pendenza, x, y, n))
-        linea(s.x1, s.y1, s.x2, s.y2);
+    if (n < 2)
+        return 1;
+    // Room for every segment the outline can give (at most four per hatch line), so a
+    // large outline is hatched whole rather than cut at a fixed count.
+    double xmin = x[0], ymin = y[0], xmax = x[0], ymax = y[0];
+    for (int i = 1; i < n; ++i) {
+        xmin = std::min(xmin, x[i]), xmax = std::max(xmax, x[i]);
+        ymin = std::min(ymin, y[i]), ymax = std::max(ymax, y[i]);
+    }
+    const int capacita = 4 * static_cast<int>(std::hypot(xmax - xmin, ymax - ymin) / 3) + 4;
+    std::vector<double> xa(capacita), ya(capacita), xb(capacita), yb(capacita);
+    int m = 0;
+    tratteggiaPoligono(pendenza, x, y, n, xa.data(), ya.data(), xb.data(), yb.data(), &m, capacita);
+    for (int i = 0; i < m; ++i)
+        linea(xa[i], ya[i], xb[i], yb[i]);
     return 1;
 }
 
@@ -162,7 +177,7 @@ void FDC::disegnaQuota(double a1, double b1, double a2, double b2, const std::st
     if (modo == -1)
         return;
     const double da = a2 - a1, db = b2 - b1;
-    const std::string etichetta = modo == 1 ? formatta("%.*f", decimaliQuote, std::sqrt(da * da + db * db)) : testo;
+    const std::string etichetta = modo == 1 ? formatta("%.*f", decimaliQuote, modulo2D(da, db)) : testo;
     double t = std::atan2(db, da);
     if (std::fabs(da) < 1e-5 && std::fabs(db) < 1e-5)
         t = db > 0 ? std::numbers::pi / 2 : -std::numbers::pi / 2;
