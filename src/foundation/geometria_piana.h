@@ -41,6 +41,8 @@ int tratteggiaPoligono(int pendenzaNegativa, const double* x, const double* y, i
                        double* xa, double* ya, double* xb, double* yb, int* nSegmenti,
                        int capacita);
 
+// The edges tested against the tolerance are i -> i + 1 for i < n - 1; the inside test
+// (even-odd) takes the n vertices as a ring, so an open ring of corners works as well.
 // 1 when the point lies inside the polygon or within the tolerance of one of its edges.
 int puntoInPoligono(double px, double py, const double* x, const double* y, int n, double tolleranza);
 // 1 when the point lies inside the polygon and not within the tolerance of an edge.

@@ -42,6 +42,21 @@ void aggiungiLato(IntegraliSezione& s, const Punto2D& p, const Punto2D& q)
     s.xy += d * (x1 * y1 + x1 * y2 / 2.0 + x2 * y1 / 2.0 + x2 * y2) / 6.0;
 }
 
+// Every bar counts whole, times nh, on whichever side of the line it lies.
+void aggiungiFerri(IntegraliSezione& s, int nFerri, const Punto2D* const* coordFerri,
+                   const double* areeFerri, double nh)
+{
+    for (int i = 0; i < nFerri; ++i) {
+        double ah = areeFerri[i] * nh, x = coordFerri[i]->x, y = coordFerri[i]->y;
+        s.area += ah;
+        s.y += ah * y;
+        s.x += ah * x;
+        s.yy += ah * y * y;
+        s.xx += ah * x * x;
+        s.xy += ah * x * y;
+    }
+}
+
 } // namespace
 
 void calcSezioneReagente(int modo, double a, double b, double c, int n,
@@ -85,15 +100,6 @@ void calcSezioneReagente(int modo, double a, double b, double c, int n,
     for (int j = 0; j + 1 < nPoligono; ++j)
         aggiungiLato(*integrali, *poligono[j], *poligono[j + 1]);
 
-    if (!nFerri)
-        return;
-    for (int i = 0; i < *nFerri; ++i) {
-        double ah = areeFerri[i] * nh, x = coordFerri[i]->x, y = coordFerri[i]->y;
-        integrali->area += ah;
-        integrali->y += ah * y;
-        integrali->x += ah * x;
-        integrali->yy += ah * y * y;
-        integrali->xx += ah * x * x;
-        integrali->xy += ah * x * y;
-    }
+    if (nFerri)
+        aggiungiFerri(*integrali, *nFerri, coordFerri, areeFerri, nh);
 }
