@@ -1,0 +1,100 @@
+#include "shell/file_dati_lavoro.h"
+
+#include "foundation/base_file.h"
+#include "platform/file_bin.h"
+
+std::array<VoceLavoro*, 6> FileDatiLavoro::vociIniziali()
+{
+    return {&voci_.vari, &voci_.forma, &voci_.dime, &voci_.arma, &voci_.soll[2], &voci_.prez};
+}
+
+std::array<FileDatiLavoro::VoceDopoMarcatore, 10> FileDatiLavoro::vociDopoMarcatore()
+{
+    return {{{&voci_.soll[3], 0},
+             {&voci_.soll[4], 0},
+             {&voci_.soll[0], 0},
+             {&voci_.soll[1], 0},
+             {&voci_.sismici, 124},
+             {&voci_.bicchiere, 125},
+             {&voci_.materiali, 126},
+             {&voci_.soll[5], 127},
+             {&voci_.soll[6], 127},
+             {&voci_.soll[7], 127}}};
+}
+
+int FileDatiLavoro::scrivi(FileBin& f)
+{
+    scriviRecord(f);
+    return f.fallito() ? 0 : 1;
+}
+
+void FileDatiLavoro::scriviRecord(FileBin& f)
+{
+    if (voci_.scriviMaterialiVecchi)
+        voci_.scriviMaterialiVecchi(f);
+    for (VoceLavoro* v : vociIniziali())
+        v->record->scriviDati(f);
+    f.scriviZeri(4 * 4 + 3 * 8);
+    f.scriviDouble(marcatore);
+    f.scriviInt32(layoutCorrente);
+    for (const auto& d : vociDopoMarcatore())
+        d.voce->record->scriviDati(f);
+}
+
+int FileDatiLavoro::leggi(FileBin& f)
+{
+    // What the job holds now, to put back should the file prove damaged half-way.
+    FileBin istantanea = FileBin::inMemoria();
+    scriviRecord(istantanea);
+    if (leggiRecord(f))
+        return 1;
+    FileBin ripristino = FileBin::daByte(istantanea.byte());
+    leggiRecord(ripristino);
+    return 0;
+}
+
+bool FileDatiLavoro::leggiVoce(VoceLavoro& v, FileBin& f)
+{
+    return v.record->leggiDati(f) != 0 && !f.fallito();
+}
+
+int FileDatiLavoro::leggiRecord(FileBin& f)
+{
+    if (voci_.leggiMaterialiVecchi)
+        voci_.leggiMaterialiVecchi(f);
+    if (f.fallito())
+        return 0;
+    for (VoceLavoro* v : vociIniziali())
+        if (!leggiVoce(*v, f))
+            return 0;
+    if (!f.salta(4 * 4 + 3 * 8))
+        return 0;
+    // An older layout ends here: no marker, or no more bytes at all.
+    double m = 0;
+    int32_t layout = 0;
+    const bool conMarcatore = f.leggiDouble(m) && m == marcatore;
+    if (conMarcatore && !f.leggiInt32(layout))
+        return 0;
+    for (const auto& d : vociDopoMarcatore()) {
+        if (conMarcatore && layout >= d.daLayout) {
+            if (!leggiVoce(*d.voce, f))
+                return 0;
+        } else if (d.voce->nuovoLavoro) {
+            d.voce->nuovoLavoro();
+        }
+    }
+    return 1;
+}
+
+void FileDatiLavoro::datiDefault()
+{
+    for (VoceLavoro* v : {&voci_.sismici, &voci_.arma, &voci_.forma, &voci_.dime, &voci_.vari,
+                          &voci_.bicchiere})
+        if (v->nuovoLavoro)
+            v->nuovoLavoro();
+    for (int i : {2, 3, 4, 0, 1, 5, 6, 7})
+        if (voci_.soll[i].nuovoLavoro)
+            voci_.soll[i].nuovoLavoro();
+    if (voci_.prez.nuovoLavoro)
+        voci_.prez.nuovoLavoro();
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The body of a job's data file "dati.qz2", after its float header: every input record of
+// the job in a fixed order. Older programs stopped after the price record; a marker and a
+// layout number then announce the records added later, each from a given layout on.
+//
+// Reading is all or nothing: a file cut inside a record it promises is refused and the job
+// keeps every value it had; records that an older layout lacks take their new-job values,
+// never the values of the job open before.
+#include "shell/voci_lavoro.h"
+
+class FileDatiLavoro {
+public:
+    static constexpr double marcatore = 1234.0;
+    static constexpr int32_t layoutCorrente = 127;
+
+    explicit FileDatiLavoro(VociLavoro voci) : voci_(std::move(voci)) {}
+
+    // Writes every record; 1 when every field was written.
+    int scrivi(FileBin& f);
+    // 1 when the file was read (whole, or an older layout to its end); 0 when it was cut
+    // short or holds a record that cannot be read: then nothing changed.
+    int leggi(FileBin& f);
+    // New-job values of every record but the materials, which keep their names.
+    void datiDefault();
+
+private:
+    // The records after the layout number, in file order, each with the first layout
+    // that holds it.
+    struct VoceDopoMarcatore {
+        VoceLavoro* voce;
+        int32_t daLayout;
+    };
+    std::array<VoceDopoMarcatore, 10> vociDopoMarcatore();
+    std::array<VoceLavoro*, 6> vociIniziali();
+    void scriviRecord(FileBin& f);
+    int leggiRecord(FileBin& f);
+    bool leggiVoce(VoceLavoro& v, FileBin& f);
+
+    VociLavoro voci_;
+};
