@@ -125,7 +125,9 @@ std::vector<Lettore> tuttiIRecord()
          sempre},
         {"DatiForm",
          [](Lavoro& l) { return std::make_unique<DatiForm>(&l.p, nullptr, nullptr); },
-         [](BaseFile& r) { return static_cast<DatiForm&>(r).nomeSezione.size() <= 60; }},
+         [](BaseFile& r) {
+             return DatiForm::nomeSezioneAmmesso(static_cast<DatiForm&>(r).nomeSezione);
+         }},
         {"DatiVari", [](Lavoro& l) { return std::make_unique<DatiVari>(&l.p); }, sempre},
         {"DatiPrez", [](Lavoro& l) { return std::make_unique<DatiPrez>(&l.p); }, sempre},
         {"DatiSoll",
