@@ -123,19 +123,32 @@ int CommonSezQuz::leggiFileDati()
     form_.versioneDatiLetta = versione;
     if (versione > versioneDati)
         return 0;
-    form_.leggiDatiLavoro(f);
-    return 1;
+    // A file cut inside a record is refused whole (text 10400 through the caller).
+    return form_.leggiDatiLavoro(f) > 0 ? 1 : 0;
 }
 
 bool CommonSezQuz::salvaDatiLavoro()
 {
-    form_.cancellaSegnaleModifica();
     if (std::FILE* f = std::fopen(form_.fileLavoro.c_str(), "wb"))
         std::fclose(f);
     bool scritto = scriviFileDati();
-    if (std::FILE* f = std::fopen((form_.dirDatiLavoro + "dati.dau").c_str(), "wb"))
-        std::fclose(f);
+    // The modified marker goes only once the data are whole on disk.
+    if (scritto)
+        form_.cancellaSegnaleModifica();
+    salvaIntestazione();
     return scritto;
+}
+
+int CommonSezQuz::salvaIntestazione()
+{
+    // Saves made while the program starts carry no header of their own.
+    if (form_.avvioCompletato)
+        form_.intestazione.abilitata = 1;
+    int maggiore = 0, minore = 0;
+    form_.versioneProgramma(maggiore, minore);
+    std::array<int32_t, 3> data = form_.intestazione.dataProgramma;
+    IntestazioneLavoro::dataFile("/proc/self/exe", data);
+    return form_.intestazione.salva(form_.dirDatiLavoro, {maggiore, minore, 0, 0}, data);
 }
 
 int CommonSezQuz::caricaLavoro()
@@ -143,6 +156,7 @@ int CommonSezQuz::caricaLavoro()
     int esito = leggiFileDati();
     if (esito <= 0)
         return esito;
+    form_.intestazione.leggi(form_.dirDatiLavoro);
     form_.cancellaSegnaleModifica();
     form_.lavoroAperto = 1;
     scriviUltimoLavoro(form_.fileInstallazione("Prec_nom"), form_.fileLavoro);

@@ -21,9 +21,12 @@ public:
     // Command 555: deletes a chosen job other than the open one.
     void eliminaLavoro();
 
-    // The job's files: the modified marker goes, the job file is re-created, the data
-    // file written, the job header created. true when the data file was written.
+    // The job's files: the job file is re-created, the data file written and, only when it
+    // was, the modified marker removed; then the job header. true when the data file was
+    // written.
     bool salvaDatiLavoro();
+    // Writes "dati.dau"; 0 when it cannot be written.
+    int salvaIntestazione();
     int caricaLavoro();
     bool scriviFileDati();
     // 1 read, 0 newer than this program, -1 not openable.

@@ -152,6 +152,7 @@ void ProgGen::avviaSenzanome()
     dirLavoro = dirProgramma;
     nomeLavoro = nomeSenzanome();
     fileLavoro = dirLavoro + nomeLavoro + estLavoro;
+    intestazione.nuovoLavoro();
     impostaCartellaLavoro(cartellaPrecedente);
     dirDatiLavoro = cartellaLavoroDi(dirProgramma, nomeLavoro);
     creaCartella(dirDatiLavoro);

@@ -4,6 +4,7 @@
 // the caption, the recent jobs and the data-changed protocol every dialog calls. What only
 // the program or the screen can do is a virtual operation the main form supplies.
 #include "foundation/proprietario.h"
+#include "shell/intestazione_lavoro.h"
 #include "shell/lista_recenti.h"
 #include "shell/stato_comandi.h"
 
@@ -76,6 +77,7 @@ public:
     int avvioCompletato = 0;
     bool fileDatiScritto = false;  // the last write of the job's data file succeeded
     float versioneDatiLetta = 0;
+    IntestazioneLavoro intestazione;  // the job header, saved and loaded with the job
     std::vector<std::string> nomiLayer;
     ListaRecenti recenti;
     StatoComandi comandi;

@@ -1,0 +1,87 @@
+#include "forma_prova.h"
+#include "foundation/testi.h"
+#include "platform/file_bin.h"
+#include "platform/interfaccia_utente.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+// A main form whose data file holds one number.
+class FormaConDati : public FormaProva {
+public:
+    using FormaProva::FormaProva;
+    void scriviDatiLavoro(FileBin& f) override { f.scriviDouble(valore); }
+    int leggiDatiLavoro(FileBin& f) override
+    {
+        double v = f.reale64();
+        if (f.fallito())
+            return 0;
+        valore = v;
+        return 1;
+    }
+    double valore = 1.5;
+};
+}
+
+TEST(SalvaLavoro, FailedSaveKeepsTheOldDataFileAndTheJobModified)
+{
+    CartellaTemporanea t;
+    RegistratoreUtente ui;
+    FormaConDati f(t);
+    creaLavoro(f, t / "lavori/", "Plinto");
+    const auto prima = leggiByteFile(f.dirDatiLavoro + "dati.qz2");
+    ASSERT_EQ(prima.size(), 12u);
+    f.segnaModificato();
+    f.valore = 2.5;
+    ::chmod(f.dirDatiLavoro.c_str(), 0555);
+    EXPECT_EQ(f.salvaLavoro(), 0);
+    ::chmod(f.dirDatiLavoro.c_str(), 0755);
+    EXPECT_EQ(leggiByteFile(f.dirDatiLavoro + "dati.qz2"), prima);
+    EXPECT_TRUE(esisteFile(f.dirDatiLavoro + "isdirty.qz2"));
+    EXPECT_TRUE(f.leggiModificato());
+    EXPECT_EQ(ui.eventi.front().testo, caricaTesto(10317, f.dirDatiLavoro + "dati.qz2"));
+}
+
+TEST(SalvaLavoro, HeaderIsWrittenOnceStartedAndComesBackWithTheJob)
+{
+    CartellaTemporanea t;
+    RegistratoreUtente ui;
+    FormaConDati f(t);
+    creaLavoro(f, t / "lavori/", "Plinto");
+    EXPECT_EQ(leggiByteFile(f.dirDatiLavoro + "dati.dau").size(), 0u);
+
+    f.avvioCompletato = 1;
+    f.intestazione.autore = "Rossi";
+    ASSERT_TRUE(f.salvaDatiLavoro());
+    EXPECT_EQ(leggiByteFile(f.dirDatiLavoro + "dati.dau").size(), 1152u);
+    f.intestazione.autore = "altro";
+    f.valore = 0;
+    ASSERT_EQ(f.caricaLavoro(), 1);
+    EXPECT_EQ(f.intestazione.autore, "Rossi");
+    EXPECT_GT(f.intestazione.dataSalvataggio[2], 0);
+    EXPECT_EQ(f.valore, 1.5);
+
+    f.nuovoLavoro();
+    EXPECT_EQ(f.intestazione.autore, "");
+}
+
+TEST(SalvaLavoro, DataFileCutInsideARecordIsRefused)
+{
+    CartellaTemporanea t;
+    RegistratoreUtente ui;
+    FormaConDati f(t);
+    creaLavoro(f, t / "lavori/", "Plinto");
+    auto b = leggiByteFile(f.dirDatiLavoro + "dati.qz2");
+    b.resize(8);
+    scriviByteFile(f.dirDatiLavoro + "dati.qz2", b);
+    f.valore = 9.0;
+    EXPECT_EQ(f.caricaLavoro(), 0);
+    EXPECT_EQ(f.valore, 9.0);
+
+    b.resize(4);
+    le::put(b, 0, 5.5f);
+    scriviByteFile(f.dirDatiLavoro + "dati.qz2", b);
+    EXPECT_EQ(f.caricaLavoro(), 0);
+    EXPECT_EQ(f.versioneDatiLetta, 5.5f);
+}
