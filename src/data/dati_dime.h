@@ -30,6 +30,11 @@ public:
     FinestraSchizzo finestraSchizzo(double x0, double y0, double extra, double margine) const;
     // Fits the main context's window to the sketch; extra is the socket's outer height.
     void adattaFinestra(double extra);
+    // The dimensioned sketch on the main context (the socket values all 0 without a
+    // socket); returns in yTesta the height of the footing's top in the section view.
+    void disegnaSchema(double& yTesta, double He, double Hi, double spazioSotto, double latoBase);
+    // The report's plan with numbered corners, in a window fitted to it.
+    void disegnaPianta();
 
     Proprietario* formPrincipale;
     FDC* fdc;

@@ -28,6 +28,7 @@ public:
 
     // The archive the column section is looked up in; none sizes every column as 30 x 30.
     void usaSezioni(const SezioniColonna* archivio) { sezioni = archivio; }
+    const SezioniColonna* sezioniUsate() const { return sezioni; }
 
     // Whether a name fits the 30 characters (Windows-1252) of the file's field.
     static bool nomeSezioneAmmesso(const std::string& nome);
