@@ -36,6 +36,10 @@ public:
     virtual int getNormativa() const { return 2; }
     // Writes the configuration file; false when it cannot be written.
     virtual bool scriviConfigurazione() { return true; }
+    // Name of the job's column section (kept in DatiForm), and its change when the
+    // section is renamed in the archive.
+    virtual std::string nomeSezionePilastro() const { return {}; }
+    virtual void impostaNomeSezionePilastro(const std::string&) {}
 
     // 0 when the named file exists in the install folder, non-zero when missing.
     int esisteFileSegnale(const std::string& nome) const;

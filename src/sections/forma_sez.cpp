@@ -91,9 +91,9 @@ void FormaSez::copiaDa(const FormaSez& a)
     vertici = a.vertici;
 }
 
-int FormaSez::inputPropElemento(ElemBase2* altro)
+int FormaSez::inputPropElemento(const ElemBase2& altro)
 {
-    auto* a = dynamic_cast<FormaSez*>(altro);
+    auto* a = dynamic_cast<const FormaSez*>(&altro);
     if (!a)
         return -1;
     copiaDa(*a);
@@ -123,7 +123,7 @@ int FormaSez::uguale(const FormaSez& a) const
     return u ? 1 : 0;
 }
 
-int FormaSez::modificaProprieta(int, std::string& nome, uint8_t nuovo)
+int FormaSez::modificaProprieta(int, std::string& nome, int nuovo)
 {
     if (!editor)
         return 0;

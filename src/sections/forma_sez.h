@@ -45,17 +45,17 @@ public:
     ~FormaSez() override = default;
 
     // --- archive element
-    int inputPropElemento(ElemBase2* altro) override;
+    int inputPropElemento(const ElemBase2& altro) override;
     int scriviDatiElementoVar(FileBin& f) override;
     int leggiDatiElementoVar(FileBin& f) override;
     int leggiDatiElementoVarVecchio(FileBin& f) override;
     int primaDiEliminare() override { return 1; }
     int impostaDefault() override;
-    int modificaProprieta(int nonUsato, std::string& nome, uint8_t nuovo) override;
+    int modificaProprieta(int nonUsato, std::string& nome, int nuovo) override;
 
     // The section editor installs itself here; it edits the shape in place and returns
     // its modal result, writing the confirmed name into the buffer.
-    using Editor = std::function<int(FormaSez&, std::string& nome, uint8_t nuovo)>;
+    using Editor = std::function<int(FormaSez&, std::string& nome, int nuovo)>;
     static Editor editor;
     // Repaints the view a drawing context draws on; set by the code that owns the views.
     static std::function<void(FDC*)> ridisegnaVista;

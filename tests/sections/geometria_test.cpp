@@ -10,16 +10,17 @@
 using std::numbers::pi;
 
 namespace {
-FormaSez forma(int32_t tipo, double base, double altezza = 60, double spessore = 10)
-{
-    FormaSez s;
-    s.tipoSezione = tipo;
-    s.base = base;
-    s.altezza = altezza;
-    s.spessoreSup = spessore;
-    s.costruisciContorno();
-    return s;
-}
+// A shape of a family with its outline built.
+struct Forma : FormaSez {
+    Forma(int32_t tipo, double b, double h = 60, double spessore = 10)
+    {
+        tipoSezione = tipo;
+        base = b;
+        altezza = h;
+        spessoreSup = spessore;
+        costruisciContorno();
+    }
+};
 
 double rTorsione(double t, double l)
 {
@@ -29,7 +30,7 @@ double rTorsione(double t, double l)
 
 TEST(Geometria, RectangleProperties)
 {
-    FormaSez s = forma(sezRettangolare, 30, 60);
+    Forma s(sezRettangolare, 30, 60);
     s.calcProprieta();
     EXPECT_NEAR(s.area, 1800, 1e-9);
     EXPECT_NEAR(s.calcArea(), 1800, 1e-9);
@@ -45,7 +46,7 @@ TEST(Geometria, RectangleProperties)
 
 TEST(Geometria, CircleAndRingUseTheirFormulas)
 {
-    FormaSez c = forma(sezCircolare, 10);
+    Forma c(sezCircolare, 10);
     c.calcProprieta();
     EXPECT_NEAR(c.area, 314.159265, 1e-6);
     EXPECT_NEAR(c.calcArea(), 314.159265, 1e-6);
@@ -56,7 +57,7 @@ TEST(Geometria, CircleAndRingUseTheirFormulas)
     EXPECT_NEAR(c.areaTaglioY, 282.7433, 1e-4);
     EXPECT_NEAR(c.calcPerimetro(), 20 * pi, 1e-12);
 
-    FormaSez sottile = forma(sezCircolareCava, 10, 60, 0.5);
+    Forma sottile(sezCircolareCava, 10, 60, 0.5);
     sottile.calcProprieta();
     EXPECT_NEAR(sottile.areaTaglioX, 9.75 * 0.5 * pi, 1e-12);
     EXPECT_NEAR(sottile.area, pi * (100 - 9.5 * 9.5), 1e-9);
@@ -64,7 +65,7 @@ TEST(Geometria, CircleAndRingUseTheirFormulas)
     // A thick ring takes the strip integration: a fine integration over the true ring
     // r 10, ri 8 gives 76.97 (the thin-wall formula would give 56.5); the 35-gon and its
     // strips stay within 1.5 % of it.
-    FormaSez spesso = forma(sezCircolareCava, 10, 60, 2);
+    Forma spesso(sezCircolareCava, 10, 60, 2);
     spesso.calcProprieta();
     EXPECT_NEAR(spesso.areaTaglioY, 76.97, 76.97 * 0.015);
     EXPECT_NEAR(spesso.areaTaglioX, 76.97, 76.97 * 0.015);
@@ -72,7 +73,7 @@ TEST(Geometria, CircleAndRingUseTheirFormulas)
 
 TEST(Geometria, HollowRectanglePerimeterCountsBothRingsAndNoBridge)
 {
-    FormaSez s = forma(sezRettangolareCava, 30, 60);
+    Forma s(sezRettangolareCava, 30, 60);
     s.spessoreInf = 5;
     s.costruisciContorno();
     EXPECT_NEAR(s.calcPerimetro(), 180 + 2 * (20 + 40), 1e-9);
@@ -115,7 +116,7 @@ TEST(Geometria, TorsionOfTheOtherSteelFamiliesIsLeftAsItWas)
     for (int32_t t : {profCassone, profCassoneConAnima, profPiatto, profIRinforzatoSopra,
                       profIRinforzato, profDueCInterne, profDueCEsterne, profDueLInterne,
                       profDueLEsterne, profDueLFarfalla, profQuattroLCroce}) {
-        FormaSez s = forma(t, 1, 30, 1.5);
+        Forma s(t, 1, 30, 1.5);
         s.inerziaTorsionale = 77;
         s.calcProprieta();
         EXPECT_EQ(s.inerziaTorsionale, 77) << t;
@@ -126,7 +127,7 @@ TEST(Geometria, TorsionOfTheOtherSteelFamiliesIsLeftAsItWas)
 TEST(Geometria, TorsionOfOpenShapes)
 {
     // T of 20 x 2 flange on a 1 x 28 web (h 30).
-    FormaSez t = forma(profT, 1, 30, 2);
+    Forma t(profT, 1, 30, 2);
     t.baseSup = 20;
     t.raggioRaccordo = 0;
     t.costruisciContorno();
@@ -147,7 +148,7 @@ TEST(Geometria, TorsionOfOpenShapes)
 // division by zero.
 TEST(Geometria, ShearAreaOfADegenerateShapeIsZero)
 {
-    FormaSez piatta = forma(sezRettangolare, 30, 0.001);
+    Forma piatta(sezRettangolare, 30, 0.001);
     EXPECT_EQ(piatta.calcAreaTaglio(100), 0);
     FormaSez vuota;
     vuota.nVertici = 0;
@@ -162,7 +163,7 @@ TEST(Geometria, ShearAreaOfADegenerateShapeIsZero)
 
 TEST(Geometria, ShearAreaAcrossTheOtherAxisLeavesTheOutlineExactlyAsItWas)
 {
-    FormaSez s = forma(sezT, 30, 60);
+    Forma s(sezT, 30, 60);
     auto prima = s.vertici;
     s.calcAreaTaglioX(1000);
     EXPECT_EQ(s.vertici, prima);
@@ -170,11 +171,11 @@ TEST(Geometria, ShearAreaAcrossTheOtherAxisLeavesTheOutlineExactlyAsItWas)
 
 TEST(Geometria, WidthAtALevel)
 {
-    FormaSez s = forma(sezI, 30, 60);  // flanges 55 x 10 and 45 x 10 on a 30 web
+    Forma s(sezI, 30, 60);  // flanges 55 x 10 and 45 x 10 on a 30 web
     EXPECT_NEAR(s.calcLarghezza(25), 55, 1e-12);
     EXPECT_NEAR(s.calcLarghezza(0), 30, 1e-12);
     EXPECT_NEAR(s.calcLarghezza(-25), 45, 1e-12);
-    FormaSez cava = forma(sezRettangolareCava, 30, 60);
+    Forma cava(sezRettangolareCava, 30, 60);
     cava.spessoreInf = 5;
     cava.costruisciContorno();
     EXPECT_NEAR(cava.calcLarghezza(0), 10, 1e-12);
@@ -182,7 +183,7 @@ TEST(Geometria, WidthAtALevel)
 
 TEST(Geometria, CentringAndOffsets)
 {
-    FormaSez c = forma(sezC, 30);  // built with its outer corner at the origin
+    Forma c(sezC, 30);  // built with its outer corner at the origin
     double dx = 0, dy = 0;
     c.calcScostBaricentro(dx, dy);
     c.calcBaricentro();
@@ -193,7 +194,7 @@ TEST(Geometria, CentringAndOffsets)
     EXPECT_NEAR(c.xBaricentro, 0, 1e-9);
     EXPECT_NEAR(c.yBaricentro, 0, 1e-9);
 
-    FormaSez r = forma(sezRettangolare, 30, 60);
+    Forma r(sezRettangolare, 30, 60);
     double xs[5], ys[5];
     ASSERT_EQ(r.calcVerticiRuotati(15, 30, pi / 2, xs, ys), 5);
     EXPECT_NEAR(xs[2], -0.6, 1e-12);  // (15, 30) moved to (30, 60) cm, turned: (-0.6, 0.3) m

@@ -17,26 +17,26 @@ double areaConSegno(const FormaSez& s)
 }
 
 // h 30, tw 1, flanges 20 x 1.5 over 16 x 2, plates 24 x 1 and 22 x 1.2, d 10, td 0.8.
-FormaSez profilo(int32_t tipo, double r = 0)
-{
-    FormaSez s;
-    s.tipoSezione = tipo;
-    s.altezza = 30;
-    s.base = 1;
-    s.baseSup = 20;
-    s.spessoreSup = 1.5;
-    s.baseInf = 16;
-    s.spessoreInf = 2;
-    s.raggioRaccordo = r;
-    s.basePiattoSup = 24;
-    s.spessorePiattoSup = 1;
-    s.basePiattoInf = 22;
-    s.spessorePiattoInf = 1.2;
-    s.distanzaProfili = 10;
-    s.spessoreAnimaCentrale = 0.8;
-    s.costruisciContorno();
-    return s;
-}
+struct Profilo : FormaSez {
+    explicit Profilo(int32_t tipo, double r = 0)
+    {
+        tipoSezione = tipo;
+        altezza = 30;
+        base = 1;
+        baseSup = 20;
+        spessoreSup = 1.5;
+        baseInf = 16;
+        spessoreInf = 2;
+        raggioRaccordo = r;
+        basePiattoSup = 24;
+        spessorePiattoSup = 1;
+        basePiattoInf = 22;
+        spessorePiattoInf = 1.2;
+        distanzaProfili = 10;
+        spessoreAnimaCentrale = 0.8;
+        costruisciContorno();
+    }
+};
 }
 
 // The areas are those of the plates the outline is made of: a part drawn the wrong way
@@ -63,7 +63,7 @@ TEST(Profili, EveryDrawnFamilyIsClosedClockwiseAndHasItsArea)
         {profQuattroLCroce, 47, 4 * angolo},
     };
     for (const Caso& c : casi) {
-        FormaSez s = profilo(c.tipo);
+        Profilo s(c.tipo);
         EXPECT_EQ(s.nVertici, c.vertici) << c.tipo;
         EXPECT_EQ(s.nLati, 0) << c.tipo;
         EXPECT_EQ(s.vertici[s.nVertici - 1], s.vertici[0]) << c.tipo;
@@ -78,11 +78,11 @@ TEST(Profili, RootFilletsAddMaterialInTheCorners)
     struct Caso { int32_t tipo; int raccordi; };
     for (Caso c : {Caso{profI, 4}, {profT, 2}, {profC, 2}, {profL, 1}, {profDueCEsterne, 4},
                    {profQuattroLCroce, 4}}) {
-        double senza = areaConSegno(profilo(c.tipo, 0));
-        FormaSez s = profilo(c.tipo, r);
+        double senza = areaConSegno(Profilo(c.tipo, 0));
+        Profilo s(c.tipo, r);
         EXPECT_NEAR(areaConSegno(s) - senza, c.raccordi * riempimento, 1e-9) << c.tipo;
     }
-    FormaSez i = profilo(profI, r);
+    Profilo i(profI, r);
     // The first fillet runs from the top of the bottom flange up to the web.
     EXPECT_NEAR(i.vertici[2].x, -0.5 - r, 1e-12);
     EXPECT_NEAR(i.vertici[6].x, -0.5, 1e-12);
@@ -92,7 +92,7 @@ TEST(Profili, RootFilletsAddMaterialInTheCorners)
 
 TEST(Profili, IWithoutRootRadiusKeepsItsFilletVertices)
 {
-    FormaSez s = profilo(profI, 0);
+    Profilo s(profI, 0);
     ASSERT_EQ(s.nVertici, 29);
     for (int k = 3; k <= 6; ++k)
         EXPECT_NEAR(std::hypot(s.vertici[k].x - s.vertici[2].x, s.vertici[k].y - s.vertici[2].y),
@@ -136,7 +136,7 @@ TEST(Profili, SquareAndRectangularHollowSections)
 
 TEST(Profili, ChannelsBackToBackWithoutAGapTouchAlongTheAxis)
 {
-    FormaSez s = profilo(profDueCEsterne);
+    Profilo s(profDueCEsterne);
     s.distanzaProfili = 0;
     s.costruisciContorno();
     // Left channel up to vertex 16, the bridge of zero length to vertex 17.
