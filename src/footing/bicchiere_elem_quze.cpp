@@ -1,5 +1,8 @@
 #include "footing/bicchiere_elem_quze.h"
 
+#include "data/dati_form.h"
+#include "data/dati_vari.h"
+#include "data/sezioni_colonna.h"
 #include "foundation/proprietario.h"
 #include "platform/file_bin.h"
 
@@ -112,8 +115,25 @@ void BicchiereElemQuze::adattaAlPilastro(const std::vector<double>& x,
         vMin = std::min(vMin, v);
         vMax = std::max(vMax, v);
     }
-    const double du = uMax - uMin;
-    const double dv = vMax - vMin;
+    adattaAlRettangolo(uMax - uMin, vMax - vMin);
+}
+
+void BicchiereElemQuze::adattaAlPilastro(const SezioniColonna& archivio)
+{
+    if (!proprietario || !proprietario->datiForm)
+        return;
+    const DatiForm& forma = *proprietario->datiForm;
+    // The outline turned clockwise by (angle - 90) degrees is the one turned
+    // counter-clockwise by (90 - angle).
+    IngombroSezione box;
+    const double angolo = (90.0 - forma.rotazione) * std::numbers::pi / 180.0;
+    if (!archivio.ingombroRuotato(forma.nomeSezione, angolo, box))
+        return;
+    adattaAlRettangolo(box.larghezza, box.altezza);
+}
+
+void BicchiereElemQuze::adattaAlRettangolo(double du, double dv)
+{
     Aii = dv + 2 * SpazioInf;
     Bii = du + 2 * SpazioInf;
     Aei = Aii + 2 * SpessInf;
@@ -137,6 +157,12 @@ double BicchiereElemQuze::calcPeso(double pesoSpecifico) const
 double BicchiereElemQuze::calcAltezzaAzioni(int codiceBicchiere) const
 {
     return codiceBicchiere == 1 ? He - (Hi - SpazioSotto) / 4.0 : He;
+}
+
+double BicchiereElemQuze::calcAltezzaAzioni() const
+{
+    const DatiVari* vari = proprietario ? proprietario->datiVari : nullptr;
+    return calcAltezzaAzioni(vari ? vari->normaBicchiere : 0);
 }
 
 bool BicchiereElemQuze::stessiDati(const BicchiereElemQuze& a) const

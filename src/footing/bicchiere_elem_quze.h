@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+class SezioniColonna;
+
 class BicchiereElemQuze : public BaseFile {
 public:
     static constexpr int32_t versioneCorpo = 128;
@@ -27,6 +29,9 @@ public:
     // Plan sides from the column outline (cm), rotated by the column angle less 90 degrees.
     void adattaAlPilastro(const std::vector<double>& x, const std::vector<double>& y,
                           double angoloPilastroGradi);
+    // The same from the column of the job's shape record, its outline box taken from the
+    // section archive; nothing changes when the archive has no such section.
+    void adattaAlPilastro(const SezioniColonna& archivio);
     // Concrete of the walls (cm³); the pocket below the column end counts as filled.
     double calcVolume() const;
     // kg, from the unit weight of the socket material (kg/m³).
@@ -34,6 +39,8 @@ public:
     // From the level where the column actions are taken down to the socket base: a
     // quarter of the embedded length below the top with socket code 1, else the top.
     double calcAltezzaAzioni(int codiceBicchiere) const;
+    // The same with the socket code of the job's soil-and-options record.
+    double calcAltezzaAzioni() const;
 
     // The values the file carries, to compare a dialog's copy with the record.
     bool stessiDati(const BicchiereElemQuze& altro) const;
@@ -48,4 +55,8 @@ public:
     uint8_t adattaPilastro = 0;  // the plan sides follow the column
     double SpazioInf = 3, SpazioSup = 5; // gap between wall and column, base and top
     double SpessInf = 10, SpessSup = 10; // wall thickness, base and top
+
+private:
+    // The plan sides around a column box du across B and dv across A.
+    void adattaAlRettangolo(double du, double dv);
 };

@@ -1,8 +1,13 @@
 #include "common/fixtures.h"
+#include "data/dati_form.h"
+#include "data/dati_vari.h"
+#include "data/sezioni_colonna.h"
 #include "footing/bicchiere_elem_quze.h"
 #include "platform/file_bin.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 TEST(BicchiereElemQuze, NewJobValuesAndDefaultsFile)
 {
@@ -90,4 +95,52 @@ TEST(BicchiereElemQuze, PlanSidesFollowTheColumn)
     b.adattaAlPilastro(x, y, 0.0);
     EXPECT_NEAR(b.Aii, 36.0, 1e-9);
     EXPECT_NEAR(b.Bii, 46.0, 1e-9);
+}
+
+namespace {
+// An archive holding one 30 x 40 column.
+class ArchivioProva : public SezioniColonna {
+public:
+    bool ingombroRuotato(const std::string& nome, double angolo, IngombroSezione& box) const override
+    {
+        if (nome != "P30x40")
+            return false;
+        const double c = std::abs(std::cos(angolo)), s = std::abs(std::sin(angolo));
+        box.larghezza = 30 * c + 40 * s;
+        box.altezza = 30 * s + 40 * c;
+        return true;
+    }
+};
+}
+
+TEST(BicchiereElemQuze, PlanSidesFromTheJobColumnAndSocketCode)
+{
+    ProprietarioProva p;
+    int aperto = 0, abilitato = 1;
+    DatiForm forma(&p, &aperto, &abilitato);
+    DatiVari vari(&p);
+    p.datiForm = &forma;
+    p.datiVari = &vari;
+    BicchiereElemQuze b(&p, &abilitato);
+    ArchivioProva archivio;
+
+    forma.nomeSezione = "P30x40";
+    forma.rotazione = 0.0;
+    b.adattaAlPilastro(archivio);
+    EXPECT_NEAR(b.Aii, 36.0, 1e-9);
+    EXPECT_NEAR(b.Bii, 46.0, 1e-9);
+    forma.rotazione = 90.0;
+    b.adattaAlPilastro(archivio);
+    EXPECT_NEAR(b.Aii, 46.0, 1e-9);
+    EXPECT_NEAR(b.Bes, 60.0, 1e-9);
+    forma.nomeSezione = "manca";
+    b.Aii = 12;
+    b.adattaAlPilastro(archivio);
+    EXPECT_EQ(b.Aii, 12.0);
+
+    b.SpazioSotto = 10;
+    vari.normaBicchiere = 1;
+    EXPECT_EQ(b.calcAltezzaAzioni(), 40.0);
+    vari.normaBicchiere = 0;
+    EXPECT_EQ(b.calcAltezzaAzioni(), 50.0);
 }
