@@ -85,3 +85,40 @@ TEST(SalvaLavoro, DataFileCutInsideARecordIsRefused)
     EXPECT_EQ(f.caricaLavoro(), 0);
     EXPECT_EQ(f.versioneDatiLetta, 5.5f);
 }
+
+TEST(SalvaLavoro, OldDataFileNamedAfterTheJobBecomesDati)
+{
+    CartellaTemporanea t;
+    RegistratoreUtente ui;
+    FormaConDati f(t);
+    creaLavoro(f, t / "lavori/", "Plinto");
+    std::filesystem::rename(f.dirDatiLavoro + "dati.qz2", f.dirDatiLavoro + "Plinto.qz2");
+    auto b = leggiByteFile(f.dirDatiLavoro + "Plinto.qz2");
+    le::put(b, 0, 4.0f);   // an older data version reads normally
+    scriviByteFile(f.dirDatiLavoro + "Plinto.qz2", b);
+    f.valore = 0;
+    ASSERT_EQ(f.caricaLavoro(), 1);
+    EXPECT_EQ(f.valore, 1.5);
+    EXPECT_FALSE(esisteFile(f.dirDatiLavoro + "Plinto.qz2"));
+    EXPECT_TRUE(esisteFile(f.dirDatiLavoro + "dati.qz2"));
+    EXPECT_EQ(ui.contaBox(), 0);
+}
+
+TEST(SalvaLavoro, SaveAsCopiesTheFilesAndRenamesTheOnesNamedAfterTheJob)
+{
+    CartellaTemporanea t;
+    RegistratoreUtente ui;
+    FormaConDati f(t);
+    creaLavoro(f, t / "lavori/", "A");
+    scriviByteFile(f.dirDatiLavoro + "A.qz2", {7, 7});
+    scriviByteFile(f.dirDatiLavoro + "Relaz.rtf", {8});
+    f.valore = 4.5;
+    f.risposteFile = {t / "lavori/B.quz"};
+    ASSERT_EQ(f.salvaLavoroConNome(true), 1);
+    EXPECT_EQ(f.dirDatiLavoro, t / "lavori/B.lav/");
+    EXPECT_EQ(leggiByteFile(t / "lavori/B.lav/B.qz2"), (std::vector<uint8_t>{7, 7}));
+    EXPECT_EQ(leggiByteFile(t / "lavori/B.lav/Relaz.rtf"), (std::vector<uint8_t>{8}));
+    EXPECT_EQ(le::f64(leggiByteFile(t / "lavori/B.lav/dati.qz2").data() + 4), 4.5);
+    EXPECT_TRUE(esisteFile(t / "lavori/B.quz"));
+    EXPECT_TRUE(esisteFile(t / "lavori/A.lav/dati.qz2"));
+}
