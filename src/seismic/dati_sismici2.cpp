@@ -71,9 +71,11 @@ void DatiSismici2::impostaDefaultCoefficienti()
 void DatiSismici2::leggiDefault()
 {
     const std::string cartella = proprietario ? proprietario->dirProgramma : std::string();
+    // Built-ins first: a defaults file of an old or unreadable body then leaves them, not
+    // the values of the job open before.
+    impostaDefault();
     if (leggiFile(cartella, "sism", ".def"))
         return;
-    impostaDefault();
     scriviFile(cartella, "sism", ".def");
 }
 

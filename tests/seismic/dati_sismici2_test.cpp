@@ -284,3 +284,14 @@ TEST(DatiSismici2, ComparisonIgnoresGravityButSeesEveryTableRow)
     b.c71 = "Norma It";
     EXPECT_FALSE(a == b);
 }
+
+TEST(DatiSismici2, UnreadableDefaultsFileGivesBuiltIns)
+{
+    ProprietarioProva p;
+    std::vector<uint8_t> file(4 + 100 + 2, 0);
+    le::put(file, 4, int32_t{120});
+    scriviByteFile(p.dirProgramma + "sism.def", file);
+    DatiSismici2 d = recordCambiato(&p);
+    d.leggiDefault();
+    EXPECT_TRUE(d == DatiSismici2(&p));
+}
