@@ -94,14 +94,26 @@ int DatiForm::calcIngombroPilastro(double& larghezzaX, double& larghezzaY, doubl
 {
     double theta = rotazione * std::numbers::pi / 180;
     IngombroSezione i;
-    int trovata = sezioni && sezioni->ingombroRuotato(nomeSezione, theta, i);
-    if (!trovata && !(sezioni && sezioni->ingombroRuotato("30x30", theta, i)))
+    const SezioniColonna* archivio = sezioniUsate();
+    int trovata = archivio && archivio->ingombroRuotato(nomeSezione, theta, i);
+    if (!trovata && !(archivio && archivio->ingombroRuotato("30x30", theta, i)))
         i = ingombroQuadrato30(theta);
     larghezzaX = i.larghezza;
     larghezzaY = i.altezza;
     xCentro = i.xCentro;
     yCentro = i.yCentro;
     return trovata;
+}
+
+const SezioniColonna* DatiForm::sezioniUsate() const
+{
+    if (sezioni)
+        return sezioni;
+    if (!formPrincipale || !formPrincipale->gestFormaSez)
+        return nullptr;
+    // The owner may create its archive after this record: look each time.
+    archivioProprietario = SezioniArchivio(formPrincipale->gestFormaSez);
+    return &archivioProprietario;
 }
 
 bool DatiForm::nomeSezioneAmmesso(const std::string& nome)

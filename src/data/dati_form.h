@@ -1,12 +1,10 @@
 #pragma once
 // Shape of the footing and the column standing on it: the column section's name in the
 // section archive and its rotation.
+#include "data/sezioni_archivio.h"
 #include "foundation/base_file.h"
 
 #include <string>
-
-class SezioniColonna;
-struct IngombroSezione;
 
 class DatiForm : public BaseFile {
 public:
@@ -26,9 +24,10 @@ public:
     int calcIngombroPilastro(double& larghezzaX, double& larghezzaY, double& xCentro,
                              double& yCentro) const;
 
-    // The archive the column section is looked up in; none sizes every column as 30 x 30.
+    // The archive the column section is looked up in: the one given here, else the
+    // owner's section archive; with neither every column is sized as 30 x 30.
     void usaSezioni(const SezioniColonna* archivio) { sezioni = archivio; }
-    const SezioniColonna* sezioniUsate() const { return sezioni; }
+    const SezioniColonna* sezioniUsate() const;
 
     // Whether a name fits the 30 characters (Windows-1252) of the file's field.
     static bool nomeSezioneAmmesso(const std::string& nome);
@@ -50,4 +49,5 @@ public:
 
 private:
     const SezioniColonna* sezioni = nullptr;
+    mutable SezioniArchivio archivioProprietario;
 };

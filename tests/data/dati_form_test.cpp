@@ -2,12 +2,14 @@
 #include "data/corpo.h"
 #include "data/dati_form.h"
 #include "data/sezioni_colonna.h"
+#include "sections/gest_forma_sez.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -30,11 +32,10 @@ public:
         }
         auto [x0, x1] = std::minmax_element(xs.begin(), xs.end());
         auto [y0, y1] = std::minmax_element(ys.begin(), ys.end());
-        ingombro = {*x1 - *x0, *y1 - *y0, (*x0 + *x1) / 2 + dx, (*y0 + *y1) / 2};
+        ingombro = {*x1 - *x0, *y1 - *y0, (*x0 + *x1) / 2, (*y0 + *y1) / 2};
         return true;
     }
     std::map<std::string, std::pair<double, double>> lati;
-    double dx = 0;
 };
 
 struct Forma {
@@ -111,16 +112,22 @@ TEST(DatiForm, NameWithoutTerminatorIsCutTo30Characters)
     EXPECT_TRUE(DatiForm::nomeSezioneAmmesso(accentate));
 }
 
-TEST(DatiForm, ColumnBoxTurnsWithTheRotation)
+TEST(DatiForm, ColumnBoxComesFromTheOwnersArchiveTurnedByTheRotation)
 {
     Forma f;
-    ArchivioRettangoli a;
-    a.lati = {{"30x30", {30, 30}}, {"P30x50", {30, 50}}};
-    a.dx = 2;
-    f.forma.usaSezioni(&a);
-    f.forma.nomeSezione = "P30x50";
+    GestFormaSez archivio(&f.p);
+    archivio.creaSezioneBase();
+    auto s = std::make_unique<FormaSez>(&archivio);
+    s->nome = "P30x50";
+    s->tipoSezione = sezRettangolare;
+    s->base = 30;
+    s->altezza = 50;
+    s->costruisciContorno();
+    archivio.inserisci(std::move(s));
+    f.p.gestFormaSez = &archivio;   // made after the record, as the owner may
+
+    f.forma.nomeSezione = "p30X50";
     double w, h, cx, cy;
-    f.forma.rotazione = 0;
     EXPECT_EQ(f.forma.calcIngombroPilastro(w, h, cx, cy), 1);
     EXPECT_NEAR(w, 30, 1e-9);
     EXPECT_NEAR(h, 50, 1e-9);
@@ -128,8 +135,20 @@ TEST(DatiForm, ColumnBoxTurnsWithTheRotation)
     f.forma.calcIngombroPilastro(w, h, cx, cy);
     EXPECT_NEAR(w, 50, 1e-9);
     EXPECT_NEAR(h, 30, 1e-9);
-    EXPECT_NEAR(cx, 2, 1e-9);
-    EXPECT_NEAR(cy, 0, 1e-9);
+    EXPECT_NEAR(cx, 0, 1e-9);
+
+    f.forma.nomeSezione = "Sparita";
+    EXPECT_EQ(f.forma.calcIngombroPilastro(w, h, cx, cy), 0);
+    EXPECT_NEAR(w, 30, 1e-9);
+    EXPECT_EQ(f.forma.nomeSezione, "Sparita");
+
+    std::vector<double> x, y;
+    ASSERT_TRUE(f.forma.sezioniUsate()->contorno("30x30", x, y));
+    ASSERT_EQ(x.size(), 5u);
+    EXPECT_EQ(x.front(), x.back());
+    EXPECT_EQ(y.front(), y.back());
+    EXPECT_EQ(*std::max_element(y.begin(), y.end()), 15);
+    EXPECT_FALSE(f.forma.sezioniUsate()->contorno("Sparita", x, y));
 }
 
 TEST(DatiForm, MissingSectionIsSizedAs30x30AndKeepsItsName)
