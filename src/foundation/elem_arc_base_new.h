@@ -8,8 +8,8 @@ public:
 
     // Resets the element to its built-in values.
     virtual int impostaDefault();
-    // Lets the user edit the element in its own dialog. modo 1 edits an existing element,
-    // 0 a new one; nome is the name the edit starts from and may change; nuovo is set for
-    // a new element. 1 when the user confirmed.
-    virtual int modificaProprieta(int modo, std::string& nome, int nuovo);
+    // Lets the user edit the element in its own dialogs. esistente is 1 for an element of
+    // the archive, 0 for a new one; nome is the name the edit starts from and receives the
+    // edited one; nomeModificabile is set when the name may be edited. 1 when confirmed.
+    virtual int modificaProprieta(int esistente, std::string& nome, int nomeModificabile);
 };

@@ -1,0 +1,17 @@
+#pragma once
+// The dialogs a material opens are forms: the forms' library installs them here at
+// start-up (installaDialoghiMateriali), so the material stays free of any toolkit.
+#include <functional>
+#include <string>
+
+class Materiale;
+
+struct DialoghiMateriale {
+    // Name and description of a material; the edited name goes into nome on OK (1).
+    std::function<int(Materiale&, std::string& nome, int nomeModificabile)> nomeDescrizione;
+    // The concrete and steel form of the design code, with its back button; the modal
+    // result (4 is the back button).
+    std::function<int(Materiale&, int codice)> cls;
+};
+
+DialoghiMateriale& dialoghiMateriale();

@@ -1,0 +1,57 @@
+#pragma once
+// One named material of the material archive: concrete class and strengths, steel types
+// and strengths, limit-state and allowable-stress parameters, the factors of the foreign
+// codes, elastic constants and a timber block the archive keeps.
+#include "foundation/elem_arc_base_new.h"
+#include "materials/valori_materiale.h"
+
+class Proprietario;
+
+class Materiale : public ElemArcBaseNew, public ValoriMateriale {
+public:
+    static constexpr int versioneRecord = 145;
+
+    explicit Materiale(GestElemBase2* gestore = nullptr);
+
+    int inputPropElemento(const ElemBase2& altro) override;
+    int scriviDatiElementoVar(FileBin& f) override;
+    int leggiDatiElementoVar(FileBin& f) override;
+    int leggiDatiElementoVarVecchio(FileBin& f) override;
+    int primaDiEliminare() override { return 0; }
+    int impostaDefault() override;
+    int modificaProprieta(int esistente, std::string& nome, int nomeModificabile) override;
+
+    void impostaDatiGeneraliCls();
+    void calcDerivatiCls();
+    void calcDerivatiAcciaio();
+    void calcDerivati();
+    void impostaDefaultLegno();
+    void impostaDefaultLamellare();
+    // Rescales the concrete stresses of records written before the exact SI factor.
+    void convertiUnitaVecchie();
+
+    // Every data field equal, the name and the id aside; user names without case.
+    bool uguale(const Materiale& altro) const;
+    // ACI strength-reduction factor for a net tensile strain.
+    double calcPhiACI(double epsT, int spirale) const;
+    std::string creaNomeAcciaio() const;
+    std::string creaNomeAcciaioStaffe() const;
+
+    int dialogoNomeDescrizione(std::string& nome, int nomeModificabile);
+    int modificaCls();
+
+    std::string nomeAltroCls;         // at most 19 characters kept in the archive
+    std::string nomeAltroAccBarre;    // name of a user steel (type 100) of the bars
+    std::string nomeAltroAccStaffe;   // the same for the stirrups
+
+private:
+    Proprietario* principale() const;
+    int normativa() const;
+    void segnaModificato() const;
+    void copiaCostantiElastiche();
+    void acciaioEsteroDiNorma(int codice);
+    void corpo(FileBin& f, bool scrittura, int versione, bool marcato);
+    void aggiornaMarcato(int versione);
+    void aggiornaVecchio(int versione);
+    void aggiornaLeggiVecchie(int codice);
+};
