@@ -40,6 +40,15 @@ public:
     // section is renamed in the archive.
     virtual std::string nomeSezionePilastro() const { return {}; }
     virtual void impostaNomeSezionePilastro(const std::string&) {}
+    // Whether the job's footing has a socket (the socket record's presence flag).
+    virtual bool bicchierePresente() const { return false; }
+
+    // The archive's guard before an element is renamed or deleted, for a name the job uses.
+    // Names are compared without case, as the archive finds them: an element the job uses
+    // under another spelling is not deleted, and a rename carries over (job marked
+    // modified). False when the element is to be deleted and the job uses it.
+    bool aggiornaNomeUsato(std::string& nomeUsato, const std::string& nomeElemento,
+                           bool rinomina, const std::string& nuovoNome);
 
     // 0 when the named file exists in the install folder, non-zero when missing.
     int esisteFileSegnale(const std::string& nome) const;

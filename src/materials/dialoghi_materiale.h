@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+class DatiMate2;
 class Materiale;
 
 struct DialoghiMateriale {
@@ -12,6 +13,8 @@ struct DialoghiMateriale {
     // The concrete and steel form of the design code, with its back button; the modal
     // result (4 is the back button).
     std::function<int(Materiale&, int codice)> cls;
+    // The job's materials dialog.
+    std::function<int(DatiMate2&)> datiMateriali;
 };
 
 DialoghiMateriale& dialoghiMateriale();
