@@ -1,0 +1,18 @@
+#include "materials/ui/dialoghi_materiali_qt.h"
+
+#include "materials/dialoghi_materiale.h"
+#include "materials/materiale.h"
+#include "materials/ui/dlg_nome_desc_elem.h"
+
+#include <QApplication>
+
+void installaDialoghiMateriali()
+{
+    dialoghiMateriale().nomeDescrizione = [](Materiale& m, std::string& nome, int modificabile) {
+        TDlgNomeDescElem dlg(QApplication::activeWindow(), modificabile, nome, m);
+        int esito = dlg.ShowModal();
+        if (esito == mrOk)
+            nome = dlg.nome();
+        return esito;
+    };
+}
