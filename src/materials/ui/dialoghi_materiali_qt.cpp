@@ -1,7 +1,9 @@
 #include "materials/ui/dialoghi_materiali_qt.h"
 
 #include "materials/dialoghi_materiale.h"
+#include "materials/dati_mate2.h"
 #include "materials/materiale.h"
+#include "materials/ui/dlg_dati_materiali.h"
 #include "materials/ui/dlg_nome_desc_elem.h"
 
 #include <QApplication>
@@ -14,5 +16,9 @@ void installaDialoghiMateriali()
         if (esito == mrOk)
             nome = dlg.nome();
         return esito;
+    };
+    dialoghiMateriale().datiMateriali = [](DatiMate2& dati) {
+        TDlgDatiMateriali dlg(QApplication::activeWindow(), dati);
+        return dlg.ShowModal();
     };
 }
