@@ -1,23 +1,34 @@
-// Pelmarex: the report editor that Quzeto opens its reports in.
+// Pelmarex: the report editor that Quzeto opens its reports in. Its one argument is the
+// path of the rich-text file to show; the main window reads it back from the profile.
+#include "editor/ui/dlg_pelmarex.h"
 #include "foundation/testi.h"
 #include "foundation/ui/interfaccia_programma.h"
+#include "platform/profilo.h"
 #include "platform/ui/applicazione.h"
 
 #include <QApplication>
-#include <QMainWindow>
-#include <QTextEdit>
+
+#include <exception>
 
 int main(int argc, char** argv)
 {
+    std::string argomento;
+    for (int i = 1; i < argc; ++i)
+        argomento += (i > 1 ? " " : "") + std::string(argv[i]);
+    scriviProfiloTesto("PARAMWINMAIN", "par", argomento, "Pelmarex2.ini");
+
     QApplication app(argc, argv);
     impostaLocaleNumerico();
     installaInterfacciaQt();
     caricaTabellaTesti(cartellaDatiInstallati() + "strings/pelmarex.tsv");
-    QMainWindow finestra;
-    finestra.setWindowTitle("Pelmarex");
-    finestra.setCentralWidget(new QTextEdit);
-    finestra.resize(800, 600);
-    finestra.show();
-    annunciaFinestraVisibile(finestra);
-    return app.exec();
+    QApplication::setApplicationName("Pelmarex");
+    try {
+        TDlgPelmarex finestra;
+        finestra.show();
+        annunciaFinestraVisibile(finestra);
+        return app.exec();
+    } catch (const std::exception& e) {
+        erroreTesto(e.what());
+        return 1;
+    }
 }

@@ -41,5 +41,5 @@ TEST(AvvioProgrammi, QuzetoShowsItsWindow)
 
 TEST(AvvioProgrammi, PelmarexShowsItsWindow)
 {
-    avviaEVedi(QUZ_ESEGUIBILE_PELMAREX, "Pelmarex");
+    avviaEVedi(QUZ_ESEGUIBILE_PELMAREX, "Senzanome");
 }

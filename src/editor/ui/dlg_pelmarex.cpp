@@ -1,0 +1,244 @@
+#include "editor/ui/dlg_pelmarex.h"
+
+#include "editor/dimensioni_finestra.h"
+#include "foundation/testi.h"
+#include "platform/profilo.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+QString testo(int numero)
+{
+    return QString::fromStdString(caricaTesto(numero));
+}
+
+// A command with its caption (text N) and hint (text N + 1).
+QAction* comando(QObject* genitore, int numero, const QKeySequence& scorciatoia = {})
+{
+    auto* a = new QAction(testo(numero), genitore);
+    a->setStatusTip(testo(numero + 1));
+    a->setToolTip(testo(numero + 1));
+    a->setShortcut(scorciatoia);
+    return a;
+}
+
+QToolButton* pulsanteStato(QWidget* genitore, const QString& didascalia)
+{
+    auto* b = new QToolButton(genitore);
+    b->setText(didascalia);
+    b->setCheckable(true);
+    b->setAutoRaise(true);
+    return b;
+}
+}
+
+TDlgPelmarex::TDlgPelmarex(QWidget* genitore) : QMainWindow(genitore)
+{
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    rve = new QTextEdit(this);
+    rve->setAcceptRichText(true);
+    rve->setFont(QFont(QString::fromStdString(FormatoCarattere().font), 12));
+    rve->document()->setDefaultFont(rve->font());
+    setCentralWidget(rve);
+    pannello0 = new QLabel(this);
+    pannello1 = new QLabel(this);
+    pannello0->setFixedWidth(200);
+    pannello1->setFixedWidth(200);
+    statusBar()->addWidget(pannello0);
+    statusBar()->addWidget(pannello1);
+    creaComandi();
+    creaBarra();
+    FormCreate();
+
+    connect(rve->document(), &QTextDocument::contentsChanged, this, [this] { rveChange(); });
+    connect(rve, &QTextEdit::currentCharFormatChanged, this, [this] { rveCurTextStyleChanged(); });
+    connect(rve, &QTextEdit::cursorPositionChanged, this, [this] { rveCurParaStyleChanged(); });
+
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        QRect schermo = s->geometry();
+        DimensioniFinestra d = dimensioniFinestra(schermo.width(), schermo.height());
+        resize(d.larghezza, d.altezza);
+        move(schermo.center() - QPoint(d.larghezza / 2, d.altezza / 2));
+    }
+    cartellaDialoghi = QCoreApplication::applicationDirPath().toStdString();
+    // The paths the profile holds are not cut at the old 260-character limit.
+    std::string par = leggiProfiloTesto("PARAMWINMAIN", "par", "", "Pelmarex2.ini");
+    if (!par.empty())
+        nomeDocumento = par;
+}
+
+TDlgPelmarex::~TDlgPelmarex() = default;
+
+void TDlgPelmarex::FormCreate()
+{
+    titoloHtml = "File";
+    cmbFont->addItems(QFontDatabase::families());
+    nuovoDocumento();
+}
+
+void TDlgPelmarex::creaComandi()
+{
+    mitNew = comando(this, 10007, QKeySequence("Ctrl+N"));
+    mitOpen = comando(this, 10009, QKeySequence("Ctrl+A"));
+    mitSave = comando(this, 10011, QKeySequence("Ctrl+S"));
+    mitSaveAs = comando(this, 10013);
+    mitClear = comando(this, 10015);
+    mitImpPrint = comando(this, 10017);
+    mitPrintPreview = comando(this, 10021);
+    mitPrint = comando(this, 10019);
+    mitExit = comando(this, 10023);
+    mitUndo = comando(this, 10037, QKeySequence("Ctrl+Z"));
+    mitRedo = comando(this, 10039, QKeySequence("Shift+Ctrl+Z"));
+    mitInsDisegno = comando(this, 10041);
+    mitCut = comando(this, 10043, QKeySequence("Ctrl+X"));
+    mitCopy = comando(this, 10047, QKeySequence("Ctrl+C"));
+    mitPaste = comando(this, 10049, QKeySequence("Ctrl+V"));
+    mitDelete = comando(this, 10045);
+    mitSelAll = comando(this, 10051);
+
+    QMenu* file = menuBar()->addMenu(testo(10005));
+    file->menuAction()->setStatusTip(testo(10006));
+    file->addActions({mitNew, mitOpen, mitSave, mitSaveAs, mitClear});
+    file->addSeparator();
+    file->addActions({mitImpPrint, mitPrintPreview, mitPrint});
+    file->addSeparator();
+    file->addAction(mitExit);
+    QMenu* modifica = menuBar()->addMenu(testo(10035));
+    modifica->menuAction()->setStatusTip(testo(10036));
+    modifica->addActions({mitUndo, mitRedo});
+    modifica->addSeparator();
+    modifica->addAction(mitInsDisegno);
+    modifica->addSeparator();
+    modifica->addActions({mitCut, mitCopy, mitPaste, mitDelete, mitSelAll});
+    QMenu* aiuto = menuBar()->addMenu("&?");
+    aiuto->menuAction()->setStatusTip(testo(10073));
+    aiuto->menuAction()->setVisible(false);
+    aiuto->menuAction()->setEnabled(false);
+    auto* guida = new QAction(this);
+    guida->setShortcut(QKeySequence::HelpContents);
+    addAction(guida);
+
+    connect(mitNew, &QAction::triggered, this, [this] { mitNewClick(); });
+    connect(mitOpen, &QAction::triggered, this, [this] { mitOpenClick(); });
+    connect(mitSave, &QAction::triggered, this, [this] { mitSaveClick(); });
+    connect(mitSaveAs, &QAction::triggered, this, [this] { mitSaveAsClick(); });
+    connect(mitClear, &QAction::triggered, this, [this] { mitClearClick(); });
+    connect(mitImpPrint, &QAction::triggered, this, [this] { mitImpPrintClick(); });
+    connect(mitPrintPreview, &QAction::triggered, this, [this] { mitPrintPreviewClick(); });
+    connect(mitPrint, &QAction::triggered, this, [this] { mitPrintClick(); });
+    connect(mitExit, &QAction::triggered, this, [this] { mitExitClick(); });
+    connect(mitUndo, &QAction::triggered, this, [this] { mitUndoClick(); });
+    connect(mitRedo, &QAction::triggered, this, [this] { mitRedoClick(); });
+    connect(mitInsDisegno, &QAction::triggered, this, [this] { mitInsDisegnoClick(); });
+    connect(mitCut, &QAction::triggered, this, [this] { mitCutClick(); });
+    connect(mitCopy, &QAction::triggered, this, [this] { mitCopyClick(); });
+    connect(mitPaste, &QAction::triggered, this, [this] { mitPasteClick(); });
+    connect(mitDelete, &QAction::triggered, this, [this] { mitDeleteClick(); });
+    connect(mitSelAll, &QAction::triggered, this, [this] { mitSelAllClick(); });
+    connect(guida, &QAction::triggered, this, [this] { FormHelp(); });
+}
+
+void TDlgPelmarex::creaBarra()
+{
+    QToolBar* barra = addToolBar(QString());
+    barra->setMovable(false);
+    barra->addActions({mitNew, mitOpen, mitSave, mitPrintPreview, mitPrint});
+    cmbFont = new QComboBox(barra);
+    cmbFont->setMinimumContentsLength(16);
+    cmbFontSize = new QComboBox(barra);
+    cmbFontSize->setEditable(true);
+    cmbFontSize->setInsertPolicy(QComboBox::NoInsert);
+    cmbFontSize->addItems({"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28", "36", "48", "72"});
+    cmbFontSize->lineEdit()->installEventFilter(this);
+    barra->addWidget(cmbFont);
+    barra->addWidget(cmbFontSize);
+    btnBold = pulsanteStato(barra, "G");
+    btnItalic = pulsanteStato(barra, "C");
+    btnUnderline = pulsanteStato(barra, "S");
+    for (QToolButton* b : {btnBold, btnItalic, btnUnderline}) {
+        barra->addWidget(b);
+        connect(b, &QToolButton::clicked, this, [this, b] { FontStyleButtonClick(b); });
+    }
+    gruppoAllineamento = new QButtonGroup(this);
+    btnLeft = pulsanteStato(barra, "Sx");
+    btnCenter = pulsanteStato(barra, "Ce");
+    btnRight = pulsanteStato(barra, "Dx");
+    btnJustify = pulsanteStato(barra, "Gi");
+    for (QToolButton* b : {btnLeft, btnCenter, btnRight, btnJustify}) {
+        gruppoAllineamento->addButton(b);
+        barra->addWidget(b);
+        connect(b, &QToolButton::clicked, this, [this] { btnApplyPara(); });
+    }
+    btnLeft->setChecked(true);
+    btmExit = new QToolButton(barra);
+    btmExit->setText(testo(10023));
+    btmExit->setToolTip(testo(10024));
+    barra->addWidget(btmExit);
+    connect(btmExit, &QToolButton::clicked, this, [this] { btmExitClick(); });
+    connect(cmbFont, &QComboBox::activated, this, [this] { cmbFontClick(); });
+    connect(cmbFontSize, &QComboBox::activated, this, [this] { cmbFontSizeClick(); });
+}
+
+bool TDlgPelmarex::modificato() const
+{
+    return rve->document()->isModified();
+}
+
+void TDlgPelmarex::rveChange()
+{
+    pannello0->setText(testo(10035));
+}
+
+void TDlgPelmarex::FormHelp()
+{
+    // The topic would go to the old help viewer only when a help file name ending in 'p'
+    // is set, and the editor sets none: F1 shows nothing.
+}
+
+void TDlgPelmarex::showEvent(QShowEvent* evento)
+{
+    QMainWindow::showEvent(evento);
+    // The window is shown once; restoring it from the task bar is no new start.
+    if (!evento->spontaneous() && !property("mostrata").toBool()) {
+        setProperty("mostrata", true);
+        FormShow();
+    }
+}
+
+void TDlgPelmarex::closeEvent(QCloseEvent* evento)
+{
+    if (FormCloseQuery())
+        evento->accept();
+    else
+        evento->ignore();
+}
+
+bool TDlgPelmarex::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if (oggetto == cmbFontSize->lineEdit()) {
+        if (evento->type() == QEvent::KeyPress) {
+            int tasto = static_cast<QKeyEvent*>(evento)->key();
+            if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
+                cmbFontSizeClick();
+                return true;  // the key goes no further
+            }
+        } else if (evento->type() == QEvent::FocusOut && cmbFontSize->lineEdit()->isModified()) {
+            cmbFontSizeClick();
+        }
+    }
+    return QMainWindow::eventFilter(oggetto, evento);
+}

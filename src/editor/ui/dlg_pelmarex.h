@@ -1,0 +1,135 @@
+#pragma once
+// Pelmarex's main window: one rich-text document with its file, edit, print and
+// formatting commands, and the question before unsaved changes are lost.
+#include "editor/foglio_stili.h"
+#include "editor/ui/stampa_documento.h"
+
+#include <QMainWindow>
+
+#include <string>
+
+class QAction;
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QPrinter;
+class QTextEdit;
+class QToolButton;
+
+// A file chosen in an open or save dialog: the path (empty when cancelled) and the
+// number of the chosen format, from 1.
+struct SceltaFile {
+    std::string percorso;
+    int formato = 1;
+};
+
+class TDlgPelmarex : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TDlgPelmarex(QWidget* genitore = nullptr);
+    ~TDlgPelmarex() override;
+
+    // Document commands.
+    bool confermaSalvataggio();
+    bool salvaDocumento();
+    bool salvaDocumentoCome();
+    void apriDocumento();
+    void nuovoDocumento();
+    void FormShow();
+    bool FormCloseQuery() { return confermaSalvataggio(); }
+    void FormHelp();
+    void mitNewClick() { nuovoDocumento(); }
+    void mitOpenClick() { apriDocumento(); }
+    void mitSaveClick() { salvaDocumento(); }
+    void mitSaveAsClick() { salvaDocumentoCome(); }
+    void mitClearClick();
+    void mitExitClick() { close(); }
+    void btmExitClick() { close(); }
+
+    // Printing.
+    void mitPrintPreviewClick();
+    void mitPrintClick();
+    void mitImpPrintClick();
+
+    // Editing and formatting.
+    void mitUndoClick();
+    void mitRedoClick();
+    void mitCutClick();
+    void mitCopyClick();
+    void mitPasteClick();
+    void mitDeleteClick();
+    void mitSelAllClick();
+    void mitInsDisegnoClick();
+    void cmbFontClick();
+    void cmbFontSizeClick();
+    void FontStyleButtonClick(QToolButton* pulsante);
+    void btnApplyPara();
+    void rveCurTextStyleChanged();
+    void rveCurParaStyleChanged();
+    int allineamentoScelto() const;
+    void mostraAllineamento(int allineamento);
+
+    bool modificato() const;
+    const std::string& documento() const { return nomeDocumento; }
+
+    QTextEdit* rve;
+    FoglioStili rvs;
+    StampaDocumento RVPrint1;
+    QLabel* pannello0;
+    QLabel* pannello1;
+    QComboBox* cmbFont;
+    QComboBox* cmbFontSize;
+    QToolButton* btnBold;
+    QToolButton* btnItalic;
+    QToolButton* btnUnderline;
+    QToolButton* btnLeft;
+    QToolButton* btnCenter;
+    QToolButton* btnRight;
+    QToolButton* btnJustify;
+    QAction* mitNew;
+    QAction* mitOpen;
+    QAction* mitSave;
+    QAction* mitSaveAs;
+    QAction* mitClear;
+    QAction* mitImpPrint;
+    QAction* mitPrintPreview;
+    QAction* mitPrint;
+    QAction* mitExit;
+    QAction* mitUndo;
+    QAction* mitRedo;
+    QAction* mitInsDisegno;
+    QAction* mitCut;
+    QAction* mitCopy;
+    QAction* mitPaste;
+    QAction* mitDelete;
+    QAction* mitSelAll;
+    QToolButton* btmExit;
+
+protected:
+    // The common dialogs, apart so that a test can answer them.
+    virtual SceltaFile chiediFileApertura(const std::string& titolo, const QStringList& filtri);
+    virtual SceltaFile chiediFileSalvataggio(const std::string& titolo, const QStringList& filtri);
+    virtual std::string chiediImmagine(const std::string& titolo, const QStringList& filtri);
+    virtual bool chiediStampante(QPrinter& stampante);
+
+    void closeEvent(QCloseEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
+    void FormCreate();
+    void creaComandi();
+    void creaBarra();
+    void applicaConversione(int codice);
+    bool caricaFileTesto(const std::string& percorso, int formato);
+    void documentoCaricato();
+    void rveChange();
+
+    std::string nomeDocumento;
+    std::string titoloHtml;
+    std::string cartellaDialoghi;
+    std::string nomeCarattere;
+    int dimensioneCarattere = 12;
+    int aggiornandoControlli = 0;
+    QButtonGroup* gruppoAllineamento;
+};

@@ -1,0 +1,205 @@
+// The document commands of the main window: new, open, save, save as, clear.
+#include "editor/ui/dlg_pelmarex.h"
+
+#include "editor/ui/documento_qt.h"
+#include "editor/ui/file_documento.h"
+#include "foundation/testi.h"
+#include "platform/interfaccia_utente.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include <filesystem>
+
+namespace {
+QString nomeSenzaCartella(const std::string& percorso)
+{
+    return QFileInfo(QString::fromStdString(percorso)).fileName();
+}
+
+class CursoreAttesa {
+public:
+    CursoreAttesa() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~CursoreAttesa() { QApplication::restoreOverrideCursor(); }
+};
+
+SceltaFile dialogoFile(QWidget* genitore, QFileDialog::AcceptMode modo, const std::string& titolo,
+                       const QStringList& filtri, const std::string& cartella)
+{
+    QFileDialog dialogo(genitore, QString::fromStdString(titolo), QString::fromStdString(cartella));
+    dialogo.setAcceptMode(modo);
+    dialogo.setFileMode(modo == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialogo.setDefaultSuffix("rtf");
+    QStringList filtriQt;
+    for (QString f : filtri)
+        filtriQt << f.replace(';', ' ');
+    dialogo.setNameFilters(filtriQt);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return {};
+    return {dialogo.selectedFiles().front().toStdString(),
+            static_cast<int>(std::max<qsizetype>(0, filtriQt.indexOf(dialogo.selectedNameFilter()))) + 1};
+}
+}
+
+SceltaFile TDlgPelmarex::chiediFileApertura(const std::string& titolo, const QStringList& filtri)
+{
+    return dialogoFile(this, QFileDialog::AcceptOpen, titolo, filtri, cartellaDialoghi);
+}
+
+SceltaFile TDlgPelmarex::chiediFileSalvataggio(const std::string& titolo, const QStringList& filtri)
+{
+    return dialogoFile(this, QFileDialog::AcceptSave, titolo, filtri, cartellaDialoghi);
+}
+
+bool TDlgPelmarex::confermaSalvataggio()
+{
+    if (!modificato())
+        return true;
+    int risposta = interfacciaUtente().mostraBox(TipoBox::DomandaAnnulla, caricaTesto(10095), caricaTesto(10094));
+    if (risposta == IDYES)
+        return salvaDocumento();
+    return risposta == IDNO;
+}
+
+void TDlgPelmarex::nuovoDocumento()
+{
+    if (!confermaSalvataggio())
+        return;
+    nomeDocumento.clear();
+    pannello0->clear();
+    setWindowTitle(QString::fromStdString(caricaTesto(10572)));
+    rve->clear();
+    rve->setCurrentCharFormat(formatoQt(FormatoCarattere()));
+    rvs.azzera();
+    // A new document has nothing to save, whatever the one before had.
+    rve->document()->setModified(false);
+    rveCurTextStyleChanged();
+}
+
+void TDlgPelmarex::FormShow()
+{
+    std::error_code ec;
+    if (!nomeDocumento.empty() && std::filesystem::is_regular_file(nomeDocumento, ec)) {
+        rve->clear();
+        caricaRtf(*rve->document(), nomeDocumento);
+        documentoCaricato();
+        setWindowTitle(nomeSenzaCartella(nomeDocumento));
+    } else {
+        nuovoDocumento();
+    }
+    rve->setFocus();
+}
+
+void TDlgPelmarex::documentoCaricato()
+{
+    rve->document()->setModified(false);
+    rve->moveCursor(QTextCursor::Start);
+    rvs.azzera();
+    rveCurTextStyleChanged();
+    rveCurParaStyleChanged();
+    pannello0->clear();
+}
+
+bool TDlgPelmarex::salvaDocumento()
+{
+    if (nomeDocumento.empty())
+        return salvaDocumentoCome();
+    // A failed save is reported and leaves the document marked as changed.
+    if (!salvaRtf(*rve->document(), nomeDocumento)) {
+        erroreId(10081);
+        return false;
+    }
+    rve->document()->setModified(false);
+    pannello0->clear();
+    return true;
+}
+
+bool TDlgPelmarex::salvaDocumentoCome()
+{
+    SceltaFile scelta = chiediFileSalvataggio(caricaTesto(10083), {"RTF (*.rtf)", "Text (*.txt)", "Unicode (*.txt)",
+                                                                   "HTML - CSS (*.htm;*.html)", "HTML - (*.htm;*.html)"});
+    if (scelta.percorso.empty())
+        return false;
+    bool riuscito = false;
+    {
+        CursoreAttesa attesa;
+        const QTextDocument& doc = *rve->document();
+        switch (scelta.formato) {
+        case 1: riuscito = salvaRtf(doc, scelta.percorso); break;
+        case 2: riuscito = salvaTesto(doc, scelta.percorso, Codifica::Ansi); break;
+        case 3: riuscito = salvaTesto(doc, scelta.percorso, Codifica::Utf16); break;
+        default: riuscito = salvaHtml(doc, scelta.percorso, titoloHtml, "img"); break;
+        }
+    }
+    if (!riuscito) {
+        erroreId(10081);
+        return false;
+    }
+    // Saved as rich text, the file becomes the document; the other formats are copies.
+    if (scelta.formato == 1) {
+        nomeDocumento = scelta.percorso;
+        rve->document()->setModified(false);
+        pannello0->clear();
+    }
+    setWindowTitle(nomeDocumento.empty() ? QString::fromStdString(caricaTesto(10572)) : nomeSenzaCartella(nomeDocumento));
+    return true;
+}
+
+void TDlgPelmarex::apriDocumento()
+{
+    if (!confermaSalvataggio())
+        return;
+    SceltaFile scelta = chiediFileApertura(caricaTesto(10084), {"RTF (*.rtf)", "Text (*.txt)", "ANSI (*.txt)", "Unicode (*.txt)"});
+    if (scelta.percorso.empty())
+        return;
+    bool riuscito = false;
+    {
+        CursoreAttesa attesa;
+        QTextCharFormat stileTesto = rve->currentCharFormat();
+        QTextBlockFormat stileParagrafo = rve->textCursor().blockFormat();
+        rve->clear();
+        QTextCursor c(rve->document());
+        c.setBlockFormat(stileParagrafo);
+        rve->setCurrentCharFormat(stileTesto);
+        if (scelta.formato == 1)
+            riuscito = caricaRtf(*rve->document(), scelta.percorso);
+        else
+            riuscito = caricaFileTesto(scelta.percorso, scelta.formato);
+    }
+    if (!riuscito) {
+        interfacciaUtente().mostraBox(TipoBox::Errore, caricaTesto(10315), caricaTesto(10082));
+        // An unreadable file does not become the target of Save, which would replace it.
+        nomeDocumento.clear();
+        setWindowTitle(QString::fromStdString(caricaTesto(10572)));
+        documentoCaricato();
+        return;
+    }
+    nomeDocumento = scelta.percorso;
+    documentoCaricato();
+    setWindowTitle(nomeSenzaCartella(nomeDocumento));
+}
+
+bool TDlgPelmarex::caricaFileTesto(const std::string& percorso, int formato)
+{
+    auto byte = leggiFileIntero(percorso);
+    if (!byte)
+        return false;
+    Codifica trovata = rilevaCodifica(*byte);
+    Codifica codifica = formato == 3 ? Codifica::Ansi
+                      : formato == 4 ? (trovata == Codifica::Utf8 ? Codifica::Utf8 : Codifica::Utf16)
+                      : trovata;
+    QString testo = QString::fromStdString(testoDaByte(*byte, codifica));
+    testo.remove(QChar('\r'));
+    QTextCursor c(rve->document());
+    c.insertText(testo, rve->currentCharFormat());
+    return true;
+}
+
+void TDlgPelmarex::mitClearClick()
+{
+    rve->clear();
+}

@@ -1,0 +1,315 @@
+#include "editor/ui/documento_qt.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QUrl>
+
+namespace {
+// Twips per screen pixel at 96 dots per inch.
+constexpr double twipPerPixel = 15.0;
+// The width a table fills when its columns carry no width: an A4 page less 20 mm margins.
+constexpr int larghezzaPaginaTwip = 9638;
+
+}
+
+Qt::Alignment allineamentoQt(int a)
+{
+    switch (a) {
+    case allDestra: return Qt::AlignRight;
+    case allCentro: return Qt::AlignHCenter;
+    case allGiustificato: return Qt::AlignJustify;
+    default: return Qt::AlignLeft;
+    }
+}
+
+int allineamentoDaQt(Qt::Alignment a)
+{
+    if (a & Qt::AlignHCenter) return allCentro;
+    if (a & Qt::AlignJustify) return allGiustificato;
+    if (a & Qt::AlignRight) return allDestra;
+    return allSinistra;
+}
+
+namespace {
+QColor coloreQt(uint32_t rgb)
+{
+    return QColor(static_cast<int>((rgb >> 16) & 255), static_cast<int>((rgb >> 8) & 255), static_cast<int>(rgb & 255));
+}
+
+class Caricatore {
+public:
+    explicit Caricatore(QTextDocument& doc) : doc_(doc) {}
+
+    void paragrafo(QTextCursor& c, const Paragrafo& p)
+    {
+        QTextBlockFormat bf = c.blockFormat();
+        bf.setAlignment(allineamentoQt(p.allineamento));
+        c.setBlockFormat(bf);
+        for (const Segmento& s : p.segmenti) {
+            QTextCharFormat f = formatoQt(s.formato);
+            if (s.immagine) {
+                immagine(c, *s.immagine, f);
+                continue;
+            }
+            QString t = QString::fromStdString(s.testo);
+            t.replace(QChar('\n'), QChar::LineSeparator);
+            c.insertText(t, f);
+        }
+        if (!p.segmenti.empty() && !p.segmenti.front().immagine)
+            c.setBlockCharFormat(formatoQt(p.segmenti.front().formato));
+    }
+
+    void tabella(QTextCursor& c, const Tabella& t)
+    {
+        int colonne = 0;
+        for (const auto& riga : t.righe)
+            colonne = std::max(colonne, static_cast<int>(riga.size()));
+        if (colonne == 0)
+            return;
+        QTextTableFormat tf;
+        tf.setBorder(1);
+        tf.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        tf.setBorderCollapse(true);
+        tf.setCellSpacing(0);
+        tf.setCellPadding(2);
+        tf.setAlignment(allineamentoQt(t.allineamento));
+        QList<QTextLength> larghezze;
+        for (int k = 0; k < colonne; ++k) {
+            int tw = k < static_cast<int>(t.righe.front().size()) ? t.righe.front()[static_cast<size_t>(k)].larghezzaTwip : 0;
+            larghezze.append(tw > 0 ? QTextLength(QTextLength::FixedLength, tw / twipPerPixel) : QTextLength());
+        }
+        tf.setColumnWidthConstraints(larghezze);
+        QTextTable* qt = c.insertTable(static_cast<int>(t.righe.size()), colonne, tf);
+        for (size_t r = 0; r < t.righe.size(); ++r)
+            for (size_t k = 0; k < t.righe[r].size(); ++k)
+                cella(qt->cellAt(static_cast<int>(r), static_cast<int>(k)), t.righe[r][k]);
+    }
+
+private:
+    void cella(QTextTableCell qc, const Cella& cella)
+    {
+        QTextCursor c = qc.firstCursorPosition();
+        for (size_t i = 0; i < cella.paragrafi.size(); ++i) {
+            if (i > 0)
+                c.insertBlock();
+            paragrafo(c, cella.paragrafi[i]);
+        }
+        // The cell's format is its first block's character format: set it last.
+        if (cella.sfondo) {
+            QTextCharFormat cf = qc.format();
+            cf.setBackground(coloreQt(*cella.sfondo));
+            qc.setFormat(cf);
+        }
+    }
+
+    void immagine(QTextCursor& c, const Immagine& im, const QTextCharFormat& f)
+    {
+        QString nome = QString("immagine://%1").arg(++contaImmagini_);
+        QByteArray dati(reinterpret_cast<const char*>(im.dati.data()), static_cast<qsizetype>(im.dati.size()));
+        doc_.addResource(QTextDocument::ImageResource, QUrl(nome), dati);
+        QTextImageFormat fi;
+        fi.merge(f);
+        fi.setName(nome);
+        if (im.larghezzaTwip > 0 && im.altezzaTwip > 0) {
+            fi.setWidth(im.larghezzaTwip / twipPerPixel);
+            fi.setHeight(im.altezzaTwip / twipPerPixel);
+        }
+        c.insertImage(fi);
+    }
+
+    QTextDocument& doc_;
+    int contaImmagini_ = 0;
+};
+
+class Lettore {
+public:
+    explicit Lettore(const QTextDocument& doc) : doc_(doc) {}
+
+    void cornice(const QTextFrame* fr, std::vector<Blocco>& blocchi)
+    {
+        for (auto it = fr->begin(); !it.atEnd(); ++it) {
+            if (QTextFrame* f = it.currentFrame()) {
+                if (auto* t = qobject_cast<QTextTable*>(f))
+                    blocchi.emplace_back(tabella(*t));
+                else
+                    cornice(f, blocchi);  // other frames give their paragraphs
+            } else if (it.currentBlock().isValid()) {
+                blocchi.emplace_back(paragrafo(it.currentBlock()));
+            }
+        }
+    }
+
+private:
+    Paragrafo paragrafo(const QTextBlock& b)
+    {
+        Paragrafo p;
+        p.allineamento = allineamentoDaQt(b.blockFormat().alignment());
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            QTextFragment fr = it.fragment();
+            QTextCharFormat cf = fr.charFormat();
+            FormatoCarattere f = formatoDaQt(cf, doc_.defaultFont());
+            if (cf.isImageFormat()) {
+                for (int k = 0; k < fr.length(); ++k)
+                    if (auto im = immagine(cf.toImageFormat())) {
+                        Segmento s;
+                        s.formato = f;
+                        s.immagine = std::move(*im);
+                        p.segmenti.push_back(std::move(s));
+                    }
+                continue;
+            }
+            QString t = fr.text();
+            t.replace(QChar::LineSeparator, QChar('\n'));
+            t.replace(QChar::ParagraphSeparator, QChar('\n'));
+            t.remove(QChar::ObjectReplacementCharacter);
+            if (t.isEmpty())
+                continue;
+            if (!p.segmenti.empty() && !p.segmenti.back().immagine && p.segmenti.back().formato == f) {
+                p.segmenti.back().testo += t.toStdString();
+            } else {
+                Segmento s;
+                s.testo = t.toStdString();
+                s.formato = f;
+                p.segmenti.push_back(std::move(s));
+            }
+        }
+        return p;
+    }
+
+    std::optional<Immagine> immagine(const QTextImageFormat& fi)
+    {
+        QVariant v = doc_.resource(QTextDocument::ImageResource, QUrl(fi.name()));
+        Immagine im;
+        QByteArray dati;
+        QImage qi;
+        if (v.userType() == QMetaType::QByteArray)
+            dati = v.toByteArray();
+        else if (v.canConvert<QImage>())
+            qi = v.value<QImage>();
+        if (dati.startsWith("\xFF\xD8")) {
+            im.formato = "jpeg";
+        } else if (dati.startsWith("\x89PNG")) {
+            im.formato = "png";
+        } else {
+            if (qi.isNull() && !qi.loadFromData(dati))
+                return std::nullopt;
+            dati.clear();
+            QBuffer buffer(&dati);
+            buffer.open(QIODevice::WriteOnly);
+            qi.save(&buffer, "PNG");
+            im.formato = "png";
+        }
+        if (qi.isNull() && (fi.width() <= 0 || fi.height() <= 0))
+            qi.loadFromData(dati);
+        im.dati.assign(dati.begin(), dati.end());
+        double w = fi.width() > 0 ? fi.width() : qi.width();
+        double h = fi.height() > 0 ? fi.height() : qi.height();
+        im.larghezzaTwip = qRound(w * twipPerPixel);
+        im.altezzaTwip = qRound(h * twipPerPixel);
+        return im;
+    }
+
+    Tabella tabella(const QTextTable& t)
+    {
+        Tabella tab;
+        QTextTableFormat tf = t.format();
+        tab.allineamento = allineamentoDaQt(tf.alignment());
+        QList<QTextLength> vincoli = tf.columnWidthConstraints();
+        for (int r = 0; r < t.rows(); ++r) {
+            std::vector<Cella> riga;
+            for (int k = 0; k < t.columns(); ++k) {
+                QTextTableCell qc = t.cellAt(r, k);
+                if (qc.row() != r || qc.column() != k)
+                    continue;  // covered by a merged cell
+                Cella c;
+                c.larghezzaTwip = larghezzaColonna(vincoli, k, t.columns());
+                QBrush sfondo = qc.format().background();
+                if (sfondo.style() != Qt::NoBrush)
+                    c.sfondo = sfondo.color().rgb() & 0xFFFFFF;
+                for (auto it = qc.begin(); !it.atEnd(); ++it)
+                    if (it.currentBlock().isValid())
+                        c.paragrafi.push_back(paragrafo(it.currentBlock()));
+                riga.push_back(std::move(c));
+            }
+            tab.righe.push_back(std::move(riga));
+        }
+        return tab;
+    }
+
+    static int larghezzaColonna(const QList<QTextLength>& vincoli, int k, int colonne)
+    {
+        if (k < vincoli.size()) {
+            const QTextLength& l = vincoli[k];
+            if (l.type() == QTextLength::FixedLength)
+                return qRound(l.rawValue() * twipPerPixel);
+            if (l.type() == QTextLength::PercentageLength)
+                return qRound(l.rawValue() * larghezzaPaginaTwip / 100);
+        }
+        return larghezzaPaginaTwip / std::max(1, colonne);
+    }
+
+    const QTextDocument& doc_;
+};
+}
+
+QTextCharFormat formatoQt(const FormatoCarattere& f)
+{
+    QTextCharFormat q;
+    q.setFontFamilies(QStringList{QString::fromStdString(f.font)});
+    q.setFontPointSize(f.mezziPunti / 2.0);
+    q.setFontWeight(f.grassetto ? QFont::Bold : QFont::Normal);
+    q.setFontItalic(f.corsivo);
+    q.setFontUnderline(f.sottolineato);
+    q.setForeground(coloreQt(f.colore));
+    return q;
+}
+
+FormatoCarattere formatoDaQt(const QTextCharFormat& q, const QFont& predefinito)
+{
+    FormatoCarattere f;
+    QStringList famiglie = q.fontFamilies().toStringList();
+    f.font = (famiglie.isEmpty() ? predefinito.family() : famiglie.front()).toStdString();
+    double punti = q.hasProperty(QTextFormat::FontPointSize) ? q.fontPointSize() : predefinito.pointSizeF();
+    f.mezziPunti = punti > 0 ? qRound(punti * 2) : 24;
+    f.grassetto = q.hasProperty(QTextFormat::FontWeight) ? q.fontWeight() >= QFont::Bold : predefinito.bold();
+    f.corsivo = q.fontItalic();
+    f.sottolineato = q.fontUnderline();
+    if (q.foreground().style() != Qt::NoBrush)
+        f.colore = q.foreground().color().rgb() & 0xFFFFFF;
+    return f;
+}
+
+void caricaDocumentoQt(const DocumentoRtf& documento, QTextDocument& destinazione)
+{
+    destinazione.clear();
+    Caricatore caricatore(destinazione);
+    QTextCursor c(&destinazione);
+    c.beginEditBlock();
+    bool bloccoLibero = true;  // the cursor stands in an empty block nothing has used
+    for (const Blocco& b : documento.blocchi) {
+        if (auto* p = std::get_if<Paragrafo>(&b)) {
+            if (!bloccoLibero)
+                c.insertBlock();
+            caricatore.paragrafo(c, *p);
+            bloccoLibero = false;
+        } else {
+            // A table goes after the block the cursor stands in, without a new one.
+            caricatore.tabella(c, std::get<Tabella>(b));
+            c.movePosition(QTextCursor::End);  // the empty block Qt leaves after a table
+            bloccoLibero = true;
+        }
+    }
+    c.endEditBlock();
+}
+
+DocumentoRtf documentoDaQt(const QTextDocument& sorgente)
+{
+    DocumentoRtf d;
+    Lettore(sorgente).cornice(sorgente.rootFrame(), d.blocchi);
+    return d;
+}

@@ -1,0 +1,166 @@
+// Rich text read and written back: formatting, tables and pictures survive a round trip,
+// and damaged text gives what it holds without failing.
+#include "editor/lettore_rtf.h"
+#include "editor/scrittore_rtf.h"
+#include "editor/testo_semplice.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+Segmento seg(const std::string& testo, FormatoCarattere f = {})
+{
+    Segmento s;
+    s.testo = testo;
+    s.formato = std::move(f);
+    return s;
+}
+
+Paragrafo par(std::vector<Segmento> segmenti, int allineamento = allSinistra)
+{
+    Paragrafo p;
+    p.segmenti = std::move(segmenti);
+    p.allineamento = allineamento;
+    return p;
+}
+
+Cella cella(const std::string& testo, int larghezza, std::optional<uint32_t> sfondo = {})
+{
+    Cella c;
+    c.paragrafi.push_back(par({seg(testo)}, allCentro));
+    c.larghezzaTwip = larghezza;
+    c.sfondo = sfondo;
+    return c;
+}
+
+// A report-like document: a bold red title, mixed runs, accented and Greek letters, a
+// two-row table with a shaded heading, a picture.
+DocumentoRtf documentoReport()
+{
+    FormatoCarattere titolo;
+    titolo.font = "Arial";
+    titolo.mezziPunti = 28;
+    titolo.grassetto = true;
+    titolo.colore = 0xFF0000;
+    FormatoCarattere corsivo;
+    corsivo.corsivo = true;
+    corsivo.sottolineato = true;
+    FormatoCarattere simbolo;
+    simbolo.font = "Symbol";
+    simbolo.mezziPunti = 21;
+
+    DocumentoRtf d;
+    d.blocchi.push_back(par({seg("RELAZIONE DI CALCOLO", titolo)}, allCentro));
+    d.blocchi.push_back(par({seg("Tensione "), seg("s", simbolo), seg(" = 1.5 N/mm² {città}\\\tfine", corsivo),
+                             seg(" α€ 😀\nriga")}, allGiustificato));
+    d.blocchi.push_back(Paragrafo{});
+    Tabella t;
+    t.allineamento = allCentro;
+    t.righe.push_back({cella("Comb.", 1200, 0xC0C0C0), cella("N [kN]", 2400, 0xC0C0C0)});
+    t.righe.push_back({cella("1", 1200), cella("-125.3", 2400)});
+    t.righe[1][1].paragrafi.push_back(par({seg("seconda riga")}, allDestra));
+    d.blocchi.push_back(t);
+    Immagine im;
+    im.formato = "png";
+    im.dati = {0x89, 'P', 'N', 'G', 0, 1, 2, 0xFF};
+    im.larghezzaTwip = 1500;
+    im.altezzaTwip = 750;
+    Segmento figura;
+    figura.immagine = im;
+    d.blocchi.push_back(par({figura}, allCentro));
+    d.blocchi.push_back(par({seg("Fine")}, allDestra));
+    return d;
+}
+}
+
+TEST(Rtf, AReportDocumentReadsBackEqual)
+{
+    DocumentoRtf d = documentoReport();
+    std::string rtf = scriviRtf(d);
+    EXPECT_EQ(rtf.rfind("{\\rtf1\\ansi\\ansicpg1252", 0), 0u);
+    EXPECT_NE(rtf.find("\\'b2"), std::string::npos);     // '²' in the code page
+    EXPECT_NE(rtf.find("\\u945?"), std::string::npos);   // 'α' beyond it
+    EXPECT_NE(rtf.find("\\u-10179?\\u-8704?"), std::string::npos);  // an emoji as two halves
+    EXPECT_EQ(leggiRtf(rtf), d);
+    EXPECT_EQ(scriviRtf(leggiRtf(rtf)), rtf);
+}
+
+TEST(Rtf, ReadsWhatAWordProcessorWrites)
+{
+    const char* rtf =
+        "{\\rtf1\\ansi\\ansicpg1252\\deff1{\\fonttbl{\\f0\\froman\\fcharset0 Times New Roman;}"
+        "{\\f1\\fswiss\\fcharset0{\\*\\panose 020b0604020202020204}Arial;}}\n"
+        "{\\colortbl ;\\red0\\green128\\blue0;\\red255\\green255\\blue0;}\n"
+        "{\\stylesheet{\\s0 Normal;}}{\\info{\\title Prova}}{\\*\\generator Qualcosa;}\n"
+        "\\viewkind4\\uc1\\pard\\qc\\fs20 Caff\\'e8 \\b grassetto\\b0  \\cf1 verde\\cf0\\par\n"
+        "\\pard{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt link}}\\u8364\\'80\\tab x\\par\n"
+        "\\trowd\\trqc\\clcbpat2\\cellx1000\\cellx3000\n"
+        "\\pard\\intbl A\\cell\\pard\\intbl\\qr B\\cell\\row\n"
+        "\\pard{\\*\\shppict{\\pict\\jpegblip\\picw10\\pich20 ffd8ffd9}}{\\nonshppict{\\pict\\wmetafile8 0102}}\\par\n"
+        "}";
+    DocumentoRtf d = leggiRtf(rtf);
+    ASSERT_EQ(d.blocchi.size(), 4u);
+    const auto& p0 = std::get<Paragrafo>(d.blocchi[0]);
+    EXPECT_EQ(p0.allineamento, allCentro);
+    ASSERT_EQ(p0.segmenti.size(), 4u);
+    EXPECT_EQ(p0.segmenti[0].testo, "Caffè ");
+    EXPECT_EQ(p0.segmenti[0].formato.font, "Arial");  // \deff1
+    EXPECT_EQ(p0.segmenti[0].formato.mezziPunti, 20);
+    EXPECT_TRUE(p0.segmenti[1].formato.grassetto);
+    EXPECT_EQ(p0.segmenti[3].testo, "verde");
+    EXPECT_EQ(p0.segmenti[3].formato.colore, 0x008000u);
+    // Field code dropped, its shown text kept; the \uN fallback character skipped.
+    EXPECT_EQ(std::get<Paragrafo>(d.blocchi[1]).segmenti.at(0).testo, "link€\tx");
+    const auto& t = std::get<Tabella>(d.blocchi[2]);
+    EXPECT_EQ(t.allineamento, allCentro);
+    ASSERT_EQ(t.righe.size(), 1u);
+    ASSERT_EQ(t.righe[0].size(), 2u);
+    EXPECT_EQ(t.righe[0][0].sfondo, std::optional<uint32_t>(0xFFFF00));
+    EXPECT_EQ(t.righe[0][1].larghezzaTwip, 2000);
+    EXPECT_EQ(t.righe[0][1].paragrafi.at(0).allineamento, allDestra);
+    EXPECT_EQ(t.righe[0][1].paragrafi.at(0).segmenti.at(0).testo, "B");
+    // Only the PNG or JPEG copy of a picture is kept, sized from its pixels.
+    const auto& figura = std::get<Paragrafo>(d.blocchi[3]).segmenti;
+    ASSERT_EQ(figura.size(), 1u);
+    EXPECT_EQ(figura[0].immagine->formato, "jpeg");
+    EXPECT_EQ(figura[0].immagine->dati, (std::vector<uint8_t>{0xFF, 0xD8, 0xFF, 0xD9}));
+    EXPECT_EQ(figura[0].immagine->larghezzaTwip, 150);
+}
+
+TEST(Rtf, DamagedTextGivesWhatItHolds)
+{
+    std::string buono = scriviRtf(documentoReport());
+    // Cut anywhere: the reader keeps what came before and never fails.
+    for (size_t n = 0; n < buono.size(); n += 7)
+        leggiRtf(std::string_view(buono).substr(0, n));
+
+    size_t inTabella = buono.find("N [kN]");
+    DocumentoRtf tagliato = leggiRtf(std::string_view(buono).substr(0, inTabella + 3));
+    ASSERT_EQ(tagliato.blocchi.size(), 4u);
+    const auto& t = std::get<Tabella>(tagliato.blocchi[3]);
+    EXPECT_EQ(t.righe.at(0).at(1).paragrafi.at(0).segmenti.at(0).testo, "N [");
+
+    struct Caso { const char* nome; std::string rtf; std::string testo; };
+    const Caso casi[] = {
+        {"not rich text at all", "testo semplice", "testo semplice\n"},
+        {"stray closing braces", "{\\rtf1 a}}} b}", "a b\n"},
+        {"unknown words and symbols", "{\\rtf1\\zzz12 a\\|\\-b\\'zz}", "abzz\n"},
+        {"binary data past the end", "{\\rtf1 a{\\bin999999 xyz", "a\n"},
+        {"huge parameters", "{\\rtf1\\fs99999999999999\\f-99999999999 a\\cf99999 b}", "ab\n"},
+        {"cell without row", "{\\rtf1\\trowd\\cellx100\\intbl a\\cell\\pard b\\par}", "a\nb\n"},
+        {"deep nesting", std::string(100000, '{') + "\\rtf1 x" + std::string(10, '}'), ""},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(testoSemplice(leggiRtf(c.rtf)), c.testo) << c.nome;
+}
+
+TEST(Rtf, PlainTextHasOneLinePerParagraphAndTabsBetweenCells)
+{
+    EXPECT_EQ(testoSemplice(documentoReport()),
+              "RELAZIONE DI CALCOLO\n"
+              "Tensione s = 1.5 N/mm² {città}\\\tfine α€ 😀\nriga\n"
+              "\n"
+              "Comb.\tN [kN]\n"
+              "1\t-125.3 seconda riga\n"
+              "\n"
+              "Fine\n");
+}

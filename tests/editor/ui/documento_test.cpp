@@ -1,0 +1,226 @@
+// The main window's documents: start-up from the profile, open, save and save as in every
+// format, the question before changes are lost.
+#include "pelmarex_prova.h"
+
+#include "editor/lettore_rtf.h"
+#include "editor/ui/documento_qt.h"
+#include "platform/interfaccia_utente.h"
+
+#include <QTextDocument>
+#include <cstring>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+const char* rtfReport =
+    "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil Times New Roman;}{\\f1\\fnil Arial;}}\n"
+    "{\\colortbl;\\red0\\green0\\blue0;\\red255\\green0\\blue0;\\red192\\green192\\blue192;}\n"
+    "\\pard\\qc\\plain\\f1\\fs28\\b RELAZIONE\\par\n"
+    "\\pard\\plain\\f0\\fs24 Tensione \\plain\\f0\\fs24\\cf2\\i verifica negativa\\par\n"
+    "\\trowd\\clcbpat3\\cellx1500\\clcbpat3\\cellx3000\\pard\\intbl\\qc Comb.\\cell\\pard\\intbl\\qc N\\cell\\row\n"
+    "\\trowd\\cellx1500\\cellx3000\\pard\\intbl 1\\cell\\pard\\intbl\\qr -12.5\\cell\\row\n"
+    "\\pard Fine caff\\'e8\\par}";
+
+using ProvaDocumento = ProvaEditor;
+}
+
+TEST_F(ProvaDocumento, StartsWithTheFileNamedInTheProfile)
+{
+    std::string percorso = scriviFile("Relaz.rtf", rtfReport);
+    impostaArgomento("\"" + percorso + "\"");
+    PelmarexProva f;
+    f.show();
+    EXPECT_EQ(f.windowTitle(), "Relaz.rtf");
+    EXPECT_EQ(f.documento(), percorso);
+    EXPECT_FALSE(f.modificato());
+    DocumentoRtf d = documentoDaQt(*f.rve->document());
+    ASSERT_GE(d.blocchi.size(), 4u);
+    const Paragrafo& titolo = std::get<Paragrafo>(d.blocchi[0]);
+    EXPECT_EQ(titolo.allineamento, allCentro);
+    EXPECT_EQ(titolo.segmenti.at(0).formato.font, "Arial");
+    EXPECT_TRUE(titolo.segmenti.at(0).formato.grassetto);
+    EXPECT_EQ(std::get<Paragrafo>(d.blocchi[1]).segmenti.at(1).formato.colore, 0xFF0000u);
+    const Tabella& t = std::get<Tabella>(d.blocchi[2]);
+    EXPECT_EQ(t.righe.at(1).at(1).paragrafi.at(0).segmenti.at(0).testo, "-12.5");
+    EXPECT_EQ(t.righe.at(0).at(0).sfondo, std::optional<uint32_t>(0xC0C0C0));
+    EXPECT_EQ(std::get<Paragrafo>(d.blocchi[3]).segmenti.at(0).testo, "Fine caffè");
+}
+
+TEST_F(ProvaDocumento, AnEmptyOrMissingStartFileGivesAnUnnamedDocument)
+{
+    for (const std::string& argomento : std::vector<std::string>{"\"\"", "", "\"" + (cartella / "manca.rtf") + "\""}) {
+        RegistratoreUtente ui;
+        impostaArgomento(argomento);
+        PelmarexProva f;
+        f.show();
+        EXPECT_EQ(f.windowTitle(), "Senzanome") << argomento;
+        EXPECT_TRUE(f.rve->document()->isEmpty());
+        EXPECT_EQ(ui.contaBox(), 0);
+    }
+}
+
+TEST_F(ProvaDocumento, SavedAndReloadedTheDocumentIsEqual)
+{
+    std::string percorso = scriviFile("Relaz.rtf", rtfReport);
+    PelmarexProva f;
+    f.scelte.push_back({percorso, 1});
+    f.apriDocumento();
+    ASSERT_EQ(f.documento(), percorso);
+    DocumentoRtf aperto = documentoDaQt(*f.rve->document());
+    ASSERT_TRUE(f.salvaDocumento());
+    EXPECT_FALSE(f.modificato());
+    EXPECT_NE(leggiByteFile(percorso), std::vector<uint8_t>(rtfReport, rtfReport + strlen(rtfReport)));
+
+    PelmarexProva g;
+    g.scelte.push_back({percorso, 1});
+    g.apriDocumento();
+    EXPECT_EQ(documentoDaQt(*g.rve->document()), aperto);
+}
+
+TEST_F(ProvaDocumento, ADamagedFileLoadsWhatItHolds)
+{
+    std::string rtf = rtfReport;
+    std::string percorso = scriviFile("rotto.rtf", rtf.substr(0, rtf.find("-12")) + "}}}\\'");
+    RegistratoreUtente ui;
+    impostaArgomento(percorso);
+    PelmarexProva f;
+    f.show();
+    EXPECT_EQ(ui.contaBox(), 0);
+    DocumentoRtf d = documentoDaQt(*f.rve->document());
+    ASSERT_GE(d.blocchi.size(), 3u);
+    EXPECT_EQ(std::get<Tabella>(d.blocchi[2]).righe.size(), 2u);
+}
+
+TEST_F(ProvaDocumento, SaveAsWritesTextAndHtml)
+{
+    std::string percorso = scriviFile("Relaz.rtf", rtfReport);
+    PelmarexProva f;
+    f.scelte = {{percorso, 1}, {cartella / "r.txt", 2}, {cartella / "u.txt", 3}, {cartella / "r.htm", 4}};
+    f.apriDocumento();
+    f.rve->insertPlainText("ok ");
+    ASSERT_TRUE(f.salvaDocumentoCome());
+    ASSERT_TRUE(f.salvaDocumentoCome());
+    ASSERT_TRUE(f.salvaDocumentoCome());
+    // Copies in other formats leave the document, its name and its changes as they were.
+    EXPECT_TRUE(f.modificato());
+    EXPECT_EQ(f.documento(), percorso);
+    EXPECT_EQ(f.windowTitle(), "Relaz.rtf");
+
+    std::vector<uint8_t> ansi = leggiByteFile(cartella / "r.txt");
+    EXPECT_EQ(std::string(ansi.begin(), ansi.end()),
+              "ok RELAZIONE\nTensione verifica negativa\nComb.\tN\n1\t-12.5\nFine caff\xE8\n");
+    std::vector<uint8_t> unicode = leggiByteFile(cartella / "u.txt");
+    ASSERT_GE(unicode.size(), 4u);
+    EXPECT_EQ(unicode[0], 0xFF);
+    EXPECT_EQ(unicode[1], 0xFE);
+    EXPECT_EQ(unicode[2], 'o');
+    EXPECT_EQ(unicode[3], 0);
+    std::vector<uint8_t> html = leggiByteFile(cartella / "r.htm");
+    std::string h(html.begin(), html.end());
+    EXPECT_NE(h.find("<title>File</title>"), std::string::npos);
+    EXPECT_NE(h.find("RELAZIONE"), std::string::npos);
+    EXPECT_NE(h.find("<table"), std::string::npos);
+}
+
+TEST_F(ProvaDocumento, PicturesOfAnHtmlPageGoBesideIt)
+{
+    const char* rtf = "{\\rtf1 Figura {\\pict\\pngblip\\picwgoal300\\pichgoal300 "
+                      "89504e470d0a1a0a0000000d49484452000000010000000108020000009077"
+                      "53de0000000c4944415408d763f8cfc0000003010100c9fe92ef0000000049454e44ae426082}\\par}";
+    PelmarexProva f;
+    f.scelte = {{scriviFile("f.rtf", rtf), 1}, {cartella / "f.html", 5}};
+    f.apriDocumento();
+    ASSERT_TRUE(f.salvaDocumentoCome());
+    std::vector<uint8_t> html = leggiByteFile(cartella / "f.html");
+    EXPECT_NE(std::string(html.begin(), html.end()).find("src=\"img1.png\""), std::string::npos);
+    std::vector<uint8_t> png = leggiByteFile(cartella / "img1.png");
+    ASSERT_GE(png.size(), 8u);
+    EXPECT_EQ(png[1], 'P');
+}
+
+TEST_F(ProvaDocumento, UnsavedChangesAreAskedAbout)
+{
+    RegistratoreUtente ui;
+    PelmarexProva f;
+    f.show();
+    f.rve->insertPlainText("testo");
+    ui.risposte = {IDCANCEL};
+    EXPECT_FALSE(f.close());
+    EXPECT_EQ(ui.ultimo()->testo, "Vuoi salvare modifiche?");
+    EXPECT_EQ(ui.ultimo()->titolo, "Conferma");
+    EXPECT_EQ(ui.ultimo()->tipoBox, TipoBox::DomandaAnnulla);
+
+    // Yes on an unnamed document asks for a name; cancelling that keeps the window.
+    ui.risposte = {IDYES};
+    EXPECT_FALSE(f.close());
+    EXPECT_EQ(f.dialoghiSalvataggio, 1);
+
+    ui.risposte = {IDYES};
+    f.scelte.push_back({cartella / "nuovo.rtf", 1});
+    EXPECT_TRUE(f.close());
+    EXPECT_TRUE(esisteFile(cartella / "nuovo.rtf"));
+
+    PelmarexProva g;
+    g.show();
+    g.rve->insertPlainText("testo");
+    ui.risposte = {IDNO};
+    EXPECT_TRUE(g.close());
+    EXPECT_EQ(ui.contaBox(), 4);
+}
+
+TEST_F(ProvaDocumento, ClearAndNewAskOnlyWhenTheyShould)
+{
+    RegistratoreUtente ui;
+    PelmarexProva f;
+    f.rve->insertPlainText("testo");
+    f.mitClearClick();
+    EXPECT_EQ(ui.contaBox(), 0);
+    EXPECT_TRUE(f.rve->document()->isEmpty());
+
+    f.rve->insertPlainText("testo");
+    ui.risposte = {IDCANCEL};
+    f.nuovoDocumento();
+    EXPECT_FALSE(f.rve->document()->isEmpty());
+    ui.risposte = {IDNO};
+    f.nuovoDocumento();
+    EXPECT_TRUE(f.rve->document()->isEmpty());
+    EXPECT_FALSE(f.modificato());
+    EXPECT_EQ(f.windowTitle(), "Senzanome");
+}
+
+TEST_F(ProvaDocumento, FailuresToOpenAndToSaveAreReported)
+{
+    RegistratoreUtente ui;
+    PelmarexProva f;
+    f.scelte.push_back({cartella / "manca.rtf", 1});
+    f.apriDocumento();
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.ultimo()->testo, "Errore durante il caricamento");
+    EXPECT_EQ(ui.ultimo()->titolo, "Errore");
+    EXPECT_EQ(f.documento(), "");
+
+    f.rve->insertPlainText("testo");
+    f.scelte.push_back({cartella / "manca/x.rtf", 1});
+    EXPECT_FALSE(f.salvaDocumento());
+    EXPECT_EQ(ui.ultimo()->testo, "Errore durante il salvataggio");
+    EXPECT_TRUE(f.modificato());
+}
+
+TEST_F(ProvaDocumento, TextFilesOpenInTheirEncoding)
+{
+    struct Caso { const char* nome; std::string byte; int formato; const char* testo; };
+    const Caso casi[] = {
+        {"unicode by the text format", std::string("\xFF\xFE" "a\0\xE8\0", 6), 2, "aè"},
+        {"utf-8 by the text format", "a\xC3\xA8\r\nb", 2, "aè\nb"},
+        {"ansi", "a\xE8", 3, "aè"},
+        {"unicode format", std::string("a\0\xE8\0", 4), 4, "aè"},
+    };
+    for (const Caso& c : casi) {
+        PelmarexProva f;
+        f.scelte.push_back({scriviFile("t.txt", c.byte), c.formato});
+        f.apriDocumento();
+        EXPECT_EQ(f.rve->toPlainText().toStdString(), c.testo) << c.nome;
+        EXPECT_EQ(f.windowTitle(), "t.txt");
+        EXPECT_FALSE(f.modificato());
+    }
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The editor's main window with its common dialogs answered by the test, an own profile
+// folder and the editor's string table.
+#include "common/fixtures.h"
+#include "editor/ui/dlg_pelmarex.h"
+
+#include <deque>
+#include <gtest/gtest.h>
+
+class PelmarexProva : public TDlgPelmarex {
+public:
+    std::deque<SceltaFile> scelte;  // answers of the open and save dialogs
+    int dialoghiSalvataggio = 0;
+    std::string immagine;           // answer of the picture dialog
+    std::string pdf;                // where "printing" goes; empty: the print dialog is cancelled
+
+protected:
+    SceltaFile chiediFileApertura(const std::string&, const QStringList&) override { return prossima(); }
+    SceltaFile chiediFileSalvataggio(const std::string&, const QStringList&) override
+    {
+        ++dialoghiSalvataggio;
+        return prossima();
+    }
+    std::string chiediImmagine(const std::string&, const QStringList&) override { return immagine; }
+    bool chiediStampante(QPrinter& stampante) override;
+
+private:
+    SceltaFile prossima()
+    {
+        if (scelte.empty())
+            return {};
+        SceltaFile s = scelte.front();
+        scelte.pop_front();
+        return s;
+    }
+};
+
+// A profile folder of its own for each test, and the editor's texts.
+class ProvaEditor : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+    // The profile entry the program writes at start.
+    void impostaArgomento(const std::string& argomento);
+    std::string scriviFile(const std::string& nome, const std::string& contenuto);
+
+    CartellaTemporanea cartella;
+    std::string xdgPrecedente;
+};

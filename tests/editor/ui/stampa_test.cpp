@@ -1,0 +1,137 @@
+// Print preview and printing: pages, navigation, the zoom box; printing into a PDF file.
+#include "pelmarex_prova.h"
+
+#include "editor/ui/frm_preview.h"
+#include "platform/interfaccia_utente.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintPreviewWidget>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+using ProvaStampa = ProvaEditor;
+
+QString righe(int n)
+{
+    QStringList r;
+    for (int i = 1; i <= n; ++i)
+        r << QString("Riga %1 della relazione di calcolo del plinto").arg(i);
+    return r.join('\n');
+}
+
+int pagineDelPdf(const std::string& percorso)
+{
+    std::vector<uint8_t> b = leggiByteFile(percorso);
+    std::string s(b.begin(), b.end());
+    int pagine = 0;
+    for (size_t p = s.find("/Type /Page"); p != std::string::npos; p = s.find("/Type /Page", p + 1))
+        if (s.compare(p, 12, "/Type /Pages") != 0)
+            ++pagine;
+    return pagine;
+}
+
+void invio(QWidget* w)
+{
+    QKeyEvent premuto(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &premuto);
+}
+}
+
+TEST_F(ProvaStampa, PreviewShowsEveryPageOfALongDocument)
+{
+    PelmarexProva f;
+    f.rve->setPlainText(righe(200));
+    int pagine = 0;
+    std::vector<QString> etichette;
+    gancioTest::pilotaProssima([&](FormModale& m) {
+        auto& p = static_cast<TfrmPreview&>(m);
+        EXPECT_EQ(p.windowTitle(), "Anteprima di Stampa");
+        pagine = p.rvpp->pageCount();
+        etichette.push_back(p.Label1->text());
+        p.Button4Click();
+        etichette.push_back(p.Label1->text());
+        p.Button3Click();
+        etichette.push_back(p.Label1->text());
+        p.Button2Click();
+        etichette.push_back(p.Label1->text());
+        p.SpeedButton1Click();
+        etichette.push_back(p.Label1->text());
+        p.SpeedButton5Click();
+    });
+    f.mitPrintPreviewClick();
+    // 200 lines of 12-point type fill four A4 pages inside 20 mm margins.
+    EXPECT_GE(pagine, 4);
+    EXPECT_LE(pagine, 5);
+    QString n = QString::number(pagine);
+    EXPECT_EQ(etichette, (std::vector<QString>{"pag. 1 di " + n, "pag. " + n + " di " + n, "pag. " + n + " di " + n,
+                                               "pag. " + QString::number(pagine - 1) + " di " + n, "pag. 1 di " + n}));
+
+    f.pdf = cartella / "stampa.pdf";
+    f.mitPrintClick();
+    EXPECT_EQ(pagineDelPdf(f.pdf), pagine);
+}
+
+TEST_F(ProvaStampa, AnEmptyDocumentHasNoPreviewAndNoPrint)
+{
+    PelmarexProva f;
+    gancioTest::azzera();
+    f.mitPrintPreviewClick();
+    EXPECT_EQ(gancioTest::mostrate("TfrmPreview"), 0);
+    f.pdf = cartella / "vuoto.pdf";
+    f.mitPrintClick();
+    EXPECT_FALSE(esisteFile(f.pdf));
+}
+
+TEST_F(ProvaStampa, OnePageStaysOnPageOneWhateverTheButton)
+{
+    PelmarexProva f;
+    f.rve->setPlainText("Una riga");
+    gancioTest::pilotaProssima([&](FormModale& m) {
+        auto& p = static_cast<TfrmPreview&>(m);
+        for (auto clic : {&TfrmPreview::Button2Click, &TfrmPreview::Button3Click, &TfrmPreview::Button4Click,
+                          &TfrmPreview::SpeedButton1Click}) {
+            (p.*clic)();
+            EXPECT_EQ(p.Label1->text(), "pag. 1 di 1");
+        }
+    });
+    f.mitPrintPreviewClick();
+}
+
+TEST_F(ProvaStampa, TheZoomBoxTakesTenToFiveHundredPercent)
+{
+    RegistratoreUtente ui;
+    PelmarexProva f;
+    f.rve->setPlainText(righe(10));
+    gancioTest::pilotaProssima([&](FormModale& m) {
+        auto& p = static_cast<TfrmPreview&>(m);
+        p.cmb->setEditText("250");
+        invio(p.cmb->lineEdit());
+        EXPECT_DOUBLE_EQ(p.rvpp->zoomFactor(), 2.5);
+        EXPECT_EQ(p.cmb->currentText(), "250%");
+        EXPECT_EQ(ui.contaBox(), 0);
+
+        for (const char* fuori : {"5", "600", "600%", "cento"}) {
+            p.cmb->setEditText(fuori);
+            invio(p.cmb->lineEdit());
+            EXPECT_EQ(ui.ultimo() ? ui.ultimo()->testo : "", "Inserire un numero da 10 a 500") << fuori;
+            EXPECT_DOUBLE_EQ(p.rvpp->zoomFactor(), 2.5) << fuori;
+        }
+        EXPECT_EQ(ui.contaBox(), 4);
+
+        p.cmb->setEditText("75%");
+        p.applicaZoom();
+        EXPECT_DOUBLE_EQ(p.rvpp->zoomFactor(), 0.75);
+        p.cmb->setEditText("Larghezza pagina");
+        p.applicaZoom();
+        EXPECT_EQ(p.rvpp->zoomMode(), QPrintPreviewWidget::FitToWidth);
+        p.cmb->setEditText("Pagina intera");
+        p.applicaZoom();
+        EXPECT_EQ(p.rvpp->zoomMode(), QPrintPreviewWidget::FitInView);
+    });
+    f.mitPrintPreviewClick();
+}
