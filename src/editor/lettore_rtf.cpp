@@ -1,5 +1,6 @@
 #include "editor/lettore_rtf.h"
 
+#include "editor/font_simbolo.h"
 #include "editor/testo_codifiche.h"
 
 #include <algorithm>
@@ -62,6 +63,7 @@ private:
     bool tabella(std::string_view p, long par);
     bool immagine(std::string_view p, long par);
     FormatoCarattere formatoCorrente() const;
+    const std::string& nomeFontCorrente() const;
     bool inTesto() const { return st_.destinazione == Destinazione::Testo && saltati_ == 0; }
 
     std::string_view in_;
@@ -408,6 +410,12 @@ void LettoreRtf::carattere(unsigned char c)
         --daSaltare_;
         return;
     }
+    if (eFontSimbolo(nomeFontCorrente())) {
+        if (std::string s = carattereSimbolo(c); !s.empty()) {
+            testoUtf8(s);
+            return;
+        }
+    }
     testoUtf8(utf8DaAnsi(std::string(1, static_cast<char>(c))));
 }
 
@@ -430,12 +438,17 @@ void LettoreRtf::codiceUnicode(long n)
         testoUtf8(utf8DaCodice(codice));
 }
 
+const std::string& LettoreRtf::nomeFontCorrente() const
+{
+    static const std::string predefinito = FormatoCarattere().font;
+    auto nome = font_.find(st_.font < 0 ? fontDefault_ : st_.font);
+    return nome != font_.end() && !nome->second.empty() ? nome->second : predefinito;
+}
+
 FormatoCarattere LettoreRtf::formatoCorrente() const
 {
     FormatoCarattere f;
-    auto nome = font_.find(st_.font < 0 ? fontDefault_ : st_.font);
-    if (nome != font_.end() && !nome->second.empty())
-        f.font = nome->second;
+    f.font = nomeFontCorrente();
     f.mezziPunti = st_.mezziPunti;
     f.grassetto = st_.grassetto;
     f.corsivo = st_.corsivo;

@@ -50,7 +50,7 @@ DocumentoRtf documentoReport()
 
     DocumentoRtf d;
     d.blocchi.push_back(par({seg("RELAZIONE DI CALCOLO", titolo)}, allCentro));
-    d.blocchi.push_back(par({seg("Tensione "), seg("s", simbolo), seg(" = 1.5 N/mm² {città}\\\tfine", corsivo),
+    d.blocchi.push_back(par({seg("Tensione "), seg("σ", simbolo), seg(" = 1.5 N/mm² {città}\\\tfine", corsivo),
                              seg(" α€ 😀\nriga")}, allGiustificato));
     d.blocchi.push_back(Paragrafo{});
     Tabella t;
@@ -126,6 +126,16 @@ TEST(Rtf, ReadsWhatAWordProcessorWrites)
     EXPECT_EQ(figura[0].immagine->larghezzaTwip, 150);
 }
 
+TEST(Rtf, SymbolFontLettersBecomeGreek)
+{
+    DocumentoRtf d = leggiRtf("{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1 SYMBOL;}}\\f1 s t\\'b3\\u963?1\\f0 s\\par}");
+    const auto& s = std::get<Paragrafo>(d.blocchi.at(0)).segmenti;
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(s[0].testo, "σ τ≥σ1");
+    EXPECT_EQ(s[0].formato.font, "SYMBOL");
+    EXPECT_EQ(s[1].testo, "s");
+}
+
 TEST(Rtf, DamagedTextGivesWhatItHolds)
 {
     std::string buono = scriviRtf(documentoReport());
@@ -157,7 +167,7 @@ TEST(Rtf, PlainTextHasOneLinePerParagraphAndTabsBetweenCells)
 {
     EXPECT_EQ(testoSemplice(documentoReport()),
               "RELAZIONE DI CALCOLO\n"
-              "Tensione s = 1.5 N/mm² {città}\\\tfine α€ 😀\nriga\n"
+              "Tensione σ = 1.5 N/mm² {città}\\\tfine α€ 😀\nriga\n"
               "\n"
               "Comb.\tN [kN]\n"
               "1\t-125.3 seconda riga\n"
