@@ -137,6 +137,18 @@ public:
     double distanzaMinimaVertici() const;
     void estremiY(double& yMin, double& yMax) const;
 
+    // --- drawing on the 2D context fdc (edges lying on another edge, the bridge of a
+    // hollow outline, are neither drawn nor dimensioned)
+    void disegna();
+    // Sets fdc, then draws the outline turned by angolo (radians) about the origin,
+    // moved by (dx, dy) and hatched.
+    void disegnaSezione(FDC* contesto, double dx, double dy, double angolo);
+    // Modes: 1 fit only when the outline leaves the window, 3 never, others always.
+    void adattaFinestra(int modo);
+    void numeraVertici();
+    void disegnaQuoteLati();
+    void operazioneVuota() {}
+
     // --- data (lengths in cm, angles in degrees)
     FDC* fdc = nullptr;              // where the drawing operations draw; not owned
     std::string nomeProfilo;         // designation of the chosen steel profile, at most 49

@@ -5,6 +5,7 @@
 #include "drawing/fdc.h"
 #include "drawing/tela_registro.h"
 #include "foundation/globali.h"
+#include "sections/gest_forma_sez.h"
 
 #include <gtest/gtest.h>
 
@@ -115,4 +116,26 @@ TEST(DatiDimeSchizzo, LaPiantaDelRapportoSiAdattaDaSola)
     EXPECT_LE(l.fdc.finestraMondo[0], -85);
     EXPECT_GE(l.fdc.finestraMondo[1], 189);
     EXPECT_EQ(l.tela.soloTesti(), (std::vector<std::string>{"1", "2", "3", "4"}));
+}
+
+TEST(DatiDimeSchizzo, ConLArchivioDelProgrammaLaSezioneMancanteNonToccaIlLavoro)
+{
+    ProprietarioProva p;
+    TelaRegistro tela{{0, 0, 600, 800}};
+    FDC fdc{nullptr, &tela, -20, 20, 20, -20};
+    p.fdc = &fdc;
+    GestFormaSez archivio(&p);
+    archivio.creaSezioneBase();
+    p.gestFormaSez = &archivio;
+    DatiForm forma(&p, &p.dialogoFormaAperto, &p.disegnoAbilitato);
+    DatiDime dime(&p, &forma, &p.disegnoAbilitato, &p.dialogoFormaAperto);
+    forma.nomeSezione = "Sparita";
+
+    dime.adattaFinestra(0);
+    double yTesta = 0;
+    dime.disegnaSchema(yTesta, 0, 0, 0, 0);
+    EXPECT_EQ(yTesta, 154);
+    EXPECT_NE(tela.cercaTesto("30x30"), nullptr);
+    EXPECT_EQ(forma.nomeSezione, "Sparita");
+    EXPECT_EQ(p.modifiche, 0);
 }
