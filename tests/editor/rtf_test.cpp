@@ -143,6 +143,18 @@ TEST(Rtf, DamagedTextGivesWhatItHolds)
     for (size_t n = 0; n < buono.size(); n += 7)
         leggiRtf(std::string_view(buono).substr(0, n));
 
+    // Bytes changed at random (a fixed sequence): still no failure.
+    uint32_t seme = 12345;
+    for (int prova = 0; prova < 2000; ++prova) {
+        std::string guasto = buono;
+        for (int k = 0; k < 8; ++k) {
+            seme = seme * 1664525u + 1013904223u;
+            size_t dove = (seme >> 8) % guasto.size();
+            guasto[dove] = "{}\\ '*0123456789abcdefu-"[(seme >> 4) % 24];
+        }
+        leggiRtf(guasto);
+    }
+
     size_t inTabella = buono.find("N [kN]");
     DocumentoRtf tagliato = leggiRtf(std::string_view(buono).substr(0, inTabella + 3));
     ASSERT_EQ(tagliato.blocchi.size(), 4u);

@@ -54,6 +54,7 @@ TDlgPelmarex::TDlgPelmarex(QWidget* genitore) : QMainWindow(genitore)
     rve->setFont(QFont(QString::fromStdString(FormatoCarattere().font), 12));
     rve->document()->setDefaultFont(rve->font());
     setCentralWidget(rve);
+    rve->installEventFilter(this);
     pannello0 = new QLabel(this);
     pannello1 = new QLabel(this);
     pannello0->setFixedWidth(200);
@@ -229,6 +230,14 @@ void TDlgPelmarex::closeEvent(QCloseEvent* evento)
 
 bool TDlgPelmarex::eventFilter(QObject* oggetto, QEvent* evento)
 {
+    if (oggetto == rve && evento->type() == QEvent::ShortcutOverride) {
+        auto* tasto = static_cast<QKeyEvent*>(evento);
+        // Ctrl+A is the Open command here, not the text control's select-all.
+        if (tasto->key() == Qt::Key_A && tasto->modifiers() == Qt::ControlModifier) {
+            tasto->ignore();
+            return true;
+        }
+    }
     if (oggetto == cmbFontSize->lineEdit()) {
         if (evento->type() == QEvent::KeyPress) {
             int tasto = static_cast<QKeyEvent*>(evento)->key();

@@ -6,6 +6,9 @@
 #include "editor/ui/documento_qt.h"
 #include "platform/interfaccia_utente.h"
 
+#include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QTextDocument>
 #include <cstring>
 #include <QTextEdit>
@@ -223,4 +226,18 @@ TEST_F(ProvaDocumento, TextFilesOpenInTheirEncoding)
         EXPECT_EQ(f.windowTitle(), "t.txt");
         EXPECT_FALSE(f.modificato());
     }
+}
+
+TEST_F(ProvaDocumento, ControlAIsLeftToTheOpenCommand)
+{
+    PelmarexProva f;
+    QKeyEvent ctrlA(QEvent::ShortcutOverride, Qt::Key_A, Qt::ControlModifier, "a");
+    ctrlA.ignore();
+    QCoreApplication::sendEvent(f.rve, &ctrlA);
+    EXPECT_FALSE(ctrlA.isAccepted());
+    EXPECT_EQ(f.mitOpen->shortcut(), QKeySequence("Ctrl+A"));
+    QKeyEvent ctrlC(QEvent::ShortcutOverride, Qt::Key_C, Qt::ControlModifier, "c");
+    ctrlC.ignore();
+    QCoreApplication::sendEvent(f.rve, &ctrlC);
+    EXPECT_TRUE(ctrlC.isAccepted());
 }
