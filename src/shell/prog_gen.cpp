@@ -6,16 +6,12 @@
 #include "platform/scrittura_sicura.h"
 #include "shell/cartelle_lavoro.h"
 #include "shell/nomi_lavoro.h"
+#include "shell/versione.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
-
-#ifndef QUZ_VERSIONE_MAGGIORE
-#define QUZ_VERSIONE_MAGGIORE 0
-#define QUZ_VERSIONE_MINORE 0
-#endif
 
 namespace fs = std::filesystem;
 
@@ -106,8 +102,9 @@ std::string ProgGen::fileInstallazione(const std::string& nome) const
 
 void ProgGen::versioneProgramma(int& maggiore, int& minore) const
 {
-    maggiore = QUZ_VERSIONE_MAGGIORE;
-    minore = QUZ_VERSIONE_MINORE;
+    VersioneProgramma v = ::versioneProgramma();
+    maggiore = v.maggiore;
+    minore = v.minore;
 }
 
 void ProgGen::aggiornaTitolo()
