@@ -4,10 +4,9 @@
 #include "foundation/testi.h"
 #include "foundation/ui/interfaccia_programma.h"
 #include "platform/ui/applicazione.h"
+#include "shell/ui/avvio_programma.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
@@ -19,11 +18,5 @@ int main(int argc, char** argv)
     titoloErrore = caricaTesto(10316);
     titoloAvviso = caricaTesto(10395);
     indirizzoSupporto = leggiIndirizzoSupporto();
-    QMainWindow finestra;
-    finestra.setWindowTitle("QUZETO");
-    finestra.setCentralWidget(new QLabel("Quzeto"));
-    finestra.resize(800, 600);
-    finestra.show();
-    annunciaFinestraVisibile(finestra);
-    return app.exec();
+    return avviaQuzeto(app);
 }

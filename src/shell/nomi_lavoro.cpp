@@ -40,10 +40,3 @@ std::string cartellaLavoroDi(const std::string& dirLavoro, const std::string& no
 {
     return dirLavoro + nomeLavoro + ".lav/";
 }
-
-std::string conSeparatore(std::string cartella)
-{
-    if (!cartella.empty() && cartella.back() != '/')
-        cartella += '/';
-    return cartella;
-}

@@ -12,5 +12,3 @@ std::string nomeDiFile(const std::string& percorso);
 std::string nomeSenzanome();
 bool eSenzanome(const std::string& nomeLavoro);
 std::string cartellaLavoroDi(const std::string& dirLavoro, const std::string& nomeLavoro);
-// A folder with its trailing '/' added when missing (an empty folder stays empty).
-std::string conSeparatore(std::string cartella);

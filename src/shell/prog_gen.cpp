@@ -84,7 +84,8 @@ bool ProgGen::leggiModificato()
 
 void ProgGen::cancellaSegnaleModifica()
 {
-    std::remove(fileSegnaleModifica().c_str());
+    if (!dirDatiLavoro.empty())
+        std::remove(fileSegnaleModifica().c_str());
     modificatoInMemoria_ = false;
     modificato = 0;
 }

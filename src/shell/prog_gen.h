@@ -30,6 +30,12 @@ public:
 
     // Second construction step, once the folders and extensions are set.
     void inizializza();
+    // The first show: removes an unnamed job left by an earlier run, reopens the last job
+    // unless the last run did not end cleanly, else starts the unnamed job; then marks the
+    // run as started with "chiusura.ok".
+    void avvio();
+    // The clean end of a run: the marker goes.
+    void chiusuraProgramma();
 
     // Data-changed protocol: the marker "isdirty" in the work folder, and an in-memory
     // flag so that a marker that cannot be created never makes a change look saved.

@@ -1,6 +1,9 @@
 #include "shell/prog_quzeto.h"
 
+#include "foundation/globali.h"
 #include "foundation/testi.h"
+#include "platform/cartelle_utente.h"
+#include "platform/profilo.h"
 #include "shell/nomi_lavoro.h"
 
 #include <filesystem>
@@ -16,6 +19,14 @@ std::string ProgQuzeto::cartellaInstallazione(const std::string& parametro, cons
     if (!parametro.empty() && !instdir.empty())
         return conSeparatore(instdir);
     return conSeparatore(cartellaUtente);
+}
+
+std::string ProgQuzeto::cartellaInstallazioneDaProfilo()
+{
+    std::string parametro = leggiProfiloTesto("PARAMWINMAIN", "par", "", "quzetis3.ini");
+    scriviProfiloTesto("PARAMWINMAIN", "par", parametro, nomeFileIni);
+    std::string instdir = parametro.empty() ? std::string() : leggiProfiloTesto("INSTDIR", "instdir", "", nomeFileIni);
+    return cartellaInstallazione(parametro, instdir, cartellaDatiUtente());
 }
 
 void ProgQuzeto::registraComandi()

@@ -15,6 +15,9 @@ public:
     // per-user data folder.
     static std::string cartellaInstallazione(const std::string& parametro, const std::string& instdir,
                                              const std::string& cartellaUtente);
+    // The same from the profile files: "par" of "quzetis3.ini" is copied into the program's
+    // profile first.
+    static std::string cartellaInstallazioneDaProfilo();
 
     // Themes 0-3; any other value changes nothing and returns false.
     bool applicaTema(int tema);

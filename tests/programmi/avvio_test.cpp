@@ -23,8 +23,9 @@ void avviaEVedi(const char* eseguibile, const char* titolo)
     QByteArray uscita;
     while (!uscita.contains("\n") && programma.waitForReadyRead(15000))
         uscita += programma.readAllStandardOutput();
-    EXPECT_EQ(uscita.trimmed().toStdString(), std::string("finestra visibile: ") + titolo)
-        << programma.readAllStandardError().toStdString();
+    // The caption begins with the title; Quzeto's goes on with the open job.
+    EXPECT_EQ(uscita.trimmed().toStdString().rfind(std::string("finestra visibile: ") + titolo, 0), 0u)
+        << uscita.toStdString() << programma.readAllStandardError().toStdString();
     // Still up two seconds later: the start did not end in a crash.
     EXPECT_FALSE(programma.waitForFinished(2000)) << programma.readAllStandardError().toStdString();
     programma.terminate();
@@ -36,7 +37,7 @@ void avviaEVedi(const char* eseguibile, const char* titolo)
 
 TEST(AvvioProgrammi, QuzetoShowsItsWindow)
 {
-    avviaEVedi(QUZ_ESEGUIBILE_QUZETO, "QUZETO");
+    avviaEVedi(QUZ_ESEGUIBILE_QUZETO, "QUZETO - ");
 }
 
 TEST(AvvioProgrammi, PelmarexShowsItsWindow)

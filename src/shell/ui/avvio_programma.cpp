@@ -1,0 +1,52 @@
+#include "shell/ui/avvio_programma.h"
+
+#include "foundation/globali.h"
+#include "platform/cartelle_utente.h"
+#include "platform/profilo.h"
+#include "platform/ui/applicazione.h"
+#include "shell/prog_quzeto.h"
+#include "shell/ui/form_splash.h"
+#include "shell/ui/tquzeto2.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QStringList>
+#include <QThread>
+#include <memory>
+
+namespace {
+
+// The arguments after the program's own path, as one text.
+std::string rigaDiComando(const QApplication& app)
+{
+    QStringList argomenti = app.arguments();
+    if (!argomenti.isEmpty())
+        argomenti.removeFirst();
+    return argomenti.join(' ').toStdString();
+}
+
+}  // namespace
+
+int avviaQuzeto(QApplication& app)
+{
+    edizione = 0;
+    scriviProfiloTesto("PARAMWINMAIN", "par", rigaDiComando(app), "quzetis2.ini");
+    auto splash = std::make_unique<TFormSplash>();
+    app.setApplicationName("Quzeto Win");
+
+    std::string installazione = ProgQuzeto::cartellaInstallazioneDaProfilo();
+    QDir().mkpath(QString::fromStdString(installazione));
+    copiaDatiMancanti(cartellaDatiInstallati(), installazione, {"strings"});
+    // Markers the program leaves in its current folder then land in the install folder.
+    QDir::setCurrent(QString::fromStdString(installazione));
+
+    TQuzeto2 finestra(installazione);
+    splash->show();
+    splash->repaint();
+    app.processEvents();
+    QThread::msleep(2000);
+    splash.reset();
+    finestra.show();
+    annunciaFinestraVisibile(finestra);
+    return app.exec();
+}

@@ -1,0 +1,217 @@
+#include "shell/ui/tquzeto2.h"
+
+#include "drawing/colori_grafici.h"
+#include "drawing/fdc.h"
+#include "drawing/ui/paint_box_fdc.h"
+#include "foundation/globali.h"
+#include "foundation/testi.h"
+#include "shell/ui/about_box2.h"
+#include "shell/ui/dlg_quadro.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QLabel>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QThread>
+#include <QTimer>
+
+TQuzeto2::TQuzeto2(const std::string& cartellaInstallazione, QWidget* genitore) : QMainWindow(genitore)
+{
+    versioneDati = 5.0f;
+    estLavoro = ".quz";
+    estDati = ".qz2";
+    edizione = 0;
+    nomeProgramma = "Quzeto";
+    dirProgramma = cartellaInstallazione;
+
+    PaintBox1 = new PaintBoxFDC(this);
+    setCentralWidget(PaintBox1);
+    fdc_ = std::make_unique<FDC>(static_cast<ProgGen*>(this), &PaintBox1->tela(), -20, 20, 20, -20);
+    fdc = fdc_.get();
+    PaintBox1->suDisegno = [this] { PaintBox1Paint(); };
+    PaintBox1->suRidimensiona = [this] { FormResize(); };
+
+    inizializza();
+
+    PanelLato = new QDockWidget(this);
+    PanelLato->setObjectName("PanelLato");
+    addDockWidget(Qt::RightDockWidgetArea, PanelLato);
+    for (int i = 0; i < 2; ++i) {
+        pannelloStato[i] = new QLabel(this);
+        statusBar()->addPermanentWidget(pannelloStato[i], i == 0 ? 1 : 0);
+    }
+    pannelloStato[0]->setMinimumWidth(400);
+    pannelloStato[1]->setFixedWidth(200);
+    pannelloStato[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    TimerBackup = new QTimer(this);
+    connect(TimerBackup, &QTimer::timeout, this, [this] { TimerBackupTimer(); });
+
+    registraComandiFinestra();
+    impostaComandi();
+    resize(1024, 720);  // the size it comes back to from maximised
+    setWindowState(Qt::WindowMaximized);
+}
+
+TQuzeto2::~TQuzeto2()
+{
+    fdc = nullptr;
+    fdc_.reset();
+    chiusuraProgramma();
+}
+
+void TQuzeto2::registraComandiFinestra()
+{
+    comandi.registra(Menu::Guida, 4, [this] {
+        TAboutBox2 about(this);
+        about.ShowModal();
+    });
+}
+
+void TQuzeto2::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    if (!mostrata_) {
+        mostrata_ = true;
+        FormShow();
+    }
+}
+
+void TQuzeto2::FormShow()
+{
+    fdc_->abilitato = 1;
+    avvio();
+    nascondiPannelloLato();
+    FormResize();
+    abilitaComandiMetodo();
+    applicaTema(temaGrafico);
+    impostaTimer();
+}
+
+void TQuzeto2::nascondiPannelloLato()
+{
+    PanelLato->hide();
+}
+
+void TQuzeto2::closeEvent(QCloseEvent* e)
+{
+    if (confermaChiusuraLavoro()) {
+        fdc_->abilitato = 0;
+        e->accept();
+    } else {
+        e->ignore();
+    }
+}
+
+// The long part of a hint goes to the first status panel.
+bool TQuzeto2::event(QEvent* e)
+{
+    if (e->type() == QEvent::StatusTip) {
+        QString suggerimento = static_cast<QStatusTipEvent*>(e)->tip();
+        pannelloStato[0]->setText(suggerimento.section('|', -1));
+        return true;
+    }
+    return QMainWindow::event(e);
+}
+
+void TQuzeto2::FormResize()
+{
+    if (fdc_ && fdc_->abilitato) {
+        fdc_->aggiornaDimensioni();
+        PaintBox1->update();
+    }
+}
+
+void TQuzeto2::PaintBox1Paint()
+{
+    if (!fdc_->abilitato || !lavoroAperto)
+        return;
+    if (modoDisegno == 1) {
+        PaintBox1->tela().pulisci(coloreSfondoGrafico);
+        // Until the footing's dimensions fit it, the window is the context's first one.
+        fdc_->impostaFinestra(-20, 20, -20, 20);
+        fdc_->disegnaAssi("X", "Y", 3);
+    }
+}
+
+void TQuzeto2::impostaTimer()
+{
+    int intervallo = intervalloSalvataggio();
+    if (intervallo > 0)
+        TimerBackup->start(intervallo);
+    else
+        TimerBackup->stop();
+}
+
+void TQuzeto2::TimerBackupTimer()
+{
+    salvataggioAutomatico();
+}
+
+void TQuzeto2::mostraTitolo(const std::string& titolo)
+{
+    setWindowTitle(QString::fromStdString(titolo));
+}
+
+void TQuzeto2::ridisegna()
+{
+    PaintBox1->update();
+}
+
+namespace {
+
+// "description|pattern" in the form the Qt dialogs take.
+QString filtroQt(const std::string& filtro)
+{
+    QString f = QString::fromStdString(filtro);
+    QString descrizione = f.section('|', 0, 0);
+    QString modello = f.section('|', 1, 1);
+    if (!descrizione.contains('('))
+        descrizione += " (" + modello + ")";
+    return descrizione;
+}
+
+}  // namespace
+
+std::string TQuzeto2::scegliFile(const DialogoFile& d)
+{
+    QFileDialog dialogo(this, QString::fromStdString(d.titolo), QString::fromStdString(d.cartella),
+                        filtroQt(d.filtro));
+    dialogo.setDefaultSuffix(QString::fromStdString(d.estensione));
+    dialogo.setAcceptMode(d.salva ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialogo.setFileMode(d.salva ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!d.nomeFile.empty())
+        dialogo.selectFile(QString::fromStdString(d.nomeFile));
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return {};
+    return dialogo.selectedFiles().first().toStdString();
+}
+
+void TQuzeto2::mostraMessaggio(int testo, int millisecondi)
+{
+    if (!quadro_)
+        quadro_ = new TDlgQuadro(this);
+    quadro_->mostraMessaggio(testo, millisecondi);
+    quadro_->hide();
+}
+
+void TQuzeto2::esci()
+{
+    close();
+}
+
+void TQuzeto2::testoStato(const std::string& testo)
+{
+    pannelloStato[0]->setText(QString::fromStdString(testo));
+    pannelloStato[0]->repaint();
+}
+
+// The window blocks meanwhile, as the autosave always did.
+void TQuzeto2::attendi(int millisecondi)
+{
+    QThread::msleep(static_cast<unsigned long>(millisecondi));
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The main window: menu bar, the four tool bars, the side panel, the status bar and the
+// footing sketch, over the job logic of the frame. Every action carries its command
+// number and runs it through the command state, which also decides what is enabled.
+#include "shell/prog_quzeto.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class FDC;
+class PaintBoxFDC;
+class QAction;
+class QActionGroup;
+class QDockWidget;
+class QLabel;
+class QMenu;
+class QTimer;
+class QToolBar;
+class TDlgQuadro;
+
+class TQuzeto2 : public QMainWindow, public ProgQuzeto {
+    Q_OBJECT
+public:
+    // The install folder, with its trailing '/'.
+    explicit TQuzeto2(const std::string& cartellaInstallazione, QWidget* genitore = nullptr);
+    ~TQuzeto2() override;
+
+    void impostaComandi();
+    void abilitaComandiMetodo() { commonSez.abilitaComandiMetodo(); mostraComandi(); }
+    void nascondiPannelloLato();
+
+    // The widgets, by their names.
+    PaintBoxFDC* PaintBox1 = nullptr;
+    QDockWidget* PanelLato = nullptr;
+    QTimer* TimerBackup = nullptr;
+    std::vector<QToolBar*> barre;
+    std::map<std::string, QMenu*> menu;
+    std::vector<QAction*> azioni;  // one per row of the command table
+    std::vector<QAction*> vociRiapri;
+    QLabel* pannelloStato[2] = {};
+    // The action of an item or tool button by its name; nullptr when none.
+    QAction* azione(const std::string& nome) const;
+
+    // Frame steps on screen.
+    void aggiornaMenuRecenti() override;
+    void mostraTitolo(const std::string& titolo) override;
+    void ridisegna() override;
+    std::string scegliFile(const DialogoFile& d) override;
+    void mostraMessaggio(int testo, int millisecondi) override;
+    void esci() override;
+    void mostraComandi() override;
+    void testoStato(const std::string& testo) override;
+    void attendi(int millisecondi) override;
+    void temaApplicato(int tema) override;
+    // Restarts the autosave timer with the configured minutes (0 stops it).
+    void impostaTimer();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool event(QEvent* e) override;
+
+private:
+    void FormShow();
+    void FormResize();
+    void PaintBox1Paint();
+    void TimerBackupTimer();
+    void creaBarre();
+    void creaMenu();
+    void creaAzioni();
+    void creaRiapri();
+    void eseguiComando(size_t riga);
+    void registraComandiFinestra();
+
+    std::unique_ptr<FDC> fdc_;
+    QPointer<TDlgQuadro> quadro_;
+    QActionGroup* gruppoTemi_ = nullptr;
+    std::vector<class QStyle*> stiliTemi_;
+    bool mostrata_ = false;
+};

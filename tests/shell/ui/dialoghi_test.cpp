@@ -1,0 +1,74 @@
+#include "common/fixtures.h"
+#include "foundation/testi.h"
+#include "shell/ui/about_box2.h"
+#include "shell/ui/dlg_input_nome.h"
+#include "shell/ui/dlg_quadro.h"
+#include "shell/ui/dlg_selez_dir.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QDateTime>
+#include <filesystem>
+#include <utime.h>
+#include <gtest/gtest.h>
+
+TEST(DlgQuadro, LarghezzaDaiCaratteriDelMessaggio)
+{
+    TDlgQuadro q;
+    q.setFixedWidth(900);
+    q.Label1->setText(QString(40, 'x'));
+    q.mostra(0);
+    EXPECT_EQ(q.width(), 40 * QFontMetrics(q.font()).averageCharWidth() + 100);
+    EXPECT_TRUE(q.isVisible());  // the caller hides it
+    EXPECT_EQ(q.windowTitle(), "Quzeto Win");
+
+    q.mostraMessaggio(10297, 0);
+    EXPECT_EQ(q.Label1->text(), "Salvataggio e backup effettuati.");
+    EXPECT_EQ(q.width(), 32 * QFontMetrics(q.font()).averageCharWidth() + 100);
+}
+
+TEST(DlgInputNome, IlChiamanteLeggeEdit1DopoOk)
+{
+    TDlgInputNome d;
+    d.setWindowTitle("Nome");
+    d.Edit1->setText("vecchio");
+    gancioTest::pilotaProssima([](FormModale& f) {
+        auto& n = static_cast<TDlgInputNome&>(f);
+        n.Edit1->setText("Plinto 2");
+        n.ButtonOk->click();
+    });
+    EXPECT_EQ(d.ShowModal(), mrOk);
+    EXPECT_EQ(d.Edit1->text(), "Plinto 2");
+    EXPECT_EQ(d.ButtonOk->text(), "OK");
+    EXPECT_EQ(d.ButtonCancel->text(), "&Annulla");
+
+    TDlgInputUM um;
+    EXPECT_EQ(um.windowTitle(), QString::fromUtf8("Unità monetaria"));
+    EXPECT_EQ(um.Label1->text(), QString::fromUtf8("Inserire il simbolo dell'unità monetaria:"));
+    gancioTest::pilotaProssima([](FormModale& f) { static_cast<TDlgInputUM&>(f).ButtonCancel->click(); });
+    EXPECT_EQ(um.ShowModal(), mrCancel);
+}
+
+TEST(DlgSelezDir, CartellaDiPartenzaEScelta)
+{
+    CartellaTemporanea t;
+    std::filesystem::create_directories(t / "lavori/sotto");
+    TDlgSelezDir d;
+    EXPECT_EQ(d.windowTitle(), "Seleziona la cartella");
+    EXPECT_EQ(d.Label3->text(), "Cercare, selezionare la cartella e premere OK.");
+    d.impostaCartella(t / "lavori/");
+    EXPECT_EQ(d.cartellaScelta(), t / "lavori/");
+}
+
+TEST(AboutBox, RigaDellaVersioneConLaDataDelFile)
+{
+    CartellaTemporanea t;
+    scriviByteFile(t / "quzeto", {});
+    auto momento = static_cast<time_t>(QDateTime(QDate(2024, 3, 5), QTime(12, 0)).toSecsSinceEpoch());
+    utimbuf tempi{momento, momento};
+    ASSERT_EQ(::utime((t / "quzeto").c_str(), &tempi), 0);
+    EXPECT_EQ(TAboutBox2::rigaVersione(t / "quzeto"), "Versione: 5.5.0  Build 0 - 5/3/2024");
+}
