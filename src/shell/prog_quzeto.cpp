@@ -8,6 +8,15 @@
 
 #include <filesystem>
 
+namespace {
+
+std::string conSeparatore(const std::string& cartella)
+{
+    return cartella.empty() || cartella.back() == '/' ? cartella : cartella + '/';
+}
+
+}  // namespace
+
 ProgQuzeto::ProgQuzeto()
 {
     registraComandi();
