@@ -59,6 +59,13 @@ FileBin FileBin::daByte(std::vector<uint8_t> byte)
     return f;
 }
 
+FileBin FileBin::inMemoria(size_t capacita)
+{
+    FileBin f = inMemoria();
+    f.buffer_.reserve(capacita);
+    return f;
+}
+
 FileBin FileBin::inMemoria()
 {
     FileBin f;

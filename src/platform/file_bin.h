@@ -23,6 +23,9 @@ public:
     // A file held in memory: reading from given bytes, or writing into a buffer.
     static FileBin daByte(std::vector<uint8_t> byte);
     static FileBin inMemoria();
+    // The same with room for the given bytes reserved, for large images written field by
+    // field.
+    static FileBin inMemoria(size_t capacita);
     const std::vector<uint8_t>& byte() const { return buffer_; }
 
     FileBin(FileBin&& altro) noexcept;

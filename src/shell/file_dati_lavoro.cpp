@@ -41,10 +41,16 @@ void FileDatiLavoro::scriviRecord(FileBin& f)
         d.voce->record->scriviDati(f);
 }
 
+namespace {
+// Room for a job with every load table full: growing the image write by write costs
+// far more than reserving it once.
+constexpr size_t capacitaIstantanea = size_t{2} << 20;
+}
+
 int FileDatiLavoro::leggi(FileBin& f)
 {
     // What the job holds now, to put back should the file prove damaged half-way.
-    FileBin istantanea = FileBin::inMemoria();
+    FileBin istantanea = FileBin::inMemoria(capacitaIstantanea);
     scriviRecord(istantanea);
     if (leggiRecord(f))
         return 1;
