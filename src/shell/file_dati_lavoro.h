@@ -14,6 +14,11 @@ public:
     static constexpr int32_t layoutCorrente = 127;
 
     explicit FileDatiLavoro(VociLavoro voci) : voci_(std::move(voci)) {}
+    // The file of the owner's job records; every record pointer of the owner must be set.
+    // The main form writes and reads its data file through this:
+    //     FileDatiLavoro::di(*this).scrivi(f);  FileDatiLavoro::di(*this).leggi(f);
+    // and sets the new-job values with FileDatiLavoro::di(*this).datiDefault().
+    static FileDatiLavoro di(Proprietario& p);
 
     // Writes every record; 1 when every field was written.
     int scrivi(FileBin& f);

@@ -1,0 +1,86 @@
+// Saving and loading a job's data file with the eight load tables full.
+#include "data/dati_arma_quz.h"
+#include "data/dati_dime.h"
+#include "data/dati_form.h"
+#include "data/dati_prez.h"
+#include "data/dati_soll.h"
+#include "data/dati_vari.h"
+#include "footing/bicchiere_elem_quze.h"
+#include "foundation/globali.h"
+#include "foundation/proprietario.h"
+#include "materials/dati_mate2.h"
+#include "platform/file_bin.h"
+#include "platform/scrittura_sicura.h"
+#include "seismic/dati_sismici2.h"
+#include "shell/file_dati_lavoro.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+struct Lavoro {
+    explicit Lavoro(const std::string& cartella)
+    {
+        p.dirProgramma = cartella;
+        p.dirDatiLavoro = cartella;
+        p.dirLibreria = cartella;
+        p.datiSismici = &sismici;
+        p.datiArma = &arma;
+        p.datiMate = &mate;
+        p.datiForm = &forma;
+        p.datiDime = &dime;
+        p.datiVari = &vari;
+        p.bicchiere = &bicchiere;
+        p.datiPrez = &prez;
+        for (int i = 0; i < 8; ++i) {
+            soll[i] = std::make_unique<DatiSoll>(&p, 1, 0, 5000);
+            soll[i]->numComb = 5000;
+            for (int c = 0; c < 5000; ++c)
+                soll[i]->N[c] = soll[i]->Mx[c] = soll[i]->My[c] = soll[i]->Tx[c] = soll[i]->Ty[c] = c;
+            p.datiSoll[i] = soll[i].get();
+        }
+    }
+    Proprietario p;
+    int aperto = 0, abilitato = 1;
+    DatiSismici2 sismici{&p};
+    DatiArmaQuz arma{&p};
+    DatiMate2 mate{&p};
+    DatiForm forma{&p, &aperto, &abilitato};
+    DatiDime dime{&p, &forma, &abilitato, &aperto};
+    DatiVari vari{&p};
+    BicchiereElemQuze bicchiere{&p, &abilitato};
+    DatiPrez prez{&p};
+    std::unique_ptr<DatiSoll> soll[8];
+};
+
+void SalvaECaricaLavoro(benchmark::State& stato)
+{
+    std::string modello = (std::filesystem::temp_directory_path() / "quzeto-bench-XXXXXX").string();
+    const std::string cartella = std::string(::mkdtemp(modello.data())) + "/";
+    {
+        Lavoro lavoro(cartella);
+        const std::string percorso = cartella + "dati.qz2";
+        for (auto _ : stato) {
+            bool scritto = scriviFileSicuro(percorso, [&](FileBin& f) {
+                f.scriviFloat(versioneDati);
+                return FileDatiLavoro::di(lavoro.p).scrivi(f) == 1;
+            });
+            FileBin f;
+            f.apri(percorso, "rb");
+            f.salta(4);
+            int letto = FileDatiLavoro::di(lavoro.p).leggi(f);
+            if (!scritto || !letto)
+                stato.SkipWithError("the job did not round-trip");
+        }
+    }
+    std::filesystem::remove_all(cartella);
+}
+BENCHMARK(SalvaECaricaLavoro)->Unit(benchmark::kMillisecond);
+
+}
+
+BENCHMARK_MAIN();

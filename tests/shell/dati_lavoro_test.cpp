@@ -1,0 +1,167 @@
+#include "common/fixtures.h"
+#include "data/dati_arma_quz.h"
+#include "data/dati_dime.h"
+#include "data/dati_form.h"
+#include "data/dati_prez.h"
+#include "data/dati_soll.h"
+#include "data/dati_vari.h"
+#include "footing/bicchiere_elem_quze.h"
+#include "materials/dati_mate2.h"
+#include "materials/gest_materiali.h"
+#include "platform/file_bin.h"
+#include "seismic/dati_sismici2.h"
+#include "shell/file_dati_lavoro.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+
+namespace {
+
+// An owner with every job record of the main form, in its construction order.
+struct LavoroCompleto {
+    LavoroCompleto()
+    {
+        p.gestMateriali = materiali.get();
+        materiali->creaMaterialeBase();
+        for (const char* nome : {"Mio", "Altro"}) {
+            auto m = materiali->getNewPoint();
+            m->nome = nome;
+            materiali->inserisci(std::move(m));
+        }
+        p.datiSismici = &sismici;
+        p.datiArma = &arma;
+        p.datiMate = &mate;
+        p.datiForm = &forma;
+        p.datiDime = &dime;
+        p.datiVari = &vari;
+        p.bicchiere = &bicchiere;
+        p.datiPrez = &prez;
+        for (int i : {2, 3, 4, 0, 1, 5, 6, 7}) {
+            soll[i] = std::make_unique<DatiSoll>(&p, 1, 0, 5000);
+            p.datiSoll[i] = soll[i].get();
+        }
+        FileDatiLavoro::di(p).datiDefault();
+    }
+    void cambia(double base)
+    {
+        sismici.ag = {base, base, base, base};
+        sismici.classeUso = 2;
+        bicchiere.presente = 1;
+        bicchiere.He = 60 + base;
+        mate.nomeMaterialeFondazione = "Mio";
+        mate.nomeMaterialeBicchiere = "Altro";
+        forma.rotazione = base;
+        prez.prezzoCls = 100 + base;
+        for (int i = 0; i < 8; ++i) {
+            soll[i]->numComb = 3;
+            soll[i]->N[2] = 1000 * (i + 1) + base;
+            soll[i]->Tx[1] = base;
+        }
+    }
+    std::vector<uint8_t> salva()
+    {
+        FileBin f = FileBin::inMemoria();
+        EXPECT_EQ(FileDatiLavoro::di(p).scrivi(f), 1);
+        return f.byte();
+    }
+    int carica(std::vector<uint8_t> byte)
+    {
+        FileBin f = FileBin::daByte(std::move(byte));
+        return FileDatiLavoro::di(p).leggi(f);
+    }
+
+    ProprietarioProva p;
+    std::unique_ptr<GestMateriali> materiali = std::make_unique<GestMateriali>(&p);
+    int dialogoFormaAperto = 0, disegnoAbilitato = 1;
+    DatiSismici2 sismici{&p};
+    DatiArmaQuz arma{&p};
+    DatiMate2 mate{&p};
+    DatiForm forma{&p, &dialogoFormaAperto, &disegnoAbilitato};
+    DatiDime dime{&p, &forma, &disegnoAbilitato, &dialogoFormaAperto};
+    DatiVari vari{&p};
+    BicchiereElemQuze bicchiere{&p, &disegnoAbilitato};
+    DatiPrez prez{&p};
+    std::unique_ptr<DatiSoll> soll[8];
+};
+
+}
+
+TEST(DatiLavoro, JobReloadsEveryRecordAndRewritesTheSameBytes)
+{
+    LavoroCompleto a;
+    a.cambia(7.0);
+    const auto b = a.salva();
+
+    LavoroCompleto l;
+    ASSERT_EQ(l.carica(b), 1);
+    EXPECT_EQ(l.salva(), b);
+    EXPECT_EQ(l.soll[7]->N[2], 8007.0);
+    EXPECT_EQ(l.sismici.ag[3], 7.0);
+    EXPECT_EQ(l.mate.nomeMaterialeFondazione, "Mio");
+    EXPECT_EQ(l.bicchiere.He, 67.0);
+}
+
+TEST(DatiLavoro, DeletedMaterialFallsBackToTheBuiltIn)
+{
+    LavoroCompleto a;
+    a.cambia(1.0);
+    const auto b = a.salva();
+    LavoroCompleto l;
+    l.materiali->eliminaNome("Mio");
+    ASSERT_EQ(l.carica(b), 1);
+    EXPECT_EQ(l.mate.nomeMaterialeFondazione, "C25/30_B450C");
+    EXPECT_EQ(l.mate.nomeMaterialeBicchiere, "Altro");
+}
+
+TEST(DatiLavoro, CutsAndRandomBytesNeverHalfLoadARealJob)
+{
+    LavoroCompleto a;
+    a.cambia(7.0);
+    const auto completo = a.salva();
+    LavoroCompleto l;
+    l.cambia(3.0);
+    const auto prima = l.salva();
+    std::mt19937 gen(5);
+    for (size_t n = 0; n < completo.size(); n += 1 + gen() % 173) {
+        const int esito = l.carica({completo.begin(), completo.begin() + n});
+        if (esito == 0) {
+            ASSERT_EQ(l.salva(), prima) << n;
+        } else {
+            ASSERT_TRUE(l.carica(prima)) << n;
+        }
+    }
+    for (size_t n : {3u, 600u, 4000u, 60000u}) {
+        std::vector<uint8_t> b(n);
+        for (auto& x : b)
+            x = static_cast<uint8_t>(gen());
+        if (l.carica(b) == 0) {
+            ASSERT_EQ(l.salva(), prima) << n;
+        } else {
+            ASSERT_TRUE(l.carica(prima)) << n;
+        }
+    }
+}
+
+TEST(DatiLavoro, OldLayoutAfterASeismicJobGetsTheNewJobSeismicValues)
+{
+    LavoroCompleto a;
+    a.cambia(7.0);
+    auto b = a.salva();
+    // Without the marker the file ends after the price record and the reserved block.
+    FileBin senza = FileBin::inMemoria();
+    DatiMate2::scriviDatiVecchi(senza);
+    for (BaseFile* r : std::initializer_list<BaseFile*>{&a.vari, &a.forma, &a.dime, &a.arma,
+                                                       a.soll[2].get(), &a.prez})
+        r->scriviDati(senza);
+    senza.scriviZeri(40);
+
+    LavoroCompleto l;
+    l.cambia(3.0);
+    ASSERT_EQ(l.carica(senza.byte()), 1);
+    EXPECT_EQ(l.soll[2]->N[2], 3007.0);
+    EXPECT_EQ(l.soll[3]->numComb, 0);
+    EXPECT_TRUE(l.sismici == LavoroCompleto().sismici);
+    EXPECT_EQ(l.bicchiere.presente, 0);
+}
