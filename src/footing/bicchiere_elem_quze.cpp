@@ -4,6 +4,9 @@
 #include "data/dati_vari.h"
 #include "data/sezioni_colonna.h"
 #include "foundation/proprietario.h"
+#include "materials/dati_mate2.h"
+#include "materials/gest_materiali.h"
+#include "materials/materiale.h"
 #include "platform/file_bin.h"
 
 #include <algorithm>
@@ -152,6 +155,15 @@ double BicchiereElemQuze::calcVolume() const
 double BicchiereElemQuze::calcPeso(double pesoSpecifico) const
 {
     return pesoSpecifico * calcVolume() * 1e-6;
+}
+
+double BicchiereElemQuze::calcPeso() const
+{
+    if (!proprietario || !proprietario->gestMateriali || !proprietario->datiMate)
+        return 0;
+    const auto* materiale = dynamic_cast<const Materiale*>(
+        proprietario->gestMateriali->cercaNome(proprietario->datiMate->nomeMaterialeBicchiere));
+    return materiale ? calcPeso(materiale->pesoSpecifico) : 0;
 }
 
 double BicchiereElemQuze::calcAltezzaAzioni(int codiceBicchiere) const

@@ -36,6 +36,9 @@ public:
     double calcVolume() const;
     // kg, from the unit weight of the socket material (kg/m³).
     double calcPeso(double pesoSpecifico) const;
+    // The same with the socket material of the job, looked up in the material archive;
+    // 0 when the archive does not hold it.
+    double calcPeso() const;
     // From the level where the column actions are taken down to the socket base: a
     // quarter of the embedded length below the top with socket code 1, else the top.
     double calcAltezzaAzioni(int codiceBicchiere) const;

@@ -3,6 +3,9 @@
 #include "data/dati_vari.h"
 #include "data/sezioni_colonna.h"
 #include "footing/bicchiere_elem_quze.h"
+#include "materials/dati_mate2.h"
+#include "materials/gest_materiali.h"
+#include "materials/materiale.h"
 #include "platform/file_bin.h"
 
 #include <gtest/gtest.h>
@@ -143,4 +146,21 @@ TEST(BicchiereElemQuze, PlanSidesFromTheJobColumnAndSocketCode)
     EXPECT_EQ(b.calcAltezzaAzioni(), 40.0);
     vari.normaBicchiere = 0;
     EXPECT_EQ(b.calcAltezzaAzioni(), 50.0);
+}
+
+TEST(BicchiereElemQuze, WeightFromTheJobSocketMaterial)
+{
+    ProprietarioProva p;
+    GestMateriali archivio(&p);
+    archivio.creaMaterialeBase();
+    DatiMate2 mate(&p);
+    p.gestMateriali = &archivio;
+    p.datiMate = &mate;
+    BicchiereElemQuze b(&p, nullptr);
+    auto* base = dynamic_cast<Materiale*>(archivio.cercaNome(mate.nomeMaterialeBicchiere));
+    ASSERT_NE(base, nullptr);
+    base->pesoSpecifico = 2400.0;
+    EXPECT_NEAR(b.calcPeso(), 2400.0 * 154998.63877105e-6, 1e-6);
+    mate.nomeMaterialeBicchiere = "nessuno";
+    EXPECT_EQ(b.calcPeso(), 0.0);
 }
