@@ -163,12 +163,12 @@ TEST(Rtf, DamagedTextGivesWhatItHolds)
 
     struct Caso { const char* nome; std::string rtf; std::string testo; };
     const Caso casi[] = {
-        {"not rich text at all", "testo semplice", "testo semplice\n"},
-        {"stray closing braces", "{\\rtf1 a}}} b}", "a b\n"},
-        {"unknown words and symbols", "{\\rtf1\\zzz12 a\\|\\-b\\'zz}", "abzz\n"},
-        {"binary data past the end", "{\\rtf1 a{\\bin999999 xyz", "a\n"},
-        {"huge parameters", "{\\rtf1\\fs99999999999999\\f-99999999999 a\\cf99999 b}", "ab\n"},
-        {"cell without row", "{\\rtf1\\trowd\\cellx100\\intbl a\\cell\\pard b\\par}", "a\nb\n"},
+        {"not rich text at all", "testo semplice", "testo semplice"},
+        {"stray closing braces", "{\\rtf1 a}}} b}", "a b"},
+        {"unknown words and symbols", "{\\rtf1\\zzz12 a\\|\\-b\\'zz}", "abzz"},
+        {"binary data past the end", "{\\rtf1 a{\\bin999999 xyz", "a"},
+        {"huge parameters", "{\\rtf1\\fs99999999999999\\f-99999999999 a\\cf99999 b}", "ab"},
+        {"cell without row", "{\\rtf1\\trowd\\cellx100\\intbl a\\cell\\pard b\\par}", "a\nb"},
         {"deep nesting", std::string(100000, '{') + "\\rtf1 x" + std::string(10, '}'), ""},
     };
     for (const Caso& c : casi)
@@ -184,5 +184,5 @@ TEST(Rtf, PlainTextHasOneLinePerParagraphAndTabsBetweenCells)
               "Comb.\tN [kN]\n"
               "1\t-125.3 seconda riga\n"
               "\n"
-              "Fine\n");
+              "Fine");
 }

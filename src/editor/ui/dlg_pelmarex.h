@@ -2,10 +2,12 @@
 // Pelmarex's main window: one rich-text document with its file, edit, print and
 // formatting commands, and the question before unsaved changes are lost.
 #include "editor/foglio_stili.h"
+#include "editor/testo_codifiche.h"
 #include "editor/ui/stampa_documento.h"
 
 #include <QMainWindow>
 
+#include <optional>
 #include <string>
 
 class QAction;
@@ -126,6 +128,8 @@ private:
     void rveChange();
 
     std::string nomeDocumento;
+    // The encoding of a document opened as plain text, which Save keeps; none for rich text.
+    std::optional<Codifica> codificaTesto;
     std::string titoloHtml;
     std::string cartellaDialoghi;
     std::string nomeCarattere;

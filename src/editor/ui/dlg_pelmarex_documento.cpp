@@ -70,6 +70,7 @@ void TDlgPelmarex::nuovoDocumento()
     if (!confermaSalvataggio())
         return;
     nomeDocumento.clear();
+    codificaTesto.reset();
     pannello0->clear();
     setWindowTitle(QString::fromStdString(caricaTesto(10572)));
     rve->clear();
@@ -85,6 +86,7 @@ void TDlgPelmarex::FormShow()
     std::error_code ec;
     if (!nomeDocumento.empty() && std::filesystem::is_regular_file(nomeDocumento, ec)) {
         rve->clear();
+        codificaTesto.reset();
         caricaRtf(*rve->document(), nomeDocumento);
         documentoCaricato();
         setWindowTitle(nomeSenzaCartella(nomeDocumento));
@@ -108,8 +110,11 @@ bool TDlgPelmarex::salvaDocumento()
 {
     if (nomeDocumento.empty())
         return salvaDocumentoCome();
+    // A document opened as plain text is saved as such, never as rich text under its name.
     // A failed save is reported and leaves the document marked as changed.
-    if (!salvaRtf(*rve->document(), nomeDocumento)) {
+    bool salvato = codificaTesto ? salvaTesto(*rve->document(), nomeDocumento, *codificaTesto)
+                                 : salvaRtf(*rve->document(), nomeDocumento);
+    if (!salvato) {
         erroreId(10081);
         return false;
     }
@@ -142,6 +147,7 @@ bool TDlgPelmarex::salvaDocumentoCome()
     // Saved as rich text, the file becomes the document; the other formats are copies.
     if (scelta.formato == 1) {
         nomeDocumento = scelta.percorso;
+        codificaTesto.reset();
         rve->document()->setModified(false);
         pannello0->clear();
     }
@@ -165,6 +171,7 @@ void TDlgPelmarex::apriDocumento()
         QTextCursor c(rve->document());
         c.setBlockFormat(stileParagrafo);
         rve->setCurrentCharFormat(stileTesto);
+        codificaTesto.reset();
         if (scelta.formato == 1)
             riuscito = caricaRtf(*rve->document(), scelta.percorso);
         else
@@ -174,6 +181,7 @@ void TDlgPelmarex::apriDocumento()
         interfacciaUtente().mostraBox(TipoBox::Errore, caricaTesto(10315), caricaTesto(10082));
         // An unreadable file does not become the target of Save, which would replace it.
         nomeDocumento.clear();
+        codificaTesto.reset();
         setWindowTitle(QString::fromStdString(caricaTesto(10572)));
         documentoCaricato();
         return;
@@ -194,6 +202,7 @@ bool TDlgPelmarex::caricaFileTesto(const std::string& percorso, int formato)
                       : trovata;
     QString testo = QString::fromStdString(testoDaByte(*byte, codifica));
     testo.remove(QChar('\r'));
+    codificaTesto = codifica;
     QTextCursor c(rve->document());
     c.insertText(testo, rve->currentCharFormat());
     return true;

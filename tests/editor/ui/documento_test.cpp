@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <cstring>
 #include <QTextEdit>
@@ -111,7 +112,7 @@ TEST_F(ProvaDocumento, SaveAsWritesTextAndHtml)
 
     std::vector<uint8_t> ansi = leggiByteFile(cartella / "r.txt");
     EXPECT_EQ(std::string(ansi.begin(), ansi.end()),
-              "ok RELAZIONE\nTensione verifica negativa\nComb.\tN\n1\t-12.5\nFine caff\xE8\n");
+              "ok RELAZIONE\nTensione verifica negativa\nComb.\tN\n1\t-12.5\nFine caff\xE8");
     std::vector<uint8_t> unicode = leggiByteFile(cartella / "u.txt");
     ASSERT_GE(unicode.size(), 4u);
     EXPECT_EQ(unicode[0], 0xFF);
@@ -225,6 +226,28 @@ TEST_F(ProvaDocumento, TextFilesOpenInTheirEncoding)
         EXPECT_EQ(f.rve->toPlainText().toStdString(), c.testo) << c.nome;
         EXPECT_EQ(f.windowTitle(), "t.txt");
         EXPECT_FALSE(f.modificato());
+    }
+}
+
+TEST_F(ProvaDocumento, ATextFileIsSavedBackAsTextInItsEncoding)
+{
+    const std::vector<std::pair<std::string, int>> casi = {{"caff\xE8\nx\n", 3}, {std::string("\xFF\xFE" "a\0", 4), 4}};
+    for (const auto& [byte, formato] : casi) {
+        std::string percorso = scriviFile("t.txt", byte);
+        PelmarexProva f;
+        f.scelte.push_back({percorso, formato});
+        f.apriDocumento();
+        f.rve->moveCursor(QTextCursor::Start);
+        f.rve->insertPlainText("!");
+        ASSERT_TRUE(f.salvaDocumento());
+        std::vector<uint8_t> salvato = leggiByteFile(percorso);
+        // The first character changed, the rest as it was, final line break included.
+        std::vector<uint8_t> atteso(byte.begin(), byte.end());
+        if (formato == 3)
+            atteso.insert(atteso.begin(), '!');
+        else
+            atteso.insert(atteso.begin() + 2, {'!', 0});
+        EXPECT_EQ(salvato, atteso) << formato;
     }
 }
 
