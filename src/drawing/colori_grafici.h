@@ -9,3 +9,5 @@ extern TColor coloreLineeCls;       // concrete outlines of the footing sketch
 extern TColor coloreTratteggio;     // cantilever hatch of the footing sketch
 extern TColor coloreTestoQuote;     // dimension texts
 extern TColor coloreLineeQuote;     // dimension lines
+extern TColor coloreSfondo;         // background of the construction-drawing window
+extern TColor colorePuntatore;      // cross pointer

@@ -14,3 +14,14 @@ std::string nomeDatiDefault;
 int decimaliQuote = 0;
 int scalaStampa = 0;
 std::string cartellaGuida;
+int numeroRighe = 64;
+int distanzaNumeroPagina = 47;
+unsigned char paginazione = 0;
+int numeroPrimaPagina = 1;
+int margineSinistro = 3;
+std::string fontRelazione[5] = {"Times New Roman", "Times New Roman", "Times New Roman", "Times New Roman",
+                                 "Courier New"};
+int dimFontRelazione[5] = {10, 12, 8, 8, 8};
+unsigned char stileFontRelazione[5] = {};
+int coloriRelazione[7] = {0, 0, 0, 0, 0xC0C0C0, 0xFFFFFF, 0};
+unsigned char centraTabelle = 1;

@@ -16,3 +16,18 @@ extern std::string nomeDatiDefault;    // text 10579, default file name of recor
 extern int decimaliQuote;              // decimals of measured dimension texts
 extern int scalaStampa;                // multiplier of figure coordinates on a printer
 extern std::string cartellaGuida;      // folder of the help pages, ending in '/'
+
+// Layout of the plain-text report (kept in the configuration, edited nowhere visible).
+extern int numeroRighe;            // lines per page
+extern int distanzaNumeroPagina;   // margin of the page number
+extern unsigned char paginazione;  // 1 prints page numbers
+extern int numeroPrimaPagina;
+extern int margineSinistro;        // characters of left margin
+// Styles of the calculation report: 0 normal text, 1 titles, 2 table headings, 3 tables,
+// 4 the fixed-pitch text (never stored). Colours 0x00BBGGRR; -1 no colour of its own.
+extern std::string fontRelazione[5];
+extern int dimFontRelazione[5];
+extern unsigned char stileFontRelazione[5];  // bit 0 bold, 1 italic, 2 underline, 3 strikeout
+// [0-3] the texts' colours, [4] table-heading background, [5] table background, [6] table lines.
+extern int coloriRelazione[7];
+extern unsigned char centraTabelle;

@@ -30,12 +30,20 @@ public:
 
     // Second construction step, once the folders and extensions are set.
     void inizializza();
-    // The first show: removes an unnamed job left by an earlier run, reopens the last job
-    // unless the last run did not end cleanly, else starts the unnamed job; then marks the
-    // run as started with "chiusura.ok".
+    // The first show: the configuration (read, or set up with the user), the start-up
+    // job, the marker "chiusura.ok" of a running program, the window's placement.
     void avvio();
-    // The clean end of a run: the marker goes.
+    // The clean end of a run: the placement is stored and the marker goes.
     void chiusuraProgramma();
+
+    // Configuration. The frame's defaults are its own values; the program adds the rest.
+    virtual void configurazioneDefault();
+    // 1 when the whole configuration file was read.
+    virtual int leggiConfigurazione() { return 0; }
+    virtual void applicaConfigurazione() {}
+    // No readable configuration: the settings dialogs, then the file.
+    virtual void primaConfigurazione() {}
+    virtual void dopoConfigurazione() {}
 
     // Data-changed protocol: the marker "isdirty" in the work folder, and an in-memory
     // flag so that a marker that cannot be created never makes a change look saved.
@@ -117,8 +125,14 @@ public:
     virtual void mostraMessaggio(int /*testo*/, int /*millisecondi*/) {}
     // Closes the main window; its close query asks before the job is left.
     virtual void esci() {}
+    // The window's state (0 normal, 1 minimised, 2 maximised) and its normal place.
+    virtual int statoFinestra() const { return 0; }
+    virtual void impostaStatoFinestra(int) {}
+    virtual void posizioneFinestra(int& /*top*/, int& /*left*/, int& /*altezza*/, int& /*larghezza*/) const {}
+    virtual void impostaPosizioneFinestra(int /*top*/, int /*left*/, int /*altezza*/, int /*larghezza*/) {}
 
 private:
+    void ripristinaFinestra();
     void avviaSenzanome();
     void impostaNomi(const std::string& percorsoFile);
     bool ricaricaPrecedente(const std::string& file, const std::string& dir, const std::string& nome);

@@ -1,56 +1,114 @@
+// The frame's first show and its clean end: configuration, start-up job, the marker of a
+// running program and the window's placement.
 #include "shell/prog_gen.h"
 
 #include "foundation/globali.h"
 #include "foundation/testi.h"
+#include "platform/profilo.h"
+#include "shell/elaboratore_testi.h"
+#include "shell/lista_recenti.h"
 #include "shell/nomi_lavoro.h"
 
 #include <filesystem>
 
 namespace fs = std::filesystem;
 
+namespace {
+const char* const segnaleChiusura = "chiusura.ok";
+const char* const sezioneFinestra = "DIMWIN";
+constexpr int statoNormale = 0;
+}
+
+void ProgGen::configurazioneDefault()
+{
+    pathElaboratoreTesti = elaboratoreTestiPredefinito();
+    dirLavoro.clear();
+    numeroRighe = 64;
+    distanzaNumeroPagina = 47;
+    paginazione = 0;
+    numeroPrimaPagina = 1;
+    margineSinistro = 3;
+    editorRelazione = 3;
+    numeroBackup = 10;
+}
+
 void ProgGen::avvio()
 {
-    fileConfig = dirProgramma + "Dati_cfg" + estDati;
+    fileConfig = fileInstallazione("Dati_cfg");
+    configurazioneDefault();
+    if (!leggiConfigurazione()) {
+        configurazioneDefault();
+        primaConfigurazione();
+    }
+    scriviConfigurazione();
+    applicaConfigurazione();
+    dopoConfigurazione();
+
+    // An unnamed job left by an earlier run goes before anything is opened.
     nomeLavoro = nomeSenzanome();
     dirLavoro = dirProgramma;
     fileLavoro = dirLavoro + nomeLavoro + estLavoro;
     cancellaLavoro(fileLavoro);
 
-    std::string ultimo;
-    bool trovato = leggiUltimoLavoro(fileInstallazione("Prec_nom"), ultimo);
+    bool trovato = leggiUltimoLavoro(fileInstallazione("Prec_nom"), fileLavoro);
+    std::string parametro = leggiProfiloTesto("PARAMWINMAIN", "par", "", nomeFileIni);
+    if (!parametro.empty())
+        fileLavoro = parametro.substr(0, 260);
     std::error_code ec;
-    bool riapribile = fs::is_regular_file(ultimo, ec) && esisteFileSegnale("chiusura.ok") != 0;
-    creaFileSegnale("chiusura.ok");
+    // A marker already there means the last run did not end: its job is not trusted.
+    bool riapribile = fs::is_regular_file(fileLavoro, ec) && esisteFileSegnale(segnaleChiusura) != 0;
+    creaFileSegnale(segnaleChiusura);
 
-    bool aperto = false;
-    if ((trovato || ultimo != nomeSenzanome()) && riapribile) {
-        fileLavoro = ultimo;
-        dirLavoro = cartellaDiFile(ultimo);
-        nomeLavoro = nomeDiFile(ultimo);
-        dirDatiLavoro = cartellaLavoroDi(dirLavoro, nomeLavoro);
+    if ((trovato || fileLavoro != nomeSenzanome()) && riapribile) {
+        impostaNomi(fileLavoro);
         fs::create_directories(dirDatiLavoro, ec);
         caricaLibreria();
         int esito = caricaLavoro();
-        aperto = esito > 0;
-        if (!aperto) {
+        if (esito <= 0) {
             avvisaCaricamento(esito);
             cancellaSegnaleModifica();
-            nomeLavoro = nomeSenzanome();
-            dirLavoro = dirProgramma;
-            fileLavoro = dirLavoro + nomeLavoro + estLavoro;
+            nuovoLavoro();
+            salvaDatiLavoro();
         }
-    }
-    if (!aperto) {
-        cancellaSegnaleModifica();
+    } else {
         avviaSenzanome();
         salvaDatiLavoro();
     }
+
+    ripristinaFinestra();
     aggiornaTitolo();
     aggiornaComandi();
     avvioCompletato = 1;
 }
 
+void ProgGen::ripristinaFinestra()
+{
+    int stato = leggiProfiloIntero(sezioneFinestra, "Winstato", statoFinestra(), nomeFileIni);
+    impostaStatoFinestra(stato);
+    if (stato != statoNormale)
+        return;
+    int top = 0, left = 0, altezza = 0, larghezza = 0;
+    posizioneFinestra(top, left, altezza, larghezza);
+    // "x" holds the top edge and "y" the left one, as the stored profiles have them.
+    top = leggiProfiloIntero(sezioneFinestra, "x", top, nomeFileIni);
+    left = leggiProfiloIntero(sezioneFinestra, "y", left, nomeFileIni);
+    altezza = leggiProfiloIntero(sezioneFinestra, "cy", altezza, nomeFileIni);
+    larghezza = leggiProfiloIntero(sezioneFinestra, "cx", larghezza, nomeFileIni);
+    impostaPosizioneFinestra(top, left, altezza, larghezza);
+}
+
 void ProgGen::chiusuraProgramma()
 {
-    cancellaFileSegnale("chiusura.ok");
+    int stato = statoFinestra();
+    scriviProfiloIntero(sezioneFinestra, "Winstato", stato, nomeFileIni);
+    if (stato == statoNormale) {
+        int top = 0, left = 0, altezza = 0, larghezza = 0;
+        posizioneFinestra(top, left, altezza, larghezza);
+        scriviProfiloIntero(sezioneFinestra, "x", top, nomeFileIni);
+        scriviProfiloIntero(sezioneFinestra, "y", left, nomeFileIni);
+        scriviProfiloIntero(sezioneFinestra, "cy", altezza, nomeFileIni);
+        scriviProfiloIntero(sezioneFinestra, "cx", larghezza, nomeFileIni);
+    }
+    nomiLayer.clear();
+    cancellaFileSegnale(segnaleChiusura);
 }

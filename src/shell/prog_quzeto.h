@@ -4,6 +4,8 @@
 #include "shell/common_sez_quz.h"
 #include "shell/prog_gen.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 class ProgQuzeto : public ProgGen {
@@ -34,6 +36,25 @@ public:
     int temaGrafico = 3;
     int temaPremuto = -1;        // the theme item shown pressed, -1 none
     int minutiSalvataggio = 10;
+    int larghezzaPannello = 160;
+    int visibilitaPannello = 1;
+    int posizionePannello = 1;
+    std::array<std::string, 4> righeIntestazione;  // heading lines of the report, 79 bytes each
+    std::array<uint8_t, 5> partiRelazione{1, 1, 1, 1, 1};
+
+    // Configuration file "Dati_cfg" (configurazione*.cpp).
+    void configurazioneDefault() override;
+    int leggiConfigurazione() override;
+    bool scriviConfigurazione() override;
+    void applicaConfigurazione() override;
+    void primaConfigurazione() override;
+    void coloriDefault();
+    static void stiliRelazioneDefault();
+    // The settings dialogs; each returns its modal result and, on OK, stores and writes
+    // the configuration. The window supplies them.
+    virtual int dialogoConfigurazione() { return 2; }
+    virtual int dialogoColori() { return 2; }
+    virtual int dialogoOpzioniRelazione() { return 2; }
     int codiceNormativa = 2;     // until the soil-and-options record holds it
 
     void aggiornaComandi() override;
@@ -45,6 +66,8 @@ public:
     virtual void testoStato(const std::string&) {}
     virtual void attendi(int /*millisecondi*/) {}
     virtual void temaApplicato(int /*tema*/) {}
+    // Restarts the autosave timer with intervalloSalvataggio (0 stops it).
+    virtual void impostaTimer() {}
 
 private:
     void registraComandi();

@@ -1,0 +1,44 @@
+#include "shell/ui/dialoghi_impostazioni.h"
+
+#include "drawing/dati_cad.h"
+#include "shell/prog_quzeto.h"
+#include "shell/ui/dlg_colori2.h"
+#include "shell/ui/dlg_conf_sez_quz.h"
+#include "shell/ui/dlg_dati_cad.h"
+
+int mostraConfigurazione(ProgQuzeto& form, QWidget* genitore)
+{
+    TDlgConfSezQuz d(form, genitore);
+    int esito = d.ShowModal();
+    if (esito == mrOk) {
+        form.scriviConfigurazione();
+        form.applicaConfigurazione();
+    }
+    return esito;
+}
+
+int mostraColori(ProgQuzeto& form, QWidget* genitore)
+{
+    TDlgColori2 d(genitore);
+    int esito = d.ShowModal();
+    if (esito == mrOk) {
+        form.scriviConfigurazione();
+        form.ridisegna();
+    }
+    return esito;
+}
+
+int mostraDatiCad(ProgQuzeto& form, QWidget*)
+{
+    if (!form.datiCad)
+        return mrCancel;
+    int esito = form.datiCad->inputDati();
+    if (esito == mrOk)
+        form.scriviConfigurazione();
+    return esito;
+}
+
+void registraDialogoDatiCad()
+{
+    DatiCad::impostaDialogo([](DatiCad& dati) { return dialogoDatiCad(dati); });
+}
