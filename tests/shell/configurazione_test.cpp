@@ -4,6 +4,7 @@
 #include "platform/file_bin.h"
 #include "platform/interfaccia_utente.h"
 #include "shell/configurazione_formato.h"
+#include "shell/elaboratore_testi.h"
 
 #include <gtest/gtest.h>
 
@@ -212,4 +213,18 @@ TEST_F(Configurazione, DefaultEApplicazione)
     f.applicaConfigurazione();
     EXPECT_EQ(f.timerImpostati, 1);
     EXPECT_EQ(umForza, "Kg");
+}
+
+TEST(ElaboratoreTesti, PrimoEseguibileSulPercorsoDiRicerca)
+{
+    CartellaTemporanea t;
+    std::filesystem::create_directories(t / "a");
+    std::filesystem::create_directories(t / "b");
+    scriviByteFile(t / "a/lowriter", {});  // not executable
+    scriviByteFile(t / "b/lowriter", {});
+    std::filesystem::permissions(t / "b/lowriter", std::filesystem::perms::owner_all);
+    std::string ricerca = ":" + (t / "a") + ":" + (t / "b/");
+    EXPECT_EQ(trovaProgramma("lowriter", ricerca), t / "b/lowriter");
+    EXPECT_EQ(trovaProgramma("libreoffice", ricerca), "");
+    EXPECT_EQ(trovaProgramma("lowriter", ""), "");
 }
