@@ -1,14 +1,30 @@
 // Both programs start on the X server and put their window on the screen.
 #include "common/fixtures.h"
+#include "shell/prog_quzeto.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
-void avviaEVedi(const char* eseguibile, const char* titolo)
+// A configuration in the install folder, so that the start asks no settings.
+void configurazioneGiaScritta(const std::string& installazione)
+{
+    std::filesystem::create_directories(installazione);
+    ProgQuzeto forma;
+    forma.dirProgramma = installazione;
+    forma.fileConfig = installazione + "Dati_cfg.qz2";
+    forma.configurazioneDefault();
+    ASSERT_TRUE(forma.scriviConfigurazione());
+}
+
+void avviaEVedi(const char* eseguibile, const char* titolo, bool configurato = false)
 {
     CartellaTemporanea casa;  // the program's own files stay out of the user's home
+    if (configurato)
+        configurazioneGiaScritta(casa / "data/quzeto/");
     QProcess programma;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.insert("QUZ_ANNUNCIA_FINESTRA", "1");
@@ -37,7 +53,7 @@ void avviaEVedi(const char* eseguibile, const char* titolo)
 
 TEST(AvvioProgrammi, QuzetoShowsItsWindow)
 {
-    avviaEVedi(QUZ_ESEGUIBILE_QUZETO, "QUZETO - ");
+    avviaEVedi(QUZ_ESEGUIBILE_QUZETO, "QUZETO - ", true);
 }
 
 TEST(AvvioProgrammi, PelmarexShowsItsWindow)

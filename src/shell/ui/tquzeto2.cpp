@@ -1,6 +1,7 @@
 #include "shell/ui/tquzeto2.h"
 
 #include "drawing/colori_grafici.h"
+#include "drawing/dati_cad.h"
 #include "drawing/fdc.h"
 #include "drawing/ui/paint_box_fdc.h"
 #include "foundation/globali.h"
@@ -34,6 +35,8 @@ TQuzeto2::TQuzeto2(const std::string& cartellaInstallazione, QWidget* genitore) 
     fdc = fdc_.get();
     PaintBox1->suDisegno = [this] { PaintBox1Paint(); };
     PaintBox1->suRidimensiona = [this] { FormResize(); };
+    datiCad_ = std::make_unique<DatiCad>(this, 0);
+    datiCad = datiCad_.get();
 
     inizializza();
 
@@ -52,6 +55,7 @@ TQuzeto2::TQuzeto2(const std::string& cartellaInstallazione, QWidget* genitore) 
     connect(TimerBackup, &QTimer::timeout, this, [this] { TimerBackupTimer(); });
 
     registraComandiFinestra();
+    registraComandiImpostazioni();
     impostaComandi();
     resize(1024, 720);  // the size it comes back to from maximised
     setWindowState(Qt::WindowMaximized);
@@ -61,6 +65,8 @@ TQuzeto2::~TQuzeto2()
 {
     fdc = nullptr;
     fdc_.reset();
+    datiCad = nullptr;
+    datiCad_.reset();
     chiusuraProgramma();
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class DatiCad;
 class FDC;
 class PaintBoxFDC;
 class QAction;
@@ -57,7 +58,15 @@ public:
     void attendi(int millisecondi) override;
     void temaApplicato(int tema) override;
     // Restarts the autosave timer with the configured minutes (0 stops it).
-    void impostaTimer();
+    void impostaTimer() override;
+    // Window placement and the settings dialogs (tquzeto2_impostazioni.cpp).
+    int statoFinestra() const override;
+    void impostaStatoFinestra(int stato) override;
+    void posizioneFinestra(int& top, int& left, int& altezza, int& larghezza) const override;
+    void impostaPosizioneFinestra(int top, int left, int altezza, int larghezza) override;
+    int dialogoConfigurazione() override;
+    int dialogoColori() override;
+    int dialogoOpzioniRelazione() override;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -75,8 +84,10 @@ private:
     void creaRiapri();
     void eseguiComando(size_t riga);
     void registraComandiFinestra();
+    void registraComandiImpostazioni();
 
     std::unique_ptr<FDC> fdc_;
+    std::unique_ptr<DatiCad> datiCad_;
     QPointer<TDlgQuadro> quadro_;
     QActionGroup* gruppoTemi_ = nullptr;
     std::vector<class QStyle*> stiliTemi_;

@@ -2,6 +2,7 @@
 // picture is left beside the test for a look.
 #include "common/fixtures.h"
 #include "platform/cartelle_utente.h"
+#include "platform/ui/form_modale.h"
 #include "shell/ui/tquzeto2.h"
 
 #include "drawing/colori_grafici.h"
@@ -29,6 +30,8 @@ TEST(FinestraSuSchermo, MenuBarreESchizzoConCartelleUtenteVuote)
 
     EXPECT_TRUE(esisteFile(t / "config/quzeto/quzetis.ini"));  // "par" copied, empty
     std::filesystem::create_directories(installazione);
+    for (int i = 0; i < 3; ++i)  // the first start's settings, all cancelled
+        gancioTest::pilotaProssima([](FormModale&) {});
     TQuzeto2 f(installazione);
     f.show();
     QElapsedTimer attesa;

@@ -2,6 +2,7 @@
 #include "foundation/globali.h"
 #include "foundation/testi.h"
 #include "platform/interfaccia_utente.h"
+#include "platform/ui/form_modale.h"
 #include "shell/ui/tquzeto2.h"
 
 #include <QAction>
@@ -25,6 +26,9 @@ struct Finestra : ::testing::Test {
     {
         metodoCalcolo = 1;
         std::filesystem::create_directories(t / "inst");
+        // A first start asks the general, CAD and report settings: all three cancelled.
+        for (int i = 0; i < 3; ++i)
+            gancioTest::pilotaProssima([](FormModale&) {});
         f = std::make_unique<TQuzeto2>(t / "inst/");
         f->show();
         QApplication::processEvents();
