@@ -55,7 +55,6 @@ bool scegliFont(FontScelto& font, QWidget* genitore)
     iniziale.setUnderline(font.stile & 4);
     iniziale.setStrikeOut(font.stile & 8);
     bool ok = false;
-    // Qt's font dialog has no colour: the colour stays as it is.
     QFont f = QFontDialog::getFont(&ok, iniziale, genitore);
     if (!ok)
         return false;
@@ -63,6 +62,12 @@ bool scegliFont(FontScelto& font, QWidget* genitore)
     font.dimensione = f.pointSize() > 0 ? f.pointSize() : font.dimensione;
     font.stile = static_cast<uint8_t>((f.bold() ? 1 : 0) | (f.italic() ? 2 : 0) | (f.underline() ? 4 : 0) |
                                       (f.strikeOut() ? 8 : 0));
+    // Qt's font dialog has no colour: a font with a colour of its own is offered one after.
+    if (font.effetti) {
+        QColor c = QColorDialog::getColor(daColorRef(static_cast<uint32_t>(font.colore)), genitore);
+        if (c.isValid())
+            font.colore = static_cast<int>(aColorRef(c));
+    }
     return true;
 }
 
