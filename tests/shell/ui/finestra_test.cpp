@@ -13,6 +13,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolBar>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -26,6 +27,8 @@ struct Finestra : ::testing::Test {
     {
         metodoCalcolo = 1;
         std::filesystem::create_directories(t / "inst");
+        // The start reads and the end writes the profile: it stays in the test's folder.
+        setenv("XDG_CONFIG_HOME", (t / "config").c_str(), 1);
         // A first start asks the general, CAD and report settings: all three cancelled.
         for (int i = 0; i < 3; ++i)
             gancioTest::pilotaProssima([](FormModale&) {});
@@ -33,7 +36,12 @@ struct Finestra : ::testing::Test {
         f->show();
         QApplication::processEvents();
     }
-    void TearDown() override { metodoCalcolo = 1; }
+    void TearDown() override
+    {
+        f.reset();
+        unsetenv("XDG_CONFIG_HOME");
+        metodoCalcolo = 1;
+    }
 };
 
 }  // namespace
