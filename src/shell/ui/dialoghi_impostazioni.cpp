@@ -28,16 +28,6 @@ int mostraColori(ProgQuzeto& form, QWidget* genitore)
     return esito;
 }
 
-int mostraDatiCad(ProgQuzeto& form, QWidget*)
-{
-    if (!form.datiCad)
-        return mrCancel;
-    int esito = form.datiCad->inputDati();
-    if (esito == mrOk)
-        form.scriviConfigurazione();
-    return esito;
-}
-
 void registraDialogoDatiCad()
 {
     DatiCad::impostaDialogo([](DatiCad& dati) { return dialogoDatiCad(dati); });

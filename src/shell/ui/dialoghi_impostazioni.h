@@ -6,6 +6,5 @@ class QWidget;
 
 int mostraConfigurazione(ProgQuzeto& form, QWidget* genitore = nullptr);  // also applies it
 int mostraColori(ProgQuzeto& form, QWidget* genitore = nullptr);          // also repaints
-int mostraDatiCad(ProgQuzeto& form, QWidget* genitore = nullptr);
 // Makes DatiCad::inputDati show its dialog.
 void registraDialogoDatiCad();
