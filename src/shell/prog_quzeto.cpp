@@ -4,6 +4,7 @@
 #include "foundation/testi.h"
 #include "platform/cartelle_utente.h"
 #include "platform/profilo.h"
+#include "shell/file_dati_lavoro.h"
 #include "shell/nomi_lavoro.h"
 
 #include <filesystem>
@@ -81,12 +82,44 @@ void ProgQuzeto::aggiornaComandi()
     mostraComandi();
 }
 
+void ProgQuzeto::creaOggettiLavoro()
+{
+    oggetti = std::make_unique<OggettiLavoro>(*this);
+}
+
+void ProgQuzeto::distruggiOggettiLavoro()
+{
+    oggetti.reset();
+}
+
 void ProgQuzeto::caricaLibreria()
 {
     dirLibreria = dirProgramma + "Library/";
     std::error_code ec;
     std::filesystem::create_directories(dirLibreria, ec);
+    if (oggetti)
+        oggetti->caricaArchivi(dirLibreria);
     lavoroAperto = 1;
     disegnoAbilitato = 1;
+    if (oggetti)
+        FileDatiLavoro(oggetti->voci()).datiDefault();
     modoDisegno = 1;
+}
+
+bool ProgQuzeto::salvaDatiLavoro()
+{
+    if (oggetti)
+        oggetti->salvaArchivi(dirLibreria);
+    return commonSez.salvaDatiLavoro();
+}
+
+void ProgQuzeto::scriviDatiLavoro(FileBin& f)
+{
+    if (oggetti)
+        FileDatiLavoro(oggetti->voci()).scrivi(f);
+}
+
+int ProgQuzeto::leggiDatiLavoro(FileBin& f)
+{
+    return oggetti ? FileDatiLavoro(oggetti->voci()).leggi(f) : 1;
 }

@@ -2,10 +2,12 @@
 // The main form without its widgets: the frame's steps as this program fills them, its
 // command object, the look-and-feel theme and the autosave. The window adds the screen.
 #include "shell/common_sez_quz.h"
+#include "shell/oggetti_lavoro.h"
 #include "shell/prog_gen.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class ProgQuzeto : public ProgGen {
@@ -32,7 +34,12 @@ public:
     int getNormativa() const override { return codiceNormativa; }
     void setNormativa(int codice) { codiceNormativa = codice; }
 
+    // The job objects; fdc is set before, as the records take it at construction.
+    void creaOggettiLavoro();
+    void distruggiOggettiLavoro();
+
     CommonSezQuz commonSez{*this};
+    std::unique_ptr<OggettiLavoro> oggetti;
     int temaGrafico = 3;
     int temaPremuto = -1;        // the theme item shown pressed, -1 none
     int minutiSalvataggio = 10;
@@ -58,7 +65,9 @@ public:
     int codiceNormativa = 2;     // until the soil-and-options record holds it
 
     void aggiornaComandi() override;
-    bool salvaDatiLavoro() override { return commonSez.salvaDatiLavoro(); }
+    bool salvaDatiLavoro() override;
+    void scriviDatiLavoro(FileBin& f) override;
+    int leggiDatiLavoro(FileBin& f) override;
     int caricaLavoro() override { return commonSez.caricaLavoro(); }
     void caricaLibreria() override;
     // The window mirrors the commands' state and shows status texts.

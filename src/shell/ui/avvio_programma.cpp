@@ -3,6 +3,7 @@
 #include "foundation/globali.h"
 #include "platform/cartelle_utente.h"
 #include "platform/profilo.h"
+#include "materials/ui/dialoghi_materiali_qt.h"
 #include "platform/ui/applicazione.h"
 #include "shell/prog_quzeto.h"
 #include "shell/ui/form_splash.h"
@@ -40,6 +41,7 @@ int avviaQuzeto(QApplication& app)
     // Markers the program leaves in its current folder then land in the install folder.
     QDir::setCurrent(QString::fromStdString(installazione));
 
+    installaDialoghiMateriali();
     TQuzeto2 finestra(installazione);
     splash->show();
     splash->repaint();

@@ -3,10 +3,15 @@
 #include "drawing/colori_grafici.h"
 #include "drawing/dati_cad.h"
 #include "drawing/fdc.h"
+#include "data/dati_dime.h"
 #include "drawing/ui/paint_box_fdc.h"
+#include "footing/bicchiere_elem_quze.h"
 #include "foundation/globali.h"
 #include "foundation/testi.h"
+#include "materials/dati_mate2.h"
+#include "materials/dialoghi_materiale.h"
 #include "shell/ui/about_box2.h"
+#include "shell/ui/dlg_dati_creaz_lavoro.h"
 #include "shell/ui/dlg_quadro.h"
 
 #include <QAction>
@@ -39,6 +44,7 @@ TQuzeto2::TQuzeto2(const std::string& cartellaInstallazione, QWidget* genitore) 
     datiCad = datiCad_.get();
 
     inizializza();
+    creaOggettiLavoro();
 
     PanelLato = new QDockWidget(this);
     PanelLato->setObjectName("PanelLato");
@@ -63,6 +69,7 @@ TQuzeto2::TQuzeto2(const std::string& cartellaInstallazione, QWidget* genitore) 
 
 TQuzeto2::~TQuzeto2()
 {
+    distruggiOggettiLavoro();
     fdc = nullptr;
     fdc_.reset();
     datiCad = nullptr;
@@ -76,6 +83,13 @@ void TQuzeto2::registraComandiFinestra()
         TAboutBox2 about(this);
         about.ShowModal();
     });
+    comandi.registra(Menu::Dati, 333, [this] { datiCreazioneLavoro(this, intestazione, *this); });
+    // The materials dialog is there once the program has installed the material forms.
+    if (dialoghiMateriale().datiMateriali)
+        comandi.registra(Menu::Dati, 324, [this] {
+            if (datiMate)
+                datiMate->inputDati();
+        });
 }
 
 void TQuzeto2::showEvent(QShowEvent* e)
@@ -138,9 +152,19 @@ void TQuzeto2::PaintBox1Paint()
         return;
     if (modoDisegno == 1) {
         PaintBox1->tela().pulisci(coloreSfondoGrafico);
-        // Until the footing's dimensions fit it, the window is the context's first one.
-        fdc_->impostaFinestra(-20, 20, -20, 20);
+        double He = 0, Hi = 0, latoBase = 0, spazioSotto = 0;
+        if (bicchiere && bicchiere->presente) {
+            He = bicchiere->He;
+            Hi = bicchiere->Hi;
+            latoBase = bicchiere->Aei;
+            spazioSotto = bicchiere->SpazioSotto;
+        }
+        if (datiDime)
+            datiDime->adattaFinestra(He);
         fdc_->disegnaAssi("X", "Y", 3);
+        double yTesta = 0;
+        if (datiDime)
+            datiDime->disegnaSchema(yTesta, He, Hi, spazioSotto, latoBase);
     }
 }
 

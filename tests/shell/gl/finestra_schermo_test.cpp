@@ -54,8 +54,10 @@ TEST(FinestraSuSchermo, MenuBarreESchizzoConCartelleUtenteVuote)
     const QImage& schizzo = f.PaintBox1->immagine();
     ASSERT_GT(schizzo.width(), 100);
     EXPECT_EQ(schizzo.pixelColor(5, 5), TelaQt::colore(coloreSfondoGrafico));
-    int assi = 0;  // the dotted axes cross the sketch
-    for (int x = 0; x < schizzo.width(); ++x)
-        assi += schizzo.pixelColor(x, schizzo.height() / 2) == TelaQt::colore(coloreAssi);
-    EXPECT_GT(assi, 10);
+    // The default footing's outlines are drawn.
+    int contorni = 0;
+    for (int y = 0; y < schizzo.height(); ++y)
+        for (int x = 0; x < schizzo.width(); ++x)
+            contorni += schizzo.pixelColor(x, y) == TelaQt::colore(coloreLineeCls);
+    EXPECT_GT(contorni, 500);
 }

@@ -110,10 +110,10 @@ TEST_F(Finestra, TemiESalvataggioAutomatico)
 TEST_F(Finestra, IlSalvataggioAutomaticoSalvaUnLavoroModificato)
 {
     std::filesystem::create_directories(t / "lavori/Plinto.lav");
-    scriviByteFile(t / "lavori/Plinto.quz", {});
-    scriviByteFile(t / "lavori/Plinto.lav/dati.qz2", {0, 0, 0xA0, 0x40});
-    ui.risposte = {IDNO};
-    ASSERT_EQ(f->apriLavoro(t / "lavori/Plinto.quz"), 1);
+    f->fileLavoro = t / "lavori/Plinto.quz";
+    f->dirLavoro = t / "lavori/";
+    f->nomeLavoro = "Plinto";
+    f->dirDatiLavoro = t / "lavori/Plinto.lav/";
     std::filesystem::remove(t / "lavori/Plinto.lav/dati.qz2");
     f->segnaModificato();
     f->TimerBackup->start(10);

@@ -1,0 +1,46 @@
+#include "data/dati_dime.h"
+#include "data/dati_soll.h"
+#include "footing/bicchiere_elem_quze.h"
+#include "forma_prova.h"
+#include "platform/interfaccia_utente.h"
+#include "seismic/dati_sismici2.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+TEST(OggettiLavoro, IlLavoroSalvatoTornaConTuttiIRecord)
+{
+    CartellaTemporanea t;
+    RegistratoreUtente ui;
+    FormaProva f(t);
+    f.creaOggettiLavoro();
+    for (int i = 0; i < 8; ++i)
+        ASSERT_TRUE(f.datiSoll[i]);
+    ASSERT_TRUE(f.datiDime && f.datiForm && f.datiVari && f.datiPrez && f.datiArma && f.datiMate &&
+                f.datiSismici && f.bicchiere && f.gestFormaSez && f.gestMateriali);
+
+    f.nuovoLavoro();
+    f.datiDime->As = 123;
+    f.bicchiere->presente = 1;
+    f.bicchiere->He = 77;
+    fs::create_directories(t / "lavori");
+    f.risposteFile = {t / "lavori/Plinto.quz"};
+    ASSERT_EQ(f.salvaLavoro(), 1);
+
+    f.nuovoLavoro();  // new-job values
+    EXPECT_NE(f.datiDime->As, 123);
+    EXPECT_EQ(f.bicchiere->He, 50);
+    ASSERT_EQ(f.apriLavoro(t / "lavori/Plinto.quz"), 1);
+    EXPECT_EQ(f.datiDime->As, 123);
+    EXPECT_EQ(f.bicchiere->presente, 1);
+    EXPECT_EQ(f.bicchiere->He, 77);
+    EXPECT_TRUE(esisteFile(t / "inst/Library/dati.sec"));
+    EXPECT_TRUE(esisteFile(t / "inst/Library/dati.mtr"));
+
+    f.distruggiOggettiLavoro();
+    EXPECT_EQ(f.datiDime, nullptr);
+    EXPECT_EQ(f.datiSoll[7], nullptr);
+    EXPECT_EQ(f.gestMateriali, nullptr);
+}
