@@ -1,0 +1,330 @@
+// Construction of the section engine: the outline copy, the per-side arrays, the
+// diameter rules and the section-dimension rules of seismic sections.
+#include "section_engine/calc_comm.h"
+
+#include "data/dati_soll.h"
+#include "foundation/globali.h"
+#include "foundation/testi.h"
+#include "sections/forma_sez.h"
+#include "sections/risul_sez2.h"
+
+#include <cmath>
+#include <numbers>
+
+using std::numbers::pi;
+
+int codiceCalcoloDaNormativa(int codiceNormativa)
+{
+    switch (codiceNormativa) {
+    case 3: return 7;
+    case 35: return 3;
+    default: return codiceNormativa;
+    }
+}
+
+CalcComm::CalcComm(Proprietario* owner_, MaterialeSezione* materiale_, FormaSez* formaSez_,
+                   int32_t* nFerri_, Punto2D* const* coordFerri_, double* areeFerri_,
+                   DatiSoll* soll_, RisulSez2* risul_, const OpzioniCalcComm& opzioni, FDC* fdc_)
+    : fdc(fdc_), owner(owner_), materiale(materiale_), nFerri(nFerri_), coordFerri(coordFerri_),
+      areeFerri(areeFerri_), formaSez(formaSez_), opz(opzioni), soll(soll_), risul(risul_)
+{
+    copiaContorno();
+    angoliComb.assign(soll ? std::max(soll->numComb, 1) : 1, 0.0);
+    risul->impostazioni01 = 0;   // legatureSismiche
+    if (circolare()) {
+        impostaTipoElemento();
+        areaMinLato.assign(std::max(nLati, 1), 0.0);
+    } else {
+        posFerriLato.assign(nLati, std::vector<Punto2D>(posizioniLato, Punto2D{fineLista, 0}));
+        areeFerriLato.assign(nLati, std::vector<double>(posizioniLato, 0.0));
+        posFerroAngolo.assign(nLati + 1, Punto2D{});
+        areaFerroLato.assign(nLati, 0.0);
+        areaMinLato.assign(nLati, 0.0);
+        areaFerriIntLato.assign(nLati, 0.0);
+        impostaFerriSpigoli();
+        impostaTipoElemento();
+        impostaSpilli();
+        risul->impostazioni14 = opz.latoArma2Dato == -1 ? trovaLatoArma2() : opz.latoArma2Dato;
+        risul->impostazioni13 = opz.latoArma1Dato == -1 ? trovaLatoArma1() : opz.latoArma1Dato;
+    }
+    diamMinStaffe = 6.0;
+    if (sismica() && risul->tipoVerifica == 0)
+        diamMinStaffe = (opz.codiceNormativa == 2 || opz.codiceNormativa == 3) ? 6.0 : 8.0;
+    regolaDiametri();
+    verificaDimensioni();
+}
+
+void CalcComm::copiaContorno()
+{
+    const FormaSez& f = *formaSez;
+    nVertici = f.nVertici;
+    nLati = std::min<int32_t>(f.nLati, maxLati);
+    tipoSezione = f.tipoSezione;
+    sottoTipoSezione = f.sottotipo;
+    dimForma1 = f.base;
+    dimForma2 = f.altezza;
+    dimForma3 = f.spessoreSup;
+    puntiVertici.resize(std::max(nVertici, 1));
+    for (int i = 0; i < nVertici; ++i)
+        puntiVertici[i] = {f.vertici[i].x, f.vertici[i].y};
+    vertici.clear();
+    for (Punto2D& p : puntiVertici)
+        vertici.push_back(&p);
+}
+
+bool CalcComm::sismica() const
+{
+    int c = opz.codiceCalcolo;
+    return (opz.zonaSismica && c == 0 && opz.sismicaDM96) ||
+           ((c == 1 || c == 2 || c == 7) && !opz.senzaRegoleSismiche);
+}
+
+double CalcComm::areaContorno() const
+{
+    if (tipoSezione == 4)
+        return dimForma1 * dimForma1 * pi;
+    if (tipoSezione == 5)
+        return (dimForma1 * dimForma1 - (dimForma1 - dimForma3) * (dimForma1 - dimForma3)) * pi;
+    double a = 0;
+    for (int i = 0; i + 1 < nVertici; ++i)
+        a += puntiVertici[i + 1].x * puntiVertici[i].y - puntiVertici[i].x * puntiVertici[i + 1].y;
+    return std::fabs(a / 2);
+}
+
+void CalcComm::impostaTipoElemento()
+{
+    risul->tipoVerifica = opz.tipoElemento;   // tipoElementoRis
+    bool regolaTravePilastro = opz.codiceNormativa <= 70 && risul->tipoVerifica == 1 &&
+                               opz.zonaSismica && opz.codiceNormativa == 0 &&
+                               opz.codiceCalcolo == 0 && opz.sismicaDM96;
+    if (!regolaTravePilastro || !soll)
+        return;
+    double limite = 0.05 * areaContorno() * materiale->resistenzaCubica *
+                    (metodoCalcolo == 1 ? 1.5 : 1.0);
+    for (int i = 0; i < soll->numComb; ++i)
+        if (std::fabs(soll->N[i]) > limite) {
+            risul->tipoVerifica = 0;   // the beam carries a column's axial load
+            return;
+        }
+}
+
+double CalcComm::primoDiametroAlmeno(double minimo) const
+{
+    for (int i = 0; opz.diametri && i < opz.nDiametri; ++i)
+        if (opz.diametri[i] >= minimo)
+            return opz.diametri[i];
+    return 0;
+}
+
+void CalcComm::regolaDiametri()
+{
+    const double* d = opz.diametri;
+    double primo = d && opz.nDiametri > 0 ? d[0] : 0;
+    if (d && opz.diamLongRichiesto > primo)
+        opz.diamLongRichiesto = primo;
+    diamMinLong = 0;
+    switch (risul->tipoVerifica) {
+    case 0:
+        if (opz.diamLongRichiesto != 0 && opz.diamLongRichiesto >= 12) {
+            diamMinLong = opz.diamLongRichiesto;
+        } else if (double p = primoDiametroAlmeno(12); p > 0) {
+            diamMinLong = opz.diamLongRichiesto = p;
+        } else {
+            erroreId(20073);
+            diamMinLong = opz.diamLongRichiesto = 12.0;
+        }
+        diamLongSismico = diamMinLong;
+        break;
+    case 1: {
+        diamMinLong = opz.diamLongRichiesto != 0 ? opz.diamLongRichiesto : primo;
+        opz.diamLongRichiesto = diamLongSismico = diamMinLong;
+        double soglia = ((opz.codiceNormativa == 2 || opz.codiceNormativa == 3) && opz.zonaSismica)
+                            ? 14.0 : 12.0;
+        double faccia = primo;
+        if (faccia < soglia)
+            if (double p = primoDiametroAlmeno(soglia); p > 0)
+                faccia = p;
+        if (sismica() && diamLongSismico < faccia)
+            if (double p = primoDiametroAlmeno(faccia); p > 0)
+                diamLongSismico = p;
+        break;
+    }
+    default:
+        if (opz.diamLongRichiesto == 0 && d && opz.nDiametri > 0)
+            diamMinLong = opz.diamLongRichiesto = primo;
+        else
+            diamMinLong = opz.diamLongRichiesto;
+        diamLongSismico = diamMinLong;
+    }
+}
+
+void CalcComm::verificaDimensioni()
+{
+    RisulSez2& r = *risul;
+    r.impostazioni18 = r.impostazioni19 = r.impostazioni20 = 1;
+    r.impostazioni23 = r.impostazioni24 = 1;
+    calcDimMinMax(&r.impostazioni16, &r.impostazioni17);
+    if (!sismica())
+        return;
+    double dMin = r.impostazioni16, dMax = r.impostazioni17;
+    if (r.tipoVerifica == 0) {
+        if (opz.codiceCalcolo == 2 || opz.codiceCalcolo == 7) {
+            if (dMin < 25)
+                r.impostazioni18 = 0;
+        } else {
+            if (dMin < 30)
+                r.impostazioni18 = 0;
+            if (dMax > 0 && dMin / dMax < 0.3)
+                r.impostazioni19 = 0;
+        }
+    } else if (r.tipoVerifica == 1) {
+        int t = tipoSezione;
+        if (t == 2 || t == 3 || t == 9 || t == 10 || t == 11 || t == 12) {
+            r.impostazioni21 = dimForma1;
+            r.impostazioni22 = dimForma2;
+            if (dimForma1 < 20)
+                r.impostazioni23 = 0;
+            if (dimForma2 > 0 && dimForma1 / dimForma2 < 0.25)
+                r.impostazioni24 = 0;
+        }
+    }
+}
+
+void CalcComm::calcDimMinMax(double* minimo, double* massimo) const
+{
+    if (circolare()) {
+        *minimo = *massimo = 2 * dimForma1;
+        return;
+    }
+    *minimo = 1000000.0;
+    *massimo = -1000000.0;
+    auto vicini = [](const Punto2D& a, const Punto2D& b) {
+        return std::fabs(a.x - b.x) <= 0.1 && std::fabs(a.y - b.y) <= 0.1;
+    };
+    const auto& v = puntiVertici;
+    for (int i = 0; i + 1 < nVertici; ++i) {
+        bool fessura = false;   // the two edges of a slit are not sides of the section
+        for (int j = 0; j + 1 < nVertici && !fessura; ++j)
+            fessura = j != i && ((vicini(v[i], v[j]) && vicini(v[i + 1], v[j + 1])) ||
+                                 (vicini(v[i], v[j + 1]) && vicini(v[i + 1], v[j])));
+        if (fessura)
+            continue;
+        double l = std::hypot(v[i + 1].x - v[i].x, v[i + 1].y - v[i].y);
+        *minimo = std::min(*minimo, l);
+        *massimo = std::max(*massimo, l);
+    }
+}
+
+void CalcComm::impostaFerriSpigoli()
+{
+    ferroSpigolo.fill(0);
+    for (int j = 0; j < nLati; ++j)
+        ferroSpigolo[j] = 1;
+    auto rientrante = [this](std::initializer_list<int> indici) {
+        for (int j : indici)
+            ferroSpigolo[j] = 0;
+    };
+    switch (tipoSezione) {
+    case 9: rientrante({1, 6}); break;
+    case 10: rientrante({2, 3, 8, 9}); break;
+    case 11: rientrante({4, 5}); break;
+    case 14:
+        if (sottoTipoSezione == 7 || sottoTipoSezione == 8)
+            rientrante({2, 5});
+        else if (sottoTipoSezione == 9 || sottoTipoSezione == 10)
+            rientrante({3});
+        else if (sottoTipoSezione == 11 || sottoTipoSezione == 12)
+            rientrante({2});
+        break;
+    default: break;
+    }
+}
+
+namespace {
+int contaSpilli(int modo, int n, double passo, double dim, double copriferro, bool sismiche,
+                double passoMax)
+{
+    int c = 0;
+    if (modo == 0 && n > 0)
+        c = n;
+    else if (modo == 1 && passo > 0)
+        c = static_cast<int>((dim - 2 * copriferro) / passo);
+    if (sismiche)
+        c = std::max(c, static_cast<int>((dim - 2 * copriferro) / passoMax));
+    return c;
+}
+}
+
+void CalcComm::impostaSpilli()
+{
+    RisulSez2& r = *risul;
+    bool ntcSismica = (opz.codiceNormativa == 2 || opz.codiceNormativa == 3) && opz.zonaSismica;
+    if (r.tipoVerifica == 0 && !circolare() && sismica() && (opz.modoStaffe == 1 || ntcSismica)) {
+        r.impostazioni01 = 1;
+        r.impostazioni02 = ntcSismica ? 25.0 : 30.0;
+    }
+    spilliLato.fill(0);
+    bool sism = r.impostazioni01 != 0;
+    double pMax = r.impostazioni02;
+    int cX = contaSpilli(opz.modoSpilli, opz.nSpilliX, opz.passoSpilliX, dimForma1,
+                         opz.copriferro, sism, pMax);
+    int cY = contaSpilli(opz.modoSpilli, opz.nSpilliY, opz.passoSpilliY, dimForma2,
+                         opz.copriferro, sism, pMax);
+    auto metti = [this](int c, std::initializer_list<int> lati) {
+        if (c > 0)
+            for (int j : lati)
+                if (j < nLati)
+                    spilliLato[j] = c;
+    };
+    switch (tipoSezione) {
+    case 2: metti(cY, {0, 2}); metti(cX, {1, 3}); break;
+    case 9: metti(cY, {0, 6}); metti(cX, {3, 7}); break;
+    case 10: metti(cY, {2, 8}); metti(cX, {5, 11}); break;
+    case 11: metti(cY, {0, 4}); metti(cX, {1, 7}); break;
+    case 14: {
+        int v = sottoTipoSezione;
+        if (v == 7 || v == 8) { metti(cY, {2, 4}); metti(cX, {3, 7}); }
+        else if (v == 9 || v == 10) { metti(cY, {0, 2}); metti(cX, {1, 5}); }
+        else if (v == 11 || v == 12) { metti(cY, {2, 4}); metti(cX, {3, 5}); }
+        else if (v >= 0 && v <= 13) { metti(cY, {0, 2}); metti(cX, {1, 3}); }
+        break;
+    }
+    default: break;   // the L and V layouts of ties are not used by this program's sections
+    }
+}
+
+int CalcComm::trovaLatoArma1() const
+{
+    const auto& v = puntiVertici;
+    int a = 0;
+    for (int i = 1; i <= nLati && i < nVertici; ++i)
+        if (v[i].y < v[a].y)
+            a = i;
+    if (tipoSezione == 13) {
+        static const int lati[7] = {-1, 1, 3, 0, 4, 6, -1};
+        if (a == 0 || a == 6)
+            return v[1].y > v[nLati - 1].y ? 1 : nLati;
+        return lati[a];
+    }
+    if (a == 0 || a == nLati)
+        return v[1].y < v[nLati - 1].y ? 1 : nLati;
+    return v[a - 1].y < v[a + 1].y ? a : a + 1;
+}
+
+int CalcComm::trovaLatoArma2() const
+{
+    const auto& v = puntiVertici;
+    int a = 0;
+    for (int i = 1; i <= nLati && i < nVertici; ++i)
+        if (v[i].y > v[a].y)
+            a = i;
+    if (tipoSezione == 13) {
+        static const int lati[7] = {-1, 1, 3, 0, 4, 6, -1};
+        if (a == 0 || a == 6)
+            return v[1].y > v[nLati - 1].y ? 1 : nLati;
+        return lati[a];
+    }
+    if (a == 0 || a == nLati)
+        return v[1].y > v[nLati - 1].y ? 1 : nLati;
+    return v[a - 1].y > v[a + 1].y ? a : a + 1;
+}

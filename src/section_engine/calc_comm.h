@@ -1,0 +1,140 @@
+#pragma once
+// The common part of the reinforced-concrete section engine: one object analyses one
+// cross-section. It holds the outline, the bars, the material, the load combinations,
+// the design-code identifiers and the per-side layout of the bar design, and writes its
+// results into a RisulSez2 the caller owns. CalcSl (limit states) and CalcTa (allowable
+// stresses) derive from it.
+//
+// Units: cm, cm², kg, kg·cm, kg/cm²; bar and stirrup diameters in mm. The caller owns
+// the shape, the material, the load table, the results record and the bar arrays.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "foundation/punto2d.h"
+#include "section_engine/materiale_sezione.h"
+
+class DatiSoll;
+class FDC;
+class FormaSez;
+class Proprietario;
+class RisulSez2;
+
+// The option values of an engine, with the values the footing code gives.
+struct OpzioniCalcComm {
+    int32_t nDiametri = 0;
+    const double* diametri = nullptr;     // ascending, mm; null = none
+    double diamLongRichiesto = 0;
+    double copriferro = 4.0;
+    double interferroMin = 2.0, interferroMin2 = 2.0;
+    int32_t nBracciX = 0, nBracciY = 0, nBracciX2 = 0, nBracciY2 = 0;
+    int32_t nSpilliX = 0, nSpilliY = 0, nSpilliX2 = 0, nSpilliY2 = 0;
+    int32_t staffeAffiancate = 0;
+    int32_t modoSpilli = 1;
+    double passoSpilliX = 0, passoSpilliY = 0, passoSpilliX2 = 0, passoSpilliY2 = 0;
+    double distMinFerroSpillo = 3.0;
+    double dimMinBracci = 100.0;
+    double dimLatoMinFerri = 100.0;
+    uint8_t simmetriaLati24 = 0, simmetriaLati13 = 0, simmetriaTutti = 0, simmetriaSoloPilastri = 0;
+    double eccLimiteTrave = 1000.0;
+    int32_t tipoElemento = 6;             // 0 column, 1 beam, 2 two faces, 5 soil, 6 footing
+    int32_t facciaArma = 0;
+    int32_t codiceNormativa = 2;
+    int32_t codiceCalcolo = 2;
+    uint8_t sismicaDM96 = 0;
+    int32_t zonaSismica = 0;
+    int32_t latoArma2Dato = -1, latoArma1Dato = -1;
+    int32_t modoStaffe = 3, modoStaffe2 = 0;
+    int32_t regola12Diametri = 0;
+    double diamStaffe = 8.0;
+    double passoStaffe = 0;
+    int32_t nBracciStaffe = 0;
+    double alfaStaffe = 90.0, alfaPiegati = 45.0;
+    int32_t nPiegati = 1;
+    uint8_t conStaffe = 0, conPiegati = 1;
+    double passoPiegati = 50.0;
+    double quotaStaffe = 0.0, quotaPiegati = 100.0;
+    uint8_t armTaglioTipo2 = 0;
+    int32_t classeDuttilita = -1;
+    int32_t spirale = 0;
+    uint8_t opzioneArmaMin = 0;
+    uint8_t saltaRegoleDuttilita = 0;
+    uint8_t consentiSenzaArmTaglio = 1;
+    uint8_t senzaRegoleSismiche = 0;
+};
+
+// The design code of the engine for the job's design code: 0, 1, 2, 7 (NTC 2018) and 3
+// (Eurocodes); the foreign codes keep their own number.
+int codiceCalcoloDaNormativa(int codiceNormativa);
+
+class CalcComm {
+public:
+    static constexpr int maxLati = 100;
+    static constexpr int maxFerri = 1000;
+    static constexpr int posizioniLato = 600;
+    static constexpr double fineLista = -1000000.0;
+
+    CalcComm(Proprietario* owner, MaterialeSezione* materiale, FormaSez* formaSez,
+             int32_t* nFerri, Punto2D* const* coordFerri, double* areeFerri, DatiSoll* soll,
+             RisulSez2* risul, const OpzioniCalcComm& opzioni, FDC* fdc = nullptr);
+    virtual ~CalcComm() = default;
+    CalcComm(const CalcComm&) = delete;
+    CalcComm& operator=(const CalcComm&) = delete;
+
+    // The seismic detailing rules of the section hold.
+    bool sismica() const;
+    bool circolare() const { return tipoSezione == 4 || tipoSezione == 5; }
+    // Concrete area of the outline (the exact circle or ring for shapes 4 and 5).
+    double areaContorno() const;
+
+    void impostaTipoElemento();
+    void calcDimMinMax(double* minimo, double* massimo) const;
+    void impostaFerriSpigoli();
+    void impostaSpilli();
+    int trovaLatoArma1() const;
+    int trovaLatoArma2() const;
+
+    // --- the section
+    FDC* fdc;
+    Proprietario* owner;
+    MaterialeSezione* materiale;
+    int32_t* nFerri;
+    int32_t nVertici = 0;
+    std::vector<Punto2D> puntiVertici;       // the engine's copy of the outline
+    std::vector<Punto2D*> vertici;
+    Punto2D* const* coordFerri;
+    double* areeFerri;
+    FormaSez* formaSez;
+    double nStrisce = 30.0;
+    double tolleranza = 0.00001;
+    int32_t tipoSezione = 1;
+    int32_t sottoTipoSezione = 0;
+    int32_t nLati = 0;
+    double dimForma1 = 0;
+    double dimForma2 = 0;
+    double dimForma3 = 0;
+    OpzioniCalcComm opz;
+    DatiSoll* soll;
+    RisulSez2* risul;
+
+    // --- rules fixed at construction
+    double diamMinStaffe = 6.0;
+    double diamMinLong = 0;
+    double diamLongSismico = 0;
+
+    // --- per-side layout
+    std::array<int32_t, maxLati> ferroSpigolo{};
+    std::array<int32_t, maxLati> bracciLato{};
+    std::array<int32_t, maxLati> spilliLato{};
+    std::vector<double> areaMinLato, areaFerroLato, areaFerriIntLato;
+    std::vector<Punto2D> posFerroAngolo;
+    std::vector<std::vector<Punto2D>> posFerriLato;
+    std::vector<std::vector<double>> areeFerriLato;
+    std::vector<double> angoliComb;
+
+private:
+    void copiaContorno();
+    void regolaDiametri();
+    void verificaDimensioni();
+    double primoDiametroAlmeno(double minimo) const;
+};

@@ -1,0 +1,185 @@
+// Set-up of the limit-state engine: section properties, principal frame, the constants
+// of the material laws and the minimum eccentricities.
+#include "section_engine/calc_sl.h"
+
+#include "data/dati_soll.h"
+#include "foundation/testi.h"
+#include "section_engine/geometria_sezione.h"
+#include "sections/forma_sez.h"
+#include "sections/risul_sez2.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+using std::numbers::pi;
+
+namespace {
+double angoloPrincipale(double ix, double iy, double ixy)
+{
+    if (std::fabs(2 * ixy) < 1e-4 && std::fabs(ix - iy) < 1e-4)
+        return 0;
+    return 0.5 * std::atan2(-2 * ixy, ix - iy);
+}
+}
+
+CalcSl::CalcSl(Proprietario* owner_, RisulSez2* risul_, int32_t* nFerri_, double* areeFerri_,
+               Punto2D* const* coordFerri_, MaterialeSezione* materiale_, FormaSez* formaSez_,
+               DatiSoll* soll_, DatiSoll* rare, DatiSoll* frequenti, DatiSoll* quasiPerm,
+               const OpzioniCalcSl& opzioniSl, const OpzioniCalcComm& opzioni)
+    : CalcComm(owner_, materiale_, formaSez_, nFerri_, coordFerri_, areeFerri_, soll_, risul_,
+               opzioni),
+      opzSl(opzioniSl), sollRare(rare), sollFrequenti(frequenti), sollQuasiPerm(quasiPerm)
+{
+    inizializza();
+}
+
+void CalcSl::proprietaSezione()
+{
+    valoriVertici.assign(std::max(nVertici, 1), 0.0);
+    valoriFerri.assign(maxFerri, 0.0);
+    puntiLavoro.assign(nVertici + 50, Punto2D{});
+    ferriLav.assign(maxFerri, Punto2D{});
+    vertLavoro.clear();
+    ferriLavoro.clear();
+    for (Punto2D& p : puntiLavoro)
+        vertLavoro.push_back(&p);
+    for (Punto2D& p : ferriLav)
+        ferriLavoro.push_back(&p);
+
+    RisulSez2& r = *risul;
+    calcAreaBaricentro(vertici.data(), nVertici, &r.xBaricentroSezione, &r.yBaricentroSezione,
+                       &r.areaSezione);
+    double ix = 0, iy = 0, ixy = 0;
+    calcMomentiInerzia(vertici.data(), nVertici, r.xBaricentroSezione, r.yBaricentroSezione, &ix,
+                       &iy, &ixy);
+    alfaPrincipale = angoloPrincipale(ix, iy, ixy);
+    if (circolare())
+        r.areaSezione = areaContorno();
+    costantiMateriale();
+    modoProgetto = 0;
+}
+
+void CalcSl::costantiMateriale()
+{
+    MaterialeSezione& m = *materiale;
+    if (opz.codiceNormativa <= 70) {
+        moduloIncrudimento = (m.rapportoFtFy - 1) * m.fyd / (m.epsUd * 10.0 / 9.0);
+    } else {
+        const double mpa = 0.0981, kg = 10.19367991845056;
+        double fckMpa = m.fck * mpa;
+        m.coeffOmogeneizzazione = 15.0;
+        m.fywk = m.fywd;
+        m.fyk = m.fyd;
+        m.fcm = (fckMpa + 8) * kg;
+        m.fcd = m.alfaCc * m.fck;
+        double fctm = m.codiceClasseCls <= 5060 ? 0.3 * std::pow(fckMpa, 2.0 / 3)
+                                                : 2.12 * std::log(1 + fckMpa / 10);
+        m.fctm = fctm * kg;
+        m.fcfm = 1.2 * m.fctm;
+        m.fctk = 0.7 * m.fctm;
+        m.fctd = m.fctk;
+        m.fcdDominio = m.fcd;
+        m.fbd = 2.25 * m.fctk;
+        moduloIncrudimento = m.incrudimento ? (m.rapportoFtFy - 1) * m.fyd / m.epsUd : 0;
+    }
+    rapportoDeformCls = (m.epsCu - m.epsC2) / m.epsCu;
+    coeffParabola1 = 2 / m.epsC2;
+    coeffParabola2 = 1 / (2 * m.epsC2);
+    deformSnervamento = m.fyd / m.esAcciaio;
+    limiteXD = m.fck > 350 ? 0.35 : 0.45;
+}
+
+void CalcSl::inizializza()
+{
+    proprietaSezione();
+    // The loads follow the shape's own outline, which the engine copied unchanged.
+    const RisulSez2& r = *risul;
+    if (tipoSezione == 4 && formaSez)
+        formaSez->area = areaContorno();
+    else if (tipoSezione == 5 && formaSez)
+        formaSez->area = areaContorno();
+    trasformaCombinazioni(r.xBaricentroSezione, r.yBaricentroSezione, alfaPrincipale);
+}
+
+void CalcSl::trasformaCombinazioni(double xg, double yg, double alfa)
+{
+    if (!soll)
+        return;
+    double c = std::cos(alfa), s = std::sin(alfa);
+    DatiSoll& t = *soll;
+    for (int i = 0; i < t.numComb; ++i) {
+        double m1 = t.Mx[i] - t.N[i] * yg;
+        double m2 = t.N[i] * xg + t.My[i];
+        t.Mx[i] = m1 * c + m2 * s;
+        t.My[i] = -m1 * s + m2 * c;
+        double tx = t.Tx[i], ty = t.Ty[i];
+        t.Tx[i] = tx * c + ty * s;
+        t.Ty[i] = -tx * s + ty * c;
+    }
+}
+
+void CalcSl::eccentricitaMinime(double* ecc2, double* ecc1, double* dim2, double* dim1)
+{
+    const RisulSez2& r = *risul;
+    auto estensione = [&](double angolo) {
+        ruotaPunti(nVertici, vertici.data(), r.xBaricentroSezione, r.yBaricentroSezione, angolo,
+                   vertLavoro.data());
+        int n = *nFerri;
+        ruotaPunti(n, coordFerri, r.xBaricentroSezione, r.yBaricentroSezione, angolo,
+                   ferriLavoro.data());
+        double yMin = 0, yMax = 0, yMinF = 0, yMaxF = 0;
+        calcEstremiY(nVertici, vertLavoro.data(), &n, ferriLavoro.data(), &yMin, &yMax, &yMinF,
+                     &yMaxF);
+        return yMax - yMin;
+    };
+    auto ecc = [&](double dim, double lungh) {
+        if (opz.codiceNormativa == 2)
+            return std::max(0.05 * dim, 2.0);
+        if (opz.codiceNormativa == 3)
+            return std::max(0.005 * lungh, 2.0);
+        return std::max(dim / 30, 2.0);
+    };
+    *dim1 = estensione(alfaPrincipale);
+    *ecc1 = ecc(*dim1, opzSl.lunghLibera1);
+    *dim2 = estensione(alfaPrincipale + pi / 2);
+    *ecc2 = ecc(*dim2, opzSl.lunghLibera2);
+}
+
+double CalcSl::calcolaNrd(double as)
+{
+    const MaterialeSezione& m = *materiale;
+    double ac = risul->areaSezione;
+    int c = opz.codiceNormativa;
+    if (c == 0 || c == 1)
+        return as * tensioneAcciaio(-0.002) - 0.8 * ac * m.fcdDominio;
+    if (c == 2 || c == 3)
+        return -0.8 * m.fcd * ac - as * m.fyd;
+    if (c > 70) {
+        double p0 = (ac - as) * m.fcd + as * m.fyd;
+        return opz.spirale ? -0.85 * m.phiSpirale * p0 : -0.8 * m.phiCompressione * p0;
+    }
+    segnalaErrore(0, "CalcSl::calcolaNrd()");
+    return 0;
+}
+
+void CalcSl::impostaResistenzeAssiali()
+{
+    RisulSez2& r = *risul;
+    areaFerriTot = 0;
+    for (int i = 0; i < *nFerri; ++i)
+        areaFerriTot += areeFerri[i];
+    r.nRd = calcolaNrd(areaFerriTot);    // nRdCompressione
+    r.governante06 = r.nRd;              // nLimiteCompressione
+    double t = -materiale->fcd * r.areaSezione;
+    bool ntc = opz.codiceNormativa == 2 || opz.codiceNormativa == 3;
+    if (opz.zonaSismica && ntc) {
+        if (!opz.saltaRegoleDuttilita && opz.classeDuttilita == 0)
+            r.governante06 = std::max(r.nRd, 0.55 * t);
+        else if (opz.classeDuttilita == 1)
+            r.governante06 = std::max(r.nRd, 0.65 * t);
+    }
+    calcResistenzeAssiali(&mxTrazione, &myTrazione, &nRdTrazioneLav, &mxCompressione,
+                          &myCompressione, &nRdCompressioneLav);
+    r.governante05 = nRdTrazioneLav;     // nRdTrazione
+}

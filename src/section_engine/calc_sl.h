@@ -1,0 +1,132 @@
+#pragma once
+// The limit-state section engine: the section properties and the principal frame, the
+// strain planes of the ultimate states, the N-M interaction domain and the safety
+// factor of a combination. Axial force is negative in compression; strains are
+// positive in tension. Loads of the ultimate table are moved to the centroid and
+// turned into the principal axes at construction, in place.
+#include "section_engine/calc_comm.h"
+
+#include <vector>
+
+// The options of the limit-state engine; the footing gives 0 to every one.
+struct OpzioniCalcSl {
+    int32_t modoDominio = 0;         // minimum-eccentricity rule of the domain
+    uint8_t eccMinimaRichiesta = 0;
+    uint8_t eccMinimaSoloPilastri = 0;
+    int32_t modoDominio2 = 0;        // moment-shift rule of the domain
+    double lunghLibera2 = 0, lunghLibera1 = 0;
+    uint8_t opzioneTaglio2 = 0, opzioneTaglio1 = 0;
+    int32_t classeAmbiente = 0;
+    int32_t sensibilitaArmature = 0;
+    uint8_t opzioneTaglio3 = 0, opzioneTorsione = 0;
+};
+
+// Area and centroid of a closed outline (area positive when clockwise with y up); 0
+// and a centroid (0, 0) when the area is below 1e-5 in magnitude.
+int calcAreaBaricentro(const Punto2D* const* vertici, int n, double* xg, double* yg, double* area);
+// Second moments of a closed outline about (xg, yg).
+void calcMomentiInerzia(const Punto2D* const* vertici, int n, double xg, double yg, double* ix,
+                        double* iy, double* ixy);
+// The n points in the frame with origin (x0, y0) turned by the angle (radians).
+int ruotaPunti(int n, const Punto2D* const* punti, double x0, double y0, double angolo,
+               Punto2D* const* out);
+// The line through two points as two planes a x + b y + c z + d = 0; 0 when the points
+// coincide.
+int calcPianiRetta(double x1, double y1, double z1, double x2, double y2, double z2, double* a1,
+                   double* b1, double* c1, double* d1, double* a2, double* b2, double* c2,
+                   double* d2);
+
+// Angles of a vector whose components below 1 count as 0.
+double angoloVettore(double x, double y);
+double angoloVettore2Pi(double x, double y);
+double angoloVettoreRif(double x, double y, double riferimento);
+double angoloVettore2PiRif(double x, double y, double riferimento);
+
+class CalcSl : public CalcComm {
+public:
+    CalcSl(Proprietario* owner, RisulSez2* risul, int32_t* nFerri, double* areeFerri,
+           Punto2D* const* coordFerri, MaterialeSezione* materiale, FormaSez* formaSez,
+           DatiSoll* soll, DatiSoll* sollRare, DatiSoll* sollFrequenti, DatiSoll* sollQuasiPerm,
+           const OpzioniCalcSl& opzioniSl, const OpzioniCalcComm& opzioni);
+
+    void eccentricitaMinime(double* ecc2, double* ecc1, double* dim2, double* dim1);
+
+    // --- interaction domain
+    double tensioneCls(double eps) const;
+    double tensioneAcciaio(double eps) const;
+    // Uniform tension and uniform compression (eps_c2) states, moments in the principal frame.
+    void calcResistenzeAssiali(double* mxT, double* myT, double* nT, double* mxC, double* myC,
+                               double* nC);
+    // Safety factor of ultimate combination i at constant N; -1 and converged 0 when no
+    // plane was found.
+    double sicurezzaNCostante(int i, double* angolo, int* converge);
+    // The same along the load ray; nullMoments 1 (result 0) when both moments are below 1.
+    double sicurezzaRadiale(int i, double* angolo, int* momentiNulli, int* converge);
+    // Axial compressive resistance of the section with the bar area As (negative).
+    double calcolaNrd(double areaFerri);
+    // The bar total, the axial resistances and the compressive limit of the domain, as
+    // every verification sets them before its combinations.
+    void impostaResistenzeAssiali();
+
+    OpzioniCalcSl opzSl;
+    int32_t modoProgetto = 0;
+    DatiSoll* sollRare;
+    DatiSoll* sollFrequenti;
+    DatiSoll* sollQuasiPerm;
+    double areaFerriTot = 0;
+    double alfaPrincipale = 0;
+    double deformSnervamento = 0, moduloIncrudimento = 0, limiteXD = 0.45;
+    double coeffParabola1 = 0, coeffParabola2 = 0, rapportoDeformCls = 0;
+    std::vector<double> valoriVertici, valoriFerri;
+    double cotTheta = 2.5;
+    double sicCombinazione = 0;
+
+    // domain state
+    double asseNeutroLavA = 0, asseNeutroLavB = 0, asseNeutroLavC = 0;
+    double deformPivot = 0, yPivot = 0, curvatura = 0, deformOrigine = 0;
+    double curvIniziale = 0, curvFinale = 0, passoCurvatura = 0, altezzaLav = 0;
+    int32_t nPassiRegione = 1;
+    double yAsseNeutroLav = 0;
+    double momentiConfineX[60] = {}, momentiConfineY[60] = {}, sforziConfine[60] = {};
+    double xIntersezioniAsseLav[50] = {}, yIntersezioniAsseLav[50] = {};
+    int32_t nIntersezioniAsseLav = 0;
+    double momentoResX = 0, momentoResY = 0, sforzoRes = 0;
+    double centroDominioX = 0, centroDominioY = 0, mxApplicato = 0, myApplicato = 0;
+    double mxTrazione = 0, myTrazione = 0, nRdTrazioneLav = 0;
+    double mxCompressione = 0, myCompressione = 0, nRdCompressioneLav = 0;
+    double phiACI = 1.0;
+    double tipoRicerca = 0;
+    int32_t regioneFinale = 0;
+    double yMinLav = 0, yMaxLav = 0, yMinFerriLav = 0;
+    double traslazioneX = 0, traslazioneY = 0;
+
+private:
+    void inizializza();
+    void proprietaSezione();
+    void costantiMateriale();
+    void trasformaCombinazioni(double xg, double yg, double alfa);
+
+    // Work copies of the outline and the bars in the frame turned by theta.
+    void ruotaLavoro(double theta);
+    void estremiSezione();
+    bool impostaRegione(int regione);
+    double deformazione(double y) const { return curvatura * y + deformOrigine; }
+    void impostaPiano(double k);
+    void integraSezione(double* n, double* mx, double* my);
+    void puntiConfine();
+    bool puntoDominioN(double n, double theta);
+    bool puntoDominioRaggio(double n, double mx, double my, double theta);
+    // Angle search of the neutral axis; the plane search is given as a function of theta.
+    template <class Piano>
+    bool cercaAngolo(double obiettivo, double obiettivo2Pi, double cx, double cy, double toll,
+                     Piano piano, double* theta);
+    void statoFinale(double theta);
+    void intersezioniAsseNeutro();
+    double fattorePhi();
+    double sicurezzaAssiale(double n);
+
+    std::vector<Punto2D> puntiLavoro, ferriLav;
+    std::vector<Punto2D*> vertLavoro, ferriLavoro;
+    int32_t regioneLav = 0;
+    double kLav = 0;
+};

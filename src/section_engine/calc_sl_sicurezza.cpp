@@ -1,0 +1,260 @@
+// Safety factor of an ultimate combination: the neutral-axis angle whose resisting
+// moment points along the load, at constant axial force or along the load ray; the
+// strains of the final plane and its neutral axis.
+#include "section_engine/calc_sl.h"
+
+#include "data/dati_soll.h"
+#include "foundation/geometria_piana.h"
+#include "sections/risul_sez2.h"
+
+#include <cmath>
+#include <numbers>
+
+using std::numbers::pi;
+
+namespace {
+double zeroSottoUno(double v) { return std::fabs(v) < 1 ? 0 : v; }
+}
+
+double angoloVettore(double x, double y)
+{
+    x = zeroSottoUno(x), y = zeroSottoUno(y);
+    if (y == 0)
+        return x > 0 ? 0 : pi;
+    return std::atan2(y, x);
+}
+
+double angoloVettore2Pi(double x, double y)
+{
+    x = zeroSottoUno(x), y = zeroSottoUno(y);
+    if (y == 0)
+        return x > 0 ? 0 : pi;
+    double a = std::atan2(y, x);
+    return y < 0 ? a + 2 * pi : a;
+}
+
+double angoloVettore2PiRif(double x, double y, double rif)
+{
+    x = zeroSottoUno(x), y = zeroSottoUno(y);
+    if (y == 0) {
+        if (x <= 0)
+            return pi;
+        return (rif >= pi && rif < 2 * pi) ? 2 * pi : 0;
+    }
+    double a = std::atan2(y, x);
+    return y < 0 ? a + 2 * pi : a;
+}
+
+double angoloVettoreRif(double x, double y, double rif)
+{
+    x = zeroSottoUno(x), y = zeroSottoUno(y);
+    if (y == 0) {
+        if (x > 0)
+            return 0;
+        return (rif >= 0 && rif < pi) ? pi : -pi;
+    }
+    return std::atan2(y, x);
+}
+
+template <class Piano>
+bool CalcSl::cercaAngolo(double obiettivo, double obiettivo2Pi, double cx, double cy, double toll,
+                         Piano piano, double* theta)
+{
+    double rif = 0;
+    auto prova = [&](double t, bool giro, double* angolo) {
+        if (!piano(t))
+            return false;
+        *angolo = giro ? angoloVettore2PiRif(momentoResX - cx, momentoResY - cy, rif)
+                       : angoloVettoreRif(momentoResX - cx, momentoResY - cy, rif);
+        rif = *angolo;
+        return true;
+    };
+    double a = 0;
+    for (double t : {pi, 0.0}) {
+        if (!prova(t, false, &a))
+            return false;
+        if (std::fabs(a - obiettivo) < toll) {
+            *theta = t;
+            return true;
+        }
+    }
+    // Scan by quarter turns; the first pair of trials that brackets the target is halved.
+    for (int giro = 0; giro < 2; ++giro) {
+        bool g = giro == 1;
+        double obj = g ? obiettivo2Pi : obiettivo;
+        double prec = a;
+        if (g) {
+            rif = 0;
+            if (!prova(0.0, true, &prec))
+                return false;
+            if (std::fabs(prec - obj) < toll) {
+                *theta = 0;
+                return true;
+            }
+        }
+        int iter = 0;
+        for (double t = pi / 2; t < 6.286326899833176 && iter < 1000; t += pi / 2, ++iter) {
+            double cur = 0;
+            if (!prova(t, g, &cur))
+                return false;
+            if (std::fabs(cur - obj) < toll) {
+                *theta = t;
+                return true;
+            }
+            if (prec < obj && obj < cur) {
+                double passo = pi / 2, tt = t, ang = cur;
+                for (int k = 0; k < 1000; ++k) {
+                    passo /= 2;
+                    if (ang < obj - toll)
+                        tt += passo;
+                    else if (ang > obj + toll)
+                        tt -= passo;
+                    if (!prova(tt, g, &ang))
+                        return false;
+                    if (std::fabs(ang - obj) < toll) {
+                        *theta = tt;
+                        return true;
+                    }
+                }
+                return false;
+            }
+            prec = cur;
+        }
+    }
+    return false;
+}
+
+double CalcSl::fattorePhi()
+{
+    if (opz.codiceNormativa <= 70)
+        return 1.0;
+    double epsMax = -1e10;
+    for (int i = 0; i < *nFerri; ++i)
+        epsMax = std::max(epsMax, valoriFerri[i]);
+    // The ACI factor: 0.65 (0.75 spiral) compression-controlled up to the yield strain,
+    // 0.9 from a net tensile strain of 0.005, linear between.
+    double phiC = opz.spirale ? materiale->phiSpirale : materiale->phiCompressione;
+    double ey = deformSnervamento;
+    if (epsMax <= ey)
+        return phiC;
+    if (epsMax >= 0.005)
+        return 0.9;
+    return phiC + (0.9 - phiC) * (epsMax - ey) / (0.005 - ey);
+}
+
+void CalcSl::statoFinale(double theta)
+{
+    ruotaLavoro(theta);
+    impostaRegione(regioneFinale);
+    impostaPiano(kLav);
+    for (int i = 0; i < nVertici; ++i)
+        valoriVertici[i] = deformazione(vertLavoro[i]->y);
+    for (int i = 0; i < *nFerri; ++i)
+        valoriFerri[i] = deformazione(ferriLavoro[i]->y);
+    // Two points 1000 cm apart on the axis, back in the section frame.
+    const RisulSez2& r = *risul;
+    double c = std::cos(theta), s = std::sin(theta);
+    double y0 = yAsseNeutroLav;
+    double x1 = -500 * c - y0 * s + r.xBaricentroSezione, y1 = -500 * s + y0 * c + r.yBaricentroSezione;
+    double x2 = 500 * c - y0 * s + r.xBaricentroSezione, y2 = 500 * s + y0 * c + r.yBaricentroSezione;
+    asseNeutroLavA = y2 - y1;
+    asseNeutroLavB = x1 - x2;
+    asseNeutroLavC = x2 * y1 - x1 * y2;
+    intersezioniAsseNeutro();
+}
+
+void CalcSl::intersezioniAsseNeutro()
+{
+    nIntersezioniAsseLav = 0;
+    double a = asseNeutroLavA, b = asseNeutroLavB, c = asseNeutroLavC;
+    for (int i = 0; i + 1 < nVertici && nIntersezioniAsseLav < 50; ++i) {
+        const Punto2D& p = *vertici[i];
+        const Punto2D& q = *vertici[i + 1];
+        double den = a * (q.x - p.x) + b * (q.y - p.y);
+        double lung = std::hypot(q.x - p.x, q.y - p.y) * std::hypot(a, b);
+        if (lung == 0 || std::fabs(den) / lung < 1e-4) {
+            xIntersezioniAsseLav[nIntersezioniAsseLav] = -123000.0;   // parallel: not counted
+            continue;
+        }
+        double t = -(a * p.x + b * p.y + c) / den;
+        if (t < -1e-4 || t > 1 + 1e-4)
+            continue;
+        xIntersezioniAsseLav[nIntersezioniAsseLav] = p.x + t * (q.x - p.x);
+        yIntersezioniAsseLav[nIntersezioniAsseLav] = p.y + t * (q.y - p.y);
+        ++nIntersezioniAsseLav;
+    }
+}
+
+double CalcSl::sicurezzaNCostante(int i, double* angolo, int* converge)
+{
+    const DatiSoll& t = *soll;
+    double n = t.N[i], mx = t.Mx[i], my = t.My[i];
+    traslazioneX = traslazioneY = 0;
+    tipoRicerca = 0;
+    *converge = 1;
+    double cx = 0, cy = 0;
+    if (n > 0 && nRdTrazioneLav != 0)
+        cx = n * mxTrazione / nRdTrazioneLav, cy = n * myTrazione / nRdTrazioneLav;
+    else if (n < 0 && nRdCompressioneLav != 0)
+        cx = n * mxCompressione / nRdCompressioneLav, cy = n * myCompressione / nRdCompressioneLav;
+    centroDominioX = cx, centroDominioY = cy;
+    mxApplicato = mx, myApplicato = my;
+    *angolo = 0;
+    if (std::fabs(mx - cx) < 1 && std::fabs(my - cy) < 1)
+        return sicurezzaAssiale(n);
+    double obiettivo = angoloVettore(mx - cx, my - cy);
+    double obiettivo2Pi = angoloVettore2Pi(mx - cx, my - cy);
+    double theta = 0;
+    if (!cercaAngolo(obiettivo, obiettivo2Pi, cx, cy, 0.001,
+                     [&](double th) { return puntoDominioN(n, th); }, &theta)) {
+        *converge = 0;
+        return -1;
+    }
+    statoFinale(theta);
+    *angolo = theta;
+    return fattorePhi() * modulo2D(momentoResX - cx, momentoResY - cy) / modulo2D(mx - cx, my - cy);
+}
+
+double CalcSl::sicurezzaAssiale(double n)
+{
+    ruotaLavoro(0);
+    bool trazione = n >= 0;
+    regioneFinale = trazione ? 1 : 3;
+    impostaRegione(regioneFinale);
+    impostaPiano(trazione ? curvIniziale : curvFinale);
+    statoFinale(0);
+    double resistenza = trazione ? nRdTrazioneLav : risul->governante06;   // nLimiteCompressione
+    sforzoRes = resistenza;
+    momentoResX = momentoResY = 0;
+    if (n == 0)
+        return 1000000.0;
+    return fattorePhi() * std::fabs(resistenza / n);
+}
+
+double CalcSl::sicurezzaRadiale(int i, double* angolo, int* momentiNulli, int* converge)
+{
+    const DatiSoll& t = *soll;
+    double n = t.N[i], mx = t.Mx[i], my = t.My[i];
+    traslazioneX = traslazioneY = 0;
+    tipoRicerca = 1;
+    *converge = 1;
+    *momentiNulli = 0;
+    *angolo = 0;
+    mxApplicato = mx, myApplicato = my;
+    centroDominioX = centroDominioY = 0;
+    if (std::fabs(mx) < 1 && std::fabs(my) < 1) {
+        *momentiNulli = 1;
+        return 0;
+    }
+    double obiettivo = angoloVettore(mx, my);
+    double obiettivo2Pi = angoloVettore2Pi(mx, my);
+    double theta = 0;
+    if (!cercaAngolo(obiettivo, obiettivo2Pi, 0, 0, 0.01,
+                     [&](double th) { return puntoDominioRaggio(n, mx, my, th); }, &theta)) {
+        *converge = 0;
+        return -1;
+    }
+    statoFinale(theta);
+    *angolo = theta;
+    return fattorePhi() * modulo3D(momentoResX, momentoResY, sforzoRes) / modulo3D(mx, my, n);
+}

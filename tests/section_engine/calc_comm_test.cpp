@@ -1,0 +1,142 @@
+#include "section_engine/calc_comm.h"
+
+#include "platform/interfaccia_utente.h"
+#include "sezione_prova.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CalcComm crea(SezioneProva& s)
+{
+    return CalcComm(nullptr, &s.mat, &s.forma, &s.nFerri, s.pFerri.data(), s.aree.data(), &s.soll,
+                    &s.risul, s.opz);
+}
+
+TEST(CalcComm, DiametriDelPilastro)
+{
+    RegistratoreUtente ui;
+    SezioneProva s;
+    s.rettangolo(30, 30);
+    s.opz.tipoElemento = 0;
+    CalcComm c = crea(s);
+    EXPECT_EQ(c.diamMinLong, 12);
+    EXPECT_EQ(c.opz.diamLongRichiesto, 12);
+    EXPECT_EQ(ui.contaBox(), 0);
+
+    double piccoli[2] = {8, 10};
+    SezioneProva t;
+    t.rettangolo(30, 30);
+    t.opz.tipoElemento = 0;
+    t.opz.nDiametri = 2;
+    t.opz.diametri = piccoli;
+    CalcComm d = crea(t);
+    EXPECT_EQ(d.diamMinLong, 12);
+    EXPECT_EQ(d.opz.diamLongRichiesto, 12);
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.ultimo()->testo, "Nei pilastri si devono usare diametri >= 12 mm");
+}
+
+TEST(CalcComm, DiametriDiTraveEPlinto)
+{
+    SezioneProva s;
+    s.rettangolo(30, 50);
+    s.opz.tipoElemento = 1;
+    s.opz.diamLongRichiesto = 8;   // below the first listed: kept
+    CalcComm c = crea(s);
+    EXPECT_EQ(c.opz.diamLongRichiesto, 8);
+    EXPECT_EQ(c.diamLongSismico, 12);   // the faces of a beam: at least 12 mm
+    s.opz.zonaSismica = 1;              // 14 mm in a seismic zone
+    CalcComm z = crea(s);
+    EXPECT_EQ(z.diamLongSismico, 16);
+
+    SezioneProva p;
+    p.rettangolo(100, 60);
+    p.opz.codiceCalcolo = 0;
+    p.opz.codiceNormativa = 0;
+    CalcComm f = crea(p);
+    EXPECT_EQ(f.diamMinStaffe, 6.0);
+    EXPECT_EQ(f.diamMinLong, 10);
+    EXPECT_EQ(f.opz.diamLongRichiesto, 10);
+}
+
+TEST(CalcComm, RegoleDimensionaliSismiche)
+{
+    struct Caso {
+        int tipo, codiceCalcolo, codiceNormativa;
+        double b, h;
+        int dimMin, rapporto, largTrave, rappTrave;
+    };
+    const Caso casi[] = {
+        {0, 2, 2, 24, 40, 0, 1, 1, 1},
+        {0, 2, 2, 25, 40, 1, 1, 1, 1},
+        {0, 0, 0, 30, 100, 1, 1, 1, 1},
+        {0, 0, 0, 28, 100, 0, 0, 1, 1},
+        {1, 2, 2, 18, 80, 1, 1, 0, 0},
+        {1, 2, 2, 20, 80, 1, 1, 1, 1},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(testing::Message() << k.b << " x " << k.h << " kind " << k.tipo);
+        SezioneProva s;
+        s.rettangolo(k.b, k.h);
+        s.opz.tipoElemento = k.tipo;
+        s.opz.codiceCalcolo = k.codiceCalcolo;
+        s.opz.codiceNormativa = k.codiceNormativa;
+        s.opz.zonaSismica = 1;
+        s.opz.sismicaDM96 = 1;
+        RegistratoreUtente ui;
+        CalcComm c = crea(s);
+        EXPECT_EQ(s.risul.impostazioni18, k.dimMin);
+        EXPECT_EQ(s.risul.impostazioni19, k.rapporto);
+        EXPECT_EQ(s.risul.impostazioni23, k.largTrave);
+        EXPECT_EQ(s.risul.impostazioni24, k.rappTrave);
+    }
+}
+
+TEST(CalcComm, DimensioniSenzaFessuraECerchio)
+{
+    SezioneProva s;
+    // A 40 x 40 ring cut by a slit: outer square, slit, inner square 20 x 20, slit back.
+    s.poligono({{-20, -20}, {-20, 20}, {20, 20}, {20, -20}, {0, -20}, {0, -10}, {10, -10},
+                {10, 10}, {-10, 10}, {-10, -10}, {0, -10}, {0, -20}});
+    CalcComm c = crea(s);
+    double mn = 0, mx = 0;
+    c.calcDimMinMax(&mn, &mx);
+    EXPECT_DOUBLE_EQ(mn, 10);   // the 10 cm slit edges are left out ...
+    EXPECT_DOUBLE_EQ(mx, 40);
+    // ... so the shortest side is a half of the inner square's bottom.
+
+    SezioneProva k;
+    k.cerchio(20);
+    CalcComm d = crea(k);
+    EXPECT_DOUBLE_EQ(k.risul.impostazioni16, 40);
+    EXPECT_DOUBLE_EQ(k.risul.impostazioni17, 40);
+    EXPECT_TRUE(d.posFerriLato.empty());
+    EXPECT_FALSE(d.areaMinLato.empty());
+}
+
+TEST(CalcComm, FacceArmateESpilli)
+{
+    SezioneProva s;
+    s.rettangolo(30, 50);
+    s.opz.passoSpilliX = 10;
+    CalcComm c = crea(s);
+    EXPECT_EQ(s.risul.impostazioni13, 4);   // bottom face: the edge back to the start
+    EXPECT_EQ(s.risul.impostazioni14, 2);   // top face
+    EXPECT_EQ(c.spilliLato[1], 2);
+    EXPECT_EQ(c.spilliLato[3], 2);
+    EXPECT_EQ(c.spilliLato[0], 0);
+    EXPECT_EQ(c.spilliLato[2], 0);
+
+    SezioneProva p;
+    p.rettangolo(30, 50);
+    p.opz.tipoElemento = 0;
+    p.opz.zonaSismica = 1;
+    CalcComm d = crea(p);
+    EXPECT_EQ(p.risul.impostazioni01, 1);
+    EXPECT_DOUBLE_EQ(p.risul.impostazioni02, 25);
+    EXPECT_EQ(d.spilliLato[0], 1);   // trunc(42 / 25)
+    EXPECT_EQ(d.spilliLato[2], 1);
+}
+
+} // namespace

@@ -1,0 +1,245 @@
+#include "section_engine/calc_sl.h"
+
+#include "platform/interfaccia_utente.h"
+#include "sezione_prova.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+using std::numbers::pi;
+
+namespace {
+
+std::unique_ptr<CalcSl> crea(SezioneProva& s)
+{
+    auto c = std::make_unique<CalcSl>(nullptr, &s.risul, &s.nFerri, s.aree.data(), s.pFerri.data(),
+                                      &s.mat, &s.forma, &s.soll, nullptr, nullptr, nullptr,
+                                      OpzioniCalcSl{}, s.opz);
+    c->impostaResistenzeAssiali();
+    return c;
+}
+
+// 30 x 50 of C25/30 with 4 bars of 16 mm on each long face, 4 cm from the faces.
+void trave30x50(SezioneProva& s)
+{
+    s.rettangolo(30, 50);
+    s.materialeNtc2008();
+    for (double y : {-21.0, 21.0})
+        for (double x : {-11.0, -11.0 / 3, 11.0 / 3, 11.0})
+            s.ferro(x, y, 16);
+}
+
+TEST(CalcSlImpostazione, AreaBaricentroEAssiPrincipali)
+{
+    SezioneProva s;
+    s.poligono({{0, 0}, {0, 50}, {30, 50}, {30, 0}});
+    s.materialeNtc2008();
+    s.combinazione(-1000, 500, 0, 10, 0);
+    auto c = crea(s);
+    EXPECT_DOUBLE_EQ(s.risul.areaSezione, 1500);
+    EXPECT_DOUBLE_EQ(s.risul.xBaricentroSezione, 15);
+    EXPECT_DOUBLE_EQ(s.risul.yBaricentroSezione, 25);
+    EXPECT_DOUBLE_EQ(c->alfaPrincipale, 0);
+    // N moved to the centroid: Mx - N yg, My + N xg.
+    EXPECT_DOUBLE_EQ(s.soll.Mx[0], 500 + 1000 * 25);
+    EXPECT_DOUBLE_EQ(s.soll.My[0], -1000 * 15);
+
+    // A flat rectangle turns its axes by a quarter.
+    SezioneProva p;
+    p.rettangolo(50, 30);
+    p.materialeNtc2008();
+    p.combinazione(0, 700, 0, 0, 0);
+    auto d = crea(p);
+    EXPECT_NEAR(std::fabs(d->alfaPrincipale), pi / 2, 1e-12);
+    EXPECT_NEAR(p.soll.Mx[0], 0, 1e-9);
+    EXPECT_NEAR(std::fabs(p.soll.My[0]), 700, 1e-9);
+
+    SezioneProva k;
+    k.cerchio(20);
+    k.materialeNtc2008();
+    crea(k);
+    EXPECT_DOUBLE_EQ(k.risul.areaSezione, 400 * pi);
+    EXPECT_DOUBLE_EQ(k.forma.area, 400 * pi);
+}
+
+TEST(CalcSlImpostazione, EccentricitaMinime)
+{
+    SezioneProva s;
+    trave30x50(s);
+    auto c = crea(s);
+    double e2 = 0, e1 = 0, d2 = 0, d1 = 0;
+    c->eccentricitaMinime(&e2, &e1, &d2, &d1);   // NTC 2008: 5 % of the depth, at least 2 cm
+    EXPECT_DOUBLE_EQ(d1, 50);
+    EXPECT_DOUBLE_EQ(e1, 2.5);
+    EXPECT_DOUBLE_EQ(d2, 30);
+    EXPECT_DOUBLE_EQ(e2, 2.0);
+}
+
+TEST(CalcSlDominio, ResistenzeAssiali)
+{
+    SezioneProva s;
+    trave30x50(s);
+    auto c = crea(s);
+    const double as = 8 * 16 * 16 * pi * 0.0025;
+    EXPECT_NEAR(c->nRdTrazioneLav, as * s.mat.fyd, 1e-6);
+    EXPECT_NEAR(c->nRdCompressioneLav, -(s.mat.fcd * 1500 + as * s.mat.fyd), 1e-6);
+    EXPECT_NEAR(s.risul.nRd, -0.8 * s.mat.fcd * 1500 - as * s.mat.fyd, 1e-6);
+    EXPECT_NEAR(c->mxTrazione, 0, 1e-6);
+    EXPECT_NEAR(c->mxCompressione, 0, 1e-6);
+}
+
+// Resisting moments worked by hand with the parabola-rectangle block (0.810 b x fcd at
+// 0.416 x from the top) and the bars of both faces: pure bending 1 380 803 kg cm; at
+// N = -50 t 2 300 845 kg cm; at N = -150 t 2 189 929 kg cm.
+TEST(CalcSlDominio, FlessioneRettaCalcolataAMano)
+{
+    struct Caso {
+        double n, mRd;
+    };
+    for (const Caso& k : {Caso{0, 1380803}, Caso{-50000, 2300845}, Caso{-150000, 2189929}}) {
+        for (double segno : {1.0, -1.0}) {
+            SCOPED_TRACE(testing::Message() << "N " << k.n << " sign " << segno);
+            SezioneProva s;
+            trave30x50(s);
+            s.combinazione(k.n, segno * 1000000, 0);
+            auto c = crea(s);
+            double angolo = 0;
+            int conv = 0;
+            double sic = c->sicurezzaNCostante(0, &angolo, &conv);
+            ASSERT_EQ(conv, 1);
+            EXPECT_NEAR(sic, k.mRd / 1e6, 0.004 * k.mRd / 1e6);
+            EXPECT_NEAR(c->momentoResY, 0, 1e-3 * k.mRd);
+            // The plane matches N within 1e-5 of the force span of its region.
+            EXPECT_NEAR(c->sforzoRes, k.n, 5.0);
+        }
+    }
+}
+
+TEST(CalcSlDominio, SezioneSimmetricaDaOgniDirezione)
+{
+    // A 40 x 40 square with a bar at each corner answers the same in the four diagonal
+    // directions, and its resisting moment lies along the load.
+    double primo = 0;
+    for (double a : {pi / 4, 3 * pi / 4, -pi / 4, -3 * pi / 4}) {
+        SezioneProva s;
+        s.rettangolo(40, 40);
+        s.materialeNtc2008();
+        for (Vertice v : {Vertice{-16, -16}, {-16, 16}, {16, 16}, {16, -16}})
+            s.ferro(v.x, v.y, 20);
+        s.combinazione(-30000, 1e6 * std::cos(a), 1e6 * std::sin(a));
+        auto c = crea(s);
+        double angolo = 0;
+        int conv = 0;
+        double sic = c->sicurezzaNCostante(0, &angolo, &conv);
+        ASSERT_EQ(conv, 1) << a;
+        EXPECT_NEAR(std::atan2(c->momentoResY, c->momentoResX), a, 0.002);
+        if (primo == 0)
+            primo = sic;
+        EXPECT_NEAR(sic, primo, 0.002 * primo);
+    }
+}
+
+TEST(CalcSlDominio, RicercaRadialeSulBordoDelDominio)
+{
+    SezioneProva s;
+    trave30x50(s);
+    s.combinazione(-40000, 800000, 0);
+    auto c = crea(s);
+    double angolo = 0;
+    int nulli = 0, conv = 0;
+    double f = c->sicurezzaRadiale(0, &angolo, &nulli, &conv);
+    ASSERT_EQ(conv, 1);
+    EXPECT_GT(f, 1);
+    // The load scaled by the factor lies on the domain: at its N the factor is 1.
+    SezioneProva t;
+    trave30x50(t);
+    t.combinazione(-40000 * f, 800000 * f, 0);
+    auto d = crea(t);
+    EXPECT_NEAR(d->sicurezzaNCostante(0, &angolo, &conv), 1.0, 0.005);
+
+    SezioneProva z;
+    trave30x50(z);
+    z.combinazione(-40000, 0.5, 0.5);
+    auto e = crea(z);
+    EXPECT_EQ(e->sicurezzaRadiale(0, &angolo, &nulli, &conv), 0);
+    EXPECT_EQ(nulli, 1);
+}
+
+TEST(CalcSlDominio, SforzoAssialeCentrato)
+{
+    SezioneProva s;
+    trave30x50(s);
+    s.combinazione(-100000, 0, 0);
+    s.combinazione(20000, 0, 0);
+    auto c = crea(s);
+    double angolo = 0;
+    int conv = 0;
+    EXPECT_NEAR(c->sicurezzaNCostante(0, &angolo, &conv), -s.risul.nRd / 100000, 1e-9);
+    EXPECT_NEAR(c->sicurezzaNCostante(1, &angolo, &conv), c->nRdTrazioneLav / 20000, 1e-9);
+    // Every bar stretched to the ultimate strain of the steel.
+    EXPECT_DOUBLE_EQ(c->valoriFerri[0], s.mat.epsUd);
+}
+
+TEST(CalcSlDominio, FuoriDominioSenzaFerri)
+{
+    SezioneProva s;
+    s.rettangolo(30, 50);
+    s.materialeNtc2008();
+    s.combinazione(5000, 100000, 0);     // tension: no plane of plain concrete carries it
+    s.combinazione(-50000, 100000, 0);   // plain concrete in compression and bending
+    auto c = crea(s);
+    double angolo = 0;
+    int conv = 1;
+    EXPECT_EQ(c->sicurezzaNCostante(0, &angolo, &conv), -1);
+    EXPECT_EQ(conv, 0);
+    double f = c->sicurezzaNCostante(1, &angolo, &conv);
+    EXPECT_EQ(conv, 1);
+    // Plain concrete: the block 0.810 b x fcd = 50 t gives x and the lever h/2 - 0.416 x.
+    double x = 50000 / (0.8095238 * 30 * s.mat.fcd);
+    EXPECT_NEAR(f, 50000 * (25 - 0.41597 * x) / 100000, 0.01 * f);
+}
+
+TEST(CalcSlDominio, LeggiDeiMateriali)
+{
+    SezioneProva s;
+    trave30x50(s);
+    auto c = crea(s);
+    const MaterialeSezione& m = s.mat;
+    EXPECT_DOUBLE_EQ(c->tensioneCls(0.001), 0);
+    EXPECT_DOUBLE_EQ(c->tensioneCls(-0.003), -m.fcdDominio);
+    EXPECT_NEAR(c->tensioneCls(-0.001), -0.75 * m.fcdDominio, 1e-9);   // 1 - (1 - 0.5)^2
+    EXPECT_NEAR(c->tensioneAcciaio(0.001), m.esAcciaio * 0.001, 1e-9);
+    EXPECT_DOUBLE_EQ(c->tensioneAcciaio(-0.01), -m.fyd);
+
+    // The foreign codes' stress block: nothing above -(1 - beta1) eps_cu.
+    SezioneProva e;
+    trave30x50(e);
+    e.opz.codiceNormativa = 108;
+    e.mat.leggeCls = 0;
+    e.mat.fck = 280;
+    e.mat.alfaCc = 0.85;
+    auto d = crea(e);
+    EXPECT_EQ(d->tensioneCls(-0.0006), 0);
+    EXPECT_DOUBLE_EQ(d->tensioneCls(-0.0008), -0.85 * 280);
+}
+
+TEST(PianiRetta, DuePianiPerLaRetta)
+{
+    double a1, b1, c1, d1, a2, b2, c2, d2;
+    EXPECT_EQ(calcPianiRetta(1, 2, 3, 1, 2, 3, &a1, &b1, &c1, &d1, &a2, &b2, &c2, &d2), 0);
+    ASSERT_EQ(calcPianiRetta(1, 2, 3, 1, 5, 3, &a1, &b1, &c1, &d1, &a2, &b2, &c2, &d2), 1);
+    EXPECT_EQ((std::array{a1, b1, c1, d1}), (std::array{1.0, 0.0, 0.0, -1.0}));
+    EXPECT_EQ((std::array{a2, b2, c2, d2}), (std::array{0.0, 0.0, 1.0, -3.0}));
+    ASSERT_EQ(calcPianiRetta(0, 0, 0, 1, 1, 1, &a1, &b1, &c1, &d1, &a2, &b2, &c2, &d2), 1);
+    // Both planes hold every point of the line.
+    for (double t : {-2.0, 0.5, 7.0}) {
+        EXPECT_NEAR(a1 * t + b1 * t + c1 * t + d1, 0, 1e-12);
+        EXPECT_NEAR(a2 * t + b2 * t + c2 * t + d2, 0, 1e-12);
+    }
+}
+
+} // namespace
