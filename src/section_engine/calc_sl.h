@@ -68,6 +68,29 @@ public:
     // every verification sets them before its combinations.
     void impostaResistenzeAssiali();
 
+    // --- verification
+    // Checks the given bars against every ultimate combination; 1 when it ran to its
+    // end, 0 when a combination found no plane or the bar rules stopped it.
+    int _verificheNew(int modoProgetto, int modoVerifica);
+    int verifTaglioComb(int i);
+    double calcAltezzaUtile(double* rapporto);
+    int verifArmaLongPilas();
+    int salvaCombPressoflessione(int i);
+    double areeFerriComb(int i, double* tensMax);
+    int numBracciStaffe(double angolo) const;
+
+    // shear work values of the combination in work
+    double taglioSd = 0, dTaglio = 0, hTaglio = 0, bwTaglio = 0;
+    int32_t nBracciTaglio = 0;
+    double deltaTaglio = 1000, taglioRd1 = 0, taglioRd2 = 0, taglioCls = 0;
+    double rhoL = 0, areaTesaTaglio = 0, coeffK = 0, vMin = 0, taglioRdc1 = 0, taglioRdc2 = 0;
+    double tensCompMedia = 0, alfaCw = 1, taglioRdMax25 = 0;
+    double armStaffeRich = 0, armPiegatiRich = 0, armTaglioTot = 0, armTaglioCalc = 0,
+           armTaglioRich = 0, taglioResStaffe = 0, taglioResPiegati = 0;
+    double areaTesaComb = 0;
+    int32_t modoVerifica = 1;
+    double nMinimo = 0;
+
     OpzioniCalcSl opzSl;
     int32_t modoProgetto = 0;
     DatiSoll* sollRare;
@@ -121,6 +144,17 @@ private:
     bool cercaAngolo(double obiettivo, double obiettivo2Pi, double cx, double cy, double toll,
                      Piano piano, double* theta);
     void statoFinale(double theta);
+    double sicurezzaConRiprove(int i, double* angolo);
+    void calcTaglio(double angolo, double tx, double ty, double mx, double my, double n);
+    void calcTaglioNTC2008(double n);
+    void esitoTaglio(int i);
+    void salvaTaglioGov(int i);
+    void salvaArmaTaglio(int i);
+    bool senzaArmaturaTaglio() const;
+    // Stored values of the governing shear combinations, for the comparisons.
+    double taglioSdGov = 0, taglioRd1Gov = 0, taglioRd2Gov = 0, taglioSdRd2Gov = 0;
+    double armTaglioRichGov = -1e6, armTaglioCalcGov = -1e6;
+    bool primoTaglioCls = true, primoTaglioRd2 = true;
     void intersezioniAsseNeutro();
     double fattorePhi();
     double sicurezzaAssiale(double n);

@@ -78,6 +78,7 @@ struct SezioneProva {
         mat.fcdDominio = mat.fcd;
         mat.fyk = 450 * k;
         mat.fyd = 450 / 1.15 * k;
+        mat.fywd = mat.fyd;
         mat.esAcciaio = 200000 * k;
         mat.epsCu = 0.0035;
         mat.epsC2 = 0.002;

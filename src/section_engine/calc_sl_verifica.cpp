@@ -1,0 +1,337 @@
+// Limit-state verification of a section with its bars: the interaction domain of every
+// ultimate combination with its retries, the governing combination, the bar areas, the
+// shear check and the column bar rules.
+#include "section_engine/calc_sl.h"
+
+#include "data/dati_soll.h"
+#include "foundation/proprietario.h"
+#include "foundation/testi.h"
+#include "section_engine/geometria_sezione.h"
+#include "sections/risul_sez2.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+double CalcSl::sicurezzaConRiprove(int i, double* angolo)
+{
+    int conv = 0, nulli = 0;
+    double sic = sicurezzaNCostante(i, angolo, &conv);
+    if (!conv) {
+        sic = sicurezzaRadiale(i, angolo, &nulli, &conv);
+        if (nulli)
+            sic = sicurezzaNCostante(i, angolo, &conv);
+    }
+    if (conv)
+        return sic;
+    // Retries with the axial force nudged for the call only and looser tolerances.
+    DatiSoll& t = *soll;
+    const double n0 = t.N[i], toll0 = tolleranza, strisce0 = nStrisce;
+    auto prova = [&](double fattore, bool radiale) {
+        t.N[i] = n0 * fattore;
+        sic = radiale ? sicurezzaRadiale(i, angolo, &nulli, &conv)
+                      : sicurezzaNCostante(i, angolo, &conv);
+        t.N[i] = n0;
+        return conv != 0;
+    };
+    bool fatto = prova(1.01, false);
+    if (!fatto) {
+        tolleranza = toll0 * 10;
+        for (int k = 0; k < 5 && !fatto; ++k) {
+            nStrisce *= 2;
+            fatto = prova(1.01, false);
+        }
+    }
+    fatto = fatto || prova(1.1, true);
+    if (!fatto) {
+        tolleranza = toll0 * 100;
+        nStrisce = strisce0;
+        for (int k = 0; k < 5 && !fatto; ++k) {
+            nStrisce *= 2;
+            fatto = prova(1.1, true);
+        }
+    }
+    fatto = fatto || prova(1.3, true) || prova(1.5, true) || prova(1.3, false);
+    tolleranza = toll0;
+    nStrisce = strisce0;
+    return conv ? sic : -1;
+}
+
+int CalcSl::salvaCombPressoflessione(int i)
+{
+    RisulSez2& r = *risul;
+    const DatiSoll& t = *soll;
+    r.coefficienteSicurezza = sicCombinazione;   // sicMin
+    r.combGovernante = i + 1;                   // cmbSicMin
+    r.nComb = t.N[i];
+    r.mxComb = t.Mx[i];
+    r.myComb = t.My[i];
+    if (t.conTaglio) {
+        r.vxComb = t.Tx[i];
+        r.vyComb = t.Ty[i];
+    }
+    r.mxResistente = momentoResX;
+    r.myResistente = momentoResY;
+    r.nResistente = sforzoRes;
+    r.pianoA = asseNeutroLavA;
+    r.pianoB = asseNeutroLavB;
+    r.pianoC = asseNeutroLavC;
+    r.angoloComb = angoliComb[i];
+    r.nVertPoligono = std::min(nIntersezioniAsseLav, RisulSez2::capacitaPoligono);
+    r.xPoligono.assign(xIntersezioniAsseLav, xIntersezioniAsseLav + r.nVertPoligono);
+    r.yPoligono.assign(yIntersezioniAsseLav, yIntersezioniAsseLav + r.nVertPoligono);
+    r.nValVertici = nVertici;
+    r.valVertici.assign(valoriVertici.begin(), valoriVertici.begin() + nVertici);
+    r.areaBarreTese = 0;   // areaFerriTesiGov
+    if (*nFerri <= 0)
+        return 0;
+    r.nValPunti = *nFerri;
+    r.valPunti.assign(valoriFerri.begin(), valoriFerri.begin() + *nFerri);
+    for (int k = 0; k < *nFerri; ++k)
+        if (valoriFerri[k] > 0)
+            r.areaBarreTese += areeFerri[k];
+    return *nFerri;
+}
+
+double CalcSl::areeFerriComb(int i, double* tensMax)
+{
+    RisulSez2& r = *risul;
+    const DatiSoll& t = *soll;
+    areaTesaComb = 0;
+    *tensMax = -1e10;
+    if (*nFerri <= 0)
+        return 0;
+    double totale = 0;
+    for (int k = 0; k < *nFerri; ++k) {
+        double s = tensioneAcciaio(valoriFerri[k]);
+        totale += areeFerri[k];
+        if (s > 0)
+            areaTesaComb += areeFerri[k];
+        *tensMax = std::max(*tensMax, s);
+    }
+    if (std::fabs(t.Mx[i]) <= 0.1 && std::fabs(t.My[i]) <= 0.1 && std::fabs(t.N[i]) <= 0.1)
+        areaTesaComb = totale / 2;
+    if (areaTesaComb < r.areaTesaMin) {
+        r.areaTesaMin = areaTesaComb;
+        r.combAreaTesaMin = i + 1;
+    }
+    if (areaTesaComb > r.areaTesaMax) {
+        r.areaTesaMax = areaTesaComb;
+        r.combAreaTesaMax = i + 1;
+    }
+    if (std::fabs(t.Mx[i]) > 1 || std::fabs(t.My[i]) > 1) {
+        double compressa = totale - areaTesaComb;
+        if (compressa > r.areaNonTesaMax) {
+            r.areaNonTesaMax = compressa;
+            r.combAreaNonTesaMax = i + 1;
+        }
+        if (compressa < r.areaNonTesaMin) {
+            r.areaNonTesaMin = compressa;
+            r.combAreaNonTesaMin = i + 1;
+        }
+    }
+    double epsMax = -1e10;
+    for (int k = 0; k < *nFerri; ++k)
+        epsMax = std::max(epsMax, valoriFerri[k]);
+    return epsMax;
+}
+
+double CalcSl::calcAltezzaUtile(double* rapporto)
+{
+    const RisulSez2& r = *risul;
+    int nf = *nFerri;
+    if (nf <= 0 || r.nValVertici <= 0)
+        return 0;
+    const auto& vv = r.valVertici;
+    auto [vMin, vMax] = std::minmax_element(vv.begin(), vv.begin() + r.nValVertici);
+    if (!(*vMax > 0) || !(*vMin < 0)) {
+        ruotaPunti(nVertici, vertici.data(), r.xBaricentroSezione, r.yBaricentroSezione,
+                   alfaPrincipale, vertLavoro.data());
+        ruotaPunti(nf, coordFerri, r.xBaricentroSezione, r.yBaricentroSezione, alfaPrincipale,
+                   ferriLavoro.data());
+        double y0, y1, yb0, yb1;
+        calcEstremiY(nVertici, vertLavoro.data(), &nf, ferriLavoro.data(), &y0, &y1, &yb0, &yb1);
+        *rapporto = 1.0;
+        return yb1 - yb0;
+    }
+    const Punto2D& v = *vertici[vMin - vv.begin()];
+    const auto& vp = r.valPunti;
+    const Punto2D& f = *coordFerri[std::max_element(vp.begin(), vp.begin() + r.nValPunti) - vp.begin()];
+    double a = r.pianoA, b = r.pianoB, c = r.pianoC, mod = std::hypot(a, b);
+    double x = mod == 0 ? -1 : std::fabs(c + a * v.x + b * v.y) / mod;
+    double u = mod == 0 ? -1 : std::fabs(c + a * f.x + b * f.y) / mod;
+    *rapporto = x / (x + u);
+    return x + u;
+}
+
+int CalcSl::verifArmaLongPilas()
+{
+    const RisulSez2& r = *risul;
+    double a = *nFerri > 0 ? areaFerriTot : 0, n = std::fabs(nMinimo);
+    double ac = r.areaSezione, fyd = materiale->fyd;
+    int c = opz.codiceNormativa;
+    double min1 = 0, min2 = 0, max = 0;
+    if (c == 2 || c == 3) {
+        min1 = 0.1 * n / fyd;
+        min2 = opz.zonaSismica ? 0.01 * ac : 0.003 * ac;
+        max = 0.04 * ac;
+    } else if (c == 0 || c == 1) {
+        min1 = 0.15 * n / fyd;
+        min2 = sismica() ? 0.01 * ac : 0.003 * ac;
+        max = sismica() ? 0.04 * ac : 0.06 * ac;
+    } else if (c > 70) {
+        min2 = 0.01 * ac;
+        max = 0.08 * ac;
+    } else {
+        segnalaErrore(0, "CalcSl::verifArmaLongPilas()");
+        return 1;
+    }
+    int esito = 1;
+    if (a < min1 || a < min2)
+        esito = -1;
+    else if (a > max)
+        esito = -2;
+    if ((c < 70 || c == 200) && *nFerri > 0) {
+        double aMin = *std::min_element(areeFerri, areeFerri + *nFerri);
+        if (std::sqrt(400 * aMin / std::numbers::pi) < 12 - 1e-9)
+            esito = -3;
+    }
+    if (*nFerri > 0) {
+        if (circolare() ? (c < 70 && *nFerri < 6) : *nFerri < 4)
+            esito = -4;
+    }
+    return esito;
+}
+
+int CalcSl::_verificheNew(int progetto, int verifica)
+{
+    RisulSez2& r = *risul;
+    DatiSoll& t = *soll;
+    modoVerifica = verifica;
+    modoProgetto = progetto ? 1 : 0;
+    r.azzera();
+    primoTaglioCls = primoTaglioRd2 = true;
+    taglioSdGov = taglioRd1Gov = taglioRd2Gov = taglioSdRd2Gov = 0;
+    armTaglioRichGov = armTaglioCalcGov = -1e6;
+    impostaResistenzeAssiali();
+    r.finale02 = opzSl.eccMinimaRichiesta &&
+                 (!opzSl.eccMinimaSoloPilastri || opz.tipoElemento == 0);   // eccMinimaAttiva
+    eccentricitaMinime(&r.finale03, &r.finale04, &r.finale05, &r.finale06);
+    r.flagTaglioPresente = 0;   // flessionePresente
+    r.finale01 = t.numComb;     // nCombUlt
+    const double tFcd = -materiale->fcd * r.areaSezione;
+    const bool ntc = opz.codiceNormativa == 2 || opz.codiceNormativa == 3;
+    double nMin = 0, nMax = 0;
+    nMinimo = 0;
+    for (int i = 0; i < t.numComb; ++i) {
+        double n = t.N[i], mx = t.Mx[i], my = t.My[i];
+        nMinimo = std::min(nMinimo, n);
+        angoliComb[i] = 0;
+        double aT = std::fabs(t.Mt[i]);
+        bool conTaglio = t.conTaglio != 0;
+        double tx = conTaglio ? t.Tx[i] : 0, ty = conTaglio ? t.Ty[i] : 0;
+        if (std::fabs(mx) <= 0.1 && std::fabs(my) <= 0.1 && std::fabs(n) <= 0.1) {
+            if (r.coefficienteSicurezza == 1000000.0 && r.combGovernante == 0) {
+                r.coefficienteSicurezza = 60.0;
+                r.combGovernante = i + 1;
+            }
+            if (std::fabs(tx) < 0.1 && std::fabs(ty) < 0.1 && aT < 0.1)
+                continue;
+        }
+        if (std::fabs(mx) > 0.1 || std::fabs(my) > 0.1)
+            r.flagTaglioPresente = 1;
+        if (n < nMin) {
+            nMin = n;
+            r.combGovernante2 = i + 1;   // cmbCompressioneMax
+        }
+        if (n < r.nRd) {
+            r.esitoCompressione = 0;
+            continue;
+        }
+        if (opz.zonaSismica && ntc) {
+            bool oltre = (!opz.saltaRegoleDuttilita && opz.classeDuttilita == 0 && 0.55 * tFcd > n) ||
+                         (opz.classeDuttilita == 1 && 0.65 * tFcd > n);
+            if (oltre) {
+                r.esitoCompressioneSismica = 0;
+                continue;
+            }
+        }
+        if (n > nMax) {
+            nMax = n;
+            r.combGovernante3 = i + 1;   // cmbTrazioneMax
+        }
+        if (n > r.governante05) {
+            r.esitoVerifica11 = 0;   // verTrazione
+            continue;
+        }
+        bool piccola = std::fabs(n) < 100 && std::fabs(mx) < 200 && std::fabs(my) < 200;
+        bool primoPasso = true;
+        for (;;) {
+            if (piccola) {
+                angoliComb[i] = (tx == 0 && ty == 0)
+                                    ? alfaPrincipale
+                                    : std::atan2(std::fabs(tx), std::fabs(ty)) + alfaPrincipale;
+                // The plane of a combination too small for the domain: none; its
+                // strains stay those of the previous one.
+            } else {
+                if (primoPasso)
+                    cotTheta = (!opz.saltaRegoleDuttilita && opz.zonaSismica && ntc &&
+                                opz.classeDuttilita == 0 && opz.modoStaffe == 1) ? 1.0 : 2.5;
+                double angolo = 0;
+                sicCombinazione = sicurezzaConRiprove(i, &angolo);
+                angoliComb[i] = angolo;
+                if (sicCombinazione < 0.001)
+                    return 0;
+                if (sicCombinazione < r.coefficienteSicurezza)
+                    salvaCombPressoflessione(i);
+                if (progetto && !primoPasso && r.coefficienteSicurezza < 1)
+                    break;
+            }
+            double tensMax = 0;
+            areeFerriComb(i, &tensMax);
+            double cot0 = cotTheta;
+            verifTaglioComb(i);
+            if (ntc && !piccola && primoPasso && cotTheta != cot0) {
+                primoPasso = false;
+                continue;   // once more with the new strut inclination
+            }
+            break;
+        }
+        if (r.esitoTaglio <= -3)
+            break;
+    }
+    if (!progetto && t.numComb > 0 && owner)
+        r.salvaInCartella(owner->dirDatiLavoro);
+    if (r.combGovernante != 0) {
+        if (r.coefficienteSicurezza < 1)
+            r.esitoPressoflessione = 0;
+        r.altezzaUtileGovernante = calcAltezzaUtile(&r.rapportoAsseNeutro);
+        if (opz.codiceNormativa == 0 || opz.codiceNormativa == 1) {
+            double m = std::hypot(r.mxComb, r.myComb);
+            if (m != 0 && std::fabs(r.nComb) / m < 1 / opz.eccLimiteTrave &&
+                r.rapportoAsseNeutro > limiteXD)
+                r.esitoDuttilita = 0;
+        }
+    }
+    if (r.coefficienteSicurezza >= 1 || !progetto) {
+        if (r.altezzaUtileTaglio == 0)
+            r.altezzaUtileTaglio = r.coefficienteSicurezza == 1000000.0 ? 50.0 : r.altezzaUtileGovernante;
+    }
+    if (r.tipoVerifica == 0) {
+        r.esitoTensioni = verifArmaLongPilas();   // verArmaLong
+        if (r.esitoTensioni == -2)
+            return 0;
+        double richiesto = diamMinStaffe;
+        if (opz.codiceNormativa <= 70 && *nFerri > 0) {
+            double aMax = *std::max_element(areeFerri, areeFerri + *nFerri);
+            richiesto = std::max(richiesto, 0.25 * std::sqrt(400 * aMax / std::numbers::pi));
+        }
+        if (opz.codiceNormativa <= 70 && opz.diamStaffe < richiesto) {
+            r.esitoDiametroStaffe = 0;
+            r.diametroStaffeMinimo = richiesto;
+        }
+    }
+    if (r.areaTesaMin == 1000000.0)
+        r.areaTesaMin = 0;
+    return 1;
+}
