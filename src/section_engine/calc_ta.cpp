@@ -1,0 +1,242 @@
+// Allowable-stress verification of a section without tension in the concrete.
+#include "section_engine/calc_ta.h"
+
+#include "data/dati_soll.h"
+#include "foundation/geometria_piana.h"
+#include "foundation/testi.h"
+#include "section_engine/calc_sl.h"
+#include "sections/risul_sez2.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+CalcTa::CalcTa(Proprietario* owner_, RisulSez2* risul_, int32_t* nFerri_,
+               Punto2D* const* coordFerri_, double* areeFerri_, MaterialeSezione* materiale_,
+               DatiSoll* soll_, FormaSez* formaSez_, const OpzioniCalcComm& opzioni)
+    : CalcComm(owner_, materiale_, formaSez_, nFerri_, coordFerri_, areeFerri_, soll_, risul_,
+               [&] {
+                   OpzioniCalcComm o = opzioni;
+                   o.classeDuttilita = -1;
+                   o.saltaRegoleDuttilita = 0;
+                   return o;
+               }())
+{
+    double xg = 0, yg = 0, area = 0;
+    calcAreaBaricentro(vertici.data(), nVertici, &xg, &yg, &area);
+    risul->areaSezione = std::fabs(area);
+    tensVertici.assign(std::max(nVertici, 1), 0.0);
+    tensBarre.assign(maxFerri, 0.0);
+    reagente.assign(2 * nVertici + 50, Punto2D{});
+    for (Punto2D& p : reagente)
+        pReagente.push_back(&p);
+    for (int i = 0; soll && i < soll->numComb; ++i)
+        soll->N[i] = -soll->N[i];
+    MaterialeSezione& m = *materiale;
+    double fattore = m.tipoCompressione == 0 ? 1.0 : (m.tipoCompressione == 1 ? 0.7 : 0.9);
+    tensAmmCls = m.tensAmmCls * fattore;
+    if (tensAmmCls == 0)
+        tensAmmCls = 60;
+    if (m.tensAmmAcc == 0)
+        m.tensAmmAcc = 1000;
+    if (m.tensAmmStaffe == 0)
+        m.tensAmmStaffe = 1000;
+    double b = m.dimMinPilastro;
+    coeffCompressione = b >= 25 ? 0.7 : (1 - (25 - b) * 0.03) * 0.7;
+    modoVerifica = 1;
+}
+
+int CalcTa::calcPianoTensioni(int modo, double n, double mx, double my)
+{
+    double a = 0, b = 1, c = 1;
+    const double nh = materiale->coeffOmogeneizzazione;
+    int nf = numFerri();
+    const int* pnf = nFerri && nf > 0 ? &nf : nullptr;
+    for (int iter = 0; iter < 1000; ++iter) {
+        pianoA = a, pianoB = b, pianoC = c;
+        IntegraliSezione& s = integrali;
+        int nInt = 0;
+        calcSezioneReagente(modo, a, b, c, nVertici, vertici.data(), pnf, coordFerri, areeFerri,
+                            pReagente.data(), nh, &s, &nInt, xReag, yReag);
+        nVertReag = nInt;
+        // A pc + Sx pb + Sy pa = N; Sx pc + Ixx pb + Ixy pa = -Mx; Sy pc + Ixy pb + Iyy pa = My
+        double m[3][3] = {{s.area, s.y, s.x}, {s.y, s.yy, s.xy}, {s.x, s.xy, s.xx}};
+        double t[3] = {n, -mx, my};
+        auto det = [](const double q[3][3]) {
+            return q[0][0] * (q[1][1] * q[2][2] - q[1][2] * q[2][1]) -
+                   q[0][1] * (q[1][0] * q[2][2] - q[1][2] * q[2][0]) +
+                   q[0][2] * (q[1][0] * q[2][1] - q[1][1] * q[2][0]);
+        };
+        double d = det(m);
+        if (std::fabs(d) < 1e-6)
+            return -1;
+        double sol[3];
+        for (int k = 0; k < 3; ++k) {
+            double q[3][3];
+            for (int r = 0; r < 3; ++r)
+                for (int col = 0; col < 3; ++col)
+                    q[r][col] = col == k ? t[r] : m[r][col];
+            sol[k] = det(q) / d;
+        }
+        double nc = sol[0], nb = sol[1], na = sol[2];
+        bool fermo = std::fabs(na - a) < 1e-5 && std::fabs(nb - b) < 1e-5 && std::fabs(nc - c) < 1e-5;
+        a = na, b = nb, c = nc;
+        if (fermo)
+            break;
+    }
+    for (int i = 0; i < nVertici; ++i)
+        tensVertici[i] = pianoA * vertici[i]->x + pianoB * vertici[i]->y + pianoC;
+    for (int i = 0; i < nf; ++i)
+        tensBarre[i] = nh * (pianoA * coordFerri[i]->x + pianoB * coordFerri[i]->y + pianoC);
+    return 1;
+}
+
+void CalcTa::memorizzaCmb(int m)
+{
+    RisulSez2& r = *risul;
+    const DatiSoll& t = *soll;
+    int i = m - 1;
+    r.combGovernante = m;
+    r.nComb = t.N[i];
+    r.mxComb = t.Mx[i];
+    r.myComb = t.My[i];
+    r.vxComb = t.conTaglio ? t.Tx[i] : 0;
+    r.vyComb = t.conTaglio ? t.Ty[i] : 0;
+    r.nVertPoligono = std::min(nVertReag, RisulSez2::capacitaPoligono);
+    r.xPoligono.assign(xReag, xReag + r.nVertPoligono);
+    r.yPoligono.assign(yReag, yReag + r.nVertPoligono);
+    r.pianoA = pianoA;
+    r.pianoB = pianoB;
+    r.pianoC = pianoC;
+    r.nValVertici = nVertici;
+    r.valVertici.assign(tensVertici.begin(), tensVertici.begin() + nVertici);
+    int nf = numFerri();
+    r.nValPunti = nf;
+    r.valPunti.assign(tensBarre.begin(), tensBarre.begin() + nf);
+    r.areaBarreTese = 0;
+    for (int k = 0; k < nf; ++k)
+        if (tensBarre[k] < 0)
+            r.areaBarreTese += areeFerri[k];
+    r.soluzioneTa01 = integrali.area;
+    r.soluzioneTa02 = integrali.y;
+    r.soluzioneTa03 = integrali.x;
+    r.soluzioneTa04 = integrali.yy;
+    r.soluzioneTa05 = integrali.xx;
+    r.soluzioneTa06 = integrali.xy;
+}
+
+double CalcTa::calcAltezzaUtile(double angolo)
+{
+    int nf = numFerri();
+    if (nf <= 0)
+        return 0;
+    double xg = 0, yg = 0, area = 0;
+    calcAreaBaricentro(vertici.data(), nVertici, &xg, &yg, &area);
+    std::vector<Punto2D> v(nVertici), f(nf);
+    std::vector<Punto2D*> pv, pf;
+    for (Punto2D& p : v)
+        pv.push_back(&p);
+    for (Punto2D& p : f)
+        pf.push_back(&p);
+    ruotaPunti(nVertici, vertici.data(), xg, yg, angolo, pv.data());
+    ruotaPunti(nf, coordFerri, xg, yg, angolo, pf.data());
+    double yMax = -1e300, yMinF = 1e300;
+    for (const Punto2D& p : v)
+        yMax = std::max(yMax, p.y);
+    for (const Punto2D& p : f)
+        yMinF = std::min(yMinF, p.y);
+    return yMax - yMinF;
+}
+
+void CalcTa::verifTaglioBarre()
+{
+    RisulSez2& r = *risul;
+    const DatiSoll& t = *soll;
+    double tMax = 0;
+    int cmb = 0;
+    for (int i = 0; t.conTaglio && i < t.numComb; ++i) {
+        double v = modulo2D(t.Tx[i], t.Ty[i]);
+        if (v > tMax)
+            tMax = v, cmb = i + 1;
+    }
+    taglioMaxRis = tMax;
+    cmbTaglioMaxRis = cmb;
+    r.esitoStaffe = 1;   // verTaglioFerri
+    if (areaBarreTot > 0.1) {
+        rappTaglioArmatura = tMax / areaBarreTot;
+        if (std::fabs(materiale->tensAmmAcc) < rappTaglioArmatura)
+            r.esitoStaffe = 0;
+    }
+}
+
+int CalcTa::verifica(int modo)
+{
+    RisulSez2& r = *risul;
+    const DatiSoll& t = *soll;
+    modoVerifica = modo;
+    r.azzera();
+    r.estremoTa = -1000000;   // compressioneMediaMax
+    r.areaTesaMin = 1000000;
+    const double acc = materiale->tensAmmAcc;
+    double migliorCls = -1000000 / tensAmmCls, migliorAcc = -1000000 / acc;
+    int nf = numFerri();
+    areaBarreTot = 0;
+    for (int k = 0; k < nf; ++k)
+        areaBarreTot += areeFerri[k];
+    bool governata = false;
+    for (int i = 0; i < t.numComb; ++i) {
+        double n = t.N[i], mx = t.Mx[i], my = t.My[i];
+        if (std::fabs(n) < 1 && std::fabs(mx) < 1 && std::fabs(my) < 1)
+            continue;
+        int m = i + 1;
+        if (calcPianoTensioni(2, n, mx, my) == -1) {
+            if (opz.tipoElemento != 5)
+                erroreId(20069, m);
+            return 0;
+        }
+        double sMax = *std::max_element(tensVertici.begin(), tensVertici.begin() + nVertici);
+        double rc = sMax / tensAmmCls, rs = migliorAcc, ss = 0;
+        if (nf > 0) {
+            ss = *std::min_element(tensBarre.begin(), tensBarre.begin() + nf);
+            rs = ss / -acc;
+        }
+        if (rc > migliorCls && rc > migliorAcc && rc > rs && rc > 0) {
+            migliorCls = rc;
+            memorizzaCmb(m);
+            governata = true;
+            if (sMax > tensAmmCls)
+                r.esitoPressoflessione = -1;
+        } else if (nf > 0 && rs > migliorAcc && rs > migliorCls && rs > rc) {
+            migliorAcc = rs;
+            memorizzaCmb(m);
+            governata = true;
+            if (ss < -acc)
+                r.esitoPressoflessione = -2;
+        }
+        double q = n / (materiale->coeffOmogeneizzazione * areaBarreTot + r.areaSezione);
+        if (q > r.estremoTa) {
+            r.estremoTa = q;
+            r.combEstremoTa = m;   // cmbCompressioneMedia
+            if (coeffCompressione * tensAmmCls < q)
+                r.esitoVerifica13 = 0;   // verCompressioneCentrata
+        }
+    }
+    if (governata) {
+        double angolo = (r.pianoA == 0 && r.pianoB == 0)
+                            ? 0 : std::atan2(r.pianoB, r.pianoA) - std::numbers::pi / 2;
+        r.altezzaUtileGovernante = calcAltezzaUtile(angolo);   // altezzaUtile
+    }
+    verifTaglioBarre();
+    if (governata) {
+        double tese = 0;
+        for (int k = 0; k < r.nValPunti; ++k)
+            if (r.valPunti[k] < 0)
+                tese += areeFerri[k];
+        r.areaTesaMin = tese;
+    }
+    if (r.areaTesaMin == 1000000)
+        r.areaTesaMin = 0;
+    if (r.estremoTa == -1000000)
+        r.estremoTa = 0;
+    return 1;
+}
