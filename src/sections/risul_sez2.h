@@ -417,6 +417,15 @@ public:
 //   latoArma1, latoArma2     impostazioni13, 14        nCombUlt              finale01
 //   eccMinimaAttiva          finale02                  eccMinima2, eccMinima1, dimSezione2, dimSezione1
 //                                                                            finale03 .. finale06
+//   diamFerroMin, dimMinSez, dimMaxSez                 impostazioni15, 16, 17
+//   verDimMinPilastro, verRapportoLatiPilastro         impostazioni18, 19 (20: the third flag)
+//   larghezzaTrave, altezzaTrave                       impostazioni21, 22
+//   verLarghezzaTrave, verRapportoTrave                impostazioni23, 24
+//   deltaTaglio              taglio23                  taglioRd2, taglioRd1  taglio24, taglio25
+//   coeffR, rhoL             taglio26, taglio27        armTaglioRich, armTaglioCalc
+//                                                                            taglio28, taglio29
+//   armStaffeRich, armPiegatiRich, armTaglioTot        taglio30, taglio31, taglio32
+//   areaTesaTaglio           taglio33                  nRdTrazione           governante05
 //   The same names in both: nVertPoligono, xPoligono, yPoligono, nValVertici, valVertici,
 //   nValPunti, valPunti, areaTesaMin, areaTesaMax, altezzaUtileTaglio, taglioMinimo,
 //   taglioMassimo, rapportoInversione, taglioLimiteInversione.
