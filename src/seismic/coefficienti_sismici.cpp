@@ -1,0 +1,42 @@
+#include "seismic/coefficienti_sismici.h"
+
+#include "seismic/dati_sismici2.h"
+
+#include <cmath>
+
+double calcolaBeta(int catSottosuolo, double ag, double c)
+{
+    double x = ag / c;
+    bool rocciaA = catSottosuolo == 0;
+    if (x > 0.2)
+        return rocciaA ? 0.30 : 0.28;
+    if (x > 0.1)
+        return rocciaA ? 0.27 : 0.24;
+    return 0.20; // also for a value that is not a number
+}
+
+double fattoreCorrezioneZq(double kh, double attritoGradi)
+{
+    double base = 1 - kh / std::tan(attritoGradi * M_PI / 180);
+    return base > 0 ? std::pow(base, 0.35) : 0.0;
+}
+
+void calcolaCoefficienti(DatiSismici2& d, double attritoGradi)
+{
+    double c = 0.01 * d.accGravita;
+    for (int i = 0; i < 4; ++i)
+        d.amax[i] = d.ag[i] * d.S[i] * c * 0.1;
+    for (int i = 0; i < 4; ++i)
+        d.betaS[i] = calcolaBeta(d.catSottosuolo, d.ag[i], c);
+    for (int i = 0; i < 4; ++i)
+        d.kh[i] = d.betaS[i] * d.amax[i] / c;
+    for (int i = 0; i < 4; ++i)
+        d.kv[i] = 0.5 * d.kh[i];
+    double khSLV = d.kh[2];
+    if (attritoGradi != 0) {
+        d.zq = d.zg = fattoreCorrezioneZq(khSLV, attritoGradi);
+        d.zc = 1 - 0.32 * khSLV;
+    } else {
+        d.zc = d.zq = d.zg = 1.0;
+    }
+}
