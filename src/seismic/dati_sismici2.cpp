@@ -1,6 +1,9 @@
 #include "seismic/dati_sismici2.h"
 
 #include "foundation/proprietario.h"
+#include "foundation/testi.h"
+#include "platform/interfaccia_utente.h"
+#include "seismic/dialoghi_sismici.h"
 
 DatiSismici2::DatiSismici2(Proprietario* proprietario) : BaseFile(proprietario)
 {
@@ -82,4 +85,13 @@ void DatiSismici2::leggiDefault()
 int DatiSismici2::salvaDefault()
 {
     return salvaDati("glo", std::string());
+}
+
+int DatiSismici2::inputDati()
+{
+    if (!dialoghiSismici().datiSismici) {
+        erroreVirtuale("inputDati");
+        return IDCANCEL;
+    }
+    return dialoghiSismici().datiSismici(*this);
 }

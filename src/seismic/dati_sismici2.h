@@ -29,6 +29,8 @@ public:
     void leggiDefault();
     // The current values as the library's defaults ("dati.ssm").
     int salvaDefault();
+    // The seismic coefficients dialog on this record (its result is not used).
+    int inputDati();
 
     // Equal when every value the body carries is equal.
     bool operator==(const DatiSismici2& altro) const

@@ -1,0 +1,7 @@
+#include "seismic/dialoghi_sismici.h"
+
+DialoghiSismici& dialoghiSismici()
+{
+    static DialoghiSismici dialoghi;
+    return dialoghi;
+}

@@ -1,0 +1,65 @@
+#include "seismic/ui/griglia_testi.h"
+
+#include "foundation/testo_numeri.h"
+
+#include <QHeaderView>
+
+GrigliaTesti::GrigliaTesti(int colonne, int righe, int righeFisse, int colonneFisse,
+                           QWidget* genitore)
+    : QTableWidget(righe, colonne, genitore)
+{
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int r = 0; r < righe; ++r) {
+        for (int c = 0; c < colonne; ++c) {
+            auto* cella = new QTableWidgetItem;
+            cella->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            if (r < righeFisse || c < colonneFisse)
+                cella->setBackground(palette().button());
+            setItem(r, c, cella);
+        }
+    }
+}
+
+void GrigliaTesti::imposta(int colonna, int riga, const std::string& testo)
+{
+    item(riga, colonna)->setText(QString::fromStdString(testo));
+}
+
+std::string GrigliaTesti::testo(int colonna, int riga) const
+{
+    return item(riga, colonna)->text().toStdString();
+}
+
+double GrigliaTesti::numero(int colonna, int riga) const
+{
+    return testoDouble(testo(colonna, riga));
+}
+
+void GrigliaTesti::rendiModificabile(int colonna, int riga, bool modificabile)
+{
+    QTableWidgetItem* cella = item(riga, colonna);
+    Qt::ItemFlags f = cella->flags();
+    cella->setFlags(modificabile ? f | Qt::ItemIsEditable : f & ~Qt::ItemIsEditable);
+}
+
+void GrigliaTesti::svuota(int colonnaDa, int colonnaA, int rigaDa, int rigaA)
+{
+    for (int r = rigaDa; r <= rigaA; ++r)
+        for (int c = colonnaDa; c <= colonnaA; ++c)
+            imposta(c, r, {});
+}
+
+void GrigliaTesti::resizeEvent(QResizeEvent* e)
+{
+    QTableWidget::resizeEvent(e);
+    // The cells fill the grid: (size - 1) divided among the columns and rows.
+    int l = (viewport()->width() - 1) / std::max(1, columnCount());
+    int a = (viewport()->height() - 1) / std::max(1, rowCount());
+    for (int c = 0; c < columnCount(); ++c)
+        setColumnWidth(c, l);
+    for (int r = 0; r < rowCount(); ++r)
+        setRowHeight(r, a);
+}

@@ -1,0 +1,128 @@
+#include "foundation/testi.h"
+#include "platform/interfaccia_utente.h"
+#include "seismic/ui/dialoghi_sismici_qt.h"
+#include "seismic/ui/dlg_dati_sismici.h"
+#include "seismic/ui/dlg_parametri_spettri.h"
+#include "seismic/ui/dlg_pericolosita_sito.h"
+#include "seismic/ui/lavoro_sismico.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+void lAquila(FormModale& f)
+{
+    auto& d = dynamic_cast<TDlgTipoDatiSismici_NTC08&>(f);
+    d.EditLong->setText("13.3995");
+    d.EditLat->setText("42.3498");
+    d.ButtonCalcola->click();
+    EXPECT_TRUE(f.chiudiCon(mrOk));
+}
+void accetta(FormModale& f) { EXPECT_TRUE(f.chiudiCon(mrOk)); }
+}
+
+TEST(DlgDatiSismici, OkSenzaModificheELeggiCampi)
+{
+    LavoroSismico lavoro;
+    RegistratoreUtente ui;
+    installaDialoghiSismici();
+    gancioTest::pilotaProssima([](FormModale& f) {
+        auto& d = dynamic_cast<TDlgDatiSismici&>(f);
+        EXPECT_EQ(d.EditZc->text(), "1.000000");
+        EXPECT_EQ(d.EditCoeffGammaBicch->text(), "1.20");
+        EXPECT_TRUE(d.CheckBoxInZonaSismica->isChecked());
+        f.chiudiCon(mrOk);
+    });
+    lavoro.sismici.inputDati();
+    EXPECT_EQ(lavoro.modifiche, 0);
+
+    gancioTest::pilotaProssima([](FormModale& f) {
+        auto& d = dynamic_cast<TDlgDatiSismici&>(f);
+        d.CheckBoxInZonaSismica->setChecked(false);
+        d.EditKh[2]->setText("0.12");
+        d.EditCoeffGammaBicch->setText("2.5");
+        EXPECT_FALSE(f.chiudiCon(mrOk)); // overstrength 1.0 - 2.0
+        d.EditCoeffGammaBicch->setText("1.5");
+        d.EditBeta[0]->setText("0,2"); // a comma is not a number
+        EXPECT_FALSE(f.chiudiCon(mrOk));
+        d.EditBeta[0]->setText("0.2");
+        EXPECT_TRUE(f.chiudiCon(mrOk));
+    });
+    lavoro.sismici.inputDati();
+    EXPECT_EQ(ui.contaBox(), 2);
+    EXPECT_EQ(lavoro.sismici.inZonaSismica, 0);
+    EXPECT_EQ(lavoro.sismici.kh[2], 0.12);
+    EXPECT_EQ(lavoro.sismici.fattoreSovraresistenza, 1.5);
+    EXPECT_EQ(lavoro.modifiche, 1);
+}
+
+TEST(DlgDatiSismici, CalcoloDallaPericolositaDelSito)
+{
+    LavoroSismico lavoro;
+    RegistratoreUtente ui;
+    lavoro.sismici.catSottosuolo = 2;
+    lavoro.vari.angAttrTer = 30;
+    TDlgDatiSismici d(nullptr, lavoro.sismici);
+    gancioTest::pilotaProssima(lAquila);
+    gancioTest::pilotaProssima(accetta);
+    d.Button1CalcolaClick();
+    EXPECT_EQ(ui.contaBox(), 0);
+    const DatiSismici2& c = d.copia();
+    // SLV: ag 2.607 g/10, soil C: Ss = 1.70 - 0.60 × 2.364 × 0.2607 = 1.330, S = 1.330.
+    EXPECT_EQ(c.S[2], 1.33);
+    const double g = 0.01 * 980.665f;
+    EXPECT_NEAR(c.amax[2], 2.607429 * 1.33 * g * 0.1, 1e-5);
+    EXPECT_EQ(c.betaS[2], 0.28);
+    EXPECT_NEAR(c.kh[2], 0.28 * 2.607429 * 1.33 / 10, 1e-6);
+    EXPECT_NEAR(c.zq, std::pow(1 - c.kh[2] / std::tan(M_PI / 6), 0.35), 1e-12);
+    EXPECT_EQ(d.EditKh[2]->text().toStdString(), formatta("%.6f", c.kh[2]));
+    EXPECT_EQ(c.c12, (std::array<uint8_t, 3>{1, 1, 1}));
+    EXPECT_EQ(c.tipoDatiSismici, 2);
+    EXPECT_EQ(c.parametroBicchiere, 2);
+    EXPECT_EQ(lavoro.sismici.kh[2], 0.0); // the job's record waits for OK
+    EXPECT_TRUE(d.chiudiCon(mrOk));
+    EXPECT_NEAR(lavoro.sismici.kh[2], std::stod(formatta("%.6f", c.kh[2])), 1e-12);
+}
+
+TEST(DlgDatiSismici, IndietroEAnnulla)
+{
+    LavoroSismico lavoro;
+    RegistratoreUtente ui;
+    TDlgDatiSismici d(nullptr, lavoro.sismici);
+    gancioTest::azzera();
+    gancioTest::pilotaProssima(lAquila);
+    gancioTest::pilotaProssima([](FormModale& f) { EXPECT_TRUE(f.chiudiCon(4)); });
+    gancioTest::pilotaProssima(accetta);
+    gancioTest::pilotaProssima(accetta);
+    d.Button1CalcolaClick();
+    EXPECT_EQ(gancioTest::mostrate("TDlgTipoDatiSismici_NTC08"), 2);
+    EXPECT_EQ(gancioTest::mostrate("TDlgTipoDatiSismici_NTC08_Quz"), 2);
+    EXPECT_GT(d.copia().kh[2], 0.0);
+
+    // The built-in record: cancelling the site dialog stops the calculation.
+    LavoroSismico nuovo;
+    TDlgDatiSismici n(nullptr, nuovo.sismici);
+    gancioTest::pilotaProssima([](FormModale& f) { f.chiudiCon(mrCancel); });
+    n.Button1CalcolaClick();
+    EXPECT_EQ(gancioTest::mostrate("TDlgTipoDatiSismici_NTC08_Quz"), 2);
+    EXPECT_EQ(n.EditBeta[0]->text(), "0.000000");
+    EXPECT_TRUE(n.chiudiCon(mrCancel));
+    EXPECT_EQ(nuovo.modifiche, 0);
+}
+
+TEST(DlgDatiSismici, AttritoTroppoPiccoloPerKh)
+{
+    LavoroSismico lavoro;
+    RegistratoreUtente ui;
+    lavoro.vari.angAttrTer = 2; // tan 2° = 0.035, below the SLV kh of L'Aquila
+    TDlgDatiSismici d(nullptr, lavoro.sismici);
+    gancioTest::pilotaProssima(lAquila);
+    gancioTest::pilotaProssima(accetta);
+    d.Button1CalcolaClick();
+    EXPECT_EQ(d.copia().zq, 0.0);
+    EXPECT_EQ(d.EditZq->text(), "0.000000");
+}
