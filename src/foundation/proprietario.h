@@ -49,6 +49,11 @@ public:
     // modified). False when the element is to be deleted and the job uses it.
     bool aggiornaNomeUsato(std::string& nomeUsato, const std::string& nomeElemento,
                            bool rinomina, const std::string& nuovoNome);
+    // Repaints the main window's footing sketch, which follows the data dialogs as the
+    // user types.
+    virtual void ridisegna() {}
+    // Fits the socket to the job's column again when the socket is set to follow it.
+    virtual void adattaBicchiere() {}
 
     // 0 when the named file exists in the install folder, non-zero when missing.
     int esisteFileSegnale(const std::string& nome) const;

@@ -1,0 +1,39 @@
+#include "data/pagine_soll.h"
+
+int PagineSoll::conteggio() const
+{
+    int n = 0;
+    for (int t : tabella)
+        n += t >= 0;
+    return n;
+}
+
+PagineSoll pagineSollecitazioni(int metodo, int codiceNormativa, int approccio,
+                                bool verificheSLE, bool inZonaSismica)
+{
+    PagineSoll p;
+    int n = 0;
+    auto aggiungi = [&](int tabella, int titolo) {
+        p.tabella[n] = tabella;
+        p.titolo[n] = titolo;
+        ++n;
+    };
+    if (metodo == 0 || codiceNormativa == 0) {
+        bool ta = metodo == 0;
+        aggiungi(2, ta ? 20320 : 20329);
+        aggiungi(4, ta ? 20321 : 20333);
+        p.nascondiImportaComb = true;
+        return p;
+    }
+    aggiungi(2, 20336);
+    if (approccio == 0)
+        aggiungi(3, 20337);
+    if (inZonaSismica)
+        aggiungi(4, 20338);
+    if (verificheSLE) {
+        aggiungi(5, 20339);
+        aggiungi(6, 20340);
+        aggiungi(7, 20341);
+    }
+    return p;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The footing dimensions dialog. It writes every keystroke into the record so that the
+// main window's sketch follows the typing, and puts the record back as it was on Cancel.
+#include "data/dati_dime.h"
+#include "foundation/ui/campo_edit.h"
+#include "platform/ui/form_modale.h"
+
+#include "data/ui/pulsanti_dati.h"
+
+class QLabel;
+class QLineEdit;
+
+class TDlgDatiDime : public FormModale {
+    Q_OBJECT
+public:
+    // calcolate is 1 right after the pre-dimensioning wrote new dimensions.
+    TDlgDatiDime(QWidget* genitore, int calcolate, int tipoForma, DatiDime* dati);
+
+    void leggiCampi();
+
+    static constexpr int numeroCampi = 12;
+    QLineEdit* Edit[numeroCampi];     // Edit1 ... Edit12
+    QLabel* Label[numeroCampi];       // Label1 ... Label12
+    QPushButton* ButtonOk;
+    QPushButton* ButtonCancel;
+    QPushButton* ButtonHelp;
+    QPushButton* ButtonSalvaDef;
+    int argomentoGuida;
+
+protected:
+    bool FormCloseQuery() override;
+
+private:
+    void Edit1Change(const QString& testo);
+    void ButtonSalvaDefClick();
+    double* campo(DatiDime& d, int i) const;
+
+    DatiDime* dati;
+    DatiDime copia;   // the record as it was when the dialog opened
+    int tipoForma;
+    int calcolate;
+    CampoEdit campi[numeroCampi];
+};
+
+// Shows the dimensions dialog; the sketch shows the field names while it is open.
+void inputDatiDime(DatiDime& dati, int calcolate, QWidget* genitore = nullptr);

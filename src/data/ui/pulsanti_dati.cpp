@@ -1,0 +1,48 @@
+#include "data/ui/pulsanti_dati.h"
+
+#include "foundation/file_cartelle.h"
+#include "foundation/testi.h"
+#include "foundation/ui/controlli.h"
+#include "platform/ui/form_modale.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+void PulsantiDati::crea(FormModale* form, int argomentoGuida, bool conSalvaDef)
+{
+    ok = new QPushButton(form);
+    annulla = new QPushButton(form);
+    aiuto = new QPushButton(form);
+    ok->setDefault(true);
+    impostaPulsantiStandard(ok, annulla, aiuto);
+    form->collegaRisultato(ok, mrOk);
+    form->collegaRisultato(annulla, mrCancel);
+    QObject::connect(aiuto, &QPushButton::clicked, form,
+                     [argomentoGuida] { mostraGuida(argomentoGuida); });
+    if (conSalvaDef)
+        salvaDef = new QPushButton(qs(caricaTesto(10269)), form);
+}
+
+void PulsantiDati::disponi(QBoxLayout* layout) const
+{
+    auto* riga = new QHBoxLayout;
+    if (salvaDef)
+        riga->addWidget(salvaDef);
+    riga->addStretch();
+    for (QPushButton* p : {ok, annulla, aiuto})
+        riga->addWidget(p);
+    layout->addLayout(riga);
+}
+
+QLineEdit* rigaCampo(QWidget* genitore, QGridLayout* griglia, int riga, int colonna,
+                     QLabel*& etichetta, const std::string& testo)
+{
+    etichetta = new QLabel(qs(testo), genitore);
+    auto* edit = new QLineEdit(genitore);
+    griglia->addWidget(etichetta, riga, colonna);
+    griglia->addWidget(edit, riga, colonna + 1);
+    return edit;
+}

@@ -1,0 +1,161 @@
+#include "data/dati_arma_quz.h"
+#include "data/ui/dlg_dati_arma_prog.h"
+#include "data/ui/dlg_dati_arma_ver.h"
+#include "data/ui/proprietario_dialoghi.h"
+#include "foundation/globali.h"
+#include "platform/interfaccia_utente.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+TDlgDatiArmaProg& progetto(FormModale& f) { return dynamic_cast<TDlgDatiArmaProg&>(f); }
+TDlgDatiArmaVer& verifica(FormModale& f) { return dynamic_cast<TDlgDatiArmaVer&>(f); }
+
+void diametri(QLineEdit* const edit[5], std::initializer_list<const char*> valori)
+{
+    int i = 0;
+    for (const char* v : valori)
+        edit[i++]->setText(v);
+}
+
+struct MetodoCalcolo {
+    int prima = metodoCalcolo;
+    explicit MetodoCalcolo(int m) { metodoCalcolo = m; }
+    ~MetodoCalcolo() { metodoCalcolo = prima; }
+};
+}
+
+TEST(TDlgDatiArmaProg, DiametersAreSortedAndSmallOnesDropped)
+{
+    ProprietarioDialoghi p;
+    DatiArmaQuz arma(&p);
+    gancioTest::pilotaProssima([](FormModale& f) {
+        auto& d = progetto(f);
+        diametri(d.EditDiamBarr, {"16", "0", "12", "8", "0"});
+        diametri(d.EditDiamBic, {"8", "10", "0", "0", "0"});
+        EXPECT_TRUE(f.chiudiCon(mrOk));
+    });
+    inputDatiArmaProg(arma);
+    EXPECT_EQ(arma.numDiamBarre, 2);
+    EXPECT_EQ((std::vector<double>(arma.diamBarre, arma.diamBarre + 5)),
+              (std::vector<double>{12, 16, 0, 0, 0}));
+    EXPECT_EQ(arma.numDiamBicc, 2);
+    EXPECT_EQ((std::vector<double>(arma.diamBicc, arma.diamBicc + 5)),
+              (std::vector<double>{8, 10, 0, 0, 0}));
+    EXPECT_EQ(p.modifiche, 1);
+
+    // The same diameters in another order are no change.
+    gancioTest::pilotaProssima([](FormModale& f) {
+        diametri(progetto(f).EditDiamBarr, {"16", "12", "0", "0", "0"});
+        f.chiudiCon(mrOk);
+    });
+    inputDatiArmaProg(arma);
+    EXPECT_EQ(p.modifiche, 1);
+}
+
+TEST(TDlgDatiArmaProg, AGroupWithoutAUsableDiameterIsRefused)
+{
+    ProprietarioDialoghi p;
+    DatiArmaQuz arma(&p);
+    RegistratoreUtente ui;
+    for (bool punzonamento : {true, false}) {
+        gancioTest::pilotaProssima([&](FormModale& f) {
+            auto& d = progetto(f);
+            if (punzonamento)
+                diametri(d.EditDiamPunz, {"0", "0", "0", "0", "0"});
+            else
+                diametri(d.EditDiamBic, {"8", "0", "0", "0", "0"});
+            EXPECT_FALSE(f.chiudiCon(mrOk));
+            EXPECT_EQ(ui.ultimo()->testo, "Diametri non validi, ripetere l'inserimento");
+            // The fields show the stored values again.
+            EXPECT_EQ(d.EditDiamPunz[0]->text().toStdString(), "10.0");
+            EXPECT_EQ(d.EditDiamBic[0]->text().toStdString(), "8.0");
+            f.chiudiCon(mrCancel);
+        });
+        inputDatiArmaProg(arma);
+    }
+    EXPECT_EQ(p.modifiche, 0);
+}
+
+TEST(TDlgDatiArmaProg, RangesAndSaveAsDefault)
+{
+    ProprietarioDialoghi p;
+    DatiArmaQuz arma(&p);
+    RegistratoreUtente ui;
+    gancioTest::pilotaProssima([&](FormModale& f) {
+        auto& d = progetto(f);
+        QLineEdit* distanzaMinima = d.altriCampi[1];
+        distanzaMinima->setText("1");
+        EXPECT_FALSE(f.chiudiCon(mrOk));
+        EXPECT_NE(ui.ultimo()->testo.find("(2.0 ÷ 300.0)"), std::string::npos);
+        d.ButtonSalvaDef->click();
+        f.chiudiCon(mrCancel);
+    });
+    inputDatiArmaProg(arma);
+    EXPECT_EQ(arma.distMinBarre, 2);
+    EXPECT_EQ(DatiArmaQuz(&p).distMinBarre, 1);
+    EXPECT_EQ(p.modifiche, 0);
+}
+
+TEST(TDlgDatiArmaVer, AllowableStressesHidePunchingAndKeepIt)
+{
+    MetodoCalcolo m(0);
+    ProprietarioDialoghi p;
+    DatiArmaQuz arma(&p);
+    arma.armaturaX.numPunzonamento = 3;
+    arma.armaturaX.diamPunzonamento = 14;
+    arma.numFilePunz = 2;
+    gancioTest::pilotaProssima([](FormModale& f) {
+        auto& d = verifica(f);
+        EXPECT_FALSE(d.gruppoPunzonamento());
+        EXPECT_TRUE(d.GroupBoxPunz->isHidden());
+        EXPECT_EQ(d.GroupBoxTaglio->title().toStdString(), "Piegati a punzonamento e taglio");
+        EXPECT_EQ(d.EditNumPunzX->text().toStdString(), "");
+        EXPECT_TRUE(f.chiudiCon(mrOk));
+    });
+    EXPECT_EQ(inputDatiArmaVer(arma), mrOk);
+    EXPECT_EQ(arma.armaturaX.numPunzonamento, 3);
+    EXPECT_EQ(arma.armaturaX.diamPunzonamento, 14);
+    EXPECT_EQ(arma.numFilePunz, 2);
+    EXPECT_EQ(p.modifiche, 0);
+}
+
+TEST(TDlgDatiArmaVer, OnlyWhatACountAsksForIsChecked)
+{
+    MetodoCalcolo m(1);
+    ProprietarioDialoghi p;
+    p.normativa = 3;
+    DatiArmaQuz arma(&p);
+    arma.armaturaX.numDritti = 6;
+    RegistratoreUtente ui;
+    gancioTest::pilotaProssima([&](FormModale& f) {
+        auto& d = verifica(f);
+        EXPECT_EQ(d.GroupBoxTaglio->title().toStdString(), "Piegati a taglio");
+        d.EditDiamDriY->setText("");      // no straight bars in y: not checked
+        d.EditCoprif->setText("80");      // the cover is never checked
+        d.EditDiamDriX->setText("50");    // bars in x: their diameter is
+        EXPECT_FALSE(f.chiudiCon(mrOk));
+        EXPECT_NE(ui.ultimo()->testo.find("(6 ÷ 40)"), std::string::npos);
+        d.EditDiamDriX->setText("16");
+        d.EditNumPunzY->setText("2");     // punching bars in y ask for their rows
+        d.EditNumFilePunz->setText("0");
+        EXPECT_FALSE(f.chiudiCon(mrOk));
+        EXPECT_NE(ui.ultimo()->testo.find("(1 ÷ 100)"), std::string::npos);
+        d.EditNumFilePunz->setText("3");
+        EXPECT_TRUE(f.chiudiCon(mrOk));
+    });
+    inputDatiArmaVer(arma);
+    EXPECT_EQ(arma.armaturaY.diamDritti, 0);
+    EXPECT_EQ(arma.copriferro, 80);
+    EXPECT_EQ(arma.armaturaX.diamDritti, 16);
+    EXPECT_EQ(arma.armaturaY.numPunzonamento, 2);
+    EXPECT_EQ(arma.numFilePunz, 3);
+    EXPECT_EQ(p.modifiche, 1);
+
+    gancioTest::pilotaProssima([](FormModale& f) { f.chiudiCon(mrOk); });
+    EXPECT_EQ(inputDatiArmaVer(arma), mrOk);
+    EXPECT_EQ(p.modifiche, 1);
+}

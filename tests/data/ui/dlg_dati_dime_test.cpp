@@ -1,0 +1,107 @@
+#include "data/dati_dime.h"
+#include "data/dati_form.h"
+#include "data/ui/dlg_dati_dime.h"
+#include "data/ui/proprietario_dialoghi.h"
+#include "platform/interfaccia_utente.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+struct Lavoro {
+    ProprietarioDialoghi p;
+    DatiForm forma{&p, &p.dialogoFormaAperto, &p.disegnoAbilitato};
+    DatiDime dime{&p, &forma, &p.disegnoAbilitato, &p.dialogoFormaAperto};
+};
+
+TDlgDatiDime& dialogo(FormModale& f) { return dynamic_cast<TDlgDatiDime&>(f); }
+
+void digita(QLineEdit* e, const char* testo)
+{
+    e->setText(testo);
+    emit e->textEdited(testo);
+}
+}
+
+TEST(TDlgDatiDime, TypingRedrawsAndCancelRestores)
+{
+    Lavoro l;
+    int abilitatoDurante = -1;
+    gancioTest::pilotaProssima([&](FormModale& f) {
+        auto& d = dialogo(f);
+        abilitatoDurante = l.p.disegnoAbilitato;
+        EXPECT_EQ(d.windowTitle().toStdString(), "Dimensioni");
+        EXPECT_EQ(d.Edit[0]->text().toStdString(), "70.0");
+        int prima = l.p.ridisegni;
+        digita(d.Edit[0], "95");
+        EXPECT_EQ(l.dime.As, 95);
+        EXPECT_EQ(l.p.ridisegni, prima + 1);
+        digita(d.Edit[8], "");   // an emptied field leaves the sketch alone
+        EXPECT_EQ(l.dime.Htot, 40);
+        EXPECT_EQ(l.p.ridisegni, prima + 1);
+        f.chiudiCon(mrCancel);
+    });
+    inputDatiDime(l.dime, 0);
+    EXPECT_EQ(abilitatoDurante, 0);
+    EXPECT_EQ(l.p.disegnoAbilitato, 1);
+    EXPECT_EQ(l.dime.As, 70);
+    EXPECT_EQ(l.p.modifiche, 0);
+}
+
+TEST(TDlgDatiDime, OkMarksOnlyARealChange)
+{
+    Lavoro l;
+    for (const char* testo : {"40.0", "40.1"}) {
+        gancioTest::pilotaProssima([&](FormModale& f) {
+            digita(dialogo(f).Edit[8], testo);
+            EXPECT_TRUE(f.chiudiCon(mrOk));
+        });
+        inputDatiDime(l.dime, 1);
+    }
+    EXPECT_DOUBLE_EQ(l.dime.Htot, 40.1);
+    EXPECT_EQ(l.p.modifiche, 1);
+}
+
+TEST(TDlgDatiDime, GreyedFieldOutOfRangeStillBlocksOk)
+{
+    Lavoro l;
+    l.dime.Hmin = 1200;   // a parallelepiped keeps it, unused
+    RegistratoreUtente ui;
+    gancioTest::pilotaProssima([&](FormModale& f) {
+        auto& d = dialogo(f);
+        EXPECT_EQ(d.windowTitle().toStdString(), "Dimensioni calcolate");
+        EXPECT_FALSE(d.Edit[9]->isEnabled());
+        EXPECT_FALSE(d.Label[4]->isEnabled());
+        EXPECT_TRUE(d.Edit[8]->isEnabled());
+        EXPECT_FALSE(f.chiudiCon(mrOk));
+        ASSERT_EQ(ui.contaBox(), 1);
+        EXPECT_EQ(ui.ultimo()->testo,
+                  "Nella casella  ''a)  Hmin        ''    :'',\n"
+                  "il valore deve essere compreso nell'intervallo (0.0 ÷ 1000.0).");
+        digita(d.Edit[9], "1,5");
+        EXPECT_FALSE(f.chiudiCon(mrOk));
+        EXPECT_NE(ui.ultimo()->testo.find("1234567890.Ee-+"), std::string::npos);
+        f.chiudiCon(mrCancel);
+    });
+    inputDatiDime(l.dime, 1);
+    EXPECT_EQ(l.dime.Hmin, 1200);
+    EXPECT_EQ(l.p.modifiche, 0);
+}
+
+TEST(TDlgDatiDime, SaveAsDefaultWritesTypedValuesWithoutMarking)
+{
+    Lavoro l;
+    gancioTest::pilotaProssima([&](FormModale& f) {
+        auto& d = dialogo(f);
+        d.Edit[10]->setText("2000");   // out of range: stored as typed
+        d.ButtonSalvaDef->click();
+        f.chiudiCon(mrCancel);
+    });
+    inputDatiDime(l.dime, 0);
+    EXPECT_EQ(l.p.modifiche, 0);
+    EXPECT_EQ(l.dime.sp, 15);
+    DatiDime letti(&l.p, &l.forma, nullptr, nullptr);
+    EXPECT_EQ(letti.sp, 2000);
+}

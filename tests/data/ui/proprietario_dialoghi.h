@@ -1,0 +1,14 @@
+#pragma once
+// An owner that counts what the data dialogs ask of the main form.
+#include "common/fixtures.h"
+
+struct ProprietarioDialoghi : ProprietarioProva {
+    int ridisegni = 0;
+    int adattamenti = 0;
+    int configurazioni = 0;
+    int normativa = 2;
+    void ridisegna() override { ++ridisegni; }
+    void adattaBicchiere() override { ++adattamenti; }
+    bool scriviConfigurazione() override { ++configurazioni; return true; }
+    int getNormativa() const override { return normativa; }
+};
