@@ -3,6 +3,7 @@
 #include "data/corpo_uguale.h"
 #include "data/dati_dime.h"
 #include "data/ui/pulsanti_dati.h"
+#include "foundation/globali.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
 #include "foundation/ui/gruppo_radio.h"
@@ -286,8 +287,15 @@ void TDlgDatiVari::ButtonSalvaDefClick()
     copia.salvaDefault();
 }
 
+std::function<void(DatiVari&, QWidget*)> inputDatiVariACI;
+
 void inputDatiVari(DatiVari& dati, QWidget* genitore)
 {
+    if (edizione != 0) {
+        if (inputDatiVariACI)
+            inputDatiVariACI(dati, genitore);
+        return;
+    }
     TDlgDatiVari dlg(genitore, &dati);
     dlg.ShowModal();
 }

@@ -7,6 +7,7 @@
 #include "foundation/ui/campo_edit.h"
 #include "platform/ui/form_modale.h"
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -78,4 +79,7 @@ private:
     std::map<std::string, std::pair<QCheckBox*, bool DatiVari::*>> caselle;
 };
 
+// The soil and other data: this dialog in the Italian edition; in the others the options
+// dialog of the foreign design codes, which the materials side puts here.
 void inputDatiVari(DatiVari& dati, QWidget* genitore = nullptr);
+extern std::function<void(DatiVari&, QWidget*)> inputDatiVariACI;

@@ -19,7 +19,7 @@ struct PulsantiDati {
     QPushButton* aiuto = nullptr;
     QPushButton* salvaDef = nullptr;   // null when the dialog has none
 
-    // OK and Cancel close the form with their results; Help shows the topic.
+    // OK and Cancel close the form with their results; Help and F1 show the topic.
     void crea(FormModale* form, int argomentoGuida, bool conSalvaDef);
     // The buttons in one row, the save button on the left.
     void disponi(QBoxLayout* layout) const;
