@@ -1,0 +1,100 @@
+#pragma once
+// Builds one report document on the report view: printf-style lines as paragraphs with a
+// page-line counter for optional page-number lines, Greek letters through an in-line
+// escape ("¥" before a Latin letter), boxed headers, report tables and pictures; saves it
+// as rich text.
+#include "foundation/testi.h"
+#include "output/vista_relazione.h"
+
+#include <string>
+#include <vector>
+
+// Rows of column texts of a report table.
+using CelleTabella = std::vector<std::vector<std::string>>;
+
+class FileRtf {
+public:
+    FileRtf(VistaRelazione* vista, const std::string& nomeFile, int numeroPagina, int righePerPagina,
+            bool numeriPagina, int margineNumeroPagina);
+    virtual ~FileRtf() = default;
+
+    // Saves the document and clears the view; 1 when saved, 0 after error 10317.
+    int salva();
+
+    // Adds a paragraph after righeVuote line breaks: 0 continues the current line, 1 starts
+    // a new one, 2 leaves one empty line first.
+    template <typename... A>
+    void scriviParagrafo(int righeVuote, const std::string& fmt, const A&... a)
+    {
+        aggiungiTesto(righeVuote, formatta(fmt, a...));
+    }
+    void aggiungiTesto(int righeVuote, const std::string& testo);
+
+    void setStileAvviso() { stileTesto = 4; }
+    void resetStileAvviso() { stileTesto = 0; }
+
+    void scriviTestata(const std::string& titolo, const std::vector<std::string>& righe, int larghezza,
+                       int conProgramma);
+    void scriviTitolo(const std::string& titolo, int larghezza, int conProgramma)
+    {
+        scriviTestata(titolo, {}, larghezza, conProgramma);
+    }
+    void scriviRiquadro(const std::string& testo, int larghezza);
+
+    // Gives a table of righe x colonne empty cells the report look.
+    Tabella impostaTabella(int righe, int colonne, int larghezza) const;
+    // Formats a table, fills it from celle and appends it; paragrafiColonne may be null.
+    void scriviTabella(int righe, int colonne, int larghezza, const int* larghezzeColonne, int rigaLarghezze,
+                       const int* paragrafiColonne, const CelleTabella& celle, int primaRigaTitolo,
+                       int ultimaRigaTitolo);
+    void scriviCella(Tabella& t, int riga, int colonna, const std::string& testo, int paragrafo) const;
+    void scriviCellaMarkup(Tabella& t, int riga, int colonna, const std::string& testo, int paragrafo) const;
+
+    // Adds a picture paragraph; error 10350 when the file is missing.
+    void inserisciImmagine(const std::string& fileImmagine, int paragrafo);
+
+    static CelleTabella allocaCelle(int righe, int colonne);
+    static std::vector<int> allocaParagrafi(int n) { return std::vector<int>(n, 1); }
+
+    int numeroPagina;
+    int righePerPagina;
+    bool numeriPagina;
+    int margineNumeroPagina;
+    int contaRighe = 1;
+    int righeVuote = 0;
+    int stileTesto = 0;
+    int stileSimbolo = 6;
+
+private:
+    void costruisciStili();
+    void aCapo();
+    void bloccoNumeroPagina();
+    void nuovoParagrafo(int allineamento);
+    void accoda(const std::string& testo, int stile);
+    void scriviTestoSemplice(const std::string& testo);
+    void scriviTestoMarkup(const std::string& testo);
+    Segmento segmento(const std::string& testo, int stile) const;
+    int allineamentoTabelle() const;
+
+    VistaRelazione* vista;
+    std::string nomeFile;
+};
+
+// Adds a paragraph to a document that may be absent.
+template <typename... A>
+void scriviParagrafoRelazione(FileRtf* doc, int righeVuote, const std::string& fmt, const A&... a)
+{
+    if (doc)
+        doc->aggiungiTesto(righeVuote, formatta(fmt, a...));
+}
+
+// Adds a red warning paragraph and leaves the document in the normal style.
+template <typename... A>
+void scriviAvvisoRelazione(FileRtf* doc, int righeVuote, const std::string& fmt, const A&... a)
+{
+    if (!doc)
+        return;
+    doc->setStileAvviso();
+    doc->aggiungiTesto(righeVuote, formatta(fmt, a...));
+    doc->resetStileAvviso();
+}

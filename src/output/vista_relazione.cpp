@@ -1,0 +1,7 @@
+#include "output/vista_relazione.h"
+
+VistaRelazione& vistaRelazione()
+{
+    static VistaRelazione vista;
+    return vista;
+}

@@ -1,0 +1,212 @@
+// The report document builder: line breaks and page numbers, Greek letters through the
+// escape, tables and boxes, and saving as rich text that reads back.
+#include "output/file_rtf.h"
+
+#include "common/fixtures.h"
+#include "editor/lettore_rtf.h"
+#include "output/opzioni_relazione.h"
+#include "platform/interfaccia_utente.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::vector<Paragrafo> paragrafi(const VistaRelazione& v)
+{
+    std::vector<Paragrafo> r;
+    for (const Blocco& b : v.documento.blocchi)
+        if (auto* p = std::get_if<Paragrafo>(&b))
+            r.push_back(*p);
+    return r;
+}
+
+std::string testo(const Paragrafo& p)
+{
+    std::string r;
+    for (const Segmento& s : p.segmenti)
+        r += s.testo;
+    return r;
+}
+
+struct Builder : ::testing::Test {
+    VistaRelazione vista;
+    FileRtf doc{&vista, "/nessuna/cartella/Relaz.rtf", 1, 1000, false, 47};
+    void SetUp() override { opzioniRelazione() = OpzioniRelazione(); }
+};
+
+TEST_F(Builder, LineBreaksContinueStartOrLeaveAnEmptyLine)
+{
+    doc.scriviParagrafo(1, "Rck = %.1f", 30.0);
+    doc.scriviParagrafo(0, " kg/cm²");
+    doc.scriviParagrafo(2, "100%% del carico %s", "50%");
+    auto p = paragrafi(vista);
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_EQ(testo(p[0]), " Rck = 30.0 kg/cm²");
+    EXPECT_EQ(testo(p[1]), " ");
+    EXPECT_EQ(testo(p[2]), " 100% del carico 50%");
+}
+
+TEST_F(Builder, EscapeWritesTheNextLetterInTheSymbolStyle)
+{
+    struct Caso { const char* testo; std::vector<std::pair<std::string, int>> attesi; };
+    const Caso casi[] = {
+        {"¥s = 12", {{" ", 0}, {"s", 6}, {" = 12", 0}}},
+        {"max ¥", {{" max ", 0}}},
+        {"¥¥sx", {{" ", 0}, {"s", 6}, {"x", 0}}},
+    };
+    for (const Caso& c : casi) {
+        vista.Clear();
+        doc.aggiungiTesto(1, c.testo);
+        auto p = paragrafi(vista);
+        ASSERT_EQ(p.size(), 1u) << c.testo;
+        ASSERT_EQ(p[0].segmenti.size(), c.attesi.size()) << c.testo;
+        for (size_t i = 0; i < c.attesi.size(); ++i) {
+            EXPECT_EQ(p[0].segmenti[i].testo, c.attesi[i].first) << c.testo;
+            EXPECT_EQ(p[0].segmenti[i].formato, vista.stili[c.attesi[i].second]) << c.testo;
+        }
+    }
+    EXPECT_EQ(vista.stili[6].font, "SYMBOL");
+    EXPECT_EQ(vista.stili[6].mezziPunti, (opzioniRelazione().dimFontRelazione[0] + 1) * 2);
+}
+
+TEST_F(Builder, WarningStyleIsRedAndGreekInItRedSymbol)
+{
+    scriviAvvisoRelazione(&doc, 1, "¥t > %.2f", 1.5);
+    doc.aggiungiTesto(0, " ok");
+    auto p = paragrafi(vista);
+    ASSERT_EQ(p[0].segmenti.size(), 4u);
+    EXPECT_EQ(p[0].segmenti[1].formato, vista.stili[7]);
+    EXPECT_EQ(p[0].segmenti[2].testo, " > 1.50");
+    EXPECT_EQ(p[0].segmenti[2].formato.colore, 0xFF0000u);
+    EXPECT_EQ(p[0].segmenti[3].formato, vista.stili[0]);
+    scriviParagrafoRelazione(nullptr, 1, "niente");  // no document: nothing happens
+}
+
+TEST_F(Builder, LineFeedBreaksOnlyAfterTextCarriageReturnAlways)
+{
+    doc.aggiungiTesto(1, "a\n\nb");
+    EXPECT_EQ(paragrafi(vista).size(), 2u);
+    vista.Clear();
+    doc.aggiungiTesto(1, "a\r\rb");
+    auto p = paragrafi(vista);
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_EQ(testo(p[2]), " b");
+}
+
+TEST(BuilderPagine, PageNumberBlocksEverySixtyFourLines)
+{
+    VistaRelazione vista;
+    FileRtf doc(&vista, "x.rtf", 1, 64, true, 47);
+    for (int i = 0; i < 60; ++i)
+        doc.aggiungiTesto(1, "r");
+    EXPECT_EQ(doc.contaRighe, 61);
+    EXPECT_EQ(doc.numeroPagina, 1);
+    doc.aggiungiTesto(1, "r");  // line 62: the block follows
+    EXPECT_EQ(doc.contaRighe, 1);
+    EXPECT_EQ(doc.numeroPagina, 2);
+    auto p = paragrafi(vista);
+    EXPECT_EQ(testo(p[p.size() - 3]), " " + std::string(44, ' ') + "- 1 -");
+    EXPECT_EQ(testo(p[p.size() - 2]), " ");
+    EXPECT_EQ(testo(p.back()), " r");
+    for (int i = 0; i < 61; ++i)
+        doc.aggiungiTesto(1, "r");
+    EXPECT_EQ(doc.numeroPagina, 3);
+
+    FileRtf senza(&vista, "x.rtf", 0, 64, true, 47);
+    for (int i = 0; i < 61; ++i)
+        senza.aggiungiTesto(1, "r");
+    EXPECT_EQ(senza.contaRighe, 1);
+    for (const Paragrafo& q : paragrafi(vista))
+        EXPECT_EQ(testo(q).find('-'), std::string::npos);
+
+    FileRtf maiPagine(&vista, "x.rtf", 1, 1000, true, 47);
+    for (int i = 0; i < 1200; ++i)
+        maiPagine.aggiungiTesto(1, "r");
+    EXPECT_EQ(maiPagine.numeroPagina, 1);
+}
+
+TEST_F(Builder, TableHeadingsWidthsAndCells)
+{
+    opzioniRelazione().coloriRelazione[4] = 0x00FFFF;  // yellow, as Windows stores it
+    CelleTabella celle = FileRtf::allocaCelle(3, 3);
+    celle[0] = {"Comb.", "N", "0"};
+    celle[1] = {"1", "¥s", "12.5"};
+    celle[2] = {"2", "3", "4"};
+    const int larghezze[] = {20, 40, 40};
+    doc.scriviTabella(3, 3, 80, larghezze, 3, nullptr, celle, 0, 0);
+    const Tabella& t = std::get<Tabella>(vista.documento.blocchi.back());
+    EXPECT_EQ(t.allineamento, allCentro);
+    EXPECT_EQ(t.righe[0][0].sfondo, 0xFFFF00u);
+    EXPECT_TRUE(t.righe[0][2].paragrafi.empty());  // "0": a heading written once
+    EXPECT_EQ(t.righe[0][2].sfondo, 0xFFFF00u);
+    EXPECT_EQ(t.righe[2][1].larghezzaTwip, 2 * t.righe[2][0].larghezzaTwip);
+    EXPECT_EQ(t.righe[1][0].paragrafi[0].allineamento, allSinistra);
+    EXPECT_EQ(t.righe[1][0].paragrafi[0].segmenti[0].formato, vista.stili[3]);
+    EXPECT_EQ(t.righe[1][2].paragrafi[0].segmenti[0].formato, vista.stili[2]);
+    EXPECT_EQ(t.righe[1][2].paragrafi[0].allineamento, allCentro);
+    // A heading-style cell with Greek letters: style 8 for the letter.
+    EXPECT_EQ(t.righe[1][1].paragrafi[0].segmenti[0].formato, vista.stili[2]);
+}
+
+TEST_F(Builder, BoxesAndHeadersAreCappedToTheFullWidth)
+{
+    doc.scriviRiquadro("Armature", 150);
+    doc.scriviTestata("RELAZIONE", {"Studio Rossi", ""}, 150, 1);
+    const Tabella& box = std::get<Tabella>(vista.documento.blocchi[0]);
+    const Tabella& testata = std::get<Tabella>(vista.documento.blocchi[1]);
+    EXPECT_EQ(box.righe[0][0].larghezzaTwip, testata.righe[0][0].larghezzaTwip);
+    ASSERT_EQ(testata.righe[0][0].paragrafi.size(), 3u);
+    EXPECT_EQ(testata.righe[0][0].sfondo, 0xFFFFFFu);
+    EXPECT_EQ(testo(testata.righe[0][0].paragrafi[2]), "Software: " + sitoDitta() + " ");
+    const int larghezzaPiena = box.righe[0][0].larghezzaTwip;
+    FileRtf pieno(&vista, "x.rtf", 1, 1000, false, 47);
+    pieno.scriviRiquadro("x", 100);
+    EXPECT_EQ(std::get<Tabella>(vista.documento.blocchi[0]).righe[0][0].larghezzaTwip, larghezzaPiena);
+}
+
+TEST_F(Builder, SavedDocumentReadsBackWithGreekLettersAndTables)
+{
+    CartellaTemporanea cartella;
+    RegistratoreUtente ui;
+    FileRtf salvato(&vista, cartella / "Relaz.rtf", 1, 1000, false, 47);
+    salvato.aggiungiTesto(1, "Tensione ¥s = 1.2 kg/cm²");
+    CelleTabella celle = FileRtf::allocaCelle(1, 2);
+    celle[0] = {"¥t", "3"};
+    salvato.scriviTabella(1, 2, 50, nullptr, 0, nullptr, celle, 1, 0);
+    ASSERT_EQ(salvato.salva(), 1);
+    EXPECT_TRUE(vista.documento.blocchi.empty());
+    auto b = leggiByteFile(cartella / "Relaz.rtf");
+    const std::string rtf(b.begin(), b.end());
+    EXPECT_NE(rtf.find("{\\rtf1"), std::string::npos);
+    EXPECT_NE(rtf.find("SYMBOL"), std::string::npos);
+    EXPECT_NE(rtf.find("\\trowd"), std::string::npos);
+    DocumentoRtf letto = leggiRtf(rtf);
+    ASSERT_GE(letto.blocchi.size(), 2u);
+    std::string t;
+    for (const Segmento& s : std::get<Paragrafo>(letto.blocchi[0]).segmenti)
+        t += s.testo;
+    EXPECT_EQ(t, " Tensione σ = 1.2 kg/cm²");
+    EXPECT_EQ(ui.contaBox(), 0);
+}
+
+TEST_F(Builder, UnwritablePathReportsAndClears)
+{
+    RegistratoreUtente ui;
+    doc.aggiungiTesto(1, "x");
+    EXPECT_EQ(doc.salva(), 0);
+    EXPECT_TRUE(vista.documento.blocchi.empty());
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_NE(ui.ultimo()->testo.find("Impossibile scrivere il file: /nessuna/cartella/Relaz.rtf"),
+              std::string::npos);
+}
+
+TEST_F(Builder, MissingPictureIsReportedAndSkipped)
+{
+    RegistratoreUtente ui;
+    doc.inserisciImmagine("/nessuna/imgQuzeto.bmp", 1);
+    EXPECT_TRUE(vista.documento.blocchi.empty());
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_NE(ui.ultimo()->testo.find("Mancano i disegni"), std::string::npos);
+}
+
+}
