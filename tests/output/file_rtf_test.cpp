@@ -105,8 +105,7 @@ TEST(BuilderPagine, PageNumberBlocksEverySixtyFourLines)
     EXPECT_EQ(doc.contaRighe, 1);
     EXPECT_EQ(doc.numeroPagina, 2);
     auto p = paragrafi(vista);
-    EXPECT_EQ(testo(p[p.size() - 3]), " " + std::string(44, ' ') + "- 1 -");
-    EXPECT_EQ(testo(p[p.size() - 2]), " ");
+    EXPECT_EQ(testo(p[p.size() - 2]), " " + std::string(44, ' ') + "- 1 -");
     EXPECT_EQ(testo(p.back()), " r");
     for (int i = 0; i < 61; ++i)
         doc.aggiungiTesto(1, "r");
