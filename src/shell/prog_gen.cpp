@@ -317,18 +317,6 @@ bool ProgGen::copiaFileLavoro(const std::string& vecchiaCartella, const std::str
     return scritto;
 }
 
-bool ProgGen::aggiornaNomeUsato(std::string& nomeUsato, const std::string& nomeElemento, bool rinomina,
-                                const std::string& nuovoNome)
-{
-    if (nomeUsato != nomeElemento)
-        return true;
-    if (!rinomina)
-        return false;
-    nomeUsato = nuovoNome;
-    segnaModificato();
-    return true;
-}
-
 void ProgGen::leggiListaRecenti()
 {
     recenti.leggi(fileInstallazione("List_Prec"));

@@ -66,8 +66,6 @@ public:
     int salvaLavoroConNome(bool daSalva);
     void chiudiLavoro();
     void aggiornaTitolo();
-    bool aggiornaNomeUsato(std::string& nomeUsato, const std::string& nomeElemento, bool rinomina,
-                           const std::string& nuovoNome);
 
     // Recent jobs.
     void leggiListaRecenti();

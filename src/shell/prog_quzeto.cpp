@@ -1,5 +1,8 @@
 #include "shell/prog_quzeto.h"
 
+#include "data/dati_form.h"
+#include "data/dati_vari.h"
+#include "footing/bicchiere_elem_quze.h"
 #include "foundation/globali.h"
 #include "foundation/testi.h"
 #include "platform/cartelle_utente.h"
@@ -122,4 +125,26 @@ void ProgQuzeto::scriviDatiLavoro(FileBin& f)
 int ProgQuzeto::leggiDatiLavoro(FileBin& f)
 {
     return oggetti ? FileDatiLavoro(oggetti->voci()).leggi(f) : 1;
+}
+
+int ProgQuzeto::getNormativa() const
+{
+    // Before the job objects exist: the code a new soil-and-options record starts with.
+    return datiVari ? datiVari->codiceNormativa : 3;
+}
+
+std::string ProgQuzeto::nomeSezionePilastro() const
+{
+    return datiForm ? datiForm->nomeSezione : std::string();
+}
+
+void ProgQuzeto::impostaNomeSezionePilastro(const std::string& nome)
+{
+    if (datiForm)
+        datiForm->nomeSezione = nome;
+}
+
+bool ProgQuzeto::bicchierePresente() const
+{
+    return bicchiere && bicchiere->presente != 0;
 }

@@ -31,8 +31,11 @@ public:
     // One autosave tick: saves a modified job and backs it up; nothing otherwise.
     void salvataggioAutomatico();
 
-    int getNormativa() const override { return codiceNormativa; }
-    void setNormativa(int codice) { codiceNormativa = codice; }
+    // What the archives and the calculation ask of the job's records.
+    int getNormativa() const override;
+    std::string nomeSezionePilastro() const override;
+    void impostaNomeSezionePilastro(const std::string& nome) override;
+    bool bicchierePresente() const override;
 
     // The job objects; fdc is set before, as the records take it at construction.
     void creaOggettiLavoro();
@@ -62,7 +65,6 @@ public:
     virtual int dialogoConfigurazione() { return 2; }
     virtual int dialogoColori() { return 2; }
     virtual int dialogoOpzioniRelazione() { return 2; }
-    int codiceNormativa = 2;     // until the soil-and-options record holds it
 
     void aggiornaComandi() override;
     bool salvaDatiLavoro() override;

@@ -204,7 +204,9 @@ TEST_F(Lavori, NomeUsatoDaUnElementoDellArchivio)
     std::string usato = "C25";
     EXPECT_TRUE(f.aggiornaNomeUsato(usato, "C30", true, "X"));
     EXPECT_EQ(usato, "C25");
-    EXPECT_TRUE(f.aggiornaNomeUsato(usato, "c25", false, ""));  // case matters here
+    // The archive finds names without case: the element in use under another spelling
+    // is not deleted.
+    EXPECT_FALSE(f.aggiornaNomeUsato(usato, "c25", false, ""));
     EXPECT_FALSE(f.aggiornaNomeUsato(usato, "C25", false, ""));
     EXPECT_FALSE(f.leggiModificato());
     EXPECT_TRUE(f.aggiornaNomeUsato(usato, "C25", true, "C28"));

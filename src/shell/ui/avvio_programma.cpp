@@ -4,6 +4,7 @@
 #include "platform/cartelle_utente.h"
 #include "platform/profilo.h"
 #include "materials/ui/dialoghi_materiali_qt.h"
+#include "seismic/ui/dialoghi_sismici_qt.h"
 #include "platform/ui/applicazione.h"
 #include "shell/prog_quzeto.h"
 #include "shell/ui/form_splash.h"
@@ -42,6 +43,7 @@ int avviaQuzeto(QApplication& app)
     QDir::setCurrent(QString::fromStdString(installazione));
 
     installaDialoghiMateriali();
+    installaDialoghiSismici();
     TQuzeto2 finestra(installazione);
     splash->show();
     splash->repaint();
