@@ -1,0 +1,134 @@
+#include "footing/base_calc.h"
+
+#include "footing/contatto_base.h"
+#include "foundation/geometria_piana.h"
+#include "foundation/globali.h"
+#include "foundation/proprietario.h"
+#include "foundation/vettori.h"
+#include "platform/interfaccia_utente.h"
+
+#include <algorithm>
+#include <cmath>
+
+BaseCalc::BaseCalc(Proprietario* formPrincipale, const DatiCalcolo& dati)
+    : BaseFile(formPrincipale), DatiCalcolo(dati)
+{
+}
+
+void BaseCalc::aggiornaDimensioni()
+{
+    const double valori[10] = {dimensioni.As, dimensioni.Ad, dimensioni.Bs, dimensioni.Bg,
+                               dimensioni.as, dimensioni.ad, dimensioni.bs, dimensioni.bg,
+                               dimensioni.Htot, dimensioni.Hmin};
+    for (int i = 0; i < 10; ++i)
+        if (pDime[i])
+            *pDime[i] = valori[i];
+    if (proprietario)
+        proprietario->ridisegnaSchizzo();
+}
+
+AzioniBase BaseCalc::riduciAlCentro(double N, double Mx, double My, double Tx, double Ty) const
+{
+    const Dimensioni& d = dimensioni;
+    double o = (d.Bs - d.Bg) / 2, l = (d.Ad - d.As) / 2, h = altezzaLeva();
+    AzioniBase a;
+    a.Mx = h * Ty - 100 * Mx - N * o - (o - eccPesoY) * pesoQuzetoSfav;
+    a.My = h * Tx + 100 * My - N * l - (l - eccPesoX) * pesoQuzetoSfav;
+    a.N = conPesoProprio ? N + pesoQuzetoSfav + pesoTerraSfav : N;
+    return a;
+}
+
+int BaseCalc::calcTensioniTerreno(double MxBase, double MyBase, double Ntot, double& tensMax,
+                                  double* valVertici, int& nPunti, double* xPunti,
+                                  double* yPunti, double& area)
+{
+    const Dimensioni& d = dimensioni;
+    bool sottoControllo = metodoCalcolo == 0 || verifTensTerrSL;
+    ContattoBase c = risolviContattoBase((d.As + d.Ad) / 2, (d.Bs + d.Bg) / 2, Ntot, MxBase, MyBase);
+    if (!c.equilibrio && sottoControllo) {
+        area = -1.0;
+        return 3;
+    }
+    if (c.equilibrio) {
+        std::copy(c.vertici, c.vertici + 5, valVertici);
+        nPunti = c.nPunti;
+        std::copy(c.xPunti, c.xPunti + c.nPunti, xPunti);
+        std::copy(c.yPunti, c.yPunti + c.nPunti, yPunti);
+        area = (d.As + d.Ad) * (d.Bs + d.Bg);
+        if (area <= 0.1 && sottoControllo)
+            return 3;
+    } else {
+        std::fill(valVertici, valVertici + 5, 0.0);
+    }
+    tensMax = massimoVettore(valVertici, 5);
+
+    bool oltre = Ntot > nLimite;
+    if (c.equilibrio && area > 0.1 && sottoControllo)
+        oltre = oltre || tensMax > tensAmmTerr;
+    return oltre ? tipomodifica(valVertici, tensMax, MxBase, MyBase) : 0;
+}
+
+EsitoRibaltamento BaseCalc::calcRibaltamento(double N, double M1, double My, double Tx,
+                                             double Ty, double W) const
+{
+    const Dimensioni& d = dimensioni;
+    double h = altezzaLeva();
+    EsitoRibaltamento e;
+
+    double w = (d.As + d.Ad) * W / 2;
+    double R1 = (d.As + eccPesoX) * pesoQuzetoFav + N * d.As + w;
+    double R2 = (d.Ad - eccPesoX) * pesoQuzetoFav + N * d.Ad + w;
+    e.MyRib = h * Tx + 100 * My;
+    if (std::fabs(e.MyRib) > 0.1)
+        e.fsX = std::max(R2 / e.MyRib, -R1 / e.MyRib);
+
+    w = (d.Bs + d.Bg) * W / 2;
+    double R3 = (d.Bg + eccPesoY) * pesoQuzetoFav + N * d.Bg + w;
+    double R4 = (d.Bs - eccPesoY) * pesoQuzetoFav + N * d.Bs + w;
+    e.MxRib = h * Ty + 100 * M1;
+    if (std::fabs(e.MxRib) > 1.0)
+        e.fsY = std::max(R4 / e.MxRib, -R3 / e.MxRib);
+    return e;
+}
+
+EsitoScorrimento BaseCalc::calcScorrimento(double N, double Tx, double Ty, double MxBase,
+                                           double MyBase, double W, double B, double L) const
+{
+    double V = conPesoProprio ? N + pesoQuzetoFav + W : N;
+    double Bp = B, Lp = L;
+    if (riduciEcc && std::fabs(V) > 0.01) {
+        Lp = L - 2 * std::fabs(MxBase / V);
+        Bp = B - 2 * std::fabs(MyBase / V);
+    }
+    EsitoScorrimento e;
+    e.areaEfficace = Bp >= 0 && Lp >= 0 ? Bp * Lp : 0;
+    double H = modulo2D(Tx, Ty);
+    if (H > 0.1)
+        e.fs = (V * std::tan(delta * M_PI / 180) + e.areaEfficace * aderenza) / H;
+    return e;
+}
+
+int BaseCalc::tipomodifica(const double* s, double sigmaMax, double Ma, double Mb)
+{
+    double mHi = std::max(std::fabs(Ma), std::fabs(Mb)), mLo = std::min(std::fabs(Ma), std::fabs(Mb));
+    double sHi = massimoVettore(s, 4), sLo = minimoVettore(s, 4);
+    if (std::fabs(sHi - sLo) < 0.1 || 0.1 * mHi > mHi - mLo)
+        return 3;
+
+    // The vertex holding the largest stress, the neighbour tested and the two outcomes.
+    struct Regola { int vicino, seVicino, altrimenti; };
+    static const Regola regole[4] = {{1, 1, 4}, {0, 1, 2}, {3, 3, 2}, {2, 3, 4}};
+    for (int i = 0; i < 4; ++i) {
+        if (s[i] != sigmaMax)
+            continue;
+        double altri[3];
+        for (int j = 0, k = 0; j < 4; ++j)
+            if (j != i)
+                altri[k++] = s[j];
+        bool vicinoMassimo = s[regole[i].vicino] == massimoVettore(altri, 3);
+        tipoModifica = vicinoMassimo ? regole[i].seVicino : regole[i].altrimenti;
+        return vicinoMassimo ? 1 : 2;
+    }
+    interfacciaUtente().mostraBox(TipoBox::Avviso, titoloErrore, "BaseCalc::tipomodifica");
+    return 0;
+}

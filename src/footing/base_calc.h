@@ -1,0 +1,52 @@
+#pragma once
+// Common base of the footing calculators (pre-dimensioning and reinforcement). It holds
+// the snapshot of the job taken at construction and the routines that every calculator
+// runs combination by combination: soil stresses, overturning, sliding.
+#include "footing/dati_calcolo.h"
+#include "foundation/base_file.h"
+
+// One load combination moved to the centre of the base, weights included.
+struct AzioniBase {
+    double Mx = 0, My = 0, N = 0;   // kg·cm, kg·cm, kg
+};
+
+struct EsitoRibaltamento {
+    double fsX = 1000, fsY = 1000;  // 1000: no overturning action
+    double MyRib = 0, MxRib = 0;
+};
+
+struct EsitoScorrimento {
+    double fs = 1000;               // 1000: no horizontal force
+    double areaEfficace = 0;
+};
+
+class BaseCalc : public BaseFile, public DatiCalcolo {
+public:
+    BaseCalc(Proprietario* formPrincipale, const DatiCalcolo& dati);
+
+    // Writes the working dimensions back into the job record and repaints the sketch.
+    void aggiornaDimensioni();
+
+    // Column loads N (kg), Mx, My (kg·m), Tx, Ty (kg) at the column axis, moved to the
+    // base centre with the unfavourable weights.
+    AzioniBase riduciAlCentro(double N, double Mx, double My, double Tx, double Ty) const;
+
+    // 0 soil check satisfied, 3 no equilibrium or no base area, otherwise the code of
+    // tipomodifica. area is written only when the stresses were found or the check failed
+    // (-1); callers preset it.
+    int calcTensioniTerreno(double MxBase, double MyBase, double Ntot, double& tensMax,
+                            double* valVertici, int& nPunti, double* xPunti, double* yPunti,
+                            double& area);
+    // M1 is the column moment Mx with its sign changed; W the soil weight on the base.
+    EsitoRibaltamento calcRibaltamento(double N, double M1, double My, double Tx, double Ty,
+                                       double W) const;
+    EsitoScorrimento calcScorrimento(double N, double Tx, double Ty, double MxBase,
+                                     double MyBase, double W, double B, double L) const;
+
+    // Which sides the sizing should enlarge, from the four vertex stresses: 1 or 2, 3
+    // when the stresses or the two moments are nearly even, 0 on an inconsistent call.
+    int tipomodifica(const double* sigma, double sigmaMax, double Ma, double Mb);
+
+    // Lever arm of the column shears: footing plus socket.
+    double altezzaLeva() const { return dimensioni.Htot + hBicchiere; }
+};

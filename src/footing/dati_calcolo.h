@@ -1,0 +1,95 @@
+#pragma once
+// The snapshot of the job that one footing calculation works on: dimensions, soil data,
+// options, partial factors, the three ultimate load tables, seismic factors and socket
+// values. The drivers fill it from the job records; the calculator copies it once and
+// reads the copy, so editing a record during a run changes nothing until the sizes are
+// written back through the dimension addresses.
+#include <cstdint>
+
+class Materiale;
+class DatiArmaQuz;
+class RisulQuz;
+class FormaSez;
+
+// The ten footing dimensions (cm) in the order of the job record.
+struct Dimensioni {
+    double As = 0, Ad = 0;   // base extents to -x and +x of the column axis
+    double Bs = 0, Bg = 0;   // base extents to +y and -y
+    double as = 0, ad = 0, bs = 0, bg = 0;   // top face of a truncated pyramid
+    double Htot = 0;
+    double Hmin = 0;         // edge height of a truncated pyramid
+};
+
+// One load table as the main form holds it: a count and the arrays N (kg), Mx, My
+// (kg·m), Tx, Ty (kg). The arrays belong to the main form.
+struct TabellaCarichi {
+    int32_t numComb = 0;
+    double* N = nullptr;
+    double* Mx = nullptr;
+    double* My = nullptr;
+    double* Tx = nullptr;
+    double* Ty = nullptr;
+};
+
+struct DatiCalcolo {
+    RisulQuz* risul = nullptr;
+    DatiArmaQuz* datiArma = nullptr;
+    Materiale* materiale = nullptr;
+
+    uint8_t progetta = 1;
+    int32_t metodo = 1;       // 1 limit states, 0 allowable stresses
+    int32_t normativa = 0;
+    double tensAmmAcciaio = 0, tensAmmStaffe = 0;
+
+    double* pDime[10] = {};   // addresses of the job's dimensions, order of Dimensioni
+    Dimensioni dimensioni;
+    double riservato1 = 0, riservato2 = 0;
+    double ingPilX = 0, ingPilY = 0;
+    double formaArea = 0;
+    FormaSez* sezPilastro = nullptr;
+    double rotPilastro = 0;
+    double riservato3 = 0;
+    int32_t formaQuzeto = 0;  // 0 parallelepiped, 1 truncated pyramid
+
+    double tensAmmTerr = 0, maxRappLati = 4, spSottoQuz = 0, stSottoQuz = 0;
+    double profBaseSup = 0, delta = 0, gammaTerr = 0;
+    double gammaCls = 2500e-6;   // kg/cm³
+    double phi = 0;
+    int32_t metodoCarLim = 0;
+    double sovrTerr = 0, sovrQuzeto = 0, coesione = 0, coesioneNDre = 0;
+    double inclPendB = 0, inclPendL = 0, inclPianoB = 0, inclPianoL = 0;
+    double fsTensTerr = 3.0, fsRibalt = 1.5, fsScorr = 1.3;
+    uint8_t nonConsTerraSopra = 0, tensTerrManuale = 0, tensTerrLimInf = 0;
+    uint8_t verifTensTerrSL = 0, coeffSIncl = 0;
+    double gPhiM1 = 1, gCoesM1 = 1, gCuM1 = 1, gGammaM1 = 1;
+    double gPhiM2 = 1, gCoesM2 = 1, gCuM2 = 1, gGammaM2 = 1;
+    double gRCapR1 = 1, gRScorR1 = 1, gRRibR1 = 1;
+    double gRCapR2 = 1, gRScorR2 = 1, gRRibR2 = 1;
+    double gRCapR3 = 1, gRScorR3 = 1, gRRibR3 = 1;
+    double gGSfavDM96 = 1, gGFavDM96 = 1, gGSfavA1 = 1, gGFavA1 = 1, gGSfavA2 = 1, gGFavA2 = 1;
+    uint8_t riduciEcc = 0;
+    int32_t riservatoCarLim = 0;
+    uint8_t riservatiCarLim[3] = {};
+    double gammaTerrSat = 0, profFalda = 0, aderenza = 0;
+    uint8_t presFalda = 0;
+    double rappNastro = 2;
+    double nLimite = 0;
+
+    TabellaCarichi tabSlu, tabSlu2, tabSlv;
+    TabellaCarichi tabRara, tabFreq, tabQP;
+
+    uint8_t inZonaSismica = 0;
+    int32_t tipoApproccio = 0;   // 0 Approach 1, 1 Approach 2
+    double zc = 1, zq = 1, zg = 1;
+
+    double pesoQuzetoSfav = 1e200, pesoQuzetoFav = 1e200;
+    double pesoTerraSfav = 1e200, pesoTerraFav = 1e200;
+
+    double lavoro = 0;
+    int32_t ottimizzaAltezza = 0;
+    double eccPesoX = 0, eccPesoY = 0;
+    int32_t tipoModifica = 0;
+
+    uint8_t conPesoProprio = 1;
+    double hBicchiere = 0, pesoBicchiere = 0, hiBicchiere = 0, heBicchiere = 0;
+};

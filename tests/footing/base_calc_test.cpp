@@ -1,0 +1,261 @@
+#include "footing/base_calc.h"
+#include "footing/contatto_base.h"
+#include "foundation/globali.h"
+#include "foundation/vettori.h"
+#include "platform/interfaccia_utente.h"
+
+#include "common/fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// The base alone, as a calculator that stores nothing.
+class CalcProva : public BaseCalc {
+public:
+    using BaseCalc::BaseCalc;
+    int scriviDati(FileBin&) override { return 1; }
+    int leggiDati(FileBin&) override { return 1; }
+};
+
+// A 200 x 200 cm base centred on the column, 60 cm high, weights already known.
+DatiCalcolo datiBase()
+{
+    DatiCalcolo d;
+    d.dimensioni = {100, 100, 100, 100, 0, 0, 0, 0, 60, 30};
+    d.pesoQuzetoSfav = d.pesoQuzetoFav = 6000;
+    d.pesoTerraSfav = d.pesoTerraFav = 0;
+    d.tensAmmTerr = 2.0;
+    d.nLimite = 1e9;
+    return d;
+}
+
+struct Metodo {
+    int salvato = metodoCalcolo;
+    explicit Metodo(int m) { metodoCalcolo = m; }
+    ~Metodo() { metodoCalcolo = salvato; }
+};
+
+struct Tensioni {
+    int codice = -99;
+    double tensMax = 0, vertici[5] = {}, x[maxPuntiContatto] = {}, y[maxPuntiContatto] = {};
+    int nPunti = -1;
+    double area = -7;
+};
+
+Tensioni tensioni(CalcProva& c, double Mx, double My, double N)
+{
+    Tensioni t;
+    t.codice = c.calcTensioniTerreno(Mx, My, N, t.tensMax, t.vertici, t.nPunti, t.x, t.y, t.area);
+    return t;
+}
+
+}  // namespace
+
+TEST(ContattoBase, CentredLoadGivesUniformStress)
+{
+    ContattoBase c = risolviContattoBase(100, 75, 60000, 0, 0);
+    ASSERT_TRUE(c.equilibrio);
+    for (double s : c.vertici)
+        EXPECT_NEAR(s, 60000.0 / (200 * 150), 1e-9);
+    EXPECT_EQ(c.nPunti, 0);
+}
+
+TEST(ContattoBase, EccentricityInsideTheCoreKeepsTheWholeBase)
+{
+    // B = 200 along x, e = 20 < B/6: sigma = N/A (1 +- 6e/B) = 1 x (1 +- 0.6).
+    ContattoBase c = risolviContattoBase(100, 100, 40000, 0, 40000 * 20);
+    ASSERT_TRUE(c.equilibrio);
+    EXPECT_NEAR(c.vertici[0], 0.4, 1e-9);   // x = -a
+    EXPECT_NEAR(c.vertici[2], 1.6, 1e-9);   // x = +a
+    EXPECT_EQ(c.nPunti, 0);
+}
+
+TEST(ContattoBase, EccentricityBeyondTheCoreGivesTheTriangularBlock)
+{
+    // e = 50 > B/6 along x: contact length 3 (B/2 - e) = 150, sigma max = 2N / (3 (B/2 - e) L)
+    // = 2 x 40000 / (150 x 200) = 2.6667; along y the same with Mx.
+    for (bool lungoX : {true, false}) {
+        double M = 40000 * 50;
+        ContattoBase c = lungoX ? risolviContattoBase(100, 100, 40000, 0, M)
+                                : risolviContattoBase(100, 100, 40000, M, 0);
+        ASSERT_TRUE(c.equilibrio);
+        double massimo = lungoX ? c.vertici[2] : c.vertici[1];   // (a, b) / (-a, b)
+        EXPECT_NEAR(massimo, 80000.0 / 30000, 1e-7);
+        EXPECT_NEAR(c.vertici[0], -80000.0 / 30000 * 50 / 150, 1e-7);   // lifted corner
+        ASSERT_EQ(c.nPunti, 2);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_NEAR(lungoX ? c.xPunti[i] : c.yPunti[i], -50, 1e-6);
+    }
+}
+
+TEST(ContattoBase, CornerLoadReactsOnATriangle)
+{
+    // A triangle with legs p = q = 120 at the corner (a, b) carries its load at (a - p/4,
+    // b - q/4) = (70, 70) with sigma max = 6N / (p q).
+    ContattoBase c = risolviContattoBase(100, 100, 36000, 36000 * 70, 36000 * 70);
+    ASSERT_TRUE(c.equilibrio);
+    EXPECT_NEAR(c.vertici[2], 6 * 36000.0 / (120 * 120), 1e-7);
+    EXPECT_NEAR(c.s0 + c.sx * -20 + c.sy * 100, 0, 1e-7);   // neutral axis on the top edge
+    EXPECT_NEAR(c.s0 + c.sx * 100 + c.sy * -20, 0, 1e-7);
+}
+
+TEST(ContattoBase, NoEquilibriumForPullOrResultantOffTheBase)
+{
+    EXPECT_FALSE(risolviContattoBase(100, 100, -1000, 0, 0).equilibrio);
+    EXPECT_FALSE(risolviContattoBase(100, 100, 0, 0, 0).equilibrio);
+    EXPECT_FALSE(risolviContattoBase(100, 100, 1000, 0, 1000 * 100).equilibrio);
+    EXPECT_FALSE(risolviContattoBase(100, 100, 1000, 1000 * 120, 0).equilibrio);
+}
+
+TEST(BaseCalc, SnapshotIsWrittenBackOnlyOnRequest)
+{
+    double record[10] = {70, 70, 70, 70, 20, 20, 20, 20, 40, 20};
+    DatiCalcolo d;
+    for (int i = 0; i < 10; ++i)
+        d.pDime[i] = &record[i];
+    d.dimensioni = {70, 70, 70, 70, 20, 20, 20, 20, 40, 20};
+    ProprietarioProva owner;
+    CalcProva c(&owner, d);
+    EXPECT_EQ(c.conPesoProprio, 1);
+    EXPECT_EQ(c.hBicchiere, 0);
+    EXPECT_EQ(c.pesoQuzetoSfav, 1e200);
+
+    record[0] = 99;
+    EXPECT_EQ(c.dimensioni.As, 70);
+    c.dimensioni.Bg = 110;
+    c.dimensioni.Hmin = 35;
+    c.aggiornaDimensioni();
+    EXPECT_EQ(record[0], 70);
+    EXPECT_EQ(record[3], 110);
+    EXPECT_EQ(record[9], 35);
+}
+
+TEST(BaseCalc, LoadsMovedToTheBaseCentre)
+{
+    DatiCalcolo d = datiBase();
+    d.dimensioni.As = 60;    // centre at l = (100 - 60)/2 = 20 along x
+    d.dimensioni.Bg = 140;   // centre at o = (100 - 140)/2 = -20 along y
+    d.eccPesoX = 5;
+    d.pesoTerraSfav = 1000;
+    d.hBicchiere = 40;       // lever h = 100
+    CalcProva c(nullptr, d);
+    AzioniBase a = c.riduciAlCentro(50000, 10, 20, 300, 400);
+    EXPECT_DOUBLE_EQ(a.Mx, 100 * 400 - 1000 - 50000 * -20 - (-20 - 0) * 6000);
+    EXPECT_DOUBLE_EQ(a.My, 100 * 300 + 2000 - 50000 * 20 - (20 - 5) * 6000);
+    EXPECT_DOUBLE_EQ(a.N, 57000);
+}
+
+TEST(BaseCalc, SoilStressCodes)
+{
+    RegistratoreUtente ui;
+    CalcProva c(nullptr, datiBase());
+    {
+        Metodo m(0);
+        Tensioni t = tensioni(c, 0, 0, 60000);   // 1.5 kg/cm² everywhere
+        EXPECT_EQ(t.codice, 0);
+        EXPECT_NEAR(t.tensMax, 1.5, 1e-12);
+        EXPECT_EQ(t.area, 40000);
+        EXPECT_EQ(t.nPunti, 0);
+
+        t = tensioni(c, 0, 60000 * 50, 60000);   // 4 kg/cm² at x = +a: over the allowable
+        EXPECT_NEAR(t.tensMax, 4.0, 1e-7);
+        EXPECT_LE(t.vertici[0], 0);
+        EXPECT_EQ(t.nPunti, 2);
+        EXPECT_EQ(t.codice, 1);                  // the +x corners govern together
+        EXPECT_EQ(c.tipoModifica, 3);
+        t = tensioni(c, 0, 0, -100);             // a pull lifts the base
+        EXPECT_EQ(t.codice, 3);
+        EXPECT_EQ(t.area, -1.0);
+    }
+    {
+        Metodo m(1);   // limit states, allowable soil stress not checked
+        Tensioni t = tensioni(c, 0, 0, 200000);
+        EXPECT_EQ(t.codice, 0);
+        t = tensioni(c, 0, 0, -100);
+        EXPECT_EQ(t.codice, 0);
+        EXPECT_EQ(t.area, -7);                   // left as the caller set it
+        EXPECT_EQ(t.vertici[2], 0);
+        c.nLimite = 150000;
+        EXPECT_EQ(tensioni(c, 0, 0, 200000).codice, 3);
+        c.verifTensTerrSL = 1;
+        c.nLimite = 1e9;
+        EXPECT_EQ(tensioni(c, 0, 0, -100).codice, 3);
+    }
+    EXPECT_EQ(ui.contaBox(), 0);
+}
+
+TEST(BaseCalc, Tipomodifica)
+{
+    RegistratoreUtente ui;
+    CalcProva c(nullptr, datiBase());
+    struct { double s[4]; double Ma, Mb; int codice, tipo; } casi[] = {
+        {{1, 1, 1, 1.05}, 0, 1000, 3, 0},        // stresses within 0.1
+        {{1, 2, 3, 4}, 100, 95, 3, 0},           // moments within 10 %
+        {{4, 3, 1, 2}, 0, 1000, 1, 1},           // max at 0, neighbour 1 next largest
+        {{4, 1, 2, 3}, 0, 1000, 2, 4},
+        {{3, 4, 2, 1}, 0, 1000, 1, 1},
+        {{2, 4, 3, 1}, 0, 1000, 2, 2},
+        {{1, 2, 4, 3}, 0, 1000, 1, 3},
+        {{1, 3, 4, 2}, 0, 1000, 2, 2},
+        {{1, 2, 3, 4}, 0, 1000, 1, 3},
+        {{3, 1, 2, 4}, 0, 1000, 2, 4},
+    };
+    for (auto& k : casi) {
+        c.tipoModifica = 0;
+        EXPECT_EQ(c.tipomodifica(k.s, massimoVettore(k.s, 4), k.Ma, k.Mb), k.codice) << k.s[0];
+        EXPECT_EQ(c.tipoModifica, k.tipo) << k.s[0];
+    }
+    EXPECT_EQ(ui.contaBox(), 0);
+    double s[4] = {1, 2, 3, 4};
+    EXPECT_EQ(c.tipomodifica(s, 5, 0, 1000), 0);
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.ultimo()->testo, "BaseCalc::tipomodifica");
+}
+
+TEST(BaseCalc, Overturning)
+{
+    // Column load 30000 kg, weight 6000 kg, soil 2000 kg; base 200 wide; h = 60.
+    // About the +x edge: R2 = 100 x 6000 + 30000 x 100 + 200 x 2000 / 2 = 3,800,000;
+    // My,rib = 60 x 1000 + 100 x 5000 = 560,000: FSx = 6.7857.
+    CalcProva c(nullptr, datiBase());
+    EsitoRibaltamento e = c.calcRibaltamento(30000, 0, 5000, 1000, 0, 2000);
+    EXPECT_DOUBLE_EQ(e.MyRib, 560000);
+    EXPECT_NEAR(e.fsX, 3800000.0 / 560000, 1e-12);
+    EXPECT_EQ(e.fsY, 1000);
+    // Negative moment: the -x edge governs, with the weight offset.
+    c.eccPesoX = 10;
+    e = c.calcRibaltamento(30000, 0, -5000, 0, 0, 2000);
+    EXPECT_NEAR(e.fsX, (110 * 6000 + 3000000 + 200000) / 500000.0, 1e-12);
+    // The y direction ignores moments up to 1 kg·cm, the x direction only up to 0.1.
+    e = c.calcRibaltamento(30000, 0.005, 0.005, 0, 0, 0);
+    EXPECT_EQ(e.fsY, 1000);
+    EXPECT_NE(e.fsX, 1000);
+    e = c.calcRibaltamento(30000, -3000, 0, 0, 0, 0);
+    EXPECT_NEAR(e.fsY, (100 * 6000 + 3000000) / 300000.0, 1e-12);
+}
+
+TEST(BaseCalc, Sliding)
+{
+    DatiCalcolo d = datiBase();
+    d.delta = 30;
+    d.aderenza = 0.1;
+    CalcProva c(nullptr, d);
+    // V = 30000 + 6000 + 2000 = 38000; H = 5000 (3000, 4000);
+    // FS = (38000 tan 30° + 40000 x 0.1) / 5000.
+    EsitoScorrimento e = c.calcScorrimento(30000, 3000, 4000, 0, 0, 2000, 200, 200);
+    EXPECT_NEAR(e.fs, (38000 * std::tan(M_PI / 6) + 4000) / 5000, 1e-12);
+    EXPECT_EQ(e.areaEfficace, 40000);
+    EXPECT_EQ(c.calcScorrimento(30000, 0, 0, 0, 0, 2000, 200, 200).fs, 1000);
+
+    c.riduciEcc = 1;
+    // e = 38000 x 30 / 38000 = 30: B' = 140.
+    e = c.calcScorrimento(30000, 3000, 4000, 0, 38000 * 30, 2000, 200, 200);
+    EXPECT_DOUBLE_EQ(e.areaEfficace, 140 * 200);
+    // An eccentricity beyond half the side leaves no effective area: friction alone.
+    e = c.calcScorrimento(30000, 3000, 4000, 38000 * 120, 0, 2000, 200, 200);
+    EXPECT_EQ(e.areaEfficace, 0);
+    EXPECT_NEAR(e.fs, 38000 * std::tan(M_PI / 6) / 5000, 1e-12);
+}
