@@ -2,6 +2,7 @@
 // Common base of the footing calculators (pre-dimensioning and reinforcement). It holds
 // the snapshot of the job taken at construction and the routines that every calculator
 // runs combination by combination: soil stresses, overturning, sliding.
+#include "footing/caso_carico_limite.h"
 #include "footing/dati_calcolo.h"
 #include "foundation/base_file.h"
 
@@ -46,6 +47,26 @@ public:
     // Which sides the sizing should enlarge, from the four vertex stresses: 1 or 2, 3
     // when the stresses or the two moments are nearly even, 0 on an inconsistent call.
     int tipomodifica(const double* sigma, double sigmaMax, double Ma, double Mb);
+
+    // Bearing capacity of one case into r: 1 computed, 0 unusable, -1 not applicable or
+    // failed (the record's esitoCarLim tells why).
+    int caricoLimite(const CasoCaricoLimite& caso, RisulQuz& r);
+    // Merges a case into the envelope, which keeps the smallest allowable pressure and
+    // the largest utilisation; a failed case always replaces them.
+    static void aggiornaCaricoLimite(RisulQuz& inviluppo, const RisulQuz& caso);
+
+    // Concrete volume of the footing (cm³), the offsets of its centroid from the column
+    // axis and the volume of the soil above it.
+    double volumeQuzeto(double& eccX, double& eccY, double& volumeTerra) const;
+    // The four weights, factored for the static limit-state family; 1.
+    int pesiPropri(int famiglia, int approccio, int gruppo);
+    // Bearing capacity of every combination of one family, with its per-combination file.
+    int verificaCaricoLimiteComb(const TabellaCarichi& tab, int approccio, int gruppo,
+                                 int famiglia, double gPhi, double gCoes, double gCu,
+                                 double gGamma, double gR, int sismico);
+    // Every family of the design code; then the adopted allowable soil stress and the
+    // axial-load limit. > 0 done, 0 a file failed, < 0 a case was not applicable.
+    int verificaCaricoLimite();
 
     // Lever arm of the column shears: footing plus socket.
     double altezzaLeva() const { return dimensioni.Htot + hBicchiere; }

@@ -1,4 +1,4 @@
-#include "footing/base_calc.h"
+#include "calc_prova.h"
 #include "footing/contatto_base.h"
 #include "foundation/globali.h"
 #include "foundation/vettori.h"
@@ -12,13 +12,6 @@
 
 namespace {
 
-// The base alone, as a calculator that stores nothing.
-class CalcProva : public BaseCalc {
-public:
-    using BaseCalc::BaseCalc;
-    int scriviDati(FileBin&) override { return 1; }
-    int leggiDati(FileBin&) override { return 1; }
-};
 
 // A 200 x 200 cm base centred on the column, 60 cm high, weights already known.
 DatiCalcolo datiBase()

@@ -1,0 +1,457 @@
+#include "footing/base_calc.h"
+
+#include "footing/risul_quz.h"
+#include "foundation/geometria_piana.h"
+#include "foundation/testi.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double pi = M_PI;
+constexpr double gammaAcqua = 0.001;   // kg/cm³
+
+// Factors of one term of the formula: N, shape, depth, inclination, ground, base.
+struct Fattori {
+    double N = 0, s = 1, d = 1, i = 1, g = 1, b = 1;
+    std::array<double, 6> comeArray() const { return {N, s, d, i, g, b}; }
+};
+
+double quadrato(double x) { return x * x; }
+
+// Terzaghi's passive coefficient of the Ngamma term by friction angle (degrees).
+double kpGammaTerzaghi(double phi)
+{
+    static const double fi[11] = {0, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50};
+    static const double kp[11] = {10.8, 12.2, 14.7, 18.6, 25.0, 35.0, 52.0, 82.0, 141.0, 298.0, 800.0};
+    return interpolaLineare(fi, kp, 11, phi);
+}
+
+// Everything the formulas share, formed once per case.
+struct Calcolo {
+    const CasoCaricoLimite& k;
+    int metodo;
+    double phi = 0, phid = 0, tf = 0, kp1 = 0;
+    bool piana = false, nonDrenato = false;
+    double ca, c, cu, g, gsat, g1, gN, q = 0, qu = 0, qw = 0, D = 0, Af = 0;
+    double alfaG, beta, eta, theta = pi / 2, mB = 0, mL = 0, m = 0, kk = 0;
+    double kpg = 0, rg = 1.0;
+    double zc = 1, zq = 1, zg = 1;
+    Fattori fc, fq, fg;
+    double qlim = 0;
+    int esito = 0, stato = 1;
+
+    explicit Calcolo(const CasoCaricoLimite& caso, int m) : k(caso), metodo(m) {}
+};
+
+const char* condizione(int esito)
+{
+    switch (esito) {
+    case -1: return "|H|>=|(V*tan(fi) + Af*ca)|";
+    case -2: return "beta>fi";
+    case -3: return "beta + eta > 90";
+    case -4: return "iq<0";
+    case -5: return "igamma<0";
+    default: return "|H|>(Af*ca)";
+    }
+}
+
+void nonApplicabile(Calcolo& c, int esito)
+{
+    c.esito = esito;
+    c.qlim = 0.001;
+    c.stato = -1;
+    erroreId(20075, condizione(esito));
+}
+
+// Returns false when the case ends without writing the record.
+bool terzaghi(Calcolo& c, double cc, double qq, double gg)
+{
+    const CasoCaricoLimite& k = c.k;
+    if (c.D > k.B)
+        c.esito = -7;
+    double a = std::exp((3 * pi / 4 - c.phid / 2) * c.tf);
+    c.fq.N = a * a / (2 * quadrato(std::cos(pi / 4 + c.phid / 2)));
+    c.fc.N = c.nonDrenato ? 3 * pi / 2 + 1 : (c.fq.N - 1) / c.tf;
+    c.kpg = kpGammaTerzaghi(c.phi);
+    double cos2 = quadrato(std::cos(c.phid));
+    if (cos2 == 0) {
+        erroreId(20090);
+        return false;
+    }
+    c.fg.N = 0.5 * c.tf * (c.kpg / cos2 - 1);
+    if (!k.nastro) {
+        double maggiore = std::max(std::fabs(k.Bp), std::fabs(k.Lp));
+        double r = maggiore < 1e-5 ? 0 : std::fabs(k.Bp - k.Lp) / maggiore * 100;
+        if (r > 1) {
+            c.fc.s = c.fq.s = 1 + 0.2 * k.Bp / k.Lp;
+            c.fg.s = 1 - 0.3 * k.Bp / k.Lp;
+        } else {
+            c.fc.s = 1.3;
+            c.fq.s = 1.0;
+            c.fg.s = 0.8;
+        }
+    }
+    c.qlim = cc * c.fc.N * c.fc.s * c.zc + c.fq.s * qq * c.fq.N * c.zq +
+             0.5 * gg * k.Bp * c.fg.N * c.fg.s * c.zg * c.rg + (c.nonDrenato ? 0 : c.qw);
+    if (c.esito == -7) {
+        c.qlim = 0.001;
+        c.stato = 0;
+    }
+    return true;
+}
+
+void meyerhof(Calcolo& c, double cc, double qq, double gg)
+{
+    const CasoCaricoLimite& k = c.k;
+    c.fq.N = std::exp(pi * c.tf) * c.kp1 * c.kp1;
+    c.fc.N = c.nonDrenato ? pi + 2 : (c.fq.N - 1) / c.tf;
+    c.fg.N = (c.fq.N - 1) * std::tan(1.4 * c.phid);
+    double kp = c.kp1 * c.kp1, r = k.Bp / k.Lp;
+    c.fc.s = 1 + 0.2 * kp * r;
+    c.fc.d = 1 + 0.2 * std::sqrt(kp) * c.D / k.B;
+    c.fc.i = c.fq.i = quadrato(1 - c.alfaG / 90);
+    if (c.nonDrenato) {
+        c.fq.s = c.fg.s = 1;
+        c.fq.d = c.fg.d = 1;
+        c.fg.i = 0;
+    } else {
+        c.fq.s = c.fg.s = 1 + 0.1 * kp * r;
+        c.fq.d = c.fg.d = 1 + 0.1 * std::sqrt(kp) * c.D / k.B;
+        c.fg.i = quadrato(1 - c.alfaG / c.phi);
+    }
+    bool verticale = std::fabs(c.alfaG) < 0.1;
+    auto f = [&](const Fattori& x) { return verticale ? x.d : x.i; };
+    c.qlim = cc * c.fc.N * c.fc.s * f(c.fc) * c.zc + qq * c.fq.N * c.fq.s * f(c.fq) * c.zq +
+             0.5 * gg * k.Bp * c.fg.N * c.fg.s * f(c.fg) * c.zg * c.rg + (c.nonDrenato ? 0 : c.qw);
+}
+
+// Undrained Hansen (2), Brinch-Hansen (3), Vesic (4), EC7 (5). False: record not written.
+bool generaleNonDrenato(Calcolo& c, bool forma)
+{
+    const CasoCaricoLimite& k = c.k;
+    const int met = c.metodo;
+    double r = k.Bp / k.Lp, HB = std::fabs(k.HB);
+    c.fc.N = 5.14;
+    if (met == 2 || met == 4) {
+        c.fc.s = forma ? 0.2 * r : 0;
+        c.fc.d = 0.4 * c.kk;
+        c.fc.g = k.beta / 147;
+        c.fc.b = k.eta / 147;
+    } else {
+        c.fc.s = !forma ? 1.0 : met == 3 || std::fabs(k.Bp - k.Lp) > 0.1 ? 1 + 0.2 * r : 1.2;
+        c.fc.d = 1 + 0.4 * c.kk;
+        c.fc.g = 1 - 2 * c.beta / (pi + 2);
+        c.fc.b = 1 - 2 * c.eta / (pi + 2);
+    }
+    if (met != 5 && c.ca == 0) {
+        erroreId(20089);
+        return false;
+    }
+    if (met == 5 && c.cu == 0) {
+        erroreId(20088);
+        return false;
+    }
+    if ((met == 2 && std::fabs(c.Af * c.ca) < HB) || (met == 5 && std::fabs(c.Af * c.cu) < HB)) {
+        nonApplicabile(c, -6);
+        return true;
+    }
+    switch (met) {
+    case 3: c.fc.i = 1 - std::fabs(c.m * k.HB) / std::fabs(c.Af * c.ca * c.fc.N); break;
+    case 5: c.fc.i = 0.5 * (1 + std::sqrt(1 - HB / std::fabs(c.Af * c.cu))); break;
+    case 2: c.fc.i = 0.5 * (1 - std::sqrt(1 - HB / std::fabs(c.Af * c.ca))); break;
+    default: c.fc.i = std::fabs(c.m * k.HB) / std::fabs(c.Af * c.ca * c.fc.N); break;
+    }
+    const Fattori& f = c.fc;
+    if (met == 3) {
+        c.qlim = c.cu * f.N * f.s * f.i * f.d * f.g * f.b * c.zc + c.qu;
+        if (std::fabs(c.beta) > 0.1) {
+            c.fg.N = -2 * std::sin(c.beta);
+            c.fg.s = 1 - 0.4 * r;
+            c.qlim += 0.5 * c.gsat * k.Bp * c.fg.N * c.fg.s * c.zg * c.rg;
+        }
+    } else if (met == 5) {
+        c.qlim = c.zc * f.N * c.cu * f.s * f.i * f.d * f.g * f.b + c.qu;
+    } else {
+        c.qlim = c.zc * f.N * c.cu * (1 + f.s + f.d - f.i - f.g - f.b) + c.qu;
+    }
+    return true;
+}
+
+void generaleDrenato(Calcolo& c, bool forma)
+{
+    const CasoCaricoLimite& k = c.k;
+    const int met = c.metodo;
+    const bool hansen = met == 2, bhEc7 = met == 3 || met == 5;
+    double r = k.Bp / k.Lp, tf = c.tf, sinf = std::sin(c.phid);
+    Fattori &fc = c.fc, &fq = c.fq, &fg = c.fg;
+    fq.N = std::exp(pi * tf) * c.kp1 * c.kp1;
+    fc.N = (fq.N - 1) / tf;
+    double ntf = fc.N * tf;
+    double Hd = std::fabs(k.HB), Vd = std::fabs(k.N + c.Af * c.ca / tf);
+    fg.N = hansen ? 1.5 * (fq.N - 1) * tf : met == 5 ? 2 * (fq.N - 1) * tf : 2 * (fq.N + 1) * tf;
+
+    fc.s = fq.s = fg.s = 1;
+    if (forma) {
+        if (met == 3) {
+            double rr = (1 + sinf) * k.Bp / ((1 - sinf) * k.Lp);
+            fc.s = 1 + 0.2 * rr;
+            fq.s = fg.s = 1 + 0.1 * rr;
+        } else if (met == 5) {
+            bool rettangolo = std::fabs(k.Bp - k.Lp) > 0.1;
+            fq.s = rettangolo ? 1 + r * sinf : 1 + sinf;
+            fg.s = rettangolo ? 1 - 0.3 * r : 0.7;
+            fc.s = (fq.s * fq.N - 1) / (fq.N - 1);
+        } else {
+            fc.s = k.nastro ? 1 : 1 + (fq.N / fc.N) * r;
+            fq.s = 1 + r * tf;
+            fg.s = 1 - 0.4 * r;
+        }
+    }
+    fq.d = 1 + 2 * tf * quadrato(1 - sinf) * c.kk;
+    fc.d = bhEc7 ? fq.d - (1 - fq.d) / ntf : 1 + 0.4 * c.kk;
+    fg.d = 1;
+
+    // A horizontal force beyond the vertical one leaves nothing of the inclination
+    // factors; a fractional power of the negative remainder would give no number.
+    double resto = 1 - Hd / Vd;
+    if (hansen) {
+        fq.i = std::pow(1 - 0.5 * Hd / Vd, 5);
+        fg.i = std::pow(1 - (0.7 - k.eta / 450) * Hd / Vd, 5);
+    } else {
+        fq.i = resto > 0 ? std::pow(resto, c.m) : 0;
+        fg.i = resto > 0 ? std::pow(resto, c.m + 1) : 0;
+    }
+    fc.i = bhEc7 ? fq.i - (1 - fq.i) / ntf : fq.i - (1 - fq.i) / (fq.N - 1);
+
+    double et = c.eta * tf;
+    fq.b = hansen ? std::exp(-2 * et) : quadrato(1 - et);
+    fg.b = hansen ? std::exp(-2.7 * et) : quadrato(1 - et);
+    fc.b = bhEc7 ? fq.b - (1 - fq.b) / ntf : 1 - k.eta / 147;
+    double tb = std::tan(c.beta);
+    fq.g = fg.g = hansen ? std::pow(1 - 0.5 * tb, 5) : quadrato(1 - tb);
+    fc.g = bhEc7 ? fq.g - (1 - fq.g) / ntf : 1 - k.beta / 147;
+
+    c.qlim = c.c * fc.N * fc.s * fc.i * fc.d * fc.g * fc.b * c.zc +
+             c.q * fq.N * fq.s * fq.i * fq.d * fq.g * fq.b * c.zq +
+             0.5 * c.gN * k.Bp * fg.N * fg.s * fg.i * fg.d * fg.g * fg.b * c.zg * c.rg + c.qw;
+}
+
+}  // namespace
+
+int BaseCalc::caricoLimite(const CasoCaricoLimite& k, RisulQuz& r)
+{
+    Calcolo c(k, metodoCarLim);
+    c.phi = k.phi;
+    if (k.Lp / k.Bp > 2 && c.phi > 34) {
+        c.phi = 1.5 * c.phi - 17;
+        c.piana = true;
+    }
+    c.nonDrenato = std::fabs(c.phi) < 0.01;
+    c.ca = aderenza;
+    c.g = gammaTerr * 1e-6;
+    c.gsat = gammaTerrSat * 1e-6;
+    c.g1 = c.gsat - gammaAcqua;
+    double alfa = std::fabs(k.HB) > 0.1 || std::fabs(k.N) > 0.1 ? std::fabs(std::atan2(k.HB, k.N)) : 0;
+    c.alfaG = alfa * 180 / pi;
+    c.beta = k.beta * pi / 180;
+    c.eta = k.eta * pi / 180;
+    c.c = k.coesione;
+    c.cu = k.coesioneNDre;
+    c.gN = c.g;
+    r.dimEffNegative = 0;
+
+    if (k.Bp < 0 || k.Lp < 0) {
+        r.dimEffNegative = 1;
+        erroreId(20086);
+        c.qlim = 0.001;
+        c.Af = 1;
+        c.stato = -1;
+    } else {
+        c.Af = k.Bp * k.Lp;
+        c.D = profBaseSup + dimensioni.Htot + spSottoQuz;
+        c.g /= k.gGamma;
+        c.gsat /= k.gGamma;
+        c.c /= k.gCoes;
+        c.cu /= k.gCu;
+        c.phid = std::atan(std::tan(c.phi * pi / 180) / k.gPhi);
+        c.tf = std::tan(c.phid);
+        c.kp1 = std::tan(c.phid / 2 + pi / 4);
+
+        double sovr = sovrTerr * 1e-4;
+        c.q = c.D * c.g + sovr;
+        c.qu = c.D * c.gsat + sovr;
+        if (presFalda && c.D + k.B >= profFalda) {
+            double dw = c.D - profFalda;
+            if (dw >= 0) {
+                c.gN = c.g1;
+                c.qw = gammaAcqua * dw;
+                c.q = dw > c.D ? c.g1 * c.D + sovr : c.g * profFalda + c.g1 * dw + sovr;
+            } else {
+                double z = -dw;
+                c.gN = ((k.Bp - z) * c.g1 + z * c.g) / k.Bp;
+            }
+        }
+        if (k.sismico) {
+            c.zc = k.zc;
+            c.zq = k.zq;
+            c.zg = k.zg;
+        }
+        c.fc.s = c.fg.s = k.nastro ? 1.0 : 1.3;
+        if (!k.nastro)
+            c.fg.s = 0.8;
+        c.esito = 1;
+        r.esitoCarLim = 1;
+
+        double cc = c.nonDrenato ? c.cu : c.c;
+        double qq = c.nonDrenato ? c.qu : c.q;
+        double gg = c.nonDrenato ? c.gsat : c.gN;
+        if (metodoCarLim == 0) {
+            if (!terzaghi(c, cc, qq, gg))
+                return -1;
+        } else if (metodoCarLim == 1) {
+            meyerhof(c, cc, qq, gg);
+        } else if (!c.nonDrenato &&
+                   std::fabs(k.HB) > std::fabs(std::tan(delta * pi / 180) * k.N + c.Af * c.ca)) {
+            nonApplicabile(c, -1);
+        } else if (k.beta > c.phi) {
+            r.phiCarLim = c.phi;
+            nonApplicabile(c, -2);
+        } else if (k.beta + k.eta > 90) {
+            nonApplicabile(c, -3);
+        } else {
+            double rap = k.Bp / k.Lp, rapL = k.Lp / k.Bp;
+            c.mB = (rap + 2) / (rap + 1);
+            c.mL = (rapL + 2) / (rapL + 1);
+            if (std::fabs(k.HB) > 0.1 || std::fabs(k.HL) > 0.1)
+                c.theta = std::fabs(std::atan2(k.HB, k.HL));
+            c.m = c.mL * quadrato(std::cos(c.theta)) + c.mB * quadrato(std::sin(c.theta));
+            double dB = c.D / k.B;
+            c.kk = dB <= 1 ? dB : std::atan(dB);
+            bool forma = coeffSIncl || std::fabs(k.HB) < 0.01;
+            if (c.nonDrenato) {
+                if (!generaleNonDrenato(c, forma))
+                    return -1;
+            } else {
+                generaleDrenato(c, forma);
+            }
+            if (c.stato >= 0) {
+                if (c.fq.i <= 0)
+                    nonApplicabile(c, -4);
+                else if (c.fg.i <= 0)
+                    nonApplicabile(c, -5);
+            }
+        }
+    }
+
+    double Qlim = c.qlim * c.Af;
+    double qamm = c.nonDrenato ? (c.qlim - c.qu) / k.gR + c.qu
+                               : (c.qlim - c.qw - c.q) / k.gR + c.q + c.qw;
+    r.esitoCarLim = c.esito;
+    if (std::fabs(Qlim) < 0.0001 || (k.N > 0 && c.qlim < 0))
+        return 0;
+
+    const std::array<int32_t, 3> id = {k.approccio, k.gruppo, k.famiglia};
+    r.qlimQamm = c.qlim;
+    r.combQamm = k.indice + 1;
+    r.qamm = qamm;
+    r.idCombQamm = id;
+    r.idCombCarLim = id;
+    r.fattoreSicurezza = k.gR;
+    r.rapportoCarLim = std::fabs(k.N / Qlim) * k.gR;
+    r.caricoLimite = Qlim;
+    r.deformazionePiana = c.piana;
+    r.betaCarLim = k.beta;
+    r.qlim = std::fabs(c.qlim);
+    r.combCarLim = k.indice + 1;
+    r.carichiCarLim = {k.N, k.MB, k.ML, k.HB, k.HL};
+    r.bCarLim = k.B;
+    r.lCarLim = k.L;
+    r.hCarLim = k.HB;
+    r.vCarLim = k.N;
+    r.dPiano = c.D;
+    r.gammaSatCarLim = c.gsat;
+    r.gammaCarLim = c.g;
+    r.gammaNgamma = c.gN;
+    r.qwCarLim = c.qw;
+    r.coesioneCarLim = c.c;
+    r.coesioneNDreCarLim = c.cu;
+    r.phiCarLim = c.phid * 180 / pi;
+    r.qDrenato = c.q;
+    r.qNonDrenato = c.qu;
+    r.inclCarico = c.alfaG;
+    r.thetaH = c.theta * 180 / pi;
+    r.esponentiM = {c.mB, c.mL, c.m, c.kk};
+    r.kpGamma = metodoCarLim == 0 ? c.kpg : 0;
+    r.rGamma = c.rg;
+    r.fattoriC = c.fc.comeArray();
+    r.fattoriQ = c.fq.comeArray();
+    r.fattoriGamma = c.fg.comeArray();
+    r.eccB = k.eB;
+    r.eccL = k.eL;
+    r.bEff = k.Bp;
+    r.lEff = k.Lp;
+    r.fattoriSismici = {c.zc, c.zq, c.zg};
+    return c.stato;
+}
+
+void BaseCalc::aggiornaCaricoLimite(RisulQuz& e, const RisulQuz& c)
+{
+    bool fallito = c.dimEffNegative == 1;
+    if (fallito)
+        e.dimEffNegative = 1;
+    e.esitoCarLim = c.esitoCarLim;
+    if (c.esitoCarLim < 1) {
+        fallito = true;
+        if (e.esitoCarLim == -4)
+            e.fattoriQ[3] = c.fattoriQ[3];
+        else if (e.esitoCarLim == -5)
+            e.fattoriGamma[3] = c.fattoriGamma[3];
+        else if (e.esitoCarLim == -2)
+            e.phiCarLim = c.phiCarLim;
+    }
+    if (fallito || e.qamm > c.qamm) {
+        e.qlimQamm = c.qlimQamm;
+        e.combQamm = c.combQamm;
+        e.qamm = c.qamm;
+        e.idCombQamm = c.idCombQamm;
+    }
+    if (!fallito && !(e.rapportoCarLim < c.rapportoCarLim))
+        return;
+    e.idCombCarLim = c.idCombCarLim;
+    e.fattoreSicurezza = c.fattoreSicurezza;
+    e.rapportoCarLim = c.rapportoCarLim;
+    e.caricoLimite = c.caricoLimite;
+    e.deformazionePiana = c.deformazionePiana;
+    e.betaCarLim = c.betaCarLim;
+    e.qlim = c.qlim;
+    e.combCarLim = c.combCarLim;
+    e.carichiCarLim = c.carichiCarLim;
+    e.bCarLim = c.bCarLim;
+    e.lCarLim = c.lCarLim;
+    e.hCarLim = c.hCarLim;
+    e.vCarLim = c.vCarLim;
+    e.dPiano = c.dPiano;
+    e.gammaSatCarLim = c.gammaSatCarLim;
+    e.gammaCarLim = c.gammaCarLim;
+    e.gammaNgamma = c.gammaNgamma;
+    e.qwCarLim = c.qwCarLim;
+    e.coesioneCarLim = c.coesioneCarLim;
+    e.coesioneNDreCarLim = c.coesioneNDreCarLim;
+    e.phiCarLim = c.phiCarLim;
+    e.qDrenato = c.qDrenato;
+    e.qNonDrenato = c.qNonDrenato;
+    e.inclCarico = c.inclCarico;
+    e.thetaH = c.thetaH;
+    e.esponentiM = c.esponentiM;
+    e.kpGamma = c.kpGamma;
+    e.rGamma = c.rGamma;
+    e.fattoriC = c.fattoriC;
+    e.fattoriQ = c.fattoriQ;
+    e.fattoriGamma = c.fattoriGamma;
+    e.eccB = c.eccB;
+    e.eccL = c.eccL;
+    e.bEff = c.bEff;
+    e.lEff = c.lEff;
+    e.fattoriSismici = c.fattoriSismici;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// One load case of the bearing capacity, seen in one orientation: B is the side along
+// which HB acts. Loads at the base centre (kg, kg·cm), sizes cm, angles degrees.
+#include <cstdint>
+
+struct CasoCaricoLimite {
+    int32_t indice = 0;                  // 0-based combination index
+    int32_t approccio = 0, gruppo = 1, famiglia = 1;
+    double coesione = 0, coesioneNDre = 0, phi = 0;
+    double eta = 0, beta = 0;            // foundation-plane inclination, ground slope
+    double N = 0, ML = 0, MB = 0, HB = 0, HL = 0;
+    double Bp = 0, Lp = 0, B = 0, L = 0, eB = 0, eL = 0;   // effective and full sides
+    bool nastro = false;
+    double gPhi = 1, gCoes = 1, gCu = 1, gGamma = 1, gR = 1;
+    int sismico = 0;                     // 0: no seismic factors
+    double zc = 1, zq = 1, zg = 1;
+};

@@ -1,0 +1,215 @@
+#include "footing/base_calc.h"
+
+#include "footing/risul_quz.h"
+#include "foundation/globali.h"
+#include "foundation/proprietario.h"
+#include "platform/file_bin.h"
+#include "platform/scrittura_sicura.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+double BaseCalc::volumeQuzeto(double& eccX, double& eccY, double& volumeTerra) const
+{
+    const Dimensioni& d = dimensioni;
+    double X = d.As + d.Ad, Y = d.Bs + d.Bg, V;
+    if (formaQuzeto == 0) {
+        V = X * Y * d.Htot;
+        eccX = (d.Ad - d.As) / 2;
+        eccY = (d.Bs - d.Bg) / 2;
+    } else {
+        // Base prism, top prism, four wedges and four corner pyramids of the sloped faces.
+        double h = d.Htot - d.Hmin, tx = d.as + d.ad, ty = d.bs + d.bg;
+        double ws = d.As - d.as, wd = d.Ad - d.ad, vs = d.Bs - d.bs, vg = d.Bg - d.bg;
+        double P0 = d.Hmin * X * Y, P1 = h * tx * ty;
+        double WyP = h * tx * vs / 2, WyM = h * tx * vg / 2, WxM = h * ty * ws / 2, WxP = h * ty * wd / 2;
+        double CmM = h * vg * ws / 3, CmP = h * vs * ws / 3, CpM = h * vg * wd / 3, CpP = h * vs * wd / 3;
+        V = P0 + P1 + WyP + WyM + WxM + WxP + CmM + CmP + CpM + CpP;
+        // A wedge's centroid lies a third of its run from the top face, a corner
+        // pyramid's three eighths.
+        eccX = ((P1 + WyP + WyM) * (d.ad - d.as) / 2 + (-d.as - ws / 3) * WxM +
+                (-d.as - 3 * ws / 8) * (CmM + CmP) + (d.ad + wd / 3) * WxP +
+                (d.ad + 3 * wd / 8) * (CpM + CpP) + P0 * (d.Ad - d.As) / 2) / V;
+        eccY = ((WxP + P1 + WxM) * (d.bs - d.bg) / 2 + (d.bs + vs / 3) * WyP +
+                (d.bs + 3 * vs / 8) * (CpP + CmP) + (-d.bg - vg / 3) * WyM +
+                (-d.bg - 3 * vg / 8) * (CpM + CmM) + P0 * (d.Bs - d.Bg) / 2) / V;
+    }
+    volumeTerra = nonConsTerraSopra ? 0 : std::max(0.0, X * Y * (profBaseSup + d.Htot) - V);
+    return V;
+}
+
+int BaseCalc::pesiPropri(int famiglia, int approccio, int gruppo)
+{
+    const Dimensioni& d = dimensioni;
+    double volumeTerra;
+    double V = volumeQuzeto(eccPesoX, eccPesoY, volumeTerra);
+    if (risul)
+        risul->volumeQuzeto = V;
+    pesoQuzetoSfav = pesoQuzetoFav = gammaCls * V + pesoBicchiere;
+    pesoTerraSfav = pesoTerraFav =
+        volumeTerra * gammaTerr * 1e-6 + (d.As + d.Ad) * (d.Bs + d.Bg) * sovrQuzeto * 1e-4;
+    if (metodoCalcolo == 1 && famiglia == 1) {
+        double sfav = gGSfavA2, fav = gGFavA2;
+        if (normativa == 0) {
+            sfav = gGSfavDM96;
+            fav = gGFavDM96;
+        } else if (approccio == 1 || (approccio == 0 && gruppo == 1)) {
+            sfav = gGSfavA1;
+            fav = gGFavA1;
+        }
+        pesoQuzetoSfav *= sfav;
+        pesoTerraSfav *= sfav;
+        pesoQuzetoFav *= fav;
+        pesoTerraFav *= fav;
+    }
+    return 1;
+}
+
+int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, int approccio, int gruppo,
+                                       int famiglia, double gPhi, double gCoes, double gCu,
+                                       double gGamma, double gR, int sismico)
+{
+    pesiPropri(famiglia, approccio, gruppo);
+    const Dimensioni& d = dimensioni;
+    const std::string percorso = nomeFileRisulComb(proprietario->dirDatiLavoro, nomeRisultCarLim,
+                                                   famiglia, gruppo);
+    std::remove(percorso.c_str());
+    // The records are gathered in memory and the file written whole at the end.
+    FileBin file = FileBin::inMemoria();
+
+    double X = d.As + d.Ad, Y = d.Bs + d.Bg;
+    double xc = (d.Ad - d.As) / 2, yc = (d.Bs - d.Bg) / 2, hT = altezzaLeva();
+    int stato = 1;
+    for (int i = 0; i < tab.numComb; ++i) {
+        RisulQuz R;
+        R.azzera();
+        double N = tab.N[i], Mx = tab.Mx[i], My = tab.My[i], Tx = tab.Tx[i], Ty = tab.Ty[i];
+        if (std::fabs(N) < 0.1 && std::fabs(Mx) < 0.1 && std::fabs(My) < 0.1 &&
+            std::fabs(Tx) < 0.1 && std::fabs(Ty) < 0.1)
+            continue;
+        double Mxb = hT * Ty - 100 * Mx - N * yc, Myb = hT * Tx + 100 * My - N * xc, Ntot = N;
+        if (conPesoProprio) {
+            Mxb -= (yc - eccPesoY) * pesoQuzetoSfav;
+            Myb -= (xc - eccPesoX) * pesoQuzetoSfav;
+            Ntot += pesoQuzetoSfav + pesoTerraSfav;
+        }
+        if (Ntot < 0)
+            continue;
+
+        CasoCaricoLimite k;
+        k.indice = i;
+        k.approccio = approccio;
+        k.gruppo = gruppo;
+        k.famiglia = famiglia;
+        k.coesione = coesione;
+        k.coesioneNDre = coesioneNDre;
+        k.phi = phi;
+        k.N = Ntot;
+        k.gPhi = gPhi;
+        k.gCoes = gCoes;
+        k.gCu = gCu;
+        k.gGamma = gGamma;
+        k.gR = gR;
+        k.sismico = sismico;
+        k.zc = zc;
+        k.zq = zq;
+        k.zg = zg;
+        bool lungoY = Y >= X;
+        k.B = lungoY ? X : Y;
+        k.L = lungoY ? Y : X;
+        k.ML = lungoY ? Myb : Mxb;
+        k.MB = lungoY ? Mxb : Myb;
+        k.HB = lungoY ? Tx : Ty;
+        k.HL = lungoY ? Ty : Tx;
+        k.Bp = k.B;
+        k.Lp = k.L;
+        if (riduciEcc && std::fabs(Ntot) > 0.01) {
+            k.eB = std::fabs(k.ML / Ntot);
+            k.eL = std::fabs(k.MB / Ntot);
+            k.Bp = k.B - 2 * k.eB;
+            k.Lp = k.L - 2 * k.eL;
+        }
+        k.nastro = std::max(k.Bp, k.Lp) / std::min(k.Bp, k.Lp) > rappNastro;
+
+        k.eta = inclPianoB;
+        k.beta = inclPendB;
+        RisulQuz T;
+        T.azzera();
+        stato = caricoLimite(k, T);
+        aggiornaCaricoLimite(R, T);
+        aggiornaCaricoLimite(*risul, R);
+        if (stato < 0)
+            break;
+        if (stato == 0)
+            scriviRisulComb(file, i, R);
+        stato = 1;
+
+        if (k.B * 1.01 >= k.L || k.Bp * 1.01 >= k.Lp) {
+            CasoCaricoLimite s = k;
+            s.eta = inclPianoL;
+            s.beta = inclPendL;
+            std::swap(s.ML, s.MB);
+            std::swap(s.HB, s.HL);
+            std::swap(s.Bp, s.Lp);
+            std::swap(s.B, s.L);
+            std::swap(s.eB, s.eL);
+            RisulQuz T2;
+            T2.azzera();
+            stato = caricoLimite(s, T2);
+            aggiornaCaricoLimite(R, T2);
+            aggiornaCaricoLimite(*risul, R);
+        }
+        scriviRisulComb(file, i, R);
+    }
+    const std::vector<uint8_t>& byte = file.byte();
+    bool scritto = scriviFileSicuro(percorso, [&](FileBin& f) {
+        f.scriviByte(byte.data(), byte.size());
+        return true;
+    });
+    return scritto ? stato : 0;
+}
+
+int BaseCalc::verificaCaricoLimite()
+{
+    risul->rapportoCarLim = 0;
+    risul->qamm = 1e10;
+    const bool sismico = metodoCalcolo == 1 && inZonaSismica && tabSlv.numComb > 0;
+    const int z = inZonaSismica;
+    int stato = 1;
+    // Each family stops the run when it ends at 0 or below.
+    auto famiglia = [&](const TabellaCarichi& t, int gruppo, int fam, double gPhi, double gC,
+                        double gCu, double gG, double gR, int sism) {
+        stato = verificaCaricoLimiteComb(t, tipoApproccio, gruppo, fam, gPhi, gC, gCu, gG, gR, sism);
+        return stato > 0;
+    };
+    bool completo;
+    if (metodoCalcolo == 0 || normativa == 0) {
+        completo = famiglia(tabSlu, 1, metodoCalcolo == 0 ? 5 : 1, 1, 1, 1, 1, fsTensTerr, 0) &&
+                   (!sismico || famiglia(tabSlv, 1, 100, 1, 1, 1, 1, fsTensTerr, z));
+    } else if (tipoApproccio == 0) {
+        // A first family that gives 0 does not stop Approach 1.
+        famiglia(tabSlu, 1, 1, gPhiM1, gCoesM1, gCuM1, gGammaM1, gRCapR1, 0);
+        completo = stato >= 0 &&
+                   famiglia(tabSlu2, 2, 1, gPhiM2, gCoesM2, gCuM2, gGammaM2, gRCapR2, 0) &&
+                   (!sismico ||
+                    (famiglia(tabSlv, 1, 100, gPhiM1, gCoesM1, gCuM1, gGammaM1, gRCapR1, z) &&
+                     famiglia(tabSlv, 2, 100, gPhiM2, gCoesM2, gCuM2, gGammaM2, gRCapR2, z)));
+    } else {
+        completo = famiglia(tabSlu, 1, 1, gPhiM1, gCoesM1, gCuM1, gGammaM1, gRCapR3, 0) &&
+                   (!sismico || famiglia(tabSlv, 1, 100, gPhiM1, gCoesM1, gCuM1, gGammaM1, gRCapR3, z));
+    }
+
+    if (completo) {
+        if (!tensTerrManuale)
+            tensAmmTerr = risul->qamm;
+        else if (tensTerrLimInf)
+            tensAmmTerr = std::min(tensAmmTerr, risul->qamm);
+        risul->tensTerrAdottata = tensAmmTerr;
+        nLimite = risul->fattoreSicurezza != 0 ? risul->caricoLimite / risul->fattoreSicurezza : 0;
+    } else if (stato == 0) {
+        risul->tensTerrAdottata = tensAmmTerr;
+        nLimite = 0;
+    }
+    return stato;
+}

@@ -1,0 +1,218 @@
+#include "calc_prova.h"
+#include "footing/risul_quz.h"
+#include "foundation/globali.h"
+#include "platform/interfaccia_utente.h"
+
+#include "common/fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+struct Metodo {
+    int salvato = metodoCalcolo;
+    explicit Metodo(int m) { metodoCalcolo = m; }
+    ~Metodo() { metodoCalcolo = salvato; }
+};
+
+// Load table over vectors the test owns.
+struct Tabella {
+    std::vector<double> N, Mx, My, Tx, Ty;
+    TabellaCarichi t() const
+    {
+        TabellaCarichi r;
+        r.numComb = static_cast<int32_t>(N.size());
+        r.N = const_cast<double*>(N.data());
+        r.Mx = const_cast<double*>(Mx.data());
+        r.My = const_cast<double*>(My.data());
+        r.Tx = const_cast<double*>(Tx.data());
+        r.Ty = const_cast<double*>(Ty.data());
+        return r;
+    }
+};
+
+DatiCalcolo plinto(RisulQuz* risul, double X, double Y)
+{
+    DatiCalcolo d;
+    d.risul = risul;
+    d.dimensioni = {X / 2, X / 2, Y / 2, Y / 2, 0, 0, 0, 0, 50, 25};
+    d.profBaseSup = 50;
+    d.gammaTerr = 1800;
+    d.gammaTerrSat = 2000;
+    d.gammaCls = 2500e-6;
+    d.phi = 30;
+    d.delta = 20;
+    d.metodoCarLim = 3;
+    d.fsTensTerr = 3;
+    return d;
+}
+
+// Centroid moments (x and y) of a truncated-pyramid footing by Simpson's rule over the
+// height: exact, the slice area being a quadratic in the height and its moment a cubic.
+void momentiTronco(const Dimensioni& d, double& mx, double& my)
+{
+    auto fetta = [&](double z, double& momX, double& momY) {
+        double t = z <= d.Hmin ? 0 : (z - d.Hmin) / (d.Htot - d.Hmin);
+        double xs = d.As + (d.as - d.As) * t, xd = d.Ad + (d.ad - d.Ad) * t;
+        double ys = d.Bs + (d.bs - d.Bs) * t, yg = d.Bg + (d.bg - d.Bg) * t;
+        double area = (xs + xd) * (ys + yg);
+        momX = area * (xd - xs) / 2;
+        momY = area * (ys - yg) / 2;
+    };
+    double h = d.Htot - d.Hmin, x0, y0, x1, y1, x2, y2, xp, yp;
+    fetta(0, xp, yp);
+    fetta(d.Hmin, x0, y0);
+    fetta(d.Hmin + h / 2, x1, y1);
+    fetta(d.Htot, x2, y2);
+    mx = xp * d.Hmin + h / 6 * (x0 + 4 * x1 + x2);
+    my = yp * d.Hmin + h / 6 * (y0 + 4 * y1 + y2);
+}
+
+}  // namespace
+
+TEST(VolumeQuzeto, TruncatedPyramid)
+{
+    DatiCalcolo d;
+    d.formaQuzeto = 1;
+    d.dimensioni = {100, 100, 100, 100, 25, 25, 25, 25, 60, 20};
+    d.profBaseSup = 30;
+    CalcProva c(nullptr, d);
+    double ex, ey, terra;
+    // Prism 200 x 200 x 20 plus the frustum h/3 (A1 + A2 + sqrt(A1 A2)) over 40 cm.
+    EXPECT_NEAR(c.volumeQuzeto(ex, ey, terra), 800000 + 40.0 / 3 * (40000 + 2500 + 10000), 1e-6);
+    EXPECT_NEAR(ex, 0, 1e-12);
+    EXPECT_NEAR(terra, 40000 * 90 - 1500000, 1e-6);
+
+    // Off-centre top face and base: the centroid against a slice-by-slice integration.
+    c.dimensioni = {80, 120, 70, 130, 10, 40, 30, 20, 60, 20};
+    double V = c.volumeQuzeto(ex, ey, terra), mx, my;
+    momentiTronco(c.dimensioni, mx, my);
+    EXPECT_NEAR(ex * V, mx, 1e-9 * V);
+    EXPECT_NEAR(ey * V, my, 1e-9 * V);
+    c.nonConsTerraSopra = 1;
+    c.volumeQuzeto(ex, ey, terra);
+    EXPECT_EQ(terra, 0);
+}
+
+TEST(PesiPropri, FactorsByCodeApproachAndFamily)
+{
+    Metodo m(1);
+    RisulQuz r;
+    DatiCalcolo d = plinto(&r, 200, 200);
+    d.pesoBicchiere = 1000;
+    d.sovrQuzeto = 500;   // kg/m² over 4 m²
+    d.gGSfavDM96 = 1.4; d.gGFavDM96 = 0.9;
+    d.gGSfavA1 = 1.3;   d.gGFavA1 = 0.8;
+    d.gGSfavA2 = 1.1;   d.gGFavA2 = 0.7;
+    CalcProva c(nullptr, d);
+    // Concrete 200 x 200 x 50 x 0.0025 = 5000 kg plus the socket; soil 200 x 200 x 50 x
+    // 0.0018 = 3600 kg plus the surcharge 40000 x 0.05 = 2000 kg.
+    const double cls = 6000, terra = 5600;
+    struct { int normativa, famiglia, approccio, gruppo; double sfav, fav; } casi[] = {
+        {0, 1, 0, 2, 1.4, 0.9}, {2, 1, 1, 2, 1.3, 0.8}, {2, 1, 0, 1, 1.3, 0.8},
+        {2, 1, 0, 2, 1.1, 0.7}, {2, 100, 1, 1, 1.0, 1.0}};
+    for (auto k : casi) {
+        c.normativa = k.normativa;
+        EXPECT_EQ(c.pesiPropri(k.famiglia, k.approccio, k.gruppo), 1);
+        EXPECT_NEAR(c.pesoQuzetoSfav, cls * k.sfav, 1e-9);
+        EXPECT_NEAR(c.pesoTerraSfav, terra * k.sfav, 1e-9);
+        EXPECT_NEAR(c.pesoQuzetoFav, cls * k.fav, 1e-9);
+        EXPECT_NEAR(c.pesoTerraFav, terra * k.fav, 1e-9);
+    }
+    EXPECT_DOUBLE_EQ(r.volumeQuzeto, 2000000);
+    Metodo ta(0);
+    c.pesiPropri(1, 1, 1);
+    EXPECT_NEAR(c.pesoQuzetoSfav, cls, 1e-9);
+}
+
+TEST(VerificaCaricoLimite, OneFamilyWritesOneRecordPerEvaluatedCombination)
+{
+    Metodo m(0);
+    ProprietarioProva owner;
+    RisulQuz r;
+    CalcProva c(&owner, plinto(&r, 200, 200));
+    Tabella t{{40000, 0, 50000}, {0, 0, 0}, {0, 0, 20}, {0, 0, 0}, {0, 0, 0}};
+    r.rapportoCarLim = 0;
+    r.qamm = 1e10;
+    EXPECT_EQ(c.verificaCaricoLimiteComb(t.t(), 0, 1, 5, 1, 1, 1, 1, 3, 0), 1);
+    std::vector<uint8_t> file = leggiByteFile(owner.dirDatiLavoro + "risultCarLimNCmb_TA_1.ris");
+    ASSERT_EQ(file.size(), 3 * RisulQuz::dimensione);
+    RisulQuz primo, vuoto, terzo;
+    primo.caricaImmagine(file.data(), RisulQuz::dimensione);
+    vuoto.caricaImmagine(file.data() + RisulQuz::dimensione, RisulQuz::dimensione);
+    terzo.caricaImmagine(file.data() + 2 * RisulQuz::dimensione, RisulQuz::dimensione);
+    EXPECT_EQ(primo.combCarLim, 1);
+    EXPECT_EQ(vuoto.combCarLim, 0);      // all loads zero: the slot stays empty
+    EXPECT_EQ(terzo.combCarLim, 3);
+    // Weight 200 x 200 x 50 x 0.0025 + soil 200 x 200 x 50 x 0.0018 = 8600 kg.
+    EXPECT_DOUBLE_EQ(primo.vCarLim, 48600);
+    // The third governs the envelope: the larger load on the same base.
+    EXPECT_EQ(r.combCarLim, 3);
+    EXPECT_DOUBLE_EQ(r.carichiCarLim[0], 58600);
+}
+
+TEST(VerificaCaricoLimite, SquareBasesAreSeenInBothOrientations)
+{
+    Metodo m(0);
+    ProprietarioProva owner;
+    // Ground slope only across y: the orientation with B along y is not applicable.
+    struct { double X, Y; bool seconda; } casi[] = {{200, 200, true}, {200, 202, true}, {200, 206, false}};
+    for (auto k : casi) {
+        RisulQuz r;
+        DatiCalcolo d = plinto(&r, k.X, k.Y);
+        d.inclPendL = 40;   // beta > phi when L plays the role of B
+        CalcProva c(&owner, d);
+        Tabella t{{40000}, {0}, {0}, {0}, {0}};
+        RegistratoreUtente ui;
+        int stato = c.verificaCaricoLimiteComb(t.t(), 0, 1, 5, 1, 1, 1, 1, 3, 0);
+        EXPECT_EQ(stato, k.seconda ? -1 : 1) << k.Y;
+        EXPECT_EQ(r.esitoCarLim, k.seconda ? -2 : 1) << k.Y;
+    }
+}
+
+TEST(VerificaCaricoLimite, RunFixesTheAllowableStressAndTheAxialLimit)
+{
+    Metodo m(0);
+    ProprietarioProva owner;
+    Tabella t{{40000}, {0}, {0}, {0}, {0}};
+    for (int manuale = 0; manuale < 3; ++manuale) {
+        RisulQuz r;
+        DatiCalcolo d = plinto(&r, 200, 200);
+        d.tabSlu = t.t();
+        d.tabSlu2 = t.t();
+        d.tensAmmTerr = 0.5;
+        d.tensTerrManuale = manuale > 0;
+        d.tensTerrLimInf = manuale == 2;
+        CalcProva c(&owner, d);
+        EXPECT_EQ(c.verificaCaricoLimite(), 1);
+        EXPECT_GT(r.qamm, 0.5);
+        EXPECT_EQ(c.tensAmmTerr, manuale == 0 ? r.qamm : 0.5);
+        EXPECT_EQ(r.tensTerrAdottata, c.tensAmmTerr);
+        EXPECT_DOUBLE_EQ(c.nLimite, r.caricoLimite / 3);
+    }
+    EXPECT_TRUE(esisteFile(owner.dirDatiLavoro + "risultCarLimNCmb_TA_1.ris"));
+    EXPECT_FALSE(esisteFile(owner.dirDatiLavoro + "risultCarLimNCmb_SLU_1.ris"));
+}
+
+TEST(VerificaCaricoLimite, ApproachTwoOnASeismicSiteWritesTwoFiles)
+{
+    Metodo m(1);
+    ProprietarioProva owner;
+    Tabella t{{40000}, {0}, {0}, {0}, {0}};
+    RisulQuz r;
+    DatiCalcolo d = plinto(&r, 200, 200);
+    d.normativa = 3;
+    d.tipoApproccio = 1;
+    d.inZonaSismica = 1;
+    d.tabSlu = d.tabSlu2 = d.tabSlv = t.t();
+    d.gRCapR3 = 2.3;
+    CalcProva c(&owner, d);
+    EXPECT_EQ(c.verificaCaricoLimite(), 1);
+    EXPECT_TRUE(esisteFile(owner.dirDatiLavoro + "risultCarLimNCmb_SLU_1.ris"));
+    EXPECT_TRUE(esisteFile(owner.dirDatiLavoro + "risultCarLimNCmb_SLV_1.ris"));
+    EXPECT_FALSE(esisteFile(owner.dirDatiLavoro + "risultCarLimNCmb_SLU_2.ris"));
+    EXPECT_EQ(r.fattoreSicurezza, 2.3);
+}
