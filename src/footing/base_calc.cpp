@@ -24,7 +24,7 @@ void BaseCalc::aggiornaDimensioni()
         if (pDime[i])
             *pDime[i] = valori[i];
     if (proprietario)
-        proprietario->ridisegnaSchizzo();
+        proprietario->ridisegna();
 }
 
 AzioniBase BaseCalc::riduciAlCentro(double N, double Mx, double My, double Tx, double Ty) const

@@ -32,8 +32,6 @@ public:
 
     // Marks the job modified.
     virtual void segnaModificato() {}
-    // Repaints the footing sketch after a calculation changed the dimensions.
-    virtual void ridisegnaSchizzo() {}
     // The design code of the job (codiceNormativa of DatiVari).
     virtual int getNormativa() const { return 2; }
     // Writes the configuration file; false when it cannot be written.
