@@ -1,0 +1,73 @@
+#include "drawing/fdc_ogl.h"
+
+#include <cmath>
+#include <numbers>
+
+uint16_t FDCOGL::motivoTratteggio(uint8_t tipo)
+{
+    switch (tipo) {
+    case 1: return 0x00FF;
+    case 2: return 0x0101;
+    case 3: return 0x1C47;
+    default: return 0;
+    }
+}
+
+void FDCOGL::setColore(TColor colore)
+{
+    colore_ = colore;
+    emettiColore(colore);
+}
+
+void FDCOGL::setStileLinea(uint8_t tipo, int larghezza)
+{
+    tipoLinea_ = tipo;
+    larghezza_ = larghezza;
+    // Types past dash-dot keep the stipple as it was.
+    if (tipo <= 3)
+        motivo_ = motivoTratteggio(tipo);
+    emettiStile(larghezza, motivo_);
+}
+
+void FDCOGL::linea(double x1, double y1, double z1, double x2, double y2, double z2)
+{
+    emettiStriscia({{x1, y1, z1}, {x2, y2, z2}});
+}
+
+void FDCOGL::cerchio(double cx, double cy, double cz, double raggio)
+{
+    std::vector<VerticeOGL> v;
+    for (int gradi = 0; gradi <= 360; gradi += 10) {
+        double a = gradi * std::numbers::pi / 180.0;
+        v.push_back({cx + raggio * std::cos(a), cy + raggio * std::sin(a), cz});
+    }
+    emettiStriscia(v);
+}
+
+void FDCOGL::arco(double cx, double cy, double inizio, double fine, double raggio)
+{
+    const double giro = 2 * std::numbers::pi;
+    if (inizio < -0.0001)
+        inizio += giro;
+    if (fine < -0.0001)
+        fine += giro;
+    if (inizio <= fine) {
+        pezzoArco(cx, cy, inizio, fine, raggio);
+        return;
+    }
+    pezzoArco(cx, cy, inizio, giro, raggio);
+    pezzoArco(cx, cy, 0, fine, raggio);
+}
+
+void FDCOGL::pezzoArco(double cx, double cy, double da, double a, double raggio)
+{
+    int n = static_cast<int>(std::fabs(a - da) * 180.0 / std::numbers::pi / 2.0);
+    if (n == 0)
+        n = 2;
+    std::vector<VerticeOGL> v;
+    for (int i = 0; i <= n; ++i) {
+        double t = da + (a - da) * i / n;
+        v.push_back({cx + raggio * std::cos(t), cy + raggio * std::sin(t), 0});
+    }
+    emettiStriscia(v);
+}
