@@ -100,9 +100,9 @@ bool testoMancante(int numero, const char* sezione)
     return true;
 }
 
-const char* caricaTestoStatico(int numero)
+// Each static loader keeps its text in a buffer of its own, so two texts can be held at once.
+static const char* caricaInBuffer(std::string& buffer, int numero)
 {
-    static std::string buffer;
     buffer = testoGrezzo(numero);
     if (buffer.empty()) {
         testoMancante(numero, nullptr);
@@ -111,15 +111,16 @@ const char* caricaTestoStatico(int numero)
     return buffer.c_str();
 }
 
+const char* caricaTestoStatico(int numero)
+{
+    static std::string buffer;
+    return caricaInBuffer(buffer, numero);
+}
+
 const char* caricaTestoStatico2(int numero)
 {
     static std::string buffer;
-    buffer = testoGrezzo(numero);
-    if (buffer.empty()) {
-        testoMancante(numero, nullptr);
-        buffer = "Not Assigned";
-    }
-    return buffer.c_str();
+    return caricaInBuffer(buffer, numero);
 }
 
 int erroreTesto(const std::string& testo)
