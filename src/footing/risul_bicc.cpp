@@ -1,8 +1,9 @@
 #include "footing/risul_bicc.h"
 
 #include "footing/immagine_record.h"
+#include "platform/file_immagine.h"
+
 #include <algorithm>
-#include "platform/scrittura_sicura.h"
 
 namespace {
 constexpr long fineMarcatore = 1944;
@@ -57,23 +58,17 @@ std::string RisulBicc::nomeFile(const std::string& dirLavoro)
 
 bool RisulBicc::scriviFile(const std::string& percorso) const
 {
-    const std::vector<uint8_t> b = immagine();
-    return scriviFileSicuro(percorso, [&](FileBin& f) {
-        f.scriviByte(b.data(), b.size());
-        return true;
-    });
+    return scriviFileImmagine(percorso, immagine());
 }
 
 bool RisulBicc::leggiFile(const std::string& percorso)
 {
     marcatore = 0;
-    FileBin f;
-    if (!f.apri(percorso, "rb"))
-        return false;
     std::vector<uint8_t> b(dimensione, 0);
-    f.leggiByte(b.data(), b.size());
-    const long letti = f.posizione();
-    caricaImmagine(b.data(), letti > 0 ? static_cast<size_t>(letti) : 0);
+    const long letti = leggiFileImmagine(percorso, b);
+    if (letti < 0)
+        return false;
+    caricaImmagine(b.data(), static_cast<size_t>(letti));
     // Half a marker could still spell 1234: the marker counts only when read whole.
     if (letti < fineMarcatore)
         marcatore = 0;

@@ -1,8 +1,9 @@
 #include "footing/risul_quz.h"
 
 #include "footing/immagine_record.h"
+#include "platform/file_immagine.h"
+
 #include <algorithm>
-#include "platform/scrittura_sicura.h"
 
 const char* const nomeRisultCarLim = "risultCarLimNCmb";
 const char* const nomeRisultSigPunz = "risultatiSigPunzNCmb";
@@ -191,22 +192,16 @@ std::string RisulQuz::nomeFile(const std::string& dirLavoro)
 
 bool RisulQuz::scriviFile(const std::string& percorso) const
 {
-    const std::vector<uint8_t> b = immagine();
-    return scriviFileSicuro(percorso, [&](FileBin& f) {
-        f.scriviByte(b.data(), b.size());
-        return true;
-    });
+    return scriviFileImmagine(percorso, immagine());
 }
 
 bool RisulQuz::leggiFile(const std::string& percorso)
 {
-    FileBin f;
-    if (!f.apri(percorso, "rb"))
-        return false;
     std::vector<uint8_t> b(dimensione, 0);
-    f.leggiByte(b.data(), b.size());
-    const long letti = f.posizione();
-    caricaImmagine(b.data(), letti > 0 ? static_cast<size_t>(letti) : 0);
+    const long letti = leggiFileImmagine(percorso, b);
+    if (letti < 0)
+        return false;
+    caricaImmagine(b.data(), static_cast<size_t>(letti));
     return true;
 }
 
