@@ -3,12 +3,14 @@
 #include "section_engine/calc_ta.h"
 
 #include "foundation/globali.h"
+#include "foundation/proprietario.h"
 #include "platform/interfaccia_utente.h"
 #include "sezione_prova.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <numbers>
@@ -146,6 +148,93 @@ TEST(ProgettoTa, StrisciaDiPlintoComeLaSezioneFessurata)
     EXPECT_LT((a.sotto - richiesta) / richiesta, 0.02);
     EXPECT_EQ(s.risul.esitoPressoflessione, 1);
     metodoCalcolo = 1;
+}
+
+// A table of many combinations: a column runs first on the six extremes of N, Mx and My
+// and then on all of them, a footing section on all of them at once; the table the
+// caller gave comes back unchanged.
+TEST(ProgettoSl, InviluppoDelleCombinazioni)
+{
+    for (auto [tipo, n] : {std::pair{0, 12}, {6, 11}, {0, 10}}) {
+        SCOPED_TRACE(testing::Message() << "kind " << tipo << ", " << n << " combinations");
+        SezioneProva s;
+        s.rettangolo(40, 40);
+        s.materialeNtc2008();
+        s.opz.tipoElemento = tipo;
+        for (int i = 0; i < n; ++i)
+            s.combinazione(-50000 - 10000 * i, 1e5 * (i % 4) - 1.5e5, 4e4 * (i % 3), 0, 0);
+        auto c = creaSl(s);
+        const DatiSoll prima = s.soll;
+        EXPECT_EQ(c->progetta(), 1);
+        EXPECT_EQ(s.soll.numComb, n);
+        EXPECT_EQ(s.soll.confronta(prima), 1);
+        EXPECT_EQ(s.risul.finale01, n);   // the last verification saw the whole table
+        EXPECT_GE(s.risul.coefficienteSicurezza, 1.0);
+    }
+}
+
+TEST(ProgettoSl, SenzaAzioniRestaIlLayoutIniziale)
+{
+    SezioneProva s;
+    striscia(s, 100, 60);
+    s.materialeNtc2008();
+    s.combinazione(0, 0.0005, 0);
+    auto c = creaSl(s);
+    EXPECT_EQ(c->progetta(), 1);
+    EXPECT_EQ(s.nFerri, 4);
+    EXPECT_EQ(s.risul.esitoPressoflessione, 1);
+}
+
+// Values 5, 9, 7, 5 at the vertices of a triangle: the largest is vertex 1 and its larger
+// neighbour vertex 2, so side 2; the smallest is vertex 0, and 9 >= 7 gives side 3.
+TEST(ProgettoSl, LatoDelVerticeEstremo)
+{
+    SezioneProva s;
+    s.poligono({{0, 0}, {0, 50}, {40, 0}});
+    s.materialeNtc2008();
+    auto c = creaSl(s);
+    s.risul.valVertici.assign({5, 9, 7, 5});
+    EXPECT_EQ(c->latoVerticeMax(), 2);
+    EXPECT_EQ(c->latoVerticeMin(), 3);
+}
+
+// A strip too small for its moment fills four layers of its largest bars: the design
+// ends with the message and a failure, it never loops for ever.
+TEST(ProgettoSl, SezioneTroppoPiccola)
+{
+    RegistratoreUtente ui;
+    SezioneProva s;
+    striscia(s, 40, 30);
+    s.materialeNtc2008();
+    s.combinazione(0, -60e5, 0);
+    auto c = creaSl(s);
+    EXPECT_LE(c->progetta(), 0);
+    ASSERT_GE(ui.contaBox(), 1);
+    EXPECT_NE(ui.ultimo()->testo.find("Troppe barre"), std::string::npos);
+}
+
+// Shear that crushes the struts is cured by a larger section, not by bars: the design
+// says so with -1 and the marker in the job's work folder.
+TEST(ProgettoSl, SegnaleDiRidimensionamento)
+{
+    RegistratoreUtente ui;
+    namespace fs = std::filesystem;
+    fs::path cartella = fs::path(testing::TempDir()) / "lavoro_ridimens";
+    fs::remove_all(cartella);
+    fs::create_directories(cartella);
+    Proprietario lavoro;
+    lavoro.dirDatiLavoro = cartella.string() + "/";
+    SezioneProva s;
+    striscia(s, 100, 60);
+    s.materialeNtc2008();
+    s.combinazione(0, -10e5, 0, 0, 400000);
+    auto c = std::make_unique<CalcSl>(&lavoro, &s.risul, &s.nFerri, s.aree.data(),
+                                      s.pFerri.data(), &s.mat, &s.forma, &s.soll, nullptr,
+                                      nullptr, nullptr, OpzioniCalcSl{}, s.opz);
+    EXPECT_EQ(c->progetta(), -1);
+    EXPECT_LE(s.risul.esitoTaglio, -2);
+    EXPECT_TRUE(fs::exists(cartella / "ridimens.ver"));
+    EXPECT_FALSE(fs::exists("ridimens.ver"));
 }
 
 } // namespace
