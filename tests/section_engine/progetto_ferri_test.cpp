@@ -179,4 +179,34 @@ TEST(ProgettoFerri, InterassePerimetrale)
     EXPECT_EQ(d.angoloAsseNeutro(0, 1, 1), 0);
 }
 
+// An outline of 110 sides (more than the 100 an older layout held) with a bar at every
+// corner; asked for twelve bars a side it would need 1320, beyond the caller's 1000
+// slots: the assembly refuses with the message and writes nothing past them.
+TEST(ProgettoFerri, ContornoDiCentodieciLati)
+{
+    RegistratoreUtente ui;
+    SezioneProva s;
+    s.forma.tipoSezione = sezGenerica;
+    s.forma.nVertici = 0;
+    for (int i = 0; i <= 110; ++i) {
+        double a = -2 * std::numbers::pi * (i % 110) / 110;
+        s.forma.aggiungiVertice(800 * std::cos(a), 800 * std::sin(a));
+    }
+    s.forma.nLati = 110;
+    s.opz.tipoElemento = 6;
+    CalcComm c = crea(s);
+    ASSERT_EQ(c.nLati, 110);
+    c.calcAreeMinime();
+    ASSERT_EQ(c.layoutIniziale(), 1);
+    EXPECT_EQ(s.nFerri, 110);
+    for (int l = 1; l <= 110; ++l) {
+        c.areaMinLato[l - 1] = 12 * areaBarra(10);
+        ASSERT_EQ(c.posizionaFerriLato(l), 1);
+    }
+    EXPECT_EQ(c.assFerri(), 0);
+    EXPECT_EQ(s.nFerri, 110);
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_NE(ui.ultimo()->testo.find("1210"), std::string::npos);
+}
+
 } // namespace

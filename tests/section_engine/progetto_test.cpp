@@ -237,4 +237,19 @@ TEST(ProgettoSl, SegnaleDiRidimensionamento)
     EXPECT_FALSE(fs::exists("ridimens.ver"));
 }
 
+// The foreign codes rewrite derived material values and a zero allowable steel stress
+// becomes 1000: in the engines' own copies, never in the caller's material.
+TEST(ProgettoSl, MaterialeDelChiamanteIntatto)
+{
+    SezioneProva s;
+    striscia(s, 100, 60);
+    s.materialeNtc2008();
+    s.opz.codiceNormativa = s.opz.codiceCalcolo = 108;
+    const double fyk = s.mat.fyk, fcm = s.mat.fcm;
+    auto c = creaSl(s);
+    EXPECT_EQ(c->materiale->fyk, s.mat.fyd);
+    EXPECT_EQ(s.mat.fyk, fyk);
+    EXPECT_EQ(s.mat.fcm, fcm);
+}
+
 } // namespace
