@@ -55,7 +55,7 @@ void CalcComm::calcAreeMinime()
     for (int j = 0; !circolare() && j < nLati; ++j)
         conSpigoli = conSpigoli || ferroSpigolo[j];
     double vMax = 0;
-    if (opz.codiceNormativa <= 70 && soll) {
+    if (opz.codiceNormativa <= 70 && soll && fy > 0) {
         vMax = -1000000.0;
         for (int i = 0; i < soll->numComb; ++i)
             vMax = std::max(vMax, std::hypot(soll->Tx[i], soll->Ty[i]));

@@ -89,6 +89,39 @@ TEST(LayoutStaffe, SezioneATSenzaFerriAgliSpigoliRientranti)
     vicino(c.ferriStaffeLato[0][1], -10.5, -25.5 + 51);
 }
 
+// Inverted T with lower wings (variant 7): rib 40 x 80, wings 30 long, 20 thick at their
+// ends and rising 10 toward the rib. Bar line at 4.5 cm inside; Hr = 80 - 8 - 1 = 71.
+TEST(LayoutStaffe, TRovesciaConAliBasse)
+{
+    SezioneProva s;
+    s.forma.tipoSezione = sezTRovescia;
+    s.forma.base = 40;
+    s.forma.altezza = 80;
+    s.forma.spessoreSup = 20;
+    s.forma.baseSup = s.forma.baseInf = 30;
+    s.forma.spessoreInf = 10;
+    s.forma.costruisciTRovescia();
+    ASSERT_EQ(s.forma.sottotipo, 7);
+    s.opz.nBracciX = s.opz.nBracciY = 2;
+    s.opz.dimMinBracci = 30;
+    CalcComm c = crea(s);
+    EXPECT_EQ(c.ferroSpigolo[2], 0);
+    EXPECT_EQ(c.ferroSpigolo[5], 0);
+    // top of the rib: two points between (-15.5, 35.5) and (15.5, 35.5)
+    ASSERT_EQ(c.bracciLato[3], 2);
+    vicino(c.ferriStaffeLato[3][0], -15.5 + 31.0 / 3, 35.5);
+    // left rib face: the wing's level (80 - 20 - 10 below the top bar), then Hr / 3 steps
+    ASSERT_EQ(c.bracciLato[2], 3);
+    vicino(c.ferriStaffeLato[2][0], -15.5, 35.5 - 50);
+    vicino(c.ferriStaffeLato[2][1], -15.5, 35.5 - 71.0 / 3);
+    vicino(c.ferriStaffeLato[2][2], -15.5, 35.5 - 142.0 / 3);
+    // bottom: two points under the rib, then the rib's two corners on the bottom bar line
+    ASSERT_EQ(c.bracciLato[7], 4);
+    vicino(c.ferriStaffeLato[7][0], -15.5 + 31.0 / 3, -35.5);
+    vicino(c.ferriStaffeLato[7][2], -15.5, -35.5);
+    vicino(c.ferriStaffeLato[7][3], 15.5, -35.5);
+}
+
 // 30 x 50 with cover 3 and two ties across x: the outline moved in by 4 cm has its top
 // side from (-11, 21) to (11, 21), and the ties divide it in three.
 TEST(LayoutStaffe, SpilliSulLatoSuperiore)
