@@ -152,6 +152,51 @@ int CalcComm::posizionaFerriLato(int s)
     return 1;
 }
 
+namespace {
+// The layers of one side between the bar-line corners S and E: `dentro` points into the
+// section, `passo1` is the step of the first layer.
+struct StratiLato {
+    std::vector<Punto2D>& pos;
+    const double* dia;
+    int n;
+    double g1, g2, L;
+    Punto2D S, E, dentro, passo1;
+
+    // the last entry (1-based) of a layer starting after entry `da` that still fits
+    int ultimoCheSta(int da) const
+    {
+        for (int k = n; k > da; --k)
+            if (CalcComm::lunghezzaOccupata(dia, da + 1, k, g1) <= L)
+                return k;
+        return da + 1;
+    }
+    // places the layer after entry `da`, `numero` layers in from the first; its last entry
+    int strato(int da, int numero)
+    {
+        int a = ultimoCheSta(da);
+        Punto2D o = dentro * (numero * (dia[a - 1] + g2));
+        if (a - da == 1) {
+            pos[da] = (S + E) * 0.5 + o;
+            return a;
+        }
+        pos[da] = S + o;
+        pos[da + 1] = E + o;
+        int c = 1;
+        for (int j = da + 2, alterno = 0; j < a; ++j, ++alterno) {
+            if (g2 >= 2) {
+                pos[j] = S + o + (E - S) * (double(j - da - 1) / (a - da - 1));
+            } else if (alterno % 2 == 0) {
+                pos[j] = S + o + passo1 * c;   // from the two ends in turn
+            } else {
+                pos[j] = E + o - passo1 * c;
+                ++c;
+            }
+        }
+        return a;
+    }
+};
+}
+
 int CalcComm::posizionaFerriSuLato(int s, double* dia, int* n, double g1, double g2)
 {
     const Punto2D P = puntiVertici[s - 1], Q = puntiVertici[s];
@@ -183,70 +228,36 @@ int CalcComm::posizionaFerriSuLato(int s, double* dia, int* n, double g1, double
     pos[1] = E;
     int esito = 1;
     if (*n >= 3) {
-        const double L = lunghezza(S, E);
-        auto ultimoCheSta = [&](int da) {
-            for (int k = *n; k > da; --k)
-                if (lunghezzaOccupata(dia, da + 1, k, g1) <= L)
-                    return k;
-            return da + 1;
-        };
+        StratiLato st{pos, dia, *n, g1, g2, lunghezza(S, E)};
         int k1 = 2;
         for (int k = *n; k >= 2; --k)
-            if (lunghezzaOccupata(dia, 1, k, g1) <= L) {
+            if (lunghezzaOccupata(dia, 1, k, g1) <= st.L) {
                 k1 = k;
                 break;
             }
         angoli(dia[k1 - 1], dia[k1 - 1], &S, &E);
-        const bool conSpigolo = dia[0] > senzaBarra || dia[1] > senzaBarra;
-        if (conSpigolo || k1 < 4) {
+        if (dia[0] > senzaBarra || dia[1] > senzaBarra || k1 < 4) {
             for (int j = 2; j < k1; ++j)
                 pos[j] = S + (E - S) * (double(j - 1) / (k1 - 1));
-        } else {
+        } else {   // no corner bars: the first two bars take the corners' places
             pos[2] = S;
             pos[3] = E;
             for (int j = 4; j < k1; ++j)
                 pos[j] = S + (E - S) * (double(j - 3) / (k1 - 3));
         }
-        const Punto2D dentro = {std::cos(theta - pi / 2), std::sin(theta - pi / 2)};
-        const Punto2D passo1 = (E - S) * (1.0 / std::max(k1 - 1, 1));
-        // one more layer from entry `da` on, at `strato` layers from the first
-        auto strato = [&](int da, int numStrato) {
-            int a = ultimoCheSta(da);
-            Punto2D o = dentro * (numStrato * (dia[a - 1] + g2));
-            int quanti = a - da;
-            if (quanti == 1) {
-                pos[da] = (S + E) * 0.5 + o;
-            } else {
-                pos[da] = S + o;
-                pos[da + 1] = E + o;
-                int c = 1;
-                for (int j = da + 2, alterno = 0; j < a; ++j, ++alterno) {
-                    if (g2 >= 2) {
-                        pos[j] = S + o + (E - S) * (double(j - da - 1) / (a - da - 1));
-                    } else if (alterno % 2 == 0) {
-                        pos[j] = S + o + passo1 * c;
-                    } else {
-                        pos[j] = E + o - passo1 * c;
-                        ++c;
-                    }
-                }
+        st.S = S;
+        st.E = E;
+        st.dentro = {std::cos(theta - pi / 2), std::sin(theta - pi / 2)};
+        st.passo1 = (E - S) * (1.0 / std::max(k1 - 1, 1));
+        int fine = k1;
+        for (int strato = 1; strato <= 3 && fine < *n; ++strato) {
+            esito = strato == 1 ? 2 : 3;
+            int prossimo = st.strato(fine, strato);
+            if (strato == 3 && prossimo < *n) {
+                *n = fine;   // four layers cannot take them
+                esito = 5;
             }
-            return a;
-        };
-        if (k1 < *n) {
-            esito = 2;
-            int k2 = strato(k1, 1);
-            if (k2 < *n) {
-                esito = 3;
-                int k3 = strato(k2, 2);
-                if (k3 < *n) {
-                    int k4 = strato(k3, 3);
-                    if (k4 < *n) {
-                        *n = k3;
-                        esito = 5;
-                    }
-                }
-            }
+            fine = prossimo;
         }
     }
     pos[*n].x = fineLista;
