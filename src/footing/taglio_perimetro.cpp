@@ -128,7 +128,7 @@ void infittisciPoligonale(double passo, const Punti& p, Punti& fitto)
 bool puntiInterniBase(const Punti& p, const Punti& base, std::vector<uint8_t>& interni)
 {
     interni.assign(p.n() + 1, 0);
-    bool tutti = true;
+    bool tutti = p.n() > 0;
     for (int i = 0; i < p.n(); ++i) {
         interni[i] = static_cast<uint8_t>(
             puntoInternoPoligono(p.x[i], p.y[i], base.x.data(), base.y.data(), base.n(), 0.1));

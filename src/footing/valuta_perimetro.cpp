@@ -40,7 +40,7 @@ void campiona(const DatiPerimPunz& b, int perSegmento, int perArco, bool infitti
         infittisciPoligonale(5, g.interno, fitto);
         g.interno = fitto;
     }
-    g.tuttiInterni = puntiInterniBase(g.interno, b.base, g.interni) && g.interno.n() > 0;
+    g.tuttiInterni = puntiInterniBase(g.interno, b.base, g.interni);
 }
 
 // The cheap division serves a rectangle or a circle wholly inside the base, whose lengths
