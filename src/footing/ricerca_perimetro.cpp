@@ -10,15 +10,16 @@ namespace {
 constexpr double puntoFallito = 1000.123;
 constexpr int passateScansione = 100;
 
-// One pass of ten points a/d = lo + j (hi - lo)/10; the interval narrows round the point
-// where the ratio crosses 1 in the wanted sense. Returns 1 found, 0 failed evaluation,
-// -1 go on.
+// One pass over a/d = lo + j (hi - lo)/10; the interval narrows round the point where the
+// ratio crosses 1 in the wanted sense. hi itself is among the points: after a narrowing
+// the crossing lies between lo and hi, and a crossing in the last tenth would otherwise
+// never be seen. Returns 1 found, 0 failed evaluation, -1 go on.
 template <class Trovato, class Attraversa>
 int passataScansione(DatiPerimPunz& b, double& lo, double& hi, Trovato trovato,
                      Attraversa attraversa)
 {
     double passo = (hi - lo) / 10, precedente = 0, xPrec = lo;
-    for (int j = 0; j < 10; ++j) {
+    for (int j = 0; j <= 10; ++j) {
         double x = lo + j * passo;
         double r = rapportoPerimetro(x, b);
         if (r == sentinellaPerimetro)
@@ -40,9 +41,14 @@ template <class Trovato, class Attraversa>
 int scansione(DatiPerimPunz& b, double lo, double hi, Trovato trovato, Attraversa attraversa)
 {
     for (int i = 0; i < passateScansione; ++i) {
+        double loPrima = lo, hiPrima = hi;
         int esito = passataScansione(b, lo, hi, trovato, attraversa);
         if (esito >= 0)
             return esito;
+        // A pass that did not narrow the interval would be repeated point for point by
+        // every later one: the search has already failed.
+        if (lo == loPrima && hi == hiPrima)
+            return 0;
     }
     return 0;
 }
