@@ -44,7 +44,7 @@ enum PosizionePilastro : int32_t {
     pilastroDueBordiOpposti = 3, pilastroTreBordi = 4, pilastroTuttiBordi = 5,
 };
 
-// The outline of the column section, cm to mm; its vertex count.
+// The outer ring of the column section, cm to mm, clockwise; its point count.
 int contornoPilastro(const FormaSez& sezione, Punti& p);
 void dimensioniContorno(const Punti& p, double& larghezzaX, double& larghezzaY);
 void estensioneContorno(const Punti& p, double& xMax, double& xMin, double& yMax, double& yMin);

@@ -80,9 +80,10 @@ int posizionePilastro(const Punti& pilastro, const Punti& base, std::vector<uint
         if (j > 1 && bordi[j - 2] && !bordi[j - 1])
             codice = pilastroDueBordiOpposti, indiceBordo = j - 1;
     }
-    if (pilastro.n() == toccati + 2) {
+    auto libero = std::find(bordi.begin(), bordi.end(), 0);
+    if (pilastro.n() == toccati + 2 && libero != bordi.end()) {
         codice = pilastroTreBordi;
-        indiceBordo = static_cast<int>(std::find(bordi.begin(), bordi.end(), 0) - bordi.begin());
+        indiceBordo = static_cast<int>(libero - bordi.begin());
     }
     if (toccati > 0 && toccati >= pilastro.n())
         codice = pilastroTuttiBordi;

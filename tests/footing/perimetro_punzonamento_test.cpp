@@ -2,6 +2,8 @@
 #include "platform/interfaccia_utente.h"
 #include "sections/forma_sez.h"
 
+#include "punti_prova.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,32 +12,6 @@
 
 namespace {
 constexpr double pi = std::numbers::pi;
-
-// Closed clockwise rectangle (mm) with its centre at (xc, yc).
-Punti rettangolo(double bx, double by, double xc = 0, double yc = 0)
-{
-    Punti p;
-    p.aggiungi(xc - bx / 2, yc - by / 2);
-    p.aggiungi(xc - bx / 2, yc + by / 2);
-    p.aggiungi(xc + bx / 2, yc + by / 2);
-    p.aggiungi(xc + bx / 2, yc - by / 2);
-    p.chiudi();
-    return p;
-}
-
-// Closed clockwise base starting from its top-left corner, as the check builds it: edge 0
-// top, 1 right, 2 bottom, 3 left.
-Punti base(double lato)
-{
-    double h = lato / 2;
-    Punti p;
-    p.aggiungi(-h, h);
-    p.aggiungi(h, h);
-    p.aggiungi(h, -h);
-    p.aggiungi(-h, -h);
-    p.chiudi();
-    return p;
-}
 
 // Length of the sampled perimeter inside the base, with the refined division.
 double lunghezzaCampionata(const ContornoRaccordato& c, const Punti& b)
@@ -91,6 +67,32 @@ TEST(PerimetroPunz, LShapedColumnDropsTheNotch)
     EXPECT_NEAR(c.lunghezza, 1600 + 400 * std::sqrt(2.0) + 200 * pi, 1e-6);
     // u0 keeps the notch: the column outline itself.
     EXPECT_NEAR(contornoControllo(true, l, 0).lunghezza, 2400, 1e-9);
+}
+
+TEST(PerimetroPunz, ColumnOutlineIsItsOuterRingClockwise)
+{
+    // A hollow 40 x 60 cm section goes on round its hole; the perimeter follows only the
+    // outer ring, 2000 mm long.
+    FormaSez cava;
+    cava.tipoSezione = sezRettangolareCava;
+    cava.base = 40;
+    cava.altezza = 60;
+    cava.spessoreSup = cava.spessoreInf = 8;
+    ASSERT_TRUE(cava.costruisciContorno());
+    ASSERT_GT(cava.nVertici, 5);
+    Punti p;
+    EXPECT_EQ(contornoPilastro(cava, p), 5);
+    EXPECT_NEAR(contornoControllo(false, p, 100).lunghezza, 2000 + 200 * pi, 1e-9);
+    // The same rectangle entered anticlockwise is turned round: no vertex is re-entrant.
+    FormaSez antiorario;
+    antiorario.tipoSezione = sezGenerica;
+    antiorario.nVertici = 0;
+    for (auto [x, y] : {std::pair{-20, -30}, {20, -30}, {20, 30}, {-20, 30}, {-20, -30}})
+        antiorario.aggiungiVertice(x, y);
+    EXPECT_EQ(contornoPilastro(antiorario, p), 5);
+    ContornoRaccordato c = contornoControllo(false, p, 100);
+    EXPECT_EQ(c.nElementi(), 4);
+    EXPECT_NEAR(c.lunghezza, 2000 + 200 * pi, 1e-9);
 }
 
 TEST(PerimetroPunz, CircularColumn)

@@ -9,6 +9,7 @@
 #include "sections/forma_sez.h"
 
 #include "common/fixtures.h"
+#include "punti_prova.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,28 @@ TEST(Punzonamento, WorkedFootingByControlPerimeters)
     EXPECT_NEAR(p.comb.punzU0.vEdTens, 1.07858, 1e-5);
     EXPECT_NEAR(p.risul.vRdMaxPunz, 2.83333, 1e-5);
     EXPECT_EQ(p.risul.spessoreInsuffPunz, 0);
+}
+
+TEST(Punzonamento, WorkedFootingAtTheBasicControlPerimeter)
+{
+    // The footing above at a = 2d = 888 (EN 1992-1-1 6.4.2(1)):
+    //   u1 = 1600 + 4 pi d = 7179.47 mm; A = 160,000 + 1600 x 888 + pi 888² = 4,058,085 mm²
+    //   VEd,red = 784,800 - 4,058,085 x 0.116095 = 313,678 N
+    //   vEd = 313,678 / (7179.47 x 444) = 0.098403 MPa
+    //   vRd,c = max(0.32683, vmin 0.37806) x 2d/a = 0.37806 MPa: ratio 0.26028.
+    DatiPerimPunz b = blocco(400, 2600);
+    b.d = 444;
+    b.vEd = 784800;
+    b.pressioneMedia = 784800 / (2600.0 * 2600);
+    b.rhoL = 2000 / (2600.0 * 444);
+    ASSERT_EQ(valutaPerimetro(888, b), 1);
+    const RisulPunz& r = b.perimetro;
+    EXPECT_NEAR(r.u, 7179.47, 0.01);
+    EXPECT_NEAR(r.vEdRid, 313678, 1);
+    EXPECT_NEAR(r.vEdTens, 0.098403, 0.098403 * 0.01);
+    EXPECT_NEAR(r.vMin, 0.37806, 0.37806 * 0.01);
+    EXPECT_NEAR(r.resistenza, 0.37806, 0.37806 * 0.01);
+    EXPECT_NEAR(r.rapporto, 0.26028, 0.26028 * 0.01);
 }
 
 TEST(Punzonamento, ThinSlabAlongTheColumnFails)

@@ -1,6 +1,8 @@
 #include "footing/valuta_perimetro.h"
 #include "sections/forma_sez.h"
 
+#include "punti_prova.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,50 +11,7 @@
 
 namespace {
 constexpr double pi = std::numbers::pi;
-
-Punti rettangolo(double bx, double by, double xc = 0, double yc = 0)
-{
-    Punti p;
-    p.aggiungi(xc - bx / 2, yc - by / 2);
-    p.aggiungi(xc - bx / 2, yc + by / 2);
-    p.aggiungi(xc + bx / 2, yc + by / 2);
-    p.aggiungi(xc + bx / 2, yc - by / 2);
-    p.chiudi();
-    return p;
 }
-
-Punti base(double lato)
-{
-    double h = lato / 2;
-    Punti p;
-    p.aggiungi(-h, h);
-    p.aggiungi(h, h);
-    p.aggiungi(h, -h);
-    p.aggiungi(-h, -h);
-    p.chiudi();
-    return p;
-}
-
-// Column c x c at (xc, yc) on a square base, d = 400, C25/30, rho_l 0.005, VEd 1000 kN
-// spread over the base.
-DatiPerimPunz blocco(double c, double lato, double xc = 0, double yc = 0)
-{
-    DatiPerimPunz b;
-    b.tipoPilastro = sezRettangolare;
-    b.pilastro = rettangolo(c, c, xc, yc);
-    dimensioniContorno(b.pilastro, b.cx, b.cy);
-    b.base = base(lato);
-    b.posizione = posizionePilastro(b.pilastro, b.base, b.bordiToccati, b.indiceBordo);
-    b.d = 400;
-    b.fck = 25;
-    b.gammaC = 1.5;
-    b.rhoL = 0.005;
-    b.vEd = 1e6;
-    b.pressioneMedia = b.vEd / (lato * lato);
-    b.perimetro.azzera();
-    return b;
-}
-} // namespace
 
 TEST(ValutaPerimetro, InnerSquareColumnAtTwiceD)
 {
@@ -176,6 +135,31 @@ TEST(ValutaPerimetro, PerimeterLeavingTheBaseCountsItsInsidePart)
     EXPECT_GT(r.vEdTens, 0);
     EXPECT_TRUE(std::isfinite(r.rapporto));
     EXPECT_GT(r.rapporto, 0);
+}
+
+TEST(ValutaPerimetro, DegenerateBetaIsAFailureNotAFreePass)
+{
+    // An edge perimeter with u* = 0 under an inward moment (u/u* has no value), and one
+    // with no part inside the base under an outward moment (W = 0, which would leave
+    // beta at 0 and vEd at 0).
+    DatiPerimPunz b = blocco(400, 3000, 0, -1300);
+    b.perimetro.u = 1000;
+    b.perimetro.uRidotto = 0;
+    b.perimetro.vEdRid = 5e5;
+    ContornoRaccordato c;
+    Punti vuoto;
+    std::vector<uint8_t> flag;
+    PerimetroW w{&c, &vuoto, &flag, sezRettangolare, 0, 800, pilastroBordo, false};
+    b.mEdY = -1e7;
+    EXPECT_EQ(calcBetaPunz(b, w), 0);
+    b.mEdY = 1e7;
+    EXPECT_EQ(calcBetaPunz(b, w), 0);
+    b.mEdY = 0;
+    b.mEdX = 1e7;
+    EXPECT_EQ(calcBetaPunz(b, w), 0);
+    b.mEdX = 0;   // no moments: beta 1
+    ASSERT_EQ(calcBetaPunz(b, w), 1);
+    EXPECT_EQ(b.perimetro.beta, 1);
 }
 
 TEST(ValutaPerimetro, AlongTheColumnNoResistanceIsComputed)
