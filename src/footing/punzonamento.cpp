@@ -1,5 +1,5 @@
 // Detailed punching check of one combination by control perimeters (EN 1992-1-1 6.4 as
-// NTC 2018 4.1.2.3.5.4 takes it): critical perimeter, perimeter along the column, u_out
+// NTC 2018 takes it): critical perimeter, perimeter along the column, u_out
 // and the rows of 45-degree bent punching bars. mm, N, MPa, N·mm.
 #include "footing/base_calc.h"
 

@@ -241,3 +241,28 @@ TEST(RicercaPerimetro, CriticalPerimeterAndTheStartOfReinforcement)
     EXPECT_EQ(b.perimetro.aSuD, critico);
     EXPECT_NEAR(b.perimetro.rapporto, rapporto, 1e-12);
 }
+
+TEST(RicercaPerimetro, UoutIsFoundWheneverTheRatioCrossesOne)
+{
+    // An edge column measured on its cut perimeter (a shape without formulas), loads for
+    // which vEd/vRd,c falls through 1 between a/d 0.5 and 5: the scan must end just past
+    // the crossing wherever it lies, also in the last tenth of an interval.
+    int cercati = 0;
+    for (double vEd = 1.1e6; vEd <= 1.55e6; vEd += 5e4) {
+        SCOPED_TRACE(vEd);
+        DatiPerimPunz b = blocco(400, 2000, 0, -800);
+        b.tipoPilastro = sezGenerica;
+        b.d = 300;
+        b.vEd = vEd;
+        b.pressioneMedia = vEd / (2000.0 * 2000);
+        b.calcolaBeta = 0;
+        double lo = rapportoPerimetro(0.5, b), hi = rapportoPerimetro(5, b);
+        if (!(lo > 1 && hi < 1))
+            continue;
+        ++cercati;
+        ASSERT_EQ(cercaPerimetroUout(b, 0.5, 2000), 1);
+        EXPECT_LT(b.perimetro.rapporto, 1);
+        EXPECT_GT(b.perimetro.rapporto, 0.99);
+    }
+    EXPECT_GT(cercati, 5);
+}
