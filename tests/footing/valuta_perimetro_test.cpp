@@ -96,6 +96,29 @@ TEST(ValutaPerimetro, EdgeColumnWithInwardMomentTakesUOverUStar)
     EXPECT_NEAR(b.perimetro.beta, 1.120727, 1e-6);
 }
 
+TEST(ValutaPerimetro, CutPerimeterMeasuredAgreesWithTheFormulas)
+{
+    // The same edge and corner columns taken as shapes without formulas: u and u* are
+    // measured on the perimeter cut by the base and by the base cut short; each end of a
+    // cut part loses less than one 5 mm step.
+    struct Caso {
+        const char* nome;
+        double xc, yc;
+    };
+    for (const Caso& c : {Caso{"edge", 0, -1300}, Caso{"corner", -1300, -1300}}) {
+        SCOPED_TRACE(c.nome);
+        DatiPerimPunz r = blocco(400, 3000, c.xc, c.yc);
+        DatiPerimPunz g = r;
+        g.tipoPilastro = sezGenerica;
+        ASSERT_EQ(valutaPerimetro(500, r), 1);
+        ASSERT_EQ(valutaPerimetro(500, g), 1);
+        EXPECT_NEAR(g.perimetro.u, r.perimetro.u, 10.5);
+        EXPECT_LE(g.perimetro.u, r.perimetro.u);
+        EXPECT_NEAR(g.perimetro.uRidotto, r.perimetro.uRidotto, 10.5);
+        EXPECT_NEAR(g.perimetro.area, r.perimetro.area, 1);
+    }
+}
+
 TEST(ValutaPerimetro, GivenBetaBelowOneIsOne)
 {
     DatiPerimPunz b = blocco(400, 4000);
