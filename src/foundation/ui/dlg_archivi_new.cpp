@@ -204,7 +204,9 @@ void TDlgArchiviNew::FormShow()
     int larghezza = larghezzaIniziale, altezza = altezzaIniziale;
     int left = (schermo.larghezza - larghezza) / 2, top = (schermo.altezza - altezza) / 2;
     leggiPosizioneFinestraDefault(top, left, altezza, larghezza, gestore_.sezionePosizione);
-    setGeometry(left, top, larghezza, altezza);
+    // The place is the frame's, as it is saved; the size is the client's.
+    resize(larghezza, altezza);
+    move(left, top);
     aggiorna();
 }
 
@@ -219,6 +221,9 @@ void TDlgArchiviNew::reject()
 void TDlgArchiviNew::aggiorna()
 {
     gestore_.riempiGriglia(*AdvStringGrid1);
+    // The keyboard starts on the first data cell, without selecting it.
+    if (AdvStringGrid1->rowCount() > 1 && AdvStringGrid1->columnCount() > 1)
+        AdvStringGrid1->setCurrentCell(1, 1, QItemSelectionModel::NoUpdate);
     if (!selezione_ || gestore_.nomeScelto().empty())
         return;
     for (int r = 1; r < AdvStringGrid1->rowCount(); ++r)

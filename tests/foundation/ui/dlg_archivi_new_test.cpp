@@ -134,9 +134,11 @@ struct Browser : ::testing::Test {
 
 TEST_F(Browser, EmptyArchiveDeleteExportAndSaveAsDoNothingNewWorks)
 {
-    ElemEditabile::editor = [](ElemEditabile& e, int esistente, std::string& nome) {
+    std::vector<std::string> nomi = {"Primo", "Secondo"};
+    ElemEditabile::editor = [&](ElemEditabile& e, int esistente, std::string& nome) {
         EXPECT_EQ(esistente, 0);
-        nome = "Primo";
+        nome = nomi.at(0);
+        nomi.erase(nomi.begin());
         e.valore = 7;
         return 1;
     };
@@ -153,9 +155,10 @@ TEST_F(Browser, EmptyArchiveDeleteExportAndSaveAsDoNothingNewWorks)
         EXPECT_EQ(p.modifiche, 0);
         d.ButtonNew->click();
         EXPECT_EQ(d.AdvStringGrid1->cella(0, 1), "Primo");
+        d.ButtonMod->click();   // no row selected: a new element
     });
-    EXPECT_EQ(archivio.contenuto(), (Contenuto{{"Primo", 7}}));
-    EXPECT_EQ(p.modifiche, 1);
+    EXPECT_EQ(archivio.contenuto(), (Contenuto{{"Primo", 7}, {"Secondo", 7}}));
+    EXPECT_EQ(p.modifiche, 2);
     EXPECT_FALSE(esisteFile(fileScelto));
     EXPECT_FALSE(esisteFile(p.dirLibreria + "LibDefault.mtr"));
 }
