@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -191,6 +192,8 @@ void TDlgArchiviNew::collegaComandi()
     comando(ButtonApriArch, &TDlgArchiviNew::ButtonApriArchClick);
     comando(ButtonSalvaPredef, &TDlgArchiviNew::ButtonSalvaPredefClick);
     comando(ButtonHelp, &TDlgArchiviNew::ButtonHelpClick);
+    auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
+    connect(f1, &QShortcut::activated, this, &TDlgArchiviNew::ButtonHelpClick);
     collegaRisultato(ButtonChiudi, mrOk);
     collegaRisultato(ButtonCancel, mrCancel);
     collegaRisultato(ButtonIndietro, mrIndietro);

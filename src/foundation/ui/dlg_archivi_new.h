@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class ElemArcBaseNew;
 class ElemBase2;
@@ -117,4 +119,6 @@ private:
     bool modificato_ = false;
     int livello_;
     std::string fileBackup_;
+    // The renames carried into the job's data since the browser opened, old name first.
+    std::vector<std::pair<std::string, std::string>> rinomine_;
 };

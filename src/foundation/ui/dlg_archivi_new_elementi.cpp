@@ -76,8 +76,11 @@ void TDlgArchiviNew::ButtonDuplicaClick(bool rinomina)
     std::string nome = vecchio;
     if (!chiediNomeArchivio(this, gestore_, nome, rinomina ? sorgente : nullptr))
         return;
-    if (rinomina && !gestore_.controllaModifica(vecchio, true, nome))
-        return;
+    if (rinomina) {
+        if (!gestore_.controllaModifica(vecchio, true, nome))
+            return;
+        rinomine_.emplace_back(vecchio, nome);
+    }
     gestore_.impostaNomeScelto(nome);
     segnaModificato();
     ElemBase2* destinazione = gestore_.cercaNome(nome);

@@ -180,10 +180,15 @@ void TDlgArchiviNew::ButtonSalvaPredefClick()
     gestore_.scriviArchivioTipo(formatta("%s%s.%s", cartella, "LibDefault", gestore_.codiceTipo));
 }
 
+// The job's data take back the names the renames gave them, last rename first, so that
+// they name the elements of the archive as it was.
 void TDlgArchiviNew::ButtonAnnullaModificheClick()
 {
     if (!esiste(fileBackup_))
         return;
+    for (auto r = rinomine_.rbegin(); r != rinomine_.rend(); ++r)
+        gestore_.controllaModifica(r->second, true, r->first);
+    rinomine_.clear();
     gestore_.leggiArchivioTipo(fileBackup_);
     modificato_ = true;
     aggiorna();

@@ -52,11 +52,14 @@ public:
             g.impostaCella(1, r, std::to_string(static_cast<ElemProva*>(e)->valore));
         }
     }
-    bool controllaModifica(const std::string& nome, bool rinomina, const std::string&) override
+    bool controllaModifica(const std::string& nome, bool rinomina, const std::string& nuovo) override
     {
+        if (rinomina && nome == nomeDelLavoro)
+            nomeDelLavoro = nuovo;
         return rinomina || !usati.count(nome);
     }
     std::set<std::string> usati;
+    std::string nomeDelLavoro;   // the name the job's data use, which follows renames
 };
 
 struct Browser : ::testing::Test {
@@ -242,6 +245,24 @@ TEST_F(Browser, RenameCarriesTheDataAndMoveKeepsTheEnds)
     });
     EXPECT_EQ(archivio.contenuto(), (Contenuto{{"Beta", 2}, {"Zeta", 1}}));
     EXPECT_EQ(p.modifiche, 2);
+}
+
+TEST_F(Browser, UndoGivesTheJobBackTheNamesItsRenamesChanged)
+{
+    archivio.aggiungi("Alfa", 1);
+    archivio.nomeDelLavoro = "Alfa";
+    ui.risposte = {IDYES, IDYES};
+    apri([&](TDlgArchiviNew& d) {
+        for (const char* nuovo : {"Beta", "Gamma"}) {
+            d.AdvStringGrid1->selezionaRiga(1);
+            nome(nuovo);
+            d.ButtonModNome->click();
+        }
+        EXPECT_EQ(archivio.nomeDelLavoro, "Gamma");
+        d.ButtonAnnullaModifiche->click();
+    });
+    EXPECT_EQ(archivio.nomeDelLavoro, "Alfa");
+    EXPECT_EQ(archivio.nomi(), std::vector<std::string>{"Alfa"});
 }
 
 // The import's browser keeps a backup of its own: Undo after an import brings back the
