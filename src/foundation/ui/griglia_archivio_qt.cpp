@@ -2,6 +2,7 @@
 
 #include "foundation/ui/controlli.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 
@@ -31,6 +32,14 @@ GrigliaArchivioQt::GrigliaArchivioQt(QWidget* genitore) : QTableWidget(genitore)
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setWordWrap(false);
+    // A click on a name picks its row, as a click on any other of its cells would.
+    connect(this, &QTableWidget::cellPressed, this, [this](int riga, int colonna) {
+        if (colonna >= colonneFisse_ || riga < righeFisse_)
+            return;
+        if (!(QApplication::keyboardModifiers() & Qt::ControlModifier))
+            clearSelection();
+        aggiungiRiga(riga);
+    });
 }
 
 void GrigliaArchivioQt::pulisci()
@@ -141,7 +150,12 @@ void GrigliaArchivioQt::selezionaRiga(int riga)
     clearSelection();
     if (riga < righeFisse_ || riga >= rowCount() || columnCount() <= colonneFisse_)
         return;
+    aggiungiRiga(riga);
+    selectionModel()->setCurrentIndex(model()->index(riga, colonneFisse_), QItemSelectionModel::NoUpdate);
+}
+
+void GrigliaArchivioQt::aggiungiRiga(int riga)
+{
     QItemSelection s(model()->index(riga, colonneFisse_), model()->index(riga, columnCount() - 1));
     selectionModel()->select(s, QItemSelectionModel::Select);
-    selectionModel()->setCurrentIndex(model()->index(riga, colonneFisse_), QItemSelectionModel::NoUpdate);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The archive browser's grid: a table the archive managers fill through GrigliaArchivio.
-// Row 0 and column 0 (the header and the names) are fixed: they are never selected, and a
-// row counts as selected when any of its other cells is.
+// Row 0 and column 0 (the header and the names) are fixed: they are never selected (a
+// click on a name selects the rest of its row), and a row counts as selected when any of
+// its other cells is.
 #include "foundation/griglia_archivio.h"
 
 #include <QTableWidget>
@@ -34,6 +35,8 @@ public:
     void selezionaRiga(int riga);
 
 private:
+    void aggiungiRiga(int riga);   // adds the row's cells from column 1 on to the selection
+
     int colonneFisse_ = 1;
     int righeFisse_ = 1;
 };
