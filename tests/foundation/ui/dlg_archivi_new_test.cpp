@@ -212,6 +212,38 @@ TEST_F(Browser, NewElementNamedLikeAnotherInOtherCaseIsEditedAgain)
     EXPECT_EQ(archivio.contenuto(), (Contenuto{{"Beta", 2}, {"Gamma", 9}}));
 }
 
+// The copy enters the archive only when its edit is confirmed; an element it would
+// overwrite stays as it was when the edit is cancelled.
+TEST_F(Browser, DuplicateCopiesTheDataAndAddsTheCopyOnlyWhenConfirmed)
+{
+    struct { const char* nome; int conferma; Contenuto atteso; } casi[] = {
+        {"Gamma", 1, {{"Alfa", 1}, {"Gamma", 1}, {"Beta", 2}}},
+        {"Gamma", 0, {{"Alfa", 1}, {"Beta", 2}}},
+        {"Beta", 1, {{"Alfa", 1}, {"Beta", 1}}},
+        {"Beta", 0, {{"Alfa", 1}, {"Beta", 2}}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.nome) + (c.conferma ? " confirmed" : " cancelled"));
+        archivio.svuota();
+        archivio.aggiungi("Alfa", 1);
+        archivio.aggiungi("Beta", 2);
+        ui.pulisci();
+        ui.risposte = {IDYES};   // overwrite "Beta"
+        ElemEditabile::editor = [&](ElemEditabile& e, int esistente, std::string& nome) {
+            EXPECT_EQ(esistente, 1);
+            EXPECT_EQ(nome, c.nome);
+            EXPECT_EQ(e.valore, 1);
+            return c.conferma;
+        };
+        apri([&](TDlgArchiviNew& d) {
+            d.AdvStringGrid1->selezionaRiga(1);
+            nome(c.nome);
+            d.ButtonDuplica->click();
+        });
+        EXPECT_EQ(archivio.contenuto(), c.atteso);
+    }
+}
+
 TEST_F(Browser, DeleteKeepsElementsInUseAndRemovesTheOtherSelectedRows)
 {
     for (const char* n : {"Alfa", "Beta", "Gamma", "Delta"})
