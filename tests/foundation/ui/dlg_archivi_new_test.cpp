@@ -385,6 +385,22 @@ TEST_F(Browser, ExportAsksANewNameForOneTheFileHoldsAndSkippingLeavesIt)
     EXPECT_EQ(file.contenuto(), (Contenuto{{"Alfa", 10}, {"Beta", 2}}));
 }
 
+// Writing back a file read only in part would drop the entries after the damaged one.
+TEST_F(Browser, ExportLeavesAFileThatCouldNotBeReadWhole)
+{
+    scriviFileDaImportare();
+    std::vector<uint8_t> byte = leggiByteFile(fileScelto);
+    byte.insert(byte.end(), {0x00, 0x20, 0xF1, 0x47, 'x'});
+    scriviByteFile(fileScelto, byte);
+    archivio.aggiungi("Alfa", 1);
+    apri([&](TDlgArchiviNew& d) {
+        d.AdvStringGrid1->selezionaRiga(1);
+        d.ButtonEsp->click();
+    });
+    EXPECT_EQ(boxes(), (std::vector<std::string>{caricaTesto(10317, fileScelto)}));
+    EXPECT_EQ(leggiByteFile(fileScelto), byte);
+}
+
 TEST_F(Browser, EscapeClosesKeepingChangesReturnPressesTheDefaultButton)
 {
     archivio.aggiungi("Alfa", 1);
