@@ -20,6 +20,10 @@ public:
     virtual bool controllaModifica(const std::string& nome, bool rinomina,
                                    const std::string& nuovoNome) = 0;
 
+    // A new, empty manager of the same kind and owner, into which the browser reads the
+    // archive files the user imports from or exports to; null for a kind that has none.
+    virtual std::unique_ptr<GestElemArcBaseNew> nuovoGestore() const { return nullptr; }
+
     // Opens the archive browser on this manager, modally; its modal result.
     int apriDialogoArchivio(int pulsanteIndietro, int nascondiPulsantiFile, int selezione = 0);
     // The browser is a form: its library installs the function that opens it.

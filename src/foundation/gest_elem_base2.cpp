@@ -124,6 +124,16 @@ int GestElemBase2::inserisciDopo(std::unique_ptr<ElemBase2> elemento, const std:
     return 1;
 }
 
+ElemBase2* GestElemBase2::aggiungiDopo(const std::string& nome, const std::string& dopo)
+{
+    std::unique_ptr<ElemBase2> e = getNewPoint();
+    if (!e)
+        return nullptr;
+    e->impostaNome(nome);
+    ElemBase2* p = e.get();
+    return inserisciDopo(std::move(e), dopo) ? p : nullptr;
+}
+
 void GestElemBase2::aggiornaIndice(ElemBase2* elemento)
 {
     int capacita = capacitaIndice();

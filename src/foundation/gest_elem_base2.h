@@ -52,6 +52,9 @@ public:
     int insertElID(std::unique_ptr<ElemBase2> elemento);
     // Right after the first element with that name (any case), or at the end.
     int inserisciDopo(std::unique_ptr<ElemBase2> elemento, const std::string& nome);
+    // A new element of the manager's kind named nome, linked as inserisciDopo does (after
+    // the element named dopo, or at the end); null when the manager makes none.
+    ElemBase2* aggiungiDopo(const std::string& nome, const std::string& dopo);
     void aggiornaIndice(ElemBase2* elemento);
 
     ElemBase2* cercaNome(const std::string& nome) const;   // any case

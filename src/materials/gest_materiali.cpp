@@ -18,6 +18,11 @@ GestMateriali::GestMateriali(Proprietario* proprietario) : GestElemArcBaseNew(pr
     contestoAiuto = 122;
 }
 
+std::unique_ptr<GestElemArcBaseNew> GestMateriali::nuovoGestore() const
+{
+    return std::make_unique<GestMateriali>(proprietario());
+}
+
 std::unique_ptr<ElemBase2> GestMateriali::getNewPoint()
 {
     return std::make_unique<Materiale>(this);

@@ -8,6 +8,7 @@ public:
     explicit GestMateriali(Proprietario* proprietario);
 
     std::unique_ptr<ElemBase2> getNewPoint() override;
+    std::unique_ptr<GestElemArcBaseNew> nuovoGestore() const override;
     void riempiGriglia(GrigliaArchivio& griglia) override;
     bool controllaModifica(const std::string& nome, bool rinomina,
                            const std::string& nuovoNome) override;

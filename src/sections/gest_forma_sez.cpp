@@ -84,6 +84,11 @@ GestFormaSez::GestFormaSez(Proprietario* proprietario) : GestElemArcBaseNew(prop
     contestoAiuto = 153;
 }
 
+std::unique_ptr<GestElemArcBaseNew> GestFormaSez::nuovoGestore() const
+{
+    return std::make_unique<GestFormaSez>(proprietario());
+}
+
 std::unique_ptr<ElemBase2> GestFormaSez::getNewPoint()
 {
     return std::make_unique<FormaSez>(this);

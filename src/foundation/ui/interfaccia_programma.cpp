@@ -1,6 +1,8 @@
 #include "foundation/ui/interfaccia_programma.h"
 
+#include "foundation/gest_elem_arc_base_new.h"
 #include "foundation/schermo.h"
+#include "foundation/ui/dlg_archivi_new.h"
 #include "foundation/ui/dlg_segn_errore.h"
 #include "platform/ui/interfaccia_qt.h"
 
@@ -14,6 +16,7 @@ void installaInterfacciaQt()
         dialogo.ShowModal();
     });
     impostaInterfacciaUtente(&interfaccia);
+    GestElemArcBaseNew::impostaApriDialogo(TDlgArchiviNew::apri);
     impostaFornitoreSchermo([] {
         DimensioniSchermo d;
         if (QScreen* s = QGuiApplication::primaryScreen()) {

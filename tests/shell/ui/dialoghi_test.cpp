@@ -1,7 +1,7 @@
 #include "common/fixtures.h"
 #include "foundation/testi.h"
 #include "shell/ui/about_box2.h"
-#include "shell/ui/dlg_input_nome.h"
+#include "foundation/ui/dlg_input_nome.h"
 #include "shell/ui/dlg_quadro.h"
 #include "shell/ui/dlg_selez_dir.h"
 

@@ -1,4 +1,4 @@
-#include "shell/ui/dlg_input_nome.h"
+#include "foundation/ui/dlg_input_nome.h"
 
 #include "foundation/testi.h"
 
