@@ -99,6 +99,7 @@ public:
     void calcTaglioDM96(double n, double mx, double my);
     void calcTaglioACI(double n, double mx, double my);
     double calcMomentoDecompressione(double n, double mx, double my);
+    double cercaDecompressione(double n, double mx, double my);
     void esitoTaglioACI(int i);
     bool governaBielle(int i);
     void calcVRdc();

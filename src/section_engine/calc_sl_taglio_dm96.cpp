@@ -85,7 +85,22 @@ void CalcSl::calcTaglioDM96(double n, double mx, double my)
                                           : armTaglioCalc;
 }
 
+// The service analyses below must leave the strains of the ultimate plane in place for
+// the combinations that follow without a plane of their own.
 double CalcSl::calcMomentoDecompressione(double n, double mx, double my)
+{
+    const std::vector<double> vertici0 = valoriVertici, ferri0 = valoriFerri;
+    const double a0 = asseNeutroLavA, b0 = asseNeutroLavB, c0 = asseNeutroLavC;
+    const int n0 = nIntersezioniAsseLav;
+    double m0 = cercaDecompressione(n, mx, my);
+    valoriVertici = vertici0;
+    valoriFerri = ferri0;
+    asseNeutroLavA = a0, asseNeutroLavB = b0, asseNeutroLavC = c0;
+    nIntersezioniAsseLav = n0;
+    return m0;
+}
+
+double CalcSl::cercaDecompressione(double n, double mx, double my)
 {
     double px = mx, py = my, sx = mx, sy = my;
     int ultima = 0;   // 1 after an addition, -1 after a subtraction
