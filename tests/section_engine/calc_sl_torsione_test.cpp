@@ -124,6 +124,30 @@ TEST(CalcSlTorsione, InterazioneTaglioTorsione)
     }
 }
 
+// ACI 318-08 11.5.1 (metric): torsion below Tth = phi 0.083 lambda sqrt(f'c) Acp² / pcp is
+// neglected. 30 x 50 with f'c = 25 MPa: Acp² / pcp = 150000² / 1600 = 1.40625e7 mm³, Tth =
+// 0.75 x 0.083 x 5 x 1.40625e7 = 4.37695e6 N mm = 44617.3 kg cm.
+TEST(CalcSlTorsione, Aci318SogliaDiTorsione)
+{
+    for (double mt : {40000.0, 100000.0}) {
+        SCOPED_TRACE(mt);
+        SezioneProva s;
+        trave(s, 108);
+        s.mat.fck = 25 / 0.0981;
+        s.combinazione(0, 0, 0, 0, 0, mt);
+        auto c = creaMotore(s);
+        s.risul.azzera();   // as a verification starts
+        c->verifTorsioneComb(0);
+        const RisulSez2& r = s.risul;
+        EXPECT_NEAR(c->torsioneSoglia, 0.75 * 0.083 * 5 * 1.40625e7, 1);
+        EXPECT_NEAR(r.torsione03, 44617.3, 0.1);   // torsioneSoglia, kg cm
+        EXPECT_EQ(r.combTorsione, 1);
+        EXPECT_EQ(r.torsione02, mt > 44617.3 ? 1 : 0);   // torsioneConsiderata
+        EXPECT_EQ(c->armStaffeTorsRich > 0, mt > 44617.3);
+        EXPECT_EQ(r.esitoTorsione, 1);
+    }
+}
+
 // NTC 2008 7.4.6.2.1, class A beam with the seismic stirrups: min(33.3, d/4 = 12.5,
 // 6 x 1.6 = 9.6, 17.5, 24 x 0.8 = 19.2) = 9.6 cm.
 TEST(CalcStaffe, TraveSismicaClasseA)

@@ -49,6 +49,14 @@ TEST(CalcSlVerifica, StrisciaDiPlintoFlessioneETaglio)
     EXPECT_EQ(r.esitoTaglio, 1);
     EXPECT_EQ(r.combTaglio, 2);
     EXPECT_DOUBLE_EQ(c->cotTheta, 2.5);
+    // The governing values kept in the record.
+    EXPECT_EQ(r.taglio07, 10000);             // VEd
+    EXPECT_NEAR(r.taglio44, 1.659, 1e-3);     // k
+    EXPECT_NEAR(r.taglio46, 6841.5, 0.5);     // VRd,c1
+    EXPECT_NEAR(r.taglio47, 5262.2, 0.5);     // VRd,c2
+    EXPECT_EQ(r.taglio48, 0);                 // sigma_cp
+    EXPECT_EQ(r.taglio49, 1);                 // alpha_c
+    EXPECT_EQ(r.taglio51, 2.5);               // cot theta
     EXPECT_NEAR(r.taglio28, 2.4468, 1e-3);   // required shear bars, cm²/m
     EXPECT_EQ(r.combStaffe, 2);
     EXPECT_NEAR(r.altezzaUtileTaglio, 46, 1e-9);
