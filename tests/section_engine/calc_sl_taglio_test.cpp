@@ -172,6 +172,32 @@ TEST(CalcSlTaglio, Aci318SenzaArmaturaFinoAMetaPhiVc)
     }
 }
 
+// NTC 2008 7.4.4.1.2.2: a class A beam whose shear reverses (ratio -25 / 30 < -0.5) beyond
+// (2 - 0.8333) fctd bw d needs diagonal bars of sqrt 2 VEd / fyd.
+TEST(CalcSlTaglio, InversioneDelTaglioInTraveSismica)
+{
+    SezioneProva s;
+    striscia(s, 2);
+    s.materialeNtc2008();
+    s.opz.tipoElemento = 1;
+    s.opz.zonaSismica = 1;
+    s.opz.classeDuttilita = 0;
+    s.opz.modoStaffe = 1;
+    auto c = creaMotore(s);
+    RisulSez2& r = s.risul;
+    r.taglioMinimo = -30000;
+    r.taglioMassimo = 25000;
+    r.taglioMassimoModulo = 30000;
+    r.larghezzaTaglio = 30;
+    r.altezzaUtileTaglio = 46;
+    c->verifInversioneTaglio();
+    EXPECT_EQ(r.taglioMassimo, -30000);   // the larger magnitude
+    EXPECT_NEAR(r.rapportoInversione, -25.0 / 30, 1e-12);
+    EXPECT_NEAR(r.taglioLimiteInversione, (2 - 25.0 / 30) * s.mat.fctd * 30 * 46, 1e-6);
+    EXPECT_EQ(r.barreInclinate, 1);
+    EXPECT_NEAR(r.areaBarreInclinate, std::sqrt(2.0) * 30000 / s.mat.fyd, 1e-9);
+}
+
 // A failed strut equation leaves cot theta at 1, never 0, so the steel formulas keep a
 // divisor.
 TEST(CalcSlTaglio, EquazioneDelleBielleSenzaRadici)
