@@ -132,6 +132,9 @@ public:
     std::vector<std::vector<double>> areeFerriLato;
     std::vector<double> angoliComb;
 
+    // checks
+    double armaLongTors = 0;   // longitudinal area the torsion of the combination needs, cm²
+
 private:
     void copiaContorno();
     void regolaDiametri();

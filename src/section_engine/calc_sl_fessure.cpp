@@ -26,7 +26,7 @@ double diametroCm(double area) { return std::sqrt(400 * area / pi) / 10; }
 }
 
 // Where one set of service combinations keeps its governing crack width.
-struct CampiFessure {
+struct CalcSl::CampiFessure {
     int32_t& cmb;
     double& wk;
     double& mx;
@@ -49,21 +49,21 @@ struct CampiFessure {
 
 namespace {
 
-CampiFessure campiFrequenti(RisulSez2& r)
+CalcSl::CampiFessure campiFrequenti(RisulSez2& r)
 {
     return {r.combFessureFrequente, r.maxFessureFrequente, r.fessure05, r.fessure06,
             r.fessure10, r.fessure11, r.fessure12, r.fessure13, r.fessure14, r.fessure15,
             r.fessure16, r.fessure17, r.fessure34, r.fessure35, r.fessure36, r.fessure37,
             r.fessure46, r.fessure07};
 }
-CampiFessure campiRare(RisulSez2& r)
+CalcSl::CampiFessure campiRare(RisulSez2& r)
 {
     return {r.combFessureRara, r.maxFessureRara, r.fessure01, r.fessure02, r.fessure18,
             r.fessure19, r.fessure20, r.fessure21, r.fessure22, r.fessure23, r.fessure24,
             r.fessure25, r.fessure42, r.fessure43, r.fessure44, r.fessure45, r.fessure48,
             r.fessure08};
 }
-CampiFessure campiQuasiPerm(RisulSez2& r)
+CalcSl::CampiFessure campiQuasiPerm(RisulSez2& r)
 {
     return {r.combFessureQp, r.maxFessureQp, r.fessure03, r.fessure04, r.fessure26,
             r.fessure27, r.fessure28, r.fessure29, r.fessure30, r.fessure31, r.fessure32,
@@ -248,7 +248,7 @@ int CalcSl::verifCombSLEFess(int)
     double w1 = 0.2, w2 = 0.3, w3 = 0.4;   // NTC 2008 4.1.2.2.4.1, EN 1992-1-1 7.3.1
     if (dm96)
         w1 = 0.1, w2 = 0.2, w3 = 0.4;      // D.M. 1996 4.3.1.7.1
-    CampiFessure freq = campiFrequenti(r), rara = campiRare(r), qp = campiQuasiPerm(r);
+    CalcSl::CampiFessure freq = campiFrequenti(r), rara = campiRare(r), qp = campiQuasiPerm(r);
     for (CampiFessure* k : {&freq, &rara, &qp}) {
         k->tensMin = inizioTens;
         k->wk = inizioApertura;
