@@ -114,11 +114,15 @@ bool CalcSl::regoleTrave()
         r.esitoDiametroStaffe = 0;
         r.diametroStaffeMinimo = diamMinStaffe;
     }
-    if (r.combGovernante == 0)
-        return true;
-    if (opz.codiceNormativa > 70)
-        verifArmaMinTraveACI();
-    else
-        verifArmaMinTrave();
-    return r.esitoTensioni != -2;
+    if (r.combGovernante != 0) {
+        if (opz.codiceNormativa > 70)
+            verifArmaMinTraveACI();
+        else
+            verifArmaMinTrave();
+        if (r.esitoTensioni == -2)
+            return false;
+    }
+    if (r.flagTaglioPresente && opz.codiceNormativa < 70)
+        r.impostazioni07 = r.impostazioni08 = 0;
+    return true;
 }

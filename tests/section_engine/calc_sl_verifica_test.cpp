@@ -149,6 +149,30 @@ TEST(CalcSlVerifica, RegoleDelleBarreDelPilastro)
     }
 }
 
+// D.M. 1996 5.3.1: a beam's tension bars at least 0.15 % of the concrete, 0.0015 x 2400 =
+// 3.6 cm². So little steel keeps the neutral axis above the upper bars too: all four
+// bars of 10 mm (3.1416 cm²) are stretched, and still fall short.
+TEST(CalcSlVerifica, MinimoDiBarreDellaTrave)
+{
+    SezioneProva s;
+    s.rettangolo(30, 80);
+    s.materialeNtc2008();
+    s.opz.tipoElemento = 1;
+    s.opz.codiceNormativa = s.opz.codiceCalcolo = 0;
+    for (double y : {-36.0, 36.0})
+        for (double x : {-11.0, 11.0})
+            s.ferro(x, y, 10);
+    s.combinazione(0, 300000, 0);
+    auto c = creaMotore(s);
+    ASSERT_EQ(c->_verificheNew(0, 1), 1);
+    const RisulSez2& r = s.risul;
+    EXPECT_NEAR(r.areaTesaMin, 3.1416, 1e-4);
+    EXPECT_EQ(r.flagDominio, 1);        // verArmaMinEseguita
+    EXPECT_EQ(r.esitoDominio, -1);      // verArmaMin
+    EXPECT_EQ(r.esitoTensioni, -1);     // verArmaLong
+    EXPECT_NEAR(r.valoreDominio, 3.6, 1e-12);   // armaMinRichiesta
+}
+
 TEST(Equazione2Grado, RadiciEMessaggi)
 {
     RegistratoreUtente ui;
