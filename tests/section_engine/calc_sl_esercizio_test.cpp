@@ -71,6 +71,19 @@ TEST(CalcSlEsercizio, TensioniDelRettangoloFessurato)
     EXPECT_EQ(s.risul.esitoSleTensioniAcciaio, 1);
 }
 
+// The verification runs the service checks after the ultimate ones.
+TEST(CalcSlEsercizio, VerificaCompletaConEsercizio)
+{
+    SezioneEsercizio s;
+    rettangoloFessurato(s);
+    s.combinazione(0, -1400000, 0, 0, 3000);
+    auto c = s.crea();
+    ASSERT_EQ(c->_verificheNew(0, 1), 1);
+    EXPECT_NEAR(s.risul.maxTensioneClsRara, 102.750, 1e-3);
+    EXPECT_EQ(s.risul.combFessureFrequente, 1);
+    EXPECT_GT(s.risul.maxFessureFrequente, 0);
+}
+
 // The rare limit 0.6 fck just above the stress passes a verification and fails a design
 // run, whose limits are 0.4 % stricter.
 TEST(CalcSlEsercizio, LimitiDiProgettoPiuStretti)

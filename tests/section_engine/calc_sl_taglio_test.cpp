@@ -198,6 +198,30 @@ TEST(CalcSlTaglio, InversioneDelTaglioInTraveSismica)
     EXPECT_NEAR(r.areaBarreInclinate, std::sqrt(2.0) * 30000 / s.mat.fyd, 1e-9);
 }
 
+// ACI 318 11.4.5.3: with Vs = VEd / phi - Vc = 40000 - 11957 kg above 0.33 sqrt(f'c) bw d =
+// 0.33 x 50.97 x 30 x 46 = 23212 kg the basic spacing halves to 30 cm and d/4 = 11.5 cm
+// applies.
+TEST(CalcSlTaglio, Aci318StaffeFitte)
+{
+    SezioneProva s;
+    striscia(s, 108);
+    s.materialeNtc2008();
+    s.mat.fck = 25 / 0.0981;
+    s.opz.tipoElemento = 1;
+    s.opz.consentiSenzaArmTaglio = 0;
+    s.opz.conStaffe = 1;
+    s.opz.conPiegati = 0;
+    s.opz.nBracciStaffe = 2;
+    s.combinazione(0, 1000000, 0, 0, 30000);
+    auto c = creaMotore(s);
+    ASSERT_EQ(c->_verificheNew(0, 1), 1);
+    const RisulSez2& r = s.risul;
+    EXPECT_EQ(r.esitoTaglio, 1);
+    EXPECT_NEAR(r.taglio37, 40000 - 11957.19, 0.01);   // vsRich
+    EXPECT_EQ(r.staffe08, 30);                         // passoRegolaBase
+    EXPECT_LE(r.staffe10, 11.5);                       // passoStaffeMax
+}
+
 // A failed strut equation leaves cot theta at 1, never 0, so the steel formulas keep a
 // divisor.
 TEST(CalcSlTaglio, EquazioneDelleBielleSenzaRadici)
