@@ -194,6 +194,7 @@ void CalcSl::esitoTaglio(int i)
         if (!governa)
             return;
         primoTaglioCls = false;
+        r.taglio17 = 0;   // primoTaglioCls
         salvaTaglioGov(i);
         taglioRd1Gov = taglioRd1;
         if (opz.tipoElemento == 6) {
@@ -252,6 +253,7 @@ bool CalcSl::governaBielle(int i)
     if (!governa)
         return false;
     primoTaglioRd2 = false;
+    risul->taglio18 = 0;   // primoTaglioRd2
     salvaTaglioGov(i);
     taglioRd2Gov = taglioRd2;
     taglioSdRd2Gov = vEd;
