@@ -147,6 +147,7 @@ public:
     float beta1Lav = 0, beta2Lav = 0, k2Lav = 0, k3Lav = 0, zetaLav = 0;
 
 private:
+    bool senzaFerri();
     double cercaDecompressione(double n, double mx, double my);
     void esitoTaglioACI(int i);
     bool governaBielle(int i);

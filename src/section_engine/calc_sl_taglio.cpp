@@ -30,15 +30,20 @@ bool CalcSl::senzaArmaturaTaglio() const
     return (t == 2 && !opz.armTaglioTipo2) || (t != 2 && opz.consentiSenzaArmTaglio) || t == 6;
 }
 
+// A section without bars can carry neither shear nor torsion.
+bool CalcSl::senzaFerri()
+{
+    if (*nFerri > 0)
+        return false;
+    risul->esitoVerifica07 = -4;   // verArmaLongTors
+    return true;
+}
+
 int CalcSl::verifTaglioComb(int i)
 {
     const DatiSoll& t = *soll;
-    if (!t.conTaglio)
+    if (!t.conTaglio || senzaFerri())
         return 1;
-    if (*nFerri <= 0) {
-        risul->esitoVerifica07 = -4;   // verArmaLongTors
-        return 1;
-    }
     nBracciTaglio = opz.nBracciStaffe ? opz.nBracciStaffe : numBracciStaffe(angoliComb[i]);
     if (nBracciTaglio == 0)
         opz.consentiSenzaArmTaglio = 1;

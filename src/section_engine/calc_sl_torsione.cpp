@@ -167,12 +167,8 @@ double CalcSl::quoziente(double a, double b, int passo) const
 int CalcSl::verifTorsioneComb(int i)
 {
     const DatiSoll& t = *soll;
-    if (!t.conTorsione)
+    if (!t.conTorsione || senzaFerri())
         return 1;
-    if (*nFerri <= 0) {
-        risul->esitoVerifica07 = -4;   // verArmaLongTors
-        return 1;
-    }
     torsioneSd = std::fabs(t.Mt[i]);
     if (opz.tipoElemento != 0 && opz.tipoElemento != 1)
         return 1;

@@ -128,17 +128,23 @@ TEST(CalcSlTaglio, StrisciaEurocodice)
     EXPECT_DOUBLE_EQ(c->cotTheta, 2.5);
 }
 
-// D.M. 1996 5.3.2: a beam's stirrups at least 0.10 (1 + 0.15 d / bw) bw = 0.1 x 1.23 x 30 =
-// 3.69 cm²/m, above 100 x 0.5 VEd / (0.9 d fywd) + 0.01 = 0.957 cm²/m for VEd = 3 t.
-TEST(CalcSlTaglio, TraveDM96MinimoDiStaffe)
+// The strip as a beam with two-legged upright stirrups.
+void traveConStaffe(SezioneProva& s, int codice)
 {
-    SezioneProva s;
-    striscia(s, 0);
+    striscia(s, codice);
     s.opz.tipoElemento = 1;
     s.opz.consentiSenzaArmTaglio = 0;
     s.opz.conStaffe = 1;
     s.opz.conPiegati = 0;
     s.opz.nBracciStaffe = 2;
+}
+
+// D.M. 1996 5.3.2: a beam's stirrups at least 0.10 (1 + 0.15 d / bw) bw = 0.1 x 1.23 x 30 =
+// 3.69 cm²/m, above 100 x 0.5 VEd / (0.9 d fywd) + 0.01 = 0.957 cm²/m for VEd = 3 t.
+TEST(CalcSlTaglio, TraveDM96MinimoDiStaffe)
+{
+    SezioneProva s;
+    traveConStaffe(s, 0);
     s.combinazione(0, 1000000, 0, 0, 3000);
     auto c = creaMotore(s);
     ASSERT_EQ(c->_verificheNew(0, 1), 1);
@@ -204,14 +210,9 @@ TEST(CalcSlTaglio, InversioneDelTaglioInTraveSismica)
 TEST(CalcSlTaglio, Aci318StaffeFitte)
 {
     SezioneProva s;
-    striscia(s, 108);
+    traveConStaffe(s, 108);
     s.materialeNtc2008();
     s.mat.fck = 25 / 0.0981;
-    s.opz.tipoElemento = 1;
-    s.opz.consentiSenzaArmTaglio = 0;
-    s.opz.conStaffe = 1;
-    s.opz.conPiegati = 0;
-    s.opz.nBracciStaffe = 2;
     s.combinazione(0, 1000000, 0, 0, 30000);
     auto c = creaMotore(s);
     ASSERT_EQ(c->_verificheNew(0, 1), 1);
