@@ -98,7 +98,8 @@ TEST(ContattoBase, CornerLoadReactsOnATriangle)
 TEST(ContattoBase, NoEquilibriumForPullOrResultantOffTheBase)
 {
     EXPECT_FALSE(risolviContattoBase(100, 100, -1000, 0, 0).equilibrio);
-    EXPECT_FALSE(risolviContattoBase(100, 100, 0, 0, 0).equilibrio);
+    EXPECT_FALSE(risolviContattoBase(100, 100, 0, 0, 5000).equilibrio);
+    EXPECT_TRUE(risolviContattoBase(100, 100, 0.5, 0, 0).equilibrio);   // no load at all
     EXPECT_FALSE(risolviContattoBase(100, 100, 1000, 0, 1000 * 100).equilibrio);
     EXPECT_FALSE(risolviContattoBase(100, 100, 1000, 1000 * 120, 0).equilibrio);
 }
