@@ -4,6 +4,8 @@
 // runs combination by combination: soil stresses, overturning, sliding.
 #include "footing/caso_carico_limite.h"
 #include "footing/dati_calcolo.h"
+// punching
+#include "footing/esito_punzonamento.h"
 #include "foundation/base_file.h"
 
 // One load combination moved to the centre of the base, weights included.
@@ -84,6 +86,20 @@ public:
     // Allowable-stress shear of a face section with widths b (face) and b2 (edge):
     // 0 no bars needed, 1 bars needed, 2 section inadequate; tau (kg/cm²) out.
     int verificaTaglioTA(double V, double b, double b2, double& tau) const;
+
+    // punching
+    // Punching of one combination: N (kg), Mx, My (kg·m) at the column, bottom bar areas
+    // along x and y (cm²). The simplified check under allowable stresses or D.M. 1996,
+    // otherwise the detailed one into the combination record comb (0 without bars).
+    int punzonamento(double areaX, double areaY, double N, double Mx, double My,
+                     EsitoPunzonamentoTA& ta, RisulQuz& comb);
+    // 45-degree cone at h/2 from the column: 0 no bars, 1 bars needed, 2 section
+    // inadequate (allowable stresses).
+    int verificaPunzonamentoTA(double N, EsitoPunzonamentoTA& ta);
+    // Control perimeters: 0 no punching bars needed or no check possible, 1 punching bars
+    // designed, 2 slab too thin or no perimeter or bar layout found.
+    int verificaPunzonamento(double areaX, double areaY, int flagNormativa, double N,
+                             double Mx, double My, RisulQuz& comb);
 
     // Lever arm of the column shears: footing plus socket.
     double altezzaLeva() const { return dimensioni.Htot + hBicchiere; }
