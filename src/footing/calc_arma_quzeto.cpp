@@ -1,5 +1,6 @@
 #include "footing/calc_arma_quzeto.h"
 
+#include "data/dati_arma_quz.h"
 #include "footing/risul_quz.h"
 #include "foundation/punto2d.h"
 #include "foundation/testi.h"
@@ -7,18 +8,15 @@
 #include <algorithm>
 #include <cmath>
 
-void BarreSezione::aggiungi(double x, double y, double a)
-{
-    pos.push_back({x, y});
-    area.push_back(a);
-    n = static_cast<int32_t>(pos.size());
-}
-
 CalcArmaQuzeto::CalcArmaQuzeto(Proprietario* formPrincipale, const DatiCalcolo& dati,
                                bool verificheSLE_, int ambiente_, int sensibArma_)
     : BaseCalc(formPrincipale, dati), verificheSLE(verificheSLE_), ambiente(ambiente_),
       sensibArma(sensibArma_)
 {
+    for (int i = 0; i < datiArma->numDiamBarre && i < 6; ++i)
+        if (datiArma->diamBarre[i] > 0)
+            diametriOrdinati.push_back(datiArma->diamBarre[i]);
+    std::sort(diametriOrdinati.begin(), diametriOrdinati.end());
     Dimensioni& d = dimensioni;
     if (formaQuzeto == 0)
         d.Hmin = d.Htot;
