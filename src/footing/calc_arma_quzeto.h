@@ -95,6 +95,12 @@ public:
     // Tie of the strut-and-tie model of a tall footing, steel stress f (kg/cm²).
     void tiranteQuzetoAlto(double f);
 
+    // All five actions below 0.1: a combination left empty, neither evaluated nor written.
+    static bool combinazioneVuota(const TabellaCarichi& t, int i);
+    // Runs the bearing capacity before a verification; false (reported) when the run did
+    // not complete, which leaves no usable allowable stress nor axial-load limit.
+    bool caricoLimiteCompleto();
+
     // --- one combination, both paths
     void valutaCombinazione(double areaX, double areaY, double N, double Mx, double My,
                             double Tx, double Ty, EsitoCombinazione& e, RisulQuz& S);
@@ -148,6 +154,18 @@ public:
                                        int& approccio, int& gruppo, int& famiglia);
 
     // --- allowable-stress path
+    // 0 done; -1 a combination without soil equilibrium, a refused bearing-capacity run
+    // or a section that could not be designed.
+    int calcolaTA(int progetto, int verifica);
+    int valutaCombinazioniTA(double (*strisce)[50]);
+    int valutaTabellaTA(const TabellaCarichi& tab, int famiglia, double& tensMax,
+                        double (*strisce)[50]);
+    int sezioneTA(int progetto, int dir, double M, double& areaInf, double& areaSup);
+    void verificaSezioneTA(int dir, double M, double areaInf, double areaSup, double& cls,
+                           double& accMin, double& accMax);
+    // Section areas of the stored bars: straight bars, closed stirrup-bars on top (and
+    // again at the bottom when closed).
+    void areeDaArchivio();
     // Force (kg) the bent bars of side k must carry, from its strip shears.
     double taglioPiegati(int lato, const double* taglio, int n) const;
 
@@ -161,6 +179,10 @@ public:
 
 private:
     std::vector<double> diametriOrdinati;
+    // One run of the allowable-stress engine on the section of a direction under the
+    // face moment M: a design (areas read back) or a verification (stresses in rs).
+    int motoreTA(bool progetto, int dir, double M, BarreSezione& barre, RisulSez2& rs,
+                 double& areaInf, double& areaSup);
     double areaDiametro(double d) const;
     bool troppiGruppi(int gruppi);
     // Bent bars of a direction for the area A (raised to the bars chosen) and the two

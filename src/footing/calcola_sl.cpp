@@ -177,15 +177,8 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
     risul->metodo = 1;
     if (formaQuzeto == 0)
         dimensioni.Hmin = dimensioni.Htot;
-    if (verifica) {
-        int st = verificaCaricoLimite();
-        if (st < 1) {
-            // A run that did not complete leaves no usable axial-load limit.
-            if (st == 0)
-                erroreId(20097);
-            return -1;
-        }
-    }
+    if (verifica && !caricoLimiteCompleto())
+        return -1;
     iniziaMassimiSL();
     double tensMax = -1000.0;
     AzioniRaccolte racc;

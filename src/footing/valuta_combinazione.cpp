@@ -5,6 +5,7 @@
 #include "foundation/testi.h"
 
 #include <algorithm>
+#include <cmath>
 
 void CalcArmaQuzeto::valutaCombinazione(double areaX, double areaY, double N, double Mx,
                                         double My, double Tx, double Ty, EsitoCombinazione& e,
@@ -41,6 +42,21 @@ void CalcArmaQuzeto::valutaCombinazione(double areaX, double areaY, double N, do
             }
         }
     }
+}
+
+bool CalcArmaQuzeto::combinazioneVuota(const TabellaCarichi& t, int i)
+{
+    return std::fabs(t.N[i]) < 0.1 && std::fabs(t.Mx[i]) < 0.1 && std::fabs(t.My[i]) < 0.1 &&
+           std::fabs(t.Tx[i]) < 0.1 && std::fabs(t.Ty[i]) < 0.1;
+}
+
+bool CalcArmaQuzeto::caricoLimiteCompleto()
+{
+    int st = verificaCaricoLimite();
+    // A negative run has shown why; one that ended unusable has not.
+    if (st == 0)
+        erroreId(20097);
+    return st >= 1;
 }
 
 void CalcArmaQuzeto::segnalaSbalzoNegativo(const EsitoCombinazione& e, int indice)

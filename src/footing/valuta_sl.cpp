@@ -13,12 +13,6 @@
 
 namespace {
 
-bool vuota(const TabellaCarichi& t, int i)
-{
-    return std::fabs(t.N[i]) < 0.1 && std::fabs(t.Mx[i]) < 0.1 && std::fabs(t.My[i]) < 0.1 &&
-           std::fabs(t.Tx[i]) < 0.1 && std::fabs(t.Ty[i]) < 0.1;
-}
-
 // Identifier of the combination being evaluated.
 struct Id {
     int indice, famiglia, approccio, gruppo;
@@ -116,7 +110,7 @@ int CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const TabellaCar
     for (int i = 0; i < tab.numComb; ++i) {
         const Id id{i + 1, famiglia, approccio, gruppo};
         EsitoCombinazione e;
-        if (vuota(tab, i)) {
+        if (combinazioneVuota(tab, i)) {
             if (raccolte) {
                 raccolte->M1.push_back(0);
                 raccolte->V1.push_back(0);

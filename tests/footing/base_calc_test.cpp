@@ -25,12 +25,6 @@ DatiCalcolo datiBase()
     return d;
 }
 
-struct Metodo {
-    int salvato = metodoCalcolo;
-    explicit Metodo(int m) { metodoCalcolo = m; }
-    ~Metodo() { metodoCalcolo = salvato; }
-};
-
 struct Tensioni {
     int codice = -99;
     double tensMax = 0, vertici[5] = {}, x[maxPuntiContatto] = {}, y[maxPuntiContatto] = {};

@@ -1,3 +1,4 @@
+#include "calc_prova.h"
 #include "data/dati_arma_quz.h"
 #include "footing/calc_arma_quzeto.h"
 #include "footing/risul_quz.h"
@@ -15,28 +16,6 @@
 #include <vector>
 
 namespace {
-
-struct Metodo {
-    int salvato = metodoCalcolo;
-    explicit Metodo(int m) { metodoCalcolo = m; }
-    ~Metodo() { metodoCalcolo = salvato; }
-};
-
-struct Tabella {
-    std::vector<double> N, Mx, My, Tx, Ty;
-    void aggiungi(double n, double mx, double my, double tx = 0, double ty = 0)
-    {
-        N.push_back(n);
-        Mx.push_back(mx);
-        My.push_back(my);
-        Tx.push_back(tx);
-        Ty.push_back(ty);
-    }
-    TabellaCarichi t()
-    {
-        return {static_cast<int32_t>(N.size()), N.data(), Mx.data(), My.data(), Tx.data(), Ty.data()};
-    }
-};
 
 // C25/30 and B450C in kg/cm² (1 MPa = 10.1937 kg/cm²).
 void materialeNtc(Materiale& m)
@@ -73,7 +52,7 @@ struct Lavoro {
     DatiArmaQuz arma{nullptr};
     RisulQuz risul;
     Materiale mat;
-    Tabella slu, slu2, slv;
+    TabellaProva slu, slu2, slv;
     DatiCalcolo d;
     std::unique_ptr<CalcArmaQuzeto> calc;
 
@@ -259,4 +238,72 @@ TEST(DecodificaCombinazione, PositionsOfTheCollectedTables)
     EXPECT_EQ(i, 2);
     EXPECT_EQ(f, 100);
     EXPECT_EQ(a, 1);
+}
+
+TEST(CalcolaSL, Ntc2018VerificationOfGivenBars)
+{
+    // 8 phi16 straight and 2 closed phi12 stirrup-bars each way, one centred combination:
+    // the face moment 1.5 x 200 x 80²/2 = 960,000 kg·cm on a 200 x 60 section.
+    Metodo m(1);
+    Lavoro l(3);
+    for (ArmaturaDirezione* a : {&l.arma.armaturaX, &l.arma.armaturaY}) {
+        a->numDritti = 8;
+        a->diamDritti = 16;
+        a->numStaffoni = 2;
+        a->diamStaffoni = 12;
+    }
+    l.slu.aggiungi(60000, 0, 0);
+    CalcArmaQuzeto& c = l.crea();
+    RegistratoreUtente ui;
+    double A = 10 * M_PI * 1.6 * 1.6 / 4;
+    ASSERT_EQ(c.calcolaSL(0, A, A, 0), 1);
+    EXPECT_EQ(ui.contaBox(), 0);
+    for (const RisulDir* r : {&l.risul.risulDirX, &l.risul.risulDirY}) {
+        EXPECT_EQ(r->verPressoflessione, 1);
+        EXPECT_GT(r->sicMin, 1.0);
+        EXPECT_NEAR(r->momentoFilo, 960000, 1e-3);
+        EXPECT_EQ(r->idCombFlessione[3], 1);
+        EXPECT_NEAR(r->taglioFilo, 24000, 1e-6);
+        EXPECT_GT(r->altezzaUtile, 50);
+        EXPECT_LT(r->tensCls, 0);        // compressed concrete strain at the top
+        EXPECT_GT(r->tensAcciaio, 0);    // stretched bottom bars
+    }
+    EXPECT_TRUE(esisteFile(l.file("SLU", "1")));
+    EXPECT_EQ(l.risul.nMax, 60000);
+}
+
+TEST(CalcolaSL, Ntc2005EvaluatesItsUltimateTablesByApproach)
+{
+    // Approach 1: the two ultimate tables in their own files, governing values kept.
+    Metodo m(1);
+    Lavoro l(1);
+    l.arma.armaturaX.numDritti = l.arma.armaturaY.numDritti = 8;
+    l.arma.armaturaX.diamDritti = l.arma.armaturaY.diamDritti = 16;
+    l.slu.aggiungi(60000, 0, 0);
+    l.slu.aggiungi(70000, 0, 0);
+    l.slu2.aggiungi(50000, 0, 0, 2000, 0);
+    CalcArmaQuzeto& c = l.crea();
+    double A = 8 * M_PI * 1.6 * 1.6 / 4;
+    ASSERT_EQ(c.calcolaSL(0, A, A, 0), 1);
+    EXPECT_EQ(leggiByteFile(l.file("SLU", "1")).size(), 2 * 7056u);
+    EXPECT_EQ(leggiByteFile(l.file("SLU", "2")).size(), 7056u);
+    EXPECT_EQ(l.risul.nMax, 70000);
+    EXPECT_EQ(l.risul.idNMax[0], 2);
+    EXPECT_EQ(l.risul.combScorr, 1);
+    EXPECT_EQ(l.risul.idCombScorr[1], 2);   // group 2
+    EXPECT_GT(l.risul.risulDirX.momentoFilo, 0);
+    EXPECT_NE(l.risul.risulDirX.verPressoflessione, -1000);
+}
+
+TEST(CalcolaSL, DesignWithoutTheEngineDesignLoopFails)
+{
+    Metodo m(1);
+    Lavoro l;
+    l.slu.aggiungi(60000, 0, 0);
+    CalcArmaQuzeto& c = l.crea();
+    RegistratoreUtente ui;
+    EXPECT_EQ(c.calcolaSL(1, 0, 0, 0), -1);
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.ultimo()->testo,
+              "Non è stato possibile progettare o verificare la sezione del quzeto nella direzione 1.");
 }
