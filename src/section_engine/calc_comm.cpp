@@ -28,6 +28,10 @@ CalcComm::CalcComm(Proprietario* owner_, MaterialeSezione* materiale_, FormaSez*
     : fdc(fdc_), owner(owner_), materiale(materiale_), nFerri(nFerri_), coordFerri(coordFerri_),
       areeFerri(areeFerri_), formaSez(formaSez_), opz(opzioni), soll(soll_), risul(risul_)
 {
+    // The engines rewrite derived values of their material: they work on a copy, so the
+    // caller's (an archive element) stays as it was.
+    materialeProprio = *materiale_;
+    materiale = &materialeProprio;
     copiaContorno();
     angoliComb.assign(soll ? std::max(soll->numComb, 1) : 1, 0.0);
     risul->impostazioni01 = 0;   // legatureSismiche
@@ -42,8 +46,15 @@ CalcComm::CalcComm(Proprietario* owner_, MaterialeSezione* materiale_, FormaSez*
         areaMinLato.assign(nLati, 0.0);
         areaFerriIntLato.assign(nLati, 0.0);
         impostaFerriSpigoli();
+        ferriStaffeLato.assign(nLati, {});
+        ferriSpilliLato.assign(nLati, {});
+        if (opz.diametri) {
+            calcNumFerriStaffe();
+            calcPosFerriStaffe();
+        }
         impostaTipoElemento();
         impostaSpilli();
+        posizionaReggiSpilloni();
         risul->impostazioni14 = opz.latoArma2Dato == -1 ? trovaLatoArma2() : opz.latoArma2Dato;
         risul->impostazioni13 = opz.latoArma1Dato == -1 ? trovaLatoArma1() : opz.latoArma1Dato;
     }
@@ -289,7 +300,37 @@ void CalcComm::impostaSpilli()
         else if (v >= 0 && v <= 13) { metti(cY, {0, 2}); metti(cX, {1, 3}); }
         break;
     }
-    default: break;   // the L and V layouts of ties are not used by this program's sections
+    case 12: {
+        int cX2 = contaSpilli(opz.modoSpilli, opz.nSpilliX2, opz.passoSpilliX2, dimForma(5),
+                              opz.copriferro, sism, pMax);
+        int cY2 = contaSpilli(opz.modoSpilli, opz.nSpilliY2, opz.passoSpilliY2, dimForma(6),
+                              opz.copriferro, sism, pMax);
+        if (cY > 0 || cY2 > 0)
+            metti(cY + cY2, {0});
+        metti(cY, {2});
+        metti(cY2, {4});
+        metti(cX, {1});
+        metti(cX2, {3});
+        if (cX > 0 || cX2 > 0)
+            metti(cX + cX2, {5});
+        break;
+    }
+    case 13: {
+        auto lung = [this](int a, int b) {
+            return std::hypot(puntiVertici[b].x - puntiVertici[a].x,
+                              puntiVertici[b].y - puntiVertici[a].y);
+        };
+        if (opz.modoSpilli == 0 && opz.nSpilliX2 > 0) {
+            metti(opz.nSpilliX2, {0, 2, 3, 5});
+        } else if (opz.modoSpilli == 1 && opz.passoSpilliX2 > 0 && nVertici > 4) {
+            metti(contaSpilli(1, 0, opz.passoSpilliX2, lung(2, 3), opz.copriferro, sism, pMax),
+                  {0, 2});
+            metti(contaSpilli(1, 0, opz.passoSpilliX2, lung(3, 4), opz.copriferro, sism, pMax),
+                  {3, 5});
+        }
+        break;
+    }
+    default: break;
     }
 }
 

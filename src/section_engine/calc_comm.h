@@ -69,7 +69,7 @@ int codiceCalcoloDaNormativa(int codiceNormativa);
 
 class CalcComm {
 public:
-    static constexpr int maxLati = 100;
+    static constexpr int maxLati = 120;      // every outline a shape can hold
     static constexpr int maxFerri = 1000;
     static constexpr int posizioniLato = 600;
     static constexpr double fineLista = -1000000.0;
@@ -131,6 +131,56 @@ public:
     std::vector<std::vector<Punto2D>> posFerriLato;
     std::vector<std::vector<double>> areeFerriLato;
     std::vector<double> angoliComb;
+
+    // design
+    // Members and operations of the bar design: stirrup and tie layouts fixed at
+    // construction, the required areas per side, the bars placed along the sides and the
+    // single bar list the checks use.
+    std::vector<std::vector<Punto2D>> ferriStaffeLato;   // per side: inner stirrup-leg points
+    std::vector<std::vector<Punto2D>> ferriSpilliLato;   // per side: tie points
+    int32_t nVerticiInterni = 0;
+    std::vector<Punto2D> puntiInterni;                   // storage of verticiInterni
+    std::vector<Punto2D*> verticiInterni;                // the outline moved inwards
+    double areaFerro = 0;                                // one bar of the diameter in work
+    double armaLongTors = 0, torsioneLavoro = 0;
+    MaterialeSezione materialeProprio;                   // the engine's copy of the material
+
+    // Outline moved inwards by d into verticiInterni, turned into the outline's own order
+    // when asked (entry j the image of vertex j); 0 when it cannot be built.
+    int calcVerticiInterni(double d, bool ordineContorno);
+    void calcNumFerriStaffe();
+    int calcPosFerriStaffe();
+    int posizionaReggiSpilloni();
+    void posFerriStaffeL(const std::vector<Punto2D>& B);
+    void posFerriStaffeTRovescia(const std::vector<Punto2D>& B);
+    void staffeCostola();
+    bool rettangoloCostola(Punto2D R[5]) const;
+    void mostraFerri(uint32_t colore);
+
+    void calcAreeMinime();
+    int layoutIniziale();
+    int posizionaFerriIniziali();
+    int progettaFerriCerchio();
+    int aumentaAreaLato(int lato, int assembla, bool dividi, float frazione);
+    int aumentaTuttiLati();
+    int applicaSimmetrie(bool s24, bool s13, bool tutti, bool riposiziona);
+    int uguagliaLati(int i, int j, bool riposiziona);
+    int posizionaFerriLato(int lato);
+    int posizionaFerriSuLato(int lato, double* dia, int* n, double g1, double g2);
+    static double lunghezzaOccupata(const double* dia, int a, int b, double g);
+    int assFerri();
+    int leggiArmature(double* intermedi, double* angoli, double* totale) const;
+
+    int progArmLongTor(bool controllo, double passoMax, int* tipo, int* lato, double* area);
+    int progArmLongTorMax30(int* tipo);
+    int progArmLongTorMax35(double areaRichiesta, int* tipo);
+    double angoloAsseNeutro(int cmb, double a, double b) const;
+
+    int numeroFerri() const { return nFerri ? *nFerri : 0; }
+    double dimForma(int k) const;   // k-th family dimension (1-based) of the shape
+    int latoSenzaIntermedi(int lato) const;
+    int redirigiIncremento(int lato, int assembla, bool dividi, float x, int* esito);
+    void simmetrieAttive(bool* s24, bool* s13, bool* tutti) const;
 
 private:
     void copiaContorno();

@@ -123,7 +123,30 @@ public:
     double yMinLav = 0, yMaxLav = 0, yMinFerriLav = 0;
     double traslazioneX = 0, traslazioneY = 0;
 
+    // design
+    // The limit-state design loop and the bar-area rules it reads.
+    int progetta();
+    int cicloProgetto();
+    int aggiungiFerriLato(int tipo, int* lato);
+    int latoVerticeMax() const;
+    int latoVerticeMin() const;
+    int verifTaglioFerri();
+    int verifArmaAppoggio();
+    int areeFerriLati(int latoA, int latoB, double* areaA, double* areaB);
+    void armaMinTraveNTC(int i);
+    void armaMinTraveACI(int i);
+    void verifRapportiTrave();
+    // the shear-by-bars rule: largest resultant shear, its combination, and that shear
+    // over the whole bar area
+    double taglioMaxRis = 0, rappTaglioArmatura = 0;
+    int32_t cmbTaglioMaxRis = 0;
+
 private:
+    int eseguiCiclo(int nComb);
+    void taglioMassimo();
+    int passoDaRegole(int* passo, int* tesiDiSeguito, int* ultimoTeso, int* alternanza);
+    void estremiTrave(int i, double angolo, double* d, std::vector<Punto2D>* vert,
+                      std::vector<Punto2D>* ferri);
     void inizializza();
     void proprietaSezione();
     void costantiMateriale();

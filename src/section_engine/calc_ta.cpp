@@ -222,8 +222,7 @@ int CalcTa::verifica(int modo)
         }
     }
     if (governata) {
-        double angolo = (r.pianoA == 0 && r.pianoB == 0)
-                            ? 0 : std::atan2(r.pianoB, r.pianoA) - std::numbers::pi / 2;
+        double angolo = angoloAsseNeutro(r.combGovernante, r.pianoA, r.pianoB);
         r.altezzaUtileGovernante = calcAltezzaUtile(angolo);   // altezzaUtile
     }
     verifTaglioBarre();

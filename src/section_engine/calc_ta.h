@@ -35,6 +35,17 @@ public:
     int32_t nVertReag = 0;
     double xReag[maxIntersezioniReagente] = {}, yReag[maxIntersezioniReagente] = {};
 
+    // design
+    // The allowable-stress design loop: the stress verification it repeats, the sides it
+    // reinforces and the shear results of the final layout.
+    int progetta();
+    void verificaProgetto();
+    int lato(int azione);
+    int latoTeso() const;
+    int latoCompresso() const;
+    void verificaTaglioFinale();
+    double areaTotale() const;
+
 private:
     int numFerri() const { return nFerri ? *nFerri : 0; }
     void memorizzaCmb(int m);

@@ -1,0 +1,255 @@
+// The limit-state design of the longitudinal bars: from the minimum layout, a
+// verification and one reinforcing step where the first failed check points, until
+// every check that bars can cure passes or no more bars can be placed.
+#include "section_engine/calc_sl.h"
+
+#include "data/dati_soll.h"
+#include "foundation/proprietario.h"
+#include "foundation/testi.h"
+#include "sections/risul_sez2.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+// A loop whose steps leave the bar area unchanged this many times in a row can never
+// pass: the largest diameter cannot grow further on the side the checks point at.
+constexpr int passiSenzaEffettoMax = 60;
+
+bool attiva(const DatiSoll& t, int i)
+{
+    for (const auto* v : {&t.N, &t.Mx, &t.My, &t.Mt, &t.Tx, &t.Ty})
+        if (std::fabs((*v)[i]) >= 0.001)
+            return true;
+    return false;
+}
+}
+
+int CalcSl::progetta()
+{
+    for (int i = 0; i < maxFerri; ++i) {
+        *coordFerri[i] = Punto2D{};
+        areeFerri[i] = 0;
+    }
+    *nFerri = 0;
+    calcAreeMinime();
+    int r = layoutIniziale();
+    if (r > 0) {
+        modoProgetto = 1;
+        DatiSoll& t = *soll;
+        if (t.numComb > 10 && opz.tipoElemento != 6) {
+            r = eseguiCiclo(t.numComb);
+        } else {
+            bool qualcuna = false;
+            for (int i = 0; i < t.numComb && !qualcuna; ++i)
+                qualcuna = attiva(t, i);
+            if (qualcuna)
+                r = cicloProgetto();
+        }
+    }
+    if (r == -2)
+        return r;
+    const RisulSez2& q = *risul;
+    if (q.esitoTaglio >= -1 && q.esitoTorsione >= -1 && q.esitoVerifica07 >= -1 &&
+        q.esitoTaglioPiuTorsione >= -1 && q.esitoCompressioneSismica >= 1)
+        return r;
+    // A larger section, not more bars, cures what still fails: say so to the job.
+    if (owner)
+        if (FILE* f = std::fopen((owner->dirDatiLavoro + "ridimens.ver").c_str(), "wb"))
+            std::fclose(f);
+    return -1;
+}
+
+// The envelope run of a table of many combinations: the loop first on the six extreme
+// combinations of N, Mx and My, then on all of them from the bars found.
+int CalcSl::eseguiCiclo(int n)
+{
+    DatiSoll& t = *soll;
+    using Colonna = std::vector<double> DatiSoll::*;
+    const Colonna colonne[6] = {&DatiSoll::N, &DatiSoll::Mx, &DatiSoll::My,
+                                &DatiSoll::Tx, &DatiSoll::Ty, &DatiSoll::Mt};
+    std::vector<double> copie[6];
+    for (int c = 0; c < 6; ++c)
+        copie[c] = t.*colonne[c];
+    double minimo[3] = {1e20, 1e20, 1e20}, massimo[3] = {-1e20, -1e20, -1e20};
+    int iMin[3] = {0, 0, 0}, iMax[3] = {0, 0, 0};
+    bool considerata = false;
+    for (int i = 0; i < n; ++i) {
+        const double v[3] = {t.N[i], t.Mx[i], t.My[i]};
+        if (std::fabs(v[0]) < 0.001 && std::fabs(v[1]) < 0.001 && std::fabs(v[2]) < 0.001)
+            continue;
+        considerata = true;
+        for (int k = 0; k < 3; ++k) {
+            if (v[k] < minimo[k]) minimo[k] = v[k], iMin[k] = i;
+            if (v[k] > massimo[k]) massimo[k] = v[k], iMax[k] = i;
+        }
+    }
+    int r = 1;
+    if (considerata) {
+        const int scelte[6] = {iMin[0], iMax[0], iMin[1], iMax[1], iMin[2], iMax[2]};
+        for (int k = 0; k < 6; ++k)
+            for (int c = 0; c < 6; ++c)
+                (t.*colonne[c])[k] = copie[c][scelte[k]];
+        t.numComb = 6;
+        r = cicloProgetto();
+    }
+    t.numComb = n;
+    for (int c = 0; c < 6; ++c)
+        t.*colonne[c] = copie[c];
+    if (r > 0 && considerata)
+        r = cicloProgetto();
+    return r;
+}
+
+int CalcSl::cicloProgetto()
+{
+    int tesiDiSeguito = 0, ultimoTeso = 1, alternanza = 0, falliti = 0, senzaEffetto = 0;
+    double areaPrima = -1;
+    RisulSez2& r = *risul;
+    for (;;) {
+        if (_verificheNew(1, 1) == 0) {
+            if (r.esitoTensioni == -2 || falliti >= 5)   // verArmaLong
+                return 0;
+            ++falliti;
+            r.esitoPressoflessione = 0;
+            regioneFinale = 1;
+        }
+        int passo = 0;
+        int esito = passoDaRegole(&passo, &tesiDiSeguito, &ultimoTeso, &alternanza);
+        if (passo == 0)
+            return 1;
+        if (esito <= 0)
+            return esito;
+        double area = 0;
+        for (int i = 0; i < numeroFerri(); ++i)
+            area += areeFerri[i];
+        senzaEffetto = area > areaPrima + 1e-9 ? 0 : senzaEffetto + 1;
+        areaPrima = std::max(area, areaPrima);
+        if (senzaEffetto >= passiSenzaEffettoMax) {
+            erroreId(20070, numeroFerri());
+            return 0;
+        }
+    }
+}
+
+// The reinforcing step the checks of the last verification ask for (passo 0: none) and
+// its outcome.
+int CalcSl::passoDaRegole(int* passo, int* tesi, int* ultimoTeso, int* alternanza)
+{
+    RisulSez2& r = *risul;
+    int lato = 0;
+    auto esegui = [&](int tipo) {
+        *passo = tipo;
+        return aggiungiFerriLato(tipo, &lato);
+    };
+    auto tesa = [&] {
+        ++*tesi;
+        *ultimoTeso = 1;
+        return esegui(1);
+    };
+    auto compressa = [&] {
+        *tesi = 0;
+        *ultimoTeso = 0;
+        return esegui(2);
+    };
+    auto sulLato = [&](int l) {
+        *passo = 3;
+        return aumentaAreaLato(l, 1, true, 1.0f);
+    };
+    const int tipo = opz.tipoElemento;
+    // richiedeArmaCompressa, verDeformTraz
+    if (r.impostazioni11 || r.generale02 == 0)
+        return esegui(2);
+    if (r.esitoDominio == -1)   // verArmaMin
+        return esegui(1);
+    const bool nm0 = r.esitoPressoflessione == 0, comp0 = r.esitoCompressione == 0;
+    const bool traz0 = r.esitoVerifica11 == 0, armaLong1 = r.esitoTensioni == -1;
+    if ((nm0 || comp0 || traz0 || armaLong1) && tipo == 0 && r.flagTaglioPresente == 0) {
+        *passo = 3;
+        return aumentaTuttiLati();
+    }
+    if (nm0 && (regioneFinale == 1 || (regioneFinale == 2 && *tesi < 7)))
+        return tesa();
+    if ((comp0 || traz0) && !*ultimoTeso)
+        return tesa();
+    const bool senzaArmTaglio = tipo == 2 ? !opz.armTaglioTipo2 : opz.consentiSenzaArmTaglio;
+    if (senzaArmTaglio && r.esitoArmaturaTaglio == 0)   // statoArmTaglio
+        return tesa();
+    if (nm0 || (comp0 && *ultimoTeso))
+        return compressa();
+    if ((armaLong1 && tipo == 0 && *alternanza == 0) || r.esitoDuttilita <= 0) {
+        *alternanza = 1;
+        return esegui(2);
+    }
+    if ((armaLong1 && tipo == 1) || (traz0 && *ultimoTeso) ||
+        (armaLong1 && tipo == 0 && *alternanza == 1)) {
+        *alternanza = 0;
+        return esegui(1);
+    }
+    const bool ntc = opz.codiceNormativa == 2 || opz.codiceNormativa == 3;
+    int k = 0;
+    if (ntc && r.tipoVerifica == 0)
+        if (int l = progArmLongTorMax30(&k); l > 0)
+            return sulLato(l);
+    if ((r.combTaglioTorsione != 0 || r.combTorsione != 0) && r.torsione31 > 0.1)
+        if (int l = progArmLongTorMax35(r.torsione31, &k); l > 0)   // armaLongTorsRichiesta
+            return sulLato(l);
+    if (r.esitoSleTensioniRara == 0 || r.esitoSleTensioniQp == 0)
+        return esegui(2);
+    if (r.esitoSleTensioniAcciaio == 0 || r.esitoFessureRara == 0 || r.esitoFessureQp == 0 ||
+        r.esitoFessureFrequente == 0)
+        return esegui(1);
+    if (opz.codiceNormativa >= 70)
+        return 1;
+    if (verifArmaAppoggio() == 0 && tipo != 6)
+        return sulLato(opz.facciaArma == 0 ? r.impostazioni13 : r.impostazioni14);
+    if (verifTaglioFerri() == 0 && tipo != 6) {
+        *passo = 3;
+        return aumentaTuttiLati();
+    }
+    return 1;
+}
+
+int CalcSl::aggiungiFerriLato(int tipo, int* lato)
+{
+    if (tipo != 1 && tipo != 2)
+        return 1;
+    *lato = tipo == 2 ? latoVerticeMin() : latoVerticeMax();
+    int r = aumentaAreaLato(*lato, 1, true, 1.0f);
+    return r > 0 ? 1 : r;
+}
+
+namespace {
+// The side next to vertex a toward its more extreme neighbour; `massimo` picks the
+// largest value, else the smallest (which takes the later side on a tie).
+int latoVertice(const std::vector<double>& v, int s, int tipoSezione, bool massimo)
+{
+    int a = 0;
+    double estremo = massimo ? -1e6 : 1e6;
+    for (int i = 0; i <= s && i < static_cast<int>(v.size()); ++i)
+        if (massimo ? v[i] > estremo : v[i] < estremo)
+            estremo = v[i], a = i;
+    if (tipoSezione == 13 && a > 0 && a < 6) {
+        static const int lati[6] = {0, 1, 3, 0, 4, 6};
+        return a == 3 ? (v[2] < v[4] ? 3 : 4) : lati[a];
+    }
+    if (a > 0 && a < s) {
+        if (massimo)
+            return v[a - 1] > v[a + 1] ? a : a + 1;
+        return v[a - 1] >= v[a + 1] ? a + 1 : a;
+    }
+    if (massimo)
+        return v[1] > v[s - 1] ? 1 : s;
+    return v[1] >= v[s - 1] ? s : 1;
+}
+}
+
+int CalcSl::latoVerticeMax() const
+{
+    return latoVertice(risul->valVertici, nLati, tipoSezione, true);
+}
+
+int CalcSl::latoVerticeMin() const
+{
+    return latoVertice(risul->valVertici, nLati, tipoSezione, false);
+}

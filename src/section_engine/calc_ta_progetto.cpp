@@ -1,0 +1,174 @@
+// The allowable-stress design of the longitudinal bars of a footing section: a stress
+// verification of every combination and one reinforcing step on the side it points
+// at, until the stresses and the mean compression pass.
+#include "section_engine/calc_ta.h"
+
+#include "data/dati_soll.h"
+#include "foundation/testi.h"
+#include "sections/risul_sez2.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// Steps that leave the bar area unchanged this many times in a row can never pass.
+constexpr int passiSenzaEffettoMax = 60;
+// The designed bars keep the steel tension within the allowable stress over 1.1.
+constexpr double margineAcciaio = 1.1;
+}
+
+int CalcTa::progetta()
+{
+    for (int i = 0; i < maxFerri; ++i) {
+        *coordFerri[i] = Punto2D{};
+        areeFerri[i] = 0;
+    }
+    *nFerri = 0;
+    calcAreeMinime();
+    int r = layoutIniziale();
+    if (r <= 0)
+        return r;
+    RisulSez2& q = *risul;
+    int alterna = 1, senzaEffetto = 0;
+    for (;;) {
+        verificaProgetto();
+        const bool cls = q.esitoPressoflessione == -1 || q.esitoVerifica13 == 0;
+        int azione = 0;
+        if (alterna == 1 && cls) {
+            azione = 2;
+            alterna = 0;
+        } else if (q.esitoPressoflessione == -2 || (alterna == 0 && cls)) {
+            azione = 1;
+            alterna = 1;
+        }
+        if (azione == 0) {
+            verifTaglioBarre();
+            verificaTaglioFinale();
+            return 1;
+        }
+        if (int e = lato(azione); e <= 0)
+            return e;
+        senzaEffetto = areaBarreTot + 1e-9 < areaTotale() ? 0 : senzaEffetto + 1;
+        if (senzaEffetto >= passiSenzaEffettoMax) {
+            erroreId(20070, numFerri());
+            return 0;
+        }
+    }
+}
+
+double CalcTa::areaTotale() const
+{
+    double a = 0;
+    for (int k = 0; k < numFerri(); ++k)
+        a += areeFerri[k];
+    return a;
+}
+
+int CalcTa::lato(int azione)
+{
+    int s = azione == 1 ? latoTeso() : latoCompresso();
+    return aumentaAreaLato(s, 1, true, 1.0f);
+}
+
+void CalcTa::verificaProgetto()
+{
+    RisulSez2& r = *risul;
+    const DatiSoll& t = *soll;
+    const double acc = materiale->tensAmmAcc;
+    double migliorCls = -1000000 / tensAmmCls, migliorAcc = -1000000 / acc;
+    r.esitoPressoflessione = r.esitoVerifica13 = r.esitoTensioni = r.esitoDominio = 1;
+    r.esitoDiametroStaffe = 1;
+    r.valoreDominio = 0;   // armaMinRichiesta
+    r.flagDominio = 0;     // verArmaMinEseguita
+    r.areaTesaMin = 1000000;
+    r.estremoTa = -1000000;   // compressioneMediaMax
+    r.armaturaPilastro = 0;
+    const int nf = numFerri();
+    areaBarreTot = areaTotale();
+    bool governata = false;
+    for (int i = 0; i < t.numComb; ++i) {
+        double n = t.N[i], mx = t.Mx[i], my = t.My[i];
+        if (std::fabs(n) < 1 && std::fabs(mx) < 1 && std::fabs(my) < 1)
+            continue;
+        const int m = i + 1;
+        if (calcPianoTensioni(2, n, mx, my) == -1) {
+            erroreId(20069, m);
+            continue;
+        }
+        double sMax = *std::max_element(tensVertici.begin(), tensVertici.begin() + nVertici);
+        double rc = sMax / tensAmmCls, rs = migliorAcc, ss = 0;
+        if (nf > 0) {
+            ss = *std::min_element(tensBarre.begin(), tensBarre.begin() + nf);
+            rs = ss / -acc;
+        }
+        if (rc > migliorCls && rc > migliorAcc && rc > rs && rc > 0) {
+            migliorCls = rc;
+            memorizzaCmb(m);
+            governata = true;
+            if (sMax > tensAmmCls)
+                r.esitoPressoflessione = -1;
+        } else if (nf > 0 && rs > migliorAcc && rs > migliorCls && rs > rc) {
+            migliorAcc = rs;
+            memorizzaCmb(m);
+            governata = true;
+            if (margineAcciaio * ss < -acc)
+                r.esitoPressoflessione = -2;
+        }
+        double q = n / (materiale->coeffOmogeneizzazione * areaBarreTot + r.areaSezione);
+        if (q > r.estremoTa) {
+            r.estremoTa = q;
+            r.combEstremoTa = m;
+            if (coeffCompressione * tensAmmCls < q)
+                r.esitoVerifica13 = 0;   // verCompressioneCentrata
+        }
+    }
+    if (governata) {
+        r.altezzaUtileGovernante =
+            calcAltezzaUtile(angoloAsseNeutro(r.combGovernante, r.pianoA, r.pianoB));
+        double tese = 0;
+        for (int k = 0; k < r.nValPunti; ++k)
+            if (r.valPunti[k] < 0)
+                tese += areeFerri[k];
+        r.areaTesaMin = tese;
+    }
+    if (r.areaTesaMin == 1000000)
+        r.areaTesaMin = 0;
+    if (r.estremoTa == -1000000)
+        r.estremoTa = 0;
+}
+
+int CalcTa::latoTeso() const
+{
+    const auto& v = risul->valVertici;
+    const int s = nLati;
+    int k = 0;
+    double minimo = 1000000;
+    for (int i = 0; i <= s; ++i)
+        if (v[i] < minimo)
+            minimo = v[i], k = i;
+    if (k == 0 || k == s)
+        return v[1] >= v[s - 1] ? s : 1;
+    return v[k - 1] >= v[k + 1] ? k + 1 : k;
+}
+
+int CalcTa::latoCompresso() const
+{
+    const auto& v = risul->valVertici;
+    const int s = nLati;
+    int k = 0;
+    double massimo = -1000000;
+    for (int i = 0; i <= s; ++i)
+        if (v[i] > massimo)
+            massimo = v[i], k = i;
+    if (k == 0 || k == s)
+        return v[1] > v[s - 1] ? 1 : s;
+    return v[k - 1] > v[k + 1] ? k : k + 1;
+}
+
+void CalcTa::verificaTaglioFinale()
+{
+    // the load tables of a footing section carry no shear: nothing to compute
+    RisulSez2& r = *risul;
+    r.esitoTorsione = r.esitoVerifica07 = r.esitoTaglio = r.esitoTaglioPiuTorsione = 1;
+    r.esitoArmaturaTaglio = r.esitoCalcoloStaffe = r.esitoDiametroStaffe = 1;
+}

@@ -1,0 +1,255 @@
+// The design loops of both engines on footing strips, checked against hand formulas.
+#include "section_engine/calc_sl.h"
+#include "section_engine/calc_ta.h"
+
+#include "foundation/globali.h"
+#include "foundation/proprietario.h"
+#include "platform/interfaccia_utente.h"
+#include "sezione_prova.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <numbers>
+
+using std::numbers::pi;
+
+namespace {
+
+// A footing strip as the footing code builds it: a free polygon from the lower left
+// corner, clockwise (sides 1 left, 2 top, 3 right, 4 bottom), element kind 6.
+void striscia(SezioneProva& s, double b, double h)
+{
+    s.poligono({{0, 0}, {0, h}, {b, h}, {b, 0}});
+    s.opz.tipoElemento = 6;
+}
+
+double bisezione(double a, double b, const std::function<double(double)>& f)
+{
+    for (int i = 0; i < 200; ++i) {
+        double m = (a + b) / 2;
+        (f(a) < 0) == (f(m) < 0) ? a = m : b = m;
+    }
+    return (a + b) / 2;
+}
+
+// Resisting moment of a rectangle b x h by the parabola-rectangle block (EN 1992-1-1
+// 3.1.7: eps_c2 = 0.002, eps_cu = 0.0035, so the block is 0.8095 b x fcd with its
+// resultant 0.416 x below the top) with the bottom bars As at depth d yielding and the
+// top bars At at depth d2 at their strain (elastic-perfectly plastic steel).
+double momentoResistente(const MaterialeSezione& m, double b, double d, double d2, double as,
+                         double at)
+{
+    auto sigma = [&](double eps) { return std::clamp(m.esAcciaio * eps, -m.fyd, m.fyd); };
+    auto squilibrio = [&](double x) {
+        double c = 0.8095 * b * x * m.fcd + at * sigma(0.0035 * (x - d2) / x);
+        return c - as * sigma(0.0035 * (d - x) / x);
+    };
+    double x = bisezione(0.01, d, squilibrio);
+    double sTop = sigma(0.0035 * (x - d2) / x);
+    return 0.8095 * b * x * m.fcd * (d - 0.416 * x) + at * sTop * (d - d2);
+}
+
+struct Armature {
+    double sotto = 0, sopra = 0;
+};
+
+// Bottom (side 4 and its corners) and top (side 2 and its corners) areas read back.
+Armature leggi(const CalcComm& c)
+{
+    double intermedi[4], angoli[4], totale = 0;
+    c.leggiArmature(intermedi, angoli, &totale);
+    EXPECT_NEAR(intermedi[0] + intermedi[2], 0, 1e-9);   // nothing along the vertical faces
+    return {intermedi[3] + angoli[0] + angoli[3], intermedi[1] + angoli[1] + angoli[2]};
+}
+
+std::unique_ptr<CalcSl> creaSl(SezioneProva& s)
+{
+    return std::make_unique<CalcSl>(nullptr, &s.risul, &s.nFerri, s.aree.data(), s.pFerri.data(),
+                                    &s.mat, &s.forma, &s.soll, nullptr, nullptr, nullptr,
+                                    OpzioniCalcSl{}, s.opz);
+}
+
+std::unique_ptr<CalcTa> creaTa(SezioneProva& s)
+{
+    return std::make_unique<CalcTa>(nullptr, &s.risul, &s.nFerri, s.pFerri.data(), s.aree.data(),
+                                    &s.mat, &s.soll, &s.forma, s.opz);
+}
+
+TEST(ProgettoSl, StrisciaDiPlintoComeIlBloccoParabolaRettangolo)
+{
+    metodoCalcolo = 1;
+    SezioneProva s;
+    striscia(s, 250, 60);
+    s.materialeNtc2008();
+    const double M = 95e5;   // kg cm; a negative Mx stretches the bottom
+    s.combinazione(0, -M, 0);
+    auto c = creaSl(s);
+    ASSERT_EQ(c->progetta(), 1);
+    Armature a = leggi(*c);
+    // 10 mm bars: d = 60 - 4 - 0.5, d2 = 4.5; the bottom area M needs with the top bars
+    // the loop placed
+    const double d = 55.5, d2 = 4.5, barra = 0.7854;
+    double richiesta = bisezione(1, 200, [&](double as) {
+        return momentoResistente(s.mat, 250, d, d2, as, a.sopra) - M;
+    });
+    EXPECT_GE(a.sotto, richiesta * 0.999);
+    EXPECT_LE(a.sotto, richiesta + barra + 1e-6);
+    EXPECT_LT((a.sotto - richiesta) / richiesta, 0.02);
+    EXPECT_GE(s.risul.coefficienteSicurezza, 1.0);
+
+    // the designed bars, verified afresh
+    SezioneProva v;
+    striscia(v, 250, 60);
+    v.materialeNtc2008();
+    v.combinazione(0, -M, 0);
+    for (int i = 0; i < s.nFerri; ++i) {
+        v.ferri[i] = s.ferri[i];
+        v.aree[i] = s.aree[i];
+    }
+    v.nFerri = s.nFerri;
+    auto w = creaSl(v);
+    ASSERT_EQ(w->_verificheNew(0, 1), 1);
+    EXPECT_GE(v.risul.coefficienteSicurezza, 1.0);
+    EXPECT_LT(v.risul.coefficienteSicurezza, 1.15);
+}
+
+// Allowable stresses, n = 15, C25/30 with 97.5 and 2550 kg/cm²: the cracked section with
+// bottom bars As at d and top bars At at d2 has its neutral axis at
+// b x² / 2 + n At (x - d2) = n As (d - x), I = b x³ / 3 + n At (x - d2)² + n As (d - x)²,
+// and sigma_s = n M (d - x) / I; the loop keeps 1.1 sigma_s within the allowable stress.
+TEST(ProgettoTa, StrisciaDiPlintoComeLaSezioneFessurata)
+{
+    metodoCalcolo = 0;
+    SezioneProva s;
+    striscia(s, 250, 60);
+    s.mat.tensAmmCls = 97.5;
+    s.mat.tensAmmAcc = 2550;
+    s.mat.coeffOmogeneizzazione = 15;
+    const double M = 30e5;
+    s.combinazione(0, -M, 0);
+    auto c = creaTa(s);
+    ASSERT_EQ(c->progetta(), 1);
+    Armature a = leggi(*c);
+    const double b = 250, d = 55.5, d2 = 4.5, n = 15, barra = 0.7854;
+    auto tensioneAcciaio = [&](double as) {
+        double x = bisezione(0.01, d, [&](double x) {
+            return b * x * x / 2 + n * a.sopra * (x - d2) - n * as * (d - x);
+        });
+        double i = b * x * x * x / 3 + n * a.sopra * (x - d2) * (x - d2) + n * as * (d - x) * (d - x);
+        return n * M * (d - x) / i;
+    };
+    double richiesta = bisezione(1, 200, [&](double as) { return 1.1 * tensioneAcciaio(as) - 2550; });
+    EXPECT_GE(a.sotto, richiesta * 0.999);
+    EXPECT_LE(a.sotto, richiesta + barra + 1e-6);
+    EXPECT_LT((a.sotto - richiesta) / richiesta, 0.02);
+    EXPECT_EQ(s.risul.esitoPressoflessione, 1);
+    metodoCalcolo = 1;
+}
+
+// A table of many combinations: a column runs first on the six extremes of N, Mx and My
+// and then on all of them, a footing section on all of them at once; the table the
+// caller gave comes back unchanged.
+TEST(ProgettoSl, InviluppoDelleCombinazioni)
+{
+    for (auto [tipo, n] : {std::pair{0, 12}, {6, 11}, {0, 10}}) {
+        SCOPED_TRACE(testing::Message() << "kind " << tipo << ", " << n << " combinations");
+        SezioneProva s;
+        s.rettangolo(40, 40);
+        s.materialeNtc2008();
+        s.opz.tipoElemento = tipo;
+        for (int i = 0; i < n; ++i)
+            s.combinazione(-50000 - 10000 * i, 1e5 * (i % 4) - 1.5e5, 4e4 * (i % 3), 0, 0);
+        auto c = creaSl(s);
+        const DatiSoll prima = s.soll;
+        EXPECT_EQ(c->progetta(), 1);
+        EXPECT_EQ(s.soll.numComb, n);
+        EXPECT_EQ(s.soll.confronta(prima), 1);
+        EXPECT_EQ(s.risul.finale01, n);   // the last verification saw the whole table
+        EXPECT_GE(s.risul.coefficienteSicurezza, 1.0);
+    }
+}
+
+TEST(ProgettoSl, SenzaAzioniRestaIlLayoutIniziale)
+{
+    SezioneProva s;
+    striscia(s, 100, 60);
+    s.materialeNtc2008();
+    s.combinazione(0, 0.0005, 0);
+    auto c = creaSl(s);
+    EXPECT_EQ(c->progetta(), 1);
+    EXPECT_EQ(s.nFerri, 4);
+    EXPECT_EQ(s.risul.esitoPressoflessione, 1);
+}
+
+// Values 5, 9, 7, 5 at the vertices of a triangle: the largest is vertex 1 and its larger
+// neighbour vertex 2, so side 2; the smallest is vertex 0, and 9 >= 7 gives side 3.
+TEST(ProgettoSl, LatoDelVerticeEstremo)
+{
+    SezioneProva s;
+    s.poligono({{0, 0}, {0, 50}, {40, 0}});
+    s.materialeNtc2008();
+    auto c = creaSl(s);
+    s.risul.valVertici.assign({5, 9, 7, 5});
+    EXPECT_EQ(c->latoVerticeMax(), 2);
+    EXPECT_EQ(c->latoVerticeMin(), 3);
+}
+
+// A strip too small for its moment fills four layers of its largest bars: the design
+// ends with the message and a failure, it never loops for ever.
+TEST(ProgettoSl, SezioneTroppoPiccola)
+{
+    RegistratoreUtente ui;
+    SezioneProva s;
+    striscia(s, 40, 30);
+    s.materialeNtc2008();
+    s.combinazione(0, -60e5, 0);
+    auto c = creaSl(s);
+    EXPECT_LE(c->progetta(), 0);
+    ASSERT_GE(ui.contaBox(), 1);
+    EXPECT_NE(ui.ultimo()->testo.find("Troppe barre"), std::string::npos);
+}
+
+// Shear that crushes the struts is cured by a larger section, not by bars: the design
+// says so with -1 and the marker in the job's work folder.
+TEST(ProgettoSl, SegnaleDiRidimensionamento)
+{
+    RegistratoreUtente ui;
+    namespace fs = std::filesystem;
+    fs::path cartella = fs::path(testing::TempDir()) / "lavoro_ridimens";
+    fs::remove_all(cartella);
+    fs::create_directories(cartella);
+    Proprietario lavoro;
+    lavoro.dirDatiLavoro = cartella.string() + "/";
+    SezioneProva s;
+    striscia(s, 100, 60);
+    s.materialeNtc2008();
+    s.combinazione(0, -10e5, 0, 0, 400000);
+    auto c = std::make_unique<CalcSl>(&lavoro, &s.risul, &s.nFerri, s.aree.data(),
+                                      s.pFerri.data(), &s.mat, &s.forma, &s.soll, nullptr,
+                                      nullptr, nullptr, OpzioniCalcSl{}, s.opz);
+    EXPECT_EQ(c->progetta(), -1);
+    EXPECT_LE(s.risul.esitoTaglio, -2);
+    EXPECT_TRUE(fs::exists(cartella / "ridimens.ver"));
+    EXPECT_FALSE(fs::exists("ridimens.ver"));
+}
+
+// The foreign codes rewrite derived material values and a zero allowable steel stress
+// becomes 1000: in the engines' own copies, never in the caller's material.
+TEST(ProgettoSl, MaterialeDelChiamanteIntatto)
+{
+    SezioneProva s;
+    striscia(s, 100, 60);
+    s.materialeNtc2008();
+    s.opz.codiceNormativa = s.opz.codiceCalcolo = 108;
+    const double fyk = s.mat.fyk, fcm = s.mat.fcm;
+    auto c = creaSl(s);
+    EXPECT_EQ(c->materiale->fyk, s.mat.fyd);
+    EXPECT_EQ(s.mat.fyk, fyk);
+    EXPECT_EQ(s.mat.fcm, fcm);
+}
+
+} // namespace
