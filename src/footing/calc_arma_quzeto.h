@@ -131,6 +131,8 @@ public:
     // The bars stored in the reinforcement record for the direction.
     void barreDaArchivio(int dir, BarreSezione& b) const;
     MaterialeSezione materialeSezione() const;
+    // Bottom and top areas of the bars a design placed on the section's sides and corners.
+    void leggiAreeSezione(const CalcComm& calc, double& areaInf, double& areaSup) const;
     OpzioniCalcComm opzioniSezione() const;
 
     // --- limit-state path

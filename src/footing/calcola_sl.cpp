@@ -32,15 +32,6 @@ std::unique_ptr<DatiSoll> tabellaSezione(const std::vector<double>& M, const std
     return t;
 }
 
-// The design loop of the limit-state engine is not part of this build yet: a design
-// asked of it fails, so that no section is taken as designed. On success it gives the
-// bottom and top areas read back from the designed bars.
-int progettaSezioneSL(CalcSl&, double& areaInf, double& areaSup)
-{
-    areaInf = areaSup = 0;
-    return 0;
-}
-
 }  // namespace
 
 void CalcArmaQuzeto::decodificaCombinazione(bool sismico, int modo, int k, int c1, int c2,
@@ -162,7 +153,13 @@ int CalcArmaQuzeto::sezioneSL(int progetto, int dir, const std::vector<double>& 
     {
         CalcSl calc(proprietario, &rs, &barre.n, barre.area.data(), barre.pPos.data(), &mat, &forma,
                     ult.get(), rara.get(), freq.get(), qp.get(), opzSl, opzioniSezione());
-        esito = progetto ? progettaSezioneSL(calc, areaInf, areaSup) : calc._verificheNew(0, 1);
+        if (progetto) {
+            esito = calc.progetta();
+            if (esito > 0)
+                leggiAreeSezione(calc, areaInf, areaSup);
+        } else {
+            esito = calc._verificheNew(0, 1);
+        }
     }
     if (esito <= 0) {
         erroreId(20098, dir);

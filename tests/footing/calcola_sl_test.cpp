@@ -295,15 +295,34 @@ TEST(CalcolaSL, Ntc2005EvaluatesItsUltimateTablesByApproach)
     EXPECT_NE(l.risul.risulDirX.verPressoflessione, -1000);
 }
 
-TEST(CalcolaSL, DesignWithoutTheEngineDesignLoopFails)
+TEST(CalcolaSL, Dm1996DesignGivesBarsAndACompleteRecord)
 {
+    // D.M. 1996 limit states, one centred combination of 60 t: the face moment 960,000
+    // kg·cm on 200 x 60 needs about M / (0.9 d fyd) = 960,000 / (0.9 x 55 x 3991) = 4.9 cm²
+    // against the minimum bars of the code.
     Metodo m(1);
-    Lavoro l;
+    Lavoro l(0);
     l.slu.aggiungi(60000, 0, 0);
     CalcArmaQuzeto& c = l.crea();
     RegistratoreUtente ui;
-    EXPECT_EQ(c.calcolaSL(1, 0, 0, 0), -1);
-    ASSERT_EQ(ui.contaBox(), 1);
-    EXPECT_EQ(ui.ultimo()->testo,
-              "Non è stato possibile progettare o verificare la sezione del quzeto nella direzione 1.");
+    int esito = c.calcolaSL(1, 0, 0, 0);
+    for (const auto& e : ui.eventi)
+        ADD_FAILURE() << e.testo;
+    ASSERT_EQ(esito, 1);
+    for (const RisulDir* r : {&l.risul.risulDirX, &l.risul.risulDirY}) {
+        EXPECT_GT(r->numDritti, 0);
+        EXPECT_GT(r->diamDritti, 0);
+        EXPECT_EQ(r->numStaffoni, 2);
+        EXPECT_GE(r->areaInf, 4.9);
+        EXPECT_NEAR(r->areaInf, (r->numDritti + r->numStaffoni) * M_PI * r->diamDritti * r->diamDritti / 400,
+                    1e-9);
+        EXPECT_EQ(r->verPressoflessione, 1);
+        EXPECT_GT(r->sicMin, 1.0);
+        EXPECT_NEAR(r->momentoFilo, 960000, 1e-3);
+    }
+    // The designed bars are now the job's bars.
+    EXPECT_EQ(l.arma.armaturaX.numDritti, l.risul.risulDirX.numDritti);
+    EXPECT_EQ(l.arma.armaturaY.diamStaffoni, l.risul.risulDirY.diamStaffoni);
+    // Simplified punching of D.M. 1996 filled for the combination.
+    EXPECT_GT(l.risul.superficiePunz, 0);
 }
