@@ -81,6 +81,10 @@ void CalcArmaQuzeto::iniziaMassimiSL()
         r->momentoFilo = -1000.0;
     }
     sbalzoNegativo[0] = sbalzoNegativo[1] = false;
+    // The detailed punching check keeps its governing perimeters per pass.
+    for (RisulPunz* p : {&risul->punzU, &risul->punzU0, &risul->punzUout, &risul->punzUAsw})
+        p->azzera();
+    risul->aswTotale = 0;
 }
 
 int CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const TabellaCarichi& tab,
@@ -187,8 +191,6 @@ void CalcArmaQuzeto::registraPunzonamento(RisulQuz& R, const RisulQuz& S,
                                           int approccio, int gruppo, double areaX, double areaY)
 {
     const Id id{indice, famiglia, approccio, gruppo};
-    risul->forzaPunzRes = e.punz.forzaRes;
-    risul->superficiePunz = e.punz.superficie;
     if (normativa == 0) {
         R.forzaPunz = e.punz.forzaPunz;
         R.risulDirX.areaPunzSempl = e.punz.areaX;

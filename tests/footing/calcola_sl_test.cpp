@@ -221,6 +221,18 @@ TEST(ValutaTabellaSL, HoggingOverhangIsReportedOnce)
     EXPECT_TRUE(c.sbalzoNegativo[0]);
     EXPECT_FALSE(c.sbalzoNegativo[1]);
     EXPECT_GT(racc.M1[0], 0);   // the pressed overhang still governs the bottom bars
+
+    // The whole pass reports that direction's bending as not verified.
+    for (ArmaturaDirezione* a : {&l.arma.armaturaX, &l.arma.armaturaY}) {
+        a->numDritti = 8;
+        a->diamDritti = 16;
+    }
+    ui.pulisci();
+    double A = 8 * M_PI * 1.6 * 1.6 / 4;
+    ASSERT_EQ(c.calcolaSL(0, A, A, 0), 1);
+    EXPECT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(l.risul.risulDirX.verPressoflessione, 0);
+    EXPECT_EQ(l.risul.risulDirY.verPressoflessione, 1);
 }
 
 TEST(DecodificaCombinazione, PositionsOfTheCollectedTables)
