@@ -368,3 +368,26 @@ TEST(CalcolaSL, Dm1996DesignGivesBarsAndACompleteRecord)
     // Simplified punching of D.M. 1996 filled for the combination.
     EXPECT_GT(l.risul.superficiePunz, 0);
 }
+
+TEST(CalcolaSL, ApproachOneOnASeismicSiteWritesFourFiles)
+{
+    // NTC 2008, Approach 1: the two ultimate tables in groups 1 and 2, the seismic table
+    // twice (groups 1 and 2); the seismic combination, the largest load, carries family 100.
+    Metodo m(1);
+    Lavoro l(2);
+    l.d.inZonaSismica = 1;
+    l.arma.armaturaX.numDritti = l.arma.armaturaY.numDritti = 8;
+    l.arma.armaturaX.diamDritti = l.arma.armaturaY.diamDritti = 16;
+    l.slu.aggiungi(60000, 0, 0);
+    l.slu2.aggiungi(50000, 0, 0);
+    l.slv.aggiungi(65000, 0, 0);
+    CalcArmaQuzeto& c = l.crea();
+    double A = 8 * M_PI * 1.6 * 1.6 / 4;
+    ASSERT_EQ(c.calcolaSL(0, A, A, 0), 1);
+    for (auto [f, g] : {std::pair{"SLU", "1"}, {"SLU", "2"}, {"SLV", "1"}, {"SLV", "2"}})
+        EXPECT_EQ(leggiByteFile(l.file(f, g)).size(), 7056u) << f << g;
+    EXPECT_EQ(l.risul.idNMax[1], 100);
+    // The governing bending combination is the seismic one, third of the collected three.
+    EXPECT_EQ(l.risul.risulDirX.idCombFlessione[2], 100);
+    EXPECT_EQ(l.risul.risulDirX.idCombFlessione[3], 1);
+}
