@@ -305,6 +305,13 @@ TEST(CalcolaSL, Ntc2018VerificationOfGivenBars)
         EXPECT_NEAR(r->momentiServizio[0], 704000, 1e-3);
         EXPECT_NEAR(r->momentiServizio[5], 1.0 * 200 * 3200, 1e-3);
         EXPECT_GT(r->tensServizio[0], 0);
+        // The frequent moment 640,000 kg·cm leaves the section uncracked: its smallest
+        // concrete stress is below the gross-section M/W = 640,000 / 120,000 = 5.33 in
+        // tension (the bars stiffen it), and no crack opens.
+        EXPECT_LT(r->fessFreq[8], -4.5);
+        EXPECT_GT(r->fessFreq[8], -5.34);
+        EXPECT_EQ(r->verFess[0], 1);
+        EXPECT_EQ(r->aperturaFess[0], 0);
     }
     EXPECT_TRUE(esisteFile(l.file("SLU", "1")));
     EXPECT_EQ(l.risul.nMax, 60000);
