@@ -218,12 +218,16 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
             r->armTaglioRich = 0;
 
     if (alto) {
+        // A verification stresses the stored bars, not the area the tie would need.
+        if (!progetto)
+            areeDaArchivio();
         for (RisulDir* r : {&rx, &ry}) {
             r->armTaglioRich = r->areaPunzSempl = 0;
             r->totPunzonamento = 0;
-            double A = r->areaInf + (datiArma->staffoniChiusi ? r->areaSup : 0);
-            // A direction without overhang has no tie and no steel to stress.
-            r->tensAcciaio = A > 0 ? -r->tiro / A : 0;
+            // The bottom area already holds the bottom legs of closed stirrup-bars; their top
+            // legs are no part of the tie. A direction without overhang has no tie and no
+            // steel to stress.
+            r->tensAcciaio = r->areaInf > 0 ? -r->tiro / r->areaInf : 0;
         }
         risul->forzaPunz = 0;
         return 0;
