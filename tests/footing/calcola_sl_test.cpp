@@ -398,3 +398,26 @@ TEST(CalcolaSL, ApproachOneOnASeismicSiteWritesFourFiles)
     EXPECT_EQ(l.risul.risulDirX.idCombFlessione[2], 100);
     EXPECT_EQ(l.risul.risulDirX.idCombFlessione[3], 1);
 }
+
+TEST(CalcolaSL, TallFootingVerifiedAsATie)
+{
+    // Htot 80 on overhangs of 80: T = max(160 x 60,000 / (8 x 80), M / 80) over the given
+    // bottom area; no shear or punching bars.
+    Metodo m(1);
+    Lavoro l;
+    l.d.dimensioni.Htot = l.d.dimensioni.Hmin = 80;
+    l.arma.armaturaX.numDritti = l.arma.armaturaY.numDritti = 8;
+    l.arma.armaturaX.diamDritti = l.arma.armaturaY.diamDritti = 16;
+    l.slu.aggiungi(60000, 0, 0);
+    CalcArmaQuzeto& c = l.crea();
+    ASSERT_EQ(l.risul.quzetoAlto, 1);
+    double A = 8 * M_PI * 1.6 * 1.6 / 4;
+    ASSERT_EQ(c.calcolaSL(0, A, A, 0), 1);
+    for (const RisulDir* r : {&l.risul.risulDirX, &l.risul.risulDirY}) {
+        EXPECT_NEAR(r->tiro, std::max(160 * 60000.0 / 640, r->momentoFilo / 80), 1e-9);
+        EXPECT_NEAR(r->tensAcciaio, r->tiro / A, 1e-9);
+        EXPECT_EQ(r->armTaglioRich, 0);
+        EXPECT_EQ(r->numTaglio, 0);
+    }
+    EXPECT_EQ(l.risul.forzaPunz, 0);
+}
