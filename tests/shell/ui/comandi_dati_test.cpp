@@ -1,5 +1,13 @@
+#include "data/dati_dime.h"
+#include "data/dati_soll.h"
 #include "data/dati_vari.h"
+#include "data/ui/dlg_dati_dime.h"
 #include "data/ui/dlg_dati_norma.h"
+#include "data/ui/dlg_dati_vari.h"
+#include "data/ui/dlg_sollec3.h"
+#include "materials/dati_mate2.h"
+#include "materials/gest_materiali.h"
+#include "materials/ui/dlg_dati_materiali.h"
 #include "foundation/ui/gruppo_radio.h"
 #include "materials/ui/dialoghi_materiali_qt.h"
 #include "seismic/ui/dialoghi_sismici_qt.h"
@@ -7,6 +15,10 @@
 #include "shell/ui/finestra_prova.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -86,4 +98,50 @@ TEST_F(ComandiDati, CambiareLaNormativaAggiornaIComandi)
     EXPECT_FALSE(f->azione("MnFileSaveAs")->isEnabled());
     EXPECT_TRUE(f->comandi.abilitato(Menu::Calcoli, 433));
     EXPECT_FALSE(f->comandi.abilitato(Menu::Calcoli, 432));
+}
+
+// A new user types a footing through the menus, saves, quits and starts again.
+TEST_F(ComandiDati, UnLavoroScrittoDaiMenuTornaDopoIlRiavvio)
+{
+    auto m = f->gestMateriali->getNewPoint();
+    m->nome = "Cls 30/37";
+    f->gestMateriali->inserisci(std::move(m));
+    auto digita = [&](const char* voce, std::function<void(FormModale&)> pilota) {
+        gancioTest::pilotaProssima([pilota](FormModale& d) {
+            pilota(d);
+            EXPECT_TRUE(d.chiudiCon(mrOk));
+        });
+        f->azione(voce)->trigger();
+        EXPECT_FALSE(gancioTest::attivo()) << voce;
+    };
+    digita("MnDatiDimensioni", [](FormModale& d) { static_cast<TDlgDatiDime&>(d).Edit[0]->setText("85"); });
+    digita("MnDatiAltri", [](FormModale& d) { static_cast<TDlgDatiVari&>(d).edit("angAttrTer")->setText("28"); });
+    digita("MnDatiMaterial", [](FormModale& d) {
+        static_cast<TDlgDatiMateriali&>(d).ComboBoxMatQuz->setCurrentText("Cls 30/37");
+    });
+    digita("MnDatiSoll", [](FormModale& d) {
+        QTableWidget* g = static_cast<TDlgSollec3&>(d).AdvStringGrid[0];
+        g->setItem(1, 1, new QTableWidgetItem("150000"));
+        g->setItem(1, 2, new QTableWidgetItem("2000"));
+    });
+    const double n = f->datiSoll[2]->N[0], mx = f->datiSoll[2]->Mx[0];
+    EXPECT_EQ(f->datiSoll[2]->numComb, 1);
+    EXPECT_NE(n, 0);
+
+    std::filesystem::create_directories(t / "lavori");
+    f->risposteFile = {t / "lavori/Plinto.quz"};
+    f->azione("MnFileSave")->trigger();
+    EXPECT_TRUE(esisteFile(t / "lavori/Plinto.lav/dati.qz2"));
+    EXPECT_TRUE(f->close());
+    f.reset();
+
+    apri();
+    EXPECT_EQ(f->nomeLavoro, "Plinto");
+    EXPECT_EQ(f->datiDime->As, 85);
+    EXPECT_EQ(f->datiVari->angAttrTer, 28);
+    EXPECT_EQ(f->datiMate->nomeMaterialeFondazione, "Cls 30/37");
+    EXPECT_EQ(f->datiSoll[2]->numComb, 1);
+    EXPECT_EQ(f->datiSoll[2]->N[0], n);
+    EXPECT_EQ(f->datiSoll[2]->Mx[0], mx);
+    EXPECT_EQ(ui.contaSegnalazioni(), 0);
 }

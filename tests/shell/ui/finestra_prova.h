@@ -9,14 +9,31 @@
 
 #include <QApplication>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+
+// The main window whose file dialogs answer from a queue (empty: cancelled).
+class TQuzeto2Prova : public TQuzeto2 {
+public:
+    using TQuzeto2::TQuzeto2;
+    std::string scegliFile(const DialogoFile&) override
+    {
+        if (risposteFile.empty())
+            return {};
+        std::string r = risposteFile.front();
+        risposteFile.pop_front();
+        return r;
+    }
+    std::deque<std::string> risposteFile;
+};
 
 struct Finestra : ::testing::Test {
     CartellaTemporanea t;
     RegistratoreUtente ui;
-    std::unique_ptr<TQuzeto2> f;
+    std::unique_ptr<TQuzeto2Prova> f;
     void SetUp() override
     {
         metodoCalcolo = 1;
@@ -30,7 +47,7 @@ struct Finestra : ::testing::Test {
     {
         for (int i = 0; i < 3; ++i)
             gancioTest::pilotaProssima([](FormModale&) {});
-        f = std::make_unique<TQuzeto2>(t / "inst/");
+        f = std::make_unique<TQuzeto2Prova>(t / "inst/");
         f->show();
         QApplication::processEvents();
         gancioTest::azzera();
