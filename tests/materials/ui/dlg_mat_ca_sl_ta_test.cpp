@@ -1,13 +1,16 @@
 #include "foundation/globali.h"
 #include "foundation/testi.h"
 #include "materials/dialoghi_materiale.h"
+#include "materials/formule_materiali.h"
 #include "materials/proprietario_materiali.h"
 #include "materials/ui/dialoghi_materiali_qt.h"
+#include "materials/ui/dlg_calc_da_norm.h"
 #include "materials/ui/dlg_mat_ca_sl_ta.h"
 #include "materials/unita.h"
 #include "platform/interfaccia_utente.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <cmath>
@@ -127,4 +130,40 @@ TEST(DialoghiMateriali, IlCalcestruzzoApreLaFormaDellaNormativa)
         EXPECT_EQ(gancioTest::mostrate(codice == 3 ? "TDlgMatCaSlTa_NTC2008" : "TDlgMatCaSlTa_TU"), 1);
     }
     dialoghiMateriale() = {};
+}
+
+TEST(TDlgMatCaSlTa_NTC2008, CambioClasseERicalcoloDaNormativa)
+{
+    Lavoro l(3);
+    RegistratoreUtente ui;
+    TDlgMatCaSlTa_NTC2008 d(nullptr, true, 3, *l.m);
+    const double fcd = d.copia().fcd;
+    // C30/37 with Yes then No: only Rck and Rcm follow the class.
+    d.ComboBoxClaCls->setCurrentIndex(5);
+    ui.risposte = {IDYES, IDNO};
+    emit d.ComboBoxClaCls->activated(5);
+    EXPECT_EQ(d.copia().codiceClasseCls, 3037);
+    EXPECT_EQ(d.copia().rck, calcRckDaClasse(3037));
+    EXPECT_EQ(d.copia().rcm, calcRckDaClasse(3037));
+    EXPECT_EQ(d.copia().fcd, fcd);
+    EXPECT_EQ(d.edit("EditRck")->text().toStdString(), formatta("%.2f", convertiTensOut(calcRckDaClasse(3037))));
+
+    // "Calcola da Normativa": the confirmation names the code; Cancel there changes nothing.
+    gancioTest::azzera();
+    gancioTest::pilotaProssima([](FormModale& f) {
+        auto& c = static_cast<TDlgCalcDaNorm&>(f);
+        EXPECT_EQ(c.Label3->text().toStdString(), caricaTesto(11047, "Norme tecniche 2018"));
+        EXPECT_EQ(c.Label2->text().left(4), "Rck=");
+        f.chiudiCon(mrCancel);
+    });
+    d.ButtonNormClick();
+    EXPECT_EQ(d.copia().fcd, fcd);
+    gancioTest::pilotaProssima([](FormModale& f) { f.chiudiCon(mrOk); });
+    d.ButtonNormClick();
+    EXPECT_EQ(gancioTest::mostrate("TDlgCalcDaNorm"), 2);
+    EXPECT_GT(d.copia().fcd, fcd);   // the stronger class gives a larger design strength
+    EXPECT_EQ(d.edit("EditFcd")->text().toStdString(), formatta("%.2f", convertiTensOut(d.copia().fcd)));
+    EXPECT_TRUE(d.chiudiCon(mrOk));
+    EXPECT_EQ(l.m->codiceClasseCls, 3037);
+    EXPECT_EQ(l.modifiche, 1);
 }
