@@ -210,11 +210,12 @@ void DlgMatCaSlTa::creaPagine()
             c->addItem(v);
         return c;
     };
+    int righe[numeroGruppi] = {};
     auto rigaLista = [&](Gruppo g, QComboBox* c, int testo) {
         auto* e = new QLabel(q(caricaTesto(testo)), contenitori[g]);
         e->setBuddy(c);
-        griglie[g]->addWidget(e, griglie[g]->rowCount(), 0);
-        griglie[g]->addWidget(c, griglie[g]->rowCount() - 1, 1);
+        griglie[g]->addWidget(e, righe[g], 0);
+        griglie[g]->addWidget(c, righe[g]++, 1);
     };
     if (ntc_) {
         ComboBoxClaCls = new QComboBox(groupBoxCls);
@@ -236,12 +237,14 @@ void DlgMatCaSlTa::creaPagine()
         Legame l{c, new QLineEdit(genitore), new QLabel(q(caricaTesto(c->testo, um)), genitore), {}, {}, 0};
         l.edit->setObjectName(c->nome);
         l.etichetta->setBuddy(l.edit);
-        QGridLayout* g = griglie[c->gruppo];
-        int n = g->count() / 2;
-        // The limit-state page in two columns; the others in one.
-        int colonne = c->gruppo == PaginaSL ? 2 : 1;
-        g->addWidget(l.etichetta, n / colonne, (n % colonne) * 2);
-        g->addWidget(l.edit, n / colonne, (n % colonne) * 2 + 1);
+        // The limit-state page in two columns; the others in one. Hidden fields take no
+        // place.
+        if (!c->nascosto) {
+            int colonne = c->gruppo == PaginaSL ? 2 : 1;
+            int n = righe[c->gruppo]++;
+            griglie[c->gruppo]->addWidget(l.etichetta, n / colonne, (n % colonne) * 2);
+            griglie[c->gruppo]->addWidget(l.edit, n / colonne, (n % colonne) * 2 + 1);
+        }
         l.edit->setVisible(!c->nascosto);
         l.edit->setEnabled(!c->nascosto);
         l.etichetta->setVisible(!c->nascosto);

@@ -45,6 +45,7 @@ TEST(TDlgMatCaSlTa_NTC2008, UnaClasseFuoriElencoNonESelezionataERestaLaStessa)
     EXPECT_TRUE(d.chiudiCon(mrOk));
     EXPECT_EQ(l.m->codiceClasseCls, 3037);
     EXPECT_EQ(ui.contaBox(), 0);
+    EXPECT_EQ(ui.contaSegnalazioni(), 0);   // every caption is in the string table
     EXPECT_EQ(l.modifiche, 0);   // nothing changed, nothing written
 
     TDlgMatCaSlTa_NTC2008 nel2018(nullptr, true, 3, *l.m);
