@@ -157,6 +157,7 @@ void TDlgDatiNorma::mostraValori(const DatiVari& copia)
     for (int i = 0; i < numeroCampi; ++i) {
         const Fattore& f = fattori[i];
         campi_[i].collega(edit[i], campi_[i].etichetta, copia.*f.membro, f.minimo, f.massimo, 4, 2);
+        mostrato_[i] = edit[i]->text();
     }
 }
 
@@ -164,9 +165,13 @@ void TDlgDatiNorma::leggiForm()
 {
     if (int codice = RadioGroupNormeTecniche->itemIndex(); codice >= 0)
         copia_.codiceNormativa = codice;
-    copia_.approccioGeotecnico = ComboTipoApproccio->currentIndex();
+    if (int approccio = ComboTipoApproccio->currentIndex(); approccio >= 0)
+        copia_.approccioGeotecnico = approccio;
+    // A factor left as shown keeps its exact value: the display's rounding never changes
+    // the job.
     for (int i = 0; i < numeroCampi; ++i)
-        copia_.*fattori[i].membro = campi_[i].leggiDouble();
+        if (edit[i]->text() != mostrato_[i])
+            copia_.*fattori[i].membro = campi_[i].leggiDouble();
 }
 
 void TDlgDatiNorma::ButtonDaNormativaClick()

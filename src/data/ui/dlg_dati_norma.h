@@ -6,6 +6,7 @@
 #include "foundation/ui/campo_edit.h"
 #include "platform/ui/form_modale.h"
 
+#include <QString>
 #include <array>
 
 class GruppoRadio;
@@ -42,6 +43,7 @@ private:
     DatiVari& dati_;
     DatiVari copia_;
     std::array<CampoEdit, numeroCampi> campi_;
+    std::array<QString, numeroCampi> mostrato_;
 };
 
 // The design code and partial factors dialog on the job's record.

@@ -45,12 +45,14 @@ TEST(TDlgDatiNorma, OkSenzaModificheEValoriDaNormativa)
     ProprietarioDialoghi p;
     DatiVari vari(&p);
     vari.cpTanfiM2 = 1.5;
+    vari.cpSLUCapPortR3 = 2.345;   // shown rounded, kept exact
     DatiVari prima = vari;
     gancioTest::azzera();
     gancioTest::pilotaProssima([](FormModale& f) { EXPECT_TRUE(f.chiudiCon(mrOk)); });
     inputNorma(vari);
     EXPECT_EQ(gancioTest::mostrate("TDlgDatiNorma"), 1);
     EXPECT_EQ(p.modifiche, 0);
+    EXPECT_EQ(vari.cpSLUCapPortR3, 2.345);
 
     // The code's values reach the edits only; Cancel leaves the job as it was.
     gancioTest::pilotaProssima([](FormModale& f) {
