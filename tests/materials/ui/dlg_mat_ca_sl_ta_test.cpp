@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -167,4 +168,24 @@ TEST(TDlgMatCaSlTa_NTC2008, CambioClasseERicalcoloDaNormativa)
     EXPECT_TRUE(d.chiudiCon(mrOk));
     EXPECT_EQ(l.m->codiceClasseCls, 3037);
     EXPECT_EQ(l.modifiche, 1);
+}
+
+TEST(TDlgMatCaSlTa_TU, CambioAcciaioEGNascosto)
+{
+    Lavoro l(0);
+    l.m->gammaC = 1.6;
+    l.m->moduloG = 123456;
+    RegistratoreUtente ui;
+    TDlgMatCaSlTa_TU d(nullptr, false, 0, *l.m);
+    EXPECT_FALSE(d.ButtonInd->isVisible());
+    // A new bar steel, its fyk only (No to the recomputation).
+    d.ComboBoxTipoAcciaioBarr->setCurrentIndex(acciaio::feb44k);
+    ui.risposte = {IDYES, IDNO};
+    emit d.ComboBoxTipoAcciaioBarr->activated(acciaio::feb44k);
+    EXPECT_EQ(d.copia().fyk, calcFykDaTipoAcc(acciaio::feb44k));
+    EXPECT_EQ(d.edit("EditFyk")->text().toStdString(), formatta("%.2f", convertiTensOut(d.copia().fyk)));
+    ui.risposte = {IDYES};   // the deviation from the code's values, if any, accepted
+    EXPECT_TRUE(d.chiudiCon(mrOk));
+    EXPECT_EQ(l.m->tipoAcciaioBarre, acciaio::feb44k);
+    EXPECT_EQ(l.m->moduloG, 123456);   // the hidden G comes back as it was
 }
