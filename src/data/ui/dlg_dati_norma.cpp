@@ -138,10 +138,7 @@ void TDlgDatiNorma::creaControlli()
     connect(ButtonDaNormativa, &QPushButton::clicked, this, &TDlgDatiNorma::ButtonDaNormativaClick);
     PulsantiDati p;
     p.crea(this, argomentoGuida, true);
-    ButtonOk = p.ok;
-    ButtonCancel = p.annulla;
-    ButtonHelp = p.aiuto;
-    ButtonSalvaDef = p.salvaDef;
+    p.assegna(ButtonOk, ButtonCancel, ButtonHelp, ButtonSalvaDef);
     connect(ButtonSalvaDef, &QPushButton::clicked, this, &TDlgDatiNorma::ButtonSalvaDefClick);
 
     auto* l = new QVBoxLayout(this);

@@ -86,10 +86,7 @@ TDlgDatiVariACI::TDlgDatiVariACI(QWidget* genitore, DatiVari& dati)
 
     PulsantiDati p;
     p.crea(this, argomentoGuida, true);
-    ButtonOk = p.ok;
-    ButtonCancel = p.annulla;
-    ButtonHelp = p.aiuto;
-    ButtonSalvaDef = p.salvaDef;
+    p.assegna(ButtonOk, ButtonCancel, ButtonHelp, ButtonSalvaDef);
     connect(ButtonSalvaDef, &QPushButton::clicked, this, &TDlgDatiVariACI::ButtonSalvaDefClick);
     auto* l = new QVBoxLayout(this);
     auto* gruppi = new QHBoxLayout;
