@@ -168,7 +168,8 @@ void StampanteQt::testo(int x, int y, const std::string& t, const std::string& f
     pittore_->save();
     pittore_->setFont(f);
     pittore_->translate(punto(x, y));
-    pittore_->rotate(-escapement / 10.0);
+    // The page turns y upward, so the escapement turns the other way on the device.
+    pittore_->rotate(escapement / 10.0);
     QString s = QString::fromStdString(t);
     QFontMetricsF m(f);
     double w = m.horizontalAdvance(s);
@@ -176,4 +177,13 @@ void StampanteQt::testo(int x, int y, const std::string& t, const std::string& f
     double dy = (allineamento & 24) == 24 ? 0 : (allineamento & 8) ? -m.descent() : m.ascent();
     pittore_->drawText(QPointF(dx, dy), s);
     pittore_->restore();
+}
+
+void StampanteQt::metricheTesto(const std::string& font, int altezza, int& altezzaCella, int& larghezzaMedia)
+{
+    QFont f(QString::fromStdString(font));
+    f.setPixelSize(std::max(1, altezza));
+    QFontMetrics m(f);
+    altezzaCella = m.height();
+    larghezzaMedia = m.averageCharWidth();
 }

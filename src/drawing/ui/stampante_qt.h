@@ -36,6 +36,7 @@ public:
     void arco(int x1, int y1, int x2, int y2, int xa, int ya, int xb, int yb) override;
     void testo(int x, int y, const std::string& testo, const std::string& font, int altezza, int escapement,
                int allineamento, TColor colore) override;
+    void metricheTesto(const std::string& font, int altezza, int& altezzaCella, int& larghezzaMedia) override;
 
     // Tests answer the print dialog here instead of the user.
     static std::function<bool(QPrinter&)>& gancioDialogo();
