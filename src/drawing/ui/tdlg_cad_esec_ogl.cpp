@@ -7,6 +7,7 @@
 #include "drawing/ui/tdlg_rot_orig.h"
 #include "drawing/ui/tela_qt.h"
 #include "foundation/file_cartelle.h"
+#include "foundation/posizione_finestre.h"
 #include "foundation/testi.h"
 #include "foundation/ui/controlli.h"
 #include "drawing/colori_grafici.h"
@@ -25,6 +26,7 @@
 namespace {
 constexpr int argomentoGuida = 113;
 const char* const nomeVista = "vistaEsecutiviQuzeto";
+const char* const sezionePosizione = "DlgCadEsecQuzOGL";
 
 struct Voce {
     int testo, comando;
@@ -83,10 +85,12 @@ TDlgCadEsecOGL::TDlgCadEsecOGL(EsecBase& esec, int modo, QWidget* genitore)
     layout->addWidget(barraVista);
     layout->addWidget(OpenGLAPPanelEsec, 1);
     auto* stato = new QStatusBar(this);
-    for (QLabel*& p : pannelloStato) {
+    for (QLabel*& p : pannelloStato)
         p = new QLabel(stato);
-        stato->addWidget(p, 1);
-    }
+    // The first panel takes what the 200 pixels of the pointer's coordinates leave.
+    stato->addWidget(pannelloStato[0], 1);
+    pannelloStato[1]->setFixedWidth(200);
+    stato->addWidget(pannelloStato[1], 0);
     layout->addWidget(stato);
     creaVoci();
 
@@ -114,7 +118,31 @@ TDlgCadEsecOGL::TDlgCadEsecOGL(EsecBase& esec, int modo, QWidget* genitore)
     OpenGLAPPanelEsec->suVistaCambiata = [this] { scriviVista(); };
 }
 
-TDlgCadEsecOGL::~TDlgCadEsecOGL() = default;
+TDlgCadEsecOGL::~TDlgCadEsecOGL()
+{
+    salvaPosizione();
+}
+
+void TDlgCadEsecOGL::salvaPosizione() const
+{
+    QRect r = normalGeometry().isValid() ? normalGeometry() : geometry();
+    unsigned char stato = isMaximized() ? 2 : isMinimized() ? 1 : 0;
+    salvaPosizioneFinestraStato(r.top(), r.left(), r.height(), r.width(), stato, sezionePosizione);
+}
+
+void TDlgCadEsecOGL::leggiPosizione()
+{
+    QRect r = geometry();
+    int top = r.top(), left = r.left(), altezza = r.height(), larghezza = r.width();
+    unsigned char stato = 2;
+    leggiPosizioneFinestraStato(top, left, altezza, larghezza, stato, sezionePosizione);
+    if (stato == 0) {
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+        setGeometry(left, top, larghezza, altezza);
+    } else {
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+}
 
 void TDlgCadEsecOGL::creaVoci()
 {
@@ -199,7 +227,7 @@ void TDlgCadEsecOGL::mostraPunto(int x, int y)
 
 void TDlgCadEsecOGL::FormShow()
 {
-    setWindowState(windowState() | Qt::WindowMaximized);
+    leggiPosizione();
     QTimer::singleShot(0, this, [this] { vistaDallAlto(); });
     if (modo_ == 1)
         QTimer::singleShot(1000, this, [this] { comando(857); });

@@ -45,6 +45,10 @@ public:
     void comando(int numero);
     // Fits the drawing in the top view, as on opening.
     void vistaDallAlto();
+    // The window's state, place and size in the profile: maximised unless last closed
+    // normal.
+    void leggiPosizione();
+    void salvaPosizione() const;
 
     PannelloOGL* OpenGLAPPanelEsec;
     QMenuBar* barraMenu;

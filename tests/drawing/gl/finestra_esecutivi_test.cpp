@@ -47,6 +47,7 @@ struct FinestraEsecutivi : ::testing::Test {
     {
         if (QGuiApplication::platformName() == "offscreen" || QGuiApplication::platformName() == "minimal")
             GTEST_SKIP() << "no display";
+        ::setenv("XDG_CONFIG_HOME", cartella.percorso().c_str(), 1);
         dati.valoriDefault();
         principale.cartella = cartella.percorso();
         finestra = std::make_unique<TDlgCadEsecOGL>(esec, 0);
@@ -188,4 +189,45 @@ TEST_F(FinestraEsecutivi, StampaSuPdfUnaPaginaInScalaConLeLineeAlloroPosto)
         for (int dy = -1; dy <= 1; ++dy)
             sotto += pagina.pixelColor(x, riga + dy).lightness() < 200 ? 1 : 0;
     EXPECT_GE(sotto, 100);
+}
+
+TEST_F(FinestraEsecutivi, AnteprimaMostraIlFoglioBiancoSulGrigioETornaIndietro)
+{
+    finestra->comando(853);
+    attendi(200);
+    ASSERT_TRUE(esec.inAnteprima);
+    EXPECT_FALSE(finestra->voci.at(853)->isEnabled());
+    EXPECT_TRUE(finestra->voci.at(854)->isEnabled());
+    QImage img = pannello->grabFramebuffer();
+    int h = img.height();
+    // The sheet's centre is white, the corner of the panel outside it is grey.
+    int cx, cy;
+    pannello->mondoSchermo(esec.larghezzaDisegno() / 2.0, esec.altezzaDisegno() / 3.0, 0, cx, cy);
+    EXPECT_EQ(img.pixelColor(cx, h - 1 - cy), QColor(Qt::white));
+    EXPECT_EQ(img.pixelColor(2, 2), QColor(0xAB, 0xAB, 0xAB));
+    // The whole sheet is in the panel.
+    int ax, ay, bx, by;
+    pannello->mondoSchermo(0, 0, 0, ax, ay);
+    pannello->mondoSchermo(esec.larghezzaDisegno(), esec.altezzaDisegno(), 0, bx, by);
+    EXPECT_GE(ax, 0);
+    EXPECT_GE(ay, 0);
+    EXPECT_LE(bx, img.width());
+    EXPECT_LE(by, h);
+    finestra->grab().toImage().save("anteprima_esecutivi.png");
+    finestra->comando(854);
+    EXPECT_FALSE(esec.inAnteprima);
+    EXPECT_EQ(disegno.linee2->conta(), 0);
+}
+
+TEST_F(FinestraEsecutivi, PosizioneNormaleRitrovataAllaRiapertura)
+{
+    finestra->setWindowState(Qt::WindowNoState);
+    finestra->setGeometry(120, 140, 700, 500);
+    attendi(100);
+    QRect attesa = finestra->geometry();
+    finestra->salvaPosizione();
+    TDlgCadEsecOGL seconda(esec, 0);
+    seconda.leggiPosizione();
+    EXPECT_FALSE(seconda.isMaximized());
+    EXPECT_EQ(seconda.geometry(), attesa);
 }
