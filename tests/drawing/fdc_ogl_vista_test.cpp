@@ -49,3 +49,33 @@ TEST(VisteSalvate, NeTieneVentunoEPoiSiFerma)
     EXPECT_EQ(d.sinistra, 4);  // the oldest kept
     EXPECT_TRUE(d.visteSalvate().empty());
 }
+
+TEST(TrascinaMouse, DestroOCtrlSpostanoMaiuscoloZoomaSinistroSoloNulla)
+{
+    struct Caso {
+        int tasto, tasti;
+        bool sposta, zooma;
+    };
+    for (const Caso& c : {Caso{tastoDestro, 0, true, false}, Caso{tastoSinistro, ctrl, true, false},
+                          Caso{tastoSinistro, maiuscolo, false, true}, Caso{tastoSinistro, 0, false, false}}) {
+        FDCOGL d;
+        d.sinistraDefault = d.bassoDefault = -1000;
+        d.destraDefault = d.altoDefault = 1000;
+        d.mantieniVista = 1;
+        d.ridimensiona(800, 400);
+        PVistaOGL prima = d.vistaCorrente();
+        d.mouseGiu(c.tasto, c.tasti, 400, 200);
+        int y = 100;  // 100 pixels right and up: 500 world units at 5 per pixel
+        d.mouseMuove(c.tasti, 500, y);
+        EXPECT_EQ(d.mouseSu(c.tasto, c.tasti, 500, 100), 1);
+        PVistaOGL dopo = d.vistaCorrente();
+        EXPECT_EQ(dopo.traslX != prima.traslX, c.sposta) << c.tasto << " " << c.tasti;
+        EXPECT_EQ(dopo.sinistra != prima.sinistra, c.zooma) << c.tasto << " " << c.tasti;
+        if (c.sposta) {
+            EXPECT_FLOAT_EQ(dopo.traslX - prima.traslX, 500);
+            EXPECT_FLOAT_EQ(dopo.traslY - prima.traslY, 500);
+        }
+        // Every press outside point input saves the view for the previous-view command.
+        EXPECT_EQ(d.visteSalvate().size(), 1u);
+    }
+}
