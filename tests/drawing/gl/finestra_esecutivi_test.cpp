@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -230,4 +231,38 @@ TEST_F(FinestraEsecutivi, PosizioneNormaleRitrovataAllaRiapertura)
     seconda.leggiPosizione();
     EXPECT_FALSE(seconda.isMaximized());
     EXPECT_EQ(seconda.geometry(), attesa);
+}
+
+TEST_F(FinestraEsecutivi, ZoomFinestraConIlMouseCentraEIngrandisceIlRettangolo)
+{
+    PVistaOGL prima = pannello->vistaCorrente();
+    // The rectangle from (200, 150) to (400, 300) panel pixels, y downward.
+    int altezza = pannello->height();
+    double cx, cy, cz;
+    ASSERT_TRUE(pannello->schermoPiano(300, altezza - 225, cx, cy, cz));
+    bool formVisto = false;
+    auto mouse = [this](QEvent::Type tipo, QPoint p, Qt::MouseButton b, Qt::MouseButtons tenuti) {
+        QMouseEvent e(tipo, QPointF(p), pannello->mapToGlobal(QPointF(p)), b, tenuti, Qt::NoModifier);
+        QApplication::sendEvent(pannello, &e);
+    };
+    QTimer::singleShot(100, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            formVisto |= w->inherits("TDlgZoomW_OGL") && w->isVisible();
+        mouse(QEvent::MouseButtonPress, {200, 150}, Qt::LeftButton, Qt::LeftButton);
+        mouse(QEvent::MouseMove, {300, 220}, Qt::NoButton, Qt::LeftButton);
+        mouse(QEvent::MouseMove, {400, 300}, Qt::NoButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, {400, 300}, Qt::LeftButton, Qt::NoButton);
+    });
+    finestra->comando(1782);
+    EXPECT_TRUE(formVisto);
+    EXPECT_EQ(pannello->inputAttivo, 0);
+    PVistaOGL dopo = pannello->vistaCorrente();
+    EXPECT_LT(dopo.destra - dopo.sinistra, (prima.destra - prima.sinistra) / 2);
+    // The rectangle's centre is brought within 10 pixels of the panel's centre, and the
+    // zoom that follows, about that centre, enlarges what is left.
+    double ingrandimento = (prima.destra - prima.sinistra) / (dopo.destra - dopo.sinistra);
+    int sx, sy;
+    pannello->mondoSchermo(cx, cy, 0, sx, sy);
+    EXPECT_NEAR(sx, pannello->width() / 2, 10 * ingrandimento + 1);
+    EXPECT_NEAR(sy, altezza / 2, 10 * ingrandimento + 1);
 }
