@@ -103,9 +103,10 @@ std::vector<RigaSomma> tabellaPosizioni(FileRtf* doc, const std::vector<GruppoDi
         const int d = static_cast<int>(g.diametro);
         auto it = std::find_if(somma.begin(), somma.end(),
                                [&](const RigaSomma& r) { return r.tipo == g.tipoAcciaio && r.diametro == d; });
-        if (it == somma.end())
-            somma.push_back({g.tipoAcciaio, d, 0});
-        (it == somma.end() ? somma.back() : *it).lunghezza += g.numero * l;
+        if (it != somma.end())
+            it->lunghezza += g.numero * l;
+        else
+            somma.push_back({g.tipoAcciaio, d, g.numero * l});
     }
     doc->scriviParagrafo(1, "");
     doc->scriviRiquadro("Barre per posizione:", 0);

@@ -71,6 +71,9 @@ public:
     int scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r);
     int scriviArmaturaPunzonamentoSLU(FileRtf* doc, const RisulQuz& r);
 
+    // Repaints the main window, whose sketch follows the chosen combination.
+    virtual void ridisegnaForm() {}
+
     // Soil-stress results: the list, the colour scale and the plan drawn in mode 3.
     void mostraTensioniTerreno();
     int leggiCombinazioniTensioni(int famiglia, int gruppo, int numero, std::vector<CombinazioneTensioni>& lista,
@@ -103,7 +106,6 @@ protected:
     virtual bool catturaSchizzo(const std::string& /*percorso*/) { return false; }
     // Shows the soil-stress dialog on the list.
     virtual void dialogoTensioni(std::vector<CombinazioneTensioni>& /*lista*/) {}
-    virtual void ridisegnaForm() {}
     // The marks and one-bar lengths of the construction drawing; false when it cannot be built.
     virtual bool misureBarre(BarreDisegno& /*disegno*/) { return false; }
 

@@ -1,9 +1,13 @@
 #include "lavoro_relazione.h"
 
 #include "foundation/globali.h"
+#include "materials/unita.h"
 
 LavoroRelazione::LavoroRelazione()
 {
+    // Technical units: stresses in kg/cm², forces in kg, as the results store them.
+    sistemaUnita = 1;
+    impostaEtichetteUnita();
     archivio.creaMaterialeBase();
     gestMateriali = &archivio;
     datiMate = &mate;

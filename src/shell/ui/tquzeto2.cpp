@@ -1,4 +1,5 @@
 #include "shell/ui/tquzeto2.h"
+#include "shell/ui/relazione_finestra.h"
 
 #include "drawing/colori_grafici.h"
 #include "drawing/dati_cad.h"
@@ -83,6 +84,17 @@ void TQuzeto2::registraComandiFinestra()
         TAboutBox2 about(this);
         about.ShowModal();
     });
+    relazione_ = std::make_unique<RelazioneFinestra>(this);
+    const std::pair<int, void (OutQuzetRtf::*)()> risultati[] = {{503, &OutQuzetRtf::apriRisultati},
+                                                                 {504, &OutQuzetRtf::apriRelazione},
+                                                                 {505, &OutQuzetRtf::apriValidazione},
+                                                                 {506, &OutQuzetRtf::apriDistinta}};
+    comandi.registra(Menu::Risultati, 502, [this] { relazione_->mostraTensioniTerreno(); });
+    for (auto [numero, comando] : risultati)
+        comandi.registra(Menu::Risultati, numero, [this, comando] {
+            relazione_->aggiornaImpostazioni();
+            (relazione_.get()->*comando)();
+        });
     comandi.registra(Menu::Dati, 333, [this] { datiCreazioneLavoro(this, intestazione, *this); });
     // The materials dialog is there once the program has installed the material forms.
     if (dialoghiMateriale().datiMateriali)
@@ -165,6 +177,9 @@ void TQuzeto2::PaintBox1Paint()
         double yTesta = 0;
         if (datiDime)
             datiDime->disegnaSchema(yTesta, He, Hi, spazioSotto, latoBase);
+    } else if (modoDisegno == 3 && relazione_ && datiDime) {
+        PaintBox1->tela().pulisci(coloreSfondoGrafico);
+        relazione_->disegnaSchizzo();
     }
 }
 
