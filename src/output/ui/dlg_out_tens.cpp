@@ -36,7 +36,7 @@ QString coloreCss(uint32_t c)
 TDlgOutTens::TDlgOutTens(QWidget* formPrincipale, std::vector<CombinazioneTensioni>& lista, OutQuzetRtf& writer)
     : FormModale(formPrincipale), lista_(lista), writer_(writer)
 {
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(windowFlags() | Qt::Tool);
     costruisci();
     posizionaDialogo(this, ButtonOk, ButtonCancel, ButtonHelp);
     ButtonOk->setText(testo(10241));
