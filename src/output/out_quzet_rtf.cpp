@@ -50,6 +50,17 @@ const Materiale* OutQuzetRtf::materialeDi(const std::string& nome) const
     return dynamic_cast<const Materiale*>(form->gestMateriali->cercaNome(nome));
 }
 
+const DatiSoll* OutQuzetRtf::tabellaCarichi(int k) const
+{
+    return k >= 0 && k < 6 ? form->datiSoll[k + 2] : nullptr;
+}
+
+int OutQuzetRtf::numeroCombinazioni(int k) const
+{
+    const DatiSoll* t = tabellaCarichi(k);
+    return t ? t->numComb : 0;
+}
+
 void OutQuzetRtf::leggiDatiDime()
 {
     sporgenzeMagrone.fill(form->datiDime ? form->datiDime->st : 0);
@@ -134,9 +145,7 @@ void OutQuzetRtf::scriviRigheArmatura(FileRtf* doc)
 void OutQuzetRtf::scriviFamiglieCombinazioni(FileRtf* doc, const Materiale* materiale, int kind)
 {
     const DatiVari& v = *form->datiVari;
-    const int s1 = form->datiSoll[0] ? form->datiSoll[0]->numComb : 0;
-    const int s2 = form->datiSoll[1] ? form->datiSoll[1]->numComb : 0;
-    const int s3 = form->datiSoll[2] ? form->datiSoll[2]->numComb : 0;
+    const int s1 = numeroCombinazioni(0), s2 = numeroCombinazioni(1), s3 = numeroCombinazioni(2);
     const bool sism = form->datiSismici && form->datiSismici->inZonaSismica;
     struct Famiglia {
         const char* titolo;

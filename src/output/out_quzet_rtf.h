@@ -70,6 +70,12 @@ public:
                           const ArmaturaDirezione& a, int direzione);
     int scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r);
     int scriviArmaturaPunzonamentoSLU(FileRtf* doc, const RisulQuz& r);
+    // Service checks of one direction; 1 when one failed.
+    int scriviVerificheSLE(FileRtf* doc, const RisulDir& d, const Materiale* materiale);
+    int scriviFessurazione(FileRtf* doc, const RisulDir& d, const Materiale* materiale, const std::array<double, 3>& w);
+    int scriviEsitoFessure(FileRtf* doc, const RisulDir& d, const Materiale* materiale, int tipo, int comb, double wN,
+                           const char* oltre, const char* entro);
+    void scriviCombinazioneFessure(FileRtf* doc, bool& fessurata, const RisulDir& d, const Materiale* materiale, int comb);
 
     // Repaints the main window, whose sketch follows the chosen combination.
     virtual void ridisegnaForm() {}
@@ -84,6 +90,10 @@ public:
     // The results file "risult.ris" read whole into `risultati`; false (after 10343) when
     // it is missing or shorter than one record.
     bool leggiRisultati();
+    // Load table k of the report: 0 static or SLU A1, 1 SLU A2, 2 seismic or SLV, 3 SLE
+    // rare, 4 SLE frequent, 5 SLE quasi-permanent (the job's tables 2 to 7).
+    const DatiSoll* tabellaCarichi(int k) const;
+    int numeroCombinazioni(int k) const;
 
     Proprietario* form;
     ImpostazioniRelazione impostazioni;

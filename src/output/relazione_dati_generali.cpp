@@ -246,7 +246,7 @@ void OutQuzetRtf::scriviDatiGenerali(FileRtf* doc, int kind, const Materiale* ma
             tabelle.push_back({2, ta ? 20321 : 20333});
     }
     for (auto [k, idTesto] : tabelle)
-        scriviTabellaCarichi(doc, form->datiSoll[k], idTesto);
+        scriviTabellaCarichi(doc, tabellaCarichi(k), idTesto);
 }
 
 int OutQuzetRtf::scriviTabellaCarichi(FileRtf* doc, const DatiSoll* t, int idTesto)

@@ -128,6 +128,8 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
     else
         doc->scriviParagrafo(1, "       Azione del tirante  (%s): T = %8.2f %-2s", et, F(-d.tiro), umForza);
     scriviArmaturaInserita(doc, a, form->datiArma->staffoniChiusi);
+    // The service checks count in the verdict like every other check.
+    const bool sle = form->datiVari->verificheSLE;
     if (r.quzetoAlto != 0) {
         const bool oltre = d.tensAcciaio > m->fyd;
         doc->scriviParagrafo(1, oltre ? "                                   ¥sf = |%8.2f|   (%s)   > fyd"
@@ -137,6 +139,8 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
             negativa(doc, 1);
             esito = 1;
         }
+        if (sle && scriviVerificheSLE(doc, d, m) && esito == 0)
+            esito = 1;
         return esito;
     }
     doc->scriviParagrafo(1, "  Deformazioni a rottura (x1000): ¥ec= %.4f; ¥ef=%.4f; ¥ef'=%.4f", -1000 * d.tensCls,
@@ -157,7 +161,11 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
     const int codice = form->datiVari->codiceNormativa;
     const int taglio = codice == 2 || codice == 3 ? taglioNtc(doc, d, a, form->datiArma->numFilePunz)
                                                   : taglioDm96(doc, m, d, a);
-    return taglio ? taglio : esito;
+    if (taglio)
+        esito = taglio;
+    if (sle && scriviVerificheSLE(doc, d, m) && esito == 0)
+        esito = 1;
+    return esito;
 }
 
 int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)

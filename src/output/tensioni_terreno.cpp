@@ -61,9 +61,7 @@ void OutQuzetRtf::mostraTensioniTerreno()
     leggiDatiDime();
     std::vector<CombinazioneTensioni> lista{{risultati.tensVertici, caricaTesto(20581)}};
     const DatiVari& v = *form->datiVari;
-    const int s1 = form->datiSoll[0] ? form->datiSoll[0]->numComb : 0;
-    const int s2 = form->datiSoll[1] ? form->datiSoll[1]->numComb : 0;
-    const int s3 = form->datiSoll[2] ? form->datiSoll[2]->numComb : 0;
+    const int s1 = numeroCombinazioni(0), s2 = numeroCombinazioni(1), s3 = numeroCombinazioni(2);
     const bool sism = form->datiSismici && form->datiSismici->inZonaSismica;
     const bool sl = metodoCalcolo == 1;
     if (metodoCalcolo == 0 || v.codiceNormativa == 0) {

@@ -29,9 +29,9 @@ LavoroRelazione::LavoroRelazione()
     dime.Htot = 60;
     dime.sp = 10;
     dime.st = 10;
-    soll[0]->numComb = 1;
-    soll[0]->N[0] = 60000;   // kg
-    soll[0]->Mx[0] = 1500;   // kg m, stored with the sign opposite to the typed one
+    soll[2]->numComb = 1;
+    soll[2]->N[0] = 60000;   // kg
+    soll[2]->Mx[0] = 1500;   // kg m, stored with the sign opposite to the typed one
     arma.armaturaX.numDritti = 10;
     arma.armaturaX.diamDritti = 16;
     arma.armaturaY.numDritti = 10;

@@ -228,7 +228,7 @@ TEST_F(Relazione, LabelsOfTheCombinations)
 TEST_F(Relazione, EverySingleCombinationOfAFamilyIsWritten)
 {
     lavoro.vari.visualizzaRisTutteComb = true;
-    lavoro.soll[0]->numComb = 3;
+    lavoro.soll[2]->numComb = 3;
     for (const char* base : {nomeRisultCarLim, nomeRisultSigPunz}) {
         FileBin f;
         ASSERT_TRUE(f.apri(nomeFileRisulComb(lavoro.dirDatiLavoro, base, 1, 1), "wb"));

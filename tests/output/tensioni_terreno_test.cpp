@@ -47,9 +47,9 @@ TEST_F(ListaTensioni, ApproachOneInASeismicZoneListsEveryGroup)
     lavoro.vari.codiceNormativa = 2;
     lavoro.vari.approccioGeotecnico = 0;
     lavoro.sismici.inZonaSismica = 1;
-    lavoro.soll[0]->numComb = 2;
-    lavoro.soll[1]->numComb = 2;
-    lavoro.soll[2]->numComb = 1;
+    lavoro.soll[2]->numComb = 2;
+    lavoro.soll[3]->numComb = 2;
+    lavoro.soll[4]->numComb = 1;
     lavoro.scriviRisultati(LavoroRelazione::risultatiTipici());
     scriviFamiglia(lavoro.dirDatiLavoro, 1, 1, 2, 1.0);
     scriviFamiglia(lavoro.dirDatiLavoro, 1, 2, 2, 3.0);
