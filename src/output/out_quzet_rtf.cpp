@@ -4,6 +4,7 @@
 #include "data/dati_dime.h"
 #include "data/dati_soll.h"
 #include "data/dati_vari.h"
+#include "footing/bicchiere_elem_quze.h"
 #include "foundation/globali.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
@@ -17,6 +18,7 @@
 #include "platform/file_bin.h"
 #include "seismic/dati_sismici2.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -92,6 +94,11 @@ int OutQuzetRtf::scriviRelazione(int kind)
         erroreId(10386, mate.nomeMaterialeFondazione);
         return 0;
     }
+    const bool bicchiere = form->bicchiere && form->bicchiere->presente;
+    if (bicchiere && !materialeDi(mate.nomeMaterialeBicchiere)) {
+        erroreId(10386, mate.nomeMaterialeBicchiere);
+        return 0;
+    }
     const OpzioniRelazione& o = opzioniRelazione();
     const std::string percorso = form->dirDatiLavoro + caricaTesto(kind != 0 ? 10101 : 10102);
     FileRtf doc(&vistaRelazione(), percorso, o.numeroPrimaPagina, o.righePerPaginaRelazione,
@@ -119,6 +126,15 @@ int OutQuzetRtf::scriviRelazione(int kind)
             scriviFamiglieCombinazioni(&doc, materiale, kind);
     }
     scriviRigheArmatura(&doc);
+    // The socket section comes before the closing verdict so that its failures count in it.
+    const std::string fileBicchiere = RisulBicc::nomeFile(form->dirDatiLavoro);
+    std::error_code ec;
+    if (std::filesystem::exists(fileBicchiere, ec)) {
+        risultatiBicc = RisulBicc();
+        risultatiBicc.leggiFile(fileBicchiere);
+        if (scriviVerificheBicchiere(&doc, kind != 0, risultatiBicc))
+            esito = 1;
+    }
     // Without the checks no verdict exists, so none is written.
     if (verifiche) {
         if (esito == 0) {

@@ -80,6 +80,12 @@ public:
     // Repaints the main window, whose sketch follows the chosen combination.
     virtual void ridisegnaForm() {}
 
+    // Socket checks; 1 when one of them failed.
+    int scriviVerificheBicchiere(FileRtf* doc, bool riepilogo, const RisulBicc& r);
+    void scriviVerificheDimensionali(FileRtf* doc, const RisulBicc& r, const RisulBiccDir& d, int& fallito);
+    int scriviResistenzaCnr84(FileRtf* doc, const RisulBicc& r, const RisulBiccDir& d, double D1, double D2);
+    int scriviResistenzaCnr98(FileRtf* doc, const RisulBicc& r, const RisulBiccDir& d, double D1, double D2);
+
     // Soil-stress results: the list, the colour scale and the plan drawn in mode 3.
     void mostraTensioniTerreno();
     int leggiCombinazioniTensioni(int famiglia, int gruppo, int numero, std::vector<CombinazioneTensioni>& lista,
