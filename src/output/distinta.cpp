@@ -19,6 +19,9 @@
 
 namespace {
 
+// Width of the bill's tables in percent of the page: "automatic" in the rich-text
+// control, which sizes them to their text; rich text has no such width.
+constexpr int larghezzaTabelle = 70;
 constexpr int larghezze[] = {15, 55, 15, 15};
 constexpr int stili[] = {0, 1, 1, 1};
 constexpr int larghezzeTotali[] = {85, 15};
@@ -87,7 +90,7 @@ void volumi(const ContestoDistinta& c, Quantita& q)
 void aggiungiTabella(FileRtf* doc, const CelleTabella& celle, int colonne, const int* larg, const int* st,
                      int ultimaRigaTitolo)
 {
-    doc->scriviTabella(static_cast<int>(celle.size()), colonne, 0, larg, 0, st, celle, 0, ultimaRigaTitolo);
+    doc->scriviTabella(static_cast<int>(celle.size()), colonne, larghezzaTabelle, larg, 0, st, celle, 0, ultimaRigaTitolo);
 }
 
 std::vector<RigaSomma> tabellaPosizioni(FileRtf* doc, const std::vector<GruppoDistinta>& gruppi)
@@ -109,7 +112,7 @@ std::vector<RigaSomma> tabellaPosizioni(FileRtf* doc, const std::vector<GruppoDi
             somma.push_back({g.tipoAcciaio, d, g.numero * l});
     }
     doc->scriviParagrafo(1, "");
-    doc->scriviRiquadro("Barre per posizione:", 0);
+    doc->scriviRiquadro("Barre per posizione:", larghezzaTabelle);
     aggiungiTabella(doc, celle, 4, larghezze, stili, 0);
     return somma;
 }
@@ -138,7 +141,7 @@ void tabellaDiametri(FileRtf* doc, std::vector<RigaSomma> somma, const ContestoD
         celle.push_back({nome, formatta("%d", r.diametro), formatta("%.2f", r.lunghezza * 0.01), formatta("%.2f", w)});
     }
     doc->scriviParagrafo(1, "");
-    doc->scriviRiquadro("Barre per diametro:", 0);
+    doc->scriviRiquadro("Barre per diametro:", larghezzaTabelle);
     aggiungiTabella(doc, celle, 4, larghezze, stili, 0);
 }
 

@@ -18,13 +18,18 @@ namespace {
 
 using namespace verifica;
 
+// The calculation keeps sigma_cp in MPa and vmin (MPa) through its kN-to-tonne factor:
+// both are shown as stresses in the job's unit.
+double tensioneDaMpa(double mpa) { return T(convMpaKgcm2Esatta(mpa)); }
+double vMinTensione(double v) { return tensioneDaMpa(v / convKnTon(1.0)); }
+
 
 // Shear by NTC: no reinforcement needed, web crushing, or reinforcement designed.
 int taglioNtc(FileRtf* doc, const RisulDir& d, const ArmaturaDirezione& a, int fileArmPunz)
 {
     if (d.statoArmTaglio == 2) {
         doc->scriviParagrafo(1, "   VEd=%.2f %s; d=%.2f cm; bw=%.2f cm; ¥rL=%.6f; k=%.4f, ¥scp=%.4f, Vmin=%.4f", F(d.vEd),
-                             umForza, d.altezzaUtileTaglio, d.bwTaglio, d.rhoL, d.coeffK, F(d.tensCompMedia), F(d.vMin));
+                             umForza, d.altezzaUtileTaglio, d.bwTaglio, d.rhoL, d.coeffK, tensioneDaMpa(d.tensCompMedia), vMinTensione(d.vMin));
         doc->scriviParagrafo(1, "   VRd1=(0.18•k•(100•¥rL•fck)^(1/3)/¥gc  +  0.15•¥scp)•bw•d = %.2f %s", F(d.taglioRdc1), umForza);
         doc->scriviParagrafo(1, "   VRd2=( Vmin  +  0.15•¥scp)•bw•d = %.2f %s", F(d.taglioRdc2), umForza);
         doc->scriviParagrafo(1, "   VEd < max(VRd1, VRd2)  =>");
@@ -44,7 +49,7 @@ int taglioNtc(FileRtf* doc, const RisulDir& d, const ArmaturaDirezione& a, int f
     doc->scriviParagrafo(1, "   Essendo    VEd=%.2f %s > max(VRd1, VRd2),  con:", F(d.vEd), umForza);
     doc->scriviParagrafo(1, "   VRd1=(0.18•k•(100•¥rL•fck)^(1/3)/¥gc  +  0.15•¥scp)•bw•d = %.2f %s", F(d.taglioRdc1), umForza);
     doc->scriviParagrafo(1, "   VRd2=( Vmin  +  0.15•¥scp)•bw•d = %.2f %s", F(d.taglioRdc2), umForza);
-    doc->scriviParagrafo(1, "   dove: ¥rL=%.6f; k=%.4f, ¥scp=%.4f, Vmin=%.4f", d.rhoL, d.coeffK, F(d.tensCompMedia), F(d.vMin));
+    doc->scriviParagrafo(1, "   dove: ¥rL=%.6f; k=%.4f, ¥scp=%.4f, Vmin=%.4f", d.rhoL, d.coeffK, tensioneDaMpa(d.tensCompMedia), vMinTensione(d.vMin));
     doc->scriviParagrafo(1, "   e' necessaria armatura al taglio.");
     doc->scriviParagrafo(2, "   Progetto armatura a taglio (posto VRsd=VEd).");
     doc->scriviParagrafo(1, "   d=%.2f cm; bw=%.2f cm, ¥ac=%.4f, cot(¥q)=%.4f, ¥a=45°", d.altezzaUtileTaglio, d.bwTaglio, d.alfaC,
@@ -179,6 +184,11 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
     doc->scriviParagrafo(1, "  vEd=¥b*VEd rid/(d*u). Tensione di punzonamento sollecitante nel perimetro critico u;");
     doc->scriviParagrafo(1, "  ¥b=[1+k(Med*u)/(Ved*W)]=%.4f: coefficiente di amplificazione per eccentricità di carico nel perimetro u;",
                          u.beta);
+    // A distribution of exactly -1 is not used along that side.
+    if (u.w12[0] != -1)
+        doc->scriviParagrafo(1, "  W1=%.0f, k1=%.4f : distribuzione del taglio e coefficiente k lungo la direzione c1;", u.w12[0], u.k12[0]);
+    if (u.w12[1] != -1)
+        doc->scriviParagrafo(1, "  W2=%.0f, k2=%.4f: distribuzione del taglio e coefficiente k lungo la direzione c2", u.w12[1], u.k12[1]);
     doc->scriviParagrafo(1, "  vRd max=0.4*0.5*fcd=%.4f. Tensione resistente di progetto di punzonamento massimo;", T(r.vRdMaxPunz));
     auto azioni = [&](const RisulPunz& p) {
         doc->scriviParagrafo(1, "    VEd=%.1f %s; VEd rid= VEd-¥DVEd=%.1f %s. Azioni verticali data e ridotta;", F(p.vEd), umForza,
@@ -204,6 +214,10 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
     if (nomeCombinazione(et, u.comb, u.approccio, u.gruppo, u.famiglia)) {
         doc->scriviParagrafo(2, "  Verifica nel perimetro critico u=%.0f mm (%s)", u.u, et);
         azioni(u);
+        // The moments are stored in N mm: tenths of kg cm through the exact kN-to-tonne factor.
+        auto momentoPunz = [](double m) { return 10 * convertiForzaOut(convKnTonEsatta(0.1 * m)); };
+        doc->scriviParagrafo(1, "    Mx=%.1f, My=%.1f %smm. Momenti flettenti provenienti dal pilastro (nel sistema di riferimento del pilastro);",
+                             momentoPunz(u.mEd[0]), momentoPunz(u.mEd[1]), umForza);
         doc->scriviParagrafo(1, "    vRd,c=%.6f  %s. Tensione resistente nel quzeto privo di armatura a punzonamento nel perimetro u;",
                              T(u.resistenza), umTensione);
         if (u.uRidotto != 0)
@@ -224,7 +238,7 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
     const RisulPunz& uo = r.punzUout;
     if (uo.comb != 0)
         esito = std::max(esito, scriviArmaturaPunzonamentoSLU(doc, r));
-    if (esito == 0 && r.troppiPiegatiPunz)
+    if (esito != 2 && r.troppiPiegatiPunz)
         rosso(doc, 1, " *****  L'armatura a punzonamento è eccessiva. Aumentare lo spessore della base");
     return esito;
 }
@@ -260,11 +274,24 @@ int OutQuzetRtf::scriviArmaturaPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
                              ? "    Asw=(VEd -0.75*Vrd,c)*(u/d)/[1.5*(d/sr)*fywd,ef*sin(¥a)]=%.2f cm²  - Area necessaria su ogni fila circonferenziale;"
                              : "    Asw=VEd*(u/d)/[1.5*(d/sr)*fywd,ef*sin(¥a)]=%.2f cm²  - Area necessaria su ogni fila circonferenziale;",
                          asw);
+    const RisulPunz& ua = r.punzUAsw;
+    doc->scriviParagrafo(1, "    u=%.0f mm, perimetro che massimizza Asw, distante a=%.0f mm dal pilastro (a/d=%.4f)", ua.u, ua.aSuD * r.dPunz,
+                         ua.aSuD);
+    doc->scriviParagrafo(1, "    fywd,eff =%.2f, resistenza di progetto efficace; ¥a=45°, angolo armatura; Vrd,c=%.4f;  ", T(r.fywdEff),
+                         T(ua.resistenza));
     doc->scriviParagrafo(1, "    sr=%.1f mm, st=%.1f mm - Distanza radiale tra le file circonferenziali di armature, distanza tangenziale max tra le armature",
                          r.srPunz, r.stPunz);
+    // Smallest single-bar diameter from Asw1,min: sqrt(4 A / pi), A in mm².
+    const double phiMin = std::sqrt(0.01 * r.aswMin * 400 * 0.3183098861837907);
+    doc->scriviParagrafo(1, "    ¥f=%.0f mm; nFile=%d; - Diametro minimo singola armatura; n.ro necessario di file circonferenziali di armature",
+                         phiMin, r.nFilePunz);
     doc->scriviParagrafo(1, "    AswTot=%.2f cm² - Area di armatura a punzonamento totale necessaria.", r.nFilePunz * r.aswFila * 0.01);
     const ArmaturaDirezione& x = arma.armaturaX;
     const ArmaturaDirezione& y = arma.armaturaY;
+    doc->scriviParagrafo(1, "    nfX=%d, nbX=%d, ¥f=%.0f mm - N.ro di ferri piegati necessari per fila, n.ro di bracci validi, diametri utilizzati, in direzione X",
+                         r.risulDirX.numPunzonamento, r.risulDirX.latiPunz, x.diamPunzonamento);
+    doc->scriviParagrafo(1, "    nfY=%d, nbY=%d, ¥f=%.0f mm - N.ro di ferri piegati necessari per fila, n.ro di bracci validi, diametri utilizzati, in direzione Y",
+                         r.risulDirY.numPunzonamento, r.risulDirY.latiPunz, y.diamPunzonamento);
     const double ins = area(r.risulDirX.latiPunz * x.numPunzonamento, x.diamPunzonamento) +
                        area(r.risulDirY.latiPunz * y.numPunzonamento, y.diamPunzonamento);
     int esito = 0;
@@ -284,6 +311,35 @@ int OutQuzetRtf::scriviArmaturaPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
         doc->scriviParagrafo(1, "    nFile Ins=%d  %s  nFile=%d  - Il numero di file circonferenziali inserite è sufficiente  ",
                              arma.numFilePunz, arma.numFilePunz == r.nFilePunz ? "=" : ">", r.nFilePunz);
         positiva(doc);
+    }
+    doc->scriviParagrafo(1, "    Verifica diametro minimo  (Asw1,min=%.2f cm²):", 0.01 * r.aswMin);
+    const double phi = std::min(x.diamPunzonamento, y.diamPunzonamento);
+    if (x.diamPunzonamento >= phiMin && y.diamPunzonamento >= phiMin) {
+        doc->scriviParagrafo(0, "    ¥f=%.0f mm  >  ¥fmin=%.2f mm   ", phi, phiMin);
+        positiva(doc);
+    } else {
+        rosso(doc, 0, "    ¥f=%.0f mm  <  ¥fmin=%.2f mm   ", phi, phiMin);
+        negativa(doc, 0);
+        rosso(doc, 0, "    => Modificare i diametri o quelli disponibili per il progetto");
+        esito = 3;
+    }
+    const struct {
+        const ArmaturaDirezione& a;
+        const RisulDir& d;
+        const char* testo;
+    } direzioni[] = {{x, r.risulDirX, "    nfXIns=%d   <  nfXNec=%d  - Numero di piegati per fila in direzione X insufficiente"},
+                     {y, r.risulDirY, "    nfYIns=%d   <  nfYNec=%d  - Numero di piegati per fila in direzione Y insufficiente"}};
+    for (const auto& k : direzioni)
+        if (k.a.numPunzonamento < k.d.numPunzonamento) {
+            rosso(doc, 0, k.testo, k.a.numPunzonamento, k.d.numPunzonamento);
+            negativa(doc, 0);
+            esito = 3;
+        }
+    if (arma.numFilePunz < r.nFilePunz) {
+        rosso(doc, 0, "    nfIns=%d < nfNec=%d  - n.ro di file circonferenziali di armature inserite insufficienti", arma.numFilePunz,
+              r.nFilePunz);
+        negativa(doc, 0);
+        esito = 3;
     }
     return esito;
 }

@@ -70,5 +70,6 @@ RisulQuz LavoroRelazione::risultatiTipici()
     r.punzU0.approccio = r.punzU.approccio = 1;
     r.vRdMaxPunz = 50;
     r.punzU.resistenza = 5;
+    r.punzU.w12 = {-1, -1};  // no shear distribution along either side
     return r;
 }

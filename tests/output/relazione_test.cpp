@@ -10,6 +10,7 @@
 #include "platform/file_bin.h"
 #include "platform/interfaccia_utente.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -255,6 +256,24 @@ TEST_F(Relazione, LibreOfficeReadsTheSameHeadingsAndNumbers)
     for (const char* s : {"Quzeto: Prova", "VERIFICHE DEL QUZETO BASSO", "260000.00", "113043.48",
                           "VERIFICHE TUTTE POSITIVE"})
         EXPECT_TRUE(contiene(t, s)) << s << "\n" << t;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Relazione, ShearTermsAreStressesInTheJobsUnit)
+{
+    RisulQuz r = LavoroRelazione::risultatiTipici();
+    // NTC 2018 eq. 4.1.15: vmin = 0.035 k^1.5 fck^0.5 = 0.035 x 2^1.5 x 25^0.5 = 0.49497 MPa,
+    // kept by the calculation through its kN-to-tonne factor; sigma_cp = 0.5 MPa.
+    const double vmin = 0.035 * std::pow(2.0, 1.5) * 5;
+    r.risulDirX.vMin = convKnTon(vmin);
+    r.risulDirX.tensCompMedia = 0.5;
+    lavoro.scriviRisultati(r);
+    const std::string t = scrivi();
+    // In kg/cm²: 0.49497 x 10.1937 = 5.0456; 0.5 x 10.1937 = 5.0968.
+    EXPECT_TRUE(contiene(t, "σcp=5.0968, Vmin=5.0456")) << t;
 }
 
 }  // namespace
