@@ -227,6 +227,12 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
             doc->scriviParagrafo(1, u.uRidotto != 0 ? "    vEd=¥b*VEd rid/(d* u*)=%.4f  > vRd,c" : "    vEd=¥b*VEd rid/(d*u)=%.4f  > vRd,c",
                                  T(u.vEdTens));
             doc->scriviParagrafo(0, "     E' necessario inserire l'armatura a punzonamento");
+            // Without a perimeter u_out no reinforcement is shown to carry the excess.
+            if (r.punzUout.comb == 0) {
+                negativa(doc, 0);
+                rosso(doc, 1, " *****  Lo spessore della base è insufficiente.");
+                return 2;
+            }
         } else {
             doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(d*u1)=%.4f  <  vRd,c    VERIFICA POSITIVA  -> Non è necessaria armatura a punzonamento",
                                  T(u.vEdTens));

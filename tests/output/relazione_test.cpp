@@ -277,3 +277,18 @@ TEST_F(Relazione, ShearTermsAreStressesInTheJobsUnit)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Relazione, ACriticalPerimeterOverItsResistanceWithoutUOutFails)
+{
+    RisulQuz r = LavoroRelazione::risultatiTipici();
+    r.punzU.vEdTens = 6;  // above vRd,c = 5
+    lavoro.scriviRisultati(r);
+    const std::string t = scrivi();
+    EXPECT_TRUE(contiene(t, "E' necessario inserire l'armatura a punzonamento" + caricaTesto(20782))) << t;
+    EXPECT_TRUE(contiene(t, "Lo spessore della base è insufficiente."));
+    EXPECT_TRUE(contiene(t, "********* VERIFICHE NON TUTTE POSITIVE **********"));
+}
+
+}  // namespace
