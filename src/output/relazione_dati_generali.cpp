@@ -102,6 +102,70 @@ void scriviCoefficienti(FileRtf* doc, const DatiVari& v)
         doc->scriviParagrafo(1, "%s %7.4f", testo(n), x);
 }
 
+void scriviClassificazione(FileRtf* doc, const DatiSismici2& s)
+{
+    static const char* const tipi[] = {"Tipo 1 (Vita nominale di progetto<=10 anni)",
+                                       "Tipo 2 (Vita nominale di progetto >=50 anni)",
+                                       "Tipo 3 (Vita nominale di progetto >=100 anni)"};
+    static const char* const classi[] = {"Classe I", "Classe II", "Classe III", "Classe IV"};
+    doc->scriviParagrafo(1, "Tipo di costruzione (Art. 2.4.1. NTC 2008): ");
+    if (s.tipoCostruzione >= 0 && s.tipoCostruzione <= 2)
+        doc->scriviParagrafo(0, tipi[s.tipoCostruzione]);
+    doc->scriviParagrafo(1, "Classe d'uso (Art. 2.4.2.): ");
+    if (s.classeUso >= 0 && s.classeUso <= 3)
+        doc->scriviParagrafo(0, classi[s.classeUso]);
+}
+
+void scriviSito(FileRtf* doc, const DatiSismici2& s)
+{
+    static const char* const isole[] = {"Sardegna", "Arcipelago Toscano", "Isole Egadi", "Pantelleria", "Lampedusa",
+                                        "Linosa", "Ponza", "Palmarola", "Zannone", "Ventotene", "Santo Stefano",
+                                        "Ustica", "Tremiti", "Alicudi", "Filicudi", "Panarea", "Stromboli", "Lipari",
+                                        "Vulcano", "Salina"};
+    doc->scriviParagrafo(1, "%s: ", testo(11616));
+    if (s.sitoDaCoordinate) {
+        doc->scriviParagrafo(0, " %s: %0.4f", testo(11619), s.longitudine);
+        doc->scriviParagrafo(0, ", %s: %0.4f", testo(11620), s.latitudine);
+        return;
+    }
+    // The island label keeps its colon and gets one more, as it always has.
+    doc->scriviParagrafo(1, "%s: ", testo(11613));
+    if (s.indiceIsola >= 0 && s.indiceIsola < 20)
+        doc->scriviParagrafo(0, isole[s.indiceIsola]);
+}
+
+void scriviCategorie(FileRtf* doc, const DatiSismici2& s)
+{
+    static const char* const suoli[] = {": A", ": B", ": C", ": D"};
+    static const char* const topografie[] = {": T1", ": T2", ": T3"};
+    doc->scriviParagrafo(1, caricaTesto(11656));
+    doc->scriviParagrafo(0, s.catSottosuolo >= 0 && s.catSottosuolo <= 3 ? suoli[s.catSottosuolo] : ": E");
+    doc->scriviParagrafo(1, caricaTesto(11662));
+    doc->scriviParagrafo(0, s.catTopogr >= 0 && s.catTopogr <= 2 ? topografie[s.catTopogr] : ": T4");
+    doc->scriviParagrafo(0, ";  ");
+    doc->scriviParagrafo(0, caricaTesto(11667));
+    doc->scriviParagrafo(0, " %.2f", s.hHPendio);
+    doc->scriviParagrafo(0, ";  ");
+    doc->scriviParagrafo(0, caricaTesto(11668));
+    doc->scriviParagrafo(0, " %.2f", s.coefAmplTopogSt);
+}
+
+// One table of the four limit states SLO to SLC, a column per array.
+void tabellaStati(FileRtf* doc, const std::string& titolo, const std::vector<int>& larghezze, const std::vector<std::string>& intestazione,
+                  const std::vector<const std::array<double, 4>*>& colonne, const char* formato)
+{
+    static const char* const stati[] = {"SLO", "SLD", "SLV", "SLC"};
+    CelleTabella c{intestazione};
+    for (size_t i = 0; i < 4; ++i) {
+        std::vector<std::string> riga{stati[i]};
+        for (const auto* a : colonne)
+            riga.push_back(formatta(formato, (*a)[i]));
+        c.push_back(riga);
+    }
+    doc->scriviParagrafo(2, "");
+    scriviTabellaTitolata(doc, titolo, 40, larghezze, c);
+}
+
 void scriviSismica(FileRtf* doc, const DatiSismici2& s, const DatiVari& v)
 {
     doc->scriviParagrafo(2, caricaTesto(20707));
@@ -111,26 +175,15 @@ void scriviSismica(FileRtf* doc, const DatiSismici2& s, const DatiVari& v)
     }
     doc->scriviParagrafo(0, ": %s", siNo(true));
     if (s.tipoDatiSismici == 2 || s.tipoDatiSismici == 7) {
-        const char* stati[] = {"SLO", "SLD", "SLV", "SLC"};
-        doc->scriviParagrafo(1, "%s: ", testo(11616));
-        if (s.sitoDaCoordinate) {
-            doc->scriviParagrafo(0, " %s: %0.4f", testo(11619), s.longitudine);
-            doc->scriviParagrafo(0, ", %s: %0.4f", testo(11620), s.latitudine);
-        }
-        CelleTabella c = FileRtf::allocaCelle(5, 4);
-        c[0] = {"", "ag (g/10)", "F0 (adim)", "TC*(sec)"};
-        for (int i = 0; i < 4; ++i)
-            c[i + 1] = {stati[i], formatta("%8.4f", s.ag[i]), formatta("%8.4f", s.F0[i]),
-                        formatta("%8.4f", s.TCstar[i])};
-        doc->scriviParagrafo(2, "");
-        scriviTabellaTitolata(doc, "Parametri di pericolosità sismica", 40, {10, 30, 30, 30}, c);
-        CelleTabella k = FileRtf::allocaCelle(5, 5);
-        k[0] = {"", "kh", "kv", "amax (m/sec²)", "¥b"};
-        for (int i = 0; i < 4; ++i)
-            k[i + 1] = {stati[i], formatta("%8.6f", s.kh[i]), formatta("%8.6f", s.kv[i]),
-                        formatta("%8.6f", s.amax[i]), formatta("%8.6f", s.betaS[i])};
-        doc->scriviParagrafo(2, "");
-        scriviTabellaTitolata(doc, "Coefficienti sismici fondazioni", 40, {20, 20, 20, 20, 20}, k);
+        scriviClassificazione(doc, s);
+        scriviSito(doc, s);
+        tabellaStati(doc, "Parametri di pericolosità sismica", {10, 30, 30, 30}, {"", "ag (g/10)", "F0 (adim)", "TC*(sec)"},
+                     {&s.ag, &s.F0, &s.TCstar}, "%8.4f");
+        scriviCategorie(doc, s);
+        tabellaStati(doc, testo(11672), {10, 18, 18, 18, 18, 18}, {"", "S", "TB", "TC", "TD", "Fv"},
+                     {&s.S, &s.TB, &s.TC, &s.TD, &s.Fv}, "%8.4f");
+        tabellaStati(doc, "Coefficienti sismici fondazioni", {20, 20, 20, 20, 20}, {"", "kh", "kv", "amax (m/sec²)", "¥b"},
+                     {&s.kh, &s.kv, &s.amax, &s.betaS}, "%8.6f");
     }
     if (v.angAttrTer != 0)
         doc->scriviParagrafo(2, "%s: Zc=(1-0.32•kh)=%7.4f; Zq=Z¥g=(1-kh/tan(¥f))^0.35=%7.4f;", caricaTesto(20708),

@@ -292,3 +292,29 @@ TEST_F(Relazione, ACriticalPerimeterOverItsResistanceWithoutUOutFails)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Relazione, SeismicDataFromTheSiteHazard)
+{
+    lavoro.sismici.inZonaSismica = 1;
+    lavoro.sismici.tipoDatiSismici = 7;
+    lavoro.sismici.sitoDaCoordinate = 0;
+    lavoro.sismici.indiceIsola = 3;
+    lavoro.sismici.catSottosuolo = 9;
+    lavoro.sismici.ag = {0.5, 0.6, 1.5, 1.9};
+    lavoro.soll[4]->numComb = 1;
+    lavoro.vari.angAttrTer = 0;
+    lavoro.scriviRisultati(LavoroRelazione::risultatiTipici());
+    const std::string t = scrivi();
+    EXPECT_TRUE(contiene(t, "Considera la sismicità: Si"));
+    EXPECT_TRUE(contiene(t, "Classe d'uso (Art. 2.4.2.): Classe II"));
+    EXPECT_TRUE(contiene(t, "Isola:: Pantelleria")) << t;
+    EXPECT_TRUE(contiene(t, "Categoria di sottosuolo (Art. 3.2.2): E"));
+    EXPECT_TRUE(contiene(t, "SLV |   1.5000"));
+    EXPECT_TRUE(contiene(t, "Zc=Zq=Zγ=1;"));
+    // The SLV table follows the SLU one.
+    EXPECT_TRUE(contiene(t, "SOLLECITAZIONI SLV"));
+}
+
+}  // namespace
