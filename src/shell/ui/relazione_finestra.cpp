@@ -1,5 +1,7 @@
 #include "shell/ui/relazione_finestra.h"
 
+#include "drawing/colori_grafici.h"
+#include "drawing/fdc.h"
 #include "drawing/ui/paint_box_fdc.h"
 #include "output/ui/dlg_out_tens.h"
 #include "shell/ui/tquzeto2.h"
@@ -18,10 +20,48 @@ void RelazioneFinestra::aggiornaImpostazioni()
     impostazioni.programmaEditor = QCoreApplication::applicationDirPath().toStdString() + "/pelmarex";
 }
 
+namespace {
+
+// The sketch in the report's colours on white, with larger dimension texts, for as long
+// as the snapshot takes.
+class ColoriRelazione {
+public:
+    ColoriRelazione(TQuzeto2& f) : f_(f)
+    {
+        coloreLineeCls = 0x0000FF;
+        coloreSfondoGrafico = 0xFFFFFF;
+        coloreAssi = 0x808000;
+        coloreTestoQuote = 0xFF0000;
+        coloreLineeQuote = 0x008000;
+        f_.disegnoAbilitato = 0;
+        if (f_.fdc)
+            f_.fdc->dimensioneFont = 20;
+    }
+    ~ColoriRelazione()
+    {
+        coloreSfondoGrafico = salvati_[0];
+        coloreAssi = salvati_[1];
+        coloreTestoQuote = salvati_[2];
+        coloreLineeQuote = salvati_[3];
+        coloreLineeCls = salvati_[4];
+        f_.disegnoAbilitato = 1;
+        if (f_.fdc)
+            f_.fdc->dimensioneFont = 10;
+        f_.PaintBox1->repaint();
+    }
+
+private:
+    TQuzeto2& f_;
+    TColor salvati_[5] = {coloreSfondoGrafico, coloreAssi, coloreTestoQuote, coloreLineeQuote, coloreLineeCls};
+};
+
+}  // namespace
+
 bool RelazioneFinestra::catturaSchizzo(const std::string& percorso)
 {
     if (!finestra_->PaintBox1)
         return false;
+    ColoriRelazione colori(*finestra_);
     finestra_->PaintBox1->repaint();
     const QImage& schermo = finestra_->PaintBox1->immagine();
     if (schermo.isNull() || schermo.width() <= 0)
