@@ -6,8 +6,29 @@
 #include "output/ui/dlg_out_tens.h"
 #include "shell/ui/tquzeto2.h"
 
+#include "shell/elaboratore_testi.h"
+
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <cstdlib>
 #include <QImage>
+
+namespace {
+
+// The report editor beside this program (installed), in the build tree's own folder, or on
+// the search path.
+std::string programmaEditor()
+{
+    const std::string cartella = QCoreApplication::applicationDirPath().toStdString();
+    for (const std::string& p : {cartella + "/pelmarex", cartella + "/../pelmarex/pelmarex"})
+        if (QFileInfo(QString::fromStdString(p)).isExecutable())
+            return p;
+    const char* percorso = std::getenv("PATH");
+    const std::string trovato = trovaProgramma("pelmarex", percorso ? percorso : "");
+    return trovato.empty() ? cartella + "/pelmarex" : trovato;
+}
+
+}  // namespace
 
 RelazioneFinestra::RelazioneFinestra(TQuzeto2* finestra) : OutQuzetRtf(finestra), finestra_(finestra) {}
 
@@ -17,7 +38,7 @@ void RelazioneFinestra::aggiornaImpostazioni()
     impostazioni.intestazione = finestra_->righeIntestazione;
     impostazioni.editorRelazione = finestra_->editorRelazione;
     impostazioni.pathElaboratoreTesti = finestra_->pathElaboratoreTesti;
-    impostazioni.programmaEditor = QCoreApplication::applicationDirPath().toStdString() + "/pelmarex";
+    impostazioni.programmaEditor = programmaEditor();
 }
 
 namespace {
