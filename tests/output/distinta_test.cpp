@@ -125,3 +125,28 @@ TEST_F(Distinta, LibreOfficeReadsTheBill)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Distinta, StirrupSteelOfItsOwnIsNamedAndWeighed)
+{
+    Materiale& m = lavoro.materiale();
+    m.tipoAcciaioStaffe = 100;  // a user steel for stirrups and bent bars
+    m.nomeAltroAccStaffe = "S500";
+    lavoro.arma.armaturaX.numTaglio = 2;
+    lavoro.arma.armaturaX.diamTaglio = 12;
+    const std::string t = scrivi();
+    // 2 x 251 cm of Ø12: pi 0.6² x 502 x 1e-6 x 7850 = 4.46 kg, rounded to 4.5.
+    EXPECT_TRUE(contiene(t, m.creaNomeAcciaioStaffe() + " | 12 | 5.02 | 4.50")) << t;
+    EXPECT_TRUE(contiene(t, "Peso totale barre acciaio B450C |    64.5 Kg")) << t;
+}
+
+TEST_F(Distinta, NoConcreteNoIncidence)
+{
+    lavoro.dime.Htot = 0;
+    lavoro.dime.Hmin = 0;
+    const std::string t = scrivi();
+    EXPECT_TRUE(contiene(t, "Incidenza (acciaio/cls) | -")) << t;
+}
+
+}  // namespace
