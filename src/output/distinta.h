@@ -36,6 +36,10 @@ struct BarreDisegno {
 // The rows of the footing in bill order.
 std::vector<GruppoDistinta> gruppiDistinta(const DatiArmaQuz& arma, const BarreDisegno& disegno, const Materiale& mat);
 
+// The socket's rows, from the counts of its design and the marks and lengths its drawing
+// stored; acciaio is the socket material's bar steel.
+void aggiungiGruppiBicchiere(std::vector<GruppoDistinta>& gruppi, const DatiArmaQuz& arma, int acciaio);
+
 struct ContestoDistinta {
     const Materiale* materiale = nullptr;        // footing
     const Materiale* materialeBicchiere = nullptr;

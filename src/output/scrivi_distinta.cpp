@@ -1,9 +1,11 @@
 // The bill of bars of the job, on the report view.
 #include "data/dati_arma_quz.h"
 #include "data/dati_vari.h"
+#include "footing/bicchiere_elem_quze.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
 #include "materials/dati_mate2.h"
+#include "materials/materiale.h"
 #include "output/distinta.h"
 #include "output/file_rtf.h"
 #include "output/opzioni_relazione.h"
@@ -41,6 +43,9 @@ int OutQuzetRtf::scriviDistinta()
     FileRtf doc(&vistaRelazione(), form->dirDatiLavoro + caricaTesto(10103), o.numeroPrimaPagina,
                 o.righePerPaginaRelazione, o.inserisciNumeroPagina, o.distanzaNumeroPagina);
     doc.scriviTitolo(caricaTesto(20013, form->nomeLavoro), 100, 1);
-    scriviCorpoDistinta(&doc, gruppiDistinta(*form->datiArma, disegno, *materiale), c);
+    std::vector<GruppoDistinta> gruppi = gruppiDistinta(*form->datiArma, disegno, *materiale);
+    if (form->bicchiere && form->bicchiere->presente)
+        aggiungiGruppiBicchiere(gruppi, *form->datiArma, bicchiere->tipoAcciaioBarre);
+    scriviCorpoDistinta(&doc, gruppi, c);
     return doc.salva();
 }

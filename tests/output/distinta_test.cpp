@@ -150,3 +150,23 @@ TEST_F(Distinta, NoConcreteNoIncidence)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Distinta, SocketRowsCountTwiceThePillarsAndShareTheFootingsSteel)
+{
+    lavoro.bicc.presente = 1;
+    lavoro.arma.barreBicc1.nVertPilastrini = 2;
+    lavoro.arma.barreBicc1.lungVertPilastrini = 120;
+    lavoro.arma.barreBicc1.posVertPilastrini = 7;
+    lavoro.arma.datiBicc.diamVertPilastrini = 12;
+    const std::string t = scrivi();
+    EXPECT_TRUE(contiene(t, " 7 | St. vert. bicchiere dir. A-A |  4Ø12 |  120")) << t;
+    // One material for both: one weight line, the socket's concrete counted with the footing's.
+    EXPECT_FALSE(contiene(t, "Peso totale barre bicchiere"));
+    EXPECT_FALSE(contiene(t, "Volume bicchiere calcestruzzo"));
+    // 4 x 120 cm of Ø12: pi 0.6² x 480 x 1e-6 x 7850 = 4.26 kg, 4.3 with the footing's 60.0.
+    EXPECT_TRUE(contiene(t, "Peso totale barre acciaio B450C |    64.3 Kg")) << t;
+}
+
+}  // namespace
