@@ -64,6 +64,8 @@ public:
     int scriviVerificheTerreno(FileRtf* doc, const RisulQuz& r, int kind, const Materiale* materiale,
                                bool soloGeotecniche);
     int scriviRibaltamento(FileRtf* doc, int direzione, const RisulDir& d, double fattore);
+    int scriviPressioneAmmissibile(FileRtf* doc, const RisulQuz& r, double pMax);
+    int scriviScorrimento(FileRtf* doc, const RisulQuz& r);
 
     // Structural checks by method.
     int scriviVerificheTA(FileRtf* doc, const Materiale* materiale, const RisulQuz& r);

@@ -212,37 +212,8 @@ int OutQuzetRtf::scriviVerificheTerreno(FileRtf* doc, const RisulQuz& r, int kin
     // A check without its combination is not shown to pass.
     if (!nominata)
         esito = 1;
-    if (tensAmm) {
-        const auto& iq = r.idCombQamm;
-        std::string b;
-        const bool acqua = c.conFalda();
-        if (r.combQamm != r.combCarLim) {
-            nomeCombinazione(b, r.combQamm, iq[0], iq[1], iq[2]);
-            doc->scriviParagrafo(2, acqua ? "Pressione ammissibile (%s; qlim=%.2f): qamm=(qlim-q)/%.4f + q + qw= %.5f %s"
-                                          : "Pressione ammissibile (%s; qlim=%.2f): qamm=(qlim-q)/%.4f + q= %.5f %s",
-                                 b, T(r.qlimQamm), r.fattoreSicurezza, T(r.qamm), umTensione);
-        } else {
-            doc->scriviParagrafo(2, acqua ? "Pressione ammissibile: qamm=(qlim-q)/%.4f + q + qw= %.5f %s"
-                                          : "Pressione ammissibile: qamm=(qlim-q)/%.4f + q= %.5f %s",
-                                 r.fattoreSicurezza, T(r.qamm), umTensione);
-        }
-        std::string etC;
-        const auto& it = r.idCombTensMax;
-        nomeCombinazione(etC, r.combTensMax, it[0], it[1], it[2]);
-        double pAmm = r.qamm;
-        if (v.insSigTAMano)
-            pAmm = v.sigTLimMin ? std::min(r.qamm, v.tensAmmTerr) : v.tensAmmTerr;
-        if (pMax > pAmm) {
-            doc->scriviParagrafo(1, "- Verifica pressioni sul terreno (%s): ¥st max=%.4f > ¥st amm=%.4f", etC, T(pMax),
-                                 T(pAmm));
-            negativa(doc, 1);
-            esito = 1;
-        } else {
-            doc->scriviParagrafo(1, "- Verifica pressioni sul terreno (%s): ¥st max= %.4f < ¥st amm=%.4f  => ", etC,
-                                 T(pMax), T(pAmm));
-            positiva(doc);
-        }
-    }
+    if (tensAmm && scriviPressioneAmmissibile(doc, r, pMax))
+        esito = 1;
     const auto& parti = impostazioni.parti;
     if (kind == 0) {
         if (parti[3]) {
@@ -282,6 +253,50 @@ int OutQuzetRtf::scriviVerificheTerreno(FileRtf* doc, const RisulQuz& r, int kin
             esito += scriviRibaltamento(doc, 1, r.risulDirY, fattoreForze);
         }
     }
+    if (scriviScorrimento(doc, r))
+        esito = 1;
+    return esito;
+}
+
+// The allowable pressure and the soil-pressure check; 1 when it failed.
+int OutQuzetRtf::scriviPressioneAmmissibile(FileRtf* doc, const RisulQuz& r, double pMax)
+{
+    const DatiVari& v = *form->datiVari;
+    const bool acqua = std::abs(r.phiCarLim) > 0.01 && r.qwCarLim != 0;
+    const auto& iq = r.idCombQamm;
+    std::string b;
+    if (r.combQamm != r.combCarLim) {
+        nomeCombinazione(b, r.combQamm, iq[0], iq[1], iq[2]);
+        doc->scriviParagrafo(2, acqua ? "Pressione ammissibile (%s; qlim=%.2f): qamm=(qlim-q)/%.4f + q + qw= %.5f %s"
+                                      : "Pressione ammissibile (%s; qlim=%.2f): qamm=(qlim-q)/%.4f + q= %.5f %s",
+                             b, T(r.qlimQamm), r.fattoreSicurezza, T(r.qamm), umTensione);
+    } else {
+        doc->scriviParagrafo(2, acqua ? "Pressione ammissibile: qamm=(qlim-q)/%.4f + q + qw= %.5f %s"
+                                      : "Pressione ammissibile: qamm=(qlim-q)/%.4f + q= %.5f %s",
+                             r.fattoreSicurezza, T(r.qamm), umTensione);
+    }
+    std::string etC;
+    const auto& it = r.idCombTensMax;
+    nomeCombinazione(etC, r.combTensMax, it[0], it[1], it[2]);
+    double pAmm = r.qamm;
+    if (v.insSigTAMano)
+        pAmm = v.sigTLimMin ? std::min(r.qamm, v.tensAmmTerr) : v.tensAmmTerr;
+    if (pMax > pAmm) {
+        doc->scriviParagrafo(1, "- Verifica pressioni sul terreno (%s): ¥st max=%.4f > ¥st amm=%.4f", etC, T(pMax),
+                             T(pAmm));
+        negativa(doc, 1);
+        return 1;
+    }
+    doc->scriviParagrafo(1, "- Verifica pressioni sul terreno (%s): ¥st max= %.4f < ¥st amm=%.4f  => ", etC, T(pMax),
+                         T(pAmm));
+    positiva(doc);
+    return 0;
+}
+
+// The sliding check; 1 when it failed.
+int OutQuzetRtf::scriviScorrimento(FileRtf* doc, const RisulQuz& r)
+{
+    const DatiVari& v = *form->datiVari;
     std::string etD;
     if (r.ksScorr != 1000) {
         const auto& is = r.idCombScorr;
@@ -305,9 +320,9 @@ int OutQuzetRtf::scriviVerificheTerreno(FileRtf* doc, const RisulQuz& r, int kin
         doc->scriviParagrafo(1, "       Coeff. di sicurezza: Ks = (V•tang(¥d) + ca•Aeff)/ H = %.2f/%.2f = %.2f < %.2f",
                              F(resistenza) * fattoreForze, F(r.hScorr) * fattoreForze, r.ksScorr, r.ksScorrRichiesto);
         negativa(doc, 0);
-        esito = 1;
+        return 1;
     }
-    return esito;
+    return 0;
 }
 
 int OutQuzetRtf::scriviRibaltamento(FileRtf* doc, int direzione, const RisulDir& d, double fattore)
