@@ -23,7 +23,7 @@ int main(int argc, char** argv)
     caricaTabellaTesti(cartellaDatiInstallati() + "strings/pelmarex.tsv");
     QApplication::setApplicationName("Pelmarex");
     try {
-        TDlgPelmarex finestra;
+        TDlgPelmarex finestra(nullptr, argc > 1 ? std::optional<std::string>(argomento) : std::nullopt);
         finestra.show();
         annunciaFinestraVisibile(finestra);
         return app.exec();

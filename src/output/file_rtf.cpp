@@ -2,6 +2,7 @@
 
 #include "editor/scrittore_rtf.h"
 #include "editor/testo_codifiche.h"
+#include "output/immagine_bmp.h"
 #include "output/opzioni_relazione.h"
 #include "platform/file_bin.h"
 #include "platform/scrittura_sicura.h"
@@ -305,8 +306,20 @@ void FileRtf::inserisciImmagine(const std::string& fileImmagine, int paragrafo)
         im.formato = "jpeg";
     else if (byte.size() > 4 && byte[0] == 0x89 && byte[1] == 'P')
         im.formato = "png";
-    else
-        return;  // rich text carries only these kinds of picture
+    if (im.formato.empty()) {
+        // Rich text carries JPEG and PNG: a bitmap goes in as JPEG at its pixel size.
+        int larghezza = 0, altezza = 0;
+        byte = jpegDaBmp(byte, larghezza, altezza);
+        if (byte.empty()) {
+            erroreId(10380, fileImmagine);
+            return;
+        }
+        im.formato = "jpeg";
+        // 15 twips a pixel, narrowed to the text width of the page.
+        const double scala = std::min(1.0, larghezzaPaginaTwip / (15.0 * larghezza));
+        im.larghezzaTwip = static_cast<int>(larghezza * 15 * scala);
+        im.altezzaTwip = static_cast<int>(altezza * 15 * scala);
+    }
     im.dati = std::move(byte);
     Segmento s;
     s.immagine = std::move(im);

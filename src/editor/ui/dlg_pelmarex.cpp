@@ -46,7 +46,7 @@ QToolButton* pulsanteStato(QWidget* genitore, const QString& didascalia)
 }
 }
 
-TDlgPelmarex::TDlgPelmarex(QWidget* genitore) : QMainWindow(genitore)
+TDlgPelmarex::TDlgPelmarex(QWidget* genitore, const std::optional<std::string>& avvio) : QMainWindow(genitore)
 {
     setWindowFlag(Qt::WindowStaysOnTopHint);
     rve = new QTextEdit(this);
@@ -77,7 +77,7 @@ TDlgPelmarex::TDlgPelmarex(QWidget* genitore) : QMainWindow(genitore)
     }
     cartellaDialoghi = QCoreApplication::applicationDirPath().toStdString();
     // The paths the profile holds are not cut at the old 260-character limit.
-    std::string par = leggiProfiloTesto("PARAMWINMAIN", "par", "", "Pelmarex2.ini");
+    std::string par = avvio ? *avvio : leggiProfiloTesto("PARAMWINMAIN", "par", "", "Pelmarex2.ini");
     if (!par.empty())
         nomeDocumento = par;
 }

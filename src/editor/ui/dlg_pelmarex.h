@@ -28,7 +28,9 @@ struct SceltaFile {
 class TDlgPelmarex : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TDlgPelmarex(QWidget* genitore = nullptr);
+    // The start document: the program's argument when it has one, which wins over the
+    // shared profile (another start may have written it meanwhile); otherwise the profile's.
+    explicit TDlgPelmarex(QWidget* genitore = nullptr, const std::optional<std::string>& avvio = std::nullopt);
     ~TDlgPelmarex() override;
 
     // Document commands.

@@ -87,9 +87,15 @@ void TDlgPelmarex::FormShow()
     if (!nomeDocumento.empty() && std::filesystem::is_regular_file(nomeDocumento, ec)) {
         rve->clear();
         codificaTesto.reset();
-        caricaRtf(*rve->document(), nomeDocumento);
-        documentoCaricato();
-        setWindowTitle(nomeSenzaCartella(nomeDocumento));
+        if (!caricaRtf(*rve->document(), nomeDocumento)) {
+            // As Open does: the unreadable file must not become the target of Save.
+            interfacciaUtente().mostraBox(TipoBox::Errore, caricaTesto(10315), caricaTesto(10082));
+            nomeDocumento.clear();
+            nuovoDocumento();
+        } else {
+            documentoCaricato();
+            setWindowTitle(nomeSenzaCartella(nomeDocumento));
+        }
     } else {
         nuovoDocumento();
     }

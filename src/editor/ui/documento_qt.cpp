@@ -1,5 +1,7 @@
 #include "editor/ui/documento_qt.h"
 
+#include "editor/font_simbolo.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QTextBlock>
@@ -260,7 +262,13 @@ private:
 QTextCharFormat formatoQt(const FormatoCarattere& f)
 {
     QTextCharFormat q;
-    q.setFontFamilies(QStringList{QString::fromStdString(f.font)});
+    // The reader turns Symbol-font text into the Greek letters it stands for, which this
+    // platform's Symbol font has no glyphs for: a text font shows them, and the family
+    // stays in the list so that the file keeps it.
+    if (eFontSimbolo(f.font))
+        q.setFontFamilies(QStringList{"Times New Roman", "DejaVu Serif", QString::fromStdString(f.font)});
+    else
+        q.setFontFamilies(QStringList{QString::fromStdString(f.font)});
     q.setFontPointSize(f.mezziPunti / 2.0);
     q.setFontWeight(f.grassetto ? QFont::Bold : QFont::Normal);
     q.setFontItalic(f.corsivo);
@@ -274,6 +282,9 @@ FormatoCarattere formatoDaQt(const QTextCharFormat& q, const QFont& predefinito)
     FormatoCarattere f;
     QStringList famiglie = q.fontFamilies().toStringList();
     f.font = (famiglie.isEmpty() ? predefinito.family() : famiglie.front()).toStdString();
+    for (const QString& famiglia : famiglie)
+        if (eFontSimbolo(famiglia.toStdString()))
+            f.font = famiglia.toStdString();
     double punti = q.hasProperty(QTextFormat::FontPointSize) ? q.fontPointSize() : predefinito.pointSizeF();
     f.mezziPunti = punti > 0 ? qRound(punti * 2) : 24;
     f.grassetto = q.hasProperty(QTextFormat::FontWeight) ? q.fontWeight() >= QFont::Bold : predefinito.bold();

@@ -1,4 +1,5 @@
 #include "shell/ui/tquzeto2.h"
+#include "shell/ui/relazione_finestra.h"
 
 #include "drawing/colori_grafici.h"
 #include "drawing/dati_cad.h"
@@ -81,6 +82,21 @@ void TQuzeto2::registraComandiFinestra()
         TAboutBox2 about(this);
         about.ShowModal();
     });
+    relazione_ = std::make_unique<RelazioneFinestra>(this);
+    const std::pair<int, void (OutQuzetRtf::*)()> risultati[] = {{503, &OutQuzetRtf::apriRisultati},
+                                                                 {504, &OutQuzetRtf::apriRelazione},
+                                                                 {505, &OutQuzetRtf::apriValidazione},
+                                                                 {506, &OutQuzetRtf::apriDistinta}};
+    comandi.registra(Menu::Risultati, 502, [this] { relazione_->mostraTensioniTerreno(); });
+    comandi.registra(Menu::Utilita, 557, [this] {
+        relazione_->aggiornaImpostazioni();
+        relazione_->apriEditor();
+    });
+    for (auto [numero, comando] : risultati)
+        comandi.registra(Menu::Risultati, numero, [this, comando] {
+            relazione_->aggiornaImpostazioni();
+            (relazione_.get()->*comando)();
+        });
 }
 
 void TQuzeto2::showEvent(QShowEvent* e)
@@ -156,6 +172,9 @@ void TQuzeto2::PaintBox1Paint()
         double yTesta = 0;
         if (datiDime)
             datiDime->disegnaSchema(yTesta, He, Hi, spazioSotto, latoBase);
+    } else if (modoDisegno == 3 && relazione_ && datiDime) {
+        PaintBox1->tela().pulisci(coloreSfondoGrafico);
+        relazione_->disegnaSchizzo();
     }
 }
 

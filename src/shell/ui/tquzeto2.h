@@ -90,6 +90,7 @@ private:
     std::unique_ptr<FDC> fdc_;
     std::unique_ptr<DatiCad> datiCad_;
     QPointer<TDlgQuadro> quadro_;
+    std::unique_ptr<class RelazioneFinestra> relazione_;
     QActionGroup* gruppoTemi_ = nullptr;
     std::vector<class QStyle*> stiliTemi_;
     bool mostrata_ = false;

@@ -50,6 +50,17 @@ TEST_F(ProvaDocumento, StartsWithTheFileNamedInTheProfile)
     EXPECT_EQ(std::get<Paragrafo>(d.blocchi[3]).segmenti.at(0).testo, "Fine caffè");
 }
 
+TEST_F(ProvaDocumento, TheProgramsArgumentWinsOverTheSharedProfile)
+{
+    const std::string mio = scriviFile("Relaz.rtf", rtfReport);
+    const std::string altro = scriviFile("Ris.rtf", rtfReport);
+    impostaArgomento(altro);  // another start wrote the shared profile meanwhile
+    PelmarexProva f(nullptr, mio);
+    f.show();
+    EXPECT_EQ(f.documento(), mio);
+    EXPECT_EQ(f.windowTitle(), "Relaz.rtf");
+}
+
 TEST_F(ProvaDocumento, AnEmptyOrMissingStartFileGivesAnUnnamedDocument)
 {
     for (const std::string& argomento : std::vector<std::string>{"\"\"", "", "\"" + (cartella / "manca.rtf") + "\""}) {

@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QImage>
+#include <QPainter>
+#include <QTextDocument>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -114,3 +116,35 @@ TEST_F(ProvaFormato, PicturesGoInByTheirExtension)
     EXPECT_EQ(s.immagine->larghezzaTwip, 8 * 15);
     EXPECT_NE(scriviRtf(d).find("\\jpegblip"), std::string::npos);
 }
+
+namespace {
+
+// Dark pixels of one character drawn in a format.
+int pixelScuri(const QTextCharFormat& formato, const QString& testo)
+{
+    QTextDocument d;
+    QTextCursor c(&d);
+    c.insertText(testo, formato);
+    QImage im(120, 60, QImage::Format_RGB32);
+    im.fill(Qt::white);
+    QPainter p(&im);
+    d.drawContents(&p);
+    p.end();
+    int scuri = 0;
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x)
+            scuri += qGray(im.pixel(x, y)) < 128;
+    return scuri;
+}
+
+TEST(FontSimbolo, GreekLettersOfTheSymbolFontShowAndTheFamilyIsKept)
+{
+    FormatoCarattere f;
+    f.font = "SYMBOL";
+    f.mezziPunti = 40;
+    const QTextCharFormat q = formatoQt(f);
+    EXPECT_GT(pixelScuri(q, QString::fromUtf8("σαβ")), 20);
+    EXPECT_EQ(formatoDaQt(q, QFont()).font, "SYMBOL");
+}
+
+}  // namespace

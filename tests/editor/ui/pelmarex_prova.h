@@ -9,6 +9,7 @@
 
 class PelmarexProva : public TDlgPelmarex {
 public:
+    using TDlgPelmarex::TDlgPelmarex;
     std::deque<SceltaFile> scelte;  // answers of the open and save dialogs
     int dialoghiSalvataggio = 0;
     std::string immagine;           // answer of the picture dialog

@@ -1,5 +1,9 @@
 #include "foundation/testi.h"
 #include "shell/ui/finestra_prova.h"
+#include "footing/risul_quz.h"
+#include "output/ui/dlg_out_tens.h"
+
+#include <QComboBox>
 
 #include <QAction>
 #include <QDockWidget>
@@ -98,4 +102,37 @@ TEST_F(Finestra, AnnullaAllaChiusuraLasciaApertoIlProgramma)
     ui.risposte = {IDNO};
     EXPECT_TRUE(f->close());
     EXPECT_FALSE(std::filesystem::exists(t / "inst/Senzanome.lav"));
+}
+
+TEST_F(Finestra, IComandiDeiRisultatiScrivonoEApronoIDocumenti)
+{
+    ui.pulisci();
+    f->azione("MnRisulRelaz")->trigger();
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.ultimo()->testo, caricaTesto(10343));
+
+    RisulQuz r;
+    r.tensVertici = {1.0, 1.5, 2.0, 1.2};
+    r.esitoCarLim = -1;
+    ASSERT_TRUE(r.scriviFile(RisulQuz::nomeFile(f->dirDatiLavoro)));
+    ui.pulisci();
+    f->azione("MnRisulRelaz")->trigger();
+    ASSERT_TRUE(ui.ultimo());
+    EXPECT_EQ(ui.ultimo()->genere, EventoUtente::Programma);
+    EXPECT_EQ(ui.ultimo()->argomenti, std::vector<std::string>{f->dirDatiLavoro + "Relaz.rtf"});
+
+    bool aperto = false;
+    gancioTest::azzera();
+    gancioTest::pilotaProssima([&](FormModale& d) {
+        auto* t = dynamic_cast<TDlgOutTens*>(&d);
+        aperto = t && t->ComboBoxCombi->count() == 1 && f->modoDisegno == 3;
+    });
+    f->azione("MnRisulTensTerr")->trigger();
+    EXPECT_TRUE(aperto);
+
+    ui.pulisci();
+    f->azione("MnUtilOpenEditor")->trigger();
+    ASSERT_TRUE(ui.ultimo());
+    EXPECT_EQ(ui.ultimo()->argomenti, std::vector<std::string>{""});
+    EXPECT_EQ(f->modoDisegno, 1);
 }

@@ -1,0 +1,101 @@
+// Writing the whole calculation report of a job with eight load tables of 50
+// combinations, every single combination listed.
+#include "data/dati_arma_quz.h"
+#include "data/dati_dime.h"
+#include "data/dati_form.h"
+#include "data/dati_prez.h"
+#include "data/dati_soll.h"
+#include "data/dati_vari.h"
+#include "footing/bicchiere_elem_quze.h"
+#include "foundation/globali.h"
+#include "foundation/proprietario.h"
+#include "foundation/testi.h"
+#include "materials/dati_mate2.h"
+#include "materials/gest_materiali.h"
+#include "output/out_quzet_rtf.h"
+#include "platform/file_bin.h"
+#include "seismic/dati_sismici2.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int combinazioni = 50;
+
+struct LavoroRelazione {
+    explicit LavoroRelazione(const std::string& cartella)
+    {
+        p.dirProgramma = p.dirDatiLavoro = p.dirLibreria = cartella;
+        p.nomeLavoro = "Prova";
+        archivio.creaMaterialeBase();
+        p.gestMateriali = &archivio;
+        p.datiMate = &mate;
+        p.datiForm = &forma;
+        p.datiDime = &dime;
+        p.datiVari = &vari;
+        p.datiPrez = &prez;
+        p.datiArma = &arma;
+        p.datiSismici = &sismici;
+        p.bicchiere = &bicchiere;
+        for (int i = 0; i < 8; ++i) {
+            soll[i] = std::make_unique<DatiSoll>(&p, 1, 0, combinazioni);
+            soll[i]->numComb = combinazioni;
+            for (int c = 0; c < combinazioni; ++c)
+                soll[i]->N[c] = 50000 + 100 * c;
+            p.datiSoll[i] = soll[i].get();
+        }
+        vari.approccioGeotecnico = 0;
+        vari.verificheSLE = true;
+        vari.visualizzaRisTutteComb = true;
+        sismici.inZonaSismica = 1;
+        RisulQuz r;
+        r.tensVertici = {1.2, 1.6, 2.0, 1.4};
+        r.esitoCarLim = 1;
+        r.caricoLimite = 260000;
+        r.fattoreSicurezza = 2.3;
+        r.scriviFile(RisulQuz::nomeFile(cartella));
+        for (const char* base : {nomeRisultCarLim, nomeRisultSigPunz})
+            for (int famiglia : {1, 100})
+                for (int gruppo : {1, 2}) {
+                    FileBin f;
+                    f.apri(nomeFileRisulComb(cartella, base, famiglia, gruppo), "wb");
+                    for (int i = 0; i < combinazioni; ++i)
+                        scriviRisulComb(f, i, r);
+                }
+    }
+    Proprietario p;
+    int aperto = 0;
+    GestMateriali archivio{&p};
+    DatiMate2 mate{&p};
+    DatiForm forma{&p, &aperto, &p.disegnoAbilitato};
+    DatiDime dime{&p, &forma, &p.disegnoAbilitato, &aperto};
+    DatiVari vari{&p};
+    DatiPrez prez{&p};
+    DatiArmaQuz arma{&p};
+    DatiSismici2 sismici{&p};
+    BicchiereElemQuze bicchiere{&p, &p.disegnoAbilitato};
+    std::unique_ptr<DatiSoll> soll[8];
+};
+
+void BM_RelazioneCompleta(benchmark::State& state)
+{
+    const std::filesystem::path sorgente = std::filesystem::path(__FILE__).parent_path().parent_path();
+    caricaTabellaTesti((sorgente / "data/strings/quzeto.tsv").string());
+    const std::string cartella = (std::filesystem::temp_directory_path() / "quzeto-bench-relazione/").string();
+    std::filesystem::create_directories(cartella);
+    metodoCalcolo = 1;
+    LavoroRelazione lavoro(cartella);
+    OutQuzetRtf writer(&lavoro.p);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(writer.scriviRelazione(0));
+    std::filesystem::remove_all(cartella);
+}
+BENCHMARK(BM_RelazioneCompleta)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,285 @@
+#include "output/distinta.h"
+
+#include "data/dati_arma_quz.h"
+#include "data/dati_dime.h"
+#include "data/dati_form.h"
+#include "data/dati_prez.h"
+#include "footing/bicchiere_elem_quze.h"
+#include "foundation/geometria_piana.h"
+#include "foundation/globali.h"
+#include "foundation/testi.h"
+#include "materials/barre.h"
+#include "materials/materiale.h"
+#include "materials/unita.h"
+#include "output/file_rtf.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// Width of the bill's tables in percent of the page: "automatic" in the rich-text
+// control, which sizes them to their text; rich text has no such width.
+constexpr int larghezzaTabelle = 70;
+constexpr int larghezze[] = {15, 55, 15, 15};
+constexpr int stili[] = {0, 1, 1, 1};
+constexpr int larghezzeTotali[] = {85, 15};
+constexpr int stiliTotali[] = {0, 1};
+
+// One steel and diameter of the summary, with the total length of its bars (cm).
+struct RigaSomma {
+    int tipo;
+    int diametro;
+    double lunghezza;
+};
+
+struct Quantita {
+    double E = 0, F = 0, V = 0, Vb = 0, S = 0, Vm = 0, Vs = 0;
+};
+
+bool conBicchiere(const ContestoDistinta& c) { return c.bicchiere && c.bicchiere->presente; }
+
+// Trapezoidal faces of one ring of socket walls (cm²).
+double facceBicchiere(double ai, double as, double bi, double bs, double h)
+{
+    return 2 * ((ai + as) / 2 * modulo2D((bi - bs) / 2, h) + (bi + bs) / 2 * modulo2D((ai - as) / 2, h));
+}
+
+double casseratura(const ContestoDistinta& c)
+{
+    const DatiDime& d = *c.dime;
+    const double p = 2 * (d.As + d.Ad) + 2 * (d.Bs + d.Bg);
+    double s = p * d.Htot;
+    if (c.forma && c.forma->tipoForma != 0) {
+        const double h2 = d.Htot - d.Hmin;
+        const double sAs = modulo2D(d.As - d.as, h2), sAd = modulo2D(d.Ad - d.ad, h2);
+        const double sBs = modulo2D(d.Bs - d.bs, h2), sBg = modulo2D(d.Bg - d.bg, h2);
+        s = p * d.Hmin +
+            ((d.As + d.Ad + d.as + d.ad) * (sBg + sBs) + (d.Bs + d.Bg + d.bs + d.bg) * (sAs + sAd)) * 0.5;
+    }
+    if (conBicchiere(c)) {
+        const BicchiereElemQuze& b = *c.bicchiere;
+        s += facceBicchiere(b.Aei, b.Aes, b.Bei, b.Bes, b.He) + facceBicchiere(b.Aii, b.Ais, b.Bii, b.Bis, b.Hi);
+    }
+    return arrotondaDistinta(s * 1e-4, 0.01);
+}
+
+void volumi(const ContestoDistinta& c, Quantita& q)
+{
+    const DatiDime& d = *c.dime;
+    q.V = d.calcVolume() * 1e-6;
+    if (conBicchiere(c)) {
+        q.Vb = c.bicchiere->calcVolume() * 1e-6;
+        if (c.materialeBicchiere->rck != c.materiale->rck) {
+            q.Vb = arrotondaDistinta(q.Vb, 0.01);
+        } else {
+            q.V += q.Vb;
+            q.Vb = 0;
+        }
+    }
+    q.V = arrotondaDistinta(q.V, 0.01);
+    q.S = casseratura(c);
+    const double a = d.As + d.Ad + c.sporgenzeMagrone[0] + c.sporgenzeMagrone[1];
+    const double b = d.Bs + d.Bg + c.sporgenzeMagrone[2] + c.sporgenzeMagrone[3];
+    q.Vm = d.sp != 0 ? arrotondaDistinta(d.sp * a * b * 1e-6, 0.01) : 0;
+    const double t = c.quotaRelTerr + d.Htot + d.sp;
+    q.Vs = t > 0 ? arrotondaDistinta(a * b * t * 1e-6, 0.01) : 0;
+}
+
+void aggiungiTabella(FileRtf* doc, const CelleTabella& celle, int colonne, const int* larg, const int* st,
+                     int ultimaRigaTitolo)
+{
+    doc->scriviTabella(static_cast<int>(celle.size()), colonne, larghezzaTabelle, larg, 0, st, celle, 0, ultimaRigaTitolo);
+}
+
+std::vector<RigaSomma> tabellaPosizioni(FileRtf* doc, const std::vector<GruppoDistinta>& gruppi)
+{
+    std::vector<RigaSomma> somma;
+    CelleTabella celle{{"Pos.", "", "Diam. Ø (mm)", "Lung. (cm)"}};
+    for (const GruppoDistinta& g : gruppi) {
+        if (g.numero == 0)
+            continue;
+        const double l = arrotondaDistinta(g.lunghezza, 1);
+        celle.push_back({g.posizione ? formatta("%2d", g.posizione) : std::string(), g.descrizione,
+                         formatta("%2dØ%.0f", g.numero, g.diametro), formatta("%4.0f", l)});
+        const int d = static_cast<int>(g.diametro);
+        auto it = std::find_if(somma.begin(), somma.end(),
+                               [&](const RigaSomma& r) { return r.tipo == g.tipoAcciaio && r.diametro == d; });
+        if (it != somma.end())
+            it->lunghezza += g.numero * l;
+        else
+            somma.push_back({g.tipoAcciaio, d, g.numero * l});
+    }
+    doc->scriviParagrafo(1, "");
+    doc->scriviRiquadro("Barre per posizione:", larghezzaTabelle);
+    aggiungiTabella(doc, celle, 4, larghezze, stili, 0);
+    return somma;
+}
+
+void tabellaDiametri(FileRtf* doc, std::vector<RigaSomma> somma, const ContestoDistinta& c, Quantita& q)
+{
+    const Materiale& m = *c.materiale;
+    CelleTabella celle{{"Tipo", "Diam. Ø (mm)", "Lung. (m)", "Peso (Kg)"}};
+    std::stable_sort(somma.begin(), somma.end(),
+                     [](const RigaSomma& a, const RigaSomma& b) { return a.diametro < b.diametro; });
+    for (const RigaSomma& r : somma) {
+        if (r.diametro <= 0 || r.diametro >= 100)
+            continue;
+        const double w = arrotondaDistinta(calcPesoBarre(1, r.diametro, r.lunghezza), 0.1);
+        std::string nome;
+        // The footing's stirrup steel is the footing's own steel even when its type is
+        // that of neither bar steel.
+        if (r.tipo == m.tipoAcciaioBarre || r.tipo == m.tipoAcciaioStaffe) {
+            q.E += w;
+            nome = r.tipo == m.tipoAcciaioBarre ? m.creaNomeAcciaio() : m.creaNomeAcciaioStaffe();
+        } else {
+            if (conBicchiere(c))
+                q.F += w;
+            nome = c.materialeBicchiere->creaNomeAcciaio();
+        }
+        celle.push_back({nome, formatta("%d", r.diametro), formatta("%.2f", r.lunghezza * 0.01), formatta("%.2f", w)});
+    }
+    doc->scriviParagrafo(1, "");
+    doc->scriviRiquadro("Barre per diametro:", larghezzaTabelle);
+    aggiungiTabella(doc, celle, 4, larghezze, stili, 0);
+}
+
+bool acciaiDiversi(const ContestoDistinta& c)
+{
+    return conBicchiere(c) && c.materiale->tipoAcciaioBarre != c.materialeBicchiere->tipoAcciaioBarre;
+}
+
+void tabellaTotali(FileRtf* doc, const ContestoDistinta& c, const Quantita& q)
+{
+    const Materiale& m = *c.materiale;
+    CelleTabella t;
+    t.push_back({formatta("Peso totale barre acciaio %s", m.creaNomeAcciaio()), formatta("%7.1f Kg", q.E)});
+    if (acciaiDiversi(c))
+        t.push_back({formatta("Peso totale barre bicchiere acciaio %s", c.materialeBicchiere->creaNomeAcciaio()),
+                     formatta("%7.1f Kg", q.F)});
+    t.push_back({formatta("Volume calcestruzzo Rck %.0f", convertiTensOutEd(m.rck)), formatta("%7.2f m³", q.V)});
+    if (conBicchiere(c) && q.Vb != 0)
+        t.push_back({formatta("Volume bicchiere calcestruzzo Rck %.0f", convertiTensOutEd(c.materialeBicchiere->rck)),
+                     formatta("%7.2f m³", q.Vb)});
+    // Without concrete there is no incidence to show.
+    const double cls = q.V + q.Vb;
+    t.push_back({"Incidenza (acciaio/cls)", cls != 0 ? formatta("%7.2f Kg/m³", (q.E + q.F) / cls) : std::string("-")});
+    t.push_back({"Superficie casseratura", formatta("%7.2f m²", q.S)});
+    if (c.dime->sp != 0)
+        t.push_back({"Volume cls magrone", formatta("%7.2f m³", q.Vm)});
+    t.push_back({"Volume scavo", formatta("%7.2f m³", q.Vs)});
+    doc->scriviParagrafo(1, "");
+    aggiungiTabella(doc, t, 2, larghezzeTotali, stiliTotali, -1);
+}
+
+void tabellaCosti(FileRtf* doc, const ContestoDistinta& c, const Quantita& q)
+{
+    const DatiPrez& p = *c.prezzi;
+    const Materiale& m = *c.materiale;
+    auto r = [](double x) { return arrotondaDistinta(x, 0.01); };
+    const double cA = r(q.E * p.prezzoAcciaio);
+    const double cAb = acciaiDiversi(c) ? r(q.F * p.prezzoAcciaioBicchiere) : 0;
+    const double cC = r(q.V * p.prezzoCls);
+    const double cCb = conBicchiere(c) && q.Vb != 0 ? r(q.Vb * p.prezzoClsBicchiere) : 0;
+    const double cF = r(q.S * p.prezzoCasseratura), cM = r(q.Vm * p.prezzoMagrone), cS = r(q.Vs * p.prezzoScavo);
+    const double totale = cA + cAb + cC + cCb + cF + cM + cS;
+    if (!(totale > 0))
+        return;
+    auto importo = [](double x) { return formatta("%9.2f %s", x, unitaMonetaria); };
+    CelleTabella t;
+    t.push_back({formatta("Costo acciaio barre %s", m.creaNomeAcciaio()), importo(cA)});
+    if (cAb != 0)
+        t.push_back({formatta("Costo acciaio bicchiere barre %s", c.materialeBicchiere->creaNomeAcciaio()), importo(cAb)});
+    t.push_back({formatta("Costo calcestruzzo Rck %.0f", convertiTensOutEd(m.rck)), importo(cC)});
+    if (cCb != 0)
+        t.push_back({formatta("Costo calcestruzzo bicchiere Rck %.0f", convertiTensOutEd(c.materialeBicchiere->rck)),
+                     importo(cCb)});
+    t.push_back({"Costo casseratura", importo(cF)});
+    if (c.dime->sp != 0)
+        t.push_back({"Costo magrone", importo(cM)});
+    if (cS > 0)
+        t.push_back({"Costo scavo", importo(cS)});
+    t.push_back({"Totale", importo(totale)});
+    doc->scriviParagrafo(1, "");
+    aggiungiTabella(doc, t, 2, larghezzeTotali, stiliTotali, -1);
+}
+
+}  // namespace
+
+double arrotondaDistinta(double x, double passo)
+{
+    if (std::abs(x) < 1e-6)
+        return 0;
+    double intera = 0;
+    const double frazione = std::modf(std::abs(x) / passo, &intera);
+    if (frazione >= 0.50000001)
+        intera += 1;
+    return intera == 0 ? 0 : std::copysign(intera * passo, x);
+}
+
+std::vector<GruppoDistinta> gruppiDistinta(const DatiArmaQuz& a, const BarreDisegno& dis, const Materiale& mat)
+{
+    const bool chiusi = a.staffoniChiusi != 0;
+    const int barre = mat.tipoAcciaioBarre, staffe = mat.tipoAcciaioStaffe;
+    const ArmaturaDirezione* d[] = {&a.armaturaX, &a.armaturaY};
+    const char* dir[] = {"A-A", "B-B"};
+    std::vector<GruppoDistinta> g;
+    for (int i = 0; i < 2; ++i)
+        g.push_back({std::string(chiusi ? "Staffoni dir. " : "Superiori dir. ") + dir[i], d[i]->numStaffoni,
+                     dis.staffoni[i].lunghezza, d[i]->diamStaffoni, dis.staffoni[i].posizione, barre});
+    for (int i = 0; i < 2; ++i)
+        g.push_back({std::string("Inferiori dir. ") + dir[i], d[i]->numDritti, dis.dritti[i].lunghezza,
+                     d[i]->diamDritti, dis.dritti[i].posizione, barre});
+    if (a.ferriL)
+        g.push_back({"A L Inferiori", 2, dis.ferriL.lunghezza, a.diamFerriL, dis.ferriL.posizione, barre});
+    for (int i = 0; i < 2; ++i)
+        g.push_back({std::string("Piegati a taglio dir. ") + dir[i], d[i]->numTaglio, dis.piegTaglio[i].lunghezza,
+                     d[i]->diamTaglio, dis.piegTaglio[i].posizione, staffe});
+    for (int i = 0; i < 2; ++i)
+        g.push_back({std::string("Piegati a punzonamento dir. ") + dir[i], d[i]->numPunzonamento * a.numFilePunz,
+                     dis.piegPunz[i].lunghezza, d[i]->diamPunzonamento, dis.piegPunz[i].posizione, staffe});
+    return g;
+}
+
+void aggiungiGruppiBicchiere(std::vector<GruppoDistinta>& g, const DatiArmaQuz& a, int acciaio)
+{
+    const ArmaturaBicchiere& A = a.barreBicc1;
+    const ArmaturaBicchiere& B = a.barreBicc2;
+    const DatiBicc& c = a.datiBicc;
+    // The horizontal groups of the socket design, as its drawing pairs them.
+    const int nU1 = B.nOrizz2 + A.nOrizz4, nU2 = A.nOrizz2 + B.nOrizz4;
+    const int nR1 = A.nOrizz1 + B.nOrizz3, nR3 = A.nOrizz3 + B.nOrizz1;
+    const int nSupA = std::max(nU1, nR3), nSupB = std::max(nU2, nR1);
+    auto riga = [&](const char* d, int n, double l, double diam, int pos) { g.push_back({d, n, l, diam, pos, acciaio}); };
+    riga("St. vert. bicchiere dir. A-A", 2 * A.nVertPilastrini, A.lungVertPilastrini, c.diamVertPilastrini, A.posVertPilastrini);
+    riga("St. vert. bicchiere dir. B-B", 2 * B.nVertPilastrini, B.lungVertPilastrini, c.diamVertPilastrini, B.posVertPilastrini);
+    riga("St. vert. bicchiere dir. A-A", A.nVertPareti, A.lungVertPareti, A.diamVertPareti, A.posVertPareti);
+    riga("St. vert. bicchiere dir. B-B", B.nVertPareti, B.lungVertPareti, B.diamVertPareti, B.posVertPareti);
+    if (a.staffeOrizChiuseBicc) {
+        riga("Staffe orizz. bicchiere inf.", 2 * c.nOrizzInf, c.lungOrizzInfA, c.diamOrizzInf, c.posOrizzInfA);
+        riga("Staffe orizz. bicchiere sup", 2 * nSupA, B.lungOrizz1, c.diamOrizzSup2, B.posOrizz1);
+        riga("Staffe orizz. bicchiere inf.", 2 * c.nOrizzInf, c.lungOrizzInfB, c.diamOrizzInf, c.posOrizzInfB);
+        riga("Staffe orizz. bicchiere sup", 2 * nSupB, A.lungOrizz1, c.diamOrizzSup1, A.posOrizz1);
+        return;
+    }
+    if (nU1 != nU2 || c.diamOrizzSup1 != c.diamOrizzSup2)
+        riga("Sagomati orizz. bicchiere sup", nU1, B.lungOrizz2, c.diamOrizzSup2, B.posOrizz2);
+    riga("Sagomati orizz. bicchiere sup", nU2, A.lungOrizz2, c.diamOrizzSup1, A.posOrizz2);
+    riga("Sagomati orizz. bicchiere inf", c.nOrizzInf, c.lungOrizzInfA, c.diamOrizzInf, c.posOrizzInfA);
+    if (A.areaOrizz3 + B.areaOrizz1 >= A.areaOrizz1 + B.areaOrizz3)
+        riga("Staffe orizz. bicchiere sup", nR3, A.lungOrizz3, c.diamOrizzSup2, A.posOrizz3);
+    else
+        riga("Staffe orizz. bicchiere sup", nR1, A.lungOrizz1, c.diamOrizzSup1, A.posOrizz1);
+    riga("Staffe orizz. bicchiere inf", c.nOrizzInf, c.lungOrizzInfB, c.diamOrizzInf, c.posOrizzInfB);
+}
+
+void scriviCorpoDistinta(FileRtf* doc, const std::vector<GruppoDistinta>& gruppi, const ContestoDistinta& c)
+{
+    Quantita q;
+    const std::vector<RigaSomma> somma = tabellaPosizioni(doc, gruppi);
+    tabellaDiametri(doc, somma, c, q);
+    volumi(c, q);
+    tabellaTotali(doc, c, q);
+    tabellaCosti(doc, c, q);
+}

@@ -1,0 +1,226 @@
+#include "output/out_quzet_rtf.h"
+
+#include "data/dati_arma_quz.h"
+#include "data/dati_dime.h"
+#include "data/dati_soll.h"
+#include "data/dati_vari.h"
+#include "footing/bicchiere_elem_quze.h"
+#include "foundation/globali.h"
+#include "foundation/proprietario.h"
+#include "foundation/testi.h"
+#include "materials/dati_mate2.h"
+#include "materials/gest_materiali.h"
+#include "materials/materiale.h"
+#include "materials/unita.h"
+#include "output/file_rtf.h"
+#include "output/opzioni_relazione.h"
+#include "output/righe_armatura.h"
+#include "platform/file_bin.h"
+#include "seismic/dati_sismici2.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+const char* const nomiMetodoCarLim[] = {"Terzaghi", "Meyerhof", "Hansen", "Brinch-Hansen", "Vesic", "EC7"};
+
+// Byte ranges (both ends included) of the bearing-capacity results that a
+// per-combination soil-stress record takes from the bearing-capacity record.
+constexpr std::pair<size_t, size_t> campiCarLim[] = {
+    {6436, 6444}, {6452, 6603}, {6620, 6899}, {6908, 6959}, {7020, 7043}};
+
+bool leggiRecord(std::ifstream& f, int i, RisulQuz& r)
+{
+    std::vector<uint8_t> b(RisulQuz::dimensione);
+    f.clear();
+    f.seekg(static_cast<std::streamoff>(i) * static_cast<std::streamoff>(RisulQuz::dimensione));
+    f.read(reinterpret_cast<char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    r.caricaImmagine(b.data(), static_cast<size_t>(std::max<std::streamsize>(f.gcount(), 0)));
+    return f.gcount() == static_cast<std::streamsize>(b.size());
+}
+
+}  // namespace
+
+OutQuzetRtf::OutQuzetRtf(Proprietario* form_) : form(form_) {}
+
+const Materiale* OutQuzetRtf::materialeDi(const std::string& nome) const
+{
+    if (!form->gestMateriali)
+        return nullptr;
+    return dynamic_cast<const Materiale*>(form->gestMateriali->cercaNome(nome));
+}
+
+const DatiSoll* OutQuzetRtf::tabellaCarichi(int k) const
+{
+    return k >= 0 && k < 6 ? form->datiSoll[k + 2] : nullptr;
+}
+
+int OutQuzetRtf::numeroCombinazioni(int k) const
+{
+    const DatiSoll* t = tabellaCarichi(k);
+    return t ? t->numComb : 0;
+}
+
+void OutQuzetRtf::leggiDatiDime()
+{
+    sporgenzeMagrone.fill(form->datiDime ? form->datiDime->st : 0);
+}
+
+bool OutQuzetRtf::leggiRisultati()
+{
+    std::ifstream f(RisulQuz::nomeFile(form->dirDatiLavoro), std::ios::binary);
+    std::vector<uint8_t> b;
+    if (f)
+        b.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    // A short file is what a run that failed half-way leaves: it holds no results.
+    if (b.size() < RisulQuz::dimensione) {
+        erroreId(10343);
+        return false;
+    }
+    risultati = RisulQuz();
+    risultati.caricaImmagine(b.data(), RisulQuz::dimensione);
+    return true;
+}
+
+int OutQuzetRtf::scriviRelazione(int kind)
+{
+    if (!leggiRisultati())
+        return 0;
+    const DatiMate2& mate = *form->datiMate;
+    const Materiale* materiale = materialeDi(mate.nomeMaterialeFondazione);
+    if (!materiale) {
+        erroreId(10386, mate.nomeMaterialeFondazione);
+        return 0;
+    }
+    const bool bicchiere = form->bicchiere && form->bicchiere->presente;
+    if (bicchiere && !materialeDi(mate.nomeMaterialeBicchiere)) {
+        erroreId(10386, mate.nomeMaterialeBicchiere);
+        return 0;
+    }
+    const OpzioniRelazione& o = opzioniRelazione();
+    const std::string percorso = form->dirDatiLavoro + caricaTesto(kind != 0 ? 10101 : 10102);
+    FileRtf doc(&vistaRelazione(), percorso, o.numeroPrimaPagina, o.righePerPaginaRelazione,
+                o.inserisciNumeroPagina, o.distanzaNumeroPagina);
+    const int metodo = form->datiVari->metodoCarl;
+    if (metodo >= 0 && metodo <= 5)
+        nomeMetodoCarLim = nomiMetodoCarLim[metodo];
+    fattoreForze = sollecitazioniK ? 0.001 : 1.0;
+    decimaliForze = sollecitazioniK ? 2 : 0;
+    umForzaRelazione = sollecitazioniK ? umForzaK : umForza;
+
+    scriviDatiGenerali(&doc, kind, materiale);
+    int esito = 0;
+    const bool verifiche = impostazioni.parti[3] || kind != 0;
+    if (verifiche) {
+        doc.scriviParagrafo(kind == 0 ? 2 : 0, risultati.quzetoAlto == 0
+                                                   ? "VERIFICHE DEL QUZETO BASSO (¥a < 45°). (Tens. e deform. "
+                                                     "positive se di compressione)"
+                                                   : "VERIFICHE DEL QUZETO ALTO (¥a > 45°). (tens. e deform. "
+                                                     "positive se di compressione)");
+        if (kind == 0)
+            doc.scriviParagrafo(1, "       (tra parentesi la combinazione piu' gravosa)");
+        esito = scriviVerificheTerreno(&doc, risultati, kind, materiale, false);
+        if (form->datiVari->visualizzaRisTutteComb)
+            scriviFamiglieCombinazioni(&doc, materiale, kind);
+    }
+    scriviRigheArmatura(&doc);
+    // The socket section comes before the closing verdict so that its failures count in it.
+    const std::string fileBicchiere = RisulBicc::nomeFile(form->dirDatiLavoro);
+    std::error_code ec;
+    if (std::filesystem::exists(fileBicchiere, ec)) {
+        risultatiBicc = RisulBicc();
+        risultatiBicc.leggiFile(fileBicchiere);
+        if (scriviVerificheBicchiere(&doc, kind != 0, risultatiBicc))
+            esito = 1;
+    }
+    // Without the checks no verdict exists, so none is written.
+    if (verifiche) {
+        if (esito == 0) {
+            doc.scriviParagrafo(2, "VERIFICHE TUTTE POSITIVE");
+        } else {
+            doc.setStileAvviso();
+            doc.scriviParagrafo(2, "********* VERIFICHE NON TUTTE POSITIVE **********");
+            doc.resetStileAvviso();
+        }
+    }
+    return doc.salva();
+}
+
+void OutQuzetRtf::scriviRigheArmatura(FileRtf* doc)
+{
+    ContestoArmatura c;
+    c.progetto = risultati.progetto != 0;
+    c.metodoCalcolo = metodoCalcolo;
+    c.codiceNormativa = form->datiVari->codiceNormativa;
+    c.fileArmPunz = form->datiArma->numFilePunz;
+    ::scriviRigheArmatura(doc, *form->datiArma, *form->datiDime, c);
+}
+
+void OutQuzetRtf::scriviFamiglieCombinazioni(FileRtf* doc, const Materiale* materiale, int kind)
+{
+    const DatiVari& v = *form->datiVari;
+    const int s1 = numeroCombinazioni(0), s2 = numeroCombinazioni(1), s3 = numeroCombinazioni(2);
+    const bool sism = form->datiSismici && form->datiSismici->inZonaSismica;
+    struct Famiglia {
+        const char* titolo;
+        int famiglia, gruppo, numero;
+    };
+    std::vector<Famiglia> famiglie;
+    int totale = 0;
+    if (metodoCalcolo == 0 || v.codiceNormativa == 0) {
+        totale = s1 + (metodoCalcolo == 1 && sism ? s3 : 0);
+        if (metodoCalcolo == 0) {
+            famiglie.push_back({"Combinazioni TA", 5, 1, s1});
+        } else {
+            famiglie.push_back({"Combinazioni SLU", 1, 1, s1});
+            if (sism && s3 > 0)
+                famiglie.push_back({"Combinazioni SLV", 100, 1, s3});
+        }
+    } else if (v.approccioGeotecnico != 0) {
+        totale = s1 + (sism ? s3 : 0);
+        famiglie.push_back({"Combinazioni SLU Approccio 2 - Combinazioni: A1+M1+R3", 1, 1, s1});
+        if (sism && s3 > 0)
+            famiglie.push_back({"Combinazioni SLV Approccio 2 - Combinazioni: A1+M1+R3", 100, 1, s3});
+    } else {
+        totale = s1 + s2 + (sism ? 2 * s3 : 0);
+        famiglie.push_back({"Combinazioni SLU Approccio 1 - Combinazioni 1: A1+M1+R1", 1, 1, s1});
+        famiglie.push_back({"Combinazioni SLU Approccio 1 - Combinazioni 2: A2+M2+R2", 1, 2, s2});
+        if (sism && s3 > 0) {
+            famiglie.push_back({"Combinazioni SLV Approccio 1 - Combinazioni 1: A1+M1+R1", 100, 1, s3});
+            famiglie.push_back({"Combinazioni SLV Approccio 1 - Combinazioni 2: A2+M2+R2", 100, 2, s3});
+        }
+    }
+    if (totale <= 1)
+        return;
+    doc->scriviParagrafo(3, "------------- Verifiche geotecniche delle singole combinazioni ----------");
+    for (const Famiglia& f : famiglie) {
+        doc->scriviParagrafo(2, f.titolo);
+        scriviVerificheCombinazioni(doc, materiale, kind != 0, f.famiglia, f.gruppo, f.numero);
+    }
+    doc->scriviParagrafo(1, "----------Fine verifiche geotecniche delle singole combinazioni ---------");
+}
+
+int OutQuzetRtf::scriviVerificheCombinazioni(FileRtf* doc, const Materiale* materiale, bool riepilogo,
+                                             int famiglia, int gruppo, int numero)
+{
+    std::ifstream fa(nomeFileRisulComb(form->dirDatiLavoro, nomeRisultCarLim, famiglia, gruppo), std::ios::binary);
+    std::ifstream fb(nomeFileRisulComb(form->dirDatiLavoro, nomeRisultSigPunz, famiglia, gruppo), std::ios::binary);
+    if (!fa || !fb)
+        return 0;
+    for (int i = 0; i < numero; ++i) {
+        RisulQuz a, b;
+        leggiRecord(fa, i, a);
+        leggiRecord(fb, i, b);
+        std::vector<uint8_t> ia = a.immagine(), ib = b.immagine();
+        for (auto [da, a_] : campiCarLim)
+            std::copy(ia.begin() + static_cast<long>(da), ia.begin() + static_cast<long>(a_) + 1,
+                      ib.begin() + static_cast<long>(da));
+        b.caricaImmagine(ib.data(), ib.size());
+        doc->scriviParagrafo(2, "----------- Comb. nro %d", i + 1);
+        scriviVerificheTerreno(doc, b, riepilogo ? 1 : 0, materiale, true);
+        doc->scriviParagrafo(1, "-------Fine comb. nro %d", i + 1);
+    }
+    return 1;
+}

@@ -1,0 +1,142 @@
+#pragma once
+// The report writer: from the results files of the last calculation it builds the
+// calculation report "Relaz.rtf", the results summary "Ris.rtf" and the bill of bars
+// "Distinta.rtf" on the report view, opens them in the report editor or the word
+// processor, and collects the soil pressures of every combination for the soil-stress
+// dialog. What only the screen can do (the sketch snapshot, the dialog, repainting) is a
+// virtual step the window's writer supplies.
+#include "footing/risul_bicc.h"
+#include "footing/risul_quz.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class FileRtf;
+class Materiale;
+class Proprietario;
+class DatiSoll;
+struct ArmaturaDirezione;
+struct BarreDisegno;
+
+// What the writer takes of the main form beyond the job's records.
+struct ImpostazioniRelazione {
+    std::array<uint8_t, 5> parti{1, 1, 1, 1, 1};  // heading, data, loads, checks, vertex pressures
+    std::array<std::string, 4> intestazione;        // heading lines
+    int editorRelazione = 3;                        // 3: the report editor program
+    std::string pathElaboratoreTesti;               // the configured word processor
+    std::string programmaEditor;                    // the report editor program
+};
+
+// The four vertex pressures (kg/cm²) of one combination and its label.
+struct CombinazioneTensioni {
+    std::array<double, 4> pressioni{};
+    std::string etichetta;
+};
+
+class OutQuzetRtf {
+public:
+    explicit OutQuzetRtf(Proprietario* form);
+    virtual ~OutQuzetRtf() = default;
+
+    void leggiDatiDime();
+    // The Results commands: write the document, then open it.
+    void apriRelazione();
+    void apriValidazione();
+    void apriRisultati();
+    void apriDistinta();
+    // The report editor, or the word processor, with no document.
+    void apriEditor();
+
+    // kind 0 the report, 1 the results summary; 1 when saved.
+    virtual int scriviRelazione(int kind);
+    virtual int scriviDistinta();
+    int scriviVerificheCombinazioni(FileRtf* doc, const Materiale* materiale, bool riepilogo,
+                                    int famiglia, int gruppo, int numero);
+
+    // Heading and input data (report only).
+    void scriviDatiGenerali(FileRtf* doc, int kind, const Materiale* materiale);
+    int scriviTabellaCarichi(FileRtf* doc, const DatiSoll* tabella, int idTesto);
+
+    // Geotechnical checks, with the structural ones unless soloGeotecniche.
+    int nomeCombinazione(std::string& testo, int numero, int approccio, int combinazione, int tipo) const;
+    int scriviVerificheTerreno(FileRtf* doc, const RisulQuz& r, int kind, const Materiale* materiale,
+                               bool soloGeotecniche);
+    int scriviRibaltamento(FileRtf* doc, int direzione, const RisulDir& d, double fattore);
+    int scriviPressioneAmmissibile(FileRtf* doc, const RisulQuz& r, double pMax);
+    int scriviScorrimento(FileRtf* doc, const RisulQuz& r);
+
+    // Structural checks by method.
+    int scriviVerificheTA(FileRtf* doc, const Materiale* materiale, const RisulQuz& r);
+    int scriviVerificheSL(FileRtf* doc, const Materiale* materiale, const RisulQuz& r);
+    int scriviDirezioneSL(FileRtf* doc, const Materiale* materiale, const RisulQuz& r, const RisulDir& d,
+                          const ArmaturaDirezione& a, int direzione);
+    int scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r);
+    int scriviArmaturaPunzonamentoSLU(FileRtf* doc, const RisulQuz& r);
+    // Service checks of one direction; 1 when one failed.
+    int scriviVerificheSLE(FileRtf* doc, const RisulDir& d, const Materiale* materiale);
+    int scriviFessurazione(FileRtf* doc, const RisulDir& d, const Materiale* materiale, const std::array<double, 3>& w);
+    int scriviEsitoFessure(FileRtf* doc, const RisulDir& d, const Materiale* materiale, int tipo, int comb, double wN,
+                           const char* oltre, const char* entro);
+    void scriviCombinazioneFessure(FileRtf* doc, bool& fessurata, const RisulDir& d, const Materiale* materiale, int comb);
+
+    // Repaints the main window, whose sketch follows the chosen combination.
+    virtual void ridisegnaForm() {}
+
+    // Socket checks; 1 when one of them failed.
+    int scriviVerificheBicchiere(FileRtf* doc, bool riepilogo, const RisulBicc& r);
+    void scriviVerificheDimensionali(FileRtf* doc, const RisulBicc& r, const RisulBiccDir& d, int& fallito);
+    int scriviResistenzaCnr84(FileRtf* doc, const RisulBicc& r, const RisulBiccDir& d, double D1, double D2);
+    int scriviResistenzaCnr98(FileRtf* doc, const RisulBicc& r, const RisulBiccDir& d, double D1, double D2);
+
+    // Soil-stress results: the list, the colour scale and the plan drawn in mode 3.
+    void mostraTensioniTerreno();
+    int leggiCombinazioniTensioni(int famiglia, int gruppo, int numero, std::vector<CombinazioneTensioni>& lista,
+                                  bool conGruppo);
+    void impostaScala(const std::vector<CombinazioneTensioni>& lista);
+    void disegnaSchizzo();
+
+    // The results file "risult.ris" read whole into `risultati`; false (after 10343) when
+    // it is missing or shorter than one record.
+    bool leggiRisultati();
+    // Load table k of the report: 0 static or SLU A1, 1 SLU A2, 2 seismic or SLV, 3 SLE
+    // rare, 4 SLE frequent, 5 SLE quasi-permanent (the job's tables 2 to 7).
+    const DatiSoll* tabellaCarichi(int k) const;
+    int numeroCombinazioni(int k) const;
+
+    Proprietario* form;
+    ImpostazioniRelazione impostazioni;
+    RisulQuz risultati;
+    RisulBicc risultatiBicc;
+    std::array<double, 4> sporgenzeMagrone{};
+    std::string nomeMetodoCarLim;
+    std::string umForzaRelazione;
+    double fattoreForze = 1;
+    int decimaliForze = 0;
+
+    double pressioneMax = 0, pressioneMin = 0, passoScala = 0;
+    std::array<double, 8> soglieScala{};
+    // Windows colours 0x00BBGGRR, from aqua (lowest) to navy (highest).
+    std::array<uint32_t, 7> coloriScala{0xFFFF00, 0x40FF00, 0x00FFFF, 0x0000FF, 0x0000B3, 0xA600A6, 0x800000};
+    std::array<double, 4> pressioniSchizzo{};
+
+protected:
+    // Writes the main window's footing sketch as a picture file; false when none.
+    virtual bool catturaSchizzo(const std::string& /*percorso*/) { return false; }
+    // Shows the soil-stress dialog on the list.
+    virtual void dialogoTensioni(std::vector<CombinazioneTensioni>& /*lista*/) {}
+    // The marks and one-bar lengths of the construction drawing; false when it cannot be built.
+    virtual bool misureBarre(BarreDisegno& /*disegno*/) { return false; }
+
+private:
+    void inserisciSchizzo(FileRtf* doc);
+    void apriDocumento(const std::string& percorso, bool sempreEditor);
+    void scriviFamiglieCombinazioni(FileRtf* doc, const Materiale* materiale, int kind);
+    void scriviRigheArmatura(FileRtf* doc);
+    const Materiale* materialeDi(const std::string& nome) const;
+};
+
+// Opens a document in the configured word processor: 10341 when it is missing, 10344 when
+// the document is; 1 when the program was started.
+int apriConElaboratoreTesti(const std::string& programma, const std::string& documento);

@@ -1,0 +1,326 @@
+// The socket checks of the report and of the results summary: title and legend, the
+// dimensional checks and the strength checks of both directions by CNR 10025/84 or /98.
+#include "data/dati_vari.h"
+#include "footing/bicchiere_elem_quze.h"
+#include "foundation/globali.h"
+#include "foundation/proprietario.h"
+#include "materials/dati_mate2.h"
+#include "materials/materiale.h"
+#include "output/out_quzet_rtf.h"
+#include "output/righe_verifica.h"
+#include "seismic/dati_sismici2.h"
+
+#include <string>
+
+namespace {
+
+using namespace verifica;
+
+// The symbols of one call: by code and by method.
+struct Simboli {
+    std::string L1, L2, C, T, A;
+};
+
+Simboli simboli(int norma)
+{
+    const bool sl = metodoCalcolo != 0;
+    return {norma == 0 ? "lp" : "h", norma == 0 ? "h" : "a", sl ? "fcd" : "¥scamm", sl ? "fctd" : "¥sctamm",
+            sl ? "fyd" : "¥ssamm"};
+}
+
+// " < " when the verdict value passes (at least 1), " > " otherwise.
+const char* segno(double v) { return v >= 1.0 ? " < " : " > "; }
+const char* segnoFS1(double v) { return v >= 1.0 ? "FS1 < " : "FS1 > "; }
+
+void scriviEsito(FileRtf* doc, double valore, int& fallito)
+{
+    doc->scriviParagrafo(0, "   ");
+    if (valore >= 1.0) {
+        positiva(doc);
+        return;
+    }
+    negativa(doc, 0);
+    fallito = 1;
+}
+
+void scriviLegenda(FileRtf* doc, const BicchiereElemQuze& b, const RisulBicc& r, const DatiVari& v,
+                   const DatiSismici2* s, const Simboli& k, const std::string& nome, const Materiale* m)
+{
+    const int norma = v.normaBicchiere;
+    doc->scriviParagrafo(1, "Sup.: %s - Tipo di superfici di contatto (L=lisce, S=scabre);", b.superfici == 0 ? "L" : "S");
+    doc->scriviParagrafo(1, "He=%.1f, Hi=%.1f, %s=%0.1f (cm): altezza esterna, altezza interna, tratto di pilastro interno al bicchiere;",
+                         b.He, b.Hi, k.L1, r.lp);
+    doc->scriviParagrafo(1, "Aei=%.1f, Bei=%.1f, Aii=%.1f, Bii=%.1f - Dimensioni del bicchiere, esterne ed interne, alla base (cm);",
+                         b.Aei, b.Bei, b.Aii, b.Bii);
+    doc->scriviParagrafo(1, "Aes=%.1f, Bes=%.1f, Ais=%.1f, Bis=%.1f: dimensioni del bicchiere, esterne ed interne, in sommità (cm);",
+                         b.Aes, b.Bes, b.Ais, b.Bis);
+    doc->scriviParagrafo(1, "tfs, tps, tfi, tpi, (cm): spessore parete frontale e pareti laterali in sommità ed alla base;");
+    if (norma == 0)
+        doc->scriviParagrafo(1, "¥a=%0.2f; ¥a1=%0.2f; ¥a2=%0.2f: coefficienti formule C.N.R. 10025/84", v.alfaBic, v.alfa1Bic,
+                             v.alfa2Bic);
+    doc->scriviParagrafo(1, "comb : combinazione di carico più sfavorevole per la verifica in questione;");
+    doc->scriviParagrafo(1, "bps, bpi (cm): larghezze interne (tra le pareti laterali) in sommità ed alla base;");
+    if (norma == 0)
+        doc->scriviParagrafo(1, "Msd, Nsd, Vsd (%scm, %s): azioni esterne sollecitanti in sommità dal bicchiere;", umForza, umForza);
+    else
+        doc->scriviParagrafo(1, "Msd, Nsd, Vsd (%scm, %s): azioni esterne sollecitanti ad 1/4*%s dalla sommità dal bicchiere;",
+                             umForza, umForza, k.L1);
+    if (metodoCalcolo != 0 && s && s->inZonaSismica)
+        doc->scriviParagrafo(1, "Le azioni sismiche provenienti dal pilastro sono moltiplicate per ¥g=%0.2f (art. 7.4.5.2.1 NTC);",
+                             s->fattoreSovraresistenza);
+    if (norma == 0) {
+        doc->scriviParagrafo(1, "c (cm): copriferro (distanza bordo cls-baricentro armatura);");
+        doc->scriviParagrafo(1, "q, L (cm): carico distribuito e luce della trave frontale del telaio orizzontale;");
+        doc->scriviParagrafo(1, "hc, a=2*0.15*hc*sen(¥b) (cm), ¥b: larghezza base, dimensione del puntone ed  inclinazione del puntone;");
+        if (metodoCalcolo != 0) {
+            doc->scriviParagrafo(1, "Ms, Mr (%scm): momenti sollecitante e resistente SLU della sezione inflessa;", umForza);
+        } else {
+            doc->scriviParagrafo(1, "¥sc: tensione massima nel cls dovuta al momento flettente (negativa se di compressione);");
+            doc->scriviParagrafo(1, "¥sf: tensione massima acciaio  ''    ''   ''       ''         ''     ''        ''      ;");
+        }
+    }
+    doc->scriviParagrafo(1, "Materiale bicchiere: %s", nome);
+    doc->scriviParagrafo(1, "Conglomerato cementizio: Rck=%.2f; Rcm= %.2f; Ec= %.2f; (in %s); ¥gc= %0.2f; PS= %0.2f (%s/mc).", T(m->rck),
+                         T(m->rcm), T(m->moduloE), umTensione, m->gammaC, F(m->pesoSpecifico), umForza);
+    if (metodoCalcolo == 0)
+        doc->scriviParagrafo(1, "Tensioni ammissibili: scamm=%0.2f; ¥sctamm=¥sc/10=%0.2f; ¥scamm=%.2f %s;", T(m->tensAmmCls),
+                             T(m->tensAmmCls) * 0.1, T(m->tensAmmAcc), umTensione);
+    else
+        doc->scriviParagrafo(1, "Tensioni di calcolo: fcd=%0.2f; fctd=%0.2f; fyd=%.2f %s;", T(m->fcd), T(m->fctd), T(m->fyd), umTensione);
+}
+
+}  // namespace
+
+int OutQuzetRtf::scriviVerificheBicchiere(FileRtf* doc, bool riepilogo, const RisulBicc& r)
+{
+    const BicchiereElemQuze* b = form->bicchiere;
+    if (!b || !b->presente)
+        return 0;
+    const DatiVari& v = *form->datiVari;
+    const Materiale* m = materialeDi(form->datiMate->nomeMaterialeBicchiere);
+    const int norma = v.normaBicchiere;
+    const Simboli k = simboli(norma);
+    doc->scriviParagrafo(2, "");
+    const std::string titolo = formatta("Verifiche del bicchiere (pozzetto) in c.a. (Metodo %s - C.N.R 10025/%s)",
+                                        metodoCalcolo == 0 ? "tensioni ammissibili" : "stati limite", norma == 0 ? "84" : "98");
+    if (riepilogo) {
+        doc->scriviParagrafo(1, titolo);
+    } else {
+        doc->scriviTitolo(titolo, 132, 0);
+        scriviLegenda(doc, *b, r, v, form->datiSismici, k, form->datiMate->nomeMaterialeBicchiere, m);
+    }
+    if (r.marcatore != 1234)
+        return 0;
+    int fallito[2] = {};
+    const RisulBiccDir* dir[] = {&r.direzioneA, &r.direzioneB};
+    const double d1[] = {r.diamFrontA, r.diamFrontB}, d2[] = {r.diamFrontB, r.diamFrontA};
+    for (int i = 0; i < 2; ++i) {
+        doc->scriviParagrafo(2, i == 0 ? "Verifiche direzione A" : "Verifiche direzione B");
+        fallito[i] = norma == 0 ? scriviResistenzaCnr84(doc, r, *dir[i], d1[i], d2[i])
+                                : scriviResistenzaCnr98(doc, r, *dir[i], d1[i], d2[i]);
+    }
+    if (fallito[0] == 0 && fallito[1] == 0) {
+        doc->scriviParagrafo(2, "VERIFICHE BICCHIERE: TUTTE LE VERIFICHE SONO POSITIVE.");
+        return 0;
+    }
+    rosso(doc, 2, "***** VERIFICHE BICCHIERE: NON TUTTE LE VERIFICHE SONO POSITIVE. *****");
+    return 1;
+}
+
+void OutQuzetRtf::scriviVerificheDimensionali(FileRtf* doc, const RisulBicc& r, const RisulBiccDir& d, int& f)
+{
+    const Simboli k = simboli(form->datiVari->normaBicchiere);
+    std::string et;
+    nomeCombinazione(et, d.cmbEccMax, -1, -1, d.famigliaEccMax);
+    doc->scriviParagrafo(1, "-- Verifiche dimensionali.");
+    doc->scriviParagrafo(1, "- Verifiche altezza %s alloggiamento. %s; Msd=%0.2f, Nsd=%0.2f, e=Msd/Nsd=%0.2f cm", k.L1, et,
+                         F(d.mEccMax), F(d.nEccMax), d.eccMax);
+    doc->scriviParagrafo(1, " %s=%.2f", k.L1, r.lp);
+    doc->scriviParagrafo(0, d.verAlloggio ? " >= " : " < ");
+    doc->scriviParagrafo(0, "%.2f*%s=%.2f*%.2f=%.2f  cm", d.rapportoAlloggio, k.L2, d.rapportoAlloggio, d.latoPilastro,
+                         d.rapportoAlloggio * d.latoPilastro);
+    scriviEsito(doc, d.verAlloggio, f);
+    if (d.verAlloggio) {
+        doc->scriviParagrafo(1, d.verAltezzaMin ? " %s=%.2f >= %.0f cm" : " %s=%.2f < %.0f cm", k.L1, r.lp, d.altezzaMinAlloggio);
+        scriviEsito(doc, d.verAltezzaMin, f);
+    }
+    doc->scriviParagrafo(1, "- Verifiche spessore pareti");
+    if (d.verSpessoreFrontale) {
+        doc->scriviParagrafo(1, " tfi=%.2f >= 10 cm  ;   tfs=%.2f >= 10 cm", d.tfi, d.tfs);
+    } else {
+        if (d.tfi < 10)
+            doc->scriviParagrafo(1, " tfi=%.2f < 10 cm", d.tfi);
+        if (d.tfs < 10)
+            doc->scriviParagrafo(1, " tfs=%.2f < 10 cm", d.tfs);
+    }
+    scriviEsito(doc, d.verSpessoreFrontale, f);
+    if (form->datiVari->normaBicchiere != 0) {
+        if (d.verSpessoreLaterale) {
+            doc->scriviParagrafo(1, " tpi=%.2f >= bpi/3=%.2f cm  ;  tps=%.2f >= bps/3=%.2f cm", d.tpi, d.terzoLatoIntBase, d.tps,
+                                 d.terzoLatoIntSommita);
+            scriviEsito(doc, d.verSpessoreLaterale, f);
+        } else {
+            if (d.tpi < d.terzoLatoIntBase)
+                doc->scriviParagrafo(1, " tpi=%.2f < bpi/3=%.2f cm", d.tpi, d.terzoLatoIntBase);
+            scriviEsito(doc, d.terzoLatoIntBase != 0 ? d.tpi / d.terzoLatoIntBase : 0, f);
+            if (d.tps < d.terzoLatoIntSommita)
+                doc->scriviParagrafo(1, " tps=%.2f < bps/3=%.2f cm", d.tps, d.terzoLatoIntSommita);
+            scriviEsito(doc, d.terzoLatoIntSommita != 0 ? d.tps / d.terzoLatoIntSommita : 0, f);
+        }
+    }
+    doc->scriviParagrafo(1, "- Verifiche lati interni bicchiere");
+    doc->scriviParagrafo(1, "alla base: %.2f-%.2f=%.2f cm", d.latoIntBase, d.latoPilastro, d.latoIntBase - d.latoPilastro);
+    doc->scriviParagrafo(0, d.verGiocoBase ? " >= 6 cm" : " < 6 cm");
+    scriviEsito(doc, d.verGiocoBase, f);
+    doc->scriviParagrafo(1, "in sommità: %.2f-%.2f=%.2f cm", d.latoIntSommita, d.latoPilastro2, d.latoIntSommita - d.latoPilastro2);
+    doc->scriviParagrafo(0, d.verGiocoSommita ? " >= %.0f cm" : " < %.0f cm", d.giocoMinSommita);
+    scriviEsito(doc, d.verGiocoSommita, f);
+}
+
+int OutQuzetRtf::scriviResistenzaCnr84(FileRtf* doc, const RisulBicc& r, const RisulBiccDir& d, double D1, double D2)
+{
+    int f = 0;
+    bool scritto = false;
+    const Simboli k = simboli(0);
+    const BicchiereElemQuze& b = *form->bicchiere;
+    scriviVerificheDimensionali(doc, r, d, f);
+    doc->scriviParagrafo(1, "-- Verifiche di resistenza.  (bps=%0.2f, bpi=%0.2f, hc=%0.2f; ¥b=%0.4f°)", d.bps, d.bpi, d.hc,
+                         d.angoloPuntone * 180 * 0.3183098861837907);
+    std::string et;
+    if (d.cmbFSdSup != 0) {
+        scritto = true;
+        nomeCombinazione(et, d.cmbFSdSup, -1, -1, d.famigliaFSdSup);
+        doc->scriviParagrafo(1, "- Verifica bordo superiore.  %s; Msd=%0.2f, Vsd=%0.2f", et, F(d.mFSdSup), F(d.vFSdSup));
+        doc->scriviParagrafo(1, b.superfici == 0 ? "F'Sd=|3/2*(Msd/lp +11*Vsd/12)|=%0.2f" : "F'Sd=|6/5*(Msd/lp +Vsd)|=%0.2f",
+                             F(d.fSdSup));
+        doc->scriviParagrafo(0, segno(d.csSup));
+        doc->scriviParagrafo(0, "F'Rd=¥a*%s*bps*lp=%0.2f  %s;", k.C, F(d.fRdSup), umForza);
+        scriviEsito(doc, d.csSup, f);
+        doc->scriviParagrafo(1, "- Verifica tiranti del telaio orizzontale.");
+        doc->scriviParagrafo(1, "Armatura tirante orizz.: %dØ%.0f => Ast=%0.2f cm²;", d.nBarreLat + d.nBarreLat2, D2,
+                             d.areaBarreLat + d.areaBarreLat2);
+        doc->scriviParagrafo(1, "F'Sd/2=%0.2f", F(d.fSdSup) * 0.5);
+        doc->scriviParagrafo(0, segno(d.csTiranti));
+        doc->scriviParagrafo(0, "Ft=Ast*%s=%0.2f %s;", k.A, F(d.ftTiranti), umForza);
+        scriviEsito(doc, d.csTiranti, f);
+        doc->scriviParagrafo(1, "- Verifica a flessione trave frontale del telaio orizzontale.");
+        doc->scriviParagrafo(1, "Dati sezione: B=lp/2=%0.2f cm; H=tfs=%0.2f cm; cf=%0.2f cm", d.bTrave, d.hTrave, d.copriferroTrave);
+        doc->scriviParagrafo(1, "Armatura doppia a flessione orizz.: Asf=%dØ%.0f =%0.2f cm² + A'sf=%dØ%.0f=%0.2f cm²", d.nBarreFront, D1,
+                             d.areaBarreFront, d.nBarreFront2, D1, d.areaBarreFront2);
+        doc->scriviParagrafo(1, "q=F'Sd/bps=%0.2f %s/cml; tfs=%0.2f cm;  L=bps + tfs=%0.2f cm;", F(d.caricoTrave), umForza,
+                             d.spessLatTrave, d.luceTrave);
+        doc->scriviParagrafo(1, "Ms=q*L²/12=%0.2f", F(d.mSolTrave));
+        if (metodoCalcolo != 0) {
+            doc->scriviParagrafo(0, segno(d.cs1));
+            doc->scriviParagrafo(0, "Mr=%0.2f;   sic=Mr/Ms=%.2f", F(d.mResTrave), d.cs1);
+            scriviEsito(doc, d.cs1, f);
+        } else {
+            const std::pair<double, double> righe[] = {{d.tensClsTrave, d.csTensCls}, {d.tensAccTrave, d.csTensAcc},
+                                                       {d.tensAccCompTrave, d.csTensAccComp}};
+            const char* formati[] = {"¥sc=%0.2f", "¥ss=%0.2f", "¥s's=%0.2f"};
+            for (int i = 0; i < 3; ++i) {
+                doc->scriviParagrafo(1, formati[i], T(righe[i].first));
+                doc->scriviParagrafo(0, segno(righe[i].second));
+                doc->scriviParagrafo(0, i == 0 ? "¥scamm" : "¥ssamm");
+                scriviEsito(doc, righe[i].second, f);
+            }
+        }
+    }
+    if (form->datiVari->verifFsBase && d.cmbFSdBase != 0) {
+        scritto = true;
+        nomeCombinazione(et, d.cmbFSdBase, -1, -1, d.famigliaFSdBase);
+        doc->scriviParagrafo(1, "- Verifica base.  %s; Nsd=%0.2f, Msd=%0.2f, Vsd=%0.2f", et, F(d.nFSdBase), F(d.mFSdBase), F(d.vFSdBase));
+        doc->scriviParagrafo(1, b.superfici == 0 ? "FSd=|3/2*(Msd/lp + 3*Vsd/12)|=%0.2f" : "FSd=|6/5*(Msd/lp + Vsd/6)|=%0.2f",
+                             F(d.fSdBase));
+        doc->scriviParagrafo(0, segno(d.csBase));
+        doc->scriviParagrafo(0, "FRd=¥a1*Nsd + ¥a2*%s*bps*lp=%0.2f %s;", k.C, F(d.fRdBaseMin), umForza);
+        scriviEsito(doc, d.csBase, f);
+    }
+    if (d.cmbFSdSup != 0) {
+        doc->scriviParagrafo(1, "- Verifica tiranti verticali (pilastrini angolari).");
+        doc->scriviParagrafo(1, "Armatura pilastrino per la direzione: %d staffe Ø%.0f => %dØ%.0f => Asv=%0.2f cm²", d.nBarrePilastrini,
+                             r.diamPilastrini, 2 * d.nBarrePilastrini, r.diamPilastrini, d.areaBarrePilastrini);
+        doc->scriviParagrafo(1, "NsSd=0.5*F'Sd*tan(¥b)=%0.2f", F(d.nsSd));
+        doc->scriviParagrafo(0, segno(d.cs6));
+        doc->scriviParagrafo(0, "NsRd=Asv*%s=%0.2f; %s", k.A, F(d.nsRd), umForza);
+        scriviEsito(doc, d.cs6, f);
+        doc->scriviParagrafo(1, "- Verifica puntoni inclinati.");
+        doc->scriviParagrafo(1, "NcSd=0.5*F'Sd*cos(¥b)=%0.2f", F(d.ncSd));
+        doc->scriviParagrafo(0, segno(d.csPuntoni));
+        doc->scriviParagrafo(0, "NcRd=%s*a*tps=%s*%0.2f*%0.2f=%0.2f %s;", k.C, k.C, d.larghPuntone, d.spessPuntone, F(d.ncRd), umForza);
+        scriviEsito(doc, d.csPuntoni, f);
+    }
+    if (!scritto)
+        doc->scriviParagrafo(1, "Azioni sollecitanti nulle o trascurabili lungo la direzione.");
+    return f;
+}
+
+int OutQuzetRtf::scriviResistenzaCnr98(FileRtf* doc, const RisulBicc& r, const RisulBiccDir& d, double D1, double D2)
+{
+    int f = 0;
+    bool scritto = false;
+    const Simboli k = simboli(1);
+    scriviVerificheDimensionali(doc, r, d, f);
+    doc->scriviParagrafo(1, "-- Verifiche di resistenza.");
+    std::string et;
+    if (d.cmbFS1 != 0) {
+        scritto = true;
+        nomeCombinazione(et, d.cmbFS1, -1, -1, d.famigliaFS1);
+        doc->scriviParagrafo(1, "- Verifica bordi frontali superiore.  (%s; Msd=%0.2f, Vsd=%0.2f;", et, F(d.mFS1), F(d.vFS1));
+        doc->scriviParagrafo(1, "¥a=1; ¥ac=%0.2f; ¥l=c/z=%0.2f; z=0.9*d=%0.2f cm; d=%0.2f cm; c=%0.2f cm)", d.alfaC, d.lambda, d.zSup,
+                             d.dSup, d.cLeva);
+        doc->scriviParagrafo(1, " (ferri)  Armatura: As %dØ%.0f=%0.2f cm² + A's %dØ%.0f=%0.2f cm²", d.nBarreFront, D1, d.areaBarreFront,
+                             d.nBarreFront2, D1, d.areaBarreFront2);
+        doc->scriviParagrafo(1, "  FS1=|Vsd + 3/2*(Msd/h)|=%0.2f", F(d.fS1));
+        doc->scriviParagrafo(0, segno(d.cs1));
+        doc->scriviParagrafo(0, "2*As*(1+¥a)*%s/¥l=%0.2f %s;", k.A, F(d.fRdFerriSup), umForza);
+        scriviEsito(doc, d.cs1, f);
+        doc->scriviParagrafo(1, " (calcestruzzo)  FS1");
+        doc->scriviParagrafo(0, segno(d.cs2));
+        doc->scriviParagrafo(0, "2*0.4*d*(h/2)*%s/(1-¥l²)=%0.2f %s;", k.C, F(d.fRdClsSup), umForza);
+        scriviEsito(doc, d.cs2, f);
+    }
+    if (d.cmbFS2 != 0) {
+        scritto = true;
+        nomeCombinazione(et, d.cmbFS2, -1, -1, d.famigliaFS2);
+        doc->scriviParagrafo(1, "- Verifica bordi frontali alla base.  (%s; Msd=%0.2f, Vsd=%0.2f;", et, F(d.mFS2), F(d.vFS2));
+        doc->scriviParagrafo(1, " Armatura verticale non nei pilastrini: %d staffe Ø%.0f => %dØ%.0f => Aw=%0.2f cm²", d.nBarreVert,
+                             d.diamBarreVert, 2 * d.nBarreVert, d.diamBarreVert, d.areaBarreVert);
+        doc->scriviParagrafo(1, "  FS2=|3/2*(Msd/h)|=%0.2f", F(d.fS2));
+        doc->scriviParagrafo(0, segno(d.cs3));
+        doc->scriviParagrafo(0, "[tfi*(BPil+tpi) + ¥ac*Aw]*%s=%0.2f %s;", k.T, F(d.fRdBase), umForza);
+        scriviEsito(doc, d.cs3, f);
+    }
+    if (d.cmbFS1 != 0) {
+        doc->scriviParagrafo(1, "- Verifica bordi laterali.  (z'=0.9*d'=%0.2f cm; d'=%0.2f cm;)", d.zLat, d.dLat);
+        doc->scriviParagrafo(1, "Armatura: Al %dØ%.0f=%0.2f + A'l %dØ%.0f=%0.2f cm²;", d.nBarreLat, D2, d.areaBarreLat, d.nBarreLat2, D2,
+                             d.areaBarreLat2);
+        doc->scriviParagrafo(1, " (ferri esterni)  ");
+        const double kk = d.zLat != 0 ? d.alfa * d.cLeva / d.zLat - 1 : 0;
+        if (kk > 0) {
+            doc->scriviParagrafo(0, segnoFS1(d.cs4));
+            doc->scriviParagrafo(0, "2*Al*%s/(¥a*c/z'-1)=%0.2f %s;", k.A, F(d.fRdLatEsterni), umForza);
+        } else {
+            doc->scriviParagrafo(0, "Il valore di (¥a*c/z'-1)=%0.2f  è minore di 0.0", kk);
+        }
+        scriviEsito(doc, d.cs4, f);
+        doc->scriviParagrafo(1, " (ferri interni)  ");
+        doc->scriviParagrafo(0, segnoFS1(d.cs5));
+        doc->scriviParagrafo(0, "2*A'l*%s/(¥a*c/z'+1)=%0.2f %s;", k.A, F(d.fRdLatInterni), umForza);
+        scriviEsito(doc, d.cs5, f);
+        doc->scriviParagrafo(1, "- Verifica pareti laterali.");
+        doc->scriviParagrafo(1, "Armatura pilastrini angolari per la direzione: %d staffe Ø%.0f => %dØ%.0f => Av=%0.2f cm²",
+                             d.nBarrePilastrini, r.diamPilastrini, 2 * d.nBarrePilastrini, r.diamPilastrini, d.areaBarrePilastrini);
+        doc->scriviParagrafo(1, segnoFS1(d.cs6));
+        doc->scriviParagrafo(0, "2*Av*%s/¥go=%0.2f %s;", k.A, F(d.fRdPilastrini), umForza);
+        scriviEsito(doc, d.cs6, f);
+        doc->scriviParagrafo(1, " (calcestruzzo)  ¥lo=%0.2f; co=min(0.2*do, tfond/2)=%0.2f; do=%0.2f; tfond=%0.2f", d.lambdaO, d.co,
+                             d.doLat, d.tfond);
+        doc->scriviParagrafo(1, segnoFS1(d.cs7));
+        doc->scriviParagrafo(0, "2*0.4*do*tfond*%s/(1+¥lo²)=%0.2f %s;", k.C, F(d.fRdClsLat), umForza);
+        scriviEsito(doc, d.cs7, f);
+    }
+    if (!scritto)
+        doc->scriviParagrafo(1, "Azioni sollecitanti nulle o trascurabili lungo la direzione.");
+    return f;
+}

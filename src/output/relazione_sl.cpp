@@ -1,0 +1,351 @@
+// The limit-state checks of one face section (bending, shear) and the punching checks
+// along the control perimeters.
+#include "data/dati_arma_quz.h"
+#include "data/dati_vari.h"
+#include "foundation/globali.h"
+#include "foundation/proprietario.h"
+#include "foundation/testi.h"
+#include "materials/materiale.h"
+#include "materials/unita.h"
+#include "output/file_rtf.h"
+#include "output/out_quzet_rtf.h"
+#include "output/righe_verifica.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+using namespace verifica;
+
+// The calculation keeps sigma_cp in MPa and vmin (MPa) through its kN-to-tonne factor:
+// both are shown as stresses in the job's unit.
+double tensioneDaMpa(double mpa) { return T(convMpaKgcm2Esatta(mpa)); }
+double vMinTensione(double v) { return tensioneDaMpa(v / convKnTon(1.0)); }
+
+
+// Shear by NTC: no reinforcement needed, web crushing, or reinforcement designed.
+int taglioNtc(FileRtf* doc, const RisulDir& d, const ArmaturaDirezione& a, int fileArmPunz)
+{
+    if (d.statoArmTaglio == 2) {
+        doc->scriviParagrafo(1, "   VEd=%.2f %s; d=%.2f cm; bw=%.2f cm; ¥rL=%.6f; k=%.4f, ¥scp=%.4f, Vmin=%.4f", F(d.vEd),
+                             umForza, d.altezzaUtileTaglio, d.bwTaglio, d.rhoL, d.coeffK, tensioneDaMpa(d.tensCompMedia), vMinTensione(d.vMin));
+        doc->scriviParagrafo(1, "   VRd1=(0.18•k•(100•¥rL•fck)^(1/3)/¥gc  +  0.15•¥scp)•bw•d = %.2f %s", F(d.taglioRdc1), umForza);
+        doc->scriviParagrafo(1, "   VRd2=( Vmin  +  0.15•¥scp)•bw•d = %.2f %s", F(d.taglioRdc2), umForza);
+        doc->scriviParagrafo(1, "   VEd < max(VRd1, VRd2)  =>");
+        positiva(doc);
+        doc->scriviParagrafo(1, "   Non e' necessaria armatura al taglio.");
+        return 0;
+    }
+    if (d.verTaglio == -3) {
+        doc->scriviParagrafo(1, "   VEd=%.2f %s; d=%.2f cm; bw=%.2f cm, ¥ac=%.4f,  ¥q=45°, cot(45°)=1, ¥a=45°", F(d.vEd), umForza,
+                             d.altezzaUtileTaglio, d.bwTaglio, d.alfaC);
+        doc->scriviParagrafo(1, "   VRcd(¥q=45°)= 0.90•d•bw•fcd•0.5•(cot(¥a)+cot(¥q)/(1+ cot(¥q)²)) = %.2f %s.", F(d.taglioRd2), umForza);
+        doc->scriviParagrafo(1, "   Verifica cls d'anima per ¥q=45° : VEd > VRcd   Sezione non adatta");
+        doc->scriviParagrafo(1, "   Per nessun valore di ¥q ammesso la sezione potrà verificare ");
+        negativa(doc, 0);
+        return 1;
+    }
+    doc->scriviParagrafo(1, "   Essendo    VEd=%.2f %s > max(VRd1, VRd2),  con:", F(d.vEd), umForza);
+    doc->scriviParagrafo(1, "   VRd1=(0.18•k•(100•¥rL•fck)^(1/3)/¥gc  +  0.15•¥scp)•bw•d = %.2f %s", F(d.taglioRdc1), umForza);
+    doc->scriviParagrafo(1, "   VRd2=( Vmin  +  0.15•¥scp)•bw•d = %.2f %s", F(d.taglioRdc2), umForza);
+    doc->scriviParagrafo(1, "   dove: ¥rL=%.6f; k=%.4f, ¥scp=%.4f, Vmin=%.4f", d.rhoL, d.coeffK, tensioneDaMpa(d.tensCompMedia), vMinTensione(d.vMin));
+    doc->scriviParagrafo(1, "   e' necessaria armatura al taglio.");
+    doc->scriviParagrafo(2, "   Progetto armatura a taglio (posto VRsd=VEd).");
+    doc->scriviParagrafo(1, "   d=%.2f cm; bw=%.2f cm, ¥ac=%.4f, cot(¥q)=%.4f, ¥a=45°", d.altezzaUtileTaglio, d.bwTaglio, d.alfaC,
+                         d.cotThetaTaglio);
+    doc->scriviParagrafo(1, "   VRcd= 0.9•bw•d•¥ac•fcd•0.5•(cot(¥a)+cot(¥q)/(1+ cot(¥q)²)) = %.2f %s", F(d.taglioCls), umForza);
+    doc->scriviParagrafo(1, "   Asw/s= VRsd/(0.9•fyd•( cot(¥a) + cot(¥q))•sin(¥a)) = %.2f  cm²/m", d.armTaglioCalc);
+    doc->scriviParagrafo(1, "   VEd < min(VRsd, VRcd)         => ");
+    positiva(doc);
+    if (d.armTaglioRich <= 0.1)
+        return 0;
+    doc->scriviParagrafo(1, "   Armatura a taglio necessaria : AfTgNec = %0.2f cm²", d.armTaglioRich);
+    const double ins = area(a.numTaglio, a.diamTaglio) + area(fileArmPunz * a.numPunzonamento, a.diamPunzonamento);
+    const std::string t = barre(a.numTaglio, a.diamTaglio);
+    const std::string p = barre(fileArmPunz * a.numPunzonamento, a.diamPunzonamento);
+    if (ins < d.armTaglioRich) {
+        doc->setStileAvviso();
+        doc->scriviParagrafo(1, "   AfTgIns (%s) + AfPunzIns (%s) = %0.2f cm²  <  AfTgNec", t, p, ins);
+        doc->scriviParagrafo(1, "   L'armatura a taglio e punzonamento inserita è insufficiente => ");
+        doc->scriviParagrafo(0, caricaTesto(20782));
+        doc->resetStileAvviso();
+        return 3;
+    }
+    doc->scriviParagrafo(1, "   AfTgIns (%s) + AfPunzIns (%s) = %0.2f cm²  >  AfTgNec", t, p, ins);
+    doc->scriviParagrafo(1, "   L'armatura a taglio e punzonamento inserita è sufficiente => ");
+    positiva(doc);
+    return 0;
+}
+
+// Shear by the earlier codes.
+int taglioDm96(FileRtf* doc, const Materiale* m, const RisulDir& d, const ArmaturaDirezione& a)
+{
+    doc->scriviParagrafo(1, "   VSdu=%.2f  %s; d=%.2f cm; bw=%.2f cm;", F(d.vEd), umForza, d.altezzaUtileTaglio, d.bwTaglio);
+    if (d.statoArmTaglio == 2) {
+        doc->scriviParagrafo(1, "   fctd=%.2f %s; r=%.4f metri; ¥rL=%.6f; ¥d=%.2f;", T(m->fctd), umTensione, d.coeffR, d.rhoL,
+                             d.deltaTaglio);
+        doc->scriviParagrafo(1, "   Verif. piastra:  Vsdu < 0.25•fctd•r•(1+50•¥rL)•bw•d•¥d=%.2f %s  => ", F(d.taglioRd1), umForza);
+        positiva(doc);
+        doc->scriviParagrafo(1, "   Non e' necessaria armatura al taglio.");
+        return 0;
+    }
+    if (d.verTaglio == -3) {
+        doc->scriviParagrafo(1, "   VSdu > 0.30•fcd•bw•d = %.2f %s. ", F(d.taglioRd2), umForza);
+        negativa(doc, 0);
+        return 1;
+    }
+    doc->scriviParagrafo(1, "   VSdu < 0.30•fcd•bw•d = %.2f %s.  =>", F(d.taglioRd2), umForza);
+    positiva(doc);
+    if (d.armTaglioRich <= 0.1)
+        return 0;
+    doc->scriviParagrafo(1, "   E' necessaria armatura al taglio.");
+    doc->scriviParagrafo(1, "   Armature a taglio inserita : AfpNec = %0.2f cm²", d.armTaglioRich);
+    const double ins = area(a.numTaglio, a.diamTaglio);
+    if (ins < d.armTaglioRich) {
+        doc->setStileAvviso();
+        doc->scriviParagrafo(1, "   AfpIns (%s) = %0.2f cm²  <  AfTgNec", barre(a.numTaglio, a.diamTaglio), ins);
+        doc->scriviParagrafo(1, "   L'armatura a taglio e punzonamento inserita è insufficiente =>");
+        doc->scriviParagrafo(0, caricaTesto(20782));
+        doc->resetStileAvviso();
+        return 3;
+    }
+    doc->scriviParagrafo(1, "   AfpIns (%s) = %0.2f cm² >  AfTgNec", barre(a.numTaglio, a.diamTaglio), ins);
+    doc->scriviParagrafo(1, "   L'armatura a taglio e punzonamento inserita è sufficiente =>");
+    positiva(doc);
+    return 0;
+}
+
+}  // namespace
+
+int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const RisulQuz& r, const RisulDir& d,
+                                   const ArmaturaDirezione& a, int direzione)
+{
+    int esito = 0;
+    std::string et;
+    const auto& ic = d.idCombFlessione;
+    nomeCombinazione(et, ic[3], ic[0], ic[1], ic[2]);
+    doc->scriviParagrafo(2, direzione == 0 ? "- Verifiche per la sezione ortogonale all'asse x (Azioni al filo del pilastro):"
+                                           : "- Verifiche per la sezione ortogonale all'asse y (Azioni al filo del pilastro):");
+    if (r.quzetoAlto == 0)
+        doc->scriviParagrafo(1, "  Flessione S.L.U.  (%s): M=%8.2f %sm; T= %8.2f %s", et, F(d.momentoFilo * 0.01), umForza,
+                             F(d.taglioFilo), umForza);
+    else
+        doc->scriviParagrafo(1, "       Azione del tirante  (%s): T = %8.2f %-2s", et, F(-d.tiro), umForza);
+    scriviArmaturaInserita(doc, a, form->datiArma->staffoniChiusi);
+    // The service checks count in the verdict like every other check.
+    const bool sle = form->datiVari->verificheSLE;
+    if (r.quzetoAlto != 0) {
+        const bool oltre = d.tensAcciaio > m->fyd;
+        doc->scriviParagrafo(1, oltre ? "                                   ¥sf = |%8.2f|   (%s)   > fyd"
+                                      : "                                   ¥sf = |%8.2f|   (%s)   < fyd",
+                             T(-d.tensAcciaio), umTensione);
+        if (oltre) {
+            negativa(doc, 1);
+            esito = 1;
+        }
+        if (sle && scriviVerificheSLE(doc, d, m) && esito == 0)
+            esito = 1;
+        return esito;
+    }
+    doc->scriviParagrafo(1, "  Deformazioni a rottura (x1000): ¥ec= %.4f; ¥ef=%.4f; ¥ef'=%.4f", -1000 * d.tensCls,
+                         -1000 * d.tensAcciaio, -1000 * d.tensAcciaioCompr);
+    if (d.verPressoflessione == 0) {
+        doc->setStileAvviso();
+        doc->scriviParagrafo(1, "   Coeff. sicurezza: %.4f < 1 ;   ", d.sicMin);
+        doc->scriviParagrafo(0, caricaTesto(20782));
+        doc->resetStileAvviso();
+        esito = 1;
+    } else {
+        doc->scriviParagrafo(1, "   Coeff. sicurezza: %.4f > 1 ;   => ", d.sicMin);
+        positiva(doc);
+    }
+    std::string etT;
+    nomeCombinazione(etT, d.combTaglio, d.idCombTaglio[0], d.idCombTaglio[1], d.idCombTaglio[2]);
+    doc->scriviParagrafo(2, "  Verifiche taglio S.L.U. (%s):", etT);
+    const int codice = form->datiVari->codiceNormativa;
+    const int taglio = codice == 2 || codice == 3 ? taglioNtc(doc, d, a, form->datiArma->numFilePunz)
+                                                  : taglioDm96(doc, m, d, a);
+    if (taglio)
+        esito = taglio;
+    if (sle && scriviVerificheSLE(doc, d, m) && esito == 0)
+        esito = 1;
+    return esito;
+}
+
+int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
+{
+    int esito = 0;
+    const RisulPunz& u = r.punzU;
+    doc->scriviParagrafo(3, "- Verifiche a punzonamento S.L.U..");
+    doc->scriviParagrafo(1, "  d=%.0f mm. Altezza utile media della base del quzeto d=(dx+dy)/2;", r.dPunz);
+    doc->scriviParagrafo(1, "  u=%.0f mm. Perimetro di verifica critico, che massimizza il rapporto vEd/vRd,c);", u.u);
+    doc->scriviParagrafo(1, "  a=%.4f mm. Distanza del perimetro critico u dal pilastro (a/d=%.4f);", u.aSuD * r.dPunz, u.aSuD);
+    doc->scriviParagrafo(1, "  vEd=¥b*VEd rid/(d*u). Tensione di punzonamento sollecitante nel perimetro critico u;");
+    doc->scriviParagrafo(1, "  ¥b=[1+k(Med*u)/(Ved*W)]=%.4f: coefficiente di amplificazione per eccentricità di carico nel perimetro u;",
+                         u.beta);
+    // A distribution of exactly -1 is not used along that side.
+    if (u.w12[0] != -1)
+        doc->scriviParagrafo(1, "  W1=%.0f, k1=%.4f : distribuzione del taglio e coefficiente k lungo la direzione c1;", u.w12[0], u.k12[0]);
+    if (u.w12[1] != -1)
+        doc->scriviParagrafo(1, "  W2=%.0f, k2=%.4f: distribuzione del taglio e coefficiente k lungo la direzione c2", u.w12[1], u.k12[1]);
+    doc->scriviParagrafo(1, "  vRd max=0.4*0.5*fcd=%.4f. Tensione resistente di progetto di punzonamento massimo;", T(r.vRdMaxPunz));
+    auto azioni = [&](const RisulPunz& p) {
+        doc->scriviParagrafo(1, "    VEd=%.1f %s; VEd rid= VEd-¥DVEd=%.1f %s. Azioni verticali data e ridotta;", F(p.vEd), umForza,
+                             F(p.vEdRid), umForza);
+    };
+    std::string et;
+    const RisulPunz& u0 = r.punzU0;
+    if (nomeCombinazione(et, u0.comb, u0.approccio, u0.gruppo, u0.famiglia)) {
+        doc->scriviParagrafo(2, "  Verifica nel perimetro in adiacenza al pilastro u0=%.0f mm (%s)", u0.u, et);
+        azioni(u0);
+        if (u0.vEdTens > r.vRdMaxPunz) {
+            doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u0*d)=%.4f  > vRd max", T(u0.vEdTens));
+            negativa(doc, 0);
+            rosso(doc, 1, " *****  Lo spessore della base è insufficiente.");
+            return 2;
+        }
+        doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u0*d)=%.4f  < vRd max   =>", T(u0.vEdTens));
+        positiva(doc);
+    } else {
+        rosso(doc, 2, "- Verifica a punzonamento nel perimetro in adiacenza al pilastro u0 non eseguita");
+        esito = 1;
+    }
+    if (nomeCombinazione(et, u.comb, u.approccio, u.gruppo, u.famiglia)) {
+        doc->scriviParagrafo(2, "  Verifica nel perimetro critico u=%.0f mm (%s)", u.u, et);
+        azioni(u);
+        // The moments are stored in N mm: tenths of kg cm through the exact kN-to-tonne factor.
+        auto momentoPunz = [](double m) { return 10 * convertiForzaOut(convKnTonEsatta(0.1 * m)); };
+        doc->scriviParagrafo(1, "    Mx=%.1f, My=%.1f %smm. Momenti flettenti provenienti dal pilastro (nel sistema di riferimento del pilastro);",
+                             momentoPunz(u.mEd[0]), momentoPunz(u.mEd[1]), umForza);
+        doc->scriviParagrafo(1, "    vRd,c=%.6f  %s. Tensione resistente nel quzeto privo di armatura a punzonamento nel perimetro u;",
+                             T(u.resistenza), umTensione);
+        if (u.uRidotto != 0)
+            doc->scriviParagrafo(2, "     Al posto di u si usa il perimetro di base ridotto per pilastri di bordo o d'angolo:  u*=%.0f mm",
+                                 u.uRidotto);
+        if (u.vEdTens > u.resistenza) {
+            doc->scriviParagrafo(1, u.uRidotto != 0 ? "    vEd=¥b*VEd rid/(d* u*)=%.4f  > vRd,c" : "    vEd=¥b*VEd rid/(d*u)=%.4f  > vRd,c",
+                                 T(u.vEdTens));
+            doc->scriviParagrafo(0, "     E' necessario inserire l'armatura a punzonamento");
+            // Without a perimeter u_out no reinforcement is shown to carry the excess.
+            if (r.punzUout.comb == 0) {
+                negativa(doc, 0);
+                rosso(doc, 1, " *****  Lo spessore della base è insufficiente.");
+                return 2;
+            }
+        } else {
+            doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(d*u1)=%.4f  <  vRd,c    VERIFICA POSITIVA  -> Non è necessaria armatura a punzonamento",
+                                 T(u.vEdTens));
+        }
+    } else {
+        rosso(doc, 2, "- Impossibile eseguire la verifica a punzonamento nel perimetro critico u");
+        esito = 1;
+    }
+    const RisulPunz& uo = r.punzUout;
+    if (uo.comb != 0)
+        esito = std::max(esito, scriviArmaturaPunzonamentoSLU(doc, r));
+    if (esito != 2 && r.troppiPiegatiPunz)
+        rosso(doc, 1, " *****  L'armatura a punzonamento è eccessiva. Aumentare lo spessore della base");
+    return esito;
+}
+
+int OutQuzetRtf::scriviArmaturaPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
+{
+    const RisulPunz& uo = r.punzUout;
+    std::string et;
+    if (!nomeCombinazione(et, uo.comb, uo.approccio, uo.gruppo, uo.famiglia)) {
+        rosso(doc, 2, "- Impossibile eseguire la verifica a punzonamento nel perimetro u_out");
+        return 1;
+    }
+    doc->scriviParagrafo(2, "   Armatura a punzonamento. Verifica nel perimetro u_out (%s)", et);
+    doc->scriviParagrafo(1, "    VEd=%.1f %s; VEd rid= VEd-¥DVEd=%.1f %s. Azioni verticali data e ridotta;", F(uo.vEd), umForza,
+                         F(uo.vEdRid), umForza);
+    doc->scriviParagrafo(1, "    u_out=%.0f mm. Perimetro di verifica lungo il quale l'armatura per punzonamento non è più richiesta;", uo.u);
+    doc->scriviParagrafo(1, "    a_out=(%.2f mm). Distanza del perimetro u_out dal pilastro (a_out/d=%.4f). ", uo.aSuD * r.dPunz, uo.aSuD);
+    doc->scriviParagrafo(1, "    vRd,c=%.4f. Tensione resistente del quzeto privo di armatura a punzonamento, nel perimetro u_out;",
+                         T(uo.resistenza));
+    if (uo.vEdTens > uo.resistenza) {
+        doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u_out*d)=%.6f  > vRd,c", T(uo.vEdTens));
+        negativa(doc, 0);
+        rosso(doc, 1, " *****  Lo spessore della base è insufficiente.");
+        return 2;
+    }
+    doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u_out*d)=%.4f  <  vRd,c  =>", T(uo.vEdTens));
+    positiva(doc);
+    const DatiArmaQuz& arma = *form->datiArma;
+    const int codice = form->datiVari->codiceNormativa;
+    const double asw = 0.01 * r.aswFila;
+    doc->scriviParagrafo(codice == 3 || codice == 35 ? 2 : 1,
+                         codice == 3 || codice == 35
+                             ? "    Asw=(VEd -0.75*Vrd,c)*(u/d)/[1.5*(d/sr)*fywd,ef*sin(¥a)]=%.2f cm²  - Area necessaria su ogni fila circonferenziale;"
+                             : "    Asw=VEd*(u/d)/[1.5*(d/sr)*fywd,ef*sin(¥a)]=%.2f cm²  - Area necessaria su ogni fila circonferenziale;",
+                         asw);
+    const RisulPunz& ua = r.punzUAsw;
+    doc->scriviParagrafo(1, "    u=%.0f mm, perimetro che massimizza Asw, distante a=%.0f mm dal pilastro (a/d=%.4f)", ua.u, ua.aSuD * r.dPunz,
+                         ua.aSuD);
+    doc->scriviParagrafo(1, "    fywd,eff =%.2f, resistenza di progetto efficace; ¥a=45°, angolo armatura; Vrd,c=%.4f;  ", T(r.fywdEff),
+                         T(ua.resistenza));
+    doc->scriviParagrafo(1, "    sr=%.1f mm, st=%.1f mm - Distanza radiale tra le file circonferenziali di armature, distanza tangenziale max tra le armature",
+                         r.srPunz, r.stPunz);
+    // Smallest single-bar diameter from Asw1,min: sqrt(4 A / pi), A in mm².
+    const double phiMin = std::sqrt(0.01 * r.aswMin * 400 * 0.3183098861837907);
+    doc->scriviParagrafo(1, "    ¥f=%.0f mm; nFile=%d; - Diametro minimo singola armatura; n.ro necessario di file circonferenziali di armature",
+                         phiMin, r.nFilePunz);
+    doc->scriviParagrafo(1, "    AswTot=%.2f cm² - Area di armatura a punzonamento totale necessaria.", r.nFilePunz * r.aswFila * 0.01);
+    const ArmaturaDirezione& x = arma.armaturaX;
+    const ArmaturaDirezione& y = arma.armaturaY;
+    doc->scriviParagrafo(1, "    nfX=%d, nbX=%d, ¥f=%.0f mm - N.ro di ferri piegati necessari per fila, n.ro di bracci validi, diametri utilizzati, in direzione X",
+                         r.risulDirX.numPunzonamento, r.risulDirX.latiPunz, x.diamPunzonamento);
+    doc->scriviParagrafo(1, "    nfY=%d, nbY=%d, ¥f=%.0f mm - N.ro di ferri piegati necessari per fila, n.ro di bracci validi, diametri utilizzati, in direzione Y",
+                         r.risulDirY.numPunzonamento, r.risulDirY.latiPunz, y.diamPunzonamento);
+    const double ins = area(r.risulDirX.latiPunz * x.numPunzonamento, x.diamPunzonamento) +
+                       area(r.risulDirY.latiPunz * y.numPunzonamento, y.diamPunzonamento);
+    int esito = 0;
+    if (ins - asw >= -0.001) {
+        doc->scriviParagrafo(1, "    AswIns=%.2f cm²  >=  Asw=%.2f cm²  - L'area di armatura inserita per fila è sufficiente  ", ins, asw);
+        positiva(doc);
+    } else {
+        rosso(doc, 1, "    AswIns=%.2f cm²  <  Asw=%.2f cm²  - L'area di armatura inserita per fila è insufficiente  ", ins, asw);
+        negativa(doc, 0);
+        esito = 3;
+    }
+    if (arma.numFilePunz < r.nFilePunz) {
+        rosso(doc, 1, "    nFile Ins=%d <  nFile  - Il numero di file circonferenziali inserite è insufficiente  ", arma.numFilePunz);
+        negativa(doc, 0);
+        esito = 3;
+    } else {
+        doc->scriviParagrafo(1, "    nFile Ins=%d  %s  nFile=%d  - Il numero di file circonferenziali inserite è sufficiente  ",
+                             arma.numFilePunz, arma.numFilePunz == r.nFilePunz ? "=" : ">", r.nFilePunz);
+        positiva(doc);
+    }
+    doc->scriviParagrafo(1, "    Verifica diametro minimo  (Asw1,min=%.2f cm²):", 0.01 * r.aswMin);
+    const double phi = std::min(x.diamPunzonamento, y.diamPunzonamento);
+    if (x.diamPunzonamento >= phiMin && y.diamPunzonamento >= phiMin) {
+        doc->scriviParagrafo(0, "    ¥f=%.0f mm  >  ¥fmin=%.2f mm   ", phi, phiMin);
+        positiva(doc);
+    } else {
+        rosso(doc, 0, "    ¥f=%.0f mm  <  ¥fmin=%.2f mm   ", phi, phiMin);
+        negativa(doc, 0);
+        rosso(doc, 0, "    => Modificare i diametri o quelli disponibili per il progetto");
+        esito = 3;
+    }
+    const struct {
+        const ArmaturaDirezione& a;
+        const RisulDir& d;
+        const char* testo;
+    } direzioni[] = {{x, r.risulDirX, "    nfXIns=%d   <  nfXNec=%d  - Numero di piegati per fila in direzione X insufficiente"},
+                     {y, r.risulDirY, "    nfYIns=%d   <  nfYNec=%d  - Numero di piegati per fila in direzione Y insufficiente"}};
+    for (const auto& k : direzioni)
+        if (k.a.numPunzonamento < k.d.numPunzonamento) {
+            rosso(doc, 0, k.testo, k.a.numPunzonamento, k.d.numPunzonamento);
+            negativa(doc, 0);
+            esito = 3;
+        }
+    if (arma.numFilePunz < r.nFilePunz) {
+        rosso(doc, 0, "    nfIns=%d < nfNec=%d  - n.ro di file circonferenziali di armature inserite insufficienti", arma.numFilePunz,
+              r.nFilePunz);
+        negativa(doc, 0);
+        esito = 3;
+    }
+    return esito;
+}

@@ -1,0 +1,232 @@
+// The service limit-state checks of one face section: stresses under the rare and
+// quasi-permanent combinations and the crack checks chosen by environment, sensitivity of
+// the bars and design code.
+#include "data/dati_arma_quz.h"
+#include "data/dati_soll.h"
+#include "data/dati_vari.h"
+#include "foundation/proprietario.h"
+#include "materials/materiale.h"
+#include "output/out_quzet_rtf.h"
+#include "output/righe_verifica.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+using namespace verifica;
+
+// Indices of the crack combinations in the results: frequent, quasi-permanent, rare.
+enum Fess { freq = 0, qperm = 1, rara = 2 };
+
+// Limits of the codes: stress factors and crack widths (NTC for codes 2 and 3, the earlier
+// codes otherwise, the tighter concrete factors in a very aggressive environment).
+struct Limiti {
+    double clsRara, accRara, clsQPerm;
+    std::array<double, 3> w;  // w1, w2, w3 (mm)
+};
+
+Limiti limiti(int codice, int ambiente)
+{
+    if (codice == 2 || codice == 3)
+        return {0.6, 0.8, 0.45, {0.2, 0.3, 0.4}};
+    return {ambiente == 2 ? 0.5 : 0.6, 0.7, ambiente == 2 ? 0.4 : 0.45, {0.1, 0.2, 0.4}};
+}
+
+// One check of the crack block: a width against wN, the decompression or the formation of
+// cracks.
+struct Controllo {
+    enum Tipo { Nessuno, Ampiezza, Decompressione, Formazione } tipo = Nessuno;
+    Fess comb = freq;
+    int limite = 0;           // index of wN
+    const char* oltre = "";   // the exceeded text
+    const char* entro = "";   // the within text
+};
+
+}  // namespace
+
+int OutQuzetRtf::scriviVerificheSLE(FileRtf* doc, const RisulDir& d, const Materiale* m)
+{
+    const DatiVari& v = *form->datiVari;
+    const Limiti lim = limiti(v.codiceNormativa, v.ambiente);
+    const auto& c = d.combServizio;      // rare cls, q.perm, rare steel, crack rare, q.perm, freq
+    const auto& mom = d.momentiServizio;
+    int esito = 0;
+    auto momento = [&](double x) { return F(x) * fattoreForze; };
+    if (c[0] || c[1] || c[2]) {
+        doc->scriviParagrafo(2, "Verifiche S.L.E. tensioni (fck = %.2f %s)", T(m->fck), umTensione);
+        const auto& ok = d.verTensioni;  // rare cls, q.perm, rare steel
+        const auto& s = d.tensServizio;  // rare cls, rare steel, q.perm
+        const std::string& u = umForzaRelazione;
+        if (c[0])
+            doc->scriviParagrafo(1, ok[0] ? "Comb. rara n.ro %d: M=%.*f %sm;  Tens. cls= %.2f < %.2f•fck = %.2f %s"
+                                          : "Comb. rara n.ro %d: M=%.*f %sm;  Tens. cls= %.2f > %.2f•fck = %.2f %s",
+                                 c[0], decimaliForze, momento(mom[0]), u, T(s[0]), lim.clsRara, T(lim.clsRara * m->fck),
+                                 umTensione);
+        if (c[2])
+            doc->scriviParagrafo(1, ok[2] ? "Comb. rara n.ro %d: M=%.*f %sm;  Tens. acciaio= %.2f > -%.2f•fyk = -%.2f %s"
+                                          : "Comb. rara n.ro %d: M=%.*f %sm;   Tens. acciaio= %.2f < -%.2f•fyk = -%.2f %s",
+                                 c[2], decimaliForze, momento(mom[2]), u, T(s[1]), lim.accRara, T(lim.accRara * m->fyk),
+                                 umTensione);
+        if (c[1])
+            doc->scriviParagrafo(1, ok[1] ? "Comb. q. per. n.ro %d: M=%.*f %sm;   Tens. cls= %.2f < %.2f•fck = %.2f %s"
+                                          : "Comb. q. per n.ro %d: M=%.*f %sm;   Tens. cls= %.2f > %.2f•fck = %.2f %s",
+                                 c[1], decimaliForze, momento(mom[1]), u, T(s[2]), lim.clsQPerm, T(lim.clsQPerm * m->fck),
+                                 umTensione);
+        if (ok[0] && ok[1] && ok[2]) {
+            doc->scriviParagrafo(1, "VERIFICHE POSITIVE");
+        } else {
+            negativa(doc, 1);
+            esito = 1;
+        }
+    }
+    if (c[3] || c[4] || c[5])
+        esito |= scriviFessurazione(doc, d, m, lim.w);
+    return esito;
+}
+
+int OutQuzetRtf::scriviFessurazione(FileRtf* doc, const RisulDir& d, const Materiale* m, const std::array<double, 3>& w)
+{
+    const DatiVari& v = *form->datiVari;
+    const bool sensibile = v.sensibArma == 1;
+    const int codice = v.codiceNormativa;
+    using C = Controllo;
+    std::array<C, 2> controlli{};
+    switch (v.ambiente) {
+    case 0:
+        controlli[0] = sensibile ? C{C::Ampiezza, freq, 1, "wk=1.7•srm•¥esm=%.4f mm > w2=%.1f mm  ", "wk=1.7•srm•¥esm=%.4f mm < w2=%.1f mm\t=> "}
+                                 : C{C::Ampiezza, freq, 2, "wk=1.7•srm•¥esm=%.4f mm > w3=%.1f mm\t", "wk=1.7•srm•¥esm=%.4f mm < w3=%.1f mm   => "};
+        controlli[1] = sensibile ? C{C::Ampiezza, qperm, 0, "wk=1.7•srm•¥esm=%.4f mm > w1=%.1f mm  ", "wk=1.7•srm•¥esm=%.4f mm < w1=%.1f mm   => "}
+                                 : C{C::Ampiezza, qperm, 1, "wk=1.7•srm•¥esm=%.4f mm > w2=%.1f mm ", "wk=1.7•srm•¥esm=%.4f mm < w2=%.1f mm  => "};
+        break;
+    case 1:
+        controlli[0] = sensibile ? C{C::Ampiezza, freq, 0, "wk=1.7•srm•¥esm=%.4f mm > w1=%.1f mm  ", "wk=1.7•srm•¥esm=%.4f mm < w1=%.1f mm\t => "}
+                                 : C{C::Ampiezza, freq, 1, "wk=1.7•srm•¥esm=%.4f mm > w2=%.1f mm\t", "wk=1.7•srm•¥esm=%.4f mm < w2=%.1f mm\t => "};
+        controlli[1] = sensibile ? C{C::Decompressione, qperm, 0, "Tens. min. cls < 0       ", "Tens. min. cls > 0    => "}
+                                 : C{C::Ampiezza, qperm, 0, "wk=1.7•srm•¥esm=%.4f mm > w1=%.1f mm\t  => ", "wk=1.7•srm•¥esm=%.4f mm < w1=%.1f mm\t => "};
+        break;
+    case 2:
+        if (codice == 0 || codice == 1) {
+            controlli[0] = sensibile ? C{C::Ampiezza, rara, 0, "wk=1.7•srm•¥esm=%.4f mm > w1=%.1f mm\t", "wk=1.7•srm•¥esm=%.4f mm < w1=%.1f mm\t => "}
+                                     : C{C::Ampiezza, rara, 1, "wk=1.7•srm•¥esm=%.4f mm > w2=%.1f mm\t", "wk=1.7•srm•¥esm=%.4f mm < w2=%.1f mm\t => "};
+            controlli[1] = sensibile ? C{C::Decompressione, freq, 0, "Tens. min. cls < 0        ", "Tens. min. cls > 0      => "}
+                                     : C{C::Ampiezza, freq, 0, "wk=1.7•srm•¥esm=%.4f mm > w1=%.1f mm\t", "wk=1.7•srm•¥esm=%.4f mm < w1=%.1f mm\t  => "};
+        } else if (codice == 2 || codice == 3) {
+            controlli[0] = sensibile ? C{C::Formazione, freq, 0, "", ""}
+                                     : C{C::Ampiezza, freq, 0, "wk=1.7•srm•¥esm=%.4f mm > w1=%.1f mm\t", "wk=1.7•srm•¥esm=%.4f mm < w1=%.1f mm  => "};
+            controlli[1] = sensibile ? C{C::Decompressione, qperm, 0, "Tens. min. cls < 0        ", "Tens. min. cls > 0     => "}
+                                     : C{C::Ampiezza, qperm, 0, "wk=1.7•srm•¥esm=%.4f mm > w1=%.1f mm\t", "wk=1.7•srm•¥esm=%.4f mm < w1=%.1f mm  => "};
+        }
+        break;
+    default:
+        break;
+    }
+    doc->scriviParagrafo(2, "Verifiche S.L.E. fessurazione");
+    bool fessurata = false;
+    int esito = 0;
+    for (size_t i = 0; i < controlli.size(); ++i) {
+        const C& k = controlli[i];
+        if (k.tipo == C::Nessuno)
+            continue;
+        if (i > 0)
+            doc->scriviParagrafo(1, "");
+        scriviCombinazioneFessure(doc, fessurata, d, m, k.comb);
+        esito |= scriviEsitoFessure(doc, d, m, k.tipo, k.comb, w[static_cast<size_t>(k.limite)], k.oltre, k.entro);
+    }
+    if (fessurata) {
+        doc->scriviParagrafo(2, "posto (per gli altri simboli vedere la normativa):");
+        doc->scriviParagrafo(1, "¥z = 1-¥b1•¥b2•(fc/¥st)²");
+        doc->scriviParagrafo(1, "¥st: tensione max di trazione nel conglomerato con sezione");
+        doc->scriviParagrafo(1, "        interamente reagente e resistente a trazione");
+        doc->scriviParagrafo(1, "c: valore del copriferro inserito dall'utente");
+    }
+    return esito;
+}
+
+namespace {
+
+// The combination numbers of the crack checks in the results: rare, q.perm, frequent at 3-5.
+int numeroFess(const RisulDir& d, int comb) { return d.combServizio[static_cast<size_t>(comb == freq ? 5 : comb == qperm ? 4 : 3)]; }
+double momentoFess(const RisulDir& d, int comb) { return d.momentiServizio[static_cast<size_t>(comb == freq ? 5 : comb == qperm ? 4 : 3)]; }
+
+}  // namespace
+
+// The crack check's verdict; 1 when it failed.
+int OutQuzetRtf::scriviEsitoFessure(FileRtf* doc, const RisulDir& d, const Materiale* m, int tipo, int comb, double wN,
+                                    const char* oltre, const char* entro)
+{
+    const size_t i = static_cast<size_t>(comb);
+    const bool ok = d.verFess[i] != 0;
+    if (tipo == Controllo::Formazione) {
+        if (d.tensMinServizio[freq] == 1000000.0)
+            return 0;
+        const DatiSoll* t = tabellaCarichi(4);
+        const int n = d.combServizio[5];
+        const bool senzaFlessione = n > 0 && t && n <= t->numComb &&
+                                    std::abs(t->Mx[static_cast<size_t>(n - 1)]) < 1 &&
+                                    std::abs(t->My[static_cast<size_t>(n - 1)]) < 1;
+        const std::string limite = senzaFlessione ? formatta("fctk=%.2f", T(m->fctk)) : formatta("fcfk=%.2f", T(1.2 * m->fctk));
+        if (!ok) {
+            doc->scriviParagrafo(1, "Tens. min. cls < %s        ", limite);
+            negativa(doc, 0);
+            return 1;
+        }
+        doc->scriviParagrafo(1, "Tens. min. cls > %s   => ", limite);
+        positiva(doc);
+        return 0;
+    }
+    const double wk = d.aperturaFess[i];
+    if (!ok) {
+        if (tipo == Controllo::Ampiezza)
+            doc->scriviParagrafo(1, oltre, wk, wN);
+        else
+            doc->scriviParagrafo(1, oltre);
+        negativa(doc, 0);
+        return 1;
+    }
+    if (tipo == Controllo::Ampiezza && wk == 0)
+        doc->scriviParagrafo(1, caricaTesto(20784));
+    else if (tipo == Controllo::Ampiezza)
+        doc->scriviParagrafo(1, entro, wk, wN);
+    else
+        doc->scriviParagrafo(1, entro);
+    positiva(doc);
+    return 0;
+}
+
+void OutQuzetRtf::scriviCombinazioneFessure(FileRtf* doc, bool& fessurata, const RisulDir& d, const Materiale* m, int comb)
+{
+    const int codice = form->datiVari->codiceNormativa;
+    const int n = numeroFess(d, comb);
+    const DatiSoll* t = tabellaCarichi(comb == freq ? 4 : comb == qperm ? 5 : 3);
+    bool senzaFlessione = false;
+    if (n > 0 && t && n <= t->numComb) {
+        const double mx = std::abs(t->Mx[static_cast<size_t>(n - 1)]), my = std::abs(t->My[static_cast<size_t>(n - 1)]);
+        senzaFlessione = comb == freq ? mx < 1 && my < 1 : mx == 0 && my == 0;
+    }
+    std::string limite;
+    if (codice == 2 || codice == 3)
+        limite = senzaFlessione ? formatta("¥st=fctm/1.2=-%.2f %s, fctk=-%.2f %s", T(m->fctm * 0.8333333333333334), umTensione,
+                                           T(0.7 * m->fctm), umTensione)
+                                : formatta("¥st=fctm/1.2=-%.2f %s, fcfk=-%.2f %s", T(m->fctm * 0.8333333333333334), umTensione,
+                                           T(0.7 * m->fcfm), umTensione);
+    else
+        limite = senzaFlessione ? formatta("fc=fctm=-%.2f %s, fctk=-%.2f %s", T(m->fctm), umTensione, T(0.7 * m->fctm), umTensione)
+                                : formatta("fc=fcfm=-%.2f %s, fcfk=-%.2f %s", T(m->fcfm), umTensione, T(0.7 * m->fcfm), umTensione);
+    const char* formati[] = {"Comb. freq. n.ro %d: M=%.*f %sm; Tens. min. cls= %.2f %s; %s",
+                             "Comb. q. per. n.ro %d: M=%.*f %sm; Tens. min. cls= %.2f %s; %s",
+                             "Comb. Rare. n.ro %d: M=%.*f %sm; Tens. min. cls= %.2f %s; %s"};
+    const size_t i = static_cast<size_t>(comb);
+    doc->scriviParagrafo(1, formati[i], n, decimaliForze, F(momentoFess(d, comb)) * fattoreForze, umForzaRelazione,
+                         T(d.tensMinServizio[i]), umTensione, limite);
+    if (!(d.aperturaFess[i] > 0))
+        return;
+    fessurata = true;
+    const auto& f = comb == freq ? d.fessFreq : comb == qperm ? d.fessQP : d.fessRara;
+    const double rho = f[0] != 0 ? f[1] / f[0] : 0;
+    doc->scriviParagrafo(1, "c=%.2f cm; Aceff=%.2f cm²; As=%.2f cm²; ¥r=As/Aceff=%.6f; s=%.2f cm", form->datiArma->copriferro, f[0],
+                         f[1], rho, f[2]);
+    doc->scriviParagrafo(1, "¥f=%.2f cm; k2=%.4f; k3=%.4f;  srm=%.4f cm; ¥z=%.5f", f[3], f[4], f[5], f[6], f[7]);
+    doc->scriviParagrafo(1, "¥st=%.2f %s; ¥ss=%.2f %s; ¥b1=%.2f; ¥b2=%.2f; ¥esm=%.6f", convertiTensOutEd(f[8]), umTensione,
+                         T(f[9]), umTensione, f[10], f[11], f[12]);
+}

@@ -1,0 +1,212 @@
+// The structural checks of the report: bending, shear and punching of the two sections at
+// the column faces, by allowable stresses and by limit states.
+#include "data/dati_arma_quz.h"
+#include "data/dati_vari.h"
+#include "foundation/globali.h"
+#include "foundation/proprietario.h"
+#include "foundation/testi.h"
+#include "materials/materiale.h"
+#include "materials/unita.h"
+#include "output/file_rtf.h"
+#include "output/out_quzet_rtf.h"
+#include "output/righe_verifica.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+using namespace verifica;
+
+
+const char* titoloDirezione(int dir)
+{
+    return dir == 0 ? "- Verifiche per la sezione ortogonale all'asse x (Azioni al filo del pilastro):"
+                    : "- Verifiche per la sezione ortogonale all'asse y (Azioni al filo del pilastro):";
+}
+
+int scriviArmaturaPunzonamento(FileRtf* doc, const RisulQuz& r, const DatiArmaQuz& arma)
+{
+    if (r.troppiPiegatiPunz) {
+        rosso(doc, 1, "****** Troppi ferri piegati - Ferri non inseriti - VERIFICA NEGATIVA ******");
+        return 1;
+    }
+    doc->scriviParagrafo(1, "       Armatura necessaria lungo x: Afpx = %8.2f cm²", r.risulDirX.areaPunzSempl);
+    doc->scriviParagrafo(1, "       Armatura necessaria lungo y: Afpy = %8.2f cm²", r.risulDirY.areaPunzSempl);
+    int esito = 0;
+    const char* nomi[] = {"X", "Y"};
+    const ArmaturaDirezione* layout[] = {&arma.armaturaX, &arma.armaturaY};
+    const RisulDir* dir[] = {&r.risulDirX, &r.risulDirY};
+    for (int i = 0; i < 2; ++i) {
+        const ArmaturaDirezione& a = *layout[i];
+        const double ins = area(a.numTaglio, a.diamTaglio);
+        const std::string n = i == 0 ? "Afpx" : "Afpy";
+        if (ins < dir[i]->areaPunzSempl) {
+            doc->setStileAvviso();
+            doc->scriviParagrafo(1, " AfpIns (%s) = %0.2f  <  " + n, barre(a.numTaglio, a.diamTaglio), ins);
+            doc->scriviParagrafo(1, " L'armatura inserita in direzione %s è insufficiente => ", nomi[i]);
+            doc->scriviParagrafo(0, caricaTesto(20782));
+            doc->resetStileAvviso();
+            esito = 3;
+        } else {
+            doc->scriviParagrafo(1, " AfpIns (%s) = %0.2f  >  " + n, barre(a.numTaglio, a.diamTaglio), ins);
+            doc->scriviParagrafo(1, " L'armatura inserita in direzione %s è sufficiente => ", nomi[i]);
+            positiva(doc);
+        }
+    }
+    return esito;
+}
+
+}  // namespace
+
+void scriviArmaturaInserita(FileRtf* doc, const ArmaturaDirezione& a, bool staffoniChiusi)
+{
+    const double afSup = area(a.numStaffoni, a.diamStaffoni);
+    const bool taglio = a.numTaglio != 0 && a.numTaglioFlex != 0;
+    const bool punz = a.numPunzonamento != 0 && a.numPunzFlex != 0;
+    double af = area(a.numDritti, a.diamDritti);
+    if (taglio)
+        af += area(a.numTaglioFlex, a.diamTaglio);
+    if (punz)
+        af += area(a.numPunzFlex, a.diamPunzonamento);
+    if (staffoniChiusi)
+        af += afSup;
+    doc->scriviParagrafo(1, "       Armatura inserita: Af=%-8.2f cm²;  Af'=%-8.2f cm²", af, afSup);
+    doc->scriviParagrafo(1, "       (equivalente a: %dØ%.0f dritti inf.", a.numDritti, a.diamDritti);
+    if (taglio)
+        doc->scriviParagrafo(0, " + %dØ%.0f da piegati a taglio", a.numTaglioFlex, a.diamTaglio);
+    if (punz)
+        doc->scriviParagrafo(0, " + %dØ%.0f da piegati a punz.", a.numPunzFlex, a.diamPunzonamento);
+    if (a.numStaffoni != 0)
+        doc->scriviParagrafo(0, " + %dØ%.0f %s", a.numStaffoni, a.diamStaffoni, staffoniChiusi ? "staffoni" : "superiori");
+    doc->scriviParagrafo(0, ")");
+}
+
+int OutQuzetRtf::scriviVerificheTA(FileRtf* doc, const Materiale* m, const RisulQuz& r)
+{
+    const DatiArmaQuz& arma = *form->datiArma;
+    int esiti[2] = {};
+    const RisulDir* dir[] = {&r.risulDirX, &r.risulDirY};
+    const ArmaturaDirezione* layout[] = {&arma.armaturaX, &arma.armaturaY};
+    for (int i = 0; i < 2; ++i) {
+        const RisulDir& d = *dir[i];
+        int& e = esiti[i];
+        std::string et;
+        nomeCombinazione(et, d.idCombFlessione[3], d.idCombFlessione[0], d.idCombFlessione[1], d.idCombFlessione[2]);
+        doc->scriviParagrafo(2, titoloDirezione(i));
+        if (r.quzetoAlto == 0)
+            doc->scriviParagrafo(1, "       Momento fl. (al filo del pilastro) (%s):M = %8.2f %2sm", et,
+                                 F(d.momentoFilo * 0.01), umForza);
+        else
+            doc->scriviParagrafo(1, "       Azione del tirante  (%s): T = %8.2f %-2s", et, F(-d.tiro), umForza);
+        scriviArmaturaInserita(doc, *layout[i], arma.staffoniChiusi);
+        if (r.quzetoAlto == 0) {
+            const bool oltre = d.tensCls > m->tensAmmCls;
+            doc->scriviParagrafo(1, oltre ? "       Tensioni: ¥sc = %8.2f %s > ¥sc amm" : "       Tensioni: ¥sc = %8.2f %s < ¥sc amm",
+                                 T(d.tensCls), umTensione);
+            if (oltre) {
+                negativa(doc, 1);
+                e = 1;
+            }
+        }
+        if (std::abs(d.tensAcciaio) > m->tensAmmAcc) {
+            doc->scriviParagrafo(1, "                                   ¥sf = |%8.2f|  (%s)   > ¥sf amm", T(d.tensAcciaio), umTensione);
+            negativa(doc, 1);
+            e = 1;
+        } else {
+            doc->scriviParagrafo(1, "                                   ¥sf = |%8.2f|   (%s)   < ¥sf amm", T(d.tensAcciaio), umTensione);
+        }
+        if (r.quzetoAlto != 0)
+            continue;
+        if (d.areaSup > 0.1 && d.tensAcciaioCompr > 0) {
+            const bool oltre = std::abs(d.tensAcciaioCompr) > m->tensAmmAcc;
+            doc->scriviParagrafo(1, oltre ? "                                   ¥sf'= |%8.2f|   (%s)   > ¥sf amm"
+                                          : "                                   ¥sf'= |%8.2f|   (%s)   < ¥sf amm",
+                                 T(d.tensAcciaioCompr), umTensione);
+            if (oltre) {
+                negativa(doc, 1);
+                e = 1;
+            }
+        }
+        std::string etT;
+        nomeCombinazione(etT, d.combTaglio, d.idCombTaglio[0], d.idCombTaglio[1], d.idCombTaglio[2]);
+        doc->scriviParagrafo(1, "       Taglio massimo (%s): T = %8.2f %-2s", etT, F(d.taglioFiloMax), umForza);
+        if (d.tensTaglio > m->tauC1) {
+            doc->scriviParagrafo(1, "       Tensione: ¥t = %8.2f %s > ¥tc1", T(d.tensTaglio), umTensione);
+            negativa(doc, 1);
+            e = 1;
+            continue;
+        }
+        doc->scriviParagrafo(1, "       Tensione: ¥t = %8.2f %s < ¥tc1", T(d.tensTaglio), umTensione);
+        if (d.armTaglioRich > 0.1) {
+            const ArmaturaDirezione& a = *layout[i];
+            const double ins = area(a.numTaglio, a.diamTaglio);
+            doc->scriviParagrafo(1, "       Armature necessaria: AfpNec = %8.2f cm²", d.armTaglioRich);
+            if (ins < d.armTaglioRich) {
+                doc->setStileAvviso();
+                doc->scriviParagrafo(1, " AfpIns (%s) =%0.2f cm²   <  AfpNec²", barre(a.numTaglio, a.diamTaglio), ins);
+                doc->scriviParagrafo(1, " L'armatura a taglio e punzonamento inserita è insufficiente");
+                doc->scriviParagrafo(0, caricaTesto(20782));
+                doc->resetStileAvviso();
+                e = 3;
+            } else {
+                doc->scriviParagrafo(1, " AfpIns (%s) =%0.2f cm²   >  AfpNec", barre(a.numTaglio, a.diamTaglio), ins);
+                doc->scriviParagrafo(1, " L'armatura a taglio e punzonamento inserita è sufficiente");
+                positiva(doc);
+            }
+        } else {
+            doc->scriviParagrafo(1, "       Tensione: ¥t = %8.2f %s < ¥tc0  =>  Armature non necessaria", T(d.tensTaglio),
+                                 umTensione);
+        }
+    }
+    std::string et;
+    const auto& ip = r.idCombPunzTA;
+    nomeCombinazione(et, r.combPunzTA, ip[0], ip[1], ip[2]);
+    int punz = 0;
+    if (r.tauPunzMax > m->tauC1) {
+        doc->scriviParagrafo(1, "- Verifica al punzonamento (%s): ¥tmax = %8.2f %s > ¥tc1", et, T(r.tauPunzMax), umTensione);
+        negativa(doc, 1);
+        punz = 1;
+    } else {
+        doc->scriviParagrafo(1, "- Verifica al punzonamento (%s): ¥tmax = %8.2f %s < ¥tc1", et, T(r.tauPunzMax), umTensione);
+        if (r.tauPunzMax > m->tauC0)
+            punz = scriviArmaturaPunzonamento(doc, r, arma);
+        else
+            doc->scriviParagrafo(1, "       Tensione: ¥t = %8.2f %s < ¥tc0  =>  Armature non necessaria", T(r.tauPunzMax),
+                                 umTensione);
+    }
+    return esiti[0] ? esiti[0] : esiti[1] ? esiti[1] : punz;
+}
+
+int OutQuzetRtf::scriviVerificheSL(FileRtf* doc, const Materiale* m, const RisulQuz& r)
+{
+    const DatiArmaQuz& arma = *form->datiArma;
+    const int codice = form->datiVari->codiceNormativa;
+    int esiti[2] = {};
+    const RisulDir* dir[] = {&r.risulDirX, &r.risulDirY};
+    const ArmaturaDirezione* layout[] = {&arma.armaturaX, &arma.armaturaY};
+    for (int i = 0; i < 2; ++i)
+        esiti[i] = scriviDirezioneSL(doc, m, r, *dir[i], *layout[i], i);
+    int punz = 0;
+    if (codice == 0) {
+        std::string et;
+        const auto& ip = r.idCombPunzTA;
+        if (nomeCombinazione(et, r.combPunzTA, ip[0], ip[1], ip[2])) {
+            doc->scriviParagrafo(2, "- Verifica punzonamento (%s);  Superficie laterale u•h=%.2f cm²", et, r.superficiePunz);
+            const double fsu = convertiForzaOutEd(r.forzaPunz), fres = convertiForzaOutEd(r.forzaPunzRes);
+            if (r.forzaPunz < r.forzaPunzRes) {
+                doc->scriviParagrafo(1, "  FSu = %8.2f %s < FRes= 0.5•u•h•fctd=%.2f %s => armat. non necessaria", fsu,
+                                     umForza, fres, umForza);
+            } else {
+                doc->scriviParagrafo(1, "  FSu = %8.2f %s > FRes= 0.5•u•h•fctd=%.2f %s", fsu, umForza, fres, umForza);
+                punz = scriviArmaturaPunzonamento(doc, r, arma);
+            }
+        } else {
+            rosso(doc, 2, "- Impossibile eseguire la verifica a punzonamento");
+            punz = 1;
+        }
+    } else {
+        punz = scriviPunzonamentoSLU(doc, r);
+    }
+    return esiti[0] ? esiti[0] : esiti[1] ? esiti[1] : punz;
+}

@@ -1,0 +1,352 @@
+// The geotechnical checks of the report: allowable pressure, vertical bearing capacity,
+// soil pressures and the reacting part of the base, overturning and sliding.
+#include "data/dati_dime.h"
+#include "data/dati_vari.h"
+#include "foundation/globali.h"
+#include "foundation/proprietario.h"
+#include "foundation/testi.h"
+#include "materials/unita.h"
+#include "output/file_rtf.h"
+#include "output/out_quzet_rtf.h"
+#include "output/righe_verifica.h"
+#include "output/tabella_relazione.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+using namespace verifica;
+
+
+struct Contesto {
+    FileRtf* doc;
+    const RisulQuz& r;
+    const DatiVari& v;
+    double f;              // report force factor
+    const std::string& u;  // report force label
+    bool drenata() const { return std::abs(r.phiCarLim) >= 0.1; }
+    bool conFalda() const { return std::abs(r.phiCarLim) > 0.01 && r.qwCarLim != 0; }
+};
+
+// The outcomes of the bearing-capacity calculation that give no value: each is a failed
+// check, since the footing is not shown to carry its load.
+int esitoNegativo(const Contesto& c)
+{
+    static const char* const righe[] = {
+        "Metodo non applicabile poiché H>=(V•tan(¥f) + Af•ca)", "Metodo non applicabile poiché ¥b>¥f",
+        "Metodo non applicabile poiché ¥b + ¥h > 90°",            "Metodo non applicabile poiché iq<0",
+        "Metodo non applicabile poiché i¥g<0",                   "Metodo non applicabile H>(Af•ca)",
+        "La formula di Terzaghi non può essere applicata in quanto  D>B."};
+    const int e = c.r.esitoCarLim;
+    if (e <= -1 && e >= -7)
+        rosso(c.doc, 1, righe[-e - 1]);
+    negativa(c.doc, 0);
+    return 1;
+}
+
+void scriviFattori(const Contesto& c, int metodo)
+{
+    const RisulQuz& r = c.r;
+    const auto& fc = r.fattoriC;
+    const auto& fq = r.fattoriQ;
+    const auto& fg = r.fattoriGamma;
+    FileRtf* doc = c.doc;
+    doc->scriviParagrafo(1, "Fattori :");
+    if (metodo == 0) {
+        doc->scriviParagrafo(1, "Nc=%.2f; Nq=%.2f; N¥g=%.2f; ", fc[0], fq[0], fg[0]);
+        doc->scriviParagrafo(1, "sc=%.2f; s¥g=%.2f;", fc[1], fg[1]);
+    } else if (metodo == 1) {
+        doc->scriviParagrafo(1, "Nc=%.2f; Nq=%.2f; N¥g=%.2f; ", fc[0], fq[0], fg[0]);
+        if (std::abs(r.inclCarico) >= 0.1)
+            doc->scriviParagrafo(1, "sc=%.2f; ic=%.2f; sq=%.2f; iq=%.2f; s¥g=%.2f; i¥g=%.2f;", fc[1], fc[3], fq[1],
+                                 fq[3], fg[1], fg[3]);
+        else
+            doc->scriviParagrafo(1, "sc=%.2f; dc=%.2f; sq=%.2f; dq=%.2f; s¥g=%.2f; d¥g=%.2f;", fc[1], fc[2], fq[1],
+                                 fq[2], fg[1], fg[2]);
+    } else if (c.drenata()) {
+        doc->scriviParagrafo(1, "Nc=%.2f; Nq=%.2f; N¥g=%.2f; ", fc[0], fq[0], fg[0]);
+        doc->scriviParagrafo(1, "sc=%.2f; dc=%.2f; ic=%.2f; gc=%.2f; bc=%.2f;", fc[1], fc[2], fc[3], fc[4], fc[5]);
+        doc->scriviParagrafo(1, "sq=%.2f; dq=%.2f; iq=%.2f; gq=%.2f; bq=%.2f;", fq[1], fq[2], fq[3], fq[4], fq[5]);
+        doc->scriviParagrafo(1, "s¥g=%.2f; d¥g=%.2f; i¥g=%.2f; g¥g=%.2f; b¥g=%.2f;", fg[1], fg[2], fg[3], fg[4],
+                             fg[5]);
+    } else {
+        doc->scriviParagrafo(1, "Nc=%.2f; sc=%.2f; dc=%.2f; ic=%.2f; gc=%.2f; bc=%.2f;", fc[0], fc[1], fc[2], fc[3],
+                             fc[4], fc[5]);
+        if (metodo == 3 && std::abs(r.betaCarLim) > 0.1)
+            doc->scriviParagrafo(1, "Nc=%.2f; N¥g=%.2f; s¥g=%.2f; ", fc[0], fg[0], fg[1]);
+    }
+}
+
+// The detail of a computed bearing capacity and its verdict; 1 when the check failed.
+int scriviCaricoLimite(const Contesto& c)
+{
+    const RisulQuz& r = c.r;
+    FileRtf* doc = c.doc;
+    const double f = c.f;
+    const bool eccentrico = r.eccB != 0 || r.eccL != 0;
+    doc->scriviParagrafo(1, "Dimensioni adottate (cm): B=%.2f; L=%.2f; D=%.2f;", r.bCarLim, r.lCarLim, r.dPiano);
+    if (eccentrico)
+        doc->scriviParagrafo(0, " eccB=%.2f; eccL=%.2f; B'=%.2f; L'=%.2f; ", r.eccB, r.eccL, r.bEff, r.lEff);
+    const auto& q = r.carichiCarLim;
+    doc->scriviParagrafo(1, "Carichi (%s, %s·cm): N=%.2f; MB=%.2f; ML=%.2f; HB=%.2f; HL=%.2f", c.u, c.u, F(q[0]) * f,
+                         F(q[1]) * f, F(q[2]) * f, F(q[3]) * f, F(q[4]) * f);
+    if (r.dimEffNegative) {
+        rosso(doc, 1, caricaTesto(20086));
+        negativa(doc, 1);
+        return 1;
+    }
+    if (r.deformazionePiana)
+        doc->scriviParagrafo(1, "Essendo L/B >2 e ¥f attr >34°, si assume ¥f attr=1.5•¥f attr - 17° (condizione di "
+                                "deformazione piana)");
+    const double peso = F(r.gammaCarLim) * 1000000 * f;
+    if (c.drenata())
+        doc->scriviParagrafo(1, "Parametri geotecnici adottati: angolo di attrito=%.5f°; coesione eff.=%.5f %s; peso "
+                                "spec. terreno=%.2f %s/m³", r.phiCarLim, T(r.coesioneCarLim), umTensione, peso, c.u);
+    else
+        doc->scriviParagrafo(1, "Parametri geotecnici adottati: angolo di attrito=0.0°; coesione non drenata=%.5f %s; "
+                                "peso spec. terreno=%.2f %s/m³", T(r.coesioneNDreCarLim), umTensione, peso, c.u);
+    doc->scriviParagrafo(1, "Parametri intermedi:");
+    doc->scriviParagrafo(0, "  Sovraccarico sul piano di posa q=%.5f %s; V=%.2f %s; H=%.2f %s;",
+                         T(c.drenata() ? r.qDrenato : r.qNonDrenato), umTensione, F(r.vCarLim) * f, c.u,
+                         F(r.hCarLim) * f, c.u);
+    if (std::abs(r.inclCarico) > 0.01)
+        doc->scriviParagrafo(0, "  incl. carico=%.5f°;", r.inclCarico);
+    const int metodo = c.v.metodoCarl;
+    if (metodo == 0)
+        doc->scriviParagrafo(0, " Kpy=%0.4f;", r.kpGamma);
+    if (std::abs(q[3]) > 0.1 || std::abs(q[4]) > 0.1)
+        doc->scriviParagrafo(1, "angolo forza orizz. direz. L  ¥aL=%.5f°; mB=%.2f; mL=%.2f; m=%.2f; k=%.2f;", r.thetaH,
+                             r.esponentiM[0], r.esponentiM[1], r.esponentiM[2], r.esponentiM[3]);
+    scriviFattori(c, metodo);
+    if (c.conFalda())
+        doc->scriviParagrafo(1, "Sovraspinta idraulica: qw=%.5f %s;", T(r.qwCarLim), umTensione);
+    doc->scriviParagrafo(1, "Pressione limite: qlim=%.5f %s (%.2f %s/m²); Carico Limite: ", T(r.qlim), umTensione,
+                         F(r.qlim * 10000) * f, c.u);
+    doc->scriviParagrafo(0, eccentrico ? " Qlim=qlim•B'•L'=%.2f %s" : " Qlim=qlim•B•L=%.2f %s", F(r.caricoLimite) * f,
+                         c.u);
+    const bool sicurezza = metodoCalcolo == 0 || c.v.codiceNormativa == 0;
+    const double divisore = sicurezza ? c.v.coeffSicSigT : r.fattoreSicurezza;
+    // A zero divisor leaves the capacity unchecked: that is a failed check, not a pass.
+    if (divisore == 0) {
+        negativa(doc, 1);
+        return 1;
+    }
+    const std::string nome = sicurezza ? "FS" : "¥gR";
+    const double ridotto = F(r.caricoLimite) / divisore * f;
+    if (r.caricoLimite / divisore >= q[0]) {
+        doc->scriviParagrafo(1, "Verifica del carico limite: Qlim/" + nome + "=%.2f/%.4f=%.2f  > N=%.2f %s   => ",
+                             F(r.caricoLimite) * f, divisore, ridotto, F(q[0]) * f, c.u);
+        positiva(doc);
+        return 0;
+    }
+    doc->scriviParagrafo(1, "Verifica del carico limite: Qlim/" + nome + "=%.2f/%.4f=%.2f  < N=%.2f %s",
+                         F(r.caricoLimite) * f, divisore, ridotto, F(q[0]) * f, c.u);
+    negativa(doc, 1);
+    return 1;
+}
+
+}  // namespace
+
+int OutQuzetRtf::nomeCombinazione(std::string& testo, int numero, int approccio, int combinazione, int tipo) const
+{
+    const int codice = form->datiVari->codiceNormativa;
+    if (codice == 0) {
+        const bool ammesso = metodoCalcolo == 0 ? (tipo == 5 || tipo == 100) : (tipo == 1 || tipo == 100);
+        if (!ammesso)
+            return 0;
+        testo = formatta(tipo == 100 ? "comb. %d sism" : "comb. %d", numero);
+        return 1;
+    }
+    if (tipo != 1 && tipo != 100)
+        return 0;
+    const std::string famiglia = tipo == 1 ? "SLU" : "SLV sismica";
+    const std::string m1 = tipo == 1 ? "A1+M1" : "M1";
+    const std::string m2 = tipo == 1 ? "A2+M2" : "M2";
+    if (approccio == 0) {
+        if (combinazione != 1 && combinazione != 2) {
+            testo = "XXXXXXXXXXX";
+            return 1;
+        }
+        testo = formatta("comb. %d " + famiglia + (tipo == 1 ? " " : "+") + (combinazione == 1 ? m1 + "+R1" : m2 + "+R2"),
+                         numero);
+    } else if (approccio == 1) {
+        testo = formatta("comb. %d " + famiglia + (tipo == 1 ? " " : "+") + m1 + "+R3", numero);
+    } else {
+        testo = formatta("comb. %d " + famiglia, numero);
+    }
+    return 1;
+}
+
+int OutQuzetRtf::scriviVerificheTerreno(FileRtf* doc, const RisulQuz& r, int kind, const Materiale* materiale,
+                                        bool soloGeotecniche)
+{
+    const DatiVari& v = *form->datiVari;
+    const Contesto c{doc, r, v, fattoreForze, umForzaRelazione};
+    int esito = 0;
+    const bool tensAmm = metodoCalcolo == 0 || v.verifSempreSigT;
+    if (tensAmm && !v.insSigTAMano) {
+        doc->scriviParagrafo(1, "Tensione ammissibile del terreno calcolata dalla portanza: ¥st amm.= %7.4f  %s",
+                             T(r.qamm), umTensione);
+    } else if (tensAmm && v.sigTLimMin) {
+        doc->scriviParagrafo(1, "Tensione ammissibile del terreno calcolata dalla portanza: qamm.= %7.4f  %s", T(r.qamm),
+                             umTensione);
+        doc->scriviParagrafo(1, "Tensione ammissibile del terreno adottata: ¥st amm=min(qamm., ¥st amm. man.)= %7.4f  %s",
+                             T(std::min(r.qamm, v.tensAmmTerr)), umTensione);
+    }
+    const double pMax = *std::max_element(r.tensVertici.begin(), r.tensVertici.end());
+    std::string etichetta;
+    const auto& ic = r.idCombCarLim;
+    const bool nominata = nomeCombinazione(etichetta, r.combCarLim, ic[0], ic[1], ic[2]);
+    if (nominata)
+        doc->scriviParagrafo(2, c.drenata() ? "- Verifica carico limite verticale in condizione drenata (%s) (%s)"
+                                            : "- Verifica carico limite verticale in condizione non drenata (%s) (%s)",
+                             nomeMetodoCarLim, etichetta);
+    else
+        rosso(doc, 2, "- Impossibile eseguire la Verifica carico limite verticale");
+    if (r.esitoCarLim >= 1)
+        esito = scriviCaricoLimite(c);
+    else
+        esito = esitoNegativo(c);
+    // A check without its combination is not shown to pass.
+    if (!nominata)
+        esito = 1;
+    if (tensAmm && scriviPressioneAmmissibile(doc, r, pMax))
+        esito = 1;
+    const auto& parti = impostazioni.parti;
+    if (kind == 0) {
+        if (parti[3]) {
+            if (r.nIntersezioniAsse == 0) {
+                doc->scriviParagrafo(2, "Sezione interamente reagente");
+            } else {
+                std::string etC;
+                const auto& it = r.idCombTensMax;
+                nomeCombinazione(etC, r.combTensMax, it[0], it[1], it[2]);
+                doc->scriviParagrafo(2, "Sezione parzializzata");
+                doc->scriviParagrafo(2, "Intersezioni tra asse neutro e profilo della base (%s) :", etC);
+                doc->scriviParagrafo(1, "   (%.2f , %.2f)  (%.2f , %.2f)", r.xAsseNeutro[0], r.yAsseNeutro[0],
+                                     r.xAsseNeutro[1], r.yAsseNeutro[1]);
+            }
+        }
+        if (parti[4]) {
+            const DatiDime& d = *form->datiDime;
+            const double xy[4][2] = {{-d.As, -d.Bg}, {-d.As, d.Bs}, {d.Ad, d.Bs}, {d.Ad, -d.Bg}};
+            doc->scriviParagrafo(1, " ");
+            CelleTabella t = FileRtf::allocaCelle(5, 4);
+            t[0] = {" v", "X (cm)", "Y (cm)", formatta("¥st (%s)", umTensione)};
+            for (int k = 0; k < 4; ++k)
+                t[static_cast<size_t>(k) + 1] = {formatta("%d", k + 1), formatta("%15.2f", xy[k][0]),
+                                                 formatta("%15.2f", xy[k][1]), formatta("%15.4f", T(r.tensVertici[k]))};
+            scriviTabellaTitolata(doc,
+                                  "Pressioni sul terreno nei vertici della base (origine al centro del pilastro) (N.B. "
+                                  "Le parti in trazione non sono reagenti)",
+                                  65, {10, 30, 30, 30}, t);
+        }
+    }
+    if (parti[3] || kind != 0) {
+        if (!soloGeotecniche)
+            esito += metodoCalcolo == 0 ? scriviVerificheTA(doc, materiale, r) : scriviVerificheSL(doc, materiale, r);
+        if (r.risulDirX.krRichiesto != 0 && r.risulDirY.krRichiesto != 0) {
+            doc->scriviParagrafo(2, "- Verifiche al ribaltamento S.L.U.:");
+            esito += scriviRibaltamento(doc, 0, r.risulDirX, fattoreForze);
+            esito += scriviRibaltamento(doc, 1, r.risulDirY, fattoreForze);
+        }
+    }
+    if (scriviScorrimento(doc, r))
+        esito = 1;
+    return esito;
+}
+
+// The allowable pressure and the soil-pressure check; 1 when it failed.
+int OutQuzetRtf::scriviPressioneAmmissibile(FileRtf* doc, const RisulQuz& r, double pMax)
+{
+    const DatiVari& v = *form->datiVari;
+    const bool acqua = std::abs(r.phiCarLim) > 0.01 && r.qwCarLim != 0;
+    const auto& iq = r.idCombQamm;
+    std::string b;
+    if (r.combQamm != r.combCarLim) {
+        nomeCombinazione(b, r.combQamm, iq[0], iq[1], iq[2]);
+        doc->scriviParagrafo(2, acqua ? "Pressione ammissibile (%s; qlim=%.2f): qamm=(qlim-q)/%.4f + q + qw= %.5f %s"
+                                      : "Pressione ammissibile (%s; qlim=%.2f): qamm=(qlim-q)/%.4f + q= %.5f %s",
+                             b, T(r.qlimQamm), r.fattoreSicurezza, T(r.qamm), umTensione);
+    } else {
+        doc->scriviParagrafo(2, acqua ? "Pressione ammissibile: qamm=(qlim-q)/%.4f + q + qw= %.5f %s"
+                                      : "Pressione ammissibile: qamm=(qlim-q)/%.4f + q= %.5f %s",
+                             r.fattoreSicurezza, T(r.qamm), umTensione);
+    }
+    std::string etC;
+    const auto& it = r.idCombTensMax;
+    nomeCombinazione(etC, r.combTensMax, it[0], it[1], it[2]);
+    double pAmm = r.qamm;
+    if (v.insSigTAMano)
+        pAmm = v.sigTLimMin ? std::min(r.qamm, v.tensAmmTerr) : v.tensAmmTerr;
+    if (pMax > pAmm) {
+        doc->scriviParagrafo(1, "- Verifica pressioni sul terreno (%s): ¥st max=%.4f > ¥st amm=%.4f", etC, T(pMax),
+                             T(pAmm));
+        negativa(doc, 1);
+        return 1;
+    }
+    doc->scriviParagrafo(1, "- Verifica pressioni sul terreno (%s): ¥st max= %.4f < ¥st amm=%.4f  => ", etC, T(pMax),
+                         T(pAmm));
+    positiva(doc);
+    return 0;
+}
+
+// The sliding check; 1 when it failed.
+int OutQuzetRtf::scriviScorrimento(FileRtf* doc, const RisulQuz& r)
+{
+    const DatiVari& v = *form->datiVari;
+    std::string etD;
+    if (r.ksScorr != 1000) {
+        const auto& is = r.idCombScorr;
+        nomeCombinazione(etD, r.combScorr, is[0], is[1], is[2]);
+    }
+    doc->scriviParagrafo(1, "- Verifica allo scorrimento  S.L.U.");
+    if (r.ksScorr != 1000)
+        doc->scriviParagrafo(0, "  (%s; Ntot=%.2f %s, Aeff=%.2f cm², H=%.2f %s):", etD, F(r.nTotScorr) * fattoreForze,
+                             umForzaRelazione, r.aEffScorr, F(r.hScorr) * fattoreForze, umForzaRelazione);
+    const double resistenza =
+        std::tan(v.angAttrTerFond * std::numbers::pi / 180) * r.nTotScorr + v.aderenzaTerrFond * r.aEffScorr;
+    if (r.ksScorrRichiesto != 0 && r.ksScorr >= r.ksScorrRichiesto) {
+        if (r.ksScorr == 1000) {
+            doc->scriviParagrafo(1, "       Forze orizzontali nulle");
+        } else {
+            doc->scriviParagrafo(1, "       Coeff. di sicurezza: Ks = (V•tang(¥d) + ca•Aeff)/ H = %.2f/%.2f = %.2f > %.2f  => ",
+                                 F(resistenza) * fattoreForze, F(r.hScorr) * fattoreForze, r.ksScorr, r.ksScorrRichiesto);
+            positiva(doc);
+        }
+    } else {
+        doc->scriviParagrafo(1, "       Coeff. di sicurezza: Ks = (V•tang(¥d) + ca•Aeff)/ H = %.2f/%.2f = %.2f < %.2f",
+                             F(resistenza) * fattoreForze, F(r.hScorr) * fattoreForze, r.ksScorr, r.ksScorrRichiesto);
+        negativa(doc, 0);
+        return 1;
+    }
+    return 0;
+}
+
+int OutQuzetRtf::scriviRibaltamento(FileRtf* doc, int direzione, const RisulDir& d, double fattore)
+{
+    std::string etichetta;
+    if (d.krRibaltamento != 1000) {
+        const auto& id = d.idCombRibaltamento;
+        nomeCombinazione(etichetta, d.combRibaltamento, id[0], id[1], id[2]);
+    }
+    const char* nome = direzione == 0 ? "x" : "y";
+    const double stab = F(d.krRibaltamento * d.momentoRibaltante) * fattore;
+    const double rib = F(d.momentoRibaltante) * fattore;
+    if (d.krRibaltamento >= d.krRichiesto) {
+        if (d.krRibaltamento == 1000) {
+            doc->scriviParagrafo(1, "       Momento ribaltante nullo in direzione %s", nome);
+        } else {
+            doc->scriviParagrafo(1, "       Coeff. di sicur. lungo %s (%s): Kr = Mstab/(M + T•Hquz) = %.2f/%.2f = %.2f > %.2f  => ",
+                                 nome, etichetta, stab, rib, d.krRibaltamento, d.krRichiesto);
+            positiva(doc);
+        }
+        return 0;
+    }
+    doc->scriviParagrafo(1, "       Coeff. di sicur. lungo %s (%s): Kr = Mstab/(M + T•Hquz) = %.2f/%.2f = %.2f < %.2f",
+                         nome, etichetta, stab, rib, d.krRibaltamento, d.krRichiesto);
+    negativa(doc, 0);
+    return 1;
+}

@@ -1,0 +1,51 @@
+// The bill of bars of the job, on the report view.
+#include "data/dati_arma_quz.h"
+#include "data/dati_vari.h"
+#include "footing/bicchiere_elem_quze.h"
+#include "foundation/proprietario.h"
+#include "foundation/testi.h"
+#include "materials/dati_mate2.h"
+#include "materials/materiale.h"
+#include "output/distinta.h"
+#include "output/file_rtf.h"
+#include "output/opzioni_relazione.h"
+#include "output/out_quzet_rtf.h"
+#include "output/vista_relazione.h"
+
+int OutQuzetRtf::scriviDistinta()
+{
+    const DatiMate2& mate = *form->datiMate;
+    const Materiale* materiale = materialeDi(mate.nomeMaterialeFondazione);
+    const Materiale* bicchiere = materialeDi(mate.nomeMaterialeBicchiere);
+    for (const auto& [m, nome] : {std::pair{materiale, &mate.nomeMaterialeFondazione},
+                                  std::pair{bicchiere, &mate.nomeMaterialeBicchiere}})
+        if (!m) {
+            erroreId(10386, *nome);
+            return 0;
+        }
+    BarreDisegno disegno;
+    // The marks and lengths are the construction drawing's; a bill without them would
+    // price bars of no length.
+    if (!misureBarre(disegno)) {
+        erroreId(10381);
+        return 0;
+    }
+    ContestoDistinta c;
+    c.materiale = materiale;
+    c.materialeBicchiere = bicchiere;
+    c.dime = form->datiDime;
+    c.forma = form->datiForm;
+    c.prezzi = form->datiPrez;
+    c.bicchiere = form->bicchiere;
+    c.quotaRelTerr = form->datiVari->quotaRelTerr;
+    std::copy(sporgenzeMagrone.begin(), sporgenzeMagrone.end(), c.sporgenzeMagrone);
+    const OpzioniRelazione& o = opzioniRelazione();
+    FileRtf doc(&vistaRelazione(), form->dirDatiLavoro + caricaTesto(10103), o.numeroPrimaPagina,
+                o.righePerPaginaRelazione, o.inserisciNumeroPagina, o.distanzaNumeroPagina);
+    doc.scriviTitolo(caricaTesto(20013, form->nomeLavoro), 100, 1);
+    std::vector<GruppoDistinta> gruppi = gruppiDistinta(*form->datiArma, disegno, *materiale);
+    if (form->bicchiere && form->bicchiere->presente)
+        aggiungiGruppiBicchiere(gruppi, *form->datiArma, bicchiere->tipoAcciaioBarre);
+    scriviCorpoDistinta(&doc, gruppi, c);
+    return doc.salva();
+}

@@ -1,0 +1,105 @@
+// The soil pressures of every combination for the soil-stress dialog, their colour scale
+// and the plan with the pressure bands.
+#include "data/dati_dime.h"
+#include "data/dati_soll.h"
+#include "data/dati_vari.h"
+#include "drawing/fdc.h"
+#include "foundation/globali.h"
+#include "foundation/proprietario.h"
+#include "foundation/testi.h"
+#include "output/out_quzet_rtf.h"
+#include "seismic/dati_sismici2.h"
+
+#include <fstream>
+
+namespace {
+
+const char* nomeFamiglia(int famiglia) { return famiglia == 100 ? "SLV" : famiglia == 5 ? "TA" : "SLU"; }
+
+}  // namespace
+
+int OutQuzetRtf::leggiCombinazioniTensioni(int famiglia, int gruppo, int numero, std::vector<CombinazioneTensioni>& lista,
+                                           bool conGruppo)
+{
+    std::ifstream f(nomeFileRisulComb(form->dirDatiLavoro, nomeRisultSigPunz, famiglia, gruppo), std::ios::binary);
+    if (!f)
+        return 0;
+    std::vector<uint8_t> b(RisulQuz::dimensione);
+    for (int i = 0; i < numero; ++i) {
+        f.seekg(static_cast<std::streamoff>(i) * static_cast<std::streamoff>(RisulQuz::dimensione));
+        f.read(reinterpret_cast<char*>(b.data()), static_cast<std::streamsize>(b.size()));
+        RisulQuz r;
+        r.caricaImmagine(b.data(), static_cast<size_t>(std::max<std::streamsize>(f.gcount(), 0)));
+        f.clear();
+        const std::string etichetta = conGruppo ? formatta("%s%d %d", nomeFamiglia(famiglia), gruppo, i + 1)
+                                                : formatta("%s %d", nomeFamiglia(famiglia), i + 1);
+        lista.push_back({r.tensVertici, etichetta});
+    }
+    return 1;
+}
+
+void OutQuzetRtf::impostaScala(const std::vector<CombinazioneTensioni>& lista)
+{
+    pressioneMax = -1e7;
+    pressioneMin = 1e7;
+    for (const CombinazioneTensioni& c : lista)
+        for (double p : c.pressioni) {
+            pressioneMax = std::max(pressioneMax, p);
+            pressioneMin = std::min(pressioneMin, p);
+        }
+    // A corner in tension does not react: the scale starts at 0.
+    pressioneMin = std::max(pressioneMin, 0.0);
+    passoScala = (pressioneMax - pressioneMin) / 7;
+    for (int k = 0; k < 8; ++k)
+        soglieScala[static_cast<size_t>(k)] = pressioneMin + k * passoScala;
+}
+
+void OutQuzetRtf::mostraTensioniTerreno()
+{
+    if (!leggiRisultati())
+        return;
+    leggiDatiDime();
+    std::vector<CombinazioneTensioni> lista{{risultati.tensVertici, caricaTesto(20581)}};
+    const DatiVari& v = *form->datiVari;
+    const int s1 = numeroCombinazioni(0), s2 = numeroCombinazioni(1), s3 = numeroCombinazioni(2);
+    const bool sism = form->datiSismici && form->datiSismici->inZonaSismica;
+    const bool sl = metodoCalcolo == 1;
+    if (metodoCalcolo == 0 || v.codiceNormativa == 0) {
+        if (s1 + (sl && sism ? s3 : 0) > 1) {
+            leggiCombinazioniTensioni(sl ? 1 : 5, 1, s1, lista, false);
+            if (sl && sism && s3 > 0)
+                leggiCombinazioniTensioni(100, 1, s3, lista, false);
+        }
+    } else if (v.approccioGeotecnico != 0) {
+        if (s1 + (sism ? s3 : 0) > 1) {
+            leggiCombinazioniTensioni(1, 1, s1, lista, false);
+            if (sism && s3 > 0)
+                leggiCombinazioniTensioni(100, 1, s3, lista, false);
+        }
+    } else if (s1 + s2 + (sism ? 2 * s3 : 0) > 1) {
+        leggiCombinazioniTensioni(1, 1, s1, lista, true);
+        leggiCombinazioniTensioni(1, 2, s2, lista, true);
+        if (sism && s3 > 0) {
+            leggiCombinazioniTensioni(100, 1, s3, lista, true);
+            leggiCombinazioniTensioni(100, 2, s3, lista, true);
+        }
+    }
+    form->modoDisegno = 3;
+    impostaScala(lista);
+    dialogoTensioni(lista);
+    form->modoDisegno = 1;
+    ridisegnaForm();
+}
+
+void OutQuzetRtf::disegnaSchizzo()
+{
+    DatiDime& d = *form->datiDime;
+    d.disegnaPianta();
+    if (!form->fdc)
+        return;
+    const double angoli[12] = {-d.As, -d.Bg, pressioniSchizzo[0], -d.As, d.Bs, pressioniSchizzo[1],
+                               d.Ad,  d.Bs,  pressioniSchizzo[2], d.Ad,  -d.Bg, pressioniSchizzo[3]};
+    form->fdc->disegnaQuadrilatero(angoli, soglieScala.data(), coloriScala.data(), 7, 0);
+    // The outline again, over the bands.
+    d.disegnaPianta();
+}

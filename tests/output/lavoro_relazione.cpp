@@ -1,0 +1,75 @@
+#include "lavoro_relazione.h"
+
+#include "foundation/globali.h"
+#include "materials/unita.h"
+
+LavoroRelazione::LavoroRelazione()
+{
+    // Technical units: stresses in kg/cm², forces in kg, as the results store them.
+    sistemaUnita = 1;
+    impostaEtichetteUnita();
+    archivio.creaMaterialeBase();
+    gestMateriali = &archivio;
+    datiMate = &mate;
+    datiForm = &forma;
+    datiDime = &dime;
+    datiVari = &vari;
+    datiPrez = &prez;
+    datiArma = &arma;
+    datiSismici = &sismici;
+    bicchiere = &bicc;
+    for (int k = 0; k < 8; ++k) {
+        soll.push_back(std::make_unique<DatiSoll>(this, 1, 0, 100));
+        datiSoll[k] = soll.back().get();
+    }
+    nomeLavoro = "Prova";
+    metodoCalcolo = 1;
+    sismici.inZonaSismica = 0;
+    dime.As = dime.Ad = dime.Bs = dime.Bg = 100;
+    dime.Htot = 60;
+    dime.sp = 10;
+    dime.st = 10;
+    soll[2]->numComb = 1;
+    soll[2]->N[0] = 60000;   // kg
+    soll[2]->Mx[0] = 1500;   // kg m, stored with the sign opposite to the typed one
+    arma.armaturaX.numDritti = 10;
+    arma.armaturaX.diamDritti = 16;
+    arma.armaturaY.numDritti = 10;
+    arma.armaturaY.diamDritti = 16;
+}
+
+RisulQuz LavoroRelazione::risultatiTipici()
+{
+    RisulQuz r;
+    r.metodo = 1;
+    r.tensVertici = {1.2, 1.6, 2.0, 1.4};
+    r.combCarLim = 1;
+    r.idCombCarLim = {1, 1, 1};
+    r.esitoCarLim = 1;
+    r.bCarLim = r.lCarLim = 200;
+    r.dPiano = 60;
+    r.carichiCarLim = {60000, 0, 0, 0, 0};
+    r.phiCarLim = 22;
+    r.qlim = 6.5;
+    r.caricoLimite = 6.5 * 200 * 200;  // qlim B L = 260000 kg
+    r.fattoreSicurezza = 2.3;
+    r.combScorr = 1;
+    r.idCombScorr = {1, 1, 1};
+    r.ksScorr = 1000;
+    r.ksScorrRichiesto = 1;
+    r.volumeQuzeto = 200.0 * 200 * 60;
+    for (RisulDir* d : {&r.risulDirX, &r.risulDirY}) {
+        d->verPressoflessione = 1;
+        d->sicMin = 1.8;
+        d->idCombFlessione = {1, 1, 1, 1};
+        d->momentoFilo = 1.2e6;
+        d->statoArmTaglio = 2;
+    }
+    r.punzU0.comb = r.punzU.comb = 1;
+    r.punzU0.famiglia = r.punzU.famiglia = 1;
+    r.punzU0.approccio = r.punzU.approccio = 1;
+    r.vRdMaxPunz = 50;
+    r.punzU.resistenza = 5;
+    r.punzU.w12 = {-1, -1};  // no shear distribution along either side
+    return r;
+}

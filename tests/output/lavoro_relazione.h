@@ -1,0 +1,42 @@
+#pragma once
+// A job for the report tests: every record the report reads, a material archive with the
+// built-in material, and plausible results of a limit-state calculation written where the
+// calculation leaves them.
+#include "common/fixtures.h"
+#include "data/dati_arma_quz.h"
+#include "data/dati_dime.h"
+#include "data/dati_form.h"
+#include "data/dati_prez.h"
+#include "data/dati_soll.h"
+#include "data/dati_vari.h"
+#include "footing/bicchiere_elem_quze.h"
+#include "footing/risul_quz.h"
+#include "materials/dati_mate2.h"
+#include "materials/gest_materiali.h"
+#include "materials/materiale.h"
+#include "output/out_quzet_rtf.h"
+#include "seismic/dati_sismici2.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+class LavoroRelazione : public ProprietarioProva {
+public:
+    LavoroRelazione();
+    Materiale& materiale() { return *dynamic_cast<Materiale*>(archivio.cercaNome(mate.nomeMaterialeFondazione)); }
+    // Results of a limit-state run that pass every check: pressures 1.2-2.0 kg/cm².
+    static RisulQuz risultatiTipici();
+    void scriviRisultati(const RisulQuz& r) { ASSERT_TRUE(r.scriviFile(RisulQuz::nomeFile(dirDatiLavoro))); }
+
+    int aperto = 0;
+    GestMateriali archivio{this};
+    DatiMate2 mate{this};
+    DatiForm forma{this, &aperto, &disegnoAbilitato};
+    DatiDime dime{this, &forma, &disegnoAbilitato, &aperto};
+    DatiVari vari{this};
+    DatiPrez prez{this};
+    DatiArmaQuz arma{this};
+    DatiSismici2 sismici{this};
+    BicchiereElemQuze bicc{this, &disegnoAbilitato};
+    std::vector<std::unique_ptr<DatiSoll>> soll;
+};

@@ -1,0 +1,108 @@
+// The socket checks in the report: title and legend by code and method, both directions,
+// the closing line, and a failure that turns the report's verdict.
+#include "lavoro_relazione.h"
+#include "testo_documento.h"
+
+#include "foundation/globali.h"
+#include "platform/interfaccia_utente.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Bicchiere : ::testing::Test {
+    RegistratoreUtente utente;
+    LavoroRelazione lavoro;
+    OutQuzetRtf writer{&lavoro};
+    RisulBicc rb;
+
+    void SetUp() override
+    {
+        metodoCalcolo = 0;
+        lavoro.vari.codiceNormativa = 0;
+        lavoro.vari.normaBicchiere = 0;
+        lavoro.bicc.presente = 1;
+        RisulQuz r = LavoroRelazione::risultatiTipici();
+        r.qamm = 2.5;  // allowable pressure above the greatest, 2.0 kg/cm²
+        r.idCombCarLim = {-1, -1, 5};  // an allowable-stress combination
+        lavoro.scriviRisultati(r);
+        rb.marcatore = 1234;
+        rb.lp = 50;
+        for (RisulBiccDir* d : {&rb.direzioneA, &rb.direzioneB}) {
+            d->verAlloggio = d->verAltezzaMin = d->verSpessoreFrontale = d->verGiocoBase = d->verGiocoSommita = 1;
+            d->rapportoAlloggio = 1.2;
+            d->latoPilastro = 30;
+            d->cmbFSdSup = 1;
+            d->famigliaFSdSup = 5;
+            for (double* cs : {&d->csSup, &d->csTiranti, &d->csTensCls, &d->csTensAcc, &d->csTensAccComp, &d->cs6, &d->csPuntoni})
+                *cs = 2;
+        }
+    }
+    void TearDown() override { metodoCalcolo = 1; }
+    std::string scrivi(int kind = 0)
+    {
+        EXPECT_TRUE(rb.scriviFile(RisulBicc::nomeFile(lavoro.dirDatiLavoro)));
+        EXPECT_EQ(writer.scriviRelazione(kind), 1);
+        return testoRtf(lavoro.dirDatiLavoro + (kind ? "Ris.rtf" : "Relaz.rtf"));
+    }
+};
+
+bool contiene(const std::string& t, const std::string& s) { return t.find(s) != std::string::npos; }
+
+TEST_F(Bicchiere, AllowableStressesByTheCode84)
+{
+    const std::string t = scrivi();
+    EXPECT_TRUE(contiene(t, "Verifiche del bicchiere (pozzetto) in c.a. (Metodo tensioni ammissibili - C.N.R 10025/84)"));
+    EXPECT_TRUE(contiene(t, "Sup.: L - Tipo di superfici di contatto (L=lisce, S=scabre);"));
+    EXPECT_TRUE(contiene(t, "α=0.30; α1=0.35; α2=0.27: coefficienti formule C.N.R. 10025/84")) << t;
+    EXPECT_FALSE(contiene(t, "Tensioni di calcolo"));
+    EXPECT_TRUE(contiene(t, "Verifiche direzione B"));
+    // 1.2 x 30 = 36 cm needed against lp = 50 cm.
+    EXPECT_TRUE(contiene(t, " lp=50.00 >= 1.20*h=1.20*30.00=36.00  cm   VERIFICA POSITIVA")) << t;
+    EXPECT_TRUE(contiene(t, "F'Sd=|3/2*(Msd/lp +11*Vsd/12)|=0.00 < F'Rd=α*σcamm*bps*lp=0.00  Kg;   VERIFICA POSITIVA"));
+    EXPECT_TRUE(contiene(t, "VERIFICHE BICCHIERE: TUTTE LE VERIFICHE SONO POSITIVE."));
+    EXPECT_TRUE(contiene(t, "VERIFICHE TUTTE POSITIVE"));
+}
+
+TEST_F(Bicchiere, AFailedSocketCheckTurnsTheReportsVerdict)
+{
+    rb.direzioneB.csPuntoni = 0.8;
+    const std::string t = scrivi();
+    EXPECT_TRUE(contiene(t, "***** VERIFICHE BICCHIERE: NON TUTTE LE VERIFICHE SONO POSITIVE. *****"));
+    EXPECT_TRUE(contiene(t, "********* VERIFICHE NON TUTTE POSITIVE **********"));
+}
+
+TEST_F(Bicchiere, SummaryHasTheTitleAsALineAndNoLegend)
+{
+    const std::string t = scrivi(1);
+    EXPECT_TRUE(contiene(t, "Verifiche del bicchiere (pozzetto) in c.a."));
+    EXPECT_FALSE(contiene(t, "Sup.: L"));
+    EXPECT_TRUE(contiene(t, "Verifiche direzione A"));
+}
+
+TEST_F(Bicchiere, ResultsWithoutTheMarkerGiveTitleAndLegendOnly)
+{
+    rb.marcatore = 0;
+    const std::string t = scrivi();
+    EXPECT_TRUE(contiene(t, "Materiale bicchiere: C25/30_B450C"));
+    EXPECT_FALSE(contiene(t, "Verifiche direzione A"));
+}
+
+TEST_F(Bicchiere, LimitStatesByTheCode98)
+{
+    metodoCalcolo = 1;
+    lavoro.vari.codiceNormativa = 2;
+    lavoro.vari.normaBicchiere = 1;
+    lavoro.sismici.inZonaSismica = 1;
+    rb.direzioneA.cmbFS2 = 1;
+    rb.direzioneA.famigliaFS2 = 1;
+    rb.direzioneA.cs3 = 1.0;  // exactly 1 passes
+    const std::string t = scrivi();
+    EXPECT_TRUE(contiene(t, "(Metodo stati limite - C.N.R 10025/98)"));
+    EXPECT_TRUE(contiene(t, "moltiplicate per γ=1.20 (art. 7.4.5.2.1 NTC);")) << t;
+    EXPECT_TRUE(contiene(t, "  FS2=|3/2*(Msd/h)|=0.00 < [tfi*(BPil+tpi) + αc*Aw]*fctd=0.00 Kg;   VERIFICA POSITIVA")) << t;
+    // Direction B carries no action.
+    EXPECT_TRUE(contiene(t, "Azioni sollecitanti nulle o trascurabili lungo la direzione."));
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+// The service checks of one direction: stress lines against the code's fractions of fck
+// and fyk, the crack checks by environment and sensitivity, and their verdict.
+#include "lavoro_relazione.h"
+
+#include "foundation/globali.h"
+#include "foundation/testi.h"
+#include "output/file_rtf.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Sle : ::testing::Test {
+    LavoroRelazione lavoro;
+    OutQuzetRtf writer{&lavoro};
+    VistaRelazione vista;
+    FileRtf doc{&vista, "x.rtf", 1, 1000, false, 47};
+    RisulDir d;
+
+    void SetUp() override
+    {
+        lavoro.vari.codiceNormativa = 2;
+        writer.umForzaRelazione = "Kg";
+    }
+    std::string testo()
+    {
+        std::string t;
+        for (const Blocco& b : vista.documento.blocchi)
+            if (const auto* p = std::get_if<Paragrafo>(&b)) {
+                for (const Segmento& s : p->segmenti)
+                    t += s.testo;
+                t += "\n";
+            }
+        return t;
+    }
+};
+
+TEST_F(Sle, StressesAgainstTheCodesFractions)
+{
+    d.combServizio = {2, 3, 2, 0, 0, 0};
+    d.momentiServizio = {1500, 1000, 1500, 0, 0, 0};
+    d.verTensioni = {0, 1, 1};
+    d.tensServizio = {160, -2000, 90};
+    const Materiale& m = lavoro.materiale();
+    EXPECT_EQ(writer.scriviVerificheSLE(&doc, d, &m), 1);
+    const std::string t = testo();
+    // NTC: rare concrete 0.6 fck; 0.6 x 249 = 149.40 kg/cm² < 160.
+    EXPECT_NE(t.find(formatta("Comb. rara n.ro 2: M=1500 Kgm;  Tens. cls= 160.00 > 0.60•fck = %.2f Kg/cm²", 0.6 * m.fck)),
+              std::string::npos) << t;
+    EXPECT_NE(t.find("Comb. q. per. n.ro 3: M=1000 Kgm;   Tens. cls= 90.00 < 0.45•fck"), std::string::npos) << t;
+    EXPECT_NE(t.find(caricaTesto(20782)), std::string::npos);
+}
+
+TEST_F(Sle, AnUncrackedSectionPrintsItsTextWithATab)
+{
+    lavoro.vari.ambiente = 0;
+    lavoro.vari.sensibArma = 1;
+    d.combServizio = {0, 0, 0, 0, 4, 5};
+    d.verFess = {1, 1, 1};
+    d.aperturaFess = {0, 0, 0};
+    const Materiale& m = lavoro.materiale();
+    EXPECT_EQ(writer.scriviVerificheSLE(&doc, d, &m), 0);
+    const std::string t = testo();
+    EXPECT_NE(t.find("Verifiche S.L.E. fessurazione"), std::string::npos);
+    EXPECT_NE(t.find("wk=0.0   Sezione non fessurata\t=> VERIFICA POSITIVA"), std::string::npos) << t;
+    EXPECT_EQ(t.find("posto (per gli altri simboli"), std::string::npos);
+}
+
+TEST_F(Sle, AWideCrackFailsAndTheLegendFollows)
+{
+    lavoro.vari.ambiente = 1;
+    lavoro.vari.sensibArma = 0;
+    d.combServizio = {0, 0, 0, 0, 4, 5};
+    d.verFess = {0, 1, 1};
+    d.aperturaFess = {0.35, 0.1, 0};
+    d.fessFreq = {200, 4, 15, 1.6, 0.4, 0.125, 20, 0.8, -25, 2000, 1, 0.5, 0.001};
+    const Materiale& m = lavoro.materiale();
+    EXPECT_EQ(writer.scriviVerificheSLE(&doc, d, &m), 1);
+    const std::string t = testo();
+    // Environment 1, not sensitive: the frequent width against w2 = 0.3 mm of NTC.
+    EXPECT_NE(t.find("wk=1.7•srm•esm=0.3500 mm > w2=0.3 mm\t" + caricaTesto(20782)), std::string::npos) << t;
+    EXPECT_NE(t.find("c=4.00 cm; Aceff=200.00 cm²; As=4.00 cm²; r=As/Aceff=0.020000; s=15.00 cm"), std::string::npos) << t;
+    EXPECT_NE(t.find("posto (per gli altri simboli vedere la normativa):"), std::string::npos);
+}
+
+}  // namespace

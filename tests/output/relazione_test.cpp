@@ -1,0 +1,320 @@
+// The calculation report and the results summary written from a results file: the
+// sections the options ask for, the verdicts, the numbers in the job's units, the
+// missing-results refusal and the picture of the sketch.
+#include "lavoro_relazione.h"
+#include "testo_documento.h"
+
+#include "foundation/globali.h"
+#include "foundation/testi.h"
+#include "materials/unita.h"
+#include "platform/file_bin.h"
+#include "platform/interfaccia_utente.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A writer whose sketch is a small bitmap, as the window's writer leaves one.
+class WriterProva : public OutQuzetRtf {
+public:
+    using OutQuzetRtf::OutQuzetRtf;
+    bool conSchizzo = false;
+    std::string schizzo;
+
+protected:
+    bool catturaSchizzo(const std::string& percorso) override
+    {
+        if (!conSchizzo)
+            return false;
+        schizzo = percorso;
+        // 2 x 2 pixels, 24 bits, bottom-up: red, green / blue, white.
+        std::vector<uint8_t> b(54 + 16, 0);
+        const uint8_t intestazione[] = {'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 2, 0, 0, 0,
+                                        2,   0,   0,  0, 1, 0, 24, 0};
+        std::copy(std::begin(intestazione), std::end(intestazione), b.begin());
+        const uint8_t pixel[] = {255, 0, 0, 255, 255, 255, 0, 0, 0, 0, 255, 0, 0, 255, 0, 0};
+        std::copy(std::begin(pixel), std::end(pixel), b.begin() + 54);
+        scriviByteFile(percorso, b);
+        return true;
+    }
+};
+
+struct Relazione : ::testing::Test {
+    RegistratoreUtente utente;
+    LavoroRelazione lavoro;
+    WriterProva writer{&lavoro};
+
+    void SetUp() override
+    {
+        sistemaUnita = 1;
+        impostaEtichetteUnita();
+        sollecitazioniK = 0;
+        metodoCalcolo = 1;
+        lavoro.vari.codiceNormativa = 2;
+        lavoro.vari.approccioGeotecnico = 1;
+    }
+    std::string relazione() const { return lavoro.dirDatiLavoro + "Relaz.rtf"; }
+    std::string scrivi(int kind = 0)
+    {
+        EXPECT_EQ(writer.scriviRelazione(kind), 1);
+        return testoRtf(lavoro.dirDatiLavoro + (kind ? "Ris.rtf" : "Relaz.rtf"));
+    }
+};
+
+bool contiene(const std::string& t, const std::string& s) { return t.find(s) != std::string::npos; }
+
+TEST_F(Relazione, LimitStateReportHoldsEverySectionAndTheResultsNumbers)
+{
+    lavoro.scriviRisultati(LavoroRelazione::risultatiTipici());
+    const std::string t = scrivi();
+    for (const char* s : {"Quzeto: Prova", "METODO DI CALCOLO: Stati limite;", "Materiale quzeto: C25/30_B450C",
+                          "Sezione pilastro sovrastante: 30x30", "SOLLECITAZIONI SLU A1",
+                          "VERIFICHE DEL QUZETO BASSO", "(tra parentesi la combinazione piu' gravosa)",
+                          "Sezione interamente reagente", "- Verifica allo scorrimento  S.L.U.",
+                          "Forze orizzontali nulle", "VERIFICHE TUTTE POSITIVE"})
+        EXPECT_TRUE(contiene(t, s)) << s;
+    // Qlim = qlim B L = 6.5 x 200 x 200 = 260000 kg; Qlim / gammaR = 260000 / 2.3 = 113043.48 kg.
+    EXPECT_TRUE(contiene(t, "Qlim=qlim•B•L=260000.00 Kg")) << t;
+    EXPECT_TRUE(contiene(t, "Qlim/γR=260000.00/2.3000=113043.48  > N=60000.00 Kg   => VERIFICA POSITIVA")) << t;
+    // The vertex table: vertex 3 at (Ad, Bs) carries the greatest pressure.
+    EXPECT_TRUE(contiene(t, "3 |          100.00 |          100.00 |          2.0000")) << t;
+    // The load table prints Mx with the sign the user typed.
+    EXPECT_TRUE(contiene(t, "-1500")) << t;
+    // V = 200 x 200 x 60 cm³ = 2.4 m³; P = 2.4 x 2500 kg/m³.
+    EXPECT_TRUE(contiene(t, "V = 2.40 mc")) << t;
+}
+
+TEST_F(Relazione, StressesFollowTheJobsUnits)
+{
+    sistemaUnita = 0;
+    unitaTensioniMPa = 1;
+    impostaEtichetteUnita();
+    lavoro.scriviRisultati(LavoroRelazione::risultatiTipici());
+    const std::string t = scrivi();
+    // 2.0 kg/cm² x 0.0980665 = 0.1961 MPa (exact factor of the SI units).
+    EXPECT_TRUE(contiene(t, "σt (MPa)")) << t;
+    EXPECT_TRUE(contiene(t, "0.196")) << t;
+    sistemaUnita = 1;
+    impostaEtichetteUnita();
+}
+
+TEST_F(Relazione, AFailedCheckTurnsTheVerdict)
+{
+    RisulQuz r = LavoroRelazione::risultatiTipici();
+    r.caricoLimite = 100000;  // 100000 / 2.3 = 43478.26 < 60000
+    lavoro.scriviRisultati(r);
+    const std::string t = scrivi();
+    EXPECT_TRUE(contiene(t, "Qlim/γR=100000.00/2.3000=43478.26  < N=60000.00 Kg")) << t;
+    EXPECT_TRUE(contiene(t, caricaTesto(20782)));
+    EXPECT_TRUE(contiene(t, "********* VERIFICHE NON TUTTE POSITIVE **********"));
+    EXPECT_FALSE(contiene(t, "VERIFICHE TUTTE POSITIVE\n"));
+}
+
+TEST_F(Relazione, OutcomesWithoutABearingCapacityFailTheReport)
+{
+    for (int esito : {-1, -7}) {
+        RisulQuz r = LavoroRelazione::risultatiTipici();
+        r.esitoCarLim = esito;
+        lavoro.scriviRisultati(r);
+        const std::string t = scrivi();
+        EXPECT_TRUE(contiene(t, "********* VERIFICHE NON TUTTE POSITIVE **********")) << esito;
+        if (esito == -7)
+            EXPECT_TRUE(contiene(t, "La formula di Terzaghi non può essere applicata in quanto  D>B."));
+    }
+}
+
+TEST_F(Relazione, OptionsLeaveTheirPartsOut)
+{
+    lavoro.scriviRisultati(LavoroRelazione::risultatiTipici());
+    writer.impostazioni.parti = {0, 1, 0, 0, 0};
+    const std::string t = scrivi();
+    EXPECT_FALSE(contiene(t, "Quzeto: Prova"));
+    EXPECT_FALSE(contiene(t, "SOLLECITAZIONI"));
+    EXPECT_FALSE(contiene(t, "VERIFICHE DEL QUZETO"));
+    EXPECT_FALSE(contiene(t, "Pressioni sul terreno nei vertici"));
+    // Without the checks no verdict is given.
+    EXPECT_FALSE(contiene(t, "VERIFICHE TUTTE POSITIVE"));
+    EXPECT_TRUE(contiene(t, "METODO DI CALCOLO"));
+}
+
+TEST_F(Relazione, SummaryStartsWithTheChecksWhateverTheOptions)
+{
+    lavoro.scriviRisultati(LavoroRelazione::risultatiTipici());
+    writer.impostazioni.parti = {1, 1, 1, 0, 1};
+    const std::string t = scrivi(1);
+    EXPECT_EQ(t.find("VERIFICHE DEL QUZETO BASSO"), t.find_first_not_of(" \n"));
+    EXPECT_FALSE(contiene(t, "(tra parentesi la combinazione piu' gravosa)"));
+    EXPECT_FALSE(contiene(t, "Pressioni sul terreno nei vertici"));
+    EXPECT_TRUE(contiene(t, "VERIFICHE TUTTE POSITIVE"));
+}
+
+TEST_F(Relazione, AllowableStressReportPrintsItsOwnChecks)
+{
+    metodoCalcolo = 0;
+    lavoro.vari.verifSempreSigT = false;
+    RisulQuz r = LavoroRelazione::risultatiTipici();
+    r.qamm = 2.5;
+    r.tauPunzMax = 1;
+    lavoro.scriviRisultati(r);
+    const std::string t = scrivi();
+    EXPECT_TRUE(contiene(t, "METODO DI CALCOLO: Tensioni Ammissibili;"));
+    EXPECT_TRUE(contiene(t, "SOLLECITAZIONI Combinazioni T.A. statiche"));
+    EXPECT_TRUE(contiene(t, "Decreto Ministeriale 9-01-1996 e D.M. 11-03-1988 per i terreni"));
+    // The greatest pressure 2.0 against the hand value 2.5 kg/cm² typed in the job.
+    EXPECT_TRUE(contiene(t, "max= 2.0000 < ")) << t;
+    EXPECT_TRUE(contiene(t, "- Verifica al punzonamento"));
+    metodoCalcolo = 1;
+}
+
+TEST_F(Relazione, MissingOrShortResultsGiveNoDocument)
+{
+    EXPECT_EQ(writer.scriviRelazione(0), 0);
+    scriviByteFile(RisulQuz::nomeFile(lavoro.dirDatiLavoro), std::vector<uint8_t>(100, 0));
+    EXPECT_EQ(writer.scriviRelazione(0), 0);
+    EXPECT_EQ(utente.contaBox(), 2);
+    EXPECT_EQ(utente.ultimo()->testo, "Risultati mancanti. Eseguire i calcoli.");
+    EXPECT_FALSE(esisteFile(relazione()));
+}
+
+TEST_F(Relazione, AMissingMaterialIsNamedAndStopsTheReport)
+{
+    lavoro.scriviRisultati(LavoroRelazione::risultatiTipici());
+    lavoro.mate.nomeMaterialeFondazione = "C99";
+    EXPECT_EQ(writer.scriviRelazione(0), 0);
+    EXPECT_TRUE(contiene(utente.ultimo()->testo, "C99"));
+    EXPECT_FALSE(esisteFile(relazione()));
+}
+
+TEST_F(Relazione, TheSketchGoesInAsAPictureAndItsFileGoes)
+{
+    writer.conSchizzo = true;
+    lavoro.scriviRisultati(LavoroRelazione::risultatiTipici());
+    const std::string t = scrivi();
+    EXPECT_TRUE(contiene(t, "[immagine]"));
+    const std::vector<uint8_t> b = leggiByteFile(relazione());
+    EXPECT_TRUE(contiene(std::string(b.begin(), b.end()), "\\pict\\jpegblip"));
+    EXPECT_EQ(writer.schizzo, lavoro.dirDatiLavoro + "imgQuzeto.bmp");
+    EXPECT_FALSE(esisteFile(writer.schizzo));
+    EXPECT_TRUE(utente.eventi.empty());
+}
+
+TEST_F(Relazione, LabelsOfTheCombinations)
+{
+    struct Caso {
+        int codice, metodo, numero, approccio, comb, tipo;
+        const char* atteso;
+    };
+    const Caso casi[] = {{0, 0, 3, -1, -1, 5, "comb. 3"},
+                         {0, 0, 3, -1, -1, 100, "comb. 3 sism"},
+                         {2, 1, 4, 0, 2, 1, "comb. 4 SLU A2+M2+R2"},
+                         {2, 1, 4, 0, 3, 1, "XXXXXXXXXXX"},
+                         {2, 1, 2, 1, 1, 100, "comb. 2 SLV sismica+M1+R3"},
+                         {2, 1, 5, 0, 1, 100, "comb. 5 SLV sismica+M1+R1"}};
+    for (const Caso& c : casi) {
+        lavoro.vari.codiceNormativa = c.codice;
+        metodoCalcolo = c.metodo;
+        std::string t;
+        EXPECT_EQ(writer.nomeCombinazione(t, c.numero, c.approccio, c.comb, c.tipo), 1);
+        EXPECT_EQ(t, c.atteso);
+    }
+    std::string t = "prima";
+    EXPECT_EQ(writer.nomeCombinazione(t, 1, 1, 1, 7), 0);
+    EXPECT_EQ(t, "prima");
+    metodoCalcolo = 1;
+}
+
+TEST_F(Relazione, EverySingleCombinationOfAFamilyIsWritten)
+{
+    lavoro.vari.visualizzaRisTutteComb = true;
+    lavoro.soll[2]->numComb = 3;
+    for (const char* base : {nomeRisultCarLim, nomeRisultSigPunz}) {
+        FileBin f;
+        ASSERT_TRUE(f.apri(nomeFileRisulComb(lavoro.dirDatiLavoro, base, 1, 1), "wb"));
+        for (int i = 0; i < 3; ++i) {
+            RisulQuz r = LavoroRelazione::risultatiTipici();
+            r.qlim = 5 + i;  // the bearing capacity comes from the first file
+            scriviRisulComb(f, i, r);
+        }
+    }
+    lavoro.scriviRisultati(LavoroRelazione::risultatiTipici());
+    const std::string t = scrivi();
+    EXPECT_TRUE(contiene(t, "Combinazioni SLU Approccio 2 - Combinazioni: A1+M1+R3"));
+    EXPECT_TRUE(contiene(t, "----------- Comb. nro 3"));
+    EXPECT_TRUE(contiene(t, "qlim=7.00000 Kg/cm²"));
+}
+
+TEST_F(Relazione, LibreOfficeReadsTheSameHeadingsAndNumbers)
+{
+    if (!libreOfficePresente())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    lavoro.scriviRisultati(LavoroRelazione::risultatiTipici());
+    ASSERT_EQ(writer.scriviRelazione(0), 1);
+    const std::string t = testoLibreOffice(relazione());
+    for (const char* s : {"Quzeto: Prova", "VERIFICHE DEL QUZETO BASSO", "260000.00", "113043.48",
+                          "VERIFICHE TUTTE POSITIVE"})
+        EXPECT_TRUE(contiene(t, s)) << s << "\n" << t;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Relazione, ShearTermsAreStressesInTheJobsUnit)
+{
+    RisulQuz r = LavoroRelazione::risultatiTipici();
+    // NTC 2018 eq. 4.1.15: vmin = 0.035 k^1.5 fck^0.5 = 0.035 x 2^1.5 x 25^0.5 = 0.49497 MPa,
+    // kept by the calculation through its kN-to-tonne factor; sigma_cp = 0.5 MPa.
+    const double vmin = 0.035 * std::pow(2.0, 1.5) * 5;
+    r.risulDirX.vMin = convKnTon(vmin);
+    r.risulDirX.tensCompMedia = 0.5;
+    lavoro.scriviRisultati(r);
+    const std::string t = scrivi();
+    // In kg/cm²: 0.49497 x 10.1937 = 5.0456; 0.5 x 10.1937 = 5.0968.
+    EXPECT_TRUE(contiene(t, "σcp=5.0968, Vmin=5.0456")) << t;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Relazione, ACriticalPerimeterOverItsResistanceWithoutUOutFails)
+{
+    RisulQuz r = LavoroRelazione::risultatiTipici();
+    r.punzU.vEdTens = 6;  // above vRd,c = 5
+    lavoro.scriviRisultati(r);
+    const std::string t = scrivi();
+    EXPECT_TRUE(contiene(t, "E' necessario inserire l'armatura a punzonamento" + caricaTesto(20782))) << t;
+    EXPECT_TRUE(contiene(t, "Lo spessore della base è insufficiente."));
+    EXPECT_TRUE(contiene(t, "********* VERIFICHE NON TUTTE POSITIVE **********"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Relazione, SeismicDataFromTheSiteHazard)
+{
+    lavoro.sismici.inZonaSismica = 1;
+    lavoro.sismici.tipoDatiSismici = 7;
+    lavoro.sismici.sitoDaCoordinate = 0;
+    lavoro.sismici.indiceIsola = 3;
+    lavoro.sismici.catSottosuolo = 9;
+    lavoro.sismici.ag = {0.5, 0.6, 1.5, 1.9};
+    lavoro.soll[4]->numComb = 1;
+    lavoro.vari.angAttrTer = 0;
+    lavoro.scriviRisultati(LavoroRelazione::risultatiTipici());
+    const std::string t = scrivi();
+    EXPECT_TRUE(contiene(t, "Considera la sismicità: Si"));
+    EXPECT_TRUE(contiene(t, "Classe d'uso (Art. 2.4.2.): Classe II"));
+    EXPECT_TRUE(contiene(t, "Isola:: Pantelleria")) << t;
+    EXPECT_TRUE(contiene(t, "Categoria di sottosuolo (Art. 3.2.2): E"));
+    EXPECT_TRUE(contiene(t, "SLV |   1.5000"));
+    EXPECT_TRUE(contiene(t, "Zc=Zq=Zγ=1;"));
+    // The SLV table follows the SLU one.
+    EXPECT_TRUE(contiene(t, "SOLLECITAZIONI SLV"));
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+// The results summary of the reference job against its text as approved: any change of
+// wording, order or number shows here. QUZ_AGGIORNA_ATTESI=1 writes the text anew, to be
+// read through before it is committed.
+#include "lavoro_relazione.h"
+#include "testo_documento.h"
+
+#include "foundation/globali.h"
+#include "platform/interfaccia_utente.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+TEST(RiepilogoAtteso, TheReferenceJobReadsAsApproved)
+{
+    RegistratoreUtente utente;
+    LavoroRelazione lavoro;
+    metodoCalcolo = 1;
+    lavoro.vari.codiceNormativa = 2;
+    lavoro.vari.approccioGeotecnico = 1;
+    lavoro.scriviRisultati(LavoroRelazione::risultatiTipici());
+    OutQuzetRtf writer(&lavoro);
+    ASSERT_EQ(writer.scriviRelazione(1), 1);
+    const std::string testo = testoRtf(lavoro.dirDatiLavoro + "Ris.rtf");
+    const std::string atteso = QUZ_SOURCE_DATA_DIR "/../tests/output/attesi/riepilogo.txt";
+    if (std::getenv("QUZ_AGGIORNA_ATTESI")) {
+        std::ofstream(atteso, std::ios::binary) << testo;
+        GTEST_SKIP() << "written " << atteso;
+    }
+    std::ifstream f(atteso, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    EXPECT_EQ(testo, s.str());
+}
+
+}  // namespace

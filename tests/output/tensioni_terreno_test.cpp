@@ -1,0 +1,88 @@
+// The soil-stress list: the governing combination first, then every combination of the
+// families the job's method and approach give, with their labels.
+#include "lavoro_relazione.h"
+
+#include "foundation/globali.h"
+#include "platform/file_bin.h"
+#include "platform/interfaccia_utente.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class WriterLista : public OutQuzetRtf {
+public:
+    using OutQuzetRtf::OutQuzetRtf;
+    std::vector<CombinazioneTensioni> vista;
+    int modoDurante = 0;
+
+protected:
+    void dialogoTensioni(std::vector<CombinazioneTensioni>& lista) override
+    {
+        vista = lista;
+        modoDurante = form->modoDisegno;
+    }
+};
+
+void scriviFamiglia(const std::string& dir, int famiglia, int gruppo, int n, double base)
+{
+    FileBin f;
+    ASSERT_TRUE(f.apri(nomeFileRisulComb(dir, nomeRisultSigPunz, famiglia, gruppo), "wb"));
+    for (int i = 0; i < n; ++i) {
+        RisulQuz r;
+        r.tensVertici = {base + i, base, base, base};
+        scriviRisulComb(f, i, r);
+    }
+}
+
+struct ListaTensioni : ::testing::Test {
+    RegistratoreUtente utente;
+    LavoroRelazione lavoro;
+    WriterLista writer{&lavoro};
+};
+
+TEST_F(ListaTensioni, ApproachOneInASeismicZoneListsEveryGroup)
+{
+    metodoCalcolo = 1;
+    lavoro.vari.codiceNormativa = 2;
+    lavoro.vari.approccioGeotecnico = 0;
+    lavoro.sismici.inZonaSismica = 1;
+    lavoro.soll[2]->numComb = 2;
+    lavoro.soll[3]->numComb = 2;
+    lavoro.soll[4]->numComb = 1;
+    lavoro.scriviRisultati(LavoroRelazione::risultatiTipici());
+    scriviFamiglia(lavoro.dirDatiLavoro, 1, 1, 2, 1.0);
+    scriviFamiglia(lavoro.dirDatiLavoro, 1, 2, 2, 3.0);
+    scriviFamiglia(lavoro.dirDatiLavoro, 100, 1, 1, 0.5);
+    // No file of the second SLV group: that family is left out.
+    writer.mostraTensioniTerreno();
+    std::vector<std::string> etichette;
+    for (const auto& c : writer.vista)
+        etichette.push_back(c.etichetta);
+    EXPECT_EQ(etichette, (std::vector<std::string>{"Più gravosa", "SLU1 1", "SLU1 2", "SLU2 1", "SLU2 2", "SLV1 1"}));
+    EXPECT_EQ(writer.vista[4].pressioni[0], 4.0);
+    EXPECT_EQ(writer.modoDurante, 3);
+    EXPECT_EQ(lavoro.modoDisegno, 1);
+    EXPECT_EQ(writer.pressioneMax, 4.0);
+    EXPECT_EQ(writer.pressioneMin, 0.5);
+}
+
+TEST_F(ListaTensioni, OneCombinationShowsOnlyTheGoverningOne)
+{
+    lavoro.scriviRisultati(LavoroRelazione::risultatiTipici());
+    scriviFamiglia(lavoro.dirDatiLavoro, 1, 1, 1, 1.0);
+    writer.mostraTensioniTerreno();
+    ASSERT_EQ(writer.vista.size(), 1u);
+    EXPECT_EQ(writer.vista[0].pressioni[2], 2.0);
+}
+
+TEST_F(ListaTensioni, NoResultsNoDialog)
+{
+    lavoro.modoDisegno = 1;
+    writer.mostraTensioniTerreno();
+    EXPECT_TRUE(writer.vista.empty());
+    EXPECT_EQ(utente.ultimo()->testo, "Risultati mancanti. Eseguire i calcoli.");
+    EXPECT_EQ(lavoro.modoDisegno, 1);
+}
+
+}  // namespace

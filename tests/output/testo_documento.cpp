@@ -1,0 +1,79 @@
+#include "testo_documento.h"
+
+#include "common/fixtures.h"
+#include "editor/lettore_rtf.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+std::string testoParagrafo(const Paragrafo& p)
+{
+    std::string t;
+    for (const Segmento& s : p.segmenti)
+        t += s.immagine ? "[immagine]" : s.testo;
+    return t;
+}
+
+std::string leggi(const std::string& percorso)
+{
+    std::ifstream f(percorso, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+std::string testoRtf(const std::string& percorso)
+{
+    const DocumentoRtf d = leggiRtf(leggi(percorso));
+    std::string t;
+    for (const Blocco& b : d.blocchi) {
+        if (const auto* p = std::get_if<Paragrafo>(&b)) {
+            t += testoParagrafo(*p) + "\n";
+            continue;
+        }
+        for (const auto& riga : std::get<Tabella>(b).righe) {
+            std::string r;
+            for (const Cella& c : riga) {
+                std::string cella;
+                for (const Paragrafo& p : c.paragrafi)
+                    cella += testoParagrafo(p);
+                r += (r.empty() ? "" : " | ") + cella;
+            }
+            t += r + "\n";
+        }
+    }
+    return t;
+}
+
+bool libreOfficePresente()
+{
+    return std::filesystem::exists("/usr/bin/soffice");
+}
+
+std::string testoLibreOffice(const std::string& percorso)
+{
+    if (!libreOfficePresente())
+        return {};
+    const std::filesystem::path p(percorso);
+    const std::string cartella = p.parent_path().string();
+    const std::string profilo = "-env:UserInstallation=file://" + cartella + "/profilo_lo";
+    const pid_t figlio = fork();
+    if (figlio == 0) {
+        execl("/usr/bin/soffice", "soffice", profilo.c_str(), "--headless", "--convert-to", "txt:Text (encoded):UTF8",
+              "--outdir", cartella.c_str(), percorso.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int stato = 0;
+    waitpid(figlio, &stato, 0);
+    std::filesystem::path txt = p;
+    txt.replace_extension(".txt");
+    return leggi(txt.string());
+}

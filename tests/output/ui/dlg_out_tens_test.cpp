@@ -1,0 +1,73 @@
+// The soil-stress dialog: the list of combinations, the corner pressures, the legend of
+// the colour classes and the buttons that walk the list round.
+#include "output/ui/dlg_out_tens.h"
+
+#include "common/fixtures.h"
+#include "materials/unita.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class WriterConta : public OutQuzetRtf {
+public:
+    using OutQuzetRtf::OutQuzetRtf;
+    int ridisegni = 0;
+    void ridisegnaForm() override { ++ridisegni; }
+};
+
+struct DialogoTensioni : ::testing::Test {
+    ProprietarioProva p;
+    WriterConta writer{&p};
+    std::vector<CombinazioneTensioni> lista{{{1.0, 1.4, 2.4, -0.3}, "Più gravosa"},
+                                            {{0.5, 0.5, 0.5, 0.5}, "SLU 1"},
+                                            {{0.8, 0.9, 1.0, 1.1}, "SLU 2"}};
+    void SetUp() override
+    {
+        sistemaUnita = 1;
+        impostaEtichetteUnita();
+    }
+};
+
+TEST_F(DialogoTensioni, ShowsTheCornersAndTheClassBounds)
+{
+    writer.impostaScala(lista);
+    // Scale from max(min, 0) = 0 to 2.4 in 7 classes: 0.342857... each.
+    EXPECT_DOUBLE_EQ(writer.passoScala, 2.4 / 7);
+    TDlgOutTens d(nullptr, lista, writer);
+    EXPECT_EQ(d.ComboBoxCombi->count(), 3);
+    EXPECT_EQ(d.LabelVertici[0]->text().toStdString(), "1)   1.0000  (Kg/cm²)");
+    EXPECT_EQ(d.LabelVertici[3]->text().toStdString(), "4)  -0.3000");  // a corner in tension as it is
+    EXPECT_EQ(d.Label[0]->text().toStdString(), "0.0000  (Kg/cm²)");
+    EXPECT_EQ(d.Label[1]->text().toStdString(), "0.3429");
+    EXPECT_EQ(d.Label[7]->text().toStdString(), "2.4000");
+    EXPECT_FALSE(d.Shape[0]->isHidden());
+    EXPECT_EQ(writer.pressioniSchizzo[2], 2.4);
+    EXPECT_GE(writer.ridisegni, 1);
+}
+
+TEST_F(DialogoTensioni, ArrowsWalkTheListRound)
+{
+    writer.impostaScala(lista);
+    TDlgOutTens d(nullptr, lista, writer);
+    d.SpeedButtonCombiSin->click();
+    EXPECT_EQ(d.ComboBoxCombi->currentIndex(), 2);
+    EXPECT_EQ(writer.pressioniSchizzo[3], 1.1);
+    d.SpeedButtonCombiDes->click();
+    EXPECT_EQ(d.ComboBoxCombi->currentIndex(), 0);
+}
+
+TEST_F(DialogoTensioni, EqualPressuresHideTheLegend)
+{
+    std::vector<CombinazioneTensioni> uguali{{{0.5, 0.5, 0.5, 0.5}, "Più gravosa"}};
+    writer.impostaScala(uguali);
+    TDlgOutTens d(nullptr, uguali, writer);
+    EXPECT_EQ(writer.passoScala, 0);
+    EXPECT_TRUE(d.Shape[0]->isHidden());
+    EXPECT_TRUE(d.Label[7]->isHidden());
+}
+
+}  // namespace
