@@ -6,6 +6,7 @@
 #include "data/dati_dime.h"
 #include "drawing/ui/paint_box_fdc.h"
 #include "footing/bicchiere_elem_quze.h"
+#include "footing/ui/dlg_dati_bicchiere_p.h"
 #include "foundation/globali.h"
 #include "foundation/testi.h"
 #include "materials/dati_mate2.h"
@@ -84,6 +85,7 @@ void TQuzeto2::registraComandiFinestra()
         about.ShowModal();
     });
     comandi.registra(Menu::Dati, 333, [this] { datiCreazioneLavoro(this, intestazione, *this); });
+    comandi.registra(Menu::Dati, 327, [this] { inputDatiBicchiere(*bicchiere, this); });
     // The materials dialog is there once the program has installed the material forms.
     if (dialoghiMateriale().datiMateriali)
         comandi.registra(Menu::Dati, 324, [this] {
@@ -165,6 +167,8 @@ void TQuzeto2::PaintBox1Paint()
         double yTesta = 0;
         if (datiDime)
             datiDime->disegnaSchema(yTesta, He, Hi, spazioSotto, latoBase);
+        if (bicchiere && bicchiere->presente)
+            bicchiere->disegnaSchizzo(yTesta);
     }
 }
 

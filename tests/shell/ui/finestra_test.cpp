@@ -136,3 +136,21 @@ TEST_F(Finestra, AnnullaAllaChiusuraLasciaApertoIlProgramma)
     EXPECT_TRUE(f->close());
     EXPECT_FALSE(std::filesystem::exists(t / "inst/Senzanome.lav"));
 }
+
+TEST_F(Finestra, IlBicchiereSiApreDalMenuDatiEDalSuoPulsante)
+{
+    QAction* a = f->azione("MnDatiBicchiere");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(f->azione("ToolButtonBicchiere"), a);
+    EXPECT_TRUE(a->isEnabled());
+    gancioTest::azzera();
+    int abilitato = -1;
+    gancioTest::pilotaProssima([&](FormModale& d) {
+        abilitato = f->disegnoAbilitato;
+        d.chiudiCon(mrOk);
+    });
+    a->trigger();
+    EXPECT_EQ(gancioTest::mostrate("TDlgDatiBicchiereP"), 1);
+    EXPECT_EQ(abilitato, 0);
+    EXPECT_EQ(f->disegnoAbilitato, 1);
+}
