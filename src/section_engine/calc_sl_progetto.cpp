@@ -49,6 +49,8 @@ int CalcSl::progetta()
     }
     if (r == -2)
         return r;
+    if (r != 0 && risul->coefficienteSicurezza >= 1.0)
+        verifInversioneTaglio();
     const RisulSez2& q = *risul;
     if (q.esitoTaglio >= -1 && q.esitoTorsione >= -1 && q.esitoVerifica07 >= -1 &&
         q.esitoTaglioPiuTorsione >= -1 && q.esitoCompressioneSismica >= 1)
@@ -191,8 +193,8 @@ int CalcSl::passoDaRegole(int* passo, int* tesi, int* ultimoTeso, int* alternanz
     if (ntc && r.tipoVerifica == 0)
         if (int l = progArmLongTorMax30(&k); l > 0)
             return sulLato(l);
-    if ((r.combTaglioTorsione != 0 || r.combTorsione != 0) && r.torsione31 > 0.1)
-        if (int l = progArmLongTorMax35(r.torsione31, &k); l > 0)   // armaLongTorsRichiesta
+    if ((r.combTaglioTorsione != 0 || r.combTorsione != 0) && r.torsione32 > 0.1)
+        if (int l = progArmLongTorMax35(r.torsione32, &k); l > 0)   // armaLongTorsRichiesta
             return sulLato(l);
     if (r.esitoSleTensioniRara == 0 || r.esitoSleTensioniQp == 0)
         return esegui(2);

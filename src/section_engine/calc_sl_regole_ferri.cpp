@@ -231,7 +231,7 @@ void CalcSl::verifRapportiTrave()
         return areaMinLato[latoVerticeMin() - 1] < areaMinLato[latoVerticeMax() - 1];
     };
     auto manca = [&] {
-        r.impostazioni09 = 0;   // verRhoMax
+        r.impostazioni07 = 0;   // verRhoMax
         r.impostazioni11 = 1;   // richiedeArmaCompressa
     };
     if (ntc && !opz.senzaRegoleSismiche) {
@@ -242,14 +242,14 @@ void CalcSl::verifRapportiTrave()
         if (cod23 && rhoC != 0 && rhoC < quota * rhoT && compressaMinore())
             manca();
     } else if (rhoT > 7 / fyk) {
-        r.impostazioni09 = 0;
+        r.impostazioni07 = 0;
     }
     const double rhoMin = r.areaTesaMin / ac;
     if (ntc && opz.facciaArma == 1) {
         double limite = opz.opzioneArmaMin ? 0.002 : std::max(1.4 / fyk, 0.002);
         if (rhoMin < limite)
-            r.impostazioni10 = 0;   // verRhoMin
+            r.impostazioni08 = 0;   // verRhoMin
     } else if (rhoMin < 1.4 / fyk) {
-        r.impostazioni10 = 0;
+        r.impostazioni08 = 0;
     }
 }

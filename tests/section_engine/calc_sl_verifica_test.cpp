@@ -2,7 +2,7 @@
 
 #include "platform/interfaccia_utente.h"
 #include "section_engine/risolvi_eq2.h"
-#include "sezione_prova.h"
+#include "motore_prova.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +13,6 @@
 using std::numbers::pi;
 
 namespace {
-
-std::unique_ptr<CalcSl> crea(SezioneProva& s)
-{
-    return std::make_unique<CalcSl>(nullptr, &s.risul, &s.nFerri, s.aree.data(), s.pFerri.data(),
-                                    &s.mat, &s.forma, &s.soll, nullptr, nullptr, nullptr,
-                                    OpzioniCalcSl{}, s.opz);
-}
 
 // The 30 x 50 strip of C25/30 with 4 bars of 16 mm on each long face, as a footing
 // section with bent bars for shear.
@@ -42,7 +35,7 @@ TEST(CalcSlVerifica, StrisciaDiPlintoFlessioneETaglio)
     striscia30x50(s);
     s.combinazione(0, 1000000, 0, 0, 5000);
     s.combinazione(0, 1000000, 0, 0, 10000);
-    auto c = crea(s);
+    auto c = creaMotore(s);
     ASSERT_EQ(c->_verificheNew(0, 1), 1);
     const RisulSez2& r = s.risul;
     EXPECT_NEAR(r.coefficienteSicurezza, 1.3808, 0.005);
@@ -56,6 +49,14 @@ TEST(CalcSlVerifica, StrisciaDiPlintoFlessioneETaglio)
     EXPECT_EQ(r.esitoTaglio, 1);
     EXPECT_EQ(r.combTaglio, 2);
     EXPECT_DOUBLE_EQ(c->cotTheta, 2.5);
+    // The governing values kept in the record.
+    EXPECT_EQ(r.taglio07, 10000);             // VEd
+    EXPECT_NEAR(r.taglio44, 1.659, 1e-3);     // k
+    EXPECT_NEAR(r.taglio46, 6841.5, 0.5);     // VRd,c1
+    EXPECT_NEAR(r.taglio47, 5262.2, 0.5);     // VRd,c2
+    EXPECT_EQ(r.taglio48, 0);                 // sigma_cp
+    EXPECT_EQ(r.taglio49, 1);                 // alpha_c
+    EXPECT_EQ(r.taglio51, 2.5);               // cot theta
     EXPECT_NEAR(r.taglio28, 2.4468, 1e-3);   // required shear bars, cm²/m
     EXPECT_EQ(r.combStaffe, 2);
     EXPECT_NEAR(r.altezzaUtileTaglio, 46, 1e-9);
@@ -71,7 +72,7 @@ TEST(CalcSlVerifica, TaglioSottoLaResistenzaSenzaArmatura)
     SezioneProva s;
     striscia30x50(s);
     s.combinazione(0, 1000000, 0, 0, 5000);
-    auto c = crea(s);
+    auto c = creaMotore(s);
     ASSERT_EQ(c->_verificheNew(0, 1), 1);
     EXPECT_EQ(s.risul.esitoArmaturaTaglio, 2);
     EXPECT_EQ(s.risul.taglio28, 0);
@@ -82,7 +83,7 @@ TEST(CalcSlVerifica, BielleSchiacciate)
     SezioneProva s;
     striscia30x50(s);
     s.combinazione(0, 1000000, 0, 0, 95000);   // above VRd,max = 89 679 kg at 45 degrees
-    auto c = crea(s);
+    auto c = creaMotore(s);
     ASSERT_EQ(c->_verificheNew(0, 1), 1);
     EXPECT_EQ(s.risul.esitoTaglio, -3);
     EXPECT_EQ(c->armTaglioRich, 100);
@@ -96,7 +97,7 @@ TEST(CalcSlVerifica, CombinazioniScartateEPriveDiAzioni)
     s.combinazione(-400000, 100000, 0);    // beyond the compressive resistance
     s.combinazione(80000, 0, 0);           // beyond the tensile resistance
     s.combinazione(-20000, 500000, 0);
-    auto c = crea(s);
+    auto c = creaMotore(s);
     ASSERT_EQ(c->_verificheNew(0, 1), 1);
     const RisulSez2& r = s.risul;
     EXPECT_EQ(r.esitoCompressione, 0);
@@ -109,7 +110,7 @@ TEST(CalcSlVerifica, CombinazioniScartateEPriveDiAzioni)
     SezioneProva z;
     striscia30x50(z);
     z.combinazione(0, 0, 0);
-    auto d = crea(z);
+    auto d = creaMotore(z);
     ASSERT_EQ(d->_verificheNew(0, 1), 1);
     EXPECT_EQ(z.risul.coefficienteSicurezza, 60);
     EXPECT_EQ(z.risul.combGovernante, 1);
@@ -142,10 +143,34 @@ TEST(CalcSlVerifica, RegoleDelleBarreDelPilastro)
         for (int b = 0; b < k.nBarre; ++b)
             s.ferro(angoli[b].x, angoli[b].y, k.diametro);
         s.combinazione(-50000, 0, 0);
-        auto c = crea(s);
+        auto c = creaMotore(s);
         c->_verificheNew(0, 1);
         EXPECT_EQ(s.risul.esitoTensioni, k.atteso);
     }
+}
+
+// D.M. 1996 5.3.1: a beam's tension bars at least 0.15 % of the concrete, 0.0015 x 2400 =
+// 3.6 cm². So little steel keeps the neutral axis above the upper bars too: all four
+// bars of 10 mm (3.1416 cm²) are stretched, and still fall short.
+TEST(CalcSlVerifica, MinimoDiBarreDellaTrave)
+{
+    SezioneProva s;
+    s.rettangolo(30, 80);
+    s.materialeNtc2008();
+    s.opz.tipoElemento = 1;
+    s.opz.codiceNormativa = s.opz.codiceCalcolo = 0;
+    for (double y : {-36.0, 36.0})
+        for (double x : {-11.0, 11.0})
+            s.ferro(x, y, 10);
+    s.combinazione(0, 300000, 0);
+    auto c = creaMotore(s);
+    ASSERT_EQ(c->_verificheNew(0, 1), 1);
+    const RisulSez2& r = s.risul;
+    EXPECT_NEAR(r.areaTesaMin, 3.1416, 1e-4);
+    EXPECT_EQ(r.flagDominio, 1);        // verArmaMinEseguita
+    EXPECT_EQ(r.esitoDominio, -1);      // verArmaMin
+    EXPECT_EQ(r.esitoTensioni, -1);     // verArmaLong
+    EXPECT_NEAR(r.valoreDominio, 3.6, 1e-12);   // armaMinRichiesta
 }
 
 TEST(Equazione2Grado, RadiciEMessaggi)
