@@ -1,6 +1,8 @@
 #include "footing/predim.h"
 
 #include "data/dati_arma_quz.h"
+#include "data/dati_prez.h"
+#include "data/dati_vari.h"
 #include "foundation/globali.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
@@ -379,4 +381,16 @@ double Predim::costo(const EsitoPasso& e, const double sbalzi[4]) const
     const double Vc = volumeQuzeto(eccX, eccY, terra) * 1e-6;
     return Vc * prezzi.cls + Vm * prezzi.magrone + Vs * 1e-6 * 7850 * prezzi.acciaio +
            (2 * B + 2 * L) * d.Hmin * 1e-4 * prezzi.casseri + Ve * prezzi.scavo;
+}
+
+int predimensionaQuzeto(Proprietario* form, const DatiCalcolo& dati)
+{
+    PrezziPredim prezzi;
+    if (form && form->datiPrez) {
+        const DatiPrez& p = *form->datiPrez;
+        prezzi = {p.prezzoAcciaio, p.prezzoCls, p.prezzoCasseratura, p.prezzoScavo, p.prezzoMagrone};
+    }
+    const double hMinima = form && form->datiVari ? form->datiVari->hMinima : 0;
+    Predim predim(form, dati, prezzi, hMinima, 1, nullptr);
+    return predim.vai();
 }

@@ -1,5 +1,7 @@
 #include "calc_prova.h"
 #include "data/dati_arma_quz.h"
+#include "data/dati_prez.h"
+#include "data/dati_vari.h"
 #include "footing/predim.h"
 #include "footing/risul_quz.h"
 #include "foundation/globali.h"
@@ -229,4 +231,29 @@ TEST(Predim, PricesChooseTheHeightAndTheSearchEnds)
     EXPECT_LE(d.Htot, std::max({d.As, d.Ad, d.Bs, d.Bg}));
     EXPECT_TRUE(multiplo(d.Htot, 5));
     EXPECT_EQ(l.dime[8], d.Htot);
+}
+
+TEST(Predim, CommandEntryTakesTheJobPricesAndMinimumHeight)
+{
+    LavoroPredim l;
+    DatiPrez prezzi(&l.owner);
+    DatiVari vari(&l.owner);
+    prezzi.prezzoAcciaio = 1.2;
+    vari.hMinima = 60;
+    l.owner.datiPrez = &prezzi;
+    l.owner.datiVari = &vari;
+    l.sta.aggiungi(90000, 0, 0);
+    l.d.tabSlu = l.sta.t();
+    auto dialogo = Predim::dialogoDimFisse;
+    int chiesto = 0;
+    Predim::dialogoDimFisse = [&](Predim& p) {
+        ++chiesto;
+        EXPECT_EQ(p.prezzi.acciaio, 1.2);
+        EXPECT_EQ(p.hMinima, 60);
+        return true;
+    };
+    EXPECT_EQ(predimensionaQuzeto(&l.owner, l.d), 0);
+    Predim::dialogoDimFisse = dialogo;
+    EXPECT_EQ(chiesto, 1);
+    EXPECT_GE(l.dime[8], 60);
 }
