@@ -4,6 +4,8 @@
 #include "footing/ui/dlg_dime_fix_tro.h"
 #include "platform/interfaccia_utente.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -73,4 +75,25 @@ TEST(TDlgDimeFixTro, OutOfRangeIsRefusedAndCancelChangesNothing)
     EXPECT_EQ(t.predim->dimFisse[0], 0);
     EXPECT_EQ(t.predim->dimFisse[1], 0);
     EXPECT_EQ(t.p.modifiche, 0);
+}
+
+TEST(TDlgDimeFixTro, ReturnStoresAndEscapeCancels)
+{
+    Prova t(1);
+    const auto tasto = [](QWidget& w, int k) {
+        QKeyEvent premuto(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(&w, &premuto);
+    };
+    EXPECT_FALSE(t.apri([&](TDlgDimeFixTro& d) {
+        d.show();
+        d.Edit[8]->setText("70");
+        tasto(d, Qt::Key_Escape);
+    }));
+    EXPECT_EQ(t.predim->dimFisse[8], 0);
+    EXPECT_TRUE(t.apri([&](TDlgDimeFixTro& d) {
+        d.show();
+        d.Edit[8]->setText("70");
+        tasto(d, Qt::Key_Return);
+    }));
+    EXPECT_EQ(t.predim->dimFisse[8], 70);
 }
