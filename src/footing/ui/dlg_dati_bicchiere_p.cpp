@@ -221,6 +221,7 @@ bool TDlgDatiBicchiereP::FormCloseQuery()
     if (ModalResult == mrCancel) {
         *bicchiere = copia;
         ridisegna();
+        salvaPosizioneDialogo(this);
         return true;
     }
     if (CheckBoxBicPresent->isChecked()) {
@@ -239,6 +240,7 @@ bool TDlgDatiBicchiereP::FormCloseQuery()
     copiaNelRecord(*bicchiere);
     if (!bicchiere->stessiDati(copia) && bicchiere->proprietario)
         bicchiere->proprietario->segnaModificato();
+    salvaPosizioneDialogo(this);
     return true;
 }
 

@@ -47,8 +47,10 @@ TDlgDimeFixTro::TDlgDimeFixTro(QWidget* genitore, int formaQuzeto, Predim* predi
 
 bool TDlgDimeFixTro::FormCloseQuery()
 {
-    if (ModalResult == mrCancel)
+    if (ModalResult == mrCancel) {
+        salvaPosizioneDialogo(this);
         return true;
+    }
     // Every value within 0 to 1000 before any is stored.
     for (const CampoEdit& c : campi)
         if (!c.controlla())
@@ -57,6 +59,7 @@ bool TDlgDimeFixTro::FormCloseQuery()
         predim->dimFisse[i] = campi[i].leggiDouble();
     if (predim->proprietario)
         predim->proprietario->segnaModificato();
+    salvaPosizioneDialogo(this);
     return true;
 }
 
