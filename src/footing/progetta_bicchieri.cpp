@@ -2,6 +2,8 @@
 
 #include "data/dati_arma_quz.h"
 #include "footing/bicchiere_elem_quze.h"
+#include "footing/materiale_sezione_quz.h"
+#include "foundation/proprietario.h"
 #include "foundation/globali.h"
 #include "foundation/testi.h"
 
@@ -298,4 +300,16 @@ int ProgettaBicchieri::passoProgetto(RisulBicc& r, const Azioni& a, const Azioni
         }
     }
     return cambiato;
+}
+
+int progettaBicchiereQuzeto(Proprietario* form, const Materiale& materiale,
+                            const ParametriBicchiere& par, RisulBicc& r, const int* famiglie,
+                            int nComb, const double* N, const double* Mx, const double* My,
+                            const double* Tx, const double* Ty, const double* fattori)
+{
+    if (!form || !form->bicchiere || !form->datiArma)
+        return -1;
+    ProgettaBicchieri progetto(form, materialeSezioneDa(materiale, 0, 0), *form->datiArma,
+                               *form->bicchiere, par);
+    return progetto.progetta(r, 0, famiglie, nComb, nullptr, N, Mx, My, Tx, Ty, fattori);
 }

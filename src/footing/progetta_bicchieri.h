@@ -15,6 +15,7 @@
 
 class BicchiereElemQuze;
 class DatiArmaQuz;
+class Materiale;
 class Proprietario;
 
 // What the socket designer reads of the job besides the socket and the bar data.
@@ -110,3 +111,12 @@ private:
     int ripresaVertA = 2, ripresaVertB = 2, limVertA = 1, limVertB = 1;
     int indFrontA = 0, indFrontB = 0, indPil = 0, indVertA = 0, indVertB = 0;
 };
+
+// The socket design as the calculation driver runs it, on the socket and the bar data of
+// the job (form->bicchiere, form->datiArma) with the socket material; the combinations as
+// progetta takes them. 1 designed, 0 not designable (results kept, after its message),
+// -1 when the job has no socket or bar record.
+int progettaBicchiereQuzeto(Proprietario* form, const Materiale& materiale,
+                            const ParametriBicchiere& par, RisulBicc& r, const int* famiglie,
+                            int nComb, const double* N, const double* Mx, const double* My,
+                            const double* Tx, const double* Ty, const double* fattori);

@@ -3,6 +3,8 @@
 #include "data/dati_arma_quz.h"
 #include "footing/bicchiere_elem_quze.h"
 #include "foundation/globali.h"
+#include "foundation/proprietario.h"
+#include "materials/materiale.h"
 #include "platform/interfaccia_utente.h"
 
 #include <gtest/gtest.h>
@@ -289,4 +291,29 @@ TEST(ProgettaBicchieri, Cnr84AllowableStressesStoreBeamStressesWithoutDrivingBar
     EXPECT_LT(a.csTensAcc, 1);   // the beam is overstressed...
     EXPECT_EQ(a.nBarreFront, 1); // ...and still keeps its starting bars
     EXPECT_EQ(a.cs1, 1000);
+}
+
+TEST(ProgettaBicchieri, DriverEntryReadsTheJobSocketAndBars)
+{
+    Socket s;
+    Proprietario p;
+    Materiale m;
+    m.fcd = 141.6;
+    m.fctd = 11.9;
+    m.fyd = 3913;
+    m.es = 2e6;
+    m.moduloE = 3e5;
+    s.comb(-40000, 2000, 0, 0, 2000);
+    RisulBicc r;
+    EXPECT_EQ(progettaBicchiereQuzeto(&p, m, s.par, r, s.fam.data(), 1, s.N.data(), s.Mx.data(),
+                                      s.My.data(), s.Tx.data(), s.Ty.data(), s.k.data()),
+              -1);
+    p.bicchiere = &s.bic;
+    p.datiArma = &s.arma;
+    ASSERT_EQ(progettaBicchiereQuzeto(&p, m, s.par, r, s.fam.data(), 1, s.N.data(), s.Mx.data(),
+                                      s.My.data(), s.Tx.data(), s.Ty.data(), s.k.data()),
+              1);
+    // The same design as worked by hand above.
+    EXPECT_EQ(r.direzioneA.nBarreLat2, 3);
+    EXPECT_NEAR(r.direzioneA.fRdBase, 10715, 0.02 * 10715);
 }
