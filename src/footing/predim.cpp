@@ -3,6 +3,7 @@
 #include "data/dati_arma_quz.h"
 #include "data/dati_prez.h"
 #include "data/dati_vari.h"
+#include "footing/risul_quz.h"
 #include "foundation/globali.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
@@ -391,6 +392,11 @@ int predimensionaQuzeto(Proprietario* form, const DatiCalcolo& dati)
         prezzi = {p.prezzoAcciaio, p.prezzoCls, p.prezzoCasseratura, p.prezzoScavo, p.prezzoMagrone};
     }
     const double hMinima = form && form->datiVari ? form->datiVari->hMinima : 0;
-    Predim predim(form, dati, prezzi, hMinima, 1, nullptr);
+    // The bearing-capacity runs of the sizing need a results record to work in.
+    RisulQuz risulLocale;
+    DatiCalcolo d = dati;
+    if (!d.risul)
+        d.risul = &risulLocale;
+    Predim predim(form, d, prezzi, hMinima, 1, nullptr);
     return predim.vai();
 }

@@ -244,6 +244,7 @@ TEST(Predim, CommandEntryTakesTheJobPricesAndMinimumHeight)
     l.owner.datiVari = &vari;
     l.sta.aggiungi(90000, 0, 0);
     l.d.tabSlu = l.sta.t();
+    l.d.risul = nullptr;   // the entry brings its own results record
     auto dialogo = Predim::dialogoDimFisse;
     int chiesto = 0;
     Predim::dialogoDimFisse = [&](Predim& p) {
