@@ -101,7 +101,9 @@ void BicchiereElemQuze::leggiDefault()
 
 int BicchiereElemQuze::salvaDefault()
 {
-    return salvaDati("glo", std::string());
+    if (!proprietario)
+        return 0;
+    return scriviFile(proprietario->dirProgramma, "bicch", ".def");
 }
 
 void BicchiereElemQuze::adattaAlPilastro(const std::vector<double>& x,

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+class FDC;
 class SezioniColonna;
 
 class BicchiereElemQuze : public BaseFile {
@@ -23,7 +24,8 @@ public:
 
     // "bicch.def" of the install folder, or the built-ins, then written there.
     void leggiDefault();
-    // The current values as the library's defaults ("dati.bcp").
+    // The current values as the defaults of new jobs: "bicch.def" of the install folder,
+    // the file leggiDefault reads.
     int salvaDefault();
 
     // Plan sides from the column outline (cm), rotated by the column angle less 90 degrees.
@@ -44,6 +46,14 @@ public:
     double calcAltezzaAzioni(int codiceBicchiere) const;
     // The same with the socket code of the job's soil-and-options record.
     double calcAltezzaAzioni() const;
+
+    // The socket over the footing sketch on the owner's drawing context: its section with
+    // the base at y0 (the top of the footing in the sketch's section view) and its plan
+    // about the column centre. Dimension lines carry their measures while the sketch is
+    // enabled, their names otherwise.
+    void disegnaSchizzo(double y0) const;
+    void disegnaSezione(FDC& fdc, double y0, double u, int modo) const;
+    void disegnaPianta(FDC& fdc, double u, int modo) const;
 
     // The values the file carries, to compare a dialog's copy with the record.
     bool stessiDati(const BicchiereElemQuze& altro) const;

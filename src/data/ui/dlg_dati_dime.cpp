@@ -11,16 +11,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-const char* const etichette[TDlgDatiDime::numeroCampi] = {
+const char* const etichetteDimensioni[TDlgDatiDime::numeroCampi] = {
     "&1)  As          (cm):", "&2)  Ad            ''   :", "&3)  Bs            ''   :",
     "&4)  Bg            ''   :", "&5)  as           (cm):", "&6)  ad             ''   :",
     "&7)  bs             ''    :", "&8)  bg            ''    :", "&9)  Htot       (cm) :",
     "&a)  Hmin        ''    :", "&b)  sp       (cm) :", "&c)  st        ''    :",
 };
 
-// Fields that only a truncated pyramid uses: the top face and the slab height.
-bool soloTronco(int i) { return (i >= 4 && i <= 7) || i == 9; }
+bool dimensioneSoloTronco(int i)
+{
+    return (i >= 4 && i <= 7) || i == 9;
 }
 
 double* TDlgDatiDime::campo(DatiDime& d, int i) const
@@ -39,10 +39,10 @@ TDlgDatiDime::TDlgDatiDime(QWidget* genitore, int calcolate, int tipoForma, Dati
 
     auto* griglia = new QGridLayout;
     for (int i = 0; i < numeroCampi; ++i) {
-        Edit[i] = rigaCampo(this, griglia, i, 0, Label[i], etichette[i]);
+        Edit[i] = rigaCampo(this, griglia, i, 0, Label[i], etichetteDimensioni[i]);
         campi[i].collega(Edit[i], Label[i], *campo(*dati, i), 0, 1000, 5, 1);
         connect(Edit[i], &QLineEdit::textEdited, this, &TDlgDatiDime::Edit1Change);
-        if (tipoForma == 0 && soloTronco(i)) {
+        if (tipoForma == 0 && dimensioneSoloTronco(i)) {
             Label[i]->setEnabled(false);
             Edit[i]->setEnabled(false);
         }

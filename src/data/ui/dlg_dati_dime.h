@@ -10,6 +10,12 @@
 class QLabel;
 class QLineEdit;
 
+// The captions of the dimension fields, As ... st, also used by the fixed-dimensions
+// dialog of the pre-dimensioning.
+extern const char* const etichetteDimensioni[12];
+// Fields that only a truncated pyramid uses: the top face and the slab height.
+bool dimensioneSoloTronco(int i);
+
 class TDlgDatiDime : public FormModale {
     Q_OBJECT
 public:

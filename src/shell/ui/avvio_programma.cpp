@@ -1,5 +1,6 @@
 #include "shell/ui/avvio_programma.h"
 
+#include "footing/ui/dlg_dime_fix_tro.h"
 #include "foundation/globali.h"
 #include "platform/cartelle_utente.h"
 #include "platform/profilo.h"
@@ -44,6 +45,7 @@ int avviaQuzeto(QApplication& app)
 
     installaDialoghiMateriali();
     installaDialoghiSismici();
+    installaDialogoDimFisse();
     TQuzeto2 finestra(installazione);
     splash->show();
     splash->repaint();

@@ -172,6 +172,8 @@ void TQuzeto2::PaintBox1Paint()
         double yTesta = 0;
         if (datiDime)
             datiDime->disegnaSchema(yTesta, He, Hi, spazioSotto, latoBase);
+        if (bicchiere && bicchiere->presente)
+            bicchiere->disegnaSchizzo(yTesta);
     } else if (modoDisegno == 3 && relazione_ && datiDime) {
         PaintBox1->tela().pulisci(coloreSfondoGrafico);
         relazione_->disegnaSchizzo();

@@ -9,6 +9,7 @@
 #include "data/ui/dlg_dati_prez.h"
 #include "data/ui/dlg_dati_vari.h"
 #include "data/ui/dlg_sollec3.h"
+#include "footing/ui/dlg_dati_bicchiere_p.h"
 #include "foundation/file_cartelle.h"
 #include "materials/dati_mate2.h"
 #include "materials/dialoghi_materiale.h"
@@ -31,6 +32,7 @@ void TQuzeto2::registraComandiDati()
         registra(324, [this] { datiMate->inputDati(); });
     registra(325, [this] { inputDatiForma(*datiForm, this); });
     registra(326, [this] { inputDatiDime(*datiDime, 0, this); });
+    registra(327, [this] { inputDatiBicchiere(*bicchiere, this); });
     registra(328, [this] { inputDatiArmaProg(*datiArma, this); });
     // The bars as placed: their editor, which the construction drawing opens as well.
     registra(329, [this] {

@@ -48,7 +48,7 @@ TEST_F(Finestra, AbilitazioneDelleAzioni)
     EXPECT_FALSE(f->azione("MnFileSaveAs")->isEnabled());  // the unnamed job
     EXPECT_TRUE(f->azione("MnFileSave")->isEnabled());
     EXPECT_TRUE(f->azione("MnFileExit")->isEnabled());
-    EXPECT_FALSE(f->azione("MnDatiBicchiere")->isEnabled());  // its dialog is not part of the program yet
+    EXPECT_TRUE(f->azione("MnDatiBicchiere")->isEnabled());
     EXPECT_TRUE(f->azione("MnCalcModif")->isEnabled());
     f->azione("MnCalcModif")->trigger();
     EXPECT_EQ(metodoCalcolo, 0);
@@ -135,4 +135,22 @@ TEST_F(Finestra, IComandiDeiRisultatiScrivonoEApronoIDocumenti)
     ASSERT_TRUE(ui.ultimo());
     EXPECT_EQ(ui.ultimo()->argomenti, std::vector<std::string>{""});
     EXPECT_EQ(f->modoDisegno, 1);
+}
+
+TEST_F(Finestra, IlBicchiereSiApreDalMenuDatiEDalSuoPulsante)
+{
+    QAction* a = f->azione("MnDatiBicchiere");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(f->azione("ToolButtonBicchiere"), a);
+    EXPECT_TRUE(a->isEnabled());
+    gancioTest::azzera();
+    int abilitato = -1;
+    gancioTest::pilotaProssima([&](FormModale& d) {
+        abilitato = f->disegnoAbilitato;
+        d.chiudiCon(mrOk);
+    });
+    a->trigger();
+    EXPECT_EQ(gancioTest::mostrate("TDlgDatiBicchiereP"), 1);
+    EXPECT_EQ(abilitato, 0);
+    EXPECT_EQ(f->disegnoAbilitato, 1);
 }

@@ -1,0 +1,402 @@
+#include "footing/predim.h"
+
+#include "data/dati_arma_quz.h"
+#include "data/dati_prez.h"
+#include "data/dati_vari.h"
+#include "footing/risul_quz.h"
+#include "foundation/globali.h"
+#include "foundation/proprietario.h"
+#include "foundation/testi.h"
+#include "materials/materiale.h"
+#include "platform/file_bin.h"
+#include "platform/interfaccia_utente.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+std::function<bool(Predim&)> Predim::dialogoDimFisse;
+
+namespace {
+// Up to the next multiple of 5 (a multiple stays).
+double su5(double v)
+{
+    return std::fmod(v, 5.0) == 0 ? v : std::floor((v + 5) / 5) * 5;
+}
+
+// To the nearest multiple of 5, halves down, with the sign of v.
+double vicino5(double v)
+{
+    const double q = std::fabs(v) / 5;
+    double k = std::floor(q);
+    if (q - k >= 0.50000001)
+        k += 1;
+    if (std::fabs(v) < 1e-6 || k == 0)
+        return 0;
+    return std::copysign(5 * k, v);
+}
+
+// Up to the next multiple of 2.5 (a multiple stays).
+double su2e5(double v)
+{
+    return std::fmod(v, 2.5) == 0 ? v : std::floor((v + 2.5) / 2.5) * 2.5;
+}
+
+void avviso(int testo)
+{
+    interfacciaUtente().mostraBox(TipoBox::Avviso, titoloErrore, caricaTesto(testo));
+}
+
+constexpr int messaggioNonPredim = 20973, messaggioTroppoGrande = 20974;
+}
+
+Predim::Predim(Proprietario* formPrincipale, const DatiCalcolo& dati, const PrezziPredim& prezzi,
+               double hMinima, int mostraDialogo, const double* dimFisseEsterne)
+    : BaseCalc(formPrincipale, dati), prezzi(prezzi), hMinima(hMinima),
+      mostraDialogo(mostraDialogo), dimFisseEsterne(dimFisseEsterne)
+{
+}
+
+int Predim::scriviDati(FileBin& f)
+{
+    for (double v : dimFisse)
+        f.scriviDouble(v);
+    return f.fallito() ? 0 : 1;
+}
+
+int Predim::leggiDati(FileBin& f)
+{
+    double letti[10];
+    for (double& v : letti)
+        f.leggiDouble(v);
+    if (f.fallito())
+        return 0;
+    std::copy(letti, letti + 10, dimFisse);
+    return 1;
+}
+
+void Predim::azzeraDimFisse()
+{
+    std::fill(dimFisse, dimFisse + 10, 0.0);
+}
+
+bool Predim::inputDimFisse()
+{
+    return dialogoDimFisse && dialogoDimFisse(*this);
+}
+
+double* Predim::dimensione(int i)
+{
+    Dimensioni& d = dimensioni;
+    double* v[10] = {&d.As, &d.Ad, &d.Bs, &d.Bg, &d.as, &d.ad, &d.bs, &d.bg, &d.Htot, &d.Hmin};
+    return v[i];
+}
+
+int Predim::vai()
+{
+    const std::string cartella = proprietario ? proprietario->dirDatiLavoro : std::string();
+    if (!leggiFile(cartella, "dati", ".vin"))
+        azzeraDimFisse();
+    if (mostraDialogo == 0) {
+        if (!dimFisseEsterne) {
+            avviso(20978);
+            return 0;
+        }
+        std::copy(dimFisseEsterne, dimFisseEsterne + 10, dimFisse);
+    } else if (!inputDimFisse()) {
+        return -3;
+    }
+    scriviFile(cartella, "dati", ".vin");
+    const int rc = dimensiona();
+    if (rc < 0)
+        return rc;
+    Dimensioni& d = dimensioni;
+    if (d.Htot == d.Hmin) {
+        d.as = d.As;
+        d.ad = d.Ad;
+        d.bs = d.Bs;
+        d.bg = d.Bg;
+        if (proprietario)
+            proprietario->segnaModificato();
+    }
+    if (mostraDialogo == 1)
+        aggiornaDimensioni();
+    return 0;
+}
+
+int Predim::dimensiona()
+{
+    ottimizzaAltezza = dimFisse[8] == 0 && prezzi.acciaio != 0 ? 1 : 0;
+    Dimensioni& d = dimensioni;
+    const double margine = formaQuzeto == 1 ? 5 : 0;
+    d.as = d.ad = ingPilX / 2 + margine;
+    d.bs = d.bg = ingPilY / 2 + margine;
+    if (formaQuzeto == 1)
+        for (int i = 4; i < 8; ++i)
+            if (dimFisse[i] != 0)
+                *dimensione(i) = dimFisse[i];
+    const int rc = cicloDimensionamento();
+    if (rc == -2 || rc == -1) {
+        avviso(rc == -2 ? messaggioNonPredim : messaggioTroppoGrande);
+        return rc;
+    }
+    aggiornaDimensioni();
+    return 0;
+}
+
+int Predim::dimensioniIniziali()
+{
+    double nMax = 100;
+    for (int i = 0; i < tabSlu.numComb; ++i)
+        nMax = std::max(nMax, tabSlu.N[i]);
+    verificaCaricoLimite();
+    if (std::fabs(tensAmmTerr) < 0.00001) {
+        avviso(20975);
+        return 0;
+    }
+    const double A = 1.05 * nMax / tensAmmTerr;
+    if (A <= 0) {
+        avviso(20976);
+        return 0;
+    }
+    Dimensioni& d = dimensioni;
+    const double a = std::sqrt(A) / 3;
+    d.As = su5(std::max(d.as, a));
+    d.Ad = su5(std::max(d.ad, a));
+    d.Bs = su5(std::max(d.bs, a));
+    d.Bg = su5(std::max(d.bg, a));
+    // Punching of the column load on the concrete alone: 1.5 N over a 12 tau_c0 ring.
+    const double tau = materiale ? materiale->tauC0 : 0;
+    const double h = tau > 0 ? vicino5(std::sqrt(1.5 * nMax / (12 * tau))) : 0;
+    d.Htot = std::max(hMinima, h);
+    return 1;
+}
+
+void Predim::calcAltezza()
+{
+    Dimensioni& d = dimensioni;
+    const double m = std::max({d.As, d.Ad, d.Bs, d.Bg});
+    if (m / 3 > d.Htot)
+        d.Htot = std::max(d.Htot, m / 3 - 5);
+    d.Htot = vicino5(d.Htot);
+    d.Hmin = formaQuzeto == 1 ? std::max(su5(0.3 * d.Htot), 10.0) : d.Htot;
+    if (dimFisse[8] != 0)
+        d.Htot = dimFisse[8];
+    if (dimFisse[9] != 0)
+        d.Hmin = dimFisse[9];
+}
+
+void Predim::imponiFisse()
+{
+    for (int i = 0; i < 4; ++i)
+        if (dimFisse[i] != 0)
+            *dimensione(i) = dimFisse[i];
+    if (formaQuzeto != 1) {
+        Dimensioni& d = dimensioni;
+        d.as = d.As;
+        d.ad = d.Ad;
+        d.bs = d.Bs;
+        d.bg = d.Bg;
+    }
+}
+
+void Predim::allargaBase(int K, double sigma, int k)
+{
+    if (K == 0)
+        return;
+    Dimensioni& d = dimensioni;
+    const bool liberoAs = dimFisse[0] == 0, liberoAd = dimFisse[1] == 0;
+    const bool liberoBs = dimFisse[2] == 0, liberoBg = dimFisse[3] == 0;
+    const double f = sigma / tensAmmTerr >= 1.2 ? 5 : 2;
+    const int liberi = liberoAs + liberoAd + liberoBs + liberoBg;
+    if (liberi == 1) {
+        // The one free extent takes the whole growth.
+        for (int i : {2, 3, 0, 1})
+            if (dimFisse[i] == 0)
+                *dimensione(i) += 5;
+        return;
+    }
+    const auto cresci = [](double& a, double& b, double di) { a += di, b += di; };
+    if (K == 1) {
+        if ((!liberoAs && liberoAd && d.As < d.Ad && k == 1) ||
+            (!liberoAd && liberoAs && d.As > d.Ad && k == 3)) {
+            cresci(d.Bs, d.Bg, 5);
+        } else {
+            cresci(d.As, d.Ad, f);
+            cresci(d.Bs, d.Bg, f / 2);
+        }
+    } else if (K == 2) {
+        if ((!liberoBs && liberoBg && d.Bs < d.Bg && k == 2) ||
+            (!liberoBg && liberoBs && d.Bs > d.Bg && k == 4)) {
+            cresci(d.As, d.Ad, 5);
+        } else {
+            cresci(d.Bs, d.Bg, f);
+            cresci(d.As, d.Ad, f / 2);
+        }
+    } else if (K == 3) {
+        cresci(d.As, d.Ad, 5);
+        cresci(d.Bs, d.Bg, 5);
+    }
+    // No side longer than maxRappLati times the other.
+    const double m = maxRappLati, B = d.As + d.Ad, L = d.Bs + d.Bg;
+    const auto rapporto = [m](double lungo, bool liberoS, bool liberoG, double& s, double& g) {
+        if (liberoS && liberoG)
+            s = g = lungo / (2 * m);
+        else if (liberoS)
+            s = lungo / m - g;
+        else if (liberoG)
+            g = lungo / m - s;
+    };
+    if (B / L > m)
+        rapporto(B, liberoBs, liberoBg, d.Bs, d.Bg);
+    else if (L / B > m)
+        rapporto(L, liberoAs, liberoAd, d.As, d.Ad);
+}
+
+void Predim::famiglieCombinazioni(EsitoPasso& e)
+{
+    const bool sismico = inZonaSismica != 0;
+    const auto continua = [&e] { return e.sigma != 1000; };
+    if (metodoCalcolo == 0 || normativa == 0) {
+        verificaCombinazioni(metodoCalcolo == 0 ? 5 : 1, tabSlu, fsRibalt, fsScorr, e);
+        if (sismico && continua())
+            verificaCombinazioni(metodoCalcolo == 1 ? 100 : 5, tabSlv, fsRibalt, fsScorr, e);
+    } else if (tipoApproccio == 0) {
+        verificaCombinazioni(1, tabSlu, gRRibR1, gRScorR1, e);
+        if (continua())
+            verificaCombinazioni(1, tabSlu2, gRRibR2, gRScorR2, e);
+        if (sismico && continua())
+            verificaCombinazioni(100, tabSlv, gRRibR1, gRScorR1, e);
+    } else {
+        verificaCombinazioni(1, tabSlu, gRRibR3, gRScorR3, e);
+        if (sismico && continua())
+            verificaCombinazioni(100, tabSlv, gRRibR1, gRScorR1, e);
+    }
+}
+
+int Predim::cicloDimensionamento()
+{
+    const bool liberi[4] = {dimFisse[0] == 0, dimFisse[1] == 0, dimFisse[2] == 0,
+                            dimFisse[3] == 0};
+    double sbalzi[4];
+    for (int i = 0; i < 4; ++i)
+        sbalzi[i] = liberi[i] ? stSottoQuz : 0;
+    double costoMigliore = 1e10, hRiferimento = 0;
+    bool trovato = false;
+    Dimensioni migliore = dimensioni;
+    const bool tuttiFissi = !liberi[0] && !liberi[1] && !liberi[2] && !liberi[3];
+    Dimensioni& d = dimensioni;
+
+    if (!dimensioniIniziali())
+        return -2;
+    EsitoPasso e;
+    for (int passo = 1;; ++passo) {
+        imponiFisse();
+        calcAltezza();
+        verificaCaricoLimite();
+        e = EsitoPasso{};
+        famiglieCombinazioni(e);
+        allargaBase(e.K, e.sigma, e.k);
+        if (std::max(d.As + d.Ad, d.Bs + d.Bg) > 2000)
+            return -1;
+        if (passo > passiMassimi)
+            return -2;
+        if (e.K == 0 && (e.F > 0 || e.P > 0))
+            d.Htot += 5;
+        if (e.K >= 1 && tuttiFissi) {
+            d.Htot += 10;
+            if (d.Htot > 200)
+                return -2;
+        }
+        if ((e.P > 0 || e.F > 0) && e.K == 0 && dimFisse[8] != 0)
+            return -2;
+        if (ottimizzaAltezza == 1 && dimFisse[8] == 0) {
+            if (hRiferimento == 0)
+                hRiferimento = std::max({d.As, d.Ad, d.Bs, d.Bg});
+            // Each height that passes is priced, then a taller one is tried while the
+            // footing is not too wide for it.
+            if (e.K == 0 && e.P == 0 && e.F == 0 && d.Htot <= hRiferimento) {
+                const double c = costo(e, sbalzi);
+                if (c < costoMigliore && e.V == 0 && e.Pultimo == 0) {
+                    costoMigliore = c;
+                    trovato = true;
+                    migliore = d;
+                }
+                if (d.As + d.Ad < 500 && d.Bs + d.Bg < 500) {
+                    d.Htot += 5;
+                    e.F = 1;
+                }
+            }
+        }
+        if (e.K == 0 && e.P == 0 && e.F == 0)
+            break;
+    }
+    if (ottimizzaAltezza == 1 && trovato)
+        d = migliore;
+    arrotondaBase(e.sigma);
+    imponiFisse();
+    return 0;
+}
+
+void Predim::arrotondaBase(double sigmaPeggiore)
+{
+    Dimensioni& d = dimensioni;
+    for (int i = 0; i < 4; ++i) {
+        double& v = *dimensione(i);
+        if (std::fmod(v, 5.0) != 0)
+            v = su2e5(v);
+    }
+    const double B = d.As + d.Ad, L = d.Bs + d.Bg;
+    const bool rettangolo = B / L > 1 || L / B > 1;
+    if (rettangolo && tensAmmTerr - sigmaPeggiore > 0.05 * tensAmmTerr)
+        return;
+    for (int i = 0; i < 4; ++i) {
+        double& v = *dimensione(i);
+        if (std::fmod(v, 5.0) != 0)
+            v += 2.5;
+    }
+}
+
+double Predim::costo(const EsitoPasso& e, const double sbalzi[4]) const
+{
+    const Dimensioni& d = dimensioni;
+    const double L = d.Bs + d.Bg, l = d.bs + d.bg, B = d.As + d.Ad, b = d.as + d.ad;
+    const double c = datiArma->copriferro, s = datiArma->distMaxBarre;
+    const double Ab = std::numbers::pi * datiArma->diamBarre[0] * datiArma->diamBarre[0] / 400;
+    // Layout minimums: bottom bars at the spacing, the minimum number on top.
+    const double minL = s > 0 ? (L - 2 * c) / s * Ab : 0, minB = s > 0 ? (B - 2 * c) / s * Ab : 0;
+    const double minSup = datiArma->numMinStaffoni * Ab;
+    double asL = 0, as1L = 0, asB = 0, as1B = 0;
+    calcArmaturaFlessione(L, l, e.M1, asL, as1L);
+    calcArmaturaFlessione(B, b, e.M2, asB, as1B);
+    asL = std::max(asL, minL);
+    asB = std::max(asB, minB);
+    as1L = std::max(as1L, minSup);
+    as1B = std::max(as1B, minSup);
+    const double Vs = (asL + as1L) * B + (asB + as1B) * L;
+    const double pianta = (sbalzi[0] + sbalzi[1] + d.As + d.Ad) * (sbalzi[2] + sbalzi[3] + d.Bs + d.Bg);
+    const double Vm = spSottoQuz > 0 ? pianta * spSottoQuz * 1e-6 : 0;
+    const double profondita = profBaseSup + d.Htot + spSottoQuz;
+    const double Ve = profondita > 0 ? pianta * profondita * 1e-6 : 0;
+    double eccX = 0, eccY = 0, terra = 0;
+    const double Vc = volumeQuzeto(eccX, eccY, terra) * 1e-6;
+    return Vc * prezzi.cls + Vm * prezzi.magrone + Vs * 1e-6 * 7850 * prezzi.acciaio +
+           (2 * B + 2 * L) * d.Hmin * 1e-4 * prezzi.casseri + Ve * prezzi.scavo;
+}
+
+int predimensionaQuzeto(Proprietario* form, const DatiCalcolo& dati)
+{
+    PrezziPredim prezzi;
+    if (form && form->datiPrez) {
+        const DatiPrez& p = *form->datiPrez;
+        prezzi = {p.prezzoAcciaio, p.prezzoCls, p.prezzoCasseratura, p.prezzoScavo, p.prezzoMagrone};
+    }
+    const double hMinima = form && form->datiVari ? form->datiVari->hMinima : 0;
+    // The bearing-capacity runs of the sizing need a results record to work in.
+    RisulQuz risulLocale;
+    DatiCalcolo d = dati;
+    if (!d.risul)
+        d.risul = &risulLocale;
+    Predim predim(form, d, prezzi, hMinima, 1, nullptr);
+    return predim.vai();
+}

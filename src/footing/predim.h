@@ -1,0 +1,94 @@
+#pragma once
+// Pre-dimensioning of the footing: the four base extents, the top face of a truncated
+// pyramid and the two heights, grown pass by pass until every load combination satisfies
+// soil stress, bearing capacity, overturning, sliding, punching and the shear of the
+// overhangs, and the bottom bars of an allowable-stress design fit the base; with prices
+// and a free height, the cheapest footing found. Any dimension may be fixed (0 = free);
+// the fixed ones persist in "dati.vin" of the work folder.
+#include "footing/base_calc.h"
+
+#include <functional>
+
+struct PrezziPredim {
+    double acciaio = 0, cls = 0, casseri = 0, scavo = 0, magrone = 0;
+};
+
+class Predim : public BaseCalc {
+public:
+    // The fixed dimensions come from the dialog when mostraDialogo is 1, otherwise from
+    // dimFisseEsterne (ten values, or none).
+    Predim(Proprietario* formPrincipale, const DatiCalcolo& dati, const PrezziPredim& prezzi,
+           double hMinima, int mostraDialogo, const double* dimFisseEsterne);
+
+    // 0 done (also after a failure the user was told of), -3 cancelled in the dialog,
+    // or the negative code of dimensiona.
+    int vai();
+    int scriviDati(FileBin& f) override;
+    int leggiDati(FileBin& f) override;
+
+    void azzeraDimFisse();
+    // The fixed-dimensions dialog; false when cancelled.
+    bool inputDimFisse();
+    // 0, or -1 too large, -2 not sizeable (after its message).
+    int dimensiona();
+
+    // The section sizing of an allowable-stress rectangle b x d under M (kg·cm): bottom
+    // and top bar areas (cm²); false when the top bars have no valid lever.
+    bool progettaSezRettTA(double b, double d, double M, double& as, double& as1) const;
+
+    // The base extents on multiples of 2.5, then of 5 unless the base is a rectangle whose
+    // worst soil stress stays more than 5 % below the allowable one.
+    void arrotondaBase(double sigmaPeggiore);
+
+    // The fixed-dimensions dialog the program installs (forms library); it edits
+    // dimFisse and answers false on Cancel.
+    static std::function<bool(Predim&)> dialogoDimFisse;
+
+    PrezziPredim prezzi;
+    double dimFisse[10] = {};   // As, Ad, Bs, Bg, as, ad, bs, bg, Htot, Hmin; 0 free
+    double hMinima = 0;
+    int32_t mostraDialogo = 1;
+    const double* dimFisseEsterne = nullptr;
+
+    static constexpr int passiMassimi = 200;
+
+private:
+    // What the combinations of one pass ask for.
+    struct EsitoPasso {
+        double sigma = 0;       // worst soil stress
+        int K = 0;              // soil code: 1 along x, 2 along y, 3 both
+        int k = 0;              // modification kind of the worst combination
+        int P = 0;              // punching code
+        int F = 0;              // height flag
+        int V = 0;              // shear code of the last combination
+        int Pultimo = 0;        // punching code of the last combination
+        double M1 = 0, M2 = 0;  // overhang moments of the last combination
+    };
+    struct EsitoCombinazione {
+        int K = 0, P = 0, V = 0;
+        double sigma = 0, M1 = 0, M2 = 0;
+    };
+
+    int cicloDimensionamento();
+    int dimensioniIniziali();
+    void calcAltezza();
+    void allargaBase(int K, double sigma, int k);
+    void imponiFisse();
+    void verificaCombinazioni(int famiglia, const TabellaCarichi& t, double gRib, double gScorr,
+                              EsitoPasso& e);
+    EsitoCombinazione verificaCombinazione(double N, double Mx, double My, double Tx, double Ty,
+                                           double gRib, double gScorr);
+    bool calcArmaturaFlessione(double B, double b, double M, double& as, double& as1) const;
+    bool armdopp(double sc, double ss, double b, double d, double c, double M, double n,
+                 double& as, double& as1) const;
+    double costo(const EsitoPasso& e, const double sbalziMagrone[4]) const;
+    void famiglieCombinazioni(EsitoPasso& e);
+
+    double& fisso(int i) { return dimFisse[i]; }
+    double* dimensione(int i);
+};
+
+// The pre-dimensioning as the Calculation command runs it: the job's prices and minimum
+// height, the fixed dimensions asked in their dialog; the sizes go to the job through the
+// dimension addresses of dati. 0 done, -3 cancelled, < 0 not sizeable (after its message).
+int predimensionaQuzeto(Proprietario* form, const DatiCalcolo& dati);

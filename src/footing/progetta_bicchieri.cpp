@@ -1,0 +1,315 @@
+#include "footing/progetta_bicchieri.h"
+
+#include "data/dati_arma_quz.h"
+#include "footing/bicchiere_elem_quze.h"
+#include "footing/materiale_sezione_quz.h"
+#include "foundation/proprietario.h"
+#include "foundation/globali.h"
+#include "foundation/testi.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+// Spare passes beyond the ones every group needs to run through its diameters.
+constexpr int passiRiserva = 20;
+}
+
+ProgettaBicchieri::ProgettaBicchieri(Proprietario* proprietario,
+                                     const MaterialeSezione& materiale,
+                                     const DatiArmaQuz& arma,
+                                     const BicchiereElemQuze& bicchiere,
+                                     const ParametriBicchiere& parametri)
+    : proprietario(proprietario), mat(materiale), par(parametri), bic(bicchiere)
+{
+    if (metodoCalcolo == 1) {
+        fcd = mat.fcd;
+        fctd = mat.fctd;
+        fyd = mat.fyd;
+    } else {
+        fcd = mat.tensAmmCls;
+        fctd = 0.1 * mat.tensAmmCls;
+        fyd = mat.tensAmmAcc;
+    }
+    alfaC = mat.ec > 0 ? mat.esAcciaio / mat.ec : 0;
+    const int n = std::clamp(arma.numDiamBicc, 0, static_cast<int>(std::size(arma.diamBicc)));
+    diametri.assign(arma.diamBicc, arma.diamBicc + n);
+    copriferro = arma.copriferroBicc;
+    passoOrizz = arma.distMaxFerriOrizzBicc;
+    passoVert = arma.distMaxFerriVertBicc;
+    stesseBarre = arma.armaturaSimmBicc;
+    std::copy(arma.parBicc, arma.parBicc + 3, parBicc);
+}
+
+double ProgettaBicchieri::areaBarre(int n, double d) const
+{
+    return n * std::numbers::pi * d * d / 400.0;
+}
+
+void ProgettaBicchieri::aumentaBarre(double rapporto, int limite, int ripresa, int& indice,
+                                     int32_t& numero, double& diametro, double& area,
+                                     int& cambiato) const
+{
+    if (rapporto >= 1)
+        return;
+    if (numero + 1 < limite) {
+        ++numero;
+    } else if (indice + 1 < static_cast<int>(diametri.size())) {
+        ++indice;
+        numero = ripresa;
+        diametro = diametri[static_cast<size_t>(indice)];
+    } else {
+        ++numero;
+    }
+    area = areaBarre(numero, diametro);
+    cambiato = 1;
+}
+
+int ProgettaBicchieri::passiMassimi(int nLim, int limPilastrini, int limVertA,
+                                    int limVertB) const
+{
+    // A group that fails grows by one bar or one diameter each pass: its limit times the
+    // listed diameters bounds the passes it can use. Two frontal, four lateral, two
+    // pillar and two vertical groups may need them one after the other.
+    const int nDiam = std::max(static_cast<int>(diametri.size()), 1);
+    const auto passi = [nDiam](int limite) { return (std::max(limite, 1) + 1) * nDiam; };
+    return 6 * passi(nLim) + 2 * passi(limPilastrini) + passi(limVertA) + passi(limVertB) +
+           passiRiserva;
+}
+
+void ProgettaBicchieri::iniziaGruppi(RisulBicc& r)
+{
+    const double u = std::trunc(lp / (2 * passoOrizz));
+    C = std::max(static_cast<int>(std::trunc(u / 2)), 1);
+    nLim = static_cast<int>(std::trunc(lp / 6 + 1));
+    const double primo = diametri.empty() ? 0 : diametri[0];
+    if (primo == 0)
+        erroreId(10329);
+    r.diamFrontA = r.diamFrontB = r.diamPilastrini = r.diamPrimo = primo;
+    for (RisulBiccDir* d : {&r.direzioneA, &r.direzioneB}) {
+        d->nBarreFront = d->nBarreFront2 = d->nBarreLat = d->nBarreLat2 = C;
+        d->areaBarreFront = d->areaBarreFront2 = d->areaBarreLat = d->areaBarreLat2 =
+            areaBarre(C, primo);
+        d->nBarrePilastrini = 0;
+        d->areaBarrePilastrini = 0;
+        d->diamBarreVert = primo;
+    }
+    const double wA = (bic.Aes - bic.Ais) / 2 - 2 * copriferro;
+    const double wB = (bic.Bes - bic.Bis) / 2 - 2 * copriferro;
+    ripresaPil = static_cast<int>(std::trunc(std::max(std::max(wA, wB) / passoVert, 1.0)));
+    limPil = static_cast<int>(std::trunc(std::min(wA / 2, wB / 2)));
+    ripresaVertA = static_cast<int>(std::trunc(std::max(bic.Aii / passoVert, 2.0)));
+    ripresaVertB = static_cast<int>(std::trunc(std::max(bic.Bii / passoVert, 2.0)));
+    limVertA = static_cast<int>(std::trunc(bic.Aii / 4));
+    limVertB = static_cast<int>(std::trunc(bic.Bii / 4));
+    r.direzioneA.nBarreVert = ripresaVertA;
+    r.direzioneB.nBarreVert = ripresaVertB;
+    for (RisulBiccDir* d : {&r.direzioneA, &r.direzioneB})
+        d->areaBarreVert = 2 * areaBarre(d->nBarreVert, d->diamBarreVert);
+    r.nStaffeOrizz = std::max(static_cast<int>(u), 2);
+    indFrontA = indFrontB = indPil = indVertA = indVertB = 0;
+}
+
+int ProgettaBicchieri::progetta(RisulBicc& r, int soloVerifica, const int* famiglie,
+                                int nComb, const int*, const double* N, const double* Mx,
+                                const double* My, const double* Tx, const double* Ty,
+                                const double* fattori)
+{
+    lp = bic.Hi - bic.SpazioSotto;
+    r.lp = lp;
+    r.direzioneA.eccMax = r.direzioneB.eccMax = -1000000.0;
+    Azioni a, b;
+    for (int i = 0; i < nComb; ++i) {
+        const double k = fattori ? fattori[i] : 1.0;
+        for (Azioni* x : {&a, &b}) {
+            x->famiglia.push_back(famiglie ? famiglie[i] : 1);
+            x->N.push_back(N[i] * k);
+        }
+        a.M.push_back(100 * Mx[i] * k);
+        a.V.push_back(Ty[i] * k);
+        b.M.push_back(100 * My[i] * k);
+        b.V.push_back(Tx[i] * k);
+    }
+    const Lati latiA{bic.Aei, bic.Aes, bic.Aii, bic.Ais};
+    const Lati latiB{bic.Bei, bic.Bes, bic.Bii, bic.Bis};
+    const auto geometria = [&] {
+        verificaGeometria(r.direzioneA, a, latiA, latiB, par.latoPilastroA);
+        verificaGeometria(r.direzioneB, b, latiB, latiA, par.latoPilastroB);
+    };
+    // Divisions by the embedded length and by the spacings below.
+    if (lp <= 0) {
+        erroreId(10385);
+        geometria();
+        return 0;
+    }
+    if (passoOrizz <= 0 || passoVert <= 0) {
+        erroreId(20971);
+        geometria();
+        return 0;
+    }
+    if (par.codiceBicchiere == 1) {
+        calcForze98(r.direzioneA, a);
+        calcForze98(r.direzioneB, b);
+    }
+    int esito = 1;
+    if (soloVerifica == 0) {
+        iniziaGruppi(r);
+        const int massimo = passiMassimi(nLim, limPil, limVertA, limVertB);
+        int passi = 0;
+        while (passoProgetto(r, a, b)) {
+            if (++passi >= massimo) {
+                erroreId(20972, passi);
+                esito = 0;
+                break;
+            }
+        }
+    } else {
+        const double dA = r.diamFrontA, dB = r.diamFrontB;
+        if (par.codiceBicchiere == 1) {
+            verifica98(r.direzioneA, latiA, latiB, par.latoPilastroB, dA);
+            verifica98(r.direzioneB, latiB, latiA, par.latoPilastroA, dB);
+        } else {
+            verifica84(r.direzioneA, a, latiA, latiB, dA);
+            verifica84(r.direzioneB, b, latiB, latiA, dB);
+        }
+    }
+    geometria();
+    return esito;
+}
+
+void ProgettaBicchieri::uguagliaFrontali(RisulBicc& r) const
+{
+    RisulBiccDir& A = r.direzioneA;
+    RisulBiccDir& B = r.direzioneB;
+    if (A.areaBarreFront == B.areaBarreFront)
+        return;
+    RisulBiccDir& da = A.areaBarreFront > B.areaBarreFront ? A : B;
+    RisulBiccDir& a = &da == &A ? B : A;
+    a.nBarreFront = a.nBarreFront2 = da.nBarreFront;
+    a.areaBarreFront = a.areaBarreFront2 = da.areaBarreFront;
+}
+
+void ProgettaBicchieri::uguagliaLaterali(RisulBicc& r) const
+{
+    RisulBiccDir& A = r.direzioneA;
+    RisulBiccDir& B = r.direzioneB;
+    const auto uguaglia = [](int32_t& nA, double& aA, int32_t& nB, double& aB) {
+        if (aA > aB) {
+            nB = nA;
+            aB = aA;
+        } else if (aB > aA) {
+            nA = nB;
+            aA = aB;
+        }
+    };
+    uguaglia(A.nBarreLat, A.areaBarreLat, B.nBarreLat, B.areaBarreLat);
+    uguaglia(A.nBarreLat2, A.areaBarreLat2, B.nBarreLat2, B.areaBarreLat2);
+}
+
+int ProgettaBicchieri::passoProgetto(RisulBicc& r, const Azioni& a, const Azioni& b)
+{
+    RisulBiccDir& A = r.direzioneA;
+    RisulBiccDir& B = r.direzioneB;
+    const Lati latiA{bic.Aei, bic.Aes, bic.Aii, bic.Ais};
+    const Lati latiB{bic.Bei, bic.Bes, bic.Bii, bic.Bis};
+    const bool cnr98 = par.codiceBicchiere == 1;
+    int cambiato = 0;
+
+    if (stesseBarre)
+        r.diamFrontA = r.diamFrontB = std::max(r.diamFrontA, r.diamFrontB);
+    if (cnr98) {
+        verifica98(A, latiA, latiB, par.latoPilastroB, r.diamFrontA);
+        verifica98(B, latiB, latiA, par.latoPilastroA, r.diamFrontB);
+    } else {
+        verifica84(A, a, latiA, latiB, r.diamFrontA);
+        verifica84(B, b, latiB, latiA, r.diamFrontB);
+    }
+
+    // Frontal groups; the copies follow.
+    aumentaBarre(A.cs1, nLim, C, indFrontA, A.nBarreFront, r.diamFrontA, A.areaBarreFront,
+                 cambiato);
+    aumentaBarre(B.cs1, nLim, C, indFrontB, B.nBarreFront, r.diamFrontB, B.areaBarreFront,
+                 cambiato);
+    for (RisulBiccDir* d : {&A, &B}) {
+        d->nBarreFront2 = d->nBarreFront;
+        d->areaBarreFront2 = d->areaBarreFront;
+    }
+    if (stesseBarre)
+        uguagliaFrontali(r);
+
+    // Lateral groups: one direction's lateral walls are the other's frontal walls, so
+    // they take that direction's diameter.
+    if (cnr98) {
+        aumentaBarre(A.cs5, nLim, C, indFrontB, A.nBarreLat2, r.diamFrontB, A.areaBarreLat2,
+                     cambiato);
+        aumentaBarre(A.cs4, nLim, C, indFrontB, A.nBarreLat, r.diamFrontB, A.areaBarreLat,
+                     cambiato);
+        aumentaBarre(B.cs5, nLim, C, indFrontA, B.nBarreLat2, r.diamFrontA, B.areaBarreLat2,
+                     cambiato);
+        aumentaBarre(B.cs4, nLim, C, indFrontA, B.nBarreLat, r.diamFrontA, B.areaBarreLat,
+                     cambiato);
+    } else {
+        aumentaBarre(A.csTiranti, nLim, C, indFrontB, A.nBarreLat, r.diamFrontB,
+                     A.areaBarreLat, cambiato);
+        aumentaBarre(B.csTiranti, nLim, C, indFrontA, B.nBarreLat, r.diamFrontA,
+                     B.areaBarreLat, cambiato);
+        for (RisulBiccDir* d : {&A, &B}) {
+            d->nBarreLat2 = d->nBarreLat;
+            d->areaBarreLat2 = d->areaBarreLat;
+        }
+    }
+    if (stesseBarre)
+        uguagliaLaterali(r);
+
+    // Corner pillars: bars on two faces.
+    for (RisulBiccDir* d : {&A, &B})
+        aumentaBarre(d->cs6, limPil, ripresaPil, indPil, d->nBarrePilastrini,
+                     r.diamPilastrini, d->areaBarrePilastrini, cambiato);
+    if (A.nBarrePilastrini < 2 && B.nBarrePilastrini == 0)
+        ++A.nBarrePilastrini;
+    if (A.nBarrePilastrini == 0 && B.nBarrePilastrini < 2)
+        ++B.nBarrePilastrini;
+    for (RisulBiccDir* d : {&A, &B})
+        d->areaBarrePilastrini = 2 * areaBarre(d->nBarrePilastrini, r.diamPilastrini);
+    if (stesseBarre) {
+        RisulBiccDir& da = A.areaBarrePilastrini >= B.areaBarrePilastrini ? A : B;
+        for (RisulBiccDir* d : {&A, &B}) {
+            d->nBarrePilastrini = da.nBarrePilastrini;
+            d->areaBarrePilastrini = da.areaBarrePilastrini;
+        }
+    }
+
+    // Vertical wall bars, checked by the base force of CNR 10025/98 only.
+    if (cnr98) {
+        int cA = 0, cB = 0;
+        aumentaBarre(A.cs3, limVertA, ripresaVertA, indVertA, A.nBarreVert, A.diamBarreVert,
+                     A.areaBarreVert, cA);
+        aumentaBarre(B.cs3, limVertB, ripresaVertB, indVertB, B.nBarreVert, B.diamBarreVert,
+                     B.areaBarreVert, cB);
+        if (cA)
+            A.areaBarreVert *= 2;
+        if (cB)
+            B.areaBarreVert *= 2;
+        cambiato = cambiato || cA || cB;
+        if (stesseBarre) {
+            RisulBiccDir& da = A.areaBarreVert >= B.areaBarreVert ? A : B;
+            RisulBiccDir& a2 = &da == &A ? B : A;
+            a2.nBarreVert = da.nBarreVert;
+            a2.areaBarreVert = da.areaBarreVert;
+        }
+    }
+    return cambiato;
+}
+
+int progettaBicchiereQuzeto(Proprietario* form, const Materiale& materiale,
+                            const ParametriBicchiere& par, RisulBicc& r, const int* famiglie,
+                            int nComb, const double* N, const double* Mx, const double* My,
+                            const double* Tx, const double* Ty, const double* fattori)
+{
+    if (!form || !form->bicchiere || !form->datiArma)
+        return -1;
+    ProgettaBicchieri progetto(form, materialeSezioneDa(materiale, 0, 0), *form->datiArma,
+                               *form->bicchiere, par);
+    return progetto.progetta(r, 0, famiglie, nComb, nullptr, N, Mx, My, Tx, Ty, fattori);
+}

@@ -1,0 +1,81 @@
+// The socket drawn over the footing sketch of the main window: its section above the
+// footing's section view and its plan about the column centre.
+#include "drawing/fdc.h"
+#include "footing/bicchiere_elem_quze.h"
+#include "foundation/proprietario.h"
+
+#include <algorithm>
+
+void BicchiereElemQuze::disegnaSchizzo(double y0) const
+{
+    FDC* fdc = proprietario ? proprietario->fdc : nullptr;
+    if (!fdc)
+        return;
+    const int modo = disegnoAbilitato && *disegnoAbilitato != 0 ? 1 : 0;
+    // One text height in world units, at least a twentieth of the socket.
+    const double scala = fdc->getScala();
+    double u = scala != 0 ? fdc->getDimensioneFont() / scala : fdc->getDimensioneFont() / 10;
+    u = std::max({u, Aei * 0.05, Bei * 0.05});
+    disegnaSezione(*fdc, y0, u, modo);
+    disegnaPianta(*fdc, u, modo);
+}
+
+void BicchiereElemQuze::disegnaSezione(FDC& fdc, double y0, double u, int modo) const
+{
+    const double yTesta = y0 + He, yFondo = y0 + He - Hi;
+    for (double s : {-1.0, 1.0}) {
+        fdc.linea(s * Aei / 2, y0, s * Aes / 2, yTesta);
+        fdc.linea(s * Aes / 2, yTesta, s * Ais / 2, yTesta);
+        fdc.linea(s * Ais / 2, yTesta, s * Aii / 2, yFondo);
+    }
+    fdc.linea(-Aii / 2, yFondo, Aii / 2, yFondo);
+    fdc.disegnaQuota(-Aei / 2, yFondo - 3.5 * u, Aei / 2, yFondo - 3.5 * u, "Aei", 1, modo);
+    fdc.disegnaQuota(-Aei / 2 - 2 * u, y0, -Aei / 2 - 2 * u, yTesta, "He", 1, modo);
+    fdc.disegnaQuota(-Aii / 2, yFondo - 2 * u, Aii / 2, yFondo - 2 * u, "Aii", 1, modo);
+    fdc.disegnaQuota(Aii / 2 - u, yFondo, Aii / 2 - u, yTesta, "Hi", 1, modo);
+}
+
+void BicchiereElemQuze::disegnaPianta(FDC& fdc, double u, int modo) const
+{
+    const auto rettangolo = [&fdc](double a, double b) {
+        fdc.spostaA(-a / 2, -b / 2);
+        fdc.lineaA(a / 2, -b / 2);
+        fdc.lineaA(a / 2, b / 2);
+        fdc.lineaA(-a / 2, b / 2);
+        fdc.lineaA(-a / 2, -b / 2);
+    };
+    // Each base rectangle joined corner to corner to its top rectangle.
+    const auto spigoli = [&fdc](double a1, double b1, double a2, double b2) {
+        for (double sx : {-1.0, 1.0})
+            for (double sy : {-1.0, 1.0})
+                fdc.linea(sx * a1 / 2, sy * b1 / 2, sx * a2 / 2, sy * b2 / 2);
+    };
+    rettangolo(Aei, Bei);
+    rettangolo(Aes, Bes);
+    rettangolo(Aii, Bii);
+    rettangolo(Ais, Bis);
+    spigoli(Aei, Bei, Aes, Bes);
+    spigoli(Aii, Bii, Ais, Bis);
+
+    const double sotto = -Bei / 2, sinistra = -Aei / 2, destra = Aei / 2;
+    const auto orizzontale = [&](double a, double dy, const char* nome) {
+        fdc.disegnaQuota(-a / 2, sotto - dy * u, a / 2, sotto - dy * u, nome, 1, modo);
+    };
+    const auto verticale = [&](double b, double x, const char* nome) {
+        fdc.disegnaQuota(x, -b / 2, x, b / 2, nome, 1, modo);
+    };
+    // With measures written, a top side equal to its base side is not repeated.
+    const bool tutte = modo == 0;
+    orizzontale(Aei, 7, "Aei");
+    verticale(Bei, sinistra - 6 * u, "Bei");
+    orizzontale(Aii, 2, "Aii");
+    verticale(Bii, sinistra - 2 * u, "Bii");
+    if (tutte || Aes != Aei)
+        orizzontale(Aes, 5.5, "Aes");
+    if (tutte || Bes != Bei)
+        verticale(Bes, destra + 6 * u, "Bes");
+    if (tutte || Ais != Aii)
+        orizzontale(Ais, 3.5, "Ais");
+    if (tutte || Bis != Bii)
+        verticale(Bis, destra + 2 * u, "Bis");
+}

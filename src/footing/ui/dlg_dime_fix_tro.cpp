@@ -1,0 +1,72 @@
+#include "footing/ui/dlg_dime_fix_tro.h"
+
+#include "data/ui/dlg_dati_dime.h"
+#include "data/ui/pulsanti_dati.h"
+#include "footing/predim.h"
+#include "foundation/proprietario.h"
+#include "foundation/testi.h"
+#include "foundation/ui/posiziona_dialogo.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TDlgDimeFixTro::TDlgDimeFixTro(QWidget* genitore, int formaQuzeto, Predim* predim)
+    : FormModale(genitore), predim(predim)
+{
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint);
+    setWindowTitle(qs(caricaTesto(20569)));
+    LabelMsg1 = new QLabel(qs(formatta("AP=%.2f, BP=%.2f", predim->ingPilX, predim->ingPilY)), this);
+    LabelMsg2 = new QLabel(qs(caricaTesto(20570)), this);
+    auto* griglia = new QGridLayout;
+    for (int i = 0; i < numeroCampi; ++i) {
+        Edit[i] = rigaCampo(this, griglia, i, 0, Label[i], etichetteDimensioni[i]);
+        campi[i].collega(Edit[i], Label[i], predim->dimFisse[i], 0, 1000, 5, 1);
+        // A parallelepiped has no top face nor edge height to fix.
+        if (formaQuzeto == 0 && dimensioneSoloTronco(i)) {
+            Label[i]->setEnabled(false);
+            Edit[i]->setEnabled(false);
+        }
+    }
+    PulsantiDati p;
+    p.crea(this, argomentoGuida, false);
+    ButtonOk = p.ok;
+    ButtonCancel = p.annulla;
+    ButtonHelp = p.aiuto;
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(LabelMsg1);
+    l->addWidget(LabelMsg2);
+    l->addLayout(griglia);
+    p.disponi(l);
+    adjustSize();
+    posizionaDialogo(this, ButtonOk, ButtonCancel, ButtonHelp);
+}
+
+bool TDlgDimeFixTro::FormCloseQuery()
+{
+    if (ModalResult == mrCancel) {
+        salvaPosizioneDialogo(this);
+        return true;
+    }
+    // Every value within 0 to 1000 before any is stored.
+    for (const CampoEdit& c : campi)
+        if (!c.controlla())
+            return false;
+    for (int i = 0; i < numeroCampi; ++i)
+        predim->dimFisse[i] = campi[i].leggiDouble();
+    if (predim->proprietario)
+        predim->proprietario->segnaModificato();
+    salvaPosizioneDialogo(this);
+    return true;
+}
+
+void installaDialogoDimFisse()
+{
+    Predim::dialogoDimFisse = [](Predim& p) {
+        TDlgDimeFixTro dlg(QApplication::activeWindow(), p.formaQuzeto, &p);
+        return dlg.ShowModal() != mrCancel;
+    };
+}

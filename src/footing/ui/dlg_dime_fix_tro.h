@@ -1,0 +1,36 @@
+#pragma once
+// The fixed dimensions of the pre-dimensioning: the sizes that must not change (a side
+// against a boundary, a given height); 0 leaves a size to the sizing.
+#include "foundation/ui/campo_edit.h"
+#include "platform/ui/form_modale.h"
+
+class Predim;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TDlgDimeFixTro : public FormModale {
+    Q_OBJECT
+public:
+    TDlgDimeFixTro(QWidget* genitore, int formaQuzeto, Predim* predim);
+
+    static constexpr int numeroCampi = 10;
+    static constexpr int argomentoGuida = 130;
+    QLabel* LabelMsg1;
+    QLabel* LabelMsg2;
+    QLabel* Label[numeroCampi];       // Label1 ... Label10
+    QLineEdit* Edit[numeroCampi];     // Edit1 ... Edit10: As, Ad, Bs, Bg, as, ad, bs, bg, Htot, Hmin
+    QPushButton* ButtonOk;
+    QPushButton* ButtonCancel;
+    QPushButton* ButtonHelp;
+
+protected:
+    bool FormCloseQuery() override;
+
+private:
+    Predim* predim;
+    CampoEdit campi[numeroCampi];
+};
+
+// Makes the pre-dimensioning ask its fixed dimensions with this dialog.
+void installaDialogoDimFisse();

@@ -1,0 +1,260 @@
+#include "calc_prova.h"
+#include "data/dati_arma_quz.h"
+#include "data/dati_prez.h"
+#include "data/dati_vari.h"
+#include "footing/predim.h"
+#include "footing/risul_quz.h"
+#include "foundation/globali.h"
+#include "materials/materiale.h"
+#include "platform/file_bin.h"
+#include "platform/interfaccia_utente.h"
+
+#include "common/fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// A footing on a 40 x 40 column under D.M. 1996 allowable stresses (concrete 97.5,
+// steel 2600, tau_c0 6, tau_c1 18 kg/cm², n 15), on sand (phi 30) with an allowable soil
+// stress of 2 kg/cm² given by hand. The job's dimensions are ten doubles the sizing
+// writes through their addresses.
+struct LavoroPredim {
+    ProprietarioProva owner;
+    DatiArmaQuz arma{nullptr};
+    RisulQuz risul;
+    Materiale mat;
+    TabellaProva sta;
+    DatiCalcolo d;
+    double dime[10] = {100, 100, 100, 100, 100, 100, 100, 100, 50, 50};
+    PrezziPredim prezzi;
+    std::unique_ptr<Predim> p;
+    Metodo metodo{0};
+
+    LavoroPredim()
+    {
+        mat.tensAmmCls = 97.5;
+        mat.tensAmmAcc = 2600;
+        mat.tauC0 = 6;
+        mat.tauC1 = 18;
+        mat.coeffOmog = 15;
+        risul.azzera();
+        d.ingPilX = d.ingPilY = 40;
+        d.datiArma = &arma;
+        d.risul = &risul;
+        d.materiale = &mat;
+        d.metodo = 0;
+        d.normativa = 0;
+        d.profBaseSup = 50;
+        d.gammaTerr = 1800;
+        d.gammaTerrSat = 2000;
+        d.phi = 30;
+        d.delta = 20;
+        d.metodoCarLim = 3;
+        d.tensTerrManuale = 1;
+        d.tensAmmTerr = 2;
+        d.tensAmmAcciaio = 2600;
+        for (int i = 0; i < 10; ++i)
+            d.pDime[i] = &dime[i];
+        d.dimensioni = {100, 100, 100, 100, 100, 100, 100, 100, 50, 50};
+    }
+    Predim& crea(int mostraDialogo = 0, const double* fisse = nullptr)
+    {
+        static const double libere[10] = {};
+        d.tabSlu = sta.t();
+        p = std::make_unique<Predim>(&owner, d, prezzi, 40, mostraDialogo,
+                                     fisse ? fisse : (mostraDialogo ? nullptr : libere));
+        return *p;
+    }
+};
+
+bool multiplo(double v, double passo)
+{
+    return std::fabs(v / passo - std::round(v / passo)) < 1e-9;
+}
+
+}  // namespace
+
+TEST(Predim, SquareBaseEndsOnMultiplesOfFiveAndParallelepipedTop)
+{
+    LavoroPredim l;
+    l.sta.aggiungi(90000, 0, 0);
+    Predim& p = l.crea();
+    RegistratoreUtente ui;
+    ASSERT_EQ(p.vai(), 0);
+    EXPECT_EQ(ui.contaBox(), 0);
+    const Dimensioni& d = p.dimensioni;
+    EXPECT_EQ(d.As, d.Ad);
+    EXPECT_EQ(d.Bs, d.Bg);
+    EXPECT_EQ(d.As, d.Bs);
+    for (double v : {d.As, d.Ad, d.Bs, d.Bg})
+        EXPECT_TRUE(multiplo(v, 5)) << v;
+    // 90 t on 2 kg/cm² needs 45,000 cm² of base at least.
+    EXPECT_GE((d.As + d.Ad) * (d.Bs + d.Bg), 45000);
+    EXPECT_EQ(d.as, d.As);
+    EXPECT_EQ(d.Htot, d.Hmin);
+    EXPECT_GE(d.Htot, 40);
+    // The job's record has the sizes.
+    EXPECT_EQ(l.dime[0], d.As);
+    EXPECT_EQ(l.dime[8], d.Htot);
+}
+
+TEST(Predim, AllFixedAndTooSmallGrowsTheHeightUntilItFails)
+{
+    LavoroPredim l;
+    l.sta.aggiungi(90000, 0, 0);
+    const double fisse[10] = {25, 25, 25, 25, 0, 0, 0, 0, 0, 0};
+    Predim& p = l.crea(0, fisse);
+    RegistratoreUtente ui;
+    EXPECT_EQ(p.vai(), -2);
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.ultimo()->testo, "Quzeto non predimensionabile, modificare i dati");
+    // Each pass adds 10 cm to a height that starts on a multiple of 5, until past 200.
+    EXPECT_GT(p.dimensioni.Htot, 200);
+    EXPECT_LE(p.dimensioni.Htot, 210);
+    EXPECT_EQ(l.dime[0], 100);   // the job's dimensions are untouched
+    EXPECT_EQ(l.dime[8], 50);
+}
+
+TEST(Predim, ConstraintsFileAndCancelledDialog)
+{
+    LavoroPredim l;
+    l.sta.aggiungi(90000, 0, 0);
+    const std::string vin = l.owner.dirDatiLavoro + "dati.vin";
+    auto dialogo = Predim::dialogoDimFisse;
+    Predim::dialogoDimFisse = [](Predim&) { return false; };
+    EXPECT_EQ(l.crea(1).vai(), -3);
+    EXPECT_FALSE(esisteFile(vin));
+    EXPECT_EQ(l.dime[0], 100);
+
+    Predim::dialogoDimFisse = [](Predim& p) {
+        p.dimFisse[8] = 60;
+        return true;
+    };
+    EXPECT_EQ(l.crea(1).vai(), 0);
+    Predim::dialogoDimFisse = dialogo;
+    // Header float 5.0, the ten doubles, trailer int16 1.
+    const auto byte = leggiByteFile(vin);
+    ASSERT_EQ(byte.size(), 86u);
+    EXPECT_EQ(le::f64(&byte[4 + 8 * 8]), 60.0);
+    EXPECT_EQ(l.dime[8], 60);
+    // The next run starts from the stored constraints.
+    Predim& p = l.crea(0);
+    EXPECT_EQ(p.leggiFile(l.owner.dirDatiLavoro, "dati", ".vin"), 1);
+    EXPECT_EQ(p.dimFisse[8], 60);
+}
+
+TEST(Predim, TruncatedPyramidWithEqualHeightsBecomesAParallelepiped)
+{
+    LavoroPredim l;
+    l.d.formaQuzeto = 1;
+    l.sta.aggiungi(90000, 0, 0);
+    const double fisse[10] = {0, 0, 0, 0, 0, 0, 0, 0, 70, 70};
+    Predim& p = l.crea(0, fisse);
+    ASSERT_EQ(p.vai(), 0);
+    const Dimensioni& d = p.dimensioni;
+    EXPECT_EQ(d.Htot, 70);
+    EXPECT_EQ(d.Hmin, 70);
+    EXPECT_EQ(d.as, d.As);
+    EXPECT_EQ(d.bg, d.Bg);
+    EXPECT_EQ(l.owner.modifiche, 1);
+}
+
+TEST(Predim, MissingFixedDimensionsWithoutDialog)
+{
+    LavoroPredim l;
+    l.sta.aggiungi(90000, 0, 0);
+    l.d.tabSlu = l.sta.t();
+    Predim p(&l.owner, l.d, l.prezzi, 40, 0, nullptr);
+    RegistratoreUtente ui;
+    EXPECT_EQ(p.vai(), 0);
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.ultimo()->testo, "Errore if sub Predim::vai");
+    EXPECT_EQ(l.dime[0], 100);
+}
+
+TEST(Predim, SingleReinforcedRectangleByAllowableStresses)
+{
+    // b 100, d 50, M 10 t·m, n 15, sigma_s 2600: r = 50/sqrt(10000) = 0.5, xi solves
+    // xi³ - 3 xi² - 0.13846 xi + 0.13846 = 0 at 0.1990; sigma_c = 0.199·2600/(0.801·15)
+    // = 43.1 < 97.5, so As = M / (sigma_s d (1 - xi/3)) = 1e6 / (2600·50·0.93367) = 8.239.
+    LavoroPredim l;
+    Predim& p = l.crea();
+    double as = 0, as1 = 0;
+    ASSERT_TRUE(p.progettaSezRettTA(100, 50, 1e6, as, as1));
+    EXPECT_NEAR(as, 8.239, 0.01);
+    EXPECT_EQ(as1, 0);
+    // Above the concrete's allowable stress the compression bars take the rest.
+    ASSERT_TRUE(p.progettaSezRettTA(30, 30, 3e6, as, as1));
+    EXPECT_GT(as1, 0);
+}
+
+
+TEST(Predim, FinalRoundingOfTheBase)
+{
+    // Multiples of 2.5 first; a rectangle whose worst soil stress is more than 5 % below
+    // the allowable 2 kg/cm² keeps them, anything else goes up to multiples of 5.
+    const struct { double A, B, sigma, A1, B1; } casi[] = {
+        {51, 40, 1.8, 52.5, 40}, {51, 40, 1.95, 55, 40}, {51, 51, 1.5, 55, 55},
+        {50, 41.2, 1.0, 50, 42.5},
+    };
+    for (const auto& c : casi) {
+        LavoroPredim l;
+        Predim& p = l.crea();
+        p.tensAmmTerr = 2;
+        p.dimensioni.As = p.dimensioni.Ad = c.A;
+        p.dimensioni.Bs = p.dimensioni.Bg = c.B;
+        p.arrotondaBase(c.sigma);
+        EXPECT_EQ(p.dimensioni.As, c.A1) << c.A << " " << c.sigma;
+        EXPECT_EQ(p.dimensioni.Bg, c.B1) << c.B << " " << c.sigma;
+    }
+}
+
+TEST(Predim, PricesChooseTheHeightAndTheSearchEnds)
+{
+    // Every passing height up to the largest base extent is priced; the loop ends once
+    // the heights run past it instead of spinning to the pass limit.
+    LavoroPredim l;
+    l.prezzi = {1.2, 100, 25, 15, 80};
+    l.sta.aggiungi(90000, 0, 0);
+    l.sta.aggiungi(0.05, 0.05, 0, 0, 0);   // below 0.1 in every component: not evaluated
+    Predim& p = l.crea();
+    RegistratoreUtente ui;
+    ASSERT_EQ(p.vai(), 0);
+    EXPECT_EQ(ui.contaBox(), 0);
+    EXPECT_EQ(p.ottimizzaAltezza, 1);
+    const Dimensioni& d = p.dimensioni;
+    EXPECT_GE(d.Htot, 40);
+    EXPECT_LE(d.Htot, std::max({d.As, d.Ad, d.Bs, d.Bg}));
+    EXPECT_TRUE(multiplo(d.Htot, 5));
+    EXPECT_EQ(l.dime[8], d.Htot);
+}
+
+TEST(Predim, CommandEntryTakesTheJobPricesAndMinimumHeight)
+{
+    LavoroPredim l;
+    DatiPrez prezzi(&l.owner);
+    DatiVari vari(&l.owner);
+    prezzi.prezzoAcciaio = 1.2;
+    vari.hMinima = 60;
+    l.owner.datiPrez = &prezzi;
+    l.owner.datiVari = &vari;
+    l.sta.aggiungi(90000, 0, 0);
+    l.d.tabSlu = l.sta.t();
+    l.d.risul = nullptr;   // the entry brings its own results record
+    auto dialogo = Predim::dialogoDimFisse;
+    int chiesto = 0;
+    Predim::dialogoDimFisse = [&](Predim& p) {
+        ++chiesto;
+        EXPECT_EQ(p.prezzi.acciaio, 1.2);
+        EXPECT_EQ(p.hMinima, 60);
+        return true;
+    };
+    EXPECT_EQ(predimensionaQuzeto(&l.owner, l.d), 0);
+    Predim::dialogoDimFisse = dialogo;
+    EXPECT_EQ(chiesto, 1);
+    EXPECT_GE(l.dime[8], 60);
+}

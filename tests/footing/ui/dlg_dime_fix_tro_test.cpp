@@ -1,0 +1,99 @@
+#include "common/fixtures.h"
+#include "data/dati_arma_quz.h"
+#include "footing/predim.h"
+#include "footing/ui/dlg_dime_fix_tro.h"
+#include "platform/interfaccia_utente.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+struct Prova {
+    ProprietarioProva p;
+    DatiCalcolo d;
+    std::unique_ptr<Predim> predim;
+    explicit Prova(int forma)
+    {
+        d.formaQuzeto = forma;
+        d.ingPilX = 30;
+        d.ingPilY = 45.5;
+        predim = std::make_unique<Predim>(&p, d, PrezziPredim{}, 40, 1, nullptr);
+        installaDialogoDimFisse();
+    }
+    // The dialog through the pre-dimensioning's own call; the pilot must have run.
+    bool apri(std::function<void(TDlgDimeFixTro&)> pilota)
+    {
+        bool aperto = false;
+        gancioTest::pilotaProssima([&](FormModale& f) {
+            aperto = true;
+            pilota(dynamic_cast<TDlgDimeFixTro&>(f));
+        });
+        const bool ok = predim->inputDimFisse();
+        EXPECT_TRUE(aperto) << "the fixed-dimensions dialog never opened";
+        return ok;
+    }
+};
+}
+
+TEST(TDlgDimeFixTro, ParallelepipedKeepsItsTopValuesAndOkStoresTheRest)
+{
+    Prova t(0);
+    t.predim->dimFisse[5] = 33;
+    EXPECT_TRUE(t.apri([](TDlgDimeFixTro& d) {
+        EXPECT_EQ(d.windowTitle().toStdString(), "Dimensioni fisse");
+        EXPECT_EQ(d.LabelMsg1->text().toStdString(), "AP=30.00, BP=45.50");
+        EXPECT_EQ(d.LabelMsg2->text().toStdString(), "(0=dimensione da calcolare)");
+        EXPECT_FALSE(d.Edit[5]->isEnabled());
+        EXPECT_FALSE(d.Label[9]->isEnabled());
+        EXPECT_TRUE(d.Edit[8]->isEnabled());
+        EXPECT_EQ(d.Edit[5]->text().toStdString(), "33.0");
+        d.Edit[0]->setText("120");
+        d.Edit[8]->setText("60");
+        EXPECT_TRUE(d.chiudiCon(mrOk));
+    }));
+    EXPECT_EQ(t.predim->dimFisse[0], 120);
+    EXPECT_EQ(t.predim->dimFisse[8], 60);
+    EXPECT_EQ(t.predim->dimFisse[5], 33);
+    EXPECT_EQ(t.p.modifiche, 1);
+}
+
+TEST(TDlgDimeFixTro, OutOfRangeIsRefusedAndCancelChangesNothing)
+{
+    Prova t(1);
+    RegistratoreUtente ui;
+    EXPECT_FALSE(t.apri([&](TDlgDimeFixTro& d) {
+        EXPECT_TRUE(d.Edit[5]->isEnabled());
+        d.Edit[1]->setText("1001");
+        d.Edit[0]->setText("80");
+        EXPECT_FALSE(d.chiudiCon(mrOk));
+        EXPECT_NE(ui.ultimo()->testo.find("1000"), std::string::npos);
+        d.chiudiCon(mrCancel);
+    }));
+    EXPECT_EQ(t.predim->dimFisse[0], 0);
+    EXPECT_EQ(t.predim->dimFisse[1], 0);
+    EXPECT_EQ(t.p.modifiche, 0);
+}
+
+TEST(TDlgDimeFixTro, ReturnStoresAndEscapeCancels)
+{
+    Prova t(1);
+    const auto tasto = [](QWidget& w, int k) {
+        QKeyEvent premuto(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(&w, &premuto);
+    };
+    EXPECT_FALSE(t.apri([&](TDlgDimeFixTro& d) {
+        d.show();
+        d.Edit[8]->setText("70");
+        tasto(d, Qt::Key_Escape);
+    }));
+    EXPECT_EQ(t.predim->dimFisse[8], 0);
+    EXPECT_TRUE(t.apri([&](TDlgDimeFixTro& d) {
+        d.show();
+        d.Edit[8]->setText("70");
+        tasto(d, Qt::Key_Return);
+    }));
+    EXPECT_EQ(t.predim->dimFisse[8], 70);
+}
