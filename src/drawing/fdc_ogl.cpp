@@ -13,10 +13,48 @@ uint16_t FDCOGL::motivoTratteggio(uint8_t tipo)
     }
 }
 
+FDCOGL::FDCOGL(TFormOGL* proprietario) : proprietario(proprietario)
+{
+    valoriIniziali();
+    vistaPredefinita(1);
+}
+
 void FDCOGL::setColore(TColor colore)
 {
     colore_ = colore;
     emettiColore(colore);
+}
+
+void FDCOGL::setColoreTesto(TColor colore)
+{
+    emettiColore(colore);
+}
+
+bool FDCOGL::contornoTesto(const std::string&, std::vector<std::vector<VerticeOGL>>& contorno, double& larghezza,
+                           double& altezza) const
+{
+    contorno.clear();
+    larghezza = altezza = 0;
+    return false;
+}
+
+void FDCOGL::quadrilatero(const VerticeOGL& a, const VerticeOGL& b, const VerticeOGL& c, const VerticeOGL& d)
+{
+    double ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
+    double vx = c.x - a.x, vy = c.y - a.y, vz = c.z - a.z;
+    VerticeOGL n{uy * vz - uz * vy, uz * vx - ux * vz, ux * vy - uy * vx};
+    double l = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+    if (l > 0)
+        n = {n.x / l, n.y / l, n.z / l};
+    emettiQuadrilatero({a, b, c, d}, n);
+}
+
+void FDCOGL::lineaPixel(int x1, int y1, int x2, int y2)
+{
+    double ax, ay, az, bx, by, bz;
+    schermoMondo(x1, y1, 0, ax, ay, az);
+    schermoMondo(x2, y2, 0, bx, by, bz);
+    emettiStriscia({{ax, ay, az}, {bx, by, bz}});
 }
 
 void FDCOGL::setStileLinea(uint8_t tipo, int larghezza)

@@ -1,0 +1,350 @@
+#include "drawing/esec_base.h"
+
+#include "drawing/colori_grafici.h"
+#include "drawing/dati_cad.h"
+#include "drawing/disegno.h"
+#include "drawing/fdc_ogl.h"
+#include "foundation/file_cartelle.h"
+#include "foundation/globali.h"
+#include "foundation/testi.h"
+
+#include <exception>
+
+namespace {
+EsecBase::CreaFinestra& creatore()
+{
+    static EsecBase::CreaFinestra crea;
+    return crea;
+}
+constexpr TColor clAppWorkSpace = 0xABABAB;
+}  // namespace
+
+OpzioniCad opzioniDa(const DatiCad& d)
+{
+    OpzioniCad o;
+    o.versAcad = d.versAcad;
+    o.scala = d.scala[0];
+    o.txtQuote = d.txtQuote[0];
+    for (int i = 0; i < DatiCad::numeroStrati; ++i)
+        o.colDxf[i] = d.colDxf[i];
+    o.creaSempreDxf = d.creaSempreDxf;
+    o.estremiQuote = d.estremiQuote;
+    o.posTestoQuote = d.posizioneTestoQuote;
+    o.origineCoordinate = d.posizioneFoglio;
+    o.rotazione = d.rotazione;
+    o.origineX = d.origineX;
+    o.origineY = d.origineY;
+    o.stampaColori = d.disegnoAColori;
+    o.fontWindows = d.fontWindows;
+    o.fontCad = d.fontCad;
+    return o;
+}
+
+int unitaFoglio(int millimetri, float scala)
+{
+    // The product in extended precision, truncated once: 211 mm at 1:33 is 696 units.
+    return static_cast<int>(static_cast<long double>(millimetri) * scala * 0.1L);
+}
+
+void EsecBase::impostaCreaFinestra(CreaFinestra crea)
+{
+    creatore() = std::move(crea);
+}
+
+EsecBase::EsecBase(PrincipaleEsecutivo* principale, DatiCad* datiCad, Disegno* disegno, Stampante* stampante)
+    : principale(principale), disegno(disegno), datiCad(datiCad), stampante(stampante)
+{
+    aggiornaOpzioni();
+    if (disegno)
+        disegno->impostaOpzioni(&opzioni_);
+}
+
+void EsecBase::aggiornaOpzioni()
+{
+    if (datiCad)
+        opzioni_ = opzioniDa(*datiCad);
+}
+
+int EsecBase::larghezzaDisegno() const { return unitaFoglio(larghezzaFoglio, opzioni_.scala); }
+int EsecBase::altezzaDisegno() const { return unitaFoglio(altezzaFoglio, opzioni_.scala); }
+
+int EsecBase::ricostruisci()
+{
+    aggiornaOpzioni();
+    return costruisciDisegno(0);
+}
+
+void EsecBase::ridisegnaFinestra()
+{
+    if (finestra)
+        finestra->ridisegna();
+}
+
+int EsecBase::mostraEsecutivo(uint8_t modo)
+{
+    if (!creatore())
+        return 1;
+    std::unique_ptr<FinestraEsecutivo> f = creatore()(*this, modo);
+    finestra = f.get();
+    if (disegno)
+        disegno->collegaDispositivo(finestra->dispositivo());
+    inAnteprima = false;
+    if (ricostruisci())
+        finestra->mostraModale();
+    // Nothing draws through the device once the window is gone.
+    if (disegno)
+        disegno->collegaDispositivo(nullptr);
+    finestra = nullptr;
+    f.reset();
+    if (principale)
+        principale->invalida();
+    return 1;
+}
+
+bool EsecBase::comando(int numero)
+{
+    switch (numero) {
+    case 851: case 853: case 854: case 855: case 856: case 990: case 991: case 992: break;
+    default: return false;
+    }
+    // The main window can route these with no drawing window open: nothing to act on.
+    if (!finestra)
+        return true;
+    switch (numero) {
+    case 851: esportaDxf(); break;
+    case 853: anteprima(); break;
+    case 854: fineAnteprima(); break;
+    case 855: stampa(); break;
+    case 856: azzeraDisegno(); break;
+    case 990: configura(); break;
+    case 991: ruotaOrigine(); break;
+    case 992: impostaStampante(); break;
+    }
+    return true;
+}
+
+void EsecBase::azzeraDisegno()
+{
+    svuotaDisegno();
+    if (principale)
+        principale->mostraSchizzo();
+}
+
+void EsecBase::svuotaDisegno()
+{
+    if (disegno)
+        disegno->svuota();
+}
+
+void EsecBase::disegna()
+{
+    if (!disegno) {
+        erroreId(10342);
+        return;
+    }
+    aggiornaOpzioni();
+    FDCOGL* d = disegno->dispositivo;
+    if (inAnteprima && d) {
+        double w = larghezzaDisegno(), h = altezzaDisegno();
+        d->setColore(0xFFFFFF);
+        d->quadrilatero({0, 0, -1}, {w, 0, -1}, {w, h, -1}, {0, h, -1});
+    }
+    disegno->disegna(inAnteprima);
+}
+
+void EsecBase::esportaDxf()
+{
+    if (!finestra || !principale || !disegno)
+        return;
+    std::string cartella = principale->dirDatiLavoro();
+    std::string scelto;
+    if (!finestra->scegliFileDxf(cartella + principale->nomeLavoro() + ".dxf", cartella, scelto))
+        return;
+    if (ricostruisci())
+        disegno->scriviDxf(scelto, opzioni_.versAcad);
+}
+
+void EsecBase::posizionaSulFoglio()
+{
+    disegno->posizionaSuFoglio(opzioni_.origineCoordinate, opzioni_.origineX, opzioni_.origineY,
+                               opzioni_.rotazione, larghezzaDisegno(), altezzaDisegno());
+    // After the placement, so that a centred drawing is centred on the sheet itself.
+    if (inAnteprima)
+        disegnaBordoPagina();
+}
+
+void EsecBase::configura()
+{
+    if (!finestra || !disegno || !datiCad || !finestra->dialogoDatiCad(*datiCad))
+        return;
+    if (principale)
+        principale->scriviConfigurazione();
+    disegno->svuota();
+    if (!leggiFoglio())
+        return;
+    ricostruisci();
+    if (inAnteprima)
+        posizionaSulFoglio();
+    else
+        finestra->setColoreFinestra(coloreSfondo);
+    ridisegnaFinestra();
+}
+
+void EsecBase::ruotaOrigine()
+{
+    if (!finestra || !disegno || !datiCad || !finestra->dialogoRotOrig(*datiCad))
+        return;
+    if (principale)
+        principale->scriviConfigurazione();
+    disegno->svuota();
+    if (!leggiFoglio())
+        return;
+    ricostruisci();
+    if (inAnteprima)
+        posizionaSulFoglio();
+    ridisegnaFinestra();
+}
+
+void EsecBase::anteprima()
+{
+    if (!finestra || !disegno || !leggiFoglio())
+        return;
+    inAnteprima = true;
+    // Rebuilt first: a drawing already placed by a print would turn once more.
+    ricostruisci();
+    posizionaSulFoglio();
+    if (FDCOGL* d = finestra->dispositivo())
+        d->zoomTutto();
+    finestra->setColoreFinestra(clAppWorkSpace);
+    ridisegnaFinestra();
+    finestra->mostraStatoAnteprima(true);
+}
+
+void EsecBase::fineAnteprima()
+{
+    if (!finestra)
+        return;
+    inAnteprima = false;
+    leggiFoglio();
+    ricostruisci();
+    finestra->setColoreFinestra(coloreSfondo);
+    if (FDCOGL* d = finestra->dispositivo())
+        d->zoomTutto();
+    ridisegnaFinestra();
+    finestra->mostraStatoAnteprima(false);
+}
+
+int EsecBase::disegnaBordoPagina()
+{
+    if (!disegno)
+        return 1;
+    int coloreDxf = opzioni_.colDxf[5];
+    disegno->nuovoLayer("BORDOANTEPRIMA", 0x0000FF, coloreDxf, 0, 0);
+    disegno->nuovoLayer("TESTOBORDOANTEPRIMA", 0xFF0000, coloreDxf, 0, 0);
+    disegno->linee2->setLayerCorrente("BORDOANTEPRIMA");
+    float h = float(opzioni_.txtQuote * 2.5 * opzioni_.scala * 0.1);
+    disegno->quote2->setStileQuota("TESTOBORDOANTEPRIMA", 0, h, h, 0, 8);
+    float w = float(larghezzaDisegno()), a = float(altezzaDisegno());
+    disegno->linee2->spostaPenna(0, 0);
+    disegno->linee2->lineaRelativa(w, 0);
+    disegno->linee2->lineaRelativa(0, a);
+    disegno->linee2->lineaRelativa(-w, 0);
+    disegno->linee2->lineaRelativa(0, -a);
+    disegno->quote2->inserisciTestoH(0, a + 0.5f * h, caricaTesto(10284, larghezzaFoglio, altezzaFoglio), 0);
+    return 1;
+}
+
+void EsecBase::creaDxfAutomatico()
+{
+    if (!disegno)
+        return;
+    if (ricostruisci() && principale)
+        disegno->scriviDxf(principale->dirDatiLavoro() + principale->nomeLavoro(), opzioni_.versAcad);
+    disegno->svuota();
+}
+
+int EsecBase::leggiFoglio()
+{
+    PaginaStampante p;
+    if (!stampante || !stampante->leggiPagina(p))
+        return 0;
+    larghezzaFoglio = p.larghezzaMm;
+    altezzaFoglio = p.altezzaMm;
+    larghezzaFoglioPx = p.larghezzaPx;
+    altezzaFoglioPx = p.altezzaPx;
+    return 1;
+}
+
+int EsecBase::stampa()
+{
+    if (!finestra)
+        return 1;
+    if (!stampaPagine())
+        erroreId(10333);
+    if (FDCOGL* d = finestra->dispositivo())
+        d->zoomTutto();
+    ridisegnaFinestra();
+    return 1;
+}
+
+bool EsecBase::stampaPagine()
+{
+    try {
+        int copie = 0;
+        if (!stampante || !stampante->dialogoStampa(copie))
+            return stampante != nullptr;
+        leggiFoglio();
+        ricostruisci();
+        if (disegno)
+            posizionaSulFoglio();
+        bool ok = stampante->iniziaDocumento();
+        for (int i = 0; ok && i < copie; ++i) {
+            if (!stampante->iniziaPagina()) {
+                ok = false;
+                break;
+            }
+            scalaStampa = 10;
+            long double s = static_cast<long double>(opzioni_.scala) * 0.1L * scalaStampa;
+            mappaPagina(larghezzaFoglioPx, altezzaFoglioPx, static_cast<int>(larghezzaFoglio * s),
+                        static_cast<int>(altezzaFoglio * s));
+            ok = stampante->finePagina();
+        }
+        if (ok)
+            ok = stampante->fineDocumento();
+        else
+            stampante->annulla();
+        return ok;
+    } catch (const std::exception& e) {
+        // A failed print is never reported as printed.
+        erroreTesto(e.what());
+        stampante->annulla();
+        return false;
+    }
+}
+
+void EsecBase::mappaPagina(int, int, int larghezza, int altezza)
+{
+    if (!disegno) {
+        erroreId(10342);
+        return;
+    }
+    if (CartaStampa* c = stampante->carta(larghezza, altezza))
+        disegno->disegnaSuDC(c);
+}
+
+int EsecBase::impostaStampante()
+{
+    if (!finestra || !stampante || !disegno)
+        return 1;
+    try {
+        stampante->dialogoImpostazione();
+        if (!leggiFoglio())
+            return 1;
+        ricostruisci();
+        posizionaSulFoglio();
+        ridisegnaFinestra();
+    } catch (const std::exception& e) {
+        erroreTesto(e.what());
+    }
+    return 1;
+}

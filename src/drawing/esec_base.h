@@ -1,0 +1,109 @@
+#pragma once
+// The output side of the construction drawing: it decides when the drawing is rebuilt,
+// how it lies on the printed sheet and where it goes (window, preview, paper, DXF), and
+// runs the commands of the construction-drawing window by number. Building the drawing
+// itself is the derived class's.
+#include "drawing/opzioni_cad.h"
+#include "drawing/stampante.h"
+#include "drawing/tela.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class DatiCad;
+class Disegno;
+class FDCOGL;
+
+// The construction-drawing window, as the output drives it.
+class FinestraEsecutivo {
+public:
+    virtual ~FinestraEsecutivo() = default;
+    virtual FDCOGL* dispositivo() = 0;
+    virtual int mostraModale() = 0;
+    virtual void setColoreFinestra(TColor colore) = 0;
+    virtual void ridisegna() = 0;
+    // The preview items off and the end-preview items on while in preview, and back.
+    virtual void mostraStatoAnteprima(bool inAnteprima) = 0;
+    // The save dialog of the DXF export; false when cancelled.
+    virtual bool scegliFileDxf(const std::string& proposto, const std::string& cartella,
+                               std::string& scelto) = 0;
+    // The CAD settings and the rotation, origin and font dialog; true on OK.
+    virtual bool dialogoDatiCad(DatiCad& dati) = 0;
+    virtual bool dialogoRotOrig(DatiCad& dati) = 0;
+};
+
+// What the output needs of the main form.
+class PrincipaleEsecutivo {
+public:
+    virtual ~PrincipaleEsecutivo() = default;
+    virtual std::string dirDatiLavoro() const = 0;
+    virtual std::string nomeLavoro() const = 0;
+    virtual void scriviConfigurazione() = 0;
+    // Back to the footing sketch, repainted at once.
+    virtual void mostraSchizzo() = 0;
+    virtual void invalida() = 0;
+};
+
+// The settings the figures read, from the CAD record.
+OpzioniCad opzioniDa(const DatiCad& dati);
+// Millimetres of paper in drawing units at 1:scala, truncated toward zero.
+int unitaFoglio(int millimetri, float scala);
+
+class EsecBase {
+public:
+    EsecBase(PrincipaleEsecutivo* principale, DatiCad* datiCad, Disegno* disegno, Stampante* stampante);
+    virtual ~EsecBase() = default;
+
+    // Empties and refills the drawing; non-zero on success.
+    virtual int costruisciDisegno(int modo) = 0;
+
+    // The window creator, given by the forms.
+    using CreaFinestra = std::function<std::unique_ptr<FinestraEsecutivo>(EsecBase&, int modo)>;
+    static void impostaCreaFinestra(CreaFinestra crea);
+
+    int mostraEsecutivo(uint8_t modo);
+    // Runs a command of the window; without an open window the commands that act on it
+    // are ignored. True when the number is one of them.
+    bool comando(int numero);
+    void azzeraDisegno();
+    void disegna();
+    void esportaDxf();
+    void configura();
+    void ruotaOrigine();
+    void anteprima();
+    void fineAnteprima();
+    int disegnaBordoPagina();
+    void creaDxfAutomatico();
+    void svuotaDisegno();
+    int leggiFoglio();
+    int stampa();
+    bool stampaPagine();
+    void mappaPagina(int larghezzaPx, int altezzaPx, int larghezza, int altezza);
+    int impostaStampante();
+
+    // The printable area in drawing units.
+    int larghezzaDisegno() const;
+    int altezzaDisegno() const;
+    // The settings the figures read, refreshed from the CAD record.
+    const OpzioniCad& opzioni() const { return opzioni_; }
+    void aggiornaOpzioni();
+
+    FinestraEsecutivo* finestra = nullptr;
+    PrincipaleEsecutivo* principale = nullptr;
+    int larghezzaFoglio = 0, altezzaFoglio = 0;
+    int larghezzaFoglioPx = 0, altezzaFoglioPx = 0;
+    bool inAnteprima = false;
+    Disegno* disegno = nullptr;
+    DatiCad* datiCad = nullptr;
+    Stampante* stampante = nullptr;
+
+private:
+    // Builds the drawing with the current settings.
+    int ricostruisci();
+    // Places the freshly built drawing on the sheet, then adds the sheet in preview.
+    void posizionaSulFoglio();
+    void ridisegnaFinestra();
+
+    OpzioniCad opzioni_;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// The printer as the construction drawing sees it: its page, the print and set-up
+// dialogs, and one print job whose pages the figures paint on. The forms give one over
+// Qt's printer (paper or PDF); tests give a recorder.
+#include <stdexcept>
+
+class CartaStampa;
+
+struct PaginaStampante {
+    int larghezzaMm = 0, altezzaMm = 0;  // printable area
+    int larghezzaPx = 0, altezzaPx = 0;
+};
+
+class Stampante {
+public:
+    virtual ~Stampante() = default;
+    // The printable area of the printer in use; false when there is none.
+    virtual bool leggiPagina(PaginaStampante& pagina) = 0;
+    // The print dialog: false when cancelled, else the copies asked for. The job then
+    // goes to the printer chosen there.
+    virtual bool dialogoStampa(int& copie) = 0;
+    virtual void dialogoImpostazione() = 0;
+    // The job; every step false when refused.
+    virtual bool iniziaDocumento() = 0;
+    virtual bool iniziaPagina() = 0;
+    // The page's painter: logical units larghezza x altezza fill the printable area
+    // isotropically, x to the right and y upward from its lower-left corner.
+    virtual CartaStampa* carta(int larghezza, int altezza) = 0;
+    virtual bool finePagina() = 0;
+    virtual bool fineDocumento() = 0;
+    // Drops the job after a failure: nothing of it is printed.
+    virtual void annulla() = 0;
+};

@@ -1,0 +1,203 @@
+#include "esecutivo_prova.h"
+
+#include "common/fixtures.h"
+#include "drawing/colori_grafici.h"
+#include "foundation/globali.h"
+#include "platform/interfaccia_utente.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <map>
+
+namespace {
+struct Uscita : ::testing::Test {
+    CartellaTemporanea cartella;
+    PrincipaleProva principale;
+    DatiCad dati{nullptr, 0};
+    StampanteProva stampante;
+    Disegno disegno{nullptr, nullptr, nullptr, nullptr};
+    EsecProva esec{&principale, &dati, &disegno, &stampante};
+    FinestraProva finestra;
+    RegistratoreUtente ui;
+    void SetUp() override
+    {
+        dati.valoriDefault();
+        principale.cartella = cartella.percorso();
+        esec.finestra = &finestra;
+        disegno.collegaDispositivo(finestra.dispositivo());
+    }
+    std::array<double, 4> estensioneFigure()
+    {
+        std::array<double, 4> e{1e6, 1e6, -1e6, -1e6};
+        int punti = 0;
+        disegno.linee->estensione(e[0], e[1], e[2], e[3], punti);
+        return e;
+    }
+};
+
+// Runs the program with its arguments and gives back what it printed.
+std::string esegui(const std::vector<std::string>& argomenti)
+{
+    int tubo[2];
+    if (pipe(tubo) != 0)
+        return {};
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(tubo[1], 1);
+        dup2(tubo[1], 2);
+        std::vector<char*> argv;
+        for (const std::string& a : argomenti)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(tubo[1]);
+    std::string uscita;
+    char buf[512];
+    for (ssize_t n; (n = read(tubo[0], buf, sizeof buf)) > 0;)
+        uscita.append(buf, n);
+    close(tubo[0]);
+    waitpid(pid, nullptr, 0);
+    return uscita;
+}
+
+// The audit of ezdxf and the entities per layer, one "LAYER TYPE count" a line.
+const char* const letturaEzdxf = R"(
+import sys, collections
+from ezdxf import recover
+doc, auditor = recover.readfile(sys.argv[1])
+print("errori", len(auditor.errors))
+c = collections.Counter((e.dxf.layer, e.dxftype()) for e in doc.modelspace())
+for (l, t), n in sorted(c.items()): print(l, t, n)
+)";
+}  // namespace
+
+TEST(FoglioInUnitaDiDisegno, MillimetriPerScalaPerUnDecimoTroncati)
+{
+    struct Caso {
+        int mm;
+        float scala;
+        int unita;
+    };
+    // 297 * 50 * 0.1 = 1485; 210 * 33 * 0.1 = 693 exactly; 211 * 33 * 0.1 = 696.3.
+    for (const Caso& c : {Caso{297, 50, 1485}, Caso{200, 50, 1000}, Caso{210, 33, 693}, Caso{211, 33, 696}})
+        EXPECT_EQ(unitaFoglio(c.mm, c.scala), c.unita) << c.mm << " " << c.scala;
+}
+
+TEST_F(Uscita, DxfAutomaticoNominatoDalLavoroLettoDaEzdxfEDisegnoSvuotato)
+{
+    for (float versione : {2000.0f, 12.0f}) {
+        dati.versAcad = versione;
+        esec.creaDxfAutomatico();
+        std::string file = cartella / "Prova.dxf";
+        ASSERT_TRUE(esisteFile(file)) << versione;
+        EXPECT_EQ(disegno.linee->conta(), 0);
+        std::string letto = esegui({"/usr/bin/python3", "-c", letturaEzdxf, file});
+        // Four outline lines, the bar's circle and bend, and the dimension: lines and a
+        // text in the older format. The DIMENSION of the 2000 format carries no geometry
+        // block, which ezdxf's audit drops without counting it an error.
+        EXPECT_NE(letto.find("errori 0\n"), std::string::npos) << letto;
+        EXPECT_NE(letto.find("CLS LINE 4\n"), std::string::npos) << letto;
+        EXPECT_NE(letto.find("BARRE ARC 1\nBARRE CIRCLE 1\n"), std::string::npos) << letto;
+        if (versione < 2000)
+            EXPECT_NE(letto.find("QUOTE LINE 5\nQUOTE TEXT 1\n"), std::string::npos) << letto;
+    }
+}
+
+TEST_F(Uscita, EsportazioneScriveIlFileSceltoEAnnullataNulla)
+{
+    esec.comando(851);
+    EXPECT_EQ(esec.costruzioni, 0);
+    finestra.fileScelto = cartella / "scelto.dxf";
+    esec.comando(851);
+    EXPECT_EQ(esec.costruzioni, 1);
+    EXPECT_TRUE(esisteFile(cartella / "scelto.dxf"));
+    EXPECT_NE(esegui({"/usr/bin/python3", "-c", letturaEzdxf, cartella / "scelto.dxf"}).find("errori 0"),
+              std::string::npos);
+}
+
+TEST_F(Uscita, ComandiSenzaFinestraIgnorati)
+{
+    esec.finestra = nullptr;
+    finestra.fileScelto = cartella / "x.dxf";
+    for (int c : {851, 853, 854, 855, 856, 990, 991, 992})
+        EXPECT_TRUE(esec.comando(c)) << c;
+    EXPECT_FALSE(esec.comando(857));
+    EXPECT_EQ(esec.costruzioni, 0);
+    EXPECT_FALSE(esec.inAnteprima);
+    EXPECT_TRUE(stampante.passi.empty());
+    EXPECT_EQ(ui.contaBox(), 0);
+}
+
+TEST_F(Uscita, AnteprimaRicostruisceEPosizionaUnaVoltaSolaCentrataSulFoglio)
+{
+    dati.rotazione = 1;
+    esec.stampaPagine();  // the print leaves the drawing placed
+    esec.anteprima();
+    auto prima = estensioneFigure();
+    esec.anteprima();
+    auto dopo = estensioneFigure();
+    EXPECT_EQ(prima, dopo);
+    // Sheet 287 x 200 mm at 1:50 = 1435 x 1000; the turned outline is 100 x 200 (the
+    // dimension below it adds 30): centred, its x range is (1435 - 130) / 2 = 652 .. 782.
+    EXPECT_EQ(esec.larghezzaDisegno(), 1435);
+    EXPECT_EQ(esec.altezzaDisegno(), 1000);
+    EXPECT_NEAR(prima[2] - prima[0], 100, 1e-3);
+    EXPECT_NEAR(prima[1], 400, 1e-3);
+    EXPECT_EQ(disegno.linee2->conta(), 4);
+    EXPECT_TRUE(finestra.statoAnteprima);
+    esec.fineAnteprima();
+    EXPECT_EQ(disegno.linee2->conta(), 0);
+    EXPECT_FALSE(finestra.statoAnteprima);
+    EXPECT_EQ(finestra.colore, coloreSfondo);
+}
+
+TEST_F(Uscita, ConfiguraInAnteprimaCentraSulFoglioNonSullaSuaEstensione)
+{
+    esec.anteprima();
+    auto anteprima = estensioneFigure();
+    esec.comando(990);
+    EXPECT_EQ(principale.configurazioni, 1);
+    EXPECT_EQ(estensioneFigure(), anteprima);
+    EXPECT_EQ(disegno.linee2->conta(), 4);
+    // Printing during the preview keeps the sheet.
+    esec.comando(855);
+    EXPECT_EQ(disegno.linee2->conta(), 4);
+    EXPECT_EQ(estensioneFigure(), anteprima);
+}
+
+TEST_F(Uscita, StampaMappaLaPaginaEFallimentiSegnalati)
+{
+    stampante.copie = 2;
+    EXPECT_TRUE(esec.stampaPagine());
+    EXPECT_EQ(stampante.passi, (std::vector<std::string>{"documento", "pagina", "fine pagina", "pagina",
+                                                           "fine pagina", "fine documento"}));
+    // 287 mm at 1:50 in tenths of a drawing unit: trunc(287 * 50 * 0.1 * 10) = 14350.
+    EXPECT_EQ(stampante.larghezzaLogica, 14350);
+    EXPECT_EQ(stampante.altezzaLogica, 10000);
+    EXPECT_EQ(scalaStampa, 10);
+
+    stampante.passi.clear();
+    stampante.paginaRifiutata = true;
+    esec.comando(855);
+    EXPECT_EQ(stampante.passi, (std::vector<std::string>{"documento", "pagina", "annulla"}));
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.ultimo()->testo, "Impossibile stampare");
+
+    stampante.paginaRifiutata = false;
+    stampante.lancia = true;
+    EXPECT_FALSE(esec.stampaPagine());
+    EXPECT_EQ(ui.contaBox(), 2);
+
+    stampante.presente = false;
+    stampante.lancia = false;
+    EXPECT_FALSE(esec.stampaPagine());
+    stampante.scelta = false;
+    EXPECT_TRUE(esec.stampaPagine());  // a cancelled dialog is no failure
+}
