@@ -1,5 +1,6 @@
 #include "drawing/ferri_sagomati.h"
 
+#include "drawing/polilinea_raccordata.h"
 #include "drawing/quota_ogl.h"
 #include "foundation/geometria_piana.h"
 #include "foundation/segmenti.h"
@@ -86,7 +87,7 @@ public:
         P v = piu(u, segno * 20 * r0_, a_[i + 1]);
         taglia(u, v, q_);
         linea(u, v);
-        double val = std::trunc(distanza2D(u.x, u.y, v.x, v.y) + piega_);
+        double val = troncaCm(distanza2D(u.x, u.y, v.x, v.y) + piega_);
         if (quote_ && disegna_)
             quota(u, v, tipo, intero(val), 0);
         return val;
@@ -127,7 +128,7 @@ public:
         double l = distanza2D(q_[i].x, q_[i].y, q_[i + 1].x, q_[i + 1].y);
         if (quote_ && disegna_)
             quota(q_[i], q_[i + 1], tipo, arrotondato(l), 1);
-        return std::trunc(l);
+        return troncaCm(l);
     }
 
 private:

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <vector>
 
+double troncaCm(double l) { return std::trunc(l + 1e-7); }
+
 void eliminaPuntiDoppi(double* x, double* y, int& n)
 {
     int scritti = 0;
@@ -82,7 +84,7 @@ double disegnaPolilineaRaccordata(double x0, double y0, int n, double* x, double
         if (quote && disegna)
             quoteLista->inserisciQuota(x0 + x[i], y0 + y[i], x0 + x[i + 1], y0 + y[i + 1], tipi ? tipi[i] : 6,
                                        testoLunghezza(l), 1);
-        lunghezza += std::trunc(l);
+        lunghezza += troncaCm(l);
     }
     for (int i = 0; disegna && i < n - 2; ++i) {
         // The arc runs counterclockwise from its second point: left turns start at B.

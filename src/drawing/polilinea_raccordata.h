@@ -6,6 +6,10 @@ class GestLineeOGL;
 class GestArchiOGL;
 class GestQuoteOGL;
 
+// Whole cm of a run, truncated; a run that is whole up to the rounding of the
+// coordinates (a section drawn further along the sheet) counts whole.
+double troncaCm(double l);
+
 // Removes repeated consecutive points in place (the first of a run stays) and lowers n.
 void eliminaPuntiDoppi(double* x, double* y, int& n);
 
