@@ -3,6 +3,7 @@
 #include "data/dati_arma_quz.h"
 #include "drawing/quota_ogl.h"
 #include "foundation/testi.h"
+#include "output/dis_bicchiere.h"
 #include "output/dis_quzet.h"
 
 #include <gtest/gtest.h>
@@ -129,4 +130,57 @@ TEST_F(Cantiere, BentBarLegOnTheTopFaceDoesNotDependOnWhereTheSectionLies)
     // 10 x 1.4 = 14 along the top. The ends span 34.4 ... 185.6 in the section.
     EXPECT_NEAR(xMin + 5000, 34.4, 1e-6);
     EXPECT_NEAR(xMax + 5000, 185.6, 1e-6);
+}
+
+namespace {
+// The y of the first label with that text.
+double yEtichetta(const GestQuoteOGL& q, const std::string& t)
+{
+    for (ElemBase* e = q.primo(); e; e = e->prossimo)
+        if (static_cast<QuotaOGL*>(e)->testo == t)
+            return static_cast<QuotaOGL*>(e)->y1;
+    return 1e9;
+}
+}
+
+TEST_F(Cantiere, SocketVerticalBarsAnchorFortyDiametersOrTheWholeFootingHeight)
+{
+    troncoDiPiramide();
+    ASSERT_EQ(costruisci(), 1);
+    struct Caso {
+        double diametro, Htot, gamba;
+    };
+    // 16 mm: 4 x 16 = 64 cm; 64 + 10 is not below 60, so the legs go 60 down; below 80 they
+    // keep 64. 5 mm: the minimum 25.
+    for (const Caso& c : {Caso{16, 60, 60}, Caso{16, 80, 64}, Caso{5, 80, 25}}) {
+        disegno.quote->svuota();
+        DisBicchiere b(&arma, &bicchiere, c.Htot, 0, 50, 2, disegno.linee.get(), disegno.quote.get(),
+                       disegno.cerchi.get(), disegno.archi.get());
+        b.h = 10;
+        b.disegnaVerticali(0, 0, 1, 2, c.diametro, 0, 0, 1, 9, 10, 0);
+        // The pillar label 1.5 h under the legs, its second line 1.3 h lower.
+        EXPECT_NEAR(yEtichetta(*disegno.quote, "verticali nei pilastrini"), -c.gamba - 28, 1e-4) << c.diametro;
+        EXPECT_EQ(yEtichetta(*disegno.quote, "verticali nelle pareti"), 1e9);
+    }
+}
+
+TEST_F(Cantiere, ClosedWallStirrupsNumberTheSocketFromThirteenToTwenty)
+{
+    troncoDiPiramide();
+    ASSERT_EQ(costruisci(), 1);
+    arma.staffeOrizChiuseBicc = true;
+    DisBicchiere b(&arma, &bicchiere, 80, 0, 50, 2, disegno.linee.get(), disegno.quote.get(),
+                   disegno.cerchi.get(), disegno.archi.get());
+    b.disegna(0, 0, 12);
+    const ArmaturaBicchiere &a = arma.barreBicc1, &bb = arma.barreBicc2;
+    EXPECT_EQ(a.posVertPilastrini, 13);
+    EXPECT_EQ(a.posVertPareti, 14);
+    EXPECT_EQ(bb.posVertPilastrini, 15);
+    EXPECT_EQ(bb.posVertPareti, 16);
+    EXPECT_EQ(arma.datiBicc.posOrizzInfA, 17);
+    for (int pos : {a.posOrizz4, bb.posOrizz2, a.posOrizz3, bb.posOrizz1})
+        EXPECT_EQ(pos, 18);
+    EXPECT_EQ(arma.datiBicc.posOrizzInfB, 19);
+    for (int pos : {bb.posOrizz4, a.posOrizz2, bb.posOrizz3, a.posOrizz1})
+        EXPECT_EQ(pos, 20);
 }

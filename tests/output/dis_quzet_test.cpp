@@ -170,3 +170,27 @@ TEST_F(Cantiere, StraightBarsOfTheSeventyFivePercentRule)
     EXPECT_EQ(centrali, 6);
     EXPECT_NEAR(ys.front(), 4.5, 1e-4);
 }
+
+TEST_F(Cantiere, LBarDiameterOutOfRangeTakesTheFirstAvailableOne)
+{
+    parallelepipedo();
+    arma.diamFerriL = 0;
+    ASSERT_EQ(costruisci(), 1);
+    EXPECT_EQ(arma.diamFerriL, arma.diamBarre[0]);
+    EXPECT_NE(testo(*disegno.quote, formatta("2@%.0f pos. 5  L=%.0f", arma.diamBarre[0], arma.lungFerriL)), nullptr);
+}
+
+TEST_F(Cantiere, StarterBarsInUPairsCountHalfTheBarsInTheirLabel)
+{
+    parallelepipedo();
+    arma.ferriU = 1;
+    for (int n : {4, 6}) {
+        arma.numFerriRipresa = n;
+        ASSERT_EQ(costruisci(), 1);
+        // One U bar: legs 5 + 85.4 rise, across the column less the covers (30 - 8 = 22),
+        // rise and leg again: 5 + 85 + 22 + 85 + 5.
+        EXPECT_EQ(arma.lungFerriRipresa, 202);
+        EXPECT_NE(testo(*disegno.quote, formatta("%d@12  L=202", n / 2)), nullptr) << n;
+        EXPECT_EQ(arma.numFerriRipresa, n);
+    }
+}
