@@ -125,15 +125,19 @@ TEST_F(Cantiere, ParallelepipedDxfReadsCleanWithOutlineDimensionsAndTheRecordsBa
         EXPECT_TRUE(contiene(righe, t)) << t;
 }
 
-TEST_F(Cantiere, MissingFootingMaterialStopsTheDrawingWithItsName)
+TEST_F(Cantiere, MissingFootingOrSocketMaterialStopsTheDrawingWithItsName)
 {
-    parallelepipedo();
-    RegistratoreUtente ui;
-    mate.nomeMaterialeFondazione = "C99/115";
-    EXPECT_EQ(costruisci(), 0);
-    ASSERT_EQ(ui.contaBox(), 1);
-    EXPECT_EQ(ui.ultimo()->testo, "Il materiale 'C99/115' non è ancora stato definito.");
-    EXPECT_EQ(disegno.linee->conta(), 0);
+    troncoDiPiramide();
+    for (std::string* nome : {&mate.nomeMaterialeFondazione, &mate.nomeMaterialeBicchiere}) {
+        RegistratoreUtente ui;
+        const std::string vecchio = *nome;
+        *nome = "C99/115";
+        EXPECT_EQ(costruisci(), 0);
+        ASSERT_EQ(ui.contaBox(), 1);
+        EXPECT_EQ(ui.ultimo()->testo, "Il materiale 'C99/115' non è ancora stato definito.");
+        EXPECT_EQ(disegno.linee->conta(), 0);
+        *nome = vecchio;
+    }
 }
 
 TEST_F(Cantiere, WithoutSocketNoSocketMarkIsWritten)
@@ -193,4 +197,20 @@ TEST_F(Cantiere, StarterBarsInUPairsCountHalfTheBarsInTheirLabel)
         EXPECT_NE(testo(*disegno.quote, formatta("%d@12  L=202", n / 2)), nullptr) << n;
         EXPECT_EQ(arma.numFerriRipresa, n);
     }
+}
+
+TEST_F(Cantiere, ASectionCutsMoreThanAHundredBarsAndDrawsEveryDot)
+{
+    parallelepipedo();
+    arma.armaturaX.numDritti = 120;
+    arma.armaturaX.diamDritti = 8;
+    ASSERT_EQ(costruisci(), 1);
+    int punti = 0;
+    for (ElemBase* e = disegno.cerchi->primo(); e; e = e->prossimo) {
+        auto* c = static_cast<CerchioOGL*>(e);
+        punti += c->layer && c->layer->nome == "BARRE";
+    }
+    // Section B-B: 120 straight bars, 3 stirrups with two legs, 2 L bars; section A-A:
+    // 9 + 2 x 3 + 2.
+    EXPECT_EQ(punti, 120 + 6 + 2 + 9 + 6 + 2);
 }
