@@ -1,7 +1,5 @@
 #include "cantiere.h"
 
-#include "foundation/globali.h"
-
 #include <algorithm>
 #include <sstream>
 
@@ -101,10 +99,10 @@ void Cantiere::troncoDiPiramide()
     }
 }
 
-std::vector<std::string> Cantiere::letturaDxf()
+std::vector<std::string> Cantiere::letturaDxf(float versione)
 {
     std::string file = p.radice / "disegno.dxf";
-    disegno.scriviDxf(file, 2000);
+    disegno.scriviDxf(file, versione);
     std::istringstream uscita(esegui({"/usr/bin/python3", "-c", letturaEzdxf, file}));
     std::vector<std::string> righe;
     for (std::string r; std::getline(uscita, r);)

@@ -9,6 +9,7 @@
 #include "drawing/dati_cad.h"
 #include "drawing/disegno.h"
 #include "footing/bicchiere_elem_quze.h"
+#include "foundation/globali.h"
 #include "materials/dati_mate2.h"
 #include "materials/gest_materiali.h"
 #include "materials/materiale.h"
@@ -32,6 +33,7 @@ struct PrincipaleCantiere : PrincipaleEsecutivo {
 class Cantiere : public ::testing::Test {
 protected:
     void SetUp() override;
+    void TearDown() override { metodoCalcolo = metodoPrima; }
     // Parallelepiped 140 x 140 x 40 cm, column 30 x 30 off centre along x, straight bars.
     void parallelepipedo();
     // Truncated pyramid with shear and punching bent bars and a socket.
@@ -39,8 +41,9 @@ protected:
     int costruisci() { return esec.costruisciDisegno(0); }
     // Every text of the DXF 2000 file as "LAYER|text", the diameter sign back to '@',
     // measured dimensions as their value; the audit's error count first, the layers next.
-    std::vector<std::string> letturaDxf();
+    std::vector<std::string> letturaDxf(float versione = 2000);
 
+    int metodoPrima = metodoCalcolo;
     int flag1 = 0, flag2 = 0;
     ProprietarioProva p;
     GestMateriali materiali{&p};

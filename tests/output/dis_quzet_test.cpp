@@ -119,6 +119,11 @@ TEST_F(Cantiere, ParallelepipedDxfReadsCleanWithOutlineDimensionsAndTheRecordsBa
     EXPECT_TRUE(contiene(righe, etichetta(f, y.numStaffoni, y.diamStaffoni, y.posStaffoni, y.lungStaffoni)));
     EXPECT_TRUE(contiene(righe, etichetta(f, 2, arma.diamFerriL, arma.posFerriL, arma.lungFerriL)));
     EXPECT_TRUE(contiene(righe, formatta("QUOTEFERRI|%d@%.0f  L=%.0f", 4, 12.0, arma.lungFerriRipresa)));
+    // The older text format reads clean too, with the same marks.
+    const auto vecchio = letturaDxf(12);
+    ASSERT_FALSE(vecchio.empty());
+    EXPECT_EQ(vecchio[0], "errori 0");
+    EXPECT_TRUE(contiene(vecchio, etichetta(f, x.numDritti, x.diamDritti, x.posDritti, x.lungDritti)));
     for (const char* t : {"TESTO1|pos. 1", "TESTO1|pos. 2", "TESTO1|pos. 3", "TESTO1|pos. 4", "TESTO1|pos. 5",
                           "TESTO1|Sezione A-A", "TESTO1|Sezione B-B", "TESTO1|Scala 1:50", "TESTO1|Plinto",
                           "TESTO1|Magrone cem. 150 kg/mc"})
