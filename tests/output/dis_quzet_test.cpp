@@ -219,3 +219,28 @@ TEST_F(Cantiere, ASectionCutsMoreThanAHundredBarsAndDrawsEveryDot)
     // 9 + 2 x 3 + 2.
     EXPECT_EQ(punti, 120 + 6 + 2 + 9 + 6 + 2);
 }
+
+TEST_F(Cantiere, LeanConcreteCaptionUnderTheLongerSideAndNothingWithoutLeanConcrete)
+{
+    parallelepipedo();
+    auto sottoplinto = [&] {
+        int n = 0;
+        for (ElemBase* e = disegno.linee->primo(); e; e = e->prossimo)
+            n += static_cast<LineaOGL*>(e)->layer->nome == "SOTTOQUZETO";
+        return n;
+    };
+    const std::string didascalia = "Magrone cem. 150 kg/mc";
+    // B > L: the caption goes under section B-B, centred on it (xB = 140 + 15 + 140).
+    dime.Bs = 90;
+    ASSERT_EQ(costruisci(), 1);
+    const QuotaOGL* q = testo(*disegno.quote, didascalia);
+    ASSERT_NE(q, nullptr);
+    EXPECT_FLOAT_EQ(q->x1, 295 + 160 / 2.0);
+    // Two plans and two sections, four sides each.
+    EXPECT_EQ(sottoplinto(), 16);
+
+    dime.sp = 0;
+    ASSERT_EQ(costruisci(), 1);
+    EXPECT_EQ(testo(*disegno.quote, didascalia), nullptr);
+    EXPECT_EQ(sottoplinto(), 0);
+}
