@@ -184,3 +184,21 @@ TEST_F(Cantiere, ClosedWallStirrupsNumberTheSocketFromThirteenToTwenty)
     for (int pos : {bb.posOrizz4, a.posOrizz2, bb.posOrizz3, a.posOrizz1})
         EXPECT_EQ(pos, 20);
 }
+
+TEST_F(Cantiere, BentBarMarksFollowTheLBarsAndTheOldCodeCaptionsShearAndPunchingTogether)
+{
+    troncoDiPiramide();
+    arma.ferriL = 1;
+    arma.armaturaX.numPunzonamento = 0;
+    vari.codiceNormativa = 0;
+    ASSERT_EQ(costruisci(), 1);
+    EXPECT_EQ(arma.posFerriL, 5);
+    EXPECT_EQ(arma.armaturaX.posPiegTaglio, 6);
+    EXPECT_EQ(arma.armaturaY.posPiegTaglio, 7);
+    EXPECT_EQ(arma.armaturaY.posPiegPunz, 8);
+    EXPECT_EQ(arma.barreBicc1.posVertPilastrini, 9);
+    bool didascalia = false;
+    for (ElemBase* e = disegno.quote->primo(); e; e = e->prossimo)
+        didascalia |= static_cast<QuotaOGL*>(e)->testo == "Piegati a taglio e punzonamento =>";
+    EXPECT_TRUE(didascalia);
+}
