@@ -24,4 +24,12 @@ public:
     // degree and the GDI alignment flags.
     virtual void testo(int x, int y, const std::string& testo, const std::string& font,
                        int altezza, int escapement, int allineamento, TColor colore) = 0;
+    // The cell height and the average character width of the font at that height, in
+    // device units.
+    virtual void metricheTesto(const std::string& /*font*/, int altezza, int& altezzaCella,
+                               int& larghezzaMedia)
+    {
+        altezzaCella = altezza;
+        larghezzaMedia = altezza / 2;
+    }
 };

@@ -25,6 +25,9 @@ public:
     // The stroke-text drawing, on paper when carta is given, else on the device.
     void disegnaTratti(CartaStampa* carta, const OpzioniCad* opzioni);
     void scriviDxfLinee(FDCDxf_dxflib* dxf);
+    // The Windows-font drawing on paper, and the panel's text in the window.
+    void disegnaFontDC(CartaStampa* carta, const OpzioniCad* opzioni);
+    void disegnaFontGL(const OpzioniCad* opzioni);
 
     int tipoQuota = 0;
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -43,6 +46,10 @@ private:
     Riferimento riferimento(double bx, double by, double direzione) const;
     void segmento(CartaStampa* carta, TColor colore, const Riferimento& base, double a1, double b1,
                   double a2, double b2);
+    // The dimension line, end marks and extension strokes of the font renderings, with the
+    // line offset t and the text height hc; true when the text lies outside the line.
+    bool lineeQuotaFont(CartaStampa* carta, TColor colore, const OpzioniCad* opzioni, double lunghezza,
+                        double t, double hc, double n, bool entra);
     void scriviSegmentoDxf(FDCDxf_dxflib* dxf, const Riferimento& base, double a1, double b1, double a2,
                            double b2);
 };

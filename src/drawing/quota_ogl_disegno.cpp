@@ -40,6 +40,10 @@ void QuotaOGL::disegna(uint8_t anteprima, const OpzioniCad* opzioni)
         return;
     lista->coloreCorrente = coloreSchermo(anteprima, opzioni);
     d->setStileLinea(layer->tipoLinea, 1);
+    if (!opzioni || opzioni->fontWindows != 0) {
+        disegnaFontGL(opzioni);
+        return;
+    }
     d->setColore(lista->coloreCorrente);
     disegnaTratti(nullptr, opzioni);
 }
@@ -49,7 +53,10 @@ void QuotaOGL::disegnaSuDC(CartaStampa* carta, const OpzioniCad* opzioni)
     if (!layer)
         return;
     carta->selezionaPenna(layer->tipoLinea, layer->larghezza, coloreCarta(opzioni));
-    disegnaTratti(carta, opzioni);
+    if (!opzioni || opzioni->fontWindows != 0)
+        disegnaFontDC(carta, opzioni);
+    else
+        disegnaTratti(carta, opzioni);
     carta->ripristinaPenna();
 }
 

@@ -1,0 +1,267 @@
+#include "drawing/ui/pannello_ogl.h"
+
+#include "drawing/ui/tdlg_zoom_w_ogl.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSurfaceFormat>
+#include <QWheelEvent>
+
+#include <GL/gl.h>
+
+PannelloOGL::PannelloOGL(TFormOGL* proprietario, QWidget* genitore)
+    : QOpenGLWidget(genitore), FDCOGL(proprietario)
+{
+    QSurfaceFormat f = format();
+    f.setProfile(QSurfaceFormat::CompatibilityProfile);
+    f.setVersion(2, 1);
+    f.setDepthBufferSize(24);
+    setFormat(f);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+int tastoDa(Qt::MouseButton b)
+{
+    return b == Qt::LeftButton ? tastoSinistro : b == Qt::RightButton ? tastoDestro : tastoCentrale;
+}
+
+int tastiDa(Qt::KeyboardModifiers m)
+{
+    return (m & Qt::ShiftModifier ? maiuscolo : 0) | (m & Qt::AltModifier ? alt : 0) |
+           (m & Qt::ControlModifier ? ctrl : 0);
+}
+
+void PannelloOGL::initializeGL()
+{
+    const GLfloat luce[] = {-10000, -10000, 30000, 1}, nulla[] = {0, 0, 0, 0}, ambiente[] = {0.5f, 0.5f, 0.5f, 1},
+                  piena[] = {1, 1, 1, 1};
+    glLightfv(GL_LIGHT0, GL_POSITION, luce);
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, nulla);
+    glLightfv(GL_LIGHT0, GL_AMBIENT, ambiente);
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, piena);
+    glLightfv(GL_LIGHT0, GL_SPECULAR, piena);
+    glClearColor(0, 0, 0, 1);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    glShadeModel(GL_SMOOTH);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
+    glEnable(GL_COLOR_MATERIAL);
+    glMaterialf(GL_FRONT, GL_SHININESS, 128);
+    glMaterialfv(GL_FRONT, GL_SPECULAR, piena);
+    glDisable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_POINT_SMOOTH);
+    glDisable(GL_LINE_SMOOTH);
+}
+
+void PannelloOGL::resizeGL(int w, int h)
+{
+    if (abilitato)
+        ridimensiona(w, h);
+}
+
+void PannelloOGL::paintGL()
+{
+    glViewport(0, 0, GLsizei(width() * devicePixelRatioF()), GLsizei(height() * devicePixelRatioF()));
+    glClearColor(coloreSfondo.redF(), coloreSfondo.greenF(), coloreSfondo.blueF(), 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!abilitato)
+        return;
+    glMatrixMode(GL_PROJECTION);
+    glLoadMatrixd(proiezione.data());
+    glMatrixMode(GL_MODELVIEW);
+    glLoadMatrixd(modelView.data());
+    if (suDisegno)
+        suDisegno();
+    disegnaBanda();
+}
+
+void PannelloOGL::disegnaBanda()
+{
+    if (!bandaVisibile())
+        return;
+    auto b = banda();
+    // Over the drawing, in window pixels, inverting what lies beneath.
+    glDisable(GL_DEPTH_TEST);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0, larghezzaPannello, 0, altezzaPannello, -1, 1);
+    glEnable(GL_COLOR_LOGIC_OP);
+    glLogicOp(GL_XOR);
+    glColor3f(1, 1, 1);
+    glEnable(GL_LINE_STIPPLE);
+    glLineStipple(1, 0x00FF);
+    glBegin(tipoElastico == 1 ? GL_LINES : GL_LINE_LOOP);
+    glVertex2i(b[0], b[1]);
+    if (tipoElastico != 1) {
+        glVertex2i(b[2], b[1]);
+    }
+    glVertex2i(b[2], b[3]);
+    if (tipoElastico != 1)
+        glVertex2i(b[0], b[3]);
+    glEnd();
+    glDisable(GL_LINE_STIPPLE);
+    glDisable(GL_COLOR_LOGIC_OP);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glEnable(GL_DEPTH_TEST);
+}
+
+void PannelloOGL::emettiColore(TColor c)
+{
+    glColor4f((c & 0xFF) / 255.0f, ((c >> 8) & 0xFF) / 255.0f, ((c >> 16) & 0xFF) / 255.0f, 1.0f);
+}
+
+void PannelloOGL::emettiStile(int larghezza, uint16_t motivo)
+{
+    glLineWidth(GLfloat(std::max(larghezza, 1)));
+    if (motivo == 0) {
+        glDisable(GL_LINE_STIPPLE);
+        return;
+    }
+    glLineStipple(1, motivo);
+    glEnable(GL_LINE_STIPPLE);
+}
+
+void PannelloOGL::emettiStriscia(const std::vector<VerticeOGL>& v)
+{
+    glBegin(GL_LINE_STRIP);
+    for (const VerticeOGL& p : v)
+        glVertex3f(float(p.x), float(p.y), float(p.z));
+    glEnd();
+}
+
+void PannelloOGL::emettiQuadrilatero(const std::array<VerticeOGL, 4>& v, const VerticeOGL& n)
+{
+    glBegin(GL_POLYGON);
+    glNormal3d(n.x, n.y, n.z);
+    for (const VerticeOGL& p : v)
+        glVertex3d(p.x, p.y, p.z);
+    glEnd();
+}
+
+bool PannelloOGL::contornoTesto(const std::string& testo, std::vector<std::vector<VerticeOGL>>& contorno,
+                                double& larghezza, double& altezza) const
+{
+    QFont font("Arial");
+    font.setPixelSize(100);
+    QPainterPath percorso;
+    percorso.addText(0, 0, font, QString::fromStdString(testo));
+    contorno.clear();
+    // Qt's y grows downward: the outline is turned so that it grows upward.
+    for (const QPolygonF& poligono : percorso.toSubpathPolygons()) {
+        std::vector<VerticeOGL> v;
+        for (const QPointF& p : poligono)
+            v.push_back({p.x(), -p.y(), 0});
+        contorno.push_back(std::move(v));
+    }
+    QFontMetricsF m(font);
+    larghezza = m.horizontalAdvance(QString::fromStdString(testo));
+    altezza = m.ascent();
+    return true;
+}
+
+void PannelloOGL::mousePressEvent(QMouseEvent* e)
+{
+    QPoint p = e->position().toPoint();
+    if (mouseGiu(tastoDa(e->button()), tastiDa(e->modifiers()), p.x(), p.y()) == 0 && suPressioneLibera)
+        suPressioneLibera();
+}
+
+void PannelloOGL::mouseMoveEvent(QMouseEvent* e)
+{
+    QPoint p = e->position().toPoint();
+    int y = p.y();
+    mouseMuove(tastiDa(e->modifiers()), p.x(), y);
+    if (suMovimento && !bandaVisibile())
+        suMovimento(p.x(), y);
+}
+
+void PannelloOGL::mouseReleaseEvent(QMouseEvent* e)
+{
+    QPoint p = e->position().toPoint();
+    if (mouseSu(tastoDa(e->button()), tastiDa(e->modifiers()), p.x(), p.y()) && suVistaCambiata)
+        suVistaCambiata();
+}
+
+void PannelloOGL::wheelEvent(QWheelEvent* e)
+{
+    QPoint p = e->position().toPoint();
+    if (e->angleDelta().y() > 0)
+        zoomRotellaSu(p.x(), p.y());
+    else if (e->angleDelta().y() < 0)
+        zoomRotellaGiu(p.x(), p.y());
+    if (suVistaCambiata)
+        suVistaCambiata();
+}
+
+void PannelloOGL::leaveEvent(QEvent*)
+{
+    cancellaElastico();
+}
+
+void PannelloOGL::mostraFormElastico(const std::string& titolo, const std::string& messaggio1,
+                                     const std::string& messaggio2)
+{
+    auto* f = new TDlgZoomW_OGL(this, window());
+    f->collega(titolo, messaggio1, messaggio2);
+    formElastico_ = f;
+    f->show();
+}
+
+void PannelloOGL::nascondiFormElastico()
+{
+    if (formElastico_) {
+        formElastico_->hide();
+        formElastico_->deleteLater();
+        formElastico_ = nullptr;
+    }
+}
+
+void PannelloOGL::attendiElastico()
+{
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents, 50);
+}
+
+QCursor PannelloOGL::cursoreNumero(int numero)
+{
+    if (numero == cursoreNormale)
+        return Qt::ArrowCursor;
+    QPixmap p(32, 32);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(Qt::black, 2));
+    switch (numero) {
+    case cursoreZoomDinamico:  // a lens
+        g.drawEllipse(4, 4, 16, 16);
+        g.drawLine(18, 18, 28, 28);
+        g.drawLine(12, 8, 12, 16);
+        g.drawLine(8, 12, 16, 12);
+        break;
+    case cursoreRuota:  // a turning arrow
+        g.drawArc(6, 6, 20, 20, 30 * 16, 300 * 16);
+        g.drawLine(26, 10, 26, 16);
+        break;
+    case cursorePan1:
+    case cursorePan2:  // four arrows
+        g.drawLine(16, 2, 16, 30);
+        g.drawLine(2, 16, 30, 16);
+        for (auto [x1, y1, x2, y2] : {std::array{16, 2, 12, 6}, {16, 2, 20, 6}, {16, 30, 12, 26}, {16, 30, 20, 26},
+                                      {2, 16, 6, 12}, {2, 16, 6, 20}, {30, 16, 26, 12}, {30, 16, 26, 20}})
+            g.drawLine(x1, y1, x2, y2);
+        break;
+    default:  // a thin cross
+        g.setPen(QPen(Qt::white, 1));
+        g.drawLine(16, 0, 16, 31);
+        g.drawLine(0, 16, 31, 16);
+    }
+    return QCursor(p, 16, 16);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The OpenGL panel of a drawing window and its device: a QOpenGLWidget with a
+// compatibility-profile context on which the device's primitives are drawn in immediate
+// mode. It paints through the window's paint step, forwards the mouse to the device and
+// draws the rubber band over the drawing.
+#include "drawing/fdc_ogl.h"
+
+#include <QOpenGLWidget>
+
+#include <functional>
+
+class PannelloOGL : public QOpenGLWidget, public FDCOGL {
+    Q_OBJECT
+public:
+    PannelloOGL(TFormOGL* proprietario, QWidget* genitore);
+
+    // The drawing, called inside the paint with the context current.
+    std::function<void()> suDisegno;
+    // After a mouse move, with the window coordinates; after a press that did not start
+    // point input; after a release that may have changed the view.
+    std::function<void(int x, int y)> suMovimento;
+    std::function<void()> suPressioneLibera;
+    std::function<void()> suVistaCambiata;
+
+    QColor coloreSfondo = Qt::black;
+
+    bool contornoTesto(const std::string& testo, std::vector<std::vector<VerticeOGL>>& contorno,
+                       double& larghezza, double& altezza) const override;
+    // The panel's cursors, drawn here.
+    static QCursor cursoreNumero(int numero);
+
+protected:
+    void initializeGL() override;
+    void resizeGL(int w, int h) override;
+    void paintGL() override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+
+    void emettiColore(TColor c) override;
+    void emettiStile(int larghezza, uint16_t motivo) override;
+    void emettiStriscia(const std::vector<VerticeOGL>& v) override;
+    void emettiQuadrilatero(const std::array<VerticeOGL, 4>& v, const VerticeOGL& normale) override;
+    void ridisegnaSubito() override { repaint(); }
+    void invalida() override { update(); }
+    void cursore(int numero) override { setCursor(cursoreNumero(numero)); }
+    void mostraFormElastico(const std::string& titolo, const std::string& messaggio1,
+                            const std::string& messaggio2) override;
+    void nascondiFormElastico() override;
+    void attendiElastico() override;
+
+private:
+    void disegnaBanda();
+    QWidget* formElastico_ = nullptr;
+};
+
+// Buttons and held keys of a Qt mouse event in the device's codes.
+int tastoDa(Qt::MouseButton b);
+int tastiDa(Qt::KeyboardModifiers m);

@@ -1,0 +1,189 @@
+#include "drawing/ui/stampante_qt.h"
+
+#include "drawing/ui/tela_qt.h"
+
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+std::function<bool(QPrinter&)>& StampanteQt::gancioDialogo()
+{
+    static std::function<bool(QPrinter&)> g;
+    return g;
+}
+
+StampanteQt::StampanteQt(QWidget* finestra) : stampante(QPrinter::HighResolution), finestra(finestra)
+{
+    // Without any printer the PDF output stays, so the page is always known.
+    if (QPrinterInfo::defaultPrinter().isNull())
+        stampante.setOutputFormat(QPrinter::PdfFormat);
+}
+
+bool StampanteQt::leggiPagina(PaginaStampante& p)
+{
+    if (!stampante.isValid())
+        return false;
+    QRectF mm = stampante.pageLayout().paintRect(QPageLayout::Millimeter);
+    QRect px = stampante.pageLayout().paintRectPixels(stampante.resolution());
+    p = {int(mm.width()), int(mm.height()), px.width(), px.height()};
+    return p.larghezzaMm > 0 && p.altezzaMm > 0;
+}
+
+bool StampanteQt::dialogoStampa(int& copie)
+{
+    bool ok;
+    if (gancioDialogo()) {
+        ok = gancioDialogo()(stampante);
+    } else {
+        QPrintDialog dialogo(&stampante, finestra);
+        ok = dialogo.exec() == QDialog::Accepted;
+    }
+    copie = stampante.copyCount();
+    // The copies are printed one page each; the printer must not repeat them.
+    stampante.setCopyCount(1);
+    return ok;
+}
+
+void StampanteQt::dialogoImpostazione()
+{
+    QPageSetupDialog dialogo(&stampante, finestra);
+    dialogo.exec();
+}
+
+bool StampanteQt::iniziaDocumento()
+{
+    stampante.setDocName("Print3: Printing");
+    pittore_ = std::make_unique<QPainter>();
+    primaPagina_ = true;
+    return pittore_->begin(&stampante);
+}
+
+bool StampanteQt::iniziaPagina()
+{
+    if (!pittore_ || !pittore_->isActive())
+        return false;
+    bool ok = primaPagina_ || stampante.newPage();
+    primaPagina_ = false;
+    return ok;
+}
+
+CartaStampa* StampanteQt::carta(int larghezza, int altezza)
+{
+    QRect px = stampante.pageLayout().paintRectPixels(stampante.resolution());
+    // Isotropic: the axis with less room sets the scale; the lower-left corner stays.
+    scala_ = std::min(double(px.width()) / std::max(larghezza, 1), double(px.height()) / std::max(altezza, 1));
+    altezzaPx_ = px.height();
+    pittore_->resetTransform();
+    return this;
+}
+
+bool StampanteQt::finePagina()
+{
+    return pittore_ && pittore_->isActive();
+}
+
+bool StampanteQt::fineDocumento()
+{
+    bool ok = pittore_ && pittore_->end();
+    pittore_.reset();
+    return ok;
+}
+
+void StampanteQt::annulla()
+{
+    if (pittore_ && pittore_->isActive())
+        stampante.abort();
+    if (pittore_)
+        pittore_->end();
+    pittore_.reset();
+}
+
+QPointF StampanteQt::punto(double x, double y) const
+{
+    return {x * scala_, altezzaPx_ - y * scala_};
+}
+
+void StampanteQt::selezionaPenna(int stile, int larghezza, TColor colore)
+{
+    penne_.push_back(pittore_->pen());
+    static const Qt::PenStyle stili[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
+    QPen p(TelaQt::colore(colore), std::max(larghezza, 0) * scala_, stili[std::clamp(stile, 0, 3)]);
+    p.setCosmetic(larghezza <= 0);
+    pittore_->setPen(p);
+}
+
+void StampanteQt::ripristinaPenna()
+{
+    if (!penne_.empty()) {
+        pittore_->setPen(penne_.back());
+        penne_.pop_back();
+    }
+}
+
+void StampanteQt::spostaA(int x, int y) { penna_ = punto(x, y); }
+
+void StampanteQt::lineaA(int x, int y)
+{
+    QPointF q = punto(x, y);
+    pittore_->drawLine(penna_, q);
+    penna_ = q;
+}
+
+void StampanteQt::pixel(int x, int y, TColor colore)
+{
+    QPen salvata = pittore_->pen();
+    QPen p = salvata;
+    p.setColor(TelaQt::colore(colore));
+    pittore_->setPen(p);
+    pittore_->drawPoint(punto(x, y));
+    pittore_->setPen(salvata);
+}
+
+void StampanteQt::ellisse(int x1, int y1, int x2, int y2)
+{
+    pittore_->setBrush(Qt::NoBrush);
+    pittore_->drawEllipse(QRectF(punto(x1, y1), punto(x2, y2)).normalized());
+}
+
+void StampanteQt::arco(int x1, int y1, int x2, int y2, int xa, int ya, int xb, int yb)
+{
+    double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0;
+    double a = std::atan2(ya - cy, xa - cx) * 180 / std::numbers::pi;
+    double b = std::atan2(yb - cy, xb - cx) * 180 / std::numbers::pi;
+    double ampiezza = std::fmod(b - a + 720, 360.0);
+    // Counterclockwise in drawing units is counterclockwise on the page too: Qt's angles
+    // turn counterclockwise on the screen, and y is flipped once by punto().
+    pittore_->drawArc(QRectF(punto(x1, y1), punto(x2, y2)).normalized(), int(a * 16), int(ampiezza * 16));
+}
+
+void StampanteQt::testo(int x, int y, const std::string& t, const std::string& font, int altezza,
+                        int escapement, int allineamento, TColor)
+{
+    QFont f(QString::fromStdString(font));
+    f.setPixelSize(std::max(1, int(std::lround(altezza * scala_))));
+    pittore_->save();
+    pittore_->setFont(f);
+    pittore_->translate(punto(x, y));
+    // The page turns y upward, so the escapement turns the other way on the device.
+    pittore_->rotate(escapement / 10.0);
+    QString s = QString::fromStdString(t);
+    QFontMetricsF m(f);
+    double w = m.horizontalAdvance(s);
+    double dx = (allineamento & 6) == 6 ? -w / 2 : (allineamento & 2) ? -w : 0;
+    double dy = (allineamento & 24) == 24 ? 0 : (allineamento & 8) ? -m.descent() : m.ascent();
+    pittore_->drawText(QPointF(dx, dy), s);
+    pittore_->restore();
+}
+
+void StampanteQt::metricheTesto(const std::string& font, int altezza, int& altezzaCella, int& larghezzaMedia)
+{
+    QFont f(QString::fromStdString(font));
+    f.setPixelSize(std::max(1, altezza));
+    QFontMetrics m(f);
+    altezzaCella = m.height();
+    larghezzaMedia = m.averageCharWidth();
+}
