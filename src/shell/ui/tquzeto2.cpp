@@ -13,6 +13,7 @@
 #include "shell/ui/about_box2.h"
 #include "shell/ui/dlg_dati_creaz_lavoro.h"
 #include "shell/ui/dlg_quadro.h"
+#include "shell/ui/esecutivo_principale.h"
 
 #include <QAction>
 #include <QApplication>
@@ -62,6 +63,7 @@ TQuzeto2::TQuzeto2(const std::string& cartellaInstallazione, QWidget* genitore) 
 
     registraComandiFinestra();
     registraComandiImpostazioni();
+    registraComandiEsecutivo();
     impostaComandi();
     resize(1024, 720);  // the size it comes back to from maximised
     setWindowState(Qt::WindowMaximized);
@@ -69,6 +71,7 @@ TQuzeto2::TQuzeto2(const std::string& cartellaInstallazione, QWidget* genitore) 
 
 TQuzeto2::~TQuzeto2()
 {
+    esecutivo_.reset();
     distruggiOggettiLavoro();
     fdc = nullptr;
     fdc_.reset();

@@ -12,6 +12,7 @@
 #include <vector>
 
 class DatiCad;
+class EsecutivoPrincipale;
 class FDC;
 class PaintBoxFDC;
 class QAction;
@@ -85,9 +86,11 @@ private:
     void eseguiComando(size_t riga);
     void registraComandiFinestra();
     void registraComandiImpostazioni();
+    void registraComandiEsecutivo();
 
     std::unique_ptr<FDC> fdc_;
     std::unique_ptr<DatiCad> datiCad_;
+    std::unique_ptr<EsecutivoPrincipale> esecutivo_;
     QPointer<TDlgQuadro> quadro_;
     QActionGroup* gruppoTemi_ = nullptr;
     std::vector<class QStyle*> stiliTemi_;
