@@ -11,7 +11,6 @@
 
 class DatiArmaQuz;
 class DisBicchiere;
-class FormaSez;
 class Materiale;
 class GestLineeOGL;
 class GestQuoteOGL;
@@ -37,7 +36,6 @@ struct DatiDisQuzet {
     const Materiale* materiale = nullptr;
     DisBicchiere* disBicchiere = nullptr;
     double offBicchiereX = 0, offBicchiereY = 0;
-    const FormaSez* sezione = nullptr;
     std::string nomeSezione;
     std::vector<double> xPil, yPil;   // column outline, m, centred and turned; first vertex repeated
     double larghPilX = 0, larghPilY = 0;
@@ -117,14 +115,13 @@ private:
     void etichetta(double x1, double y, double x2, const std::string& testo);
     void disegnaPilastro(double x0, double y0);
     void segniSezione(double x0, double y0);
-    void pianoBase(double x0, double y0);
     void distribuisci(bool dirX, int nChiusi, double diamChiusi, int n, double diam, double e, double bx,
                       double by, double x0, double y0, ElencoFerriSezione& elenco, int pos);
     void fascia(bool dirX, double x0, double y0, double bx, double by, double s, double t, double e, int n,
                 int tipo, ElencoFerriSezione& elenco, int pos, double diam);
-    void ferriPiegatiNelleSezioni(bool conTesti, double xB, double yTaglio, double yPunz, double ySez,
+    void ferriPiegatiNelleSezioni(double xB, double yTaglio, double yPunz, double ySez,
                                   double xP);
-    double rampaPiegato(bool sinistra, double x0, double y0, double e1, double e2, double t1, double t2,
+    void rampaPiegato(double x0, double y0, double e1, double e2, double t1, double t2,
                         double bx, double& tx, double& ty, double& ex, double& ey, const Ancoraggio& a) const;
     double arrotonda(double l) const;
     ListeFerro liste() const;

@@ -32,7 +32,7 @@ Punto piu(Punto p, double l, double a) { return {p.x + l * std::cos(a), p.y + l 
 // The left end of a bent bar in a section whose left edge is at x0; the right end is the
 // left end of the mirrored section. From the bend point B the bar rises at 135 degrees to
 // the face or the top inset (T) and ends in its anchorage leg (E).
-double DisQuzet::rampaPiegato(bool, double x0, double y0, double e1, double e2, double t1, double t2, double bx,
+void DisQuzet::rampaPiegato(double x0, double y0, double e1, double e2, double t1, double t2, double bx,
                               double& tx, double& ty, double& ex, double& ey, const Ancoraggio& a) const
 {
     const double r = a.r, g = a.g;
@@ -88,7 +88,6 @@ double DisQuzet::rampaPiegato(bool, double x0, double y0, double e1, double e2, 
         }
     }
     tx = T.x, ty = T.y, ex = E.x, ey = E.y;
-    return 0;
 }
 
 double DisQuzet::ferroPiegato(double x0, double y0, double e1, double e2, double t1, double t2, double xa,
@@ -99,7 +98,7 @@ double DisQuzet::ferroPiegato(double x0, double y0, double e1, double e2, double
     Estremo s, dx;
     if (soglia <= e1) {
         s.cx = x0 + e1 - xa, s.cy = y0 + a.r;
-        rampaPiegato(true, x0, y0, e1, e2, t1, t2, s.cx, s.tx, s.ty, s.ex, s.ey, a);
+        rampaPiegato(x0, y0, e1, e2, t1, t2, s.cx, s.tx, s.ty, s.ex, s.ey, a);
     } else {
         s = estremoSinistro(x0, y0, e1, t1, e2, a);
     }
@@ -107,7 +106,7 @@ double DisQuzet::ferroPiegato(double x0, double y0, double e1, double e2, double
         // The right end is the left end of the mirrored section.
         Estremo m;
         m.cx = e2 - xb, m.cy = y0 + a.r;
-        rampaPiegato(false, 0, y0, e2, e1, t2, t1, m.cx, m.tx, m.ty, m.ex, m.ey, a);
+        rampaPiegato(0, y0, e2, e1, t2, t1, m.cx, m.tx, m.ty, m.ex, m.ey, a);
         const double xd = x0 + e1 + e2;
         dx = {xd - m.cx, m.cy, xd - m.tx, m.ty, xd - m.ex, m.ey};
     } else {
@@ -178,7 +177,7 @@ double DisQuzet::piegatiPunzonamento(double x0, double y0, double e1, double e2,
     return totale;
 }
 
-void DisQuzet::ferriPiegatiNelleSezioni(bool, double xB, double yTaglio, double yPunz, double ySez, double xP)
+void DisQuzet::ferriPiegatiNelleSezioni(double xB, double yTaglio, double yPunz, double ySez, double xP)
 {
     DatiArmaQuz& a = *d_.datiArma;
     ArmaturaDirezione& x = a.armaturaX;
