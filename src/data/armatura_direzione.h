@@ -8,31 +8,38 @@ class FileBin;
 struct ArmaturaDirezione {
     static constexpr int dimensioneFile = 4864;
 
-    int extraStaffoni = 0;
+    // Each group's mark and cut length are left by the construction drawing; the length
+    // is one bar's for stirrups and straight bars, all the direction's bars of the group
+    // for bent bars.
+    int posStaffoni = 0;
     int numStaffoni = 0;
     double diamStaffoni = 10;
-    double tabStaffoni[100] = {};
+    double lungStaffoni = 0;
+    double tabStaffoni[99] = {};
 
-    int extraDritti = 0;
+    int posDritti = 0;
     int numDritti = 0;
     double diamDritti = 10;
-    double tabDritti[100] = {};
+    double lungDritti = 0;
+    double tabDritti[99] = {};
 
-    int extraTaglio = 0;
+    int posPiegTaglio = 0;
     int numTaglio = 0;
     int numTaglioFlex = 0;         // bent shear bars that also count in bending
     int numPunzFlex = 0;           // bent punching bars that also count in bending
     double diamTaglio = 10;
     double tabTaglio1[50] = {};    // bend positions over the two overhangs, from the design
     double tabTaglio2[50] = {};
-    double tabTaglio3[100] = {};
+    double lungPiegTaglio = 0;
+    double tabTaglio3[99] = {};
 
-    int extraPunz = 0;
+    int posPiegPunz = 0;
     double diamPunzonamento = 10;
     int numPunzonamento = 0;       // per row
     double tabPunz1[50] = {};      // row distances, from the design
     double tabPunz2[50] = {};
-    double tabPunz3[100] = {};
+    double lungPiegPunz = 0;
+    double tabPunz3[99] = {};
 
     int extraFine = 0;
 

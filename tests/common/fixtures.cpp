@@ -1,5 +1,8 @@
 #include "common/fixtures.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -54,4 +57,30 @@ bool esisteFile(const std::string& percorso)
 {
     std::error_code ec;
     return fs::exists(percorso, ec);
+}
+
+std::string esegui(const std::vector<std::string>& argomenti)
+{
+    int tubo[2];
+    if (pipe(tubo) != 0)
+        return {};
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(tubo[1], 1);
+        dup2(tubo[1], 2);
+        std::vector<char*> argv;
+        for (const std::string& a : argomenti)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(tubo[1]);
+    std::string uscita;
+    char buf[512];
+    for (ssize_t n; (n = read(tubo[0], buf, sizeof buf)) > 0;)
+        uscita.append(buf, n);
+    close(tubo[0]);
+    waitpid(pid, nullptr, 0);
+    return uscita;
 }

@@ -32,3 +32,7 @@ public:
 std::vector<uint8_t> leggiByteFile(const std::string& percorso);
 void scriviByteFile(const std::string& percorso, const std::vector<uint8_t>& byte);
 bool esisteFile(const std::string& percorso);
+
+// Runs the program (a full path) with its arguments, without a shell, and gives back
+// what it printed on both outputs.
+std::string esegui(const std::vector<std::string>& argomenti);

@@ -14,7 +14,7 @@ void barrePosate(DatiArmaQuz& a)
     a.armaturaX.tabTaglio1[3] = 33;
     a.armaturaX.numTaglioFlex = 2;
     a.armaturaY.numPunzFlex = 3;
-    a.armaturaY.tabPunz3[99] = 5;
+    a.armaturaY.tabPunz3[98] = 5;
     a.numFilePunz = 2;
     a.barreBicc1.nOrizz3 = 4;
     a.barreBicc2.lungOrizz4 = 120;
@@ -150,6 +150,33 @@ TEST(DatiArmaQuz, CountsBeyondTheirTablesAreRefused)
     }
 }
 
+TEST(DatiArmaQuz, MarksAndLengthsOfTheDrawingSitInTheirBlockSlots)
+{
+    ProprietarioProva p;
+    DatiArmaQuz a(&p);
+    ArmaturaDirezione& y = a.armaturaY;
+    y.posStaffoni = 2, y.lungStaffoni = 301;
+    y.posDritti = 4, y.lungDritti = 302;
+    y.posPiegTaglio = 7, y.lungPiegTaglio = 303;
+    y.posPiegPunz = 9, y.lungPiegPunz = 304;
+    auto b = corpoDi(a);
+    ASSERT_EQ(b.size(), 10407u);
+    const uint8_t* blocco = &b[5175];
+    EXPECT_EQ(le::i32(blocco + 0), 2);
+    EXPECT_EQ(le::f64(blocco + 16), 301);
+    EXPECT_EQ(le::i32(blocco + 816), 4);
+    EXPECT_EQ(le::f64(blocco + 832), 302);
+    EXPECT_EQ(le::i32(blocco + 1632), 7);
+    EXPECT_EQ(le::f64(blocco + 1648), 303);
+    EXPECT_EQ(le::i32(blocco + 3248), 9);
+    EXPECT_EQ(le::f64(blocco + 3264), 304);
+
+    DatiArmaQuz letto(&p);
+    ASSERT_EQ(leggiCorpo(letto, b), 1);
+    EXPECT_EQ(letto.armaturaY.posPiegPunz, 9);
+    EXPECT_EQ(letto.armaturaY.lungPiegTaglio, 303);
+}
+
 TEST(DatiArmaQuz, ClearingKeepsTheSocketBarsAndSetsDiametersTo10)
 {
     ProprietarioProva p;
@@ -165,7 +192,7 @@ TEST(DatiArmaQuz, ClearingKeepsTheSocketBarsAndSetsDiametersTo10)
         EXPECT_EQ(d->diamPunzonamento, 10);
         EXPECT_EQ(d->numTaglioFlex + d->numPunzFlex + d->numDritti, 0);
     }
-    EXPECT_EQ(a.armaturaY.tabPunz3[99], 0);
+    EXPECT_EQ(a.armaturaY.tabPunz3[98], 0);
     EXPECT_EQ(a.numFilePunz, 1);
     EXPECT_EQ(a.inclinazionePunz, 45);
     EXPECT_EQ(a.barreBicc1.nOrizz3, 4);

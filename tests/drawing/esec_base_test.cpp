@@ -7,9 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <array>
 #include <cstdio>
 #include <map>
@@ -39,33 +36,6 @@ struct Uscita : ::testing::Test {
         return e;
     }
 };
-
-// Runs the program with its arguments and gives back what it printed.
-std::string esegui(const std::vector<std::string>& argomenti)
-{
-    int tubo[2];
-    if (pipe(tubo) != 0)
-        return {};
-    pid_t pid = fork();
-    if (pid == 0) {
-        dup2(tubo[1], 1);
-        dup2(tubo[1], 2);
-        std::vector<char*> argv;
-        for (const std::string& a : argomenti)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    close(tubo[1]);
-    std::string uscita;
-    char buf[512];
-    for (ssize_t n; (n = read(tubo[0], buf, sizeof buf)) > 0;)
-        uscita.append(buf, n);
-    close(tubo[0]);
-    waitpid(pid, nullptr, 0);
-    return uscita;
-}
 
 // The audit of ezdxf and the entities per layer, one "LAYER TYPE count" a line.
 const char* const letturaEzdxf = R"(

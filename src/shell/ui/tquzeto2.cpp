@@ -11,6 +11,7 @@
 #include "foundation/testi.h"
 #include "shell/ui/about_box2.h"
 #include "shell/ui/dlg_quadro.h"
+#include "shell/ui/esecutivo_principale.h"
 
 #include <QAction>
 #include <QApplication>
@@ -61,6 +62,7 @@ TQuzeto2::TQuzeto2(const std::string& cartellaInstallazione, QWidget* genitore) 
     registraComandiFinestra();
     registraComandiDati();
     registraComandiImpostazioni();
+    registraComandiEsecutivo();
     impostaComandi();
     resize(1024, 720);  // the size it comes back to from maximised
     setWindowState(Qt::WindowMaximized);
@@ -68,6 +70,7 @@ TQuzeto2::TQuzeto2(const std::string& cartellaInstallazione, QWidget* genitore) 
 
 TQuzeto2::~TQuzeto2()
 {
+    esecutivo_.reset();
     distruggiOggettiLavoro();
     fdc = nullptr;
     fdc_.reset();

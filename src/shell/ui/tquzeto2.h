@@ -12,6 +12,7 @@
 #include <vector>
 
 class DatiCad;
+class EsecutivoPrincipale;
 class FDC;
 class PaintBoxFDC;
 class QAction;
@@ -86,9 +87,11 @@ private:
     void registraComandiFinestra();
     void registraComandiDati();
     void registraComandiImpostazioni();
+    void registraComandiEsecutivo();
 
     std::unique_ptr<FDC> fdc_;
     std::unique_ptr<DatiCad> datiCad_;
+    std::unique_ptr<EsecutivoPrincipale> esecutivo_;
     QPointer<TDlgQuadro> quadro_;
     std::unique_ptr<class RelazioneFinestra> relazione_;
     QActionGroup* gruppoTemi_ = nullptr;

@@ -1,0 +1,92 @@
+// The construction drawing is rebuilt on every request of the drawing window, preview,
+// print, DXF export, report and bill of bars: a truncated-pyramid footing with bent bars
+// and a socket, drawn whole into an emptied drawing.
+#include "data/dati_arma_quz.h"
+#include "drawing/disegno.h"
+#include "drawing/opzioni_cad.h"
+#include "footing/bicchiere_elem_quze.h"
+#include "foundation/globali.h"
+#include "foundation/proprietario.h"
+#include "foundation/testi.h"
+#include "materials/materiale.h"
+#include "output/dis_bicchiere.h"
+#include "output/dis_quzet.h"
+
+#include <benchmark/benchmark.h>
+
+#include <clocale>
+#include <filesystem>
+
+namespace {
+void impostaArmatura(DatiArmaQuz& arma)
+{
+    arma.ferriL = 1, arma.numFilePunz = 2, arma.valoreRisultati = 720;
+    for (ArmaturaDirezione* d : {&arma.armaturaX, &arma.armaturaY}) {
+        d->numStaffoni = 4, d->diamStaffoni = 10, d->numDritti = 12, d->diamDritti = 14;
+        d->numTaglio = 5, d->diamTaglio = 14;
+        for (int i = 1; i <= 3; ++i)
+            d->tabTaglio1[i] = d->tabTaglio2[i] = 15.0 * i;
+        d->numPunzonamento = 3, d->diamPunzonamento = 12;
+        d->tabPunz1[0] = d->tabPunz2[0] = 25;
+        d->tabPunz1[1] = d->tabPunz2[1] = 35;
+    }
+    // Closed wall stirrups in the socket: its eight wall details.
+    arma.staffeOrizChiuseBicc = true;
+    DatiBicc& s = arma.datiBicc;
+    s.diamVertPilastrini = s.diamOrizzSup1 = s.diamOrizzSup2 = 12;
+    s.diamOrizzInf = 10, s.nOrizzInf = 3;
+    for (ArmaturaBicchiere* b : {&arma.barreBicc1, &arma.barreBicc2})
+        b->nVertPilastrini = 3, b->nVertPareti = 4, b->diamVertPareti = 14,
+        b->nOrizz1 = b->nOrizz2 = b->nOrizz3 = b->nOrizz4 = 2;
+}
+
+void DisegnoPlintoConBicchiere(benchmark::State& stato)
+{
+    std::setlocale(LC_NUMERIC, "C");
+    caricaTabellaTesti(QUZ_SOURCE_DATA_DIR "/strings/quzeto.tsv");
+    metodoCalcolo = 1;
+    Proprietario p;
+    p.dirProgramma = (std::filesystem::temp_directory_path() / "").string();
+    DatiArmaQuz arma(&p);
+    impostaArmatura(arma);
+    BicchiereElemQuze bicchiere(&p, nullptr);
+    bicchiere.presente = 1;
+    Materiale materiale;
+    materiale.fyd = 3913, materiale.fbd = 27;
+    OpzioniCad opzioni;
+    Disegno disegno(nullptr, nullptr, nullptr, &opzioni);
+    for (auto _ : stato) {
+        disegno.svuota();
+        for (const char* nome : {"CLS", "QUOTECLS", "SOTTOQUZETO", "BARRE", "QUOTEFERRI", "TESTO1", "TESTO2"})
+            disegno.nuovoLayer(nome, 0, 7, 0, 0);
+        DisBicchiere socket(&arma, &bicchiere, 80, 0, 50, 2, disegno.linee.get(), disegno.quote.get(),
+                            disegno.cerchi.get(), disegno.archi.get());
+        DatiDisQuzet d;
+        d.datiArma = &arma;
+        d.materiale = &materiale;
+        d.disBicchiere = &socket;
+        d.xPil = {-0.2, -0.2, 0.2, 0.2, -0.2};
+        d.yPil = {-0.2, 0.2, 0.2, -0.2, -0.2};
+        d.nomeSezione = "40x40";
+        d.larghPilX = d.larghPilY = 40;
+        d.forma = 1;
+        d.As = d.Ad = d.Bs = d.Bg = 130;
+        d.as = d.ad = d.bs = d.bg = 60;
+        d.Htot = 80, d.Hmin = 40, d.sp = 15;
+        for (double& s : d.sporgenza)
+            s = 8;
+        d.composMagrone = 150;
+        d.heBicchiere = bicchiere.He, d.aeiBicchiere = bicchiere.Aei, d.beiBicchiere = bicchiere.Bei;
+        d.nomeLavoro = "plinto";
+        d.linee = disegno.linee.get(), d.quote = disegno.quote.get();
+        d.cerchi = disegno.cerchi.get(), d.archi = disegno.archi.get();
+        DisQuzet(d).disegna(true);
+        benchmark::DoNotOptimize(disegno.linee->conta());
+    }
+    stato.counters["linee"] = disegno.linee->conta();
+    stato.counters["quote"] = disegno.quote->conta();
+}
+}
+
+BENCHMARK(DisegnoPlintoConBicchiere)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,132 @@
+#pragma once
+// The construction drawing of one isolated footing, on one sheet in cm: the outline
+// plan, the plans of the bottom bars and of the bent bars, sections A-A and B-B with
+// every bar, a schedule of each bar type, the starter-bar detail, the socket detail, a
+// graphic scale and a title block. It writes each bar group's mark and cut length into
+// the reinforcement record, where the bill of bars reads them.
+#include "drawing/ferri_sagomati.h"
+
+#include <string>
+#include <vector>
+
+class DatiArmaQuz;
+class DisBicchiere;
+class Materiale;
+class GestLineeOGL;
+class GestQuoteOGL;
+class GestCerchiOGL;
+class GestArchiOGL;
+
+// The bars that one section cuts: position from the section's left end (cm), mark,
+// diameter (mm). Growable: a section may cut any number of bars.
+struct FerroSezione {
+    double posizione = 0;
+    int pos = 0;
+    double diametro = 0;
+};
+using ElencoFerriSezione = std::vector<FerroSezione>;
+
+// Smallest and largest abscissa of each row of bent bars as drawn in its section.
+struct EstremiFile {
+    std::vector<double> min = std::vector<double>(51, 0), max = std::vector<double>(51, 0);
+};
+
+struct DatiDisQuzet {
+    DatiArmaQuz* datiArma = nullptr;
+    const Materiale* materiale = nullptr;
+    DisBicchiere* disBicchiere = nullptr;
+    double offBicchiereX = 0, offBicchiereY = 0;
+    std::string nomeSezione;
+    std::vector<double> xPil, yPil;   // column outline, m, centred and turned; first vertex repeated
+    double larghPilX = 0, larghPilY = 0;
+    int forma = 0;                    // 0 parallelepiped, 1 truncated pyramid
+    double As = 0, Ad = 0, Bs = 0, Bg = 0, as = 0, ad = 0, bs = 0, bg = 0;
+    double Htot = 0, Hmin = 0, sp = 0;
+    double sporgenza[4] = {};         // lean concrete beyond the base: left, right, top, bottom
+    double composMagrone = 0;
+    double heBicchiere = 0, aeiBicchiere = 0, beiBicchiere = 0;
+    std::string nomeLavoro;
+    float scala = 50, txtQuote = 2;
+    int metodoCalcolo = 1;            // 1 limit states, 0 allowable stresses
+    int normativa = 0;
+    GestLineeOGL* linee = nullptr;
+    GestQuoteOGL* quote = nullptr;
+    GestCerchiOGL* cerchi = nullptr;
+    GestArchiOGL* archi = nullptr;
+};
+
+class DisQuzet {
+public:
+    explicit DisQuzet(const DatiDisQuzet& dati);
+    void disegna(bool conTesti);
+
+    void disegnaPianta(double x0, double y0);
+    void disegnaSezione(int numero, double x0, double y0, double larghPil, double e1, double e2, double t1,
+                        double t2, bool quoteAltezza, double dosaggio, double sporg1, double sporg2,
+                        double hBicchiere);
+    void scalaGrafica(double x, double y);
+    void cartiglio(double x, double y);
+
+    double ferroDritto(double x0, double y0, double e1, double e2, double t1, double t2, int n, double diam,
+                       int pos, bool inSezione);
+    double staffone(double x0, double y0, double e1, double e2, double t1, double t2, int n, double diam,
+                    int pos, bool inSezione);
+    double ferriL(double x0, double y0, double diam, int pos, bool inSezione, ElencoFerriSezione& elencoX,
+                  ElencoFerriSezione& elencoY);
+    double ferriRipresa(double asse, double base, double larghPil, double diamSotto, int n, double diam,
+                        bool inSezione);
+    void puntiSezione(double x0, double y0, const ElencoFerriSezione& elenco, bool sezioneA);
+
+    void pianoFerriInferiori(double x0, double y0, ElencoFerriSezione& elencoX, ElencoFerriSezione& elencoY);
+    void pianoStaffoni(double x0, double y0, ElencoFerriSezione& elencoX, ElencoFerriSezione& elencoY);
+
+    double ferroPiegato(double x0, double y0, double e1, double e2, double t1, double t2, double xa, double xb,
+                        int n, double diam, int pos, bool inSezione, double& xMax, double& xMin);
+    double piegatiTaglio(double x0, double y0, double e1, double e2, double t1, double t2, double* x1,
+                         double* x2, int n, double diam, int pos, bool inSezione, double& yFine,
+                         EstremiFile& estremi);
+    double piegatiPunzonamento(double x0, double y0, double e1, double e2, double t1, double t2, int file,
+                               const double* x1, const double* x2, int n, double diam, int pos, bool inSezione,
+                               double& yFine, EstremiFile& estremi);
+    void pianoPiegatiTaglio(double x0, double y0, const EstremiFile& estX, const EstremiFile& estY, double xB);
+    void pianoPiegatiPunz(double x0, double y0, const EstremiFile& estX, const EstremiFile& estY, double xB);
+
+    // Anchorage: the bar's leg (cm) and the length it needs from the column axis, 2 la.
+    struct Ancoraggio {
+        double r = 0, g = 0, dueLa = 0;
+    };
+    Ancoraggio ancoraggioDritti(double diam) const;
+    Ancoraggio ancoraggioPiegati(double diam) const;
+
+    double h = 0;
+    int contaFerri = 0;
+
+    // One end of a straight bar: bottom corner, leg top and leg end.
+    struct Estremo {
+        double cx = 0, cy = 0, tx = 0, ty = 0, ex = 0, ey = 0;
+    };
+    Estremo estremoSinistro(double x0, double y0, double e1, double t1, double e2, const Ancoraggio& a) const;
+    Estremo estremoDestro(double x0, double y0, double e2, double t2, double e1, const Ancoraggio& a) const;
+
+private:
+    struct Livelli;
+    Livelli livelli() const;
+    void stileQuote(const std::string& layer, int orizz, int vert);
+    void etichetta(double x1, double y, double x2, const std::string& testo);
+    void disegnaPilastro(double x0, double y0);
+    void segniSezione(double x0, double y0);
+    void distribuisci(bool dirX, int nChiusi, double diamChiusi, int n, double diam, double e, double bx,
+                      double by, double x0, double y0, ElencoFerriSezione& elenco, int pos);
+    void fascia(bool dirX, double x0, double y0, double bx, double by, double s, double t, double e, int n,
+                int tipo, ElencoFerriSezione& elenco, int pos, double diam);
+    void ferriPiegatiNelleSezioni(double xB, double yTaglio, double yPunz, double ySez,
+                                  double xP);
+    void rampaPiegato(double x0, double y0, double e1, double e2, double t1, double t2,
+                        double bx, double& tx, double& ty, double& ex, double& ey, const Ancoraggio& a) const;
+    double arrotonda(double l) const;
+    ListeFerro liste() const;
+    std::string nomeLayer(int indice) const;
+
+    DatiDisQuzet d_;
+    double L = 0, B = 0;
+};

@@ -1,0 +1,120 @@
+// The plan of the bent bars: each row at its place across the footing, with the extent it
+// has in its section, a leader and a dot to its mark.
+#include "data/dati_arma_quz.h"
+#include "drawing/quota_ogl.h"
+#include "foundation/testi.h"
+#include "output/dis_quzet.h"
+
+#include <algorithm>
+
+namespace {
+struct Richiamo {
+    double bx, by;   // leader target
+};
+}
+
+void DisQuzet::pianoPiegatiTaglio(double x0, double y0, const EstremiFile& estX, const EstremiFile& estY,
+                                  double xB)
+{
+    const DatiArmaQuz& a = *d_.datiArma;
+    const ArmaturaDirezione& x = a.armaturaX;
+    const ArmaturaDirezione& y = a.armaturaY;
+    const std::string barre = nomeLayer(3), testo1 = nomeLayer(5);
+    const bool tronco = d_.forma == 1;
+    auto meta = [&](double lato, double largh, double top) { return tronco ? top : (lato + largh / 2) / 2; };
+    auto barra = [&](double xa, double ya, double xb, double yb, double rx, double ry, Richiamo t) {
+        d_.linee->inserisciLinea(float(xa), float(ya), float(xb), float(yb), barre);
+        d_.linee->inserisciLinea(float(t.bx), float(t.by), float(rx), float(ry), testo1);
+        d_.cerchi->inserisciCerchio(float(rx), float(ry), float(0.2 * h));
+    };
+    d_.quote->setStileQuota(testo1, 0, float(h), float(h), 6, 6);
+    if (x.numTaglio > 0) {
+        const int n = x.numTaglio;
+        const double r = 0.05 * x.diamTaglio + a.copriferro;
+        const double s = y0 + d_.Bg - meta(d_.Bg, d_.larghPilY, d_.bg) + r;
+        const double t = y0 + d_.Bg + meta(d_.Bs, d_.larghPilY, d_.bs) - r;
+        const double m = (s + t) / 2, p = n > 1 ? (t - s) / (n - 1) : 0;
+        const bool sopra = d_.Bs >= d_.Bg;
+        const Richiamo bt{x0 + L + 4 * h, sopra ? y0 + h : y0 + B - h};
+        d_.quote->inserisciTesto(float(bt.bx - 1), float(sopra ? y0 - h : y0 + B), formatta("pos. %d", x.posPiegTaglio));
+        for (int i = (n + 1) / 2, k = 0; i >= 1; --i, ++k) {
+            std::vector<double> ys;
+            if (n % 2 == 1 && i == 1)
+                ys = {x.numPunzonamento % 2 == 1 ? m + 0.1 * x.diamTaglio + 1 : m};
+            else
+                ys = {m - (p / 2 + k * p), m + (p / 2 + k * p)};
+            for (double yy : ys)
+                barra(x0 + estX.min[i], yy, x0 + estX.max[i], yy, x0 + estX.max[i] - 5, yy, bt);
+        }
+    }
+    if (y.numTaglio > 0) {
+        const int n = y.numTaglio;
+        const double r = 0.05 * y.diamTaglio + a.copriferro;
+        const double s = x0 + d_.As - meta(d_.As, d_.larghPilX, d_.as) + r;
+        const double t = x0 + d_.As + meta(d_.Ad, d_.larghPilX, d_.ad) - r;
+        const double m = (s + t) / 2, p = n > 1 ? (t - s) / (n - 1) : 0;
+        const Richiamo bt{x0 + (d_.As >= d_.Ad ? 3 * L / 4 : L / 4), y0 + B + 3 * h};
+        d_.quote->inserisciTesto(float(bt.bx - 1), float(bt.by + h), formatta("pos. %d", y.posPiegTaglio));
+        for (int i = (n + 1) / 2, k = 0; i >= 1; --i, ++k) {
+            std::vector<double> xs;
+            if (n % 2 == 1 && i == 1)
+                xs = {y.numPunzonamento % 2 == 1 ? m + 0.1 * y.diamTaglio + 1 : m};
+            else
+                xs = {m - (p / 2 + k * p), m + (p / 2 + k * p)};
+            for (double xx : xs)
+                barra(xx, estY.min[i] - xB, xx, estY.max[i] - xB, xx, estY.max[i] - xB - 5, bt);
+        }
+    }
+}
+
+void DisQuzet::pianoPiegatiPunz(double x0, double y0, const EstremiFile& estX, const EstremiFile& estY, double xB)
+{
+    const DatiArmaQuz& a = *d_.datiArma;
+    const ArmaturaDirezione& x = a.armaturaX;
+    const ArmaturaDirezione& y = a.armaturaY;
+    const std::string barre = nomeLayer(3), testo1 = nomeLayer(5);
+    const int file = std::min(a.numFilePunz, 50);
+    // The zone reaches a fiftieth of the mean effective depth beyond the column face; up
+    // to three bars stay within the column's width.
+    auto zona = [&](int n, double largh, double r, double lato1, double lato2, double& z1, double& z2) {
+        double z = n <= 3 ? largh / 2 - r : 0.02 * a.valoreRisultati + largh / 2;
+        z1 = lato1 - z < 0 ? largh / 2 - r : z;
+        z2 = lato2 - z < 0 ? largh / 2 - r : z;
+    };
+    auto barra = [&](double xa, double ya, double xb, double yb, double rx, double ry, Richiamo t) {
+        d_.linee->inserisciLinea(float(xa), float(ya), float(xb), float(yb), barre);
+        d_.linee->inserisciLinea(float(t.bx), float(t.by), float(rx), float(ry), testo1);
+        d_.cerchi->inserisciCerchio(float(rx), float(ry), float(0.2 * h));
+    };
+    d_.quote->setStileQuota(testo1, 0, float(h), float(h), 6, 6);
+    if (x.numPunzonamento > 0) {
+        const int n = x.numPunzonamento;
+        const double r = 0.05 * x.diamPunzonamento + a.copriferro, q = 0.1 * x.diamPunzonamento + 1;
+        double zb, za;
+        zona(n, d_.larghPilY, r, d_.Bg, d_.Bs, zb, za);
+        // A single bar per row stands on the column axis.
+        const double s = n > 1 ? y0 + d_.Bg - zb : y0 + d_.Bg, p = n > 1 ? (zb + za) / (n - 1) : 0;
+        const bool sopra = d_.Bs >= d_.Bg;
+        const Richiamo bt{x0 + L + 4 * h, sopra ? y0 + B - h : y0 + h};
+        d_.quote->inserisciTesto(float(bt.bx - 1), float(sopra ? y0 + B : y0 - h), formatta("pos. %d", x.posPiegPunz));
+        for (int i = 0; i < file; ++i)
+            for (int j = 0; j < n; ++j) {
+                const double yy = s + j * p + (j < n / 2.0 ? i * q : -i * q);
+                barra(x0 + estX.min[i], yy, x0 + estX.max[i], yy, x0 + estX.max[i] - 5, yy, bt);
+            }
+    }
+    if (y.numPunzonamento > 0) {
+        const int n = y.numPunzonamento;
+        const double r = 0.05 * y.diamPunzonamento + a.copriferro, q = 0.1 * y.diamPunzonamento + 1;
+        double zl, zr;
+        zona(n, d_.larghPilX, r, d_.As, d_.Ad, zl, zr);
+        const double s = n > 1 ? x0 + d_.As - zl : x0 + d_.As, p = n > 1 ? (zl + zr) / (n - 1) : 0;
+        const Richiamo bt{x0 + (d_.As >= d_.Ad ? L / 4 : 3 * L / 4), y0 + B + 3 * h};
+        d_.quote->inserisciTesto(float(bt.bx - 1), float(bt.by + h), formatta("pos. %d", y.posPiegPunz));
+        for (int i = 0; i < file; ++i)
+            for (int j = 0; j < n; ++j) {
+                const double xx = s + j * p + (j < n / 2 ? i * q : -i * q);
+                barra(xx, estY.min[i] - xB, xx, estY.max[i] - xB, xx, estY.max[i] - xB - 5, bt);
+            }
+    }
+}

@@ -1,0 +1,119 @@
+#include "output/esec_quzet.h"
+
+#include "data/dati_arma_quz.h"
+#include "data/dati_dime.h"
+#include "data/dati_form.h"
+#include "data/dati_vari.h"
+#include "drawing/dati_cad.h"
+#include "drawing/disegno.h"
+#include "footing/bicchiere_elem_quze.h"
+#include "foundation/globali.h"
+#include "foundation/testi.h"
+#include "materials/dati_mate2.h"
+#include "materials/gest_materiali.h"
+#include "materials/materiale.h"
+#include "output/dis_bicchiere.h"
+#include "output/dis_quzet.h"
+#include "sections/forma_sez.h"
+#include "sections/gest_forma_sez.h"
+
+#include <cmath>
+#include <memory>
+
+namespace {
+const Materiale* cercaMateriale(GestMateriali* archivio, const std::string& nome)
+{
+    const Materiale* m = archivio ? dynamic_cast<const Materiale*>(archivio->cercaNome(nome)) : nullptr;
+    if (!m)
+        erroreId(10386, nome);
+    return m;
+}
+}
+
+EsecQuzet::EsecQuzet(PrincipaleEsecutivo* principale, DatiCad* datiCad, Disegno* disegno, Stampante* stampante,
+                     const RecordEsecQuzet& record)
+    : EsecBase(principale, datiCad, disegno, stampante), r_(record)
+{
+}
+
+int EsecQuzet::leggiDatiFoglio()
+{
+    for (double& s : sporgenzeMagrone)
+        s = r_.datiDime->st;
+    return leggiFoglio();
+}
+
+void EsecQuzet::creaLayer()
+{
+    const DatiCad& c = *datiCad;
+    struct Strato {
+        int testo, colore, larghezza;
+    };
+    // CLS, QUOTECLS, SOTTOQUZETO, BARRE, QUOTEFERRI, TESTO1, TESTO2 with their colour slots.
+    const Strato strati[] = {{10564, DatiCad::cls, 0},        {10565, DatiCad::quoteCls, 0},
+                             {0, DatiCad::staffeSottoplinto, 0}, {10567, DatiCad::barre, 1},
+                             {10568, DatiCad::quoteFerri, 0},  {10569, DatiCad::testo, 0},
+                             {10570, DatiCad::testo, 0}};
+    for (const Strato& s : strati)
+        disegno->nuovoLayer(s.testo ? caricaTesto(s.testo) : std::string("SOTTOQUZETO"), c.colSchermo[s.colore],
+                            c.colDxf[s.colore], 0, s.larghezza);
+}
+
+int EsecQuzet::costruisciDisegno(int)
+{
+    disegno->svuota();
+    leggiDatiFoglio();
+    creaLayer();
+    const float scala = datiCad->scala[0], txt = datiCad->txtQuote[0];
+    disegno->setAltezzaTesto(txt * scala * 0.1f);
+
+    const DatiDime& dime = *r_.datiDime;
+    const BicchiereElemQuze& bic = *r_.bicchiere;
+    const Materiale* matFondazione = cercaMateriale(r_.materiali, r_.datiMate->nomeMaterialeFondazione);
+    if (!matFondazione)
+        return 0;
+    std::unique_ptr<DisBicchiere> disBicchiere;
+    if (bic.presente) {
+        if (!cercaMateriale(r_.materiali, r_.datiMate->nomeMaterialeBicchiere))
+            return 0;
+        disBicchiere = std::make_unique<DisBicchiere>(r_.datiArma, &bic, dime.Htot, 0, scala, txt,
+                                                      disegno->linee.get(), disegno->quote.get(),
+                                                      disegno->cerchi.get(), disegno->archi.get());
+    }
+    DatiDisQuzet d;
+    double xc = 0, yc = 0;
+    r_.datiForm->calcIngombroPilastro(d.larghPilX, d.larghPilY, xc, yc);
+    if (const FormaSez* s = r_.sezioni ? r_.sezioni->cercaSezione(r_.datiForm->nomeSezione) : nullptr) {
+        double dx = 0, dy = 0;
+        s->calcScostBaricentro(dx, dy);
+        d.xPil.assign(s->nVertici, 0);
+        d.yPil.assign(s->nVertici, 0);
+        s->calcVerticiRuotati(-dx, -dy, r_.datiForm->rotazione * M_PI / 180, d.xPil.data(), d.yPil.data());
+        d.nomeSezione = r_.datiForm->nomeSezione;
+    }
+    d.datiArma = r_.datiArma;
+    d.materiale = matFondazione;
+    d.disBicchiere = disBicchiere.get();
+    d.forma = r_.datiForm->tipoForma;
+    d.As = dime.As, d.Ad = dime.Ad, d.Bs = dime.Bs, d.Bg = dime.Bg;
+    d.as = dime.as, d.ad = dime.ad, d.bs = dime.bs, d.bg = dime.bg;
+    d.Htot = dime.Htot, d.Hmin = dime.Hmin, d.sp = dime.sp;
+    for (int i = 0; i < 4; ++i)
+        d.sporgenza[i] = sporgenzeMagrone[i];
+    d.composMagrone = r_.datiVari->composMagrone;
+    d.heBicchiere = bic.He, d.aeiBicchiere = bic.Aei, d.beiBicchiere = bic.Bei;
+    d.nomeLavoro = principale ? principale->nomeLavoro() : std::string();
+    d.scala = scala, d.txtQuote = txt;
+    d.metodoCalcolo = metodoCalcolo;
+    d.normativa = r_.datiVari->codiceNormativa;
+    d.linee = disegno->linee.get(), d.quote = disegno->quote.get();
+    d.cerchi = disegno->cerchi.get(), d.archi = disegno->archi.get();
+    DisQuzet(d).disegna(true);
+    return 1;
+}
+
+int EsecQuzet::calcEstensione(double* xMax, double* yMax, double* xMin, double* yMin) const
+{
+    return calcEstensioneDisegno(disegno->quote.get(), disegno->quote2.get(), nullptr, disegno->linee.get(),
+                                 disegno->linee2.get(), disegno->cerchi.get(), *xMin, *yMin, *xMax, *yMax);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The construction drawing of the job's footing and socket: rebuilt from the job's
+// records on every request into the main form's drawing, on seven layers.
+#include "drawing/esec_base.h"
+
+class BicchiereElemQuze;
+class DatiArmaQuz;
+class DatiDime;
+class DatiForm;
+class DatiMate2;
+class DatiVari;
+class GestFormaSez;
+class GestMateriali;
+
+struct RecordEsecQuzet {
+    DatiForm* datiForm = nullptr;
+    DatiDime* datiDime = nullptr;
+    BicchiereElemQuze* bicchiere = nullptr;
+    DatiMate2* datiMate = nullptr;
+    DatiArmaQuz* datiArma = nullptr;
+    DatiVari* datiVari = nullptr;
+    GestMateriali* materiali = nullptr;
+    GestFormaSez* sezioni = nullptr;   // null: no column outline
+};
+
+class EsecQuzet : public EsecBase {
+public:
+    EsecQuzet(PrincipaleEsecutivo* principale, DatiCad* datiCad, Disegno* disegno, Stampante* stampante,
+              const RecordEsecQuzet& record);
+
+    // 1 when built; 0, with a message naming it, when a material is missing from the
+    // archive (the drawing is then left empty).
+    int costruisciDisegno(int modo) override;
+    // Extents of the built drawing, arcs not counted; the number of points counted.
+    int calcEstensione(double* xMax, double* yMax, double* xMin, double* yMin) const;
+    int leggiDatiFoglio();
+
+    double sporgenzeMagrone[4] = {};
+
+private:
+    void creaLayer();
+    RecordEsecQuzet r_;
+};

@@ -1,0 +1,40 @@
+#include "shell/ui/esecutivo_principale.h"
+
+#include "drawing/disegno.h"
+#include "drawing/ui/paint_box_fdc.h"
+#include "drawing/ui/stampante_qt.h"
+#include "drawing/ui/tdlg_cad_esec_ogl.h"
+#include "output/esec_quzet.h"
+#include "shell/ui/tquzeto2.h"
+
+EsecutivoPrincipale::EsecutivoPrincipale(TQuzeto2& finestra)
+    : f_(finestra), disegno_(std::make_unique<Disegno>(&finestra, nullptr, nullptr, nullptr)),
+      stampante_(std::make_unique<StampanteQt>(&finestra))
+{
+    TDlgCadEsecOGL::registra();
+    RecordEsecQuzet r{f_.datiForm, f_.datiDime, f_.bicchiere, f_.datiMate, f_.datiArma,
+                      f_.datiVari, f_.gestMateriali, f_.gestFormaSez};
+    esec_ = std::make_unique<EsecQuzet>(this, f_.datiCad, disegno_.get(), stampante_.get(), r);
+    f_.disegno = disegno_.get();
+}
+
+EsecutivoPrincipale::~EsecutivoPrincipale()
+{
+    f_.disegno = nullptr;
+}
+
+std::string EsecutivoPrincipale::dirDatiLavoro() const { return f_.dirDatiLavoro; }
+std::string EsecutivoPrincipale::nomeLavoro() const { return f_.nomeLavoro; }
+void EsecutivoPrincipale::scriviConfigurazione() { f_.scriviConfigurazione(); }
+
+void EsecutivoPrincipale::mostraSchizzo()
+{
+    f_.modoDisegno = 1;
+    invalida();
+}
+
+void EsecutivoPrincipale::invalida()
+{
+    if (f_.PaintBox1)
+        f_.PaintBox1->update();
+}

@@ -1,0 +1,204 @@
+#include "cantiere.h"
+
+#include "data/dati_arma_quz.h"
+#include "drawing/quota_ogl.h"
+#include "foundation/testi.h"
+#include "output/dis_bicchiere.h"
+#include "output/dis_quzet.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+// The numbers of the bar labels of one mark: count and length of each schedule row.
+struct Riga {
+    int n = 0;
+    double l = 0;
+};
+
+std::vector<Riga> righeDi(const std::vector<std::string>& righe, int pos)
+{
+    std::vector<Riga> v;
+    for (const std::string& r : righe) {
+        int n = 0, p = 0;
+        double d = 0, l = 0;
+        if (std::sscanf(r.c_str(), "QUOTEFERRI|%d@%lf pos. %d L=%lf", &n, &d, &p, &l) == 4 && p == pos)
+            v.push_back({n, l});
+    }
+    return v;
+}
+}
+
+TEST_F(Cantiere, TruncatedPyramidNumbersBentBarsThenTheSocketOnTheFootingsMarks)
+{
+    troncoDiPiramide();
+    ASSERT_EQ(costruisci(), 1);
+    const ArmaturaDirezione &x = arma.armaturaX, &y = arma.armaturaY;
+    // No L bars: the bent groups follow mark 4 in the order shear X, shear Y, punching X, Y.
+    EXPECT_EQ(x.posPiegTaglio, 5);
+    EXPECT_EQ(y.posPiegTaglio, 6);
+    EXPECT_EQ(x.posPiegPunz, 7);
+    EXPECT_EQ(y.posPiegPunz, 8);
+    EXPECT_EQ(x.tabTaglio1[0], 5);
+    EXPECT_EQ(x.tabTaglio2[0], 5);
+    // A symmetric footing: the two directions' bars are alike.
+    EXPECT_EQ(x.lungPiegTaglio, y.lungPiegTaglio);
+    EXPECT_EQ(x.lungPiegPunz, y.lungPiegPunz);
+    // Socket from mark 9: verticals 9-12; upper shaped groups alike (nU1 = nU2 = 3, one
+    // diameter), so one detail, mark 13; lower shaped 14, upper ring 15, lower ring 16.
+    const ArmaturaBicchiere &a = arma.barreBicc1, &b = arma.barreBicc2;
+    EXPECT_EQ(a.posVertPilastrini, 9);
+    EXPECT_EQ(a.posVertPareti, 10);
+    EXPECT_EQ(b.posVertPilastrini, 11);
+    EXPECT_EQ(b.posVertPareti, 12);
+    EXPECT_EQ(b.posOrizz4, 13);
+    EXPECT_EQ(a.posOrizz2, 13);
+    EXPECT_EQ(arma.datiBicc.posOrizzInfA, 14);
+    EXPECT_EQ(arma.datiBicc.posOrizzInfB, 16);
+    // Equal ring areas: the ring of nR3 takes mark 15.
+    EXPECT_EQ(a.posOrizz3, 15);
+    EXPECT_EQ(b.posOrizz1, 15);
+    EXPECT_EQ(a.lungVertPareti, a.lungVertPilastrini);
+
+    // The same data numbered again gives the same marks.
+    ASSERT_EQ(costruisci(), 1);
+    EXPECT_EQ(arma.datiBicc.posOrizzInfB, 16);
+    EXPECT_EQ(y.posPiegPunz, 8);
+}
+
+TEST_F(Cantiere, TruncatedPyramidDxfSchedulesAgreeWithTheRecordGroupByGroup)
+{
+    troncoDiPiramide();
+    ASSERT_EQ(costruisci(), 1);
+    const auto righe = letturaDxf();
+    ASSERT_FALSE(righe.empty());
+    EXPECT_EQ(righe[0], "errori 0");
+    const ArmaturaDirezione &x = arma.armaturaX, &y = arma.armaturaY;
+    // Three shear bars: rows of 2 and 1 bars, the total the sum of count x row length.
+    for (const ArmaturaDirezione* d : {&x, &y}) {
+        auto r = righeDi(righe, d->posPiegTaglio);
+        ASSERT_EQ(r.size(), 2u);
+        EXPECT_EQ(r[0].n, 2);
+        EXPECT_EQ(r[1].n, 1);
+        EXPECT_NEAR(d->lungPiegTaglio, 2 * r[0].l + r[1].l, 2);
+        auto p = righeDi(righe, d->posPiegPunz);
+        ASSERT_EQ(p.size(), 2u);   // two rows of 2
+        EXPECT_NEAR(d->lungPiegPunz, 2 * p[0].l + 2 * p[1].l, 2);
+    }
+    EXPECT_TRUE(contiene(righe, "QUOTEFERRI|Piegati a taglio  =>"));
+    EXPECT_TRUE(contiene(righe, "QUOTEFERRI|Piegati a punzonamento  =>"));
+    const ArmaturaBicchiere& a = arma.barreBicc1;
+    EXPECT_TRUE(contiene(righe, formatta("QUOTEFERRI|2 X %d@%.0f pos. %d  L=%.0f", a.nVertPilastrini, 12.0,
+                                         a.posVertPilastrini, a.lungVertPilastrini)));
+    EXPECT_TRUE(contiene(righe, formatta("QUOTEFERRI|%d@%.0f pos. %d  L=%.0f", a.nVertPareti, a.diamVertPareti,
+                                         a.posVertPareti, a.lungVertPareti)));
+    EXPECT_TRUE(contiene(righe, formatta("QUOTEFERRI|%d@%.0f pos. %d  L=%.0f", arma.datiBicc.nOrizzInf, 8.0,
+                                         arma.datiBicc.posOrizzInfB, arma.datiBicc.lungOrizzInfB)));
+    // Socket walls: 80 x 70 outside at the base, the hollow 45 x 35 at its bottom.
+    for (const char* q : {"QUOTECLS|80", "QUOTECLS|70", "QUOTECLS|45", "QUOTECLS|35", "TESTO1|Sezione A-A",
+                          "TESTO1|Sezione B-B"})
+        EXPECT_TRUE(contiene(righe, q)) << q;
+    // Truncated pyramid outline: base 220, top face 50 + 50, Hmin 40 and the slope 40.
+    for (const char* q : {"QUOTECLS|220", "QUOTECLS|110", "QUOTECLS|50", "QUOTECLS|40", "QUOTECLS|80"})
+        EXPECT_TRUE(contiene(righe, q)) << q;
+}
+
+TEST_F(Cantiere, BentBarLegOnTheTopFaceDoesNotDependOnWhereTheSectionLies)
+{
+    // A flat top reaching near the edge: the 45-degree rise from a bend point close to the
+    // column meets the top inset first, and its leg runs along the top.
+    troncoDiPiramide();
+    DatiDisQuzet d;
+    d.datiArma = &arma;
+    d.materiale = materiale;
+    d.forma = 1;
+    d.As = d.Ad = d.Bs = d.Bg = 110;
+    d.as = d.ad = d.bs = d.bg = 100;
+    d.Htot = 80, d.Hmin = 70;
+    d.larghPilX = d.larghPilY = 30;
+    d.linee = disegno.linee.get(), d.quote = disegno.quote.get();
+    d.cerchi = disegno.cerchi.get(), d.archi = disegno.archi.get();
+    disegno.nuovoLayer("BARRE", 0, 1, 0, 1);
+    disegno.nuovoLayer("QUOTEFERRI", 0, 1, 0, 1);
+    DisQuzet dq(d);
+    double xMax = 0, xMin = 0;
+    const double qui = dq.ferroPiegato(0, 0, 110, 110, 100, 100, 5, 5, 1, 14, 5, true, xMax, xMin);
+    const double lontano = dq.ferroPiegato(-5000, 0, 110, 110, 100, 100, 5, 5, 1, 14, 5, true, xMax, xMin);
+    EXPECT_EQ(qui, lontano);
+    // r = 4 + 0.7; rise from (105, 4.7) to the top inset 75.3: 70.6 high, at x = 34.4; leg
+    // 10 x 1.4 = 14 along the top. The ends span 34.4 ... 185.6 in the section.
+    EXPECT_NEAR(xMin + 5000, 34.4, 1e-6);
+    EXPECT_NEAR(xMax + 5000, 185.6, 1e-6);
+}
+
+namespace {
+// The y of the first label with that text.
+double yEtichetta(const GestQuoteOGL& q, const std::string& t)
+{
+    for (ElemBase* e = q.primo(); e; e = e->prossimo)
+        if (static_cast<QuotaOGL*>(e)->testo == t)
+            return static_cast<QuotaOGL*>(e)->y1;
+    return 1e9;
+}
+}
+
+TEST_F(Cantiere, SocketVerticalBarsAnchorFortyDiametersOrTheWholeFootingHeight)
+{
+    troncoDiPiramide();
+    ASSERT_EQ(costruisci(), 1);
+    struct Caso {
+        double diametro, Htot, gamba;
+    };
+    // 16 mm: 4 x 16 = 64 cm; 64 + 10 is not below 60, so the legs go 60 down; below 80 they
+    // keep 64. 5 mm: the minimum 25.
+    for (const Caso& c : {Caso{16, 60, 60}, Caso{16, 80, 64}, Caso{5, 80, 25}}) {
+        disegno.quote->svuota();
+        DisBicchiere b(&arma, &bicchiere, c.Htot, 0, 50, 2, disegno.linee.get(), disegno.quote.get(),
+                       disegno.cerchi.get(), disegno.archi.get());
+        b.h = 10;
+        b.disegnaVerticali(0, 0, 1, 2, c.diametro, 0, 0, 1, 9, 10, 0);
+        // The pillar label 1.5 h under the legs, its second line 1.3 h lower.
+        EXPECT_NEAR(yEtichetta(*disegno.quote, "verticali nei pilastrini"), -c.gamba - 28, 1e-4) << c.diametro;
+        EXPECT_EQ(yEtichetta(*disegno.quote, "verticali nelle pareti"), 1e9);
+    }
+}
+
+TEST_F(Cantiere, ClosedWallStirrupsNumberTheSocketFromThirteenToTwenty)
+{
+    troncoDiPiramide();
+    ASSERT_EQ(costruisci(), 1);
+    arma.staffeOrizChiuseBicc = true;
+    DisBicchiere b(&arma, &bicchiere, 80, 0, 50, 2, disegno.linee.get(), disegno.quote.get(),
+                   disegno.cerchi.get(), disegno.archi.get());
+    b.disegna(0, 0, 12);
+    const ArmaturaBicchiere &a = arma.barreBicc1, &bb = arma.barreBicc2;
+    EXPECT_EQ(a.posVertPilastrini, 13);
+    EXPECT_EQ(a.posVertPareti, 14);
+    EXPECT_EQ(bb.posVertPilastrini, 15);
+    EXPECT_EQ(bb.posVertPareti, 16);
+    EXPECT_EQ(arma.datiBicc.posOrizzInfA, 17);
+    for (int pos : {a.posOrizz4, bb.posOrizz2, a.posOrizz3, bb.posOrizz1})
+        EXPECT_EQ(pos, 18);
+    EXPECT_EQ(arma.datiBicc.posOrizzInfB, 19);
+    for (int pos : {bb.posOrizz4, a.posOrizz2, bb.posOrizz3, a.posOrizz1})
+        EXPECT_EQ(pos, 20);
+}
+
+TEST_F(Cantiere, BentBarMarksFollowTheLBarsAndTheOldCodeCaptionsShearAndPunchingTogether)
+{
+    troncoDiPiramide();
+    arma.ferriL = 1;
+    arma.armaturaX.numPunzonamento = 0;
+    vari.codiceNormativa = 0;
+    ASSERT_EQ(costruisci(), 1);
+    EXPECT_EQ(arma.posFerriL, 5);
+    EXPECT_EQ(arma.armaturaX.posPiegTaglio, 6);
+    EXPECT_EQ(arma.armaturaY.posPiegTaglio, 7);
+    EXPECT_EQ(arma.armaturaY.posPiegPunz, 8);
+    EXPECT_EQ(arma.barreBicc1.posVertPilastrini, 9);
+    bool didascalia = false;
+    for (ElemBase* e = disegno.quote->primo(); e; e = e->prossimo)
+        didascalia |= static_cast<QuotaOGL*>(e)->testo == "Piegati a taglio e punzonamento =>";
+    EXPECT_TRUE(didascalia);
+}

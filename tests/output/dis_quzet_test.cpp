@@ -1,0 +1,246 @@
+#include "cantiere.h"
+
+#include "drawing/quota_ogl.h"
+#include "foundation/testi.h"
+#include "output/dis_quzet.h"
+#include "platform/interfaccia_utente.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+const QuotaOGL* testo(const GestQuoteOGL& q, const std::string& t)
+{
+    for (ElemBase* e = q.primo(); e; e = e->prossimo)
+        if (static_cast<QuotaOGL*>(e)->testo == t)
+            return static_cast<QuotaOGL*>(e);
+    return nullptr;
+}
+
+int conta(const std::vector<std::string>& righe, const std::string& riga)
+{
+    return int(std::count(righe.begin(), righe.end(), riga));
+}
+
+std::string etichetta(const char* formato, int n, double diam, int pos, double l)
+{
+    return formatta(formato, n, diam, pos, l);
+}
+}
+
+TEST_F(Cantiere, SevenLayersInOrderWithTheColoursOfTheCadSettingsAndTextHeightOfTheScale)
+{
+    parallelepipedo();
+    ASSERT_EQ(costruisci(), 1);
+    std::vector<std::string> nomi;
+    std::vector<int> colori;
+    for (LayerOGL* l = disegno.layers->primoLayer(); l; l = prossimoLayer(l))
+        nomi.push_back(l->nome), colori.push_back(l->coloreDxf);
+    EXPECT_EQ(nomi, (std::vector<std::string>{"CLS", "QUOTECLS", "SOTTOQUZETO", "BARRE", "QUOTEFERRI", "TESTO1",
+                                              "TESTO2"}));
+    const auto& c = cad.colDxf;
+    EXPECT_EQ(colori, (std::vector<int>{c[0], c[3], c[2], c[1], c[4], c[5], c[5]}));
+    // txtQuote 2 at 1:50: 2 x 50 x 0.1 = 10 cm.
+    EXPECT_FLOAT_EQ(disegno.quote->altezzaTesto, 10);
+
+    // A second build empties the first: no layer and no figure doubled.
+    const int linee = disegno.linee->conta(), quote = disegno.quote->conta(), archi = disegno.archi->conta();
+    ASSERT_EQ(costruisci(), 1);
+    EXPECT_EQ(disegno.layers->conta(), 7);
+    EXPECT_EQ(disegno.linee->conta(), linee);
+    EXPECT_EQ(disegno.quote->conta(), quote);
+    EXPECT_EQ(disegno.archi->conta(), archi);
+
+    disegno.svuota();
+    double xMax, yMax, xMin, yMin;
+    EXPECT_EQ(esec.calcEstensione(&xMax, &yMax, &xMin, &yMin), 0);
+    EXPECT_EQ(xMin, 1e16);
+    EXPECT_EQ(yMax, -1e16);
+}
+
+TEST_F(Cantiere, ParallelepipedMarksLengthsAndSheetLayout)
+{
+    parallelepipedo();
+    ASSERT_EQ(costruisci(), 1);
+    const ArmaturaDirezione &x = arma.armaturaX, &y = arma.armaturaY;
+    EXPECT_EQ(x.posStaffoni, 1);
+    EXPECT_EQ(y.posStaffoni, 2);
+    EXPECT_EQ(x.posDritti, 3);
+    EXPECT_EQ(y.posDritti, 4);
+    EXPECT_EQ(arma.posFerriL, 5);
+    // Straight 12 mm bar: r = 4 + 0.6, leg 5 x 1.2 = 6, 2 la = 2 x 48 = 96 from the axis.
+    // Right (90 cm side): 85.4 + 6 < 96 but the longer side keeps its leg of 6. Left (50):
+    // lengthened up the face to the top inset, 40 - 4.6 = 35.4: leg 30.8.
+    // Runs 6 + 130.8 + 30.8 truncated: 6 + 130 + 30 = 166. Along y, 70 each side: 6 + 130 + 6.
+    EXPECT_EQ(x.lungDritti, 166);
+    EXPECT_EQ(y.lungDritti, 142);
+    // Closed 10 mm stirrup round 140 x 40 at 4 + 0.5: sides 131 and 31 twice = 324, two
+    // 135-degree hooks trunc(0.5 (3 pi / 4) 3 + 10) = 13 each.
+    EXPECT_EQ(x.lungStaffoni, 350);
+    EXPECT_EQ(y.lungStaffoni, 350);
+    // Starter bars: legs 5, rise from 4.6 to 40 + 50: 5 + 85 + 5.
+    EXPECT_EQ(arma.lungFerriRipresa, 95);
+
+    // h = 10: section B-B at 140 + sp + 14 h = 295, its title 2 h beyond the column face;
+    // bar plan at 140 + sp + 18 h = 335, the L-bar mark over its upper right corner.
+    const QuotaOGL* titolo = testo(*disegno.quote, "Sezione B-B");
+    ASSERT_NE(titolo, nullptr);
+    EXPECT_FLOAT_EQ(titolo->x1, 295 + 70 + 15 + 20);
+    bool segnoL = false;
+    for (ElemBase* e = disegno.quote->primo(); e; e = e->prossimo) {
+        auto* q = static_cast<QuotaOGL*>(e);
+        segnoL |= q->testo == "pos. 5" && q->x1 == 335 + 140 && q->y1 == 140 + 30;
+    }
+    EXPECT_TRUE(segnoL);
+}
+
+TEST_F(Cantiere, ParallelepipedDxfReadsCleanWithOutlineDimensionsAndTheRecordsBarLabels)
+{
+    parallelepipedo();
+    ASSERT_EQ(costruisci(), 1);
+    const auto righe = letturaDxf();
+    ASSERT_FALSE(righe.empty());
+    EXPECT_EQ(righe[0], "errori 0");
+    for (const char* l : {"CLS", "QUOTECLS", "SOTTOQUZETO", "BARRE", "QUOTEFERRI", "TESTO1", "TESTO2"})
+        EXPECT_TRUE(contiene(righe, std::string("layer ") + l)) << l;
+    // Both plans: L and B of 140 and the lean concrete 140 + 2 x 8.
+    EXPECT_EQ(conta(righe, "QUOTECLS|140"), 4);
+    EXPECT_EQ(conta(righe, "QUOTECLS|156"), 4);
+    for (const char* q : {"QUOTECLS|50", "QUOTECLS|90", "QUOTECLS|40", "QUOTECLS|15", "QUOTECLS|30"})
+        EXPECT_TRUE(contiene(righe, q)) << q;
+    EXPECT_EQ(conta(righe, "QUOTECLS|70"), 2);
+    const ArmaturaDirezione &x = arma.armaturaX, &y = arma.armaturaY;
+    const char* f = "QUOTEFERRI|%d@%.0f pos. %d  L=%.0f";
+    EXPECT_TRUE(contiene(righe, etichetta(f, x.numDritti, x.diamDritti, x.posDritti, x.lungDritti)));
+    EXPECT_TRUE(contiene(righe, etichetta(f, y.numDritti, y.diamDritti, y.posDritti, y.lungDritti)));
+    EXPECT_TRUE(contiene(righe, etichetta(f, x.numStaffoni, x.diamStaffoni, x.posStaffoni, x.lungStaffoni)));
+    EXPECT_TRUE(contiene(righe, etichetta(f, y.numStaffoni, y.diamStaffoni, y.posStaffoni, y.lungStaffoni)));
+    EXPECT_TRUE(contiene(righe, etichetta(f, 2, arma.diamFerriL, arma.posFerriL, arma.lungFerriL)));
+    EXPECT_TRUE(contiene(righe, formatta("QUOTEFERRI|%d@%.0f  L=%.0f", 4, 12.0, arma.lungFerriRipresa)));
+    // The older text format reads clean too, with the same marks.
+    const auto vecchio = letturaDxf(12);
+    ASSERT_FALSE(vecchio.empty());
+    EXPECT_EQ(vecchio[0], "errori 0");
+    EXPECT_TRUE(contiene(vecchio, etichetta(f, x.numDritti, x.diamDritti, x.posDritti, x.lungDritti)));
+    for (const char* t : {"TESTO1|pos. 1", "TESTO1|pos. 2", "TESTO1|pos. 3", "TESTO1|pos. 4", "TESTO1|pos. 5",
+                          "TESTO1|Sezione A-A", "TESTO1|Sezione B-B", "TESTO1|Scala 1:50", "TESTO1|Plinto",
+                          "TESTO1|Magrone cem. 150 kg/mc"})
+        EXPECT_TRUE(contiene(righe, t)) << t;
+}
+
+TEST_F(Cantiere, MissingFootingOrSocketMaterialStopsTheDrawingWithItsName)
+{
+    troncoDiPiramide();
+    for (std::string* nome : {&mate.nomeMaterialeFondazione, &mate.nomeMaterialeBicchiere}) {
+        RegistratoreUtente ui;
+        const std::string vecchio = *nome;
+        *nome = "C99/115";
+        EXPECT_EQ(costruisci(), 0);
+        ASSERT_EQ(ui.contaBox(), 1);
+        EXPECT_EQ(ui.ultimo()->testo, "Il materiale 'C99/115' non è ancora stato definito.");
+        EXPECT_EQ(disegno.linee->conta(), 0);
+        *nome = vecchio;
+    }
+}
+
+TEST_F(Cantiere, WithoutSocketNoSocketMarkIsWritten)
+{
+    parallelepipedo();
+    arma.barreBicc1.posVertPilastrini = -7;
+    ASSERT_EQ(costruisci(), 1);
+    EXPECT_EQ(arma.barreBicc1.posVertPilastrini, -7);
+    EXPECT_EQ(arma.datiBicc.posOrizzInfB, 0);
+}
+
+TEST_F(Cantiere, StraightBarsOfTheSeventyFivePercentRule)
+{
+    // 10 straight 16 mm bars, open stirrups, centred column: nc = trunc(7.5) = 7, ns = 3 is
+    // odd, so 6 in the centre and 2 in each side band.
+    parallelepipedo();
+    dime.As = dime.Ad = 70;
+    arma.staffoniChiusi = 0;
+    arma.ferriL = 0;
+    arma.armaturaX.numDritti = 10, arma.armaturaX.diamDritti = 16;
+    ASSERT_EQ(costruisci(), 1);
+    // The X bars in plan: lines on BARRE starting at the cover inset of the bar plan.
+    std::vector<double> ys;
+    for (ElemBase* e = disegno.linee->primo(); e; e = e->prossimo) {
+        auto* l = static_cast<LineaOGL*>(e);
+        if (l->layer && l->layer->nome == "BARRE" && l->y1 == l->y2 && l->x1 > 330 && l->x2 - l->x1 > 100)
+            ys.push_back(l->y1);
+    }
+    ASSERT_EQ(ys.size(), 10u);
+    std::sort(ys.begin(), ys.end());
+    // Central band [70 - 35, 70 + 35]: 6 bars at 70/6 spacing; without L bars a side band
+    // starts on the cover line e = 4 + 0.05 x 10.
+    const int centrali = int(std::count_if(ys.begin(), ys.end(), [](double v) { return v > 35 && v < 105; }));
+    EXPECT_EQ(centrali, 6);
+    EXPECT_NEAR(ys.front(), 4.5, 1e-4);
+}
+
+TEST_F(Cantiere, LBarDiameterOutOfRangeTakesTheFirstAvailableOne)
+{
+    parallelepipedo();
+    arma.diamFerriL = 0;
+    ASSERT_EQ(costruisci(), 1);
+    EXPECT_EQ(arma.diamFerriL, arma.diamBarre[0]);
+    EXPECT_NE(testo(*disegno.quote, formatta("2@%.0f pos. 5  L=%.0f", arma.diamBarre[0], arma.lungFerriL)), nullptr);
+}
+
+TEST_F(Cantiere, StarterBarsInUPairsCountHalfTheBarsInTheirLabel)
+{
+    parallelepipedo();
+    arma.ferriU = 1;
+    for (int n : {4, 6}) {
+        arma.numFerriRipresa = n;
+        ASSERT_EQ(costruisci(), 1);
+        // One U bar: legs 5 + 85.4 rise, across the column less the covers (30 - 8 = 22),
+        // rise and leg again: 5 + 85 + 22 + 85 + 5.
+        EXPECT_EQ(arma.lungFerriRipresa, 202);
+        EXPECT_NE(testo(*disegno.quote, formatta("%d@12  L=202", n / 2)), nullptr) << n;
+        EXPECT_EQ(arma.numFerriRipresa, n);
+    }
+}
+
+TEST_F(Cantiere, ASectionCutsMoreThanAHundredBarsAndDrawsEveryDot)
+{
+    parallelepipedo();
+    arma.armaturaX.numDritti = 120;
+    arma.armaturaX.diamDritti = 8;
+    ASSERT_EQ(costruisci(), 1);
+    int punti = 0;
+    for (ElemBase* e = disegno.cerchi->primo(); e; e = e->prossimo) {
+        auto* c = static_cast<CerchioOGL*>(e);
+        punti += c->layer && c->layer->nome == "BARRE";
+    }
+    // Section B-B: 120 straight bars, 3 stirrups with two legs, 2 L bars; section A-A:
+    // 9 + 2 x 3 + 2.
+    EXPECT_EQ(punti, 120 + 6 + 2 + 9 + 6 + 2);
+}
+
+TEST_F(Cantiere, LeanConcreteCaptionUnderTheLongerSideAndNothingWithoutLeanConcrete)
+{
+    parallelepipedo();
+    auto sottoplinto = [&] {
+        int n = 0;
+        for (ElemBase* e = disegno.linee->primo(); e; e = e->prossimo)
+            n += static_cast<LineaOGL*>(e)->layer->nome == "SOTTOQUZETO";
+        return n;
+    };
+    const std::string didascalia = "Magrone cem. 150 kg/mc";
+    // B > L: the caption goes under section B-B, centred on it (xB = 140 + 15 + 140).
+    dime.Bs = 90;
+    ASSERT_EQ(costruisci(), 1);
+    const QuotaOGL* q = testo(*disegno.quote, didascalia);
+    ASSERT_NE(q, nullptr);
+    EXPECT_FLOAT_EQ(q->x1, 295 + 160 / 2.0);
+    // Two plans and two sections, four sides each.
+    EXPECT_EQ(sottoplinto(), 16);
+
+    dime.sp = 0;
+    ASSERT_EQ(costruisci(), 1);
+    EXPECT_EQ(testo(*disegno.quote, didascalia), nullptr);
+    EXPECT_EQ(sottoplinto(), 0);
+}
