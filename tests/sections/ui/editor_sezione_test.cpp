@@ -1,0 +1,306 @@
+// The section editor opened on an archive section as the archive browser opens it: fields
+// typed, OK and Cancel, the steel profiles, and a free polygon drawn with the mouse.
+#include "sections/ui/tdlg_input_form4.h"
+#include "common/fixtures.h"
+#include "drawing/fdc.h"
+#include "drawing/ui/paint_box_fdc.h"
+#include "drawing/ui/tdlg_select_pos_2d_new.h"
+#include "platform/interfaccia_utente.h"
+#include "sections/gest_forma_sez.h"
+#include "sections/ui/dialoghi_sezioni_qt.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+
+namespace {
+struct Editor {
+    ProprietarioProva p;
+    GestFormaSez g{&p};
+    FormaSez* s;
+    RegistratoreUtente ui;
+    Editor()
+    {
+        gancioTest::azzera();
+        installaDialoghiSezioni();
+        auto e = std::make_unique<FormaSez>(&g);
+        e->nome = "S";
+        s = e.get();
+        g.inserisci(std::move(e));
+        std::filesystem::copy_file(QUZ_SOURCE_DATA_DIR "/profilib.csv", p.dirProgramma + "profilib.csv");
+    }
+    ~Editor()
+    {
+        gancioTest::azzera();
+        FormaSez::editor = nullptr;
+    }
+    // Opens the editor as the browser does (new: the name may change) and runs the pilot.
+    int apri(const std::function<void(TDlgInputForm4&)>& pilota, int nuovo = 0)
+    {
+        bool aperto = false;
+        gancioTest::pilotaProssima([&](FormModale& f) {
+            aperto = true;
+            pilota(dynamic_cast<TDlgInputForm4&>(f));
+        });
+        std::string nome = s->nome;
+        int r = s->modificaProprieta(1, nome, nuovo);
+        EXPECT_TRUE(aperto) << "the editor never opened";
+        return r;
+    }
+};
+
+void seleziona(TDlgInputForm4& d, int tipo)
+{
+    for (int r = 0; r < d.TreeView1->topLevelItemCount(); ++r)
+        for (int i = 0; i < d.TreeView1->topLevelItem(r)->childCount(); ++i) {
+            QTreeWidgetItem* n = d.TreeView1->topLevelItem(r)->child(i);
+            if (n->data(0, Qt::UserRole).toInt() == tipo) {
+                d.TreeView1->setCurrentItem(n);
+                return;
+            }
+        }
+    ADD_FAILURE() << "no node for " << tipo;
+}
+
+// As the user types: the edit's text, then its edited signal.
+void scrivi(QLineEdit* e, const char* testo)
+{
+    e->setText(testo);
+    emit e->textEdited(testo);
+}
+
+void expectStessoContorno(const FormaSez& a, const FormaSez& b)
+{
+    ASSERT_EQ(a.nVertici, b.nVertici);
+    for (int i = 0; i < a.nVertici; ++i) {
+        EXPECT_NEAR(a.vertici[i].x, b.vertici[i].x, 1e-9) << i;
+        EXPECT_NEAR(a.vertici[i].y, b.vertici[i].y, 1e-9) << i;
+    }
+    EXPECT_NEAR(a.area, b.area, 1e-6);
+    EXPECT_NEAR(a.inerziaX, b.inerziaX, 1e-4);
+    EXPECT_NEAR(a.inerziaY, b.inerziaY, 1e-4);
+}
+}  // namespace
+
+TEST(EditorSezione, TypedFamiliesGiveTheOutlinesOfTheBuildersAndSurviveTheArchive)
+{
+    struct Caso {
+        int tipo;
+        std::vector<const char*> campi;
+        std::function<void(FormaSez&)> costruisci;
+    } casi[] = {
+        {sezRettangolare, {"40", "25"}, [](FormaSez& r) { r.base = 40; r.altezza = 25; }},
+        {sezRettangolareCava, {"40", "60", "8", "6"},
+         [](FormaSez& r) { r.base = 40; r.altezza = 60; r.spessoreSup = 8; r.spessoreInf = 6; }},
+        {sezCircolare, {"20"}, [](FormaSez& r) { r.base = 20; }},
+        {sezT, {"20", "60", "15", "50"},
+         [](FormaSez& r) { r.base = 20; r.altezza = 60; r.spessoreSup = 15; r.baseSup = 50; }},
+    };
+    for (const auto& k : casi) {
+        Editor e;
+        EXPECT_EQ(e.apri([&](TDlgInputForm4& d) {
+            seleziona(d, k.tipo);
+            for (size_t i = 0; i < k.campi.size(); ++i)
+                scrivi(d.Edit[i], k.campi[i]);
+            d.ButtonOk->click();
+        }), mrOk) << k.tipo;
+        FormaSez r;
+        r.tipoSezione = k.tipo;
+        r.azzeraDati();
+        k.costruisci(r);
+        r.costruisciContorno();
+        if (k.tipo == sezT)
+            r.centraSuBaricentro();
+        r.orientaOrario();
+        r.calcProprieta();
+        expectStessoContorno(*e.s, r);
+        EXPECT_EQ(e.p.modifiche, 1);
+
+        std::string percorso = e.p.dirDatiLavoro + "sezioni.sec";
+        ASSERT_EQ(e.g.scriviArchivio(percorso), 1);
+        GestFormaSez letto(&e.p);
+        letto.leggiArchivio(percorso);
+        ASSERT_NE(letto.cercaSezione("S"), nullptr);
+        expectStessoContorno(*letto.cercaSezione("S"), r);
+    }
+}
+
+TEST(EditorSezione, TheTHasTheAreaAndInertiaWorkedByHand)
+{
+    Editor e;
+    e.apri([&](TDlgInputForm4& d) {
+        seleziona(d, sezT);
+        for (auto [i, v] : {std::pair{0, "20"}, {1, "60"}, {2, "15"}, {3, "50"}})
+            scrivi(d.Edit[i], v);
+        d.ButtonOk->click();
+    });
+    // Flange 50 x 15 over a web 20 x 45: A = 750 + 900; centroid from the top
+    // (750 * 7.5 + 900 * 37.5) / 1650; I by the parallel-axis theorem.
+    double yc = (750 * 7.5 + 900 * 37.5) / 1650;
+    double ix = 50 * 15 * 15 * 15 / 12.0 + 750 * (yc - 7.5) * (yc - 7.5)
+        + 20 * 45 * 45 * 45 / 12.0 + 900 * (37.5 - yc) * (37.5 - yc);
+    EXPECT_NEAR(e.s->area, 1650, 1e-9);
+    EXPECT_NEAR(e.s->inerziaX, ix, 1e-6);
+    EXPECT_NEAR(e.s->inerziaY, 15 * 50 * 50 * 50 / 12.0 + 45 * 20 * 20 * 20 / 12.0, 1e-6);
+}
+
+TEST(EditorSezione, AnIProfileFromTheLibrary)
+{
+    Editor e;
+    EXPECT_EQ(e.apri([&](TDlgInputForm4& d) {
+        seleziona(d, profI);
+        auto trovati = d.ListBoxPrifil->findItems("HEA200", Qt::MatchExactly);
+        ASSERT_EQ(trovati.size(), 1);
+        d.ListBoxPrifil->setCurrentItem(trovati[0]);
+        d.ListBoxPrifilClick();
+        EXPECT_EQ(d.EditPro[0]->text(), "190.0");
+        EXPECT_FALSE(d.EditPro[0]->isEnabled());
+        d.ButtonOk->click();
+    }), mrOk);
+    EXPECT_EQ(e.s->nomeProfilo, "HEA200");
+    // 2 x 200 x 10 + 170 x 6.5 + four fillets of r = 18, each arc drawn with four chords:
+    // r^2 less the inscribed polygon 4 (r^2 / 2) sin(pi / 8), in mm^2.
+    double raccordo = 324 - 4 * 162 * std::sin(std::numbers::pi / 8);
+    EXPECT_NEAR(e.s->area, (4000 + 1105 + 4 * raccordo) / 100, 1e-9);
+    EXPECT_NEAR(e.s->yMax - e.s->yMin, 19.0, 1e-9);
+
+    // A steel section needs a profile of the library.
+    Editor f;
+    EXPECT_EQ(f.apri([&](TDlgInputForm4& d) {
+        seleziona(d, profI);
+        d.ButtonOk->click();
+        EXPECT_FALSE(d.chiusa());
+        EXPECT_EQ(f.ui.ultimo()->testo, "Nome del profilato non valido.");
+        d.chiudiCon(mrCancel);
+    }, 1), mrCancel);
+}
+
+TEST(EditorSezione, CancelEscapeAndTheCloseBoxPutTheSectionBack)
+{
+    Editor e;
+    FormaSez prima;
+    prima.inputPropElemento(*e.s);
+    using Chiudi = std::function<void(TDlgInputForm4&)>;
+    Chiudi modi[] = {
+        [](TDlgInputForm4& d) { d.ButtonCancel->click(); },
+        [](TDlgInputForm4& d) {
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(&d, &esc);
+        },
+        [](TDlgInputForm4& d) {
+            QCloseEvent c;
+            QApplication::sendEvent(&d, &c);
+        },
+    };
+    for (const auto& chiudi : modi) {
+        EXPECT_EQ(e.apri([&](TDlgInputForm4& d) {
+            seleziona(d, sezCircolare);
+            scrivi(d.Edit[0], "45");
+            EXPECT_EQ(e.s->base, 45);
+            chiudi(d);
+            EXPECT_TRUE(d.chiusa());
+        }), mrCancel);
+        EXPECT_EQ(e.s->uguale(prima), 1);
+    }
+    EXPECT_EQ(e.p.modifiche, 0);
+    // The closed editor leaves the section no drawing context.
+    EXPECT_EQ(e.s->fdc, nullptr);
+}
+
+TEST(EditorSezione, ChecksKeepTheEditorOpen)
+{
+    Editor e;
+    e.apri([&](TDlgInputForm4& d) {
+        seleziona(d, sezRettangolareCava);
+        scrivi(d.Edit[1], "50");
+        scrivi(d.Edit[2], "30");
+        EXPECT_EQ(e.s->spessoreSup, 25);  // cut to half the height
+        d.ButtonOk->click();
+        EXPECT_FALSE(d.chiusa());
+        EXPECT_EQ(e.ui.ultimo()->testo,
+                  "La somma degli spessori orizzontale non può essere maggiore dell'altezza totale.");
+        scrivi(d.Edit[2], "10");
+        d.EditNome->setText("Pilastro-1");
+        d.ButtonOk->click();
+        EXPECT_FALSE(d.chiusa());
+        EXPECT_EQ(e.ui.ultimo()->testo,
+                  "Nome della sezione non valido (Caratteri validi A-Z,a-z,1-0,_)");
+        d.EditNome->setText("Pil 1*2/3");
+        d.ButtonOk->click();
+        EXPECT_TRUE(d.chiusa());
+    }, 1);
+
+    // OK on an unchanged section does not mark the job.
+    Editor f;
+    f.s->calcProprieta();
+    f.s->calcIngombro();
+    EXPECT_EQ(f.apri([](TDlgInputForm4& d) { d.ButtonOk->click(); }), mrOk);
+    EXPECT_EQ(f.p.modifiche, 0);
+}
+
+TEST(EditorSezione, AFreePolygonDrawnWithTheMouseLandsOnTheSnapGrid)
+{
+    Editor e;
+    e.apri([&](TDlgInputForm4& d) {
+        d.show();
+        QApplication::processEvents();
+        seleziona(d, sezGenerica);
+        EXPECT_TRUE(d.PanelAmb->isVisible());
+        e.ui.rispostaDomanda = IDYES;
+        d.ButtonElimTuttVert->click();
+        ASSERT_EQ(e.s->nVertici, 0);
+
+        // Near the corners of a 30 x 40 rectangle; the snap step is 1.
+        const double punti[][2] = {{0.3, 0.2}, {0.2, 40.4}, {29.8, 40.3}, {30.4, -0.3}};
+        int k = 0;
+        bool bloccati = false;
+        QTimer passo;
+        passo.setInterval(5);
+        QObject::connect(&passo, &QTimer::timeout, [&] {
+            auto& w = DlgSelectPos2DNew();
+            if (!w.isVisible())
+                return;
+            bloccati = bloccati || d.ButtonOk->isEnabled() || d.TreeView1->isEnabled();
+            if (k == 4) {
+                QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(&w, &esc);
+                passo.stop();
+                return;
+            }
+            PixelPunto p = d.fdc->mondoSchermo3D(punti[k][0], punti[k][1], 0);
+            ++k;
+            QPointF pos(p.x, p.y);
+            for (auto tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                QMouseEvent m(tipo, pos, d.PaintBox1->mapToGlobal(pos), Qt::LeftButton,
+                              tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              Qt::NoModifier);
+                QApplication::sendEvent(d.PaintBox1, &m);
+            }
+        });
+        passo.start();
+        d.ButtonAggVert->click();
+        EXPECT_FALSE(bloccati) << "OK and the tree stay disabled during the input";
+        EXPECT_TRUE(d.ButtonOk->isEnabled());
+        d.ButtonChiudiSez->click();
+        d.ButtonOk->click();
+        EXPECT_TRUE(d.chiusa());
+    });
+    ASSERT_EQ(e.s->nVertici, 5);
+    EXPECT_EQ(e.s->nLati, 4);
+    const Vertice attesi[] = {{0, 0}, {0, 40}, {30, 40}, {30, 0}, {0, 0}};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(e.s->vertici[i], attesi[i]) << i;
+    EXPECT_EQ(e.s->area, 1200);
+}
