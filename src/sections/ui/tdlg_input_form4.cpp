@@ -212,7 +212,7 @@ void TDlgInputForm4::creaAlbero()
 void TDlgInputForm4::creaPannelloTozze()
 {
     PanelTozze = new QWidget(Panel1);
-    PanelTozze->setFixedWidth(185);
+    PanelTozze->setFixedWidth(larghezzaPannello);
     auto* l = new QVBoxLayout(PanelTozze);
     LabelNome = new QLabel(t(10298), PanelTozze);
     EditNome = new QLineEdit(PanelTozze);
@@ -247,6 +247,7 @@ void TDlgInputForm4::creaPannelloTozze()
         QLineEdit* e = Edit[i];
         connect(e, &QLineEdit::textEdited, this, [this, e] { EditChange(e); });
         if (i < 7) {
+            Edit[i]->setFixedWidth(72);
             campi->addWidget(Label[i], i, 0);
             campi->addWidget(Edit[i], i, 1);
         } else {

@@ -31,6 +31,8 @@ public:
     static constexpr int contestoAiuto = 150;
     static constexpr int lunghezzaNome = 29;
     static constexpr int lunghezzaNomeProfilo = 49;
+    // The side panels: wide enough for the longest caption beside its field.
+    static constexpr int larghezzaPannello = 240;
     // Where the editor keeps its grid and snap, in the job's work folder.
     static constexpr const char* fileVista = "ParVisSez";
 

@@ -30,7 +30,7 @@ std::string maiuscolo(std::string s)
 void TDlgInputForm4::creaPannelloAcciaio()
 {
     PanelAcc = new QWidget(Panel1);
-    PanelAcc->setFixedWidth(185);
+    PanelAcc->setFixedWidth(larghezzaPannello);
     auto* l = new QVBoxLayout(PanelAcc);
     auto coppia = [&](QLabel*& etichetta, QLineEdit*& edit, int testo) {
         etichetta = new QLabel(t(testo), PanelAcc);

@@ -294,7 +294,8 @@ TEST(EditorSezione, AFreePolygonDrawnWithTheMouseLandsOnTheSnapGrid)
         EXPECT_FALSE(bloccati) << "OK and the tree stay disabled during the input";
         EXPECT_TRUE(d.ButtonOk->isEnabled());
         d.ButtonChiudiSez->click();
-        d.ButtonOk->click();
+        QKeyEvent invio(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(&d, &invio);  // Return presses OK
         EXPECT_TRUE(d.chiusa());
     });
     ASSERT_EQ(e.s->nVertici, 5);
