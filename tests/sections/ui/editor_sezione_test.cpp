@@ -5,6 +5,9 @@
 #include "drawing/fdc.h"
 #include "drawing/ui/paint_box_fdc.h"
 #include "drawing/ui/tdlg_select_pos_2d_new.h"
+#include "foundation/ui/dlg_archivi_new.h"
+#include "foundation/ui/dlg_input_nome.h"
+#include "foundation/ui/griglia_archivio_qt.h"
 #include "platform/interfaccia_utente.h"
 #include "sections/gest_forma_sez.h"
 #include "sections/ui/dialoghi_sezioni_qt.h"
@@ -304,4 +307,75 @@ TEST(EditorSezione, AFreePolygonDrawnWithTheMouseLandsOnTheSnapGrid)
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(e.s->vertici[i], attesi[i]) << i;
     EXPECT_EQ(e.s->area, 1200);
+}
+
+TEST(EditorSezione, AFullOutlineTakesNoMorePoints)
+{
+    Editor e;
+    e.s->tipoSezione = sezGenerica;
+    for (int i = 0; i < maxVerticiSezione; ++i)
+        e.s->vertici[i] = {double(i), double(i % 2)};
+    e.s->nVertici = maxVerticiSezione;
+    e.apri([&](TDlgInputForm4& d) {
+        QTimer passo;
+        int k = 0;
+        QObject::connect(&passo, &QTimer::timeout, [&] {
+            auto& w = DlgSelectPos2DNew();
+            if (!w.isVisible())
+                return;
+            if (k++ == 0) {
+                w.EditX->setText("500");
+                w.EditY->setText("500");
+                w.ButtonOk->click();
+            } else {
+                w.ButtonCancel->click();
+                passo.stop();
+            }
+        });
+        passo.start(5);
+        d.ButtonAggVert->click();
+        d.chiudiCon(mrCancel);
+    });
+    EXPECT_EQ(e.ui.ultimo()->testo, "La sezione ha già 120 vertici: non se ne possono aggiungere altri.");
+    EXPECT_EQ(e.s->nVertici, maxVerticiSezione);
+}
+
+TEST(ArchivioSezioniBrowser, TheJobsSectionCannotTakeANameInUse)
+{
+    struct ConPilastro : ProprietarioProva {
+        std::string pilastro = "P1";
+        std::string nomeSezionePilastro() const override { return pilastro; }
+        void impostaNomeSezionePilastro(const std::string& n) override { pilastro = n; }
+    } p;
+    RegistratoreUtente ui;
+    GestFormaSez g(&p);
+    g.creaSezioneBase();
+    auto e = std::make_unique<FormaSez>(&g);
+    e->nome = "P1";
+    g.inserisci(std::move(e));
+    GestElemArcBaseNew::impostaApriDialogo(TDlgArchiviNew::apri);
+    ui.risposte = {IDYES};
+    bool chiesto = false;
+    gancioTest::pilotaProssima([&](FormModale& f) {
+        auto& d = dynamic_cast<TDlgArchiviNew&>(f);
+        for (int r = 1; r < d.AdvStringGrid1->rowCount(); ++r)
+            if (d.AdvStringGrid1->cella(0, r) == "P1")
+                d.AdvStringGrid1->selezionaRiga(r);
+        gancioTest::pilotaProssima([&](FormModale& n) {
+            chiesto = true;
+            dynamic_cast<TDlgInputNome&>(n).Edit1->setText("30X30");
+            dynamic_cast<TDlgInputNome&>(n).ButtonOk->click();
+        });
+        // The name is refused: the dialog asks again, and is cancelled.
+        gancioTest::pilotaProssima([](FormModale& n) { n.chiudiCon(mrCancel); });
+        d.ButtonModNome->click();
+        d.chiudiCon(mrOk);
+    });
+    g.apriArchivio();
+    GestElemArcBaseNew::impostaApriDialogo(nullptr);
+    EXPECT_TRUE(chiesto);
+    EXPECT_EQ(gancioTest::mostrate("TDlgInputNome"), 2);
+    EXPECT_EQ(p.pilastro, "P1");
+    EXPECT_NE(g.cercaSezione("P1"), nullptr);
+    EXPECT_EQ(g.conta(), 2);
 }
