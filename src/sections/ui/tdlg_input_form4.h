@@ -75,6 +75,11 @@ public:
     void EditFiltChange();
     void ListBoxPrifilClick();
     void mostraDimensioniProfilo();
+    // --- the library's profiles: new, modify, delete, each written back at once
+    void ButtonAddProfClick();
+    void ButtonModProfClick();
+    void ButtonDelProfClick();
+    void scriviProfilatario();
 
     QLabel* LabelTiporma;
     QTreeWidget* TreeView1;

@@ -11,10 +11,12 @@
 #include "platform/interfaccia_utente.h"
 #include "sections/gest_forma_sez.h"
 #include "sections/ui/dialoghi_sezioni_qt.h"
+#include "sections/ui/tdlg_dati_profilato.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -26,6 +28,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <numbers>
 
 namespace {
@@ -378,4 +381,84 @@ TEST(ArchivioSezioniBrowser, TheJobsSectionCannotTakeANameInUse)
     EXPECT_EQ(p.pilastro, "P1");
     EXPECT_NE(g.cercaSezione("P1"), nullptr);
     EXPECT_EQ(g.conta(), 2);
+}
+
+namespace {
+void scriviLibreria(const Editor& e, const char* testo)
+{
+    std::ofstream(e.p.dirProgramma + "profilib.csv", std::ios::binary | std::ios::trunc) << testo;
+}
+
+std::string testoFile(const std::string& percorso)
+{
+    std::ifstream f(percorso, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+}  // namespace
+
+TEST(LibreriaProfilati, ANewProfileTakesTheFamilyOfTheListAndTheFloors)
+{
+    Editor e;
+    scriviLibreria(e, "C; UPN100; b; 100; 6; 50; 8.5; 8.5\n");
+    e.s->tipoSezione = profDueCEsterne;
+    e.apri([&](TDlgInputForm4& d) {
+        gancioTest::pilotaProssima([](FormModale& f) {
+            auto& p = dynamic_cast<TDlgDatiProfilato&>(f);
+            EXPECT_EQ(p.ComboBoxTipo->currentText(), "a C");
+            EXPECT_FALSE(p.ComboBoxTipo->isEnabled());
+            p.EditNomeProf->setText("UPN80");
+            const char* valori[] = {"10", "0.1", "45", "8", "0"};   // h, tw, bs, ts, r
+            for (int i = 0; i < 5; ++i)
+                p.EditPro[i]->setText(valori[i]);
+            EXPECT_FALSE(p.EditPro[5]->isVisible());
+            p.ButtonOk->click();
+            EXPECT_TRUE(p.chiusa());
+        });
+        d.ButtonAddProf->click();
+        EXPECT_EQ(d.ListBoxPrifil->count(), 2);
+        EXPECT_EQ(d.ListBoxPrifil->currentItem(), nullptr);
+        d.chiudiCon(mrCancel);
+    });
+    EXPECT_EQ(gancioTest::mostrate("TDlgDatiProfilato"), 1);
+    // A height of 10 mm becomes 100, a wall of 0.1 mm 10, a radius of 0 mm 10.
+    std::string libreria = testoFile(e.p.dirProgramma + "profilib.csv");
+    EXPECT_NE(libreria.find("UPN80"), std::string::npos) << libreria;
+    Profilatario letto;
+    ASSERT_EQ(letto.leggiProfilatario(e.p.dirProgramma), 1);
+    ASSERT_EQ(letto.numProfilati(), 2);
+    const DatiProfilato& n = letto.profilati[1];
+    EXPECT_EQ(n.famiglia, profC);
+    EXPECT_EQ(n.dimensioni[0], 100);
+    EXPECT_EQ(n.dimensioni[1], 10);
+    EXPECT_EQ(n.dimensioni[2], 45);
+    EXPECT_EQ(n.dimensioni[3], 8);
+    EXPECT_EQ(n.dimensioni[4], 10);
+    EXPECT_EQ(e.p.modifiche, 1);
+}
+
+TEST(LibreriaProfilati, DeletingAListedProfileSelectsItsNeighbour)
+{
+    Editor e;
+    scriviLibreria(e, "H; IPE100; a; 100; 4.1; 55; 5.7; 55; 5.7; 7\n"
+                      "H; IPE120; a; 120; 4.4; 64; 6.3; 64; 6.3; 7\n"
+                      "H; IPE140; a; 140; 4.7; 73; 6.9; 73; 6.9; 7\n");
+    e.s->tipoSezione = profI;
+    e.ui.rispostaDomanda = IDYES;
+    e.apri([&](TDlgInputForm4& d) {
+        d.ListBoxPrifil->setCurrentRow(1);
+        d.ButtonDelProf->click();
+        EXPECT_EQ(e.ui.eventi[0].testo, "Vuoi eliminare il profilato IPE120 dal profilatario?");
+        ASSERT_EQ(d.ListBoxPrifil->count(), 2);
+        EXPECT_EQ(d.ListBoxPrifil->currentRow(), 0);
+        EXPECT_EQ(d.EditNomeProf->text(), "IPE100");
+        EXPECT_EQ(e.s->altezza, 10);
+        d.ListBoxPrifil->setCurrentItem(nullptr);
+        d.ButtonModProf->click();
+        EXPECT_EQ(e.ui.ultimo()->testo, "Seleziona almeno un profilato?");
+        d.chiudiCon(mrCancel);
+    });
+    Profilatario letto;
+    letto.leggiProfilatario(e.p.dirProgramma);
+    ASSERT_EQ(letto.numProfilati(), 2);
+    EXPECT_EQ(letto.profilati[1].nome, "IPE140");
 }
