@@ -58,3 +58,9 @@ void PaintBoxFDC::mouseReleaseEvent(QMouseEvent* e)
     if (suMouseSu)
         suMouseSu(pulsante(e->button()), int(e->modifiers()), e->position().x(), e->position().y());
 }
+
+void PaintBoxFDC::leaveEvent(QEvent*)
+{
+    if (suUscita)
+        suUscita();
+}

@@ -183,6 +183,10 @@ void TDlgInputForm4::creaVista()
     PaintBox1->suMouseSu = [this](int b, int s, int x, int y) {
         if (formPronta) fdc->mouseUp(b, s, x, y);
     };
+    // No band stays drawn once the pointer has left the view.
+    PaintBox1->suUscita = [this] {
+        if (formPronta) fdc->cancellaElastico();
+    };
 }
 
 void TDlgInputForm4::creaAlbero()

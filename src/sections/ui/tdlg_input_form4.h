@@ -134,6 +134,7 @@ private:
     void creaPannelloAcciaio();
     void creaVista();
     void impostaColore(TColor colore);
+    void comandiDuranteInput(bool abilitati);
     bool controllaNomi();
     std::vector<double> valoriCampi(QLineEdit* const* edit, int n) const;
     // Points the node input picks from: the outline's vertices.

@@ -2,6 +2,7 @@
 #include "sections/ui/tdlg_input_form4.h"
 
 #include "drawing/fdc.h"
+#include "drawing/ui/paint_box_fdc.h"
 #include "foundation/geometria_piana.h"
 #include "foundation/gest_elem_base2.h"
 #include "foundation/proprietario.h"
@@ -55,23 +56,23 @@ std::vector<Punto2D> TDlgInputForm4::puntiContorno() const
     return p;
 }
 
-void TDlgInputForm4::disabilitaComandi()
+// The commands that could start another input, or end the editor, wait for the input.
+void TDlgInputForm4::comandiDuranteInput(bool abilitati)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{
              TreeView1, Edit[7], ButtonAggVert, ButtonModifVert, ButtonElimVert,
              ButtonElimTuttVert, ButtonChiudiSez, ButtonImportaSez, ButtonAssBar, ButtonTras,
              ButtonRuo, ButtonAnn, ButtonOk, ButtonCancel})
-        w->setEnabled(false);
+        w->setEnabled(abilitati);
+    if (abilitati)
+        PaintBox1->unsetCursor();
+    else
+        PaintBox1->setCursor(Qt::CrossCursor);
 }
 
-void TDlgInputForm4::abilitaComandi()
-{
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             TreeView1, Edit[7], ButtonAggVert, ButtonModifVert, ButtonElimVert,
-             ButtonElimTuttVert, ButtonChiudiSez, ButtonImportaSez, ButtonAssBar, ButtonTras,
-             ButtonRuo, ButtonAnn, ButtonOk, ButtonCancel})
-        w->setEnabled(true);
-}
+void TDlgInputForm4::disabilitaComandi() { comandiDuranteInput(false); }
+
+void TDlgInputForm4::abilitaComandi() { comandiDuranteInput(true); }
 
 // Points are appended until the user ends; a full outline refuses more with a message.
 void TDlgInputForm4::aggiungiVertici()

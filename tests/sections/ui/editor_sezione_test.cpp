@@ -462,3 +462,28 @@ TEST(LibreriaProfilati, DeletingAListedProfileSelectsItsNeighbour)
     ASSERT_EQ(letto.numProfilati(), 2);
     EXPECT_EQ(letto.profilati[1].nome, "IPE140");
 }
+
+TEST(EditorSezione, ZoomAndPanKeepTheViewForOneRepaint)
+{
+    Editor e;
+    e.s->tipoSezione = sezGenerica;
+    e.apri([&](TDlgInputForm4& d) {
+        d.show();
+        QApplication::processEvents();
+        d.fdc->impostaFinestra(-50, 50, -40, 40);
+        double* f = d.fdc->finestraMondo;
+        double larghezza = f[2] - f[0], altezza = f[1] - f[3];
+        d.ToolButtonCambiaPV(7);   // each side moves in by a tenth of the larger side
+        EXPECT_TRUE(d.mantieniVista);
+        EXPECT_GE(f[2] - f[0], larghezza - 2 * 0.1 * std::max(larghezza, altezza) - 1e-9);
+        EXPECT_LT(f[2] - f[0], larghezza);
+        EXPECT_NEAR((f[0] + f[2]) / 2, 0, 1e-9);
+        double xMin = f[0];
+        d.PaintBox1->repaint();
+        EXPECT_FALSE(d.mantieniVista);
+        EXPECT_EQ(f[0], xMin);     // the outline lies inside: fit mode 1 leaves the window
+        d.ToolButtonCambiaPV(3);   // pan left
+        EXPECT_LT(f[0], xMin);
+        d.chiudiCon(mrCancel);
+    });
+}
