@@ -12,6 +12,8 @@
 #include "sections/gest_forma_sez.h"
 #include "sections/ui/dialoghi_sezioni_qt.h"
 #include "sections/ui/tdlg_dati_profilato.h"
+#include "sections/ui/tdlg_import_vert.h"
+#include "foundation/ui/gruppo_radio.h"
 
 #include <gtest/gtest.h>
 
@@ -486,4 +488,35 @@ TEST(EditorSezione, ZoomAndPanKeepTheViewForOneRepaint)
         EXPECT_LT(f[0], xMin);
         d.chiudiCon(mrCancel);
     });
+}
+
+TEST(EditorSezione, VerticesImportedFromAFileInTheUnitChosen)
+{
+    Editor e;
+    e.s->tipoSezione = sezGenerica;
+    std::ofstream(e.p.dirDatiLavoro + "vertici.txt") << "X Y\n0 0\n0 300\n300 300\n300 0\n0 0\n";
+    std::string cartellaOfferta = "?";
+    FormaSez::scegliFileVertici = [&](const std::string& cartella) {
+        cartellaOfferta = cartella;
+        return e.p.dirDatiLavoro + "vertici.txt";
+    };
+    e.apri([&](TDlgInputForm4& d) {
+        gancioTest::pilotaProssima([](FormModale& f) {
+            auto& u = dynamic_cast<TDlgImportVert&>(f);
+            EXPECT_EQ(u.RadioGroupLun->itemIndex(), 0);
+            u.RadioGroupLun->setItemIndex(1);   // millimetres
+            u.ButtonOk->click();
+        });
+        d.ButtonImportaSez->click();
+        d.ButtonOk->click();
+        EXPECT_TRUE(d.chiusa());
+    });
+    FormaSez::scegliFileVertici = nullptr;
+    // The heading line gives a first vertex (0, 0), which the next (0, 0) repeats.
+    ASSERT_EQ(e.s->nVertici, 5);
+    EXPECT_EQ(e.s->vertici[2], (Vertice{30, 30}));
+    EXPECT_EQ(e.s->nLati, 4);
+    EXPECT_EQ(e.s->area, 900);
+    EXPECT_EQ(cartellaOfferta, "");
+    EXPECT_EQ(leggiByteFile(e.p.dirProgramma + "importVert.dat"), (std::vector<uint8_t>{1, 0, 0, 0}));
 }
