@@ -520,3 +520,22 @@ TEST(EditorSezione, VerticesImportedFromAFileInTheUnitChosen)
     EXPECT_EQ(cartellaOfferta, "");
     EXPECT_EQ(leggiByteFile(e.p.dirProgramma + "importVert.dat"), (std::vector<uint8_t>{1, 0, 0, 0}));
 }
+
+TEST(EditorSezione, UndoChangesPutsTheOpeningShapeBackAndKeepsItShown)
+{
+    Editor e;
+    e.s->base = 45;
+    e.s->costruisciContorno();
+    FormaSez prima;
+    prima.inputPropElemento(*e.s);
+    e.apri([&](TDlgInputForm4& d) {
+        seleziona(d, sezCircolare);
+        scrivi(d.Edit[0], "20");
+        d.ButtonAnn->click();
+        EXPECT_EQ(e.s->uguale(prima), 1);   // not the rectangle's defaults: the shape as opened
+        EXPECT_EQ(d.Edit[0]->text(), "45.000");
+        EXPECT_EQ(d.Edit[1]->text(), "60.000");
+        EXPECT_FALSE(d.Edit[2]->isEnabled());   // the rectangle's rotation
+        d.chiudiCon(mrCancel);
+    });
+}
