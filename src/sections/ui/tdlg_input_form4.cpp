@@ -137,6 +137,12 @@ TDlgInputForm4::~TDlgInputForm4()
 {
     if (sezione->fdc == fdc.get())
         sezione->fdc = nullptr;
+    // The view outlives the context by a moment: its events no longer reach it.
+    PaintBox1->suDisegno = nullptr;
+    PaintBox1->suRidimensiona = nullptr;
+    PaintBox1->suMouseGiu = PaintBox1->suMouseSu = nullptr;
+    PaintBox1->suMouseMuovi = nullptr;
+    PaintBox1->suUscita = nullptr;
 }
 
 std::string TDlgInputForm4::nome() const { return EditNome->text().toStdString(); }
