@@ -93,6 +93,13 @@ TEST(InputPunto, EnterGivesTheTypedPointEscapeAndTheRightButtonEndIt)
 
     durante([&] { tasto(w, Qt::Key_Escape); });
     EXPECT_EQ(v.punto(x, y), 2);
+    // Out of the repeated mode Cancel is the standard one; help context 0 stands for 144.
+    durante([&] {
+        EXPECT_EQ(w.ButtonCancel->text(), "&Annulla");
+        EXPECT_EQ(w.contestoAiuto, 144);
+        w.ButtonCancel->click();
+    });
+    EXPECT_EQ(v.fdc->inputPunto(nullptr, "t", "", "", "", "", "", "", 0, x, y, 0, 0), 2);
     durante([&] { v.clic(10, 10, Qt::RightButton); });
     EXPECT_EQ(v.punto(x, y), 2);
     // A right click on the tool window ends the input as well.
