@@ -6,6 +6,7 @@
 #include "drawing/tela.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,31 @@ public:
     void disegnaQuadrilatero(const double angoli[12], const double* livelli, const TColor* colori,
                              int n, uint8_t soloNegativi);
 
+    // Rubber band and interactive point input. The two inputs run their own event loop
+    // with a tool window (built with the forms) until a point or node is given (1) or the
+    // input ends (2 for a point, 3 for a node, also when the program is quitting).
+    void azzeraInput();
+    void iniziaElastico(double x, double y, double z);
+    void disegnaLineaElastica();
+    void cancellaLineaElastica();
+    void cancellaElastico();
+    // After a full repaint has wiped the band: draws it again where it was.
+    void ridisegnaElastico();
+    void mouseMove(int shift, int x, int y);
+    void mouseDown(int pulsante, int shift, int x, int y);
+    void mouseUp(int pulsante, int shift, int x, int y);
+    int inputPunto(void* form, const std::string& titolo, const std::string& msg1,
+                   const std::string& msg2, const std::string& msg3, const std::string& gruppo,
+                   const std::string& etichettaX, const std::string& etichettaY,
+                   int contestoAiuto, double& x, double& y, int inizio, int modoStrumento);
+    // Points are the first massimo of punti; a click picks the nearest within 20 units.
+    int inputNodo(void* form, const std::string& titolo, const std::string& msg1,
+                  const std::string& msg2, int contestoAiuto, const std::string& etichettaNodo,
+                  int valore, int minimo, int massimo, int& numero, int inizio, int indice,
+                  const struct Punto2D* const* punti);
+    enum : int { pulsanteSinistro = 0, pulsanteDestro = 1, pulsanteCentrale = 2 };
+    static constexpr int senzaAncora = -2000;
+
     Tela* getTela() const { return tela; }
     double getScala() const { return scalaPixel; }
 
@@ -120,6 +146,22 @@ public:
     uint8_t inputAttivo = 0;
     int modo2D = 0;
     int elasticoAncorato = 0;
+    int tastoPremuto = 0;
+    int puntoDato = 0;
+    int annullaInput = 0;
+    int tipoElastico = 0;            // 0 none, 1 line
+    double ultimoPunto[3] = {-1e9, -1e9, -1e9};
+    double puntoCorrente[3] = {};
+    PixelPunto pixelCorrente;
+    double puntoAncora[3] = {};
+    PixelPunto pixelAncora{senzaAncora, senzaAncora};
+    PixelPunto inizioElastico, fineElastico;
+    int elasticoVisibile = 0;
+    std::string testoStato;          // pointer position while an input runs
+    // Set by the view's owner: shows the canvas as it is now (after the band changed),
+    // and wakes an input's event loop when a mouse event or a tool window gave a result.
+    std::function<void()> aggiornaSchermo;
+    std::function<void()> svegliaInput;
 
 private:
     void coloreCanvasPenna(TColor colore);

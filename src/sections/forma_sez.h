@@ -26,6 +26,8 @@ struct Vertice {
 };
 
 constexpr int maxVerticiSezione = 120;
+// Told when a vertex is asked of an outline whose 120 slots are in use.
+constexpr int testoVerticiPieni = 20791;
 
 // Family codes (tipoSezione) the code branches on by name.
 enum TipoSezione : int32_t {
@@ -148,6 +150,11 @@ public:
     void numeraVertici();
     void disegnaQuoteLati();
     void operazioneVuota() {}
+    // Replaces the outline with the vertices of a text file the user chooses (built with
+    // the forms). The file chooser can be replaced, for tests: it gets the last folder and
+    // gives the chosen path, empty for none.
+    void importaVertici();
+    static std::function<std::string(const std::string& cartella)> scegliFileVertici;
 
     // --- data (lengths in cm, angles in degrees)
     FDC* fdc = nullptr;              // where the drawing operations draw; not owned

@@ -370,16 +370,17 @@ int32_t FormaSez::calcNumLati() const
     return k;
 }
 
-// A full outline cannot take its closing vertex: the last one is replaced by it, so
-// the outline is closed and stays within its 120 vertices.
+// A full outline cannot take its closing vertex: the user is told and no drawn vertex
+// is lost.
 void FormaSez::chiudiContorno()
 {
     if (nVertici == 0 || vertici[nVertici - 1] == vertici[0])
         return;
-    if (nVertici >= maxVerticiSezione)
-        vertici[maxVerticiSezione - 1] = vertici[0];
-    else
-        vertici[nVertici++] = vertici[0];
+    if (nVertici >= maxVerticiSezione) {
+        erroreId(testoVerticiPieni);
+        return;
+    }
+    vertici[nVertici++] = vertici[0];
     nLati = calcNumLati();
     ridisegna();
 }

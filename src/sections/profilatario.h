@@ -44,5 +44,8 @@ int32_t famigliaDaParolaChiave(const std::string& parola);
 bool profiloPerSezione(int32_t famigliaProfilo, int32_t tipoSezione);
 // Puts a profile's dimensions (mm) into the section's fields (cm) by its family.
 void applicaProfilato(FormaSez& sezione, const std::array<double, 15>& dimensioni);
+// The inverse: the section's fields (cm) into the columns of its family (mm); the other
+// columns keep their values.
+void sezioneInProfilato(const FormaSez& sezione, std::array<double, 15>& dimensioni);
 // Builds the outline of a steel section; false for a family that is not steel.
 bool costruisciProfilo(FormaSez& sezione);

@@ -3,6 +3,8 @@
 #include "sections/forma_sez.h"
 #include "sections/profilatario.h"
 
+#include <vector>
+
 bool profiloPerSezione(int32_t famigliaProfilo, int32_t tipoSezione)
 {
     if (tipoSezione == profDueCInterne || tipoSezione == profDueCEsterne)
@@ -12,81 +14,64 @@ bool profiloPerSezione(int32_t famigliaProfilo, int32_t tipoSezione)
     return famigliaProfilo != 0 && famigliaProfilo == tipoSezione;
 }
 
+namespace {
+using Colonne = std::vector<double FormaSez::*>;
+
+// The section field of each library column, in column order, by the section's family.
+const Colonne& colonneProfilo(int32_t tipo)
+{
+    using F = FormaSez;
+    static const Colonne nessuna;
+    static const Colonne tubo = {&F::base, &F::spessoreSup};
+    static const Colonne quadrato = {&F::altezza, &F::spessoreSup};
+    static const Colonne rettangolo = {&F::altezza, &F::spessoreSup, &F::base};
+    static const Colonne cassone = {&F::altezza, &F::base, &F::distanzaProfili, &F::baseSup,
+                                    &F::spessoreSup, &F::baseInf, &F::spessoreInf};
+    static const Colonne cassoneAnima = [] { auto c = cassone; c.push_back(&F::spessoreAnimaCentrale); return c; }();
+    static const Colonne piatto = {&F::altezza, &F::base};
+    static const Colonne aperto = {&F::altezza, &F::base, &F::baseSup, &F::spessoreSup, &F::raggioRaccordo};
+    static const Colonne doppioT = {&F::altezza, &F::base, &F::baseSup, &F::spessoreSup,
+                                    &F::baseInf, &F::spessoreInf, &F::raggioRaccordo};
+    static const Colonne rinforzatoSopra = {&F::altezza, &F::base, &F::baseSup, &F::spessoreSup,
+                                            &F::baseInf, &F::spessoreInf, &F::basePiattoSup,
+                                            &F::spessorePiattoSup, &F::raggioRaccordo};
+    static const Colonne rinforzato = {&F::altezza, &F::base, &F::baseSup, &F::spessoreSup,
+                                       &F::baseInf, &F::spessoreInf, &F::basePiattoSup,
+                                       &F::spessorePiattoSup, &F::basePiattoInf,
+                                       &F::spessorePiattoInf, &F::raggioRaccordo};
+    static const Colonne angolare = {&F::altezza, &F::base, &F::baseSup, &F::raggioRaccordo};
+    switch (tipo) {
+    case profTubo: return tubo;
+    case profCavoQuadrato: return quadrato;
+    case profCavoRettangolare: return rettangolo;
+    case profCassone: return cassone;
+    case profCassoneConAnima: return cassoneAnima;
+    case profPiatto: return piatto;
+    case profT: case profC: case profDueCInterne: case profDueCEsterne: return aperto;
+    case profI: return doppioT;
+    case profIRinforzatoSopra: return rinforzatoSopra;
+    case profIRinforzato: return rinforzato;
+    case profL: case profDueLInterne: case profDueLEsterne: case profDueLFarfalla:
+    case profQuattroLCroce: return angolare;
+    default: return nessuna;
+    }
+}
+}  // namespace
+
 void applicaProfilato(FormaSez& s, const std::array<double, 15>& mm)
 {
-    auto d = [&mm](int colonna) { return mm[colonna - 1] * 0.1; };
-    auto anima = [&] {   // the columns every open profile starts with
-        s.altezza = d(1);
-        s.base = d(2);
-        s.baseSup = d(3);
-        s.spessoreSup = d(4);
-    };
-    auto ali = [&] {
-        anima();
-        s.baseInf = d(5);
-        s.spessoreInf = d(6);
-    };
-    switch (s.tipoSezione) {
-    case profTubo:
-        s.base = d(1);
-        s.spessoreSup = d(2);
-        break;
-    case profCavoQuadrato:
-        s.altezza = s.base = d(1);
-        s.spessoreSup = d(2);
-        break;
-    case profCavoRettangolare:
-        s.altezza = d(1);
-        s.spessoreSup = d(2);
-        s.base = d(3);
-        break;
-    case profCassone: case profCassoneConAnima:
-        s.altezza = d(1);
-        s.base = d(2);
-        s.distanzaProfili = d(3);
-        s.baseSup = d(4);
-        s.spessoreSup = d(5);
-        s.baseInf = d(6);
-        s.spessoreInf = d(7);
-        if (s.tipoSezione == profCassoneConAnima)
-            s.spessoreAnimaCentrale = d(8);
-        break;
-    case profPiatto:
-        s.altezza = d(1);
-        s.base = d(2);
-        break;
-    case profT: case profC: case profDueCInterne: case profDueCEsterne:
-        anima();
-        s.raggioRaccordo = d(5);
-        break;
-    case profI:
-        ali();
-        s.raggioRaccordo = d(7);
-        break;
-    case profIRinforzatoSopra:
-        ali();
-        s.basePiattoSup = d(7);
-        s.spessorePiattoSup = d(8);
-        s.raggioRaccordo = d(9);
-        break;
-    case profIRinforzato:
-        ali();
-        s.basePiattoSup = d(7);
-        s.spessorePiattoSup = d(8);
-        s.basePiattoInf = d(9);
-        s.spessorePiattoInf = d(10);
-        s.raggioRaccordo = d(11);
-        break;
-    case profL: case profDueLInterne: case profDueLEsterne: case profDueLFarfalla:
-    case profQuattroLCroce:
-        s.altezza = d(1);
-        s.base = d(2);
-        s.baseSup = d(3);
-        s.raggioRaccordo = d(4);
-        break;
-    default:
-        break;
-    }
+    const Colonne& c = colonneProfilo(s.tipoSezione);
+    for (size_t i = 0; i < c.size(); ++i)
+        s.*c[i] = mm[i] * 0.1;
+    if (s.tipoSezione == profCavoQuadrato)
+        s.base = s.altezza;
+}
+
+void sezioneInProfilato(const FormaSez& s, std::array<double, 15>& mm)
+{
+    const Colonne& c = colonneProfilo(s.tipoSezione);
+    for (size_t i = 0; i < c.size(); ++i)
+        mm[i] = s.*c[i] * 10;
 }
 
 bool costruisciProfilo(FormaSez& s)

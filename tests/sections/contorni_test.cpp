@@ -272,12 +272,13 @@ TEST(Contorni, FreeOutlineClosingAndClearing)
     s.chiudiContorno();
     EXPECT_EQ(s.nVertici, 4);
 
-    // A full outline cannot grow: its last vertex becomes the closing one.
+    // A full outline cannot grow: closing it is refused and the last vertex is kept.
     s.nVertici = maxVerticiSezione;
     s.vertici[maxVerticiSezione - 1] = {5, 5};
     s.chiudiContorno();
     EXPECT_EQ(s.nVertici, maxVerticiSezione);
-    EXPECT_EQ(s.vertici[maxVerticiSezione - 1], s.vertici[0]);
+    EXPECT_EQ(s.vertici[maxVerticiSezione - 1], (Vertice{5, 5}));
+    EXPECT_EQ(ui.ultimo()->testo, "La sezione ha già 120 vertici: non se ne possono aggiungere altri.");
     s.aggiungiVertice(1, 1);
     EXPECT_EQ(s.nVertici, maxVerticiSezione);
 

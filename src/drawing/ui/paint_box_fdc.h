@@ -17,11 +17,23 @@ public:
 
     std::function<void()> suDisegno;        // before the image is shown
     std::function<void()> suRidimensiona;   // after the image took the new size
+    // Mouse events in pixels: button 0 left, 1 right, 2 middle; shift state as Qt's.
+    std::function<void(int pulsante, int shift, int x, int y)> suMouseGiu, suMouseSu;
+    std::function<void(int shift, int x, int y)> suMouseMuovi;
+    std::function<void()> suUscita;         // the pointer left the box
+
+    // Shows the image as it is now, without redrawing the sketch (for the rubber band).
+    void mostraImmagine();
 
 protected:
     void paintEvent(class QPaintEvent* evento) override;
     void resizeEvent(class QResizeEvent* evento) override;
+    void mousePressEvent(class QMouseEvent* e) override;
+    void mouseMoveEvent(class QMouseEvent* e) override;
+    void mouseReleaseEvent(class QMouseEvent* e) override;
+    void leaveEvent(class QEvent* e) override;
 
 private:
     TelaQt tela_;
+    bool soloImmagine_ = false;
 };

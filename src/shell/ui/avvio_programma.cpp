@@ -6,6 +6,7 @@
 #include "platform/profilo.h"
 #include "materials/ui/dialoghi_materiali_qt.h"
 #include "seismic/ui/dialoghi_sismici_qt.h"
+#include "sections/ui/dialoghi_sezioni_qt.h"
 #include "platform/ui/applicazione.h"
 #include "shell/prog_quzeto.h"
 #include "shell/ui/form_splash.h"
@@ -46,6 +47,7 @@ int avviaQuzeto(QApplication& app)
     installaDialoghiMateriali();
     installaDialoghiSismici();
     installaDialogoDimFisse();
+    installaDialoghiSezioni();
     TQuzeto2 finestra(installazione);
     splash->show();
     splash->repaint();

@@ -1,0 +1,3 @@
+#pragma once
+// Installs the section editor as the editor of every section shape.
+void installaDialoghiSezioni();

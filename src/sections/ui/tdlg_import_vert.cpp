@@ -1,0 +1,45 @@
+#include "sections/ui/tdlg_import_vert.h"
+
+#include "foundation/file_cartelle.h"
+#include "foundation/testi.h"
+#include "foundation/ui/controlli.h"
+#include "foundation/ui/gruppo_radio.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+QString t(int n) { return QString::fromStdString(caricaTesto(n)); }
+}
+
+TDlgImportVert::TDlgImportVert(QWidget* proprietario) : FormModale(proprietario)
+{
+    setObjectName("DlgImportVert");
+    setWindowTitle(t(11314));
+    RadioGroupLun = new GruppoRadio(t(11315), {t(11316), t(11317), t(11318)}, this);
+    ButtonOk = new QPushButton(this);
+    ButtonCancel = new QPushButton(this);
+    ButtonHelp = new QPushButton(this);
+    impostaPulsantiStandard(ButtonOk, ButtonCancel, ButtonHelp);
+    ButtonOk->setDefault(true);
+    collegaRisultato(ButtonOk, mrOk);
+    collegaRisultato(ButtonCancel, mrCancel);
+    connect(ButtonHelp, &QPushButton::clicked, this, [] { mostraGuida(contestoAiuto); });
+    auto* pulsanti = new QHBoxLayout;
+    pulsanti->addStretch();
+    for (QPushButton* b : {ButtonOk, ButtonCancel, ButtonHelp})
+        pulsanti->addWidget(b);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(RadioGroupLun);
+    l->addLayout(pulsanti);
+}
+
+void TDlgImportVert::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F1)
+        mostraGuida(contestoAiuto);
+    else
+        FormModale::keyPressEvent(e);
+}
