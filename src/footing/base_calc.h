@@ -4,6 +4,8 @@
 // runs combination by combination: soil stresses, overturning, sliding.
 #include "footing/caso_carico_limite.h"
 #include "footing/dati_calcolo.h"
+// punching
+#include "footing/esito_punzonamento.h"
 #include "foundation/base_file.h"
 
 // One load combination moved to the centre of the base, weights included.
@@ -67,6 +69,37 @@ public:
     // Every family of the design code; then the adopted allowable soil stress and the
     // axial-load limit. > 0 done, 0 a file failed, < 0 a case was not applicable.
     int verificaCaricoLimite();
+
+    // Overhangs, side 1 towards -x, 2 towards +y, 3 towards +x, 4 towards -y: the length
+    // from the column face to the base edge (cm).
+    double lunghezzaSbalzo(int lato) const;
+    // Moment (kg·cm) and shear (kg) at the column face of one overhang, from the four
+    // vertex stresses of the base integrated over n strips, less the soil above and the
+    // concrete. Positive when the soil bends the overhang upwards (bottom in tension),
+    // negative for a hogging overhang. tabTaglio[n-1] (edge strip) to tabTaglio[0] (face
+    // strip) take the running shear of soil less soil above. Below 10 cm: M = V = 0.
+    void sollecitazioniSezione(int lato, double& M, double* tabTaglio, double& V,
+                               const double* sigma, int n) const;
+    // Weight of the overhang's concrete net of the soil it displaces: its moment about
+    // the column face (returned and in M) and its force V.
+    double sollecitazioniSezioneRastremata(int lato, double& M, double& V, int n) const;
+    // Allowable-stress shear of a face section with widths b (face) and b2 (edge):
+    // 0 no bars needed, 1 bars needed, 2 section inadequate; tau (kg/cm²) out.
+    int verificaTaglioTA(double V, double b, double b2, double& tau) const;
+
+    // punching
+    // Punching of one combination: N (kg), Mx, My (kg·m) at the column, bottom bar areas
+    // along x and y (cm²). The simplified check under allowable stresses or D.M. 1996,
+    // otherwise the detailed one into the combination record comb (0 without bars).
+    int punzonamento(double areaX, double areaY, double N, double Mx, double My,
+                     EsitoPunzonamentoTA& ta, RisulQuz& comb);
+    // 45-degree cone at h/2 from the column: 0 no bars, 1 bars needed, 2 section
+    // inadequate (allowable stresses).
+    int verificaPunzonamentoTA(double N, EsitoPunzonamentoTA& ta);
+    // Control perimeters: 0 no punching bars needed or no check possible, 1 punching bars
+    // designed, 2 slab too thin or no perimeter or bar layout found.
+    int verificaPunzonamento(double areaX, double areaY, int flagNormativa, double N,
+                             double Mx, double My, RisulQuz& comb);
 
     // Lever arm of the column shears: footing plus socket.
     double altezzaLeva() const { return dimensioni.Htot + hBicchiere; }

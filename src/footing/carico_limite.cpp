@@ -73,7 +73,8 @@ bool terzaghi(Calcolo& c, double cc, double qq, double gg)
     double a = std::exp((3 * pi / 4 - c.phid / 2) * c.tf);
     c.fq.N = a * a / (2 * quadrato(std::cos(pi / 4 + c.phid / 2)));
     c.fc.N = c.nonDrenato ? 3 * pi / 2 + 1 : (c.fq.N - 1) / c.tf;
-    c.kpg = kpGammaTerzaghi(c.phi);
+    // The passive coefficient belongs to the same (design) angle as the rest of Ngamma.
+    c.kpg = kpGammaTerzaghi(c.phid * 180 / pi);
     double cos2 = quadrato(std::cos(c.phid));
     if (cos2 == 0) {
         erroreId(20090);
@@ -118,7 +119,9 @@ void meyerhof(Calcolo& c, double cc, double qq, double gg)
     } else {
         c.fq.s = c.fg.s = 1 + 0.1 * kp * r;
         c.fq.d = c.fg.d = 1 + 0.1 * std::sqrt(kp) * c.D / k.B;
-        c.fg.i = quadrato(1 - c.alfaG / c.phi);
+        // Meyerhof 1963: a load inclined at or beyond phi leaves no Ngamma term; the square
+        // would rise again past it.
+        c.fg.i = c.alfaG >= c.phi ? 0.0 : quadrato(1 - c.alfaG / c.phi);
     }
     bool verticale = std::fabs(c.alfaG) < 0.1;
     auto f = [&](const Fattori& x) { return verticale ? x.d : x.i; };
@@ -140,7 +143,7 @@ bool generaleNonDrenato(Calcolo& c, bool forma)
         c.fc.b = k.eta / 147;
     } else {
         c.fc.s = !forma ? 1.0 : met == 3 || std::fabs(k.Bp - k.Lp) > 0.1 ? 1 + 0.2 * r : 1.2;
-        c.fc.d = 1 + 0.4 * c.kk;
+        c.fc.d = met == 5 ? 1 : 1 + 0.4 * c.kk;   // EN 1997-1 D.3: no depth factor
         c.fc.g = 1 - 2 * c.beta / (pi + 2);
         c.fc.b = 1 - 2 * c.eta / (pi + 2);
     }
@@ -182,13 +185,14 @@ void generaleDrenato(Calcolo& c, bool forma)
 {
     const CasoCaricoLimite& k = c.k;
     const int met = c.metodo;
-    const bool hansen = met == 2, bhEc7 = met == 3 || met == 5;
+    const bool hansen = met == 2, bhEc7 = met == 3 || met == 5, ec7 = met == 5;
     double r = k.Bp / k.Lp, tf = c.tf, sinf = std::sin(c.phid);
     Fattori &fc = c.fc, &fq = c.fq, &fg = c.fg;
     fq.N = std::exp(pi * tf) * c.kp1 * c.kp1;
     fc.N = (fq.N - 1) / tf;
     double ntf = fc.N * tf;
-    double Hd = std::fabs(k.HB), Vd = std::fabs(k.N + c.Af * c.ca / tf);
+    // EN 1997-1 D.4 takes the effective cohesion, not the adhesion, in the inclination.
+    double Hd = std::fabs(k.HB), Vd = std::fabs(k.N + c.Af * (ec7 ? c.c : c.ca) / tf);
     fg.N = hansen ? 1.5 * (fq.N - 1) * tf : met == 5 ? 2 * (fq.N - 1) * tf : 2 * (fq.N + 1) * tf;
 
     fc.s = fq.s = fg.s = 1;
@@ -204,12 +208,14 @@ void generaleDrenato(Calcolo& c, bool forma)
             fc.s = (fq.s * fq.N - 1) / (fq.N - 1);
         } else {
             fc.s = k.nastro ? 1 : 1 + (fq.N / fc.N) * r;
-            fq.s = 1 + r * tf;
+            // Hansen 1970 takes sin phi, Vesic 1973 tan phi.
+            fq.s = 1 + r * (hansen ? sinf : tf);
             fg.s = 1 - 0.4 * r;
         }
     }
-    fq.d = 1 + 2 * tf * quadrato(1 - sinf) * c.kk;
-    fc.d = bhEc7 ? fq.d - (1 - fq.d) / ntf : 1 + 0.4 * c.kk;
+    // EN 1997-1 Annex D has no depth factors.
+    fq.d = ec7 ? 1 : 1 + 2 * tf * quadrato(1 - sinf) * c.kk;
+    fc.d = ec7 ? 1 : met == 3 ? fq.d - (1 - fq.d) / ntf : 1 + 0.4 * c.kk;
     fg.d = 1;
 
     // A horizontal force beyond the vertical one leaves nothing of the inclination
@@ -261,7 +267,9 @@ int BaseCalc::caricoLimite(const CasoCaricoLimite& k, RisulQuz& r)
     c.gN = c.g;
     r.dimEffNegative = 0;
 
-    if (k.Bp < 0 || k.Lp < 0) {
+    // No effective base is left: an eccentricity of half a side or more. A zero side would
+    // write infinities into the record.
+    if (k.Bp <= 0 || k.Lp <= 0) {
         r.dimEffNegative = 1;
         erroreId(20086);
         c.qlim = 0.001;

@@ -66,6 +66,11 @@ bool risolvi3(const double m[3][3], const double v[3], double z[3])
 ContattoBase risolviContattoBase(double a, double b, double N, double Mx, double My)
 {
     ContattoBase c;
+    // Loads below 1 kg and 1 kg·cm are none: nothing to carry, and nothing pressed.
+    if (std::fabs(N) < 1 && std::fabs(Mx) < 1 && std::fabs(My) < 1) {
+        c.equilibrio = true;
+        return c;
+    }
     if (!(a > 0) || !(b > 0) || !(N > 0) || std::fabs(My / N) >= a || std::fabs(Mx / N) >= b)
         return c;
 

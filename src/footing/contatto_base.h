@@ -21,5 +21,6 @@ struct ContattoBase {
 
 // a, b: half sides along x and y; N: load (kg, compression positive); Mx = integral of
 // sigma y, My = integral of sigma x (kg·cm). No equilibrium when N is not a compression
-// or its resultant does not fall strictly inside the base.
+// or its resultant does not fall strictly inside the base. Loads all below 1 are no load:
+// equilibrium with no stress, as the allowable-stress section engine finds it.
 ContattoBase risolviContattoBase(double a, double b, double N, double Mx, double My);

@@ -11,3 +11,7 @@ int quasiUguali(double a, double b, double tol);
 double valoreAssoluto(double x);
 // The smallest power of two that still changes 1 in double arithmetic (2^-52).
 double epsilonMacchina();
+// Bilinear interpolation over the rectangle [0, Lx] x [0, Ly] with the corner values A at
+// (0, 0), B at (0, Ly), C at (Lx, Ly) and D at (Lx, 0).
+double interpolaBilineare(double x, double y, double Lx, double Ly, double A, double B, double C,
+                          double D);

@@ -2,6 +2,8 @@
 
 double massimoVettore(const double* valori, int n)
 {
+    if (n < 1)
+        return 0.0;
     double m = valori[0];
     for (int i = 1; i < n; ++i)
         if (valori[i] > m)
@@ -11,6 +13,8 @@ double massimoVettore(const double* valori, int n)
 
 double minimoVettore(const double* valori, int n)
 {
+    if (n < 1)
+        return 0.0;
     double m = valori[0];
     for (int i = 1; i < n; ++i)
         if (valori[i] < m)

@@ -2,10 +2,10 @@
 // Small operations on arrays of doubles shared by the section, section-engine and
 // footing code.
 
-// The largest of n values; among equal maxima the first. Reads values[0] whatever n is,
-// so the array needs at least one element.
+// The largest of n values; among equal maxima the first. 0 for no values (n < 1), when
+// nothing is read.
 double massimoVettore(const double* valori, int n);
-// The smallest of n values; among equal minima the first. Same requirement.
+// The smallest of n values; among equal minima the first. 0 for no values.
 double minimoVettore(const double* valori, int n);
 
 // Sorts n values ascending in place; equal values keep their order.

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+struct CampiFessure;
+
 // The options of the limit-state engine; the footing gives 0 to every one.
 struct OpzioniCalcSl {
     int32_t modoDominio = 0;         // minimum-eccentricity rule of the domain
@@ -90,6 +92,99 @@ public:
     double areaTesaComb = 0;
     int32_t modoVerifica = 1;
     double nMinimo = 0;
+
+    // checks
+    // Shear of the codes 0 and 1 and of the foreign codes; the moment that brings the
+    // least compressed fibre to zero stress under N.
+    void calcTaglioDM96(double n, double mx, double my);
+    void calcTaglioACI(double n, double mx, double my);
+    double calcMomentoDecompressione(double n, double mx, double my);
+    double cercaDecompressione(double n, double mx, double my);
+    void esitoTaglioACI(int i);
+    bool governaBielle(int i);
+    void calcVRdc();
+    double inclinazioneBielle(double a, double cotTermine, double vEd);
+    void resistenzaArmatureDate(double cotStaffe, double sinA, double cotPiegati, double sinB);
+    bool bielle45Sismiche() const;
+    bool regoleTraveSismicaA() const;
+    bool ntc() const;
+    bool famigliaNtc() const;
+    double radiceFcACI() const;
+    double lambdaACI(double radiceFc) const;
+    double vcACI(double n, double mx, double my, double radice, double lambda);
+    // Inclinations of stirrups and bent bars: cot and sin of each.
+    void angoliArmTaglio(double* cotA, double* sinA, double* cotB, double* sinB) const;
+    bool conStaffeTaglio() const { return opz.conStaffe || !opz.conPiegati; }
+    void verifInversioneTaglio();
+    void verifArmaMinTrave();
+    void verifArmaMinTraveACI();
+    bool regoleTrave();
+    void regoleStaffe();
+    void deformTrazioneACI(int i, double deform);
+    // Elastic stresses (compression positive) of the uncracked (1) or cracked (2)
+    // section with the modular ratio 15; 1, or -1 when the system is singular.
+    int tensioniEsercizio(int modo, double n, double mx, double my);
+    int verifCombSLETens(int progetto);
+    int verifCombSLEFess(int progetto);
+    // Crack width (mm) of combination i of a service table.
+    double aperturaFessura(DatiSoll* tab, int i, double* sMin, double* srm, double* epsSm);
+    double calcSrm();
+    void scorriFessure(DatiSoll& t, CampiFessure& campi, bool tutteTensMin, double* limite);
+    void decidiFessure(double w1, double w2, double w3, double af, double ar);
+    void controllaTensioni(double limClsRara, double limAcc, double limClsQp);
+    double deformMediaAcciaio(double fct, double sMin);
+    // Torsion of one combination, its outcome, and shear plus torsion.
+    int verifTorsioneComb(int i);
+    int progettaTaglioPiuTors(int i);
+    double distanzaAsseFerri() const;
+    double dimForma(int k) const;
+    void nucleoTorsione(double c);
+    void calcTorsioneDM96();
+    void calcTorsione_NTC2008();
+    int calcTorsioneACI(int i);
+    void esitoTorsione(int i);
+    int esitoTorsioneACI(int i);
+    double quoziente(double a, double b, int passo) const;
+    // Stirrup rules after the combinations.
+    void calcStaffe_();
+    void calcStaffeNTC2008();
+    void calcStaffeACI();
+    double areaBraccio() const;
+    bool fallimentoGrave() const;
+    bool inizioStaffe();
+    void datiStaffeRisultati();
+    double domandaStaffe() const;
+    void chiudiStaffe(double passo, double domanda);
+    bool classeAlta() const;
+    void limitiPassoStaffeNTC(double a1, int n, double c[7]);
+    double larghezzaNucleoStaffe(double angolo) const;
+    int calcBwDTors(double bw, double d, double* bwOut, double* dOut) const;
+    // The moment shift of the shear and the minimum eccentricity of the domain.
+    void traslazioneMomenti(double tx, double ty, double* mx, double* my);
+    void applicaEccMinima(double n, double tx, double ty, double* mx, double* my) const;
+    double altezzaUtileDirezione(double angolo);
+    void momentiAggiunti(int i, double* mx, double* my);
+
+    double coeffR = 0, momentoUlt = 0, momentoMod = 0, vcDettaglio = 0, vcMax = 0, vsRich = 0,
+           vsMax = 0;
+    int32_t senzaStaffeACI = 0;
+    double tensMinTaglio = 0;
+    // torsion work values
+    double torsioneSd = 0, torsioneRd = 0, torsioneRd45 = 0, cotThetaTors = 0, dimTors = 0,
+           areaNucleoTors = 0, perimNucleoTors = 0, dimNucleoTors = 0, spessoreTors = 0,
+           armStaffeTorsRich = 0, areaTors = 0, perimTors = 0, spessoreEff = 0,
+           torsioneRdc45 = 0, torsioneRdc25 = 0, armaLongTors = 0;
+    double torsioneSoglia = 0, torsioneFess = 0, tensTotACI = 0, tensLimiteACI = 0;
+    double torsioneSdNmm = 0, bwTorsLav = 0, dTorsLav = 0, rappTorsioneGov = 0;
+    int32_t formulaSezPiena = 1;
+    double areaAcp = 0, perimPcp = 0, areaAoh = 0, perimPh = 0, staffeTorsMin1 = 0,
+           staffeTorsMin2 = 0, armaLongTorsCalc = 0, armaLongTorsMin = 0;
+    // crack work values of the last crack width
+    double areaEffLav = 0, areaFerriEffLav = 0, diamMedioLav = 0, interasseLav = 0,
+           tensAccLav = 0, sMinLav = 0;
+    float beta1Lav = 0, beta2Lav = 0, k2Lav = 0, k3Lav = 0, zetaLav = 0;
+    std::vector<Punto2D> reagenteLav;
+    std::vector<Punto2D*> pReagenteLav;
 
     OpzioniCalcSl opzSl;
     int32_t modoProgetto = 0;

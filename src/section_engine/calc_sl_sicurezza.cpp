@@ -190,6 +190,7 @@ double CalcSl::sicurezzaNCostante(int i, double* angolo, int* converge)
     const DatiSoll& t = *soll;
     double n = t.N[i], mx = t.Mx[i], my = t.My[i];
     traslazioneX = traslazioneY = 0;
+    momentiAggiunti(i, &mx, &my);
     tipoRicerca = 0;
     *converge = 1;
     double cx = 0, cy = 0;
@@ -236,6 +237,7 @@ double CalcSl::sicurezzaRadiale(int i, double* angolo, int* momentiNulli, int* c
     const DatiSoll& t = *soll;
     double n = t.N[i], mx = t.Mx[i], my = t.My[i];
     traslazioneX = traslazioneY = 0;
+    momentiAggiunti(i, &mx, &my);
     tipoRicerca = 1;
     *converge = 1;
     *momentiNulli = 0;

@@ -6,7 +6,6 @@
 #include "foundation/testi.h"
 #include "materials/unita.h"
 #include "section_engine/geometria_sezione.h"
-#include "section_engine/risolvi_eq2.h"
 #include "sections/bracci_staffe.h"
 #include "sections/risul_sez2.h"
 
@@ -44,8 +43,12 @@ int CalcSl::verifTaglioComb(int i)
     if (nBracciTaglio == 0)
         opz.consentiSenzaArmTaglio = 1;
     calcTaglio(angoliComb[i], t.Tx[i], t.Ty[i], t.Mx[i], t.My[i], t.N[i]);
-    if (taglioSd >= 1.0 && opz.codiceNormativa <= 70)
+    if (taglioSd < 1.0)
+        return 1;
+    if (opz.codiceNormativa <= 70)
         esitoTaglio(i);
+    else
+        esitoTaglioACI(i);
     return 1;
 }
 
@@ -89,97 +92,35 @@ void CalcSl::calcTaglio(double a, double tx, double ty, double mx, double my, do
         prec = b;
     }
 
-    if (opz.codiceNormativa == 2 || opz.codiceNormativa == 3)
-        calcTaglioNTC2008(n);
+    if (regoleTraveSismicaA() && (ntc() || opz.codiceCalcolo == 1)) {
+        RisulSez2& rs = *risul;
+        double dominante = std::fabs(tx) > std::fabs(ty) ? tx : ty;
+        if (dominante > 0)
+            rs.taglioMassimo = std::max(rs.taglioMassimo, taglioSd);
+        else
+            rs.taglioMinimo = std::min(rs.taglioMinimo, -taglioSd);
+        rs.taglioMassimoModulo = std::max(rs.taglioMassimoModulo, taglioSd);   // taglioMaxAssoluto
+    }
+
+    int c = opz.codiceNormativa;
+    if (c == 0 || c == 1)
+        calcTaglioDM96(n, mx, my);
+    else if (c > 70)
+        calcTaglioACI(n, mx, my);
     else
-        segnalaErrore(0, "CalcSl::calcTaglio()");
+        calcTaglioNTC2008(n);
 }
 
-void CalcSl::calcTaglioNTC2008(double n)
+bool CalcSl::ntc() const { return opz.codiceNormativa == 2 || opz.codiceNormativa == 3; }
+
+// The NTC and the Eurocodes (codes 2 to 70) share the shear, stirrup and service rules.
+bool CalcSl::famigliaNtc() const { return opz.codiceNormativa >= 2 && opz.codiceNormativa <= 70; }
+
+// A beam of the first main face in the high ductility class with the seismic stirrups.
+bool CalcSl::regoleTraveSismicaA() const
 {
-    const MaterialeSezione& m = *materiale;
-    double d = dTaglio, bw = bwTaglio, vEd = taglioSd;
-    taglioRd2 = 0;
-    deltaTaglio = n <= 0.01 ? 1000 : ((nIntersezioniAsseLav > 0 || opz.tipoElemento == 2) ? 1 : 0);
-    tensCompMedia = 0;
-    alfaCw = 1;
-    if (n < -0.01) {
-        tensCompMedia = std::min(std::fabs(n) / risul->areaSezione, 0.2 * m.fcd);
-        double r = tensCompMedia / m.fcd;
-        alfaCw = r <= 0.25 ? 1 + r : (r <= 0.5 ? 1.25 : 2.5 * (1 - r));
-    }
-    armTaglioRich = armTaglioCalc = armTaglioTot = armStaffeRich = armPiegatiRich = 0;
-    if (senzaArmaturaTaglio()) {
-        areaTesaTaglio = areaTesaComb;
-        rhoL = std::min(areaTesaComb / (bw * d), 0.02);
-        coeffK = std::min(1 + std::sqrt(200 / (10 * d)), 2.0);
-        double fck = convKgcm2Mpa(m.fck);
-        double vmin = 0.035 * std::pow(coeffK, 1.5) * std::sqrt(fck);
-        vMin = convKnTon(vmin);
-        double scp = convKgcm2MpaEsatta(tensCompMedia);
-        // d and bw in cm: 100 d bw is mm², the stresses MPa, the force N.
-        taglioRdc1 = convKnTon(100 * d * bw *
-                               (0.18 * coeffK * std::cbrt(100 * rhoL * fck) / m.gammaC + 0.15 * scp));
-        taglioRdc2 = convKnTon(100 * d * bw * (vmin + 0.15 * scp));
-        taglioRd1 = std::max(taglioRdc1, taglioRdc2);
-        if (opz.tipoElemento != 6 || vEd <= taglioRd1)
-            return;
-    }
-    // Stirrups at alfaStaffe, bent bars at alfaPiegati; a section with neither is taken
-    // as one with stirrups.
-    bool staffe = opz.conStaffe || !opz.conPiegati, piegati = opz.conPiegati;
-    double alfa = opz.alfaStaffe * pi / 180, beta = opz.alfaPiegati * pi / 180;
-    double cotA = opz.alfaStaffe == 90 ? 0 : 1 / std::tan(alfa);
-    double cotB = opz.alfaPiegati == 45 ? 1.0 : (opz.alfaPiegati == 90 ? 0 : 1 / std::tan(beta));
-    double cotTermine = staffe && piegati ? std::min(cotA, cotB) : (staffe ? cotA : cotB);
-    double a = 0.9 * d * bw * alfaCw * 0.5 * m.fcd;
-    auto vRdMax = [&](double ct) { return a * (cotTermine + ct) / (1 + ct * ct); };
-    taglioRd2 = vRdMax(1.0);
-    if (taglioRd2 < vEd) {
-        armTaglioRich = armTaglioCalc = 100;   // the strut crushes at any angle
-        return;
-    }
-    taglioRdMax25 = vRdMax(2.5);
-    if (taglioRdMax25 > vEd) {
-        cotTheta = 2.5;
-    } else {
-        double t1 = 0, t2 = 0;
-        risolviEq2Grado(vEd - a * cotTermine, -a, vEd, &t1, &t2);
-        double c1 = t1 != 0 ? 1 / t1 : 0, c2 = t2 != 0 ? 1 / t2 : 0;
-        cotTheta = (c1 >= 1 && c1 <= 2.5) ? c1 : c2;
-    }
-    bool ntc = opz.codiceNormativa == 2 || opz.codiceNormativa == 3;
-    if (opz.zonaSismica && ntc && !opz.saltaRegoleDuttilita && opz.classeDuttilita == 0 &&
-        opz.modoStaffe == 1 && opz.tipoElemento == 1 && opz.facciaArma == 0)
-        cotTheta = 1.0;
-    taglioCls = vRdMax(cotTheta);
-    double sinA = std::sin(alfa), sinB = std::sin(beta);
-    double perStaffe = 100 * vEd / (0.9 * d * m.fywd * sinA * (cotA + cotTheta));
-    double perPiegati = 100 * vEd / (0.9 * d * m.fyd * sinB * (cotB + cotTheta));
-    if (staffe && piegati) {
-        armTaglioTot = perStaffe;
-        armStaffeRich = opz.quotaStaffe * perStaffe * 0.01;
-        armPiegatiRich = opz.quotaPiegati * perPiegati * 0.01;
-    } else if (staffe) {
-        armStaffeRich = perStaffe;
-    } else {
-        armPiegatiRich = perPiegati;
-    }
-    armTaglioCalc = armStaffeRich + armPiegatiRich;
-    armTaglioRich = opz.tipoElemento == 1 ? std::max(0.15 * bw, armTaglioCalc) : armTaglioCalc;
-    if (modoVerifica == 0) {
-        taglioResStaffe = taglioResPiegati = 0;
-        if (staffe && opz.passoStaffe != 0) {
-            double a1 = pi * opz.diamStaffe * opz.diamStaffe / 400;
-            taglioResStaffe = std::fabs(m.fywd * 0.9 * d * sinA * (cotA + cotTheta) *
-                                        opz.nBracciStaffe * a1 / opz.passoStaffe);
-        }
-        if (piegati && opz.passoPiegati != 0 && *nFerri > 0) {
-            double aMin = *std::min_element(areeFerri, areeFerri + *nFerri);
-            taglioResPiegati = std::fabs(m.fyd * 0.9 * d * sinB * (cotB + cotTheta) * opz.nPiegati *
-                                         aMin / opz.passoPiegati);
-        }
-    }
+    return opz.zonaSismica && !opz.saltaRegoleDuttilita && opz.classeDuttilita == 0 &&
+           opz.modoStaffe == 1 && opz.tipoElemento == 1 && opz.facciaArma == 0;
 }
 
 void CalcSl::salvaTaglioGov(int i)
@@ -200,8 +141,25 @@ void CalcSl::salvaTaglioGov(int i)
     r.taglio23 = deltaTaglio;
     r.taglio24 = taglioRd2;
     r.taglio25 = taglioRd1;
+    r.taglio26 = coeffR;
     r.taglio27 = rhoL;
     r.taglio33 = areaTesaTaglio;
+    r.taglio07 = taglioSd;           // taglioSdGov
+    r.taglio41 = taglioCls;
+    r.taglio44 = coeffK;
+    r.taglio45 = vMin;
+    r.taglio46 = taglioRdc1;
+    r.taglio47 = taglioRdc2;
+    r.taglio48 = tensCompMedia;
+    r.taglio49 = alfaCw;
+    r.taglio50 = taglioRdMax25;
+    r.taglio51 = cotTheta;           // cotThetaTaglio
+    r.taglio34 = momentoMod;
+    r.taglio35 = convKnTonEsatta(vcDettaglio);
+    r.taglio36 = convKnTonEsatta(vcMax);
+    r.taglio37 = vsRich;
+    r.taglio38 = vsMax;
+    r.taglio39 = momentoUlt;
     taglioSdGov = taglioSd;
 }
 
@@ -214,6 +172,13 @@ void CalcSl::salvaArmaTaglio(int i)
     r.taglio30 = armStaffeRich;
     r.taglio31 = armPiegatiRich;
     r.taglio32 = armTaglioTot;
+    r.taglio42 = taglioResStaffe;
+    r.taglio43 = taglioResPiegati;
+    r.taglio52 = bwTaglio;           // bwStaffe
+    r.taglio53 = dTaglio;            // dStaffe
+    r.taglio54 = hTaglio;            // hStaffe
+    r.taglio55 = deltaTaglio;        // deltaStaffe
+    r.taglio56 = taglioSd;           // taglioSdStaffe
     armTaglioRichGov = armTaglioRich;
     armTaglioCalcGov = armTaglioCalc;
 }
@@ -251,18 +216,9 @@ void CalcSl::esitoTaglio(int i)
             return;
         }
     }
-    bool governaRd2 = primoTaglioRd2 ||
-                      (taglioSdRd2Gov != 0 ? taglioRd2 / vEd < taglioRd2Gov / taglioSdRd2Gov
-                                           : taglioRd2 > taglioRd2Gov);
-    if (governaRd2) {
-        primoTaglioRd2 = false;
-        salvaTaglioGov(i);
-        taglioRd2Gov = taglioRd2;
-        taglioSdRd2Gov = vEd;
-        if (vEd > taglioRd2) {
-            r.esitoTaglio = -3;
-            return;
-        }
+    if (governaBielle(i) && vEd > taglioRd2) {
+        r.esitoTaglio = -3;
+        return;
     }
     if (modoVerifica) {
         if (!(armTaglioRichGov > armTaglioRich) && armTaglioCalcGov < armTaglioCalc)
@@ -274,4 +230,30 @@ void CalcSl::esitoTaglio(int i)
             salvaArmaTaglio(i);
         }
     }
+}
+
+// The strut rule and the largest demand; the strength reduction and the crushing limit
+// are already in the resistances.
+void CalcSl::esitoTaglioACI(int i)
+{
+    governaBielle(i);
+    if (risul->esitoTaglio == -3)
+        return;
+    if (!(armTaglioRichGov > armTaglioRich))
+        salvaArmaTaglio(i);
+}
+
+// The strut rule: the combination of the smallest VRd2 / VEd is stored.
+bool CalcSl::governaBielle(int i)
+{
+    double vEd = taglioSd;
+    bool governa = primoTaglioRd2 || (taglioSdRd2Gov != 0 ? taglioRd2 / vEd < taglioRd2Gov / taglioSdRd2Gov
+                                                         : taglioRd2 > taglioRd2Gov);
+    if (!governa)
+        return false;
+    primoTaglioRd2 = false;
+    salvaTaglioGov(i);
+    taglioRd2Gov = taglioRd2;
+    taglioSdRd2Gov = vEd;
+    return true;
 }

@@ -213,6 +213,7 @@ int CalcSl::_verificheNew(int progetto, int verifica)
     primoTaglioCls = primoTaglioRd2 = true;
     taglioSdGov = taglioRd1Gov = taglioRd2Gov = taglioSdRd2Gov = 0;
     armTaglioRichGov = armTaglioCalcGov = -1e6;
+    rappTorsioneGov = 0;
     impostaResistenzeAssiali();
     r.finale02 = opzSl.eccMinimaRichiesta &&
                  (!opzSl.eccMinimaSoloPilastri || opz.tipoElemento == 0);   // eccMinimaAttiva
@@ -235,8 +236,11 @@ int CalcSl::_verificheNew(int progetto, int verifica)
                 r.coefficienteSicurezza = 60.0;
                 r.combGovernante = i + 1;
             }
-            if (std::fabs(tx) < 0.1 && std::fabs(ty) < 0.1 && aT < 0.1)
+            if (std::fabs(tx) < 0.1 && std::fabs(ty) < 0.1 && aT < 0.1) {
+                if (r.combTaglio == 0)
+                    r.taglio07 = 0.12345678;   // taglioSdGov: a combination without actions
                 continue;
+            }
         }
         if (std::fabs(mx) > 0.1 || std::fabs(my) > 0.1)
             r.flagTaglioPresente = 1;
@@ -265,7 +269,7 @@ int CalcSl::_verificheNew(int progetto, int verifica)
             continue;
         }
         bool piccola = std::fabs(n) < 100 && std::fabs(mx) < 200 && std::fabs(my) < 200;
-        bool primoPasso = true;
+        bool primoPasso = true, interrotta = false;
         for (;;) {
             if (piccola) {
                 angoliComb[i] = (tx == 0 && ty == 0)
@@ -284,18 +288,27 @@ int CalcSl::_verificheNew(int progetto, int verifica)
                     return 0;
                 if (sicCombinazione < r.coefficienteSicurezza)
                     salvaCombPressoflessione(i);
-                if (progetto && !primoPasso && r.coefficienteSicurezza < 1)
+                if (progetto && !primoPasso && r.coefficienteSicurezza < 1) {
+                    interrotta = true;
                     break;
+                }
             }
             double tensMax = 0;
-            areeFerriComb(i, &tensMax);
+            double deform = areeFerriComb(i, &tensMax);
+            if (!piccola)
+                deformTrazioneACI(i, deform);
             double cot0 = cotTheta;
             verifTaglioComb(i);
-            if (ntc && !piccola && primoPasso && cotTheta != cot0) {
+            if (famigliaNtc() && !piccola && primoPasso && cotTheta != cot0) {
                 primoPasso = false;
                 continue;   // once more with the new strut inclination
             }
             break;
+        }
+        if (!interrotta && aT > 1 && (opz.tipoElemento == 0 || opz.tipoElemento == 1)) {
+            verifTorsioneComb(i);
+            if (opz.codiceNormativa < 70)
+                progettaTaglioPiuTors(i);
         }
         if (r.esitoTaglio <= -3)
             break;
@@ -313,9 +326,19 @@ int CalcSl::_verificheNew(int progetto, int verifica)
                 r.esitoDuttilita = 0;
         }
     }
+    if (ntc && r.coefficienteSicurezza >= 1 && r.tipoVerifica == 0)
+        r.esitoInterasseBarre = -6;
+    if (r.coefficienteSicurezza >= 1 && (r.combTorsione != 0 || r.combTaglioTorsione != 0) &&
+        r.torsione32 > 0.1)
+        r.esitoVerifica07 = -6;
     if (r.coefficienteSicurezza >= 1 || !progetto) {
         if (r.altezzaUtileTaglio == 0)
             r.altezzaUtileTaglio = r.coefficienteSicurezza == 1000000.0 ? 50.0 : r.altezzaUtileGovernante;
+        if (opz.codiceNormativa < 70 && !progetto)
+            r.esitoStaffe = r.esitoVerifica17 = 0;
+        regoleStaffe();
+        if (!progetto)
+            verifInversioneTaglio();
     }
     if (r.tipoVerifica == 0) {
         r.esitoTensioni = verifArmaLongPilas();   // verArmaLong
@@ -331,7 +354,13 @@ int CalcSl::_verificheNew(int progetto, int verifica)
             r.diametroStaffeMinimo = richiesto;
         }
     }
+    if (r.tipoVerifica == 1 && !regoleTrave())
+        return 0;
     if (r.areaTesaMin == 1000000.0)
         r.areaTesaMin = 0;
+    if (opz.codiceNormativa <= 70) {
+        verifCombSLETens(progetto);
+        verifCombSLEFess(progetto);
+    }
     return 1;
 }

@@ -5,6 +5,7 @@
 #include "foundation/geometria_piana.h"
 #include "foundation/testi.h"
 #include "section_engine/calc_sl.h"
+#include "section_engine/piano_elastico.h"
 #include "sections/risul_sez2.h"
 
 #include <algorithm>
@@ -48,42 +49,19 @@ CalcTa::CalcTa(Proprietario* owner_, RisulSez2* risul_, int32_t* nFerri_,
 
 int CalcTa::calcPianoTensioni(int modo, double n, double mx, double my)
 {
-    double a = 0, b = 1, c = 1;
     const double nh = materiale->coeffOmogeneizzazione;
     int nf = numFerri();
-    const int* pnf = nFerri && nf > 0 ? &nf : nullptr;
-    for (int iter = 0; iter < 1000; ++iter) {
-        pianoA = a, pianoB = b, pianoC = c;
-        IntegraliSezione& s = integrali;
-        int nInt = 0;
-        calcSezioneReagente(modo, a, b, c, nVertici, vertici.data(), pnf, coordFerri, areeFerri,
-                            pReagente.data(), nh, &s, &nInt, xReag, yReag);
-        nVertReag = nInt;
-        // A pc + Sx pb + Sy pa = N; Sx pc + Ixx pb + Ixy pa = -Mx; Sy pc + Ixy pb + Iyy pa = My
-        double m[3][3] = {{s.area, s.y, s.x}, {s.y, s.yy, s.xy}, {s.x, s.xy, s.xx}};
-        double t[3] = {n, -mx, my};
-        auto det = [](const double q[3][3]) {
-            return q[0][0] * (q[1][1] * q[2][2] - q[1][2] * q[2][1]) -
-                   q[0][1] * (q[1][0] * q[2][2] - q[1][2] * q[2][0]) +
-                   q[0][2] * (q[1][0] * q[2][1] - q[1][1] * q[2][0]);
-        };
-        double d = det(m);
-        if (std::fabs(d) < 1e-6)
-            return -1;
-        double sol[3];
-        for (int k = 0; k < 3; ++k) {
-            double q[3][3];
-            for (int r = 0; r < 3; ++r)
-                for (int col = 0; col < 3; ++col)
-                    q[r][col] = col == k ? t[r] : m[r][col];
-            sol[k] = det(q) / d;
-        }
-        double nc = sol[0], nb = sol[1], na = sol[2];
-        bool fermo = std::fabs(na - a) < 1e-5 && std::fabs(nb - b) < 1e-5 && std::fabs(nc - c) < 1e-5;
-        a = na, b = nb, c = nc;
-        if (fermo)
-            break;
-    }
+    const SezioneElastica sez{nVertici, vertici.data(), nFerri && nf > 0 ? &nf : nullptr,
+                              coordFerri, areeFerri, nh, pReagente.data()};
+    PianoElastico p;
+    int esito = calcPianoElastico(sez, modo, n, mx, my, 1e-5, &p);
+    pianoA = p.a, pianoB = p.b, pianoC = p.c;
+    integrali = p.integrali;
+    nVertReag = p.nIntersezioni;
+    std::copy(p.xIntersezioni, p.xIntersezioni + maxIntersezioniReagente, xReag);
+    std::copy(p.yIntersezioni, p.yIntersezioni + maxIntersezioniReagente, yReag);
+    if (esito < 0)
+        return -1;
     for (int i = 0; i < nVertici; ++i)
         tensVertici[i] = pianoA * vertici[i]->x + pianoB * vertici[i]->y + pianoC;
     for (int i = 0; i < nf; ++i)

@@ -25,12 +25,6 @@ DatiCalcolo datiBase()
     return d;
 }
 
-struct Metodo {
-    int salvato = metodoCalcolo;
-    explicit Metodo(int m) { metodoCalcolo = m; }
-    ~Metodo() { metodoCalcolo = salvato; }
-};
-
 struct Tensioni {
     int codice = -99;
     double tensMax = 0, vertici[5] = {}, x[maxPuntiContatto] = {}, y[maxPuntiContatto] = {};
@@ -98,7 +92,8 @@ TEST(ContattoBase, CornerLoadReactsOnATriangle)
 TEST(ContattoBase, NoEquilibriumForPullOrResultantOffTheBase)
 {
     EXPECT_FALSE(risolviContattoBase(100, 100, -1000, 0, 0).equilibrio);
-    EXPECT_FALSE(risolviContattoBase(100, 100, 0, 0, 0).equilibrio);
+    EXPECT_FALSE(risolviContattoBase(100, 100, 0, 0, 5000).equilibrio);
+    EXPECT_TRUE(risolviContattoBase(100, 100, 0.5, 0, 0).equilibrio);   // no load at all
     EXPECT_FALSE(risolviContattoBase(100, 100, 1000, 0, 1000 * 100).equilibrio);
     EXPECT_FALSE(risolviContattoBase(100, 100, 1000, 1000 * 120, 0).equilibrio);
 }

@@ -230,3 +230,111 @@ TEST(CaricoLimite, EnvelopeKeepsTheFirstOfEqualCasesAndTakesFailures)
     EXPECT_EQ(e.qamm, 9);
     EXPECT_EQ(e.fattoriQ[3], -0.2);
 }
+
+TEST(CaricoLimite, FactorsAtThirtyDegreesMatchThePublishedTables)
+{
+    // Terzaghi: Nq 22.46, Nc 37.16, Ngamma 19.73 (Kpgamma 52); the others: Nq 18.40,
+    // Nc 30.14; Ngamma Meyerhof 15.67, Hansen 15.07, Brinch-Hansen and Vesic 22.40, EC7 20.09.
+    struct Caso { int metodo; double Nq, Nc, Ng; };
+    const Caso casi[] = {{0, 22.46, 37.16, 19.73}, {1, 18.40, 30.14, 15.67},
+                         {2, 18.40, 30.14, 15.07}, {3, 18.40, 30.14, 22.40},
+                         {4, 18.40, 30.14, 22.40}, {5, 18.40, 30.14, 20.09}};
+    for (const Caso& k : casi) {
+        CalcProva c(nullptr, terreno(k.metodo));
+        RisulQuz r;
+        EXPECT_EQ(c.caricoLimite(caso(30, 200, 300, 100000), r), 1) << k.metodo;
+        EXPECT_NEAR(r.fattoriQ[0], k.Nq, 0.005) << k.metodo;
+        EXPECT_NEAR(r.fattoriC[0], k.Nc, 0.005) << k.metodo;
+        EXPECT_NEAR(r.fattoriGamma[0], k.Ng, 0.005) << k.metodo;
+    }
+}
+
+TEST(CaricoLimite, OneDrainedLimitPressurePerMethod)
+{
+    // phi = 30, c' = 0.1 kg/cm², B' = B = 200, L' = L = 300 (B'/L' = 2/3), D = 100,
+    // q = 0.18, gamma = 0.0018, D/B = 0.5, vertical N = 100,000 kg unless stated.
+    //
+    // Terzaghi: sc = sq = 1 + 0.2 x 2/3 = 1.1333, sgamma = 1 - 0.3 x 2/3 = 0.8;
+    //   0.1 x 37.1624 x 1.1333 + 1.1333 x 0.18 x 22.4557 + 0.5 x 0.0018 x 200 x 19.7261 x 0.8
+    //   = 11.6333.
+    // Meyerhof (Kp = tan²60 = 3): sc = 1 + 0.2 Kp B/L = 1.4, dc = 1 + 0.2 sqrt(Kp) D/B =
+    //   1.1732, sq = sgamma = 1.2, dq = dgamma = 1.0866;
+    //   0.1 x 30.1396 x 1.4 x 1.1732 + 0.18 x 18.4011 x 1.2 x 1.0866
+    //   + 0.5 x 0.0018 x 200 x 15.6680 x 1.2 x 1.0866 = 12.9466.
+    // Hansen 1970: sc = 1 + (Nq/Nc) B/L = 1.4070, sq = 1 + (B/L) sin phi = 1.3333, sgamma =
+    //   1 - 0.4 B/L = 0.7333, dc = 1 + 0.4 D/B = 1.2, dq = 1 + 2 tan phi (1 - sin phi)² D/B
+    //   = 1.1443; 0.1 x 30.1396 x 1.4070 x 1.2 + 0.18 x 18.4011 x 1.3333 x 1.1443
+    //   + 0.5 x 0.0018 x 200 x 15.0698 x 0.7333 = 12.1318.
+    // Brinch-Hansen: r = (1 + sin)/(1 - sin) B/L = 2, sc = 1.4, sq = sgamma = 1.2,
+    //   dc = dq - (1 - dq)/(Nc tan phi) = 1.1526; 0.1 x 30.1396 x 1.4 x 1.1526
+    //   + 0.18 x 18.4011 x 1.2 x 1.1443 + 0.5 x 0.0018 x 200 x 22.4025 x 1.2 = 14.2509.
+    // Vesic: as Hansen with sq = 1 + (B/L) tan phi = 1.3849 and Ngamma = 22.4025:
+    //   13.2951.
+    // EC7 (EN 1997-1 D.4), HB = 10,000 along B with the shape factors kept: no depth
+    //   factors; sq = 1 + (B'/L') sin phi = 1.3333, sgamma = 1 - 0.3 B'/L' = 0.8, sc =
+    //   (sq Nq - 1)/(Nq - 1) = 1.3525; m = mB = (2 + 2/3)/(1 + 2/3) = 1.6;
+    //   V + A' c' cot phi = 100,000 + 60,000 x 0.1 x 1.7321 = 110,392.3;
+    //   iq = (1 - 10,000/110,392.3)^1.6 = 0.85905, igamma = ()^2.6 = 0.78123,
+    //   ic = iq - (1 - iq)/(Nc tan phi) = 0.85095;
+    //   0.1 x 30.1396 x 1.3525 x 0.85095 + 0.18 x 18.4011 x 1.3333 x 0.85905
+    //   + 0.5 x 0.0018 x 200 x 20.0931 x 0.8 x 0.78123 = 9.5230.
+    struct Caso { int metodo; double HB, qlim; };
+    const Caso casi[] = {{0, 0, 11.633277}, {1, 0, 12.946637}, {2, 0, 12.131763},
+                         {3, 0, 14.250857}, {4, 0, 13.295129}, {5, 10000, 9.522991}};
+    for (const Caso& k : casi) {
+        DatiCalcolo d = terreno(k.metodo);
+        d.coeffSIncl = 1;
+        CalcProva c(nullptr, d);
+        CasoCaricoLimite cl = caso(30, 200, 300, 100000);
+        cl.coesione = 0.1;
+        cl.HB = k.HB;
+        RisulQuz r;
+        EXPECT_EQ(c.caricoLimite(cl, r), 1) << k.metodo;
+        EXPECT_NEAR(r.qlim, k.qlim, 1e-6) << k.metodo;
+        EXPECT_NEAR(r.caricoLimite, k.qlim * 60000, 0.1) << k.metodo;
+    }
+}
+
+TEST(CaricoLimite, MeyerhofLoadInclinedBeyondPhiLeavesNoGammaTerm)
+{
+    // alpha = atan(1) = 45° > phi = 30: igamma 0, not (1 - 45/30)² = 0.25.
+    CalcProva c(nullptr, terreno(1));
+    CasoCaricoLimite k = caso(30, 200, 200, 10000);
+    k.HB = 10000;
+    RisulQuz r;
+    c.caricoLimite(k, r);
+    EXPECT_EQ(r.fattoriGamma[3], 0.0);
+    k.HB = 1000;   // alpha 5.71°: (1 - 5.71/30)²
+    c.caricoLimite(k, r);
+    EXPECT_NEAR(r.fattoriGamma[3], std::pow(1 - std::atan(0.1) * 180 / M_PI / 30, 2), 1e-12);
+}
+
+TEST(CaricoLimite, TerzaghiPassiveCoefficientAtTheDesignAngle)
+{
+    // gamma_phi 1.25: phi_d = atan(tan 30 / 1.25) = 24.79°, Kpgamma between 25.0 (20°) and
+    // 35.0 (25°): 25 + 10 x 4.79/5.
+    CalcProva c(nullptr, terreno(0));
+    CasoCaricoLimite k = caso(30, 200, 200, 10000);
+    k.gPhi = 1.25;
+    RisulQuz r;
+    c.caricoLimite(k, r);
+    double phid = std::atan(std::tan(M_PI / 6) / 1.25) * 180 / M_PI;
+    EXPECT_NEAR(r.kpGamma, 25 + 10 * (phid - 20) / 5, 1e-9);
+}
+
+TEST(CaricoLimite, NoEffectiveBaseIsRefusedNotANumber)
+{
+    CalcProva c(nullptr, terreno(2));
+    for (double Bp : {0.0, -5.0}) {
+        RegistratoreUtente ui;
+        CasoCaricoLimite k = caso(30, 200, 200, 10000);
+        k.Bp = Bp;
+        RisulQuz r;
+        EXPECT_EQ(c.caricoLimite(k, r), -1) << Bp;
+        EXPECT_EQ(r.dimEffNegative, 1);
+        EXPECT_TRUE(std::isfinite(r.qlim) && std::isfinite(r.qamm) && std::isfinite(r.rapportoCarLim));
+        ASSERT_EQ(ui.contaBox(), 1);
+        EXPECT_EQ(ui.ultimo()->testo, "Il calcolo del carico limite non è applicabile poiché B' o L' "
+                                      "sono negativi (il momento agente è eccessivo)");
+    }
+}

@@ -12,12 +12,6 @@
 
 namespace {
 
-struct Metodo {
-    int salvato = metodoCalcolo;
-    explicit Metodo(int m) { metodoCalcolo = m; }
-    ~Metodo() { metodoCalcolo = salvato; }
-};
-
 // Load table over vectors the test owns.
 struct Tabella {
     std::vector<double> N, Mx, My, Tx, Ty;

@@ -18,6 +18,14 @@ TEST(Vettori, ExtremesReturnTheFirstOfEqualValues)
     EXPECT_EQ(minimoVettore(a, 3), 3);
 }
 
+TEST(Vettori, ExtremesOfNoValuesAreZeroAndReadNothing)
+{
+    // A null array shows that nothing is read.
+    EXPECT_EQ(massimoVettore(nullptr, 0), 0.0);
+    EXPECT_EQ(minimoVettore(nullptr, 0), 0.0);
+    EXPECT_EQ(massimoVettore(nullptr, -3), 0.0);
+}
+
 TEST(Vettori, SortsKeepEqualValuesInOrder)
 {
     double v[] = {3, 1, 2, 1, -5};

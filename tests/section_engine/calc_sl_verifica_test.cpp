@@ -2,7 +2,7 @@
 
 #include "platform/interfaccia_utente.h"
 #include "section_engine/risolvi_eq2.h"
-#include "sezione_prova.h"
+#include "motore_prova.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +13,6 @@
 using std::numbers::pi;
 
 namespace {
-
-std::unique_ptr<CalcSl> crea(SezioneProva& s)
-{
-    return std::make_unique<CalcSl>(nullptr, &s.risul, &s.nFerri, s.aree.data(), s.pFerri.data(),
-                                    &s.mat, &s.forma, &s.soll, nullptr, nullptr, nullptr,
-                                    OpzioniCalcSl{}, s.opz);
-}
 
 // The 30 x 50 strip of C25/30 with 4 bars of 16 mm on each long face, as a footing
 // section with bent bars for shear.
@@ -42,7 +35,7 @@ TEST(CalcSlVerifica, StrisciaDiPlintoFlessioneETaglio)
     striscia30x50(s);
     s.combinazione(0, 1000000, 0, 0, 5000);
     s.combinazione(0, 1000000, 0, 0, 10000);
-    auto c = crea(s);
+    auto c = creaMotore(s);
     ASSERT_EQ(c->_verificheNew(0, 1), 1);
     const RisulSez2& r = s.risul;
     EXPECT_NEAR(r.coefficienteSicurezza, 1.3808, 0.005);
@@ -71,7 +64,7 @@ TEST(CalcSlVerifica, TaglioSottoLaResistenzaSenzaArmatura)
     SezioneProva s;
     striscia30x50(s);
     s.combinazione(0, 1000000, 0, 0, 5000);
-    auto c = crea(s);
+    auto c = creaMotore(s);
     ASSERT_EQ(c->_verificheNew(0, 1), 1);
     EXPECT_EQ(s.risul.esitoArmaturaTaglio, 2);
     EXPECT_EQ(s.risul.taglio28, 0);
@@ -82,7 +75,7 @@ TEST(CalcSlVerifica, BielleSchiacciate)
     SezioneProva s;
     striscia30x50(s);
     s.combinazione(0, 1000000, 0, 0, 95000);   // above VRd,max = 89 679 kg at 45 degrees
-    auto c = crea(s);
+    auto c = creaMotore(s);
     ASSERT_EQ(c->_verificheNew(0, 1), 1);
     EXPECT_EQ(s.risul.esitoTaglio, -3);
     EXPECT_EQ(c->armTaglioRich, 100);
@@ -96,7 +89,7 @@ TEST(CalcSlVerifica, CombinazioniScartateEPriveDiAzioni)
     s.combinazione(-400000, 100000, 0);    // beyond the compressive resistance
     s.combinazione(80000, 0, 0);           // beyond the tensile resistance
     s.combinazione(-20000, 500000, 0);
-    auto c = crea(s);
+    auto c = creaMotore(s);
     ASSERT_EQ(c->_verificheNew(0, 1), 1);
     const RisulSez2& r = s.risul;
     EXPECT_EQ(r.esitoCompressione, 0);
@@ -109,7 +102,7 @@ TEST(CalcSlVerifica, CombinazioniScartateEPriveDiAzioni)
     SezioneProva z;
     striscia30x50(z);
     z.combinazione(0, 0, 0);
-    auto d = crea(z);
+    auto d = creaMotore(z);
     ASSERT_EQ(d->_verificheNew(0, 1), 1);
     EXPECT_EQ(z.risul.coefficienteSicurezza, 60);
     EXPECT_EQ(z.risul.combGovernante, 1);
@@ -142,7 +135,7 @@ TEST(CalcSlVerifica, RegoleDelleBarreDelPilastro)
         for (int b = 0; b < k.nBarre; ++b)
             s.ferro(angoli[b].x, angoli[b].y, k.diametro);
         s.combinazione(-50000, 0, 0);
-        auto c = crea(s);
+        auto c = creaMotore(s);
         c->_verificheNew(0, 1);
         EXPECT_EQ(s.risul.esitoTensioni, k.atteso);
     }

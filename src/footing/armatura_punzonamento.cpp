@@ -1,0 +1,171 @@
+#include "footing/armatura_punzonamento.h"
+
+#include "footing/risul_quz.h"
+#include "foundation/vettori.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace {
+constexpr double pi = std::numbers::pi;
+const double alfaPiegati = pi / 4;
+
+// Values of one round of the bar layout.
+struct Disposizione {
+    double aswMin = 0;
+    double diam[2] = {};
+    int barre[2] = {};
+    double st = 0;
+};
+
+double diametroScelto(const double* diametri, double minimo)
+{
+    double scelto = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < 6; ++i)
+        if (diametri[i] > minimo)
+            scelto = std::min(scelto, diametri[i]);
+    return std::isfinite(scelto) ? scelto : massimoVettore(diametri, 6);
+}
+
+// Bars per row split between the two directions: n rounded up to an even count.
+void ripartisciBarre(const DatiArmaturaPunz& a, int n, double cx, double cy, int barre[2])
+{
+    int meta = n / 2;
+    const int lati[2] = {a.latiX, a.latiY};
+    if (meta % 2 == 1) {
+        bool xMaggiore = cx >= cy;
+        barre[xMaggiore ? 0 : 1] = meta / 2 + 1;
+        barre[xMaggiore ? 1 : 0] = meta - meta / 2 - 1;
+        for (int i = 0; i < 2; ++i)
+            if (lati[i] < 2)
+                barre[i] *= 2;
+    } else {
+        for (int i = 0; i < 2; ++i)
+            barre[i] = lati[i] == 2 ? meta / 2 : meta;
+    }
+    for (int i = 0; i < 2; ++i)
+        barre[i] = std::max(barre[i], 2);
+}
+
+Disposizione giro(const DatiArmaturaPunz& a, double d, double asw, double sr, double st,
+                  double cx, double cy)
+{
+    Disposizione r;
+    // EN 1992-1-1 eq. 9.11: one bar's minimum area for the spacings sr, st.
+    r.aswMin = 0.08 * std::sqrt(a.fck) * sr * st /
+               ((std::cos(alfaPiegati) + 1.5 * std::sin(alfaPiegati)) * a.fyk);
+    double d0 = diametroScelto(a.diametri, std::sqrt(4 * r.aswMin / pi));
+    for (int i = 0; i < 2; ++i)
+        r.diam[i] = a.progetto || a.diamEntrati[i] == 0 ? d0 : a.diamEntrati[i];
+    if (!(r.diam[0] > 0))
+        return r;
+    double n = asw / (pi * r.diam[0] * r.diam[0] / 4);
+    ripartisciBarre(a, 2 * static_cast<int>(std::ceil(n / 2)), cx, cy, r.barre);
+    const double lato[2] = {cx, cy};
+    for (int i = 0; i < 2; ++i) {
+        // Three bars or fewer stay within the column less the covers.
+        double l = r.barre[i] <= 3 ? lato[i] - 2 * a.copriferro : 0.4 * d + lato[i];
+        r.st = std::max(r.st, r.barre[i] > 1 ? l / (r.barre[i] - 1) : 1.5 * d);
+    }
+    return r;
+}
+} // namespace
+
+FilePunz filePunzonamento(double d, double copriferro, double aOut)
+{
+    FilePunz f;
+    double L = aOut - 1.5 * d, s0 = 0.5 * d, x = d - copriferro;
+    if (s0 + x >= L)
+        return f;
+    f.nFile = 2;
+    while ((f.nFile - 1) * 0.75 * d + s0 + x <= L)
+        ++f.nFile;
+    f.rappDSr = d / ((L - s0 - x) / (f.nFile - 1));
+    return f;
+}
+
+double fywdEfficace(double d, double fywd)
+{
+    return std::min(250 + 0.25 * d, fywd);
+}
+
+int disponiBarrePunz(const DatiArmaturaPunz& a, double d, double asw, double sr, int nFile,
+                     double cx, double cy, RisulQuz& comb)
+{
+    double st = 1.5 * d;
+    Disposizione r;
+    for (int i = 0; i < 10; ++i) {
+        r = giro(a, d, asw, sr, st, cx, cy);
+        if (!(r.diam[0] > 0))
+            return 2;
+        if (!(r.st < st))
+            break;
+        st = r.st;
+    }
+    comb.aswMin = r.aswMin;
+    comb.srPunz = sr;
+    comb.stPunz = r.st;
+    RisulDir* dir[2] = {&comb.risulDirX, &comb.risulDirY};
+    const int lati[2] = {a.latiX, a.latiY};
+    for (int i = 0; i < 2; ++i) {
+        dir[i]->diamPunzonamento = r.diam[i];
+        dir[i]->numPunzonamento = r.barre[i];
+        dir[i]->latiPunz = lati[i];
+        dir[i]->totPunzonamento = nFile * r.barre[i];
+    }
+    return 1;
+}
+
+int verificaPerimetri(DatiPerimPunz& b, double aMax, double fcd, double fywd,
+                      const DatiArmaturaPunz& arm, RisulQuz& risul, RisulQuz& comb)
+{
+    b.calcolaBeta = 1;
+    b.modoU0 = 0;
+    if (!cercaPerimetroCritico(b, aMax))
+        return 2;
+    comb.punzU.copiaValori(b.perimetro);
+    double aCrit = b.perimetro.aSuD;
+
+    // Along the column: vRd,max = 0.4 nu fcd with nu = 0.5 (NTC 2018 4.1.2.3.5.4).
+    double vRdMax = risul.vRdMaxPunz = 0.2 * fcd;
+    b.calcolaBeta = 0;
+    b.betaDato = comb.punzU.beta;
+    b.modoU0 = 1;
+    b.perimetro.aSuD = 0;
+    if (!valutaPerimetro(0, b))
+        return 2;
+    b.perimetro.resistenza = vRdMax;
+    b.perimetro.rapporto = b.perimetro.vEdTens / vRdMax;
+    comb.punzU0.copiaValori(b.perimetro);
+    if (b.perimetro.vEdTens > vRdMax) {
+        risul.spessoreInsuffPunz = 1;
+        return 2;
+    }
+    if (risul.punzU0.vEdTens > vRdMax || comb.punzU.rapporto <= 1)
+        return 0;
+
+    b.modoU0 = 0;
+    // Bars are needed: without a perimeter where they stop no layout can be made.
+    if (!cercaPerimetroUout(b, aCrit, aMax))
+        return 2;
+    comb.punzUout.copiaValori(b.perimetro);
+    FilePunz f = filePunzonamento(b.d, arm.copriferro, b.perimetro.aSuD * b.d);
+    b.fywdEf = fywdEfficace(b.d, fywd);
+    b.rappDSr = f.rappDSr;
+    b.alfa = alfaPiegati;
+    cercaInizioArmatura(b, aCrit);
+    double asw = 0;
+    if (!cercaAswMassima(b, aCrit, asw))
+        return 2;
+    comb.aswTrovata = asw;
+    comb.punzUAsw.copiaValori(b.perimetro);
+    comb.aswFila = asw;
+    comb.nFilePunz = f.nFile;
+    comb.angoloPunz = 45;
+    comb.aswTotale = f.nFile * asw;
+    comb.fywdEff = b.fywdEf;
+    comb.latiPilastroPunz = {b.cx, b.cy};
+    return disponiBarrePunz(arm, b.d, asw, b.d / f.rappDSr, f.nFile, b.cx, b.cy, comb);
+}

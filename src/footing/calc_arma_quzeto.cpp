@@ -1,0 +1,48 @@
+#include "footing/calc_arma_quzeto.h"
+
+#include "data/dati_arma_quz.h"
+#include "footing/risul_quz.h"
+#include "foundation/punto2d.h"
+#include "foundation/testi.h"
+
+#include <algorithm>
+#include <cmath>
+
+CalcArmaQuzeto::CalcArmaQuzeto(Proprietario* formPrincipale, const DatiCalcolo& dati,
+                               bool verificheSLE_, int ambiente_, int sensibArma_)
+    : BaseCalc(formPrincipale, dati), verificheSLE(verificheSLE_), ambiente(ambiente_),
+      sensibArma(sensibArma_)
+{
+    for (int i = 0; i < datiArma->numDiamBarre && i < 6; ++i)
+        if (datiArma->diamBarre[i] > 0)
+            diametriOrdinati.push_back(datiArma->diamBarre[i]);
+    std::sort(diametriOrdinati.begin(), diametriOrdinati.end());
+    Dimensioni& d = dimensioni;
+    if (formaQuzeto == 0)
+        d.Hmin = d.Htot;
+    risul->quzetoAlto = 0;
+    const double sbalzi[4] = {d.As - ingPilX / 2, d.Ad - ingPilX / 2, d.Bs - ingPilY / 2,
+                              d.Bg - ingPilY / 2};
+    double L = *std::max_element(sbalzi, sbalzi + 4);
+    if (L < 0) {
+        erroreId(20087);
+        return;
+    }
+    // A footing at least as high as its longest overhang works as struts and a tie.
+    if (std::fabs(L) < 0.0001 || d.Htot / L >= 1)
+        risul->quzetoAlto = 1;
+}
+
+void CalcArmaQuzeto::impostaTabelleSLE(const TabellaCarichi& rara,
+                                       const TabellaCarichi& frequente,
+                                       const TabellaCarichi& quasiPermanente)
+{
+    tabRara = rara;
+    tabFreq = frequente;
+    tabQP = quasiPermanente;
+}
+
+RisulDir& CalcArmaQuzeto::risulDir(int dir) const
+{
+    return dir == 1 ? risul->risulDirX : risul->risulDirY;
+}

@@ -1,0 +1,191 @@
+#pragma once
+// The footing reinforcement calculator: designs or verifies the bottom and top bars of the
+// two directions on the vertical sections cut at the column faces, with the checks of each
+// load combination (soil stresses, overturning, sliding, punching, overhang shear), by
+// limit states or by allowable stresses; then the buildable bar layouts, the bent bars,
+// the punching rows and the tie of a tall footing.
+//
+// Direction 1: bars along x, section across y, loaded by overhangs 1 and 3, results in
+// risulDirX. Direction 2: bars along y, section across x, overhangs 2 and 4, risulDirY.
+#include "footing/base_calc.h"
+#include "footing/contatto_base.h"
+#include "footing/esito_punzonamento.h"
+
+#include <vector>
+
+#include "foundation/punto2d.h"
+#include "section_engine/calc_comm.h"
+#include "section_engine/materiale_sezione.h"
+
+class RisulDir;
+class FormaSez;
+class RisulSez2;
+
+// Bars of a section handed to the section engine: positions (cm) and areas (cm²), with
+// room for every bar the engine may place.
+struct BarreSezione {
+    BarreSezione();
+    int32_t n = 0;
+    std::vector<Punto2D> pos;
+    std::vector<Punto2D*> pPos;
+    std::vector<double> area;
+    void aggiungi(double x, double y, double a);
+    // count bars of diameter d (mm) evenly from x1 to x2 at height y; none below 2.
+    void fila(int count, double d, double x1, double x2, double y);
+};
+
+// What one load combination gives at the base and at the column faces.
+struct EsitoCombinazione {
+    AzioniBase base;
+    EsitoRibaltamento rib;
+    EsitoScorrimento scorr;
+    double tensMax = 0, vertici[5] = {};
+    double area = 0;                   // not above 0: no equilibrium
+    int nPunti = 0;
+    double xPunti[maxPuntiContatto] = {}, yPunti[maxPuntiContatto] = {};
+    EsitoPunzonamentoTA punz;
+    int esitoPunz = 0;
+    // Per direction (0: direction 1, 1: direction 2): the larger face moment and face
+    // shear of its two overhangs, the first of them that hogs (side, or 0), the larger
+    // bent-bar force and the strip shears of the side that gives it.
+    double M[2] = {}, V[2] = {};
+    int latoNegativo[2] = {};
+    double forza[2] = {};
+    double taglio[2][50] = {};
+};
+
+// Face moments and shears of every combination of the ultimate tables, in table order.
+struct AzioniRaccolte {
+    std::vector<double> M1, V1, M2, V2;
+    int n() const { return static_cast<int>(M1.size()); }
+};
+
+class CalcArmaQuzeto : public BaseCalc {
+public:
+    static constexpr int nStrisce = 50;
+
+    CalcArmaQuzeto(Proprietario* formPrincipale, const DatiCalcolo& dati, bool verificheSLE,
+                   int ambiente, int sensibArma);
+    // The calculator is never saved.
+    int scriviDati(FileBin&) override { return 1; }
+    int leggiDati(FileBin&) override { return 1; }
+
+    void impostaTabelleSLE(const TabellaCarichi& rara, const TabellaCarichi& frequente,
+                           const TabellaCarichi& quasiPermanente);
+
+    // --- bar layouts, bent bars, punching rows, tie
+    // Diameter and count for the area A over the width W; returns the smallest count used.
+    int scegliFerri(double W, double A, int nMin, bool ferriL, double s, double S, double dMin,
+                    int g, double& diam, int& num) const;
+    int progettaArmaturaDirezione(int dir, double& areaInf, double& areaSup, double& diamStaffoni,
+                                  double& diamDritti, int& numStaffoni, int& numDritti) const;
+    void progettaArmature(double areaInfX, double areaSupX, double areaInfY, double areaSupY);
+    void progettaPiegatiSL(double A1, double A2);
+    void piegatiDirezioneSL(int dir, double& A, double dMin);
+    // Bend positions from the column face of n bars bent in pairs over an overhang L.
+    // False when more than 50 groups were asked for (20085 shown, the 6360 flag set).
+    bool posizioniPiegati(double L, int n, double* P, bool dispari);
+    void progettaPiegatiTA(double A1, double A2, const double* taglio1, const double* taglio2,
+                           double F1, double F2, int n);
+    void piegatiDirezioneTA(int dir, double& A, double dMin, const double* taglio, double F, int n);
+    bool posizioniPiegatiTA(double F, const double* taglio, double L, int nBarre, double* P,
+                            bool dispari, int n);
+    void posizioniPunzonamento();
+    void filePunzonamento(int dir, int file, double* tab1, double* tab2) const;
+    // Tie of the strut-and-tie model of a tall footing, steel stress f (kg/cm²).
+    void tiranteQuzetoAlto(double f);
+
+    // All five actions below 0.1: a combination left empty, neither evaluated nor written.
+    static bool combinazioneVuota(const TabellaCarichi& t, int i);
+    // Runs the bearing capacity before a verification; false (reported) when the run did
+    // not complete, which leaves no usable allowable stress nor axial-load limit.
+    bool caricoLimiteCompleto();
+
+    // --- one combination, both paths
+    void valutaCombinazione(double areaX, double areaY, double N, double Mx, double My,
+                            double Tx, double Ty, EsitoCombinazione& e, RisulQuz& S);
+    // Shows once per pass that an overhang hangs from the column and is not verified.
+    void segnalaSbalzoNegativo(const EsitoCombinazione& e, int indice);
+    bool sbalzoNegativo[2] = {false, false};
+
+    // --- limit-state evaluation of the ultimate tables
+    // 0 done; -1 a combination without soil equilibrium (20069 shown). Appends the face
+    // actions of every combination when raccolte is given; the running largest soil
+    // stress is shared by the tables of a pass.
+    int valutaTabellaSL(double areaX, double areaY, const TabellaCarichi& tab, int famiglia,
+                        int approccio, int gruppo, AzioniRaccolte* raccolte, double& tensMax);
+    // Start values of the governing checks of a limit-state pass.
+    void iniziaMassimiSL();
+    // Punching values of one combination into its record R and, when they govern, into
+    // the results; S holds the detailed check of the combination.
+    void registraPunzonamento(RisulQuz& R, const RisulQuz& S, const EsitoCombinazione& e,
+                              int indice, int famiglia, int approccio, int gruppo,
+                              double areaX, double areaY);
+
+    // --- sections of the two directions
+    // Outline of the vertical section of a direction, y up from the base; false (with the
+    // warning box) for a wrong direction or shape.
+    bool iniVertSezQuz(int dir, FormaSez& forma) const;
+    // Equivalent bars of two areas: two at the top corners, five along the base.
+    void barreDaAree(int dir, double areaInf, double areaSup, BarreSezione& b) const;
+    // The bars stored in the reinforcement record for the direction.
+    void barreDaArchivio(int dir, BarreSezione& b) const;
+    MaterialeSezione materialeSezione() const;
+    OpzioniCalcComm opzioniSezione() const;
+
+    // --- limit-state path
+    // 1 done; negative: a failed evaluation, section or bearing-capacity run.
+    int calcolaSL(int progetto, double areaX, double areaY, int verifica);
+    int sezioneSL(int progetto, int dir, const std::vector<double>& M, const std::vector<double>& V,
+                  const std::vector<double>* servizio, double& areaInf, double& areaSup, int modo,
+                  int c1, int c2);
+    // Face moments of the direction's service combinations: kind 2 rare, 3 frequent, 4
+    // quasi-permanent.
+    void sollecitazioniSLE(int tipo, const TabellaCarichi& tab, std::vector<double>& M1,
+                           std::vector<double>& M2);
+    void copiaRisulSezioneSL(const RisulSez2& rs, const std::vector<double>& M,
+                             const std::vector<double>& V, int modo, int c1, int c2, RisulDir& r) const;
+    // The end of a limit-state pass for a tall footing (tie stresses, punching rows) and
+    // for a low one (verification of what was designed, bent bars, punching rows).
+    int chiudiSLAlto(int progetto, double areaX, double areaY);
+    int chiudiSLBasso(int progetto, double areaX, double areaY, const AzioniRaccolte& racc,
+                      const std::vector<double> (*sle)[3], int modo, int c1, int c2);
+    static void decodificaCombinazione(bool sismico, int modo, int k, int c1, int c2, int& indice,
+                                       int& approccio, int& gruppo, int& famiglia);
+
+    // --- allowable-stress path
+    // 0 done; -1 a combination without soil equilibrium, a refused bearing-capacity run
+    // or a section that could not be designed.
+    int calcolaTA(int progetto, int verifica);
+    int valutaCombinazioniTA(double (*strisce)[50]);
+    int valutaTabellaTA(const TabellaCarichi& tab, int famiglia, double& tensMax,
+                        double (*strisce)[50]);
+    int sezioneTA(int progetto, int dir, double M, double& areaInf, double& areaSup);
+    void verificaSezioneTA(int dir, double M, double areaInf, double areaSup, double& cls,
+                           double& accMin, double& accMax);
+    // Section areas of the stored bars: straight bars, closed stirrup-bars on top (and
+    // again at the bottom when closed).
+    void areeDaArchivio();
+    // Force (kg) the bent bars of side k must carry, from its strip shears.
+    double taglioPiegati(int lato, const double* taglio, int n) const;
+
+    RisulDir& risulDir(int dir) const;
+    // Smallest count of the bottom layer of each direction, as the last design found it.
+    int numMinInf[2] = {0, 0};
+
+    bool verificheSLE = false;
+    int32_t ambiente = 0;
+    int32_t sensibArma = 0;
+
+private:
+    std::vector<double> diametriOrdinati;
+    // One run of the allowable-stress engine on the section of a direction under the
+    // face moment M: a design (areas read back) or a verification (stresses in rs).
+    int motoreTA(bool progetto, int dir, double M, BarreSezione& barre, RisulSez2& rs,
+                 double& areaInf, double& areaSup);
+    double areaDiametro(double d) const;
+    bool troppiGruppi(int gruppi);
+    // Bent bars of a direction for the area A (raised to the bars chosen) and the two
+    // overhangs they cross; true for an odd count.
+    bool scegliPiegati(int dir, double& A, double dMin, double& L1, double& L2);
+};

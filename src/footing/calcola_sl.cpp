@@ -1,0 +1,294 @@
+// The limit-state path: the ultimate tables evaluated, each direction's section designed
+// or verified on the face moments and shears of every combination, the bars laid out.
+#include "footing/calc_arma_quzeto.h"
+
+#include "data/dati_arma_quz.h"
+#include "data/dati_soll.h"
+#include "footing/risul_quz.h"
+#include "foundation/testi.h"
+#include "foundation/vettori.h"
+#include "materials/materiale.h"
+#include "section_engine/calc_sl.h"
+#include "sections/forma_sez.h"
+#include "sections/risul_sez2.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// One combination per face action: bending about the section's x axis and the shear.
+std::unique_ptr<DatiSoll> tabellaSezione(const std::vector<double>& M, const std::vector<double>* V)
+{
+    int n = static_cast<int>(M.size());
+    auto t = std::make_unique<DatiSoll>(nullptr, 1, 0, std::max(n, 1) + 1);
+    t->numComb = n;
+    for (int i = 0; i < n; ++i) {
+        t->Mx[i] = -M[i];
+        if (V)
+            t->Ty[i] = (*V)[i];
+    }
+    return t;
+}
+
+// The design loop of the limit-state engine is not part of this build yet: a design
+// asked of it fails, so that no section is taken as designed. On success it gives the
+// bottom and top areas read back from the designed bars.
+int progettaSezioneSL(CalcSl&, double& areaInf, double& areaSup)
+{
+    areaInf = areaSup = 0;
+    return 0;
+}
+
+}  // namespace
+
+void CalcArmaQuzeto::decodificaCombinazione(bool sismico, int modo, int k, int c1, int c2,
+                                            int& indice, int& approccio, int& gruppo,
+                                            int& famiglia)
+{
+    if (modo == 1 || modo == 3) {
+        if (modo == 3)
+            approccio = 1;
+        bool slv = sismico && k > c1;
+        indice = slv ? k - c1 : k;
+        famiglia = slv ? 100 : 1;
+    } else if (modo == 2) {
+        approccio = 0;
+        if (sismico && k > c1 + c2) {
+            indice = k - c1 - c2;
+            famiglia = 100;
+            gruppo = 1;
+        } else if (k > c1) {
+            indice = k - c1;
+            famiglia = 1;
+            gruppo = 2;
+        } else {
+            indice = k;
+            famiglia = 1;
+            gruppo = 1;
+        }
+    }
+}
+
+void CalcArmaQuzeto::sollecitazioniSLE(int tipo, const TabellaCarichi& tab,
+                                       std::vector<double>& M1, std::vector<double>& M2)
+{
+    M1.assign(tab.numComb, 0.0);
+    M2.assign(tab.numComb, 0.0);
+    if (tab.numComb == 0)
+        return;
+    pesiPropri(tipo, 0, 1);
+    for (int i = 0; i < tab.numComb; ++i) {
+        AzioniBase b = riduciAlCentro(tab.N[i], tab.Mx[i], tab.My[i], tab.Tx[i], tab.Ty[i]);
+        double tensMax = 0, vertici[5] = {}, x[maxPuntiContatto], y[maxPuntiContatto], area = 0;
+        int nPunti = 0;
+        calcTensioniTerreno(b.Mx, b.My, b.N, tensMax, vertici, nPunti, x, y, area);
+        double tab50[nStrisce], V = 0, Ma = 0, Mb = 0;
+        sollecitazioniSezione(1, Ma, tab50, V, vertici, nStrisce);
+        sollecitazioniSezione(3, Mb, tab50, V, vertici, nStrisce);
+        M1[i] = std::max(Ma, Mb);
+        sollecitazioniSezione(2, Ma, tab50, V, vertici, nStrisce);
+        sollecitazioniSezione(4, Mb, tab50, V, vertici, nStrisce);
+        M2[i] = std::max(Ma, Mb);
+    }
+}
+
+void CalcArmaQuzeto::copiaRisulSezioneSL(const RisulSez2& rs, const std::vector<double>& M,
+                                         const std::vector<double>& V, int modo, int c1, int c2,
+                                         RisulDir& r) const
+{
+    const bool sismico = inZonaSismica != 0;
+    const int n = static_cast<int>(M.size());
+    r.verPressoflessione = rs.esitoPressoflessione;
+    int k = rs.combGovernante;
+    if (k >= 1 && k <= n) {
+        int indice = k, approccio = r.idCombFlessione[0], gruppo = r.idCombFlessione[1],
+            famiglia = r.idCombFlessione[2];
+        decodificaCombinazione(sismico, modo, k, c1, c2, indice, approccio, gruppo, famiglia);
+        r.idCombFlessione = {approccio, gruppo, famiglia, indice};
+        r.momentoFilo = M[k - 1];
+        r.taglioFilo = V[k - 1];
+    }
+    r.sicMin = rs.coefficienteSicurezza;
+    if (!rs.valVertici.empty())
+        r.tensCls = minimoVettore(rs.valVertici.data(), rs.nValVertici);
+    if (!rs.valPunti.empty()) {
+        r.tensAcciaio = massimoVettore(rs.valPunti.data(), rs.nValPunti);
+        r.tensAcciaioCompr = minimoVettore(rs.valPunti.data(), rs.nValPunti);
+    }
+    int kt = rs.combTaglio;
+    if (kt >= 1 && kt <= n) {
+        int indice = kt, approccio = r.idCombTaglio[0], gruppo = r.idCombTaglio[1],
+            famiglia = r.idCombTaglio[2];
+        decodificaCombinazione(sismico, modo, kt, c1, c2, indice, approccio, gruppo, famiglia);
+        r.combTaglio = indice;
+        r.idCombTaglio = {approccio, gruppo, famiglia};
+        r.taglioFiloMax = V[kt - 1];
+    }
+    r.altezzaUtile = rs.altezzaUtileGovernante;
+    r.verTaglio = rs.esitoTaglio;
+    r.statoArmTaglio = rs.esitoArmaturaTaglio;
+    r.armTaglioRich = rs.taglio28;
+}
+
+int CalcArmaQuzeto::sezioneSL(int progetto, int dir, const std::vector<double>& M,
+                              const std::vector<double>& V, const std::vector<double>* servizio,
+                              double& areaInf, double& areaSup, int modo, int c1, int c2)
+{
+    if (progetto)
+        areaInf = areaSup = 0;
+    FormaSez forma;
+    iniVertSezQuz(dir, forma);
+    forma.base = 30;
+    BarreSezione barre;
+    if (progetto)
+        barreDaAree(dir, areaInf, areaSup, barre);
+    else
+        barreDaArchivio(dir, barre);
+
+    RisulSez2 rs;
+    auto ult = tabellaSezione(M, &V);
+    auto rara = tabellaSezione(servizio[0], nullptr);
+    auto freq = tabellaSezione(servizio[1], nullptr);
+    auto qp = tabellaSezione(servizio[2], nullptr);
+    MaterialeSezione mat = materialeSezione();
+    OpzioniCalcSl opzSl;
+    if (verificheSLE) {
+        opzSl.classeAmbiente = ambiente;
+        opzSl.sensibilitaArmature = sensibArma;
+    }
+    int esito = 0;
+    {
+        CalcSl calc(proprietario, &rs, &barre.n, barre.area.data(), barre.pPos.data(), &mat, &forma,
+                    ult.get(), rara.get(), freq.get(), qp.get(), opzSl, opzioniSezione());
+        esito = progetto ? progettaSezioneSL(calc, areaInf, areaSup) : calc._verificheNew(0, 1);
+    }
+    if (esito <= 0) {
+        erroreId(20098, dir);
+        return -1;
+    }
+    copiaRisulSezioneSL(rs, M, V, modo, c1, c2, risulDir(dir));
+    return 1;
+}
+
+int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int verifica)
+{
+    risul->metodo = 1;
+    if (formaQuzeto == 0)
+        dimensioni.Hmin = dimensioni.Htot;
+    if (verifica && !caricoLimiteCompleto())
+        return -1;
+    iniziaMassimiSL();
+    double tensMax = -1000.0;
+    AzioniRaccolte racc;
+
+    // Every code but D.M. 1996 takes its ultimate tables by approach.
+    const bool sismico = inZonaSismica != 0;
+    int modo = normativa == 0 ? 1 : tipoApproccio != 0 ? 3 : 2;
+    int esito = 0;
+    if (modo == 1) {
+        esito = valutaTabellaSL(areaX, areaY, tabSlu, 1, 0, 1, &racc, tensMax);
+        if (esito >= 0 && sismico)
+            esito = valutaTabellaSL(areaX, areaY, tabSlv, 100, tipoApproccio, 1, &racc, tensMax);
+    } else if (modo == 3) {
+        esito = valutaTabellaSL(areaX, areaY, tabSlu, 1, tipoApproccio, 1, &racc, tensMax);
+        if (esito >= 0 && sismico)
+            esito = valutaTabellaSL(areaX, areaY, tabSlv, 100, tipoApproccio, 1, &racc, tensMax);
+    } else {
+        esito = valutaTabellaSL(areaX, areaY, tabSlu, 1, 0, 1, &racc, tensMax);
+        if (esito >= 0)
+            esito = valutaTabellaSL(areaX, areaY, tabSlu2, 1, 0, 2, &racc, tensMax);
+        if (esito >= 0 && sismico)
+            esito = valutaTabellaSL(areaX, areaY, tabSlv, 100, 0, 1, &racc, tensMax);
+        if (esito >= 0 && sismico)
+            esito = valutaTabellaSL(areaX, areaY, tabSlv, 100, 0, 2, nullptr, tensMax);
+    }
+    if (esito < 0) {
+        risul->areaTensTerr = -1.0;
+        return -1;
+    }
+
+    std::vector<double> sle[2][3];
+    const TabellaCarichi* tabSle[3] = {&tabRara, &tabFreq, &tabQP};
+    for (int t = 0; t < 3; ++t)
+        sollecitazioniSLE(t + 2, *tabSle[t], sle[0][t], sle[1][t]);
+
+    const int c1 = tabSlu.numComb, c2 = tabSlu2.numComb;
+    RisulDir& rx = risul->risulDirX;
+    RisulDir& ry = risul->risulDirY;
+    if (sezioneSL(progetto, 1, racc.M1, racc.V1, sle[0], rx.areaInf, rx.areaSup, modo, c1, c2) <= 0)
+        return -1;
+    if (sezioneSL(progetto, 2, racc.M2, racc.V2, sle[1], ry.areaInf, ry.areaSup, modo, c1, c2) < 0) {
+        risul->areaTensTerr = -1.0;
+        return -1;
+    }
+    const bool alto = risul->quzetoAlto == 1;
+    if (alto)
+        tiranteQuzetoAlto(materiale->fyd);
+    if (progetto) {
+        progettaArmature(rx.areaInf, rx.areaSup, ry.areaInf, ry.areaSup);
+        datiArma->copiaDaRisulQuz(risul->immagine());
+    }
+    int r = alto ? chiudiSLAlto(progetto, areaX, areaY)
+                 : chiudiSLBasso(progetto, areaX, areaY, racc, sle, modo, c1, c2);
+    for (int k = 0; k < 2; ++k)
+        if (sbalzoNegativo[k])
+            risulDir(k + 1).verPressoflessione = 0;
+    return r;
+}
+
+int CalcArmaQuzeto::chiudiSLAlto(int progetto, double areaX, double areaY)
+{
+    for (RisulDir* r : {&risul->risulDirX, &risul->risulDirY}) {
+        r->armTaglioRich = 0;
+        r->areaPunzSempl = 0;
+        r->totPunzonamento = 0;
+    }
+    risul->forzaPunz = 0;
+    if (areaX != 0 || areaY != 0) {
+        if (normativa != 0)
+            posizioniPunzonamento();
+        else
+            progettaPiegatiSL(risul->risulDirX.areaPunzSempl, risul->risulDirY.areaPunzSempl);
+    }
+    const double aree[2] = {areaX, areaY};
+    for (int k = 0; k < 2; ++k) {
+        RisulDir& r = risulDir(k + 1);
+        double A = progetto ? r.areaInf : aree[k];
+        if (A != 0)
+            r.tensAcciaio = r.tiro / A;
+    }
+    return 1;
+}
+
+int CalcArmaQuzeto::chiudiSLBasso(int progetto, double areaX, double areaY,
+                                  const AzioniRaccolte& racc, const std::vector<double> (*sle)[3],
+                                  int modo, int c1, int c2)
+{
+    RisulDir& rx = risul->risulDirX;
+    RisulDir& ry = risul->risulDirY;
+    if (progetto) {
+        double ix = rx.areaInf, sx = rx.areaSup, iy = ry.areaInf, sy = ry.areaSup;
+        if (sezioneSL(0, 1, racc.M1, racc.V1, sle[0], ix, sx, modo, c1, c2) < 1)
+            return -1;
+        if (sezioneSL(0, 2, racc.M2, racc.V2, sle[1], iy, sy, modo, c1, c2) < 1)
+            return -1;
+    }
+    const bool dato = areaX != 0 || areaY != 0;
+    double P = 0, Q = 0;
+    if (normativa == 0) {
+        P = rx.areaPunzSempl;
+        Q = ry.areaPunzSempl;
+    } else if (dato) {
+        P = rx.numPunzonamento * risul->nFilePunz * areaDiametro(rx.diamPunzonamento);
+        Q = ry.numPunzonamento * risul->nFilePunz * areaDiametro(ry.diamPunzonamento);
+    }
+    if (normativa == 0) {
+        progettaPiegatiSL(std::max(rx.armTaglioRich, P), std::max(ry.armTaglioRich, Q));
+    } else if (dato) {
+        progettaPiegatiSL(std::max(rx.armTaglioRich - P, 0.0), std::max(ry.armTaglioRich - Q, 0.0));
+        posizioniPunzonamento();
+    }
+    return 1;
+}

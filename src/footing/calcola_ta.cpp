@@ -1,0 +1,250 @@
+// The allowable-stress path: the static and seismic tables evaluated combination by
+// combination, the sections of the two directions designed or taken from the stored
+// bars, the bent bars laid out and the stresses of both sections computed.
+#include "footing/calc_arma_quzeto.h"
+
+#include "data/dati_arma_quz.h"
+#include "data/dati_soll.h"
+#include "footing/risul_quz.h"
+#include "foundation/testi.h"
+#include "foundation/vettori.h"
+#include "materials/materiale.h"
+#include "section_engine/calc_ta.h"
+#include "sections/forma_sez.h"
+#include "sections/risul_sez2.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The design loop of the allowable-stress engine is not part of this build yet: a design
+// asked of it fails, so that no section is taken as designed. On success it gives the
+// bottom and top areas read back from the designed bars.
+int progettaSezioneTA(CalcTa&, double& areaInf, double& areaSup)
+{
+    areaInf = areaSup = 0;
+    return 0;
+}
+
+}  // namespace
+
+int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, int famiglia, double& tensMax,
+                                    double (*strisce)[50])
+{
+    const Dimensioni& d = dimensioni;
+    for (int i = 0; i < tab.numComb; ++i) {
+        if (combinazioneVuota(tab, i))
+            continue;
+        const int indice = i + 1;
+        EsitoCombinazione e;
+        RisulQuz S;
+        S.azzera();
+        valutaCombinazione(10, 10, tab.N[i], tab.Mx[i], tab.My[i], tab.Tx[i], tab.Ty[i], e, S);
+        if (e.area <= 0) {
+            erroreId(20069, indice);
+            return -1;
+        }
+        segnalaSbalzoNegativo(e, indice);
+        if (e.tensMax > tensMax) {
+            tensMax = e.tensMax;
+            risul->combTensMax = indice;
+            risul->idCombTensMax[2] = famiglia;
+            risul->areaTensTerr = e.area;
+            risul->nIntersezioniAsse = e.nPunti;
+            for (int k = 0; k < 4; ++k)
+                risul->tensVertici[k] = e.vertici[k];
+            if (e.nPunti == 1 || e.nPunti == 2)
+                for (int k = 0; k < e.nPunti; ++k) {
+                    risul->xAsseNeutro[k] = e.xPunti[k];
+                    risul->yAsseNeutro[k] = e.yPunti[k];
+                }
+        }
+        if (tab.N[i] > risul->nMax) {
+            risul->nMax = tab.N[i];
+            risul->idNMax[0] = indice;
+            risul->idNMax[1] = famiglia;
+        }
+        if (fsScorr != 0 && e.scorr.fs / fsScorr < risul->rapportoScorrMin) {
+            risul->rapportoScorrMin = e.scorr.fs / fsScorr;
+            risul->ksScorrRichiesto = fsScorr;
+            risul->deltaScorr = delta;
+            risul->caScorr = aderenza;
+            risul->aEffScorr = e.scorr.areaEfficace;
+            risul->nTotScorr = e.base.N;
+            risul->ksScorr = e.scorr.fs;
+            risul->combScorr = indice;
+            risul->idCombScorr[2] = famiglia;
+            risul->hScorr = std::hypot(tab.Tx[i], tab.Ty[i]);
+        }
+        if (e.punz.tau > risul->tauPunzMax) {
+            risul->tauPunzMax = e.punz.tau;
+            risul->forzaPunz = e.punz.forzaPunz;
+            risul->risulDirX.areaPunzSempl = e.punz.areaX;
+            risul->risulDirY.areaPunzSempl = e.punz.areaY;
+            risul->combPunzTA = indice;
+            risul->idCombPunzTA[2] = famiglia;
+        }
+        const double larghezze[2][2] = {{d.Bs + d.Bg, d.bs + d.bg}, {d.As + d.Ad, d.as + d.ad}};
+        for (int k = 0; k < 2; ++k) {
+            RisulDir& r = risulDir(k + 1);
+            double F = k == 0 ? e.rib.fsX : e.rib.fsY;
+            if (fsRibalt != 0 && F / fsRibalt < r.rapportoKrMin) {
+                r.rapportoKrMin = F / fsRibalt;
+                r.krRichiesto = fsRibalt;
+                r.krRibaltamento = F;
+                r.combRibaltamento = indice;
+                r.momentoRibaltante = k == 0 ? e.rib.MyRib : e.rib.MxRib;
+                r.idCombRibaltamento[2] = famiglia;
+            }
+            if (e.M[k] > r.momentoFilo) {
+                r.momentoFilo = e.M[k];
+                r.idCombFlessione[3] = indice;
+                r.idCombFlessione[2] = famiglia;
+            }
+            if (e.V[k] > r.taglioFiloMax) {
+                double tau = 0;
+                verificaTaglioTA(e.V[k], larghezze[k][0], larghezze[k][1], tau);
+                r.taglioFiloMax = e.V[k];
+                r.tensTaglio = tau;
+                r.combTaglio = indice;
+                r.idCombTaglio[2] = famiglia;
+            }
+            if (e.forza[k] > r.forzaPiegati) {
+                r.forzaPiegati = e.forza[k];
+                r.armTaglioRich = e.forza[k] / (std::sqrt(2.0) * tensAmmStaffe);
+                r.combPiegati = indice;
+                r.famigliaPiegati = famiglia;
+                std::copy(e.taglio[k], e.taglio[k] + nStrisce, strisce[k]);
+            }
+        }
+    }
+    return 0;
+}
+
+int CalcArmaQuzeto::valutaCombinazioniTA(double (*strisce)[50])
+{
+    for (RisulDir* r : {&risul->risulDirX, &risul->risulDirY}) {
+        r->forzaPiegati = r->taglioFiloMax = r->momentoFilo = -1000.0;
+        r->rapportoKrMin = 1500.0;
+    }
+    risul->tauPunzMax = risul->nMax = -1000.0;
+    risul->rapportoScorrMin = 1500.0;
+    sbalzoNegativo[0] = sbalzoNegativo[1] = false;
+    double tensMax = -1000.0;
+    if (valutaTabellaTA(tabSlu, 5, tensMax, strisce) < 0)
+        return -1;
+    if (inZonaSismica && valutaTabellaTA(tabSlv, 100, tensMax, strisce) < 0)
+        return -1;
+    return 0;
+}
+
+int CalcArmaQuzeto::sezioneTA(int progetto, int dir, double M, double& areaInf, double& areaSup)
+{
+    areaInf = areaSup = 0;
+    // A verification reads nothing back: the stored bars give the areas afterwards.
+    if (!progetto)
+        return 1;
+    BarreSezione barre;
+    RisulSez2 rs;
+    if (motoreTA(true, dir, M, barre, rs, areaInf, areaSup) <= 0) {
+        erroreId(20098, dir);
+        return -1;
+    }
+    return 1;
+}
+
+int CalcArmaQuzeto::motoreTA(bool progetto, int dir, double M, BarreSezione& barre,
+                             RisulSez2& rs, double& areaInf, double& areaSup)
+{
+    FormaSez forma;
+    if (!iniVertSezQuz(dir, forma))
+        return 0;
+    if (progetto)
+        forma.base = 30;
+    DatiSoll t(nullptr, 0, 0, 2);
+    t.numComb = 1;
+    t.Mx[0] = -M;
+    MaterialeSezione mat = materialeSezione();
+    CalcTa calc(proprietario, &rs, &barre.n, barre.pPos.data(), barre.area.data(), &mat, &t, &forma,
+                opzioniSezione());
+    return progetto ? progettaSezioneTA(calc, areaInf, areaSup) : calc.verifica(1);
+}
+
+void CalcArmaQuzeto::verificaSezioneTA(int dir, double M, double areaInf, double areaSup,
+                                       double& cls, double& accMin, double& accMax)
+{
+    cls = accMin = accMax = 0;
+    BarreSezione barre;
+    barreDaAree(dir, areaInf, areaSup, barre);
+    RisulSez2 rs;
+    if (motoreTA(false, dir, M, barre, rs, areaInf, areaSup) != 1)
+        return;
+    // Without bars, or without a moment, the section has no steel stress to report.
+    cls = massimoVettore(rs.valVertici.data(), std::min<int>(rs.nValVertici, rs.valVertici.size()));
+    int nb = std::min<int>(rs.nValPunti, rs.valPunti.size());
+    accMin = minimoVettore(rs.valPunti.data(), nb);
+    accMax = massimoVettore(rs.valPunti.data(), nb);
+}
+
+int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
+{
+    risul->metodo = 0;
+    if (formaQuzeto == 0)
+        dimensioni.Hmin = dimensioni.Htot;
+    pesiPropri(5, 0, 1);
+    if (verifica && !caricoLimiteCompleto())
+        return -1;
+    double strisce[2][50] = {};
+    if (valutaCombinazioniTA(strisce) < 0) {
+        risul->areaTensTerr = -1.0;
+        return -1;
+    }
+    RisulDir& rx = risul->risulDirX;
+    RisulDir& ry = risul->risulDirY;
+    if (sezioneTA(progetto, 1, rx.momentoFilo, rx.areaInf, rx.areaSup) < 0 ||
+        sezioneTA(progetto, 2, ry.momentoFilo, ry.areaInf, ry.areaSup) < 0)
+        return -1;
+    const bool alto = risul->quzetoAlto == 1;
+    if (alto)
+        tiranteQuzetoAlto(tensAmmAcciaio);
+    if (progetto)
+        progettaArmature(rx.areaInf, rx.areaSup, ry.areaInf, ry.areaSup);
+    for (RisulDir* r : {&rx, &ry})
+        if (r->tensTaglio < materiale->tauC0)
+            r->armTaglioRich = 0;
+
+    if (alto) {
+        for (RisulDir* r : {&rx, &ry}) {
+            r->armTaglioRich = r->areaPunzSempl = 0;
+            r->totPunzonamento = 0;
+            double A = r->areaInf + (datiArma->staffoniChiusi ? r->areaSup : 0);
+            // A direction without overhang has no tie and no steel to stress.
+            r->tensAcciaio = A > 0 ? -r->tiro / A : 0;
+        }
+        risul->forzaPunz = 0;
+        return 0;
+    }
+    progettaPiegatiTA(std::max(rx.armTaglioRich, rx.areaPunzSempl),
+                      std::max(ry.armTaglioRich, ry.areaPunzSempl), strisce[0], strisce[1],
+                      rx.forzaPiegati, ry.forzaPiegati, nStrisce);
+    if (!progetto)
+        areeDaArchivio();
+    for (int k = 1; k <= 2; ++k) {
+        RisulDir& r = risulDir(k);
+        verificaSezioneTA(k, r.momentoFilo, r.areaInf, r.areaSup, r.tensCls, r.tensAcciaio,
+                          r.tensAcciaioCompr);
+    }
+    return 0;
+}
+
+void CalcArmaQuzeto::areeDaArchivio()
+{
+    for (int k = 1; k <= 2; ++k) {
+        const ArmaturaDirezione& a = k == 1 ? datiArma->armaturaX : datiArma->armaturaY;
+        RisulDir& r = risulDir(k);
+        r.areaSup = a.numStaffoni * areaDiametro(a.diamStaffoni);
+        r.areaInf = a.numDritti * areaDiametro(a.diamDritti) +
+                    (datiArma->staffoniChiusi ? r.areaSup : 0);
+    }
+}

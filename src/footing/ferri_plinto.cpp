@@ -1,0 +1,278 @@
+// Buildable bar layouts from the designed areas, bent bars over the overhangs, rows of
+// punching bars and the tie of a tall footing.
+#include "footing/calc_arma_quzeto.h"
+
+#include "data/dati_arma_quz.h"
+#include "footing/risul_quz.h"
+#include "foundation/testi.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The table of bend positions keeps entry 0 clear, so 49 groups fit.
+constexpr int maxGruppi = 49;
+
+// Bars of area a needed for the area A; an area that is an exact multiple needs no more.
+int barrePer(double A, double a)
+{
+    return a > 0 ? static_cast<int>(std::ceil(A / a - 1e-9)) : 0;
+}
+
+}  // namespace
+
+double CalcArmaQuzeto::areaDiametro(double d) const
+{
+    return M_PI * d * d / 400;
+}
+
+bool CalcArmaQuzeto::troppiGruppi(int gruppi)
+{
+    if (gruppi <= maxGruppi)
+        return false;
+    if (!risul->troppiPiegatiTaglio)
+        erroreId(20085);
+    risul->troppiPiegatiTaglio = 1;
+    return true;
+}
+
+int CalcArmaQuzeto::scegliFerri(double W, double A, int nMin, bool ferriL, double s, double S,
+                                double dMin, int g, double& diam, int& num) const
+{
+    int k = static_cast<int>(std::ceil(W / S));
+    int nLow = std::max(nMin, ferriL && g > 0 ? k - 1 : k + 1);
+    diam = 0;
+    num = 0;
+    // A layout that fits across the width beats one that does not; among those that fit
+    // the smallest excess area wins, among those that do not the least overfull.
+    bool scelto = false, sceltoFuori = true;
+    double migliore = 1e6;
+    for (int i = 0; i < datiArma->numDiamBarre; ++i) {
+        double d = datiArma->diamBarre[i];
+        if (d == 0)
+            continue;
+        int nFit = static_cast<int>(std::floor(std::floor(W - d / 10) / (d / 10 + s)));
+        if (datiArma->staffoniChiusi && g > 0)
+            nFit -= g;
+        if (ferriL && g > 0)
+            nFit -= 1;
+        double a = areaDiametro(d);
+        int n = std::max(barrePer(A, a), nLow);
+        bool fuori = n > nFit;
+        double misura = fuori ? n - nFit : n * a - A;
+        if (!scelto || (sceltoFuori && !fuori) || (sceltoFuori == fuori && misura < migliore)) {
+            scelto = true;
+            sceltoFuori = fuori;
+            migliore = misura;
+            diam = d;
+            num = n;
+        }
+    }
+    if (dMin > 0 && diam < dMin) {
+        diam = dMin;
+        num = std::max(barrePer(A, areaDiametro(dMin)), nLow);
+    }
+    return nLow;
+}
+
+int CalcArmaQuzeto::progettaArmaturaDirezione(int dir, double& areaInf, double& areaSup,
+                                              double& diamStaffoni, double& diamDritti,
+                                              int& numStaffoni, int& numDritti) const
+{
+    const Dimensioni& d = dimensioni;
+    const DatiArmaQuz& da = *datiArma;
+    const double c2 = 2 * da.copriferro, s = da.distMinBarre, S = da.distMaxBarre;
+    const bool chiusi = da.staffoniChiusi != 0, ferriL = da.ferriL != 0;
+    double Wb = (dir == 1 ? d.Bs + d.Bg : d.As + d.Ad) - c2;
+    double Wt = formaQuzeto == 1 ? (dir == 1 ? d.bs + d.bg : d.as + d.ad)
+                                 : 2 * (dir == 1 ? ingPilY : ingPilX);
+    Wt -= c2;
+
+    if (areaSup > 0.1) {
+        scegliFerri(Wt, areaSup, da.numMinStaffoni, false, s, std::max(1.1 * S, 2000.0), 0, 0,
+                    diamStaffoni, numStaffoni);
+        areaSup = numStaffoni * areaDiametro(diamStaffoni);
+        double resto = std::max(chiusi ? areaInf - areaSup : areaInf, 0.0);
+        int nLow = scegliFerri(Wb, resto, 2, ferriL, s, std::max(0.95 * S, 10.0), 0,
+                               numStaffoni, diamDritti, numDritti);
+        areaInf = numDritti * areaDiametro(diamDritti) + (chiusi ? areaSup : 0);
+        return nLow;
+    }
+    double dd = 0;
+    int n = 0;
+    int nLow = scegliFerri(Wb, areaInf, chiusi ? da.numMinStaffoni : 2, ferriL, s,
+                           std::max(1.1 * S, 10.0), 0, 0, dd, n);
+    numStaffoni = da.numMinStaffoni == 1 ? 2 : da.numMinStaffoni;
+    diamStaffoni = diamDritti = dd;
+    areaSup = numStaffoni * areaDiametro(dd);
+    if (chiusi) {
+        numDritti = std::max(n - numStaffoni, 1);
+        areaInf = numDritti * areaDiametro(dd) + areaSup;
+    } else {
+        numDritti = n;
+        areaInf = n * areaDiametro(dd);
+    }
+    return nLow;
+}
+
+void CalcArmaQuzeto::progettaArmature(double areaInfX, double areaSupX, double areaInfY,
+                                      double areaSupY)
+{
+    const double inf[2] = {areaInfX, areaInfY}, sup[2] = {areaSupX, areaSupY};
+    for (int dir = 1; dir <= 2; ++dir) {
+        RisulDir& r = risulDir(dir);
+        r.areaInf = inf[dir - 1];
+        r.areaSup = sup[dir - 1];
+        numMinInf[dir - 1] = progettaArmaturaDirezione(dir, r.areaInf, r.areaSup, r.diamStaffoni,
+                                                       r.diamDritti, r.numStaffoni, r.numDritti);
+    }
+}
+
+bool CalcArmaQuzeto::posizioniPiegati(double L, int n, double* P, bool)
+{
+    std::fill(P, P + 50, 0.0);
+    if (std::fabs(50 * L) < 0.1 || n <= 0)
+        return true;
+    int m = (n + 1) / 2;
+    if (troppiGruppi(m))
+        return false;
+    // Groups of two bars, from the free edge, each taking an equal share of a shear
+    // diagram that grows linearly to the face: the share up to q is (q/L)² of the whole.
+    std::vector<double> q(m);
+    for (int i = 0; i < m; ++i) {
+        int cum = i < m - 1 ? 2 * (i + 1) : n;
+        q[i] = i < m - 1 ? L * std::sqrt(static_cast<double>(cum) / n) : L;
+    }
+    for (int j = 1; j <= m - 1; ++j)
+        P[j] = L - (q[m - j] + q[m - j - 1]) / 2;
+    P[m] = L - 2.0 / 3.0 * q[0];
+    return true;
+}
+
+bool CalcArmaQuzeto::scegliPiegati(int dir, double& A, double dMin, double& L1, double& L2)
+{
+    RisulDir& r = risulDir(dir);
+    L1 = lunghezzaSbalzo(dir == 1 ? 1 : 4);
+    L2 = lunghezzaSbalzo(dir == 1 ? 3 : 2);
+    const Dimensioni& d = dimensioni;
+    double W = dir == 1 ? d.Bs + d.Bg : d.As + d.Ad;
+    scegliFerri(W, A, 0, false, 15, std::max(1.5 * datiArma->distMaxBarre, 2000.0), dMin, 0,
+                r.diamTaglio, r.numTaglio);
+    A = r.numTaglio * areaDiametro(r.diamTaglio);
+    return r.numTaglio % 2 == 1;
+}
+
+void CalcArmaQuzeto::piegatiDirezioneSL(int dir, double& A, double dMin)
+{
+    RisulDir& r = risulDir(dir);
+    double L1 = 0, L2 = 0;
+    bool dispari = scegliPiegati(dir, A, dMin, L1, L2);
+    if (posizioniPiegati(L1, r.numTaglio, r.tabTaglio1.data(), dispari))
+        posizioniPiegati(L2, r.numTaglio, r.tabTaglio2.data(), dispari);
+    troppiGruppi((r.numTaglio + 1) / 2);
+}
+
+void CalcArmaQuzeto::progettaPiegatiSL(double A1, double A2)
+{
+    risul->risulDirX.numTaglio = risul->risulDirY.numTaglio = 0;
+    if (A1 > 0.1)
+        piegatiDirezioneSL(1, A1, risul->risulDirX.diamDritti);
+    if (A2 > 0.1)
+        piegatiDirezioneSL(2, A2, risul->risulDirY.diamDritti);
+}
+
+bool CalcArmaQuzeto::posizioniPiegatiTA(double F, const double* taglio, double L, int nBarre,
+                                        double* P, bool dispari, int n)
+{
+    std::fill(P, P + 50, 0.0);
+    if (nBarre <= 0)
+        return true;
+    const Dimensioni& d = dimensioni;
+    const double a = L / n, b = (d.Htot - d.Hmin) / n, f = F / nBarre;
+    const double c = datiArma->copriferro;
+    int j = 0;
+    double D = 0;
+    for (int i = 0; i < n; ++i) {
+        double capacita = j == 0 ? 0 : dispari ? (2 * j - 1) * f : 2 * j * f;
+        double G = dispari && j == 0 ? f : 2 * f;
+        double di = d.Hmin - (c + 1) + (n - i) * b * 2 / 3;
+        D += taglio[i] * a / (0.9 * di);
+        if (D - capacita >= G / 2) {
+            if (troppiGruppi(j + 1))
+                return false;
+            P[++j] = i * a;
+        }
+    }
+    return true;
+}
+
+void CalcArmaQuzeto::piegatiDirezioneTA(int dir, double& A, double dMin, const double* taglio,
+                                        double F, int n)
+{
+    RisulDir& r = risulDir(dir);
+    double L1 = 0, L2 = 0;
+    bool dispari = scegliPiegati(dir, A, dMin, L1, L2);
+    if (posizioniPiegatiTA(F, taglio, L1, r.numTaglio, r.tabTaglio1.data(), dispari, n))
+        posizioniPiegatiTA(F, taglio, L2, r.numTaglio, r.tabTaglio2.data(), dispari, n);
+}
+
+void CalcArmaQuzeto::progettaPiegatiTA(double A1, double A2, const double* taglio1,
+                                       const double* taglio2, double F1, double F2, int n)
+{
+    risul->risulDirX.numTaglio = risul->risulDirY.numTaglio = 0;
+    if (A1 != 0)
+        piegatiDirezioneTA(1, A1, risul->risulDirX.diamDritti, taglio1, F1, n);
+    if (A2 != 0)
+        piegatiDirezioneTA(2, A2, risul->risulDirY.diamDritti, taglio2, F2, n);
+}
+
+void CalcArmaQuzeto::filePunzonamento(int dir, int file, double* tab1, double* tab2) const
+{
+    // dPunz is in mm: 0.05 dP and 0.075 dP are half and three quarters of the depth in cm.
+    const double dP = risul->dPunz, mezzoPil = (dir == 1 ? ingPilX : ingPilY) / 2;
+    std::fill(tab1, tab1 + 50, 0.0);
+    std::fill(tab2, tab2 + 50, 0.0);
+    for (int i = 0; i < std::min(file, 50); ++i)
+        tab1[i] = tab2[i] = mezzoPil + 0.05 * dP + i * 0.075 * dP;
+}
+
+void CalcArmaQuzeto::posizioniPunzonamento()
+{
+    for (int dir = 1; dir <= 2; ++dir) {
+        RisulDir& r = risulDir(dir);
+        if (r.numPunzonamento != 0)
+            filePunzonamento(dir, risul->nFilePunz, r.tabPunz1.data(), r.tabPunz2.data());
+    }
+}
+
+void CalcArmaQuzeto::tiranteQuzetoAlto(double f)
+{
+    const Dimensioni& d = dimensioni;
+    const double Nmax = risul->nMax, k = formaArea != 0 ? 12 : 8;
+    const double luce[2] = {d.As + d.Ad - ingPilX, d.Bs + d.Bg - ingPilY};
+    for (int dir = 1; dir <= 2; ++dir) {
+        RisulDir& r = risulDir(dir);
+        double T = 0, l = luce[dir - 1];
+        if (l > 0.1)
+            T = std::max(l * Nmax / (k * d.Htot), r.momentoFilo / d.Htot);
+        r.tiro = T;
+        r.areaInf = f > 0 ? T / f : 0;
+        r.areaSup = 0;
+    }
+}
+
+double CalcArmaQuzeto::taglioPiegati(int lato, const double* taglio, int n) const
+{
+    const double a = lunghezzaSbalzo(lato);
+    if (a < 10)
+        return 0;
+    const Dimensioni& d = dimensioni;
+    const double c = datiArma->copriferro;
+    double F = 0;
+    for (int i = 0; i < n; ++i) {
+        double di = d.Hmin - (c + 1) + (d.Htot - d.Hmin) / n * (n - i) * 2 / 3;
+        F += a / n * taglio[i] / (0.9 * di);
+    }
+    return F;
+}

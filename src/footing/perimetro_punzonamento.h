@@ -1,0 +1,109 @@
+#pragma once
+// Geometry of the control perimeters of the detailed punching check: the column outline
+// offset outwards by a distance a (straight parts parallel to the sides, arcs of radius a
+// round the corners), sampled into points, cut by the footing base, and the lengths,
+// integrals W and centroid the check needs. Millimetres, in the check's frame (origin at
+// the column axis). Point lists grow as needed: long perimeters densified every 5 mm
+// hold far more points than any fixed buffer sized by the outline.
+#include <cstdint>
+#include <vector>
+
+class FormaSez;
+
+// A point list; closed lists repeat their first point last and count it.
+struct Punti {
+    std::vector<double> x, y;
+
+    int n() const { return static_cast<int>(x.size()); }
+    void aggiungi(double px, double py) { x.push_back(px); y.push_back(py); }
+    void chiudi() { if (!x.empty()) aggiungi(x[0], y[0]); }
+    void svuota() { x.clear(); y.clear(); }
+};
+
+struct SegmentoContorno {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// Swept clockwise from its start point.
+struct ArcoContorno {
+    double xc = 0, yc = 0, xi = 0, yi = 0, r = 0, ampiezza = 0;
+};
+
+// Element i: the straight part ending next to column vertex i + 1 and the arc round it.
+struct ContornoRaccordato {
+    std::vector<SegmentoContorno> segmenti;
+    std::vector<ArcoContorno> archi;
+    double lunghezza = 0;
+
+    int nElementi() const { return static_cast<int>(segmenti.size()); }
+};
+
+// Where the column stands against the base edges.
+enum PosizionePilastro : int32_t {
+    pilastroInterno = 0, pilastroBordo = 1, pilastroAngolo = 2,
+    pilastroDueBordiOpposti = 3, pilastroTreBordi = 4, pilastroTuttiBordi = 5,
+};
+
+// The outline of the column section, cm to mm; its vertex count.
+int contornoPilastro(const FormaSez& sezione, Punti& p);
+void dimensioniContorno(const Punti& p, double& larghezzaX, double& larghezzaY);
+void estensioneContorno(const Punti& p, double& xMax, double& xMin, double& yMax, double& yMin);
+
+// One flag per base edge, set when a column vertex lies within 1 mm of the edge's line or
+// a column side crosses the edge; the position code and the edge index that goes with it.
+int posizionePilastro(const Punti& pilastro, const Punti& base, std::vector<uint8_t>& bordi,
+                      int& indiceBordo);
+
+// Per vertex of a closed clockwise outline: the direction theta of the side arriving at
+// it, the interior angle psi and the turn phi = pi - psi. 0 (after an error report) when
+// two consecutive points coincide.
+int angoliContorno(const Punti& p, std::vector<double>& theta, std::vector<double>& psi,
+                   std::vector<double>& phi);
+
+// The outline offset by a; re-entrant vertices are dropped first so that the perimeter
+// runs straight across a notch. In u0 mode, or with a = 0, the column outline itself.
+ContornoRaccordato contornoControllo(bool modoU0, const Punti& pilastro, double a);
+ContornoRaccordato contornoCircolare(double a, double xc, double yc, double raggioPilastro);
+
+// Points of an offset outline, closed: perSegmento per straight part, perArco per arc.
+void discretizzaContorno(int perSegmento, int perArco, const ContornoRaccordato& c, Punti& p);
+
+// The part of the sampled perimeter's area inside the base, one closed polygon; empty when
+// they do not overlap. Coordinates go to the clipping library as integers of 1/1000 mm.
+void intersecaConBase(const Punti& perimetro, const Punti& base, Punti& interno);
+// Sides longer than the step on either axis split into equal pieces.
+void infittisciPoligonale(double passo, const Punti& p, Punti& fitto);
+// Flags the points strictly inside the base (0.1 mm off its outline), the first flag
+// repeated last; true when all are inside.
+bool puntiInterniBase(const Punti& p, const Punti& base, std::vector<uint8_t>& interni);
+// Length of the sides whose two ends are flagged.
+double lunghezzaInterna(const Punti& p, const std::vector<uint8_t>& interni);
+// Length of the perimeter lying strictly inside a (cut) base.
+double lunghezzaInternaTaglio(const Punti& perimetro, const Punti& baseTagliata);
+
+// The base cut short along every touched edge: modo 1 keeps the legs of u* within
+// min(c/2, 1.5 d) of the inner face of the column, modo 0 reaches 1.5 d beyond it.
+// 1 when at least one cut was made.
+int tagliaBaseBordi(int modo, double d, const Punti& pilastro, const Punti& base,
+                    const std::vector<uint8_t>& bordi, Punti& tagliata);
+
+// What moduloW1 needs besides the axis: the offset outline, the perimeter points with
+// their inside flags and the column.
+struct PerimetroW {
+    const ContornoRaccordato* contorno = nullptr;
+    const Punti* punti = nullptr;
+    const std::vector<uint8_t>* interni = nullptr;
+    int tipoSezione = 0;
+    double raggioPilastro = 0;
+    double a = 0;
+    int posizione = 0;
+    bool tuttiInterni = false;
+};
+// W = integral of |e| dl along the perimeter about the axis through the two points
+// (EN 1992-1-1 6.4.3(3)); c1 along the eccentricity, c2 across it.
+double moduloW1(double x1, double y1, double x2, double y2, const PerimetroW& p, double c1,
+                double c2);
+
+// Centroid and signed area (negative for an anticlockwise polygon); 0 when the area is
+// below 1e-5.
+int baricentroPoligono(const Punti& p, double& xG, double& yG, double& area);

@@ -1,0 +1,151 @@
+// Detailed punching check of one combination by control perimeters (EN 1992-1-1 6.4 as
+// NTC 2018 4.1.2.3.5.4 takes it): critical perimeter, perimeter along the column, u_out
+// and the rows of 45-degree bent punching bars. mm, N, MPa, N·mm.
+#include "footing/base_calc.h"
+
+#include "data/dati_arma_quz.h"
+#include "footing/risul_quz.h"
+#include "footing/ruota_punti.h"
+#include "footing/valuta_perimetro.h"
+#include "footing/armatura_punzonamento.h"
+#include "foundation/geometria_piana.h"
+#include "foundation/globali.h"
+#include "materials/materiale.h"
+#include "materials/normativa.h"
+#include "materials/unita.h"
+#include "sections/forma_sez.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+constexpr double pi = std::numbers::pi;
+
+void ruota(Punti& p, double theta)
+{
+    ruotaPuntiInversa(p.n(), p.x.data(), p.y.data(), 0, 0, theta, p.x.data(), p.y.data());
+}
+
+// Clear distance from the column to the farthest base edge.
+double distanzaMassima(const Punti& pilastro, const Punti& base)
+{
+    double bxM, bxm, byM, bym, pxM, pxm, pyM, pym;
+    estensioneContorno(base, bxM, bxm, byM, bym);
+    estensioneContorno(pilastro, pxM, pxm, pyM, pym);
+    return std::max({bxM - pxM, pxm - bxm, byM - pyM, pym - bym});
+}
+
+// Diameter of the main bottom bars: the first listed for a design, the larger of the
+// entered ones for a verification.
+double diametroPrincipale(const DatiArmaQuz& arma, bool progetto)
+{
+    double entrato = std::max(arma.armaturaX.diamDritti, arma.armaturaY.diamDritti);
+    return progetto || entrato <= 0 ? arma.diamBarre[0] : entrato;
+}
+
+// Reinforcement ratios over the width 6d plus the column (EN 1992-1-1 6.4.4(1)); the
+// areas in cm².
+void rapportiArmatura(double areaX, double areaY, DatiPerimPunz& b, RisulQuz& risul)
+{
+    double xM, xm, yM, ym;
+    estensioneContorno(b.base, xM, xm, yM, ym);
+    double Ex = xM - xm, Ey = yM - ym, d = b.d;
+    double bx = std::min(Ey, 6 * d + b.cy), by = std::min(Ex, 6 * d + b.cx);
+    risul.rhoPunz[0] = std::fabs(areaX) * (bx / Ey) * 100 / (Ey * d);
+    risul.rhoPunz[1] = std::fabs(areaY) * (by / Ex) * 100 / (Ex * d);
+    risul.rhoLPunz = std::min(std::sqrt(risul.rhoPunz[0] * risul.rhoPunz[1]), 0.02);
+    b.rhoL = risul.rhoLPunz;
+}
+
+// Sides on which the base reaches more than 100 mm beyond the column, along x and y.
+void latiLiberi(const DatiPerimPunz& b, int& U, int& V)
+{
+    double xM, xm, yM, ym;
+    estensioneContorno(b.base, xM, xm, yM, ym);
+    U = (xM - b.cx / 2 > 100) + (-xm - b.cx / 2 > 100);
+    V = (yM - b.cy / 2 > 100) + (-ym - b.cy / 2 > 100);
+}
+} // namespace
+
+int BaseCalc::punzonamento(double areaX, double areaY, double N, double Mx, double My,
+                           EsitoPunzonamentoTA& ta, RisulQuz& comb)
+{
+    if (metodoCalcolo == 0 || normativa == normativa::dm1996)
+        return verificaPunzonamentoTA(N, ta);
+    if (areaX == 0 || areaY == 0)
+        return 0;
+    int flag = normativa == normativa::ntc2018 || normativa == normativa::eurocodici ? 1 : 0;
+    return verificaPunzonamento(areaX, areaY, flag, N, Mx, My, comb);
+}
+
+int BaseCalc::verificaPunzonamento(double areaX, double areaY, int flagNormativa, double N,
+                                   double Mx, double My, RisulQuz& comb)
+{
+    if (!sezPilastro)
+        return 0;
+    const Dimensioni& D = dimensioni;
+    DatiPerimPunz b;
+    b.perimetro.azzera();
+    b.flagNormativa = static_cast<uint8_t>(flagNormativa);
+    b.tipoPilastro = sezPilastro->tipoSezione;
+    b.raggioPilastro = sezPilastro->base * 10;
+    b.gammaC = materiale->gammaC;
+    b.fck = convKgcm2MpaEsatta(materiale->fck);
+
+    // Base and column in the column's frame (origin at its axis).
+    double rot = rotPilastro * pi / 180;
+    b.base.aggiungi(-D.As * 10, D.Bs * 10);
+    b.base.aggiungi(D.Ad * 10, D.Bs * 10);
+    b.base.aggiungi(D.Ad * 10, -D.Bg * 10);
+    b.base.aggiungi(-D.As * 10, -D.Bg * 10);
+    b.base.chiudi();
+    ruota(b.base, rot);
+    risul->areaBasePunz = (D.As + D.Ad) * (D.Bs + D.Bg) * 100;
+
+    b.vEd = convTonKn(N);
+    comb.vEdPunz = b.vEd;
+    double t = std::max(hiBicchiere - heBicchiere, 0.0);
+    double c = datiArma->copriferro, fi = diametroPrincipale(*datiArma, progetta);
+    double dx = 10 * D.Htot - 10 * t - (10 * c + 0.5 * fi);
+    double dy = 10 * D.Htot - 10 * t - (10 * c + 1.5 * fi);
+    b.d = risul->dPunz = (dx + dy) / 2;
+    b.pressioneMedia = b.vEd / risul->areaBasePunz;
+
+    // Moments as a vector into the column's frame: x about the x axis, y about the y axis.
+    double m[2] = {convTonKn(Mx) * 1000, convTonKn(My) * 1000};
+    ruotaPuntiInversa(1, &m[0], &m[1], 0, 0, rot, &m[0], &m[1]);
+    comb.mEdPunz = {m[0], m[1]};
+
+    contornoPilastro(*sezPilastro, b.pilastro);
+    dimensioniContorno(b.pilastro, b.cx, b.cy);
+    rapportiArmatura(areaX, areaY, b, *risul);
+    DatiArmaturaPunz arm;
+    latiLiberi(b, arm.latiX, arm.latiY);
+
+    if (!puntoInPoligono(0, 0, b.base.x.data(), b.base.y.data(), b.base.n(), 0))
+        return 0;
+    b.posizione = posizionePilastro(b.pilastro, b.base, b.bordiToccati, b.indiceBordo);
+    // A load at the column displaced by e = (My, -Mx) / N: the moment with its
+    // eccentricity along y comes from Mx, the one along x from My.
+    b.mEdY = m[0];
+    b.mEdX = m[1];
+    if (b.posizione >= pilastroBordo && b.posizione <= pilastroTreBordi) {
+        // x along the nearest edge, the base towards +y.
+        int j = b.indiceBordo;
+        double theta = std::atan2(b.base.y[j + 1] - b.base.y[j], b.base.x[j + 1] - b.base.x[j]) - pi;
+        ruota(b.base, theta);
+        ruota(b.pilastro, theta);
+        ruotaPuntiInversa(1, &b.mEdY, &b.mEdX, 0, 0, theta, &b.mEdY, &b.mEdX);
+        dimensioniContorno(b.pilastro, b.cx, b.cy);
+    }
+    arm.progetto = progetta;
+    arm.copriferro = 10 * c;
+    arm.fck = b.fck;
+    arm.fyk = convKgcm2MpaEsatta(materiale->fyk);
+    arm.diametri = datiArma->diamPunz;
+    arm.diamEntrati[0] = datiArma->armaturaX.diamPunzonamento;
+    arm.diamEntrati[1] = datiArma->armaturaY.diamPunzonamento;
+    double fcd = convKgcm2MpaEsatta(materiale->fcd), fywd = convKgcm2MpaEsatta(materiale->fyds);
+    return verificaPerimetri(b, distanzaMassima(b.pilastro, b.base), fcd, fywd, arm, *risul, comb);
+}

@@ -1,0 +1,217 @@
+// Searches over the distance of the control perimeter from the column.
+#include "footing/valuta_perimetro.h"
+
+#include "footing/utilita_calcolo.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr double puntoFallito = 1000.123;
+constexpr int passateScansione = 100;
+
+// One pass of ten points a/d = lo + j (hi - lo)/10; the interval narrows round the point
+// where the ratio crosses 1 in the wanted sense. Returns 1 found, 0 failed evaluation,
+// -1 go on.
+template <class Trovato, class Attraversa>
+int passataScansione(DatiPerimPunz& b, double& lo, double& hi, Trovato trovato,
+                     Attraversa attraversa)
+{
+    double passo = (hi - lo) / 10, precedente = 0, xPrec = lo;
+    for (int j = 0; j < 10; ++j) {
+        double x = lo + j * passo;
+        double r = rapportoPerimetro(x, b);
+        if (r == sentinellaPerimetro)
+            return 0;
+        if (j > 0 && trovato(r))
+            return 1;
+        if (j > 0 && attraversa(precedente, r)) {
+            lo = xPrec;
+            hi = x;
+            return -1;
+        }
+        precedente = r;
+        xPrec = x;
+    }
+    return -1;
+}
+
+template <class Trovato, class Attraversa>
+int scansione(DatiPerimPunz& b, double lo, double hi, Trovato trovato, Attraversa attraversa)
+{
+    for (int i = 0; i < passateScansione; ++i) {
+        int esito = passataScansione(b, lo, hi, trovato, attraversa);
+        if (esito >= 0)
+            return esito;
+    }
+    return 0;
+}
+} // namespace
+
+double rapportoPerimetro(double aSuD, DatiPerimPunz& b)
+{
+    b.perimetro.aSuD = aSuD;
+    if (!valutaPerimetro(b.d * aSuD, b))
+        return sentinellaPerimetro;
+    return b.perimetro.rapporto;
+}
+
+double aswPerimetro(double aSuD, DatiPerimPunz& b)
+{
+    b.perimetro.aSuD = aSuD;
+    if (!valutaPerimetro(b.d * aSuD, b))
+        return sentinellaPerimetro;
+    const RisulPunz& r = b.perimetro;
+    if (r.rapporto < 1)
+        return 0;
+    double v = b.flagNormativa ? r.vEdTens - 0.75 * r.resistenza : r.vEdTens;
+    // EN 1992-1-1 eq. 6.52 solved for Asw.
+    return -v * r.u * b.d / (std::sin(b.alfa) * 1.5 * b.rappDSr * b.fywdEf);
+}
+
+int massimoGriglia(bool massimizza, double lo, double hi, double tolleranza, FunzionePerimetro f,
+                   DatiPerimPunz& b, double& x, double& valore)
+{
+    double segno = massimizza ? 1 : -1;
+    double migliore = -1e16 * segno, xMigliore = lo;
+    bool convergenza = false;
+    for (int passata = 0; passata < 10 && !convergenza; ++passata) {
+        double xs[11], fs[11], passo = (hi - lo) / 10;
+        int kMax = 0;
+        for (int k = 0; k <= 10; ++k) {
+            xs[k] = lo + k * passo;
+            fs[k] = f(xs[k], b);
+            if (fs[k] == sentinellaPerimetro)
+                fs[k] = -puntoFallito * segno;
+            if (segno * fs[k] > segno * fs[kMax])
+                kMax = k;
+        }
+        if (segno * fs[kMax] > segno * migliore) {
+            migliore = fs[kMax];
+            xMigliore = xs[kMax];
+        }
+        double vicino = fs[kMax == 0 ? 1 : kMax - 1];
+        if (std::fabs(fs[kMax]) != puntoFallito &&
+            std::fabs((fs[kMax] - vicino) / fs[kMax]) < tolleranza) {
+            migliore = fs[kMax];
+            xMigliore = xs[kMax];
+            convergenza = true;
+        }
+        lo = xs[std::max(kMax - 1, 0)];
+        hi = xs[std::min(kMax + 1, 10)];
+    }
+    valore = migliore;
+    x = xMigliore;
+    f(x, b);
+    // Every point failed: there is no perimeter to report, whatever the sentinel's value.
+    if (std::fabs(valore) == puntoFallito)
+        return 0;
+    return valore == 0 ? 0 : 1;
+}
+
+int minimoBrent(double lo, double hi, double tolleranza, FunzionePerimetro f, DatiPerimPunz& b,
+                double& x, double& minimo)
+{
+    // Brent, Algorithms for Minimization without Derivatives (1973), ch. 5.
+    const double c = (3 - std::sqrt(5.0)) / 2, eps = std::sqrt(epsilonMacchina());
+    double a = std::min(lo, hi), bb = std::max(lo, hi);
+    double v = a + c * (bb - a), w = v, xx = v, e = 0, d = 0;
+    double fx = f(xx, b);
+    if (fx == sentinellaPerimetro || std::isnan(fx))
+        return 0;
+    double fv = fx, fw = fx;
+    for (int passo = 0; passo < 500; ++passo) {
+        double m = (a + bb) / 2, tol1 = eps * std::fabs(xx) + tolleranza, tol2 = 2 * tol1;
+        if (std::fabs(xx - m) <= tol2 - (bb - a) / 2) {
+            x = xx;
+            minimo = fx;
+            f(x, b);
+            return 1;
+        }
+        double p = 0, q = 0, r = 0;
+        if (std::fabs(e) > tol1) {
+            r = (xx - w) * (fx - fv);
+            q = (xx - v) * (fx - fw);
+            p = (xx - v) * q - (xx - w) * r;
+            q = 2 * (q - r);
+            if (q > 0)
+                p = -p;
+            else
+                q = -q;
+            r = e;
+            e = d;
+        }
+        if (std::fabs(p) < std::fabs(0.5 * q * r) && p > q * (a - xx) && p < q * (bb - xx)) {
+            d = p / q;
+            double u = xx + d;
+            if (u - a < tol2 || bb - u < tol2)
+                d = xx < m ? tol1 : -tol1;
+        } else {
+            e = (xx < m ? bb : a) - xx;
+            d = c * e;
+        }
+        double u = std::fabs(d) >= tol1 ? xx + d : xx + (d > 0 ? tol1 : -tol1);
+        double fu = f(u, b);
+        if (fu == sentinellaPerimetro || std::isnan(fu))
+            return 0;
+        if (fu <= fx) {
+            (u < xx ? bb : a) = xx;
+            v = w, fv = fw, w = xx, fw = fx, xx = u, fx = fu;
+        } else {
+            (u < xx ? a : bb) = u;
+            if (fu <= fw || w == xx) {
+                v = w, fv = fw, w = u, fw = fu;
+            } else if (fu <= fv || v == xx || v == w) {
+                v = u, fv = fu;
+            }
+        }
+    }
+    return 0;
+}
+
+int cercaPerimetroCritico(DatiPerimPunz& b, double aMax)
+{
+    double x, valore;
+    if (!massimoGriglia(true, 0.1, std::min(aMax / b.d, 2.0), 1e-4, rapportoPerimetro, b, x,
+                        valore))
+        return 0;
+    b.perimetro.aSuD = x;
+    return 1;
+}
+
+int cercaInizioArmatura(DatiPerimPunz& b, double aSuDCritico)
+{
+    int esito = scansione(
+        b, 0.05, aSuDCritico, [](double r) { return r > 1 && r < 1.0001; },
+        [](double prec, double r) { return prec < 1 && r > 1; });
+    if (!esito) {
+        // Not found: the rows start from the critical perimeter, which needs bars.
+        rapportoPerimetro(aSuDCritico, b);
+    }
+    return esito;
+}
+
+int cercaPerimetroUout(DatiPerimPunz& b, double aSuDCritico, double aMax)
+{
+    return scansione(
+        b, aSuDCritico, std::min(aMax / b.d, 5.0),
+        [](double r) { return r < 1 && std::fabs(1 - r) < 1e-4; },
+        [](double prec, double r) { return prec > 1 && r < 1; });
+}
+
+int cercaAswMassima(DatiPerimPunz& b, double aSuDCritico, double& asw)
+{
+    double lo = b.perimetro.aSuD, hi = aSuDCritico, h = 0.05 * (hi - lo);
+    // hi - i h falls below lo after 21 tries; the count also bounds an empty interval.
+    for (int i = 0; i <= 21; ++i) {
+        double alto = hi - i * h, x, minimo;
+        if (minimoBrent(lo, alto, 1e-5, aswPerimetro, b, x, minimo)) {
+            b.perimetro.aSuD = x;
+            asw = -minimo;
+            return 1;
+        }
+        if (alto < lo)
+            break;
+    }
+    return 0;
+}

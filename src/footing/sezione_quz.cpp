@@ -1,0 +1,193 @@
+// The vertical sections of the footing at the column faces, their bars and the material
+// and options the section engines get for them.
+#include "footing/calc_arma_quzeto.h"
+
+#include "data/dati_arma_quz.h"
+#include "foundation/globali.h"
+#include "materials/materiale.h"
+#include "platform/interfaccia_utente.h"
+#include "sections/forma_sez.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Half-widths of the base (w1, w2) and of the top face (t1, t2) across the section.
+struct Larghezze {
+    double w1, w2, t1, t2;
+};
+
+Larghezze larghezze(const Dimensioni& d, int dir)
+{
+    if (dir == 1)
+        return {d.Bg, d.Bs, d.bg, d.bs};
+    return {d.As, d.Ad, d.as, d.ad};
+}
+
+double areaBarra(double d) { return M_PI * d * d / 400; }
+
+// The section engine's own code for the design code of the job.
+int codiceCalcolo(int normativa)
+{
+    switch (normativa) {
+    case 3: return 7;
+    case 35: return 3;
+    default: return normativa;
+    }
+}
+
+}  // namespace
+
+BarreSezione::BarreSezione()
+    : pos(CalcComm::maxFerri), pPos(CalcComm::maxFerri), area(CalcComm::maxFerri, 0.0)
+{
+    for (int i = 0; i < CalcComm::maxFerri; ++i)
+        pPos[i] = &pos[i];
+}
+
+void BarreSezione::aggiungi(double x, double y, double a)
+{
+    if (n >= CalcComm::maxFerri)
+        return;
+    pos[n] = {x, y};
+    area[n] = a;
+    ++n;
+}
+
+void BarreSezione::fila(int count, double d, double x1, double x2, double y)
+{
+    if (count < 2)
+        return;
+    for (int i = 0; i < count; ++i)
+        aggiungi(x1 + (x2 - x1) * i / (count - 1), y, areaBarra(d));
+}
+
+bool CalcArmaQuzeto::iniVertSezQuz(int dir, FormaSez& f) const
+{
+    const Dimensioni& d = dimensioni;
+    if ((dir != 1 && dir != 2) || (formaQuzeto != 0 && formaQuzeto != 1)) {
+        interfacciaUtente().mostraBox(TipoBox::Avviso, titoloErrore, "Errore if: iniVertSezQuz");
+        return false;
+    }
+    Larghezze l = larghezze(d, dir);
+    f.tipoSezione = sezGenerica;
+    f.nVertici = 0;
+    if (formaQuzeto == 0) {
+        const double xs[5] = {-l.w1, -l.w1, l.w2, l.w2, -l.w1}, ys[5] = {0, d.Htot, d.Htot, 0, 0};
+        for (int i = 0; i < 5; ++i)
+            f.aggiungiVertice(xs[i], ys[i]);
+    } else {
+        const double xs[7] = {-l.w1, -l.w1, -l.t1, l.t2, l.w2, l.w2, -l.w1};
+        const double ys[7] = {0, d.Hmin, d.Htot, d.Htot, d.Hmin, 0, 0};
+        for (int i = 0; i < 7; ++i)
+            f.aggiungiVertice(xs[i], ys[i]);
+    }
+    f.nLati = f.nVertici - 1;
+    return true;
+}
+
+void CalcArmaQuzeto::barreDaAree(int dir, double areaInf, double areaSup, BarreSezione& b) const
+{
+    const Dimensioni& d = dimensioni;
+    Larghezze l = larghezze(d, dir);
+    const double e = datiArma->copriferro + datiArma->diamBarre[0] / 20;
+    if (areaSup != 0) {
+        double t1 = formaQuzeto == 1 ? l.t1 : l.w1, t2 = formaQuzeto == 1 ? l.t2 : l.w2;
+        b.aggiungi(-t1 + e, d.Htot - e, areaSup / 2);
+        b.aggiungi(t2 - e, d.Htot - e, areaSup / 2);
+    }
+    if (areaInf != 0) {
+        const double W = l.w1 + l.w2, sx = -l.w1;
+        const double xs[5] = {sx + e, sx + W / 4, sx + W / 2, sx + 3 * W / 4, l.w2 - e};
+        for (double x : xs)
+            b.aggiungi(x, e, areaInf / 5);
+    }
+}
+
+void CalcArmaQuzeto::barreDaArchivio(int dir, BarreSezione& b) const
+{
+    const Dimensioni& d = dimensioni;
+    Larghezze l = larghezze(d, dir);
+    const ArmaturaDirezione& a = dir == 1 ? datiArma->armaturaX : datiArma->armaturaY;
+    const double c = datiArma->copriferro;
+    auto lungoBase = [&](int n, double diam) {
+        double e = c + diam / 20;
+        b.fila(n, diam, -l.w1 + e, l.w2 - e, e);
+    };
+    double eSt = c + a.diamStaffoni / 20;
+    double t1 = formaQuzeto == 1 ? l.t1 : l.w1, t2 = formaQuzeto == 1 ? l.t2 : l.w2;
+    b.fila(a.numStaffoni, a.diamStaffoni, -t1 + eSt, t2 - eSt, d.Htot - eSt);
+    lungoBase(a.numDritti, a.diamDritti);
+    if (datiArma->staffoniChiusi)
+        lungoBase(a.numStaffoni, a.diamStaffoni);
+    if (a.numTaglio > 0)
+        lungoBase(a.numTaglioFlex, a.diamTaglio);
+    if (a.numPunzonamento > 0)
+        lungoBase(a.numPunzFlex, a.diamPunzonamento);
+}
+
+MaterialeSezione CalcArmaQuzeto::materialeSezione() const
+{
+    const Materiale& m = *materiale;
+    MaterialeSezione s;
+    auto se = [](double v, double altrimenti) { return v > 0 ? v : altrimenti; };
+    s.codiceClasseCls = m.codiceClasseCls;
+    s.resistenzaCubica = m.rck;
+    s.fck = m.fck;
+    s.fcd = m.fcd;
+    s.fcdDominio = m.fcd;
+    s.fcm = m.fcm;
+    s.fctk = m.fctk;
+    s.fctd = m.fctd;
+    s.fctm = m.fctm;
+    s.fcfm = m.fcfm;
+    s.epsCu = se(m.epsCu, s.epsCu);
+    s.epsC2 = se(m.epsC2, s.epsC2);
+    s.alfaCc = se(m.alfaCC, s.alfaCc);
+    s.gammaC = se(m.gammaC, s.gammaC);
+    s.fbd = m.fbd;
+    s.leggeCls = m.leggeCls;
+    s.esponenteParabola = se(m.espParabola, s.esponenteParabola);
+    s.beta1Cls = se(m.beta1, s.beta1Cls);
+    s.ec = m.moduloE;
+    s.fyk = m.fyk;
+    s.fyd = m.fyd;
+    s.esAcciaio = se(m.es, s.esAcciaio);
+    s.epsUd = se(m.epsSu, s.epsUd);
+    s.rapportoFtFy = se(m.coeffK, s.rapportoFtFy);
+    s.incrudimento = m.leggeAcciaio;
+    s.fywk = m.fyks;
+    s.fywd = m.fyds;
+    s.tensAmmCls = m.tensAmmCls;
+    s.tensAmmAcc = tensAmmAcciaio > 0 ? tensAmmAcciaio : m.tensAmmAcc;
+    s.tensAmmStaffe = tensAmmStaffe;
+    s.tauC0 = m.tauC0;
+    s.tauC1 = m.tauC1;
+    s.coeffOmogeneizzazione = se(m.coeffOmog, s.coeffOmogeneizzazione);
+    s.tipoCompressione = m.riduzioneTensCls;
+    s.dimMinPilastro = se(m.dimMinPilastro, s.dimMinPilastro);
+    s.percSogliaTorsione = se(m.percTorLimite, s.percSogliaTorsione);
+    s.lambdaMat = se(m.lambdaCls, s.lambdaMat);
+    s.limiteRadiceFc = m.limitaRadiceFc;
+    s.phiCompressione = se(m.phiCompStaffe, s.phiCompressione);
+    s.phiSpirale = se(m.phiCompSpirale, s.phiSpirale);
+    s.phiTaglio = se(m.phiTaglio, s.phiTaglio);
+    s.pesoSpecifico = se(m.pesoSpecifico, s.pesoSpecifico);
+    return s;
+}
+
+OpzioniCalcComm CalcArmaQuzeto::opzioniSezione() const
+{
+    OpzioniCalcComm o;
+    o.nDiametri = static_cast<int32_t>(diametriOrdinati.size());
+    o.diametri = diametriOrdinati.empty() ? nullptr : diametriOrdinati.data();
+    o.copriferro = datiArma->copriferro;
+    o.interferroMin = o.interferroMin2 = 2.0;
+    o.alfaStaffe = 90;
+    o.alfaPiegati = 45;
+    o.tipoElemento = 6;
+    o.codiceNormativa = normativa;
+    o.codiceCalcolo = codiceCalcolo(normativa);
+    return o;
+}

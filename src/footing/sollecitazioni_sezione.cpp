@@ -1,0 +1,178 @@
+// Actions at the column faces: each overhang is a cantilever loaded upwards by the soil
+// and downwards by the soil above it and by its own concrete.
+#include "footing/base_calc.h"
+
+#include "footing/utilita_calcolo.h"
+#include "materials/materiale.h"
+#include "data/dati_arma_quz.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Overhangs shorter than this carry no actions of their own.
+constexpr double sbalzoMinimo = 10.0;
+
+// One overhang seen from its column face: o runs from the face outwards, t across.
+struct Sbalzo {
+    double g = 0;           // length from the face to the edge
+    double larghezza = 0;   // base width across
+    double inizio = 0;      // across coordinate of the base side where the width starts
+    double larghPil = 0;    // column width across
+    double corsaLungo = 0;  // run of the sloped face along the overhang (truncated pyramid)
+    double larghSup = 0;    // top-face width across
+    double corsaLati = 0;   // runs of the sloped side faces across, both sides together
+    // Column-frame position of the face and the direction of the overhang from it.
+    double segno = 0;
+    bool lungoX = true;
+    double facciaPil = 0;
+};
+
+Sbalzo sbalzo(const DatiCalcolo& c, int lato)
+{
+    const Dimensioni& d = c.dimensioni;
+    Sbalzo s;
+    s.lungoX = lato == 1 || lato == 3;
+    s.segno = lato == 1 || lato == 4 ? -1 : 1;
+    if (s.lungoX) {
+        s.facciaPil = c.ingPilX / 2;
+        s.larghezza = d.Bs + d.Bg;
+        s.inizio = -d.Bg;
+        s.larghPil = c.ingPilY;
+        s.larghSup = d.bs + d.bg;
+        s.corsaLati = (d.Bs - d.bs) + (d.Bg - d.bg);
+        s.corsaLungo = lato == 1 ? d.As - d.as : d.Ad - d.ad;
+        s.g = (lato == 1 ? d.As : d.Ad) - c.ingPilX / 2;
+    } else {
+        s.facciaPil = c.ingPilY / 2;
+        s.larghezza = d.As + d.Ad;
+        s.inizio = -d.As;
+        s.larghPil = c.ingPilX;
+        s.larghSup = d.as + d.ad;
+        s.corsaLati = (d.As - d.as) + (d.Ad - d.ad);
+        s.corsaLungo = lato == 2 ? d.Bs - d.bs : d.Bg - d.bg;
+        s.g = (lato == 2 ? d.Bs : d.Bg) - c.ingPilY / 2;
+    }
+    return s;
+}
+
+// Edge height: a parallelepiped is Htot throughout.
+double altezzaBordo(const DatiCalcolo& c)
+{
+    return c.formaQuzeto == 0 ? c.dimensioni.Htot : c.dimensioni.Hmin;
+}
+
+// Unit weight of the soil resting on the footing (kg/cm³): none when the job leaves it out.
+double gammaTerraSopra(const DatiCalcolo& c)
+{
+    return c.nonConsTerraSopra ? 0.0 : c.gammaTerr * 1e-6;
+}
+
+}  // namespace
+
+double BaseCalc::lunghezzaSbalzo(int lato) const
+{
+    return sbalzo(*this, lato).g;
+}
+
+void BaseCalc::sollecitazioniSezione(int lato, double& M, double* tabTaglio, double& V,
+                                     const double* sigma, int n) const
+{
+    const Dimensioni& d = dimensioni;
+    M = V = 0;
+    std::fill(tabTaglio, tabTaglio + n, 0.0);
+    Sbalzo s = sbalzo(*this, lato);
+    if (s.g < sbalzoMinimo)
+        return;
+
+    const double pesoCella = (profBaseSup + d.Htot) * gammaTerraSopra(*this);
+    const double Lx = d.As + d.Ad, Ly = d.Bs + d.Bg;
+    const double h = s.g / n;
+    int indice = n - 1;
+    for (double o = s.g - h / 2; o > 0 && indice >= 0; o -= h, --indice) {
+        double u = s.larghezza, primo = s.inizio;
+        if (formaArea != 0) {
+            // The loaded trapezoid widens from the column at the face to the base at the edge.
+            u = s.larghPil + 2 * o * (s.larghezza - s.larghPil) / (2 * s.g);
+            primo = -u / 2;
+        }
+        const double w = u / n, areaCella = w * h;
+        const double lungo = s.segno * (s.facciaPil + o);
+        for (int j = 0; j < n; ++j) {
+            double t = primo + w / 2 + j * w;
+            double x = s.lungoX ? lungo : t, y = s.lungoX ? t : lungo;
+            double sig = interpolaBilineare(x + d.As, y + d.Bg, Lx, Ly, sigma[0], sigma[1],
+                                            sigma[2], sigma[3]);
+            double F = sig > 0 ? sig * areaCella : 0.0;
+            double netto = F - pesoCella * areaCella;
+            M += netto * o;
+            V += netto;
+        }
+        tabTaglio[indice] = V;
+    }
+    double Mc = 0, Vc = 0;
+    sollecitazioniSezioneRastremata(lato, Mc, Vc, n);
+    M -= Mc;
+    V -= Vc;
+}
+
+double BaseCalc::sollecitazioniSezioneRastremata(int lato, double& M, double& V, int) const
+{
+    const Dimensioni& d = dimensioni;
+    M = V = 0;
+    Sbalzo s = sbalzo(*this, lato);
+    if (s.g < sbalzoMinimo)
+        return 0;
+    const double g = s.g;
+    const bool pieno = formaArea == 0;
+
+    // Slab of height Hmin: the loaded trapezoid as two triangles, plus the two side
+    // triangles that complete the full-width rectangle.
+    const double hMin = altezzaBordo(*this);
+    double vol = hMin * (g * s.larghezza / 2 + g * s.larghPil / 2);
+    double mom = hMin * (g * s.larghezza / 2 * 2 * g / 3 + g * s.larghPil / 2 * g / 3);
+    if (pieno) {
+        double lati = g * (s.larghezza - s.larghPil) / 2;
+        vol += hMin * lati;
+        mom += hMin * lati * g / 3;
+    }
+
+    const double C = d.Htot - hMin;
+    if (formaQuzeto == 1 && C > 0) {
+        double c = std::clamp(s.corsaLungo, 0.0, g), l = g - c;
+        auto parte = [&](double v, double braccio) {
+            vol += v;
+            mom += v * braccio;
+        };
+        parte(l * s.larghSup * C, l / 2);        // prism under the top face
+        parte(c * s.larghSup * C / 2, l + c / 3);  // wedge under the sloped face
+        if (pieno) {
+            parte(l * s.corsaLati * C / 2, l / 2);  // wedges under the sloped side faces
+            // Corner pieces where two sloped faces meet: height C min(1 - u, 1 - v) over a
+            // c x run rectangle, volume c run C / 3 with its centroid 3c/8 out.
+            parte(c * s.corsaLati * C / 3, l + 3 * c / 8);
+        }
+    }
+
+    double gamma = profBaseSup + d.Htot == 0 ? gammaCls : gammaCls - gammaTerraSopra(*this);
+    M = mom * gamma;
+    V = vol * gamma;
+    return M;
+}
+
+int BaseCalc::verificaTaglioTA(double V, double b, double b2, double& tau) const
+{
+    const double Htot = dimensioni.Htot, hMin = altezzaBordo(*this);
+    double he = hMin + 2.0 / 3.0 * (Htot - hMin);
+    double d = he - (datiArma->copriferro + 1);
+    double be = formaQuzeto == 1 && Htot != hMin ? b / 2 + (b + b2) / 4 : b;
+    // A hogging overhang is sheared as much as a sagging one.
+    tau = std::fabs(V) / (0.9 * be * d);
+    const double t0 = materiale->tauC0, t1 = materiale->tauC1;
+    if (tau > t1)
+        return 2;
+    if (tau <= t0 || tau == t1)
+        return 0;
+    return tau <= 1.3 * t0 ? 1 : 2;
+}

@@ -1,0 +1,188 @@
+// The control perimeter against the footing base: where the column touches the base
+// edges, the cut of the sampled perimeter by the base and the lengths inside it.
+#include "footing/perimetro_punzonamento.h"
+
+#include "foundation/geometria_piana.h"
+#include "foundation/segmenti.h"
+
+#include <polyclipping/clipper.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+constexpr double scalaClipper = 1000.0;
+
+double distanzaDaRetta(double px, double py, double x1, double y1, double x2, double y2)
+{
+    double A = y1 - y2, B = x2 - x1, C = y2 * x1 - y1 * x2;
+    double m = std::sqrt(A * A + B * B);
+    return m == 0 ? -1.0 : std::fabs(A * px + B * py + C) / m;
+}
+
+bool bordoToccato(const Punti& pil, const Punti& base, int j)
+{
+    for (int k = 0; k + 1 < pil.n(); ++k) {
+        if (distanzaDaRetta(pil.x[k], pil.y[k], base.x[j], base.y[j], base.x[j + 1],
+                            base.y[j + 1]) < 1.0)
+            return true;
+        double xi, yi;
+        uint8_t parallele;
+        if (intersezioneSegmenti(pil.x[k], pil.y[k], pil.x[k + 1], pil.y[k + 1], base.x[j],
+                                 base.y[j], base.x[j + 1], base.y[j + 1], &xi, &yi, &parallele))
+            return true;
+    }
+    return false;
+}
+
+// The closed list without its closing point, in integer units of the clipping library.
+ClipperLib::Path percorsoIntero(const Punti& p)
+{
+    ClipperLib::Path percorso;
+    for (int i = 0; i + 1 < p.n(); ++i)
+        percorso.emplace_back(static_cast<ClipperLib::cInt>(p.x[i] * scalaClipper),
+                              static_cast<ClipperLib::cInt>(p.y[i] * scalaClipper));
+    return percorso;
+}
+
+// Depth of the column from base edge j, measured inwards.
+double profonditaDalBordo(const Punti& pil, const Punti& base, int j)
+{
+    double t = std::atan2(base.y[j + 1] - base.y[j], base.x[j + 1] - base.x[j]) - std::numbers::pi;
+    double sMax = 0, sMin = 0;
+    for (int k = 0; k + 1 < pil.n(); ++k) {
+        double s = (pil.y[k] - base.y[j]) * std::cos(t) - (pil.x[k] - base.x[j]) * std::sin(t);
+        sMax = std::max(sMax, s);
+        sMin = std::min(sMin, s);
+    }
+    return sMax - sMin;
+}
+} // namespace
+
+int posizionePilastro(const Punti& pilastro, const Punti& base, std::vector<uint8_t>& bordi,
+                      int& indiceBordo)
+{
+    int nLati = std::max(base.n() - 1, 0);
+    bordi.assign(nLati, 0);
+    indiceBordo = 0;
+    int codice = pilastroInterno, toccati = 0;
+    for (int j = 0; j < nLati; ++j) {
+        if (!bordoToccato(pilastro, base, j))
+            continue;
+        bordi[j] = 1;
+        if (++toccati == 1)
+            codice = pilastroBordo, indiceBordo = j;
+        if (j > 0 && bordi[j - 1])
+            codice = pilastroAngolo, indiceBordo = j - 1;
+        if (j == nLati - 1 && bordi[0])
+            codice = pilastroAngolo, indiceBordo = j;
+        if (j > 1 && bordi[j - 2] && !bordi[j - 1])
+            codice = pilastroDueBordiOpposti, indiceBordo = j - 1;
+    }
+    if (pilastro.n() == toccati + 2) {
+        codice = pilastroTreBordi;
+        indiceBordo = static_cast<int>(std::find(bordi.begin(), bordi.end(), 0) - bordi.begin());
+    }
+    if (toccati > 0 && toccati >= pilastro.n())
+        codice = pilastroTuttiBordi;
+    return codice;
+}
+
+void intersecaConBase(const Punti& perimetro, const Punti& base, Punti& interno)
+{
+    interno.svuota();
+    ClipperLib::Clipper c;
+    c.ReverseSolution(true);
+    c.AddPath(percorsoIntero(perimetro), ClipperLib::ptSubject, true);
+    c.AddPath(percorsoIntero(base), ClipperLib::ptClip, true);
+    ClipperLib::Paths risultato;
+    c.Execute(ClipperLib::ctIntersection, risultato, ClipperLib::pftNonZero,
+              ClipperLib::pftNonZero);
+    if (risultato.empty() || risultato[0].empty())
+        return;
+    for (const ClipperLib::IntPoint& q : risultato[0])
+        interno.aggiungi(q.X / scalaClipper, q.Y / scalaClipper);
+    interno.chiudi();
+}
+
+void infittisciPoligonale(double passo, const Punti& p, Punti& fitto)
+{
+    fitto.svuota();
+    if (p.n() == 0)
+        return;
+    fitto.aggiungi(p.x[0], p.y[0]);
+    for (int i = 0; i + 1 < p.n(); ++i) {
+        double dx = p.x[i + 1] - p.x[i], dy = p.y[i + 1] - p.y[i];
+        double lato = std::max(std::fabs(dx), std::fabs(dy));
+        if (lato <= passo) {
+            fitto.aggiungi(p.x[i + 1], p.y[i + 1]);
+            continue;
+        }
+        int m = passo == 0 ? 1 : static_cast<int>(std::floor(lato / passo));
+        for (int j = 1; j <= m; ++j)
+            fitto.aggiungi(p.x[i] + dx * j / m, p.y[i] + dy * j / m);
+    }
+}
+
+bool puntiInterniBase(const Punti& p, const Punti& base, std::vector<uint8_t>& interni)
+{
+    interni.assign(p.n() + 1, 0);
+    bool tutti = true;
+    for (int i = 0; i < p.n(); ++i) {
+        interni[i] = static_cast<uint8_t>(
+            puntoInternoPoligono(p.x[i], p.y[i], base.x.data(), base.y.data(), base.n(), 0.1));
+        tutti = tutti && interni[i];
+    }
+    if (p.n() > 0)
+        interni[p.n()] = interni[0];
+    return tutti;
+}
+
+double lunghezzaInterna(const Punti& p, const std::vector<uint8_t>& interni)
+{
+    double l = 0;
+    for (int i = 0; i + 1 < p.n(); ++i)
+        if (interni[i] && interni[i + 1])
+            l += std::hypot(p.x[i + 1] - p.x[i], p.y[i + 1] - p.y[i]);
+    return l;
+}
+
+double lunghezzaInternaTaglio(const Punti& perimetro, const Punti& baseTagliata)
+{
+    Punti interno, fitto;
+    intersecaConBase(perimetro, baseTagliata, interno);
+    if (interno.n() == 0)
+        return 0;
+    orientaPoligono(interno.n(), interno.x.data(), interno.y.data());
+    infittisciPoligonale(5, interno, fitto);
+    std::vector<uint8_t> interni;
+    puntiInterniBase(fitto, baseTagliata, interni);
+    return lunghezzaInterna(fitto, interni);
+}
+
+int tagliaBaseBordi(int modo, double d, const Punti& pilastro, const Punti& base,
+                    const std::vector<uint8_t>& bordi, Punti& tagliata)
+{
+    tagliata = base;
+    int taglio = 0;
+    for (int j = 0; j + 1 < base.n() && j < static_cast<int>(bordi.size()); ++j) {
+        if (!bordi[j])
+            continue;
+        double e = profonditaDalBordo(pilastro, base, j);
+        double distanza = modo == 0 ? e - 1.5 * d : e - std::min(e / 2, 1.5 * d);
+        // The cut adds at most one point per side crossed, twice the points is room enough.
+        Punti parte;
+        parte.x.resize(2 * tagliata.n() + 2);
+        parte.y.resize(2 * tagliata.n() + 2);
+        int n = 0;
+        tagliaPoligono(tagliata.n(), tagliata.x.data(), tagliata.y.data(), base.x[j], base.y[j],
+                       base.x[j + 1], base.y[j + 1], distanza, &n, parte.x.data(),
+                       parte.y.data());
+        parte.x.resize(n);
+        parte.y.resize(n);
+        tagliata = parte;
+        taglio = 1;
+    }
+    return taglio;
+}

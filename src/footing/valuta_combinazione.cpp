@@ -1,0 +1,70 @@
+// One load combination, as both calculation paths evaluate it: loads at the base
+// centre, overturning, sliding, soil stresses, punching and the actions at the faces.
+#include "footing/calc_arma_quzeto.h"
+
+#include "foundation/testi.h"
+
+#include <algorithm>
+#include <cmath>
+
+void CalcArmaQuzeto::valutaCombinazione(double areaX, double areaY, double N, double Mx,
+                                        double My, double Tx, double Ty, EsitoCombinazione& e,
+                                        RisulQuz& S)
+{
+    const Dimensioni& d = dimensioni;
+    e.base = riduciAlCentro(N, Mx, My, Tx, Ty);
+    e.rib = calcRibaltamento(N, -Mx, My, Tx, Ty, pesoTerraFav);
+    e.scorr = calcScorrimento(N, Tx, Ty, e.base.Mx, e.base.My, pesoTerraFav, d.As + d.Ad,
+                              d.Bs + d.Bg);
+    e.area = 0;
+    calcTensioniTerreno(e.base.Mx, e.base.My, e.base.N, e.tensMax, e.vertici, e.nPunti, e.xPunti,
+                        e.yPunti, e.area);
+    if (e.area <= 0)
+        return;
+    e.esitoPunz = punzonamento(areaX, areaY, N, Mx, My, e.punz, S);
+
+    // Direction 1 is loaded by sides 1 and 3, direction 2 by sides 4 and 2.
+    const int lati[2][2] = {{1, 3}, {4, 2}};
+    for (int k = 0; k < 2; ++k) {
+        e.M[k] = e.V[k] = e.forza[k] = -1e300;
+        e.latoNegativo[k] = 0;
+        for (int lato : lati[k]) {
+            double M = 0, V = 0, tab[nStrisce];
+            sollecitazioniSezione(lato, M, tab, V, e.vertici, nStrisce);
+            if (M < 0 && e.latoNegativo[k] == 0)
+                e.latoNegativo[k] = lato;
+            e.M[k] = std::max(e.M[k], M);
+            e.V[k] = std::max(e.V[k], V);
+            double F = taglioPiegati(lato, tab, nStrisce);
+            if (F > e.forza[k]) {
+                e.forza[k] = F;
+                std::copy(tab, tab + nStrisce, e.taglio[k]);
+            }
+        }
+    }
+}
+
+bool CalcArmaQuzeto::combinazioneVuota(const TabellaCarichi& t, int i)
+{
+    return std::fabs(t.N[i]) < 0.1 && std::fabs(t.Mx[i]) < 0.1 && std::fabs(t.My[i]) < 0.1 &&
+           std::fabs(t.Tx[i]) < 0.1 && std::fabs(t.Ty[i]) < 0.1;
+}
+
+bool CalcArmaQuzeto::caricoLimiteCompleto()
+{
+    int st = verificaCaricoLimite();
+    // A negative run has shown why; one that ended unusable has not.
+    if (st == 0)
+        erroreId(20097);
+    return st >= 1;
+}
+
+void CalcArmaQuzeto::segnalaSbalzoNegativo(const EsitoCombinazione& e, int indice)
+{
+    for (int k = 0; k < 2; ++k) {
+        if (e.latoNegativo[k] == 0 || sbalzoNegativo[k])
+            continue;
+        sbalzoNegativo[k] = true;
+        erroreId(20096, e.latoNegativo[k], indice);
+    }
+}

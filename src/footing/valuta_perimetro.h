@@ -1,0 +1,73 @@
+#pragma once
+// One control perimeter of the detailed punching check evaluated at a distance a from the
+// column (u, u*, beta, vEd, vRd,c after EN 1992-1-1 6.4 as NTC 2018 4.1.2.3.5.4 takes
+// it), and the searches over a/d that use it. Millimetres, N, MPa, N·mm.
+#include "footing/perimetro_punzonamento.h"
+#include "footing/risul_punz.h"
+
+#include <cstdint>
+
+// What the punching check hands to every perimeter routine for one combination.
+struct DatiPerimPunz {
+    uint8_t calcolaBeta = 1;     // 0: use betaDato
+    double betaDato = 1;         // taken only above 1
+    uint8_t flagNormativa = 0;   // NTC 2018 and Eurocodes: Asw deducts 0.75 vRd,c
+    double rappDSr = 0;          // d/sr of the rows of punching bars
+    double fywdEf = 0;           // MPa
+    double alfa = 0;             // angle of the punching bars (radians)
+    int32_t tipoPilastro = 0;    // shape family of the column section
+    double raggioPilastro = 0;   // circular column (mm)
+    uint8_t modoU0 = 0;          // 1: the perimeter along the column (a = 0)
+    Punti pilastro;              // column outline, closed, clockwise
+    double cx = 0, cy = 0;       // column widths along x and y
+    std::vector<uint8_t> bordiToccati;
+    int32_t indiceBordo = 0;
+    int32_t posizione = pilastroInterno;
+    double gammaC = 1.5;
+    double mEdY = 0;             // moment with its eccentricity along y
+    double mEdX = 0;             // moment with its eccentricity along x
+    double vEd = 0;              // column action (N)
+    double pressioneMedia = 0;   // VEd / base area (MPa), deducted inside the perimeter
+    double rhoL = 0;
+    double fck = 0;
+    double d = 0;                // mean effective depth
+    Punti base;                  // base outline, closed, clockwise
+    RisulPunz perimetro;         // the perimeter being evaluated
+};
+
+// 1 done, 0 no usable perimeter (zero length, soil reaction above the action, a failed
+// or unbounded beta). In u0 mode a is 0 and vRd,c is left to the caller.
+int valutaPerimetro(double a, DatiPerimPunz& b);
+// Eccentricity factor beta (EN 1992-1-1 6.4.3) of the perimeter just built.
+int calcBetaPunz(DatiPerimPunz& b, const PerimetroW& perimetro);
+// k of EN 1992-1-1 Table 6.1 for c1 / c2; 0.6 for a circle (flag 0).
+double fattoreKPunz(double c1, double c2, int flag);
+
+// Value a searched function returns for a perimeter that could not be evaluated.
+constexpr double sentinellaPerimetro = 12345.12345;
+using FunzionePerimetro = double (*)(double aSuD, DatiPerimPunz& b);
+// vEd / vRd,c at a/d.
+double rapportoPerimetro(double aSuD, DatiPerimPunz& b);
+// Minus the area of one row of punching bars the perimeter at a/d needs (EN 1992-1-1
+// eq. 6.52 solved for Asw); 0 where no bars are needed.
+double aswPerimetro(double aSuD, DatiPerimPunz& b);
+
+// Grid search in ten intervals narrowed round the best point, at most ten passes. 0 when
+// the value found is exactly 0 or no point could be evaluated.
+int massimoGriglia(bool massimizza, double lo, double hi, double tolleranza, FunzionePerimetro f,
+                   DatiPerimPunz& b, double& x, double& valore);
+// Brent's minimisation without derivatives, at most 500 steps. 0 when an evaluation
+// failed, gave no number, or the steps ran out.
+int minimoBrent(double lo, double hi, double tolleranza, FunzionePerimetro f, DatiPerimPunz& b,
+                double& x, double& minimo);
+
+// The perimeter with the largest vEd / vRd,c for a/d in [0.1, min(amax/d, 2)].
+int cercaPerimetroCritico(DatiPerimPunz& b, double aMax);
+// Where vEd / vRd,c rises through 1 between a/d 0.05 and the critical one; when it cannot
+// be found the critical a/d is left in the block and 0 returned.
+int cercaInizioArmatura(DatiPerimPunz& b, double aSuDCritico);
+// The perimeter u_out beyond which vEd / vRd,c stays below 1.
+int cercaPerimetroUout(DatiPerimPunz& b, double aSuDCritico, double aMax);
+// The perimeter needing the largest area of one row of punching bars (mm²), between the
+// a/d left in the block and the critical one.
+int cercaAswMassima(DatiPerimPunz& b, double aSuDCritico, double& asw);

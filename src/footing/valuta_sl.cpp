@@ -1,0 +1,243 @@
+// Limit-state evaluation of an ultimate load table, combination by combination, with the
+// governing values kept in the results record and one record per combination on file.
+#include "footing/calc_arma_quzeto.h"
+
+#include "footing/risul_quz.h"
+#include "foundation/proprietario.h"
+#include "foundation/testi.h"
+#include "platform/file_bin.h"
+#include "platform/scrittura_sicura.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// Identifier of the combination being evaluated.
+struct Id {
+    int indice, famiglia, approccio, gruppo;
+    std::array<int32_t, 3> agf() const { return {approccio, gruppo, famiglia}; }
+};
+
+void tensioni(RisulQuz& r, const EsitoCombinazione& e, const Id& id)
+{
+    r.combTensMax = id.indice;
+    r.idCombTensMax = id.agf();
+    r.areaTensTerr = e.area;
+    r.nIntersezioniAsse = e.nPunti;
+    for (int k = 0; k < 4; ++k)
+        r.tensVertici[k] = e.vertici[k];
+    if (e.nPunti == 1 || e.nPunti == 2)
+        for (int k = 0; k < e.nPunti; ++k) {
+            r.xAsseNeutro[k] = e.xPunti[k];
+            r.yAsseNeutro[k] = e.yPunti[k];
+        }
+}
+
+void ribaltamento(RisulDir& r, double F, double Fr, double M, const Id& id)
+{
+    r.rapportoKrMin = F / Fr;
+    r.krRichiesto = Fr;
+    r.krRibaltamento = F;
+    r.momentoRibaltante = M;
+    r.combRibaltamento = id.indice;
+    r.idCombRibaltamento = id.agf();
+}
+
+void scorrimento(RisulQuz& r, const EsitoCombinazione& e, double Fsr, double delta, double ca,
+                 double H, const Id& id)
+{
+    // A code that asks no sliding factor leaves the ratio uncomputed.
+    r.rapportoScorrMin = Fsr != 0 ? e.scorr.fs / Fsr : 0;
+    r.ksScorrRichiesto = Fsr;
+    r.deltaScorr = delta;
+    r.caScorr = ca;
+    r.aEffScorr = e.scorr.areaEfficace;
+    r.nTotScorr = e.base.N;
+    r.ksScorr = e.scorr.fs;
+    r.combScorr = id.indice;
+    r.idCombScorr = id.agf();
+    r.hScorr = H;
+}
+
+void perimetro(RisulPunz& a, const RisulPunz& da, const Id& id)
+{
+    a.copiaValori(da);
+    a.comb = id.indice;
+    a.famiglia = id.famiglia;
+    a.approccio = id.approccio;
+    a.gruppo = id.gruppo;
+}
+
+}  // namespace
+
+void CalcArmaQuzeto::iniziaMassimiSL()
+{
+    risul->forzaPunz = -1000.0;
+    risul->rapportoScorrMin = 1500.0;
+    risul->nMax = -1000.0;
+    for (RisulDir* r : {&risul->risulDirX, &risul->risulDirY}) {
+        r->rapportoKrMin = 1500.0;
+        r->momentoFilo = -1000.0;
+    }
+    sbalzoNegativo[0] = sbalzoNegativo[1] = false;
+}
+
+int CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const TabellaCarichi& tab,
+                                    int famiglia, int approccio, int gruppo,
+                                    AzioniRaccolte* raccolte, double& tensMax)
+{
+    if (tab.numComb == 0)
+        return 0;
+    pesiPropri(famiglia, approccio, gruppo);
+    const std::string percorso = nomeFileRisulComb(proprietario ? proprietario->dirDatiLavoro : "",
+                                                   nomeRisultSigPunz, famiglia, gruppo);
+    std::remove(percorso.c_str());
+    FileBin file = FileBin::inMemoria();
+
+    // Required safety factors of overturning and sliding by code and approach.
+    double Fr = 0, Fsr = 0;
+    if (normativa == 0) {
+        Fr = fsRibalt;
+        Fsr = fsScorr;
+    } else if (normativa == 2 || normativa == 3 || normativa == 1) {
+        bool r1 = tipoApproccio == 0 && gruppo == 1, r3 = tipoApproccio != 0;
+        Fr = r3 ? gRRibR3 : r1 ? gRRibR1 : gRRibR2;
+        Fsr = r3 ? gRScorR3 : r1 ? gRScorR1 : gRScorR2;
+    }
+
+    int esito = 0;
+    for (int i = 0; i < tab.numComb; ++i) {
+        const Id id{i + 1, famiglia, approccio, gruppo};
+        EsitoCombinazione e;
+        if (combinazioneVuota(tab, i)) {
+            if (raccolte) {
+                raccolte->M1.push_back(0);
+                raccolte->V1.push_back(0);
+                raccolte->M2.push_back(0);
+                raccolte->V2.push_back(0);
+            }
+            continue;
+        }
+        RisulQuz R, S;
+        R.azzera();
+        S.azzera();
+        valutaCombinazione(areaX, areaY, tab.N[i], tab.Mx[i], tab.My[i], tab.Tx[i], tab.Ty[i], e, S);
+        if (raccolte) {
+            raccolte->M1.push_back(e.area > 0 ? e.M[0] : 0);
+            raccolte->V1.push_back(e.area > 0 ? e.V[0] : 0);
+            raccolte->M2.push_back(e.area > 0 ? e.M[1] : 0);
+            raccolte->V2.push_back(e.area > 0 ? e.V[1] : 0);
+        }
+        if (e.area <= 0) {
+            // No soil equilibrium: the combination cannot be carried and the pass fails.
+            erroreId(20069, i + 1);
+            R.areaTensTerr = e.area;
+            scriviRisulComb(file, i, R);
+            esito = -1;
+            break;
+        }
+        segnalaSbalzoNegativo(e, i + 1);
+
+        tensioni(R, e, id);
+        if (e.tensMax > tensMax) {
+            tensioni(*risul, e, id);
+            tensMax = e.tensMax;
+        }
+        if (tab.N[i] > risul->nMax) {
+            risul->nMax = tab.N[i];
+            risul->idNMax = {id.indice, famiglia, approccio, gruppo};
+        }
+        for (int k = 0; k < 2; ++k) {
+            RisulDir& r = risulDir(k + 1);
+            if (e.M[k] > r.momentoFilo) {
+                r.momentoFilo = e.M[k];
+                r.idCombFlessione = {approccio, gruppo, famiglia, id.indice};
+            }
+            RisulDir& rc = k == 0 ? R.risulDirX : R.risulDirY;
+            double F = k == 0 ? e.rib.fsX : e.rib.fsY;
+            double Mr = k == 0 ? e.rib.MyRib : e.rib.MxRib;
+            if (Fr != 0) {
+                ribaltamento(rc, F, Fr, Mr, id);
+                if (F / Fr < r.rapportoKrMin)
+                    ribaltamento(r, F, Fr, Mr, id);
+            } else {
+                r.krRichiesto = 0;
+                rc.krRichiesto = 0;
+            }
+        }
+        double H = std::hypot(tab.Tx[i], tab.Ty[i]);
+        scorrimento(R, e, Fsr, delta, aderenza, H, id);
+        if (Fsr != 0 && e.scorr.fs / Fsr < risul->rapportoScorrMin)
+            scorrimento(*risul, e, Fsr, delta, aderenza, H, id);
+
+        registraPunzonamento(R, S, e, id.indice, famiglia, approccio, gruppo, areaX, areaY);
+        scriviRisulComb(file, i, R);
+    }
+    const std::vector<uint8_t>& byte = file.byte();
+    scriviFileSicuro(percorso, [&](FileBin& f) {
+        f.scriviByte(byte.data(), byte.size());
+        return true;
+    });
+    return esito;
+}
+
+void CalcArmaQuzeto::registraPunzonamento(RisulQuz& R, const RisulQuz& S,
+                                          const EsitoCombinazione& e, int indice, int famiglia,
+                                          int approccio, int gruppo, double areaX, double areaY)
+{
+    const Id id{indice, famiglia, approccio, gruppo};
+    risul->forzaPunzRes = e.punz.forzaRes;
+    risul->superficiePunz = e.punz.superficie;
+    if (normativa == 0) {
+        R.forzaPunz = e.punz.forzaPunz;
+        R.risulDirX.areaPunzSempl = e.punz.areaX;
+        R.risulDirY.areaPunzSempl = e.punz.areaY;
+        R.idCombPunzTA = id.agf();
+        R.combPunzTA = indice;
+        if (e.punz.forzaPunz > risul->forzaPunz) {
+            risul->forzaPunz = e.punz.forzaPunz;
+            risul->risulDirX.areaPunzSempl = e.punz.areaX;
+            risul->risulDirY.areaPunzSempl = e.punz.areaY;
+            risul->idCombPunzTA = id.agf();
+            risul->combPunzTA = indice;
+        }
+        return;
+    }
+    // The detailed check needs the bars: a first design pass keeps no punching values.
+    if (areaX == 0 && areaY == 0)
+        return;
+    R.vEdPunz = S.vEdPunz;
+    R.mEdPunz = S.mEdPunz;
+    perimetro(R.punzU, S.punzU, id);
+    perimetro(R.punzU0, S.punzU0, id);
+    perimetro(R.punzUout, S.punzUout, id);
+    perimetro(R.punzUAsw, S.punzUAsw, id);
+    if (S.punzU.rapporto > risul->punzU.rapporto)
+        perimetro(risul->punzU, S.punzU, id);
+    if (S.punzU0.vEdTens > risul->punzU0.vEdTens)
+        perimetro(risul->punzU0, S.punzU0, id);
+    if (S.punzUout.rapporto > risul->punzUout.rapporto)
+        perimetro(risul->punzUout, S.punzUout, id);
+    if (S.aswTotale > risul->aswTotale) {
+        perimetro(risul->punzUAsw, S.punzUAsw, id);
+        risul->aswTrovata = S.aswTrovata;
+        risul->aswFila = S.aswFila;
+        risul->aswMin = S.aswMin;
+        risul->nFilePunz = S.nFilePunz;
+        risul->angoloPunz = S.angoloPunz;
+        risul->aswTotale = S.aswTotale;
+        risul->fywdEff = S.fywdEff;
+        risul->srPunz = S.srPunz;
+        risul->stPunz = S.stPunz;
+        for (int k = 0; k < 2; ++k) {
+            RisulDir& r = risulDir(k + 1);
+            const RisulDir& s = k == 0 ? S.risulDirX : S.risulDirY;
+            r.diamPunzonamento = s.diamPunzonamento;
+            r.numPunzonamento = s.numPunzonamento;
+            r.latiPunz = s.latiPunz;
+            r.totPunzonamento = S.nFilePunz * s.numPunzonamento;
+            r.areaPunzSempl = 0;
+        }
+    }
+}

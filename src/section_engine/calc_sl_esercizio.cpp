@@ -1,0 +1,151 @@
+// Service stresses of the limit-state engine: the elastic section with the modular
+// ratio 15, uncracked or cracked, and the concrete and steel stress limits of the
+// characteristic (rare) and quasi-permanent combinations.
+#include "section_engine/calc_sl.h"
+
+#include "data/dati_soll.h"
+#include "section_engine/piano_elastico.h"
+#include "sections/risul_sez2.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr double nOmogeneizzazione = 15.0;
+constexpr double nSenzaAzioni = -10.0;
+constexpr double inizioMax = -100000.0, inizioMin = 100000.0;
+
+bool senzaMomento(const DatiSoll& t, int i) { return std::fabs(t.Mx[i]) < 1 && std::fabs(t.My[i]) < 1; }
+
+// A combination without actions is given 10 kg of compression, which marks it as one
+// the stress checks pass over.
+void marcaSenzaAzioni(DatiSoll& t)
+{
+    for (int i = 0; i < t.numComb; ++i)
+        if (senzaMomento(t, i) && std::fabs(t.N[i]) < 1)
+            t.N[i] = nSenzaAzioni;
+}
+}
+
+int CalcSl::tensioniEsercizio(int modo, double n, double mx, double my)
+{
+    if (pReagenteLav.empty()) {
+        reagenteLav.assign(2 * nVertici + 50, Punto2D{});
+        for (Punto2D& p : reagenteLav)
+            pReagenteLav.push_back(&p);
+    }
+    int nf = *nFerri;
+    const SezioneElastica sez{nVertici, vertici.data(), nf > 0 ? &nf : nullptr, coordFerri,
+                              areeFerri, nOmogeneizzazione, pReagenteLav.data()};
+    PianoElastico p;
+    int esito = calcPianoElastico(sez, modo, -n, mx, my, 1e-6, &p);
+    if (esito < 0)
+        return -1;
+    asseNeutroLavA = p.a, asseNeutroLavB = p.b, asseNeutroLavC = p.c;
+    nIntersezioniAsseLav = std::min(p.nIntersezioni, 50);
+    std::copy(p.xIntersezioni, p.xIntersezioni + nIntersezioniAsseLav, xIntersezioniAsseLav);
+    std::copy(p.yIntersezioni, p.yIntersezioni + nIntersezioniAsseLav, yIntersezioniAsseLav);
+    for (int k = 0; k < nVertici; ++k)
+        valoriVertici[k] = p.a * vertici[k]->x + p.b * vertici[k]->y + p.c;
+    for (int j = 0; j < nf; ++j)
+        valoriFerri[j] = nOmogeneizzazione * (p.a * coordFerri[j]->x + p.b * coordFerri[j]->y + p.c);
+    return 1;
+}
+
+// Cracked analysis when the material asks for it, or when some characteristic
+// combination stretches the uncracked concrete beyond its tensile strength.
+static int modoAnalisiRare(CalcSl& c, const DatiSoll& rare)
+{
+    const MaterialeSezione& m = *c.materiale;
+    if (m.sezioneFessurata)
+        return 2;
+    for (int i = 0; i < rare.numComb; ++i) {
+        double fct = senzaMomento(rare, i) ? m.fctm : m.fcfm;
+        c.tensioniEsercizio(1, rare.N[i], rare.Mx[i], rare.My[i]);
+        if (*std::min_element(c.valoriVertici.begin(), c.valoriVertici.begin() + c.nVertici) < -fct)
+            return 2;
+    }
+    return 1;
+}
+
+// Every combination with actions (the last one when none has them) in the given mode:
+// the largest concrete stress and the most stretched bar.
+template <class Esito>
+static void scorriCombinazioni(CalcSl& c, const DatiSoll& t, int modo, Esito esito)
+{
+    bool fatta = false;
+    for (int i = 0; i < t.numComb; ++i) {
+        bool ultima = i == t.numComb - 1;
+        if (t.N[i] == nSenzaAzioni && !(ultima && !fatta))
+            continue;
+        fatta = true;
+        c.tensioniEsercizio(modo, t.N[i], t.Mx[i], t.My[i]);
+        double cls = *std::max_element(c.valoriVertici.begin(), c.valoriVertici.begin() + c.nVertici);
+        int nf = *c.nFerri;
+        double acc = nf > 0 ? *std::min_element(c.valoriFerri.begin(), c.valoriFerri.begin() + nf)
+                            : inizioMin;
+        esito(i, cls, acc);
+    }
+}
+
+int CalcSl::verifCombSLETens(int progetto)
+{
+    RisulSez2& r = *risul;
+    r.esitoSleTensioniRara = r.esitoSleTensioniQp = r.esitoSleTensioniAcciaio = 1;
+    areaEffLav = areaFerriEffLav = diamMedioLav = interasseLav = tensAccLav = 0;
+    beta1Lav = beta2Lav = k2Lav = k3Lav = zetaLav = 0;
+    if (!sollRare || !sollFrequenti || !sollQuasiPerm || sollRare->numComb == 0 ||
+        sollQuasiPerm->numComb == 0)
+        return 1;
+    DatiSoll& rare = *sollRare;
+    DatiSoll& qp = *sollQuasiPerm;
+    marcaSenzaAzioni(rare);
+    marcaSenzaAzioni(qp);
+    int modo = modoAnalisiRare(*this, rare);
+    double& clsRara = r.maxTensioneClsRara;   // tensCalcRaraMax
+    double& accRara = r.minTensioneAcciaio;   // tensAccRaraMin
+    double& clsQp = r.maxTensioneClsQp;       // tensCalcQPMax
+    clsRara = clsQp = inizioMax;
+    accRara = inizioMin;
+    scorriCombinazioni(*this, rare, modo, [&](int i, double cls, double acc) {
+        if (cls > clsRara)
+            clsRara = cls, r.combSleTensioniRara = i + 1;
+        if (acc < accRara)
+            accRara = acc, r.combSleTensioniAcciaio = i + 1;
+    });
+    scorriCombinazioni(*this, qp, modo, [&](int i, double cls, double) {
+        if (cls > clsQp)
+            clsQp = cls, r.combSleTensioniQp = i + 1;
+    });
+    const MaterialeSezione& m = *materiale;
+    // Design runs keep 0.4 % off the limits.
+    double f = progetto ? 0.996 : 1.0;
+    int c = opz.codiceNormativa;
+    if (c == 0 || c == 1) {
+        // D.M. 1996 4.3.1: 0.6 (0.5) fck rare, 0.45 (0.4) fck quasi-permanent, 0.7 fyk.
+        bool aggressivo = opzSl.classeAmbiente == 2;
+        controllaTensioni(m.fck * (aggressivo ? 0.5 : 0.6) * f, -0.7 * m.fyk * f,
+                          m.fck * (aggressivo ? 0.4 : 0.45) * f);
+    } else {
+        // NTC 2008 4.1.2.2.5 and EN 1992-1-1 7.2: 0.6 fck, 0.45 fck, 0.8 fyk.
+        controllaTensioni(0.6 * m.fck * f, -0.8 * m.fyk * f, 0.45 * m.fck * f);
+    }
+    if (clsRara == inizioMax)
+        clsRara = 0;
+    if (accRara == inizioMin)
+        accRara = 0;
+    if (clsQp == inizioMax)
+        clsQp = 0;
+    return 1;
+}
+
+void CalcSl::controllaTensioni(double limClsRara, double limAcc, double limClsQp)
+{
+    RisulSez2& r = *risul;
+    if (r.maxTensioneClsRara > limClsRara)
+        r.esitoSleTensioniRara = 0;
+    if (r.minTensioneAcciaio < limAcc)
+        r.esitoSleTensioniAcciaio = 0;
+    if (r.maxTensioneClsQp > limClsQp)
+        r.esitoSleTensioniQp = 0;
+}

@@ -1,0 +1,316 @@
+// Crack widths of the service combinations by the D.M. 9/1/1996 (4.3.1.7.1.4):
+// wk = 1.7 srm eps_sm with srm = 2 (c + s/10) + k2 k3 phi / rho_r, and the width limits
+// of the environment class and of the sensitivity of the reinforcement.
+#include "section_engine/calc_sl.h"
+
+#include "data/dati_soll.h"
+#include "foundation/testi.h"
+#include "platform/interfaccia_utente.h"
+#include "section_engine/geometria_sezione.h"
+#include "sections/risul_sez2.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+using std::numbers::pi;
+
+namespace {
+constexpr double srmSenzaFerri = 1000.0;
+constexpr double wkSenzaFerri = 10.0;
+constexpr double inizioTens = 1000000.0, inizioApertura = -1000000.0;
+
+double diametroCm(double area) { return std::sqrt(400 * area / pi) / 10; }
+}
+
+// Where one set of service combinations keeps its governing crack width.
+struct CampiFessure {
+    int32_t& cmb;
+    double& wk;
+    double& mx;
+    double& my;
+    double& srm;
+    double& epsSm;
+    double& areaEff;
+    double& areaFerriEff;
+    double& diamMedio;
+    double& interasse;
+    double& tensMinGov;
+    double& tensAcc;
+    int32_t& k2;
+    int32_t& k3;
+    int32_t& beta1;
+    int32_t& beta2;
+    double& zeta;
+    double& tensMin;
+};
+
+namespace {
+
+CampiFessure campiFrequenti(RisulSez2& r)
+{
+    return {r.combFessureFrequente, r.maxFessureFrequente, r.fessure05, r.fessure06,
+            r.fessure10, r.fessure11, r.fessure12, r.fessure13, r.fessure14, r.fessure15,
+            r.fessure16, r.fessure17, r.fessure34, r.fessure35, r.fessure36, r.fessure37,
+            r.fessure46, r.fessure07};
+}
+CampiFessure campiRare(RisulSez2& r)
+{
+    return {r.combFessureRara, r.maxFessureRara, r.fessure01, r.fessure02, r.fessure18,
+            r.fessure19, r.fessure20, r.fessure21, r.fessure22, r.fessure23, r.fessure24,
+            r.fessure25, r.fessure42, r.fessure43, r.fessure44, r.fessure45, r.fessure48,
+            r.fessure08};
+}
+CampiFessure campiQuasiPerm(RisulSez2& r)
+{
+    return {r.combFessureQp, r.maxFessureQp, r.fessure03, r.fessure04, r.fessure26,
+            r.fessure27, r.fessure28, r.fessure29, r.fessure30, r.fessure31, r.fessure32,
+            r.fessure33, r.fessure38, r.fessure39, r.fessure40, r.fessure41, r.fessure47,
+            r.fessure09};
+}
+
+// The factors are single-precision values kept in the bits of an integer slot.
+int32_t bitsFloat(float v) { return std::bit_cast<int32_t>(v); }
+
+void minMaxValori(const std::vector<double>& v, int n, double* lo, double* hi)
+{
+    auto [a, b] = std::minmax_element(v.begin(), v.begin() + n);
+    *lo = *a;
+    *hi = *b;
+}
+}
+
+double CalcSl::deformMediaAcciaio(double fct, double sMin)
+{
+    int nf = *nFerri;
+    double ss = nf > 0 ? *std::min_element(valoriFerri.begin(), valoriFerri.begin() + nf) : 0;
+    tensAccLav = ss;
+    beta1Lav = 1.0f;
+    beta2Lav = 0.5f;
+    double rapporto = sMin != 0 ? fct / sMin : 1e13;
+    double quadrato = rapporto * rapporto;
+    if (std::fabs(rapporto) > 1e12) {
+        segnalaErrore(0, " base > 1e12 sub quadrato, Matemat.CPP");
+        quadrato = 0;
+    }
+    double zeta = std::max(1 - beta1Lav * beta2Lav * quadrato, 0.4);
+    zetaLav = static_cast<float>(zeta);
+    return std::fabs(ss * zeta / materiale->esAcciaio);
+}
+
+double CalcSl::aperturaFessura(DatiSoll* tab, int i, double* sMin, double* srm, double* epsSm)
+{
+    const DatiSoll& t = *tab;
+    const MaterialeSezione& m = *materiale;
+    *srm = *epsSm = 0;
+    double lo = 0, hi = 0;
+    tensioniEsercizio(1, t.N[i], t.Mx[i], t.My[i]);
+    minMaxValori(valoriVertici, nVertici, &lo, &hi);
+    *sMin = sMinLav = lo;
+    if (lo >= 0 && hi >= 0)
+        return 0;
+    tensioniEsercizio(2, t.N[i], t.Mx[i], t.My[i]);
+    double fct = (std::fabs(t.Mx[i]) >= 1 || std::fabs(t.My[i]) >= 1) ? m.fcfm : m.fctm;
+    if (!(lo < -0.7 * fct || hi < -0.7 * fct))
+        return 0;
+    *srm = calcSrm();
+    if (*srm == srmSenzaFerri)
+        return wkSenzaFerri;
+    *epsSm = deformMediaAcciaio(fct, lo);
+    return 1.7 * *srm * *epsSm * 10;   // cm to mm
+}
+
+double CalcSl::calcSrm()
+{
+    double a = asseNeutroLavA, b = asseNeutroLavB, c = asseNeutroLavC;
+    double s1 = 0, s2 = 0;
+    minMaxValori(valoriVertici, nVertici, &s1, &s2);
+    if (a == 0 && b == 0)
+        interfacciaUtente().mostraBox(TipoBox::Avviso, "Errore", "Errore atan2: calcSrm");
+    // The frame whose y is the distance from the neutral axis, tension below it.
+    double l = std::hypot(a, b), angolo = std::atan2(-a, b);
+    double yAsse = l > 0 ? -c / l : 0;
+    int nf = *nFerri;
+    ruotaPunti(nVertici, vertici.data(), 0, 0, angolo, vertLavoro.data());
+    ruotaPunti(nf, coordFerri, 0, 0, angolo, ferriLavoro.data());
+    double yMin = 1e30;
+    for (int k = 0; k < nVertici; ++k)
+        yMin = std::min(yMin, vertLavoro[k]->y);
+    auto tens = [&](double y) { return l * (y - yAsse); };
+    double meta = tens(yMin) / 2;
+    double cima = std::min(yAsse, (yMin + yAsse) / 2);
+    double altezza = cima - yMin;
+    int strisce = std::clamp(static_cast<int>(2 * altezza), 1, 200);
+    double dy = altezza / strisce;
+    // Ac,eff: the cells of the stretched zone within 7 diameters of some bar.
+    areaEffLav = 0;
+    for (int k = 0; k < strisce; ++k) {
+        double y = yMin + (k + 0.5) * dy;
+        if (!(tens(y) < meta))
+            continue;
+        double x1 = 0, x2 = 0;
+        calcBxMinMax(nVertici, vertLavoro.data(), y, &x1, &x2);
+        int celle = std::max(static_cast<int>((x2 - x1) / dy), 1);
+        double w = (x2 - x1) / celle;
+        for (int j = 0; j < celle; ++j) {
+            double x = x1 + (j + 0.5) * w;
+            for (int f = 0; f < nf; ++f) {
+                const Punto2D& p = *ferriLavoro[f];
+                if (std::hypot(x - p.x, y - p.y) < 7 * diametroCm(areeFerri[f])) {
+                    areaEffLav += w * dy;
+                    break;
+                }
+            }
+        }
+    }
+    // As,eff: the bars stretched beyond half the extreme tension.
+    areaFerriEffLav = diamMedioLav = 0;
+    int contati = 0, piuBasso = -1;
+    for (int f = 0; f < nf; ++f) {
+        if (!(valoriFerri[f] / 15 < meta))
+            continue;
+        areaFerriEffLav += areeFerri[f];
+        diamMedioLav += diametroCm(areeFerri[f]);
+        ++contati;
+        if (piuBasso < 0 || ferriLavoro[f]->y < ferriLavoro[piuBasso]->y)
+            piuBasso = f;
+    }
+    k2Lav = 0.4f;
+    if (contati == 0 || areaFerriEffLav == 0)
+        return srmSenzaFerri;
+    diamMedioLav /= contati;
+    interasseLav = 14 * diamMedioLav;
+    for (int f = 0; f < nf; ++f)
+        if (f != piuBasso)
+            interasseLav = std::min(interasseLav, std::hypot(coordFerri[f]->x - coordFerri[piuBasso]->x,
+                                                             coordFerri[f]->y - coordFerri[piuBasso]->y));
+    double rho = areaEffLav != 0 ? areaFerriEffLav / areaEffLav : 1e8;
+    double k3 = 0.125;
+    if (s1 > 0 || s2 < 0)
+        k3 = (s1 + s2) / (8 * s1);
+    else if (s1 < 0 && std::fabs(s1 - s2) < 0.00001)
+        k3 = 0.25;
+    k3Lav = static_cast<float>(k3);
+    return 2 * (opz.copriferro + interasseLav / 10) + 0.4 * k3 * diamMedioLav / rho;
+}
+
+// One set of service combinations: the largest crack width with its details; the
+// tie goes to the combination of the smaller uncracked stress.
+void CalcSl::scorriFessure(DatiSoll& t, CampiFessure& campi, bool tutteTensMin, double* limite)
+{
+    const MaterialeSezione& m = *materiale;
+    for (int i = 0; i < t.numComb; ++i) {
+        if (std::fabs(t.Mx[i]) < 1 && std::fabs(t.My[i]) < 1 && std::fabs(t.N[i]) < 1)
+            t.N[i] = -10.0;
+        double sMin = 0, srm = 0, eps = 0;
+        double wk = aperturaFessura(&t, i, &sMin, &srm, &eps);
+        double confronto = tutteTensMin ? campi.tensMinGov : campi.tensMin;
+        bool governa = wk > campi.wk || (wk == campi.wk && sMin < confronto);
+        if (governa) {
+            campi.cmb = i + 1;
+            campi.mx = t.Mx[i];
+            campi.my = t.My[i];
+            campi.wk = wk;
+            campi.srm = srm;
+            campi.epsSm = eps;
+            campi.areaEff = areaEffLav;
+            campi.areaFerriEff = areaFerriEffLav;
+            campi.diamMedio = diamMedioLav;
+            campi.interasse = interasseLav;
+            campi.tensMinGov = sMin;
+            campi.tensAcc = tensAccLav;
+            campi.k2 = bitsFloat(k2Lav);
+            campi.k3 = bitsFloat(k3Lav);
+            campi.beta1 = bitsFloat(beta1Lav);
+            campi.beta2 = bitsFloat(beta2Lav);
+            campi.zeta = zetaLav;
+        }
+        if ((governa || tutteTensMin) && sMin < campi.tensMin) {
+            campi.tensMin = sMin;
+            bool momento = std::fabs(t.Mx[i]) >= 1 || std::fabs(t.My[i]) >= 1;
+            if (limite)
+                *limite = famigliaNtc() ? m.fctm / 1.2 : (momento ? 1.2 * m.fctk : m.fctk);
+        }
+    }
+}
+
+int CalcSl::verifCombSLEFess(int)
+{
+    RisulSez2& r = *risul;
+    r.esitoFessureRara = r.esitoFessureQp = r.esitoFessureFrequente = 1;
+    if (!sollRare || !sollFrequenti || !sollQuasiPerm || sollRare->numComb == 0 ||
+        sollQuasiPerm->numComb == 0)
+        return 1;
+    int c = opz.codiceNormativa;
+    bool dm96 = c == 0 || c == 1;
+    double w1 = 0.2, w2 = 0.3, w3 = 0.4;   // NTC 2008 4.1.2.2.4.1, EN 1992-1-1 7.3.1
+    if (dm96)
+        w1 = 0.1, w2 = 0.2, w3 = 0.4;      // D.M. 1996 4.3.1.7.1
+    CampiFessure freq = campiFrequenti(r), rara = campiRare(r), qp = campiQuasiPerm(r);
+    for (CampiFessure* k : {&freq, &rara, &qp}) {
+        k->tensMin = inizioTens;
+        k->wk = inizioApertura;
+    }
+    double af = 0, ar = 0;
+    scorriFessure(*sollFrequenti, freq, false, &af);
+    // The aggressive environment of the D.M. 1996 judges the characteristic combinations.
+    bool usaRare = opzSl.classeAmbiente == 2 && dm96;
+    if (usaRare)
+        scorriFessure(*sollRare, rara, true, &ar);
+    else
+        scorriFessure(*sollQuasiPerm, qp, true, nullptr);
+    decidiFessure(w1, w2, w3, af, ar);
+    for (CampiFessure* k : {&freq, &rara, &qp}) {
+        if (k->tensMin == inizioTens)
+            k->tensMin = 0;
+        if (k->wk == inizioApertura)
+            k->wk = 0;
+    }
+    return 1;
+}
+
+void CalcSl::decidiFessure(double w1, double w2, double w3, double af, double ar)
+{
+    RisulSez2& r = *risul;
+    double wFreq = r.maxFessureFrequente, wQp = r.maxFessureQp, wRara = r.maxFessureRara;
+    double tFreq = r.fessure07, tRara = r.fessure08, tQp = r.fessure09;
+    int amb = opzSl.classeAmbiente, sens = opzSl.sensibilitaArmature;
+    bool dm96 = !famigliaNtc();
+    auto oltre = [](double limite, double w) { return limite < w; };
+    if ((sens != 0 && sens != 1) || amb < 0 || amb > 2) {
+        interfacciaUtente().mostraBox(TipoBox::Avviso, "Errore", "ERRORE IF: verifCombSLEFess()");
+        return;
+    }
+    if (amb == 0) {
+        if (oltre(sens ? w2 : w3, wFreq))
+            r.esitoFessureFrequente = 0;
+        if (oltre(sens ? w1 : w2, wQp))
+            r.esitoFessureQp = 0;
+    } else if (amb == 1) {
+        if (oltre(sens ? w1 : w2, wFreq))
+            r.esitoFessureFrequente = 0;
+        if (sens ? tQp < 0 : oltre(w1, wQp))
+            r.esitoFessureQp = 0;
+    } else if (sens == 1 && dm96) {
+        if (tRara != inizioTens) {
+            if (oltre(w1, wRara) || tRara < -ar)
+                r.esitoFessureRara = 0;
+            if (tFreq < 0)
+                r.esitoFessureFrequente = 0;
+        }
+    } else if (sens == 1) {
+        if (tFreq != inizioTens) {
+            if (tFreq < -af)
+                r.esitoFessureFrequente = 0;
+            if (tQp < 0)
+                r.esitoFessureQp = 0;
+        }
+    } else {
+        if (dm96 ? oltre(w2, wRara) : oltre(w1, wQp))
+            (dm96 ? r.esitoFessureRara : r.esitoFessureQp) = 0;
+        if (oltre(w1, wFreq))
+            r.esitoFessureFrequente = 0;
+    }
+}

@@ -1,0 +1,109 @@
+// Shear of the foreign codes (ACI 318, CIRSOC 201, NCh 430): the concrete share Vc by
+// the simple or the detailed formula, the steel share Vs and its upper limit. Inside
+// the formulas lengths are cm, f'c MPa and forces N; results are kept in kg.
+#include "section_engine/calc_sl.h"
+
+#include "materials/unita.h"
+#include "sections/risul_sez2.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// Factors of the Vc formulas: ACI 318 11.2 and 11.4.7.9 with their metric constants;
+// CIRSOC and NCh use the exact fractions.
+struct CostantiACI {
+    double w, v, u, t, o;
+};
+CostantiACI costantiACI(int codice)
+{
+    if (codice == 200 || codice == 300)
+        return {2.0 / 3, 1.0 / 6, 0.3, 120.0 / 7, 1.0 / 7};
+    return {0.66, 0.17, 0.29, 17, 0.16};
+}
+}
+
+double CalcSl::radiceFcACI() const
+{
+    double r = std::sqrt(convKgcm2MpaEsatta(materiale->fck));
+    return materiale->limiteRadiceFc ? std::min(r, 8.3) : r;
+}
+
+double CalcSl::lambdaACI(double radiceFc) const
+{
+    const MaterialeSezione& m = *materiale;
+    if (m.lambdaDaFct)
+        return std::min(convKgcm2MpaEsatta(m.fctd) * 1.8 / radiceFc, 1.0);
+    return m.lambdaMat;
+}
+
+// Vc in N of the simple (ACI 318 eq. 11-3, 11-4, 11-8) or detailed (eq. 11-5, 11-6, 11-7)
+// formula; m = 100 bw d is the section in mm².
+double CalcSl::vcACI(double n, double mx, double my, double radice, double lambda)
+{
+    const CostantiACI k = costantiACI(opz.codiceNormativa);
+    double d = dTaglio, ag = risul->areaSezione, m = 100 * bwTaglio * d;
+    double rhoW = areaTesaComb / (bwTaglio * d);
+    double nSuA = convKgcm2MpaEsatta(-n / ag);
+    if (std::fabs(n) >= 0.01 && n > 0.01)
+        return std::max(m * radice * lambda * k.v * (1 + k.u * nSuA), 0.0);
+    if (!opzSl.opzioneTaglio3) {
+        if (n < -0.01)
+            return m * radice * (1 + convKgcm2MpaEsatta(-n / (14 * ag))) * lambda * k.v;
+        return std::fabs(n) < 0.01 ? m * radice * lambda * k.v : 0;
+    }
+    momentoUlt = std::hypot(mx, my);
+    if (n < -0.01) {
+        momentoMod = n * (4 * hTaglio - d) / 8 + momentoUlt;
+        double r = std::fabs(momentoMod) > 1e-4 ? taglioSd * d / momentoMod : 1;
+        vcMax = k.u * lambda * radice * m * std::sqrt(1 + k.u * nSuA);
+        vcDettaglio = momentoMod >= 0 ? std::min(vcMax, m * (k.o * lambda * radice + k.t * rhoW * r))
+                                      : vcMax;
+        return vcDettaglio;
+    }
+    if (std::fabs(n) >= 0.01)
+        return 0;
+    double r = momentoUlt <= 1e-4 ? 1 : std::min(taglioSd * d / momentoUlt, 1.0);
+    vcDettaglio = std::min(m * (k.o * lambda * radice + k.t * rhoW * r), k.u * lambda * radice * m);
+    return vcDettaglio;
+}
+
+void CalcSl::calcTaglioACI(double n, double mx, double my)
+{
+    const MaterialeSezione& m = *materiale;
+    double radice = radiceFcACI(), lambda = lambdaACI(radice);
+    RisulSez2& r = *risul;
+    r.torsione08 = convMpaKgcm2Esatta(radice);   // radiceFc
+    r.torsione09 = lambda;                       // lambdaCls
+    taglioRd2 = taglioCls = convKnTonEsatta(vcACI(n, mx, my, radice, lambda));
+    double phi = m.phiTaglio, vEd = taglioSd;
+    vsRich = vEd / phi - taglioCls;
+    armTaglioRich = armTaglioCalc = armStaffeRich = armPiegatiRich = 0;
+    senzaStaffeACI = 0;
+    // ACI 318 11.4.6.1: no shear reinforcement while Vu <= 0.5 phi Vc.
+    if (vEd <= 0.5 * phi * taglioCls && !opzSl.opzioneTaglio2) {
+        senzaStaffeACI = 1;
+        return;
+    }
+    r.torsione01 = 0;   // senzaStaffe
+    const CostantiACI k = costantiACI(opz.codiceNormativa);
+    vsMax = convKnTonEsatta(k.w * 100 * bwTaglio * dTaglio * radice);
+    if (vsRich > vsMax) {
+        r.esitoTaglio = -3;
+        return;
+    }
+    if (vsRich <= 0)
+        return;
+    // ACI 318 eq. 11-15: Av / s = Vs / (fyt d).
+    double d = dTaglio;
+    bool staffe = conStaffeTaglio(), piegati = opz.conPiegati;
+    if (staffe && piegati) {
+        armStaffeRich = opz.quotaStaffe * vsRich / (m.fywd * d) + 0.01;
+        armPiegatiRich = opz.quotaPiegati * vsRich / (m.fyd * d) + 0.01;
+    } else if (staffe) {
+        armStaffeRich = 100 * vsRich / (m.fywd * d) + 0.01;
+    } else {
+        armPiegatiRich = 100 * vsRich / (m.fyd * d) + 0.01;
+    }
+    armTaglioRich = armTaglioCalc = armStaffeRich + armPiegatiRich;
+}

@@ -1,0 +1,125 @@
+// Shear of the D.M. 9/1/1996 and the NTC 2005: the resistance without shear
+// reinforcement, the strut resistance and the stirrups and bent bars that carry the
+// rest, with the axial-force coefficient delta of the decompression moment.
+#include "section_engine/calc_sl.h"
+
+#include "sections/risul_sez2.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+using std::numbers::pi;
+
+namespace {
+constexpr double mosseDecompressione = 102;
+}
+
+void CalcSl::angoliArmTaglio(double* cotA, double* sinA, double* cotB, double* sinB) const
+{
+    double alfa = opz.alfaStaffe * pi / 180, beta = opz.alfaPiegati * pi / 180;
+    *cotA = opz.alfaStaffe == 90 ? 0 : 1 / std::tan(alfa);
+    *sinA = std::sin(alfa);
+    *cotB = opz.alfaPiegati == 45 ? 1.0 : (opz.alfaPiegati == 90 ? 0 : 1 / std::tan(beta));
+    *sinB = std::sin(beta);
+}
+
+// D.M. 1996 4.2.2.3: delta = 1 + M0 / M under compression, at most 2.
+static double coeffAssialeDM96(CalcSl& c, double n, double mx, double my)
+{
+    if (n > 0.01)
+        return (c.nIntersezioniAsseLav > 0 || c.opz.tipoElemento == 2) ? 1 : 0;
+    if (n >= -0.01)
+        return 1;
+    double m = std::hypot(mx, my);
+    if (std::fabs(m) < 1.01)
+        return 2;
+    return std::min(1 + std::fabs(c.calcMomentoDecompressione(n, mx, my) / m), 2.0);
+}
+
+void CalcSl::calcTaglioDM96(double n, double mx, double my)
+{
+    const MaterialeSezione& m = *materiale;
+    double d = dTaglio, bw = bwTaglio, vEd = taglioSd;
+    taglioRd2 = 1e6;
+    deltaTaglio = coeffAssialeDM96(*this, n, mx, my);
+    armTaglioRich = armTaglioCalc = armTaglioTot = armStaffeRich = armPiegatiRich = 0;
+    taglioCls = 0;
+    if (senzaArmaturaTaglio()) {
+        // D.M. 1996 4.2.2.2: VRd1 = 0.25 fctd r (1 + 50 rho_l) bw d delta.
+        coeffR = 1.6 - std::min(0.01 * d, 0.6);
+        areaTesaTaglio = areaTesaComb;
+        rhoL = std::min(areaTesaComb / (bw * d), 0.02);
+        taglioRd1 = (1 + 50 * rhoL) * 0.25 * m.fctd * bw * d * deltaTaglio * coeffR;
+        if (opz.tipoElemento != 6 || vEd <= taglioRd1)
+            return;
+    }
+    bool staffe = conStaffeTaglio(), piegati = opz.conPiegati;
+    double cotA, sinA, cotB, sinB;
+    angoliArmTaglio(&cotA, &sinA, &cotB, &sinB);
+    // D.M. 1996 4.2.2.3.2: VRd2 = 0.30 fcd bw d (1 + cot alpha), at most 0.45 fcd bw d.
+    double rd2Staffe = opz.alfaStaffe == 90 ? 0.30 * m.fcd * bw * d
+                                            : std::min(0.30 * (1 + cotA), 0.45) * m.fcd * bw * d;
+    double rd2Piegati = 0.30 * m.fcd * bw * d;
+    taglioRd2 = staffe && piegati ? std::min(rd2Staffe, rd2Piegati) : (staffe ? rd2Staffe : rd2Piegati);
+    // Vcd = 0.60 fctd bw d delta, left out on request and in the high-ductility NTC 2005.
+    bool senzaVcd = opzSl.opzioneTaglio1 || (opz.zonaSismica && !opz.saltaRegoleDuttilita &&
+                                             opz.classeDuttilita == 0 && opz.codiceCalcolo == 1);
+    taglioCls = senzaVcd ? 0 : 0.60 * m.fctd * bw * d * deltaTaglio;
+    double vwd = std::max(vEd - taglioCls, 0.5 * vEd);
+    double kAlfa = opz.alfaStaffe == 90 ? 1.0 : std::sin(pi * opz.alfaStaffe / 180) + std::cos(pi * opz.alfaStaffe / 180);
+    double kBeta = opz.alfaPiegati == 45 ? std::sqrt(2.0)
+                                         : std::sin(pi * opz.alfaPiegati / 180) + std::cos(pi * opz.alfaPiegati / 180);
+    double zStaffe = 0.9 * d * m.fywd * kAlfa, zPiegati = 0.9 * d * 0.8 * m.fyd * kBeta;
+    if (staffe && piegati) {
+        armPiegatiRich = opz.quotaPiegati * vwd / zPiegati + 0.01;
+        armStaffeRich = opz.quotaStaffe * vwd / zStaffe + 0.01;
+    } else if (staffe) {
+        armStaffeRich = 100 * vwd / zStaffe + 0.01;
+    } else {
+        armPiegatiRich = 100 * vwd / zPiegati + 0.01;
+    }
+    armTaglioCalc = armStaffeRich + armPiegatiRich;
+    // D.M. 1996 5.3.2: beams take at least 0.10 (1 + 0.15 d / bw) bw cm²/m.
+    armTaglioRich = opz.tipoElemento == 1 ? std::max(0.10 * (1 + 0.15 * d / bw) * bw, armTaglioCalc)
+                                          : armTaglioCalc;
+}
+
+// The service analyses below must leave the strains of the ultimate plane in place for
+// the combinations that follow without a plane of their own.
+double CalcSl::calcMomentoDecompressione(double n, double mx, double my)
+{
+    const std::vector<double> vertici0 = valoriVertici, ferri0 = valoriFerri;
+    const double a0 = asseNeutroLavA, b0 = asseNeutroLavB, c0 = asseNeutroLavC;
+    const int n0 = nIntersezioniAsseLav;
+    double m0 = cercaDecompressione(n, mx, my);
+    valoriVertici = vertici0;
+    valoriFerri = ferri0;
+    asseNeutroLavA = a0, asseNeutroLavB = b0, asseNeutroLavC = c0;
+    nIntersezioniAsseLav = n0;
+    return m0;
+}
+
+double CalcSl::cercaDecompressione(double n, double mx, double my)
+{
+    double px = mx, py = my, sx = mx, sy = my;
+    int ultima = 0;   // 1 after an addition, -1 after a subtraction
+    for (int k = 0; k < mosseDecompressione; ++k) {
+        tensioniEsercizio(1, n, px, py);
+        auto [lo, hi] = std::minmax_element(valoriVertici.begin(), valoriVertici.begin() + nVertici);
+        if (*lo >= 1e-4 && *hi >= 1e-4) {
+            if (ultima == -1)
+                sx /= 2, sy /= 2;
+            px += sx, py += sy;
+            ultima = 1;
+        } else if (*lo > -1e-4 && *hi > -1e-4) {
+            return std::hypot(px, py);
+        } else {
+            if (ultima == 1)
+                sx /= 2, sy /= 2;
+            px -= sx, py -= sy;
+            ultima = -1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,254 @@
+// Torsion of one ultimate combination by the D.M. 9/1/1996 and the NTC 2008: the
+// equivalent hollow section on the line of the bar axes, the resistance of the concrete
+// struts, the stirrups and longitudinal bars the torsion needs, and the outcome.
+#include "section_engine/calc_sl.h"
+
+#include "data/dati_soll.h"
+#include "foundation/proprietario.h"
+#include "foundation/testi.h"
+#include "section_engine/geometria_sezione.h"
+#include "section_engine/risolvi_eq2.h"
+#include "sections/forma_sez.h"
+#include "sections/risul_sez2.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+
+using std::numbers::pi;
+
+namespace {
+double areaChiusa(int n, const Punto2D* const* p)
+{
+    double a = 0;
+    for (int i = 0; i + 1 < n; ++i)
+        a += p[i + 1]->x * p[i]->y - p[i]->x * p[i + 1]->y;
+    return std::fabs(a / 2);
+}
+double perimetroChiuso(int n, const Punto2D* const* p)
+{
+    double u = 0;
+    for (int i = 0; i + 1 < n; ++i)
+        u += std::hypot(p[i + 1]->x - p[i]->x, p[i + 1]->y - p[i]->y);
+    return u;
+}
+}
+
+// The family dimensions d1 .. d7 of the shape in the order of their storage.
+double CalcSl::dimForma(int k) const
+{
+    const FormaSez& f = *formaSez;
+    const double d[7] = {f.base, f.altezza, f.spessoreSup, f.baseSup, f.baseInf, f.spessoreInf,
+                         f.diametroEquivalente};
+    return d[k - 1];
+}
+
+double CalcSl::distanzaAsseFerri() const
+{
+    double aMin = 1e6;
+    for (int k = 0; k < *nFerri; ++k)
+        aMin = std::min(aMin, areeFerri[k]);
+    return opz.copriferro + std::sqrt(400 * aMin / pi) / 10 / 2;
+}
+
+// The line of the bar axes: the outline moved inwards by c; Ak and uk inside it.
+void CalcSl::nucleoTorsione(double c)
+{
+    int k = 0;
+    std::vector<Punto2D> dentro(nVertici + 2);
+    std::vector<Punto2D*> p;
+    for (Punto2D& q : dentro)
+        p.push_back(&q);
+    calcCopriferro(tipoSezione, c, nVertici, nLati, vertici.data(), &k, p.data());
+    areaNucleoTors = areaChiusa(k + 1, p.data());
+    perimNucleoTors = perimetroChiuso(k + 1, p.data());
+}
+
+// D.M. 1996 4.2.2.4: the hollow section of thickness t = (D - 2c) / 6 on the bar line.
+void CalcSl::calcTorsioneDM96()
+{
+    const MaterialeSezione& m = *materiale;
+    double c = distanzaAsseFerri();
+    nucleoTorsione(c);
+    auto d = [&](int k) { return dimForma(k); };
+    double h = 0;
+    switch (tipoSezione) {
+    case 4: case 5: h = 2 * d(1); break;
+    case 2: case 3: h = std::min(d(1), d(2)); break;
+    case 9: h = std::max({std::min(d(1), d(2) - d(3)), std::min(d(4), d(3)), std::min(d(1), d(2)),
+                          std::min((d(4) - d(1)) / 2, d(3))}); break;
+    case 14: h = std::max({std::min(d(1), d(2) - d(3)), std::min(d(1) + d(4) + d(5), d(3)),
+                           std::min(d(1), d(2)), std::min(d(4), d(3)), std::min(d(5), d(3))}); break;
+    case 10: h = std::max({std::min(d(5), d(6)), std::min(d(2) - d(3) - d(6), d(1)),
+                           std::min(d(4), d(3)), std::min(d(1), d(2)),
+                           std::min((d(5) - d(1)) / 2, d(6)), std::min((d(4) - d(1)) / 2, d(3))}); break;
+    case 12: case 13: h = std::max({std::min(d(5), d(6)), std::min(d(1), d(2) - d(6)),
+                                    std::min(d(1), d(2)), std::min(d(5) - d(1), d(6))}); break;
+    case 11: h = std::max({std::min(d(5), d(6)), std::min(d(1), d(2) - 2 * d(6)),
+                           std::min(d(5) - d(1), d(6)), std::min(d(1), d(2))}); break;
+    default: h = d(7); break;
+    }
+    dimNucleoTors = h - 2 * c;
+    spessoreTors = dimNucleoTors / 6;
+    if (tipoSezione == 5)
+        spessoreTors = std::min(spessoreTors, d(3));
+    else if (tipoSezione == 3)
+        spessoreTors = std::min(spessoreTors, std::max(d(6), d(3)));
+    bool pareteDoppia = tipoSezione == 4 || tipoSezione == 5 || tipoSezione == 3 ||
+                        !(tipoSezione == 2 || (tipoSezione >= 9 && tipoSezione <= 14));
+    dimTors = pareteDoppia ? 2 * spessoreTors : h;
+    double ak = areaNucleoTors;
+    torsioneRd = torsioneRd45 = 0.5 * m.fcd * ak * spessoreTors;
+    armStaffeTorsRich = 100 * torsioneSd / (2 * ak * m.fywd);
+    armaLongTors = torsioneSd * perimNucleoTors / (2 * ak * m.fyd);
+}
+
+// NTC 2008 eq. 4.1.27: TRcd = 2 Ak t 0.5 fcd cot theta / (1 + cot² theta).
+void CalcSl::calcTorsione_NTC2008()
+{
+    const MaterialeSezione& m = *materiale;
+    const FormaSez& f = *formaSez;
+    double c = distanzaAsseFerri();
+    nucleoTorsione(c);
+    areaTors = f.calcArea();
+    perimTors = f.calcPerimetro();
+    double d1 = dimForma(1), d3 = dimForma(3);
+    if (circolare()) {
+        areaTors = pi * d1 * d1;
+        perimTors = 2 * pi * d1;
+        areaNucleoTors = pi * (d1 - c) * (d1 - c);
+        perimNucleoTors = 2 * pi * (d1 - c);
+    }
+    spessoreEff = std::max(2 * c, areaTors / perimTors);
+    if (tipoSezione == 5 || tipoSezione == 7)
+        spessoreEff = std::max(2 * c, d3);
+    else if (tipoSezione == 3)
+        spessoreEff = std::max(2 * c, std::min(d3, dimForma(6)));
+    double ak = areaNucleoTors, t = spessoreEff, tEd = torsioneSd;
+    auto tRcd = [&](double ct) { return 2 * ak * t * 0.5 * m.fcd * ct / (1 + ct * ct); };
+    torsioneRdc45 = torsioneRd45 = tRcd(1);
+    if (tEd > torsioneRdc45) {
+        torsioneRd = torsioneRdc45;   // the struts crush at any angle
+        armStaffeTorsRich = armaLongTors = 100;
+        return;
+    }
+    torsioneRdc25 = tRcd(2.5);
+    if (taglioSd >= 1.0) {
+        cotThetaTors = cotTheta;
+    } else if (tEd < torsioneRdc25) {
+        cotThetaTors = 2.5;
+    } else {
+        double t1 = 0, t2 = 0;
+        risolviEq2Grado(1, -ak * t * m.fcd / tEd, 1, &t1, &t2);
+        cotThetaTors = (t1 >= 0.4 && t1 <= 2.5) ? t1 : t2;
+        if (cotThetaTors < 0.4 || cotThetaTors > 2.5)
+            cotThetaTors = 1.0;   // no root: the 45-degree strut, whose resistance holds
+    }
+    double ct = cotThetaTors;
+    torsioneRd = tRcd(ct);
+    bool senzaStaffe = opz.tipoElemento == 2 || opz.consentiSenzaArmTaglio;
+    // NTC 2008 eq. 4.1.28 and 4.1.29.
+    armStaffeTorsRich = senzaStaffe ? 0 : quoziente(100 * tEd, 2 * ak * m.fywd * ct, 2);
+    armaLongTors = quoziente(tEd * perimNucleoTors * ct, 2 * ak * m.fyd, 3);
+}
+
+// A quotient whose denominator is 0 gives 0; the step is named when the program folder
+// holds the marker of a calculation under way.
+double CalcSl::quoziente(double a, double b, int passo) const
+{
+    if (b != 0)
+        return a / b;
+    if (owner && std::filesystem::exists(owner->dirProgramma + "calcoliInProgress.txt"))
+        segnalaErrore(0, "CalcSl::calcTorsione_NTC2008  %d", passo);
+    return 0;
+}
+
+int CalcSl::verifTorsioneComb(int i)
+{
+    const DatiSoll& t = *soll;
+    if (!t.conTorsione)
+        return 1;
+    if (*nFerri <= 0) {
+        risul->esitoVerifica07 = -4;   // verArmaLongTors
+        return 1;
+    }
+    torsioneSd = std::fabs(t.Mt[i]);
+    if (opz.tipoElemento != 0 && opz.tipoElemento != 1)
+        return 1;
+    int c = opz.codiceNormativa;
+    if (c == 0 || c == 1)
+        calcTorsioneDM96();
+    else if (c == 2 || c == 3)
+        calcTorsione_NTC2008();
+    else if (c > 70)
+        return calcTorsioneACI(i);
+    else
+        return 1;
+    double perc = materiale->percSogliaTorsione;
+    if (std::fabs(torsioneRd) * perc / 100 > torsioneSd || perc == 100)
+        return 1;
+    esitoTorsione(i);
+    return 1;
+}
+
+void CalcSl::esitoTorsione(int i)
+{
+    RisulSez2& r = *risul;
+    double tEd = torsioneSd;
+    double tEdGov = r.torsione28, rd45Gov = r.torsione42;
+    bool governa = (r.torsione26 && tEd != 0) ||   // primoTorsione
+                   (tEdGov != 0 ? torsioneRd45 / tEd < rd45Gov / tEdGov : torsioneRd45 > rd45Gov);
+    if (!governa)
+        return;
+    r.torsione26 = 0;
+    if (tEd > torsioneRd45 || tEd > 1.0001 * torsioneRd)
+        r.esitoTorsione = -3;
+    r.combTorsione = i + 1;
+    r.torsione28 = tEd;
+    r.torsione30 = areaNucleoTors;
+    r.torsione31 = perimNucleoTors;
+    r.torsione32 = armaLongTors;        // armaLongTorsRichiesta
+    r.torsione33 = armStaffeTorsRich;
+    r.torsione34 = dimTors;
+    r.torsione42 = torsioneRd45;
+    r.torsione43 = torsioneRd;
+    r.torsione45 = dimNucleoTors;
+    r.torsione46 = spessoreTors;
+    r.torsione47 = torsioneRdc45;
+    r.torsione48 = torsioneRdc25;
+    r.torsione49 = areaTors;
+    r.torsione50 = spessoreEff;
+    r.torsione51 = perimTors;
+    r.torsione52 = cotThetaTors;
+}
+
+// Shear and torsion together: TEd / TRd + VEd / VRd <= 1.
+int CalcSl::progettaTaglioPiuTors(int i)
+{
+    const DatiSoll& t = *soll;
+    const MaterialeSezione& m = *materiale;
+    RisulSez2& r = *risul;
+    double perc = m.percSogliaTorsione, tEd = torsioneSd, vEd = taglioSd;
+    if (!t.conTaglio || !t.conTorsione || vEd < 1.0 || perc == 100 ||
+        std::fabs(tEd) < std::fabs(torsioneRd) * perc / 100)
+        return 1;
+    bool dm96 = opz.codiceNormativa == 0 || opz.codiceNormativa == 1;
+    double vRd = dm96 ? taglioRd2 : taglioCls;
+    if (torsioneRd == 0 || vRd == 0)
+        return 1;
+    double rapporto = std::fabs(tEd / torsioneRd) + std::fabs(vEd / vRd);
+    if (!(rapporto > r.taglioTorsione09))   // rappTaglioTors
+        return 1;
+    r.taglioTorsione09 = rapporto;
+    r.taglioTorsione07 = torsioneRd;    // torsioneRdTT
+    r.taglioTorsione08 = tEd;           // torsioneSdTT
+    r.taglioTorsione05 = vEd;           // taglioSdTT
+    r.taglioTorsione06 = vRd;           // taglioRdTT
+    r.combTaglioTorsione = i + 1;
+    double d = dTaglio, staffe = 100 * vEd / (m.fywd * 0.9 * d * (dm96 ? 1 : cotTheta));
+    r.taglioTorsione10 = armStaffeTorsRich + staffe;   // staffeTaglioTors
+    if (rapporto > 1)
+        r.esitoTaglioPiuTorsione = -3;
+    return 1;
+}

@@ -1,0 +1,267 @@
+// Stirrup design after the checks of every ultimate combination: the largest spacing
+// the demand and the detailing rules of the design code allow, the stirrups it gives
+// and, under the NTC, the share of the shear left to the bent bars.
+#include "section_engine/calc_sl.h"
+
+#include "foundation/testi.h"
+#include "sections/forma_sez.h"
+#include "sections/risul_sez2.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+using std::numbers::pi;
+
+namespace {
+constexpr double nessunLimite = 1000;
+constexpr int nCandidati = 7;
+
+bool sezioneFormaNota(int t)
+{
+    return t == 2 || t == 3 || t == 9 || t == 14 || t == 10 || t == 12 || t == 11;
+}
+}
+
+double CalcSl::areaBraccio() const { return pi * opz.diamStaffe * opz.diamStaffe / 400; }
+
+bool CalcSl::fallimentoGrave() const
+{
+    const RisulSez2& r = *risul;
+    return r.esitoTaglio <= -2 || r.esitoTorsione <= -2 || r.esitoVerifica07 <= -2 ||
+           r.esitoTaglioPiuTorsione <= -2;
+}
+
+// The start shared by the codes up to 70: false when no stirrup rule applies. A footing
+// section takes its own spacing here.
+bool CalcSl::inizioStaffe()
+{
+    RisulSez2& r = *risul;
+    int t = opz.tipoElemento;
+    if (famigliaNtc() && r.esitoTaglio == -3)
+        return false;
+    if (t == 5 || (t == 2 && !opz.armTaglioTipo2) || (t != 2 && t != 6 && opz.consentiSenzaArmTaglio))
+        return false;
+    datiStaffeRisultati();
+    if (fallimentoGrave())
+        return false;
+    if (t == 6) {
+        // The two legs of a stirrup of the first offered diameter per metre of the demand.
+        double d = opz.diametri && opz.nDiametri > 0 ? opz.diametri[0] : opz.diamStaffe;
+        double ast = r.taglio28;   // armTaglioRich
+        r.staffe10 = ast != 0 ? 100 * 2 * pi * d * d / 400 / ast : 50.0;   // passoStaffeMax
+        return false;
+    }
+    return true;
+}
+
+void CalcSl::datiStaffeRisultati()
+{
+    RisulSez2& r = *risul;
+    double aMin = 1e6;
+    for (int k = 0; k < *nFerri; ++k)
+        aMin = std::min(aMin, areeFerri[k]);
+    r.impostazioni15 = *nFerri > 0 ? std::sqrt(400 * aMin / pi) / 10 : 0;   // diamFerroMin
+    if (r.staffe07 == 0)   // nBracciStaffeRis
+        r.staffe07 = opz.nBracciStaffe ? opz.nBracciStaffe : numBracciStaffe(0);
+    r.staffe09 = opz.diamStaffe;   // diamStaffeRis
+}
+
+double CalcSl::domandaStaffe() const
+{
+    const RisulSez2& r = *risul;
+    bool taglio = r.combTaglio != 0, torsione = r.combTorsione != 0;
+    if (taglio && torsione)
+        return r.taglioTorsione10;   // staffeTaglioTors
+    if (taglio)
+        return famigliaNtc() ? r.taglio30 : r.taglio28;   // armStaffeRich, armTaglioRich
+    if (torsione)
+        return r.torsione33;   // armStaffeTorsRich
+    return 0;
+}
+
+void CalcSl::chiudiStaffe(double passo, double domanda)
+{
+    RisulSez2& r = *risul;
+    if (passo > 100)
+        passo = 33.0;
+    r.staffe10 = passo;   // passoStaffeMax
+    if (modoVerifica == 0 && passo < opz.passoStaffe)
+        r.esitoCalcoloStaffe = 0;   // verPassoStaffe
+    r.staffe13 = std::max(100 * r.staffe07 * areaBraccio() / passo, domanda);   // armStaffeMinRich
+}
+
+void CalcSl::calcStaffe_()
+{
+    if (!inizioStaffe())
+        return;
+    RisulSez2& r = *risul;
+    double s = domandaStaffe(), a1 = areaBraccio(), phiMin = r.impostazioni15;
+    double c[nCandidati];
+    std::fill(c, c + nCandidati, nessunLimite);
+    c[0] = s > 0.0001 ? 100 * r.staffe07 * a1 / s : nessunLimite;
+    int tipo = r.tipoVerifica;   // tipoElementoRis
+    bool sism = sismica(), duttileA = classeAlta();
+    double d = r.altezzaUtileTaglio;
+    // D.M. 1996 5.3.2 and 7.2: the beam and column spacing rules, with the seismic ones.
+    if (tipo == 1 || tipo == 2) {
+        if (d > 1 && tipo != 2)
+            c[1] = 0.8 * d;
+        c[2] = 33.3;
+        r.staffe08 = 12 * phiMin;   // passoRegolaBase
+        if (opz.modoStaffe == 1 && tipo != 2) {
+            c[3] = 12 * phiMin;
+            if (sism)
+                c[3] = std::min({c[3], 15.0, d / 4, duttileA ? 6 * phiMin : c[3]});
+        }
+    } else if (tipo == 0) {
+        double dimMin = circolare() ? dimForma(1) * 2 : r.impostazioni16;   // dimMinSez
+        c[1] = 25;
+        c[2] = 15 * phiMin;
+        r.staffe08 = 12 * phiMin;
+        if (opz.modoStaffe == 1) {
+            c[3] = 12 * phiMin;
+            if (sism)
+                c[3] = std::min({c[3], 15.0, dimMin / 4, duttileA ? 6 * phiMin : c[3]});
+        } else if (sism) {
+            c[3] = std::min(25.0, dimMin / 2);
+            if (opz.codiceCalcolo == 0)
+                c[3] = std::min(c[3], 10 * phiMin);
+        }
+    } else {
+        segnalaErrore(0, "if: calcStaffe_()");
+    }
+    if (opz.regola12Diametri && tipo != 2)
+        c[3] = std::min(c[3], 12 * phiMin);
+    if (r.combTorsione != 0 && tipo != 2) {
+        double dimT = r.torsione34;   // dimTors
+        s = std::max(s, 0.15 * dimT);
+        c[4] = 200 * a1 / (0.15 * dimT);
+        c[5] = 20;
+        c[6] = r.torsione31 / 8;   // perimNucleoTors
+    }
+    chiudiStaffe(*std::min_element(c, c + nCandidati), s);
+}
+
+bool CalcSl::classeAlta() const
+{
+    int cc = opz.codiceCalcolo;
+    return ((cc == 1 || cc == 2 || cc == 7) && !opz.saltaRegoleDuttilita && opz.classeDuttilita == 0) ||
+           (cc == 0 && opz.sismicaDM96);
+}
+
+// NTC 2008 4.1.6.1.1 and 7.4.6.2: the spacing candidates of beams and columns.
+void CalcSl::limitiPassoStaffeNTC(double a1, int n, double c[nCandidati])
+{
+    RisulSez2& r = *risul;
+    const MaterialeSezione& m = *materiale;
+    double mm = 100 * n * a1, d = r.altezzaUtileTaglio, bw = r.larghezzaTaglio;
+    double phiMin = r.impostazioni15, d1 = dimForma(1), d2 = dimForma(2);
+    int tipo = r.tipoVerifica;
+    bool a = !opz.saltaRegoleDuttilita && opz.classeDuttilita == 0;
+    if (tipo == 1 || tipo == 2) {
+        c[6] = 33.3;
+        if (bw > 1) {
+            if (d > 1 && tipo != 2)
+                c[1] = 0.8 * d;
+            if (0.15 * bw > 0.01)
+                c[2] = mm / (0.15 * bw);
+        } else {
+            c[1] = c[2] = 33.3;
+            if (circolare()) {
+                c[1] = 0.8 * (2 * d1 - 4);
+                if (0.15 * 2 * d1 > 0.01)
+                    c[2] = mm / (0.15 * 2 * d1);
+            } else if (sezioneFormaNota(tipoSezione)) {
+                double e = r.altezzaUtileGovernante != 0 ? r.altezzaUtileGovernante : d2 - 3;
+                if (tipo != 2)
+                    c[1] = 0.8 * e;
+                if (0.15 * std::min(d1, d2) > 0.01)
+                    c[2] = mm / (0.15 * std::min(d1, d2));
+            } else if (r.altezzaUtileGovernante == 0) {
+                c[1] = c[2] = 25;
+            } else {
+                c[1] = 0.8 * r.altezzaUtileGovernante;
+                c[2] = 25;
+            }
+        }
+        r.staffe08 = 33.3;   // passoRegolaBase
+        if (opz.modoStaffe == 1 && tipo != 2) {
+            c[3] = 33.3;
+            if (opz.zonaSismica)
+                c[3] = std::min({33.3, d / 4, (a ? 6 : 8) * phiMin, a ? 17.5 : 22.5,
+                                 24 * opz.diamStaffe / 10});
+        }
+    } else if (tipo == 0) {
+        double dimMin = r.impostazioni16;   // dimMinSez
+        c[1] = 25;
+        c[2] = r.staffe08 = 12 * phiMin;
+        double bst = std::fabs(larghezzaNucleoStaffe(r.angoloCombTaglio));
+        r.staffe12 = bst;   // larghezzaNucleo
+        if (opz.modoStaffe == 1) {
+            c[3] = 12 * phiMin;
+            if (opz.zonaSismica) {
+                double v = a ? (circolare() ? 2 * d1 / 3 : dimMin / 3) : (circolare() ? d1 : dimMin / 2);
+                c[3] = std::min({c[3], (a ? 6 : 8) * phiMin, a ? 12.5 : 17.5, v});
+                double den = (a ? 0.12 : 0.08) * bst * m.fcd / m.fywd;
+                if (den > 0.01)
+                    c[4] = n * a1 / den;
+            }
+        } else if (opz.zonaSismica && a) {
+            double den = 0.08 * bst * m.fcd / m.fywd;
+            if (den > 0.01)
+                c[3] = n * a1 / den;
+        }
+    } else {
+        segnalaErrore(0, "if: calcStaffe_()");
+    }
+}
+
+double CalcSl::larghezzaNucleoStaffe(double angolo) const
+{
+    double c = distanzaAsseFerri();
+    double e = std::fabs(formaSez->calcAngoloRotazione() - std::atan(std::tan(angolo)) * 180 / pi);
+    double b = (e < 45 || e > 135) ? dimForma(1) - 2 * c : dimForma(2) - 2 * c;
+    return b == 0 ? dimForma(7) - 2 * c : b;
+}
+
+void CalcSl::calcStaffeNTC2008()
+{
+    if (!inizioStaffe())
+        return;
+    RisulSez2& r = *risul;
+    const MaterialeSezione& m = *materiale;
+    double a1 = areaBraccio(), s = domandaStaffe();
+    int n = r.staffe07;
+    double c[nCandidati];
+    std::fill(c, c + nCandidati, nessunLimite);
+    limitiPassoStaffeNTC(a1, n, c);
+    double cMin = *std::min_element(c + 1, c + nCandidati);
+    double aMin = *nFerri > 0 ? *std::min_element(areeFerri, areeFerri + *nFerri) : 0;
+    bool staffe = conStaffeTaglio(), piegati = opz.conPiegati;
+    double c0 = s > 0.0001 ? 100 * n * a1 / s : nessunLimite;
+    r.staffe11 = 1e6;   // passoPiegatiCalc
+    if (staffe && piegati) {
+        double g = 100 * n * a1 / cMin;
+        if (g > r.taglio32) {   // armTaglioTot: the stirrups alone carry the shear
+            c0 = r.taglio32 > 0 ? 100 * n * a1 / r.taglio32 : nessunLimite;
+        } else {
+            double cotA, sinA, cotB, sinB;
+            angoliArmTaglio(&cotA, &sinA, &cotB, &sinB);
+            double ct = r.taglio51, d = r.altezzaUtileTaglio;   // cotThetaTaglio
+            double zPiegati = sinB * 0.9 * m.fyd * d * (cotB + ct);
+            if (r.taglio30 > g)   // armStaffeRich
+                r.taglio31 = opz.quotaPiegati * taglioSd / zPiegati;   // armPiegatiRich
+            else
+                r.taglio31 -= 100 * (m.fywd * 0.9 * d * sinA * (cotA + ct) * (g - armStaffeRich) * 0.01) / zPiegati;
+            c0 = r.taglio30 > 0 ? 100 * n * a1 / r.taglio30 : nessunLimite;
+            r.staffe11 = r.taglio31 > 0 ? 100 * opz.nPiegati * aMin / r.taglio31 : 1e6;
+        }
+        chiudiStaffe(std::min(c0, cMin), s);
+    } else if (piegati) {
+        r.staffe11 = r.taglio31 > 0 ? 100 * opz.nPiegati * aMin / r.taglio31 : 1e6;
+        chiudiStaffe(cMin, s);
+    } else {
+        chiudiStaffe(std::min(c0, cMin), s);
+    }
+}

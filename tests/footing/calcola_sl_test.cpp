@@ -1,0 +1,309 @@
+#include "calc_prova.h"
+#include "data/dati_arma_quz.h"
+#include "footing/calc_arma_quzeto.h"
+#include "footing/risul_quz.h"
+#include "foundation/globali.h"
+#include "materials/materiale.h"
+#include "platform/interfaccia_utente.h"
+
+#include "common/fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// C25/30 and B450C in kg/cm² (1 MPa = 10.1937 kg/cm²).
+void materialeNtc(Materiale& m)
+{
+    const double k = 10.19367991845056;
+    m.codiceClasseCls = 2530;
+    m.rck = 30 * k;
+    m.fck = 25 * k;
+    m.fcd = 0.85 * 25 / 1.5 * k;
+    m.fctm = 0.3 * std::pow(25.0, 2.0 / 3) * k;
+    m.fctk = 0.7 * m.fctm;
+    m.fctd = m.fctk / 1.5;
+    m.fyk = 450 * k;
+    m.fyd = 450 / 1.15 * k;
+    m.fyks = m.fyk;
+    m.fyds = m.fyd;
+    m.es = 200000 * k;
+    m.epsCu = 0.0035;
+    m.epsC2 = 0.002;
+    m.epsSu = 0.0675;
+    m.coeffK = 1;
+    m.leggeCls = 1;
+    m.tauC0 = 6;
+    m.tauC1 = 18;
+    m.tensAmmCls = 97.5;
+    m.tensAmmAcc = 2600;
+    m.coeffOmog = 15;
+}
+
+// A 200 x 200 x 60 parallelepiped on a 40 x 40 column (overhangs of 80: a low footing),
+// 100 cm below ground, its weights known.
+struct Lavoro {
+    ProprietarioProva owner;
+    DatiArmaQuz arma{nullptr};
+    RisulQuz risul;
+    Materiale mat;
+    TabellaProva slu, slu2, slv;
+    DatiCalcolo d;
+    std::unique_ptr<CalcArmaQuzeto> calc;
+
+    explicit Lavoro(int normativa = 0)
+    {
+        materialeNtc(mat);
+        risul.azzera();
+        d.dimensioni = {100, 100, 100, 100, 0, 0, 0, 0, 60, 60};
+        d.ingPilX = d.ingPilY = 40;
+        d.datiArma = &arma;
+        d.risul = &risul;
+        d.materiale = &mat;
+        d.normativa = normativa;
+        d.profBaseSup = 40;
+        d.gammaTerr = 1800;
+        d.gammaCls = 2500e-6;
+        d.tensAmmTerr = 3;
+        d.nLimite = 1e12;
+        d.tensAmmStaffe = 2200;
+        d.tensAmmAcciaio = 2600;
+    }
+    CalcArmaQuzeto& crea()
+    {
+        d.tabSlu = slu.t();
+        d.tabSlu2 = slu2.t();
+        d.tabSlv = slv.t();
+        calc = std::make_unique<CalcArmaQuzeto>(&owner, d, false, 0, 0);
+        return *calc;
+    }
+    std::string file(const char* famiglia, const char* gruppo) const
+    {
+        return owner.dirDatiLavoro + "risultatiSigPunzNCmb_" + famiglia + "_" + gruppo + ".ris";
+    }
+};
+
+int32_t i32(const std::vector<uint8_t>& b, size_t o)
+{
+    int32_t v;
+    std::memcpy(&v, b.data() + o, 4);
+    return v;
+}
+
+double f64(const std::vector<uint8_t>& b, size_t o)
+{
+    double v;
+    std::memcpy(&v, b.data() + o, 8);
+    return v;
+}
+
+}  // namespace
+
+TEST(ValutaTabellaSL, RecordsOfTheEvaluatedCombinationsOnly)
+{
+    Metodo m(1);
+    Lavoro l;
+    l.slu.aggiungi(60000, 0, 0);
+    l.slu.aggiungi(0, 0, 0);
+    l.slu.aggiungi(50000, 5, 0);
+    CalcArmaQuzeto& c = l.crea();
+    c.iniziaMassimiSL();
+    AzioniRaccolte racc;
+    double tensMax = -1000;
+    ASSERT_EQ(c.valutaTabellaSL(0, 0, l.d.tabSlu, 1, 0, 1, &racc, tensMax), 0);
+    std::vector<uint8_t> b = leggiByteFile(l.file("SLU", "1"));
+    ASSERT_EQ(b.size(), 3 * 7056u);
+    EXPECT_EQ(i32(b, 6252), 1);                 // combTensMax of the record at 0
+    EXPECT_EQ(i32(b, 7056 + 6252), 0);          // nothing at 7,056
+    EXPECT_EQ(i32(b, 14112 + 6252), 3);
+    ASSERT_EQ(racc.n(), 3);
+    EXPECT_EQ(racc.M1[1], 0);
+    EXPECT_EQ(racc.V2[1], 0);
+    // The centred load governs the soil stress: 60,000 + weights over 40,000 cm².
+    double peso = 2500e-6 * 200 * 200 * 60 + 1800e-6 * 200 * 200 * 40;
+    EXPECT_NEAR(l.risul.tensVertici[0], (60000 + peso) / 40000, 1e-9);
+    EXPECT_EQ(l.risul.combTensMax, 1);
+    EXPECT_EQ(l.risul.nMax, 60000);
+    EXPECT_EQ(l.risul.idNMax[0], 1);
+    // Overhang 80 x 200 under the uniform net stress 60,000 / 40,000: V = 1.5 x 16,000.
+    EXPECT_NEAR(racc.V1[0], 1.5 * 16000, 1e-6);
+    EXPECT_NEAR(l.risul.risulDirX.momentoFilo, 1.5 * 200 * 3200, 1e-5);
+}
+
+TEST(ValutaTabellaSL, EachRecordStartsCleared)
+{
+    // The first combination lifts part of the base (two neutral-axis points); the third is
+    // centred: its record holds no points of the first.
+    Metodo m(1);
+    Lavoro l;
+    // Weights 6,000 + 2,880 kg: e = 1,500,000 / 28,880 = 52 cm, beyond the core (33 cm).
+    l.slu.aggiungi(20000, 0, 15000);
+    l.slu.aggiungi(0, 0, 0);
+    l.slu.aggiungi(50000, 0, 0);
+    CalcArmaQuzeto& c = l.crea();
+    c.iniziaMassimiSL();
+    double tensMax = -1000;
+    RegistratoreUtente ui;
+    ASSERT_EQ(c.valutaTabellaSL(0, 0, l.d.tabSlu, 1, 0, 1, nullptr, tensMax), 0);
+    std::vector<uint8_t> b = leggiByteFile(l.file("SLU", "1"));
+    ASSERT_EQ(b.size(), 3 * 7056u);
+    EXPECT_EQ(i32(b, 6256), 2);
+    EXPECT_NE(f64(b, 6300), 0.0);                       // xAsseNeutro of the first
+    EXPECT_EQ(i32(b, 14112 + 6256), 0);
+    EXPECT_EQ(f64(b, 14112 + 6300), 0.0);
+}
+
+TEST(ValutaTabellaSL, NoSoilEquilibriumFailsThePass)
+{
+    Metodo m(1);
+    Lavoro l;
+    l.slu.aggiungi(60000, 0, 0);
+    l.slu.aggiungi(50000, 0, 0);
+    l.slu.aggiungi(-90000, 0, 0);   // pulls more than the footing and the soil weigh
+    l.slu.aggiungi(60000, 0, 0);
+    CalcArmaQuzeto& c = l.crea();
+    RegistratoreUtente ui;
+    EXPECT_EQ(c.calcolaSL(0, 0, 0, 0), -1);
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.ultimo()->testo, "Equilibrio impossibile con la combinazione di carico 3.");
+    EXPECT_EQ(l.risul.areaTensTerr, -1.0);
+}
+
+TEST(ValutaTabellaSL, RequiredFactorsOfZeroLeaveTheRatiosUncomputed)
+{
+    // NTC 2008, Approach 2, with R3 factors of 0 for sliding and overturning.
+    Metodo m(1);
+    Lavoro l(2);
+    l.d.tipoApproccio = 1;
+    l.d.gRScorR3 = 0;
+    l.d.gRRibR3 = 0;
+    l.slu.aggiungi(60000, 10, 0, 3000, 0);
+    CalcArmaQuzeto& c = l.crea();
+    c.iniziaMassimiSL();
+    double tensMax = -1000;
+    ASSERT_EQ(c.valutaTabellaSL(0, 0, l.d.tabSlu, 1, 1, 1, nullptr, tensMax), 0);
+    std::vector<uint8_t> b = leggiByteFile(l.file("SLU", "1"));
+    ASSERT_EQ(b.size(), 7056u);
+    RisulQuz r;
+    r.caricaImmagine(b.data(), b.size());
+    EXPECT_EQ(r.rapportoScorrMin, 0.0);
+    EXPECT_TRUE(std::isfinite(r.risulDirX.rapportoKrMin));
+    EXPECT_EQ(r.risulDirX.krRichiesto, 0.0);
+    EXPECT_EQ(l.risul.rapportoScorrMin, 1500.0);   // no governing sliding combination
+    EXPECT_EQ(l.risul.risulDirY.krRichiesto, 0.0);
+}
+
+TEST(ValutaTabellaSL, HoggingOverhangIsReportedOnce)
+{
+    // A large moment about y presses the +x side and lifts the -x overhang, which then
+    // hangs from the column under its own concrete and the soil above it.
+    Metodo m(1);
+    Lavoro l;
+    // e = 2,500,000 / 38,880 = 64 cm: 3 (100 - 64) = 107 cm of contact from the +x edge,
+    // none under the -x overhang (x below -20).
+    l.slu.aggiungi(30000, 0, 25000);
+    l.slu.aggiungi(30000, 0, 26000);
+    CalcArmaQuzeto& c = l.crea();
+    c.iniziaMassimiSL();
+    double tensMax = -1000;
+    RegistratoreUtente ui;
+    AzioniRaccolte racc;
+    ASSERT_EQ(c.valutaTabellaSL(0, 0, l.d.tabSlu, 1, 0, 1, &racc, tensMax), 0);
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_NE(ui.ultimo()->testo.find("Lo sbalzo 1 "), std::string::npos);
+    EXPECT_NE(ui.ultimo()->testo.find("combinazione 1"), std::string::npos);
+    EXPECT_TRUE(c.sbalzoNegativo[0]);
+    EXPECT_FALSE(c.sbalzoNegativo[1]);
+    EXPECT_GT(racc.M1[0], 0);   // the pressed overhang still governs the bottom bars
+}
+
+TEST(DecodificaCombinazione, PositionsOfTheCollectedTables)
+{
+    int i = 0, a = 5, g = 5, f = 5;
+    CalcArmaQuzeto::decodificaCombinazione(true, 2, 4, 3, 2, i, a, g, f);   // c1 + 1
+    EXPECT_EQ(i, 1);
+    EXPECT_EQ(f, 1);
+    EXPECT_EQ(g, 2);
+    EXPECT_EQ(a, 0);
+    CalcArmaQuzeto::decodificaCombinazione(true, 2, 6, 3, 2, i, a, g, f);
+    EXPECT_EQ(i, 1);
+    EXPECT_EQ(f, 100);
+    EXPECT_EQ(g, 1);
+    CalcArmaQuzeto::decodificaCombinazione(true, 3, 5, 3, 0, i, a, g, f);
+    EXPECT_EQ(i, 2);
+    EXPECT_EQ(f, 100);
+    EXPECT_EQ(a, 1);
+}
+
+TEST(CalcolaSL, Ntc2018VerificationOfGivenBars)
+{
+    // 8 phi16 straight and 2 closed phi12 stirrup-bars each way, one centred combination:
+    // the face moment 1.5 x 200 x 80²/2 = 960,000 kg·cm on a 200 x 60 section.
+    Metodo m(1);
+    Lavoro l(3);
+    for (ArmaturaDirezione* a : {&l.arma.armaturaX, &l.arma.armaturaY}) {
+        a->numDritti = 8;
+        a->diamDritti = 16;
+        a->numStaffoni = 2;
+        a->diamStaffoni = 12;
+    }
+    l.slu.aggiungi(60000, 0, 0);
+    CalcArmaQuzeto& c = l.crea();
+    RegistratoreUtente ui;
+    double A = 10 * M_PI * 1.6 * 1.6 / 4;
+    ASSERT_EQ(c.calcolaSL(0, A, A, 0), 1);
+    EXPECT_EQ(ui.contaBox(), 0);
+    for (const RisulDir* r : {&l.risul.risulDirX, &l.risul.risulDirY}) {
+        EXPECT_EQ(r->verPressoflessione, 1);
+        EXPECT_GT(r->sicMin, 1.0);
+        EXPECT_NEAR(r->momentoFilo, 960000, 1e-3);
+        EXPECT_EQ(r->idCombFlessione[3], 1);
+        EXPECT_NEAR(r->taglioFilo, 24000, 1e-6);
+        EXPECT_GT(r->altezzaUtile, 50);
+        EXPECT_LT(r->tensCls, 0);        // compressed concrete strain at the top
+        EXPECT_GT(r->tensAcciaio, 0);    // stretched bottom bars
+    }
+    EXPECT_TRUE(esisteFile(l.file("SLU", "1")));
+    EXPECT_EQ(l.risul.nMax, 60000);
+}
+
+TEST(CalcolaSL, Ntc2005EvaluatesItsUltimateTablesByApproach)
+{
+    // Approach 1: the two ultimate tables in their own files, governing values kept.
+    Metodo m(1);
+    Lavoro l(1);
+    l.arma.armaturaX.numDritti = l.arma.armaturaY.numDritti = 8;
+    l.arma.armaturaX.diamDritti = l.arma.armaturaY.diamDritti = 16;
+    l.slu.aggiungi(60000, 0, 0);
+    l.slu.aggiungi(70000, 0, 0);
+    l.slu2.aggiungi(50000, 0, 0, 2000, 0);
+    CalcArmaQuzeto& c = l.crea();
+    double A = 8 * M_PI * 1.6 * 1.6 / 4;
+    ASSERT_EQ(c.calcolaSL(0, A, A, 0), 1);
+    EXPECT_EQ(leggiByteFile(l.file("SLU", "1")).size(), 2 * 7056u);
+    EXPECT_EQ(leggiByteFile(l.file("SLU", "2")).size(), 7056u);
+    EXPECT_EQ(l.risul.nMax, 70000);
+    EXPECT_EQ(l.risul.idNMax[0], 2);
+    EXPECT_EQ(l.risul.combScorr, 1);
+    EXPECT_EQ(l.risul.idCombScorr[1], 2);   // group 2
+    EXPECT_GT(l.risul.risulDirX.momentoFilo, 0);
+    EXPECT_NE(l.risul.risulDirX.verPressoflessione, -1000);
+}
+
+TEST(CalcolaSL, DesignWithoutTheEngineDesignLoopFails)
+{
+    Metodo m(1);
+    Lavoro l;
+    l.slu.aggiungi(60000, 0, 0);
+    CalcArmaQuzeto& c = l.crea();
+    RegistratoreUtente ui;
+    EXPECT_EQ(c.calcolaSL(1, 0, 0, 0), -1);
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.ultimo()->testo,
+              "Non è stato possibile progettare o verificare la sezione del quzeto nella direzione 1.");
+}

@@ -1,0 +1,165 @@
+#include "calc_prova.h"
+#include "data/dati_arma_quz.h"
+#include "footing/calc_arma_quzeto.h"
+#include "footing/risul_quz.h"
+#include "foundation/globali.h"
+#include "materials/materiale.h"
+#include "platform/interfaccia_utente.h"
+
+#include "common/fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A 200 x 200 x 60 parallelepiped on a 40 x 40 column under D.M. 1996 allowable
+// stresses: concrete 97.5, steel 2600, tau_c0 6, tau_c1 18 kg/cm², n = 15.
+struct LavoroTA {
+    ProprietarioProva owner;
+    DatiArmaQuz arma{nullptr};
+    RisulQuz risul;
+    Materiale mat;
+    TabellaProva sta, sis;
+    DatiCalcolo d;
+    std::unique_ptr<CalcArmaQuzeto> calc;
+
+    LavoroTA()
+    {
+        mat.tensAmmCls = 97.5;
+        mat.tensAmmAcc = 2600;
+        mat.tauC0 = 6;
+        mat.tauC1 = 18;
+        mat.coeffOmog = 15;
+        mat.fctd = 11;
+        risul.azzera();
+        d.dimensioni = {100, 100, 100, 100, 0, 0, 0, 0, 60, 60};
+        d.ingPilX = d.ingPilY = 40;
+        d.datiArma = &arma;
+        d.risul = &risul;
+        d.materiale = &mat;
+        d.metodo = 0;
+        d.profBaseSup = 40;
+        d.gammaTerr = 1800;
+        d.tensAmmTerr = 3;
+        d.nLimite = 1e12;
+        d.tensAmmAcciaio = 2600;
+        d.tensAmmStaffe = 2200;
+        for (ArmaturaDirezione* a : {&arma.armaturaX, &arma.armaturaY}) {
+            a->numDritti = 5;
+            a->diamDritti = 16;
+            a->numStaffoni = 2;
+            a->diamStaffoni = 10;
+        }
+    }
+    CalcArmaQuzeto& crea()
+    {
+        d.tabSlu = sta.t();
+        d.tabSlv = sis.t();
+        calc = std::make_unique<CalcArmaQuzeto>(&owner, d, false, 0, 0);
+        return *calc;
+    }
+};
+
+}  // namespace
+
+TEST(CalcolaTA, VerificationOfTheStoredBars)
+{
+    // 5 phi16 = 10.05 cm², with 2 closed phi10 stirrup-bars 11.62 at the bottom and 1.57 on
+    // top. Face moment 1.5 x 200 x 80²/2 = 960,000 kg·cm on the 200 x 60 section.
+    Metodo m(0);
+    LavoroTA l;
+    l.sta.aggiungi(60000, 0, 0);
+    CalcArmaQuzeto& c = l.crea();
+    RegistratoreUtente ui;
+    ASSERT_EQ(c.calcolaTA(0, 0), 0);
+    EXPECT_EQ(ui.contaBox(), 0);
+    const RisulDir& r = l.risul.risulDirX;
+    EXPECT_NEAR(r.areaInf, 11.62, 0.005);
+    EXPECT_NEAR(r.areaSup, 1.57, 0.005);
+    EXPECT_NEAR(r.momentoFilo, 960000, 1e-3);
+    EXPECT_EQ(r.idCombFlessione[3], 1);
+    EXPECT_EQ(r.idCombFlessione[2], 5);
+    // Shear 24,000 kg: tau = 24,000 / (0.9 x 200 x 55) = 2.42 < tau_c0: no bent bars asked.
+    EXPECT_NEAR(r.tensTaglio, 24000 / 9900.0, 1e-9);
+    EXPECT_EQ(r.armTaglioRich, 0);
+    // Cracked section, equivalent bars 4 + 10/20 = 4.5 cm from the faces (d = 55.5):
+    // 100 x² + 15 x 1.571 (x - 4.5) = 15 x 11.624 (55.5 - x) gives x = 8.951 cm;
+    // I = 200 x³/3 + 15 x 1.571 (x - 4.5)² + 15 x 11.624 (55.5 - x)² = 426,079 cm⁴;
+    // sigma_c = M x / I = 20.17, sigma_s = -15 M (55.5 - x) / I = -1573.2 kg/cm², the top
+    // bars 15 M (x - 4.5) / I = 150.4 kg/cm².
+    EXPECT_NEAR(r.tensCls, 20.167, 0.01);
+    EXPECT_NEAR(r.tensAcciaio, -1573.2, 0.5);
+    EXPECT_NEAR(r.tensAcciaioCompr, 150.4, 0.2);
+}
+
+TEST(CalcolaTA, NoEquilibriumStopsAtTheCombinationAndSkipsTheSeismicTable)
+{
+    Metodo m(0);
+    LavoroTA l;
+    l.d.inZonaSismica = 1;
+    l.sta.aggiungi(60000, 0, 0);
+    l.sta.aggiungi(60000, 0, 0);
+    l.sta.aggiungi(-90000, 0, 0);
+    l.sis.aggiungi(80000, 0, 0);
+    CalcArmaQuzeto& c = l.crea();
+    RegistratoreUtente ui;
+    EXPECT_EQ(c.calcolaTA(0, 0), -1);
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.ultimo()->testo, "Equilibrio impossibile con la combinazione di carico 3.");
+    EXPECT_EQ(l.risul.areaTensTerr, -1.0);
+    EXPECT_EQ(l.risul.nMax, 60000);   // the seismic 80,000 was never seen
+}
+
+TEST(CalcolaTA, SeismicValuesCarryTheirFamily)
+{
+    Metodo m(0);
+    LavoroTA l;
+    l.d.inZonaSismica = 1;
+    l.sta.aggiungi(60000, 0, 0);
+    l.sis.aggiungi(80000, 0, 0);
+    CalcArmaQuzeto& c = l.crea();
+    ASSERT_EQ(c.calcolaTA(0, 0), 0);
+    EXPECT_EQ(l.risul.idNMax[1], 100);
+    EXPECT_EQ(l.risul.risulDirY.idCombFlessione[2], 100);
+    EXPECT_EQ(l.risul.idCombTensMax[2], 100);
+}
+
+TEST(CalcolaTA, TallFootingWithoutOverhangHasNoSteelStress)
+{
+    // The column as wide as the base along x: no tie across x and no 0/0 stress.
+    Metodo m(0);
+    LavoroTA l;
+    l.d.dimensioni.Htot = 100;
+    l.d.ingPilX = 200;
+    l.sta.aggiungi(60000, 0, 0);
+    CalcArmaQuzeto& c = l.crea();
+    ASSERT_EQ(l.risul.quzetoAlto, 1);
+    ASSERT_EQ(c.calcolaTA(0, 0), 0);
+    EXPECT_EQ(l.risul.risulDirX.tiro, 0);
+    EXPECT_EQ(l.risul.risulDirX.tensAcciaio, 0);
+    EXPECT_TRUE(std::isfinite(l.risul.risulDirY.tensAcciaio));
+    EXPECT_LT(l.risul.risulDirY.tensAcciaio, 0);
+}
+
+TEST(CalcolaTA, RefusedBearingCapacityFailsThePass)
+{
+    // Terzaghi with D = 40 + 60 = 100 > B = 90: the run ends unusable (status 0 at best).
+    Metodo m(0);
+    LavoroTA l;
+    l.d.dimensioni = {45, 45, 45, 45, 0, 0, 0, 0, 60, 60};
+    l.d.ingPilX = l.d.ingPilY = 40;
+    l.d.phi = 30;
+    l.d.metodoCarLim = 0;
+    l.sta.aggiungi(20000, 0, 0);
+    CalcArmaQuzeto& c = l.crea();
+    RegistratoreUtente ui;
+    EXPECT_EQ(c.calcolaTA(0, 1), -1);
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.ultimo()->testo, "Il calcolo del carico limite non è stato completato: il "
+                                  "calcolo delle armature non può proseguire.");
+    EXPECT_EQ(l.risul.combTensMax, 0);   // no combination was evaluated
+}

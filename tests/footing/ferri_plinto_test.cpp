@@ -1,0 +1,229 @@
+#include "data/dati_arma_quz.h"
+#include "footing/calc_arma_quzeto.h"
+#include "footing/risul_quz.h"
+#include "platform/interfaccia_utente.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// A 200 x 200 parallelepiped on a 40 x 40 column, with the default bar data (cover 4,
+// diameters 10, 12, 16, clear distance 2, mean distance 40, closed stirrup-bars, at least 2,
+// L-shaped bars).
+struct Plinto {
+    DatiArmaQuz arma{nullptr};
+    RisulQuz risul;
+    std::unique_ptr<CalcArmaQuzeto> calc;
+
+    explicit Plinto(double Htot = 60)
+    {
+        DatiCalcolo d;
+        d.dimensioni = {100, 100, 100, 100, 0, 0, 0, 0, Htot, 0};
+        d.ingPilX = d.ingPilY = 40;
+        d.datiArma = &arma;
+        d.risul = &risul;
+        calc = std::make_unique<CalcArmaQuzeto>(nullptr, d, false, 0, 0);
+    }
+};
+
+double area(double d) { return M_PI * d * d / 400; }
+
+}  // namespace
+
+TEST(CalcArmaQuzeto, TallWhenAsHighAsTheLongestOverhang)
+{
+    // Overhangs 100 - 20 = 80: Htot/80 >= 1 is tall.
+    EXPECT_EQ(Plinto(80).risul.quzetoAlto, 1);
+    EXPECT_EQ(Plinto(79).risul.quzetoAlto, 0);
+    EXPECT_EQ(Plinto(60).calc->dimensioni.Hmin, 60);   // a parallelepiped has Hmin = Htot
+
+    RegistratoreUtente ui;
+    DatiArmaQuz arma(nullptr);
+    RisulQuz risul;
+    DatiCalcolo d;
+    d.dimensioni = {10, 10, 10, 10, 0, 0, 0, 0, 60, 60};
+    d.ingPilX = d.ingPilY = 40;
+    d.datiArma = &arma;
+    d.risul = &risul;
+    CalcArmaQuzeto c(nullptr, d, false, 0, 0);
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.ultimo()->testo, "Dimensioni del quzeto non valide");
+    EXPECT_EQ(risul.quzetoAlto, 0);
+}
+
+TEST(ScegliFerri, SmallestExcessAndSmallestCount)
+{
+    Plinto p;
+    double d = 0;
+    int n = 0;
+    // 13 phi10 (excess 0.21), 9 phi12 (0.18), 5 phi16 (0.05): phi16.
+    EXPECT_EQ(p.calc->scegliFerri(200, 10, 2, false, 2, 200, 0, 0, d, n), 2);
+    EXPECT_EQ(d, 16);
+    EXPECT_EQ(n, 5);
+    // S = 44: ceil(200/44) = 5, so at least 6 bars.
+    EXPECT_EQ(p.calc->scegliFerri(200, 1, 2, false, 2, 44, 0, 0, d, n), 6);
+    EXPECT_EQ(n, 6);
+    // With L-shaped bars beside 2 stirrup-bars the spacing asks one bar less: 5 - 1 = 4.
+    EXPECT_EQ(p.calc->scegliFerri(200, 1, 2, true, 2, 44, 0, 2, d, n), 4);
+    // A smallest diameter above the choice replaces it: 10 cm² of phi20 = 4 bars.
+    p.calc->scegliFerri(200, 10, 2, false, 2, 200, 20, 0, d, n);
+    EXPECT_EQ(d, 20);
+    EXPECT_EQ(n, 4);
+    // An area that is an exact multiple of a bar needs no extra bar.
+    p.calc->scegliFerri(200, 5 * area(16), 2, false, 2, 200, 0, 0, d, n);
+    EXPECT_EQ(n, 5);
+    // An empty list leaves nothing.
+    p.arma.numDiamBarre = 0;
+    p.calc->scegliFerri(200, 10, 2, false, 2, 200, 0, 0, d, n);
+    EXPECT_EQ(d, 0);
+    EXPECT_EQ(n, 0);
+}
+
+TEST(ScegliFerri, ALayoutThatFitsBeatsAnOverfullOne)
+{
+    // W = 30, s = 2, 16 cm²: 21 phi10 (9 fit), 15 phi12 (8 fit) and 8 phi16 (7 fit) are
+    // all overfull; 4 phi25 fit (floor(27/4.5) = 6) and win despite their larger excess.
+    Plinto p;
+    p.arma.numDiamBarre = 4;
+    p.arma.diamBarre[3] = 25;
+    double d = 0;
+    int n = 0;
+    p.calc->scegliFerri(30, 16, 2, false, 2, 200, 0, 0, d, n);
+    EXPECT_EQ(d, 25);
+    EXPECT_EQ(n, 4);
+}
+
+TEST(ProgettaArmatura, ClosedStirrupBarsTakeTwoBottomBars)
+{
+    // No top area: one choice for 10 cm² over 200 - 8 = 192 cm with S = 44 (at least 6):
+    // 9 phi12 (excess 0.18), 6 phi16 (excess 2.06), 13 phi10 (0.21): 9 phi12; two of them
+    // are the closed stirrup-bars, 7 straight: bottom 9 x 1.131, top 2 x 1.131.
+    Plinto p;
+    double inf = 10, sup = 0, dSt = 0, dDr = 0;
+    int nSt = 0, nDr = 0;
+    p.calc->progettaArmaturaDirezione(1, inf, sup, dSt, dDr, nSt, nDr);
+    EXPECT_EQ(dDr, 12);
+    EXPECT_EQ(dSt, 12);
+    EXPECT_EQ(nSt, 2);
+    EXPECT_EQ(nDr, 7);
+    EXPECT_NEAR(inf, 9 * area(12), 1e-12);
+    EXPECT_NEAR(sup, 2 * area(12), 1e-12);
+
+    // A small area: 6 bars by spacing, of which 2 stirrup-bars; never below 1 straight.
+    p.arma.numMinStaffoni = 6;
+    inf = 1;
+    sup = 0;
+    p.calc->progettaArmaturaDirezione(2, inf, sup, dSt, dDr, nSt, nDr);
+    EXPECT_EQ(nSt, 6);
+    EXPECT_EQ(nDr, 1);
+}
+
+TEST(Tirante, TallFootingTie)
+{
+    // T = max((200 - 40) 100,000 / (8 x 80), 1,500,000 / 80) = max(25,000, 18,750).
+    Plinto p(80);
+    p.risul.nMax = 100000;
+    p.risul.risulDirX.momentoFilo = 1500000;
+    p.risul.risulDirY.momentoFilo = 2400000;   // 30,000 above the 25,000
+    p.calc->tiranteQuzetoAlto(3910);
+    EXPECT_NEAR(p.risul.risulDirX.tiro, 25000, 1e-9);
+    EXPECT_NEAR(p.risul.risulDirY.tiro, 30000, 1e-9);
+    EXPECT_NEAR(p.risul.risulDirX.areaInf, 25000 / 3910.0, 1e-12);
+    EXPECT_EQ(p.risul.risulDirX.areaSup, 0);
+}
+
+TEST(Piegati, FiveBarsOnAHundredCentimetreOverhang)
+{
+    // Groups 2, 2, 1: q = 100 sqrt(2/5), 100 sqrt(4/5), 100 = 63.2, 89.4, 100; positions
+    // 100 - (100 + 89.4)/2 = 5.3, 100 - (89.4 + 63.2)/2 = 23.7, 100 - 2/3 63.2 = 57.8.
+    Plinto p;
+    double P[50];
+    EXPECT_TRUE(p.calc->posizioniPiegati(100, 5, P, true));
+    EXPECT_EQ(P[0], 0);
+    EXPECT_NEAR(P[1], 100 - (100 + 100 * std::sqrt(0.8)) / 2, 1e-9);
+    EXPECT_NEAR(P[1], 5.3, 0.05);
+    EXPECT_NEAR(P[2], 23.7, 0.05);
+    EXPECT_NEAR(P[3], 57.8, 0.05);
+    EXPECT_EQ(P[4], 0);
+}
+
+TEST(Piegati, TooManyGroupsAreRefusedOnce)
+{
+    RegistratoreUtente ui;
+    Plinto p;
+    double P[50];
+    EXPECT_TRUE(p.calc->posizioniPiegati(100, 98, P, false));   // 49 groups fit
+    EXPECT_EQ(p.risul.troppiPiegatiTaglio, 0);
+    EXPECT_FALSE(p.calc->posizioniPiegati(100, 101, P, true));  // 51 groups
+    EXPECT_EQ(p.risul.troppiPiegatiTaglio, 1);
+    EXPECT_FALSE(p.calc->posizioniPiegati(80, 101, P, true));
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.ultimo()->testo, "Troppi ferri piegati: aumentare l'altezza totale del quzeto");
+    for (double x : P)
+        EXPECT_EQ(x, 0);
+}
+
+TEST(Piegati, LimitStateDesignOfBothDirections)
+{
+    // 10 cm² of bent bars over 200 cm with s = 15 and at least phi16 (the straight bars):
+    // 5 phi16 = 10.05 cm²; overhangs 80 on both sides.
+    Plinto p;
+    p.risul.risulDirX.diamDritti = 16;
+    p.calc->progettaPiegatiSL(10, 0.05);
+    const RisulDir& r = p.risul.risulDirX;
+    EXPECT_EQ(r.numTaglio, 5);
+    EXPECT_EQ(r.diamTaglio, 16);
+    EXPECT_NEAR(r.tabTaglio1[1], 0.8 * 5.279, 0.01);   // scaled from the 100 cm case
+    EXPECT_EQ(r.tabTaglio1, r.tabTaglio2);
+    EXPECT_EQ(p.risul.risulDirY.numTaglio, 0);
+}
+
+TEST(Piegati, AllowableStressGroupsFollowTheShearDemand)
+{
+    // Uniform strip shear V over L = 80 in 50 strips (a = 1.6), parallelepiped 60 high:
+    // d = 60 - (4 + 1) = 55; V = 49.5 / 1.6 x 10 adds 10 to the demand per strip, 500 in
+    // all, which is the force F. Four bars: f = 125, groups of 250; a group starts when
+    // the demand less the capacity placed reaches 125: strip 12 (130), strip 37 (380 - 250).
+    Plinto p;
+    double V[50];
+    std::fill(V, V + 50, 49.5 / 1.6 * 10);
+    double P[50];
+    EXPECT_TRUE(p.calc->posizioniPiegatiTA(500, V, 80, 4, P, false, 50));
+    EXPECT_NEAR(P[1], 12 * 1.6, 1e-9);
+    EXPECT_NEAR(P[2], 37 * 1.6, 1e-9);
+    EXPECT_EQ(P[3], 0);
+    // Three bars: f = 166.7; the first group is one bar, started at 83.3 (strip 8); the
+    // second at 166.7 + 166.7 (strip 33).
+    EXPECT_TRUE(p.calc->posizioniPiegatiTA(500, V, 80, 3, P, true, 50));
+    EXPECT_NEAR(P[1], 8 * 1.6, 1e-9);
+    EXPECT_NEAR(P[2], 33 * 1.6, 1e-9);
+    EXPECT_EQ(P[3], 0);
+}
+
+TEST(Piegati, ForceOfTheBentBarsFromTheStripShears)
+{
+    // F = sum a/n V / (0.9 d) = 50 x 1.6 x 99 / 49.5 = 160; an overhang of 9.9 has none.
+    Plinto p;
+    double V[50];
+    std::fill(V, V + 50, 99.0);
+    EXPECT_NEAR(p.calc->taglioPiegati(3, V, 50), 160, 1e-9);
+    p.calc->ingPilX = 180.2;
+    EXPECT_EQ(p.calc->taglioPiegati(3, V, 50), 0);
+}
+
+TEST(Punzonamento, RowsAtHalfAndThreeQuartersOfTheDepth)
+{
+    // dP = 500 mm: rows at 20 + 25 + i 37.5 cm.
+    Plinto p;
+    p.risul.dPunz = 500;
+    p.risul.nFilePunz = 3;
+    p.risul.risulDirY.numPunzonamento = 4;
+    p.calc->posizioniPunzonamento();
+    EXPECT_EQ(p.risul.risulDirX.tabPunz1[0], 0);
+    EXPECT_DOUBLE_EQ(p.risul.risulDirY.tabPunz1[0], 45);
+    EXPECT_DOUBLE_EQ(p.risul.risulDirY.tabPunz2[2], 120);
+    EXPECT_EQ(p.risul.risulDirY.tabPunz1[3], 0);
+}

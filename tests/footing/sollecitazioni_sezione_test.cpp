@@ -1,0 +1,187 @@
+#include "calc_prova.h"
+#include "data/dati_arma_quz.h"
+#include "footing/utilita_calcolo.h"
+#include "materials/materiale.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A 200 x 200 base on a 40 x 40 column, 60 cm high, 100 cm under a soil of 1800 kg/m³,
+// concrete 2500 kg/m³.
+DatiCalcolo datiSbalzo()
+{
+    DatiCalcolo d;
+    d.dimensioni = {100, 100, 100, 100, 40, 40, 40, 40, 60, 60};
+    d.ingPilX = d.ingPilY = 40;
+    d.profBaseSup = 100;
+    d.gammaTerr = 1800;
+    d.gammaCls = 2500e-6;
+    return d;
+}
+
+struct Azioni {
+    double M = 0, V = 0, tab[50] = {};
+};
+
+Azioni azioni(const DatiCalcolo& d, int lato, double s0, double s1, double s2, double s3)
+{
+    CalcProva c(nullptr, d);
+    const double sig[5] = {s0, s1, s2, s3, s0};
+    Azioni a;
+    c.sollecitazioniSezione(lato, a.M, a.tab, a.V, sig, 50);
+    return a;
+}
+
+}  // namespace
+
+TEST(InterpolaBilineare, CornersAndCentre)
+{
+    EXPECT_DOUBLE_EQ(interpolaBilineare(0, 0, 4, 2, 1, 2, 3, 4), 1);
+    EXPECT_DOUBLE_EQ(interpolaBilineare(0, 2, 4, 2, 1, 2, 3, 4), 2);
+    EXPECT_DOUBLE_EQ(interpolaBilineare(4, 2, 4, 2, 1, 2, 3, 4), 3);
+    EXPECT_DOUBLE_EQ(interpolaBilineare(4, 0, 4, 2, 1, 2, 3, 4), 4);
+    EXPECT_DOUBLE_EQ(interpolaBilineare(2, 1, 4, 2, 1, 2, 3, 4), 2.5);
+}
+
+TEST(SollecitazioniSezione, UniformSoilStressOnEverySide)
+{
+    // Overhang g = 100 - 20 = 80 over the full width 200. Downwards per cm²: soil above
+    // (100 + 60) x 0.0018 = 0.288 and concrete net of the displaced soil 60 x 0.0007 =
+    // 0.042; net q = 1.5 - 0.33 = 1.17. V = q g W = 18,720 kg; M = q W g²/2 = 748,800 kg·cm.
+    DatiCalcolo d = datiSbalzo();
+    for (int lato = 1; lato <= 4; ++lato) {
+        Azioni a = azioni(d, lato, 1.5, 1.5, 1.5, 1.5);
+        EXPECT_NEAR(a.V, 18720, 1e-6) << lato;
+        EXPECT_NEAR(a.M, 748800, 1e-5) << lato;
+        // The table holds soil less soil above, strip by strip from the edge: the face
+        // entry is 1.212 x 16000, the edge strip one fiftieth of it.
+        EXPECT_NEAR(a.tab[0], 1.212 * 16000, 1e-6);
+        EXPECT_NEAR(a.tab[49], 1.212 * 16000 / 50, 1e-6);
+    }
+}
+
+TEST(SollecitazioniSezione, TrapezoidalRegion)
+{
+    // The region widens from 40 at the face to 200 at the edge: u(o) = 40 + 2 o, area
+    // 80 x 240 / 2 = 9600; V = 1.17 x 9600 = 11,232; M = 1.17 x integral (40 + 2o) o do
+    // over 0..80 = 1.17 x (128,000 + 341,333.3) = 549,120.
+    DatiCalcolo d = datiSbalzo();
+    d.formaArea = 1;
+    Azioni a = azioni(d, 3, 1.5, 1.5, 1.5, 1.5);
+    EXPECT_NEAR(a.V, 11232, 1e-6);
+    EXPECT_NEAR(a.M, 549120, 549120 * 1e-4);   // strip midpoints on a quadratic
+}
+
+TEST(SollecitazioniSezione, TaperedFootingAgainstIntegratedConcrete)
+{
+    // Truncated pyramid: Hmin 30, Htot 60, top face 80 x 80. The concrete of overhang 1 is
+    // integrated here on a fine grid of its thickness Hmin + C min(1, fx, fy), the roof of
+    // sloped faces that the volume of the footing assumes.
+    DatiCalcolo d = datiSbalzo();
+    d.formaQuzeto = 1;
+    d.dimensioni.Hmin = 30;
+    d.nonConsTerraSopra = 1;   // no soil above: the concrete weighs 0.0025
+    CalcProva c(nullptr, d);
+    double Mc = 0, Vc = 0;
+    c.sollecitazioniSezioneRastremata(1, Mc, Vc, 50);
+
+    const int nx = 800, ny = 2000;
+    const double hx = 80.0 / nx, hy = 200.0 / ny;
+    double vol = 0, mom = 0;
+    for (int i = 0; i < nx; ++i) {
+        double o = (i + 0.5) * hx, x = 20 + o;   // |x| from the axis
+        double fx = std::min(1.0, (100 - x) / 60);
+        for (int j = 0; j < ny; ++j) {
+            double y = -100 + (j + 0.5) * hy;
+            double fy = std::min(1.0, (100 - std::fabs(y)) / 60);
+            double t = 30 + 30 * std::min(fx, fy);
+            vol += t * hx * hy;
+            mom += t * hx * hy * o;
+        }
+    }
+    EXPECT_NEAR(Vc, vol * 2500e-6, vol * 2500e-6 * 1e-4);
+    EXPECT_NEAR(Mc, mom * 2500e-6, mom * 2500e-6 * 1e-4);
+
+    // The face actions are the soil less that concrete.
+    const double sig[5] = {1, 1, 1, 1, 1};
+    double M = 0, V = 0, tab[50];
+    c.sollecitazioniSezione(1, M, tab, V, sig, 50);
+    EXPECT_NEAR(V, 16000 - Vc, 1e-6);
+    EXPECT_NEAR(M, 1.0 * 200 * 3200 - Mc, 1e-5);
+}
+
+TEST(SollecitazioniSezione, LinearStressAndLiftedCorner)
+{
+    // Stress rising along x from 0 at x = -100 to 2 at x = +100: sigma = 1 + x/100. On
+    // overhang 3 (x from 20 to 100) the soil force is 200 x integral (1 + x/100) dx =
+    // 200 x (80 + 48) = 25,600, less 0.33 x 16,000 = 5,280 (soil above and concrete).
+    DatiCalcolo d = datiSbalzo();
+    Azioni a = azioni(d, 3, 0, 0, 2, 2);
+    EXPECT_NEAR(a.V, 25600 - 5280, 1e-6);
+    // On overhang 1 the tension side only counts where sigma > 0.
+    Azioni b = azioni(d, 1, -1, -1, 1, 1);   // sigma = x/100: no compression left of the axis
+    EXPECT_NEAR(b.V, -5280, 1e-6);
+}
+
+TEST(SollecitazioniSezione, HoggingOverhangKeepsItsSign)
+{
+    // Soil stress 0.1 below the 0.33 of soil and concrete: the overhang hangs from the
+    // column, M = (0.1 - 0.33) x 200 x 80²/2 = -147,200 kg·cm.
+    DatiCalcolo d = datiSbalzo();
+    Azioni a = azioni(d, 2, 0.1, 0.1, 0.1, 0.1);
+    EXPECT_NEAR(a.M, -147200, 1e-5);
+    EXPECT_NEAR(a.V, -0.23 * 16000, 1e-6);
+}
+
+TEST(SollecitazioniSezione, SoilLeftOutWeighsNothing)
+{
+    // With the soil above left out of the job, only the concrete (60 x 0.0025 = 0.15)
+    // loads the overhang: V = (1.5 - 0.15) x 16,000.
+    DatiCalcolo d = datiSbalzo();
+    d.nonConsTerraSopra = 1;
+    Azioni a = azioni(d, 4, 1.5, 1.5, 1.5, 1.5);
+    EXPECT_NEAR(a.V, 1.35 * 16000, 1e-6);
+    EXPECT_NEAR(a.M, 1.35 * 200 * 3200, 1e-5);
+}
+
+TEST(SollecitazioniSezione, OverhangsBelowTenCentimetresCarryNothing)
+{
+    DatiCalcolo d = datiSbalzo();
+    d.ingPilX = 180.2;   // g = 9.9
+    Azioni a = azioni(d, 1, 1.5, 1.5, 1.5, 1.5);
+    EXPECT_EQ(a.M, 0);
+    EXPECT_EQ(a.V, 0);
+    d.ingPilX = 180;     // g = 10: V = 1.17 x 10 x 200
+    Azioni b = azioni(d, 1, 1.5, 1.5, 1.5, 1.5);
+    EXPECT_NEAR(b.V, 2340, 1e-6);
+}
+
+TEST(VerificaTaglioTA, Thresholds)
+{
+    // d = 60 - (4 + 1) = 55, b = 200: tau = V / (0.9 x 200 x 55) = V / 9900.
+    DatiCalcolo d = datiSbalzo();
+    DatiArmaQuz arma(nullptr);
+    Materiale m;
+    m.tauC0 = 6;
+    m.tauC1 = 18;
+    d.datiArma = &arma;
+    d.materiale = &m;
+    CalcProva c(nullptr, d);
+    struct Caso { double tau; int esito; };
+    const Caso casi[] = {{5, 0}, {6, 0}, {7.7, 1}, {7.9, 2}, {18, 0}, {18.5, 2}};
+    for (const Caso& k : casi) {
+        double tau = 0;
+        EXPECT_EQ(c.verificaTaglioTA(-k.tau * 9900, 200, 80, tau), k.esito) << k.tau;
+        EXPECT_NEAR(tau, k.tau, 1e-12);
+    }
+    // Tapered: Hmin 30, he = 50, d = 45; be = 100 + 280/4 = 170.
+    c.formaQuzeto = 1;
+    c.dimensioni.Hmin = 30;
+    double tau = 0;
+    c.verificaTaglioTA(0.9 * 170 * 45, 200, 80, tau);
+    EXPECT_NEAR(tau, 1.0, 1e-12);
+}

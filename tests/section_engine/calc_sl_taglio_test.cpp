@@ -1,0 +1,192 @@
+#include "section_engine/calc_sl.h"
+
+#include "platform/interfaccia_utente.h"
+#include "motore_prova.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+using std::numbers::pi;
+
+namespace {
+
+// A D.M. 1996 material in round figures: fcd 130, fctd 12, FeB44k fyd = 4400 / 1.15.
+void materialeDM96(MaterialeSezione& m)
+{
+    m.fck = 250;
+    m.fcd = m.fcdDominio = 130;
+    m.fctd = 12;
+    m.fyk = 4400;
+    m.fyd = m.fywd = 3826.09;
+    m.esAcciaio = 2060000;
+    m.epsUd = 0.01;
+}
+
+// The 30 x 50 footing strip with 4 bars of 16 mm on each long face (d = 46, bw = 30).
+void striscia(SezioneProva& s, int codice)
+{
+    s.rettangolo(30, 50);
+    materialeDM96(s.mat);
+    s.opz.codiceNormativa = s.opz.codiceCalcolo = codice;
+    for (double y : {-21.0, 21.0})
+        for (double x : {-11.0, -11.0 / 3, 11.0 / 3, 11.0})
+            s.ferro(x, y, 16);
+}
+
+// D.M. 1996 4.2.2.2, worked by hand with As = 4 x 2.0106 = 8.0425 cm², N = 0 (delta 1):
+// rho_l = 8.0425 / (30 x 46) = 0.0058279, r = 1.6 - 0.46 = 1.14,
+// VRd1 = (1 + 50 rho_l) 0.25 fctd bw d r = 1.29140 x 0.25 x 12 x 1380 x 1.14 = 6094.86 kg.
+// Above it: Vcd = 0.6 fctd bw d = 9936 kg, Vwd = max(10000 - 9936, 0.5 x 10000) = 5000 kg,
+// bent bars at 45 degrees 100 Vwd / (0.9 d 0.8 fyd sqrt 2) + 0.01 = 2.80003 cm²/m, and the
+// largest spacing of two 10 mm legs 100 x 2 x 0.7854 / 2.80003 = 56.099 cm.
+TEST(CalcSlTaglio, StrisciaDM96ENtc2005)
+{
+    for (int codice : {0, 1}) {
+        SCOPED_TRACE(codice);
+        RegistratoreUtente ui;
+        SezioneProva s;
+        striscia(s, codice);
+        s.combinazione(0, 1000000, 0, 0, 5000);
+        s.combinazione(0, 1000000, 0, 0, 10000);
+        auto c = creaMotore(s);
+        ASSERT_EQ(c->_verificheNew(0, 1), 1);
+        const RisulSez2& r = s.risul;
+        EXPECT_EQ(ui.contaBox(), 0);
+        EXPECT_EQ(r.esitoTaglio, 1);
+        EXPECT_EQ(r.esitoArmaturaTaglio, 3);
+        EXPECT_EQ(r.combTaglio, 2);
+        EXPECT_NEAR(r.taglio25, 6094.86, 0.01);   // VRd1 of the governing one
+        EXPECT_NEAR(r.taglio26, 1.14, 1e-12);     // r
+        EXPECT_NEAR(r.taglio24, 0.30 * 130 * 1380, 1e-6);   // VRd2
+        EXPECT_NEAR(r.taglio41, 9936, 1e-6);      // Vcd
+        EXPECT_NEAR(r.taglio28, 2.80003, 1e-5);   // armTaglioRich
+        EXPECT_NEAR(r.staffe10, 56.0992, 1e-3);   // passoStaffeMax
+    }
+}
+
+TEST(CalcSlTaglio, StrisciaDM96SenzaArmatura)
+{
+    SezioneProva s;
+    striscia(s, 0);
+    s.combinazione(0, 1000000, 0, 0, 6000);   // just below VRd1 = 6094.86
+    auto c = creaMotore(s);
+    ASSERT_EQ(c->_verificheNew(0, 1), 1);
+    EXPECT_EQ(s.risul.esitoArmaturaTaglio, 2);
+    EXPECT_EQ(s.risul.esitoTaglio, 1);
+    EXPECT_EQ(s.risul.staffe10, 50.0);
+}
+
+// With compression the decompression moment raises delta: a 30 x 50 section of concrete
+// alone (bars aside) decompresses at M0 = N h / 6 = 20000 x 50 / 6; the bars move it a
+// little, so delta = 1 + M0 / M lies just around 1 + 166667 / 500000.
+TEST(CalcSlTaglio, MomentoDiDecompressione)
+{
+    SezioneProva s;
+    striscia(s, 0);
+    s.combinazione(-20000, 500000, 0, 0, 3000);
+    auto c = creaMotore(s);
+    double m0 = c->calcMomentoDecompressione(-20000, 500000, 0);
+    // Uncracked homogenised section: A = 1500 + 15 x 16.085 = 1741.3 cm², I = 312500 +
+    // 15 x 16.085 x 21² = 418900 cm⁴, so M0 = N I / (A 25) = 192 450 kg cm.
+    EXPECT_NEAR(m0, 20000 * 418900.6 / (1741.27 * 25), 150);
+}
+
+TEST(CalcSlTaglio, FootingNtc2008SenzaArmaturaHaPasso50)
+{
+    SezioneProva s;
+    s.rettangolo(30, 50);
+    s.materialeNtc2008();
+    for (double y : {-21.0, 21.0})
+        for (double x : {-11.0, 11.0})
+            s.ferro(x, y, 16);
+    s.combinazione(0, 1000000, 0, 0, 3000);
+    auto c = creaMotore(s);
+    ASSERT_EQ(c->_verificheNew(0, 1), 1);
+    EXPECT_EQ(s.risul.esitoArmaturaTaglio, 2);
+    EXPECT_EQ(s.risul.staffe10, 50.0);   // passoStaffeMax
+}
+
+// EN 1992-1-1 6.2.3 for the Eurocodes: with the bent bars at 45 degrees VRd,max(45) =
+// 0.9 d bw nu1 fcd (cot 45 + cot 45) / 2 with nu1 = 0.6 (1 - 25 / 250) = 0.54, and a real
+// outcome, not an internal error.
+TEST(CalcSlTaglio, StrisciaEurocodice)
+{
+    RegistratoreUtente ui;
+    SezioneProva s;
+    striscia(s, 35);
+    s.materialeNtc2008();
+    s.combinazione(0, 1000000, 0, 0, 12000);
+    auto c = creaMotore(s);
+    ASSERT_EQ(c->_verificheNew(0, 1), 1);
+    EXPECT_EQ(ui.contaBox(), 0);
+    EXPECT_EQ(s.risul.esitoTaglio, 1);
+    EXPECT_EQ(s.risul.esitoArmaturaTaglio, 3);
+    EXPECT_NEAR(s.risul.taglio24, 0.9 * 46 * 30 * 0.54 * s.mat.fcd, 1e-6);
+    EXPECT_DOUBLE_EQ(c->cotTheta, 2.5);
+}
+
+// D.M. 1996 5.3.2: a beam's stirrups at least 0.10 (1 + 0.15 d / bw) bw = 0.1 x 1.23 x 30 =
+// 3.69 cm²/m, above 100 x 0.5 VEd / (0.9 d fywd) + 0.01 = 0.957 cm²/m for VEd = 3 t.
+TEST(CalcSlTaglio, TraveDM96MinimoDiStaffe)
+{
+    SezioneProva s;
+    striscia(s, 0);
+    s.opz.tipoElemento = 1;
+    s.opz.consentiSenzaArmTaglio = 0;
+    s.opz.conStaffe = 1;
+    s.opz.conPiegati = 0;
+    s.opz.nBracciStaffe = 2;
+    s.combinazione(0, 1000000, 0, 0, 3000);
+    auto c = creaMotore(s);
+    ASSERT_EQ(c->_verificheNew(0, 1), 1);
+    EXPECT_NEAR(c->armTaglioCalc, 0.95697, 1e-5);
+    EXPECT_NEAR(s.risul.taglio28, 3.69, 1e-9);
+}
+
+// ACI 318 11.2.1.1 with f'c = 25 MPa: Vc = 0.17 sqrt(f'c) bw d = 0.17 x 5 x 138000 N =
+// 11957.2 kg; no shear reinforcement up to 0.5 phi Vc = 4483.9 kg.
+TEST(CalcSlTaglio, Aci318SenzaArmaturaFinoAMetaPhiVc)
+{
+    struct Caso {
+        double vEd;
+        int senza;
+    };
+    for (Caso k : {Caso{4400, 1}, Caso{4600, 0}}) {
+        SCOPED_TRACE(k.vEd);
+        SezioneProva s;
+        striscia(s, 108);
+        s.mat.fck = 25 / 0.0981;
+        s.opz.tipoElemento = 1;
+        s.opz.consentiSenzaArmTaglio = 0;
+        s.combinazione(0, 1000000, 0, 0, k.vEd);
+        auto c = creaMotore(s);
+        ASSERT_EQ(c->_verificheNew(0, 1), 1);
+        EXPECT_NEAR(c->taglioCls, 11957.19, 0.01);
+        EXPECT_EQ(c->senzaStaffeACI, k.senza);
+        EXPECT_EQ(s.risul.torsione01, k.senza);   // senzaStaffe
+        EXPECT_EQ(c->armTaglioRich, 0);
+        EXPECT_EQ(s.risul.esitoTaglio, 1);
+    }
+}
+
+// A failed strut equation leaves cot theta at 1, never 0, so the steel formulas keep a
+// divisor.
+TEST(CalcSlTaglio, EquazioneDelleBielleSenzaRadici)
+{
+    RegistratoreUtente ui;
+    SezioneProva s;
+    striscia(s, 2);
+    auto c = creaMotore(s);
+    EXPECT_DOUBLE_EQ(c->inclinazioneBielle(1e9, 0, 1e9), 1.0);   // a > 1e8: no roots
+    EXPECT_DOUBLE_EQ(c->inclinazioneBielle(1000, 0, 100), 2.5);
+    // VEd between VRd,max(2.5) and VRd,max(1): cot theta solves A cot / (1 + cot²) = VEd.
+    double cot = c->inclinazioneBielle(1000, 0, 450);
+    EXPECT_NEAR(1000 * cot / (1 + cot * cot), 450, 1e-9);
+    EXPECT_GE(cot, 1);
+    EXPECT_LE(cot, 2.5);
+}
+
+} // namespace

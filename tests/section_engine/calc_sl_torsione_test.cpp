@@ -1,0 +1,162 @@
+#include "section_engine/calc_sl.h"
+
+#include "platform/interfaccia_utente.h"
+#include "motore_prova.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+using std::numbers::pi;
+
+namespace {
+
+// A 30 x 50 beam with 16 mm corner bars at the 4 cm cover: c = 4 + 0.8 = 4.8 cm.
+void trave(SezioneProva& s, int codice)
+{
+    s.rettangolo(30, 50);
+    s.materialeNtc2008();
+    s.mat.percSogliaTorsione = 0;
+    s.opz.tipoElemento = 1;
+    s.opz.consentiSenzaArmTaglio = 0;
+    s.opz.codiceNormativa = s.opz.codiceCalcolo = codice;
+    for (double y : {-20.2, 20.2})
+        for (double x : {-10.2, 10.2})
+            s.ferro(x, y, 16);
+}
+
+// NTC 2008 4.1.2.1.4: Ak = (30 - 9.6)(50 - 9.6) = 824.16 cm², t = max(2c, A/u) = max(9.6,
+// 9.375) = 9.6, TRcd(2.5) = 2 Ak t 0.5 fcd 2.5 / 7.25; below it and without shear the
+// strut takes cot theta = 2.5.
+TEST(CalcSlTorsione, Ntc2008SenzaTaglioCotTheta25)
+{
+    SezioneProva s;
+    trave(s, 2);
+    s.combinazione(0, 0, 0, 0, 0, 200000);
+    auto c = creaMotore(s);
+    c->verifTorsioneComb(0);
+    const double fcd = s.mat.fcd, ak = 20.4 * 40.4;
+    EXPECT_NEAR(c->areaNucleoTors, ak, 1e-6);
+    EXPECT_NEAR(c->spessoreEff, 9.6, 1e-9);
+    EXPECT_NEAR(c->torsioneRdc25, 2 * ak * 9.6 * 0.5 * fcd * 2.5 / 7.25, 1e-3);
+    EXPECT_DOUBLE_EQ(c->cotThetaTors, 2.5);
+    EXPECT_EQ(s.risul.combTorsione, 1);
+    EXPECT_EQ(s.risul.torsione52, 2.5);   // cotThetaTors
+    EXPECT_EQ(s.risul.esitoTorsione, 1);
+    // NTC 2008 eq. 4.1.28 and 4.1.29 with cot theta 2.5, one leg.
+    EXPECT_NEAR(c->armStaffeTorsRich, 100 * 200000 / (2 * ak * s.mat.fywd * 2.5), 1e-9);
+    EXPECT_NEAR(c->armaLongTors, 200000 * c->perimNucleoTors * 2.5 / (2 * ak * s.mat.fyd), 1e-9);
+}
+
+TEST(CalcSlTorsione, SogliaCentoSaltaLEsito)
+{
+    SezioneProva s;
+    trave(s, 2);
+    s.mat.percSogliaTorsione = 100;
+    s.combinazione(0, 0, 0, 0, 0, 20000000);   // far beyond the struts
+    auto c = creaMotore(s);
+    c->verifTorsioneComb(0);
+    EXPECT_EQ(s.risul.combTorsione, 0);
+    EXPECT_EQ(s.risul.esitoTorsione, 1);
+}
+
+// Walls of 5 cm, thinner than 2c = 9.6 cm: the effective thickness is 2c.
+TEST(CalcSlTorsione, RettangoloCavoSottile)
+{
+    SezioneProva s;
+    s.forma.tipoSezione = sezRettangolareCava;
+    s.forma.base = 60;
+    s.forma.altezza = 80;
+    s.forma.spessoreSup = s.forma.spessoreInf = 5;
+    s.forma.costruisciRettangoloCavo();
+    s.materialeNtc2008();
+    s.mat.percSogliaTorsione = 0;
+    s.opz.tipoElemento = 1;
+    for (double y : {-35.2, 35.2})
+        for (double x : {-25.2, 25.2})
+            s.ferro(x, y, 16);
+    s.combinazione(0, 0, 0, 0, 0, 100000);
+    auto c = creaMotore(s);
+    c->verifTorsioneComb(0);
+    EXPECT_NEAR(c->spessoreEff, 9.6, 1e-9);
+}
+
+// D.M. 1996 4.2.2.4 on a circle of radius 30 with c = 4.8: core 2 (R - c) = 50.4, wall one
+// sixth of it.
+TEST(CalcSlTorsione, CerchioDM96)
+{
+    SezioneProva s;
+    s.cerchio(30);
+    s.materialeNtc2008();
+    s.mat.percSogliaTorsione = 0;
+    s.opz.tipoElemento = 0;
+    s.opz.codiceNormativa = s.opz.codiceCalcolo = 0;
+    for (int k = 0; k < 8; ++k)
+        s.ferro(25.2 * std::sin(k * pi / 4), 25.2 * std::cos(k * pi / 4), 16);
+    s.combinazione(-10000, 0, 0, 0, 0, 100000);
+    auto c = creaMotore(s);
+    c->verifTorsioneComb(0);
+    EXPECT_NEAR(c->dimNucleoTors, 50.4, 1e-9);
+    EXPECT_NEAR(c->spessoreTors, 8.4, 1e-9);
+    EXPECT_NEAR(c->dimTors, 16.8, 1e-9);
+    EXPECT_NEAR(c->torsioneRd, 0.5 * s.mat.fcd * c->areaNucleoTors * 8.4, 1e-6);
+}
+
+// TEd / TRd + VEd / VRd: exactly 1 passes, 1.0001 fails.
+TEST(CalcSlTorsione, InterazioneTaglioTorsione)
+{
+    for (double tEd : {50000.0, 50010.0}) {
+        SezioneProva s;
+        trave(s, 2);
+        s.combinazione(0, 0, 0, 0, 1000, tEd);
+        auto c = creaMotore(s);
+        c->torsioneSd = tEd;
+        c->torsioneRd = 100000;
+        c->taglioSd = 5000;
+        c->taglioCls = 10000;
+        c->dTaglio = 46;
+        c->cotTheta = 2.5;
+        c->progettaTaglioPiuTors(0);
+        EXPECT_EQ(s.risul.esitoTaglioPiuTorsione, tEd == 50000.0 ? 1 : -3);
+        EXPECT_EQ(s.risul.combTaglioTorsione, 1);
+    }
+}
+
+// NTC 2008 7.4.6.2.1, class A beam with the seismic stirrups: min(33.3, d/4 = 12.5,
+// 6 x 1.6 = 9.6, 17.5, 24 x 0.8 = 19.2) = 9.6 cm.
+TEST(CalcStaffe, TraveSismicaClasseA)
+{
+    SezioneProva s;
+    trave(s, 2);
+    s.opz.zonaSismica = 1;
+    s.opz.classeDuttilita = 0;
+    s.opz.modoStaffe = 1;
+    s.opz.diamStaffe = 8;
+    auto c = creaMotore(s);
+    RisulSez2& r = s.risul;
+    r.altezzaUtileTaglio = 50;
+    r.larghezzaTaglio = 30;
+    r.impostazioni15 = 1.6;   // diamFerroMin
+    double cand[7] = {1000, 1000, 1000, 1000, 1000, 1000, 1000};
+    c->limitiPassoStaffeNTC(pi * 0.64 / 4, 2, cand);
+    EXPECT_NEAR(cand[3], 9.6, 1e-9);
+    EXPECT_LE(*std::min_element(cand, cand + 7), 9.6 + 1e-9);
+}
+
+// D.M. 1996 5.3.2: a beam without demand takes min(0.8 d, 33.3).
+TEST(CalcStaffe, TraveDM96SenzaDomanda)
+{
+    SezioneProva s;
+    trave(s, 0);
+    s.opz.consentiSenzaArmTaglio = 0;
+    s.opz.nBracciStaffe = 2;
+    auto c = creaMotore(s);
+    s.risul.altezzaUtileTaglio = 36;
+    s.risul.tipoVerifica = 1;
+    c->calcStaffe_();
+    EXPECT_NEAR(s.risul.staffe10, 0.8 * 36, 1e-9);   // passoStaffeMax
+}
+
+} // namespace
