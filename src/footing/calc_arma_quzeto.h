@@ -131,6 +131,8 @@ public:
     // The bars stored in the reinforcement record for the direction.
     void barreDaArchivio(int dir, BarreSezione& b) const;
     MaterialeSezione materialeSezione() const;
+    // Bottom and top areas of the bars a design placed on the section's sides and corners.
+    void leggiAreeSezione(const CalcComm& calc, double& areaInf, double& areaSup) const;
     OpzioniCalcComm opzioniSezione() const;
 
     // --- limit-state path
@@ -150,6 +152,10 @@ public:
     int chiudiSLAlto(int progetto, double areaX, double areaY);
     int chiudiSLBasso(int progetto, double areaX, double areaY, const AzioniRaccolte& racc,
                       const std::vector<double> (*sle)[3], int modo, int c1, int c2);
+    // The shear-check values and the service-check results of the engine.
+    static void copiaTaglioSL(const RisulSez2& rs, RisulDir& r);
+    static void copiaServizioSL(const RisulSez2& rs, const std::vector<double>* servizio,
+                                RisulDir& r);
     static void decodificaCombinazione(bool sismico, int modo, int k, int c1, int c2, int& indice,
                                        int& approccio, int& gruppo, int& famiglia);
 

@@ -32,15 +32,6 @@ std::unique_ptr<DatiSoll> tabellaSezione(const std::vector<double>& M, const std
     return t;
 }
 
-// The design loop of the limit-state engine is not part of this build yet: a design
-// asked of it fails, so that no section is taken as designed. On success it gives the
-// bottom and top areas read back from the designed bars.
-int progettaSezioneSL(CalcSl&, double& areaInf, double& areaSup)
-{
-    areaInf = areaSup = 0;
-    return 0;
-}
-
 }  // namespace
 
 void CalcArmaQuzeto::decodificaCombinazione(bool sismico, int modo, int k, int c1, int c2,
@@ -130,6 +121,73 @@ void CalcArmaQuzeto::copiaRisulSezioneSL(const RisulSez2& rs, const std::vector<
     r.verTaglio = rs.esitoTaglio;
     r.statoArmTaglio = rs.esitoArmaturaTaglio;
     r.armTaglioRich = rs.taglio28;
+    copiaTaglioSL(rs, r);
+}
+
+void CalcArmaQuzeto::copiaTaglioSL(const RisulSez2& rs, RisulDir& r)
+{
+    r.vEd = rs.taglio07;
+    r.areaTesaMin = rs.areaTesaMin;
+    r.altezzaUtileTaglio = rs.altezzaUtileTaglio;
+    r.bwTaglio = rs.larghezzaTaglio;
+    r.deltaTaglio = rs.taglio23;
+    r.taglioRd2 = rs.taglio24;
+    r.taglioRd1 = rs.taglio25;
+    r.coeffR = rs.taglio26;
+    r.rhoL = rs.taglio27;
+    r.coeffK = rs.taglio44;
+    r.tensCompMedia = rs.taglio48;
+    r.vMin = rs.taglio45;
+    r.taglioRdc1 = rs.taglio46;
+    r.taglioRdc2 = rs.taglio47;
+    r.alfaC = rs.taglio49;
+    r.cotThetaTaglio = rs.taglio51;
+    r.armTaglioCalc = rs.taglio29;
+    r.taglioCls = rs.taglio41;
+}
+
+void CalcArmaQuzeto::copiaServizioSL(const RisulSez2& rs, const std::vector<double>* servizio,
+                                     RisulDir& r)
+{
+    // Face moment of a service combination by the engine's 1-based index in its table.
+    auto momento = [&](int t, int k) {
+        const std::vector<double>& m = servizio[t];
+        return k >= 1 && k <= static_cast<int>(m.size()) ? m[k - 1] : 0.0;
+    };
+    const bool rara = !servizio[0].empty(), freq = !servizio[1].empty(), qp = !servizio[2].empty();
+    if (rara) {
+        r.combServizio[0] = rs.combSleTensioniRara;
+        r.combServizio[2] = rs.combSleTensioniAcciaio;
+        r.combServizio[3] = rs.combFessureRara;
+        r.momentiServizio[0] = momento(0, rs.combSleTensioniRara);
+        r.momentiServizio[2] = momento(0, rs.combSleTensioniAcciaio);
+        r.momentiServizio[3] = momento(0, rs.combFessureRara);
+        r.verTensioni[0] = rs.esitoSleTensioniRara;
+        r.verTensioni[2] = rs.esitoSleTensioniAcciaio;
+        r.tensServizio[0] = rs.maxTensioneClsRara;
+        r.tensServizio[1] = rs.minTensioneAcciaio;
+        r.tensMinServizio[2] = rs.fessure08;
+        r.verFess[2] = rs.esitoFessureRara;
+        r.aperturaFess[2] = rs.maxFessureRara;
+    }
+    if (qp) {
+        r.combServizio[1] = rs.combSleTensioniQp;
+        r.combServizio[4] = rs.combFessureQp;
+        r.momentiServizio[1] = momento(2, rs.combSleTensioniQp);
+        r.momentiServizio[4] = momento(2, rs.combFessureQp);
+        r.verTensioni[1] = rs.esitoSleTensioniQp;
+        r.tensServizio[2] = rs.maxTensioneClsQp;
+        r.tensMinServizio[1] = rs.fessure09;
+        r.verFess[1] = rs.esitoFessureQp;
+        r.aperturaFess[1] = rs.maxFessureQp;
+    }
+    if (freq) {
+        r.combServizio[5] = rs.combFessureFrequente;
+        r.momentiServizio[5] = momento(1, rs.combFessureFrequente);
+        r.tensMinServizio[0] = rs.fessure07;
+        r.verFess[0] = rs.esitoFessureFrequente;
+        r.aperturaFess[0] = rs.maxFessureFrequente;
+    }
 }
 
 int CalcArmaQuzeto::sezioneSL(int progetto, int dir, const std::vector<double>& M,
@@ -162,13 +220,20 @@ int CalcArmaQuzeto::sezioneSL(int progetto, int dir, const std::vector<double>& 
     {
         CalcSl calc(proprietario, &rs, &barre.n, barre.area.data(), barre.pPos.data(), &mat, &forma,
                     ult.get(), rara.get(), freq.get(), qp.get(), opzSl, opzioniSezione());
-        esito = progetto ? progettaSezioneSL(calc, areaInf, areaSup) : calc._verificheNew(0, 1);
+        if (progetto) {
+            esito = calc.progetta();
+            if (esito > 0)
+                leggiAreeSezione(calc, areaInf, areaSup);
+        } else {
+            esito = calc._verificheNew(0, 1);
+        }
     }
     if (esito <= 0) {
         erroreId(20098, dir);
         return -1;
     }
     copiaRisulSezioneSL(rs, M, V, modo, c1, c2, risulDir(dir));
+    copiaServizioSL(rs, servizio, risulDir(dir));
     return 1;
 }
 

@@ -18,15 +18,6 @@
 
 namespace {
 
-// The design loop of the allowable-stress engine is not part of this build yet: a design
-// asked of it fails, so that no section is taken as designed. On success it gives the
-// bottom and top areas read back from the designed bars.
-int progettaSezioneTA(CalcTa&, double& areaInf, double& areaSup)
-{
-    areaInf = areaSup = 0;
-    return 0;
-}
-
 }  // namespace
 
 int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, int famiglia, double& tensMax,
@@ -168,7 +159,12 @@ int CalcArmaQuzeto::motoreTA(bool progetto, int dir, double M, BarreSezione& bar
     MaterialeSezione mat = materialeSezione();
     CalcTa calc(proprietario, &rs, &barre.n, barre.pPos.data(), barre.area.data(), &mat, &t, &forma,
                 opzioniSezione());
-    return progetto ? progettaSezioneTA(calc, areaInf, areaSup) : calc.verifica(1);
+    if (!progetto)
+        return calc.verifica(1);
+    int esito = calc.progetta();
+    if (esito > 0)
+        leggiAreeSezione(calc, areaInf, areaSup);
+    return esito;
 }
 
 void CalcArmaQuzeto::verificaSezioneTA(int dir, double M, double areaInf, double areaSup,

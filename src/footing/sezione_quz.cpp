@@ -127,6 +127,22 @@ void CalcArmaQuzeto::barreDaArchivio(int dir, BarreSezione& b) const
         lungoBase(a.numPunzFlex, a.diamPunzonamento);
 }
 
+void CalcArmaQuzeto::leggiAreeSezione(const CalcComm& calc, double& areaInf,
+                                      double& areaSup) const
+{
+    double lati[maxVerticiSezione] = {}, angoli[maxVerticiSezione] = {}, totale = 0;
+    calc.leggiArmature(lati, angoli, &totale);
+    if (formaQuzeto == 0) {
+        // Sides: 0 left, 1 top, 2 right, 3 base; corners from the lower left, clockwise.
+        areaInf = lati[3] + angoli[0] + angoli[3];
+        areaSup = lati[1] + angoli[1] + angoli[2];
+    } else {
+        // Sides: 0 left, 1 left slope, 2 top, 3 right slope, 4 right, 5 base.
+        areaInf = lati[5] + lati[0] + lati[4] + angoli[0] + angoli[1] + angoli[4] + angoli[5];
+        areaSup = lati[2] + lati[1] + lati[3] + angoli[2] + angoli[3];
+    }
+}
+
 MaterialeSezione CalcArmaQuzeto::materialeSezione() const
 {
     const Materiale& m = *materiale;

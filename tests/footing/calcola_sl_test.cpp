@@ -4,6 +4,7 @@
 #include "footing/risul_quz.h"
 #include "foundation/globali.h"
 #include "materials/materiale.h"
+#include "sections/forma_sez.h"
 #include "platform/interfaccia_utente.h"
 
 #include "common/fixtures.h"
@@ -242,8 +243,9 @@ TEST(DecodificaCombinazione, PositionsOfTheCollectedTables)
 
 TEST(CalcolaSL, Ntc2018VerificationOfGivenBars)
 {
-    // 8 phi16 straight and 2 closed phi12 stirrup-bars each way, one centred combination:
-    // the face moment 1.5 x 200 x 80²/2 = 960,000 kg·cm on a 200 x 60 section.
+    // 8 phi16 straight and 2 closed phi12 stirrup-bars each way, one centred ultimate
+    // combination and one of each service kind: the face moment 1.5 x 200 x 80²/2 =
+    // 960,000 kg·cm on a 200 x 60 section; the column 40 x 40 for the punching check.
     Metodo m(1);
     Lavoro l(3);
     for (ArmaturaDirezione* a : {&l.arma.armaturaX, &l.arma.armaturaY}) {
@@ -252,12 +254,28 @@ TEST(CalcolaSL, Ntc2018VerificationOfGivenBars)
         a->numStaffoni = 2;
         a->diamStaffoni = 12;
     }
+    FormaSez pilastro;
+    pilastro.tipoSezione = sezRettangolare;
+    pilastro.base = pilastro.altezza = 40;
+    pilastro.costruisciRettangolo();
+    l.d.sezPilastro = &pilastro;
     l.slu.aggiungi(60000, 0, 0);
-    CalcArmaQuzeto& c = l.crea();
+    TabellaProva rara, freq, qp;
+    rara.aggiungi(44000, 0, 0);
+    freq.aggiungi(40000, 0, 0);
+    qp.aggiungi(36000, 0, 0);
+    l.d.tabSlu = l.slu.t();
+    l.calc = std::make_unique<CalcArmaQuzeto>(&l.owner, l.d, true, 0, 0);
+    CalcArmaQuzeto& c = *l.calc;
+    c.impostaTabelleSLE(rara.t(), freq.t(), qp.t());
     RegistratoreUtente ui;
     double A = 10 * M_PI * 1.6 * 1.6 / 4;
-    ASSERT_EQ(c.calcolaSL(0, A, A, 0), 1);
-    EXPECT_EQ(ui.contaBox(), 0);
+    int esito = c.calcolaSL(0, A, A, 0);
+    for (const auto& e : ui.eventi)
+        ADD_FAILURE() << e.testo;
+    ASSERT_EQ(esito, 1);
+    // Service face moments: the rare load 44,000 kg over 40,000 cm² is 1.1 kg/cm² of net
+    // stress, 1.1 x 200 x 80²/2 = 704,000 kg·cm.
     for (const RisulDir* r : {&l.risul.risulDirX, &l.risul.risulDirY}) {
         EXPECT_EQ(r->verPressoflessione, 1);
         EXPECT_GT(r->sicMin, 1.0);
@@ -267,9 +285,21 @@ TEST(CalcolaSL, Ntc2018VerificationOfGivenBars)
         EXPECT_GT(r->altezzaUtile, 50);
         EXPECT_LT(r->tensCls, 0);        // compressed concrete strain at the top
         EXPECT_GT(r->tensAcciaio, 0);    // stretched bottom bars
+        EXPECT_NEAR(r->vEd, 24000, 1e-6);
+        EXPECT_NEAR(r->bwTaglio, 200, 1e-9);
+        EXPECT_GT(r->altezzaUtileTaglio, 50);
+        EXPECT_GT(r->taglioRdc1 + r->taglioRdc2, 0);
+        EXPECT_EQ(r->combServizio[0], 1);
+        EXPECT_NEAR(r->momentiServizio[0], 704000, 1e-3);
+        EXPECT_NEAR(r->momentiServizio[5], 1.0 * 200 * 3200, 1e-3);
+        EXPECT_GT(r->tensServizio[0], 0);
     }
     EXPECT_TRUE(esisteFile(l.file("SLU", "1")));
     EXPECT_EQ(l.risul.nMax, 60000);
+    // The detailed punching check ran on the given bars.
+    EXPECT_EQ(l.risul.punzU.comb, 1);
+    EXPECT_GT(l.risul.punzU.u, 0);
+    EXPECT_GT(l.risul.punzU.rapporto, 0);
 }
 
 TEST(CalcolaSL, Ntc2005EvaluatesItsUltimateTablesByApproach)
@@ -295,15 +325,34 @@ TEST(CalcolaSL, Ntc2005EvaluatesItsUltimateTablesByApproach)
     EXPECT_NE(l.risul.risulDirX.verPressoflessione, -1000);
 }
 
-TEST(CalcolaSL, DesignWithoutTheEngineDesignLoopFails)
+TEST(CalcolaSL, Dm1996DesignGivesBarsAndACompleteRecord)
 {
+    // D.M. 1996 limit states, one centred combination of 60 t: the face moment 960,000
+    // kg·cm on 200 x 60 needs about M / (0.9 d fyd) = 960,000 / (0.9 x 55 x 3991) = 4.9 cm²
+    // against the minimum bars of the code.
     Metodo m(1);
-    Lavoro l;
+    Lavoro l(0);
     l.slu.aggiungi(60000, 0, 0);
     CalcArmaQuzeto& c = l.crea();
     RegistratoreUtente ui;
-    EXPECT_EQ(c.calcolaSL(1, 0, 0, 0), -1);
-    ASSERT_EQ(ui.contaBox(), 1);
-    EXPECT_EQ(ui.ultimo()->testo,
-              "Non è stato possibile progettare o verificare la sezione del quzeto nella direzione 1.");
+    int esito = c.calcolaSL(1, 0, 0, 0);
+    for (const auto& e : ui.eventi)
+        ADD_FAILURE() << e.testo;
+    ASSERT_EQ(esito, 1);
+    for (const RisulDir* r : {&l.risul.risulDirX, &l.risul.risulDirY}) {
+        EXPECT_GT(r->numDritti, 0);
+        EXPECT_GT(r->diamDritti, 0);
+        EXPECT_EQ(r->numStaffoni, 2);
+        EXPECT_GE(r->areaInf, 4.9);
+        EXPECT_NEAR(r->areaInf, (r->numDritti + r->numStaffoni) * M_PI * r->diamDritti * r->diamDritti / 400,
+                    1e-9);
+        EXPECT_EQ(r->verPressoflessione, 1);
+        EXPECT_GT(r->sicMin, 1.0);
+        EXPECT_NEAR(r->momentoFilo, 960000, 1e-3);
+    }
+    // The designed bars are now the job's bars.
+    EXPECT_EQ(l.arma.armaturaX.numDritti, l.risul.risulDirX.numDritti);
+    EXPECT_EQ(l.arma.armaturaY.diamStaffoni, l.risul.risulDirY.diamStaffoni);
+    // Simplified punching of D.M. 1996 filled for the combination.
+    EXPECT_GT(l.risul.superficiePunz, 0);
 }

@@ -163,3 +163,25 @@ TEST(CalcolaTA, RefusedBearingCapacityFailsThePass)
                                   "calcolo delle armature non può proseguire.");
     EXPECT_EQ(l.risul.combTensMax, 0);   // no combination was evaluated
 }
+
+TEST(CalcolaTA, DesignGivesBarsAndTheirStresses)
+{
+    // 960,000 kg·cm at sigma_s 2600 with z about 0.9 d = 0.9 x 55: at least 7.5 cm².
+    Metodo m(0);
+    LavoroTA l;
+    l.sta.aggiungi(60000, 0, 0);
+    CalcArmaQuzeto& c = l.crea();
+    RegistratoreUtente ui;
+    int esito = c.calcolaTA(1, 0);
+    for (const auto& e : ui.eventi)
+        ADD_FAILURE() << e.testo;
+    ASSERT_EQ(esito, 0);
+    for (const RisulDir* r : {&l.risul.risulDirX, &l.risul.risulDirY}) {
+        EXPECT_GT(r->numDritti, 0);
+        EXPECT_GE(r->areaInf, 7.5);
+        EXPECT_GT(r->tensCls, 0);
+        EXPECT_LE(r->tensCls, 97.5);
+        EXPECT_LT(r->tensAcciaio, 0);
+        EXPECT_GE(r->tensAcciaio, -2600 * 1.001);
+    }
+}
