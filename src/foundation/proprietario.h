@@ -32,6 +32,9 @@ public:
 
     // Marks the job modified.
     virtual void segnaModificato() {}
+    // The first modified flag, which a dialog may remember and put back.
+    virtual int primoModificato() const { return 0; }
+    virtual void impostaPrimoModificato(int) {}
     // The design code of the job (codiceNormativa of DatiVari).
     virtual int getNormativa() const { return 2; }
     // Writes the configuration file; false when it cannot be written.

@@ -36,6 +36,24 @@ void CommonSezQuz::abilitaComandiMetodo()
     c.abilita(Menu::Calcoli, 438, sl);
 }
 
+void CommonSezQuz::impostaComandiEdizione()
+{
+    if (edizione == 0)
+        return;
+    StatoComandi& c = form_.comandi;
+    auto nascondi = [&c](Menu menu, int numero) {
+        c.mostra(menu, numero, false);
+        c.abilita(menu, numero, false);
+    };
+    nascondi(Menu::Calcoli, 432);
+    nascondi(Menu::Calcoli, 436);
+    nascondi(Menu::Utilita, 550);
+    nascondi(Menu::Risultati, 503);
+    if (edizione == 1)
+        for (int n : {7, 9, 10})
+            nascondi(Menu::Guida, n);
+}
+
 void CommonSezQuz::cambiaMetodo()
 {
     metodoCalcolo = metodoCalcolo == 1 ? 0 : 1;

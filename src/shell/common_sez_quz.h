@@ -15,6 +15,10 @@ public:
     void aggiornaComandi();
     // The design and verification items of the configured method.
     void abilitaComandiMetodo();
+    // The items the foreign editions do without: the allowable-stress design, the change
+    // of method, the import of DOS jobs and the results viewer; in edition 1 also three of
+    // the web pages.
+    void impostaComandiEdizione();
     void cambiaMetodo();
     // File commands by number (1-11 reopen a recent job).
     void comandoFile(int numero);

@@ -103,4 +103,8 @@ void FileDatiLavoro::datiDefault()
             voci_.soll[i].nuovoLavoro();
     if (voci_.prez.nuovoLavoro)
         voci_.prez.nuovoLavoro();
+    // The materials saved as defaults: the archives are loaded by now, so a saved name the
+    // archive lost falls back to the built-in material.
+    if (voci_.materiali.nuovoLavoro)
+        voci_.materiali.nuovoLavoro();
 }

@@ -48,6 +48,8 @@ public:
     // Data-changed protocol: the marker "isdirty" in the work folder, and an in-memory
     // flag so that a marker that cannot be created never makes a change look saved.
     void segnaModificato() override;
+    int primoModificato() const override { return modificato; }
+    void impostaPrimoModificato(int valore) override { modificato = valore; }
     bool leggiModificato();
     void cancellaSegnaleModifica();
     std::string fileSegnaleModifica() const;

@@ -2,6 +2,7 @@
 
 #include "data/dati_form.h"
 #include "data/dati_vari.h"
+#include "data/sezioni_colonna.h"
 #include "footing/bicchiere_elem_quze.h"
 #include "foundation/globali.h"
 #include "foundation/testi.h"
@@ -40,6 +41,14 @@ std::string ProgQuzeto::cartellaInstallazioneDaProfilo()
     scriviProfiloTesto("PARAMWINMAIN", "par", parametro, nomeFileIni);
     std::string instdir = parametro.empty() ? std::string() : leggiProfiloTesto("INSTDIR", "instdir", "", nomeFileIni);
     return cartellaInstallazione(parametro, instdir, cartellaDatiUtente());
+}
+
+void ProgQuzeto::adattaBicchiere()
+{
+    if (!bicchiere || !bicchiere->adattaPilastro || !datiForm)
+        return;
+    if (const SezioniColonna* archivio = datiForm->sezioniUsate())
+        bicchiere->adattaAlPilastro(*archivio);
 }
 
 void ProgQuzeto::registraComandi()

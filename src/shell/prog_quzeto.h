@@ -45,6 +45,8 @@ public:
     std::string nomeSezionePilastro() const override;
     void impostaNomeSezionePilastro(const std::string& nome) override;
     bool bicchierePresente() const override;
+    // A socket set to follow the column takes the column of the shape record again.
+    void adattaBicchiere() override;
 
     // The job objects; fdc is set before, as the records take it at construction.
     void creaOggettiLavoro();

@@ -89,6 +89,24 @@ TEST_F(Comandi, AbilitazionePerMetodoDiCalcolo)
     EXPECT_EQ(f.configurazioniScritte, 1);
 }
 
+TEST_F(Comandi, LeEdizioniEstereNascondonoIComandiCheNonHanno)
+{
+    f.commonSez.impostaComandiEdizione();   // edition 0: everything stays
+    EXPECT_TRUE(f.comandi.perNome("MnUtilImportVerPre")->visibile);
+    edizione = 1;
+    f.commonSez.impostaComandiEdizione();
+    edizione = 0;
+    auto& c = f.comandi;
+    for (const char* nome : {"MnCalcProgettoTA", "ToolButtonProgettoTA", "MnCalcModif", "ToolButtonCalcModif",
+                             "MnUtilImportVerPre", "MnRisulVediRis", "ToolButtonRis", "MnHelpWebDown",
+                             "MnHelpOrdProf", "MnHelpNormat"}) {
+        EXPECT_FALSE(c.perNome(nome)->visibile) << nome;
+        EXPECT_FALSE(c.perNome(nome)->abilitato) << nome;
+    }
+    EXPECT_TRUE(c.perNome("MnCalcProgettoSL")->visibile);
+    EXPECT_TRUE(c.perNome("MnDatiAltri")->visibile);
+}
+
 TEST_F(Comandi, SenzanomeDisabilitaSoloSalvaConNome)
 {
     f.nuovoLavoro();

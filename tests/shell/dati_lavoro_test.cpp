@@ -115,6 +115,23 @@ TEST(DatiLavoro, DeletedMaterialFallsBackToTheBuiltIn)
     EXPECT_EQ(l.mate.nomeMaterialeBicchiere, "Altro");
 }
 
+TEST(DatiLavoro, NewJobStartsFromTheMaterialsSavedAsDefault)
+{
+    LavoroCompleto a;
+    a.mate.nomeMaterialeFondazione = "Mio";
+    a.mate.nomeMaterialeBicchiere = "Altro";
+    a.mate.salvaDefault();
+    a.mate.nomeMaterialeFondazione = a.mate.nomeMaterialeBicchiere = "C25/30_B450C";
+    FileDatiLavoro::di(a.p).datiDefault();
+    EXPECT_EQ(a.mate.nomeMaterialeFondazione, "Mio");
+    EXPECT_EQ(a.mate.nomeMaterialeBicchiere, "Altro");
+    // A saved material the archive lost since gives the built-in one.
+    a.materiali->eliminaNome("Mio");
+    FileDatiLavoro::di(a.p).datiDefault();
+    EXPECT_EQ(a.mate.nomeMaterialeFondazione, "C25/30_B450C");
+    EXPECT_EQ(a.mate.nomeMaterialeBicchiere, "Altro");
+}
+
 TEST(DatiLavoro, CutsAndRandomBytesNeverHalfLoadARealJob)
 {
     LavoroCompleto a;

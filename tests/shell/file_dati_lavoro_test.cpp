@@ -198,14 +198,14 @@ TEST(FileDatiLavoro, RandomBytesNeverHalfLoad)
     }
 }
 
-TEST(FileDatiLavoro, NewJobValuesLeaveTheMaterialsAlone)
+// The materials too: a new job starts from the ones saved as default.
+TEST(FileDatiLavoro, NewJobValuesIncludeTheMaterials)
 {
     ProprietarioProva p;
     Lavoro l(&p);
     l.cambia(3.0);
     FileDatiLavoro(l.voci()).datiDefault();
-    EXPECT_EQ(l.semplici[5]->valore, 8.0);
-    for (int i : {0, 1, 2, 3, 4, 6, 13})
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 13})
         EXPECT_EQ(l.semplici[i]->valore, -1.0) << i;
     EXPECT_TRUE(l.sismici == DatiSismici2(&p));
     EXPECT_EQ(l.bicchiere.presente, 0);

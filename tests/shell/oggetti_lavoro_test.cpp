@@ -1,4 +1,5 @@
 #include "data/dati_dime.h"
+#include "data/dati_form.h"
 #include "data/dati_soll.h"
 #include "footing/bicchiere_elem_quze.h"
 #include "forma_prova.h"
@@ -43,4 +44,23 @@ TEST(OggettiLavoro, IlLavoroSalvatoTornaConTuttiIRecord)
     EXPECT_EQ(f.datiDime, nullptr);
     EXPECT_EQ(f.datiSoll[7], nullptr);
     EXPECT_EQ(f.gestMateriali, nullptr);
+}
+
+// The shape dialog asks the main form to fit a socket that follows the column.
+TEST(OggettiLavoro, IlBicchiereSegueIlPilastroSoloSeRichiesto)
+{
+    CartellaTemporanea t;
+    RegistratoreUtente ui;
+    FormaProva f(t);
+    f.creaOggettiLavoro();
+    f.nuovoLavoro();
+    ASSERT_EQ(f.datiForm->nomeSezione, "30x30");
+    f.adattaBicchiere();
+    EXPECT_EQ(f.bicchiere->Aii, 45);   // not set to follow: unchanged
+    f.bicchiere->adattaPilastro = 1;
+    f.adattaBicchiere();
+    // 30 cm column + 2 × 3 cm gap at the base, + 2 × 10 cm walls.
+    EXPECT_EQ(f.bicchiere->Aii, 36);
+    EXPECT_EQ(f.bicchiere->Bei, 56);
+    EXPECT_EQ(f.bicchiere->Ais, 40);   // + 2 × 5 cm gap at the top
 }

@@ -200,7 +200,8 @@ void TDlgDatiArmaVer::mostraCampi()
         diametro(diamPunzY, EditDiamPunzY, y.diamPunzonamento);
         nf(numPunzFlexX, EditNumPunzCollAFlexA, x.numPunzFlex);
         nf(numPunzFlexY, EditNumPunzCollAFlexB, y.numPunzFlex);
-        numFilePunz.collega(EditNumFilePunz, LabelNumFilePunz, copia.numFilePunz, 1, 100, 2, 0);
+        // The record's row tables hold 50 rows and its reader refuses more.
+        numFilePunz.collega(EditNumFilePunz, LabelNumFilePunz, copia.numFilePunz, 1, 50, 2, 0);
     } else {
         // Unbound: the fields read as empty, that is 0.
         for (CampoEdit* c : {&numPunzX, &numPunzY, &diamPunzX, &diamPunzY, &numPunzFlexX,
@@ -323,8 +324,11 @@ bool TDlgDatiArmaVer::FormCloseQuery()
     se(conPunzonamento && (punzX != 0 || punzY != 0), {&numFilePunz});
     se(x.numTaglio != 0, {&diamTaglioX});
     se(y.numTaglio != 0, {&diamTaglioY});
-    se(x.numPunzonamento != 0 || y.numPunzonamento != 0 || x.numTaglio != 0 || y.numTaglio != 0,
-       {&ancorFP});
+    // The bent bars that will be stored: the punching counts just typed, or the record's
+    // when their group is hidden.
+    bool punzonamento = conPunzonamento ? punzX != 0 || punzY != 0
+                                        : x.numPunzonamento != 0 || y.numPunzonamento != 0;
+    se(punzonamento || x.numTaglio != 0 || y.numTaglio != 0, {&ancorFP});
     se(copia.ferriL != 0, {&diamFerL, &ancorFL});
     se(copia.numFerriRipresa != 0, {&diamFerRip, &sporFerRipr, &ancorFR});
     se(true, {&copriferroBic, &distOrizzBic, &distVertBic});

@@ -2,6 +2,7 @@
 
 #include "data/corpo_uguale.h"
 #include "data/dati_dime.h"
+#include "data/ui/dlg_dati_vari_aci.h"
 #include "data/ui/pulsanti_dati.h"
 #include "foundation/globali.h"
 #include "foundation/proprietario.h"
@@ -273,11 +274,7 @@ bool TDlgDatiVari::FormCloseQuery()
     if (p && p->datiDime && -copia.quotaRelTerr > p->datiDime->Htot &&
         domandaId(20055, caricaTesto(10412)) != IDYES)
         return false;
-    if (!stessoCorpo(copia, *dati)) {
-        *dati = copia;
-        if (dati->proprietario)
-            dati->proprietario->segnaModificato();
-    }
+    riportaDatiVari(*dati, copia);
     return true;
 }
 
@@ -287,7 +284,16 @@ void TDlgDatiVari::ButtonSalvaDefClick()
     copia.salvaDefault();
 }
 
-std::function<void(DatiVari&, QWidget*)> inputDatiVariACI;
+void riportaDatiVari(DatiVari& dati, DatiVari& copia)
+{
+    if (stessoCorpo(copia, dati))
+        return;
+    dati = copia;
+    if (dati.proprietario)
+        dati.proprietario->segnaModificato();
+}
+
+std::function<void(DatiVari&, QWidget*)> inputDatiVariACI = inputDatiVariEstere;
 
 void inputDatiVari(DatiVari& dati, QWidget* genitore)
 {

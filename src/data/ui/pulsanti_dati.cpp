@@ -30,6 +30,15 @@ void PulsantiDati::crea(FormModale* form, int argomentoGuida, bool conSalvaDef)
         salvaDef = new QPushButton(qs(caricaTesto(10269)), form);
 }
 
+void PulsantiDati::assegna(QPushButton*& pulsanteOk, QPushButton*& pulsanteAnnulla,
+                           QPushButton*& pulsanteAiuto, QPushButton*& pulsanteSalvaDef) const
+{
+    pulsanteOk = ok;
+    pulsanteAnnulla = annulla;
+    pulsanteAiuto = aiuto;
+    pulsanteSalvaDef = salvaDef;
+}
+
 void PulsantiDati::disponi(QBoxLayout* layout) const
 {
     auto* riga = new QHBoxLayout;

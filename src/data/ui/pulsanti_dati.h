@@ -21,6 +21,9 @@ struct PulsantiDati {
 
     // OK and Cancel close the form with their results; Help and F1 show the topic.
     void crea(FormModale* form, int argomentoGuida, bool conSalvaDef);
+    // The buttons into the dialog's own members.
+    void assegna(QPushButton*& ok, QPushButton*& annulla, QPushButton*& aiuto,
+                 QPushButton*& salvaDef) const;
     // The buttons in one row, the save button on the left.
     void disponi(QBoxLayout* layout) const;
 };

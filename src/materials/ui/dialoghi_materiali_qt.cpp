@@ -4,6 +4,7 @@
 #include "materials/dati_mate2.h"
 #include "materials/materiale.h"
 #include "materials/ui/dlg_dati_materiali.h"
+#include "materials/ui/dlg_mat_ca_sl_ta.h"
 #include "materials/ui/dlg_nome_desc_elem.h"
 
 #include <QApplication>
@@ -16,6 +17,15 @@ void installaDialoghiMateriali()
         if (esito == mrOk)
             nome = dlg.nome();
         return esito;
+    };
+    // The NTC 2008 and 2018 give the concrete by class; the other codes by Rck alone.
+    dialoghiMateriale().cls = [](Materiale& m, int codice) {
+        if (codice == 2 || codice == 3) {
+            TDlgMatCaSlTa_NTC2008 dlg(QApplication::activeWindow(), true, codice, m);
+            return dlg.ShowModal();
+        }
+        TDlgMatCaSlTa_TU dlg(QApplication::activeWindow(), true, codice, m);
+        return dlg.ShowModal();
     };
     dialoghiMateriale().datiMateriali = [](DatiMate2& dati) {
         TDlgDatiMateriali dlg(QApplication::activeWindow(), dati);

@@ -82,6 +82,7 @@ TDlgDatiMateriali::TDlgDatiMateriali(QWidget* genitore, DatiMate2& dati)
     l->addWidget(GroupBoxPil);
     l->addLayout(comandi);
     l->addLayout(pulsanti);
+    adjustSize();   // placed by its real size, so that it stays on the screen
     posizionaDialogo(this, ButtonOk, ButtonCancel, ButtonHelp);
 }
 

@@ -195,7 +195,11 @@ bool TDlgDatiSismici::FormCloseQuery()
 void TDlgDatiSismici::Button1CalcolaClick()
 {
     copia_.c12 = {1, 1, 1};
+    Proprietario* p = dati_.proprietario;
+    const int modificato = p ? p->primoModificato() : 0;
     for (;;) {
+        if (p)
+            p->impostaPrimoModificato(modificato);
         copia_.tipoDatiSismici = 2;
         copia_.c33326 = 3;
         copia_.parametroBicchiere = 2;

@@ -151,6 +151,9 @@ void TDlgTipoDatiSismici_NTC08_Quz::apri()
     RadioButtonCDA->setText(q(caricaTesto(11693)));
     RadioButtonCDB->setText(q(caricaTesto(11694)));
     CheckBoxNonUsareGR->setText(q(caricaTesto(11697)));
+    // Hidden, yet read back on OK: they must carry the record's values.
+    (copia_.classDutt == 0 ? RadioButtonCDA : RadioButtonCDB)->setChecked(true);
+    CheckBoxNonUsareGR->setChecked(copia_.nonUsareGR != 0);
     LabelRigElelCA->setText(q(caricaTesto(11696)));
     ButtonSpoLim->setText(q(caricaTesto(11670)));
 

@@ -498,7 +498,7 @@ bool TDlgTipoDatiSismici_NTC08::FormCloseQuery()
     if (ModalResult == modaleIndietro)
         return true;
     if (ModalResult == mrCancel)
-        return !controllaDatiSito(dati_);
+        return true;  // nothing is copied, so nothing needs checking
     if (!leggiControlli() || controllaDatiSito(copia_))
         return false;
     if (copia_ == dati_)

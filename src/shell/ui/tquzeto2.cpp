@@ -8,10 +8,7 @@
 #include "footing/bicchiere_elem_quze.h"
 #include "foundation/globali.h"
 #include "foundation/testi.h"
-#include "materials/dati_mate2.h"
-#include "materials/dialoghi_materiale.h"
 #include "shell/ui/about_box2.h"
-#include "shell/ui/dlg_dati_creaz_lavoro.h"
 #include "shell/ui/dlg_quadro.h"
 
 #include <QAction>
@@ -61,6 +58,7 @@ TQuzeto2::TQuzeto2(const std::string& cartellaInstallazione, QWidget* genitore) 
     connect(TimerBackup, &QTimer::timeout, this, [this] { TimerBackupTimer(); });
 
     registraComandiFinestra();
+    registraComandiDati();
     registraComandiImpostazioni();
     impostaComandi();
     resize(1024, 720);  // the size it comes back to from maximised
@@ -83,13 +81,6 @@ void TQuzeto2::registraComandiFinestra()
         TAboutBox2 about(this);
         about.ShowModal();
     });
-    comandi.registra(Menu::Dati, 333, [this] { datiCreazioneLavoro(this, intestazione, *this); });
-    // The materials dialog is there once the program has installed the material forms.
-    if (dialoghiMateriale().datiMateriali)
-        comandi.registra(Menu::Dati, 324, [this] {
-            if (datiMate)
-                datiMate->inputDati();
-        });
 }
 
 void TQuzeto2::showEvent(QShowEvent* e)

@@ -87,6 +87,7 @@ private:
     void creaRiapri();
     void eseguiComando(size_t riga);
     void registraComandiFinestra();
+    void registraComandiDati();
     void registraComandiImpostazioni();
 
     std::unique_ptr<FDC> fdc_;

@@ -1,6 +1,7 @@
 // The menus, tool bars and actions of the main window, built from the command table.
 #include "shell/ui/tquzeto2.h"
 
+#include "foundation/globali.h"
 #include "foundation/testi.h"
 #include "shell/tabella_comandi.h"
 #include "shell/ui/icone_comandi.h"
@@ -37,6 +38,7 @@ void TQuzeto2::impostaComandi()
     creaBarre();
     creaAzioni();
     creaRiapri();
+    commonSez.impostaComandiEdizione();
     leggiListaRecenti();
     aggiornaMenuRecenti();
     mostraComandi();
@@ -75,7 +77,9 @@ void TQuzeto2::creaAzioni()
     const auto& righe = tabellaComandi();
     for (size_t i = 0; i < righe.size(); ++i) {
         const RigaComando& r = righe[i];
-        auto* a = new QAction(testo(r.testo), this);
+        // The foreign editions have one design command for their only method.
+        bool unicoProgetto = edizione != 0 && r.menu == Menu::Calcoli && r.numero == 433;
+        auto* a = new QAction(testo(unicoProgetto ? 20196 : r.testo), this);
         a->setObjectName(r.voce ? r.voce : r.pulsante);
         a->setData(r.numero);
         impostaSuggerimento(a, r.testoSuggerimento());

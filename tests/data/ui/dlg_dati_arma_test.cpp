@@ -141,10 +141,18 @@ TEST(TDlgDatiArmaVer, OnlyWhatACountAsksForIsChecked)
         EXPECT_NE(ui.ultimo()->testo.find("(6 ÷ 40)"), std::string::npos);
         d.EditDiamDriX->setText("16");
         d.EditNumPunzY->setText("2");     // punching bars in y ask for their rows
-        d.EditNumFilePunz->setText("0");
-        EXPECT_FALSE(f.chiudiCon(mrOk));
-        EXPECT_NE(ui.ultimo()->testo.find("(1 ÷ 100)"), std::string::npos);
+        // The record's tables hold 50 rows: a 51st could never be read back.
+        for (const char* file : {"0", "51"}) {
+            d.EditNumFilePunz->setText(file);
+            EXPECT_FALSE(f.chiudiCon(mrOk));
+            EXPECT_NE(ui.ultimo()->testo.find("(1 ÷ 50)"), std::string::npos);
+        }
         d.EditNumFilePunz->setText("3");
+        // The bent bars just typed ask for their anchorage, though the record has none yet.
+        d.EditAncorFP->setText("500");
+        EXPECT_FALSE(f.chiudiCon(mrOk));
+        EXPECT_NE(ui.ultimo()->testo.find("(0.0 ÷ 200.0)"), std::string::npos);
+        d.EditAncorFP->setText("40");
         EXPECT_TRUE(f.chiudiCon(mrOk));
     });
     inputDatiArmaVer(arma);

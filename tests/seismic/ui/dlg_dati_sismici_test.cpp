@@ -23,6 +23,23 @@ void lAquila(FormModale& f)
     EXPECT_TRUE(f.chiudiCon(mrOk));
 }
 void accetta(FormModale& f) { EXPECT_TRUE(f.chiudiCon(mrOk)); }
+
+// Keeps the first modified flag as the main form does, and each value put back.
+struct LavoroConPrimoFlag : LavoroSismico {
+    int primo = 0;
+    std::vector<int> ripristini;
+    void segnaModificato() override
+    {
+        LavoroSismico::segnaModificato();
+        primo = 1;
+    }
+    int primoModificato() const override { return primo; }
+    void impostaPrimoModificato(int valore) override
+    {
+        ripristini.push_back(valore);
+        primo = valore;
+    }
+};
 }
 
 TEST(DlgDatiSismici, OkSenzaModificheELeggiCampi)
@@ -90,7 +107,7 @@ TEST(DlgDatiSismici, CalcoloDallaPericolositaDelSito)
 
 TEST(DlgDatiSismici, IndietroEAnnulla)
 {
-    LavoroSismico lavoro;
+    LavoroConPrimoFlag lavoro;
     RegistratoreUtente ui;
     TDlgDatiSismici d(nullptr, lavoro.sismici);
     gancioTest::azzera();
@@ -102,6 +119,9 @@ TEST(DlgDatiSismici, IndietroEAnnulla)
     EXPECT_EQ(gancioTest::mostrate("TDlgTipoDatiSismici_NTC08"), 2);
     EXPECT_EQ(gancioTest::mostrate("TDlgTipoDatiSismici_NTC08_Quz"), 2);
     EXPECT_GT(d.copia().kh[2], 0.0);
+    // The site dialog marked the job; going back put the flag as it was before each pass.
+    EXPECT_EQ(lavoro.ripristini, (std::vector<int>{0, 0}));
+    EXPECT_GT(lavoro.modifiche, 0);
 
     // The built-in record: cancelling the site dialog stops the calculation.
     LavoroSismico nuovo;

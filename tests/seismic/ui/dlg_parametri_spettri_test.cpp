@@ -60,8 +60,8 @@ TEST(DlgParametriSpettri, RecordNuovoCalcolatoAllApertura)
     EXPECT_EQ(s.TC[2], 0.469);
     EXPECT_EQ(s.Fv[0], 1.62);
     EXPECT_EQ(s.TDVert, 1.0);
-    EXPECT_EQ(s.classDutt, 1);
-    EXPECT_EQ(s.nonUsareGR, 0);
+    EXPECT_EQ(s.classDutt, 0);   // the hidden ductility controls keep the record's values
+    EXPECT_EQ(s.nonUsareGR, 1);
     EXPECT_EQ(lavoro.modifiche, 1);
 
     // Opened again and accepted at once: every value already has its shown decimals.

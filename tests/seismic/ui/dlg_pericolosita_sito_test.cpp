@@ -187,15 +187,17 @@ TEST(DlgPericolositaSito, TipoEVitaNominaleInDisaccordo)
     EXPECT_EQ(lavoro.sismici.rimuoviLimiti, 1);
 }
 
-TEST(DlgPericolositaSito, AnnullaConPericolositaNonValida)
+// A new job has no hazard yet: Cancel must still let the user out, and copies nothing.
+TEST(DlgPericolositaSito, AnnullaChiudeAncheSenzaPericolosita)
 {
     LavoroSismico lavoro;
     RegistratoreUtente ui;
+    DatiSismici2 prima = lavoro.sismici;
     Dlg d(nullptr, lavoro.sismici);
-    EXPECT_FALSE(d.chiudiCon(mrCancel));
-    EXPECT_EQ(ui.ultimo()->testo, caricaTesto(20084));
-    conPericolosita(lavoro.sismici);
+    d.EditVitaNominale->setText("100");
     EXPECT_TRUE(d.chiudiCon(mrCancel));
+    EXPECT_EQ(ui.contaBox(), 0);
+    EXPECT_TRUE(lavoro.sismici == prima);
     EXPECT_EQ(lavoro.modifiche, 0);
 }
 

@@ -1,50 +1,13 @@
-#include "common/fixtures.h"
-#include "foundation/globali.h"
 #include "foundation/testi.h"
-#include "platform/interfaccia_utente.h"
-#include "platform/ui/form_modale.h"
-#include "shell/ui/tquzeto2.h"
+#include "shell/ui/finestra_prova.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDockWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QThread>
 #include <QTimer>
 #include <QToolBar>
-#include <cstdlib>
-#include <filesystem>
-#include <gtest/gtest.h>
-
-namespace {
-
-struct Finestra : ::testing::Test {
-    CartellaTemporanea t;
-    RegistratoreUtente ui;
-    std::unique_ptr<TQuzeto2> f;
-    void SetUp() override
-    {
-        metodoCalcolo = 1;
-        std::filesystem::create_directories(t / "inst");
-        // The start reads and the end writes the profile: it stays in the test's folder.
-        setenv("XDG_CONFIG_HOME", (t / "config").c_str(), 1);
-        // A first start asks the general, CAD and report settings: all three cancelled.
-        for (int i = 0; i < 3; ++i)
-            gancioTest::pilotaProssima([](FormModale&) {});
-        f = std::make_unique<TQuzeto2>(t / "inst/");
-        f->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        f.reset();
-        unsetenv("XDG_CONFIG_HOME");
-        metodoCalcolo = 1;
-    }
-};
-
-}  // namespace
 
 TEST_F(Finestra, LaPrimaMostraApreSenzanomeEMostraLaVersione)
 {
@@ -81,7 +44,7 @@ TEST_F(Finestra, AbilitazioneDelleAzioni)
     EXPECT_FALSE(f->azione("MnFileSaveAs")->isEnabled());  // the unnamed job
     EXPECT_TRUE(f->azione("MnFileSave")->isEnabled());
     EXPECT_TRUE(f->azione("MnFileExit")->isEnabled());
-    EXPECT_FALSE(f->azione("MnDatiNorma")->isEnabled());  // its dialog is not part of the program yet
+    EXPECT_FALSE(f->azione("MnDatiBicchiere")->isEnabled());  // its dialog is not part of the program yet
     EXPECT_TRUE(f->azione("MnCalcModif")->isEnabled());
     f->azione("MnCalcModif")->trigger();
     EXPECT_EQ(metodoCalcolo, 0);

@@ -1,0 +1,63 @@
+#include "materials/ui/dlg_calc_da_norm.h"
+
+#include "foundation/testi.h"
+#include "foundation/ui/controlli.h"
+#include "materials/formule_materiali.h"
+#include "materials/materiale.h"
+#include "materials/unita.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* nomeNormativa(int codice)
+{
+    switch (codice) {
+    case 0: return "D.M. 9/1/1996";
+    case 1: return "Norme tecniche 2005";
+    case 2: return "Norme tecniche 2008";
+    case 3: return "Norme tecniche 2018";
+    case 35: return "Eurocodici";
+    default: return "!!!Errore";
+    }
+}
+
+// The NTC give the concrete by its characteristic strength only; the other codes also
+// by its mean strength.
+std::string riepilogo(const Materiale& m, int codice)
+{
+    std::string acciaio = creaNomeAcciaio(m.tipoAcciaioBarre, m.nomeAltroAccBarre, m.fyk);
+    if (codice == 2 || codice == 3)
+        return formatta("Rck=%.2f; %s; %s; gammaC=%.2f; gammaS=%.2f", convertiTensOutEd(m.rck),
+                        acciaio, umTensione, m.gammaC, m.gammaS);
+    return formatta("Rck=%.2f; Rcm=%.2f; %s; %s, gammaC=%.2f, gammaS=%.2f", convertiTensOutEd(m.rck),
+                    convertiTensOutEd(m.rcm), acciaio, umTensione, m.gammaC, m.gammaS);
+}
+
+}  // namespace
+
+TDlgCalcDaNorm::TDlgCalcDaNorm(QWidget* genitore, const Materiale& materiale, int codice)
+    : FormModale(genitore)
+{
+    setWindowTitle(QString::fromStdString(caricaTesto(11045)));
+    Label1 = new QLabel(QString::fromStdString(caricaTesto(11046)), this);
+    Label2 = new QLabel(QString::fromStdString(riepilogo(materiale, codice)), this);
+    Label3 = new QLabel(QString::fromStdString(caricaTesto(11047, nomeNormativa(codice))), this);
+    ButtonOk = new QPushButton(this);
+    ButtonCancel = new QPushButton(this);
+    ButtonOk->setDefault(true);
+    impostaPulsantiStandard(ButtonOk, ButtonCancel, nullptr);
+    collegaRisultato(ButtonOk, mrOk);
+    collegaRisultato(ButtonCancel, mrCancel);
+    auto* l = new QVBoxLayout(this);
+    for (QLabel* e : {Label1, Label2, Label3})
+        l->addWidget(e);
+    auto* pulsanti = new QHBoxLayout;
+    pulsanti->addStretch();
+    pulsanti->addWidget(ButtonOk);
+    pulsanti->addWidget(ButtonCancel);
+    l->addLayout(pulsanti);
+}
