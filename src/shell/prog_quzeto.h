@@ -56,7 +56,8 @@ public:
     void datiInSuccessione();
     // Command 211: the data in sequence, then the calculation dialog.
     void sequenzaDatiCalcoli();
-    // A data dialog, modally; its modal result. The window supplies them.
+    // A data dialog, modally; mrCancel (2) when this build has no such dialog. The window
+    // supplies them.
     virtual int apriDialogoDati(DialogoDati dialogo);
     // The calculation dialog of the guided sequence, modally.
     virtual void mostraMenuCalcoli() {}

@@ -1,36 +1,23 @@
 // The data dialogs of the guided input and the calculation dialog of the main window.
 #include "shell/ui/tquzeto2.h"
 
-#include "data/ui/dlg_dati_arma_prog.h"
 #include "data/ui/dlg_dati_dime.h"
-#include "data/ui/dlg_dati_forma.h"
-#include "data/ui/dlg_dati_prez.h"
-#include "data/ui/dlg_dati_vari.h"
-#include "data/ui/dlg_sollec3.h"
 #include "foundation/testi.h"
-#include "materials/dati_mate2.h"
-#include "seismic/dati_sismici2.h"
 #include "shell/ui/dlg_menu_calc.h"
 
 int TQuzeto2::apriDialogoDati(DialogoDati dialogo)
 {
-    switch (dialogo) {
-    case DialogoDati::Sismici: return datiSismici->inputDati();
-    case DialogoDati::Vari: inputDatiVari(*datiVari, this); break;
-    case DialogoDati::Materiali: return datiMate->inputDati();
-    case DialogoDati::Forma: inputDatiForma(*datiForm, this); break;
-    case DialogoDati::Dimensioni: inputDatiDime(*datiDime, 0, this); break;
-    case DialogoDati::DimensioniCalcolate: inputDatiDime(*datiDime, 1, this); break;
-    case DialogoDati::Armature: inputDatiArmaProg(*datiArma, this); break;
-    case DialogoDati::Sollecitazioni: inputSollecitazioni(*this, datiSismici->inZonaSismica != 0, this); break;
-    case DialogoDati::Prezzi: inputDatiPrez(*datiPrez, this); break;
-    case DialogoDati::Norma:
-    case DialogoDati::Bicchiere:
-        // Dialogs this build does not have yet: the sequence goes on past them.
+    if (dialogo == DialogoDati::DimensioniCalcolate) {
+        inputDatiDime(*datiDime, 1, this);
+        return mrOk;
+    }
+    // The guided input runs the Data menu's own commands, in its order.
+    static const int comandiDati[] = {322, 323, 331, 324, 325, 326, 327, 328, 330, 332};
+    if (!comandi.esegui(Menu::Dati, comandiDati[static_cast<int>(dialogo)])) {
+        // A dialog this build does not have yet: the sequence goes on past it.
         avvisoId(20966);
         return mrCancel;
     }
-    ridisegna();
     return mrOk;
 }
 

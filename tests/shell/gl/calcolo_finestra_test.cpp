@@ -95,7 +95,7 @@ TEST(CalcoloDallaFinestra, NuovoLavoroDatiDigitatiEProgettoSL)
     cane.start(5000);
 
     f.azione("MnFileNew")->trigger();
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < 10; ++i)
         gancioTest::pilotaProssima(compila);
     f.azione("MnDatiInSucc")->trigger();
     EXPECT_EQ(gancioTest::mostrate("TDlgDatiDime"), 1);
