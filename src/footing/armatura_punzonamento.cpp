@@ -128,7 +128,7 @@ int verificaPerimetri(DatiPerimPunz& b, double aMax, double fcd, double fywd,
     comb.punzU.copiaValori(b.perimetro);
     double aCrit = b.perimetro.aSuD;
 
-    // Along the column: vRd,max = 0.4 nu fcd with nu = 0.5 (NTC 2018 4.1.2.3.5.4).
+    // Along the column: vRd,max = 0.4 nu fcd (EN 1992-1-1 6.4.5(3)) with nu taken as 0.5.
     double vRdMax = risul.vRdMaxPunz = 0.2 * fcd;
     b.calcolaBeta = 0;
     b.betaDato = comb.punzU.beta;

@@ -114,6 +114,9 @@ public:
     // stress is shared by the tables of a pass.
     int valutaTabellaSL(double areaX, double areaY, const TabellaCarichi& tab, int famiglia,
                         int approccio, int gruppo, AzioniRaccolte* raccolte, double& tensMax);
+    // Required safety factors of overturning and sliding by code, approach and group;
+    // 0 where the code asks none.
+    void fattoriRichiesti(int gruppo, double& Fr, double& Fsr) const;
     // Start values of the governing checks of a limit-state pass.
     void iniziaMassimiSL();
     // Punching values of one combination into its record R and, when they govern, into
@@ -166,6 +169,10 @@ public:
     int valutaCombinazioniTA(double (*strisce)[50]);
     int valutaTabellaTA(const TabellaCarichi& tab, int famiglia, double& tensMax,
                         double (*strisce)[50]);
+    // The governing values of one direction kept from a combination: overturning, face
+    // moment, face shear and its stress, bent-bar force with its strip shears.
+    void registraDirezioneTA(int k, const EsitoCombinazione& e, int indice, int famiglia,
+                             double* strisce);
     int sezioneTA(int progetto, int dir, double M, double& areaInf, double& areaSup);
     void verificaSezioneTA(int dir, double M, double areaInf, double areaSup, double& cls,
                            double& accMin, double& accMax);

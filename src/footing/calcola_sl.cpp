@@ -13,10 +13,25 @@
 #include "sections/risul_sez2.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <memory>
 
 namespace {
+
+// The crack values of one service kind in the results' order: Ac,eff, As,eff, spacing,
+// mean diameter, k2, k3, srm, zeta, smallest uncracked concrete stress, steel stress,
+// beta1, beta2, eps_sm. The engine keeps the four factors as single-precision bits.
+std::array<double, 13> valoriFessure(double areaEff, double areaFerri, double interasse,
+                                     double diam, int32_t k2, int32_t k3, double srm, double zeta,
+                                     double tensMin, double tensAcc, int32_t b1, int32_t b2,
+                                     double eps)
+{
+    auto f = [](int32_t bit) { return static_cast<double>(std::bit_cast<float>(bit)); };
+    return {areaEff, areaFerri, interasse, diam, f(k2), f(k3), srm, zeta, tensMin, tensAcc,
+            f(b1), f(b2), eps};
+}
 
 // One combination per face action: bending about the section's x axis and the shear.
 std::unique_ptr<DatiSoll> tabellaSezione(const std::vector<double>& M, const std::vector<double>* V)
@@ -169,6 +184,10 @@ void CalcArmaQuzeto::copiaServizioSL(const RisulSez2& rs, const std::vector<doub
         r.tensMinServizio[2] = rs.fessure08;
         r.verFess[2] = rs.esitoFessureRara;
         r.aperturaFess[2] = rs.maxFessureRara;
+        r.fessRara = valoriFessure(rs.fessure20, rs.fessure21, rs.fessure23, rs.fessure22,
+                                   rs.fessure42, rs.fessure43, rs.fessure18, rs.fessure48,
+                                   rs.fessure24, rs.fessure25, rs.fessure44, rs.fessure45,
+                                   rs.fessure19);
     }
     if (qp) {
         r.combServizio[1] = rs.combSleTensioniQp;
@@ -180,6 +199,10 @@ void CalcArmaQuzeto::copiaServizioSL(const RisulSez2& rs, const std::vector<doub
         r.tensMinServizio[1] = rs.fessure09;
         r.verFess[1] = rs.esitoFessureQp;
         r.aperturaFess[1] = rs.maxFessureQp;
+        r.fessQP = valoriFessure(rs.fessure28, rs.fessure29, rs.fessure31, rs.fessure30,
+                                 rs.fessure38, rs.fessure39, rs.fessure26, rs.fessure47,
+                                 rs.fessure32, rs.fessure33, rs.fessure40, rs.fessure41,
+                                 rs.fessure27);
     }
     if (freq) {
         r.combServizio[5] = rs.combFessureFrequente;
@@ -187,6 +210,10 @@ void CalcArmaQuzeto::copiaServizioSL(const RisulSez2& rs, const std::vector<doub
         r.tensMinServizio[0] = rs.fessure07;
         r.verFess[0] = rs.esitoFessureFrequente;
         r.aperturaFess[0] = rs.maxFessureFrequente;
+        r.fessFreq = valoriFessure(rs.fessure12, rs.fessure13, rs.fessure15, rs.fessure14,
+                                   rs.fessure34, rs.fessure35, rs.fessure10, rs.fessure46,
+                                   rs.fessure16, rs.fessure17, rs.fessure36, rs.fessure37,
+                                   rs.fessure11);
     }
 }
 

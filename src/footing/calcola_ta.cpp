@@ -23,7 +23,6 @@ namespace {
 int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, int famiglia, double& tensMax,
                                     double (*strisce)[50])
 {
-    const Dimensioni& d = dimensioni;
     for (int i = 0; i < tab.numComb; ++i) {
         if (combinazioneVuota(tab, i))
             continue;
@@ -76,41 +75,49 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, int famiglia, dou
             risul->combPunzTA = indice;
             risul->idCombPunzTA[2] = famiglia;
         }
-        const double larghezze[2][2] = {{d.Bs + d.Bg, d.bs + d.bg}, {d.As + d.Ad, d.as + d.ad}};
-        for (int k = 0; k < 2; ++k) {
-            RisulDir& r = risulDir(k + 1);
-            double F = k == 0 ? e.rib.fsX : e.rib.fsY;
-            if (fsRibalt != 0 && F / fsRibalt < r.rapportoKrMin) {
-                r.rapportoKrMin = F / fsRibalt;
-                r.krRichiesto = fsRibalt;
-                r.krRibaltamento = F;
-                r.combRibaltamento = indice;
-                r.momentoRibaltante = k == 0 ? e.rib.MyRib : e.rib.MxRib;
-                r.idCombRibaltamento[2] = famiglia;
-            }
-            if (e.M[k] > r.momentoFilo) {
-                r.momentoFilo = e.M[k];
-                r.idCombFlessione[3] = indice;
-                r.idCombFlessione[2] = famiglia;
-            }
-            if (e.V[k] > r.taglioFiloMax) {
-                double tau = 0;
-                verificaTaglioTA(e.V[k], larghezze[k][0], larghezze[k][1], tau);
-                r.taglioFiloMax = e.V[k];
-                r.tensTaglio = tau;
-                r.combTaglio = indice;
-                r.idCombTaglio[2] = famiglia;
-            }
-            if (e.forza[k] > r.forzaPiegati) {
-                r.forzaPiegati = e.forza[k];
-                r.armTaglioRich = e.forza[k] / (std::sqrt(2.0) * tensAmmStaffe);
-                r.combPiegati = indice;
-                r.famigliaPiegati = famiglia;
-                std::copy(e.taglio[k], e.taglio[k] + nStrisce, strisce[k]);
-            }
-        }
+        for (int k = 0; k < 2; ++k)
+            registraDirezioneTA(k, e, indice, famiglia, strisce[k]);
     }
     return 0;
+}
+
+void CalcArmaQuzeto::registraDirezioneTA(int k, const EsitoCombinazione& e, int indice,
+                                         int famiglia, double* strisce)
+{
+    const Dimensioni& d = dimensioni;
+    RisulDir& r = risulDir(k + 1);
+    double F = k == 0 ? e.rib.fsX : e.rib.fsY;
+    if (fsRibalt != 0 && F / fsRibalt < r.rapportoKrMin) {
+        r.rapportoKrMin = F / fsRibalt;
+        r.krRichiesto = fsRibalt;
+        r.krRibaltamento = F;
+        r.combRibaltamento = indice;
+        r.momentoRibaltante = k == 0 ? e.rib.MyRib : e.rib.MxRib;
+        r.idCombRibaltamento[2] = famiglia;
+    }
+    if (e.M[k] > r.momentoFilo) {
+        r.momentoFilo = e.M[k];
+        r.idCombFlessione[3] = indice;
+        r.idCombFlessione[2] = famiglia;
+    }
+    if (e.V[k] > r.taglioFiloMax) {
+        // Widths of the section at the face and at the top of a truncated pyramid.
+        double b = k == 0 ? d.Bs + d.Bg : d.As + d.Ad, b2 = k == 0 ? d.bs + d.bg : d.as + d.ad;
+        double tau = 0;
+        verificaTaglioTA(e.V[k], b, b2, tau);
+        r.taglioFiloMax = e.V[k];
+        r.tensTaglio = tau;
+        r.combTaglio = indice;
+        r.idCombTaglio[2] = famiglia;
+    }
+    if (e.forza[k] > r.forzaPiegati) {
+        r.forzaPiegati = e.forza[k];
+        // The bent bars work at 45 degrees.
+        r.armTaglioRich = e.forza[k] / (std::sqrt(2.0) * tensAmmStaffe);
+        r.combPiegati = indice;
+        r.famigliaPiegati = famiglia;
+        std::copy(e.taglio[k], e.taglio[k] + nStrisce, strisce);
+    }
 }
 
 int CalcArmaQuzeto::valutaCombinazioniTA(double (*strisce)[50])
@@ -211,12 +218,16 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
             r->armTaglioRich = 0;
 
     if (alto) {
+        // A verification stresses the stored bars, not the area the tie would need.
+        if (!progetto)
+            areeDaArchivio();
         for (RisulDir* r : {&rx, &ry}) {
             r->armTaglioRich = r->areaPunzSempl = 0;
             r->totPunzonamento = 0;
-            double A = r->areaInf + (datiArma->staffoniChiusi ? r->areaSup : 0);
-            // A direction without overhang has no tie and no steel to stress.
-            r->tensAcciaio = A > 0 ? -r->tiro / A : 0;
+            // The bottom area already holds the bottom legs of closed stirrup-bars; their top
+            // legs are no part of the tie. A direction without overhang has no tie and no
+            // steel to stress.
+            r->tensAcciaio = r->areaInf > 0 ? -r->tiro / r->areaInf : 0;
         }
         risul->forzaPunz = 0;
         return 0;

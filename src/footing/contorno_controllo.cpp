@@ -1,6 +1,7 @@
 // Offset outlines of the column and their sampling into points.
 #include "footing/perimetro_punzonamento.h"
 
+#include "foundation/geometria_piana.h"
 #include "foundation/testi.h"
 #include "sections/forma_sez.h"
 
@@ -49,9 +50,18 @@ void spigoloSpostato(const Punti& p, int j, double a, double theta, double psi, 
 
 int contornoPilastro(const FormaSez& sezione, Punti& p)
 {
+    // Only the outer ring, which ends where the outline first comes back to its start: a
+    // hollow section goes on round its hole, which the punching perimeter never follows.
     p.svuota();
-    for (int i = 0; i < sezione.nVertici; ++i)
+    int n = std::min<int>(sezione.nVertici, maxVerticiSezione);
+    for (int i = 0; i < n; ++i) {
         p.aggiungi(sezione.vertici[i].x * 10, sezione.vertici[i].y * 10);
+        if (i > 0 && sezione.vertici[i] == sezione.vertici[0])
+            break;
+    }
+    // The offset outline needs clockwise vertices; an outline entered the other way round
+    // would have every vertex taken for a re-entrant one.
+    orientaPoligono(p.n(), p.x.data(), p.y.data());
     return p.n();
 }
 

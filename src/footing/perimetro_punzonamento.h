@@ -44,7 +44,7 @@ enum PosizionePilastro : int32_t {
     pilastroDueBordiOpposti = 3, pilastroTreBordi = 4, pilastroTuttiBordi = 5,
 };
 
-// The outline of the column section, cm to mm; its vertex count.
+// The outer ring of the column section, cm to mm, clockwise; its point count.
 int contornoPilastro(const FormaSez& sezione, Punti& p);
 void dimensioniContorno(const Punti& p, double& larghezzaX, double& larghezzaY);
 void estensioneContorno(const Punti& p, double& xMax, double& xMin, double& yMax, double& yMin);
@@ -74,7 +74,7 @@ void intersecaConBase(const Punti& perimetro, const Punti& base, Punti& interno)
 // Sides longer than the step on either axis split into equal pieces.
 void infittisciPoligonale(double passo, const Punti& p, Punti& fitto);
 // Flags the points strictly inside the base (0.1 mm off its outline), the first flag
-// repeated last; true when all are inside.
+// repeated last; true when there are points and all are inside.
 bool puntiInterniBase(const Punti& p, const Punti& base, std::vector<uint8_t>& interni);
 // Length of the sides whose two ends are flagged.
 double lunghezzaInterna(const Punti& p, const std::vector<uint8_t>& interni);

@@ -1,5 +1,5 @@
 // Detailed punching check of one combination by control perimeters (EN 1992-1-1 6.4 as
-// NTC 2018 4.1.2.3.5.4 takes it): critical perimeter, perimeter along the column, u_out
+// NTC 2018 takes it): critical perimeter, perimeter along the column, u_out
 // and the rows of 45-degree bent punching bars. mm, N, MPa, N·mm.
 #include "footing/base_calc.h"
 
@@ -58,6 +58,44 @@ void rapportiArmatura(double areaX, double areaY, DatiPerimPunz& b, RisulQuz& ri
     b.rhoL = risul.rhoLPunz;
 }
 
+// The base outline (mm) in the column's frame, clockwise from its top-left corner.
+Punti baseNelPilastro(const Dimensioni& D, double rot)
+{
+    Punti p;
+    p.aggiungi(-D.As * 10, D.Bs * 10);
+    p.aggiungi(D.Ad * 10, D.Bs * 10);
+    p.aggiungi(D.Ad * 10, -D.Bg * 10);
+    p.aggiungi(-D.As * 10, -D.Bg * 10);
+    p.chiudi();
+    ruota(p, rot);
+    return p;
+}
+
+// Into the frame of the nearest base edge: x along it, the base towards +y.
+void ruotaSulBordo(DatiPerimPunz& b)
+{
+    int j = b.indiceBordo;
+    double theta = std::atan2(b.base.y[j + 1] - b.base.y[j], b.base.x[j + 1] - b.base.x[j]) - pi;
+    ruota(b.base, theta);
+    ruota(b.pilastro, theta);
+    ruotaPuntiInversa(1, &b.mEdY, &b.mEdX, 0, 0, theta, &b.mEdY, &b.mEdX);
+    dimensioniContorno(b.pilastro, b.cx, b.cy);
+}
+
+DatiArmaturaPunz datiBarre(const DatiArmaQuz& arma, bool progetto, double copriferro,
+                           double fck, const Materiale& mat)
+{
+    DatiArmaturaPunz a;
+    a.progetto = progetto;
+    a.copriferro = 10 * copriferro;
+    a.fck = fck;
+    a.fyk = convKgcm2MpaEsatta(mat.fyk);
+    a.diametri = arma.diamPunz;
+    a.diamEntrati[0] = arma.armaturaX.diamPunzonamento;
+    a.diamEntrati[1] = arma.armaturaY.diamPunzonamento;
+    return a;
+}
+
 // Sides on which the base reaches more than 100 mm beyond the column, along x and y.
 void latiLiberi(const DatiPerimPunz& b, int& U, int& V)
 {
@@ -93,18 +131,11 @@ int BaseCalc::verificaPunzonamento(double areaX, double areaY, int flagNormativa
     b.gammaC = materiale->gammaC;
     b.fck = convKgcm2MpaEsatta(materiale->fck);
 
-    // Base and column in the column's frame (origin at its axis).
     double rot = rotPilastro * pi / 180;
-    b.base.aggiungi(-D.As * 10, D.Bs * 10);
-    b.base.aggiungi(D.Ad * 10, D.Bs * 10);
-    b.base.aggiungi(D.Ad * 10, -D.Bg * 10);
-    b.base.aggiungi(-D.As * 10, -D.Bg * 10);
-    b.base.chiudi();
-    ruota(b.base, rot);
+    b.base = baseNelPilastro(D, rot);
     risul->areaBasePunz = (D.As + D.Ad) * (D.Bs + D.Bg) * 100;
-
-    b.vEd = convTonKn(N);
-    comb.vEdPunz = b.vEd;
+    b.vEd = comb.vEdPunz = convTonKn(N);
+    // The slab under the socket's pocket; mean depth of the two bottom layers.
     double t = std::max(hiBicchiere - heBicchiere, 0.0);
     double c = datiArma->copriferro, fi = diametroPrincipale(*datiArma, progetta);
     double dx = 10 * D.Htot - 10 * t - (10 * c + 0.5 * fi);
@@ -116,36 +147,22 @@ int BaseCalc::verificaPunzonamento(double areaX, double areaY, int flagNormativa
     double m[2] = {convTonKn(Mx) * 1000, convTonKn(My) * 1000};
     ruotaPuntiInversa(1, &m[0], &m[1], 0, 0, rot, &m[0], &m[1]);
     comb.mEdPunz = {m[0], m[1]};
+    // A load at the column displaced by e = (My, -Mx) / N: the moment with its
+    // eccentricity along y comes from Mx, the one along x from My.
+    b.mEdY = m[0];
+    b.mEdX = m[1];
 
     contornoPilastro(*sezPilastro, b.pilastro);
     dimensioniContorno(b.pilastro, b.cx, b.cy);
     rapportiArmatura(areaX, areaY, b, *risul);
-    DatiArmaturaPunz arm;
+    DatiArmaturaPunz arm = datiBarre(*datiArma, progetta, c, b.fck, *materiale);
     latiLiberi(b, arm.latiX, arm.latiY);
 
     if (!puntoInPoligono(0, 0, b.base.x.data(), b.base.y.data(), b.base.n(), 0))
         return 0;
     b.posizione = posizionePilastro(b.pilastro, b.base, b.bordiToccati, b.indiceBordo);
-    // A load at the column displaced by e = (My, -Mx) / N: the moment with its
-    // eccentricity along y comes from Mx, the one along x from My.
-    b.mEdY = m[0];
-    b.mEdX = m[1];
-    if (b.posizione >= pilastroBordo && b.posizione <= pilastroTreBordi) {
-        // x along the nearest edge, the base towards +y.
-        int j = b.indiceBordo;
-        double theta = std::atan2(b.base.y[j + 1] - b.base.y[j], b.base.x[j + 1] - b.base.x[j]) - pi;
-        ruota(b.base, theta);
-        ruota(b.pilastro, theta);
-        ruotaPuntiInversa(1, &b.mEdY, &b.mEdX, 0, 0, theta, &b.mEdY, &b.mEdX);
-        dimensioniContorno(b.pilastro, b.cx, b.cy);
-    }
-    arm.progetto = progetta;
-    arm.copriferro = 10 * c;
-    arm.fck = b.fck;
-    arm.fyk = convKgcm2MpaEsatta(materiale->fyk);
-    arm.diametri = datiArma->diamPunz;
-    arm.diamEntrati[0] = datiArma->armaturaX.diamPunzonamento;
-    arm.diamEntrati[1] = datiArma->armaturaY.diamPunzonamento;
+    if (b.posizione >= pilastroBordo && b.posizione <= pilastroTreBordi)
+        ruotaSulBordo(b);
     double fcd = convKgcm2MpaEsatta(materiale->fcd), fywd = convKgcm2MpaEsatta(materiale->fyds);
     return verificaPerimetri(b, distanzaMassima(b.pilastro, b.base), fcd, fywd, arm, *risul, comb);
 }

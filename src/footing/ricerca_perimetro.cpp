@@ -10,22 +10,33 @@ namespace {
 constexpr double puntoFallito = 1000.123;
 constexpr int passateScansione = 100;
 
-// One pass of ten points a/d = lo + j (hi - lo)/10; the interval narrows round the point
-// where the ratio crosses 1 in the wanted sense. Returns 1 found, 0 failed evaluation,
-// -1 go on.
-template <class Trovato, class Attraversa>
-int passataScansione(DatiPerimPunz& b, double& lo, double& hi, Trovato trovato,
-                     Attraversa attraversa)
+// Which way the ratio crosses 1 at the perimeter searched: rising at the start of the
+// punching bars, falling at u_out.
+struct Attraversamento {
+    bool sale;
+
+    // Past the crossing: the side the perimeter found must lie on.
+    bool oltre(double r) const { return sale ? r > 1 : r < 1; }
+    // Within 1e-4 of 1 on that side.
+    bool trovato(double r) const { return oltre(r) && std::fabs(r - 1) < 1e-4; }
+    bool attraversa(double prec, double r) const { return !oltre(prec) && oltre(r); }
+};
+
+// One pass over a/d = lo + j (hi - lo)/10; the interval narrows round the point where the
+// ratio crosses 1 in the wanted sense. hi itself is among the points: after a narrowing
+// the crossing lies between lo and hi, and a crossing in the last tenth would otherwise
+// never be seen. Returns 1 found, 0 failed evaluation, -1 go on.
+int passataScansione(DatiPerimPunz& b, double& lo, double& hi, Attraversamento verso)
 {
     double passo = (hi - lo) / 10, precedente = 0, xPrec = lo;
-    for (int j = 0; j < 10; ++j) {
+    for (int j = 0; j <= 10; ++j) {
         double x = lo + j * passo;
         double r = rapportoPerimetro(x, b);
         if (r == sentinellaPerimetro)
             return 0;
-        if (j > 0 && trovato(r))
+        if (j > 0 && verso.trovato(r))
             return 1;
-        if (j > 0 && attraversa(precedente, r)) {
+        if (j > 0 && verso.attraversa(precedente, r)) {
             lo = xPrec;
             hi = x;
             return -1;
@@ -36,13 +47,26 @@ int passataScansione(DatiPerimPunz& b, double& lo, double& hi, Trovato trovato,
     return -1;
 }
 
-template <class Trovato, class Attraversa>
-int scansione(DatiPerimPunz& b, double lo, double hi, Trovato trovato, Attraversa attraversa)
+int scansione(DatiPerimPunz& b, double lo, double hi, Attraversamento verso)
 {
+    bool racchiuso = false;
     for (int i = 0; i < passateScansione; ++i) {
-        int esito = passataScansione(b, lo, hi, trovato, attraversa);
+        double loPrima = lo, hiPrima = hi;
+        int esito = passataScansione(b, lo, hi, verso);
         if (esito >= 0)
             return esito;
+        if (lo != loPrima || hi != hiPrima) {
+            racchiuso = true;
+            continue;
+        }
+        // The interval no longer narrows: every later pass would repeat this one. With a
+        // crossing held between lo and hi the ratio jumps over the band round 1 there (the
+        // lengths of cut perimeters move in steps of the densifying): the perimeter at hi,
+        // past the crossing, is the one sought.
+        if (!racchiuso)
+            return 0;
+        double r = rapportoPerimetro(hi, b);
+        return r != sentinellaPerimetro && verso.oltre(r) ? 1 : 0;
     }
     return 0;
 }
@@ -181,9 +205,7 @@ int cercaPerimetroCritico(DatiPerimPunz& b, double aMax)
 
 int cercaInizioArmatura(DatiPerimPunz& b, double aSuDCritico)
 {
-    int esito = scansione(
-        b, 0.05, aSuDCritico, [](double r) { return r > 1 && r < 1.0001; },
-        [](double prec, double r) { return prec < 1 && r > 1; });
+    int esito = scansione(b, 0.05, aSuDCritico, Attraversamento{true});
     if (!esito) {
         // Not found: the rows start from the critical perimeter, which needs bars.
         rapportoPerimetro(aSuDCritico, b);
@@ -193,10 +215,7 @@ int cercaInizioArmatura(DatiPerimPunz& b, double aSuDCritico)
 
 int cercaPerimetroUout(DatiPerimPunz& b, double aSuDCritico, double aMax)
 {
-    return scansione(
-        b, aSuDCritico, std::min(aMax / b.d, 5.0),
-        [](double r) { return r < 1 && std::fabs(1 - r) < 1e-4; },
-        [](double prec, double r) { return prec > 1 && r < 1; });
+    return scansione(b, aSuDCritico, std::min(aMax / b.d, 5.0), Attraversamento{false});
 }
 
 int cercaAswMassima(DatiPerimPunz& b, double aSuDCritico, double& asw)

@@ -172,7 +172,9 @@ int BaseCalc::verificaTaglioTA(double V, double b, double b2, double& tau) const
     const double t0 = materiale->tauC0, t1 = materiale->tauC1;
     if (tau > t1)
         return 2;
-    if (tau <= t0 || tau == t1)
+    if (tau <= t0)
         return 0;
+    // Between tau_c0 and tau_c1 bent bars carry the shear up to 1.3 tau_c0; tau_c1 itself
+    // is no better than a stress just below it.
     return tau <= 1.3 * t0 ? 1 : 2;
 }

@@ -80,9 +80,10 @@ int posizionePilastro(const Punti& pilastro, const Punti& base, std::vector<uint
         if (j > 1 && bordi[j - 2] && !bordi[j - 1])
             codice = pilastroDueBordiOpposti, indiceBordo = j - 1;
     }
-    if (pilastro.n() == toccati + 2) {
+    auto libero = std::find(bordi.begin(), bordi.end(), 0);
+    if (pilastro.n() == toccati + 2 && libero != bordi.end()) {
         codice = pilastroTreBordi;
-        indiceBordo = static_cast<int>(std::find(bordi.begin(), bordi.end(), 0) - bordi.begin());
+        indiceBordo = static_cast<int>(libero - bordi.begin());
     }
     if (toccati > 0 && toccati >= pilastro.n())
         codice = pilastroTuttiBordi;
@@ -128,7 +129,7 @@ void infittisciPoligonale(double passo, const Punti& p, Punti& fitto)
 bool puntiInterniBase(const Punti& p, const Punti& base, std::vector<uint8_t>& interni)
 {
     interni.assign(p.n() + 1, 0);
-    bool tutti = true;
+    bool tutti = p.n() > 0;
     for (int i = 0; i < p.n(); ++i) {
         interni[i] = static_cast<uint8_t>(
             puntoInternoPoligono(p.x[i], p.y[i], base.x.data(), base.y.data(), base.n(), 0.1));

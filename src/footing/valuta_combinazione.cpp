@@ -2,6 +2,8 @@
 // centre, overturning, sliding, soil stresses, punching and the actions at the faces.
 #include "footing/calc_arma_quzeto.h"
 
+#include "footing/risul_quz.h"
+#include "foundation/globali.h"
 #include "foundation/testi.h"
 
 #include <algorithm>
@@ -22,6 +24,11 @@ void CalcArmaQuzeto::valutaCombinazione(double areaX, double areaY, double N, do
     if (e.area <= 0)
         return;
     e.esitoPunz = punzonamento(areaX, areaY, N, Mx, My, e.punz, S);
+    // The simplified check leaves its resistance and surface in the results every time.
+    if (metodoCalcolo == 0 || normativa == 0) {
+        risul->forzaPunzRes = e.punz.forzaRes;
+        risul->superficiePunz = e.punz.superficie;
+    }
 
     // Direction 1 is loaded by sides 1 and 3, direction 2 by sides 4 and 2.
     const int lati[2][2] = {{1, 3}, {4, 2}};

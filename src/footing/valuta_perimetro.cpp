@@ -30,9 +30,18 @@ struct Geometria {
     bool tuttiInterni = false;
 };
 
-void campiona(const DatiPerimPunz& b, int perSegmento, int perArco, bool infittisci, Geometria& g)
+// A sampled point clearly outside the base: the cut polygon then runs along the base
+// outline, so not all of its points can lie strictly inside.
+bool esceDallaBase(const Punti& p, const Punti& base)
 {
-    discretizzaContorno(perSegmento, perArco, g.contorno, g.punti);
+    for (int i = 0; i < p.n(); ++i)
+        if (!puntoInPoligono(p.x[i], p.y[i], base.x.data(), base.y.data(), base.n(), 0.01))
+            return true;
+    return false;
+}
+
+void taglia(const DatiPerimPunz& b, bool infittisci, Geometria& g)
+{
     intersecaConBase(g.punti, b.base, g.interno);
     orientaPoligono(g.interno.n(), g.interno.x.data(), g.interno.y.data());
     if (infittisci) {
@@ -40,7 +49,7 @@ void campiona(const DatiPerimPunz& b, int perSegmento, int perArco, bool infitti
         infittisciPoligonale(5, g.interno, fitto);
         g.interno = fitto;
     }
-    g.tuttiInterni = puntiInterniBase(g.interno, b.base, g.interni) && g.interno.n() > 0;
+    g.tuttiInterni = puntiInterniBase(g.interno, b.base, g.interni);
 }
 
 // The cheap division serves a rectangle or a circle wholly inside the base, whose lengths
@@ -54,9 +63,18 @@ void costruisci(double a, const DatiPerimPunz& b, Geometria& g)
     } else {
         g.contorno = contornoControllo(b.modoU0, b.pilastro, a);
     }
-    campiona(b, 2, 50, false, g);
-    if (!g.tuttiInterni || !(rettangolo(b) || cerchio(b)))
-        campiona(b, 100, 500, true, g);
+    // Only the refined division serves other shapes and perimeters leaving the base:
+    // cutting the first one as well would change nothing.
+    bool semplice = rettangolo(b) || cerchio(b);
+    if (semplice) {
+        discretizzaContorno(2, 50, g.contorno, g.punti);
+        if (!esceDallaBase(g.punti, b.base))
+            taglia(b, false, g);
+    }
+    if (!g.tuttiInterni) {
+        discretizzaContorno(100, 500, g.contorno, g.punti);
+        taglia(b, true, g);
+    }
 }
 
 // u in closed form where the position allows it; -1 asks for the numeric length.

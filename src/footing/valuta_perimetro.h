@@ -1,6 +1,6 @@
 #pragma once
 // One control perimeter of the detailed punching check evaluated at a distance a from the
-// column (u, u*, beta, vEd, vRd,c after EN 1992-1-1 6.4 as NTC 2018 4.1.2.3.5.4 takes
+// column (u, u*, beta, vEd, vRd,c after EN 1992-1-1 6.4 as NTC 2018 takes
 // it), and the searches over a/d that use it. Millimetres, N, MPa, N·mm.
 #include "footing/perimetro_punzonamento.h"
 #include "footing/risul_punz.h"

@@ -44,6 +44,22 @@ void ribaltamento(RisulDir& r, double F, double Fr, double M, const Id& id)
     r.idCombRibaltamento = id.agf();
 }
 
+// Overturning of direction k into the combination's record and, when it governs, into
+// the results; a code that asks no factor leaves no check.
+void ribaltamentoSL(int k, const EsitoCombinazione& e, double Fr, const Id& id, RisulDir& rc,
+                    RisulDir& r)
+{
+    double F = k == 0 ? e.rib.fsX : e.rib.fsY;
+    double Mr = k == 0 ? e.rib.MyRib : e.rib.MxRib;
+    if (Fr == 0) {
+        r.krRichiesto = rc.krRichiesto = 0;
+        return;
+    }
+    ribaltamento(rc, F, Fr, Mr, id);
+    if (F / Fr < r.rapportoKrMin)
+        ribaltamento(r, F, Fr, Mr, id);
+}
+
 void scorrimento(RisulQuz& r, const EsitoCombinazione& e, double Fsr, double delta, double ca,
                  double H, const Id& id)
 {
@@ -60,6 +76,19 @@ void scorrimento(RisulQuz& r, const EsitoCombinazione& e, double Fsr, double del
     r.hScorr = H;
 }
 
+// The face actions of a combination appended to the collected ones; nothing for an empty
+// combination or one without soil equilibrium.
+void raccogli(AzioniRaccolte* r, const EsitoCombinazione& e)
+{
+    if (!r)
+        return;
+    bool ok = e.area > 0;
+    r->M1.push_back(ok ? e.M[0] : 0);
+    r->V1.push_back(ok ? e.V[0] : 0);
+    r->M2.push_back(ok ? e.M[1] : 0);
+    r->V2.push_back(ok ? e.V[1] : 0);
+}
+
 void perimetro(RisulPunz& a, const RisulPunz& da, const Id& id)
 {
     a.copiaValori(da);
@@ -71,6 +100,23 @@ void perimetro(RisulPunz& a, const RisulPunz& da, const Id& id)
 
 }  // namespace
 
+void CalcArmaQuzeto::fattoriRichiesti(int gruppo, double& Fr, double& Fsr) const
+{
+    Fr = Fsr = 0;
+    if (normativa == 0) {
+        Fr = fsRibalt;
+        Fsr = fsScorr;
+        return;
+    }
+    // The Italian codes from 2005 on by approach: R3 for Approach 2, R1 and R2 for the
+    // two groups of Approach 1.
+    if (normativa == 1 || normativa == 2 || normativa == 3) {
+        bool r1 = tipoApproccio == 0 && gruppo == 1, r3 = tipoApproccio != 0;
+        Fr = r3 ? gRRibR3 : r1 ? gRRibR1 : gRRibR2;
+        Fsr = r3 ? gRScorR3 : r1 ? gRScorR1 : gRScorR2;
+    }
+}
+
 void CalcArmaQuzeto::iniziaMassimiSL()
 {
     risul->forzaPunz = -1000.0;
@@ -81,6 +127,10 @@ void CalcArmaQuzeto::iniziaMassimiSL()
         r->momentoFilo = -1000.0;
     }
     sbalzoNegativo[0] = sbalzoNegativo[1] = false;
+    // The detailed punching check keeps its governing perimeters per pass.
+    for (RisulPunz* p : {&risul->punzU, &risul->punzU0, &risul->punzUout, &risul->punzUAsw})
+        p->azzera();
+    risul->aswTotale = 0;
 }
 
 int CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const TabellaCarichi& tab,
@@ -95,40 +145,22 @@ int CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const TabellaCar
     std::remove(percorso.c_str());
     FileBin file = FileBin::inMemoria();
 
-    // Required safety factors of overturning and sliding by code and approach.
     double Fr = 0, Fsr = 0;
-    if (normativa == 0) {
-        Fr = fsRibalt;
-        Fsr = fsScorr;
-    } else if (normativa == 2 || normativa == 3 || normativa == 1) {
-        bool r1 = tipoApproccio == 0 && gruppo == 1, r3 = tipoApproccio != 0;
-        Fr = r3 ? gRRibR3 : r1 ? gRRibR1 : gRRibR2;
-        Fsr = r3 ? gRScorR3 : r1 ? gRScorR1 : gRScorR2;
-    }
+    fattoriRichiesti(gruppo, Fr, Fsr);
 
     int esito = 0;
     for (int i = 0; i < tab.numComb; ++i) {
         const Id id{i + 1, famiglia, approccio, gruppo};
         EsitoCombinazione e;
         if (combinazioneVuota(tab, i)) {
-            if (raccolte) {
-                raccolte->M1.push_back(0);
-                raccolte->V1.push_back(0);
-                raccolte->M2.push_back(0);
-                raccolte->V2.push_back(0);
-            }
+            raccogli(raccolte, e);
             continue;
         }
         RisulQuz R, S;
         R.azzera();
         S.azzera();
         valutaCombinazione(areaX, areaY, tab.N[i], tab.Mx[i], tab.My[i], tab.Tx[i], tab.Ty[i], e, S);
-        if (raccolte) {
-            raccolte->M1.push_back(e.area > 0 ? e.M[0] : 0);
-            raccolte->V1.push_back(e.area > 0 ? e.V[0] : 0);
-            raccolte->M2.push_back(e.area > 0 ? e.M[1] : 0);
-            raccolte->V2.push_back(e.area > 0 ? e.V[1] : 0);
-        }
+        raccogli(raccolte, e);
         if (e.area <= 0) {
             // No soil equilibrium: the combination cannot be carried and the pass fails.
             erroreId(20069, i + 1);
@@ -154,17 +186,7 @@ int CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const TabellaCar
                 r.momentoFilo = e.M[k];
                 r.idCombFlessione = {approccio, gruppo, famiglia, id.indice};
             }
-            RisulDir& rc = k == 0 ? R.risulDirX : R.risulDirY;
-            double F = k == 0 ? e.rib.fsX : e.rib.fsY;
-            double Mr = k == 0 ? e.rib.MyRib : e.rib.MxRib;
-            if (Fr != 0) {
-                ribaltamento(rc, F, Fr, Mr, id);
-                if (F / Fr < r.rapportoKrMin)
-                    ribaltamento(r, F, Fr, Mr, id);
-            } else {
-                r.krRichiesto = 0;
-                rc.krRichiesto = 0;
-            }
+            ribaltamentoSL(k, e, Fr, id, k == 0 ? R.risulDirX : R.risulDirY, r);
         }
         double H = std::hypot(tab.Tx[i], tab.Ty[i]);
         scorrimento(R, e, Fsr, delta, aderenza, H, id);
@@ -187,8 +209,6 @@ void CalcArmaQuzeto::registraPunzonamento(RisulQuz& R, const RisulQuz& S,
                                           int approccio, int gruppo, double areaX, double areaY)
 {
     const Id id{indice, famiglia, approccio, gruppo};
-    risul->forzaPunzRes = e.punz.forzaRes;
-    risul->superficiePunz = e.punz.superficie;
     if (normativa == 0) {
         R.forzaPunz = e.punz.forzaPunz;
         R.risulDirX.areaPunzSempl = e.punz.areaX;

@@ -221,6 +221,18 @@ TEST(ValutaTabellaSL, HoggingOverhangIsReportedOnce)
     EXPECT_TRUE(c.sbalzoNegativo[0]);
     EXPECT_FALSE(c.sbalzoNegativo[1]);
     EXPECT_GT(racc.M1[0], 0);   // the pressed overhang still governs the bottom bars
+
+    // The whole pass reports that direction's bending as not verified.
+    for (ArmaturaDirezione* a : {&l.arma.armaturaX, &l.arma.armaturaY}) {
+        a->numDritti = 8;
+        a->diamDritti = 16;
+    }
+    ui.pulisci();
+    double A = 8 * M_PI * 1.6 * 1.6 / 4;
+    ASSERT_EQ(c.calcolaSL(0, A, A, 0), 1);
+    EXPECT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(l.risul.risulDirX.verPressoflessione, 0);
+    EXPECT_EQ(l.risul.risulDirY.verPressoflessione, 1);
 }
 
 TEST(DecodificaCombinazione, PositionsOfTheCollectedTables)
@@ -293,6 +305,13 @@ TEST(CalcolaSL, Ntc2018VerificationOfGivenBars)
         EXPECT_NEAR(r->momentiServizio[0], 704000, 1e-3);
         EXPECT_NEAR(r->momentiServizio[5], 1.0 * 200 * 3200, 1e-3);
         EXPECT_GT(r->tensServizio[0], 0);
+        // The frequent moment 640,000 kg·cm leaves the section uncracked: its smallest
+        // concrete stress is below the gross-section M/W = 640,000 / 120,000 = 5.33 in
+        // tension (the bars stiffen it), and no crack opens.
+        EXPECT_LT(r->fessFreq[8], -4.5);
+        EXPECT_GT(r->fessFreq[8], -5.34);
+        EXPECT_EQ(r->verFess[0], 1);
+        EXPECT_EQ(r->aperturaFess[0], 0);
     }
     EXPECT_TRUE(esisteFile(l.file("SLU", "1")));
     EXPECT_EQ(l.risul.nMax, 60000);
@@ -355,4 +374,50 @@ TEST(CalcolaSL, Dm1996DesignGivesBarsAndACompleteRecord)
     EXPECT_EQ(l.arma.armaturaY.diamStaffoni, l.risul.risulDirY.diamStaffoni);
     // Simplified punching of D.M. 1996 filled for the combination.
     EXPECT_GT(l.risul.superficiePunz, 0);
+}
+
+TEST(CalcolaSL, ApproachOneOnASeismicSiteWritesFourFiles)
+{
+    // NTC 2008, Approach 1: the two ultimate tables in groups 1 and 2, the seismic table
+    // twice (groups 1 and 2); the seismic combination, the largest load, carries family 100.
+    Metodo m(1);
+    Lavoro l(2);
+    l.d.inZonaSismica = 1;
+    l.arma.armaturaX.numDritti = l.arma.armaturaY.numDritti = 8;
+    l.arma.armaturaX.diamDritti = l.arma.armaturaY.diamDritti = 16;
+    l.slu.aggiungi(60000, 0, 0);
+    l.slu2.aggiungi(50000, 0, 0);
+    l.slv.aggiungi(65000, 0, 0);
+    CalcArmaQuzeto& c = l.crea();
+    double A = 8 * M_PI * 1.6 * 1.6 / 4;
+    ASSERT_EQ(c.calcolaSL(0, A, A, 0), 1);
+    for (auto [f, g] : {std::pair{"SLU", "1"}, {"SLU", "2"}, {"SLV", "1"}, {"SLV", "2"}})
+        EXPECT_EQ(leggiByteFile(l.file(f, g)).size(), 7056u) << f << g;
+    EXPECT_EQ(l.risul.idNMax[1], 100);
+    // The governing bending combination is the seismic one, third of the collected three.
+    EXPECT_EQ(l.risul.risulDirX.idCombFlessione[2], 100);
+    EXPECT_EQ(l.risul.risulDirX.idCombFlessione[3], 1);
+}
+
+TEST(CalcolaSL, TallFootingVerifiedAsATie)
+{
+    // Htot 80 on overhangs of 80: T = max(160 x 60,000 / (8 x 80), M / 80) over the given
+    // bottom area; no shear or punching bars.
+    Metodo m(1);
+    Lavoro l;
+    l.d.dimensioni.Htot = l.d.dimensioni.Hmin = 80;
+    l.arma.armaturaX.numDritti = l.arma.armaturaY.numDritti = 8;
+    l.arma.armaturaX.diamDritti = l.arma.armaturaY.diamDritti = 16;
+    l.slu.aggiungi(60000, 0, 0);
+    CalcArmaQuzeto& c = l.crea();
+    ASSERT_EQ(l.risul.quzetoAlto, 1);
+    double A = 8 * M_PI * 1.6 * 1.6 / 4;
+    ASSERT_EQ(c.calcolaSL(0, A, A, 0), 1);
+    for (const RisulDir* r : {&l.risul.risulDirX, &l.risul.risulDirY}) {
+        EXPECT_NEAR(r->tiro, std::max(160 * 60000.0 / 640, r->momentoFilo / 80), 1e-9);
+        EXPECT_NEAR(r->tensAcciaio, r->tiro / A, 1e-9);
+        EXPECT_EQ(r->armTaglioRich, 0);
+        EXPECT_EQ(r->numTaglio, 0);
+    }
+    EXPECT_EQ(l.risul.forzaPunz, 0);
 }

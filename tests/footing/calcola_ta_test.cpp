@@ -141,8 +141,12 @@ TEST(CalcolaTA, TallFootingWithoutOverhangHasNoSteelStress)
     ASSERT_EQ(c.calcolaTA(0, 0), 0);
     EXPECT_EQ(l.risul.risulDirX.tiro, 0);
     EXPECT_EQ(l.risul.risulDirX.tensAcciaio, 0);
-    EXPECT_TRUE(std::isfinite(l.risul.risulDirY.tensAcciaio));
-    EXPECT_LT(l.risul.risulDirY.tensAcciaio, 0);
+    // Across y: T = max(160 x 60,000 / (8 x 100), M / 100); the stored 5 phi16 and the two
+    // closed phi10 (11.62 cm²) carry it.
+    const RisulDir& r = l.risul.risulDirY;
+    EXPECT_NEAR(r.tiro, std::max(160 * 60000.0 / 800, r.momentoFilo / 100), 1e-9);
+    EXPECT_NEAR(r.areaInf, 11.62, 0.005);
+    EXPECT_NEAR(r.tensAcciaio, -r.tiro / r.areaInf, 1e-9);
 }
 
 TEST(CalcolaTA, RefusedBearingCapacityFailsThePass)

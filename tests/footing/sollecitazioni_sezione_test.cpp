@@ -172,7 +172,7 @@ TEST(VerificaTaglioTA, Thresholds)
     d.materiale = &m;
     CalcProva c(nullptr, d);
     struct Caso { double tau; int esito; };
-    const Caso casi[] = {{5, 0}, {6, 0}, {7.7, 1}, {7.9, 2}, {18, 0}, {18.5, 2}};
+    const Caso casi[] = {{5, 0}, {6, 0}, {7.7, 1}, {7.9, 2}, {18, 2}, {18.5, 2}};
     for (const Caso& k : casi) {
         double tau = 0;
         EXPECT_EQ(c.verificaTaglioTA(-k.tau * 9900, 200, 80, tau), k.esito) << k.tau;

@@ -1,0 +1,63 @@
+// The detailed punching check runs once per ultimate combination in every design and
+// verification pass; each run searches the critical perimeter, u_out and the perimeter
+// of the largest bar area, evaluating a few hundred control perimeters.
+#include "data/dati_arma_quz.h"
+#include "footing/base_calc.h"
+#include "footing/risul_quz.h"
+#include "foundation/globali.h"
+#include "materials/materiale.h"
+#include "sections/forma_sez.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+class Calcolatore : public BaseCalc {
+public:
+    using BaseCalc::BaseCalc;
+    int scriviDati(FileBin&) override { return 1; }
+    int leggiDati(FileBin&) override { return 1; }
+};
+
+// Base 250 x 250 cm, 35 cm high, column 40 x 40 cm at (-As + 20) from the left edge
+// (20: on the edge, 125: centred); C25/30, B450C; N (kg) needs punching bars.
+void controllo(benchmark::State& stato, double As, double N)
+{
+    metodoCalcolo = 1;
+    Materiale mat;
+    mat.fck = 25 / 0.0981;
+    mat.fcd = 14.1667 / 0.0981;
+    mat.gammaC = 1.5;
+    mat.fyk = 450 / 0.0981;
+    mat.fyds = 391.3 / 0.0981;
+    DatiArmaQuz arma(nullptr);
+    FormaSez pilastro;
+    pilastro.tipoSezione = sezRettangolare;
+    pilastro.base = pilastro.altezza = 40;
+    pilastro.costruisciRettangolo();
+    RisulQuz risul, comb;
+    DatiCalcolo d;
+    d.risul = &risul;
+    d.datiArma = &arma;
+    d.materiale = &mat;
+    d.normativa = 3;
+    d.dimensioni = {As, 250 - As, 125, 125, 0, 0, 0, 0, 35, 35};
+    d.ingPilX = d.ingPilY = 40;
+    d.sezPilastro = &pilastro;
+    Calcolatore calc(nullptr, d);
+    EsitoPunzonamentoTA ta;
+    int esito = 0;
+    for (auto _ : stato) {
+        esito = calc.punzonamento(20, 20, N, 3, -4, ta, comb);
+        benchmark::DoNotOptimize(comb.aswFila);
+    }
+    stato.counters["esito"] = esito;
+}
+} // namespace
+
+static void punzonamentoPilastroInterno(benchmark::State& stato) { controllo(stato, 125, 120000); }
+BENCHMARK(punzonamentoPilastroInterno)->Unit(benchmark::kMillisecond);
+
+static void punzonamentoPilastroDiBordo(benchmark::State& stato) { controllo(stato, 20, 60000); }
+BENCHMARK(punzonamentoPilastroDiBordo)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,249 @@
+#include "footing/perimetro_punzonamento.h"
+#include "platform/interfaccia_utente.h"
+#include "sections/forma_sez.h"
+
+#include "punti_prova.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+constexpr double pi = std::numbers::pi;
+
+// Length of the sampled perimeter inside the base, with the refined division.
+double lunghezzaCampionata(const ContornoRaccordato& c, const Punti& b)
+{
+    Punti punti, interno, fitto;
+    discretizzaContorno(100, 500, c, punti);
+    intersecaConBase(punti, b, interno);
+    infittisciPoligonale(5, interno, fitto);
+    std::vector<uint8_t> flag;
+    puntiInterniBase(fitto, b, flag);
+    return lunghezzaInterna(fitto, flag);
+}
+} // namespace
+
+TEST(PerimetroPunz, InnerRectangleIsFourSidesAndFourQuarterArcs)
+{
+    // 400 x 600 column, a = 300: u = 2 (c1 + c2) + 2 pi a = 2000 + 600 pi.
+    ContornoRaccordato c = contornoControllo(false, rettangolo(400, 600), 300);
+    ASSERT_EQ(c.nElementi(), 4);
+    EXPECT_NEAR(c.lunghezza, 2000 + 600 * pi, 1e-9);
+    for (int i = 0; i < 4; ++i) {
+        const SegmentoContorno& s = c.segmenti[i];
+        EXPECT_NEAR(std::hypot(s.x2 - s.x1, s.y2 - s.y1), i % 2 ? 400 : 600, 1e-9);
+        EXPECT_NEAR(c.archi[i].ampiezza, pi / 2, 1e-12);
+        EXPECT_NEAR(c.archi[i].r, 300, 0);
+    }
+    // The first straight part runs along the left side at x = -200 - a.
+    EXPECT_NEAR(c.segmenti[0].x1, -500, 1e-9);
+    EXPECT_NEAR(c.segmenti[0].y1, -300, 1e-9);
+    EXPECT_NEAR(c.segmenti[0].y2, 300, 1e-9);
+    // Sampled, cut by a base that holds it whole and densified: the same length.
+    EXPECT_NEAR(lunghezzaCampionata(c, base(3000)), 2000 + 600 * pi, 0.05);
+}
+
+TEST(PerimetroPunz, AtDistanceZeroIsTheColumnOutline)
+{
+    for (bool u0 : {true, false}) {
+        ContornoRaccordato c = contornoControllo(u0, rettangolo(400, 600), u0 ? 300 : 0);
+        EXPECT_NEAR(c.lunghezza, 2000, 1e-9);
+    }
+}
+
+TEST(PerimetroPunz, LShapedColumnDropsTheNotch)
+{
+    // Clockwise L: the re-entrant corner (200, 200) goes, the perimeter runs straight from
+    // (200, 600) to (600, 200): hull 600 + 200 + 400 sqrt 2 + 200 + 600, plus 2 pi a.
+    Punti l;
+    for (auto [x, y] : {std::pair{0, 0}, {0, 600}, {200, 600}, {200, 200}, {600, 200}, {600, 0}})
+        l.aggiungi(x, y);
+    l.chiudi();
+    ContornoRaccordato c = contornoControllo(false, l, 100);
+    EXPECT_EQ(c.nElementi(), 5);
+    EXPECT_NEAR(c.lunghezza, 1600 + 400 * std::sqrt(2.0) + 200 * pi, 1e-6);
+    // u0 keeps the notch: the column outline itself.
+    EXPECT_NEAR(contornoControllo(true, l, 0).lunghezza, 2400, 1e-9);
+}
+
+TEST(PerimetroPunz, ColumnOutlineIsItsOuterRingClockwise)
+{
+    // A hollow 40 x 60 cm section goes on round its hole; the perimeter follows only the
+    // outer ring, 2000 mm long.
+    FormaSez cava;
+    cava.tipoSezione = sezRettangolareCava;
+    cava.base = 40;
+    cava.altezza = 60;
+    cava.spessoreSup = cava.spessoreInf = 8;
+    ASSERT_TRUE(cava.costruisciContorno());
+    ASSERT_GT(cava.nVertici, 5);
+    Punti p;
+    EXPECT_EQ(contornoPilastro(cava, p), 5);
+    EXPECT_NEAR(contornoControllo(false, p, 100).lunghezza, 2000 + 200 * pi, 1e-9);
+    // The same rectangle entered anticlockwise is turned round: no vertex is re-entrant.
+    FormaSez antiorario;
+    antiorario.tipoSezione = sezGenerica;
+    antiorario.nVertici = 0;
+    for (auto [x, y] : {std::pair{-20, -30}, {20, -30}, {20, 30}, {-20, 30}, {-20, -30}})
+        antiorario.aggiungiVertice(x, y);
+    EXPECT_EQ(contornoPilastro(antiorario, p), 5);
+    ContornoRaccordato c = contornoControllo(false, p, 100);
+    EXPECT_EQ(c.nElementi(), 4);
+    EXPECT_NEAR(c.lunghezza, 2000 + 200 * pi, 1e-9);
+}
+
+TEST(PerimetroPunz, CircularColumn)
+{
+    ContornoRaccordato c = contornoCircolare(400, 10, 20, 250);
+    EXPECT_EQ(c.nElementi(), 4);
+    EXPECT_NEAR(c.lunghezza, 2 * pi * 650, 1e-9);
+    EXPECT_NEAR(lunghezzaCampionata(c, base(3000)), 2 * pi * 650, 0.05);
+}
+
+TEST(PerimetroPunz, RepeatedPointIsReported)
+{
+    RegistratoreUtente ui;
+    Punti p;
+    p.aggiungi(5, 5);
+    p.chiudi();
+    std::vector<double> t, psi, phi;
+    EXPECT_EQ(angoliContorno(p, t, psi, phi), 0);
+    ASSERT_EQ(ui.contaSegnalazioni(), 1);
+    EXPECT_EQ(ui.ultimo()->testo, "atan2: dissez");
+    EXPECT_EQ(contornoControllo(false, p, 100).nElementi(), 0);
+}
+
+TEST(PerimetroPunz, PositionOfTheColumn)
+{
+    struct Caso {
+        const char* nome;
+        double xc, yc;
+        int codice, indice;
+    };
+    // Base 3000 x 3000, column 400 x 400.
+    const Caso casi[] = {
+        {"inner", 0, 0, pilastroInterno, 0},
+        {"within 1 mm of the top edge", 0, 1299.5, pilastroBordo, 0},
+        {"1.5 mm from it", 0, 1298.5, pilastroInterno, 0},
+        {"right edge", 1300, 0, pilastroBordo, 1},
+        {"top-right corner", 1300, 1300, pilastroAngolo, 0},
+        {"bottom-right corner", 1300, -1300, pilastroAngolo, 1},
+        {"top-left corner: last and first edge", -1300, 1300, pilastroAngolo, 3},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        std::vector<uint8_t> bordi;
+        int indice = -1;
+        EXPECT_EQ(posizionePilastro(rettangolo(400, 400, c.xc, c.yc), base(3000), bordi, indice),
+                  c.codice);
+        EXPECT_EQ(indice, c.indice);
+    }
+    // A column as wide as the base touches both side edges: two edges with one between.
+    std::vector<uint8_t> bordi;
+    int indice;
+    EXPECT_EQ(posizionePilastro(rettangolo(3000, 400), base(3000), bordi, indice),
+              pilastroDueBordiOpposti);
+    EXPECT_EQ(indice, 2);
+}
+
+TEST(PerimetroPunz, PerimeterOutsideTheBaseIsEmpty)
+{
+    ContornoRaccordato c = contornoControllo(false, rettangolo(400, 400, 5000, 5000), 200);
+    Punti punti, interno;
+    discretizzaContorno(2, 50, c, punti);
+    intersecaConBase(punti, base(3000), interno);
+    EXPECT_EQ(interno.n(), 0);
+    EXPECT_EQ(lunghezzaInternaTaglio(punti, base(3000)), 0);
+    std::vector<uint8_t> flag;
+    EXPECT_FALSE(puntiInterniBase(interno, base(3000), flag));
+    EXPECT_EQ(lunghezzaInterna(interno, flag), 0);
+}
+
+TEST(PerimetroPunz, PerimeterCutByTheBaseCountsOnlyItsInsidePart)
+{
+    // Column 400 x 400 with its top face on the top edge, a = 300: inside the base lie the
+    // two legs of 400, two quarter arcs and the far side: 3 x 400 + pi a; the parts beyond
+    // the edge and along it do not count, nor the last step (< 5 mm) of each leg that
+    // ends on the edge.
+    ContornoRaccordato c = contornoControllo(false, rettangolo(400, 400, 0, 1300), 300);
+    double l = lunghezzaCampionata(c, base(3000));
+    EXPECT_LE(l, 1200 + 300 * pi);
+    EXPECT_GE(l, 1200 + 300 * pi - 2 * 5.1);
+}
+
+TEST(PerimetroPunz, LongPerimeterOutgrowsAnyOutlineSizedBuffer)
+{
+    // a = 20 m round a 400 x 400 column: densified every 5 mm the cut perimeter holds about
+    // 25,000 points, far above the 4 x 2200 a buffer sized by the outline would take.
+    ContornoRaccordato c = contornoControllo(false, rettangolo(400, 400), 20000);
+    Punti punti, interno, fitto;
+    discretizzaContorno(100, 500, c, punti);
+    intersecaConBase(punti, base(50000), interno);
+    infittisciPoligonale(5, interno, fitto);
+    EXPECT_GT(fitto.n(), 4 * 2200);
+    std::vector<uint8_t> flag;
+    EXPECT_TRUE(puntiInterniBase(fitto, base(50000), flag));
+    EXPECT_NEAR(lunghezzaInterna(fitto, flag), 1600 + 40000 * pi, 1.0);
+}
+
+TEST(PerimetroPunz, BaseCutShortAlongTouchedEdges)
+{
+    // Column 400 x 400 at the top edge, d = 400. u*: the legs keep min(c/2, 1.5 d) = 200
+    // from the inner face, so the base starts 400 - 200 = 200 below the edge; u0: 1.5 d =
+    // 600 from the inner face, beyond the edge, so nothing of the base goes.
+    Punti pil = rettangolo(400, 400, 0, 1300);
+    std::vector<uint8_t> bordi;
+    int indice;
+    posizionePilastro(pil, base(3000), bordi, indice);
+    Punti t;
+    ASSERT_EQ(tagliaBaseBordi(1, 400, pil, base(3000), bordi, t), 1);
+    double xM, xm, yM, ym;
+    estensioneContorno(t, xM, xm, yM, ym);
+    EXPECT_NEAR(yM, 1300, 1e-9);
+    EXPECT_NEAR(ym, -1500, 1e-9);
+    ASSERT_EQ(tagliaBaseBordi(0, 400, pil, base(3000), bordi, t), 1);
+    estensioneContorno(t, xM, xm, yM, ym);
+    EXPECT_NEAR(yM, 1500, 1e-9);
+    // Inner column: no edge, no cut.
+    posizionePilastro(rettangolo(400, 400), base(3000), bordi, indice);
+    EXPECT_EQ(tagliaBaseBordi(1, 400, rettangolo(400, 400), base(3000), bordi, t), 0);
+}
+
+TEST(PerimetroPunz, WOfTheInnerRectangleByFormulaAndByIntegration)
+{
+    // EN 1992-1-1 eq. 6.41, c1 = c2 = 400, a = 2d = 800:
+    // c1²/2 + c1 c2 + 4 c2 d + 16 d² + 2 pi d c1 = 80,000 + 160,000 + 640,000 + 2,560,000
+    // + 1,005,310 = 4,445,310 mm².
+    ContornoRaccordato c = contornoControllo(false, rettangolo(400, 400), 800);
+    Punti punti;
+    std::vector<uint8_t> flag;
+    PerimetroW w{&c, &punti, &flag, sezRettangolare, 0, 800, pilastroInterno, true};
+    EXPECT_NEAR(moduloW1(-100, 0, 100, 0, w, 400, 400), 4445309.6, 0.1);
+    // The same perimeter integrated element by element (a shape without a formula).
+    w.tipoSezione = sezGenerica;
+    EXPECT_NEAR(moduloW1(-100, 0, 100, 0, w, 400, 400), 4445309.6, 20);
+    // Circle of radius R + a about a diameter: 4 (R + a)².
+    w.tipoSezione = sezCircolare;
+    w.raggioPilastro = 200;
+    EXPECT_NEAR(moduloW1(-100, 0, 100, 0, w, 0, 0), 4 * 1000.0 * 1000.0, 1e-6);
+}
+
+TEST(PerimetroPunz, CentroidAndSignOfTheArea)
+{
+    Punti q = rettangolo(200, 100, 50, -20);   // clockwise
+    double xG, yG, area;
+    ASSERT_EQ(baricentroPoligono(q, xG, yG, area), 1);
+    EXPECT_NEAR(xG, 50, 1e-9);
+    EXPECT_NEAR(yG, -20, 1e-9);
+    EXPECT_NEAR(area, 20000, 1e-9);
+    std::reverse(q.x.begin(), q.x.end());
+    std::reverse(q.y.begin(), q.y.end());
+    baricentroPoligono(q, xG, yG, area);
+    EXPECT_NEAR(area, -20000, 1e-9);
+    EXPECT_NEAR(xG, 50, 1e-9);
+    Punti vuoto;
+    EXPECT_EQ(baricentroPoligono(vuoto, xG, yG, area), 0);
+}

@@ -1,0 +1,328 @@
+#include "calc_prova.h"
+#include "data/dati_arma_quz.h"
+#include "footing/armatura_punzonamento.h"
+#include "footing/risul_quz.h"
+#include "footing/ruota_punti.h"
+#include "foundation/globali.h"
+#include "materials/materiale.h"
+#include "materials/normativa.h"
+#include "sections/forma_sez.h"
+
+#include "common/fixtures.h"
+#include "punti_prova.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+namespace {
+const double sin45 = std::sin(std::numbers::pi / 4);
+
+// MPa as the material record holds it (kg/cm²).
+double kgcm2(double mpa) { return mpa / 0.0981; }
+
+struct MetodoCalcolo {
+    int salvato = metodoCalcolo;
+    explicit MetodoCalcolo(int m) { metodoCalcolo = m; }
+    ~MetodoCalcolo() { metodoCalcolo = salvato; }
+};
+
+// A square footing of side 2 x meta (cm) under a square column c x c centred on it.
+// C25/30 (fcd 14.17), B450C (fyd 391.3, fyk 450), cover 4 cm, main bars 16 mm.
+struct Plinto {
+    ProprietarioProva proprietario;
+    Materiale mat;
+    DatiArmaQuz arma{&proprietario};
+    FormaSez pilastro;
+    RisulQuz risul, comb;
+    DatiCalcolo dati;
+
+    Plinto(double meta, double Htot, double c, int norma = normativa::ntc2018)
+    {
+        mat.fck = kgcm2(25);
+        mat.fcd = kgcm2(0.85 * 25 / 1.5);
+        mat.gammaC = 1.5;
+        mat.fyk = mat.fyks = kgcm2(450);
+        mat.fyd = mat.fyds = kgcm2(450 / 1.15);
+        arma.copriferro = 4;
+        arma.diamBarre[0] = 16;
+        pilastro.tipoSezione = sezRettangolare;
+        pilastro.base = pilastro.altezza = c;
+        pilastro.costruisciRettangolo();
+        dati.risul = &risul;
+        dati.datiArma = &arma;
+        dati.materiale = &mat;
+        dati.normativa = norma;
+        dati.dimensioni = {meta, meta, meta, meta, 0, 0, 0, 0, Htot, Htot};
+        dati.ingPilX = dati.ingPilY = c;
+        dati.sezPilastro = &pilastro;
+    }
+    std::unique_ptr<CalcProva> calcolatore()
+    {
+        return std::make_unique<CalcProva>(&proprietario, dati);
+    }
+    int dettagliata(double N, double Mx = 0, double My = 0, double areaX = 20,
+                    double areaY = 20)
+    {
+        EsitoPunzonamentoTA ta;
+        return calcolatore()->punzonamento(areaX, areaY, N, Mx, My, ta, comb);
+    }
+};
+} // namespace
+
+TEST(Punzonamento, WorkedFootingByControlPerimeters)
+{
+    // Footing 2.60 x 2.60 m, 50 cm high, column 40 x 40 cm, N = 80 t, bottom bars 20 cm²
+    // each way, NTC 2018 (EN 1992-1-1 6.4 with 6.4.4(2) for footings):
+    //   VEd = 80,000 x 9.81 = 784,800 N; p = VEd / 2600² = 0.116095 MPa
+    //   dx = 500 - (40 + 8) = 452, dy = 500 - (40 + 24) = 436, d = 444 mm
+    //   rho = 2000 / (2600 x 444) = 0.0017325 each way
+    //   k = 1 + sqrt(200/444) = 1.67116; CRd,c k (100 rho fck)^(1/3) = 0.12 x 1.67116 x
+    //   4.33125^(1/3) = 0.32683 < vmin = 0.035 k^1.5 sqrt 25 = 0.37806, so
+    //   vRd,c(a) = 0.37806 x 2d/a
+    //   u(a) = 1600 + 2 pi a; A(a) = 160,000 + 1600 a + pi a²; vEd = (VEd - A p)/(u d)
+    // vEd/vRd,c is largest near a = d: at a = 444, u = 4389.7, A = 1,489,721,
+    // vEd = (784,800 - 172,948)/(4389.7 x 444) = 0.31393, vRd,c = 0.75612: 0.41518.
+    MetodoCalcolo m(1);
+    Plinto p(130, 50, 40);
+    EXPECT_EQ(p.dettagliata(80000), 0);   // below 1: no punching bars
+    EXPECT_NEAR(p.risul.dPunz, 444, 1e-9);
+    EXPECT_NEAR(p.risul.areaBasePunz, 2600.0 * 2600, 1e-6);
+    EXPECT_NEAR(p.risul.rhoLPunz, 0.0017325, 1e-7);
+    EXPECT_NEAR(p.comb.vEdPunz, 784800, 1e-6);
+    const RisulPunz& u = p.comb.punzU;
+    EXPECT_NEAR(u.rapporto, 0.41518, 0.41518 * 0.01);
+    EXPECT_NEAR(u.aSuD, 1.0, 0.05);   // the maximum is flat round a = d
+    // At the distance found, the same formulas by hand.
+    double a = u.aSuD * 444, pr = 784800 / (2600.0 * 2600);
+    double uu = 1600 + 2 * std::numbers::pi * a;
+    double A = 160000 + 1600 * a + std::numbers::pi * a * a;
+    EXPECT_NEAR(u.u, uu, 1e-6);
+    EXPECT_NEAR(u.vEdTens, (784800 - A * pr) / (uu * 444), 1e-9);
+    EXPECT_NEAR(u.resistenza, 0.378062 * 2 * 444 / a, 1e-5);
+    EXPECT_EQ(u.beta, 1.0);
+    // Along the column: u0 = 1600, vEd = (784,800 - 160,000 p)/(1600 x 444) = 1.07858
+    // against vRd,max = 0.5 x 0.4 fcd = 2.8333.
+    EXPECT_NEAR(p.comb.punzU0.u, 1600, 1e-9);
+    EXPECT_NEAR(p.comb.punzU0.vEdTens, 1.07858, 1e-5);
+    EXPECT_NEAR(p.risul.vRdMaxPunz, 2.83333, 1e-5);
+    EXPECT_EQ(p.risul.spessoreInsuffPunz, 0);
+}
+
+TEST(Punzonamento, WorkedFootingAtTheBasicControlPerimeter)
+{
+    // The footing above at a = 2d = 888 (EN 1992-1-1 6.4.2(1)):
+    //   u1 = 1600 + 4 pi d = 7179.47 mm; A = 160,000 + 1600 x 888 + pi 888² = 4,058,085 mm²
+    //   VEd,red = 784,800 - 4,058,085 x 0.116095 = 313,678 N
+    //   vEd = 313,678 / (7179.47 x 444) = 0.098403 MPa
+    //   vRd,c = max(0.32683, vmin 0.37806) x 2d/a = 0.37806 MPa: ratio 0.26028.
+    DatiPerimPunz b = blocco(400, 2600);
+    b.d = 444;
+    b.vEd = 784800;
+    b.pressioneMedia = 784800 / (2600.0 * 2600);
+    b.rhoL = 2000 / (2600.0 * 444);
+    ASSERT_EQ(valutaPerimetro(888, b), 1);
+    const RisulPunz& r = b.perimetro;
+    EXPECT_NEAR(r.u, 7179.47, 0.01);
+    EXPECT_NEAR(r.vEdRid, 313678, 1);
+    EXPECT_NEAR(r.vEdTens, 0.098403, 0.098403 * 0.01);
+    EXPECT_NEAR(r.vMin, 0.37806, 0.37806 * 0.01);
+    EXPECT_NEAR(r.resistenza, 0.37806, 0.37806 * 0.01);
+    EXPECT_NEAR(r.rapporto, 0.26028, 0.26028 * 0.01);
+}
+
+TEST(Punzonamento, ThinSlabAlongTheColumnFails)
+{
+    // 30 cm with 400 t: vEd at u0 = 3.9 MN / (1600 x 244) far above 2.83 MPa.
+    MetodoCalcolo m(1);
+    Plinto p(130, 30, 40);
+    EXPECT_EQ(p.dettagliata(400000), 2);
+    EXPECT_EQ(p.risul.spessoreInsuffPunz, 1);
+    EXPECT_GT(p.comb.punzU0.vEdTens, p.risul.vRdMaxPunz);
+}
+
+TEST(Punzonamento, PunchingBarsOfAThinFooting)
+{
+    // 35 cm, d = 294 mm, N = 120 t: the critical perimeter needs bars.
+    MetodoCalcolo m(1);
+    Plinto p(130, 35, 40);
+    ASSERT_EQ(p.dettagliata(120000), 1);
+    const RisulQuz& c = p.comb;
+    double d = p.risul.dPunz;
+    EXPECT_NEAR(d, 294, 1e-9);
+    EXPECT_GT(c.punzU.rapporto, 1);
+    EXPECT_LT(c.punzUout.rapporto, 1);
+    EXPECT_GT(c.punzUout.aSuD, c.punzU.aSuD);
+    // EN 1992-1-1 eq. 6.53: fywd,ef = 250 + 0.25 d = 323.5 < fywd = 391.3.
+    EXPECT_NEAR(c.fywdEff, 323.5, 1e-9);
+    EXPECT_EQ(c.angoloPunz, 45);
+    // The area of one row from eq. 6.52 at the perimeter found:
+    // Asw = (vEd - 0.75 vRd,c) u d / (1.5 (d/sr) fywd,ef sin 45).
+    const RisulPunz& a = c.punzUAsw;
+    FilePunz f = filePunzonamento(d, 40, c.punzUout.aSuD * d);
+    double asw = (a.vEdTens - 0.75 * a.resistenza) * a.u * d /
+                 (1.5 * f.rappDSr * c.fywdEff * sin45);
+    EXPECT_NEAR(c.aswFila, asw, asw * 1e-9);
+    EXPECT_GT(c.aswFila, 0);
+    EXPECT_EQ(c.nFilePunz, f.nFile);
+    EXPECT_NEAR(c.aswTotale, f.nFile * c.aswFila, 1e-9);
+    EXPECT_NEAR(c.srPunz, d / f.rappDSr, 1e-9);
+    // Bars: at least two per direction, the rows' totals, the offered diameter.
+    for (const RisulDir* r : {&c.risulDirX, &c.risulDirY}) {
+        EXPECT_GE(r->numPunzonamento, 2);
+        EXPECT_EQ(r->totPunzonamento, c.nFilePunz * r->numPunzonamento);
+        EXPECT_EQ(r->latiPunz, 2);
+        EXPECT_GT(r->diamPunzonamento, 0);
+    }
+    // The area per row is covered by the bars of x (rounded up to an even count).
+    double fi = c.risulDirX.diamPunzonamento;
+    EXPECT_GE(c.risulDirX.numPunzonamento + c.risulDirY.numPunzonamento,
+              c.aswFila / (std::numbers::pi * fi * fi / 4) / 2);
+}
+
+TEST(Punzonamento, ReinforcementRatioIsCappedAndBarsAreNeeded)
+{
+    MetodoCalcolo m(1);
+    Plinto p(130, 50, 40);
+    p.dettagliata(80000, 0, 0, 2000, 2000);
+    EXPECT_EQ(p.risul.rhoLPunz, 0.02);
+    EXPECT_EQ(p.dettagliata(80000, 0, 0, 0, 20), 0);
+}
+
+TEST(Punzonamento, EdgeColumnIsCheckedAlongItsEdge)
+{
+    // The column's left face on the left edge of the base: the check turns into the edge's
+    // frame, u and u* follow 6.4.2 for an edge column and beta stays at least 1.
+    MetodoCalcolo m(1);
+    Plinto p(130, 50, 40);
+    p.dati.dimensioni.As = 20;
+    EXPECT_GE(p.dettagliata(60000, 5, -8), 0);
+    const RisulPunz& u = p.comb.punzU;
+    double a = u.aSuD * p.risul.dPunz;
+    EXPECT_NEAR(u.u, std::numbers::pi * a + 2 * 400 + 400, 1e-6);
+    EXPECT_GT(u.uRidotto, 0);
+    EXPECT_GE(u.beta, 1);
+    EXPECT_GT(u.rapporto, 0);
+}
+
+TEST(Punzonamento, RowsAndEffectiveStrength)
+{
+    // d = 400: fywd,ef = min(250 + 100, fywd).
+    EXPECT_EQ(fywdEfficace(400, 391.3), 350);
+    EXPECT_EQ(fywdEfficace(400, 300), 300);
+    // One row when 0.5 d + (d - cover) reaches a_out - 1.5 d: d/sr = 0.6667 (sr = 1.5 d).
+    FilePunz una = filePunzonamento(400, 40, 1100);
+    EXPECT_EQ(una.nFile, 1);
+    EXPECT_EQ(una.rappDSr, 0.6667);
+    // L = 1700 - 600 = 1100; rows grow while (n - 1) 300 + 560 <= 1100: 2 passes (860),
+    // 3 stops (1160); sr = (1100 - 560)/2 = 270, within 0.75 d; d/sr = 1.4815.
+    FilePunz piu = filePunzonamento(400, 40, 1700);
+    EXPECT_EQ(piu.nFile, 3);
+    EXPECT_NEAR(piu.rappDSr, 400.0 / 270, 1e-12);
+}
+
+TEST(PunzonamentoSemplificato, AllowableStresses)
+{
+    // Base 2 x 2 m, h = 50, column 40: the perimeter lies 45 cm from the axis on every
+    // side; u = 4 x 90 = 360 cm, S = u h = 18,000 cm²; the reaction inside is
+    // 90 x 90 / 200² of N. N = 40 t: tau = 1.5 (40,000 - 8,100) / 18,000 = 2.6583.
+    MetodoCalcolo m(0);
+    Plinto p(100, 50, 40);
+    p.mat.tauC0 = 1.0;
+    p.mat.tauC1 = 1.5 * (40000.0 - 8100.0) / 18000.0;
+    p.dati.tensAmmStaffe = 2200;
+    EsitoPunzonamentoTA ta;
+    // Exactly tau_c1: no bars.
+    EXPECT_EQ(p.calcolatore()->punzonamento(1, 1, 40000, 0, 0, ta, p.comb), 0);
+    EXPECT_NEAR(ta.tau, 2.658333, 1e-6);
+    EXPECT_EQ(ta.superficie, 18000);
+    EXPECT_EQ(ta.areaX, 0);
+    // Above tau_c1: inadequate.
+    EXPECT_EQ(p.calcolatore()->verificaPunzonamentoTA(40001, ta), 2);
+    // Between: 45-degree bars carrying h (yu + yd) tau vertically at 0.8 sigma_a sin 45:
+    // 50 x 90 x 2.6583 / (0.8 x 2200 x 0.70711) = 9.6122 cm² each way.
+    p.mat.tauC1 = 3;
+    ASSERT_EQ(p.calcolatore()->verificaPunzonamentoTA(40000, ta), 1);
+    EXPECT_NEAR(ta.areaX, 50 * 90 * ta.tau / (0.8 * 2200 * sin45), 1e-9);
+    EXPECT_NEAR(ta.areaX, 9.6122, 1e-4);
+    EXPECT_EQ(ta.areaY, ta.areaX);
+}
+
+TEST(PunzonamentoSemplificato, LimitStatesOfDM1996SizeTheBarsWithSinAlpha)
+{
+    // N = 100 t: FSu = 100,000 - 20,250 = 79,750 kg above FRes = 0.5 x 18,000 x 8 = 72,000;
+    // tau' = FSu / S = 4.43056; the x sides carry h (yu + yd) tau' = 19,937.5 kg, which a
+    // bar at 45 degrees takes with fyd sin 45: 19,937.5 / (3988.8 x 0.70711) = 7.0688 cm².
+    MetodoCalcolo m(1);
+    Plinto p(100, 50, 40, normativa::dm1996);
+    p.mat.fctd = 8;
+    p.mat.fyd = 3988.8;
+    EsitoPunzonamentoTA ta;
+    ASSERT_EQ(p.calcolatore()->punzonamento(1, 1, 100000, 0, 0, ta, p.comb), 1);
+    EXPECT_NEAR(ta.forzaPunz, 79750, 1e-9);
+    EXPECT_NEAR(ta.forzaRes, 72000, 1e-9);
+    EXPECT_NEAR(ta.areaX, 7.0688, 1e-4);
+    EXPECT_EQ(ta.tau, 0);
+    p.mat.fctd = 9;   // FRes = 81,000: no bars
+    EXPECT_EQ(p.calcolatore()->verificaPunzonamentoTA(100000, ta), 0);
+    EXPECT_EQ(ta.areaX, 0);
+}
+
+TEST(PunzonamentoSemplificato, ConeLeavingTheBaseAndSlabUnderTheSocket)
+{
+    MetodoCalcolo m(0);
+    // Base 1 x 1 m, h = 50: h/2 + 45 = 70 > 50 on every side; u = 0, nothing to check.
+    Plinto piccolo(50, 50, 40);
+    EsitoPunzonamentoTA ta;
+    ta.superficie = ta.forzaPunz = 9;
+    EXPECT_EQ(piccolo.calcolatore()->verificaPunzonamentoTA(40000, ta), 0);
+    EXPECT_EQ(ta.superficie, 0);
+    EXPECT_EQ(ta.forzaPunz, 0);
+    // A socket 30 deep inside and 20 outside takes 10 off the 60 cm slab: as 50 cm.
+    Plinto bicchiere(100, 60, 40);
+    bicchiere.dati.hiBicchiere = 30;
+    bicchiere.dati.heBicchiere = 20;
+    bicchiere.calcolatore()->verificaPunzonamentoTA(40000, ta);
+    EXPECT_EQ(ta.superficie, 18000);
+    // The other way round nothing is taken off: h = 60, perimeter at 50, S = 400 x 60.
+    bicchiere.dati.hiBicchiere = 10;
+    bicchiere.calcolatore()->verificaPunzonamentoTA(40000, ta);
+    EXPECT_EQ(ta.superficie, 24000);
+}
+
+TEST(PunzonamentoSemplificato, PyramidSlabIsNeverThickerThanTheFooting)
+{
+    // Truncated pyramid, h = 50, edge 20, top face 60 from the axis: the perimeter at 45
+    // lies under the top face, where the slab is 50 thick (the sloping line would give
+    // 20 + 55 x 30/40 = 61.25).
+    MetodoCalcolo m(0);
+    Plinto p(100, 50, 40);
+    p.dati.formaQuzeto = 1;
+    p.dati.dimensioni.Hmin = 20;
+    p.dati.dimensioni.as = p.dati.dimensioni.ad = p.dati.dimensioni.bs = p.dati.dimensioni.bg = 60;
+    EsitoPunzonamentoTA ta;
+    p.calcolatore()->verificaPunzonamentoTA(40000, ta);
+    EXPECT_EQ(ta.superficie, 18000);
+    // Top face 30 from the axis: 20 + 55 x 30/70 = 43.571 on each side.
+    p.dati.dimensioni.as = p.dati.dimensioni.ad = p.dati.dimensioni.bs = p.dati.dimensioni.bg = 30;
+    p.calcolatore()->verificaPunzonamentoTA(40000, ta);
+    EXPECT_NEAR(ta.superficie, 360 * (20 + 55 * 30.0 / 70), 1e-9);
+}
+
+TEST(RuotaPunti, DirectAndInverseUndoEachOther)
+{
+    double x[2] = {1, 0}, y[2] = {0, 2};
+    double xr[2], yr[2];
+    ruotaPuntiDiretta(2, x, y, 10, 20, std::numbers::pi / 2, xr, yr);
+    EXPECT_NEAR(xr[0], 10, 1e-12);
+    EXPECT_NEAR(yr[0], 21, 1e-12);
+    EXPECT_NEAR(xr[1], 8, 1e-12);
+    EXPECT_NEAR(yr[1], 20, 1e-12);
+    ruotaPuntiInversa(2, xr, yr, 10, 20, std::numbers::pi / 2, xr, yr);   // in place
+    EXPECT_NEAR(xr[1], 0, 1e-12);
+    EXPECT_NEAR(yr[1], 2, 1e-12);
+    EXPECT_EQ(ruotaPuntiDiretta(2, x, y, 0, 0, 0, xr, yr), 2);
+    EXPECT_EQ(xr[0], 1);
+}

@@ -1,0 +1,100 @@
+#include "data/dati_arma_quz.h"
+#include "footing/calc_arma_quzeto.h"
+#include "footing/risul_quz.h"
+#include "platform/interfaccia_utente.h"
+#include "sections/forma_sez.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// A truncated pyramid 200 x 160 (As = Ad = 100, Bs = 90, Bg = 70), top 80 x 60, 70 high
+// with edges of 30; cover 4.
+struct Tronco {
+    DatiArmaQuz arma{nullptr};
+    RisulQuz risul;
+    DatiCalcolo d;
+    Tronco()
+    {
+        d.dimensioni = {100, 100, 90, 70, 40, 40, 30, 30, 70, 30};
+        d.formaQuzeto = 1;
+        d.ingPilX = d.ingPilY = 40;
+        d.datiArma = &arma;
+        d.risul = &risul;
+    }
+};
+
+}  // namespace
+
+TEST(SezioneQuz, OutlinesOfBothShapes)
+{
+    Tronco t;
+    CalcArmaQuzeto c(nullptr, t.d, false, 0, 0);
+    FormaSez f;
+    ASSERT_TRUE(c.iniVertSezQuz(1, f));   // across y: from -Bg to +Bs, top from -bg to +bs
+    ASSERT_EQ(f.nVertici, 7);
+    EXPECT_EQ(f.nLati, 6);
+    const double xs[7] = {-70, -70, -30, 30, 90, 90, -70}, ys[7] = {0, 30, 70, 70, 30, 0, 0};
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(f.vertici[i].x, xs[i]) << i;
+        EXPECT_EQ(f.vertici[i].y, ys[i]) << i;
+    }
+    c.formaQuzeto = 0;
+    ASSERT_TRUE(c.iniVertSezQuz(2, f));
+    ASSERT_EQ(f.nVertici, 5);
+    EXPECT_EQ(f.vertici[2].x, 100);
+    EXPECT_EQ(f.vertici[2].y, 70);
+
+    RegistratoreUtente ui;
+    EXPECT_FALSE(c.iniVertSezQuz(3, f));
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.ultimo()->testo, "Errore if: iniVertSezQuz");
+}
+
+TEST(SezioneQuz, EquivalentBarsOfTwoAreas)
+{
+    // e = 4 + 10/20 = 4.5: two top bars at the top-face corners, five along the base at
+    // left + e, W/4, W/2, 3W/4 and right - e (W = 160).
+    Tronco t;
+    CalcArmaQuzeto c(nullptr, t.d, false, 0, 0);
+    BarreSezione b;
+    c.barreDaAree(1, 10, 2, b);
+    ASSERT_EQ(b.n, 7);
+    EXPECT_DOUBLE_EQ(b.pos[0].x, -30 + 4.5);
+    EXPECT_DOUBLE_EQ(b.pos[1].x, 30 - 4.5);
+    EXPECT_DOUBLE_EQ(b.pos[1].y, 70 - 4.5);
+    EXPECT_DOUBLE_EQ(b.area[0], 1);
+    const double xs[5] = {-70 + 4.5, -30, 10, 50, 90 - 4.5};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_DOUBLE_EQ(b.pos[2 + i].x, xs[i]);
+        EXPECT_DOUBLE_EQ(b.pos[2 + i].y, 4.5);
+        EXPECT_DOUBLE_EQ(b.area[2 + i], 2);
+    }
+}
+
+TEST(SezioneQuz, StoredBarsOfADirection)
+{
+    // 5 phi16 straight, 2 closed phi10 stirrup-bars (on top and again at the bottom); a
+    // single straight bar makes no row.
+    Tronco t;
+    t.arma.armaturaX.numDritti = 5;
+    t.arma.armaturaX.diamDritti = 16;
+    t.arma.armaturaX.numStaffoni = 2;
+    t.arma.armaturaX.diamStaffoni = 10;
+    t.arma.armaturaY.numDritti = 1;
+    t.arma.armaturaY.numStaffoni = 0;
+    CalcArmaQuzeto c(nullptr, t.d, false, 0, 0);
+    BarreSezione b;
+    c.barreDaArchivio(1, b);
+    ASSERT_EQ(b.n, 9);
+    EXPECT_DOUBLE_EQ(b.pos[0].y, 70 - 4.5);              // stirrup-bars on top
+    EXPECT_DOUBLE_EQ(b.pos[2].x, -70 + 4.8);             // straight bars, e = 4 + 16/20
+    EXPECT_DOUBLE_EQ(b.pos[6].x, 90 - 4.8);
+    EXPECT_NEAR(b.area[2], M_PI * 1.6 * 1.6 / 4, 1e-12);
+    EXPECT_DOUBLE_EQ(b.pos[7].y, 4.5);                   // and again at the bottom
+    BarreSezione vuota;
+    c.barreDaArchivio(2, vuota);
+    EXPECT_EQ(vuota.n, 0);
+}
