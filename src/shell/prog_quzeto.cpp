@@ -63,6 +63,7 @@ void ProgQuzeto::registraComandi()
     for (int n : {437, 438})
         comandi.registra(Menu::Calcoli, n, [this] { progettaVerifica(calcoli, 0); });
     comandi.registra(Menu::Calcoli, 436, [this] { commonSez.cambiaMetodo(); });
+    comandi.registra(Menu::Risultati, 501, [this] { mostraRisultati(calcoli); });
     comandi.registra(Menu::Utilita, 555, [this] { commonSez.eliminaLavoro(); });
     for (int t = 0; t <= 3; ++t)
         comandi.registra(Menu::Temi, t, [this, t] { cliccaTema(t); });

@@ -215,6 +215,12 @@ TEST_F(Driver, PredimensionamentoMostraLeDimensioniCalcolateSoloSeRiesce)
 
 }  // namespace
 
+TEST_F(Driver, RisultatiInSuccessioneNonAncoraDisponibiliLoDice)
+{
+    EXPECT_TRUE(l.f.comandi.esegui(Menu::Risultati, 501));
+    EXPECT_TRUE(l.mostrato(caricaTesto(20965)));
+}
+
 TEST(SequenzaDati, DieciDialoghiInOrdineAncheAnnullandoPoiIlMenuDeiCalcoli)
 {
     CartellaTemporanea t;
