@@ -1,5 +1,6 @@
 #include "shell/common_sez_quz.h"
 
+#include "footing/verifica_dati.h"
 #include "foundation/globali.h"
 #include "foundation/testi.h"
 #include "platform/interfaccia_utente.h"
@@ -187,4 +188,9 @@ void CommonSezQuz::cancellaRisultati()
                                     caricaTesto(10103), caricaTesto(10099), caricaTesto(10098),
                                     caricaTesto(10100)})
         std::remove((form_.dirDatiLavoro + nome).c_str());
+}
+
+int CommonSezQuz::verificaDatiPerCalcolo()
+{
+    return ::verificaDatiPerCalcolo(form_, form_.lavoroAperto);
 }

@@ -36,6 +36,8 @@ public:
     // 1 read, 0 newer than this program, -1 not openable.
     int leggiFileDati();
     void cancellaRisultati();
+    // 1 when a calculation may start on the open job; 0 after the message that says why.
+    int verificaDatiPerCalcolo();
     std::string fileDati() const;
 
 private:

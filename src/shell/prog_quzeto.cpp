@@ -55,10 +55,36 @@ void ProgQuzeto::registraComandi()
 {
     for (int n : {101, 102, 104, 105, 107})
         comandi.registra(Menu::File, n, [this, n] { commonSez.comandoFile(n); });
+    comandi.registra(Menu::File, 211, [this] { sequenzaDatiCalcoli(); });
+    comandi.registra(Menu::Dati, 321, [this] { datiInSuccessione(); });
+    comandi.registra(Menu::Calcoli, 431, [this] { predimensiona(calcoli); });
+    for (int n : {432, 433})
+        comandi.registra(Menu::Calcoli, n, [this] { progettaVerifica(calcoli, 1); });
+    for (int n : {437, 438})
+        comandi.registra(Menu::Calcoli, n, [this] { progettaVerifica(calcoli, 0); });
     comandi.registra(Menu::Calcoli, 436, [this] { commonSez.cambiaMetodo(); });
+    comandi.registra(Menu::Risultati, 501, [this] { mostraRisultati(calcoli); });
     comandi.registra(Menu::Utilita, 555, [this] { commonSez.eliminaLavoro(); });
     for (int t = 0; t <= 3; ++t)
         comandi.registra(Menu::Temi, t, [this, t] { cliccaTema(t); });
+}
+
+void ProgQuzeto::datiInSuccessione()
+{
+    for (int d = static_cast<int>(DialogoDati::Norma); d <= static_cast<int>(DialogoDati::Prezzi); ++d)
+        apriDialogoDati(static_cast<DialogoDati>(d));
+    aggiornaComandi();
+}
+
+void ProgQuzeto::sequenzaDatiCalcoli()
+{
+    datiInSuccessione();
+    mostraMenuCalcoli();
+}
+
+int ProgQuzeto::apriDialogoDati(DialogoDati)
+{
+    return erroreVirtuale("apriDialogoDati");
 }
 
 bool ProgQuzeto::applicaTema(int tema)

@@ -1,6 +1,7 @@
 #pragma once
 // The main form without its widgets: the frame's steps as this program fills them, its
 // command object, the look-and-feel theme and the autosave. The window adds the screen.
+#include "shell/calcoli_lavoro.h"
 #include "shell/common_sez_quz.h"
 #include "shell/oggetti_lavoro.h"
 #include "shell/prog_gen.h"
@@ -9,6 +10,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+
+// The data dialogs the main form opens for the guided input and the calculations: the
+// ten of the guided input in its order, then the dimensions in their mode for calculated
+// dimensions.
+enum class DialogoDati {
+    Norma, Sismici, Vari, Materiali, Forma, Dimensioni, Bicchiere, Armature, Sollecitazioni,
+    Prezzi, DimensioniCalcolate
+};
 
 class ProgQuzeto : public ProgGen {
 public:
@@ -43,7 +52,18 @@ public:
     void creaOggettiLavoro();
     void distruggiOggettiLavoro();
 
+    // Command 321: each data dialog once, in order, whatever each returns.
+    void datiInSuccessione();
+    // Command 211: the data in sequence, then the calculation dialog.
+    void sequenzaDatiCalcoli();
+    // A data dialog, modally; mrCancel (2) when this build has no such dialog. The window
+    // supplies them.
+    virtual int apriDialogoDati(DialogoDati dialogo);
+    // The calculation dialog of the guided sequence, modally.
+    virtual void mostraMenuCalcoli() {}
+
     CommonSezQuz commonSez{*this};
+    CalcoliLavoro calcoli{*this};
     std::unique_ptr<OggettiLavoro> oggetti;
     int temaGrafico = 3;
     int temaPremuto = -1;        // the theme item shown pressed, -1 none

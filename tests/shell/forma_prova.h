@@ -31,12 +31,21 @@ public:
     void mostraMessaggio(int testo, int ms) override { messaggi.push_back({testo, ms}); }
     bool scriviConfigurazione() override { ++configurazioniScritte; return true; }
     void esci() override { ++uscite; }
+    // Data dialogs: recorded, and cancelled.
+    int apriDialogoDati(DialogoDati d) override
+    {
+        dialoghiDati.push_back(d);
+        return 2;
+    }
+    void mostraMenuCalcoli() override { ++menuCalcoli; }
 
     std::deque<std::string> risposteFile;
     std::vector<DialogoFile> dialoghi;
     std::vector<std::pair<int, int>> messaggi;
     int configurazioniScritte = 0;
     int uscite = 0;
+    std::vector<DialogoDati> dialoghiDati;
+    int menuCalcoli = 0;
 };
 
 // A named job on disk: the empty job file and its work folder with a data file.

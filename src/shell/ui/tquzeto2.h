@@ -68,6 +68,9 @@ public:
     int dialogoConfigurazione() override;
     int dialogoColori() override;
     int dialogoOpzioniRelazione() override;
+    // The data dialogs and the calculation dialog (tquzeto2_calcoli.cpp).
+    int apriDialogoDati(DialogoDati dialogo) override;
+    void mostraMenuCalcoli() override;
 
 protected:
     void showEvent(QShowEvent* e) override;

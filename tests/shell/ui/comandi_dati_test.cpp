@@ -30,6 +30,7 @@ const std::map<int, std::string> dialogoDelComando = {
     {324, "TDlgDatiMateriali"}, {325, "TDlgDatiForma"},    {326, "TDlgDatiDime"},
     {328, "TDlgDatiArmaProg"}, {329, "TDlgDatiArmaVer"},   {330, "TDlgSollec3"},
     {332, "TDlgDatiPrez"},     {333, "TDlgDatiCreazLavoro"},
+    {321, "TDlgDatiNorma"},    // the guided sequence, which starts with the design code
 };
 
 struct ComandiDati : Finestra {
@@ -39,12 +40,13 @@ struct ComandiDati : Finestra {
         installaDialoghiSismici();
         Finestra::SetUp();
     }
-    // Triggers the command with a pilot that cancels its dialog; true when the dialog named
-    // opened (an empty name: none was expected).
+    // Triggers the command with pilots that cancel its dialogs (the guided sequence opens
+    // ten); true when the dialog named opened (an empty name: none was expected).
     bool apre(QAction* a, const std::string& dialogo)
     {
         int prima = dialogo.empty() ? 0 : gancioTest::mostrate(dialogo.c_str());
-        gancioTest::pilotaProssima([](FormModale& d) { d.chiudiCon(mrCancel); });
+        for (int i = 0; i < 10; ++i)
+            gancioTest::pilotaProssima([](FormModale& d) { d.chiudiCon(mrCancel); });
         a->trigger();
         bool aperto = dialogo.empty() || gancioTest::mostrate(dialogo.c_str()) == prima + 1;
         if (gancioTest::attivo())

@@ -1,0 +1,88 @@
+// Design then verification of a footing from the Calculation menu's driver: limit states,
+// NTC 2018, Approach 1 in a seismic zone with service checks, eight load tables of 50
+// combinations each, every question answered yes.
+#include "data/dati_soll.h"
+#include "data/dati_vari.h"
+#include "footing/driver_calcolo.h"
+#include "footing/risul_quz.h"
+#include "foundation/globali.h"
+#include "foundation/testi.h"
+#include "platform/interfaccia_utente.h"
+#include "seismic/dati_sismici2.h"
+#include "shell/prog_quzeto.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+constexpr int combinazioni = 50;
+
+void riempi(DatiSoll& t, double scala)
+{
+    t.numComb = combinazioni;
+    for (int c = 0; c < combinazioni; ++c) {
+        const auto i = static_cast<size_t>(c);
+        t.N[i] = scala * (50000 + 600 * c);
+        t.Mx[i] = scala * (1500 - 60 * c);
+        t.My[i] = scala * (40 * c - 800);
+        t.Tx[i] = scala * (10 * c);
+        t.Ty[i] = scala * (500 - 10 * c);
+    }
+}
+
+struct Lavoro : ProgQuzeto {
+    explicit Lavoro(const std::string& cartella)
+    {
+        nomeProgramma = "Quzeto";
+        dirProgramma = cartella;
+        inizializza();
+        creaOggettiLavoro();
+        nuovoLavoro();
+        nomeLavoro = "Plinto";
+        dirLavoro = cartella;
+        fileLavoro = cartella + "Plinto.quz";
+        dirDatiLavoro = cartella + "Plinto.lav/";
+        std::filesystem::create_directories(dirDatiLavoro);
+        datiVari->codiceNormativa = 3;
+        datiVari->approccioGeotecnico = 0;
+        datiVari->verificheSLE = true;
+        datiSismici->inZonaSismica = 1;
+        for (int i = 0; i < 8; ++i)
+            riempi(*datiSoll[i], i >= 5 ? 0.7 : 1.0);
+    }
+};
+
+void ProgettoEVerificaPlinto(benchmark::State& stato)
+{
+    caricaTabellaTesti(QUZ_SOURCE_DATA_DIR "/strings/quzeto.tsv");
+    InterfacciaRegistrata ui;
+    ui.rispostaDomanda = IDYES;
+    impostaInterfacciaUtente(&ui);
+    metodoCalcolo = 1;
+    std::string modello = (std::filesystem::temp_directory_path() / "quzeto-bench-XXXXXX").string();
+    const std::string cartella = std::string(::mkdtemp(modello.data())) + "/";
+    {
+        Lavoro lavoro(cartella);
+        for (auto _ : stato) {
+            ui.pulisci();
+            progettaVerifica(lavoro.calcoli, 1);
+            if (!std::filesystem::exists(RisulQuz::nomeFile(lavoro.dirDatiLavoro)))
+                stato.SkipWithError("the design wrote no results");
+        }
+        if (std::getenv("QUZ_BENCH_EVENTI"))
+            for (const EventoUtente& e : ui.eventi)
+                std::fprintf(stderr, "%s\n", e.testo.c_str());
+        lavoro.distruggiOggettiLavoro();
+    }
+    impostaInterfacciaUtente(nullptr);
+    std::filesystem::remove_all(cartella);
+}
+BENCHMARK(ProgettoEVerificaPlinto)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

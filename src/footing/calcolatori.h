@@ -1,0 +1,67 @@
+#pragma once
+// The calculators the drivers hand a job to, reached through one table so that the
+// drivers run headless in tests with recorders in their place. The program's table holds
+// the footing reinforcement calculator; a calculator this build lacks is a stand-in that
+// says so and fails, never one that reports success.
+#include "footing/dati_calcolo.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class BicchiereElemQuze;
+class DatiSismici2;
+class DatiVari;
+class Proprietario;
+class RisulBicc;
+
+// The passes of the footing reinforcement calculator the design driver runs.
+class PassiArmatura {
+public:
+    virtual ~PassiArmatura() = default;
+    virtual void impostaTabelleSLE(const TabellaCarichi& rara, const TabellaCarichi& frequente,
+                                   const TabellaCarichi& quasiPermanente) = 0;
+    // Limit states: design flag, given bottom areas (cm², 0 none), verification flag.
+    virtual int calcolaSL(int progetto, double areaX, double areaY, int verifica) = 0;
+    // Allowable stresses: design flag, verification flag.
+    virtual int calcolaTA(int progetto, int verifica) = 0;
+};
+
+// The load combinations the socket is designed for, one entry per combination: family
+// (1 ultimate, 100 seismic, 5 allowable stresses), index in its own table, the actions and
+// the multiplier of the actions.
+struct CombinazioniBicchiere {
+    std::vector<int> famiglia, indice;
+    std::vector<double> N, Mx, My, Tx, Ty, moltiplicatore;
+    int n() const { return static_cast<int>(N.size()); }
+};
+
+struct DatiProgettoBicchiere {
+    Materiale* materiale = nullptr;
+    DatiArmaQuz* datiArma = nullptr;
+    BicchiereElemQuze* bicchiere = nullptr;
+    const DatiVari* datiVari = nullptr;
+    const DatiSismici2* datiSismici = nullptr;
+    int metodoBicchiere = 0;   // 0 CNR 10025/84, 1 CNR 10025/98
+    int normativa = 0;         // codiceNormativa
+    int codiceBicchiere = 0;   // the socket designer's code for it
+    double Htot = 0;
+    double ingPilX = 0, ingPilY = 0;
+    CombinazioniBicchiere combinazioni;
+};
+
+struct Calcolatori {
+    std::function<std::unique_ptr<PassiArmatura>(Proprietario* form, const DatiCalcolo& dati,
+                                                 bool verificheSLE, int ambiente, int sensibArma)>
+        armatura;
+    // Sizes the footing through the dimension addresses; 0 on success.
+    std::function<int(Proprietario* form, const DatiCalcolo& dati)> predimensiona;
+    // Designs the socket into the results record; negative on failure.
+    std::function<int(Proprietario* form, const DatiProgettoBicchiere& dati, RisulBicc& risul)>
+        progettaBicchiere;
+};
+
+// The table in use; the program's own calculators until something else is installed.
+Calcolatori& calcolatori();
+// The program's own calculators.
+Calcolatori calcolatoriProgramma();

@@ -1,0 +1,251 @@
+#include "footing/driver_calcolo.h"
+
+#include "data/dati_arma_quz.h"
+#include "data/dati_dime.h"
+#include "data/dati_soll.h"
+#include "data/dati_vari.h"
+#include "footing/bicchiere_elem_quze.h"
+#include "footing/calcolatori.h"
+#include "footing/risul_bicc.h"
+#include "footing/risul_quz.h"
+#include "footing/snapshot_lavoro.h"
+#include "footing/verifica_dati.h"
+#include "foundation/globali.h"
+#include "foundation/proprietario.h"
+#include "foundation/testi.h"
+#include "materials/dati_mate2.h"
+#include "seismic/dati_sismici2.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr double pi = 3.141592653589793;
+
+double areaBarre(int numero, double diametro)
+{
+    return numero * pi * diametro * diametro * 0.0025;
+}
+
+double areaInferiore(const ArmaturaDirezione& a, bool staffoniChiusi)
+{
+    double area = areaBarre(a.numDritti, a.diamDritti);
+    if (staffoniChiusi)
+        area += areaBarre(a.numStaffoni, a.diamStaffoni);
+    return area;
+}
+
+// The designed bars of both directions become the job's; the L-bars take the first listed
+// diameter.
+void memorizzaProgetto(Proprietario& p, const RisulQuz& risul)
+{
+    p.datiArma->copiaDaRisulQuz(risul.immagine());
+    p.datiArma->diamFerriL = p.datiArma->diamBarre[0];
+    p.segnaModificato();
+}
+
+// Bottom areas of the bars a design pass found, read without touching the job's record,
+// which takes them only once every design pass has succeeded.
+void areeProgettate(const Proprietario& p, const RisulQuz& risul, double& areaX, double& areaY)
+{
+    DatiArmaQuz prova(*p.datiArma);
+    prova.copiaDaRisulQuz(risul.immagine());
+    areeArmaturaInferiore(prova, areaX, areaY);
+}
+
+// Any negative result is a failed pass: the calculators use -1 and lower codes alike.
+int passiSL(PassiArmatura& c, Proprietario& p, int progetto, const RisulQuz& risul)
+{
+    c.impostaTabelleSLE(tabellaCarichi(p.datiSoll[5]), tabellaCarichi(p.datiSoll[6]),
+                        tabellaCarichi(p.datiSoll[7]));
+    int esito = 1;
+    double areaX = 0, areaY = 0;
+    if (progetto) {
+        esito = c.calcolaSL(1, 0, 0, 0);
+        p.segnaModificato();
+        // Past the 1996 code the punching check runs only when bottom areas are given.
+        if (esito >= 0 && p.datiVari->codiceNormativa != 0) {
+            areeProgettate(p, risul, areaX, areaY);
+            esito = c.calcolaSL(1, areaX, areaY, 0);
+        }
+        if (esito >= 0)
+            memorizzaProgetto(p, risul);
+    }
+    if (esito < 0)
+        return esito;
+    areeArmaturaInferiore(*p.datiArma, areaX, areaY);
+    if (areaX == 0 || areaY == 0) {
+        erroreId(10389);
+        return -1;
+    }
+    return c.calcolaSL(0, areaX, areaY, 1);
+}
+
+int passiTA(PassiArmatura& c, Proprietario& p, int progetto, const RisulQuz& risul)
+{
+    int esito = 1;
+    if (progetto) {
+        esito = c.calcolaTA(1, 0);
+        if (esito >= 0)
+            memorizzaProgetto(p, risul);
+    }
+    return esito < 0 ? esito : c.calcolaTA(0, 1);
+}
+
+// The footing passes of the configured method; negative when one failed.
+int passiArmatura(Proprietario& p, const DatiCalcolo& d, int progetto, const RisulQuz& risul)
+{
+    const DatiVari& v = *p.datiVari;
+    std::unique_ptr<PassiArmatura> calcolo =
+        calcolatori().armatura(&p, d, v.verificheSLE, v.ambiente, v.sensibArma);
+    if (!calcolo)
+        return -1;
+    return metodoCalcolo == 1 ? passiSL(*calcolo, p, progetto, risul)
+                              : passiTA(*calcolo, p, progetto, risul);
+}
+
+// The socket designer's code of a design code; the codes this edition does not offer keep
+// their own number.
+int codiceBicchiere(int normativa)
+{
+    switch (normativa) {
+    case 3: return 7;
+    case 35: return 3;
+    default: return normativa;
+    }
+}
+
+void aggiungiTabella(CombinazioniBicchiere& c, const DatiSoll* t, int famiglia, double moltiplicatore)
+{
+    if (!t)
+        return;
+    for (int i = 0; i < t->numComb; ++i) {
+        const auto k = static_cast<size_t>(i);
+        c.famiglia.push_back(famiglia);
+        c.indice.push_back(i + 1);
+        c.N.push_back(t->N[k]);
+        c.Mx.push_back(t->Mx[k]);
+        c.My.push_back(t->My[k]);
+        c.Tx.push_back(k < t->Tx.size() ? t->Tx[k] : 0);
+        c.Ty.push_back(k < t->Ty.size() ? t->Ty[k] : 0);
+        c.moltiplicatore.push_back(moltiplicatore);
+    }
+}
+
+// Ultimate combinations, then the seismic ones with the overstrength factor; the static
+// table alone under allowable stresses.
+CombinazioniBicchiere combinazioniBicchiere(const Proprietario& p)
+{
+    CombinazioniBicchiere c;
+    if (metodoCalcolo != 1) {
+        aggiungiTabella(c, p.datiSoll[2], 5, 1.0);
+        return c;
+    }
+    aggiungiTabella(c, p.datiSoll[2], 1, 1.0);
+    const DatiSismici2* s = p.datiSismici;
+    if (s && s->inZonaSismica && p.datiSoll[4] && p.datiSoll[4]->numComb > 0)
+        aggiungiTabella(c, p.datiSoll[4], 100, s->fattoreSovraresistenza);
+    return c;
+}
+
+// Designs the socket and writes its results file; false after a message when the socket
+// material is missing, the design failed or the file could not be written.
+bool passoBicchiere(Proprietario& p, const DatiCalcolo& d)
+{
+    const std::string percorso = RisulBicc::nomeFile(p.dirDatiLavoro);
+    std::remove(percorso.c_str());
+    RisulBicc risul;
+    risul.volumeCls = p.bicchiere->calcVolume();
+    DatiProgettoBicchiere dp;
+    dp.materiale = materialeBicchiere(p);
+    if (!dp.materiale) {
+        erroreId(10386, p.datiMate->nomeMaterialeBicchiere);
+        return false;
+    }
+    dp.datiArma = p.datiArma;
+    dp.bicchiere = p.bicchiere;
+    dp.datiVari = p.datiVari;
+    dp.datiSismici = p.datiSismici;
+    dp.metodoBicchiere = p.datiVari->normaBicchiere;
+    dp.normativa = p.datiVari->codiceNormativa;
+    dp.codiceBicchiere = codiceBicchiere(dp.normativa);
+    dp.Htot = p.datiDime->Htot;
+    dp.ingPilX = d.ingPilX;
+    dp.ingPilY = d.ingPilY;
+    if (dp.metodoBicchiere == 0 || dp.metodoBicchiere == 1) {
+        dp.combinazioni = combinazioniBicchiere(p);
+        if (calcolatori().progettaBicchiere(&p, dp, risul) < 0)
+            return false;
+    }
+    risul.marcatore = RisulBicc::marcatoreRisultati;
+    if (!risul.scriviFile(percorso)) {
+        erroreId(20963, percorso);
+        return false;
+    }
+    p.datiArma->copiaDaRisulBicc(risul.immagine());
+    p.segnaModificato();
+    return true;
+}
+
+}  // namespace
+
+void areeArmaturaInferiore(const DatiArmaQuz& arma, double& areaX, double& areaY)
+{
+    areaX = areaInferiore(arma.armaturaX, arma.staffoniChiusi != 0);
+    areaY = areaInferiore(arma.armaturaY, arma.staffoniChiusi != 0);
+}
+
+void predimensiona(FormCalcolo& form)
+{
+    if (!form.verificaDatiPerCalcolo())
+        return;
+    Proprietario& p = form.lavoro();
+    RisulQuz risul;
+    risul.metodo = metodoCalcolo;
+    DatiCalcolo d;
+    if (!raccogliDatiCalcolo(p, &risul, 1, d))
+        return;
+    p.disegnoAbilitato = 0;
+    p.ridisegna();
+    const int esito = calcolatori().predimensiona(&p, d);
+    p.disegnoAbilitato = 1;
+    if (esito == 0)
+        form.mostraDimensioniCalcolate();
+    else
+        p.ridisegna();
+}
+
+void progettaVerifica(FormCalcolo& form, int progetto)
+{
+    if (!form.verificaDatiPerCalcolo())
+        return;
+    Proprietario& p = form.lavoro();
+    if (form.senzaNome())
+        form.salvaLavoro();
+    RisulQuz risul;
+    risul.metodo = metodoCalcolo;
+    const std::string percorso = RisulQuz::nomeFile(p.dirDatiLavoro);
+    std::remove(percorso.c_str());
+    DatiCalcolo d;
+    if (!raccogliDatiCalcolo(p, &risul, static_cast<uint8_t>(progetto), d))
+        return;
+    bool fallito = passiArmatura(p, d, progetto, risul) < 0;
+    risul.progetto = static_cast<uint8_t>(progetto);
+    form.cancellaRisultati();
+    if (!fallito && !risul.scriviFile(percorso)) {
+        erroreId(20963, percorso);
+        fallito = true;
+    }
+    if (p.bicchiere && p.bicchiere->presente && !passoBicchiere(p, d))
+        fallito = true;
+    if (fallito)
+        return;
+    // The report, the soil-stress dialog and the construction drawing come after the
+    // results; until they are part of the program the run ends here and says so.
+    avvisoId(20964, p.dirDatiLavoro);
+}
+
+void mostraRisultati(FormCalcolo&)
+{
+    avvisoId(20965);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The calculation commands of the main form: pre-dimensioning, design or verification of
+// the reinforcement followed by the socket and the results files, and the results shown
+// in sequence. They reach the job through its records and the few steps of the main form
+// below.
+#include <string>
+
+class Proprietario;
+class DatiArmaQuz;
+
+// What the drivers ask of the main form besides its records.
+class FormCalcolo {
+public:
+    virtual ~FormCalcolo() = default;
+    virtual Proprietario& lavoro() = 0;
+    // 1 when a calculation may start (the data check shows its own messages).
+    virtual int verificaDatiPerCalcolo() = 0;
+    // Whether the job is the unnamed one, which is saved (or named) before a design.
+    virtual bool senzaNome() const = 0;
+    virtual int salvaLavoro() = 0;
+    // Deletes the old report files and results file.
+    virtual void cancellaRisultati() = 0;
+    // The dimensions dialog in its mode for calculated dimensions.
+    virtual void mostraDimensioniCalcolate() = 0;
+};
+
+void predimensiona(FormCalcolo& form);
+// progetto 1 designs the bars then verifies them; 0 verifies the stored bars. The method
+// is the configured one (metodoCalcolo).
+void progettaVerifica(FormCalcolo& form, int progetto);
+void mostraRisultati(FormCalcolo& form);
+// Bottom bar area (cm²) of each direction: the straight bottom bars and, when closed
+// stirrup-bars are used, the stirrup-bars, which also lie at the bottom.
+void areeArmaturaInferiore(const DatiArmaQuz& arma, double& areaX, double& areaY);

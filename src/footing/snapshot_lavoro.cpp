@@ -1,0 +1,143 @@
+#include "footing/snapshot_lavoro.h"
+
+#include "data/dati_arma_quz.h"
+#include "data/dati_dime.h"
+#include "data/dati_form.h"
+#include "data/dati_soll.h"
+#include "data/dati_vari.h"
+#include "footing/bicchiere_elem_quze.h"
+#include "footing/verifica_dati.h"
+#include "foundation/globali.h"
+#include "foundation/proprietario.h"
+#include "foundation/testi.h"
+#include "materials/dati_mate2.h"
+#include "materials/materiale.h"
+#include "seismic/dati_sismici2.h"
+#include "sections/forma_sez.h"
+#include "sections/gest_forma_sez.h"
+
+namespace {
+
+void dimensioni(DatiDime& dime, DatiCalcolo& d)
+{
+    double* indirizzi[10] = {&dime.As, &dime.Ad, &dime.Bs, &dime.Bg, &dime.as,
+                             &dime.ad, &dime.bs, &dime.bg, &dime.Htot, &dime.Hmin};
+    for (int i = 0; i < 10; ++i)
+        d.pDime[i] = indirizzi[i];
+    d.dimensioni = {dime.As, dime.Ad, dime.Bs, dime.Bg, dime.as, dime.ad, dime.bs, dime.bg,
+                    dime.Htot, dime.Hmin};
+    d.spSottoQuz = dime.sp;
+    d.stSottoQuz = dime.st;
+}
+
+void terrenoEOpzioni(const DatiVari& v, DatiCalcolo& d)
+{
+    d.normativa = v.codiceNormativa;
+    d.tensAmmTerr = v.tensAmmTerr;
+    d.maxRappLati = v.maxRappLati;
+    d.profBaseSup = v.quotaRelTerr;
+    d.delta = v.angAttrTerFond;
+    d.gammaTerr = v.psTerreno;
+    d.phi = v.angAttrTer;
+    d.metodoCarLim = v.metodoCarl;
+    d.sovrTerr = v.sovrSulTerr;
+    d.sovrQuzeto = v.sovrSulFondazione;
+    d.coesione = v.coesione;
+    d.coesioneNDre = v.coesioneNDre;
+    d.inclPendB = v.inclPendB;
+    d.inclPendL = v.inclPendL;
+    d.inclPianoB = v.inclPiaFondB;
+    d.inclPianoL = v.inclPiaFondL;
+    d.fsTensTerr = v.coeffSicSigT;
+    d.fsRibalt = v.coefSicRibalt;
+    d.fsScorr = v.coefSicSlitt;
+    d.nonConsTerraSopra = v.nonConsTerraSopra;
+    d.tensTerrManuale = v.insSigTAMano;
+    d.tensTerrLimInf = v.sigTLimMin;
+    d.verifTensTerrSL = v.verifSempreSigT;
+    d.coeffSIncl = v.consiSconH;
+    d.riduciEcc = v.ridEcc;
+    d.gammaTerrSat = v.psTerrenoSaturo;
+    d.profFalda = v.profFalda;
+    d.aderenza = v.aderenzaTerrFond;
+    d.presFalda = v.presFalda ? 1 : 0;
+    d.rappNastro = v.consNastrif;
+    d.tipoApproccio = v.approccioGeotecnico;
+}
+
+void coefficientiParziali(const DatiVari& v, DatiCalcolo& d)
+{
+    d.gPhiM1 = v.cpTanfiM1, d.gCoesM1 = v.cpCoesM1, d.gCuM1 = v.cpCoesNDreM1, d.gGammaM1 = v.cpGammaM1;
+    d.gPhiM2 = v.cpTanfiM2, d.gCoesM2 = v.cpCoesM2, d.gCuM2 = v.cpCoesNDreM2, d.gGammaM2 = v.cpGammaM2;
+    d.gRCapR1 = v.cpSLUCapPortR1, d.gRScorR1 = v.cpSLUScorR1, d.gRRibR1 = v.cpSLURibR1;
+    d.gRCapR2 = v.cpSLUCapPortR2, d.gRScorR2 = v.cpSLUScorR2, d.gRRibR2 = v.cpSLURibR2;
+    d.gRCapR3 = v.cpSLUCapPortR3, d.gRScorR3 = v.cpSLUScorR3, d.gRRibR3 = v.cpSLURibR3;
+    d.gGSfavDM96 = v.gammaPPDM96Sfav, d.gGFavDM96 = v.gammaPPDM96Fav;
+    d.gGSfavA1 = v.gammaPPNTCSfavA1, d.gGFavA1 = v.gammaPPNTCFavA1;
+    d.gGSfavA2 = v.gammaPPNTCSfavA2, d.gGFavA2 = v.gammaPPNTCFavA2;
+}
+
+void bicchiere(const BicchiereElemQuze* b, DatiCalcolo& d)
+{
+    d.conPesoProprio = 1;
+    if (!b || !b->presente)
+        return;
+    d.pesoBicchiere = b->calcPeso();
+    d.hBicchiere = b->calcAltezzaAzioni();
+    d.heBicchiere = b->He;
+    d.hiBicchiere = b->Hi;
+}
+
+}  // namespace
+
+TabellaCarichi tabellaCarichi(DatiSoll* t)
+{
+    if (!t)
+        return {};
+    auto dati = [](std::vector<double>& v) { return v.empty() ? nullptr : v.data(); };
+    return {t->numComb, dati(t->N), dati(t->Mx), dati(t->My), dati(t->Tx), dati(t->Ty)};
+}
+
+bool raccogliDatiCalcolo(Proprietario& lavoro, RisulQuz* risul, uint8_t progetto, DatiCalcolo& d)
+{
+    const DatiForm& forma = *lavoro.datiForm;
+    auto* sezione = lavoro.gestFormaSez
+                        ? dynamic_cast<FormaSez*>(lavoro.gestFormaSez->cercaNome(forma.nomeSezione))
+                        : nullptr;
+    if (!sezione) {
+        erroreId(10379, forma.nomeSezione);
+        return false;
+    }
+    Materiale* materiale = materialeFondazione(lavoro);
+    if (!materiale) {
+        erroreId(10386, lavoro.datiMate ? lavoro.datiMate->nomeMaterialeFondazione : std::string());
+        return false;
+    }
+    d = DatiCalcolo();
+    d.risul = risul;
+    d.datiArma = lavoro.datiArma;
+    d.materiale = materiale;
+    d.progetta = progetto;
+    d.metodo = metodoCalcolo;
+    d.tensAmmAcciaio = materiale->tensAmmAcc;
+    d.tensAmmStaffe = materiale->tensAmmAccPiegati;
+    d.gammaCls = (materiale->pesoSpecifico > 0 ? materiale->pesoSpecifico : 2500) * 1e-6;
+    dimensioni(*lavoro.datiDime, d);
+    double xCentro = 0, yCentro = 0;
+    forma.calcIngombroPilastro(d.ingPilX, d.ingPilY, xCentro, yCentro);
+    d.formaArea = forma.improntaMensola;
+    d.sezPilastro = sezione;
+    d.rotPilastro = forma.rotazione;
+    d.formaQuzeto = forma.tipoForma;
+    terrenoEOpzioni(*lavoro.datiVari, d);
+    coefficientiParziali(*lavoro.datiVari, d);
+    d.tabSlu = tabellaCarichi(lavoro.datiSoll[2]);
+    d.tabSlu2 = tabellaCarichi(lavoro.datiSoll[3]);
+    d.tabSlv = tabellaCarichi(lavoro.datiSoll[4]);
+    if (const DatiSismici2* s = lavoro.datiSismici) {
+        d.inZonaSismica = s->inZonaSismica;
+        d.zc = s->zc, d.zq = s->zq, d.zg = s->zg;
+    }
+    bicchiere(lavoro.bicchiere, d);
+    return true;
+}

@@ -1,0 +1,108 @@
+#include "footing/verifica_dati.h"
+
+#include "data/dati_dime.h"
+#include "data/dati_soll.h"
+#include "data/dati_vari.h"
+#include "footing/bicchiere_elem_quze.h"
+#include "foundation/globali.h"
+#include "foundation/proprietario.h"
+#include "foundation/testi.h"
+#include "materials/dati_mate2.h"
+#include "materials/gest_materiali.h"
+#include "materials/materiale.h"
+#include "platform/interfaccia_utente.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+Materiale* cercaMateriale(const Proprietario& lavoro, const std::string& nome)
+{
+    if (!lavoro.gestMateriali)
+        return nullptr;
+    return dynamic_cast<Materiale*>(lavoro.gestMateriali->cercaNome(nome));
+}
+
+bool pesante(const std::vector<double>& valori, int i)
+{
+    return i < static_cast<int>(valori.size()) && std::fabs(valori[static_cast<size_t>(i)]) >= 10;
+}
+
+// Whether some combination carries at least 10 (kg or kg·m) in one of its actions.
+bool azioniSignificative(const DatiSoll& tabella)
+{
+    for (int i = 0; i < tabella.numComb; ++i)
+        for (const std::vector<double>* v : {&tabella.N, &tabella.Mx, &tabella.My, &tabella.Tx,
+                                             &tabella.Ty, &tabella.Mt})
+            if (pesante(*v, i))
+                return true;
+    return false;
+}
+
+// The material's gammaC against the value of the design code: the codes of 1996 and 2005
+// take 1.6, those of 2008 and 2018 take 1.5. Only the other code's value is questioned.
+int verificaGammaC(const Materiale& materiale, int normativa)
+{
+    const double g = materiale.gammaC;
+    double valoreNorma = 0;
+    if ((normativa == 2 || normativa == 3) && g == 1.6)
+        valoreNorma = 1.5;
+    else if ((normativa == 0 || normativa == 1) && g == 1.5)
+        valoreNorma = 1.6;
+    else
+        return 1;
+    return domandaId(10423, g, valoreNorma) == IDYES ? 1 : 0;
+}
+
+}  // namespace
+
+Materiale* materialeFondazione(const Proprietario& lavoro)
+{
+    return lavoro.datiMate ? cercaMateriale(lavoro, lavoro.datiMate->nomeMaterialeFondazione) : nullptr;
+}
+
+Materiale* materialeBicchiere(const Proprietario& lavoro)
+{
+    return lavoro.datiMate ? cercaMateriale(lavoro, lavoro.datiMate->nomeMaterialeBicchiere) : nullptr;
+}
+
+int verificaDatiPerCalcolo(const Proprietario& lavoro, int lavoroAperto)
+{
+    if (!lavoroAperto || !lavoro.datiVari || !lavoro.datiSoll[2] || !lavoro.datiMate || !lavoro.datiDime) {
+        erroreId(20062);
+        return 0;
+    }
+    const DatiSoll& slu = *lavoro.datiSoll[2];
+    if (slu.numComb <= 0) {
+        erroreId(20063);
+        return 0;
+    }
+    if (!azioniSignificative(slu)) {
+        avvisoId(20050);
+        return 0;
+    }
+    const DatiVari& vari = *lavoro.datiVari;
+    const int normativa = vari.codiceNormativa;
+    if (normativa >= 1 && normativa <= 3 && metodoCalcolo == 0) {
+        erroreId(20072);
+        return 0;
+    }
+    Materiale* materiale = materialeFondazione(lavoro);
+    if (!materiale) {
+        erroreId(10386, lavoro.datiMate->nomeMaterialeFondazione);
+        return 0;
+    }
+    if (lavoro.bicchiere && lavoro.bicchiere->presente && !materialeBicchiere(lavoro)) {
+        erroreId(10386, lavoro.datiMate->nomeMaterialeBicchiere);
+        return 0;
+    }
+    // The lean concrete counts: the ground may not lie below the bottom of the blinding.
+    const DatiDime& dime = *lavoro.datiDime;
+    if (dime.Htot + dime.sp < -vari.quotaRelTerr) {
+        erroreId(20055, std::string());
+        return 0;
+    }
+    return verificaGammaC(*materiale, normativa);
+}

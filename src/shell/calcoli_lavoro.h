@@ -1,0 +1,20 @@
+#pragma once
+// The main form as the calculation drivers see it: its records, the data check, the
+// unnamed job's save, the deletion of old results and the dimensions dialog.
+#include "footing/driver_calcolo.h"
+
+class ProgQuzeto;
+
+class CalcoliLavoro : public FormCalcolo {
+public:
+    explicit CalcoliLavoro(ProgQuzeto& form) : form_(form) {}
+    Proprietario& lavoro() override;
+    int verificaDatiPerCalcolo() override;
+    bool senzaNome() const override;
+    int salvaLavoro() override;
+    void cancellaRisultati() override;
+    void mostraDimensioniCalcolate() override;
+
+private:
+    ProgQuzeto& form_;
+};

@@ -1,0 +1,28 @@
+// The data dialogs of the guided input and the calculation dialog of the main window.
+#include "shell/ui/tquzeto2.h"
+
+#include "data/ui/dlg_dati_dime.h"
+#include "foundation/testi.h"
+#include "shell/ui/dlg_menu_calc.h"
+
+int TQuzeto2::apriDialogoDati(DialogoDati dialogo)
+{
+    if (dialogo == DialogoDati::DimensioniCalcolate) {
+        inputDatiDime(*datiDime, 1, this);
+        return mrOk;
+    }
+    // The guided input runs the Data menu's own commands, in its order.
+    static const int comandiDati[] = {322, 323, 331, 324, 325, 326, 327, 328, 330, 332};
+    if (!comandi.esegui(Menu::Dati, comandiDati[static_cast<int>(dialogo)])) {
+        // A dialog this build does not have yet: the sequence goes on past it.
+        avvisoId(20966);
+        return mrCancel;
+    }
+    return mrOk;
+}
+
+void TQuzeto2::mostraMenuCalcoli()
+{
+    TDlgMenuCalc dialogo(*this, this);
+    dialogo.ShowModal();
+}

@@ -1,0 +1,239 @@
+#include "data/dati_arma_quz.h"
+#include "footing/bicchiere_elem_quze.h"
+#include "footing/driver_calcolo.h"
+#include "lavoro_calcolo.h"
+#include "materials/dati_mate2.h"
+#include "seismic/dati_sismici2.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// 5 Ø16 and 4 Ø20 of the recording design pass: 5·π·16²/400 and 4·π·20²/400 cm².
+const std::string areeProgetto = "10.053,12.566";
+
+struct Driver : ::testing::Test {
+    CartellaTemporanea t;
+    LavoroCalcolo l{t};
+    std::vector<std::string>& passi = l.registro.passi;
+    // The gammaC question of the older codes is answered yes.
+    void SetUp() override { l.ui.rispostaDomanda = IDYES; }
+    void progetto(int p) { progettaVerifica(l.f.calcoli, p); }
+};
+
+TEST_F(Driver, StatiLimiteUnaPassataDiProgettoColDM96DueConLeAltreNorme)
+{
+    metodoCalcolo = 1;
+    l.f.datiVari->codiceNormativa = 0;
+    progetto(1);
+    EXPECT_EQ(passi, (std::vector<std::string>{"SLE", "SL(1,0.000,0.000,0)", "SL(0," + areeProgetto + ",1)"}));
+    for (int codice : {1, 2, 3}) {
+        passi.clear();
+        l.f.datiVari->codiceNormativa = codice;
+        progetto(1);
+        EXPECT_EQ(passi, (std::vector<std::string>{"SLE", "SL(1,0.000,0.000,0)", "SL(1," + areeProgetto + ",0)",
+                                                   "SL(0," + areeProgetto + ",1)"}))
+            << codice;
+    }
+}
+
+TEST_F(Driver, ProgettoRiuscitoScriveIRisultatiEMemorizzaLeBarre)
+{
+    metodoCalcolo = 1;
+    l.f.datiArma->diamBarre[0] = 14;
+    l.f.datiArma->diamFerriL = 8;
+    progetto(1);
+    ASSERT_TRUE(esisteFile(l.risultati()));
+    EXPECT_EQ(fs::file_size(l.risultati()), 7056u);
+    RisulQuz letto;
+    ASSERT_TRUE(letto.leggiFile(l.risultati()));
+    EXPECT_EQ(letto.progetto, 1);
+    EXPECT_EQ(letto.metodo, 1);
+    EXPECT_EQ(letto.risulDirY.numDritti, 4);
+    EXPECT_EQ(l.f.datiArma->armaturaX.numDritti, 5);
+    EXPECT_EQ(l.f.datiArma->armaturaY.diamDritti, 20);
+    EXPECT_EQ(l.f.datiArma->diamFerriL, 14);   // the first listed diameter
+    EXPECT_TRUE(l.f.leggiModificato());
+    // The run ends after the results and says so; no report is offered.
+    EXPECT_TRUE(l.mostrato(caricaTesto(20964, l.f.dirDatiLavoro)));
+}
+
+TEST_F(Driver, TensioniAmmissibiliProgettoPoiVerificaLaVerificaDaSola)
+{
+    metodoCalcolo = 0;
+    l.f.datiVari->codiceNormativa = 0;
+    l.f.commonSez.abilitaComandiMetodo();
+    EXPECT_TRUE(l.f.comandi.esegui(Menu::Calcoli, 432));
+    EXPECT_EQ(passi, (std::vector<std::string>{"TA(1,0)", "TA(0,1)"}));
+    passi.clear();
+    EXPECT_TRUE(l.f.comandi.esegui(Menu::Calcoli, 437));
+    EXPECT_EQ(passi, (std::vector<std::string>{"TA(0,1)"}));
+}
+
+TEST_F(Driver, VerificaSenzaArmaturaInferioreSiFermaCon10389)
+{
+    metodoCalcolo = 1;
+    DatiArmaQuz& a = *l.f.datiArma;
+    a.armaturaX.numDritti = 6;
+    a.armaturaX.diamDritti = 12;
+    a.armaturaY.numDritti = 0;
+    a.armaturaY.numStaffoni = 3;
+    a.armaturaY.diamStaffoni = 10;
+    a.staffoniChiusi = 0;
+    progetto(0);
+    EXPECT_EQ(passi, (std::vector<std::string>{"SLE"}));
+    EXPECT_TRUE(l.mostrato(caricaTesto(10389)));
+    EXPECT_FALSE(esisteFile(l.risultati()));
+    EXPECT_FALSE(l.mostrato(caricaTesto(20964, l.f.dirDatiLavoro)));
+
+    // Closed stirrup-bars lie at the bottom too: 6·π·12²/400 and 3·π·10²/400 (+ 3 Ø10 on x).
+    a.staffoniChiusi = 1;
+    a.armaturaX.numStaffoni = 0;
+    passi.clear();
+    progetto(0);
+    EXPECT_EQ(passi, (std::vector<std::string>{"SLE", "SL(0,6.786,2.356,1)"}));
+    EXPECT_TRUE(esisteFile(l.risultati()));
+}
+
+TEST_F(Driver, PrimaPassataFallitaLasciaLeBarreENessunRisultato)
+{
+    metodoCalcolo = 1;
+    scriviByteFile(l.risultati(), {1, 2, 3});
+    l.f.datiArma->diamFerriL = 8;
+    l.f.cancellaSegnaleModifica();
+    l.registro.esiti = {-1};
+    progetto(1);
+    EXPECT_EQ(passi, (std::vector<std::string>{"SLE", "SL(1,0.000,0.000,0)"}));
+    EXPECT_FALSE(esisteFile(l.risultati()));
+    EXPECT_EQ(l.f.datiArma->armaturaX.numDritti, 0);
+    EXPECT_EQ(l.f.datiArma->diamFerriL, 8);
+    EXPECT_TRUE(l.f.leggiModificato());   // marked after the first pass, failed or not
+    EXPECT_FALSE(l.mostrato(caricaTesto(20964, l.f.dirDatiLavoro)));
+
+    // A lower failure code stops the run just the same.
+    passi.clear();
+    l.registro.esiti = {1, -3};
+    progetto(1);
+    EXPECT_EQ(passi.size(), 3u);
+    EXPECT_EQ(l.f.datiArma->armaturaX.numDritti, 0);
+}
+
+TEST_F(Driver, LavoroSenzanomeSalvatoPrimaInQualunqueMaiuscola)
+{
+    metodoCalcolo = 1;
+    l.f.nomeLavoro = "sEnZaNoMe";
+    progetto(1);
+    EXPECT_EQ(l.f.dialoghi.size(), 1u);   // the unnamed job asks for a name
+    EXPECT_TRUE(l.f.dialoghi[0].salva);
+    l.f.dialoghi.clear();
+    l.f.nomeLavoro = "Plinto";
+    progetto(1);
+    EXPECT_TRUE(l.f.dialoghi.empty());
+}
+
+TEST_F(Driver, FileDeiRisultatiNonScrivibileSegnalatoENessunEsito)
+{
+    metodoCalcolo = 1;
+    fs::create_directories(l.risultati() + "/occupato");
+    progetto(1);
+    EXPECT_TRUE(l.mostrato(caricaTesto(20963, l.risultati())));
+    EXPECT_FALSE(l.mostrato(caricaTesto(20964, l.f.dirDatiLavoro)));
+}
+
+TEST_F(Driver, SenzaBicchiereIlSuoFileNonSiTocca)
+{
+    metodoCalcolo = 1;
+    scriviByteFile(l.risultatiBicchiere(), {9, 9});
+    progetto(1);
+    EXPECT_EQ(leggiByteFile(l.risultatiBicchiere()), (std::vector<uint8_t>{9, 9}));
+    EXPECT_TRUE(l.registro.bicchieri.empty());
+}
+
+TEST_F(Driver, BicchiereInZonaSismicaCombinazioniSLUPoiSLVConLaSovraresistenza)
+{
+    metodoCalcolo = 1;
+    l.f.bicchiere->presente = 1;
+    l.f.datiVari->normaBicchiere = 1;
+    l.f.datiVari->codiceNormativa = 3;
+    l.f.datiSismici->inZonaSismica = 1;
+    l.f.datiSismici->fattoreSovraresistenza = 1.3;
+    DatiSoll& slv = *l.f.datiSoll[4];
+    slv.numComb = 2;
+    slv.N[0] = 7000, slv.N[1] = 8000;
+    progetto(0);
+    ASSERT_EQ(l.registro.bicchieri.size(), 1u);
+    const DatiProgettoBicchiere& d = l.registro.bicchieri[0];
+    EXPECT_EQ(d.codiceBicchiere, 7);
+    EXPECT_EQ(d.combinazioni.famiglia, (std::vector<int>{1, 100, 100}));
+    EXPECT_EQ(d.combinazioni.indice, (std::vector<int>{1, 1, 2}));
+    EXPECT_EQ(d.combinazioni.N, (std::vector<double>{10000, 7000, 8000}));
+    EXPECT_EQ(d.combinazioni.moltiplicatore, (std::vector<double>{1.0, 1.3, 1.3}));
+    ASSERT_TRUE(esisteFile(l.risultatiBicchiere()));
+    std::vector<uint8_t> b = leggiByteFile(l.risultatiBicchiere());
+    ASSERT_EQ(b.size(), 2040u);
+    RisulBicc r;
+    ASSERT_TRUE(r.leggiFile(l.risultatiBicchiere()));
+    EXPECT_EQ(r.marcatore, 1234);
+    EXPECT_DOUBLE_EQ(r.volumeCls, l.f.bicchiere->calcVolume());
+}
+
+TEST_F(Driver, ProgettoDelBicchiereMancanteLoDiceEFallisce)
+{
+    metodoCalcolo = 1;
+    calcolatori().progettaBicchiere = calcolatoriProgramma().progettaBicchiere;
+    l.f.bicchiere->presente = 1;
+    scriviByteFile(l.risultatiBicchiere(), {9, 9});
+    progetto(1);
+    EXPECT_TRUE(l.mostrato(caricaTesto(20961)));
+    EXPECT_FALSE(esisteFile(l.risultatiBicchiere()));
+    EXPECT_TRUE(esisteFile(l.risultati()));   // the footing's results stand
+    EXPECT_FALSE(l.mostrato(caricaTesto(20964, l.f.dirDatiLavoro)));
+}
+
+TEST_F(Driver, SezioneDelPilastroMancante)
+{
+    metodoCalcolo = 1;
+    l.f.impostaNomeSezionePilastro("P99");
+    progetto(1);
+    EXPECT_TRUE(passi.empty());
+    EXPECT_TRUE(l.mostrato(caricaTesto(10379, std::string("P99"))));
+}
+
+TEST_F(Driver, PredimensionamentoMostraLeDimensioniCalcolateSoloSeRiesce)
+{
+    predimensiona(l.f.calcoli);
+    EXPECT_EQ(passi, (std::vector<std::string>{"predim"}));
+    EXPECT_EQ(l.f.disegnoAbilitato, 1);
+    calcolatori().predimensiona = calcolatoriProgramma().predimensiona;
+    predimensiona(l.f.calcoli);
+    EXPECT_TRUE(l.mostrato(caricaTesto(20960)));
+    EXPECT_EQ(l.f.dialoghiDati, (std::vector<DialogoDati>{DialogoDati::DimensioniCalcolate}));
+}
+
+}  // namespace
+
+TEST_F(Driver, RisultatiInSuccessioneNonAncoraDisponibiliLoDice)
+{
+    EXPECT_TRUE(l.f.comandi.esegui(Menu::Risultati, 501));
+    EXPECT_TRUE(l.mostrato(caricaTesto(20965)));
+}
+
+TEST(SequenzaDati, DieciDialoghiInOrdineAncheAnnullandoPoiIlMenuDeiCalcoli)
+{
+    CartellaTemporanea t;
+    RegistratoreUtente ui;
+    FormaProva f(t);
+    f.comandi.esegui(Menu::Dati, 321);
+    using D = DialogoDati;
+    const std::vector<D> attesi = {D::Norma, D::Sismici, D::Vari, D::Materiali, D::Forma,
+                                   D::Dimensioni, D::Bicchiere, D::Armature, D::Sollecitazioni, D::Prezzi};
+    EXPECT_EQ(f.dialoghiDati, attesi);   // each one cancelled
+    EXPECT_EQ(f.menuCalcoli, 0);
+    f.dialoghiDati.clear();
+    f.comandi.esegui(Menu::File, 211);
+    EXPECT_EQ(f.dialoghiDati, attesi);
+    EXPECT_EQ(f.menuCalcoli, 1);
+}

@@ -1,0 +1,130 @@
+#pragma once
+// A named job ready for a calculation (one load combination, the built-in materials and
+// column) and calculators that record the passes they are asked for instead of running.
+#include "data/dati_soll.h"
+#include "data/dati_vari.h"
+#include "footing/calcolatori.h"
+#include "footing/risul_bicc.h"
+#include "footing/risul_quz.h"
+#include "forma_prova.h"
+#include "foundation/testi.h"
+#include "platform/interfaccia_utente.h"
+
+#include <cstdio>
+#include <deque>
+#include <string>
+#include <vector>
+
+// What the recording calculators saw. A design pass leaves 5 Ø16 bottom bars along x and
+// 4 Ø20 along y in the results record: 10.053 and 12.566 cm² (n·π·d²/400).
+struct RegistroCalcoli {
+    std::vector<std::string> passi;
+    std::deque<int> esiti;   // results of the next passes; 1 when empty
+    std::vector<DatiProgettoBicchiere> bicchieri;
+    int esitoBicchiere = 1;
+
+    int prossimo()
+    {
+        if (esiti.empty())
+            return 1;
+        int e = esiti.front();
+        esiti.pop_front();
+        return e;
+    }
+};
+
+class PassiRegistrati : public PassiArmatura {
+public:
+    PassiRegistrati(RegistroCalcoli& r, RisulQuz* risul) : r_(r), risul_(risul) {}
+    void impostaTabelleSLE(const TabellaCarichi&, const TabellaCarichi&, const TabellaCarichi&) override
+    {
+        r_.passi.push_back("SLE");
+    }
+    int calcolaSL(int progetto, double areaX, double areaY, int verifica) override
+    {
+        char t[80];
+        std::snprintf(t, sizeof t, "SL(%d,%.3f,%.3f,%d)", progetto, areaX, areaY, verifica);
+        return passo(t, progetto);
+    }
+    int calcolaTA(int progetto, int verifica) override
+    {
+        return passo("TA(" + std::to_string(progetto) + "," + std::to_string(verifica) + ")", progetto);
+    }
+
+private:
+    int passo(const std::string& nome, int progetto)
+    {
+        r_.passi.push_back(nome);
+        if (progetto) {
+            risul_->risulDirX.numDritti = 5;
+            risul_->risulDirX.diamDritti = 16;
+            risul_->risulDirY.numDritti = 4;
+            risul_->risulDirY.diamDritti = 20;
+        }
+        return r_.prossimo();
+    }
+    RegistroCalcoli& r_;
+    RisulQuz* risul_;
+};
+
+inline Calcolatori calcolatoriRegistrati(RegistroCalcoli& r)
+{
+    Calcolatori c;
+    c.armatura = [&r](Proprietario*, const DatiCalcolo& d, bool, int, int) {
+        return std::make_unique<PassiRegistrati>(r, d.risul);
+    };
+    c.predimensiona = [&r](Proprietario*, const DatiCalcolo&) {
+        r.passi.push_back("predim");
+        return 0;
+    };
+    c.progettaBicchiere = [&r](Proprietario*, const DatiProgettoBicchiere& d, RisulBicc&) {
+        r.bicchieri.push_back(d);
+        return r.esitoBicchiere;
+    };
+    return c;
+}
+
+// The job, the user-interface recorder and the recording calculators, with the method and
+// the calculators put back afterwards.
+struct LavoroCalcolo {
+    explicit LavoroCalcolo(const CartellaTemporanea& t) : f(t)
+    {
+        f.creaOggettiLavoro();
+        f.nuovoLavoro();
+        creaLavoro(f, t / "lavori/", "Plinto");
+        f.datiVari->codiceNormativa = 2;
+        carico(10000, 500, 300);
+        calcolatori() = calcolatoriRegistrati(registro);
+        ui.pulisci();
+    }
+    ~LavoroCalcolo()
+    {
+        calcolatori() = calcolatoriProgramma();
+        metodoCalcolo = metodoSalvato;
+    }
+    LavoroCalcolo(const LavoroCalcolo&) = delete;
+    LavoroCalcolo& operator=(const LavoroCalcolo&) = delete;
+
+    // The only combination of the first ultimate table.
+    void carico(double N, double Mx, double My)
+    {
+        DatiSoll& t = *f.datiSoll[2];
+        t.numComb = 1;
+        t.N[0] = N, t.Mx[0] = Mx, t.My[0] = My;
+    }
+    std::string risultati() const { return RisulQuz::nomeFile(f.dirDatiLavoro); }
+    std::string risultatiBicchiere() const { return RisulBicc::nomeFile(f.dirDatiLavoro); }
+    // Whether a box with this text was shown.
+    bool mostrato(const std::string& testo) const
+    {
+        for (const EventoUtente& e : ui.eventi)
+            if (e.genere == EventoUtente::Box && e.testo == testo)
+                return true;
+        return false;
+    }
+
+    int metodoSalvato = metodoCalcolo;
+    RegistratoreUtente ui;
+    FormaProva f;
+    RegistroCalcoli registro;
+};
