@@ -70,9 +70,8 @@ void CommonSezQuz::comandoFile(int numero)
     case 101: form_.nuovoLavoro(); break;
     case 102: form_.apriLavoro(); break;
     case 104:
-        form_.salvaLavoro();
-        form_.backupLavoro();
-        if (form_.fileDatiScritto)
+        // The backup tells its own failure; the message only when both were done.
+        if (form_.salvaLavoro() && form_.backupLavoro())
             form_.mostraMessaggio(10297, 500);
         break;
     case 105: form_.salvaLavoroConNome(false); break;

@@ -117,7 +117,28 @@ public:
     virtual void impostaCartellaLavoro(const std::string&) {}
     virtual void dopoApertura() {}
     virtual int accettaNomeLavoro(const std::string&, const std::string&) { return 1; }
-    virtual int backupLavoro() { return 0; }
+    // Zips the job into the next numbered backup, keeping the newest numeroBackup; 1 when
+    // written, 0 (told to the user) when not.
+    virtual int backupLavoro();
+    std::string fileBackup(int numero) const;
+    // Utilities 551 and 552: the job into a zip the user names; a zip into a new job.
+    // 1 done, 0 cancelled or failed (a failure is told).
+    virtual int esportaLavoroZip();
+    virtual int importaLavoroZip();
+    // Outside programs, started without waiting. 1 when started, 0 when not (a missing
+    // word processor or file is told).
+    int apriConElaboratoreTesti(const std::string& file);
+    int apriEditorRelazione();
+    int esploraCartellaProgramma();
+    int esploraCartellaLavoro();
+    // Every 30 days offers the maker's page of changes; the date in "Prec_agg". Always 1.
+    int controllaAggiornamenti(int oggi);
+    std::string paginaModifiche() const;
+    // Set to ask for one update check at the next show; nothing in the program sets it.
+    unsigned char richiestaAggiornamenti = 0;
+    // The folder chooser and the name input of the import; empty when cancelled.
+    virtual std::string scegliCartella(int /*didascalia*/, const std::string& /*inizio*/) { return {}; }
+    virtual bool chiediNome(std::string& /*nome*/) { return false; }
     // The records of the job's data file, after its header.
     virtual void scriviDatiLavoro(FileBin&) {}
     virtual int leggiDatiLavoro(FileBin&) { return 1; }

@@ -56,6 +56,8 @@ void ProgQuzeto::registraComandi()
     for (int n : {101, 102, 104, 105, 107})
         comandi.registra(Menu::File, n, [this, n] { commonSez.comandoFile(n); });
     comandi.registra(Menu::Calcoli, 436, [this] { commonSez.cambiaMetodo(); });
+    comandi.registra(Menu::Utilita, 551, [this] { esportaLavoroZip(); });
+    comandi.registra(Menu::Utilita, 552, [this] { importaLavoroZip(); });
     comandi.registra(Menu::Utilita, 555, [this] { commonSez.eliminaLavoro(); });
     for (int t = 0; t <= 3; ++t)
         comandi.registra(Menu::Temi, t, [this, t] { cliccaTema(t); });
@@ -83,9 +85,10 @@ void ProgQuzeto::salvataggioAutomatico()
         return;
     testoStato(caricaTesto(10283));
     attendi(2000);
-    salvaLavoro();
+    bool salvato = salvaLavoro();
     testoStato({});
-    backupLavoro();
+    if (salvato)
+        backupLavoro();
 }
 
 void ProgQuzeto::aggiornaComandi()

@@ -60,6 +60,7 @@ TQuzeto2::TQuzeto2(const std::string& cartellaInstallazione, QWidget* genitore) 
     registraComandiFinestra();
     registraComandiDati();
     registraComandiImpostazioni();
+    registraComandiUtilita();
     impostaComandi();
     resize(1024, 720);  // the size it comes back to from maximised
     setWindowState(Qt::WindowMaximized);

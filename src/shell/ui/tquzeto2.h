@@ -67,6 +67,9 @@ public:
     int dialogoConfigurazione() override;
     int dialogoColori() override;
     int dialogoOpzioniRelazione() override;
+    // The folder chooser and the name input of the zip import (tquzeto2_utilita.cpp).
+    std::string scegliCartella(int didascalia, const std::string& inizio) override;
+    bool chiediNome(std::string& nome) override;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -86,6 +89,7 @@ private:
     void registraComandiFinestra();
     void registraComandiDati();
     void registraComandiImpostazioni();
+    void registraComandiUtilita();
 
     std::unique_ptr<FDC> fdc_;
     std::unique_ptr<DatiCad> datiCad_;
