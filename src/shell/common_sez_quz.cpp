@@ -80,17 +80,22 @@ void CommonSezQuz::comandoFile(int numero)
     }
 }
 
-void CommonSezQuz::eliminaLavoro()
+DialogoFile CommonSezQuz::dialogoLavoro(int titolo, const std::string& cartella) const
 {
     DialogoFile d;
-    d.titolo = caricaTesto(20643);
+    d.titolo = caricaTesto(titolo);
     d.estensione = form_.estLavoro.substr(1);
     std::string maiuscola = form_.estLavoro;
     for (char& ch : maiuscola)
         ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     d.filtro = caricaTesto(20644, form_.estLavoro, maiuscola);
-    d.cartella = form_.dirLavoro;
-    std::string scelto = form_.scegliFile(d);
+    d.cartella = cartella;
+    return d;
+}
+
+void CommonSezQuz::eliminaLavoro()
+{
+    std::string scelto = form_.scegliFile(dialogoLavoro(20643, form_.dirLavoro));
     if (!scelto.empty() && !uguali(scelto, form_.fileLavoro)) {
         if (domandaId(10268, scelto) == IDYES)
             form_.cancellaLavoro(scelto);

@@ -61,6 +61,8 @@ public:
     // Jobs.
     bool confermaChiusuraLavoro();
     void nuovoLavoro();
+    // A new unnamed job in the install folder, without asking about the open one.
+    void avviaSenzanome();
     // An empty path asks with the open dialog.
     int apriLavoro(const std::string& percorso = {});
     // 1 when the job's data file was written.
@@ -154,7 +156,6 @@ public:
 
 private:
     void ripristinaFinestra();
-    void avviaSenzanome();
     void impostaNomi(const std::string& percorsoFile);
     bool ricaricaPrecedente(const std::string& file, const std::string& dir, const std::string& nome);
     void avvisaCaricamento(int esito);

@@ -58,6 +58,7 @@ void ProgQuzeto::registraComandi()
     comandi.registra(Menu::Calcoli, 436, [this] { commonSez.cambiaMetodo(); });
     comandi.registra(Menu::Utilita, 551, [this] { esportaLavoroZip(); });
     comandi.registra(Menu::Utilita, 552, [this] { importaLavoroZip(); });
+    comandi.registra(Menu::Utilita, 550, [this] { commonSez.importaLavoroDos(); });
     comandi.registra(Menu::Utilita, 555, [this] { commonSez.eliminaLavoro(); });
     for (int t = 0; t <= 3; ++t)
         comandi.registra(Menu::Temi, t, [this, t] { cliccaTema(t); });
