@@ -1,5 +1,6 @@
 #include "shell/common_sez_quz.h"
 
+#include "drawing/fdc.h"
 #include "foundation/globali.h"
 #include "foundation/testi.h"
 #include "platform/interfaccia_utente.h"
@@ -158,6 +159,8 @@ bool CommonSezQuz::salvaDatiLavoro()
     if (scritto)
         form_.cancellaSegnaleModifica();
     salvaIntestazione();
+    if (form_.fdc)
+        form_.fdc->scriviVista(form_.dirDatiLavoro, "dati");
     return scritto;
 }
 

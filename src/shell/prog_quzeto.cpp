@@ -1,5 +1,7 @@
 #include "shell/prog_quzeto.h"
 
+#include "drawing/fdc.h"
+
 #include "data/dati_form.h"
 #include "data/dati_vari.h"
 #include "data/sezioni_colonna.h"
@@ -110,6 +112,8 @@ void ProgQuzeto::distruggiOggettiLavoro()
 
 void ProgQuzeto::caricaLibreria()
 {
+    if (fdc)
+        fdc->inputAttivo = 0;
     dirLibreria = dirProgramma + "Library/";
     std::error_code ec;
     std::filesystem::create_directories(dirLibreria, ec);

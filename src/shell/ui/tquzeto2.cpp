@@ -102,6 +102,8 @@ void TQuzeto2::FormShow()
     abilitaComandiMetodo();
     applicaTema(temaGrafico);
     impostaTimer();
+    leggiLayoutBarre();
+    richiestaAggiornamentiEvasa();
 }
 
 void TQuzeto2::nascondiPannelloLato()
@@ -112,6 +114,7 @@ void TQuzeto2::nascondiPannelloLato()
 void TQuzeto2::closeEvent(QCloseEvent* e)
 {
     if (confermaChiusuraLavoro()) {
+        scriviLayoutBarre();
         fdc_->abilitato = 0;
         e->accept();
     } else {

@@ -90,6 +90,12 @@ private:
     void registraComandiDati();
     void registraComandiImpostazioni();
     void registraComandiUtilita();
+    // The bars' layout in "quzeto14" of the install folder, read at the first show and
+    // written when the window closes.
+    void leggiLayoutBarre();
+    void scriviLayoutBarre() const;
+    // The update check, once, when it was asked for.
+    void richiestaAggiornamentiEvasa();
 
     std::unique_ptr<FDC> fdc_;
     std::unique_ptr<DatiCad> datiCad_;

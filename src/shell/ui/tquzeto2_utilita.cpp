@@ -5,16 +5,23 @@
 #include "drawing/dati_cad.h"
 #include "foundation/file_cartelle.h"
 #include "foundation/testi.h"
+#include "platform/file_bin.h"
 #include "platform/interfaccia_utente.h"
+#include "platform/scrittura_sicura.h"
 #include "shell/programmi_esterni.h"
 #include "shell/tabella_comandi.h"
 #include "shell/ui/dlg_input_nome.h"
 #include "shell/ui/dlg_selez_dir.h"
 
+#include <QCursor>
+#include <QFile>
 #include <QFontMetrics>
+#include <QMenu>
+#include <QShortcut>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStandardPaths>
+#include <memory>
 
 namespace {
 
@@ -54,6 +61,40 @@ void TQuzeto2::registraComandiUtilita()
     comandi.registra(Menu::Opzioni, 663, [] { mostraGuida(127); });
     for (int n : {1, 3, 5, 6, 7, 9, 10, 12, 13, 15, 16, 17, 18, 19})
         comandi.registra(Menu::Guida, n, [this, n] { comandoGuida(n, *this); });
+    // The bars' own menu: each bar shown or hidden.
+    comandi.registra(Menu::Opzioni, 662, [this] {
+        std::unique_ptr<QMenu> barre(createPopupMenu());
+        if (barre)
+            barre->exec(QCursor::pos());
+    });
+    // F1 in the main window: the help contents.
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setContext(Qt::WindowShortcut);
+    connect(f1, &QShortcut::activated, this, [this] { comandoGuida(1, *this); });
+}
+
+void TQuzeto2::leggiLayoutBarre()
+{
+    QFile f(QString::fromStdString(fileInstallazione("quzeto14")));
+    if (f.open(QIODevice::ReadOnly))
+        restoreState(f.readAll());
+}
+
+void TQuzeto2::scriviLayoutBarre() const
+{
+    const QByteArray stato = saveState();
+    scriviFileSicuro(fileInstallazione("quzeto14"), [&stato](FileBin& f) {
+        f.scriviByte(stato.constData(), size_t(stato.size()));
+        return true;
+    });
+}
+
+void TQuzeto2::richiestaAggiornamentiEvasa()
+{
+    if (!richiestaAggiornamenti)
+        return;
+    richiestaAggiornamenti = 0;
+    controllaAggiornamenti(giornoOggi());
 }
 
 std::string TQuzeto2::scegliCartella(int didascalia, const std::string& inizio)

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QTest>
+#include <QToolBar>
 
 namespace {
 struct GuidaF1 : Finestra {
@@ -59,4 +60,27 @@ TEST_F(GuidaF1, HelpRowsOpenTheirPages)
     for (const EventoUtente& e : ui.eventi)
         aperti.push_back(e.testo.substr(cartellaGuida.size()));
     EXPECT_EQ(aperti, (std::vector<std::string>{"126.html", "115.html", "127.html", "107.html", "index.html"}));
+}
+
+TEST_F(GuidaF1, F1InTheMainWindowOpensTheContents)
+{
+    f->activateWindow();
+    QTest::qWaitFor([this] { return QApplication::activeWindow() == f.get(); });
+    ui.pulisci();
+    QTest::keyClick(f.get(), Qt::Key_F1);
+    ASSERT_EQ(ui.eventi.size(), 1u);
+    EXPECT_EQ(ui.eventi[0].testo, cartellaGuida + "index.html");
+}
+
+TEST_F(GuidaF1, TheBarsComeBackAsTheyWereLeft)
+{
+    QToolBar* dati = f->barre[BarraDati];
+    ASSERT_TRUE(dati->isVisible());
+    dati->hide();
+    ASSERT_TRUE(f->close());
+    EXPECT_TRUE(esisteFile(t / "inst/quzeto14.qz2"));
+    f.reset();
+    apri();
+    EXPECT_FALSE(f->barre[BarraDati]->isVisible());
+    EXPECT_TRUE(f->barre[BarraStandard]->isVisible());
 }
