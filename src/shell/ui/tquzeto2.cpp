@@ -62,6 +62,7 @@ TQuzeto2::TQuzeto2(const std::string& cartellaInstallazione, QWidget* genitore) 
     registraComandiImpostazioni();
     registraComandiUtilita();
     impostaComandi();
+    seguiPuntatore();
     resize(1024, 720);  // the size it comes back to from maximised
     setWindowState(Qt::WindowMaximized);
 }

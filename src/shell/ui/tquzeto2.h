@@ -75,6 +75,7 @@ protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* oggetto, QEvent* e) override;
 
 private:
     void FormShow();
@@ -96,6 +97,9 @@ private:
     void scriviLayoutBarre() const;
     // The update check, once, when it was asked for.
     void richiestaAggiornamentiEvasa();
+    // The pointer's world position in the second status panel (tquzeto2_puntatore.cpp).
+    void seguiPuntatore();
+    std::string testoPosizione(int px, int py) const;
 
     std::unique_ptr<FDC> fdc_;
     std::unique_ptr<DatiCad> datiCad_;
