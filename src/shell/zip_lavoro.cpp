@@ -137,12 +137,16 @@ bool nomeLavoroAccettabile(const std::string& nome)
 EsitoEstrazione estraiLavoro(const std::string& zip, const std::string& cartella)
 {
     EsitoEstrazione esito;
+    const fs::path dove = senzaBarra(cartella);
+    // A work folder that is a link would take the files wherever it points.
+    std::error_code ec;
+    if (fs::symlink_status(dove, ec).type() != fs::file_type::directory)
+        return esito;
     int errore = 0;
     zip_t* z = zip_open(zip.c_str(), ZIP_RDONLY, &errore);
     if (!z)
         return esito;
     zip_int64_t n = zip_get_num_entries(z, 0);
-    const fs::path dove = senzaBarra(cartella);
     for (zip_int64_t k = 0; k < n; ++k) {
         auto i = static_cast<zip_uint64_t>(k);
         const char* nomeVoce = zip_get_name(z, i, ZIP_FL_ENC_GUESS);

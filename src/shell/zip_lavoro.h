@@ -14,7 +14,7 @@ struct EsitoEstrazione {
     int estratti = 0;
     int rifiutati = 0;   // entries with no usable name, links, devices, unreadable data
 };
-// Unpacks every regular entry into the folder (which must exist). A file already there
+// Unpacks every regular entry into the folder (which must exist and be no link). A file already there
 // is replaced, never written through: a symbolic link in its place is replaced by the file.
 EsitoEstrazione estraiLavoro(const std::string& zip, const std::string& cartella);
 

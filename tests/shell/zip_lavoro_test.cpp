@@ -136,6 +136,12 @@ TEST(ZipLavoro, AHostileZipWritesNothingOutsideTheWorkFolder)
                   (fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec),
               fs::perms::none);
     EXPECT_EQ(leggiByteFile(lavoro + "b"), (std::vector<uint8_t>{'t', 'r', 'e'}));
+
+    // A work folder that is itself a link is not unpacked into.
+    fs::create_directories(t / "altrove");
+    fs::create_directory_symlink(t / "altrove", t / "casa/K.lav");
+    EXPECT_FALSE(estraiLavoro(zip, t / "casa/K.lav/").letto);
+    EXPECT_TRUE(fs::is_empty(t / "altrove"));
 }
 
 TEST(ZipLavoro, TypedJobNamesThatLeaveTheFolderAreRefused)
