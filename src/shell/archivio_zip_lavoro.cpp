@@ -42,7 +42,10 @@ int ProgGen::esportaLavoroZip()
         return 0;
     // The zip carries the configuration too.
     copiaFile(fileInstallazione("Dati_cfg"), dirDatiLavoro + "Dati_cfg" + estDati);
-    if (impacchettaLavoro(zip, fileLavoro, dirDatiLavoro))
+    cursoreAttesa(true);
+    bool scritto = impacchettaLavoro(zip, fileLavoro, dirDatiLavoro);
+    cursoreAttesa(false);
+    if (scritto)
         return 1;
     erroreId(10317, zip);
     return 0;
@@ -77,7 +80,10 @@ int ProgGen::importaLavoroZip()
         erroreId(10317, cartella);
         return 0;
     }
-    if (!estraiLavoro(zip, cartella).letto) {
+    cursoreAttesa(true);
+    bool letto = estraiLavoro(zip, cartella).letto;
+    cursoreAttesa(false);
+    if (!letto) {
         if (nuova)
             fs::remove(cartella);
         erroreId(11903, zip);

@@ -42,7 +42,10 @@ int ProgGen::backupLavoro()
         for (int32_t n = contatore - numeroBackup; n >= 0; --n)
             std::filesystem::remove(fileBackup(n), ec);
         zip = fileBackup(contatore);
-        if (impacchettaLavoro(zip, fileLavoro, dirDatiLavoro))
+        cursoreAttesa(true);
+        bool scritto = impacchettaLavoro(zip, fileLavoro, dirDatiLavoro);
+        cursoreAttesa(false);
+        if (scritto)
             return 1;
     } else {
         zip = dirDatiLavoro + "Backup/";

@@ -141,6 +141,8 @@ public:
     // The folder chooser and the name input of the import; empty when cancelled.
     virtual std::string scegliCartella(int /*didascalia*/, const std::string& /*inizio*/) { return {}; }
     virtual bool chiediNome(std::string& /*nome*/) { return false; }
+    // The hourglass while a zip is written or read; false puts the pointer back.
+    virtual void cursoreAttesa(bool /*attesa*/) {}
     // The records of the job's data file, after its header.
     virtual void scriviDatiLavoro(FileBin&) {}
     virtual int leggiDatiLavoro(FileBin&) { return 1; }

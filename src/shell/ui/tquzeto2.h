@@ -70,6 +70,7 @@ public:
     // The folder chooser and the name input of the zip import (tquzeto2_utilita.cpp).
     std::string scegliCartella(int didascalia, const std::string& inizio) override;
     bool chiediNome(std::string& nome) override;
+    void cursoreAttesa(bool attesa) override;
 
 protected:
     void showEvent(QShowEvent* e) override;

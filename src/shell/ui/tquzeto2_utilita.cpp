@@ -13,6 +13,7 @@
 #include "shell/ui/dlg_input_nome.h"
 #include "shell/ui/dlg_selez_dir.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QFile>
 #include <QFontMetrics>
@@ -71,6 +72,16 @@ void TQuzeto2::registraComandiUtilita()
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     f1->setContext(Qt::WindowShortcut);
     connect(f1, &QShortcut::activated, this, [this] { comandoGuida(1, *this); });
+}
+
+void TQuzeto2::cursoreAttesa(bool attesa)
+{
+    if (attesa) {
+        QApplication::processEvents();  // the screen is up to date before the wait
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
 }
 
 void TQuzeto2::leggiLayoutBarre()
