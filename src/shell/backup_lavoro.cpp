@@ -7,16 +7,33 @@
 #include "shell/zip_lavoro.h"
 
 #include <filesystem>
+#include <vector>
 
 namespace {
+
+// A counter from a damaged file starts again rather than overflow.
+constexpr int32_t contatoreMassimo = 99999999;
 
 int32_t leggiContatore(const std::string& file)
 {
     FileBin f;
     int32_t n = 0;
-    if (!f.apri(file, "rb") || !f.leggiInt32(n))
+    if (!f.apri(file, "rb") || !f.leggiInt32(n) || n < 0 || n >= contatoreMassimo)
         return 0;
     return n;
+}
+
+// The number of a backup zip of the job ("<job>_NNNN.zip"), -1 for any other file.
+long numeroBackupDi(const std::string& file, const std::string& nomeLavoro)
+{
+    const std::string prefisso = nomeLavoro + "_", suffisso = ".zip";
+    if (file.size() <= prefisso.size() + suffisso.size() || file.rfind(prefisso, 0) != 0 ||
+        file.compare(file.size() - suffisso.size(), suffisso.size(), suffisso) != 0)
+        return -1;
+    std::string cifre = file.substr(prefisso.size(), file.size() - prefisso.size() - suffisso.size());
+    if (cifre.size() > 9 || cifre.find_first_not_of("0123456789") != std::string::npos)
+        return -1;
+    return std::stol(cifre);
 }
 
 }  // namespace
@@ -24,6 +41,20 @@ int32_t leggiContatore(const std::string& file)
 std::string ProgGen::fileBackup(int numero) const
 {
     return formatta("%s%s_%04d.zip", dirDatiLavoro + "Backup/", nomeLavoro, numero);
+}
+
+void ProgGen::eliminaBackupVecchi(long ultimo) const
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::vector<fs::path> vecchi;
+    for (fs::directory_iterator it(dirDatiLavoro + "Backup", ec), fine; !ec && it != fine; it.increment(ec)) {
+        long n = numeroBackupDi(it->path().filename().string(), nomeLavoro);
+        if (n >= 0 && n <= ultimo)
+            vecchi.push_back(it->path());
+    }
+    for (const fs::path& p : vecchi)
+        fs::remove(p, ec);
 }
 
 int ProgGen::backupLavoro()
@@ -39,8 +70,7 @@ int ProgGen::backupLavoro()
             f.scriviInt32(contatore);
             return true;
         });
-        for (int32_t n = contatore - numeroBackup; n >= 0; --n)
-            std::filesystem::remove(fileBackup(n), ec);
+        eliminaBackupVecchi(contatore - numeroBackup);
         zip = fileBackup(contatore);
         cursoreAttesa(true);
         bool scritto = impacchettaLavoro(zip, fileLavoro, dirDatiLavoro);

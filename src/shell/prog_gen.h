@@ -123,6 +123,8 @@ public:
     // written, 0 (told to the user) when not.
     virtual int backupLavoro();
     std::string fileBackup(int numero) const;
+    // Deletes the job's backup zips numbered up to ultimo.
+    void eliminaBackupVecchi(long ultimo) const;
     // Utilities 551 and 552: the job into a zip the user names; a zip into a new job.
     // 1 done, 0 cancelled or failed (a failure is told).
     virtual int esportaLavoroZip();

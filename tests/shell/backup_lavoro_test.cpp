@@ -68,6 +68,16 @@ TEST(BackupLavoro, KeepsTheNewestAndCountsOnFromTheCounterFile)
     for (int n = 1; n <= 6; ++n)
         EXPECT_EQ(esisteFile(f.fileBackup(n)), n >= 5) << n;
     EXPECT_EQ(f.fileBackup(12345), t / "lavori/Plinto.lav/Backup/Plinto_12345.zip");
+
+    // Other files of the folder stay; a damaged counter starts again instead of overflowing.
+    scriviByteFile(t / "lavori/Plinto.lav/Backup/Plinto_note.zip", {1});
+    scriviByteFile(t / "lavori/Plinto.lav/Backup/Altro_0001.zip", {1});
+    scriviByteFile(f.dirDatiLavoro + "dati.nbk", {0xff, 0xff, 0xff, 0x7f});
+    ASSERT_EQ(f.backupLavoro(), 1);
+    EXPECT_EQ(contatore(f), 1);
+    EXPECT_TRUE(esisteFile(f.fileBackup(1)));
+    EXPECT_TRUE(esisteFile(t / "lavori/Plinto.lav/Backup/Plinto_note.zip"));
+    EXPECT_TRUE(esisteFile(t / "lavori/Plinto.lav/Backup/Altro_0001.zip"));
 }
 
 TEST(BackupLavoro, ABackupThatCannotBeWrittenIsToldAndTheJobStaysSaved)
