@@ -109,7 +109,10 @@ bool impacchettaLavoro(const std::string& zip, const std::string& fileLavoro,
     zip_t* z = zip_open(zip.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &errore);
     if (!z)
         return false;
-    bool ok = aggiungiFile(z, fileLavoro, fs::path(fileLavoro).filename().string());
+    // The job file is empty and the import makes its own: a job never saved has none yet.
+    std::error_code ec;
+    bool ok = fs::symlink_status(fileLavoro, ec).type() != fs::file_type::regular ||
+              aggiungiFile(z, fileLavoro, fs::path(fileLavoro).filename().string());
     const std::string prefisso = cartella.filename().string() + "/";
     for (const fs::path& p : file)
         ok = ok && aggiungiFile(z, p, prefisso + p.filename().string());

@@ -100,6 +100,11 @@ TEST(ZipLavoro, AFailedExportIsTold)
     RegistratoreUtente ui;
     FormaZip f(t);
     creaLavoro(f, t / "lavori/", "Plinto");
+    // A job file not yet made is no failure: the import makes its own.
+    fs::remove(f.fileLavoro);
+    f.risposteFile = {t / "Plinto.zip"};
+    EXPECT_EQ(f.esportaLavoroZip(), 1);
+    EXPECT_EQ(ui.contaBox(), 0);
     f.risposteFile = {t / "manca/Plinto.zip"};
     EXPECT_EQ(f.esportaLavoroZip(), 0);
     ASSERT_EQ(ui.contaBox(), 1);
