@@ -1,6 +1,7 @@
 #include "shell/common_sez_quz.h"
 
 #include "footing/verifica_dati.h"
+#include "drawing/fdc.h"
 #include "foundation/globali.h"
 #include "foundation/testi.h"
 #include "platform/interfaccia_utente.h"
@@ -71,9 +72,8 @@ void CommonSezQuz::comandoFile(int numero)
     case 101: form_.nuovoLavoro(); break;
     case 102: form_.apriLavoro(); break;
     case 104:
-        form_.salvaLavoro();
-        form_.backupLavoro();
-        if (form_.fileDatiScritto)
+        // The backup tells its own failure; the message only when both were done.
+        if (form_.salvaLavoro() && form_.backupLavoro())
             form_.mostraMessaggio(10297, 500);
         break;
     case 105: form_.salvaLavoroConNome(false); break;
@@ -82,17 +82,22 @@ void CommonSezQuz::comandoFile(int numero)
     }
 }
 
-void CommonSezQuz::eliminaLavoro()
+DialogoFile CommonSezQuz::dialogoLavoro(int titolo, const std::string& cartella) const
 {
     DialogoFile d;
-    d.titolo = caricaTesto(20643);
+    d.titolo = caricaTesto(titolo);
     d.estensione = form_.estLavoro.substr(1);
     std::string maiuscola = form_.estLavoro;
     for (char& ch : maiuscola)
         ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     d.filtro = caricaTesto(20644, form_.estLavoro, maiuscola);
-    d.cartella = form_.dirLavoro;
-    std::string scelto = form_.scegliFile(d);
+    d.cartella = cartella;
+    return d;
+}
+
+void CommonSezQuz::eliminaLavoro()
+{
+    std::string scelto = form_.scegliFile(dialogoLavoro(20643, form_.dirLavoro));
     if (!scelto.empty() && !uguali(scelto, form_.fileLavoro)) {
         if (domandaId(10268, scelto) == IDYES)
             form_.cancellaLavoro(scelto);
@@ -155,6 +160,8 @@ bool CommonSezQuz::salvaDatiLavoro()
     if (scritto)
         form_.cancellaSegnaleModifica();
     salvaIntestazione();
+    if (form_.fdc)
+        form_.fdc->scriviVista(form_.dirDatiLavoro, "dati");
     return scritto;
 }
 

@@ -6,6 +6,7 @@
 
 class FileBin;
 class ProgGen;
+struct DialogoFile;
 
 class CommonSezQuz {
 public:
@@ -24,6 +25,10 @@ public:
     void comandoFile(int numero);
     // Command 555: deletes a chosen job other than the open one.
     void eliminaLavoro();
+    // Command 550: a job of the DOS version into a new unnamed job, marked modified.
+    void importaLavoroDos();
+    // The open dialog of job files with its title and first folder.
+    DialogoFile dialogoLavoro(int titolo, const std::string& cartella) const;
 
     // The job's files: the job file is re-created, the data file written and, only when it
     // was, the modified marker removed; then the job header. true when the data file was

@@ -61,6 +61,8 @@ public:
     // Jobs.
     bool confermaChiusuraLavoro();
     void nuovoLavoro();
+    // A new unnamed job in the install folder, without asking about the open one.
+    void avviaSenzanome();
     // An empty path asks with the open dialog.
     int apriLavoro(const std::string& percorso = {});
     // 1 when the job's data file was written.
@@ -117,7 +119,32 @@ public:
     virtual void impostaCartellaLavoro(const std::string&) {}
     virtual void dopoApertura() {}
     virtual int accettaNomeLavoro(const std::string&, const std::string&) { return 1; }
-    virtual int backupLavoro() { return 0; }
+    // Zips the job into the next numbered backup, keeping the newest numeroBackup; 1 when
+    // written, 0 (told to the user) when not.
+    virtual int backupLavoro();
+    std::string fileBackup(int numero) const;
+    // Deletes the job's backup zips numbered up to ultimo.
+    void eliminaBackupVecchi(long ultimo) const;
+    // Utilities 551 and 552: the job into a zip the user names; a zip into a new job.
+    // 1 done, 0 cancelled or failed (a failure is told).
+    virtual int esportaLavoroZip();
+    virtual int importaLavoroZip();
+    // Outside programs, started without waiting. 1 when started, 0 when not (a missing
+    // word processor or file is told).
+    int apriConElaboratoreTesti(const std::string& file);
+    int apriEditorRelazione();
+    int esploraCartellaProgramma();
+    int esploraCartellaLavoro();
+    // Every 30 days offers the maker's page of changes; the date in "Prec_agg". Always 1.
+    int controllaAggiornamenti(int oggi);
+    std::string paginaModifiche() const;
+    // Set to ask for one update check at the next show; nothing in the program sets it.
+    unsigned char richiestaAggiornamenti = 0;
+    // The folder chooser and the name input of the import; empty when cancelled.
+    virtual std::string scegliCartella(int /*didascalia*/, const std::string& /*inizio*/) { return {}; }
+    virtual bool chiediNome(std::string& /*nome*/) { return false; }
+    // The hourglass while a zip is written or read; false puts the pointer back.
+    virtual void cursoreAttesa(bool /*attesa*/) {}
     // The records of the job's data file, after its header.
     virtual void scriviDatiLavoro(FileBin&) {}
     virtual int leggiDatiLavoro(FileBin&) { return 1; }
@@ -133,7 +160,6 @@ public:
 
 private:
     void ripristinaFinestra();
-    void avviaSenzanome();
     void impostaNomi(const std::string& percorsoFile);
     bool ricaricaPrecedente(const std::string& file, const std::string& dir, const std::string& nome);
     void avvisaCaricamento(int esito);

@@ -1,5 +1,7 @@
 #include "shell/prog_quzeto.h"
 
+#include "drawing/fdc.h"
+
 #include "data/dati_form.h"
 #include "data/dati_vari.h"
 #include "data/sezioni_colonna.h"
@@ -64,6 +66,9 @@ void ProgQuzeto::registraComandi()
         comandi.registra(Menu::Calcoli, n, [this] { progettaVerifica(calcoli, 0); });
     comandi.registra(Menu::Calcoli, 436, [this] { commonSez.cambiaMetodo(); });
     comandi.registra(Menu::Risultati, 501, [this] { mostraRisultati(calcoli); });
+    comandi.registra(Menu::Utilita, 551, [this] { esportaLavoroZip(); });
+    comandi.registra(Menu::Utilita, 552, [this] { importaLavoroZip(); });
+    comandi.registra(Menu::Utilita, 550, [this] { commonSez.importaLavoroDos(); });
     comandi.registra(Menu::Utilita, 555, [this] { commonSez.eliminaLavoro(); });
     for (int t = 0; t <= 3; ++t)
         comandi.registra(Menu::Temi, t, [this, t] { cliccaTema(t); });
@@ -109,9 +114,10 @@ void ProgQuzeto::salvataggioAutomatico()
         return;
     testoStato(caricaTesto(10283));
     attendi(2000);
-    salvaLavoro();
+    bool salvato = salvaLavoro();
     testoStato({});
-    backupLavoro();
+    if (salvato)
+        backupLavoro();
 }
 
 void ProgQuzeto::aggiornaComandi()
@@ -132,6 +138,8 @@ void ProgQuzeto::distruggiOggettiLavoro()
 
 void ProgQuzeto::caricaLibreria()
 {
+    if (fdc)
+        fdc->inputAttivo = 0;
     dirLibreria = dirProgramma + "Library/";
     std::error_code ec;
     std::filesystem::create_directories(dirLibreria, ec);

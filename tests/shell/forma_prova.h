@@ -3,6 +3,7 @@
 // screen would show is recorded.
 #include "common/fixtures.h"
 #include "foundation/globali.h"
+#include "platform/file_bin.h"
 #include "shell/prog_quzeto.h"
 
 #include <deque>
@@ -60,3 +61,19 @@ inline std::string creaLavoro(FormaProva& f, const std::string& cartella, const 
     f.salvaDatiLavoro();
     return f.fileLavoro;
 }
+
+// A main form whose data file holds one number.
+class FormaConDati : public FormaProva {
+public:
+    using FormaProva::FormaProva;
+    void scriviDatiLavoro(FileBin& f) override { f.scriviDouble(valore); }
+    int leggiDatiLavoro(FileBin& f) override
+    {
+        double v = f.reale64();
+        if (f.fallito())
+            return 0;
+        valore = v;
+        return 1;
+    }
+    double valore = 1.5;
+};

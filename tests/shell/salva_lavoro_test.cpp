@@ -6,24 +6,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-namespace {
-// A main form whose data file holds one number.
-class FormaConDati : public FormaProva {
-public:
-    using FormaProva::FormaProva;
-    void scriviDatiLavoro(FileBin& f) override { f.scriviDouble(valore); }
-    int leggiDatiLavoro(FileBin& f) override
-    {
-        double v = f.reale64();
-        if (f.fallito())
-            return 0;
-        valore = v;
-        return 1;
-    }
-    double valore = 1.5;
-};
-}
-
 TEST(SalvaLavoro, FailedSaveKeepsTheOldDataFileAndTheJobModified)
 {
     CartellaTemporanea t;

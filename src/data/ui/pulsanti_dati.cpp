@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 
 void PulsantiDati::crea(FormModale* form, int argomentoGuida, bool conSalvaDef)
 {
@@ -22,9 +21,6 @@ void PulsantiDati::crea(FormModale* form, int argomentoGuida, bool conSalvaDef)
     form->collegaRisultato(ok, mrOk);
     form->collegaRisultato(annulla, mrCancel);
     QObject::connect(aiuto, &QPushButton::clicked, form,
-                     [argomentoGuida] { mostraGuida(argomentoGuida); });
-    auto* f1 = new QShortcut(QKeySequence::HelpContents, form);
-    QObject::connect(f1, &QShortcut::activated, form,
                      [argomentoGuida] { mostraGuida(argomentoGuida); });
     if (conSalvaDef)
         salvaDef = new QPushButton(qs(caricaTesto(10269)), form);

@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVariant>
 
@@ -27,6 +28,19 @@ void impostaPulsante(QAbstractButton* b, const QString& testo, int numeroHint)
         return;
     b->setText(testo);
     b->setToolTip(testoQt(numeroHint));
+}
+
+// F1 anywhere in the form presses its help button.
+void tastoGuida(QAbstractButton* aiuto)
+{
+    if (!aiuto)
+        return;
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), aiuto);
+    f1->setContext(Qt::WindowShortcut);
+    QObject::connect(f1, &QShortcut::activated, aiuto, [aiuto] {
+        if (aiuto->isEnabled())
+            aiuto->click();
+    });
 }
 }
 
@@ -115,6 +129,7 @@ void impostaPulsantiStandard(QAbstractButton* ok, QAbstractButton* annulla,
     impostaPulsante(ok, testoQt(10241), 10242);
     impostaPulsante(annulla, testoQt(10246), 10247);
     impostaPulsante(aiuto, "&?", 10249);
+    tastoGuida(aiuto);
 }
 
 void impostaPulsantiSequenza(QAbstractButton* indietro, QAbstractButton* okAvanti,
@@ -124,6 +139,7 @@ void impostaPulsantiSequenza(QAbstractButton* indietro, QAbstractButton* okAvant
     impostaPulsante(okAvanti, testoQt(10258), 10259);
     impostaPulsante(annullaAvanti, testoQt(10260), 10261);
     impostaPulsante(aiuto, "&?", 10249);
+    tastoGuida(aiuto);
 }
 
 void impostaVoceBarra(int numero, QAction* voce, int comando, bool mostra)

@@ -40,7 +40,9 @@ int avviaQuzeto(QApplication& app)
 
     std::string installazione = ProgQuzeto::cartellaInstallazioneDaProfilo();
     QDir().mkpath(QString::fromStdString(installazione));
-    copiaDatiMancanti(cartellaDatiInstallati(), installazione, {"strings"});
+    // The string tables and the help pages are read where they were shipped.
+    copiaDatiMancanti(cartellaDatiInstallati(), installazione, {"strings", "help"});
+    cartellaGuida = cartellaDatiInstallati() + "help/";
     // Markers the program leaves in its current folder then land in the install folder.
     QDir::setCurrent(QString::fromStdString(installazione));
 

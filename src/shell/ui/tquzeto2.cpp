@@ -63,7 +63,9 @@ TQuzeto2::TQuzeto2(const std::string& cartellaInstallazione, QWidget* genitore) 
     registraComandiDati();
     registraComandiImpostazioni();
     registraComandiEsecutivo();
+    registraComandiUtilita();
     impostaComandi();
+    seguiPuntatore();
     resize(1024, 720);  // the size it comes back to from maximised
     setWindowState(Qt::WindowMaximized);
 }
@@ -120,6 +122,8 @@ void TQuzeto2::FormShow()
     abilitaComandiMetodo();
     applicaTema(temaGrafico);
     impostaTimer();
+    leggiLayoutBarre();
+    richiestaAggiornamentiEvasa();
 }
 
 void TQuzeto2::nascondiPannelloLato()
@@ -130,6 +134,7 @@ void TQuzeto2::nascondiPannelloLato()
 void TQuzeto2::closeEvent(QCloseEvent* e)
 {
     if (confermaChiusuraLavoro()) {
+        scriviLayoutBarre();
         fdc_->abilitato = 0;
         e->accept();
     } else {

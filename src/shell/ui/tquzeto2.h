@@ -71,11 +71,16 @@ public:
     // The data dialogs and the calculation dialog (tquzeto2_calcoli.cpp).
     int apriDialogoDati(DialogoDati dialogo) override;
     void mostraMenuCalcoli() override;
+    // The folder chooser and the name input of the zip import (tquzeto2_utilita.cpp).
+    std::string scegliCartella(int didascalia, const std::string& inizio) override;
+    bool chiediNome(std::string& nome) override;
+    void cursoreAttesa(bool attesa) override;
 
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* oggetto, QEvent* e) override;
 
 private:
     void FormShow();
@@ -91,6 +96,16 @@ private:
     void registraComandiDati();
     void registraComandiImpostazioni();
     void registraComandiEsecutivo();
+    void registraComandiUtilita();
+    // The bars' layout in "quzeto14" of the install folder, read at the first show and
+    // written when the window closes.
+    void leggiLayoutBarre();
+    void scriviLayoutBarre() const;
+    // The update check, once, when it was asked for.
+    void richiestaAggiornamentiEvasa();
+    // The pointer's world position in the second status panel (tquzeto2_puntatore.cpp).
+    void seguiPuntatore();
+    std::string testoPosizione(int px, int py) const;
 
     std::unique_ptr<FDC> fdc_;
     std::unique_ptr<DatiCad> datiCad_;

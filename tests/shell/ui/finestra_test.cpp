@@ -6,6 +6,12 @@
 #include <QComboBox>
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <cstdio>
+#include "drawing/fdc.h"
+#include "drawing/ui/paint_box_fdc.h"
 #include <QDockWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -153,4 +159,26 @@ TEST_F(Finestra, IlBicchiereSiApreDalMenuDatiEDalSuoPulsante)
     EXPECT_EQ(gancioTest::mostrate("TDlgDatiBicchiereP"), 1);
     EXPECT_EQ(abilitato, 0);
     EXPECT_EQ(f->disegnoAbilitato, 1);
+}
+
+TEST_F(Finestra, ThePointerOverTheSketchShowsItsWorldPosition)
+{
+    ASSERT_TRUE(f->fdc && f->lavoroAperto);
+    PixelPunto origine = f->fdc->mondoSchermo(0, 0);
+    PixelPunto destra = f->fdc->mondoSchermo(10, -5);
+    auto muovi = [this](PixelPunto p) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(p.x, p.y), QPointF(p.x, p.y), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(f->PaintBox1, &e);
+        return f->pannelloStato[1]->text().toStdString();
+    };
+    EXPECT_EQ(muovi(origine), "X= 0.00, Y= 0.00  ");
+    double x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(muovi(destra).c_str(), "X= %lf, Y= %lf", &x, &y), 2);
+    const double pixel = 1 / f->fdc->getScala();  // world length of one pixel
+    EXPECT_NEAR(x, 10, pixel);
+    EXPECT_NEAR(y, -5, pixel);
+    QEvent uscita(QEvent::Leave);
+    QApplication::sendEvent(f->PaintBox1, &uscita);
+    EXPECT_TRUE(f->pannelloStato[1]->text().isEmpty());
 }

@@ -1,0 +1,241 @@
+#include "shell/import_dos.h"
+
+#include "data/dati_arma_quz.h"
+#include "data/dati_dime.h"
+#include "data/dati_form.h"
+#include "data/dati_prez.h"
+#include "data/dati_soll.h"
+#include "data/dati_vari.h"
+#include "foundation/parti_percorso.h"
+#include "foundation/testi.h"
+#include "foundation/proprietario.h"
+#include "materials/dati_mate2.h"
+#include "materials/gest_materiali.h"
+#include "materials/materiale.h"
+#include "platform/file_bin.h"
+#include "shell/common_sez_quz.h"
+#include "shell/prog_gen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <strings.h>
+
+namespace {
+
+// Reads fields in order; after the file's end every later field keeps the value it had.
+struct LettoreDos {
+    FileBin& f;
+    void operator()(double& v)
+    {
+        double x = 0;
+        if (f.leggiDouble(x))
+            v = x;
+    }
+    void operator()(int& v)
+    {
+        int16_t x = 0;
+        if (f.leggiInt16(x))
+            v = x;
+    }
+    void salta(size_t n) { f.salta(n); }
+    // The blocks between the records: four int16 and four doubles.
+    void saltaBlocco() { f.salta(4 * 2 + 4 * 8); }
+};
+
+struct MaterialeDos {
+    double grado = 0;
+    ValoriMateriale v;
+    bool letto = false;
+};
+
+void leggiMateriale(LettoreDos& l, MaterialeDos& m)
+{
+    l(m.v.rck);
+    l(m.v.poisson);
+    l(m.grado);
+    for (double* d : {&m.v.coeffOmog, &m.v.tensAmmCls, &m.v.tensAmmAcc, &m.v.tensAmmAccPiegati, &m.v.gammaC,
+                      &m.v.epsCu, &m.v.epsC2, &m.v.fyk, &m.v.es, &m.v.gammaS, &m.v.epsSu, &m.v.fyks})
+        l(*d);
+    int g = m.v.gAssegnato;
+    l(g);
+    m.v.gAssegnato = g;
+    l.salta(3 * 2);
+    l(m.v.moduloG);
+    l.salta(3 * 8);
+    m.letto = !l.f.fallito();
+}
+
+int tipoAcciaio(double grado)
+{
+    const double gradi[] = {22, 32, 38, 44};
+    for (int i = 0; i < 4; ++i)
+        if (grado == gradi[i])
+            return i;
+    return 5;
+}
+
+// A name the archive does not hold yet: "DOS <file>", then "DOS <file> 2", ...
+std::string nomeLibero(const GestMateriali& archivio, const std::string& base)
+{
+    std::string nome = base;
+    for (int n = 2; archivio.cercaNome(nome); ++n)
+        nome = base + " " + std::to_string(n);
+    return nome;
+}
+
+void applicaMateriale(Proprietario& p, const MaterialeDos& m, const std::string& percorso)
+{
+    if (!p.gestMateriali || !p.datiMate)
+        return;
+    auto* origine = dynamic_cast<Materiale*>(p.gestMateriali->cercaNome(p.datiMate->nomeMaterialeFondazione));
+    if (!origine || !m.letto)
+        return;
+    auto nuovo = std::make_unique<Materiale>(p.gestMateriali);
+    nuovo->inputPropElemento(*origine);
+    nuovo->impostaNome(nomeLibero(*p.gestMateriali, "DOS " + nomeDiFile(percorso)));
+    ValoriMateriale& v = *nuovo;
+    for (auto campo : {&ValoriMateriale::rck, &ValoriMateriale::poisson, &ValoriMateriale::coeffOmog,
+                       &ValoriMateriale::tensAmmCls, &ValoriMateriale::tensAmmAcc,
+                       &ValoriMateriale::tensAmmAccPiegati, &ValoriMateriale::gammaC, &ValoriMateriale::epsCu,
+                       &ValoriMateriale::epsC2, &ValoriMateriale::fyk, &ValoriMateriale::es,
+                       &ValoriMateriale::gammaS, &ValoriMateriale::epsSu, &ValoriMateriale::fyks,
+                       &ValoriMateriale::moduloG})
+        v.*campo = m.v.*campo;
+    v.gAssegnato = m.v.gAssegnato;
+    v.tipoAcciaioBarre = v.tipoAcciaioStaffe = tipoAcciaio(m.grado);
+    // A factor of 0 would divide by zero: the design strength stays as it was.
+    if (v.gammaS > 0)
+        v.fyd = v.fyk / v.gammaS;
+    std::string nome = nuovo->nome;
+    if (p.gestMateriali->inserisci(std::move(nuovo)))
+        p.datiMate->nomeMaterialeFondazione = nome;
+}
+
+// Never past the table: the smaller of the file format's limit and the table's own.
+int massimoCombinazioni(const DatiSoll& tabella)
+{
+    size_t n = std::min<size_t>(size_t(std::max(tabella.maxComb, 0)), massimoCombinazioniDos);
+    for (const std::vector<double>* a : {&tabella.N, &tabella.Mx, &tabella.My, &tabella.Tx, &tabella.Ty})
+        n = std::min(n, a->size());
+    return int(n);
+}
+
+bool fileDiServizio(const std::string& percorso)
+{
+    std::string nome = percorso.substr(cartellaDiFile(percorso).size());
+    for (const char* s : {"Dati_cfg.quz", "Prec_nom.quz", "Stru_cfg.quz"})
+        if (strcasecmp(nome.c_str(), s) == 0)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+int importaDatiDos(const std::string& percorso, Proprietario& p)
+{
+    if (fileDiServizio(percorso) || !p.datiVari || !p.datiDime || !p.datiForm || !p.datiArma || !p.datiPrez ||
+        !p.datiSoll[2])
+        return 0;
+    FileBin f;
+    float intestazione = 1;
+    if (!f.apri(percorso, "rb") || !f.leggiFloat(intestazione) || intestazione != 0.0f)
+        return 0;
+    LettoreDos l{f};
+    l.salta(2 * 2);
+    MaterialeDos materiale;
+    leggiMateriale(l, materiale);
+
+    DatiVari vari(*p.datiVari);
+    double attrito = std::nan("");
+    l(vari.tensAmmTerr);
+    l(attrito);
+    l(vari.maxRappLati);
+    l(vari.hMinima);
+    DatiDime dime(*p.datiDime);
+    l(dime.sp);
+    for (double* d : {&vari.composMagrone, &vari.quotaRelTerr, &vari.psTerreno, &vari.coefSicRibalt, &vari.coefSicSlitt})
+        l(*d);
+    if (!std::isnan(attrito))
+        vari.angAttrTerFond = std::atan(attrito) * 180 / std::numbers::pi;
+    l.saltaBlocco();
+
+    DatiForm forma(*p.datiForm);
+    l(forma.larghezzaPilastro);
+    l(forma.altezzaPilastro);
+    l.salta(8);
+    l(forma.tipoForma);
+    l(forma.improntaMensola);
+    l.saltaBlocco();
+
+    for (double* d : {&dime.as, &dime.ad, &dime.bg, &dime.bs, &dime.As, &dime.Ad, &dime.Bg, &dime.Bs, &dime.Htot,
+                      &dime.Hmin})
+        l(*d);
+    l.saltaBlocco();
+
+    DatiArmaQuz arma(*p.datiArma);
+    l(arma.copriferro);
+    for (int i = 0; i < 5; ++i)
+        l(arma.diamBarre[i]);
+    for (double* d : {&arma.ancorPiegati, &arma.ancorAltro, &arma.ancorFerriL, &arma.ancorFerriRipresa,
+                      &arma.ancorDritti, &arma.diamFerriRipresa, &arma.distMinBarre, &arma.distMaxBarre,
+                      &arma.sporgenzaFerriRipresa})
+        l(*d);
+    for (int* n : {&arma.staffoniChiusi, &arma.numMinStaffoni, &arma.ferriL, &arma.numFerriRipresa, &arma.ferriU})
+        l(*n);
+    l.saltaBlocco();
+
+    DatiSoll& tabella = *p.datiSoll[2];
+    int combinazioni = -1;
+    l(combinazioni);
+    bool tabellaLetta = !f.fallito();
+    if (tabellaLetta && (combinazioni < 0 || combinazioni > massimoCombinazioni(tabella)))
+        return 0;
+    std::vector<std::vector<double>> colonne;
+    for (std::vector<double>* a : {&tabella.N, &tabella.Mx, &tabella.My, &tabella.Tx, &tabella.Ty}) {
+        colonne.push_back(*a);
+        for (int i = 0; i < std::max(combinazioni, 0); ++i)
+            l(colonne.back()[size_t(i)]);
+    }
+
+    DatiPrez prez(*p.datiPrez);
+    for (double* d : {&prez.prezzoCls, &prez.prezzoCasseratura, &prez.prezzoMagrone, &prez.prezzoScavo,
+                      &prez.prezzoAcciaio})
+        l(*d);
+
+    applicaMateriale(p, materiale, percorso);
+    *p.datiVari = vari;
+    *p.datiDime = dime;
+    *p.datiForm = forma;
+    *p.datiArma = arma;
+    *p.datiPrez = prez;
+    if (tabellaLetta) {
+        tabella.numComb = combinazioni;
+        int k = 0;
+        for (std::vector<double>* a : {&tabella.N, &tabella.Mx, &tabella.My, &tabella.Tx, &tabella.Ty})
+            *a = colonne[size_t(k++)];
+    }
+    return 1;
+}
+
+namespace {
+std::string cartellaImportDos;  // the folder of the last DOS file chosen
+}
+
+void CommonSezQuz::importaLavoroDos()
+{
+    if (!form_.confermaChiusuraLavoro())
+        return;
+    std::string scelto = form_.scegliFile(dialogoLavoro(20636, cartellaImportDos));
+    if (scelto.empty())
+        return;
+    cartellaImportDos = cartellaDiFile(scelto);
+    form_.avviaSenzanome();
+    form_.segnaModificato();
+    if (!importaDatiDos(scelto, form_))
+        erroreId(20068);
+    form_.lavoroAperto = 1;
+    form_.aggiornaComandi();
+    form_.ridisegna();
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Jobs of the DOS edition: one binary file with the footing material's main values, the
+// soil data, the dimensions, the column, the reinforcement choices, the first load table
+// and five unit prices, read into the open job's records.
+#include <string>
+
+class Proprietario;
+
+// The largest load table the file may carry.
+constexpr int massimoCombinazioniDos = 5000;
+
+// 1 when the file was read (as far as it goes); 0 when it is not a DOS job, cannot be opened
+// or carries an impossible load-table count; the records are then left as they were.
+// The material block goes into a new archive material, named after the file, that the job
+// then uses: the material it was copied from is never changed.
+int importaDatiDos(const std::string& percorso, Proprietario& p);

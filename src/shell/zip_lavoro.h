@@ -1,0 +1,26 @@
+#pragma once
+// A job packed into one zip and unpacked from one: the job file and every regular file
+// directly inside the work folder, named relative to the folder that holds both ("Plinto.quz",
+// "Plinto.lav/dati.qz2"). Unpacking lands every entry directly in one folder, by the last
+// part of its name, so a zip from elsewhere can write nothing outside that folder.
+#include <string>
+
+// Writes the zip; false when it could not be written whole (the target is then left as it was).
+bool impacchettaLavoro(const std::string& zip, const std::string& fileLavoro,
+                       const std::string& dirDatiLavoro);
+
+struct EsitoEstrazione {
+    bool letto = false;  // the zip could be opened and read to its end
+    int estratti = 0;
+    int rifiutati = 0;   // entries with no usable name, links, devices, unreadable data
+};
+// Unpacks every regular entry into the folder (which must exist and be no link). A file already there
+// is replaced, never written through: a symbolic link in its place is replaced by the file.
+EsitoEstrazione estraiLavoro(const std::string& zip, const std::string& cartella);
+
+// The file name an entry lands under: the last part after '/' or '\'; empty when that part
+// is empty, "." or "..".
+std::string nomeVoceSicuro(const std::string& nomeVoce);
+
+// A job name the user typed: not empty, no '/', '\' or NUL, no leading '.'.
+bool nomeLavoroAccettabile(const std::string& nome);

@@ -1,0 +1,200 @@
+#include "data/dati_arma_quz.h"
+#include "data/dati_dime.h"
+#include "data/dati_form.h"
+#include "data/dati_prez.h"
+#include "data/dati_soll.h"
+#include "data/dati_vari.h"
+#include "forma_prova.h"
+#include "foundation/testi.h"
+#include "materials/dati_mate2.h"
+#include "materials/gest_materiali.h"
+#include "materials/materiale.h"
+#include "platform/interfaccia_utente.h"
+#include "shell/import_dos.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+// The fields of a DOS job file as the test writes them.
+struct FileDos {
+    double grado = 44, gammaS = 1.15;
+    int16_t combinazioni = 2;
+    size_t taglio = 0;  // bytes kept, 0 all
+
+    std::vector<uint8_t> byte() const
+    {
+        FileBin f = FileBin::inMemoria();
+        f.scriviFloat(0);
+        f.scriviZeri(4);
+        for (double v : {300.0, 0.2, grado, 15.0, 97.5, 2600.0, 2200.0, 1.5, 0.0035, 0.002, 4400.0, 2.1e6, gammaS,
+                         0.01, 3900.0})
+            f.scriviDouble(v);
+        f.scriviInt16(1);
+        f.scriviZeri(6);
+        f.scriviDouble(12345);
+        f.scriviZeri(24);
+        for (double v : {2.2, 0.5, 3.0, 50.0, 12.0, 200.0, -30.0, 1800.0, 1.6, 1.4})
+            f.scriviDouble(v);
+        f.scriviZeri(40);
+        for (double v : {40.0, 50.0, 99.0})
+            f.scriviDouble(v);
+        f.scriviInt16(1);
+        f.scriviInt16(1);
+        f.scriviZeri(40);
+        for (double v : {25.0, 26.0, 27.0, 28.0, 100.0, 110.0, 120.0, 130.0, 60.0, 30.0})
+            f.scriviDouble(v);
+        f.scriviZeri(40);
+        for (double v : {5.0, 14.0, 16.0, 18.0, 20.0, 22.0, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0})
+            f.scriviDouble(v);
+        for (int16_t v : {0, 2, 1, 4, 1})
+            f.scriviInt16(v);
+        f.scriviZeri(40);
+        f.scriviInt16(combinazioni);
+        for (double v : {1000.0, 2000.0, 10.0, 20.0, 30.0, 40.0, 1.0, 2.0, 3.0, 4.0})
+            f.scriviDouble(v);
+        for (double v : {100.0, 20.0, 80.0, 15.0, 1.5})
+            f.scriviDouble(v);
+        auto b = f.byte();
+        if (taglio)
+            b.resize(taglio);
+        return b;
+    }
+};
+
+struct ImportDos : ::testing::Test {
+    CartellaTemporanea t;
+    RegistratoreUtente ui;
+    FormaProva f{t};
+    void SetUp() override
+    {
+        f.creaOggettiLavoro();
+        f.caricaLibreria();
+    }
+    std::string scrivi(const FileDos& d, const std::string& nome = "PLINTO.QUZ")
+    {
+        scriviByteFile(t / nome, d.byte());
+        return t / nome;
+    }
+    Materiale* materiale(const std::string& nome) const
+    {
+        return dynamic_cast<Materiale*>(f.gestMateriali->cercaNome(nome));
+    }
+};
+}
+
+TEST_F(ImportDos, TheFileLandsInTheRecordsAndInANewMaterial)
+{
+    const std::string origine = f.datiMate->nomeMaterialeFondazione;
+    ASSERT_NE(materiale(origine), nullptr);
+    Materiale prima(f.gestMateriali);
+    prima.inputPropElemento(*materiale(origine));
+    ASSERT_EQ(importaDatiDos(scrivi({}), f), 1);
+
+    const DatiVari& v = *f.datiVari;
+    EXPECT_EQ(v.tensAmmTerr, 2.2);
+    EXPECT_NEAR(v.angAttrTerFond, 26.565, 0.001);  // atan(0.5) in degrees
+    EXPECT_EQ(v.maxRappLati, 3);
+    EXPECT_EQ(v.hMinima, 50);
+    EXPECT_EQ(v.composMagrone, 200);
+    EXPECT_EQ(v.quotaRelTerr, -30);
+    EXPECT_EQ(v.psTerreno, 1800);
+    EXPECT_EQ(v.coefSicRibalt, 1.6);
+    EXPECT_EQ(v.coefSicSlitt, 1.4);
+    const DatiDime& d = *f.datiDime;
+    EXPECT_EQ((std::vector<double>{d.as, d.ad, d.bg, d.bs, d.As, d.Ad, d.Bg, d.Bs, d.Htot, d.Hmin, d.sp}),
+              (std::vector<double>{25, 26, 27, 28, 100, 110, 120, 130, 60, 30, 12}));
+    EXPECT_EQ(f.datiForm->larghezzaPilastro, 40);
+    EXPECT_EQ(f.datiForm->altezzaPilastro, 50);
+    EXPECT_EQ(f.datiForm->tipoForma, 1);
+    EXPECT_EQ(f.datiForm->improntaMensola, 1);
+    const DatiArmaQuz& a = *f.datiArma;
+    EXPECT_EQ(a.copriferro, 5);
+    EXPECT_EQ(a.diamBarre[4], 22);
+    EXPECT_EQ(a.ancorPiegati, 1);
+    EXPECT_EQ(a.sporgenzaFerriRipresa, 9);
+    EXPECT_EQ((std::vector<int>{a.staffoniChiusi, a.numMinStaffoni, a.ferriL, a.numFerriRipresa, a.ferriU}),
+              (std::vector<int>{0, 2, 1, 4, 1}));
+    const DatiSoll& s = *f.datiSoll[2];
+    EXPECT_EQ(s.numComb, 2);
+    EXPECT_EQ((std::vector<double>{s.N[1], s.Mx[0], s.My[1], s.Tx[0], s.Ty[1]}),
+              (std::vector<double>{2000, 10, 40, 1, 4}));
+    const DatiPrez& p = *f.datiPrez;
+    EXPECT_EQ((std::vector<double>{p.prezzoCls, p.prezzoCasseratura, p.prezzoMagrone, p.prezzoScavo, p.prezzoAcciaio}),
+              (std::vector<double>{100, 20, 80, 15, 1.5}));
+
+    // The job now uses a material of its own; the shared one is untouched.
+    EXPECT_EQ(f.datiMate->nomeMaterialeFondazione, "DOS PLINTO");
+    const Materiale* m = materiale("DOS PLINTO");
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->rck, 300);
+    EXPECT_EQ(m->tipoAcciaioBarre, 3);
+    EXPECT_EQ(m->tipoAcciaioStaffe, 3);
+    EXPECT_NEAR(m->fyd, 3826.087, 0.0005);  // 4400 / 1.15
+    EXPECT_EQ(m->moduloG, 12345);
+    EXPECT_EQ(m->gAssegnato, 1);
+    EXPECT_TRUE(materiale(origine)->uguale(prima));
+}
+
+TEST_F(ImportDos, GradesFactorsAndShortFiles)
+{
+    FileDos d;
+    d.grado = 45;
+    d.gammaS = 0;
+    const double fydPrima = materiale(f.datiMate->nomeMaterialeFondazione)->fyd;
+    ASSERT_EQ(importaDatiDos(scrivi(d), f), 1);
+    const Materiale* m = materiale("DOS PLINTO");
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->tipoAcciaioBarre, 5);
+    EXPECT_EQ(m->fyd, fydPrima);  // a factor of 0 leaves the design strength alone
+
+    // A second import of a file of the same name gets a name of its own.
+    FileDos corto;
+    corto.taglio = 4 + 4 + 160 + 8 * 2;  // ends after the friction
+    const double hMinima = f.datiVari->hMinima;
+    f.datiVari->tensAmmTerr = 9;
+    ASSERT_EQ(importaDatiDos(scrivi(corto), f), 1);
+    EXPECT_EQ(f.datiMate->nomeMaterialeFondazione, "DOS PLINTO 2");
+    EXPECT_EQ(f.datiVari->tensAmmTerr, 2.2);
+    EXPECT_EQ(f.datiVari->hMinima, hMinima);
+}
+
+TEST_F(ImportDos, WhatIsRefusedChangesNothing)
+{
+    const DatiVari prima = *f.datiVari;
+    const int combinazioni = f.datiSoll[2]->numComb;
+    FileDos negativa, troppe;
+    negativa.combinazioni = -1;
+    troppe.combinazioni = 5001;
+    std::vector<uint8_t> testata = FileDos{}.byte();
+    testata[3] = 0x3f;  // a header of 0.5
+    scriviByteFile(t / "ALTRO.QUZ", testata);
+    for (const std::string& p : {scrivi(negativa), scrivi(troppe), scrivi({}, "dati_CFG.quz"), t / "ALTRO.QUZ",
+                                 t / "manca.quz"}) {
+        EXPECT_EQ(importaDatiDos(p, f), 0) << p;
+        EXPECT_EQ(f.datiVari->tensAmmTerr, prima.tensAmmTerr) << p;
+        EXPECT_EQ(f.datiSoll[2]->numComb, combinazioni) << p;
+        EXPECT_EQ(f.gestMateriali->cercaNome("DOS PLINTO"), nullptr) << p;
+    }
+}
+
+TEST_F(ImportDos, TheCommandOpensANewModifiedJobAndTellsARefusal)
+{
+    f.risposteFile = {scrivi({}, "Dati_cfg.quz")};
+    f.commonSez.importaLavoroDos();
+    EXPECT_EQ(f.dialoghi.back().titolo, caricaTesto(20636));
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.ultimo()->testo, caricaTesto(20068));
+    EXPECT_EQ(f.nomeLavoro, caricaTesto(10578));
+    EXPECT_TRUE(f.leggiModificato());
+
+    ui.pulisci();
+    f.impostaPrimoModificato(0);
+    f.cancellaSegnaleModifica();
+    f.risposteFile = {scrivi({})};
+    ui.risposte = {IDNO};  // leave the modified unnamed job without saving
+    f.commonSez.importaLavoroDos();
+    EXPECT_EQ(f.dialoghi.back().cartella, t.percorso());
+    EXPECT_EQ(f.datiVari->tensAmmTerr, 2.2);
+    EXPECT_TRUE(f.leggiModificato());
+    EXPECT_EQ(f.lavoroAperto, 1);
+}

@@ -1,0 +1,32 @@
+// The Utilities rows reach their commands: the zip of the job, its import through the folder
+// chooser, the DOS import through the job dialog.
+#include "foundation/testi.h"
+#include "shell/ui/finestra_prova.h"
+
+#include <QAction>
+#include <filesystem>
+
+TEST_F(Finestra, UtilitiesZipAndImportRowsRunTheirCommands)
+{
+    f->risposteFile = {t / "lavoro.zip"};
+    f->azione("MnUtilZippa")->trigger();
+    EXPECT_TRUE(esisteFile(t / "lavoro.zip"));
+
+    bool scelta = false;
+    gancioTest::pilotaProssima([&scelta](FormModale& d) {
+        scelta = true;
+        d.chiudiCon(mrCancel);
+    });
+    f->risposteFile = {t / "lavoro.zip"};
+    f->azione("MnUtilUnZippa")->trigger();
+    EXPECT_TRUE(scelta);
+    EXPECT_EQ(gancioTest::mostrate("TDlgSelezDir"), 1);
+
+    scriviByteFile(t / "Dati_cfg.quz", {0, 0, 0, 0});
+    f->risposteFile = {t / "Dati_cfg.quz"};
+    ui.pulisci();
+    ui.rispostaDomanda = IDNO;
+    f->azione("MnUtilImportVerPre")->trigger();
+    ASSERT_NE(ui.ultimo(), nullptr);
+    EXPECT_EQ(ui.ultimo()->testo, caricaTesto(20068));
+}

@@ -1,0 +1,86 @@
+// F1 in a dialog, and in the main window's menus, opens the help page of its topic.
+#include "foundation/globali.h"
+#include "materials/ui/dialoghi_materiali_qt.h"
+#include "seismic/ui/dialoghi_sismici_qt.h"
+#include "shell/ui/finestra_prova.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+#include <QToolBar>
+
+namespace {
+struct GuidaF1 : Finestra {
+    void SetUp() override
+    {
+        installaDialoghiMateriali();
+        installaDialoghiSismici();
+        Finestra::SetUp();
+        cartellaGuida = std::string(QUZ_SOURCE_DATA_DIR) + "/help/";
+    }
+    // Opens the command's dialog, presses F1 in it and cancels; the address opened.
+    std::string f1Nel(const char* voce)
+    {
+        bool pilotato = false;
+        gancioTest::pilotaProssima([&pilotato](FormModale& d) {
+            pilotato = true;
+            d.show();
+            d.activateWindow();
+            // F1 goes to the active window, as the user's key does.
+            QTest::qWaitFor([&d] { return QApplication::activeWindow() == &d; });
+            QTest::keyClick(&d, Qt::Key_F1);
+            d.chiudiCon(mrCancel);
+        });
+        ui.pulisci();
+        f->azione(voce)->trigger();
+        EXPECT_TRUE(pilotato) << voce;
+        for (const EventoUtente& e : ui.eventi)
+            if (e.genere == EventoUtente::Indirizzo)
+                return e.testo;
+        return {};
+    }
+};
+}
+
+TEST_F(GuidaF1, EachDialogOpensItsOwnPage)
+{
+    const std::string guida = cartellaGuida;
+    EXPECT_EQ(f1Nel("MnOpziConf"), guida + "128.html");
+    EXPECT_EQ(f1Nel("MnOpziColori"), guida + "131.html");
+    EXPECT_EQ(f1Nel("MnDatiNorma"), guida + "141.html");
+    EXPECT_EQ(f1Nel("MnDatiAltri"), guida + "100.html");
+}
+
+TEST_F(GuidaF1, HelpRowsOpenTheirPages)
+{
+    ui.pulisci();
+    for (const char* voce : {"MnFileGui", "MnUtilGui", "MnOpziGui", "MnHelpGui", "MnHelpSomm_1"})
+        f->azione(voce)->trigger();
+    std::vector<std::string> aperti;
+    for (const EventoUtente& e : ui.eventi)
+        aperti.push_back(e.testo.substr(cartellaGuida.size()));
+    EXPECT_EQ(aperti, (std::vector<std::string>{"126.html", "115.html", "127.html", "107.html", "index.html"}));
+}
+
+TEST_F(GuidaF1, F1InTheMainWindowOpensTheContents)
+{
+    f->activateWindow();
+    QTest::qWaitFor([this] { return QApplication::activeWindow() == f.get(); });
+    ui.pulisci();
+    QTest::keyClick(f.get(), Qt::Key_F1);
+    ASSERT_EQ(ui.eventi.size(), 1u);
+    EXPECT_EQ(ui.eventi[0].testo, cartellaGuida + "index.html");
+}
+
+TEST_F(GuidaF1, TheBarsComeBackAsTheyWereLeft)
+{
+    QToolBar* dati = f->barre[BarraDati];
+    ASSERT_TRUE(dati->isVisible());
+    dati->hide();
+    ASSERT_TRUE(f->close());
+    EXPECT_TRUE(esisteFile(t / "inst/quzeto14.qz2"));
+    f.reset();
+    apri();
+    EXPECT_FALSE(f->barre[BarraDati]->isVisible());
+    EXPECT_TRUE(f->barre[BarraStandard]->isVisible());
+}
