@@ -118,7 +118,8 @@ int copiaFile(const std::string& sorgente, const std::string& destinazione)
 
 void mostraGuida(int argomento)
 {
-    std::string pagina = cartellaGuida + std::to_string(argomento) + ".html";
+    // Topic 0, the help context of a form that has none of its own, is the contents page.
+    std::string pagina = cartellaGuida + (argomento == 0 ? "index" : std::to_string(argomento)) + ".html";
     std::error_code ec;
     if (fs::is_regular_file(pagina, ec))
         interfacciaUtente().apriIndirizzo(pagina);

@@ -78,11 +78,3 @@ void OutQuzetRtf::apriValidazione()
     apriDocumento(form->dirProgramma + "Valid/" + caricaTesto(20037), false);
 }
 
-void OutQuzetRtf::apriEditor()
-{
-    // The report editor with an empty path opens a new document.
-    if (impostazioni.editorRelazione == 3)
-        avvia(impostazioni.programmaEditor, "");
-    else if (!interfacciaUtente().avviaProgramma(impostazioni.pathElaboratoreTesti, {}))
-        erroreId(10341);
-}

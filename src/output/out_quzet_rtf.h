@@ -46,8 +46,6 @@ public:
     void apriValidazione();
     void apriRisultati();
     void apriDistinta();
-    // The report editor, or the word processor, with no document.
-    void apriEditor();
 
     // kind 0 the report, 1 the results summary; 1 when saved.
     virtual int scriviRelazione(int kind);

@@ -57,6 +57,7 @@ TEST(PagineGuida, EveryTopicUsedHasItsPageInTheIndex)
     for (int n : {102, 107, 108, 122, 128, 132, 140, 153})
         EXPECT_TRUE(usati.count(n)) << n;
     const std::string indice = leggi(dati / "help/index.html");
+    usati.erase(0);   // the contents page itself
     for (const auto& [n, dove] : usati) {
         const std::string pagina = std::to_string(n) + ".html";
         EXPECT_TRUE(fs::is_regular_file(dati / "help" / pagina)) << dove << ": topic " << n;

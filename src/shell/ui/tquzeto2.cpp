@@ -93,10 +93,6 @@ void TQuzeto2::registraComandiFinestra()
                                                                  {505, &OutQuzetRtf::apriValidazione},
                                                                  {506, &OutQuzetRtf::apriDistinta}};
     comandi.registra(Menu::Risultati, 502, [this] { relazione_->mostraTensioniTerreno(); });
-    comandi.registra(Menu::Utilita, 557, [this] {
-        relazione_->aggiornaImpostazioni();
-        relazione_->apriEditor();
-    });
     for (auto [numero, comando] : risultati)
         comandi.registra(Menu::Risultati, numero, [this, comando] {
             relazione_->aggiornaImpostazioni();

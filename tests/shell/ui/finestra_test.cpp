@@ -136,10 +136,6 @@ TEST_F(Finestra, IComandiDeiRisultatiScrivonoEApronoIDocumenti)
     f->azione("MnRisulTensTerr")->trigger();
     EXPECT_TRUE(aperto);
 
-    ui.pulisci();
-    f->azione("MnUtilOpenEditor")->trigger();
-    ASSERT_TRUE(ui.ultimo());
-    EXPECT_EQ(ui.ultimo()->argomenti, std::vector<std::string>{""});
     EXPECT_EQ(f->modoDisegno, 1);
 }
 
