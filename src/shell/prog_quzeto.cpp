@@ -83,9 +83,11 @@ void ProgQuzeto::salvataggioAutomatico()
         return;
     testoStato(caricaTesto(10283));
     attendi(2000);
-    salvaLavoro();
+    bool senzanome = eSenzanome(nomeLavoro);
+    salvaLavoroSenzaDialoghi();
     testoStato({});
-    backupLavoro();
+    if (!senzanome)
+        backupLavoro();
 }
 
 void ProgQuzeto::aggiornaComandi()
