@@ -3,6 +3,8 @@
 #include "platform/ui/interfaccia_qt.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -35,4 +37,19 @@ TEST(InterfacciaQt, QuestionButtonsAreItalian)
     EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove('&'), "Sì");
     EXPECT_EQ(box.button(QMessageBox::No)->text().remove('&'), "No");
     EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove('&'), "Annulla");
+}
+
+TEST(InterfacciaQt, ABoxAfterAClosedDialogBelongsToTheMainWindow)
+{
+    QWidget finestra;
+    finestra.show();
+    {
+        QDialog dialogo(&finestra);
+        dialogo.show();
+        QApplication::processEvents();
+        EXPECT_EQ(genitoreBox(), &dialogo);
+        dialogo.hide();
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(genitoreBox(), &finestra);
 }
