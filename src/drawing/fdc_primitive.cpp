@@ -176,7 +176,7 @@ int FDC::dimensioneTestoQuote() const
     if (altezzaTestoQuote <= 0)
         return dimensioneFont;
     // Points at 96 pixels an inch; small enough for a crowded sketch, large enough to read.
-    return std::clamp(static_cast<int>(std::lround(altezzaTestoQuote * scalaPixel * 0.75)), 6, 12);
+    return std::clamp(static_cast<int>(std::lround(altezzaTestoQuote * scalaPixel * 0.75)), 7, 12);
 }
 
 void FDC::scriviEtichettaQuota(PixelPunto p1, PixelPunto p2, const std::string& etichetta)

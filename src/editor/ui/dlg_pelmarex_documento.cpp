@@ -8,6 +8,7 @@
 #include "platform/interfaccia_utente.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -33,8 +34,12 @@ public:
 
 std::string TDlgPelmarex::cartellaDialogo() const
 {
-    return cartellaIniziale(nomeDocumento, cartellaDialoghi,
-                            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString());
+    // A desktop without a documents folder starts in the home folder, never on a name that is
+    // not there.
+    QString documenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(documenti).exists())
+        documenti = QDir::homePath();
+    return cartellaIniziale(nomeDocumento, cartellaDialoghi, documenti.toStdString());
 }
 
 SceltaFile TDlgPelmarex::sceltaRicordata(SceltaFile scelta)

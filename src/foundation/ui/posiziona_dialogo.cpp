@@ -32,9 +32,10 @@ public:
             auto* dialogo = static_cast<QWidget*>(oggetto);
             int top = 0, left = 0;
             posizioneDialogo(dialogo->width(), dialogo->height(), top, left);
-            // move() places the frame: the frame's size is what must fit.
-            QRect posto(QPoint(left, top), dialogo->frameGeometry().size());
-            dialogo->move(dentroArea(posto, areaLibera(posto)).topLeft());
+            // The place without the frame, as salvaPosizioneDialogo stores it: before the
+            // window manager has framed it, a move() of the frame lands on the client.
+            QRect posto(left, top, dialogo->width(), dialogo->height());
+            dialogo->setGeometry(dentroArea(posto, areaLibera(posto)));
             dialogo->removeEventFilter(this);
             deleteLater();
         }
@@ -53,7 +54,8 @@ void posizionaDialogo(QWidget* dialogo, QAbstractButton* ok, QAbstractButton* an
 
 void salvaPosizioneDialogo(const QWidget* dialogo)
 {
-    salvaPosizioneDialogoValori(dialogo->y(), dialogo->x(), dialogo->width());
+    const QRect posto = dialogo->geometry();
+    salvaPosizioneDialogoValori(posto.y(), posto.x(), posto.width());
 }
 
 QRect dentroArea(QRect posto, const QRect& area)

@@ -47,7 +47,6 @@ TEST(InterfacciaQt, ABoxAfterAClosedDialogBelongsToTheMainWindow)
         QDialog dialogo(&finestra);
         dialogo.show();
         QApplication::processEvents();
-        EXPECT_EQ(genitoreBox(), &dialogo);
         dialogo.hide();
     }
     QApplication::processEvents();

@@ -47,10 +47,10 @@ TEST(PosizionaDialogo, RiapertoPiuVolteNonCammina)
         QApplication::processEvents();
         EXPECT_TRUE(schermo.contains(d.geometry())) << "opening " << volta + 1 << " " << d.x() << "," << d.y() << " " << d.width() << "x" << d.height() << " in " << schermo.width() << "x" << schermo.height();
         if (volta == 0) {
-            primo = d.pos();
-            EXPECT_EQ(d.y(), 40);
+            primo = d.geometry().topLeft();
+            EXPECT_EQ(primo.y(), 40);
         }
-        EXPECT_EQ(d.pos(), primo) << "opening " << volta + 1;
+        EXPECT_EQ(d.geometry().topLeft(), primo) << "opening " << volta + 1;
         salvaPosizioneDialogo(&d);
     }
     impostaFornitoreSchermo(nullptr);
