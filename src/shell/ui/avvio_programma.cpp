@@ -38,7 +38,7 @@ int avviaQuzeto(QApplication& app)
 
     std::string installazione = ProgQuzeto::cartellaInstallazioneDaProfilo();
     QDir().mkpath(QString::fromStdString(installazione));
-    copiaDatiMancanti(cartellaDatiInstallati(), installazione, {"strings"});
+    copiaDatiMancanti(cartellaDatiInstallati(), installazione, {"strings", "icone"});
     // Markers the program leaves in its current folder then land in the install folder.
     QDir::setCurrent(QString::fromStdString(installazione));
 
