@@ -1,6 +1,7 @@
 // Pelmarex: the report editor that Quzeto opens its reports in. Its one argument is the
 // path of the rich-text file to show; the main window reads it back from the profile.
 #include "editor/ui/dlg_pelmarex.h"
+#include "foundation/globali.h"
 #include "foundation/testi.h"
 #include "foundation/ui/interfaccia_programma.h"
 #include "platform/profilo.h"
@@ -19,8 +20,10 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     impostaLocaleNumerico();
+    installaTraduzioniQt();
     installaInterfacciaQt();
     caricaTabellaTesti(cartellaDatiInstallati() + "strings/pelmarex.tsv");
+    titoloErrore = caricaTesto(10315);
     QApplication::setApplicationName("Pelmarex");
     try {
         TDlgPelmarex finestra(nullptr, argc > 1 ? std::optional<std::string>(argomento) : std::nullopt);

@@ -12,6 +12,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     impostaLocaleNumerico();
+    installaTraduzioniQt();
     installaInterfacciaQt();
     caricaTabellaTesti(cartellaDatiInstallati() + "strings/quzeto.tsv");
     edizione = 0;

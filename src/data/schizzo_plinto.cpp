@@ -26,7 +26,10 @@ double SchizzoPlinto::baseSezione() const
 
 void SchizzoPlinto::quota(double a1, double b1, double a2, double b2, const char* nome, int estensione)
 {
+    // Labels follow the footing's size on screen, as the margins between its views do.
+    fdc_.altezzaTestoQuote = 0.6 * m_;
     fdc_.disegnaQuota(a1, b1, a2, b2, nome, estensione, modo_);
+    fdc_.altezzaTestoQuote = 0;
 }
 
 void SchizzoPlinto::rettangolo(double x1, double y1, double x2, double y2)

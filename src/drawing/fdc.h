@@ -74,9 +74,14 @@ public:
     void scriviTesto(const std::string& testo);
     void scriviTestoRuotato(int px, int py, double angolo, const std::string& testo);
     static int escapement(double angolo);
+    void scriviEtichettaQuota(PixelPunto p1, PixelPunto p2, const std::string& etichetta);
     void scriviTestoSegmento(double a1, double b1, double a2, double b2, const std::string& testo);
+    // The label is written beside the line, parallel to it, with no box hiding the line.
     void disegnaQuota(double a1, double b1, double a2, double b2, const std::string& testo,
                       int estensione, int modo);
+    // Point size of dimension labels: altezzaTestoQuote (a world length) at the scale, or
+    // dimensioneFont when it is 0.
+    int dimensioneTestoQuote() const;
     // Colour bands over a quadrilateral whose value varies linearly along its sides:
     // corners as x1, y1, v1 ... x4, y4, v4; n + 1 levels, n colours.
     void disegnaQuadrilatero(const double angoli[12], const double* livelli, const TColor* colori,
@@ -118,6 +123,7 @@ public:
     int modoUtente = 0;
     uint8_t setCaratteri = 1;
     int dimensioneFont = 10;
+    double altezzaTestoQuote = 0;  // world height of dimension labels; 0: dimensioneFont
     TColor coloreTesto = 0xFFFFFF;
     TColor colorePenna = 0xFFFFFF;
     std::string nomeFont = "Courier New";

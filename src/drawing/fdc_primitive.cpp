@@ -171,6 +171,39 @@ void FDC::scriviTestoSegmento(double a1, double b1, double a2, double b2, const 
     scriviTestoRuotato(p.x, p.y, angolo, testo);
 }
 
+int FDC::dimensioneTestoQuote() const
+{
+    if (altezzaTestoQuote <= 0)
+        return dimensioneFont;
+    // Points at 96 pixels an inch; small enough for a crowded sketch, large enough to read.
+    return std::clamp(static_cast<int>(std::lround(altezzaTestoQuote * scalaPixel * 0.75)), 7, 12);
+}
+
+void FDC::scriviEtichettaQuota(PixelPunto p1, PixelPunto p2, const std::string& etichetta)
+{
+    // Parallel to the line and readable from below or from the right: the screen angle
+    // (clockwise, y down) is kept within [-90, 90) degrees.
+    double angolo = (p1.x == p2.x && p1.y == p2.y) ? -90 : std::atan2(p2.y - p1.y, p2.x - p1.x) * 180 / std::numbers::pi;
+    if (angolo >= 90)
+        angolo -= 180;
+    else if (angolo < -90)
+        angolo += 180;
+    FontTela f;
+    f.nome = nomeFont;
+    f.dimensione = dimensioneTestoQuote();
+    f.stile = stileFont;
+    f.setCaratteri = setCaratteri;
+    f.escapement = static_cast<int>(std::lround(-angolo * 10));
+    tela->setFont(f);
+    tela->setSfondoTrasparente(true);
+    tela->setAllineamento(TA_BOTTOM | TA_CENTER);
+    // Beside the line, on the side the text's top faces, clear of the line.
+    const double r = angolo * std::numbers::pi / 180, scosta = 2;
+    tela->scriviTesto(static_cast<int>(std::lround((p1.x + p2.x) / 2.0 + scosta * std::sin(r))),
+                      static_cast<int>(std::lround((p1.y + p2.y) / 2.0 - scosta * std::cos(r))), etichetta);
+    tela->setAllineamento(allineamentoTesto);
+}
+
 void FDC::disegnaQuota(double a1, double b1, double a2, double b2, const std::string& testo,
                        int estensione, int modo)
 {
@@ -203,11 +236,7 @@ void FDC::disegnaQuota(double a1, double b1, double a2, double b2, const std::st
         linea(pa - d / 2 * ct, pb - d / 2 * st, pa + d / 2 * ct, pb + d / 2 * st);
     linea(a1, b1, a2, b2);
 
-    const PixelPunto p = pianoSchermo(ma, mb);
-    applicaFont();
-    tela->setSfondoTrasparente(false);
-    tela->setAllineamento(TA_BASELINE | TA_CENTER);
-    tela->scriviTesto(p.x + 2, static_cast<int>(p.y + 0.5 * dimensioneFont), etichetta);
+    scriviEtichettaQuota(pianoSchermo(a1, b1), pianoSchermo(a2, b2), etichetta);
 
     setColorePenna(pennaSalvata);
     setColoreTesto(testoSalvato);

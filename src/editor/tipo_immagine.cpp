@@ -17,6 +17,7 @@ TipoImmagine tipoImmagine(const std::string& e)
 {
     if (e == ".JPG" || e == ".JPEG") return TipoImmagine::Jpeg;
     if (e == ".BMP" || e == ".DIB") return TipoImmagine::Bitmap;
+    if (e == ".PNG") return TipoImmagine::Png;
     if (e == ".ICO") return TipoImmagine::Icona;
     if (e == ".WMF" || e == ".EMF") return TipoImmagine::Metafile;
     return TipoImmagine::NonSupportato;

@@ -80,14 +80,16 @@ std::string primaRiga(const std::string& nomeCampo)
 }
 
 std::string controllaTestoCampo(const std::string& testo, double minimo, double massimo,
-                                const std::string& nomeCampo, const std::string& suggerimento)
+                                const std::string& nomeCampo, const std::string& suggerimento,
+                                bool intero)
 {
     if (!caratteriValidi(testo, caratteriNumero))
         return primaRiga(nomeCampo) + "\n" + caricaTesto(10338);
     // A text that is not one whole number ("1.2.5", "12-5") would be read as its leading
     // part, a value the user did not type: it is refused with the range.
     double valore = 0;
-    if (testoNumero(testo, valore) && minimo <= valore && valore <= massimo)
+    if (testoNumero(testo, valore) && minimo <= valore && valore <= massimo
+        && (!intero || valore == std::trunc(valore)))
         return {};
     return primaRiga(nomeCampo) + "\n" + caricaTesto(10339, suggerimento);
 }

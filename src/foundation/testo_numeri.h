@@ -26,9 +26,11 @@ std::string suggerimentoIntervallo(double minimo, double massimo, int decimali);
 
 // The check of a numeric field: an empty result when the text is a number in
 // [minimo, massimo]; otherwise the message for the user (texts 10337 with 10338 or 10339),
-// naming the field and, for a value out of range, the range hint.
+// naming the field and, for a value out of range, the range hint. An intero field refuses a
+// fraction with the range hint too: "1.5" would be stored as 1 without a word.
 std::string controllaTestoCampo(const std::string& testo, double minimo, double massimo,
-                                const std::string& nomeCampo, const std::string& suggerimento);
+                                const std::string& nomeCampo, const std::string& suggerimento,
+                                bool intero = false);
 
 // Font styles as a set of bits: 1 bold, 2 italic, 4 underline, 8 strikeout.
 constexpr uint8_t stileGrassetto = 1;

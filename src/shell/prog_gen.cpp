@@ -261,6 +261,18 @@ int ProgGen::salvaLavoro()
     return esito;
 }
 
+int ProgGen::salvaLavoroSenzaDialoghi()
+{
+    if (!eSenzanome(nomeLavoro))
+        return salvaLavoro();
+    // Nobody asked for a name: the unnamed job's data go into its own work folder, and the
+    // job stays modified, so that leaving it still asks where to keep it.
+    int esito = salvaDatiLavoro() ? 1 : 0;
+    segnaModificatoInSilenzio();
+    aggiornaComandi();
+    return esito;
+}
+
 int ProgGen::salvaLavoroConNome(bool daSalva)
 {
     DialogoFile d;

@@ -68,6 +68,9 @@ public:
     // 1 when the job's data file was written.
     int salvaLavoro();
     int salvaLavoroConNome(bool daSalva);
+    // salvaLavoro that never opens a dialog: the unnamed job is written into its own work
+    // folder and stays modified.
+    int salvaLavoroSenzaDialoghi();
     void chiudiLavoro();
     void aggiornaTitolo();
 

@@ -114,9 +114,10 @@ void ProgQuzeto::salvataggioAutomatico()
         return;
     testoStato(caricaTesto(10283));
     attendi(2000);
-    bool salvato = salvaLavoro();
+    bool senzanome = eSenzanome(nomeLavoro);
+    bool salvato = salvaLavoroSenzaDialoghi();
     testoStato({});
-    if (salvato)
+    if (salvato && !senzanome)
         backupLavoro();
 }
 

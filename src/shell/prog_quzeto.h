@@ -37,7 +37,8 @@ public:
     void cliccaTema(int tema);
     // Autosave interval in ms; 0 means the timer is stopped.
     int intervalloSalvataggio() const { return minutiSalvataggio > 0 ? minutiSalvataggio * 60000 : 0; }
-    // One autosave tick: saves a modified job and backs it up; nothing otherwise.
+    // One autosave tick: saves a modified job and backs it up; nothing otherwise. It never
+    // opens a dialog: the unnamed job is kept in its own work folder.
     void salvataggioAutomatico();
 
     // What the archives and the calculation ask of the job's records.

@@ -87,7 +87,10 @@ TEST(SchizzoPlinto, SenzaMagroNienteMagroEQuoteSottoLaBase)
     // The section's base is at 70 + 21 + 8 = 99; its As lies m below, at 92.
     const auto* as = s.tela.cercaTesto("As");
     ASSERT_NE(as, nullptr);
-    EXPECT_EQ(as->a.y, s.fdc.pianoSchermo(0, 92).y + 5);
+    // Written just above its line, in a size that follows the sketch's scale.
+    EXPECT_EQ(as->a.y, s.fdc.pianoSchermo(0, 92).y - 2);
+    EXPECT_TRUE(as->trasparente);
+    EXPECT_NE(as->font.dimensione, s.fdc.dimensioneFont);
 }
 
 TEST(SchizzoPlinto, MonconeConAPSenzaBicchiere)

@@ -78,9 +78,14 @@ TEST(FDCPrimitive, QuotaMisurataScrittaOppureNiente)
     const auto& t = c.tela.testi[0];
     EXPECT_EQ(t.testo, "50.0");
     EXPECT_EQ(t.colore, coloreTestoQuote);
-    EXPECT_EQ(t.allineamento, TA_BASELINE | TA_CENTER);
-    EXPECT_FALSE(t.trasparente);
-    EXPECT_EQ(t.a, (PixelPunto{350 + 2, 0 + 5}));  // midpoint (15, 20), half the font lower
+    // Beside the line, not over it: parallel (the line rises at atan(400/300) = 53.13 degrees
+    // on screen), its bottom 2 pixels off the midpoint (350, 0) towards the text's top,
+    // (350 - 2 sin 53.13, 0 - 2 cos 53.13), with no box hiding the line.
+    EXPECT_EQ(t.allineamento, TA_BOTTOM | TA_CENTER);
+    EXPECT_TRUE(t.trasparente);
+    EXPECT_EQ(t.font.escapement, 531);
+    EXPECT_EQ(t.a, (PixelPunto{348, -1}));
+    EXPECT_EQ(t.font.dimensione, c.fdc.dimensioneFont);
     EXPECT_EQ(c.tela.linee.size(), 4u + 2 + 1);  // extension lines, ticks, the line
     for (const auto& l : c.tela.linee)
         EXPECT_EQ(l.colore, coloreLineeQuote);
@@ -91,6 +96,20 @@ TEST(FDCPrimitive, QuotaMisurataScrittaOppureNiente)
     c.fdc.disegnaQuota(0, 0, 30, 40, "Htot", 0, 0);
     EXPECT_EQ(c.tela.soloTesti(), std::vector<std::string>{"Htot"});
     EXPECT_EQ(c.tela.linee.size(), 3u);
+
+    // A vertical line reads from the right (bottom to top), left of the line, whichever end
+    // comes first; a world height for the labels sets their size at the scale (10 px/unit):
+    // 1.2 units = 12 px = 9 points.
+    c.fdc.altezzaTestoQuote = 1.2;
+    for (double verso : {1.0, -1.0}) {
+        c.tela.azzera();
+        c.fdc.disegnaQuota(0, 0, 0, 20 * verso, "H", 0, 0);
+        ASSERT_EQ(c.tela.testi.size(), 1u);
+        EXPECT_EQ(c.tela.testi[0].font.escapement, 900);
+        EXPECT_EQ(c.tela.testi[0].a, (PixelPunto{198, static_cast<int>(200 - 100 * verso)}));
+        EXPECT_EQ(c.tela.testi[0].font.dimensione, 9);
+    }
+    c.fdc.altezzaTestoQuote = 0;
 
     c.tela.azzera();
     c.fdc.disegnaQuota(0, 0, 30, 40, "Htot", 1, -1);

@@ -1,6 +1,7 @@
 // The editor's small rules: window size, number boxes, picture kinds, text encodings and
 // the numbered text styles.
 #include "editor/campi_numerici.h"
+#include "editor/cartella_dialoghi.h"
 #include "editor/dimensioni_finestra.h"
 #include "editor/foglio_stili.h"
 #include "editor/testo_codifiche.h"
@@ -46,10 +47,26 @@ TEST(TipoImmagine, ByExtensionInCapitals)
     EXPECT_EQ(estensioneMaiuscola("/a.b/foto"), "");
     struct { const char* est; TipoImmagine tipo; } casi[] = {
         {".JPG", TipoImmagine::Jpeg}, {".JPEG", TipoImmagine::Jpeg}, {".BMP", TipoImmagine::Bitmap},
-        {".DIB", TipoImmagine::Bitmap}, {".ICO", TipoImmagine::Icona}, {".WMF", TipoImmagine::Metafile},
+        {".DIB", TipoImmagine::Bitmap}, {".PNG", TipoImmagine::Png}, {".ICO", TipoImmagine::Icona}, {".WMF", TipoImmagine::Metafile},
         {".EMF", TipoImmagine::Metafile}, {".GIF", TipoImmagine::NonSupportato}, {"", TipoImmagine::NonSupportato}};
     for (auto c : casi)
         EXPECT_EQ(tipoImmagine(c.est), c.tipo) << c.est;
+}
+
+TEST(CartellaDialoghi, DocumentFolderThenTheLastThenTheDocuments)
+{
+    EXPECT_EQ(cartellaIniziale("/lavori/Plinto.lav/relaz.rtf", "/foto/", "/home/u/Documenti"), "/lavori/Plinto.lav/");
+    EXPECT_EQ(cartellaIniziale("", "/foto/", "/home/u/Documenti"), "/foto/");
+    EXPECT_EQ(cartellaIniziale("", "", "/home/u/Documenti"), "/home/u/Documenti");
+}
+
+TEST(CartellaDialoghi, ExtensionOfTheChosenFormat)
+{
+    struct { const char* filtro; const char* estensione; } casi[] = {
+        {"RTF (*.rtf)", "rtf"}, {"Text (*.txt)", "txt"}, {"HTML - CSS (*.htm;*.html)", "htm"},
+        {"HTML - (*.htm *.html)", "htm"}, {"All (*)", ""}};
+    for (auto c : casi)
+        EXPECT_EQ(estensioneDelFiltro(c.filtro), c.estensione) << c.filtro;
 }
 
 TEST(TestoCodifiche, DetectsAndConvertsTheThreeEncodings)

@@ -26,6 +26,9 @@ TEST(TestoNumeri, FieldCheck)
     for (const auto& c : casi)
         EXPECT_EQ(controllaTestoCampo(c.testo, 0, 50, campo, " (0 ÷ 50)"), c.atteso) << c.testo;
     EXPECT_EQ(controllaTestoCampo("1e3", 0, 5000, campo, ""), "");
+    // A whole-number field refuses a fraction rather than storing its whole part.
+    EXPECT_EQ(controllaTestoCampo("1.5", 0, 50, campo, " (0 ÷ 50)", true), fuori);
+    EXPECT_EQ(controllaTestoCampo("2.0", 0, 50, campo, " (0 ÷ 50)", true), "");
 }
 
 TEST(TestoNumeri, OnlyTheFirstAmpersandOfTheNameGoes)

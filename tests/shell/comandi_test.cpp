@@ -206,6 +206,21 @@ TEST_F(Comandi, SalvataggioAutomatico)
     EXPECT_FALSE(f.leggiModificato());
 }
 
+TEST_F(Comandi, SalvataggioAutomaticoDelSenzanomeSenzaDialoghi)
+{
+    f.nuovoLavoro();
+    fs::remove(f.dirDatiLavoro + "dati.qz2");
+    f.segnaModificato();
+    f.risposteFile.push_back(t / "rubato.quz");  // what a "Salva con Nome" would have taken
+    f.salvataggioAutomatico();
+    EXPECT_TRUE(f.dialoghi.empty());
+    EXPECT_TRUE(esisteFile(f.dirDatiLavoro + "dati.qz2"));
+    EXPECT_EQ(f.dirDatiLavoro.rfind(f.dirProgramma, 0), 0u);
+    // Still without a name: leaving it asks.
+    EXPECT_TRUE(f.leggiModificato());
+    EXPECT_EQ(ui.contaBox(), 0);
+}
+
 TEST(CartellaInstallazione, DalParametroODallaCartellaUtente)
 {
     EXPECT_EQ(ProgQuzeto::cartellaInstallazione("/l/a.quz", "/opt/quz", "/home/u/.local/share/quzeto"),

@@ -236,7 +236,7 @@ void TelaQt::scriviTesto(int x, int y, const std::string& testo)
     f.setItalic(font_.stile & fsItalic);
     f.setUnderline(font_.stile & fsUnderline);
     f.setStrikeOut(font_.stile & fsStrikeOut);
-    f.setStyleStrategy(QFont::NoAntialias);
+    f.setStyleStrategy(QFont::PreferAntialias);
     const QString t = QString::fromStdString(testo);
 
     QPainter p(&immagine_);

@@ -75,7 +75,6 @@ TDlgPelmarex::TDlgPelmarex(QWidget* genitore, const std::optional<std::string>& 
         resize(d.larghezza, d.altezza);
         move(schermo.center() - QPoint(d.larghezza / 2, d.altezza / 2));
     }
-    cartellaDialoghi = QCoreApplication::applicationDirPath().toStdString();
     // The paths the profile holds are not cut at the old 260-character limit.
     std::string par = avvio ? *avvio : leggiProfiloTesto("PARAMWINMAIN", "par", "", "Pelmarex2.ini");
     if (!par.empty())

@@ -3,6 +3,7 @@
 // formatting commands, and the question before unsaved changes are lost.
 #include "editor/foglio_stili.h"
 #include "editor/testo_codifiche.h"
+#include "editor/ui/dialogo_file.h"
 #include "editor/ui/stampa_documento.h"
 
 #include <QMainWindow>
@@ -17,13 +18,6 @@ class QLabel;
 class QPrinter;
 class QTextEdit;
 class QToolButton;
-
-// A file chosen in an open or save dialog: the path (empty when cancelled) and the
-// number of the chosen format, from 1.
-struct SceltaFile {
-    std::string percorso;
-    int formato = 1;
-};
 
 class TDlgPelmarex : public QMainWindow {
     Q_OBJECT
@@ -127,13 +121,16 @@ private:
     void applicaConversione(int codice);
     bool caricaFileTesto(const std::string& percorso, int formato);
     void documentoCaricato();
+    // Where a file dialog starts, and the chosen file's folder kept for the next one.
+    std::string cartellaDialogo() const;
+    SceltaFile sceltaRicordata(SceltaFile scelta);
     void rveChange();
 
     std::string nomeDocumento;
     // The encoding of a document opened as plain text, which Save keeps; none for rich text.
     std::optional<Codifica> codificaTesto;
     std::string titoloHtml;
-    std::string cartellaDialoghi;
+    std::string cartellaDialoghi;  // the folder last chosen in a file dialog
     std::string nomeCarattere;
     int dimensioneCarattere = 12;
     int aggiornandoControlli = 0;

@@ -1,15 +1,18 @@
 // The document commands of the main window: new, open, save, save as, clear.
 #include "editor/ui/dlg_pelmarex.h"
 
+#include "editor/cartella_dialoghi.h"
 #include "editor/ui/documento_qt.h"
 #include "editor/ui/file_documento.h"
 #include "foundation/testi.h"
 #include "platform/interfaccia_utente.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QStandardPaths>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -27,32 +30,33 @@ public:
     ~CursoreAttesa() { QApplication::restoreOverrideCursor(); }
 };
 
-SceltaFile dialogoFile(QWidget* genitore, QFileDialog::AcceptMode modo, const std::string& titolo,
-                       const QStringList& filtri, const std::string& cartella)
-{
-    QFileDialog dialogo(genitore, QString::fromStdString(titolo), QString::fromStdString(cartella));
-    dialogo.setAcceptMode(modo);
-    dialogo.setFileMode(modo == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialogo.setDefaultSuffix("rtf");
-    QStringList filtriQt;
-    for (QString f : filtri)
-        filtriQt << f.replace(';', ' ');
-    dialogo.setNameFilters(filtriQt);
-    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
-        return {};
-    return {dialogo.selectedFiles().front().toStdString(),
-            static_cast<int>(std::max<qsizetype>(0, filtriQt.indexOf(dialogo.selectedNameFilter()))) + 1};
 }
+
+std::string TDlgPelmarex::cartellaDialogo() const
+{
+    // A desktop without a documents folder starts in the home folder, never on a name that is
+    // not there.
+    QString documenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(documenti).exists())
+        documenti = QDir::homePath();
+    return cartellaIniziale(nomeDocumento, cartellaDialoghi, documenti.toStdString());
+}
+
+SceltaFile TDlgPelmarex::sceltaRicordata(SceltaFile scelta)
+{
+    if (!scelta.percorso.empty())
+        cartellaDialoghi = QFileInfo(QString::fromStdString(scelta.percorso)).absolutePath().toStdString() + "/";
+    return scelta;
 }
 
 SceltaFile TDlgPelmarex::chiediFileApertura(const std::string& titolo, const QStringList& filtri)
 {
-    return dialogoFile(this, QFileDialog::AcceptOpen, titolo, filtri, cartellaDialoghi);
+    return sceltaRicordata(dialogoFile(this, QFileDialog::AcceptOpen, titolo, filtri, cartellaDialogo()));
 }
 
 SceltaFile TDlgPelmarex::chiediFileSalvataggio(const std::string& titolo, const QStringList& filtri)
 {
-    return dialogoFile(this, QFileDialog::AcceptSave, titolo, filtri, cartellaDialoghi);
+    return sceltaRicordata(dialogoFile(this, QFileDialog::AcceptSave, titolo, filtri, cartellaDialogo()));
 }
 
 bool TDlgPelmarex::confermaSalvataggio()

@@ -146,17 +146,18 @@ void TDlgPelmarex::rveCurTextStyleChanged()
 
 std::string TDlgPelmarex::chiediImmagine(const std::string& titolo, const QStringList& filtri)
 {
-    return QFileDialog::getOpenFileName(this, QString::fromStdString(titolo), QString(), filtri.join(";;")).toStdString();
+    return sceltaRicordata(dialogoFile(this, QFileDialog::AcceptOpen, titolo, filtri, cartellaDialogo())).percorso;
 }
 
 void TDlgPelmarex::mitInsDisegnoClick()
 {
-    std::string percorso = chiediImmagine(caricaTesto(10086), {"Graphics(*.bmp *.wmf *.emf *.ico *.jpg)", "All(*)"});
+    std::string percorso = chiediImmagine(caricaTesto(10086), {"Graphics (*.png;*.jpg;*.jpeg;*.bmp;*.ico)", "All (*)"});
     if (percorso.empty())
         return;
     std::string estensione = estensioneMaiuscola(percorso);
     TipoImmagine tipo = tipoImmagine(estensione);
-    if (tipo == TipoImmagine::NonSupportato) {
+    // Metafiles cannot be drawn here: said before anything is read.
+    if (tipo == TipoImmagine::NonSupportato || tipo == TipoImmagine::Metafile) {
         erroreId(10093, estensione);
         return;
     }
@@ -165,7 +166,7 @@ void TDlgPelmarex::mitInsDisegnoClick()
                            : QByteArray();
     QImage immagine = QImage::fromData(dati);
     if (immagine.isNull()) {
-        // Metafiles, and files that are no picture, cannot be shown here.
+        // A file that is no picture of its kind.
         erroreId(10082);
         return;
     }

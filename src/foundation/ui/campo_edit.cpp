@@ -45,7 +45,7 @@ bool CampoEdit::controlla() const
     if (etichettaUnita)
         nome += etichettaUnita->text().toStdString();
     std::string messaggio = controllaTestoCampo(edit->text().toStdString(), minimo, massimo,
-                                                nome, suggerimento(edit));
+                                                nome, suggerimento(edit), intero);
     if (messaggio.empty())
         return true;
     // The finished text is shown as it is: the field name may hold a '%' (a currency).

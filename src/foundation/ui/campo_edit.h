@@ -17,6 +17,7 @@ struct CampoEdit {
     double valore = 0;                 // the value given at binding
     int32_t lunghezzaMassima = 0;
     int32_t decimali = 0;
+    bool intero = false;               // read with leggiIntero: a fraction is refused
 
     void collega(QLineEdit* edit, QLabel* etichetta, double valore, double minimo,
                  double massimo, int lunghezzaMassima, int decimali);
@@ -25,7 +26,8 @@ struct CampoEdit {
                          int decimali);
     // Writes the value with the field's decimals; the stored value is not changed.
     void mostraValore(double v);
-    // True when the text is a number within [minimo, massimo]; otherwise an error box
+    // True when the text is a number within [minimo, massimo] (a whole one for an intero
+    // field); otherwise an error box
     // names the field and what is allowed, and the result is false.
     bool controlla() const;
     double leggiDouble() const;

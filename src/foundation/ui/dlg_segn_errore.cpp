@@ -1,5 +1,6 @@
 #include "foundation/ui/dlg_segn_errore.h"
 
+#include "foundation/globali.h"
 #include "foundation/posta_segnalazione.h"
 #include "foundation/testi.h"
 #include "platform/interfaccia_utente.h"
@@ -14,7 +15,7 @@ TDlgSegnErrore::TDlgSegnErrore(QWidget* genitore, int tipoSpiegazione,
                                const std::string& messaggio)
     : FormModale(genitore), messaggio_(messaggio)
 {
-    setWindowTitle("Error");
+    setWindowTitle(QString::fromStdString(titoloErrore));
     // The fixed size of the original form is a minimum: a long message grows the dialog.
     setMinimumSize(517, 116);
 

@@ -1,9 +1,19 @@
 #pragma once
-// Places a data dialog where the last one was left (section "DIMDLG" of the profile file).
+// Places dialogs and windows on the screen: a data dialog where the last one was left
+// (section "DIMDLG" of the profile file), a window at its stored place, both whole on the
+// screen.
 class QAbstractButton;
+class QRect;
 class QWidget;
 
-// Captions the standard buttons (each may be null), then moves the dialog.
+// Captions the standard buttons (each may be null); the dialog is placed when it is first
+// shown, once its layout has given it its real size.
 void posizionaDialogo(QWidget* dialogo, QAbstractButton* ok, QAbstractButton* annulla,
                       QAbstractButton* aiuto);
 void salvaPosizioneDialogo(const QWidget* dialogo);
+
+// The rectangle moved (and shrunk, if need be) to lie whole inside the area.
+QRect dentroArea(QRect posto, const QRect& area);
+// Gives a window its client place (the geometry without the frame, as geometry() returns
+// it, so that storing and restoring never moves it), kept whole on the screen's free area.
+void collocaFinestra(QWidget* finestra, const QRect& posto);

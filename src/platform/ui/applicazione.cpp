@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -13,6 +15,17 @@
 void impostaLocaleNumerico()
 {
     std::setlocale(LC_NUMERIC, "C");
+}
+
+bool installaTraduzioniQt()
+{
+    // Lives as long as the program: the application keeps only a pointer to it.
+    static QTranslator traduzioni;
+    if (traduzioni.isEmpty()
+        && !traduzioni.load("qtbase_it", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    QCoreApplication::installTranslator(&traduzioni);
+    return true;
 }
 
 std::string cartellaDatiInstallati()

@@ -4,6 +4,9 @@
 
 // Numbers are printed and parsed with a '.', whatever the desktop's language.
 void impostaLocaleNumerico();
+// Qt's own dialogs and buttons (file, font, colour, print and page dialogs; Yes, No and
+// Cancel) in Italian, from the distribution's Qt translations. false when they are missing.
+bool installaTraduzioniQt();
 // The folder of the shipped read-only data (strings, tables, profile library): the
 // "share/quzeto" folder beside the executable's folder, or the source tree's data folder
 // when the program runs from its build.

@@ -7,10 +7,25 @@
 #include <QProcess>
 #include <QStringList>
 #include <QUrl>
+#include <QWidget>
+
+QWidget* genitoreBox()
+{
+    // Right after a dialog closes the active window can be none, or the closing dialog: a
+    // box owned by it would never be painted. The open modal dialog, else the active
+    // window, else the program's visible main window owns it.
+    for (QWidget* w : {QApplication::activeModalWidget(), QApplication::activeWindow()})
+        if (w && w->isVisible())
+            return w;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowType() == Qt::Window)
+            return w;
+    return nullptr;
+}
 
 int InterfacciaQt::mostraBox(TipoBox tipo, const std::string& titolo, const std::string& testo)
 {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(genitoreBox());
     box.setWindowTitle(QString::fromStdString(titolo));
     box.setText(QString::fromStdString(testo));
     switch (tipo) {

@@ -7,6 +7,11 @@
 #include <functional>
 
 class QUrl;
+class QWidget;
+
+// The owner of a message box: the open modal dialog, else the active window, else a visible
+// main window; never a hidden or closing one.
+QWidget* genitoreBox();
 
 // What apriIndirizzo hands the desktop: an existing file or folder as a file address (its
 // name is never read as an address), anything else as an address.

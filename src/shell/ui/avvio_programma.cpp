@@ -40,8 +40,8 @@ int avviaQuzeto(QApplication& app)
 
     std::string installazione = ProgQuzeto::cartellaInstallazioneDaProfilo();
     QDir().mkpath(QString::fromStdString(installazione));
-    // The string tables and the help pages are read where they were shipped.
-    copiaDatiMancanti(cartellaDatiInstallati(), installazione, {"strings", "help"});
+    // The string tables, the help pages and the icons are read where they were shipped.
+    copiaDatiMancanti(cartellaDatiInstallati(), installazione, {"strings", "help", "icone"});
     cartellaGuida = cartellaDatiInstallati() + "help/";
     // Markers the program leaves in its current folder then land in the install folder.
     QDir::setCurrent(QString::fromStdString(installazione));

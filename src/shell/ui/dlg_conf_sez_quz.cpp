@@ -180,6 +180,7 @@ void TDlgConfSezQuz::riempi()
         if (i < primoVisibile)
             v = std::clamp(v, limiti[i].minimo, limiti[i].massimo);
         campi_[i].collega(edit[i], etichette[i], v, limiti[i].minimo, limiti[i].massimo, limiti[i].lunghezza, 0);
+        campi_[i].intero = true;
     }
 }
 

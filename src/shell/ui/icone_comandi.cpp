@@ -1,68 +1,70 @@
 #include "shell/ui/icone_comandi.h"
 
-#include <QFont>
+#include "platform/ui/applicazione.h"
+
 #include <QHash>
-#include <QPainter>
-#include <QPixmap>
 
 namespace {
 
-// Theme names of the buttons that have a common desktop equivalent.
-const QHash<QString, QString>& nomiTema()
+struct Icona {
+    const char* tema;  // the desktop theme's name, or null
+    const char* file;  // our pictogram in the "icone" folder
+};
+
+const QHash<QString, Icona>& icone()
 {
-    static const QHash<QString, QString> nomi = {
-        {"ToolButtonNew", "document-new"},
-        {"ToolButtonOpen", "document-open"},
-        {"ToolButtonSave", "document-save"},
-        {"ToolButtonExit", "application-exit"},
-        {"ToolButtonHelpSomm", "help-contents"},
-        {"ToolButtonWebHome", "go-home"},
-        {"ToolButtonOpziSucc", "preferences-system"},
-        {"ToolButtonRelaz", "x-office-document"},
-        {"ToolButtonEsec", "x-office-drawing"},
+    static const QHash<QString, Icona> tabella = {
+        {"ToolButtonNew", {"document-new", "nuovo"}},
+        {"ToolButtonOpen", {"document-open", "apri"}},
+        {"ToolButtonSave", {"document-save", "salva"}},
+        {"ToolButtonExit", {"application-exit", "esci"}},
+        {"ToolButtonHelpSomm", {"help-contents", "guida"}},
+        {"ToolButtonWebHome", {nullptr, "aggiornamenti"}},
+        {"ToolButtonDatiCalcSucc", {nullptr, "successione"}},
+        {"ToolButtonOpziSucc", {nullptr, "opzioni"}},
+        {"ToolButtonDatiSucc", {nullptr, "dati_successione"}},
+        {"ToolButtonDatiNorma", {nullptr, "normativa"}},
+        {"ToolButtonDatiSismici", {nullptr, "sismica"}},
+        {"ToolButtonDatiAltri", {nullptr, "terreno"}},
+        {"ToolButtonMateriali", {nullptr, "materiali"}},
+        {"ToolbuttonDatiForma", {nullptr, "forma"}},
+        {"ToolButtonDimensioni", {nullptr, "dimensioni"}},
+        {"ToolButtonBicchiere", {nullptr, "bicchiere"}},
+        {"ToolButtonArmaProg", {nullptr, "armatura_progetto"}},
+        {"ToolButtonArmaVerif", {nullptr, "armatura_verifica"}},
+        {"ToolButtonDatiSoll", {nullptr, "sollecitazioni"}},
+        {"ToolButtonDatiPrezzi", {nullptr, "prezzi"}},
+        {"ToolButtonPredim", {nullptr, "predimensionamento"}},
+        {"ToolButtonProgettoTA", {nullptr, "progetto_ta"}},
+        {"ToolButtonProgettoSL", {nullptr, "progetto_sl"}},
+        {"ToolButtonVerificaTA", {nullptr, "verifica_ta"}},
+        {"ToolButtonVerificaSL", {nullptr, "verifica_sl"}},
+        {"ToolButtonCalcModif", {nullptr, "cambia_metodo"}},
+        {"ToolButtonRisulInSucc", {nullptr, "risultati_successione"}},
+        {"ToolButtonTens", {nullptr, "tensioni"}},
+        {"ToolButtonRis", {nullptr, "vedi_risultati"}},
+        {"ToolButtonRelaz", {nullptr, "relazione"}},
+        {"ToolButtonDistinta", {nullptr, "distinta"}},
+        {"ToolButtonEsec", {nullptr, "esecutivo"}},
     };
-    return nomi;
-}
-
-QColor coloreGruppo(const std::string& pulsante)
-{
-    if (pulsante.find("Dati") != std::string::npos || pulsante.find("Arma") != std::string::npos)
-        return QColor(40, 110, 180);
-    if (pulsante.find("Progetto") != std::string::npos || pulsante.find("Verifica") != std::string::npos ||
-        pulsante.find("Predim") != std::string::npos || pulsante.find("Calc") != std::string::npos)
-        return QColor(180, 90, 30);
-    return QColor(60, 130, 70);
-}
-
-// Two letters of the caption without its accelerator, on a rounded square.
-QIcon iconaPropria(const std::string& pulsante, const QString& didascalia)
-{
-    QString lettere;
-    for (const QString& parola : QString(didascalia).remove('&').split(' ', Qt::SkipEmptyParts)) {
-        if (parola[0].isLetter())
-            lettere += parola[0].toUpper();
-        if (lettere.size() == 2)
-            break;
-    }
-    QPixmap p(32, 32);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setBrush(coloreGruppo(pulsante));
-    g.setPen(Qt::NoPen);
-    g.drawRoundedRect(QRectF(1, 1, 30, 30), 6, 6);
-    g.setPen(Qt::white);
-    g.setFont(QFont("Arial", 11, QFont::Bold));
-    g.drawText(p.rect(), Qt::AlignCenter, lettere);
-    return QIcon(p);
+    return tabella;
 }
 
 }  // namespace
 
-QIcon iconaComando(const std::string& pulsante, const QString& didascalia)
+std::string fileIconaComando(const std::string& pulsante)
 {
-    QString tema = nomiTema().value(QString::fromStdString(pulsante));
-    if (!tema.isEmpty() && QIcon::hasThemeIcon(tema))
-        return QIcon::fromTheme(tema);
-    return iconaPropria(pulsante, didascalia);
+    auto i = icone().find(QString::fromStdString(pulsante));
+    if (i == icone().end())
+        return {};
+    return cartellaDatiInstallati() + "icone/" + i->file + ".svg";
+}
+
+QIcon iconaComando(const std::string& pulsante)
+{
+    QIcon propria(QString::fromStdString(fileIconaComando(pulsante)));
+    auto i = icone().find(QString::fromStdString(pulsante));
+    if (i != icone().end() && i->tema)
+        return QIcon::fromTheme(i->tema, propria);
+    return propria;
 }

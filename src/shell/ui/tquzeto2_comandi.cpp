@@ -97,7 +97,7 @@ void TQuzeto2::creaAzioni()
         if (r.voce)
             m->addAction(a);
         if (r.pulsante) {
-            a->setIcon(iconaComando(r.pulsante, a->text()));
+            a->setIcon(iconaComando(r.pulsante));
             barre[static_cast<size_t>(r.barra)]->addAction(a);
         }
     }

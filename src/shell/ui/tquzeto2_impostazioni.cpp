@@ -1,6 +1,7 @@
 // The main window's placement as the frame stores it, and its Options commands.
 #include "drawing/dati_cad.h"
 #include "drawing/fdc.h"
+#include "foundation/ui/posiziona_dialogo.h"
 #include "shell/ui/dialoghi_impostazioni.h"
 #include "shell/ui/dlg_opzi_stam_rel.h"
 #include "shell/ui/tquzeto2.h"
@@ -25,16 +26,17 @@ void TQuzeto2::impostaStatoFinestra(int stato)
 
 void TQuzeto2::posizioneFinestra(int& top, int& left, int& altezza, int& larghezza) const
 {
-    top = y();
-    left = x();
-    altezza = height();
-    larghezza = width();
+    // The place without the frame, the one collocaFinestra takes back.
+    QRect posto = geometry();
+    top = posto.top();
+    left = posto.left();
+    altezza = posto.height();
+    larghezza = posto.width();
 }
 
 void TQuzeto2::impostaPosizioneFinestra(int top, int left, int altezza, int larghezza)
 {
-    move(left, top);
-    resize(larghezza, altezza);
+    collocaFinestra(this, QRect(left, top, larghezza, altezza));
 }
 
 int TQuzeto2::dialogoConfigurazione()

@@ -90,15 +90,27 @@ TEST(TelaQt, IlRiempimentoSiFermaAlBordo)
     EXPECT_EQ(contaColore(t.tela, blu, 0, 0, 150, 400), 0);
 }
 
-TEST(TelaQt, LEtichettaDellaQuotaCopreLaLinea)
+TEST(TelaQt, LEtichettaDellaQuotaStaSopraLaLineaSmussata)
 {
     Contesto c;
     c.fdc.nomeFont = "Liberation Mono";
+    const TColor sfondo = c.tela.pixel(5, 5);
     c.fdc.disegnaQuota(-15, 0, 15, 0, "Htot", 0, 0);
-    // Far from the label the line is there; under the label the box hides it.
+    // The line stays whole; the label lies above it, none of it below.
     EXPECT_EQ(c.tela.pixel(60, 200), coloreLineeQuote);
-    EXPECT_NE(c.tela.pixel(202, 200), coloreLineeQuote);
-    EXPECT_GT(contaColore(c.tela, coloreTestoQuote, 170, 185, 235, 206), 10);
+    EXPECT_EQ(c.tela.pixel(202, 200), coloreLineeQuote);
+    int sopra = 0, sotto = 0, sfumati = 0;
+    for (int y = 180; y < 220; ++y)
+        for (int x = 170; x < 235; ++x) {
+            const TColor p = c.tela.pixel(x, y);
+            if (y == 200 || p == sfondo)
+                continue;
+            (y < 200 ? sopra : sotto) += 1;
+            sfumati += p != coloreTestoQuote;
+        }
+    EXPECT_GT(sopra, 20);
+    EXPECT_EQ(sotto, 0);
+    EXPECT_GT(sfumati, 0) << "antialiased edges blend with the background";
 }
 
 TEST(TelaQt, IlTestoRuotatoSiAllungaInVerticale)

@@ -161,7 +161,7 @@ TEST_F(ProvaDocumento, UnsavedChangesAreAskedAbout)
     f.rve->insertPlainText("testo");
     ui.risposte = {IDCANCEL};
     EXPECT_FALSE(f.close());
-    EXPECT_EQ(ui.ultimo()->testo, "Vuoi salvare modifiche?");
+    EXPECT_EQ(ui.ultimo()->testo, "Vuoi salvare le modifiche?");
     EXPECT_EQ(ui.ultimo()->titolo, "Conferma");
     EXPECT_EQ(ui.ultimo()->tipoBox, TipoBox::DomandaAnnulla);
 

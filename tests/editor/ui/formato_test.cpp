@@ -117,6 +117,27 @@ TEST_F(ProvaFormato, PicturesGoInByTheirExtension)
     EXPECT_NE(scriviRtf(d).find("\\jpegblip"), std::string::npos);
 }
 
+TEST_F(ProvaFormato, APngGoesInAndAMetafileIsRefusedByName)
+{
+    RegistratoreUtente ui;
+    PelmarexProva f;
+    f.immagine = scriviFile("schema.wmf", std::string("\xD7\xCD\xC6\x9A", 4));
+    f.mitInsDisegnoClick();
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.ultimo()->testo, "Il formato .WMF non è supportato");
+
+    QImage schema(6, 3, QImage::Format_RGB32);
+    schema.fill(Qt::blue);
+    f.immagine = cartella / "schema.png";
+    ASSERT_TRUE(schema.save(QString::fromStdString(f.immagine), "PNG"));
+    f.mitInsDisegnoClick();
+    EXPECT_EQ(ui.contaBox(), 1);
+    DocumentoRtf d = documentoDaQt(*f.rve->document());
+    const Segmento& s = std::get<Paragrafo>(d.blocchi.at(0)).segmenti.at(0);
+    ASSERT_TRUE(s.immagine);
+    EXPECT_EQ(s.immagine->larghezzaTwip, 6 * 15);
+}
+
 namespace {
 
 // Dark pixels of one character drawn in a format.

@@ -159,9 +159,7 @@ TEST(Controlli, DataDialogIsPlacedAndSaved)
     QWidget dialogo;
     dialogo.resize(500, 300);
     QPushButton ok;
-    posizionaDialogo(&dialogo, &ok, nullptr, nullptr);
-    EXPECT_EQ(dialogo.x(), 1420);
-    EXPECT_EQ(dialogo.y(), 95);
+    posizionaDialogo(&dialogo, &ok, nullptr, nullptr);  // placed at its show
     EXPECT_EQ(ok.text(), "OK");
     dialogo.move(300, 200);
     salvaPosizioneDialogo(&dialogo);

@@ -11,8 +11,9 @@
 
 TEST(DlgSegnErrore, ShowsMessageAndExplanationByType)
 {
+    titoloErrore = testoGrezzo(10316);
     TDlgSegnErrore mancante(nullptr, 2, "Key=19999");
-    EXPECT_EQ(mancante.windowTitle(), "Error");
+    EXPECT_EQ(mancante.windowTitle(), "Errore");
     EXPECT_EQ(mancante.Label1->text(), "Key=19999");
     EXPECT_EQ(mancante.Label2->text().toStdString(), testoGrezzo(10107));
     EXPECT_EQ(mancante.ButtonSegnala->text(), "&Segnala l'errore");

@@ -1,6 +1,11 @@
 #include "common/fixtures.h"
+#include "platform/ui/applicazione.h"
 #include "platform/ui/interfaccia_qt.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -22,4 +27,28 @@ TEST(InterfacciaQt, ExistingFileIsAFileAddress)
     QUrl url = indirizzoUrl(t / "Relaz #1?.rtf");
     EXPECT_TRUE(url.isLocalFile());
     EXPECT_EQ(url.toLocalFile().toStdString(), t / "Relaz #1?.rtf");
+}
+
+TEST(InterfacciaQt, QuestionButtonsAreItalian)
+{
+    ASSERT_TRUE(installaTraduzioniQt());
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove('&'), "Sì");
+    EXPECT_EQ(box.button(QMessageBox::No)->text().remove('&'), "No");
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove('&'), "Annulla");
+}
+
+TEST(InterfacciaQt, ABoxAfterAClosedDialogBelongsToTheMainWindow)
+{
+    QWidget finestra;
+    finestra.show();
+    {
+        QDialog dialogo(&finestra);
+        dialogo.show();
+        QApplication::processEvents();
+        dialogo.hide();
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(genitoreBox(), &finestra);
 }

@@ -1,4 +1,5 @@
 #include "foundation/testi.h"
+#include "foundation/ui/posiziona_dialogo.h"
 #include "shell/ui/finestra_prova.h"
 #include "footing/risul_quz.h"
 #include "output/ui/dlg_out_tens.h"
@@ -177,4 +178,27 @@ TEST_F(Finestra, ThePointerOverTheSketchShowsItsWorldPosition)
     QEvent uscita(QEvent::Leave);
     QApplication::sendEvent(f->PaintBox1, &uscita);
     EXPECT_TRUE(f->pannelloStato[1]->text().isEmpty());
+}
+
+TEST_F(Finestra, RiapertaCinqueVolteRestaDovEra)
+{
+    f->setWindowState(Qt::WindowNoState);
+    collocaFinestra(f.get(), QRect(30, 20, 500, 400));
+    QApplication::processEvents();
+    const QRect posto = f->geometry();
+    EXPECT_EQ(posto.topLeft(), QPoint(30, 20));
+    for (int volta = 0; volta < 5; ++volta) {
+        f.reset();
+        apri();
+        EXPECT_EQ(f->geometry(), posto) << "restart " << volta + 1;
+    }
+}
+
+TEST(CollocaFinestra, UnPostoFuoriSchermoTornaDentro)
+{
+    const QRect area(0, 0, 1000, 700);
+    EXPECT_EQ(dentroArea(QRect(100, -40, 400, 300), area), QRect(100, 0, 400, 300));
+    EXPECT_EQ(dentroArea(QRect(900, 650, 400, 300), area), QRect(600, 400, 400, 300));
+    EXPECT_EQ(dentroArea(QRect(-10, 10, 1200, 900), area), QRect(0, 0, 1000, 700));
+    EXPECT_EQ(dentroArea(QRect(10, 20, 30, 40), area), QRect(10, 20, 30, 40));
 }

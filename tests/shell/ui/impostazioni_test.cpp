@@ -77,6 +77,7 @@ TEST_F(Impostazioni, ConfigurazioneRifiutaValoriFuoriIntervallo)
         const char* testo;
         const char* intervallo;
     } casi[] = {{&TDlgConfSezQuz::EditSalvAut, "10001", " (0 ÷ 10000)"},
+                {&TDlgConfSezQuz::EditSalvAut, "1.5", " (0 ÷ 10000)"},  // minutes are whole
                 {&TDlgConfSezQuz::EditMaxNumBackup, "0", " (1 ÷ 1000)"}};
     for (const Caso& c : casi) {
         TDlgConfSezQuz d(f);
