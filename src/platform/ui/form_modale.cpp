@@ -23,6 +23,7 @@ std::map<std::string, int>& contatori()
 namespace gancioTest {
 void pilotaProssima(Pilota pilota) { piloti().push_back(std::move(pilota)); }
 bool attivo() { return !piloti().empty(); }
+int inattesi() { return static_cast<int>(piloti().size()); }
 void azzera()
 {
     piloti().clear();

@@ -50,6 +50,8 @@ namespace gancioTest {
 using Pilota = std::function<void(FormModale&)>;
 void pilotaProssima(Pilota pilota);
 bool attivo();
+// Pilots queued and never run: each one is a form a test expected and that never opened.
+int inattesi();
 void azzera();
 // Forms shown through ShowModal since the last azzera, by class name.
 int mostrate(const char* nomeClasse);
