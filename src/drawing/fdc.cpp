@@ -146,10 +146,20 @@ double FDC::arrotonda(double valore, double passo)
     return (valore < 0 ? -k : k) * p;
 }
 
+// A pixel a million away from the window is as good as infinitely far for a drawing, and
+// keeps a damaged coordinate from overflowing the int or walking the painter for ever.
+static int pixelLimitato(double p)
+{
+    constexpr double limite = 1e6;
+    if (std::isnan(p))
+        return 0;
+    return static_cast<int>(std::clamp(p, -limite, limite));
+}
+
 PixelPunto FDC::mondoSchermo(double u, double v) const
 {
-    return {static_cast<int>(origineSchermoX + arrotonda(u * scalaPixel, 1)),
-            static_cast<int>(origineSchermoY - arrotonda(v * scalaPixel, 1))};
+    return {pixelLimitato(origineSchermoX + arrotonda(u * scalaPixel, 1)),
+            pixelLimitato(origineSchermoY - arrotonda(v * scalaPixel, 1))};
 }
 
 PixelPunto FDC::mondoSchermo3D(double x, double y, double z) const

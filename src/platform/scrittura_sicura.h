@@ -9,7 +9,14 @@ class FileBin;
 // Writes the file through the given writer; false when the folder or the target is not
 // writable, the writer returns false, or any field could not be written. The old file,
 // if any, is then left as it was.
+// The file and its folder reach the disk before and after the rename, so a power loss
+// leaves the old file or the new one.
 bool scriviFileSicuro(const std::string& percorso, const std::function<bool(FileBin&)>& scrittore);
+
+// The temporary file a write of that path uses; one left by a write that never ended
+// (a crash, a power loss) is removed with rimuoviTemporaneo.
+std::string percorsoTemporaneo(const std::string& percorso);
+void rimuoviTemporaneo(const std::string& percorso);
 
 // True when the path exists and carries no write permission for its owner. A file or
 // folder marked read-only counts as such for every user, root included, as a read-only

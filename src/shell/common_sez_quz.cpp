@@ -114,6 +114,8 @@ int CommonSezQuz::leggiFileDati()
             fs::rename(vecchio, fileDati(), ec);
         fs::remove(vecchio, ec);
     }
+    // A save that never ended (a crash, a power loss) left its temporary beside the file.
+    rimuoviTemporaneo(fileDati());
     FileBin f;
     if (!f.apri(fileDati(), "rb"))
         return -1;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 struct Caso {
     int larghezza, altezza;
@@ -45,6 +47,21 @@ TEST(FDCVista, ArrotondaIMezziVersoZero)
         SCOPED_TRACE(c.us);
         EXPECT_EQ(fdc.mondoSchermo(c.us / 10, 0).x, 200 + c.dx);
         EXPECT_EQ(fdc.mondoSchermo(0, c.us / 10).y, 200 - c.dx);
+    }
+}
+
+// A damaged coordinate (from an archive or a job) never gives a pixel beyond a million.
+TEST(FDCVista, CoordinateAssurdeRestanoEntroUnMilioneDiPixel)
+{
+    TelaRegistro tela({0, 0, 400, 400});
+    FDC fdc(nullptr, &tela, -20, 20, 20, -20);  // scale 10, origin (200, 200)
+    const struct { double u; int x; } casi[] = {
+        {1e300, 1000000}, {-1e300, -1000000}, {double(INFINITY), 1000000}, {std::nan(""), 0}, {1e5, 1000000}, {-99980, -999600},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.u);
+        EXPECT_EQ(fdc.mondoSchermo(c.u, 0).x, c.x);
+        EXPECT_EQ(fdc.mondoSchermo(0, -c.u).y, c.x);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "data/dati_dime.h"
+#include "data/dati_form.h"
 #include "data/dati_soll.h"
 #include "footing/bicchiere_elem_quze.h"
 #include "forma_prova.h"
@@ -43,4 +44,24 @@ TEST(OggettiLavoro, IlLavoroSalvatoTornaConTuttiIRecord)
     EXPECT_EQ(f.datiDime, nullptr);
     EXPECT_EQ(f.datiSoll[7], nullptr);
     EXPECT_EQ(f.gestMateriali, nullptr);
+}
+
+// A refused job changes nothing, not even what a record's reader sets whatever it reads.
+TEST(OggettiLavoro, UnLavoroRifiutatoTieneGliSpostamentiDelPilastro)
+{
+    CartellaTemporanea t;
+    RegistratoreUtente ui;
+    FormaProva f(t);
+    f.creaOggettiLavoro();
+    f.nuovoLavoro();
+    creaLavoro(f, t / "lavori/", "Plinto");
+    auto b = leggiByteFile(f.dirDatiLavoro + "dati.qz2");
+    b.resize(b.size() - 3);
+    scriviByteFile(f.dirDatiLavoro + "dati.qz2", b);
+    f.datiForm->dx = 3;
+    f.datiForm->dy = -4;
+    EXPECT_EQ(f.caricaLavoro(), 0);
+    EXPECT_EQ(f.datiForm->dx, 3);
+    EXPECT_EQ(f.datiForm->dy, -4);
+    f.distruggiOggettiLavoro();
 }
