@@ -38,31 +38,47 @@ void sincronizzaCartella(const fs::path& cartella)
     ::fsync(d);
     ::close(d);
 }
+
+fs::path cartellaDi(const std::string& percorso)
+{
+    fs::path cartella = fs::path(percorso).parent_path();
+    return cartella.empty() ? fs::path(".") : cartella;
+}
+
+// The file written whole to its temporary and flushed to the disk.
+bool scriviTemporaneo(const FileDaScrivere& d)
+{
+    if (eSolaLettura(cartellaDi(d.percorso).string()) || eSolaLettura(d.percorso))
+        return false;
+    FileBin f;
+    if (!f.apri(percorsoTemporaneo(d.percorso), "wb"))
+        return false;
+    bool ok = d.scrittore(f) && f.sincronizza();
+    f.chiudi();
+    return ok && !f.fallito();
+}
+}
+
+bool scriviFileSicuri(const std::vector<FileDaScrivere>& file)
+{
+    bool ok = true;
+    for (const auto& d : file)
+        ok = ok && scriviTemporaneo(d);
+    for (const auto& d : file) {
+        if (ok) {
+            sincronizzaCartella(cartellaDi(d.percorso));
+            std::error_code ec;
+            fs::rename(percorsoTemporaneo(d.percorso), d.percorso, ec);
+            ok = !ec;
+            sincronizzaCartella(cartellaDi(d.percorso));
+        }
+        if (!ok)
+            rimuoviTemporaneo(d.percorso);
+    }
+    return ok;
 }
 
 bool scriviFileSicuro(const std::string& percorso, const std::function<bool(FileBin&)>& scrittore)
 {
-    fs::path destinazione(percorso);
-    fs::path cartella = destinazione.parent_path();
-    if (cartella.empty())
-        cartella = ".";
-    if (eSolaLettura(cartella.string()) || eSolaLettura(percorso))
-        return false;
-    std::string temporaneo = percorsoTemporaneo(percorso);
-    FileBin f;
-    if (!f.apri(temporaneo, "wb"))
-        return false;
-    bool ok = scrittore(f) && f.sincronizza();
-    f.chiudi();
-    ok = ok && !f.fallito();
-    if (ok) {
-        sincronizzaCartella(cartella);
-        std::error_code ec;
-        fs::rename(temporaneo, destinazione, ec);
-        ok = !ec;
-        sincronizzaCartella(cartella);
-    }
-    if (!ok)
-        std::remove(temporaneo.c_str());
-    return ok;
+    return scriviFileSicuri({{percorso, scrittore}});
 }

@@ -3,6 +3,7 @@
 // failed write never leaves a file half-written and never costs the old one.
 #include <functional>
 #include <string>
+#include <vector>
 
 class FileBin;
 
@@ -12,6 +13,15 @@ class FileBin;
 // The file and its folder reach the disk before and after the rename, so a power loss
 // leaves the old file or the new one.
 bool scriviFileSicuro(const std::string& percorso, const std::function<bool(FileBin&)>& scrittore);
+
+// Files that change together (a job's data and its header): each is written whole to its
+// temporary and flushed first; only when all of them are whole are they renamed into
+// place, in order. false when any cannot be written: every old file is then as it was.
+struct FileDaScrivere {
+    std::string percorso;
+    std::function<bool(FileBin&)> scrittore;
+};
+bool scriviFileSicuri(const std::vector<FileDaScrivere>& file);
 
 // The temporary file a write of that path uses; one left by a write that never ended
 // (a crash, a power loss) is removed with rimuoviTemporaneo.
