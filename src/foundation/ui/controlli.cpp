@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QVariant>
 
@@ -115,6 +116,10 @@ void impostaPulsantiStandard(QAbstractButton* ok, QAbstractButton* annulla,
     impostaPulsante(ok, testoQt(10241), 10242);
     impostaPulsante(annulla, testoQt(10246), 10247);
     impostaPulsante(aiuto, "&?", 10249);
+    // Return presses OK wherever the focus is (the modal-form base keeps the other
+    // buttons from taking it); Escape cancels through the form itself.
+    if (auto* pulsante = qobject_cast<QPushButton*>(ok))
+        pulsante->setDefault(true);
 }
 
 void impostaPulsantiSequenza(QAbstractButton* indietro, QAbstractButton* okAvanti,

@@ -2,6 +2,9 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QPushButton>
+
+#include <algorithm>
 
 #include <deque>
 #include <map>
@@ -18,6 +21,11 @@ std::map<std::string, int>& contatori()
     static std::map<std::string, int> c;
     return c;
 }
+std::vector<std::string>& senzaPulsantePredefinito()
+{
+    static std::vector<std::string> v;
+    return v;
+}
 }
 
 namespace gancioTest {
@@ -28,7 +36,9 @@ void azzera()
 {
     piloti().clear();
     contatori().clear();
+    senzaPulsantePredefinito().clear();
 }
+std::vector<std::string> senzaPredefinito() { return senzaPulsantePredefinito(); }
 int mostrate(const char* nomeClasse)
 {
     auto it = contatori().find(nomeClasse);
@@ -50,18 +60,37 @@ int FormModale::ShowModal()
         auto pilota = std::move(piloti().front());
         piloti().pop_front();
         FormShow();
+        soloPredefinitoConInvio();
         pilota(*this);
         if (!chiusa_)
             ModalResult = mrCancel;
         return ModalResult;
     }
     FormShow();
+    soloPredefinitoConInvio();
     inEsecuzione_ = true;
     exec();
     inEsecuzione_ = false;
     if (!chiusa_)
         ModalResult = mrCancel;
     return ModalResult;
+}
+
+void FormModale::soloPredefinitoConInvio()
+{
+    const auto pulsanti = findChildren<QPushButton*>();
+    if (pulsanti.isEmpty())  // a tool window: nothing for Return to press
+        return;
+    const bool conPredefinito = std::any_of(pulsanti.begin(), pulsanti.end(), [](QPushButton* p) {
+        return p->isDefault() && !p->isHidden();
+    });
+    if (!conPredefinito) {
+        senzaPulsantePredefinito().push_back(metaObject()->className());
+        return;
+    }
+    for (QPushButton* p : pulsanti)
+        if (!p->isDefault())
+            p->setAutoDefault(false);
 }
 
 bool FormModale::chiudiCon(int risultato)

@@ -5,6 +5,8 @@
 #include <QDialog>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 constexpr int mrNone = 0;
 constexpr int mrOk = 1;
@@ -35,6 +37,8 @@ protected:
     virtual bool FormCloseQuery() { return true; }
     // Called right before the form is shown.
     virtual void FormShow() {}
+    // Return presses the default button wherever the focus is: no other button takes it.
+    void soloPredefinitoConInvio();
     void closeEvent(QCloseEvent* e) override;
     void reject() override;
 
@@ -55,4 +59,6 @@ int inattesi();
 void azzera();
 // Forms shown through ShowModal since the last azzera, by class name.
 int mostrate(const char* nomeClasse);
+// Classes of the forms with buttons shown since the last azzera without a default button.
+std::vector<std::string> senzaPredefinito();
 }
