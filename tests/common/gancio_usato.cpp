@@ -7,8 +7,8 @@ void verificaGancioUsato()
     const int inattesi = gancioTest::inattesi();
     if (inattesi > 0)
         ADD_FAILURE() << inattesi << " test pilot(s) left unused: the expected form never opened";
-    for (const std::string& classe : gancioTest::senzaPredefinito())
-        ADD_FAILURE() << classe << " was shown without a default button: Return presses nothing";
+    for (const std::string& difetto : gancioTest::difetti())
+        ADD_FAILURE() << difetto;
     gancioTest::azzera();
 }
 

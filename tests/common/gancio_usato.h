@@ -3,8 +3,8 @@
 // its checks inside the pilot would otherwise never run and the test would pass.
 #include <gtest/gtest.h>
 
-// Fails the running test for each pilot left unused and for each form it showed without a
-// default button, then empties the hook.
+// Fails the running test for each pilot left unused and for each fault of a form it showed
+// (no default button, a mnemonic label without buddy), then empties the hook.
 void verificaGancioUsato();
 
 // Runs the check at the end of every test.

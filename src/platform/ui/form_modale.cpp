@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QPushButton>
 
 #include <algorithm>
@@ -21,7 +22,7 @@ std::map<std::string, int>& contatori()
     static std::map<std::string, int> c;
     return c;
 }
-std::vector<std::string>& senzaPulsantePredefinito()
+std::vector<std::string>& difettiForme()
 {
     static std::vector<std::string> v;
     return v;
@@ -36,9 +37,9 @@ void azzera()
 {
     piloti().clear();
     contatori().clear();
-    senzaPulsantePredefinito().clear();
+    difettiForme().clear();
 }
-std::vector<std::string> senzaPredefinito() { return senzaPulsantePredefinito(); }
+std::vector<std::string> difetti() { return difettiForme(); }
 int mostrate(const char* nomeClasse)
 {
     auto it = contatori().find(nomeClasse);
@@ -61,6 +62,7 @@ int FormModale::ShowModal()
         piloti().pop_front();
         FormShow();
         soloPredefinitoConInvio();
+        verificaEtichette();
         pilota(*this);
         if (!chiusa_)
             ModalResult = mrCancel;
@@ -85,12 +87,26 @@ void FormModale::soloPredefinitoConInvio()
         return p->isDefault() && !p->isHidden();
     });
     if (!conPredefinito) {
-        senzaPulsantePredefinito().push_back(metaObject()->className());
+        difettiForme().push_back(std::string(metaObject()->className())
+                                 + " was shown without a default button: Return presses nothing");
         return;
     }
     for (QPushButton* p : pulsanti)
         if (!p->isDefault())
             p->setAutoDefault(false);
+}
+
+// A label that shows "&" as a mnemonic needs a control to move to; without one Qt would
+// print the "&" itself.
+void FormModale::verificaEtichette()
+{
+    for (QLabel* etichetta : findChildren<QLabel*>()) {
+        const QString t = etichetta->text();
+        const bool mnemonico = t.contains('&') && !t.contains("&&") && !Qt::mightBeRichText(t);
+        if (mnemonico && !etichetta->buddy())
+            difettiForme().push_back(std::string(metaObject()->className()) + ": the label \""
+                                     + t.toStdString() + "\" has a mnemonic and no buddy");
+    }
 }
 
 bool FormModale::chiudiCon(int risultato)

@@ -39,6 +39,7 @@ protected:
     virtual void FormShow() {}
     // Return presses the default button wherever the focus is: no other button takes it.
     void soloPredefinitoConInvio();
+    void verificaEtichette();
     void closeEvent(QCloseEvent* e) override;
     void reject() override;
 
@@ -59,6 +60,7 @@ int inattesi();
 void azzera();
 // Forms shown through ShowModal since the last azzera, by class name.
 int mostrate(const char* nomeClasse);
-// Classes of the forms with buttons shown since the last azzera without a default button.
-std::vector<std::string> senzaPredefinito();
+// Faults of the forms shown since the last azzera, one line each: a form with buttons
+// and no default one, a label with a mnemonic and no control to move to.
+std::vector<std::string> difetti();
 }

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest-spi.h>
 
@@ -48,7 +49,7 @@ TEST(GancioTest, SoloIlPulsantePredefinitoRispondeAInvio)
     });
     EXPECT_EQ(forma.ShowModal(), mrOk);
     EXPECT_FALSE(altro->autoDefault());
-    EXPECT_TRUE(gancioTest::senzaPredefinito().empty());
+    EXPECT_TRUE(gancioTest::difetti().empty());
 
     FormModale senza;
     new QPushButton("OK", &senza);
@@ -59,4 +60,18 @@ TEST(GancioTest, SoloIlPulsantePredefinitoRispondeAInvio)
             verificaGancioUsato();
         },
         "without a default button");
+
+    FormModale etichette;
+    new QLabel("&Nome:", &etichette);
+    auto* conCompagno = new QLabel("&Colore:", &etichette);
+    conCompagno->setBuddy(new QPushButton("...", &etichette));
+    qobject_cast<QPushButton*>(conCompagno->buddy())->setDefault(true);
+    new QLabel("Rossi && figli", &etichette);
+    EXPECT_NONFATAL_FAILURE(
+        {
+            gancioTest::pilotaProssima([](FormModale&) {});
+            etichette.ShowModal();
+            verificaGancioUsato();
+        },
+        "the label \"&Nome:\" has a mnemonic and no buddy");
 }
