@@ -63,6 +63,13 @@ TEST(FDCVista, CoordinateAssurdeRestanoEntroUnMilioneDiPixel)
         EXPECT_EQ(fdc.mondoSchermo(c.u, 0).x, c.x);
         EXPECT_EQ(fdc.mondoSchermo(0, -c.u).y, c.x);
     }
+    EXPECT_LE(FDC::raggioPixel(1e300, 10), 1000001);
+    EXPECT_EQ(FDC::raggioPixel(std::nan(""), 10), 1);
+    // A window fitted to damaged extents is not taken.
+    fdc.impostaFinestra(std::nan(""), 20, -20, 20);
+    fdc.impostaFinestra(-1e308, 1e308, -20, 20);
+    EXPECT_DOUBLE_EQ(fdc.scalaPixel, 10);
+    EXPECT_EQ(fdc.mondoSchermo(0, 0), (PixelPunto{200, 200}));
 }
 
 TEST(FDCVista, ImpostaFinestraIgnoraLOrdineEUnaFinestraPiatta)
