@@ -2,13 +2,16 @@
 """Builds the string tables from an index of numbered texts (number, text, where quoted).
 
 Writes data/strings/quzeto.tsv with every text, and data/strings/pelmarex.tsv with the
-texts of the report editor. Run once; later texts are added to the tables by hand."""
+texts of the report editor: those whose place in the index contains the marker given as
+third argument. Run once; later texts are added to the tables by hand.
+
+    genera_testi.py <index.tsv> <output folder> <marker of the editor's texts>"""
 import sys
 
 def esc(t):
     return t.replace('\\', '\\\\').replace('\t', '\\t').replace('\n', '\\n')
 
-def main(indice, uscita):
+def main(indice, uscita, segno_editor):
     testi, editor, programma = {}, set(), set()
     for riga in open(indice, encoding='utf-8'):
         if riga.startswith('#') or not riga.strip():
@@ -17,9 +20,9 @@ def main(indice, uscita):
         n = int(num)
         testi.setdefault(n, testo)
         parti = dove.split('; ')
-        if any('(Part 11.' in p for p in parti):
+        if any(segno_editor in p for p in parti):
             editor.add(n)
-        if any('(Part 11.' not in p for p in parti):
+        if any(segno_editor not in p for p in parti):
             programma.add(n)
     solo_editor = editor - programma
     with open(f'{uscita}/quzeto.tsv', 'w', encoding='utf-8') as f:
@@ -33,4 +36,4 @@ def main(indice, uscita):
                 f.write(f'{n}\t{esc(testi[n])}\n')
 
 if __name__ == '__main__':
-    main(sys.argv[1], sys.argv[2])
+    main(sys.argv[1], sys.argv[2], sys.argv[3])

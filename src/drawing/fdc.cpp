@@ -102,7 +102,7 @@ void FDC::impostaFinestra(double xA, double xB, double yA, double yB)
     if (yA < yB)
         std::swap(yA, yB);
     const double dx = xA - xB, dy = yA - yB;
-    if (std::fabs(dx) < 1e-6 || std::fabs(dy) < 1e-6)
+    if (!(std::fabs(dx) >= 1e-6 && std::fabs(dy) >= 1e-6) || !std::isfinite(dx) || !std::isfinite(dy))
         return;
     const double cx = (xA + xB) / 2, cy = (yA + yB) / 2;
     const int w = rettangoloClient.right - rettangoloClient.left;
@@ -116,8 +116,8 @@ void FDC::impostaFinestra(double xA, double xB, double yA, double yB)
     finestraMondo[1] = cy + hh / s;
     finestraMondo[2] = cx + hw / s;
     finestraMondo[3] = cy - hh / s;
-    origineSchermoX = static_cast<int>(rettangoloClient.left - s * finestraMondo[0]);
-    origineSchermoY = static_cast<int>(rettangoloClient.top + s * finestraMondo[1]);
+    origineSchermoX = pixelLimitato(rettangoloClient.left - s * finestraMondo[0]);
+    origineSchermoY = pixelLimitato(rettangoloClient.top + s * finestraMondo[1]);
 }
 
 void FDC::proietta(double x, double y, double z, double& u, double& v) const
@@ -146,10 +146,19 @@ double FDC::arrotonda(double valore, double passo)
     return (valore < 0 ? -k : k) * p;
 }
 
+// A pixel a million away from the window is as good as infinitely far for a drawing.
+int FDC::pixelLimitato(double p)
+{
+    constexpr double limite = 1e6;
+    if (std::isnan(p))
+        return 0;
+    return static_cast<int>(std::clamp(p, -limite, limite));
+}
+
 PixelPunto FDC::mondoSchermo(double u, double v) const
 {
-    return {static_cast<int>(origineSchermoX + arrotonda(u * scalaPixel, 1)),
-            static_cast<int>(origineSchermoY - arrotonda(v * scalaPixel, 1))};
+    return {pixelLimitato(origineSchermoX + arrotonda(u * scalaPixel, 1)),
+            pixelLimitato(origineSchermoY - arrotonda(v * scalaPixel, 1))};
 }
 
 PixelPunto FDC::mondoSchermo3D(double x, double y, double z) const

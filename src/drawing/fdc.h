@@ -69,6 +69,9 @@ public:
     void puntoColore(double a, double b, TColor colore);
     void cerchio(double a, double b, double raggio);
     static int raggioPixel(double raggio, double scala);
+    // A pixel coordinate within a million of the origin (0 for not a number): a damaged
+    // coordinate can neither overflow an int nor send the painter on a walk.
+    static int pixelLimitato(double p);
     void riempi(double a, double b, TColor bordo);
     int tratteggia(int pendenza, const double* x, const double* y, int n);
     void scriviTesto(const std::string& testo);

@@ -97,7 +97,7 @@ void FDC::puntoColore(double a, double b, TColor colore)
 int FDC::raggioPixel(double raggio, double scala)
 {
     const double r = raggio * scala;
-    int k = static_cast<int>(r);
+    int k = pixelLimitato(r);
     if (r - k > 0.5)
         ++k;
     return k <= 0 ? 1 : k;

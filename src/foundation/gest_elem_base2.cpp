@@ -74,8 +74,10 @@ int GestElemBase2::inserisciOrdinato(std::unique_ptr<ElemBase2> elemento)
     if (!elemento)
         return 0;
     ElemBase2* e = elemento.release();
+    // After the names that sort equal: names that differ only in case keep the order they
+    // came in, so an archive saved and loaded again keeps its order.
     ElemBase2* precedente = nullptr;
-    for (ElemBase2* p = primo_; p && strcasecmp(p->nome.c_str(), e->nome.c_str()) < 0; p = p->successivo_)
+    for (ElemBase2* p = primo_; p && strcasecmp(p->nome.c_str(), e->nome.c_str()) <= 0; p = p->successivo_)
         precedente = p;
     e->ID_El = conta_ + 1;
     collegaDopo(precedente, e);
@@ -155,10 +157,14 @@ void GestElemBase2::ricostruisciIndice()
 
 ElemBase2* GestElemBase2::cercaNome(const std::string& nome) const
 {
-    for (ElemBase2* p = primo_; p; p = p->successivo_)
-        if (stessoNome(p->nome, nome))
+    ElemBase2* senzaMaiuscole = nullptr;
+    for (ElemBase2* p = primo_; p; p = p->successivo_) {
+        if (p->nome == nome)
             return p;
-    return nullptr;
+        if (!senzaMaiuscole && stessoNome(p->nome, nome))
+            senzaMaiuscole = p;
+    }
+    return senzaMaiuscole;
 }
 
 bool GestElemBase2::eliminaNome(const std::string& nome)

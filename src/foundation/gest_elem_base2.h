@@ -57,7 +57,8 @@ public:
     ElemBase2* aggiungiDopo(const std::string& nome, const std::string& dopo);
     void aggiornaIndice(ElemBase2* elemento);
 
-    ElemBase2* cercaNome(const std::string& nome) const;   // any case
+    // The element of exactly that name, else the first of that name in any case.
+    ElemBase2* cercaNome(const std::string& nome) const;
     bool eliminaNome(const std::string& nome);              // exact case
     bool eliminaElemento(ElemBase2* elemento);
     bool elimina(ElemBase2* elemento, ElemBase2* precedente);

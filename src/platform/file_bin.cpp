@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <unistd.h>
 
 static_assert(std::endian::native == std::endian::little,
               "the field writers assume a little-endian machine");
@@ -49,6 +50,13 @@ void FileBin::chiudi()
             fallito_ = true;
         file_ = nullptr;
     }
+}
+
+bool FileBin::sincronizza()
+{
+    if (file_ && (std::fflush(file_) != 0 || ::fsync(::fileno(file_)) != 0))
+        fallito_ = true;
+    return !fallito_;
 }
 
 FileBin FileBin::daByte(std::vector<uint8_t> byte)
@@ -148,7 +156,8 @@ bool FileBin::leggiByte(void* dati, size_t n)
     if (memoria_) {
         size_t disponibili = cursore_ < buffer_.size() ? buffer_.size() - cursore_ : 0;
         size_t presi = std::min(n, disponibili);
-        std::memcpy(dati, buffer_.data() + cursore_, presi);
+        if (presi > 0)  // an empty buffer's data() may be null, not valid even for 0 bytes
+            std::memcpy(dati, buffer_.data() + cursore_, presi);
         cursore_ += presi;
         if (presi < n) {
             std::memset(static_cast<uint8_t*>(dati) + presi, 0, n - presi);
@@ -177,11 +186,11 @@ bool FileBin::leggiInt32(int32_t& v) { return leggiByte(&v, 4); }
 bool FileBin::leggiFloat(float& v) { return leggiByte(&v, 4); }
 bool FileBin::leggiDouble(double& v) { return leggiByte(&v, 8); }
 
-bool FileBin::leggiTesto(std::string& testo, size_t n)
+bool FileBin::leggiTesto(std::string& testo, size_t n, size_t massimo)
 {
     std::string campo(n, '\0');
     bool ok = leggiByte(campo.data(), n);
-    campo.resize(std::strlen(campo.c_str()));
+    campo.resize(std::min(std::strlen(campo.c_str()), massimo));
     testo = utf8DaCp1252(campo);
     return ok;
 }

@@ -18,6 +18,9 @@ public:
     // Opens a file: mode "rb" reads, "wb" creates or truncates. false when it cannot.
     bool apri(const std::string& percorso, const char* modo);
     void chiudi();                    // flushes; a failed flush sets the failure flag
+    // Flushes to the disk itself (a power loss keeps what was written); a failure sets
+    // the failure flag.
+    bool sincronizza();
     bool aperto() const { return file_ != nullptr || memoria_; }
 
     // A file held in memory: reading from given bytes, or writing into a buffer.
@@ -57,9 +60,9 @@ public:
     bool leggiInt32(int32_t& v);
     bool leggiFloat(float& v);
     bool leggiDouble(double& v);
-    // Reads an n-byte text field: up to the first zero byte (or all n bytes when the
-    // field has no terminator), Windows-1252 turned into UTF-8.
-    bool leggiTesto(std::string& testo, size_t n);
+    // Reads an n-byte text field: up to the first zero byte, at most massimo bytes (all n
+    // when not given), Windows-1252 turned into UTF-8.
+    bool leggiTesto(std::string& testo, size_t n, size_t massimo = SIZE_MAX);
 
     // Value-returning readers for bodies read field by field (0 on a short read).
     int32_t int32() { int32_t v = 0; leggiInt32(v); return v; }

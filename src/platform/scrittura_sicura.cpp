@@ -3,6 +3,7 @@
 #include "platform/file_bin.h"
 
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,27 +18,67 @@ bool eSolaLettura(const std::string& percorso)
     return (st.st_mode & S_IWUSR) == 0 || ::access(percorso.c_str(), W_OK) != 0;
 }
 
+std::string percorsoTemporaneo(const std::string& percorso)
+{
+    return percorso + ".tmp~";
+}
+
+void rimuoviTemporaneo(const std::string& percorso)
+{
+    std::remove(percorsoTemporaneo(percorso).c_str());
+}
+
+namespace {
+// Best effort: some file systems cannot flush a folder, and a save must not fail for it.
+void sincronizzaCartella(const fs::path& cartella)
+{
+    int d = ::open(cartella.c_str(), O_RDONLY | O_DIRECTORY);
+    if (d < 0)
+        return;
+    ::fsync(d);
+    ::close(d);
+}
+
+fs::path cartellaDi(const std::string& percorso)
+{
+    fs::path cartella = fs::path(percorso).parent_path();
+    return cartella.empty() ? fs::path(".") : cartella;
+}
+
+// The file written whole to its temporary and flushed to the disk.
+bool scriviTemporaneo(const FileDaScrivere& d)
+{
+    if (eSolaLettura(cartellaDi(d.percorso).string()) || eSolaLettura(d.percorso))
+        return false;
+    FileBin f;
+    if (!f.apri(percorsoTemporaneo(d.percorso), "wb"))
+        return false;
+    bool ok = d.scrittore(f) && f.sincronizza();
+    f.chiudi();
+    return ok && !f.fallito();
+}
+}
+
+bool scriviFileSicuri(const std::vector<FileDaScrivere>& file)
+{
+    bool ok = true;
+    for (const auto& d : file)
+        ok = ok && scriviTemporaneo(d);
+    for (const auto& d : file) {
+        if (ok) {
+            sincronizzaCartella(cartellaDi(d.percorso));
+            std::error_code ec;
+            fs::rename(percorsoTemporaneo(d.percorso), d.percorso, ec);
+            ok = !ec;
+            sincronizzaCartella(cartellaDi(d.percorso));
+        }
+        if (!ok)
+            rimuoviTemporaneo(d.percorso);
+    }
+    return ok;
+}
+
 bool scriviFileSicuro(const std::string& percorso, const std::function<bool(FileBin&)>& scrittore)
 {
-    fs::path destinazione(percorso);
-    fs::path cartella = destinazione.parent_path();
-    if (cartella.empty())
-        cartella = ".";
-    if (eSolaLettura(cartella.string()) || eSolaLettura(percorso))
-        return false;
-    std::string temporaneo = percorso + ".tmp~";
-    FileBin f;
-    if (!f.apri(temporaneo, "wb"))
-        return false;
-    bool ok = scrittore(f);
-    f.chiudi();
-    ok = ok && !f.fallito();
-    if (ok) {
-        std::error_code ec;
-        fs::rename(temporaneo, destinazione, ec);
-        ok = !ec;
-    }
-    if (!ok)
-        std::remove(temporaneo.c_str());
-    return ok;
+    return scriviFileSicuri({{percorso, scrittore}});
 }

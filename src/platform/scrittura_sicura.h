@@ -3,13 +3,30 @@
 // failed write never leaves a file half-written and never costs the old one.
 #include <functional>
 #include <string>
+#include <vector>
 
 class FileBin;
 
 // Writes the file through the given writer; false when the folder or the target is not
 // writable, the writer returns false, or any field could not be written. The old file,
 // if any, is then left as it was.
+// The file and its folder reach the disk before and after the rename, so a power loss
+// leaves the old file or the new one.
 bool scriviFileSicuro(const std::string& percorso, const std::function<bool(FileBin&)>& scrittore);
+
+// Files that change together (a job's data and its header): each is written whole to its
+// temporary and flushed first; only when all of them are whole are they renamed into
+// place, in order. false when any cannot be written: every old file is then as it was.
+struct FileDaScrivere {
+    std::string percorso;
+    std::function<bool(FileBin&)> scrittore;
+};
+bool scriviFileSicuri(const std::vector<FileDaScrivere>& file);
+
+// The temporary file a write of that path uses; one left by a write that never ended
+// (a crash, a power loss) is removed with rimuoviTemporaneo.
+std::string percorsoTemporaneo(const std::string& percorso);
+void rimuoviTemporaneo(const std::string& percorso);
 
 // True when the path exists and carries no write permission for its owner. A file or
 // folder marked read-only counts as such for every user, root included, as a read-only

@@ -1,18 +1,24 @@
 // The archive record of a shape (layout 231, 312 + 16 x nVertici bytes after the
 // archive's marker) and the readers of every older layout. The description is not kept.
-// A record whose vertex count is outside 0..120, or that ends early, is refused: the
-// archive then stops at it and keeps the shapes before it.
+// A record whose vertex count is outside 0..120, with a vertex that is not a number or lies
+// beyond 1e6 cm (10 km), or that ends early, is refused: the archive then stops at it and
+// keeps the shapes before it.
 #include "sections/forma_sez.h"
 
 #include "platform/file_bin.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace {
 constexpr int32_t layoutCorrente = 231;
 
 bool contoValido(int32_t n) { return n >= 0 && n <= maxVerticiSezione; }
+
+// Beyond the outline's own bounding-box start (1e6 cm) a coordinate is damage, and the
+// drawing would convert it to pixels.
+bool coordinataValida(double v) { return std::isfinite(v) && std::fabs(v) <= 1e6; }
 
 bool ugualeSenzaMaiuscole(const std::string& a, const char* b)
 {
@@ -79,17 +85,27 @@ int FormaSez::scriviDatiElementoVar(FileBin& f)
     return f.fallito() ? -1 : 1;
 }
 
+// n vertices; false when one of them is not a sensible coordinate.
+static bool leggiCoppie(FileBin& f, FormaSez& s, int32_t n)
+{
+    s.nVertici = n;
+    for (int i = 0; i < n; ++i) {
+        f.leggiDouble(s.vertici[i].x);
+        f.leggiDouble(s.vertici[i].y);
+        if (!coordinataValida(s.vertici[i].x) || !coordinataValida(s.vertici[i].y)) {
+            s.nVertici = 0;
+            return false;
+        }
+    }
+    return true;
+}
+
 // The vertex count, then its vertices; 0 when the count cannot be held.
 int FormaSez::leggiVertici(FileBin& f)
 {
     int32_t n = f.int32();
-    if (f.fallito() || !contoValido(n))
+    if (f.fallito() || !contoValido(n) || !leggiCoppie(f, *this, n))
         return 0;
-    nVertici = n;
-    for (int i = 0; i < n; ++i) {
-        f.leggiDouble(vertici[i].x);
-        f.leggiDouble(vertici[i].y);
-    }
     return f.fallito() ? 0 : 1;
 }
 
@@ -109,11 +125,8 @@ int FormaSez::leggiDatiElementoVar(FileBin& f)
     leggiDatiProfilo(f, *this);
     leggiPiatti(f, *this);
     curvaInstabilita = f.int32();
-    nVertici = n;
-    for (int i = 0; i < n; ++i) {
-        f.leggiDouble(vertici[i].x);
-        f.leggiDouble(vertici[i].y);
-    }
+    if (!leggiCoppie(f, *this, n))
+        return 0;
     if (layout >= 230)
         coloreElemento = f.int32();
     return f.fallito() ? 0 : 1;

@@ -79,6 +79,8 @@ void DatiSismici2::leggiDefault()
     impostaDefault();
     if (leggiFile(cartella, "sism", ".def"))
         return;
+    // A file refused after its body (no trailer) has been read into the record already.
+    impostaDefault();
     scriviFile(cartella, "sism", ".def");
 }
 

@@ -10,7 +10,10 @@ namespace {
 
 constexpr int versioneMinima = 128;
 constexpr int versioneTestiLarghi = 150;
+// A text is a char[30] and a spare byte (a char[14] before the wide texts): at most 29
+// characters (13) and the terminator.
 constexpr size_t testoLargo = 31;
+constexpr size_t caratteriLarghi = 29;
 constexpr size_t testoStretto = 14;
 
 class Scrittore {
@@ -20,7 +23,11 @@ public:
     void campo(int32_t& v) { f_.scriviInt32(v); }
     void campo(uint8_t& v) { f_.scriviUint8(v); }
     void campo(double& v) { f_.scriviDouble(v); }
-    void campo(std::string& v) { f_.scriviTesto(v, testoLargo); }
+    void campo(std::string& v)
+    {
+        f_.scriviTesto(v, caratteriLarghi + 1);
+        f_.scriviZeri(testoLargo - caratteriLarghi - 1);
+    }
     // A one-byte member kept in the lowest byte of a four-byte field.
     void campoInt32(uint8_t& v) { f_.scriviInt32(v); }
     void riservato(size_t n) { f_.scriviZeri(n); }
@@ -42,7 +49,10 @@ public:
     void campo(double& v) { f_.leggiDouble(v); }
     void campo(std::string& v)
     {
-        f_.leggiTesto(v, versione_ < versioneTestiLarghi ? testoStretto : testoLargo);
+        if (versione_ < versioneTestiLarghi)
+            f_.leggiTesto(v, testoStretto, testoStretto - 1);
+        else
+            f_.leggiTesto(v, testoLargo, caratteriLarghi);
     }
     void campoInt32(uint8_t& v) { v = static_cast<uint8_t>(f_.int32() & 0xFF); }
     void riservato(size_t n) { f_.salta(n); }

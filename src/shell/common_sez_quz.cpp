@@ -118,11 +118,17 @@ std::string CommonSezQuz::fileDati() const
 bool CommonSezQuz::scriviFileDati()
 {
     form_.fileDatiScritto = false;
-    bool ok = scriviFileSicuro(fileDati(), [&](FileBin& f) {
-        f.scriviFloat(versioneDati);
-        form_.scriviDatiLavoro(f);
-        return true;
-    });
+    const FileDaScrivere dati{fileDati(), [&](FileBin& f) {
+                                  f.scriviFloat(versioneDati);
+                                  form_.scriviDatiLavoro(f);
+                                  return true;
+                              }};
+    // The header goes in the same step, so it never lags a save behind the data; one that
+    // cannot be written does not hold the data back, and is not written without them.
+    auto intestazione = intestazioneDaSalvare();
+    bool ok = intestazione && scriviFileSicuri({dati, *intestazione});
+    if (!ok)
+        ok = scriviFileSicuri({dati});
     if (!ok)
         erroreId(10317, fileDati());
     form_.fileDatiScritto = ok;
@@ -138,6 +144,8 @@ int CommonSezQuz::leggiFileDati()
             fs::rename(vecchio, fileDati(), ec);
         fs::remove(vecchio, ec);
     }
+    // A save that never ended (a crash, a power loss) left its temporary beside the file.
+    rimuoviTemporaneo(fileDati());
     FileBin f;
     if (!f.apri(fileDati(), "rb"))
         return -1;
@@ -159,13 +167,12 @@ bool CommonSezQuz::salvaDatiLavoro()
     // The modified marker goes only once the data are whole on disk.
     if (scritto)
         form_.cancellaSegnaleModifica();
-    salvaIntestazione();
     if (form_.fdc)
         form_.fdc->scriviVista(form_.dirDatiLavoro, "dati");
     return scritto;
 }
 
-int CommonSezQuz::salvaIntestazione()
+std::optional<FileDaScrivere> CommonSezQuz::intestazioneDaSalvare()
 {
     // Saves made while the program starts carry no header of their own.
     if (form_.avvioCompletato)
@@ -174,7 +181,7 @@ int CommonSezQuz::salvaIntestazione()
     form_.versioneProgramma(maggiore, minore);
     std::array<int32_t, 3> data = form_.intestazione.dataProgramma;
     IntestazioneLavoro::dataFile("/proc/self/exe", data);
-    return form_.intestazione.salva(form_.dirDatiLavoro, {maggiore, minore, 0, 0}, data);
+    return form_.intestazione.daSalvare(form_.dirDatiLavoro, {maggiore, minore, 0, 0}, data);
 }
 
 int CommonSezQuz::caricaLavoro()

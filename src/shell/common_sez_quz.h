@@ -2,6 +2,9 @@
 // The command object of the main window: the File and Utilities dispatch, the enabling of
 // the save items and of the calculation items by method, the change of method, the job
 // deletion, and the main form's steps around the job's files.
+#include "platform/scrittura_sicura.h"
+
+#include <optional>
 #include <string>
 
 class FileBin;
@@ -30,12 +33,12 @@ public:
     // The open dialog of job files with its title and first folder.
     DialogoFile dialogoLavoro(int titolo, const std::string& cartella) const;
 
-    // The job's files: the job file is re-created, the data file written and, only when it
-    // was, the modified marker removed; then the job header. true when the data file was
-    // written.
+    // The job's files: the job file is re-created, the data file written with the job
+    // header and, only when it was, the modified marker removed. true when the data file
+    // was written.
     bool salvaDatiLavoro();
-    // Writes "dati.dau"; 0 when it cannot be written.
-    int salvaIntestazione();
+    // "dati.dau" as the save writes it; none when the file on disk stays.
+    std::optional<FileDaScrivere> intestazioneDaSalvare();
     int caricaLavoro();
     bool scriviFileDati();
     // 1 read, 0 newer than this program, -1 not openable.

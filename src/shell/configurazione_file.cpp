@@ -226,6 +226,13 @@ int ProgQuzeto::leggiConfigurazione()
     if (f.fallito() || formato > formatoConfigurazione || ec ||
         static_cast<long>(dimensione) < dimensioneConfigurazione(formato))
         return 0;
+    // So is a file without its trailer: looked at first, so that a refused file leaves
+    // every value, the program-wide ones too, as it was.
+    const long inizio = f.posizione();
+    int16_t marca = 0;
+    if (!f.posiziona(dimensioneConfigurazione(formato) - 2) || !f.leggiInt16(marca)
+        || static_cast<uint16_t>(marca) != marcaFine || !f.posiziona(inizio))
+        return 0;
 
     pathElaboratoreTesti = testoCampo(f, 256);
     dirLavoro = testoCampo(f, 256);
@@ -281,8 +288,5 @@ int ProgQuzeto::leggiConfigurazione()
         editorRelazione = 3;
         coloriDefault();
     }
-    int16_t marca = 0;
-    if (!f.leggiInt16(marca) || static_cast<uint16_t>(marca) != marcaFine)
-        return 0;
-    return 1;
+    return f.fallito() ? 0 : 1;
 }

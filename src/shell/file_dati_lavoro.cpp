@@ -3,6 +3,8 @@
 #include "foundation/base_file.h"
 #include "platform/file_bin.h"
 
+#include <vector>
+
 std::array<VoceLavoro*, 6> FileDatiLavoro::vociIniziali()
 {
     return {&voci_.vari, &voci_.forma, &voci_.dime, &voci_.arma, &voci_.soll[2], &voci_.prez};
@@ -52,10 +54,21 @@ int FileDatiLavoro::leggi(FileBin& f)
     // What the job holds now, to put back should the file prove damaged half-way.
     FileBin istantanea = FileBin::inMemoria(capacitaIstantanea);
     scriviRecord(istantanea);
+    std::vector<std::function<void()>> rimetti;
+    auto conserva = [&](VoceLavoro& v) {
+        if (v.conserva)
+            rimetti.push_back(v.conserva());
+    };
+    for (VoceLavoro* v : vociIniziali())
+        conserva(*v);
+    for (const auto& d : vociDopoMarcatore())
+        conserva(*d.voce);
     if (leggiRecord(f))
         return 1;
     FileBin ripristino = FileBin::daByte(istantanea.byte());
     leggiRecord(ripristino);
+    for (const auto& r : rimetti)
+        r();
     return 0;
 }
 
@@ -75,21 +88,29 @@ int FileDatiLavoro::leggiRecord(FileBin& f)
             return 0;
     if (!f.salta(4 * 4 + 3 * 8))
         return 0;
-    // An older layout ends here: no marker, or no more bytes at all.
-    double m = 0;
+    // The oldest layout ends here. Anything else must be the marker and a known layout
+    // number; a layout older than the current one must end where it promises: a damaged
+    // byte would otherwise pass for an older layout and drop the records after it.
+    const bool senzaMarcatore = f.fineFile();
     int32_t layout = 0;
-    const bool conMarcatore = f.leggiDouble(m) && m == marcatore;
-    if (conMarcatore && !f.leggiInt32(layout))
+    if (!senzaMarcatore && !leggiMarcatore(f, layout))
         return 0;
     for (const auto& d : vociDopoMarcatore()) {
-        if (conMarcatore && layout >= d.daLayout) {
+        if (!senzaMarcatore && layout >= d.daLayout) {
             if (!leggiVoce(*d.voce, f))
                 return 0;
         } else if (d.voce->nuovoLavoro) {
             d.voce->nuovoLavoro();
         }
     }
-    return 1;
+    return layout == layoutCorrente || f.fineFile() ? 1 : 0;
+}
+
+bool FileDatiLavoro::leggiMarcatore(FileBin& f, int32_t& layout)
+{
+    double m = 0;
+    return f.leggiDouble(m) && m == marcatore && f.leggiInt32(layout) && layout >= primoLayout
+        && layout <= layoutCorrente;
 }
 
 void FileDatiLavoro::datiDefault()

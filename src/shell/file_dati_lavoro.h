@@ -3,8 +3,9 @@
 // the job in a fixed order. Older programs stopped after the price record; a marker and a
 // layout number then announce the records added later, each from a given layout on.
 //
-// Reading is all or nothing: a file cut inside a record it promises is refused and the job
-// keeps every value it had; records that an older layout lacks take their new-job values,
+// Reading is all or nothing: a file cut inside a record it promises, or that is not what
+// its layout promises (a marker, a known layout number, the end where that layout ends), is
+// refused and the job keeps every value it had; records that an older layout lacks take their new-job values,
 // never the values of the job open before.
 #include "shell/voci_lavoro.h"
 
@@ -12,6 +13,8 @@ class FileDatiLavoro {
 public:
     static constexpr double marcatore = 1234.0;
     static constexpr int32_t layoutCorrente = 127;
+    // The first layout with the marker held only the four load tables after it.
+    static constexpr int32_t primoLayout = 123;
 
     explicit FileDatiLavoro(VociLavoro voci) : voci_(std::move(voci)) {}
     // The file of the owner's job records; every record pointer of the owner must be set.
@@ -40,6 +43,7 @@ private:
     void scriviRecord(FileBin& f);
     int leggiRecord(FileBin& f);
     bool leggiVoce(VoceLavoro& v, FileBin& f);
+    static bool leggiMarcatore(FileBin& f, int32_t& layout);
 
     VociLavoro voci_;
 };

@@ -19,6 +19,16 @@ template <class R> VoceLavoro conDefault(R* r)
 }
 }
 
+std::function<std::function<void()>()> conservaForma(DatiForm* forma)
+{
+    return [forma] {
+        return [forma, dx = forma->dx, dy = forma->dy] {
+            forma->dx = dx;
+            forma->dy = dy;
+        };
+    };
+}
+
 FileDatiLavoro FileDatiLavoro::di(Proprietario& p)
 {
     VociLavoro v;
@@ -26,6 +36,7 @@ FileDatiLavoro FileDatiLavoro::di(Proprietario& p)
     v.leggiMaterialiVecchi = [](FileBin& f) { DatiMate2::leggiDatiVecchi(f); };
     v.vari = conDefault(p.datiVari);
     v.forma = conDefault(p.datiForm);
+    v.forma.conserva = conservaForma(p.datiForm);
     v.dime = conDefault(p.datiDime);
     v.arma = conDefault(p.datiArma);
     v.prez = conDefault(p.datiPrez);

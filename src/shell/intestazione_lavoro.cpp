@@ -61,12 +61,20 @@ void IntestazioneLavoro::scriviIn(FileBin& f) const
 int IntestazioneLavoro::salva(const std::string& dirLavoro, const std::array<int32_t, 4>& versione,
                               const std::array<int32_t, 3>& dataDelProgramma)
 {
+    auto file = daSalvare(dirLavoro, versione, dataDelProgramma);
+    return !file || scriviFileSicuro(file->percorso, file->scrittore) ? 1 : 0;
+}
+
+std::optional<FileDaScrivere> IntestazioneLavoro::daSalvare(const std::string& dirLavoro,
+                                                            const std::array<int32_t, 4>& versione,
+                                                            const std::array<int32_t, 3>& dataDelProgramma)
+{
     const std::string percorso = nomeFile(dirLavoro);
     if (!abilitata) {
         std::error_code ec;
         if (std::filesystem::exists(percorso, ec))
-            return 1;
-        return scriviFileSicuro(percorso, [](FileBin&) { return true; }) ? 1 : 0;
+            return std::nullopt;
+        return FileDaScrivere{percorso, [](FileBin&) { return true; }};
     }
     const std::time_t t = std::time(nullptr);
     std::tm ora{};
@@ -75,10 +83,10 @@ int IntestazioneLavoro::salva(const std::string& dirLavoro, const std::array<int
     dataProgramma = dataDelProgramma;
     dataSalvataggio = {ora.tm_year + 1900, ora.tm_mon + 1, ora.tm_mday};
     oraSalvataggio = {ora.tm_hour, ora.tm_min, ora.tm_sec};
-    return scriviFileSicuro(percorso, [this](FileBin& f) {
-        scriviIn(f);
-        return true;
-    }) ? 1 : 0;
+    return FileDaScrivere{percorso, [this](FileBin& f) {
+                              scriviIn(f);
+                              return true;
+                          }};
 }
 
 void IntestazioneLavoro::leggi(const std::string& dirLavoro)

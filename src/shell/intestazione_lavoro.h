@@ -1,8 +1,11 @@
 #pragma once
 // The job header "dati.dau" of the work folder: who wrote the job, free notes, and which
 // program version saved it when. 1,152 bytes of little-endian fields.
+#include "platform/scrittura_sicura.h"
+
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class FileBin;
@@ -21,6 +24,10 @@ public:
     // is none). 0 when the file cannot be written.
     int salva(const std::string& dirLavoro, const std::array<int32_t, 4>& versione,
               const std::array<int32_t, 3>& dataDelProgramma);
+    // The same as a file for scriviFileSicuri, to be written with the job's data; none when
+    // the file on disk is to be kept.
+    std::optional<FileDaScrivere> daSalvare(const std::string& dirLavoro, const std::array<int32_t, 4>& versione,
+                                            const std::array<int32_t, 3>& dataDelProgramma);
     // Reads the header when the file exists; a short file leaves what it lacks unchanged.
     void leggi(const std::string& dirLavoro);
     void scriviIn(FileBin& f) const;

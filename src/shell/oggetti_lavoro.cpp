@@ -80,7 +80,7 @@ VociLavoro OggettiLavoro::voci()
     v.scriviMaterialiVecchi = [](FileBin& f) { DatiMate2::scriviDatiVecchi(f); };
     v.leggiMaterialiVecchi = [](FileBin& f) { DatiMate2::leggiDatiVecchi(f); };
     v.vari = {vari_.get(), [this] { vari_->leggiDefault(); }};
-    v.forma = {form_.get(), [this] { form_->leggiDefault(); }};
+    v.forma = {form_.get(), [this] { form_->leggiDefault(); }, conservaForma(form_.get())};
     v.dime = {dime_.get(), [this] { dime_->leggiDefault(); }};
     v.arma = {arma_.get(), [this] { arma_->leggiDefault(); }};
     v.prez = {prez_.get(), [this] { prez_->leggiDefault(); }};

@@ -2,11 +2,11 @@
 
 #include "foundation/globali.h"
 #include "foundation/testi.h"
+#include "foundation/versione_programma.h"
 #include "platform/interfaccia_utente.h"
 #include "platform/scrittura_sicura.h"
 #include "shell/cartelle_lavoro.h"
 #include "shell/nomi_lavoro.h"
-#include "shell/versione.h"
 
 #include <algorithm>
 #include <cctype>
@@ -103,9 +103,9 @@ std::string ProgGen::fileInstallazione(const std::string& nome) const
 
 void ProgGen::versioneProgramma(int& maggiore, int& minore) const
 {
-    VersioneProgramma v = ::versioneProgramma();
-    maggiore = v.maggiore;
-    minore = v.minore;
+    leggiVersioneProgramma();
+    maggiore = ::versioneProgramma[0];
+    minore = ::versioneProgramma[1];
 }
 
 void ProgGen::aggiornaTitolo()

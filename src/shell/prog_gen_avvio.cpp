@@ -5,6 +5,7 @@
 #include "foundation/globali.h"
 #include "foundation/testi.h"
 #include "platform/profilo.h"
+#include "platform/scrittura_sicura.h"
 #include "shell/elaboratore_testi.h"
 #include "shell/lista_recenti.h"
 #include "shell/nomi_lavoro.h"
@@ -35,6 +36,7 @@ void ProgGen::configurazioneDefault()
 void ProgGen::avvio()
 {
     fileConfig = fileInstallazione("Dati_cfg");
+    rimuoviTemporaneo(fileConfig);
     configurazioneDefault();
     if (!leggiConfigurazione()) {
         configurazioneDefault();

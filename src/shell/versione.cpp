@@ -5,11 +5,6 @@
 const char* const hostSito = "www.quzeto.it";
 const char* const indirizzoEmail = "info@quzeto.it";
 
-VersioneProgramma versioneProgramma()
-{
-    return {QUZ_VERSIONE_MAGGIORE, QUZ_VERSIONE_MINORE, QUZ_VERSIONE_RILASCIO, QUZ_VERSIONE_BUILD};
-}
-
 std::string componiIndirizzoWeb(const std::string& indirizzo, const std::string& utmTerm,
                                 const std::string& utmContent, int annoProgramma)
 {

@@ -1,11 +1,6 @@
 #pragma once
-// The program's version, set by the build, and the maker's web host and mail address.
+// The maker's web host and mail address (the program's version: foundation/versione_programma.h).
 #include <string>
-
-struct VersioneProgramma {
-    int maggiore, minore, rilascio, build;
-};
-VersioneProgramma versioneProgramma();
 
 extern const char* const hostSito;        // lower case, without scheme
 extern const char* const indirizzoEmail;  // lower case

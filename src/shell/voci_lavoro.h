@@ -12,7 +12,14 @@ class Proprietario;
 struct VoceLavoro {
     BaseFile* record = nullptr;
     std::function<void()> nuovoLavoro;   // the record's new-job values
+    // For a record that holds more than its body gives back: takes what it holds and
+    // returns how to put it back, for a read that is refused.
+    std::function<std::function<void()>()> conserva;
 };
+
+// The shape record's reader zeroes the column offsets: a refused job puts them back.
+class DatiForm;
+std::function<std::function<void()>()> conservaForma(DatiForm* forma);
 
 struct VociLavoro {
     // The old materials block at the head of the file: written for older readers, read

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 struct Caso {
     int larghezza, altezza;
@@ -46,6 +48,28 @@ TEST(FDCVista, ArrotondaIMezziVersoZero)
         EXPECT_EQ(fdc.mondoSchermo(c.us / 10, 0).x, 200 + c.dx);
         EXPECT_EQ(fdc.mondoSchermo(0, c.us / 10).y, 200 - c.dx);
     }
+}
+
+// A damaged coordinate (from an archive or a job) never gives a pixel beyond a million.
+TEST(FDCVista, CoordinateAssurdeRestanoEntroUnMilioneDiPixel)
+{
+    TelaRegistro tela({0, 0, 400, 400});
+    FDC fdc(nullptr, &tela, -20, 20, 20, -20);  // scale 10, origin (200, 200)
+    const struct { double u; int x; } casi[] = {
+        {1e300, 1000000}, {-1e300, -1000000}, {double(INFINITY), 1000000}, {std::nan(""), 0}, {1e5, 1000000}, {-99980, -999600},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.u);
+        EXPECT_EQ(fdc.mondoSchermo(c.u, 0).x, c.x);
+        EXPECT_EQ(fdc.mondoSchermo(0, -c.u).y, c.x);
+    }
+    EXPECT_LE(FDC::raggioPixel(1e300, 10), 1000001);
+    EXPECT_EQ(FDC::raggioPixel(std::nan(""), 10), 1);
+    // A window fitted to damaged extents is not taken.
+    fdc.impostaFinestra(std::nan(""), 20, -20, 20);
+    fdc.impostaFinestra(-1e308, 1e308, -20, 20);
+    EXPECT_DOUBLE_EQ(fdc.scalaPixel, 10);
+    EXPECT_EQ(fdc.mondoSchermo(0, 0), (PixelPunto{200, 200}));
 }
 
 TEST(FDCVista, ImpostaFinestraIgnoraLOrdineEUnaFinestraPiatta)

@@ -181,6 +181,29 @@ TEST(Archivi, MarkedArchiveRoundTripsWithMarkers)
     EXPECT_EQ(letto.contenuto(), (Contenuto{{"a", 1}, {"b", 2}, {"c", 3}}));
 }
 
+// Names that differ only in case: an archive holding both loads whole, keeps its order over
+// any number of saves and loads, and a job's name finds its own element first.
+TEST(Archivi, CaseTwinsKeepTheirOrderAndAreFoundByTheExactName)
+{
+    ProprietarioProva p;
+    GestProva g(&p);
+    g.aggiungi("Cls", 250);
+    g.aggiungi("b", 1);
+    g.aggiungi("CLS", 400);
+    const Contenuto atteso{{"b", 1}, {"Cls", 250}, {"CLS", 400}};
+    ASSERT_EQ(g.contenuto(), atteso);
+    std::string percorso = p.dirDatiLavoro + "dati.sec";
+    for (int giro = 0; giro < 3; ++giro) {
+        ASSERT_EQ(g.scriviArchivio(), 1);
+        g.svuota();
+        EXPECT_EQ(g.leggiArchivio(percorso), -1);
+        EXPECT_EQ(g.contenuto(), atteso) << giro;
+    }
+    EXPECT_EQ(g.cercaNome("CLS")->nome, "CLS");
+    EXPECT_EQ(g.cercaNome("Cls")->nome, "Cls");
+    EXPECT_EQ(g.cercaNome("cls")->nome, "Cls");   // no exact name: the first in any case
+}
+
 TEST(Archivi, OlderEntryLayoutsReadIntoTheSameElements)
 {
     ProprietarioProva p;

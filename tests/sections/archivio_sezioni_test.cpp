@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <numbers>
 #include <random>
@@ -247,6 +248,39 @@ TEST(RecordSezione, BadCountsAndShortRecordsAreRefused)
     FormaSez l;
     FileBin f = FileBin::daByte(vecchio);
     EXPECT_EQ(l.leggiDatiElementoVarVecchio(f), 0);
+}
+
+// A vertex that is not a number or lies beyond 1e6 cm is damage: the sketch would walk
+// billions of pixels to draw it. The record is refused, in the current and the older layout.
+TEST(RecordSezione, VerticesThatAreNotSensibleCoordinatesAreRefused)
+{
+    FormaProva s;
+    auto b = record(s);
+    const size_t secondoY = 308 + 16 + 8;  // after 304 bytes of fields and the curve int32
+    for (double v : {std::nan(""), double(INFINITY), -1e300, 1.0000001e6}) {
+        auto c = b;
+        le::put(c, secondoY, v);
+        FormaSez l;
+        FileBin f = FileBin::daByte(c);
+        EXPECT_EQ(l.leggiDatiElementoVar(f), 0) << v;
+        EXPECT_EQ(l.nVertici, 0);
+    }
+    auto c = b;
+    le::put(c, secondoY, -1e6);
+    FormaSez l;
+    FileBin f = FileBin::daByte(c);
+    EXPECT_EQ(l.leggiDatiElementoVar(f), 1);
+
+    std::vector<uint8_t> vecchio;
+    aggiungiTesto(vecchio, "new", 20);
+    aggiungiInt(vecchio, 225);
+    vecchio.resize(vecchio.size() + 17 * 8, 0);
+    for (int32_t v : {1, 0, 3, 2})
+        aggiungiInt(vecchio, v);
+    for (double v : {0.0, 0.0, 10.0, std::nan("")})
+        aggiungiDouble(vecchio, v);
+    FileBin g = FileBin::daByte(vecchio);
+    EXPECT_EQ(l.leggiDatiElementoVarVecchio(g), 0);
 }
 
 TEST(FormaSez, CopyAndComparisonLeaveTheNameAndIdAlone)

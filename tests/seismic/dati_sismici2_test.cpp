@@ -201,6 +201,25 @@ TEST(DatiSismici2, BodyCutShortIsRefusedAndChangesNothing)
     }
 }
 
+// A text field is a char[30] and a spare byte: 29 characters at most, however long the
+// text or the bytes in the file.
+TEST(DatiSismici2, TextsHoldAtMost29Characters)
+{
+    ProprietarioProva p;
+    DatiSismici2 d(&p);
+    d.impostaDefault();
+    d.c71 = std::string(40, 'N');
+    auto b = corpo(d);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&b[71])), std::string(29, 'N'));
+    EXPECT_EQ(b[71 + 29], 0);
+    EXPECT_EQ(b[71 + 30], 0);
+    std::fill(b.begin() + 71, b.begin() + 102, uint8_t{'M'});
+    DatiSismici2 letto(&p);
+    ASSERT_EQ(leggi(letto, b), 1);
+    EXPECT_EQ(letto.c71, std::string(29, 'M'));
+    EXPECT_EQ(corpo(letto)[71 + 29], 0);
+}
+
 TEST(DatiSismici2, Version149HasNarrowTexts)
 {
     ProprietarioProva p;
@@ -283,6 +302,25 @@ TEST(DatiSismici2, ComparisonIgnoresGravityButSeesEveryTableRow)
     b = a;
     b.c71 = "Norma It";
     EXPECT_FALSE(a == b);
+}
+
+// Refused means nothing of it is kept: the built-ins are used and written back.
+TEST(DatiSismici2, DefaultsFileWithoutItsTrailerGivesBuiltIns)
+{
+    ProprietarioProva p;
+    DatiSismici2 scritto(&p);
+    scritto.zc = 0.8;
+    scritto.scriviFile(p.dirProgramma, "sism", ".def");
+    auto file = leggiByteFile(p.dirProgramma + "sism.def");
+    file.resize(file.size() - 2);
+    scriviByteFile(p.dirProgramma + "sism.def", file);
+    DatiSismici2 d(&p);
+    d.leggiDefault();
+    EXPECT_TRUE(d == DatiSismici2(&p));
+    DatiSismici2 riletto(&p);
+    riletto.zc = 0.5;
+    ASSERT_EQ(riletto.leggiFile(p.dirProgramma, "sism", ".def"), 1);
+    EXPECT_NE(riletto.zc, 0.8);
 }
 
 TEST(DatiSismici2, UnreadableDefaultsFileGivesBuiltIns)

@@ -157,14 +157,19 @@ TEST_F(Configurazione, FileRifiutatiNonCambianoNulla)
                    {"dati 5.1", dati51},
                    {"formato 131", nuovo},
                    {"tronco", std::vector<uint8_t>(buono.begin(), buono.begin() + 1500)},
-                   {"senza marca", std::vector<uint8_t>(buono.begin(), buono.end() - 2)}};
+                   {"senza marca", std::vector<uint8_t>(buono.begin(), buono.end() - 2)},
+                   {"marca sbagliata", marca}};
     for (const Caso& c : casi) {
         scriviFile(c.byte);
         f.configurazioneDefault();
+        sollecitazioniK = 0;
+        unitaTensioniMPa = 0;
         EXPECT_EQ(f.leggiConfigurazione(), 0) << c.nome;
         EXPECT_NE(f.pathElaboratoreTesti, "/opt/scrittura/bin/scrivi") << c.nome;
+        EXPECT_EQ(sollecitazioniK, 0) << c.nome;   // program-wide, no default puts them back
+        EXPECT_EQ(unitaTensioniMPa, 0) << c.nome;
     }
-    scriviFile(marca);  // a wrong trailer is found last
+    scriviFile(marca);
     EXPECT_EQ(f.leggiConfigurazione(), 0);
     std::filesystem::remove(f.fileConfig);
     EXPECT_EQ(f.leggiConfigurazione(), 0);

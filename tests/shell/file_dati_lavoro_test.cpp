@@ -159,24 +159,53 @@ TEST(FileDatiLavoro, OlderLayoutsReadWhatTheyHoldAndGiveNewJobValuesToTheRest)
     }
 }
 
-TEST(FileDatiLavoro, EveryCutRefusesCleanlyOrEndsAtALayoutGate)
-{
-    ProprietarioProva p;
-    Lavoro scritto(&p);
-    scritto.cambia(7.0);
-    const auto completo = scritto.salva();
-    Lavoro prima(&p);
-    prima.cambia(3.0);
-
-    Lavoro l(&p);
-    for (size_t n = 0; n < completo.size(); n += (n > inizioSismici + 64 && n < fineSismici - 64) ? 97 : 1) {
+// A saved job, the job open before, and a job to load damaged files into.
+struct Danni : ::testing::Test {
+    Danni()
+    {
+        scritto.cambia(7.0);
+        completo = scritto.salva();
+        prima.cambia(3.0);
+    }
+    // The load result; a refused load must leave the job as it was.
+    int carica(std::vector<uint8_t> b)
+    {
         l.cambia(3.0);
-        const int esito = l.carica({completo.begin(), completo.begin() + n});
-        const bool aUnConfine = n >= fineVecchioLayout && n < fineVecchioLayout + 8;
-        EXPECT_EQ(esito, aUnConfine ? 1 : 0) << n;
-        if (!esito) {
-            ASSERT_TRUE(l.uguale(prima)) << n;
+        const int esito = l.carica(std::move(b));
+        if (!esito)
+            EXPECT_TRUE(l.uguale(prima));
+        return esito;
+    }
+    ProprietarioProva p;
+    Lavoro scritto{&p}, prima{&p}, l{&p};
+    std::vector<uint8_t> completo;
+};
+
+TEST_F(Danni, EveryCutRefusesCleanlyOrEndsAtALayoutGate)
+{
+    for (size_t n = 0; n < completo.size(); n += (n > inizioSismici + 64 && n < fineSismici - 64) ? 97 : 1) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(carica({completo.begin(), completo.begin() + n}), n == fineVecchioLayout ? 1 : 0);
+    }
+}
+
+// One damaged byte of the marker or the layout number must not pass for an older layout
+// that would drop the records after it; nor may a layout older than 127 go on past its end.
+TEST_F(Danni, ADamagedMarkerOrLayoutIsRefusedNotReadAsAnOlderLayout)
+{
+    for (size_t o = fineVecchioLayout; o < fineVecchioLayout + 12; ++o) {
+        for (uint8_t guasto : {0x01, 0x80, 0xFF}) {
+            SCOPED_TRACE(std::to_string(o) + " " + std::to_string(guasto));
+            auto b = completo;
+            b[o] ^= guasto;
+            EXPECT_EQ(carica(b), 0);
         }
+    }
+    for (int32_t layout : {122, 124, 128, 1000}) {
+        SCOPED_TRACE(layout);
+        auto b = completo;
+        le::put(b, fineVecchioLayout + 8, layout);
+        EXPECT_EQ(carica(b), 0);
     }
 }
 

@@ -64,3 +64,23 @@ TEST(OggettiLavoro, IlBicchiereSegueIlPilastroSoloSeRichiesto)
     EXPECT_EQ(f.bicchiere->Bei, 56);
     EXPECT_EQ(f.bicchiere->Ais, 40);   // + 2 × 5 cm gap at the top
 }
+
+// A refused job changes nothing, not even what a record's reader sets whatever it reads.
+TEST(OggettiLavoro, UnLavoroRifiutatoTieneGliSpostamentiDelPilastro)
+{
+    CartellaTemporanea t;
+    RegistratoreUtente ui;
+    FormaProva f(t);
+    f.creaOggettiLavoro();
+    f.nuovoLavoro();
+    creaLavoro(f, t / "lavori/", "Plinto");
+    auto b = leggiByteFile(f.dirDatiLavoro + "dati.qz2");
+    b.resize(b.size() - 3);
+    scriviByteFile(f.dirDatiLavoro + "dati.qz2", b);
+    f.datiForm->dx = 3;
+    f.datiForm->dy = -4;
+    EXPECT_EQ(f.caricaLavoro(), 0);
+    EXPECT_EQ(f.datiForm->dx, 3);
+    EXPECT_EQ(f.datiForm->dy, -4);
+    f.distruggiOggettiLavoro();
+}

@@ -2,6 +2,7 @@
 #include "foundation/testi.h"
 #include "platform/file_bin.h"
 #include "platform/interfaccia_utente.h"
+#include "platform/scrittura_sicura.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -66,6 +67,19 @@ TEST(SalvaLavoro, DataFileCutInsideARecordIsRefused)
     scriviByteFile(f.dirDatiLavoro + "dati.qz2", b);
     EXPECT_EQ(f.caricaLavoro(), 0);
     EXPECT_EQ(f.versioneDatiLetta, 5.5f);
+}
+
+// A save cut short by a crash leaves its temporary; the next load of the job removes it.
+TEST(SalvaLavoro, LoadingRemovesALeftoverTemporaryOfTheDataFile)
+{
+    CartellaTemporanea t;
+    RegistratoreUtente ui;
+    FormaConDati f(t);
+    creaLavoro(f, t / "lavori/", "Plinto");
+    const std::string temporaneo = percorsoTemporaneo(f.dirDatiLavoro + "dati.qz2");
+    scriviByteFile(temporaneo, {1, 2, 3});
+    ASSERT_EQ(f.caricaLavoro(), 1);
+    EXPECT_FALSE(esisteFile(temporaneo));
 }
 
 TEST(SalvaLavoro, OldDataFileNamedAfterTheJobBecomesDati)

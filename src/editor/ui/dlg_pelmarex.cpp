@@ -200,7 +200,9 @@ bool TDlgPelmarex::modificato() const
 
 void TDlgPelmarex::rveChange()
 {
-    pannello0->setText(testo(10035));
+    // A status panel has no mnemonic: the caption without its '&'.
+    std::string modifica = caricaTesto(10035);
+    pannello0->setText(QString::fromStdString(togliAmpersand(modifica)));
 }
 
 void TDlgPelmarex::FormHelp()

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QShortcut>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QVariant>
 
@@ -130,6 +131,10 @@ void impostaPulsantiStandard(QAbstractButton* ok, QAbstractButton* annulla,
     impostaPulsante(annulla, testoQt(10246), 10247);
     impostaPulsante(aiuto, "&?", 10249);
     tastoGuida(aiuto);
+    // Return presses OK wherever the focus is (the modal-form base keeps the other
+    // buttons from taking it); Escape cancels through the form itself.
+    if (auto* pulsante = qobject_cast<QPushButton*>(ok))
+        pulsante->setDefault(true);
 }
 
 void impostaPulsantiSequenza(QAbstractButton* indietro, QAbstractButton* okAvanti,

@@ -36,7 +36,7 @@ int leggiEditIntero(const QLineEdit* edit);
 void adattaLarghezzaColonna(QTableWidget* griglia, int colonna, int primaRiga);
 
 // Captions and hints of OK, Cancel and Help (texts 10241/10242, 10246/10247, "&?"/10249);
-// each button may be null.
+// each button may be null. OK becomes the form's default button.
 void impostaPulsantiStandard(QAbstractButton* ok, QAbstractButton* annulla,
                              QAbstractButton* aiuto);
 // The guided sequence's back, OK-and-next, cancel-and-next and Help buttons.

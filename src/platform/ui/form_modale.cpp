@@ -2,6 +2,10 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
 
 #include <deque>
 #include <map>
@@ -18,16 +22,24 @@ std::map<std::string, int>& contatori()
     static std::map<std::string, int> c;
     return c;
 }
+std::vector<std::string>& difettiForme()
+{
+    static std::vector<std::string> v;
+    return v;
+}
 }
 
 namespace gancioTest {
 void pilotaProssima(Pilota pilota) { piloti().push_back(std::move(pilota)); }
 bool attivo() { return !piloti().empty(); }
+int inattesi() { return static_cast<int>(piloti().size()); }
 void azzera()
 {
     piloti().clear();
     contatori().clear();
+    difettiForme().clear();
 }
+std::vector<std::string> difetti() { return difettiForme(); }
 int mostrate(const char* nomeClasse)
 {
     auto it = contatori().find(nomeClasse);
@@ -49,18 +61,52 @@ int FormModale::ShowModal()
         auto pilota = std::move(piloti().front());
         piloti().pop_front();
         FormShow();
+        soloPredefinitoConInvio();
+        verificaEtichette();
         pilota(*this);
         if (!chiusa_)
             ModalResult = mrCancel;
         return ModalResult;
     }
     FormShow();
+    soloPredefinitoConInvio();
     inEsecuzione_ = true;
     exec();
     inEsecuzione_ = false;
     if (!chiusa_)
         ModalResult = mrCancel;
     return ModalResult;
+}
+
+void FormModale::soloPredefinitoConInvio()
+{
+    const auto pulsanti = findChildren<QPushButton*>();
+    if (pulsanti.isEmpty())  // a tool window: nothing for Return to press
+        return;
+    const bool conPredefinito = std::any_of(pulsanti.begin(), pulsanti.end(), [](QPushButton* p) {
+        return p->isDefault() && !p->isHidden();
+    });
+    if (!conPredefinito) {
+        difettiForme().push_back(std::string(metaObject()->className())
+                                 + " was shown without a default button: Return presses nothing");
+        return;
+    }
+    for (QPushButton* p : pulsanti)
+        if (!p->isDefault())
+            p->setAutoDefault(false);
+}
+
+// A label that shows "&" as a mnemonic needs a control to move to; without one Qt would
+// print the "&" itself.
+void FormModale::verificaEtichette()
+{
+    for (QLabel* etichetta : findChildren<QLabel*>()) {
+        const QString t = etichetta->text();
+        const bool mnemonico = t.contains('&') && !t.contains("&&") && !Qt::mightBeRichText(t);
+        if (mnemonico && !etichetta->buddy())
+            difettiForme().push_back(std::string(metaObject()->className()) + ": the label \""
+                                     + t.toStdString() + "\" has a mnemonic and no buddy");
+    }
 }
 
 bool FormModale::chiudiCon(int risultato)

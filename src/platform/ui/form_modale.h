@@ -5,6 +5,8 @@
 #include <QDialog>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 constexpr int mrNone = 0;
 constexpr int mrOk = 1;
@@ -35,6 +37,9 @@ protected:
     virtual bool FormCloseQuery() { return true; }
     // Called right before the form is shown.
     virtual void FormShow() {}
+    // Return presses the default button wherever the focus is: no other button takes it.
+    void soloPredefinitoConInvio();
+    void verificaEtichette();
     void closeEvent(QCloseEvent* e) override;
     void reject() override;
 
@@ -50,7 +55,12 @@ namespace gancioTest {
 using Pilota = std::function<void(FormModale&)>;
 void pilotaProssima(Pilota pilota);
 bool attivo();
+// Pilots queued and never run: each one is a form a test expected and that never opened.
+int inattesi();
 void azzera();
 // Forms shown through ShowModal since the last azzera, by class name.
 int mostrate(const char* nomeClasse);
+// Faults of the forms shown since the last azzera, one line each: a form with buttons
+// and no default one, a label with a mnemonic and no control to move to.
+std::vector<std::string> difetti();
 }

@@ -1,6 +1,7 @@
 #include "shell/ui/about_box2.h"
 
 #include "foundation/testi.h"
+#include "foundation/versione_programma.h"
 #include "platform/interfaccia_utente.h"
 #include "shell/ui/immagine_programma.h"
 #include "shell/versione.h"
@@ -65,10 +66,10 @@ TAboutBox2::TAboutBox2(QWidget* genitore) : FormModale(genitore)
 
 std::string TAboutBox2::rigaVersione(const std::string& fileProgramma)
 {
-    VersioneProgramma v = versioneProgramma();
+    leggiVersioneProgramma();
     QDate data = QFileInfo(QString::fromStdString(fileProgramma)).lastModified().date();
-    return caricaTesto(10281) + formatta(" %d.%d.%d  Build %d - %u/%u/%u", v.maggiore, v.minore, v.rilascio,
-                                         v.build, static_cast<unsigned>(data.day()),
+    return caricaTesto(10281) + formatta(" %d.%d.%d  Build %d - %u/%u/%u", versioneProgramma[0], versioneProgramma[1],
+                                         versioneProgramma[2], versioneProgramma[3], static_cast<unsigned>(data.day()),
                                          static_cast<unsigned>(data.month()), static_cast<unsigned>(data.year()));
 }
 

@@ -117,7 +117,7 @@ QWidget* TDlgDatiCad::paginaColori()
     griglia->addWidget(LabelWin, 0, 2);
     const int etichette[6] = {20287, 20288, 20290, 20291, 20292, 20293};
     for (int i = 0; i < 6; ++i) {
-        auto* etichetta = new QLabel(testo(etichette[i]));
+        auto* etichetta = LabelColDxf[i] = new QLabel(testo(etichette[i]));
         EditColDxf[i] = new QLineEdit;
         etichetta->setBuddy(EditColDxf[i]);
         BitBtn[i] = new QPushButton(QStringLiteral("..."));
@@ -173,6 +173,19 @@ void TDlgDatiCad::ButtonPredClick()
     aggiornaCampioni();
 }
 
+bool TDlgDatiCad::FormCloseQuery()
+{
+    if (ModalResult != mrOk)
+        return true;
+    for (const CampoEdit* c : {&campoVersAcad, &campoTxtQuo, &campoScala})
+        if (!c->controlla())
+            return false;
+    for (const CampoEdit& c : campoColDxf)
+        if (!c.controlla())
+            return false;
+    return true;
+}
+
 void TDlgDatiCad::BtnCercaCadClick()
 {
     std::string percorso = EditNomeCad->text().toStdString();
@@ -184,9 +197,9 @@ int dialogoDatiCad(DatiCad& dati, QWidget* genitore)
 {
     TDlgDatiCad d(dati, genitore);
     impostaEditTesto(d.EditNomeCad, dati.nomeCad, 255);
-    impostaEditNumero(d.EditVersAcad, dati.versAcad, 2, 3000, 6, 2);
-    impostaEditNumero(d.EditTxtQuo, dati.txtQuote[0], 1, 200, 6, 2);
-    impostaEditNumero(d.EditScala, dati.scala[0], 0.1, 100, 6, 2);
+    d.campoVersAcad.collega(d.EditVersAcad, d.LabelVersAcad, dati.versAcad, 2, 3000, 6, 2);
+    d.campoTxtQuo.collega(d.EditTxtQuo, d.LabeTxtQuo, dati.txtQuote[0], 1, 200, 6, 2);
+    d.campoScala.collega(d.EditScala, d.LabelScala, dati.scala[0], 0.1, 100, 6, 2);
     d.CheckBoxDisStaf->setChecked(dati.disStaffe != 0);
     d.CheckBoxDisStaf->setVisible(dati.mostraDisStaffe != 0);
     d.RadioGroup1->setItemIndex(dati.estremiQuote == 1 ? 0 : 1);
@@ -194,7 +207,7 @@ int dialogoDatiCad(DatiCad& dati, QWidget* genitore)
     d.RadioGroupMetQuot->setItemIndex(dati.metQuot);
     d.CheckBoxCreaSempreDxf->setChecked(dati.creaSempreDxf != 0);
     for (int i = 0; i < 6; ++i)
-        impostaEditNumero(d.EditColDxf[i], dati.colDxf[i], 0, 10000, 3, 0);
+        d.campoColDxf[i].collega(d.EditColDxf[i], d.LabelColDxf[i], dati.colDxf[i], 0, 10000, 3, 0);
 
     int esito = d.ShowModal();
     if (esito != mrOk)

@@ -1,7 +1,9 @@
 #pragma once
 // The settings of the construction drawings: the CAD program, text height and scale,
 // dimension style, the DXF and screen colours of the six layers and the screen
-// background. Filled and read back by dialogoDatiCad; it validates nothing.
+// background. Filled and read back by dialogoDatiCad; OK refuses a number a field cannot
+// hold (the drawing divides by the scale).
+#include "foundation/ui/campo_edit.h"
 #include "platform/ui/form_modale.h"
 
 #include <array>
@@ -32,11 +34,16 @@ public:
     QLabel *LabelCodici, *LabelWin, *LabelSfSchermo, *LabelColAu1, *LabelColAu2;
     // The six layers: DXF colour edit, colour button, colour sample on its background.
     std::array<QLineEdit*, 6> EditColDxf{};
+    std::array<QLabel*, 6> LabelColDxf{};
     std::array<QPushButton*, 6> BitBtn{};
     std::array<CampioneColore*, 6> Shape{};
     CampioneColore* ShapeSfon;
     QPushButton *BitBtnSfon, *ButtonPred;
     QPushButton *ButtonOk, *ButtonCancel, *ButtonHelp;
+
+    // The numeric fields, bound to their captions and ranges.
+    CampoEdit campoVersAcad, campoTxtQuo, campoScala;
+    std::array<CampoEdit, 6> campoColDxf{};
 
     // Working screen colours of the layers and the working background.
     std::array<uint32_t, 6> coloriSchermo{};
@@ -50,6 +57,7 @@ public:
 
 protected:
     void FormShow() override { aggiornaCampioni(); }
+    bool FormCloseQuery() override;
 
 private:
     QWidget* paginaOpzioni();

@@ -77,7 +77,9 @@ TDlgOpziStamRel::TDlgOpziStamRel(QWidget* genitore) : FormModale(genitore)
         LabelEse[i]->setMinimumWidth(120);
         ButtonEse[i] = new QPushButton(QStringLiteral("..."));
         connect(ButtonEse[i], &QPushButton::clicked, this, [this, i] { ButtonEseClick(i); });
-        stiliLayout->addWidget(new QLabel(testo(20676 + i)), i, 0);
+        auto* etichetta = new QLabel(testo(20676 + i));
+        etichetta->setBuddy(ButtonEse[i]);
+        stiliLayout->addWidget(etichetta, i, 0);
         stiliLayout->addWidget(LabelEse[i], i, 1);
         stiliLayout->addWidget(ButtonEse[i], i, 2);
     }
@@ -87,7 +89,9 @@ TDlgOpziStamRel::TDlgOpziStamRel(QWidget* genitore) : FormModale(genitore)
     ShapeLineeTab->setGeometry(4, 9, 112, 3);
     ButtonColLineeTab = new QPushButton(QStringLiteral("..."));
     connect(ButtonColLineeTab, &QPushButton::clicked, this, &TDlgOpziStamRel::ButtonColLineeTabClick);
-    stiliLayout->addWidget(new QLabel(testo(20680)), 4, 0);
+    auto* etichettaLinee = new QLabel(testo(20680));
+    etichettaLinee->setBuddy(ButtonColLineeTab);
+    stiliLayout->addWidget(etichettaLinee, 4, 0);
     stiliLayout->addWidget(ShapeSfondoLineeTab, 4, 1);
     stiliLayout->addWidget(ButtonColLineeTab, 4, 2);
     layout->addLayout(stiliLayout);

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <cstring>
@@ -159,6 +160,7 @@ TEST_F(ProvaDocumento, UnsavedChangesAreAskedAbout)
     PelmarexProva f;
     f.show();
     f.rve->insertPlainText("testo");
+    EXPECT_EQ(f.pannello0->text(), "Modifica");   // a status text shows no mnemonic
     ui.risposte = {IDCANCEL};
     EXPECT_FALSE(f.close());
     EXPECT_EQ(ui.ultimo()->testo, "Vuoi salvare le modifiche?");

@@ -221,14 +221,22 @@ TEST_F(Impostazioni, DatiCadPredefinitiEAnnullaLasciaIlRecord)
     pilota<TDlgDatiCad>([](TDlgDatiCad& d) {
         EXPECT_FALSE(d.CheckBoxDisStaf->isVisibleTo(&d));
         d.CheckBoxDisStaf->setChecked(false);
-        d.EditScala->setText("0");
         d.EditColDxf[1]->setText("6.6");
         d.RadioGroup1->voce(1)->click();
         d.ButtonPred->click();
+        // The drawing divides by the scale: what the field cannot hold keeps the form open.
+        for (const char* rifiutato : {"0", "-3", "abc", ""}) {
+            d.EditScala->setText(rifiutato);
+            EXPECT_FALSE(d.chiudiCon(mrOk)) << rifiutato;
+        }
+        d.EditScala->setText("50");
         d.ButtonOk->click();
     });
     EXPECT_EQ(dialogoDatiCad(f.cad), mrOk);
-    EXPECT_EQ(f.cad.scala[0], 0.0f);
+    EXPECT_EQ(ui.contaBox(), 4);
+    EXPECT_EQ(ui.ultimo()->testo, "Nella casella  ''Denominatore scala disegni:'',\n"
+                                  "il valore deve essere compreso nell'intervallo (0.10 ÷ 100.00).");
+    EXPECT_EQ(f.cad.scala[0], 50.0f);
     EXPECT_EQ(f.cad.disStaffe, 0);
     EXPECT_EQ(f.cad.colDxf[1], 5);  // the defaults came after the edit
     EXPECT_EQ(f.cad.colSchermo[0], 0x0000FFu);
