@@ -51,6 +51,7 @@ QLineEdit* rigaCampo(QWidget* genitore, QGridLayout* griglia, int riga, int colo
 {
     etichetta = new QLabel(qs(testo), genitore);
     auto* edit = new QLineEdit(genitore);
+    etichetta->setBuddy(edit);
     griglia->addWidget(etichetta, riga, colonna);
     griglia->addWidget(edit, riga, colonna + 1);
     return edit;

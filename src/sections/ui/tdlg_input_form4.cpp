@@ -290,6 +290,7 @@ void TDlgInputForm4::creaPannelloTozze()
     }
     LabelTInst2 = new QLabel(t(11149), PanelTozze);
     EditTipInst2 = new QLineEdit(PanelTozze);
+    LabelTInst2->setBuddy(EditTipInst2);
     LabelTInst2->hide();
     EditTipInst2->hide();
     l->addWidget(PanelIniz);

@@ -65,6 +65,7 @@ void TDlgInputForm4::creaPannelloAcciaio()
     l->addLayout(campi);
     LabelTInst = new QLabel(t(11149), PanelAcc);
     EditTipInst = new QLineEdit(PanelAcc);
+    LabelTInst->setBuddy(EditTipInst);
     LabelTInst->hide();
     EditTipInst->hide();
     ButtonAddProf = new QPushButton(t(11151), PanelAcc);
