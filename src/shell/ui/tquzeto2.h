@@ -71,6 +71,8 @@ public:
     // The data dialogs and the calculation dialog (tquzeto2_calcoli.cpp).
     int apriDialogoDati(DialogoDati dialogo) override;
     void mostraMenuCalcoli() override;
+    OutQuzetRtf* relazione() override;
+    EsecBase* esecutivo() override;
 
 protected:
     void showEvent(QShowEvent* e) override;
