@@ -16,6 +16,8 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -165,6 +167,62 @@ TEST(LavoriRiferimento, RisultatiCampoPerCampo)
             EXPECT_EQ(dir[d]->diamDritti, 10);
         }
     }
+}
+
+std::string testoFile(const std::string& percorso)
+{
+    std::ifstream f(percorso, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// The socket of the reference job above, designed by the program's socket designer: its
+// results file is written whether or not every socket check passes.
+TEST(LavoriRiferimento, BicchiereProgettatoScriveIlSuoFile)
+{
+    const std::string cartella = "lavori_riferimento/bicchiere progettato/";
+    std::filesystem::remove_all(cartella);
+    const EsitoLavoro e = eseguiLavoro(R"(metodo 1
+normativa 3
+dimensioni 100 100 100 100 60
+terreno 30 20 1800 2.5
+bicchiere 1
+comb 2 60000 2000 1000 0 0
+)", cartella);
+    ASSERT_TRUE(e.risultati);
+    ASSERT_TRUE(e.risultatiBicc);
+    EXPECT_EQ(std::filesystem::file_size(RisulBicc::nomeFile(e.cartella)), 2040u);
+    EXPECT_EQ(e.risulBicc.marcatore, 1234);
+    // The walls as two frusta, h/3·(A1 + A2 + √(A1·A2)): 80 x 70 to 70 x 60 outside, 45 x 35
+    // to 50 x 40 inside, 50 high: 244162.4 − 89163.7 = 154998.6 cm³.
+    const double volume = 50.0 / 3 * (5600 + 4200 + std::sqrt(5600.0 * 4200)) -
+                          50.0 / 3 * (1575 + 2000 + std::sqrt(1575.0 * 2000));
+    vicino(volume, e.risulBicc.volumeCls, "volume del bicchiere");
+    vicino(50, e.risulBicc.lp, "tratto di pilastro nel bicchiere");  // Hi 50 − 0 below the column
+    EXPECT_GT(e.risulBicc.diamPrimo, 0);
+    // The report carries the socket's checks.
+    EXPECT_NE(testoFile(e.cartella + "Relaz.rtf").find("Verifiche del bicchiere"), std::string::npos);
+}
+
+// A design from the driver leaves every document of the job and, with the option set, the
+// construction drawing's DXF named after the job.
+TEST(LavoriRiferimento, ProgettoScriveRelazioneRiepilogoDistintaEDxf)
+{
+    const std::string cartella = "lavori_riferimento/documenti/";
+    std::filesystem::remove_all(cartella);
+    const EsitoLavoro e = eseguiLavoro(std::string(riferimenti[0].lavoro) + "dxf 1\n", cartella);
+    ASSERT_TRUE(e.risultati);
+    for (const char* nome : {"Relaz.rtf", "Ris.rtf", "Distinta.rtf", "Lavoro.dxf"})
+        EXPECT_TRUE(esisteFile(e.cartella + nome)) << nome;
+    // The largest corner stress of the NTC 2018 job, 1.92378 kg/cm² = 0.1887 N/mm².
+    EXPECT_NE(testoFile(e.cartella + "Relaz.rtf").find("0.1887"), std::string::npos);
+    // The bill has the drawing's lengths: no refusal, and the straight bars are listed.
+    EXPECT_FALSE(std::any_of(e.eventi.begin(), e.eventi.end(),
+                             [](const EventoUtente& u) { return u.testo == caricaTesto(10381); }));
+    EXPECT_NE(testoFile(e.cartella + "Distinta.rtf").find("Inferiori dir. A-A"), std::string::npos);
+
+    // Without the option no DXF is written.
+    const EsitoLavoro senza = eseguiLavoro(riferimenti[0].lavoro, "lavori_riferimento/senza dxf/");
+    EXPECT_FALSE(esisteFile(senza.cartella + "Lavoro.dxf"));
 }
 
 }  // namespace
