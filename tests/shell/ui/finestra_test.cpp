@@ -1,9 +1,11 @@
 #include "foundation/testi.h"
 #include "shell/ui/finestra_prova.h"
+#include "data/dati_soll.h"
 #include "footing/risul_quz.h"
 #include "output/ui/dlg_out_tens.h"
 
 #include <QComboBox>
+#include <algorithm>
 
 #include <QAction>
 #include <QDockWidget>
@@ -153,4 +155,39 @@ TEST_F(Finestra, IlBicchiereSiApreDalMenuDatiEDalSuoPulsante)
     EXPECT_EQ(gancioTest::mostrate("TDlgDatiBicchiereP"), 1);
     EXPECT_EQ(abilitato, 0);
     EXPECT_EQ(f->disegnoAbilitato, 1);
+}
+
+// A design from the Calculation menu ends with the question; yes shows the soil-stress
+// dialog, the report and the construction drawing, one after the other.
+TEST_F(Finestra, ProgettoEVuoiVedereIRisultatiApreLeTensioniSulTerreno)
+{
+    DatiSoll& carichi = *f->datiSoll[2];
+    carichi.numComb = 1;
+    carichi.N[0] = 60000, carichi.Mx[0] = 2000, carichi.My[0] = 1000;
+    std::filesystem::create_directories(t / "lavori");
+    f->risposteFile = {t / "lavori/Plinto.quz"};   // the unnamed job is named first
+    ui.rispostaDomanda = IDYES;
+    ui.pulisci();
+    gancioTest::azzera();
+    int combinazioni = -1;
+    gancioTest::pilotaProssima([&](FormModale& d) {
+        if (auto* t = dynamic_cast<TDlgOutTens*>(&d))
+            combinazioni = t->ComboBoxCombi->count();
+    });
+    gancioTest::pilotaProssima([](FormModale&) {});   // the construction drawing
+    ASSERT_TRUE(f->azione("MnCalcProgettoSL")->isEnabled());
+    f->azione("MnCalcProgettoSL")->trigger();
+
+    EXPECT_TRUE(std::any_of(ui.eventi.begin(), ui.eventi.end(), [](const EventoUtente& e) {
+        return e.genere == EventoUtente::Box && e.testo == caricaTesto(20051);
+    }));
+    EXPECT_EQ(combinazioni, 1);   // the dialog opened on the one combination
+    EXPECT_EQ(gancioTest::mostrate("TDlgCadEsecOGL"), 1);
+    const bool relazioneAperta = std::any_of(ui.eventi.begin(), ui.eventi.end(), [&](const EventoUtente& e) {
+        return e.genere == EventoUtente::Programma &&
+               e.argomenti == std::vector<std::string>{f->dirDatiLavoro + "Relaz.rtf"};
+    });
+    EXPECT_TRUE(relazioneAperta);
+    for (const char* nome : {"risult.ris", "Relaz.rtf", "Ris.rtf", "Distinta.rtf", "Plinto.dxf"})
+        EXPECT_TRUE(esisteFile(f->dirDatiLavoro + nome)) << nome;
 }
