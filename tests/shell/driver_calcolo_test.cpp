@@ -1,6 +1,8 @@
 #include "data/dati_arma_quz.h"
+#include "data/dati_dime.h"
 #include "footing/bicchiere_elem_quze.h"
 #include "footing/driver_calcolo.h"
+#include "footing/predim.h"
 #include "lavoro_calcolo.h"
 #include "materials/dati_mate2.h"
 #include "seismic/dati_sismici2.h"
@@ -213,6 +215,17 @@ TEST_F(Driver, PredimensionamentoMostraLeDimensioniCalcolateSoloSeRiesce)
     EXPECT_EQ(passi, (std::vector<std::string>{"predim"}));
     EXPECT_EQ(l.f.disegnoAbilitato, 1);
     EXPECT_EQ(l.f.dialoghiDati, (std::vector<DialogoDati>{DialogoDati::DimensioniCalcolate}));
+
+    // The program's pre-dimensioning sizes the footing for its load; its fixed-dimensions
+    // dialog is accepted with nothing fixed.
+    calcolatori().predimensiona = calcolatoriProgramma().predimensiona;
+    Predim::dialogoDimFisse = [](Predim&) { return true; };
+    l.f.dialoghiDati.clear();
+    const double lato = l.f.datiDime->As;
+    predimensiona(l.f.calcoli);
+    EXPECT_EQ(l.f.dialoghiDati, (std::vector<DialogoDati>{DialogoDati::DimensioniCalcolate}));
+    EXPECT_NE(l.f.datiDime->As, lato);
+    Predim::dialogoDimFisse = nullptr;
 }
 
 }  // namespace
