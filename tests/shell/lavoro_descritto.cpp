@@ -163,6 +163,8 @@ EsitoLavoro eseguiLavoro(const std::string& descrizione, const std::string& cart
     creaLavoro(f, cartella, "Lavoro");
     UscitaProva uscita(f);
     const int progetto = descrivi(f, descrizione);
+    // The described job is the one on disk, so that the program can open it afterwards.
+    f.salvaDatiLavoro();
     progettaVerifica(f.calcoli, progetto);
     EsitoLavoro e;
     e.cartella = f.dirDatiLavoro;
