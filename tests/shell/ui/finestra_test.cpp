@@ -190,4 +190,15 @@ TEST_F(Finestra, ProgettoEVuoiVedereIRisultatiApreLeTensioniSulTerreno)
     EXPECT_TRUE(relazioneAperta);
     for (const char* nome : {"risult.ris", "Relaz.rtf", "Ris.rtf", "Distinta.rtf", "Plinto.dxf"})
         EXPECT_TRUE(esisteFile(f->dirDatiLavoro + nome)) << nome;
+
+    // No: the documents are written again but nothing is shown.
+    std::filesystem::remove(f->dirDatiLavoro + "Relaz.rtf");
+    ui.rispostaDomanda = IDNO;
+    ui.pulisci();
+    gancioTest::azzera();
+    f->azione("MnCalcProgettoSL")->trigger();
+    EXPECT_TRUE(esisteFile(f->dirDatiLavoro + "Relaz.rtf"));
+    EXPECT_EQ(gancioTest::mostrate("TDlgCadEsecOGL"), 0);
+    EXPECT_TRUE(std::none_of(ui.eventi.begin(), ui.eventi.end(),
+                             [](const EventoUtente& e) { return e.genere == EventoUtente::Programma; }));
 }
