@@ -1,7 +1,9 @@
 #include "footing/calcolatori.h"
 
+#include "data/dati_vari.h"
 #include "footing/calc_arma_quzeto.h"
-#include "foundation/testi.h"
+#include "footing/predim.h"
+#include "footing/progetta_bicchieri.h"
 
 namespace {
 
@@ -26,17 +28,27 @@ private:
     CalcArmaQuzeto calcolo_;
 };
 
-// The pre-dimensioning and the socket design are not part of this build yet.
-int predimensionamentoAssente(Proprietario*, const DatiCalcolo&)
+// The socket design on the job's socket and bars; 0 (not designable) keeps its results.
+int progettaBicchiere(Proprietario* form, const DatiProgettoBicchiere& d, RisulBicc& risul)
 {
-    erroreId(20960);
-    return -1;
-}
-
-int bicchiereAssente(Proprietario*, const DatiProgettoBicchiere&, RisulBicc&)
-{
-    erroreId(20961);
-    return -1;
+    ParametriBicchiere par;
+    par.codiceBicchiere = d.metodoBicchiere;
+    par.codiceNormativa = d.normativa;
+    par.codiceCalcolo = d.codiceBicchiere;
+    par.tfond = d.Htot;
+    // The high-ductility rules are kept for the frontal beam, as for the footing's sections.
+    par.saltaRegoleDuttilita = 0;
+    par.alfa = d.datiVari->alfaBic;
+    par.alfa1 = d.datiVari->alfa1Bic;
+    par.alfa2 = d.datiVari->alfa2Bic;
+    par.latoPilastroA = d.ingPilX;
+    par.latoPilastroB = d.ingPilY;
+    par.ambiente = d.datiVari->ambiente;
+    par.sensibArma = d.datiVari->sensibArma;
+    const CombinazioniBicchiere& c = d.combinazioni;
+    return progettaBicchiereQuzeto(form, *d.materiale, par, risul, c.famiglia.data(), c.n(), c.N.data(),
+                                   c.Mx.data(), c.My.data(), c.Tx.data(), c.Ty.data(),
+                                   c.moltiplicatore.data());
 }
 
 }  // namespace
@@ -47,8 +59,8 @@ Calcolatori calcolatoriProgramma()
     c.armatura = [](Proprietario* form, const DatiCalcolo& dati, bool sle, int ambiente, int sensibArma) {
         return std::make_unique<ArmaturaQuzeto>(form, dati, sle, ambiente, sensibArma);
     };
-    c.predimensiona = predimensionamentoAssente;
-    c.progettaBicchiere = bicchiereAssente;
+    c.predimensiona = predimensionaQuzeto;
+    c.progettaBicchiere = progettaBicchiere;
     return c;
 }
 

@@ -1,8 +1,6 @@
 #pragma once
 // The calculators the drivers hand a job to, reached through one table so that the
-// drivers run headless in tests with recorders in their place. The program's table holds
-// the footing reinforcement calculator; a calculator this build lacks is a stand-in that
-// says so and fails, never one that reports success.
+// drivers run headless in tests with recorders in their place.
 #include "footing/dati_calcolo.h"
 
 #include <functional>
@@ -56,7 +54,8 @@ struct Calcolatori {
         armatura;
     // Sizes the footing through the dimension addresses; 0 on success.
     std::function<int(Proprietario* form, const DatiCalcolo& dati)> predimensiona;
-    // Designs the socket into the results record; negative on failure.
+    // Designs the socket into the results record: 1 designed, 0 not designable (the
+    // results are kept for the report), -1 when the job has no socket.
     std::function<int(Proprietario* form, const DatiProgettoBicchiere& dati, RisulBicc& risul)>
         progettaBicchiere;
 };

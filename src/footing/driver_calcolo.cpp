@@ -4,6 +4,7 @@
 #include "data/dati_dime.h"
 #include "data/dati_soll.h"
 #include "data/dati_vari.h"
+#include "drawing/dati_cad.h"
 #include "footing/bicchiere_elem_quze.h"
 #include "footing/calcolatori.h"
 #include "footing/risul_bicc.h"
@@ -14,6 +15,7 @@
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
 #include "materials/dati_mate2.h"
+#include "platform/interfaccia_utente.h"
 #include "seismic/dati_sismici2.h"
 
 #include <cstdio>
@@ -238,14 +240,21 @@ void progettaVerifica(FormCalcolo& form, int progetto)
     }
     if (p.bicchiere && p.bicchiere->presente && !passoBicchiere(p, d))
         fallito = true;
+    // Rebuilt after a design, failed or not, so that the bar marks follow the stored bars.
+    if (progetto)
+        form.costruisciDisegno();
     if (fallito)
         return;
-    // The report, the soil-stress dialog and the construction drawing come after the
-    // results; until they are part of the program the run ends here and says so.
-    avvisoId(20964, p.dirDatiLavoro);
+    form.scriviRelazioni();
+    if (p.datiCad && p.datiCad->creaSempreDxf)
+        form.creaDxfAutomatico();
+    if (domandaId(20051) == IDYES)
+        mostraRisultati(form);
 }
 
-void mostraRisultati(FormCalcolo&)
+void mostraRisultati(FormCalcolo& form)
 {
-    avvisoId(20965);
+    form.mostraTensioniTerreno();
+    form.apriRelazione();
+    form.mostraEsecutivo();
 }

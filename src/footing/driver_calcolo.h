@@ -22,6 +22,18 @@ public:
     virtual void cancellaRisultati() = 0;
     // The dimensions dialog in its mode for calculated dimensions.
     virtual void mostraDimensioniCalcolate() = 0;
+    // The construction drawing rebuilt from the job; it leaves the bar marks and lengths
+    // in the reinforcement record.
+    virtual void costruisciDisegno() = 0;
+    // The DXF of the construction drawing, named after the job, in its work folder.
+    virtual void creaDxfAutomatico() = 0;
+    // Writes the report, the results summary and the bill of bars, without opening them;
+    // each shows its own message when it cannot be written.
+    virtual void scriviRelazioni() = 0;
+    // The results in sequence: the soil-stress dialog, the report, the construction drawing.
+    virtual void mostraTensioniTerreno() = 0;
+    virtual void apriRelazione() = 0;
+    virtual void mostraEsecutivo() = 0;
 };
 
 void predimensiona(FormCalcolo& form);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+class EsecBase;
 class FileRtf;
 class Materiale;
 class Proprietario;
@@ -104,6 +105,9 @@ public:
     int numeroCombinazioni(int k) const;
 
     Proprietario* form;
+    // The main form's construction drawing, whose build leaves the bars' marks and lengths
+    // in the reinforcement record; none: the bill cannot be written.
+    EsecBase* esec = nullptr;
     ImpostazioniRelazione impostazioni;
     RisulQuz risultati;
     RisulBicc risultatiBicc;
@@ -124,8 +128,9 @@ protected:
     virtual bool catturaSchizzo(const std::string& /*percorso*/) { return false; }
     // Shows the soil-stress dialog on the list.
     virtual void dialogoTensioni(std::vector<CombinazioneTensioni>& /*lista*/) {}
-    // The marks and one-bar lengths of the construction drawing; false when it cannot be built.
-    virtual bool misureBarre(BarreDisegno& /*disegno*/) { return false; }
+    // The marks and one-bar lengths of the construction drawing, rebuilt for them and
+    // emptied again; false when it cannot be built.
+    virtual bool misureBarre(BarreDisegno& disegno);
 
 private:
     void inserisciSchizzo(FileRtf* doc);

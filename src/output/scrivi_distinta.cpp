@@ -1,6 +1,7 @@
 // The bill of bars of the job, on the report view.
 #include "data/dati_arma_quz.h"
 #include "data/dati_vari.h"
+#include "drawing/esec_base.h"
 #include "footing/bicchiere_elem_quze.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
@@ -11,6 +12,23 @@
 #include "output/opzioni_relazione.h"
 #include "output/out_quzet_rtf.h"
 #include "output/vista_relazione.h"
+
+bool OutQuzetRtf::misureBarre(BarreDisegno& d)
+{
+    if (!esec || !esec->costruisciDisegno(0))
+        return false;
+    const DatiArmaQuz& a = *form->datiArma;
+    const ArmaturaDirezione* dir[] = {&a.armaturaX, &a.armaturaY};
+    for (int i = 0; i < 2; ++i) {
+        d.staffoni[i] = {dir[i]->lungStaffoni, dir[i]->posStaffoni};
+        d.dritti[i] = {dir[i]->lungDritti, dir[i]->posDritti};
+        d.piegTaglio[i] = {dir[i]->lungPiegTaglio, dir[i]->posPiegTaglio};
+        d.piegPunz[i] = {dir[i]->lungPiegPunz, dir[i]->posPiegPunz};
+    }
+    d.ferriL = {a.lungFerriL, a.posFerriL};
+    esec->svuotaDisegno();
+    return true;
+}
 
 int OutQuzetRtf::scriviDistinta()
 {

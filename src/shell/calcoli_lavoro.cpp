@@ -1,5 +1,7 @@
 #include "shell/calcoli_lavoro.h"
 
+#include "drawing/esec_base.h"
+#include "output/out_quzet_rtf.h"
 #include "shell/nomi_lavoro.h"
 #include "shell/prog_quzeto.h"
 
@@ -31,4 +33,45 @@ void CalcoliLavoro::cancellaRisultati()
 void CalcoliLavoro::mostraDimensioniCalcolate()
 {
     form_.apriDialogoDati(DialogoDati::DimensioniCalcolate);
+}
+
+void CalcoliLavoro::costruisciDisegno()
+{
+    if (EsecBase* e = form_.esecutivo())
+        e->costruisciDisegno(0);
+}
+
+void CalcoliLavoro::creaDxfAutomatico()
+{
+    if (EsecBase* e = form_.esecutivo())
+        e->creaDxfAutomatico();
+}
+
+void CalcoliLavoro::scriviRelazioni()
+{
+    OutQuzetRtf* r = form_.relazione();
+    if (!r)
+        return;
+    r->leggiDatiDime();
+    r->scriviRelazione(0);
+    r->scriviRelazione(1);
+    r->scriviDistinta();
+}
+
+void CalcoliLavoro::mostraTensioniTerreno()
+{
+    if (OutQuzetRtf* r = form_.relazione())
+        r->mostraTensioniTerreno();
+}
+
+void CalcoliLavoro::apriRelazione()
+{
+    if (OutQuzetRtf* r = form_.relazione())
+        r->apriRelazione();
+}
+
+void CalcoliLavoro::mostraEsecutivo()
+{
+    if (EsecBase* e = form_.esecutivo())
+        e->mostraEsecutivo(0);
 }

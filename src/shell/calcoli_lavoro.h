@@ -1,6 +1,7 @@
 #pragma once
 // The main form as the calculation drivers see it: its records, the data check, the
-// unnamed job's save, the deletion of old results and the dimensions dialog.
+// unnamed job's save, the deletion of old results, the dimensions dialog, and the report
+// writer and construction drawing the window supplies.
 #include "footing/driver_calcolo.h"
 
 class ProgQuzeto;
@@ -14,6 +15,12 @@ public:
     int salvaLavoro() override;
     void cancellaRisultati() override;
     void mostraDimensioniCalcolate() override;
+    void costruisciDisegno() override;
+    void creaDxfAutomatico() override;
+    void scriviRelazioni() override;
+    void mostraTensioniTerreno() override;
+    void apriRelazione() override;
+    void mostraEsecutivo() override;
 
 private:
     ProgQuzeto& form_;

@@ -11,6 +11,9 @@
 #include <memory>
 #include <string>
 
+class EsecBase;
+class OutQuzetRtf;
+
 // The data dialogs the main form opens for the guided input and the calculations: the
 // ten of the guided input in its order, then the dimensions in their mode for calculated
 // dimensions.
@@ -62,6 +65,10 @@ public:
     virtual int apriDialogoDati(DialogoDati dialogo);
     // The calculation dialog of the guided sequence, modally.
     virtual void mostraMenuCalcoli() {}
+    // The report writer, with the current report settings, and the construction drawing;
+    // the window supplies them (none without one).
+    virtual OutQuzetRtf* relazione() { return nullptr; }
+    virtual EsecBase* esecutivo() { return nullptr; }
 
     CommonSezQuz commonSez{*this};
     CalcoliLavoro calcoli{*this};

@@ -1,6 +1,8 @@
 #include "data/dati_arma_quz.h"
+#include "data/dati_dime.h"
 #include "footing/bicchiere_elem_quze.h"
 #include "footing/driver_calcolo.h"
+#include "footing/predim.h"
 #include "lavoro_calcolo.h"
 #include "materials/dati_mate2.h"
 #include "seismic/dati_sismici2.h"
@@ -57,8 +59,7 @@ TEST_F(Driver, ProgettoRiuscitoScriveIRisultatiEMemorizzaLeBarre)
     EXPECT_EQ(l.f.datiArma->armaturaY.diamDritti, 20);
     EXPECT_EQ(l.f.datiArma->diamFerriL, 14);   // the first listed diameter
     EXPECT_TRUE(l.f.leggiModificato());
-    // The run ends after the results and says so; no report is offered.
-    EXPECT_TRUE(l.mostrato(caricaTesto(20964, l.f.dirDatiLavoro)));
+    EXPECT_TRUE(l.mostrato(caricaTesto(20051)));   // the results are offered
 }
 
 TEST_F(Driver, TensioniAmmissibiliProgettoPoiVerificaLaVerificaDaSola)
@@ -87,7 +88,7 @@ TEST_F(Driver, VerificaSenzaArmaturaInferioreSiFermaCon10389)
     EXPECT_EQ(passi, (std::vector<std::string>{"SLE"}));
     EXPECT_TRUE(l.mostrato(caricaTesto(10389)));
     EXPECT_FALSE(esisteFile(l.risultati()));
-    EXPECT_FALSE(l.mostrato(caricaTesto(20964, l.f.dirDatiLavoro)));
+    EXPECT_FALSE(l.mostrato(caricaTesto(20051)));
 
     // Closed stirrup-bars lie at the bottom too: 6·π·12²/400 and 3·π·10²/400 (+ 3 Ø10 on x).
     a.staffoniChiusi = 1;
@@ -111,7 +112,7 @@ TEST_F(Driver, PrimaPassataFallitaLasciaLeBarreENessunRisultato)
     EXPECT_EQ(l.f.datiArma->armaturaX.numDritti, 0);
     EXPECT_EQ(l.f.datiArma->diamFerriL, 8);
     EXPECT_TRUE(l.f.leggiModificato());   // marked after the first pass, failed or not
-    EXPECT_FALSE(l.mostrato(caricaTesto(20964, l.f.dirDatiLavoro)));
+    EXPECT_FALSE(l.mostrato(caricaTesto(20051)));
 
     // A lower failure code stops the run just the same.
     passi.clear();
@@ -140,7 +141,7 @@ TEST_F(Driver, FileDeiRisultatiNonScrivibileSegnalatoENessunEsito)
     fs::create_directories(l.risultati() + "/occupato");
     progetto(1);
     EXPECT_TRUE(l.mostrato(caricaTesto(20963, l.risultati())));
-    EXPECT_FALSE(l.mostrato(caricaTesto(20964, l.f.dirDatiLavoro)));
+    EXPECT_FALSE(l.mostrato(caricaTesto(20051)));
 }
 
 TEST_F(Driver, SenzaBicchiereIlSuoFileNonSiTocca)
@@ -180,17 +181,23 @@ TEST_F(Driver, BicchiereInZonaSismicaCombinazioniSLUPoiSLVConLaSovraresistenza)
     EXPECT_DOUBLE_EQ(r.volumeCls, l.f.bicchiere->calcVolume());
 }
 
-TEST_F(Driver, ProgettoDelBicchiereMancanteLoDiceEFallisce)
+TEST_F(Driver, BicchiereNonProgettabileScriveComunqueIRisultatiEOffreLaRelazione)
 {
     metodoCalcolo = 1;
-    calcolatori().progettaBicchiere = calcolatoriProgramma().progettaBicchiere;
     l.f.bicchiere->presente = 1;
-    scriviByteFile(l.risultatiBicchiere(), {9, 9});
+    l.registro.esitoBicchiere = 0;
     progetto(1);
-    EXPECT_TRUE(l.mostrato(caricaTesto(20961)));
+    ASSERT_EQ(l.registro.bicchieri.size(), 1u);
+    EXPECT_TRUE(esisteFile(l.risultatiBicchiere()));   // its report shows the failing checks
+    EXPECT_TRUE(esisteFile(l.risultati()));
+    EXPECT_TRUE(l.mostrato(caricaTesto(20051)));
+
+    // A socket the designer does not find ends the run without its file.
+    l.registro.esitoBicchiere = -1;
+    l.ui.pulisci();
+    progetto(1);
     EXPECT_FALSE(esisteFile(l.risultatiBicchiere()));
-    EXPECT_TRUE(esisteFile(l.risultati()));   // the footing's results stand
-    EXPECT_FALSE(l.mostrato(caricaTesto(20964, l.f.dirDatiLavoro)));
+    EXPECT_FALSE(l.mostrato(caricaTesto(20051)));
 }
 
 TEST_F(Driver, SezioneDelPilastroMancante)
@@ -207,19 +214,21 @@ TEST_F(Driver, PredimensionamentoMostraLeDimensioniCalcolateSoloSeRiesce)
     predimensiona(l.f.calcoli);
     EXPECT_EQ(passi, (std::vector<std::string>{"predim"}));
     EXPECT_EQ(l.f.disegnoAbilitato, 1);
-    calcolatori().predimensiona = calcolatoriProgramma().predimensiona;
-    predimensiona(l.f.calcoli);
-    EXPECT_TRUE(l.mostrato(caricaTesto(20960)));
     EXPECT_EQ(l.f.dialoghiDati, (std::vector<DialogoDati>{DialogoDati::DimensioniCalcolate}));
+
+    // The program's pre-dimensioning sizes the footing for its load; its fixed-dimensions
+    // dialog is accepted with nothing fixed.
+    calcolatori().predimensiona = calcolatoriProgramma().predimensiona;
+    Predim::dialogoDimFisse = [](Predim&) { return true; };
+    l.f.dialoghiDati.clear();
+    const double lato = l.f.datiDime->As;
+    predimensiona(l.f.calcoli);
+    EXPECT_EQ(l.f.dialoghiDati, (std::vector<DialogoDati>{DialogoDati::DimensioniCalcolate}));
+    EXPECT_NE(l.f.datiDime->As, lato);
+    Predim::dialogoDimFisse = nullptr;
 }
 
 }  // namespace
-
-TEST_F(Driver, RisultatiInSuccessioneNonAncoraDisponibiliLoDice)
-{
-    EXPECT_TRUE(l.f.comandi.esegui(Menu::Risultati, 501));
-    EXPECT_TRUE(l.mostrato(caricaTesto(20965)));
-}
 
 TEST(SequenzaDati, DieciDialoghiInOrdineAncheAnnullandoPoiIlMenuDeiCalcoli)
 {

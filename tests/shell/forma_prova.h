@@ -39,6 +39,9 @@ public:
         return 2;
     }
     void mostraMenuCalcoli() override { ++menuCalcoli; }
+    // The report writer and the construction drawing, when the test gives them.
+    OutQuzetRtf* relazione() override { return relazioneProva; }
+    EsecBase* esecutivo() override { return esecutivoProva; }
 
     std::deque<std::string> risposteFile;
     std::vector<DialogoFile> dialoghi;
@@ -47,6 +50,8 @@ public:
     int uscite = 0;
     std::vector<DialogoDati> dialoghiDati;
     int menuCalcoli = 0;
+    OutQuzetRtf* relazioneProva = nullptr;
+    EsecBase* esecutivoProva = nullptr;
 };
 
 // A named job on disk: the empty job file and its work folder with a data file.

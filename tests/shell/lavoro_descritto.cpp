@@ -6,8 +6,12 @@
 #include "data/dati_soll.h"
 #include "data/dati_vari.h"
 #include "footing/bicchiere_elem_quze.h"
+#include "drawing/dati_cad.h"
+#include "drawing/disegno.h"
 #include "footing/driver_calcolo.h"
 #include "foundation/globali.h"
+#include "output/esec_quzet.h"
+#include "output/out_quzet_rtf.h"
 #include "seismic/dati_sismici2.h"
 
 #include <filesystem>
@@ -74,6 +78,7 @@ const std::map<std::string, Voce>& voci()
         {"sismico", [](FormaProva& f, auto& s, int&) { f.datiSismici->inZonaSismica = leggi(s) != 0; }},
         {"bicchiere", [](FormaProva& f, auto& s, int&) { f.bicchiere->presente = leggi(s) != 0; }},
         {"barre", [](FormaProva& f, auto& s, int&) { barre(f, s); }},
+        {"dxf", [](FormaProva& f, auto& s, int&) { f.datiCad->creaSempreDxf = leggi(s) != 0; }},
     };
     return v;
 }
@@ -100,6 +105,50 @@ int descrivi(FormaProva& f, const std::string& descrizione)
     return progetto;
 }
 
+// The main form's side of the construction drawing, on the job's folder and name.
+class PrincipaleProva : public PrincipaleEsecutivo {
+public:
+    explicit PrincipaleProva(FormaProva& f) : f_(f) {}
+    std::string dirDatiLavoro() const override { return f_.dirDatiLavoro; }
+    std::string nomeLavoro() const override { return f_.nomeLavoro; }
+    void scriviConfigurazione() override {}
+    void mostraSchizzo() override {}
+    void invalida() override {}
+
+private:
+    FormaProva& f_;
+};
+
+// The report writer and the construction drawing of the form, as the window makes them.
+struct UscitaProva {
+    FormaProva& f_;
+    explicit UscitaProva(FormaProva& f)
+        : f_(f), principale(f), esec(&principale, &cad, &disegno, nullptr,
+                              RecordEsecQuzet{f.datiForm, f.datiDime, f.bicchiere, f.datiMate, f.datiArma,
+                                              f.datiVari, f.gestMateriali, f.gestFormaSez}),
+          relazione(&f)
+    {
+        cad.creaSempreDxf = 0;
+        f.datiCad = &cad;
+        relazione.esec = &esec;
+        f.relazioneProva = &relazione;
+        f.esecutivoProva = &esec;
+    }
+    ~UscitaProva()
+    {
+        f_.datiCad = nullptr;
+        f_.relazioneProva = nullptr;
+        f_.esecutivoProva = nullptr;
+    }
+    UscitaProva(const UscitaProva&) = delete;
+    UscitaProva& operator=(const UscitaProva&) = delete;
+    DatiCad cad{nullptr, 0};
+    Disegno disegno{nullptr, nullptr, nullptr, nullptr};
+    PrincipaleProva principale;
+    EsecQuzet esec;
+    OutQuzetRtf relazione;
+};
+
 }  // namespace
 
 EsitoLavoro eseguiLavoro(const std::string& descrizione, const std::string& cartella)
@@ -112,11 +161,15 @@ EsitoLavoro eseguiLavoro(const std::string& descrizione, const std::string& cart
     f.creaOggettiLavoro();
     f.nuovoLavoro();
     creaLavoro(f, cartella, "Lavoro");
+    UscitaProva uscita(f);
     const int progetto = descrivi(f, descrizione);
+    // The described job is the one on disk, so that the program can open it afterwards.
+    f.salvaDatiLavoro();
     progettaVerifica(f.calcoli, progetto);
     EsitoLavoro e;
     e.cartella = f.dirDatiLavoro;
     e.risultati = e.risul.leggiFile(RisulQuz::nomeFile(f.dirDatiLavoro));
+    e.risultatiBicc = e.risulBicc.leggiFile(RisulBicc::nomeFile(f.dirDatiLavoro));
     e.eventi = ui.eventi;
     metodoCalcolo = metodo;
     return e;

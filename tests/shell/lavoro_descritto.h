@@ -17,7 +17,13 @@
 //   sismico 0|1             in a seismic zone
 //   bicchiere 0|1           the footing carries a socket
 //   barre x|y N D           straight bottom bars of a direction (count, diameter mm)
+//   dxf 0|1                 the DXF of the construction drawing after every calculation
+//
+// The run has the program's report writer and construction drawing (no windows): the
+// report, the results summary, the bill of bars and the DXF are written as after a design
+// in the program.
 #include "forma_prova.h"
+#include "footing/risul_bicc.h"
 #include "footing/risul_quz.h"
 #include "platform/interfaccia_utente.h"
 
@@ -27,6 +33,8 @@
 struct EsitoLavoro {
     bool risultati = false;      // "risult.ris" written
     RisulQuz risul;              // its record, read back
+    bool risultatiBicc = false;  // "risultBicc.ris" written
+    RisulBicc risulBicc;         // its record, read back
     std::vector<EventoUtente> eventi;
     std::string cartella;        // the job's work folder
 };

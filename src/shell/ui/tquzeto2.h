@@ -75,6 +75,8 @@ public:
     std::string scegliCartella(int didascalia, const std::string& inizio) override;
     bool chiediNome(std::string& nome) override;
     void cursoreAttesa(bool attesa) override;
+    OutQuzetRtf* relazione() override;
+    EsecBase* esecutivo() override;
 
 protected:
     void showEvent(QShowEvent* e) override;

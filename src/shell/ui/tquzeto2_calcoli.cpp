@@ -2,7 +2,6 @@
 #include "shell/ui/tquzeto2.h"
 
 #include "data/ui/dlg_dati_dime.h"
-#include "foundation/testi.h"
 #include "shell/ui/dlg_menu_calc.h"
 
 int TQuzeto2::apriDialogoDati(DialogoDati dialogo)
@@ -13,12 +12,7 @@ int TQuzeto2::apriDialogoDati(DialogoDati dialogo)
     }
     // The guided input runs the Data menu's own commands, in its order.
     static const int comandiDati[] = {322, 323, 331, 324, 325, 326, 327, 328, 330, 332};
-    if (!comandi.esegui(Menu::Dati, comandiDati[static_cast<int>(dialogo)])) {
-        // A dialog this build does not have yet: the sequence goes on past it.
-        avvisoId(20966);
-        return mrCancel;
-    }
-    return mrOk;
+    return comandi.esegui(Menu::Dati, comandiDati[static_cast<int>(dialogo)]) ? mrOk : mrCancel;
 }
 
 void TQuzeto2::mostraMenuCalcoli()

@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -104,6 +105,8 @@ TEST(CalcoloDallaFinestra, NuovoLavoroDatiDigitatiEProgettoSL)
 
     nominaAlSalvataggio(t / "lavori/Plinto.quz");
     ASSERT_TRUE(f.azione("MnCalcProgettoSL")->isEnabled());
+    gancioTest::pilotaProssima([](FormModale&) {});   // the soil-stress dialog
+    gancioTest::pilotaProssima([](FormModale&) {});   // the construction drawing
     f.azione("MnCalcProgettoSL")->trigger();
     for (int i = 0; i < 10; ++i)
         QApplication::processEvents(QEventLoop::AllEvents, 30);
@@ -121,7 +124,11 @@ TEST(CalcoloDallaFinestra, NuovoLavoroDatiDigitatiEProgettoSL)
     // 220 x 220 base: the corners' mean is N plus the factored weight over the area.
     const double media = (r.tensVertici[0] + r.tensVertici[1] + r.tensVertici[2] + r.tensVertici[3]) / 4;
     EXPECT_NEAR(media, (60000 + 1.3 * 220 * 220 * 60 * 2548.42e-6) / (220.0 * 220), 1e-4);
-    ASSERT_FALSE(ui.eventi.empty());
-    EXPECT_EQ(ui.eventi.back().testo, caricaTesto(20964, f.dirDatiLavoro));
+    // The results are offered and shown: the report goes to the report editor.
+    EXPECT_TRUE(std::any_of(ui.eventi.begin(), ui.eventi.end(), [](const EventoUtente& e) {
+        return e.genere == EventoUtente::Box && e.testo == caricaTesto(20051);
+    }));
+    for (const char* nome : {"Relaz.rtf", "Ris.rtf", "Distinta.rtf"})
+        EXPECT_TRUE(esisteFile(t / "lavori/Plinto.lav/" + nome)) << nome;
     ::unsetenv("XDG_CONFIG_HOME");
 }

@@ -1,10 +1,12 @@
 #include "foundation/testi.h"
 #include "foundation/ui/posiziona_dialogo.h"
 #include "shell/ui/finestra_prova.h"
+#include "data/dati_soll.h"
 #include "footing/risul_quz.h"
 #include "output/ui/dlg_out_tens.h"
 
 #include <QComboBox>
+#include <algorithm>
 
 #include <QAction>
 #include <QApplication>
@@ -201,4 +203,50 @@ TEST(CollocaFinestra, UnPostoFuoriSchermoTornaDentro)
     EXPECT_EQ(dentroArea(QRect(900, 650, 400, 300), area), QRect(600, 400, 400, 300));
     EXPECT_EQ(dentroArea(QRect(-10, 10, 1200, 900), area), QRect(0, 0, 1000, 700));
     EXPECT_EQ(dentroArea(QRect(10, 20, 30, 40), area), QRect(10, 20, 30, 40));
+}
+
+// A design from the Calculation menu ends with the question; yes shows the soil-stress
+// dialog, the report and the construction drawing, one after the other.
+TEST_F(Finestra, ProgettoEVuoiVedereIRisultatiApreLeTensioniSulTerreno)
+{
+    DatiSoll& carichi = *f->datiSoll[2];
+    carichi.numComb = 1;
+    carichi.N[0] = 60000, carichi.Mx[0] = 2000, carichi.My[0] = 1000;
+    std::filesystem::create_directories(t / "lavori");
+    f->risposteFile = {t / "lavori/Plinto.quz"};   // the unnamed job is named first
+    ui.rispostaDomanda = IDYES;
+    ui.pulisci();
+    gancioTest::azzera();
+    int combinazioni = -1;
+    gancioTest::pilotaProssima([&](FormModale& d) {
+        if (auto* t = dynamic_cast<TDlgOutTens*>(&d))
+            combinazioni = t->ComboBoxCombi->count();
+    });
+    gancioTest::pilotaProssima([](FormModale&) {});   // the construction drawing
+    ASSERT_TRUE(f->azione("MnCalcProgettoSL")->isEnabled());
+    f->azione("MnCalcProgettoSL")->trigger();
+
+    EXPECT_TRUE(std::any_of(ui.eventi.begin(), ui.eventi.end(), [](const EventoUtente& e) {
+        return e.genere == EventoUtente::Box && e.testo == caricaTesto(20051);
+    }));
+    EXPECT_EQ(combinazioni, 1);   // the dialog opened on the one combination
+    EXPECT_EQ(gancioTest::mostrate("TDlgCadEsecOGL"), 1);
+    const bool relazioneAperta = std::any_of(ui.eventi.begin(), ui.eventi.end(), [&](const EventoUtente& e) {
+        return e.genere == EventoUtente::Programma &&
+               e.argomenti == std::vector<std::string>{f->dirDatiLavoro + "Relaz.rtf"};
+    });
+    EXPECT_TRUE(relazioneAperta);
+    for (const char* nome : {"risult.ris", "Relaz.rtf", "Ris.rtf", "Distinta.rtf", "Plinto.dxf"})
+        EXPECT_TRUE(esisteFile(f->dirDatiLavoro + nome)) << nome;
+
+    // No: the documents are written again but nothing is shown.
+    std::filesystem::remove(f->dirDatiLavoro + "Relaz.rtf");
+    ui.rispostaDomanda = IDNO;
+    ui.pulisci();
+    gancioTest::azzera();
+    f->azione("MnCalcProgettoSL")->trigger();
+    EXPECT_TRUE(esisteFile(f->dirDatiLavoro + "Relaz.rtf"));
+    EXPECT_EQ(gancioTest::mostrate("TDlgCadEsecOGL"), 0);
+    EXPECT_TRUE(std::none_of(ui.eventi.begin(), ui.eventi.end(),
+                             [](const EventoUtente& e) { return e.genere == EventoUtente::Programma; }));
 }
