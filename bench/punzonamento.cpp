@@ -61,28 +61,13 @@ void controllo(benchmark::State& stato, double As, double N, bool primo)
 }
 } // namespace
 
-static void punzonamentoPilastroInterno(benchmark::State& stato)
-{
-    controllo(stato, 125, 120000, false);
-}
-BENCHMARK(punzonamentoPilastroInterno)->Unit(benchmark::kMillisecond);
-
-static void punzonamentoPilastroDiBordo(benchmark::State& stato)
-{
-    controllo(stato, 20, 60000, false);
-}
-BENCHMARK(punzonamentoPilastroDiBordo)->Unit(benchmark::kMillisecond);
-
-static void primoPunzonamentoPilastroInterno(benchmark::State& stato)
-{
-    controllo(stato, 125, 120000, true);
-}
-BENCHMARK(primoPunzonamentoPilastroInterno)->Unit(benchmark::kMillisecond);
-
-static void primoPunzonamentoPilastroDiBordo(benchmark::State& stato)
-{
-    controllo(stato, 20, 60000, true);
-}
-BENCHMARK(primoPunzonamentoPilastroDiBordo)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(controllo, pilastroInterno, 125.0, 120000.0, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(controllo, pilastroDiBordo, 20.0, 60000.0, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(controllo, primoPilastroInterno, 125.0, 120000.0, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(controllo, primoPilastroDiBordo, 20.0, 60000.0, true)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
