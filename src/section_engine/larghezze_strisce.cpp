@@ -8,8 +8,8 @@ namespace {
 constexpr int maxLatiTenuti = 48;
 } // namespace
 
-bool LarghezzeStrisce::uguale(int nn, const Punto2D* const* c, double y0, double hh,
-                              int s) const
+bool LarghezzeStrisce::Strisce::uguale(int nn, const Punto2D* const* c, double y0, double hh,
+                                       int s) const
 {
     if (nn != static_cast<int>(vertici.size()) || y0 != yMin || hh != h || s != strisce)
         return false;
@@ -23,30 +23,39 @@ void LarghezzeStrisce::prepara(int nn, const Punto2D* const* c, double y0, doubl
 {
     n = nn;
     contorno = c;
-    tenute = nn - 1 <= maxLatiTenuti && s > 0;
-    if (!tenute || uguale(nn, c, y0, hh, s))
+    corrente = -1;
+    if (nn - 1 > maxLatiTenuti || s <= 0)
         return;
-    yMin = y0;
-    h = hh;
-    strisce = s;
-    vertici.resize(nn);
+    for (int k = 0; k < static_cast<int>(tenute.size()); ++k)
+        if (tenute[k].uguale(nn, c, y0, hh, s)) {
+            corrente = k;
+            return;
+        }
+    corrente = prossima;
+    prossima = (prossima + 1) % static_cast<int>(tenute.size());
+    Strisce& t = tenute[corrente];
+    t.yMin = y0;
+    t.h = hh;
+    t.strisce = s;
+    t.vertici.resize(nn);
     for (int i = 0; i < nn; ++i)
-        vertici[i] = *c[i];
-    b.assign(s, 0.0);
-    xc.assign(s, 0.0);
-    pronta.assign(s, 0);
+        t.vertici[i] = *c[i];
+    t.b.assign(s, 0.0);
+    t.xc.assign(s, 0.0);
+    t.pronta.assign(s, 0);
 }
 
 void LarghezzeStrisce::striscia(int i, double y, double& bi, double& xci)
 {
-    if (!tenute) {
+    if (corrente < 0) {
         calcB(n, contorno, y, &bi, &xci);
         return;
     }
-    if (!pronta[i]) {
-        calcB(n, contorno, y, &b[i], &xc[i]);
-        pronta[i] = 1;
+    Strisce& t = tenute[corrente];
+    if (!t.pronta[i]) {
+        calcB(n, contorno, y, &t.b[i], &t.xc[i]);
+        t.pronta[i] = 1;
     }
-    bi = b[i];
-    xci = xc[i];
+    bi = t.b[i];
+    xci = t.xc[i];
 }

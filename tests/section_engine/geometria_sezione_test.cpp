@@ -281,6 +281,14 @@ TEST(GeometriaSezione, KeptStripWidthsFollowTheOutline)
     l.prepara(elle.n(), *elle, 0, 30, 6);
     l.striscia(0, 2.5, b, xc);
     EXPECT_EQ(xc, 25);
+    // And back: the widths kept for the first place are its own.
+    for (Punto2D& p : elle.punti)
+        p.x -= 10;
+    l.prepara(elle.n(), *elle, 0, 30, 6);
+    l.striscia(0, 2.5, b, xc);
+    EXPECT_EQ(xc, 15);
+    for (Punto2D& p : elle.punti)
+        p.x += 10;
     // Other strips of the same outline: three of 10, the first one at y = 5.
     l.prepara(elle.n(), *elle, 0, 30, 3);
     l.striscia(1, 15, b, xc);
