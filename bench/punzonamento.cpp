@@ -1,6 +1,8 @@
 // The detailed punching check runs once per ultimate combination in every design and
 // verification pass; each run searches the critical perimeter, u_out and the perimeter
-// of the largest bar area, evaluating a few hundred control perimeters.
+// of the largest bar area, evaluating a few hundred control perimeters. A calculator
+// keeps the perimeters it has built: the first check of a footing builds them, the
+// following ones of the same footing mostly find them.
 #include "data/dati_arma_quz.h"
 #include "footing/base_calc.h"
 #include "footing/risul_quz.h"
@@ -9,6 +11,8 @@
 #include "sections/forma_sez.h"
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 class Calcolatore : public BaseCalc {
@@ -19,8 +23,9 @@ public:
 };
 
 // Base 250 x 250 cm, 35 cm high, column 40 x 40 cm at (-As + 20) from the left edge
-// (20: on the edge, 125: centred); C25/30, B450C; N (kg) needs punching bars.
-void controllo(benchmark::State& stato, double As, double N)
+// (20: on the edge, 125: centred); C25/30, B450C; N (kg) needs punching bars. primo: a
+// new calculator for every check.
+void controllo(benchmark::State& stato, double As, double N, bool primo)
 {
     metodoCalcolo = 1;
     Materiale mat;
@@ -43,21 +48,26 @@ void controllo(benchmark::State& stato, double As, double N)
     d.dimensioni = {As, 250 - As, 125, 125, 0, 0, 0, 0, 35, 35};
     d.ingPilX = d.ingPilY = 40;
     d.sezPilastro = &pilastro;
-    Calcolatore calc(nullptr, d);
+    auto calc = std::make_unique<Calcolatore>(nullptr, d);
     EsitoPunzonamentoTA ta;
     int esito = 0;
     for (auto _ : stato) {
-        esito = calc.punzonamento(20, 20, N, 3, -4, ta, comb);
+        if (primo)
+            calc = std::make_unique<Calcolatore>(nullptr, d);
+        esito = calc->punzonamento(20, 20, N, 3, -4, ta, comb);
         benchmark::DoNotOptimize(comb.aswFila);
     }
     stato.counters["esito"] = esito;
 }
 } // namespace
 
-static void punzonamentoPilastroInterno(benchmark::State& stato) { controllo(stato, 125, 120000); }
-BENCHMARK(punzonamentoPilastroInterno)->Unit(benchmark::kMillisecond);
-
-static void punzonamentoPilastroDiBordo(benchmark::State& stato) { controllo(stato, 20, 60000); }
-BENCHMARK(punzonamentoPilastroDiBordo)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(controllo, pilastroInterno, 125.0, 120000.0, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(controllo, pilastroDiBordo, 20.0, 60000.0, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(controllo, primoPilastroInterno, 125.0, 120000.0, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(controllo, primoPilastroDiBordo, 20.0, 60000.0, true)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

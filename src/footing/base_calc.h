@@ -6,6 +6,7 @@
 #include "footing/dati_calcolo.h"
 // punching
 #include "footing/esito_punzonamento.h"
+#include "footing/memoria_perimetri.h"
 #include "foundation/base_file.h"
 
 // One load combination moved to the centre of the base, weights included.
@@ -103,4 +104,8 @@ public:
 
     // Lever arm of the column shears: footing plus socket.
     double altezzaLeva() const { return dimensioni.Htot + hBicchiere; }
+
+private:
+    // The control perimeters the punching checks of this calculation have built.
+    MemoriaPerimetri memoriaPerimetri;
 };

@@ -20,17 +20,21 @@ struct Beta {
     {
         return b.tipoPilastro == sezCircolare || b.tipoPilastro == sezCircolareCava ? 0 : 1;
     }
-    // W about the axis along x through the centroid of the perimeter (eccentricity along y).
-    double wAsseX() const
+    // W about the axis along x (i = 0, eccentricity along y) or along y (i = 1) through
+    // the centroid of the perimeter.
+    double wAsse(int i) const
     {
+        if (w.wAssi && (*w.wAssi)[i])
+            return *(*w.wAssi)[i];
         double xG = r.baricentro[0], yG = r.baricentro[1];
-        return moduloW1(xG - 100, yG, xG + 100, yG, w, b.cy, b.cx);
+        double W = i == 0 ? moduloW1(xG - 100, yG, xG + 100, yG, w, b.cy, b.cx)
+                          : moduloW1(xG, yG - 100, xG, yG + 100, w, b.cx, b.cy);
+        if (w.wAssi)
+            (*w.wAssi)[i] = W;
+        return W;
     }
-    double wAsseY() const
-    {
-        double xG = r.baricentro[0], yG = r.baricentro[1];
-        return moduloW1(xG, yG - 100, xG, yG + 100, w, b.cx, b.cy);
-    }
+    double wAsseX() const { return wAsse(0); }
+    double wAsseY() const { return wAsse(1); }
     // k M u / (VEd,red W) of eq. 6.39.
     double termine(double k, double M, double W) const
     {

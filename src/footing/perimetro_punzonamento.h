@@ -5,7 +5,9 @@
 // integrals W and centroid the check needs. Millimetres, in the check's frame (origin at
 // the column axis). Point lists grow as needed: long perimeters densified every 5 mm
 // hold far more points than any fixed buffer sized by the outline.
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class FormaSez;
@@ -18,6 +20,7 @@ struct Punti {
     void aggiungi(double px, double py) { x.push_back(px); y.push_back(py); }
     void chiudi() { if (!x.empty()) aggiungi(x[0], y[0]); }
     void svuota() { x.clear(); y.clear(); }
+    bool operator==(const Punti&) const = default;
 };
 
 struct SegmentoContorno {
@@ -98,6 +101,9 @@ struct PerimetroW {
     double a = 0;
     int posizione = 0;
     bool tuttiInterni = false;
+    // W about the axes along x and y through the perimeter's centroid, kept there once
+    // computed; null: computed at every use.
+    std::array<std::optional<double>, 2>* wAssi = nullptr;
 };
 // W = integral of |e| dl along the perimeter about the axis through the two points
 // (EN 1992-1-1 6.4.3(3)); c1 along the eccentricity, c2 across it.

@@ -124,6 +124,7 @@ int BaseCalc::verificaPunzonamento(double areaX, double areaY, int flagNormativa
         return 0;
     const Dimensioni& D = dimensioni;
     DatiPerimPunz b;
+    b.memoria = &memoriaPerimetri;
     b.perimetro.azzera();
     b.flagNormativa = static_cast<uint8_t>(flagNormativa);
     b.tipoPilastro = sezPilastro->tipoSezione;

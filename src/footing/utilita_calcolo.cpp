@@ -27,10 +27,3 @@ double epsilonMacchina()
     return 2.0 * e;
 }
 
-double interpolaBilineare(double x, double y, double Lx, double Ly, double A, double B, double C,
-                          double D)
-{
-    double l = A + (B - A) * y / Ly;
-    double r = D + (C - D) * y / Ly;
-    return l + (r - l) * x / Lx;
-}

@@ -13,5 +13,11 @@ double valoreAssoluto(double x);
 double epsilonMacchina();
 // Bilinear interpolation over the rectangle [0, Lx] x [0, Ly] with the corner values A at
 // (0, 0), B at (0, Ly), C at (Lx, Ly) and D at (Lx, 0).
-double interpolaBilineare(double x, double y, double Lx, double Ly, double A, double B, double C,
-                          double D);
+// Inline: the soil-stress integration calls it for every cell of every overhang.
+inline double interpolaBilineare(double x, double y, double Lx, double Ly, double A, double B,
+                                 double C, double D)
+{
+    double l = A + (B - A) * y / Ly;
+    double r = D + (C - D) * y / Ly;
+    return l + (r - l) * x / Lx;
+}

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+class MemoriaPerimetri;
+
 // What the punching check hands to every perimeter routine for one combination.
 struct DatiPerimPunz {
     uint8_t calcolaBeta = 1;     // 0: use betaDato
@@ -33,6 +35,7 @@ struct DatiPerimPunz {
     double d = 0;                // mean effective depth
     Punti base;                  // base outline, closed, clockwise
     RisulPunz perimetro;         // the perimeter being evaluated
+    MemoriaPerimetri* memoria = nullptr; // the calculation's perimeters, if it keeps them
 };
 
 // 1 done, 0 no usable perimeter (zero length, soil reaction above the action, a failed

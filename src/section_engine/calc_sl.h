@@ -5,6 +5,7 @@
 // positive in tension. Loads of the ultimate table are moved to the centroid and
 // turned into the principal axes at construction, in place.
 #include "section_engine/calc_comm.h"
+#include "section_engine/larghezze_strisce.h"
 
 #include <vector>
 
@@ -281,6 +282,7 @@ private:
 
     std::vector<Punto2D> puntiLavoro, ferriLav;
     std::vector<Punto2D*> vertLavoro, ferriLavoro;
+    LarghezzeStrisce larghezzeStrisce;
     int32_t regioneLav = 0;
     double kLav = 0;
 };

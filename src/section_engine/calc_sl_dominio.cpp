@@ -120,13 +120,14 @@ void CalcSl::integraSezione(double* n, double* mx, double* my)
     int strisce = std::max(static_cast<int>(2 * h), static_cast<int>(nStrisce));
     double dy = h / strisce;
     *n = *mx = *my = 0;
+    larghezzeStrisce.prepara(nVertici, vertLavoro.data(), yMinLav, h, strisce);
     for (int i = 0; i < strisce; ++i) {
         double y = yMinLav + dy / 2 + i * dy;
         double s = tensioneCls(deformazione(y));
         if (s == 0)
             continue;
         double b = 0, xc = 0;
-        calcB(nVertici, vertLavoro.data(), y, &b, &xc);
+        larghezzeStrisce.striscia(i, y, b, xc);
         double dn = b * s * dy;
         *n += dn;
         *mx += dn * y;

@@ -207,6 +207,43 @@ TEST(Punzonamento, EdgeColumnIsCheckedAlongItsEdge)
     EXPECT_GT(u.rapporto, 0);
 }
 
+TEST(Punzonamento, OneCalculatorFollowsTheFootingItIsGiven)
+{
+    // The calculator keeps the control perimeters it has built; a base, height or column
+    // position changed between checks must get perimeters of its own. Each check equals
+    // the one of a calculator new to that footing, field by field.
+    MetodoCalcolo m(1);
+    struct Caso { double As, Ad, B, Htot; };
+    const Caso casi[] = {{130, 130, 130, 35}, {60, 60, 60, 35}, {130, 130, 130, 45},
+                         {20, 240, 130, 35}, {130, 130, 130, 35}};
+    Plinto p(130, 35, 40);
+    std::unique_ptr<CalcProva> stesso = p.calcolatore();
+    auto immagine = [](const RisulQuz& r) {
+        std::vector<uint8_t> byte(RisulQuz::dimensione);
+        r.scriviIn(byte.data());
+        return byte;
+    };
+    std::vector<double> u;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.As << " " << c.B << " " << c.Htot);
+        p.dati.dimensioni = {c.As, c.Ad, c.B, c.B, 0, 0, 0, 0, c.Htot, c.Htot};
+        stesso->dimensioni = p.dati.dimensioni;
+        RisulQuz comb;
+        EsitoPunzonamentoTA ta;
+        int esito = stesso->punzonamento(20, 20, 90000, 300, -400, ta, comb);
+        std::vector<uint8_t> risul = immagine(p.risul);
+        EXPECT_EQ(p.dettagliata(90000, 300, -400), esito);
+        EXPECT_EQ(immagine(p.comb), immagine(comb));
+        EXPECT_EQ(immagine(p.risul), risul);
+        u.push_back(comb.punzU.u);
+    }
+    // The footings differ where it shows: the perimeter found is another one.
+    EXPECT_NE(u[0], u[1]);
+    EXPECT_NE(u[0], u[2]);
+    EXPECT_NE(u[0], u[3]);
+    EXPECT_EQ(u[0], u[4]);
+}
+
 TEST(Punzonamento, RowsAndEffectiveStrength)
 {
     // d = 400: fywd,ef = min(250 + 100, fywd).

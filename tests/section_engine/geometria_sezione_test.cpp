@@ -1,4 +1,5 @@
 #include "section_engine/geometria_sezione.h"
+#include "section_engine/larghezze_strisce.h"
 #include "platform/interfaccia_utente.h"
 
 #include <gtest/gtest.h>
@@ -260,6 +261,41 @@ TEST(GeometriaSezione, PosizionaFerriCerchio)
     }
 }
 
+TEST(GeometriaSezione, KeptStripWidthsFollowTheOutline)
+{
+    // The L of 30 x 30 with legs 10 thick, in six strips of 5 from y = 0: below y = 10 the
+    // strip is 30 wide about x = 15, above it 10 wide about x = 5.
+    Punti elle = {{0, 0}, {0, 30}, {10, 30}, {10, 10}, {30, 10}, {30, 0}, {0, 0}};
+    LarghezzeStrisce l;
+    double b = -1, xc = -1;
+    l.prepara(elle.n(), *elle, 0, 30, 6);
+    l.striscia(0, 2.5, b, xc);
+    EXPECT_EQ(b, 30);
+    EXPECT_EQ(xc, 15);
+    l.striscia(2, 12.5, b, xc);
+    EXPECT_EQ(b, 10);
+    EXPECT_EQ(xc, 5);
+    // The same points moved in place (a turned working outline): 10 to the right.
+    for (Punto2D& p : elle.punti)
+        p.x += 10;
+    l.prepara(elle.n(), *elle, 0, 30, 6);
+    l.striscia(0, 2.5, b, xc);
+    EXPECT_EQ(xc, 25);
+    // And back: the widths kept for the first place are its own.
+    for (Punto2D& p : elle.punti)
+        p.x -= 10;
+    l.prepara(elle.n(), *elle, 0, 30, 6);
+    l.striscia(0, 2.5, b, xc);
+    EXPECT_EQ(xc, 15);
+    for (Punto2D& p : elle.punti)
+        p.x += 10;
+    // Other strips of the same outline: three of 10, the first one at y = 5.
+    l.prepara(elle.n(), *elle, 0, 30, 3);
+    l.striscia(1, 15, b, xc);
+    EXPECT_EQ(b, 10);
+    EXPECT_EQ(xc, 15);
+}
+
 TEST(GeometriaSezione, CalcBWithFiftyCrossingsReportsAndGoesOn)
 {
     // A comb of 25 teeth 1 wide and 2 apart, standing on a base 0..49 x -5..0: the level
@@ -284,6 +320,14 @@ TEST(GeometriaSezione, CalcBWithFiftyCrossingsReportsAndGoesOn)
     EXPECT_NEAR(xc, 24.5, 1e-9);
     ASSERT_EQ(ui.eventi.size(), 1u);
     EXPECT_EQ(ui.eventi[0].testo, "Atan(0//0) commsez calcB()");
+    // Strip widths are never kept for such an outline: every integration reports.
+    LarghezzeStrisce l;
+    for (int volta = 0; volta < 2; ++volta) {
+        l.prepara(comb.n(), *comb, -5, 15, 3);
+        l.striscia(1, 5, b, xc);
+    }
+    EXPECT_EQ(b, 25);
+    EXPECT_EQ(ui.eventi.size(), 3u);
 
     double xMin, xMax;
     calcBxMinMax(comb.n(), *comb, 5, &xMin, &xMax);

@@ -1,0 +1,40 @@
+#include "footing/memoria_perimetri.h"
+
+#include "footing/valuta_perimetro.h"
+
+#include <cmath>
+
+namespace {
+// Bounds the memory when the searches wander (a cut perimeter holds a few thousand
+// points); the distances every combination visits come back after a clear.
+constexpr size_t maxPerimetri = 256;
+} // namespace
+
+MemoriaPerimetri::Forma MemoriaPerimetri::Forma::di(const DatiPerimPunz& b)
+{
+    return {b.tipoPilastro, b.raggioPilastro, b.cx, b.cy, b.d, b.posizione, b.bordiToccati,
+            b.pilastro, b.base};
+}
+
+bool MemoriaPerimetri::Forma::uguale(const DatiPerimPunz& b) const
+{
+    return tipoPilastro == b.tipoPilastro && raggioPilastro == b.raggioPilastro &&
+           cx == b.cx && cy == b.cy && d == b.d && posizione == b.posizione &&
+           bordiToccati == b.bordiToccati && pilastro == b.pilastro && base == b.base;
+}
+
+GeometriaPerimetro& MemoriaPerimetri::perimetro(double a, const DatiPerimPunz& b)
+{
+    if (!std::isfinite(a)) {
+        costruisciGeometria(a, b, nonTenuto);
+        return nonTenuto;
+    }
+    if (!forma.uguale(b) || perimetri.size() >= maxPerimetri) {
+        perimetri.clear();
+        forma = Forma::di(b);
+    }
+    auto [it, nuovo] = perimetri.try_emplace({a, b.modoU0 != 0});
+    if (nuovo)
+        costruisciGeometria(a, b, it->second);
+    return it->second;
+}

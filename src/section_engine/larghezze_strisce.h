@@ -1,0 +1,36 @@
+#pragma once
+// Widths of the strips a section is integrated over, kept while the working outline and
+// the strips stay the same: the search for a strain plane integrates the same strips of
+// the same outline over and over, and only the stresses change. The widths of the last
+// few outlines are kept, as a design turns the outline to and fro.
+#include "foundation/punto2d.h"
+
+#include <array>
+#include <vector>
+
+class LarghezzeStrisce {
+public:
+    // The outline and the strips (strisce equal strips from yMin over h) the next widths
+    // belong to.
+    void prepara(int n, const Punto2D* const* contorno, double yMin, double h, int strisce);
+    // Width and centre of strip i at level y, as calcB gives them.
+    void striscia(int i, double y, double& b, double& xc);
+
+private:
+    struct Strisce {
+        std::vector<Punto2D> vertici;   // the outline the widths belong to
+        double yMin = 0, h = 0;
+        int strisce = 0;                // 0: nothing kept
+        std::vector<double> b, xc;
+        std::vector<char> pronta;
+
+        bool uguale(int n, const Punto2D* const* contorno, double yMin, double h,
+                    int strisce) const;
+    };
+
+    int n = 0;                      // the outline of the current integration
+    const Punto2D* const* contorno = nullptr;
+    int corrente = -1;              // its kept widths; -1: every width worked out afresh
+    int prossima = 0;               // the next set to replace
+    std::array<Strisce, 8> tenute;
+};
