@@ -3,6 +3,7 @@
 #include "foundation/testi.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QThread>
@@ -30,6 +31,15 @@ void TDlgQuadro::mostra(int millisecondi)
     setFixedWidth(larghezza);
     show();
     repaint();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    QThread::msleep(static_cast<unsigned long>(millisecondi));
+    attendiDipingendo(millisecondi);
+}
+
+void attendiDipingendo(int millisecondi)
+{
+    QElapsedTimer trascorso;
+    trascorso.start();
+    do {
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+        QThread::msleep(10);
+    } while (trascorso.elapsed() < millisecondi);
 }

@@ -14,3 +14,7 @@ public:
     void mostra(int millisecondi);
     QLabel* Label1;
 };
+
+// Lets the given milliseconds pass with the user's input held back but painting going on:
+// a plain sleep leaves a window that the window manager maps afterwards unpainted.
+void attendiDipingendo(int millisecondi);

@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QThread>
 #include <QTimer>
 
 TQuzeto2::TQuzeto2(const std::string& cartellaInstallazione, QWidget* genitore) : QMainWindow(genitore)
@@ -256,8 +255,8 @@ void TQuzeto2::testoStato(const std::string& testo)
     pannelloStato[0]->repaint();
 }
 
-// The window blocks meanwhile, as the autosave always did.
+// The window takes no input meanwhile, as the autosave always did, but shows its status text.
 void TQuzeto2::attendi(int millisecondi)
 {
-    QThread::msleep(static_cast<unsigned long>(millisecondi));
+    attendiDipingendo(millisecondi);
 }

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <utime.h>
 #include <gtest/gtest.h>
+#include <QTimer>
 
 TEST(DlgQuadro, LarghezzaDaiCaratteriDelMessaggio)
 {
@@ -28,6 +29,17 @@ TEST(DlgQuadro, LarghezzaDaiCaratteriDelMessaggio)
     q.mostraMessaggio(10297, 0);
     EXPECT_EQ(q.Label1->text(), "Salvataggio e backup effettuati.");
     EXPECT_EQ(q.width(), 32 * QFontMetrics(q.font()).averageCharWidth() + 100);
+}
+
+// The window manager maps the panel after it is shown and asks then for its paint: the wait
+// must go on delivering such events, or the panel stays an empty frame for its whole time.
+TEST(DlgQuadro, DuranteLAttesaGliEventiArrivano)
+{
+    TDlgQuadro q;
+    bool arrivato = false;
+    QTimer::singleShot(30, &q, [&] { arrivato = true; });
+    q.mostraMessaggio(10297, 200);
+    EXPECT_TRUE(arrivato);
 }
 
 TEST(DlgInputNome, IlChiamanteLeggeEdit1DopoOk)
