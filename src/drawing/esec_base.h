@@ -43,6 +43,9 @@ public:
     // Back to the footing sketch, repainted at once.
     virtual void mostraSchizzo() = 0;
     virtual void invalida() = 0;
+    // True the first time it is asked for the named marker of the install folder, which it
+    // then leaves there; false afterwards, and where there is no install folder.
+    virtual bool primaVolta(const std::string& /*marcatore*/) { return false; }
 };
 
 // The settings the figures read, from the CAD record.

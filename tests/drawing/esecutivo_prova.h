@@ -1,4 +1,5 @@
 #pragma once
+#include <set>
 // A construction drawing for the tests: a 200 x 100 outline with a dimension, a bar
 // section and a bend, built by an output that counts its builds; a main form, a window
 // and a printer that record what the output asks of them.
@@ -47,6 +48,10 @@ struct PrincipaleProva : PrincipaleEsecutivo {
     void scriviConfigurazione() override { ++configurazioni; }
     void mostraSchizzo() override { ++schizzi; }
     void invalida() override { ++invalidazioni; }
+    // Markers of the install folder, kept only when asked for.
+    bool conMarcatori = false;
+    std::set<std::string> marcatori;
+    bool primaVolta(const std::string& m) override { return conMarcatori && marcatori.insert(m).second; }
 };
 
 struct FinestraProva : FinestraEsecutivo {

@@ -10,6 +10,7 @@
 #include "foundation/posizione_finestre.h"
 #include "foundation/testi.h"
 #include "foundation/ui/controlli.h"
+#include "platform/interfaccia_utente.h"
 #include "drawing/colori_grafici.h"
 
 #include <QFileDialog>
@@ -229,8 +230,13 @@ void TDlgCadEsecOGL::FormShow()
 {
     leggiPosizione();
     QTimer::singleShot(0, this, [this] { vistaDallAlto(); });
-    if (modo_ == 1)
-        QTimer::singleShot(1000, this, [this] { comando(857); });
+    // Once per install, a second after the first opening: how the mouse moves the view.
+    QTimer::singleShot(1000, this, [this] {
+        if (esec_.principale && esec_.principale->primaVolta("vistoWarnMouseCadEsecOGL.txt"))
+            interfacciaUtente().mostraBox(TipoBox::Informazione, "Info", caricaTesto(10439));
+        if (modo_ == 1)
+            comando(857);
+    });
 }
 
 void TDlgCadEsecOGL::vistaDallAlto()

@@ -27,6 +27,14 @@ std::string EsecutivoPrincipale::dirDatiLavoro() const { return f_.dirDatiLavoro
 std::string EsecutivoPrincipale::nomeLavoro() const { return f_.nomeLavoro; }
 void EsecutivoPrincipale::scriviConfigurazione() { f_.scriviConfigurazione(); }
 
+bool EsecutivoPrincipale::primaVolta(const std::string& marcatore)
+{
+    if (f_.esisteFileSegnale(marcatore) == 0)
+        return false;
+    f_.creaFileSegnale(marcatore);
+    return true;
+}
+
 void EsecutivoPrincipale::mostraSchizzo()
 {
     f_.modoDisegno = 1;

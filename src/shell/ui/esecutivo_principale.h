@@ -19,6 +19,7 @@ public:
     std::string nomeLavoro() const override;
     void scriviConfigurazione() override;
     void mostraSchizzo() override;
+    bool primaVolta(const std::string& marcatore) override;
     void invalida() override;
 
     EsecQuzet& esec() { return *esec_; }

@@ -6,6 +6,7 @@
 #include "drawing/ui/pannello_ogl.h"
 #include "drawing/ui/stampante_qt.h"
 #include "drawing/ui/tdlg_cad_esec_ogl.h"
+#include "foundation/testi.h"
 #include "platform/interfaccia_utente.h"
 
 #include <QApplication>
@@ -265,4 +266,27 @@ TEST_F(FinestraEsecutivi, ZoomFinestraConIlMouseCentraEIngrandisceIlRettangolo)
     pannello->mondoSchermo(cx, cy, 0, sx, sy);
     EXPECT_NEAR(sx, pannello->width() / 2, 10 * ingrandimento + 1);
     EXPECT_NEAR(sy, altezza / 2, 10 * ingrandimento + 1);
+}
+
+// A second after the first opening of an install, and never again, a box tells how the
+// mouse moves the view.
+TEST_F(FinestraEsecutivi, IlSuggerimentoSulMouseSoloAllaPrimaApertura)
+{
+    principale.conMarcatori = true;
+    auto suggerimenti = [this] {
+        int n = 0;
+        for (const auto& e : ui.eventi)
+            n += e.testo == caricaTesto(10439) && e.titolo == "Info";
+        return n;
+    };
+    for (int volta = 0; volta < 2; ++volta) {
+        TDlgCadEsecOGL altra(esec, 0);
+        gancioTest::pilotaProssima([](FormModale& f) {
+            attendi(1300);
+            f.chiudiCon(mrOk);
+        });
+        altra.ShowModal();
+        EXPECT_EQ(suggerimenti(), 1) << "opening " << volta + 1;
+    }
+    EXPECT_EQ(principale.marcatori.count("vistoWarnMouseCadEsecOGL.txt"), 1u);
 }
