@@ -1,0 +1,37 @@
+#pragma once
+// The reference jobs: small jobs run end to end through the design driver, with the
+// numbers the program gives (compared field by field by the tests) and the values worked
+// independently by hand that the validation report sets beside them.
+//
+// Units: kg, cm; moments kg·cm; stresses kg/cm².
+#include "lavoro_descritto.h"
+
+#include <array>
+#include <vector>
+
+// One key result checked against a value worked independently of the program.
+struct ControlloIndipendente {
+    const char* grandezza;                      // what is compared, with its unit
+    double (*programma)(const EsitoLavoro&);    // the program's value in the run
+    double valore;                              // the independent value
+    const char* calcolo;                        // how it was worked, and from what
+};
+
+struct Riferimento {
+    const char* nome;
+    const char* lavoro;
+    int testoFinale;                     // a box the run shows
+    std::array<double, 4> vertici;       // soil stresses at the corners (kg/cm²)
+    double momento[2];                   // face moment, directions x and y
+    double areaInf[2];                   // bottom bar area (cm²)
+    int dritti[2];                       // straight bottom bars, all Ø10
+    double sicurezza[2];                 // limit states: smallest safety factor
+    const char* descrizione;             // what the job exercises
+    std::vector<ControlloIndipendente> controlli;
+};
+
+const std::vector<Riferimento>& lavoriRiferimento();
+
+// The largest relative gap allowed between a key result and its independent value: the
+// hand values are worked to five or six significant digits.
+constexpr double scartoAmmesso = 1e-4;

@@ -1,0 +1,131 @@
+#include "relazione_validazione.h"
+
+#include "lavori_riferimento.h"
+#include "output/file_rtf.h"
+#include "output/opzioni_relazione.h"
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <sstream>
+
+namespace {
+
+constexpr int larghezza = 100;
+
+// The job runner's items, named for the reader.
+const std::map<std::string, std::string>& vociDati()
+{
+    static const std::map<std::string, std::string> v = {
+        {"metodo", "metodo (1 stati limite, 0 tensioni ammissibili)"},
+        {"normativa", "normativa (0 D.M. 1996, 1 NTC 2005, 2 NTC 2008, 3 NTC 2018)"},
+        {"dimensioni", "plinto As Ad Bs Bg Htot (cm)"},
+        {"tronco", "tronco di piramide as ad bs bg Hmin (cm)"},
+        {"terreno", "terreno φ δ (°), γ (kg/m³), σamm (kg/cm²)"},
+        {"comb", "combinazione: tabella, N (kg), Mx My (kg·cm), Tx Ty (kg)"},
+        {"sismico", "zona sismica (1 sì)"},
+        {"bicchiere", "bicchiere (1 sì)"},
+    };
+    return v;
+}
+
+// Six significant digits, without exponents for the large moments and volumes.
+std::string numero(double v) { return formatta(std::abs(v) >= 1000 ? "%.1f" : "%.6g", v); }
+
+void scriviDati(FileRtf& doc, const Riferimento& r)
+{
+    CelleTabella celle{{"Dato", "Valori"}};
+    std::istringstream righe(r.lavoro);
+    for (std::string riga; std::getline(righe, riga);) {
+        std::istringstream s(riga);
+        std::string voce;
+        s >> voce;
+        std::string valori;
+        std::getline(s, valori);
+        const auto nome = vociDati().find(voce);
+        celle.push_back({nome == vociDati().end() ? voce : nome->second, valori});
+    }
+    const int colonne[] = {60, 40};
+    doc.scriviParagrafo(2, "Dati del lavoro");
+    doc.scriviTabella(static_cast<int>(celle.size()), 2, larghezza, colonne, 0, nullptr, celle, 0, 0);
+}
+
+void scriviRisultati(FileRtf& doc, const EsitoLavoro& e)
+{
+    const RisulDir* dir[2] = {&e.risul.risulDirX, &e.risul.risulDirY};
+    CelleTabella celle{{"Risultato del programma", "dir. x", "dir. y"}};
+    const auto& t = e.risul.tensVertici;
+    celle.push_back({"tensioni ai vertici 1, 2 (kg/cm²)", numero(t[0]), numero(t[1])});
+    celle.push_back({"tensioni ai vertici 3, 4 (kg/cm²)", numero(t[2]), numero(t[3])});
+    auto riga = [&](const char* nome, auto campo) {
+        celle.push_back({nome, numero(campo(*dir[0])), numero(campo(*dir[1]))});
+    };
+    riga("momento al filo (kg·cm)", [](const RisulDir& d) { return d.momentoFilo; });
+    riga("area inferiore (cm²)", [](const RisulDir& d) { return d.areaInf; });
+    riga("barre diritte inferiori (n.)", [](const RisulDir& d) { return double(d.numDritti); });
+    riga("diametro delle barre diritte (mm)", [](const RisulDir& d) { return double(d.diamDritti); });
+    riga("sicurezza minima a flessione", [](const RisulDir& d) { return d.sicMin; });
+    const int colonne[] = {50, 25, 25};
+    doc.scriviParagrafo(2, "Risultati principali");
+    doc.scriviTabella(static_cast<int>(celle.size()), 3, larghezza, colonne, 0, nullptr, celle, 0, 0);
+}
+
+void scriviControlli(FileRtf& doc, const Riferimento& r, const EsitoLavoro& e)
+{
+    CelleTabella celle{{"Grandezza", "Programma", "Valore indipendente", "Scarto", "Calcolo e fonte"}};
+    for (const ControlloIndipendente& c : r.controlli) {
+        const double p = c.programma(e);
+        celle.push_back({c.grandezza, numero(p), numero(c.valore),
+                         formatta("%.4f %%", 100 * std::abs(p - c.valore) / std::abs(c.valore)), c.calcolo});
+    }
+    const int colonne[] = {20, 13, 13, 10, 44};
+    doc.scriviParagrafo(2, "Confronto con valori indipendenti");
+    doc.scriviTabella(static_cast<int>(celle.size()), 5, larghezza, colonne, 0, nullptr, celle, 0, 0);
+}
+
+void scriviIntroduzione(FileRtf& doc)
+{
+    doc.scriviTitolo("QUZETO - RELAZIONE DI VALIDAZIONE", larghezza, 0);
+    doc.scriviParagrafo(2, "Ogni lavoro di riferimento della suite di prova del programma è calcolato dal "
+                           "programma stesso (progetto e verifica) e i suoi risultati principali sono messi "
+                           "a confronto con valori ottenuti indipendentemente, con calcoli a mano di cui si "
+                           "riportano formula e dati.");
+    doc.scriviParagrafo(2, "Il documento è generato dai lavori di riferimento (tools/genera_validazione.sh) "
+                           "e una prova verifica che coincida con quanto il programma calcola oggi; lo "
+                           "scarto ammesso fra programma e valore indipendente è %.2f %%.", 100 * scartoAmmesso);
+    doc.scriviParagrafo(2, "Unità: kg, cm; momenti in kg·cm, tensioni in kg/cm². Materiali: calcestruzzo "
+                           "25 kN/m³, fck 253.8 kg/cm², fyd 3988.8 kg/cm², tensione ammissibile "
+                           "dell'acciaio 2599.4 kg/cm²; pilastro 30 x 30.");
+}
+
+}  // namespace
+
+bool scriviValidazione(const std::string& nomeFile, const std::string& cartellaLavori)
+{
+    // The look of the document does not depend on the options a previous run left.
+    const OpzioniRelazione salvate = opzioniRelazione();
+    opzioniRelazione() = OpzioniRelazione{};
+    // A view of its own: each job run writes its reports on the program's view.
+    VistaRelazione vista;
+    FileRtf doc(&vista, nomeFile, 1, 1000, false, 0);
+    scriviIntroduzione(doc);
+    bool completa = true;
+    for (const Riferimento& r : lavoriRiferimento()) {
+        const std::string cartella = cartellaLavori + "/" + r.nome + "/";
+        std::filesystem::remove_all(cartella);
+        const EsitoLavoro e = eseguiLavoro(r.lavoro, cartella);
+        completa = completa && e.risultati;
+        doc.scriviParagrafo(2, "");
+        doc.scriviRiquadro(formatta("Lavoro \"%s\": %s", r.nome, r.descrizione), larghezza);
+        scriviDati(doc, r);
+        if (!e.risultati) {
+            doc.scriviParagrafo(2, "Il lavoro non ha prodotto risultati.");
+            continue;
+        }
+        scriviRisultati(doc, e);
+        scriviControlli(doc, r, e);
+    }
+    const bool salvata = doc.salva() == 1;
+    opzioniRelazione() = salvate;
+    return completa && salvata;
+}

@@ -1,0 +1,42 @@
+// The shipped validation report is the one the reference jobs give today, and LibreOffice
+// reads it.
+#include "relazione_validazione.h"
+
+#include "output/testo_documento.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string contenuto(const std::string& percorso)
+{
+    std::ifstream f(percorso, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// tools/genera_validazione.sh copies the file this test writes into data/Valid/.
+TEST(RelazioneValidazione, QuellaSpeditaEQuellaCheIlProgrammaDaOggi)
+{
+    std::filesystem::create_directories("validazione");
+    const std::string generata = "validazione/ValidQuz.rtf";
+    ASSERT_TRUE(scriviValidazione(generata, "validazione/lavori"));
+    const std::string spedita = QUZ_SOURCE_DATA_DIR "/Valid/ValidQuz.rtf";
+    EXPECT_TRUE(contenuto(spedita) == contenuto(generata))
+        << spedita << " differs from the reference jobs' results: run tools/genera_validazione.sh";
+
+    // The editor's reader finds a job, a hand value and the program's value beside it.
+    const std::string testo = testoRtf(generata);
+    EXPECT_NE(testo.find("Lavoro \"contatto parziale\""), std::string::npos);
+    EXPECT_NE(testo.find("2.55896 | 2.55896"), std::string::npos) << testo;
+
+    if (!libreOfficePresente())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    const std::string lo = testoLibreOffice(std::filesystem::absolute(generata).string());
+    EXPECT_NE(lo.find("QUZETO - RELAZIONE DI VALIDAZIONE"), std::string::npos);
+    EXPECT_NE(lo.find("1.92378"), std::string::npos);
+}
+
+}  // namespace
