@@ -4,6 +4,8 @@
 #include "drawing/ui/paint_box_fdc.h"
 #include "drawing/ui/stampante_qt.h"
 #include "drawing/ui/tdlg_cad_esec_ogl.h"
+#include "data/ui/dlg_dati_arma_ver.h"
+#include "footing/bicchiere_elem_quze.h"
 #include "output/esec_quzet.h"
 #include "shell/ui/tquzeto2.h"
 
@@ -12,6 +14,14 @@ EsecutivoPrincipale::EsecutivoPrincipale(TQuzeto2& finestra)
       stampante_(std::make_unique<StampanteQt>(&finestra))
 {
     TDlgCadEsecOGL::registra();
+    // The drawing window's "Inserisci/Modifica armatura": the bars as placed, edited over the
+    // drawing, which the window then rebuilds.
+    TDlgCadEsecOGL::editorArmatura() = [this](QWidget* genitore) {
+        if (!f_.datiArma)
+            return false;
+        TDlgDatiArmaVer dlg(genitore, f_.datiArma, f_.bicchiere && f_.bicchiere->presente ? 1 : 0);
+        return dlg.ShowModal() == mrOk;
+    };
     RecordEsecQuzet r{f_.datiForm, f_.datiDime, f_.bicchiere, f_.datiMate, f_.datiArma,
                       f_.datiVari, f_.gestMateriali, f_.gestFormaSez};
     esec_ = std::make_unique<EsecQuzet>(this, f_.datiCad, disegno_.get(), stampante_.get(), r);
@@ -20,6 +30,7 @@ EsecutivoPrincipale::EsecutivoPrincipale(TQuzeto2& finestra)
 
 EsecutivoPrincipale::~EsecutivoPrincipale()
 {
+    TDlgCadEsecOGL::editorArmatura() = nullptr;
     f_.disegno = nullptr;
 }
 

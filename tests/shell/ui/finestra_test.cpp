@@ -1,6 +1,7 @@
 #include "foundation/testi.h"
 #include "foundation/ui/posiziona_dialogo.h"
 #include "shell/ui/finestra_prova.h"
+#include "drawing/ui/tdlg_cad_esec_ogl.h"
 #include "data/dati_soll.h"
 #include "footing/risul_quz.h"
 #include "output/ui/dlg_out_tens.h"
@@ -249,4 +250,19 @@ TEST_F(Finestra, ProgettoEVuoiVedereIRisultatiApreLeTensioniSulTerreno)
     EXPECT_EQ(gancioTest::mostrate("TDlgCadEsecOGL"), 0);
     EXPECT_TRUE(std::none_of(ui.eventi.begin(), ui.eventi.end(),
                              [](const EventoUtente& e) { return e.genere == EventoUtente::Programma; }));
+}
+
+// The construction-drawing window's reinforcement command opens the bars as placed; OK
+// tells the window to rebuild its drawing. The hook goes with the main window.
+TEST_F(Finestra, LArmaturaSiModificaDalDisegnoEsecutivo)
+{
+    ASSERT_TRUE(TDlgCadEsecOGL::editorArmatura());
+    gancioTest::azzera();
+    gancioTest::pilotaProssima([](FormModale& d) { d.chiudiCon(mrOk); });
+    EXPECT_TRUE(TDlgCadEsecOGL::editorArmatura()(f.get()));
+    EXPECT_EQ(gancioTest::mostrate("TDlgDatiArmaVer"), 1);
+    gancioTest::pilotaProssima([](FormModale& d) { d.chiudiCon(mrCancel); });
+    EXPECT_FALSE(TDlgCadEsecOGL::editorArmatura()(f.get()));
+    f.reset();
+    EXPECT_FALSE(TDlgCadEsecOGL::editorArmatura());
 }
