@@ -142,6 +142,7 @@ void CalcArmaQuzeto::copiaRisulSezioneSL(const RisulSez2& rs, const std::vector<
 void CalcArmaQuzeto::copiaTaglioSL(const RisulSez2& rs, RisulDir& r)
 {
     r.vEd = rs.taglio07;
+    r.passoStaffeMax = rs.staffe10;
     r.areaTesaMin = rs.areaTesaMin;
     r.altezzaUtileTaglio = rs.altezzaUtileTaglio;
     r.bwTaglio = rs.larghezzaTaglio;

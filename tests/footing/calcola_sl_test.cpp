@@ -301,6 +301,8 @@ TEST(CalcolaSL, Ntc2018VerificationOfGivenBars)
         EXPECT_NEAR(r->bwTaglio, 200, 1e-9);
         EXPECT_GT(r->altezzaUtileTaglio, 50);
         EXPECT_GT(r->taglioRdc1 + r->taglioRdc2, 0);
+        EXPECT_EQ(r->armTaglioRich, 0);
+        EXPECT_EQ(r->passoStaffeMax, 50.0);   // no shear bars required: a footing's 50 cm
         EXPECT_EQ(r->combServizio[0], 1);
         EXPECT_NEAR(r->momentiServizio[0], 704000, 1e-3);
         EXPECT_NEAR(r->momentiServizio[5], 1.0 * 200 * 3200, 1e-3);
