@@ -186,3 +186,19 @@ TEST(Rtf, PlainTextHasOneLinePerParagraphAndTabsBetweenCells)
               "\n"
               "Fine");
 }
+
+TEST(Rtf, TextLinesAreBrokenAtTheLastSpaceThatFits)
+{
+    struct Caso { const char* nome; std::string testo; size_t larghezza; std::string atteso; };
+    const Caso casi[] = {
+        {"short lines stay", "ab cd\nef", 5, "ab cd\nef"},
+        {"break at the last space", "ab cd ef", 5, "ab cd\nef"},
+        {"a space just past the width", "abcde fg", 5, "abcde\nfg"},
+        {"a long word is cut", "abcdefghij k", 4, "abcd\nefgh\nij k"},
+        {"characters, not bytes", "èèèè èè", 4, "èèèè\nèè"},
+        {"each line on its own", "aa bb\ncc dd ee", 5, "aa bb\ncc dd\nee"},
+        {"80 columns", std::string(78, 'x') + " y z", 80, std::string(78, 'x') + " y\nz"},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(testoACapo(c.testo, c.larghezza), c.atteso) << c.nome;
+}

@@ -84,9 +84,12 @@ bool salvaRtf(const QTextDocument& documento, const std::string& percorso)
     return scriviFileIntero(percorso, byteDi(scriviRtf(documentoDaQt(documento))));
 }
 
-bool salvaTesto(const QTextDocument& documento, const std::string& percorso, Codifica codifica)
+bool salvaTesto(const QTextDocument& documento, const std::string& percorso, Codifica codifica, size_t larghezzaRiga)
 {
-    return scriviFileIntero(percorso, byteDaTesto(testoSemplice(documentoDaQt(documento)), codifica));
+    std::string testo = testoSemplice(documentoDaQt(documento));
+    if (larghezzaRiga > 0)
+        testo = testoACapo(testo, larghezzaRiga);
+    return scriviFileIntero(percorso, byteDaTesto(testo, codifica));
 }
 
 bool salvaHtml(const QTextDocument& documento, const std::string& percorso, const std::string& titolo,

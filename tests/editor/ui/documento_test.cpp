@@ -125,6 +125,13 @@ TEST_F(ProvaDocumento, SaveAsWritesTextAndHtml)
     std::vector<uint8_t> ansi = leggiByteFile(cartella / "r.txt");
     EXPECT_EQ(std::string(ansi.begin(), ansi.end()),
               "ok RELAZIONE\nTensione verifica negativa\nComb.\tN\n1\t-12.5\nFine caff\xE8");
+    // A paragraph longer than 80 characters is broken at its last space within them.
+    PelmarexProva lunga;
+    lunga.rve->setPlainText(QString(75, 'a') + " bbbb cc");
+    lunga.scelte = {{cartella / "l.txt", 2}};
+    ASSERT_TRUE(lunga.salvaDocumentoCome());
+    std::vector<uint8_t> righe = leggiByteFile(cartella / "l.txt");
+    EXPECT_EQ(std::string(righe.begin(), righe.end()), std::string(75, 'a') + " bbbb\ncc");
     std::vector<uint8_t> unicode = leggiByteFile(cartella / "u.txt");
     ASSERT_GE(unicode.size(), 4u);
     EXPECT_EQ(unicode[0], 0xFF);
@@ -239,6 +246,29 @@ TEST_F(ProvaDocumento, TextFilesOpenInTheirEncoding)
         EXPECT_EQ(f.rve->toPlainText().toStdString(), c.testo) << c.nome;
         EXPECT_EQ(f.windowTitle(), "t.txt");
         EXPECT_FALSE(f.modificato());
+    }
+}
+
+TEST_F(ProvaDocumento, AFileOpenedAsUnicodeThatIsNotIsLoadedAfterAWarning)
+{
+    struct Caso { std::string byte; int formato; int box; };
+    const Caso casi[] = {
+        {"ab", 4, 1},                                // ANSI asked for as Unicode
+        {std::string("a\0b\0", 4), 4, 0},           // UTF-16 without its mark
+        {std::string("\xFF\xFE" "a\0", 4), 2, 0},   // Unicode found through "Text"
+        {"ab", 3, 0},
+    };
+    for (const Caso& c : casi) {
+        RegistratoreUtente ui;
+        PelmarexProva f;
+        f.scelte.push_back({scriviFile("t.txt", c.byte), c.formato});
+        f.apriDocumento();
+        ASSERT_EQ(ui.contaBox(), c.box) << c.formato;
+        EXPECT_EQ(f.windowTitle(), "t.txt");
+        if (c.box > 0) {
+            EXPECT_EQ(ui.ultimo()->testo, "Non è un testo Unicode");
+            EXPECT_FALSE(f.rve->document()->isEmpty());
+        }
     }
 }
 
