@@ -151,7 +151,8 @@ bool TDlgPelmarex::salvaDocumentoCome()
         case 1: riuscito = salvaRtf(doc, scelta.percorso); break;
         case 2: riuscito = salvaTesto(doc, scelta.percorso, Codifica::Ansi, colonneTesto); break;
         case 3: riuscito = salvaTesto(doc, scelta.percorso, Codifica::Utf16, colonneTesto); break;
-        default: riuscito = salvaHtml(doc, scelta.percorso, titoloHtml, "img"); break;
+        case 4: riuscito = salvaHtml(doc, scelta.percorso, titoloHtml, "img", StileHtml::FoglioStile); break;
+        default: riuscito = salvaHtml(doc, scelta.percorso, titoloHtml, "img", StileHtml::SenzaStile); break;
         }
     }
     if (!riuscito) {

@@ -111,9 +111,11 @@ TEST_F(ProvaDocumento, SaveAsWritesTextAndHtml)
 {
     std::string percorso = scriviFile("Relaz.rtf", rtfReport);
     PelmarexProva f;
-    f.scelte = {{percorso, 1}, {cartella / "r.txt", 2}, {cartella / "u.txt", 3}, {cartella / "r.htm", 4}};
+    f.scelte = {{percorso, 1}, {cartella / "r.txt", 2}, {cartella / "u.txt", 3}, {cartella / "r.htm", 4},
+                {cartella / "s.htm", 5}};
     f.apriDocumento();
     f.rve->insertPlainText("ok ");
+    ASSERT_TRUE(f.salvaDocumentoCome());
     ASSERT_TRUE(f.salvaDocumentoCome());
     ASSERT_TRUE(f.salvaDocumentoCome());
     ASSERT_TRUE(f.salvaDocumentoCome());
@@ -143,6 +145,12 @@ TEST_F(ProvaDocumento, SaveAsWritesTextAndHtml)
     EXPECT_NE(h.find("<title>File</title>"), std::string::npos);
     EXPECT_NE(h.find("RELAZIONE"), std::string::npos);
     EXPECT_NE(h.find("<table"), std::string::npos);
+    EXPECT_NE(h.find("<style"), std::string::npos);
+    // The page without a style sheet gives the title's Arial bold by tags.
+    std::vector<uint8_t> semplice = leggiByteFile(cartella / "s.htm");
+    std::string s(semplice.begin(), semplice.end());
+    EXPECT_EQ(s.find("<style"), std::string::npos);
+    EXPECT_NE(s.find("<font face=\"Arial\" size=\"4\" color=\"#000000\"><b>ok RELAZIONE</b></font>"), std::string::npos);
 }
 
 TEST_F(ProvaDocumento, PicturesOfAnHtmlPageGoBesideIt)
