@@ -90,9 +90,39 @@ public:
         for (size_t r = 0; r < t.righe.size(); ++r)
             for (size_t k = 0; k < t.righe[r].size(); ++k)
                 cella(qt->cellAt(static_cast<int>(r), static_cast<int>(k)), t.righe[r][k]);
+        // Merged last: filling a cell sets its format, which would drop the span.
+        unisciCelle(*qt, t);
     }
 
 private:
+    // The cells covered by a merge, counted from its first cell along a row or a column.
+    static int coperte(const Tabella& t, size_t r, size_t k, bool orizzontale)
+    {
+        int n = 1;
+        for (;;) {
+            size_t rr = orizzontale ? r : r + static_cast<size_t>(n);
+            size_t kk = orizzontale ? k + static_cast<size_t>(n) : k;
+            if (rr >= t.righe.size() || kk >= t.righe[rr].size())
+                return n;
+            const Cella& seguente = t.righe[rr][kk];
+            if ((orizzontale ? seguente.unioneOrizzontale : seguente.unioneVerticale) != Unione::Seguente)
+                return n;
+            ++n;
+        }
+    }
+
+    static void unisciCelle(QTextTable& qt, const Tabella& t)
+    {
+        for (size_t r = 0; r < t.righe.size(); ++r)
+            for (size_t k = 0; k < t.righe[r].size(); ++k) {
+                const Cella& c = t.righe[r][k];
+                int righe = c.unioneVerticale == Unione::Prima ? coperte(t, r, k, false) : 1;
+                int colonne = c.unioneOrizzontale == Unione::Prima ? coperte(t, r, k, true) : 1;
+                if (righe > 1 || colonne > 1)
+                    qt.mergeCells(static_cast<int>(r), static_cast<int>(k), righe, colonne);
+            }
+    }
+
     void cella(QTextTableCell qc, const Cella& cella)
     {
         QTextCursor c = qc.firstCursorPosition();
@@ -226,21 +256,30 @@ private:
             std::vector<Cella> riga;
             for (int k = 0; k < t.columns(); ++k) {
                 QTextTableCell qc = t.cellAt(r, k);
-                if (qc.row() != r || qc.column() != k)
-                    continue;  // covered by a merged cell
                 Cella c;
                 c.larghezzaTwip = larghezzaColonna(vincoli, k, t.columns());
                 QBrush sfondo = qc.format().background();
                 if (sfondo.style() != Qt::NoBrush)
                     c.sfondo = sfondo.color().rgb() & 0xFFFFFF;
-                for (auto it = qc.begin(); !it.atEnd(); ++it)
-                    if (it.currentBlock().isValid())
-                        c.paragrafi.push_back(paragrafo(it.currentBlock()));
+                c.unioneOrizzontale = unione(qc.columnSpan(), qc.column() == k);
+                c.unioneVerticale = unione(qc.rowSpan(), qc.row() == r);
+                // A covered cell stays in the grid, empty, so the columns keep their places.
+                if (qc.row() == r && qc.column() == k)
+                    for (auto it = qc.begin(); !it.atEnd(); ++it)
+                        if (it.currentBlock().isValid())
+                            c.paragrafi.push_back(paragrafo(it.currentBlock()));
                 riga.push_back(std::move(c));
             }
             tab.righe.push_back(std::move(riga));
         }
         return tab;
+    }
+
+    static Unione unione(int celleUnite, bool prima)
+    {
+        if (celleUnite <= 1)
+            return Unione::Nessuna;
+        return prima ? Unione::Prima : Unione::Seguente;
     }
 
     static int larghezzaColonna(const QList<QTextLength>& vincoli, int k, int colonne)
