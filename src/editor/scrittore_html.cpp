@@ -1,5 +1,7 @@
 #include "editor/scrittore_html.h"
 
+#include "editor/celle_unite.h"
+
 #include "editor/testo_codifiche.h"
 
 #include <algorithm>
@@ -157,18 +159,26 @@ private:
     {
         std::string r = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" align=\"" +
                         std::string(allineamentoHtml(t.allineamento)) + "\">\n";
-        for (const auto& riga : t.righe) {
+        for (size_t i = 0; i < t.righe.size(); ++i) {
             r += "<tr>";
-            for (const Cella& c : riga)
-                r += cella(c);
+            for (size_t k = 0; k < t.righe[i].size(); ++k) {
+                const Cella& c = t.righe[i][k];
+                // A cell covered by a merge has no cell of its own on a page.
+                if (c.unioneOrizzontale != Unione::Seguente && c.unioneVerticale != Unione::Seguente)
+                    r += cella(c, celleUnite(t, i, k, Direzione::Orizzontale), celleUnite(t, i, k, Direzione::Verticale));
+            }
             r += "</tr>\n";
         }
         return r + "</table>\n";
     }
 
-    std::string cella(const Cella& c)
+    std::string cella(const Cella& c, int colonne, int righe)
     {
         std::string r = "<td";
+        if (colonne > 1)
+            r += " colspan=\"" + std::to_string(colonne) + "\"";
+        if (righe > 1)
+            r += " rowspan=\"" + std::to_string(righe) + "\"";
         if (c.larghezzaTwip > 0)
             r += " width=\"" + std::to_string(pixel(c.larghezzaTwip)) + "\"";
         if (c.sfondo)

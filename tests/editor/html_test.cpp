@@ -58,3 +58,26 @@ TEST(Html, WithoutAStyleSheetFormatsAreTags)
                   "<p align=\"left\">&nbsp;</p>\n"
                   "</body>\n</html>\n");
 }
+
+TEST(Html, MergedCellsSpanTheCellsTheyCover)
+{
+    // "A" covers the cell at its right, "V" the cell below it.
+    auto cella = [](const char* testo, Unione orizzontale, Unione verticale) {
+        Cella c;
+        if (*testo)
+            c.paragrafi.push_back(Paragrafo{allSinistra, {{testo, FormatoCarattere(), std::nullopt}}});
+        c.unioneOrizzontale = orizzontale;
+        c.unioneVerticale = verticale;
+        return c;
+    };
+    const Unione N = Unione::Nessuna, P = Unione::Prima, S = Unione::Seguente;
+    Tabella t{{{cella("A", P, N), cella("", S, N)}, {cella("V", N, P), cella("2", N, N)}, {cella("", N, S), cella("4", N, N)}}};
+    std::string html = scriviHtml(DocumentoRtf{{t}}, "File", {}, StileHtml::SenzaStile);
+    const std::string font = "<font face=\"Times New Roman\" size=\"3\" color=\"#000000\">";
+    EXPECT_NE(html.find("<tr><td colspan=\"2\">\n<p align=\"left\">" + font + "A</font></p>\n</td></tr>\n"
+                        "<tr><td rowspan=\"2\">\n<p align=\"left\">" + font + "V</font></p>\n</td><td>\n"
+                        "<p align=\"left\">" + font + "2</font></p>\n</td></tr>\n"
+                        "<tr><td>\n<p align=\"left\">" + font + "4</font></p>\n</td></tr>\n"),
+              std::string::npos)
+        << html;
+}

@@ -1,5 +1,6 @@
 #include "editor/ui/documento_qt.h"
 
+#include "editor/celle_unite.h"
 #include "editor/font_simbolo.h"
 
 #include <QBuffer>
@@ -95,29 +96,12 @@ public:
     }
 
 private:
-    // The cells covered by a merge, counted from its first cell along a row or a column.
-    static int coperte(const Tabella& t, size_t r, size_t k, bool orizzontale)
-    {
-        int n = 1;
-        for (;;) {
-            size_t rr = orizzontale ? r : r + static_cast<size_t>(n);
-            size_t kk = orizzontale ? k + static_cast<size_t>(n) : k;
-            if (rr >= t.righe.size() || kk >= t.righe[rr].size())
-                return n;
-            const Cella& seguente = t.righe[rr][kk];
-            if ((orizzontale ? seguente.unioneOrizzontale : seguente.unioneVerticale) != Unione::Seguente)
-                return n;
-            ++n;
-        }
-    }
-
     static void unisciCelle(QTextTable& qt, const Tabella& t)
     {
         for (size_t r = 0; r < t.righe.size(); ++r)
             for (size_t k = 0; k < t.righe[r].size(); ++k) {
-                const Cella& c = t.righe[r][k];
-                int righe = c.unioneVerticale == Unione::Prima ? coperte(t, r, k, false) : 1;
-                int colonne = c.unioneOrizzontale == Unione::Prima ? coperte(t, r, k, true) : 1;
+                int righe = celleUnite(t, r, k, Direzione::Verticale);
+                int colonne = celleUnite(t, r, k, Direzione::Orizzontale);
                 if (righe > 1 || colonne > 1)
                     qt.mergeCells(static_cast<int>(r), static_cast<int>(k), righe, colonne);
             }
