@@ -6,11 +6,9 @@
 #include "editor/ui/documento_qt.h"
 #include "editor/ui/file_documento.h"
 
-#include <QProcess>
-#include <algorithm>
 #include <QTextDocument>
 #include <QTextTable>
-#include <filesystem>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -49,21 +47,6 @@ void verificaUnione(QTextDocument& doc)
     EXPECT_EQ(doc.toPlainText().count("5"), 1);
 }
 
-// The saved file as LibreOffice converts it to HTML; empty when LibreOffice is not installed.
-std::string htmlLibreOffice(const std::string& rtf)
-{
-    const std::string cartella = std::filesystem::path(rtf).parent_path().string();
-    if (!std::filesystem::exists("/usr/bin/soffice"))
-        return {};
-    QProcess lo;
-    lo.start("/usr/bin/soffice", {QString::fromStdString("-env:UserInstallation=file://" + cartella + "/profilo_lo"),
-                                  "--headless", "--convert-to", "html", "--outdir", QString::fromStdString(cartella),
-                                  QString::fromStdString(rtf)});
-    lo.waitForFinished(180000);
-    std::vector<uint8_t> html = leggiByteFile(std::filesystem::path(rtf).replace_extension(".html").string());
-    return {html.begin(), html.end()};
-}
-
 using ProvaCelleUnite = ProvaEditor;
 }
 
@@ -93,7 +76,7 @@ TEST_F(ProvaCelleUnite, MergedCellsAreKeptOnLoadAndSave)
     ASSERT_TRUE(caricaRtf(riletto, salvato));
     verificaUnione(riletto);
 
-    std::string html = htmlLibreOffice(salvato);
+    std::string html = htmlLibreOffice(salvato, cartella / "lo");
     if (html.empty())
         GTEST_SKIP() << "LibreOffice is not installed";
     EXPECT_NE(html.find("colspan=\"2\""), std::string::npos);

@@ -153,6 +153,24 @@ TEST_F(ProvaDocumento, SaveAsWritesTextAndHtml)
     EXPECT_NE(s.find("<font face=\"Arial\" size=\"4\" color=\"#000000\"><b>ok RELAZIONE</b></font>"), std::string::npos);
 }
 
+TEST_F(ProvaDocumento, LibreOfficeReadsBothHtmlPagesWithTheirFormats)
+{
+    PelmarexProva f;
+    f.scelte = {{scriviFile("Relaz.rtf", rtfReport), 1}, {cartella / "css.htm", 4}, {cartella / "tag.htm", 5}};
+    f.apriDocumento();
+    ASSERT_TRUE(f.salvaDocumentoCome());
+    ASSERT_TRUE(f.salvaDocumentoCome());
+    for (const char* pagina : {"css.htm", "tag.htm"}) {
+        std::string html = htmlLibreOffice(cartella / pagina, cartella / "lo");
+        if (html.empty())
+            GTEST_SKIP() << "LibreOffice is not installed";
+        // The title's Arial bold, by the style sheet or by the tags.
+        EXPECT_NE(html.find("face=\"Arial\""), std::string::npos) << pagina;
+        EXPECT_NE(html.find("<b>RELAZIONE"), std::string::npos) << pagina;
+        EXPECT_NE(html.find("-12.5"), std::string::npos) << pagina;
+    }
+}
+
 TEST_F(ProvaDocumento, PicturesOfAnHtmlPageGoBesideIt)
 {
     const char* rtf = "{\\rtf1 Figura {\\pict\\pngblip\\picwgoal300\\pichgoal300 "
