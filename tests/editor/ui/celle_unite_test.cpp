@@ -3,6 +3,8 @@
 #include "pelmarex_prova.h"
 
 #include "editor/lettore_rtf.h"
+#include "editor/scrittore_rtf.h"
+#include "editor/testo_semplice.h"
 #include "editor/ui/documento_qt.h"
 #include "editor/ui/file_documento.h"
 
@@ -81,4 +83,27 @@ TEST_F(ProvaCelleUnite, MergedCellsAreKeptOnLoadAndSave)
         GTEST_SKIP() << "LibreOffice is not installed";
     EXPECT_NE(html.find("colspan=\"2\""), std::string::npos);
     EXPECT_NE(html.find("rowspan=\"2\""), std::string::npos);
+}
+
+TEST_F(ProvaCelleUnite, DamagedMergesLoadWhatTheyHold)
+{
+    const char* casi[] = {
+        // a covered cell without a first one, and one holding text
+        "{\\rtf1\\trowd\\clmrg\\cellx100\\clvmrg\\cellx200\\pard\\intbl a\\cell\\pard\\intbl b\\cell\\row}",
+        // merges that cross each other
+        "{\\rtf1\\trowd\\clvmgf\\cellx100\\clmgf\\cellx200\\cellx300\\pard\\intbl a\\cell b\\cell c\\cell\\row"
+        "\\trowd\\clmgf\\cellx100\\clvmrg\\clmrg\\cellx200\\cellx300\\pard\\intbl d\\cell e\\cell f\\cell\\row}",
+        // a first cell at the end of a row, and a row shorter than the one above
+        "{\\rtf1\\trowd\\cellx100\\clmgf\\clvmgf\\cellx200\\pard\\intbl a\\cell b\\cell\\row"
+        "\\trowd\\cellx100\\pard\\intbl c\\cell\\row}",
+    };
+    for (const char* rtf : casi) {
+        QTextDocument doc;
+        caricaDocumentoQt(leggiRtf(rtf), doc);
+        EXPECT_TRUE(doc.toPlainText().contains('a')) << rtf;
+        // Saved and loaded again, it holds the same text in the same cells.
+        QTextDocument riletto;
+        caricaDocumentoQt(leggiRtf(scriviRtf(documentoDaQt(doc))), riletto);
+        EXPECT_EQ(testoSemplice(documentoDaQt(riletto)), testoSemplice(documentoDaQt(doc))) << rtf;
+    }
 }
