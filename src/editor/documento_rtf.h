@@ -43,10 +43,16 @@ struct Paragrafo {
     bool operator==(const Paragrafo&) const = default;
 };
 
+// Cells merged into one: the first cell of the merge is marked Prima, each cell it covers
+// Seguente. A table keeps every cell of its grid, covered ones too, which hold no text.
+enum class Unione : uint8_t { Nessuna, Prima, Seguente };
+
 struct Cella {
     std::vector<Paragrafo> paragrafi;
     int larghezzaTwip = 0;
     std::optional<uint32_t> sfondo;
+    Unione unioneOrizzontale = Unione::Nessuna;  // with the cells at its right
+    Unione unioneVerticale = Unione::Nessuna;    // with the cells below
     bool operator==(const Cella&) const = default;
 };
 

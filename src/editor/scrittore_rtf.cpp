@@ -191,6 +191,10 @@ void ScrittoreRtf::tabella(const Tabella& t)
         else if (t.allineamento == allDestra) out_ += "\\trqr";
         int destra = 0;
         for (const Cella& c : riga) {
+            if (c.unioneOrizzontale != Unione::Nessuna)
+                out_ += c.unioneOrizzontale == Unione::Prima ? "\\clmgf" : "\\clmrg";
+            if (c.unioneVerticale != Unione::Nessuna)
+                out_ += c.unioneVerticale == Unione::Prima ? "\\clvmgf" : "\\clvmrg";
             if (c.sfondo)
                 out_ += "\\clcbpat" + std::to_string(tabelle_.colore(*c.sfondo));
             out_ += "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10"

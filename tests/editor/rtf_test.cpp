@@ -186,3 +186,44 @@ TEST(Rtf, PlainTextHasOneLinePerParagraphAndTabsBetweenCells)
               "\n"
               "Fine");
 }
+
+TEST(Rtf, TextLinesAreBrokenAtTheLastSpaceThatFits)
+{
+    struct Caso { const char* nome; std::string testo; size_t larghezza; std::string atteso; };
+    const Caso casi[] = {
+        {"short lines stay", "ab cd\nef", 5, "ab cd\nef"},
+        {"break at the last space", "ab cd ef", 5, "ab cd\nef"},
+        {"a space just past the width", "abcde fg", 5, "abcde\nfg"},
+        {"a long word is cut", "abcdefghij k", 4, "abcd\nefgh\nij k"},
+        {"characters, not bytes", "èèèè èè", 4, "èèèè\nèè"},
+        {"each line on its own", "aa bb\ncc dd ee", 5, "aa bb\ncc dd\nee"},
+        {"80 columns", std::string(78, 'x') + " y z", 80, std::string(78, 'x') + " y\nz"},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(testoACapo(c.testo, c.larghezza), c.atteso) << c.nome;
+}
+
+TEST(Rtf, MergedCellsKeepTheirMarksThroughAWriteAndARead)
+{
+    // Row 1: "AB" spans two columns; rows 2-3: "V" spans two rows.
+    const char* rtf = "{\\rtf1\\trowd\\clmgf\\cellx1500\\clmrg\\cellx3000\n"
+                      "\\pard\\intbl AB\\cell\\pard\\intbl\\cell\\row\n"
+                      "\\trowd\\clvmgf\\cellx1500\\cellx3000\\pard\\intbl V\\cell\\pard\\intbl 2\\cell\\row\n"
+                      "\\trowd\\clvmrg\\cellx1500\\cellx3000\\pard\\intbl\\cell\\pard\\intbl 4\\cell\\row\n"
+                      "\\pard\\par}";
+    DocumentoRtf letto = leggiRtf(rtf);
+    const Tabella& t = std::get<Tabella>(letto.blocchi.at(0));
+    using U = Unione;
+    const std::pair<U, U> attese[3][2] = {{{U::Prima, U::Nessuna}, {U::Seguente, U::Nessuna}},
+                                          {{U::Nessuna, U::Prima}, {U::Nessuna, U::Nessuna}},
+                                          {{U::Nessuna, U::Seguente}, {U::Nessuna, U::Nessuna}}};
+    for (size_t r = 0; r < 3; ++r)
+        for (size_t k = 0; k < 2; ++k) {
+            const Cella& c = t.righe.at(r).at(k);
+            EXPECT_EQ(std::make_pair(c.unioneOrizzontale, c.unioneVerticale), attese[r][k]) << r << "," << k;
+        }
+    std::string scritto = scriviRtf(letto);
+    EXPECT_NE(scritto.find("\\clmgf"), std::string::npos);
+    EXPECT_NE(scritto.find("\\clvmrg"), std::string::npos);
+    EXPECT_EQ(leggiRtf(scritto), letto);
+}

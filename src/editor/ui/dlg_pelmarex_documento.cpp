@@ -24,6 +24,9 @@ QString nomeSenzaCartella(const std::string& percorso)
     return QFileInfo(QString::fromStdString(percorso)).fileName();
 }
 
+// Text saved as a copy has lines of at most 80 characters, as a text screen shows them.
+constexpr size_t colonneTesto = 80;
+
 class CursoreAttesa {
 public:
     CursoreAttesa() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -120,9 +123,10 @@ bool TDlgPelmarex::salvaDocumento()
 {
     if (nomeDocumento.empty())
         return salvaDocumentoCome();
-    // A document opened as plain text is saved as such, never as rich text under its name.
+    // A document opened as plain text is saved as such, never as rich text under its name,
+    // and with its lines as they were.
     // A failed save is reported and leaves the document marked as changed.
-    bool salvato = codificaTesto ? salvaTesto(*rve->document(), nomeDocumento, *codificaTesto)
+    bool salvato = codificaTesto ? salvaTesto(*rve->document(), nomeDocumento, *codificaTesto, 0)
                                  : salvaRtf(*rve->document(), nomeDocumento);
     if (!salvato) {
         erroreId(10081);
@@ -145,9 +149,10 @@ bool TDlgPelmarex::salvaDocumentoCome()
         const QTextDocument& doc = *rve->document();
         switch (scelta.formato) {
         case 1: riuscito = salvaRtf(doc, scelta.percorso); break;
-        case 2: riuscito = salvaTesto(doc, scelta.percorso, Codifica::Ansi); break;
-        case 3: riuscito = salvaTesto(doc, scelta.percorso, Codifica::Utf16); break;
-        default: riuscito = salvaHtml(doc, scelta.percorso, titoloHtml, "img"); break;
+        case 2: riuscito = salvaTesto(doc, scelta.percorso, Codifica::Ansi, colonneTesto); break;
+        case 3: riuscito = salvaTesto(doc, scelta.percorso, Codifica::Utf16, colonneTesto); break;
+        case 4: riuscito = salvaHtml(doc, scelta.percorso, titoloHtml, "img", StileHtml::FoglioStile); break;
+        default: riuscito = salvaHtml(doc, scelta.percorso, titoloHtml, "img", StileHtml::SenzaStile); break;
         }
     }
     if (!riuscito) {
@@ -207,6 +212,9 @@ bool TDlgPelmarex::caricaFileTesto(const std::string& percorso, int formato)
     if (!byte)
         return false;
     Codifica trovata = rilevaCodifica(*byte);
+    // Asked for Unicode, a file that is not is still loaded as such, after the warning.
+    if (formato == 4 && trovata == Codifica::Ansi)
+        erroreId(10092);
     Codifica codifica = formato == 3 ? Codifica::Ansi
                       : formato == 4 ? (trovata == Codifica::Utf8 ? Codifica::Utf8 : Codifica::Utf16)
                       : trovata;

@@ -1,5 +1,6 @@
 #include "editor/ui/documento_qt.h"
 
+#include "editor/celle_unite.h"
 #include "editor/font_simbolo.h"
 
 #include <QBuffer>
@@ -90,9 +91,22 @@ public:
         for (size_t r = 0; r < t.righe.size(); ++r)
             for (size_t k = 0; k < t.righe[r].size(); ++k)
                 cella(qt->cellAt(static_cast<int>(r), static_cast<int>(k)), t.righe[r][k]);
+        // Merged last: filling a cell sets its format, which would drop the span.
+        unisciCelle(*qt, t);
     }
 
 private:
+    static void unisciCelle(QTextTable& qt, const Tabella& t)
+    {
+        for (size_t r = 0; r < t.righe.size(); ++r)
+            for (size_t k = 0; k < t.righe[r].size(); ++k) {
+                int righe = celleUnite(t, r, k, Direzione::Verticale);
+                int colonne = celleUnite(t, r, k, Direzione::Orizzontale);
+                if (righe > 1 || colonne > 1)
+                    qt.mergeCells(static_cast<int>(r), static_cast<int>(k), righe, colonne);
+            }
+    }
+
     void cella(QTextTableCell qc, const Cella& cella)
     {
         QTextCursor c = qc.firstCursorPosition();
@@ -226,21 +240,30 @@ private:
             std::vector<Cella> riga;
             for (int k = 0; k < t.columns(); ++k) {
                 QTextTableCell qc = t.cellAt(r, k);
-                if (qc.row() != r || qc.column() != k)
-                    continue;  // covered by a merged cell
                 Cella c;
                 c.larghezzaTwip = larghezzaColonna(vincoli, k, t.columns());
                 QBrush sfondo = qc.format().background();
                 if (sfondo.style() != Qt::NoBrush)
                     c.sfondo = sfondo.color().rgb() & 0xFFFFFF;
-                for (auto it = qc.begin(); !it.atEnd(); ++it)
-                    if (it.currentBlock().isValid())
-                        c.paragrafi.push_back(paragrafo(it.currentBlock()));
+                c.unioneOrizzontale = unione(qc.columnSpan(), qc.column() == k);
+                c.unioneVerticale = unione(qc.rowSpan(), qc.row() == r);
+                // A covered cell stays in the grid, empty, so the columns keep their places.
+                if (qc.row() == r && qc.column() == k)
+                    for (auto it = qc.begin(); !it.atEnd(); ++it)
+                        if (it.currentBlock().isValid())
+                            c.paragrafi.push_back(paragrafo(it.currentBlock()));
                 riga.push_back(std::move(c));
             }
             tab.righe.push_back(std::move(riga));
         }
         return tab;
+    }
+
+    static Unione unione(int celleUnite, bool prima)
+    {
+        if (celleUnite <= 1)
+            return Unione::Nessuna;
+        return prima ? Unione::Prima : Unione::Seguente;
     }
 
     static int larghezzaColonna(const QList<QTextLength>& vincoli, int k, int colonne)

@@ -1,22 +1,17 @@
 #include "editor/ui/file_documento.h"
 
 #include "editor/lettore_rtf.h"
+#include "editor/scrittore_html.h"
 #include "editor/scrittore_rtf.h"
 #include "editor/testo_semplice.h"
 #include "editor/ui/documento_qt.h"
 #include "platform/file_bin.h"
 #include "platform/scrittura_sicura.h"
 
-#include <QBuffer>
-#include <QImage>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
-#include <QUrl>
 
 #include <fstream>
 #include <iterator>
-#include <memory>
 
 std::optional<std::vector<uint8_t>> leggiFileIntero(const std::string& percorso)
 {
@@ -49,23 +44,28 @@ std::string cartellaDi(const std::string& percorso)
     return barra == std::string::npos ? std::string() : percorso.substr(0, barra + 1);
 }
 
-// The picture of an image format as file bytes and extension; empty bytes when unreadable.
-std::pair<QByteArray, QString> fileImmagine(const QTextDocument& doc, const QTextImageFormat& fi)
+void aggiungiImmagini(const Paragrafo& p, std::vector<const Immagine*>& immagini)
 {
-    QVariant v = doc.resource(QTextDocument::ImageResource, QUrl(fi.name()));
-    QByteArray dati = v.userType() == QMetaType::QByteArray ? v.toByteArray() : QByteArray();
-    if (dati.startsWith("\xFF\xD8"))
-        return {dati, ".jpg"};
-    if (dati.startsWith("\x89PNG"))
-        return {dati, ".png"};
-    QImage qi = v.canConvert<QImage>() ? v.value<QImage>() : QImage::fromData(dati);
-    QByteArray png;
-    if (!qi.isNull()) {
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        qi.save(&buffer, "PNG");
+    for (const Segmento& s : p.segmenti)
+        if (s.immagine)
+            immagini.push_back(&*s.immagine);
+}
+
+// The document's pictures in the order a page shows them.
+std::vector<const Immagine*> immaginiDi(const DocumentoRtf& doc)
+{
+    std::vector<const Immagine*> immagini;
+    for (const Blocco& b : doc.blocchi) {
+        if (auto* p = std::get_if<Paragrafo>(&b)) {
+            aggiungiImmagini(*p, immagini);
+            continue;
+        }
+        for (const auto& riga : std::get<Tabella>(b).righe)
+            for (const Cella& c : riga)
+                for (const Paragrafo& p : c.paragrafi)
+                    aggiungiImmagini(p, immagini);
     }
-    return {png, ".png"};
+    return immagini;
 }
 }
 
@@ -84,35 +84,23 @@ bool salvaRtf(const QTextDocument& documento, const std::string& percorso)
     return scriviFileIntero(percorso, byteDi(scriviRtf(documentoDaQt(documento))));
 }
 
-bool salvaTesto(const QTextDocument& documento, const std::string& percorso, Codifica codifica)
+bool salvaTesto(const QTextDocument& documento, const std::string& percorso, Codifica codifica, size_t larghezzaRiga)
 {
-    return scriviFileIntero(percorso, byteDaTesto(testoSemplice(documentoDaQt(documento)), codifica));
+    std::string testo = testoSemplice(documentoDaQt(documento));
+    if (larghezzaRiga > 0)
+        testo = testoACapo(testo, larghezzaRiga);
+    return scriviFileIntero(percorso, byteDaTesto(testo, codifica));
 }
 
 bool salvaHtml(const QTextDocument& documento, const std::string& percorso, const std::string& titolo,
-               const std::string& prefissoImmagini)
+               const std::string& prefissoImmagini, StileHtml stile)
 {
-    std::unique_ptr<QTextDocument> copia(documento.clone());
-    copia->setMetaInformation(QTextDocument::DocumentTitle, QString::fromStdString(titolo));
-    std::vector<std::pair<int, QTextImageFormat>> immagini;
-    for (QTextBlock b = copia->begin(); b.isValid(); b = b.next())
-        for (auto it = b.begin(); !it.atEnd(); ++it)
-            if (it.fragment().charFormat().isImageFormat())
-                for (int k = 0; k < it.fragment().length(); ++k)
-                    immagini.emplace_back(it.fragment().position() + k, it.fragment().charFormat().toImageFormat());
-    int numero = 0;
-    for (auto& [posizione, formato] : immagini) {
-        auto [dati, estensione] = fileImmagine(*copia, formato);
-        if (dati.isEmpty())
-            continue;
-        std::string nome = prefissoImmagini + std::to_string(++numero) + estensione.toStdString();
-        if (!scriviFileIntero(cartellaDi(percorso) + nome, {dati.begin(), dati.end()}))
+    DocumentoRtf doc = documentoDaQt(documento);
+    std::vector<std::string> nomi;
+    for (const Immagine* im : immaginiDi(doc)) {
+        nomi.push_back(prefissoImmagini + std::to_string(nomi.size() + 1) + (im->formato == "jpeg" ? ".jpg" : ".png"));
+        if (!scriviFileIntero(cartellaDi(percorso) + nomi.back(), im->dati))
             return false;
-        formato.setName(QString::fromStdString(nome));
-        QTextCursor c(copia.get());
-        c.setPosition(posizione);
-        c.setPosition(posizione + 1, QTextCursor::KeepAnchor);
-        c.setCharFormat(formato);
     }
-    return scriviFileIntero(percorso, byteDi(copia->toHtml().toStdString()));
+    return scriviFileIntero(percorso, byteDi(scriviHtml(doc, titolo, nomi, stile)));
 }

@@ -111,9 +111,11 @@ TEST_F(ProvaDocumento, SaveAsWritesTextAndHtml)
 {
     std::string percorso = scriviFile("Relaz.rtf", rtfReport);
     PelmarexProva f;
-    f.scelte = {{percorso, 1}, {cartella / "r.txt", 2}, {cartella / "u.txt", 3}, {cartella / "r.htm", 4}};
+    f.scelte = {{percorso, 1}, {cartella / "r.txt", 2}, {cartella / "u.txt", 3}, {cartella / "r.htm", 4},
+                {cartella / "s.htm", 5}};
     f.apriDocumento();
     f.rve->insertPlainText("ok ");
+    ASSERT_TRUE(f.salvaDocumentoCome());
     ASSERT_TRUE(f.salvaDocumentoCome());
     ASSERT_TRUE(f.salvaDocumentoCome());
     ASSERT_TRUE(f.salvaDocumentoCome());
@@ -125,6 +127,13 @@ TEST_F(ProvaDocumento, SaveAsWritesTextAndHtml)
     std::vector<uint8_t> ansi = leggiByteFile(cartella / "r.txt");
     EXPECT_EQ(std::string(ansi.begin(), ansi.end()),
               "ok RELAZIONE\nTensione verifica negativa\nComb.\tN\n1\t-12.5\nFine caff\xE8");
+    // A paragraph longer than 80 characters is broken at its last space within them.
+    PelmarexProva lunga;
+    lunga.rve->setPlainText(QString(75, 'a') + " bbbb cc");
+    lunga.scelte = {{cartella / "l.txt", 2}};
+    ASSERT_TRUE(lunga.salvaDocumentoCome());
+    std::vector<uint8_t> righe = leggiByteFile(cartella / "l.txt");
+    EXPECT_EQ(std::string(righe.begin(), righe.end()), std::string(75, 'a') + " bbbb\ncc");
     std::vector<uint8_t> unicode = leggiByteFile(cartella / "u.txt");
     ASSERT_GE(unicode.size(), 4u);
     EXPECT_EQ(unicode[0], 0xFF);
@@ -136,6 +145,30 @@ TEST_F(ProvaDocumento, SaveAsWritesTextAndHtml)
     EXPECT_NE(h.find("<title>File</title>"), std::string::npos);
     EXPECT_NE(h.find("RELAZIONE"), std::string::npos);
     EXPECT_NE(h.find("<table"), std::string::npos);
+    EXPECT_NE(h.find("<style"), std::string::npos);
+    // The page without a style sheet gives the title's Arial bold by tags.
+    std::vector<uint8_t> semplice = leggiByteFile(cartella / "s.htm");
+    std::string s(semplice.begin(), semplice.end());
+    EXPECT_EQ(s.find("<style"), std::string::npos);
+    EXPECT_NE(s.find("<font face=\"Arial\" size=\"4\" color=\"#000000\"><b>ok RELAZIONE</b></font>"), std::string::npos);
+}
+
+TEST_F(ProvaDocumento, LibreOfficeReadsBothHtmlPagesWithTheirFormats)
+{
+    PelmarexProva f;
+    f.scelte = {{scriviFile("Relaz.rtf", rtfReport), 1}, {cartella / "css.htm", 4}, {cartella / "tag.htm", 5}};
+    f.apriDocumento();
+    ASSERT_TRUE(f.salvaDocumentoCome());
+    ASSERT_TRUE(f.salvaDocumentoCome());
+    for (const char* pagina : {"css.htm", "tag.htm"}) {
+        std::string html = htmlLibreOffice(cartella / pagina, cartella / "lo");
+        if (html.empty())
+            GTEST_SKIP() << "LibreOffice is not installed";
+        // The title's Arial bold, by the style sheet or by the tags.
+        EXPECT_NE(html.find("face=\"Arial\""), std::string::npos) << pagina;
+        EXPECT_NE(html.find("<b>RELAZIONE"), std::string::npos) << pagina;
+        EXPECT_NE(html.find("-12.5"), std::string::npos) << pagina;
+    }
 }
 
 TEST_F(ProvaDocumento, PicturesOfAnHtmlPageGoBesideIt)
@@ -239,6 +272,29 @@ TEST_F(ProvaDocumento, TextFilesOpenInTheirEncoding)
         EXPECT_EQ(f.rve->toPlainText().toStdString(), c.testo) << c.nome;
         EXPECT_EQ(f.windowTitle(), "t.txt");
         EXPECT_FALSE(f.modificato());
+    }
+}
+
+TEST_F(ProvaDocumento, AFileOpenedAsUnicodeThatIsNotIsLoadedAfterAWarning)
+{
+    struct Caso { std::string byte; int formato; int box; };
+    const Caso casi[] = {
+        {"ab", 4, 1},                                // ANSI asked for as Unicode
+        {std::string("a\0b\0", 4), 4, 0},           // UTF-16 without its mark
+        {std::string("\xFF\xFE" "a\0", 4), 2, 0},   // Unicode found through "Text"
+        {"ab", 3, 0},
+    };
+    for (const Caso& c : casi) {
+        RegistratoreUtente ui;
+        PelmarexProva f;
+        f.scelte.push_back({scriviFile("t.txt", c.byte), c.formato});
+        f.apriDocumento();
+        ASSERT_EQ(ui.contaBox(), c.box) << c.formato;
+        EXPECT_EQ(f.windowTitle(), "t.txt");
+        if (c.box > 0) {
+            EXPECT_EQ(ui.ultimo()->testo, "Non è un testo Unicode");
+            EXPECT_FALSE(f.rve->document()->isEmpty());
+        }
     }
 }
 

@@ -4,7 +4,9 @@
 #include "platform/profilo.h"
 
 #include <QPrinter>
+#include <QProcess>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 bool PelmarexProva::chiediStampante(QPrinter& stampante)
@@ -45,4 +47,18 @@ std::string ProvaEditor::scriviFile(const std::string& nome, const std::string& 
 {
     std::ofstream(cartella / nome, std::ios::binary) << contenuto;
     return cartella / nome;
+}
+
+std::string htmlLibreOffice(const std::string& file, const std::string& cartellaUscita)
+{
+    if (!std::filesystem::exists("/usr/bin/soffice"))
+        return {};
+    QProcess lo;
+    lo.start("/usr/bin/soffice", {QString::fromStdString("-env:UserInstallation=file://" + cartellaUscita + "/profilo_lo"),
+                                  "--headless", "--convert-to", "html", "--outdir", QString::fromStdString(cartellaUscita),
+                                  QString::fromStdString(file)});
+    lo.waitForFinished(180000);
+    std::filesystem::path html = std::filesystem::path(cartellaUscita) / std::filesystem::path(file).filename();
+    std::vector<uint8_t> byte = leggiByteFile(html.replace_extension(".html").string());
+    return {byte.begin(), byte.end()};
 }

@@ -49,3 +49,7 @@ protected:
     CartellaTemporanea cartella;
     std::string xdgPrecedente;
 };
+
+// A file as LibreOffice converts it to HTML into the output folder; empty when LibreOffice is
+// not installed.
+std::string htmlLibreOffice(const std::string& file, const std::string& cartellaUscita);
