@@ -4,6 +4,7 @@
 #include "data/dati_dime.h"
 #include "data/dati_soll.h"
 #include "data/dati_vari.h"
+#include "drawing/esec_base.h"
 #include "footing/bicchiere_elem_quze.h"
 #include "foundation/globali.h"
 #include "foundation/proprietario.h"
@@ -125,7 +126,12 @@ int OutQuzetRtf::scriviRelazione(int kind)
         if (form->datiVari->visualizzaRisTutteComb)
             scriviFamiglieCombinazioni(&doc, materiale, kind);
     }
+    // Building the construction drawing leaves the socket bars' marks and lengths in the
+    // reinforcement record, which the socket section prints: fresh ones, then empty again.
+    const bool disegnato = esec && esec->costruisciDisegno(0);
     scriviRigheArmatura(&doc);
+    if (disegnato)
+        esec->svuotaDisegno();
     // The socket section comes before the closing verdict so that its failures count in it.
     const std::string fileBicchiere = RisulBicc::nomeFile(form->dirDatiLavoro);
     std::error_code ec;
