@@ -153,6 +153,7 @@ public:
     double finestraMondo[4] = {};  // xMin, yMax, xMax, yMin
     double limitiGriglia[4] = {};  // xMin, yMax, xMax, yMin
     uint8_t inputAttivo = 0;
+    std::string nomeVista;          // "vista3d" once the library is loaded
     int modo2D = 0;
     int elasticoAncorato = 0;
     int tastoPremuto = 0;

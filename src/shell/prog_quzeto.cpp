@@ -139,8 +139,10 @@ void ProgQuzeto::distruggiOggettiLavoro()
 
 void ProgQuzeto::caricaLibreria()
 {
-    if (fdc)
+    if (fdc) {
         fdc->inputAttivo = 0;
+        fdc->nomeVista = "vista3d";
+    }
     dirLibreria = dirProgramma + "Library/";
     std::error_code ec;
     std::filesystem::create_directories(dirLibreria, ec);

@@ -1,5 +1,5 @@
 // The pointer over the footing sketch: its world position in the second status panel,
-// cleared when the pointer leaves the sketch.
+// cleared, with any rubber band, when the pointer leaves the sketch.
 #include "shell/ui/tquzeto2.h"
 
 #include "drawing/fdc.h"
@@ -30,7 +30,9 @@ bool TQuzeto2::eventFilter(QObject* oggetto, QEvent* e)
             QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
             pannelloStato[1]->setText(QString::fromStdString(testoPosizione(p.x(), p.y())));
         } else if (e->type() == QEvent::Leave) {
+            // Off the sketch no rubber band is left behind.
             pannelloStato[1]->clear();
+            fdc_->cancellaElastico();
         }
     }
     return QMainWindow::eventFilter(oggetto, e);

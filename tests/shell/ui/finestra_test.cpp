@@ -266,3 +266,23 @@ TEST_F(Finestra, LArmaturaSiModificaDalDisegnoEsecutivo)
     f.reset();
     EXPECT_FALSE(TDlgCadEsecOGL::editorArmatura());
 }
+
+// Loading the library names the view and ends any input; a rubber band on the sketch goes
+// when the pointer leaves it.
+TEST_F(Finestra, LaLibreriaNominaLaVistaEUscendoLElasticoSiCancella)
+{
+    ASSERT_TRUE(f->fdc && f->lavoroAperto);
+    EXPECT_EQ(f->fdc->nomeVista, "vista3d");
+    EXPECT_EQ(f->fdc->inputAttivo, 0);
+    FDC& d = *f->fdc;
+    d.inputAttivo = 1;
+    d.tipoElastico = 1;
+    d.pixelAncora = d.mondoSchermo(0, 0);
+    d.pixelCorrente = d.mondoSchermo(10, 10);
+    d.elasticoVisibile = 1;
+    QEvent uscita(QEvent::Leave);
+    QApplication::sendEvent(f->PaintBox1, &uscita);
+    EXPECT_EQ(d.elasticoVisibile, 0);
+    d.inputAttivo = 0;
+    d.tipoElastico = 0;
+}
