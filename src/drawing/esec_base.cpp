@@ -175,25 +175,18 @@ void EsecBase::posizionaSulFoglio()
 
 void EsecBase::configura()
 {
-    if (!finestra || !disegno || !datiCad || !finestra->dialogoDatiCad(*datiCad))
-        return;
-    if (principale)
-        principale->scriviConfigurazione();
-    disegno->svuota();
-    if (!leggiFoglio())
-        return;
-    ricostruisci();
-    if (inAnteprima)
-        posizionaSulFoglio();
-    else
-        finestra->setColoreFinestra(coloreSfondo);
-    ridisegnaFinestra();
+    if (finestra && disegno && datiCad && finestra->dialogoDatiCad(*datiCad))
+        ricostruisciConImpostazioni(true);
 }
 
 void EsecBase::ruotaOrigine()
 {
-    if (!finestra || !disegno || !datiCad || !finestra->dialogoRotOrig(*datiCad))
-        return;
+    if (finestra && disegno && datiCad && finestra->dialogoRotOrig(*datiCad))
+        ricostruisciConImpostazioni(false);
+}
+
+void EsecBase::ricostruisciConImpostazioni(bool colori)
+{
     if (principale)
         principale->scriviConfigurazione();
     disegno->svuota();
@@ -202,6 +195,8 @@ void EsecBase::ruotaOrigine()
     ricostruisci();
     if (inAnteprima)
         posizionaSulFoglio();
+    else if (colori)
+        finestra->setColoreFinestra(coloreSfondo);
     ridisegnaFinestra();
 }
 

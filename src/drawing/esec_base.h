@@ -102,6 +102,9 @@ public:
     Stampante* stampante = nullptr;
 
 private:
+    // The drawing rebuilt on settings the user has just confirmed, which are saved first;
+    // the window's background too when the colours may have changed.
+    void ricostruisciConImpostazioni(bool colori);
     // Builds the drawing with the current settings.
     int ricostruisci();
     // Places the freshly built drawing on the sheet, then adds the sheet in preview.

@@ -289,39 +289,26 @@ void FDCOGL::centraSuPunto(int px, int py)
     int cx = larghezzaPannello / 2, cy = altezzaPannello / 2;
     double fx = 0.1, fy = 0.1;
     int dirX = 0, dirY = 0;
+    // One step along an axis toward the centre, a fraction f of the window's width; the
+    // fraction halves each time the point overshoots and the step turns back.
+    auto passo = [](double s, int centro, int& dir, double& f, float& trasl, double ampiezza) {
+        int verso = s > centro + 10 ? -1 : s < centro - 10 ? 1 : 0;
+        if (verso == 0)
+            return false;
+        if (dir == -verso)
+            f /= 2;
+        dir = verso;
+        trasl = float(trasl + verso * ampiezza * f);
+        return true;
+    };
     for (int passata = 0; passata < 100; ++passata) {
         leggiMatrici();
         double sx, sy, sz;
         mondoSchermoPreciso(wx, wy, wz, sx, sy, sz);
-        bool mosso = false;
-        if (sx > cx + 10) {
-            if (dirX > 0)
-                fx /= 2;
-            dirX = -1;
-            traslX = float(traslX - std::fabs(destra - sinistra) * fx);
-            mosso = true;
-        } else if (sx < cx - 10) {
-            if (dirX < 0)
-                fx /= 2;
-            dirX = 1;
-            traslX = float(traslX + std::fabs(destra - sinistra) * fx);
-            mosso = true;
-        }
-        if (sy > cy + 10) {
-            if (dirY > 0)
-                fy /= 2;
-            dirY = -1;
-            traslY = float(traslY - std::fabs(alto - basso) * fy);
-            mosso = true;
-        } else if (sy < cy - 10) {
-            if (dirY < 0)
-                fy /= 2;
-            dirY = 1;
-            traslY = float(traslY + std::fabs(alto - basso) * fy);
-            mosso = true;
-        }
+        bool mossoX = passo(sx, cx, dirX, fx, traslX, std::fabs(destra - sinistra));
+        bool mossoY = passo(sy, cy, dirY, fy, traslY, std::fabs(alto - basso));
         impostaProiezione();
-        if (!mosso)
+        if (!mossoX && !mossoY)
             break;
     }
 }

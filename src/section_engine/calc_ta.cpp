@@ -147,6 +147,42 @@ void CalcTa::verifTaglioBarre()
     }
 }
 
+bool CalcTa::classificaCombinazione(int m, double n, double margine, double& migliorCls,
+                                    double& migliorAcc)
+{
+    RisulSez2& r = *risul;
+    const double acc = materiale->tensAmmAcc;
+    const int nf = numFerri();
+    bool governa = false;
+    double sMax = *std::max_element(tensVertici.begin(), tensVertici.begin() + nVertici);
+    double rc = sMax / tensAmmCls, rs = migliorAcc, ss = 0;
+    if (nf > 0) {
+        ss = *std::min_element(tensBarre.begin(), tensBarre.begin() + nf);
+        rs = ss / -acc;
+    }
+    if (rc > migliorCls && rc > migliorAcc && rc > rs && rc > 0) {
+        migliorCls = rc;
+        memorizzaCmb(m);
+        governa = true;
+        if (sMax > tensAmmCls)
+            r.esitoPressoflessione = -1;
+    } else if (nf > 0 && rs > migliorAcc && rs > migliorCls && rs > rc) {
+        migliorAcc = rs;
+        memorizzaCmb(m);
+        governa = true;
+        if (margine * ss < -acc)
+            r.esitoPressoflessione = -2;
+    }
+    double q = n / (materiale->coeffOmogeneizzazione * areaBarreTot + r.areaSezione);
+    if (q > r.estremoTa) {
+        r.estremoTa = q;
+        r.combEstremoTa = m;   // cmbCompressioneMedia
+        if (coeffCompressione * tensAmmCls < q)
+            r.esitoVerifica13 = 0;   // verCompressioneCentrata
+    }
+    return governa;
+}
+
 int CalcTa::verifica(int modo)
 {
     RisulSez2& r = *risul;
@@ -157,10 +193,7 @@ int CalcTa::verifica(int modo)
     r.areaTesaMin = 1000000;
     const double acc = materiale->tensAmmAcc;
     double migliorCls = -1000000 / tensAmmCls, migliorAcc = -1000000 / acc;
-    int nf = numFerri();
-    areaBarreTot = 0;
-    for (int k = 0; k < nf; ++k)
-        areaBarreTot += areeFerri[k];
+    areaBarreTot = areaTotale();
     bool governata = false;
     for (int i = 0; i < t.numComb; ++i) {
         double n = t.N[i], mx = t.Mx[i], my = t.My[i];
@@ -172,32 +205,7 @@ int CalcTa::verifica(int modo)
                 erroreId(20069, m);
             return 0;
         }
-        double sMax = *std::max_element(tensVertici.begin(), tensVertici.begin() + nVertici);
-        double rc = sMax / tensAmmCls, rs = migliorAcc, ss = 0;
-        if (nf > 0) {
-            ss = *std::min_element(tensBarre.begin(), tensBarre.begin() + nf);
-            rs = ss / -acc;
-        }
-        if (rc > migliorCls && rc > migliorAcc && rc > rs && rc > 0) {
-            migliorCls = rc;
-            memorizzaCmb(m);
-            governata = true;
-            if (sMax > tensAmmCls)
-                r.esitoPressoflessione = -1;
-        } else if (nf > 0 && rs > migliorAcc && rs > migliorCls && rs > rc) {
-            migliorAcc = rs;
-            memorizzaCmb(m);
-            governata = true;
-            if (ss < -acc)
-                r.esitoPressoflessione = -2;
-        }
-        double q = n / (materiale->coeffOmogeneizzazione * areaBarreTot + r.areaSezione);
-        if (q > r.estremoTa) {
-            r.estremoTa = q;
-            r.combEstremoTa = m;   // cmbCompressioneMedia
-            if (coeffCompressione * tensAmmCls < q)
-                r.esitoVerifica13 = 0;   // verCompressioneCentrata
-        }
+        governata |= classificaCombinazione(m, n, 1.0, migliorCls, migliorAcc);
     }
     if (governata) {
         double angolo = angoloAsseNeutro(r.combGovernante, r.pianoA, r.pianoB);

@@ -49,6 +49,11 @@ public:
 private:
     int numFerri() const { return nFerri ? *nFerri : 0; }
     void memorizzaCmb(int m);
+    // Combination m, whose stress plane is set, against the running governing ratios of
+    // concrete and steel (the steel stress taken times margine); its mean compression
+    // against the largest. True when it becomes the governing combination.
+    bool classificaCombinazione(int m, double n, double margine, double& migliorCls,
+                                double& migliorAcc);
     double calcAltezzaUtile(double angolo);
     void verifTaglioBarre();
     std::vector<Punto2D> reagente;

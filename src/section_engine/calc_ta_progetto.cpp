@@ -83,7 +83,6 @@ void CalcTa::verificaProgetto()
     r.areaTesaMin = 1000000;
     r.estremoTa = -1000000;   // compressioneMediaMax
     r.armaturaPilastro = 0;
-    const int nf = numFerri();
     areaBarreTot = areaTotale();
     bool governata = false;
     for (int i = 0; i < t.numComb; ++i) {
@@ -95,32 +94,7 @@ void CalcTa::verificaProgetto()
             erroreId(20069, m);
             continue;
         }
-        double sMax = *std::max_element(tensVertici.begin(), tensVertici.begin() + nVertici);
-        double rc = sMax / tensAmmCls, rs = migliorAcc, ss = 0;
-        if (nf > 0) {
-            ss = *std::min_element(tensBarre.begin(), tensBarre.begin() + nf);
-            rs = ss / -acc;
-        }
-        if (rc > migliorCls && rc > migliorAcc && rc > rs && rc > 0) {
-            migliorCls = rc;
-            memorizzaCmb(m);
-            governata = true;
-            if (sMax > tensAmmCls)
-                r.esitoPressoflessione = -1;
-        } else if (nf > 0 && rs > migliorAcc && rs > migliorCls && rs > rc) {
-            migliorAcc = rs;
-            memorizzaCmb(m);
-            governata = true;
-            if (margineAcciaio * ss < -acc)
-                r.esitoPressoflessione = -2;
-        }
-        double q = n / (materiale->coeffOmogeneizzazione * areaBarreTot + r.areaSezione);
-        if (q > r.estremoTa) {
-            r.estremoTa = q;
-            r.combEstremoTa = m;
-            if (coeffCompressione * tensAmmCls < q)
-                r.esitoVerifica13 = 0;   // verCompressioneCentrata
-        }
+        governata |= classificaCombinazione(m, n, margineAcciaio, migliorCls, migliorAcc);
     }
     if (governata) {
         r.altezzaUtileGovernante =

@@ -75,8 +75,9 @@ TEST_F(Uscita, DxfAutomaticoNominatoDalLavoroLettoDaEzdxfEDisegnoSvuotato)
         EXPECT_NE(letto.find("errori 0\n"), std::string::npos) << letto;
         EXPECT_NE(letto.find("CLS LINE 4\n"), std::string::npos) << letto;
         EXPECT_NE(letto.find("BARRE ARC 1\nBARRE CIRCLE 1\n"), std::string::npos) << letto;
-        if (versione < 2000)
+        if (versione < 2000) {
             EXPECT_NE(letto.find("QUOTE LINE 5\nQUOTE TEXT 1\n"), std::string::npos) << letto;
+        }
     }
 }
 
