@@ -1,8 +1,12 @@
 #include "drawing/fdc_dxf_dxflib.h"
 
+#include "drawing/scrittore_dxf_memoria.h"
 #include "foundation/testi.h"
+#include "platform/file_bin.h"
+#include "platform/scrittura_sicura.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <numbers>
 
 namespace {
@@ -43,18 +47,58 @@ FDCDxf_dxflib::FDCDxf_dxflib(const std::string& nomeFile, float versione, int po
 
 FDCDxf_dxflib::~FDCDxf_dxflib()
 {
-    if (flusso_) {
-        flusso_->sectionEnd();
-        dxf_.writeObjects(*flusso_, "MY_OBJECTS");
-        dxf_.writeObjectsEnd(*flusso_);
-        flusso_->dxfEOF();
-        flusso_->close();
-        delete flusso_;
+    if (memoria_)
+        completaLib();
+    if (fileDiretto_)
+        completaDiretto();
+}
+
+void FDCDxf_dxflib::completaLib()
+{
+    chiudiBloccoQuota();
+    flusso_->sectionEnd();
+    dxf_.writeObjects(*flusso_, "MY_OBJECTS");
+    dxf_.writeObjectsEnd(*flusso_);
+    flusso_->dxfEOF();
+    std::string file;
+    for (const std::string& parte : parti_)
+        file += parte;
+    scriviSuDisco(file);
+}
+
+void FDCDxf_dxflib::completaDiretto()
+{
+    std::fputs("0\nENDSEC\n0\nEOF", fileDiretto_);
+    bool integro = !std::ferror(fileDiretto_);
+    std::fclose(fileDiretto_);
+    if (integro)
+        scriviSuDisco(std::string(testoDiretto_, lunghezzaDiretto_));
+    else
+        erroreId(10317, nomeFile_);
+    std::free(testoDiretto_);
+}
+
+bool FDCDxf_dxflib::scriviSuDisco(const std::string& contenuto)
+{
+    bool scritto = scriviFileSicuro(nomeFile_, [&](FileBin& f) {
+        f.scriviByte(contenuto.data(), contenuto.size());
+        return !f.fallito();
+    });
+    if (!scritto)
+        erroreId(10317, nomeFile_);
+    return scritto;
+}
+
+bool FDCDxf_dxflib::cartellaScrivibile() const
+{
+    std::FILE* prova = std::fopen(percorsoTemporaneo(nomeFile_).c_str(), "wb");
+    if (prova) {
+        std::fclose(prova);
+        rimuoviTemporaneo(nomeFile_);
+    } else {
+        erroreId(10317, nomeFile_);
     }
-    if (fileDiretto_) {
-        std::fputs("0\nENDSEC\n0\nEOF", fileDiretto_);
-        std::fclose(fileDiretto_);
-    }
+    return prova != nullptr;
 }
 
 bool FDCDxf_dxflib::fileAperto() const
@@ -79,8 +123,10 @@ const std::string& FDCDxf_dxflib::layerDi(const char* nome) const
 
 DL_Attributes FDCDxf_dxflib::attributi(const std::string& layer) const
 {
-    DL_Attributes a(layer, 256, -1, "BYLAYER", 1.0);
-    return a;
+    // A dimension's block draws on layer 0 by block, so it takes the dimension's layer.
+    if (inBlocco_)
+        return DL_Attributes("0", 0, -2, "BYBLOCK", 1.0);
+    return DL_Attributes(layer, 256, -1, "BYLAYER", 1.0);
 }
 
 void FDCDxf_dxflib::scriviLinea(double x1, double y1, double x2, double y2, const char* layer)
@@ -153,6 +199,8 @@ void FDCDxf_dxflib::scriviQuota(double x1, double y1, double x2, double y2, doub
     // Written group by group as the library writes an aligned dimension, because its
     // own writer names every dimension's style "Standard" and the text-only dimensions
     // would show their lines.
+    std::string blocco = inBlocco_ ? "*D" + std::to_string(numeroQuote_) : std::string();
+    chiudiBloccoQuota();
     DL_WriterA& dw = *flusso_;
     dw.dxfString(0, "DIMENSION");
     dw.handle();
@@ -163,6 +211,8 @@ void FDCDxf_dxflib::scriviQuota(double x1, double y1, double x2, double y2, doub
     dw.dxfReal(48, 1.0);
     dw.dxfString(6, "BYLAYER");
     dw.dxfString(100, "AcDbDimension");
+    if (!blocco.empty())
+        dw.dxfString(2, blocco);
     const double punti[2][2] = {{xLinea, yLinea}, {xTesto, yTesto}};
     for (int i = 0; i < 2; ++i) {
         dw.dxfReal(10 + i, punti[i][0]);

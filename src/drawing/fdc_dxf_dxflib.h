@@ -1,14 +1,17 @@
 #pragma once
 // Writes a layered drawing as a DXF file: from version 2000 through dxflib, below it as
 // the older text format. The constructor writes everything up to the open ENTITIES
-// section, the entity operations append, and the destructor completes the file.
+// section, the entity operations append, and the destructor completes the file. The file
+// is built in memory and reaches the disk whole, through a temporary name, at the end.
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <dxflib/dl_dxf.h>
 
 class GestLayersOGL;
+class ScrittoreDxfMemoria;
 
 // Measures texts in pixels for the older format's fitted texts.
 class MisuraTesto {
@@ -45,6 +48,9 @@ public:
     // 0 left, 2 right, anything else centred.
     void scriviTestoAllineato(double x, double y, const std::string& testo, double angolo,
                               int allineamento);
+    // The lines and texts written between iniziaBloccoQuota and the next scriviQuota form
+    // that dimension's geometry block, which readers show when they do not rebuild it.
+    void iniziaBloccoQuota();
     void scriviQuota(double x1, double y1, double x2, double y2, double xLinea, double yLinea,
                      double xTesto, double yTesto, const std::string& testo, int stile, int conTesto);
 
@@ -67,11 +73,27 @@ private:
     const std::string& layerDi(const char* nome) const;
     DL_Attributes attributi(const std::string& layer) const;
     void scriviTestoLib(double x, double y, const std::string& testo, double angolo, int orizzontale);
+    void chiudiBloccoQuota();
+    bool cartellaScrivibile() const;
+    bool scriviSuDisco(const std::string& contenuto);
+    void completaLib();
+    void completaDiretto();
+
+    // The file's text in the order it is assembled: the tables up to the block records,
+    // the dimensions' block records, the rest of the tables and the blocks, the
+    // dimensions' blocks, and the entities to the end.
+    enum Parte { testata, recordQuote, blocchi, blocchiQuote, entita, numeroParti };
 
     const MisuraTesto* misura_ = nullptr;
     std::FILE* fileDiretto_ = nullptr;
+    char* testoDiretto_ = nullptr;
+    std::size_t lunghezzaDiretto_ = 0;
     DL_Dxf dxf_;
+    std::unique_ptr<ScrittoreDxfMemoria> memoria_;
     DL_WriterA* flusso_ = nullptr;
+    std::string parti_[numeroParti];
+    int numeroQuote_ = 0;
+    bool inBlocco_ = false;
     float versione = 2000.0f;
     double altezzaTesto = 0;
     std::string layerCorrente;

@@ -4,7 +4,9 @@
 #include "drawing/fdc_dxf_dxflib.h"
 
 #include "drawing/layer_ogl.h"
+#include "drawing/scrittore_dxf_memoria.h"
 #include "foundation/testi.h"
+#include "platform/scrittura_sicura.h"
 
 #include <string>
 
@@ -61,10 +63,14 @@ unsigned long scriviStile(DL_Dxf& dxf, DL_WriterA& dw)
     return handle;
 }
 
+// Handle 0: the next of the stream's counter.
 void scriviRigaBlockRecord(DL_WriterA& dw, const char* nome, int handle, int layout, bool conProprietario)
 {
     dw.dxfString(0, "BLOCK_RECORD");
-    dw.dxfHex(5, handle);
+    if (handle)
+        dw.dxfHex(5, handle);
+    else
+        dw.handle();
     if (conProprietario)
         dw.dxfHex(330, handleBlockRecord);
     dw.dxfString(100, "AcDbSymbolTableRecord");
@@ -78,22 +84,31 @@ struct LineaBlocco {
     double x1, y1, x2, y2;
 };
 
-void scriviBlocco(DL_WriterA& dw, const char* nome, int record, int inizio, int fine,
-                  std::initializer_list<LineaBlocco> linee)
+// Handle 0: the next of the stream's counter.
+void apriBlocco(DL_WriterA& dw, const char* nome, int record, int handle, int flag)
 {
     dw.dxfString(0, "BLOCK");
-    dw.dxfHex(5, inizio);
+    if (handle)
+        dw.dxfHex(5, handle);
+    else
+        dw.handle();
     dw.dxfHex(330, record);
     dw.dxfString(100, "AcDbEntity");
     dw.dxfInt(8, 0);
     dw.dxfString(100, "AcDbBlockBegin");
     dw.dxfString(2, nome);
-    dw.dxfInt(70, 0);
+    dw.dxfInt(70, flag);
     dw.dxfReal(10, 0.0);
     dw.dxfReal(20, 0.0);
     dw.dxfReal(30, 0.0);
     dw.dxfString(3, nome);
     dw.dxfString(1, "");
+}
+
+void scriviBlocco(DL_WriterA& dw, const char* nome, int record, int inizio, int fine,
+                  std::initializer_list<LineaBlocco> linee)
+{
+    apriBlocco(dw, nome, record, inizio, 0);
     for (const LineaBlocco& l : linee) {
         dw.dxfString(0, "LINE");
         dw.dxfHex(5, l.handle);
@@ -140,15 +155,19 @@ void scriviIntestazione(DL_Dxf& dxf, DL_WriterA& dw, double larghezza, double al
 
 void FDCDxf_dxflib::scriviTestataLib(GestLayersOGL* layers)
 {
-    flusso_ = dxf_.out(nomeFile_.c_str(), DL_Codes::AC1015);
-    if (flusso_ && flusso_->openFailed()) {
-        delete flusso_;
-        flusso_ = nullptr;
-    }
-    if (!flusso_) {
+    // Opening the library's stream sets its version and proves the folder writable; the
+    // file itself is assembled in memory.
+    DL_WriterA* prova = dxf_.out(percorsoTemporaneo(nomeFile_).c_str(), DL_Codes::AC1015);
+    bool scrivibile = prova && !prova->openFailed();
+    delete prova;
+    rimuoviTemporaneo(nomeFile_);
+    if (!scrivibile) {
         erroreId(10317, nomeFile_);
         return;
     }
+    memoria_ = std::make_unique<ScrittoreDxfMemoria>(DL_Codes::AC1015);
+    flusso_ = memoria_.get();
+    memoria_->scriviIn(parti_[testata]);
     DL_WriterA& dw = *flusso_;
     scriviIntestazione(dxf_, dw, larghezzaDisegno, altezzaDisegno);
     dw.sectionTables();
@@ -164,6 +183,7 @@ void FDCDxf_dxflib::scriviTestataLib(GestLayersOGL* layers)
     scriviTabellaStiliQuota(dxf_, dw, stileTesto, 1.0, 1.0, 0.5, 0.15, 1.0, posTesto == 1 ? 1 : 0, 0, 0, 0,
                             estremiQuote == 1);
     scriviTabellaBlockRecord(dxf_, dw);
+    memoria_->scriviIn(parti_[blocchi]);
     dw.tableEnd();
     dw.sectionEnd();
     dw.sectionBlocks();
@@ -173,8 +193,33 @@ void FDCDxf_dxflib::scriviTestataLib(GestLayersOGL* layers)
     }
     scriviBloccoOblique(dxf_, dw);
     scriviBloccoOpen60(dxf_, dw);
+    memoria_->scriviIn(parti_[entita]);
     dw.sectionEnd();
     dw.sectionEntities();
+}
+
+void FDCDxf_dxflib::iniziaBloccoQuota()
+{
+    if (!memoria_)
+        return;
+    chiudiBloccoQuota();
+    std::string nome = "*D" + std::to_string(++numeroQuote_);
+    memoria_->scriviIn(parti_[recordQuote]);
+    const int record = static_cast<int>(flusso_->getNextHandle());
+    scriviRigaBlockRecord(*flusso_, nome.c_str(), 0, 0, true);
+    memoria_->scriviIn(parti_[blocchiQuote]);
+    constexpr int anonimo = 1;
+    apriBlocco(*flusso_, nome.c_str(), record, 0, anonimo);
+    inBlocco_ = true;
+}
+
+void FDCDxf_dxflib::chiudiBloccoQuota()
+{
+    if (!inBlocco_)
+        return;
+    dxf_.writeEndBlock(*flusso_, "*D" + std::to_string(numeroQuote_));
+    memoria_->scriviIn(parti_[entita]);
+    inBlocco_ = false;
 }
 
 void FDCDxf_dxflib::scriviTabellaVPort(DL_Dxf&, DL_WriterA& dw, double w, double h)

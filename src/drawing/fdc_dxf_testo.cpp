@@ -112,7 +112,9 @@ const char* const tabelleFisse =
 
 void FDCDxf_dxflib::scriviTestataDiretta(GestLayersOGL* layers)
 {
-    fileDiretto_ = std::fopen(nomeFile_.c_str(), "w");
+    if (!cartellaScrivibile())
+        return;
+    fileDiretto_ = open_memstream(&testoDiretto_, &lunghezzaDiretto_);
     if (!fileDiretto_) {
         erroreId(10317, nomeFile_);
         return;

@@ -85,6 +85,9 @@ void QuotaOGL::scriviDxf(FDCDxf_dxflib* dxf, float dx, float dy)
         double xd, yd, xt, yt;
         locale(p2, 0, d, xd, yd);
         locale(p1, lunghezza / 2, d, xt, yt);
+        // The same lines and text as the older format, as the dimension's geometry block.
+        dxf->iniziaBloccoQuota();
+        scriviDxfLinee(dxf);
         dxf->scriviQuota(x1, y1, x2, y2, xd, yd, xt, yt, t, stile, testoEsplicito);
         return;
     }

@@ -1,10 +1,16 @@
 #include "drawing/fdc_dxf_dxflib.h"
 #include "drawing/layer_ogl.h"
+#include "drawing/scrittore_dxf_memoria.h"
+#include "platform/scrittura_sicura.h"
 #include "common/fixtures.h"
 #include "drawing/gruppi_dxf.h"
 #include "platform/interfaccia_utente.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 
 namespace {
 struct Dxf2000 : ::testing::Test {
@@ -249,4 +255,103 @@ TEST(VersioneDxf, DuemilaEsattoLibreriaAltrimentiTesto)
         ASSERT_LT(i + 1, g.size());
         EXPECT_EQ(g[i + 1].valore, atteso);
     }
+}
+
+TEST_F(Dxf2000, QuotaConIlSuoBloccoAnonimo)
+{
+    auto g = scrivi(1, 1, 0, 0, [](FDCDxf_dxflib& d) {
+        d.setLayer("QUOTECLS");
+        d.setTesto(2.5);
+        d.iniziaBloccoQuota();
+        d.scriviLinea(0, 0, 100, 0, nullptr);
+        d.scriviTesto(50, 2.5, "100", 0);
+        d.scriviQuota(0, 0, 100, 0, 100, 2.5, 50, 2.5, "100", 1, 0);
+        d.scriviLinea(0, 5, 100, 5, nullptr);  // after the dimension: an entity again
+        d.scriviQuota(0, 0, 100, 0, 100, 2.5, 50, 2.5, "100", 1, 0);  // no block of its own
+    });
+    // The records in file order, each "TYPE name-or-layer".
+    std::vector<std::string> ordine;
+    std::vector<std::string> handles;
+    for (std::size_t i = 0; i < g.size(); ++i) {
+        if (g[i].codice == 5)
+            handles.push_back(g[i].valore);
+        if (g[i].codice != 0 || (g[i].valore != "BLOCK_RECORD" && g[i].valore != "BLOCK" && g[i].valore != "LINE"
+                                 && g[i].valore != "TEXT" && g[i].valore != "DIMENSION" && g[i].valore != "ENDTAB"))
+            continue;
+        std::string r = g[i].valore;
+        for (std::size_t j = i + 1; j < g.size() && g[j].codice != 0; ++j)
+            if (g[j].codice == 2 || (g[j].codice == 8 && g[i].valore != "BLOCK"))
+                r += " " + g[j].valore;
+        ordine.push_back(r);
+    }
+    auto dopo = [&](const std::string& primo) { return std::find(ordine.begin(), ordine.end(), primo); };
+    auto record = dopo("BLOCK_RECORD _Open60");
+    ASSERT_NE(record, ordine.end());
+    EXPECT_EQ(*(record + 1), "BLOCK_RECORD *D1");
+    EXPECT_EQ(*(record + 2), "ENDTAB");
+    auto blocco = dopo("BLOCK *D1");
+    ASSERT_NE(blocco, ordine.end());
+    EXPECT_EQ(std::vector<std::string>(blocco + 1, blocco + 5),
+              (std::vector<std::string>{"LINE 0", "TEXT 0", "DIMENSION QUOTECLS *D1", "LINE QUOTECLS"}));
+    EXPECT_EQ(ordine.back(), "DIMENSION QUOTECLS") << "a dimension without block names none";
+
+    auto righe = recordDxf(g, "BLOCK_RECORD");
+    auto riga = std::find_if(righe.begin(), righe.end(), [](auto& r) { return valoreDxf(r, 2) == "*D1"; });
+    auto inizio = recordDxf(g, "BLOCK");
+    auto b = std::find_if(inizio.begin(), inizio.end(), [](auto& r) { return valoreDxf(r, 2) == "*D1"; });
+    EXPECT_EQ(valoreDxf(*riga, 330), "1");
+    EXPECT_EQ(valoreDxf(*b, 330), valoreDxf(*riga, 5));
+    EXPECT_EQ(valoreDxf(*b, 70), "1") << "anonymous";
+    EXPECT_EQ(valoreDxf(recordDxf(g, "TEXT")[0], 62), "0") << "by block";
+    std::sort(handles.begin(), handles.end());
+    EXPECT_EQ(std::adjacent_find(handles.begin(), handles.end()), handles.end()) << "handles unique";
+}
+
+TEST(DxfSuDisco, IlVecchioFileRestaFinoAlCompletamento)
+{
+    for (float versione : {2000.0f, 12.0f}) {
+        CartellaTemporanea cartella;
+        GestLayersOGL layers(nullptr);
+        std::string nome = cartella / "esecutivo.dxf";
+        {
+            std::ofstream(nome) << "vecchio";
+        }
+        {
+            FDCDxf_dxflib dxf(nome, versione, 1, 1, &layers);
+            dxf.setLayer("0");
+            dxf.scriviLinea(0, 0, 1, 1);
+            std::ifstream f(nome);
+            std::string letto((std::istreambuf_iterator<char>(f)), {});
+            EXPECT_EQ(letto, "vecchio") << versione;
+        }
+        auto g = leggiGruppiDxf(nome);
+        ASSERT_FALSE(g.empty());
+        EXPECT_EQ(g.back().valore, "EOF") << versione;
+        EXPECT_FALSE(recordDxf(g, "LINE").empty()) << versione;
+        EXPECT_FALSE(esisteFile(percorsoTemporaneo(nome)));
+    }
+}
+
+TEST(ScrittoreDxfMemoria, GruppiComeLiScriveLaLibreria)
+{
+    CartellaTemporanea cartella;
+    std::string nome = cartella / "gruppi.txt";
+    std::string memoria;
+    ScrittoreDxfMemoria m(DL_Codes::AC1015);
+    m.scriviIn(memoria);
+    {
+        DL_WriterA file(nome.c_str(), DL_Codes::AC1015);
+        for (DL_WriterA* w : {static_cast<DL_WriterA*>(&m), &file}) {
+            for (double v : {0.0, 1.0, -0.5, 2.685834502103786, 1e-20, 123456789.125, 1e20, -3.0000000000000004})
+                w->dxfReal(10, v);
+            w->dxfInt(5, 7);
+            w->dxfInt(370, -2);
+            w->dxfHex(5, 0x10DB4);
+            w->dxfString(1000, "ACAD");
+            w->dxfString(1, std::string());
+        }
+        file.close();
+    }
+    std::ifstream f(nome);
+    EXPECT_EQ(memoria, std::string((std::istreambuf_iterator<char>(f)), {}));
 }

@@ -45,6 +45,10 @@ doc, auditor = recover.readfile(sys.argv[1])
 print("errori", len(auditor.errors))
 c = collections.Counter((e.dxf.layer, e.dxftype()) for e in doc.modelspace())
 for (l, t), n in sorted(c.items()): print(l, t, n)
+for d in doc.modelspace().query("DIMENSION"):
+    b = d.get_geometry_block()
+    print("blocco", d.dxf.geometry, b.block.dxf.flags, sorted((e.dxftype(), e.dxf.layer, e.dxf.color) for e in b)[-1],
+          sum(1 for e in b if e.dxftype() == "LINE"), [e.dxf.text for e in b if e.dxftype() == "TEXT"])
 )";
 }  // namespace
 
@@ -70,14 +74,17 @@ TEST_F(Uscita, DxfAutomaticoNominatoDalLavoroLettoDaEzdxfEDisegnoSvuotato)
         EXPECT_EQ(disegno.linee->conta(), 0);
         std::string letto = esegui({"/usr/bin/python3", "-c", letturaEzdxf, file});
         // Four outline lines, the bar's circle and bend, and the dimension: lines and a
-        // text in the older format. The DIMENSION of the 2000 format carries no geometry
-        // block, which ezdxf's audit drops without counting it an error.
+        // text in the older format; from 2000 a DIMENSION whose anonymous block holds the
+        // same five lines and text on layer 0 by block (colour 0), so that it survives the
+        // audit and shows in readers that do not rebuild dimensions.
         EXPECT_NE(letto.find("errori 0\n"), std::string::npos) << letto;
         EXPECT_NE(letto.find("CLS LINE 4\n"), std::string::npos) << letto;
         EXPECT_NE(letto.find("BARRE ARC 1\nBARRE CIRCLE 1\n"), std::string::npos) << letto;
-        if (versione < 2000) {
+        if (versione < 2000)
             EXPECT_NE(letto.find("QUOTE LINE 5\nQUOTE TEXT 1\n"), std::string::npos) << letto;
-        }
+        else
+            EXPECT_NE(letto.find("QUOTE DIMENSION 1\nblocco *D1 1 ('TEXT', '0', 0) 5 ['200']"), std::string::npos)
+                << letto;
     }
 }
 
