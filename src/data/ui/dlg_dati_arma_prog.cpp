@@ -149,6 +149,7 @@ void TDlgDatiArmaProg::mostraCampi()
                    : i == numFerriRipresa ? copia.numFerriRipresa
                                           : *m[i];
         n.campo.collega(n.edit, n.etichetta, v, n.min, n.max, n.car, n.dec);
+        n.campo.intero = i == numMinStaffoni || i == numFerriRipresa;  // counts: a fraction is refused
     }
     CheckBoxUtilStaffoni->setChecked(copia.staffoniChiusi != 0);
     CheckBoxPresFerriL->setChecked(copia.ferriL != 0);

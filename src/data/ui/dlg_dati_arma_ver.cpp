@@ -180,9 +180,16 @@ void TDlgDatiArmaVer::creaPaginaBicchiere()
 void TDlgDatiArmaVer::mostraCampi()
 {
     const ArmaturaDirezione &x = copia.armaturaX, &y = copia.armaturaY;
-    auto conteggio = [this](CampoEdit& c, QLineEdit* e, double v) { c.collega(e, LabelNum, v, 0, 99, 2, 0); };
+    // Counts are whole numbers: a fraction is refused, not cut.
+    auto conteggio = [this](CampoEdit& c, QLineEdit* e, double v) {
+        c.collega(e, LabelNum, v, 0, 99, 2, 0);
+        c.intero = true;
+    };
     auto diametro = [this](CampoEdit& c, QLineEdit* e, double v) { c.collega(e, LabelDiam, v, 6, 40, 2, 0); };
-    auto nf = [this](CampoEdit& c, QLineEdit* e, double v) { c.collega(e, LabelNumCollFlex, v, 0, 99, 2, 0); };
+    auto nf = [this](CampoEdit& c, QLineEdit* e, double v) {
+        c.collega(e, LabelNumCollFlex, v, 0, 99, 2, 0);
+        c.intero = true;
+    };
     conteggio(numDriX, EditNumDriX, x.numDritti);
     conteggio(numDriY, EditNumDriY, y.numDritti);
     diametro(diamDriX, EditDiamDriX, x.diamDritti);
@@ -202,6 +209,7 @@ void TDlgDatiArmaVer::mostraCampi()
         nf(numPunzFlexY, EditNumPunzCollAFlexB, y.numPunzFlex);
         // The record's row tables hold 50 rows and its reader refuses more.
         numFilePunz.collega(EditNumFilePunz, LabelNumFilePunz, copia.numFilePunz, 1, 50, 2, 0);
+        numFilePunz.intero = true;
     } else {
         // Unbound: the fields read as empty, that is 0.
         for (CampoEdit* c : {&numPunzX, &numPunzY, &diamPunzX, &diamPunzY, &numPunzFlexX,
@@ -292,7 +300,8 @@ bool TDlgDatiArmaVer::FormCloseQuery()
     if (ModalResult == mrCancel)
         return true;
     for (const CampoEdit* c : {&numDriX, &numDriY, &numStaX, &numStaY, &numPunzX, &numPunzY,
-                               &numTaglioX, &numTaglioY, &numFerRip})
+                               &numPunzFlexX, &numPunzFlexY, &numTaglioX, &numTaglioY,
+                               &numTaglioFlexX, &numTaglioFlexY, &numFerRip})
         if (!valido(*c))
             return false;
     ArmaturaDirezione &x = copia.armaturaX, &y = copia.armaturaY;

@@ -167,3 +167,47 @@ TEST(TDlgDatiArmaVer, OnlyWhatACountAsksForIsChecked)
     EXPECT_EQ(inputDatiArmaVer(arma), mrOk);
     EXPECT_EQ(p.modifiche, 1);
 }
+
+TEST(DatiArmatura, UnConteggioConDecimaliERifiutatoNonTroncato)
+{
+    MetodoCalcolo m(1);
+    ProprietarioDialoghi p;
+    DatiArmaQuz arma(&p);
+    arma.armaturaX.numDritti = 6;
+    arma.numFerriRipresa = 4;
+    RegistratoreUtente ui;
+    // Minimum closed stirrups and starter bars of the design data, then the counts of the
+    // placed bars: ".5" would have been read as 0.
+    bool aperto = false;
+    gancioTest::pilotaProssima([&](FormModale& f) {
+        aperto = true;
+        auto& d = progetto(f);
+        for (QLineEdit* e : {d.altriCampi[3], d.altriCampi[7]}) {
+            QString prima = e->text();
+            e->setText(".5");  // two characters, as the field allows
+            EXPECT_FALSE(f.chiudiCon(mrOk));
+            EXPECT_NE(ui.ultimo()->testo.find("il valore deve essere compreso"), std::string::npos) << ui.ultimo()->testo;
+            e->setText(prima);
+        }
+        EXPECT_TRUE(f.chiudiCon(mrOk));
+    });
+    inputDatiArmaProg(arma);
+    ASSERT_TRUE(aperto);
+    aperto = false;
+    gancioTest::pilotaProssima([&](FormModale& f) {
+        aperto = true;
+        auto& d = verifica(f);
+        for (QLineEdit* e : {d.EditNumDriX, d.EditNumFerRip, d.EditNumTaglioCollAFlexA}) {
+            QString prima = e->text();
+            e->setText(".5");  // two characters, as the field allows
+            EXPECT_FALSE(f.chiudiCon(mrOk));
+            EXPECT_NE(ui.ultimo()->testo.find("(0 ÷ 99)"), std::string::npos) << ui.ultimo()->testo;
+            e->setText(prima);
+        }
+        EXPECT_TRUE(f.chiudiCon(mrOk));
+    });
+    inputDatiArmaVer(arma);
+    ASSERT_TRUE(aperto);
+    EXPECT_EQ(arma.armaturaX.numDritti, 6);
+    EXPECT_EQ(arma.numFerriRipresa, 4);
+}

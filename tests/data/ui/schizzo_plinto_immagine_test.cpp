@@ -4,6 +4,7 @@
 #include "drawing/fdc.h"
 #include "drawing/ui/tela_qt.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,7 +47,7 @@ TEST(SchizzoPlintoImmagine, DefaultSalvatoComePng)
     EXPECT_EQ(im.tela.pixel(base.x, base.y), coloreLineeCls);
     EXPECT_EQ(im.colonneDi(coloreTratteggio).first, -1) << "no hatch with the shape dialog closed";
     // For a person to look at: the defaults' sketch as the main window shows it.
-    EXPECT_TRUE(im.tela.immagine().save("schizzo_plinto_default.png"));
+    EXPECT_TRUE(im.tela.immagine().save(QDir::temp().filePath("schizzo_plinto_default.png")));
 }
 
 TEST(SchizzoPlintoImmagine, IlTratteggioRestaNelleMensole)

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -125,5 +126,5 @@ TEST(SezioneNuova, DrawnInTheEditorChosenForTheJobAndSketched)
     fdc.impostaFinestra(93, -85, 189, -106);
     double yTesta = 0;
     dime.disegnaSchema(yTesta, 0, 0, 0, 0);
-    EXPECT_TRUE(tela.immagine().save("sezione_libera_schizzo.png"));
+    EXPECT_TRUE(tela.immagine().save(QDir::temp().filePath("sezione_libera_schizzo.png")));
 }
