@@ -37,12 +37,6 @@ struct PVistaOGL {
 enum : int { tastoSinistro = 1, tastoDestro = 2, tastoCentrale = 4 };
 enum : int { maiuscolo = 1, alt = 2, ctrl = 4 };
 
-// The panel's cursors: default, then the navigation cursors 5 to 9.
-enum : int {
-    cursoreNormale = 0, cursoreZoomDinamico = 5, cursoreRuota = 6, cursorePan1 = 7, cursorePan2 = 8,
-    cursoreCroce = 9
-};
-
 class FDCOGL {
 public:
     explicit FDCOGL(TFormOGL* proprietario = nullptr);

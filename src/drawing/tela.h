@@ -24,6 +24,11 @@ enum : int {
 };
 // Font style bits.
 enum : uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+// Screen cursors by number: the default, then the drawing cursors 5 to 9.
+enum : int {
+    cursoreNormale = 0, cursoreZoomDinamico = 5, cursoreRuota = 6, cursorePan1 = 7, cursorePan2 = 8,
+    cursoreCroce = 9
+};
 // Pen modes: paint in the pen colour, or invert the pixels beneath.
 enum class ModoPenna { copia, inverti };
 
@@ -76,4 +81,7 @@ public:
     virtual void riempiBordo(int x, int y, TColor bordo) = 0;
     // The text at (x, y) with the font, its escapement and the alignment.
     virtual void scriviTesto(int x, int y, const std::string& testo) = 0;
+
+    // The screen cursor shown over the surface, by number (cursoreNormale ...).
+    virtual void cursore(int numero) = 0;
 };

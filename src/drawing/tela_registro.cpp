@@ -62,4 +62,5 @@ void TelaRegistro::azzera()
     poligoni.clear();
     riempimenti.clear();
     testi.clear();
+    cursori.clear();
 }

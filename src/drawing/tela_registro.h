@@ -59,6 +59,7 @@ public:
     void poligono(const std::vector<PixelPunto>& punti) override;
     void riempiBordo(int x, int y, TColor bordo) override;
     void scriviTesto(int x, int y, const std::string& testo) override;
+    void cursore(int numero) override { cursori.push_back(numero); }
 
     // The texts written, in order, and the first text equal to the given one (or null).
     std::vector<std::string> soloTesti() const;
@@ -70,6 +71,7 @@ public:
     std::vector<Poligono> poligoni;
     std::vector<Riempimento> riempimenti;
     std::vector<Testo> testi;
+    std::vector<int> cursori;  // every cursor set, in order
 
 private:
     RettangoloPixel client_;

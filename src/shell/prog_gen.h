@@ -53,6 +53,8 @@ public:
     bool leggiModificato();
     void cancellaSegnaleModifica();
     std::string fileSegnaleModifica() const;
+    // Sets the job's design code, the one getNormativa reads.
+    virtual void setNormativa(int /*codice*/) {}
 
     int cancellaFileSegnale(const std::string& nome) const;
     // An install-folder file with the data extension ("List_Prec", "Prec_nom", ...).

@@ -8,11 +8,14 @@
 #include "footing/bicchiere_elem_quze.h"
 #include "foundation/globali.h"
 #include "foundation/testi.h"
+#include "materials/normativa.h"
 #include "platform/cartelle_utente.h"
 #include "platform/profilo.h"
 #include "shell/file_dati_lavoro.h"
 #include "shell/nomi_lavoro.h"
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 
 namespace {
@@ -177,6 +180,20 @@ int ProgQuzeto::getNormativa() const
 {
     // Before the job objects exist: the code a new soil-and-options record starts with.
     return datiVari ? datiVari->codiceNormativa : 3;
+}
+
+void ProgQuzeto::setNormativa(int codice)
+{
+    // Every verification chooses its factors by the code: an unknown one would leave the
+    // required safety factors at 0 and pass anything.
+    using namespace normativa;
+    constexpr std::array note{dm1996, nt2005, ntc2008, ntc2018, eurocodici,
+                              aci318_05, aci318_08, cirsoc201, nch430};
+    const bool nota = std::ranges::find(note, codice) != note.end();
+    if (!datiVari || !nota || datiVari->codiceNormativa == codice)
+        return;
+    datiVari->codiceNormativa = codice;
+    segnaModificato();
 }
 
 std::string ProgQuzeto::nomeSezionePilastro() const

@@ -1,6 +1,7 @@
 #include "data/dati_dime.h"
 #include "data/dati_form.h"
 #include "data/dati_soll.h"
+#include "data/dati_vari.h"
 #include "footing/bicchiere_elem_quze.h"
 #include "forma_prova.h"
 #include "platform/interfaccia_utente.h"
@@ -83,4 +84,27 @@ TEST(OggettiLavoro, UnLavoroRifiutatoTieneGliSpostamentiDelPilastro)
     EXPECT_EQ(f.datiForm->dx, 3);
     EXPECT_EQ(f.datiForm->dy, -4);
     f.distruggiOggettiLavoro();
+}
+
+// The job's design code is set where the calculation reads it; only a change marks the job.
+TEST(OggettiLavoro, LaNormativaImpostataEQuellaLettaESoloUnCambioSegnaIlLavoro)
+{
+    CartellaTemporanea t;
+    RegistratoreUtente ui;
+    FormaProva f(t);
+    f.setNormativa(2);  // no job objects yet: nothing to set
+    EXPECT_EQ(f.getNormativa(), 3);
+    f.creaOggettiLavoro();
+    f.nuovoLavoro();
+    ASSERT_EQ(f.getNormativa(), 3);
+    ASSERT_EQ(f.modificato, 0);
+
+    f.setNormativa(3);
+    f.setNormativa(7);  // no such code: it would leave the required safety factors at 0
+    EXPECT_EQ(f.getNormativa(), 3);
+    EXPECT_EQ(f.modificato, 0);
+    f.setNormativa(2);
+    EXPECT_EQ(f.datiVari->codiceNormativa, 2);
+    EXPECT_EQ(f.modificato, 1);
+    EXPECT_TRUE(esisteFile(f.fileSegnaleModifica()));
 }

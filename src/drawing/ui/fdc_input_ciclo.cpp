@@ -38,14 +38,24 @@ int ciclo(FDC& f, FinestraStrumento2D& w, int annullato, const std::function<int
     return r ? r : annullato;
 }
 
-// Starts the input unless one is running; true when this call started it.
+// Starts the input unless one is running; true when this call started it. The cross
+// shows over the drawing while the input runs.
 bool apriInput(FDC& f)
 {
     if (f.inputAttivo)
         return false;
     f.inputAttivo = 1;
     f.azzeraInput();
+    f.getTela()->cursore(cursoreCroce);
     return true;
+}
+
+// Hides the tool window; the input that started the cross puts the default back.
+void chiudiInput(FDC& f, FinestraStrumento2D& w, bool nuovo)
+{
+    w.hide();
+    if (nuovo)
+        f.getTela()->cursore(cursoreNormale);
 }
 }  // namespace
 
@@ -90,7 +100,7 @@ int FDC::inputPunto(void*, const std::string& titolo, const std::string& msg1,
         cancellaLineaElastica();
         inputAttivo = 0;
     }
-    w.hide();
+    chiudiInput(*this, w, nuovo);
     return r;
 }
 
@@ -133,7 +143,7 @@ int FDC::inputNodo(void*, const std::string& titolo, const std::string& msg1,
             elasticoAncorato = 0;
         }
     }
-    w.hide();
+    chiudiInput(*this, w, nuovo);
     if (r == 3)
         numero = 0;
     return r;

@@ -1,6 +1,7 @@
 #include "drawing/ui/paint_box_fdc.h"
 
 #include "drawing/colori_grafici.h"
+#include "drawing/ui/cursori_schermo.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,6 +11,7 @@ PaintBoxFDC::PaintBoxFDC(QWidget* genitore) : QWidget(genitore), tela_(1, 1, col
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    tela_.suCursore = [this](int numero) { setCursor(cursoreSchermo(numero)); };
 }
 
 void PaintBoxFDC::mostraImmagine()

@@ -1,11 +1,11 @@
 #include "drawing/ui/pannello_ogl.h"
 
+#include "drawing/ui/cursori_schermo.h"
 #include "drawing/ui/tdlg_zoom_w_ogl.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPainterPath>
 #include <QSurfaceFormat>
 #include <QWheelEvent>
@@ -230,38 +230,4 @@ void PannelloOGL::attendiElastico()
     QApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents, 50);
 }
 
-QCursor PannelloOGL::cursoreNumero(int numero)
-{
-    if (numero == cursoreNormale)
-        return Qt::ArrowCursor;
-    QPixmap p(32, 32);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(Qt::black, 2));
-    switch (numero) {
-    case cursoreZoomDinamico:  // a lens
-        g.drawEllipse(4, 4, 16, 16);
-        g.drawLine(18, 18, 28, 28);
-        g.drawLine(12, 8, 12, 16);
-        g.drawLine(8, 12, 16, 12);
-        break;
-    case cursoreRuota:  // a turning arrow
-        g.drawArc(6, 6, 20, 20, 30 * 16, 300 * 16);
-        g.drawLine(26, 10, 26, 16);
-        break;
-    case cursorePan1:
-    case cursorePan2:  // four arrows
-        g.drawLine(16, 2, 16, 30);
-        g.drawLine(2, 16, 30, 16);
-        for (auto [x1, y1, x2, y2] : {std::array{16, 2, 12, 6}, {16, 2, 20, 6}, {16, 30, 12, 26}, {16, 30, 20, 26},
-                                      {2, 16, 6, 12}, {2, 16, 6, 20}, {30, 16, 26, 12}, {30, 16, 26, 20}})
-            g.drawLine(x1, y1, x2, y2);
-        break;
-    default:  // a thin cross
-        g.setPen(QPen(Qt::white, 1));
-        g.drawLine(16, 0, 16, 31);
-        g.drawLine(0, 16, 31, 16);
-    }
-    return QCursor(p, 16, 16);
-}
+void PannelloOGL::cursore(int numero) { setCursor(cursoreSchermo(numero)); }

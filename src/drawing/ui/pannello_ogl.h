@@ -26,8 +26,6 @@ public:
 
     bool contornoTesto(const std::string& testo, std::vector<std::vector<VerticeOGL>>& contorno,
                        double& larghezza, double& altezza) const override;
-    // The panel's cursors, drawn here.
-    static QCursor cursoreNumero(int numero);
 
 protected:
     void initializeGL() override;
@@ -45,7 +43,7 @@ protected:
     void emettiQuadrilatero(const std::array<VerticeOGL, 4>& v, const VerticeOGL& normale) override;
     void ridisegnaSubito() override { repaint(); }
     void invalida() override { update(); }
-    void cursore(int numero) override { setCursor(cursoreNumero(numero)); }
+    void cursore(int numero) override;
     void mostraFormElastico(const std::string& titolo, const std::string& messaggio1,
                             const std::string& messaggio2) override;
     void nascondiFormElastico() override;

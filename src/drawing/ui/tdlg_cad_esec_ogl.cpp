@@ -3,6 +3,7 @@
 #include "drawing/adatta_vista.h"
 #include "drawing/dati_cad.h"
 #include "drawing/disegno.h"
+#include "drawing/ui/cursori_schermo.h"
 #include "drawing/ui/pannello_ogl.h"
 #include "drawing/ui/tdlg_rot_orig.h"
 #include "drawing/ui/tela_qt.h"
@@ -94,6 +95,8 @@ TDlgCadEsecOGL::TDlgCadEsecOGL(EsecBase& esec, int modo, QWidget* genitore)
     stato->addWidget(pannelloStato[1], 0);
     layout->addWidget(stato);
     creaVoci();
+    caricaCursoriDisegno();
+    OpenGLAPPanelEsec->setCursor(cursoreSchermo(cursoreNormale));
 
     FDCOGL& d = *OpenGLAPPanelEsec;
     d.mantieniVista = 1;

@@ -6,6 +6,7 @@
 #include "drawing/tela.h"
 
 #include <QImage>
+#include <functional>
 
 class TelaQt : public Tela {
 public:
@@ -39,6 +40,13 @@ public:
     void poligono(const std::vector<PixelPunto>& punti) override;
     void riempiBordo(int x, int y, TColor bordo) override;
     void scriviTesto(int x, int y, const std::string& testo) override;
+    // Passed to the widget that shows the image, if any.
+    void cursore(int numero) override
+    {
+        if (suCursore)
+            suCursore(numero);
+    }
+    std::function<void(int numero)> suCursore;
 
 private:
     void puntoPenna(int x, int y);

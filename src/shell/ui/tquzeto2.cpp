@@ -5,6 +5,7 @@
 #include "drawing/dati_cad.h"
 #include "drawing/fdc.h"
 #include "data/dati_dime.h"
+#include "drawing/ui/cursori_schermo.h"
 #include "drawing/ui/paint_box_fdc.h"
 #include "footing/bicchiere_elem_quze.h"
 #include "foundation/globali.h"
@@ -42,6 +43,8 @@ TQuzeto2::TQuzeto2(const std::string& cartellaInstallazione, QWidget* genitore) 
     datiCad = datiCad_.get();
 
     inizializza();
+    caricaCursoriDisegno();
+    PaintBox1->tela().cursore(cursoreNormale);
     creaOggettiLavoro();
 
     PanelLato = new QDockWidget(this);

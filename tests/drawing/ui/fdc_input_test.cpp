@@ -1,6 +1,8 @@
 // The point and node inputs of the 2D context, driven by mouse events on its paint box and
 // keys in its tool windows while their event loop runs.
 #include "drawing/fdc.h"
+#include "drawing/tela_registro.h"
+#include "drawing/ui/cursori_schermo.h"
 #include "drawing/ui/paint_box_fdc.h"
 #include "drawing/ui/tdlg_select_pos_2d_new.h"
 #include "drawing/ui/tdlg_select_punto.h"
@@ -179,4 +181,54 @@ TEST(Elastico, TheBandIsDrawnInvertedAndErasedWithoutATrace)
     EXPECT_EQ(v.fdc->elasticoVisibile, 0);
     EXPECT_EQ(v.box.immagine(), prima);
     v.fdc->inputAttivo = 0;
+}
+
+// The input that starts shows the cross while it runs and puts the default back; an input
+// called while another runs leaves the cursor alone.
+TEST(InputCursore, OnlyTheInputThatStartsSetsTheCross)
+{
+    TelaRegistro tela({0, 0, 400, 400});
+    FDC f(nullptr, &tela, -100, 100, 100, -100);
+    Punto2D p{0, 0};
+    const Punto2D* punti[1] = {&p};
+    double x = 0, y = 0;
+    int n = 0;
+    const std::function<int()> inputs[] = {
+        [&] {
+            durante([&] { DlgSelectPos2DNew().ButtonCancel->click(); });
+            return f.inputPunto(nullptr, "t", "", "", "", "", "", "", 0, x, y, 0, 1);
+        },
+        [&] {
+            durante([&] { DlgSelectPunto().ButtonCancel->click(); });
+            return f.inputNodo(nullptr, "t", "", "", 0, "N", 0, 0, 1, n, 0, 0, punti);
+        }};
+    for (const auto& input : inputs) {
+        tela.cursori.clear();
+        f.inputAttivo = 0;
+        EXPECT_GT(input(), 1);  // cancelled
+        EXPECT_EQ(tela.cursori, (std::vector<int>{cursoreCroce, cursoreNormale}));
+
+        tela.cursori.clear();
+        f.inputAttivo = 1;
+        input();
+        EXPECT_TRUE(tela.cursori.empty());
+        EXPECT_EQ(f.inputAttivo, 1);
+    }
+    f.inputAttivo = 0;
+}
+
+// On the paint box the numbers become the registered cursors.
+TEST(InputCursore, ThePaintBoxShowsTheRegisteredCrossDuringAPointInput)
+{
+    caricaCursoriDisegno();
+    Vista v;
+    double x = 0, y = 0;
+    Qt::CursorShape durante_ = Qt::ArrowCursor;
+    durante([&] {
+        durante_ = v.box.cursor().shape();
+        v.clic(1, 1);
+    });
+    EXPECT_EQ(v.punto(x, y), 1);
+    EXPECT_EQ(durante_, Qt::BitmapCursor);
+    EXPECT_EQ(v.box.cursor().shape(), Qt::ArrowCursor);
 }

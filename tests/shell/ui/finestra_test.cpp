@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <cstdio>
 #include "drawing/fdc.h"
+#include "drawing/ui/cursori_schermo.h"
 #include "drawing/ui/paint_box_fdc.h"
 #include <QDockWidget>
 #include <QMenu>
@@ -159,6 +160,16 @@ TEST_F(Finestra, IlBicchiereSiApreDalMenuDatiEDalSuoPulsante)
     EXPECT_EQ(gancioTest::mostrate("TDlgDatiBicchiereP"), 1);
     EXPECT_EQ(abilitato, 0);
     EXPECT_EQ(f->disegnoAbilitato, 1);
+}
+
+// The start registers the drawing cursors for every paint box and panel; the sketch shows
+// the default one.
+TEST_F(Finestra, TheStartRegistersTheDrawingCursors)
+{
+    for (int n = cursoreZoomDinamico; n <= cursoreCroce; ++n)
+        EXPECT_EQ(cursoreSchermo(n).shape(), Qt::BitmapCursor) << n;
+    EXPECT_EQ(cursoreSchermo(cursoreNormale).shape(), Qt::ArrowCursor);
+    EXPECT_EQ(f->PaintBox1->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(Finestra, ThePointerOverTheSketchShowsItsWorldPosition)
