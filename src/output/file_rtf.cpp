@@ -221,13 +221,13 @@ void FileRtf::scriviCellaMarkup(Tabella& t, int riga, int colonna, const std::st
     t.righe[riga][colonna].paragrafi.push_back(std::move(p));
 }
 
-void FileRtf::scriviTabella(int righe, int colonne, int larghezza, const int* larghezzeColonne, int rigaLarghezze,
-                            const int* paragrafiColonne, const CelleTabella& celle, int primaRigaTitolo,
-                            int ultimaRigaTitolo)
+Tabella FileRtf::compilaTabella(int righe, int colonne, int larghezza, const int* larghezzeColonne,
+                                int rigaLarghezze, const int* paragrafiColonne, const CelleTabella& celle,
+                                int primaRigaTitolo, int ultimaRigaTitolo) const
 {
     Tabella t = impostaTabella(righe, colonne, larghezza);
     if (righe <= 0 || colonne <= 0)
-        return;
+        return t;
     const uint32_t sfondoTitoli = rgbDaColoreWindows(opzioniRelazione().coloriRelazione[4]);
     const int larghezzaTabella = larghezzaPaginaTwip * larghezza / 100;
     if (rigaLarghezze >= righe)
@@ -256,7 +256,13 @@ void FileRtf::scriviTabella(int righe, int colonne, int larghezza, const int* la
                 t.righe[r][c].paragrafi.push_back(std::move(p));
             }
         }
-    vista->documento.blocchi.push_back(std::move(t));
+    return t;
+}
+
+void FileRtf::aggiungiTabella(Tabella t)
+{
+    if (!t.righe.empty() && !t.righe[0].empty())
+        vista->documento.blocchi.push_back(std::move(t));
 }
 
 void FileRtf::scriviRiquadro(const std::string& testo, int larghezza)

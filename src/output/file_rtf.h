@@ -43,10 +43,20 @@ public:
 
     // Gives a table of righe x colonne empty cells the report look.
     Tabella impostaTabella(int righe, int colonne, int larghezza) const;
-    // Formats a table, fills it from celle and appends it; paragrafiColonne may be null.
+    // Formats a table and fills it from celle; paragrafiColonne may be null.
+    Tabella compilaTabella(int righe, int colonne, int larghezza, const int* larghezzeColonne, int rigaLarghezze,
+                           const int* paragrafiColonne, const CelleTabella& celle, int primaRigaTitolo,
+                           int ultimaRigaTitolo) const;
+    // Appends a table; one without cells adds nothing.
+    void aggiungiTabella(Tabella t);
+    // Formats a table, fills it and appends it.
     void scriviTabella(int righe, int colonne, int larghezza, const int* larghezzeColonne, int rigaLarghezze,
                        const int* paragrafiColonne, const CelleTabella& celle, int primaRigaTitolo,
-                       int ultimaRigaTitolo);
+                       int ultimaRigaTitolo)
+    {
+        aggiungiTabella(compilaTabella(righe, colonne, larghezza, larghezzeColonne, rigaLarghezze, paragrafiColonne,
+                                       celle, primaRigaTitolo, ultimaRigaTitolo));
+    }
     void scriviCella(Tabella& t, int riga, int colonna, const std::string& testo, int paragrafo) const;
     void scriviCellaMarkup(Tabella& t, int riga, int colonna, const std::string& testo, int paragrafo) const;
 

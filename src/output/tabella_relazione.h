@@ -1,14 +1,13 @@
 #pragma once
-// A report table whose first row is one title over all the columns: the title as a boxed
-// row of the table's width, the heading and value rows below it.
+// A report table whose first row is one title over all the columns: row 0 the title in
+// one merged cell, row 1 the column headings, the value rows below them.
 #include "output/file_rtf.h"
 
 #include <string>
 #include <vector>
 
 void scriviTabellaTitolata(FileRtf* doc, const std::string& titolo, int larghezza,
-                           const std::vector<int>& larghezzeColonne, const CelleTabella& righe,
-                           int righeTitolo = 1);
+                           const std::vector<int>& larghezzeColonne, const CelleTabella& righe);
 
 // A text of the string table without its '&' accelerators.
 std::string togliAmpersand(std::string testo);

@@ -3,8 +3,10 @@
 #include "output/file_rtf.h"
 
 #include "common/fixtures.h"
+#include "editor/celle_unite.h"
 #include "editor/lettore_rtf.h"
 #include "output/opzioni_relazione.h"
+#include "output/tabella_relazione.h"
 #include "platform/interfaccia_utente.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +147,41 @@ TEST_F(Builder, TableHeadingsWidthsAndCells)
     EXPECT_EQ(t.righe[1][2].paragrafi[0].allineamento, allCentro);
     // A heading-style cell with Greek letters: style 8 for the letter.
     EXPECT_EQ(t.righe[1][1].paragrafi[0].segmenti[0].formato, vista.stili[2]);
+}
+
+TEST_F(Builder, ATitledTableHasItsTitleInOneRowOverEveryColumn)
+{
+    opzioniRelazione().coloriRelazione[4] = 0x00FFFF;
+    const CelleTabella righe{{" v", "X (cm)", "Y (cm)", "¥st (kg/cm²)"}, {"1", "-70.00", "-70.00", "1.2345"}};
+    scriviTabellaTitolata(&doc, "Pressioni nei vertici", 65, {10, 30, 30, 30}, righe);
+    ASSERT_EQ(vista.documento.blocchi.size(), 1u);  // no separate box above the table
+    const Tabella& t = std::get<Tabella>(vista.documento.blocchi[0]);
+    ASSERT_EQ(t.righe.size(), 3u);
+    const auto& titolo = t.righe[0];
+    ASSERT_EQ(titolo.size(), 4u);
+    EXPECT_EQ(celleUnite(t, 0, 0, Direzione::Orizzontale), 4);
+    ASSERT_EQ(titolo[0].paragrafi.size(), 1u);
+    EXPECT_EQ(testo(titolo[0].paragrafi[0]), "Pressioni nei vertici");
+    EXPECT_EQ(titolo[0].paragrafi[0].allineamento, allCentro);
+    for (size_t k = 1; k < 4; ++k)
+        EXPECT_TRUE(titolo[k].paragrafi.empty()) << k;
+    // The merged cell is as wide as the table: 65% of the page.
+    int larghezza = 0;
+    for (const Cella& c : titolo)
+        larghezza += c.larghezzaTwip;
+    int larghezzaRiga1 = 0;
+    for (const Cella& c : t.righe[1])
+        larghezzaRiga1 += c.larghezzaTwip;
+    EXPECT_EQ(larghezza, larghezzaRiga1);
+    // Rows 0 and 1 are headings; every value is centred in the table style, the first column too.
+    EXPECT_EQ(t.righe[1][3].sfondo, 0xFFFF00u);
+    EXPECT_EQ(t.righe[1][1].paragrafi[0].segmenti[0].formato, vista.stili[3]);
+    EXPECT_NE(t.righe[2][0].sfondo, 0xFFFF00u);
+    EXPECT_EQ(t.righe[2][0].paragrafi[0].allineamento, allCentro);
+    EXPECT_EQ(t.righe[2][0].paragrafi[0].segmenti[0].formato, vista.stili[2]);
+    for (const auto& riga : {t.righe[1], t.righe[2]})
+        for (const Cella& c : riga)
+            EXPECT_EQ(c.unioneOrizzontale, Unione::Nessuna);
 }
 
 TEST_F(Builder, BoxesAndHeadersAreCappedToTheFullWidth)

@@ -4,12 +4,16 @@
 #include "lavoro_relazione.h"
 #include "testo_documento.h"
 
+#include "common/fixtures.h"
+#include "editor/celle_unite.h"
+#include "editor/lettore_rtf.h"
 #include "foundation/globali.h"
 #include "foundation/testi.h"
 #include "materials/unita.h"
 #include "platform/file_bin.h"
 #include "platform/interfaccia_utente.h"
 
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -315,6 +319,79 @@ TEST_F(Relazione, SeismicDataFromTheSiteHazard)
     EXPECT_TRUE(contiene(t, "Zc=Zq=Zγ=1;"));
     // The SLV table follows the SLU one.
     EXPECT_TRUE(contiene(t, "SOLLECITAZIONI SLV"));
+}
+
+// The text of a cell, its paragraphs run together.
+std::string testoCella(const Cella& c)
+{
+    std::string r;
+    for (const Paragrafo& p : c.paragrafi)
+        for (const Segmento& s : p.segmenti)
+            r += s.testo;
+    return r;
+}
+
+std::string unBlancoPerSpazio(const std::string& testo)
+{
+    std::string r;
+    for (char c : testo) {
+        const bool spazio = std::isspace(static_cast<unsigned char>(c));
+        if (!spazio)
+            r += c;
+        else if (r.empty() || r.back() != ' ')
+            r += ' ';
+    }
+    return r;
+}
+
+TEST_F(Relazione, EveryTableTitleIsOneCellOverTheWholeTable)
+{
+    lavoro.sismici.inZonaSismica = 1;
+    lavoro.sismici.tipoDatiSismici = 7;
+    lavoro.soll[2]->numComb = 3;  // the SLU A1 combinations
+    lavoro.soll[4]->numComb = 1;  // the SLV ones
+    lavoro.scriviRisultati(LavoroRelazione::risultatiTipici());
+    ASSERT_EQ(writer.scriviRelazione(0), 1);
+    struct Attesa { std::string titolo; size_t righe, colonne; };
+    // Title and heading rows above the values: 4 limit states, 3 and 1 combinations, 4 vertices.
+    const Attesa attese[] = {{"Parametri di pericolosità sismica", 6, 4},
+                             {"Parametri spettri orizzontali e Fv", 6, 6},
+                             {"Coefficienti sismici fondazioni", 6, 5},
+                             {"SOLLECITAZIONI SLU A1", 5, 6},
+                             {"SOLLECITAZIONI SLV", 3, 6},
+                             {"Pressioni sul terreno nei vertici della base (origine al centro del pilastro) (N.B. Le "
+                              "parti in trazione non sono reagenti)", 6, 4}};
+    const auto byte = leggiByteFile(relazione());
+    const DocumentoRtf letto = leggiRtf(std::string(byte.begin(), byte.end()));
+    for (const Attesa& a : attese) {
+        const Tabella* trovata = nullptr;
+        for (const Blocco& b : letto.blocchi)
+            if (const auto* t = std::get_if<Tabella>(&b); t && testoCella(t->righe.at(0).at(0)) == a.titolo)
+                trovata = t;
+        ASSERT_NE(trovata, nullptr) << a.titolo;
+        EXPECT_EQ(trovata->righe.size(), a.righe) << a.titolo;
+        EXPECT_EQ(trovata->righe[0].size(), a.colonne) << a.titolo;
+        EXPECT_EQ(celleUnite(*trovata, 0, 0, Direzione::Orizzontale), static_cast<int>(a.colonne)) << a.titolo;
+    }
+
+    // LibreOffice shows each title as the only cell of its row, spanning every column.
+    // It breaks long lines of text, so any run of white space is read as one blank.
+    const std::string html = unBlancoPerSpazio(htmlLibreOffice(relazione()));
+    if (html.empty())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    for (const Attesa& a : attese) {
+        // The first 18 letters tell the titles apart and hold no accented one, which
+        // LibreOffice may write as an entity.
+        const size_t dove = html.find(a.titolo.substr(0, 18));
+        ASSERT_NE(dove, std::string::npos) << a.titolo;
+        const size_t inizio = html.rfind("<tr", dove);
+        const std::string riga = html.substr(inizio, html.find("</tr>", dove) - inizio);
+        size_t celle = 0;
+        for (size_t i = riga.find("<td"); i != std::string::npos; i = riga.find("<td", i + 1))
+            ++celle;
+        EXPECT_EQ(celle, 1u) << riga;
+        EXPECT_TRUE(contiene(riga, "colspan=\"" + std::to_string(a.colonne) + "\"")) << riga;
+    }
 }
 
 }  // namespace

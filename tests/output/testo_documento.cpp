@@ -58,7 +58,10 @@ bool libreOfficePresente()
     return std::filesystem::exists("/usr/bin/soffice");
 }
 
-std::string testoLibreOffice(const std::string& percorso)
+namespace {
+
+// Converts the file beside itself with the filter and reads the result of that extension.
+std::string convertiLibreOffice(const std::string& percorso, const std::string& filtro, const char* estensione)
 {
     if (!libreOfficePresente())
         return {};
@@ -67,13 +70,25 @@ std::string testoLibreOffice(const std::string& percorso)
     const std::string profilo = "-env:UserInstallation=file://" + cartella + "/profilo_lo";
     const pid_t figlio = fork();
     if (figlio == 0) {
-        execl("/usr/bin/soffice", "soffice", profilo.c_str(), "--headless", "--convert-to", "txt:Text (encoded):UTF8",
+        execl("/usr/bin/soffice", "soffice", profilo.c_str(), "--headless", "--convert-to", filtro.c_str(),
               "--outdir", cartella.c_str(), percorso.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     int stato = 0;
     waitpid(figlio, &stato, 0);
-    std::filesystem::path txt = p;
-    txt.replace_extension(".txt");
-    return leggi(txt.string());
+    std::filesystem::path uscita = p;
+    uscita.replace_extension(estensione);
+    return leggi(uscita.string());
+}
+
+}  // namespace
+
+std::string testoLibreOffice(const std::string& percorso)
+{
+    return convertiLibreOffice(percorso, "txt:Text (encoded):UTF8", ".txt");
+}
+
+std::string htmlLibreOffice(const std::string& percorso)
+{
+    return convertiLibreOffice(percorso, "html", ".html");
 }

@@ -7,4 +7,7 @@ std::string testoRtf(const std::string& percorso);
 // The file converted to plain text by LibreOffice headless; empty when it is not on the
 // machine or the conversion failed.
 std::string testoLibreOffice(const std::string& percorso);
+// The file converted to HTML by LibreOffice headless, to see how it lays out tables; empty
+// as above.
+std::string htmlLibreOffice(const std::string& percorso);
 bool libreOfficePresente();
