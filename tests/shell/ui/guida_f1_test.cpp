@@ -54,12 +54,12 @@ TEST_F(GuidaF1, EachDialogOpensItsOwnPage)
 TEST_F(GuidaF1, HelpRowsOpenTheirPages)
 {
     ui.pulisci();
-    for (const char* voce : {"MnFileGui", "MnUtilGui", "MnOpziGui", "MnHelpGui", "MnHelpSomm_1"})
+    for (const char* voce : {"MnFileGui", "MnCalcGui", "MnRisulGui", "MnUtilGui", "MnOpziGui", "MnHelpGui", "MnHelpSomm_1"})
         f->azione(voce)->trigger();
     std::vector<std::string> aperti;
     for (const EventoUtente& e : ui.eventi)
         aperti.push_back(e.testo.substr(cartellaGuida.size()));
-    EXPECT_EQ(aperti, (std::vector<std::string>{"126.html", "115.html", "127.html", "107.html", "index.html"}));
+    EXPECT_EQ(aperti, (std::vector<std::string>{"126.html", "105.html", "106.html", "115.html", "127.html", "107.html", "index.html"}));
 }
 
 TEST_F(GuidaF1, F1InTheMainWindowOpensTheContents)
