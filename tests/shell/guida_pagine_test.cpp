@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 // mostraGuida(N); a data dialog's buttons made with their topic (crea(this, N, ...)).
-const std::regex chiamata(R"(\b(?:mostraGuida\s*\(|crea\s*\(\s*this\s*,)\s*(\d+)\s*[,)])");
+const std::regex chiamata(R"(\b(?:mostraGuida\s*\(\s*(\d+)|crea\s*\(\s*this\s*,\s*(\d{3}))\s*[,)])");
 // A topic member set to one number or to a choice of numbers, and the point and node
 // inputs, whose topic is one of their arguments.
 const std::regex assegnazione(R"(\b(?:argomentoGuida|contestoAiuto)\s*=\s*([^;]*);)");
@@ -45,7 +45,7 @@ std::map<int, std::string> argomentiUsati(const fs::path& sorgenti)
             continue;
         const std::string testo = leggi(p);
         for (std::sregex_iterator it(testo.begin(), testo.end(), chiamata); it != fine; ++it)
-            r[std::stoi((*it)[1])] = dove(p, testo, it->position());
+            r[std::stoi((*it)[(*it)[1].matched ? 1 : 2])] = dove(p, testo, it->position());
         for (const std::regex* elenco : {&assegnazione, &inputPunto})
             for (std::sregex_iterator it(testo.begin(), testo.end(), *elenco); it != fine; ++it) {
                 const std::string valore = (*it)[1];
