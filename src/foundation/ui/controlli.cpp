@@ -31,12 +31,15 @@ void impostaPulsante(QAbstractButton* b, const QString& testo, int numeroHint)
     b->setToolTip(testoQt(numeroHint));
 }
 
-// F1 anywhere in the form presses its help button.
+// F1 anywhere in the form presses its help button. The captions are set again when a
+// dialog is placed or shown, and a second F1 shortcut would make both ambiguous and mute.
 void tastoGuida(QAbstractButton* aiuto)
 {
-    if (!aiuto)
+    const QString nome = QStringLiteral("tastoGuida");
+    if (!aiuto || aiuto->findChild<QShortcut*>(nome, Qt::FindDirectChildrenOnly))
         return;
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), aiuto);
+    f1->setObjectName(nome);
     f1->setContext(Qt::WindowShortcut);
     QObject::connect(f1, &QShortcut::activated, aiuto, [aiuto] {
         if (aiuto->isEnabled())

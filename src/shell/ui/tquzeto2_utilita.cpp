@@ -53,6 +53,8 @@ void avvia(const std::string& programma)
 void TQuzeto2::registraComandiUtilita()
 {
     comandi.registra(Menu::File, 106, [] { mostraGuida(126); });
+    comandi.registra(Menu::Calcoli, 434, [] { mostraGuida(105); });
+    comandi.registra(Menu::Risultati, 508, [] { mostraGuida(106); });
     comandi.registra(Menu::Utilita, 556, [] { avvia(calcolatrice()); });
     comandi.registra(Menu::Utilita, 557, [this] { apriEditorRelazione(); });
     comandi.registra(Menu::Utilita, 558, [this] { esploraCartellaProgramma(); });

@@ -49,17 +49,25 @@ TEST_F(GuidaF1, EachDialogOpensItsOwnPage)
     EXPECT_EQ(f1Nel("MnOpziColori"), guida + "131.html");
     EXPECT_EQ(f1Nel("MnDatiNorma"), guida + "141.html");
     EXPECT_EQ(f1Nel("MnDatiAltri"), guida + "100.html");
+    // The data dialogs whose buttons carry their topic; the last three set their buttons'
+    // captions twice (made, then placed), which must leave F1 working.
+    EXPECT_EQ(f1Nel("MnDatiArmaProg"), guida + "101.html");
+    EXPECT_EQ(f1Nel("MnDatiPrezzi"), guida + "103.html");
+    EXPECT_EQ(f1Nel("MnDatiSoll"), guida + "104.html");
+    EXPECT_EQ(f1Nel("MnDatiDimensioni"), guida + "108.html");
+    EXPECT_EQ(f1Nel("MnDatiForma"), guida + "109.html");
+    EXPECT_EQ(f1Nel("MnDatiBicchiere"), guida + "109.html");
 }
 
 TEST_F(GuidaF1, HelpRowsOpenTheirPages)
 {
     ui.pulisci();
-    for (const char* voce : {"MnFileGui", "MnUtilGui", "MnOpziGui", "MnHelpGui", "MnHelpSomm_1"})
+    for (const char* voce : {"MnFileGui", "MnCalcGui", "MnRisulGui", "MnUtilGui", "MnOpziGui", "MnHelpGui", "MnHelpSomm_1"})
         f->azione(voce)->trigger();
     std::vector<std::string> aperti;
     for (const EventoUtente& e : ui.eventi)
         aperti.push_back(e.testo.substr(cartellaGuida.size()));
-    EXPECT_EQ(aperti, (std::vector<std::string>{"126.html", "115.html", "127.html", "107.html", "index.html"}));
+    EXPECT_EQ(aperti, (std::vector<std::string>{"126.html", "105.html", "106.html", "115.html", "127.html", "107.html", "index.html"}));
 }
 
 TEST_F(GuidaF1, F1InTheMainWindowOpensTheContents)
