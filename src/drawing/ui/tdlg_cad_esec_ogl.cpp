@@ -41,7 +41,8 @@ const Voce vociFinestra[] = {
     {11481, 851, "F", true, {}},           {11485, 853, "F", true, {}},
     {11487, 854, "F", true, {}},           {11489, 855, "F", true, {}},
     {11495, 857, "F", true, {}},           {11491, 856, "F", true, {}},
-    {11524, 990, "O", true, {}},           {11493, 992, "O", false, {}},
+    {11524, 990, "O", true, {}},           {11540, 991, "O", false, {}},
+    {11493, 992, "O", false, {}},
     {11504, 1776, "P", true, Qt::Key_F5},  {11506, 1777, "P", true, Qt::Key_F6},
     {11508, 1774, "P", true, Qt::Key_F7},  {11510, 1775, "P", true, Qt::Key_F8},
     {11520, 1784, "P", true, {}},          {11516, 1783, "P", true, Qt::Key_F9},
@@ -205,8 +206,6 @@ void TDlgCadEsecOGL::comando(int n)
         scriviVista();
         d.impostaProiezione();
         ridisegna();
-        break;
-    case 991:
         break;
     default:
         esec_.comando(n);

@@ -1,5 +1,6 @@
 #include "drawing/ui/tdlg_pian_ins_2d.h"
 
+#include "foundation/file_cartelle.h"
 #include "foundation/testi.h"
 #include "foundation/ui/controlli.h"
 
@@ -7,6 +8,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -72,4 +74,12 @@ bool TdlgPianIns2D::FormCloseQuery()
     if (ModalResult != mrOk)
         return true;
     return campoPassoGriglia.controlla() && campoPassoSnap.controlla();
+}
+
+void TdlgPianIns2D::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F1)
+        mostraGuida(contestoAiuto);
+    else
+        FormModale::keyPressEvent(e);
 }

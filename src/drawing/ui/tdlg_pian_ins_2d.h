@@ -13,6 +13,7 @@ class QPushButton;
 class TdlgPianIns2D : public FormModale {
 public:
     TdlgPianIns2D(QWidget* proprietario, int unitaCentimetri);
+    static constexpr int contestoAiuto = 151;
 
     QLabel* LabelUnita;
     QLineEdit *EditXs, *EditYs, *EditXi, *EditYi;
@@ -28,4 +29,5 @@ public:
 
 protected:
     bool FormCloseQuery() override;
+    void keyPressEvent(QKeyEvent* e) override;
 };

@@ -6,6 +6,8 @@
 #include "drawing/ui/pannello_ogl.h"
 #include "drawing/ui/stampante_qt.h"
 #include "drawing/ui/tdlg_cad_esec_ogl.h"
+#include "drawing/ui/tdlg_rot_orig.h"
+#include "foundation/ui/gruppo_radio.h"
 #include "foundation/testi.h"
 #include "platform/interfaccia_utente.h"
 
@@ -13,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
@@ -289,4 +292,22 @@ TEST_F(FinestraEsecutivi, IlSuggerimentoSulMouseSoloAllaPrimaApertura)
         EXPECT_EQ(suggerimenti(), 1) << "opening " << volta + 1;
     }
     EXPECT_EQ(principale.marcatori.count("vistoWarnMouseCadEsecOGL.txt"), 1u);
+}
+
+TEST_F(FinestraEsecutivi, OpzioniStampaDirettaDalMenuMemorizzateERicostruito)
+{
+    QAction* voce = finestra->voci.at(991);
+    EXPECT_EQ(voce->text().toStdString(), "Opzioni &stampa diretta...");
+    bool aperto = false;
+    gancioTest::pilotaProssima([&](FormModale& f) {
+        auto& d = dynamic_cast<TDlgRotOrig&>(f);
+        aperto = true;
+        d.RadioGroupRot->setItemIndex(1);
+        d.ButtonOk->click();
+    });
+    int prima = esec.costruzioni;
+    voce->trigger();
+    ASSERT_TRUE(aperto);
+    EXPECT_EQ(dati.rotazione, 1);
+    EXPECT_EQ(esec.costruzioni, prima + 1);
 }

@@ -1,6 +1,7 @@
 #include "drawing/fdc.h"
 #include "drawing/tela_registro.h"
 #include "drawing/ui/tdlg_pian_ins_2d.h"
+#include "foundation/globali.h"
 #include "platform/interfaccia_utente.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QApplication>
+#include <QKeyEvent>
 
 namespace {
 struct Contesto {
@@ -76,4 +79,24 @@ TEST(DialogoGriglia, AnnullaNonCambiaNulla)
     });
     EXPECT_EQ(c.fdc.dialogoGriglia(1), 0);
     EXPECT_EQ(c.fdc.passoGriglia, 10);
+}
+
+TEST(DialogoGriglia, F1ApreLaSuaPagina)
+{
+    Contesto c;
+    RegistratoreUtente ui;
+    cartellaGuida = QUZ_SOURCE_DATA_DIR "/help/";
+    bool aperto = false;
+    gancioTest::pilotaProssima([&](FormModale& f) {
+        aperto = true;
+        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QApplication::sendEvent(&f, &f1);
+        f.chiudiCon(mrCancel);
+    });
+    c.fdc.dialogoGriglia(1);
+    ASSERT_TRUE(aperto);
+    ASSERT_EQ(ui.eventi.size(), 1u);
+    EXPECT_EQ(ui.eventi[0].genere, EventoUtente::Indirizzo);
+    EXPECT_EQ(ui.eventi[0].testo, QUZ_SOURCE_DATA_DIR "/help/151.html");
+    cartellaGuida.clear();
 }
