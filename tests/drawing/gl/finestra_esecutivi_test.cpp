@@ -11,6 +11,7 @@
 #include "foundation/testi.h"
 #include "platform/interfaccia_utente.h"
 
+#include <QDir>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -88,7 +89,7 @@ TEST_F(FinestraEsecutivi, SiApreSulDisegnoCheEntraTuttoNelPannello)
 {
     ASSERT_TRUE(finestra->isVisible());
     QImage schermo = finestra->grab().toImage();
-    schermo.save("finestra_esecutivi.png");
+    schermo.save(QDir::temp().filePath("finestra_esecutivi.png"));
     QImage pannelloImg = pannello->grabFramebuffer();
     int w = pannelloImg.width(), h = pannelloImg.height();
     // The outline's corners project inside the panel and its sides are painted there.
@@ -180,7 +181,7 @@ TEST_F(FinestraEsecutivi, StampaSuPdfUnaPaginaInScalaConLeLineeAlloroPosto)
     ASSERT_TRUE(rendi.waitForFinished(20000));
     QImage pagina(QString::fromStdString(png + ".png"));
     ASSERT_FALSE(pagina.isNull());
-    pagina.save("stampa_esecutivi.png");
+    pagina.save(QDir::temp().filePath("stampa_esecutivi.png"));
     // The outline's left side: a vertical run of 100 units = 20 mm = 56.7 points.
     int colonna = int(std::lround(xMm / 25.4 * 72)), riga = int(std::lround(yMm / 25.4 * 72));
     int scuri = 0;
@@ -218,7 +219,7 @@ TEST_F(FinestraEsecutivi, AnteprimaMostraIlFoglioBiancoSulGrigioETornaIndietro)
     EXPECT_GE(ay, 0);
     EXPECT_LE(bx, img.width());
     EXPECT_LE(by, h);
-    finestra->grab().toImage().save("anteprima_esecutivi.png");
+    finestra->grab().toImage().save(QDir::temp().filePath("anteprima_esecutivi.png"));
     finestra->comando(854);
     EXPECT_FALSE(esec.inAnteprima);
     EXPECT_EQ(disegno.linee2->conta(), 0);

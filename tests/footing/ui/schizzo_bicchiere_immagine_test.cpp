@@ -6,6 +6,7 @@
 #include "footing/bicchiere_elem_quze.h"
 #include "foundation/proprietario.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,5 +52,5 @@ TEST(SchizzoBicchiereImmagine, WallsStandOnTheFootingAndThePlanIsCentred)
     EXPECT_EQ(im.pixel(0, 35), 0x00FFFFu);
     EXPECT_EQ(im.pixel(-37.5, 32.5), 0x00FFFFu);
     // For a person to look at: the default socket over the default footing.
-    EXPECT_TRUE(im.tela.immagine().save("schizzo_bicchiere.png"));
+    EXPECT_TRUE(im.tela.immagine().save(QDir::temp().filePath("schizzo_bicchiere.png")));
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/form_modale.h"
 #include "shell/ui/tquzeto2.h"
 
+#include <QDir>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -110,7 +111,7 @@ TEST(CalcoloDallaFinestra, NuovoLavoroDatiDigitatiEProgettoSL)
     f.azione("MnCalcProgettoSL")->trigger();
     for (int i = 0; i < 10; ++i)
         QApplication::processEvents(QEventLoop::AllEvents, 30);
-    f.grab().toImage().save("calcolo_finestra.png");
+    f.grab().toImage().save(QDir::temp().filePath("calcolo_finestra.png"));
 
     EXPECT_EQ(f.nomeLavoro, "Plinto");
     const std::string risultati = RisulQuz::nomeFile(t / "lavori/Plinto.lav/");

@@ -11,6 +11,7 @@
 #include "platform/ui/form_modale.h"
 #include "shell/ui/tquzeto2.h"
 
+#include <QDir>
 #include <QApplication>
 #include <QPageSize>
 #include <QPrinter>
@@ -62,7 +63,7 @@ TEST(EsecutivoDallaFinestra, Comando507MostraIlDisegnoDelPlintoNellaSuaFinestra)
             f.datiArma->armaturaX.tabTaglio1[1] = f.datiArma->armaturaX.tabTaglio2[1] = 20;
             f.datiArma->armaturaX.tabTaglio1[2] = f.datiArma->armaturaX.tabTaglio2[2] = 40;
         }
-        const std::string nome = "esecutivo_quzeto_" + std::to_string(lavoro);
+        const std::string nome = QDir::temp().filePath("esecutivo_quzeto_").toStdString() + std::to_string(lavoro);
         gancioTest::azzera();
         int linee = 0;
         bool pilotata = false;

@@ -8,6 +8,7 @@
 #include "drawing/colori_grafici.h"
 #include "drawing/ui/paint_box_fdc.h"
 
+#include <QDir>
 #include <QApplication>
 #include <QMenuBar>
 #include <QElapsedTimer>
@@ -49,7 +50,7 @@ TEST(FinestraSuSchermo, MenuBarreESchizzoConCartelleUtenteVuote)
     EXPECT_TRUE(std::filesystem::is_directory(t / "dati/quzeto/Senzanome.lav"));
 
     QImage schermo = f.grab().toImage();
-    schermo.save("finestra_quzeto.png");
+    schermo.save(QDir::temp().filePath("finestra_quzeto.png"));
     // The sketch area is painted with the sketch background.
     const QImage& schizzo = f.PaintBox1->immagine();
     ASSERT_GT(schizzo.width(), 100);
