@@ -43,6 +43,7 @@ struct FontTela {
     uint8_t stile = 0;        // fsBold ...
     uint8_t setCaratteri = 1;
     int escapement = 0;       // tenths of a degree, counter-clockwise
+    int altezzaPixel = 0;     // cell height in pixels in place of the point size; 0: points
 };
 
 class Tela {
@@ -76,4 +77,12 @@ public:
     virtual void riempiBordo(int x, int y, TColor bordo) = 0;
     // The text at (x, y) with the font, its escapement and the alignment.
     virtual void scriviTesto(int x, int y, const std::string& testo) = 0;
+    // Cell height and average character width of the font, in pixels. Without a real
+    // font: the cell at 96 pixels an inch and half of it.
+    virtual void metricheTesto(int& altezzaCella, int& larghezzaMedia) const
+    {
+        const FontTela f = font();
+        altezzaCella = f.altezzaPixel > 0 ? f.altezzaPixel : f.dimensione * 96 / 72;
+        larghezzaMedia = altezzaCella / 2;
+    }
 };

@@ -39,12 +39,14 @@ public:
     void poligono(const std::vector<PixelPunto>& punti) override;
     void riempiBordo(int x, int y, TColor bordo) override;
     void scriviTesto(int x, int y, const std::string& testo) override;
+    void metricheTesto(int& altezzaCella, int& larghezzaMedia) const override;
 
 private:
     void puntoPenna(int x, int y);
     bool accesoNelMotivo(int passo) const;
     bool pixelDelPennello(int x, int y) const;
     void preparaPittore(class QPainter& p) const;
+    class QFont fontQt() const;
 
     QImage immagine_;
     TColor colorePenna_ = 0, pennello_ = 0xFFFFFF, coloreTesto_ = 0;
