@@ -116,7 +116,7 @@ void tracciaTratti(CampiQuota& q, StileEstremi stile, double lunghezza, const Se
 {
     const double fi = direzione(q);
     RiferimentoQuota p1 = riferimentoQuota(q.x1, q.y1, fi), p2 = riferimentoQuota(q.x2, q.y2, fi);
-    double alfa0 = 0, beta0 = -q.altezzaTesto / 2.0;
+    double beta0 = -q.altezzaTesto / 2.0;
     if (eQuota(q.tipoQuota)) {
         bool entra = restringiTesto(q, lunghezza);
         double h = q.altezzaTesto, n = q.testo.size() * double(q.larghezzaCarattere);
@@ -128,7 +128,7 @@ void tracciaTratti(CampiQuota& q, StileEstremi stile, double lunghezza, const Se
         beta0 = -1.5 * q.altezzaTesto;
     }
     const double h = q.altezzaTesto, n = q.testo.size() * double(q.larghezzaCarattere);
-    alfa0 = (lunghezza - n) / 2;
+    double alfa0 = (lunghezza - n) / 2;
     if (!eQuota(q.tipoQuota) && !eTestoSuSegmento(q.tipoQuota)) {
         alfa0 = q.allineamentoOrizz == 2 ? -n : q.allineamentoOrizz == 6 ? -n / 2 : 0;
         beta0 = q.allineamentoVert == 0 ? -h : q.allineamentoVert == 6 ? -h / 2 : 0;
@@ -176,7 +176,6 @@ void disegnaFontSuCarta(CampiQuota& q, StileEstremi stile, double lunghezza, Car
     const int s = scalaStampa != 0 ? scalaStampa : 1;
     const std::string font = opzioni ? opzioni->fontCad : "Arial";
     const int altezzaFont = static_cast<int>(q.altezzaTesto * 3 * 0.5 * scalaStampa);
-    // Paper has y downward: the escapement turns the other way.
     const int escapement = static_cast<int>(-fi * 1800 / std::numbers::pi);
     int cella = 0, media = 0;
     carta->metricheTesto(font, altezzaFont, cella, media);
