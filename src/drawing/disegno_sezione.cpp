@@ -2,17 +2,12 @@
 
 #include "drawing/colori_grafici.h"
 #include "drawing/fdc.h"
+#include "drawing/quota.h"
 #include "foundation/geometria_piana.h"
-#include "foundation/globali.h"
 #include "foundation/testi.h"
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-// Distance of a dimension line from its side, in world units.
-constexpr double scostamentoQuota = 6;
-}
 
 DisegnoSezione::DisegnoSezione(std::vector<double> x, std::vector<double> y) : x_(std::move(x)), y_(std::move(y))
 {
@@ -117,18 +112,20 @@ void DisegnoSezione::disegnaQuoteLati(FDC& fdc) const
 {
     if (n() < 1)
         return;
+    GestLayers layers(fdc.proprietario, &fdc);
+    layers.nuovoLayer("QUOLATI", coloreTestoQuote, coloreTestoQuote, psSolid, 0);
+    GestQuote quote(fdc.proprietario, &layers);
+    double piuLungo = -1e6;
+    for (int j = 0; j + 1 < n(); ++j)
+        piuLungo = std::max(piuLungo, distanza2D(x_[j], y_[j], x_[j + 1], y_[j + 1]));
+    // Texts a twenty-fifth of the longest side.
+    const float h = static_cast<float>(0.04 * piuLungo);
+    quote.setStileQuota("QUOLATI", 0, h, h, TA_CENTER, TA_BOTTOM);
     fdc.setAllineamentoTesto(TA_CENTER);
-    const TColor penna = fdc.colorePenna;
     for (int j = 0; j + 1 < n(); ++j) {
-        if (latoCoincidente(x_, y_, j))
-            continue;
-        // The dimension line runs beside the side, on its left.
-        const double lunghezza = distanza2D(x_[j], y_[j], x_[j + 1], y_[j + 1]);
-        if (lunghezza <= 0)
-            continue;
-        const double nx = -(y_[j + 1] - y_[j]) / lunghezza, ny = (x_[j + 1] - x_[j]) / lunghezza;
-        const double ox = nx * scostamentoQuota, oy = ny * scostamentoQuota;
-        fdc.disegnaQuota(x_[j] + ox, y_[j] + oy, x_[j + 1] + ox, y_[j + 1] + oy, "", 1, 1);
+        // The length on the left of the side as the outline runs: outside a clockwise one.
+        if (!latoCoincidente(x_, y_, j))
+            quote.inserisciQuota(float(x_[j]), float(y_[j]), float(x_[j + 1]), float(y_[j + 1]), 6, "");
     }
-    fdc.setColorePenna(penna);
+    quote.disegnaTutti(nullptr, 0);
 }

@@ -17,6 +17,7 @@ public:
     // Modes: 1 fit only when the outline leaves the window, 3 never, any other always.
     void adattaFinestra(FDC& fdc, int modo) const;
     void numeraVertici(FDC& fdc) const;
+    // The length of every side written along it, on its left as the outline runs.
     void disegnaQuoteLati(FDC& fdc) const;
 
     // True when the edge from vertex i to i + 1 lies on another edge of the outline.

@@ -67,6 +67,9 @@ public:
     void linea(double a1, double b1, double a2, double b2);
     void spostaRelativo(int dx, int dy);
     void puntoColore(double a, double b, TColor colore);
+    // A segment between points of the screen plane (u, v) in a colour and pen style of its
+    // own, the end pixel included; the pen width stays.
+    void lineaConEstremo(double u1, double v1, double u2, double v2, TColor colore, int stile);
     void cerchio(double a, double b, double raggio);
     static int raggioPixel(double raggio, double scala);
     // A pixel coordinate within a million of the origin (0 for not a number): a damaged

@@ -94,6 +94,17 @@ void FDC::puntoColore(double a, double b, TColor colore)
     tela->lineaA(p.x + 1, p.y);
 }
 
+void FDC::lineaConEstremo(double u1, double v1, double u2, double v2, TColor colore, int stile)
+{
+    const PixelPunto da = mondoSchermo(u1, v1), a = mondoSchermo(u2, v2);
+    pennaColore_ = colore;
+    pennaStile_ = stile;
+    tela->setPenna(colore, stile, pennaLarghezza_);
+    tela->spostaA(da.x, da.y);
+    tela->lineaA(a.x, a.y);
+    tela->lineaA(a.x + 1, a.y);
+}
+
 int FDC::raggioPixel(double raggio, double scala)
 {
     const double r = raggio * scala;

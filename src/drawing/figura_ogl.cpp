@@ -1,6 +1,7 @@
 #include "drawing/figura_ogl.h"
 
 #include "drawing/carta_stampa.h"
+#include "drawing/colore_figura.h"
 #include "drawing/fdc_dxf_dxflib.h"
 #include "drawing/fdc_ogl.h"
 #include "drawing/opzioni_cad.h"
@@ -11,7 +12,6 @@
 #include <numbers>
 
 namespace {
-constexpr TColor bianco = 0xFFFFFF;
 constexpr double gradiRadianti = std::numbers::pi / 180.0;
 }
 
@@ -35,18 +35,12 @@ TColor FiguraOGL::coloreSchermo(uint8_t anteprima, const OpzioniCad* opzioni) co
 {
     if (coloreForzato != -1)
         return static_cast<TColor>(coloreForzato);
-    TColor c = layer->colore;
-    if (opzioni && anteprima && (c == bianco || opzioni->stampaColori == 0))
-        return 0;
-    return c;
+    return coloreFiguraSchermo(layer->colore, anteprima, opzioni);
 }
 
 TColor FiguraOGL::coloreCarta(const OpzioniCad* opzioni) const
 {
-    TColor c = layer->colore;
-    if (c == bianco || (opzioni && opzioni->stampaColori == 0))
-        return 0;
-    return c;
+    return coloreFiguraCarta(layer->colore, opzioni);
 }
 
 bool FiguraOGL::preparaSchermo(uint8_t anteprima, const OpzioniCad* opzioni)

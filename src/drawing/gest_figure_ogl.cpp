@@ -1,5 +1,6 @@
 #include "drawing/gest_figure_ogl.h"
 
+#include "drawing/layer_per_nome.h"
 #include "foundation/geometria_piana.h"
 #include "foundation/testi.h"
 
@@ -7,7 +8,6 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
-#include <strings.h>
 #include <vector>
 
 GestFigureOGL::GestFigureOGL(void* proprietario, GestLayersOGL* layers, const OpzioniCad* opzioni)
@@ -17,14 +17,9 @@ GestFigureOGL::GestFigureOGL(void* proprietario, GestLayersOGL* layers, const Op
 
 void GestFigureOGL::setLayerCorrente(const std::string& nome)
 {
-    for (LayerOGL* l = layers ? layers->primoLayer() : nullptr; l; l = prossimoLayer(l)) {
-        if (strcasecmp(l->nome.c_str(), nome.c_str()) == 0) {
-            layerCorrente = l;
-            return;
-        }
-    }
-    layerCorrente = nullptr;
-    erroreId(10324, nome);
+    layerCorrente = layerPerNome<LayerOGL>(layers, nome);
+    if (!layerCorrente)
+        erroreId(10324, nome);
 }
 
 void GestFigureOGL::scegliLayer(const std::string& nome)

@@ -11,71 +11,24 @@ namespace {
 constexpr double mezzoPi = std::numbers::pi / 2;
 }
 
-bool eQuota(int tipo)
-{
-    return tipo == 1;
-}
-
-bool eTestoSuSegmento(int tipo)
-{
-    return tipo == 4 || tipo == 5 || (tipo >= 8 && tipo <= 11);
-}
-
-std::string convertiTestoDxf(const std::string& testo)
-{
-    std::string r;
-    for (char c : testo) {
-        if (c == '@')
-            r += "%%c";
-        else
-            r += c;
-    }
-    return r.substr(0, 199);
-}
-
 QuotaOGL::QuotaOGL(GestElemBase* lista, float ax1, float ay1, float ax2, float ay2, LayerOGL* layer,
                    float larghezza, float altezza, int orizzontale, int verticale, int tipo,
                    const std::string& t, uint8_t misurata)
-    : FiguraOGL(lista, layer), tipoQuota(tipo), x1(ax1), y1(ay1), x2(ax2), y2(ay2),
-      allineamentoOrizz(orizzontale), allineamentoVert(verticale), larghezzaCarattere(larghezza),
-      altezzaTesto(altezza), testoEsplicito(misurata ? 0 : 1)
+    : FiguraOGL(lista, layer), CampiQuota(larghezza, altezza, orizzontale, verticale)
 {
-    if (t.empty()) {
-        testoEsplicito = 0;
-        testo = formatta("%.0f", distanza2D(x1, y1, x2, y2));
-    } else {
-        testo = t;
-    }
-    double dx = double(x2) - x1, dy = double(y2) - y1;
-    if (tipo == 6 || tipo == 7) {
-        bool sinistra = dx > 0.01 ? true : dx < -0.01 ? false : dy > 0.01;
-        tipoQuota = (sinistra == (tipo == 6)) ? 4 : 5;
-    }
-    float fx = x2 - x1, fy = y2 - y1;
-    if (fx > 0.01f) {
-        angolo = std::atan2(fy, fx);
-    } else if (fx < -0.01f) {
-        std::swap(x1, x2);
-        std::swap(y1, y2);
-        angolo = std::atan2(-fy, -fx);
-    } else if (fy > 0.01f) {
-        angolo = mezzoPi;
-    } else if (fy < -0.01f) {
-        std::swap(x1, x2);
-        std::swap(y1, y2);
-        angolo = mezzoPi;
-    } else {
-        angolo = 0;
-        x2 = x1 + 0.01f;
-    }
+    const bool misurato = impostaQuota(ax1, ay1, ax2, ay2, tipo, t);
+    testoEsplicito = misurato || misurata ? 0 : 1;
 }
 
 QuotaOGL::QuotaOGL(GestElemBase* lista, float x, float y, float ang, LayerOGL* layer, float larghezza,
                    float altezza, int orizzontale, int verticale, const std::string& t)
-    : FiguraOGL(lista, layer), tipoQuota(0), x1(x), y1(y), allineamentoOrizz(orizzontale),
-      allineamentoVert(verticale), angolo(ang), testo(t), larghezzaCarattere(larghezza),
-      altezzaTesto(altezza), testoEsplicito(1)
+    : FiguraOGL(lista, layer), CampiQuota(larghezza, altezza, orizzontale, verticale), testoEsplicito(1)
 {
+    tipoQuota = 0;
+    x1 = x;
+    y1 = y;
+    angolo = ang;
+    testo = t;
     x2 = float(x1 + 0.01 * std::cos(angolo));
     y2 = float(y1 + 0.01 * std::sin(angolo));
 }
@@ -90,11 +43,7 @@ void GestQuoteOGL::setStileQuota(const std::string& layer, float angoloGradi, fl
                                  int orizzontale, int verticale)
 {
     setLayerCorrente(layer);
-    angoloTesto = angoloGradi * std::numbers::pi * (1.0 / 180.0);
-    larghezzaCarattere = larghezza;
-    altezzaTesto = altezza;
-    allineamentoOrizz = orizzontale;
-    allineamentoVert = verticale;
+    impostaStile(angoloGradi, larghezza, altezza, orizzontale, verticale);
 }
 
 QuotaOGL* GestQuoteOGL::inserisciTesto(float x, float y, const std::string& testo)

@@ -2,13 +2,14 @@
 // Dimensions and texts of the construction drawing: an aligned dimension between two
 // points, a text along a segment above or below it, or a label at a point. The list
 // keeps the style (layer, sizes, angle, alignment) of the figures it creates.
+#include "drawing/campi_quota.h"
 #include "drawing/gest_figure_ogl.h"
 
 #include <string>
 
 class GestQuoteOGL;
 
-class QuotaOGL : public FiguraOGL {
+class QuotaOGL : public FiguraOGL, public CampiQuota {
 public:
     // A dimension or text placement; an empty text shows the measured length.
     QuotaOGL(GestElemBase* lista, float x1, float y1, float x2, float y2, LayerOGL* layer,
@@ -29,38 +30,21 @@ public:
     void disegnaFontDC(CartaStampa* carta, const OpzioniCad* opzioni);
     void disegnaFontGL(const OpzioniCad* opzioni);
 
-    int tipoQuota = 0;
-    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    int allineamentoOrizz = 0;
-    int allineamentoVert = 8;
-    double angolo = 0;
-    std::string testo;
-    float larghezzaCarattere = 10;
-    float altezzaTesto = 10;
     uint8_t testoEsplicito = 1;
 
 private:
-    struct Riferimento {
-        double x, y, coseno, seno;
-    };
-    Riferimento riferimento(double bx, double by, double direzione) const;
-    void segmento(CartaStampa* carta, TColor colore, const Riferimento& base, double a1, double b1,
-                  double a2, double b2);
-    // The dimension line, end marks and extension strokes of the font renderings, with the
-    // line offset t and the text height hc; true when the text lies outside the line.
-    bool lineeQuotaFont(CartaStampa* carta, TColor colore, const OpzioniCad* opzioni, double lunghezza,
-                        double t, double hc, double n, bool entra);
-    void scriviSegmentoDxf(FDCDxf_dxflib* dxf, const Riferimento& base, double a1, double b1, double a2,
-                           double b2);
+    using Riferimento = RiferimentoQuota;
+    Riferimento riferimento(double bx, double by, double direzione) const
+    {
+        return riferimentoQuota(bx, by, direzione);
+    }
+    // The length of the figure as drawn; coinciding points first move x2 by 0.01.
+    double lunghezzaDisegno();
+    // Where the segments of a drawing go: paper, or the window's device.
+    Segmento tracciatore(CartaStampa* carta, const OpzioniCad* opzioni);
 };
 
-bool eQuota(int tipo);
-bool eTestoSuSegmento(int tipo);
-
-// The DXF text: the at sign, our diameter sign, becomes the DXF code "%%c".
-std::string convertiTestoDxf(const std::string& testo);
-
-class GestQuoteOGL : public GestFigureOGL {
+class GestQuoteOGL : public GestFigureOGL, public StileListaQuote {
 public:
     using GestFigureOGL::GestFigureOGL;
 
@@ -76,11 +60,6 @@ public:
     double inserisciQuotaMisura(float x1, float y1, float x2, float y2, int tipo);
     void estensione(double& xMin, double& xMax, double& yMin, double& yMax, int& punti) const;
 
-    float larghezzaCarattere = 10;
-    float altezzaTesto = 10;
-    double angoloTesto = 0;
-    int allineamentoOrizz = 0;
-    int allineamentoVert = 8;
     TColor coloreCorrente = 0;
 };
 

@@ -48,6 +48,7 @@ struct FontTela {
     uint8_t stile = 0;        // fsBold ...
     uint8_t setCaratteri = 1;
     int escapement = 0;       // tenths of a degree, counter-clockwise
+    int altezzaPixel = 0;     // cell height in pixels in place of the point size; 0: points
 };
 
 class Tela {
@@ -84,4 +85,12 @@ public:
 
     // The screen cursor shown over the surface, by number (cursoreNormale ...).
     virtual void cursore(int numero) = 0;
+    // Cell height and average character width of the font, in pixels. Without a real
+    // font: the cell at 96 pixels an inch and half of it.
+    virtual void metricheTesto(int& altezzaCella, int& larghezzaMedia) const
+    {
+        const FontTela f = font();
+        altezzaCella = f.altezzaPixel > 0 ? f.altezzaPixel : f.dimensione * 96 / 72;
+        larghezzaMedia = altezzaCella / 2;
+    }
 };

@@ -46,6 +46,18 @@ TEST(DisegnoSezione, RettangoloQuattroLatiEQuattroQuote)
     c.tela.azzera();
     rettangolo().disegnaQuoteLati(c.fdc);
     EXPECT_EQ(c.tela.soloTesti(), (std::vector<std::string>{"30", "60", "30", "60"}));
+    EXPECT_TRUE(c.tela.linee.empty()) << "lengths written along the sides, no dimension lines";
+    // Text height 0.04 x 60 = 2.4 units, 25 pixels at 10.5 a unit: a font cell of
+    // trunc(1.7 x 25) = 42 pixels.
+    ASSERT_DOUBLE_EQ(c.fdc.getScala(), 10.5);
+    for (const auto& t : c.tela.testi) {
+        EXPECT_EQ(t.colore, coloreTestoQuote);
+        EXPECT_EQ(t.font.nome, "Arial");
+        EXPECT_EQ(t.font.altezzaPixel, 42);
+    }
+    // The bottom side runs rightward: its length lies above it (on its left), a fifth of
+    // the 4.2-unit cell up, at its middle.
+    EXPECT_EQ(c.tela.testi[0].a, c.fdc.mondoSchermo(0, -30 + 0.2 * 42 / 10.5));
 }
 
 TEST(DisegnoSezione, IlCavoDisegnaDueAnelliSenzaIlPonte)

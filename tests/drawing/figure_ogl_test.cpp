@@ -1,4 +1,5 @@
-#include "drawing/carta_stampa.h"
+#include "carta_prova.h"
+
 #include "drawing/fdc_ogl.h"
 #include "drawing/gest_figure_ogl.h"
 #include "drawing/opzioni_cad.h"
@@ -20,22 +21,6 @@ struct DispositivoProva : FDCOGL {
     void emettiColore(TColor c) override { colori.push_back(c); }
     void emettiStile(int, uint16_t motivo) override { motivi.push_back(motivo); }
     void emettiStriscia(const std::vector<VerticeOGL>& v) override { strisce.push_back(v); }
-};
-
-// A printer page that writes each call as a line.
-struct CartaProva : CartaStampa {
-    std::ostringstream log;
-    void selezionaPenna(int s, int l, TColor c) override { log << "penna " << s << ' ' << l << ' ' << c << '\n'; }
-    void ripristinaPenna() override { log << "ripristina\n"; }
-    void spostaA(int x, int y) override { log << "sposta " << x << ' ' << y << '\n'; }
-    void lineaA(int x, int y) override { log << "linea " << x << ' ' << y << '\n'; }
-    void pixel(int x, int y, TColor c) override { log << "pixel " << x << ' ' << y << ' ' << c << '\n'; }
-    void ellisse(int a, int b, int c, int d) override { log << "ellisse " << a << ' ' << b << ' ' << c << ' ' << d << '\n'; }
-    void arco(int a, int b, int c, int d, int e, int f, int g, int h) override
-    {
-        log << "arco " << a << ' ' << b << ' ' << c << ' ' << d << ' ' << e << ' ' << f << ' ' << g << ' ' << h << '\n';
-    }
-    void testo(int, int, const std::string&, const std::string&, int, int, int, TColor) override {}
 };
 
 struct Disegno3Layer : ::testing::Test {

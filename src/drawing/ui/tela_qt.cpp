@@ -228,7 +228,7 @@ void TelaQt::riempiBordo(int x, int y, TColor bordo)
             immagine_.setPixel(p.x, p.y, c);
 }
 
-void TelaQt::scriviTesto(int x, int y, const std::string& testo)
+QFont TelaQt::fontQt() const
 {
     QFont f(QString::fromStdString(font_.nome));
     f.setPointSize(std::max(font_.dimensione, 1));
@@ -237,10 +237,28 @@ void TelaQt::scriviTesto(int x, int y, const std::string& testo)
     f.setUnderline(font_.stile & fsUnderline);
     f.setStrikeOut(font_.stile & fsStrikeOut);
     f.setStyleStrategy(QFont::PreferAntialias);
-    const QString t = QString::fromStdString(testo);
+    if (font_.altezzaPixel > 0) {
+        // A cell of that height: the pixel size is the em, the cell a little taller.
+        f.setPixelSize(font_.altezzaPixel);
+        const int cella = QFontMetrics(f, &immagine_).height();
+        if (cella > 0)
+            f.setPixelSize(std::max(1, font_.altezzaPixel * font_.altezzaPixel / cella));
+    }
+    return f;
+}
 
+void TelaQt::metricheTesto(int& altezzaCella, int& larghezzaMedia) const
+{
+    const QFontMetrics m(fontQt(), &immagine_);
+    altezzaCella = m.height();
+    larghezzaMedia = m.averageCharWidth();
+}
+
+void TelaQt::scriviTesto(int x, int y, const std::string& testo)
+{
+    const QString t = QString::fromStdString(testo);
     QPainter p(&immagine_);
-    p.setFont(f);
+    p.setFont(fontQt());
     const QFontMetrics m = p.fontMetrics();
     const int larghezza = m.horizontalAdvance(t);
     int dx = 0;

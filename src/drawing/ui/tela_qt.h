@@ -47,12 +47,14 @@ public:
             suCursore(numero);
     }
     std::function<void(int numero)> suCursore;
+    void metricheTesto(int& altezzaCella, int& larghezzaMedia) const override;
 
 private:
     void puntoPenna(int x, int y);
     bool accesoNelMotivo(int passo) const;
     bool pixelDelPennello(int x, int y) const;
     void preparaPittore(class QPainter& p) const;
+    class QFont fontQt() const;
 
     QImage immagine_;
     TColor colorePenna_ = 0, pennello_ = 0xFFFFFF, coloreTesto_ = 0;

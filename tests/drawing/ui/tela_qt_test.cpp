@@ -124,6 +124,22 @@ TEST(TelaQt, IlTestoRuotatoSiAllungaInVerticale)
     EXPECT_GT(r.height(), 3 * r.width());
 }
 
+TEST(TelaQt, UnFontDatoInPixelHaQuellaCella)
+{
+    TelaQt tela(200, 100, bianco);
+    for (int cella : {12, 20, 42}) {
+        FontTela f;
+        f.nome = "Arial";
+        f.altezzaPixel = cella;
+        tela.setFont(f);
+        int altezza = 0, media = 0;
+        tela.metricheTesto(altezza, media);
+        EXPECT_NEAR(altezza, cella, 2) << cella;
+        EXPECT_GT(media, cella / 5) << cella;
+        EXPECT_LT(media, cella) << cella;
+    }
+}
+
 TEST(TelaQt, LaPaintBoxMostraLImmagineDelContesto)
 {
     PaintBoxFDC box;
