@@ -64,10 +64,6 @@ void TDlgInputForm4::comandiDuranteInput(bool abilitati)
              ButtonElimTuttVert, ButtonChiudiSez, ButtonImportaSez, ButtonAssBar, ButtonTras,
              ButtonRuo, ButtonAnn, ButtonOk, ButtonCancel})
         w->setEnabled(abilitati);
-    if (abilitati)
-        PaintBox1->unsetCursor();
-    else
-        PaintBox1->setCursor(Qt::CrossCursor);
 }
 
 void TDlgInputForm4::disabilitaComandi() { comandiDuranteInput(false); }

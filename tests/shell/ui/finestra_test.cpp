@@ -1,5 +1,7 @@
 #include "foundation/testi.h"
 #include "foundation/ui/posiziona_dialogo.h"
+#include "materials/ui/dialoghi_materiali_qt.h"
+#include "shell/tabella_comandi.h"
 #include "shell/ui/finestra_prova.h"
 #include "drawing/ui/tdlg_cad_esec_ogl.h"
 #include "data/dati_soll.h"
@@ -65,6 +67,20 @@ TEST_F(Finestra, AbilitazioneDelleAzioni)
     EXPECT_EQ(metodoCalcolo, 0);
     EXPECT_TRUE(f->comandi.abilitato(Menu::Calcoli, 432));
     EXPECT_FALSE(f->comandi.abilitato(Menu::Calcoli, 433));
+}
+
+TEST_F(Finestra, OgniVoceHaLaSuaAzione)
+{
+    // A row the main form shows with no action behind it would stay greyed for ever. The
+    // program installs the materials dialogs before the main form, as here.
+    installaDialoghiMateriali();
+    f.reset();
+    apri();
+    std::vector<std::string> senza;
+    for (const RigaComando& r : tabellaComandi())
+        if (r.voce && std::string(r.voce) != "MnTBTemi" && !f->comandi.disponibile(r.menu, r.numero))
+            senza.push_back(r.voce);
+    EXPECT_TRUE(senza.empty()) << ::testing::PrintToString(senza);
 }
 
 TEST_F(Finestra, TemiESalvataggioAutomatico)
