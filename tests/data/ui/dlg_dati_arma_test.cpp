@@ -176,35 +176,32 @@ TEST(DatiArmatura, UnConteggioConDecimaliERifiutatoNonTroncato)
     arma.armaturaX.numDritti = 6;
     arma.numFerriRipresa = 4;
     RegistratoreUtente ui;
-    // Minimum closed stirrups and starter bars of the design data, then the counts of the
-    // placed bars: ".5" would have been read as 0.
+    // ".5" (two characters, as the fields allow) would have been read as 0; each field is
+    // put back as it was, then OK closes.
     bool aperto = false;
-    gancioTest::pilotaProssima([&](FormModale& f) {
+    auto rifiuta = [&](FormModale& f, std::initializer_list<QLineEdit*> campi, const char* atteso) {
         aperto = true;
-        auto& d = progetto(f);
-        for (QLineEdit* e : {d.altriCampi[3], d.altriCampi[7]}) {
+        for (QLineEdit* e : campi) {
             QString prima = e->text();
-            e->setText(".5");  // two characters, as the field allows
+            e->setText(".5");
             EXPECT_FALSE(f.chiudiCon(mrOk));
-            EXPECT_NE(ui.ultimo()->testo.find("il valore deve essere compreso"), std::string::npos) << ui.ultimo()->testo;
+            EXPECT_NE(ui.ultimo()->testo.find(atteso), std::string::npos) << ui.ultimo()->testo;
             e->setText(prima);
         }
         EXPECT_TRUE(f.chiudiCon(mrOk));
+    };
+    // Minimum closed stirrups and starter bars of the design data.
+    gancioTest::pilotaProssima([&](FormModale& f) {
+        auto& d = progetto(f);
+        rifiuta(f, {d.altriCampi[3], d.altriCampi[7]}, "il valore deve essere compreso");
     });
     inputDatiArmaProg(arma);
     ASSERT_TRUE(aperto);
     aperto = false;
+    // The counts of the placed bars.
     gancioTest::pilotaProssima([&](FormModale& f) {
-        aperto = true;
         auto& d = verifica(f);
-        for (QLineEdit* e : {d.EditNumDriX, d.EditNumFerRip, d.EditNumTaglioCollAFlexA}) {
-            QString prima = e->text();
-            e->setText(".5");  // two characters, as the field allows
-            EXPECT_FALSE(f.chiudiCon(mrOk));
-            EXPECT_NE(ui.ultimo()->testo.find("(0 ÷ 99)"), std::string::npos) << ui.ultimo()->testo;
-            e->setText(prima);
-        }
-        EXPECT_TRUE(f.chiudiCon(mrOk));
+        rifiuta(f, {d.EditNumDriX, d.EditNumFerRip, d.EditNumTaglioCollAFlexA}, "(0 ÷ 99)");
     });
     inputDatiArmaVer(arma);
     ASSERT_TRUE(aperto);
