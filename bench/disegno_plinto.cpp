@@ -1,6 +1,7 @@
 // The construction drawing is rebuilt on every request of the drawing window, preview,
 // print, DXF export, report and bill of bars: a truncated-pyramid footing with bent bars
-// and a socket, drawn whole into an emptied drawing.
+// and a socket, drawn whole into an emptied drawing; and that drawing written as DXF 2000
+// (assembled in memory, with one geometry block per dimension).
 #include "data/dati_arma_quz.h"
 #include "drawing/disegno.h"
 #include "drawing/opzioni_cad.h"
@@ -40,22 +41,27 @@ void impostaArmatura(DatiArmaQuz& arma)
         b->nOrizz1 = b->nOrizz2 = b->nOrizz3 = b->nOrizz4 = 2;
 }
 
-void DisegnoPlintoConBicchiere(benchmark::State& stato)
-{
-    std::setlocale(LC_NUMERIC, "C");
-    caricaTabellaTesti(QUZ_SOURCE_DATA_DIR "/strings/quzeto.tsv");
-    metodoCalcolo = 1;
+struct Plinto {
     Proprietario p;
-    p.dirProgramma = (std::filesystem::temp_directory_path() / "").string();
-    DatiArmaQuz arma(&p);
-    impostaArmatura(arma);
-    BicchiereElemQuze bicchiere(&p, nullptr);
-    bicchiere.presente = 1;
+    DatiArmaQuz arma{&p};
+    BicchiereElemQuze bicchiere{&p, nullptr};
     Materiale materiale;
-    materiale.fyd = 3913, materiale.fbd = 27;
     OpzioniCad opzioni;
-    Disegno disegno(nullptr, nullptr, nullptr, &opzioni);
-    for (auto _ : stato) {
+    Disegno disegno{nullptr, nullptr, nullptr, &opzioni};
+
+    Plinto()
+    {
+        std::setlocale(LC_NUMERIC, "C");
+        caricaTabellaTesti(QUZ_SOURCE_DATA_DIR "/strings/quzeto.tsv");
+        metodoCalcolo = 1;
+        p.dirProgramma = (std::filesystem::temp_directory_path() / "").string();
+        impostaArmatura(arma);
+        bicchiere.presente = 1;
+        materiale.fyd = 3913, materiale.fbd = 27;
+    }
+
+    void disegna()
+    {
         disegno.svuota();
         for (const char* nome : {"CLS", "QUOTECLS", "SOTTOQUZETO", "BARRE", "QUOTEFERRI", "TESTO1", "TESTO2"})
             disegno.nuovoLayer(nome, 0, 7, 0, 0);
@@ -81,12 +87,32 @@ void DisegnoPlintoConBicchiere(benchmark::State& stato)
         d.linee = disegno.linee.get(), d.quote = disegno.quote.get();
         d.cerchi = disegno.cerchi.get(), d.archi = disegno.archi.get();
         DisQuzet(d).disegna(true);
-        benchmark::DoNotOptimize(disegno.linee->conta());
     }
-    stato.counters["linee"] = disegno.linee->conta();
-    stato.counters["quote"] = disegno.quote->conta();
+};
+
+void DisegnoPlintoConBicchiere(benchmark::State& stato)
+{
+    Plinto plinto;
+    for (auto _ : stato) {
+        plinto.disegna();
+        benchmark::DoNotOptimize(plinto.disegno.linee->conta());
+    }
+    stato.counters["linee"] = plinto.disegno.linee->conta();
+    stato.counters["quote"] = plinto.disegno.quote->conta();
+}
+
+void DxfPlintoConBicchiere(benchmark::State& stato)
+{
+    Plinto plinto;
+    plinto.disegna();
+    const std::string file = (std::filesystem::temp_directory_path() / "bench_plinto.dxf").string();
+    for (auto _ : stato)
+        plinto.disegno.scriviDxf(file, 2000.0f);
+    stato.counters["byte"] = static_cast<double>(std::filesystem::file_size(file));
+    std::filesystem::remove(file);
 }
 }
 
 BENCHMARK(DisegnoPlintoConBicchiere)->Unit(benchmark::kMillisecond);
+BENCHMARK(DxfPlintoConBicchiere)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
