@@ -2,6 +2,7 @@
 
 #include "editor/celle_unite.h"
 #include "editor/font_simbolo.h"
+#include "editor/griglia_tabella.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -69,10 +70,8 @@ public:
 
     void tabella(QTextCursor& c, const Tabella& t)
     {
-        int colonne = 0;
-        for (const auto& riga : t.righe)
-            colonne = std::max(colonne, static_cast<int>(riga.size()));
-        if (colonne == 0)
+        GrigliaTabella g = grigliaTabella(t);
+        if (g.larghezzeTwip.empty())
             return;
         QTextTableFormat tf;
         tf.setBorder(1);
@@ -82,28 +81,49 @@ public:
         tf.setCellPadding(2);
         tf.setAlignment(allineamentoQt(t.allineamento));
         QList<QTextLength> larghezze;
-        for (int k = 0; k < colonne; ++k) {
-            int tw = k < static_cast<int>(t.righe.front().size()) ? t.righe.front()[static_cast<size_t>(k)].larghezzaTwip : 0;
+        for (int tw : g.larghezzeTwip)
             larghezze.append(tw > 0 ? QTextLength(QTextLength::FixedLength, tw / twipPerPixel) : QTextLength());
-        }
         tf.setColumnWidthConstraints(larghezze);
+        const int colonne = static_cast<int>(g.larghezzeTwip.size());
         QTextTable* qt = c.insertTable(static_cast<int>(t.righe.size()), colonne, tf);
-        for (size_t r = 0; r < t.righe.size(); ++r)
+        for (size_t r = 0; r < t.righe.size(); ++r) {
             for (size_t k = 0; k < t.righe[r].size(); ++k)
-                cella(qt->cellAt(static_cast<int>(r), static_cast<int>(k)), t.righe[r][k]);
+                cella(qt->cellAt(static_cast<int>(r), g.posti[r][k].colonna), t.righe[r][k]);
+            for (int k = fineRiga(g, r); k < colonne; ++k)
+                posizioneVuota(qt->cellAt(static_cast<int>(r), k));
+        }
         // Merged last: filling a cell sets its format, which would drop the span.
-        unisciCelle(*qt, t);
+        unisciCelle(*qt, t, g);
     }
 
 private:
-    static void unisciCelle(QTextTable& qt, const Tabella& t)
+    static int fineRiga(const GrigliaTabella& g, size_t r)
+    {
+        return g.posti[r].empty() ? 0 : g.posti[r].back().colonna + g.posti[r].back().colonne;
+    }
+
+    // A row shorter than the table leaves grid positions no cell of its own covers: they
+    // show nothing, as in word processors, and their neighbours' borders stay.
+    static void posizioneVuota(QTextTableCell qc)
+    {
+        QTextTableCellFormat f = qc.format().toTableCellFormat();
+        f.setBorderStyle(QTextFrameFormat::BorderStyle_None);
+        f.setBorder(0);
+        qc.setFormat(f);
+    }
+
+    // Each cell spans its grid columns, or with a horizontal merge those up to the last
+    // cell it covers; a vertical merge takes the first cell's columns down.
+    static void unisciCelle(QTextTable& qt, const Tabella& t, const GrigliaTabella& g)
     {
         for (size_t r = 0; r < t.righe.size(); ++r)
             for (size_t k = 0; k < t.righe[r].size(); ++k) {
                 int righe = celleUnite(t, r, k, Direzione::Verticale);
-                int colonne = celleUnite(t, r, k, Direzione::Orizzontale);
+                const PostoCella& prima = g.posti[r][k];
+                const PostoCella& ultima = g.posti[r][k + static_cast<size_t>(celleUnite(t, r, k, Direzione::Orizzontale)) - 1];
+                int colonne = ultima.colonna + ultima.colonne - prima.colonna;
                 if (righe > 1 || colonne > 1)
-                    qt.mergeCells(static_cast<int>(r), static_cast<int>(k), righe, colonne);
+                    qt.mergeCells(static_cast<int>(r), prima.colonna, righe, colonne);
             }
     }
 
@@ -254,9 +274,20 @@ private:
                             c.paragrafi.push_back(paragrafo(it.currentBlock()));
                 riga.push_back(std::move(c));
             }
+            // A short row's empty end is written short again, as it was read.
+            while (!riga.empty() && posizioneVuota(t.cellAt(r, static_cast<int>(riga.size()) - 1)))
+                riga.pop_back();
             tab.righe.push_back(std::move(riga));
         }
         return tab;
+    }
+
+    static bool posizioneVuota(const QTextTableCell& qc)
+    {
+        QTextTableCellFormat f = qc.format().toTableCellFormat();
+        return f.hasProperty(QTextFormat::TableCellRightBorderStyle) &&
+               f.rightBorderStyle() == QTextFrameFormat::BorderStyle_None &&
+               qc.rowSpan() == 1 && qc.columnSpan() == 1 && qc.firstPosition() == qc.lastPosition();
     }
 
     static Unione unione(int celleUnite, bool prima)

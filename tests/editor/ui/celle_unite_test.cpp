@@ -10,7 +10,6 @@
 
 #include <QTextDocument>
 #include <QTextTable>
-#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,14 +24,6 @@ const char* rtfUnite =
     "\\pard\\intbl\\cell\\pard\\intbl 5\\cell\\pard\\intbl 6\\cell\\row\n"
     "\\pard\\par}";
 
-QTextTable* primaTabella(QTextDocument& doc)
-{
-    for (QTextFrame* f : doc.rootFrame()->childFrames())
-        if (auto* t = qobject_cast<QTextTable*>(f))
-            return t;
-    return nullptr;
-}
-
 void verificaUnione(QTextDocument& doc)
 {
     QTextTable* t = primaTabella(doc);
@@ -43,9 +34,7 @@ void verificaUnione(QTextDocument& doc)
     EXPECT_EQ(t->cellAt(0, 1).column(), 0);  // covered by "AB"
     EXPECT_EQ(t->cellAt(1, 0).rowSpan(), 2);
     EXPECT_EQ(t->cellAt(2, 0).row(), 1);     // covered by "V"
-    QTextCursor c = t->cellAt(0, 0).firstCursorPosition();
-    c.setPosition(t->cellAt(0, 0).lastCursorPosition().position(), QTextCursor::KeepAnchor);
-    EXPECT_EQ(c.selectedText(), "AB");
+    EXPECT_EQ(testoCella(t->cellAt(0, 0)), "AB");
     EXPECT_EQ(doc.toPlainText().count("5"), 1);
 }
 
@@ -54,18 +43,9 @@ using ProvaCelleUnite = ProvaEditor;
 
 TEST_F(ProvaCelleUnite, MergedCellsAreKeptOnLoadAndSave)
 {
-    QTextDocument doc;
-    ASSERT_TRUE(caricaRtf(doc, scriviFile("unite.rtf", rtfUnite)));
-    verificaUnione(doc);
-
-    const std::string salvato = cartella / "salvato.rtf";
-    ASSERT_TRUE(salvaRtf(doc, salvato));
-    std::vector<uint8_t> byte = leggiByteFile(salvato);
-    DocumentoRtf letto = leggiRtf(std::string(byte.begin(), byte.end()));
-    auto blocco = std::find_if(letto.blocchi.begin(), letto.blocchi.end(),
-                               [](const Blocco& b) { return std::holds_alternative<Tabella>(b); });
-    ASSERT_NE(blocco, letto.blocchi.end());
-    const Tabella& tab = std::get<Tabella>(*blocco);
+    const std::string salvato = caricaSalvaRicarica(rtfUnite, verificaUnione);
+    const Tabella tab = primaTabellaRtf(salvato);
+    ASSERT_EQ(tab.righe.size(), 3u);
     EXPECT_EQ(tab.righe.at(0).at(0).unioneOrizzontale, Unione::Prima);
     EXPECT_EQ(tab.righe.at(0).at(1).unioneOrizzontale, Unione::Seguente);
     EXPECT_EQ(tab.righe.at(0).at(2).unioneOrizzontale, Unione::Nessuna);
@@ -73,10 +53,6 @@ TEST_F(ProvaCelleUnite, MergedCellsAreKeptOnLoadAndSave)
     EXPECT_EQ(tab.righe.at(2).at(0).unioneVerticale, Unione::Seguente);
     EXPECT_TRUE(tab.righe.at(2).at(0).paragrafi.empty() ||
                 tab.righe.at(2).at(0).paragrafi.at(0).segmenti.empty());
-
-    QTextDocument riletto;
-    ASSERT_TRUE(caricaRtf(riletto, salvato));
-    verificaUnione(riletto);
 
     std::string html = htmlLibreOffice(salvato, cartella / "lo");
     if (html.empty())

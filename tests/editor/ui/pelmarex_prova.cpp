@@ -1,10 +1,16 @@
 #include "pelmarex_prova.h"
 
+#include "editor/lettore_rtf.h"
+#include "editor/ui/file_documento.h"
 #include "foundation/testi.h"
 #include "platform/profilo.h"
 
 #include <QPrinter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
 #include <QProcess>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -49,6 +55,20 @@ std::string ProvaEditor::scriviFile(const std::string& nome, const std::string& 
     return cartella / nome;
 }
 
+std::string ProvaEditor::caricaSalvaRicarica(const std::string& rtf,
+                                             const std::function<void(QTextDocument&)>& verifica)
+{
+    QTextDocument doc;
+    EXPECT_TRUE(caricaRtf(doc, scriviFile("caricato.rtf", rtf)));
+    verifica(doc);
+    const std::string salvato = cartella / "salvato.rtf";
+    EXPECT_TRUE(salvaRtf(doc, salvato));
+    QTextDocument riletto;
+    EXPECT_TRUE(caricaRtf(riletto, salvato));
+    verifica(riletto);
+    return salvato;
+}
+
 std::string htmlLibreOffice(const std::string& file, const std::string& cartellaUscita)
 {
     if (!std::filesystem::exists("/usr/bin/soffice"))
@@ -61,4 +81,28 @@ std::string htmlLibreOffice(const std::string& file, const std::string& cartella
     std::filesystem::path html = std::filesystem::path(cartellaUscita) / std::filesystem::path(file).filename();
     std::vector<uint8_t> byte = leggiByteFile(html.replace_extension(".html").string());
     return {byte.begin(), byte.end()};
+}
+
+QTextTable* primaTabella(QTextDocument& doc)
+{
+    for (QTextFrame* f : doc.rootFrame()->childFrames())
+        if (auto* t = qobject_cast<QTextTable*>(f))
+            return t;
+    return nullptr;
+}
+
+QString testoCella(const QTextTableCell& cella)
+{
+    QTextCursor c = cella.firstCursorPosition();
+    c.setPosition(cella.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return c.selectedText();
+}
+
+Tabella primaTabellaRtf(const std::string& percorso)
+{
+    std::vector<uint8_t> byte = leggiByteFile(percorso);
+    DocumentoRtf letto = leggiRtf(std::string(byte.begin(), byte.end()));
+    auto b = std::find_if(letto.blocchi.begin(), letto.blocchi.end(),
+                          [](const Blocco& x) { return std::holds_alternative<Tabella>(x); });
+    return b == letto.blocchi.end() ? Tabella{} : std::get<Tabella>(*b);
 }

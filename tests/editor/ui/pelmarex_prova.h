@@ -2,10 +2,17 @@
 // The editor's main window with its common dialogs answered by the test, an own profile
 // folder and the editor's string table.
 #include "common/fixtures.h"
+#include "editor/documento_rtf.h"
 #include "editor/ui/dlg_pelmarex.h"
 
+#include <QString>
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
+
+class QTextDocument;
+class QTextTable;
+class QTextTableCell;
 
 class PelmarexProva : public TDlgPelmarex {
 public:
@@ -45,6 +52,8 @@ protected:
     // The profile entry the program writes at start.
     void impostaArgomento(const std::string& argomento);
     std::string scriviFile(const std::string& nome, const std::string& contenuto);
+    // Loads the rich text, checks it, saves it and checks it loaded again; gives the saved file.
+    std::string caricaSalvaRicarica(const std::string& rtf, const std::function<void(QTextDocument&)>& verifica);
 
     CartellaTemporanea cartella;
     std::string xdgPrecedente;
@@ -53,3 +62,9 @@ protected:
 // A file as LibreOffice converts it to HTML into the output folder; empty when LibreOffice is
 // not installed.
 std::string htmlLibreOffice(const std::string& file, const std::string& cartellaUscita);
+
+// The document's first table; null when it has none.
+QTextTable* primaTabella(QTextDocument& doc);
+QString testoCella(const QTextTableCell& cella);
+// The first table of a rich-text file as it reads back; empty when it has none.
+Tabella primaTabellaRtf(const std::string& percorso);
