@@ -155,6 +155,9 @@ public:
     void posFerriStaffeTRovescia(const std::vector<Punto2D>& B);
     void staffeCostola();
     bool rettangoloCostola(Punto2D R[5]) const;
+    // True when every laid point of the rows is a number inside the concrete.
+    bool puntiNellaSezione(const std::vector<std::vector<Punto2D>>& righe) const;
+    int tuttiNellaSezione();
     void mostraFerri(uint32_t colore);
 
     void calcAreeMinime();

@@ -6,10 +6,13 @@
 #include "section_engine/vettori_sezione.h"
 
 #include "drawing/colori_grafici.h"
+#include "foundation/geometria_piana.h"
+#include "foundation/testi.h"
 #include "section_engine/disegno_ferri.h"
 #include "sections/forma_sez.h"
 
 #include <algorithm>
+#include <cmath>
 
 double CalcComm::dimForma(int k) const
 {
@@ -128,8 +131,8 @@ int CalcComm::calcPosFerriStaffe()
         r.clear();
     const double c = opz.copriferro;
     const double primo = opz.diametri && opz.nDiametri > 0 ? opz.diametri[0] : 0;
-    calcVerticiInterni(c + 0.05 * primo, true);
-    if (nVerticiInterni < nLati) {
+    // a bar line that cannot be built (its failure already told) lays no point
+    if (calcVerticiInterni(c + 0.05 * primo, true) == 0 || nVerticiInterni < nLati) {
         for (int j = 0; j < nLati; ++j)
             bracciLato[j] = 0;
         return 1;
@@ -194,9 +197,34 @@ int CalcComm::calcPosFerriStaffe()
     case 14: posFerriStaffeTRovescia(B); break;
     default: break;
     }
+    // A shape whose dimensions do not fit together (a web wider than its flange, flanges
+    // thicker than the height) would put bars outside the concrete: it gets none.
+    if (!puntiNellaSezione(ferriStaffeLato)) {
+        segnalaErrore(0, "CalcComm::calcPosFerriStaffe() punto fuori sezione");
+        for (auto& r : ferriStaffeLato)
+            r.clear();
+    }
     for (int j = 0; j < nLati; ++j)
         bracciLato[j] = static_cast<int32_t>(ferriStaffeLato[j].size());
     return 1;
+}
+
+bool CalcComm::puntiNellaSezione(const std::vector<std::vector<Punto2D>>& righe) const
+{
+    std::vector<double> x, y;
+    for (int i = 0; i < nVertici; ++i) {
+        x.push_back(puntiVertici[i].x);
+        y.push_back(puntiVertici[i].y);
+    }
+    auto dentro = [&](const Punto2D& p) {
+        return std::isfinite(p.x) && std::isfinite(p.y) &&
+               puntoInPoligono(p.x, p.y, x.data(), y.data(), nVertici, 1e-9) == 1;
+    };
+    for (const auto& riga : righe)
+        for (const Punto2D& p : riga)
+            if (!vuoto(p) && !dentro(p))
+                return false;
+    return true;
 }
 
 void CalcComm::posFerriStaffeL(const std::vector<Punto2D>& B)
@@ -275,7 +303,8 @@ bool CalcComm::rettangoloCostola(Punto2D R[5]) const
 {
     const int v = sottoTipoSezione;
     const auto& V = puntiVertici;
-    if (nVertici < 6 || v < 0 || v > 5)
+    const int ultimo = v == 0 ? 5 : (v == 2 || v == 4) ? 4 : 3;   // last vertex read
+    if (v < 0 || v > 5 || nVertici <= ultimo)
         return false;
     const double primo = opz.diametri && opz.nDiametri > 0 ? opz.diametri[0] : 0;
     const double d = opz.copriferro + 0.05 * primo, wL = dimForma(4), wR = dimForma(5);

@@ -6,6 +6,7 @@
 
 #include "foundation/testi.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -35,10 +36,9 @@ int CalcComm::posizionaReggiSpilloni()
             ferriSpilliLato[j] = liste[j];
             spilliLato[j] = static_cast<int32_t>(liste[j].size());
         }
-        return 1;
+        return tuttiNellaSezione();
     }
-    calcVerticiInterni(c + 1.0, true);
-    if (nVerticiInterni < nLati)
+    if (calcVerticiInterni(c + 1.0, true) == 0 || nVerticiInterni < nLati)
         return 0;
     const std::vector<Punto2D> e(puntiInterni.begin(), puntiInterni.begin() + nLati + 1);
     const double phiL = opz.diamLongRichiesto;
@@ -127,5 +127,17 @@ int CalcComm::posizionaReggiSpilloni()
         for (int k = 0; k < n; ++k)
             ferriSpilliLato[i][k] = s->a + u * ((k + 1) * l / (n + 1));
     }
-    return 1;
+    return tuttiNellaSezione();
+}
+
+// A shape whose dimensions do not fit together would put tie ends outside the concrete:
+// then no tie end is kept.
+int CalcComm::tuttiNellaSezione()
+{
+    if (puntiNellaSezione(ferriSpilliLato))
+        return 1;
+    segnalaErrore(0, "Subroutine posizionaReggiSpilloni punto fuori sezione");
+    for (auto& riga : ferriSpilliLato)
+        std::fill(riga.begin(), riga.end(), Punto2D{puntoVuoto, puntoVuoto});
+    return 0;
 }

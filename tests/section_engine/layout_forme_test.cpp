@@ -287,6 +287,28 @@ const std::vector<Caso>& casi()
              {0, {{-18.5, -26 + 52.0 / 3}, {-18.5, -26 + 104.0 / 3}}},
              {2, {{18.5, -26 + 52.0 / 3}, {18.5, -26 + 104.0 / 3}}},
          }},
+        // Flat wings as tall as the rib (variant 1), H 80, wings 30 and 20 long: vertices
+        // (-50, -40), (-50, 40), (40, 40), (40, -40); rib rectangle R0 = V0 + wL = (-20, -40),
+        // R1 = V1 + wL, R2 = V2 - wR = (20, 40), R3 = V3 - wR.
+        {"T rovescia 1", [](SezioneProva& s) { sezioneTRovescia(s, 80, 80, 0, 30, 20); }, {},
+         {
+             // ny = 3 stirrups 2 (24 / 2 + 4) = 32 high, 24 apart ((80 - 8) / 3), moved in
+             // by 3.5: left stretches on side 0, right ones on side 2
+             {0, {{-16.5, -36.5}, {-16.5, -11.5}, {-16.5, -12.5}, {-16.5, 12.5}, {-16.5, 11.5},
+                  {-16.5, 36.5}}},
+             {2, {{16.5, -11.5}, {16.5, -36.5}, {16.5, 12.5}, {16.5, -12.5}, {16.5, 36.5},
+                  {16.5, 11.5}}},
+             // nx = 2 stirrups 2 (16 / 2 + 4) = 24 wide, 16 apart ((40 - 8) / 2)
+             {1, {{-16.5, 36.5}, {0.5, 36.5}, {-0.5, 36.5}, {16.5, 36.5}}},
+             {3, {{-16.5, -36.5}, {0.5, -36.5}, {-0.5, -36.5}, {16.5, -36.5}}},
+         },
+         {
+             // one tie at 4 + (40 - 8) / 2 from R0 across x, two at 4 + k (80 - 8) / 3 across y
+             {1, {{0, 36}}},
+             {3, {{0, -36}}},
+             {0, {{-16, -12}, {-16, 12}}},
+             {2, {{16, -12}, {16, 12}}},
+         }},
         // T (web 30, H 60, flange 80 x 12), ties only: e(0) = (-11, -26), e(1) = (-11, 22),
         // e(3) = (-36, 26), e(4) = (36, 26), e(6) = (11, 22), e(7) = (11, -26).
         {"T",
@@ -337,15 +359,23 @@ CalcComm crea(SezioneProva& s)
                     &s.risul, s.opz);
 }
 
+// A section prepared, then its engine built with a recorder watching.
+struct Costruita {
+    SezioneProva s;
+    RegistratoreUtente ui;
+    CalcComm c;
+    explicit Costruita(const std::function<void(SezioneProva&)>& prepara)
+        : c(crea((prepara(s), s))) {}
+};
+
 TEST(LayoutForme, StaffeESpilliPuntoPerPunto)
 {
     for (const Caso& k : casi()) {
         SCOPED_TRACE(k.nome);
-        SezioneProva s;
-        k.prepara(s);
-        RegistratoreUtente ui;
-        CalcComm c = crea(s);
-        EXPECT_EQ(ui.contaSegnalazioni(), 0);
+        Costruita x(k.prepara);
+        const SezioneProva& s = x.s;
+        const CalcComm& c = x.c;
+        EXPECT_EQ(x.ui.contaSegnalazioni(), 0);
         for (int j = 0; j < s.forma.nLati; ++j) {
             SCOPED_TRACE(testing::Message() << "side " << j);
             bool rientrante = std::find(k.senzaFerroSpigolo.begin(), k.senzaFerroSpigolo.end(),
@@ -358,6 +388,47 @@ TEST(LayoutForme, StaffeESpilliPuntoPerPunto)
             EXPECT_EQ(c.spilliLato[j], static_cast<int>(spilli.size()));
             stessiPunti(c.ferriSpilliLato[j], spilli);
         }
+    }
+}
+
+// Dimensions that do not fit together: the layout is refused with a report naming the
+// routine, and no point lands outside the concrete.
+TEST(LayoutForme, SezioniDegeneriSenzaPuntiFuori)
+{
+    struct Degenere {
+        const char* nome;
+        std::function<void(SezioneProva&)> prepara;
+        const char* messaggio;
+    };
+    const std::vector<Degenere> casiDegeneri = {
+        // web 50 wider than both flanges: P = B(0) + (30 - 50) / 2 = (-21.5, -26.5), but
+        // the bottom flange ends at x = -15
+        {"I", [](SezioneProva& s) { sezioneI(s); s.forma.base = 50; s.forma.costruisciI(); },
+         "CalcComm::calcPosFerriStaffe() punto fuori sezione"},
+        // flanges of no thickness: vertices 2 and 3 coincide
+        {"C", [](SezioneProva& s) { sezioneC(s); s.forma.spessoreInf = 0; s.forma.costruisciC(); },
+         "atan(0//0) commsezSp3 6calcCopriferro()"},
+        // lower leg 70 thick in a height of 60: B(0) + Lh = 3.5 + 62.4 lies above the top
+        {"L", [](SezioneProva& s) { sezioneL(s); s.forma.spessoreInf = 70; s.forma.costruisciL(); },
+         "CalcComm::calcPosFerriStaffe() punto fuori sezione"},
+        // parallel legs: the inner corner does not exist
+        {"V", [](SezioneProva& s) { sezioneV(s); s.forma.angoloV = 90; s.forma.costruisciV(); },
+         "Atan(0//0) commsezSp3 calcCopriferro() 3"},
+        // wing 60 thick rising 30 in a height of 80: the wing's level on the rib face,
+        // H - t - h = -10 below B(3) = (-16.5, 36.5), lies 6.5 above the top
+        {"T rovescia", [](SezioneProva& s) { sezioneTRovescia(s, 80, 60, 30, 30, 30); },
+         "CalcComm::calcPosFerriStaffe() punto fuori sezione"},
+    };
+    for (const Degenere& k : casiDegeneri) {
+        SCOPED_TRACE(k.nome);
+        Costruita x(k.prepara);
+        ASSERT_GE(x.ui.contaSegnalazioni(), 1);
+        EXPECT_EQ(x.ui.eventi.front().testo, k.messaggio);
+        for (int j = 0; j < x.s.forma.nLati; ++j) {
+            EXPECT_EQ(x.c.bracciLato[j], 0) << j;
+            EXPECT_TRUE(x.c.ferriStaffeLato[j].empty()) << j;
+        }
+        EXPECT_TRUE(x.c.puntiNellaSezione(x.c.ferriSpilliLato));
     }
 }
 
