@@ -90,8 +90,10 @@ int CalcComm::posizionaReggiSpilloni()
         case 13:
             if (nLati < 6) break;
             if (i == 2 || i == 3) return lato(i, i + 1);
-            if (i == 0) return lato(2, 3);
-            if (i == 5) return lato(4, 3);
+            // a tie across a leg holds a bar on each face: the outer face (0, 5) takes
+            // the far ends of the ties of the inner face (2, 3)
+            if (i == 0) return Segmento{e[1], e[1] + (e[3] - e[2])};
+            if (i == 5) return Segmento{e[5], e[5] + (e[3] - e[4])};
             break;
         case 14:
             if (v == 6 || v == 13) return lato(i, i + 1);
