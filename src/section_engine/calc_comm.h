@@ -157,7 +157,8 @@ public:
     bool rettangoloCostola(Punto2D R[5]) const;
     // True when every laid point of the rows is a number inside the concrete.
     bool puntiNellaSezione(const std::vector<std::vector<Punto2D>>& righe) const;
-    int tuttiNellaSezione();
+    // 1 when every tie end lies inside the concrete; else all are emptied and 0.
+    int spilliNellaSezione();
     void mostraFerri(uint32_t colore);
 
     void calcAreeMinime();

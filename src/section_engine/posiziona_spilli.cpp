@@ -36,7 +36,7 @@ int CalcComm::posizionaReggiSpilloni()
             ferriSpilliLato[j] = liste[j];
             spilliLato[j] = static_cast<int32_t>(liste[j].size());
         }
-        return tuttiNellaSezione();
+        return spilliNellaSezione();
     }
     if (calcVerticiInterni(c + 1.0, true) == 0 || nVerticiInterni < nLati)
         return 0;
@@ -129,12 +129,12 @@ int CalcComm::posizionaReggiSpilloni()
         for (int k = 0; k < n; ++k)
             ferriSpilliLato[i][k] = s->a + u * ((k + 1) * l / (n + 1));
     }
-    return tuttiNellaSezione();
+    return spilliNellaSezione();
 }
 
 // A shape whose dimensions do not fit together would put tie ends outside the concrete:
 // then no tie end is kept.
-int CalcComm::tuttiNellaSezione()
+int CalcComm::spilliNellaSezione()
 {
     if (puntiNellaSezione(ferriSpilliLato))
         return 1;

@@ -244,6 +244,16 @@ const std::vector<Caso>& casi()
          },
          // the ties are counted but no segment is laid for this variant
          {{0, {vuoto_, vuoto_}}, {2, {vuoto_, vuoto_}}, {1, {vuoto_}}, {5, {vuoto_}}}},
+        // Flat right wing (variant 10): the left face keeps the point at the wing's level
+        // H - t = 60 below the top bar line, the right face has none.
+        {"T rovescia 10", [](SezioneProva& s) { sezioneTRovescia(s, 80, 20, 0, 0, 30); }, {3},
+         {
+             {0, {{-16.5, 36.5 - 60}, {-16.5, -36.5 + 73.0 / 3}, {-16.5, -36.5 + 146.0 / 3}}},
+             {1, {{0, 36.5}}},
+             {2, {{16.5, 36.5 - 73.0 / 3}, {16.5, 36.5 - 146.0 / 3}}},
+             {5, {{0, -36.5}}},
+         },
+         {{0, {vuoto_, vuoto_}}, {2, {vuoto_, vuoto_}}, {1, {vuoto_}}, {5, {vuoto_}}}},
         // Flat left wing 30 long and 20 thick (variant 12): vertices (-50, -40), (-50, -20),
         // (-20, -20), (-20, 40), (20, 40), (20, -40). The wing's level: H - t = 60.
         {"T rovescia 12", [](SezioneProva& s) { sezioneTRovescia(s, 80, 20, 0, 30, 0); }, {2},
