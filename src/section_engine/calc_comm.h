@@ -151,7 +151,8 @@ public:
     void calcNumFerriStaffe();
     int calcPosFerriStaffe();
     int posizionaReggiSpilloni();
-    void posFerriStaffeL(const std::vector<Punto2D>& B);
+    // false when a leg is too thin for a bar on each of its faces
+    bool posFerriStaffeL(const std::vector<Punto2D>& B);
     void posFerriStaffeTRovescia(const std::vector<Punto2D>& B);
     void staffeCostola();
     bool rettangoloCostola(Punto2D R[5]) const;

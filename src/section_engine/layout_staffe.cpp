@@ -142,6 +142,7 @@ int CalcComm::calcPosFerriStaffe()
     const double phiL = opz.diamLongRichiesto;
     const double H = dimForma(2), Hr = H - 2 * c - 1;
     const bool conBracci = opz.nBracciX > 0 || opz.nBracciY > 0;
+    bool valida = true;
     auto u = [&](int a, int b) { return versore(B[a], B[b]); };
     switch (tipoSezione) {
     case 2:
@@ -179,10 +180,11 @@ int CalcComm::calcPosFerriStaffe()
         break;
     }
     case 11: {
-        if (nLati < 8)
+        double lw = dimForma(1) - 2 * c - 0.1 * phiL;
+        valida = lw > 0;   // a web thinner than its covers and bars has no inner face
+        if (nLati < 8 || !valida)
             break;
         Punto2D w = u(0, 1);
-        double lw = dimForma(1) - 2 * c - 0.1 * phiL;
         R.su(0, B[0], B[1]);
         R.append(0, {B[0] + w * lunghezza(B[6], B[7]), B[1] - w * lunghezza(B[2], B[3])});
         Punto2D q1 = B[1] + u(1, 2) * lw, q7 = B[0] + u(0, 7) * lw;
@@ -193,13 +195,14 @@ int CalcComm::calcPosFerriStaffe()
         R.append(7, q7);
         break;
     }
-    case 12: posFerriStaffeL(B); break;
+    case 12: valida = posFerriStaffeL(B); break;
     case 14: posFerriStaffeTRovescia(B); break;
     default: break;
     }
     // A shape whose dimensions do not fit together (a web wider than its flange, flanges
-    // thicker than the height) would put bars outside the concrete: it gets none.
-    if (!puntiNellaSezione(ferriStaffeLato)) {
+    // thicker than the height, a leg thinner than its covers) would put bars outside the
+    // concrete or in its cover: it gets none.
+    if (!valida || !puntiNellaSezione(ferriStaffeLato)) {
         segnalaErrore(0, "CalcComm::calcPosFerriStaffe() punto fuori sezione");
         for (auto& r : ferriStaffeLato)
             r.clear();
@@ -227,14 +230,18 @@ bool CalcComm::puntiNellaSezione(const std::vector<std::vector<Punto2D>>& righe)
     return true;
 }
 
-void CalcComm::posFerriStaffeL(const std::vector<Punto2D>& B)
+bool CalcComm::posFerriStaffeL(const std::vector<Punto2D>& B)
 {
-    if (nLati < 6)
-        return;
-    RigheStaffe R{ferriStaffeLato, bracciLato, B};
     const double c = opz.copriferro, phiL = opz.diamLongRichiesto, dm = opz.dimMinBracci;
     const double tv = dimForma(1), H = dimForma(2), larg = dimForma(5), th = dimForma(6);
     const double lv = tv - 2 * c - 0.1 * phiL, lh = th - 2 * c - 0.1 * phiL;
+    const bool conStaffe = opz.nBracciX > 0 || opz.nBracciY > 0 || opz.nBracciX2 > 0 ||
+                           opz.nBracciY2 > 0;
+    if (conStaffe && (lv <= 0 || lh <= 0))
+        return false;
+    if (nLati < 6)
+        return true;
+    RigheStaffe R{ferriStaffeLato, bracciLato, B};
     R.su(1, B[1], B[2]);
     R.su(4, B[5], B[4]);
     R.su(2, B[0] + versore(B[0], B[5]) * lv, B[2]);
@@ -254,6 +261,7 @@ void CalcComm::posFerriStaffeL(const std::vector<Punto2D>& B)
     };
     faccia(0, 1, opz.nBracciY, opz.nBracciY2, dm <= th && dm <= larg, lh);
     faccia(5, 5, opz.nBracciX2, opz.nBracciX, dm <= tv && dm <= H, lv);
+    return true;
 }
 
 void CalcComm::posFerriStaffeTRovescia(const std::vector<Punto2D>& B)

@@ -12,7 +12,7 @@
 namespace {
 struct Segmento {
     Punto2D a, b;
-    double lunghezza = -1;   // below 0: the distance from a to b
+    std::optional<double> lunghezza;   // none: the distance from a to b
 };
 }
 
@@ -48,7 +48,9 @@ int CalcComm::posizionaReggiSpilloni()
         Punto2D u = versore(e[a], e[b]);
         return Segmento{e[a] + u * t, e[b] - u * t};
     };
-    auto verso = [&](int a, int b, double l) { return Segmento{e[a], e[a] + versore(e[a], e[b]) * l}; };
+    auto verso = [&](int a, int b, double l) {
+        return Segmento{e[a], e[a] + versore(e[a], e[b]) * l, l};
+    };
     auto segmento = [&](int i) -> std::optional<Segmento> {
         const int v = sottoTipoSezione;
         switch (tipoSezione) {
@@ -120,8 +122,9 @@ int CalcComm::posizionaReggiSpilloni()
         auto s = segmento(i);
         if (!s)
             continue;
-        double l = s->lunghezza >= 0 ? s->lunghezza : lunghezza(s->a, s->b);
-        if (lunghezza(s->a, s->b) == 0) {
+        double l = s->lunghezza.value_or(lunghezza(s->a, s->b));
+        // a leg thinner than its covers and bars gives a span below 0: no room for a tie
+        if (lunghezza(s->a, s->b) == 0 || l <= 0) {
             segnalaErrore(0, "Atan(0//0) Subroutine posizionaReggiSpilloni");
             return 0;
         }

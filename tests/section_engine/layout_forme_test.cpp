@@ -149,7 +149,8 @@ const std::vector<Caso>& casi()
          {
              // web faces: P = B(0) + eb = (-2.5, -26.5), Q = B(5) + et = (-2.5, 26.5);
              // nY - 1 = 2 points at thirds of 53, then P and Q
-             {2, {{-2.5, -26.5 + 53.0 / 3}, {-2.5, -26.5 + 106.0 / 3}, {-2.5, -26.5}, {-2.5, 26.5}}},
+             {2, {{-2.5, -26.5 + 53.0 / 3}, {-2.5, -26.5 + 106.0 / 3},
+                  {-2.5, -26.5}, {-2.5, 26.5}}},
              {8, {{2.5, -26.5 + 53.0 / 3}, {2.5, -26.5 + 106.0 / 3}, {2.5, -26.5}, {2.5, 26.5}}},
              // top [B(5) + et, B(6) - et] = [(-2.5, 26.5), (2.5, 26.5)]: nX - 1 = 1 point
              {5, {{0, 26.5}}},
@@ -461,6 +462,10 @@ TEST(LayoutForme, SezioniDegeneriSenzaPuntiFuori)
         // flanges of no thickness: vertices 2 and 3 coincide
         {"C", [](SezioneProva& s) { sezioneC(s); s.forma.spessoreInf = 0; s.forma.costruisciC(); },
          "atan(0//0) commsezSp3 6calcCopriferro()"},
+        // web 5 thick: Lw = 5 - 7.6 < 0 would put the inner web face's bars at x = 3.5 - 2.6,
+        // in the cover of the outer face
+        {"C sottile", [](SezioneProva& s) { sezioneC(s); s.forma.base = 5; s.forma.costruisciC(); },
+         "CalcComm::calcPosFerriStaffe() punto fuori sezione"},
         // lower leg 70 thick in a height of 60: B(0) + Lh = 3.5 + 62.4 lies above the top
         {"L", [](SezioneProva& s) { sezioneL(s); s.forma.spessoreInf = 70; s.forma.costruisciL(); },
          "CalcComm::calcPosFerriStaffe() punto fuori sezione"},
