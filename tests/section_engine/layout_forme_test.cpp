@@ -38,72 +38,66 @@ struct Caso {
 
 constexpr Punto2D vuoto_{puntoVuoto, puntoVuoto};
 
-void opzioni(SezioneProva& s)
+// Cover 3, bars of 16, and the stirrup legs and ties asked in x and y.
+void opzioni(SezioneProva& s, int bracciX, int bracciY, int spilliX, int spilliY)
 {
     s.opz.copriferro = 3;
     s.opz.diamLongRichiesto = 16;
     s.opz.dimMinBracci = 10;
     s.opz.staffeAffiancate = 1;
     s.opz.modoSpilli = 0;
+    s.opz.nBracciX = bracciX;
+    s.opz.nBracciY = bracciY;
+    s.opz.nSpilliX = spilliX;
+    s.opz.nSpilliY = spilliY;
+}
+
+// The shape's dimensions in the order of its fields; a negative one stays as it is.
+struct Dimensioni {
+    int tipo;
+    double base, altezza, spessoreSup = -1, baseSup = -1, baseInf = -1, spessoreInf = -1;
+};
+
+void costruisci(SezioneProva& s, const Dimensioni& d)
+{
+    FormaSez& f = s.forma;
+    f.tipoSezione = d.tipo;
+    f.base = d.base;
+    f.altezza = d.altezza;
+    for (auto [campo, valore] : {std::pair{&f.spessoreSup, d.spessoreSup}, {&f.baseSup, d.baseSup},
+                                 {&f.baseInf, d.baseInf}, {&f.spessoreInf, d.spessoreInf}})
+        if (valore >= 0)
+            *campo = valore;
+    f.costruisciContorno();
 }
 
 // I: web 12, height 60, top flange 40 x 10, bottom flange 30 x 8 (vertices from
 // (-15, -30) clockwise). eb = (30 - 12) / 2 = 9, et = (40 - 12) / 2 = 14.
 void sezioneI(SezioneProva& s)
 {
-    s.forma.tipoSezione = sezI;
-    s.forma.base = 12;
-    s.forma.altezza = 60;
-    s.forma.spessoreSup = 10;
-    s.forma.baseSup = 40;
-    s.forma.baseInf = 30;
-    s.forma.spessoreInf = 8;
-    s.forma.costruisciI();
-    opzioni(s);
-    s.opz.nBracciX = 2;
-    s.opz.nBracciY = 3;
-    s.opz.nSpilliX = 1;
-    s.opz.nSpilliY = 2;
+    costruisci(s, {sezI, 12, 60, 10, 40, 30, 8});
+    opzioni(s, 2, 3, 1, 2);
 }
 
 // C open to the right: web 20, height 60, flanges 50 long and 12 thick; vertices (0, 0),
 // (0, 60), (50, 60), (50, 48), (20, 48), (20, 12), (50, 12), (50, 0).
 void sezioneC(SezioneProva& s)
 {
-    s.forma.tipoSezione = sezC;
-    s.forma.base = 20;
-    s.forma.altezza = 60;
-    s.forma.baseInf = 50;
-    s.forma.spessoreInf = 12;
-    s.forma.costruisciC();
-    opzioni(s);
-    s.opz.nBracciX = 2;
-    s.opz.nBracciY = 3;
-    s.opz.nSpilliX = 1;
-    s.opz.nSpilliY = 2;
+    costruisci(s, {sezC, 20, 60, -1, -1, 50, 12});
+    opzioni(s, 2, 3, 1, 2);
 }
 
 // L: upright leg 30 wide and 60 high, lower leg to x = 70 and 25 thick; vertices (0, 0),
 // (0, 60), (30, 60), (30, 25), (70, 25), (70, 0). Stirrups overlapping by half.
 void sezioneL(SezioneProva& s)
 {
-    s.forma.tipoSezione = sezL;
-    s.forma.base = 30;
-    s.forma.altezza = 60;
-    s.forma.baseInf = 70;
-    s.forma.spessoreInf = 25;
-    s.forma.costruisciL();
-    opzioni(s);
+    costruisci(s, {sezL, 30, 60, -1, -1, 70, 25});
+    opzioni(s, 1, 2, 1, 2);
     s.opz.staffeAffiancate = 0;
     s.opz.dimMinBracci = 20;
-    s.opz.nBracciX = 1;
-    s.opz.nBracciY = 2;
-    s.opz.nBracciX2 = 2;
-    s.opz.nBracciY2 = 1;
-    s.opz.nSpilliX = 1;
-    s.opz.nSpilliY = 2;
-    s.opz.nSpilliX2 = 2;
-    s.opz.nSpilliY2 = 1;
+    // The lower leg's stirrup legs and ties.
+    s.opz.nBracciX2 = s.opz.nSpilliX2 = 2;
+    s.opz.nBracciY2 = s.opz.nSpilliY2 = 1;
 }
 
 // V with legs rising 4 in 3 (cos 0.6, sin 0.8): left leg 50 long and 15 thick, right leg
@@ -111,15 +105,9 @@ void sezioneL(SezioneProva& s)
 // (12, 41), (24, 32).
 void sezioneV(SezioneProva& s)
 {
-    s.forma.tipoSezione = sezV;
     s.forma.angoloV = std::atan2(0.8, 0.6) * 180 / std::numbers::pi;
-    s.forma.altezza = 50;
-    s.forma.base = 15;
-    s.forma.baseInf = 40;
-    s.forma.spessoreInf = 15;
-    s.forma.costruisciV();
-    opzioni(s);
-    s.opz.nBracciX = s.opz.nBracciY = 3;
+    costruisci(s, {sezV, 15, 50, -1, -1, 40, 15});
+    opzioni(s, 3, 3, 0, 0);
     s.opz.nSpilliX2 = 2;
 }
 
@@ -127,19 +115,8 @@ void sezioneV(SezioneProva& s)
 // wings' lengths.
 void sezioneTRovescia(SezioneProva& s, double H, double t, double h, double wL, double wR)
 {
-    s.forma.tipoSezione = sezTRovescia;
-    s.forma.base = 40;
-    s.forma.altezza = H;
-    s.forma.spessoreSup = t;
-    s.forma.spessoreInf = h;
-    s.forma.baseSup = wL;
-    s.forma.baseInf = wR;
-    s.forma.costruisciTRovescia();
-    opzioni(s);
-    s.opz.nBracciX = 2;
-    s.opz.nBracciY = 3;
-    s.opz.nSpilliX = 1;
-    s.opz.nSpilliY = 2;
+    costruisci(s, {sezTRovescia, 40, H, t, wL, wR, h});
+    opzioni(s, 2, 3, 1, 2);
 }
 
 const std::vector<Caso>& casi()
@@ -367,15 +344,8 @@ const std::vector<Caso>& casi()
         // e(3) = (-36, 26), e(4) = (36, 26), e(6) = (11, 22), e(7) = (11, -26).
         {"T",
          [](SezioneProva& s) {
-             s.forma.tipoSezione = sezT;
-             s.forma.base = 30;
-             s.forma.altezza = 60;
-             s.forma.spessoreSup = 12;
-             s.forma.baseSup = 80;
-             s.forma.costruisciT();
-             opzioni(s);
-             s.opz.nSpilliX = 1;
-             s.opz.nSpilliY = 2;
+             costruisci(s, {sezT, 30, 60, 12, 80});
+             opzioni(s, 0, 0, 1, 2);
          },
          {1, 6},
          {},
