@@ -115,6 +115,9 @@ public:
     void disegnaLineaElastica();
     void cancellaLineaElastica();
     void cancellaElastico();
+    // The band erased and drawn again at the pointer; its anchor re-projected first when
+    // the view changed under it.
+    void ridisegnaElastico(bool riproietta);
     void azzeraInput();
     void riproiettaAncora();
     // The band on screen, painted over the drawing by the panel.

@@ -22,14 +22,8 @@ void FDCOGL::zoomRotella(int x, int y, double segno)
     impostaProiezione();
     leggiMatrici();
     ridisegnaSubito();
-    if (inputAttivo && ancoraImpostata) {
-        cancellaElastico();
-        riproiettaAncora();
-        if (tipoElastico == 2)
-            disegnaRettangoloElastico();
-        else if (tipoElastico == 1)
-            disegnaLineaElastica();
-    }
+    if (inputAttivo && ancoraImpostata)
+        ridisegnaElastico(true);
     ultimoPixel = correntePixel;
     ultimoMondo = correnteMondo;
 }
@@ -135,15 +129,8 @@ void FDCOGL::segueBanda(int x, int y, bool vistaCambiata)
     correnteMondo = {wx, wy, wz};
     if (!vistaCambiata && correnteMondo == ultimoMondo)
         return;
-    if (ancoraImpostata) {
-        cancellaElastico();
-        if (vistaCambiata)
-            riproiettaAncora();
-        if (tipoElastico == 2)
-            disegnaRettangoloElastico();
-        else if (tipoElastico == 1)
-            disegnaLineaElastica();
-    }
+    if (ancoraImpostata)
+        ridisegnaElastico(vistaCambiata);
     ultimoPixel = correntePixel;
     ultimoMondo = correnteMondo;
 }
@@ -221,6 +208,17 @@ void FDCOGL::cancellaElastico()
 {
     if (inputAttivo)
         cancellaRettangoloElastico();
+}
+
+void FDCOGL::ridisegnaElastico(bool riproietta)
+{
+    cancellaElastico();
+    if (riproietta)
+        riproiettaAncora();
+    if (tipoElastico == 2)
+        disegnaRettangoloElastico();
+    else if (tipoElastico == 1)
+        disegnaLineaElastica();
 }
 
 int FDCOGL::acquisisciElastico(int& xa, int& xb, int& ya, int& yb, int tipo, const std::string& titolo,

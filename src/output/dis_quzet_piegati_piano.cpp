@@ -11,6 +11,21 @@ namespace {
 struct Richiamo {
     double bx, by;   // leader target
 };
+
+// A bent-bar row in plan on the bars' layer, with a leader from its mark to a dot near its
+// end on the text layer.
+struct PiantaPiegati {
+    const DatiDisQuzet& d;
+    std::string barre, testo;
+    double raggio;
+
+    void barra(double xa, double ya, double xb, double yb, double rx, double ry, Richiamo t) const
+    {
+        d.linee->inserisciLinea(float(xa), float(ya), float(xb), float(yb), barre);
+        d.linee->inserisciLinea(float(t.bx), float(t.by), float(rx), float(ry), testo);
+        d.cerchi->inserisciCerchio(float(rx), float(ry), float(raggio));
+    }
+};
 }
 
 void DisQuzet::pianoPiegatiTaglio(double x0, double y0, const EstremiFile& estX, const EstremiFile& estY,
@@ -19,15 +34,10 @@ void DisQuzet::pianoPiegatiTaglio(double x0, double y0, const EstremiFile& estX,
     const DatiArmaQuz& a = *d_.datiArma;
     const ArmaturaDirezione& x = a.armaturaX;
     const ArmaturaDirezione& y = a.armaturaY;
-    const std::string barre = nomeLayer(3), testo1 = nomeLayer(5);
+    const PiantaPiegati pianta{d_, nomeLayer(3), nomeLayer(5), 0.2 * h};
     const bool tronco = d_.forma == 1;
     auto meta = [&](double lato, double largh, double top) { return tronco ? top : (lato + largh / 2) / 2; };
-    auto barra = [&](double xa, double ya, double xb, double yb, double rx, double ry, Richiamo t) {
-        d_.linee->inserisciLinea(float(xa), float(ya), float(xb), float(yb), barre);
-        d_.linee->inserisciLinea(float(t.bx), float(t.by), float(rx), float(ry), testo1);
-        d_.cerchi->inserisciCerchio(float(rx), float(ry), float(0.2 * h));
-    };
-    d_.quote->setStileQuota(testo1, 0, float(h), float(h), 6, 6);
+    d_.quote->setStileQuota(pianta.testo, 0, float(h), float(h), 6, 6);
     if (x.numTaglio > 0) {
         const int n = x.numTaglio;
         const double r = 0.05 * x.diamTaglio + a.copriferro;
@@ -44,7 +54,7 @@ void DisQuzet::pianoPiegatiTaglio(double x0, double y0, const EstremiFile& estX,
             else
                 ys = {m - (p / 2 + k * p), m + (p / 2 + k * p)};
             for (double yy : ys)
-                barra(x0 + estX.min[i], yy, x0 + estX.max[i], yy, x0 + estX.max[i] - 5, yy, bt);
+                pianta.barra(x0 + estX.min[i], yy, x0 + estX.max[i], yy, x0 + estX.max[i] - 5, yy, bt);
         }
     }
     if (y.numTaglio > 0) {
@@ -62,7 +72,7 @@ void DisQuzet::pianoPiegatiTaglio(double x0, double y0, const EstremiFile& estX,
             else
                 xs = {m - (p / 2 + k * p), m + (p / 2 + k * p)};
             for (double xx : xs)
-                barra(xx, estY.min[i] - xB, xx, estY.max[i] - xB, xx, estY.max[i] - xB - 5, bt);
+                pianta.barra(xx, estY.min[i] - xB, xx, estY.max[i] - xB, xx, estY.max[i] - xB - 5, bt);
         }
     }
 }
@@ -72,7 +82,7 @@ void DisQuzet::pianoPiegatiPunz(double x0, double y0, const EstremiFile& estX, c
     const DatiArmaQuz& a = *d_.datiArma;
     const ArmaturaDirezione& x = a.armaturaX;
     const ArmaturaDirezione& y = a.armaturaY;
-    const std::string barre = nomeLayer(3), testo1 = nomeLayer(5);
+    const PiantaPiegati pianta{d_, nomeLayer(3), nomeLayer(5), 0.2 * h};
     const int file = std::min(a.numFilePunz, 50);
     // The zone reaches a fiftieth of the mean effective depth beyond the column face; up
     // to three bars stay within the column's width.
@@ -81,12 +91,7 @@ void DisQuzet::pianoPiegatiPunz(double x0, double y0, const EstremiFile& estX, c
         z1 = lato1 - z < 0 ? largh / 2 - r : z;
         z2 = lato2 - z < 0 ? largh / 2 - r : z;
     };
-    auto barra = [&](double xa, double ya, double xb, double yb, double rx, double ry, Richiamo t) {
-        d_.linee->inserisciLinea(float(xa), float(ya), float(xb), float(yb), barre);
-        d_.linee->inserisciLinea(float(t.bx), float(t.by), float(rx), float(ry), testo1);
-        d_.cerchi->inserisciCerchio(float(rx), float(ry), float(0.2 * h));
-    };
-    d_.quote->setStileQuota(testo1, 0, float(h), float(h), 6, 6);
+    d_.quote->setStileQuota(pianta.testo, 0, float(h), float(h), 6, 6);
     if (x.numPunzonamento > 0) {
         const int n = x.numPunzonamento;
         const double r = 0.05 * x.diamPunzonamento + a.copriferro, q = 0.1 * x.diamPunzonamento + 1;
@@ -100,7 +105,7 @@ void DisQuzet::pianoPiegatiPunz(double x0, double y0, const EstremiFile& estX, c
         for (int i = 0; i < file; ++i)
             for (int j = 0; j < n; ++j) {
                 const double yy = s + j * p + (j < n / 2.0 ? i * q : -i * q);
-                barra(x0 + estX.min[i], yy, x0 + estX.max[i], yy, x0 + estX.max[i] - 5, yy, bt);
+                pianta.barra(x0 + estX.min[i], yy, x0 + estX.max[i], yy, x0 + estX.max[i] - 5, yy, bt);
             }
     }
     if (y.numPunzonamento > 0) {
@@ -114,7 +119,7 @@ void DisQuzet::pianoPiegatiPunz(double x0, double y0, const EstremiFile& estX, c
         for (int i = 0; i < file; ++i)
             for (int j = 0; j < n; ++j) {
                 const double xx = s + j * p + (j < n / 2 ? i * q : -i * q);
-                barra(xx, estY.min[i] - xB, xx, estY.max[i] - xB, xx, estY.max[i] - xB - 5, bt);
+                pianta.barra(xx, estY.min[i] - xB, xx, estY.max[i] - xB, xx, estY.max[i] - xB - 5, bt);
             }
     }
 }

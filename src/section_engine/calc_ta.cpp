@@ -212,6 +212,13 @@ int CalcTa::verifica(int modo)
         r.altezzaUtileGovernante = calcAltezzaUtile(angolo);   // altezzaUtile
     }
     verifTaglioBarre();
+    chiudiInviluppo(governata);
+    return 1;
+}
+
+void CalcTa::chiudiInviluppo(bool governata)
+{
+    RisulSez2& r = *risul;
     if (governata) {
         double tese = 0;
         for (int k = 0; k < r.nValPunti; ++k)
@@ -223,5 +230,4 @@ int CalcTa::verifica(int modo)
         r.areaTesaMin = 0;
     if (r.estremoTa == -1000000)
         r.estremoTa = 0;
-    return 1;
 }

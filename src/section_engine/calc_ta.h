@@ -55,6 +55,9 @@ private:
     bool classificaCombinazione(int m, double n, double margine, double& migliorCls,
                                 double& migliorAcc);
     double calcAltezzaUtile(double angolo);
+    // The tensile bar area of the governing combination, when one governed; the unset
+    // extremes of the envelope read as 0.
+    void chiudiInviluppo(bool governata);
     void verifTaglioBarre();
     std::vector<Punto2D> reagente;
     std::vector<Punto2D*> pReagente;

@@ -96,19 +96,10 @@ void CalcTa::verificaProgetto()
         }
         governata |= classificaCombinazione(m, n, margineAcciaio, migliorCls, migliorAcc);
     }
-    if (governata) {
+    if (governata)
         r.altezzaUtileGovernante =
             calcAltezzaUtile(angoloAsseNeutro(r.combGovernante, r.pianoA, r.pianoB));
-        double tese = 0;
-        for (int k = 0; k < r.nValPunti; ++k)
-            if (r.valPunti[k] < 0)
-                tese += areeFerri[k];
-        r.areaTesaMin = tese;
-    }
-    if (r.areaTesaMin == 1000000)
-        r.areaTesaMin = 0;
-    if (r.estremoTa == -1000000)
-        r.estremoTa = 0;
+    chiudiInviluppo(governata);
 }
 
 int CalcTa::latoTeso() const

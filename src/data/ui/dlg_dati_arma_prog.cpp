@@ -106,10 +106,7 @@ TDlgDatiArmaProg::TDlgDatiArmaProg(QWidget* genitore, DatiArmaQuz* dati)
 
     PulsantiDati p;
     p.crea(this, 101, true);
-    ButtonOk = p.ok;
-    ButtonCancel = p.annulla;
-    ButtonHelp = p.aiuto;
-    ButtonSalvaDef = p.salvaDef;
+    p.assegna(ButtonOk, ButtonCancel, ButtonHelp, ButtonSalvaDef);
     connect(ButtonSalvaDef, &QPushButton::clicked, this, &TDlgDatiArmaProg::ButtonSalvaDefClick);
     auto* l = new QVBoxLayout(this);
     l->addWidget(PageControl1);

@@ -49,10 +49,7 @@ TDlgDatiDime::TDlgDatiDime(QWidget* genitore, int calcolate, int tipoForma, Dati
     }
     PulsantiDati p;
     p.crea(this, argomentoGuida, true);
-    ButtonOk = p.ok;
-    ButtonCancel = p.annulla;
-    ButtonHelp = p.aiuto;
-    ButtonSalvaDef = p.salvaDef;
+    p.assegna(ButtonOk, ButtonCancel, ButtonHelp, ButtonSalvaDef);
     connect(ButtonSalvaDef, &QPushButton::clicked, this, &TDlgDatiDime::ButtonSalvaDefClick);
 
     auto* l = new QVBoxLayout(this);

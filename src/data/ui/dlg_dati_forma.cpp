@@ -50,10 +50,7 @@ TDlgDatiForma::TDlgDatiForma(QWidget* genitore, DatiForm* dati)
 
     PulsantiDati p;
     p.crea(this, 109, true);
-    ButtonOk = p.ok;
-    ButtonCancel = p.annulla;
-    ButtonHelp = p.aiuto;
-    ButtonSalvaDef = p.salvaDef;
+    p.assegna(ButtonOk, ButtonCancel, ButtonHelp, ButtonSalvaDef);
     connect(ButtonSalvaDef, &QPushButton::clicked, this, &TDlgDatiForma::ButtonSalvaDefClick);
 
     auto* l = new QVBoxLayout(this);

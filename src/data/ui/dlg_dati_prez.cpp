@@ -61,10 +61,7 @@ TDlgDatiPrez::TDlgDatiPrez(QWidget* genitore, DatiPrez* dati)
 
     PulsantiDati p;
     p.crea(this, 103, true);
-    ButtonOk = p.ok;
-    ButtonCancel = p.annulla;
-    ButtonHelp = p.aiuto;
-    ButtonSalvaDef = p.salvaDef;
+    p.assegna(ButtonOk, ButtonCancel, ButtonHelp, ButtonSalvaDef);
     connect(ButtonSalvaDef, &QPushButton::clicked, this, &TDlgDatiPrez::ButtonSalvaDefClick);
 
     auto* l = new QVBoxLayout(this);

@@ -63,10 +63,7 @@ TDlgDatiVari::TDlgDatiVari(QWidget* genitore, DatiVari* dati)
 
     PulsantiDati p;
     p.crea(this, 100, true);
-    ButtonOk = p.ok;
-    ButtonCancel = p.annulla;
-    ButtonHelp = p.aiuto;
-    ButtonSalvaDef = p.salvaDef;
+    p.assegna(ButtonOk, ButtonCancel, ButtonHelp, ButtonSalvaDef);
     connect(ButtonSalvaDef, &QPushButton::clicked, this, &TDlgDatiVari::ButtonSalvaDefClick);
     auto* l = new QVBoxLayout(this);
     l->addWidget(PageControl1);

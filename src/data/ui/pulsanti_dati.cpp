@@ -1,6 +1,5 @@
 #include "data/ui/pulsanti_dati.h"
 
-#include "foundation/file_cartelle.h"
 #include "foundation/testi.h"
 #include "foundation/ui/controlli.h"
 #include "platform/ui/form_modale.h"
@@ -13,15 +12,7 @@
 
 void PulsantiDati::crea(FormModale* form, int argomentoGuida, bool conSalvaDef)
 {
-    ok = new QPushButton(form);
-    annulla = new QPushButton(form);
-    aiuto = new QPushButton(form);
-    ok->setDefault(true);
-    impostaPulsantiStandard(ok, annulla, aiuto);
-    form->collegaRisultato(ok, mrOk);
-    form->collegaRisultato(annulla, mrCancel);
-    QObject::connect(aiuto, &QPushButton::clicked, form,
-                     [argomentoGuida] { mostraGuida(argomentoGuida); });
+    static_cast<PulsantiStandard&>(*this) = creaPulsantiStandard(form, argomentoGuida);
     if (conSalvaDef)
         salvaDef = new QPushButton(qs(caricaTesto(10269)), form);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The buttons every data dialog carries (OK, Cancel, Help and, when asked, save as
 // default) with their standard captions, and a few layout helpers the data dialogs share.
+#include "foundation/ui/pulsanti_standard.h"
+
 #include <string>
 
 #include <QString>
@@ -13,10 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
-struct PulsantiDati {
-    QPushButton* ok = nullptr;
-    QPushButton* annulla = nullptr;
-    QPushButton* aiuto = nullptr;
+struct PulsantiDati : PulsantiStandard {
     QPushButton* salvaDef = nullptr;   // null when the dialog has none
 
     // OK and Cancel close the form with their results; Help and F1 show the topic.

@@ -89,10 +89,7 @@ TDlgDatiBicchiereP::TDlgDatiBicchiereP(QWidget* genitore, BicchiereElemQuze* bic
 
     PulsantiDati p;
     p.crea(this, argomentoGuida, true);
-    ButtonOk = p.ok;
-    ButtonCancel = p.annulla;
-    ButtonHelp = p.aiuto;
-    ButtonSalvaDef = p.salvaDef;
+    p.assegna(ButtonOk, ButtonCancel, ButtonHelp, ButtonSalvaDef);
     connect(ButtonSalvaDef, &QPushButton::clicked, this, &TDlgDatiBicchiereP::ButtonSalvaDefClick);
 
     auto* tipo = new QHBoxLayout;

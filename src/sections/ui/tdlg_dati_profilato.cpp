@@ -1,9 +1,9 @@
 #include "sections/ui/tdlg_dati_profilato.h"
 
-#include "foundation/file_cartelle.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
 #include "foundation/ui/controlli.h"
+#include "foundation/ui/pulsanti_standard.h"
 #include "sections/campi_sezione.h"
 #include "sections/forma_sez.h"
 #include "sections/gest_forma_sez.h"
@@ -63,14 +63,8 @@ TDlgDatiProfilato::TDlgDatiProfilato(QWidget* proprietario, int modifica, GestFo
         campi->addWidget(LabelPro[i], i / 2, (i % 2) * 2);
         campi->addWidget(EditPro[i], i / 2, (i % 2) * 2 + 1);
     }
-    ButtonOk = new QPushButton(this);
-    ButtonCancel = new QPushButton(this);
-    ButtonHelp = new QPushButton(this);
-    impostaPulsantiStandard(ButtonOk, ButtonCancel, ButtonHelp);
-    ButtonOk->setDefault(true);
-    collegaRisultato(ButtonOk, mrOk);
-    collegaRisultato(ButtonCancel, mrCancel);
-    connect(ButtonHelp, &QPushButton::clicked, this, [] { mostraGuida(0); });
+    auto [ok, annulla, aiuto] = creaPulsantiStandard(this, 0);
+    ButtonOk = ok, ButtonCancel = annulla, ButtonHelp = aiuto;
 
     auto* testa = new QGridLayout;
     testa->addWidget(LabelNomeProf, 0, 0);

@@ -3,6 +3,7 @@
 #include "foundation/file_cartelle.h"
 #include "foundation/testi.h"
 #include "foundation/ui/controlli.h"
+#include "foundation/ui/pulsanti_standard.h"
 #include "foundation/ui/gruppo_radio.h"
 
 #include <QHBoxLayout>
@@ -19,14 +20,8 @@ TDlgImportVert::TDlgImportVert(QWidget* proprietario) : FormModale(proprietario)
     setObjectName("DlgImportVert");
     setWindowTitle(t(11314));
     RadioGroupLun = new GruppoRadio(t(11315), {t(11316), t(11317), t(11318)}, this);
-    ButtonOk = new QPushButton(this);
-    ButtonCancel = new QPushButton(this);
-    ButtonHelp = new QPushButton(this);
-    impostaPulsantiStandard(ButtonOk, ButtonCancel, ButtonHelp);
-    ButtonOk->setDefault(true);
-    collegaRisultato(ButtonOk, mrOk);
-    collegaRisultato(ButtonCancel, mrCancel);
-    connect(ButtonHelp, &QPushButton::clicked, this, [] { mostraGuida(contestoAiuto); });
+    auto [ok, annulla, aiuto] = creaPulsantiStandard(this, contestoAiuto);
+    ButtonOk = ok, ButtonCancel = annulla, ButtonHelp = aiuto;
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addStretch();
     for (QPushButton* b : {ButtonOk, ButtonCancel, ButtonHelp})

@@ -1,9 +1,9 @@
 #include "shell/ui/dlg_conf_sez_quz.h"
 
-#include "foundation/file_cartelle.h"
 #include "foundation/globali.h"
 #include "foundation/testi.h"
 #include "foundation/ui/controlli.h"
+#include "foundation/ui/pulsanti_standard.h"
 #include "foundation/ui/gruppo_radio.h"
 #include "materials/unita.h"
 #include "shell/prog_quzeto.h"
@@ -61,13 +61,8 @@ TDlgConfSezQuz::TDlgConfSezQuz(ProgQuzeto& form, QWidget* genitore) : FormModale
 {
     setWindowTitle(testo(10490));
     creaPagine();
-    ButtonOk = new QPushButton;
-    ButtonCancel = new QPushButton;
-    ButtonHelp = new QPushButton;
-    impostaPulsantiStandard(ButtonOk, ButtonCancel, ButtonHelp);
-    collegaRisultato(ButtonOk, mrOk);
-    collegaRisultato(ButtonCancel, mrCancel);
-    connect(ButtonHelp, &QPushButton::clicked, this, [] { mostraGuida(argomentoGuida); });
+    auto [ok, annulla, aiuto] = creaPulsantiStandard(this, argomentoGuida);
+    ButtonOk = ok, ButtonCancel = annulla, ButtonHelp = aiuto;
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addStretch();
     for (QPushButton* p : {ButtonOk, ButtonCancel, ButtonHelp})

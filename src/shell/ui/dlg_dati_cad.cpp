@@ -2,9 +2,9 @@
 
 #include "drawing/colori_grafici.h"
 #include "drawing/dati_cad.h"
-#include "foundation/file_cartelle.h"
 #include "foundation/testi.h"
 #include "foundation/ui/controlli.h"
+#include "foundation/ui/pulsanti_standard.h"
 #include "foundation/ui/gruppo_radio.h"
 #include "shell/ui/campione_colore.h"
 #include "shell/ui/dialoghi_comuni.h"
@@ -46,13 +46,8 @@ TDlgDatiCad::TDlgDatiCad(DatiCad& dati, QWidget* genitore) : FormModale(genitore
     PageControl = new QTabWidget(this);
     PageControl->addTab(paginaOpzioni(), testo(20270));
     PageControl->addTab(paginaColori(), testo(20271));
-    ButtonOk = new QPushButton;
-    ButtonCancel = new QPushButton;
-    ButtonHelp = new QPushButton;
-    impostaPulsantiStandard(ButtonOk, ButtonCancel, ButtonHelp);
-    collegaRisultato(ButtonOk, mrOk);
-    collegaRisultato(ButtonCancel, mrCancel);
-    connect(ButtonHelp, &QPushButton::clicked, this, [] { mostraGuida(argomentoGuida); });
+    auto [ok, annulla, aiuto] = creaPulsantiStandard(this, argomentoGuida);
+    ButtonOk = ok, ButtonCancel = annulla, ButtonHelp = aiuto;
     auto* basso = new QHBoxLayout;
     basso->addStretch();
     for (QPushButton* p : {ButtonOk, ButtonCancel, ButtonHelp})

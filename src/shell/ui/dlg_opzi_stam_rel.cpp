@@ -1,9 +1,9 @@
 #include "shell/ui/dlg_opzi_stam_rel.h"
 
-#include "foundation/file_cartelle.h"
 #include "foundation/globali.h"
 #include "foundation/testi.h"
 #include "foundation/ui/controlli.h"
+#include "foundation/ui/pulsanti_standard.h"
 #include "shell/prog_quzeto.h"
 #include "shell/ui/campione_colore.h"
 #include "shell/ui/dialoghi_comuni.h"
@@ -98,13 +98,8 @@ TDlgOpziStamRel::TDlgOpziStamRel(QWidget* genitore) : FormModale(genitore)
     CheckBoxCentraTab = new QCheckBox(testo(20681));
     layout->addWidget(CheckBoxCentraTab);
 
-    ButtonOk = new QPushButton;
-    ButtonCancel = new QPushButton;
-    ButtonHelp = new QPushButton;
-    impostaPulsantiStandard(ButtonOk, ButtonCancel, ButtonHelp);
-    collegaRisultato(ButtonOk, mrOk);
-    collegaRisultato(ButtonCancel, mrCancel);
-    connect(ButtonHelp, &QPushButton::clicked, this, [] { mostraGuida(argomentoGuida); });
+    auto [ok, annulla, aiuto] = creaPulsantiStandard(this, argomentoGuida);
+    ButtonOk = ok, ButtonCancel = annulla, ButtonHelp = aiuto;
     auto* basso = new QHBoxLayout;
     basso->addStretch();
     for (QPushButton* p : {ButtonOk, ButtonCancel, ButtonHelp})

@@ -1,5 +1,6 @@
 // Two runs of the main window with empty per-user folders: the first asks the settings
 // and leaves a named job, the second reopens it; each clean end removes "chiusura.ok".
+#include "utente_nuovo.h"
 #include "common/fixtures.h"
 #include "drawing/dati_cad.h"
 #include "foundation/globali.h"
@@ -29,9 +30,8 @@ void mostraEAttendi(TQuzeto2& f)
 
 TEST(DueAvvii, IlSecondoRiapreIlLavoroDelPrimo)
 {
-    CartellaTemporanea t;
-    ::setenv("XDG_CONFIG_HOME", (t / "config").c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (t / "dati").c_str(), 1);
+    UtenteNuovo utente;
+    const CartellaTemporanea& t = utente.t;
     std::string inst = ProgQuzeto::cartellaInstallazioneDaProfilo();
     std::filesystem::create_directories(inst);
     gancioTest::azzera();
@@ -69,6 +69,4 @@ TEST(DueAvvii, IlSecondoRiapreIlLavoroDelPrimo)
     }
     EXPECT_FALSE(esisteFile(inst + "chiusura.ok"));
     gancioTest::azzera();
-    ::unsetenv("XDG_CONFIG_HOME");
-    ::unsetenv("XDG_DATA_HOME");
 }

@@ -1,5 +1,6 @@
 // The construction drawing from the main window's Results menu, on a real X server; the
 // window's picture is left beside the test for a look.
+#include "utente_nuovo.h"
 #include "common/fixtures.h"
 #include "data/dati_arma_quz.h"
 #include "drawing/disegno.h"
@@ -38,11 +39,8 @@ void attendiEsposta(QWidget& w)
 
 TEST(EsecutivoDallaFinestra, Comando507MostraIlDisegnoDelPlintoNellaSuaFinestra)
 {
-    CartellaTemporanea t;
-    std::filesystem::create_directories(t / "config");
-    std::filesystem::create_directories(t / "dati");
-    ::setenv("XDG_CONFIG_HOME", (t / "config").c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (t / "dati").c_str(), 1);
+    UtenteNuovo utente;
+    const CartellaTemporanea& t = utente.t;
     std::string installazione = ProgQuzeto::cartellaInstallazioneDaProfilo();
     std::filesystem::create_directories(installazione);
     for (int i = 0; i < 3; ++i)  // the first start's settings, all cancelled

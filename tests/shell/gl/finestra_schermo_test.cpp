@@ -1,5 +1,6 @@
 // The whole main window on a real X server, started with empty per-user folders; the
 // picture is left beside the test for a look.
+#include "utente_nuovo.h"
 #include "common/fixtures.h"
 #include "platform/cartelle_utente.h"
 #include "platform/ui/form_modale.h"
@@ -19,13 +20,10 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-TEST(FinestraSuSchermo, MenuBarreESchizzoConCartelleUtenteVuote)
+TEST(FinestraSuSchermo, MenuBarreESchizzoConUtenteNuovoVuote)
 {
-    CartellaTemporanea t;
-    std::filesystem::create_directories(t / "config");
-    std::filesystem::create_directories(t / "dati");
-    ::setenv("XDG_CONFIG_HOME", (t / "config").c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (t / "dati").c_str(), 1);
+    UtenteNuovo utente;
+    const CartellaTemporanea& t = utente.t;
     std::string installazione = ProgQuzeto::cartellaInstallazioneDaProfilo();
     EXPECT_EQ(installazione, t / "dati/quzeto/");
 
