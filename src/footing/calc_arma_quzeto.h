@@ -201,4 +201,8 @@ private:
     // Bent bars of a direction for the area A (raised to the bars chosen) and the two
     // overhangs they cross; true for an odd count.
     bool scegliPiegati(int dir, double& A, double dMin, double& L1, double& L2);
+public:
+    // The length (m) along which the bent bars of a direction carry the shear: they are
+    // spread over each of its two overhangs, so the longer one holds them thinnest.
+    double lunghezzaPiegati(int dir) const;
 };

@@ -61,7 +61,7 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, int famiglia, dou
             risul->deltaScorr = delta;
             risul->caScorr = aderenza;
             risul->aEffScorr = e.scorr.areaEfficace;
-            risul->nTotScorr = e.base.N;
+            risul->nTotScorr = e.scorr.nTot;
             risul->ksScorr = e.scorr.fs;
             risul->combScorr = indice;
             risul->idCombScorr[2] = famiglia;
@@ -104,7 +104,8 @@ void CalcArmaQuzeto::registraDirezioneTA(int k, const EsitoCombinazione& e, int 
         // Widths of the section at the face and at the top of a truncated pyramid.
         double b = k == 0 ? d.Bs + d.Bg : d.As + d.Ad, b2 = k == 0 ? d.bs + d.bg : d.as + d.ad;
         double tau = 0;
-        verificaTaglioTA(e.V[k], b, b2, tau);
+        // The y bars (k = 1) lie on the x bars: one diameter less of depth.
+        verificaTaglioTA(e.V[k], b, b2, tau, k == 1 ? diametroStratoSotto() : 0);
         r.taglioFiloMax = e.V[k];
         r.tensTaglio = tau;
         r.combTaglio = indice;

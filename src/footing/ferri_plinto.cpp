@@ -163,6 +163,11 @@ bool CalcArmaQuzeto::scegliPiegati(int dir, double& A, double dMin, double& L1, 
     return r.numTaglio % 2 == 1;
 }
 
+double CalcArmaQuzeto::lunghezzaPiegati(int dir) const
+{
+    return std::max(lunghezzaSbalzo(dir == 1 ? 1 : 4), lunghezzaSbalzo(dir == 1 ? 3 : 2)) / 100;
+}
+
 void CalcArmaQuzeto::piegatiDirezioneSL(int dir, double& A, double dMin)
 {
     RisulDir& r = risulDir(dir);

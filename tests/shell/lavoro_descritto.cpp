@@ -76,6 +76,11 @@ const std::map<std::string, Voce>& voci()
         {"quota", [](FormaProva& f, auto& s, int&) { f.datiVari->quotaRelTerr = leggi(s); }},
         {"comb", [](FormaProva& f, auto& s, int&) { combinazione(f, s); }},
         {"sismico", [](FormaProva& f, auto& s, int&) { f.datiSismici->inZonaSismica = leggi(s) != 0; }},
+        {"kh", [](FormaProva& f, auto& s, int&) {
+             DatiSismici2& d = *f.datiSismici;
+             d.kh[2] = leggi(s);
+             d.zc = d.zq = d.zg = leggi(s);
+         }},
         {"bicchiere", [](FormaProva& f, auto& s, int&) { f.bicchiere->presente = leggi(s) != 0; }},
         {"barre", [](FormaProva& f, auto& s, int&) { barre(f, s); }},
         {"dxf", [](FormaProva& f, auto& s, int&) { f.datiCad->creaSempreDxf = leggi(s) != 0; }},

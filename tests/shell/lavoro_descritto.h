@@ -15,6 +15,7 @@
 //   quota Q                 depth of the footing top below the ground
 //   comb T N Mx My Tx Ty    one combination appended to load table T (2 the first ultimate)
 //   sismico 0|1             in a seismic zone
+//   kh K Z                  kh of the SLV and the stored factors zc = zq = zg
 //   bicchiere 0|1           the footing carries a socket
 //   barre x|y N D           straight bottom bars of a direction (count, diameter mm)
 //   dxf 0|1                 the DXF of the construction drawing after every calculation
