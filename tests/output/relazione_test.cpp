@@ -117,6 +117,25 @@ TEST_F(Relazione, AFailedCheckTurnsTheVerdict)
     EXPECT_FALSE(contiene(t, "VERIFICHE TUTTE POSITIVE\n"));
 }
 
+TEST_F(Relazione, ShearBarsCompareWholeAreasAndSayTheirUnits)
+{
+    // NTC: the demand Asw/s = 19.91 cm²/m over the 1.35 m the bent bars serve is
+    // 19.91 x 1.35 = 26.88 cm² (the calculation keeps both); 10 Ø16 bent bars hold
+    // 10 x 2.0106 = 20.11 cm² < 26.88: not enough, though more than 19.91.
+    RisulQuz r = LavoroRelazione::risultatiTipici();
+    r.risulDirX.statoArmTaglio = 1;
+    r.risulDirX.verTaglio = 1;
+    r.risulDirX.armTaglioCalc = 19.91;
+    r.risulDirX.armTaglioRich = 19.91 * 1.35;
+    lavoro.arma.armaturaX.numTaglio = 10;
+    lavoro.arma.armaturaX.diamTaglio = 16;
+    lavoro.scriviRisultati(r);
+    const std::string t = scrivi();
+    EXPECT_TRUE(contiene(t, "AfTgNec = Asw/s•L = 19.91 cm²/m • 1.35 m = 26.88 cm²")) << t;
+    EXPECT_TRUE(contiene(t, "= 20.11 cm²  <  AfTgNec")) << t;
+    EXPECT_TRUE(contiene(t, "********* VERIFICHE NON TUTTE POSITIVE **********"));
+}
+
 TEST_F(Relazione, OutcomesWithoutABearingCapacityFailTheReport)
 {
     for (int esito : {-1, -7}) {

@@ -130,6 +130,10 @@ TEST(LavoriRiferimento, FattoriSismiciDalTerrenoDelCalcolo)
     const EsitoLavoro e = eseguiLavoro(std::string(lavoriRiferimento()[7].lavoro) + "kh 0.0784 0.9272748\n",
                                        "lavori_riferimento/fattori sismici/");
     ASSERT_TRUE(e.risultati);
+    // The bearing capacity of the seismic combination governs and ran with them.
+    vicino(0.974912, e.risul.fattoriSismici[0], "Zc");
+    vicino(0.9502027, e.risul.fattoriSismici[1], "Zq");
+    vicino(0.9502027, e.risul.fattoriSismici[2], "Zγ");
     const std::string relazione = testoFile(e.cartella + "Relaz.rtf");
     EXPECT_NE(relazione.find("0.9749; Zq="), std::string::npos);
     EXPECT_NE(relazione.find("0.9502;"), std::string::npos);
