@@ -95,6 +95,9 @@ TEST(LavoriRiferimento, ProgettoScriveRelazioneRiepilogoDistintaEDxf)
         EXPECT_TRUE(esisteFile(e.cartella + nome)) << nome;
     // The largest corner stress of the NTC 2018 job, 1.92378 kg/cm² = 0.1887 N/mm².
     EXPECT_NE(testoFile(e.cartella + "Relaz.rtf").find("0.1887"), std::string::npos);
+    // Each direction's own effective depth: 60 - 4 - 0.5 for x, one Ø10 less for y on top.
+    EXPECT_NE(testoFile(e.cartella + "Relaz.rtf").find("d=55.50 cm"), std::string::npos);
+    EXPECT_NE(testoFile(e.cartella + "Relaz.rtf").find("d=54.50 cm"), std::string::npos);
     // The bill has the drawing's lengths: no refusal, and the straight bars are listed.
     EXPECT_FALSE(std::any_of(e.eventi.begin(), e.eventi.end(),
                              [](const EventoUtente& u) { return u.testo == caricaTesto(10381); }));
