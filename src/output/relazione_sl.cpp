@@ -209,12 +209,13 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
         doc->scriviParagrafo(2, "  Verifica nel perimetro in adiacenza al pilastro u0=%.0f mm (%s)", u0.u, et);
         azioni(u0);
         if (u0.vEdTens > r.vRdMaxPunz) {
-            doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u0*d)=%.4f  > vRd max", T(u0.vEdTens));
+            doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u0*d)=%.4f  > vRd max (¥b=%.4f in u0)", T(u0.vEdTens), u0.beta);
             negativa(doc, 0);
             rosso(doc, 1, " *****  Lo spessore della base è insufficiente.");
             return 2;
         }
-        doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u0*d)=%.4f  < vRd max   =>", T(u0.vEdTens));
+        // u0 has a beta of its own: the one printed above is the critical perimeter's.
+        doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u0*d)=%.4f  < vRd max (¥b=%.4f in u0)  =>", T(u0.vEdTens), u0.beta);
         positiva(doc);
     } else {
         rosso(doc, 2, "- Verifica a punzonamento nel perimetro in adiacenza al pilastro u0 non eseguita");

@@ -117,6 +117,19 @@ TEST_F(Relazione, AFailedCheckTurnsTheVerdict)
     EXPECT_FALSE(contiene(t, "VERIFICHE TUTTE POSITIVE\n"));
 }
 
+TEST_F(Relazione, PerimeterAlongTheColumnPrintsItsOwnBeta)
+{
+    // u0 takes the beta of its own perimeter: the line of u0 names it, since the beta
+    // printed above belongs to the critical perimeter.
+    RisulQuz r = LavoroRelazione::risultatiTipici();
+    r.punzU.beta = 2.9473;
+    r.punzU0.beta = 5.0970;
+    lavoro.scriviRisultati(r);
+    const std::string t = scrivi();
+    EXPECT_TRUE(contiene(t, "β=[1+k(Med*u)/(Ved*W)]=2.9473")) << t;
+    EXPECT_TRUE(contiene(t, "< vRd max (β=5.0970 in u0)")) << t;
+}
+
 TEST_F(Relazione, ShearBarsCompareWholeAreasAndSayTheirUnits)
 {
     // NTC: the demand Asw/s = 19.91 cm²/m over the 1.35 m the bent bars serve is
