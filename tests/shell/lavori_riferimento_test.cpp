@@ -127,7 +127,7 @@ TEST(LavoriRiferimento, ScorrimentoStampatoConIPesiDelFattore)
 // The seismic factors follow the friction angle the calculation runs with, not the one of
 // the moment the seismic data were asked (φ 22° gave 0.9273 stored): with kh of the SLV
 // 0.0784 and φ 30°, Zq = Zγ = (1 − 0.0784/tan 30°)^0.35 = 0.864208^0.35 = 0.950203 and
-// Zc = 1 − 0.32·0.0784 = 0.974912 (NTC 2008 7.11.5.3.1, Paolucci and Pecker).
+// Zc = 1 − 0.32·0.0784 = 0.974912 (Circolare NTC 2008 C7.11.5.3.1, after Paolucci and Pecker).
 TEST(LavoriRiferimento, FattoriSismiciDalTerrenoDelCalcolo)
 {
     const EsitoLavoro e = eseguiLavoro(std::string(lavoriRiferimento()[7].lavoro) + "kh 0.0784 0.9272748\n",
