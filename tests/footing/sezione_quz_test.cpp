@@ -104,8 +104,9 @@ TEST(SezioneQuz, TheYBarsLieOnTheXBars)
     // As the construction drawing lays them, the y bars rest on the x straight bars: every
     // bottom row of the y section is one x diameter higher (its d one diameter smaller).
     // Stored: x 5 phi16, y 4 phi12 with 2 closed phi12 stirrup-bars: y rows at
-    // 4 + 0.6 + 1.6 = 6.2. Designed (bars not known yet): the main diameter 10 lifts the y
-    // base bars from 4.5 to 5.5; the x section keeps 4.5.
+    // 4 + 0.6 + 1.6 = 6.2. Equivalent bars of two areas: in a design (bars not known yet)
+    // the main diameter 10 lifts the y base bars from 4.5 to 5.5, in a verification the
+    // stored x diameter 16 to 6.1; the x section keeps 4.5.
     Tronco t;
     t.arma.copriferro = 4;
     t.arma.diamBarre[0] = 10;
@@ -128,10 +129,14 @@ TEST(SezioneQuz, TheYBarsLieOnTheXBars)
     for (int i = 2; i < 8; ++i)
         EXPECT_DOUBLE_EQ(y.pos[i].y, 6.2) << i;
 
-    BarreSezione ax, ay;
+    BarreSezione ax, ay, av;
+    c.progetta = 1;
     c.barreDaAree(1, 10, 0, ax);
     c.barreDaAree(2, 10, 0, ay);
     ASSERT_EQ(ay.n, 5);
     EXPECT_DOUBLE_EQ(ax.pos[0].y, 4.5);
     EXPECT_DOUBLE_EQ(ay.pos[0].y, 5.5);
+    c.progetta = 0;
+    c.barreDaAree(2, 10, 0, av);
+    EXPECT_DOUBLE_EQ(av.pos[0].y, 6.1);
 }
