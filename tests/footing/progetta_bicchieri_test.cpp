@@ -308,6 +308,29 @@ TEST(ProgettaBicchieri, Cnr84AllowableStressesAnOverstressedFrontalBeamFailsTheD
     EXPECT_EQ(ui.ultimo()->testo, caricaTesto(20989, "σf trave frontale", "A"));
 }
 
+TEST(ProgettaBicchieri, Cnr84AllowableStressesAFrontalBeamThatCannotBeCheckedIsNoPass)
+{
+    // Frontal walls of (62 - 50)/2 = 6 cm with bars at 3 + 12/20 = 3.6 cm from each face:
+    // the beam is thinner than its two covers (7.2 cm), its stresses cannot be worked out.
+    Socket s;
+    metodoCalcolo = 0;
+    s.mat.tensAmmCls = 85;
+    s.mat.tensAmmAcc = 2600;
+    s.par.codiceBicchiere = 0;
+    s.par.alfa = 0.4;
+    s.bic.Aei = s.bic.Aes = 62;
+    s.arma.copriferroBicc = 3;
+    s.comb(-40000, 2000, 0, 0, 500);
+    RisulBicc r;
+    RegistratoreUtente ui;
+    EXPECT_EQ(s.progetta(r), 0);
+    EXPECT_GT(r.direzioneA.mSolTrave, 0);
+    EXPECT_EQ(r.direzioneA.tensAccTrave, 0);
+    EXPECT_EQ(r.direzioneA.csTensAcc, 0);
+    ASSERT_TRUE(ui.ultimo());
+    EXPECT_EQ(ui.ultimo()->testo, caricaTesto(20989, "σf trave frontale", "A"));
+}
+
 TEST(ProgettaBicchieri, DriverEntryReadsTheJobSocketAndBars)
 {
     Socket s;
