@@ -161,8 +161,9 @@ CombinazioniBicchiere combinazioniBicchiere(const Proprietario& p)
 // Designs the socket, or in a verification checks the socket bars the job holds, and writes
 // its results file; false after a message when the socket material is missing, the run
 // failed or the file could not be written. A verification of a job without socket bars
-// designs them, and the results say so; a design that gives up stores no bars.
-bool passoBicchiere(Proprietario& p, const DatiCalcolo& d, int progetto)
+// designs them, and the results say so; a design that gives up stores no bars, nor does a
+// run whose footing passes failed (memorizza false).
+bool passoBicchiere(Proprietario& p, const DatiCalcolo& d, int progetto, bool memorizza)
 {
     const std::string percorso = RisulBicc::nomeFile(p.dirDatiLavoro);
     std::remove(percorso.c_str());
@@ -209,7 +210,7 @@ bool passoBicchiere(Proprietario& p, const DatiCalcolo& d, int progetto)
         // The bars of the last design step never passed: the drawing and the bill keep
         // showing the job's own.
         erroreId(20988);
-    } else if (!verifica) {
+    } else if (!verifica && memorizza) {
         p.datiArma->copiaDaRisulBicc(risul.immagine());
         p.segnaModificato();
     }
@@ -272,7 +273,7 @@ void progettaVerifica(FormCalcolo& form, int progetto)
         *p.datiArma = arma;
         p.segnaModificato();
     }
-    if (p.bicchiere && p.bicchiere->presente && !passoBicchiere(p, d, progetto))
+    if (p.bicchiere && p.bicchiere->presente && !passoBicchiere(p, d, progetto, !fallito))
         fallito = true;
     // Rebuilt after a design, failed or not, so that the bar marks follow the stored bars.
     if (progetto)

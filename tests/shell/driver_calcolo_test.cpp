@@ -278,11 +278,17 @@ TEST_F(Driver, VerificaDelBicchiereSulleBarreMemorizzateOProgettoDichiarato)
     EXPECT_EQ(r.origineBarre, RisulBicc::ProgettateInVerifica);
     EXPECT_EQ(a.barreBicc1.nOrizz1, 430);
 
-    // A design run designs them again.
+    // A design run designs them again; when its footing passes failed, the socket is still
+    // designed and reported on but its bars are not stored.
+    a.barreBicc1 = {};
+    l.registro.esiti = {1, 1, -1};
     progetto(1);
     EXPECT_EQ(l.registro.bicchieri[2].soloVerifica, 0);
     ASSERT_TRUE(r.leggiFile(l.risultatiBicchiere()));
     EXPECT_EQ(r.origineBarre, RisulBicc::Progettate);
+    EXPECT_EQ(a.barreBicc1.nOrizz1, 0);
+    progetto(1);
+    EXPECT_EQ(a.barreBicc1.nOrizz1, 430);
 }
 
 TEST_F(Driver, SezioneDelPilastroMancante)
