@@ -203,6 +203,10 @@ comb 2 60000 12000 0 0 3000
 )");
     ASSERT_TRUE(e.risultatiBicc);
     const RisulBiccDir& a = e.risulBicc.direzioneA;
+    // Smooth walls, lp = 50: F'Sd = 1.5·(1.2e6/50 + 11·3000/12) = 40,125 kg on the frontal
+    // beam, q = F'Sd/bps = 40125/40 over L = bps + tps = 40 + 10: Ms = q·L²/12.
+    EXPECT_NEAR(a.fSdSup, 40125, 1e-6);
+    EXPECT_NEAR(a.mSolTrave, 40125.0 / 40 * 50 * 50 / 12, 1e-6);
     EXPECT_LT(a.csTensAcc, 1) << a.tensAccTrave;
     EXPECT_TRUE(e.mostrato(caricaTesto(20989, "σf trave frontale", "A")));
     EXPECT_EQ(e.risulBicc.origineBarre, RisulBicc::NonProgettabile);
@@ -214,14 +218,15 @@ comb 2 60000 12000 0 0 3000
 
 TEST_F(Esiti, ASocketDesignThatGivesUpStoresNoRunawayBars)
 {
-    // 10 cm walls all round a 50 x 50 pocket 50 deep, CNR 10025/98: the lateral walls'
-    // capacity 2·Al·fyd/(α·c/z' − 1) cannot reach the demand, the passes run out (20972).
-    // The job keeps its own socket bars (here 2 Ø10 typed each way), and the drawing and
-    // the bill with them.
-    const auto sottile = [](FormaProva& f) {
+    // 35 cm walls round a 36 x 36 pocket 50 deep, CNR 10025/98. The outer lateral ties
+    // carry 2·Al·fyd/(α·c/z' − 1), which is nothing when α·c/z' ≤ 1: c = (36 + 35)/2 −
+    // 30/4 = 28.0, z' = 0.9·(35 − 2 − 0.4) = 29.34, α = 1, so 0.954 whatever the bars. The
+    // design adds lateral bars until its passes run out (20972). The job keeps its own
+    // socket bars (2 Ø10 typed each way), and the drawing and the bill with them.
+    const auto spesse = [](FormaProva& f) {
         BicchiereElemQuze& b = *f.bicchiere;
-        b.Aei = b.Aes = b.Bei = b.Bes = 70;
-        b.Aii = b.Ais = b.Bii = b.Bis = 50;
+        b.Aei = b.Aes = b.Bei = b.Bes = 106;
+        b.Aii = b.Ais = b.Bii = b.Bis = 36;
         DatiArmaQuz& a = *f.datiArma;
         for (ArmaturaBicchiere* x : {&a.barreBicc1, &a.barreBicc2}) {
             x->nOrizz1 = x->nOrizz2 = 2;
@@ -229,11 +234,20 @@ TEST_F(Esiti, ASocketDesignThatGivesUpStoresNoRunawayBars)
         }
         a.datiBicc.diamOrizzSup1 = a.datiBicc.diamOrizzSup2 = 10;
     };
-    const EsitoLavoro e = esegui(bicchiere, sottile);
+    const EsitoLavoro e = esegui(bicchiere, spesse);
     ASSERT_TRUE(e.risultatiBicc);
+    const RisulBiccDir& a = e.risulBicc.direzioneA;
+    EXPECT_NEAR(a.cLeva, 28.0, 1e-9);
+    EXPECT_EQ(a.fRdLatEsterni, 0);
+    EXPECT_GT(a.nBarreLat, 400);   // the runaway layout stays in the results, for the report
+    bool rinuncia = false;
+    for (const EventoUtente& ev : e.eventi)
+        rinuncia = rinuncia || ev.testo.rfind("Bicchiere non progettabile: dopo ", 0) == 0;
+    EXPECT_TRUE(rinuncia);
     EXPECT_EQ(e.risulBicc.origineBarre, RisulBicc::NonProgettabile);
     EXPECT_TRUE(e.mostrato(caricaTesto(20988)));
     EXPECT_EQ(e.barreBicc[0].nOrizz1, 2);
+    EXPECT_EQ(e.barreBicc[0].nOrizz3, 0);
     EXPECT_EQ(e.datiBicc.diamOrizzSup1, 10);
     EXPECT_TRUE(e.nelRiepilogo(caricaTesto(20987))) << e.riepilogo;
     EXPECT_FALSE(e.nelRiepilogo(positive));
