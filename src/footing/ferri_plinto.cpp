@@ -124,8 +124,9 @@ void CalcArmaQuzeto::progettaArmature(double areaInfX, double areaSupX, double a
         RisulDir& r = risulDir(dir);
         r.areaInf = inf[dir - 1];
         r.areaSup = sup[dir - 1];
-        numMinInf[dir - 1] = progettaArmaturaDirezione(dir, r.areaInf, r.areaSup, r.diamStaffoni,
-                                                       r.diamDritti, r.numStaffoni, r.numDritti);
+        ArmaturaDirezione& a = dir == 1 ? datiArma->armaturaX : datiArma->armaturaY;
+        a.extraFine = progettaArmaturaDirezione(dir, r.areaInf, r.areaSup, r.diamStaffoni,
+                                                r.diamDritti, r.numStaffoni, r.numDritti);
     }
 }
 

@@ -281,7 +281,8 @@ int OutQuzetRtf::scriviPressioneAmmissibile(FileRtf* doc, const RisulQuz& r, dou
     double pAmm = r.qamm;
     if (v.insSigTAMano)
         pAmm = v.sigTLimMin ? std::min(r.qamm, v.tensAmmTerr) : v.tensAmmTerr;
-    if (pMax > pAmm) {
+    // An allowable pressure that is not a number checks nothing: not a pass.
+    if (!(pMax <= pAmm)) {
         doc->scriviParagrafo(1, "- Verifica pressioni sul terreno (%s): ¥st max=%.4f > ¥st amm=%.4f", etC, T(pMax),
                              T(pAmm));
         negativa(doc, 1);

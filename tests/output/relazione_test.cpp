@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -160,6 +161,26 @@ TEST_F(Relazione, OutcomesWithoutABearingCapacityFailTheReport)
         if (esito == -7)
             EXPECT_TRUE(contiene(t, "La formula di Terzaghi non può essere applicata in quanto  D>B."));
     }
+}
+
+TEST_F(Relazione, ABearingCapacityThatIsNotANumberChecksNothing)
+{
+    // A NaN compares false both ways: Qlim/γR >= N and σmax > σamm must not read as passed.
+    // The allowable pressure is checked here under allowable stresses (D.M. 1996).
+    metodoCalcolo = 0;
+    lavoro.vari.codiceNormativa = 0;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (int caso = 0; caso < 2; ++caso) {
+        SCOPED_TRACE(caso);
+        RisulQuz r = LavoroRelazione::risultatiTipici();
+        r.idCombCarLim = {-1, -1, 5};
+        (caso == 0 ? r.caricoLimite : r.qamm) = nan;
+        lavoro.scriviRisultati(r);
+        const std::string t = scrivi(1);
+        EXPECT_TRUE(contiene(t, "********* VERIFICHE NON TUTTE POSITIVE **********")) << t;
+        EXPECT_FALSE(contiene(t, "VERIFICHE TUTTE POSITIVE\n"));
+    }
+    metodoCalcolo = 1;
 }
 
 TEST_F(Relazione, OptionsLeaveTheirPartsOut)
