@@ -158,8 +158,9 @@ TEST_F(Relazione, OutcomesWithoutABearingCapacityFailTheReport)
         lavoro.scriviRisultati(r);
         const std::string t = scrivi();
         EXPECT_TRUE(contiene(t, "********* VERIFICHE NON TUTTE POSITIVE **********")) << esito;
-        if (esito == -7)
+        if (esito == -7) {
             EXPECT_TRUE(contiene(t, "La formula di Terzaghi non può essere applicata in quanto  D>B."));
+        }
     }
 }
 

@@ -40,7 +40,6 @@ void attendiEsposta(QWidget& w)
 TEST(EsecutivoDallaFinestra, Comando507MostraIlDisegnoDelPlintoNellaSuaFinestra)
 {
     UtenteNuovo utente;
-    const CartellaTemporanea& t = utente.t;
     std::string installazione = ProgQuzeto::cartellaInstallazioneDaProfilo();
     std::filesystem::create_directories(installazione);
     for (int i = 0; i < 3; ++i)  // the first start's settings, all cancelled

@@ -27,7 +27,7 @@ struct GuidaF1 : Finestra {
             d.show();
             d.activateWindow();
             // F1 goes to the active window, as the user's key does.
-            QTest::qWaitFor([&d] { return QApplication::activeWindow() == &d; });
+            EXPECT_TRUE(QTest::qWaitFor([&d] { return QApplication::activeWindow() == &d; }));
             QTest::keyClick(&d, Qt::Key_F1);
             d.chiudiCon(mrCancel);
         });
@@ -73,7 +73,7 @@ TEST_F(GuidaF1, HelpRowsOpenTheirPages)
 TEST_F(GuidaF1, F1InTheMainWindowOpensTheContents)
 {
     f->activateWindow();
-    QTest::qWaitFor([this] { return QApplication::activeWindow() == f.get(); });
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == f.get(); }));
     ui.pulisci();
     QTest::keyClick(f.get(), Qt::Key_F1);
     ASSERT_EQ(ui.eventi.size(), 1u);
