@@ -1,6 +1,7 @@
 #include "data/ui/dlg_sollec3.h"
 
 #include "data/dati_vari.h"
+#include "data/limiti_soll.h"
 #include "data/pagine_soll.h"
 #include "data/ui/dlg_selez_elimina_tut.h"
 #include "data/ui/pulsanti_dati.h"
@@ -15,6 +16,7 @@
 #include "platform/interfaccia_utente.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFont>
 #include <QFontMetrics>
@@ -85,7 +87,10 @@ TDlgSollec3::TDlgSollec3(Proprietario* formPrincipale, DatiSoll* const tabelle[n
 
 TDlgSollec3::~TDlgSollec3()
 {
-    salvaPosizioneFinestra(y(), x(), height(), width(), "DLGSOLL");
+    // The client's place, as FormShow restores it: the frame's would move the dialog by
+    // its title bar at every opening.
+    const QRect posto = geometry();
+    salvaPosizioneFinestra(posto.y(), posto.x(), posto.height(), posto.width(), "DLGSOLL");
 }
 
 void TDlgSollec3::creaPagina(int k)
@@ -135,6 +140,13 @@ void TDlgSollec3::creaPulsanti()
     ButtonImportDaCombi->setVisible(italiana);
     ButtonCalcAutoACI->setVisible(!italiana);
     ButtonCalcAutoACI->setEnabled(!italiana);
+    // Without its mnemonic, which "Elimina &selezionate" holds here.
+    CheckBoxSollK = new QCheckBox(qs(caricaTesto(sistemaUnita == 0 ? 10501 : 10500)).remove(QChar('&')), this);
+    CheckBoxSollK->setChecked(sollecitazioniK == 1);
+    QFont grassetto = CheckBoxSollK->font();
+    grassetto.setBold(true);
+    CheckBoxSollK->setFont(grassetto);
+    connect(CheckBoxSollK, &QCheckBox::toggled, this, &TDlgSollec3::CheckBoxSollKClick);
     StatusBar1 = new QStatusBar(this);
     connect(ButtonElSing, &QPushButton::clicked, this, &TDlgSollec3::ButtonElSingClick);
     connect(ButtonElTut, &QPushButton::clicked, this, &TDlgSollec3::ButtonElTutClick);
@@ -144,6 +156,7 @@ void TDlgSollec3::creaPulsanti()
     auto* l = new QVBoxLayout(this);
     l->addWidget(PageControl1);
     auto* modifica = new QHBoxLayout;
+    modifica->addWidget(CheckBoxSollK);
     modifica->addStretch();
     for (QPushButton* b : {ButtonImpDaFile, ButtonElSing, ButtonElTut})
         modifica->addWidget(b);
@@ -202,9 +215,9 @@ double TDlgSollec3::valoreCella(const QTableWidget* g, int riga, int colonna, do
     const QTableWidgetItem* c = g->item(riga, colonna);
     if (!c)
         return 0;
-    if (c->data(ruoloValore).isValid() && c->text() == c->data(ruoloTesto).toString())
+    if (cellaComeMostrata(c))
         return c->data(ruoloValore).toDouble();
-    double v = convertiForzaIn(testoDouble(c->text().toStdString())) * fattore;
+    double v = convertiForzaIn(valoreCampo(c->text().toStdString())) * fattore;
     return colonna == 2 ? -v : v;   // the grid shows Mx with the opposite sign
 }
 
@@ -298,6 +311,29 @@ void TDlgSollec3::AdvStringClickCell(QTableWidget* g, int riga)
     }
 }
 
+void TDlgSollec3::CheckBoxSollKClick()
+{
+    const int nuovo = CheckBoxSollK->isChecked() ? 1 : 0;
+    if (nuovo == sollecitazioniK)
+        return;
+    // What is typed is read in the unit it was typed in, then shown in the new one.
+    for (int k = 0; k < numeroPagine; ++k)
+        if (copieTabelle[k] && !controllaGriglia(k)) {
+            QSignalBlocker fermo(CheckBoxSollK);
+            CheckBoxSollK->setChecked(!CheckBoxSollK->isChecked());
+            return;
+        }
+    for (int k = 0; k < numeroPagine; ++k)
+        if (copieTabelle[k])
+            leggiForm(AdvStringGrid[k], copieTabelle[k].get());
+    sollecitazioniK = nuovo;
+    for (int k = 0; k < numeroPagine; ++k)
+        if (copieTabelle[k])
+            inserisciDati(AdvStringGrid[k], copieTabelle[k].get());
+    if (formPrincipale)
+        formPrincipale->scriviConfigurazione();
+}
+
 void TDlgSollec3::ButtonElSingClick()
 {
     if (domandaId(20053) != IDYES)
@@ -336,10 +372,48 @@ void TDlgSollec3::ButtonElTutClick()
     }
 }
 
+bool TDlgSollec3::cellaComeMostrata(const QTableWidgetItem* c)
+{
+    return c->data(ruoloValore).isValid() && c->text() == c->data(ruoloTesto).toString();
+}
+
+bool TDlgSollec3::controllaGriglia(int k)
+{
+    QTableWidget* g = AdvStringGrid[k];
+    const DatiSoll* t = copieTabelle[k].get();
+    const Visualizzazione v = visualizzazione();
+    // The record's bound in the unit shown; a shown value is the stored one, left alone.
+    const double limite = convertiForzaOut(azioneMassima) * v.fattore;
+    const int ultimaColonna = t->conTaglio == 1 ? 5 : 3;
+    for (int r = 1; r < g->rowCount(); ++r)
+        for (int c = 1; c <= ultimaColonna; ++c) {
+            const QTableWidgetItem* cella = g->item(r, c);
+            if (!cella || cellaComeMostrata(cella) || cella->text().trimmed().isEmpty())
+                continue;
+            const QTableWidgetItem* intestazione = g->item(0, c);
+            std::string nome = (intestazione ? intestazione->text().toStdString() : std::string()) +
+                               ", " + caricaTesto(20308) + formatta(" %d", r);
+            std::string messaggio = controllaTestoCampo(cella->text().toStdString(), -limite, limite, nome,
+                                                        suggerimentoIntervallo(-limite, limite, v.decimali));
+            if (messaggio.empty())
+                continue;
+            PageControl1->setCurrentIndex(k);
+            g->setCurrentCell(r, c);
+            erroreTesto(messaggio);
+            return false;
+        }
+    return true;
+}
+
 bool TDlgSollec3::FormCloseQuery()
 {
     if (ModalResult == mrCancel)
         return true;
+    // A cell that is no number, or a value no load table holds, keeps the dialog open on
+    // that cell with a message: nothing typed is dropped or cut without a word.
+    for (int k = 0; k < numeroPagine; ++k)
+        if (copieTabelle[k] && !controllaGriglia(k))
+            return false;
     for (int k = 0; k < numeroPagine; ++k)
         if (copieTabelle[k])
             leggiForm(AdvStringGrid[k], copieTabelle[k].get());

@@ -4,8 +4,12 @@
 #include "foundation/testo_numeri.h"
 #include "foundation/ui/controlli.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <vector>
 
 void CampoEdit::collega(QLineEdit* e, QLabel* et, double v, double min, double max,
                         int lunghezza, int dec)
@@ -39,11 +43,42 @@ void CampoEdit::mostraValore(double v)
     impostaLunghezzaMassima(edit, lunghezzaMassima);
 }
 
+namespace {
+
+// A caption several fields share (the heading of a column: "N", "ø") names none of them:
+// the group the field sits in and the caption of its row complete it.
+std::string nomeCompleto(const QLineEdit* edit, const std::string& didascalia)
+{
+    std::vector<std::string> parti;
+    QWidget* contenitore = edit->parentWidget();
+    if (auto* gruppo = qobject_cast<QGroupBox*>(contenitore))
+        parti.push_back(gruppo->title().toStdString());
+    if (auto* griglia = contenitore ? qobject_cast<QGridLayout*>(contenitore->layout()) : nullptr) {
+        int riga = 0, colonna = 0, righe = 0, colonne = 0;
+        const int indice = griglia->indexOf(const_cast<QLineEdit*>(edit));
+        if (indice >= 0) {
+            griglia->getItemPosition(indice, &riga, &colonna, &righe, &colonne);
+            QLayoutItem* prima = griglia->itemAtPosition(riga, 0);
+            if (auto* l = prima ? qobject_cast<QLabel*>(prima->widget()) : nullptr)
+                parti.push_back(l->text().toStdString());
+        }
+    }
+    std::string nome;
+    for (const std::string& p : parti)
+        nome += nomeCampoPulito(p) + ", ";
+    return nome + didascalia;
+}
+
+}  // namespace
+
 bool CampoEdit::controlla() const
 {
     std::string nome = etichetta ? etichetta->text().toStdString() : std::string();
     if (etichettaUnita)
         nome += etichettaUnita->text().toStdString();
+    // A caption outside the field's own box is a column heading the box's rows share.
+    if (etichetta && etichetta->parentWidget() != edit->parentWidget())
+        nome = nomeCompleto(edit, nomeCampoPulito(nome));
     std::string messaggio = controllaTestoCampo(edit->text().toStdString(), minimo, massimo,
                                                 nome, suggerimento(edit), intero);
     if (messaggio.empty())
@@ -55,10 +90,10 @@ bool CampoEdit::controlla() const
 
 double CampoEdit::leggiDouble() const
 {
-    return testoDouble(edit->text().toStdString());
+    return valoreCampo(edit->text().toStdString());
 }
 
 int32_t CampoEdit::leggiIntero() const
 {
-    return testoIntero(edit->text().toStdString());
+    return interoCampo(edit->text().toStdString());
 }

@@ -2,7 +2,10 @@
 
 #include "foundation/testo_numeri.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
+
+#include <algorithm>
 
 GrigliaTesti::GrigliaTesti(int colonne, int righe, int righeFisse, int colonneFisse,
                            QWidget* genitore)
@@ -26,6 +29,19 @@ GrigliaTesti::GrigliaTesti(int colonne, int righe, int righeFisse, int colonneFi
 void GrigliaTesti::imposta(int colonna, int riga, const std::string& testo)
 {
     item(riga, colonna)->setText(QString::fromStdString(testo));
+    updateGeometry();
+}
+
+QSize GrigliaTesti::minimumSizeHint() const
+{
+    const QFontMetrics fm(font());
+    int cella = fm.horizontalAdvance("0.000000") + 12;   // a value as the dialogs print it
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            if (const QTableWidgetItem* i = item(r, c))
+                cella = std::max(cella, fm.horizontalAdvance(i->text()) + 12);
+    const int bordo = 2 * frameWidth() + 1;
+    return {columnCount() * cella + bordo, rowCount() * (fm.height() + 6) + bordo};
 }
 
 std::string GrigliaTesti::testo(int colonna, int riga) const

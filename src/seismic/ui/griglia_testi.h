@@ -20,6 +20,11 @@ public:
     // Empties the block of cells.
     void svuota(int colonnaDa, int colonnaA, int rigaDa, int rigaA);
 
+    // Every row whole and every cell's text whole: the dialog's layout never makes the
+    // grid smaller than this.
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override { return minimumSizeHint(); }
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
 };

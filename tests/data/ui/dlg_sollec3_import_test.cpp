@@ -75,17 +75,18 @@ TEST(ImportaSollecitazioni, TextFileGoesBelowTheFilledRows)
         confermaOpzioni();
         d.ButtonImpDaFileClick();
         EXPECT_EQ(t.cartellaOfferta, "/iniziale/");
-        EXPECT_EQ(cella(g, 3, 1), "0");   // the heading: a row of zeros
-        EXPECT_EQ(cella(g, 4, 1), "10000");
-        EXPECT_EQ(cella(g, 4, 2), "500");
-        EXPECT_EQ(cella(g, 4, 3), "-200");
-        EXPECT_EQ(cella(g, 4, 4), "0");
-        EXPECT_EQ(cella(g, 5, 1), "2");   // 1.5 shown without decimals
-        EXPECT_EQ(g->rowCount(), 25);
+        // The heading is skipped: the combinations follow the filled rows at once.
+        EXPECT_EQ(cella(g, 3, 1), "10000");
+        EXPECT_EQ(cella(g, 3, 2), "500");
+        EXPECT_EQ(cella(g, 3, 3), "-200");
+        EXPECT_EQ(cella(g, 3, 4), "0");
+        EXPECT_EQ(cella(g, 4, 1), "2");   // 1.5 shown without decimals
+        EXPECT_EQ(cella(g, 5, 1), "");
+        EXPECT_EQ(g->rowCount(), 24);
         f.chiudiCon(mrOk);
     });
     d.ShowModal();
-    ASSERT_EQ(t.tabella.numComb, 4);   // the row of zeros is dropped
+    ASSERT_EQ(t.tabella.numComb, 4);
     EXPECT_EQ(t.tabella.N[2], 10000);
     EXPECT_EQ(t.tabella.Mx[2], -500);
     EXPECT_EQ(t.tabella.N[3], 1.5);    // the exact value behind the rounded text
@@ -101,7 +102,7 @@ TEST(ImportaSollecitazioni, BadTextFileLeavesTheGrid)
 {
     Pagina t;
     RegistratoreUtente ui;
-    t.scelto = t.file("carichi.txt", "1 2 3\nMomento flettente\n");
+    t.scelto = t.file("carichi.txt", "1 2 3\nMomento 5\n");
     TDlgSollec3 d(&t.p, t.tabelle, t.titoli, false);
     gancioTest::pilotaProssima([&](FormModale& f) {
         confermaOpzioni();
