@@ -60,9 +60,8 @@ TEST(LetturaTesto, ConvertsByPositionAndUnits)
     OpzioniImportSoll o = OpzioniImportSoll::predefinite();
     std::vector<CombinazioneImport> c;
     ASSERT_EQ(leggiFileTesto(t / "a.txt", o, c), 1);
-    ASSERT_EQ(c.size(), 2u);
-    EXPECT_EQ(c[0], (CombinazioneImport{0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(c[1], (CombinazioneImport{10000, 500, -200, 0, 0, 0}));
+    ASSERT_EQ(c.size(), 1u);   // the heading is skipped, and so is the short line
+    EXPECT_EQ(c[0], (CombinazioneImport{10000, 500, -200, 0, 0, 0}));
 
     // Positions swapped, tonnes and centimetres: N 2 t, Mx 300 t·cm.
     o.colonna[0] = 1;

@@ -160,4 +160,9 @@ TEST_F(VerificaDati, IlProgettoConUnCaricoFuoriMisuraDaUnSoloMessaggio)
     EXPECT_EQ(l.ui.contaBox(), 1);
     EXPECT_EQ(l.ui.contaSegnalazioni(), 0);
     EXPECT_TRUE(l.mostrato(caricaTesto(21311, 1, std::string("SLU A1"))));
+    // The bound itself is a load the calculation carries through without internal errors.
+    l.ui.pulisci();
+    l.carico(1e9, 0, 0);
+    predimensiona(l.f.calcoli);
+    EXPECT_EQ(l.ui.contaSegnalazioni(), 0);
 }

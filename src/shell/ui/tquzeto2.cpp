@@ -12,7 +12,6 @@
 #include "foundation/testi.h"
 #include "shell/cartelle_lavoro.h"
 #include "shell/lista_recenti.h"
-#include "shell/nomi_lavoro.h"
 #include "shell/ui/about_box2.h"
 #include "shell/ui/dlg_quadro.h"
 #include "shell/ui/esecutivo_principale.h"
@@ -21,6 +20,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QLabel>
@@ -256,7 +256,7 @@ std::string TQuzeto2::scegliFile(const DialogoFile& d)
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return {};
     const std::string scelto = dialogo.selectedFiles().first().toStdString();
-    ricordaCartella(cartellaDiFile(scelto));
+    ricordaCartella(QFileInfo(dialogo.selectedFiles().first()).path().toStdString() + "/");
     return scelto;
 }
 

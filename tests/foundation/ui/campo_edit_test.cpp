@@ -74,7 +74,7 @@ TEST(CampoEdit, CaptionWithPercentIsShownAsItIs)
     c.collega(&edit, &etichetta, 0, 0, 10, 8, 2);
     edit.setText("x");
     EXPECT_FALSE(c.controlla());
-    EXPECT_EQ(ui.ultimo()->testo.substr(0, 38), "Nella casella \"Prezzo %s/m³ (%d%%)\",");
+    EXPECT_EQ(ui.ultimo()->testo.substr(0, 37), "Nella casella \"Prezzo %s/m³ (%d%%)\",");
 }
 
 TEST(CampoEdit, ReadingValues)

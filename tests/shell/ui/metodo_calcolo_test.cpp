@@ -53,7 +53,7 @@ TEST_F(Finestra, UnComandoDiCalcoloDellAltroMetodoNonParte)
     // The command of the method set runs the calculation, which goes on to its data check.
     ui.pulisci();
     metodoCalcolo = 1;
-    f->commonSez.abilitaComandiMetodo();
+    f->abilitaComandiMetodo();
     f->azione("MnCalcProgettoSL")->trigger();
     ASSERT_EQ(ui.contaBox(), 1);
     EXPECT_EQ(ui.ultimo()->testo, caricaTesto(20063));

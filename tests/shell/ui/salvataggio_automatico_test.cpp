@@ -2,6 +2,7 @@
 // asks about the changed job and the autosave leaves it alone; an autosave tick that comes
 // while a switch asks saves nothing; a backup named after a job holds that job.
 #include "data/dati_prez.h"
+#include "foundation/testi.h"
 #include "shell/ui/finestra_prova.h"
 #include "shell/zip_lavoro.h"
 
@@ -46,6 +47,7 @@ struct SalvataggioAutomatico : Finestra {
         f->datiPrez->prezzoCls = 100;
         f->azione("MnFileSave")->trigger();
         fs::remove_all(t / "lavori/A.lav/Backup");
+        fs::remove_all(t / "lavori/B.lav/Backup");
         // The user changes a price: the job is modified.
         f->datiPrez->prezzoCls = 120;
         f->segnaModificato();
