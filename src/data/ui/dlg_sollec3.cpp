@@ -242,6 +242,7 @@ void TDlgSollec3::inserisciDati(QTableWidget* g, const DatiSoll* t)
         double archiviati[] = {t->N[i], t->Mx[i], t->My[i], t->Tx[i], t->Ty[i]};
         for (int c = 1; c <= ultimaColonna; ++c) {
             double mostrato = c == 2 ? -archiviati[c - 1] : archiviati[c - 1];
+            mostrato += 0.0;   // an Mx of 0 shows as 0.00, not -0.00
             scriviCella(g, i + 1, c, testoValore(convertiForzaOut(mostrato) * v.fattore, v.decimali),
                         archiviati[c - 1]);
         }

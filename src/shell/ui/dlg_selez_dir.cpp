@@ -71,6 +71,21 @@ TDlgSelezDir::TDlgSelezDir(QWidget* genitore) : FormModale(genitore)
         }
     });
     connect(ButtonNuova, &QPushButton::clicked, this, &TDlgSelezDir::ButtonNuovaClick);
+    // The tree reads its folders in the background: the starting folder is opened and
+    // shown again as each level arrives.
+    connect(cartelle_, &QFileSystemModel::directoryLoaded, this, [this](const QString& caricata) {
+        const QString scelta = QDir::cleanPath(EditCartella->text());
+        if (!scelta.startsWith(caricata))
+            return;
+        QModelIndex i = cartelle_->index(scelta);
+        for (QModelIndex p = i.parent(); p.isValid(); p = p.parent())
+            DirectoryListBox1->expand(p);
+        if (i.isValid() && DirectoryListBox1->currentIndex() != i) {
+            QSignalBlocker fermo(DirectoryListBox1->selectionModel());
+            DirectoryListBox1->setCurrentIndex(i);
+        }
+        DirectoryListBox1->scrollTo(i, QAbstractItemView::PositionAtCenter);
+    });
 
     auto* griglia = new QGridLayout;
     griglia->addWidget(Label1, 0, 0);
