@@ -64,8 +64,11 @@ std::string nomeCompleto(const QLineEdit* edit, const std::string& didascalia)
         }
     }
     std::string nome;
-    for (const std::string& p : parti)
-        nome += nomeCampoPulito(p) + ", ";
+    for (const std::string& p : parti) {
+        const std::string parte = nomeCampoPulito(p);
+        if (!parte.empty() && parte != didascalia)
+            nome += parte + ", ";
+    }
     return nome + didascalia;
 }
 

@@ -51,7 +51,7 @@ std::string GrigliaTesti::testo(int colonna, int riga) const
 
 double GrigliaTesti::numero(int colonna, int riga) const
 {
-    return testoDouble(testo(colonna, riga));
+    return valoreCampo(testo(colonna, riga));   // a typed comma is the decimal point
 }
 
 void GrigliaTesti::rendiModificabile(int colonna, int riga, bool modificabile)
