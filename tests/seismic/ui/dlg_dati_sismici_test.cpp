@@ -57,7 +57,7 @@ TEST(DlgDatiSismici, OkSenzaModificheELeggiCampi)
     lavoro.sismici.inputDati();
     EXPECT_EQ(lavoro.modifiche, 0);
 
-    gancioTest::pilotaProssima([](FormModale& f) {
+    gancioTest::pilotaProssima([&ui](FormModale& f) {
         auto& d = dynamic_cast<TDlgDatiSismici&>(f);
         d.CheckBoxInZonaSismica->setChecked(false);
         d.EditKh[2]->setText("0.12");
@@ -66,6 +66,8 @@ TEST(DlgDatiSismici, OkSenzaModificheELeggiCampi)
         d.EditCoeffGammaBicch->setText("1.5");
         d.EditBeta[0]->setText("0;2"); // not a number
         EXPECT_FALSE(f.chiudiCon(mrOk));
+        // The row caption the four limit states share is named with the state's heading.
+        EXPECT_EQ(ui.ultimo()->testo.substr(0, ui.ultimo()->testo.find('\n')), "Nella casella \"β SLO\",");
         d.EditBeta[0]->setText("0,25"); // the comma is the decimal point
         EXPECT_TRUE(f.chiudiCon(mrOk));
     });
