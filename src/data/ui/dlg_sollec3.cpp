@@ -12,8 +12,10 @@
 #include "foundation/testi.h"
 #include "foundation/testo_numeri.h"
 #include "foundation/ui/controlli.h"
+#include "foundation/ui/posiziona_dialogo.h"
 #include "materials/unita.h"
 #include "platform/interfaccia_utente.h"
+#include "platform/profilo.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -196,7 +198,12 @@ void TDlgSollec3::FormShow()
     LabelAvvN->setVisible(edizione != 0);
     int top = y(), left = x(), altezza = height(), larghezza = width();
     leggiPosizioneFinestraDefault(top, left, altezza, larghezza, "DLGSOLL");
-    setGeometry(left, top, larghezza, altezza);
+    QRect posto(left, top, larghezza, altezza);
+    // The first time it opens over the window it belongs to, afterwards where it was closed.
+    const bool salvata = leggiProfiloIntero("DLGSOLL", "top", -1, nomeFileIni) >= 0;
+    if (!salvata && parentWidget())
+        posto.moveCenter(parentWidget()->window()->geometry().center());
+    collocaFinestra(this, posto);
 }
 
 void TDlgSollec3::scriviCella(QTableWidget* g, int riga, int colonna, const std::string& testo,
