@@ -323,6 +323,9 @@ bool TDlgTipoDatiSismici_NTC08_Quz::FormCloseQuery()
     for (CampoEdit* c : {&campoRig_, &campoHH_, &campoSt_, &campoSmorz_, &campoQX_, &campoQY_, &campoQV_})
         if (!c->controlla())
             return false;
+    for (GrigliaTesti* g : {AdvStringGridParSpettri, AdvStringGridSpettriVert})
+        if (!g->controllaNumeri())
+            return false;
     leggiControlli();
     if (!periodiInOrdine()) {
         erroreId(20083);

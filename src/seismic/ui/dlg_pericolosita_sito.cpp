@@ -445,6 +445,8 @@ bool TDlgTipoDatiSismici_NTC08::leggiControlli()
     for (CampoEdit* c : {&campoCU_, &campoVR_, &campoVN_})
         if (!c->controlla())
             return false;
+    if (!AdvStringGridPvr->controllaNumeri())
+        return false;
     copia_.tipoCostruzione = ComboBoxTipoCostruz->currentIndex();
     copia_.classeUso = ComboBoxClasse->currentIndex();
     copia_.vitaNominale = campoVN_.leggiDouble();

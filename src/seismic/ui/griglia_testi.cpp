@@ -1,11 +1,14 @@
 #include "seismic/ui/griglia_testi.h"
 
+#include "foundation/testi.h"
 #include "foundation/testo_numeri.h"
 
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QHeaderView>
 
 #include <algorithm>
+#include <cmath>
 
 GrigliaTesti::GrigliaTesti(int colonne, int righe, int righeFisse, int colonneFisse,
                            QWidget* genitore)
@@ -30,6 +33,31 @@ void GrigliaTesti::imposta(int colonna, int riga, const std::string& testo)
 {
     item(riga, colonna)->setText(QString::fromStdString(testo));
     updateGeometry();
+}
+
+bool GrigliaTesti::controllaNumeri()
+{
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c) {
+            const QTableWidgetItem* cella = item(r, c);
+            if (!cella || !(cella->flags() & Qt::ItemIsEditable))
+                continue;
+            const std::string t = testoCampo(cella->text().toStdString());
+            double v = 0;
+            if (caratteriValidi(t, caratteriNumero) && testoNumero(t, v) && std::isfinite(v))
+                continue;
+            std::string nome;
+            if (auto* gruppo = qobject_cast<QGroupBox*>(parentWidget()))
+                nome = gruppo->title().toStdString();
+            for (const QTableWidgetItem* intestazione : {item(r, 0), item(0, c)})
+                if (intestazione && intestazione != cella && !intestazione->text().isEmpty() &&
+                    !(intestazione->flags() & Qt::ItemIsEditable))
+                    nome += (nome.empty() ? "" : ", ") + intestazione->text().toStdString();
+            setCurrentCell(r, c);
+            erroreTesto(caricaTesto(10337, nomeCampoPulito(nome)) + "\n" + caricaTesto(10338));
+            return false;
+        }
+    return true;
 }
 
 QSize GrigliaTesti::minimumSizeHint() const
