@@ -70,7 +70,8 @@ TDlgDatiArmaVer::TDlgDatiArmaVer(QWidget* genitore, DatiArmaQuz* dati, int)
 
 TDlgDatiArmaVer::~TDlgDatiArmaVer()
 {
-    salvaPosizioneFinestra(y(), x(), height(), width(), sezionePosizione);
+    // The client's place, as it is restored with setGeometry: no drift by the title bar.
+    salvaPosizioneFinestra(geometry().y(), geometry().x(), height(), width(), sezionePosizione);
 }
 
 void TDlgDatiArmaVer::FormShow()

@@ -10,6 +10,7 @@
 #include "seismic/ui/dlg_pericolosita_sito.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -56,7 +57,13 @@ void TDlgDatiSismici::creaControlli()
     QFont piccolo = LabelAmax2->font();
     piccolo.setPointSizeF(piccolo.pointSizeF() * 0.8);
     LabelAmax2->setFont(piccolo);
-    auto campo = [this] { return new QLineEdit(this); };
+    // Wide enough for a coefficient with its six decimals, whole ("3.277870", not ".277870").
+    const int larghezzaCampo = QFontMetrics(font()).horizontalAdvance("-00.000000") + 16;
+    auto campo = [this, larghezzaCampo] {
+        auto* e = new QLineEdit(this);
+        e->setMinimumWidth(larghezzaCampo);
+        return e;
+    };
     EditZc = campo();
     EditZq = campo();
     EditZg = campo();

@@ -79,7 +79,10 @@ void TQuzeto2::registraComandiUtilita()
 void TQuzeto2::cursoreAttesa(bool attesa)
 {
     if (attesa) {
-        QApplication::processEvents();  // the screen is up to date before the wait
+        // The screen is brought up to date before the wait, but a click waits for the
+        // operation to end: one that ran in here (another job opened while a backup was
+        // being made) would find the job changed under it.
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         QApplication::setOverrideCursor(Qt::WaitCursor);
     } else {
         QApplication::restoreOverrideCursor();
@@ -114,8 +117,11 @@ std::string TQuzeto2::scegliCartella(int didascalia, const std::string& inizio)
 {
     TDlgSelezDir d(this);
     d.setWindowTitle(testo(didascalia));
-    d.impostaCartella(inizio);
-    return d.ShowModal() == mrOk ? d.cartellaScelta() : std::string();
+    d.impostaCartella(cartellaIniziale(inizio));
+    if (d.ShowModal() != mrOk)
+        return {};
+    ricordaCartella(d.cartellaScelta());
+    return d.cartellaScelta();
 }
 
 bool TQuzeto2::chiediNome(std::string& nome)

@@ -57,16 +57,18 @@ TEST(DlgDatiSismici, OkSenzaModificheELeggiCampi)
     lavoro.sismici.inputDati();
     EXPECT_EQ(lavoro.modifiche, 0);
 
-    gancioTest::pilotaProssima([](FormModale& f) {
+    gancioTest::pilotaProssima([&ui](FormModale& f) {
         auto& d = dynamic_cast<TDlgDatiSismici&>(f);
         d.CheckBoxInZonaSismica->setChecked(false);
         d.EditKh[2]->setText("0.12");
         d.EditCoeffGammaBicch->setText("2.5");
         EXPECT_FALSE(f.chiudiCon(mrOk)); // overstrength 1.0 - 2.0
         d.EditCoeffGammaBicch->setText("1.5");
-        d.EditBeta[0]->setText("0,2"); // a comma is not a number
+        d.EditBeta[0]->setText("0;2"); // not a number
         EXPECT_FALSE(f.chiudiCon(mrOk));
-        d.EditBeta[0]->setText("0.2");
+        // The row caption the four limit states share is named with the state's heading.
+        EXPECT_EQ(ui.ultimo()->testo.substr(0, ui.ultimo()->testo.find('\n')), "Nella casella \"β SLO\",");
+        d.EditBeta[0]->setText("0,25"); // the comma is the decimal point
         EXPECT_TRUE(f.chiudiCon(mrOk));
     });
     lavoro.sismici.inputDati();
@@ -74,6 +76,7 @@ TEST(DlgDatiSismici, OkSenzaModificheELeggiCampi)
     EXPECT_EQ(lavoro.sismici.inZonaSismica, 0);
     EXPECT_EQ(lavoro.sismici.kh[2], 0.12);
     EXPECT_EQ(lavoro.sismici.fattoreSovraresistenza, 1.5);
+    EXPECT_EQ(lavoro.sismici.betaS[0], 0.25);
     EXPECT_EQ(lavoro.modifiche, 1);
 }
 
