@@ -7,7 +7,9 @@
 #include "foundation/file_cartelle.h"
 #include "foundation/globali.h"
 #include "foundation/testi.h"
+#include "platform/interfaccia_utente.h"
 
+#include <cmath>
 #include <exception>
 
 namespace {
@@ -18,6 +20,10 @@ EsecBase::CreaFinestra& creatore()
 }
 constexpr TColor clAppWorkSpace = 0xABABAB;
 }  // namespace
+
+int stampaInterrotta = 0;
+
+const int scaleDisegno[17] = {1, 2, 5, 10, 20, 25, 50, 75, 100, 125, 150, 200, 250, 300, 400, 500, 1000};
 
 OpzioniCad opzioniDa(const DatiCad& d)
 {
@@ -290,9 +296,16 @@ bool EsecBase::stampaPagine()
             return stampante != nullptr;
         leggiFoglio();
         ricostruisci();
-        if (disegno)
-            posizionaSulFoglio();
+        if (disegno) {
+            if (!controllaFoglio())
+                return true;  // the user chose not to print: no failure
+            if (inAnteprima)
+                disegnaBordoPagina();
+        }
+        stampaInterrotta = 0;
         bool ok = stampante->iniziaDocumento();
+        if (ok)
+            stampante->apriDialogoInterruzione(copie);
         for (int i = 0; ok && i < copie; ++i) {
             if (!stampante->iniziaPagina()) {
                 ok = false;
@@ -303,18 +316,69 @@ bool EsecBase::stampaPagine()
             mappaPagina(larghezzaFoglioPx, altezzaFoglioPx, static_cast<int>(larghezzaFoglio * s),
                         static_cast<int>(altezzaFoglio * s));
             ok = stampante->finePagina();
+            if (ok && stampante->procAbortStampa(i + 1) == 0) {
+                stampaInterrotta = 1;
+                break;
+            }
         }
-        if (ok)
+        stampante->chiudiDialogoInterruzione();
+        if (ok && !stampaInterrotta)
             ok = stampante->fineDocumento();
         else
             stampante->annulla();
-        return ok;
+        return ok && !stampaInterrotta;
     } catch (const std::exception& e) {
         // A failed print is never reported as printed.
         erroreTesto(e.what());
+        stampante->chiudiDialogoInterruzione();
         stampante->annulla();
         return false;
     }
+}
+
+bool EsecBase::piazzaEVerifica()
+{
+    const int w = larghezzaDisegno(), h = altezzaDisegno();
+    disegno->posizionaSuFoglio(opzioni_.origineCoordinate, opzioni_.origineX, opzioni_.origineY,
+                               opzioni_.rotazione, w, h);
+    double xMin, yMin, xMax, yMax;
+    disegno->calcEstensione(xMin, yMin, xMax, yMax);
+    if (xMin > xMax)
+        return true;  // nothing drawn
+    // Half a drawing unit of slack: the centring truncates to whole units.
+    const double margine = 0.5;
+    return xMin >= -margine && yMin >= -margine && xMax <= w + margine && yMax <= h + margine;
+}
+
+bool EsecBase::controllaFoglio()
+{
+    if (piazzaEVerifica() || !datiCad)
+        return true;
+    const float scelta = datiCad->scala[0];
+    int proposta = 0;
+    for (int s : scaleDisegno) {
+        if (s <= scelta)
+            continue;
+        datiCad->scala[0] = float(s);
+        ricostruisci();
+        if (piazzaEVerifica()) {
+            proposta = s;
+            break;
+        }
+    }
+    datiCad->scala[0] = scelta;
+    const int attuale = int(std::lround(scelta));
+    int risposta = proposta ? domandaAnnullaId(11934, attuale, proposta, attuale)
+                            : (domandaId(11935, attuale) == IDYES ? IDNO : IDCANCEL);
+    if (risposta == IDYES) {
+        // The drawing takes the scale it is printed at, its title block included.
+        datiCad->scala[0] = float(proposta);
+        if (principale)
+            principale->scriviConfigurazione();
+    }
+    ricostruisci();
+    piazzaEVerifica();
+    return risposta != IDCANCEL;
 }
 
 void EsecBase::mappaPagina(int, int, int larghezza, int altezza)

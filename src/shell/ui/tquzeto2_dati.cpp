@@ -2,7 +2,7 @@
 #include "shell/ui/tquzeto2.h"
 
 #include "data/ui/dlg_dati_arma_prog.h"
-#include "data/ui/dlg_dati_arma_ver.h"
+#include "drawing/esec_base.h"
 #include "data/ui/dlg_dati_dime.h"
 #include "data/ui/dlg_dati_forma.h"
 #include "data/ui/dlg_dati_norma.h"
@@ -34,11 +34,9 @@ void TQuzeto2::registraComandiDati()
     registra(326, [this] { inputDatiDime(*datiDime, 0, this); });
     registra(327, [this] { inputDatiBicchiere(*bicchiere, this); });
     registra(328, [this] { inputDatiArmaProg(*datiArma, this); });
-    // The bars as placed: their editor, which the construction drawing opens as well.
-    registra(329, [this] {
-        inputDatiArmaVer(*datiArma, this);
-        ridisegna();
-    });
+    // The bars as placed: the construction drawing in its modify-reinforcement mode, which
+    // opens their editor over the drawing and rebuilds the drawing on every change.
+    registra(329, [this] { esecutivo()->mostraEsecutivo(1); });
     registra(330, [this] { inputSollecitazioni(*this, datiSismici->inZonaSismica != 0, this); });
     registra(332, [this] { inputDatiPrez(*datiPrez, this); });
     registra(333, [this] { datiCreazioneLavoro(this, intestazione, *this); });

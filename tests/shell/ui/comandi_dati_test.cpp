@@ -28,7 +28,7 @@ namespace {
 const std::map<int, std::string> dialogoDelComando = {
     {322, "TDlgDatiNorma"},    {323, "TDlgDatiSismici"},   {331, "TDlgDatiVari"},
     {324, "TDlgDatiMateriali"}, {325, "TDlgDatiForma"},    {326, "TDlgDatiDime"},
-    {328, "TDlgDatiArmaProg"}, {329, "TDlgDatiArmaVer"},   {330, "TDlgSollec3"},
+    {328, "TDlgDatiArmaProg"}, {329, "TDlgCadEsecOGL"},    {330, "TDlgSollec3"},
     {332, "TDlgDatiPrez"},     {333, "TDlgDatiCreazLavoro"},
     {321, "TDlgDatiNorma"},    // the guided sequence, which starts with the design code
 };
