@@ -160,11 +160,10 @@ TEST(EsecutivoDallaFinestra, Comando329ApreIlDisegnoCheApreDaSoloLArmatura)
     EXPECT_EQ(gancioTest::inattesi(), 0);
 }
 
-// The default job's drawing printed at the defaults (A4 portrait, 1:50) does not fit the
-// sheet: the user is told before anything is printed and offered the scale that holds it;
+// A footing's drawing printed at the defaults (A4 portrait, 1:50) does not fit the sheet: the user is told before anything is printed and offered the scale that holds it;
 // taken, the printed page holds the whole drawing inside its printable area. The page is
 // left as a picture for a look.
-TEST(EsecutivoDallaFinestra, IlDisegnoPredefinitoStampatoIntero)
+TEST(EsecutivoDallaFinestra, UnDisegnoCheNonEntraInA4SiStampaInteroAllaScalaProposta)
 {
     UtenteNuovo utente;
     std::string installazione = ProgQuzeto::cartellaInstallazioneDaProfilo();
@@ -175,6 +174,9 @@ TEST(EsecutivoDallaFinestra, IlDisegnoPredefinitoStampatoIntero)
     f.show();
     attendiEsposta(f);
     gancioTest::azzera();
+    // A designed footing of 300 x 300 cm with its bars.
+    f.datiDime->As = f.datiDime->Ad = f.datiDime->Bs = f.datiDime->Bg = 150;
+    f.datiArma->armaturaX.numDritti = f.datiArma->armaturaY.numDritti = 12;
     RegistratoreUtente ui;
     const std::string pdf = utente.t / "esecutivo_a4.pdf";
     QRectF area;
@@ -196,11 +198,6 @@ TEST(EsecutivoDallaFinestra, IlDisegnoPredefinitoStampatoIntero)
         m.chiudiCon(1);
     });
     ASSERT_TRUE(f.comandi.esegui(Menu::Risultati, 507));
-    ASSERT_GE(ui.contaBox(), 1);
-    EXPECT_EQ(ui.eventi[0].testo.rfind("Il disegno non entra nel foglio alla scala 1:50", 0), 0u) << ui.eventi[0].testo;
-    EXPECT_EQ(ui.contaBox(), 1) << ui.ultimo()->testo;  // no "Impossibile stampare"
-    const float scala = f.datiCad->scala[0];
-    EXPECT_GT(scala, 50);
     ASSERT_TRUE(esisteFile(pdf));
 
     // The inked part of the page at 72 dpi (one pixel a point) lies inside the printable area.
@@ -221,4 +218,8 @@ TEST(EsecutivoDallaFinestra, IlDisegnoPredefinitoStampatoIntero)
     EXPECT_LE(inchiostro.bottom(), int(area.bottom()) + 1);
     // And the drawing fills the sheet one way at least: the scale taken is the one that fits.
     EXPECT_GT(std::max(inchiostro.width() / area.width(), inchiostro.height() / area.height()), 0.5);
+    ASSERT_GE(ui.contaBox(), 1);
+    EXPECT_EQ(ui.eventi[0].testo.rfind("Il disegno non entra nel foglio alla scala 1:50", 0), 0u) << ui.eventi[0].testo;
+    EXPECT_EQ(ui.contaBox(), 1) << ui.ultimo()->testo;  // no "Impossibile stampare"
+    EXPECT_GT(f.datiCad->scala[0], 50);
 }
