@@ -23,7 +23,8 @@ constexpr TColor clAppWorkSpace = 0xABABAB;
 
 int stampaInterrotta = 0;
 
-const int scaleDisegno[17] = {1, 2, 5, 10, 20, 25, 50, 75, 100, 125, 150, 200, 250, 300, 400, 500, 1000};
+// Up to 1:100, the largest scale the CAD settings take.
+const int scaleDisegno[9] = {1, 2, 5, 10, 20, 25, 50, 75, 100};
 
 OpzioniCad opzioniDa(const DatiCad& d)
 {

@@ -54,7 +54,7 @@ extern int stampaInterrotta;
 // The settings the figures read, from the CAD record.
 OpzioniCad opzioniDa(const DatiCad& dati);
 // The drawing scales offered when a drawing does not fit its sheet, smallest first.
-extern const int scaleDisegno[17];
+extern const int scaleDisegno[9];
 // Millimetres of paper in drawing units at 1:scala, truncated toward zero.
 int unitaFoglio(int millimetri, float scala);
 

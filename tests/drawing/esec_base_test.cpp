@@ -245,6 +245,6 @@ TEST_F(Uscita, UnDisegnoCheNonEntraNelFoglioLoDiceEProponeLaScalaCheLoContiene)
     EXPECT_TRUE(esec.stampaPagine());
     EXPECT_TRUE(stampante.passi.empty());
     ASSERT_EQ(ui.contaBox(), 1);
-    EXPECT_EQ(ui.eventi[0].testo.rfind("Il disegno non entra nel foglio alla scala 1:50 né ad altra scala fino a 1:1000", 0), 0u);
+    EXPECT_EQ(ui.eventi[0].testo.rfind("Il disegno non entra nel foglio alla scala 1:50 né ad altra scala fino a 1:100:", 0), 0u);
     EXPECT_EQ(dati.scala[0], 50);
 }

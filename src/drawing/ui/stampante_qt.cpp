@@ -14,6 +14,15 @@
 #include <cmath>
 #include <numbers>
 
+namespace {
+// The dialogs of the print go over the window that asked for it (the construction drawing,
+// which stays on top), never under it.
+QWidget* sopraAllaFinestra(QWidget* finestra)
+{
+    return QApplication::activeModalWidget() ? QApplication::activeModalWidget() : finestra;
+}
+}  // namespace
+
 std::function<bool(QPrinter&)>& StampanteQt::gancioDialogo()
 {
     static std::function<bool(QPrinter&)> g;
@@ -43,7 +52,7 @@ bool StampanteQt::dialogoStampa(int& copie)
     if (gancioDialogo()) {
         ok = gancioDialogo()(stampante);
     } else {
-        QPrintDialog dialogo(&stampante, finestra);
+        QPrintDialog dialogo(&stampante, sopraAllaFinestra(finestra));
         ok = dialogo.exec() == QDialog::Accepted;
     }
     copie = stampante.copyCount();
@@ -54,7 +63,7 @@ bool StampanteQt::dialogoStampa(int& copie)
 
 void StampanteQt::dialogoImpostazione()
 {
-    QPageSetupDialog dialogo(&stampante, finestra);
+    QPageSetupDialog dialogo(&stampante, sopraAllaFinestra(finestra));
     dialogo.exec();
 }
 
@@ -109,8 +118,7 @@ void StampanteQt::annulla()
 void StampanteQt::apriDialogoInterruzione(int pagine)
 {
     // Over the window that asked for the print, which stays out of reach until the end.
-    QWidget* sopra = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : finestra;
-    dlgStampa_ = std::make_unique<QProgressDialog>(sopra);
+    dlgStampa_ = std::make_unique<QProgressDialog>(sopraAllaFinestra(finestra));
     dlgStampa_->setObjectName("PrintDlgBox");
     dlgStampa_->setWindowTitle(QString::fromStdString(caricaTesto(11936)));
     dlgStampa_->setCancelButtonText(QString::fromStdString(caricaTesto(11938)));
