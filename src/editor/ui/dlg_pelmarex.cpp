@@ -58,9 +58,10 @@ TDlgPelmarex::TDlgPelmarex(QWidget* genitore, const std::optional<std::string>& 
     pannello0 = new QLabel(this);
     pannello1 = new QLabel(this);
     pannello0->setFixedWidth(200);
-    pannello1->setFixedWidth(200);
+    // The style in words ("Times New Roman 12, grassetto, corsivo") takes what it needs.
+    pannello1->setMinimumWidth(200);
     statusBar()->addWidget(pannello0);
-    statusBar()->addWidget(pannello1);
+    statusBar()->addWidget(pannello1, 1);
     creaComandi();
     creaBarra();
     FormCreate();
