@@ -96,7 +96,8 @@ int EsecBase::mostraEsecutivo(uint8_t modo)
     if (disegno)
         disegno->collegaDispositivo(finestra->dispositivo());
     inAnteprima = false;
-    if (ricostruisci())
+    const int costruito = ricostruisci();
+    if (costruito)
         finestra->mostraModale();
     // Nothing draws through the device once the window is gone.
     if (disegno)
@@ -105,7 +106,7 @@ int EsecBase::mostraEsecutivo(uint8_t modo)
     f.reset();
     if (principale)
         principale->invalida();
-    return 1;
+    return costruito ? 1 : 0;
 }
 
 bool EsecBase::comando(int numero)

@@ -70,6 +70,7 @@ public:
     using CreaFinestra = std::function<std::unique_ptr<FinestraEsecutivo>(EsecBase&, int modo)>;
     static void impostaCreaFinestra(CreaFinestra crea);
 
+    // 0 when the drawing could not be built, and the window was not shown.
     int mostraEsecutivo(uint8_t modo);
     // Runs a command of the window; without an open window the commands that act on it
     // are ignored. True when the number is one of them.

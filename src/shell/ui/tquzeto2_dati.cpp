@@ -2,6 +2,7 @@
 #include "shell/ui/tquzeto2.h"
 
 #include "data/ui/dlg_dati_arma_prog.h"
+#include "data/ui/dlg_dati_arma_ver.h"
 #include "drawing/esec_base.h"
 #include "data/ui/dlg_dati_dime.h"
 #include "data/ui/dlg_dati_forma.h"
@@ -36,7 +37,13 @@ void TQuzeto2::registraComandiDati()
     registra(328, [this] { inputDatiArmaProg(*datiArma, this); });
     // The bars as placed: the construction drawing in its modify-reinforcement mode, which
     // opens their editor over the drawing and rebuilds the drawing on every change.
-    registra(329, [this] { esecutivo()->mostraEsecutivo(1); });
+    // Without a drawing (its concrete missing from the archive) the editor opens by itself.
+    registra(329, [this] {
+        if (!esecutivo()->mostraEsecutivo(1)) {
+            inputDatiArmaVer(*datiArma, this);
+            ridisegna();
+        }
+    });
     registra(330, [this] { inputSollecitazioni(*this, datiSismici->inZonaSismica != 0, this); });
     registra(332, [this] { inputDatiPrez(*datiPrez, this); });
     registra(333, [this] { datiCreazioneLavoro(this, intestazione, *this); });

@@ -147,3 +147,12 @@ TEST_F(ComandiDati, UnLavoroScrittoDaiMenuTornaDopoIlRiavvio)
     EXPECT_EQ(f->datiSoll[2]->Mx[0], mx);
     EXPECT_EQ(ui.contaSegnalazioni(), 0);
 }
+
+// Without a drawing to show (the footing's concrete is not in the archive) "Dati armatura
+// da verificare" still opens the bars' editor.
+TEST_F(ComandiDati, SenzaDisegnoLArmaturaDaVerificareApreIlSuoDialogo)
+{
+    f->datiMate->nomeMaterialeFondazione = "Nessun materiale";
+    EXPECT_TRUE(apre(f->azione("MnDatiArmaVerif"), "TDlgDatiArmaVer"));
+    EXPECT_EQ(gancioTest::mostrate("TDlgCadEsecOGL"), 0);
+}
