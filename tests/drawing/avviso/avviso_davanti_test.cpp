@@ -2,7 +2,7 @@
 // on the screen, the construction-drawing window opens and a second later its first-opening
 // hint: the hint must come in front of everything, the editor included, and take the focus,
 // or the user sees a drawing that does not answer and never the box that blocks it.
-#include "../esecutivo_prova.h"
+#include "drawing/esecutivo_prova.h"
 
 #include "common/fixtures.h"
 #include "drawing/ui/tdlg_cad_esec_ogl.h"
