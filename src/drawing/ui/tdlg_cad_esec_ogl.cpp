@@ -79,6 +79,8 @@ TDlgCadEsecOGL::TDlgCadEsecOGL(EsecBase& esec, int modo, QWidget* genitore)
     setObjectName("TDlgCadEsecOGL");
     setWindowTitle(QString::fromStdString(caricaTesto(10273)));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
+    // On top, as the report editor the results sequence opens beside it.
+    setWindowFlag(Qt::WindowStaysOnTopHint);
     resize(900, 606);
     OpenGLAPPanelEsec = new PannelloOGL(this, this);
     auto* layout = new QVBoxLayout(this);
