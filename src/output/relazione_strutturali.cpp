@@ -102,27 +102,30 @@ int OutQuzetRtf::scriviVerificheTA(FileRtf* doc, const Materiale* m, const Risul
         scriviArmaturaInserita(doc, *layout[i], arma.staffoniChiusi);
         if (r.quzetoAlto == 0) {
             const bool oltre = d.tensCls > m->tensAmmCls;
-            doc->scriviParagrafo(1, oltre ? "       Tensioni: ¥sc = %8.2f %s > ¥sc amm" : "       Tensioni: ¥sc = %8.2f %s < ¥sc amm",
-                                 T(d.tensCls), umTensione);
+            doc->scriviParagrafo(1, oltre ? "       Tensioni: ¥sc = %8.2f %s > ¥sc amm = %.2f %s"
+                                          : "       Tensioni: ¥sc = %8.2f %s < ¥sc amm = %.2f %s",
+                                 T(d.tensCls), umTensione, T(m->tensAmmCls), umTensione);
             if (oltre) {
                 negativa(doc, 1);
                 e = 1;
             }
         }
         if (std::abs(d.tensAcciaio) > m->tensAmmAcc) {
-            doc->scriviParagrafo(1, "                                   ¥sf = |%8.2f|  (%s)   > ¥sf amm", T(d.tensAcciaio), umTensione);
+            doc->scriviParagrafo(1, "                                   ¥sf = |%8.2f|  (%s)   > ¥sf amm = %.2f %s", T(d.tensAcciaio),
+                                 umTensione, T(m->tensAmmAcc), umTensione);
             negativa(doc, 1);
             e = 1;
         } else {
-            doc->scriviParagrafo(1, "                                   ¥sf = |%8.2f|   (%s)   < ¥sf amm", T(d.tensAcciaio), umTensione);
+            doc->scriviParagrafo(1, "                                   ¥sf = |%8.2f|   (%s)   < ¥sf amm = %.2f %s", T(d.tensAcciaio),
+                                 umTensione, T(m->tensAmmAcc), umTensione);
         }
         if (r.quzetoAlto != 0)
             continue;
         if (d.areaSup > 0.1 && d.tensAcciaioCompr > 0) {
             const bool oltre = std::abs(d.tensAcciaioCompr) > m->tensAmmAcc;
-            doc->scriviParagrafo(1, oltre ? "                                   ¥sf'= |%8.2f|   (%s)   > ¥sf amm"
-                                          : "                                   ¥sf'= |%8.2f|   (%s)   < ¥sf amm",
-                                 T(d.tensAcciaioCompr), umTensione);
+            doc->scriviParagrafo(1, oltre ? "                                   ¥sf'= |%8.2f|   (%s)   > ¥sf amm = %.2f %s"
+                                          : "                                   ¥sf'= |%8.2f|   (%s)   < ¥sf amm = %.2f %s",
+                                 T(d.tensAcciaioCompr), umTensione, T(m->tensAmmAcc), umTensione);
             if (oltre) {
                 negativa(doc, 1);
                 e = 1;
@@ -132,12 +135,14 @@ int OutQuzetRtf::scriviVerificheTA(FileRtf* doc, const Materiale* m, const Risul
         nomeCombinazione(etT, d.combTaglio, d.idCombTaglio[0], d.idCombTaglio[1], d.idCombTaglio[2]);
         doc->scriviParagrafo(1, "       Taglio massimo (%s): T = %8.2f %-2s", etT, F(d.taglioFiloMax), umForza);
         if (d.tensTaglio > m->tauC1) {
-            doc->scriviParagrafo(1, "       Tensione: ¥t = %8.2f %s > ¥tc1", T(d.tensTaglio), umTensione);
+            doc->scriviParagrafo(1, "       Tensione: ¥t = %8.2f %s > ¥tc1 = %.2f %s", T(d.tensTaglio), umTensione, T(m->tauC1),
+                                 umTensione);
             negativa(doc, 1);
             e = 1;
             continue;
         }
-        doc->scriviParagrafo(1, "       Tensione: ¥t = %8.2f %s < ¥tc1", T(d.tensTaglio), umTensione);
+        doc->scriviParagrafo(1, "       Tensione: ¥t = %8.2f %s < ¥tc1 = %.2f %s", T(d.tensTaglio), umTensione, T(m->tauC1),
+                             umTensione);
         if (d.armTaglioRich > 0.1) {
             const ArmaturaDirezione& a = *layout[i];
             const double ins = area(a.numTaglio, a.diamTaglio);
@@ -145,35 +150,42 @@ int OutQuzetRtf::scriviVerificheTA(FileRtf* doc, const Materiale* m, const Risul
             if (ins < d.armTaglioRich) {
                 doc->setStileAvviso();
                 doc->scriviParagrafo(1, " AfpIns (%s) =%0.2f cm²   <  AfpNec²", barre(a.numTaglio, a.diamTaglio), ins);
-                doc->scriviParagrafo(1, " L'armatura a taglio e punzonamento inserita è insufficiente");
+                doc->scriviParagrafo(1, " L'armatura a taglio e punzonamento inserita è insufficiente ");
                 doc->scriviParagrafo(0, caricaTesto(20782));
                 doc->resetStileAvviso();
                 e = 3;
             } else {
                 doc->scriviParagrafo(1, " AfpIns (%s) =%0.2f cm²   >  AfpNec", barre(a.numTaglio, a.diamTaglio), ins);
-                doc->scriviParagrafo(1, " L'armatura a taglio e punzonamento inserita è sufficiente");
+                doc->scriviParagrafo(1, " L'armatura a taglio e punzonamento inserita è sufficiente => ");
                 positiva(doc);
             }
         } else {
-            doc->scriviParagrafo(1, "       Tensione: ¥t = %8.2f %s < ¥tc0  =>  Armature non necessaria", T(d.tensTaglio),
-                                 umTensione);
+            doc->scriviParagrafo(1, "       Tensione: ¥t = %8.2f %s < ¥tc0 = %.2f %s  =>  Armature non necessaria",
+                                 T(d.tensTaglio), umTensione, T(m->tauC0), umTensione);
         }
     }
     std::string et;
     const auto& ip = r.idCombPunzTA;
     nomeCombinazione(et, r.combPunzTA, ip[0], ip[1], ip[2]);
     int punz = 0;
-    if (r.tauPunzMax > m->tauC1) {
-        doc->scriviParagrafo(1, "- Verifica al punzonamento (%s): ¥tmax = %8.2f %s > ¥tc1", et, T(r.tauPunzMax), umTensione);
+    // No load to punch through a perimeter inside the base (a tall footing's 45-degree cone
+    // ends beyond the base edges): the check was not made, and it is said so.
+    if (r.tauPunzMax <= 0 && r.forzaPunz <= 0) {
+        doc->scriviParagrafo(1, "- Verifica al punzonamento non eseguita: il perimetro a 45° dal pilastro cade fuori dalla "
+                                "base o nessun carico la punzona.");
+    } else if (r.tauPunzMax > m->tauC1) {
+        doc->scriviParagrafo(1, "- Verifica al punzonamento (%s): ¥tmax = %8.2f %s > ¥tc1 = %.2f %s", et, T(r.tauPunzMax),
+                             umTensione, T(m->tauC1), umTensione);
         negativa(doc, 1);
         punz = 1;
     } else {
-        doc->scriviParagrafo(1, "- Verifica al punzonamento (%s): ¥tmax = %8.2f %s < ¥tc1", et, T(r.tauPunzMax), umTensione);
+        doc->scriviParagrafo(1, "- Verifica al punzonamento (%s): ¥tmax = %8.2f %s < ¥tc1 = %.2f %s", et, T(r.tauPunzMax),
+                             umTensione, T(m->tauC1), umTensione);
         if (r.tauPunzMax > m->tauC0)
             punz = scriviArmaturaPunzonamento(doc, r, arma);
         else
-            doc->scriviParagrafo(1, "       Tensione: ¥t = %8.2f %s < ¥tc0  =>  Armature non necessaria", T(r.tauPunzMax),
-                                 umTensione);
+            doc->scriviParagrafo(1, "       Tensione: ¥t = %8.2f %s < ¥tc0 = %.2f %s  =>  Armature non necessaria",
+                                 T(r.tauPunzMax), umTensione, T(m->tauC0), umTensione);
     }
     return esiti[0] ? esiti[0] : esiti[1] ? esiti[1] : punz;
 }

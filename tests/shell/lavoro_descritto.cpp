@@ -79,6 +79,7 @@ const std::map<std::string, Voce>& voci()
         {"bicchiere", [](FormaProva& f, auto& s, int&) { f.bicchiere->presente = leggi(s) != 0; }},
         {"barre", [](FormaProva& f, auto& s, int&) { barre(f, s); }},
         {"dxf", [](FormaProva& f, auto& s, int&) { f.datiCad->creaSempreDxf = leggi(s) != 0; }},
+        {"sle", [](FormaProva& f, auto& s, int&) { f.datiVari->verificheSLE = leggi(s) != 0; }},
     };
     return v;
 }
@@ -151,7 +152,8 @@ struct UscitaProva {
 
 }  // namespace
 
-EsitoLavoro eseguiLavoro(const std::string& descrizione, const std::string& cartella)
+EsitoLavoro eseguiLavoro(const std::string& descrizione, const std::string& cartella,
+                         const std::function<void(OutQuzetRtf&)>& dopo)
 {
     CartellaTemporanea inst;
     RegistratoreUtente ui;
@@ -171,6 +173,8 @@ EsitoLavoro eseguiLavoro(const std::string& descrizione, const std::string& cart
     e.risultati = e.risul.leggiFile(RisulQuz::nomeFile(f.dirDatiLavoro));
     e.risultatiBicc = e.risulBicc.leggiFile(RisulBicc::nomeFile(f.dirDatiLavoro));
     e.eventi = ui.eventi;
+    if (dopo)
+        dopo(uscita.relazione);
     metodoCalcolo = metodo;
     return e;
 }

@@ -18,6 +18,7 @@
 //   bicchiere 0|1           the footing carries a socket
 //   barre x|y N D           straight bottom bars of a direction (count, diameter mm)
 //   dxf 0|1                 the DXF of the construction drawing after every calculation
+//   sle 0|1                 the service checks (load tables 5 rare, 6 frequent, 7 quasi-permanent)
 //
 // The run has the program's report writer and construction drawing (no windows): the
 // report, the results summary, the bill of bars and the DXF are written as after a design
@@ -27,8 +28,11 @@
 #include "footing/risul_quz.h"
 #include "platform/interfaccia_utente.h"
 
+#include <functional>
 #include <string>
 #include <vector>
+
+class OutQuzetRtf;
 
 struct EsitoLavoro {
     bool risultati = false;      // "risult.ris" written
@@ -40,4 +44,6 @@ struct EsitoLavoro {
 };
 
 // Runs the described job in a new job under cartella; the program's own calculators.
-EsitoLavoro eseguiLavoro(const std::string& descrizione, const std::string& cartella);
+// dopo, when given, gets the job's report writer after the calculation, with the job open.
+EsitoLavoro eseguiLavoro(const std::string& descrizione, const std::string& cartella,
+                         const std::function<void(OutQuzetRtf&)>& dopo = {});

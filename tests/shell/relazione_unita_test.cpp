@@ -1,0 +1,307 @@
+// The report of the reference jobs written from the same results in technical and in SI
+// units: line by line the two texts say the same thing, and every number converts by the
+// program's factor for the unit printed beside it (a force 9.81, a stress 0.0981, a
+// number with no unit not at all). A few quantities are also held to the value the
+// results file keeps, and the shear resistance to the formula its line prints.
+#include "lavori_riferimento.h"
+
+#include "footing/risul_quz.h"
+#include "materials/unita.h"
+#include "output/out_quzet_rtf.h"
+#include "output/testo_documento.h"
+
+#include <cmath>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <optional>
+#include <unistd.h>
+#include <regex>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Grandezza { Nessuna, Forza, Tensione };
+
+double fattore(Grandezza g)
+{
+    return g == Grandezza::Forza ? 9.81 : g == Grandezza::Tensione ? 0.0981 : 1.0;
+}
+
+struct Numero {
+    double valore = 0;
+    int decimali = 0;
+    Grandezza grandezza = Grandezza::Nessuna;
+};
+
+bool cifra(char c) { return c >= '0' && c <= '9'; }
+bool lettera(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_' || (c & 0x80); }
+
+// The unit printed right after a number (past blanks, a '|' and a '('), in either system.
+Grandezza unitaDopo(const std::string& t, size_t i)
+{
+    while (i < t.size() && (t[i] == ' ' || t[i] == '|' || t[i] == '('))
+        ++i;
+    const std::string r = t.substr(i, 8);
+    auto inizia = [&](const char* p) { return r.rfind(p, 0) == 0; };
+    if (inizia("N/mm²") || inizia("MPa") || inizia("Kg/cm²"))
+        return Grandezza::Tensione;
+    if (inizia("KN") || inizia("Ton") || inizia("Kg"))
+        return Grandezza::Forza;
+    // "N", "Nm", "Nmm", "Ncm", "N·cm", "N/m²", "N/cml"; not a symbol such as "Nsd" or "Nq".
+    if (inizia("N") && (r.size() == 1 || !std::islower(static_cast<unsigned char>(r[1])) || r[1] == 'm' || r[1] == 'c'))
+        return Grandezza::Forza;
+    return Grandezza::Nessuna;
+}
+
+// The numbers of a line, with the unit beside each; digits inside a name (A1, u0, w2)
+// are not numbers.
+std::vector<Numero> numeri(const std::string& t)
+{
+    std::vector<Numero> n;
+    for (size_t i = 0; i < t.size();) {
+        if (!cifra(t[i]) || (i > 0 && (lettera(t[i - 1]) || cifra(t[i - 1]) || t[i - 1] == '.'))) {
+            ++i;
+            continue;
+        }
+        size_t inizio = i > 0 && t[i - 1] == '-' ? i - 1 : i;
+        while (i < t.size() && cifra(t[i]))
+            ++i;
+        int decimali = 0;
+        if (i + 1 < t.size() && t[i] == '.' && cifra(t[i + 1])) {
+            ++i;
+            while (i < t.size() && cifra(t[i])) {
+                ++i;
+                ++decimali;
+            }
+        }
+        n.push_back({std::stod(t.substr(inizio, i - inizio)), decimali, unitaDopo(t, i)});
+    }
+    return n;
+}
+
+// The line with its numbers as '#' and the technical labels as the SI ones.
+std::string scheletro(std::string t)
+{
+    for (auto [da, a] : {std::pair{"Kg/cm²", "N/mm²"}, {"Ton", "KN"}, {"Kg", "N"}})
+        for (size_t p; (p = t.find(da)) != std::string::npos;)
+            t.replace(p, std::string(da).size(), a);
+    static const std::regex numero(R"((^|[^A-Za-z0-9_.])-?\d+(\.\d+)?)");
+    return std::regex_replace(t, numero, "$1#");
+}
+
+std::vector<std::string> righe(const std::string& testo)
+{
+    std::vector<std::string> r;
+    std::istringstream s(testo);
+    for (std::string l; std::getline(s, l);)
+        r.push_back(l);
+    return r;
+}
+
+// The report of the open job in one unit system.
+std::vector<std::string> relazione(OutQuzetRtf& w, int sistema, const std::string& copia)
+{
+    sistemaUnita = sistema;
+    impostaEtichetteUnita();
+    EXPECT_EQ(w.scriviRelazione(0), 1);
+    const std::string fatta = w.form->dirDatiLavoro + "Relaz.rtf";
+    fs::copy_file(fatta, copia, fs::copy_options::overwrite_existing);
+    sistemaUnita = 0;
+    impostaEtichetteUnita();
+    return righe(testoRtf(copia));
+}
+
+// Lines whose forces carry their unit elsewhere: the sliding ratio (the forces' unit is
+// in the line above it) and the socket section (units in its legend).
+bool unitaAltrove(const std::string& riga) { return riga.find("Ks = (V•tang") != std::string::npos; }
+
+struct Relazioni {
+    std::vector<std::string> tecniche, si;
+    RisulQuz risul;
+};
+
+Relazioni scriviEntrambe(const std::string& nome, const std::string& lavoro)
+{
+    Relazioni r;
+    const fs::path cartella = fs::temp_directory_path() / ("quz_unita_" + std::to_string(::getpid())) / nome;
+    fs::remove_all(cartella);
+    const EsitoLavoro e = eseguiLavoro(lavoro, cartella.string(), [&](OutQuzetRtf& w) {
+        r.tecniche = relazione(w, 1, (cartella / "tecniche.rtf").string());
+        r.si = relazione(w, 0, (cartella / "si.rtf").string());
+    });
+    EXPECT_TRUE(e.risultati) << nome;
+    r.risul = e.risul;
+    return r;
+}
+
+// Line by line: the same words, and each number converted by its unit's factor within
+// the rounding of the two printed figures.
+void confronta(const Relazioni& r)
+{
+    ASSERT_EQ(r.tecniche.size(), r.si.size());
+    Grandezza dichiarata = Grandezza::Nessuna;
+    for (size_t i = 0; i < r.si.size(); ++i) {
+        const std::string& t = r.tecniche[i];
+        const std::string& s = r.si[i];
+        if (s.find("Verifiche del bicchiere") != std::string::npos)
+            break;
+        ASSERT_EQ(scheletro(t), scheletro(s)) << "line " << i;
+        // "Carichi (N, N·cm): N=...; MB=..." declares the unit of the numbers after it.
+        dichiarata = s.find("(N, N·cm)") != std::string::npos || s.find("(KN, KN·cm)") != std::string::npos
+                         ? Grandezza::Forza
+                         : Grandezza::Nessuna;
+        if (unitaAltrove(s))
+            continue;
+        const std::vector<Numero> nt = numeri(t), ns = numeri(s);
+        ASSERT_EQ(nt.size(), ns.size()) << s;
+        for (size_t k = 0; k < ns.size(); ++k) {
+            const Grandezza g = ns[k].grandezza != Grandezza::Nessuna ? ns[k].grandezza : dichiarata;
+            EXPECT_EQ(nt[k].grandezza, ns[k].grandezza) << t << "\n" << s;
+            const double f = fattore(g);
+            const double tolleranza = 0.5 * std::pow(10.0, -ns[k].decimali) + f * 0.5 * std::pow(10.0, -nt[k].decimali) +
+                                      1e-9 * std::abs(ns[k].valore);
+            EXPECT_NEAR(ns[k].valore, nt[k].valore * f, tolleranza)
+                << "number " << k << " converts by " << f << "\n  technical: " << t << "\n  SI:        " << s;
+        }
+    }
+}
+
+// The first number after chiave in the n-th line (from 0) holding it and riga.
+std::optional<double> valoreDopo(const std::vector<std::string>& testo, const std::string& chiave, int n = 0,
+                                 const std::string& riga = "")
+{
+    for (const std::string& l : testo) {
+        const size_t p = l.find(chiave);
+        if (p == std::string::npos || l.find(riga) == std::string::npos || n-- > 0)
+            continue;
+        const std::vector<Numero> v = numeri(l.substr(p + chiave.size()));
+        if (!v.empty())
+            return v[0].valore;
+    }
+    return std::nullopt;
+}
+
+// The same in both systems: the number printed after chiave against the stored value
+// (stored units: kg, kg·cm, kg/cm²) worked to the printed unit.
+void controllaValore(const Relazioni& r, const std::string& chiave, int n, double tecnico, double si, double tolleranza,
+                     const std::string& riga = "")
+{
+    const auto t = valoreDopo(r.tecniche, chiave, n, riga), s = valoreDopo(r.si, chiave, n, riga);
+    ASSERT_TRUE(t && s) << chiave;
+    EXPECT_NEAR(*t, tecnico, tolleranza) << chiave << " (technical)";
+    EXPECT_NEAR(*s, si, tolleranza * 9.81) << chiave << " (SI)";
+}
+
+// VRd2 = (Vmin + 0.15 sigma_cp) bw d (NTC 2008 eq. 4.1.14) from the numbers its block
+// prints: bw and d in cm, so the area is bw d cm² = 100 bw d mm².
+void controllaVRd2(const std::vector<std::string>& testo, bool si)
+{
+    for (size_t i = 0; i < testo.size(); ++i) {
+        if (testo[i].find("VRd2=( Vmin") == std::string::npos)
+            continue;
+        const std::string& dati = testo[i - 2];
+        ASSERT_NE(dati.find("Vmin="), std::string::npos) << dati;
+        const double d = *valoreDopo({dati}, "; d="), bw = *valoreDopo({dati}, "; bw="),
+                     scp = *valoreDopo({dati}, "cp="), vmin = *valoreDopo({dati}, "Vmin=");
+        const double vRd2 = *valoreDopo({testo[i]}, "bw•d = ");
+        const double area = bw * d * (si ? 100 : 1);
+        // The rounding of the printed Vmin and sigma_cp (4 decimals) and of bw and d.
+        EXPECT_NEAR(vRd2, (vmin + 0.15 * scp) * area, 0.6e-4 * area + 2e-4 * std::abs(vRd2) + 0.01)
+            << dati << "\n" << testo[i];
+    }
+}
+
+const char* const servizio = R"(metodo 1
+normativa 3
+dimensioni 100 100 100 100 60
+terreno 30 20 1800 2.5
+sle 1
+comb 2 60000 2000 1000 0 0
+comb 5 45000 1500 800 0 0
+comb 6 40000 1200 600 0 0
+comb 7 35000 1000 500 0 0
+)";
+
+TEST(RelazioneUnita, OgniNumeroConverteConIlFattoreDellUnitaAccanto)
+{
+    std::vector<std::pair<std::string, std::string>> lavori{{"servizio", servizio}};
+    for (const Riferimento& r : lavoriRiferimento())
+        lavori.emplace_back(r.nome, r.lavoro);
+    for (const auto& [nome, lavoro] : lavori) {
+        SCOPED_TRACE(nome);
+        const Relazioni r = scriviEntrambe(nome, lavoro);
+        confronta(r);
+        controllaVRd2(r.tecniche, false);
+        controllaVRd2(r.si, true);
+    }
+}
+
+// Quantities held to the results file: the service moments (kg·cm kept, per metre
+// printed), the overturning moments, the punching action VEd (N kept) and vRd,max (MPa).
+TEST(RelazioneUnita, IValoriStampatiSonoQuelliDelFileRisultati)
+{
+    const Relazioni r = scriviEntrambe("servizio", servizio);
+    const RisulQuz& q = r.risul;
+    for (int dir = 0; dir < 2; ++dir) {
+        const RisulDir& d = dir == 0 ? q.risulDirX : q.risulDirY;
+        SCOPED_TRACE(dir);
+        ASSERT_GT(d.combServizio[0], 0);
+        // M = kg·cm × 0.01 in Kgm, × 9.81 more in Nm; "%.*f" with no decimals.
+        controllaValore(r, "Comb. rara n.ro 1: M=", dir, d.momentiServizio[0] * 0.01, d.momentiServizio[0] * 0.0981, 0.5);
+        ASSERT_NE(d.krRichiesto, 0);
+        const std::string lungo = dir == 0 ? "lungo x" : "lungo y";
+        const double m = std::abs(d.momentoRibaltante) * 0.01;
+        // "Kr = Mstab/(M + T•Hquz) = a/b Kgm": b is the overturning moment.
+        for (const auto& [testo, k] : {std::pair{&r.tecniche, 1.0}, {&r.si, 9.81}}) {
+            bool trovata = false;
+            for (const std::string& l : *testo) {
+                if (l.find(lungo) == std::string::npos || l.find("Kr = ") == std::string::npos)
+                    continue;
+                const std::vector<Numero> v = numeri(l.substr(l.find("Hquz) = ") + 8));
+                ASSERT_GE(v.size(), 3u) << l;
+                EXPECT_NEAR(v[1].valore, m * k, 0.005 * k + 0.005) << l;
+                EXPECT_EQ(v[1].grandezza, Grandezza::Forza) << l;
+                EXPECT_GE(v[0].valore, 0) << l;
+                trovata = true;
+            }
+            EXPECT_TRUE(trovata) << lungo;
+        }
+    }
+    // The punching action: N kept, kg = N / 9.81 printed in technical units.
+    ASSERT_GT(q.punzU0.comb, 0);
+    controllaValore(r, "VEd=", 0, q.punzU0.vEd / 9.81, q.punzU0.vEd, 0.05, "Azioni verticali data e ridotta");
+    // vRd,max = 0.2 fcd (EN 1992-1-1 6.4.5(3) with nu 0.5 of the NTC), MPa kept.
+    const auto vt = valoreDopo(r.tecniche, "vRd max=0.4*0.5*fcd="), vs = valoreDopo(r.si, "vRd max=0.4*0.5*fcd=");
+    ASSERT_TRUE(vt && vs);
+    EXPECT_NEAR(*vs, q.vRdMaxPunz, 1e-4);
+    EXPECT_NEAR(*vt, q.vRdMaxPunz * 10.19367991845056, 1e-4);
+}
+
+}  // namespace
+
+namespace {
+
+// Each punching perimeter keeps the column's action it was checked with: the job's
+// N = 60000 kg, Mx = 2000 and My = 1000 kg·m give VEd = 60000·9.81 = 588600 N and the
+// moments 2000·9.81·1000 = 19.62e6 and 9.81e6 N·mm (the column is not rotated), in the
+// governing record and in the per-combination file alike.
+TEST(RelazioneUnita, IlPerimetroTieneVEdEIMomentiDelPilastro)
+{
+    const fs::path cartella = fs::temp_directory_path() / ("quz_perimetri_" + std::to_string(::getpid()));
+    fs::remove_all(cartella);
+    const EsitoLavoro e = eseguiLavoro(servizio, cartella.string());
+    ASSERT_TRUE(e.risultati);
+    RisulQuz comb;
+    ASSERT_TRUE(comb.leggiFile(e.cartella + "risultatiSigPunzNCmb_SLU_1.ris"));
+    for (const RisulQuz* q : {&e.risul, static_cast<const RisulQuz*>(&comb)})
+        for (const RisulPunz* p : {&q->punzU, &q->punzU0, &q->punzUout}) {
+            EXPECT_NEAR(p->vEd, 588600, 0.01);
+            EXPECT_NEAR(std::abs(p->mEd[0]), 19.62e6, 1);
+            EXPECT_NEAR(std::abs(p->mEd[1]), 9.81e6, 1);
+        }
+    fs::remove_all(cartella);
+}
+
+}  // namespace
