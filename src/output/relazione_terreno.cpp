@@ -306,13 +306,13 @@ int OutQuzetRtf::scriviPressioneAmmissibile(FileRtf* doc, const RisulQuz& r, dou
     if (v.insSigTAMano)
         pAmm = v.sigTLimMin ? std::min(r.qamm, v.tensAmmTerr) : v.tensAmmTerr;
     if (pMax > pAmm) {
-        doc->scriviParagrafo(1, "- Verifica pressioni sul terreno (%s): ¥st max=%.4f > ¥st amm=%.4f", etC, T(pMax),
-                             T(pAmm));
+        doc->scriviParagrafo(1, "- Verifica pressioni sul terreno (%s): ¥st max=%.4f > ¥st amm=%.4f %s", etC, T(pMax),
+                             T(pAmm), umTensione);
         negativa(doc, 1);
         return 1;
     }
-    doc->scriviParagrafo(1, "- Verifica pressioni sul terreno (%s): ¥st max= %.4f < ¥st amm=%.4f  => ", etC, T(pMax),
-                         T(pAmm));
+    doc->scriviParagrafo(1, "- Verifica pressioni sul terreno (%s): ¥st max= %.4f < ¥st amm=%.4f %s  => ", etC, T(pMax),
+                         T(pAmm), umTensione);
     positiva(doc);
     return 0;
 }

@@ -33,6 +33,7 @@ struct Numero {
     double valore = 0;
     int decimali = 0;
     Grandezza grandezza = Grandezza::Nessuna;
+    size_t posizione = 0;
 };
 
 bool cifra(char c) { return c >= '0' && c <= '9'; }
@@ -76,7 +77,7 @@ std::vector<Numero> numeri(const std::string& t)
                 ++decimali;
             }
         }
-        n.push_back({std::stod(t.substr(inizio, i - inizio)), decimali, unitaDopo(t, i)});
+        n.push_back({std::stod(t.substr(inizio, i - inizio)), decimali, unitaDopo(t, i), inizio});
     }
     return n;
 }
@@ -88,7 +89,9 @@ std::string scheletro(std::string t)
         for (size_t p; (p = t.find(da)) != std::string::npos;)
             t.replace(p, std::string(da).size(), a);
     static const std::regex numero(R"((^|[^A-Za-z0-9_.])-?\d+(\.\d+)?)");
-    return std::regex_replace(t, numero, "$1#");
+    static const std::regex spazi(" +");
+    // Fixed-width fields pad with blanks that depend on the figure.
+    return std::regex_replace(std::regex_replace(t, numero, "$1#"), spazi, "");
 }
 
 std::vector<std::string> righe(const std::string& testo)
@@ -111,6 +114,52 @@ std::vector<std::string> relazione(OutQuzetRtf& w, int sistema, const std::strin
     sistemaUnita = 0;
     impostaEtichetteUnita();
     return righe(testoRtf(copia));
+}
+
+// The unit a line declares for a number that has none beside it: "Rck=...; Ec=...; (in
+// N/mm²)" for the numbers before it, "Peso specifico (N/m³) γ: 17658.00" for the number of
+// its own clause, "Carichi (N, N·cm): N=...; MB=..." for the whole line, and "fyks=...;
+// fyds=... (N/mm²)" for the pair.
+Grandezza unitaDichiarata(const std::string& s, size_t posizione)
+{
+    const size_t in = s.find("(in ");
+    if (in != std::string::npos && posizione < in)
+        return unitaDopo(s, in + 4);
+    const size_t clausola = s.rfind(';', posizione);
+    const size_t parentesi = s.rfind('(', posizione);
+    if (parentesi != std::string::npos && (clausola == std::string::npos || parentesi > clausola))
+        if (const Grandezza g = unitaDopo(s, parentesi + 1); g != Grandezza::Nessuna)
+            return g;
+    if (s.find("(N, N·cm)") != std::string::npos || s.find("(KN, KN·cm)") != std::string::npos)
+        return Grandezza::Forza;
+    if (s.compare(posizione >= 5 ? posizione - 5 : 0, 5, "fyks=") == 0)
+        return Grandezza::Tensione;
+    return Grandezza::Nessuna;
+}
+
+// A table row's cells (the reader joins them with " | ").
+std::vector<std::string> celle(const std::string& riga)
+{
+    std::vector<std::string> c;
+    size_t inizio = 0;
+    for (size_t p; (p = riga.find(" | ", inizio)) != std::string::npos; inizio = p + 3)
+        c.push_back(riga.substr(inizio, p - inizio));
+    c.push_back(riga.substr(inizio));
+    return c;
+}
+
+// The units a table's heading row gives its columns, "N (N)", "Mx (Nm)"; empty when the
+// row declares none.
+std::vector<Grandezza> unitaColonne(const std::string& riga)
+{
+    std::vector<Grandezza> u;
+    bool dichiara = false;
+    for (const std::string& c : celle(riga)) {
+        const size_t p = c.find('(');
+        u.push_back(p == std::string::npos ? Grandezza::Nessuna : unitaDopo(c, p + 1));
+        dichiara = dichiara || u.back() != Grandezza::Nessuna;
+    }
+    return dichiara ? u : std::vector<Grandezza>{};
 }
 
 // Lines whose forces carry their unit elsewhere: the sliding ratio (the forces' unit is
@@ -141,29 +190,44 @@ Relazioni scriviEntrambe(const std::string& nome, const std::string& lavoro)
 void confronta(const Relazioni& r)
 {
     ASSERT_EQ(r.tecniche.size(), r.si.size());
-    Grandezza dichiarata = Grandezza::Nessuna;
+    std::vector<Grandezza> colonne;
     for (size_t i = 0; i < r.si.size(); ++i) {
         const std::string& t = r.tecniche[i];
         const std::string& s = r.si[i];
         if (s.find("Verifiche del bicchiere") != std::string::npos)
             break;
         ASSERT_EQ(scheletro(t), scheletro(s)) << "line " << i;
-        // "Carichi (N, N·cm): N=...; MB=..." declares the unit of the numbers after it.
-        dichiarata = s.find("(N, N·cm)") != std::string::npos || s.find("(KN, KN·cm)") != std::string::npos
-                         ? Grandezza::Forza
-                         : Grandezza::Nessuna;
+        if (s.find(" | ") == std::string::npos)
+            colonne.clear();
+        else if (auto u = unitaColonne(s); !u.empty())
+            colonne = u;
         if (unitaAltrove(s))
             continue;
         const std::vector<Numero> nt = numeri(t), ns = numeri(s);
         ASSERT_EQ(nt.size(), ns.size()) << s;
         for (size_t k = 0; k < ns.size(); ++k) {
-            const Grandezza g = ns[k].grandezza != Grandezza::Nessuna ? ns[k].grandezza : dichiarata;
+            // A number with no unit of its own in a clause that ends with one ("Tens. cls=
+            // 24.70 < 0.60•fck = 152.29 N/mm²", "Mx=..., My=... Nmm") may be either.
+            const size_t fine = std::min(s.find(';', ns[k].posizione), s.size());
+            Grandezza clausola = Grandezza::Nessuna;
+            for (size_t j = k + 1; j < ns.size() && ns[j].posizione < fine && clausola == Grandezza::Nessuna; ++j)
+                clausola = ns[j].grandezza;
+            Grandezza g = ns[k].grandezza != Grandezza::Nessuna ? ns[k].grandezza : unitaDichiarata(s, ns[k].posizione);
+            if (g == Grandezza::Nessuna && !colonne.empty()) {
+                const size_t colonna = celle(s.substr(0, ns[k].posizione)).size() - 1;
+                g = colonna < colonne.size() ? colonne[colonna] : g;
+            }
             EXPECT_EQ(nt[k].grandezza, ns[k].grandezza) << t << "\n" << s;
+            auto converte = [&](double f) {
+                const double tolleranza = 0.5 * std::pow(10.0, -ns[k].decimali) +
+                                          f * 0.5 * std::pow(10.0, -nt[k].decimali) + 1e-9 * std::abs(ns[k].valore);
+                return std::abs(ns[k].valore - nt[k].valore * f) <= tolleranza;
+            };
             const double f = fattore(g);
-            const double tolleranza = 0.5 * std::pow(10.0, -ns[k].decimali) + f * 0.5 * std::pow(10.0, -nt[k].decimali) +
-                                      1e-9 * std::abs(ns[k].valore);
-            EXPECT_NEAR(ns[k].valore, nt[k].valore * f, tolleranza)
-                << "number " << k << " converts by " << f << "\n  technical: " << t << "\n  SI:        " << s;
+            const bool ammesso = converte(f) || (g == Grandezza::Nessuna && clausola != Grandezza::Nessuna &&
+                                                 converte(fattore(clausola)));
+            EXPECT_TRUE(ammesso) << "number " << k << " (" << ns[k].valore << ") converts by " << f
+                                 << "\n  technical: " << t << "\n  SI:        " << s;
         }
     }
 }
@@ -201,10 +265,20 @@ void controllaVRd2(const std::vector<std::string>& testo, bool si)
     for (size_t i = 0; i < testo.size(); ++i) {
         if (testo[i].find("VRd2=( Vmin") == std::string::npos)
             continue;
-        const std::string& dati = testo[i - 2];
-        ASSERT_NE(dati.find("Vmin="), std::string::npos) << dati;
-        const double d = *valoreDopo({dati}, "; d="), bw = *valoreDopo({dati}, "; bw="),
-                     scp = *valoreDopo({dati}, "cp="), vmin = *valoreDopo({dati}, "Vmin=");
+        // The stresses and the section are printed around the line: before it when no
+        // shear reinforcement is needed, after it otherwise.
+        std::string tensioni, sezione;
+        for (size_t j = i >= 3 ? i - 3 : 0; j < std::min(testo.size(), i + 6); ++j) {
+            if (tensioni.empty() && testo[j].find("Vmin=") != std::string::npos)
+                tensioni = testo[j];
+            if (sezione.empty() && testo[j].find(" cm; bw=") != std::string::npos)
+                sezione = " " + testo[j];
+        }
+        ASSERT_FALSE(tensioni.empty() || sezione.empty()) << testo[i];
+        const std::string dati = tensioni + "\n" + sezione;
+        const double d = *valoreDopo({sezione}, " d="),
+                     bw = *valoreDopo({sezione}, "bw="), scp = *valoreDopo({tensioni}, "cp="),
+                     vmin = *valoreDopo({tensioni}, "Vmin=");
         const double vRd2 = *valoreDopo({testo[i]}, "bw•d = ");
         const double area = bw * d * (si ? 100 : 1);
         // The rounding of the printed Vmin and sigma_cp (4 decimals) and of bw and d.
@@ -249,7 +323,8 @@ TEST(RelazioneUnita, IValoriStampatiSonoQuelliDelFileRisultati)
         SCOPED_TRACE(dir);
         ASSERT_GT(d.combServizio[0], 0);
         // M = kg·cm × 0.01 in Kgm, × 9.81 more in Nm; "%.*f" with no decimals.
-        controllaValore(r, "Comb. rara n.ro 1: M=", dir, d.momentiServizio[0] * 0.01, d.momentiServizio[0] * 0.0981, 0.5);
+        // Two rare lines a direction, the concrete's first.
+        controllaValore(r, "Comb. rara n.ro 1: M=", 2 * dir, d.momentiServizio[0] * 0.01, d.momentiServizio[0] * 0.0981, 0.5);
         ASSERT_NE(d.krRichiesto, 0);
         const std::string lungo = dir == 0 ? "lungo x" : "lungo y";
         const double m = std::abs(d.momentoRibaltante) * 0.01;
@@ -297,6 +372,8 @@ TEST(RelazioneUnita, IlPerimetroTieneVEdEIMomentiDelPilastro)
     ASSERT_TRUE(comb.leggiFile(e.cartella + "risultatiSigPunzNCmb_SLU_1.ris"));
     for (const RisulQuz* q : {&e.risul, static_cast<const RisulQuz*>(&comb)})
         for (const RisulPunz* p : {&q->punzU, &q->punzU0, &q->punzUout}) {
+            if (p->comb == 0)   // a perimeter the check did not need (u_out without bars)
+                continue;
             EXPECT_NEAR(p->vEd, 588600, 0.01);
             EXPECT_NEAR(std::abs(p->mEd[0]), 19.62e6, 1);
             EXPECT_NEAR(std::abs(p->mEd[1]), 9.81e6, 1);
