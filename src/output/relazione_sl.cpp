@@ -28,38 +28,38 @@ double scpTensione(double kgcm2) { return T(100 * convKnTon(convKgcm2MpaEsatta(k
 
 
 // Shear by NTC: no reinforcement needed, web crushing, or reinforcement designed.
-int taglioNtc(FileRtf* doc, const RisulDir& d, const ArmaturaDirezione& a, int fileArmPunz)
+int taglioNtc(FileRtf* doc, const RisulDir& d, const ArmaturaDirezione& a, int fileArmPunz, const Forze& fr)
 {
     if (d.statoArmTaglio == 2) {
-        doc->scriviParagrafo(1, "   VEd=%.2f %s; d=%.2f cm; bw=%.2f cm; ¥rL=%.6f; k=%.4f, ¥scp=%.4f %s, Vmin=%.4f %s", F(d.vEd),
-                             umForza, d.altezzaUtileTaglio, d.bwTaglio, d.rhoL, d.coeffK, scpTensione(d.tensCompMedia), umTensione,
+        doc->scriviParagrafo(1, "   VEd=%.2f %s; d=%.2f cm; bw=%.2f cm; ¥rL=%.6f; k=%.4f, ¥scp=%.4f %s, Vmin=%.4f %s", fr(d.vEd),
+                             fr.u, d.altezzaUtileTaglio, d.bwTaglio, d.rhoL, d.coeffK, scpTensione(d.tensCompMedia), umTensione,
                              vMinTensione(d.vMin), umTensione);
-        doc->scriviParagrafo(1, "   VRd1=(0.18•k•(100•¥rL•fck)^(1/3)/¥gc  +  0.15•¥scp)•bw•d = %.2f %s", F(d.taglioRdc1), umForza);
-        doc->scriviParagrafo(1, "   VRd2=( Vmin  +  0.15•¥scp)•bw•d = %.2f %s", F(d.taglioRdc2), umForza);
+        doc->scriviParagrafo(1, "   VRd1=(0.18•k•(100•¥rL•fck)^(1/3)/¥gc  +  0.15•¥scp)•bw•d = %.2f %s", fr(d.taglioRdc1), fr.u);
+        doc->scriviParagrafo(1, "   VRd2=( Vmin  +  0.15•¥scp)•bw•d = %.2f %s", fr(d.taglioRdc2), fr.u);
         doc->scriviParagrafo(1, "   VEd < max(VRd1, VRd2)  =>");
         positiva(doc);
         doc->scriviParagrafo(1, "   Non e' necessaria armatura al taglio.");
         return 0;
     }
     if (d.verTaglio == -3) {
-        doc->scriviParagrafo(1, "   VEd=%.2f %s; d=%.2f cm; bw=%.2f cm, ¥ac=%.4f,  ¥q=45°, cot(45°)=1, ¥a=45°", F(d.vEd), umForza,
+        doc->scriviParagrafo(1, "   VEd=%.2f %s; d=%.2f cm; bw=%.2f cm, ¥ac=%.4f,  ¥q=45°, cot(45°)=1, ¥a=45°", fr(d.vEd), fr.u,
                              d.altezzaUtileTaglio, d.bwTaglio, d.alfaC);
-        doc->scriviParagrafo(1, "   VRcd(¥q=45°)= 0.90•d•bw•fcd•0.5•(cot(¥a)+cot(¥q))/(1+ cot(¥q)²) = %.2f %s.", F(d.taglioRd2), umForza);
+        doc->scriviParagrafo(1, "   VRcd(¥q=45°)= 0.90•d•bw•fcd•0.5•(cot(¥a)+cot(¥q))/(1+ cot(¥q)²) = %.2f %s.", fr(d.taglioRd2), fr.u);
         doc->scriviParagrafo(1, "   Verifica cls d'anima per ¥q=45° : VEd > VRcd   Sezione non adatta");
         doc->scriviParagrafo(1, "   Per nessun valore di ¥q ammesso la sezione potrà verificare ");
         negativa(doc, 0);
         return 1;
     }
-    doc->scriviParagrafo(1, "   Essendo    VEd=%.2f %s > max(VRd1, VRd2),  con:", F(d.vEd), umForza);
-    doc->scriviParagrafo(1, "   VRd1=(0.18•k•(100•¥rL•fck)^(1/3)/¥gc  +  0.15•¥scp)•bw•d = %.2f %s", F(d.taglioRdc1), umForza);
-    doc->scriviParagrafo(1, "   VRd2=( Vmin  +  0.15•¥scp)•bw•d = %.2f %s", F(d.taglioRdc2), umForza);
+    doc->scriviParagrafo(1, "   Essendo    VEd=%.2f %s > max(VRd1, VRd2),  con:", fr(d.vEd), fr.u);
+    doc->scriviParagrafo(1, "   VRd1=(0.18•k•(100•¥rL•fck)^(1/3)/¥gc  +  0.15•¥scp)•bw•d = %.2f %s", fr(d.taglioRdc1), fr.u);
+    doc->scriviParagrafo(1, "   VRd2=( Vmin  +  0.15•¥scp)•bw•d = %.2f %s", fr(d.taglioRdc2), fr.u);
     doc->scriviParagrafo(1, "   dove: ¥rL=%.6f; k=%.4f, ¥scp=%.4f %s, Vmin=%.4f %s", d.rhoL, d.coeffK, scpTensione(d.tensCompMedia),
                          umTensione, vMinTensione(d.vMin), umTensione);
     doc->scriviParagrafo(1, "   e' necessaria armatura al taglio.");
     doc->scriviParagrafo(2, "   Progetto armatura a taglio (posto VRsd=VEd).");
     doc->scriviParagrafo(1, "   d=%.2f cm; bw=%.2f cm, ¥ac=%.4f, cot(¥q)=%.4f, ¥a=45°", d.altezzaUtileTaglio, d.bwTaglio, d.alfaC,
                          d.cotThetaTaglio);
-    doc->scriviParagrafo(1, "   VRcd= 0.9•bw•d•¥ac•fcd•0.5•(cot(¥a)+cot(¥q))/(1+ cot(¥q)²) = %.2f %s", F(d.taglioCls), umForza);
+    doc->scriviParagrafo(1, "   VRcd= 0.9•bw•d•¥ac•fcd•0.5•(cot(¥a)+cot(¥q))/(1+ cot(¥q)²) = %.2f %s", fr(d.taglioCls), fr.u);
     doc->scriviParagrafo(1, "   Asw/s= VRsd/(0.9•fyd•( cot(¥a) + cot(¥q))•sin(¥a)) = %.2f  cm²/m", d.armTaglioCalc);
     doc->scriviParagrafo(1, "   VEd < min(VRsd, VRcd)         => ");
     positiva(doc);
@@ -84,23 +84,23 @@ int taglioNtc(FileRtf* doc, const RisulDir& d, const ArmaturaDirezione& a, int f
 }
 
 // Shear by the earlier codes.
-int taglioDm96(FileRtf* doc, const Materiale* m, const RisulDir& d, const ArmaturaDirezione& a)
+int taglioDm96(FileRtf* doc, const Materiale* m, const RisulDir& d, const ArmaturaDirezione& a, const Forze& fr)
 {
-    doc->scriviParagrafo(1, "   VSdu=%.2f  %s; d=%.2f cm; bw=%.2f cm;", F(d.vEd), umForza, d.altezzaUtileTaglio, d.bwTaglio);
+    doc->scriviParagrafo(1, "   VSdu=%.2f  %s; d=%.2f cm; bw=%.2f cm;", fr(d.vEd), fr.u, d.altezzaUtileTaglio, d.bwTaglio);
     if (d.statoArmTaglio == 2) {
         doc->scriviParagrafo(1, "   fctd=%.2f %s; r=%.4f metri; ¥rL=%.6f; ¥d=%.2f;", T(m->fctd), umTensione, d.coeffR, d.rhoL,
                              d.deltaTaglio);
-        doc->scriviParagrafo(1, "   Verif. piastra:  Vsdu < 0.25•fctd•r•(1+50•¥rL)•bw•d•¥d=%.2f %s  => ", F(d.taglioRd1), umForza);
+        doc->scriviParagrafo(1, "   Verif. piastra:  Vsdu < 0.25•fctd•r•(1+50•¥rL)•bw•d•¥d=%.2f %s  => ", fr(d.taglioRd1), fr.u);
         positiva(doc);
         doc->scriviParagrafo(1, "   Non e' necessaria armatura al taglio.");
         return 0;
     }
     if (d.verTaglio == -3) {
-        doc->scriviParagrafo(1, "   VSdu > 0.30•fcd•bw•d = %.2f %s. ", F(d.taglioRd2), umForza);
+        doc->scriviParagrafo(1, "   VSdu > 0.30•fcd•bw•d = %.2f %s. ", fr(d.taglioRd2), fr.u);
         negativa(doc, 0);
         return 1;
     }
-    doc->scriviParagrafo(1, "   VSdu < 0.30•fcd•bw•d = %.2f %s.  =>", F(d.taglioRd2), umForza);
+    doc->scriviParagrafo(1, "   VSdu < 0.30•fcd•bw•d = %.2f %s.  =>", fr(d.taglioRd2), fr.u);
     positiva(doc);
     if (d.armTaglioRich <= 0.1)
         return 0;
@@ -126,6 +126,7 @@ int taglioDm96(FileRtf* doc, const Materiale* m, const RisulDir& d, const Armatu
 int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const RisulQuz& r, const RisulDir& d,
                                    const ArmaturaDirezione& a, int direzione)
 {
+    const Forze fr = forzeRelazione(fattoreForze, umForzaRelazione);
     int esito = 0;
     std::string et;
     const auto& ic = d.idCombFlessione;
@@ -133,10 +134,10 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
     doc->scriviParagrafo(2, direzione == 0 ? "- Verifiche per la sezione ortogonale all'asse x (Azioni al filo del pilastro):"
                                            : "- Verifiche per la sezione ortogonale all'asse y (Azioni al filo del pilastro):");
     if (r.quzetoAlto == 0)
-        doc->scriviParagrafo(1, "  Flessione S.L.U.  (%s): M=%8.2f %sm; T= %8.2f %s", et, F(d.momentoFilo * 0.01), umForza,
-                             F(d.taglioFilo), umForza);
+        doc->scriviParagrafo(1, "  Flessione S.L.U.  (%s): M=%8.2f %sm; T= %8.2f %s", et, fr(d.momentoFilo * 0.01), fr.u,
+                             fr(d.taglioFilo), fr.u);
     else
-        doc->scriviParagrafo(1, "       Azione del tirante  (%s): T = %8.2f %-2s", et, F(-d.tiro), umForza);
+        doc->scriviParagrafo(1, "       Azione del tirante  (%s): T = %8.2f %-2s", et, fr(-d.tiro), fr.u);
     scriviArmaturaInserita(doc, a, form->datiArma->staffoniChiusi);
     // The service checks count in the verdict like every other check.
     const bool sle = form->datiVari->verificheSLE;
@@ -169,8 +170,8 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
     nomeCombinazione(etT, d.combTaglio, d.idCombTaglio[0], d.idCombTaglio[1], d.idCombTaglio[2]);
     doc->scriviParagrafo(2, "  Verifiche taglio S.L.U. (%s):", etT);
     const int codice = form->datiVari->codiceNormativa;
-    const int taglio = codice == 2 || codice == 3 ? taglioNtc(doc, d, a, form->datiArma->numFilePunz)
-                                                  : taglioDm96(doc, m, d, a);
+    const int taglio = codice == 2 || codice == 3 ? taglioNtc(doc, d, a, form->datiArma->numFilePunz, fr)
+                                                  : taglioDm96(doc, m, d, a, fr);
     if (taglio)
         esito = taglio;
     if (sle && scriviVerificheSLE(doc, d, m) && esito == 0)
@@ -180,6 +181,7 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
 
 int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
 {
+    const Forze fr = forzeRelazione(fattoreForze, umForzaRelazione);
     int esito = 0;
     const RisulPunz& u = r.punzU;
     doc->scriviParagrafo(3, "- Verifiche a punzonamento S.L.U..");
@@ -197,8 +199,8 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
     doc->scriviParagrafo(1, "  vRd max=0.4*0.5*fcd=%.4f %s. Tensione resistente di progetto di punzonamento massimo;",
                          tensioneDaMpa(r.vRdMaxPunz), umTensione);
     auto azioni = [&](const RisulPunz& p) {
-        doc->scriviParagrafo(1, "    VEd=%.1f %s; VEd rid= VEd-¥DVEd=%.1f %s. Azioni verticali data e ridotta;", forzaDaN(p.vEd),
-                             umForza, forzaDaN(p.vEdRid), umForza);
+        doc->scriviParagrafo(1, "    VEd=%.1f %s; VEd rid= VEd-¥DVEd=%.1f %s. Azioni verticali data e ridotta;", fr.daN(p.vEd),
+                             fr.u, fr.daN(p.vEdRid), fr.u);
     };
     std::string et;
     const RisulPunz& u0 = r.punzU0;
@@ -221,7 +223,7 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
         doc->scriviParagrafo(2, "  Verifica nel perimetro critico u=%.0f mm (%s)", u.u, et);
         azioni(u);
         doc->scriviParagrafo(1, "    Mx=%.1f, My=%.1f %smm. Momenti flettenti provenienti dal pilastro (nel sistema di riferimento del pilastro);",
-                             forzaDaN(u.mEd[0]), forzaDaN(u.mEd[1]), umForza);
+                             fr.daN(u.mEd[0]), fr.daN(u.mEd[1]), fr.u);
         doc->scriviParagrafo(1, "    vRd,c=%.6f  %s. Tensione resistente nel quzeto privo di armatura a punzonamento nel perimetro u;",
                              tensioneDaMpa(u.resistenza), umTensione);
         if (u.uRidotto != 0)
@@ -255,6 +257,7 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
 
 int OutQuzetRtf::scriviArmaturaPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
 {
+    const Forze fr = forzeRelazione(fattoreForze, umForzaRelazione);
     const RisulPunz& uo = r.punzUout;
     std::string et;
     if (!nomeCombinazione(et, uo.comb, uo.approccio, uo.gruppo, uo.famiglia)) {
@@ -262,8 +265,8 @@ int OutQuzetRtf::scriviArmaturaPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
         return 1;
     }
     doc->scriviParagrafo(2, "   Armatura a punzonamento. Verifica nel perimetro u_out (%s)", et);
-    doc->scriviParagrafo(1, "    VEd=%.1f %s; VEd rid= VEd-¥DVEd=%.1f %s. Azioni verticali data e ridotta;", forzaDaN(uo.vEd), umForza,
-                         forzaDaN(uo.vEdRid), umForza);
+    doc->scriviParagrafo(1, "    VEd=%.1f %s; VEd rid= VEd-¥DVEd=%.1f %s. Azioni verticali data e ridotta;", fr.daN(uo.vEd), fr.u,
+                         fr.daN(uo.vEdRid), fr.u);
     doc->scriviParagrafo(1, "    u_out=%.0f mm. Perimetro di verifica lungo il quale l'armatura per punzonamento non è più richiesta;", uo.u);
     doc->scriviParagrafo(1, "    a_out=(%.2f mm). Distanza del perimetro u_out dal pilastro (a_out/d=%.4f). ", uo.aSuD * r.dPunz, uo.aSuD);
     doc->scriviParagrafo(1, "    vRd,c=%.4f %s. Tensione resistente del quzeto privo di armatura a punzonamento, nel perimetro u_out;",

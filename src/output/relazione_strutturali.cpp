@@ -84,6 +84,7 @@ void scriviArmaturaInserita(FileRtf* doc, const ArmaturaDirezione& a, bool staff
 
 int OutQuzetRtf::scriviVerificheTA(FileRtf* doc, const Materiale* m, const RisulQuz& r)
 {
+    const Forze fr = forzeRelazione(fattoreForze, umForzaRelazione);
     const DatiArmaQuz& arma = *form->datiArma;
     int esiti[2] = {};
     const RisulDir* dir[] = {&r.risulDirX, &r.risulDirY};
@@ -96,9 +97,9 @@ int OutQuzetRtf::scriviVerificheTA(FileRtf* doc, const Materiale* m, const Risul
         doc->scriviParagrafo(2, titoloDirezione(i));
         if (r.quzetoAlto == 0)
             doc->scriviParagrafo(1, "       Momento fl. (al filo del pilastro) (%s):M = %8.2f %2sm", et,
-                                 F(d.momentoFilo * 0.01), umForza);
+                                 fr(d.momentoFilo * 0.01), fr.u);
         else
-            doc->scriviParagrafo(1, "       Azione del tirante  (%s): T = %8.2f %-2s", et, F(-d.tiro), umForza);
+            doc->scriviParagrafo(1, "       Azione del tirante  (%s): T = %8.2f %-2s", et, fr(-d.tiro), fr.u);
         scriviArmaturaInserita(doc, *layout[i], arma.staffoniChiusi);
         if (r.quzetoAlto == 0) {
             const bool oltre = d.tensCls > m->tensAmmCls;
@@ -133,7 +134,7 @@ int OutQuzetRtf::scriviVerificheTA(FileRtf* doc, const Materiale* m, const Risul
         }
         std::string etT;
         nomeCombinazione(etT, d.combTaglio, d.idCombTaglio[0], d.idCombTaglio[1], d.idCombTaglio[2]);
-        doc->scriviParagrafo(1, "       Taglio massimo (%s): T = %8.2f %-2s", etT, F(d.taglioFiloMax), umForza);
+        doc->scriviParagrafo(1, "       Taglio massimo (%s): T = %8.2f %-2s", etT, fr(d.taglioFiloMax), fr.u);
         if (d.tensTaglio > m->tauC1) {
             doc->scriviParagrafo(1, "       Tensione: ¥t = %8.2f %s > ¥tc1 = %.2f %s", T(d.tensTaglio), umTensione, T(m->tauC1),
                                  umTensione);
@@ -192,6 +193,7 @@ int OutQuzetRtf::scriviVerificheTA(FileRtf* doc, const Materiale* m, const Risul
 
 int OutQuzetRtf::scriviVerificheSL(FileRtf* doc, const Materiale* m, const RisulQuz& r)
 {
+    const Forze fr = forzeRelazione(fattoreForze, umForzaRelazione);
     const DatiArmaQuz& arma = *form->datiArma;
     const int codice = form->datiVari->codiceNormativa;
     int esiti[2] = {};
@@ -205,12 +207,12 @@ int OutQuzetRtf::scriviVerificheSL(FileRtf* doc, const Materiale* m, const Risul
         const auto& ip = r.idCombPunzTA;
         if (nomeCombinazione(et, r.combPunzTA, ip[0], ip[1], ip[2])) {
             doc->scriviParagrafo(2, "- Verifica punzonamento (%s);  Superficie laterale u•h=%.2f cm²", et, r.superficiePunz);
-            const double fsu = convertiForzaOutEd(r.forzaPunz), fres = convertiForzaOutEd(r.forzaPunzRes);
+            const double fsu = fr(r.forzaPunz), fres = fr(r.forzaPunzRes);
             if (r.forzaPunz < r.forzaPunzRes) {
                 doc->scriviParagrafo(1, "  FSu = %8.2f %s < FRes= 0.5•u•h•fctd=%.2f %s => armat. non necessaria", fsu,
-                                     umForza, fres, umForza);
+                                     fr.u, fres, fr.u);
             } else {
-                doc->scriviParagrafo(1, "  FSu = %8.2f %s > FRes= 0.5•u•h•fctd=%.2f %s", fsu, umForza, fres, umForza);
+                doc->scriviParagrafo(1, "  FSu = %8.2f %s > FRes= 0.5•u•h•fctd=%.2f %s", fsu, fr.u, fres, fr.u);
                 punz = scriviArmaturaPunzonamento(doc, r, arma);
             }
         } else {

@@ -25,6 +25,21 @@ inline std::string barrePunz(int r, int n, double d) { return r == 0 || n == 0 ?
 inline double forzaDaN(double n) { return F(convKnTonEsatta(n)); }
 inline double tensioneDaMpa(double mpa) { return T(convMpaKgcm2Esatta(mpa)); }
 
+// Forces and moments in the report's force unit (the large one when the loads are typed
+// in it), so that the checks speak the unit of the loads and of the soil checks.
+struct Forze {
+    double fattore = 1;
+    std::string u;
+    double operator()(double x) const { return F(x) * fattore; }
+    // A value kept in N (N·mm) by the detailed punching check.
+    double daN(double n) const { return F(convKnTonEsatta(n)) * fattore; }
+};
+// The writer's unit; a writer not yet set up by a report prints the small unit.
+inline Forze forzeRelazione(double fattore, const std::string& u)
+{
+    return u.empty() ? Forze{1, umForza} : Forze{fattore, u};
+}
+
 // The positive verdict continues the line that ends in "=> ".
 inline void positiva(FileRtf* doc) { doc->scriviParagrafo(0, caricaTesto(20783)); }
 

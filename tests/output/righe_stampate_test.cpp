@@ -213,6 +213,19 @@ TEST_F(Righe, AllowableStressesSayWhatWasCheckedAgainstWhat)
     EXPECT_TRUE(contiene(t, formatta("τmax =     3.00 Kg/cm² < τc1 = %.2f Kg/cm²", m.tauC1))) << t;
 }
 
+// With the loads typed in tonnes every force of the checks is in tonnes, as the loads
+// and the soil checks: 1.2e6 kg·cm = 12.00 t·m; N = 60000 kg = 60.00 t.
+TEST_F(Righe, LoadsInTonnesGiveEveryForceInTonnes)
+{
+    sollecitazioniK = 1;
+    const std::string t = scrivi();
+    sollecitazioniK = 0;
+    EXPECT_TRUE(contiene(t, "Flessione S.L.U.  (comb. 1 SLU A1+M1+R3): M=   12.00 Tonm; T=     0.00 Ton")) << t;
+    EXPECT_TRUE(contiene(t, "> N=60.00 Ton")) << t;
+    EXPECT_TRUE(contiene(t, "VEd=0.0 Ton; VEd rid")) << t;
+    EXPECT_FALSE(contiene(t, " Kg;")) << t;
+}
+
 // The smaller items: the Eurocodes' name, the NTC 2018 clause, the punching bar text and
 // a count of 0, the seismic zone without a hazard.
 TEST_F(Righe, NamesCitationsAndBarTexts)
