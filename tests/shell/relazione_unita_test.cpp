@@ -358,6 +358,23 @@ TEST(RelazioneUnita, IValoriStampatiSonoQuelliDelFileRisultati)
 
 namespace {
 
+// LibreOffice, which the engineer may open the report with, reads the same lines with
+// their units: the overturning moment of the job's My = 1000 kg·m is 1000.00 Kgm and
+// 9810.00 Nm, vRd,max is a stress.
+TEST(RelazioneUnita, LibreOfficeLeggeLeStesseUnita)
+{
+    if (!libreOfficePresente())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    const Relazioni r = scriviEntrambe("servizio_lo", servizio);
+    const fs::path cartella = fs::temp_directory_path() / ("quz_unita_" + std::to_string(::getpid())) / "servizio_lo";
+    const std::string si = testoLibreOffice((cartella / "si.rtf").string());
+    const std::string tecniche = testoLibreOffice((cartella / "tecniche.rtf").string());
+    EXPECT_NE(si.find("/9810.00 Nm = "), std::string::npos) << si;
+    EXPECT_NE(tecniche.find("/1000.00 Kgm = "), std::string::npos) << tecniche;
+    EXPECT_NE(si.find("vRd max=0.4*0.5*fcd="), std::string::npos);
+    EXPECT_NE(si.find(" N/mm². Tensione resistente di progetto"), std::string::npos) << si;
+}
+
 // Each punching perimeter keeps the column's action it was checked with: the job's
 // N = 60000 kg, Mx = 2000 and My = 1000 kg·m give VEd = 60000·9.81 = 588600 N and the
 // moments 2000·9.81·1000 = 19.62e6 and 9.81e6 N·mm (the column is not rotated), in the
