@@ -211,6 +211,17 @@ TEST_F(Righe, AllowableStressesSayWhatWasCheckedAgainstWhat)
     t = scrivi();
     EXPECT_TRUE(contiene(t, formatta("σc =    40.00 Kg/cm² < σc amm = %.2f Kg/cm²", m.tensAmmCls))) << t;
     EXPECT_TRUE(contiene(t, formatta("τmax =     3.00 Kg/cm² < τc1 = %.2f Kg/cm²", m.tauC1))) << t;
+
+    // Shear bars: 2 Ø16 = 4.02 cm² against 3 cm² needed along x, none along y.
+    r.risulDirX.armTaglioRich = r.risulDirY.armTaglioRich = 3;
+    lavoro.arma.armaturaX.numTaglio = 2;
+    lavoro.arma.armaturaX.diamTaglio = 16;
+    lavoro.arma.armaturaY.numTaglio = 0;
+    lavoro.arma.armaturaY.diamTaglio = 16;
+    t = scrivi();
+    EXPECT_TRUE(contiene(t, " AfpIns (2Ø16) =4.02 cm²   >  AfpNec\n  L'armatura a taglio e punzonamento inserita è "
+                            "sufficiente => VERIFICA POSITIVA")) << t;
+    EXPECT_TRUE(contiene(t, " AfpIns (0) =0.00 cm²")) << t;
 }
 
 // With the loads typed in tonnes every force of the checks is in tonnes, as the loads
