@@ -5,6 +5,8 @@
 // results file keeps, and the shear resistance to the formula its line prints.
 #include "lavori_riferimento.h"
 
+#include "common/fixtures.h"
+
 #include "footing/risul_quz.h"
 #include "materials/unita.h"
 #include "output/out_quzet_rtf.h"
@@ -14,7 +16,6 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
-#include <unistd.h>
 #include <regex>
 #include <sstream>
 
@@ -171,11 +172,12 @@ struct Relazioni {
     RisulQuz risul;
 };
 
-Relazioni scriviEntrambe(const std::string& nome, const std::string& lavoro)
+// The job run in a folder of the test's own; the two reports left there as tecniche.rtf
+// and si.rtf.
+Relazioni scriviEntrambe(const CartellaTemporanea& prova, const std::string& nome, const std::string& lavoro)
 {
     Relazioni r;
-    const fs::path cartella = fs::temp_directory_path() / ("quz_unita_" + std::to_string(::getpid())) / nome;
-    fs::remove_all(cartella);
+    const fs::path cartella = fs::path(prova.percorso()) / nome;
     const EsitoLavoro e = eseguiLavoro(lavoro, cartella.string(), [&](OutQuzetRtf& w) {
         r.tecniche = relazione(w, 1, (cartella / "tecniche.rtf").string());
         r.si = relazione(w, 0, (cartella / "si.rtf").string());
@@ -300,12 +302,13 @@ comb 7 35000 1000 500 0 0
 
 TEST(RelazioneUnita, OgniNumeroConverteConIlFattoreDellUnitaAccanto)
 {
+    CartellaTemporanea prova;
     std::vector<std::pair<std::string, std::string>> lavori{{"servizio", servizio}};
     for (const Riferimento& r : lavoriRiferimento())
         lavori.emplace_back(r.nome, r.lavoro);
     for (const auto& [nome, lavoro] : lavori) {
         SCOPED_TRACE(nome);
-        const Relazioni r = scriviEntrambe(nome, lavoro);
+        const Relazioni r = scriviEntrambe(prova, nome, lavoro);
         confronta(r);
         controllaVRd2(r.tecniche, false);
         controllaVRd2(r.si, true);
@@ -316,7 +319,8 @@ TEST(RelazioneUnita, OgniNumeroConverteConIlFattoreDellUnitaAccanto)
 // printed), the overturning moments, the punching action VEd (N kept) and vRd,max (MPa).
 TEST(RelazioneUnita, IValoriStampatiSonoQuelliDelFileRisultati)
 {
-    const Relazioni r = scriviEntrambe("servizio", servizio);
+    CartellaTemporanea prova;
+    const Relazioni r = scriviEntrambe(prova, "servizio", servizio);
     const RisulQuz& q = r.risul;
     for (int dir = 0; dir < 2; ++dir) {
         const RisulDir& d = dir == 0 ? q.risulDirX : q.risulDirY;
@@ -365,8 +369,9 @@ TEST(RelazioneUnita, LibreOfficeLeggeLeStesseUnita)
 {
     if (!libreOfficePresente())
         GTEST_SKIP() << "LibreOffice is not installed";
-    const Relazioni r = scriviEntrambe("servizio_lo", servizio);
-    const fs::path cartella = fs::temp_directory_path() / ("quz_unita_" + std::to_string(::getpid())) / "servizio_lo";
+    CartellaTemporanea prova;
+    scriviEntrambe(prova, "servizio", servizio);
+    const fs::path cartella = fs::path(prova.percorso()) / "servizio";
     const std::string si = testoLibreOffice((cartella / "si.rtf").string());
     const std::string tecniche = testoLibreOffice((cartella / "tecniche.rtf").string());
     EXPECT_NE(si.find("/9810.00 Nm = "), std::string::npos) << si;
@@ -381,9 +386,8 @@ TEST(RelazioneUnita, LibreOfficeLeggeLeStesseUnita)
 // governing record and in the per-combination file alike.
 TEST(RelazioneUnita, IlPerimetroTieneVEdEIMomentiDelPilastro)
 {
-    const fs::path cartella = fs::temp_directory_path() / ("quz_perimetri_" + std::to_string(::getpid()));
-    fs::remove_all(cartella);
-    const EsitoLavoro e = eseguiLavoro(servizio, cartella.string());
+    CartellaTemporanea prova;
+    const EsitoLavoro e = eseguiLavoro(servizio, prova / "servizio");
     ASSERT_TRUE(e.risultati);
     RisulQuz comb;
     ASSERT_TRUE(comb.leggiFile(e.cartella + "risultatiSigPunzNCmb_SLU_1.ris"));
@@ -395,7 +399,6 @@ TEST(RelazioneUnita, IlPerimetroTieneVEdEIMomentiDelPilastro)
             EXPECT_NEAR(std::abs(p->mEd[0]), 19.62e6, 1);
             EXPECT_NEAR(std::abs(p->mEd[1]), 9.81e6, 1);
         }
-    fs::remove_all(cartella);
 }
 
 }  // namespace
