@@ -120,7 +120,7 @@ TEST_F(Bicchiere, LabelsGiveTheComputedValues)
     EXPECT_TRUE(contiene(t, "NcSd=0.5*F'Sd/cos(β)=")) << t;
     EXPECT_TRUE(contiene(t, "FRd=α1*Nsd + α2*σcamm*bpi*lp=")) << t;
     const Materiale& m = *dynamic_cast<Materiale*>(lavoro.archivio.cercaNome(lavoro.mate.nomeMaterialeBicchiere));
-    EXPECT_TRUE(contiene(t, formatta("Tensioni ammissibili: σcamm=%0.2f; σctamm=σcamm/10=%0.2f; σsamm=%.2f Kg/cm²;",
+    EXPECT_TRUE(contiene(t, formatta("Tensioni ammissibili: σcamm=%0.2f; σctamm=σcamm/10=%0.2f; σsamm=%.2f; (in Kg/cm²)",
                                      m.tensAmmCls, m.tensAmmCls * 0.1, m.tensAmmAcc)))
         << t;
 

@@ -196,8 +196,6 @@ void confronta(const Relazioni& r)
     for (size_t i = 0; i < r.si.size(); ++i) {
         const std::string& t = r.tecniche[i];
         const std::string& s = r.si[i];
-        if (s.find("Verifiche del bicchiere") != std::string::npos)
-            break;
         ASSERT_EQ(scheletro(t), scheletro(s)) << "line " << i;
         if (s.find(" | ") == std::string::npos)
             colonne.clear();
