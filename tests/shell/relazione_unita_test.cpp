@@ -164,7 +164,7 @@ std::vector<Grandezza> unitaColonne(const std::string& riga)
 }
 
 // Lines whose forces carry their unit elsewhere: the sliding ratio (the forces' unit is
-// in the line above it) and the socket section (units in its legend).
+// in the line above it).
 bool unitaAltrove(const std::string& riga) { return riga.find("Ks = (V•tang") != std::string::npos; }
 
 struct Relazioni {
