@@ -49,7 +49,7 @@ struct Righe : ::testing::Test {
 bool contiene(const std::string& t, const std::string& s) { return t.find(s) != std::string::npos; }
 
 // The detailed punching check keeps N and MPa. C25/30: fcd = 0.85·25/1.5 = 14.1667 MPa,
-// vRd,max = 0.2 fcd = 2.8333 MPa = 28.882 kg/cm² (× 10.19368). VEd = 60000 kg = 588600 N.
+// vRd,max = 0.4·0.5·fcd = 2.8333 MPa = 28.882 kg/cm² (× 10.19368). VEd = 60000 kg = 588600 N.
 TEST_F(Righe, PunchingValuesConvertOnceToTheirUnit)
 {
     r.vRdMaxPunz = 2.83333;
@@ -60,14 +60,14 @@ TEST_F(Righe, PunchingValuesConvertOnceToTheirUnit)
     r.punzU.resistenza = 0.5;   // 5.0968 kg/cm²
     r.punzU.vEdTens = 0.4;
     std::string t = scrivi();
-    EXPECT_TRUE(contiene(t, "vRd max=0.4*0.5*fcd=28.8821 Kg/cm²")) << t;
+    EXPECT_TRUE(contiene(t, "vRd max=0.4*ν*fcd=28.8821 Kg/cm², ν=")) << t;
     EXPECT_TRUE(contiene(t, "VEd=60000.0 Kg; VEd rid= VEd-ΔVEd=50968.4 Kg.")) << t;
     EXPECT_TRUE(contiene(t, "vEd=β*VEd rid/(u0*d)=15.2905 Kg/cm² < vRd max")) << t;
     EXPECT_TRUE(contiene(t, "Mx=2000000.0, My=1000000.0 Kgmm.")) << t;
     EXPECT_TRUE(contiene(t, "vRd,c=5.096840  Kg/cm²")) << t;
     unita(0);
     t = scrivi();
-    EXPECT_TRUE(contiene(t, "vRd max=0.4*0.5*fcd=2.8333 N/mm²")) << t;
+    EXPECT_TRUE(contiene(t, "vRd max=0.4*ν*fcd=2.8333 N/mm², ν=")) << t;
     EXPECT_TRUE(contiene(t, "VEd=588600.0 N; VEd rid= VEd-ΔVEd=500000.0 N.")) << t;
     EXPECT_TRUE(contiene(t, "Mx=19620000.0, My=9810000.0 Nmm.")) << t;
 }

@@ -178,7 +178,8 @@ Relazioni scriviEntrambe(const CartellaTemporanea& prova, const std::string& nom
 {
     Relazioni r;
     const fs::path cartella = fs::path(prova.percorso()) / nome;
-    const EsitoLavoro e = eseguiLavoro(lavoro, cartella.string(), [&](OutQuzetRtf& w) {
+    const EsitoLavoro e = eseguiLavoro(lavoro, cartella.string(), {}, [&](FormaProva& f) {
+        OutQuzetRtf& w = *f.relazioneProva;
         r.tecniche = relazione(w, 1, (cartella / "tecniche.rtf").string());
         r.si = relazione(w, 0, (cartella / "si.rtf").string());
     });
@@ -349,8 +350,8 @@ TEST(RelazioneUnita, IValoriStampatiSonoQuelliDelFileRisultati)
     // The punching action: N kept, kg = N / 9.81 printed in technical units.
     ASSERT_GT(q.punzU0.comb, 0);
     controllaValore(r, "VEd=", 0, q.punzU0.vEd / 9.81, q.punzU0.vEd, 0.05, "Azioni verticali data e ridotta");
-    // vRd,max = 0.2 fcd (EN 1992-1-1 6.4.5(3) with nu 0.5 of the NTC), MPa kept.
-    const auto vt = valoreDopo(r.tecniche, "vRd max=0.4*0.5*fcd="), vs = valoreDopo(r.si, "vRd max=0.4*0.5*fcd=");
+    // vRd,max = 0.4 nu fcd (EN 1992-1-1 6.4.5(3)), MPa kept.
+    const auto vt = valoreDopo(r.tecniche, "vRd max=0.4*"), vs = valoreDopo(r.si, "vRd max=0.4*");
     ASSERT_TRUE(vt && vs);
     EXPECT_NEAR(*vs, q.vRdMaxPunz, 1e-4);
     EXPECT_NEAR(*vt, q.vRdMaxPunz * 10.19367991845056, 1e-4);
@@ -374,8 +375,9 @@ TEST(RelazioneUnita, LibreOfficeLeggeLeStesseUnita)
     const std::string tecniche = testoLibreOffice((cartella / "tecniche.rtf").string());
     EXPECT_NE(si.find("/9810.00 Nm = "), std::string::npos) << si;
     EXPECT_NE(tecniche.find("/1000.00 Kgm = "), std::string::npos) << tecniche;
-    EXPECT_NE(si.find("vRd max=0.4*0.5*fcd="), std::string::npos);
-    EXPECT_NE(si.find(" N/mm². Tensione resistente di progetto"), std::string::npos) << si;
+    const size_t vRdMax = si.find("vRd max=0.4*");
+    ASSERT_NE(vRdMax, std::string::npos) << si;
+    EXPECT_LT(si.find(" N/mm²", vRdMax), si.find("Tensione resistente di progetto", vRdMax)) << si;
 }
 
 // Each punching perimeter keeps the column's action it was checked with: the job's
