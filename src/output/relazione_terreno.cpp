@@ -337,13 +337,15 @@ int OutQuzetRtf::scriviScorrimento(FileRtf* doc, const RisulQuz& r)
         if (r.ksScorr == 1000) {
             doc->scriviParagrafo(1, "       Forze orizzontali nulle");
         } else {
-            doc->scriviParagrafo(1, "       Coeff. di sicurezza: Ks = (V•tang(¥d) + ca•Aeff)/ H = %.2f/%.2f = %.2f > %.2f  => ",
-                                 F(resistenza) * fattoreForze, F(r.hScorr) * fattoreForze, r.ksScorr, r.ksScorrRichiesto);
+            doc->scriviParagrafo(1, "       Coeff. di sicurezza: Ks = (V•tang(¥d) + ca•Aeff)/ H = %.2f/%.2f %s = %.2f > %.2f  => ",
+                                 F(resistenza) * fattoreForze, F(r.hScorr) * fattoreForze, umForzaRelazione, r.ksScorr,
+                                 r.ksScorrRichiesto);
             positiva(doc);
         }
     } else {
-        doc->scriviParagrafo(1, "       Coeff. di sicurezza: Ks = (V•tang(¥d) + ca•Aeff)/ H = %.2f/%.2f = %.2f < %.2f",
-                             F(resistenza) * fattoreForze, F(r.hScorr) * fattoreForze, r.ksScorr, r.ksScorrRichiesto);
+        doc->scriviParagrafo(1, "       Coeff. di sicurezza: Ks = (V•tang(¥d) + ca•Aeff)/ H = %.2f/%.2f %s = %.2f < %.2f",
+                             F(resistenza) * fattoreForze, F(r.hScorr) * fattoreForze, umForzaRelazione, r.ksScorr,
+                                 r.ksScorrRichiesto);
         negativa(doc, 0);
         return 1;
     }

@@ -163,10 +163,6 @@ std::vector<Grandezza> unitaColonne(const std::string& riga)
     return dichiara ? u : std::vector<Grandezza>{};
 }
 
-// Lines whose forces carry their unit elsewhere: the sliding ratio (the forces' unit is
-// in the line above it).
-bool unitaAltrove(const std::string& riga) { return riga.find("Ks = (V•tang") != std::string::npos; }
-
 struct Relazioni {
     std::vector<std::string> tecniche, si;
     RisulQuz risul;
@@ -202,8 +198,6 @@ void confronta(const Relazioni& r)
             colonne.clear();
         else if (auto u = unitaColonne(s); !u.empty())
             colonne = u;
-        if (unitaAltrove(s))
-            continue;
         const std::vector<Numero> nt = numeri(t), ns = numeri(s);
         ASSERT_EQ(nt.size(), ns.size()) << s;
         for (size_t k = 0; k < ns.size(); ++k) {
