@@ -173,6 +173,7 @@ public:
     // moment, face shear and its stress, bent-bar force with its strip shears.
     void registraDirezioneTA(int k, const EsitoCombinazione& e, int indice, int famiglia,
                              double* strisce);
+    void sicurezzeCombinazione(RisulQuz& r, const EsitoCombinazione& e, int indice, int famiglia, double H) const;
     int sezioneTA(int progetto, int dir, double M, double& areaInf, double& areaSup);
     void verificaSezioneTA(int dir, double M, double areaInf, double areaSup, double& cls,
                            double& accMin, double& accMax);

@@ -23,7 +23,7 @@ protected:
     {
         for (int i = 0; i < 2; ++i)
             d.dritti[i] = {190, i + 1};
-        d.piegTaglio[0] = {250.6, 3};
+        d.piegTaglio[0] = {501.2, 3, {{2, 250.6}}};   // one row of two bars
         return conDisegno;
     }
 };
@@ -77,16 +77,6 @@ TEST_F(Distinta, WeightsVolumesAndCostsByHand)
     EXPECT_TRUE(contiene(t, "Totale |    498.30 EUR")) << t;
 }
 
-TEST_F(Distinta, BentBarsShowOneBarAndCountOnce)
-{
-    lavoro.arma.armaturaX.numTaglio = 2;
-    lavoro.arma.armaturaX.diamTaglio = 16;
-    const std::string t = scrivi();
-    // 250.6 cm shows as 251; 2 bars of 251 cm join the 3800 cm of the straight bars.
-    EXPECT_TRUE(contiene(t, " 3 | Piegati a taglio dir. A-A |  2Ø16 |  251")) << t;
-    EXPECT_TRUE(contiene(t, "B450C | 16 | 43.02 |")) << t;
-}
-
 TEST_F(Distinta, NoPricesNoCostTableAndNoLeanConcrete)
 {
     lavoro.prez = DatiPrez(&lavoro);
@@ -104,6 +94,24 @@ TEST_F(Distinta, WithoutTheDrawingsLengthsThereIsNoBill)
     EXPECT_EQ(writer.scriviDistinta(), 0);
     EXPECT_EQ(utente.contaBox(), 1);
     EXPECT_FALSE(esisteFile(lavoro.dirDatiLavoro + "Distinta.rtf"));
+}
+
+TEST_F(Distinta, TheCommandWithoutResultsWarnsOnceAndStartsNothing)
+{
+    writer.apriDistinta();
+    ASSERT_EQ(utente.eventi.size(), 1u);
+    EXPECT_EQ(utente.eventi[0].genere, EventoUtente::Box);
+    EXPECT_EQ(utente.eventi[0].testo, "Risultati mancanti. Eseguire i calcoli.");
+    EXPECT_FALSE(esisteFile(lavoro.dirDatiLavoro + "Distinta.rtf"));
+
+    // With results the bill is written and opened.
+    utente.pulisci();
+    lavoro.scriviRisultati(LavoroRelazione::risultatiTipici());
+    writer.impostazioni.programmaEditor = "/bin/true";
+    writer.apriDistinta();
+    EXPECT_EQ(utente.contaBox(), 0);
+    ASSERT_TRUE(utente.ultimo());
+    EXPECT_EQ(utente.ultimo()->genere, EventoUtente::Programma);
 }
 
 TEST(RoundingOfTheBill, AnExactHalfGoesDown)

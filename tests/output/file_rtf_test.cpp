@@ -30,10 +30,24 @@ std::string testo(const Paragrafo& p)
     return r;
 }
 
+// Report options in force for one test, those of before put back after it.
+struct OpzioniProva {
+    OpzioniRelazione prima = opzioniRelazione();
+    explicit OpzioniProva(const OpzioniRelazione& o = {}) { impostaOpzioniRelazione(o); }
+    ~OpzioniProva() { impostaOpzioniRelazione(prima); }
+};
+
+OpzioniRelazione sfondoTitoliGiallo()
+{
+    OpzioniRelazione o;
+    o.coloriRelazione[4] = 0x00FFFF;  // yellow, as Windows stores it
+    return o;
+}
+
 struct Builder : ::testing::Test {
+    OpzioniProva opzioni{sfondoTitoliGiallo()};
     VistaRelazione vista;
     FileRtf doc{&vista, "/nessuna/cartella/Relaz.rtf", 1, 1000, false, 47};
-    void SetUp() override { opzioniRelazione() = OpzioniRelazione(); }
 };
 
 TEST_F(Builder, LineBreaksContinueStartOrLeaveAnEmptyLine)
@@ -128,7 +142,6 @@ TEST(BuilderPagine, PageNumberBlocksEverySixtyFourLines)
 
 TEST_F(Builder, TableHeadingsWidthsAndCells)
 {
-    opzioniRelazione().coloriRelazione[4] = 0x00FFFF;  // yellow, as Windows stores it
     CelleTabella celle = FileRtf::allocaCelle(3, 3);
     celle[0] = {"Comb.", "N", "0"};
     celle[1] = {"1", "¥s", "12.5"};
@@ -151,7 +164,6 @@ TEST_F(Builder, TableHeadingsWidthsAndCells)
 
 TEST_F(Builder, ATitledTableHasItsTitleInOneRowOverEveryColumn)
 {
-    opzioniRelazione().coloriRelazione[4] = 0x00FFFF;
     const CelleTabella righe{{" v", "X (cm)", "Y (cm)", "¥st (kg/cm²)"}, {"1", "-70.00", "-70.00", "1.2345"}};
     scriviTabellaTitolata(&doc, "Pressioni nei vertici", 65, {10, 30, 30, 30}, righe);
     ASSERT_EQ(vista.documento.blocchi.size(), 1u);  // no separate box above the table

@@ -114,7 +114,7 @@ TEST_F(ProvaDocumento, SaveAsWritesTextAndHtml)
     f.scelte = {{percorso, 1}, {cartella / "r.txt", 2}, {cartella / "u.txt", 3}, {cartella / "r.htm", 4},
                 {cartella / "s.htm", 5}};
     f.apriDocumento();
-    f.rve->insertPlainText("ok ");
+    f.rve->insertPlainText("ok γστ ");
     ASSERT_TRUE(f.salvaDocumentoCome());
     ASSERT_TRUE(f.salvaDocumentoCome());
     ASSERT_TRUE(f.salvaDocumentoCome());
@@ -124,9 +124,10 @@ TEST_F(ProvaDocumento, SaveAsWritesTextAndHtml)
     EXPECT_EQ(f.documento(), percorso);
     EXPECT_EQ(f.windowTitle(), "Relaz.rtf");
 
-    std::vector<uint8_t> ansi = leggiByteFile(cartella / "r.txt");
-    EXPECT_EQ(std::string(ansi.begin(), ansi.end()),
-              "ok RELAZIONE\nTensione verifica negativa\nComb.\tN\n1\t-12.5\nFine caff\xE8");
+    // Plain text is UTF-8: the Greek letters of the report come through, not as '?'.
+    std::vector<uint8_t> utf8 = leggiByteFile(cartella / "r.txt");
+    EXPECT_EQ(std::string(utf8.begin(), utf8.end()),
+              "ok γστ RELAZIONE\nTensione verifica negativa\nComb.\tN\n1\t-12.5\nFine caffè");
     // A paragraph longer than 80 characters is broken at its last space within them.
     PelmarexProva lunga;
     lunga.rve->setPlainText(QString(75, 'a') + " bbbb cc");
