@@ -114,7 +114,7 @@ TEST_F(ProvaDocumento, SaveAsWritesTextAndHtml)
     f.scelte = {{percorso, 1}, {cartella / "r.txt", 2}, {cartella / "u.txt", 3}, {cartella / "r.htm", 4},
                 {cartella / "s.htm", 5}};
     f.apriDocumento();
-    f.rve->insertPlainText("ok γστ ");
+    f.rve->insertPlainText("ok ");
     ASSERT_TRUE(f.salvaDocumentoCome());
     ASSERT_TRUE(f.salvaDocumentoCome());
     ASSERT_TRUE(f.salvaDocumentoCome());
@@ -124,10 +124,17 @@ TEST_F(ProvaDocumento, SaveAsWritesTextAndHtml)
     EXPECT_EQ(f.documento(), percorso);
     EXPECT_EQ(f.windowTitle(), "Relaz.rtf");
 
-    // Plain text is UTF-8: the Greek letters of the report come through, not as '?'.
+    // Plain text is UTF-8, as the accented letters show.
     std::vector<uint8_t> utf8 = leggiByteFile(cartella / "r.txt");
     EXPECT_EQ(std::string(utf8.begin(), utf8.end()),
-              "ok γστ RELAZIONE\nTensione verifica negativa\nComb.\tN\n1\t-12.5\nFine caffè");
+              "ok RELAZIONE\nTensione verifica negativa\nComb.\tN\n1\t-12.5\nFine caffè");
+    // The report's Greek letters, which Windows-1252 lacks, come through, not as '?'.
+    PelmarexProva greco;
+    greco.rve->setPlainText("γ = 18; σ < τ");
+    greco.scelte = {{cartella / "g.txt", 2}};
+    ASSERT_TRUE(greco.salvaDocumentoCome());
+    std::vector<uint8_t> g = leggiByteFile(cartella / "g.txt");
+    EXPECT_EQ(std::string(g.begin(), g.end()), "γ = 18; σ < τ");
     // A paragraph longer than 80 characters is broken at its last space within them.
     PelmarexProva lunga;
     lunga.rve->setPlainText(QString(75, 'a') + " bbbb cc");
