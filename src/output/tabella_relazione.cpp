@@ -3,6 +3,7 @@
 #include "editor/testo_codifiche.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace {
@@ -41,7 +42,7 @@ int larghezzaParola(const Cella& c)
             }
         }
     }
-    return massima > 0 ? static_cast<int>(massima) + margineCella : 0;
+    return massima > 0 ? static_cast<int>(std::lround(massima)) + margineCella : 0;
 }
 
 }  // namespace

@@ -63,6 +63,12 @@ TEST_F(OpzioniScelte, TheConfigurationsOptionsAreTheOnesInForce)
     EXPECT_EQ(vista.stili[0].colore, 0u);
     doc.scriviTabella(1, 1, 50, nullptr, 0, nullptr, {{"1"}}, 0, -1);
     EXPECT_FALSE(std::get<Tabella>(vista.documento.blocchi.back()).righe[0][0].sfondo);
+    // The border colour goes into the file and the report editor reads it back.
+    ASSERT_EQ(doc.salva(), 1);
+    const std::vector<uint8_t> b = leggiByteFile(lavoro.dirDatiLavoro + "x.rtf");
+    const DocumentoRtf letto = leggiRtf(std::string_view(reinterpret_cast<const char*>(b.data()), b.size()));
+    ASSERT_EQ(letto.blocchi.size(), 1u);
+    EXPECT_EQ(std::get<Tabella>(letto.blocchi[0]).righe[0][0].bordo, 0xFF0000u);
 }
 
 TEST_F(OpzioniScelte, ReportAndSummaryReadBackByLibreOfficeInTheChosenFontsAndPageNumbers)
