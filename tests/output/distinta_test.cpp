@@ -24,6 +24,8 @@ protected:
         for (int i = 0; i < 2; ++i)
             d.dritti[i] = {190, i + 1};
         d.piegTaglio[0] = {501.2, 3, {{2, 250.6}}};   // one row of two bars
+        // Punching along y in three rows whose first two the bill rounds to one length.
+        d.piegPunz[1] = {1231.2, 4, {{2, 250.4}, {2, 249.6}, {1, 240}}};
         return conDisegno;
     }
 };
@@ -147,6 +149,21 @@ TEST_F(Distinta, StirrupSteelOfItsOwnIsNamedAndWeighed)
     // 2 x 251 cm of Ø12: pi 0.6² x 502 x 1e-6 x 7850 = 4.46 kg, rounded to 4.5.
     EXPECT_TRUE(contiene(t, m.creaNomeAcciaioStaffe() + " | 12 | 5.02 | 4.50")) << t;
     EXPECT_TRUE(contiene(t, "Peso totale barre acciaio B450C |    64.5 Kg")) << t;
+}
+
+TEST_F(Distinta, RowsOfOneLengthAreOneShapeAndAGroupWithoutBarsHasNoRow)
+{
+    lavoro.arma.armaturaY.numPunzonamento = 2;
+    lavoro.arma.armaturaY.diamPunzonamento = 12;
+    lavoro.arma.numFilePunz = 3;
+    std::string t = scrivi();
+    // 250.4 and 249.6 both show as 250: one row of 4 bars; the third row apart.
+    EXPECT_TRUE(contiene(t, " 4 | Piegati a punzonamento dir. B-B |  4Ø12 |  250")) << t;
+    EXPECT_TRUE(contiene(t, " 4 | Piegati a punzonamento dir. B-B |  1Ø12 |  240"));
+    // 4·250 + 240 = 1240 cm of Ø12, never the group's 1231.2 times a count.
+    EXPECT_TRUE(contiene(t, "B450C | 12 | 12.40 |")) << t;
+    // The shear group of x has its drawing's shape but no bars: no row.
+    EXPECT_FALSE(contiene(t, "Piegati a taglio"));
 }
 
 TEST_F(Distinta, NoConcreteNoIncidence)
