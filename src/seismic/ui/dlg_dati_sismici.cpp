@@ -29,7 +29,13 @@ TDlgDatiSismici::TDlgDatiSismici(QWidget* genitore, DatiSismici2& dati)
 {
     creaControlli();
     impostaCheckBox(CheckBoxInZonaSismica, copia_.inZonaSismica != 0);
+    // Factors kept from before the soil was entered are shown as the calculation takes them.
+    FattoriCorrezioneSismica z = fattoriCorrezioneSismica(copia_.kh[2], attritoTerreno());
+    copia_.zc = z.zc, copia_.zq = z.zq, copia_.zg = z.zg;
     collegaCampi();
+    for (QLineEdit* e : {EditZc, EditZq, EditZg})
+        e->setReadOnly(true);
+    connect(EditKh[2], &QLineEdit::textEdited, this, &TDlgDatiSismici::aggiornaFattoriZ);
     impostaPulsantiStandard(ButtonOk, ButtonCancel, ButtonHelp);
     disponi();
 }
@@ -155,6 +161,22 @@ void TDlgDatiSismici::collegaCampi()
                         1.0, 2.0, 4, 2);
 }
 
+double TDlgDatiSismici::attritoTerreno() const
+{
+    const DatiVari* vari = copia_.proprietario ? copia_.proprietario->datiVari : nullptr;
+    return vari ? vari->angAttrTer : 0.0;
+}
+
+void TDlgDatiSismici::aggiornaFattoriZ()
+{
+    FattoriCorrezioneSismica z = fattoriCorrezioneSismica(campoKh_[2].leggiDouble(), attritoTerreno());
+    copia_.zc = z.zc, copia_.zq = z.zq, copia_.zg = z.zg;
+    const double m = limiteCoefficienti;
+    campoZc_.collega(EditZc, LabelZc, copia_.zc, -m, m, 8, 6);
+    campoZq_.collega(EditZq, LabelZq, copia_.zq, -m, m, 8, 6);
+    campoZg_.collega(EditZg, LabelZg, copia_.zg, -m, m, 8, 6);
+}
+
 void TDlgDatiSismici::leggiCampi()
 {
     copia_.inZonaSismica = CheckBoxInZonaSismica->isChecked() ? 1 : 0;
@@ -212,7 +234,6 @@ void TDlgDatiSismici::Button1CalcolaClick()
         if (spettri.ShowModal() != modaleIndietro)
             break;
     }
-    const DatiVari* vari = copia_.proprietario ? copia_.proprietario->datiVari : nullptr;
-    calcolaCoefficienti(copia_, vari ? vari->angAttrTer : 0.0);
+    calcolaCoefficienti(copia_, attritoTerreno());
     collegaCampi();
 }

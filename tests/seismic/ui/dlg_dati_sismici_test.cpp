@@ -105,6 +105,31 @@ TEST(DlgDatiSismici, CalcoloDallaPericolositaDelSito)
     EXPECT_NEAR(lavoro.sismici.kh[2], std::stod(formatta("%.6f", c.kh[2])), 1e-12);
 }
 
+TEST(DlgDatiSismici, FattoriZDalTerrenoDiOra)
+{
+    // Factors stored when the soil still had phi 22° (0.9273 with kh 0.0784) are shown as
+    // the calculation takes them, from phi 30°: Zq = Zγ = (1 - 0.0784/tan 30°)^0.35 =
+    // 0.950203, Zc = 1 - 0.32 x 0.0784 = 0.974912; a new kh of the SLV, 0.1, gives
+    // (1 - 0.1/tan 30°)^0.35 = 0.935598 and Zc = 0.968000. The three are not typed.
+    LavoroSismico lavoro;
+    RegistratoreUtente ui;
+    lavoro.vari.angAttrTer = 30;
+    lavoro.sismici.kh[2] = 0.0784;
+    lavoro.sismici.zc = lavoro.sismici.zq = lavoro.sismici.zg = 0.9272748;
+    TDlgDatiSismici d(nullptr, lavoro.sismici);
+    EXPECT_EQ(d.EditZq->text(), "0.950203");
+    EXPECT_EQ(d.EditZg->text(), "0.950203");
+    EXPECT_EQ(d.EditZc->text(), "0.974912");
+    EXPECT_TRUE(d.EditZq->isReadOnly());
+    d.EditKh[2]->setText("0.1");
+    emit d.EditKh[2]->textEdited("0.1");
+    EXPECT_EQ(d.EditZq->text(), "0.935598");
+    EXPECT_EQ(d.EditZc->text(), "0.968000");
+    EXPECT_TRUE(d.chiudiCon(mrOk));
+    EXPECT_NEAR(lavoro.sismici.zq, 0.935598, 1e-6);
+    EXPECT_EQ(lavoro.modifiche, 1);
+}
+
 TEST(DlgDatiSismici, IndietroEAnnulla)
 {
     LavoroConPrimoFlag lavoro;
