@@ -92,6 +92,8 @@ private:
     std::vector<int> bordiCelle_;
     std::vector<std::optional<uint32_t>> sfondiCelle_;
     std::optional<uint32_t> sfondoInAttesa_;
+    std::vector<std::optional<uint32_t>> coloriBordoCelle_;
+    std::optional<uint32_t> bordoInAttesa_;
     // A cell's properties come before its right border, which closes them.
     std::vector<std::pair<Unione, Unione>> unioniCelle_;
     std::pair<Unione, Unione> unioneInAttesa_;
@@ -321,12 +323,15 @@ bool LettoreRtf::tabella(std::string_view p, long par)
         bordiCelle_.clear();
         sfondiCelle_.clear();
         sfondoInAttesa_.reset();
+        coloriBordoCelle_.clear();
+        bordoInAttesa_.reset();
         unioniCelle_.clear();
         unioneInAttesa_ = {};
         allineamentoTabella_ = allSinistra;
     } else if (p == "trqc") allineamentoTabella_ = allCentro;
     else if (p == "trqr") allineamentoTabella_ = allDestra;
     else if (p == "clcbpat") sfondoInAttesa_ = colore(par);
+    else if (p == "brdrcf") bordoInAttesa_ = colore(par);
     else if (p == "clmgf") unioneInAttesa_.first = Unione::Prima;
     else if (p == "clmrg") unioneInAttesa_.first = Unione::Seguente;
     else if (p == "clvmgf") unioneInAttesa_.second = Unione::Prima;
@@ -334,8 +339,10 @@ bool LettoreRtf::tabella(std::string_view p, long par)
     else if (p == "cellx") {
         bordiCelle_.push_back(static_cast<int>(par));
         sfondiCelle_.push_back(sfondoInAttesa_);
+        coloriBordoCelle_.push_back(bordoInAttesa_);
         unioniCelle_.push_back(unioneInAttesa_);
         sfondoInAttesa_.reset();
+        bordoInAttesa_.reset();
         unioneInAttesa_ = {};
     } else if (p == "cell") fineCella();
     else if (p == "row") fineRiga();
@@ -522,6 +529,7 @@ void LettoreRtf::fineRiga()
             riga_[i].larghezzaTwip = std::max(0, bordiCelle_[i] - sinistra);
             sinistra = bordiCelle_[i];
             riga_[i].sfondo = sfondiCelle_[i];
+            riga_[i].bordo = coloriBordoCelle_[i];
             std::tie(riga_[i].unioneOrizzontale, riga_[i].unioneVerticale) = unioniCelle_[i];
         }
     }

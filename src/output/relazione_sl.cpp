@@ -147,7 +147,8 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
                              fr(d.taglioFilo), fr.u);
     else
         doc->scriviParagrafo(1, "       Azione del tirante  (%s): T = %8.2f %-2s", et, fr(-d.tiro), fr.u);
-    scriviArmaturaInserita(doc, a, form->datiArma->staffoniChiusi);
+    scriviArmaturaInserita(doc, a, form->datiArma->staffoniChiusi,
+                           form->datiArma->ferriL ? form->datiArma->diamFerriL : 0);
     // The service checks count in the verdict like every other check.
     const bool sle = form->datiVari->verificheSLE;
     if (r.quzetoAlto != 0) {

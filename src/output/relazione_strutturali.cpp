@@ -39,17 +39,22 @@ int scriviArmaturaPunzonamento(FileRtf* doc, const RisulQuz& r, const DatiArmaQu
     const RisulDir* dir[] = {&r.risulDirX, &r.risulDirY};
     for (int i = 0; i < 2; ++i) {
         const ArmaturaDirezione& a = *layout[i];
-        const double ins = area(a.numTaglio, a.diamTaglio);
+        // The bent bars serve shear and punching together; punching bars entered besides
+        // them, every row, count as well.
+        const int punz = a.numPunzonamento * arma.numFilePunz;
+        const double ins = area(a.numTaglio, a.diamTaglio) + area(punz, a.diamPunzonamento);
+        const std::string inseriti = punz > 0 ? barre(a.numTaglio, a.diamTaglio) + " + " + barre(punz, a.diamPunzonamento)
+                                              : barre(a.numTaglio, a.diamTaglio);
         const std::string n = i == 0 ? "Afpx" : "Afpy";
         if (ins < dir[i]->areaPunzSempl) {
             doc->setStileAvviso();
-            doc->scriviParagrafo(1, " AfpIns (%s) = %0.2f  <  " + n, barre(a.numTaglio, a.diamTaglio), ins);
+            doc->scriviParagrafo(1, " AfpIns (%s) = %0.2f  <  " + n, inseriti, ins);
             doc->scriviParagrafo(1, " L'armatura inserita in direzione %s è insufficiente => ", nomi[i]);
             doc->scriviParagrafo(0, caricaTesto(20782));
             doc->resetStileAvviso();
             esito = 3;
         } else {
-            doc->scriviParagrafo(1, " AfpIns (%s) = %0.2f  >  " + n, barre(a.numTaglio, a.diamTaglio), ins);
+            doc->scriviParagrafo(1, " AfpIns (%s) = %0.2f  >  " + n, inseriti, ins);
             doc->scriviParagrafo(1, " L'armatura inserita in direzione %s è sufficiente => ", nomi[i]);
             positiva(doc);
         }
@@ -59,7 +64,7 @@ int scriviArmaturaPunzonamento(FileRtf* doc, const RisulQuz& r, const DatiArmaQu
 
 }  // namespace
 
-void scriviArmaturaInserita(FileRtf* doc, const ArmaturaDirezione& a, bool staffoniChiusi)
+void scriviArmaturaInserita(FileRtf* doc, const ArmaturaDirezione& a, bool staffoniChiusi, double diamFerriL)
 {
     const double afSup = area(a.numStaffoni, a.diamStaffoni);
     const bool taglio = a.numTaglio != 0 && a.numTaglioFlex != 0;
@@ -80,6 +85,8 @@ void scriviArmaturaInserita(FileRtf* doc, const ArmaturaDirezione& a, bool staff
     if (a.numStaffoni != 0)
         doc->scriviParagrafo(0, " + %dØ%.0f %s", a.numStaffoni, a.diamStaffoni, staffoniChiusi ? "staffoni" : "superiori");
     doc->scriviParagrafo(0, ")");
+    if (diamFerriL > 0)
+        doc->scriviParagrafo(1, "       Ferri a L inferiori perimetrali: 2Ø%.0f (non computati in Af)", diamFerriL);
 }
 
 int OutQuzetRtf::scriviVerificheTA(FileRtf* doc, const Materiale* m, const RisulQuz& r)
@@ -100,7 +107,7 @@ int OutQuzetRtf::scriviVerificheTA(FileRtf* doc, const Materiale* m, const Risul
                                  fr(d.momentoFilo * 0.01), fr.u);
         else
             doc->scriviParagrafo(1, "       Azione del tirante  (%s): T = %8.2f %-2s", et, fr(-d.tiro), fr.u);
-        scriviArmaturaInserita(doc, *layout[i], arma.staffoniChiusi);
+        scriviArmaturaInserita(doc, *layout[i], arma.staffoniChiusi, arma.ferriL ? arma.diamFerriL : 0);
         if (r.quzetoAlto == 0) {
             const bool oltre = d.tensCls > m->tensAmmCls;
             doc->scriviParagrafo(1, oltre ? "       Tensioni: ¥sc = %8.2f %s > ¥sc amm = %.2f %s"

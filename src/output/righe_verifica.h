@@ -56,4 +56,6 @@ inline void negativa(FileRtf* doc, int righe) { rosso(doc, righe, caricaTesto(20
 }  // namespace verifica
 
 // The bars of one direction that work in bending, as area and as bars.
-void scriviArmaturaInserita(FileRtf* doc, const ArmaturaDirezione& a, bool staffoniChiusi);
+// diamFerriL: the diameter of the two bottom L bars, one leg of each along the direction,
+// 0 without them; they are not part of Af.
+void scriviArmaturaInserita(FileRtf* doc, const ArmaturaDirezione& a, bool staffoniChiusi, double diamFerriL = 0);

@@ -227,6 +227,28 @@ TEST_F(Relazione, AllowableStressReportPrintsItsOwnChecks)
     metodoCalcolo = 1;
 }
 
+TEST_F(Relazione, AllowableStressPunchingCountsThePunchingBarsEnteredBesideTheBentOnes)
+{
+    metodoCalcolo = 0;
+    RisulQuz r = LavoroRelazione::risultatiTipici();
+    const Materiale& m = lavoro.materiale();
+    r.tauPunzMax = (m.tauC0 + m.tauC1) / 2;   // over tc0, under tc1: bars are needed
+    r.risulDirX.areaPunzSempl = r.risulDirY.areaPunzSempl = 5;
+    lavoro.scriviRisultati(r);
+    // x: 2Ø12 bent = 2.26 cm², with 2 rows of 2Ø14 punching bars 4·1.539 = 6.16: 8.42 cm² > 5.
+    // y: 2Ø12 bent alone, 2.26 cm² < 5.
+    for (ArmaturaDirezione* a : {&lavoro.arma.armaturaX, &lavoro.arma.armaturaY})
+        a->numTaglio = 2, a->diamTaglio = 12;
+    lavoro.arma.armaturaX.numPunzonamento = 2;
+    lavoro.arma.armaturaX.diamPunzonamento = 14;
+    lavoro.arma.numFilePunz = 2;
+    const std::string t = scrivi();
+    EXPECT_TRUE(contiene(t, "AfpIns (2Ø12 + 4Ø14) = 8.42  >  Afpx")) << t;
+    EXPECT_TRUE(contiene(t, "AfpIns (2Ø12) = 2.26  <  Afpy"));
+    EXPECT_TRUE(contiene(t, "Ferri piegati a punzonamento direzione X : 4Ø14"));
+    metodoCalcolo = 1;
+}
+
 TEST_F(Relazione, MissingOrShortResultsGiveNoDocument)
 {
     EXPECT_EQ(writer.scriviRelazione(0), 0);

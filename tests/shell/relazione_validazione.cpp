@@ -106,7 +106,7 @@ bool scriviValidazione(const std::string& nomeFile, const std::string& cartellaL
 {
     // The look of the document does not depend on the options a previous run left.
     const OpzioniRelazione salvate = opzioniRelazione();
-    opzioniRelazione() = OpzioniRelazione{};
+    impostaOpzioniRelazione(OpzioniRelazione{});
     // A view of its own: each job run writes its reports on the program's view.
     VistaRelazione vista;
     FileRtf doc(&vista, nomeFile, 1, 1000, false, 0);
@@ -128,6 +128,6 @@ bool scriviValidazione(const std::string& nomeFile, const std::string& cartellaL
         scriviControlli(doc, r, e);
     }
     const bool salvata = doc.salva() == 1;
-    opzioniRelazione() = salvate;
+    impostaOpzioniRelazione(salvate);
     return completa && salvata;
 }
