@@ -270,6 +270,9 @@ int FDCOGL::acquisisciElastico(int& xa, int& xb, int& ya, int& yb, int tipo, con
 
 void FDCOGL::zoomFinestra()
 {
+    // One zoom at a time: a second would nest its loop and its floating form in the first.
+    if (zoomFinestraInCorso_)
+        return;
     zoomFinestraInCorso_ = true;
     // Corners that stay at -1 mark a rectangle without width or height: the view stays.
     int xa = -1, xb = -1, ya = -1, yb = -1;

@@ -3,7 +3,7 @@
 #include "editor/scrittore_rtf.h"
 #include "editor/testo_codifiche.h"
 #include "output/immagine_bmp.h"
-#include "output/tabella_relazione.h"
+#include "output/larghezza_colonne.h"
 #include "platform/file_bin.h"
 #include "platform/scrittura_sicura.h"
 

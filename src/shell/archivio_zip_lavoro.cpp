@@ -3,6 +3,7 @@
 #include "foundation/parti_percorso.h"
 #include "foundation/testi.h"
 #include "platform/interfaccia_utente.h"
+#include "shell/cartelle_lavoro.h"
 #include "shell/nomi_lavoro.h"
 #include "shell/prog_gen.h"
 #include "shell/zip_lavoro.h"
@@ -75,23 +76,50 @@ int ProgGen::importaLavoroZip()
         chiedi = (esiste(destinazione + nome + estLavoro) || esiste(cartellaLavoroDi(destinazione, nome))) &&
                  domandaId(10431) != IDYES;
     }
+    return importaInCartella(zip, destinazione, nome);
+}
+
+// The zip is unpacked into a folder of its own beside the job and checked there whole: every
+// entry read back with its checksum, within the limits of a job, and the job loading. Only then
+// does it go into the job's work folder; a refused import leaves the destination as it was.
+int ProgGen::importaInCartella(const std::string& zip, const std::string& destinazione, const std::string& nome)
+{
     const std::string cartella = cartellaLavoroDi(destinazione, nome);
-    const bool nuova = !esiste(cartella);
-    if (creaCartella(cartella) != 1) {
+    const std::string estratta = cartellaProvvisoria(destinazione, "." + nome + ".importazione-");
+    if (estratta.empty()) {
         erroreId(10317, cartella);
         return 0;
     }
     cursoreAttesa(true);
-    bool letto = estraiLavoro(zip, cartella).letto;
+    EsitoEstrazione e = estraiLavoro(zip, estratta);
     cursoreAttesa(false);
-    if (!letto) {
-        if (nuova)
-            fs::remove(cartella);
-        erroreId(11903, zip);
+    if (!e.intero()) {
+        rimuoviCartella(estratta);
+        if (!e.letto)
+            erroreId(11903, zip);
+        else if (e.oltreLimite)
+            erroreId(11941, zip, int(LimitiEstrazione{}.totale >> 20));
+        else
+            erroreId(11940, zip);
+        return 0;
+    }
+    const int esito = provaLavoro(estratta, nome);
+    if (esito <= 0) {
+        rimuoviCartella(estratta);
+        avvisaCaricamento(esito);
+        return 0;
+    }
+    if (!chiediSalvataggio()) {
+        rimuoviCartella(estratta);
+        aggiornaComandi();
+        return 0;
+    }
+    if (!inserisciCartellaLavoro(estratta, cartella)) {
+        erroreId(10317, cartella);
         return 0;
     }
     const std::string file = destinazione + nome + estLavoro;
     if (!esiste(file))
         std::ofstream(file, std::ios::binary);
-    return apriLavoro(file) > 0 ? 1 : 0;
+    return apriLavoroConfermato(file) > 0 ? 1 : 0;
 }

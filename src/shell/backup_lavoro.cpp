@@ -6,6 +6,8 @@
 #include "shell/prog_gen.h"
 #include "shell/zip_lavoro.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <vector>
 
@@ -36,6 +38,40 @@ long numeroBackupDi(const std::string& file, const std::string& nomeLavoro)
     return std::stol(cifre);
 }
 
+// A partial zip of a backup that never ended: libzip writes "<zip>.XXXXXX" and renames it
+// into place only when whole, so a kill leaves it behind.
+bool temporaneoBackup(const std::string& file, const std::string& nomeLavoro)
+{
+    const size_t punto = file.size() > 7 ? file.size() - 7 : 0;
+    if (punto == 0 || file[punto] != '.' || numeroBackupDi(file.substr(0, punto), nomeLavoro) < 0)
+        return false;
+    return std::all_of(file.begin() + long(punto) + 1, file.end(),
+                       [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+// Of the job's backup zips numbered up to ultimo, deletes all but the newest "tenuti" (whatever
+// gaps earlier failures left in the numbers), and the partial zips of backups that never ended.
+void eliminaBackup(const std::string& dirDatiLavoro, const std::string& nomeLavoro, long ultimo, int tenuti)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::vector<std::pair<long, fs::path>> backup;
+    std::vector<fs::path> vecchi;
+    for (fs::directory_iterator it(dirDatiLavoro + "Backup", ec), fine; !ec && it != fine; it.increment(ec)) {
+        const std::string nome = it->path().filename().string();
+        long n = numeroBackupDi(nome, nomeLavoro);
+        if (n >= 0 && n <= ultimo)
+            backup.emplace_back(n, it->path());
+        else if (temporaneoBackup(nome, nomeLavoro))
+            vecchi.push_back(it->path());
+    }
+    std::sort(backup.begin(), backup.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (size_t i = size_t(std::max(tenuti, 0)); i < backup.size(); ++i)
+        vecchi.push_back(backup[i].second);
+    for (const fs::path& p : vecchi)
+        fs::remove(p, ec);
+}
+
 }  // namespace
 
 std::string ProgGen::fileBackup(int numero) const
@@ -45,44 +81,40 @@ std::string ProgGen::fileBackup(int numero) const
 
 void ProgGen::eliminaBackupVecchi(long ultimo) const
 {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    std::vector<fs::path> vecchi;
-    for (fs::directory_iterator it(dirDatiLavoro + "Backup", ec), fine; !ec && it != fine; it.increment(ec)) {
-        long n = numeroBackupDi(it->path().filename().string(), nomeLavoro);
-        if (n >= 0 && n <= ultimo)
-            vecchi.push_back(it->path());
-    }
-    for (const fs::path& p : vecchi)
-        fs::remove(p, ec);
+    eliminaBackup(dirDatiLavoro, nomeLavoro, ultimo, numeroBackup);
 }
 
 int ProgGen::backupLavoro()
 {
-    std::string zip;
+    // The names and what goes under them are taken together, before the wait cursor lets
+    // the screen catch up: the zip and the counter of a job belong to that job.
+    const std::string file = fileLavoro, lavoro = dirDatiLavoro, nome = nomeLavoro;
+    const int tenuti = numeroBackup;
+    const std::string cartella = lavoro + "Backup/";
     std::error_code ec;
-    std::filesystem::create_directories(dirDatiLavoro + "Backup", ec);
-    if (std::filesystem::is_directory(dirDatiLavoro + "Backup", ec)) {
-        const std::string fileContatore = dirDatiLavoro + "dati.nbk";
-        int32_t contatore = leggiContatore(fileContatore) + 1;
-        // A counter that cannot be written stays as it was; the zip takes the new number.
-        scriviFileSicuro(fileContatore, [contatore](FileBin& f) {
-            f.scriviInt32(contatore);
-            return true;
-        });
-        eliminaBackupVecchi(contatore - numeroBackup);
-        // The name and what goes under it are taken together, before the wait cursor
-        // lets the screen catch up: the zip named after a job holds that job.
-        zip = fileBackup(contatore);
-        const std::string file = fileLavoro, cartella = dirDatiLavoro;
-        cursoreAttesa(true);
-        bool scritto = impacchettaLavoro(zip, file, cartella);
-        cursoreAttesa(false);
-        if (scritto)
-            return 1;
-    } else {
-        zip = dirDatiLavoro + "Backup/";
+    std::filesystem::create_directories(cartella, ec);
+    if (!std::filesystem::is_directory(cartella, ec)) {
+        avvisoId(11901, cartella);
+        return 0;
     }
-    avvisoId(11901, zip);
-    return 0;
+    const std::string fileContatore = lavoro + "dati.nbk";
+    const int32_t contatore = leggiContatore(fileContatore) + 1;
+    const std::string zip = fileBackup(contatore);
+    // Room first: the partial zips of backups killed half-way go before a new one is written.
+    eliminaBackup(lavoro, nome, contatore - 1, tenuti);
+    cursoreAttesa(true);
+    const bool scritto = impacchettaLavoro(zip, file, lavoro);
+    cursoreAttesa(false);
+    if (!scritto) {
+        avvisoId(11901, zip);
+        return 0;
+    }
+    // The number is taken once its zip is in place, so a backup killed half-way leaves no gap;
+    // a counter that cannot be written stays as it was and the next backup takes this number again.
+    scriviFileSicuro(fileContatore, [contatore](FileBin& f) {
+        f.scriviInt32(contatore);
+        return true;
+    });
+    eliminaBackup(lavoro, nome, contatore, tenuti);
+    return 1;
 }

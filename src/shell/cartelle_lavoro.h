@@ -21,3 +21,16 @@ std::string cartellaInizialeDialogo(const std::string& richiesta, const std::str
 // Whether a chosen folder may be offered again: it exists and is neither the install folder
 // (or inside it) nor inside a job's work folder.
 bool cartellaDellUtente(const std::string& cartella, const std::string& dirProgramma);
+// A new empty folder inside the given one, named from the prefix and six random characters,
+// with its trailing '/'; empty when it cannot be made.
+std::string cartellaProvvisoria(const std::string& dentro, const std::string& prefisso);
+// Removes the folder and everything in it, without following links.
+void rimuoviCartella(const std::string& cartella);
+// Moves every file of an unpacked folder into a work folder: a file of the same name is
+// replaced, any other file of the work folder stays; a work folder not yet there is the
+// unpacked folder renamed. All or nothing: when a move fails, what was moved goes back and
+// the work folder is as it was. The unpacked folder is gone afterwards in both cases.
+bool inserisciCartellaLavoro(const std::string& estratta, const std::string& cartella);
+// Removes the temporary files a save that never ended (the program killed, a power loss)
+// left directly in the work folder: "<file>.tmp~" and the import's "<file>.estrazione".
+void rimuoviTemporaneiLavoro(const std::string& cartella);

@@ -7,6 +7,7 @@
 #include "platform/interfaccia_utente.h"
 #include "platform/file_bin.h"
 #include "platform/scrittura_sicura.h"
+#include "shell/cartelle_lavoro.h"
 #include "shell/nomi_lavoro.h"
 #include "shell/prog_gen.h"
 
@@ -152,6 +153,25 @@ bool CommonSezQuz::scriviFileDati()
     return ok;
 }
 
+int CommonSezQuz::provaFileDati(const std::string& cartella, const std::string& nome)
+{
+    // Older programs named the data file after the job: it takes the name the load gives it.
+    const std::string file = cartella + "dati" + form_.estDati, vecchio = cartella + nome + form_.estDati;
+    std::error_code ec;
+    if (!fs::exists(file, ec) && fs::exists(vecchio, ec))
+        fs::rename(vecchio, file, ec);
+    FileBin f;
+    if (!f.apri(file, "rb"))
+        return -1;
+    float versione = 0;
+    if (!f.leggiFloat(versione))
+        return -1;
+    form_.versioneDatiLetta = versione;
+    if (versione > versioneDati)
+        return 0;
+    return form_.provaDatiLavoro(f) > 0 ? 1 : 0;
+}
+
 int CommonSezQuz::leggiFileDati()
 {
     std::string vecchio = form_.dirDatiLavoro + form_.nomeLavoro + form_.estDati;
@@ -203,6 +223,8 @@ std::optional<FileDaScrivere> CommonSezQuz::intestazioneDaSalvare()
 
 int CommonSezQuz::caricaLavoro()
 {
+    // What a save that never ended (the program killed) left in the work folder.
+    rimuoviTemporaneiLavoro(form_.dirDatiLavoro);
     int esito = leggiFileDati();
     if (esito <= 0)
         return esito;

@@ -48,6 +48,8 @@ public:
     bool scriviFileDati();
     // 1 read, 0 newer than this program, -1 not openable.
     int leggiFileDati();
+    // leggiFileDati of the job "nome" unpacked into another folder, leaving the open job as it was.
+    int provaFileDati(const std::string& cartella, const std::string& nome);
     void cancellaRisultati();
     // 1 when a calculation may start on the open job; 0 after the message that says why.
     int verificaDatiPerCalcolo();

@@ -51,6 +51,16 @@ constexpr size_t capacitaIstantanea = size_t{2} << 20;
 
 int FileDatiLavoro::leggi(FileBin& f)
 {
+    return leggiERipristina(f, false);
+}
+
+int FileDatiLavoro::prova(FileBin& f)
+{
+    return leggiERipristina(f, true);
+}
+
+int FileDatiLavoro::leggiERipristina(FileBin& f, bool sempre)
+{
     // What the job holds now, to put back should the file prove damaged half-way.
     FileBin istantanea = FileBin::inMemoria(capacitaIstantanea);
     scriviRecord(istantanea);
@@ -63,13 +73,14 @@ int FileDatiLavoro::leggi(FileBin& f)
         conserva(*v);
     for (const auto& d : vociDopoMarcatore())
         conserva(*d.voce);
-    if (leggiRecord(f))
+    const int letto = leggiRecord(f) ? 1 : 0;
+    if (letto && !sempre)
         return 1;
     FileBin ripristino = FileBin::daByte(istantanea.byte());
     leggiRecord(ripristino);
     for (const auto& r : rimetti)
         r();
-    return 0;
+    return letto;
 }
 
 bool FileDatiLavoro::leggiVoce(VoceLavoro& v, FileBin& f)

@@ -28,6 +28,8 @@ public:
     // 1 when the file was read (whole, or an older layout to its end); 0 when it was cut
     // short or holds a record that cannot be read: then nothing changed.
     int leggi(FileBin& f);
+    // leggi that always leaves the job as it was: 1 when the file would be read.
+    int prova(FileBin& f);
     // New-job values of every record but the materials, which keep their names.
     void datiDefault();
 
@@ -42,6 +44,7 @@ private:
     std::array<VoceLavoro*, 6> vociIniziali();
     void scriviRecord(FileBin& f);
     int leggiRecord(FileBin& f);
+    int leggiERipristina(FileBin& f, bool sempre);
     bool leggiVoce(VoceLavoro& v, FileBin& f);
     static bool leggiMarcatore(FileBin& f, int32_t& layout);
 

@@ -226,12 +226,13 @@ std::string cartellaImportDos;  // the folder of the last DOS file chosen
 void CommonSezQuz::importaLavoroDos()
 {
     ProgGen::CambioLavoro cambio(form_);
-    if (!form_.confermaChiusuraLavoro())
+    if (!form_.chiediSalvataggio())
         return;
     std::string scelto = form_.scegliFile(dialogoLavoro(20636, cartellaImportDos));
     if (scelto.empty())
-        return;
+        return;  // the open job, unnamed or not, stays as it was
     cartellaImportDos = cartellaDiFile(scelto);
+    form_.lasciaSenzanome();
     form_.avviaSenzanome();
     form_.segnaModificato();
     if (!importaDatiDos(scelto, form_))

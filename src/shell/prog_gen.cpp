@@ -125,6 +125,14 @@ void ProgGen::aggiornaTitolo()
 
 bool ProgGen::confermaChiusuraLavoro()
 {
+    if (!chiediSalvataggio())
+        return false;
+    lasciaSenzanome();
+    return true;
+}
+
+bool ProgGen::chiediSalvataggio()
+{
     if (leggiModificato()) {
         int r = domandaAnnullaId(10396);
         if (r == IDCANCEL)
@@ -135,12 +143,16 @@ bool ProgGen::confermaChiusuraLavoro()
             backupLavoro();
         }
     }
+    return true;
+}
+
+void ProgGen::lasciaSenzanome()
+{
     if (!eSenzanome(nomeLavoro))
-        return true;
+        return;
     dirLavoro = dirProgramma;
     fileLavoro = dirLavoro + nomeLavoro + estLavoro;
     cancellaLavoro(fileLavoro);
-    return true;
 }
 
 void ProgGen::avviaSenzanome()
@@ -197,10 +209,15 @@ bool ProgGen::ricaricaPrecedente(const std::string& file, const std::string& dir
 int ProgGen::apriLavoro(const std::string& percorso)
 {
     CambioLavoro cambio(*this);
-    if (!confermaChiusuraLavoro()) {
+    if (!chiediSalvataggio()) {
         aggiornaComandi();
         return 0;
     }
+    return apriLavoroConfermato(percorso);
+}
+
+int ProgGen::apriLavoroConfermato(const std::string& percorso)
+{
     int esito = 0;
     for (;;) {
         std::string vecchioFile = fileLavoro, vecchiaDir = dirLavoro, vecchioNome = nomeLavoro;
@@ -217,6 +234,8 @@ int ProgGen::apriLavoro(const std::string& percorso)
                 break;
             scriviCartellaApertura(fileInstallazione("nome_dir_open"), cartellaDiFile(scelto));
         }
+        // Only now is the unnamed job left: a cancelled dialog keeps it whole.
+        lasciaSenzanome();
         impostaNomi(scelto);
         esito = caricaLavoro();
         if (esito > 0) {

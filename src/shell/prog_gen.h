@@ -73,6 +73,11 @@ public:
     };
     int cambiLavoroInCorso = 0;
     bool confermaChiusuraLavoro();
+    // The two steps of confermaChiusuraLavoro: the question about unsaved changes (false when
+    // cancelled or the save failed), and the deletion of the unnamed job once it is really
+    // left. A command that still shows a dialog deletes nothing before that dialog's OK.
+    bool chiediSalvataggio();
+    void lasciaSenzanome();
     void nuovoLavoro();
     // A new unnamed job in the install folder, without asking about the open one.
     void avviaSenzanome();
@@ -126,6 +131,9 @@ public:
     virtual bool salvaDatiLavoro() { return false; }
     // Loads the job of fileLavoro: > 0 loaded, 0 refused version, -1 unreadable.
     virtual int caricaLavoro() { return -1; }
+    // caricaLavoro of the job "nome" unpacked into another folder, leaving the open job as it
+    // was: > 0 it would load, 0 refused version, -1 unreadable.
+    virtual int provaLavoro(const std::string& /*cartella*/, const std::string& /*nome*/) { return -1; }
     virtual void caricaLibreria() {}
     // Deletes a job's work folder and job file.
     virtual void cancellaLavoro(const std::string& fileDelLavoro);
@@ -139,7 +147,8 @@ public:
     // written, 0 (told to the user) when not.
     virtual int backupLavoro();
     std::string fileBackup(int numero) const;
-    // Deletes the job's backup zips numbered up to ultimo.
+    // Of the job's backup zips numbered up to ultimo, deletes all but the newest numeroBackup,
+    // and the partial zips of backups that never ended.
     void eliminaBackupVecchi(long ultimo) const;
     // Utilities 551 and 552: the job into a zip the user names; a zip into a new job.
     // 1 done, 0 cancelled or failed (a failure is told).
@@ -164,6 +173,8 @@ public:
     // The records of the job's data file, after its header.
     virtual void scriviDatiLavoro(FileBin&) {}
     virtual int leggiDatiLavoro(FileBin&) { return 1; }
+    // leggiDatiLavoro that leaves every record as it was: 1 when the records would be read.
+    virtual int provaDatiLavoro(FileBin&) { return 1; }
     // The info panel: a text shown for a moment, then hidden.
     virtual void mostraMessaggio(int /*testo*/, int /*millisecondi*/) {}
     // Closes the main window; its close query asks before the job is left.
@@ -179,6 +190,10 @@ private:
     void impostaNomi(const std::string& percorsoFile);
     bool ricaricaPrecedente(const std::string& file, const std::string& dir, const std::string& nome);
     void avvisaCaricamento(int esito);
+    // apriLavoro once the question about unsaved changes has been answered.
+    int apriLavoroConfermato(const std::string& percorso);
+    // The import's zip into the job "nome" of the destination folder, once both are chosen.
+    int importaInCartella(const std::string& zip, const std::string& destinazione, const std::string& nome);
     void segnaModificatoInSilenzio();
     bool modificatoInMemoria_ = false;
     std::string titolo_;

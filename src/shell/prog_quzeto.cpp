@@ -203,6 +203,11 @@ int ProgQuzeto::leggiDatiLavoro(FileBin& f)
     return oggetti ? FileDatiLavoro(oggetti->voci()).leggi(f) : 1;
 }
 
+int ProgQuzeto::provaDatiLavoro(FileBin& f)
+{
+    return oggetti ? FileDatiLavoro(oggetti->voci()).prova(f) : 1;
+}
+
 int ProgQuzeto::getNormativa() const
 {
     // Before the job objects exist: the code a new soil-and-options record starts with.

@@ -104,6 +104,11 @@ public:
     void scriviDatiLavoro(FileBin& f) override;
     int leggiDatiLavoro(FileBin& f) override;
     int caricaLavoro() override { return commonSez.caricaLavoro(); }
+    int provaLavoro(const std::string& cartella, const std::string& nome) override
+    {
+        return commonSez.provaFileDati(cartella, nome);
+    }
+    int provaDatiLavoro(FileBin& f) override;
     void caricaLibreria() override;
     // The window mirrors the commands' state and shows status texts.
     virtual void mostraComandi() {}

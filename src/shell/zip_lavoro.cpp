@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -65,8 +66,9 @@ bool voceDaEstrarre(zip_t* z, zip_uint64_t i)
     return tipo == 0 || tipo == S_IFREG;
 }
 
-// The entry's bytes into a temporary file of the folder, then renamed over the target.
-bool estraiVoce(zip_t* z, zip_uint64_t i, const fs::path& meta)
+// The entry's bytes into a temporary file of the folder, then renamed over the target; at most
+// massimo bytes are taken (oltre set when the entry holds more).
+bool estraiVoce(zip_t* z, zip_uint64_t i, const fs::path& meta, uint64_t massimo, uint64_t& scritti, bool& oltre)
 {
     std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> f(zip_fopen_index(z, i, 0), zip_fclose);
     if (!f)
@@ -80,10 +82,19 @@ bool estraiVoce(zip_t* z, zip_uint64_t i, const fs::path& meta)
         std::ofstream out(temporaneo, std::ios::binary | std::ios::trunc);
         char buffer[65536];
         zip_int64_t n = 0;
-        while (out && (n = zip_fread(f.get(), buffer, sizeof buffer)) > 0)
+        uint64_t voce = 0;
+        while (out && (n = zip_fread(f.get(), buffer, sizeof buffer)) > 0) {
+            voce += uint64_t(n);
+            if (voce > massimo) {
+                oltre = true;
+                break;
+            }
             out.write(buffer, n);
+        }
         out.flush();
-        ok = out.good() && n == 0;
+        // A read error includes a checksum that does not match: damaged data is never kept.
+        ok = out.good() && n == 0 && !oltre;
+        scritti += voce;
     }
     if (ok)
         fs::rename(temporaneo, meta, ec);
@@ -92,6 +103,24 @@ bool estraiVoce(zip_t* z, zip_uint64_t i, const fs::path& meta)
         return false;
     }
     return true;
+}
+
+// The sizes the zip declares, before a byte is written.
+bool dichiaratoNeiLimiti(zip_t* z, zip_int64_t n, const LimitiEstrazione& limiti)
+{
+    if (n < 0 || n > limiti.voci)
+        return false;
+    uint64_t totale = 0;
+    for (zip_int64_t k = 0; k < n; ++k) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(z, zip_uint64_t(k), 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE)) {
+            if (st.size > limiti.voce)
+                return false;
+            totale += st.size;
+        }
+    }
+    return totale <= limiti.totale;
 }
 
 }  // namespace
@@ -137,7 +166,7 @@ bool nomeLavoroAccettabile(const std::string& nome)
     return !nome.empty() && nome.front() != '.' && nome.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
-EsitoEstrazione estraiLavoro(const std::string& zip, const std::string& cartella)
+EsitoEstrazione estraiLavoro(const std::string& zip, const std::string& cartella, const LimitiEstrazione& limiti)
 {
     EsitoEstrazione esito;
     const fs::path dove = senzaBarra(cartella);
@@ -149,20 +178,28 @@ EsitoEstrazione estraiLavoro(const std::string& zip, const std::string& cartella
     zip_t* z = zip_open(zip.c_str(), ZIP_RDONLY, &errore);
     if (!z)
         return esito;
+    esito.letto = true;
     zip_int64_t n = zip_get_num_entries(z, 0);
-    for (zip_int64_t k = 0; k < n; ++k) {
+    if (!dichiaratoNeiLimiti(z, n, limiti)) {
+        esito.oltreLimite = true;
+        zip_discard(z);
+        return esito;
+    }
+    // The declared sizes may lie: the bytes really unpacked are counted too.
+    uint64_t scritti = 0;
+    for (zip_int64_t k = 0; k < n && !esito.oltreLimite; ++k) {
         auto i = static_cast<zip_uint64_t>(k);
         const char* nomeVoce = zip_get_name(z, i, ZIP_FL_ENC_GUESS);
         std::string voce = nomeVoce ? nomeVoce : "";
         if (!voce.empty() && voce.back() == '/')
             continue;  // a folder: the files land flat anyway
         std::string nome = nomeVoceSicuro(voce);
-        if (nome.empty() || !voceDaEstrarre(z, i) || !estraiVoce(z, i, dove / nome))
+        uint64_t massimo = std::min(limiti.voce, limiti.totale - std::min(scritti, limiti.totale));
+        if (nome.empty() || !voceDaEstrarre(z, i) || !estraiVoce(z, i, dove / nome, massimo, scritti, esito.oltreLimite))
             ++esito.rifiutati;
         else
             ++esito.estratti;
     }
-    esito.letto = true;
     zip_discard(z);
     return esito;
 }

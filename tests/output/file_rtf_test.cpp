@@ -6,6 +6,7 @@
 #include "editor/celle_unite.h"
 #include "editor/lettore_rtf.h"
 #include "output/opzioni_relazione.h"
+#include "output/larghezza_colonne.h"
 #include "output/tabella_relazione.h"
 #include "platform/interfaccia_utente.h"
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -98,4 +99,69 @@ TEST(BackupLavoro, ABackupThatCannotBeWrittenIsToldAndTheJobStaysSaved)
     EXPECT_TRUE(f.messaggi.empty());  // no "saved and backed up"
     ASSERT_EQ(ui.contaBox(), 1);
     EXPECT_EQ(ui.ultimo()->testo, caricaTesto(11901, f.dirDatiLavoro + "Backup/"));
+}
+
+// What a kill during a backup or a save leaves behind is cleared, and the backups kept are
+// the configured number whatever gaps the numbers have.
+TEST(BackupLavoro, LeftoversOfKilledBackupsGoAndTheConfiguredNumberStays)
+{
+    CartellaTemporanea t;
+    RegistratoreUtente ui;
+    FormaConDati f(t);
+    creaLavoro(f, t / "lavori/", "Plinto");
+    const std::string backup = t / "lavori/Plinto.lav/Backup/";
+    fs::create_directories(backup);
+    for (int n : {1, 2, 4, 7, 9})
+        scriviByteFile(f.fileBackup(n), {1});
+    scriviByteFile(f.dirDatiLavoro + "dati.nbk", {9, 0, 0, 0});
+    // libzip's partial zips of killed backups; other files that only look alike stay.
+    for (const char* nome : {"Plinto_0010.zip.a1B2c3", "Plinto_0008.zip.Zz9yY0"})
+        scriviByteFile(backup + nome, {2});
+    for (const char* nome : {"Plinto_0008.zip.note", "Altro_0008.zip.a1B2c3", "Plinto_x.zip.a1B2c3"})
+        scriviByteFile(backup + nome, {3});
+    f.numeroBackup = 3;
+    ASSERT_EQ(f.backupLavoro(), 1);
+    EXPECT_EQ(contatore(f), 10);
+    std::vector<std::string> rimasti;
+    for (const auto& e : fs::directory_iterator(backup))
+        rimasti.push_back(e.path().filename().string());
+    std::sort(rimasti.begin(), rimasti.end());
+    EXPECT_EQ(rimasti, (std::vector<std::string>{"Altro_0008.zip.a1B2c3", "Plinto_0007.zip", "Plinto_0008.zip.note",
+                                                 "Plinto_0009.zip", "Plinto_0010.zip", "Plinto_x.zip.a1B2c3"}));
+}
+
+TEST(BackupLavoro, TheCounterMovesOnlyOnceItsZipIsInPlace)
+{
+    CartellaTemporanea t;
+    RegistratoreUtente ui;
+    FormaConDati f(t);
+    creaLavoro(f, t / "lavori/", "Plinto");
+    ASSERT_EQ(f.backupLavoro(), 1);
+    // A folder where zip 2 should go: it cannot be written.
+    fs::create_directories(f.fileBackup(2));
+    EXPECT_EQ(f.backupLavoro(), 0);
+    EXPECT_EQ(contatore(f), 1);
+    EXPECT_EQ(ui.ultimo()->testo, caricaTesto(11901, f.fileBackup(2)));
+    fs::remove(f.fileBackup(2));
+    ASSERT_EQ(f.backupLavoro(), 1);
+    EXPECT_EQ(contatore(f), 2);
+    EXPECT_TRUE(esisteFile(f.fileBackup(2)));
+}
+
+TEST(BackupLavoro, TemporaryFilesOfASaveKilledHalfWayGoAtTheNextOpen)
+{
+    CartellaTemporanea t;
+    RegistratoreUtente ui;
+    FormaConDati f(t);
+    std::string plinto = creaLavoro(f, t / "lavori/", "Plinto");
+    for (const char* nome : {"dati.qz2.tmp~", "dati.dau.tmp~", "dati.nbk.tmp~", "dati.qz2.estrazione"})
+        scriviByteFile(f.dirDatiLavoro + nome, {1});
+    scriviByteFile(f.dirDatiLavoro + "note.tmp", {1});
+    f.nuovoLavoro();
+    ASSERT_EQ(f.apriLavoro(plinto), 1);
+    std::vector<std::string> rimasti;
+    for (const auto& e : fs::directory_iterator(t / "lavori/Plinto.lav"))
+        rimasti.push_back(e.path().filename().string());
+    std::sort(rimasti.begin(), rimasti.end());
+    EXPECT_EQ(rimasti, (std::vector<std::string>{"dati.dau", "dati.qz2", "note.tmp"}));
 }

@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <map>
 
 namespace fs = std::filesystem;
 
@@ -43,7 +44,8 @@ struct Voce {
     mode_t modo;  // Unix type and permissions
 };
 
-void scriviZip(const std::string& percorso, const std::vector<Voce>& voci)
+// Stored entries keep their bytes as they are in the zip.
+void scriviZip(const std::string& percorso, const std::vector<Voce>& voci, bool memorizzate = false)
 {
     int errore = 0;
     zip_t* z = zip_open(percorso.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &errore);
@@ -52,9 +54,42 @@ void scriviZip(const std::string& percorso, const std::vector<Voce>& voci)
         zip_source_t* s = zip_source_buffer(z, v.dati.data(), v.dati.size(), 0);
         zip_int64_t i = zip_file_add(z, v.nome.c_str(), s, ZIP_FL_ENC_RAW);
         ASSERT_GE(i, 0) << v.nome;
+        if (memorizzate)
+            zip_set_file_compression(z, zip_uint64_t(i), ZIP_CM_STORE, 0);
         zip_file_set_external_attributes(z, zip_uint64_t(i), 0, ZIP_OPSYS_UNIX, zip_uint32_t(v.modo) << 16);
     }
     ASSERT_EQ(zip_close(z), 0);
+}
+
+// The entries of a zip, in order, with their bytes.
+std::vector<Voce> vociDi(const std::string& percorso)
+{
+    std::vector<Voce> r;
+    int errore = 0;
+    zip_t* z = zip_open(percorso.c_str(), ZIP_RDONLY, &errore);
+    if (!z)
+        return r;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i) {
+        zip_stat_t st;
+        zip_stat_index(z, zip_uint64_t(i), 0, &st);
+        std::string dati(st.size, '\0');
+        zip_file_t* f = zip_fopen_index(z, zip_uint64_t(i), 0);
+        zip_fread(f, dati.data(), dati.size());
+        zip_fclose(f);
+        r.push_back({st.name, dati, S_IFREG | 0644});
+    }
+    zip_discard(z);
+    return r;
+}
+
+// Every file under the folder with its bytes, and every folder: what a refused import must not touch.
+std::map<std::string, std::vector<uint8_t>> contenuto(const std::string& cartella)
+{
+    std::map<std::string, std::vector<uint8_t>> r;
+    for (const auto& e : fs::recursive_directory_iterator(cartella))
+        r[fs::relative(e.path(), cartella).string()] =
+            e.is_regular_file() ? leggiByteFile(e.path()) : std::vector<uint8_t>{'/'};
+    return r;
 }
 
 // Every path under the folder, links included and not followed.
@@ -184,4 +219,136 @@ TEST(ZipLavoro, ImportOverAnExistingJobAsksForAnotherName)
     ui.risposte = {IDNO};
     EXPECT_EQ(f.importaLavoroZip(), 0);
     EXPECT_EQ(f.fileLavoro, t / "lavori/Terzo.quz");
+}
+
+namespace {
+// The job "Plinto" saved by the program with all its records and exported by command 551: the
+// zip every refused archive below is made from.
+struct Importazione : ::testing::Test {
+    CartellaTemporanea t;
+    RegistratoreUtente ui;
+    FormaZip f{t};
+    std::vector<Voce> buone;
+    void SetUp() override
+    {
+        f.creaOggettiLavoro();
+        f.nuovoLavoro();
+        creaLavoro(f, t / "lavori/", "Plinto");
+        scriviByteFile(f.dirDatiLavoro + "solo_qui.txt", {'v', 'e', 'c', 'c', 'h', 'i', 'o'});
+        f.risposteFile = {t / "Plinto.zip"};
+        ASSERT_EQ(f.esportaLavoroZip(), 1);
+        buone = vociDi(t / "Plinto.zip");
+        ASSERT_GE(buone.size(), 3u);
+    }
+    Voce& voce(std::vector<Voce>& voci, const std::string& nome)
+    {
+        for (Voce& v : voci)
+            if (v.nome == "Plinto.lav/" + nome)
+                return v;
+        throw std::runtime_error(nome);
+    }
+    // Command 552 on the zip, into the destination; the answers of the boxes given.
+    int importa(const std::string& zip, const std::string& destinazione, std::deque<int> risposte)
+    {
+        ui.pulisci();
+        ui.risposte = std::move(risposte);
+        f.risposteFile = {zip};
+        f.cartella = destinazione;
+        return f.importaLavoroZip();
+    }
+};
+}  // namespace
+
+TEST_F(Importazione, ARefusedArchiveLeavesTheDestinationAsItWas)
+{
+    const std::string zeri(size_t{30} << 20, '\0');
+    struct Caso {
+        const char* nome;
+        std::function<void(const std::string& zip)> scrivi;
+        std::function<std::string(const std::string& zip)> messaggio;
+    };
+    const std::vector<Caso> casi = {
+        {"data file the program refuses",
+         [&](const std::string& zip) {
+             auto voci = buone;
+             std::string& dati = voce(voci, "dati.qz2").dati;
+             dati.resize(dati.size() / 2);
+             scriviZip(zip, voci);
+         },
+         [](const std::string&) { return caricaTesto(10400); }},
+        {"data member failing its checksum",
+         [&](const std::string& zip) {
+             // Stored, not compressed: a byte of the data changes and its CRC no longer matches.
+             scriviZip(zip, buone, true);
+             auto byte = leggiByteFile(zip);
+             const std::string& dati = voce(buone, "dati.qz2").dati;
+             const std::vector<uint8_t> testa(dati.begin(), dati.begin() + 200);
+             auto inizio = std::search(byte.begin(), byte.end(), testa.begin(), testa.end());
+             ASSERT_NE(inizio, byte.end());
+             inizio[100] ^= 0x40;
+             scriviByteFile(zip, byte);
+         },
+         [](const std::string& zip) { return caricaTesto(11940, zip); }},
+        {"one member beyond what a job holds",
+         [&](const std::string& zip) {
+             auto voci = buone;
+             voci.push_back({"Plinto.lav/risultati.bin", zeri + std::string(size_t{3} << 20, '\0'), S_IFREG | 0644});
+             scriviZip(zip, voci);
+         },
+         [](const std::string& zip) { return caricaTesto(11941, zip, 64); }},
+        {"members together beyond what a job holds",
+         [&](const std::string& zip) {
+             auto voci = buone;
+             for (const char* nome : {"a.bin", "b.bin", "c.bin"})
+                 voci.push_back({std::string("Plinto.lav/") + nome, zeri, S_IFREG | 0644});
+             scriviZip(zip, voci);
+         },
+         [](const std::string& zip) { return caricaTesto(11941, zip, 64); }},
+        {"no zip at all",
+         [](const std::string& zip) { scriviByteFile(zip, {'P', 'K', 3, 4, 0, 0}); },
+         [](const std::string& zip) { return caricaTesto(11903, zip); }},
+    };
+    fs::create_directories(t / "nuova");
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const std::string zip = t / ("casi/" + std::string(c.nome) + "/Plinto.zip");
+        fs::create_directories(fs::path(zip).parent_path());
+        c.scrivi(zip);
+        if (HasFatalFailure())
+            return;
+        const auto lavori = contenuto(t / "lavori/");
+        // Over the open job itself, "Sì" to overwriting it.
+        EXPECT_EQ(importa(zip, t / "lavori/", {IDYES}), 0);
+        ASSERT_NE(ui.ultimo(), nullptr);
+        EXPECT_EQ(ui.ultimo()->testo, c.messaggio(zip));
+        EXPECT_EQ(contenuto(t / "lavori/"), lavori);
+        EXPECT_EQ(f.fileLavoro, t / "lavori/Plinto.quz");
+        // Into a new name: no half-made work folder, no empty job file.
+        EXPECT_EQ(importa(zip, t / "nuova/", {}), 0);
+        EXPECT_EQ(ui.ultimo()->testo, c.messaggio(zip));
+        EXPECT_TRUE(fs::is_empty(t / "nuova"));
+    }
+}
+
+TEST_F(Importazione, AnAcceptedArchiveReplacesTheFilesOfItsNamesAndKeepsTheOthers)
+{
+    auto voci = buone;
+    voce(voci, "solo_qui.txt").nome = "Plinto.lav/nuovo.txt";
+    const std::string zip = t / "arrivo/Plinto.zip";
+    fs::create_directories(t / "arrivo");
+    scriviZip(zip, voci);
+    scriviByteFile(f.dirDatiLavoro + "dati.qz2", {0, 0, 0xA0, 0x40});  // replaced by the zip's
+    ASSERT_EQ(importa(zip, t / "lavori/", {IDYES}), 1);
+    EXPECT_EQ(ui.contaBox(), 1);  // the question only
+    EXPECT_EQ(f.fileLavoro, t / "lavori/Plinto.quz");
+    const std::string lavoro = t / "lavori/Plinto.lav/";
+    const std::string& dati = voce(voci, "dati.qz2").dati;
+    EXPECT_EQ(leggiByteFile(lavoro + "dati.qz2"), std::vector<uint8_t>(dati.begin(), dati.end()));
+    EXPECT_EQ(leggiByteFile(lavoro + "nuovo.txt"), (std::vector<uint8_t>{'v', 'e', 'c', 'c', 'h', 'i', 'o'}));
+    EXPECT_TRUE(esisteFile(lavoro + "solo_qui.txt"));  // not in the zip: kept
+    // Nothing of the import is left beside the job.
+    EXPECT_EQ(albero(t / "lavori/"), (std::vector<std::string>{"Plinto.lav", "Plinto.lav/Plinto.quz",
+                                                                "Plinto.lav/dati.dau", "Plinto.lav/dati.qz2",
+                                                                "Plinto.lav/nuovo.txt", "Plinto.lav/solo_qui.txt",
+                                                                "Plinto.quz"}));
 }

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainterPath>
 #include <QSurfaceFormat>
@@ -214,10 +215,12 @@ void PannelloOGL::mostraFormElastico(const std::string& titolo, const std::strin
     f->collega(titolo, messaggio1, messaggio2);
     formElastico_ = f;
     f->show();
+    qApp->installEventFilter(this);
 }
 
 void PannelloOGL::nascondiFormElastico()
 {
+    qApp->removeEventFilter(this);
     if (formElastico_) {
         formElastico_->hide();
         formElastico_->deleteLater();
@@ -228,6 +231,23 @@ void PannelloOGL::nascondiFormElastico()
 void PannelloOGL::attendiElastico()
 {
     QApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents, 50);
+    // The loop lives inside the window's own: once the window is closed nothing could end it.
+    if (!window()->isVisible())
+        terminaElastico();
+}
+
+bool PannelloOGL::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if (evento->type() == QEvent::Quit) {
+        terminaElastico();
+    } else if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape) {
+        auto* w = qobject_cast<QWidget*>(oggetto);
+        if (w && (w->window() == window() || w->window() == formElastico_)) {
+            terminaElastico();
+            return true;
+        }
+    }
+    return QOpenGLWidget::eventFilter(oggetto, evento);
 }
 
 void PannelloOGL::cursore(int numero) { setCursor(cursoreSchermo(numero)); }

@@ -48,6 +48,9 @@ protected:
                             const std::string& messaggio2) override;
     void nascondiFormElastico() override;
     void attendiElastico() override;
+    // While the rubber band runs: Escape in its window ends it before anything else sees the
+    // key, and the program's quit ends it.
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     void disegnaBanda();

@@ -186,7 +186,14 @@ void TDlgCadEsecOGL::comando(int n)
 {
     FDCOGL& d = *OpenGLAPPanelEsec;
     if (comandoVista(n)) {
+        // The window zoom waits for the band: its tool is off until the zoom ends.
+        QAction* zoom = voci.at(1782);
+        const bool zoomFinestra = n == 1782;
+        if (zoomFinestra)
+            zoom->setEnabled(false);
         d.comandoVista(n);
+        if (zoomFinestra)
+            zoom->setEnabled(true);
         OpenGLAPPanelEsec->update();
         scriviVista();
         return;

@@ -18,6 +18,9 @@ namespace {
 constexpr double twipPerPixel = 15.0;
 // The width a table fills when its columns carry no width: an A4 page less 20 mm margins.
 constexpr int larghezzaPaginaTwip = 9638;
+// The kind a picture was read as ("png", "jpeg"): bytes that no decoder takes are written
+// back under it as they came, never dropped.
+constexpr int proprietaFormatoImmagine = QTextFormat::UserProperty + 1;
 
 }
 
@@ -151,6 +154,7 @@ private:
         QTextImageFormat fi;
         fi.merge(f);
         fi.setName(nome);
+        fi.setProperty(proprietaFormatoImmagine, QString::fromStdString(im.formato));
         if (im.larghezzaTwip > 0 && im.altezzaTwip > 0) {
             fi.setWidth(im.larghezzaTwip / twipPerPixel);
             fi.setHeight(im.altezzaTwip / twipPerPixel);
@@ -231,9 +235,13 @@ private:
             im.formato = "jpeg";
         } else if (dati.startsWith("\x89PNG")) {
             im.formato = "png";
-        } else {
-            if (qi.isNull() && !qi.loadFromData(dati))
+        } else if (qi.isNull() && !qi.loadFromData(dati)) {
+            // Shown as an empty frame, kept as read: the file is the user's, not ours to trim.
+            QString formato = fi.property(proprietaFormatoImmagine).toString();
+            if (dati.isEmpty() || (formato != "png" && formato != "jpeg"))
                 return std::nullopt;
+            im.formato = formato.toStdString();
+        } else {
             dati.clear();
             QBuffer buffer(&dati);
             buffer.open(QIODevice::WriteOnly);
