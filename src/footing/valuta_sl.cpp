@@ -92,6 +92,8 @@ void raccogli(AzioniRaccolte* r, const EsitoCombinazione& e)
 void perimetro(RisulPunz& a, const RisulPunz& da, const Id& id)
 {
     a.copiaValori(da);
+    a.vEd = da.vEd;
+    a.mEd = da.mEd;
     a.comb = id.indice;
     a.famiglia = id.famiglia;
     a.approccio = id.approccio;

@@ -182,6 +182,13 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
     return esito;
 }
 
+namespace {
+// The punching check keeps its values in SI (N, MPa): into the report's units through
+// the technical ones that T and F expect.
+double tensionePunz(double mpa) { return T(convMpaKgcm2Esatta(mpa)); }
+double forzaPunz(double newton) { return F(convKnTonEsatta(newton)); }
+}  // namespace
+
 int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
 {
     int esito = 0;
@@ -198,10 +205,10 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
         doc->scriviParagrafo(1, "  W1=%.0f, k1=%.4f : distribuzione del taglio e coefficiente k lungo la direzione c1;", u.w12[0], u.k12[0]);
     if (u.w12[1] != -1)
         doc->scriviParagrafo(1, "  W2=%.0f, k2=%.4f: distribuzione del taglio e coefficiente k lungo la direzione c2", u.w12[1], u.k12[1]);
-    doc->scriviParagrafo(1, "  vRd max=0.4*¥n*fcd=%.4f, ¥n=min(0.5; 0.6*(1-fck/250)). Tensione resistente di progetto di punzonamento massimo;", T(r.vRdMaxPunz));
+    doc->scriviParagrafo(1, "  vRd max=0.4*¥n*fcd=%.4f, ¥n=min(0.5; 0.6*(1-fck/250)). Tensione resistente di progetto di punzonamento massimo;", tensionePunz(r.vRdMaxPunz));
     auto azioni = [&](const RisulPunz& p) {
-        doc->scriviParagrafo(1, "    VEd=%.1f %s; VEd rid= VEd-¥DVEd=%.1f %s. Azioni verticali data e ridotta;", F(p.vEd), umForza,
-                             F(p.vEdRid), umForza);
+        doc->scriviParagrafo(1, "    VEd=%.1f %s; VEd rid= VEd-¥DVEd=%.1f %s. Azioni verticali data e ridotta;", forzaPunz(p.vEd), umForza,
+                             forzaPunz(p.vEdRid), umForza);
     };
     std::string et;
     const RisulPunz& u0 = r.punzU0;
@@ -209,13 +216,13 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
         doc->scriviParagrafo(2, "  Verifica nel perimetro in adiacenza al pilastro u0=%.0f mm (%s)", u0.u, et);
         azioni(u0);
         if (u0.vEdTens > r.vRdMaxPunz) {
-            doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u0*d)=%.4f  > vRd max (¥b=%.4f in u0)", T(u0.vEdTens), u0.beta);
+            doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u0*d)=%.4f  > vRd max (¥b=%.4f in u0)", tensionePunz(u0.vEdTens), u0.beta);
             negativa(doc, 0);
             rosso(doc, 1, " *****  Lo spessore della base è insufficiente.");
             return 2;
         }
         // u0 has a beta of its own: the one printed above is the critical perimeter's.
-        doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u0*d)=%.4f  < vRd max (¥b=%.4f in u0)  =>", T(u0.vEdTens), u0.beta);
+        doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u0*d)=%.4f  < vRd max (¥b=%.4f in u0)  =>", tensionePunz(u0.vEdTens), u0.beta);
         positiva(doc);
     } else {
         rosso(doc, 2, "- Verifica a punzonamento nel perimetro in adiacenza al pilastro u0 non eseguita");
@@ -229,13 +236,13 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
         doc->scriviParagrafo(1, "    Mx=%.1f, My=%.1f %smm. Momenti flettenti provenienti dal pilastro (nel sistema di riferimento del pilastro);",
                              momentoPunz(u.mEd[0]), momentoPunz(u.mEd[1]), umForza);
         doc->scriviParagrafo(1, "    vRd,c=%.6f  %s. Tensione resistente nel quzeto privo di armatura a punzonamento nel perimetro u;",
-                             T(u.resistenza), umTensione);
+                             tensionePunz(u.resistenza), umTensione);
         if (u.uRidotto != 0)
             doc->scriviParagrafo(2, "     Al posto di u si usa il perimetro di base ridotto per pilastri di bordo o d'angolo:  u*=%.0f mm",
                                  u.uRidotto);
         if (u.vEdTens > u.resistenza) {
             doc->scriviParagrafo(1, u.uRidotto != 0 ? "    vEd=¥b*VEd rid/(d* u*)=%.4f  > vRd,c" : "    vEd=¥b*VEd rid/(d*u)=%.4f  > vRd,c",
-                                 T(u.vEdTens));
+                                 tensionePunz(u.vEdTens));
             doc->scriviParagrafo(0, "     E' necessario inserire l'armatura a punzonamento");
             // Without a perimeter u_out no reinforcement is shown to carry the excess.
             if (r.punzUout.comb == 0) {
@@ -245,7 +252,7 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
             }
         } else {
             doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(d*u1)=%.4f  <  vRd,c    VERIFICA POSITIVA  -> Non è necessaria armatura a punzonamento",
-                                 T(u.vEdTens));
+                                 tensionePunz(u.vEdTens));
         }
     } else {
         rosso(doc, 2, "- Impossibile eseguire la verifica a punzonamento nel perimetro critico u");
@@ -268,19 +275,19 @@ int OutQuzetRtf::scriviArmaturaPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
         return 1;
     }
     doc->scriviParagrafo(2, "   Armatura a punzonamento. Verifica nel perimetro u_out (%s)", et);
-    doc->scriviParagrafo(1, "    VEd=%.1f %s; VEd rid= VEd-¥DVEd=%.1f %s. Azioni verticali data e ridotta;", F(uo.vEd), umForza,
-                         F(uo.vEdRid), umForza);
+    doc->scriviParagrafo(1, "    VEd=%.1f %s; VEd rid= VEd-¥DVEd=%.1f %s. Azioni verticali data e ridotta;", forzaPunz(uo.vEd), umForza,
+                         forzaPunz(uo.vEdRid), umForza);
     doc->scriviParagrafo(1, "    u_out=%.0f mm. Perimetro di verifica lungo il quale l'armatura per punzonamento non è più richiesta;", uo.u);
     doc->scriviParagrafo(1, "    a_out=(%.2f mm). Distanza del perimetro u_out dal pilastro (a_out/d=%.4f). ", uo.aSuD * r.dPunz, uo.aSuD);
     doc->scriviParagrafo(1, "    vRd,c=%.4f. Tensione resistente del quzeto privo di armatura a punzonamento, nel perimetro u_out;",
-                         T(uo.resistenza));
+                         tensionePunz(uo.resistenza));
     if (uo.vEdTens > uo.resistenza) {
-        doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u_out*d)=%.6f  > vRd,c", T(uo.vEdTens));
+        doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u_out*d)=%.6f  > vRd,c", tensionePunz(uo.vEdTens));
         negativa(doc, 0);
         rosso(doc, 1, " *****  Lo spessore della base è insufficiente.");
         return 2;
     }
-    doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u_out*d)=%.4f  <  vRd,c  =>", T(uo.vEdTens));
+    doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u_out*d)=%.4f  <  vRd,c  =>", tensionePunz(uo.vEdTens));
     positiva(doc);
     const DatiArmaQuz& arma = *form->datiArma;
     const int codice = form->datiVari->codiceNormativa;
@@ -293,8 +300,8 @@ int OutQuzetRtf::scriviArmaturaPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
     const RisulPunz& ua = r.punzUAsw;
     doc->scriviParagrafo(1, "    u=%.0f mm, perimetro che massimizza Asw, distante a=%.0f mm dal pilastro (a/d=%.4f)", ua.u, ua.aSuD * r.dPunz,
                          ua.aSuD);
-    doc->scriviParagrafo(1, "    fywd,eff =%.2f, resistenza di progetto efficace; ¥a=45°, angolo armatura; Vrd,c=%.4f;  ", T(r.fywdEff),
-                         T(ua.resistenza));
+    doc->scriviParagrafo(1, "    fywd,eff =%.2f, resistenza di progetto efficace; ¥a=45°, angolo armatura; Vrd,c=%.4f;  ", tensionePunz(r.fywdEff),
+                         tensionePunz(ua.resistenza));
     doc->scriviParagrafo(1, "    sr=%.1f mm, st=%.1f mm - Distanza radiale tra le file circonferenziali di armature, distanza tangenziale max tra le armature",
                          r.srPunz, r.stPunz);
     // Smallest single-bar diameter from Asw1,min: sqrt(4 A / pi), A in mm².

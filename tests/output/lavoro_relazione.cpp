@@ -68,8 +68,9 @@ RisulQuz LavoroRelazione::risultatiTipici()
     r.punzU0.comb = r.punzU.comb = 1;
     r.punzU0.famiglia = r.punzU.famiglia = 1;
     r.punzU0.approccio = r.punzU.approccio = 1;
-    r.vRdMaxPunz = 50;
-    r.punzU.resistenza = 5;
+    // The punching check keeps MPa: C25/30's 0.2 fcd = 2.822, vRd,c = 0.5.
+    r.vRdMaxPunz = 2.822;
+    r.punzU.resistenza = 0.5;
     r.punzU.w12 = {-1, -1};  // no shear distribution along either side
     return r;
 }
