@@ -165,5 +165,11 @@ int BaseCalc::verificaPunzonamento(double areaX, double areaY, int flagNormativa
     if (b.posizione >= pilastroBordo && b.posizione <= pilastroTreBordi)
         ruotaSulBordo(b);
     double fcd = convKgcm2MpaEsatta(materiale->fcd), fywd = convKgcm2MpaEsatta(materiale->fyds);
-    return verificaPerimetri(b, distanzaMassima(b.pilastro, b.base), fcd, fywd, arm, *risul, comb);
+    int esito = verificaPerimetri(b, distanzaMassima(b.pilastro, b.base), fcd, fywd, arm, *risul, comb);
+    // Every perimeter reports the column's action it was checked for.
+    for (RisulPunz* p : {&comb.punzU, &comb.punzU0, &comb.punzUout, &comb.punzUAsw}) {
+        p->vEd = comb.vEdPunz;
+        p->mEd = comb.mEdPunz;
+    }
+    return esito;
 }

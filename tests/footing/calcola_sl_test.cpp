@@ -459,6 +459,77 @@ TEST(CalcolaSL, CrackSpacingIsThatOfTheBarsAsPlaced)
     EXPECT_NEAR(f[6], 2 * (4 + 1.73091) + f[4] * f[5] * f[3] / (f[1] / f[0]), 1e-5);
 }
 
+TEST(CalcolaSL, CrackWidthOfTheBarsAsPlacedWorkedByHand)
+{
+    // The section above, the job's bars as the section is built from them: 12 phi16 straight
+    // bars and 2 closed phi16 stirrup-bars each way, cover 4, so along x (b = 200, h = 60)
+    // 2 phi16 at 55.2 (the stirrup-bars' top legs) and 14 phi16 at 4.8 (the straight row
+    // and the stirrup-bars' bottom legs on its two end bars). A1 = 2.010619 cm²,
+    // As = 14 A1 = 28.14867, A's = 2 A1 = 4.02124; C25/30, fctm = 0.3 x 25^(2/3) MPa
+    // = 26.1464 kg/cm², fcfm = 1.2 fctm = 31.3757, Es = 200,000 MPa = 2,038,736 kg/cm².
+    // Frequent load N = 250 t centred: net pressure 250,000 / 40,000 = 6.25 kg/cm² on the
+    // 80 cm overhang, M = 6.25 x 200 x 80²/2 = 4,000,000 kg·cm.
+    // Cracked section, n = 15, bars counted whole:
+    //   100 x² + 15 A's (x - 4.8) = 15 As (55.2 - x)  ->  x = 13.1368 cm
+    //   I = 200 x³/3 + 15 A's (x - 4.8)² + 15 As (55.2 - x)² = 902,389 cm⁴
+    //   sigma_s = 15 M (55.2 - x) / I = 2796.79 kg/cm²
+    // Uncracked section: A = 12,000 + 15 x 32.1699 = 12,482.55 cm², centroid 30.7306 from
+    //   the top, I = 3,899,774 cm⁴: bottom stress -M (60 - 30.7306) / I = -30.0216 kg/cm²,
+    //   beyond -0.7 fcfm = -21.963: cracked.
+    // D.M. 1996 4.3.1.7.1.4 (the crack-width Part): eps_sm = sigma_s/Es (1 - b1 b2
+    //   (fcfm/sigma_min)²), b1 = 1, b2 = 0.5, at least 0.4:
+    //   zeta = 1 - 0.5 (31.3757/30.0216)² = 0.453878, eps_sm = 2796.79 x 0.453878 /
+    //   2,038,736 = 6.22642e-4.
+    // Ac,eff: within 7 phi = 11.2 cm of a bar, below half the depth of the stretched zone
+    //   ((60 - x)/2 = 23.43 > 4.8 + 11.2: the circles are whole above, cut at the bottom
+    //   face 4.8 below their centres). Bars s = (200 - 9.6)/11 = 17.3091 apart; each gap
+    //   of half-width a = 8.6545 holds 2 (4.8 a + F(a)), F(a) = a/2 sqrt(R² - a²) +
+    //   R²/2 asin(a/R) = 86.1526, that is 255.389 cm²; each end 4.8 x 4.8 + F(4.8) =
+    //   75.106: Ac,eff = 11 x 255.389 + 2 x 75.106 = 2959.49 cm² (the program samples it in
+    //   cells of about 0.5 cm), rho_r = 28.14867 / 2959.49 = 0.0095113.
+    // srm = 2 (c + s/10) + k2 k3 phi / rho_r = 2 (4 + 1.73091) + 0.4 x 0.125 x 1.6 /
+    //   0.0095113 = 11.4618 + 8.4110 = 19.8728 cm.
+    // wk = 1.7 srm eps_sm = 1.7 x 19.8728 x 6.22642e-4 = 0.021035 cm = 0.2104 mm; with the
+    // coinciding bars read as s = 0 it would be 1.7 x 16.411 x 6.22642e-4 = 0.1737 mm.
+    Metodo m(1);
+    Lavoro l(3);
+    l.mat.fcfm = 1.2 * l.mat.fctm;
+    l.arma.copriferro = 4;
+    l.arma.staffoniChiusi = 1;
+    for (ArmaturaDirezione* a : {&l.arma.armaturaX, &l.arma.armaturaY}) {
+        a->numDritti = 12;
+        a->diamDritti = 16;
+        a->numStaffoni = 2;
+        a->diamStaffoni = 16;
+    }
+    l.slu.aggiungi(200000, 0, 0);
+    TabellaProva rara, freq, qp;
+    rara.aggiungi(250000, 0, 0);
+    freq.aggiungi(250000, 0, 0);
+    qp.aggiungi(250000, 0, 0);
+    l.d.tabSlu = l.slu.t();
+    l.calc = std::make_unique<CalcArmaQuzeto>(&l.owner, l.d, true, 0, 0);
+    CalcArmaQuzeto& c = *l.calc;
+    c.impostaTabelleSLE(rara.t(), freq.t(), qp.t());
+    RegistratoreUtente ui;
+    double A = 14 * M_PI * 1.6 * 1.6 / 4;
+    ASSERT_EQ(c.calcolaSL(0, A, A, 0), 1);
+    const RisulDir& r = l.risul.risulDirX;
+    EXPECT_NEAR(r.momentiServizio[5], 4000000, 1e-3);
+    const auto& f = r.fessFreq;   // Ac,eff, As,eff, s, phi, k2, k3, srm, zeta, sMin, s_s, b1, b2, eps
+    EXPECT_NEAR(f[0], 2959.49, 2959.49 * 5e-3);
+    EXPECT_NEAR(f[1], 28.14867, 1e-4);
+    EXPECT_NEAR(f[2], 17.30909, 1e-5);
+    EXPECT_NEAR(f[3], 1.6, 1e-9);
+    EXPECT_NEAR(f[5], 0.125, 1e-7);
+    EXPECT_NEAR(f[6], 19.8728, 19.8728 * 2e-3);
+    EXPECT_NEAR(f[7], 0.453878, 1e-5);
+    EXPECT_NEAR(f[8], -30.0216, 1e-3);
+    EXPECT_NEAR(f[9], -2796.79, 0.01);
+    EXPECT_NEAR(f[12], 6.22642e-4, 1e-8);
+    EXPECT_NEAR(r.aperturaFess[0], 0.2104, 0.2104 * 2e-3);
+}
+
 TEST(CalcolaSL, ShearBarsAreCountedWholeOverTheOverhang)
 {
     // NTC 2018 design of a 300 x 300 x 45 footing on a 40 x 40 column under 200 t: the face

@@ -364,7 +364,7 @@ namespace {
 TEST_F(Relazione, ACriticalPerimeterOverItsResistanceWithoutUOutFails)
 {
     RisulQuz r = LavoroRelazione::risultatiTipici();
-    r.punzU.vEdTens = 6;  // above vRd,c = 5
+    r.punzU.vEdTens = 0.6;  // MPa, above vRd,c = 0.5
     lavoro.scriviRisultati(r);
     const std::string t = scrivi();
     EXPECT_TRUE(contiene(t, "E' necessario inserire l'armatura a punzonamento" + caricaTesto(20782))) << t;
