@@ -298,9 +298,9 @@ barre y 12 16
     EXPECT_NEAR(u0.vEd, 392400, 1e-6);
     // The summary prints the check in SI as computed: N and N/mm², not those values taken
     // for kg and kg/cm² and converted again.
-    EXPECT_TRUE(e.nelRiepilogo("vRd max=0.4*ν*fcd=2.8220,")) << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo("vRd max=0.4*ν*fcd=2.8220 N/mm²,")) << e.riepilogo;
     EXPECT_TRUE(e.nelRiepilogo("VEd=392400.0 N; VEd rid= VEd-ΔVEd=383571.0 N.")) << e.riepilogo;
-    EXPECT_TRUE(e.nelRiepilogo("vEd=β*VEd rid/(u0*d)=2.1905  < vRd max (β=3.7280 in u0)")) << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo("vEd=β*VEd rid/(u0*d)=2.1905 N/mm² < vRd max (β=3.7280 in u0)")) << e.riepilogo;
     EXPECT_TRUE(e.nelRiepilogo("Mx=0.0, My=196200000.0 Nmm.")) << e.riepilogo;
     EXPECT_FALSE(e.nelRiepilogo("Lo spessore della base è insufficiente")) << e.riepilogo;
     EXPECT_TRUE(e.nelRiepilogo(positive)) << e.riepilogo;
