@@ -245,7 +245,7 @@ TEST(CalcSlTaglio, Ntc2008BielleCompresseAlfaC)
 }
 
 // NTC 2008 4.1.6.1.1: a beam takes at least 1.5 b mm²/m of stirrups, 0.15 x 30 = 4.5 cm²/m,
-// above the 100 VEd/(0.9 d fywd (cot alpha + cot theta)) that 3 t asks for.
+// above the stirrups that 3 t asks for.
 TEST(CalcSlTaglio, Ntc2008TraveMinimoDiStaffe)
 {
     SezioneProva s;
@@ -254,7 +254,9 @@ TEST(CalcSlTaglio, Ntc2008TraveMinimoDiStaffe)
     s.combinazione(0, 1000000, 0, 0, 3000);
     auto c = creaMotore(s);
     ASSERT_EQ(c->_verificheNew(0, 1), 1);
-    EXPECT_LT(c->armTaglioCalc, 4.5);
+    // NTC 2008 eq. 4.1.18 solved for Asw/s, upright legs: 100 VEd/(0.9 d fywd cot theta).
+    EXPECT_DOUBLE_EQ(c->cotTheta, 2.5);
+    EXPECT_NEAR(c->armTaglioCalc, 100 * 3000 / (0.9 * c->dTaglio * s.mat.fywd * 2.5), 1e-9);
     EXPECT_DOUBLE_EQ(c->armTaglioRich, 4.5);
 }
 
