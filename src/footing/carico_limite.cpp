@@ -19,7 +19,8 @@ struct Fattori {
 
 double quadrato(double x) { return x * x; }
 
-// Terzaghi's passive coefficient of the Ngamma term by friction angle (degrees).
+// Terzaghi's passive coefficient of the Ngamma term by friction angle (degrees), the values
+// Bowles tabulates for Terzaghi 1943 (Foundation Analysis and Design, 5th ed.).
 double kpGammaTerzaghi(double phi)
 {
     static const double fi[11] = {0, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50};
@@ -70,6 +71,8 @@ bool terzaghi(Calcolo& c, double cc, double qq, double gg)
     const CasoCaricoLimite& k = c.k;
     if (c.D > k.B)
         c.esito = -7;
+    // Terzaghi 1943: Nq = a² / (2 cos²(45° + phi/2)), a = e^((0.75 pi - phi/2) tan phi);
+    // Nc = (Nq - 1) cot phi, 1.5 pi + 1 at phi = 0; Ngamma = tan phi / 2 (Kpgamma / cos² phi - 1).
     double a = std::exp((3 * pi / 4 - c.phid / 2) * c.tf);
     c.fq.N = a * a / (2 * quadrato(std::cos(pi / 4 + c.phid / 2)));
     c.fc.N = c.nonDrenato ? 3 * pi / 2 + 1 : (c.fq.N - 1) / c.tf;
@@ -84,6 +87,8 @@ bool terzaghi(Calcolo& c, double cc, double qq, double gg)
     if (!k.nastro) {
         double maggiore = std::max(std::fabs(k.Bp), std::fabs(k.Lp));
         double r = maggiore < 1e-5 ? 0 : std::fabs(k.Bp - k.Lp) / maggiore * 100;
+        // Terzaghi 1943 gives the square (sc 1.3, sgamma 0.8); more than 1 % apart the
+        // factors go with B'/L' towards the strip's 1.
         if (r > 1) {
             c.fc.s = c.fq.s = 1 + 0.2 * k.Bp / k.Lp;
             c.fg.s = 1 - 0.3 * k.Bp / k.Lp;
@@ -102,6 +107,10 @@ bool terzaghi(Calcolo& c, double cc, double qq, double gg)
     return true;
 }
 
+// Meyerhof 1963 (Can. Geotech. J. 1): Nq = e^(pi tan phi) Kp, Nc = (Nq - 1) cot phi (pi + 2
+// at phi = 0), Ngamma = (Nq - 1) tan 1.4 phi; sc = 1 + 0.2 Kp B/L, dc = 1 + 0.2 sqrt(Kp) D/B,
+// sq = sgamma = 1 + 0.1 Kp B/L, dq = dgamma = 1 + 0.1 sqrt(Kp) D/B, ic = iq = (1 - alpha°/90)²,
+// igamma = (1 - alpha/phi)².
 void meyerhof(Calcolo& c, double cc, double qq, double gg)
 {
     const CasoCaricoLimite& k = c.k;
@@ -135,13 +144,17 @@ bool generaleNonDrenato(Calcolo& c, bool forma)
     const CasoCaricoLimite& k = c.k;
     const int met = c.metodo;
     double r = k.Bp / k.Lp, HB = std::fabs(k.HB);
-    c.fc.N = 5.14;
+    c.fc.N = 5.14;   // pi + 2 (Prandtl)
+    // Hansen 1970 at phi = 0 adds primed factors: sc' = 0.2 B'/L', dc' = 0.4 k,
+    // gc' = beta°/147, bc' = eta°/147.
     if (met == 2 || met == 4) {
         c.fc.s = forma ? 0.2 * r : 0;
         c.fc.d = 0.4 * c.kk;
         c.fc.g = k.beta / 147;
         c.fc.b = k.eta / 147;
     } else {
+        // EN 1997-1 D.3: sc = 1 + 0.2 B'/L' (1.2 square), bc = 1 - 2 alpha/(pi + 2); Brinch-Hansen
+        // takes the same, with a depth factor.
         c.fc.s = !forma ? 1.0 : met == 3 || std::fabs(k.Bp - k.Lp) > 0.1 ? 1 + 0.2 * r : 1.2;
         c.fc.d = met == 5 ? 1 : 1 + 0.4 * c.kk;   // EN 1997-1 D.3: no depth factor
         c.fc.g = 1 - 2 * c.beta / (pi + 2);
@@ -159,6 +172,8 @@ bool generaleNonDrenato(Calcolo& c, bool forma)
         nonApplicabile(c, -6);
         return true;
     }
+    // ic: Brinch-Hansen 1 - m H/(A' ca Nc), Vesic 1975 m H/(A' ca Nc) (primed), EN 1997-1 D.3
+    // 0.5 (1 + sqrt(1 - H/(A' cu))), Hansen 1970 0.5 - 0.5 sqrt(1 - H/(A' ca)) (primed).
     switch (met) {
     case 3: c.fc.i = 1 - std::fabs(c.m * k.HB) / std::fabs(c.Af * c.ca * c.fc.N); break;
     case 5: c.fc.i = 0.5 * (1 + std::sqrt(1 - HB / std::fabs(c.Af * c.cu))); break;
@@ -188,38 +203,48 @@ void generaleDrenato(Calcolo& c, bool forma)
     const bool hansen = met == 2, bhEc7 = met == 3 || met == 5, ec7 = met == 5;
     double r = k.Bp / k.Lp, tf = c.tf, sinf = std::sin(c.phid);
     Fattori &fc = c.fc, &fq = c.fq, &fg = c.fg;
+    // EN 1997-1 D.4 (Prandtl-Reissner): Nq = e^(pi tan phi) tan²(45° + phi/2), Nc = (Nq - 1) cot phi.
     fq.N = std::exp(pi * tf) * c.kp1 * c.kp1;
     fc.N = (fq.N - 1) / tf;
     double ntf = fc.N * tf;
     // EN 1997-1 D.4 takes the effective cohesion, not the adhesion, in the inclination.
     double Hd = std::fabs(k.HB), Vd = std::fabs(k.N + c.Af * (ec7 ? c.c : c.ca) / tf);
+    // Ngamma: Hansen 1970 1.5 (Nq - 1) tan phi, EN 1997-1 D.4 2 (Nq - 1) tan phi, Vesic 1973
+    // 2 (Nq + 1) tan phi.
     fg.N = hansen ? 1.5 * (fq.N - 1) * tf : met == 5 ? 2 * (fq.N - 1) * tf : 2 * (fq.N + 1) * tf;
 
     fc.s = fq.s = fg.s = 1;
     if (forma) {
         if (met == 3) {
+            // Meyerhof's shape factors, Kp = (1 + sin phi)/(1 - sin phi).
             double rr = (1 + sinf) * k.Bp / ((1 - sinf) * k.Lp);
             fc.s = 1 + 0.2 * rr;
             fq.s = fg.s = 1 + 0.1 * rr;
         } else if (met == 5) {
+            // EN 1997-1 D.4: sq = 1 + (B'/L') sin phi, sgamma = 1 - 0.3 B'/L', sc = (sq Nq - 1)/(Nq - 1).
             bool rettangolo = std::fabs(k.Bp - k.Lp) > 0.1;
             fq.s = rettangolo ? 1 + r * sinf : 1 + sinf;
             fg.s = rettangolo ? 1 - 0.3 * r : 0.7;
             fc.s = (fq.s * fq.N - 1) / (fq.N - 1);
         } else {
+            // Hansen 1970, Vesic 1975: sc = 1 + (Nq/Nc) B'/L', sgamma = 1 - 0.4 B'/L'.
             fc.s = k.nastro ? 1 : 1 + (fq.N / fc.N) * r;
             // Hansen 1970 takes sin phi, Vesic 1973 tan phi.
             fq.s = 1 + r * (hansen ? sinf : tf);
             fg.s = 1 - 0.4 * r;
         }
     }
-    // EN 1997-1 Annex D has no depth factors.
+    // Hansen 1970: dq = 1 + 2 tan phi (1 - sin phi)² k, dc = 1 + 0.4 k (Brinch-Hansen
+    // dq - (1 - dq)/(Nc tan phi)). EN 1997-1 Annex D has no depth factors.
     fq.d = ec7 ? 1 : 1 + 2 * tf * quadrato(1 - sinf) * c.kk;
     fc.d = ec7 ? 1 : met == 3 ? fq.d - (1 - fq.d) / ntf : 1 + 0.4 * c.kk;
     fg.d = 1;
 
     // A horizontal force beyond the vertical one leaves nothing of the inclination
     // factors; a fractional power of the negative remainder would give no number.
+    // Hansen 1970 with the exponents 5: iq = (1 - 0.5 H/V)^5, igamma = (1 - (0.7 - eta°/450) H/V)^5;
+    // Vesic 1975, EN 1997-1 D.4: iq = (1 - H/V)^m, igamma = (1 - H/V)^(m+1),
+    // ic = iq - (1 - iq)/(Nc tan phi) (= (Nq - 1) for the same phi).
     double resto = 1 - Hd / Vd;
     if (hansen) {
         fq.i = std::pow(1 - 0.5 * Hd / Vd, 5);
@@ -230,6 +255,10 @@ void generaleDrenato(Calcolo& c, bool forma)
     }
     fc.i = bhEc7 ? fq.i - (1 - fq.i) / ntf : fq.i - (1 - fq.i) / (fq.N - 1);
 
+    // Base tilt: Hansen 1970 bq = e^(-2 eta tan phi), bgamma = e^(-2.7 eta tan phi), bc = 1 - eta°/147;
+    // Vesic 1975, EN 1997-1 D.4 bq = bgamma = (1 - eta tan phi)², bc = bq - (1 - bq)/(Nc tan phi).
+    // Ground slope: Hansen 1970 gq = ggamma = (1 - 0.5 tan beta)^5, gc = 1 - beta°/147; the others
+    // Vesic's (1 - tan beta)² (EN 1997-1 Annex D has no slope factors).
     double et = c.eta * tf;
     fq.b = hansen ? std::exp(-2 * et) : quadrato(1 - et);
     fg.b = hansen ? std::exp(-2.7 * et) : quadrato(1 - et);
@@ -249,6 +278,7 @@ int BaseCalc::caricoLimite(const CasoCaricoLimite& k, RisulQuz& r)
 {
     Calcolo c(k, metodoCarLim);
     c.phi = k.phi;
+    // Plane strain on long bases: phi_ps = 1.5 phi_tr - 17° for phi_tr > 34° (Lade and Lee 1976).
     if (k.Lp / k.Bp > 2 && c.phi > 34) {
         c.phi = 1.5 * c.phi - 17;
         c.piana = true;
@@ -328,6 +358,8 @@ int BaseCalc::caricoLimite(const CasoCaricoLimite& k, RisulQuz& r)
         } else if (k.beta + k.eta > 90) {
             nonApplicabile(c, -3);
         } else {
+            // EN 1997-1 D.4 (Vesic 1975): mB = (2 + B'/L')/(1 + B'/L'), mL = (2 + L'/B')/(1 + L'/B'),
+            // m = mL cos² theta + mB sin² theta; Hansen 1970: k = D/B, atan(D/B) beyond 1.
             double rap = k.Bp / k.Lp, rapL = k.Lp / k.Bp;
             c.mB = (rap + 2) / (rap + 1);
             c.mL = (rapL + 2) / (rapL + 1);

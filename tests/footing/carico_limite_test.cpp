@@ -65,10 +65,19 @@ TEST(CaricoLimite, TerzaghiShapeFactorsBySideRatio)
     c.caricoLimite(caso(0, 200, 201, 1000), r);   // 0.5 % apart: square values
     EXPECT_DOUBLE_EQ(r.fattoriC[1], 1.3);
     EXPECT_DOUBLE_EQ(r.fattoriQ[1], 1.0);
+    c.caricoLimite(caso(0, 200, 201.5, 1000), r);   // 0.74 %: still square
+    EXPECT_DOUBLE_EQ(r.fattoriC[1], 1.3);
+    c.caricoLimite(caso(0, 200, 203, 1000), r);     // 1.48 %: rectangular
+    EXPECT_DOUBLE_EQ(r.fattoriC[1], 1 + 0.2 * 200 / 203);
     c.caricoLimite(caso(0, 200, 210, 1000), r);
     EXPECT_DOUBLE_EQ(r.fattoriC[1], 1 + 0.2 * 200 / 210);
     EXPECT_DOUBLE_EQ(r.fattoriQ[1], 1 + 0.2 * 200 / 210);
     EXPECT_DOUBLE_EQ(r.fattoriGamma[1], 1 - 0.3 * 200 / 210);
+    CasoCaricoLimite nastro = caso(0, 200, 2000, 1000);   // Terzaghi 1943: a strip has none
+    nastro.nastro = true;
+    c.caricoLimite(nastro, r);
+    EXPECT_EQ(r.fattoriC[1], 1.0);
+    EXPECT_EQ(r.fattoriGamma[1], 1.0);
 }
 
 TEST(CaricoLimite, TerzaghiDeeperThanWideIsWrittenButUnusable)
@@ -96,6 +105,7 @@ TEST(CaricoLimite, BrinchHansenDrainedVerticalLoad)
     EXPECT_NEAR(r.fattoriQ[1], 1.3, 1e-12);
     EXPECT_NEAR(r.fattoriQ[2], 1.14434, 1e-5);
     EXPECT_NEAR(r.fattoriQ[3], 1.0, 1e-12);
+    EXPECT_DOUBLE_EQ(r.thetaH, 90);   // no horizontal force: the direction stays across B
     // q = 100 x 0.0018 = 0.18; qlim = q Nq sq dq + 0.5 gamma B Ngamma sgamma.
     EXPECT_NEAR(r.qlim, 0.18 * 18.4011 * 1.3 * 1.14434 + 0.5 * 0.0018 * 200 * 22.4017 * 1.3, 2e-3);
     EXPECT_NEAR(r.qamm, (r.qlim - 0.18) / 3 + 0.18, 1e-12);
@@ -365,4 +375,208 @@ TEST(CaricoLimite, NoEffectiveBaseIsRefusedNotANumber)
         EXPECT_EQ(ui.ultimo()->testo, "Il calcolo del carico limite non è applicabile poiché B' o L' "
                                       "sono negativi (il momento agente è eccessivo)");
     }
+}
+
+TEST(CaricoLimite, InclinedLoadOnASlopeOverATiltedBasePerMethod)
+{
+    // phi = 30, c' = 0.1, B = 200, L = 300, D = 100 (k = D/B = 0.5), q = 0.18, gamma =
+    // 0.0018; N = 100,000, HB = 10,000 along B (theta = 90°, m = mB = 1.6), shape factors
+    // kept; base tilted eta = 10° (eta tan phi = 0.100767), ground slope beta = 5°
+    // (tan beta = 0.087489). Nq = 18.4011, Nc = 30.1396, Nc tan phi = Nq - 1 = 17.4011.
+    //
+    // Hansen 1970 (DGI Bulletin 28), ca = 0 so H/(V + A ca cot phi) = 0.1:
+    //   iq = (1 - 0.5 x 0.1)^5 = 0.77378, igamma = (1 - (0.7 - 10/450) 0.1)^5 = 0.70404,
+    //   ic = iq - (1 - iq)/(Nq - 1) = 0.76078; bq = e^(-2 x 0.100767) = 0.81748,
+    //   bgamma = e^(-2.7 x 0.100767) = 0.76180, bc = 1 - 10/147 = 0.93197;
+    //   gq = ggamma = (1 - 0.5 tan beta)^5 = 0.79960, gc = 1 - 5/147 = 0.96599.
+    // Vesic 1975: iq = (1 - 0.1)^m = 0.84487, igamma = 0.9^(m+1) = 0.76038, ic = 0.83595;
+    //   bq = bgamma = (1 - eta tan phi)² = 0.80862, gq = ggamma = (1 - tan beta)² = 0.83268;
+    //   bc, gc as Hansen.
+    // Brinch-Hansen: i, b, g of q and gamma as Vesic; bc = bq - (1 - bq)/(Nc tan phi) =
+    //   0.79762, gc = gq - (1 - gq)/(Nc tan phi) = 0.82306.
+    // EC7 (EN 1997-1 D.4): V + A' c' cot phi = 110,392.3, iq = (1 - 10,000/110,392.3)^1.6 =
+    //   0.85905, igamma = ()^2.6 = 0.78123, ic = 0.85095; b and g as Brinch-Hansen.
+    // qlim = c' Nc sc ic dc gc bc + q Nq sq iq dq gq bq + 0.5 gamma B Ngamma sgamma igamma
+    // ggamma bgamma, with the shape and depth factors of OneDrainedLimitPressurePerMethod.
+    struct Caso { int metodo; double ic, iq, ig, gc, gq, bc, bq, bg, qlim; };
+    const Caso casi[] = {
+        {2, 0.760780680, 0.773780937, 0.704039875, 0.965986395, 0.799595078, 0.931972789,
+         0.817476386, 0.761801006, 6.894556378},
+        {3, 0.835951202, 0.844866354, 0.760379719, 0.823061291, 0.832676939, 0.797622547,
+         0.808620651, 0.808620651, 7.733935558},
+        {4, 0.835951202, 0.844866354, 0.760379719, 0.965986395, 0.832676939, 0.931972789,
+         0.808620651, 0.808620651, 8.329833715},
+        {5, 0.850950275, 0.859050309, 0.781232357, 0.823061291, 0.832676939, 0.797622547,
+         0.808620651, 0.808620651, 6.353647563}};
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.metodo);
+        DatiCalcolo d = terreno(k.metodo);
+        d.coeffSIncl = 1;
+        CalcProva c(nullptr, d);
+        CasoCaricoLimite cl = caso(30, 200, 300, 100000);
+        cl.coesione = 0.1;
+        cl.HB = 10000;
+        cl.eta = 10;
+        cl.beta = 5;
+        RisulQuz r;
+        ASSERT_EQ(c.caricoLimite(cl, r), 1);
+        EXPECT_NEAR(r.fattoriC[3], k.ic, 1e-9);
+        EXPECT_NEAR(r.fattoriQ[3], k.iq, 1e-9);
+        EXPECT_NEAR(r.fattoriGamma[3], k.ig, 1e-9);
+        EXPECT_NEAR(r.fattoriC[4], k.gc, 1e-9);
+        EXPECT_NEAR(r.fattoriQ[4], k.gq, 1e-9);
+        EXPECT_NEAR(r.fattoriGamma[4], k.gq, 1e-9);
+        EXPECT_NEAR(r.fattoriC[5], k.bc, 1e-9);
+        EXPECT_NEAR(r.fattoriQ[5], k.bq, 1e-9);
+        EXPECT_NEAR(r.fattoriGamma[5], k.bg, 1e-9);
+        EXPECT_NEAR(r.qlim, k.qlim, 1e-8);
+    }
+}
+
+TEST(CaricoLimite, UndrainedTiltedBaseUnderAnInclinedLoadPerMethod)
+{
+    // phi = 0, cu = 0.5, ca = 0.3, B = 200, L = 300 (B/L = 2/3, A = 60,000), D = 100
+    // (k = 0.5), qu = 100 x 0.002 = 0.2; N = 100,000, HB = 5,000 (m = 1.6), eta = 10°
+    // (0.174533 rad), shape factors kept; beta must stay 0 (beta > phi is refused).
+    // Meyerhof 1963: Nc = pi + 2, Kp = 1, sc = 1 + 0.2 x 2/3 = 1.13333, alpha = atan 0.05
+    //   = 2.8624°, ic = iq = (1 - 2.8624/90)² = 0.93740 in place of the depth factors:
+    //   0.5 x 5.14159 x 1.13333 x 0.93740 + 0.2 x 0.93740 = 2.91867.
+    // Hansen 1970, additive: sc' = 0.2 B/L = 0.13333, dc' = 0.4 k = 0.2, bc' = 10/147 =
+    //   0.068027, ic' = 0.5 (1 - sqrt(1 - 5,000/(60,000 x 0.3))) = 0.075082;
+    //   5.14 x 0.5 x (1 + sc' + dc' - ic' - bc') + 0.2 = 3.25888; without the shape term
+    //   (shape factors off under an inclined load) 2.91621.
+    // Vesic 1975: ic' = m H/(A ca Nc) = 1.6 x 5,000/(18,000 x 5.14) = 0.086468: 3.22961.
+    // Brinch-Hansen: sc = 1.13333, dc = 1.2, ic = 1 - 0.086468, bc = 1 - 2 eta/(pi + 2)
+    //   = 0.93211: 0.5 x 5.14 x sc ic dc bc + 0.2 = 3.17620; shape off (sc = 1) 2.82606.
+    // EC7 (EN 1997-1 D.3): sc = 1.13333, no depth factor, ic = 0.5 (1 + sqrt(1 - 5,000/
+    //   (60,000 x 0.5))) = 0.95644, bc = 0.93211: 2.79665. Square 200 x 200: sc = 1.2,
+    //   ic = 0.5 (1 + sqrt(1 - 5,000/20,000)) = 0.93301: 2.88206.
+    struct Caso { int metodo; double L; bool forma; double Nc, sc, ic, bc, qlim; };
+    const Caso casi[] = {{1, 300, true, M_PI + 2, 1.133333333, 0.937402521, 1, 2.918667591},
+                         {2, 300, true, 5.14, 0.133333333, 0.075081707, 10.0 / 147, 3.258876747},
+                         {2, 300, false, 5.14, 0, 0.075081707, 10.0 / 147, 2.916210081},
+                         {3, 300, true, 5.14, 1.133333333, 0.913532209, 0.932109392, 3.176204576},
+                         {3, 300, false, 5.14, 1, 0.913532209, 0.932109392, 2.826062861},
+                         {4, 300, true, 5.14, 0.133333333, 0.086467791, 10.0 / 147, 3.229614512},
+                         {5, 300, true, 5.14, 1.133333333, 0.956435465, 0.932109392, 2.796649555},
+                         {5, 200, true, 5.14, 1.2, 0.933012702, 0.932109392, 2.882061979}};
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(testing::Message() << k.metodo << " L " << k.L << " forma " << k.forma);
+        DatiCalcolo d = terreno(k.metodo);
+        d.coeffSIncl = k.forma;
+        d.aderenza = 0.3;
+        CalcProva c(nullptr, d);
+        CasoCaricoLimite cl = caso(0, 200, k.L, 100000);
+        cl.coesioneNDre = 0.5;
+        cl.HB = 5000;
+        cl.eta = 10;
+        RisulQuz r;
+        ASSERT_EQ(c.caricoLimite(cl, r), 1);
+        EXPECT_NEAR(r.fattoriC[0], k.Nc, 1e-12);
+        EXPECT_NEAR(r.fattoriC[1], k.sc, 1e-9);
+        EXPECT_NEAR(r.fattoriC[3], k.ic, 1e-9);
+        EXPECT_NEAR(r.fattoriC[5], k.bc, 1e-9);
+        EXPECT_NEAR(r.qlim, k.qlim, 1e-8);
+    }
+}
+
+TEST(CaricoLimite, WaterTableAndSurchargeSetTheOverburden)
+{
+    // D = 100, B = 200, gamma = 0.0018, gamma' = 0.002 - 0.001 = 0.001, surcharge
+    // 5,000 kg/m² = 0.5 kg/cm²; dw = D - water depth.
+    // Below the plane within B (150): z = 50, gammaN = (150 x 0.001 + 50 x 0.0018)/200.
+    // Between ground and plane (60): q = 0.0018 x 60 + 0.001 x 40 + 0.5, qw = 0.001 x 40.
+    // Above the ground (-20): q = 0.001 x 100 + 0.5, qw = 0.001 x 120.
+    // Deeper than D + B (350): no effect.
+    struct Caso { double falda, q, qw, gammaN; };
+    const Caso casi[] = {{150, 0.68, 0, 0.0012}, {60, 0.648, 0.04, 0.001},
+                         {-20, 0.6, 0.12, 0.001}, {350, 0.68, 0, 0.0018}};
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.falda);
+        DatiCalcolo d = terreno(3);
+        d.presFalda = 1;
+        d.profFalda = k.falda;
+        d.sovrTerr = 5000;
+        CalcProva c(nullptr, d);
+        RisulQuz r;
+        c.caricoLimite(caso(30, 200, 200, 10000), r);
+        EXPECT_NEAR(r.qDrenato, k.q, 1e-12);
+        EXPECT_NEAR(r.qwCarLim, k.qw, 1e-12);
+        EXPECT_NEAR(r.gammaNgamma, k.gammaN, 1e-12);
+    }
+}
+
+TEST(CaricoLimite, TerzaghiPassiveCoefficientAtEachTabulatedAngle)
+{
+    // Kpgamma of Terzaghi's Ngamma as tabulated by Bowles (Foundation Analysis and Design,
+    // the Terzaghi bearing-capacity section): 12.2, 14.7, 18.6, 25.0, 35.0, 52.0, 82.0,
+    // 141.0, 298.0, 800.0 at 5° to 50°.
+    const double kp[] = {12.2, 14.7, 18.6, 25.0, 35.0, 52.0, 82.0, 141.0, 298.0, 800.0};
+    CalcProva c(nullptr, terreno(0));
+    for (int i = 0; i < 10; ++i) {
+        RisulQuz r;
+        c.caricoLimite(caso(5.0 * (i + 1), 200, 200, 10000), r);
+        EXPECT_NEAR(r.kpGamma, kp[i], 1e-9) << 5 * (i + 1);
+    }
+}
+
+TEST(CaricoLimite, DrainedShapeFactorsOfSquaresAndStrips)
+{
+    // phi = 30, Nq = 18.4011, vertical load.
+    // EC7 (EN 1997-1 D.4), square: sq = 1 + sin phi = 1.5, sgamma = 0.7,
+    //   sc = (sq Nq - 1)/(Nq - 1) = 1.52873.
+    // Hansen 1970 and Vesic 1975 on a strip, B/L = 0.1: sc = 1; sgamma = 1 - 0.4 x 0.1 = 0.96;
+    //   sq = 1 + 0.1 sin phi = 1.05 (Hansen), 1 + 0.1 tan phi = 1.05774 (Vesic).
+    struct Caso { int metodo; double L; bool nastro; double sc, sq, sg; };
+    const Caso casi[] = {{5, 200, false, 1.528733779, 1.5, 0.7},
+                         {2, 2000, true, 1, 1.05, 0.96},
+                         {4, 2000, true, 1, 1.057735027, 0.96}};
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.metodo);
+        CalcProva c(nullptr, terreno(k.metodo));
+        CasoCaricoLimite cl = caso(30, 200, k.L, 100000);
+        cl.nastro = k.nastro;
+        RisulQuz r;
+        ASSERT_EQ(c.caricoLimite(cl, r), 1);
+        EXPECT_NEAR(r.fattoriC[1], k.sc, 1e-9);
+        EXPECT_NEAR(r.fattoriQ[1], k.sq, 1e-9);
+        EXPECT_NEAR(r.fattoriGamma[1], k.sg, 1e-9);
+    }
+}
+
+TEST(CaricoLimite, LimitsOfSlopeDepthAndLoadDirection)
+{
+    // Hansen 1970 accepts beta = phi and beta + eta = 90 (refused only beyond).
+    CalcProva hansen(nullptr, terreno(2));
+    CasoCaricoLimite k = caso(30, 200, 200, 100000);
+    k.beta = 30;
+    k.eta = 60;
+    RisulQuz r;
+    hansen.caricoLimite(k, r);
+    EXPECT_EQ(r.esitoCarLim, 1);
+
+    // Vesic 1975 (EN 1997-1 D.4 alike), B = 80, L = 300, D = 100: D/B = 1.25 > 1 gives
+    // k = atan 1.25 = 0.896055; HB = HL: theta = 45°, mB = (B/L + 2)/(B/L + 1) = 1.78947,
+    // mL = (L/B + 2)/(L/B + 1) = 1.21053, m = mL cos² theta + mB sin² theta = 1.5.
+    CalcProva vesic(nullptr, terreno(4));
+    k = caso(30, 80, 300, 100000);
+    k.HB = k.HL = 1000;
+    vesic.caricoLimite(k, r);
+    EXPECT_NEAR(r.esponentiM[3], std::atan(1.25), 1e-12);
+    EXPECT_NEAR(r.esponentiM[1], (300.0 / 80 + 2) / (300.0 / 80 + 1), 1e-12);
+    EXPECT_NEAR(r.esponentiM[2], 0.5 * (r.esponentiM[0] + r.esponentiM[1]), 1e-12);
+    EXPECT_NEAR(r.thetaH, 45, 1e-12);
+    EXPECT_EQ(r.kpGamma, 0.0);   // Terzaghi's alone
+
+    // A soft clay under Terzaghi: qlim = 0.1 x 5.71239 x 1.3 + 0.2 = 0.94261, below 1 and
+    // still written, with its combination number.
+    CalcProva terzaghi(nullptr, terreno(0));
+    k = caso(0, 200, 200, 1000);
+    k.coesioneNDre = 0.1;
+    k.indice = 4;
+    RisulQuz t;
+    EXPECT_EQ(terzaghi.caricoLimite(k, t), 1);
+    EXPECT_NEAR(t.qlim, 0.1 * (1.5 * M_PI + 1) * 1.3 + 0.2, 1e-12);
+    EXPECT_EQ(t.combCarLim, 5);
+    EXPECT_EQ(t.combQamm, 5);
 }

@@ -315,3 +315,22 @@ TEST(RicercaPerimetro, UoutIsFoundWheneverTheRatioCrossesOne)
     }
     EXPECT_GT(cercati, 5);
 }
+
+TEST(ValutaPerimetro, CircularInnerColumnBetaOfEq642)
+{
+    // EN 1992-1-1 eq. 6.42: beta = 1 + 0.6 pi e/(D + 4d). D = 400 (radius 200), the
+    // perimeter at a = 2d = 400: D + 2a = 1200; M = (3e7, 4e7) N mm on VEd,red = 5e5 N:
+    // e = 5e7/5e5 = 100 mm; beta = 1 + 0.6 pi 100/1200 = 1.157080.
+    DatiPerimPunz b = blocco(400, 3000);
+    b.tipoPilastro = sezCircolare;
+    b.raggioPilastro = 200;
+    b.perimetro.vEdRid = 5e5;
+    b.mEdY = 3e7;
+    b.mEdX = 4e7;
+    ContornoRaccordato c;
+    Punti vuoto;
+    std::vector<uint8_t> flag;
+    PerimetroW w{&c, &vuoto, &flag, sezCircolare, 200, 400, pilastroInterno, true};
+    ASSERT_EQ(calcBetaPunz(b, w), 1);
+    EXPECT_NEAR(b.perimetro.beta, 1 + 0.6 * M_PI * 100 / 1200, 1e-12);
+}

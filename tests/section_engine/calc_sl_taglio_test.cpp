@@ -1,5 +1,6 @@
 #include "section_engine/calc_sl.h"
 
+#include "materials/unita.h"
 #include "platform/interfaccia_utente.h"
 #include "motore_prova.h"
 
@@ -225,6 +226,78 @@ TEST(CalcSlTaglio, Aci318StaffeFitte)
 
 // A failed strut equation leaves cot theta at 1, never 0, so the steel formulas keep a
 // divisor.
+// NTC 2008 4.1.2.1.3.2 (EN 1992-1-1 6.2.3(3)): a compressed beam's struts carry alpha_c =
+// 1 + s_cp/fcd for s_cp up to 0.25 fcd. N = -30,000 kg on 30 x 50: s_cp = 20 kg/cm²,
+// fcd = 0.85 x 25/1.5 MPa = 144.411 kg/cm², alpha_c = 1.13849; VRd,max at cot theta = 1 with
+// upright stirrups = 0.9 d bw alpha_c 0.5 fcd / 2.
+TEST(CalcSlTaglio, Ntc2008BielleCompresseAlfaC)
+{
+    SezioneProva s;
+    traveConStaffe(s, 2);
+    s.materialeNtc2008();
+    s.combinazione(-30000, 1000000, 0, 0, 3000);
+    auto c = creaMotore(s);
+    ASSERT_EQ(c->_verificheNew(0, 1), 1);
+    EXPECT_NEAR(c->tensCompMedia, 20, 1e-9);
+    EXPECT_NEAR(c->alfaCw, 1 + 20 / s.mat.fcd, 1e-12);
+    EXPECT_NEAR(c->taglioRd2, 0.9 * c->dTaglio * 30 * (1 + 20 / s.mat.fcd) * 0.5 * s.mat.fcd / 2,
+                1e-6);
+}
+
+// NTC 2008 4.1.6.1.1: a beam takes at least 1.5 b mm²/m of stirrups, 0.15 x 30 = 4.5 cm²/m,
+// above the stirrups that 3 t asks for.
+TEST(CalcSlTaglio, Ntc2008TraveMinimoDiStaffe)
+{
+    SezioneProva s;
+    traveConStaffe(s, 2);
+    s.materialeNtc2008();
+    s.combinazione(0, 1000000, 0, 0, 3000);
+    auto c = creaMotore(s);
+    ASSERT_EQ(c->_verificheNew(0, 1), 1);
+    // NTC 2008 eq. 4.1.18 solved for Asw/s, upright legs: 100 VEd/(0.9 d fywd cot theta).
+    EXPECT_DOUBLE_EQ(c->cotTheta, 2.5);
+    EXPECT_NEAR(c->armTaglioCalc, 100 * 3000 / (0.9 * c->dTaglio * s.mat.fywd * 2.5), 1e-9);
+    EXPECT_DOUBLE_EQ(c->armTaglioRich, 4.5);
+}
+
+// NTC 2008 eq. 4.1.14: a compressed member without shear reinforcement adds 0.15 s_cp bw d
+// to both VRd,c and its floor v_min bw d; N = -30,000 kg on 30 x 50 is s_cp = 20 kg/cm²
+// (1.96133 MPa, below 0.2 fcd).
+TEST(CalcSlTaglio, Ntc2008SenzaArmaturaCompressioneAggiunge015Scp)
+{
+    SezioneProva s;
+    s.rettangolo(30, 50);
+    s.materialeNtc2008();
+    for (double y : {-21.0, 21.0})
+        for (double x : {-11.0, 11.0})
+            s.ferro(x, y, 16);
+    s.combinazione(-30000, 1000000, 0, 0, 3000);
+    auto c = creaMotore(s);
+    ASSERT_EQ(c->_verificheNew(0, 1), 1);
+    const double bd = 100 * c->dTaglio * 30, scp = convKgcm2MpaEsatta(20) * convKnTon(1);
+    EXPECT_NEAR(c->taglioRdc2, bd * c->vMin + bd * 0.15 * scp, 1e-6);
+    double fck = convKgcm2Mpa(s.mat.fck);
+    double vrdc = 0.18 * c->coeffK * std::cbrt(100 * c->rhoL * fck) / 1.5;
+    EXPECT_NEAR(c->taglioRdc1, bd * vrdc * convKnTon(1) + bd * 0.15 * scp, 1e-6);
+}
+
+// NTC 2008 eq. 4.1.23 (EN 1992-1-1 6.2.2(1)): rho_l = Asl/(bw d) counts up to 0.02; four
+// 32 mm bars in tension on 30 x 46 are 32.17/1380 = 0.0233.
+TEST(CalcSlTaglio, Ntc2008RhoLNonOltre2PerCento)
+{
+    SezioneProva s;
+    s.rettangolo(30, 50);
+    s.materialeNtc2008();
+    for (double y : {-21.0, 21.0})
+        for (double x : {-11.0, -11.0 / 3, 11.0 / 3, 11.0})
+            s.ferro(x, y, 32);
+    s.combinazione(0, 1000000, 0, 0, 3000);
+    auto c = creaMotore(s);
+    ASSERT_EQ(c->_verificheNew(0, 1), 1);
+    EXPECT_GT(c->areaTesaComb / (30 * c->dTaglio), 0.02);
+    EXPECT_DOUBLE_EQ(c->rhoL, 0.02);
+}
+
 TEST(CalcSlTaglio, EquazioneDelleBielleSenzaRadici)
 {
     RegistratoreUtente ui;
