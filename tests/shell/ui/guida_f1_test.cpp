@@ -86,7 +86,7 @@ TEST_F(GuidaF1, WithoutABrowserF1AndTheHelpButtonSaySo)
 {
     ui.esitoAvvio = false;  // the desktop has no handler for the page
     f->activateWindow();
-    QTest::qWaitFor([this] { return QApplication::activeWindow() == f.get(); });
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == f.get(); }));
     ui.pulisci();
     QTest::keyClick(f.get(), Qt::Key_F1);
     ASSERT_EQ(ui.eventi.size(), 2u);
