@@ -189,7 +189,8 @@ void ScrittoreRtf::tabella(const Tabella& t)
         out_ += "\\trowd\\trgaph60\\trleft0";
         if (t.allineamento == allCentro) out_ += "\\trqc";
         else if (t.allineamento == allDestra) out_ += "\\trqr";
-        int destra = 0;
+        // A row of cells as wide as the format allows still sums in 64 bits.
+        long long destra = 0;
         for (const Cella& c : riga) {
             if (c.unioneOrizzontale != Unione::Nessuna)
                 out_ += c.unioneOrizzontale == Unione::Prima ? "\\clmgf" : "\\clmrg";
@@ -199,7 +200,7 @@ void ScrittoreRtf::tabella(const Tabella& t)
                 out_ += "\\clcbpat" + std::to_string(tabelle_.colore(*c.sfondo));
             out_ += "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10"
                     "\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10";
-            destra += c.larghezzaTwip > 0 ? c.larghezzaTwip : 1500;
+            destra += c.larghezzaTwip > 0 ? std::min(c.larghezzaTwip, larghezzaMassimaCellaTwip) : 1500;
             out_ += "\\cellx" + std::to_string(destra);
         }
         out_ += "\n";

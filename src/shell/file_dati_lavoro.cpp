@@ -63,13 +63,25 @@ int FileDatiLavoro::leggi(FileBin& f)
         conserva(*v);
     for (const auto& d : vociDopoMarcatore())
         conserva(*d.voce);
-    if (leggiRecord(f))
+    if (leggiRecord(f) && valoriAmmessi())
         return 1;
     FileBin ripristino = FileBin::daByte(istantanea.byte());
     leggiRecord(ripristino);
     for (const auto& r : rimetti)
         r();
     return 0;
+}
+
+// Checked once every record is read: the records put back on a refusal are not checked.
+bool FileDatiLavoro::valoriAmmessi()
+{
+    for (VoceLavoro* v : vociIniziali())
+        if (!v->record->controllaDati())
+            return false;
+    for (const auto& d : vociDopoMarcatore())
+        if (!d.voce->record->controllaDati())
+            return false;
+    return true;
 }
 
 bool FileDatiLavoro::leggiVoce(VoceLavoro& v, FileBin& f)

@@ -26,7 +26,8 @@ public:
     // Writes every record; 1 when every field was written.
     int scrivi(FileBin& f);
     // 1 when the file was read (whole, or an older layout to its end); 0 when it was cut
-    // short or holds a record that cannot be read: then nothing changed.
+    // short, holds a record that cannot be read or a value outside the range its dialog
+    // enforces (the record's controllaDati): then nothing changed.
     int leggi(FileBin& f);
     // New-job values of every record but the materials, which keep their names.
     void datiDefault();
@@ -43,6 +44,7 @@ private:
     void scriviRecord(FileBin& f);
     int leggiRecord(FileBin& f);
     bool leggiVoce(VoceLavoro& v, FileBin& f);
+    bool valoriAmmessi();
     static bool leggiMarcatore(FileBin& f, int32_t& layout);
 
     VociLavoro voci_;
