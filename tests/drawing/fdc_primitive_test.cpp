@@ -217,6 +217,7 @@ TEST(FDCPrimitive, UnContornoGrandeEFrastagliatoSiTratteggiaTutto)
     }
     x.push_back(0);
     y.push_back(0);
+    c.fdc.impostaFinestra(-10, 70, -10, 410);
     c.fdc.tratteggia(0, x.data(), y.data(), static_cast<int>(x.size()));
     EXPECT_GT(c.tela.linee.size(), 0u);
 

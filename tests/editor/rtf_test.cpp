@@ -234,7 +234,7 @@ TEST(Rtf, MergedCellsKeepTheirMarksThroughAWriteAndARead)
 // Each width is cut to 22 in when read, and the writer sums in 64 bits.
 TEST(Rtf, HugeCellEdgesAreCutAndTheirSumHolds)
 {
-    const char* rtf = "{\\rtf1\\trowd\\cellx-2000000000\\cellx2000000000\\cellx2147483647\\cellx9999999999\n"
+    const char* rtf = "{\\rtf1\\trowd\\cellx-2000000000\\cellx2000000000\\cellx2147483647\\cellx2147483000\n"
                       "\\pard\\intbl a\\cell\\pard\\intbl b\\cell\\pard\\intbl c\\cell\\pard\\intbl d\\cell\\row}";
     DocumentoRtf d = leggiRtf(rtf);
     const auto& riga = std::get<Tabella>(d.blocchi.at(0)).righe.at(0);

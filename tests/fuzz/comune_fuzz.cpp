@@ -43,6 +43,8 @@ void preparaFuzz()
     caricaTabellaTesti(QUZ_SOURCE_DATA_DIR "/strings/quzeto.tsv");
     static InterfacciaMuta muta;
     impostaInterfacciaUtente(&muta);
+    // Made before the exit handler is registered, so that it is still there when it runs.
+    cartellaFuzz();
     std::atexit([] {
         std::error_code ec;
         std::filesystem::remove_all(cartellaFuzz(), ec);
