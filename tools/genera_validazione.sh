@@ -9,12 +9,7 @@ set -eu
 sorgenti=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$sorgenti/build}" && pwd)
 cmake --build "$build" --target test_shell
-lavoro=$(mktemp -d)
-trap 'rm -rf "$lavoro"' EXIT
-# The test compares the shipped file with the one it writes: its failure here is expected.
-(cd "$lavoro" && QT_QPA_PLATFORM=offscreen "$build/tests/test_shell" \
-    --gtest_filter='RelazioneValidazione.*' >/dev/null 2>&1) || true
-test -s "$lavoro/validazione/ValidQuz.rtf" || { echo "no report written" >&2; exit 1; }
-mkdir -p "$sorgenti/data/Valid"
-cp "$lavoro/validazione/ValidQuz.rtf" "$sorgenti/data/Valid/ValidQuz.rtf"
+QUZ_AGGIORNA_ATTESI=1 QT_QPA_PLATFORM=offscreen "$build/tests/test_shell" \
+    --gtest_filter='RelazioneValidazione.*' >/dev/null
+test -s "$sorgenti/data/Valid/ValidQuz.rtf" || { echo "no report written" >&2; exit 1; }
 echo "data/Valid/ValidQuz.rtf written"

@@ -41,6 +41,7 @@ struct ArmaturaDirezione {
     double lungPiegPunz = 0;
     double tabPunz3[99] = {};
 
+    // The smallest count of the bottom layer the last bar design used; never saved.
     int extraFine = 0;
 
     void azzera() { *this = ArmaturaDirezione(); }

@@ -122,6 +122,10 @@ bool campiRigaTesto(const std::string& riga, std::array<std::string, 6>& campi)
 {
     if (riga.size() <= 2 || caratteriSignificativi(riga) <= 2)
         return false;
+    // A line without a digit is a heading ("N Mx My", "Momento flettente"), not a
+    // combination: it would come in as a row of zeros or stop the import on its letters.
+    if (riga.find_first_of("0123456789") == std::string::npos)
+        return false;
     campi = {};
     size_t campo = 0;
     bool dopoSeparatore = false;

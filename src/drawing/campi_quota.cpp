@@ -22,6 +22,16 @@ bool eTestoSuSegmento(int tipo)
     return tipo == 4 || tipo == 5 || (tipo >= 8 && tipo <= 11);
 }
 
+std::string testoMisura(double lunghezza)
+{
+    // One decimal, dropped when it is zero: a 12.5 cm overhang reads "12.5", never "12",
+    // and a whole length stays "30". Lengths kept in single precision (12.4999) come back.
+    std::string t = formatta("%.1f", lunghezza);
+    if (t.size() > 2 && t.compare(t.size() - 2, 2, ".0") == 0)
+        t.resize(t.size() - 2);
+    return t == "-0" ? "0" : t;
+}
+
 std::string convertiTestoDxf(const std::string& testo)
 {
     std::string r;
@@ -47,7 +57,7 @@ bool CampiQuota::impostaQuota(float ax1, float ay1, float ax2, float ay2, int ti
     tipoQuota = tipo;
     x1 = ax1, y1 = ay1, x2 = ax2, y2 = ay2;
     const bool misurato = t.empty();
-    testo = misurato ? formatta("%.0f", distanza2D(x1, y1, x2, y2)) : t;
+    testo = misurato ? testoMisura(distanza2D(x1, y1, x2, y2)) : t;
     double dx = double(x2) - x1, dy = double(y2) - y1;
     if (tipo == 6 || tipo == 7) {
         bool sinistra = dx > 0.01 ? true : dx < -0.01 ? false : dy > 0.01;

@@ -12,6 +12,9 @@ class CartaStampa;
 class FDCDxf_dxflib;
 struct OpzioniCad;
 
+// The text of a measured length: to the tenth, without a trailing ".0".
+std::string testoMisura(double lunghezza);
+
 struct CampiQuota {
     CampiQuota(float larghezzaCarattere, float altezzaTesto, int allineamentoOrizz, int allineamentoVert)
         : allineamentoOrizz(allineamentoOrizz), allineamentoVert(allineamentoVert),

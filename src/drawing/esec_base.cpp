@@ -7,7 +7,9 @@
 #include "foundation/file_cartelle.h"
 #include "foundation/globali.h"
 #include "foundation/testi.h"
+#include "platform/interfaccia_utente.h"
 
+#include <cmath>
 #include <exception>
 
 namespace {
@@ -18,6 +20,11 @@ EsecBase::CreaFinestra& creatore()
 }
 constexpr TColor clAppWorkSpace = 0xABABAB;
 }  // namespace
+
+int stampaInterrotta = 0;
+
+// Up to 1:100, the largest scale the CAD settings take.
+const int scaleDisegno[9] = {1, 2, 5, 10, 20, 25, 50, 75, 100};
 
 OpzioniCad opzioniDa(const DatiCad& d)
 {
@@ -89,7 +96,8 @@ int EsecBase::mostraEsecutivo(uint8_t modo)
     if (disegno)
         disegno->collegaDispositivo(finestra->dispositivo());
     inAnteprima = false;
-    if (ricostruisci())
+    const int costruito = ricostruisci();
+    if (costruito)
         finestra->mostraModale();
     // Nothing draws through the device once the window is gone.
     if (disegno)
@@ -98,7 +106,7 @@ int EsecBase::mostraEsecutivo(uint8_t modo)
     f.reset();
     if (principale)
         principale->invalida();
-    return 1;
+    return costruito ? 1 : 0;
 }
 
 bool EsecBase::comando(int numero)
@@ -290,9 +298,16 @@ bool EsecBase::stampaPagine()
             return stampante != nullptr;
         leggiFoglio();
         ricostruisci();
-        if (disegno)
-            posizionaSulFoglio();
+        if (disegno) {
+            if (!controllaFoglio())
+                return true;  // the user chose not to print: no failure
+            if (inAnteprima)
+                disegnaBordoPagina();
+        }
+        stampaInterrotta = 0;
         bool ok = stampante->iniziaDocumento();
+        if (ok)
+            stampante->apriDialogoInterruzione(copie);
         for (int i = 0; ok && i < copie; ++i) {
             if (!stampante->iniziaPagina()) {
                 ok = false;
@@ -303,18 +318,69 @@ bool EsecBase::stampaPagine()
             mappaPagina(larghezzaFoglioPx, altezzaFoglioPx, static_cast<int>(larghezzaFoglio * s),
                         static_cast<int>(altezzaFoglio * s));
             ok = stampante->finePagina();
+            if (ok && stampante->procAbortStampa(i + 1) == 0) {
+                stampaInterrotta = 1;
+                break;
+            }
         }
-        if (ok)
+        stampante->chiudiDialogoInterruzione();
+        if (ok && !stampaInterrotta)
             ok = stampante->fineDocumento();
         else
             stampante->annulla();
-        return ok;
+        return ok && !stampaInterrotta;
     } catch (const std::exception& e) {
         // A failed print is never reported as printed.
         erroreTesto(e.what());
+        stampante->chiudiDialogoInterruzione();
         stampante->annulla();
         return false;
     }
+}
+
+bool EsecBase::piazzaEVerifica()
+{
+    const int w = larghezzaDisegno(), h = altezzaDisegno();
+    disegno->posizionaSuFoglio(opzioni_.origineCoordinate, opzioni_.origineX, opzioni_.origineY,
+                               opzioni_.rotazione, w, h);
+    double xMin, yMin, xMax, yMax;
+    disegno->calcEstensione(xMin, yMin, xMax, yMax);
+    if (xMin > xMax)
+        return true;  // nothing drawn
+    // Half a drawing unit of slack: the centring truncates to whole units.
+    const double margine = 0.5;
+    return xMin >= -margine && yMin >= -margine && xMax <= w + margine && yMax <= h + margine;
+}
+
+bool EsecBase::controllaFoglio()
+{
+    if (piazzaEVerifica() || !datiCad)
+        return true;
+    const float scelta = datiCad->scala[0];
+    int proposta = 0;
+    for (int s : scaleDisegno) {
+        if (s <= scelta)
+            continue;
+        datiCad->scala[0] = float(s);
+        ricostruisci();
+        if (piazzaEVerifica()) {
+            proposta = s;
+            break;
+        }
+    }
+    datiCad->scala[0] = scelta;
+    const int attuale = int(std::lround(scelta));
+    int risposta = proposta ? domandaAnnullaId(11934, attuale, proposta, attuale)
+                            : (domandaId(11935, attuale) == IDYES ? IDNO : IDCANCEL);
+    if (risposta == IDYES) {
+        // The drawing takes the scale it is printed at, its title block included.
+        datiCad->scala[0] = float(proposta);
+        if (principale)
+            principale->scriviConfigurazione();
+    }
+    ricostruisci();
+    piazzaEVerifica();
+    return risposta != IDCANCEL;
 }
 
 void EsecBase::mappaPagina(int, int, int larghezza, int altezza)

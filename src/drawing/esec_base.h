@@ -48,8 +48,13 @@ public:
     virtual bool primaVolta(const std::string& /*marcatore*/) { return false; }
 };
 
+// 1 once the user has stopped the print running; 0 when a print starts.
+extern int stampaInterrotta;
+
 // The settings the figures read, from the CAD record.
 OpzioniCad opzioniDa(const DatiCad& dati);
+// The drawing scales offered when a drawing does not fit its sheet, smallest first.
+extern const int scaleDisegno[9];
 // Millimetres of paper in drawing units at 1:scala, truncated toward zero.
 int unitaFoglio(int millimetri, float scala);
 
@@ -65,6 +70,7 @@ public:
     using CreaFinestra = std::function<std::unique_ptr<FinestraEsecutivo>(EsecBase&, int modo)>;
     static void impostaCreaFinestra(CreaFinestra crea);
 
+    // 0 when the drawing could not be built, and the window was not shown.
     int mostraEsecutivo(uint8_t modo);
     // Runs a command of the window; without an open window the commands that act on it
     // are ignored. True when the number is one of them.
@@ -109,6 +115,12 @@ private:
     int ricostruisci();
     // Places the freshly built drawing on the sheet, then adds the sheet in preview.
     void posizionaSulFoglio();
+    // Places the built drawing on the sheet; true when nothing of it falls outside.
+    bool piazzaEVerifica();
+    // Before a print: a drawing that does not fit the sheet at its scale is said, with the
+    // smallest scale that holds it offered (taken for the drawing when accepted). The drawing
+    // is left built and placed at the scale to print; false when the user cancels the print.
+    bool controllaFoglio();
     void ridisegnaFinestra();
 
     OpzioniCad opzioni_;

@@ -30,4 +30,12 @@ public:
     virtual bool fineDocumento() = 0;
     // Drops the job after a failure: nothing of it is printed.
     virtual void annulla() = 0;
+
+    // The stop dialog "PrintDlgBox" over the pages of a job ("Per fermare la stampa premere
+    // Annulla."), which keeps the rest of the program out of reach while it is open.
+    virtual void apriDialogoInterruzione(int /*pagine*/) {}
+    virtual void chiudiDialogoInterruzione() {}
+    // The abort procedure, after each page: lets the program's events through (the dialog's
+    // button among them) and answers 1 to go on, 0 when the user has stopped the print.
+    virtual int procAbortStampa(int /*pagineFatte*/) { return 1; }
 };

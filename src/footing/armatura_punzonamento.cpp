@@ -86,6 +86,14 @@ FilePunz filePunzonamento(double d, double copriferro, double aOut)
     return f;
 }
 
+double vRdMaxPunzonamento(double fck, double fcd)
+{
+    // nu = 0.6 (1 - fck/250) (eq. 6.6N) drops below 0.5 above C40/50; 0.5 stays where it
+    // is the smaller.
+    double nu = std::min(0.5, 0.6 * (1 - fck / 250));
+    return 0.4 * nu * fcd;
+}
+
 double fywdEfficace(double d, double fywd)
 {
     return std::min(250 + 0.25 * d, fywd);
@@ -128,10 +136,11 @@ int verificaPerimetri(DatiPerimPunz& b, double aMax, double fcd, double fywd,
     comb.punzU.copiaValori(b.perimetro);
     double aCrit = b.perimetro.aSuD;
 
-    // Along the column: vRd,max = 0.4 nu fcd (EN 1992-1-1 6.4.5(3)) with nu taken as 0.5.
-    double vRdMax = risul.vRdMaxPunz = 0.2 * fcd;
-    b.calcolaBeta = 0;
-    b.betaDato = comb.punzU.beta;
+    double vRdMax = risul.vRdMaxPunz = vRdMaxPunzonamento(arm.fck, fcd);
+    // u0 takes its own beta (EN 1992-1-1 eq. 6.51 with its u, W and VEd,red): the critical
+    // perimeter's beta belongs to its own reduced action, which under partial contact can
+    // be a small part of VEd and gives a beta many times too large for the column face.
+    b.calcolaBeta = 1;
     b.modoU0 = 1;
     b.perimetro.aSuD = 0;
     if (!valutaPerimetro(0, b))

@@ -23,6 +23,8 @@ struct FilePunz {
 // Rows between 0.5 d from the column and 1.5 d inside u_out, 0.75 d apart at most; a
 // bar reaches d less the cover beyond its row.
 FilePunz filePunzonamento(double d, double copriferro, double aOut);
+// Along the column (EN 1992-1-1 6.4.5(3)): 0.4 nu fcd, nu = min(0.5, 0.6 (1 - fck/250)).
+double vRdMaxPunzonamento(double fck, double fcd);
 // EN 1992-1-1 eq. 6.53.
 double fywdEfficace(double d, double fywd);
 

@@ -94,6 +94,7 @@ EsitoRibaltamento BaseCalc::calcRibaltamento(double N, double M1, double My, dou
 EsitoScorrimento BaseCalc::calcScorrimento(double N, double Tx, double Ty, double MxBase,
                                            double MyBase, double W, double B, double L) const
 {
+    // The weights resist sliding: their favourable values, the safe side.
     double V = conPesoProprio ? N + pesoQuzetoFav + W : N;
     double Bp = B, Lp = L;
     if (riduciEcc && std::fabs(V) > 0.01) {
@@ -101,6 +102,7 @@ EsitoScorrimento BaseCalc::calcScorrimento(double N, double Tx, double Ty, doubl
         Bp = B - 2 * std::fabs(MyBase / V);
     }
     EsitoScorrimento e;
+    e.nTot = V;
     e.areaEfficace = Bp >= 0 && Lp >= 0 ? Bp * Lp : 0;
     double H = modulo2D(Tx, Ty);
     if (H > 0.1)

@@ -22,6 +22,7 @@ struct EsitoRibaltamento {
 struct EsitoScorrimento {
     double fs = 1000;               // 1000: no horizontal force
     double areaEfficace = 0;
+    double nTot = 0;                // the vertical force of the resistance, favourable weights
 };
 
 class BaseCalc : public BaseFile, public DatiCalcolo {
@@ -85,8 +86,13 @@ public:
     // the column face (returned and in M) and its force V.
     double sollecitazioniSezioneRastremata(int lato, double& M, double& V, int n) const;
     // Allowable-stress shear of a face section with widths b (face) and b2 (edge):
-    // 0 no bars needed, 1 bars needed, 2 section inadequate; tau (kg/cm²) out.
-    int verificaTaglioTA(double V, double b, double b2, double& tau) const;
+    // 0 no bars needed, 1 bars needed, 2 section inadequate; tau (kg/cm²) out. sopra is
+    // the diameter (cm) of the bars under those of the section: the y bars lie on the x
+    // bars and their depth is that much smaller.
+    int verificaTaglioTA(double V, double b, double b2, double& tau, double sopra = 0) const;
+    // The diameter (cm) of the bottom x bars, on which the y bars lie: the stored straight
+    // bars in a verification, the main diameter in a design.
+    double diametroStratoSotto() const;
 
     // punching
     // Punching of one combination: N (kg), Mx, My (kg·m) at the column, bottom bar areas

@@ -70,13 +70,13 @@ double Beta::interno()
 }
 
 // Edge column, x along the edge: an eccentricity towards the inside gives u/u*
-// (6.4.3(4)); one outwards adds its moment about the perimeter's centroid.
+// (6.4.3(4)); one outwards adds its moment about the perimeter's centroid. No moment at
+// all is the limit of the inward case: the column still stands off the perimeter's
+// centroid, so beta stays u/u* and does not drop to 1 as the moment vanishes.
 double Beta::bordo()
 {
-    bool conMy = std::fabs(b.mEdY) > trascurabile, conMx = std::fabs(b.mEdX) > trascurabile;
-    double parte = 0;
-    if (b.mEdY < -trascurabile)
-        parte = r.u / r.uRidotto;
+    bool conMx = std::fabs(b.mEdX) > trascurabile;
+    double parte = r.u / r.uRidotto;
     if (b.mEdY > trascurabile) {
         r.k12[0] = fattoreKPunz(0.5 * b.cy, b.cx, 1);
         r.w12[0] = wAsseX();
@@ -87,23 +87,21 @@ double Beta::bordo()
         parte = 1 + termine(r.k12[0], M, r.w12[0]);
     }
     if (!conMx)
-        return conMy ? parte : 1;
+        return parte;
     r.k12[1] = fattoreKPunz(0.5 * b.cx, b.cy, 1);
     r.w12[1] = wAsseY();
     if (r.w12[1] == 0)
-        return conMy ? parte : 0;
-    double t = termine(r.k12[1], b.mEdX, r.w12[1]);
-    return conMy ? parte + t : 1 + t;
+        return b.mEdY > trascurabile ? parte : 0;
+    return parte + termine(r.k12[1], b.mEdX, r.w12[1]);
 }
 
-// Corner column, base towards +x and +y: eccentricities towards the inside give u/u*.
+// Corner column, base towards +x and +y: eccentricities towards the inside give u/u*,
+// and so does a moment that vanishes (the limit of the inward case, 6.4.3(4)).
 double Beta::angolo()
 {
     double mY = b.mEdY, mX = b.mEdX;
-    bool yDentro = mY < -trascurabile, yFuori = mY > trascurabile;
-    bool xDentro = mX > trascurabile, xFuori = mX < -trascurabile;
-    bool yNullo = std::fabs(mY) < trascurabile, xNullo = std::fabs(mX) < trascurabile;
-    if ((yDentro && xDentro) || (yDentro && xNullo) || (yNullo && xDentro))
+    bool yFuori = mY > trascurabile, xFuori = mX < -trascurabile;
+    if (!yFuori && !xFuori)
         return r.u / r.uRidotto;
     double t1 = 0, t2 = 0;
     if (yFuori) {
@@ -120,15 +118,7 @@ double Beta::angolo()
     }
     if (yFuori && xFuori)
         return 1 + t1 + t2;
-    if (yFuori && xNullo)
-        return 1 + t1;
-    if (yNullo && xFuori)
-        return 1 + t2;
-    if (yDentro && xFuori)
-        return r.u / r.uRidotto + t2;
-    if (yFuori && xDentro)
-        return r.u / r.uRidotto + t1;
-    return 1;
+    return r.u / r.uRidotto + (yFuori ? t1 : t2);
 }
 } // namespace
 

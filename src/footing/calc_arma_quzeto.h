@@ -174,8 +174,9 @@ public:
     void registraDirezioneTA(int k, const EsitoCombinazione& e, int indice, int famiglia,
                              double* strisce);
     int sezioneTA(int progetto, int dir, double M, double& areaInf, double& areaSup);
-    void verificaSezioneTA(int dir, double M, double areaInf, double areaSup, double& cls,
-                           double& accMin, double& accMax);
+    // 1 done; -1 (20098 shown) when the engine could not verify the section.
+    int verificaSezioneTA(int dir, double M, double areaInf, double areaSup, double& cls,
+                          double& accMin, double& accMax);
     // Section areas of the stored bars: straight bars, closed stirrup-bars on top (and
     // again at the bottom when closed).
     void areeDaArchivio();
@@ -183,8 +184,6 @@ public:
     double taglioPiegati(int lato, const double* taglio, int n) const;
 
     RisulDir& risulDir(int dir) const;
-    // Smallest count of the bottom layer of each direction, as the last design found it.
-    int numMinInf[2] = {0, 0};
 
     bool verificheSLE = false;
     int32_t ambiente = 0;
@@ -201,4 +200,8 @@ private:
     // Bent bars of a direction for the area A (raised to the bars chosen) and the two
     // overhangs they cross; true for an odd count.
     bool scegliPiegati(int dir, double& A, double dMin, double& L1, double& L2);
+public:
+    // The length (m) along which the bent bars of a direction carry the shear: they are
+    // spread over each of its two overhangs, so the longer one holds them thinnest.
+    double lunghezzaPiegati(int dir) const;
 };

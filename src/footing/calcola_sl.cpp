@@ -261,6 +261,8 @@ int CalcArmaQuzeto::sezioneSL(int progetto, int dir, const std::vector<double>& 
         return -1;
     }
     copiaRisulSezioneSL(rs, M, V, modo, c1, c2, risulDir(dir));
+    // The engine gives Asw/s (cm²/m); the bent bars are counted whole over the overhang.
+    risulDir(dir).armTaglioRich = rs.taglio28 * lunghezzaPiegati(dir);
     copiaServizioSL(rs, servizio, risulDir(dir));
     return 1;
 }

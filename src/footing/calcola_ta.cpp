@@ -16,10 +16,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-}  // namespace
-
 int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, int famiglia, double& tensMax,
                                     double (*strisce)[50])
 {
@@ -61,7 +57,7 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, int famiglia, dou
             risul->deltaScorr = delta;
             risul->caScorr = aderenza;
             risul->aEffScorr = e.scorr.areaEfficace;
-            risul->nTotScorr = e.base.N;
+            risul->nTotScorr = e.scorr.nTot;
             risul->ksScorr = e.scorr.fs;
             risul->combScorr = indice;
             risul->idCombScorr[2] = famiglia;
@@ -104,7 +100,8 @@ void CalcArmaQuzeto::registraDirezioneTA(int k, const EsitoCombinazione& e, int 
         // Widths of the section at the face and at the top of a truncated pyramid.
         double b = k == 0 ? d.Bs + d.Bg : d.As + d.Ad, b2 = k == 0 ? d.bs + d.bg : d.as + d.ad;
         double tau = 0;
-        verificaTaglioTA(e.V[k], b, b2, tau);
+        // The y bars (k = 1) lie on the x bars: one diameter less of depth.
+        verificaTaglioTA(e.V[k], b, b2, tau, k == 1 ? diametroStratoSotto() : 0);
         r.taglioFiloMax = e.V[k];
         r.tensTaglio = tau;
         r.combTaglio = indice;
@@ -174,20 +171,25 @@ int CalcArmaQuzeto::motoreTA(bool progetto, int dir, double M, BarreSezione& bar
     return esito;
 }
 
-void CalcArmaQuzeto::verificaSezioneTA(int dir, double M, double areaInf, double areaSup,
-                                       double& cls, double& accMin, double& accMax)
+int CalcArmaQuzeto::verificaSezioneTA(int dir, double M, double areaInf, double areaSup,
+                                      double& cls, double& accMin, double& accMax)
 {
     cls = accMin = accMax = 0;
     BarreSezione barre;
     barreDaAree(dir, areaInf, areaSup, barre);
     RisulSez2 rs;
-    if (motoreTA(false, dir, M, barre, rs, areaInf, areaSup) != 1)
-        return;
+    // A section whose equilibrium cannot be found (no bars in tension) has no stresses:
+    // its check is not made, and zeros would read as a check passed.
+    if (motoreTA(false, dir, M, barre, rs, areaInf, areaSup) != 1) {
+        erroreId(20098, dir);
+        return -1;
+    }
     // Without bars, or without a moment, the section has no steel stress to report.
     cls = massimoVettore(rs.valVertici.data(), std::min<int>(rs.nValVertici, rs.valVertici.size()));
     int nb = std::min<int>(rs.nValPunti, rs.valPunti.size());
     accMin = minimoVettore(rs.valPunti.data(), nb);
     accMax = massimoVettore(rs.valPunti.data(), nb);
+    return 1;
 }
 
 int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
@@ -239,8 +241,9 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
         areeDaArchivio();
     for (int k = 1; k <= 2; ++k) {
         RisulDir& r = risulDir(k);
-        verificaSezioneTA(k, r.momentoFilo, r.areaInf, r.areaSup, r.tensCls, r.tensAcciaio,
-                          r.tensAcciaioCompr);
+        if (verificaSezioneTA(k, r.momentoFilo, r.areaInf, r.areaSup, r.tensCls, r.tensAcciaio,
+                              r.tensAcciaioCompr) < 0)
+            return -1;
     }
     return 0;
 }

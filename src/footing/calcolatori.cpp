@@ -28,7 +28,8 @@ private:
     CalcArmaQuzeto calcolo_;
 };
 
-// The socket design on the job's socket and bars; 0 (not designable) keeps its results.
+// The socket design on the job's socket and bars, or the check of the bar groups already in
+// the results; 0 (not designable) keeps its results.
 int progettaBicchiere(Proprietario* form, const DatiProgettoBicchiere& d, RisulBicc& risul)
 {
     ParametriBicchiere par;
@@ -46,7 +47,7 @@ int progettaBicchiere(Proprietario* form, const DatiProgettoBicchiere& d, RisulB
     par.ambiente = d.datiVari->ambiente;
     par.sensibArma = d.datiVari->sensibArma;
     const CombinazioniBicchiere& c = d.combinazioni;
-    return progettaBicchiereQuzeto(form, *d.materiale, par, risul, c.famiglia.data(), c.n(), c.N.data(),
+    return progettaBicchiereQuzeto(form, *d.materiale, par, risul, d.soloVerifica, c.famiglia.data(), c.n(), c.N.data(),
                                    c.Mx.data(), c.My.data(), c.Tx.data(), c.Ty.data(),
                                    c.moltiplicatore.data());
 }

@@ -46,6 +46,9 @@ struct DatiProgettoBicchiere {
     double Htot = 0;
     double ingPilX = 0, ingPilY = 0;
     CombinazioniBicchiere combinazioni;
+    // 1: check the bar groups the results already hold (the job's stored bars) instead of
+    // designing them.
+    int soloVerifica = 0;
 };
 
 struct Calcolatori {
@@ -54,8 +57,8 @@ struct Calcolatori {
         armatura;
     // Sizes the footing through the dimension addresses; 0 on success.
     std::function<int(Proprietario* form, const DatiCalcolo& dati)> predimensiona;
-    // Designs the socket into the results record: 1 designed, 0 not designable (the
-    // results are kept for the report), -1 when the job has no socket.
+    // Designs the socket into the results record, or checks the bars it holds: 1 done, 0
+    // not designable (the results are kept for the report), -1 when the job has no socket.
     std::function<int(Proprietario* form, const DatiProgettoBicchiere& dati, RisulBicc& risul)>
         progettaBicchiere;
 };

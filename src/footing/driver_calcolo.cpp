@@ -7,6 +7,7 @@
 #include "drawing/dati_cad.h"
 #include "footing/bicchiere_elem_quze.h"
 #include "footing/calcolatori.h"
+#include "footing/progetta_bicchieri.h"
 #include "footing/risul_bicc.h"
 #include "footing/risul_quz.h"
 #include "footing/snapshot_lavoro.h"
@@ -37,26 +38,29 @@ double areaInferiore(const ArmaturaDirezione& a, bool staffoniChiusi)
     return area;
 }
 
-// The designed bars of both directions become the job's; the L-bars take the first listed
-// diameter.
-void memorizzaProgetto(Proprietario& p, const RisulQuz& risul)
+// The designed bars of both directions go into the calculator's copy of the bar record, on
+// which the verification pass runs; the L-bars take the first listed diameter.
+void memorizzaProgetto(DatiArmaQuz& arma, const RisulQuz& risul)
 {
-    p.datiArma->copiaDaRisulQuz(risul.immagine());
-    p.datiArma->diamFerriL = p.datiArma->diamBarre[0];
-    p.segnaModificato();
+    arma.copiaDaRisulQuz(risul.immagine());
+    arma.diamFerriL = arma.diamBarre[0];
 }
 
-// Bottom areas of the bars a design pass found, read without touching the job's record,
-// which takes them only once every design pass has succeeded.
-void areeProgettate(const Proprietario& p, const RisulQuz& risul, double& areaX, double& areaY)
+// The verification needs bottom bars in both directions; without them it stops with 10389,
+// by either method.
+bool armaturaInferiorePresente(const DatiArmaQuz& arma, double& areaX, double& areaY)
 {
-    DatiArmaQuz prova(*p.datiArma);
-    prova.copiaDaRisulQuz(risul.immagine());
-    areeArmaturaInferiore(prova, areaX, areaY);
+    areeArmaturaInferiore(arma, areaX, areaY);
+    if (areaX == 0 || areaY == 0) {
+        erroreId(10389);
+        return false;
+    }
+    return true;
 }
 
-// Any negative result is a failed pass: the calculators use -1 and lower codes alike.
-int passiSL(PassiArmatura& c, Proprietario& p, int progetto, const RisulQuz& risul)
+// Any negative result is a failed pass: the calculators use -1 and lower codes alike. The
+// passes work on arma, the calculator's copy of the job's bar record.
+int passiSL(PassiArmatura& c, Proprietario& p, DatiArmaQuz& arma, int progetto, const RisulQuz& risul)
 {
     c.impostaTabelleSLE(tabellaCarichi(p.datiSoll[5]), tabellaCarichi(p.datiSoll[6]),
                         tabellaCarichi(p.datiSoll[7]));
@@ -67,43 +71,47 @@ int passiSL(PassiArmatura& c, Proprietario& p, int progetto, const RisulQuz& ris
         p.segnaModificato();
         // Past the 1996 code the punching check runs only when bottom areas are given.
         if (esito >= 0 && p.datiVari->codiceNormativa != 0) {
-            areeProgettate(p, risul, areaX, areaY);
+            memorizzaProgetto(arma, risul);
+            areeArmaturaInferiore(arma, areaX, areaY);
             esito = c.calcolaSL(1, areaX, areaY, 0);
         }
         if (esito >= 0)
-            memorizzaProgetto(p, risul);
+            memorizzaProgetto(arma, risul);
     }
     if (esito < 0)
         return esito;
-    areeArmaturaInferiore(*p.datiArma, areaX, areaY);
-    if (areaX == 0 || areaY == 0) {
-        erroreId(10389);
+    if (!armaturaInferiorePresente(arma, areaX, areaY))
         return -1;
-    }
     return c.calcolaSL(0, areaX, areaY, 1);
 }
 
-int passiTA(PassiArmatura& c, Proprietario& p, int progetto, const RisulQuz& risul)
+int passiTA(PassiArmatura& c, DatiArmaQuz& arma, int progetto, const RisulQuz& risul)
 {
     int esito = 1;
     if (progetto) {
         esito = c.calcolaTA(1, 0);
         if (esito >= 0)
-            memorizzaProgetto(p, risul);
+            memorizzaProgetto(arma, risul);
     }
-    return esito < 0 ? esito : c.calcolaTA(0, 1);
+    if (esito < 0)
+        return esito;
+    double areaX = 0, areaY = 0;
+    if (!armaturaInferiorePresente(arma, areaX, areaY))
+        return -1;
+    return c.calcolaTA(0, 1);
 }
 
-// The footing passes of the configured method; negative when one failed.
-int passiArmatura(Proprietario& p, const DatiCalcolo& d, int progetto, const RisulQuz& risul)
+// The footing passes of the configured method on arma; negative when one failed.
+int passiArmatura(Proprietario& p, DatiCalcolo& d, DatiArmaQuz& arma, int progetto, const RisulQuz& risul)
 {
     const DatiVari& v = *p.datiVari;
+    d.datiArma = &arma;
     std::unique_ptr<PassiArmatura> calcolo =
         calcolatori().armatura(&p, d, v.verificheSLE, v.ambiente, v.sensibArma);
     if (!calcolo)
         return -1;
-    return metodoCalcolo == 1 ? passiSL(*calcolo, p, progetto, risul)
-                              : passiTA(*calcolo, p, progetto, risul);
+    return metodoCalcolo == 1 ? passiSL(*calcolo, p, arma, progetto, risul)
+                              : passiTA(*calcolo, arma, progetto, risul);
 }
 
 // The socket designer's code of a design code; the codes this edition does not offer keep
@@ -150,9 +158,12 @@ CombinazioniBicchiere combinazioniBicchiere(const Proprietario& p)
     return c;
 }
 
-// Designs the socket and writes its results file; false after a message when the socket
-// material is missing, the design failed or the file could not be written.
-bool passoBicchiere(Proprietario& p, const DatiCalcolo& d)
+// Designs the socket, or in a verification checks the socket bars the job holds, and writes
+// its results file; false after a message when the socket material is missing, the run
+// failed or the file could not be written. A verification of a job without socket bars
+// designs them, and the results say so; a design that gives up stores no bars, nor does a
+// run whose footing passes failed (memorizza false).
+bool passoBicchiere(Proprietario& p, const DatiCalcolo& d, int progetto, bool memorizza)
 {
     const std::string percorso = RisulBicc::nomeFile(p.dirDatiLavoro);
     std::remove(percorso.c_str());
@@ -164,6 +175,13 @@ bool passoBicchiere(Proprietario& p, const DatiCalcolo& d)
         erroreId(10386, p.datiMate->nomeMaterialeBicchiere);
         return false;
     }
+    const bool verifica = !progetto && barreBicchierePresenti(*p.datiArma);
+    if (verifica)
+        barreBicchiereDaArchivio(*p.datiArma, risul);
+    risul.origineBarre = verifica ? RisulBicc::Verificate
+                         : progetto ? RisulBicc::Progettate
+                                    : RisulBicc::ProgettateInVerifica;
+    dp.soloVerifica = verifica ? 1 : 0;
     dp.datiArma = p.datiArma;
     dp.bicchiere = p.bicchiere;
     dp.datiVari = p.datiVari;
@@ -174,18 +192,28 @@ bool passoBicchiere(Proprietario& p, const DatiCalcolo& d)
     dp.Htot = p.datiDime->Htot;
     dp.ingPilX = d.ingPilX;
     dp.ingPilY = d.ingPilY;
+    int esito = 1;
     if (dp.metodoBicchiere == 0 || dp.metodoBicchiere == 1) {
         dp.combinazioni = combinazioniBicchiere(p);
-        if (calcolatori().progettaBicchiere(&p, dp, risul) < 0)
+        esito = calcolatori().progettaBicchiere(&p, dp, risul);
+        if (esito < 0)
             return false;
     }
+    if (esito == 0)
+        risul.origineBarre = RisulBicc::NonProgettabile;
     risul.marcatore = RisulBicc::marcatoreRisultati;
     if (!risul.scriviFile(percorso)) {
         erroreId(20963, percorso);
         return false;
     }
-    p.datiArma->copiaDaRisulBicc(risul.immagine());
-    p.segnaModificato();
+    if (esito == 0) {
+        // The bars of the last design step never passed: the drawing and the bill keep
+        // showing the job's own.
+        erroreId(20988);
+    } else if (!verifica && memorizza) {
+        p.datiArma->copiaDaRisulBicc(risul.immagine());
+        p.segnaModificato();
+    }
     return true;
 }
 
@@ -231,14 +259,21 @@ void progettaVerifica(FormCalcolo& form, int progetto)
     DatiCalcolo d;
     if (!raccogliDatiCalcolo(p, &risul, static_cast<uint8_t>(progetto), d))
         return;
-    bool fallito = passiArmatura(p, d, progetto, risul) < 0;
+    // The passes work on a copy of the bar record: the job's bars change only once every
+    // pass has succeeded and the results are written.
+    DatiArmaQuz arma(*p.datiArma);
+    bool fallito = passiArmatura(p, d, arma, progetto, risul) < 0;
     risul.progetto = static_cast<uint8_t>(progetto);
     form.cancellaRisultati();
     if (!fallito && !risul.scriviFile(percorso)) {
         erroreId(20963, percorso);
         fallito = true;
     }
-    if (p.bicchiere && p.bicchiere->presente && !passoBicchiere(p, d))
+    if (!fallito && progetto) {
+        *p.datiArma = arma;
+        p.segnaModificato();
+    }
+    if (p.bicchiere && p.bicchiere->presente && !passoBicchiere(p, d, progetto, !fallito))
         fallito = true;
     // Rebuilt after a design, failed or not, so that the bar marks follow the stored bars.
     if (progetto)

@@ -124,8 +124,9 @@ void CalcArmaQuzeto::progettaArmature(double areaInfX, double areaSupX, double a
         RisulDir& r = risulDir(dir);
         r.areaInf = inf[dir - 1];
         r.areaSup = sup[dir - 1];
-        numMinInf[dir - 1] = progettaArmaturaDirezione(dir, r.areaInf, r.areaSup, r.diamStaffoni,
-                                                       r.diamDritti, r.numStaffoni, r.numDritti);
+        ArmaturaDirezione& a = dir == 1 ? datiArma->armaturaX : datiArma->armaturaY;
+        a.extraFine = progettaArmaturaDirezione(dir, r.areaInf, r.areaSup, r.diamStaffoni,
+                                                r.diamDritti, r.numStaffoni, r.numDritti);
     }
 }
 
@@ -161,6 +162,11 @@ bool CalcArmaQuzeto::scegliPiegati(int dir, double& A, double dMin, double& L1, 
                 r.diamTaglio, r.numTaglio);
     A = r.numTaglio * areaDiametro(r.diamTaglio);
     return r.numTaglio % 2 == 1;
+}
+
+double CalcArmaQuzeto::lunghezzaPiegati(int dir) const
+{
+    return std::max(lunghezzaSbalzo(dir == 1 ? 1 : 4), lunghezzaSbalzo(dir == 1 ? 3 : 2)) / 100;
 }
 
 void CalcArmaQuzeto::piegatiDirezioneSL(int dir, double& A, double dMin)

@@ -117,7 +117,8 @@ Predim::EsitoCombinazione Predim::verificaCombinazione(double N, double Mx, doub
     r.M2 = std::max(M[2], M[4]);
     double tau = 0;
     const int vY = verificaTaglioTA(std::max(V[1], V[3]), d.Bs + d.Bg, d.bs + d.bg, tau);
-    const int vX = verificaTaglioTA(std::max(V[2], V[4]), d.As + d.Ad, d.as + d.ad, tau);
+    const int vX = verificaTaglioTA(std::max(V[2], V[4]), d.As + d.Ad, d.as + d.ad, tau,
+                                    diametroStratoSotto());
     r.V = std::max(vX, vY);
     return r;
 }

@@ -164,6 +164,13 @@ int ProgettaBicchieri::progetta(RisulBicc& r, int soloVerifica, const int* famig
                 break;
             }
         }
+        // Checks that no bar group answers (the concrete ones, and the frontal beam under
+        // allowable stresses) can still fail when the bars stop growing.
+        const char* direzione = nullptr;
+        if (const char* verifica = esito == 1 ? verificaNonSoddisfatta(r, direzione) : nullptr) {
+            erroreId(20989, verifica, direzione);
+            esito = 0;
+        }
     } else {
         const double dA = r.diamFrontA, dB = r.diamFrontB;
         if (par.codiceBicchiere == 1) {
@@ -176,6 +183,37 @@ int ProgettaBicchieri::progetta(RisulBicc& r, int soloVerifica, const int* famig
     }
     geometria();
     return esito;
+}
+
+const char* ProgettaBicchieri::verificaNonSoddisfatta(const RisulBicc& r, const char*& direzione) const
+{
+    struct Rapporto {
+        double RisulBiccDir::*campo;
+        const char* nome;
+    };
+    // The ratios of each method, capacity over demand, with the symbols the report prints;
+    // the frontal beam first.
+    static const Rapporto cnr84[] = {
+        {&RisulBiccDir::cs1, "Mr/Ms trave frontale"},   {&RisulBiccDir::csTensAcc, "σf trave frontale"},
+        {&RisulBiccDir::csTensAccComp, "σ'f trave frontale"}, {&RisulBiccDir::csTensCls, "σc trave frontale"},
+        {&RisulBiccDir::csSup, "F'Rd/F'Sd"},            {&RisulBiccDir::csBase, "FRd/FSd"},
+        {&RisulBiccDir::csTiranti, "Ft/(F'Sd/2)"},      {&RisulBiccDir::csPuntoni, "NcRd/NcSd"},
+        {&RisulBiccDir::cs6, "NsRd/NsSd"}};
+    static const Rapporto cnr98[] = {
+        {&RisulBiccDir::cs1, "FS1 barre frontali"},   {&RisulBiccDir::cs2, "FS1 cls in sommità"},
+        {&RisulBiccDir::cs3, "FS2 base"},             {&RisulBiccDir::cs4, "FS1 pareti laterali esterne"},
+        {&RisulBiccDir::cs5, "FS1 pareti laterali interne"}, {&RisulBiccDir::cs6, "FS1 pilastrini"},
+        {&RisulBiccDir::cs7, "FS1 cls pareti laterali"}};
+    const bool c98 = par.codiceBicchiere == 1;
+    const Rapporto* inizio = c98 ? std::begin(cnr98) : std::begin(cnr84);
+    const Rapporto* fine = c98 ? std::end(cnr98) : std::end(cnr84);
+    for (const auto& [d, nome] : {std::pair{&r.direzioneA, "A"}, std::pair{&r.direzioneB, "B"}})
+        for (const Rapporto* k = inizio; k != fine; ++k)
+            if (!(d->*(k->campo) >= 1)) {
+                direzione = nome;
+                return k->nome;
+            }
+    return nullptr;
 }
 
 void ProgettaBicchieri::uguagliaFrontali(RisulBicc& r) const
@@ -302,14 +340,48 @@ int ProgettaBicchieri::passoProgetto(RisulBicc& r, const Azioni& a, const Azioni
     return cambiato;
 }
 
+bool barreBicchierePresenti(const DatiArmaQuz& arma)
+{
+    return arma.datiBicc.diamOrizzSup1 > 0 && arma.datiBicc.diamOrizzSup2 > 0 &&
+           arma.barreBicc1.nOrizz1 > 0 && arma.barreBicc2.nOrizz1 > 0;
+}
+
+void barreBicchiereDaArchivio(const DatiArmaQuz& arma, RisulBicc& r)
+{
+    const DatiBicc& t = arma.datiBicc;
+    r.diamFrontA = t.diamOrizzSup1;
+    r.diamFrontB = t.diamOrizzSup2;
+    r.diamPilastrini = t.diamVertPilastrini;
+    r.diamPrimo = t.diamOrizzInf;
+    r.nStaffeOrizz = t.nOrizzInf;
+    const auto area = [](int n, double d) { return n * std::numbers::pi * d * d / 400.0; };
+    for (const auto& [d, b] : {std::pair{&r.direzioneA, &arma.barreBicc1}, std::pair{&r.direzioneB, &arma.barreBicc2}}) {
+        d->nBarreFront = b->nOrizz1;
+        d->nBarreFront2 = b->nOrizz2;
+        d->areaBarreFront = b->areaOrizz1;
+        d->areaBarreFront2 = b->areaOrizz2;
+        d->nBarreLat = b->nOrizz3;
+        d->nBarreLat2 = b->nOrizz4;
+        d->areaBarreLat = b->areaOrizz3;
+        d->areaBarreLat2 = b->areaOrizz4;
+        d->nBarreVert = b->nVertPareti;
+        d->diamBarreVert = b->diamVertPareti;
+        d->areaBarreVert = 2 * area(b->nVertPareti, b->diamVertPareti);
+        d->nBarrePilastrini = b->nVertPilastrini;
+        d->areaBarrePilastrini = 2 * area(b->nVertPilastrini, t.diamVertPilastrini);
+    }
+}
+
 int progettaBicchiereQuzeto(Proprietario* form, const Materiale& materiale,
-                            const ParametriBicchiere& par, RisulBicc& r, const int* famiglie,
-                            int nComb, const double* N, const double* Mx, const double* My,
-                            const double* Tx, const double* Ty, const double* fattori)
+                            const ParametriBicchiere& par, RisulBicc& r, int soloVerifica,
+                            const int* famiglie, int nComb, const double* N, const double* Mx,
+                            const double* My, const double* Tx, const double* Ty,
+                            const double* fattori)
 {
     if (!form || !form->bicchiere || !form->datiArma)
         return -1;
     ProgettaBicchieri progetto(form, materialeSezioneDa(materiale, 0, 0), *form->datiArma,
                                *form->bicchiere, par);
-    return progetto.progetta(r, 0, famiglie, nComb, nullptr, N, Mx, My, Tx, Ty, fattori);
+    return progetto.progetta(r, soloVerifica, famiglie, nComb, nullptr, N, Mx, My, Tx, Ty,
+                             fattori);
 }

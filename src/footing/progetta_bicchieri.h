@@ -38,9 +38,11 @@ public:
     virtual ~ProgettaBicchieri() = default;
 
     // Designs (soloVerifica 0) and checks the socket into r. 1 designed; 0 when it is not
-    // designable: the embedded length or a bar spacing is not positive, or the checks do
-    // not pass within the bounded passes. A message then says so and r keeps what was
-    // found, so that the report shows the failing checks.
+    // designable: the embedded length or a bar spacing is not positive, the checks do not
+    // pass within the bounded passes, or a check still fails with the bars designed. A
+    // message then says so and r keeps what was found, so that the report shows the
+    // failing checks. With soloVerifica 1 the bar groups already in r are checked as they
+    // are (1, whatever the checks give).
     // The combinations come one entry per array: family (1 ultimate, 100 seismic, 5
     // allowable stresses), N (kg), Mx, My (kg·m), Tx, Ty (kg) and the factor on the
     // column's actions; the indices are not read.
@@ -85,6 +87,9 @@ private:
                                double ms, double& sicurezza, double& momentoRes) const;
     void verificaGeometria(RisulBiccDir& d, const Azioni& a, const Lati& propri,
                            const Lati& altri, double latoPilastro) const;
+    // The first strength check of either direction below 1 (its symbol, and "A" or "B"),
+    // or null when all pass.
+    const char* verificaNonSoddisfatta(const RisulBicc& r, const char*& direzione) const;
 
     // One pass over every group; 1 when a group grew.
     int passoProgetto(RisulBicc& r, const Azioni& a, const Azioni& b);
@@ -112,11 +117,21 @@ private:
     int indFrontA = 0, indFrontB = 0, indPil = 0, indVertA = 0, indVertB = 0;
 };
 
+// The socket bars stored in the job: present when both directions have frontal bars of a
+// diameter.
+bool barreBicchierePresenti(const DatiArmaQuz& arma);
+// The stored socket bars into the bar groups and diameters of r, as a design leaves them:
+// the inverse of DatiArmaQuz::copiaDaRisulBicc, with the areas of the vertical and corner
+// bars (on two faces) from their counts and diameters.
+void barreBicchiereDaArchivio(const DatiArmaQuz& arma, RisulBicc& r);
+
 // The socket design as the calculation driver runs it, on the socket and the bar data of
 // the job (form->bicchiere, form->datiArma) with the socket material; the combinations as
 // progetta takes them. 1 designed, 0 not designable (results kept, after its message),
 // -1 when the job has no socket or bar record.
+// soloVerifica 1 checks the bar groups already in r.
 int progettaBicchiereQuzeto(Proprietario* form, const Materiale& materiale,
-                            const ParametriBicchiere& par, RisulBicc& r, const int* famiglie,
-                            int nComb, const double* N, const double* Mx, const double* My,
-                            const double* Tx, const double* Ty, const double* fattori);
+                            const ParametriBicchiere& par, RisulBicc& r, int soloVerifica,
+                            const int* famiglie, int nComb, const double* N, const double* Mx,
+                            const double* My, const double* Tx, const double* Ty,
+                            const double* fattori);

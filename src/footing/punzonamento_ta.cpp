@@ -65,7 +65,8 @@ int BaseCalc::verificaPunzonamentoTA(double N, EsitoPunzonamentoTA& ta)
     ta.tau = 1.5 * (N - R) / S;
     if (ta.tau > materiale->tauC1)
         return 2;
-    if (ta.tau > materiale->tauC0 && ta.tau < materiale->tauC1) {
+    // D.M. 9/1/1996: tau_c0 < tau <= tau_c1 needs bars, tau_c1 itself included.
+    if (ta.tau > materiale->tauC0) {
         double sigma = 0.8 * tensAmmStaffe * senoPiegati;
         ta.areaX = h * (yu + yd) * ta.tau / sigma;
         ta.areaY = h * (xl + xr) * ta.tau / sigma;

@@ -6,13 +6,13 @@
 #include <algorithm>
 
 namespace {
-constexpr long fineMarcatore = 1944;
 
 template <class V, class R> void campi(V& c, R& r)
 {
     c.sotto(4, r.direzioneA);
     c.sotto(972, r.direzioneB);
     c(1940, r.marcatore);
+    c(1944, r.origineBarre);
     c(1948, r.lp);
     c(1956, r.diamFrontA);
     c(1964, r.diamFrontB);
@@ -69,8 +69,9 @@ bool RisulBicc::leggiFile(const std::string& percorso)
     if (letti < 0)
         return false;
     caricaImmagine(b.data(), static_cast<size_t>(letti));
-    // Half a marker could still spell 1234: the marker counts only when read whole.
-    if (letti < fineMarcatore)
+    // A cut file may still hold the marker while the diameters and the embedded length
+    // after it are missing: only a whole record holds results.
+    if (letti < static_cast<long>(dimensione))
         marcatore = 0;
     return marcatore == marcatoreRisultati;
 }

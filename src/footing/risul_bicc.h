@@ -1,7 +1,8 @@
 #pragma once
 // The results of one socket design: both directions and a common tail. Its 2,040-byte
-// image is the file "risultBicc.ris"; a reader uses it only when the marker holds 1234,
-// so a file cut before the marker counts as no results. The first word is written as 0.
+// image is the file "risultBicc.ris"; a reader uses it only when the marker holds 1234
+// and the file is whole, so a file cut anywhere counts as no results. The first word is
+// written as 0.
 #include "footing/risul_bicc_dir.h"
 
 #include <string>
@@ -30,6 +31,14 @@ public:
     RisulBiccDir direzioneA;     // actions N, Mx, Ty; frontal walls across A
     RisulBiccDir direzioneB;     // actions N, My, Tx; frontal walls across B
     int32_t marcatore = 0;       // 1234 when the record holds the results of a run
+    // Where the bars checked come from; a file of an older run holds 0 there.
+    enum OrigineBarre : int32_t {
+        Progettate = 0,          // designed by a design run, and stored in the job
+        Verificate = 1,          // the job's stored bars, verified as they are
+        ProgettateInVerifica = 2,  // a verification of a job without socket bars: designed
+        NonProgettabile = 3,     // the design gave up: not stored, the job keeps its bars
+    };
+    int32_t origineBarre = Progettate;
     double lp = 0;               // embedded length of the column, Hi - SpazioSotto (cm)
     double diamFrontA = 0;       // direction A's frontal bars (B's lateral ones), mm
     double diamFrontB = 0;       // direction B's frontal bars (A's lateral ones), mm

@@ -93,6 +93,8 @@ void CalcArmaQuzeto::barreDaAree(int dir, double areaInf, double areaSup, BarreS
     const Dimensioni& d = dimensioni;
     Larghezze l = larghezze(d, dir);
     const double e = datiArma->copriferro + datiArma->diamBarre[0] / 20;
+    // The y bars lie on the x bars, as the construction drawing lays them.
+    const double eInf = e + (dir == 2 ? diametroStratoSotto() : 0);
     if (areaSup != 0) {
         double t1 = formaQuzeto == 1 ? l.t1 : l.w1, t2 = formaQuzeto == 1 ? l.t2 : l.w2;
         b.aggiungi(-t1 + e, d.Htot - e, areaSup / 2);
@@ -102,7 +104,7 @@ void CalcArmaQuzeto::barreDaAree(int dir, double areaInf, double areaSup, BarreS
         const double W = l.w1 + l.w2, sx = -l.w1;
         const double xs[5] = {sx + e, sx + W / 4, sx + W / 2, sx + 3 * W / 4, l.w2 - e};
         for (double x : xs)
-            b.aggiungi(x, e, areaInf / 5);
+            b.aggiungi(x, eInf, areaInf / 5);
     }
 }
 
@@ -112,9 +114,12 @@ void CalcArmaQuzeto::barreDaArchivio(int dir, BarreSezione& b) const
     Larghezze l = larghezze(d, dir);
     const ArmaturaDirezione& a = dir == 1 ? datiArma->armaturaX : datiArma->armaturaY;
     const double c = datiArma->copriferro;
+    // The y bars lie on the straight x bars, as the construction drawing lays them: their
+    // depth is one x diameter smaller.
+    const double sotto = dir == 2 ? datiArma->armaturaX.diamDritti / 10 : 0;
     auto lungoBase = [&](int n, double diam) {
         double e = c + diam / 20;
-        b.fila(n, diam, -l.w1 + e, l.w2 - e, e);
+        b.fila(n, diam, -l.w1 + e, l.w2 - e, e + sotto);
     };
     double eSt = c + a.diamStaffoni / 20;
     double t1 = formaQuzeto == 1 ? l.t1 : l.w1, t2 = formaQuzeto == 1 ? l.t2 : l.w2;

@@ -12,6 +12,7 @@
 #include "foundation/testi.h"
 #include "materials/dati_mate2.h"
 #include "materials/materiale.h"
+#include "seismic/coefficienti_sismici.h"
 #include "seismic/dati_sismici2.h"
 #include "sections/forma_sez.h"
 #include "sections/gest_forma_sez.h"
@@ -136,7 +137,10 @@ bool raccogliDatiCalcolo(Proprietario& lavoro, RisulQuz* risul, uint8_t progetto
     d.tabSlv = tabellaCarichi(lavoro.datiSoll[4]);
     if (const DatiSismici2* s = lavoro.datiSismici) {
         d.inZonaSismica = s->inZonaSismica;
-        d.zc = s->zc, d.zq = s->zq, d.zg = s->zg;
+        // From the SLV kh and today's friction angle: the seismic data may have been
+        // asked before the soil.
+        FattoriCorrezioneSismica z = fattoriCorrezioneSismica(s->kh[2], lavoro.datiVari->angAttrTer);
+        d.zc = z.zc, d.zq = z.zq, d.zg = z.zg;
     }
     bicchiere(lavoro.bicchiere, d);
     return true;

@@ -161,11 +161,18 @@ double BaseCalc::sollecitazioniSezioneRastremata(int lato, double& M, double& V,
     return M;
 }
 
-int BaseCalc::verificaTaglioTA(double V, double b, double b2, double& tau) const
+double BaseCalc::diametroStratoSotto() const
+{
+    double phi = !progetta && datiArma->armaturaX.diamDritti > 0 ? datiArma->armaturaX.diamDritti
+                                                                  : datiArma->diamBarre[0];
+    return phi / 10;
+}
+
+int BaseCalc::verificaTaglioTA(double V, double b, double b2, double& tau, double sopra) const
 {
     const double Htot = dimensioni.Htot, hMin = altezzaBordo(*this);
     double he = hMin + 2.0 / 3.0 * (Htot - hMin);
-    double d = he - (datiArma->copriferro + 1);
+    double d = he - (datiArma->copriferro + 1) - sopra;
     double be = formaQuzeto == 1 && Htot != hMin ? b / 2 + (b + b2) / 4 : b;
     // A hogging overhang is sheared as much as a sagging one.
     tau = std::fabs(V) / (0.9 * be * d);

@@ -69,7 +69,7 @@ void scorrimento(RisulQuz& r, const EsitoCombinazione& e, double Fsr, double del
     r.deltaScorr = delta;
     r.caScorr = ca;
     r.aEffScorr = e.scorr.areaEfficace;
-    r.nTotScorr = e.base.N;
+    r.nTotScorr = e.scorr.nTot;
     r.ksScorr = e.scorr.fs;
     r.combScorr = id.indice;
     r.idCombScorr = id.agf();

@@ -3,6 +3,8 @@
 #include "data/dati_dime.h"
 #include "data/dati_soll.h"
 #include "data/dati_vari.h"
+#include "data/limiti_soll.h"
+#include "data/pagine_soll.h"
 #include "footing/bicchiere_elem_quze.h"
 #include "foundation/globali.h"
 #include "foundation/proprietario.h"
@@ -10,6 +12,7 @@
 #include "materials/dati_mate2.h"
 #include "materials/gest_materiali.h"
 #include "materials/materiale.h"
+#include "seismic/dati_sismici2.h"
 #include "platform/interfaccia_utente.h"
 
 #include <cmath>
@@ -56,6 +59,28 @@ int verificaGammaC(const Materiale& materiale, int normativa)
     return domandaId(10423, g, valoreNorma) == IDYES ? 1 : 0;
 }
 
+// A value no footing carries (typed before the loads grid refused it, or read from a
+// damaged file) would run the whole calculation into its internal checks, box after box:
+// the first such combination of a page the loads dialog shows stops it with one message.
+bool azioniValide(const Proprietario& lavoro)
+{
+    const DatiVari& vari = *lavoro.datiVari;
+    const bool sismica = lavoro.datiSismici && lavoro.datiSismici->inZonaSismica != 0;
+    const PagineSoll pagine = pagineSollecitazioni(metodoCalcolo, vari.codiceNormativa,
+                                                   vari.approccioGeotecnico, vari.verificheSLE != 0, sismica);
+    for (int k = 0; k < PagineSoll::numeroPagine; ++k) {
+        const int t = pagine.tabella[k];
+        if (t < 0 || !lavoro.datiSoll[t])
+            continue;
+        const int i = combinazioneNonValida(*lavoro.datiSoll[t]);
+        if (i >= 0) {
+            erroreId(21311, i + 1, caricaTesto(pagine.titolo[k]));
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 Materiale* materialeFondazione(const Proprietario& lavoro)
@@ -79,6 +104,8 @@ int verificaDatiPerCalcolo(const Proprietario& lavoro, int lavoroAperto)
         erroreId(20063);
         return 0;
     }
+    if (!azioniValide(lavoro))
+        return 0;
     if (!azioniSignificative(slu)) {
         avvisoId(20050);
         return 0;

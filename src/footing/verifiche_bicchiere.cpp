@@ -179,6 +179,10 @@ void ProgettaBicchieri::verifica84(RisulBiccDir& d, const Azioni& a, const Lati&
             d.csTensCls = rapporto(mat.tensAmmCls, d.tensClsTrave);
             d.csTensAcc = rapporto(mat.tensAmmAcc, d.tensAccTrave);
             d.csTensAccComp = rapporto(mat.tensAmmAcc, d.tensAccCompTrave);
+        } else if (metodoCalcolo != 1) {
+            // A loaded frontal beam without bars, or thinner than its two covers, has no
+            // stresses to check: not shown to carry its load, as the limit states' cs1 = 0.
+            d.csTensAcc = 0;
         }
     }
     if (std::fabs(d.nsSd) > 0.1)

@@ -122,7 +122,15 @@ void mostraGuida(int argomento)
     std::string pagina = cartellaGuida + (argomento == 0 ? "index" : std::to_string(argomento)) + ".html";
     std::error_code ec;
     if (fs::is_regular_file(pagina, ec))
-        interfacciaUtente().apriIndirizzo(pagina);
+        apriConAvviso(pagina);
     else
         avvisoId(11900, pagina);
+}
+
+bool apriConAvviso(const std::string& indirizzo)
+{
+    if (interfacciaUtente().apriIndirizzo(indirizzo))
+        return true;
+    avvisoId(11930, indirizzo);
+    return false;
 }

@@ -27,3 +27,6 @@ int copiaFile(const std::string& sorgente, const std::string& destinazione);
 // Opens the page of the help topic (cartellaGuida + number + ".html") in the browser;
 // a missing page is told to the user (text 11900).
 void mostraGuida(int argomento);
+// Opens a page, file or address with the desktop's handler; when the desktop has none
+// (no browser, no PDF reader) the user is told so (text 11930). false then.
+bool apriConAvviso(const std::string& indirizzo);

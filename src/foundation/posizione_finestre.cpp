@@ -37,6 +37,12 @@ void posizioneDialogo(int larghezza, int altezza, int& top, int& left)
         left = s.larghezza - larghezza;
 }
 
+bool posizioneDialogoSalvata()
+{
+    constexpr int assente = -1000000;
+    return leggi(sezioneDialoghi, "left", assente) != assente && leggi(sezioneDialoghi, "top", assente) != assente;
+}
+
 void salvaPosizioneDialogoValori(int top, int left, int larghezza)
 {
     scrivi(sezioneDialoghi, "top", top);

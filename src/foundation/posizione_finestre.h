@@ -6,6 +6,8 @@
 
 // The place of a data dialog of the given size, from "DIMDLG", held on the screen.
 void posizioneDialogo(int larghezza, int altezza, int& top, int& left);
+// Whether "DIMDLG" holds a place already (a data dialog was closed before).
+bool posizioneDialogoSalvata();
 // Stores a data dialog's place into "DIMDLG".
 void salvaPosizioneDialogoValori(int top, int left, int larghezza);
 

@@ -29,6 +29,7 @@ public:
     std::string dirLibreria;     // the archive library, "Library/" in the install folder
     std::string nomeLavoro;      // job name without extension
     std::string dirImportSoll;   // folder of the last load import
+    std::string dirImportVertici;  // folder of the last vertex import of this run
 
     // Marks the job modified.
     virtual void segnaModificato() {}

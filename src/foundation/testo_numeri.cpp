@@ -2,6 +2,7 @@
 
 #include "foundation/testi.h"
 
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -58,6 +59,62 @@ int32_t testoIntero(const std::string& testo)
     return static_cast<int32_t>(v);
 }
 
+std::string testoCampo(const std::string& testo)
+{
+    const size_t inizio = testo.find_first_not_of(" \t");
+    if (inizio == std::string::npos)
+        return {};
+    std::string t = testo.substr(inizio, testo.find_last_not_of(" \t") - inizio + 1);
+    for (char& c : t)
+        if (c == ',')
+            c = '.';
+    return t;
+}
+
+double valoreCampo(const std::string& testo)
+{
+    return testoDouble(testoCampo(testo));
+}
+
+int32_t interoCampo(const std::string& testo)
+{
+    return testoIntero(testoCampo(testo));
+}
+
+std::string nomeCampoPulito(const std::string& etichetta)
+{
+    std::string t;
+    for (size_t k = 0; k < etichetta.size(); ++k) {
+        const char c = etichetta[k];
+        const bool doppio = k + 1 < etichetta.size() && etichetta[k + 1] == c;
+        if (c == '&' || (c == '\'' && doppio)) {   // "&&" is a "&"; a lone "&" a mnemonic
+            if (c == '&' && doppio)
+                t += '&';
+            k += doppio ? 1 : 0;
+            continue;
+        }
+        if (c != '"')
+            t += c == '\t' ? ' ' : c;
+    }
+    // The numbering of the dialog's line: "1) As (cm)", "a)  Hmin".
+    const size_t i = t.find_first_not_of(' ');
+    if (i != std::string::npos) {
+        size_t j = t.find_first_not_of("0123456789", i);
+        if (j == i && std::isalpha(static_cast<unsigned char>(t[i])))
+            j = i + 1;
+        if (j != std::string::npos && j > i && j < t.size() && t[j] == ')' &&
+            (j + 1 == t.size() || t[j + 1] == ' '))
+            t.erase(0, j + 1);
+    }
+    std::string r;
+    for (char c : t)
+        if (c != ' ' || (!r.empty() && r.back() != ' '))
+            r += c;
+    while (!r.empty() && (r.back() == ' ' || r.back() == ':'))
+        r.pop_back();
+    return r;
+}
+
 std::string testoValore(double valore, int decimali)
 {
     return formatta("%.*f", decimali, valore);
@@ -71,11 +128,7 @@ std::string suggerimentoIntervallo(double minimo, double massimo, int decimali)
 namespace {
 std::string primaRiga(const std::string& nomeCampo)
 {
-    std::string r = caricaTesto(10337, nomeCampo);
-    size_t e = r.find('&');
-    if (e != std::string::npos)
-        r.erase(e, 1);
-    return r;
+    return caricaTesto(10337, nomeCampoPulito(nomeCampo));
 }
 }
 
@@ -83,14 +136,17 @@ std::string controllaTestoCampo(const std::string& testo, double minimo, double 
                                 const std::string& nomeCampo, const std::string& suggerimento,
                                 bool intero)
 {
-    if (!caratteriValidi(testo, caratteriNumero))
+    const std::string numero = testoCampo(testo);
+    if (!caratteriValidi(numero, caratteriNumero))
         return primaRiga(nomeCampo) + "\n" + caricaTesto(10338);
-    // A text that is not one whole number ("1.2.5", "12-5") would be read as its leading
-    // part, a value the user did not type: it is refused with the range.
+    // A text that is not one whole number ("1.2.5", "12-5", "1.000,5") would be read as its
+    // leading part, a value the user did not type: it is refused with the range.
     double valore = 0;
-    if (testoNumero(testo, valore) && minimo <= valore && valore <= massimo
-        && (!intero || valore == std::trunc(valore)))
+    const bool letto = testoNumero(numero, valore) && std::isfinite(valore);
+    if (letto && minimo <= valore && valore <= massimo && (!intero || valore == std::trunc(valore)))
         return {};
+    if (letto && intero && minimo <= valore && valore <= massimo)
+        return primaRiga(nomeCampo) + "\n" + caricaTesto(21310, suggerimento);
     return primaRiga(nomeCampo) + "\n" + caricaTesto(10339, suggerimento);
 }
 

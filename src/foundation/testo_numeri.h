@@ -1,6 +1,8 @@
 #pragma once
-// Numbers typed into fields and read from text lines: the point is the decimal separator
-// and only "Ee-+1234567890." make up a number (a comma does not).
+// Numbers typed into fields and read from text lines. In a line of a file the point is the
+// decimal separator and only "Ee-+1234567890." make up a number (a comma separates fields).
+// In a field the user types, a comma is the decimal separator as well, as an Italian
+// engineer writes it.
 #include <cstdint>
 #include <string>
 
@@ -19,15 +21,27 @@ double testoDouble(const std::string& testo);
 // The same value truncated towards zero, held within the range of int.
 int32_t testoIntero(const std::string& testo);
 
+// The text of a field as a number text: blanks around it dropped, a comma taken as the
+// decimal point ("600,5" is 600.5; "1.000,5" becomes "1.000.5", which is no number).
+std::string testoCampo(const std::string& testo);
+// The leading number of a field's text, and the same truncated to an int (as testoDouble
+// and testoIntero, after testoCampo).
+double valoreCampo(const std::string& testo);
+int32_t interoCampo(const std::string& testo);
+// The caption of a field as a message names it: without "&", without the numbering of
+// its line ("1)", "a)"), without the colon, quotes and runs of blanks of its layout.
+std::string nomeCampoPulito(const std::string& etichetta);
+
 // "%.*f" of the value.
 std::string testoValore(double valore, int decimali);
 // The range hint of a field: " (min ÷ max)" with the given decimals.
 std::string suggerimentoIntervallo(double minimo, double massimo, int decimali);
 
-// The check of a numeric field: an empty result when the text is a number in
-// [minimo, massimo]; otherwise the message for the user (texts 10337 with 10338 or 10339),
-// naming the field and, for a value out of range, the range hint. An intero field refuses a
-// fraction with the range hint too: "1.5" would be stored as 1 without a word.
+// The check of a numeric field: an empty result when the text (a comma as the decimal point)
+// is a number in [minimo, massimo]; otherwise the message for the user (texts 10337 with
+// 10338 or 10339), naming the field and, for a value out of range, the range hint. An intero
+// field refuses a fraction saying that a whole number is asked (text 21310): "1.5" would be
+// stored as 1 without a word.
 std::string controllaTestoCampo(const std::string& testo, double minimo, double massimo,
                                 const std::string& nomeCampo, const std::string& suggerimento,
                                 bool intero = false);

@@ -132,12 +132,11 @@ int OutQuzetRtf::scriviRelazione(int kind)
     scriviRigheArmatura(&doc);
     if (disegnato)
         esec->svuotaDisegno();
-    // The socket section comes before the closing verdict so that its failures count in it.
-    const std::string fileBicchiere = RisulBicc::nomeFile(form->dirDatiLavoro);
-    std::error_code ec;
-    if (std::filesystem::exists(fileBicchiere, ec)) {
+    // The socket section comes before the closing verdict so that its failures count in it;
+    // a socket whose results are missing or cut says so and counts as not checked.
+    if (bicchiere) {
         risultatiBicc = RisulBicc();
-        risultatiBicc.leggiFile(fileBicchiere);
+        risultatiBicc.leggiFile(RisulBicc::nomeFile(form->dirDatiLavoro));
         if (scriviVerificheBicchiere(&doc, kind != 0, risultatiBicc))
             esito = 1;
     }

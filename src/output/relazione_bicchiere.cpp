@@ -109,9 +109,17 @@ int OutQuzetRtf::scriviVerificheBicchiere(FileRtf* doc, bool riepilogo, const Ri
         doc->scriviTitolo(titolo, 132, 0);
         scriviLegenda(doc, *b, r, v, form->datiSismici, k, form->datiMate->nomeMaterialeBicchiere, m);
     }
-    if (r.marcatore != 1234)
-        return 0;
+    // Without whole results the socket was not checked, which is no positive verdict.
+    if (r.marcatore != RisulBicc::marcatoreRisultati) {
+        rosso(doc, 2, caricaTesto(20985));
+        return 1;
+    }
     int fallito[2] = {};
+    if (r.origineBarre == RisulBicc::ProgettateInVerifica)
+        doc->scriviParagrafo(2, caricaTesto(20986));
+    const bool nonProgettabile = r.origineBarre == RisulBicc::NonProgettabile;
+    if (nonProgettabile)
+        rosso(doc, 2, caricaTesto(20987));
     const RisulBiccDir* dir[] = {&r.direzioneA, &r.direzioneB};
     const double d1[] = {r.diamFrontA, r.diamFrontB}, d2[] = {r.diamFrontB, r.diamFrontA};
     for (int i = 0; i < 2; ++i) {
@@ -119,7 +127,7 @@ int OutQuzetRtf::scriviVerificheBicchiere(FileRtf* doc, bool riepilogo, const Ri
         fallito[i] = norma == 0 ? scriviResistenzaCnr84(doc, r, *dir[i], d1[i], d2[i])
                                 : scriviResistenzaCnr98(doc, r, *dir[i], d1[i], d2[i]);
     }
-    if (fallito[0] == 0 && fallito[1] == 0) {
+    if (fallito[0] == 0 && fallito[1] == 0 && !nonProgettabile) {
         doc->scriviParagrafo(2, "VERIFICHE BICCHIERE: TUTTE LE VERIFICHE SONO POSITIVE.");
         return 0;
     }

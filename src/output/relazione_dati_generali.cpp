@@ -14,6 +14,7 @@
 #include "output/file_rtf.h"
 #include "output/out_quzet_rtf.h"
 #include "output/tabella_relazione.h"
+#include "seismic/coefficienti_sismici.h"
 #include "seismic/dati_sismici2.h"
 
 #include <cstdio>
@@ -185,9 +186,11 @@ void scriviSismica(FileRtf* doc, const DatiSismici2& s, const DatiVari& v)
         tabellaStati(doc, "Coefficienti sismici fondazioni", {20, 20, 20, 20, 20}, {"", "kh", "kv", "amax (m/sec²)", "¥b"},
                      {&s.kh, &s.kv, &s.amax, &s.betaS}, "%8.6f");
     }
+    // The factors the calculation used: from the SLV kh and the friction angle printed.
+    FattoriCorrezioneSismica z = fattoriCorrezioneSismica(s.kh[2], v.angAttrTer);
     if (v.angAttrTer != 0)
         doc->scriviParagrafo(2, "%s: Zc=(1-0.32•kh)=%7.4f; Zq=Z¥g=(1-kh/tan(¥f))^0.35=%7.4f;", caricaTesto(20708),
-                             s.zc, s.zq);
+                             z.zc, z.zq);
     else
         doc->scriviParagrafo(2, "%s: Zc=Zq=Z¥g=1;", caricaTesto(20708));
     doc->scriviParagrafo(1, "%s %.2f;", caricaTesto(20710), s.fattoreSovraresistenza);

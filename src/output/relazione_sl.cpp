@@ -24,6 +24,15 @@ double tensioneDaMpa(double mpa) { return T(convMpaKgcm2Esatta(mpa)); }
 double vMinTensione(double v) { return tensioneDaMpa(v / convKnTon(1.0)); }
 
 
+// The needed bent-bar area: the demand per metre over the length the bars serve, so that
+// it compares with the whole area of the bars placed.
+void areaTaglioNecessaria(FileRtf* doc, const char* nome, const RisulDir& d)
+{
+    const double L = d.armTaglioCalc > 0 ? d.armTaglioRich / d.armTaglioCalc : 0;
+    doc->scriviParagrafo(1, "   Armatura a taglio necessaria : %s = Asw/s•L = %0.2f cm²/m • %0.2f m = %0.2f cm²", nome,
+                         d.armTaglioCalc, L, d.armTaglioRich);
+}
+
 // Shear by NTC: no reinforcement needed, web crushing, or reinforcement designed.
 int taglioNtc(FileRtf* doc, const RisulDir& d, const ArmaturaDirezione& a, int fileArmPunz)
 {
@@ -60,7 +69,7 @@ int taglioNtc(FileRtf* doc, const RisulDir& d, const ArmaturaDirezione& a, int f
     positiva(doc);
     if (d.armTaglioRich <= 0.1)
         return 0;
-    doc->scriviParagrafo(1, "   Armatura a taglio necessaria : AfTgNec = %0.2f cm²", d.armTaglioRich);
+    areaTaglioNecessaria(doc, "AfTgNec", d);
     const double ins = area(a.numTaglio, a.diamTaglio) + area(fileArmPunz * a.numPunzonamento, a.diamPunzonamento);
     const std::string t = barre(a.numTaglio, a.diamTaglio);
     const std::string p = barre(fileArmPunz * a.numPunzonamento, a.diamPunzonamento);
@@ -100,17 +109,17 @@ int taglioDm96(FileRtf* doc, const Materiale* m, const RisulDir& d, const Armatu
     if (d.armTaglioRich <= 0.1)
         return 0;
     doc->scriviParagrafo(1, "   E' necessaria armatura al taglio.");
-    doc->scriviParagrafo(1, "   Armature a taglio inserita : AfpNec = %0.2f cm²", d.armTaglioRich);
+    areaTaglioNecessaria(doc, "AfpNec", d);
     const double ins = area(a.numTaglio, a.diamTaglio);
     if (ins < d.armTaglioRich) {
         doc->setStileAvviso();
-        doc->scriviParagrafo(1, "   AfpIns (%s) = %0.2f cm²  <  AfTgNec", barre(a.numTaglio, a.diamTaglio), ins);
+        doc->scriviParagrafo(1, "   AfpIns (%s) = %0.2f cm²  <  AfpNec", barre(a.numTaglio, a.diamTaglio), ins);
         doc->scriviParagrafo(1, "   L'armatura a taglio e punzonamento inserita è insufficiente =>");
         doc->scriviParagrafo(0, caricaTesto(20782));
         doc->resetStileAvviso();
         return 3;
     }
-    doc->scriviParagrafo(1, "   AfpIns (%s) = %0.2f cm² >  AfTgNec", barre(a.numTaglio, a.diamTaglio), ins);
+    doc->scriviParagrafo(1, "   AfpIns (%s) = %0.2f cm² >  AfpNec", barre(a.numTaglio, a.diamTaglio), ins);
     doc->scriviParagrafo(1, "   L'armatura a taglio e punzonamento inserita è sufficiente =>");
     positiva(doc);
     return 0;
@@ -189,7 +198,7 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
         doc->scriviParagrafo(1, "  W1=%.0f, k1=%.4f : distribuzione del taglio e coefficiente k lungo la direzione c1;", u.w12[0], u.k12[0]);
     if (u.w12[1] != -1)
         doc->scriviParagrafo(1, "  W2=%.0f, k2=%.4f: distribuzione del taglio e coefficiente k lungo la direzione c2", u.w12[1], u.k12[1]);
-    doc->scriviParagrafo(1, "  vRd max=0.4*0.5*fcd=%.4f. Tensione resistente di progetto di punzonamento massimo;", T(r.vRdMaxPunz));
+    doc->scriviParagrafo(1, "  vRd max=0.4*¥n*fcd=%.4f, ¥n=min(0.5; 0.6*(1-fck/250)). Tensione resistente di progetto di punzonamento massimo;", T(r.vRdMaxPunz));
     auto azioni = [&](const RisulPunz& p) {
         doc->scriviParagrafo(1, "    VEd=%.1f %s; VEd rid= VEd-¥DVEd=%.1f %s. Azioni verticali data e ridotta;", F(p.vEd), umForza,
                              F(p.vEdRid), umForza);
@@ -200,12 +209,13 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
         doc->scriviParagrafo(2, "  Verifica nel perimetro in adiacenza al pilastro u0=%.0f mm (%s)", u0.u, et);
         azioni(u0);
         if (u0.vEdTens > r.vRdMaxPunz) {
-            doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u0*d)=%.4f  > vRd max", T(u0.vEdTens));
+            doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u0*d)=%.4f  > vRd max (¥b=%.4f in u0)", T(u0.vEdTens), u0.beta);
             negativa(doc, 0);
             rosso(doc, 1, " *****  Lo spessore della base è insufficiente.");
             return 2;
         }
-        doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u0*d)=%.4f  < vRd max   =>", T(u0.vEdTens));
+        // u0 has a beta of its own: the one printed above is the critical perimeter's.
+        doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u0*d)=%.4f  < vRd max (¥b=%.4f in u0)  =>", T(u0.vEdTens), u0.beta);
         positiva(doc);
     } else {
         rosso(doc, 2, "- Verifica a punzonamento nel perimetro in adiacenza al pilastro u0 non eseguita");

@@ -45,6 +45,14 @@ struct Controllo {
 
 }  // namespace
 
+namespace {
+
+// The combination numbers of the crack checks in the results: rare, q.perm, frequent at 3-5.
+int numeroFess(const RisulDir& d, int comb) { return d.combServizio[static_cast<size_t>(comb == freq ? 5 : comb == qperm ? 4 : 3)]; }
+double momentoFess(const RisulDir& d, int comb) { return d.momentiServizio[static_cast<size_t>(comb == freq ? 5 : comb == qperm ? 4 : 3)]; }
+
+}  // namespace
+
 int OutQuzetRtf::scriviVerificheSLE(FileRtf* doc, const RisulDir& d, const Materiale* m)
 {
     const DatiVari& v = *form->datiVari;
@@ -73,7 +81,8 @@ int OutQuzetRtf::scriviVerificheSLE(FileRtf* doc, const RisulDir& d, const Mater
                                           : "Comb. q. per n.ro %d: M=%.*f %sm;   Tens. cls= %.2f > %.2f•fck = %.2f %s",
                                  c[1], decimaliForze, momento(mom[1]), u, T(s[2]), lim.clsQPerm, T(lim.clsQPerm * m->fck),
                                  umTensione);
-        if (ok[0] && ok[1] && ok[2]) {
+        // A table without combinations is not checked: it gives no line and no verdict.
+        if ((!c[0] || ok[0]) && (!c[1] || ok[1]) && (!c[2] || ok[2])) {
             doc->scriviParagrafo(1, "VERIFICHE POSITIVE");
         } else {
             negativa(doc, 1);
@@ -121,6 +130,13 @@ int OutQuzetRtf::scriviFessurazione(FileRtf* doc, const RisulDir& d, const Mater
     default:
         break;
     }
+    // A check on a table without combinations (no governing combination in the results)
+    // was not made: it gives no line and no verdict.
+    for (C& k : controlli)
+        if (numeroFess(d, k.comb) == 0)
+            k.tipo = C::Nessuno;
+    if (controlli[0].tipo == C::Nessuno && controlli[1].tipo == C::Nessuno)
+        return 0;
     doc->scriviParagrafo(2, "Verifiche S.L.E. fessurazione");
     bool fessurata = false;
     int esito = 0;
@@ -128,7 +144,7 @@ int OutQuzetRtf::scriviFessurazione(FileRtf* doc, const RisulDir& d, const Mater
         const C& k = controlli[i];
         if (k.tipo == C::Nessuno)
             continue;
-        if (i > 0)
+        if (i > 0 && controlli[0].tipo != C::Nessuno)
             doc->scriviParagrafo(1, "");
         scriviCombinazioneFessure(doc, fessurata, d, m, k.comb);
         esito |= scriviEsitoFessure(doc, d, m, k.tipo, k.comb, w[static_cast<size_t>(k.limite)], k.oltre, k.entro);
@@ -142,14 +158,6 @@ int OutQuzetRtf::scriviFessurazione(FileRtf* doc, const RisulDir& d, const Mater
     }
     return esito;
 }
-
-namespace {
-
-// The combination numbers of the crack checks in the results: rare, q.perm, frequent at 3-5.
-int numeroFess(const RisulDir& d, int comb) { return d.combServizio[static_cast<size_t>(comb == freq ? 5 : comb == qperm ? 4 : 3)]; }
-double momentoFess(const RisulDir& d, int comb) { return d.momentiServizio[static_cast<size_t>(comb == freq ? 5 : comb == qperm ? 4 : 3)]; }
-
-}  // namespace
 
 // The crack check's verdict; 1 when it failed.
 int OutQuzetRtf::scriviEsitoFessure(FileRtf* doc, const RisulDir& d, const Materiale* m, int tipo, int comb, double wN,

@@ -281,7 +281,8 @@ int OutQuzetRtf::scriviPressioneAmmissibile(FileRtf* doc, const RisulQuz& r, dou
     double pAmm = r.qamm;
     if (v.insSigTAMano)
         pAmm = v.sigTLimMin ? std::min(r.qamm, v.tensAmmTerr) : v.tensAmmTerr;
-    if (pMax > pAmm) {
+    // An allowable pressure that is not a number checks nothing: not a pass.
+    if (!(pMax <= pAmm)) {
         doc->scriviParagrafo(1, "- Verifica pressioni sul terreno (%s): ¥st max=%.4f > ¥st amm=%.4f", etC, T(pMax),
                              T(pAmm));
         negativa(doc, 1);
@@ -296,7 +297,6 @@ int OutQuzetRtf::scriviPressioneAmmissibile(FileRtf* doc, const RisulQuz& r, dou
 // The sliding check; 1 when it failed.
 int OutQuzetRtf::scriviScorrimento(FileRtf* doc, const RisulQuz& r)
 {
-    const DatiVari& v = *form->datiVari;
     std::string etD;
     if (r.ksScorr != 1000) {
         const auto& is = r.idCombScorr;
@@ -306,8 +306,9 @@ int OutQuzetRtf::scriviScorrimento(FileRtf* doc, const RisulQuz& r)
     if (r.ksScorr != 1000)
         doc->scriviParagrafo(0, "  (%s; Ntot=%.2f %s, Aeff=%.2f cm², H=%.2f %s):", etD, F(r.nTotScorr) * fattoreForze,
                              umForzaRelazione, r.aEffScorr, F(r.hScorr) * fattoreForze, umForzaRelazione);
+    // From the values of the calculation, so that the printed quotient is Ks.
     const double resistenza =
-        std::tan(v.angAttrTerFond * std::numbers::pi / 180) * r.nTotScorr + v.aderenzaTerrFond * r.aEffScorr;
+        std::tan(r.deltaScorr * std::numbers::pi / 180) * r.nTotScorr + r.caScorr * r.aEffScorr;
     if (r.ksScorrRichiesto != 0 && r.ksScorr >= r.ksScorrRichiesto) {
         if (r.ksScorr == 1000) {
             doc->scriviParagrafo(1, "       Forze orizzontali nulle");

@@ -89,7 +89,19 @@ RegistratoreUtente::RegistratoreUtente() : precedente_(&interfacciaUtente())
     impostaInterfacciaUtente(this);
 }
 
+namespace {
+int risposteAvanzate = 0;
+}
+
 RegistratoreUtente::~RegistratoreUtente()
 {
     impostaInterfacciaUtente(precedente_);
+    risposteAvanzate += static_cast<int>(risposte.size());
+}
+
+int RegistratoreUtente::prendiRisposteAvanzate()
+{
+    int n = risposteAvanzate;
+    risposteAvanzate = 0;
+    return n;
 }

@@ -78,6 +78,9 @@ public:
     ~RegistratoreUtente() override;
     RegistratoreUtente(const RegistratoreUtente&) = delete;
     RegistratoreUtente& operator=(const RegistratoreUtente&) = delete;
+    // How many queued answers the recorders ended since the last call left unasked: a
+    // test that queues an answer to a box that never shows has not tested what it meant.
+    static int prendiRisposteAvanzate();
 private:
     InterfacciaUtente* precedente_;
 };

@@ -182,10 +182,17 @@ double CalcSl::calcSrm()
         return srmSenzaFerri;
     diamMedioLav /= contati;
     interasseLav = 14 * diamMedioLav;
-    for (int f = 0; f < nf; ++f)
-        if (f != piuBasso)
-            interasseLav = std::min(interasseLav, std::hypot(coordFerri[f]->x - coordFerri[piuBasso]->x,
-                                                             coordFerri[f]->y - coordFerri[piuBasso]->y));
+    // Bars that touch or overlap the lowest one (a closed stirrup-bar laid on a straight
+    // bar) are one bar for the spacing: the next bar along the row sets it, not 0.
+    const double raggioBasso = diametroCm(areeFerri[piuBasso]) / 2;
+    for (int f = 0; f < nf; ++f) {
+        if (f == piuBasso)
+            continue;
+        double s = std::hypot(coordFerri[f]->x - coordFerri[piuBasso]->x,
+                              coordFerri[f]->y - coordFerri[piuBasso]->y);
+        if (s >= raggioBasso + diametroCm(areeFerri[f]) / 2)
+            interasseLav = std::min(interasseLav, s);
+    }
     double rho = areaEffLav != 0 ? areaFerriEffLav / areaEffLav : 1e8;
     double k3 = 0.125;
     if (s1 > 0 || s2 < 0)

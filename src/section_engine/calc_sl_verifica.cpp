@@ -6,6 +6,8 @@
 #include "data/dati_soll.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
+#include "materials/barre.h"
+#include "materials/unita.h"
 #include "section_engine/geometria_sezione.h"
 #include "sections/risul_sez2.h"
 
@@ -205,6 +207,23 @@ int CalcSl::verifArmaLongPilas()
 
 namespace {
 
+// Smallest tie diameter (mm) of a column whose largest bar is dL mm, by the foreign codes:
+// CIRSOC 201-05 7.10.5.1 and NCh 430 by millimetres; ACI 318 7.10.5.1 No. 3 ties for bars
+// up to No. 10 and No. 4 above (10 and 13 in soft-metric sizes), from the standard bar
+// nearest dL.
+double diametroStaffeEstero(int codice, double dL)
+{
+    if (codice == 200)
+        return dL <= 16 ? 6 : dL <= 25 ? 8 : dL <= 32 ? 10 : 12;
+    if (codice == 300)
+        return dL <= 32 ? 10 : 12;
+    const double d = diamBarraPiuVicino(dL);
+    if (unitaDiametri == 1)
+        return diamDaNumeroBarra(numeroBarraDaDiam(d) <= 10 ? 3 : 4);
+    return diamDaMisuraMetrica(misuraMetricaDaDiam(d) <= 32 ? 10 : 13);
+}
+
+
 // Flag of a perimeter bar-spacing rule from the failure kind it reported: too little area
 // -4, a gap too wide -5 while designing (the loop adds bars there) and left alone in a
 // verification, anything else -6.
@@ -265,10 +284,11 @@ int CalcSl::_verificheNew(int progetto, int verifica)
             nMin = n;
             r.combGovernante2 = i + 1;   // cmbCompressioneMax
         }
-        if (n < r.nRd) {
+        // A compression beyond the resistance is also judged against the seismic limit
+        // before the combination is left, so that both verdicts show.
+        const bool oltreResistenza = n < r.nRd;
+        if (oltreResistenza)
             r.esitoCompressione = 0;
-            continue;
-        }
         if (opz.zonaSismica && ntc) {
             bool oltre = (!opz.saltaRegoleDuttilita && opz.classeDuttilita == 0 && 0.55 * tFcd > n) ||
                          (opz.classeDuttilita == 1 && 0.65 * tFcd > n);
@@ -277,6 +297,8 @@ int CalcSl::_verificheNew(int progetto, int verifica)
                 continue;
             }
         }
+        if (oltreResistenza)
+            continue;
         if (n > nMax) {
             nMax = n;
             r.combGovernante3 = i + 1;   // cmbTrazioneMax
@@ -372,11 +394,15 @@ int CalcSl::_verificheNew(int progetto, int verifica)
         if (r.esitoTensioni == -2)
             return 0;
         double richiesto = diamMinStaffe;
-        if (opz.codiceNormativa <= 70 && *nFerri > 0) {
-            double aMax = *std::max_element(areeFerri, areeFerri + *nFerri);
-            richiesto = std::max(richiesto, 0.25 * std::sqrt(400 * aMax / std::numbers::pi));
-        }
-        if (opz.codiceNormativa <= 70 && opz.diamStaffe < richiesto) {
+        const bool estera = opz.codiceNormativa > 70;
+        double dL = 0;
+        if (*nFerri > 0)
+            dL = std::sqrt(400 * *std::max_element(areeFerri, areeFerri + *nFerri) / std::numbers::pi);
+        if (!estera && *nFerri > 0)
+            richiesto = std::max(richiesto, 0.25 * dL);
+        if (estera && *nFerri > 0)
+            richiesto = diametroStaffeEstero(opz.codiceNormativa, dL);
+        if ((!estera || *nFerri > 0) && opz.diamStaffe < richiesto) {
             r.esitoDiametroStaffe = 0;
             r.diametroStaffeMinimo = richiesto;
         }

@@ -4,13 +4,13 @@
 
 #include <cmath>
 
-double calcolaBeta(int catSottosuolo, double ag, double c)
+double calcolaBeta(int catSottosuolo, double ag)
 {
-    double x = ag / c;
+    // The table's bands are in g, ag is kept in tenths of g: 0.2 g is 2, 0.1 g is 1.
     bool rocciaA = catSottosuolo == 0;
-    if (x > 0.2)
+    if (ag > 2)
         return rocciaA ? 0.30 : 0.28;
-    if (x > 0.1)
+    if (ag > 1)
         return rocciaA ? 0.27 : 0.24;
     return 0.20; // also for a value that is not a number
 }
@@ -27,16 +27,21 @@ void calcolaCoefficienti(DatiSismici2& d, double attritoGradi)
     for (int i = 0; i < 4; ++i)
         d.amax[i] = d.ag[i] * d.S[i] * c * 0.1;
     for (int i = 0; i < 4; ++i)
-        d.betaS[i] = calcolaBeta(d.catSottosuolo, d.ag[i], c);
+        d.betaS[i] = calcolaBeta(d.catSottosuolo, d.ag[i]);
     for (int i = 0; i < 4; ++i)
         d.kh[i] = d.betaS[i] * d.amax[i] / c;
     for (int i = 0; i < 4; ++i)
         d.kv[i] = 0.5 * d.kh[i];
-    double khSLV = d.kh[2];
+    FattoriCorrezioneSismica z = fattoriCorrezioneSismica(d.kh[2], attritoGradi);
+    d.zc = z.zc, d.zq = z.zq, d.zg = z.zg;
+}
+
+FattoriCorrezioneSismica fattoriCorrezioneSismica(double khSLV, double attritoGradi)
+{
+    FattoriCorrezioneSismica z;
     if (attritoGradi != 0) {
-        d.zq = d.zg = fattoreCorrezioneZq(khSLV, attritoGradi);
-        d.zc = 1 - 0.32 * khSLV;
-    } else {
-        d.zc = d.zq = d.zg = 1.0;
+        z.zq = z.zg = fattoreCorrezioneZq(khSLV, attritoGradi);
+        z.zc = 1 - 0.32 * khSLV;
     }
+    return z;
 }

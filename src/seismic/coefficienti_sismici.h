@@ -3,8 +3,9 @@
 // correction factors of the bearing capacity, from the site hazard and the spectrum.
 class DatiSismici2;
 
-// Beta of table 7.11.I: x = ag / c with ag in tenths of g and c = g in m/s².
-double calcolaBeta(int catSottosuolo, double ag, double c);
+// Beta of NTC 2008 Table 7.11.I for ag in tenths of g (as the site hazard gives it):
+// ag/g above 0.2, above 0.1, up to 0.1.
+double calcolaBeta(int catSottosuolo, double ag);
 
 // Fills amax, betaS, kh, kv of the four limit states and zc, zq, zg from the SLV kh and
 // the soil's friction angle in degrees.
@@ -13,3 +14,11 @@ void calcolaCoefficienti(DatiSismici2& dati, double attritoGradi);
 // zq = zg = (1 - kh / tan phi)^0.35; 0 when kh reaches tan phi, where the soil can no
 // longer carry the seismic thrust.
 double fattoreCorrezioneZq(double kh, double attritoGradi);
+
+// The three bearing-capacity factors of the SLV combinations: zc = 1 - 0.32 kh and
+// zq = zg as above; all 1 without friction. They follow the soil's friction angle, so the
+// calculation and the report take them from the data of the moment, not from a copy.
+struct FattoriCorrezioneSismica {
+    double zc = 1, zq = 1, zg = 1;
+};
+FattoriCorrezioneSismica fattoriCorrezioneSismica(double khSLV, double attritoGradi);

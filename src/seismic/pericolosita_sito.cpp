@@ -85,7 +85,7 @@ double calcolaPeriodoRiferimento(double vitaNominale, double coeffCU, int classe
 
 std::string calcolaTR(const std::string& testoPvr, double vr, bool rimuoviLimiti)
 {
-    double x = testoDouble(testoPvr);
+    double x = valoreCampo(testoPvr);   // the percentage as typed: a comma is the decimal point
     double l = x > 100 ? 0.0 : std::log(1 - x / 100);
     double tr = l != 0 ? -vr / l : 30.0;
     if (!rimuoviLimiti)

@@ -53,6 +53,7 @@ int ProgGen::esportaLavoroZip()
 
 int ProgGen::importaLavoroZip()
 {
+    CambioLavoro cambio(*this);
     std::string zip = scegliFile(dialogoZip(false, 10902, dirProgramma));
     if (zip.empty())
         return 0;

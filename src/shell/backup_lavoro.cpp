@@ -71,9 +71,12 @@ int ProgGen::backupLavoro()
             return true;
         });
         eliminaBackupVecchi(contatore - numeroBackup);
+        // The name and what goes under it are taken together, before the wait cursor
+        // lets the screen catch up: the zip named after a job holds that job.
         zip = fileBackup(contatore);
+        const std::string file = fileLavoro, cartella = dirDatiLavoro;
         cursoreAttesa(true);
-        bool scritto = impacchettaLavoro(zip, fileLavoro, dirDatiLavoro);
+        bool scritto = impacchettaLavoro(zip, file, cartella);
         cursoreAttesa(false);
         if (scritto)
             return 1;

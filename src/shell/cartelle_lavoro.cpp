@@ -64,3 +64,46 @@ void copiaFileCartella(const std::string& vecchiaCartella, const std::string& ve
         fs::copy_file(p, destinazione, fs::copy_options::overwrite_existing, ecFile);
     }
 }
+
+namespace {
+
+std::string conBarra(std::string c)
+{
+    if (!c.empty() && c.back() != '/')
+        c += '/';
+    return c;
+}
+
+}  // namespace
+
+bool cartellaDellUtente(const std::string& cartella, const std::string& dirProgramma)
+{
+    std::error_code ec;
+    if (cartella.empty() || !fs::is_directory(cartella, ec))
+        return false;
+    // Without a trailing separator, so that the folder and its parents compare as paths.
+    auto normale = [&ec](const std::string& x) {
+        fs::path p = fs::weakly_canonical(x, ec);
+        return p.has_filename() ? p : p.parent_path();
+    };
+    const fs::path c = normale(cartella);
+    const fs::path inst = normale(dirProgramma);
+    for (fs::path p = c; !p.empty(); p = p.parent_path()) {
+        if (!dirProgramma.empty() && p == inst)
+            return false;
+        if (p.extension() == ".lav")
+            return false;
+        if (p == p.parent_path())
+            break;
+    }
+    return true;
+}
+
+std::string cartellaInizialeDialogo(const std::string& richiesta, const std::string& dirProgramma,
+                                    const std::string& ultima, const std::string& casa)
+{
+    for (const std::string* c : {&richiesta, &ultima})
+        if (cartellaDellUtente(*c, dirProgramma))
+            return conBarra(*c);
+    return conBarra(casa);
+}

@@ -11,3 +11,13 @@ bool cancellaCartellaLavoro(const std::string& fileDelLavoro, const std::string&
 // copied are skipped.
 void copiaFileCartella(const std::string& vecchiaCartella, const std::string& vecchioNome,
                        const std::string& nuovaCartella, const std::string& nuovoNome);
+
+// The folder a file dialog starts in: the one asked for, unless it is empty or missing, or
+// lies in the install folder or inside a job's work folder (".lav"), which hold the
+// program's own files; then the last folder the user chose, on the same terms; else the
+// user's home folder. Every result ends with '/'.
+std::string cartellaInizialeDialogo(const std::string& richiesta, const std::string& dirProgramma,
+                                    const std::string& ultima, const std::string& casa);
+// Whether a chosen folder may be offered again: it exists and is neither the install folder
+// (or inside it) nor inside a job's work folder.
+bool cartellaDellUtente(const std::string& cartella, const std::string& dirProgramma);

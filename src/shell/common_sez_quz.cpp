@@ -59,7 +59,24 @@ void CommonSezQuz::cambiaMetodo()
 {
     metodoCalcolo = metodoCalcolo == 1 ? 0 : 1;
     abilitaComandiMetodo();
+    form_.aggiornaComandi();
     form_.scriviConfigurazione();
+}
+
+bool CommonSezQuz::metodoDelComando(int numero)
+{
+    // The foreign editions have one design command, for their one method.
+    if (edizione != 0)
+        return true;
+    const int metodo = numero == 432 || numero == 437 ? 0 : 1;
+    if (metodo == metodoCalcolo)
+        return true;
+    // 10953 "Stati Limite", 10954 "Tensioni Ammissibili".
+    auto nome = [](int m) { return caricaTesto(m == 1 ? 10953 : 10954); };
+    erroreId(21313, nome(metodo), nome(metodoCalcolo));
+    abilitaComandiMetodo();
+    form_.aggiornaComandi();
+    return false;
 }
 
 void CommonSezQuz::comandoFile(int numero)

@@ -23,7 +23,12 @@ public:
     // of method, the import of DOS jobs and the results viewer; in edition 1 also three of
     // the web pages.
     void impostaComandiEdizione();
+    // Switches the method and shows the calculation items of the new one at once.
     void cambiaMetodo();
+    // Whether a design or verification command (432, 433, 437, 438) belongs to the
+    // configured method; when it does not, the message says which method is set, the items
+    // are shown again by the method, and the result is false.
+    bool metodoDelComando(int numero);
     // File commands by number (1-11 reopen a recent job).
     void comandoFile(int numero);
     // Command 555: deletes a chosen job other than the open one.

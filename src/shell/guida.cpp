@@ -23,7 +23,7 @@ std::string minuscolo(std::string s)
 
 void apriPagina(const std::string& pagina, const std::string& utmTerm)
 {
-    interfacciaUtente().apriIndirizzo(
+    apriConAvviso(
         componiIndirizzoWeb(indirizzoSito() + "/" + pagina, utmTerm, "MenuHelp", annoFileProgramma()));
 }
 
@@ -31,7 +31,7 @@ void apriFile(const std::string& file)
 {
     std::error_code ec;
     if (std::filesystem::is_regular_file(file, ec))
-        interfacciaUtente().apriIndirizzo(file);
+        apriConAvviso(file);
     else
         erroreId(11900, file);
 }
@@ -79,7 +79,7 @@ void comandoGuida(int numero, ProgGen& form)
     case 13: mostraGuida(107); break;
     case 15: diloAUnCollega(); break;
     case 16: case 17: case 18: case 19:
-        interfacciaUtente().apriIndirizzo(paginaSociale[numero - 16]);
+        apriConAvviso(paginaSociale[numero - 16]);
         break;
     default: break;
     }

@@ -260,6 +260,7 @@ std::string cartellaImportDos;  // the folder of the last DOS file chosen
 
 void CommonSezQuz::importaLavoroDos()
 {
+    ProgGen::CambioLavoro cambio(form_);
     if (!form_.confermaChiusuraLavoro())
         return;
     std::string scelto = form_.scegliFile(dialogoLavoro(20636, cartellaImportDos));

@@ -15,17 +15,6 @@ bool uguali(const std::string& a, const std::string& b)
     return true;
 }
 
-std::string cartellaDiFile(const std::string& percorso)
-{
-    size_t p = percorso.find_last_of('/');
-    return p == std::string::npos ? std::string() : percorso.substr(0, p + 1);
-}
-
-std::string nomeDiFile(const std::string& percorso)
-{
-    return std::filesystem::path(percorso).stem().string();
-}
-
 std::string nomeSenzanome()
 {
     return caricaTesto(10578);

@@ -1,13 +1,11 @@
 #pragma once
 // Names and folders of a job: "<folder>/<name>.quz" beside its work folder
 // "<folder>/<name>.lav/". The unnamed job is "Senzanome" in any letter case.
+#include "foundation/parti_percorso.h"
+
 #include <string>
 
 bool uguali(const std::string& a, const std::string& b);  // without regard to ASCII case
-// The folder of a file with its trailing '/' ("" for a bare name).
-std::string cartellaDiFile(const std::string& percorso);
-// The file name without folder and extension.
-std::string nomeDiFile(const std::string& percorso);
 // The unnamed job's name, text 10578.
 std::string nomeSenzanome();
 bool eSenzanome(const std::string& nomeLavoro);

@@ -161,6 +161,7 @@ void ProgGen::avviaSenzanome()
 
 void ProgGen::nuovoLavoro()
 {
+    CambioLavoro cambio(*this);
     if (confermaChiusuraLavoro())
         avviaSenzanome();
     aggiornaComandi();
@@ -195,6 +196,7 @@ bool ProgGen::ricaricaPrecedente(const std::string& file, const std::string& dir
 
 int ProgGen::apriLavoro(const std::string& percorso)
 {
+    CambioLavoro cambio(*this);
     if (!confermaChiusuraLavoro()) {
         aggiornaComandi();
         return 0;
@@ -238,6 +240,7 @@ int ProgGen::apriLavoro(const std::string& percorso)
 
 void ProgGen::chiudiLavoro()
 {
+    CambioLavoro cambio(*this);
     if (confermaChiusuraLavoro()) {
         cancellaSegnaleModifica();
         lavoroAperto = 0;
@@ -275,6 +278,7 @@ int ProgGen::salvaLavoroSenzaDialoghi()
 
 int ProgGen::salvaLavoroConNome(bool daSalva)
 {
+    CambioLavoro cambio(*this);
     DialogoFile d;
     d.salva = true;
     d.nomeFile = eSenzanome(nomeLavoro) ? std::string() : nomeLavoro;

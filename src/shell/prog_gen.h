@@ -61,6 +61,17 @@ public:
     std::string fileInstallazione(const std::string& nome) const;
 
     // Jobs.
+    // A job switch under way (open, new, close, save as, the imports, the close query):
+    // the autosave leaves its tick meanwhile, so that it never writes one job's data
+    // under another's names nor saves what the user is being asked about.
+    struct CambioLavoro {
+        explicit CambioLavoro(ProgGen& f) : form(f) { ++form.cambiLavoroInCorso; }
+        ~CambioLavoro() { --form.cambiLavoroInCorso; }
+        CambioLavoro(const CambioLavoro&) = delete;
+        CambioLavoro& operator=(const CambioLavoro&) = delete;
+        ProgGen& form;
+    };
+    int cambiLavoroInCorso = 0;
     bool confermaChiusuraLavoro();
     void nuovoLavoro();
     // A new unnamed job in the install folder, without asking about the open one.

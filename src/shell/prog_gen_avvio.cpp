@@ -78,9 +78,10 @@ void ProgGen::avvio()
     }
 
     ripristinaFinestra();
+    // The caption shows the version from the first show on, not from the first command.
+    avvioCompletato = 1;
     aggiornaTitolo();
     aggiornaComandi();
-    avvioCompletato = 1;
 }
 
 void ProgGen::ripristinaFinestra()

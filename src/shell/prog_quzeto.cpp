@@ -64,9 +64,15 @@ void ProgQuzeto::registraComandi()
     comandi.registra(Menu::Dati, 321, [this] { datiInSuccessione(); });
     comandi.registra(Menu::Calcoli, 431, [this] { predimensiona(calcoli); });
     for (int n : {432, 433})
-        comandi.registra(Menu::Calcoli, n, [this] { progettaVerifica(calcoli, 1); });
+        comandi.registra(Menu::Calcoli, n, [this, n] {
+            if (commonSez.metodoDelComando(n))
+                progettaVerifica(calcoli, 1);
+        });
     for (int n : {437, 438})
-        comandi.registra(Menu::Calcoli, n, [this] { progettaVerifica(calcoli, 0); });
+        comandi.registra(Menu::Calcoli, n, [this, n] {
+            if (commonSez.metodoDelComando(n))
+                progettaVerifica(calcoli, 0);
+        });
     comandi.registra(Menu::Calcoli, 436, [this] { commonSez.cambiaMetodo(); });
     comandi.registra(Menu::Risultati, 501, [this] { mostraRisultati(calcoli); });
     comandi.registra(Menu::Utilita, 551, [this] { esportaLavoroZip(); });
@@ -113,15 +119,27 @@ void ProgQuzeto::cliccaTema(int tema)
 
 void ProgQuzeto::salvataggioAutomatico()
 {
-    if (!leggiModificato())
+    // Never inside a job switch (the next tick saves), nor inside another autosave.
+    if (cambiLavoroInCorso > 0 || salvataggioInCorso_ || !leggiModificato())
         return;
+    salvataggioInCorso_ = true;
+    const std::string lavoro = fileLavoro;
     testoStato(caricaTesto(10283));
     attendi(2000);
+    // The wait shows the status text; should a job switch have run meanwhile, the job it
+    // left was saved or not as the user answered, and this tick has nothing left to do.
+    const bool stesso = lavoro == fileLavoro && cambiLavoroInCorso == 0 && leggiModificato();
+    if (!stesso) {
+        testoStato({});
+        salvataggioInCorso_ = false;
+        return;
+    }
     bool senzanome = eSenzanome(nomeLavoro);
     bool salvato = salvaLavoroSenzaDialoghi();
     testoStato({});
     if (salvato && !senzanome)
         backupLavoro();
+    salvataggioInCorso_ = false;
 }
 
 void ProgQuzeto::aggiornaComandi()

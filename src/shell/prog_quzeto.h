@@ -115,4 +115,5 @@ public:
 
 private:
     void registraComandi();
+    bool salvataggioInCorso_ = false;
 };

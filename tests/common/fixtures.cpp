@@ -30,6 +30,19 @@ CartellaTemporanea::~CartellaTemporanea()
     fs::remove_all(percorso_, ec);
 }
 
+CartellaCorrenteTemporanea::CartellaCorrenteTemporanea()
+{
+    std::error_code ec;
+    precedente_ = fs::current_path(ec).string();
+    fs::current_path(cartella_.percorso(), ec);
+}
+
+CartellaCorrenteTemporanea::~CartellaCorrenteTemporanea()
+{
+    std::error_code ec;
+    fs::current_path(precedente_, ec);
+}
+
 ProprietarioProva::ProprietarioProva()
 {
     dirProgramma = radice / "inst/";

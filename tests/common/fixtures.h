@@ -29,6 +29,18 @@ public:
     CartellaTemporanea radice;
 };
 
+// A fresh temporary folder made the current one for the life of the object: the test
+// programs run inside it, so that a file a test names without a folder lands there and
+// never in the source or build tree.
+class CartellaCorrenteTemporanea {
+public:
+    CartellaCorrenteTemporanea();
+    ~CartellaCorrenteTemporanea();
+private:
+    std::string precedente_;
+    CartellaTemporanea cartella_;
+};
+
 std::vector<uint8_t> leggiByteFile(const std::string& percorso);
 void scriviByteFile(const std::string& percorso, const std::vector<uint8_t>& byte);
 bool esisteFile(const std::string& percorso);

@@ -38,7 +38,8 @@ TEST(RigaTesto, FieldsSeparatorsAndSkippedLines)
         {";10 20\n", true, {"", "1020", "", "", "", ""}},
         {"1 ;; 2 x; 3\n", true, {"1", "2", "3", "", "", ""}},
         {"1 2 3 4 5 6 7 8\n", true, {"1", "2", "3", "4", "5", "6"}},
-        {"N Mx My\n", true, {"", "", "", "", "", ""}},
+        {"N Mx My\n", false, {}},   // headings without a digit are skipped
+        {"Momento flettente (kNm)\n", false, {}},
         {"Momento 5\n", true, {"e", "5", "", "", "", ""}},
     };
     for (const Caso& c : casi) {
@@ -59,9 +60,8 @@ TEST(LetturaTesto, ConvertsByPositionAndUnits)
     OpzioniImportSoll o = OpzioniImportSoll::predefinite();
     std::vector<CombinazioneImport> c;
     ASSERT_EQ(leggiFileTesto(t / "a.txt", o, c), 1);
-    ASSERT_EQ(c.size(), 2u);
-    EXPECT_EQ(c[0], (CombinazioneImport{0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(c[1], (CombinazioneImport{10000, 500, -200, 0, 0, 0}));
+    ASSERT_EQ(c.size(), 1u);   // the heading is skipped, and so is the short line
+    EXPECT_EQ(c[0], (CombinazioneImport{10000, 500, -200, 0, 0, 0}));
 
     // Positions swapped, tonnes and centimetres: N 2 t, Mx 300 t·cm.
     o.colonna[0] = 1;
@@ -95,7 +95,7 @@ TEST(LetturaTesto, BadValueImportsNothing)
         const char* testo;
         const char* valore;
     } casi[] = {
-        {"1 2 3\nMomento flettente\n", "e"},
+        {"1 2 3\nMomento 5\n", "e"},
         {"1-2 3\n", "1-2"},
         // Longer than a field holds: refused whole, never read as a shorter number.
         {"12345678901234567890 1\n", "12345678901234567890"},

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <map>
@@ -178,4 +179,72 @@ TEST_F(Uscita, StampaMappaLaPaginaEFallimentiSegnalati)
     EXPECT_FALSE(esec.stampaPagine());
     stampante.scelta = false;
     EXPECT_TRUE(esec.stampaPagine());  // a cancelled dialog is no failure
+}
+
+TEST_F(Uscita, AnnullaDelDialogoFermaLaStampaDopoLaPaginaInCorso)
+{
+    stampante.copie = 3;
+    stampante.interrompiDopo = 1;
+    esec.comando(855);
+    // No further page is started, the job is dropped, the dialog is gone.
+    EXPECT_EQ(stampante.passi, (std::vector<std::string>{"documento", "pagina", "fine pagina", "annulla"}));
+    EXPECT_EQ(stampante.pagineDialogo, 3);
+    EXPECT_FALSE(stampante.dialogoAperto);
+    EXPECT_EQ(stampaInterrotta, 1);
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.ultimo()->testo, "Impossibile stampare");
+
+    // The next print starts afresh and runs its three pages.
+    stampante.passi.clear();
+    stampante.interrompiDopo = 0;
+    EXPECT_TRUE(esec.stampaPagine());
+    EXPECT_EQ(stampaInterrotta, 0);
+    EXPECT_EQ(std::count(stampante.passi.begin(), stampante.passi.end(), "fine pagina"), 3);
+}
+
+// The outline 200 x 100 with its dimension 30 below is 200 x 130 drawing units.
+TEST_F(Uscita, UnDisegnoCheNonEntraNelFoglioLoDiceEProponeLaScalaCheLoContiene)
+{
+    // 30 x 20 mm of paper: 150 x 100 units at 1:50, 225 x 150 at 1:75.
+    stampante.pagina = {30, 20, 300, 200};
+    const std::string domanda = "Il disegno non entra nel foglio alla scala 1:50: quello che esce dal foglio non verrebbe "
+                                "stampato.\nSì: stampa alla scala 1:75, che lo contiene.\nNo: stampa alla scala 1:50."
+                                "\nAnnulla: non stampa.";
+    struct Caso {
+        int risposta;
+        float scala;           // of the drawing afterwards
+        int larghezzaLogica;   // trunc(30 mm * scale * 0.1 * 10); 0: nothing printed
+    };
+    for (const Caso& c : {Caso{IDCANCEL, 50, 0}, Caso{IDNO, 50, 1500}, Caso{IDYES, 75, 2250}}) {
+        SCOPED_TRACE(c.risposta);
+        stampante.passi.clear();
+        stampante.larghezzaLogica = 0;
+        ui.pulisci();
+        ui.risposte = {c.risposta};
+        EXPECT_TRUE(esec.stampaPagine());
+        ASSERT_EQ(ui.contaBox(), 1);
+        EXPECT_EQ(ui.eventi[0].testo, domanda);
+        EXPECT_EQ(dati.scala[0], c.scala);
+        EXPECT_EQ(stampante.larghezzaLogica, c.larghezzaLogica);
+        EXPECT_EQ(stampante.passi.empty(), c.larghezzaLogica == 0);
+    }
+    EXPECT_EQ(principale.configurazioni, 1);  // the scale taken is kept
+    // At 1:75 it fits: printed with no question, centred on the sheet.
+    ui.pulisci();
+    EXPECT_TRUE(esec.stampaPagine());
+    EXPECT_EQ(ui.contaBox(), 0);
+    auto e = estensioneFigure();
+    EXPECT_NEAR(e[0], (225 - 200) / 2, 1);
+
+    // A sheet no listed scale fills: asked whether to print all the same.
+    dati.scala[0] = 50;
+    stampante.pagina = {1, 1, 10, 10};
+    stampante.passi.clear();
+    ui.pulisci();
+    ui.risposte = {IDNO};
+    EXPECT_TRUE(esec.stampaPagine());
+    EXPECT_TRUE(stampante.passi.empty());
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.eventi[0].testo.rfind("Il disegno non entra nel foglio alla scala 1:50 né ad altra scala fino a 1:100:", 0), 0u);
+    EXPECT_EQ(dati.scala[0], 50);
 }

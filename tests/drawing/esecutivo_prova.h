@@ -138,4 +138,15 @@ struct StampanteProva : Stampante {
         return true;
     }
     void annulla() override { passi.push_back("annulla"); }
+    // The stop dialog: its pages, whether it is open, and the page after which the user
+    // presses its button (0: never).
+    int pagineDialogo = -1, interrompiDopo = 0;
+    bool dialogoAperto = false;
+    void apriDialogoInterruzione(int pagine) override
+    {
+        pagineDialogo = pagine;
+        dialogoAperto = true;
+    }
+    void chiudiDialogoInterruzione() override { dialogoAperto = false; }
+    int procAbortStampa(int fatte) override { return fatte == interrompiDopo ? 0 : 1; }
 };

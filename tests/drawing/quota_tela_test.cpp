@@ -101,6 +101,25 @@ TEST_F(QuoteSullaTela, QuadratoDiLato30TestiASinistraDiOgniLato)
     EXPECT_EQ(tela.font().altezzaPixel, prima.altezzaPixel);
 }
 
+TEST_F(QuoteSullaTela, LunghezzaMisurataAlDecimoCheHa)
+{
+    // The T's flange overhang of (50 - 25) / 2 = 12.5 cm reads 12.5; whole lengths stay
+    // whole, single-precision points (0.1 + 0.2) give back their tenth, 0.04 rounds to 0.
+    struct Caso {
+        float x2, y2;
+        const char* testo;
+    };
+    const Caso casi[] = {{12.5f, 0, "12.5"}, {0, 30, "30"}, {0.1f + 0.2f, 0, "0.3"}, {3, 4, "5"},
+                         {0.04f, 0, "0"}, {99.96f, 0, "100"}};
+    for (const Caso& c : casi)
+        quote.inserisciQuota(0, 0, c.x2, c.y2, 6, "");
+    for (size_t i = 0; i < std::size(casi); ++i)
+        EXPECT_EQ(figura(int(i))->testo, casi[i].testo) << i;
+    // A text given is kept as given.
+    quote.inserisciQuota(0, 0, 12.5f, 0, 6, "12");
+    EXPECT_EQ(figura(int(std::size(casi)))->testo, "12");
+}
+
 TEST_F(QuoteSullaTela, OpzioniScelgonoFontTrattiEColore)
 {
     OpzioniCad opzioni;

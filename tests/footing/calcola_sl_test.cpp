@@ -423,3 +423,61 @@ TEST(CalcolaSL, TallFootingVerifiedAsATie)
     }
     EXPECT_EQ(l.risul.forzaPunz, 0);
 }
+
+TEST(CalcolaSL, CrackSpacingIsThatOfTheBarsAsPlaced)
+{
+    // 12 phi16 straight bars and 2 closed phi16 stirrup-bars each way: the stirrup-bars'
+    // bottom legs lie on the two end straight bars. They are one bar for the spacing
+    // (D.M. 1996 4.3.1.7.1.4: srm = 2 (c + s/10) + k2 k3 phi / rho_r, s <= 14 phi = 22.4),
+    // so s is the step of the straight row, (200 - 2 x (4 + 0.8)) / 11 = 17.3091 cm, not 0.
+    Metodo m(1);
+    Lavoro l(3);
+    l.arma.copriferro = 4;
+    l.arma.staffoniChiusi = 1;
+    for (ArmaturaDirezione* a : {&l.arma.armaturaX, &l.arma.armaturaY}) {
+        a->numDritti = 12;
+        a->diamDritti = 16;
+        a->numStaffoni = 2;
+        a->diamStaffoni = 16;
+    }
+    l.slu.aggiungi(200000, 0, 0);
+    TabellaProva rara, freq, qp;
+    rara.aggiungi(250000, 0, 0);
+    freq.aggiungi(250000, 0, 0);
+    qp.aggiungi(250000, 0, 0);
+    l.d.tabSlu = l.slu.t();
+    l.calc = std::make_unique<CalcArmaQuzeto>(&l.owner, l.d, true, 0, 0);
+    CalcArmaQuzeto& c = *l.calc;
+    c.impostaTabelleSLE(rara.t(), freq.t(), qp.t());
+    RegistratoreUtente ui;
+    double A = 14 * M_PI * 1.6 * 1.6 / 4;
+    ASSERT_EQ(c.calcolaSL(0, A, A, 0), 1);
+    const RisulDir& r = l.risul.risulDirX;
+    ASSERT_GT(r.aperturaFess[0], 0);   // the frequent load cracks the section
+    const auto& f = r.fessFreq;        // Ac,eff, As,eff, s, phi, k2, k3, srm, ...
+    EXPECT_NEAR(f[2], 190.4 / 11, 1e-9);
+    EXPECT_NEAR(f[6], 2 * (4 + 1.73091) + f[4] * f[5] * f[3] / (f[1] / f[0]), 1e-5);
+}
+
+TEST(CalcolaSL, ShearBarsAreCountedWholeOverTheOverhang)
+{
+    // NTC 2018 design of a 300 x 300 x 45 footing on a 40 x 40 column under 200 t: the face
+    // shear exceeds VRd,c and the section engine gives Asw/s in cm²/m. The bent bars of a
+    // direction are spread over each overhang of 150 - 20 = 130 cm, so the whole area
+    // needed is Asw/s x 1.30 m, and the bars designed hold at least that much.
+    Metodo m(1);
+    Lavoro l(3);
+    l.d.dimensioni = {150, 150, 150, 150, 0, 0, 0, 0, 45, 45};
+    l.d.tensAmmTerr = 10;
+    l.slu.aggiungi(200000, 0, 0);
+    CalcArmaQuzeto& c = l.crea();
+    RegistratoreUtente ui;
+    // As the driver runs a design: a first pass for the bars, a second with their areas.
+    ASSERT_EQ(c.calcolaSL(1, 0, 0, 0), 1);
+    ASSERT_EQ(c.calcolaSL(1, l.risul.risulDirX.areaInf, l.risul.risulDirY.areaInf, 0), 1);
+    for (const RisulDir* r : {&l.risul.risulDirX, &l.risul.risulDirY}) {
+        ASSERT_GT(r->armTaglioCalc, 0.1);
+        EXPECT_NEAR(r->armTaglioRich, r->armTaglioCalc * 1.30, 1e-9);
+        EXPECT_GE(r->numTaglio * M_PI * r->diamTaglio * r->diamTaglio / 400, r->armTaglioRich);
+    }
+}

@@ -96,6 +96,22 @@ TEST(CalcolaTA, VerificationOfTheStoredBars)
     EXPECT_NEAR(r.tensAcciaioCompr, 150.4, 0.2);
 }
 
+TEST(CalcolaTA, ASectionWithoutBarsFailsItsCheckInsteadOfPassingAtZeroStress)
+{
+    // N = 60 t on the bare section: no bar carries the tension of M = 960,000 kg·cm, so the
+    // section has no equilibrium; σc = σs = 0 would read as a check passed.
+    Metodo m(0);
+    LavoroTA l;
+    for (ArmaturaDirezione* a : {&l.arma.armaturaX, &l.arma.armaturaY})
+        a->numDritti = a->numStaffoni = 0;
+    l.sta.aggiungi(60000, 0, 0);
+    CalcArmaQuzeto& c = l.crea();
+    RegistratoreUtente ui;
+    EXPECT_EQ(c.calcolaTA(0, 0), -1);
+    EXPECT_EQ(ui.ultimo()->testo,
+              "Non è stato possibile progettare o verificare la sezione del quzeto nella direzione 1.");
+}
+
 TEST(CalcolaTA, NoEquilibriumStopsAtTheCombinationAndSkipsTheSeismicTable)
 {
     Metodo m(0);

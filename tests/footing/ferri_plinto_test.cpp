@@ -121,6 +121,21 @@ TEST(ProgettaArmatura, ClosedStirrupBarsTakeTwoBottomBars)
     EXPECT_EQ(nDr, 1);
 }
 
+TEST(ProgettaArmatura, SmallestBottomCountGoesIntoTheBarRecord)
+{
+    // Width 200 - 2·4 = 192 cm, mean distance S = max(1.1·40, 10) = 44: ceil(192/44) = 5
+    // spaces, 6 bars; the closed stirrup-bars ask at least numMinStaffoni = 2. A smallest
+    // number of 8 stirrup-bars raises it to 8.
+    Plinto p;
+    p.calc->progettaArmature(10, 0, 10, 0);
+    EXPECT_EQ(p.arma.armaturaX.extraFine, 6);
+    EXPECT_EQ(p.arma.armaturaY.extraFine, 6);
+    p.arma.numMinStaffoni = 8;
+    p.calc->progettaArmature(10, 0, 10, 0);
+    EXPECT_EQ(p.arma.armaturaX.extraFine, 8);
+    EXPECT_EQ(p.arma.armaturaY.extraFine, 8);
+}
+
 TEST(Tirante, TallFootingTie)
 {
     // T = max((200 - 40) 100,000 / (8 x 80), 1,500,000 / 80) = max(25,000, 18,750).

@@ -4,6 +4,7 @@
 #include "footing/bicchiere_elem_quze.h"
 #include "foundation/globali.h"
 #include "foundation/proprietario.h"
+#include "foundation/testi.h"
 #include "materials/materiale.h"
 #include "platform/interfaccia_utente.h"
 
@@ -87,12 +88,17 @@ struct Socket {
 //   pillars 2 Av fyd / lambdaO = 10911 Av; Av = 2·2·1.131 = 4.524 gives 49362 (cs6 6.17)
 //   base [tfi (BPil + tpi) + alfaC Aw] fctd = (825 + 6.667·11.31) 11.9 = 10715 (cs3 1.786)
 //   lateral strut do 0.8 tps fcd / (lambdaO² + 1) = 81345 (cs7 10.17)
+// The bars reach every bar check; the top concrete (cs2 0.867) answers to no bars, so the
+// design ends with a failing check and is not designable.
 TEST(ProgettaBicchieri, Cnr98WorkedByHand)
 {
     Socket s;
     s.comb(-40000, 2000, 0, 0, 2000);
     RisulBicc r;
-    ASSERT_EQ(s.progetta(r), 1);
+    RegistratoreUtente ui;
+    ASSERT_EQ(s.progetta(r), 0);
+    ASSERT_TRUE(ui.ultimo());
+    EXPECT_EQ(ui.ultimo()->testo, caricaTesto(20989, "FS1 cls in sommità", "A"));
     const RisulBiccDir& a = r.direzioneA;
     EXPECT_NEAR(a.fS1, 8000, 1e-6);
     EXPECT_NEAR(a.fS2, 6000, 1e-6);
@@ -185,7 +191,7 @@ TEST(ProgettaBicchieri, SameBarsFlagGivesIdenticalGroups)
     s.arma.armaturaSimmBicc = true;
     s.comb(-40000, 6000, 1000, 500, 3000);
     RisulBicc r;
-    ASSERT_EQ(s.progetta(r), 1);
+    s.progetta(r);   // the top concrete fails whatever the bars (cs2 < 1)
     const RisulBiccDir& a = r.direzioneA;
     const RisulBiccDir& b = r.direzioneB;
     EXPECT_GT(a.nBarreFront + a.nBarreLat2, 2);   // the design did add bars
@@ -274,7 +280,12 @@ TEST(ProgettaBicchieri, Cnr84FrontalBeamDrivesTheFrontalBars)
     EXPECT_EQ(a.fS1, 0);   // the other method's fields stay 0
 }
 
-TEST(ProgettaBicchieri, Cnr84AllowableStressesStoreBeamStressesWithoutDrivingBars)
+// CNR 10025/84 under allowable stresses: the frontal beam's stresses do not drive the bars,
+// so a design may end with the beam overstressed; it then fails, and says which check.
+// lp = 60, F'Sd = 1.5·(2e6/60 + 11·3000/12) = 54,125 kg, q = F'Sd/bps = 1082.5 kg/cm over
+// L = 50 + 15 = 65: Ms = q·L²/12 = 381,130 kg·cm on b = lp/2 = 30, h = tfs = 15, one Ø12
+// each face at 2.6 cm: σs ≈ Ms/(As·0.9·12.4) > 28,000 kg/cm² against 2600.
+TEST(ProgettaBicchieri, Cnr84AllowableStressesAnOverstressedFrontalBeamFailsTheDesign)
 {
     Socket s;
     metodoCalcolo = 0;
@@ -285,12 +296,39 @@ TEST(ProgettaBicchieri, Cnr84AllowableStressesStoreBeamStressesWithoutDrivingBar
     s.bic.Hi = s.bic.He = 60;
     s.comb(-40000, 20000, 0, 0, 3000);
     RisulBicc r;
-    s.progetta(r);
+    RegistratoreUtente ui;
+    EXPECT_EQ(s.progetta(r), 0);
     const RisulBiccDir& a = r.direzioneA;
-    EXPECT_GT(a.tensAccTrave, 0);
+    EXPECT_NEAR(a.mSolTrave, 54125.0 / 50 * 65 * 65 / 12, 1e-6);
+    EXPECT_GT(a.tensAccTrave, 28000);
     EXPECT_LT(a.csTensAcc, 1);   // the beam is overstressed...
-    EXPECT_EQ(a.nBarreFront, 1); // ...and still keeps its starting bars
+    EXPECT_EQ(a.nBarreFront, 1); // ...with its starting bars
     EXPECT_EQ(a.cs1, 1000);
+    ASSERT_TRUE(ui.ultimo());
+    EXPECT_EQ(ui.ultimo()->testo, caricaTesto(20989, "σf trave frontale", "A"));
+}
+
+TEST(ProgettaBicchieri, Cnr84AllowableStressesAFrontalBeamThatCannotBeCheckedIsNoPass)
+{
+    // Frontal walls of (62 - 50)/2 = 6 cm with bars at 3 + 12/20 = 3.6 cm from each face:
+    // the beam is thinner than its two covers (7.2 cm), its stresses cannot be worked out.
+    Socket s;
+    metodoCalcolo = 0;
+    s.mat.tensAmmCls = 85;
+    s.mat.tensAmmAcc = 2600;
+    s.par.codiceBicchiere = 0;
+    s.par.alfa = 0.4;
+    s.bic.Aei = s.bic.Aes = 62;
+    s.arma.copriferroBicc = 3;
+    s.comb(-40000, 2000, 0, 0, 500);
+    RisulBicc r;
+    RegistratoreUtente ui;
+    EXPECT_EQ(s.progetta(r), 0);
+    EXPECT_GT(r.direzioneA.mSolTrave, 0);
+    EXPECT_EQ(r.direzioneA.tensAccTrave, 0);
+    EXPECT_EQ(r.direzioneA.csTensAcc, 0);
+    ASSERT_TRUE(ui.ultimo());
+    EXPECT_EQ(ui.ultimo()->testo, caricaTesto(20989, "σf trave frontale", "A"));
 }
 
 TEST(ProgettaBicchieri, DriverEntryReadsTheJobSocketAndBars)
@@ -305,15 +343,15 @@ TEST(ProgettaBicchieri, DriverEntryReadsTheJobSocketAndBars)
     m.moduloE = 3e5;
     s.comb(-40000, 2000, 0, 0, 2000);
     RisulBicc r;
-    EXPECT_EQ(progettaBicchiereQuzeto(&p, m, s.par, r, s.fam.data(), 1, s.N.data(), s.Mx.data(),
+    EXPECT_EQ(progettaBicchiereQuzeto(&p, m, s.par, r, 0, s.fam.data(), 1, s.N.data(), s.Mx.data(),
                                       s.My.data(), s.Tx.data(), s.Ty.data(), s.k.data()),
               -1);
     p.bicchiere = &s.bic;
     p.datiArma = &s.arma;
-    ASSERT_EQ(progettaBicchiereQuzeto(&p, m, s.par, r, s.fam.data(), 1, s.N.data(), s.Mx.data(),
+    // The same design as worked by hand above, which ends with the top concrete failing.
+    ASSERT_EQ(progettaBicchiereQuzeto(&p, m, s.par, r, 0, s.fam.data(), 1, s.N.data(), s.Mx.data(),
                                       s.My.data(), s.Tx.data(), s.Ty.data(), s.k.data()),
-              1);
-    // The same design as worked by hand above.
+              0);
     EXPECT_EQ(r.direzioneA.nBarreLat2, 3);
     EXPECT_NEAR(r.direzioneA.fRdBase, 10715, 0.02 * 10715);
 }

@@ -260,6 +260,49 @@ TEST(Punzonamento, RowsAndEffectiveStrength)
     EXPECT_NEAR(piu.rappDSr, 400.0 / 270, 1e-12);
 }
 
+TEST(Punzonamento, MaximumStressAlongTheColumnFollowsTheConcreteClass)
+{
+    // EN 1992-1-1 6.4.5(3): vRd,max = 0.4 nu fcd, nu = 0.6 (1 - fck/250) (eq. 6.6N), never
+    // above 0.5. C25: 0.6 x 0.9 = 0.54 -> 0.5; C40: 0.504 -> 0.5; C45: 0.492;
+    // C90: 0.384. fcd = 0.85 fck / 1.5.
+    struct Caso { double fck, nu; };
+    const Caso casi[] = {{25, 0.5}, {40, 0.5}, {45, 0.492}, {90, 0.384}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.fck);
+        double fcd = 0.85 * c.fck / 1.5;
+        EXPECT_NEAR(vRdMaxPunzonamento(c.fck, fcd), 0.4 * c.nu * fcd, 1e-12);
+    }
+    // Through the check of a C45/55 footing: fcd = 25.5, vRd,max = 0.4 x 0.492 x 25.5
+    // = 5.0184 MPa (0.2 fcd would give 5.1).
+    MetodoCalcolo m(1);
+    Plinto p(130, 50, 40);
+    p.mat.fck = kgcm2(45);
+    p.mat.fcd = kgcm2(25.5);
+    p.dettagliata(80000);
+    EXPECT_NEAR(p.risul.vRdMaxPunz, 5.0184, 1e-9);
+}
+
+TEST(Punzonamento, PerimeterAlongTheColumnTakesItsOwnBeta)
+{
+    // A large moment on a small action: beta belongs to the VEd,red, u and W of its own
+    // perimeter. The critical perimeter's (2.947 here; under partial contact, where it keeps
+    // little of VEd, many times more) must not stand for u0's. EN 1992-1-1 eq. 6.51 at u0
+    // (inner 400 x 400 column, d = 444):
+    //   VEd = 20,000 x 9.81 = 196,200 N, p = 196,200 / 2600² = 0.0290237 MPa,
+    //   VEd,red = 196,200 - 160,000 p = 191,556.2 N; M = 20,000 kg·m = 1.962e8 N·mm;
+    //   u0 = 1600, W0 = c1²/2 + c1 c2 = 240,000 mm² (eq. 6.41 at the face), k = 0.6:
+    //   beta0 = 1 + 0.6 x 1.962e8 x 1600 / (191,556.2 x 240,000) = 5.09698.
+    MetodoCalcolo m(1);
+    Plinto p(130, 50, 40);
+    p.dettagliata(20000, 0, 20000);
+    const RisulPunz& u0 = p.comb.punzU0;
+    EXPECT_NEAR(u0.u, 1600, 1e-9);
+    EXPECT_NEAR(u0.vEdRid, 191556.2, 0.1);
+    EXPECT_NEAR(u0.beta, 5.09698, 5.09698 * 2e-3);
+    EXPECT_NEAR(u0.vEdTens, u0.beta * u0.vEdRid / (1600 * 444), 1e-9);
+    EXPECT_EQ(p.risul.spessoreInsuffPunz, 0);
+}
+
 TEST(PunzonamentoSemplificato, AllowableStresses)
 {
     // Base 2 x 2 m, h = 50, column 40: the perimeter lies 45 cm from the axis on every
@@ -271,20 +314,26 @@ TEST(PunzonamentoSemplificato, AllowableStresses)
     p.mat.tauC1 = 1.5 * (40000.0 - 8100.0) / 18000.0;
     p.dati.tensAmmStaffe = 2200;
     EsitoPunzonamentoTA ta;
-    // Exactly tau_c1: no bars.
-    EXPECT_EQ(p.calcolatore()->punzonamento(1, 1, 40000, 0, 0, ta, p.comb), 0);
+    // Exactly tau_c1 (D.M. 1996: tau_c0 < tau <= tau_c1 takes bars): 45-degree bars
+    // carrying h (yu + yd) tau vertically at 0.8 sigma_a sin 45:
+    // 50 x 90 x 2.6583 / (0.8 x 2200 x 0.70711) = 9.6122 cm² each way, the same as just
+    // below tau_c1.
+    ASSERT_EQ(p.calcolatore()->punzonamento(1, 1, 40000, 0, 0, ta, p.comb), 1);
     EXPECT_NEAR(ta.tau, 2.658333, 1e-6);
     EXPECT_EQ(ta.superficie, 18000);
-    EXPECT_EQ(ta.areaX, 0);
+    EXPECT_NEAR(ta.areaX, 9.6122, 1e-4);
+    EXPECT_EQ(ta.areaY, ta.areaX);
     // Above tau_c1: inadequate.
     EXPECT_EQ(p.calcolatore()->verificaPunzonamentoTA(40001, ta), 2);
-    // Between: 45-degree bars carrying h (yu + yd) tau vertically at 0.8 sigma_a sin 45:
-    // 50 x 90 x 2.6583 / (0.8 x 2200 x 0.70711) = 9.6122 cm² each way.
+    // Below tau_c1 the same formula.
     p.mat.tauC1 = 3;
     ASSERT_EQ(p.calcolatore()->verificaPunzonamentoTA(40000, ta), 1);
     EXPECT_NEAR(ta.areaX, 50 * 90 * ta.tau / (0.8 * 2200 * sin45), 1e-9);
     EXPECT_NEAR(ta.areaX, 9.6122, 1e-4);
-    EXPECT_EQ(ta.areaY, ta.areaX);
+    // At tau_c0 exactly no bars.
+    p.mat.tauC0 = ta.tau;
+    EXPECT_EQ(p.calcolatore()->verificaPunzonamentoTA(40000, ta), 0);
+    EXPECT_EQ(ta.areaX, 0);
 }
 
 TEST(PunzonamentoSemplificato, LimitStatesOfDM1996SizeTheBarsWithSinAlpha)

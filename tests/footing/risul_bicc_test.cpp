@@ -52,6 +52,10 @@ TEST(RisulBicc, FileCountsOnlyWithTheMarker)
     scriviByteFile(percorso, b);
     RisulBicc corto;
     EXPECT_FALSE(corto.leggiFile(percorso));
+    // Cut after the marker: the diameters and the embedded length are missing.
+    b.resize(2000);
+    scriviByteFile(percorso, b);
+    EXPECT_FALSE(corto.leggiFile(percorso));
 
     RisulBicc senza;
     ASSERT_TRUE(senza.scriviFile(percorso));

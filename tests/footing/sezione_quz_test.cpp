@@ -98,3 +98,45 @@ TEST(SezioneQuz, StoredBarsOfADirection)
     c.barreDaArchivio(2, vuota);
     EXPECT_EQ(vuota.n, 0);
 }
+
+TEST(SezioneQuz, TheYBarsLieOnTheXBars)
+{
+    // As the construction drawing lays them, the y bars rest on the x straight bars: every
+    // bottom row of the y section is one x diameter higher (its d one diameter smaller).
+    // Stored: x 5 phi16, y 4 phi12 with 2 closed phi12 stirrup-bars: y rows at
+    // 4 + 0.6 + 1.6 = 6.2. Equivalent bars of two areas: in a design (bars not known yet)
+    // the main diameter 10 lifts the y base bars from 4.5 to 5.5, in a verification the
+    // stored x diameter 16 to 6.1; the x section keeps 4.5.
+    Tronco t;
+    t.arma.copriferro = 4;
+    t.arma.diamBarre[0] = 10;
+    t.arma.staffoniChiusi = 1;
+    t.arma.armaturaX.numDritti = 5;
+    t.arma.armaturaX.diamDritti = 16;
+    t.arma.armaturaX.numStaffoni = 0;
+    t.arma.armaturaY.numDritti = 4;
+    t.arma.armaturaY.diamDritti = 12;
+    t.arma.armaturaY.numStaffoni = 2;
+    t.arma.armaturaY.diamStaffoni = 12;
+    CalcArmaQuzeto c(nullptr, t.d, false, 0, 0);
+    BarreSezione x, y;
+    c.barreDaArchivio(1, x);
+    ASSERT_EQ(x.n, 5);
+    EXPECT_DOUBLE_EQ(x.pos[0].y, 4.8);
+    c.barreDaArchivio(2, y);
+    ASSERT_EQ(y.n, 8);
+    EXPECT_DOUBLE_EQ(y.pos[0].y, 70 - 4.6);   // the stirrup-bars' top row stays
+    for (int i = 2; i < 8; ++i)
+        EXPECT_DOUBLE_EQ(y.pos[i].y, 6.2) << i;
+
+    BarreSezione ax, ay, av;
+    c.progetta = 1;
+    c.barreDaAree(1, 10, 0, ax);
+    c.barreDaAree(2, 10, 0, ay);
+    ASSERT_EQ(ay.n, 5);
+    EXPECT_DOUBLE_EQ(ax.pos[0].y, 4.5);
+    EXPECT_DOUBLE_EQ(ay.pos[0].y, 5.5);
+    c.progetta = 0;
+    c.barreDaAree(2, 10, 0, av);
+    EXPECT_DOUBLE_EQ(av.pos[0].y, 6.1);
+}

@@ -184,4 +184,7 @@ TEST(VerificaTaglioTA, Thresholds)
     double tau = 0;
     c.verificaTaglioTA(0.9 * 170 * 45, 200, 80, tau);
     EXPECT_NEAR(tau, 1.0, 1e-12);
+    // The y bars on Ø16 x bars: d = 45 - 1.6 = 43.4.
+    c.verificaTaglioTA(0.9 * 170 * 43.4, 200, 80, tau, 1.6);
+    EXPECT_NEAR(tau, 1.0, 1e-12);
 }

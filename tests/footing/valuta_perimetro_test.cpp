@@ -55,19 +55,28 @@ TEST(ValutaPerimetro, SizeFactorIsCappedAtTwo)
     }
 }
 
-TEST(ValutaPerimetro, NoMomentsGiveBetaOneInEveryPosition)
+TEST(ValutaPerimetro, NoMomentsGiveUOverUStarAtAnEdgeOrCorner)
 {
+    // Without moments an inner column keeps beta = 1, but an edge or corner column stands
+    // off its perimeter's centroid: beta is the limit of the inward case, u/u*
+    // (EN 1992-1-1 6.4.3(4)), not 1. Column 400 x 400, d = 400, a = d = 400:
+    //   edge:   u = pi a + 2 cy + cx = 400 pi + 1200, u* = 400 pi + 2 min(1.5 d, cy/2) + cx
+    //           = 400 pi + 800: beta = 2456.637 / 2056.637 = 1.194492;
+    //   corner: u = pi/2 a + cx + cy = 200 pi + 800, u* = 200 pi + 200 + 200:
+    //           beta = 1428.319 / 1028.319 = 1.388985.
+    // Across the base or at three edges the perimeter is the column's own width: 1.
     struct Caso {
         const char* nome;
         Punti pilastro;
         int codice;
+        double beta;
     };
     const Caso casi[] = {
-        {"inner", rettangolo(400, 400), pilastroInterno},
-        {"edge", rettangolo(400, 400, 0, -1300), pilastroBordo},
-        {"corner", rettangolo(400, 400, -1300, -1300), pilastroAngolo},
-        {"across the base", rettangolo(3000, 400), pilastroDueBordiOpposti},
-        {"three edges", rettangolo(3000, 400, 0, 1300), pilastroTreBordi},
+        {"inner", rettangolo(400, 400), pilastroInterno, 1.0},
+        {"edge", rettangolo(400, 400, 0, -1300), pilastroBordo, 1.194492},
+        {"corner", rettangolo(400, 400, -1300, -1300), pilastroAngolo, 1.388985},
+        {"across the base", rettangolo(3000, 400), pilastroDueBordiOpposti, 1.0},
+        {"three edges", rettangolo(3000, 400, 0, 1300), pilastroTreBordi, 1.0},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -78,8 +87,21 @@ TEST(ValutaPerimetro, NoMomentsGiveBetaOneInEveryPosition)
         ASSERT_EQ(b.posizione, c.codice);
         b.pressioneMedia = 0.01;
         ASSERT_EQ(valutaPerimetro(400, b), 1);
-        EXPECT_EQ(b.perimetro.beta, 1.0);
+        EXPECT_NEAR(b.perimetro.beta, c.beta, 1e-6);
+        // A vanishing inward moment gives the same beta: no jump at zero.
+        DatiPerimPunz m = b;
+        m.mEdY = c.codice == pilastroAngolo || c.codice == pilastroBordo ? -1 : 0;
+        m.mEdX = c.codice == pilastroAngolo ? 1 : 0;
+        m.perimetro.azzera();
+        ASSERT_EQ(valutaPerimetro(400, m), 1);
+        EXPECT_NEAR(m.perimetro.beta, b.perimetro.beta, 1e-9);
     }
+    // Edge column with only a moment along the edge: u/u* plus its own term, never 1 + term.
+    DatiPerimPunz b = blocco(400, 3000, 0, -1300);
+    b.mEdX = 1e7;
+    ASSERT_EQ(valutaPerimetro(400, b), 1);
+    double termine = b.perimetro.k12[1] * 1e7 * b.perimetro.u / (b.perimetro.vEdRid * b.perimetro.w12[1]);
+    EXPECT_NEAR(b.perimetro.beta, 1.194492 + termine, 1e-6);
 }
 
 TEST(ValutaPerimetro, EdgeColumnWithInwardMomentTakesUOverUStar)
@@ -180,9 +202,13 @@ TEST(ValutaPerimetro, DegenerateBetaIsAFailureNotAFreePass)
     b.mEdY = 0;
     b.mEdX = 1e7;
     EXPECT_EQ(calcBetaPunz(b, w), 0);
-    b.mEdX = 0;   // no moments: beta 1
+    // No moments at an edge: beta is u/u*, which has no value either.
+    b.mEdX = 0;
+    EXPECT_EQ(calcBetaPunz(b, w), 0);
+    // A measured u* gives it: 1000 / 800.
+    b.perimetro.uRidotto = 800;
     ASSERT_EQ(calcBetaPunz(b, w), 1);
-    EXPECT_EQ(b.perimetro.beta, 1);
+    EXPECT_EQ(b.perimetro.beta, 1.25);
 }
 
 TEST(ValutaPerimetro, AlongTheColumnNoResistanceIsComputed)

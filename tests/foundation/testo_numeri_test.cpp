@@ -13,27 +13,58 @@ TEST(TestoNumeri, RangeHintAndValueText)
 TEST(TestoNumeri, FieldCheck)
 {
     const std::string campo = "&Larghezza (cm)";
-    const std::string primaRiga = "Nella casella  ''Larghezza (cm)'',\n";
+    const std::string primaRiga = "Nella casella \"Larghezza (cm)\",\n";
     const std::string caratteri = primaRiga +
-        "possono essere inseriti solo i seguenti caratteri:  1234567890.Ee-+";
+        "possono essere inseriti solo i seguenti caratteri:  1234567890.,Ee-+ (la virgola vale come punto decimale)";
     const std::string fuori = primaRiga + "il valore deve essere compreso nell'intervallo (0 ÷ 50).";
     struct { const char* testo; std::string atteso; } casi[] = {
         {"25", ""}, {"0", ""}, {"50", ""}, {"", ""}, {"1e1", ""}, {"-0", ""},
-        {"7,5", caratteri}, {" 5", caratteri}, {"abc", caratteri},
-        {"50.0001", fuori}, {"-1", fuori}, {"1e3", fuori},
+        {"7,5", ""}, {" 5", ""}, {"49,99 ", ""},   // the comma is the decimal point; blanks go
+        {"abc", caratteri}, {"5 kg", caratteri}, {"5;", caratteri},
+        {"50.0001", fuori}, {"50,0001", fuori}, {"-1", fuori}, {"1e3", fuori},
         {"1.2.5", fuori}, {"12-5", fuori}, {"-", fuori},  // not one whole number
+        {"1.000,5", fuori}, {"1,2,3", fuori}, {"inf", caratteri}, {"1e999", fuori},
     };
     for (const auto& c : casi)
         EXPECT_EQ(controllaTestoCampo(c.testo, 0, 50, campo, " (0 ÷ 50)"), c.atteso) << c.testo;
     EXPECT_EQ(controllaTestoCampo("1e3", 0, 5000, campo, ""), "");
-    // A whole-number field refuses a fraction rather than storing its whole part.
-    EXPECT_EQ(controllaTestoCampo("1.5", 0, 50, campo, " (0 ÷ 50)", true), fuori);
+    // A whole-number field refuses a fraction saying that a whole number is asked, since
+    // the range alone is one the fraction satisfies.
+    const std::string intero = primaRiga + "il valore deve essere un numero intero compreso nell'intervallo (0 ÷ 50).";
+    EXPECT_EQ(controllaTestoCampo("1.5", 0, 50, campo, " (0 ÷ 50)", true), intero);
+    EXPECT_EQ(controllaTestoCampo("1,5", 0, 50, campo, " (0 ÷ 50)", true), intero);
+    EXPECT_EQ(controllaTestoCampo("60.5", 0, 50, campo, " (0 ÷ 50)", true), fuori);
     EXPECT_EQ(controllaTestoCampo("2.0", 0, 50, campo, " (0 ÷ 50)", true), "");
 }
 
-TEST(TestoNumeri, OnlyTheFirstAmpersandOfTheNameGoes)
+TEST(TestoNumeri, AFieldIsNamedByItsCaptionAlone)
 {
-    EXPECT_EQ(controllaTestoCampo("x", 0, 1, "A && B", "").substr(0, 26), "Nella casella  ''A & B'',\n");
+    struct { const char* etichetta; const char* nome; } casi[] = {
+        {"''1) As         (cm):''", "As (cm)"},
+        {"a)  Hmin        ''    :", "Hmin"},
+        {"&Spessore (cm)", "Spessore (cm)"},
+        {"A && B", "A & B"},
+        {"Coeff. d'attrito", "Coeff. d'attrito"},
+        {"Prezzo %s/m³ (%d%%)", "Prezzo %s/m³ (%d%%)"},
+        {"12) N° ferri\t:", "N° ferri"},
+        {"Armatura a) destra", "Armatura a) destra"},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(nomeCampoPulito(c.etichetta), c.nome) << c.etichetta;
+    EXPECT_EQ(controllaTestoCampo("x", 0, 1, "''1) As         (cm):''", "").substr(0, 25),
+              "Nella casella \"As (cm)\",\n");
+}
+
+TEST(TestoNumeri, AFieldReadsACommaAsTheDecimalPoint)
+{
+    EXPECT_DOUBLE_EQ(valoreCampo("600,5"), 600.5);
+    EXPECT_DOUBLE_EQ(valoreCampo(" 150,75 "), 150.75);
+    EXPECT_DOUBLE_EQ(valoreCampo("-2,5e3"), -2500);
+    EXPECT_EQ(interoCampo("7,9"), 7);
+    // A line of a file keeps the comma as a separator of fields.
+    double v = 0;
+    EXPECT_TRUE(leggiNumeroRiga("1,5\n", 2, v));
+    EXPECT_DOUBLE_EQ(v, 5);
 }
 
 TEST(TestoNumeri, ReadingNumbers)

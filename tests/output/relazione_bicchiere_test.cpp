@@ -4,6 +4,7 @@
 #include "testo_documento.h"
 
 #include "foundation/globali.h"
+#include "foundation/testi.h"
 #include "platform/interfaccia_utente.h"
 
 #include <gtest/gtest.h>
@@ -80,12 +81,52 @@ TEST_F(Bicchiere, SummaryHasTheTitleAsALineAndNoLegend)
     EXPECT_TRUE(contiene(t, "Verifiche direzione A"));
 }
 
-TEST_F(Bicchiere, ResultsWithoutTheMarkerGiveTitleAndLegendOnly)
+TEST_F(Bicchiere, ResultsWithoutTheMarkerSayTheSocketWasNotChecked)
 {
     rb.marcatore = 0;
     const std::string t = scrivi();
     EXPECT_TRUE(contiene(t, "Materiale bicchiere: C25/30_B450C"));
     EXPECT_FALSE(contiene(t, "Verifiche direzione A"));
+    EXPECT_TRUE(contiene(t, caricaTesto(20985)));
+    EXPECT_TRUE(contiene(t, "********* VERIFICHE NON TUTTE POSITIVE **********"));
+}
+
+TEST_F(Bicchiere, CutOrMissingResultsFileIsNoPositiveVerdict)
+{
+    // Whole results pass; the same file cut after its marker (2,000 of 2,040 bytes) or
+    // missing checks nothing, in the report and in the summary.
+    const std::string percorso = RisulBicc::nomeFile(lavoro.dirDatiLavoro);
+    for (int caso = 0; caso < 2; ++caso) {
+        SCOPED_TRACE(caso);
+        ASSERT_TRUE(rb.scriviFile(percorso));
+        if (caso == 0) {
+            std::vector<uint8_t> b = leggiByteFile(percorso);
+            b.resize(2000);
+            scriviByteFile(percorso, b);
+        } else {
+            std::remove(percorso.c_str());
+        }
+        for (int kind : {0, 1}) {
+            ASSERT_EQ(writer.scriviRelazione(kind), 1);
+            const std::string t = testoRtf(lavoro.dirDatiLavoro + (kind ? "Ris.rtf" : "Relaz.rtf"));
+            EXPECT_TRUE(contiene(t, caricaTesto(20985))) << t;
+            EXPECT_FALSE(contiene(t, "VERIFICHE TUTTE POSITIVE"));
+        }
+    }
+}
+
+TEST_F(Bicchiere, WhereTheBarsComeFromIsSaid)
+{
+    rb.origineBarre = RisulBicc::ProgettateInVerifica;
+    std::string t = scrivi(1);
+    EXPECT_TRUE(contiene(t, caricaTesto(20986)));
+    EXPECT_TRUE(contiene(t, "VERIFICHE TUTTE POSITIVE"));   // passing checks, designed bars
+    // A design that gave up: even checks that read as passed give no positive verdict.
+    rb.origineBarre = RisulBicc::NonProgettabile;
+    t = scrivi(1);
+    EXPECT_TRUE(contiene(t, caricaTesto(20987)));
+    EXPECT_TRUE(contiene(t, "***** VERIFICHE BICCHIERE: NON TUTTE LE VERIFICHE SONO POSITIVE. *****"));
+    EXPECT_FALSE(contiene(t, "VERIFICHE TUTTE POSITIVE"));
 }
 
 TEST_F(Bicchiere, LimitStatesByTheCode98)

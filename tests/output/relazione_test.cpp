@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -117,6 +118,38 @@ TEST_F(Relazione, AFailedCheckTurnsTheVerdict)
     EXPECT_FALSE(contiene(t, "VERIFICHE TUTTE POSITIVE\n"));
 }
 
+TEST_F(Relazione, PerimeterAlongTheColumnPrintsItsOwnBeta)
+{
+    // u0 takes the beta of its own perimeter: the line of u0 names it, since the beta
+    // printed above belongs to the critical perimeter.
+    RisulQuz r = LavoroRelazione::risultatiTipici();
+    r.punzU.beta = 2.9473;
+    r.punzU0.beta = 5.0970;
+    lavoro.scriviRisultati(r);
+    const std::string t = scrivi();
+    EXPECT_TRUE(contiene(t, "β=[1+k(Med*u)/(Ved*W)]=2.9473")) << t;
+    EXPECT_TRUE(contiene(t, "< vRd max (β=5.0970 in u0)")) << t;
+}
+
+TEST_F(Relazione, ShearBarsCompareWholeAreasAndSayTheirUnits)
+{
+    // NTC: the demand Asw/s = 19.91 cm²/m over the 1.35 m the bent bars serve is
+    // 19.91 x 1.35 = 26.88 cm² (the calculation keeps both); 10 Ø16 bent bars hold
+    // 10 x 2.0106 = 20.11 cm² < 26.88: not enough, though more than 19.91.
+    RisulQuz r = LavoroRelazione::risultatiTipici();
+    r.risulDirX.statoArmTaglio = 1;
+    r.risulDirX.verTaglio = 1;
+    r.risulDirX.armTaglioCalc = 19.91;
+    r.risulDirX.armTaglioRich = 19.91 * 1.35;
+    lavoro.arma.armaturaX.numTaglio = 10;
+    lavoro.arma.armaturaX.diamTaglio = 16;
+    lavoro.scriviRisultati(r);
+    const std::string t = scrivi();
+    EXPECT_TRUE(contiene(t, "AfTgNec = Asw/s•L = 19.91 cm²/m • 1.35 m = 26.88 cm²")) << t;
+    EXPECT_TRUE(contiene(t, "= 20.11 cm²  <  AfTgNec")) << t;
+    EXPECT_TRUE(contiene(t, "********* VERIFICHE NON TUTTE POSITIVE **********"));
+}
+
 TEST_F(Relazione, OutcomesWithoutABearingCapacityFailTheReport)
 {
     for (int esito : {-1, -7}) {
@@ -125,9 +158,30 @@ TEST_F(Relazione, OutcomesWithoutABearingCapacityFailTheReport)
         lavoro.scriviRisultati(r);
         const std::string t = scrivi();
         EXPECT_TRUE(contiene(t, "********* VERIFICHE NON TUTTE POSITIVE **********")) << esito;
-        if (esito == -7)
+        if (esito == -7) {
             EXPECT_TRUE(contiene(t, "La formula di Terzaghi non può essere applicata in quanto  D>B."));
+        }
     }
+}
+
+TEST_F(Relazione, ABearingCapacityThatIsNotANumberChecksNothing)
+{
+    // A NaN compares false both ways: Qlim/γR >= N and σmax > σamm must not read as passed.
+    // The allowable pressure is checked here under allowable stresses (D.M. 1996).
+    metodoCalcolo = 0;
+    lavoro.vari.codiceNormativa = 0;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (int caso = 0; caso < 2; ++caso) {
+        SCOPED_TRACE(caso);
+        RisulQuz r = LavoroRelazione::risultatiTipici();
+        r.idCombCarLim = {-1, -1, 5};
+        (caso == 0 ? r.caricoLimite : r.qamm) = nan;
+        lavoro.scriviRisultati(r);
+        const std::string t = scrivi(1);
+        EXPECT_TRUE(contiene(t, "********* VERIFICHE NON TUTTE POSITIVE **********")) << t;
+        EXPECT_FALSE(contiene(t, "VERIFICHE TUTTE POSITIVE\n"));
+    }
+    metodoCalcolo = 1;
 }
 
 TEST_F(Relazione, OptionsLeaveTheirPartsOut)

@@ -1,5 +1,6 @@
 #include "section_engine/calc_sl.h"
 
+#include "materials/unita.h"
 #include "platform/interfaccia_utente.h"
 #include "section_engine/risolvi_eq2.h"
 #include "motore_prova.h"
@@ -147,6 +148,64 @@ TEST(CalcSlVerifica, RegoleDelleBarreDelPilastro)
         c->_verificheNew(0, 1);
         EXPECT_EQ(s.risul.esitoTensioni, k.atteso);
     }
+}
+
+// Ties of a column by the foreign codes, from the largest bar dL: CIRSOC 201 6 mm up to
+// 16, 8 up to 25, 10 up to 32, else 12; NCh 430 10 mm up to 32, else 12; ACI 318 7.10.5.1
+// No. 3 (9.525 mm) for bars up to No. 10, No. 4 (12.7 mm) above, and the same by
+// soft-metric sizes 10 and 13.
+TEST(CalcSlVerifica, DiametroDelleStaffeDelPilastroNormeEstere)
+{
+    struct Caso {
+        int codice, unita;
+        double barra, staffa, richiesto;
+    };
+    const Caso casi[] = {
+        {200, 0, 20, 6, 8},           {200, 0, 16, 6, 0},      {200, 0, 34, 10, 12},
+        {300, 0, 20, 8, 10},          {300, 0, 34, 10, 12},    {105, 1, 25.4, 8, 9.525},
+        {105, 1, 35.814, 10, 12.7},   {105, 2, 35.814, 12.7, 0}, {105, 0, 25.4, 9.525, 0},
+    };
+    const int unitaPrima = unitaDiametri;
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(testing::Message() << "code " << k.codice << " bar " << k.barra);
+        RegistratoreUtente ui;
+        unitaDiametri = k.unita;
+        SezioneProva s;
+        s.rettangolo(40, 40);
+        s.materialeNtc2008();
+        s.opz.tipoElemento = 0;
+        s.opz.codiceNormativa = s.opz.codiceCalcolo = k.codice;
+        s.opz.diamStaffe = k.staffa;
+        for (Vertice v : {Vertice{-15, -15}, Vertice{-15, 15}, Vertice{15, 15}, Vertice{15, -15}})
+            s.ferro(v.x, v.y, k.barra);
+        s.combinazione(-50000, 0, 0);
+        auto c = creaMotore(s);
+        c->_verificheNew(0, 1);
+        EXPECT_EQ(s.risul.esitoDiametroStaffe, k.richiesto == 0 ? 1 : 0);
+        EXPECT_NEAR(s.risul.diametroStaffeMinimo, k.richiesto, 1e-9);
+    }
+    unitaDiametri = unitaPrima;
+}
+
+// A seismic column loaded beyond its compressive resistance (Ac·fcd + As·fyd = 900·144.5 +
+// 8.04·3988.8 = 162,100 kg) fails the seismic axial limit too: NTC 2008 7.4.4.2.2.1,
+// ductility class A, N above 0.55·fcd·Ac = 0.55·144.5·900 = 71,500 kg; N = 400,000 kg.
+TEST(CalcSlVerifica, LimiteAssialeSismicoAncheOltreLaResistenza)
+{
+    SezioneProva s;
+    s.rettangolo(30, 30);
+    s.materialeNtc2008();
+    s.opz.tipoElemento = 0;
+    s.opz.codiceNormativa = s.opz.codiceCalcolo = 2;
+    s.opz.zonaSismica = 1;
+    s.opz.classeDuttilita = 0;
+    for (Vertice v : {Vertice{-11, -11}, Vertice{-11, 11}, Vertice{11, 11}, Vertice{11, -11}})
+        s.ferro(v.x, v.y, 16);
+    s.combinazione(-400000, 0, 0);
+    auto c = creaMotore(s);
+    c->_verificheNew(0, 1);
+    EXPECT_EQ(s.risul.esitoCompressione, 0);
+    EXPECT_EQ(s.risul.esitoCompressioneSismica, 0);
 }
 
 // D.M. 1996 5.3.1: a beam's tension bars at least 0.15 % of the concrete, 0.0015 x 2400 =

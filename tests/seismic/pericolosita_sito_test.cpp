@@ -62,6 +62,7 @@ TEST(PeriodoRitorno, DallaProbabilitaDiSuperamento)
         {"101", 50, true, "30"},   {"100", 50, false, "30"},
         {"5", 200, false, "2475"}, {"5", 200, true, "3899"}, {"90", 50, true, "22"},
         {"abc", 50, false, "30"},  {"10x", 50, false, "475"},
+        {"2,5", 50, false, "1975"},   // typed with a comma: -50 / ln 0.975 = 1974.9
     };
     for (const Caso& c : casi)
         EXPECT_EQ(calcolaTR(c.pvr, c.vr, c.rimuovi), c.tr) << c.pvr << " " << c.vr;

@@ -64,16 +64,21 @@ TEST(Spettro, AmplificazioneTopograficaESmorzamento)
 
 TEST(Coefficienti, BetaDallaTabella)
 {
-    const double c = 0.01 * 980.665f;
-    struct Caso { int cat; double ag, beta; };
+    // NTC 2008 Table 7.11.I, ag in g: 0.2 < ag <= 0.4: A 0.30, B-E 0.28;
+    // 0.1 < ag <= 0.2: A 0.27, B-E 0.24; ag <= 0.1: 0.20 for all. ag is kept in tenths
+    // of g, so each band edge is checked on both sides for every soil class (A = 0 .. E = 4).
+    // 1.98 (0.198 g) is in the middle band: 0.24, not 0.28 (1.98 / 9.81 would be 0.2019).
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Caso { double ag, betaA, betaBE; };
     const Caso casi[] = {
-        {0, 2.5, 0.30}, {2, 2.5, 0.28},  // x = 0.255
-        {1, 0.981, 0.24}, {1, 0.98, 0.20}, // x = 0.10003 and 0.09993
-        {0, 1.5, 0.27}, {0, 5.0, 0.30}, {4, 5.0, 0.28}, {0, 0.0, 0.20},
-        {3, std::numeric_limits<double>::quiet_NaN(), 0.20},
+        {0.0, 0.20, 0.20}, {0.98, 0.20, 0.20}, {0.981, 0.20, 0.20}, {1.0, 0.20, 0.20},
+        {1.0001, 0.27, 0.24}, {1.5, 0.27, 0.24}, {1.98, 0.27, 0.24}, {2.0, 0.27, 0.24},
+        {2.0001, 0.30, 0.28}, {2.5, 0.30, 0.28}, {4.0, 0.30, 0.28}, {5.0, 0.30, 0.28},
+        {nan, 0.20, 0.20},
     };
     for (const Caso& k : casi)
-        EXPECT_EQ(calcolaBeta(k.cat, k.ag, c), k.beta) << k.cat << " " << k.ag;
+        for (int cat = 0; cat <= 4; ++cat)
+            EXPECT_EQ(calcolaBeta(cat, k.ag), cat == 0 ? k.betaA : k.betaBE) << cat << " " << k.ag;
 }
 
 TEST(Coefficienti, RecordPredefinitoENullo)
@@ -109,7 +114,7 @@ TEST(Coefficienti, SitoInCategoriaC)
     EXPECT_EQ(d.betaS[2], 0.28);
     EXPECT_NEAR(d.kh[2], 0.0938, 1e-12);
     EXPECT_NEAR(d.kv[2], 0.0469, 1e-12);
-    EXPECT_EQ(d.betaS[0], 0.20); // x = 0.051
+    EXPECT_EQ(d.betaS[0], 0.20); // ag 0.05 g
     EXPECT_NEAR(d.kh[0], 0.20 * 0.075, 1e-12);
     // zc = 1 - 0.32 kh, zq = zg = (1 - kh / tan 30°)^0.35.
     EXPECT_NEAR(d.zc, 1 - 0.32 * 0.0938, 1e-12);

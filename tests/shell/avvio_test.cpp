@@ -54,8 +54,8 @@ TEST_F(Avvio, PrimoAvvioChiedeLaConfigurazioneELaScrive)
     EXPECT_TRUE(esisteFile(inst() + "Senzanome.lav/dati.qz2"));
     EXPECT_TRUE(marcatore());
     EXPECT_EQ(f.avvioCompletato, 1);
-    // The caption of the start-up carries no version yet.
-    EXPECT_EQ(f.titolo(), "QUZETO - " + inst() + "Senzanome.quz");
+    // The caption of the start-up already carries the version.
+    EXPECT_EQ(f.titolo(), "QUZETO - Ver. 5.5 - " + inst() + "Senzanome.quz");
 
     f.chiusuraProgramma();
     EXPECT_FALSE(marcatore());

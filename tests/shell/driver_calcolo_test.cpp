@@ -191,6 +191,14 @@ TEST_F(Driver, BicchiereNonProgettabileScriveComunqueIRisultatiEOffreLaRelazione
     EXPECT_TRUE(esisteFile(l.risultatiBicchiere()));   // its report shows the failing checks
     EXPECT_TRUE(esisteFile(l.risultati()));
     EXPECT_TRUE(l.mostrato(caricaTesto(20051)));
+    // The runaway bars of the last design step are not stored, and the run says so; the
+    // results record it for the report.
+    EXPECT_EQ(l.f.datiArma->barreBicc1.nOrizz1, 0);
+    EXPECT_EQ(l.f.datiArma->datiBicc.diamOrizzSup1, 0);
+    EXPECT_TRUE(l.mostrato(caricaTesto(20988)));
+    RisulBicc r;
+    ASSERT_TRUE(r.leggiFile(l.risultatiBicchiere()));
+    EXPECT_EQ(r.origineBarre, RisulBicc::NonProgettabile);
 
     // A socket the designer does not find ends the run without its file.
     l.registro.esitoBicchiere = -1;
@@ -198,6 +206,89 @@ TEST_F(Driver, BicchiereNonProgettabileScriveComunqueIRisultatiEOffreLaRelazione
     progetto(1);
     EXPECT_FALSE(esisteFile(l.risultatiBicchiere()));
     EXPECT_FALSE(l.mostrato(caricaTesto(20051)));
+}
+
+TEST_F(Driver, LeBarreDelLavoroCambianoSoloSeTuttoIlCalcoloRiesce)
+{
+    // Typed bars: 3 Ø12 each way. The design passes succeed, the verification that follows
+    // fails: the designed 5 Ø16 / 4 Ø20 never passed and the job keeps its own.
+    for (int metodo : {1, 0}) {
+        SCOPED_TRACE(metodo);
+        metodoCalcolo = metodo;
+        l.f.datiVari->codiceNormativa = metodo == 1 ? 2 : 0;   // allowable stresses: D.M. 1996
+        for (ArmaturaDirezione* a : {&l.f.datiArma->armaturaX, &l.f.datiArma->armaturaY}) {
+            a->numDritti = 3;
+            a->diamDritti = 12;
+        }
+        passi.clear();
+        l.registro.esiti = metodo == 1 ? std::deque<int>{1, 1, -1} : std::deque<int>{0, -1};
+        progetto(1);
+        ASSERT_FALSE(passi.empty());
+        EXPECT_EQ(passi.back(), metodo == 1 ? "SL(0," + areeProgetto + ",1)" : "TA(0,1)");
+        EXPECT_EQ(l.f.datiArma->armaturaX.numDritti, 3);
+        EXPECT_EQ(l.f.datiArma->armaturaY.diamDritti, 12);
+        EXPECT_FALSE(esisteFile(l.risultati()));
+    }
+    // The whole run succeeding stores them.
+    l.registro.esiti = {0, 0};
+    progetto(1);
+    EXPECT_EQ(l.f.datiArma->armaturaX.numDritti, 5);
+    EXPECT_EQ(l.f.datiArma->armaturaY.diamDritti, 20);
+}
+
+TEST_F(Driver, VerificaTensioniAmmissibiliSenzaArmaturaInferioreSiFermaCon10389)
+{
+    // As by limit states: no bars, no verification (the engine would find no equilibrium
+    // and report zero stresses).
+    metodoCalcolo = 0;
+    l.f.datiVari->codiceNormativa = 0;
+    progetto(0);
+    EXPECT_TRUE(passi.empty());
+    EXPECT_TRUE(l.mostrato(caricaTesto(10389)));
+    EXPECT_FALSE(esisteFile(l.risultati()));
+    EXPECT_FALSE(l.mostrato(caricaTesto(20051)));
+}
+
+TEST_F(Driver, VerificaDelBicchiereSulleBarreMemorizzateOProgettoDichiarato)
+{
+    metodoCalcolo = 1;
+    l.f.bicchiere->presente = 1;
+    DatiArmaQuz& a = *l.f.datiArma;
+    a.armaturaX.numDritti = a.armaturaY.numDritti = 6;
+    // Stored socket bars: 3 Ø12 frontal bars each way.
+    a.barreBicc1.nOrizz1 = a.barreBicc2.nOrizz1 = 3;
+    a.barreBicc1.areaOrizz1 = a.barreBicc2.areaOrizz1 = 3.393;
+    a.datiBicc.diamOrizzSup1 = a.datiBicc.diamOrizzSup2 = 12;
+    progetto(0);
+    ASSERT_EQ(l.registro.bicchieri.size(), 1u);
+    EXPECT_EQ(l.registro.bicchieri[0].soloVerifica, 1);
+    EXPECT_EQ(a.barreBicc1.nOrizz1, 3);   // verified as they are, not replaced
+    RisulBicc r;
+    ASSERT_TRUE(r.leggiFile(l.risultatiBicchiere()));
+    EXPECT_EQ(r.origineBarre, RisulBicc::Verificate);
+    EXPECT_EQ(r.direzioneB.nBarreFront, 3);
+    EXPECT_DOUBLE_EQ(r.diamFrontA, 12);
+
+    // A job without socket bars has them designed, and the results say so.
+    a.barreBicc1 = a.barreBicc2 = {};
+    a.datiBicc = {};
+    progetto(0);
+    EXPECT_EQ(l.registro.bicchieri[1].soloVerifica, 0);
+    ASSERT_TRUE(r.leggiFile(l.risultatiBicchiere()));
+    EXPECT_EQ(r.origineBarre, RisulBicc::ProgettateInVerifica);
+    EXPECT_EQ(a.barreBicc1.nOrizz1, 430);
+
+    // A design run designs them again; when its footing passes failed, the socket is still
+    // designed and reported on but its bars are not stored.
+    a.barreBicc1 = {};
+    l.registro.esiti = {1, 1, -1};
+    progetto(1);
+    EXPECT_EQ(l.registro.bicchieri[2].soloVerifica, 0);
+    ASSERT_TRUE(r.leggiFile(l.risultatiBicchiere()));
+    EXPECT_EQ(r.origineBarre, RisulBicc::Progettate);
+    EXPECT_EQ(a.barreBicc1.nOrizz1, 0);
+    progetto(1);
+    EXPECT_EQ(a.barreBicc1.nOrizz1, 430);
 }
 
 TEST_F(Driver, SezioneDelPilastroMancante)

@@ -172,8 +172,9 @@ struct Danni : ::testing::Test {
     {
         l.cambia(3.0);
         const int esito = l.carica(std::move(b));
-        if (!esito)
+        if (!esito) {
             EXPECT_TRUE(l.uguale(prima));
+        }
         return esito;
     }
     ProprietarioProva p;

@@ -215,8 +215,8 @@ TEST_F(ImportDos, TheCommandOpensANewModifiedJobAndTellsARefusal)
     f.impostaPrimoModificato(0);
     f.cancellaSegnaleModifica();
     f.risposteFile = {scrivi({})};
-    ui.risposte = {IDNO};  // leave the modified unnamed job without saving
     f.commonSez.importaLavoroDos();
+    EXPECT_EQ(ui.contaBox(), 0);  // nothing modified since: nothing to ask
     EXPECT_EQ(f.dialoghi.back().cartella, t.percorso());
     EXPECT_EQ(f.datiVari->tensAmmTerr, 2.2);
     EXPECT_TRUE(f.leggiModificato());

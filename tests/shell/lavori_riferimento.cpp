@@ -8,6 +8,13 @@
 //   M = B·[p0·L²/2 + g·(L³/3 + c·L²/2)] = 200·[3612.5·p0 + 258895.8·g].
 // The footing's own weight is taken off the soil pressure unfactored (the favourable
 // factor 1.0 of A1 and of the 1996 code).
+//
+// The y bars lie on the x bars (as the construction drawing lays them): d of direction y is
+// one x diameter (Ø10) less than that of x, and its resisting moment drops with the lever
+// arm z = d − 0.4x. With x ≈ 1.1 cm, z = 55.06 → 54.06 in a 60 cm footing (ratio 0.98184)
+// and 65.06 → 64.06 in a 70 cm one (0.98463): the y safety factors of the limit-state
+// jobs are the former ones times about that ratio (the engine's parabola-rectangle gives
+// 0.98216 and 0.98485).
 #include "lavori_riferimento.h"
 
 #include <algorithm>
@@ -28,6 +35,8 @@ double sigmaMedia(const EsitoLavoro& e)
 double momentoX(const EsitoLavoro& e) { return e.risul.risulDirX.momentoFilo; }
 double momentoY(const EsitoLavoro& e) { return e.risul.risulDirY.momentoFilo; }
 double areaX(const EsitoLavoro& e) { return e.risul.risulDirX.areaInf; }
+double altezzaUtileX(const EsitoLavoro& e) { return e.risul.risulDirX.altezzaUtile; }
+double altezzaUtileY(const EsitoLavoro& e) { return e.risul.risulDirY.altezzaUtile; }
 double volumeBicchiere(const EsitoLavoro& e) { return e.risulBicc.volumeCls; }
 
 // The hand calculations several jobs share.
@@ -49,18 +58,23 @@ const std::vector<Riferimento>& lavoriRiferimento()
     // 1.92378. Face moment x: p0 = 1.69878 − 0.152905, g = 0.075/100:
     // 200·(3612.5·1.545875 + 258895.8·0.00075) = 1.15572e6. Bars: 5 Ø10 + 2 closed
     // stirrup-bars Ø10 = 7·0.7854 = 5.498 cm²; MRd ≈ 5.498·4587·(55.5 − 0.4·1.10) =
-    // 1.389e6 = 1.20·MEd (the engine's parabola-rectangle: 1.203).
+    // 1.389e6 = 1.20·MEd (the engine's parabola-rectangle: 1.203). Direction y, d = 54.5:
+    // MRd ≈ 5.498·4587·(54.5 − 0.44) = 1.3633e6 = 1.141·MEd,y (1.19455e6; the engine 1.1433,
+    // 1.1641 when both layers took d = 55.5).
     {"NTC 2018", R"(metodo 1
 normativa 3
 dimensioni 100 100 100 100 60
 terreno 30 20 1800 2.5
 comb 2 60000 2000 1000 0 0
 )", 20051, {1.77377676, 1.47377676, 1.62377676, 1.92377676}, {1155723.51, 1194554.81},
-     {5.49778714, 5.49778714}, {5, 5}, {1.20317287, 1.16406142},
+     {5.49778714, 5.49778714}, {5, 5}, {1.20317287, 1.14329020},
      "NTC 2018, approccio 2, carico centrato con due momenti",
      {{"tensione massima al vertice (kg/cm²)", sigmaMax, 1.92378, W_NTC},
       {"momento al filo, dir. x (kg·cm)", momentoX, 1.15572e6, M_NTC},
-      {"area inferiore, dir. x (cm²)", areaX, 5.4978, A_7F10}}},
+      {"area inferiore, dir. x (cm²)", areaX, 5.4978, A_7F10},
+      {"altezza utile, dir. x (cm)", altezzaUtileX, 55.5, "60 − 4 − 1.0/2, copriferro 4, Ø10 (calcolo a mano)"},
+      {"altezza utile, dir. y (cm)", altezzaUtileY, 54.5,
+       "60 − 4 − 1.0 − 1.0/2: i ferri y poggiano sui ferri x Ø10, come nel disegno esecutivo (calcolo a mano)"}}},
     // NTC 2008 on an eccentric 200 x 200 base, 70 high, with shears. Soil: W =
     // 200·200·70·2548.42e-6 = 7135.6 kg, ×1.3; the mean of the corners is
     // (80000 + 9276.3)/40000 = 2.2319. The bars: 7 Ø10 = 5.498 cm² as above.
@@ -71,7 +85,7 @@ terreno 28 20 1900 2.5
 comb 2 80000 3000 -1500 1000 500
 comb 2 50000 1000 2500 0 0
 )", 20051, {1.89065622, 3.89315622, 2.57315622, 0.570656218}, {1446309.15, 1546558.78},
-     {5.49778714, 5.49778714}, {5, 5}, {1.13317597, 1.05972227},
+     {5.49778714, 5.49778714}, {5, 5}, {1.13317597, 1.04367104},
      "NTC 2008, plinto eccentrico 200 x 200, due combinazioni con tagli",
      {{"media delle tensioni ai vertici (kg/cm²)", sigmaMedia, 2.2319,
        "(80000 + 1.3·7135.6)/40000, peso 200·200·70·2548.42e-6 = 7135.6 kg; la media dei "
@@ -84,7 +98,7 @@ dimensioni 100 100 100 100 60
 terreno 30 20 1800 2.5
 comb 2 60000 2000 1000 0 0
 )", 20051, {1.77377676, 1.47377676, 1.62377676, 1.92377676}, {1155723.51, 1194554.81},
-     {5.49778714, 5.49778714}, {5, 5}, {1.20317287, 1.16406142},
+     {5.49778714, 5.49778714}, {5, 5}, {1.20317287, 1.14329020},
      "NTC 2005: coefficienti A1 come le norme successive, stessi numeri del lavoro NTC 2018",
      {{"tensione massima al vertice (kg/cm²)", sigmaMax, 1.92378, W_NTC},
       {"momento al filo, dir. x (kg·cm)", momentoX, 1.15572e6, M_NTC}}},
@@ -96,7 +110,7 @@ dimensioni 100 100 100 100 60
 terreno 30 20 1800 2.5
 comb 2 60000 2000 1000 0 0
 )", 20051, {1.8043578, 1.5043578, 1.6543578, 1.9543578}, {1177818.31, 1216649.61},
-     {5.49778714, 5.49778714}, {5, 5}, {1.18060244, 1.14292164},
+     {5.49778714, 5.49778714}, {5, 5}, {1.18060244, 1.12252763},
      "D.M. 1996, stati limite: peso proprio per 1.5",
      {{"tensione massima al vertice (kg/cm²)", sigmaMax, 1.95436,
        "(60000 + 1.5·6116.2)/40000 + 200000/W + 100000/W, W = 200·200²/6 (Navier, calcolo a mano)"},
@@ -132,7 +146,7 @@ tronco 25 25 25 25 30
 terreno 30 20 1800 2.5
 comb 2 60000 2000 1000 0 0
 )", 20051, {1.7573583, 1.4573583, 1.6073583, 1.9073583}, {1155259.37, 1194090.67},
-     {6.28318531, 6.28318531}, {6, 6}, {1.26803065, 1.22679485},
+     {6.28318531, 6.28318531}, {6, 6}, {1.26803065, 1.20261984},
      "tronco di piramide da 200 x 200 a 50 x 50, altezze 30 + 30",
      {{"tensione massima al vertice (kg/cm²)", sigmaMax, 1.90736,
        "(60000 + 1.3·(4396.0 + 1215.0))/40000 + 0.15 + 0.075; calcestruzzo 200·200·30 + "
@@ -149,7 +163,7 @@ dimensioni 100 100 100 100 60
 terreno 30 20 1800 4
 comb 2 40000 18000 0 0 0
 )", 20051, {2.55895713, -0.172269321, -0.172269321, 2.55895713}, {755632.879, 1458764.2},
-     {5.49778714, 6.28318531}, {5, 6}, {1.84022587, 1.08597487},
+     {5.49778714, 6.28318531}, {5, 6}, {1.84022587, 1.06656703},
      "parzializzazione: eccentricità oltre il terzo medio",
      {{"tensione massima al vertice (kg/cm²)", sigmaMax, 2.55896,
        "2N/(3·u·B), N = 40000 + 7951.0, u = 100 − 1.8e6/47951 = 62.46 (sezione parzializzata, "
@@ -169,7 +183,7 @@ sismico 1
 comb 2 60000 2000 1000 0 0
 comb 4 45000 6000 3000 2000 1000
 )", 20051, {1.3679052, 0.557905199, 1.1879052, 1.9979052}, {1155723.51, 1194554.81},
-     {5.49778714, 5.49778714}, {5, 5}, {1.20317287, 1.16406142},
+     {5.49778714, 5.49778714}, {5, 5}, {1.20317287, 1.14329020},
      "zona sismica: la combinazione sismica governa il terreno",
      {{"tensione massima al vertice (kg/cm²)", sigmaMax, 1.99791,
        "51116.2/40000 + 540000/W + 420000/W, momenti alla base Mx − Ty·60 e My + Tx·60, "
@@ -186,7 +200,7 @@ terreno 30 20 1800 2.5
 bicchiere 1
 comb 2 60000 2000 1000 0 0
 )", 20051, {1.78661431, 1.48661431, 1.63661431, 1.93661431}, {1164998.64, 1203829.94},
-     {5.49778714, 5.49778714}, {5, 5}, {1.19359382, 1.15509269},
+     {5.49778714, 5.49778714}, {5, 5}, {1.19359382, 1.13448151},
      "plinto con bicchiere di dimensioni predefinite",
      {{"tensione massima al vertice (kg/cm²)", sigmaMax, 1.93661,
        "(60000 + 7951.0 + 1.3·395.0)/40000 + 0.15 + 0.075, pareti del bicchiere 155000 cm³ "

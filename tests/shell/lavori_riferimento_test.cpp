@@ -95,6 +95,9 @@ TEST(LavoriRiferimento, ProgettoScriveRelazioneRiepilogoDistintaEDxf)
         EXPECT_TRUE(esisteFile(e.cartella + nome)) << nome;
     // The largest corner stress of the NTC 2018 job, 1.92378 kg/cm² = 0.1887 N/mm².
     EXPECT_NE(testoFile(e.cartella + "Relaz.rtf").find("0.1887"), std::string::npos);
+    // Each direction's own effective depth: 60 - 4 - 0.5 for x, one Ø10 less for y on top.
+    EXPECT_NE(testoFile(e.cartella + "Relaz.rtf").find("d=55.50 cm"), std::string::npos);
+    EXPECT_NE(testoFile(e.cartella + "Relaz.rtf").find("d=54.50 cm"), std::string::npos);
     // The bill has the drawing's lengths: no refusal, and the straight bars are listed.
     EXPECT_FALSE(std::any_of(e.eventi.begin(), e.eventi.end(),
                              [](const EventoUtente& u) { return u.testo == caricaTesto(10381); }));
@@ -103,6 +106,41 @@ TEST(LavoriRiferimento, ProgettoScriveRelazioneRiepilogoDistintaEDxf)
     // Without the option no DXF is written.
     const EsitoLavoro senza = eseguiLavoro(lavoriRiferimento()[0].lavoro, "lavori_riferimento/senza dxf/");
     EXPECT_FALSE(esisteFile(senza.cartella + "Lavoro.dxf"));
+}
+
+// Sliding of the NTC 2008 job: its first combination governs (H = √(1000² + 500²) =
+// 1118.03 kg). The weights resist, so they enter with their favourable factor 1.0:
+// V = 80000 + 7135.6 = 87135.6 kg (concrete 200·200·70·2548.42e-6), R = V·tan 20° =
+// 31714.76 kg, Ks = R/H = 28.3665. The printed line recomputes: R and H in N (× 9.81)
+// 311121.76/10967.91 = 28.37 (the factored weight gave 318765.13 beside the same Ks).
+TEST(LavoriRiferimento, ScorrimentoStampatoConIPesiDelFattore)
+{
+    const EsitoLavoro e = eseguiLavoro(lavoriRiferimento()[1].lavoro, "lavori_riferimento/scorrimento/");
+    ASSERT_TRUE(e.risultati);
+    vicino(87135.576, e.risul.nTotScorr, "Ntot dello scorrimento");
+    vicino(28.3665401, e.risul.ksScorr, "Ks");
+    const std::string ris = testoFile(e.cartella + "Ris.rtf");
+    EXPECT_NE(ris.find("311121.76/10967.91 = 28.37"), std::string::npos);
+    EXPECT_EQ(ris.find("318765.13"), std::string::npos);
+}
+
+// The seismic factors follow the friction angle the calculation runs with, not the one of
+// the moment the seismic data were asked (φ 22° gave 0.9273 stored): with kh of the SLV
+// 0.0784 and φ 30°, Zq = Zγ = (1 − 0.0784/tan 30°)^0.35 = 0.864208^0.35 = 0.950203 and
+// Zc = 1 − 0.32·0.0784 = 0.974912 (Circolare NTC 2008 C7.11.5.3.1, after Paolucci and Pecker).
+TEST(LavoriRiferimento, FattoriSismiciDalTerrenoDelCalcolo)
+{
+    const EsitoLavoro e = eseguiLavoro(std::string(lavoriRiferimento()[7].lavoro) + "kh 0.0784 0.9272748\n",
+                                       "lavori_riferimento/fattori sismici/");
+    ASSERT_TRUE(e.risultati);
+    // The bearing capacity of the seismic combination governs and ran with them.
+    vicino(0.974912, e.risul.fattoriSismici[0], "Zc");
+    vicino(0.9502027, e.risul.fattoriSismici[1], "Zq");
+    vicino(0.9502027, e.risul.fattoriSismici[2], "Zγ");
+    const std::string relazione = testoFile(e.cartella + "Relaz.rtf");
+    EXPECT_NE(relazione.find("0.9749; Zq="), std::string::npos);
+    EXPECT_NE(relazione.find("0.9502;"), std::string::npos);
+    EXPECT_EQ(relazione.find("0.9273"), std::string::npos);
 }
 
 }  // namespace

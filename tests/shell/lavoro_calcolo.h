@@ -77,8 +77,13 @@ inline Calcolatori calcolatoriRegistrati(RegistroCalcoli& r)
         r.passi.push_back("predim");
         return 0;
     };
-    c.progettaBicchiere = [&r](Proprietario*, const DatiProgettoBicchiere& d, RisulBicc&) {
+    // A design leaves 430 Ø18 frontal bars across A, as a design that ran away would.
+    c.progettaBicchiere = [&r](Proprietario*, const DatiProgettoBicchiere& d, RisulBicc& risul) {
         r.bicchieri.push_back(d);
+        if (!d.soloVerifica) {
+            risul.direzioneA.nBarreFront = 430;
+            risul.diamFrontA = 18;
+        }
         return r.esitoBicchiere;
     };
     return c;

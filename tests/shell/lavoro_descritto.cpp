@@ -1,5 +1,7 @@
 #include "lavoro_descritto.h"
 
+#include "output/testo_documento.h"
+
 #include "data/dati_arma_quz.h"
 #include "data/dati_dime.h"
 #include "data/dati_form.h"
@@ -76,9 +78,16 @@ const std::map<std::string, Voce>& voci()
         {"quota", [](FormaProva& f, auto& s, int&) { f.datiVari->quotaRelTerr = leggi(s); }},
         {"comb", [](FormaProva& f, auto& s, int&) { combinazione(f, s); }},
         {"sismico", [](FormaProva& f, auto& s, int&) { f.datiSismici->inZonaSismica = leggi(s) != 0; }},
+        {"kh", [](FormaProva& f, auto& s, int&) {
+             DatiSismici2& d = *f.datiSismici;
+             d.kh[2] = leggi(s);
+             d.zc = d.zq = d.zg = leggi(s);
+         }},
         {"bicchiere", [](FormaProva& f, auto& s, int&) { f.bicchiere->presente = leggi(s) != 0; }},
         {"barre", [](FormaProva& f, auto& s, int&) { barre(f, s); }},
         {"dxf", [](FormaProva& f, auto& s, int&) { f.datiCad->creaSempreDxf = leggi(s) != 0; }},
+        {"sle", [](FormaProva& f, auto& s, int&) { f.datiVari->verificheSLE = leggi(s) != 0; }},
+        {"cnr", [](FormaProva& f, auto& s, int&) { f.datiVari->normaBicchiere = static_cast<int>(leggi(s)); }},
     };
     return v;
 }
@@ -151,7 +160,17 @@ struct UscitaProva {
 
 }  // namespace
 
-EsitoLavoro eseguiLavoro(const std::string& descrizione, const std::string& cartella)
+bool EsitoLavoro::mostrato(const std::string& testo) const
+{
+    for (const EventoUtente& e : eventi)
+        if (e.genere == EventoUtente::Box && e.testo == testo)
+            return true;
+    return false;
+}
+
+EsitoLavoro eseguiLavoro(const std::string& descrizione, const std::string& cartella,
+                         const std::function<void(FormaProva&)>& prima,
+                         const std::function<void(FormaProva&)>& dopo)
 {
     CartellaTemporanea inst;
     RegistratoreUtente ui;
@@ -165,12 +184,25 @@ EsitoLavoro eseguiLavoro(const std::string& descrizione, const std::string& cart
     const int progetto = descrivi(f, descrizione);
     // The described job is the one on disk, so that the program can open it afterwards.
     f.salvaDatiLavoro();
+    if (prima)
+        prima(f);
     progettaVerifica(f.calcoli, progetto);
+    if (dopo)
+        dopo(f);
     EsitoLavoro e;
     e.cartella = f.dirDatiLavoro;
     e.risultati = e.risul.leggiFile(RisulQuz::nomeFile(f.dirDatiLavoro));
     e.risultatiBicc = e.risulBicc.leggiFile(RisulBicc::nomeFile(f.dirDatiLavoro));
     e.eventi = ui.eventi;
+    const DatiArmaQuz& a = *f.datiArma;
+    e.armatura[0] = a.armaturaX;
+    e.armatura[1] = a.armaturaY;
+    e.barreBicc[0] = a.barreBicc1;
+    e.barreBicc[1] = a.barreBicc2;
+    e.datiBicc = a.datiBicc;
+    const std::string ris = f.dirDatiLavoro + "Ris.rtf";
+    if (std::filesystem::exists(ris))
+        e.riepilogo = testoRtf(ris);
     metodoCalcolo = metodo;
     return e;
 }

@@ -15,18 +15,24 @@
 //   quota Q                 depth of the footing top below the ground
 //   comb T N Mx My Tx Ty    one combination appended to load table T (2 the first ultimate)
 //   sismico 0|1             in a seismic zone
+//   kh K Z                  kh of the SLV and the stored factors zc = zq = zg
 //   bicchiere 0|1           the footing carries a socket
 //   barre x|y N D           straight bottom bars of a direction (count, diameter mm)
 //   dxf 0|1                 the DXF of the construction drawing after every calculation
+//   sle 0|1                 the service limit-state checks
+//   cnr 0|1                 the socket by CNR 10025/84 or CNR 10025/98
 //
 // The run has the program's report writer and construction drawing (no windows): the
 // report, the results summary, the bill of bars and the DXF are written as after a design
 // in the program.
+#include "data/armatura_bicchiere.h"
+#include "data/armatura_direzione.h"
 #include "forma_prova.h"
 #include "footing/risul_bicc.h"
 #include "footing/risul_quz.h"
 #include "platform/interfaccia_utente.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,7 +43,21 @@ struct EsitoLavoro {
     RisulBicc risulBicc;         // its record, read back
     std::vector<EventoUtente> eventi;
     std::string cartella;        // the job's work folder
+    // The job's bars after the run: footing directions x and y, socket directions A and B
+    // with the socket's common bars.
+    ArmaturaDirezione armatura[2];
+    ArmaturaBicchiere barreBicc[2];
+    DatiBicc datiBicc;
+    std::string riepilogo;       // the text of the results summary "Ris.rtf", when written
+
+    // Whether a box with this text was shown.
+    bool mostrato(const std::string& testo) const;
+    bool nelRiepilogo(const std::string& testo) const { return riepilogo.find(testo) != std::string::npos; }
 };
 
 // Runs the described job in a new job under cartella; the program's own calculators.
-EsitoLavoro eseguiLavoro(const std::string& descrizione, const std::string& cartella);
+// prima, when given, changes the job after its description (the engineer's typing) just
+// before the run; dopo sees the job and its report writer once the run is over.
+EsitoLavoro eseguiLavoro(const std::string& descrizione, const std::string& cartella,
+                         const std::function<void(FormaProva&)>& prima = {},
+                         const std::function<void(FormaProva&)>& dopo = {});

@@ -74,7 +74,8 @@ TEST(ProgrammiEsterni, UpdateCheckAsksAfterThirtyDaysAndRenewsTheDate)
     for (const auto& c : casi) {
         CartellaTemporanea t;
         RegistratoreUtente ui;
-        ui.risposte = {IDYES};
+        if (c.chiede)
+            ui.risposte = {IDYES};
         FormaProva f(t);
         const std::string file = f.fileInstallazione("Prec_agg");
         if (c.presente)

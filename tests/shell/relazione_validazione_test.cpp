@@ -2,8 +2,10 @@
 // reads it.
 #include "relazione_validazione.h"
 
+#include "common/fixtures.h"
 #include "output/testo_documento.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,13 +19,18 @@ std::string contenuto(const std::string& percorso)
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
-// tools/genera_validazione.sh copies the file this test writes into data/Valid/.
+// QUZ_AGGIORNA_ATTESI=1 (tools/genera_validazione.sh) writes the report into data/Valid/.
 TEST(RelazioneValidazione, QuellaSpeditaEQuellaCheIlProgrammaDaOggi)
 {
-    std::filesystem::create_directories("validazione");
-    const std::string generata = "validazione/ValidQuz.rtf";
-    ASSERT_TRUE(scriviValidazione(generata, "validazione/lavori"));
+    CartellaTemporanea cartella;
+    const std::string generata = cartella / "ValidQuz.rtf";
+    ASSERT_TRUE(scriviValidazione(generata, cartella / "lavori"));
     const std::string spedita = QUZ_SOURCE_DATA_DIR "/Valid/ValidQuz.rtf";
+    if (std::getenv("QUZ_AGGIORNA_ATTESI")) {
+        std::filesystem::copy_file(generata, spedita,
+                                   std::filesystem::copy_options::overwrite_existing);
+        GTEST_SKIP() << "written " << spedita;
+    }
     EXPECT_TRUE(contenuto(spedita) == contenuto(generata))
         << spedita << " differs from the reference jobs' results: run tools/genera_validazione.sh";
 

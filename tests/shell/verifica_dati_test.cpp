@@ -1,11 +1,14 @@
 #include "data/dati_dime.h"
 #include "footing/bicchiere_elem_quze.h"
+#include "footing/driver_calcolo.h"
 #include "footing/verifica_dati.h"
 #include "lavoro_calcolo.h"
 #include "materials/dati_mate2.h"
 #include "materials/materiale.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -114,3 +117,52 @@ TEST_F(VerificaDati, GammaCDiversoDaQuelloDellaNormaChiedeConferma)
 }
 
 }  // namespace
+
+// A value no footing carries (typed before the grid refused it, or from a damaged file)
+// stops the calculation at once with one message naming the combination and its page,
+// instead of one internal-error report per geometric step.
+TEST_F(VerificaDati, UnValoreFuoriMisuraFermaIlCalcoloConUnSoloMessaggio)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct { double n, mx, my; bool ok; } casi[] = {
+        {1e12, 0, 0, false}, {10000, nan, 0, false}, {10000, 0, -inf, false}, {10000, 0, -1.01e9, false},
+        {1e9, -1e9, 0, true},   // the bound itself is a load
+    };
+    for (const auto& c : casi) {
+        l.ui.pulisci();
+        l.carico(c.n, c.mx, c.my);
+        l.f.datiSoll[2]->numComb = 2;   // the second combination is the wrong one
+        l.f.datiSoll[2]->N[1] = c.n, l.f.datiSoll[2]->Mx[1] = c.mx, l.f.datiSoll[2]->My[1] = c.my;
+        l.f.datiSoll[2]->N[0] = 5000, l.f.datiSoll[2]->Mx[0] = 0, l.f.datiSoll[2]->My[0] = 0;
+        EXPECT_EQ(verifica(), c.ok ? 1 : 0) << c.n << " " << c.mx << " " << c.my;
+        // NTC 2008 by limit states, Approach 2: the first page is "SLU A1".
+        EXPECT_EQ(box(), c.ok ? "" : caricaTesto(21311, 2, std::string("SLU A1")));
+    }
+    // A table the loads dialog does not show (no service checks) cannot be mended there:
+    // it does not stop the calculation.
+    l.ui.pulisci();
+    l.carico(10000, 0, 0);
+    l.f.datiSoll[5]->numComb = 1;
+    l.f.datiSoll[5]->N[0] = nan;
+    EXPECT_EQ(verifica(), 1);
+    l.f.datiVari->verificheSLE = true;
+    EXPECT_EQ(verifica(), 0);
+    EXPECT_EQ(box(), caricaTesto(21311, 1, std::string("SLE Rare")));
+}
+
+// The whole design with the program's own calculators: one box, no internal-error report.
+TEST_F(VerificaDati, IlProgettoConUnCaricoFuoriMisuraDaUnSoloMessaggio)
+{
+    calcolatori() = calcolatoriProgramma();
+    l.carico(1e12, 0, 0);   // 1e9 t, typed in tonnes as kg
+    progettaVerifica(l.f.calcoli, 1);
+    EXPECT_EQ(l.ui.contaBox(), 1);
+    EXPECT_EQ(l.ui.contaSegnalazioni(), 0);
+    EXPECT_TRUE(l.mostrato(caricaTesto(21311, 1, std::string("SLU A1"))));
+    // The bound itself is a load the calculation carries through without internal errors.
+    l.ui.pulisci();
+    l.carico(1e9, 0, 0);
+    predimensiona(l.f.calcoli);
+    EXPECT_EQ(l.ui.contaSegnalazioni(), 0);
+}

@@ -70,7 +70,8 @@ TDlgDatiArmaVer::TDlgDatiArmaVer(QWidget* genitore, DatiArmaQuz* dati, int)
 
 TDlgDatiArmaVer::~TDlgDatiArmaVer()
 {
-    salvaPosizioneFinestra(y(), x(), height(), width(), sezionePosizione);
+    // The client's place, as it is restored with setGeometry: no drift by the title bar.
+    salvaPosizioneFinestra(geometry().y(), geometry().x(), height(), width(), sezionePosizione);
 }
 
 void TDlgDatiArmaVer::FormShow()
@@ -87,33 +88,39 @@ QGroupBox* TDlgDatiArmaVer::gruppoDirezioni(int titolo, int testoRiga, QLineEdit
 {
     auto* gruppo = new QGroupBox(qs(caricaTesto(titolo)), TabSheet1);
     g = new QGridLayout(gruppo);
+    // Each group heads its own columns, so every heading stands over the fields it names
+    // (the bent bars' third column among them).
+    const struct { const char* testo; int spiegazione; } colonne[] = {{"N", 11931}, {"\xc3\xb8", 11932}, {"NF", 11933}};
+    for (int c = 0; c < (flex ? 3 : 2); ++c) {
+        auto* intestazione = new QLabel(colonne[c].testo, gruppo);
+        intestazione->setToolTip(qs(caricaTesto(colonne[c].spiegazione)));
+        intestazione->setAlignment(Qt::AlignCenter);
+        g->addWidget(intestazione, 0, c + 1);
+    }
     const char* direzioni[2] = {"X", "Y"};
     for (int d = 0; d < 2; ++d) {
-        g->addWidget(new QLabel(qs(caricaTesto(testoRiga, direzioni[d])), gruppo), d, 0);
+        g->addWidget(new QLabel(qs(caricaTesto(testoRiga, direzioni[d])), gruppo), d + 1, 0);
         num[d] = new QLineEdit(gruppo);
         diam[d] = new QLineEdit(gruppo);
-        g->addWidget(num[d], d, 1);
-        g->addWidget(diam[d], d, 2);
+        g->addWidget(num[d], d + 1, 1);
+        g->addWidget(diam[d], d + 1, 2);
         if (flex) {
             flex[d] = new QLineEdit(gruppo);
-            g->addWidget(flex[d], d, 3);
+            g->addWidget(flex[d], d + 1, 3);
         }
     }
     return gruppo;
 }
 
+QLabel* TDlgDatiArmaVer::intestazione(QGroupBox* gruppo, int colonna)
+{
+    auto* g = static_cast<QGridLayout*>(gruppo->layout());
+    return static_cast<QLabel*>(g->itemAtPosition(0, colonna)->widget());
+}
+
 void TDlgDatiArmaVer::creaPaginaQuzeto()
 {
     auto* l = new QVBoxLayout(TabSheet1);
-    auto* intestazione = new QGridLayout;
-    LabelNum = new QLabel("N", TabSheet1);
-    LabelDiam = new QLabel("\xc3\xb8", TabSheet1);
-    LabelNumCollFlex = new QLabel("NF", TabSheet1);
-    intestazione->addWidget(LabelNum, 0, 1);
-    intestazione->addWidget(LabelDiam, 0, 2);
-    intestazione->addWidget(LabelNumCollFlex, 0, 3);
-    intestazione->setColumnStretch(0, 1);
-    l->addLayout(intestazione);
 
     QGridLayout* g;
     QLineEdit *n[2], *d[2], *f[2];
@@ -138,6 +145,10 @@ void TDlgDatiArmaVer::creaPaginaQuzeto()
     EditNumTaglioX = n[0], EditNumTaglioY = n[1], EditDiamTaglioX = d[0], EditDiamTaglioY = d[1];
     EditNumTaglioCollAFlexA = f[0], EditNumTaglioCollAFlexB = f[1];
     l->addWidget(GroupBoxTaglio);
+    // The headings of the straight bars and of the shear bars name the fields in messages.
+    LabelNum = intestazione(GroupBoxDritti, 1);
+    LabelDiam = intestazione(GroupBoxDritti, 2);
+    LabelNumCollFlex = intestazione(GroupBoxTaglio, 3);
 
     auto* pagina = new QGridLayout;
     EditAncorFP = campoRiga(TabSheet1, pagina, 20733, LabelAncorFP);

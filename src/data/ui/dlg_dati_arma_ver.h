@@ -63,6 +63,8 @@ private:
     void creaPaginaBicchiere();
     QGroupBox* gruppoDirezioni(int titolo, int testoRiga, QLineEdit* num[2], QLineEdit* diam[2],
                                QLineEdit* flex[2], QGridLayout*& griglia);
+    // The heading of a column of a group made by gruppoDirezioni.
+    static QLabel* intestazione(QGroupBox* gruppo, int colonna);
     void ButtonSalvaDefClick();
 
     DatiArmaQuz* dati;

@@ -131,11 +131,9 @@ void TDlgDatiForma::ButtonArcSezClick()
     Proprietario* p = dati->formPrincipale;
     if (!p || !p->gestFormaSez)
         return;
-    int top = y();
-    move(x(), 10000);
+    // The archive opens over the dialog, which stays where it is.
     p->gestFormaSez->apriArchivio();
     riempiSezioni();
-    move(x(), top);
 }
 
 void TDlgDatiForma::ButtonSalvaDefClick()

@@ -4,6 +4,7 @@
 #include "foundation/globali.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
+#include "foundation/ui/dlg_input_nome.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -12,24 +13,15 @@
 #include <QVBoxLayout>
 
 namespace {
-// The one-line currency input the dialog uses when the program gives none.
+// The currency symbol, asked in the program's one-line input.
 bool chiediSimbolo(QWidget* genitore, std::string& simbolo)
 {
-    FormModale f(genitore);
-    f.setWindowTitle(qs(caricaTesto(10883)));
-    auto* etichetta = new QLabel(qs(caricaTesto(10884)), &f);
-    auto* edit = new QLineEdit(qs(simbolo), &f);
-    edit->setMaxLength(15);
-    PulsantiDati p;
-    p.crea(&f, 0, false);
-    p.aiuto->setVisible(false);
-    auto* l = new QVBoxLayout(&f);
-    l->addWidget(etichetta);
-    l->addWidget(edit);
-    p.disponi(l);
+    TDlgInputUM f(genitore);
+    f.Edit1->setText(qs(simbolo));
+    f.Edit1->setMaxLength(15);
     if (f.ShowModal() != mrOk)
         return false;
-    simbolo = edit->text().toStdString();
+    simbolo = f.Edit1->text().toStdString();
     return true;
 }
 }

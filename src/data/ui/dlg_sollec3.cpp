@@ -1,6 +1,7 @@
 #include "data/ui/dlg_sollec3.h"
 
 #include "data/dati_vari.h"
+#include "data/limiti_soll.h"
 #include "data/pagine_soll.h"
 #include "data/ui/dlg_selez_elimina_tut.h"
 #include "data/ui/pulsanti_dati.h"
@@ -11,10 +12,13 @@
 #include "foundation/testi.h"
 #include "foundation/testo_numeri.h"
 #include "foundation/ui/controlli.h"
+#include "foundation/ui/posiziona_dialogo.h"
 #include "materials/unita.h"
 #include "platform/interfaccia_utente.h"
+#include "platform/profilo.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFont>
 #include <QFontMetrics>
@@ -85,7 +89,10 @@ TDlgSollec3::TDlgSollec3(Proprietario* formPrincipale, DatiSoll* const tabelle[n
 
 TDlgSollec3::~TDlgSollec3()
 {
-    salvaPosizioneFinestra(y(), x(), height(), width(), "DLGSOLL");
+    // The client's place, as FormShow restores it: the frame's would move the dialog by
+    // its title bar at every opening.
+    const QRect posto = geometry();
+    salvaPosizioneFinestra(posto.y(), posto.x(), posto.height(), posto.width(), "DLGSOLL");
 }
 
 void TDlgSollec3::creaPagina(int k)
@@ -135,6 +142,13 @@ void TDlgSollec3::creaPulsanti()
     ButtonImportDaCombi->setVisible(italiana);
     ButtonCalcAutoACI->setVisible(!italiana);
     ButtonCalcAutoACI->setEnabled(!italiana);
+    // Without its mnemonic, which "Elimina &selezionate" holds here.
+    CheckBoxSollK = new QCheckBox(qs(caricaTesto(sistemaUnita == 0 ? 10501 : 10500)).remove(QChar('&')), this);
+    CheckBoxSollK->setChecked(sollecitazioniK == 1);
+    QFont grassetto = CheckBoxSollK->font();
+    grassetto.setBold(true);
+    CheckBoxSollK->setFont(grassetto);
+    connect(CheckBoxSollK, &QCheckBox::toggled, this, &TDlgSollec3::CheckBoxSollKClick);
     StatusBar1 = new QStatusBar(this);
     connect(ButtonElSing, &QPushButton::clicked, this, &TDlgSollec3::ButtonElSingClick);
     connect(ButtonElTut, &QPushButton::clicked, this, &TDlgSollec3::ButtonElTutClick);
@@ -144,6 +158,7 @@ void TDlgSollec3::creaPulsanti()
     auto* l = new QVBoxLayout(this);
     l->addWidget(PageControl1);
     auto* modifica = new QHBoxLayout;
+    modifica->addWidget(CheckBoxSollK);
     modifica->addStretch();
     for (QPushButton* b : {ButtonImpDaFile, ButtonElSing, ButtonElTut})
         modifica->addWidget(b);
@@ -183,7 +198,12 @@ void TDlgSollec3::FormShow()
     LabelAvvN->setVisible(edizione != 0);
     int top = y(), left = x(), altezza = height(), larghezza = width();
     leggiPosizioneFinestraDefault(top, left, altezza, larghezza, "DLGSOLL");
-    setGeometry(left, top, larghezza, altezza);
+    QRect posto(left, top, larghezza, altezza);
+    // The first time it opens over the window it belongs to, afterwards where it was closed.
+    const bool salvata = leggiProfiloIntero("DLGSOLL", "top", -1, nomeFileIni) >= 0;
+    if (!salvata && parentWidget())
+        posto.moveCenter(parentWidget()->window()->geometry().center());
+    collocaFinestra(this, posto);
 }
 
 void TDlgSollec3::scriviCella(QTableWidget* g, int riga, int colonna, const std::string& testo,
@@ -202,9 +222,9 @@ double TDlgSollec3::valoreCella(const QTableWidget* g, int riga, int colonna, do
     const QTableWidgetItem* c = g->item(riga, colonna);
     if (!c)
         return 0;
-    if (c->data(ruoloValore).isValid() && c->text() == c->data(ruoloTesto).toString())
+    if (cellaComeMostrata(c))
         return c->data(ruoloValore).toDouble();
-    double v = convertiForzaIn(testoDouble(c->text().toStdString())) * fattore;
+    double v = convertiForzaIn(valoreCampo(c->text().toStdString())) * fattore;
     return colonna == 2 ? -v : v;   // the grid shows Mx with the opposite sign
 }
 
@@ -229,6 +249,7 @@ void TDlgSollec3::inserisciDati(QTableWidget* g, const DatiSoll* t)
         double archiviati[] = {t->N[i], t->Mx[i], t->My[i], t->Tx[i], t->Ty[i]};
         for (int c = 1; c <= ultimaColonna; ++c) {
             double mostrato = c == 2 ? -archiviati[c - 1] : archiviati[c - 1];
+            mostrato += 0.0;   // an Mx of 0 shows as 0.00, not -0.00
             scriviCella(g, i + 1, c, testoValore(convertiForzaOut(mostrato) * v.fattore, v.decimali),
                         archiviati[c - 1]);
         }
@@ -298,6 +319,29 @@ void TDlgSollec3::AdvStringClickCell(QTableWidget* g, int riga)
     }
 }
 
+void TDlgSollec3::CheckBoxSollKClick()
+{
+    const int nuovo = CheckBoxSollK->isChecked() ? 1 : 0;
+    if (nuovo == sollecitazioniK)
+        return;
+    // What is typed is read in the unit it was typed in, then shown in the new one.
+    for (int k = 0; k < numeroPagine; ++k)
+        if (copieTabelle[k] && !controllaGriglia(k)) {
+            QSignalBlocker fermo(CheckBoxSollK);
+            CheckBoxSollK->setChecked(!CheckBoxSollK->isChecked());
+            return;
+        }
+    for (int k = 0; k < numeroPagine; ++k)
+        if (copieTabelle[k])
+            leggiForm(AdvStringGrid[k], copieTabelle[k].get());
+    sollecitazioniK = nuovo;
+    for (int k = 0; k < numeroPagine; ++k)
+        if (copieTabelle[k])
+            inserisciDati(AdvStringGrid[k], copieTabelle[k].get());
+    if (formPrincipale)
+        formPrincipale->scriviConfigurazione();
+}
+
 void TDlgSollec3::ButtonElSingClick()
 {
     if (domandaId(20053) != IDYES)
@@ -336,10 +380,48 @@ void TDlgSollec3::ButtonElTutClick()
     }
 }
 
+bool TDlgSollec3::cellaComeMostrata(const QTableWidgetItem* c)
+{
+    return c->data(ruoloValore).isValid() && c->text() == c->data(ruoloTesto).toString();
+}
+
+bool TDlgSollec3::controllaGriglia(int k)
+{
+    QTableWidget* g = AdvStringGrid[k];
+    const DatiSoll* t = copieTabelle[k].get();
+    const Visualizzazione v = visualizzazione();
+    // The record's bound in the unit shown; a shown value is the stored one, left alone.
+    const double limite = convertiForzaOut(azioneMassima) * v.fattore;
+    const int ultimaColonna = t->conTaglio == 1 ? 5 : 3;
+    for (int r = 1; r < g->rowCount(); ++r)
+        for (int c = 1; c <= ultimaColonna; ++c) {
+            const QTableWidgetItem* cella = g->item(r, c);
+            if (!cella || cellaComeMostrata(cella) || cella->text().trimmed().isEmpty())
+                continue;
+            const QTableWidgetItem* intestazione = g->item(0, c);
+            std::string nome = (intestazione ? intestazione->text().toStdString() : std::string()) +
+                               ", " + caricaTesto(20308) + formatta(" %d", r);
+            std::string messaggio = controllaTestoCampo(cella->text().toStdString(), -limite, limite, nome,
+                                                        suggerimentoIntervallo(-limite, limite, v.decimali));
+            if (messaggio.empty())
+                continue;
+            PageControl1->setCurrentIndex(k);
+            g->setCurrentCell(r, c);
+            erroreTesto(messaggio);
+            return false;
+        }
+    return true;
+}
+
 bool TDlgSollec3::FormCloseQuery()
 {
     if (ModalResult == mrCancel)
         return true;
+    // A cell that is no number, or a value no load table holds, keeps the dialog open on
+    // that cell with a message: nothing typed is dropped or cut without a word.
+    for (int k = 0; k < numeroPagine; ++k)
+        if (copieTabelle[k] && !controllaGriglia(k))
+            return false;
     for (int k = 0; k < numeroPagine; ++k)
         if (copieTabelle[k])
             leggiForm(AdvStringGrid[k], copieTabelle[k].get());

@@ -12,11 +12,13 @@
 #include <string>
 
 class Proprietario;
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QStatusBar;
 class QTabWidget;
 class QTableWidget;
+class QTableWidgetItem;
 
 class TDlgSollec3 : public FormModale {
     Q_OBJECT
@@ -55,6 +57,7 @@ public:
     void ButtonImpDaFileClick();
     void ButtonImportDaCombiClick();
     void AdvStringClickCell(QTableWidget* griglia, int riga);
+    void CheckBoxSollKClick();
 
     // The file to import: title, default extension, filter ("description|pattern|..."),
     // initial folder; empty when the user cancelled. The program may put its own here.
@@ -75,6 +78,9 @@ public:
     QPushButton* ButtonElTut;
     QPushButton* ButtonImportDaCombi;
     QPushButton* ButtonCalcAutoACI;
+    // The loads in kN and kN·m (tonnes in technical units) or in N (kg): the general
+    // option, offered where the loads are typed; the grids change unit at once.
+    QCheckBox* CheckBoxSollK;
     QStatusBar* StatusBar1;
 
 protected:
@@ -91,6 +97,10 @@ private:
     // The stored value of a cell: the exact one while the cell shows what was written
     // into it, otherwise its text read in the unit shown.
     static double valoreCella(const QTableWidget* griglia, int riga, int colonna, double fattore);
+    static bool cellaComeMostrata(const QTableWidgetItem* cella);
+    // Every typed cell of the page is a number within the table's bound; otherwise the
+    // page and the cell are shown with the field's message, and the result is false.
+    bool controllaGriglia(int pagina);
     int ultimaRigaPiena(QTableWidget* griglia) const;
     void scriviImportate(QTableWidget* griglia, const DatiSoll* tabella, int riga,
                          const CombinazioneImport& v, int decimali);

@@ -12,6 +12,7 @@
 #include "foundation/testo_numeri.h"
 #include "materials/unita.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QTableWidget>
 
@@ -41,6 +42,18 @@ std::string scegliConDialogo(const std::string& titolo, const std::string&,
 std::function<std::string(const std::string&, const std::string&, const std::string&,
                           const std::string&)>
     TDlgSollec3::scegliFile = scegliConDialogo;
+
+namespace {
+// The folder of the last import; never the install folder nor a job's work folder (".lav"),
+// whose files are the program's own: the user's home folder then.
+std::string cartellaImport(const Proprietario* p)
+{
+    const std::string c = p ? p->dirImportSoll : std::string();
+    const bool nostra = c.empty() || (p && !p->dirProgramma.empty() && c.rfind(p->dirProgramma, 0) == 0) ||
+                        QString::fromStdString(c).contains(".lav/") || !QDir(qs(c)).exists();
+    return nostra ? QDir::homePath().toStdString() + "/" : c;
+}
+}
 
 int TDlgSollec3::opzioniImportazione(OpzioniImportSoll& opzioni)
 {
@@ -139,7 +152,7 @@ void TDlgSollec3::ButtonImpDaFileClick()
     if (opzioniImportazione(opzioni) != mrOk)
         return;
     std::string percorso = scegliFile(caricaTesto(20327), "*", caricaTesto(20344),
-                                      formPrincipale ? formPrincipale->dirImportSoll : "");
+                                      cartellaImport(formPrincipale));
     if (percorso.empty())
         return;
     importaInGriglia(grigliaCorrente(), copiaCorrente(), percorso, opzioni);
@@ -152,7 +165,7 @@ void TDlgSollec3::ButtonImportDaCombiClick()
     if (opzioniImportazione(opzioni) != mrOk)
         return;
     std::string percorso = scegliFile(caricaTesto(20342), "csp", caricaTesto(20343),
-                                      formPrincipale ? formPrincipale->dirImportSoll : "");
+                                      cartellaImport(formPrincipale));
     if (percorso.empty())
         return;
     if (importaCsp(grigliaCorrente(), copiaCorrente(), percorso, opzioni))

@@ -2,13 +2,26 @@
 
 #include "drawing/ui/tela_qt.h"
 
+#include "foundation/testi.h"
+
+#include <QApplication>
 #include <QPageSetupDialog>
+#include <QProgressDialog>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+
+namespace {
+// The dialogs of the print go over the window that asked for it (the construction drawing,
+// which stays on top), never under it.
+QWidget* sopraAllaFinestra(QWidget* finestra)
+{
+    return QApplication::activeModalWidget() ? QApplication::activeModalWidget() : finestra;
+}
+}  // namespace
 
 std::function<bool(QPrinter&)>& StampanteQt::gancioDialogo()
 {
@@ -39,7 +52,7 @@ bool StampanteQt::dialogoStampa(int& copie)
     if (gancioDialogo()) {
         ok = gancioDialogo()(stampante);
     } else {
-        QPrintDialog dialogo(&stampante, finestra);
+        QPrintDialog dialogo(&stampante, sopraAllaFinestra(finestra));
         ok = dialogo.exec() == QDialog::Accepted;
     }
     copie = stampante.copyCount();
@@ -50,7 +63,7 @@ bool StampanteQt::dialogoStampa(int& copie)
 
 void StampanteQt::dialogoImpostazione()
 {
-    QPageSetupDialog dialogo(&stampante, finestra);
+    QPageSetupDialog dialogo(&stampante, sopraAllaFinestra(finestra));
     dialogo.exec();
 }
 
@@ -100,6 +113,42 @@ void StampanteQt::annulla()
     if (pittore_)
         pittore_->end();
     pittore_.reset();
+}
+
+void StampanteQt::apriDialogoInterruzione(int pagine)
+{
+    // Over the window that asked for the print, which stays out of reach until the end.
+    dlgStampa_ = std::make_unique<QProgressDialog>(sopraAllaFinestra(finestra));
+    dlgStampa_->setObjectName("PrintDlgBox");
+    dlgStampa_->setWindowTitle(QString::fromStdString(caricaTesto(11936)));
+    dlgStampa_->setCancelButtonText(QString::fromStdString(caricaTesto(11938)));
+    dlgStampa_->setRange(0, std::max(pagine, 1));
+    dlgStampa_->setLabelText(QString::fromStdString(caricaTesto(11939, 1, pagine) + "\n" + caricaTesto(11937)));
+    dlgStampa_->setWindowModality(Qt::ApplicationModal);
+    dlgStampa_->setMinimumDuration(0);
+    dlgStampa_->setAutoClose(false);
+    dlgStampa_->setAutoReset(false);
+    dlgStampa_->setValue(0);
+    dlgStampa_->show();
+    QApplication::processEvents();
+}
+
+void StampanteQt::chiudiDialogoInterruzione()
+{
+    dlgStampa_.reset();
+}
+
+int StampanteQt::procAbortStampa(int pagineFatte)
+{
+    if (!dlgStampa_)
+        return 1;
+    dlgStampa_->setValue(std::min(pagineFatte, dlgStampa_->maximum()));
+    if (pagineFatte < dlgStampa_->maximum())
+        dlgStampa_->setLabelText(QString::fromStdString(caricaTesto(11939, pagineFatte + 1, dlgStampa_->maximum())
+                                                        + "\n" + caricaTesto(11937)));
+    // The pages spool while the program answers: the dialog's button and repaints work.
+    QApplication::processEvents();
+    return dlgStampa_->wasCanceled() ? 0 : 1;
 }
 
 QPointF StampanteQt::punto(double x, double y) const

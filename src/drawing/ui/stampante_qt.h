@@ -7,9 +7,11 @@
 
 #include <QPainter>
 #include <QPrinter>
+#include <QProgressDialog>
 
 #include <functional>
 #include <memory>
+
 
 class QWidget;
 
@@ -26,6 +28,9 @@ public:
     bool finePagina() override;
     bool fineDocumento() override;
     void annulla() override;
+    void apriDialogoInterruzione(int pagine) override;
+    void chiudiDialogoInterruzione() override;
+    int procAbortStampa(int pagineFatte) override;
 
     void selezionaPenna(int stile, int larghezza, TColor colore) override;
     void ripristinaPenna() override;
@@ -48,6 +53,7 @@ private:
     QPointF punto(double x, double y) const;
 
     std::unique_ptr<QPainter> pittore_;
+    std::unique_ptr<QProgressDialog> dlgStampa_;  // "PrintDlgBox" while a job runs
     bool primaPagina_ = true;
     double scala_ = 1, altezzaPx_ = 0;
     QPointF penna_;

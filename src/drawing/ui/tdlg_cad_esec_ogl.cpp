@@ -14,7 +14,9 @@
 #include "platform/interfaccia_utente.h"
 #include "drawing/colori_grafici.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -77,6 +79,8 @@ TDlgCadEsecOGL::TDlgCadEsecOGL(EsecBase& esec, int modo, QWidget* genitore)
     setObjectName("TDlgCadEsecOGL");
     setWindowTitle(QString::fromStdString(caricaTesto(10273)));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
+    // On top, as the report editor the results sequence opens beside it.
+    setWindowFlag(Qt::WindowStaysOnTopHint);
     resize(900, 606);
     OpenGLAPPanelEsec = new PannelloOGL(this, this);
     auto* layout = new QVBoxLayout(this);
@@ -295,14 +299,24 @@ void TDlgCadEsecOGL::mostraStatoAnteprima(bool inAnteprima)
 
 bool TDlgCadEsecOGL::scegliFileDxf(const std::string& proposto, const std::string&, std::string& scelto)
 {
-    QFileDialog dialogo(this, QString::fromStdString(caricaTesto(10264)), QString::fromStdString(proposto),
-                        "File Dxf (*.dxf *.DXF)");
+    // The drawing goes beside the job, not among the program's files of its work folder
+    // (".lav"); after one export, into the folder the user chose then.
+    static QString ultimaCartella;
+    const QFileInfo file(QString::fromStdString(proposto));
+    QDir cartella = file.dir();
+    if (cartella.dirName().endsWith(".lav"))
+        cartella.cdUp();
+    if (!ultimaCartella.isEmpty() && QDir(ultimaCartella).exists())
+        cartella.setPath(ultimaCartella);
+    const QString iniziale = cartella.filePath(file.fileName());
+    QFileDialog dialogo(this, QString::fromStdString(caricaTesto(10264)), iniziale, "File Dxf (*.dxf *.DXF)");
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setDefaultSuffix("dxf");
-    dialogo.selectFile(QString::fromStdString(proposto));
+    dialogo.selectFile(iniziale);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return false;
     scelto = dialogo.selectedFiles().first().toStdString();
+    ultimaCartella = QFileInfo(dialogo.selectedFiles().first()).path();
     return true;
 }
 

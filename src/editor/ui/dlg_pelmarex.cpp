@@ -58,9 +58,10 @@ TDlgPelmarex::TDlgPelmarex(QWidget* genitore, const std::optional<std::string>& 
     pannello0 = new QLabel(this);
     pannello1 = new QLabel(this);
     pannello0->setFixedWidth(200);
-    pannello1->setFixedWidth(200);
+    // The style in words ("Times New Roman 12, grassetto, corsivo") takes what it needs.
+    pannello1->setMinimumWidth(200);
     statusBar()->addWidget(pannello0);
-    statusBar()->addWidget(pannello1);
+    statusBar()->addWidget(pannello1, 1);
     creaComandi();
     creaBarra();
     FormCreate();
@@ -93,7 +94,7 @@ void TDlgPelmarex::FormCreate()
 void TDlgPelmarex::creaComandi()
 {
     mitNew = comando(this, 10007, QKeySequence("Ctrl+N"));
-    mitOpen = comando(this, 10009, QKeySequence("Ctrl+A"));
+    mitOpen = comando(this, 10009, QKeySequence::Open);
     mitSave = comando(this, 10011, QKeySequence("Ctrl+S"));
     mitSaveAs = comando(this, 10013);
     mitClear = comando(this, 10015);
@@ -108,7 +109,7 @@ void TDlgPelmarex::creaComandi()
     mitCopy = comando(this, 10047, QKeySequence("Ctrl+C"));
     mitPaste = comando(this, 10049, QKeySequence("Ctrl+V"));
     mitDelete = comando(this, 10045);
-    mitSelAll = comando(this, 10051);
+    mitSelAll = comando(this, 10051, QKeySequence::SelectAll);
 
     QMenu* file = menuBar()->addMenu(testo(10005));
     file->menuAction()->setStatusTip(testo(10006));
@@ -231,14 +232,6 @@ void TDlgPelmarex::closeEvent(QCloseEvent* evento)
 
 bool TDlgPelmarex::eventFilter(QObject* oggetto, QEvent* evento)
 {
-    if (oggetto == rve && evento->type() == QEvent::ShortcutOverride) {
-        auto* tasto = static_cast<QKeyEvent*>(evento);
-        // Ctrl+A is the Open command here, not the text control's select-all.
-        if (tasto->key() == Qt::Key_A && tasto->modifiers() == Qt::ControlModifier) {
-            tasto->ignore();
-            return true;
-        }
-    }
     if (oggetto == cmbFontSize->lineEdit()) {
         if (evento->type() == QEvent::KeyPress) {
             int tasto = static_cast<QKeyEvent*>(evento)->key();

@@ -2,6 +2,7 @@
 // Pelmarex's main window: one rich-text document with its file, edit, print and
 // formatting commands, and the question before unsaved changes are lost.
 #include "editor/foglio_stili.h"
+#include "editor/scrittore_html.h"
 #include "editor/testo_codifiche.h"
 #include "editor/ui/dialogo_file.h"
 #include "editor/ui/stampa_documento.h"
@@ -14,6 +15,7 @@
 class QAction;
 class QButtonGroup;
 class QComboBox;
+class QFileSystemWatcher;
 class QLabel;
 class QPrinter;
 class QTextEdit;
@@ -69,6 +71,10 @@ public:
 
     bool modificato() const;
     const std::string& documento() const { return nomeDocumento; }
+    // The document's file changed on disk by another program (the main program writing the
+    // report again): the question to load it again, at once when the window is active,
+    // else when it next becomes active.
+    void fileCambiato();
 
     QTextEdit* rve;
     FoglioStili rvs;
@@ -111,6 +117,7 @@ protected:
     virtual bool chiediStampante(QPrinter& stampante);
 
     void closeEvent(QCloseEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
@@ -125,10 +132,20 @@ private:
     std::string cartellaDialogo() const;
     SceltaFile sceltaRicordata(SceltaFile scelta);
     void rveChange();
+    // Watches the document's file from now, taking its present state as the one known.
+    void sorvegliaFile();
+    void chiediRicarica();
 
     std::string nomeDocumento;
     // The encoding of a document opened as plain text, which Save keeps; none for rich text.
     std::optional<Codifica> codificaTesto;
+    // A document saved as HTML is saved again as HTML in that style; a text one with its lines
+    // broken at that width (0: kept whole).
+    std::optional<StileHtml> stileHtml;
+    size_t colonneSalvataggio = 0;
+    QFileSystemWatcher* sorvegliante = nullptr;
+    std::string statoFileNoto;  // modification time and size of the file as last loaded or saved
+    bool ricaricaInAttesa = false;
     std::string titoloHtml;
     std::string cartellaDialoghi;  // the folder last chosen in a file dialog
     std::string nomeCarattere;

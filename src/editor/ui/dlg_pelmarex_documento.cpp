@@ -27,6 +27,18 @@ QString nomeSenzaCartella(const std::string& percorso)
 // Text saved as a copy has lines of at most 80 characters, as a text screen shows them.
 constexpr size_t colonneTesto = 80;
 
+// The pictures of an HTML page are named after it ("Relaz_img1.jpg" beside "Relaz.htm"),
+// so a second page saved into the folder keeps the first one's pictures. Characters an
+// address would read otherwise become '_'.
+std::string prefissoImmagini(const std::string& pagina)
+{
+    QString nome = QFileInfo(QString::fromStdString(pagina)).completeBaseName();
+    for (QChar& c : nome)
+        if (c.isSpace() || QString("#?%&\"<>").contains(c))
+            c = '_';
+    return nome.toStdString() + "_img";
+}
+
 class CursoreAttesa {
 public:
     CursoreAttesa() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -78,6 +90,9 @@ void TDlgPelmarex::nuovoDocumento()
         return;
     nomeDocumento.clear();
     codificaTesto.reset();
+    stileHtml.reset();
+    colonneSalvataggio = 0;
+    sorvegliaFile();
     pannello0->clear();
     setWindowTitle(QString::fromStdString(caricaTesto(10572)));
     rve->clear();
@@ -94,6 +109,8 @@ void TDlgPelmarex::FormShow()
     if (!nomeDocumento.empty() && std::filesystem::is_regular_file(nomeDocumento, ec)) {
         rve->clear();
         codificaTesto.reset();
+        stileHtml.reset();
+        colonneSalvataggio = 0;
         if (!caricaRtf(*rve->document(), nomeDocumento)) {
             // As Open does: the unreadable file must not become the target of Save.
             interfacciaUtente().mostraBox(TipoBox::Errore, caricaTesto(10315), caricaTesto(10082));
@@ -102,6 +119,7 @@ void TDlgPelmarex::FormShow()
         } else {
             documentoCaricato();
             setWindowTitle(nomeSenzaCartella(nomeDocumento));
+            sorvegliaFile();
         }
     } else {
         nuovoDocumento();
@@ -126,7 +144,9 @@ bool TDlgPelmarex::salvaDocumento()
     // A document opened as plain text is saved as such, never as rich text under its name,
     // and with its lines as they were.
     // A failed save is reported and leaves the document marked as changed.
-    bool salvato = codificaTesto ? salvaTesto(*rve->document(), nomeDocumento, *codificaTesto, 0)
+    bool salvato = stileHtml ? salvaHtml(*rve->document(), nomeDocumento, titoloHtml, prefissoImmagini(nomeDocumento),
+                                         *stileHtml)
+                 : codificaTesto ? salvaTesto(*rve->document(), nomeDocumento, *codificaTesto, colonneSalvataggio)
                                  : salvaRtf(*rve->document(), nomeDocumento);
     if (!salvato) {
         erroreId(10081);
@@ -134,6 +154,7 @@ bool TDlgPelmarex::salvaDocumento()
     }
     rve->document()->setModified(false);
     pannello0->clear();
+    sorvegliaFile();
     return true;
 }
 
@@ -151,22 +172,30 @@ bool TDlgPelmarex::salvaDocumentoCome()
         case 1: riuscito = salvaRtf(doc, scelta.percorso); break;
         case 2: riuscito = salvaTesto(doc, scelta.percorso, Codifica::Ansi, colonneTesto); break;
         case 3: riuscito = salvaTesto(doc, scelta.percorso, Codifica::Utf16, colonneTesto); break;
-        case 4: riuscito = salvaHtml(doc, scelta.percorso, titoloHtml, "img", StileHtml::FoglioStile); break;
-        default: riuscito = salvaHtml(doc, scelta.percorso, titoloHtml, "img", StileHtml::SenzaStile); break;
+        case 4: riuscito = salvaHtml(doc, scelta.percorso, titoloHtml, prefissoImmagini(scelta.percorso), StileHtml::FoglioStile); break;
+        default: riuscito = salvaHtml(doc, scelta.percorso, titoloHtml, prefissoImmagini(scelta.percorso), StileHtml::SenzaStile); break;
         }
     }
     if (!riuscito) {
         erroreId(10081);
         return false;
     }
-    // Saved as rich text, the file becomes the document; the other formats are copies.
-    if (scelta.formato == 1) {
-        nomeDocumento = scelta.percorso;
-        codificaTesto.reset();
-        rve->document()->setModified(false);
-        pannello0->clear();
+    // The file saved becomes the document in its format, as in a word processor: the title
+    // names it and Save writes it again the same way.
+    nomeDocumento = scelta.percorso;
+    codificaTesto.reset();
+    stileHtml.reset();
+    colonneSalvataggio = 0;
+    if (scelta.formato == 2 || scelta.formato == 3) {
+        codificaTesto = scelta.formato == 2 ? Codifica::Ansi : Codifica::Utf16;
+        colonneSalvataggio = colonneTesto;
+    } else if (scelta.formato >= 4) {
+        stileHtml = scelta.formato == 4 ? StileHtml::FoglioStile : StileHtml::SenzaStile;
     }
-    setWindowTitle(nomeDocumento.empty() ? QString::fromStdString(caricaTesto(10572)) : nomeSenzaCartella(nomeDocumento));
+    rve->document()->setModified(false);
+    pannello0->clear();
+    setWindowTitle(nomeSenzaCartella(nomeDocumento));
+    sorvegliaFile();
     return true;
 }
 
@@ -187,6 +216,8 @@ void TDlgPelmarex::apriDocumento()
         c.setBlockFormat(stileParagrafo);
         rve->setCurrentCharFormat(stileTesto);
         codificaTesto.reset();
+        stileHtml.reset();
+        colonneSalvataggio = 0;
         if (scelta.formato == 1)
             riuscito = caricaRtf(*rve->document(), scelta.percorso);
         else
@@ -197,6 +228,7 @@ void TDlgPelmarex::apriDocumento()
         // An unreadable file does not become the target of Save, which would replace it.
         nomeDocumento.clear();
         codificaTesto.reset();
+        sorvegliaFile();
         setWindowTitle(QString::fromStdString(caricaTesto(10572)));
         documentoCaricato();
         return;
@@ -204,6 +236,7 @@ void TDlgPelmarex::apriDocumento()
     nomeDocumento = scelta.percorso;
     documentoCaricato();
     setWindowTitle(nomeSenzaCartella(nomeDocumento));
+    sorvegliaFile();
 }
 
 bool TDlgPelmarex::caricaFileTesto(const std::string& percorso, int formato)

@@ -21,6 +21,34 @@
 #include <QToolButton>
 #include <QUrl>
 
+namespace {
+// The style as the user reads it: "Times New Roman 12, grassetto, corsivo".
+std::string descrizioneStile(const FormatoCarattere& f)
+{
+    std::string d = f.font + " " + (f.mezziPunti % 2 ? formatta("%.1f", f.mezziPunti / 2.0) : std::to_string(f.mezziPunti / 2));
+    const std::pair<bool, int> attributi[] = {{f.grassetto, 10110}, {f.corsivo, 10111}, {f.sottolineato, 10112}};
+    for (const auto& [presente, testo] : attributi)
+        if (presente)
+            d += ", " + caricaTesto(testo);
+    return d;
+}
+
+// The row of the font in the box. A font the desktop knows only under another name
+// (fontconfig gives Liberation Serif for Times New Roman) is listed under the name the
+// document uses, so the box never stands empty.
+int indiceFont(QComboBox* box, const QString& font)
+{
+    int i = box->findText(font);
+    if (i >= 0 || font.isEmpty())
+        return i;
+    int riga = 0;
+    while (riga < box->count() && QString::compare(box->itemText(riga), font, Qt::CaseInsensitive) < 0)
+        ++riga;
+    box->insertItem(riga, font);
+    return riga;
+}
+}  // namespace
+
 void TDlgPelmarex::mitUndoClick() { rve->undo(); }
 void TDlgPelmarex::mitRedoClick() { rve->redo(); }
 void TDlgPelmarex::mitCutClick() { rve->cut(); }
@@ -133,9 +161,9 @@ void TDlgPelmarex::rveCurTextStyleChanged()
 {
     aggiornandoControlli = 1;
     FormatoCarattere f = formatoDaQt(rve->currentCharFormat(), rve->document()->defaultFont());
-    int stile = rvs.trovaOAggiungi(f);
-    pannello1->setText(QString::fromStdString(caricaTesto(10075) + " " + std::to_string(stile)));
-    cmbFont->setCurrentIndex(cmbFont->findText(QString::fromStdString(f.font)));
+    rvs.trovaOAggiungi(f);
+    pannello1->setText(QString::fromStdString(caricaTesto(10075) + " " + descrizioneStile(f)));
+    cmbFont->setCurrentIndex(indiceFont(cmbFont, QString::fromStdString(f.font)));
     cmbFontSize->setEditText(f.mezziPunti % 2 ? QString::number(f.mezziPunti / 2.0) : QString::number(f.mezziPunti / 2));
     cmbFontSize->lineEdit()->setModified(false);
     btnBold->setChecked(f.grassetto);

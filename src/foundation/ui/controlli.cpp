@@ -104,12 +104,12 @@ void impostaEditNumero(QLineEdit* edit, double valore, double minimo, double mas
 
 double leggiEditDouble(const QLineEdit* edit)
 {
-    return testoDouble(edit->text().toStdString());
+    return valoreCampo(edit->text().toStdString());
 }
 
 int leggiEditIntero(const QLineEdit* edit)
 {
-    return testoIntero(edit->text().toStdString());
+    return interoCampo(edit->text().toStdString());
 }
 
 void adattaLarghezzaColonna(QTableWidget* griglia, int colonna, int primaRiga)

@@ -35,6 +35,11 @@ public:
             // The place without the frame, as salvaPosizioneDialogo stores it: before the
             // window manager has framed it, a move() of the frame lands on the client.
             QRect posto(left, top, dialogo->width(), dialogo->height());
+            // The first data dialog of a user opens over the window it belongs to; later
+            // ones where the last one was closed.
+            QWidget* genitore = dialogo->parentWidget();
+            if (genitore && !posizioneDialogoSalvata())
+                posto.moveCenter(genitore->window()->geometry().center());
             dialogo->setGeometry(dentroArea(posto, areaLibera(posto)));
             dialogo->removeEventFilter(this);
             deleteLater();

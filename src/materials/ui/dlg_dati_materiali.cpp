@@ -107,17 +107,14 @@ void TDlgDatiMateriali::ButtonSalvaDefClick()
     dati_.salvaDefault();
 }
 
-// The dialog steps aside while the archive is open, then lists its names again.
+// The archive opens over the dialog, which stays where it is, then lists its names again.
 void TDlgDatiMateriali::ButtonArcMatClick()
 {
     GestMateriali* archivio = dati_.proprietario ? dati_.proprietario->gestMateriali : nullptr;
     if (!archivio)
         return;
-    int alto = y();
-    move(x(), 10000);
     archivio->apriDialogoArchivio(0, 0);
     riempiListe();
-    move(x(), alto);
 }
 
 // Cancel also takes back a save as default's change of the record; the defaults file

@@ -37,6 +37,13 @@ std::string cartellaDatiInstallati()
     return std::string(QUZ_SOURCE_DATA_DIR) + "/";
 }
 
+std::string cartellaDatiGenerati()
+{
+    std::string installati = cartellaDatiInstallati();
+    return installati == std::string(QUZ_SOURCE_DATA_DIR) + "/" ? std::string(QUZ_GENERATED_DATA_DIR) + "/"
+                                                                 : installati;
+}
+
 void annunciaFinestraVisibile(QWidget& finestra)
 {
     if (qEnvironmentVariableIsEmpty("QUZ_ANNUNCIA_FINESTRA"))

@@ -11,6 +11,9 @@ bool installaTraduzioniQt();
 // "share/quzeto" folder beside the executable's folder, or the source tree's data folder
 // when the program runs from its build.
 std::string cartellaDatiInstallati();
+// The folder of what the build makes for the install (the printable manual): the shipped
+// data folder once installed, the build's own folder when the program runs from its build.
+std::string cartellaDatiGenerati();
 
 class QWidget;
 // When the environment holds QUZ_ANNUNCIA_FINESTRA, writes "finestra visibile: <title>"

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QStringList>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
@@ -26,6 +27,14 @@ QWidget* genitoreBox()
 int InterfacciaQt::mostraBox(TipoBox tipo, const std::string& titolo, const std::string& testo)
 {
     QMessageBox box(genitoreBox());
+    // A box opens in front of everything it blocks, and of the windows other programs keep
+    // on top (the report editor): otherwise the program looks frozen behind it. It takes the
+    // focus once shown, so Return and Escape answer it.
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    QTimer::singleShot(0, &box, [&box] {
+        box.raise();
+        box.activateWindow();
+    });
     box.setWindowTitle(QString::fromStdString(titolo));
     box.setText(QString::fromStdString(testo));
     switch (tipo) {

@@ -11,21 +11,13 @@
 #include <QApplication>
 #include <QFileDialog>
 
-namespace {
-// The folder of the last file imported in this run.
-std::string& dirImportVertici()
-{
-    static std::string cartella;
-    return cartella;
-}
-}
-
 std::function<std::string(const std::string& cartella)> FormaSez::scegliFileVertici;
 
 void FormaSez::importaVertici()
 {
     Proprietario* p = gestore() ? gestore()->proprietario() : nullptr;
     std::string dirProgramma = p ? p->dirProgramma : std::string();
+    const std::string cartellaIniziale = p ? p->dirImportVertici : std::string();
     int unita = leggiUnitaVertici(dirProgramma);
     {
         TDlgImportVert dlg(QApplication::activeWindow());
@@ -37,11 +29,11 @@ void FormaSez::importaVertici()
     }
     std::string percorso;
     if (scegliFileVertici) {
-        percorso = scegliFileVertici(dirImportVertici());
+        percorso = scegliFileVertici(cartellaIniziale);
     } else {
         percorso = QFileDialog::getOpenFileName(
                        QApplication::activeWindow(), QString::fromStdString(caricaTesto(11319)),
-                       QString::fromStdString(dirImportVertici()),
+                       QString::fromStdString(cartellaIniziale),
                        "Tutti i file (*);;File di testo (*.txt *.TXT);;File esportato da Excel (*.prn *.PRN)")
                        .toStdString();
     }
@@ -50,7 +42,8 @@ void FormaSez::importaVertici()
     std::vector<Vertice> punti;
     if (leggiFileVertici(percorso, unita, punti))
         impostaVerticiImportati(*this, punti);
-    dirImportVertici() = cartellaDiFile(percorso);
-    if (p)
+    if (p) {
+        p->dirImportVertici = cartellaDiFile(percorso);
         p->scriviConfigurazione();
+    }
 }

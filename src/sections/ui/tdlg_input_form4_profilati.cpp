@@ -71,12 +71,14 @@ void TDlgInputForm4::creaPannelloAcciaio()
     ButtonAddProf = new QPushButton(t(11151), PanelAcc);
     ButtonModProf = new QPushButton(t(11152), PanelAcc);
     ButtonDelProf = new QPushButton(t(11153), PanelAcc);
-    // Shown, so that the library can be kept from the editor.
+    // Created hidden and never shown: rewriting the shipped library from here would
+    // change every job that reads it.
     connect(ButtonAddProf, &QPushButton::clicked, this, [this] { ButtonAddProfClick(); });
     connect(ButtonModProf, &QPushButton::clicked, this, [this] { ButtonModProfClick(); });
     connect(ButtonDelProf, &QPushButton::clicked, this, [this] { ButtonDelProfClick(); });
     for (QPushButton* b : {ButtonAddProf, ButtonModProf, ButtonDelProf}) {
         b->setAutoDefault(false);
+        b->hide();
         l->addWidget(b);
     }
     PanelAcc->hide();

@@ -10,6 +10,7 @@
 #include "seismic/ui/dlg_pericolosita_sito.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -29,7 +30,13 @@ TDlgDatiSismici::TDlgDatiSismici(QWidget* genitore, DatiSismici2& dati)
 {
     creaControlli();
     impostaCheckBox(CheckBoxInZonaSismica, copia_.inZonaSismica != 0);
+    // Factors kept from before the soil was entered are shown as the calculation takes them.
+    FattoriCorrezioneSismica z = fattoriCorrezioneSismica(copia_.kh[2], attritoTerreno());
+    copia_.zc = z.zc, copia_.zq = z.zq, copia_.zg = z.zg;
     collegaCampi();
+    for (QLineEdit* e : {EditZc, EditZq, EditZg})
+        e->setReadOnly(true);
+    connect(EditKh[2], &QLineEdit::textEdited, this, &TDlgDatiSismici::aggiornaFattoriZ);
     impostaPulsantiStandard(ButtonOk, ButtonCancel, ButtonHelp);
     disponi();
 }
@@ -50,7 +57,13 @@ void TDlgDatiSismici::creaControlli()
     QFont piccolo = LabelAmax2->font();
     piccolo.setPointSizeF(piccolo.pointSizeF() * 0.8);
     LabelAmax2->setFont(piccolo);
-    auto campo = [this] { return new QLineEdit(this); };
+    // Wide enough for a coefficient with its six decimals, whole ("3.277870", not ".277870").
+    const int larghezzaCampo = QFontMetrics(font()).horizontalAdvance("-00.000000") + 16;
+    auto campo = [this, larghezzaCampo] {
+        auto* e = new QLineEdit(this);
+        e->setMinimumWidth(larghezzaCampo);
+        return e;
+    };
     EditZc = campo();
     EditZq = campo();
     EditZg = campo();
@@ -155,6 +168,22 @@ void TDlgDatiSismici::collegaCampi()
                         1.0, 2.0, 4, 2);
 }
 
+double TDlgDatiSismici::attritoTerreno() const
+{
+    const DatiVari* vari = copia_.proprietario ? copia_.proprietario->datiVari : nullptr;
+    return vari ? vari->angAttrTer : 0.0;
+}
+
+void TDlgDatiSismici::aggiornaFattoriZ()
+{
+    FattoriCorrezioneSismica z = fattoriCorrezioneSismica(campoKh_[2].leggiDouble(), attritoTerreno());
+    copia_.zc = z.zc, copia_.zq = z.zq, copia_.zg = z.zg;
+    const double m = limiteCoefficienti;
+    campoZc_.collega(EditZc, LabelZc, copia_.zc, -m, m, 8, 6);
+    campoZq_.collega(EditZq, LabelZq, copia_.zq, -m, m, 8, 6);
+    campoZg_.collega(EditZg, LabelZg, copia_.zg, -m, m, 8, 6);
+}
+
 void TDlgDatiSismici::leggiCampi()
 {
     copia_.inZonaSismica = CheckBoxInZonaSismica->isChecked() ? 1 : 0;
@@ -212,7 +241,6 @@ void TDlgDatiSismici::Button1CalcolaClick()
         if (spettri.ShowModal() != modaleIndietro)
             break;
     }
-    const DatiVari* vari = copia_.proprietario ? copia_.proprietario->datiVari : nullptr;
-    calcolaCoefficienti(copia_, vari ? vari->angAttrTer : 0.0);
+    calcolaCoefficienti(copia_, attritoTerreno());
     collegaCampi();
 }

@@ -41,6 +41,10 @@ private:
     void disponi();
     void collegaCampi();
     void leggiCampi();
+    // zc, zq, zg follow the SLV kh and the soil's friction angle of the moment (the
+    // calculation takes them so): shown read-only, recomputed when kh of the SLV changes.
+    void aggiornaFattoriZ();
+    double attritoTerreno() const;
     // Every field in its checking order: zc, zq, zg, kh, kv, amax, beta, overstrength.
     std::array<CampoEdit*, 20> campiInOrdine();
 

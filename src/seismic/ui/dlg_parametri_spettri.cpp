@@ -228,7 +228,7 @@ void TDlgTipoDatiSismici_NTC08_Quz::calcolaCcSs()
 
 void TDlgTipoDatiSismici_NTC08_Quz::aggiornaS()
 {
-    double st = testoDouble(EditCoefAmplTopogSt->text().toStdString());
+    double st = valoreCampo(EditCoefAmplTopogSt->text().toStdString());
     for (int i = 0; i < 4; ++i)
         AdvStringGridParSpettri->imposta(colS, i + 1, cella(st * AdvStringGridParCcSs->numero(1, i + 1)));
 }
@@ -278,7 +278,7 @@ void TDlgTipoDatiSismici_NTC08_Quz::ButtonRicalcolaClick()
 
 void TDlgTipoDatiSismici_NTC08_Quz::aggiornaSmorzamento()
 {
-    double eta = fattoreSmorzamento(testoDouble(EditSmorzConv->text().toStdString()));
+    double eta = fattoreSmorzamento(valoreCampo(EditSmorzConv->text().toStdString()));
     LabelEta082->setText(q(formatta("%.3f", eta)));
 }
 
@@ -322,6 +322,9 @@ bool TDlgTipoDatiSismici_NTC08_Quz::FormCloseQuery()
         return true;
     for (CampoEdit* c : {&campoRig_, &campoHH_, &campoSt_, &campoSmorz_, &campoQX_, &campoQY_, &campoQV_})
         if (!c->controlla())
+            return false;
+    for (GrigliaTesti* g : {AdvStringGridParSpettri, AdvStringGridSpettriVert})
+        if (!g->controllaNumeri())
             return false;
     leggiControlli();
     if (!periodiInOrdine()) {

@@ -302,8 +302,8 @@ void TDlgTipoDatiSismici_NTC08::ComboBoxClasseChange()
 
 double TDlgTipoDatiSismici_NTC08::periodoRiferimento(double& vrMin)
 {
-    double vn = testoDouble(EditVitaNominale->text().toStdString());
-    double cu = testoDouble(EditCoeffCU->text().toStdString());
+    double vn = valoreCampo(EditVitaNominale->text().toStdString());
+    double cu = valoreCampo(EditCoeffCU->text().toStdString());
     double vr = calcolaPeriodoRiferimento(vn, cu, ComboBoxClasse->currentIndex(),
                                           CheckBoxRimuoviLimiti->isChecked(), vrMin);
     LabelVr->setText(q(caricaTesto(11608, vn * cu, vrMin, vr)));
@@ -318,7 +318,7 @@ void TDlgTipoDatiSismici_NTC08::aggiornaPeriodoRiferimento()
 
 void TDlgTipoDatiSismici_NTC08::aggiornaGrigliaTR()
 {
-    double vr = testoDouble(EditperiodoDiRiferimento->text().toStdString());
+    double vr = valoreCampo(EditperiodoDiRiferimento->text().toStdString());
     bool rimuovi = CheckBoxRimuoviLimiti->isChecked();
     for (int i = 0; i < 4; ++i)
         AdvStringGridTr->imposta(1, i, calcolaTR(AdvStringGridPvr->testo(1, i), vr, rimuovi));
@@ -390,8 +390,8 @@ bool TDlgTipoDatiSismici_NTC08::calcolaPericolosita(std::array<double, 4>& ag,
         pericolositaIsola(nodo, trLavoro_, p);
         AdvStringGridNodiIntorno->svuota(0, 3, 1, 4);
     } else {
-        double lon = testoDouble(EditLong->text().toStdString());
-        double lat = testoDouble(EditLat->text().toStdString());
+        double lon = valoreCampo(EditLong->text().toStdString());
+        double lat = valoreCampo(EditLat->text().toStdString());
         std::vector<NodoReticolo> nodi;
         if (!leggiReticolo(tabella(nomeTabellaReticolo), nodi)) {
             erroreId(10388, std::string(nomeTabellaReticolo));
@@ -445,6 +445,8 @@ bool TDlgTipoDatiSismici_NTC08::leggiControlli()
     for (CampoEdit* c : {&campoCU_, &campoVR_, &campoVN_})
         if (!c->controlla())
             return false;
+    if (!AdvStringGridPvr->controllaNumeri())
+        return false;
     copia_.tipoCostruzione = ComboBoxTipoCostruz->currentIndex();
     copia_.classeUso = ComboBoxClasse->currentIndex();
     copia_.vitaNominale = campoVN_.leggiDouble();

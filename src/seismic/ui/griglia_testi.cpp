@@ -1,8 +1,14 @@
 #include "seismic/ui/griglia_testi.h"
 
+#include "foundation/testi.h"
 #include "foundation/testo_numeri.h"
 
+#include <QFontMetrics>
+#include <QGroupBox>
 #include <QHeaderView>
+
+#include <algorithm>
+#include <cmath>
 
 GrigliaTesti::GrigliaTesti(int colonne, int righe, int righeFisse, int colonneFisse,
                            QWidget* genitore)
@@ -26,6 +32,44 @@ GrigliaTesti::GrigliaTesti(int colonne, int righe, int righeFisse, int colonneFi
 void GrigliaTesti::imposta(int colonna, int riga, const std::string& testo)
 {
     item(riga, colonna)->setText(QString::fromStdString(testo));
+    updateGeometry();
+}
+
+bool GrigliaTesti::controllaNumeri()
+{
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c) {
+            const QTableWidgetItem* cella = item(r, c);
+            if (!cella || !(cella->flags() & Qt::ItemIsEditable))
+                continue;
+            const std::string t = testoCampo(cella->text().toStdString());
+            double v = 0;
+            if (caratteriValidi(t, caratteriNumero) && testoNumero(t, v) && std::isfinite(v))
+                continue;
+            std::string nome;
+            if (auto* gruppo = qobject_cast<QGroupBox*>(parentWidget()))
+                nome = gruppo->title().toStdString();
+            for (const QTableWidgetItem* intestazione : {item(r, 0), item(0, c)})
+                if (intestazione && intestazione != cella && !intestazione->text().isEmpty() &&
+                    !(intestazione->flags() & Qt::ItemIsEditable))
+                    nome += (nome.empty() ? "" : ", ") + intestazione->text().toStdString();
+            setCurrentCell(r, c);
+            erroreTesto(caricaTesto(10337, nomeCampoPulito(nome)) + "\n" + caricaTesto(10338));
+            return false;
+        }
+    return true;
+}
+
+QSize GrigliaTesti::minimumSizeHint() const
+{
+    const QFontMetrics fm(font());
+    int cella = fm.horizontalAdvance("0.000000") + 12;   // a value as the dialogs print it
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            if (const QTableWidgetItem* i = item(r, c))
+                cella = std::max(cella, fm.horizontalAdvance(i->text()) + 12);
+    const int bordo = 2 * frameWidth() + 1;
+    return {columnCount() * cella + bordo, rowCount() * (fm.height() + 6) + bordo};
 }
 
 std::string GrigliaTesti::testo(int colonna, int riga) const
@@ -35,7 +79,7 @@ std::string GrigliaTesti::testo(int colonna, int riga) const
 
 double GrigliaTesti::numero(int colonna, int riga) const
 {
-    return testoDouble(testo(colonna, riga));
+    return valoreCampo(testo(colonna, riga));   // a typed comma is the decimal point
 }
 
 void GrigliaTesti::rendiModificabile(int colonna, int riga, bool modificabile)

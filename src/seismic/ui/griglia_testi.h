@@ -20,6 +20,16 @@ public:
     // Empties the block of cells.
     void svuota(int colonnaDa, int colonnaA, int rigaDa, int rigaA);
 
+    // Every cell the user may type into holds a number (a comma as the decimal point);
+    // otherwise the first one that does not is selected, an error box names it by its
+    // box, row and column headings, and the result is false.
+    bool controllaNumeri();
+
+    // Every row whole and every cell's text whole: the dialog's layout never makes the
+    // grid smaller than this.
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override { return minimumSizeHint(); }
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
 };

@@ -31,6 +31,15 @@ std::string rigaDiComando(const QApplication& app)
 
 }  // namespace
 
+void preparaInstallazione(const std::string& installazione)
+{
+    // The string tables, the help pages and the icons are read where they were shipped.
+    copiaDatiMancanti(cartellaDatiInstallati(), installazione, {"strings", "help", "icone"});
+    // The printable manual, made by the build, where the Help command opens it.
+    copiaDatiMancanti(cartellaDatiGenerati(), installazione, {"strings", "help", "icone"});
+    cartellaGuida = cartellaDatiInstallati() + "help/";
+}
+
 int avviaQuzeto(QApplication& app)
 {
     edizione = 0;
@@ -40,9 +49,7 @@ int avviaQuzeto(QApplication& app)
 
     std::string installazione = ProgQuzeto::cartellaInstallazioneDaProfilo();
     QDir().mkpath(QString::fromStdString(installazione));
-    // The string tables, the help pages and the icons are read where they were shipped.
-    copiaDatiMancanti(cartellaDatiInstallati(), installazione, {"strings", "help", "icone"});
-    cartellaGuida = cartellaDatiInstallati() + "help/";
+    preparaInstallazione(installazione);
     // Markers the program leaves in its current folder then land in the install folder.
     QDir::setCurrent(QString::fromStdString(installazione));
 

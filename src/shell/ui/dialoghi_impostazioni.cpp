@@ -6,6 +6,8 @@
 #include "shell/ui/dlg_conf_sez_quz.h"
 #include "shell/ui/dlg_dati_cad.h"
 
+#include <QApplication>
+
 int mostraConfigurazione(ProgQuzeto& form, QWidget* genitore)
 {
     TDlgConfSezQuz d(form, genitore);
@@ -30,5 +32,6 @@ int mostraColori(ProgQuzeto& form, QWidget* genitore)
 
 void registraDialogoDatiCad()
 {
-    DatiCad::impostaDialogo([](DatiCad& dati) { return dialogoDatiCad(dati); });
+    // Opened from the construction drawing too, which stays on top: the dialog goes over it.
+    DatiCad::impostaDialogo([](DatiCad& dati) { return dialogoDatiCad(dati, QApplication::activeModalWidget()); });
 }

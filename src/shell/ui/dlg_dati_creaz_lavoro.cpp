@@ -4,6 +4,9 @@
 #include "foundation/testi.h"
 #include "shell/intestazione_lavoro.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,6 +52,8 @@ TDlgDatiCreazLavoro::TDlgDatiCreazLavoro(QWidget* genitore, const IntestazioneLa
     l->addWidget(Label1);
     l->addWidget(Label2);
     l->addLayout(pulsanti);
+    // Wide enough for the window manager to show the whole caption beside its buttons.
+    setMinimumWidth(std::max(360, fontMetrics().horizontalAdvance(windowTitle()) + 160));
 }
 
 void datiCreazioneLavoro(QWidget* genitore, IntestazioneLavoro& intestazione, Proprietario& lavoro)

@@ -10,6 +10,8 @@
 #include "footing/bicchiere_elem_quze.h"
 #include "foundation/globali.h"
 #include "foundation/testi.h"
+#include "shell/cartelle_lavoro.h"
+#include "shell/lista_recenti.h"
 #include "shell/ui/about_box2.h"
 #include "shell/ui/dlg_quadro.h"
 #include "shell/ui/esecutivo_principale.h"
@@ -17,6 +19,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QLabel>
@@ -131,6 +135,7 @@ void TQuzeto2::nascondiPannelloLato()
 
 void TQuzeto2::closeEvent(QCloseEvent* e)
 {
+    CambioLavoro cambio(*this);
     if (confermaChiusuraLavoro()) {
         scriviLayoutBarre();
         fdc_->abilitato = 0;
@@ -225,9 +230,23 @@ QString filtroQt(const std::string& filtro)
 
 }  // namespace
 
+std::string TQuzeto2::cartellaIniziale(const std::string& richiesta)
+{
+    if (ultimaCartella_.empty())
+        ultimaCartella_ = leggiCartellaApertura(fileInstallazione("nome_dir_open"), std::string());
+    return cartellaInizialeDialogo(richiesta, dirProgramma, ultimaCartella_, QDir::homePath().toStdString());
+}
+
+void TQuzeto2::ricordaCartella(const std::string& cartella)
+{
+    if (cartellaDellUtente(cartella, dirProgramma))
+        ultimaCartella_ = cartella;
+}
+
 std::string TQuzeto2::scegliFile(const DialogoFile& d)
 {
-    QFileDialog dialogo(this, QString::fromStdString(d.titolo), QString::fromStdString(d.cartella),
+    // Never the install folder nor a job's work folder, whose files are the program's own.
+    QFileDialog dialogo(this, QString::fromStdString(d.titolo), QString::fromStdString(cartellaIniziale(d.cartella)),
                         filtroQt(d.filtro));
     dialogo.setDefaultSuffix(QString::fromStdString(d.estensione));
     dialogo.setAcceptMode(d.salva ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -236,7 +255,9 @@ std::string TQuzeto2::scegliFile(const DialogoFile& d)
         dialogo.selectFile(QString::fromStdString(d.nomeFile));
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return {};
-    return dialogo.selectedFiles().first().toStdString();
+    const std::string scelto = dialogo.selectedFiles().first().toStdString();
+    ricordaCartella(QFileInfo(dialogo.selectedFiles().first()).path().toStdString() + "/");
+    return scelto;
 }
 
 void TQuzeto2::mostraMessaggio(int testo, int millisecondi)

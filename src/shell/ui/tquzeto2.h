@@ -85,6 +85,11 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* e) override;
 
 private:
+    // The folder a file or folder dialog starts in, and the one the user chose last.
+    std::string cartellaIniziale(const std::string& richiesta);
+    void ricordaCartella(const std::string& cartella);
+    std::string ultimaCartella_;
+
     void FormShow();
     void FormResize();
     void PaintBox1Paint();

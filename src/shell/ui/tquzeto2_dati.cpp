@@ -3,6 +3,7 @@
 
 #include "data/ui/dlg_dati_arma_prog.h"
 #include "data/ui/dlg_dati_arma_ver.h"
+#include "drawing/esec_base.h"
 #include "data/ui/dlg_dati_dime.h"
 #include "data/ui/dlg_dati_forma.h"
 #include "data/ui/dlg_dati_norma.h"
@@ -34,10 +35,14 @@ void TQuzeto2::registraComandiDati()
     registra(326, [this] { inputDatiDime(*datiDime, 0, this); });
     registra(327, [this] { inputDatiBicchiere(*bicchiere, this); });
     registra(328, [this] { inputDatiArmaProg(*datiArma, this); });
-    // The bars as placed: their editor, which the construction drawing opens as well.
+    // The bars as placed: the construction drawing in its modify-reinforcement mode, which
+    // opens their editor over the drawing and rebuilds the drawing on every change.
+    // Without a drawing (its concrete missing from the archive) the editor opens by itself.
     registra(329, [this] {
-        inputDatiArmaVer(*datiArma, this);
-        ridisegna();
+        if (!esecutivo()->mostraEsecutivo(1)) {
+            inputDatiArmaVer(*datiArma, this);
+            ridisegna();
+        }
     });
     registra(330, [this] { inputSollecitazioni(*this, datiSismici->inZonaSismica != 0, this); });
     registra(332, [this] { inputDatiPrez(*datiPrez, this); });

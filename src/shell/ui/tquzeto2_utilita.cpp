@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStandardPaths>
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -42,10 +43,23 @@ std::string calcolatrice()
     return {};
 }
 
-void avvia(const std::string& programma)
+// The calculator fails silently: the desktop may have none, and nothing depends on it.
+void avviaCalcolatrice()
 {
-    if (programma.empty() || !interfacciaUtente().avviaProgramma(programma, {}))
-        erroreId(10341);
+    std::string programma = calcolatrice();
+    if (!programma.empty())
+        interfacciaUtente().avviaProgramma(programma, {});
+}
+
+// The CAD program of the configuration; a path that names no file is said at once.
+void avviaCad(const std::string& programma)
+{
+    std::error_code ec;
+    if (programma.empty() || !std::filesystem::is_regular_file(programma, ec)) {
+        erroreId(10335);
+        return;
+    }
+    interfacciaUtente().avviaProgramma(programma, {});
 }
 
 }  // namespace
@@ -55,11 +69,11 @@ void TQuzeto2::registraComandiUtilita()
     comandi.registra(Menu::File, 106, [] { mostraGuida(126); });
     comandi.registra(Menu::Calcoli, 434, [] { mostraGuida(105); });
     comandi.registra(Menu::Risultati, 508, [] { mostraGuida(106); });
-    comandi.registra(Menu::Utilita, 556, [] { avvia(calcolatrice()); });
+    comandi.registra(Menu::Utilita, 556, [] { avviaCalcolatrice(); });
     comandi.registra(Menu::Utilita, 557, [this] { apriEditorRelazione(); });
     comandi.registra(Menu::Utilita, 558, [this] { esploraCartellaProgramma(); });
     comandi.registra(Menu::Utilita, 559, [this] { esploraCartellaLavoro(); });
-    comandi.registra(Menu::Utilita, 560, [this] { avvia(datiCad ? datiCad->nomeCad : std::string()); });
+    comandi.registra(Menu::Utilita, 560, [this] { avviaCad(datiCad ? datiCad->nomeCad : std::string()); });
     comandi.registra(Menu::Utilita, 561, [] { mostraGuida(115); });
     comandi.registra(Menu::Opzioni, 663, [] { mostraGuida(127); });
     for (int n : {1, 3, 5, 6, 7, 9, 10, 12, 13, 15, 16, 17, 18, 19})
@@ -79,7 +93,10 @@ void TQuzeto2::registraComandiUtilita()
 void TQuzeto2::cursoreAttesa(bool attesa)
 {
     if (attesa) {
-        QApplication::processEvents();  // the screen is up to date before the wait
+        // The screen is brought up to date before the wait, but a click waits for the
+        // operation to end: one that ran in here (another job opened while a backup was
+        // being made) would find the job changed under it.
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         QApplication::setOverrideCursor(Qt::WaitCursor);
     } else {
         QApplication::restoreOverrideCursor();
@@ -114,8 +131,11 @@ std::string TQuzeto2::scegliCartella(int didascalia, const std::string& inizio)
 {
     TDlgSelezDir d(this);
     d.setWindowTitle(testo(didascalia));
-    d.impostaCartella(inizio);
-    return d.ShowModal() == mrOk ? d.cartellaScelta() : std::string();
+    d.impostaCartella(cartellaIniziale(inizio));
+    if (d.ShowModal() != mrOk)
+        return {};
+    ricordaCartella(d.cartellaScelta());
+    return d.cartellaScelta();
 }
 
 bool TQuzeto2::chiediNome(std::string& nome)

@@ -193,7 +193,7 @@ TEST(DatiArmatura, UnConteggioConDecimaliERifiutatoNonTroncato)
     // Minimum closed stirrups and starter bars of the design data.
     gancioTest::pilotaProssima([&](FormModale& f) {
         auto& d = progetto(f);
-        rifiuta(f, {d.altriCampi[3], d.altriCampi[7]}, "il valore deve essere compreso");
+        rifiuta(f, {d.altriCampi[3], d.altriCampi[7]}, "il valore deve essere un numero intero compreso");
     });
     inputDatiArmaProg(arma);
     ASSERT_TRUE(aperto);
@@ -201,6 +201,13 @@ TEST(DatiArmatura, UnConteggioConDecimaliERifiutatoNonTroncato)
     // The counts of the placed bars.
     gancioTest::pilotaProssima([&](FormModale& f) {
         auto& d = verifica(f);
+        // A heading the rows of a box share ("N") is named with the box and the row.
+        const QString prima = d.EditNumDriY->text();
+        d.EditNumDriY->setText(".5");
+        EXPECT_FALSE(f.chiudiCon(mrOk));
+        EXPECT_EQ(ui.ultimo()->testo.substr(0, ui.ultimo()->testo.find('\n')),
+                  "Nella casella \"Barre dritte inferiori, Direzione Y, N\",");
+        d.EditNumDriY->setText(prima);
         rifiuta(f, {d.EditNumDriX, d.EditNumFerRip, d.EditNumTaglioCollAFlexA}, "(0 ÷ 99)");
     });
     inputDatiArmaVer(arma);

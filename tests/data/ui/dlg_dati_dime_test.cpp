@@ -78,11 +78,11 @@ TEST(TDlgDatiDime, GreyedFieldOutOfRangeStillBlocksOk)
         EXPECT_FALSE(f.chiudiCon(mrOk));
         ASSERT_EQ(ui.contaBox(), 1);
         EXPECT_EQ(ui.ultimo()->testo,
-                  "Nella casella  ''a)  Hmin        ''    :'',\n"
+                  "Nella casella \"Hmin\",\n"
                   "il valore deve essere compreso nell'intervallo (0.0 ÷ 1000.0).");
-        digita(d.Edit[9], "1,5");
+        digita(d.Edit[9], "1;5");
         EXPECT_FALSE(f.chiudiCon(mrOk));
-        EXPECT_NE(ui.ultimo()->testo.find("1234567890.Ee-+"), std::string::npos);
+        EXPECT_NE(ui.ultimo()->testo.find("1234567890.,Ee-+"), std::string::npos);
         f.chiudiCon(mrCancel);
     });
     inputDatiDime(l.dime, 1);

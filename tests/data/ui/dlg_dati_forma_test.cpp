@@ -77,7 +77,7 @@ TEST(TDlgDatiForma, RotationOutOfRangeIsRefused)
         d.EditAngSez->setText("180.5");
         EXPECT_FALSE(f.chiudiCon(mrOk));
         EXPECT_EQ(ui.ultimo()->testo,
-                  "Nella casella  ''Rotaz. (gradi):'',\n"
+                  "Nella casella \"Rotaz. (gradi)\",\n"
                   "il valore deve essere compreso nell'intervallo (-180.00000 ÷ 180.00000).");
         d.EditAngSez->setText("-180");
         EXPECT_TRUE(f.chiudiCon(mrOk));

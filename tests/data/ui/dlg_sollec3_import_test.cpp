@@ -11,6 +11,8 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -67,30 +69,41 @@ TEST(ImportaSollecitazioni, TextFileGoesBelowTheFilledRows)
     t.tabella.N[0] = 7;
     t.tabella.N[1] = 8;
     t.tabella.numComb = 2;
-    t.p.dirImportSoll = "/iniziale/";
+    std::filesystem::create_directories(t.p.radice / "carichi");
+    t.p.dirImportSoll = t.p.radice / "carichi/";
     t.scelto = t.file("carichi.txt", "N Mx My\n10000;500;-200\n1,5 2,5\n");
     TDlgSollec3 d(&t.p, t.tabelle, t.titoli, false);
     gancioTest::pilotaProssima([&](FormModale& f) {
         QTableWidget* g = d.AdvStringGrid[0];
         confermaOpzioni();
         d.ButtonImpDaFileClick();
-        EXPECT_EQ(t.cartellaOfferta, "/iniziale/");
-        EXPECT_EQ(cella(g, 3, 1), "0");   // the heading: a row of zeros
-        EXPECT_EQ(cella(g, 4, 1), "10000");
-        EXPECT_EQ(cella(g, 4, 2), "500");
-        EXPECT_EQ(cella(g, 4, 3), "-200");
-        EXPECT_EQ(cella(g, 4, 4), "0");
-        EXPECT_EQ(cella(g, 5, 1), "2");   // 1.5 shown without decimals
-        EXPECT_EQ(g->rowCount(), 25);
+        EXPECT_EQ(t.cartellaOfferta, t.p.radice / "carichi/");
+        // The heading is skipped: the combinations follow the filled rows at once.
+        EXPECT_EQ(cella(g, 3, 1), "10000");
+        EXPECT_EQ(cella(g, 3, 2), "500");
+        EXPECT_EQ(cella(g, 3, 3), "-200");
+        EXPECT_EQ(cella(g, 3, 4), "0");
+        EXPECT_EQ(cella(g, 4, 1), "2");   // 1.5 shown without decimals
+        EXPECT_EQ(cella(g, 5, 1), "");
+        EXPECT_EQ(g->rowCount(), 24);
         f.chiudiCon(mrOk);
     });
     d.ShowModal();
-    ASSERT_EQ(t.tabella.numComb, 4);   // the row of zeros is dropped
+    ASSERT_EQ(t.tabella.numComb, 4);
     EXPECT_EQ(t.tabella.N[2], 10000);
     EXPECT_EQ(t.tabella.Mx[2], -500);
     EXPECT_EQ(t.tabella.N[3], 1.5);    // the exact value behind the rounded text
     EXPECT_EQ(t.tabella.Mx[3], -2.5);
     EXPECT_EQ(t.p.dirImportSoll, t.p.dirDatiLavoro);
+    // A job's work folder holds the program's own files: an import starts in the home
+    // folder instead.
+    std::filesystem::create_directories(t.p.radice / "Plinto.lav");
+    t.p.dirImportSoll = t.p.radice / "Plinto.lav/";
+    t.scelto.clear();
+    TDlgSollec3 seconda(&t.p, t.tabelle, t.titoli, false);
+    confermaOpzioni();
+    seconda.ButtonImpDaFileClick();
+    EXPECT_EQ(t.cartellaOfferta, QDir::homePath().toStdString() + "/");
     EXPECT_EQ(t.p.configurazioni, 1);
     std::vector<uint8_t> b = leggiByteFile(t.p.dirProgramma + "importSoll2.dat");
     ASSERT_EQ(b.size(), 32u);
@@ -101,7 +114,7 @@ TEST(ImportaSollecitazioni, BadTextFileLeavesTheGrid)
 {
     Pagina t;
     RegistratoreUtente ui;
-    t.scelto = t.file("carichi.txt", "1 2 3\nMomento flettente\n");
+    t.scelto = t.file("carichi.txt", "1 2 3\nMomento 5\n");
     TDlgSollec3 d(&t.p, t.tabelle, t.titoli, false);
     gancioTest::pilotaProssima([&](FormModale& f) {
         confermaOpzioni();

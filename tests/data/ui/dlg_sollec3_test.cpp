@@ -8,6 +8,7 @@
 #include "materials/unita.h"
 #include "platform/interfaccia_utente.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -131,12 +132,86 @@ TEST(TDlgSollec3, TypedMxIsStoredWithTheOppositeSign)
         QTableWidget* g = dialogo(f).AdvStringGrid[0];
         scrivi(g, 1, 2, "300");
         scrivi(g, 2, 1, "0");
-        scrivi(g, 2, 3, "abc");   // no number: the row reads as zeros and is dropped
         f.chiudiCon(mrOk);
     });
     inputSollecitazioni(l.p, false);
     ASSERT_EQ(l.t(2).numComb, 1);
     EXPECT_EQ(l.t(2).Mx[0], -300);
+}
+
+// An Italian engineer types a comma: it is the decimal point. A cell that is no number, or
+// a value beyond what a load table holds, keeps the dialog open on that cell and page with
+// the field's message, and nothing is stored until it is mended.
+TEST(TDlgSollec3, CommaIsTheDecimalPointAndWrongCellsAreRefused)
+{
+    MetodoCalcolo m(0);   // two pages: T.A. statiche and sismiche
+    Unita u(0, 1);        // KN, KN*m
+    Lavoro l;
+    const std::string caratteri =
+        "possono essere inseriti solo i seguenti caratteri:  1234567890.,Ee-+ (la virgola vale come punto decimale)";
+    // 1e9 kg (the table's bound) is 9.81e9 N, shown as 9810000.00 KN.
+    const std::string fuori = "il valore deve essere compreso nell'intervallo (-9810000.00 ÷ 9810000.00).";
+    RegistratoreUtente ui;
+    gancioTest::pilotaProssima([&](FormModale& f) {
+        TDlgSollec3& d = dialogo(f);
+        QTableWidget* g = d.AdvStringGrid[0];
+        scrivi(g, 1, 1, "600,5");
+        scrivi(g, 1, 2, " 150,75");
+        QTableWidget* sismica = d.AdvStringGrid[1];
+        struct { const char* testo; std::string seconda; } rifiutati[] = {
+            {"abc", caratteri}, {"12;5", caratteri}, {"1.000,5", fuori}, {"1e9", fuori}, {"-9810000.01", fuori},
+        };
+        for (const auto& r : rifiutati) {
+            ui.pulisci();
+            scrivi(sismica, 3, 3, r.testo);
+            EXPECT_FALSE(f.chiudiCon(mrOk)) << r.testo;
+            ASSERT_EQ(ui.contaBox(), 1) << r.testo;
+            EXPECT_EQ(ui.ultimo()->testo, "Nella casella \"My (KN*m), Comb. N.ro 3\",\n" + r.seconda);
+            EXPECT_EQ(d.PageControl1->currentIndex(), 1);
+            EXPECT_EQ(sismica->currentRow(), 3);
+            EXPECT_EQ(sismica->currentColumn(), 3);
+        }
+        scrivi(sismica, 3, 3, "-9810000");
+        EXPECT_TRUE(f.chiudiCon(mrOk));
+    });
+    inputSollecitazioni(l.p, false);
+    ASSERT_EQ(l.t(2).numComb, 1);
+    EXPECT_NEAR(l.t(2).N[0], 600.5 * 1000 / 9.81, 1e-6);
+    EXPECT_NEAR(l.t(2).Mx[0], -150.75 * 1000 / 9.81, 1e-6);
+    ASSERT_EQ(l.t(4).numComb, 1);
+    EXPECT_NEAR(l.t(4).My[0], -1e9, 1e-3);
+}
+
+// The unit of the loads is offered where they are typed: switching it shows every grid in
+// the new unit at once, what was typed included, and keeps it as the general option.
+TEST(TDlgSollec3, TheLoadUnitIsSwitchedInTheDialog)
+{
+    MetodoCalcolo m(1);
+    Unita u(0, 0);   // N, N*m
+    Lavoro l;
+    l.aggiungi(2, 1000, 0, 0);
+    gancioTest::pilotaProssima([&](FormModale& f) {
+        TDlgSollec3& d = dialogo(f);
+        QTableWidget* g = d.AdvStringGrid[0];
+        EXPECT_EQ(d.CheckBoxSollK->text(), "Sollecitazioni in KN, KNm");
+        EXPECT_TRUE(d.CheckBoxSollK->isVisibleTo(&d));
+        EXPECT_FALSE(d.CheckBoxSollK->isChecked());
+        EXPECT_EQ(cella(g, 1, 1), "9810");
+        scrivi(g, 2, 1, "1200000");   // 1200 kN typed in N
+        d.CheckBoxSollK->setChecked(true);
+        EXPECT_EQ(sollecitazioniK, 1);
+        EXPECT_EQ(cella(g, 0, 1), "N (KN)");
+        EXPECT_EQ(cella(g, 1, 1), "9.81");
+        EXPECT_EQ(cella(g, 2, 1), "1200.00");
+        scrivi(g, 3, 1, "600,5");
+        f.chiudiCon(mrOk);
+    });
+    inputSollecitazioni(l.p, false);
+    EXPECT_EQ(l.p.configurazioni, 1);
+    ASSERT_EQ(l.t(2).numComb, 3);
+    EXPECT_EQ(l.t(2).N[0], 1000);
+    EXPECT_NEAR(l.t(2).N[1], 1200000 / 9.81, 1e-6);
+    EXPECT_NEAR(l.t(2).N[2], 600500 / 9.81, 1e-6);
 }
 
 TEST(TDlgSollec3, OnlyChangedPagesAreWrittenAndCancelKeepsAll)

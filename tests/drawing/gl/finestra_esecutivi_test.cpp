@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QThread>
@@ -195,6 +196,45 @@ TEST_F(FinestraEsecutivi, StampaSuPdfUnaPaginaInScalaConLeLineeAlloroPosto)
         for (int dy = -1; dy <= 1; ++dy)
             sotto += pagina.pixelColor(x, riga + dy).lightness() < 200 ? 1 : 0;
     EXPECT_GE(sotto, 100);
+}
+
+// The stop dialog runs over the pages; its Annulla stops the print after the page in hand,
+// and the failure is said.
+TEST_F(FinestraEsecutivi, AnnullaDelDialogoDiStampaFermaLaStampa)
+{
+    StampanteQt::gancioDialogo() = [&](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(QString::fromStdString(cartella / "fermata.pdf"));
+        p.setCopyCount(3);
+        return true;
+    };
+    QString titolo, testo, pulsante;
+    bool bloccaLaFinestra = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        if (!d || d->objectName() != "PrintDlgBox")
+            return;
+        titolo = d->windowTitle();
+        testo = d->labelText();
+        auto* annulla = d->findChild<QPushButton*>();
+        pulsante = annulla ? annulla->text() : QString();
+        bloccaLaFinestra = d->isModal() && d->isVisible();
+        d->grab().save(QDir::temp().filePath("dialogo_stampa.png"));
+        if (annulla)
+            annulla->click();
+    });
+    finestra->comando(855);
+    StampanteQt::gancioDialogo() = nullptr;
+    EXPECT_EQ(titolo.toStdString(), "Stampa");
+    EXPECT_EQ(testo.toStdString(), "Pagina 1 di 3\nPer fermare la stampa premere Annulla.");
+    EXPECT_EQ(pulsante.toStdString(), "Annulla");
+    EXPECT_TRUE(bloccaLaFinestra);
+    EXPECT_EQ(stampaInterrotta, 1);
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.ultimo()->testo, "Impossibile stampare");
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_NE(w->objectName(), "PrintDlgBox");
+    EXPECT_TRUE(finestra->isEnabled());
 }
 
 TEST_F(FinestraEsecutivi, AnteprimaMostraIlFoglioBiancoSulGrigioETornaIndietro)

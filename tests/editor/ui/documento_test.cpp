@@ -14,6 +14,9 @@
 #include <QTextDocument>
 #include <cstring>
 #include <QTextEdit>
+#include <QThread>
+#include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -119,10 +122,11 @@ TEST_F(ProvaDocumento, SaveAsWritesTextAndHtml)
     ASSERT_TRUE(f.salvaDocumentoCome());
     ASSERT_TRUE(f.salvaDocumentoCome());
     ASSERT_TRUE(f.salvaDocumentoCome());
-    // Copies in other formats leave the document, its name and its changes as they were.
-    EXPECT_TRUE(f.modificato());
-    EXPECT_EQ(f.documento(), percorso);
-    EXPECT_EQ(f.windowTitle(), "Relaz.rtf");
+    // The last file saved is the document now, in its format: its name in the title, nothing
+    // left to save.
+    EXPECT_FALSE(f.modificato());
+    EXPECT_EQ(f.documento(), cartella / "s.htm");
+    EXPECT_EQ(f.windowTitle(), "s.htm");
 
     std::vector<uint8_t> ansi = leggiByteFile(cartella / "r.txt");
     EXPECT_EQ(std::string(ansi.begin(), ansi.end()),
@@ -181,10 +185,46 @@ TEST_F(ProvaDocumento, PicturesOfAnHtmlPageGoBesideIt)
     f.apriDocumento();
     ASSERT_TRUE(f.salvaDocumentoCome());
     std::vector<uint8_t> html = leggiByteFile(cartella / "f.html");
-    EXPECT_NE(std::string(html.begin(), html.end()).find("src=\"img1.png\""), std::string::npos);
-    std::vector<uint8_t> png = leggiByteFile(cartella / "img1.png");
+    EXPECT_NE(std::string(html.begin(), html.end()).find("src=\"f_img1.png\""), std::string::npos);
+    std::vector<uint8_t> png = leggiByteFile(cartella / "f_img1.png");
     ASSERT_GE(png.size(), 8u);
     EXPECT_EQ(png[1], 'P');
+
+    // A second page into the folder names its own pictures and leaves the first one's; a
+    // name with spaces gives a picture name an address reads whole.
+    scriviByteFile(cartella / "f_img1.png", {'1'});
+    f.scelte = {{cartella / "seconda pagina.htm", 4}};
+    ASSERT_TRUE(f.salvaDocumentoCome());
+    std::vector<uint8_t> seconda = leggiByteFile(cartella / "seconda pagina.htm");
+    EXPECT_NE(std::string(seconda.begin(), seconda.end()).find("src=\"seconda_pagina_img1.png\""), std::string::npos);
+    EXPECT_EQ(leggiByteFile(cartella / "f_img1.png"), std::vector<uint8_t>{'1'});
+    EXPECT_GE(leggiByteFile(cartella / "seconda_pagina_img1.png").size(), 8u);
+    // Save writes the page again, in its format.
+    f.rve->moveCursor(QTextCursor::End);
+    f.rve->insertPlainText(" fine");
+    ASSERT_TRUE(f.salvaDocumento());
+    seconda = leggiByteFile(cartella / "seconda pagina.htm");
+    std::string pagina(seconda.begin(), seconda.end());
+    EXPECT_NE(pagina.find("fine"), std::string::npos);
+    EXPECT_NE(pagina.find("<html"), std::string::npos);
+}
+
+TEST_F(ProvaDocumento, SavedAsTextTheTitleNamesTheTextAndSaveWritesText)
+{
+    PelmarexProva f;
+    f.scelte = {{scriviFile("Relaz.rtf", rtfReport), 1}, {cartella / "copia.txt", 2}};
+    f.apriDocumento();
+    ASSERT_TRUE(f.salvaDocumentoCome());
+    EXPECT_EQ(f.windowTitle(), "copia.txt");
+    f.rve->moveCursor(QTextCursor::Start);
+    f.rve->insertPlainText("X");
+    ASSERT_TRUE(f.salvaDocumento());
+    EXPECT_EQ(f.dialoghiSalvataggio, 1);
+    std::vector<uint8_t> testo = leggiByteFile(cartella / "copia.txt");
+    EXPECT_EQ(std::string(testo.begin(), testo.begin() + 10), "XRELAZIONE");
+    // The rich text is left as it was.
+    std::vector<uint8_t> rtf = leggiByteFile(cartella / "Relaz.rtf");
+    EXPECT_EQ(std::string(rtf.begin(), rtf.end()), rtfReport);
 }
 
 TEST_F(ProvaDocumento, UnsavedChangesAreAskedAbout)
@@ -320,16 +360,58 @@ TEST_F(ProvaDocumento, ATextFileIsSavedBackAsTextInItsEncoding)
     }
 }
 
-TEST_F(ProvaDocumento, ControlAIsLeftToTheOpenCommand)
+TEST_F(ProvaDocumento, OpenIsControlOAndControlASelectsAll)
 {
     PelmarexProva f;
+    EXPECT_EQ(f.mitOpen->shortcut(), QKeySequence("Ctrl+O"));
+    EXPECT_EQ(f.mitSelAll->shortcut(), QKeySequence("Ctrl+A"));
+    f.rve->setPlainText("uno due");
     QKeyEvent ctrlA(QEvent::ShortcutOverride, Qt::Key_A, Qt::ControlModifier, "a");
     ctrlA.ignore();
     QCoreApplication::sendEvent(f.rve, &ctrlA);
-    EXPECT_FALSE(ctrlA.isAccepted());
-    EXPECT_EQ(f.mitOpen->shortcut(), QKeySequence("Ctrl+A"));
-    QKeyEvent ctrlC(QEvent::ShortcutOverride, Qt::Key_C, Qt::ControlModifier, "c");
-    ctrlC.ignore();
-    QCoreApplication::sendEvent(f.rve, &ctrlC);
-    EXPECT_TRUE(ctrlC.isAccepted());
+    EXPECT_TRUE(ctrlA.isAccepted());  // the text takes it, not the Open command
+    f.mitSelAll->trigger();
+    EXPECT_EQ(f.rve->textCursor().selectedText(), "uno due");
+}
+
+TEST_F(ProvaDocumento, AFileChangedOnDiskIsOfferedAgain)
+{
+    RegistratoreUtente ui;
+    std::string percorso = scriviFile("Relaz.rtf", "{\\rtf1 vecchia\\par}");
+    impostaArgomento(percorso);
+    PelmarexProva f;
+    f.show();
+    f.activateWindow();
+    auto attendi = [](const std::function<bool()>& fatto) {
+        for (int i = 0; i < 300 && !fatto(); ++i) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(10);
+        }
+    };
+    attendi([&f] { return f.isActiveWindow(); });
+    ASSERT_TRUE(f.isActiveWindow());
+    // Our own save asks nothing.
+    ASSERT_TRUE(f.salvaDocumento());
+    attendi([] { return false; });
+    EXPECT_EQ(ui.contaBox(), 0);
+
+    // The main program writes the report again, to a temporary name renamed over it.
+    ui.risposte = {IDYES};
+    scriviFile("nuova.tmp", "{\\rtf1 nuova relazione\\par}");
+    std::filesystem::rename(cartella / "nuova.tmp", percorso);
+    attendi([&ui] { return ui.contaBox() > 0; });
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.ultimo()->testo, "Il file " + percorso + " è stato cambiato da un altro programma. Vuoi ricaricarlo?");
+    EXPECT_EQ(f.rve->toPlainText(), "nuova relazione");
+    EXPECT_FALSE(f.modificato());
+
+    // Changed again while the user has typed: the loss is said; No keeps the text.
+    f.rve->insertPlainText("mio ");
+    ui.risposte = {IDNO};
+    scriviFile("nuova.tmp", "{\\rtf1 terza\\par}");
+    std::filesystem::rename(cartella / "nuova.tmp", percorso);
+    attendi([&ui] { return ui.contaBox() > 1; });
+    ASSERT_EQ(ui.contaBox(), 2);
+    EXPECT_NE(ui.ultimo()->testo.find("\nLe modifiche non salvate andranno perse."), std::string::npos);
+    EXPECT_EQ(f.rve->toPlainText(), "mio nuova relazione");
 }

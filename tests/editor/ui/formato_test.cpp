@@ -52,13 +52,33 @@ TEST_F(ProvaFormato, BoldTwiceReusesTheStyleItMade)
     EXPECT_FALSE(formatoIn(f, 2).grassetto);
     EXPECT_FALSE(formatoIn(f, 9).grassetto);
 
-    // The caret inside the bold word presses "G" and shows its style number.
+    // The caret inside the bold word presses "G"; the font box and the status bar say the
+    // style in words, whether or not the desktop lists Times New Roman under that name.
     seleziona(f.rve, 2, 2);
     EXPECT_FALSE(f.btnBold->isChecked());
+    EXPECT_EQ(f.cmbFont->currentText(), "Times New Roman");
+    EXPECT_EQ(f.pannello1->text(), "Stile: Times New Roman 12");
     seleziona(f.rve, 6, 6);
     EXPECT_TRUE(f.btnBold->isChecked());
-    EXPECT_EQ(f.pannello1->text(), "Stile: 1");
+    EXPECT_EQ(f.pannello1->text(), "Stile: Times New Roman 12, grassetto");
     EXPECT_EQ(f.rvs.numeroStili(), 2);
+    EXPECT_EQ(f.cmbFont->findText("Times New Roman"), f.cmbFont->currentIndex());
+    EXPECT_EQ(f.cmbFont->findText("Times New Roman", Qt::MatchExactly), f.cmbFont->currentIndex());
+}
+
+TEST_F(ProvaFormato, TheStatusBarNamesSizeAndEveryAttribute)
+{
+    PelmarexProva f;
+    f.rve->setPlainText("x");
+    seleziona(f.rve, 0, 1);
+    f.cmbFontSize->setEditText("11");
+    f.cmbFontSizeClick();
+    for (QToolButton* b : {f.btnItalic, f.btnUnderline}) {
+        b->setChecked(true);
+        f.FontStyleButtonClick(b);
+    }
+    seleziona(f.rve, 1, 1);
+    EXPECT_EQ(f.pannello1->text(), "Stile: Times New Roman 11, corsivo, sottolineato");
 }
 
 TEST_F(ProvaFormato, ATypedSizeAppliesOnEnterAndANonNumberIsTen)

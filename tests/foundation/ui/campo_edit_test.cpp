@@ -49,7 +49,8 @@ TEST(CampoEdit, CheckShowsOneBoxNamingFieldAndUnit)
     f.c.collegaConUnita(&f.edit, &f.etichetta, &f.unita, 0, 0, 50, 8, 0);
     struct { const char* testo; bool ok; const char* seconda; } casi[] = {
         {"0", true, ""}, {"50", true, ""}, {"", true, ""}, {"1e1", true, ""},
-        {"7,5", false, "possono essere inseriti solo i seguenti caratteri:  1234567890.Ee-+"},
+        {"7,5", true, ""},
+        {"7;5", false, "possono essere inseriti solo i seguenti caratteri:  1234567890.,Ee-+ (la virgola vale come punto decimale)"},
         {"50.5", false, "il valore deve essere compreso nell'intervallo (0 ÷ 50)."},
     };
     for (auto c : casi) {
@@ -59,7 +60,7 @@ TEST(CampoEdit, CheckShowsOneBoxNamingFieldAndUnit)
         EXPECT_EQ(ui.contaBox(), c.ok ? 0 : 1) << c.testo;
         if (!c.ok) {
             EXPECT_EQ(ui.ultimo()->tipoBox, TipoBox::Errore);
-            EXPECT_EQ(ui.ultimo()->testo, std::string("Nella casella  ''Spessore (cm)'',\n") + c.seconda);
+            EXPECT_EQ(ui.ultimo()->testo, std::string("Nella casella \"Spessore (cm)\",\n") + c.seconda);
         }
     }
 }
@@ -73,7 +74,7 @@ TEST(CampoEdit, CaptionWithPercentIsShownAsItIs)
     c.collega(&edit, &etichetta, 0, 0, 10, 8, 2);
     edit.setText("x");
     EXPECT_FALSE(c.controlla());
-    EXPECT_EQ(ui.ultimo()->testo.substr(0, 40), "Nella casella  ''Prezzo %s/m³ (%d%%)'',");
+    EXPECT_EQ(ui.ultimo()->testo.substr(0, 37), "Nella casella \"Prezzo %s/m³ (%d%%)\",");
 }
 
 TEST(CampoEdit, ReadingValues)
@@ -82,12 +83,14 @@ TEST(CampoEdit, ReadingValues)
     f.c.collega(&f.edit, nullptr, 0, -10, 10, 8, 1);
     struct { const char* testo; double d; int i; } casi[] = {
         {"2.9", 2.9, 2}, {"-2.9", -2.9, -2}, {"1e3", 1000, 1000}, {"", 0, 0},
+        {"2,9", 2.9, 2}, {" -0,5 ", -0.5, 0},
     };
     for (auto c : casi) {
         f.edit.setText(c.testo);
         EXPECT_DOUBLE_EQ(f.c.leggiDouble(), c.d) << c.testo;
         EXPECT_EQ(f.c.leggiIntero(), c.i) << c.testo;
         EXPECT_EQ(leggiEditIntero(&f.edit), c.i) << c.testo;
+        EXPECT_DOUBLE_EQ(leggiEditDouble(&f.edit), c.d) << c.testo;
     }
 }
 

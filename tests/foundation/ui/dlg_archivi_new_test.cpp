@@ -146,7 +146,6 @@ TEST_F(Browser, EmptyArchiveDeleteExportAndSaveAsDoNothingNewWorks)
         return 1;
     };
     fileScelto = p.dirLibreria + "x.mtr";
-    ui.risposte = {IDYES};
     apri([&](TDlgArchiviNew& d) {
         d.AdvStringGrid1->selezionaRiga(1);
         d.ButtonElim->click();

@@ -81,15 +81,23 @@ TEST(TDlgDatiMateriali, ArchiveButtonRefillsTheListsKeepingTheTexts)
 {
     Dialoghi d;
     Lavoro p;
-    GestElemArcBaseNew::impostaApriDialogo([&p](GestElemArcBaseNew& g, int, int, int) {
+    QPoint durante;
+    FormModale* dialogo = nullptr;
+    GestElemArcBaseNew::impostaApriDialogo([&](GestElemArcBaseNew& g, int, int, int) {
         EXPECT_EQ(&g, &p.archivio);
+        durante = dialogo->pos();
         p.aggiungi("Aggiunto");
         return 1;
     });
-    gancioTest::pilotaProssima([](FormModale& f) {
+    gancioTest::pilotaProssima([&](FormModale& f) {
         auto& dlg = dynamic_cast<TDlgDatiMateriali&>(f);
+        dialogo = &f;
+        const QPoint prima = f.pos();
         dlg.ComboBoxMatQuz->setCurrentText("Scritto");
         dlg.ButtonArcMat->click();
+        // The archive opens over the dialog, which stays where it is meanwhile.
+        EXPECT_EQ(durante, prima);
+        EXPECT_EQ(f.pos(), prima);
         EXPECT_EQ(voci(dlg.ComboBoxMatBicc), (QStringList{"Aggiunto", "C25/30_B450C", "Cls 30/37"}));
         EXPECT_EQ(dlg.ComboBoxMatQuz->currentText(), "Scritto");
         f.chiudiCon(mrOk);

@@ -69,7 +69,8 @@ TEST(TDlgMatCaSlTa_NTC2008, ScartoDallaNormativa)
         // Typed in the unit shown, as the user sees it.
         const double scritto = std::round(convertiTensOut(norma * c.fattore) * 100) / 100;
         scrivi(d, "EditTACls", scritto);
-        ui.risposte = {IDNO};
+        if (c.domanda)
+            ui.risposte = {IDNO};
         EXPECT_EQ(d.chiudiCon(mrOk), !c.domanda);
         EXPECT_EQ(ui.contaBox(), c.domanda ? 1 : 0);
         if (c.domanda) {
@@ -184,8 +185,9 @@ TEST(TDlgMatCaSlTa_TU, CambioAcciaioEGNascosto)
     emit d.ComboBoxTipoAcciaioBarr->activated(acciaio::feb44k);
     EXPECT_EQ(d.copia().fyk, calcFykDaTipoAcc(acciaio::feb44k));
     EXPECT_EQ(d.edit("EditFyk")->text().toStdString(), formatta("%.2f", convertiTensOut(d.copia().fyk)));
-    ui.risposte = {IDYES};   // the deviation from the code's values, if any, accepted
+    const int primaDellaChiusura = ui.contaBox();
     EXPECT_TRUE(d.chiudiCon(mrOk));
+    EXPECT_EQ(ui.contaBox(), primaDellaChiusura);   // the code's values: nothing to confirm
     EXPECT_EQ(l.m->tipoAcciaioBarre, acciaio::feb44k);
     EXPECT_EQ(l.m->moduloG, 123456);   // the hidden G comes back as it was
 }

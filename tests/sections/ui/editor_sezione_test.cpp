@@ -175,6 +175,10 @@ TEST(EditorSezione, AnIProfileFromTheLibrary)
         d.ListBoxPrifilClick();
         EXPECT_EQ(d.EditPro[0]->text(), "190.0");
         EXPECT_FALSE(d.EditPro[0]->isEnabled());
+        // The steel panel shows no command that rewrites the shipped library.
+        EXPECT_FALSE(d.PanelAcc->isHidden());
+        for (QPushButton* b : {d.ButtonAddProf, d.ButtonModProf, d.ButtonDelProf})
+            EXPECT_TRUE(b->isHidden()) << b->text().toStdString();
         d.ButtonOk->click();
     }), mrOk);
     EXPECT_EQ(e.s->nomeProfilo, "HEA200");

@@ -57,16 +57,18 @@ TEST(DlgDatiSismici, OkSenzaModificheELeggiCampi)
     lavoro.sismici.inputDati();
     EXPECT_EQ(lavoro.modifiche, 0);
 
-    gancioTest::pilotaProssima([](FormModale& f) {
+    gancioTest::pilotaProssima([&ui](FormModale& f) {
         auto& d = dynamic_cast<TDlgDatiSismici&>(f);
         d.CheckBoxInZonaSismica->setChecked(false);
         d.EditKh[2]->setText("0.12");
         d.EditCoeffGammaBicch->setText("2.5");
         EXPECT_FALSE(f.chiudiCon(mrOk)); // overstrength 1.0 - 2.0
         d.EditCoeffGammaBicch->setText("1.5");
-        d.EditBeta[0]->setText("0,2"); // a comma is not a number
+        d.EditBeta[0]->setText("0;2"); // not a number
         EXPECT_FALSE(f.chiudiCon(mrOk));
-        d.EditBeta[0]->setText("0.2");
+        // The row caption the four limit states share is named with the state's heading.
+        EXPECT_EQ(ui.ultimo()->testo.substr(0, ui.ultimo()->testo.find('\n')), "Nella casella \"β SLO\",");
+        d.EditBeta[0]->setText("0,25"); // the comma is the decimal point
         EXPECT_TRUE(f.chiudiCon(mrOk));
     });
     lavoro.sismici.inputDati();
@@ -74,6 +76,7 @@ TEST(DlgDatiSismici, OkSenzaModificheELeggiCampi)
     EXPECT_EQ(lavoro.sismici.inZonaSismica, 0);
     EXPECT_EQ(lavoro.sismici.kh[2], 0.12);
     EXPECT_EQ(lavoro.sismici.fattoreSovraresistenza, 1.5);
+    EXPECT_EQ(lavoro.sismici.betaS[0], 0.25);
     EXPECT_EQ(lavoro.modifiche, 1);
 }
 
@@ -103,6 +106,31 @@ TEST(DlgDatiSismici, CalcoloDallaPericolositaDelSito)
     EXPECT_EQ(lavoro.sismici.kh[2], 0.0); // the job's record waits for OK
     EXPECT_TRUE(d.chiudiCon(mrOk));
     EXPECT_NEAR(lavoro.sismici.kh[2], std::stod(formatta("%.6f", c.kh[2])), 1e-12);
+}
+
+TEST(DlgDatiSismici, FattoriZDalTerrenoDiOra)
+{
+    // Factors stored when the soil still had phi 22° (0.9273 with kh 0.0784) are shown as
+    // the calculation takes them, from phi 30°: Zq = Zγ = (1 - 0.0784/tan 30°)^0.35 =
+    // 0.950203, Zc = 1 - 0.32 x 0.0784 = 0.974912; a new kh of the SLV, 0.1, gives
+    // (1 - 0.1/tan 30°)^0.35 = 0.935598 and Zc = 0.968000. The three are not typed.
+    LavoroSismico lavoro;
+    RegistratoreUtente ui;
+    lavoro.vari.angAttrTer = 30;
+    lavoro.sismici.kh[2] = 0.0784;
+    lavoro.sismici.zc = lavoro.sismici.zq = lavoro.sismici.zg = 0.9272748;
+    TDlgDatiSismici d(nullptr, lavoro.sismici);
+    EXPECT_EQ(d.EditZq->text(), "0.950203");
+    EXPECT_EQ(d.EditZg->text(), "0.950203");
+    EXPECT_EQ(d.EditZc->text(), "0.974912");
+    EXPECT_TRUE(d.EditZq->isReadOnly());
+    d.EditKh[2]->setText("0.1");
+    emit d.EditKh[2]->textEdited("0.1");
+    EXPECT_EQ(d.EditZq->text(), "0.935598");
+    EXPECT_EQ(d.EditZc->text(), "0.968000");
+    EXPECT_TRUE(d.chiudiCon(mrOk));
+    EXPECT_NEAR(lavoro.sismici.zq, 0.935598, 1e-6);
+    EXPECT_EQ(lavoro.modifiche, 1);
 }
 
 TEST(DlgDatiSismici, IndietroEAnnulla)

@@ -187,6 +187,24 @@ TEST(DlgPericolositaSito, TipoEVitaNominaleInDisaccordo)
     EXPECT_EQ(lavoro.sismici.rimuoviLimiti, 1);
 }
 
+// A probability typed with a comma is a number; one that is none keeps the dialog open on
+// its cell with the field's message.
+TEST(DlgPericolositaSito, UnaProbabilitaCheNonENumeroERifiutata)
+{
+    LavoroSismico lavoro;
+    RegistratoreUtente ui;
+    conPericolosita(lavoro.sismici);
+    Dlg d(nullptr, lavoro.sismici);
+    d.AdvStringGridPvr->item(2, 1)->setText("dieci");
+    EXPECT_FALSE(d.chiudiCon(mrOk));
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.ultimo()->testo, "Nella casella \"Pvr % (Art. 3.2.1), SLV\",\n" + caricaTesto(10338));
+    EXPECT_EQ(d.AdvStringGridPvr->currentRow(), 2);
+    d.AdvStringGridPvr->item(2, 1)->setText("10,5");
+    EXPECT_TRUE(d.chiudiCon(mrOk));
+    EXPECT_EQ(lavoro.sismici.PVR[2], 10.5);
+}
+
 // A new job has no hazard yet: Cancel must still let the user out, and copies nothing.
 TEST(DlgPericolositaSito, AnnullaChiudeAncheSenzaPericolosita)
 {

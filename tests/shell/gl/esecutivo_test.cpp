@@ -3,7 +3,11 @@
 #include "utente_nuovo.h"
 #include "common/fixtures.h"
 #include "data/dati_arma_quz.h"
+#include "data/ui/dlg_dati_arma_ver.h"
+#include "shell/tabella_comandi.h"
+#include "drawing/dati_cad.h"
 #include "drawing/disegno.h"
+#include "platform/interfaccia_utente.h"
 #include "drawing/ui/stampante_qt.h"
 #include "drawing/ui/tdlg_cad_esec_ogl.h"
 #include "data/dati_dime.h"
@@ -17,6 +21,11 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QThread>
 #include <QWindow>
 #include <cstdlib>
@@ -40,7 +49,6 @@ void attendiEsposta(QWidget& w)
 TEST(EsecutivoDallaFinestra, Comando507MostraIlDisegnoDelPlintoNellaSuaFinestra)
 {
     UtenteNuovo utente;
-    const CartellaTemporanea& t = utente.t;
     std::string installazione = ProgQuzeto::cartellaInstallazioneDaProfilo();
     std::filesystem::create_directories(installazione);
     for (int i = 0; i < 3; ++i)  // the first start's settings, all cancelled
@@ -94,4 +102,123 @@ TEST(EsecutivoDallaFinestra, Comando507MostraIlDisegnoDelPlintoNellaSuaFinestra)
     }
     EXPECT_EQ(f.datiArma->armaturaX.posPiegTaglio, 6);
     EXPECT_EQ(f.datiArma->barreBicc1.posVertPilastrini, 7);
+}
+
+// "Dati armatura da verificare" opens the construction drawing in its modify-reinforcement
+// mode: the bars' editor opens by itself over the drawing, its bent-bar columns headed.
+TEST(EsecutivoDallaFinestra, Comando329ApreIlDisegnoCheApreDaSoloLArmatura)
+{
+    UtenteNuovo utente;
+    std::string installazione = ProgQuzeto::cartellaInstallazioneDaProfilo();
+    std::filesystem::create_directories(installazione);
+    for (int i = 0; i < 3; ++i)  // the first start's settings, all cancelled
+        gancioTest::pilotaProssima([](FormModale&) {});
+    TQuzeto2 f(installazione);
+    f.show();
+    attendiEsposta(f);
+    gancioTest::azzera();
+    RegistratoreUtente ui;  // answers the first opening's hint
+
+    bool armatura = false;
+    gancioTest::pilotaProssima([&](FormModale& m) {
+        m.show();
+        attendiEsposta(m);
+        QElapsedTimer attesa;
+        attesa.start();
+        while (attesa.elapsed() < 5000 && !armatura)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        m.chiudiCon(1);
+    });
+    gancioTest::pilotaProssima([&](FormModale& d) {
+        armatura = true;
+        auto& a = dynamic_cast<TDlgDatiArmaVer&>(d);
+        d.show();
+        attendiEsposta(d);
+        d.grab().save(QDir::temp().filePath("armatura_da_verificare.png"));
+        // Over each field column of the bent shear bars stands its heading.
+        auto* g = static_cast<QGridLayout*>(a.GroupBoxTaglio->layout());
+        const char* intestazioni[] = {"N", "\xc3\xb8", "NF"};
+        QLineEdit* campi[] = {a.EditNumTaglioX, a.EditDiamTaglioX, a.EditNumTaglioCollAFlexA};
+        for (int c = 0; c < 3; ++c) {
+            SCOPED_TRACE(c);
+            auto* etichetta = qobject_cast<QLabel*>(g->itemAtPosition(0, c + 1)->widget());
+            ASSERT_NE(etichetta, nullptr);
+            EXPECT_EQ(etichetta->text().toStdString(), intestazioni[c]);
+            EXPECT_TRUE(etichetta->isVisible());
+            int centro = etichetta->geometry().center().x();
+            EXPECT_GE(centro, campi[c]->geometry().left());
+            EXPECT_LE(centro, campi[c]->geometry().right());
+            EXPECT_LT(etichetta->geometry().bottom(), campi[c]->geometry().top());
+        }
+        d.chiudiCon(mrCancel);
+    });
+    ASSERT_TRUE(f.comandi.esegui(Menu::Dati, 329));
+    EXPECT_TRUE(armatura);
+    EXPECT_EQ(gancioTest::mostrate("TDlgCadEsecOGL"), 1);
+    EXPECT_EQ(gancioTest::mostrate("TDlgDatiArmaVer"), 1);
+    EXPECT_EQ(gancioTest::inattesi(), 0);
+}
+
+// A footing's drawing printed at the defaults (A4 portrait, 1:50) does not fit the sheet: the user is told before anything is printed and offered the scale that holds it;
+// taken, the printed page holds the whole drawing inside its printable area. The page is
+// left as a picture for a look.
+TEST(EsecutivoDallaFinestra, UnDisegnoCheNonEntraInA4SiStampaInteroAllaScalaProposta)
+{
+    UtenteNuovo utente;
+    std::string installazione = ProgQuzeto::cartellaInstallazioneDaProfilo();
+    std::filesystem::create_directories(installazione);
+    for (int i = 0; i < 3; ++i)
+        gancioTest::pilotaProssima([](FormModale&) {});
+    TQuzeto2 f(installazione);
+    f.show();
+    attendiEsposta(f);
+    gancioTest::azzera();
+    // A designed footing of 300 x 300 cm with its bars.
+    f.datiDime->As = f.datiDime->Ad = f.datiDime->Bs = f.datiDime->Bg = 150;
+    f.datiArma->armaturaX.numDritti = f.datiArma->armaturaY.numDritti = 12;
+    RegistratoreUtente ui;
+    const std::string pdf = utente.t / "esecutivo_a4.pdf";
+    QRectF area;
+    gancioTest::pilotaProssima([&](FormModale& m) {
+        m.show();
+        attendiEsposta(m);
+        StampanteQt::gancioDialogo() = [&](QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(QString::fromStdString(pdf));
+            p.setPageSize(QPageSize(QPageSize::A4));
+            p.setPageOrientation(QPageLayout::Portrait);
+            area = p.pageLayout().paintRect(QPageLayout::Point);
+            return true;
+        };
+        ui.pulisci();
+        ui.risposte = {IDYES};
+        static_cast<TDlgCadEsecOGL&>(m).comando(855);
+        StampanteQt::gancioDialogo() = nullptr;
+        m.chiudiCon(1);
+    });
+    ASSERT_TRUE(f.comandi.esegui(Menu::Risultati, 507));
+    ASSERT_TRUE(esisteFile(pdf));
+
+    // The inked part of the page at 72 dpi (one pixel a point) lies inside the printable area.
+    const std::string png = utente.t / "esecutivo_a4";
+    esegui({"/usr/bin/pdftoppm", "-r", "72", "-png", "-singlefile", pdf, png});
+    QImage pagina(QString::fromStdString(png + ".png"));
+    ASSERT_FALSE(pagina.isNull());
+    pagina.save(QDir::temp().filePath("esecutivo_a4.png"));
+    QRect inchiostro;
+    for (int y = 0; y < pagina.height(); ++y)
+        for (int x = 0; x < pagina.width(); ++x)
+            if (pagina.pixelColor(x, y).lightness() < 200)
+                inchiostro |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(inchiostro.isEmpty());
+    EXPECT_GE(inchiostro.left(), int(area.left()) - 1);
+    EXPECT_GE(inchiostro.top(), int(area.top()) - 1);
+    EXPECT_LE(inchiostro.right(), int(area.right()) + 1);
+    EXPECT_LE(inchiostro.bottom(), int(area.bottom()) + 1);
+    // And the drawing fills the sheet one way at least: the scale taken is the one that fits.
+    EXPECT_GT(std::max(inchiostro.width() / area.width(), inchiostro.height() / area.height()), 0.5);
+    ASSERT_GE(ui.contaBox(), 1);
+    EXPECT_EQ(ui.eventi[0].testo.rfind("Il disegno non entra nel foglio alla scala 1:50", 0), 0u) << ui.eventi[0].testo;
+    EXPECT_EQ(ui.contaBox(), 1) << ui.ultimo()->testo;  // no "Impossibile stampare"
+    EXPECT_GT(f.datiCad->scala[0], 50);
 }

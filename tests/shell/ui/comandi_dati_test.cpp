@@ -28,7 +28,7 @@ namespace {
 const std::map<int, std::string> dialogoDelComando = {
     {322, "TDlgDatiNorma"},    {323, "TDlgDatiSismici"},   {331, "TDlgDatiVari"},
     {324, "TDlgDatiMateriali"}, {325, "TDlgDatiForma"},    {326, "TDlgDatiDime"},
-    {328, "TDlgDatiArmaProg"}, {329, "TDlgDatiArmaVer"},   {330, "TDlgSollec3"},
+    {328, "TDlgDatiArmaProg"}, {329, "TDlgCadEsecOGL"},    {330, "TDlgSollec3"},
     {332, "TDlgDatiPrez"},     {333, "TDlgDatiCreazLavoro"},
     {321, "TDlgDatiNorma"},    // the guided sequence, which starts with the design code
 };
@@ -146,4 +146,13 @@ TEST_F(ComandiDati, UnLavoroScrittoDaiMenuTornaDopoIlRiavvio)
     EXPECT_EQ(f->datiSoll[2]->N[0], n);
     EXPECT_EQ(f->datiSoll[2]->Mx[0], mx);
     EXPECT_EQ(ui.contaSegnalazioni(), 0);
+}
+
+// Without a drawing to show (the footing's concrete is not in the archive) "Dati armatura
+// da verificare" still opens the bars' editor.
+TEST_F(ComandiDati, SenzaDisegnoLArmaturaDaVerificareApreIlSuoDialogo)
+{
+    f->datiMate->nomeMaterialeFondazione = "Nessun materiale";
+    EXPECT_TRUE(apre(f->azione("MnDatiArmaVerif"), "TDlgDatiArmaVer"));
+    EXPECT_EQ(gancioTest::mostrate("TDlgCadEsecOGL"), 0);
 }

@@ -1,5 +1,6 @@
 // The Utilities rows reach their commands: the zip of the job, its import through the folder
 // chooser, the DOS import through the job dialog.
+#include "drawing/dati_cad.h"
 #include "foundation/testi.h"
 #include "shell/ui/finestra_prova.h"
 
@@ -29,4 +30,27 @@ TEST_F(Finestra, UtilitiesZipAndImportRowsRunTheirCommands)
     f->azione("MnUtilImportVerPre")->trigger();
     ASSERT_NE(ui.ultimo(), nullptr);
     EXPECT_EQ(ui.ultimo()->testo, caricaTesto(20068));
+}
+
+TEST_F(Finestra, TheCadRowSaysWhenTheCadIsMissingTheCalculatorFailsSilently)
+{
+    f->datiCad->nomeCad = t / "acad/acad.exe";
+    ui.pulisci();
+    f->azione("MnUtilOpenCad")->trigger();
+    ASSERT_EQ(ui.eventi.size(), 1u);
+    EXPECT_EQ(ui.eventi[0].testo, "CAD non trovato nella cartella indicata nella configurazione.");
+
+    std::filesystem::create_directories(t / "acad");
+    scriviByteFile(f->datiCad->nomeCad, {});
+    ui.pulisci();
+    f->azione("MnUtilOpenCad")->trigger();
+    ASSERT_EQ(ui.eventi.size(), 1u);
+    EXPECT_EQ(ui.eventi[0].genere, EventoUtente::Programma);
+    EXPECT_EQ(ui.eventi[0].testo, f->datiCad->nomeCad);
+
+    // Whether the desktop has a calculator or not, and whether it starts: no box.
+    ui.esitoAvvio = false;
+    ui.pulisci();
+    f->azione("MnUtilCalc")->trigger();
+    EXPECT_EQ(ui.contaBox(), 0);
 }

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeView>
 #include <QDateTime>
 #include <filesystem>
 #include <utime.h>
@@ -73,6 +74,33 @@ TEST(DlgSelezDir, CartellaDiPartenzaEScelta)
     EXPECT_EQ(d.Label3->text(), "Cercare, selezionare la cartella e premere OK.");
     d.impostaCartella(t / "lavori/");
     EXPECT_EQ(d.cartellaScelta(), t / "lavori/");
+    EXPECT_EQ(d.EditCartella->text().toStdString(), t / "lavori");
+    EXPECT_TRUE(d.DirectoryListBox1->isExpanded(d.DirectoryListBox1->currentIndex().parent()));
+}
+
+// The destination of an archived job: a folder made with the button, or a path typed.
+TEST(DlgSelezDir, NuovaCartellaEPercorsoScritto)
+{
+    CartellaTemporanea t;
+    std::filesystem::create_directories(t / "lavori");
+    TDlgSelezDir d;
+    d.impostaCartella(t / "lavori/");
+    gancioTest::pilotaProssima([](FormModale& f) {
+        static_cast<TDlgInputNome&>(f).Edit1->setText(" Cantiere 7 ");
+        f.chiudiCon(mrOk);
+    });
+    d.ButtonNuova->click();
+    EXPECT_TRUE(std::filesystem::is_directory(t / "lavori/Cantiere 7"));
+    EXPECT_EQ(d.cartellaScelta(), t / "lavori/Cantiere 7/");
+
+    gancioTest::pilotaProssima([&](FormModale& f) {
+        auto& s = static_cast<TDlgSelezDir&>(f);
+        s.EditCartella->setText(QString::fromStdString(t / "altrove/progetti"));
+        EXPECT_TRUE(s.chiudiCon(mrOk));
+    });
+    EXPECT_EQ(d.ShowModal(), mrOk);
+    EXPECT_TRUE(std::filesystem::is_directory(t / "altrove/progetti"));
+    EXPECT_EQ(d.cartellaScelta(), t / "altrove/progetti/");
 }
 
 TEST(AboutBox, RigaDellaVersioneConLaDataDelFile)

@@ -30,8 +30,8 @@ TEST_F(Finestra, LaPrimaMostraApreSenzanomeEMostraLaVersione)
 {
     EXPECT_TRUE(std::filesystem::is_directory(t / "inst/Senzanome.lav"));
     EXPECT_TRUE(esisteFile(t / "inst/chiusura.ok"));
-    // The version joins the caption at its first update after start-up.
-    EXPECT_EQ(f->windowTitle().toStdString(), "QUZETO - " + (t / "inst/Senzanome.quz"));
+    // The caption carries the version from the first show, and keeps it at the first command.
+    EXPECT_EQ(f->windowTitle().toStdString(), "QUZETO - Ver. 5.5 - " + (t / "inst/Senzanome.quz"));
     f->azione("MnFileNew")->trigger();
     EXPECT_EQ(f->windowTitle().toStdString(), "QUZETO - Ver. 5.5 - " + (t / "inst/Senzanome.quz"));
     EXPECT_FALSE(f->PanelLato->isVisible());

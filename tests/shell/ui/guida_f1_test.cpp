@@ -2,6 +2,8 @@
 #include "foundation/globali.h"
 #include "materials/ui/dialoghi_materiali_qt.h"
 #include "seismic/ui/dialoghi_sismici_qt.h"
+#include "foundation/testi.h"
+#include "shell/ui/avvio_programma.h"
 #include "shell/ui/finestra_prova.h"
 
 #include <QAction>
@@ -27,7 +29,7 @@ struct GuidaF1 : Finestra {
             d.show();
             d.activateWindow();
             // F1 goes to the active window, as the user's key does.
-            QTest::qWaitFor([&d] { return QApplication::activeWindow() == &d; });
+            EXPECT_TRUE(QTest::qWaitFor([&d] { return QApplication::activeWindow() == &d; }));
             QTest::keyClick(&d, Qt::Key_F1);
             d.chiudiCon(mrCancel);
         });
@@ -73,11 +75,57 @@ TEST_F(GuidaF1, HelpRowsOpenTheirPages)
 TEST_F(GuidaF1, F1InTheMainWindowOpensTheContents)
 {
     f->activateWindow();
-    QTest::qWaitFor([this] { return QApplication::activeWindow() == f.get(); });
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == f.get(); }));
     ui.pulisci();
     QTest::keyClick(f.get(), Qt::Key_F1);
     ASSERT_EQ(ui.eventi.size(), 1u);
     EXPECT_EQ(ui.eventi[0].testo, cartellaGuida + "index.html");
+}
+
+TEST_F(GuidaF1, WithoutABrowserF1AndTheHelpButtonSaySo)
+{
+    ui.esitoAvvio = false;  // the desktop has no handler for the page
+    f->activateWindow();
+    QTest::qWaitFor([this] { return QApplication::activeWindow() == f.get(); });
+    ui.pulisci();
+    QTest::keyClick(f.get(), Qt::Key_F1);
+    ASSERT_EQ(ui.eventi.size(), 2u);
+    EXPECT_EQ(ui.eventi[1].genere, EventoUtente::Box);
+    EXPECT_EQ(ui.eventi[1].testo, "Il sistema non ha un programma per aprire " + cartellaGuida +
+                                      "index.html: installare un browser web o un lettore PDF e riprovare.");
+    // The help of a dialog, and a page of the maker's site, the same.
+    EXPECT_EQ(f1Nel("MnOpziConf"), cartellaGuida + "128.html");
+    EXPECT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.ultimo()->testo, caricaTesto(11930, cartellaGuida + "128.html"));
+    ui.pulisci();
+    f->azione("MnHelpWebHome")->trigger();
+    EXPECT_EQ(ui.contaBox(), 1);
+}
+
+TEST_F(GuidaF1, TheManualMadeFromTheHelpPagesOpensFromTheHelpMenu)
+{
+    ui.pulisci();
+    f->azione("MnHelpUsoGuida")->trigger();
+    ASSERT_EQ(ui.contaBox(), 1);  // not there before the install is prepared
+    EXPECT_EQ(ui.ultimo()->testo, caricaTesto(11900, f->dirProgramma + "man_quz_pdf.pdf"));
+
+    preparaInstallazione(f->dirProgramma);
+    ui.pulisci();
+    f->azione("MnHelpUsoGuida")->trigger();
+    ASSERT_EQ(ui.eventi.size(), 1u);
+    EXPECT_EQ(ui.eventi[0].genere, EventoUtente::Indirizzo);
+    const std::string manuale = f->dirProgramma + "man_quz_pdf.pdf";
+    EXPECT_EQ(ui.eventi[0].testo, manuale);
+    // A PDF reader's view of it: the title, a sheet for each of the 41 help pages and the
+    // cover, and the pages' own words.
+    std::string info = esegui({"/usr/bin/pdfinfo", manuale});
+    EXPECT_NE(info.find("Title:           Manuale di Quzeto"), std::string::npos) << info;
+    auto p = info.find("Pages:");
+    ASSERT_NE(p, std::string::npos) << info;
+    EXPECT_GE(std::stoi(info.substr(p + 6)), 42) << info;
+    std::string testo = esegui({"/usr/bin/pdftotext", manuale, "-"});
+    for (const char* parole : {"Sommario", "Disegni esecutivi", "Come usare la guida"})
+        EXPECT_NE(testo.find(parole), std::string::npos) << parole;
 }
 
 TEST_F(GuidaF1, TheBarsComeBackAsTheyWereLeft)

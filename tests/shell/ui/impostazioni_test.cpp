@@ -75,10 +75,12 @@ TEST_F(Impostazioni, ConfigurazioneRifiutaValoriFuoriIntervallo)
     struct Caso {
         QLineEdit* TDlgConfSezQuz::*edit;
         const char* testo;
-        const char* intervallo;
-    } casi[] = {{&TDlgConfSezQuz::EditSalvAut, "10001", " (0 ÷ 10000)"},
-                {&TDlgConfSezQuz::EditSalvAut, "1.5", " (0 ÷ 10000)"},  // minutes are whole
-                {&TDlgConfSezQuz::EditMaxNumBackup, "0", " (1 ÷ 1000)"}};
+        const char* atteso;
+    } casi[] = {{&TDlgConfSezQuz::EditSalvAut, "10001", "il valore deve essere compreso nell'intervallo (0 ÷ 10000)."},
+                // 1.5 lies in the range: the message says that whole minutes are asked.
+                {&TDlgConfSezQuz::EditSalvAut, "1.5", "il valore deve essere un numero intero compreso nell'intervallo (0 ÷ 10000)."},
+                {&TDlgConfSezQuz::EditSalvAut, "1,5", "il valore deve essere un numero intero compreso nell'intervallo (0 ÷ 10000)."},
+                {&TDlgConfSezQuz::EditMaxNumBackup, "0", "il valore deve essere compreso nell'intervallo (1 ÷ 1000)."}};
     for (const Caso& c : casi) {
         TDlgConfSezQuz d(f);
         pilota<TDlgConfSezQuz>([&](TDlgConfSezQuz& d) {
@@ -87,8 +89,8 @@ TEST_F(Impostazioni, ConfigurazioneRifiutaValoriFuoriIntervallo)
         });
         EXPECT_EQ(d.ShowModal(), mrCancel) << c.testo;
         ASSERT_EQ(ui.contaBox(), 1);
-        EXPECT_NE(ui.ultimo()->testo.find(std::string("il valore deve essere compreso nell'intervallo") + c.intervallo),
-                  std::string::npos);
+        const std::string& testo = ui.ultimo()->testo;
+        EXPECT_EQ(testo.substr(testo.find('\n') + 1), c.atteso);
         ui.eventi.clear();
     }
     EXPECT_EQ(f.minutiSalvataggio, 10);
@@ -234,7 +236,7 @@ TEST_F(Impostazioni, DatiCadPredefinitiEAnnullaLasciaIlRecord)
     });
     EXPECT_EQ(dialogoDatiCad(f.cad), mrOk);
     EXPECT_EQ(ui.contaBox(), 4);
-    EXPECT_EQ(ui.ultimo()->testo, "Nella casella  ''Denominatore scala disegni:'',\n"
+    EXPECT_EQ(ui.ultimo()->testo, "Nella casella \"Denominatore scala disegni\",\n"
                                   "il valore deve essere compreso nell'intervallo (0.10 ÷ 100.00).");
     EXPECT_EQ(f.cad.scala[0], 50.0f);
     EXPECT_EQ(f.cad.disStaffe, 0);

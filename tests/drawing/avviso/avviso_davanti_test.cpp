@@ -1,0 +1,148 @@
+// Under a window manager, with the report editor (another program, always on top) already
+// on the screen, the construction-drawing window opens and a second later its first-opening
+// hint: the hint must come in front of everything, the editor included, and take the focus,
+// or the user sees a drawing that does not answer and never the box that blocks it.
+#include "drawing/esecutivo_prova.h"
+
+#include "common/fixtures.h"
+#include "drawing/ui/tdlg_cad_esec_ogl.h"
+#include "platform/ui/interfaccia_qt.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+QString xprop(const QString& proprieta)
+{
+    QProcess p;
+    p.start("xprop", {"-root", "-notype", proprieta});
+    p.waitForFinished(5000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The managed windows, bottom to top.
+std::vector<unsigned long> pila()
+{
+    std::vector<unsigned long> r;
+    QRegularExpression id("0x[0-9a-f]+");
+    for (auto it = id.globalMatch(xprop("_NET_CLIENT_LIST_STACKING")); it.hasNext();)
+        r.push_back(it.next().captured(0).toULong(nullptr, 16));
+    return r;
+}
+
+unsigned long attiva()
+{
+    auto m = QRegularExpression("0x[0-9a-f]+").match(xprop("_NET_ACTIVE_WINDOW"));
+    return m.hasMatch() ? m.captured(0).toULong(nullptr, 16) : 0;
+}
+
+bool gestoreFinestre()
+{
+    return xprop("_NET_SUPPORTING_WM_CHECK").contains("window id");
+}
+
+void attendi(const std::function<bool()>& fatto, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms && !fatto()) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(20);
+    }
+}
+}  // namespace
+
+TEST(AvvisoDavanti, IlPrimoAvvisoDelDisegnoSiApreSopraLEditorGiaAperto)
+{
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "no X display";
+    QProcess gestore;
+    if (!gestoreFinestre()) {
+        QString openbox = QStandardPaths::findExecutable("openbox");
+        if (openbox.isEmpty())
+            GTEST_SKIP() << "no window manager and no openbox to start";
+        gestore.start(openbox, {});
+        attendi(gestoreFinestre, 5000);
+        ASSERT_TRUE(gestoreFinestre());
+    }
+    CartellaTemporanea cartella;
+    ::setenv("XDG_CONFIG_HOME", (cartella / "config").c_str(), 1);
+
+    // The report editor, started by the results sequence just before the drawing.
+    QProcess editor;
+    const std::vector<unsigned long> prima = pila();
+    editor.start(QUZ_ESEGUIBILE_PELMAREX, {""});
+    unsigned long finestraEditor = 0;
+    attendi([&] {
+        for (unsigned long w : pila())
+            if (std::find(prima.begin(), prima.end(), w) == prima.end())
+                finestraEditor = w;
+        return finestraEditor != 0;
+    }, 10000);
+    ASSERT_NE(finestraEditor, 0u) << "the report editor never showed";
+    attendi([] { return false; }, 500);
+
+    InterfacciaQt qt([](int, const std::string&) {});
+    impostaInterfacciaUtente(&qt);
+    PrincipaleProva principale;
+    principale.cartella = cartella.percorso();
+    principale.conMarcatori = true;
+    DatiCad dati{nullptr, 0};
+    dati.valoriDefault();
+    Disegno disegno{nullptr, nullptr, nullptr, nullptr};
+    EsecProva esec{&principale, &dati, &disegno, nullptr};
+    TDlgCadEsecOGL::registra();
+
+    // When the hint shows: where it lies among the windows, and whether it has the focus.
+    bool visto = false, sopra = false, attivo = false;
+    QTimer guarda;
+    QObject::connect(&guarda, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box || !box->isVisible() || visto)
+                continue;
+            visto = true;
+            attendi([] { return false; }, 800);  // the window manager settles
+            const unsigned long id = box->winId();
+            std::vector<unsigned long> p = pila();
+            auto posBox = std::find(p.begin(), p.end(), id), posEditor = std::find(p.begin(), p.end(), finestraEditor);
+            sopra = posBox != p.end() && posEditor != p.end() && posBox > posEditor;
+            attivo = attiva() == id;
+            QProcess::execute("import", {"-window", "root", QDir::temp().filePath("avviso_davanti.png")});
+            box->accept();
+            QTimer::singleShot(200, [] {
+                if (auto* f = qobject_cast<FormModale*>(QApplication::activeModalWidget()))
+                    f->chiudiCon(mrOk);
+            });
+        }
+    });
+    guarda.start(100);
+    QTimer::singleShot(8000, [] {  // never left hanging
+        if (auto* f = qobject_cast<FormModale*>(QApplication::activeModalWidget()))
+            f->chiudiCon(mrOk);
+    });
+    esec.mostraEsecutivo(0);
+    guarda.stop();
+    impostaInterfacciaUtente(nullptr);
+    editor.kill();
+    editor.waitForFinished(3000);
+    if (gestore.state() != QProcess::NotRunning) {
+        gestore.terminate();
+        gestore.waitForFinished(3000);
+    }
+    ::unsetenv("XDG_CONFIG_HOME");
+
+    EXPECT_TRUE(visto) << "the hint never showed";
+    EXPECT_TRUE(sopra) << "the hint lies under the report editor";
+    EXPECT_TRUE(attivo) << "the hint does not have the focus";
+}

@@ -1,0 +1,60 @@
+// "Modifica metodo di calcolo": the items and buttons the user sees follow the method at
+// once, and a calculation command of the other method never runs the configured one.
+#include "foundation/testi.h"
+#include "shell/tabella_comandi.h"
+#include "shell/ui/finestra_prova.h"
+
+#include <QAction>
+
+namespace {
+
+const char* const comandiTA[] = {"MnCalcProgettoTA", "ToolButtonProgettoTA", "MnCalcVerificaTA",
+                                 "ToolButtonVerificaTA"};
+const char* const comandiSL[] = {"MnCalcProgettoSL", "ToolButtonProgettoSL", "MnCalcVerificaSL",
+                                 "ToolButtonVerificaSL"};
+
+}  // namespace
+
+TEST_F(Finestra, IComandiDiCalcoloSeguonoIlMetodoAdOgniCambio)
+{
+    ASSERT_EQ(metodoCalcolo, 1);
+    for (int cambio = 1; cambio <= 3; ++cambio) {
+        SCOPED_TRACE(cambio);
+        f->azione("MnCalcModif")->trigger();
+        const bool ta = cambio % 2 == 1;
+        EXPECT_EQ(metodoCalcolo, ta ? 0 : 1);
+        for (const char* n : comandiTA)
+            EXPECT_EQ(f->azione(n)->isEnabled(), ta) << n;
+        for (const char* n : comandiSL)
+            EXPECT_EQ(f->azione(n)->isEnabled(), !ta) << n;
+    }
+    EXPECT_EQ(ui.contaBox(), 0);
+}
+
+TEST_F(Finestra, UnComandoDiCalcoloDellAltroMetodoNonParte)
+{
+    // The unnamed job has no loads: a calculation that started would stop at the data
+    // check with "Mancano le azioni sollecitanti" (or "Dati non inseriti").
+    struct { int numero, metodo; const char* richiesto; const char* impostato; } casi[] = {
+        {432, 1, "Tensioni Ammissibili", "Stati Limite"}, {437, 1, "Tensioni Ammissibili", "Stati Limite"},
+        {433, 0, "Stati Limite", "Tensioni Ammissibili"}, {438, 0, "Stati Limite", "Tensioni Ammissibili"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.numero);
+        ui.pulisci();
+        metodoCalcolo = c.metodo;   // the items still show the other method, as a stale bar would
+        ASSERT_TRUE(f->comandi.esegui(Menu::Calcoli, c.numero));
+        ASSERT_EQ(ui.contaBox(), 1);
+        EXPECT_EQ(ui.ultimo()->testo, caricaTesto(21313, std::string(c.richiesto), std::string(c.impostato)));
+        // The message leaves the items showing the method that is set.
+        EXPECT_EQ(f->azione("MnCalcProgettoSL")->isEnabled(), c.metodo == 1);
+        EXPECT_EQ(f->azione("MnCalcProgettoTA")->isEnabled(), c.metodo == 0);
+    }
+    // The command of the method set runs the calculation, which goes on to its data check.
+    ui.pulisci();
+    metodoCalcolo = 1;
+    f->abilitaComandiMetodo();
+    f->azione("MnCalcProgettoSL")->trigger();
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.ultimo()->testo, caricaTesto(20063));
+}
