@@ -56,6 +56,13 @@ public:
     // Left by the construction drawing; never saved.
     int posFerriL = 0;
     double lungFerriL = 0, lungFerriRipresa = 0;
+    // Each row shape of bent bars as the drawing's schedule labels it: its count of bars
+    // and one bar's developed length (cm); x and y. Left by the drawing; never saved.
+    struct SagomaPiegato {
+        int numero = 0;
+        double lunghezza = 0;
+    };
+    std::vector<SagomaPiegato> sagomeTaglio[2], sagomePunz[2];
     double valoreRisultati = 0;      // from the footing results; never saved
 
     int numDiamBicc = 5;

@@ -55,6 +55,7 @@ struct Cella {
     std::vector<Paragrafo> paragrafi;
     int larghezzaTwip = 0;
     std::optional<uint32_t> sfondo;
+    std::optional<uint32_t> bordo;   // 0xRRGGBB of the four borders; none: automatic
     Unione unioneOrizzontale = Unione::Nessuna;  // with the cells at its right
     Unione unioneVerticale = Unione::Nessuna;    // with the cells below
     bool operator==(const Cella&) const = default;

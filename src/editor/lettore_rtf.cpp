@@ -93,6 +93,8 @@ private:
     std::vector<int> bordiCelle_;
     std::vector<std::optional<uint32_t>> sfondiCelle_;
     std::optional<uint32_t> sfondoInAttesa_;
+    std::vector<std::optional<uint32_t>> coloriBordoCelle_;
+    std::optional<uint32_t> bordoInAttesa_;
     // A cell's properties come before its right border, which closes them.
     std::vector<std::pair<Unione, Unione>> unioniCelle_;
     std::pair<Unione, Unione> unioneInAttesa_;
@@ -322,12 +324,15 @@ bool LettoreRtf::tabella(std::string_view p, long par)
         bordiCelle_.clear();
         sfondiCelle_.clear();
         sfondoInAttesa_.reset();
+        coloriBordoCelle_.clear();
+        bordoInAttesa_.reset();
         unioniCelle_.clear();
         unioneInAttesa_ = {};
         allineamentoTabella_ = allSinistra;
     } else if (p == "trqc") allineamentoTabella_ = allCentro;
     else if (p == "trqr") allineamentoTabella_ = allDestra;
     else if (p == "clcbpat") sfondoInAttesa_ = colore(par);
+    else if (p == "brdrcf") bordoInAttesa_ = colore(par);
     else if (p == "clmgf") unioneInAttesa_.first = Unione::Prima;
     else if (p == "clmrg") unioneInAttesa_.first = Unione::Seguente;
     else if (p == "clvmgf") unioneInAttesa_.second = Unione::Prima;
@@ -335,8 +340,10 @@ bool LettoreRtf::tabella(std::string_view p, long par)
     else if (p == "cellx") {
         bordiCelle_.push_back(static_cast<int>(std::clamp<long>(par, INT_MIN, INT_MAX)));
         sfondiCelle_.push_back(sfondoInAttesa_);
+        coloriBordoCelle_.push_back(bordoInAttesa_);
         unioniCelle_.push_back(unioneInAttesa_);
         sfondoInAttesa_.reset();
+        bordoInAttesa_.reset();
         unioneInAttesa_ = {};
     } else if (p == "cell") fineCella();
     else if (p == "row") fineRiga();
@@ -525,6 +532,7 @@ void LettoreRtf::fineRiga()
                 static_cast<int>(std::clamp<long long>(larghezza, 0, larghezzaMassimaCellaTwip));
             sinistra = bordiCelle_[i];
             riga_[i].sfondo = sfondiCelle_[i];
+            riga_[i].bordo = coloriBordoCelle_[i];
             std::tie(riga_[i].unioneOrizzontale, riga_[i].unioneVerticale) = unioniCelle_[i];
         }
     }

@@ -22,6 +22,8 @@ public:
                     for (const Cella& c : riga) {
                         if (c.sfondo)
                             colore(*c.sfondo);
+                        if (c.bordo)
+                            colore(*c.bordo);
                         for (const Paragrafo& p : c.paragrafi)
                             raccogli(p);
                     }
@@ -198,8 +200,10 @@ void ScrittoreRtf::tabella(const Tabella& t)
                 out_ += c.unioneVerticale == Unione::Prima ? "\\clvmgf" : "\\clvmrg";
             if (c.sfondo)
                 out_ += "\\clcbpat" + std::to_string(tabelle_.colore(*c.sfondo));
-            out_ += "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10"
-                    "\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10";
+            const std::string bordo =
+                "\\brdrs\\brdrw10" + (c.bordo ? "\\brdrcf" + std::to_string(tabelle_.colore(*c.bordo)) : std::string());
+            for (const char* lato : {"\\clbrdrt", "\\clbrdrl", "\\clbrdrb", "\\clbrdrr"})
+                out_ += lato + bordo;
             destra += c.larghezzaTwip > 0 ? std::min(c.larghezzaTwip, larghezzaMassimaCellaTwip) : 1500;
             out_ += "\\cellx" + std::to_string(destra);
         }

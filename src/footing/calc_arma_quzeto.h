@@ -173,6 +173,7 @@ public:
     // moment, face shear and its stress, bent-bar force with its strip shears.
     void registraDirezioneTA(int k, const EsitoCombinazione& e, int indice, int famiglia,
                              double* strisce);
+    void sicurezzeCombinazione(RisulQuz& r, const EsitoCombinazione& e, int indice, int famiglia, double H) const;
     int sezioneTA(int progetto, int dir, double M, double& areaInf, double& areaSup);
     // 1 done; -1 (20098 shown) when the engine could not verify the section.
     int verificaSezioneTA(int dir, double M, double areaInf, double areaSup, double& cls,

@@ -5,9 +5,12 @@
 #include "data/dati_arma_quz.h"
 #include "data/dati_soll.h"
 #include "footing/risul_quz.h"
+#include "foundation/proprietario.h"
 #include "foundation/testi.h"
 #include "foundation/vettori.h"
 #include "materials/materiale.h"
+#include "platform/file_bin.h"
+#include "platform/scrittura_sicura.h"
 #include "section_engine/calc_sl.h"
 #include "sections/forma_sez.h"
 #include "sections/risul_sez2.h"
@@ -16,6 +19,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -82,14 +86,27 @@ void CalcArmaQuzeto::sollecitazioniSLE(int tipo, const TabellaCarichi& tab,
 {
     M1.assign(tab.numComb, 0.0);
     M2.assign(tab.numComb, 0.0);
+    // The service soil pressures go to a file of their own, for the soil-stress dialog.
+    const std::string percorso = proprietario ? nomeFileTensioniServizio(proprietario->dirDatiLavoro, tipo - 1) : "";
+    if (!percorso.empty())
+        std::remove(percorso.c_str());
     if (tab.numComb == 0)
         return;
+    FileBin file = FileBin::inMemoria();
     pesiPropri(tipo, 0, 1);
     for (int i = 0; i < tab.numComb; ++i) {
         AzioniBase b = riduciAlCentro(tab.N[i], tab.Mx[i], tab.My[i], tab.Tx[i], tab.Ty[i]);
         double tensMax = 0, vertici[5] = {}, x[maxPuntiContatto], y[maxPuntiContatto], area = 0;
         int nPunti = 0;
         calcTensioniTerreno(b.Mx, b.My, b.N, tensMax, vertici, nPunti, x, y, area);
+        RisulQuz R;
+        R.azzera();
+        R.combTensMax = i + 1;
+        R.areaTensTerr = area;
+        R.nIntersezioniAsse = nPunti;
+        for (int k = 0; k < 4; ++k)
+            R.tensVertici[k] = vertici[k];
+        scriviRisulComb(file, i, R);
         double tab50[nStrisce], V = 0, Ma = 0, Mb = 0;
         sollecitazioniSezione(1, Ma, tab50, V, vertici, nStrisce);
         sollecitazioniSezione(3, Mb, tab50, V, vertici, nStrisce);
@@ -98,6 +115,11 @@ void CalcArmaQuzeto::sollecitazioniSLE(int tipo, const TabellaCarichi& tab,
         sollecitazioniSezione(4, Mb, tab50, V, vertici, nStrisce);
         M2[i] = std::max(Ma, Mb);
     }
+    if (!percorso.empty())
+        scriviFileSicuro(percorso, [&](FileBin& f) {
+            f.scriviByte(file.byte().data(), file.byte().size());
+            return true;
+        });
 }
 
 void CalcArmaQuzeto::copiaRisulSezioneSL(const RisulSez2& rs, const std::vector<double>& M,

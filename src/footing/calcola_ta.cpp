@@ -6,31 +6,107 @@
 #include "data/dati_arma_quz.h"
 #include "data/dati_soll.h"
 #include "footing/risul_quz.h"
+#include "foundation/proprietario.h"
 #include "foundation/testi.h"
 #include "foundation/vettori.h"
 #include "materials/materiale.h"
+#include "platform/file_bin.h"
+#include "platform/scrittura_sicura.h"
 #include "section_engine/calc_ta.h"
 #include "sections/forma_sez.h"
 #include "sections/risul_sez2.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+
+namespace {
+
+// The soil pressures of one combination, in its own record of the per-combination file
+// that the report's "Combinazioni TA" and the soil-stress dialog read.
+void tensioniCombinazione(RisulQuz& r, const EsitoCombinazione& e, int indice, int famiglia)
+{
+    r.combTensMax = indice;
+    r.idCombTensMax[2] = famiglia;
+    r.areaTensTerr = e.area;
+    r.nIntersezioniAsse = e.nPunti;
+    for (int k = 0; k < 4; ++k)
+        r.tensVertici[k] = e.vertici[k];
+    if (e.nPunti == 1 || e.nPunti == 2)
+        for (int k = 0; k < e.nPunti; ++k) {
+            r.xAsseNeutro[k] = e.xPunti[k];
+            r.yAsseNeutro[k] = e.yPunti[k];
+        }
+}
+
+}  // namespace
+
+// Overturning and sliding of one combination, as the governing ones are kept; none where
+// the code asks no factor.
+void CalcArmaQuzeto::sicurezzeCombinazione(RisulQuz& r, const EsitoCombinazione& e, int indice, int famiglia,
+                                           double H) const
+{
+    for (int k = 0; k < 2 && fsRibalt != 0; ++k) {
+        RisulDir& d = k == 0 ? r.risulDirX : r.risulDirY;
+        const double F = k == 0 ? e.rib.fsX : e.rib.fsY;
+        d.rapportoKrMin = F / fsRibalt;
+        d.krRichiesto = fsRibalt;
+        d.krRibaltamento = F;
+        d.combRibaltamento = indice;
+        d.momentoRibaltante = k == 0 ? e.rib.MyRib : e.rib.MxRib;
+        d.idCombRibaltamento[2] = famiglia;
+    }
+    if (fsScorr == 0)
+        return;
+    r.rapportoScorrMin = e.scorr.fs / fsScorr;
+    r.ksScorrRichiesto = fsScorr;
+    r.deltaScorr = delta;
+    r.caScorr = aderenza;
+    r.aEffScorr = e.scorr.areaEfficace;
+    r.nTotScorr = e.scorr.nTot;
+    r.ksScorr = e.scorr.fs;
+    r.combScorr = indice;
+    r.idCombScorr[2] = famiglia;
+    r.hScorr = H;
+}
 
 int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, int famiglia, double& tensMax,
                                     double (*strisce)[50])
 {
+    // The static table keeps one record per combination on file (the readers ask for no
+    // other table by allowable stresses); written whole at the end, as far as it got.
+    const bool suFile = famiglia == 5 && proprietario;
+    const std::string percorso = suFile ? nomeFileRisulComb(proprietario->dirDatiLavoro, nomeRisultSigPunz, famiglia, 1)
+                                        : std::string();
+    if (suFile)
+        std::remove(percorso.c_str());
+    FileBin file = FileBin::inMemoria();
+    auto salva = [&] {
+        if (suFile)
+            scriviFileSicuro(percorso, [&](FileBin& f) {
+                f.scriviByte(file.byte().data(), file.byte().size());
+                return true;
+            });
+    };
     for (int i = 0; i < tab.numComb; ++i) {
         if (combinazioneVuota(tab, i))
             continue;
         const int indice = i + 1;
         EsitoCombinazione e;
-        RisulQuz S;
+        RisulQuz S, R;
         S.azzera();
+        R.azzera();
         valutaCombinazione(10, 10, tab.N[i], tab.Mx[i], tab.My[i], tab.Tx[i], tab.Ty[i], e, S);
         if (e.area <= 0) {
             erroreId(20069, indice);
+            R.areaTensTerr = e.area;
+            scriviRisulComb(file, i, R);
+            salva();
             return -1;
         }
+        tensioniCombinazione(R, e, indice, famiglia);
+        sicurezzeCombinazione(R, e, indice, famiglia, std::hypot(tab.Tx[i], tab.Ty[i]));
+        scriviRisulComb(file, i, R);
         segnalaSbalzoNegativo(e, indice);
         if (e.tensMax > tensMax) {
             tensMax = e.tensMax;
@@ -74,6 +150,7 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, int famiglia, dou
         for (int k = 0; k < 2; ++k)
             registraDirezioneTA(k, e, indice, famiglia, strisce[k]);
     }
+    salva();
     return 0;
 }
 

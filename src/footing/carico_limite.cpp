@@ -405,27 +405,22 @@ int BaseCalc::caricoLimite(const CasoCaricoLimite& k, RisulQuz& r)
 
 void BaseCalc::aggiornaCaricoLimite(RisulQuz& e, const RisulQuz& c)
 {
-    bool fallito = c.dimEffNegative == 1;
-    if (fallito)
+    const bool fallito = c.dimEffNegative == 1 || c.esitoCarLim < 1;
+    if (c.dimEffNegative == 1)
         e.dimEffNegative = 1;
-    e.esitoCarLim = c.esitoCarLim;
-    if (c.esitoCarLim < 1) {
-        fallito = true;
-        if (e.esitoCarLim == -4)
-            e.fattoriQ[3] = c.fattoriQ[3];
-        else if (e.esitoCarLim == -5)
-            e.fattoriGamma[3] = c.fattoriGamma[3];
-        else if (e.esitoCarLim == -2)
-            e.phiCarLim = c.phiCarLim;
-    }
+    // A refusal the envelope already holds governs: the outcome and the values stay
+    // together, so a later case that computes can neither clear the refusal nor leave its
+    // placeholder values under a computed outcome.
+    const bool rifiutoTenuto = e.esitoCarLim < 1 && e.combCarLim > 0;
     if (fallito || e.qamm > c.qamm) {
         e.qlimQamm = c.qlimQamm;
         e.combQamm = c.combQamm;
         e.qamm = c.qamm;
         e.idCombQamm = c.idCombQamm;
     }
-    if (!fallito && !(e.rapportoCarLim < c.rapportoCarLim))
+    if (rifiutoTenuto || (!fallito && !(e.rapportoCarLim < c.rapportoCarLim)))
         return;
+    e.esitoCarLim = c.esitoCarLim;
     e.idCombCarLim = c.idCombCarLim;
     e.fattoreSicurezza = c.fattoreSicurezza;
     e.rapportoCarLim = c.rapportoCarLim;

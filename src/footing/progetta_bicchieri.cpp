@@ -299,6 +299,17 @@ int ProgettaBicchieri::passoProgetto(RisulBicc& r, const Azioni& a, const Azioni
     }
     if (stesseBarre)
         uguagliaLaterali(r);
+    // A group that moved to the next diameter moved every group that shares it (a
+    // direction's frontal bars and the other direction's lateral bars): their areas are
+    // their bars of that diameter, as drawn, checked and printed.
+    for (RisulBiccDir* d : {&A, &B}) {
+        const double frontale = d == &A ? r.diamFrontA : r.diamFrontB;
+        const double laterale = d == &A ? r.diamFrontB : r.diamFrontA;
+        d->areaBarreFront = areaBarre(d->nBarreFront, frontale);
+        d->areaBarreFront2 = areaBarre(d->nBarreFront2, frontale);
+        d->areaBarreLat = areaBarre(d->nBarreLat, laterale);
+        d->areaBarreLat2 = areaBarre(d->nBarreLat2, laterale);
+    }
 
     // Corner pillars: bars on two faces.
     for (RisulBiccDir* d : {&A, &B})

@@ -1,6 +1,6 @@
 #pragma once
-// One control perimeter of the detailed punching check (mm, N, MPa): a 200-byte block of
-// the footing results image.
+// One control perimeter of the detailed punching check (mm, N, N·mm, MPa): a 200-byte
+// block of the footing results image.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -21,8 +21,8 @@ public:
     int32_t famiglia = 0;
     int32_t approccio = 0;
     int32_t gruppo = 0;
-    double vEd = 0;         // vertical action
-    std::array<double, 2> mEd = {}; // Mx, My from the column
+    double vEd = 0;         // vertical action of the column (N)
+    std::array<double, 2> mEd = {}; // Mx, My of the column in its own frame (N·mm)
     double u = 0;           // perimeter length
     double uRidotto = 0;    // u* of an edge or corner column (0 = not used)
     std::array<double, 2> baricentro = {}; // of the part inside the base

@@ -4,6 +4,7 @@
 #include "platform/file_immagine.h"
 
 #include <algorithm>
+#include <filesystem>
 
 const char* const nomeRisultCarLim = "risultCarLimNCmb";
 const char* const nomeRisultSigPunz = "risultatiSigPunzNCmb";
@@ -190,6 +191,13 @@ std::string RisulQuz::nomeFile(const std::string& dirLavoro)
     return dirLavoro + "risult.ris";
 }
 
+bool RisulQuz::presenti(const std::string& dirLavoro)
+{
+    std::error_code ec;
+    const auto dimensioneFile = std::filesystem::file_size(nomeFile(dirLavoro), ec);
+    return !ec && dimensioneFile >= dimensione;
+}
+
 bool RisulQuz::scriviFile(const std::string& percorso) const
 {
     return scriviFileImmagine(percorso, immagine());
@@ -210,6 +218,11 @@ std::string nomeFileRisulComb(const std::string& dirLavoro, const std::string& b
 {
     const char* nomeFamiglia = famiglia == 100 ? "SLV" : famiglia == 5 ? "TA" : "SLU";
     return dirLavoro + base + "_" + nomeFamiglia + "_" + (gruppo == 1 ? "1" : "2") + ".ris";
+}
+
+std::string nomeFileTensioniServizio(const std::string& dirLavoro, int tabella)
+{
+    return dirLavoro + nomeRisultSigPunz + "_SLE_" + std::to_string(tabella) + ".ris";
 }
 
 void scriviRisulComb(FileBin& f, int32_t i, RisulQuz r)

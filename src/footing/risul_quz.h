@@ -33,6 +33,9 @@ public:
 
     // The results file of the work folder, written whole or not at all.
     static std::string nomeFile(const std::string& dirLavoro);
+    // The work folder holds the results of a whole run: a shorter file is what a run that
+    // failed half-way leaves.
+    static bool presenti(const std::string& dirLavoro);
     bool scriviFile(const std::string& percorso) const;
     // false when the file is missing or unreadable; a short file fills what it holds.
     bool leggiFile(const std::string& percorso);
@@ -149,6 +152,10 @@ extern const char* const nomeRisultSigPunz;  // soil stresses, sliding, overturn
 // any other group) + ".ris".
 std::string nomeFileRisulComb(const std::string& dirLavoro, const std::string& base,
                               int famiglia, int gruppo);
+// The soil pressures of a service table of a limit-state run, one image per combination:
+// work folder + "risultatiSigPunzNCmb_SLE_" + table (1 rare, 2 frequent, 3 quasi-permanent)
+// + ".ris".
+std::string nomeFileTensioniServizio(const std::string& dirLavoro, int tabella);
 
 // Writes the record at slot i of an open per-combination file; the slots skipped before
 // it read as zeros.

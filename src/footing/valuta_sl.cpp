@@ -89,9 +89,13 @@ void raccogli(AzioniRaccolte* r, const EsitoCombinazione& e)
     r->V2.push_back(ok ? e.V[1] : 0);
 }
 
-void perimetro(RisulPunz& a, const RisulPunz& da, const Id& id)
+// One perimeter of the combination with its identifier, and the column's VEd, Mx and My
+// that the check worked it with.
+void perimetro(RisulPunz& a, const RisulPunz& da, const Id& id, const RisulQuz& S)
 {
     a.copiaValori(da);
+    a.vEd = S.vEdPunz;
+    a.mEd = S.mEdPunz;
     a.comb = id.indice;
     a.famiglia = id.famiglia;
     a.approccio = id.approccio;
@@ -229,18 +233,18 @@ void CalcArmaQuzeto::registraPunzonamento(RisulQuz& R, const RisulQuz& S,
         return;
     R.vEdPunz = S.vEdPunz;
     R.mEdPunz = S.mEdPunz;
-    perimetro(R.punzU, S.punzU, id);
-    perimetro(R.punzU0, S.punzU0, id);
-    perimetro(R.punzUout, S.punzUout, id);
-    perimetro(R.punzUAsw, S.punzUAsw, id);
+    perimetro(R.punzU, S.punzU, id, S);
+    perimetro(R.punzU0, S.punzU0, id, S);
+    perimetro(R.punzUout, S.punzUout, id, S);
+    perimetro(R.punzUAsw, S.punzUAsw, id, S);
     if (S.punzU.rapporto > risul->punzU.rapporto)
-        perimetro(risul->punzU, S.punzU, id);
+        perimetro(risul->punzU, S.punzU, id, S);
     if (S.punzU0.vEdTens > risul->punzU0.vEdTens)
-        perimetro(risul->punzU0, S.punzU0, id);
+        perimetro(risul->punzU0, S.punzU0, id, S);
     if (S.punzUout.rapporto > risul->punzUout.rapporto)
-        perimetro(risul->punzUout, S.punzUout, id);
+        perimetro(risul->punzUout, S.punzUout, id, S);
     if (S.aswTotale > risul->aswTotale) {
-        perimetro(risul->punzUAsw, S.punzUAsw, id);
+        perimetro(risul->punzUAsw, S.punzUAsw, id, S);
         risul->aswTrovata = S.aswTrovata;
         risul->aswFila = S.aswFila;
         risul->aswMin = S.aswMin;

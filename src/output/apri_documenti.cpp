@@ -68,6 +68,9 @@ void OutQuzetRtf::apriRisultati()
 
 void OutQuzetRtf::apriDistinta()
 {
+    // The bill lists the bars of a calculation: without its results there is none to list.
+    if (!leggiRisultati())
+        return;
     leggiDatiDime();
     if (scriviDistinta())
         apriDocumento(form->dirDatiLavoro + caricaTesto(10103), false);

@@ -4,12 +4,12 @@
 // every bar, a schedule of each bar type, the starter-bar detail, the socket detail, a
 // graphic scale and a title block. It writes each bar group's mark and cut length into
 // the reinforcement record, where the bill of bars reads them.
+#include "data/dati_arma_quz.h"
 #include "drawing/ferri_sagomati.h"
 
 #include <string>
 #include <vector>
 
-class DatiArmaQuz;
 class DisBicchiere;
 class Materiale;
 class GestLineeOGL;
@@ -129,4 +129,6 @@ private:
 
     DatiDisQuzet d_;
     double L = 0, B = 0;
+    // The rows a schedule call has drawn so far: count and developed length of each.
+    std::vector<DatiArmaQuz::SagomaPiegato> righeScheda_;
 };

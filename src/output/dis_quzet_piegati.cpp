@@ -152,8 +152,10 @@ double DisQuzet::piegatiTaglio(double x0, double y0, double e1, double e2, doubl
         double l = ferroPiegato(x0, y, e1, e2, t1, t2, x1[i] + 5, x2[i] + 5, barre, diam, pos, inSezione,
                                 estremi.max[i], estremi.min[i]);
         totale += barre * l;
-        if (!inSezione)
+        if (!inSezione) {
+            righeScheda_.push_back({barre, l});
             y += 1.6 * h + d_.Htot;
+        }
     }
     yFine = y;
     return totale;
@@ -170,8 +172,10 @@ double DisQuzet::piegatiPunzonamento(double x0, double y0, double e1, double e2,
         double l = ferroPiegato(x0, y, e1, e2, t1, t2, x1[i], x2[i], n, diam, pos, inSezione, estremi.max[i],
                                 estremi.min[i]);
         totale += n * l;
-        if (!inSezione)
+        if (!inSezione) {
+            righeScheda_.push_back({n, l});
             y += 1.6 * h + d_.Htot;
+        }
     }
     yFine = y;
     return totale;
@@ -184,6 +188,14 @@ void DisQuzet::ferriPiegatiNelleSezioni(double xB, double yTaglio, double yPunz,
     ArmaturaDirezione& y = a.armaturaY;
     EstremiFile estX, estY;
     double yFine = 0, yFineX = yTaglio, yFineY = yTaglio;
+    for (int i = 0; i < 2; ++i)
+        a.sagomeTaglio[i].clear(), a.sagomePunz[i].clear();
+    // The schedule rows of one call, as their labels read, for the bill of bars.
+    auto scheda = [&](std::vector<DatiArmaQuz::SagomaPiegato>& sagome, double totale) {
+        sagome = std::move(righeScheda_);
+        righeScheda_.clear();
+        return totale;
+    };
     if (x.numTaglio > 0) {
         x.posPiegTaglio = ++contaFerri;
         piegatiTaglio(0, ySez, d_.As, d_.Ad, d_.as, d_.ad, x.tabTaglio1, x.tabTaglio2, x.numTaglio, x.diamTaglio,
@@ -195,11 +207,13 @@ void DisQuzet::ferriPiegatiNelleSezioni(double xB, double yTaglio, double yPunz,
                       y.posPiegTaglio, true, yFine, estY);
     }
     if (x.numTaglio > 0)
-        x.lungPiegTaglio = piegatiTaglio(0, yTaglio, d_.As, d_.Ad, d_.as, d_.ad, x.tabTaglio1, x.tabTaglio2,
-                                         x.numTaglio, x.diamTaglio, x.posPiegTaglio, false, yFineX, estX);
+        x.lungPiegTaglio = scheda(a.sagomeTaglio[0],
+                                  piegatiTaglio(0, yTaglio, d_.As, d_.Ad, d_.as, d_.ad, x.tabTaglio1, x.tabTaglio2,
+                                                x.numTaglio, x.diamTaglio, x.posPiegTaglio, false, yFineX, estX));
     if (y.numTaglio > 0)
-        y.lungPiegTaglio = piegatiTaglio(xB, yTaglio, d_.Bg, d_.Bs, d_.bg, d_.bs, y.tabTaglio1, y.tabTaglio2,
-                                         y.numTaglio, y.diamTaglio, y.posPiegTaglio, false, yFineY, estY);
+        y.lungPiegTaglio = scheda(a.sagomeTaglio[1],
+                                  piegatiTaglio(xB, yTaglio, d_.Bg, d_.Bs, d_.bg, d_.bs, y.tabTaglio1, y.tabTaglio2,
+                                                y.numTaglio, y.diamTaglio, y.posPiegTaglio, false, yFineY, estY));
     if (x.numTaglio > 0 || y.numTaglio > 0) {
         const std::string titolo = d_.metodoCalcolo == 1 && d_.normativa != 0
                                        ? "Piegati a taglio  =>"
@@ -220,13 +234,15 @@ void DisQuzet::ferriPiegatiNelleSezioni(double xB, double yTaglio, double yPunz,
                             y.diamPunzonamento, y.posPiegPunz, true, yFine, estY);
     }
     if (x.numPunzonamento > 0)
-        x.lungPiegPunz = piegatiPunzonamento(0, yPunz, d_.As, d_.Ad, d_.as, d_.ad, file, x.tabPunz1, x.tabPunz2,
-                                             x.numPunzonamento, x.diamPunzonamento, x.posPiegPunz, false, yFine,
-                                             estX);
+        x.lungPiegPunz = scheda(a.sagomePunz[0],
+                                piegatiPunzonamento(0, yPunz, d_.As, d_.Ad, d_.as, d_.ad, file, x.tabPunz1,
+                                                    x.tabPunz2, x.numPunzonamento, x.diamPunzonamento,
+                                                    x.posPiegPunz, false, yFine, estX));
     if (y.numPunzonamento > 0)
-        y.lungPiegPunz = piegatiPunzonamento(xB, yPunz, d_.Bg, d_.Bs, d_.bg, d_.bs, file, y.tabPunz1, y.tabPunz2,
-                                             y.numPunzonamento, y.diamPunzonamento, y.posPiegPunz, false, yFine,
-                                             estY);
+        y.lungPiegPunz = scheda(a.sagomePunz[1],
+                                piegatiPunzonamento(xB, yPunz, d_.Bg, d_.Bs, d_.bg, d_.bs, file, y.tabPunz1,
+                                                    y.tabPunz2, y.numPunzonamento, y.diamPunzonamento,
+                                                    y.posPiegPunz, false, yFine, estY));
     if (x.numPunzonamento > 0 || y.numPunzonamento > 0) {
         const std::string titolo = "Piegati a punzonamento  =>";
         etichetta(-double(titolo.size()) * h, yPunz + h, 10, titolo);

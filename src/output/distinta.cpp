@@ -205,6 +205,23 @@ void tabellaCosti(FileRtf* doc, const ContestoDistinta& c, const Quantita& q)
     aggiungiTabella(doc, t, 2, larghezzeTotali, stiliTotali, -1);
 }
 
+// One row per bar shape of a bent-bar group, as the drawing's schedule labels it: the rows
+// of one length, as the bill rounds it, joined. The drawing stores only the group's total
+// length, which no count may multiply.
+void aggiungiSagome(std::vector<GruppoDistinta>& g, const std::string& descrizione,
+                    const BarreDisegno::Gruppo& gruppo, double diametro, int acciaio)
+{
+    const auto primo = static_cast<std::ptrdiff_t>(g.size());
+    for (const DatiArmaQuz::SagomaPiegato& s : gruppo.sagome) {
+        const double l = arrotondaDistinta(s.lunghezza, 1);
+        auto stessa = std::find_if(g.begin() + primo, g.end(), [&](const GruppoDistinta& r) { return r.lunghezza == l; });
+        if (stessa != g.end())
+            stessa->numero += s.numero;
+        else
+            g.push_back({descrizione, s.numero, l, diametro, gruppo.posizione, acciaio});
+    }
+}
+
 }  // namespace
 
 double arrotondaDistinta(double x, double passo)
@@ -234,11 +251,13 @@ std::vector<GruppoDistinta> gruppiDistinta(const DatiArmaQuz& a, const BarreDise
     if (a.ferriL)
         g.push_back({"A L Inferiori", 2, dis.ferriL.lunghezza, a.diamFerriL, dis.ferriL.posizione, barre});
     for (int i = 0; i < 2; ++i)
-        g.push_back({std::string("Piegati a taglio dir. ") + dir[i], d[i]->numTaglio, dis.piegTaglio[i].lunghezza,
-                     d[i]->diamTaglio, dis.piegTaglio[i].posizione, staffe});
+        if (d[i]->numTaglio > 0)
+            aggiungiSagome(g, std::string("Piegati a taglio dir. ") + dir[i], dis.piegTaglio[i], d[i]->diamTaglio,
+                           staffe);
     for (int i = 0; i < 2; ++i)
-        g.push_back({std::string("Piegati a punzonamento dir. ") + dir[i], d[i]->numPunzonamento * a.numFilePunz,
-                     dis.piegPunz[i].lunghezza, d[i]->diamPunzonamento, dis.piegPunz[i].posizione, staffe});
+        if (d[i]->numPunzonamento * a.numFilePunz > 0)
+            aggiungiSagome(g, std::string("Piegati a punzonamento dir. ") + dir[i], dis.piegPunz[i],
+                           d[i]->diamPunzonamento, staffe);
     return g;
 }
 

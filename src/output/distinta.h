@@ -1,12 +1,13 @@
 #pragma once
 // The bill of bars: every bar group with its mark, count, diameter and length, the bars
 // summed by steel and diameter with their weights, the job's quantities and their costs.
+#include "data/dati_arma_quz.h"
+
 #include <string>
 #include <vector>
 
 class FileRtf;
 class Materiale;
-class DatiArmaQuz;
 class DatiDime;
 class DatiForm;
 class DatiPrez;
@@ -23,17 +24,20 @@ struct GruppoDistinta {
 };
 
 // Marks and one-bar lengths of the footing's groups, as the construction drawing finds them.
+// A group of bent bars holds bars of several shapes: each row of its schedule, with the
+// row's count and one bar's length.
 struct BarreDisegno {
     struct Gruppo {
         double lunghezza = 0;
         int posizione = 0;
+        std::vector<DatiArmaQuz::SagomaPiegato> sagome;
     };
     // Per direction x, y: stirrups or top bars, straight bottom, bent shear, bent punching.
     Gruppo staffoni[2], dritti[2], piegTaglio[2], piegPunz[2];
     Gruppo ferriL;
 };
 
-// The rows of the footing in bill order.
+// The rows of the footing in bill order; a bent-bar group gives one row per bar shape.
 std::vector<GruppoDistinta> gruppiDistinta(const DatiArmaQuz& arma, const BarreDisegno& disegno, const Materiale& mat);
 
 // The socket's rows, from the counts of its design and the marks and lengths its drawing

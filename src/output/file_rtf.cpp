@@ -3,13 +3,14 @@
 #include "editor/scrittore_rtf.h"
 #include "editor/testo_codifiche.h"
 #include "output/immagine_bmp.h"
-#include "output/opzioni_relazione.h"
+#include "output/tabella_relazione.h"
 #include "platform/file_bin.h"
 #include "platform/scrittura_sicura.h"
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 namespace {
 
@@ -25,8 +26,17 @@ FormatoCarattere formato(const std::string& font, int punti, uint8_t stile, uint
     f.grassetto = stile & fontGrassetto;
     f.corsivo = stile & fontCorsivo;
     f.sottolineato = stile & fontSottolineato;
-    f.colore = rgbDaColoreWindows(coloreWindows);
+    // A style with no colour of its own is written in the automatic colour, black.
+    f.colore = coloreWindows == senzaColore ? 0 : rgbDaColoreWindows(coloreWindows);
     return f;
+}
+
+// A background or border colour; none when the option has no colour of its own.
+std::optional<uint32_t> coloreCella(uint32_t coloreWindows)
+{
+    if (coloreWindows == senzaColore)
+        return std::nullopt;
+    return rgbDaColoreWindows(coloreWindows);
 }
 
 bool contieneMarkup(const std::string& testo)
@@ -51,7 +61,7 @@ int allineamentoDi(int paragrafo) { return paragrafo == 1 ? allCentro : allSinis
 FileRtf::FileRtf(VistaRelazione* vista_, const std::string& nomeFile_, int numeroPagina_, int righePerPagina_,
                  bool numeriPagina_, int margineNumeroPagina_)
     : numeroPagina(numeroPagina_), righePerPagina(righePerPagina_), numeriPagina(numeriPagina_),
-      margineNumeroPagina(margineNumeroPagina_), vista(vista_), nomeFile(nomeFile_)
+      margineNumeroPagina(margineNumeroPagina_), vista(vista_), nomeFile(nomeFile_), opzioni_(opzioniRelazione())
 {
     costruisciStili();
     vista->Clear();
@@ -59,7 +69,7 @@ FileRtf::FileRtf(VistaRelazione* vista_, const std::string& nomeFile_, int numer
 
 void FileRtf::costruisciStili()
 {
-    const OpzioniRelazione& o = opzioniRelazione();
+    const OpzioniRelazione& o = opzioni_;
     auto& s = vista->stili;
     for (int i = 0; i < 4; ++i)
         s[i] = formato(o.fontRelazione[i], o.dimFontRelazione[i], o.stileFontRelazione[i], o.coloriRelazione[i]);
@@ -173,7 +183,7 @@ void FileRtf::scriviTestoMarkup(const std::string& testo)
 
 int FileRtf::allineamentoTabelle() const
 {
-    return opzioniRelazione().centraTabelle ? allCentro : allSinistra;
+    return opzioni_.centraTabelle ? allCentro : allSinistra;
 }
 
 Tabella FileRtf::impostaTabella(int righe, int colonne, int larghezza) const
@@ -181,7 +191,8 @@ Tabella FileRtf::impostaTabella(int righe, int colonne, int larghezza) const
     Tabella t;
     t.allineamento = allineamentoTabelle();
     Cella vuota;
-    vuota.sfondo = rgbDaColoreWindows(opzioniRelazione().coloriRelazione[5]);
+    vuota.sfondo = coloreCella(opzioni_.coloriRelazione[5]);
+    vuota.bordo = coloreCella(opzioni_.coloriRelazione[6]);
     vuota.larghezzaTwip = colonne > 0 ? larghezzaPaginaTwip * larghezza / 100 / colonne : 0;
     t.righe.assign(std::max(righe, 0), std::vector<Cella>(std::max(colonne, 0), vuota));
     return t;
@@ -228,7 +239,7 @@ Tabella FileRtf::compilaTabella(int righe, int colonne, int larghezza, const int
     Tabella t = impostaTabella(righe, colonne, larghezza);
     if (righe <= 0 || colonne <= 0)
         return t;
-    const uint32_t sfondoTitoli = rgbDaColoreWindows(opzioniRelazione().coloriRelazione[4]);
+    const std::optional<uint32_t> sfondoTitoli = coloreCella(opzioni_.coloriRelazione[4]);
     const int larghezzaTabella = larghezzaPaginaTwip * larghezza / 100;
     if (rigaLarghezze >= righe)
         rigaLarghezze = righe - 1;
@@ -261,15 +272,17 @@ Tabella FileRtf::compilaTabella(int righe, int colonne, int larghezza, const int
 
 void FileRtf::aggiungiTabella(Tabella t)
 {
-    if (!t.righe.empty() && !t.righe[0].empty())
-        vista->documento.blocchi.push_back(std::move(t));
+    if (t.righe.empty() || t.righe[0].empty())
+        return;
+    allargaColonne(t, larghezzaPaginaTwip);
+    vista->documento.blocchi.push_back(std::move(t));
 }
 
 void FileRtf::scriviRiquadro(const std::string& testo, int larghezza)
 {
     Tabella t = impostaTabella(1, 1, std::min(larghezza, 100));
     Cella& c = t.righe[0][0];
-    c.sfondo = rgbDaColoreWindows(opzioniRelazione().coloriRelazione[4]);
+    c.sfondo = coloreCella(opzioni_.coloriRelazione[4]);
     Paragrafo p = paragrafoVuoto(allCentro);
     p.segmenti.push_back(segmento(testo, 3));
     c.paragrafi.push_back(std::move(p));
@@ -282,6 +295,7 @@ void FileRtf::scriviTestata(const std::string& titolo, const std::vector<std::st
     Tabella t = impostaTabella(1, 1, std::min(larghezza, 100));
     Cella& c = t.righe[0][0];
     c.sfondo = 0xFFFFFF;
+    c.bordo = 0;   // the header is boxed in black whatever the tables' border colour
     auto riga = [&](const std::string& testo, int stile, int allineamento) {
         Paragrafo p = paragrafoVuoto(allineamento);
         p.segmenti.push_back(segmento(testo, stile));

@@ -4,6 +4,7 @@
 // escape ("¥" before a Latin letter), boxed headers, report tables and pictures; saves it
 // as rich text.
 #include "foundation/testi.h"
+#include "output/opzioni_relazione.h"
 #include "output/vista_relazione.h"
 
 #include <string>
@@ -88,6 +89,8 @@ private:
 
     VistaRelazione* vista;
     std::string nomeFile;
+    // The report options in force when the document was begun.
+    OpzioniRelazione opzioni_;
 };
 
 // Adds a paragraph to a document that may be absent.

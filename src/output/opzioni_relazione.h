@@ -8,8 +8,12 @@
 // Bits of a font style byte, as the configuration stores them.
 enum StileFont : uint8_t { fontGrassetto = 1, fontCorsivo = 2, fontSottolineato = 4 };
 
+// Windows' "no colour of its own" (-1 as the configuration stores it).
+constexpr uint32_t senzaColore = 0xFFFFFFFF;
+
 struct OpzioniRelazione {
-    // Index 0 normal text, 1 titles, 2 table text, 3 table headings.
+    // Index 0 normal text, 1 titles, 2 table text, 3 table headings. These defaults are the
+    // fixed look of the validation document, not the configuration's.
     std::array<std::string, 5> fontRelazione{"Times New Roman", "Arial", "Arial", "Arial", "Times New Roman"};
     std::array<int, 5> dimFontRelazione{10, 11, 9, 9, 10};
     std::array<uint8_t, 4> stileFontRelazione{0, fontGrassetto, 0, fontGrassetto};
@@ -23,8 +27,11 @@ struct OpzioniRelazione {
     int margineSinistroRelazione = 3;
 };
 
-// The options in force; the configuration fills them.
-OpzioniRelazione& opzioniRelazione();
+// The options in force: those of the configuration ("Personalizza relazione" and the
+// page-number settings), read afresh for every document.
+OpzioniRelazione opzioniRelazione();
+// Puts options in force, as the configuration would.
+void impostaOpzioniRelazione(const OpzioniRelazione& o);
 // The host of the publisher's web site, printed in report headers.
 const std::string& sitoDitta();
 // A Windows colour value as 0xRRGGBB.

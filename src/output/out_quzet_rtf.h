@@ -7,6 +7,7 @@
 // virtual step the window's writer supplies.
 #include "footing/risul_bicc.h"
 #include "footing/risul_quz.h"
+#include "output/output_base.h"
 
 #include <array>
 #include <cstdint>
@@ -36,10 +37,9 @@ struct CombinazioneTensioni {
     std::string etichetta;
 };
 
-class OutQuzetRtf {
+class OutQuzetRtf : public OutputBase {
 public:
     explicit OutQuzetRtf(Proprietario* form);
-    virtual ~OutQuzetRtf() = default;
 
     void leggiDatiDime();
     // The Results commands: write the document, then open it.
@@ -49,8 +49,8 @@ public:
     void apriDistinta();
 
     // kind 0 the report, 1 the results summary; 1 when saved.
-    virtual int scriviRelazione(int kind);
-    virtual int scriviDistinta();
+    int scriviRelazione(int kind) override;
+    int scriviDistinta() override;
     int scriviVerificheCombinazioni(FileRtf* doc, const Materiale* materiale, bool riepilogo,
                                     int famiglia, int gruppo, int numero);
 
@@ -93,6 +93,9 @@ public:
     void mostraTensioniTerreno();
     int leggiCombinazioniTensioni(int famiglia, int gruppo, int numero, std::vector<CombinazioneTensioni>& lista,
                                   bool conGruppo);
+    // The service pressures of table 0 rare, 1 frequent, 2 quasi-permanent of a
+    // limit-state run; 0 without their file.
+    int leggiTensioniServizio(int tabella, int numero, std::vector<CombinazioneTensioni>& lista);
     void impostaScala(const std::vector<CombinazioneTensioni>& lista);
     void disegnaSchizzo();
 

@@ -28,6 +28,13 @@ Simboli simboli(int norma)
             sl ? "fyd" : "¥ssamm"};
 }
 
+// The socket is checked on one list, the static combinations followed by the seismic
+// ones: a seismic check names its combination by its place in the seismic table.
+int numeroNellaTabella(const OutQuzetRtf& o, int numero, int famiglia)
+{
+    return famiglia == 100 && metodoCalcolo != 0 ? numero - o.numeroCombinazioni(0) : numero;
+}
+
 // " < " when the verdict value passes (at least 1), " > " otherwise.
 const char* segno(double v) { return v >= 1.0 ? " < " : " > "; }
 const char* segnoFS1(double v) { return v >= 1.0 ? "FS1 < " : "FS1 > "; }
@@ -83,10 +90,10 @@ void scriviLegenda(FileRtf* doc, const BicchiereElemQuze& b, const RisulBicc& r,
     doc->scriviParagrafo(1, "Conglomerato cementizio: Rck=%.2f; Rcm= %.2f; Ec= %.2f; (in %s); ¥gc= %0.2f; PS= %0.2f (%s/mc).", T(m->rck),
                          T(m->rcm), T(m->moduloE), umTensione, m->gammaC, F(m->pesoSpecifico), umForza);
     if (metodoCalcolo == 0)
-        doc->scriviParagrafo(1, "Tensioni ammissibili: scamm=%0.2f; ¥sctamm=¥sc/10=%0.2f; ¥scamm=%.2f %s;", T(m->tensAmmCls),
+        doc->scriviParagrafo(1, "Tensioni ammissibili: ¥scamm=%0.2f; ¥sctamm=¥scamm/10=%0.2f; ¥ssamm=%.2f; (in %s)", T(m->tensAmmCls),
                              T(m->tensAmmCls) * 0.1, T(m->tensAmmAcc), umTensione);
     else
-        doc->scriviParagrafo(1, "Tensioni di calcolo: fcd=%0.2f; fctd=%0.2f; fyd=%.2f %s;", T(m->fcd), T(m->fctd), T(m->fyd), umTensione);
+        doc->scriviParagrafo(1, "Tensioni di calcolo: fcd=%0.2f; fctd=%0.2f; fyd=%.2f; (in %s)", T(m->fcd), T(m->fctd), T(m->fyd), umTensione);
 }
 
 }  // namespace
@@ -139,10 +146,10 @@ void OutQuzetRtf::scriviVerificheDimensionali(FileRtf* doc, const RisulBicc& r, 
 {
     const Simboli k = simboli(form->datiVari->normaBicchiere);
     std::string et;
-    nomeCombinazione(et, d.cmbEccMax, -1, -1, d.famigliaEccMax);
+    nomeCombinazione(et, numeroNellaTabella(*this, d.cmbEccMax, d.famigliaEccMax), -1, -1, d.famigliaEccMax);
     doc->scriviParagrafo(1, "-- Verifiche dimensionali.");
-    doc->scriviParagrafo(1, "- Verifiche altezza %s alloggiamento. %s; Msd=%0.2f, Nsd=%0.2f, e=Msd/Nsd=%0.2f cm", k.L1, et,
-                         F(d.mEccMax), F(d.nEccMax), d.eccMax);
+    doc->scriviParagrafo(1, "- Verifiche altezza %s alloggiamento. %s; Msd=%0.2f %scm, Nsd=%0.2f %s, e=Msd/Nsd=%0.2f cm", k.L1, et,
+                         F(d.mEccMax), umForza, F(d.nEccMax), umForza, d.eccMax);
     doc->scriviParagrafo(1, " %s=%.2f", k.L1, r.lp);
     doc->scriviParagrafo(0, d.verAlloggio ? " >= " : " < ");
     doc->scriviParagrafo(0, "%.2f*%s=%.2f*%.2f=%.2f  cm", d.rapportoAlloggio, k.L2, d.rapportoAlloggio, d.latoPilastro,
@@ -168,11 +175,12 @@ void OutQuzetRtf::scriviVerificheDimensionali(FileRtf* doc, const RisulBicc& r, 
                                  d.terzoLatoIntSommita);
             scriviEsito(doc, d.verSpessoreLaterale, f);
         } else {
-            if (d.tpi < d.terzoLatoIntBase)
-                doc->scriviParagrafo(1, " tpi=%.2f < bpi/3=%.2f cm", d.tpi, d.terzoLatoIntBase);
+            // Each wall gets its line and its own verdict, the one that passes too.
+            doc->scriviParagrafo(1, d.tpi < d.terzoLatoIntBase ? " tpi=%.2f < bpi/3=%.2f cm" : " tpi=%.2f >= bpi/3=%.2f cm", d.tpi,
+                                 d.terzoLatoIntBase);
             scriviEsito(doc, d.terzoLatoIntBase != 0 ? d.tpi / d.terzoLatoIntBase : 0, f);
-            if (d.tps < d.terzoLatoIntSommita)
-                doc->scriviParagrafo(1, " tps=%.2f < bps/3=%.2f cm", d.tps, d.terzoLatoIntSommita);
+            doc->scriviParagrafo(1, d.tps < d.terzoLatoIntSommita ? " tps=%.2f < bps/3=%.2f cm" : " tps=%.2f >= bps/3=%.2f cm",
+                                 d.tps, d.terzoLatoIntSommita);
             scriviEsito(doc, d.terzoLatoIntSommita != 0 ? d.tps / d.terzoLatoIntSommita : 0, f);
         }
     }
@@ -197,8 +205,9 @@ int OutQuzetRtf::scriviResistenzaCnr84(FileRtf* doc, const RisulBicc& r, const R
     std::string et;
     if (d.cmbFSdSup != 0) {
         scritto = true;
-        nomeCombinazione(et, d.cmbFSdSup, -1, -1, d.famigliaFSdSup);
-        doc->scriviParagrafo(1, "- Verifica bordo superiore.  %s; Msd=%0.2f, Vsd=%0.2f", et, F(d.mFSdSup), F(d.vFSdSup));
+        nomeCombinazione(et, numeroNellaTabella(*this, d.cmbFSdSup, d.famigliaFSdSup), -1, -1, d.famigliaFSdSup);
+        doc->scriviParagrafo(1, "- Verifica bordo superiore.  %s; Msd=%0.2f %scm, Vsd=%0.2f %s", et, F(d.mFSdSup), umForza,
+                             F(d.vFSdSup), umForza);
         doc->scriviParagrafo(1, b.superfici == 0 ? "F'Sd=|3/2*(Msd/lp +11*Vsd/12)|=%0.2f" : "F'Sd=|6/5*(Msd/lp +Vsd)|=%0.2f",
                              F(d.fSdSup));
         doc->scriviParagrafo(0, segno(d.csSup));
@@ -217,17 +226,22 @@ int OutQuzetRtf::scriviResistenzaCnr84(FileRtf* doc, const RisulBicc& r, const R
                              d.areaBarreFront, d.nBarreFront2, D1, d.areaBarreFront2);
         doc->scriviParagrafo(1, "q=F'Sd/bps=%0.2f %s/cml; tfs=%0.2f cm;  L=bps + tfs=%0.2f cm;", F(d.caricoTrave), umForza,
                              d.spessLatTrave, d.luceTrave);
-        doc->scriviParagrafo(1, "Ms=q*L²/12=%0.2f", F(d.mSolTrave));
-        if (metodoCalcolo != 0) {
+        doc->scriviParagrafo(1, "Ms=q*L²/12=%0.2f %scm", F(d.mSolTrave), umForza);
+        if (metodoCalcolo != 0 && d.cs1 <= 0) {
+            // The section engine refused the beam: no resisting moment was found, so none is
+            // printed and the check is not passed.
+            doc->scriviParagrafo(0, "; Mr non determinato: verifica a flessione della trave frontale non eseguita");
+            scriviEsito(doc, 0, f);
+        } else if (metodoCalcolo != 0) {
             doc->scriviParagrafo(0, segno(d.cs1));
-            doc->scriviParagrafo(0, "Mr=%0.2f;   sic=Mr/Ms=%.2f", F(d.mResTrave), d.cs1);
+            doc->scriviParagrafo(0, "Mr=%0.2f %scm;   sic=Mr/Ms=%.2f", F(d.mResTrave), umForza, d.cs1);
             scriviEsito(doc, d.cs1, f);
         } else {
             const std::pair<double, double> righe[] = {{d.tensClsTrave, d.csTensCls}, {d.tensAccTrave, d.csTensAcc},
                                                        {d.tensAccCompTrave, d.csTensAccComp}};
-            const char* formati[] = {"¥sc=%0.2f", "¥ss=%0.2f", "¥s's=%0.2f"};
+            const char* formati[] = {"¥sc=%0.2f %s", "¥ss=%0.2f %s", "¥s's=%0.2f %s"};
             for (int i = 0; i < 3; ++i) {
-                doc->scriviParagrafo(1, formati[i], T(righe[i].first));
+                doc->scriviParagrafo(1, formati[i], T(righe[i].first), umTensione);
                 doc->scriviParagrafo(0, segno(righe[i].second));
                 doc->scriviParagrafo(0, i == 0 ? "¥scamm" : "¥ssamm");
                 scriviEsito(doc, righe[i].second, f);
@@ -236,12 +250,13 @@ int OutQuzetRtf::scriviResistenzaCnr84(FileRtf* doc, const RisulBicc& r, const R
     }
     if (form->datiVari->verifFsBase && d.cmbFSdBase != 0) {
         scritto = true;
-        nomeCombinazione(et, d.cmbFSdBase, -1, -1, d.famigliaFSdBase);
-        doc->scriviParagrafo(1, "- Verifica base.  %s; Nsd=%0.2f, Msd=%0.2f, Vsd=%0.2f", et, F(d.nFSdBase), F(d.mFSdBase), F(d.vFSdBase));
+        nomeCombinazione(et, numeroNellaTabella(*this, d.cmbFSdBase, d.famigliaFSdBase), -1, -1, d.famigliaFSdBase);
+        doc->scriviParagrafo(1, "- Verifica base.  %s; Nsd=%0.2f %s, Msd=%0.2f %scm, Vsd=%0.2f %s", et, F(d.nFSdBase), umForza,
+                             F(d.mFSdBase), umForza, F(d.vFSdBase), umForza);
         doc->scriviParagrafo(1, b.superfici == 0 ? "FSd=|3/2*(Msd/lp + 3*Vsd/12)|=%0.2f" : "FSd=|6/5*(Msd/lp + Vsd/6)|=%0.2f",
                              F(d.fSdBase));
         doc->scriviParagrafo(0, segno(d.csBase));
-        doc->scriviParagrafo(0, "FRd=¥a1*Nsd + ¥a2*%s*bps*lp=%0.2f %s;", k.C, F(d.fRdBaseMin), umForza);
+        doc->scriviParagrafo(0, "FRd=¥a1*Nsd + ¥a2*%s*bpi*lp=%0.2f %s;", k.C, F(d.fRdBaseMin), umForza);
         scriviEsito(doc, d.csBase, f);
     }
     if (d.cmbFSdSup != 0) {
@@ -250,10 +265,10 @@ int OutQuzetRtf::scriviResistenzaCnr84(FileRtf* doc, const RisulBicc& r, const R
                              r.diamPilastrini, 2 * d.nBarrePilastrini, r.diamPilastrini, d.areaBarrePilastrini);
         doc->scriviParagrafo(1, "NsSd=0.5*F'Sd*tan(¥b)=%0.2f", F(d.nsSd));
         doc->scriviParagrafo(0, segno(d.cs6));
-        doc->scriviParagrafo(0, "NsRd=Asv*%s=%0.2f; %s", k.A, F(d.nsRd), umForza);
+        doc->scriviParagrafo(0, "NsRd=Asv*%s=%0.2f %s;", k.A, F(d.nsRd), umForza);
         scriviEsito(doc, d.cs6, f);
         doc->scriviParagrafo(1, "- Verifica puntoni inclinati.");
-        doc->scriviParagrafo(1, "NcSd=0.5*F'Sd*cos(¥b)=%0.2f", F(d.ncSd));
+        doc->scriviParagrafo(1, "NcSd=0.5*F'Sd/cos(¥b)=%0.2f", F(d.ncSd));
         doc->scriviParagrafo(0, segno(d.csPuntoni));
         doc->scriviParagrafo(0, "NcRd=%s*a*tps=%s*%0.2f*%0.2f=%0.2f %s;", k.C, k.C, d.larghPuntone, d.spessPuntone, F(d.ncRd), umForza);
         scriviEsito(doc, d.csPuntoni, f);
@@ -273,8 +288,9 @@ int OutQuzetRtf::scriviResistenzaCnr98(FileRtf* doc, const RisulBicc& r, const R
     std::string et;
     if (d.cmbFS1 != 0) {
         scritto = true;
-        nomeCombinazione(et, d.cmbFS1, -1, -1, d.famigliaFS1);
-        doc->scriviParagrafo(1, "- Verifica bordi frontali superiore.  (%s; Msd=%0.2f, Vsd=%0.2f;", et, F(d.mFS1), F(d.vFS1));
+        nomeCombinazione(et, numeroNellaTabella(*this, d.cmbFS1, d.famigliaFS1), -1, -1, d.famigliaFS1);
+        doc->scriviParagrafo(1, "- Verifica bordi frontali superiore.  (%s; Msd=%0.2f %scm, Vsd=%0.2f %s;", et, F(d.mFS1), umForza,
+                             F(d.vFS1), umForza);
         doc->scriviParagrafo(1, "¥a=1; ¥ac=%0.2f; ¥l=c/z=%0.2f; z=0.9*d=%0.2f cm; d=%0.2f cm; c=%0.2f cm)", d.alfaC, d.lambda, d.zSup,
                              d.dSup, d.cLeva);
         doc->scriviParagrafo(1, " (ferri)  Armatura: As %dØ%.0f=%0.2f cm² + A's %dØ%.0f=%0.2f cm²", d.nBarreFront, D1, d.areaBarreFront,
@@ -285,13 +301,14 @@ int OutQuzetRtf::scriviResistenzaCnr98(FileRtf* doc, const RisulBicc& r, const R
         scriviEsito(doc, d.cs1, f);
         doc->scriviParagrafo(1, " (calcestruzzo)  FS1");
         doc->scriviParagrafo(0, segno(d.cs2));
-        doc->scriviParagrafo(0, "2*0.4*d*(h/2)*%s/(1-¥l²)=%0.2f %s;", k.C, F(d.fRdClsSup), umForza);
+        doc->scriviParagrafo(0, "2*0.4*d*(h/2)*%s/(1+¥l²)=%0.2f %s;", k.C, F(d.fRdClsSup), umForza);
         scriviEsito(doc, d.cs2, f);
     }
     if (d.cmbFS2 != 0) {
         scritto = true;
-        nomeCombinazione(et, d.cmbFS2, -1, -1, d.famigliaFS2);
-        doc->scriviParagrafo(1, "- Verifica bordi frontali alla base.  (%s; Msd=%0.2f, Vsd=%0.2f;", et, F(d.mFS2), F(d.vFS2));
+        nomeCombinazione(et, numeroNellaTabella(*this, d.cmbFS2, d.famigliaFS2), -1, -1, d.famigliaFS2);
+        doc->scriviParagrafo(1, "- Verifica bordi frontali alla base.  (%s; Msd=%0.2f %scm, Vsd=%0.2f %s;", et, F(d.mFS2), umForza,
+                             F(d.vFS2), umForza);
         doc->scriviParagrafo(1, " Armatura verticale non nei pilastrini: %d staffe Ø%.0f => %dØ%.0f => Aw=%0.2f cm²", d.nBarreVert,
                              d.diamBarreVert, 2 * d.nBarreVert, d.diamBarreVert, d.areaBarreVert);
         doc->scriviParagrafo(1, "  FS2=|3/2*(Msd/h)|=%0.2f", F(d.fS2));
@@ -320,12 +337,12 @@ int OutQuzetRtf::scriviResistenzaCnr98(FileRtf* doc, const RisulBicc& r, const R
         doc->scriviParagrafo(1, "Armatura pilastrini angolari per la direzione: %d staffe Ø%.0f => %dØ%.0f => Av=%0.2f cm²",
                              d.nBarrePilastrini, r.diamPilastrini, 2 * d.nBarrePilastrini, r.diamPilastrini, d.areaBarrePilastrini);
         doc->scriviParagrafo(1, segnoFS1(d.cs6));
-        doc->scriviParagrafo(0, "2*Av*%s/¥go=%0.2f %s;", k.A, F(d.fRdPilastrini), umForza);
+        doc->scriviParagrafo(0, "2*Av*%s/¥lo=%0.2f %s;", k.A, F(d.fRdPilastrini), umForza);
         scriviEsito(doc, d.cs6, f);
-        doc->scriviParagrafo(1, " (calcestruzzo)  ¥lo=%0.2f; co=min(0.2*do, tfond/2)=%0.2f; do=%0.2f; tfond=%0.2f", d.lambdaO, d.co,
-                             d.doLat, d.tfond);
+        doc->scriviParagrafo(1, " (calcestruzzo)  ¥lo=%0.2f; co=min(0.2*do, tfond/2)=%0.2f; do=%0.2f; tfond=%0.2f; tps=%0.2f",
+                             d.lambdaO, d.co, d.doLat, d.tfond, d.tps);
         doc->scriviParagrafo(1, segnoFS1(d.cs7));
-        doc->scriviParagrafo(0, "2*0.4*do*tfond*%s/(1+¥lo²)=%0.2f %s;", k.C, F(d.fRdClsLat), umForza);
+        doc->scriviParagrafo(0, "2*0.4*do*tps*%s/(1+¥lo²)=%0.2f %s;", k.C, F(d.fRdClsLat), umForza);
         scriviEsito(doc, d.cs7, f);
     }
     if (!scritto)

@@ -14,6 +14,7 @@
 #include "output/file_rtf.h"
 #include "output/out_quzet_rtf.h"
 #include "output/tabella_relazione.h"
+#include "output/righe_verifica.h"
 #include "seismic/coefficienti_sismici.h"
 #include "seismic/dati_sismici2.h"
 
@@ -37,6 +38,8 @@ void scriviMetodo(FileRtf* doc, int codice)
     const int testi[] = {20476, 20477, 11547, 11548};
     if (codice >= 0 && codice <= 3)
         doc->scriviParagrafo(0, "%s; ", testo(testi[codice]));
+    else if (codice == 35)
+        doc->scriviParagrafo(0, "%s; ", testo(11549));
 }
 
 void scriviMateriali(FileRtf* doc, const std::string& nome, const Materiale& m)
@@ -103,13 +106,14 @@ void scriviCoefficienti(FileRtf* doc, const DatiVari& v)
         doc->scriviParagrafo(1, "%s %7.4f", testo(n), x);
 }
 
-void scriviClassificazione(FileRtf* doc, const DatiSismici2& s)
+void scriviClassificazione(FileRtf* doc, const DatiSismici2& s, int codice)
 {
     static const char* const tipi[] = {"Tipo 1 (Vita nominale di progetto<=10 anni)",
                                        "Tipo 2 (Vita nominale di progetto >=50 anni)",
                                        "Tipo 3 (Vita nominale di progetto >=100 anni)"};
     static const char* const classi[] = {"Classe I", "Classe II", "Classe III", "Classe IV"};
-    doc->scriviParagrafo(1, "Tipo di costruzione (Art. 2.4.1. NTC 2008): ");
+    // The nominal life is the same clause in both issues of the NTC.
+    doc->scriviParagrafo(1, codice == 3 ? "Tipo di costruzione (Art. 2.4.1. NTC 2018): " : "Tipo di costruzione (Art. 2.4.1. NTC 2008): ");
     if (s.tipoCostruzione >= 0 && s.tipoCostruzione <= 2)
         doc->scriviParagrafo(0, tipi[s.tipoCostruzione]);
     doc->scriviParagrafo(1, "Classe d'uso (Art. 2.4.2.): ");
@@ -175,8 +179,13 @@ void scriviSismica(FileRtf* doc, const DatiSismici2& s, const DatiVari& v)
         return;
     }
     doc->scriviParagrafo(0, ": %s", siNo(true));
+    // A site whose hazard was never worked out has ag = kh = 0 in every state: its seismic
+    // combinations carry no seismic action, which the engineer must be told.
+    if (s.ag == std::array<double, 4>{} && s.kh == std::array<double, 4>{})
+        verifica::rosso(doc, 1, "Attenzione: zona sismica senza pericolosità di sito calcolata (ag = 0 in ogni stato limite): "
+                                "le azioni sismiche del terreno non sono state determinate.");
     if (s.tipoDatiSismici == 2 || s.tipoDatiSismici == 7) {
-        scriviClassificazione(doc, s);
+        scriviClassificazione(doc, s, v.codiceNormativa);
         scriviSito(doc, s);
         tabellaStati(doc, "Parametri di pericolosità sismica", {10, 30, 30, 30}, {"", "ag (g/10)", "F0 (adim)", "TC*(sec)"},
                      {&s.ag, &s.F0, &s.TCstar}, "%8.4f");

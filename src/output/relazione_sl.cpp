@@ -18,10 +18,13 @@ namespace {
 
 using namespace verifica;
 
-// The calculation keeps sigma_cp in MPa and vmin (MPa) through its kN-to-tonne factor:
-// both are shown as stresses in the job's unit.
-double tensioneDaMpa(double mpa) { return T(convMpaKgcm2Esatta(mpa)); }
-double vMinTensione(double v) { return tensioneDaMpa(v / convKnTon(1.0)); }
+// The shear resistances are VRd = convKnTon(100 bw d (v + 0.15 sigma_cp)) kg with bw, d in
+// cm and v, sigma_cp in MPa (NTC 2008 eq. 4.1.14), and the calculation keeps vmin already
+// through convKnTon: a stress printed beside them is the one they were worked with, so that
+// the printed v bw d gives the printed VRd (in kg/cm², 100 times the stored kg/mm² figure).
+double vMinTensione(double vMinKn) { return T(100 * vMinKn); }
+// sigma_cp is kept in kg/cm²; the resistance took it in MPa through the same factor.
+double scpTensione(double kgcm2) { return T(100 * convKnTon(convKgcm2MpaEsatta(kgcm2))); }
 
 
 // The needed bent-bar area: the demand per metre over the length the bars serve, so that
@@ -34,36 +37,38 @@ void areaTaglioNecessaria(FileRtf* doc, const char* nome, const RisulDir& d)
 }
 
 // Shear by NTC: no reinforcement needed, web crushing, or reinforcement designed.
-int taglioNtc(FileRtf* doc, const RisulDir& d, const ArmaturaDirezione& a, int fileArmPunz)
+int taglioNtc(FileRtf* doc, const RisulDir& d, const ArmaturaDirezione& a, int fileArmPunz, const Forze& fr)
 {
     if (d.statoArmTaglio == 2) {
-        doc->scriviParagrafo(1, "   VEd=%.2f %s; d=%.2f cm; bw=%.2f cm; ¥rL=%.6f; k=%.4f, ¥scp=%.4f, Vmin=%.4f", F(d.vEd),
-                             umForza, d.altezzaUtileTaglio, d.bwTaglio, d.rhoL, d.coeffK, tensioneDaMpa(d.tensCompMedia), vMinTensione(d.vMin));
-        doc->scriviParagrafo(1, "   VRd1=(0.18•k•(100•¥rL•fck)^(1/3)/¥gc  +  0.15•¥scp)•bw•d = %.2f %s", F(d.taglioRdc1), umForza);
-        doc->scriviParagrafo(1, "   VRd2=( Vmin  +  0.15•¥scp)•bw•d = %.2f %s", F(d.taglioRdc2), umForza);
+        doc->scriviParagrafo(1, "   VEd=%.2f %s; d=%.2f cm; bw=%.2f cm; ¥rL=%.6f; k=%.4f, ¥scp=%.4f %s, Vmin=%.4f %s", fr(d.vEd),
+                             fr.u, d.altezzaUtileTaglio, d.bwTaglio, d.rhoL, d.coeffK, scpTensione(d.tensCompMedia), umTensione,
+                             vMinTensione(d.vMin), umTensione);
+        doc->scriviParagrafo(1, "   VRd1=(0.18•k•(100•¥rL•fck)^(1/3)/¥gc  +  0.15•¥scp)•bw•d = %.2f %s", fr(d.taglioRdc1), fr.u);
+        doc->scriviParagrafo(1, "   VRd2=( Vmin  +  0.15•¥scp)•bw•d = %.2f %s", fr(d.taglioRdc2), fr.u);
         doc->scriviParagrafo(1, "   VEd < max(VRd1, VRd2)  =>");
         positiva(doc);
         doc->scriviParagrafo(1, "   Non e' necessaria armatura al taglio.");
         return 0;
     }
     if (d.verTaglio == -3) {
-        doc->scriviParagrafo(1, "   VEd=%.2f %s; d=%.2f cm; bw=%.2f cm, ¥ac=%.4f,  ¥q=45°, cot(45°)=1, ¥a=45°", F(d.vEd), umForza,
+        doc->scriviParagrafo(1, "   VEd=%.2f %s; d=%.2f cm; bw=%.2f cm, ¥ac=%.4f,  ¥q=45°, cot(45°)=1, ¥a=45°", fr(d.vEd), fr.u,
                              d.altezzaUtileTaglio, d.bwTaglio, d.alfaC);
-        doc->scriviParagrafo(1, "   VRcd(¥q=45°)= 0.90•d•bw•fcd•0.5•(cot(¥a)+cot(¥q)/(1+ cot(¥q)²)) = %.2f %s.", F(d.taglioRd2), umForza);
+        doc->scriviParagrafo(1, "   VRcd(¥q=45°)= 0.90•d•bw•fcd•0.5•(cot(¥a)+cot(¥q))/(1+ cot(¥q)²) = %.2f %s.", fr(d.taglioRd2), fr.u);
         doc->scriviParagrafo(1, "   Verifica cls d'anima per ¥q=45° : VEd > VRcd   Sezione non adatta");
         doc->scriviParagrafo(1, "   Per nessun valore di ¥q ammesso la sezione potrà verificare ");
         negativa(doc, 0);
         return 1;
     }
-    doc->scriviParagrafo(1, "   Essendo    VEd=%.2f %s > max(VRd1, VRd2),  con:", F(d.vEd), umForza);
-    doc->scriviParagrafo(1, "   VRd1=(0.18•k•(100•¥rL•fck)^(1/3)/¥gc  +  0.15•¥scp)•bw•d = %.2f %s", F(d.taglioRdc1), umForza);
-    doc->scriviParagrafo(1, "   VRd2=( Vmin  +  0.15•¥scp)•bw•d = %.2f %s", F(d.taglioRdc2), umForza);
-    doc->scriviParagrafo(1, "   dove: ¥rL=%.6f; k=%.4f, ¥scp=%.4f, Vmin=%.4f", d.rhoL, d.coeffK, tensioneDaMpa(d.tensCompMedia), vMinTensione(d.vMin));
+    doc->scriviParagrafo(1, "   Essendo    VEd=%.2f %s > max(VRd1, VRd2),  con:", fr(d.vEd), fr.u);
+    doc->scriviParagrafo(1, "   VRd1=(0.18•k•(100•¥rL•fck)^(1/3)/¥gc  +  0.15•¥scp)•bw•d = %.2f %s", fr(d.taglioRdc1), fr.u);
+    doc->scriviParagrafo(1, "   VRd2=( Vmin  +  0.15•¥scp)•bw•d = %.2f %s", fr(d.taglioRdc2), fr.u);
+    doc->scriviParagrafo(1, "   dove: ¥rL=%.6f; k=%.4f, ¥scp=%.4f %s, Vmin=%.4f %s", d.rhoL, d.coeffK, scpTensione(d.tensCompMedia),
+                         umTensione, vMinTensione(d.vMin), umTensione);
     doc->scriviParagrafo(1, "   e' necessaria armatura al taglio.");
     doc->scriviParagrafo(2, "   Progetto armatura a taglio (posto VRsd=VEd).");
     doc->scriviParagrafo(1, "   d=%.2f cm; bw=%.2f cm, ¥ac=%.4f, cot(¥q)=%.4f, ¥a=45°", d.altezzaUtileTaglio, d.bwTaglio, d.alfaC,
                          d.cotThetaTaglio);
-    doc->scriviParagrafo(1, "   VRcd= 0.9•bw•d•¥ac•fcd•0.5•(cot(¥a)+cot(¥q)/(1+ cot(¥q)²)) = %.2f %s", F(d.taglioCls), umForza);
+    doc->scriviParagrafo(1, "   VRcd= 0.9•bw•d•¥ac•fcd•0.5•(cot(¥a)+cot(¥q))/(1+ cot(¥q)²) = %.2f %s", fr(d.taglioCls), fr.u);
     doc->scriviParagrafo(1, "   Asw/s= VRsd/(0.9•fyd•( cot(¥a) + cot(¥q))•sin(¥a)) = %.2f  cm²/m", d.armTaglioCalc);
     doc->scriviParagrafo(1, "   VEd < min(VRsd, VRcd)         => ");
     positiva(doc);
@@ -72,7 +77,7 @@ int taglioNtc(FileRtf* doc, const RisulDir& d, const ArmaturaDirezione& a, int f
     areaTaglioNecessaria(doc, "AfTgNec", d);
     const double ins = area(a.numTaglio, a.diamTaglio) + area(fileArmPunz * a.numPunzonamento, a.diamPunzonamento);
     const std::string t = barre(a.numTaglio, a.diamTaglio);
-    const std::string p = barre(fileArmPunz * a.numPunzonamento, a.diamPunzonamento);
+    const std::string p = barrePunz(fileArmPunz, a.numPunzonamento, a.diamPunzonamento);
     if (ins < d.armTaglioRich) {
         doc->setStileAvviso();
         doc->scriviParagrafo(1, "   AfTgIns (%s) + AfPunzIns (%s) = %0.2f cm²  <  AfTgNec", t, p, ins);
@@ -88,23 +93,23 @@ int taglioNtc(FileRtf* doc, const RisulDir& d, const ArmaturaDirezione& a, int f
 }
 
 // Shear by the earlier codes.
-int taglioDm96(FileRtf* doc, const Materiale* m, const RisulDir& d, const ArmaturaDirezione& a)
+int taglioDm96(FileRtf* doc, const Materiale* m, const RisulDir& d, const ArmaturaDirezione& a, const Forze& fr)
 {
-    doc->scriviParagrafo(1, "   VSdu=%.2f  %s; d=%.2f cm; bw=%.2f cm;", F(d.vEd), umForza, d.altezzaUtileTaglio, d.bwTaglio);
+    doc->scriviParagrafo(1, "   VSdu=%.2f  %s; d=%.2f cm; bw=%.2f cm;", fr(d.vEd), fr.u, d.altezzaUtileTaglio, d.bwTaglio);
     if (d.statoArmTaglio == 2) {
         doc->scriviParagrafo(1, "   fctd=%.2f %s; r=%.4f metri; ¥rL=%.6f; ¥d=%.2f;", T(m->fctd), umTensione, d.coeffR, d.rhoL,
                              d.deltaTaglio);
-        doc->scriviParagrafo(1, "   Verif. piastra:  Vsdu < 0.25•fctd•r•(1+50•¥rL)•bw•d•¥d=%.2f %s  => ", F(d.taglioRd1), umForza);
+        doc->scriviParagrafo(1, "   Verif. piastra:  Vsdu < 0.25•fctd•r•(1+50•¥rL)•bw•d•¥d=%.2f %s  => ", fr(d.taglioRd1), fr.u);
         positiva(doc);
         doc->scriviParagrafo(1, "   Non e' necessaria armatura al taglio.");
         return 0;
     }
     if (d.verTaglio == -3) {
-        doc->scriviParagrafo(1, "   VSdu > 0.30•fcd•bw•d = %.2f %s. ", F(d.taglioRd2), umForza);
+        doc->scriviParagrafo(1, "   VSdu > 0.30•fcd•bw•d = %.2f %s. ", fr(d.taglioRd2), fr.u);
         negativa(doc, 0);
         return 1;
     }
-    doc->scriviParagrafo(1, "   VSdu < 0.30•fcd•bw•d = %.2f %s.  =>", F(d.taglioRd2), umForza);
+    doc->scriviParagrafo(1, "   VSdu < 0.30•fcd•bw•d = %.2f %s.  =>", fr(d.taglioRd2), fr.u);
     positiva(doc);
     if (d.armTaglioRich <= 0.1)
         return 0;
@@ -130,6 +135,7 @@ int taglioDm96(FileRtf* doc, const Materiale* m, const RisulDir& d, const Armatu
 int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const RisulQuz& r, const RisulDir& d,
                                    const ArmaturaDirezione& a, int direzione)
 {
+    const Forze fr = forzeRelazione(fattoreForze, umForzaRelazione);
     int esito = 0;
     std::string et;
     const auto& ic = d.idCombFlessione;
@@ -137,11 +143,12 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
     doc->scriviParagrafo(2, direzione == 0 ? "- Verifiche per la sezione ortogonale all'asse x (Azioni al filo del pilastro):"
                                            : "- Verifiche per la sezione ortogonale all'asse y (Azioni al filo del pilastro):");
     if (r.quzetoAlto == 0)
-        doc->scriviParagrafo(1, "  Flessione S.L.U.  (%s): M=%8.2f %sm; T= %8.2f %s", et, F(d.momentoFilo * 0.01), umForza,
-                             F(d.taglioFilo), umForza);
+        doc->scriviParagrafo(1, "  Flessione S.L.U.  (%s): M=%8.2f %sm; T= %8.2f %s", et, fr(d.momentoFilo * 0.01), fr.u,
+                             fr(d.taglioFilo), fr.u);
     else
-        doc->scriviParagrafo(1, "       Azione del tirante  (%s): T = %8.2f %-2s", et, F(-d.tiro), umForza);
-    scriviArmaturaInserita(doc, a, form->datiArma->staffoniChiusi);
+        doc->scriviParagrafo(1, "       Azione del tirante  (%s): T = %8.2f %-2s", et, fr(-d.tiro), fr.u);
+    scriviArmaturaInserita(doc, a, form->datiArma->staffoniChiusi,
+                           form->datiArma->ferriL ? form->datiArma->diamFerriL : 0);
     // The service checks count in the verdict like every other check.
     const bool sle = form->datiVari->verificheSLE;
     if (r.quzetoAlto != 0) {
@@ -173,8 +180,8 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
     nomeCombinazione(etT, d.combTaglio, d.idCombTaglio[0], d.idCombTaglio[1], d.idCombTaglio[2]);
     doc->scriviParagrafo(2, "  Verifiche taglio S.L.U. (%s):", etT);
     const int codice = form->datiVari->codiceNormativa;
-    const int taglio = codice == 2 || codice == 3 ? taglioNtc(doc, d, a, form->datiArma->numFilePunz)
-                                                  : taglioDm96(doc, m, d, a);
+    const int taglio = codice == 2 || codice == 3 ? taglioNtc(doc, d, a, form->datiArma->numFilePunz, fr)
+                                                  : taglioDm96(doc, m, d, a, fr);
     if (taglio)
         esito = taglio;
     if (sle && scriviVerificheSLE(doc, d, m) && esito == 0)
@@ -184,6 +191,7 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
 
 int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
 {
+    const Forze fr = forzeRelazione(fattoreForze, umForzaRelazione);
     int esito = 0;
     const RisulPunz& u = r.punzU;
     doc->scriviParagrafo(3, "- Verifiche a punzonamento S.L.U..");
@@ -198,10 +206,11 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
         doc->scriviParagrafo(1, "  W1=%.0f, k1=%.4f : distribuzione del taglio e coefficiente k lungo la direzione c1;", u.w12[0], u.k12[0]);
     if (u.w12[1] != -1)
         doc->scriviParagrafo(1, "  W2=%.0f, k2=%.4f: distribuzione del taglio e coefficiente k lungo la direzione c2", u.w12[1], u.k12[1]);
-    doc->scriviParagrafo(1, "  vRd max=0.4*¥n*fcd=%.4f, ¥n=min(0.5; 0.6*(1-fck/250)). Tensione resistente di progetto di punzonamento massimo;", T(r.vRdMaxPunz));
+    doc->scriviParagrafo(1, "  vRd max=0.4*¥n*fcd=%.4f %s, ¥n=min(0.5; 0.6*(1-fck/250)). Tensione resistente di progetto di punzonamento massimo;",
+                         tensioneDaMpa(r.vRdMaxPunz), umTensione);
     auto azioni = [&](const RisulPunz& p) {
-        doc->scriviParagrafo(1, "    VEd=%.1f %s; VEd rid= VEd-¥DVEd=%.1f %s. Azioni verticali data e ridotta;", F(p.vEd), umForza,
-                             F(p.vEdRid), umForza);
+        doc->scriviParagrafo(1, "    VEd=%.1f %s; VEd rid= VEd-¥DVEd=%.1f %s. Azioni verticali data e ridotta;", fr.daN(p.vEd),
+                             fr.u, fr.daN(p.vEdRid), fr.u);
     };
     std::string et;
     const RisulPunz& u0 = r.punzU0;
@@ -209,13 +218,15 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
         doc->scriviParagrafo(2, "  Verifica nel perimetro in adiacenza al pilastro u0=%.0f mm (%s)", u0.u, et);
         azioni(u0);
         if (u0.vEdTens > r.vRdMaxPunz) {
-            doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u0*d)=%.4f  > vRd max (¥b=%.4f in u0)", T(u0.vEdTens), u0.beta);
+            doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u0*d)=%.4f %s > vRd max (¥b=%.4f in u0)", tensioneDaMpa(u0.vEdTens), umTensione,
+                                 u0.beta);
             negativa(doc, 0);
             rosso(doc, 1, " *****  Lo spessore della base è insufficiente.");
             return 2;
         }
         // u0 has a beta of its own: the one printed above is the critical perimeter's.
-        doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u0*d)=%.4f  < vRd max (¥b=%.4f in u0)  =>", T(u0.vEdTens), u0.beta);
+        doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u0*d)=%.4f %s < vRd max (¥b=%.4f in u0)  =>", tensioneDaMpa(u0.vEdTens),
+                             umTensione, u0.beta);
         positiva(doc);
     } else {
         rosso(doc, 2, "- Verifica a punzonamento nel perimetro in adiacenza al pilastro u0 non eseguita");
@@ -224,18 +235,16 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
     if (nomeCombinazione(et, u.comb, u.approccio, u.gruppo, u.famiglia)) {
         doc->scriviParagrafo(2, "  Verifica nel perimetro critico u=%.0f mm (%s)", u.u, et);
         azioni(u);
-        // The moments are stored in N mm: tenths of kg cm through the exact kN-to-tonne factor.
-        auto momentoPunz = [](double m) { return 10 * convertiForzaOut(convKnTonEsatta(0.1 * m)); };
         doc->scriviParagrafo(1, "    Mx=%.1f, My=%.1f %smm. Momenti flettenti provenienti dal pilastro (nel sistema di riferimento del pilastro);",
-                             momentoPunz(u.mEd[0]), momentoPunz(u.mEd[1]), umForza);
+                             fr.daN(u.mEd[0]), fr.daN(u.mEd[1]), fr.u);
         doc->scriviParagrafo(1, "    vRd,c=%.6f  %s. Tensione resistente nel quzeto privo di armatura a punzonamento nel perimetro u;",
-                             T(u.resistenza), umTensione);
+                             tensioneDaMpa(u.resistenza), umTensione);
         if (u.uRidotto != 0)
             doc->scriviParagrafo(2, "     Al posto di u si usa il perimetro di base ridotto per pilastri di bordo o d'angolo:  u*=%.0f mm",
                                  u.uRidotto);
         if (u.vEdTens > u.resistenza) {
-            doc->scriviParagrafo(1, u.uRidotto != 0 ? "    vEd=¥b*VEd rid/(d* u*)=%.4f  > vRd,c" : "    vEd=¥b*VEd rid/(d*u)=%.4f  > vRd,c",
-                                 T(u.vEdTens));
+            doc->scriviParagrafo(1, u.uRidotto != 0 ? "    vEd=¥b*VEd rid/(d* u*)=%.4f %s > vRd,c" : "    vEd=¥b*VEd rid/(d*u)=%.4f %s > vRd,c",
+                                 tensioneDaMpa(u.vEdTens), umTensione);
             doc->scriviParagrafo(0, "     E' necessario inserire l'armatura a punzonamento");
             // Without a perimeter u_out no reinforcement is shown to carry the excess.
             if (r.punzUout.comb == 0) {
@@ -244,8 +253,8 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
                 return 2;
             }
         } else {
-            doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(d*u1)=%.4f  <  vRd,c    VERIFICA POSITIVA  -> Non è necessaria armatura a punzonamento",
-                                 T(u.vEdTens));
+            doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(d*u1)=%.4f %s <  vRd,c    VERIFICA POSITIVA  -> Non è necessaria armatura a punzonamento",
+                                 tensioneDaMpa(u.vEdTens), umTensione);
         }
     } else {
         rosso(doc, 2, "- Impossibile eseguire la verifica a punzonamento nel perimetro critico u");
@@ -261,6 +270,7 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
 
 int OutQuzetRtf::scriviArmaturaPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
 {
+    const Forze fr = forzeRelazione(fattoreForze, umForzaRelazione);
     const RisulPunz& uo = r.punzUout;
     std::string et;
     if (!nomeCombinazione(et, uo.comb, uo.approccio, uo.gruppo, uo.famiglia)) {
@@ -268,19 +278,19 @@ int OutQuzetRtf::scriviArmaturaPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
         return 1;
     }
     doc->scriviParagrafo(2, "   Armatura a punzonamento. Verifica nel perimetro u_out (%s)", et);
-    doc->scriviParagrafo(1, "    VEd=%.1f %s; VEd rid= VEd-¥DVEd=%.1f %s. Azioni verticali data e ridotta;", F(uo.vEd), umForza,
-                         F(uo.vEdRid), umForza);
+    doc->scriviParagrafo(1, "    VEd=%.1f %s; VEd rid= VEd-¥DVEd=%.1f %s. Azioni verticali data e ridotta;", fr.daN(uo.vEd), fr.u,
+                         fr.daN(uo.vEdRid), fr.u);
     doc->scriviParagrafo(1, "    u_out=%.0f mm. Perimetro di verifica lungo il quale l'armatura per punzonamento non è più richiesta;", uo.u);
     doc->scriviParagrafo(1, "    a_out=(%.2f mm). Distanza del perimetro u_out dal pilastro (a_out/d=%.4f). ", uo.aSuD * r.dPunz, uo.aSuD);
-    doc->scriviParagrafo(1, "    vRd,c=%.4f. Tensione resistente del quzeto privo di armatura a punzonamento, nel perimetro u_out;",
-                         T(uo.resistenza));
+    doc->scriviParagrafo(1, "    vRd,c=%.4f %s. Tensione resistente del quzeto privo di armatura a punzonamento, nel perimetro u_out;",
+                         tensioneDaMpa(uo.resistenza), umTensione);
     if (uo.vEdTens > uo.resistenza) {
-        doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u_out*d)=%.6f  > vRd,c", T(uo.vEdTens));
+        doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u_out*d)=%.6f %s > vRd,c", tensioneDaMpa(uo.vEdTens), umTensione);
         negativa(doc, 0);
         rosso(doc, 1, " *****  Lo spessore della base è insufficiente.");
         return 2;
     }
-    doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u_out*d)=%.4f  <  vRd,c  =>", T(uo.vEdTens));
+    doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u_out*d)=%.4f %s <  vRd,c  =>", tensioneDaMpa(uo.vEdTens), umTensione);
     positiva(doc);
     const DatiArmaQuz& arma = *form->datiArma;
     const int codice = form->datiVari->codiceNormativa;
@@ -293,8 +303,8 @@ int OutQuzetRtf::scriviArmaturaPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
     const RisulPunz& ua = r.punzUAsw;
     doc->scriviParagrafo(1, "    u=%.0f mm, perimetro che massimizza Asw, distante a=%.0f mm dal pilastro (a/d=%.4f)", ua.u, ua.aSuD * r.dPunz,
                          ua.aSuD);
-    doc->scriviParagrafo(1, "    fywd,eff =%.2f, resistenza di progetto efficace; ¥a=45°, angolo armatura; Vrd,c=%.4f;  ", T(r.fywdEff),
-                         T(ua.resistenza));
+    doc->scriviParagrafo(1, "    fywd,eff =%.2f %s, resistenza di progetto efficace; ¥a=45°, angolo armatura; vRd,c=%.4f %s;  ",
+                         tensioneDaMpa(r.fywdEff), umTensione, tensioneDaMpa(ua.resistenza), umTensione);
     doc->scriviParagrafo(1, "    sr=%.1f mm, st=%.1f mm - Distanza radiale tra le file circonferenziali di armature, distanza tangenziale max tra le armature",
                          r.srPunz, r.stPunz);
     // Smallest single-bar diameter from Asw1,min: sqrt(4 A / pi), A in mm².

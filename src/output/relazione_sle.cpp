@@ -60,7 +60,8 @@ int OutQuzetRtf::scriviVerificheSLE(FileRtf* doc, const RisulDir& d, const Mater
     const auto& c = d.combServizio;      // rare cls, q.perm, rare steel, crack rare, q.perm, freq
     const auto& mom = d.momentiServizio;
     int esito = 0;
-    auto momento = [&](double x) { return F(x) * fattoreForze; };
+    // Stored in kg·cm, printed per metre beside the force label and its "m".
+    auto momento = [&](double x) { return F(x * 0.01) * fattoreForze; };
     if (c[0] || c[1] || c[2]) {
         doc->scriviParagrafo(2, "Verifiche S.L.E. tensioni (fck = %.2f %s)", T(m->fck), umTensione);
         const auto& ok = d.verTensioni;  // rare cls, q.perm, rare steel
@@ -225,7 +226,7 @@ void OutQuzetRtf::scriviCombinazioneFessure(FileRtf* doc, bool& fessurata, const
                              "Comb. q. per. n.ro %d: M=%.*f %sm; Tens. min. cls= %.2f %s; %s",
                              "Comb. Rare. n.ro %d: M=%.*f %sm; Tens. min. cls= %.2f %s; %s"};
     const size_t i = static_cast<size_t>(comb);
-    doc->scriviParagrafo(1, formati[i], n, decimaliForze, F(momentoFess(d, comb)) * fattoreForze, umForzaRelazione,
+    doc->scriviParagrafo(1, formati[i], n, decimaliForze, F(momentoFess(d, comb) * 0.01) * fattoreForze, umForzaRelazione,
                          T(d.tensMinServizio[i]), umTensione, limite);
     if (!(d.aperturaFess[i] > 0))
         return;

@@ -39,17 +39,22 @@ int scriviArmaturaPunzonamento(FileRtf* doc, const RisulQuz& r, const DatiArmaQu
     const RisulDir* dir[] = {&r.risulDirX, &r.risulDirY};
     for (int i = 0; i < 2; ++i) {
         const ArmaturaDirezione& a = *layout[i];
-        const double ins = area(a.numTaglio, a.diamTaglio);
+        // The bent bars serve shear and punching together; punching bars entered besides
+        // them, every row, count as well.
+        const int punz = a.numPunzonamento * arma.numFilePunz;
+        const double ins = area(a.numTaglio, a.diamTaglio) + area(punz, a.diamPunzonamento);
+        const std::string inseriti = punz > 0 ? barre(a.numTaglio, a.diamTaglio) + " + " + barre(punz, a.diamPunzonamento)
+                                              : barre(a.numTaglio, a.diamTaglio);
         const std::string n = i == 0 ? "Afpx" : "Afpy";
         if (ins < dir[i]->areaPunzSempl) {
             doc->setStileAvviso();
-            doc->scriviParagrafo(1, " AfpIns (%s) = %0.2f  <  " + n, barre(a.numTaglio, a.diamTaglio), ins);
+            doc->scriviParagrafo(1, " AfpIns (%s) = %0.2f  <  " + n, inseriti, ins);
             doc->scriviParagrafo(1, " L'armatura inserita in direzione %s è insufficiente => ", nomi[i]);
             doc->scriviParagrafo(0, caricaTesto(20782));
             doc->resetStileAvviso();
             esito = 3;
         } else {
-            doc->scriviParagrafo(1, " AfpIns (%s) = %0.2f  >  " + n, barre(a.numTaglio, a.diamTaglio), ins);
+            doc->scriviParagrafo(1, " AfpIns (%s) = %0.2f  >  " + n, inseriti, ins);
             doc->scriviParagrafo(1, " L'armatura inserita in direzione %s è sufficiente => ", nomi[i]);
             positiva(doc);
         }
@@ -59,7 +64,7 @@ int scriviArmaturaPunzonamento(FileRtf* doc, const RisulQuz& r, const DatiArmaQu
 
 }  // namespace
 
-void scriviArmaturaInserita(FileRtf* doc, const ArmaturaDirezione& a, bool staffoniChiusi)
+void scriviArmaturaInserita(FileRtf* doc, const ArmaturaDirezione& a, bool staffoniChiusi, double diamFerriL)
 {
     const double afSup = area(a.numStaffoni, a.diamStaffoni);
     const bool taglio = a.numTaglio != 0 && a.numTaglioFlex != 0;
@@ -80,10 +85,13 @@ void scriviArmaturaInserita(FileRtf* doc, const ArmaturaDirezione& a, bool staff
     if (a.numStaffoni != 0)
         doc->scriviParagrafo(0, " + %dØ%.0f %s", a.numStaffoni, a.diamStaffoni, staffoniChiusi ? "staffoni" : "superiori");
     doc->scriviParagrafo(0, ")");
+    if (diamFerriL > 0)
+        doc->scriviParagrafo(1, "       Ferri a L inferiori perimetrali: 2Ø%.0f (non computati in Af)", diamFerriL);
 }
 
 int OutQuzetRtf::scriviVerificheTA(FileRtf* doc, const Materiale* m, const RisulQuz& r)
 {
+    const Forze fr = forzeRelazione(fattoreForze, umForzaRelazione);
     const DatiArmaQuz& arma = *form->datiArma;
     int esiti[2] = {};
     const RisulDir* dir[] = {&r.risulDirX, &r.risulDirY};
@@ -96,33 +104,36 @@ int OutQuzetRtf::scriviVerificheTA(FileRtf* doc, const Materiale* m, const Risul
         doc->scriviParagrafo(2, titoloDirezione(i));
         if (r.quzetoAlto == 0)
             doc->scriviParagrafo(1, "       Momento fl. (al filo del pilastro) (%s):M = %8.2f %2sm", et,
-                                 F(d.momentoFilo * 0.01), umForza);
+                                 fr(d.momentoFilo * 0.01), fr.u);
         else
-            doc->scriviParagrafo(1, "       Azione del tirante  (%s): T = %8.2f %-2s", et, F(-d.tiro), umForza);
-        scriviArmaturaInserita(doc, *layout[i], arma.staffoniChiusi);
+            doc->scriviParagrafo(1, "       Azione del tirante  (%s): T = %8.2f %-2s", et, fr(-d.tiro), fr.u);
+        scriviArmaturaInserita(doc, *layout[i], arma.staffoniChiusi, arma.ferriL ? arma.diamFerriL : 0);
         if (r.quzetoAlto == 0) {
             const bool oltre = d.tensCls > m->tensAmmCls;
-            doc->scriviParagrafo(1, oltre ? "       Tensioni: ¥sc = %8.2f %s > ¥sc amm" : "       Tensioni: ¥sc = %8.2f %s < ¥sc amm",
-                                 T(d.tensCls), umTensione);
+            doc->scriviParagrafo(1, oltre ? "       Tensioni: ¥sc = %8.2f %s > ¥sc amm = %.2f %s"
+                                          : "       Tensioni: ¥sc = %8.2f %s < ¥sc amm = %.2f %s",
+                                 T(d.tensCls), umTensione, T(m->tensAmmCls), umTensione);
             if (oltre) {
                 negativa(doc, 1);
                 e = 1;
             }
         }
         if (std::abs(d.tensAcciaio) > m->tensAmmAcc) {
-            doc->scriviParagrafo(1, "                                   ¥sf = |%8.2f|  (%s)   > ¥sf amm", T(d.tensAcciaio), umTensione);
+            doc->scriviParagrafo(1, "                                   ¥sf = |%8.2f|  (%s)   > ¥sf amm = %.2f %s", T(d.tensAcciaio),
+                                 umTensione, T(m->tensAmmAcc), umTensione);
             negativa(doc, 1);
             e = 1;
         } else {
-            doc->scriviParagrafo(1, "                                   ¥sf = |%8.2f|   (%s)   < ¥sf amm", T(d.tensAcciaio), umTensione);
+            doc->scriviParagrafo(1, "                                   ¥sf = |%8.2f|   (%s)   < ¥sf amm = %.2f %s", T(d.tensAcciaio),
+                                 umTensione, T(m->tensAmmAcc), umTensione);
         }
         if (r.quzetoAlto != 0)
             continue;
         if (d.areaSup > 0.1 && d.tensAcciaioCompr > 0) {
             const bool oltre = std::abs(d.tensAcciaioCompr) > m->tensAmmAcc;
-            doc->scriviParagrafo(1, oltre ? "                                   ¥sf'= |%8.2f|   (%s)   > ¥sf amm"
-                                          : "                                   ¥sf'= |%8.2f|   (%s)   < ¥sf amm",
-                                 T(d.tensAcciaioCompr), umTensione);
+            doc->scriviParagrafo(1, oltre ? "                                   ¥sf'= |%8.2f|   (%s)   > ¥sf amm = %.2f %s"
+                                          : "                                   ¥sf'= |%8.2f|   (%s)   < ¥sf amm = %.2f %s",
+                                 T(d.tensAcciaioCompr), umTensione, T(m->tensAmmAcc), umTensione);
             if (oltre) {
                 negativa(doc, 1);
                 e = 1;
@@ -130,14 +141,16 @@ int OutQuzetRtf::scriviVerificheTA(FileRtf* doc, const Materiale* m, const Risul
         }
         std::string etT;
         nomeCombinazione(etT, d.combTaglio, d.idCombTaglio[0], d.idCombTaglio[1], d.idCombTaglio[2]);
-        doc->scriviParagrafo(1, "       Taglio massimo (%s): T = %8.2f %-2s", etT, F(d.taglioFiloMax), umForza);
+        doc->scriviParagrafo(1, "       Taglio massimo (%s): T = %8.2f %-2s", etT, fr(d.taglioFiloMax), fr.u);
         if (d.tensTaglio > m->tauC1) {
-            doc->scriviParagrafo(1, "       Tensione: ¥t = %8.2f %s > ¥tc1", T(d.tensTaglio), umTensione);
+            doc->scriviParagrafo(1, "       Tensione: ¥t = %8.2f %s > ¥tc1 = %.2f %s", T(d.tensTaglio), umTensione, T(m->tauC1),
+                                 umTensione);
             negativa(doc, 1);
             e = 1;
             continue;
         }
-        doc->scriviParagrafo(1, "       Tensione: ¥t = %8.2f %s < ¥tc1", T(d.tensTaglio), umTensione);
+        doc->scriviParagrafo(1, "       Tensione: ¥t = %8.2f %s < ¥tc1 = %.2f %s", T(d.tensTaglio), umTensione, T(m->tauC1),
+                             umTensione);
         if (d.armTaglioRich > 0.1) {
             const ArmaturaDirezione& a = *layout[i];
             const double ins = area(a.numTaglio, a.diamTaglio);
@@ -145,41 +158,49 @@ int OutQuzetRtf::scriviVerificheTA(FileRtf* doc, const Materiale* m, const Risul
             if (ins < d.armTaglioRich) {
                 doc->setStileAvviso();
                 doc->scriviParagrafo(1, " AfpIns (%s) =%0.2f cm²   <  AfpNec²", barre(a.numTaglio, a.diamTaglio), ins);
-                doc->scriviParagrafo(1, " L'armatura a taglio e punzonamento inserita è insufficiente");
+                doc->scriviParagrafo(1, " L'armatura a taglio e punzonamento inserita è insufficiente ");
                 doc->scriviParagrafo(0, caricaTesto(20782));
                 doc->resetStileAvviso();
                 e = 3;
             } else {
                 doc->scriviParagrafo(1, " AfpIns (%s) =%0.2f cm²   >  AfpNec", barre(a.numTaglio, a.diamTaglio), ins);
-                doc->scriviParagrafo(1, " L'armatura a taglio e punzonamento inserita è sufficiente");
+                doc->scriviParagrafo(1, " L'armatura a taglio e punzonamento inserita è sufficiente => ");
                 positiva(doc);
             }
         } else {
-            doc->scriviParagrafo(1, "       Tensione: ¥t = %8.2f %s < ¥tc0  =>  Armature non necessaria", T(d.tensTaglio),
-                                 umTensione);
+            doc->scriviParagrafo(1, "       Tensione: ¥t = %8.2f %s < ¥tc0 = %.2f %s  =>  Armature non necessaria",
+                                 T(d.tensTaglio), umTensione, T(m->tauC0), umTensione);
         }
     }
     std::string et;
     const auto& ip = r.idCombPunzTA;
     nomeCombinazione(et, r.combPunzTA, ip[0], ip[1], ip[2]);
     int punz = 0;
-    if (r.tauPunzMax > m->tauC1) {
-        doc->scriviParagrafo(1, "- Verifica al punzonamento (%s): ¥tmax = %8.2f %s > ¥tc1", et, T(r.tauPunzMax), umTensione);
+    // No load to punch through a perimeter inside the base (a tall footing's 45-degree cone
+    // ends beyond the base edges): the check was not made, and it is said so.
+    if (r.tauPunzMax <= 0 && r.forzaPunz <= 0) {
+        doc->scriviParagrafo(1, "- Verifica al punzonamento non eseguita: il perimetro a 45° dal pilastro cade fuori dalla "
+                                "base o nessun carico la punzona.");
+    } else if (r.tauPunzMax > m->tauC1) {
+        doc->scriviParagrafo(1, "- Verifica al punzonamento (%s): ¥tmax = %8.2f %s > ¥tc1 = %.2f %s", et, T(r.tauPunzMax),
+                             umTensione, T(m->tauC1), umTensione);
         negativa(doc, 1);
         punz = 1;
     } else {
-        doc->scriviParagrafo(1, "- Verifica al punzonamento (%s): ¥tmax = %8.2f %s < ¥tc1", et, T(r.tauPunzMax), umTensione);
+        doc->scriviParagrafo(1, "- Verifica al punzonamento (%s): ¥tmax = %8.2f %s < ¥tc1 = %.2f %s", et, T(r.tauPunzMax),
+                             umTensione, T(m->tauC1), umTensione);
         if (r.tauPunzMax > m->tauC0)
             punz = scriviArmaturaPunzonamento(doc, r, arma);
         else
-            doc->scriviParagrafo(1, "       Tensione: ¥t = %8.2f %s < ¥tc0  =>  Armature non necessaria", T(r.tauPunzMax),
-                                 umTensione);
+            doc->scriviParagrafo(1, "       Tensione: ¥t = %8.2f %s < ¥tc0 = %.2f %s  =>  Armature non necessaria",
+                                 T(r.tauPunzMax), umTensione, T(m->tauC0), umTensione);
     }
     return esiti[0] ? esiti[0] : esiti[1] ? esiti[1] : punz;
 }
 
 int OutQuzetRtf::scriviVerificheSL(FileRtf* doc, const Materiale* m, const RisulQuz& r)
 {
+    const Forze fr = forzeRelazione(fattoreForze, umForzaRelazione);
     const DatiArmaQuz& arma = *form->datiArma;
     const int codice = form->datiVari->codiceNormativa;
     int esiti[2] = {};
@@ -193,12 +214,12 @@ int OutQuzetRtf::scriviVerificheSL(FileRtf* doc, const Materiale* m, const Risul
         const auto& ip = r.idCombPunzTA;
         if (nomeCombinazione(et, r.combPunzTA, ip[0], ip[1], ip[2])) {
             doc->scriviParagrafo(2, "- Verifica punzonamento (%s);  Superficie laterale u•h=%.2f cm²", et, r.superficiePunz);
-            const double fsu = convertiForzaOutEd(r.forzaPunz), fres = convertiForzaOutEd(r.forzaPunzRes);
+            const double fsu = fr(r.forzaPunz), fres = fr(r.forzaPunzRes);
             if (r.forzaPunz < r.forzaPunzRes) {
                 doc->scriviParagrafo(1, "  FSu = %8.2f %s < FRes= 0.5•u•h•fctd=%.2f %s => armat. non necessaria", fsu,
-                                     umForza, fres, umForza);
+                                     fr.u, fres, fr.u);
             } else {
-                doc->scriviParagrafo(1, "  FSu = %8.2f %s > FRes= 0.5•u•h•fctd=%.2f %s", fsu, umForza, fres, umForza);
+                doc->scriviParagrafo(1, "  FSu = %8.2f %s > FRes= 0.5•u•h•fctd=%.2f %s", fsu, fr.u, fres, fr.u);
                 punz = scriviArmaturaPunzonamento(doc, r, arma);
             }
         } else {

@@ -30,18 +30,28 @@ struct Contesto {
     bool conFalda() const { return std::abs(r.phiCarLim) > 0.01 && r.qwCarLim != 0; }
 };
 
-// The outcomes of the bearing-capacity calculation that give no value: each is a failed
-// check, since the footing is not shown to carry its load.
+// The outcomes of the bearing-capacity calculation that give no value: each refusal is a
+// failed check, since the footing is not shown to carry its load; an outcome 0 without
+// a refusal is a combination the calculation did not take (no loads, or a negative total
+// vertical load), which is said and neither passes nor fails.
 int esitoNegativo(const Contesto& c)
 {
+    // The sliding test of the refusal uses the friction between footing and soil (delta).
     static const char* const righe[] = {
-        "Metodo non applicabile poiché H>=(V•tan(¥f) + Af•ca)", "Metodo non applicabile poiché ¥b>¥f",
+        "Metodo non applicabile poiché H>=(V•tan(¥d) + Af•ca)", "Metodo non applicabile poiché ¥b>¥f",
         "Metodo non applicabile poiché ¥b + ¥h > 90°",            "Metodo non applicabile poiché iq<0",
         "Metodo non applicabile poiché i¥g<0",                   "Metodo non applicabile H>(Af•ca)",
         "La formula di Terzaghi non può essere applicata in quanto  D>B."};
     const int e = c.r.esitoCarLim;
-    if (e <= -1 && e >= -7)
+    if (e <= -1 && e >= -7) {
         rosso(c.doc, 1, righe[-e - 1]);
+    } else if (c.r.dimEffNegative) {
+        rosso(c.doc, 1, caricaTesto(20086));
+    } else if (e == 0) {
+        c.doc->scriviParagrafo(1, "Carico limite non calcolato per questa combinazione (carichi nulli o carico verticale "
+                                  "totale negativo).");
+        return 0;
+    }
     negativa(c.doc, 0);
     return 1;
 }
@@ -87,8 +97,10 @@ int scriviCaricoLimite(const Contesto& c)
     const double f = c.f;
     const bool eccentrico = r.eccB != 0 || r.eccL != 0;
     doc->scriviParagrafo(1, "Dimensioni adottate (cm): B=%.2f; L=%.2f; D=%.2f;", r.bCarLim, r.lCarLim, r.dPiano);
+    // Each eccentricity beside the moment it comes from: B' is reduced by the moment along L.
     if (eccentrico)
-        doc->scriviParagrafo(0, " eccB=%.2f; eccL=%.2f; B'=%.2f; L'=%.2f; ", r.eccB, r.eccL, r.bEff, r.lEff);
+        doc->scriviParagrafo(0, " eccB=|ML/N|=%.2f; eccL=|MB/N|=%.2f; B'=B-2•eccB=%.2f; L'=L-2•eccL=%.2f; ", r.eccB, r.eccL,
+                             r.bEff, r.lEff);
     const auto& q = r.carichiCarLim;
     doc->scriviParagrafo(1, "Carichi (%s, %s·cm): N=%.2f; MB=%.2f; ML=%.2f; HB=%.2f; HL=%.2f", c.u, c.u, F(q[0]) * f,
                          F(q[1]) * f, F(q[2]) * f, F(q[3]) * f, F(q[4]) * f);
@@ -100,13 +112,20 @@ int scriviCaricoLimite(const Contesto& c)
     if (r.deformazionePiana)
         doc->scriviParagrafo(1, "Essendo L/B >2 e ¥f attr >34°, si assume ¥f attr=1.5•¥f attr - 17° (condizione di "
                                 "deformazione piana)");
-    const double peso = F(r.gammaCarLim) * 1000000 * f;
-    if (c.drenata())
+    // Unit weights in kg/cm³, printed per m³: the undrained formula takes the saturated
+    // one; the drained one takes gamma in the surcharge and, with the water table within B
+    // below the base, the submerged gamma' in the N-gamma term.
+    auto peso = [f](double g) { return F(g) * 1000000 * f; };
+    if (c.drenata()) {
         doc->scriviParagrafo(1, "Parametri geotecnici adottati: angolo di attrito=%.5f°; coesione eff.=%.5f %s; peso "
-                                "spec. terreno=%.2f %s/m³", r.phiCarLim, T(r.coesioneCarLim), umTensione, peso, c.u);
-    else
+                                "spec. terreno=%.2f %s/m³", r.phiCarLim, T(r.coesioneCarLim), umTensione, peso(r.gammaCarLim), c.u);
+        if (r.gammaNgamma > 0 && std::abs(r.gammaNgamma - r.gammaCarLim) > 1e-12)
+            doc->scriviParagrafo(0, "; peso spec. efficace nel termine N¥g (falda) ¥g'=%.2f %s/m³", peso(r.gammaNgamma), c.u);
+    } else {
         doc->scriviParagrafo(1, "Parametri geotecnici adottati: angolo di attrito=0.0°; coesione non drenata=%.5f %s; "
-                                "peso spec. terreno=%.2f %s/m³", T(r.coesioneNDreCarLim), umTensione, peso, c.u);
+                                "peso spec. terreno saturo=%.2f %s/m³", T(r.coesioneNDreCarLim), umTensione,
+                             peso(r.gammaSatCarLim), c.u);
+    }
     doc->scriviParagrafo(1, "Parametri intermedi:");
     doc->scriviParagrafo(0, "  Sovraccarico sul piano di posa q=%.5f %s; V=%.2f %s; H=%.2f %s;",
                          T(c.drenata() ? r.qDrenato : r.qNonDrenato), umTensione, F(r.vCarLim) * f, c.u,
@@ -116,7 +135,8 @@ int scriviCaricoLimite(const Contesto& c)
     const int metodo = c.v.metodoCarl;
     if (metodo == 0)
         doc->scriviParagrafo(0, " Kpy=%0.4f;", r.kpGamma);
-    if (std::abs(q[3]) > 0.1 || std::abs(q[4]) > 0.1)
+    // Terzaghi and Meyerhof take no load-inclination exponents.
+    if (metodo >= 2 && (std::abs(q[3]) > 0.1 || std::abs(q[4]) > 0.1))
         doc->scriviParagrafo(1, "angolo forza orizz. direz. L  ¥aL=%.5f°; mB=%.2f; mL=%.2f; m=%.2f; k=%.2f;", r.thetaH,
                              r.esponentiM[0], r.esponentiM[1], r.esponentiM[2], r.esponentiM[3]);
     scriviFattori(c, metodo);
@@ -225,8 +245,12 @@ int OutQuzetRtf::scriviVerificheTerreno(FileRtf* doc, const RisulQuz& r, int kin
                 nomeCombinazione(etC, r.combTensMax, it[0], it[1], it[2]);
                 doc->scriviParagrafo(2, "Sezione parzializzata");
                 doc->scriviParagrafo(2, "Intersezioni tra asse neutro e profilo della base (%s) :", etC);
-                doc->scriviParagrafo(1, "   (%.2f , %.2f)  (%.2f , %.2f)", r.xAsseNeutro[0], r.yAsseNeutro[0],
-                                     r.xAsseNeutro[1], r.yAsseNeutro[1]);
+                // The calculation finds the points from the centre of the base; the report
+                // gives every coordinate from the column axis, as the vertex table does.
+                const DatiDime& dd = *form->datiDime;
+                const double ox = (dd.Ad - dd.As) / 2, oy = (dd.Bs - dd.Bg) / 2;
+                doc->scriviParagrafo(1, "   (%.2f , %.2f)  (%.2f , %.2f) cm (origine al centro del pilastro)", r.xAsseNeutro[0] + ox,
+                                     r.yAsseNeutro[0] + oy, r.xAsseNeutro[1] + ox, r.yAsseNeutro[1] + oy);
             }
         }
         if (parti[4]) {
@@ -248,7 +272,7 @@ int OutQuzetRtf::scriviVerificheTerreno(FileRtf* doc, const RisulQuz& r, int kin
         if (!soloGeotecniche)
             esito += metodoCalcolo == 0 ? scriviVerificheTA(doc, materiale, r) : scriviVerificheSL(doc, materiale, r);
         if (r.risulDirX.krRichiesto != 0 && r.risulDirY.krRichiesto != 0) {
-            doc->scriviParagrafo(2, "- Verifiche al ribaltamento S.L.U.:");
+            doc->scriviParagrafo(2, metodoCalcolo == 0 ? "- Verifiche al ribaltamento:" : "- Verifiche al ribaltamento S.L.U.:");
             esito += scriviRibaltamento(doc, 0, r.risulDirX, fattoreForze);
             esito += scriviRibaltamento(doc, 1, r.risulDirY, fattoreForze);
         }
@@ -283,13 +307,13 @@ int OutQuzetRtf::scriviPressioneAmmissibile(FileRtf* doc, const RisulQuz& r, dou
         pAmm = v.sigTLimMin ? std::min(r.qamm, v.tensAmmTerr) : v.tensAmmTerr;
     // An allowable pressure that is not a number checks nothing: not a pass.
     if (!(pMax <= pAmm)) {
-        doc->scriviParagrafo(1, "- Verifica pressioni sul terreno (%s): ¥st max=%.4f > ¥st amm=%.4f", etC, T(pMax),
-                             T(pAmm));
+        doc->scriviParagrafo(1, "- Verifica pressioni sul terreno (%s): ¥st max=%.4f > ¥st amm=%.4f %s", etC, T(pMax),
+                             T(pAmm), umTensione);
         negativa(doc, 1);
         return 1;
     }
-    doc->scriviParagrafo(1, "- Verifica pressioni sul terreno (%s): ¥st max= %.4f < ¥st amm=%.4f  => ", etC, T(pMax),
-                         T(pAmm));
+    doc->scriviParagrafo(1, "- Verifica pressioni sul terreno (%s): ¥st max= %.4f < ¥st amm=%.4f %s  => ", etC, T(pMax),
+                         T(pAmm), umTensione);
     positiva(doc);
     return 0;
 }
@@ -302,7 +326,7 @@ int OutQuzetRtf::scriviScorrimento(FileRtf* doc, const RisulQuz& r)
         const auto& is = r.idCombScorr;
         nomeCombinazione(etD, r.combScorr, is[0], is[1], is[2]);
     }
-    doc->scriviParagrafo(1, "- Verifica allo scorrimento  S.L.U.");
+    doc->scriviParagrafo(1, metodoCalcolo == 0 ? "- Verifica allo scorrimento" : "- Verifica allo scorrimento  S.L.U.");
     if (r.ksScorr != 1000)
         doc->scriviParagrafo(0, "  (%s; Ntot=%.2f %s, Aeff=%.2f cm², H=%.2f %s):", etD, F(r.nTotScorr) * fattoreForze,
                              umForzaRelazione, r.aEffScorr, F(r.hScorr) * fattoreForze, umForzaRelazione);
@@ -313,13 +337,15 @@ int OutQuzetRtf::scriviScorrimento(FileRtf* doc, const RisulQuz& r)
         if (r.ksScorr == 1000) {
             doc->scriviParagrafo(1, "       Forze orizzontali nulle");
         } else {
-            doc->scriviParagrafo(1, "       Coeff. di sicurezza: Ks = (V•tang(¥d) + ca•Aeff)/ H = %.2f/%.2f = %.2f > %.2f  => ",
-                                 F(resistenza) * fattoreForze, F(r.hScorr) * fattoreForze, r.ksScorr, r.ksScorrRichiesto);
+            doc->scriviParagrafo(1, "       Coeff. di sicurezza: Ks = (V•tang(¥d) + ca•Aeff)/ H = %.2f/%.2f %s = %.2f > %.2f  => ",
+                                 F(resistenza) * fattoreForze, F(r.hScorr) * fattoreForze, umForzaRelazione, r.ksScorr,
+                                 r.ksScorrRichiesto);
             positiva(doc);
         }
     } else {
-        doc->scriviParagrafo(1, "       Coeff. di sicurezza: Ks = (V•tang(¥d) + ca•Aeff)/ H = %.2f/%.2f = %.2f < %.2f",
-                             F(resistenza) * fattoreForze, F(r.hScorr) * fattoreForze, r.ksScorr, r.ksScorrRichiesto);
+        doc->scriviParagrafo(1, "       Coeff. di sicurezza: Ks = (V•tang(¥d) + ca•Aeff)/ H = %.2f/%.2f %s = %.2f < %.2f",
+                             F(resistenza) * fattoreForze, F(r.hScorr) * fattoreForze, umForzaRelazione, r.ksScorr,
+                                 r.ksScorrRichiesto);
         negativa(doc, 0);
         return 1;
     }
@@ -334,20 +360,23 @@ int OutQuzetRtf::scriviRibaltamento(FileRtf* doc, int direzione, const RisulDir&
         nomeCombinazione(etichetta, d.combRibaltamento, id[0], id[1], id[2]);
     }
     const char* nome = direzione == 0 ? "x" : "y";
-    const double stab = F(d.krRibaltamento * d.momentoRibaltante) * fattore;
-    const double rib = F(d.momentoRibaltante) * fattore;
+    // Moments kept in kg·cm, printed per metre in the report's force unit like the loads;
+    // their sign only says which way the footing would turn.
+    const double stab = std::abs(F(d.krRibaltamento * d.momentoRibaltante * 0.01)) * fattore;
+    const double rib = std::abs(F(d.momentoRibaltante * 0.01)) * fattore;
+    const std::string& u = umForzaRelazione;
     if (d.krRibaltamento >= d.krRichiesto) {
         if (d.krRibaltamento == 1000) {
             doc->scriviParagrafo(1, "       Momento ribaltante nullo in direzione %s", nome);
         } else {
-            doc->scriviParagrafo(1, "       Coeff. di sicur. lungo %s (%s): Kr = Mstab/(M + T•Hquz) = %.2f/%.2f = %.2f > %.2f  => ",
-                                 nome, etichetta, stab, rib, d.krRibaltamento, d.krRichiesto);
+            doc->scriviParagrafo(1, "       Coeff. di sicur. lungo %s (%s): Kr = Mstab/(M + T•Hquz) = %.2f/%.2f %sm = %.2f > %.2f  => ",
+                                 nome, etichetta, stab, rib, u, d.krRibaltamento, d.krRichiesto);
             positiva(doc);
         }
         return 0;
     }
-    doc->scriviParagrafo(1, "       Coeff. di sicur. lungo %s (%s): Kr = Mstab/(M + T•Hquz) = %.2f/%.2f = %.2f < %.2f",
-                         nome, etichetta, stab, rib, d.krRibaltamento, d.krRichiesto);
+    doc->scriviParagrafo(1, "       Coeff. di sicur. lungo %s (%s): Kr = Mstab/(M + T•Hquz) = %.2f/%.2f %sm = %.2f < %.2f",
+                         nome, etichetta, stab, rib, u, d.krRibaltamento, d.krRichiesto);
     negativa(doc, 0);
     return 1;
 }

@@ -41,6 +41,11 @@ void piegati(FileRtf* doc, const DatiArmaQuz& a, const ContestoArmatura& c)
     if (c.metodoCalcolo == 0 || c.codiceNormativa == 0) {
         riga(doc, "Ferri piegati a taglio e punzonamento direzione X : %dØ%.0f", x.numTaglio, x.diamTaglio);
         riga(doc, "Ferri piegati a taglio e punzonamento direzione Y : %dØ%.0f", y.numTaglio, y.diamTaglio);
+        // Punching bars entered as well are billed and checked: they are listed too.
+        riga(doc, "Ferri piegati a punzonamento direzione X : %dØ%.0f", x.numPunzonamento * c.fileArmPunz,
+             x.diamPunzonamento);
+        riga(doc, "Ferri piegati a punzonamento direzione Y : %dØ%.0f", y.numPunzonamento * c.fileArmPunz,
+             y.diamPunzonamento);
         return;
     }
     riga(doc, "Ferri piegati a taglio direzione X : %dØ%.0f", x.numTaglio, x.diamTaglio);
@@ -69,6 +74,9 @@ void scriviRigheArmatura(FileRtf* doc, const DatiArmaQuz& a, const DatiDime& dim
     rigaNome(doc, "%s direzione Y      : %dØ%.0f", gruppo, a.armaturaY.numStaffoni, a.armaturaY.diamStaffoni);
     riga(doc, "Ferri dritti inferiori direzione X  : %dØ%.0f", a.armaturaX.numDritti, a.armaturaX.diamDritti);
     riga(doc, "Ferri dritti inferiori direzione Y  : %dØ%.0f", a.armaturaY.numDritti, a.armaturaY.diamDritti);
+    // The two L bars run along the bottom perimeter, one leg in each direction.
+    if (a.ferriL)
+        riga(doc, "Ferri a L inferiori perimetrali     : %dØ%.0f", 2, a.diamFerriL);
     if (c.progetto) {
         controllaDistanza(doc, a, a.armaturaX, dime.Bs + dime.Bg, 1,
                           "%.2f < %.2f cm - Distanza tra le barre in direz. X < di quella minima imposta => "

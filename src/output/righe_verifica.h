@@ -16,7 +16,29 @@ inline double T(double x) { return convertiTensOut(x); }
 inline double F(double x) { return convertiForzaOut(x); }
 // Area (cm²) of n bars of diameter d (mm).
 inline double area(int n, double d) { return n * std::numbers::pi * d * d / 400; }
-inline std::string barre(int n, double d) { return formatta("%dØ%.0f", n, d); }
+// The bars of a count and a diameter; "0" when there are none.
+inline std::string barre(int n, double d) { return n == 0 ? "0" : formatta("%dØ%.0f", n, d); }
+// Punching bars: r rows of n bars; "0" when there are none.
+inline std::string barrePunz(int r, int n, double d) { return r == 0 || n == 0 ? "0" : formatta("%d*%dØ%.0f", r, n, d); }
+// The detailed punching check keeps N, N·mm and MPa: a force or moment goes to the stored
+// kg (kg·mm) through the exact factor before the display conversion, a stress to kg/cm².
+inline double forzaDaN(double n) { return F(convKnTonEsatta(n)); }
+inline double tensioneDaMpa(double mpa) { return T(convMpaKgcm2Esatta(mpa)); }
+
+// Forces and moments in the report's force unit (the large one when the loads are typed
+// in it), so that the checks speak the unit of the loads and of the soil checks.
+struct Forze {
+    double fattore = 1;
+    std::string u;
+    double operator()(double x) const { return F(x) * fattore; }
+    // A value kept in N (N·mm) by the detailed punching check.
+    double daN(double n) const { return F(convKnTonEsatta(n)) * fattore; }
+};
+// The writer's unit; a writer not yet set up by a report prints the small unit.
+inline Forze forzeRelazione(double fattore, const std::string& u)
+{
+    return u.empty() ? Forze{1, umForza} : Forze{fattore, u};
+}
 
 // The positive verdict continues the line that ends in "=> ".
 inline void positiva(FileRtf* doc) { doc->scriviParagrafo(0, caricaTesto(20783)); }
@@ -34,4 +56,6 @@ inline void negativa(FileRtf* doc, int righe) { rosso(doc, righe, caricaTesto(20
 }  // namespace verifica
 
 // The bars of one direction that work in bending, as area and as bars.
-void scriviArmaturaInserita(FileRtf* doc, const ArmaturaDirezione& a, bool staffoniChiusi);
+// diamFerriL: the diameter of the two bottom L bars, one leg of each along the direction,
+// 0 without them; they are not part of Af.
+void scriviArmaturaInserita(FileRtf* doc, const ArmaturaDirezione& a, bool staffoniChiusi, double diamFerriL = 0);

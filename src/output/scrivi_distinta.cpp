@@ -22,8 +22,8 @@ bool OutQuzetRtf::misureBarre(BarreDisegno& d)
     for (int i = 0; i < 2; ++i) {
         d.staffoni[i] = {dir[i]->lungStaffoni, dir[i]->posStaffoni};
         d.dritti[i] = {dir[i]->lungDritti, dir[i]->posDritti};
-        d.piegTaglio[i] = {dir[i]->lungPiegTaglio, dir[i]->posPiegTaglio};
-        d.piegPunz[i] = {dir[i]->lungPiegPunz, dir[i]->posPiegPunz};
+        d.piegTaglio[i] = {dir[i]->lungPiegTaglio, dir[i]->posPiegTaglio, a.sagomeTaglio[i]};
+        d.piegPunz[i] = {dir[i]->lungPiegPunz, dir[i]->posPiegPunz, a.sagomePunz[i]};
     }
     d.ferriL = {a.lungFerriL, a.posFerriL};
     esec->svuotaDisegno();

@@ -9,5 +9,10 @@
 void scriviTabellaTitolata(FileRtf* doc, const std::string& titolo, int larghezza,
                            const std::vector<int>& larghezzeColonne, const CelleTabella& righe);
 
+// Widens every column to its longest word or number at its font size, so that no cell
+// breaks a number over two lines; the width comes from the columns with room to spare
+// while the table fits the page. Merged cells are not measured.
+void allargaColonne(Tabella& t, int larghezzaPagina);
+
 // A text of the string table without its '&' accelerators.
 std::string togliAmpersand(std::string testo);

@@ -38,6 +38,26 @@ int OutQuzetRtf::leggiCombinazioniTensioni(int famiglia, int gruppo, int numero,
     return 1;
 }
 
+int OutQuzetRtf::leggiTensioniServizio(int tabella, int numero, std::vector<CombinazioneTensioni>& lista)
+{
+    static const char* const nomi[] = {"SLE rara %d", "SLE freq. %d", "SLE q.p. %d"};
+    std::ifstream f(nomeFileTensioniServizio(form->dirDatiLavoro, tabella + 1), std::ios::binary);
+    if (!f)
+        return 0;
+    std::vector<uint8_t> b(RisulQuz::dimensione);
+    for (int i = 0; i < numero; ++i) {
+        f.seekg(static_cast<std::streamoff>(i) * static_cast<std::streamoff>(RisulQuz::dimensione));
+        f.read(reinterpret_cast<char*>(b.data()), static_cast<std::streamsize>(b.size()));
+        // A record the run did not reach is no combination to show.
+        if (f.gcount() != static_cast<std::streamsize>(b.size()))
+            break;
+        RisulQuz r;
+        r.caricaImmagine(b.data(), b.size());
+        lista.push_back({r.tensVertici, formatta(nomi[tabella], i + 1)});
+    }
+    return 1;
+}
+
 void OutQuzetRtf::impostaScala(const std::vector<CombinazioneTensioni>& lista)
 {
     pressioneMax = -1e7;
@@ -84,6 +104,10 @@ void OutQuzetRtf::mostraTensioniTerreno()
             leggiCombinazioniTensioni(100, 2, s3, lista, true);
         }
     }
+    // The service pressures of a limit-state run, which no report table holds.
+    if (sl)
+        for (int t = 0; t < 3; ++t)
+            leggiTensioniServizio(t, numeroCombinazioni(3 + t), lista);
     form->modoDisegno = 3;
     impostaScala(lista);
     dialogoTensioni(lista);

@@ -6,6 +6,7 @@
 #include "data/dati_vari.h"
 #include "data/sezioni_colonna.h"
 #include "footing/bicchiere_elem_quze.h"
+#include "footing/risul_quz.h"
 #include "foundation/globali.h"
 #include "foundation/testi.h"
 #include "materials/normativa.h"
@@ -74,7 +75,15 @@ void ProgQuzeto::registraComandi()
                 progettaVerifica(calcoli, 0);
         });
     comandi.registra(Menu::Calcoli, 436, [this] { commonSez.cambiaMetodo(); });
-    comandi.registra(Menu::Risultati, 501, [this] { mostraRisultati(calcoli); });
+    comandi.registra(Menu::Risultati, 501, [this] {
+        // Without results each step would say so and the drawing would still open: one
+        // warning, nothing opened.
+        if (!RisulQuz::presenti(dirDatiLavoro)) {
+            erroreId(10343);
+            return;
+        }
+        mostraRisultati(calcoli);
+    });
     comandi.registra(Menu::Utilita, 551, [this] { esportaLavoroZip(); });
     comandi.registra(Menu::Utilita, 552, [this] { importaLavoroZip(); });
     comandi.registra(Menu::Utilita, 550, [this] { commonSez.importaLavoroDos(); });

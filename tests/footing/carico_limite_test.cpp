@@ -231,6 +231,34 @@ TEST(CaricoLimite, EnvelopeKeepsTheFirstOfEqualCasesAndTakesFailures)
     EXPECT_EQ(e.fattoriQ[3], -0.2);
 }
 
+// A refused case governs the envelope with its outcome and its values together: a later
+// case that computes neither clears the refusal nor puts its outcome over the refused
+// case's placeholders (qlim 0.001, factors 0).
+TEST(CaricoLimite, ARefusalKeptInTheEnvelopeIsNotClearedByTheNextCase)
+{
+    RisulQuz e;
+    e.azzera();
+    RisulQuz rifiutato;
+    rifiutato.azzera();
+    rifiutato.esitoCarLim = -1;
+    rifiutato.combCarLim = 1;
+    rifiutato.qlim = 0.001;
+    rifiutato.rapportoCarLim = 1e6;
+    RisulQuz calcolato;
+    calcolato.azzera();
+    calcolato.esitoCarLim = 1;
+    calcolato.combCarLim = 2;
+    calcolato.qlim = 6.5;
+    calcolato.rapportoCarLim = 2e6;   // even a worse ratio does not replace a refusal
+    calcolato.fattoriC[0] = 30.14;
+    BaseCalc::aggiornaCaricoLimite(e, rifiutato);
+    BaseCalc::aggiornaCaricoLimite(e, calcolato);
+    EXPECT_EQ(e.esitoCarLim, -1);
+    EXPECT_EQ(e.combCarLim, 1);
+    EXPECT_EQ(e.qlim, 0.001);
+    EXPECT_EQ(e.fattoriC[0], 0);
+}
+
 TEST(CaricoLimite, FactorsAtThirtyDegreesMatchThePublishedTables)
 {
     // Terzaghi: Nq 22.46, Nc 37.16, Ngamma 19.73 (Kpgamma 52); the others: Nq 18.40,

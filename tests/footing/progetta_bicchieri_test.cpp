@@ -355,3 +355,31 @@ TEST(ProgettaBicchieri, DriverEntryReadsTheJobSocketAndBars)
     EXPECT_EQ(r.direzioneA.nBarreLat2, 3);
     EXPECT_NEAR(r.direzioneA.fRdBase, 10715, 0.02 * 10715);
 }
+
+// Every group's area is its count of bars of the diameter the design gives it, however the
+// diameters grew: a direction's lateral bars take the other direction's frontal diameter
+// (the report prints "nØd => Ast" from these three values).
+TEST(ProgettaBicchieri, EveryGroupsAreaIsItsBarsOfItsDiameter)
+{
+    for (int codice : {0, 1})
+        for (double my : {0.0, 6000.0, 20000.0}) {
+            SCOPED_TRACE(testing::Message() << "code " << codice << ", My " << my);
+            Socket s;
+            s.par.codiceBicchiere = codice;
+            s.par.alfa = 0.4;
+            s.par.alfa1 = 0.3;
+            s.par.alfa2 = 0.1;
+            s.comb(-40000, 6000, my, my / 2, 3000);
+            RisulBicc r;
+            s.progetta(r);
+            const RisulBiccDir* dir[] = {&r.direzioneA, &r.direzioneB};
+            const double frontale[] = {r.diamFrontA, r.diamFrontB}, laterale[] = {r.diamFrontB, r.diamFrontA};
+            for (int i = 0; i < 2; ++i) {
+                const RisulBiccDir& d = *dir[i];
+                EXPECT_NEAR(d.areaBarreFront, areaBarre(d.nBarreFront, frontale[i]), 1e-9) << i;
+                EXPECT_NEAR(d.areaBarreFront2, areaBarre(d.nBarreFront2, frontale[i]), 1e-9) << i;
+                EXPECT_NEAR(d.areaBarreLat, areaBarre(d.nBarreLat, laterale[i]), 1e-9) << i;
+                EXPECT_NEAR(d.areaBarreLat2, areaBarre(d.nBarreLat2, laterale[i]), 1e-9) << i;
+            }
+        }
+}

@@ -23,7 +23,9 @@ protected:
     {
         for (int i = 0; i < 2; ++i)
             d.dritti[i] = {190, i + 1};
-        d.piegTaglio[0] = {250.6, 3};
+        d.piegTaglio[0] = {501.2, 3, {{2, 250.6}}};   // one row of two bars
+        // Punching along y in three rows whose first two the bill rounds to one length.
+        d.piegPunz[1] = {1231.2, 4, {{2, 250.4}, {2, 249.6}, {1, 240}}};
         return conDisegno;
     }
 };
@@ -77,16 +79,6 @@ TEST_F(Distinta, WeightsVolumesAndCostsByHand)
     EXPECT_TRUE(contiene(t, "Totale |    498.30 EUR")) << t;
 }
 
-TEST_F(Distinta, BentBarsShowOneBarAndCountOnce)
-{
-    lavoro.arma.armaturaX.numTaglio = 2;
-    lavoro.arma.armaturaX.diamTaglio = 16;
-    const std::string t = scrivi();
-    // 250.6 cm shows as 251; 2 bars of 251 cm join the 3800 cm of the straight bars.
-    EXPECT_TRUE(contiene(t, " 3 | Piegati a taglio dir. A-A |  2Ø16 |  251")) << t;
-    EXPECT_TRUE(contiene(t, "B450C | 16 | 43.02 |")) << t;
-}
-
 TEST_F(Distinta, NoPricesNoCostTableAndNoLeanConcrete)
 {
     lavoro.prez = DatiPrez(&lavoro);
@@ -104,6 +96,24 @@ TEST_F(Distinta, WithoutTheDrawingsLengthsThereIsNoBill)
     EXPECT_EQ(writer.scriviDistinta(), 0);
     EXPECT_EQ(utente.contaBox(), 1);
     EXPECT_FALSE(esisteFile(lavoro.dirDatiLavoro + "Distinta.rtf"));
+}
+
+TEST_F(Distinta, TheCommandWithoutResultsWarnsOnceAndStartsNothing)
+{
+    writer.apriDistinta();
+    ASSERT_EQ(utente.eventi.size(), 1u);
+    EXPECT_EQ(utente.eventi[0].genere, EventoUtente::Box);
+    EXPECT_EQ(utente.eventi[0].testo, "Risultati mancanti. Eseguire i calcoli.");
+    EXPECT_FALSE(esisteFile(lavoro.dirDatiLavoro + "Distinta.rtf"));
+
+    // With results the bill is written and opened.
+    utente.pulisci();
+    lavoro.scriviRisultati(LavoroRelazione::risultatiTipici());
+    writer.impostazioni.programmaEditor = "/bin/true";
+    writer.apriDistinta();
+    EXPECT_EQ(utente.contaBox(), 0);
+    ASSERT_TRUE(utente.ultimo());
+    EXPECT_EQ(utente.ultimo()->genere, EventoUtente::Programma);
 }
 
 TEST(RoundingOfTheBill, AnExactHalfGoesDown)
@@ -139,6 +149,21 @@ TEST_F(Distinta, StirrupSteelOfItsOwnIsNamedAndWeighed)
     // 2 x 251 cm of Ø12: pi 0.6² x 502 x 1e-6 x 7850 = 4.46 kg, rounded to 4.5.
     EXPECT_TRUE(contiene(t, m.creaNomeAcciaioStaffe() + " | 12 | 5.02 | 4.50")) << t;
     EXPECT_TRUE(contiene(t, "Peso totale barre acciaio B450C |    64.5 Kg")) << t;
+}
+
+TEST_F(Distinta, RowsOfOneLengthAreOneShapeAndAGroupWithoutBarsHasNoRow)
+{
+    lavoro.arma.armaturaY.numPunzonamento = 2;
+    lavoro.arma.armaturaY.diamPunzonamento = 12;
+    lavoro.arma.numFilePunz = 3;
+    std::string t = scrivi();
+    // 250.4 and 249.6 both show as 250: one row of 4 bars; the third row apart.
+    EXPECT_TRUE(contiene(t, " 4 | Piegati a punzonamento dir. B-B |  4Ø12 |  250")) << t;
+    EXPECT_TRUE(contiene(t, " 4 | Piegati a punzonamento dir. B-B |  1Ø12 |  240"));
+    // 4·250 + 240 = 1240 cm of Ø12, never the group's 1231.2 times a count.
+    EXPECT_TRUE(contiene(t, "B450C | 12 | 12.40 |")) << t;
+    // The shear group of x has its drawing's shape but no bars: no row.
+    EXPECT_FALSE(contiene(t, "Piegati a taglio"));
 }
 
 TEST_F(Distinta, NoConcreteNoIncidence)

@@ -10,6 +10,9 @@
 #include "platform/interfaccia_utente.h"
 
 #include <gtest/gtest.h>
+#include <regex>
+
+#include "testo_documento.h"
 
 namespace {
 
@@ -30,10 +33,24 @@ std::string testo(const Paragrafo& p)
     return r;
 }
 
+// Report options in force for one test, those of before put back after it.
+struct OpzioniProva {
+    OpzioniRelazione prima = opzioniRelazione();
+    explicit OpzioniProva(const OpzioniRelazione& o = {}) { impostaOpzioniRelazione(o); }
+    ~OpzioniProva() { impostaOpzioniRelazione(prima); }
+};
+
+OpzioniRelazione sfondoTitoliGiallo()
+{
+    OpzioniRelazione o;
+    o.coloriRelazione[4] = 0x00FFFF;  // yellow, as Windows stores it
+    return o;
+}
+
 struct Builder : ::testing::Test {
+    OpzioniProva opzioni{sfondoTitoliGiallo()};
     VistaRelazione vista;
     FileRtf doc{&vista, "/nessuna/cartella/Relaz.rtf", 1, 1000, false, 47};
-    void SetUp() override { opzioniRelazione() = OpzioniRelazione(); }
 };
 
 TEST_F(Builder, LineBreaksContinueStartOrLeaveAnEmptyLine)
@@ -128,7 +145,6 @@ TEST(BuilderPagine, PageNumberBlocksEverySixtyFourLines)
 
 TEST_F(Builder, TableHeadingsWidthsAndCells)
 {
-    opzioniRelazione().coloriRelazione[4] = 0x00FFFF;  // yellow, as Windows stores it
     CelleTabella celle = FileRtf::allocaCelle(3, 3);
     celle[0] = {"Comb.", "N", "0"};
     celle[1] = {"1", "¥s", "12.5"};
@@ -151,7 +167,6 @@ TEST_F(Builder, TableHeadingsWidthsAndCells)
 
 TEST_F(Builder, ATitledTableHasItsTitleInOneRowOverEveryColumn)
 {
-    opzioniRelazione().coloriRelazione[4] = 0x00FFFF;
     const CelleTabella righe{{" v", "X (cm)", "Y (cm)", "¥st (kg/cm²)"}, {"1", "-70.00", "-70.00", "1.2345"}};
     scriviTabellaTitolata(&doc, "Pressioni nei vertici", 65, {10, 30, 30, 30}, righe);
     ASSERT_EQ(vista.documento.blocchi.size(), 1u);  // no separate box above the table
@@ -246,3 +261,68 @@ TEST_F(Builder, MissingPictureIsReportedAndSkipped)
 }
 
 }
+
+namespace {
+
+// A cell of text at 9 pt, as the report's tables write numbers.
+Cella cellaNumero(const std::string& testo, int larghezza)
+{
+    Cella c;
+    c.larghezzaTwip = larghezza;
+    Paragrafo p;
+    Segmento s;
+    s.testo = testo;
+    s.formato.mezziPunti = 18;
+    p.segmenti.push_back(s);
+    c.paragrafi.push_back(p);
+    return c;
+}
+
+// A number needs 0.6 em a character plus the cell's 150 twips of margins and border:
+// "0.019286" at 9 pt, 8 · 0.6 · 9 · 20 + 150 = 1014 twips.
+TEST(LarghezzaColonne, EveryColumnHoldsItsLongestNumberOnOneLine)
+{
+    Tabella t;
+    t.righe = {{cellaNumero("Comb.", 400), cellaNumero("tensione del vertice", 4000)},
+               {cellaNumero("0.019286", 400), cellaNumero("3.277870", 4000)}};
+    allargaColonne(t, 9638);
+    for (const auto& riga : t.righe) {
+        EXPECT_EQ(riga[0].larghezzaTwip, 1014);
+        EXPECT_EQ(riga[1].larghezzaTwip, 4000);   // wide enough already
+    }
+    // A title merged over the columns is not measured; beyond the page the columns with
+    // room to spare give it back: 1014 + 9000 over 9638 by 376, taken from column 1,
+    // whose longest word, "vertice", needs only 7 · 108 + 150 = 906.
+    Tabella m;
+    m.righe = {{cellaNumero(std::string(200, 'x'), 400), cellaNumero("", 9000)},
+               {cellaNumero("0.019286", 400), cellaNumero("tensione del vertice", 9000)}};
+    m.righe[0][0].unioneOrizzontale = Unione::Prima;
+    m.righe[0][1].unioneOrizzontale = Unione::Seguente;
+    allargaColonne(m, 9638);
+    EXPECT_EQ(m.righe[1][0].larghezzaTwip, 1014);
+    EXPECT_EQ(m.righe[1][1].larghezzaTwip, 9000 - 376);
+}
+
+TEST_F(Builder, LibreOfficeLaysOutTheNarrowColumnWideEnoughForItsNumber)
+{
+    if (!libreOfficePresente())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    CartellaTemporanea cartella;
+    FileRtf salvato(&vista, cartella / "t.rtf", 1, 1000, false, 47);
+    // Column 0 asked for 5 % of a table of half the page: 241 twips, where the number needs
+    // 8 · 0.6 · 9 · 20 + 150 = 1014 twips (0.70 in) at the table text's 9 pt.
+    const int larghezze[] = {5, 95};
+    salvato.scriviTabella(2, 2, 50, larghezze, 0, nullptr, {{"v", "X"}, {"0.019286", "1"}}, 0, 0);
+    ASSERT_EQ(salvato.salva(), 1);
+    const std::string xml = xmlLibreOffice(cartella / "t.rtf");
+    ASSERT_FALSE(xml.empty());
+    std::smatch m;
+    std::regex colonna("style:column-width=\"([0-9.]+)in\"");
+    double minima = 100;
+    for (auto it = xml.cbegin(); std::regex_search(it, xml.cend(), m, colonna); it = m.suffix().first)
+        minima = std::min(minima, std::stod(m[1]));
+    EXPECT_GE(minima, 0.70);
+    EXPECT_LT(minima, 0.75);
+}
+
+}  // namespace

@@ -68,8 +68,9 @@ RisulQuz LavoroRelazione::risultatiTipici()
     r.punzU0.comb = r.punzU.comb = 1;
     r.punzU0.famiglia = r.punzU.famiglia = 1;
     r.punzU0.approccio = r.punzU.approccio = 1;
-    r.vRdMaxPunz = 50;
-    r.punzU.resistenza = 5;
+    // The detailed punching check keeps MPa: 0.2 fcd of a C25/30 and a vRd,c of 0.5 MPa.
+    r.vRdMaxPunz = 2.83333;
+    r.punzU.resistenza = 0.5;
     r.punzU.w12 = {-1, -1};  // no shear distribution along either side
     return r;
 }

@@ -146,4 +146,78 @@ TEST_F(Bicchiere, LimitStatesByTheCode98)
     EXPECT_TRUE(contiene(t, "Azioni sollecitanti nulle o trascurabili lungo la direzione."));
 }
 
+// The formulas' labels give the values the socket design computed: the strut force is
+// F'Sd/(2 cos beta), the base resistance takes the width at the base bpi, the allowable
+// stresses are named concrete and steel; a beam the section engine refused shows no
+// resisting moment and does not pass.
+TEST_F(Bicchiere, LabelsGiveTheComputedValues)
+{
+    lavoro.vari.verifFsBase = 1;
+    rb.direzioneA.cmbFSdBase = 1;
+    rb.direzioneA.famigliaFSdBase = 5;
+    rb.direzioneA.csBase = 2;
+    std::string t = scrivi();
+    EXPECT_TRUE(contiene(t, "NcSd=0.5*F'Sd/cos(β)=")) << t;
+    EXPECT_TRUE(contiene(t, "FRd=α1*Nsd + α2*σcamm*bpi*lp=")) << t;
+    const Materiale& m = *dynamic_cast<Materiale*>(lavoro.archivio.cercaNome(lavoro.mate.nomeMaterialeBicchiere));
+    EXPECT_TRUE(contiene(t, formatta("Tensioni ammissibili: σcamm=%0.2f; σctamm=σcamm/10=%0.2f; σsamm=%.2f; (in Kg/cm²)",
+                                     m.tensAmmCls, m.tensAmmCls * 0.1, m.tensAmmAcc)))
+        << t;
+
+    metodoCalcolo = 1;
+    lavoro.vari.codiceNormativa = 2;
+    for (RisulBiccDir* d : {&rb.direzioneA, &rb.direzioneB}) {
+        d->famigliaFSdSup = 1;
+        d->cs1 = 0;
+        d->mResTrave = 139061877.14;
+    }
+    t = scrivi();
+    EXPECT_TRUE(contiene(t, "Mr non determinato: verifica a flessione della trave frontale non eseguita   " +
+                                caricaTesto(20782)))
+        << t;
+    EXPECT_FALSE(contiene(t, "139061877")) << t;
+}
+
+// CNR 10025/98: the concrete of the top edge divides by 1 + lambda², the lateral walls by
+// lambda_o and take tps; each lateral wall has its line beside its verdict.
+TEST_F(Bicchiere, Code98LabelsAndOneVerdictPerWall)
+{
+    metodoCalcolo = 1;
+    lavoro.vari.codiceNormativa = 2;
+    lavoro.vari.normaBicchiere = 1;
+    RisulBiccDir& a = rb.direzioneA;
+    a.cmbFS1 = 1;
+    a.famigliaFS1 = 1;
+    a.cs1 = a.cs2 = a.cs4 = a.cs5 = a.cs6 = a.cs7 = 2;
+    a.verSpessoreLaterale = 0;
+    a.tpi = 12;
+    a.terzoLatoIntBase = 10;   // passes
+    a.tps = 8;
+    a.terzoLatoIntSommita = 10;   // fails
+    const std::string t = scrivi();
+    EXPECT_TRUE(contiene(t, "2*0.4*d*(h/2)*fcd/(1+λ²)=")) << t;
+    EXPECT_TRUE(contiene(t, "2*Av*fyd/λo=")) << t;
+    EXPECT_TRUE(contiene(t, "2*0.4*do*tps*fcd/(1+λo²)=")) << t;
+    EXPECT_TRUE(contiene(t, " tpi=12.00 >= bpi/3=10.00 cm   VERIFICA POSITIVA")) << t;
+    EXPECT_TRUE(contiene(t, " tps=8.00 < bps/3=10.00 cm   " + caricaTesto(20782))) << t;
+}
+
+// In a seismic job the socket is checked on the static combinations followed by the
+// seismic ones: the second of the joined list after one static combination is the
+// first of the seismic table.
+TEST_F(Bicchiere, SeismicChecksNameTheirOwnTablesCombination)
+{
+    metodoCalcolo = 1;
+    lavoro.vari.codiceNormativa = 2;
+    lavoro.sismici.inZonaSismica = 1;
+    for (RisulBiccDir* d : {&rb.direzioneA, &rb.direzioneB}) {
+        d->cmbFSdSup = 2;
+        d->famigliaFSdSup = 100;
+        d->cs1 = 2;
+    }
+    const std::string t = scrivi();
+    ASSERT_EQ(lavoro.soll[2]->numComb, 1);
+    EXPECT_TRUE(contiene(t, "- Verifica bordo superiore.  comb. 1 SLV sismica;")) << t;
+}
+
 }  // namespace

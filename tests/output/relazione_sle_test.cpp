@@ -4,6 +4,7 @@
 
 #include "foundation/globali.h"
 #include "foundation/testi.h"
+#include "materials/unita.h"
 #include "output/file_rtf.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,8 @@ struct Sle : ::testing::Test {
 TEST_F(Sle, StressesAgainstTheCodesFractions)
 {
     d.combServizio = {2, 3, 2, 0, 0, 0};
-    d.momentiServizio = {1500, 1000, 1500, 0, 0, 0};
+    // Kept in kg·cm, printed per metre: 150000 kg·cm = 1500 kg·m.
+    d.momentiServizio = {150000, 100000, 150000, 0, 0, 0};
     d.verTensioni = {0, 1, 1};
     d.tensServizio = {160, -2000, 90};
     const Materiale& m = lavoro.materiale();
@@ -49,6 +51,25 @@ TEST_F(Sle, StressesAgainstTheCodesFractions)
               std::string::npos) << t;
     EXPECT_NE(t.find("Comb. q. per. n.ro 3: M=1000 Kgm;   Tens. cls= 90.00 < 0.45•fck"), std::string::npos) << t;
     EXPECT_NE(t.find(caricaTesto(20782)), std::string::npos);
+}
+
+// 1.9e6 kg·cm = 19000 kg·m = 186390 N·m (× 9.81), in the stress lines and the crack lines.
+TEST_F(Sle, ServiceMomentsPerMetreInEitherUnitSystem)
+{
+    d.combServizio = {1, 0, 0, 0, 0, 2};
+    d.momentiServizio = {1.9e6, 0, 0, 0, 0, 1.9e6};
+    d.verTensioni = {1, 1, 1};
+    d.verFess = {1, 1, 1};
+    const Materiale& m = lavoro.materiale();
+    sistemaUnita = 0;
+    impostaEtichetteUnita();
+    writer.umForzaRelazione = umForza;
+    writer.scriviVerificheSLE(&doc, d, &m);
+    sistemaUnita = 1;
+    impostaEtichetteUnita();
+    const std::string t = testo();
+    EXPECT_NE(t.find("Comb. rara n.ro 1: M=186390 Nm;"), std::string::npos) << t;
+    EXPECT_NE(t.find("Comb. freq. n.ro 2: M=186390 Nm;"), std::string::npos) << t;
 }
 
 TEST_F(Sle, AnUncrackedSectionPrintsItsTextWithATab)

@@ -227,6 +227,28 @@ TEST_F(Relazione, AllowableStressReportPrintsItsOwnChecks)
     metodoCalcolo = 1;
 }
 
+TEST_F(Relazione, AllowableStressPunchingCountsThePunchingBarsEnteredBesideTheBentOnes)
+{
+    metodoCalcolo = 0;
+    RisulQuz r = LavoroRelazione::risultatiTipici();
+    const Materiale& m = lavoro.materiale();
+    r.tauPunzMax = (m.tauC0 + m.tauC1) / 2;   // over tc0, under tc1: bars are needed
+    r.risulDirX.areaPunzSempl = r.risulDirY.areaPunzSempl = 5;
+    lavoro.scriviRisultati(r);
+    // x: 2Ø12 bent = 2.26 cm², with 2 rows of 2Ø14 punching bars 4·1.539 = 6.16: 8.42 cm² > 5.
+    // y: 2Ø12 bent alone, 2.26 cm² < 5.
+    for (ArmaturaDirezione* a : {&lavoro.arma.armaturaX, &lavoro.arma.armaturaY})
+        a->numTaglio = 2, a->diamTaglio = 12;
+    lavoro.arma.armaturaX.numPunzonamento = 2;
+    lavoro.arma.armaturaX.diamPunzonamento = 14;
+    lavoro.arma.numFilePunz = 2;
+    const std::string t = scrivi();
+    EXPECT_TRUE(contiene(t, "AfpIns (2Ø12 + 4Ø14) = 8.42  >  Afpx")) << t;
+    EXPECT_TRUE(contiene(t, "AfpIns (2Ø12) = 2.26  <  Afpy"));
+    EXPECT_TRUE(contiene(t, "Ferri piegati a punzonamento direzione X : 4Ø14"));
+    metodoCalcolo = 1;
+}
+
 TEST_F(Relazione, MissingOrShortResultsGiveNoDocument)
 {
     EXPECT_EQ(writer.scriviRelazione(0), 0);
@@ -324,14 +346,15 @@ TEST_F(Relazione, ShearTermsAreStressesInTheJobsUnit)
 {
     RisulQuz r = LavoroRelazione::risultatiTipici();
     // NTC 2018 eq. 4.1.15: vmin = 0.035 k^1.5 fck^0.5 = 0.035 x 2^1.5 x 25^0.5 = 0.49497 MPa,
-    // kept by the calculation through its kN-to-tonne factor; sigma_cp = 0.5 MPa.
+    // kept by the calculation through its kN-to-tonne factor; sigma_cp = 0.5 kg/cm².
     const double vmin = 0.035 * std::pow(2.0, 1.5) * 5;
     r.risulDirX.vMin = convKnTon(vmin);
     r.risulDirX.tensCompMedia = 0.5;
     lavoro.scriviRisultati(r);
     const std::string t = scrivi();
-    // In kg/cm²: 0.49497 x 10.1937 = 5.0456; 0.5 x 10.1937 = 5.0968.
-    EXPECT_TRUE(contiene(t, "σcp=5.0968, Vmin=5.0456")) << t;
+    // In the technical units the resistances count 1 MPa as 10 kg/cm²: vmin 4.9497 and
+    // sigma_cp 0.5 x 0.0981 x 10 = 0.4905 kg/cm², the stresses the resistances were worked with.
+    EXPECT_TRUE(contiene(t, "σcp=0.4905 Kg/cm², Vmin=4.9497 Kg/cm²")) << t;
 }
 
 }  // namespace

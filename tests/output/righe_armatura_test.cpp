@@ -87,10 +87,30 @@ TEST_F(Armatura, VerificationListsGroupsAndBentBarsByCode)
     };
     EXPECT_EQ(righe(), attese);
 
+    // By allowable stresses the bent bars serve shear and punching together; punching bars
+    // entered besides them are billed, so they are listed: 3 per row in 2 rows.
     vista.Clear();
-    c.codiceNormativa = 0;
+    c.metodoCalcolo = 0;
     scriviRigheArmatura(&doc, arma, dime, c);
-    EXPECT_EQ(righe().back(), "Ferri piegati a taglio e punzonamento direzione X : 2Ø20");
+    const std::vector<std::string> ta = {"Ferri piegati a taglio e punzonamento direzione X : 2Ø20",
+                                         "Ferri piegati a punzonamento direzione Y : 6Ø10"};
+    const std::vector<std::string> r = righe();
+    ASSERT_GE(r.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(r.end() - 2, r.end()), ta);
+}
+
+TEST_F(Armatura, TheLBarsOfTheBillAreListed)
+{
+    arma.ferriL = 1;
+    arma.diamFerriL = 12;
+    scriviRigheArmatura(&doc, arma, dime, ContestoArmatura{});
+    const std::vector<std::string> attese = {
+        "Armatura inserita da verificare:",
+        "Ferri dritti inferiori direzione X  : 10Ø16",
+        "Ferri dritti inferiori direzione Y  : 8Ø12",
+        "Ferri a L inferiori perimetrali     : 2Ø12",
+    };
+    EXPECT_EQ(righe(), attese);
 }
 
 }

@@ -92,3 +92,8 @@ std::string htmlLibreOffice(const std::string& percorso)
 {
     return convertiLibreOffice(percorso, "html", ".html");
 }
+
+std::string xmlLibreOffice(const std::string& percorso)
+{
+    return convertiLibreOffice(percorso, "fodt", ".fodt");
+}

@@ -10,4 +10,7 @@ std::string testoLibreOffice(const std::string& percorso);
 // The file converted to HTML by LibreOffice headless, to see how it lays out tables; empty
 // as above.
 std::string htmlLibreOffice(const std::string& percorso);
+// The file converted to LibreOffice's flat XML document, to read the fonts, sizes and
+// borders it took; empty as above.
+std::string xmlLibreOffice(const std::string& percorso);
 bool libreOfficePresente();

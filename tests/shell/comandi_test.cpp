@@ -1,5 +1,6 @@
 #include "forma_prova.h"
 #include "foundation/testi.h"
+#include "output/out_quzet_rtf.h"
 #include "platform/interfaccia_utente.h"
 #include "shell/tabella_comandi.h"
 
@@ -228,4 +229,15 @@ TEST(CartellaInstallazione, DalParametroODallaCartellaUtente)
     EXPECT_EQ(ProgQuzeto::cartellaInstallazione("/l/a.quz", "/opt/quz/", "/u/"), "/opt/quz/");
     EXPECT_EQ(ProgQuzeto::cartellaInstallazione("", "/opt/quz", "/u"), "/u/");
     EXPECT_EQ(ProgQuzeto::cartellaInstallazione("/l/a.quz", "", "/u/"), "/u/");
+}
+
+TEST_F(Comandi, RisultatiInSuccessioneSenzaRisultatiUnSoloAvvisoENienteAperto)
+{
+    creaLavoro(f, t / "lavori/", "plinto");
+    // The report writer would say it twice more; the drawing would open.
+    OutQuzetRtf relazione(&f);
+    f.relazioneProva = &relazione;
+    ASSERT_TRUE(f.comandi.esegui(Menu::Risultati, 501));
+    ASSERT_EQ(ui.eventi.size(), 1u);
+    EXPECT_EQ(ui.eventi[0].testo, "Risultati mancanti. Eseguire i calcoli.");
 }

@@ -120,7 +120,7 @@ TEST(LavoriRiferimento, ScorrimentoStampatoConIPesiDelFattore)
     vicino(87135.576, e.risul.nTotScorr, "Ntot dello scorrimento");
     vicino(28.3665401, e.risul.ksScorr, "Ks");
     const std::string ris = testoFile(e.cartella + "Ris.rtf");
-    EXPECT_NE(ris.find("311121.76/10967.91 = 28.37"), std::string::npos);
+    EXPECT_NE(ris.find("311121.76/10967.91 N = 28.37"), std::string::npos) << ris;
     EXPECT_EQ(ris.find("318765.13"), std::string::npos);
 }
 

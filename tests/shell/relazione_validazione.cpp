@@ -22,7 +22,7 @@ const std::map<std::string, std::string>& vociDati()
         {"dimensioni", "plinto As Ad Bs Bg Htot (cm)"},
         {"tronco", "tronco di piramide as ad bs bg Hmin (cm)"},
         {"terreno", "terreno φ δ (°), γ (kg/m³), σamm (kg/cm²)"},
-        {"comb", "combinazione: tabella, N (kg), Mx My (kg·cm), Tx Ty (kg)"},
+        {"comb", "combinazione: tabella, N (kg), Mx My (kg·m), Tx Ty (kg)"},
         {"sismico", "zona sismica (1 sì)"},
         {"bicchiere", "bicchiere (1 sì)"},
     };
@@ -64,7 +64,9 @@ void scriviRisultati(FileRtf& doc, const EsitoLavoro& e)
     riga("area inferiore (cm²)", [](const RisulDir& d) { return d.areaInf; });
     riga("barre diritte inferiori (n.)", [](const RisulDir& d) { return double(d.numDritti); });
     riga("diametro delle barre diritte (mm)", [](const RisulDir& d) { return double(d.diamDritti); });
-    riga("sicurezza minima a flessione", [](const RisulDir& d) { return d.sicMin; });
+    // Allowable stresses give stresses, not a safety factor.
+    if (e.risul.metodo != 0)
+        riga("sicurezza minima a flessione", [](const RisulDir& d) { return d.sicMin; });
     const int colonne[] = {50, 25, 25};
     doc.scriviParagrafo(2, "Risultati principali");
     doc.scriviTabella(static_cast<int>(celle.size()), 3, larghezza, colonne, 0, nullptr, celle, 0, 0);
@@ -90,10 +92,10 @@ void scriviIntroduzione(FileRtf& doc)
                            "programma stesso (progetto e verifica) e i suoi risultati principali sono messi "
                            "a confronto con valori ottenuti indipendentemente, con calcoli a mano di cui si "
                            "riportano formula e dati.");
-    doc.scriviParagrafo(2, "Il documento è generato dai lavori di riferimento (tools/genera_validazione.sh) "
-                           "e una prova verifica che coincida con quanto il programma calcola oggi; lo "
+    doc.scriviParagrafo(2, "Il documento è scritto dal programma stesso a partire dai lavori di riferimento, "
+                           "e a ogni rilascio si controlla che coincida con quanto il programma calcola; lo "
                            "scarto ammesso fra programma e valore indipendente è %.2f %%.", 100 * scartoAmmesso);
-    doc.scriviParagrafo(2, "Unità: kg, cm; momenti in kg·cm, tensioni in kg/cm². Materiali: calcestruzzo "
+    doc.scriviParagrafo(2, "Unità: kg, cm; carichi del lavoro in kg e kg·m, risultati in kg·cm e kg/cm². Materiali: calcestruzzo "
                            "25 kN/m³, fck 253.8 kg/cm², fyd 3988.8 kg/cm², tensione ammissibile "
                            "dell'acciaio 2599.4 kg/cm²; pilastro 30 x 30.");
 }
@@ -104,7 +106,7 @@ bool scriviValidazione(const std::string& nomeFile, const std::string& cartellaL
 {
     // The look of the document does not depend on the options a previous run left.
     const OpzioniRelazione salvate = opzioniRelazione();
-    opzioniRelazione() = OpzioniRelazione{};
+    impostaOpzioniRelazione(OpzioniRelazione{});
     // A view of its own: each job run writes its reports on the program's view.
     VistaRelazione vista;
     FileRtf doc(&vista, nomeFile, 1, 1000, false, 0);
@@ -126,6 +128,6 @@ bool scriviValidazione(const std::string& nomeFile, const std::string& cartellaL
         scriviControlli(doc, r, e);
     }
     const bool salvata = doc.salva() == 1;
-    opzioniRelazione() = salvate;
+    impostaOpzioniRelazione(salvate);
     return completa && salvata;
 }

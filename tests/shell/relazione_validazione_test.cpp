@@ -38,6 +38,11 @@ TEST(RelazioneValidazione, QuellaSpeditaEQuellaCheIlProgrammaDaOggi)
     const std::string testo = testoRtf(generata);
     EXPECT_NE(testo.find("Lavoro \"contatto parziale\""), std::string::npos);
     EXPECT_NE(testo.find("2.55896 | 2.55896"), std::string::npos) << testo;
+    // It speaks to the engineer: the job's loads in their unit, no safety factor where the
+    // method gives none, no tool of the program's sources.
+    EXPECT_NE(testo.find("Mx My (kg·m)"), std::string::npos) << testo;
+    EXPECT_EQ(testo.find("sicurezza minima a flessione | 0 | 0"), std::string::npos) << testo;
+    EXPECT_EQ(testo.find("tools/"), std::string::npos) << testo;
 
     if (!libreOfficePresente())
         GTEST_SKIP() << "LibreOffice is not installed";

@@ -170,7 +170,8 @@ bool TDlgPelmarex::salvaDocumentoCome()
         const QTextDocument& doc = *rve->document();
         switch (scelta.formato) {
         case 1: riuscito = salvaRtf(doc, scelta.percorso); break;
-        case 2: riuscito = salvaTesto(doc, scelta.percorso, Codifica::Ansi, colonneTesto); break;
+        // UTF-8 keeps the report's Greek letters (γ, σ, τ), which Windows-1252 lacks.
+        case 2: riuscito = salvaTesto(doc, scelta.percorso, Codifica::Utf8, colonneTesto); break;
         case 3: riuscito = salvaTesto(doc, scelta.percorso, Codifica::Utf16, colonneTesto); break;
         case 4: riuscito = salvaHtml(doc, scelta.percorso, titoloHtml, prefissoImmagini(scelta.percorso), StileHtml::FoglioStile); break;
         default: riuscito = salvaHtml(doc, scelta.percorso, titoloHtml, prefissoImmagini(scelta.percorso), StileHtml::SenzaStile); break;

@@ -114,7 +114,10 @@ bool CampoEdit::controlla() const
         nome = nomeCompleto(edit, nomeCampoPulito(nome));
     } else if (etichetta && etichetta->property(proprietaCampi).toList().size() > 1) {
         const std::string colonna = intestazioneColonna(edit);
-        if (!colonna.empty())
+        // The caption is itself the heading of the field's column: its box and row name it.
+        if (colonna == nomeCampoPulito(nome))
+            nome = nomeCompleto(edit, colonna);
+        else if (!colonna.empty())
             nome = nomeCampoPulito(nome) + " " + colonna;
     }
     std::string messaggio = controllaTestoCampo(edit->text().toStdString(), minimo, massimo,

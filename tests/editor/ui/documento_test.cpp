@@ -128,9 +128,17 @@ TEST_F(ProvaDocumento, SaveAsWritesTextAndHtml)
     EXPECT_EQ(f.documento(), cartella / "s.htm");
     EXPECT_EQ(f.windowTitle(), "s.htm");
 
-    std::vector<uint8_t> ansi = leggiByteFile(cartella / "r.txt");
-    EXPECT_EQ(std::string(ansi.begin(), ansi.end()),
-              "ok RELAZIONE\nTensione verifica negativa\nComb.\tN\n1\t-12.5\nFine caff\xE8");
+    // Plain text is UTF-8, as the accented letters show.
+    std::vector<uint8_t> utf8 = leggiByteFile(cartella / "r.txt");
+    EXPECT_EQ(std::string(utf8.begin(), utf8.end()),
+              "ok RELAZIONE\nTensione verifica negativa\nComb.\tN\n1\t-12.5\nFine caffè");
+    // The report's Greek letters, which Windows-1252 lacks, come through, not as '?'.
+    PelmarexProva greco;
+    greco.rve->setPlainText("γ = 18; σ < τ");
+    greco.scelte = {{cartella / "g.txt", 2}};
+    ASSERT_TRUE(greco.salvaDocumentoCome());
+    std::vector<uint8_t> g = leggiByteFile(cartella / "g.txt");
+    EXPECT_EQ(std::string(g.begin(), g.end()), "γ = 18; σ < τ");
     // A paragraph longer than 80 characters is broken at its last space within them.
     PelmarexProva lunga;
     lunga.rve->setPlainText(QString(75, 'a') + " bbbb cc");

@@ -1,0 +1,117 @@
+// The bill of bars of a designed footing through the real path: the construction drawing is
+// built, its schedules labelled, and the bill lists what the labels say, counted by hand.
+#include "cantiere.h"
+#include "testo_documento.h"
+
+#include "data/dati_prez.h"
+#include "output/out_quzet_rtf.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+class DistintaDalDisegno : public Cantiere {
+protected:
+    void SetUp() override
+    {
+        Cantiere::SetUp();
+        p.nomeLavoro = "plinto";
+        p.gestMateriali = &materiali;
+        p.datiMate = &mate;
+        p.datiForm = &form;
+        p.datiDime = &dime;
+        p.datiVari = &vari;
+        p.datiPrez = &prez;
+        p.datiArma = &arma;
+        p.bicchiere = &bicchiere;
+        writer.esec = &esec;
+    }
+    std::string distinta()
+    {
+        writer.leggiDatiDime();
+        EXPECT_EQ(writer.scriviDistinta(), 1);
+        return testoRtf(p.dirDatiLavoro + "Distinta.rtf");
+    }
+    DatiPrez prez{&p};
+    OutQuzetRtf writer{&p};
+};
+
+// The schedule labels "n@d pos. m L=l" of one mark in the drawing's DXF, read by ezdxf.
+std::vector<std::string> etichette(const std::vector<std::string>& righe, int pos)
+{
+    std::vector<std::string> v;
+    for (const std::string& r : righe) {
+        int n = 0, m = 0;
+        double d = 0, l = 0;
+        if (std::sscanf(r.c_str(), "QUOTEFERRI|%d@%lf pos. %d L=%lf", &n, &d, &m, &l) == 4 && m == pos)
+            v.push_back(r.substr(r.find('|') + 1));
+    }
+    return v;
+}
+
+bool contiene(const std::string& t, const std::string& s) { return t.find(s) != std::string::npos; }
+
+// The 140 x 140 footing of the drawing tests with 9 bent shear bars of 16 mm in each
+// direction (rows of 2, 2, 2, 2 and 1) and 3 punching bars of 12 mm per row in 2 rows
+// along x. Before, the bill took the drawing's total length of a group for one bar's
+// and listed "9Ø16 1340" in x: 120.6 m of steel where the drawing has 13.4 m.
+TEST_F(DistintaDalDisegno, BentBarsAreBilledShapeByShapeAsTheDrawingLabelsThem)
+{
+    parallelepipedo();
+    for (ArmaturaDirezione* d : {&arma.armaturaX, &arma.armaturaY}) {
+        d->numTaglio = 9, d->diamTaglio = 16;
+        for (int i = 1; i <= 5; ++i)
+            d->tabTaglio1[i] = d->tabTaglio2[i] = 5.0 * i;
+    }
+    arma.numFilePunz = 2;
+    arma.valoreRisultati = 350;
+    arma.armaturaX.numPunzonamento = 3, arma.armaturaX.diamPunzonamento = 12;
+    arma.armaturaX.tabPunz1[0] = arma.armaturaX.tabPunz2[0] = 20;
+    arma.armaturaX.tabPunz1[1] = arma.armaturaX.tabPunz2[1] = 30;
+    ASSERT_EQ(costruisci(), 1);
+    // The schedules of the drawing, as ezdxf reads them: mark 6 shear x, 7 shear y, 8
+    // punching x (marks 1-5 are the stirrups, straight bars and L bars).
+    const auto righe = letturaDxf();
+    const std::vector<std::string> taglioX = {"2@16 pos. 6 L=155", "2@16 pos. 6 L=152", "2@16 pos. 6 L=149",
+                                              "2@16 pos. 6 L=146", "1@16 pos. 6 L=136"};
+    const std::vector<std::string> taglioY = {"2@16 pos. 7 L=176", "2@16 pos. 7 L=166", "2@16 pos. 7 L=156",
+                                              "2@16 pos. 7 L=146", "1@16 pos. 7 L=136"};
+    const std::vector<std::string> punzX = {"3@12 pos. 8 L=142", "3@12 pos. 8 L=148"};
+    EXPECT_EQ(etichette(righe, 6), taglioX);
+    EXPECT_EQ(etichette(righe, 7), taglioY);
+    EXPECT_EQ(etichette(righe, 8), punzX);
+
+    // The bill: one row per shape, its mark, count and one bar's length as labelled.
+    const std::string t = distinta();
+    for (const char* r : {" 6 | Piegati a taglio dir. A-A |  2Ø16 |  155", " 6 | Piegati a taglio dir. A-A |  2Ø16 |  152",
+                          " 6 | Piegati a taglio dir. A-A |  2Ø16 |  149", " 6 | Piegati a taglio dir. A-A |  2Ø16 |  146",
+                          " 6 | Piegati a taglio dir. A-A |  1Ø16 |  136", " 7 | Piegati a taglio dir. B-B |  2Ø16 |  176",
+                          " 7 | Piegati a taglio dir. B-B |  2Ø16 |  166", " 7 | Piegati a taglio dir. B-B |  2Ø16 |  156",
+                          " 7 | Piegati a taglio dir. B-B |  2Ø16 |  146", " 7 | Piegati a taglio dir. B-B |  1Ø16 |  136",
+                          " 8 | Piegati a punzonamento dir. A-A |  3Ø12 |  142",
+                          " 8 | Piegati a punzonamento dir. A-A |  3Ø12 |  148"})
+        EXPECT_TRUE(contiene(t, r)) << r << "\n" << t;
+    EXPECT_FALSE(contiene(t, "9Ø16"));
+    EXPECT_FALSE(contiene(t, "6Ø12"));
+    // Counted by hand from the labels:
+    //   Ø16: x 2(155 + 152 + 149 + 146) + 136 = 1340 cm, y 2(176 + 166 + 156 + 146) + 136
+    //        = 1424 cm: 27.64 m;
+    //   Ø12: straight bars 9·166 + 9·142 = 2772 cm, punching 3·142 + 3·148 = 870 cm: 36.42 m;
+    //   Ø10: stirrups 2·3·350 = 2100 cm, L bars 2·282 = 564 cm: 26.64 m.
+    // Weights at π/4·d²·7850 kg/m³ = 0.006165·d² kg/m (d in mm; 0.00617 in the handbooks):
+    //   Ø16 1.5783·27.64 = 43.62 kg, Ø12 0.88782·36.42 = 32.33 kg, Ø10 0.61654·26.64 =
+    //   16.42 kg, each to 0.1 kg: 43.6 + 32.3 + 16.4 = 92.3 kg.
+    EXPECT_TRUE(contiene(t, "B450C | 16 | 27.64 | 43.60")) << t;
+    EXPECT_TRUE(contiene(t, "B450C | 12 | 36.42 | 32.30"));
+    EXPECT_TRUE(contiene(t, "B450C | 10 | 26.64 | 16.40"));
+    EXPECT_TRUE(contiene(t, "Peso totale barre acciaio B450C |    92.3 Kg"));
+    // Concrete 140·140·40 cm³ = 0.784 m³, 0.78: incidence 92.3/0.78 = 118.33 kg/m³.
+    EXPECT_TRUE(contiene(t, "Volume calcestruzzo Rck 30 |    0.78 m³"));
+    EXPECT_TRUE(contiene(t, "Incidenza (acciaio/cls) |  118.33 Kg/m³"));
+}
+
+}  // namespace

@@ -1,0 +1,398 @@
+// The report of the reference jobs written from the same results in technical and in SI
+// units: line by line the two texts say the same thing, and every number converts by the
+// program's factor for the unit printed beside it (a force 9.81, a stress 0.0981, a
+// number with no unit not at all). A few quantities are also held to the value the
+// results file keeps, and the shear resistance to the formula its line prints.
+#include "lavori_riferimento.h"
+
+#include "common/fixtures.h"
+
+#include "footing/risul_quz.h"
+#include "materials/unita.h"
+#include "output/out_quzet_rtf.h"
+#include "output/testo_documento.h"
+
+#include <cmath>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <optional>
+#include <regex>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Grandezza { Nessuna, Forza, Tensione };
+
+double fattore(Grandezza g)
+{
+    return g == Grandezza::Forza ? 9.81 : g == Grandezza::Tensione ? 0.0981 : 1.0;
+}
+
+struct Numero {
+    double valore = 0;
+    int decimali = 0;
+    Grandezza grandezza = Grandezza::Nessuna;
+    size_t posizione = 0;
+};
+
+bool cifra(char c) { return c >= '0' && c <= '9'; }
+bool lettera(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_' || (c & 0x80); }
+
+// The unit printed right after a number (past blanks, a '|' and a '('), in either system.
+Grandezza unitaDopo(const std::string& t, size_t i)
+{
+    while (i < t.size() && (t[i] == ' ' || t[i] == '|' || t[i] == '('))
+        ++i;
+    const std::string r = t.substr(i, 8);
+    auto inizia = [&](const char* p) { return r.rfind(p, 0) == 0; };
+    if (inizia("N/mm²") || inizia("MPa") || inizia("Kg/cm²"))
+        return Grandezza::Tensione;
+    if (inizia("KN") || inizia("Ton") || inizia("Kg"))
+        return Grandezza::Forza;
+    // "N", "Nm", "Nmm", "Ncm", "N·cm", "N/m²", "N/cml"; not a symbol such as "Nsd" or "Nq".
+    if (inizia("N") && (r.size() == 1 || !std::islower(static_cast<unsigned char>(r[1])) || r[1] == 'm' || r[1] == 'c'))
+        return Grandezza::Forza;
+    return Grandezza::Nessuna;
+}
+
+// The numbers of a line, with the unit beside each; digits inside a name (A1, u0, w2)
+// are not numbers.
+std::vector<Numero> numeri(const std::string& t)
+{
+    std::vector<Numero> n;
+    for (size_t i = 0; i < t.size();) {
+        if (!cifra(t[i]) || (i > 0 && (lettera(t[i - 1]) || cifra(t[i - 1]) || t[i - 1] == '.'))) {
+            ++i;
+            continue;
+        }
+        size_t inizio = i > 0 && t[i - 1] == '-' ? i - 1 : i;
+        while (i < t.size() && cifra(t[i]))
+            ++i;
+        int decimali = 0;
+        if (i + 1 < t.size() && t[i] == '.' && cifra(t[i + 1])) {
+            ++i;
+            while (i < t.size() && cifra(t[i])) {
+                ++i;
+                ++decimali;
+            }
+        }
+        n.push_back({std::stod(t.substr(inizio, i - inizio)), decimali, unitaDopo(t, i), inizio});
+    }
+    return n;
+}
+
+// The line with its numbers as '#' and the technical labels as the SI ones.
+std::string scheletro(std::string t)
+{
+    for (auto [da, a] : {std::pair{"Kg/cm²", "N/mm²"}, {"Ton", "KN"}, {"Kg", "N"}})
+        for (size_t p; (p = t.find(da)) != std::string::npos;)
+            t.replace(p, std::string(da).size(), a);
+    static const std::regex numero(R"((^|[^A-Za-z0-9_.])-?\d+(\.\d+)?)");
+    static const std::regex spazi(" +");
+    // Fixed-width fields pad with blanks that depend on the figure.
+    return std::regex_replace(std::regex_replace(t, numero, "$1#"), spazi, "");
+}
+
+std::vector<std::string> righe(const std::string& testo)
+{
+    std::vector<std::string> r;
+    std::istringstream s(testo);
+    for (std::string l; std::getline(s, l);)
+        r.push_back(l);
+    return r;
+}
+
+// The report of the open job in one unit system.
+std::vector<std::string> relazione(OutQuzetRtf& w, int sistema, const std::string& copia)
+{
+    sistemaUnita = sistema;
+    impostaEtichetteUnita();
+    EXPECT_EQ(w.scriviRelazione(0), 1);
+    const std::string fatta = w.form->dirDatiLavoro + "Relaz.rtf";
+    fs::copy_file(fatta, copia, fs::copy_options::overwrite_existing);
+    sistemaUnita = 0;
+    impostaEtichetteUnita();
+    return righe(testoRtf(copia));
+}
+
+// The unit a line declares for a number that has none beside it: "Rck=...; Ec=...; (in
+// N/mm²)" for the numbers before it, "Peso specifico (N/m³) γ: 17658.00" for the number of
+// its own clause, "Carichi (N, N·cm): N=...; MB=..." for the whole line, and "fyks=...;
+// fyds=... (N/mm²)" for the pair.
+Grandezza unitaDichiarata(const std::string& s, size_t posizione)
+{
+    const size_t in = s.find("(in ");
+    if (in != std::string::npos && posizione < in)
+        return unitaDopo(s, in + 4);
+    const size_t clausola = s.rfind(';', posizione);
+    const size_t parentesi = s.rfind('(', posizione);
+    if (parentesi != std::string::npos && (clausola == std::string::npos || parentesi > clausola))
+        if (const Grandezza g = unitaDopo(s, parentesi + 1); g != Grandezza::Nessuna)
+            return g;
+    if (s.find("(N, N·cm)") != std::string::npos || s.find("(KN, KN·cm)") != std::string::npos)
+        return Grandezza::Forza;
+    if (s.compare(posizione >= 5 ? posizione - 5 : 0, 5, "fyks=") == 0)
+        return Grandezza::Tensione;
+    return Grandezza::Nessuna;
+}
+
+// A table row's cells (the reader joins them with " | ").
+std::vector<std::string> celle(const std::string& riga)
+{
+    std::vector<std::string> c;
+    size_t inizio = 0;
+    for (size_t p; (p = riga.find(" | ", inizio)) != std::string::npos; inizio = p + 3)
+        c.push_back(riga.substr(inizio, p - inizio));
+    c.push_back(riga.substr(inizio));
+    return c;
+}
+
+// The units a table's heading row gives its columns, "N (N)", "Mx (Nm)"; empty when the
+// row declares none.
+std::vector<Grandezza> unitaColonne(const std::string& riga)
+{
+    std::vector<Grandezza> u;
+    bool dichiara = false;
+    for (const std::string& c : celle(riga)) {
+        const size_t p = c.find('(');
+        u.push_back(p == std::string::npos ? Grandezza::Nessuna : unitaDopo(c, p + 1));
+        dichiara = dichiara || u.back() != Grandezza::Nessuna;
+    }
+    return dichiara ? u : std::vector<Grandezza>{};
+}
+
+struct Relazioni {
+    std::vector<std::string> tecniche, si;
+    RisulQuz risul;
+};
+
+// The job run in a folder of the test's own; the two reports left there as tecniche.rtf
+// and si.rtf.
+Relazioni scriviEntrambe(const CartellaTemporanea& prova, const std::string& nome, const std::string& lavoro)
+{
+    Relazioni r;
+    const fs::path cartella = fs::path(prova.percorso()) / nome;
+    const EsitoLavoro e = eseguiLavoro(lavoro, cartella.string(), {}, [&](FormaProva& f) {
+        OutQuzetRtf& w = *f.relazioneProva;
+        r.tecniche = relazione(w, 1, (cartella / "tecniche.rtf").string());
+        r.si = relazione(w, 0, (cartella / "si.rtf").string());
+    });
+    EXPECT_TRUE(e.risultati) << nome;
+    r.risul = e.risul;
+    return r;
+}
+
+// Line by line: the same words, and each number converted by its unit's factor within
+// the rounding of the two printed figures.
+void confronta(const Relazioni& r)
+{
+    ASSERT_EQ(r.tecniche.size(), r.si.size());
+    std::vector<Grandezza> colonne;
+    for (size_t i = 0; i < r.si.size(); ++i) {
+        const std::string& t = r.tecniche[i];
+        const std::string& s = r.si[i];
+        ASSERT_EQ(scheletro(t), scheletro(s)) << "line " << i;
+        if (s.find(" | ") == std::string::npos)
+            colonne.clear();
+        else if (auto u = unitaColonne(s); !u.empty())
+            colonne = u;
+        const std::vector<Numero> nt = numeri(t), ns = numeri(s);
+        ASSERT_EQ(nt.size(), ns.size()) << s;
+        for (size_t k = 0; k < ns.size(); ++k) {
+            // A number with no unit of its own in a clause that ends with one ("Tens. cls=
+            // 24.70 < 0.60•fck = 152.29 N/mm²", "Mx=..., My=... Nmm") may be either.
+            const size_t fine = std::min(s.find(';', ns[k].posizione), s.size());
+            Grandezza clausola = Grandezza::Nessuna;
+            for (size_t j = k + 1; j < ns.size() && ns[j].posizione < fine && clausola == Grandezza::Nessuna; ++j)
+                clausola = ns[j].grandezza;
+            Grandezza g = ns[k].grandezza != Grandezza::Nessuna ? ns[k].grandezza : unitaDichiarata(s, ns[k].posizione);
+            if (g == Grandezza::Nessuna && !colonne.empty()) {
+                const size_t colonna = celle(s.substr(0, ns[k].posizione)).size() - 1;
+                g = colonna < colonne.size() ? colonne[colonna] : g;
+            }
+            EXPECT_EQ(nt[k].grandezza, ns[k].grandezza) << t << "\n" << s;
+            auto converte = [&](double f) {
+                const double tolleranza = 0.5 * std::pow(10.0, -ns[k].decimali) +
+                                          f * 0.5 * std::pow(10.0, -nt[k].decimali) + 1e-9 * std::abs(ns[k].valore);
+                return std::abs(ns[k].valore - nt[k].valore * f) <= tolleranza;
+            };
+            const double f = fattore(g);
+            const bool ammesso = converte(f) || (g == Grandezza::Nessuna && clausola != Grandezza::Nessuna &&
+                                                 converte(fattore(clausola)));
+            EXPECT_TRUE(ammesso) << "number " << k << " (" << ns[k].valore << ") converts by " << f
+                                 << "\n  technical: " << t << "\n  SI:        " << s;
+        }
+    }
+}
+
+// The first number after chiave in the n-th line (from 0) holding it and riga.
+std::optional<double> valoreDopo(const std::vector<std::string>& testo, const std::string& chiave, int n = 0,
+                                 const std::string& riga = "")
+{
+    for (const std::string& l : testo) {
+        const size_t p = l.find(chiave);
+        if (p == std::string::npos || l.find(riga) == std::string::npos || n-- > 0)
+            continue;
+        const std::vector<Numero> v = numeri(l.substr(p + chiave.size()));
+        if (!v.empty())
+            return v[0].valore;
+    }
+    return std::nullopt;
+}
+
+// The same in both systems: the number printed after chiave against the stored value
+// (stored units: kg, kg·cm, kg/cm²) worked to the printed unit.
+void controllaValore(const Relazioni& r, const std::string& chiave, int n, double tecnico, double si, double tolleranza,
+                     const std::string& riga = "")
+{
+    const auto t = valoreDopo(r.tecniche, chiave, n, riga), s = valoreDopo(r.si, chiave, n, riga);
+    ASSERT_TRUE(t && s) << chiave;
+    EXPECT_NEAR(*t, tecnico, tolleranza) << chiave << " (technical)";
+    EXPECT_NEAR(*s, si, tolleranza * 9.81) << chiave << " (SI)";
+}
+
+// VRd2 = (Vmin + 0.15 sigma_cp) bw d (NTC 2008 eq. 4.1.14) from the numbers its block
+// prints: bw and d in cm, so the area is bw d cm² = 100 bw d mm².
+void controllaVRd2(const std::vector<std::string>& testo, bool si)
+{
+    for (size_t i = 0; i < testo.size(); ++i) {
+        if (testo[i].find("VRd2=( Vmin") == std::string::npos)
+            continue;
+        // The stresses and the section are printed around the line: before it when no
+        // shear reinforcement is needed, after it otherwise.
+        std::string tensioni, sezione;
+        for (size_t j = i >= 3 ? i - 3 : 0; j < std::min(testo.size(), i + 6); ++j) {
+            if (tensioni.empty() && testo[j].find("Vmin=") != std::string::npos)
+                tensioni = testo[j];
+            if (sezione.empty() && testo[j].find(" cm; bw=") != std::string::npos)
+                sezione = " " + testo[j];
+        }
+        ASSERT_FALSE(tensioni.empty() || sezione.empty()) << testo[i];
+        const std::string dati = tensioni + "\n" + sezione;
+        const double d = *valoreDopo({sezione}, " d="),
+                     bw = *valoreDopo({sezione}, "bw="), scp = *valoreDopo({tensioni}, "cp="),
+                     vmin = *valoreDopo({tensioni}, "Vmin=");
+        const double vRd2 = *valoreDopo({testo[i]}, "bw•d = ");
+        const double area = bw * d * (si ? 100 : 1);
+        // The rounding of the printed Vmin and sigma_cp (4 decimals) and of bw and d.
+        EXPECT_NEAR(vRd2, (vmin + 0.15 * scp) * area, 0.6e-4 * area + 2e-4 * std::abs(vRd2) + 0.01)
+            << dati << "\n" << testo[i];
+    }
+}
+
+const char* const servizio = R"(metodo 1
+normativa 3
+dimensioni 100 100 100 100 60
+terreno 30 20 1800 2.5
+sle 1
+comb 2 60000 2000 1000 0 0
+comb 5 45000 1500 800 0 0
+comb 6 40000 1200 600 0 0
+comb 7 35000 1000 500 0 0
+)";
+
+TEST(RelazioneUnita, OgniNumeroConverteConIlFattoreDellUnitaAccanto)
+{
+    CartellaTemporanea prova;
+    std::vector<std::pair<std::string, std::string>> lavori{{"servizio", servizio}};
+    for (const Riferimento& r : lavoriRiferimento())
+        lavori.emplace_back(r.nome, r.lavoro);
+    for (const auto& [nome, lavoro] : lavori) {
+        SCOPED_TRACE(nome);
+        const Relazioni r = scriviEntrambe(prova, nome, lavoro);
+        confronta(r);
+        controllaVRd2(r.tecniche, false);
+        controllaVRd2(r.si, true);
+    }
+}
+
+// Quantities held to the results file: the service moments (kg·cm kept, per metre
+// printed), the overturning moments, the punching action VEd (N kept) and vRd,max (MPa).
+TEST(RelazioneUnita, IValoriStampatiSonoQuelliDelFileRisultati)
+{
+    CartellaTemporanea prova;
+    const Relazioni r = scriviEntrambe(prova, "servizio", servizio);
+    const RisulQuz& q = r.risul;
+    for (int dir = 0; dir < 2; ++dir) {
+        const RisulDir& d = dir == 0 ? q.risulDirX : q.risulDirY;
+        SCOPED_TRACE(dir);
+        ASSERT_GT(d.combServizio[0], 0);
+        // M = kg·cm × 0.01 in Kgm, × 9.81 more in Nm; "%.*f" with no decimals.
+        // Two rare lines a direction, the concrete's first.
+        controllaValore(r, "Comb. rara n.ro 1: M=", 2 * dir, d.momentiServizio[0] * 0.01, d.momentiServizio[0] * 0.0981, 0.5);
+        ASSERT_NE(d.krRichiesto, 0);
+        const std::string lungo = dir == 0 ? "lungo x" : "lungo y";
+        const double m = std::abs(d.momentoRibaltante) * 0.01;
+        // "Kr = Mstab/(M + T•Hquz) = a/b Kgm": b is the overturning moment.
+        for (const auto& [testo, k] : {std::pair{&r.tecniche, 1.0}, {&r.si, 9.81}}) {
+            bool trovata = false;
+            for (const std::string& l : *testo) {
+                if (l.find(lungo) == std::string::npos || l.find("Kr = ") == std::string::npos)
+                    continue;
+                const std::vector<Numero> v = numeri(l.substr(l.find("Hquz) = ") + 8));
+                ASSERT_GE(v.size(), 3u) << l;
+                EXPECT_NEAR(v[1].valore, m * k, 0.005 * k + 0.005) << l;
+                EXPECT_EQ(v[1].grandezza, Grandezza::Forza) << l;
+                EXPECT_GE(v[0].valore, 0) << l;
+                trovata = true;
+            }
+            EXPECT_TRUE(trovata) << lungo;
+        }
+    }
+    // The punching action: N kept, kg = N / 9.81 printed in technical units.
+    ASSERT_GT(q.punzU0.comb, 0);
+    controllaValore(r, "VEd=", 0, q.punzU0.vEd / 9.81, q.punzU0.vEd, 0.05, "Azioni verticali data e ridotta");
+    // vRd,max = 0.4 nu fcd (EN 1992-1-1 6.4.5(3)), MPa kept.
+    const auto vt = valoreDopo(r.tecniche, "vRd max=0.4*"), vs = valoreDopo(r.si, "vRd max=0.4*");
+    ASSERT_TRUE(vt && vs);
+    EXPECT_NEAR(*vs, q.vRdMaxPunz, 1e-4);
+    EXPECT_NEAR(*vt, q.vRdMaxPunz * 10.19367991845056, 1e-4);
+}
+
+}  // namespace
+
+namespace {
+
+// LibreOffice, which the engineer may open the report with, reads the same lines with
+// their units: the overturning moment of the job's My = 1000 kg·m is 1000.00 Kgm and
+// 9810.00 Nm, vRd,max is a stress.
+TEST(RelazioneUnita, LibreOfficeLeggeLeStesseUnita)
+{
+    if (!libreOfficePresente())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    CartellaTemporanea prova;
+    scriviEntrambe(prova, "servizio", servizio);
+    const fs::path cartella = fs::path(prova.percorso()) / "servizio";
+    const std::string si = testoLibreOffice((cartella / "si.rtf").string());
+    const std::string tecniche = testoLibreOffice((cartella / "tecniche.rtf").string());
+    EXPECT_NE(si.find("/9810.00 Nm = "), std::string::npos) << si;
+    EXPECT_NE(tecniche.find("/1000.00 Kgm = "), std::string::npos) << tecniche;
+    const size_t vRdMax = si.find("vRd max=0.4*");
+    ASSERT_NE(vRdMax, std::string::npos) << si;
+    EXPECT_LT(si.find(" N/mm²", vRdMax), si.find("Tensione resistente di progetto", vRdMax)) << si;
+}
+
+// Each punching perimeter keeps the column's action it was checked with: the job's
+// N = 60000 kg, Mx = 2000 and My = 1000 kg·m give VEd = 60000·9.81 = 588600 N and the
+// moments 2000·9.81·1000 = 19.62e6 and 9.81e6 N·mm (the column is not rotated), in the
+// governing record and in the per-combination file alike.
+TEST(RelazioneUnita, IlPerimetroTieneVEdEIMomentiDelPilastro)
+{
+    CartellaTemporanea prova;
+    const EsitoLavoro e = eseguiLavoro(servizio, prova / "servizio");
+    ASSERT_TRUE(e.risultati);
+    RisulQuz comb;
+    ASSERT_TRUE(comb.leggiFile(e.cartella + "risultatiSigPunzNCmb_SLU_1.ris"));
+    for (const RisulQuz* q : {&e.risul, static_cast<const RisulQuz*>(&comb)})
+        for (const RisulPunz* p : {&q->punzU, &q->punzU0, &q->punzUout}) {
+            if (p->comb == 0)   // a perimeter the check did not need (u_out without bars)
+                continue;
+            EXPECT_NEAR(p->vEd, 588600, 0.01);
+            EXPECT_NEAR(std::abs(p->mEd[0]), 19.62e6, 1);
+            EXPECT_NEAR(std::abs(p->mEd[1]), 9.81e6, 1);
+        }
+}
+
+}  // namespace
