@@ -211,7 +211,8 @@ int DatiArmaQuz::copiaDaRisulQuz(const std::vector<uint8_t>& risultati)
     if (risultati.size() < dimensioneRisulQuz)
         return 0;
     const uint8_t* b = risultati.data();
-    for (auto [a, s] : {std::pair{&armaturaX, 0}, {&armaturaY, 2600}}) {
+    for (auto [a, scarto] : {std::pair{&armaturaX, 0}, {&armaturaY, 2600}}) {
+        const int s = scarto;   // a copy the lambdas can take (clang 14 takes no binding)
         auto i = [&](int o) { return le::i32(b + o + s); };
         auto d = [&](int o) { return le::f64(b + o + s); };
         a->numStaffoni = i(312);

@@ -18,6 +18,9 @@ public:
     // beyond their tables, or a file ending inside the body, is refused with 0 and the
     // record is left as it was.
     int leggiDati(FileBin& f) override;
+    // 1 when the design fields are numbers within the widest range of their dialogs
+    // (lengths and diameters 0 to 1000, counts 0 to 99).
+    int controllaDati() override;
 
     void leggiDefault();
     void salvaDefault();

@@ -18,6 +18,9 @@ public:
     int scriviDati(FileBin& f) override;
     // Always reads the whole body; 0 only when the file ends inside it (record unchanged).
     int leggiDati(FileBin& f) override;
+    // 1 when every dimension lies in the dialog's range, 0 to misuraMassima cm.
+    int controllaDati() override;
+    static constexpr double misuraMassima = 1000;
 
     void leggiDefault();
     void salvaDefault();

@@ -13,6 +13,8 @@ public:
     int scriviDati(FileBin& f) override;
     // 0 only when the file ends inside the body; the record is then unchanged.
     int leggiDati(FileBin& f) override;
+    // 1 when rotation, offsets, DOS column sizes and the two kinds are in their ranges.
+    int controllaDati() override;
 
     void leggiDefault();
     void salvaDefault();

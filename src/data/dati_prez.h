@@ -9,6 +9,9 @@ public:
     int scriviDati(FileBin& f) override;
     // 0 only when the file ends inside the body; the record is then unchanged.
     int leggiDati(FileBin& f) override;
+    // 1 when every price lies in the dialog's range, 0 to prezzoMassimo.
+    int controllaDati() override;
+    static constexpr double prezzoMassimo = 9000000;
 
     void leggiDefault();
     void salvaDefault();

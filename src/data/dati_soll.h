@@ -16,6 +16,8 @@ public:
     // A count below 0 or above the capacity, or a file ending inside the body, is refused
     // with 0 and the table is left as it was.
     int leggiDati(FileBin& f) override;
+    // 1 when the count fits the table and every load is a number.
+    int controllaDati() override;
 
     void azzera();
     // This table becomes an image of the source, flags included; at most `maxComb`

@@ -15,6 +15,8 @@ public:
     // hand their lean-concrete thickness to the owner's DatiDime. 0 only when the file
     // ends inside what the version promises (nothing changed then).
     int leggiDati(FileBin& f) override;
+    // 1 when the soil and design fields lie in the dialog's ranges and the factors are numbers.
+    int controllaDati() override;
 
     void leggiDefault();
     void salvaDefault();

@@ -11,6 +11,7 @@
 #include <vector>
 
 class GestPVista;
+struct VistaTratteggio;
 
 class FDC {
 public:
@@ -76,7 +77,10 @@ public:
     // coordinate can neither overflow an int nor send the painter on a walk.
     static int pixelLimitato(double p);
     void riempi(double a, double b, TColor bordo);
+    // The 45-degree hatch of a closed outline (tratteggiaPoligono), as far as the canvas
+    // shows it.
     int tratteggia(int pendenza, const double* x, const double* y, int n);
+    bool vistaSulPiano(VistaTratteggio& v) const;
     void scriviTesto(const std::string& testo);
     void scriviTestoRuotato(int px, int py, double angolo, const std::string& testo);
     static int escapement(double angolo);

@@ -127,21 +127,59 @@ void FDC::riempi(double a, double b, TColor bordo)
     tela->riempiBordo(p.x, p.y, bordo);
 }
 
+// The canvas's client rectangle in in-plane coordinates (the box of its corners) and the
+// plane length of a pixel; false when the plane is seen edge-on or the view is not finite.
+bool FDC::vistaSulPiano(VistaTratteggio& v) const
+{
+    auto pixel = [this](double a, double b, double& px, double& py) {
+        const double t = terzaCoordinata;
+        double u = 0, w = 0;
+        if (piano == 1)
+            proietta(a, t, b, u, w);
+        else if (piano == 2)
+            proietta(t, a, b, u, w);
+        else
+            proietta(a, b, t, u, w);
+        px = origineSchermoX + u * scalaPixel;
+        py = origineSchermoY - w * scalaPixel;
+    };
+    // pixel = p0 + M (a, b): M from the images of the unit steps, inverted for the corners.
+    double x0, y0, xa, ya, xb, yb;
+    pixel(0, 0, x0, y0);
+    pixel(1, 0, xa, ya);
+    pixel(0, 1, xb, yb);
+    const double m00 = xa - x0, m10 = ya - y0, m01 = xb - x0, m11 = yb - y0;
+    const double det = m00 * m11 - m01 * m10;
+    if (!std::isfinite(det) || det == 0 || !std::isfinite(x0 + y0))
+        return false;
+    v = {HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL, 1 / std::sqrt(std::fabs(det))};
+    const RettangoloPixel& r = rettangoloClient;
+    for (double px : {double(r.left), double(r.right)})
+        for (double py : {double(r.top), double(r.bottom)}) {
+            const double dx = px - x0, dy = py - y0;
+            const double a = (m11 * dx - m01 * dy) / det, b = (m00 * dy - m10 * dx) / det;
+            v.xMin = std::min(v.xMin, a), v.xMax = std::max(v.xMax, a);
+            v.yMin = std::min(v.yMin, b), v.yMax = std::max(v.yMax, b);
+        }
+    return std::isfinite(v.xMin + v.xMax + v.yMin + v.yMax);
+}
+
+// Only the hatch lines that cross the canvas, at most one a pixel: the work and the room
+// are set by the canvas, not by the outline, which may be a coordinate of any size.
 int FDC::tratteggia(int pendenza, const double* x, const double* y, int n)
 {
     if (n < 2)
         return 1;
-    // Room for every segment the outline can give (at most four per hatch line), so a
-    // large outline is hatched whole rather than cut at a fixed count.
-    double xmin = x[0], ymin = y[0], xmax = x[0], ymax = y[0];
-    for (int i = 1; i < n; ++i) {
-        xmin = std::min(xmin, x[i]), xmax = std::max(xmax, x[i]);
-        ymin = std::min(ymin, y[i]), ymax = std::max(ymax, y[i]);
-    }
-    const int capacita = 4 * static_cast<int>(std::hypot(xmax - xmin, ymax - ymin) / 3) + 4;
+    VistaTratteggio vista;
+    if (!vistaSulPiano(vista))
+        return 1;
+    const double lineeMassime = std::hypot(vista.xMax - vista.xMin, vista.yMax - vista.yMin)
+        / std::max(vista.passoMinimo, 3.1) + 2;
+    const int capacita = 4 * static_cast<int>(std::min(lineeMassime, double(maxLineeTratteggio))) + 4;
     std::vector<double> xa(capacita), ya(capacita), xb(capacita), yb(capacita);
     int m = 0;
-    tratteggiaPoligono(pendenza, x, y, n, xa.data(), ya.data(), xb.data(), yb.data(), &m, capacita);
+    tratteggiaPoligono(pendenza, x, y, n, xa.data(), ya.data(), xb.data(), yb.data(), &m, capacita,
+                       &vista);
     for (int i = 0; i < m; ++i)
         linea(xa[i], ya[i], xb[i], yb[i]);
     return 1;

@@ -47,6 +47,10 @@ struct Paragrafo {
 // Seguente. A table keeps every cell of its grid, covered ones too, which hold no text.
 enum class Unione : uint8_t { Nessuna, Prima, Seguente };
 
+// The widest cell kept: 22 in, the widest page a word processor lays out. A wider one
+// read from a file is cut to it, so that a row's right edges add up in an int.
+constexpr int larghezzaMassimaCellaTwip = 31680;
+
 struct Cella {
     std::vector<Paragrafo> paragrafi;
     int larghezzaTwip = 0;

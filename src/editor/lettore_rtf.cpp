@@ -4,6 +4,7 @@
 #include "editor/testo_codifiche.h"
 
 #include <algorithm>
+#include <climits>
 #include <cctype>
 #include <map>
 #include <set>
@@ -337,7 +338,7 @@ bool LettoreRtf::tabella(std::string_view p, long par)
     else if (p == "clvmgf") unioneInAttesa_.second = Unione::Prima;
     else if (p == "clvmrg") unioneInAttesa_.second = Unione::Seguente;
     else if (p == "cellx") {
-        bordiCelle_.push_back(static_cast<int>(par));
+        bordiCelle_.push_back(static_cast<int>(std::clamp<long>(par, INT_MIN, INT_MAX)));
         sfondiCelle_.push_back(sfondoInAttesa_);
         coloriBordoCelle_.push_back(bordoInAttesa_);
         unioniCelle_.push_back(unioneInAttesa_);
@@ -526,7 +527,9 @@ void LettoreRtf::fineRiga()
     int sinistra = 0;
     for (size_t i = 0; i < riga_.size(); ++i) {
         if (i < bordiCelle_.size()) {
-            riga_[i].larghezzaTwip = std::max(0, bordiCelle_[i] - sinistra);
+            long long larghezza = static_cast<long long>(bordiCelle_[i]) - sinistra;
+            riga_[i].larghezzaTwip =
+                static_cast<int>(std::clamp<long long>(larghezza, 0, larghezzaMassimaCellaTwip));
             sinistra = bordiCelle_[i];
             riga_[i].sfondo = sfondiCelle_[i];
             riga_[i].bordo = coloriBordoCelle_[i];

@@ -191,7 +191,8 @@ void ScrittoreRtf::tabella(const Tabella& t)
         out_ += "\\trowd\\trgaph60\\trleft0";
         if (t.allineamento == allCentro) out_ += "\\trqc";
         else if (t.allineamento == allDestra) out_ += "\\trqr";
-        int destra = 0;
+        // A row of cells as wide as the format allows still sums in 64 bits.
+        long long destra = 0;
         for (const Cella& c : riga) {
             if (c.unioneOrizzontale != Unione::Nessuna)
                 out_ += c.unioneOrizzontale == Unione::Prima ? "\\clmgf" : "\\clmrg";
@@ -203,7 +204,7 @@ void ScrittoreRtf::tabella(const Tabella& t)
                 "\\brdrs\\brdrw10" + (c.bordo ? "\\brdrcf" + std::to_string(tabelle_.colore(*c.bordo)) : std::string());
             for (const char* lato : {"\\clbrdrt", "\\clbrdrl", "\\clbrdrb", "\\clbrdrr"})
                 out_ += lato + bordo;
-            destra += c.larghezzaTwip > 0 ? c.larghezzaTwip : 1500;
+            destra += c.larghezzaTwip > 0 ? std::min(c.larghezzaTwip, larghezzaMassimaCellaTwip) : 1500;
             out_ += "\\cellx" + std::to_string(destra);
         }
         out_ += "\n";

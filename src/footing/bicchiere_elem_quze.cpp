@@ -187,3 +187,13 @@ bool BicchiereElemQuze::stessiDati(const BicchiereElemQuze& a) const
            adattaPilastro == a.adattaPilastro && SpazioInf == a.SpazioInf &&
            SpazioSup == a.SpazioSup && SpessInf == a.SpessInf && SpessSup == a.SpessSup;
 }
+
+int BicchiereElemQuze::controllaDati()
+{
+    auto entro = [](std::initializer_list<double> valori, double massimo) {
+        return std::all_of(valori.begin(), valori.end(),
+                           [massimo](double v) { return v >= 0 && v <= massimo; });
+    };
+    return entro({He, Hi, Aei, Bei, Aii, Bii, Aes, Bes, Ais, Bis}, 1000)
+        && entro({SpazioSotto, SpazioInf, SpazioSup, SpessInf, SpessSup}, 100);
+}

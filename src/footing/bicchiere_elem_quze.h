@@ -20,6 +20,9 @@ public:
     int scriviDati(FileBin& f) override;
     // 0, with the record unchanged, when the body is cut short.
     int leggiDati(FileBin& f) override;
+    // 1 when the socket's sizes lie in its dialog's ranges: 0 to 1000 cm, the spaces and
+    // walls 0 to 100 cm.
+    int controllaDati() override;
     void impostaDefault() override;
 
     // "bicch.def" of the install folder, or the built-ins, then written there.

@@ -90,9 +90,10 @@ int ElemBase2::leggiMarcato(FileBin& f)
     if (!f.leggiFloat(segno))
         return -1;
     int esito;
-    if (segno == marcatore)
-        esito = leggiDatiElementoVar(f) > 0 ? 1 : 0;
-    else if (segno == marcatoreVecchio)
+    if (segno == marcatore) {
+        esito = leggiDatiElementoVar(f);
+        esito = esito == elementoRifiutato ? letturaRifiutata : esito > 0 ? 1 : 0;
+    } else if (segno == marcatoreVecchio)
         esito = leggiVecchio(f);
     else
         esito = leggiVecchissimo(f);
@@ -106,12 +107,14 @@ int ElemBase2::leggiVecchio(FileBin& f)
     impostaNome(letto);
     ID_El = f.int32();
     f.salta(5 * 4);
-    return leggiDatiElementoVarVecchio(f) ? 1 : 0;
+    int esito = leggiDatiElementoVarVecchio(f);
+    return esito == elementoRifiutato ? letturaRifiutata : esito ? 1 : 0;
 }
 
 int ElemBase2::leggiVecchissimo(FileBin& f)
 {
-    if (!leggiDatiElementoVarVecchio(f))
+    int esito = leggiDatiElementoVarVecchio(f);
+    if (!esito)
         return 0;
     ID_El = f.int32();
     f.salta(4);
@@ -121,5 +124,7 @@ int ElemBase2::leggiVecchissimo(FileBin& f)
     int32_t x = f.int32();
     f.salta(x == 123 ? 4 : 8);
     int16_t coda = 0;
-    return f.leggiInt16(coda) && coda == 1 ? 1 : 0;
+    if (!f.leggiInt16(coda) || coda != 1)
+        return 0;
+    return esito == elementoRifiutato ? letturaRifiutata : 1;
 }

@@ -20,6 +20,9 @@ public:
 
     // Takes over all data of another element of the same kind.
     virtual int inputPropElemento(const ElemBase2& altro);
+    // What an element's reader returns for an entry read whole whose values it refuses:
+    // the archive leaves that element out and goes on after it.
+    static constexpr int elementoRifiutato = -2;
     virtual int scriviDatiElementoVar(FileBin& f);
     virtual int leggiDatiElementoVar(FileBin& f);          // > 0 when read
     virtual int leggiDatiElementoVarVecchio(FileBin& f);   // non-zero when read
@@ -34,7 +37,9 @@ public:
     // The marked entry: marker then the element's data.
     int scriviMarcato(FileBin& f);
     // Reads one entry of a marked archive in any of its three layouts: -1 at the end of
-    // the file, 0 when the entry is damaged or cut short, 1 when read.
+    // the file, 0 when the entry is damaged or cut short, 1 when read, letturaRifiutata
+    // when read whole but refused by the element (the next entry follows it).
+    static constexpr int letturaRifiutata = 2;
     int leggiMarcato(FileBin& f);
 
     ElemBase2* successivo() const { return successivo_; }

@@ -31,15 +31,26 @@ void tagliaPoligono(int n, const double* x, const double* y,
                     double x1, double y1, double x2, double y2, double d,
                     int* nOut, double* xOut, double* yOut);
 
+// What a canvas shows of the plane: the box it covers, and the smallest step between
+// hatch lines (measured as the hatch's own 3.1) that it can tell apart.
+struct VistaTratteggio {
+    double xMin, yMin, xMax, yMax;
+    double passoMinimo;
+};
+
 // 45-degree hatching of a closed polygon: lines 3.1 apart on each axis from the corner
 // of the bounding box, slope -1 when pendenzaNegativa is set, +1 otherwise, cut by the
 // polygon into segments (xa, ya)-(xb, yb). At most capacita segments are written;
 // *nSegmenti gives their number. A line through a vertex can give a segment of zero
 // length; a line with an odd number of crossings, or more than eight, gives none.
-// Returns 1.
+// With a view only the lines crossing its box are made, and lines closer than its step
+// are thinned to every k-th. The work is bounded whatever the outline: a coordinate that
+// is not a finite number gives no line, and beyond maxLineeTratteggio lines the hatch is
+// thinned the same way. Returns 1.
+constexpr int maxLineeTratteggio = 100000;
 int tratteggiaPoligono(int pendenzaNegativa, const double* x, const double* y, int n,
                        double* xa, double* ya, double* xb, double* yb, int* nSegmenti,
-                       int capacita);
+                       int capacita, const VistaTratteggio* vista = nullptr);
 
 // The edges tested against the tolerance are i -> i + 1 for i < n - 1; the inside test
 // (even-odd) takes the n vertices as a ring, so an open ring of corners works as well.

@@ -22,8 +22,12 @@ public:
 
     // Archive files; an empty path means the default one, "dati.<type code>" in the job's
     // work folder. The readers give -1 at the end of the file or when it cannot be opened,
-    // 0 when an entry is damaged; the elements before it are kept. The writers give 1, or
-    // 0 after text 10317 when the file cannot be written (an old file is then kept whole).
+    // 0 when the file was not read whole. In the marked layout an entry its element refuses
+    // is left out and the reading goes on (text 20793 names them), an entry that cannot be
+    // read stops it (text 20794); every element read is kept. The writers give 1, or 0
+    // after text 10317 when the file cannot be written (an old file is then kept whole).
+    // A file read in part is rewritten only after the user agrees (question 20795): the
+    // elements not read would be lost; 0 when the user does not.
     virtual int leggiArchivio(const std::string& percorso = "");
     virtual int scriviArchivio(const std::string& percorso = "");
     virtual int scriviArchivioNew(const std::string& percorso = "");
@@ -88,6 +92,9 @@ protected:
 
 private:
     bool accettato(const ElemBase2& e) const;
+    void segnalaLetturaParziale(const std::string& dove, const std::vector<std::string>& rifiutati,
+                                bool fermata);
+    bool riscritturaConsentita(const std::string& dove);
     void collegaDopo(ElemBase2* precedente, ElemBase2* e);
     void scambiaDati(ElemBase2* a, ElemBase2* b);
     void ricostruisciIndice();
@@ -98,4 +105,5 @@ private:
     int maxID_ = 0;
     int ordinato_;
     std::vector<ElemBase2*> indice_;
+    std::string letturaParziale_;   // the file last read in part, until it may be rewritten
 };

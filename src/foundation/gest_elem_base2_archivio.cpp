@@ -6,6 +6,7 @@
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
 #include "platform/file_bin.h"
+#include "platform/interfaccia_utente.h"
 #include "platform/scrittura_sicura.h"
 
 #include <strings.h>
@@ -42,9 +43,22 @@ int GestElemBase2::scriviArchivioTipo(const std::string& percorso)
     return usaLayoutMarcato(codiceTipo) ? scriviArchivio(percorso) : scriviArchivioNew(percorso);
 }
 
+// Read in part, the file still holds elements this archive lacks.
+bool GestElemBase2::riscritturaConsentita(const std::string& dove)
+{
+    if (letturaParziale_.empty() || letturaParziale_ != dove)
+        return true;
+    if (domandaId(20795, dove) != IDYES)
+        return false;
+    letturaParziale_.clear();
+    return true;
+}
+
 int GestElemBase2::scriviArchivio(const std::string& percorso)
 {
     std::string dove = scegliPercorso(*this, percorso);
+    if (!riscritturaConsentita(dove))
+        return 0;
     bool ok = scriviFileSicuro(dove, [this](FileBin& f) {
         for (ElemBase2* p = primo_; p; p = p->successivo())
             p->scriviMarcato(f);
@@ -60,6 +74,8 @@ int GestElemBase2::scriviArchivio(const std::string& percorso)
 int GestElemBase2::scriviArchivioNew(const std::string& percorso)
 {
     std::string dove = scegliPercorso(*this, percorso);
+    if (!riscritturaConsentita(dove))
+        return 0;
     bool ok = scriviFileSicuro(dove, [this](FileBin& f) {
         scriviElementi(f);
         return true;
@@ -77,23 +93,49 @@ void GestElemBase2::scriviElementi(FileBin& f)
         p->scriviDatiElementoVarNew(f);
 }
 
+void GestElemBase2::segnalaLetturaParziale(const std::string& dove,
+                                           const std::vector<std::string>& rifiutati, bool fermata)
+{
+    letturaParziale_ = dove;
+    if (!rifiutati.empty()) {
+        std::string nomi;
+        for (const std::string& n : rifiutati)
+            nomi += (nomi.empty() ? "" : ", ") + n;
+        avvisoId(20793, dove, static_cast<int>(rifiutati.size()), nomi);
+    }
+    if (fermata)
+        avvisoId(20794, dove);
+}
+
 int GestElemBase2::leggiArchivio(const std::string& percorso)
 {
     std::string dove = scegliPercorso(*this, percorso);
     svuota();
+    if (letturaParziale_ == dove)
+        letturaParziale_.clear();
     FileBin f;
     if (!f.apri(dove, "rb"))
         return -1;
+    std::vector<std::string> rifiutati;
+    int esito;
     for (;;) {
         std::unique_ptr<ElemBase2> e = getNewPoint();
         if (!e)
             return 0;
-        int esito = e->leggiMarcato(f);
+        esito = e->leggiMarcato(f);
+        if (esito == ElemBase2::letturaRifiutata) {
+            rifiutati.push_back(e->nome);
+            continue;
+        }
         if (esito <= 0)
-            return esito;
+            break;
         if (accettato(*e))
             inserisci(std::move(e));
     }
+    if (rifiutati.empty() && esito < 0)
+        return -1;
+    segnalaLetturaParziale(dove, rifiutati, esito == 0);
+    return 0;
 }
 
 int GestElemBase2::leggiArchivioNew(const std::string& percorso)

@@ -3,6 +3,7 @@
 #include "foundation/vettori.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -59,26 +60,58 @@ void ordinaLungoLinea(double bx, double by, double pendenza, Attraversamenti& a)
     a = ordinati;
 }
 
+// The lines are numbered k = 1, 2, ... from the start corner; line k passes through
+// (xmin + k passo, y0 - s k passo), so its intercept y - s x is c0 - 2 s k passo.
+struct LineeTratteggio {
+    double primo, ultimo, salto;
+};
+
+LineeTratteggio lineeVisibili(double diagonale, double c0, double s, const VistaTratteggio* vista)
+{
+    LineeTratteggio l{1, std::floor(diagonale * (1.0 / 3.0)), 1};
+    if (vista) {
+        double cMin = HUGE_VAL, cMax = -HUGE_VAL;
+        for (double vx : {vista->xMin, vista->xMax})
+            for (double vy : {vista->yMin, vista->yMax}) {
+                cMin = std::min(cMin, vy - s * vx);
+                cMax = std::max(cMax, vy - s * vx);
+            }
+        double kA = s * (c0 - cMin) / (2 * passo), kB = s * (c0 - cMax) / (2 * passo);
+        l.primo = std::max(l.primo, std::ceil(std::min(kA, kB)));
+        l.ultimo = std::min(l.ultimo, std::floor(std::max(kA, kB)));
+        if (vista->passoMinimo > passo)
+            l.salto = std::ceil(vista->passoMinimo / passo);
+    }
+    double conto = (l.ultimo - l.primo) / l.salto + 1;
+    if (conto > maxLineeTratteggio)
+        l.salto = std::ceil((l.ultimo - l.primo + 1) / maxLineeTratteggio);
+    // The same lines whatever part is shown: a thinned hatch keeps its place when panned.
+    l.primo = std::ceil(l.primo / l.salto) * l.salto;
+    return l;
+}
+
 } // namespace
 
 int tratteggiaPoligono(int pendenzaNegativa, const double* x, const double* y, int n,
                        double* xa, double* ya, double* xb, double* yb, int* nSegmenti,
-                       int capacita)
+                       int capacita, const VistaTratteggio* vista)
 {
-    double xmin = 1e6, ymin = 1e6, xmax = -1e6, ymax = -1e6;
+    *nSegmenti = 0;
+    double xmin = HUGE_VAL, ymin = HUGE_VAL, xmax = -HUGE_VAL, ymax = -HUGE_VAL;
     for (int i = 0; i < n; ++i) {
         xmin = std::min(xmin, x[i]);
         xmax = std::max(xmax, x[i]);
         ymin = std::min(ymin, y[i]);
         ymax = std::max(ymax, y[i]);
     }
-    int linee = static_cast<int>(distanza2D(xmin, ymin, xmax, ymax) * (1.0 / 3.0));
+    double diagonale = distanza2D(xmin, ymin, xmax, ymax);
+    if (!std::isfinite(diagonale) || !std::isfinite(xmin + ymin + xmax + ymax))
+        return 1;
     double pendenza = pendenzaNegativa ? -1.0 : 1.0;
-    double bx = xmin, by = pendenzaNegativa ? ymin : ymax;
-    *nSegmenti = 0;
-    for (int l = 0; l < linee; ++l) {
-        bx += passo;
-        by -= pendenza * passo;
+    double y0 = pendenzaNegativa ? ymin : ymax;
+    LineeTratteggio l = lineeVisibili(diagonale, y0 - pendenza * xmin, pendenza, vista);
+    for (double k = l.primo; k <= l.ultimo && *nSegmenti < capacita; k += l.salto) {
+        double bx = xmin + k * passo, by = y0 - pendenza * k * passo;
         Attraversamenti a;
         cercaAttraversamenti(bx, by, pendenza, x, y, n, a);
         if (a.n != 2 && a.n != 4 && a.n != 6 && a.n != 8)

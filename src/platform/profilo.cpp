@@ -10,12 +10,14 @@
 #include <vector>
 
 namespace {
+// Carriage returns count as blanks: a line ended by two of them (an editor that doubled
+// the line end) still holds the same section or value.
 std::string senzaSpazi(const std::string& s)
 {
-    size_t a = s.find_first_not_of(" \t");
+    size_t a = s.find_first_not_of(" \t\r");
     if (a == std::string::npos)
         return {};
-    size_t b = s.find_last_not_of(" \t");
+    size_t b = s.find_last_not_of(" \t\r");
     return s.substr(a, b - a + 1);
 }
 

@@ -292,6 +292,10 @@ int controllaSezione(const FormaSez& s)
         break;
     default: break;
     }
+    if (const Vertice* fuori = verticeFuoriLimite(s.vertici.data(), s.nVertici)) {
+        segnalaCoordinataFuoriLimite(*fuori);
+        ok = false;
+    }
     return ok ? 1 : 0;
 }
 

@@ -31,8 +31,8 @@ const std::vector<CampoSezione>& campiProfilato(int32_t tipoSezione);
 void applicaCampiFamiglia(FormaSez& s, const std::vector<double>& valori);
 void applicaCampiProfilato(FormaSez& s, const std::vector<double>& valoriMm);
 
-// The dimension rules of the family; 1 when all pass, else 0 after one error box per
-// failed rule.
+// The dimension rules of the family and the coordinate limit of every vertex; 1 when all
+// pass, else 0 after one error box per failed rule.
 int controllaSezione(const FormaSez& s);
 // Closes the outline and orders it clockwise; 0 after text 10354 for a null area, or
 // after the crossing text for a free polygon whose sides cross.

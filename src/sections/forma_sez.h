@@ -26,6 +26,17 @@ struct Vertice {
 };
 
 constexpr int maxVerticiSezione = 120;
+// The farthest a vertex may lie from the origin, in cm (10 km): the archive record keeps
+// nothing beyond it, and every way into a shape (import, editor, archive, job) refuses it.
+constexpr double coordinataMassimaSezione = 1e6;
+// Told with the coordinate (cm) when a vertex lies beyond that limit or is not a number.
+constexpr int testoCoordinataFuoriLimite = 20792;
+inline bool coordinataSezioneValida(double v)
+{
+    return v >= -coordinataMassimaSezione && v <= coordinataMassimaSezione;
+}
+// The first of n vertices with a coordinate beyond the limit, or null.
+const Vertice* verticeFuoriLimite(const Vertice* v, int n);
 // Told when a vertex is asked of an outline whose 120 slots are in use.
 constexpr int testoVerticiPieni = 20791;
 

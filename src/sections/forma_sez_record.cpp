@@ -1,8 +1,8 @@
 // The archive record of a shape (layout 231, 312 + 16 x nVertici bytes after the
 // archive's marker) and the readers of every older layout. The description is not kept.
-// A record whose vertex count is outside 0..120, with a vertex that is not a number or lies
-// beyond 1e6 cm (10 km), or that ends early, is refused: the archive then stops at it and
-// keeps the shapes before it.
+// A record whose vertex count is outside 0..120, or that ends early, is damaged: the archive
+// stops at it. A whole record with a vertex that is not a number or lies beyond 1e6 cm
+// (10 km) is refused alone: the archive goes on with the shapes after it.
 #include "sections/forma_sez.h"
 
 #include "platform/file_bin.h"
@@ -18,7 +18,7 @@ bool contoValido(int32_t n) { return n >= 0 && n <= maxVerticiSezione; }
 
 // Beyond the outline's own bounding-box start (1e6 cm) a coordinate is damage, and the
 // drawing would convert it to pixels.
-bool coordinataValida(double v) { return std::isfinite(v) && std::fabs(v) <= 1e6; }
+bool coordinataValida(double v) { return coordinataSezioneValida(v); }
 
 bool ugualeSenzaMaiuscole(const std::string& a, const char* b)
 {
@@ -28,6 +28,14 @@ bool ugualeSenzaMaiuscole(const std::string& a, const char* b)
                return std::tolower(x) == std::tolower(y);
            });
 }
+}
+
+const Vertice* verticeFuoriLimite(const Vertice* v, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (!coordinataValida(v[i].x) || !coordinataValida(v[i].y))
+            return v + i;
+    return nullptr;
 }
 
 // The nine dimension doubles, the six properties and the diameter and angle.
@@ -85,28 +93,33 @@ int FormaSez::scriviDatiElementoVar(FileBin& f)
     return f.fallito() ? -1 : 1;
 }
 
-// n vertices; false when one of them is not a sensible coordinate.
+// All n vertices, so that the file goes on right after them; false when one of them is not
+// a sensible coordinate (the outline is then left empty).
 static bool leggiCoppie(FileBin& f, FormaSez& s, int32_t n)
 {
     s.nVertici = n;
     for (int i = 0; i < n; ++i) {
         f.leggiDouble(s.vertici[i].x);
         f.leggiDouble(s.vertici[i].y);
-        if (!coordinataValida(s.vertici[i].x) || !coordinataValida(s.vertici[i].y)) {
-            s.nVertici = 0;
-            return false;
-        }
     }
-    return true;
+    if (!verticeFuoriLimite(s.vertici.data(), n))
+        return true;
+    s.vertici.fill(Vertice{});
+    s.nVertici = 0;
+    return false;
 }
 
-// The vertex count, then its vertices; 0 when the count cannot be held.
+// The vertex count, then its vertices: 1 read, 0 when the count cannot be held or the file
+// ends, elementoRifiutato when read whole with a vertex beyond the limit.
 int FormaSez::leggiVertici(FileBin& f)
 {
     int32_t n = f.int32();
-    if (f.fallito() || !contoValido(n) || !leggiCoppie(f, *this, n))
+    if (f.fallito() || !contoValido(n))
         return 0;
-    return f.fallito() ? 0 : 1;
+    bool entro = leggiCoppie(f, *this, n);
+    if (f.fallito())
+        return 0;
+    return entro ? 1 : elementoRifiutato;
 }
 
 int FormaSez::leggiDatiElementoVar(FileBin& f)
@@ -125,11 +138,12 @@ int FormaSez::leggiDatiElementoVar(FileBin& f)
     leggiDatiProfilo(f, *this);
     leggiPiatti(f, *this);
     curvaInstabilita = f.int32();
-    if (!leggiCoppie(f, *this, n))
-        return 0;
+    bool entro = leggiCoppie(f, *this, n);
     if (layout >= 230)
         coloreElemento = f.int32();
-    return f.fallito() ? 0 : 1;
+    if (f.fallito())
+        return 0;
+    return entro ? 1 : elementoRifiutato;
 }
 
 int FormaSez::leggiDatiElementoVarVecchio(FileBin& f)
@@ -141,7 +155,8 @@ int FormaSez::leggiDatiElementoVarVecchio(FileBin& f)
         tipoSezione = f.int32();
         sottotipo = f.int32();
         nLati = f.int32();
-        if (!leggiVertici(f))
+        int vertici = leggiVertici(f);
+        if (vertici == 0)
             return 0;
         if (layout >= 226)
             nomeProfilo = f.testo(50);
@@ -151,7 +166,7 @@ int FormaSez::leggiDatiElementoVarVecchio(FileBin& f)
             leggiPiatti(f, *this);
         if (layout >= 229)
             curvaInstabilita = f.int32();
-        return f.fallito() ? 0 : 1;
+        return f.fallito() ? 0 : vertici;
     }
     f.salta(20);
     leggiMisure(f, *this);
@@ -167,7 +182,6 @@ int FormaSez::leggiDatiElementoVarVecchio(FileBin& f)
     if (tipoSezione == sezTRovescia)
         calcSottotipoTRovescia();
     nLati = f.int32();
-    if (!leggiVertici(f))
-        return 0;
-    return f.fallito() ? 0 : 1;
+    int vertici = leggiVertici(f);
+    return f.fallito() ? 0 : vertici;
 }

@@ -19,9 +19,11 @@ double FormaSez::calcAreaTaglio(double inerzia) const
     calcAreaBaricentro(vertici.data(), nVertici, x0, y0, a);
     double h = y2 - y1;
     double s = std::min(0.2 * distanzaMinimaVertici(), 1.0);
-    int n = std::min(static_cast<int>(h / s), 500);
-    if (n <= 0)
+    // Compared as a double first: a huge, infinite or undefined ratio never reaches the int.
+    double strisce = h / s;
+    if (!(strisce >= 1))
         return 0;
+    int n = strisce >= 500 ? 500 : static_cast<int>(strisce);
     double dy = h / n;
 
     // Widths at the strip centres, so that each static moment sums known values.

@@ -96,8 +96,18 @@ int leggiFileVertici(const std::string& percorso, int unita, std::vector<Vertice
     double k = fattoreUnita(unita);
     for (auto& v : letti)
         v = {v.x * k, v.y * k};
+    if (const Vertice* fuori = verticeFuoriLimite(letti.data(), static_cast<int>(letti.size()))) {
+        segnalaCoordinataFuoriLimite(*fuori);
+        return 0;
+    }
     punti = std::move(letti);
     return 1;
+}
+
+void segnalaCoordinataFuoriLimite(const Vertice& v)
+{
+    double c = coordinataSezioneValida(v.x) ? v.y : v.x;
+    erroreId(testoCoordinataFuoriLimite, formatta("%.10g", c));
 }
 
 // Only sides crossing inside both count: touching at a vertex, and the overlapping

@@ -18,8 +18,10 @@ void scriviUnitaVertici(const std::string& dirProgramma, int unita);
 // Reads the points in centimetres. 1 when read; 0 after an error box, with no point: text
 // 10387 for a run that is not a number or longer than 19 characters, for a line longer
 // than 255 characters and for a point past the outline's 120; text 10318 for a file that
-// cannot be opened.
+// cannot be opened; the limit's text for a point beyond coordinataMassimaSezione.
 int leggiFileVertici(const std::string& percorso, int unita, std::vector<Vertice>& punti);
+// The error box of a vertex beyond the limit, with its offending coordinate.
+void segnalaCoordinataFuoriLimite(const Vertice& v);
 
 // 1 when two sides of the outline cross each other inside both of them.
 int contornoSiInterseca(const Vertice* v, int n);

@@ -79,7 +79,9 @@ bool numeroDecimale(const std::string& testo, double& valore)
 // number.
 bool leggiProfilo(const std::vector<std::string>& c, DatiProfilato& p)
 {
-    p.parolaChiave = c[0];
+    // An unknown keyword is kept to be written back, as long as a name: a longer one would
+    // make the written line longer than a line the reader takes whole.
+    p.parolaChiave = c[0].substr(0, Profilatario::lunghezzaNome);
     p.famiglia = famigliaDaParolaChiave(c[0]);
     if (p.famiglia == 0)
         erroreId(10370);
@@ -98,6 +100,17 @@ bool leggiProfilo(const std::vector<std::string>& c, DatiProfilato& p)
             p.dimensioni[k - 3] = v < 0 ? 0 : v;
     }
     return true;
+}
+
+// The name as one field of at most lunghezzaNome bytes: a blank, tab or semicolon typed in
+// it would split it when read back, so it is written as '_'.
+std::string campoNome(const std::string& nome)
+{
+    std::string campo = cp1252DaUtf8(nome).substr(0, Profilatario::lunghezzaNome);
+    for (char& c : campo)
+        if (separatore(c) || c == '\r' || c == '\n')
+            c = '_';
+    return campo.empty() ? "_" : campo;
 }
 
 // "%6g" of a dimension, 0 written as -1 as the library has always held it.
@@ -158,7 +171,7 @@ int Profilatario::scriviProfilatario(const std::string& dirProgramma) const
         for (const DatiProfilato& p : profilati) {
             std::string parola = p.famiglia ? parolaChiaveFamiglia(p.famiglia) : p.parolaChiave;
             char classe = static_cast<char>('a' + (p.classe >= 0 && p.classe <= 3 ? p.classe : 0));
-            std::string riga = parola + "; " + cp1252DaUtf8(p.nome) + "; " + classe;
+            std::string riga = parola + "; " + campoNome(p.nome) + "; " + classe;
             for (double v : p.dimensioni)
                 riga += "; " + dimensione(v);
             riga += '\n';

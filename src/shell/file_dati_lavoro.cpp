@@ -73,7 +73,7 @@ int FileDatiLavoro::leggiERipristina(FileBin& f, bool sempre)
         conserva(*v);
     for (const auto& d : vociDopoMarcatore())
         conserva(*d.voce);
-    const int letto = leggiRecord(f) ? 1 : 0;
+    const int letto = leggiRecord(f) && valoriAmmessi() ? 1 : 0;
     if (letto && !sempre)
         return 1;
     FileBin ripristino = FileBin::daByte(istantanea.byte());
@@ -81,6 +81,18 @@ int FileDatiLavoro::leggiERipristina(FileBin& f, bool sempre)
     for (const auto& r : rimetti)
         r();
     return letto;
+}
+
+// Checked once every record is read: the records put back on a refusal are not checked.
+bool FileDatiLavoro::valoriAmmessi()
+{
+    for (VoceLavoro* v : vociIniziali())
+        if (!v->record->controllaDati())
+            return false;
+    for (const auto& d : vociDopoMarcatore())
+        if (!d.voce->record->controllaDati())
+            return false;
+    return true;
 }
 
 bool FileDatiLavoro::leggiVoce(VoceLavoro& v, FileBin& f)

@@ -26,7 +26,8 @@ public:
     // Writes every record; 1 when every field was written.
     int scrivi(FileBin& f);
     // 1 when the file was read (whole, or an older layout to its end); 0 when it was cut
-    // short or holds a record that cannot be read: then nothing changed.
+    // short, holds a record that cannot be read or a value outside the range its dialog
+    // enforces (the record's controllaDati): then nothing changed.
     int leggi(FileBin& f);
     // leggi that always leaves the job as it was: 1 when the file would be read.
     int prova(FileBin& f);
@@ -46,6 +47,7 @@ private:
     int leggiRecord(FileBin& f);
     int leggiERipristina(FileBin& f, bool sempre);
     bool leggiVoce(VoceLavoro& v, FileBin& f);
+    bool valoriAmmessi();
     static bool leggiMarcatore(FileBin& f, int32_t& layout);
 
     VociLavoro voci_;

@@ -122,6 +122,38 @@ int massimoCombinazioni(const DatiSoll& tabella)
     return int(n);
 }
 
+// The ranges the job's dialogs enforce; the DOS flags take 0 or 1.
+bool valoriAmmessi(DatiVari& vari, DatiDime& dime, DatiForm& forma, DatiArmaQuz& arma, DatiPrez& prez)
+{
+    for (int flag : {arma.staffoniChiusi, arma.ferriL, arma.ferriU})
+        if (flag != 0 && flag != 1)
+            return false;
+    return vari.controllaDati() && dime.controllaDati() && forma.controllaDati() && arma.controllaDati()
+        && prez.controllaDati();
+}
+
+// Material values that are numbers, not absurdly large, and a strength that can be used.
+bool materialeAmmesso(const MaterialeDos& m)
+{
+    if (!m.letto)
+        return true;
+    for (double v : {m.grado, m.v.rck, m.v.poisson, m.v.coeffOmog, m.v.tensAmmCls, m.v.tensAmmAcc,
+                     m.v.tensAmmAccPiegati, m.v.gammaC, m.v.epsCu, m.v.epsC2, m.v.fyk, m.v.es,
+                     m.v.gammaS, m.v.epsSu, m.v.fyks, m.v.moduloG})
+        if (!(std::fabs(v) <= 1e9))
+            return false;
+    return true;
+}
+
+bool caricoAmmesso(const std::vector<std::vector<double>>& colonne, int combinazioni)
+{
+    for (const auto& c : colonne)
+        for (int i = 0; i < combinazioni && i < int(c.size()); ++i)
+            if (!std::isfinite(c[size_t(i)]))
+                return false;
+    return true;
+}
+
 bool fileDiServizio(const std::string& percorso)
 {
     std::string nome = percorso.substr(cartellaDiFile(percorso).size());
@@ -204,6 +236,9 @@ int importaDatiDos(const std::string& percorso, Proprietario& p)
                       &prez.prezzoAcciaio})
         l(*d);
 
+    if (!valoriAmmessi(vari, dime, forma, arma, prez) || !materialeAmmesso(materiale)
+        || !caricoAmmesso(colonne, combinazioni))
+        return 0;
     applicaMateriale(p, materiale, percorso);
     *p.datiVari = vari;
     *p.datiDime = dime;

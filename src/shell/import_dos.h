@@ -9,8 +9,10 @@ class Proprietario;
 // The largest load table the file may carry.
 constexpr int massimoCombinazioniDos = 5000;
 
-// 1 when the file was read (as far as it goes); 0 when it is not a DOS job, cannot be opened
-// or carries an impossible load-table count; the records are then left as they were.
+// 1 when the file was read (as far as it goes); 0 when it is not a DOS job, cannot be opened,
+// carries an impossible load-table count or a value outside the range the job's dialogs
+// enforce (a thickness that is not a number, a column 1e300 wide, an unknown shape kind);
+// the records and the material archive are then left as they were.
 // The material block goes into a new archive material, named after the file, that the job
 // then uses: the material it was copied from is never changed.
 int importaDatiDos(const std::string& percorso, Proprietario& p);

@@ -112,6 +112,7 @@ TEST(DisegnoSezione, AdattaFinestraSecondoIlModo)
 TEST(DisegnoSezione, LaSezioneRuotataESpostataSiTratteggia)
 {
     Contesto c;
+    c.fdc.impostaFinestra(60, 140, -40, 40);  // the hatch is drawn where the canvas shows it
     rettangolo().disegnaSezione(c.fdc, 100, 0, std::numbers::pi / 2);
     // Turned a quarter: 60 wide and 30 tall around (100, 0).
     ASSERT_GE(c.tela.linee.size(), 4u);

@@ -217,11 +217,43 @@ TEST(FDCPrimitive, UnContornoGrandeEFrastagliatoSiTratteggiaTutto)
     }
     x.push_back(0);
     y.push_back(0);
+    c.fdc.impostaFinestra(-10, 70, -10, 410);
     c.fdc.tratteggia(0, x.data(), y.data(), static_cast<int>(x.size()));
     EXPECT_GT(c.tela.linee.size(), 0u);
 
-    c.tela.azzera();
+    // A square shown whole on a canvas large enough for more than 1000 segments gets them all.
+    TelaRegistro grande{{0, 0, 4000, 4000}};
+    FDC vista{nullptr, &grande, 0, 4000, 4000, 0};
     std::vector<double> gx{0, 4000, 4000, 0, 0}, gy{0, 0, 4000, 4000, 0};
-    c.fdc.tratteggia(0, gx.data(), gy.data(), 5);
-    EXPECT_GT(c.tela.linee.size(), 1000u);
+    vista.tratteggia(0, gx.data(), gy.data(), 5);
+    EXPECT_GT(grande.linee.size(), 1000u);
+}
+
+// An outline of any size costs what the canvas shows: the lines crossing it, at most one a
+// pixel. A 2e9 cm rectangle once sized the hatch by its own length (gigabytes, then
+// std::bad_alloc); coordinates that are not numbers once reached an int conversion.
+TEST(FDCPrimitive, TheHatchIsBoundedByTheCanvas)
+{
+    const std::vector<double> x{0, 2e9, 2e9, 0, 0}, y{0, 0, 10, 10, 0};
+    Contesto c;  // 40 x 40 cm shown: the strip 0 <= y <= 10 crosses it
+    c.fdc.tratteggia(0, x.data(), y.data(), 5);
+    // Lines y - x = c with c a multiple of 6.2 crossing the strip inside the window.
+    EXPECT_GE(c.tela.linee.size(), 5u);
+    EXPECT_LE(c.tela.linee.size(), 12u);
+    for (const auto& l : c.tela.linee)
+        EXPECT_EQ(l.a.x - l.da.x, l.da.y - l.a.y) << "slope +1";
+
+    // Fitted to the whole rectangle: 0.2 pixels for 1e9 cm, so few lines.
+    c.tela.azzera();
+    c.fdc.impostaFinestra(0, 2e9, -1e9, 1e9);
+    c.fdc.tratteggia(0, x.data(), y.data(), 5);
+    EXPECT_LE(c.tela.linee.size(), 4u * 600);
+
+    const double nan = std::nan("");
+    for (const auto& [xs, ys] : {std::pair{std::vector<double>{0, nan, 10, 0}, std::vector<double>{0, 0, 10, 0}},
+                                 {std::vector<double>{0, 10, 10, 0}, std::vector<double>{0, 0, INFINITY, 0}}}) {
+        Contesto d;
+        EXPECT_EQ(d.fdc.tratteggia(0, xs.data(), ys.data(), 4), 1);
+        EXPECT_TRUE(d.tela.linee.empty());
+    }
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 Segmento seg(const std::string& testo, FormatoCarattere f = {})
 {
@@ -226,4 +228,31 @@ TEST(Rtf, MergedCellsKeepTheirMarksThroughAWriteAndARead)
     EXPECT_NE(scritto.find("\\clmgf"), std::string::npos);
     EXPECT_NE(scritto.find("\\clvmrg"), std::string::npos);
     EXPECT_EQ(leggiRtf(scritto), letto);
+}
+
+// Cell edges from a file add up in an int: 2e9-twip cells once overflowed the writer's sum.
+// Each width is cut to 22 in when read, and the writer sums in 64 bits.
+TEST(Rtf, HugeCellEdgesAreCutAndTheirSumHolds)
+{
+    const char* rtf = "{\\rtf1\\trowd\\cellx-2000000000\\cellx2000000000\\cellx2147483647\\cellx2147483000\n"
+                      "\\pard\\intbl a\\cell\\pard\\intbl b\\cell\\pard\\intbl c\\cell\\pard\\intbl d\\cell\\row}";
+    DocumentoRtf d = leggiRtf(rtf);
+    const auto& riga = std::get<Tabella>(d.blocchi.at(0)).righe.at(0);
+    std::vector<int> larghezze;
+    for (const Cella& c : riga)
+        larghezze.push_back(c.larghezzaTwip);
+    EXPECT_EQ(larghezze, (std::vector<int>{0, 31680, 31680, 0}));
+
+    Tabella t;
+    t.righe.push_back({});
+    for (int i = 0; i < 70000; ++i) {
+        Cella c;
+        c.larghezzaTwip = INT_MAX;
+        t.righe[0].push_back(c);
+    }
+    DocumentoRtf grande;
+    grande.blocchi.push_back(t);
+    const std::string scritto = scriviRtf(grande);
+    EXPECT_NE(scritto.find("\\cellx31680\\"), std::string::npos);
+    EXPECT_NE(scritto.find("\\cellx" + std::to_string(70000LL * 31680)), std::string::npos);
 }

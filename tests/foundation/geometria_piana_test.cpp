@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <vector>
 
 namespace {
@@ -219,4 +221,34 @@ TEST(GeometriaPiana, HatchingStopsAtTheCallersRoom)
     int n = 0;
     tratteggiaPoligono(1, quadratoX, quadratoY, 5, xa, ya, xb, yb, &n, 2);
     EXPECT_EQ(n, 2);
+}
+
+// Without a canvas the work is bounded too: a huge outline is thinned to at most
+// maxLineeTratteggio lines, and a coordinate that is not a finite number gives none.
+TEST(Tratteggio, HugeOrUndefinedOutlinesStayBounded)
+{
+    std::vector<double> xa(1000), ya(1000), xb(1000), yb(1000);
+    int n = -1;
+    const double x[5] = {0, 2e9, 2e9, 0, 0}, y[5] = {0, 0, 2e9, 2e9, 0};
+    tratteggiaPoligono(0, x, y, 5, xa.data(), ya.data(), xb.data(), yb.data(), &n, 1000);
+    EXPECT_EQ(n, 1000);
+    const double nan = std::nan("");
+    const double xn[4] = {0, nan, 10, 0}, yn[4] = {0, 0, 10, 0};
+    const double xi[4] = {0, 1e308, -1e308, 0}, yi[4] = {0, 0, 1e308, 0};
+    for (const auto& [px, py] : {std::pair{xn, yn}, std::pair{xi, yi}}) {
+        n = -1;
+        EXPECT_EQ(tratteggiaPoligono(1, px, py, 4, xa.data(), ya.data(), xb.data(), yb.data(), &n, 1000), 1);
+        EXPECT_EQ(n, 0);
+    }
+    // A view keeps only the lines crossing it: the 10 x 10 square seen through 0..1 x 0..1.
+    const double qx[5] = {0, 10, 10, 0, 0}, qy[5] = {0, 0, 10, 10, 0};
+    VistaTratteggio vista{0, 0, 1, 1, 0.01};
+    tratteggiaPoligono(1, qx, qy, 5, xa.data(), ya.data(), xb.data(), yb.data(), &n, 1000);
+    EXPECT_EQ(n, 3);
+    tratteggiaPoligono(1, qx, qy, 5, xa.data(), ya.data(), xb.data(), yb.data(), &n, 1000, &vista);
+    EXPECT_EQ(n, 0) << "x + y = 6.2 k never crosses the unit square";
+    VistaTratteggio angolo{5, 0, 7, 2, 0.01};
+    tratteggiaPoligono(1, qx, qy, 5, xa.data(), ya.data(), xb.data(), yb.data(), &n, 1000, &angolo);
+    ASSERT_EQ(n, 1);
+    EXPECT_NEAR(xa[0] + ya[0], 6.2, 1e-9);
 }

@@ -85,3 +85,16 @@ TEST_F(Profilo, UnwritableFileReportsFailureAndStaysWhole)
     EXPECT_FALSE(scriviProfiloIntero("S", "k", 2, "prova.ini"));
     EXPECT_EQ(testoFile(ini()), "[S]\nk=1\n");
 }
+
+// A file whose lines end in two carriage returns (an editor that doubled them): the section
+// and its values are found, before and after a rewrite of another key.
+TEST_F(Profilo, ADoubledCarriageReturnEndsALineLikeOne)
+{
+    std::filesystem::create_directories(casa / "quzeto");
+    scriviTesto(ini(), "[ dimwin \r\r\nWINSTATO = 2\r\r\nnome=to\r\r\n");
+    EXPECT_EQ(leggiProfiloIntero("DIMWIN", "Winstato", 0, "prova.ini"), 2);
+    EXPECT_EQ(leggiProfiloTesto("DIMWIN", "nome", "", "prova.ini"), "to");
+    ASSERT_TRUE(scriviProfiloIntero("DIMWIN", "x", 5, "prova.ini"));
+    EXPECT_EQ(leggiProfiloIntero("DIMWIN", "Winstato", 0, "prova.ini"), 2);
+    EXPECT_EQ(leggiProfiloIntero("dimwin", "x", 0, "prova.ini"), 5);
+}

@@ -251,7 +251,8 @@ TEST(RecordSezione, BadCountsAndShortRecordsAreRefused)
 }
 
 // A vertex that is not a number or lies beyond 1e6 cm is damage: the sketch would walk
-// billions of pixels to draw it. The record is refused, in the current and the older layout.
+// billions of pixels to draw it. The record is refused alone, in the current and the older
+// layout, and read to its end.
 TEST(RecordSezione, VerticesThatAreNotSensibleCoordinatesAreRefused)
 {
     FormaProva s;
@@ -262,8 +263,9 @@ TEST(RecordSezione, VerticesThatAreNotSensibleCoordinatesAreRefused)
         le::put(c, secondoY, v);
         FormaSez l;
         FileBin f = FileBin::daByte(c);
-        EXPECT_EQ(l.leggiDatiElementoVar(f), 0) << v;
+        EXPECT_EQ(l.leggiDatiElementoVar(f), ElemBase2::elementoRifiutato) << v;
         EXPECT_EQ(l.nVertici, 0);
+        EXPECT_EQ(size_t(f.posizione()), c.size()) << "read whole: the archive goes on after it";
     }
     auto c = b;
     le::put(c, secondoY, -1e6);
@@ -280,7 +282,7 @@ TEST(RecordSezione, VerticesThatAreNotSensibleCoordinatesAreRefused)
     for (double v : {0.0, 0.0, 10.0, std::nan("")})
         aggiungiDouble(vecchio, v);
     FileBin g = FileBin::daByte(vecchio);
-    EXPECT_EQ(l.leggiDatiElementoVarVecchio(g), 0);
+    EXPECT_EQ(l.leggiDatiElementoVarVecchio(g), ElemBase2::elementoRifiutato);
 }
 
 TEST(FormaSez, CopyAndComparisonLeaveTheNameAndIdAlone)
@@ -359,6 +361,76 @@ TEST(ArchivioSezioni, CutAndRandomFilesNeverBreakTheReader)
         for (ElemBase2* x = l.primo(); x; x = x->successivo())
             EXPECT_LE(static_cast<FormaSez*>(x)->nVertici, 120);
     }
+}
+
+// Three shapes saved, the middle one beyond the limit: the reader leaves that one out with
+// a message and keeps the two others; the file is rewritten without it only when the user
+// says so.
+TEST(ArchivioSezioni, AShapeBeyondTheLimitIsLeftOutAndTheFileKeptUntilTheUserAgrees)
+{
+    ProprietarioConPilastro p;
+    GestFormaSez g(&p);
+    for (const char* nome : {"A", "B", "C"}) {
+        auto e = std::make_unique<FormaSez>(&g);
+        e->nome = nome;
+        g.inserisci(std::move(e));
+    }
+    std::string percorso = p.dirDatiLavoro + "dati.sec";
+    ASSERT_EQ(g.scriviArchivio(percorso), 1);
+    auto b = leggiByteFile(percorso);
+    const size_t voce = 4 + 312 + 16 * 5;            // a 30 x 60 rectangle
+    le::put(b, voce + 4 + 308, 20000.0 * 100);        // B's first x: 20000 m
+    scriviByteFile(percorso, b);
+
+    RegistratoreUtente ui;
+    GestFormaSez letto(&p);
+    EXPECT_EQ(letto.leggiArchivio(percorso), 0);
+    EXPECT_EQ(letto.nomi(), (std::vector<std::string>{"A", "C"}));
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.ultimo()->testo, "Archivio " + percorso + ": 1 elementi danneggiati non sono stati "
+                                  "letti (B); gli altri elementi sono stati letti.");
+
+    ui.pulisci();
+    ui.rispostaDomanda = IDNO;
+    EXPECT_EQ(letto.scriviArchivio(percorso), 0);
+    EXPECT_EQ(leggiByteFile(percorso), b);
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.ultimo()->tipoBox, TipoBox::Domanda);
+    EXPECT_EQ(ui.ultimo()->testo, "L'archivio " + percorso + " non è stato letto per intero: "
+                                  "riscrivendolo si perderebbero gli elementi non letti. "
+                                  "Riscriverlo comunque?");
+    // Another file takes the archive as it is, without a question.
+    EXPECT_EQ(letto.scriviArchivio(p.dirDatiLavoro + "copia.sec"), 1);
+    EXPECT_EQ(ui.contaBox(), 1);
+
+    ui.rispostaDomanda = IDYES;
+    EXPECT_EQ(letto.scriviArchivio(percorso), 1);
+    EXPECT_EQ(leggiByteFile(percorso).size(), 2 * voce);
+    EXPECT_EQ(letto.scriviArchivio(percorso), 1);
+    EXPECT_EQ(ui.contaBox(), 2) << "asked once";
+}
+
+// A record cut inside the file stops the reading: what was read is kept, the user is told,
+// and the file is not rewritten smaller without a question.
+TEST(ArchivioSezioni, AnUnreadableEntryStopsTheReadingAndIsReported)
+{
+    ProprietarioConPilastro p;
+    GestFormaSez g(&p);
+    g.creaSezioneBase();
+    std::string percorso = p.dirDatiLavoro + "dati.sec";
+    ASSERT_EQ(g.scriviArchivio(percorso), 1);
+    auto b = leggiByteFile(percorso);
+    b.insert(b.end(), {0x00, 0x20, 0xF1, 0x47, 1, 2, 3});   // a marker, then 3 bytes
+    scriviByteFile(percorso, b);
+    RegistratoreUtente ui;
+    GestFormaSez letto(&p);
+    EXPECT_EQ(letto.leggiArchivio(percorso), 0);
+    EXPECT_EQ(letto.conta(), 1);
+    EXPECT_EQ(ui.ultimo()->testo, "Archivio " + percorso + ": la lettura si è fermata a un "
+                                  "elemento illeggibile; gli elementi che lo seguono non sono "
+                                  "stati letti.");
+    EXPECT_EQ(letto.scriviArchivio(percorso), 0);
+    EXPECT_EQ(leggiByteFile(percorso), b);
 }
 
 TEST(ArchivioSezioni, BuiltInSectionIsMadeOnce)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 TEST(CampiSezione, FloorsAndLimitsThenTheRules)
 {
     struct Caso {
@@ -77,4 +79,27 @@ TEST(CampiSezione, ANullOrCrossingFreePolygonIsNotConfirmed)
         s.aggiungiVertice(x, y);
     EXPECT_EQ(chiudiEOrienta(s), 0);
     EXPECT_EQ(ui.ultimo()->testo, "Il contorno della sezione si interseca: correggere i vertici.");
+}
+
+// The editor's OK takes no vertex beyond the archive record's limit, whatever the family.
+TEST(CampiSezione, AVertexBeyondTheLimitIsNotConfirmed)
+{
+    RegistratoreUtente ui;
+    FormaSez s;
+    s.tipoSezione = sezGenerica;
+    s.diametroEquivalente = 10;
+    s.nVertici = 0;
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {0.0, 10.0}, {1e6, 10.0}, {1e6, 0.0}})
+        s.aggiungiVertice(x, y);
+    ASSERT_EQ(chiudiEOrienta(s), 1);
+    EXPECT_EQ(controllaSezione(s), 1);
+    s.vertici[2].x = 1.5e6;
+    EXPECT_EQ(controllaSezione(s), 0);
+    EXPECT_EQ(ui.ultimo()->testo, "La coordinata 1500000 cm di un vertice è oltre il limite di una "
+                                  "sezione (±1000000 cm): la sezione non è accettata.");
+    s.vertici[2].x = 0;
+    s.vertici[1].y = std::nan("");
+    EXPECT_EQ(controllaSezione(s), 0);
+    EXPECT_EQ(ui.ultimo()->testo, "La coordinata nan cm di un vertice è oltre il limite di una "
+                                  "sezione (±1000000 cm): la sezione non è accettata.");
 }

@@ -85,6 +85,35 @@ TEST(ImportVertici, OutsideInputIsRefusedWhole)
     EXPECT_EQ(v.size(), 120u);
 }
 
+// A shape beyond 1e6 cm (10 km) once came in through the import, aborted the hatch and,
+// saved, cut the section archive short at its next read. The limit is the record's own,
+// after the unit: 10000 m is the last coordinate taken.
+TEST(ImportVertici, CoordinatesBeyondTheRecordsLimitAreRefused)
+{
+    CartellaTemporanea c;
+    struct Caso { const char* testo; int unita; const char* fuori; } casi[] = {
+        {"0 0\n20000000 0\n20000000 10\n0 10\n", unitaMetri, "2000000000"},
+        {"0 0\n20000 0\n20000 10\n0 10\n", unitaMetri, "2000000"},
+        {"0 0\n0 -10000001\n", unitaCentimetri, "-10000001"},
+        {"0 0\n9999999999999999999 0\n", unitaMillimetri, "1e+18"},
+    };
+    for (const auto& k : casi) {
+        RegistratoreUtente ui;
+        std::vector<Vertice> v;
+        EXPECT_EQ(leggiFileVertici(file(c, k.testo), k.unita, v), 0) << k.testo;
+        EXPECT_TRUE(v.empty());
+        ASSERT_EQ(ui.contaBox(), 1);
+        EXPECT_EQ(ui.ultimo()->testo, std::string("La coordinata ") + k.fuori
+                                          + " cm di un vertice è oltre il limite di una sezione "
+                                            "(±1000000 cm): la sezione non è accettata.");
+    }
+    RegistratoreUtente ui;
+    std::vector<Vertice> v;
+    ASSERT_EQ(leggiFileVertici(file(c, "-10000 0\n10000 10000\n"), unitaMetri, v), 1);
+    EXPECT_EQ(v[1], (Vertice{1e6, 1e6}));
+    EXPECT_EQ(ui.contaBox(), 0);
+}
+
 TEST(ImportVertici, PointsReachTheOutlineUnlessTheyCross)
 {
     RegistratoreUtente ui;

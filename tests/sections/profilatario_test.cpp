@@ -193,3 +193,31 @@ TEST(Profilatario, ShippedLibrary)
     EXPECT_NEAR(area("CHS168.3x5"), 25.65, 25.65 * 0.01);
     EXPECT_NEAR(area("L100x100x10"), 19.2, 19.2 * 0.01);
 }
+
+// Written and read back, the library holds the same profiles: a long unknown keyword once
+// made a written line longer than the reader takes whole, so the rest came back as one more
+// profile at every rewrite; a blank typed in a name split it into fields.
+TEST(Profilatario, RewritingKeepsTheCountAndTheNames)
+{
+    Libreria l;
+    RegistratoreUtente ui;
+    ASSERT_EQ(l.leggi(std::string(400, 'Z') + "; NOME; a; 1; 2; 3\n"
+                      "H; HEA100; a; 96; 5; 100; 8; 100; 8; 12\n"),
+              1);
+    ASSERT_EQ(l.lib.numProfilati(), 2);
+    l.lib.profilati[1].nome = "HEA 100;bis";
+    l.lib.profilati.push_back(l.lib.profilati[1]);
+    l.lib.profilati[2].nome = "";
+    for (int giro = 0; giro < 2; ++giro) {
+        ASSERT_EQ(l.lib.scriviProfilatario(l.p.dirProgramma), 1);
+        Profilatario letto;
+        ASSERT_EQ(letto.leggiProfilatario(l.p.dirProgramma), 1);
+        ASSERT_EQ(letto.numProfilati(), 3) << giro;
+        EXPECT_EQ(letto.profilati[0].parolaChiave, std::string(51, 'Z'));
+        EXPECT_EQ(letto.profilati[0].dimensioni[2], 3);
+        EXPECT_EQ(letto.profilati[1].nome, "HEA_100_bis");
+        EXPECT_EQ(letto.profilati[1].dimensioni[6], 12);
+        EXPECT_EQ(letto.profilati[2].nome, "_");
+        l.lib = letto;
+    }
+}

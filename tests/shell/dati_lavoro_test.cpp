@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -159,6 +161,48 @@ TEST(DatiLavoro, CutsAndRandomBytesNeverHalfLoadARealJob)
             ASSERT_TRUE(l.carica(prima)) << n;
         }
     }
+}
+
+// A job file is outside input: a value its dialog would never let through (a rotation
+// or a footing side that is not a number, a column 1e300 wide, a shape kind 32767) refuses
+// the file, and the job open keeps every value it had.
+TEST(DatiLavoro, ValuesOutsideTheDialogsRangesRefuseTheFile)
+{
+    const double nan = std::nan("");
+    struct Caso {
+        const char* campo;
+        std::function<void(LavoroCompleto&)> guasta;
+    } casi[] = {
+        {"rotazione NaN", [nan](LavoroCompleto& l) { l.forma.rotazione = nan; }},
+        {"rotazione 181", [](LavoroCompleto& l) { l.forma.rotazione = 181; }},
+        {"As NaN", [nan](LavoroCompleto& l) { l.dime.As = nan; }},
+        {"Htot 1001", [](LavoroCompleto& l) { l.dime.Htot = 1001; }},
+        {"pilastro 1e300", [](LavoroCompleto& l) { l.forma.larghezzaPilastro = 1e300; }},
+        {"tipoForma 32767", [](LavoroCompleto& l) { l.forma.tipoForma = 32767; }},
+        {"prezzo -1", [](LavoroCompleto& l) { l.prez.prezzoScavo = -1; }},
+        {"attrito 90", [](LavoroCompleto& l) { l.vari.angAttrTer = 90; }},
+        {"coefficiente NaN", [nan](LavoroCompleto& l) { l.vari.cpGammaM2 = nan; }},
+        {"carico inf", [](LavoroCompleto& l) { l.soll[5]->Mx[1] = INFINITY; }},
+        {"copriferro NaN", [nan](LavoroCompleto& l) { l.arma.copriferro = nan; }},
+        {"bicchiere 1e9", [](LavoroCompleto& l) { l.bicchiere.Aei = 1e9; }},
+    };
+    LavoroCompleto l;
+    l.cambia(3.0);
+    const auto prima = l.salva();
+    for (const auto& k : casi) {
+        LavoroCompleto a;
+        a.cambia(7.0);
+        k.guasta(a);
+        EXPECT_EQ(l.carica(a.salva()), 0) << k.campo;
+        EXPECT_EQ(l.salva(), prima) << k.campo;
+    }
+    // The ends of the ranges are taken.
+    LavoroCompleto a;
+    a.cambia(7.0);
+    a.forma.rotazione = -180;
+    a.dime.Htot = 1000;
+    a.vari.profFalda = -10000;
+    EXPECT_EQ(l.carica(a.salva()), 1);
 }
 
 TEST(DatiLavoro, OldLayoutAfterASeismicJobGetsTheNewJobSeismicValues)

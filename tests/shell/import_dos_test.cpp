@@ -14,10 +14,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 // The fields of a DOS job file as the test writes them.
 struct FileDos {
     double grado = 44, gammaS = 1.15;
+    double spessoreMagrone = 12, larghezzaPilastro = 40;
+    int16_t tipoForma = 1;
     int16_t combinazioni = 2;
     size_t taglio = 0;  // bytes kept, 0 all
 
@@ -33,12 +37,12 @@ struct FileDos {
         f.scriviZeri(6);
         f.scriviDouble(12345);
         f.scriviZeri(24);
-        for (double v : {2.2, 0.5, 3.0, 50.0, 12.0, 200.0, -30.0, 1800.0, 1.6, 1.4})
+        for (double v : {2.2, 0.5, 3.0, 50.0, spessoreMagrone, 200.0, -30.0, 1800.0, 1.6, 1.4})
             f.scriviDouble(v);
         f.scriviZeri(40);
-        for (double v : {40.0, 50.0, 99.0})
+        for (double v : {larghezzaPilastro, 50.0, 99.0})
             f.scriviDouble(v);
-        f.scriviInt16(1);
+        f.scriviInt16(tipoForma);
         f.scriviInt16(1);
         f.scriviZeri(40);
         for (double v : {25.0, 26.0, 27.0, 28.0, 100.0, 110.0, 120.0, 130.0, 60.0, 30.0})
@@ -175,6 +179,26 @@ TEST_F(ImportDos, WhatIsRefusedChangesNothing)
         EXPECT_EQ(f.datiSoll[2]->numComb, combinazioni) << p;
         EXPECT_EQ(f.gestMateriali->cercaNome("DOS PLINTO"), nullptr) << p;
     }
+}
+
+// A thickness that is not a number, a column 1e300 wide and a shape kind 32767 were once
+// taken and saved: a value outside the range its dialog enforces refuses the file.
+TEST_F(ImportDos, ValuesOutsideTheDialogsRangesRefuseTheFile)
+{
+    const DatiDime dime = *f.datiDime;
+    const DatiForm forma = *f.datiForm;
+    FileDos spessore, pilastro, tipo;
+    spessore.spessoreMagrone = std::nan("");
+    pilastro.larghezzaPilastro = 1e300;
+    tipo.tipoForma = 32767;
+    for (const FileDos& d : {spessore, pilastro, tipo}) {
+        EXPECT_EQ(importaDatiDos(scrivi(d), f), 0);
+        EXPECT_EQ(f.datiDime->sp, dime.sp);
+        EXPECT_EQ(f.datiForm->larghezzaPilastro, forma.larghezzaPilastro);
+        EXPECT_EQ(f.datiForm->tipoForma, forma.tipoForma);
+        EXPECT_EQ(f.gestMateriali->cercaNome("DOS PLINTO"), nullptr);
+    }
+    EXPECT_EQ(importaDatiDos(scrivi({}), f), 1);
 }
 
 TEST_F(ImportDos, TheCommandOpensANewModifiedJobAndTellsARefusal)

@@ -396,7 +396,8 @@ TEST_F(Browser, ExportLeavesAFileThatCouldNotBeReadWhole)
         d.AdvStringGrid1->selezionaRiga(1);
         d.ButtonEsp->click();
     });
-    EXPECT_EQ(boxes(), (std::vector<std::string>{caricaTesto(10317, fileScelto)}));
+    // The reader tells where it stopped, then the export is refused.
+    EXPECT_EQ(boxes(), (std::vector<std::string>{caricaTesto(20794, fileScelto), caricaTesto(10317, fileScelto)}));
     EXPECT_EQ(leggiByteFile(fileScelto), byte);
 }
 
