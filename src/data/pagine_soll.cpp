@@ -1,5 +1,7 @@
 #include "data/pagine_soll.h"
 
+#include "materials/normativa.h"
+
 int PagineSoll::conteggio() const
 {
     int n = 0;
@@ -18,7 +20,7 @@ PagineSoll pagineSollecitazioni(int metodo, int codiceNormativa, int approccio,
         p.titolo[n] = titolo;
         ++n;
     };
-    if (metodo == 0 || codiceNormativa == 0) {
+    if (metodo == 0 || codiceNormativa == normativa::dm1996) {
         bool ta = metodo == 0;
         aggiungi(2, ta ? 20320 : 20329);
         aggiungi(4, ta ? 20321 : 20333);

@@ -16,6 +16,7 @@
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
 #include "materials/dati_mate2.h"
+#include "materials/normativa.h"
 #include "platform/interfaccia_utente.h"
 #include "seismic/dati_sismici2.h"
 
@@ -70,7 +71,7 @@ int passiSL(PassiArmatura& c, Proprietario& p, DatiArmaQuz& arma, int progetto, 
         esito = c.calcolaSL(1, 0, 0, 0);
         p.segnaModificato();
         // Past the 1996 code the punching check runs only when bottom areas are given.
-        if (esito >= 0 && p.datiVari->codiceNormativa != 0) {
+        if (esito >= 0 && p.datiVari->codiceNormativa != normativa::dm1996) {
             memorizzaProgetto(arma, risul);
             areeArmaturaInferiore(arma, areaX, areaY);
             esito = c.calcolaSL(1, areaX, areaY, 0);

@@ -16,7 +16,30 @@ constexpr int nch430 = 300;
 
 // Italian codes and Eurocodes up to 70, the foreign (ACI family) codes from 71.
 constexpr bool estera(int codice) { return codice >= 71; }
+constexpr bool italiana(int codice) { return !estera(codice); }
 constexpr bool ntc(int codice) { return codice == ntc2008 || codice == ntc2018; }
+// A few rules draw the line below 70 instead of at 71. No code has the number 70, so the
+// families are the same for every code there is; kept apart so that a file holding 70
+// computes as it always did.
+constexpr bool italianaSotto70(int codice) { return codice < 70; }
+constexpr bool esteraDa70(int codice) { return !italianaSotto70(codice); }
+// The codes before the NTC (DM 1996, NT 2005), whose rules the calculation keeps apart.
+constexpr bool preNtc(int codice) { return codice == dm1996 || codice == nt2005; }
+// The limit-state codes of the Italian family: the NTC and the Eurocodes.
+constexpr bool statiLimiteItaliana(int codice) { return codice >= ntc2008 && italiana(codice); }
+// The South American codes that follow ACI 318 with their own torsion rules.
+constexpr bool cirsocNch(int codice) { return codice == cirsoc201 || codice == nch430; }
+
+// The families a calculation tells apart, derived once from the code.
+enum class Famiglia { preNtc, ntc, eurocodici, estera };
+constexpr Famiglia famiglia(int codice)
+{
+    if (estera(codice))
+        return Famiglia::estera;
+    if (ntc(codice))
+        return Famiglia::ntc;
+    return preNtc(codice) ? Famiglia::preNtc : Famiglia::eurocodici;
+}
 }
 
 namespace normaBarre {

@@ -12,6 +12,7 @@
 #include "materials/dati_mate2.h"
 #include "materials/gest_materiali.h"
 #include "materials/materiale.h"
+#include "materials/normativa.h"
 #include "materials/unita.h"
 #include "output/file_rtf.h"
 #include "output/opzioni_relazione.h"
@@ -174,7 +175,7 @@ void OutQuzetRtf::scriviFamiglieCombinazioni(FileRtf* doc, const Materiale* mate
     };
     std::vector<Famiglia> famiglie;
     int totale = 0;
-    if (metodoCalcolo == 0 || v.codiceNormativa == 0) {
+    if (metodoCalcolo == 0 || v.codiceNormativa == normativa::dm1996) {
         totale = s1 + (metodoCalcolo == 1 && sism ? s3 : 0);
         if (metodoCalcolo == 0) {
             famiglie.push_back({"Combinazioni TA", 5, 1, s1});

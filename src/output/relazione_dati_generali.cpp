@@ -10,11 +10,12 @@
 #include "foundation/testi.h"
 #include "materials/dati_mate2.h"
 #include "materials/materiale.h"
+#include "materials/normativa.h"
 #include "materials/unita.h"
 #include "output/file_rtf.h"
 #include "output/out_quzet_rtf.h"
-#include "output/tabella_relazione.h"
 #include "output/righe_verifica.h"
+#include "output/tabella_relazione.h"
 #include "seismic/coefficienti_sismici.h"
 #include "seismic/dati_sismici2.h"
 
@@ -74,7 +75,7 @@ void scriviMateriali(FileRtf* doc, const std::string& nome, const Materiale& m)
 
 void scriviCoefficienti(FileRtf* doc, const DatiVari& v)
 {
-    if (v.codiceNormativa != 0 && metodoCalcolo != 0) {
+    if (v.codiceNormativa != normativa::dm1996 && metodoCalcolo != 0) {
         doc->scriviParagrafo(2, "%s ", testo(20491));
         doc->scriviParagrafo(0, "%s", caricaTesto(v.approccioGeotecnico == 0 ? 20492 : 20493));
         doc->scriviParagrafo(2, caricaTesto(20494));
@@ -295,7 +296,7 @@ void OutQuzetRtf::scriviDatiGenerali(FileRtf* doc, int kind, const Materiale* ma
         return;
     const bool sism = form->datiSismici && form->datiSismici->inZonaSismica;
     std::vector<std::pair<int, int>> tabelle;  // table, title text
-    if (metodoCalcolo != 0 && v.codiceNormativa != 0) {
+    if (metodoCalcolo != 0 && v.codiceNormativa != normativa::dm1996) {
         tabelle.push_back({0, 20336});
         if (v.approccioGeotecnico == 0)
             tabelle.push_back({1, 20337});

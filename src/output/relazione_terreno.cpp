@@ -5,6 +5,7 @@
 #include "foundation/globali.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
+#include "materials/normativa.h"
 #include "materials/unita.h"
 #include "output/file_rtf.h"
 #include "output/out_quzet_rtf.h"
@@ -146,7 +147,7 @@ int scriviCaricoLimite(const Contesto& c)
                          F(r.qlim * 10000) * f, c.u);
     doc->scriviParagrafo(0, eccentrico ? " Qlim=qlim•B'•L'=%.2f %s" : " Qlim=qlim•B•L=%.2f %s", F(r.caricoLimite) * f,
                          c.u);
-    const bool sicurezza = metodoCalcolo == 0 || c.v.codiceNormativa == 0;
+    const bool sicurezza = metodoCalcolo == 0 || c.v.codiceNormativa == normativa::dm1996;
     const double divisore = sicurezza ? c.v.coeffSicSigT : r.fattoreSicurezza;
     // A zero divisor leaves the capacity unchecked: that is a failed check, not a pass.
     if (divisore == 0) {

@@ -7,6 +7,7 @@
 #include "foundation/globali.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
+#include "materials/normativa.h"
 #include "output/out_quzet_rtf.h"
 #include "seismic/dati_sismici2.h"
 
@@ -84,7 +85,7 @@ void OutQuzetRtf::mostraTensioniTerreno()
     const int s1 = numeroCombinazioni(0), s2 = numeroCombinazioni(1), s3 = numeroCombinazioni(2);
     const bool sism = form->datiSismici && form->datiSismici->inZonaSismica;
     const bool sl = metodoCalcolo == 1;
-    if (metodoCalcolo == 0 || v.codiceNormativa == 0) {
+    if (metodoCalcolo == 0 || v.codiceNormativa == normativa::dm1996) {
         if (s1 + (sl && sism ? s3 : 0) > 1) {
             leggiCombinazioniTensioni(sl ? 1 : 5, 1, s1, lista, false);
             if (sl && sism && s3 > 0)

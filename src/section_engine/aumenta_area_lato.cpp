@@ -40,15 +40,15 @@ int CalcComm::redirigiIncremento(int s, int assembla, bool dividi, float x, int*
     if (opz.tipoElemento == 2 && tra({1, 3}))
         return meta(2, 4);
     switch (tipoSezione) {
-    case 2:
+    case sezRettangolare:
         if (tra({2, 4}) && d1 < l0 && l0 <= d2) return meta(1, 3);
         if (tra({1, 3}) && d2 < l0 && l0 <= d1) return meta(2, 4);
         break;
-    case 9:
+    case sezT:
         if (tra({3, 5}) && d3 < l0) return intero(4);
         if (s == 8 && d1 < l0) return meta(1, 7);
         break;
-    case 14:
+    case sezTRovescia:
         if (v == 7 || v == 8) {
             if (tra({1, 2, 6, 7})) return intero(8);
             if (tra({3, 5})) return intero(4);
@@ -71,19 +71,19 @@ int CalcComm::redirigiIncremento(int s, int assembla, bool dividi, float x, int*
             if (s == 2) return intero(3);
         }
         break;
-    case 10:
+    case sezI:
         if (tra({5, 7}) && d3 < l0) return intero(6);
         if (tra({1, 11}) && d6 < l0) return intero(12);
         break;
-    case 11:
+    case sezC:
         if (s == 3 && d3 < l0) return meta(2, 4);
         if (s == 7 && d3 < l0) return meta(6, 8);
         break;
-    case 12:
+    case sezL:
         if (s == 2 && d1 < l0) return meta(1, 3);
         if (s == 5 && d6 < l0) return meta(4, 6);
         break;
-    case 13:
+    case sezV:
         if (!dividi)
             break;
         if (tra({1, 6})) return meta(1, 6, false);
@@ -104,7 +104,7 @@ int CalcComm::aumentaAreaLato(int s, int assembla, bool dividi, float x)
 {
     bool s24, s13, tutti;
     simmetrieAttive(&s24, &s13, &tutti);
-    if (tipoSezione == 14)
+    if (tipoSezione == sezTRovescia)
         s24 = s13 = tutti = false;
     if (int esito = 1; redirigiIncremento(s, assembla, dividi, x, &esito))
         return esito;
@@ -116,7 +116,7 @@ int CalcComm::aumentaAreaLato(int s, int assembla, bool dividi, float x)
         return r;
     }
     const bool simmetria = s24 || s13 || tutti;
-    if (simmetria && tipoSezione >= 2)
+    if (simmetria && tipoSezione >= sezRettangolare)
         x /= 2;
     const double a = areaMinLato[s - 1];
     const double primo = opz.diametri && opz.nDiametri > 0 ? opz.diametri[0] : 0;
@@ -180,17 +180,19 @@ int CalcComm::applicaSimmetrie(bool s24, bool s13, bool tutti, bool riposiziona)
     Coppie c13, c24;
     const int v = sottoTipoSezione;
     switch (tipoSezione) {
-    case 2: case 3: case 8: c13 = {{1, 3}}; c24 = {{2, 4}}; break;
-    case 9: c13 = {{1, 7}, {2, 6}, {3, 5}}; break;
-    case 10: c13 = {{3, 9}, {1, 11}, {4, 8}, {5, 7}, {2, 10}}; c24 = {{6, 12}, {2, 4}, {8, 10}}; break;
-    case 11: c13 = {{1, 5}}; c24 = {{2, 8}, {3, 7}, {4, 6}}; break;
-    case 12:
+    case sezRettangolare: case sezRettangolareCava: case sezTrapezoidale:
+        c13 = {{1, 3}}; c24 = {{2, 4}}; break;
+    case sezT: c13 = {{1, 7}, {2, 6}, {3, 5}}; break;
+    case sezI:
+        c13 = {{3, 9}, {1, 11}, {4, 8}, {5, 7}, {2, 10}}; c24 = {{6, 12}, {2, 4}, {8, 10}}; break;
+    case sezC: c13 = {{1, 5}}; c24 = {{2, 8}, {3, 7}, {4, 6}}; break;
+    case sezL:
         if (s13 && s24) c13 = {{1, 6}, {2, 5}, {3, 4}};
         break;
-    case 13:
+    case sezV:
         if (s13 || s24) c13 = {{1, 6}, {3, 4}, {2, 5}}, s13 = true;
         break;
-    case 14:
+    case sezTRovescia:
         if (v == 7 || v == 8) c13 = {{3, 5}, {2, 6}, {1, 7}};
         else if (v == 1 || v == 3 || v == 5 || v == 6 || v == 13) c13 = {{1, 3}}, c24 = {{2, 4}};
         break;

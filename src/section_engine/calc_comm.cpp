@@ -5,6 +5,7 @@
 #include "data/dati_soll.h"
 #include "foundation/globali.h"
 #include "foundation/testi.h"
+#include "materials/normativa.h"
 #include "sections/forma_sez.h"
 #include "sections/risul_sez2.h"
 
@@ -60,7 +61,7 @@ CalcComm::CalcComm(Proprietario* owner_, MaterialeSezione* materiale_, FormaSez*
     }
     diamMinStaffe = 6.0;
     if (sismica() && risul->tipoVerifica == 0)
-        diamMinStaffe = (opz.codiceNormativa == 2 || opz.codiceNormativa == 3) ? 6.0 : 8.0;
+        diamMinStaffe = normativa::ntc(opz.codiceNormativa) ? 6.0 : 8.0;
     regolaDiametri();
     verificaDimensioni();
 }
@@ -92,9 +93,9 @@ bool CalcComm::sismica() const
 
 double CalcComm::areaContorno() const
 {
-    if (tipoSezione == 4)
+    if (tipoSezione == sezCircolare)
         return dimForma1 * dimForma1 * pi;
-    if (tipoSezione == 5)
+    if (tipoSezione == sezCircolareCava)
         return (dimForma1 * dimForma1 - (dimForma1 - dimForma3) * (dimForma1 - dimForma3)) * pi;
     double a = 0;
     for (int i = 0; i + 1 < nVertici; ++i)
@@ -105,8 +106,9 @@ double CalcComm::areaContorno() const
 void CalcComm::impostaTipoElemento()
 {
     risul->tipoVerifica = opz.tipoElemento;   // tipoElementoRis
-    bool regolaTravePilastro = opz.codiceNormativa <= 70 && risul->tipoVerifica == 1 &&
-                               opz.zonaSismica && opz.codiceNormativa == 0 &&
+    bool regolaTravePilastro = normativa::italiana(opz.codiceNormativa) &&
+                               risul->tipoVerifica == 1 && opz.zonaSismica &&
+                               opz.codiceNormativa == normativa::dm1996 &&
                                opz.codiceCalcolo == 0 && opz.sismicaDM96;
     if (!regolaTravePilastro || !soll)
         return;
@@ -149,7 +151,7 @@ void CalcComm::regolaDiametri()
     case 1: {
         diamMinLong = opz.diamLongRichiesto != 0 ? opz.diamLongRichiesto : primo;
         opz.diamLongRichiesto = diamLongSismico = diamMinLong;
-        double soglia = ((opz.codiceNormativa == 2 || opz.codiceNormativa == 3) && opz.zonaSismica)
+        double soglia = (normativa::ntc(opz.codiceNormativa) && opz.zonaSismica)
                             ? 14.0 : 12.0;
         double faccia = primo;
         if (faccia < soglia)
@@ -236,10 +238,10 @@ void CalcComm::impostaFerriSpigoli()
             ferroSpigolo[j] = 0;
     };
     switch (tipoSezione) {
-    case 9: rientrante({1, 6}); break;
-    case 10: rientrante({2, 3, 8, 9}); break;
-    case 11: rientrante({4, 5}); break;
-    case 14:
+    case sezT: rientrante({1, 6}); break;
+    case sezI: rientrante({2, 3, 8, 9}); break;
+    case sezC: rientrante({4, 5}); break;
+    case sezTRovescia:
         if (sottoTipoSezione == 7 || sottoTipoSezione == 8)
             rientrante({2, 5});
         else if (sottoTipoSezione == 9 || sottoTipoSezione == 10)
@@ -269,7 +271,7 @@ int contaSpilli(int modo, int n, double passo, double dim, double copriferro, bo
 void CalcComm::impostaSpilli()
 {
     RisulSez2& r = *risul;
-    bool ntcSismica = (opz.codiceNormativa == 2 || opz.codiceNormativa == 3) && opz.zonaSismica;
+    bool ntcSismica = normativa::ntc(opz.codiceNormativa) && opz.zonaSismica;
     if (r.tipoVerifica == 0 && !circolare() && sismica() && (opz.modoStaffe == 1 || ntcSismica)) {
         r.impostazioni01 = 1;
         r.impostazioni02 = ntcSismica ? 25.0 : 30.0;
@@ -288,11 +290,11 @@ void CalcComm::impostaSpilli()
                     spilliLato[j] = c;
     };
     switch (tipoSezione) {
-    case 2: metti(cY, {0, 2}); metti(cX, {1, 3}); break;
-    case 9: metti(cY, {0, 6}); metti(cX, {3, 7}); break;
-    case 10: metti(cY, {2, 8}); metti(cX, {5, 11}); break;
-    case 11: metti(cY, {0, 4}); metti(cX, {1, 7}); break;
-    case 14: {
+    case sezRettangolare: metti(cY, {0, 2}); metti(cX, {1, 3}); break;
+    case sezT: metti(cY, {0, 6}); metti(cX, {3, 7}); break;
+    case sezI: metti(cY, {2, 8}); metti(cX, {5, 11}); break;
+    case sezC: metti(cY, {0, 4}); metti(cX, {1, 7}); break;
+    case sezTRovescia: {
         int v = sottoTipoSezione;
         if (v == 7 || v == 8) { metti(cY, {2, 4}); metti(cX, {3, 7}); }
         else if (v == 9 || v == 10) { metti(cY, {0, 2}); metti(cX, {1, 5}); }
@@ -300,7 +302,7 @@ void CalcComm::impostaSpilli()
         else if (v >= 0 && v <= 13) { metti(cY, {0, 2}); metti(cX, {1, 3}); }
         break;
     }
-    case 12: {
+    case sezL: {
         int cX2 = contaSpilli(opz.modoSpilli, opz.nSpilliX2, opz.passoSpilliX2, dimForma(5),
                               opz.copriferro, sism, pMax);
         int cY2 = contaSpilli(opz.modoSpilli, opz.nSpilliY2, opz.passoSpilliY2, dimForma(6),
@@ -315,7 +317,7 @@ void CalcComm::impostaSpilli()
             metti(cX + cX2, {5});
         break;
     }
-    case 13: {
+    case sezV: {
         auto lung = [this](int a, int b) {
             return std::hypot(puntiVertici[b].x - puntiVertici[a].x,
                               puntiVertici[b].y - puntiVertici[a].y);
@@ -341,7 +343,7 @@ int CalcComm::trovaLatoArma1() const
     for (int i = 1; i <= nLati && i < nVertici; ++i)
         if (v[i].y < v[a].y)
             a = i;
-    if (tipoSezione == 13) {
+    if (tipoSezione == sezV) {
         static const int lati[7] = {-1, 1, 3, 0, 4, 6, -1};
         if (a == 0 || a == 6)
             return v[1].y > v[nLati - 1].y ? 1 : nLati;
@@ -359,7 +361,7 @@ int CalcComm::trovaLatoArma2() const
     for (int i = 1; i <= nLati && i < nVertici; ++i)
         if (v[i].y > v[a].y)
             a = i;
-    if (tipoSezione == 13) {
+    if (tipoSezione == sezV) {
         static const int lati[7] = {-1, 1, 3, 0, 4, 6, -1};
         if (a == 0 || a == 6)
             return v[1].y > v[nLati - 1].y ? 1 : nLati;

@@ -13,6 +13,7 @@
 
 #include "foundation/punto2d.h"
 #include "section_engine/materiale_sezione.h"
+#include "sections/forma_sez.h"
 
 class DatiSoll;
 class FDC;
@@ -83,7 +84,10 @@ public:
 
     // The seismic detailing rules of the section hold.
     bool sismica() const;
-    bool circolare() const { return tipoSezione == 4 || tipoSezione == 5; }
+    bool circolare() const
+    {
+        return tipoSezione == sezCircolare || tipoSezione == sezCircolareCava;
+    }
     // Concrete area of the outline (the exact circle or ring for shapes 4 and 5).
     double areaContorno() const;
 

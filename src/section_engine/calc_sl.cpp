@@ -4,6 +4,7 @@
 
 #include "data/dati_soll.h"
 #include "foundation/testi.h"
+#include "materials/normativa.h"
 #include "section_engine/geometria_sezione.h"
 #include "sections/forma_sez.h"
 #include "sections/risul_sez2.h"
@@ -63,7 +64,7 @@ void CalcSl::proprietaSezione()
 void CalcSl::costantiMateriale()
 {
     MaterialeSezione& m = *materiale;
-    if (opz.codiceNormativa <= 70) {
+    if (normativa::italiana(opz.codiceNormativa)) {
         moduloIncrudimento = (m.rapportoFtFy - 1) * m.fyd / (m.epsUd * 10.0 / 9.0);
     } else {
         const double mpa = 0.0981, kg = 10.19367991845056;
@@ -95,9 +96,9 @@ void CalcSl::inizializza()
     proprietaSezione();
     // The loads follow the shape's own outline, which the engine copied unchanged.
     const RisulSez2& r = *risul;
-    if (tipoSezione == 4 && formaSez)
+    if (tipoSezione == sezCircolare && formaSez)
         formaSez->area = areaContorno();
-    else if (tipoSezione == 5 && formaSez)
+    else if (tipoSezione == sezCircolareCava && formaSez)
         formaSez->area = areaContorno();
     trasformaCombinazioni(r.xBaricentroSezione, r.yBaricentroSezione, alfaPrincipale);
 }
@@ -134,9 +135,9 @@ void CalcSl::eccentricitaMinime(double* ecc2, double* ecc1, double* dim2, double
         return yMax - yMin;
     };
     auto ecc = [&](double dim, double lungh) {
-        if (opz.codiceNormativa == 2)
+        if (opz.codiceNormativa == normativa::ntc2008)
             return std::max(0.05 * dim, 2.0);
-        if (opz.codiceNormativa == 3)
+        if (opz.codiceNormativa == normativa::ntc2018)
             return std::max(0.005 * lungh, 2.0);
         return std::max(dim / 30, 2.0);
     };
@@ -172,7 +173,7 @@ void CalcSl::impostaResistenzeAssiali()
     r.nRd = calcolaNrd(areaFerriTot);    // nRdCompressione
     r.governante06 = r.nRd;              // nLimiteCompressione
     double t = -materiale->fcd * r.areaSezione;
-    bool ntc = opz.codiceNormativa == 2 || opz.codiceNormativa == 3;
+    bool ntc = normativa::ntc(opz.codiceNormativa);
     if (opz.zonaSismica && ntc) {
         if (!opz.saltaRegoleDuttilita && opz.classeDuttilita == 0)
             r.governante06 = std::max(r.nRd, 0.55 * t);

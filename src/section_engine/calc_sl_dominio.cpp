@@ -4,6 +4,7 @@
 #include "section_engine/calc_sl.h"
 
 #include "data/dati_soll.h"
+#include "materials/normativa.h"
 #include "platform/interfaccia_utente.h"
 #include "section_engine/geometria_sezione.h"
 #include "sections/risul_sez2.h"
@@ -16,7 +17,7 @@ double CalcSl::tensioneCls(double eps) const
     if (eps >= 0)
         return 0;
     const MaterialeSezione& m = *materiale;
-    if (opz.codiceNormativa <= 70) {
+    if (normativa::italiana(opz.codiceNormativa)) {
         if (eps <= -m.epsC2)
             return -m.fcdDominio;
         return m.fcdDominio * (eps * coeffParabola1) * (1 + eps * coeffParabola2);
@@ -83,7 +84,7 @@ bool CalcSl::impostaRegione(int regione)
         curvFinale = m.epsCu / (ymin - ymax);
         break;
     case 3:
-        if (opz.codiceNormativa <= 70 || m.parabolaRettangolo) {
+        if (normativa::italiana(opz.codiceNormativa) || m.parabolaRettangolo) {
             deformPivot = -m.epsC2;
             yPivot = ymax - rapportoDeformCls * (ymax - ymin);
             curvIniziale = m.epsC2 / (ymin - yPivot);

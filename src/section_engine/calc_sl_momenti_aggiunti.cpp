@@ -4,6 +4,7 @@
 #include "section_engine/calc_sl.h"
 
 #include "data/dati_soll.h"
+#include "materials/normativa.h"
 #include "section_engine/geometria_sezione.h"
 #include "sections/risul_sez2.h"
 
@@ -39,9 +40,9 @@ void CalcSl::traslazioneMomenti(double tx, double ty, double* mx, double* my)
     if (opz.conStaffe)
         angoliArmTaglio(&cotA, &sinA, &cotB, &sinB);
     auto braccio = [&](double d) {
-        if (opz.codiceNormativa == 3)
+        if (opz.codiceNormativa == normativa::ntc2018)
             return std::max(0.9 * d * cotTheta / 2, 0.0);
-        if (opz.codiceNormativa == 2)
+        if (opz.codiceNormativa == normativa::ntc2008)
             return std::max(0.9 * d * (cotTheta - cotA) / 2, 0.0);
         return std::max(0.9 * d * (1 - cotA), 0.2 * d);
     };
@@ -85,7 +86,7 @@ void CalcSl::applicaEccMinima(double n, double tx, double ty, double* mx, double
 void CalcSl::momentiAggiunti(int i, double* mx, double* my)
 {
     const DatiSoll& t = *soll;
-    if (opz.codiceNormativa >= 70)
+    if (normativa::esteraDa70(opz.codiceNormativa))
         return;
     double n = t.N[i], tx = t.conTaglio ? t.Tx[i] : 0, ty = t.conTaglio ? t.Ty[i] : 0;
     if (opzSl.modoDominio2 && (opz.modoStaffe != 1 || std::hypot(*mx, *my) <= 1000) &&

@@ -6,6 +6,8 @@
 #include "data/dati_soll.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
+#include "materials/normativa.h"
+#include "sections/forma_sez.h"
 #include "sections/risul_sez2.h"
 
 #include <cmath>
@@ -188,7 +190,7 @@ int CalcSl::passoDaRegole(int* passo, int* tesi, int* ultimoTeso, int* alternanz
         *alternanza = 0;
         return esegui(1);
     }
-    const bool ntc = opz.codiceNormativa == 2 || opz.codiceNormativa == 3;
+    const bool ntc = normativa::ntc(opz.codiceNormativa);
     int k = 0;
     if (ntc && r.tipoVerifica == 0)
         if (int l = progArmLongTorMax30(&k); l > 0)
@@ -201,7 +203,7 @@ int CalcSl::passoDaRegole(int* passo, int* tesi, int* ultimoTeso, int* alternanz
     if (r.esitoSleTensioniAcciaio == 0 || r.esitoFessureRara == 0 || r.esitoFessureQp == 0 ||
         r.esitoFessureFrequente == 0)
         return esegui(1);
-    if (opz.codiceNormativa >= 70)
+    if (normativa::esteraDa70(opz.codiceNormativa))
         return 1;
     if (verifArmaAppoggio() == 0 && tipo != 6)
         return sulLato(opz.facciaArma == 0 ? r.impostazioni13 : r.impostazioni14);
@@ -231,7 +233,7 @@ int latoVertice(const std::vector<double>& v, int s, int tipoSezione, bool massi
     for (int i = 0; i <= s && i < static_cast<int>(v.size()); ++i)
         if (massimo ? v[i] > estremo : v[i] < estremo)
             estremo = v[i], a = i;
-    if (tipoSezione == 13 && a > 0 && a < 6) {
+    if (tipoSezione == sezV && a > 0 && a < 6) {
         static const int lati[6] = {0, 1, 3, 0, 4, 6};
         return a == 3 ? (v[2] < v[4] ? 3 : 4) : lati[a];
     }

@@ -7,6 +7,7 @@
 
 #include "data/dati_soll.h"
 #include "foundation/testi.h"
+#include "materials/normativa.h"
 #include "materials/unita.h"
 #include "sections/risul_sez2.h"
 
@@ -218,8 +219,9 @@ void CalcSl::armaMinTraveACI(int i)
 void CalcSl::verifRapportiTrave()
 {
     RisulSez2& r = *risul;
-    if (r.tipoVerifica != 1 || !r.flagTaglioPresente || opz.codiceNormativa >= 70 ||
-        circolare() || numeroFerri() <= 0 || !sismica())
+    if (r.tipoVerifica != 1 || !r.flagTaglioPresente ||
+        normativa::esteraDa70(opz.codiceNormativa) || circolare() || numeroFerri() <= 0 ||
+        !sismica())
         return;
     const double ac = r.areaSezione, fyk = convKgcm2MpaEsatta(materiale->fyk);
     const double rhoT = r.areaTesaMax / ac;
@@ -237,7 +239,7 @@ void CalcSl::verifRapportiTrave()
     if (ntc && !opz.senzaRegoleSismiche) {
         if (rhoT > rhoC + 3.5 / fyk && rhoC != 0 && compressaMinore())
             manca();
-        bool cod23 = opz.codiceNormativa == 2 || opz.codiceNormativa == 3;
+        bool cod23 = normativa::ntc(opz.codiceNormativa);
         double quota = opz.modoStaffe == 1 ? 0.5 : 0.25;
         if (cod23 && rhoC != 0 && rhoC < quota * rhoT && compressaMinore())
             manca();

@@ -5,6 +5,7 @@
 
 #include "data/dati_soll.h"
 #include "materials/formule_materiali.h"
+#include "materials/normativa.h"
 #include "sections/risul_sez2.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ void CalcSl::regoleStaffe()
 void CalcSl::deformTrazioneACI(int i, double deform)
 {
     RisulSez2& r = *risul;
-    if (opz.codiceNormativa <= 70 || *nFerri <= 0)
+    if (normativa::italiana(opz.codiceNormativa) || *nFerri <= 0)
         return;
     if (opz.tipoElemento != 1 && -0.1 * materiale->fck * r.areaSezione >= soll->N[i])
         return;
@@ -115,14 +116,14 @@ bool CalcSl::regoleTrave()
         r.diametroStaffeMinimo = diamMinStaffe;
     }
     if (r.combGovernante != 0) {
-        if (opz.codiceNormativa > 70)
+        if (normativa::estera(opz.codiceNormativa))
             verifArmaMinTraveACI();
         else
             verifArmaMinTrave();
         if (r.esitoTensioni == -2)
             return false;
     }
-    if (r.flagTaglioPresente && opz.codiceNormativa < 70)
+    if (r.flagTaglioPresente && normativa::italianaSotto70(opz.codiceNormativa))
         verifRapportiTrave();
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include "data/dati_soll.h"
 #include "foundation/geometria_piana.h"
+#include "materials/normativa.h"
 #include "sections/risul_sez2.h"
 
 #include <cmath>
@@ -126,7 +127,7 @@ bool CalcSl::cercaAngolo(double obiettivo, double obiettivo2Pi, double cx, doubl
 
 double CalcSl::fattorePhi()
 {
-    if (opz.codiceNormativa <= 70)
+    if (normativa::italiana(opz.codiceNormativa))
         return 1.0;
     double epsMax = -1e10;
     for (int i = 0; i < *nFerri; ++i)

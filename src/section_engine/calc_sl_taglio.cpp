@@ -4,6 +4,7 @@
 
 #include "data/dati_soll.h"
 #include "foundation/testi.h"
+#include "materials/normativa.h"
 #include "materials/unita.h"
 #include "section_engine/geometria_sezione.h"
 #include "sections/bracci_staffe.h"
@@ -50,7 +51,7 @@ int CalcSl::verifTaglioComb(int i)
     calcTaglio(angoliComb[i], t.Tx[i], t.Ty[i], t.Mx[i], t.My[i], t.N[i]);
     if (taglioSd < 1.0)
         return 1;
-    if (opz.codiceNormativa <= 70)
+    if (normativa::italiana(opz.codiceNormativa))
         esitoTaglio(i);
     else
         esitoTaglioACI(i);
@@ -116,10 +117,10 @@ void CalcSl::calcTaglio(double a, double tx, double ty, double mx, double my, do
         calcTaglioNTC2008(n);
 }
 
-bool CalcSl::ntc() const { return opz.codiceNormativa == 2 || opz.codiceNormativa == 3; }
+bool CalcSl::ntc() const { return normativa::ntc(opz.codiceNormativa); }
 
 // The NTC and the Eurocodes (codes 2 to 70) share the shear, stirrup and service rules.
-bool CalcSl::famigliaNtc() const { return opz.codiceNormativa >= 2 && opz.codiceNormativa <= 70; }
+bool CalcSl::famigliaNtc() const { return normativa::statiLimiteItaliana(opz.codiceNormativa); }
 
 // A beam of the first main face in the high ductility class with the seismic stirrups.
 bool CalcSl::regoleTraveSismicaA() const

@@ -6,6 +6,7 @@
 #include "data/dati_soll.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
+#include "materials/normativa.h"
 #include "section_engine/geometria_sezione.h"
 #include "section_engine/risolvi_eq2.h"
 #include "sections/forma_sez.h"
@@ -74,29 +75,35 @@ void CalcSl::calcTorsioneDM96()
     auto d = [&](int k) { return dimForma(k); };
     double h = 0;
     switch (tipoSezione) {
-    case 4: case 5: h = 2 * d(1); break;
-    case 2: case 3: h = std::min(d(1), d(2)); break;
-    case 9: h = std::max({std::min(d(1), d(2) - d(3)), std::min(d(4), d(3)), std::min(d(1), d(2)),
-                          std::min((d(4) - d(1)) / 2, d(3))}); break;
-    case 14: h = std::max({std::min(d(1), d(2) - d(3)), std::min(d(1) + d(4) + d(5), d(3)),
-                           std::min(d(1), d(2)), std::min(d(4), d(3)), std::min(d(5), d(3))}); break;
-    case 10: h = std::max({std::min(d(5), d(6)), std::min(d(2) - d(3) - d(6), d(1)),
+    case sezCircolare: case sezCircolareCava: h = 2 * d(1); break;
+    case sezRettangolare: case sezRettangolareCava: h = std::min(d(1), d(2)); break;
+    case sezT:
+        h = std::max({std::min(d(1), d(2) - d(3)), std::min(d(4), d(3)), std::min(d(1), d(2)),
+                      std::min((d(4) - d(1)) / 2, d(3))});
+        break;
+    case sezTRovescia:
+        h = std::max({std::min(d(1), d(2) - d(3)), std::min(d(1) + d(4) + d(5), d(3)),
+                      std::min(d(1), d(2)), std::min(d(4), d(3)), std::min(d(5), d(3))});
+        break;
+    case sezI: h = std::max({std::min(d(5), d(6)), std::min(d(2) - d(3) - d(6), d(1)),
                            std::min(d(4), d(3)), std::min(d(1), d(2)),
                            std::min((d(5) - d(1)) / 2, d(6)), std::min((d(4) - d(1)) / 2, d(3))}); break;
-    case 12: case 13: h = std::max({std::min(d(5), d(6)), std::min(d(1), d(2) - d(6)),
+    case sezL: case sezV: h = std::max({std::min(d(5), d(6)), std::min(d(1), d(2) - d(6)),
                                     std::min(d(1), d(2)), std::min(d(5) - d(1), d(6))}); break;
-    case 11: h = std::max({std::min(d(5), d(6)), std::min(d(1), d(2) - 2 * d(6)),
+    case sezC: h = std::max({std::min(d(5), d(6)), std::min(d(1), d(2) - 2 * d(6)),
                            std::min(d(5) - d(1), d(6)), std::min(d(1), d(2))}); break;
     default: h = d(7); break;
     }
     dimNucleoTors = h - 2 * c;
     spessoreTors = dimNucleoTors / 6;
-    if (tipoSezione == 5)
+    if (tipoSezione == sezCircolareCava)
         spessoreTors = std::min(spessoreTors, d(3));
-    else if (tipoSezione == 3)
+    else if (tipoSezione == sezRettangolareCava)
         spessoreTors = std::min(spessoreTors, std::max(d(6), d(3)));
-    bool pareteDoppia = tipoSezione == 4 || tipoSezione == 5 || tipoSezione == 3 ||
-                        !(tipoSezione == 2 || (tipoSezione >= 9 && tipoSezione <= 14));
+    bool pareteDoppia = tipoSezione == sezCircolare || tipoSezione == sezCircolareCava ||
+                        tipoSezione == sezRettangolareCava ||
+                        !(tipoSezione == sezRettangolare ||
+                          (tipoSezione >= sezT && tipoSezione <= sezTRovescia));
     dimTors = pareteDoppia ? 2 * spessoreTors : h;
     double ak = areaNucleoTors;
     torsioneRd = torsioneRd45 = 0.5 * m.fcd * ak * spessoreTors;
@@ -121,9 +128,9 @@ void CalcSl::calcTorsione_NTC2008()
         perimNucleoTors = 2 * pi * (d1 - c);
     }
     spessoreEff = std::max(2 * c, areaTors / perimTors);
-    if (tipoSezione == 5 || tipoSezione == 7)
+    if (tipoSezione == sezCircolareCava || tipoSezione == sezPoligonaleCava)
         spessoreEff = std::max(2 * c, d3);
-    else if (tipoSezione == 3)
+    else if (tipoSezione == sezRettangolareCava)
         spessoreEff = std::max(2 * c, std::min(d3, dimForma(6)));
     double ak = areaNucleoTors, t = spessoreEff, tEd = torsioneSd;
     auto tRcd = [&](double ct) { return 2 * ak * t * 0.5 * m.fcd * ct / (1 + ct * ct); };
@@ -229,7 +236,7 @@ int CalcSl::progettaTaglioPiuTors(int i)
     if (!t.conTaglio || !t.conTorsione || vEd < 1.0 || perc == 100 ||
         std::fabs(tEd) < std::fabs(torsioneRd) * perc / 100)
         return 1;
-    bool dm96 = opz.codiceNormativa == 0 || opz.codiceNormativa == 1;
+    bool dm96 = normativa::preNtc(opz.codiceNormativa);
     double vRd = dm96 ? taglioRd2 : taglioCls;
     if (torsioneRd == 0 || vRd == 0)
         return 1;

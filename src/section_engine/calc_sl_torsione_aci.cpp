@@ -4,8 +4,10 @@
 #include "section_engine/calc_sl.h"
 
 #include "data/dati_soll.h"
+#include "materials/normativa.h"
 #include "materials/unita.h"
 #include "section_engine/geometria_sezione.h"
+#include "sections/forma_sez.h"
 #include "sections/risul_sez2.h"
 
 #include <algorithm>
@@ -27,13 +29,14 @@ double areaPerimetro(int n, const Punto2D* const* p, double* perimetro)
 int CalcSl::calcBwDTors(double bw, double d, double* bwOut, double* dOut) const
 {
     double d1 = dimForma(1), d2 = dimForma(2), utile = risul->altezzaUtileGovernante;
-    bool nota = tipoSezione == 2 || tipoSezione == 3 || tipoSezione == 9 || tipoSezione == 14 ||
-                tipoSezione == 10 || tipoSezione == 12 || tipoSezione == 11;
+    bool nota = tipoSezione == sezRettangolare || tipoSezione == sezRettangolareCava ||
+                tipoSezione == sezT || tipoSezione == sezTRovescia || tipoSezione == sezI ||
+                tipoSezione == sezL || tipoSezione == sezC;
     *bwOut = bw >= 1 ? bw : (circolare() ? 2 * d1 : (nota ? std::min(d1, d2) : 20));
     *dOut = d;
     if (d < 1) {
         if (circolare())
-            *dOut = opz.codiceNormativa <= 70 ? 2 * d1 - 4 : 0.8 * 2 * d1;
+            *dOut = normativa::italiana(opz.codiceNormativa) ? 2 * d1 - 4 : 0.8 * 2 * d1;
         else
             *dOut = utile != 0 ? utile : (nota ? d2 - 3 : 20);
     }
@@ -49,7 +52,7 @@ int CalcSl::calcTorsioneACI(int i)
     double radice = radiceFcACI(), lambda = lambdaACI(radice), phi = m.phiTaglio;
     r.torsione08 = convMpaKgcm2Esatta(radice);   // radiceFc
     r.torsione09 = lambda;                       // lambdaCls
-    bool cirsoc = opz.codiceNormativa == 200 || opz.codiceNormativa == 300;
+    bool cirsoc = normativa::cirsocNch(opz.codiceNormativa);
     double a1 = cirsoc ? 1.0 / 3 : 0.33, a2 = cirsoc ? 1.0 / 12 : 0.083, a3 = cirsoc ? 2.0 / 3 : 0.66;
     double pcp = 0;
     areaAcp = 100 * areaPerimetro(nVertici, vertici.data(), &pcp);
@@ -87,9 +90,10 @@ int CalcSl::calcTorsioneACI(int i)
     tensLimiteACI = phi * (convTonKn(taglioRd2) / b + a3 * radice);
     double v = convTonKn(taglioSd) / b;
     double parete = 0;
-    if (tipoSezione == 5 || tipoSezione == 7 || (tipoSezione == 1 && internoRidotto))
+    if (tipoSezione == sezCircolareCava || tipoSezione == sezPoligonaleCava ||
+        (tipoSezione == sezGenerica && internoRidotto))
         parete = dimForma(3);
-    else if (tipoSezione == 3)
+    else if (tipoSezione == sezRettangolareCava)
         parete = std::min(dimForma(3), dimForma(6));
     bool cava = parete > 0;
     double tau = tu * perimPh / (1.7 * areaAoh * areaAoh);

@@ -7,6 +7,7 @@
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
 #include "materials/barre.h"
+#include "materials/normativa.h"
 #include "materials/unita.h"
 #include "section_engine/geometria_sezione.h"
 #include "sections/risul_sez2.h"
@@ -257,7 +258,7 @@ int CalcSl::_verificheNew(int progetto, int verifica)
     r.flagTaglioPresente = 0;   // flessionePresente
     r.finale01 = t.numComb;     // nCombUlt
     const double tFcd = -materiale->fcd * r.areaSezione;
-    const bool ntc = opz.codiceNormativa == 2 || opz.codiceNormativa == 3;
+    const bool ntc = normativa::ntc(opz.codiceNormativa);
     double nMin = 0, nMax = 0;
     nMinimo = 0;
     for (int i = 0; i < t.numComb; ++i) {
@@ -328,9 +329,10 @@ int CalcSl::_verificheNew(int progetto, int verifica)
                 if (sicCombinazione < r.coefficienteSicurezza)
                     salvaCombPressoflessione(i);
                 if (numeroFerri() > 0 && opz.tipoElemento == 1) {
-                    if (opz.codiceNormativa == 2 || opz.codiceNormativa == 3)
+                    const normativa::Famiglia f = normativa::famiglia(opz.codiceNormativa);
+                    if (f == normativa::Famiglia::ntc)
                         armaMinTraveNTC(i);
-                    else if (opz.codiceNormativa > 70)
+                    else if (f == normativa::Famiglia::estera)
                         armaMinTraveACI(i);
                 }
                 if (progetto && !primoPasso && r.coefficienteSicurezza < 1) {
@@ -352,7 +354,7 @@ int CalcSl::_verificheNew(int progetto, int verifica)
         }
         if (!interrotta && aT > 1 && (opz.tipoElemento == 0 || opz.tipoElemento == 1)) {
             verifTorsioneComb(i);
-            if (opz.codiceNormativa < 70)
+            if (normativa::italianaSotto70(opz.codiceNormativa))
                 progettaTaglioPiuTors(i);
         }
         if (r.esitoTaglio <= -3)
@@ -364,7 +366,7 @@ int CalcSl::_verificheNew(int progetto, int verifica)
         if (r.coefficienteSicurezza < 1)
             r.esitoPressoflessione = 0;
         r.altezzaUtileGovernante = calcAltezzaUtile(&r.rapportoAsseNeutro);
-        if (opz.codiceNormativa == 0 || opz.codiceNormativa == 1) {
+        if (normativa::preNtc(opz.codiceNormativa)) {
             double m = std::hypot(r.mxComb, r.myComb);
             if (m != 0 && std::fabs(r.nComb) / m < 1 / opz.eccLimiteTrave &&
                 r.rapportoAsseNeutro > limiteXD)
@@ -381,7 +383,7 @@ int CalcSl::_verificheNew(int progetto, int verifica)
     if (r.coefficienteSicurezza >= 1 || !progetto) {
         if (r.altezzaUtileTaglio == 0)
             r.altezzaUtileTaglio = r.coefficienteSicurezza == 1000000.0 ? 50.0 : r.altezzaUtileGovernante;
-        if (opz.codiceNormativa < 70 && !progetto) {
+        if (normativa::italianaSotto70(opz.codiceNormativa) && !progetto) {
             verifTaglioFerri();
             verifArmaAppoggio();
         }
@@ -394,7 +396,7 @@ int CalcSl::_verificheNew(int progetto, int verifica)
         if (r.esitoTensioni == -2)
             return 0;
         double richiesto = diamMinStaffe;
-        const bool estera = opz.codiceNormativa > 70;
+        const bool estera = normativa::estera(opz.codiceNormativa);
         double dL = 0;
         if (*nFerri > 0)
             dL = std::sqrt(400 * *std::max_element(areeFerri, areeFerri + *nFerri) / std::numbers::pi);
@@ -411,7 +413,7 @@ int CalcSl::_verificheNew(int progetto, int verifica)
         return 0;
     if (r.areaTesaMin == 1000000.0)
         r.areaTesaMin = 0;
-    if (opz.codiceNormativa <= 70) {
+    if (normativa::italiana(opz.codiceNormativa)) {
         verifCombSLETens(progetto);
         verifCombSLEFess(progetto);
     }

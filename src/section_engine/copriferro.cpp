@@ -2,6 +2,7 @@
 
 #include "foundation/geometria_piana.h"
 #include "foundation/testi.h"
+#include "sections/forma_sez.h"
 
 #include <cmath>
 #include <numbers>
@@ -12,8 +13,10 @@ constexpr double nessunLato = -100.0;
 
 int latiPercorsi(int tipoSezione, int n, int m)
 {
-    bool tuttiILati = tipoSezione == 2 || tipoSezione == 4 || tipoSezione == 6 ||
-                      (tipoSezione >= 8 && tipoSezione <= 15);
+    // The range runs one past sezTRovescia, to a kind no section has, as it always did.
+    bool tuttiILati = tipoSezione == sezRettangolare || tipoSezione == sezCircolare ||
+                      tipoSezione == sezPoligonale ||
+                      (tipoSezione >= sezTrapezoidale && tipoSezione <= sezTRovescia + 1);
     return tuttiILati ? n - 1 : m;
 }
 

@@ -145,11 +145,11 @@ int CalcComm::calcPosFerriStaffe()
     bool valida = true;
     auto u = [&](int a, int b) { return versore(B[a], B[b]); };
     switch (tipoSezione) {
-    case 2:
+    case sezRettangolare:
         for (int j = 0; j < nLati; ++j)
             R.su(j, B[j], B[j + 1]);
         break;
-    case 9: {
+    case sezT: {
         if (nLati < 8)
             break;
         R.su(7, B[0], B[7]);
@@ -163,7 +163,7 @@ int CalcComm::calcPosFerriStaffe()
         R.su(3, B[3] + u(3, 4) * e, B[4] - u(3, 4) * e);
         break;
     }
-    case 10: {
+    case sezI: {
         if (nLati < 12)
             break;
         double eb = (dimForma(5) - dimForma(1)) / 2, et = (dimForma(4) - dimForma(1)) / 2;
@@ -179,7 +179,7 @@ int CalcComm::calcPosFerriStaffe()
         R.su(11, B[0] + w * eb, B[11] - w * eb);
         break;
     }
-    case 11: {
+    case sezC: {
         double lw = dimForma(1) - 2 * c - 0.1 * phiL;
         valida = lw > 0;   // a web thinner than its covers and bars has no inner face
         if (nLati < 8 || !valida)
@@ -195,8 +195,8 @@ int CalcComm::calcPosFerriStaffe()
         R.append(7, q7);
         break;
     }
-    case 12: valida = posFerriStaffeL(B); break;
-    case 14: posFerriStaffeTRovescia(B); break;
+    case sezL: valida = posFerriStaffeL(B); break;
+    case sezTRovescia: posFerriStaffeTRovescia(B); break;
     default: break;
     }
     // A shape whose dimensions do not fit together (a web wider than its flange, flanges

@@ -31,10 +31,10 @@ int CalcComm::latoSenzaIntermedi(int s) const
     };
     const int v = sottoTipoSezione;
     switch (tipoSezione) {
-    case 2:
+    case sezRettangolare:
         return (tra({2, 4}) && d1 < l0 && l0 <= d2) || (tra({1, 3}) && d2 < l0 && l0 <= d1);
-    case 9: return (tra({3, 5}) && d3 < l0) || (s == 8 && d1 < l0);
-    case 14:
+    case sezT: return (tra({3, 5}) && d3 < l0) || (s == 8 && d1 < l0);
+    case sezTRovescia:
         if (v == 7 || v == 8) return (tra({1, 7}) && d3 < l0) || (s == 4 && d1 < l0);
         if (v == 9 || v == 10) return (s == 5 && d3 < l0) || (s == 2 && d1 < l0);
         if (v == 11 || v == 12) return (s == 1 && d3 < l0) || (s == 4 && d1 < l0);
@@ -42,10 +42,10 @@ int CalcComm::latoSenzaIntermedi(int s) const
         if (v == 2) return s == 4 && d3 < l0;
         if (v == 4) return s == 1 && d3 < l0;
         return false;
-    case 10: return (tra({5, 7}) && d3 < l0) || (tra({1, 11}) && d6 < l0);
-    case 11: return tra({3, 7}) && d3 < l0;
-    case 12:
-    case 13: return (s == 2 && d1 < l0) || (s == 5 && d6 < l0);
+    case sezI: return (tra({5, 7}) && d3 < l0) || (tra({1, 11}) && d6 < l0);
+    case sezC: return tra({3, 7}) && d3 < l0;
+    case sezL:
+    case sezV: return (s == 2 && d1 < l0) || (s == 5 && d6 < l0);
     default: return false;
     }
 }
@@ -68,7 +68,8 @@ int CalcComm::posizionaFerriLato(int s)
     if (latoSenzaIntermedi(s))
         return 1;
     const int vInizio = s - 1, vFine = s % nLati;
-    const bool corto = tipoSezione == 1 && (opz.tipoElemento == 0 || opz.tipoElemento == 1) &&
+    const bool corto = tipoSezione == sezGenerica &&
+                       (opz.tipoElemento == 0 || opz.tipoElemento == 1) &&
                        lunghezza(puntiVertici[s - 1], puntiVertici[s]) < opz.dimLatoMinFerri;
     double dInizio = diametroDaArea(areaFerroLato[vInizio]);
     double dFine = diametroDaArea(areaFerroLato[vFine]);

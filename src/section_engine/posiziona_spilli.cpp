@@ -26,7 +26,7 @@ int CalcComm::posizionaReggiSpilloni()
     if (!conSpilli)
         return 0;
     const double c = opz.copriferro;
-    if (tipoSezione == 14 && sottoTipoSezione >= 0 && sottoTipoSezione <= 5) {
+    if (tipoSezione == sezTRovescia && sottoTipoSezione >= 0 && sottoTipoSezione <= 5) {
         Punto2D R[5];
         ListeRettangolo liste;
         if (rettangoloCostola(R))
@@ -54,15 +54,15 @@ int CalcComm::posizionaReggiSpilloni()
     auto segmento = [&](int i) -> std::optional<Segmento> {
         const int v = sottoTipoSezione;
         switch (tipoSezione) {
-        case 2: return lato(i, i + 1);
-        case 9:
+        case sezRettangolare: return lato(i, i + 1);
+        case sezT:
             if (nLati < 8) break;
             if (i == 7) return lato(0, 7);
             if (i == 0) return lato(0, 1);
             if (i == 3) return accorciato(3, 4, (d4 - d1) / 2);
             if (i == 6) return lato(7, 6);
             break;
-        case 10: {
+        case sezI: {
             if (nLati < 12) break;
             Punto2D u = versore(e[0], e[11]);
             double eb = (d5 - d1) / 2, et = (d4 - d1) / 2;
@@ -72,7 +72,7 @@ int CalcComm::posizionaReggiSpilloni()
             if (i == 8) return Segmento{e[11] - u * eb, e[6] - u * et};
             break;
         }
-        case 11: {
+        case sezC: {
             if (nLati < 8) break;
             double lw = d1 - 2 * c - 0.1 * phiL;
             if (i == 0) return lato(0, 1);
@@ -82,14 +82,14 @@ int CalcComm::posizionaReggiSpilloni()
                 return Segmento{e[0] + versore(e[0], e[7]) * lw, e[1] + versore(e[1], e[2]) * lw};
             break;
         }
-        case 12:
+        case sezL:
             if (nLati < 6) break;
             if (i == 1) return lato(1, 2);
             if (i == 4) return lato(5, 4);
             if (i == 2 || i == 5) return verso(0, 5, d1 - 2 * c - 0.1 * phiL);
             if (i == 0 || i == 3) return verso(0, 1, d6 - 2 * c - 0.1 * phiL);
             break;
-        case 13:
+        case sezV:
             if (nLati < 6) break;
             if (i == 2 || i == 3) return lato(i, i + 1);
             // a tie across a leg holds a bar on each face: the outer face (0, 5) takes
@@ -97,7 +97,7 @@ int CalcComm::posizionaReggiSpilloni()
             if (i == 0) return Segmento{e[1], e[1] + (e[3] - e[2])};
             if (i == 5) return Segmento{e[5], e[5] + (e[3] - e[4])};
             break;
-        case 14:
+        case sezTRovescia:
             if (v == 6 || v == 13) return lato(i, i + 1);
             if ((v == 7 || v == 8) && nLati >= 8) {
                 if (i == 3) return lato(3, 4);

@@ -8,6 +8,7 @@
 #include "drawing/colori_grafici.h"
 #include "foundation/globali.h"
 #include "foundation/testi.h"
+#include "materials/normativa.h"
 #include "materials/unita.h"
 #include "sections/risul_sez2.h"
 
@@ -55,7 +56,7 @@ void CalcComm::calcAreeMinime()
     for (int j = 0; !circolare() && j < nLati; ++j)
         conSpigoli = conSpigoli || ferroSpigolo[j];
     double vMax = 0;
-    if (opz.codiceNormativa <= 70 && soll && fy > 0) {
+    if (normativa::italiana(opz.codiceNormativa) && soll && fy > 0) {
         vMax = -1000000.0;
         for (int i = 0; i < soll->numComb; ++i)
             vMax = std::max(vMax, std::hypot(soll->Tx[i], soll->Ty[i]));
@@ -75,8 +76,8 @@ void CalcComm::calcAreeMinime()
     if (regolaTrave)
         l = opz.latoArma2Dato == -1 ? r.impostazioni14 : opz.latoArma2Dato;
     double o = diamMinLong;
-    if (opz.codiceNormativa <= 70) {
-        bool ntcSismica = (opz.codiceNormativa == 2 || opz.codiceNormativa == 3) && opz.zonaSismica;
+    if (normativa::italiana(opz.codiceNormativa)) {
+        bool ntcSismica = normativa::ntc(opz.codiceNormativa) && opz.zonaSismica;
         o = opz.diametri && opz.nDiametri > 0 ? opz.diametri[0] : 0;
         double soglia = ntcSismica ? 14.0 : 12.0;
         for (int i = 0; o < soglia && opz.diametri && i < opz.nDiametri; ++i)
@@ -89,7 +90,7 @@ void CalcComm::calcAreeMinime()
     double u = static_cast<float>(2 * t);
     const double A = static_cast<float>(areaBarra(o));
     const double cFaccia = regolaTrave && diamMinLong < o ? 2 * A : 0;
-    const bool v = tipoSezione == 13;
+    const bool v = tipoSezione == sezV;
     const double taglio = v ? vMax / (4 * fy) : vMax / (nLati * fy);
     for (int s = 1; s <= nLati; ++s) {
         if (v && (s == 2 || s == 5))

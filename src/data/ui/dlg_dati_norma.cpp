@@ -5,6 +5,7 @@
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
 #include "foundation/ui/gruppo_radio.h"
+#include "materials/normativa.h"
 #include "platform/interfaccia_utente.h"
 
 #include <QComboBox>
@@ -192,7 +193,8 @@ bool TDlgDatiNorma::FormCloseQuery()
             return false;
     leggiForm();
     // NTC 2018 provides only Approach 2 for foundations.
-    if (copia_.codiceNormativa == 3 && copia_.approccioGeotecnico != 1 && domandaId(20056) != IDYES)
+    if (copia_.codiceNormativa == normativa::ntc2018 && copia_.approccioGeotecnico != 1 &&
+        domandaId(20056) != IDYES)
         return false;
     riportaDatiVari(dati_, copia_);
     return true;
