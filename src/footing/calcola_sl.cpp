@@ -9,6 +9,7 @@
 #include "foundation/testi.h"
 #include "foundation/vettori.h"
 #include "materials/materiale.h"
+#include "materials/normativa.h"
 #include "platform/file_bin.h"
 #include "platform/scrittura_sicura.h"
 #include "section_engine/calc_sl.h"
@@ -302,7 +303,7 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
 
     // Every code but D.M. 1996 takes its ultimate tables by approach.
     const bool sismico = inZonaSismica != 0;
-    int modo = normativa == 0 ? 1 : tipoApproccio != 0 ? 3 : 2;
+    int modo = normativa == normativa::dm1996 ? 1 : tipoApproccio != 0 ? 3 : 2;
     int esito = 0;
     if (modo == 1) {
         esito = valutaTabellaSL(areaX, areaY, tabSlu, 1, 0, 1, &racc, tensMax);
@@ -364,7 +365,7 @@ int CalcArmaQuzeto::chiudiSLAlto(int progetto, double areaX, double areaY)
     }
     risul->forzaPunz = 0;
     if (areaX != 0 || areaY != 0) {
-        if (normativa != 0)
+        if (normativa != normativa::dm1996)
             posizioniPunzonamento();
         else
             progettaPiegatiSL(risul->risulDirX.areaPunzSempl, risul->risulDirY.areaPunzSempl);
@@ -394,14 +395,14 @@ int CalcArmaQuzeto::chiudiSLBasso(int progetto, double areaX, double areaY,
     }
     const bool dato = areaX != 0 || areaY != 0;
     double P = 0, Q = 0;
-    if (normativa == 0) {
+    if (normativa == normativa::dm1996) {
         P = rx.areaPunzSempl;
         Q = ry.areaPunzSempl;
     } else if (dato) {
         P = rx.numPunzonamento * risul->nFilePunz * areaDiametro(rx.diamPunzonamento);
         Q = ry.numPunzonamento * risul->nFilePunz * areaDiametro(ry.diamPunzonamento);
     }
-    if (normativa == 0) {
+    if (normativa == normativa::dm1996) {
         progettaPiegatiSL(std::max(rx.armTaglioRich, P), std::max(ry.armTaglioRich, Q));
     } else if (dato) {
         progettaPiegatiSL(std::max(rx.armTaglioRich - P, 0.0), std::max(ry.armTaglioRich - Q, 0.0));

@@ -8,6 +8,7 @@
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
 #include "materials/materiale.h"
+#include "materials/normativa.h"
 #include "platform/file_bin.h"
 #include "platform/interfaccia_utente.h"
 
@@ -257,7 +258,7 @@ void Predim::famiglieCombinazioni(EsitoPasso& e)
 {
     const bool sismico = inZonaSismica != 0;
     const auto continua = [&e] { return e.sigma != 1000; };
-    if (metodoCalcolo == 0 || normativa == 0) {
+    if (metodoCalcolo == 0 || normativa == normativa::dm1996) {
         verificaCombinazioni(metodoCalcolo == 0 ? 5 : 1, tabSlu, fsRibalt, fsScorr, e);
         if (sismico && continua())
             verificaCombinazioni(metodoCalcolo == 1 ? 100 : 5, tabSlv, fsRibalt, fsScorr, e);

@@ -5,6 +5,7 @@
 #include "footing/risul_quz.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
+#include "materials/normativa.h"
 #include "platform/file_bin.h"
 #include "platform/scrittura_sicura.h"
 
@@ -107,14 +108,14 @@ void perimetro(RisulPunz& a, const RisulPunz& da, const Id& id, const RisulQuz& 
 void CalcArmaQuzeto::fattoriRichiesti(int gruppo, double& Fr, double& Fsr) const
 {
     Fr = Fsr = 0;
-    if (normativa == 0) {
+    if (normativa == normativa::dm1996) {
         Fr = fsRibalt;
         Fsr = fsScorr;
         return;
     }
     // The Italian codes from 2005 on by approach: R3 for Approach 2, R1 and R2 for the
     // two groups of Approach 1.
-    if (normativa == 1 || normativa == 2 || normativa == 3) {
+    if (normativa == normativa::nt2005 || normativa::ntc(normativa)) {
         bool r1 = tipoApproccio == 0 && gruppo == 1, r3 = tipoApproccio != 0;
         Fr = r3 ? gRRibR3 : r1 ? gRRibR1 : gRRibR2;
         Fsr = r3 ? gRScorR3 : r1 ? gRScorR1 : gRScorR2;
@@ -213,7 +214,7 @@ void CalcArmaQuzeto::registraPunzonamento(RisulQuz& R, const RisulQuz& S,
                                           int approccio, int gruppo, double areaX, double areaY)
 {
     const Id id{indice, famiglia, approccio, gruppo};
-    if (normativa == 0) {
+    if (normativa == normativa::dm1996) {
         R.forzaPunz = e.punz.forzaPunz;
         R.risulDirX.areaPunzSempl = e.punz.areaX;
         R.risulDirY.areaPunzSempl = e.punz.areaY;

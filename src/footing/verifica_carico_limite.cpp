@@ -3,6 +3,7 @@
 #include "footing/risul_quz.h"
 #include "foundation/globali.h"
 #include "foundation/proprietario.h"
+#include "materials/normativa.h"
 #include "platform/file_bin.h"
 #include "platform/scrittura_sicura.h"
 
@@ -51,7 +52,7 @@ int BaseCalc::pesiPropri(int famiglia, int approccio, int gruppo)
         volumeTerra * gammaTerr * 1e-6 + (d.As + d.Ad) * (d.Bs + d.Bg) * sovrQuzeto * 1e-4;
     if (metodoCalcolo == 1 && famiglia == 1) {
         double sfav = gGSfavA2, fav = gGFavA2;
-        if (normativa == 0) {
+        if (normativa == normativa::dm1996) {
             sfav = gGSfavDM96;
             fav = gGFavDM96;
         } else if (approccio == 1 || (approccio == 0 && gruppo == 1)) {
@@ -184,7 +185,7 @@ int BaseCalc::verificaCaricoLimite()
         return stato > 0;
     };
     bool completo;
-    if (metodoCalcolo == 0 || normativa == 0) {
+    if (metodoCalcolo == 0 || normativa == normativa::dm1996) {
         completo = famiglia(tabSlu, 1, metodoCalcolo == 0 ? 5 : 1, 1, 1, 1, 1, fsTensTerr, 0) &&
                    (!sismico || famiglia(tabSlv, 1, 100, 1, 1, 1, 1, fsTensTerr, z));
     } else if (tipoApproccio == 0) {

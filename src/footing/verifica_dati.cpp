@@ -12,8 +12,9 @@
 #include "materials/dati_mate2.h"
 #include "materials/gest_materiali.h"
 #include "materials/materiale.h"
-#include "seismic/dati_sismici2.h"
+#include "materials/normativa.h"
 #include "platform/interfaccia_utente.h"
+#include "seismic/dati_sismici2.h"
 
 #include <cmath>
 #include <string>
@@ -50,9 +51,9 @@ int verificaGammaC(const Materiale& materiale, int normativa)
 {
     const double g = materiale.gammaC;
     double valoreNorma = 0;
-    if ((normativa == 2 || normativa == 3) && g == 1.6)
+    if (normativa::ntc(normativa) && g == 1.6)
         valoreNorma = 1.5;
-    else if ((normativa == 0 || normativa == 1) && g == 1.5)
+    else if (normativa::preNtc(normativa) && g == 1.5)
         valoreNorma = 1.6;
     else
         return 1;

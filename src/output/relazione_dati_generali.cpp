@@ -39,7 +39,7 @@ void scriviMetodo(FileRtf* doc, int codice)
     const int testi[] = {20476, 20477, 11547, 11548};
     if (codice >= 0 && codice <= 3)
         doc->scriviParagrafo(0, "%s; ", testo(testi[codice]));
-    else if (codice == 35)
+    else if (codice == normativa::eurocodici)
         doc->scriviParagrafo(0, "%s; ", testo(11549));
 }
 
@@ -114,7 +114,7 @@ void scriviClassificazione(FileRtf* doc, const DatiSismici2& s, int codice)
                                        "Tipo 3 (Vita nominale di progetto >=100 anni)"};
     static const char* const classi[] = {"Classe I", "Classe II", "Classe III", "Classe IV"};
     // The nominal life is the same clause in both issues of the NTC.
-    doc->scriviParagrafo(1, codice == 3 ? "Tipo di costruzione (Art. 2.4.1. NTC 2018): " : "Tipo di costruzione (Art. 2.4.1. NTC 2008): ");
+    doc->scriviParagrafo(1, codice == normativa::ntc2018 ? "Tipo di costruzione (Art. 2.4.1. NTC 2018): " : "Tipo di costruzione (Art. 2.4.1. NTC 2008): ");
     if (s.tipoCostruzione >= 0 && s.tipoCostruzione <= 2)
         doc->scriviParagrafo(0, tipi[s.tipoCostruzione]);
     doc->scriviParagrafo(1, "Classe d'uso (Art. 2.4.2.): ");

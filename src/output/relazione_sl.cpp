@@ -6,6 +6,7 @@
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
 #include "materials/materiale.h"
+#include "materials/normativa.h"
 #include "materials/unita.h"
 #include "output/file_rtf.h"
 #include "output/out_quzet_rtf.h"
@@ -180,7 +181,7 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
     nomeCombinazione(etT, d.combTaglio, d.idCombTaglio[0], d.idCombTaglio[1], d.idCombTaglio[2]);
     doc->scriviParagrafo(2, "  Verifiche taglio S.L.U. (%s):", etT);
     const int codice = form->datiVari->codiceNormativa;
-    const int taglio = codice == 2 || codice == 3 ? taglioNtc(doc, d, a, form->datiArma->numFilePunz, fr)
+    const int taglio = normativa::ntc(codice) ? taglioNtc(doc, d, a, form->datiArma->numFilePunz, fr)
                                                   : taglioDm96(doc, m, d, a, fr);
     if (taglio)
         esito = taglio;
@@ -295,8 +296,8 @@ int OutQuzetRtf::scriviArmaturaPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
     const DatiArmaQuz& arma = *form->datiArma;
     const int codice = form->datiVari->codiceNormativa;
     const double asw = 0.01 * r.aswFila;
-    doc->scriviParagrafo(codice == 3 || codice == 35 ? 2 : 1,
-                         codice == 3 || codice == 35
+    doc->scriviParagrafo(codice == normativa::ntc2018 || codice == normativa::eurocodici ? 2 : 1,
+                         codice == normativa::ntc2018 || codice == normativa::eurocodici
                              ? "    Asw=(VEd -0.75*Vrd,c)*(u/d)/[1.5*(d/sr)*fywd,ef*sin(¥a)]=%.2f cm²  - Area necessaria su ogni fila circonferenziale;"
                              : "    Asw=VEd*(u/d)/[1.5*(d/sr)*fywd,ef*sin(¥a)]=%.2f cm²  - Area necessaria su ogni fila circonferenziale;",
                          asw);

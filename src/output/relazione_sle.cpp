@@ -6,6 +6,7 @@
 #include "data/dati_vari.h"
 #include "foundation/proprietario.h"
 #include "materials/materiale.h"
+#include "materials/normativa.h"
 #include "output/out_quzet_rtf.h"
 #include "output/righe_verifica.h"
 
@@ -28,7 +29,7 @@ struct Limiti {
 
 Limiti limiti(int codice, int ambiente)
 {
-    if (codice == 2 || codice == 3)
+    if (normativa::ntc(codice))
         return {0.6, 0.8, 0.45, {0.2, 0.3, 0.4}};
     return {ambiente == 2 ? 0.5 : 0.6, 0.7, ambiente == 2 ? 0.4 : 0.45, {0.1, 0.2, 0.4}};
 }
@@ -116,12 +117,12 @@ int OutQuzetRtf::scriviFessurazione(FileRtf* doc, const RisulDir& d, const Mater
                                  : C{C::Ampiezza, qperm, 0, "wk=1.7•srm•¥esm=%.4f mm > w1=%.1f mm\t  => ", "wk=1.7•srm•¥esm=%.4f mm < w1=%.1f mm\t => "};
         break;
     case 2:
-        if (codice == 0 || codice == 1) {
+        if (normativa::preNtc(codice)) {
             controlli[0] = sensibile ? C{C::Ampiezza, rara, 0, "wk=1.7•srm•¥esm=%.4f mm > w1=%.1f mm\t", "wk=1.7•srm•¥esm=%.4f mm < w1=%.1f mm\t => "}
                                      : C{C::Ampiezza, rara, 1, "wk=1.7•srm•¥esm=%.4f mm > w2=%.1f mm\t", "wk=1.7•srm•¥esm=%.4f mm < w2=%.1f mm\t => "};
             controlli[1] = sensibile ? C{C::Decompressione, freq, 0, "Tens. min. cls < 0        ", "Tens. min. cls > 0      => "}
                                      : C{C::Ampiezza, freq, 0, "wk=1.7•srm•¥esm=%.4f mm > w1=%.1f mm\t", "wk=1.7•srm•¥esm=%.4f mm < w1=%.1f mm\t  => "};
-        } else if (codice == 2 || codice == 3) {
+        } else if (normativa::ntc(codice)) {
             controlli[0] = sensibile ? C{C::Formazione, freq, 0, "", ""}
                                      : C{C::Ampiezza, freq, 0, "wk=1.7•srm•¥esm=%.4f mm > w1=%.1f mm\t", "wk=1.7•srm•¥esm=%.4f mm < w1=%.1f mm  => "};
             controlli[1] = sensibile ? C{C::Decompressione, qperm, 0, "Tens. min. cls < 0        ", "Tens. min. cls > 0     => "}
@@ -214,7 +215,7 @@ void OutQuzetRtf::scriviCombinazioneFessure(FileRtf* doc, bool& fessurata, const
         senzaFlessione = comb == freq ? mx < 1 && my < 1 : mx == 0 && my == 0;
     }
     std::string limite;
-    if (codice == 2 || codice == 3)
+    if (normativa::ntc(codice))
         limite = senzaFlessione ? formatta("¥st=fctm/1.2=-%.2f %s, fctk=-%.2f %s", T(m->fctm * 0.8333333333333334), umTensione,
                                            T(0.7 * m->fctm), umTensione)
                                 : formatta("¥st=fctm/1.2=-%.2f %s, fcfk=-%.2f %s", T(m->fctm * 0.8333333333333334), umTensione,

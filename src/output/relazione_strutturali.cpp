@@ -6,6 +6,7 @@
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
 #include "materials/materiale.h"
+#include "materials/normativa.h"
 #include "materials/unita.h"
 #include "output/file_rtf.h"
 #include "output/out_quzet_rtf.h"
@@ -209,7 +210,7 @@ int OutQuzetRtf::scriviVerificheSL(FileRtf* doc, const Materiale* m, const Risul
     for (int i = 0; i < 2; ++i)
         esiti[i] = scriviDirezioneSL(doc, m, r, *dir[i], *layout[i], i);
     int punz = 0;
-    if (codice == 0) {
+    if (codice == normativa::dm1996) {
         std::string et;
         const auto& ip = r.idCombPunzTA;
         if (nomeCombinazione(et, r.combPunzTA, ip[0], ip[1], ip[2])) {

@@ -173,7 +173,7 @@ int scriviCaricoLimite(const Contesto& c)
 int OutQuzetRtf::nomeCombinazione(std::string& testo, int numero, int approccio, int combinazione, int tipo) const
 {
     const int codice = form->datiVari->codiceNormativa;
-    if (codice == 0) {
+    if (codice == normativa::dm1996) {
         const bool ammesso = metodoCalcolo == 0 ? (tipo == 5 || tipo == 100) : (tipo == 1 || tipo == 100);
         if (!ammesso)
             return 0;

@@ -3,6 +3,7 @@
 // the formulas lengths are cm, f'c MPa and forces N; results are kept in kg.
 #include "section_engine/calc_sl.h"
 
+#include "materials/normativa.h"
 #include "materials/unita.h"
 #include "sections/risul_sez2.h"
 
@@ -17,7 +18,7 @@ struct CostantiACI {
 };
 CostantiACI costantiACI(int codice)
 {
-    if (codice == 200 || codice == 300)
+    if (normativa::cirsocNch(codice))
         return {2.0 / 3, 1.0 / 6, 0.3, 120.0 / 7, 1.0 / 7};
     return {0.66, 0.17, 0.29, 17, 0.16};
 }

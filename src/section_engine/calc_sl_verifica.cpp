@@ -214,9 +214,9 @@ namespace {
 // nearest dL.
 double diametroStaffeEstero(int codice, double dL)
 {
-    if (codice == 200)
+    if (codice == normativa::cirsoc201)
         return dL <= 16 ? 6 : dL <= 25 ? 8 : dL <= 32 ? 10 : 12;
-    if (codice == 300)
+    if (codice == normativa::nch430)
         return dL <= 32 ? 10 : 12;
     const double d = diamBarraPiuVicino(dL);
     if (unitaDiametri == 1)

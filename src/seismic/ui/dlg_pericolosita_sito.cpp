@@ -6,6 +6,7 @@
 #include "foundation/testi.h"
 #include "foundation/testo_numeri.h"
 #include "foundation/ui/controlli.h"
+#include "materials/normativa.h"
 #include "platform/interfaccia_utente.h"
 #include "seismic/pericolosita_sito.h"
 #include "seismic/tabelle_sismiche.h"
@@ -273,7 +274,7 @@ void TDlgTipoDatiSismici_NTC08::apri()
                                                ? copia_.proprietario->datiVari->codiceNormativa
                                                : copia_.proprietario->getNormativa())
                                         : 0;
-    double latMinima = normativa == 2 || normativa == 3 ? 35 : 10;
+    double latMinima = normativa::ntc(normativa) ? 35 : 10;
     campoLat_.collega(EditLat, LabelLat, copia_.latitudine, latMinima, 48, 8, 4);
     ComboBoxIsola->setCurrentIndex(copia_.indiceIsola);
     aggiornaModoSito();
