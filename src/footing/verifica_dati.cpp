@@ -113,7 +113,7 @@ int verificaDatiPerCalcolo(const Proprietario& lavoro, int lavoroAperto)
     }
     const DatiVari& vari = *lavoro.datiVari;
     const int normativa = vari.codiceNormativa;
-    if (normativa >= 1 && normativa <= 3 && metodoCalcolo == 0) {
+    if ((normativa == normativa::nt2005 || normativa::ntc(normativa)) && metodoCalcolo == 0) {
         erroreId(20072);
         return 0;
     }

@@ -1,6 +1,7 @@
-// Design codes and section kinds are compared by name: a bare number against codiceNormativa or
-// tipoSezione (a comparison or a case of a switch on it) may appear only in the two headers
-// that name them, materials/normativa.h and sections/forma_sez.h.
+// Design codes and section kinds are compared by name: a bare number against codiceNormativa
+// (or normativa, the name the footing code gives it) or tipoSezione (a comparison, or a case
+// of a switch on it) may appear only in the two headers that name them, materials/normativa.h
+// and sections/forma_sez.h.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,7 +41,7 @@ std::string corpo(const std::string& t, size_t da)
 std::vector<std::string> numeriNudi(const std::string& sorgente)
 {
     const std::string t = senzaCommenti(sorgente);
-    const std::string campo = R"(\b(codiceNormativa|tipoSezione)\b)";
+    const std::string campo = R"(\b(codiceNormativa|normativa|tipoSezione)\b)";
     const std::string op = R"(\s*(==|!=|<=|>=|<|>)\s*)";
     const std::regex confronto(campo + op + R"(\d)" + "|" + R"(\b\d+)" + op + R"([\w.>-]*)" + campo);
     const std::regex interruttore(R"(switch\s*\([\w.>-]*\btipoSezione\s*\)\s*\{)");
@@ -66,6 +67,8 @@ TEST(CodiciPerNome, TheDetectorFindsEveryBareForm)
         {"if (opz.codiceNormativa <= 70)", true},
         {"ok = v.codiceNormativa == 2 || x;", true},
         {"if (70 < p->codiceNormativa)", true},
+        {"if (normativa == 0)", true},
+        {"if (normativa == normativa::dm1996)", false},
         {"bool c = tipoSezione != 13;", true},
         {"switch (s.tipoSezione) {\ncase sezT: break;\ncase 14: { f(); }\n}", true},
         {"if (normativa::italiana(opz.codiceNormativa))", false},
