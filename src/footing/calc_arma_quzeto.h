@@ -54,6 +54,10 @@ struct EsitoCombinazione {
     double taglio[2][50] = {};
 };
 
+// The soil pressures of a combination into a results record: area, corners and the points
+// where the neutral axis crosses the base.
+void copiaTensioniTerreno(RisulQuz& r, const EsitoCombinazione& e);
+
 // Face moments and shears of every combination of the ultimate tables, in table order.
 struct AzioniRaccolte {
     std::vector<double> M1, V1, M2, V2;

@@ -28,15 +28,7 @@ void tensioniCombinazione(RisulQuz& r, const EsitoCombinazione& e, int indice, i
 {
     r.combTensMax = indice;
     r.idCombTensMax[2] = famiglia;
-    r.areaTensTerr = e.area;
-    r.nIntersezioniAsse = e.nPunti;
-    for (int k = 0; k < 4; ++k)
-        r.tensVertici[k] = e.vertici[k];
-    if (e.nPunti == 1 || e.nPunti == 2)
-        for (int k = 0; k < e.nPunti; ++k) {
-            r.xAsseNeutro[k] = e.xPunti[k];
-            r.yAsseNeutro[k] = e.yPunti[k];
-        }
+    copiaTensioniTerreno(r, e);
 }
 
 }  // namespace

@@ -76,3 +76,16 @@ void CalcArmaQuzeto::segnalaSbalzoNegativo(const EsitoCombinazione& e, int indic
         erroreId(20096, e.latoNegativo[k], indice);
     }
 }
+
+void copiaTensioniTerreno(RisulQuz& r, const EsitoCombinazione& e)
+{
+    r.areaTensTerr = e.area;
+    r.nIntersezioniAsse = e.nPunti;
+    for (int k = 0; k < 4; ++k)
+        r.tensVertici[k] = e.vertici[k];
+    if (e.nPunti == 1 || e.nPunti == 2)
+        for (int k = 0; k < e.nPunti; ++k) {
+            r.xAsseNeutro[k] = e.xPunti[k];
+            r.yAsseNeutro[k] = e.yPunti[k];
+        }
+}

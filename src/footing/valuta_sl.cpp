@@ -24,15 +24,7 @@ void tensioni(RisulQuz& r, const EsitoCombinazione& e, const Id& id)
 {
     r.combTensMax = id.indice;
     r.idCombTensMax = id.agf();
-    r.areaTensTerr = e.area;
-    r.nIntersezioniAsse = e.nPunti;
-    for (int k = 0; k < 4; ++k)
-        r.tensVertici[k] = e.vertici[k];
-    if (e.nPunti == 1 || e.nPunti == 2)
-        for (int k = 0; k < e.nPunti; ++k) {
-            r.xAsseNeutro[k] = e.xPunti[k];
-            r.yAsseNeutro[k] = e.yPunti[k];
-        }
+    copiaTensioniTerreno(r, e);
 }
 
 void ribaltamento(RisulDir& r, double F, double Fr, double M, const Id& id)

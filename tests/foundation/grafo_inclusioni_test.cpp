@@ -18,17 +18,15 @@ namespace fs = std::filesystem;
 namespace {
 const fs::path sorgenti = fs::path(QUZ_SOURCE_DATA_DIR) / ".." / "src";
 
-// "folder" or "folder/ui" -> layer, from the table of layers (first row 0).
-std::map<std::string, int> livelliDocumentati()
+// The rows of the table of docs/architecture.md whose heading row starts with intestazione.
+std::vector<std::string> righeTabella(const std::string& intestazione)
 {
-    std::map<std::string, int> livelli;
     std::ifstream in(fs::path(QUZ_SOURCE_DATA_DIR) / ".." / "docs" / "architecture.md");
-    const std::regex nome("`([a-z_]+(/ui)?)`");
+    std::vector<std::string> righe;
     std::string riga;
-    int livello = -1;
     bool tabella = false;
     while (std::getline(in, riga)) {
-        if (riga.rfind("| layer |", 0) == 0) {
+        if (riga.rfind(intestazione, 0) == 0) {
             tabella = true;
             continue;
         }
@@ -36,18 +34,36 @@ std::map<std::string, int> livelliDocumentati()
             continue;
         if (riga.rfind("|", 0) != 0)
             break;
+        righe.push_back(riga);
+    }
+    return righe;
+}
+
+// The folder names of a text: `folder` or `folder/ui`.
+std::vector<std::string> nomiCartelle(const std::string& testo)
+{
+    static const std::regex nome("`([a-z_]+(/ui)?)`");
+    std::vector<std::string> nomi;
+    for (std::sregex_iterator it(testo.begin(), testo.end(), nome), fine; it != fine; ++it)
+        nomi.push_back((*it)[1]);
+    return nomi;
+}
+
+// "folder" or "folder/ui" -> layer, from the table of layers (first row 0).
+std::map<std::string, int> livelliDocumentati()
+{
+    std::map<std::string, int> livelli;
+    int livello = -1;
+    for (const std::string& riga : righeTabella("| layer |")) {
         ++livello;
         std::stringstream colonne(riga);
         std::string cella;
         std::getline(colonne, cella, '|');
         std::getline(colonne, cella, '|');
         std::getline(colonne, cella, '|');  // the folders
-        for (std::sregex_iterator it(cella.begin(), cella.end(), nome), fine; it != fine; ++it) {
-            std::string n = (*it)[1];
-            std::string cartella = n.substr(0, n.find('/'));
-            if (fs::is_directory(sorgenti / cartella))
+        for (const std::string& n : nomiCartelle(cella))
+            if (fs::is_directory(sorgenti / n.substr(0, n.find('/'))))
                 livelli.emplace(n, livello);
-        }
     }
     return livelli;
 }
@@ -92,22 +108,8 @@ std::vector<std::string> violazioni(const std::map<std::string, int>& livelli)
 std::map<std::string, std::set<std::string>> inclusioniPermesse()
 {
     std::map<std::string, std::set<std::string>> dirette;
-    std::ifstream in(fs::path(QUZ_SOURCE_DATA_DIR) / ".." / "docs" / "architecture.md");
-    const std::regex nome("`([a-z_]+(/ui)?)`");
-    std::string riga;
-    bool tabella = false;
-    while (std::getline(in, riga)) {
-        if (riga.rfind("| folder | may include |", 0) == 0) {
-            tabella = true;
-            continue;
-        }
-        if (!tabella || riga.rfind("|---", 0) == 0)
-            continue;
-        if (riga.rfind("|", 0) != 0)
-            break;
-        std::vector<std::string> nomi;
-        for (std::sregex_iterator it(riga.begin(), riga.end(), nome), fine; it != fine; ++it)
-            nomi.push_back((*it)[1]);
+    for (const std::string& riga : righeTabella("| folder | may include |")) {
+        const std::vector<std::string> nomi = nomiCartelle(riga);
         if (!nomi.empty())
             dirette[nomi[0]].insert(nomi.begin(), nomi.end());
     }
