@@ -58,6 +58,11 @@ struct EsitoCombinazione {
 // where the neutral axis crosses the base.
 void copiaTensioniTerreno(RisulQuz& r, const EsitoCombinazione& e);
 
+// The sliding check of a combination into a results record, with the factor asked (Fsr),
+// the friction angle δ and the adhesion of the base; a factor of 0 leaves the ratio at 0.
+void copiaScorrimento(RisulQuz& r, const EsitoCombinazione& e, double Fsr, double delta, double ca,
+                      double H);
+
 // Face moments and shears of every combination of the ultimate tables, in table order.
 struct AzioniRaccolte {
     std::vector<double> M1, V1, M2, V2;
@@ -178,6 +183,8 @@ public:
     void registraDirezioneTA(int k, const EsitoCombinazione& e, int indice, int famiglia,
                              double* strisce);
     void sicurezzeCombinazione(RisulQuz& r, const EsitoCombinazione& e, int indice, int famiglia, double H) const;
+    // The overturning check of direction k (0: x) of a combination into its record.
+    void ribaltamento(RisulDir& d, const EsitoCombinazione& e, int k, int indice, int famiglia) const;
     int sezioneTA(int progetto, int dir, double M, double& areaInf, double& areaSup);
     // 1 done; -1 (20098 shown) when the engine could not verify the section.
     int verificaSezioneTA(int dir, double M, double areaInf, double areaSup, double& cls,

@@ -33,33 +33,30 @@ void tensioniCombinazione(RisulQuz& r, const EsitoCombinazione& e, int indice, i
 
 }  // namespace
 
+void CalcArmaQuzeto::ribaltamento(RisulDir& d, const EsitoCombinazione& e, int k, int indice,
+                                   int famiglia) const
+{
+    const double F = k == 0 ? e.rib.fsX : e.rib.fsY;
+    d.rapportoKrMin = F / fsRibalt;
+    d.krRichiesto = fsRibalt;
+    d.krRibaltamento = F;
+    d.combRibaltamento = indice;
+    d.momentoRibaltante = k == 0 ? e.rib.MyRib : e.rib.MxRib;
+    d.idCombRibaltamento[2] = famiglia;
+}
+
 // Overturning and sliding of one combination, as the governing ones are kept; none where
 // the code asks no factor.
 void CalcArmaQuzeto::sicurezzeCombinazione(RisulQuz& r, const EsitoCombinazione& e, int indice, int famiglia,
                                            double H) const
 {
-    for (int k = 0; k < 2 && fsRibalt != 0; ++k) {
-        RisulDir& d = k == 0 ? r.risulDirX : r.risulDirY;
-        const double F = k == 0 ? e.rib.fsX : e.rib.fsY;
-        d.rapportoKrMin = F / fsRibalt;
-        d.krRichiesto = fsRibalt;
-        d.krRibaltamento = F;
-        d.combRibaltamento = indice;
-        d.momentoRibaltante = k == 0 ? e.rib.MyRib : e.rib.MxRib;
-        d.idCombRibaltamento[2] = famiglia;
-    }
+    for (int k = 0; k < 2 && fsRibalt != 0; ++k)
+        ribaltamento(k == 0 ? r.risulDirX : r.risulDirY, e, k, indice, famiglia);
     if (fsScorr == 0)
         return;
-    r.rapportoScorrMin = e.scorr.fs / fsScorr;
-    r.ksScorrRichiesto = fsScorr;
-    r.deltaScorr = delta;
-    r.caScorr = aderenza;
-    r.aEffScorr = e.scorr.areaEfficace;
-    r.nTotScorr = e.scorr.nTot;
-    r.ksScorr = e.scorr.fs;
+    copiaScorrimento(r, e, fsScorr, delta, aderenza, H);
     r.combScorr = indice;
     r.idCombScorr[2] = famiglia;
-    r.hScorr = H;
 }
 
 int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, int famiglia, double& tensMax,
@@ -152,14 +149,8 @@ void CalcArmaQuzeto::registraDirezioneTA(int k, const EsitoCombinazione& e, int 
     const Dimensioni& d = dimensioni;
     RisulDir& r = risulDir(k + 1);
     double F = k == 0 ? e.rib.fsX : e.rib.fsY;
-    if (fsRibalt != 0 && F / fsRibalt < r.rapportoKrMin) {
-        r.rapportoKrMin = F / fsRibalt;
-        r.krRichiesto = fsRibalt;
-        r.krRibaltamento = F;
-        r.combRibaltamento = indice;
-        r.momentoRibaltante = k == 0 ? e.rib.MyRib : e.rib.MxRib;
-        r.idCombRibaltamento[2] = famiglia;
-    }
+    if (fsRibalt != 0 && F / fsRibalt < r.rapportoKrMin)
+        ribaltamento(r, e, k, indice, famiglia);
     if (e.M[k] > r.momentoFilo) {
         r.momentoFilo = e.M[k];
         r.idCombFlessione[3] = indice;

@@ -89,3 +89,17 @@ void copiaTensioniTerreno(RisulQuz& r, const EsitoCombinazione& e)
             r.yAsseNeutro[k] = e.yPunti[k];
         }
 }
+
+void copiaScorrimento(RisulQuz& r, const EsitoCombinazione& e, double Fsr, double delta, double ca,
+                      double H)
+{
+    // A code that asks no sliding factor leaves the ratio uncomputed.
+    r.rapportoScorrMin = Fsr != 0 ? e.scorr.fs / Fsr : 0;
+    r.ksScorrRichiesto = Fsr;
+    r.deltaScorr = delta;
+    r.caScorr = ca;
+    r.aEffScorr = e.scorr.areaEfficace;
+    r.nTotScorr = e.scorr.nTot;
+    r.ksScorr = e.scorr.fs;
+    r.hScorr = H;
+}

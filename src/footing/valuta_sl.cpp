@@ -56,17 +56,9 @@ void ribaltamentoSL(int k, const EsitoCombinazione& e, double Fr, const Id& id, 
 void scorrimento(RisulQuz& r, const EsitoCombinazione& e, double Fsr, double delta, double ca,
                  double H, const Id& id)
 {
-    // A code that asks no sliding factor leaves the ratio uncomputed.
-    r.rapportoScorrMin = Fsr != 0 ? e.scorr.fs / Fsr : 0;
-    r.ksScorrRichiesto = Fsr;
-    r.deltaScorr = delta;
-    r.caScorr = ca;
-    r.aEffScorr = e.scorr.areaEfficace;
-    r.nTotScorr = e.scorr.nTot;
-    r.ksScorr = e.scorr.fs;
+    copiaScorrimento(r, e, Fsr, delta, ca, H);
     r.combScorr = id.indice;
     r.idCombScorr = id.agf();
-    r.hScorr = H;
 }
 
 // The face actions of a combination appended to the collected ones; nothing for an empty

@@ -17,6 +17,18 @@ namespace {
 
 const char* nomeFamiglia(int famiglia) { return famiglia == 100 ? "SLV" : famiglia == 5 ? "TA" : "SLU"; }
 
+// Record i of a file of results records, as much of it as the file holds; true when whole.
+bool leggiRecord(std::ifstream& f, int i, RisulQuz& r)
+{
+    std::vector<uint8_t> b(RisulQuz::dimensione);
+    f.clear();
+    f.seekg(static_cast<std::streamoff>(i) * static_cast<std::streamoff>(RisulQuz::dimensione));
+    f.read(reinterpret_cast<char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    const std::streamsize letti = std::max<std::streamsize>(f.gcount(), 0);
+    r.caricaImmagine(b.data(), static_cast<size_t>(letti));
+    return letti == static_cast<std::streamsize>(b.size());
+}
+
 }  // namespace
 
 int OutQuzetRtf::leggiCombinazioniTensioni(int famiglia, int gruppo, int numero, std::vector<CombinazioneTensioni>& lista,
@@ -25,13 +37,9 @@ int OutQuzetRtf::leggiCombinazioniTensioni(int famiglia, int gruppo, int numero,
     std::ifstream f(nomeFileRisulComb(form->dirDatiLavoro, nomeRisultSigPunz, famiglia, gruppo), std::ios::binary);
     if (!f)
         return 0;
-    std::vector<uint8_t> b(RisulQuz::dimensione);
     for (int i = 0; i < numero; ++i) {
-        f.seekg(static_cast<std::streamoff>(i) * static_cast<std::streamoff>(RisulQuz::dimensione));
-        f.read(reinterpret_cast<char*>(b.data()), static_cast<std::streamsize>(b.size()));
         RisulQuz r;
-        r.caricaImmagine(b.data(), static_cast<size_t>(std::max<std::streamsize>(f.gcount(), 0)));
-        f.clear();
+        leggiRecord(f, i, r);
         const std::string etichetta = conGruppo ? formatta("%s%d %d", nomeFamiglia(famiglia), gruppo, i + 1)
                                                 : formatta("%s %d", nomeFamiglia(famiglia), i + 1);
         lista.push_back({r.tensVertici, etichetta});
@@ -45,15 +53,11 @@ int OutQuzetRtf::leggiTensioniServizio(int tabella, int numero, std::vector<Comb
     std::ifstream f(nomeFileTensioniServizio(form->dirDatiLavoro, tabella + 1), std::ios::binary);
     if (!f)
         return 0;
-    std::vector<uint8_t> b(RisulQuz::dimensione);
     for (int i = 0; i < numero; ++i) {
-        f.seekg(static_cast<std::streamoff>(i) * static_cast<std::streamoff>(RisulQuz::dimensione));
-        f.read(reinterpret_cast<char*>(b.data()), static_cast<std::streamsize>(b.size()));
-        // A record the run did not reach is no combination to show.
-        if (f.gcount() != static_cast<std::streamsize>(b.size()))
-            break;
         RisulQuz r;
-        r.caricaImmagine(b.data(), b.size());
+        // A record the run did not reach is no combination to show.
+        if (!leggiRecord(f, i, r))
+            break;
         lista.push_back({r.tensVertici, formatta(nomi[tabella], i + 1)});
     }
     return 1;

@@ -161,15 +161,21 @@ int CommonSezQuz::provaFileDati(const std::string& cartella, const std::string& 
     if (!fs::exists(file, ec) && fs::exists(vecchio, ec))
         fs::rename(vecchio, file, ec);
     FileBin f;
+    const int aperto = apriFileDati(f, file);
+    if (aperto <= 0)
+        return aperto;
+    return form_.provaDatiLavoro(f) > 0 ? 1 : 0;
+}
+
+int CommonSezQuz::apriFileDati(FileBin& f, const std::string& file)
+{
     if (!f.apri(file, "rb"))
         return -1;
     float versione = 0;
     if (!f.leggiFloat(versione))
         return -1;
     form_.versioneDatiLetta = versione;
-    if (versione > versioneDati)
-        return 0;
-    return form_.provaDatiLavoro(f) > 0 ? 1 : 0;
+    return versione > versioneDati ? 0 : 1;
 }
 
 int CommonSezQuz::leggiFileDati()
@@ -184,14 +190,9 @@ int CommonSezQuz::leggiFileDati()
     // A save that never ended (a crash, a power loss) left its temporary beside the file.
     rimuoviTemporaneo(fileDati());
     FileBin f;
-    if (!f.apri(fileDati(), "rb"))
-        return -1;
-    float versione = 0;
-    if (!f.leggiFloat(versione))
-        return -1;
-    form_.versioneDatiLetta = versione;
-    if (versione > versioneDati)
-        return 0;
+    const int aperto = apriFileDati(f, fileDati());
+    if (aperto <= 0)
+        return aperto;
     // A file cut inside a record is refused whole (text 10400 through the caller).
     return form_.leggiDatiLavoro(f) > 0 ? 1 : 0;
 }

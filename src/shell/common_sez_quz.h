@@ -50,6 +50,8 @@ public:
     int leggiFileDati();
     // leggiFileDati of the job "nome" unpacked into another folder, leaving the open job as it was.
     int provaFileDati(const std::string& cartella, const std::string& nome);
+    // Opens a data file past its version: -1 unreadable, 0 of a later version, 1 ready.
+    int apriFileDati(FileBin& f, const std::string& file);
     void cancellaRisultati();
     // 1 when a calculation may start on the open job; 0 after the message that says why.
     int verificaDatiPerCalcolo();
