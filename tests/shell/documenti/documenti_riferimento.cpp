@@ -1,4 +1,4 @@
-// Writes every document of the reference jobs into a folder: each job designed by the
+// Writes every document of the reference jobs and of the service-check job into a folder: each job designed by the
 // program's own calculators with the construction drawing's DXF, its work folder copied
 // whole (results files, report, summary, bill, DXF and the job's own files). Two such
 // folders made before and after a change that should not move any result are compared
@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -29,17 +31,17 @@ int main(int argc, char** argv)
     // The jobs run under a relative folder name inside a temporary current folder, so
     // that no absolute path of this run reaches a document.
     CartellaCorrenteTemporanea corrente;
-    int scritti = 0;
-    for (const Riferimento& r : lavoriRiferimento()) {
-        const std::string cartella = std::string("lavori/") + r.nome + "/";
-        const EsitoLavoro e = eseguiLavoro(std::string(r.lavoro) + "dxf 1\n", cartella);
+    std::vector<std::pair<std::string, std::string>> lavori{{"servizio", lavoroServizio}};
+    for (const Riferimento& r : lavoriRiferimento())
+        lavori.emplace_back(r.nome, r.lavoro);
+    for (const auto& [nome, lavoro] : lavori) {
+        const EsitoLavoro e = eseguiLavoro(lavoro + "dxf 1\n", "lavori/" + nome + "/");
         if (!e.risultati) {
-            std::fprintf(stderr, "%s: no results written\n", r.nome);
+            std::fprintf(stderr, "%s: no results written\n", nome.c_str());
             return 1;
         }
-        fs::copy(e.cartella, destinazione / r.nome, fs::copy_options::recursive);
-        ++scritti;
+        fs::copy(e.cartella, destinazione / nome, fs::copy_options::recursive);
     }
-    std::printf("%d jobs written to %s\n", scritti, destinazione.c_str());
+    std::printf("%zu jobs written to %s\n", lavori.size(), destinazione.c_str());
     return 0;
 }
