@@ -1,6 +1,5 @@
 #include "foundation/geometria_piana.h"
 
-#include "foundation/segmenti.h"
 #include "foundation/testi.h"
 
 #include <cmath>
@@ -19,26 +18,6 @@ double guardiaModulo(const std::string& messaggio)
     segnalaErroreTesto(1, messaggio);
     messaggioDebug(1, "calcolo modulo");
     return 0.0;
-}
-
-bool suUnLato(double px, double py, const double* x, const double* y, int n, double tolleranza)
-{
-    for (int i = 0; i + 1 < n; ++i)
-        if (puntoSuSegmento(px, py, x[i], y[i], x[i + 1], y[i + 1], static_cast<float>(tolleranza)))
-            return true;
-    return false;
-}
-
-// Even-odd rule on the horizontal through the point, over the n vertices as a ring.
-int attraversamentiDispari(double px, double py, const double* x, const double* y, int n)
-{
-    int dentro = 0;
-    for (int j = 0, k = n - 1; j < n; k = j++) {
-        bool attraversa = (py > y[j] && py <= y[k]) || (py > y[k] && py <= y[j]);
-        if (attraversa && px > x[j] + (py - y[j]) / (y[k] - y[j]) * (x[k] - x[j]))
-            dentro = !dentro;
-    }
-    return dentro;
 }
 
 } // namespace
@@ -101,19 +80,4 @@ double interpolaLineare(const double* xt, const double* yt, int n, double x)
         if (xt[i] <= x && x <= xt[i + 1])
             return yt[i] + (x - xt[i]) * (yt[i + 1] - yt[i]) / (xt[i + 1] - xt[i]);
     return fuoriTabella;
-}
-
-int puntoInPoligono(double px, double py, const double* x, const double* y, int n, double tolleranza)
-{
-    if (suUnLato(px, py, x, y, n, tolleranza))
-        return 1;
-    return attraversamentiDispari(px, py, x, y, n);
-}
-
-int puntoInternoPoligono(double px, double py, const double* x, const double* y, int n,
-                         double tolleranza)
-{
-    if (suUnLato(px, py, x, y, n, tolleranza))
-        return 0;
-    return attraversamentiDispari(px, py, x, y, n);
 }

@@ -241,7 +241,6 @@ TEST(GrafoInclusioni, NoUnitsIncludeEachOtherBeyondTheKnownGroups)
 {
     const std::set<std::set<std::string>> noti = {
         {"materials/dati_mate2", "materials/gest_materiali"},
-        {"foundation/geometria_piana", "foundation/segmenti"},
         {"footing/geometria_perimetro", "footing/memoria_perimetri", "footing/valuta_perimetro"},
         {"shell/calcoli_lavoro", "shell/prog_quzeto"},
         {"shell/ui/esecutivo_principale", "shell/ui/relazione_finestra", "shell/ui/tquzeto2"},
