@@ -2,7 +2,7 @@
 // u and u*, enclosed area and centroid.
 #include "footing/geometria_perimetro.h"
 
-#include "footing/valuta_perimetro.h"
+#include "footing/dati_perim_punz.h"
 #include "foundation/geometria_piana.h"
 #include "sections/forma_sez.h"
 

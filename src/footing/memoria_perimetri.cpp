@@ -1,6 +1,6 @@
 #include "footing/memoria_perimetri.h"
 
-#include "footing/valuta_perimetro.h"
+#include "footing/dati_perim_punz.h"
 
 #include <cmath>
 

@@ -2,41 +2,7 @@
 // One control perimeter of the detailed punching check evaluated at a distance a from the
 // column (u, u*, beta, vEd, vRd,c after EN 1992-1-1 6.4 as NTC 2018 takes
 // it), and the searches over a/d that use it. Millimetres, N, MPa, N·mm.
-#include "footing/perimetro_punzonamento.h"
-#include "footing/risul_punz.h"
-
-#include <cstdint>
-
-class MemoriaPerimetri;
-
-// What the punching check hands to every perimeter routine for one combination.
-struct DatiPerimPunz {
-    uint8_t calcolaBeta = 1;     // 0: use betaDato
-    double betaDato = 1;         // taken only above 1
-    uint8_t flagNormativa = 0;   // NTC 2018 and Eurocodes: Asw deducts 0.75 vRd,c
-    double rappDSr = 0;          // d/sr of the rows of punching bars
-    double fywdEf = 0;           // MPa
-    double alfa = 0;             // angle of the punching bars (radians)
-    int32_t tipoPilastro = 0;    // shape family of the column section
-    double raggioPilastro = 0;   // circular column (mm)
-    uint8_t modoU0 = 0;          // 1: the perimeter along the column (a = 0)
-    Punti pilastro;              // column outline, closed, clockwise
-    double cx = 0, cy = 0;       // column widths along x and y
-    std::vector<uint8_t> bordiToccati;
-    int32_t indiceBordo = 0;
-    int32_t posizione = pilastroInterno;
-    double gammaC = 1.5;
-    double mEdY = 0;             // moment with its eccentricity along y
-    double mEdX = 0;             // moment with its eccentricity along x
-    double vEd = 0;              // column action (N)
-    double pressioneMedia = 0;   // VEd / base area (MPa), deducted inside the perimeter
-    double rhoL = 0;
-    double fck = 0;
-    double d = 0;                // mean effective depth
-    Punti base;                  // base outline, closed, clockwise
-    RisulPunz perimetro;         // the perimeter being evaluated
-    MemoriaPerimetri* memoria = nullptr; // the calculation's perimeters, if it keeps them
-};
+#include "footing/dati_perim_punz.h"
 
 // 1 done, 0 no usable perimeter (zero length, soil reaction above the action, a failed
 // or unbounded beta). In u0 mode a is 0 and vRd,c is left to the caller.

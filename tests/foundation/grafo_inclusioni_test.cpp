@@ -240,7 +240,6 @@ TEST(GrafoInclusioni, EachFolderIncludesOnlyTheFoldersItsRowAllows)
 TEST(GrafoInclusioni, NoUnitsIncludeEachOtherBeyondTheKnownGroups)
 {
     const std::set<std::set<std::string>> noti = {
-        {"footing/geometria_perimetro", "footing/memoria_perimetri", "footing/valuta_perimetro"},
         {"shell/calcoli_lavoro", "shell/prog_quzeto"},
         {"shell/ui/esecutivo_principale", "shell/ui/relazione_finestra", "shell/ui/tquzeto2"},
         {"data/ui/dlg_dati_vari", "data/ui/dlg_dati_vari_aci"},
