@@ -242,7 +242,6 @@ TEST(GrafoInclusioni, NoUnitsIncludeEachOtherBeyondTheKnownGroups)
     const std::set<std::set<std::string>> noti = {
         {"shell/calcoli_lavoro", "shell/prog_quzeto"},
         {"shell/ui/esecutivo_principale", "shell/ui/relazione_finestra", "shell/ui/tquzeto2"},
-        {"data/ui/dlg_dati_vari", "data/ui/dlg_dati_vari_aci"},
     };
     std::string nuovi, spariti;
     const auto trovati = cicli(grafoFile());

@@ -1,6 +1,6 @@
 #include "data/ui/dlg_dati_norma.h"
 
-#include "data/ui/dlg_dati_vari.h"
+#include "data/riporta_dati_vari.h"
 #include "data/ui/pulsanti_dati.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"

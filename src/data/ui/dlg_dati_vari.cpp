@@ -1,7 +1,7 @@
 #include "data/ui/dlg_dati_vari.h"
 
-#include "data/corpo_uguale.h"
 #include "data/dati_dime.h"
+#include "data/riporta_dati_vari.h"
 #include "data/ui/dlg_dati_vari_aci.h"
 #include "data/ui/pulsanti_dati.h"
 #include "foundation/globali.h"
@@ -279,15 +279,6 @@ void TDlgDatiVari::ButtonSalvaDefClick()
 {
     leggiCampi();
     copia.salvaDefault();
-}
-
-void riportaDatiVari(DatiVari& dati, DatiVari& copia)
-{
-    if (stessoCorpo(copia, dati))
-        return;
-    dati = copia;
-    if (dati.proprietario)
-        dati.proprietario->segnaModificato();
 }
 
 std::function<void(DatiVari&, QWidget*)> inputDatiVariACI = inputDatiVariEstere;

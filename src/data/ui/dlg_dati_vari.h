@@ -82,7 +82,4 @@ private:
 // The soil and other data: this dialog in the Italian edition; in the others the options
 // dialog of the foreign design codes (inputDatiVariEstere, unless replaced).
 void inputDatiVari(DatiVari& dati, QWidget* genitore = nullptr);
-// The close of the three dialogs on this record: the working copy goes back into the job's
-// record only when it would write another body, and the job is then marked modified.
-void riportaDatiVari(DatiVari& dati, DatiVari& copia);
 extern std::function<void(DatiVari&, QWidget*)> inputDatiVariACI;
