@@ -240,7 +240,6 @@ TEST(GrafoInclusioni, EachFolderIncludesOnlyTheFoldersItsRowAllows)
 TEST(GrafoInclusioni, NoUnitsIncludeEachOtherBeyondTheKnownGroups)
 {
     const std::set<std::set<std::string>> noti = {
-        {"shell/calcoli_lavoro", "shell/prog_quzeto"},
         {"shell/ui/esecutivo_principale", "shell/ui/relazione_finestra", "shell/ui/tquzeto2"},
     };
     std::string nuovi, spariti;

@@ -1,9 +1,11 @@
-#include "shell/calcoli_lavoro.h"
+// The main form as the calculation drivers see it: each step the drivers ask for, done by
+// the main form.
+#include "shell/prog_quzeto.h"
 
 #include "drawing/esec_base.h"
 #include "output/out_quzet_rtf.h"
+#include "shell/calcoli_lavoro.h"
 #include "shell/nomi_lavoro.h"
-#include "shell/prog_quzeto.h"
 
 Proprietario& CalcoliLavoro::lavoro()
 {
