@@ -235,13 +235,12 @@ TEST(GrafoInclusioni, EachFolderIncludesOnlyTheFoldersItsRowAllows)
     EXPECT_TRUE(elenco.empty()) << elenco;
 }
 
-// The units that still include each other: each group is to be broken (one side to hold
-// the shared declarations), and none may be added. A group broken is taken off the list.
+// No units include each other: a group that does is broken (one side, or a small header of
+// its own, holds the shared declarations) rather than added to the list of known groups,
+// and a group broken is taken off that list.
 TEST(GrafoInclusioni, NoUnitsIncludeEachOtherBeyondTheKnownGroups)
 {
-    const std::set<std::set<std::string>> noti = {
-        {"shell/ui/esecutivo_principale", "shell/ui/relazione_finestra", "shell/ui/tquzeto2"},
-    };
+    const std::set<std::set<std::string>> noti = {};
     std::string nuovi, spariti;
     const auto trovati = cicli(grafoFile());
     for (const auto& gruppo : trovati)

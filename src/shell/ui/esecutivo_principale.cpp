@@ -6,12 +6,13 @@
 #include "drawing/ui/tdlg_cad_esec_ogl.h"
 #include "data/ui/dlg_dati_arma_ver.h"
 #include "footing/bicchiere_elem_quze.h"
+#include "foundation/proprietario.h"
 #include "output/esec_quzet.h"
-#include "shell/ui/tquzeto2.h"
 
-EsecutivoPrincipale::EsecutivoPrincipale(TQuzeto2& finestra)
-    : f_(finestra), disegno_(std::make_unique<Disegno>(&finestra, nullptr, nullptr, nullptr)),
-      stampante_(std::make_unique<StampanteQt>(&finestra))
+EsecutivoPrincipale::EsecutivoPrincipale(Proprietario& lavoro, QWidget* finestra, PaintBoxFDC* schizzo)
+    : f_(lavoro), schizzo_(schizzo),
+      disegno_(std::make_unique<Disegno>(finestra, nullptr, nullptr, nullptr)),
+      stampante_(std::make_unique<StampanteQt>(finestra))
 {
     TDlgCadEsecOGL::registra();
     // The drawing window's "Inserisci/Modifica armatura": the bars as placed, edited over the
@@ -54,6 +55,6 @@ void EsecutivoPrincipale::mostraSchizzo()
 
 void EsecutivoPrincipale::invalida()
 {
-    if (f_.PaintBox1)
-        f_.PaintBox1->update();
+    if (schizzo_)
+        schizzo_->update();
 }

@@ -1,18 +1,23 @@
 #pragma once
 // The construction drawing of the main window: the drawing, the printer and the footing
-// drawing's output, made once for the whole run over the job's records.
+// drawing's output, made once for the whole run over the job's records. The window's
+// sketch is repainted when the drawing asks.
 #include "drawing/esec_base.h"
 
 #include <memory>
 
 class Disegno;
 class EsecQuzet;
+class PaintBoxFDC;
+class Proprietario;
+class QWidget;
 class StampanteQt;
-class TQuzeto2;
 
 class EsecutivoPrincipale : public PrincipaleEsecutivo {
 public:
-    explicit EsecutivoPrincipale(TQuzeto2& finestra);
+    // lavoro: the job's records and folders; finestra: the window, owner of the drawing
+    // and parent of the printer; schizzo: the window's sketch.
+    EsecutivoPrincipale(Proprietario& lavoro, QWidget* finestra, PaintBoxFDC* schizzo);
     ~EsecutivoPrincipale() override;
 
     std::string dirDatiLavoro() const override;
@@ -25,7 +30,8 @@ public:
     EsecQuzet& esec() { return *esec_; }
 
 private:
-    TQuzeto2& f_;
+    Proprietario& f_;
+    PaintBoxFDC* schizzo_;
     std::unique_ptr<Disegno> disegno_;
     std::unique_ptr<StampanteQt> stampante_;
     std::unique_ptr<EsecQuzet> esec_;

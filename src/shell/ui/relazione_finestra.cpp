@@ -4,9 +4,8 @@
 #include "drawing/fdc.h"
 #include "drawing/ui/paint_box_fdc.h"
 #include "output/ui/dlg_out_tens.h"
-#include "shell/ui/tquzeto2.h"
-
 #include "shell/elaboratore_testi.h"
+#include "shell/prog_quzeto.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -30,14 +29,17 @@ std::string programmaEditor()
 
 }  // namespace
 
-RelazioneFinestra::RelazioneFinestra(TQuzeto2* finestra) : OutQuzetRtf(finestra), finestra_(finestra) {}
+RelazioneFinestra::RelazioneFinestra(ProgQuzeto& lavoro, QWidget* finestra, PaintBoxFDC* schizzo)
+    : OutQuzetRtf(&lavoro), lavoro_(lavoro), finestra_(finestra), schizzo_(schizzo)
+{
+}
 
 void RelazioneFinestra::aggiornaImpostazioni()
 {
-    impostazioni.parti = finestra_->partiRelazione;
-    impostazioni.intestazione = finestra_->righeIntestazione;
-    impostazioni.editorRelazione = finestra_->editorRelazione;
-    impostazioni.pathElaboratoreTesti = finestra_->pathElaboratoreTesti;
+    impostazioni.parti = lavoro_.partiRelazione;
+    impostazioni.intestazione = lavoro_.righeIntestazione;
+    impostazioni.editorRelazione = lavoro_.editorRelazione;
+    impostazioni.pathElaboratoreTesti = lavoro_.pathElaboratoreTesti;
     impostazioni.programmaEditor = programmaEditor();
 }
 
@@ -47,7 +49,7 @@ namespace {
 // as the snapshot takes.
 class ColoriRelazione {
 public:
-    ColoriRelazione(TQuzeto2& f) : f_(f)
+    ColoriRelazione(ProgQuzeto& f, PaintBoxFDC& schizzo) : f_(f), schizzo_(schizzo)
     {
         coloreLineeCls = 0x0000FF;
         coloreSfondoGrafico = 0xFFFFFF;
@@ -68,11 +70,12 @@ public:
         f_.disegnoAbilitato = 1;
         if (f_.fdc)
             f_.fdc->dimensioneFont = 10;
-        f_.PaintBox1->repaint();
+        schizzo_.repaint();
     }
 
 private:
-    TQuzeto2& f_;
+    ProgQuzeto& f_;
+    PaintBoxFDC& schizzo_;
     TColor salvati_[5] = {coloreSfondoGrafico, coloreAssi, coloreTestoQuote, coloreLineeQuote, coloreLineeCls};
 };
 
@@ -80,11 +83,11 @@ private:
 
 bool RelazioneFinestra::catturaSchizzo(const std::string& percorso)
 {
-    if (!finestra_->PaintBox1)
+    if (!schizzo_)
         return false;
-    ColoriRelazione colori(*finestra_);
-    finestra_->PaintBox1->repaint();
-    const QImage& schermo = finestra_->PaintBox1->immagine();
+    ColoriRelazione colori(lavoro_, *schizzo_);
+    schizzo_->repaint();
+    const QImage& schermo = schizzo_->immagine();
     if (schermo.isNull() || schermo.width() <= 0)
         return false;
     // 750 pixels wide, the height in the paint box's proportion.
@@ -96,8 +99,8 @@ bool RelazioneFinestra::catturaSchizzo(const std::string& percorso)
 
 void RelazioneFinestra::ridisegnaForm()
 {
-    if (finestra_->PaintBox1)
-        finestra_->PaintBox1->update();
+    if (schizzo_)
+        schizzo_->update();
 }
 
 void RelazioneFinestra::dialogoTensioni(std::vector<CombinazioneTensioni>& lista)

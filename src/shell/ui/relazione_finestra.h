@@ -3,11 +3,15 @@
 // the window's report options and repainting.
 #include "output/out_quzet_rtf.h"
 
-class TQuzeto2;
+class PaintBoxFDC;
+class ProgQuzeto;
+class QWidget;
 
 class RelazioneFinestra : public OutQuzetRtf {
 public:
-    explicit RelazioneFinestra(TQuzeto2* finestra);
+    // lavoro: the job and the report options; finestra: the parent of the report's dialogs;
+    // schizzo: the window's sketch.
+    RelazioneFinestra(ProgQuzeto& lavoro, QWidget* finestra, PaintBoxFDC* schizzo);
     // Takes the window's report options before each command.
     void aggiornaImpostazioni();
     void ridisegnaForm() override;
@@ -17,5 +21,7 @@ protected:
     void dialogoTensioni(std::vector<CombinazioneTensioni>& lista) override;
 
 private:
-    TQuzeto2* finestra_;
+    ProgQuzeto& lavoro_;
+    QWidget* finestra_;
+    PaintBoxFDC* schizzo_;
 };

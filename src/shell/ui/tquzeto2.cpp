@@ -93,7 +93,7 @@ void TQuzeto2::registraComandiFinestra()
         TAboutBox2 about(this);
         about.ShowModal();
     });
-    relazione_ = std::make_unique<RelazioneFinestra>(this);
+    relazione_ = std::make_unique<RelazioneFinestra>(*this, this, PaintBox1);
     const std::pair<int, void (OutQuzetRtf::*)()> risultati[] = {{503, &OutQuzetRtf::apriRisultati},
                                                                  {504, &OutQuzetRtf::apriRelazione},
                                                                  {505, &OutQuzetRtf::apriValidazione},

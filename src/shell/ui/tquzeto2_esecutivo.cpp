@@ -6,7 +6,7 @@
 
 void TQuzeto2::registraComandiEsecutivo()
 {
-    esecutivo_ = std::make_unique<EsecutivoPrincipale>(*this);
+    esecutivo_ = std::make_unique<EsecutivoPrincipale>(*this, this, PaintBox1);
     // The bill of bars takes its marks and lengths from this drawing.
     relazione_->esec = &esecutivo_->esec();
     comandi.registra(Menu::Risultati, 507, [this] { esecutivo_->esec().mostraEsecutivo(0); });
