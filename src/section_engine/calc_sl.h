@@ -6,6 +6,7 @@
 // turned into the principal axes at construction, in place.
 #include "section_engine/calc_comm.h"
 #include "section_engine/larghezze_strisce.h"
+#include "section_engine/taglio_ntc.h"
 
 #include <vector>
 
@@ -84,10 +85,12 @@ public:
     double taglioSd = 0, dTaglio = 0, hTaglio = 0, bwTaglio = 0;
     int32_t nBracciTaglio = 0;
     double deltaTaglio = 1000, taglioRd1 = 0, taglioRd2 = 0, taglioCls = 0;
-    double rhoL = 0, areaTesaTaglio = 0, coeffK = 0, vMin = 0, taglioRdc1 = 0, taglioRdc2 = 0;
-    double tensCompMedia = 0, alfaCw = 1, taglioRdMax25 = 0;
+    double rhoL = 0, areaTesaTaglio = 0;
     double armStaffeRich = 0, armPiegatiRich = 0, armTaglioTot = 0, armTaglioCalc = 0,
-           armTaglioRich = 0, taglioResStaffe = 0, taglioResPiegati = 0;
+           armTaglioRich = 0;
+    // The NTC shear values the record copies, each step from the last combination that
+    // reached it.
+    const RisultatoTaglioNtc& ultimoTaglioNtc() const { return taglioNtcLav; }
     double areaTesaComb = 0;
     int32_t modoVerifica = 1;
     double nMinimo = 0;
@@ -99,8 +102,6 @@ public:
     void calcTaglioDM96(double n, double mx, double my);
     void calcTaglioACI(double n, double mx, double my);
     double calcMomentoDecompressione(double n, double mx, double my);
-    // cot theta between 1 and 2.5 where VRd,max = VEd (A = 0.9 d bw alpha_c nu fcd).
-    double inclinazioneBielle(double a, double cotTermine, double vEd);
     void angoliArmTaglio(double* cotA, double* sinA, double* cotB, double* sinB) const;
     void verifInversioneTaglio();
     void verifArmaMinTrave();
@@ -152,8 +153,6 @@ private:
     double cercaDecompressione(double n, double mx, double my);
     void esitoTaglioACI(int i);
     bool governaBielle(int i);
-    void calcVRdc();
-    void resistenzaArmatureDate(double cotStaffe, double sinA, double cotPiegati, double sinB);
     bool conStaffeTaglio() const { return opz.conStaffe || !opz.conPiegati; }
     bool bielle45Sismiche() const;
     bool regoleTraveSismicaA() const;
@@ -268,6 +267,9 @@ private:
     double sicurezzaConRiprove(int i, double* angolo);
     void calcTaglio(double angolo, double tx, double ty, double mx, double my, double n);
     void calcTaglioNTC2008(double n);
+    OpzioniTaglioNtc opzioniTaglioNtc() const;
+    static void copiaTaglioNtc(const RisultatoTaglioNtc& t, RisulSez2& r);
+    RisultatoTaglioNtc taglioNtcLav;
     void esitoTaglio(int i);
     void salvaTaglioGov(int i);
     void salvaArmaTaglio(int i);

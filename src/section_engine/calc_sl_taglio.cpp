@@ -152,13 +152,7 @@ void CalcSl::salvaTaglioGov(int i)
     r.taglio33 = areaTesaTaglio;
     r.taglio07 = taglioSd;           // taglioSdGov
     r.taglio41 = taglioCls;
-    r.taglio44 = coeffK;
-    r.taglio45 = vMin;
-    r.taglio46 = taglioRdc1;
-    r.taglio47 = taglioRdc2;
-    r.taglio48 = tensCompMedia;
-    r.taglio49 = alfaCw;
-    r.taglio50 = taglioRdMax25;
+    copiaTaglioNtc(taglioNtcLav, r);
     r.taglio51 = cotTheta;           // cotThetaTaglio
     r.taglio34 = momentoMod;
     r.taglio35 = convKnTonEsatta(vcDettaglio);
@@ -178,8 +172,8 @@ void CalcSl::salvaArmaTaglio(int i)
     r.taglio30 = armStaffeRich;
     r.taglio31 = armPiegatiRich;
     r.taglio32 = armTaglioTot;
-    r.taglio42 = taglioResStaffe;
-    r.taglio43 = taglioResPiegati;
+    r.taglio42 = taglioNtcLav.vRdStaffe;   // the given bars of the NTC check mode
+    r.taglio43 = taglioNtcLav.vRdPiegati;
     r.taglio52 = bwTaglio;           // bwStaffe
     r.taglio53 = dTaglio;            // dStaffe
     r.taglio54 = hTaglio;            // hStaffe
@@ -231,7 +225,7 @@ void CalcSl::esitoTaglio(int i)
         if (!(armTaglioRichGov > armTaglioRich) && armTaglioCalcGov < armTaglioCalc)
             salvaArmaTaglio(i);
     } else {
-        double rapporto = (taglioResStaffe + taglioResPiegati) / vEd;
+        double rapporto = (taglioNtcLav.vRdStaffe + taglioNtcLav.vRdPiegati) / vEd;
         if (r.governante14 > rapporto) {   // rappTaglioMin
             r.governante14 = rapporto;
             salvaArmaTaglio(i);

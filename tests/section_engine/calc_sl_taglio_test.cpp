@@ -238,8 +238,8 @@ TEST(CalcSlTaglio, Ntc2008BielleCompresseAlfaC)
     s.combinazione(-30000, 1000000, 0, 0, 3000);
     auto c = creaMotore(s);
     ASSERT_EQ(c->_verificheNew(0, 1), 1);
-    EXPECT_NEAR(c->tensCompMedia, 20, 1e-9);
-    EXPECT_NEAR(c->alfaCw, 1 + 20 / s.mat.fcd, 1e-12);
+    EXPECT_NEAR(c->ultimoTaglioNtc().scp, 20, 1e-9);
+    EXPECT_NEAR(c->ultimoTaglioNtc().alfaC, 1 + 20 / s.mat.fcd, 1e-12);
     EXPECT_NEAR(c->taglioRd2, 0.9 * c->dTaglio * 30 * (1 + 20 / s.mat.fcd) * 0.5 * s.mat.fcd / 2,
                 1e-6);
 }
@@ -275,10 +275,11 @@ TEST(CalcSlTaglio, Ntc2008SenzaArmaturaCompressioneAggiunge015Scp)
     auto c = creaMotore(s);
     ASSERT_EQ(c->_verificheNew(0, 1), 1);
     const double bd = 100 * c->dTaglio * 30, scp = convKgcm2MpaEsatta(20) * convKnTon(1);
-    EXPECT_NEAR(c->taglioRdc2, bd * c->vMin + bd * 0.15 * scp, 1e-6);
+    const ResistenzaSenzaArmatura& cls = c->ultimoTaglioNtc().cls;
+    EXPECT_NEAR(cls.vRdc2, bd * cls.vMin + bd * 0.15 * scp, 1e-6);
     double fck = convKgcm2Mpa(s.mat.fck);
-    double vrdc = 0.18 * c->coeffK * std::cbrt(100 * c->rhoL * fck) / 1.5;
-    EXPECT_NEAR(c->taglioRdc1, bd * vrdc * convKnTon(1) + bd * 0.15 * scp, 1e-6);
+    double vrdc = 0.18 * cls.k * std::cbrt(100 * c->rhoL * fck) / 1.5;
+    EXPECT_NEAR(cls.vRdc1, bd * vrdc * convKnTon(1) + bd * 0.15 * scp, 1e-6);
 }
 
 // NTC 2008 eq. 4.1.23 (EN 1992-1-1 6.2.2(1)): rho_l = Asl/(bw d) counts up to 0.02; four
@@ -301,13 +302,10 @@ TEST(CalcSlTaglio, Ntc2008RhoLNonOltre2PerCento)
 TEST(CalcSlTaglio, EquazioneDelleBielleSenzaRadici)
 {
     RegistratoreUtente ui;
-    SezioneProva s;
-    striscia(s, 2);
-    auto c = creaMotore(s);
-    EXPECT_DOUBLE_EQ(c->inclinazioneBielle(1e9, 0, 1e9), 1.0);   // a > 1e8: no roots
-    EXPECT_DOUBLE_EQ(c->inclinazioneBielle(1000, 0, 100), 2.5);
+    EXPECT_DOUBLE_EQ(inclinazioneBielle(1e9, 0, 1e9), 1.0);   // a > 1e8: no roots
+    EXPECT_DOUBLE_EQ(inclinazioneBielle(1000, 0, 100), 2.5);
     // VEd between VRd,max(2.5) and VRd,max(1): cot theta solves A cot / (1 + cot²) = VEd.
-    double cot = c->inclinazioneBielle(1000, 0, 450);
+    double cot = inclinazioneBielle(1000, 0, 450);
     EXPECT_NEAR(1000 * cot / (1 + cot * cot), 450, 1e-9);
     EXPECT_GE(cot, 1);
     EXPECT_LE(cot, 2.5);

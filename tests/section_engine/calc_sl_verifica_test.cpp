@@ -44,8 +44,8 @@ TEST(CalcSlVerifica, StrisciaDiPlintoFlessioneETaglio)
     EXPECT_EQ(r.esitoPressoflessione, 1);
     EXPECT_NEAR(r.areaTesaMin, 8.0425, 1e-3);
     EXPECT_NEAR(r.areaBarreTese, 8.0425, 1e-3);
-    EXPECT_NEAR(c->taglioRdc1, 6841.5, 0.5);
-    EXPECT_NEAR(c->taglioRdc2, 5262.2, 0.5);
+    EXPECT_NEAR(c->ultimoTaglioNtc().cls.vRdc1, 6841.5, 0.5);
+    EXPECT_NEAR(c->ultimoTaglioNtc().cls.vRdc2, 5262.2, 0.5);
     EXPECT_EQ(r.esitoArmaturaTaglio, 3);   // the second one needs shear bars
     EXPECT_EQ(r.esitoTaglio, 1);
     EXPECT_EQ(r.combTaglio, 2);
