@@ -102,8 +102,9 @@ TEST(TaglioNtc, TraveBielleEStaffe)
         EXPECT_NEAR(r.armRich, c.armRich, 1e-4);
         EXPECT_EQ(r.conBielle, c.cotTheta > 0);
         EXPECT_NEAR(r.vRdMax, c.vRdMax, 0.01);
-        if (r.conBielle)
+        if (r.conBielle) {
             EXPECT_NEAR(r.cotTheta, c.cotTheta, 1e-6);
+        }
     }
 }
 
@@ -129,8 +130,8 @@ TEST(TaglioNtc, ResistenzaDelleStaffeDate)
 }
 
 // NTC 2018 4.1.2.3.5.2 (EN 1992-1-1 6.2.3(3)): N = -30000 kg on 1500 cm² is s_cp = 20
-// kg/cm² = 1.962 MPa, below 0.25 fcd, so alpha_c = 1 + 1.962 / 14.167 = 1.13849 raises
-// VRd,max(1) to 44839.45 x 1.13849 = 51049.3 kg; EN 1992-1-1 eq. 6.6N takes nu1 = 0.6 (1
+// kg/cm² = 1.962 MPa, below 0.25 fcd, so alpha_c = 1 + 1.962 / 14.1667 = 1.138494 raises
+// VRd,max(1) to 44839.45 x 1.138494 = 51049.45 kg; EN 1992-1-1 eq. 6.6N takes nu1 = 0.6 (1
 // - 25 / 250) = 0.54 in place of 0.5.
 TEST(TaglioNtc, CompressioneEEurocodice)
 {
@@ -139,14 +140,14 @@ TEST(TaglioNtc, CompressioneEEurocodice)
         bool eurocodice;
         double alfaC, vRdMax45;
     };
-    for (Caso c : {Caso{-30000, false, 1.13849, 51049.3}, Caso{0, true, 1, 48426.6}}) {
+    for (Caso c : {Caso{-30000, false, 1.138494, 51049.45}, Caso{0, true, 1, 48426.61}}) {
         SCOPED_TRACE(c.eurocodice);
         OpzioniTaglioNtc o = trave();
         o.eurocodice = c.eurocodice;
         RisultatoTaglioNtc r = taglioNtc(sezione, c25b450(), forze(3000, c.n), o);
         EXPECT_NEAR(r.scp, -c.n / 1500, 1e-9);
         EXPECT_NEAR(r.alfaC, c.alfaC, 1e-5);
-        EXPECT_NEAR(r.vRdMax45, c.vRdMax45, 0.1);
+        EXPECT_NEAR(r.vRdMax45, c.vRdMax45, 0.01);
     }
 }
 
