@@ -49,19 +49,6 @@ ResistenzaSenzaArmatura resistenzaSenzaArmatura(const GeometriaTaglio& g,
     return r;
 }
 
-struct AngoliArmatura {
-    double cotA, sinA, cotB, sinB;
-};
-
-// Upright stirrups and 45-degree bent bars take their cotangents exactly.
-AngoliArmatura angoliArmatura(double alfaStaffe, double alfaPiegati)
-{
-    double alfa = alfaStaffe * pi / 180, beta = alfaPiegati * pi / 180;
-    return {alfaStaffe == 90 ? 0 : 1 / std::tan(alfa), std::sin(alfa),
-            alfaPiegati == 45 ? 1.0 : (alfaPiegati == 90 ? 0 : 1 / std::tan(beta)),
-            std::sin(beta)};
-}
-
 // NTC 2018 eq. 4.1.27 (NTC 2008 eq. 4.1.18) at the strut inclination in work: VRsd =
 // 0.9 d Asw / s fywd (cot alpha + cot theta) sin alpha; the bent bars take fyd.
 void resistenzaArmatureDate(const OpzioniTaglioNtc& o, const MaterialeTaglio& m, double d,
@@ -103,6 +90,14 @@ void armatureRichieste(const OpzioniTaglioNtc& o, const MaterialeTaglio& m,
     // NTC 2018 4.1.6.1.1: a beam takes at least 1.5 b mm²/m of stirrups.
     r.armRich = o.tipoElemento == 1 ? std::max(0.15 * g.bw, r.armCalc) : r.armCalc;
 }
+}
+
+AngoliArmatura angoliArmatura(double alfaStaffe, double alfaPiegati)
+{
+    double alfa = alfaStaffe * pi / 180, beta = alfaPiegati * pi / 180;
+    return {alfaStaffe == 90 ? 0 : 1 / std::tan(alfa), std::sin(alfa),
+            alfaPiegati == 45 ? 1.0 : (alfaPiegati == 90 ? 0 : 1 / std::tan(beta)),
+            std::sin(beta)};
 }
 
 // NTC 2018 eq. 4.1.28 (NTC 2008 eq. 4.1.19): VRd,max = 0.9 d bw alpha_c nu fcd (cot alpha

@@ -69,6 +69,13 @@ struct RisultatoTaglioNtc {
     double vRdStaffe = 0, vRdPiegati = 0;
 };
 
+// The cotangents and sines of the stirrups and bent bars; upright stirrups and 45-degree
+// bent bars take their cotangents exactly.
+struct AngoliArmatura {
+    double cotA, sinA, cotB, sinB;
+};
+AngoliArmatura angoliArmatura(double alfaStaffe, double alfaPiegati);
+
 RisultatoTaglioNtc taglioNtc(const GeometriaTaglio& g, const MaterialeTaglio& m,
                              const ForzeTaglio& f, const OpzioniTaglioNtc& o);
 
