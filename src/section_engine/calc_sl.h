@@ -7,6 +7,7 @@
 #include "section_engine/calc_comm.h"
 #include "section_engine/larghezze_strisce.h"
 #include "section_engine/taglio_ntc.h"
+#include "section_engine/torsione_ntc.h"
 
 #include <vector>
 
@@ -134,10 +135,12 @@ public:
            vsMax = 0;
     int32_t senzaStaffeACI = 0;
     // torsion work values
-    double torsioneSd = 0, torsioneRd = 0, torsioneRd45 = 0, cotThetaTors = 0, dimTors = 0,
+    double torsioneSd = 0, torsioneRd = 0, torsioneRd45 = 0, dimTors = 0,
            areaNucleoTors = 0, perimNucleoTors = 0, dimNucleoTors = 0, spessoreTors = 0,
-           armStaffeTorsRich = 0, areaTors = 0, perimTors = 0, spessoreEff = 0,
-           torsioneRdc45 = 0, torsioneRdc25 = 0;
+           armStaffeTorsRich = 0;
+    // The NTC torsion values the record copies, the struts' from the last combination
+    // whose struts held.
+    const RisultatoTorsioneNtc& ultimaTorsioneNtc() const { return torsioneNtcLav; }
     double torsioneSoglia = 0, torsioneFess = 0, tensTotACI = 0, tensLimiteACI = 0;
     double torsioneSdNmm = 0, bwTorsLav = 0, dTorsLav = 0, rappTorsioneGov = 0;
     int32_t formulaSezPiena = 1;
@@ -171,10 +174,13 @@ private:
     void nucleoTorsione(double c);
     void calcTorsioneDM96();
     void calcTorsione_NTC2008();
+    SezioneTorsione sezioneTorsioneNtc();
+    void segnalaDivisoreNullo(int passo) const;
+    static void copiaTorsioneNtc(const RisultatoTorsioneNtc& t, RisulSez2& r);
+    RisultatoTorsioneNtc torsioneNtcLav;
     int calcTorsioneACI(int i);
     void esitoTorsione(int i);
     int esitoTorsioneACI(int i);
-    double quoziente(double a, double b, int passo) const;
     double areaBraccio() const;
     bool fallimentoGrave() const;
     bool inizioStaffe();
