@@ -12,6 +12,14 @@
 using std::numbers::pi;
 
 namespace {
+// The axial-force coefficient the record keeps: 1000 without tension, else 1 when the
+// neutral axis crosses the section (or for a member of two faces) and 0 when all of it
+// is stretched.
+double coeffAssialeNtc(double n, bool asseNeutroInterno, int tipoElemento)
+{
+    return n <= 0.01 ? 1000 : ((asseNeutroInterno || tipoElemento == 2) ? 1 : 0);
+}
+
 // NTC 2018 4.1.2.3.5.2 (NTC 2008 4.1.2.1.3.2): alpha_c of the compressed struts, with
 // s_cp capped at 0.2 fcd.
 void calcAlfaC(double n, double area, double fcd, double* scp, double* alfaC)
@@ -28,9 +36,8 @@ void calcAlfaC(double n, double area, double fcd, double* scp, double* alfaC)
 // NTC 2018 eq. 4.1.23 (NTC 2008 eq. 4.1.14): VRd,c = max(0.18 k (100 rho_l fck)^(1/3) /
 // gamma_c, v_min) bw d + 0.15 s_cp bw d, with v_min = 0.035 k^1.5 fck^0.5, k = 1 + (200 /
 // d)^0.5 at most 2 (d in mm) and rho_l at most 0.02.
-ResistenzaSenzaArmatura resistenzaSenzaArmatura(const GeometriaTaglio& g,
-                                                const MaterialeTaglio& m, double areaTesa,
-                                                double scpKgcm2)
+ResistenzaSenzaArmatura calcVRdc(const GeometriaTaglio& g, const MaterialeTaglio& m,
+                                 double areaTesa, double scpKgcm2)
 {
     ResistenzaSenzaArmatura r;
     double d = g.d, bw = g.bw;
@@ -121,11 +128,11 @@ RisultatoTaglioNtc taglioNtc(const GeometriaTaglio& g, const MaterialeTaglio& m,
 {
     RisultatoTaglioNtc r;
     double d = g.d, bw = g.bw, vEd = f.vEd;
-    r.delta = f.n <= 0.01 ? 1000 : ((f.asseNeutroInterno || o.tipoElemento == 2) ? 1 : 0);
+    r.delta = coeffAssialeNtc(f.n, f.asseNeutroInterno, o.tipoElemento);
     calcAlfaC(f.n, g.areaSezione, m.fcd, &r.scp, &r.alfaC);
     if (o.senzaArmatura) {
         r.conVRdc = true;
-        r.cls = resistenzaSenzaArmatura(g, m, f.areaTesa, r.scp);
+        r.cls = calcVRdc(g, m, f.areaTesa, r.scp);
         // A footing goes on to its shear reinforcement beyond VRd,c; other members stop.
         if (o.tipoElemento != 6 || vEd <= r.cls.vRdc)
             return r;
