@@ -71,10 +71,9 @@ template <class C, class S> void campiFessure(C& c, S& s)
     c(s.zeta);
 }
 
-// Every stored field once, in the order of the body. Members missing here (esitoDominio,
-// valoreDominio, primoTaglioCls, primoTaglioRd2, dTorsStaffe, bwTorsStaffe, primoTorsione,
-// nCombUlt) are working values of the engine and are not kept.
-template <class C, class R> void campi(C& c, R& r)
+// The outcomes, the section, the governing solution with its arrays, the bar-area extremes
+// and the minimum reinforcement.
+template <class C, class R> void campiVerifica(C& c, R& r)
 {
     c(r.esitoRiservato);
     c(r.esitoPressoflessione);
@@ -155,6 +154,11 @@ template <class C, class R> void campi(C& c, R& r)
     c(r.larghezzaZonaTesa);
     c(r.altezzaUtile);
     c(r.riservatoGovernanteTa);
+}
+
+// The shear check and the stirrups.
+template <class C, class R> void campiTaglio(C& c, R& r)
+{
     c(r.combTaglio);
     c(r.nCombTaglio);
     c(r.mxCombTaglio);
@@ -208,6 +212,11 @@ template <class C, class R> void campi(C& c, R& r)
     c(r.taglio.hStaffe);
     c(r.taglio.taglioSdStaffe);
     c(r.taglio.momentoMod);
+}
+
+// The torsion check and the shear plus torsion design.
+template <class C, class R> void campiTorsione(C& c, R& r)
+{
     c(r.combTorsione);
     c(r.torsione.torsioneSd);
     c(r.torsione.riservatiTa[0]);
@@ -246,6 +255,11 @@ template <class C, class R> void campi(C& c, R& r)
     c(r.staffeTaglioTors);
     c(r.armStaffeMinRich);
     c(r.armaturaPilastro);
+}
+
+// The service stresses and the crack widths.
+template <class C, class R> void campiServizio(C& c, R& r)
+{
     c(r.esitoSleTensioniRara);
     c(r.esitoSleTensioniQp);
     c(r.esitoSleTensioniAcciaio);
@@ -269,6 +283,11 @@ template <class C, class R> void campi(C& c, R& r)
     c(r.fessure[sleQuasiPermanente].tensMin);
     for (auto& s : r.fessure)
         campiFessure(c, s);
+}
+
+// The engine settings and the section rules.
+template <class C, class R> void campiImpostazioni(C& c, R& r)
+{
     c(r.legatureSismiche);
     c(r.passoMaxLegature);
     c(r.tipoVerifica);
@@ -294,6 +313,13 @@ template <class C, class R> void campi(C& c, R& r)
     c(r.verLarghezzaTrave);
     c(r.verRapportoTrave);
     c(r.verTerzaRegolaSezione);
+}
+
+// The values stored after the settings: the NTC shear resistances, the shear reversal, the
+// ACI shear and torsion values, the tensile-strain rule, the last governing values, the
+// final values of the verification driver and the moments of the three crack sets.
+template <class C, class R> void campiAggiunti(C& c, R& r)
+{
     c(r.taglio.coeffK);
     c(r.taglio.vMin);
     c(r.taglio.taglioRdc1);
@@ -362,6 +388,19 @@ template <class C, class R> void campi(C& c, R& r)
     c(r.fessure[sleQuasiPermanente].my);
     c(r.fessure[sleFrequente].mx);
     c(r.fessure[sleFrequente].my);
+}
+
+// Every stored field once, in the order of the body. Members missing here (esitoDominio,
+// valoreDominio, primoTaglioCls, primoTaglioRd2, dTorsStaffe, bwTorsStaffe, primoTorsione,
+// nCombUlt) are working values of the engine and are not kept.
+template <class C, class R> void campi(C& c, R& r)
+{
+    campiVerifica(c, r);
+    campiTaglio(c, r);
+    campiTorsione(c, r);
+    campiServizio(c, r);
+    campiImpostazioni(c, r);
+    campiAggiunti(c, r);
 }
 }
 
