@@ -35,7 +35,7 @@ CalcComm::CalcComm(Proprietario* owner_, MaterialeSezione* materiale_, FormaSez*
     materiale = &materialeProprio;
     copiaContorno();
     angoliComb.assign(soll ? std::max(soll->numComb, 1) : 1, 0.0);
-    risul->legatureSismiche = 0;   // legatureSismiche
+    risul->legatureSismiche = 0;
     if (circolare()) {
         impostaTipoElemento();
         areaMinLato.assign(std::max(nLati, 1), 0.0);

@@ -196,7 +196,7 @@ int CalcSl::passoDaRegole(int* passo, int* tesi, int* ultimoTeso, int* alternanz
         if (int l = progArmLongTorMax30(&k); l > 0)
             return sulLato(l);
     if ((r.combTaglioTorsione != 0 || r.combTorsione != 0) && r.torsione.armaLongTorsRichiesta > 0.1)
-        if (int l = progArmLongTorMax35(r.torsione.armaLongTorsRichiesta, &k); l > 0)   // armaLongTorsRichiesta
+        if (int l = progArmLongTorMax35(r.torsione.armaLongTorsRichiesta, &k); l > 0)
             return sulLato(l);
     if (r.esitoSleTensioniRara == 0 || r.esitoSleTensioniQp == 0)
         return esegui(2);

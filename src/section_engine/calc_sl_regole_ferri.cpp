@@ -51,11 +51,11 @@ int CalcSl::verifArmaAppoggio()
     taglioMassimo();
     double lungo2 = 0, lungo1 = 0;
     areeFerriLati(r.latoArma2, r.latoArma1, &lungo2, &lungo1);
-    r.regolaAppoggio = 1;                                // regolaAppoggio
-    r.armaAppoggioRich = taglioMaxRis / materiale->fyd;   // armaAppoggioRich
+    r.regolaAppoggio = 1;
+    r.armaAppoggioRich = taglioMaxRis / materiale->fyd;
     if (opz.facciaArma != 0 && opz.facciaArma != 1)
         return 1;
-    r.armaAppoggio = opz.facciaArma == 0 ? lungo1 : lungo2;   // armaAppoggio
+    r.armaAppoggio = opz.facciaArma == 0 ? lungo1 : lungo2;
     if (r.armaAppoggio < r.armaAppoggioRich) {
         r.esitoArmaAppoggio = 0;   // verArmaAppoggio
         return 0;
@@ -226,15 +226,15 @@ void CalcSl::verifRapportiTrave()
     const double ac = r.areaSezione, fyk = convKgcm2MpaEsatta(materiale->fyk);
     const double rhoT = r.areaTesaMax / ac;
     const double rhoC = r.combAreaNonTesaMin != 0 ? r.areaNonTesaMin / ac : 0;
-    r.rhoCompressaMin = rhoC;   // rhoCompressaMin
+    r.rhoCompressaMin = rhoC;
     const int cc = opz.codiceCalcolo;
     const bool ntc = cc == 1 || cc == 2 || cc == 7;
     auto compressaMinore = [this] {
         return areaMinLato[latoVerticeMin() - 1] < areaMinLato[latoVerticeMax() - 1];
     };
     auto manca = [&] {
-        r.verRhoMax = 0;   // verRhoMax
-        r.richiedeArmaCompressa = 1;   // richiedeArmaCompressa
+        r.verRhoMax = 0;
+        r.richiedeArmaCompressa = 1;
     };
     if (ntc && !opz.senzaRegoleSismiche) {
         if (rhoT > rhoC + 3.5 / fyk && rhoC != 0 && compressaMinore())
@@ -250,7 +250,7 @@ void CalcSl::verifRapportiTrave()
     if (ntc && opz.facciaArma == 1) {
         double limite = opz.opzioneArmaMin ? 0.002 : std::max(1.4 / fyk, 0.002);
         if (rhoMin < limite)
-            r.verRhoMin = 0;   // verRhoMin
+            r.verRhoMin = 0;
     } else if (rhoMin < 1.4 / fyk) {
         r.verRhoMin = 0;
     }

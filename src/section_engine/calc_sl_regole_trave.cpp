@@ -32,12 +32,12 @@ void CalcSl::deformTrazioneACI(int i, double deform)
         return;
     if (!(deform > 0))
         return;
-    r.deformTrazPresente = 1;   // deformTrazPresente
-    if (deform > r.deformTrazMax) {   // deformTrazMax
+    r.deformTrazPresente = 1;
+    if (deform > r.deformTrazMax) {
         r.deformTrazMax = deform;
         r.combGenerale = i + 1;    // cmbDeformTraz
         if (deform < 0.004)
-            r.verDeformTraz = 0;      // verDeformTraz
+            r.verDeformTraz = 0;
     }
 }
 

@@ -20,20 +20,20 @@ void CalcSl::calcStaffeACI()
         return;
     bool torsione = r.combTorsione != 0;
     bool torsioneConsiderata = torsione && r.torsione.armStaffeTorsRich != 0 && r.torsione.torsioneConsiderata;
-    bool senzaArmatura = r.torsione.senzaStaffe && !torsioneConsiderata;   // senzaStaffe
+    bool senzaArmatura = r.torsione.senzaStaffe && !torsioneConsiderata;
     bool serve = !senzaArmatura && !fallimentoGrave();
     if (!serve && r.tipoVerifica != 0)
         return;
     datiStaffeRisultati();
     int c = opz.codiceNormativa, n = r.nBracciStaffeRis;
     double bw = 0, d = 0;
-    calcBwDTors(r.taglio.bwStaffe, r.taglio.dStaffe, &bw, &d);   // bwStaffe, dStaffe
+    calcBwDTors(r.taglio.bwStaffe, r.taglio.dStaffe, &bw, &d);
     double fyt = convKgcm2MpaEsatta(materiale->fywd), a1 = areaBraccio();
-    double radice = convKgcm2MpaEsatta(r.torsione.radiceFc);   // radiceFc
+    double radice = convKgcm2MpaEsatta(r.torsione.radiceFc);
     double slot[nSlot];
     std::fill(slot, slot + nSlot, nessunLimite);
     if (serve) {
-        double avS = r.torsione.senzaStaffe ? 0 : r.taglio.armTaglioRich;   // armTaglioRich
+        double avS = r.torsione.senzaStaffe ? 0 : r.taglio.armTaglioRich;
         double atS = torsione ? std::max({r.torsione.armStaffeTorsRich, r.torsione.staffeTorsMin1, r.torsione.staffeTorsMin2}) : 0;
         bool cirsoc = c == 200 || c == 300;
         // Av + 2 At >= 0.062 sqrt(f'c) bw s / fyt and 0.35 bw s / fyt (ACI 318 eq. 11-23).
@@ -48,10 +48,10 @@ void CalcSl::calcStaffeACI()
         }
         if (!r.torsione.senzaStaffe) {
             double s0 = c == 200 ? 40 : 60;
-            slot[3] = r.passoRegolaBase = s0;   // passoRegolaBase
+            slot[3] = r.passoRegolaBase = s0;
             if (r.tipoVerifica != 2) {
                 slot[4] = d / 2;
-                if (r.taglio.vsRich > 0.33 * r.torsione.radiceFc * bw * d) {   // vsRich
+                if (r.taglio.vsRich > 0.33 * r.torsione.radiceFc * bw * d) {
                     slot[3] = r.passoRegolaBase = s0 / 2;
                     slot[5] = d / 4;
                 }
@@ -64,8 +64,8 @@ void CalcSl::calcStaffeACI()
         slot[8] = circolare() ? 2 * dimForma(1) : r.dimMinSez;
     }
     double passo = *std::min_element(slot, slot + nSlot);
-    r.passoStaffeMax = passo;   // passoStaffeMax
+    r.passoStaffeMax = passo;
     if (modoVerifica == 0 && passo < opz.passoStaffe)
         r.esitoCalcoloStaffe = 0;
-    r.armStaffeMinRich = 100 * n * a1 / passo;   // armStaffeMinRich
+    r.armStaffeMinRich = 100 * n * a1 / passo;
 }
