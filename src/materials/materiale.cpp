@@ -33,7 +33,7 @@ void Materiale::segnaModificato() const
 
 void Materiale::acciaioEsteroDiNorma(int codice)
 {
-    if (codice >= 71 && codice <= 198)
+    if (normativa::aci318(codice))
         tipoAcciaioBarre = acciaio::grado40;
     else if (codice == normativa::cirsoc201)
         tipoAcciaioBarre = acciaio::adn420;

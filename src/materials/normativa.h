@@ -27,6 +27,8 @@ constexpr bool esteraDa70(int codice) { return !italianaSotto70(codice); }
 constexpr bool preNtc(int codice) { return codice == dm1996 || codice == nt2005; }
 // The limit-state codes of the Italian family: the NTC and the Eurocodes.
 constexpr bool statiLimiteItaliana(int codice) { return codice >= ntc2008 && italiana(codice); }
+// The ACI 318 codes themselves (71 to 198), before the South American ones.
+constexpr bool aci318(int codice) { return codice >= 71 && codice <= 198; }
 // The South American codes that follow ACI 318 with their own torsion rules.
 constexpr bool cirsocNch(int codice) { return codice == cirsoc201 || codice == nch430; }
 

@@ -37,7 +37,7 @@ void scriviMetodo(FileRtf* doc, int codice)
     doc->scriviParagrafo(0, metodoCalcolo != 0 ? "Stati limite;" : "Tensioni Ammissibili;");
     doc->scriviParagrafo(0, " %s: ", caricaTesto(20471));
     const int testi[] = {20476, 20477, 11547, 11548};
-    if (codice >= 0 && codice <= 3)
+    if (codice >= normativa::dm1996 && codice <= normativa::ntc2018)
         doc->scriviParagrafo(0, "%s; ", testo(testi[codice]));
     else if (codice == normativa::eurocodici)
         doc->scriviParagrafo(0, "%s; ", testo(11549));

@@ -214,3 +214,14 @@ comb 2 60000 2000 1000 0 0
     };
     return r;
 }
+
+const char* const lavoroServizio = R"(metodo 1
+normativa 3
+dimensioni 100 100 100 100 60
+terreno 30 20 1800 2.5
+sle 1
+comb 2 60000 2000 1000 0 0
+comb 5 45000 1500 800 0 0
+comb 6 40000 1200 600 0 0
+comb 7 35000 1000 500 0 0
+)";

@@ -32,6 +32,10 @@ struct Riferimento {
 
 const std::vector<Riferimento>& lavoriRiferimento();
 
+// A limit-state job with the service checks and a combination in each service table
+// (rare, frequent, quasi-permanent): its report prints the service blocks.
+extern const char* const lavoroServizio;
+
 // The largest relative gap allowed between a key result and its independent value: the
 // hand values are worked to five or six significant digits.
 constexpr double scartoAmmesso = 1e-4;

@@ -282,21 +282,10 @@ void controllaVRd2(const std::vector<std::string>& testo, bool si)
     }
 }
 
-const char* const servizio = R"(metodo 1
-normativa 3
-dimensioni 100 100 100 100 60
-terreno 30 20 1800 2.5
-sle 1
-comb 2 60000 2000 1000 0 0
-comb 5 45000 1500 800 0 0
-comb 6 40000 1200 600 0 0
-comb 7 35000 1000 500 0 0
-)";
-
 TEST(RelazioneUnita, OgniNumeroConverteConIlFattoreDellUnitaAccanto)
 {
     CartellaTemporanea prova;
-    std::vector<std::pair<std::string, std::string>> lavori{{"servizio", servizio}};
+    std::vector<std::pair<std::string, std::string>> lavori{{"servizio", lavoroServizio}};
     for (const Riferimento& r : lavoriRiferimento())
         lavori.emplace_back(r.nome, r.lavoro);
     for (const auto& [nome, lavoro] : lavori) {
@@ -313,7 +302,7 @@ TEST(RelazioneUnita, OgniNumeroConverteConIlFattoreDellUnitaAccanto)
 TEST(RelazioneUnita, IValoriStampatiSonoQuelliDelFileRisultati)
 {
     CartellaTemporanea prova;
-    const Relazioni r = scriviEntrambe(prova, "servizio", servizio);
+    const Relazioni r = scriviEntrambe(prova, "servizio", lavoroServizio);
     const RisulQuz& q = r.risul;
     for (int dir = 0; dir < 2; ++dir) {
         const RisulDir& d = dir == 0 ? q.risulDirX : q.risulDirY;
@@ -363,7 +352,7 @@ TEST(RelazioneUnita, LibreOfficeLeggeLeStesseUnita)
     if (!libreOfficePresente())
         GTEST_SKIP() << "LibreOffice is not installed";
     CartellaTemporanea prova;
-    scriviEntrambe(prova, "servizio", servizio);
+    scriviEntrambe(prova, "servizio", lavoroServizio);
     const fs::path cartella = fs::path(prova.percorso()) / "servizio";
     const std::string si = testoLibreOffice((cartella / "si.rtf").string());
     const std::string tecniche = testoLibreOffice((cartella / "tecniche.rtf").string());
@@ -381,7 +370,7 @@ TEST(RelazioneUnita, LibreOfficeLeggeLeStesseUnita)
 TEST(RelazioneUnita, IlPerimetroTieneVEdEIMomentiDelPilastro)
 {
     CartellaTemporanea prova;
-    const EsitoLavoro e = eseguiLavoro(servizio, prova / "servizio");
+    const EsitoLavoro e = eseguiLavoro(lavoroServizio, prova / "servizio");
     ASSERT_TRUE(e.risultati);
     RisulQuz comb;
     ASSERT_TRUE(comb.leggiFile(e.cartella + "risultatiSigPunzNCmb_SLU_1.ris"));

@@ -87,7 +87,7 @@ TDlgDatiNorma::TDlgDatiNorma(QWidget* genitore, DatiVari& dati)
     setWindowTitle(qs(caricaTesto(20470)));
     creaControlli();
     int codice = copia_.codiceNormativa;
-    RadioGroupNormeTecniche->setItemIndex(codice >= 0 && codice <= 3 ? codice : -1);
+    RadioGroupNormeTecniche->setItemIndex(codice >= normativa::dm1996 && codice <= normativa::ntc2018 ? codice : -1);
     ComboTipoApproccio->setCurrentIndex(copia_.approccioGeotecnico);
     mostraValori(copia_);
 }

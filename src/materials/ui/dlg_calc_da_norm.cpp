@@ -4,6 +4,7 @@
 #include "foundation/ui/controlli.h"
 #include "materials/formule_materiali.h"
 #include "materials/materiale.h"
+#include "materials/normativa.h"
 #include "materials/unita.h"
 
 #include <QHBoxLayout>
@@ -13,24 +14,12 @@
 
 namespace {
 
-const char* nomeNormativa(int codice)
-{
-    switch (codice) {
-    case 0: return "D.M. 9/1/1996";
-    case 1: return "Norme tecniche 2005";
-    case 2: return "Norme tecniche 2008";
-    case 3: return "Norme tecniche 2018";
-    case 35: return "Eurocodici";
-    default: return "!!!Errore";
-    }
-}
-
 // The NTC give the concrete by its characteristic strength only; the other codes also
 // by its mean strength.
 std::string riepilogo(const Materiale& m, int codice)
 {
     std::string acciaio = creaNomeAcciaio(m.tipoAcciaioBarre, m.nomeAltroAccBarre, m.fyk);
-    if (codice == 2 || codice == 3)
+    if (normativa::ntc(codice))
         return formatta("Rck=%.2f; %s; %s; gammaC=%.2f; gammaS=%.2f", convertiTensOutEd(m.rck),
                         acciaio, umTensione, m.gammaC, m.gammaS);
     return formatta("Rck=%.2f; Rcm=%.2f; %s; %s, gammaC=%.2f, gammaS=%.2f", convertiTensOutEd(m.rck),
@@ -45,7 +34,7 @@ TDlgCalcDaNorm::TDlgCalcDaNorm(QWidget* genitore, const Materiale& materiale, in
     setWindowTitle(QString::fromStdString(caricaTesto(11045)));
     Label1 = new QLabel(QString::fromStdString(caricaTesto(11046)), this);
     Label2 = new QLabel(QString::fromStdString(riepilogo(materiale, codice)), this);
-    Label3 = new QLabel(QString::fromStdString(caricaTesto(11047, nomeNormativa(codice))), this);
+    Label3 = new QLabel(QString::fromStdString(caricaTesto(11047, nomeNormativa(codice).c_str())), this);
     ButtonOk = new QPushButton(this);
     ButtonCancel = new QPushButton(this);
     ButtonOk->setDefault(true);
