@@ -195,13 +195,16 @@ int CalcSl::passoDaRegole(int* passo, int* tesi, int* ultimoTeso, int* alternanz
     if (ntc && r.tipoVerifica == 0)
         if (int l = progArmLongTorMax30(&k); l > 0)
             return sulLato(l);
-    if ((r.combTaglioTorsione != 0 || r.combTorsione != 0) && r.torsione.armaLongTorsRichiesta > 0.1)
-        if (int l = progArmLongTorMax35(r.torsione.armaLongTorsRichiesta, &k); l > 0)
+    const double armaLongTors = r.torsione.armaLongTorsRichiesta;
+    if ((r.combTaglioTorsione != 0 || r.combTorsione != 0) && armaLongTors > 0.1)
+        if (int l = progArmLongTorMax35(armaLongTors, &k); l > 0)
             return sulLato(l);
     if (r.esitoSleTensioniRara == 0 || r.esitoSleTensioniQp == 0)
         return esegui(2);
-    if (r.esitoSleTensioniAcciaio == 0 || r.fessure[sleRara].esito == 0 || r.fessure[sleQuasiPermanente].esito == 0 ||
-        r.fessure[sleFrequente].esito == 0)
+    const bool fessure = r.fessure[sleRara].esito == 0 ||
+                         r.fessure[sleQuasiPermanente].esito == 0 ||
+                         r.fessure[sleFrequente].esito == 0;
+    if (r.esitoSleTensioniAcciaio == 0 || fessure)
         return esegui(1);
     if (normativa::esteraDa70(opz.codiceNormativa))
         return 1;

@@ -19,7 +19,8 @@ void CalcSl::calcStaffeACI()
     if (r.esitoTaglio == -3 || r.esitoTorsione == -3)
         return;
     bool torsione = r.combTorsione != 0;
-    bool torsioneConsiderata = torsione && r.torsione.armStaffeTorsRich != 0 && r.torsione.torsioneConsiderata;
+    bool torsioneConsiderata =
+        torsione && r.torsione.armStaffeTorsRich != 0 && r.torsione.torsioneConsiderata;
     bool senzaArmatura = r.torsione.senzaStaffe && !torsioneConsiderata;
     bool serve = !senzaArmatura && !fallimentoGrave();
     if (!serve && r.tipoVerifica != 0)
@@ -34,7 +35,9 @@ void CalcSl::calcStaffeACI()
     std::fill(slot, slot + nSlot, nessunLimite);
     if (serve) {
         double avS = r.torsione.senzaStaffe ? 0 : r.taglio.armTaglioRich;
-        double atS = torsione ? std::max({r.torsione.armStaffeTorsRich, r.torsione.staffeTorsMin1, r.torsione.staffeTorsMin2}) : 0;
+        const RisulSez2::Torsione& t = r.torsione;
+        double atS =
+            torsione ? std::max({t.armStaffeTorsRich, t.staffeTorsMin1, t.staffeTorsMin2}) : 0;
         bool cirsoc = c == 200 || c == 300;
         // Av + 2 At >= 0.062 sqrt(f'c) bw s / fyt and 0.35 bw s / fyt (ACI 318 eq. 11-23).
         double min1 = (cirsoc ? 1.0 / 16 : 0.062) * radice * bw * 100 / fyt;

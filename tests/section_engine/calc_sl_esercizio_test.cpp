@@ -165,7 +165,7 @@ TEST(CalcSlEsercizio, AmbienteAggressivoUsaLeRare)
         EXPECT_EQ(r.fessure[sleFrequente].comb, 1);
         EXPECT_EQ(r.fessure[sleRara].comb, classe == 2 ? 1 : 0);
         EXPECT_EQ(r.fessure[sleQuasiPermanente].comb, classe == 2 ? 0 : 1);
-        EXPECT_GT(classe == 2 ? r.fessure[sleRara].apertura : r.fessure[sleQuasiPermanente].apertura, 0.05);
+        EXPECT_GT(r.fessure[classe == 2 ? sleRara : sleQuasiPermanente].apertura, 0.05);
     }
 }
 

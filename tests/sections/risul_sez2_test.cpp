@@ -21,10 +21,11 @@ std::vector<int32_t> esiti(const RisulSez2& r)
     return {r.esitoPressoflessione, r.esitoTensioni, r.esitoDiametroStaffe, r.esitoTaglio,
             r.esitoTorsione, r.esitoRiservato2, r.esitoArmaLongTors, r.esitoTaglioPiuTorsione,
             r.esitoDuttilita, r.esitoCompressione, r.esitoTrazione, r.esitoCompressioneSismica,
-            r.esitoCompressioneCentrata, r.esitoArmaturaTaglio, r.esitoInterasseBarre, r.esitoStaffe,
-            r.esitoArmaAppoggio, r.esitoInversioneTaglio, r.esitoCalcoloStaffe, r.esitoDominio,
-            r.esitoSleTensioniRara, r.esitoSleTensioniQp, r.esitoSleTensioniAcciaio,
-            r.fessure[sleRara].esito, r.fessure[sleQuasiPermanente].esito, r.fessure[sleFrequente].esito};
+            r.esitoCompressioneCentrata, r.esitoArmaturaTaglio, r.esitoInterasseBarre,
+            r.esitoStaffe, r.esitoArmaAppoggio, r.esitoInversioneTaglio, r.esitoCalcoloStaffe,
+            r.esitoDominio, r.esitoSleTensioniRara, r.esitoSleTensioniQp,
+            r.esitoSleTensioniAcciaio, r.fessure[sleRara].esito,
+            r.fessure[sleQuasiPermanente].esito, r.fessure[sleFrequente].esito};
 }
 }
 
