@@ -481,10 +481,8 @@ void RisulSez2::azzera()
     valoreControlliFinali = 1e6;
     verRhoMax = 1;
     verRhoMin = 1;
-    verRiservate[0] = 1;
-    verRiservate[1] = 1;
+    verRiservate = {1, 1, 1};
     richiedeArmaCompressa = 0;
-    verRiservate[2] = 1;
     verDimMinPilastro = 1;
     verRapportoLatiPilastro = 1;
     verTerzaRegolaSezione = 1;
