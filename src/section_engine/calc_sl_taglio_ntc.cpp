@@ -61,13 +61,13 @@ OpzioniTaglioNtc CalcSl::opzioniTaglioNtc() const
 // The NTC values of the governing combination.
 void CalcSl::copiaTaglioNtc(const RisultatoTaglioNtc& t, RisulSez2& r)
 {
-    r.taglio44 = t.cls.k;
-    r.taglio45 = t.cls.vMin;
-    r.taglio46 = t.cls.vRdc1;
-    r.taglio47 = t.cls.vRdc2;
-    r.taglio48 = t.scp;
-    r.taglio49 = t.alfaC;
-    r.taglio50 = t.vRdMax25;
+    r.taglio.coeffK = t.cls.k;
+    r.taglio.vMin = t.cls.vMin;
+    r.taglio.taglioRdc1 = t.cls.vRdc1;
+    r.taglio.taglioRdc2 = t.cls.vRdc2;
+    r.taglio.tensCompMedia = t.scp;
+    r.taglio.alfaCw = t.alfaC;
+    r.taglio.taglioRdMax25 = t.vRdMax25;
 }
 
 bool CalcSl::bielle45Sismiche() const

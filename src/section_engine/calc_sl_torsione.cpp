@@ -163,12 +163,12 @@ void CalcSl::segnalaDivisoreNullo(int passo) const
 // The NTC values of the governing combination.
 void CalcSl::copiaTorsioneNtc(const RisultatoTorsioneNtc& t, RisulSez2& r)
 {
-    r.torsione47 = t.tRd45;
-    r.torsione48 = t.tRd25;
-    r.torsione49 = t.sezione.area;
-    r.torsione50 = t.sezione.spessore;
-    r.torsione51 = t.sezione.perimetro;
-    r.torsione52 = t.cotTheta;
+    r.torsione.torsioneRdc45 = t.tRd45;
+    r.torsione.torsioneRdc25 = t.tRd25;
+    r.torsione.areaTors = t.sezione.area;
+    r.torsione.spessoreEff = t.sezione.spessore;
+    r.torsione.perimTors = t.sezione.perimetro;
+    r.torsione.cotThetaTors = t.cotTheta;
 }
 
 int CalcSl::verifTorsioneComb(int i)
@@ -199,25 +199,25 @@ void CalcSl::esitoTorsione(int i)
 {
     RisulSez2& r = *risul;
     double tEd = torsioneSd;
-    double tEdGov = r.torsione28, rd45Gov = r.torsione42;
-    bool governa = (r.torsione26 && tEd != 0) ||   // primoTorsione
+    double tEdGov = r.torsione.torsioneSd, rd45Gov = r.torsione.torsioneRd45;
+    bool governa = (r.torsione.primoTorsione && tEd != 0) ||   // primoTorsione
                    (tEdGov != 0 ? torsioneRd45 / tEd < rd45Gov / tEdGov : torsioneRd45 > rd45Gov);
     if (!governa)
         return;
-    r.torsione26 = 0;
+    r.torsione.primoTorsione = 0;
     if (tEd > torsioneRd45 || tEd > 1.0001 * torsioneRd)
         r.esitoTorsione = -3;
     r.combTorsione = i + 1;
-    r.torsione28 = tEd;
-    r.torsione30 = areaNucleoTors;
-    r.torsione31 = perimNucleoTors;
-    r.torsione32 = armaLongTors;        // armaLongTorsRichiesta
-    r.torsione33 = armStaffeTorsRich;
-    r.torsione34 = dimTors;
-    r.torsione42 = torsioneRd45;
-    r.torsione43 = torsioneRd;
-    r.torsione45 = dimNucleoTors;
-    r.torsione46 = spessoreTors;
+    r.torsione.torsioneSd = tEd;
+    r.torsione.areaNucleoTors = areaNucleoTors;
+    r.torsione.perimNucleoTors = perimNucleoTors;
+    r.torsione.armaLongTorsRichiesta = armaLongTors;        // armaLongTorsRichiesta
+    r.torsione.armStaffeTorsRich = armStaffeTorsRich;
+    r.torsione.dimTors = dimTors;
+    r.torsione.torsioneRd45 = torsioneRd45;
+    r.torsione.torsioneRd = torsioneRd;
+    r.torsione.dimNucleoTors = dimNucleoTors;
+    r.torsione.spessoreTors = spessoreTors;
     copiaTorsioneNtc(torsioneNtcLav, r);
 }
 
@@ -236,16 +236,16 @@ int CalcSl::progettaTaglioPiuTors(int i)
     if (torsioneRd == 0 || vRd == 0)
         return 1;
     double rapporto = std::fabs(tEd / torsioneRd) + std::fabs(vEd / vRd);
-    if (!(rapporto > r.taglioTorsione09))   // rappTaglioTors
+    if (!(rapporto > r.rappTaglioTors))   // rappTaglioTors
         return 1;
-    r.taglioTorsione09 = rapporto;
-    r.taglioTorsione07 = torsioneRd;    // torsioneRdTT
-    r.taglioTorsione08 = tEd;           // torsioneSdTT
-    r.taglioTorsione05 = vEd;           // taglioSdTT
-    r.taglioTorsione06 = vRd;           // taglioRdTT
+    r.rappTaglioTors = rapporto;
+    r.torsioneRdTT = torsioneRd;    // torsioneRdTT
+    r.torsioneSdTT = tEd;           // torsioneSdTT
+    r.taglioSdTT = vEd;           // taglioSdTT
+    r.taglioRdTT = vRd;           // taglioRdTT
     r.combTaglioTorsione = i + 1;
     double d = dTaglio, staffe = 100 * vEd / (m.fywd * 0.9 * d * (dm96 ? 1 : cotTheta));
-    r.taglioTorsione10 = armStaffeTorsRich + staffe;   // staffeTaglioTors
+    r.staffeTaglioTors = armStaffeTorsRich + staffe;   // staffeTaglioTors
     if (rapporto > 1)
         r.esitoTaglioPiuTorsione = -3;
     return 1;
