@@ -79,11 +79,12 @@ static void verificaSezione30x60(benchmark::State& stato)
         int32_t nFerri = static_cast<int32_t>(ferri.size());
         CalcSl motore(nullptr, &risul, &nFerri, aree.data(), pFerri.data(), &mat, &forma, &ult,
                       &rare, &freq, &qp, opzSl, opz);
-        if (motore._verificheNew(0, 1) != 1 || risul.combFessureFrequente == 0 || risul.combTaglio == 0) {
+        if (motore._verificheNew(0, 1) != 1 || risul.fessure[sleFrequente].comb == 0 ||
+            risul.combTaglio == 0) {
             stato.SkipWithError("the verification stopped before its service checks");
             break;
         }
-        stato.counters["wk"] = risul.maxFessureFrequente;
+        stato.counters["wk"] = risul.fessure[sleFrequente].apertura;
     }
 }
 BENCHMARK(verificaSezione30x60)->Unit(benchmark::kMillisecond);

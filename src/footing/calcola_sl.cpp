@@ -25,18 +25,32 @@
 
 namespace {
 
-// The crack values of one service kind in the results' order: Ac,eff, As,eff, spacing,
+// The crack values of one service set in the results' order: Ac,eff, As,eff, spacing,
 // mean diameter, k2, k3, srm, zeta, smallest uncracked concrete stress, steel stress,
 // beta1, beta2, eps_sm. The engine keeps the four factors as single-precision bits.
-std::array<double, 13> valoriFessure(double areaEff, double areaFerri, double interasse,
-                                     double diam, int32_t k2, int32_t k3, double srm, double zeta,
-                                     double tensMin, double tensAcc, int32_t b1, int32_t b2,
-                                     double eps)
+std::array<double, 13> valoriFessure(const RisulSez2::FessureSle& s)
 {
     auto f = [](int32_t bit) { return static_cast<double>(std::bit_cast<float>(bit)); };
-    return {areaEff, areaFerri, interasse, diam, f(k2), f(k3), srm, zeta, tensMin, tensAcc,
-            f(b1), f(b2), eps};
+    return {s.areaEff, s.areaFerriEff, s.interasse, s.diamMedio, f(s.k2), f(s.k3), s.srm, s.zeta,
+            s.tensMinGov, s.tensAcc, f(s.beta1), f(s.beta2), s.epsSm};
 }
+
+// Where the crack check of one service set lands in a direction's results: its load table
+// among the service tables (rare, frequent, quasi-permanent), its slot in the arrays kept
+// frequent, quasi-permanent, rare, its slot among the six service combinations and its
+// array of crack values.
+struct DestinazioneFessure {
+    InsiemeSle insieme;
+    int tabella;
+    int posizione;
+    int posizioneComb;
+    std::array<double, 13> RisulDir::*valori;
+};
+constexpr DestinazioneFessure destinazioniFessure[] = {
+    {sleRara, 0, 2, 3, &RisulDir::fessRara},
+    {sleQuasiPermanente, 2, 1, 4, &RisulDir::fessQP},
+    {sleFrequente, 1, 0, 5, &RisulDir::fessFreq},
+};
 
 // One combination per face action: bending about the section's x axis and the shear.
 std::unique_ptr<DatiSoll> tabellaSezione(const std::vector<double>& M, const std::vector<double>* V)
@@ -158,31 +172,31 @@ void CalcArmaQuzeto::copiaRisulSezioneSL(const RisulSez2& rs, const std::vector<
     r.altezzaUtile = rs.altezzaUtileGovernante;
     r.verTaglio = rs.esitoTaglio;
     r.statoArmTaglio = rs.esitoArmaturaTaglio;
-    r.armTaglioRich = rs.taglio28;
+    r.armTaglioRich = rs.taglio.armTaglioRich;
     copiaTaglioSL(rs, r);
 }
 
 void CalcArmaQuzeto::copiaTaglioSL(const RisulSez2& rs, RisulDir& r)
 {
-    r.vEd = rs.taglio07;
-    r.passoStaffeMax = rs.staffe10;
+    r.vEd = rs.taglio.taglioSdGov;
+    r.passoStaffeMax = rs.passoStaffeMax;
     r.areaTesaMin = rs.areaTesaMin;
     r.altezzaUtileTaglio = rs.altezzaUtileTaglio;
     r.bwTaglio = rs.larghezzaTaglio;
-    r.deltaTaglio = rs.taglio23;
-    r.taglioRd2 = rs.taglio24;
-    r.taglioRd1 = rs.taglio25;
-    r.coeffR = rs.taglio26;
-    r.rhoL = rs.taglio27;
-    r.coeffK = rs.taglio44;
-    r.tensCompMedia = rs.taglio48;
-    r.vMin = rs.taglio45;
-    r.taglioRdc1 = rs.taglio46;
-    r.taglioRdc2 = rs.taglio47;
-    r.alfaC = rs.taglio49;
-    r.cotThetaTaglio = rs.taglio51;
-    r.armTaglioCalc = rs.taglio29;
-    r.taglioCls = rs.taglio41;
+    r.deltaTaglio = rs.taglio.deltaTaglio;
+    r.taglioRd2 = rs.taglio.taglioRd2;
+    r.taglioRd1 = rs.taglio.taglioRd1;
+    r.coeffR = rs.taglio.coeffR;
+    r.rhoL = rs.taglio.rhoL;
+    r.coeffK = rs.taglio.coeffK;
+    r.tensCompMedia = rs.taglio.tensCompMedia;
+    r.vMin = rs.taglio.vMin;
+    r.taglioRdc1 = rs.taglio.taglioRdc1;
+    r.taglioRdc2 = rs.taglio.taglioRdc2;
+    r.alfaC = rs.taglio.alfaCw;
+    r.cotThetaTaglio = rs.taglio.cotThetaTaglio;
+    r.armTaglioCalc = rs.taglio.armTaglioCalc;
+    r.taglioCls = rs.taglio.taglioCls;
 }
 
 void CalcArmaQuzeto::copiaServizioSL(const RisulSez2& rs, const std::vector<double>* servizio,
@@ -193,51 +207,32 @@ void CalcArmaQuzeto::copiaServizioSL(const RisulSez2& rs, const std::vector<doub
         const std::vector<double>& m = servizio[t];
         return k >= 1 && k <= static_cast<int>(m.size()) ? m[k - 1] : 0.0;
     };
-    const bool rara = !servizio[0].empty(), freq = !servizio[1].empty(), qp = !servizio[2].empty();
-    if (rara) {
+    if (!servizio[0].empty()) {
         r.combServizio[0] = rs.combSleTensioniRara;
         r.combServizio[2] = rs.combSleTensioniAcciaio;
-        r.combServizio[3] = rs.combFessureRara;
         r.momentiServizio[0] = momento(0, rs.combSleTensioniRara);
         r.momentiServizio[2] = momento(0, rs.combSleTensioniAcciaio);
-        r.momentiServizio[3] = momento(0, rs.combFessureRara);
         r.verTensioni[0] = rs.esitoSleTensioniRara;
         r.verTensioni[2] = rs.esitoSleTensioniAcciaio;
         r.tensServizio[0] = rs.maxTensioneClsRara;
         r.tensServizio[1] = rs.minTensioneAcciaio;
-        r.tensMinServizio[2] = rs.fessure08;
-        r.verFess[2] = rs.esitoFessureRara;
-        r.aperturaFess[2] = rs.maxFessureRara;
-        r.fessRara = valoriFessure(rs.fessure20, rs.fessure21, rs.fessure23, rs.fessure22,
-                                   rs.fessure42, rs.fessure43, rs.fessure18, rs.fessure48,
-                                   rs.fessure24, rs.fessure25, rs.fessure44, rs.fessure45,
-                                   rs.fessure19);
     }
-    if (qp) {
+    if (!servizio[2].empty()) {
         r.combServizio[1] = rs.combSleTensioniQp;
-        r.combServizio[4] = rs.combFessureQp;
         r.momentiServizio[1] = momento(2, rs.combSleTensioniQp);
-        r.momentiServizio[4] = momento(2, rs.combFessureQp);
         r.verTensioni[1] = rs.esitoSleTensioniQp;
         r.tensServizio[2] = rs.maxTensioneClsQp;
-        r.tensMinServizio[1] = rs.fessure09;
-        r.verFess[1] = rs.esitoFessureQp;
-        r.aperturaFess[1] = rs.maxFessureQp;
-        r.fessQP = valoriFessure(rs.fessure28, rs.fessure29, rs.fessure31, rs.fessure30,
-                                 rs.fessure38, rs.fessure39, rs.fessure26, rs.fessure47,
-                                 rs.fessure32, rs.fessure33, rs.fessure40, rs.fessure41,
-                                 rs.fessure27);
     }
-    if (freq) {
-        r.combServizio[5] = rs.combFessureFrequente;
-        r.momentiServizio[5] = momento(1, rs.combFessureFrequente);
-        r.tensMinServizio[0] = rs.fessure07;
-        r.verFess[0] = rs.esitoFessureFrequente;
-        r.aperturaFess[0] = rs.maxFessureFrequente;
-        r.fessFreq = valoriFessure(rs.fessure12, rs.fessure13, rs.fessure15, rs.fessure14,
-                                   rs.fessure34, rs.fessure35, rs.fessure10, rs.fessure46,
-                                   rs.fessure16, rs.fessure17, rs.fessure36, rs.fessure37,
-                                   rs.fessure11);
+    for (const DestinazioneFessure& d : destinazioniFessure) {
+        if (servizio[d.tabella].empty())
+            continue;
+        const RisulSez2::FessureSle& s = rs.fessure[d.insieme];
+        r.combServizio[d.posizioneComb] = s.comb;
+        r.momentiServizio[d.posizioneComb] = momento(d.tabella, s.comb);
+        r.tensMinServizio[d.posizione] = s.tensMin;
+        r.verFess[d.posizione] = s.esito;
+        r.aperturaFess[d.posizione] = s.apertura;
+        r.*d.valori = valoriFessure(s);
     }
 }
 
@@ -285,7 +280,7 @@ int CalcArmaQuzeto::sezioneSL(int progetto, int dir, const std::vector<double>& 
     }
     copiaRisulSezioneSL(rs, M, V, modo, c1, c2, risulDir(dir));
     // The engine gives Asw/s (cm²/m); the bent bars are counted whole over the overhang.
-    risulDir(dir).armTaglioRich = rs.taglio28 * lunghezzaPiegati(dir);
+    risulDir(dir).armTaglioRich = rs.taglio.armTaglioRich * lunghezzaPiegati(dir);
     copiaServizioSL(rs, servizio, risulDir(dir));
     return 1;
 }

@@ -35,7 +35,7 @@ CalcComm::CalcComm(Proprietario* owner_, MaterialeSezione* materiale_, FormaSez*
     materiale = &materialeProprio;
     copiaContorno();
     angoliComb.assign(soll ? std::max(soll->numComb, 1) : 1, 0.0);
-    risul->impostazioni01 = 0;   // legatureSismiche
+    risul->legatureSismiche = 0;
     if (circolare()) {
         impostaTipoElemento();
         areaMinLato.assign(std::max(nLati, 1), 0.0);
@@ -56,8 +56,8 @@ CalcComm::CalcComm(Proprietario* owner_, MaterialeSezione* materiale_, FormaSez*
         impostaTipoElemento();
         impostaSpilli();
         posizionaReggiSpilloni();
-        risul->impostazioni14 = opz.latoArma2Dato == -1 ? trovaLatoArma2() : opz.latoArma2Dato;
-        risul->impostazioni13 = opz.latoArma1Dato == -1 ? trovaLatoArma1() : opz.latoArma1Dato;
+        risul->latoArma2 = opz.latoArma2Dato == -1 ? trovaLatoArma2() : opz.latoArma2Dato;
+        risul->latoArma1 = opz.latoArma1Dato == -1 ? trovaLatoArma1() : opz.latoArma1Dato;
     }
     diamMinStaffe = 6.0;
     if (sismica() && risul->tipoVerifica == 0)
@@ -174,31 +174,31 @@ void CalcComm::regolaDiametri()
 void CalcComm::verificaDimensioni()
 {
     RisulSez2& r = *risul;
-    r.impostazioni18 = r.impostazioni19 = r.impostazioni20 = 1;
-    r.impostazioni23 = r.impostazioni24 = 1;
-    calcDimMinMax(&r.impostazioni16, &r.impostazioni17);
+    r.verDimMinPilastro = r.verRapportoLatiPilastro = r.verTerzaRegolaSezione = 1;
+    r.verLarghezzaTrave = r.verRapportoTrave = 1;
+    calcDimMinMax(&r.dimMinSez, &r.dimMaxSez);
     if (!sismica())
         return;
-    double dMin = r.impostazioni16, dMax = r.impostazioni17;
+    double dMin = r.dimMinSez, dMax = r.dimMaxSez;
     if (r.tipoVerifica == 0) {
         if (opz.codiceCalcolo == 2 || opz.codiceCalcolo == 7) {
             if (dMin < 25)
-                r.impostazioni18 = 0;
+                r.verDimMinPilastro = 0;
         } else {
             if (dMin < 30)
-                r.impostazioni18 = 0;
+                r.verDimMinPilastro = 0;
             if (dMax > 0 && dMin / dMax < 0.3)
-                r.impostazioni19 = 0;
+                r.verRapportoLatiPilastro = 0;
         }
     } else if (r.tipoVerifica == 1) {
         int t = tipoSezione;
         if (t == 2 || t == 3 || t == 9 || t == 10 || t == 11 || t == 12) {
-            r.impostazioni21 = dimForma1;
-            r.impostazioni22 = dimForma2;
+            r.larghezzaTrave = dimForma1;
+            r.altezzaTrave = dimForma2;
             if (dimForma1 < 20)
-                r.impostazioni23 = 0;
+                r.verLarghezzaTrave = 0;
             if (dimForma2 > 0 && dimForma1 / dimForma2 < 0.25)
-                r.impostazioni24 = 0;
+                r.verRapportoTrave = 0;
         }
     }
 }
@@ -273,12 +273,12 @@ void CalcComm::impostaSpilli()
     RisulSez2& r = *risul;
     bool ntcSismica = normativa::ntc(opz.codiceNormativa) && opz.zonaSismica;
     if (r.tipoVerifica == 0 && !circolare() && sismica() && (opz.modoStaffe == 1 || ntcSismica)) {
-        r.impostazioni01 = 1;
-        r.impostazioni02 = ntcSismica ? 25.0 : 30.0;
+        r.legatureSismiche = 1;
+        r.passoMaxLegature = ntcSismica ? 25.0 : 30.0;
     }
     spilliLato.fill(0);
-    bool sism = r.impostazioni01 != 0;
-    double pMax = r.impostazioni02;
+    bool sism = r.legatureSismiche != 0;
+    double pMax = r.passoMaxLegature;
     int cX = contaSpilli(opz.modoSpilli, opz.nSpilliX, opz.passoSpilliX, dimForma1,
                          opz.copriferro, sism, pMax);
     int cY = contaSpilli(opz.modoSpilli, opz.nSpilliY, opz.passoSpilliY, dimForma2,

@@ -171,16 +171,16 @@ void CalcSl::impostaResistenzeAssiali()
     for (int i = 0; i < *nFerri; ++i)
         areaFerriTot += areeFerri[i];
     r.nRd = calcolaNrd(areaFerriTot);    // nRdCompressione
-    r.governante06 = r.nRd;              // nLimiteCompressione
+    r.nLimiteCompressione = r.nRd;              // nLimiteCompressione
     double t = -materiale->fcd * r.areaSezione;
     bool ntc = normativa::ntc(opz.codiceNormativa);
     if (opz.zonaSismica && ntc) {
         if (!opz.saltaRegoleDuttilita && opz.classeDuttilita == 0)
-            r.governante06 = std::max(r.nRd, 0.55 * t);
+            r.nLimiteCompressione = std::max(r.nRd, 0.55 * t);
         else if (opz.classeDuttilita == 1)
-            r.governante06 = std::max(r.nRd, 0.65 * t);
+            r.nLimiteCompressione = std::max(r.nRd, 0.65 * t);
     }
     calcResistenzeAssiali(&mxTrazione, &myTrazione, &nRdTrazioneLav, &mxCompressione,
                           &myCompressione, &nRdCompressioneLav);
-    r.governante05 = nRdTrazioneLav;     // nRdTrazione
+    r.nRdTrazione = nRdTrazioneLav;     // nRdTrazione
 }

@@ -6,6 +6,8 @@
 // turned into the principal axes at construction, in place.
 #include "section_engine/calc_comm.h"
 #include "section_engine/larghezze_strisce.h"
+#include "section_engine/taglio_ntc.h"
+#include "section_engine/torsione_ntc.h"
 
 #include <vector>
 
@@ -84,10 +86,12 @@ public:
     double taglioSd = 0, dTaglio = 0, hTaglio = 0, bwTaglio = 0;
     int32_t nBracciTaglio = 0;
     double deltaTaglio = 1000, taglioRd1 = 0, taglioRd2 = 0, taglioCls = 0;
-    double rhoL = 0, areaTesaTaglio = 0, coeffK = 0, vMin = 0, taglioRdc1 = 0, taglioRdc2 = 0;
-    double tensCompMedia = 0, alfaCw = 1, taglioRdMax25 = 0;
+    double rhoL = 0, areaTesaTaglio = 0;
     double armStaffeRich = 0, armPiegatiRich = 0, armTaglioTot = 0, armTaglioCalc = 0,
-           armTaglioRich = 0, taglioResStaffe = 0, taglioResPiegati = 0;
+           armTaglioRich = 0;
+    // The NTC shear values the record copies, each step from the last combination that
+    // reached it.
+    const RisultatoTaglioNtc& ultimoTaglioNtc() const { return taglioNtcLav; }
     double areaTesaComb = 0;
     int32_t modoVerifica = 1;
     double nMinimo = 0;
@@ -99,8 +103,6 @@ public:
     void calcTaglioDM96(double n, double mx, double my);
     void calcTaglioACI(double n, double mx, double my);
     double calcMomentoDecompressione(double n, double mx, double my);
-    // cot theta between 1 and 2.5 where VRd,max = VEd (A = 0.9 d bw alpha_c nu fcd).
-    double inclinazioneBielle(double a, double cotTermine, double vEd);
     void angoliArmTaglio(double* cotA, double* sinA, double* cotB, double* sinB) const;
     void verifInversioneTaglio();
     void verifArmaMinTrave();
@@ -133,10 +135,12 @@ public:
            vsMax = 0;
     int32_t senzaStaffeACI = 0;
     // torsion work values
-    double torsioneSd = 0, torsioneRd = 0, torsioneRd45 = 0, cotThetaTors = 0, dimTors = 0,
+    double torsioneSd = 0, torsioneRd = 0, torsioneRd45 = 0, dimTors = 0,
            areaNucleoTors = 0, perimNucleoTors = 0, dimNucleoTors = 0, spessoreTors = 0,
-           armStaffeTorsRich = 0, areaTors = 0, perimTors = 0, spessoreEff = 0,
-           torsioneRdc45 = 0, torsioneRdc25 = 0;
+           armStaffeTorsRich = 0;
+    // The NTC torsion values the record copies, the struts' from the last combination
+    // whose struts held.
+    const RisultatoTorsioneNtc& ultimaTorsioneNtc() const { return torsioneNtcLav; }
     double torsioneSoglia = 0, torsioneFess = 0, tensTotACI = 0, tensLimiteACI = 0;
     double torsioneSdNmm = 0, bwTorsLav = 0, dTorsLav = 0, rappTorsioneGov = 0;
     int32_t formulaSezPiena = 1;
@@ -152,8 +156,6 @@ private:
     double cercaDecompressione(double n, double mx, double my);
     void esitoTaglioACI(int i);
     bool governaBielle(int i);
-    void calcVRdc();
-    void resistenzaArmatureDate(double cotStaffe, double sinA, double cotPiegati, double sinB);
     bool conStaffeTaglio() const { return opz.conStaffe || !opz.conPiegati; }
     bool bielle45Sismiche() const;
     bool regoleTraveSismicaA() const;
@@ -172,10 +174,13 @@ private:
     void nucleoTorsione(double c);
     void calcTorsioneDM96();
     void calcTorsione_NTC2008();
+    SezioneTorsione sezioneTorsioneNtc();
+    void segnalaDivisoreNullo(int passo) const;
+    static void copiaTorsioneNtc(const RisultatoTorsioneNtc& t, RisulSez2& r);
+    RisultatoTorsioneNtc torsioneNtcLav;
     int calcTorsioneACI(int i);
     void esitoTorsione(int i);
     int esitoTorsioneACI(int i);
-    double quoziente(double a, double b, int passo) const;
     double areaBraccio() const;
     bool fallimentoGrave() const;
     bool inizioStaffe();
@@ -268,6 +273,9 @@ private:
     double sicurezzaConRiprove(int i, double* angolo);
     void calcTaglio(double angolo, double tx, double ty, double mx, double my, double n);
     void calcTaglioNTC2008(double n);
+    OpzioniTaglioNtc opzioniTaglioNtc() const;
+    static void copiaTaglioNtc(const RisultatoTaglioNtc& t, RisulSez2& r);
+    RisultatoTaglioNtc taglioNtcLav;
     void esitoTaglio(int i);
     void salvaTaglioGov(int i);
     void salvaArmaTaglio(int i);

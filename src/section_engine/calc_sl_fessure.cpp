@@ -49,26 +49,11 @@ struct CalcSl::CampiFessure {
 
 namespace {
 
-CalcSl::CampiFessure campiFrequenti(RisulSez2& r)
+CalcSl::CampiFessure campiFessure(RisulSez2::FessureSle& s)
 {
-    return {r.combFessureFrequente, r.maxFessureFrequente, r.fessure05, r.fessure06,
-            r.fessure10, r.fessure11, r.fessure12, r.fessure13, r.fessure14, r.fessure15,
-            r.fessure16, r.fessure17, r.fessure34, r.fessure35, r.fessure36, r.fessure37,
-            r.fessure46, r.fessure07};
-}
-CalcSl::CampiFessure campiRare(RisulSez2& r)
-{
-    return {r.combFessureRara, r.maxFessureRara, r.fessure01, r.fessure02, r.fessure18,
-            r.fessure19, r.fessure20, r.fessure21, r.fessure22, r.fessure23, r.fessure24,
-            r.fessure25, r.fessure42, r.fessure43, r.fessure44, r.fessure45, r.fessure48,
-            r.fessure08};
-}
-CalcSl::CampiFessure campiQuasiPerm(RisulSez2& r)
-{
-    return {r.combFessureQp, r.maxFessureQp, r.fessure03, r.fessure04, r.fessure26,
-            r.fessure27, r.fessure28, r.fessure29, r.fessure30, r.fessure31, r.fessure32,
-            r.fessure33, r.fessure38, r.fessure39, r.fessure40, r.fessure41, r.fessure47,
-            r.fessure09};
+    return {s.comb, s.apertura, s.mx, s.my, s.srm, s.epsSm, s.areaEff, s.areaFerriEff,
+            s.diamMedio, s.interasse, s.tensMinGov, s.tensAcc, s.k2, s.k3, s.beta1, s.beta2,
+            s.zeta, s.tensMin};
 }
 
 // The factors are single-precision values kept in the bits of an integer slot.
@@ -246,7 +231,8 @@ void CalcSl::scorriFessure(DatiSoll& t, CampiFessure& campi, bool tutteTensMin, 
 int CalcSl::verifCombSLEFess(int)
 {
     RisulSez2& r = *risul;
-    r.esitoFessureRara = r.esitoFessureQp = r.esitoFessureFrequente = 1;
+    for (RisulSez2::FessureSle& s : r.fessure)
+        s.esito = 1;
     if (!sollRare || !sollFrequenti || !sollQuasiPerm || sollRare->numComb == 0 ||
         sollQuasiPerm->numComb == 0)
         return 1;
@@ -255,7 +241,9 @@ int CalcSl::verifCombSLEFess(int)
     double w1 = 0.2, w2 = 0.3, w3 = 0.4;   // NTC 2008 4.1.2.2.4.1, EN 1992-1-1 7.3.1
     if (dm96)
         w1 = 0.1, w2 = 0.2, w3 = 0.4;      // D.M. 1996 4.3.1.7.1
-    CalcSl::CampiFessure freq = campiFrequenti(r), rara = campiRare(r), qp = campiQuasiPerm(r);
+    CalcSl::CampiFessure freq = campiFessure(r.fessure[sleFrequente]),
+                         rara = campiFessure(r.fessure[sleRara]),
+                         qp = campiFessure(r.fessure[sleQuasiPermanente]);
     for (CampiFessure* k : {&freq, &rara, &qp}) {
         k->tensMin = inizioTens;
         k->wk = inizioApertura;
@@ -281,8 +269,11 @@ int CalcSl::verifCombSLEFess(int)
 void CalcSl::decidiFessure(double w1, double w2, double w3, double af, double ar)
 {
     RisulSez2& r = *risul;
-    double wFreq = r.maxFessureFrequente, wQp = r.maxFessureQp, wRara = r.maxFessureRara;
-    double tFreq = r.fessure07, tRara = r.fessure08, tQp = r.fessure09;
+    RisulSez2::FessureSle& freq = r.fessure[sleFrequente];
+    RisulSez2::FessureSle& qp = r.fessure[sleQuasiPermanente];
+    RisulSez2::FessureSle& rara = r.fessure[sleRara];
+    double wFreq = freq.apertura, wQp = qp.apertura, wRara = rara.apertura;
+    double tFreq = freq.tensMin, tRara = rara.tensMin, tQp = qp.tensMin;
     int amb = opzSl.classeAmbiente, sens = opzSl.sensibilitaArmature;
     bool dm96 = !famigliaNtc();
     auto oltre = [](double limite, double w) { return limite < w; };
@@ -292,32 +283,32 @@ void CalcSl::decidiFessure(double w1, double w2, double w3, double af, double ar
     }
     if (amb == 0) {
         if (oltre(sens ? w2 : w3, wFreq))
-            r.esitoFessureFrequente = 0;
+            freq.esito = 0;
         if (oltre(sens ? w1 : w2, wQp))
-            r.esitoFessureQp = 0;
+            qp.esito = 0;
     } else if (amb == 1) {
         if (oltre(sens ? w1 : w2, wFreq))
-            r.esitoFessureFrequente = 0;
+            freq.esito = 0;
         if (sens ? tQp < 0 : oltre(w1, wQp))
-            r.esitoFessureQp = 0;
+            qp.esito = 0;
     } else if (sens == 1 && dm96) {
         if (tRara != inizioTens) {
             if (oltre(w1, wRara) || tRara < -ar)
-                r.esitoFessureRara = 0;
+                rara.esito = 0;
             if (tFreq < 0)
-                r.esitoFessureFrequente = 0;
+                freq.esito = 0;
         }
     } else if (sens == 1) {
         if (tFreq != inizioTens) {
             if (tFreq < -af)
-                r.esitoFessureFrequente = 0;
+                freq.esito = 0;
             if (tQp < 0)
-                r.esitoFessureQp = 0;
+                qp.esito = 0;
         }
     } else {
         if (dm96 ? oltre(w2, wRara) : oltre(w1, wQp))
-            (dm96 ? r.esitoFessureRara : r.esitoFessureQp) = 0;
+            (dm96 ? rara.esito : qp.esito) = 0;
         if (oltre(w1, wFreq))
-            r.esitoFessureFrequente = 0;
+            freq.esito = 0;
     }
 }

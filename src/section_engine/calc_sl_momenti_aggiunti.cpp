@@ -55,7 +55,7 @@ void CalcSl::traslazioneMomenti(double tx, double ty, double* mx, double* my)
 void CalcSl::applicaEccMinima(double n, double tx, double ty, double* mx, double* my) const
 {
     const RisulSez2& r = *risul;
-    double e1 = r.finale04, e2 = r.finale03, w = std::fabs(n);   // eccMinima1, eccMinima2
+    double e1 = r.eccMinima1, e2 = r.eccMinima2, w = std::fabs(n);
     auto alza = [w](double m, double e) {
         double minimo = segno(m) * e * w;
         return std::fabs(minimo) > std::fabs(m) ? minimo : m;

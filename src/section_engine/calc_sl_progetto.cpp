@@ -54,7 +54,7 @@ int CalcSl::progetta()
     if (r != 0 && risul->coefficienteSicurezza >= 1.0)
         verifInversioneTaglio();
     const RisulSez2& q = *risul;
-    if (q.esitoTaglio >= -1 && q.esitoTorsione >= -1 && q.esitoVerifica07 >= -1 &&
+    if (q.esitoTaglio >= -1 && q.esitoTorsione >= -1 && q.esitoArmaLongTors >= -1 &&
         q.esitoTaglioPiuTorsione >= -1 && q.esitoCompressioneSismica >= 1)
         return r;
     // A larger section, not more bars, cures what still fails: say so to the job.
@@ -162,12 +162,12 @@ int CalcSl::passoDaRegole(int* passo, int* tesi, int* ultimoTeso, int* alternanz
     };
     const int tipo = opz.tipoElemento;
     // richiedeArmaCompressa, verDeformTraz
-    if (r.impostazioni11 || r.generale02 == 0)
+    if (r.richiedeArmaCompressa || r.verDeformTraz == 0)
         return esegui(2);
     if (r.esitoDominio == -1)   // verArmaMin
         return esegui(1);
     const bool nm0 = r.esitoPressoflessione == 0, comp0 = r.esitoCompressione == 0;
-    const bool traz0 = r.esitoVerifica11 == 0, armaLong1 = r.esitoTensioni == -1;
+    const bool traz0 = r.esitoTrazione == 0, armaLong1 = r.esitoTensioni == -1;
     if ((nm0 || comp0 || traz0 || armaLong1) && tipo == 0 && r.flagTaglioPresente == 0) {
         *passo = 3;
         return aumentaTuttiLati();
@@ -195,18 +195,21 @@ int CalcSl::passoDaRegole(int* passo, int* tesi, int* ultimoTeso, int* alternanz
     if (ntc && r.tipoVerifica == 0)
         if (int l = progArmLongTorMax30(&k); l > 0)
             return sulLato(l);
-    if ((r.combTaglioTorsione != 0 || r.combTorsione != 0) && r.torsione32 > 0.1)
-        if (int l = progArmLongTorMax35(r.torsione32, &k); l > 0)   // armaLongTorsRichiesta
+    const double armaLongTors = r.torsione.armaLongTorsRichiesta;
+    if ((r.combTaglioTorsione != 0 || r.combTorsione != 0) && armaLongTors > 0.1)
+        if (int l = progArmLongTorMax35(armaLongTors, &k); l > 0)
             return sulLato(l);
     if (r.esitoSleTensioniRara == 0 || r.esitoSleTensioniQp == 0)
         return esegui(2);
-    if (r.esitoSleTensioniAcciaio == 0 || r.esitoFessureRara == 0 || r.esitoFessureQp == 0 ||
-        r.esitoFessureFrequente == 0)
+    const bool fessure = r.fessure[sleRara].esito == 0 ||
+                         r.fessure[sleQuasiPermanente].esito == 0 ||
+                         r.fessure[sleFrequente].esito == 0;
+    if (r.esitoSleTensioniAcciaio == 0 || fessure)
         return esegui(1);
     if (normativa::esteraDa70(opz.codiceNormativa))
         return 1;
     if (verifArmaAppoggio() == 0 && tipo != 6)
-        return sulLato(opz.facciaArma == 0 ? r.impostazioni13 : r.impostazioni14);
+        return sulLato(opz.facciaArma == 0 ? r.latoArma1 : r.latoArma2);
     if (verifTaglioFerri() == 0 && tipo != 6) {
         *passo = 3;
         return aumentaTuttiLati();

@@ -50,14 +50,14 @@ int CalcSl::verifArmaAppoggio()
         return 1;
     taglioMassimo();
     double lungo2 = 0, lungo1 = 0;
-    areeFerriLati(r.impostazioni14, r.impostazioni13, &lungo2, &lungo1);
-    r.staffe01 = 1;                                // regolaAppoggio
-    r.staffe02 = taglioMaxRis / materiale->fyd;   // armaAppoggioRich
+    areeFerriLati(r.latoArma2, r.latoArma1, &lungo2, &lungo1);
+    r.regolaAppoggio = 1;
+    r.armaAppoggioRich = taglioMaxRis / materiale->fyd;
     if (opz.facciaArma != 0 && opz.facciaArma != 1)
         return 1;
-    r.staffe03 = opz.facciaArma == 0 ? lungo1 : lungo2;   // armaAppoggio
-    if (r.staffe03 < r.staffe02) {
-        r.esitoVerifica17 = 0;   // verArmaAppoggio
+    r.armaAppoggio = opz.facciaArma == 0 ? lungo1 : lungo2;
+    if (r.armaAppoggio < r.armaAppoggioRich) {
+        r.esitoArmaAppoggio = 0;   // verArmaAppoggio
         return 0;
     }
     return 1;
@@ -226,15 +226,15 @@ void CalcSl::verifRapportiTrave()
     const double ac = r.areaSezione, fyk = convKgcm2MpaEsatta(materiale->fyk);
     const double rhoT = r.areaTesaMax / ac;
     const double rhoC = r.combAreaNonTesaMin != 0 ? r.areaNonTesaMin / ac : 0;
-    r.impostazioni03 = rhoC;   // rhoCompressaMin
+    r.rhoCompressaMin = rhoC;
     const int cc = opz.codiceCalcolo;
     const bool ntc = cc == 1 || cc == 2 || cc == 7;
     auto compressaMinore = [this] {
         return areaMinLato[latoVerticeMin() - 1] < areaMinLato[latoVerticeMax() - 1];
     };
     auto manca = [&] {
-        r.impostazioni07 = 0;   // verRhoMax
-        r.impostazioni11 = 1;   // richiedeArmaCompressa
+        r.verRhoMax = 0;
+        r.richiedeArmaCompressa = 1;
     };
     if (ntc && !opz.senzaRegoleSismiche) {
         if (rhoT > rhoC + 3.5 / fyk && rhoC != 0 && compressaMinore())
@@ -244,14 +244,14 @@ void CalcSl::verifRapportiTrave()
         if (cod23 && rhoC != 0 && rhoC < quota * rhoT && compressaMinore())
             manca();
     } else if (rhoT > 7 / fyk) {
-        r.impostazioni07 = 0;
+        r.verRhoMax = 0;
     }
     const double rhoMin = r.areaTesaMin / ac;
     if (ntc && opz.facciaArma == 1) {
         double limite = opz.opzioneArmaMin ? 0.002 : std::max(1.4 / fyk, 0.002);
         if (rhoMin < limite)
-            r.impostazioni08 = 0;   // verRhoMin
+            r.verRhoMin = 0;
     } else if (rhoMin < 1.4 / fyk) {
-        r.impostazioni08 = 0;
+        r.verRhoMin = 0;
     }
 }

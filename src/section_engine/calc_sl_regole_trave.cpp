@@ -32,12 +32,12 @@ void CalcSl::deformTrazioneACI(int i, double deform)
         return;
     if (!(deform > 0))
         return;
-    r.generale03 = 1;   // deformTrazPresente
-    if (deform > r.generale04) {   // deformTrazMax
-        r.generale04 = deform;
+    r.deformTrazPresente = 1;
+    if (deform > r.deformTrazMax) {
+        r.deformTrazMax = deform;
         r.combGenerale = i + 1;    // cmbDeformTraz
         if (deform < 0.004)
-            r.generale02 = 0;      // verDeformTraz
+            r.verDeformTraz = 0;
     }
 }
 

@@ -225,7 +225,7 @@ double CalcSl::sicurezzaAssiale(double n)
     impostaRegione(regioneFinale);
     impostaPiano(trazione ? curvIniziale : curvFinale);
     statoFinale(0);
-    double resistenza = trazione ? nRdTrazioneLav : risul->governante06;   // nLimiteCompressione
+    double resistenza = trazione ? nRdTrazioneLav : risul->nLimiteCompressione;
     sforzoRes = resistenza;
     momentoResX = momentoResY = 0;
     if (n == 0)

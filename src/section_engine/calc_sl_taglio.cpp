@@ -21,7 +21,7 @@ int CalcSl::numBracciStaffe(double angolo) const
     const RisulSez2& r = *risul;
     return calcNumBracciStaffe(angolo, *formaSez, opz.dimMinBracci, opz.nBracciX, opz.nBracciY,
                                opz.nBracciY2, opz.nBracciX2, opz.modoSpilli, opz.copriferro,
-                               r.impostazioni01, r.impostazioni02, opz.nSpilliX, opz.passoSpilliX,
+                               r.legatureSismiche, r.passoMaxLegature, opz.nSpilliX, opz.passoSpilliX,
                                opz.nSpilliY, opz.passoSpilliY, opz.nSpilliY2, opz.passoSpilliY2);
 }
 
@@ -36,7 +36,7 @@ bool CalcSl::senzaFerri()
 {
     if (*nFerri > 0)
         return false;
-    risul->esitoVerifica07 = -4;   // verArmaLongTors
+    risul->esitoArmaLongTors = -4;   // verArmaLongTors
     return true;
 }
 
@@ -140,32 +140,26 @@ void CalcSl::salvaTaglioGov(int i)
     r.vxCombTaglio = t.Tx[i];
     r.vyCombTaglio = t.Ty[i];
     r.angoloCombTaglio = angoliComb[i];
-    r.staffe07 = nBracciTaglio;      // nBracciStaffeRis
+    r.nBracciStaffeRis = nBracciTaglio;      // nBracciStaffeRis
     r.altezzaUtileTaglio = dTaglio;
     r.larghezzaTaglio = bwTaglio;    // bwTaglio
-    r.taglio21 = hTaglio;            // hTaglio
-    r.taglio23 = deltaTaglio;
-    r.taglio24 = taglioRd2;
-    r.taglio25 = taglioRd1;
-    r.taglio26 = coeffR;
-    r.taglio27 = rhoL;
-    r.taglio33 = areaTesaTaglio;
-    r.taglio07 = taglioSd;           // taglioSdGov
-    r.taglio41 = taglioCls;
-    r.taglio44 = coeffK;
-    r.taglio45 = vMin;
-    r.taglio46 = taglioRdc1;
-    r.taglio47 = taglioRdc2;
-    r.taglio48 = tensCompMedia;
-    r.taglio49 = alfaCw;
-    r.taglio50 = taglioRdMax25;
-    r.taglio51 = cotTheta;           // cotThetaTaglio
-    r.taglio34 = momentoMod;
-    r.taglio35 = convKnTonEsatta(vcDettaglio);
-    r.taglio36 = convKnTonEsatta(vcMax);
-    r.taglio37 = vsRich;
-    r.taglio38 = vsMax;
-    r.taglio39 = momentoUlt;
+    r.taglio.hTaglio = hTaglio;            // hTaglio
+    r.taglio.deltaTaglio = deltaTaglio;
+    r.taglio.taglioRd2 = taglioRd2;
+    r.taglio.taglioRd1 = taglioRd1;
+    r.taglio.coeffR = coeffR;
+    r.taglio.rhoL = rhoL;
+    r.taglio.areaTesaTaglio = areaTesaTaglio;
+    r.taglio.taglioSdGov = taglioSd;           // taglioSdGov
+    r.taglio.taglioCls = taglioCls;
+    copiaTaglioNtc(taglioNtcLav, r);
+    r.taglio.cotThetaTaglio = cotTheta;           // cotThetaTaglio
+    r.taglio.momentoMod = momentoMod;
+    r.taglio.vcDettaglio = convKnTonEsatta(vcDettaglio);
+    r.taglio.vcMax = convKnTonEsatta(vcMax);
+    r.taglio.vsRich = vsRich;
+    r.taglio.vsMax = vsMax;
+    r.taglio.momentoUlt = momentoUlt;
     taglioSdGov = taglioSd;
 }
 
@@ -173,18 +167,18 @@ void CalcSl::salvaArmaTaglio(int i)
 {
     RisulSez2& r = *risul;
     r.combStaffe = i + 1;
-    r.taglio28 = armTaglioRich;
-    r.taglio29 = armTaglioCalc;
-    r.taglio30 = armStaffeRich;
-    r.taglio31 = armPiegatiRich;
-    r.taglio32 = armTaglioTot;
-    r.taglio42 = taglioResStaffe;
-    r.taglio43 = taglioResPiegati;
-    r.taglio52 = bwTaglio;           // bwStaffe
-    r.taglio53 = dTaglio;            // dStaffe
-    r.taglio54 = hTaglio;            // hStaffe
-    r.taglio55 = deltaTaglio;        // deltaStaffe
-    r.taglio56 = taglioSd;           // taglioSdStaffe
+    r.taglio.armTaglioRich = armTaglioRich;
+    r.taglio.armTaglioCalc = armTaglioCalc;
+    r.taglio.armStaffeRich = armStaffeRich;
+    r.taglio.armPiegatiRich = armPiegatiRich;
+    r.taglio.armTaglioTot = armTaglioTot;
+    r.taglio.taglioResStaffe = taglioNtcLav.vRdStaffe;   // the given bars of the NTC check mode
+    r.taglio.taglioResPiegati = taglioNtcLav.vRdPiegati;
+    r.taglio.bwStaffe = bwTaglio;           // bwStaffe
+    r.taglio.dStaffe = dTaglio;            // dStaffe
+    r.taglio.hStaffe = hTaglio;            // hStaffe
+    r.taglio.deltaStaffe = deltaTaglio;        // deltaStaffe
+    r.taglio.taglioSdStaffe = taglioSd;           // taglioSdStaffe
     armTaglioRichGov = armTaglioRich;
     armTaglioCalcGov = armTaglioCalc;
 }
@@ -200,14 +194,14 @@ void CalcSl::esitoTaglio(int i)
         if (!governa)
             return;
         primoTaglioCls = false;
-        r.taglio17 = 0;   // primoTaglioCls
+        r.taglio.primoTaglioCls = 0;   // primoTaglioCls
         salvaTaglioGov(i);
         taglioRd1Gov = taglioRd1;
         if (opz.tipoElemento == 6) {
             if (vEd <= taglioRd1) {
                 if (r.esitoArmaturaTaglio != 0 && r.esitoArmaturaTaglio != 3)
                     r.esitoArmaturaTaglio = 2;
-                r.taglio28 = armTaglioRichGov = 0;
+                r.taglio.armTaglioRich = armTaglioRichGov = 0;
                 return;
             }
             if (r.esitoTaglio == -3)
@@ -216,9 +210,9 @@ void CalcSl::esitoTaglio(int i)
         } else {
             if (vEd <= taglioRd1)
                 return;
-            r.taglio28 = armTaglioRichGov = 0;
+            r.taglio.armTaglioRich = armTaglioRichGov = 0;
             r.esitoArmaturaTaglio = 0;
-            if (r.taglio23 == 0)
+            if (r.taglio.deltaTaglio == 0)
                 r.esitoTaglio = -3;
             return;
         }
@@ -231,9 +225,9 @@ void CalcSl::esitoTaglio(int i)
         if (!(armTaglioRichGov > armTaglioRich) && armTaglioCalcGov < armTaglioCalc)
             salvaArmaTaglio(i);
     } else {
-        double rapporto = (taglioResStaffe + taglioResPiegati) / vEd;
-        if (r.governante14 > rapporto) {   // rappTaglioMin
-            r.governante14 = rapporto;
+        double rapporto = (taglioNtcLav.vRdStaffe + taglioNtcLav.vRdPiegati) / vEd;
+        if (r.rappTaglioMin > rapporto) {   // rappTaglioMin
+            r.rappTaglioMin = rapporto;
             salvaArmaTaglio(i);
         }
     }
@@ -259,7 +253,7 @@ bool CalcSl::governaBielle(int i)
     if (!governa)
         return false;
     primoTaglioRd2 = false;
-    risul->taglio18 = 0;   // primoTaglioRd2
+    risul->taglio.primoTaglioRd2 = 0;   // primoTaglioRd2
     salvaTaglioGov(i);
     taglioRd2Gov = taglioRd2;
     taglioSdRd2Gov = vEd;

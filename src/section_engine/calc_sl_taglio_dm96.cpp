@@ -17,11 +17,11 @@ constexpr double mosseDecompressione = 102;
 
 void CalcSl::angoliArmTaglio(double* cotA, double* sinA, double* cotB, double* sinB) const
 {
-    double alfa = opz.alfaStaffe * pi / 180, beta = opz.alfaPiegati * pi / 180;
-    *cotA = opz.alfaStaffe == 90 ? 0 : 1 / std::tan(alfa);
-    *sinA = std::sin(alfa);
-    *cotB = opz.alfaPiegati == 45 ? 1.0 : (opz.alfaPiegati == 90 ? 0 : 1 / std::tan(beta));
-    *sinB = std::sin(beta);
+    const AngoliArmatura a = angoliArmatura(opz.alfaStaffe, opz.alfaPiegati);
+    *cotA = a.cotA;
+    *sinA = a.sinA;
+    *cotB = a.cotB;
+    *sinB = a.sinB;
 }
 
 // D.M. 1996 4.2.2.3: delta = 1 + M0 / M under compression, at most 2.

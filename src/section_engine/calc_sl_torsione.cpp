@@ -8,7 +8,6 @@
 #include "foundation/testi.h"
 #include "materials/normativa.h"
 #include "section_engine/geometria_sezione.h"
-#include "section_engine/risolvi_eq2.h"
 #include "sections/forma_sez.h"
 #include "sections/risul_sez2.h"
 
@@ -111,64 +110,65 @@ void CalcSl::calcTorsioneDM96()
     armaLongTors = torsioneSd * perimNucleoTors / (2 * ak * m.fyd);
 }
 
-// NTC 2008 eq. 4.1.27: TRcd = 2 Ak t 0.5 fcd cot theta / (1 + cot² theta).
-void CalcSl::calcTorsione_NTC2008()
+// NTC 2008 4.1.2.1.4: the hollow section of thickness t = max(2c, A / u) on the line of
+// the bar axes; a circle takes its own area and perimeter, a hollow one its wall.
+SezioneTorsione CalcSl::sezioneTorsioneNtc()
 {
-    const MaterialeSezione& m = *materiale;
     const FormaSez& f = *formaSez;
     double c = distanzaAsseFerri();
     nucleoTorsione(c);
-    areaTors = f.calcArea();
-    perimTors = f.calcPerimetro();
+    SezioneTorsione s{f.calcArea(), f.calcPerimetro(), 0, 0, 0};
     double d1 = dimForma(1), d3 = dimForma(3);
     if (circolare()) {
-        areaTors = pi * d1 * d1;
-        perimTors = 2 * pi * d1;
+        s.area = pi * d1 * d1;
+        s.perimetro = 2 * pi * d1;
         areaNucleoTors = pi * (d1 - c) * (d1 - c);
         perimNucleoTors = 2 * pi * (d1 - c);
     }
-    spessoreEff = std::max(2 * c, areaTors / perimTors);
+    s.areaNucleo = areaNucleoTors;
+    s.perimNucleo = perimNucleoTors;
+    s.spessore = std::max(2 * c, s.area / s.perimetro);
     if (tipoSezione == sezCircolareCava || tipoSezione == sezPoligonaleCava)
-        spessoreEff = std::max(2 * c, d3);
+        s.spessore = std::max(2 * c, d3);
     else if (tipoSezione == sezRettangolareCava)
-        spessoreEff = std::max(2 * c, std::min(d3, dimForma(6)));
-    double ak = areaNucleoTors, t = spessoreEff, tEd = torsioneSd;
-    auto tRcd = [&](double ct) { return 2 * ak * t * 0.5 * m.fcd * ct / (1 + ct * ct); };
-    torsioneRdc45 = torsioneRd45 = tRcd(1);
-    if (tEd > torsioneRdc45) {
-        torsioneRd = torsioneRdc45;   // the struts crush at any angle
-        armStaffeTorsRich = armaLongTors = 100;
-        return;
-    }
-    torsioneRdc25 = tRcd(2.5);
-    if (taglioSd >= 1.0) {
-        cotThetaTors = cotTheta;
-    } else if (tEd < torsioneRdc25) {
-        cotThetaTors = 2.5;
-    } else {
-        double t1 = 0, t2 = 0;
-        risolviEq2Grado(1, -ak * t * m.fcd / tEd, 1, &t1, &t2);
-        cotThetaTors = (t1 >= 0.4 && t1 <= 2.5) ? t1 : t2;
-        if (cotThetaTors < 0.4 || cotThetaTors > 2.5)
-            cotThetaTors = 1.0;   // no root: the 45-degree strut, whose resistance holds
-    }
-    double ct = cotThetaTors;
-    torsioneRd = tRcd(ct);
-    bool senzaStaffe = opz.tipoElemento == 2 || opz.consentiSenzaArmTaglio;
-    // NTC 2008 eq. 4.1.28 and 4.1.29.
-    armStaffeTorsRich = senzaStaffe ? 0 : quoziente(100 * tEd, 2 * ak * m.fywd * ct, 2);
-    armaLongTors = quoziente(tEd * perimNucleoTors * ct, 2 * ak * m.fyd, 3);
+        s.spessore = std::max(2 * c, std::min(d3, dimForma(6)));
+    return s;
 }
 
-// A quotient whose denominator is 0 gives 0; the step is named when the program folder
-// holds the marker of a calculation under way.
-double CalcSl::quoziente(double a, double b, int passo) const
+void CalcSl::calcTorsione_NTC2008()
 {
-    if (b != 0)
-        return a / b;
+    const MaterialeSezione& m = *materiale;
+    const bool senzaStaffe = opz.tipoElemento == 2 || opz.consentiSenzaArmTaglio;
+    const RisultatoTorsioneNtc t = torsioneNtc(sezioneTorsioneNtc(), {m.fcd, m.fyd, m.fywd},
+                                               {torsioneSd, taglioSd, cotTheta}, senzaStaffe);
+    if (t.staffeSenzaDivisore)
+        segnalaDivisoreNullo(2);
+    if (t.longSenzaDivisore)
+        segnalaDivisoreNullo(3);
+    aggiornaTorsioneNtc(torsioneNtcLav, t);
+    torsioneRd45 = t.tRd45;
+    torsioneRd = t.tRd;
+    armStaffeTorsRich = t.armStaffe;
+    armaLongTors = t.armLong;
+}
+
+// The step of a zero denominator is named when the program folder holds the marker of a
+// calculation under way.
+void CalcSl::segnalaDivisoreNullo(int passo) const
+{
     if (owner && std::filesystem::exists(owner->dirProgramma + "calcoliInProgress.txt"))
         segnalaErrore(0, "CalcSl::calcTorsione_NTC2008  %d", passo);
-    return 0;
+}
+
+// The NTC values of the governing combination.
+void CalcSl::copiaTorsioneNtc(const RisultatoTorsioneNtc& t, RisulSez2& r)
+{
+    r.torsione.torsioneRdc45 = t.tRd45;
+    r.torsione.torsioneRdc25 = t.tRd25;
+    r.torsione.areaTors = t.sezione.area;
+    r.torsione.spessoreEff = t.sezione.spessore;
+    r.torsione.perimTors = t.sezione.perimetro;
+    r.torsione.cotThetaTors = t.cotTheta;
 }
 
 int CalcSl::verifTorsioneComb(int i)
@@ -199,31 +199,26 @@ void CalcSl::esitoTorsione(int i)
 {
     RisulSez2& r = *risul;
     double tEd = torsioneSd;
-    double tEdGov = r.torsione28, rd45Gov = r.torsione42;
-    bool governa = (r.torsione26 && tEd != 0) ||   // primoTorsione
+    double tEdGov = r.torsione.torsioneSd, rd45Gov = r.torsione.torsioneRd45;
+    bool governa = (r.torsione.primoTorsione && tEd != 0) ||   // primoTorsione
                    (tEdGov != 0 ? torsioneRd45 / tEd < rd45Gov / tEdGov : torsioneRd45 > rd45Gov);
     if (!governa)
         return;
-    r.torsione26 = 0;
+    r.torsione.primoTorsione = 0;
     if (tEd > torsioneRd45 || tEd > 1.0001 * torsioneRd)
         r.esitoTorsione = -3;
     r.combTorsione = i + 1;
-    r.torsione28 = tEd;
-    r.torsione30 = areaNucleoTors;
-    r.torsione31 = perimNucleoTors;
-    r.torsione32 = armaLongTors;        // armaLongTorsRichiesta
-    r.torsione33 = armStaffeTorsRich;
-    r.torsione34 = dimTors;
-    r.torsione42 = torsioneRd45;
-    r.torsione43 = torsioneRd;
-    r.torsione45 = dimNucleoTors;
-    r.torsione46 = spessoreTors;
-    r.torsione47 = torsioneRdc45;
-    r.torsione48 = torsioneRdc25;
-    r.torsione49 = areaTors;
-    r.torsione50 = spessoreEff;
-    r.torsione51 = perimTors;
-    r.torsione52 = cotThetaTors;
+    r.torsione.torsioneSd = tEd;
+    r.torsione.areaNucleoTors = areaNucleoTors;
+    r.torsione.perimNucleoTors = perimNucleoTors;
+    r.torsione.armaLongTorsRichiesta = armaLongTors;        // armaLongTorsRichiesta
+    r.torsione.armStaffeTorsRich = armStaffeTorsRich;
+    r.torsione.dimTors = dimTors;
+    r.torsione.torsioneRd45 = torsioneRd45;
+    r.torsione.torsioneRd = torsioneRd;
+    r.torsione.dimNucleoTors = dimNucleoTors;
+    r.torsione.spessoreTors = spessoreTors;
+    copiaTorsioneNtc(torsioneNtcLav, r);
 }
 
 // Shear and torsion together: TEd / TRd + VEd / VRd <= 1.
@@ -241,16 +236,16 @@ int CalcSl::progettaTaglioPiuTors(int i)
     if (torsioneRd == 0 || vRd == 0)
         return 1;
     double rapporto = std::fabs(tEd / torsioneRd) + std::fabs(vEd / vRd);
-    if (!(rapporto > r.taglioTorsione09))   // rappTaglioTors
+    if (!(rapporto > r.rappTaglioTors))   // rappTaglioTors
         return 1;
-    r.taglioTorsione09 = rapporto;
-    r.taglioTorsione07 = torsioneRd;    // torsioneRdTT
-    r.taglioTorsione08 = tEd;           // torsioneSdTT
-    r.taglioTorsione05 = vEd;           // taglioSdTT
-    r.taglioTorsione06 = vRd;           // taglioRdTT
+    r.rappTaglioTors = rapporto;
+    r.torsioneRdTT = torsioneRd;    // torsioneRdTT
+    r.torsioneSdTT = tEd;           // torsioneSdTT
+    r.taglioSdTT = vEd;           // taglioSdTT
+    r.taglioRdTT = vRd;           // taglioRdTT
     r.combTaglioTorsione = i + 1;
     double d = dTaglio, staffe = 100 * vEd / (m.fywd * 0.9 * d * (dm96 ? 1 : cotTheta));
-    r.taglioTorsione10 = armStaffeTorsRich + staffe;   // staffeTaglioTors
+    r.staffeTaglioTors = armStaffeTorsRich + staffe;   // staffeTaglioTors
     if (rapporto > 1)
         r.esitoTaglioPiuTorsione = -3;
     return 1;

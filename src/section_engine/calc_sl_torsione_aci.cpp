@@ -50,8 +50,8 @@ int CalcSl::calcTorsioneACI(int i)
     const MaterialeSezione& m = *materiale;
     RisulSez2& r = *risul;
     double radice = radiceFcACI(), lambda = lambdaACI(radice), phi = m.phiTaglio;
-    r.torsione08 = convMpaKgcm2Esatta(radice);   // radiceFc
-    r.torsione09 = lambda;                       // lambdaCls
+    r.torsione.radiceFc = convMpaKgcm2Esatta(radice);   // radiceFc
+    r.torsione.lambdaCls = lambda;                       // lambdaCls
     bool cirsoc = normativa::cirsocNch(opz.codiceNormativa);
     double a1 = cirsoc ? 1.0 / 3 : 0.33, a2 = cirsoc ? 1.0 / 12 : 0.083, a3 = cirsoc ? 2.0 / 3 : 0.66;
     double pcp = 0;
@@ -82,7 +82,7 @@ int CalcSl::calcTorsioneACI(int i)
     staffeTorsMin1 = staffeTorsMin2 = 0;
     if (std::fabs(torsioneSoglia) > std::fabs(torsioneSdNmm))
         return esitoTorsioneACI(i);
-    r.torsione02 = 1;   // torsioneConsiderata
+    r.torsione.torsioneConsiderata = 1;   // torsioneConsiderata
     double bw = 0, d = 0;
     calcBwDTors(bwTaglio, dTaglio, &bw, &d);
     bwTorsLav = bw, dTorsLav = d;
@@ -126,46 +126,46 @@ int CalcSl::esitoTorsioneACI(int i)
     RisulSez2& r = *risul;
     const DatiSoll& t = *soll;
     double tu = torsioneSdNmm, rapporto = tu != 0 ? torsioneSoglia / tu : 1e30;
-    bool governa = (r.torsione26 && torsioneSd != 0) || rapporto < rappTorsioneGov;
+    bool governa = (r.torsione.primoTorsione && torsioneSd != 0) || rapporto < rappTorsioneGov;
     if (governa) {
-        r.torsione26 = 0;   // primoTorsione
+        r.torsione.primoTorsione = 0;   // primoTorsione
         rappTorsioneGov = rapporto;
         r.combTorsione = i + 1;
-        r.torsione28 = torsioneSd;
+        r.torsione.torsioneSd = torsioneSd;
         auto kgcm = [](double nmm) { return convKnTonEsatta(nmm) * 0.1; };
-        r.torsione03 = kgcm(torsioneSoglia);
-        r.torsione04 = areaAcp / 100;
-        r.torsione05 = perimPcp / 10;
-        r.torsione06 = kgcm(torsioneFess);
-        r.torsione07 = kgcm(tu);            // torsioneSdACI
-        r.torsione10 = tensLimiteACI;
-        r.torsione11 = tensTotACI;
-        r.torsione12 = areaAoh / 100;
-        r.torsione13 = perimPh / 10;
-        r.torsione14 = bwTorsLav;
-        r.torsione15 = dTorsLav;
-        r.torsione16 = t.N[i];              // nTors
-        r.torsione19 = taglioSd;            // taglioSdTors
-        r.torsione20 = taglioRd2;           // vcTors
-        r.torsione25 = formulaSezPiena;
-        r.torsione34 = dimTors;
+        r.torsione.torsioneSoglia = kgcm(torsioneSoglia);
+        r.torsione.areaAcp = areaAcp / 100;
+        r.torsione.perimPcp = perimPcp / 10;
+        r.torsione.torsioneFess = kgcm(torsioneFess);
+        r.torsione.torsioneSdACI = kgcm(tu);            // torsioneSdACI
+        r.torsione.tensLimiteACI = tensLimiteACI;
+        r.torsione.tensTotACI = tensTotACI;
+        r.torsione.areaAoh = areaAoh / 100;
+        r.torsione.perimPh = perimPh / 10;
+        r.torsione.bwTors = bwTorsLav;
+        r.torsione.dTors = dTorsLav;
+        r.torsione.nTors = t.N[i];              // nTors
+        r.torsione.taglioSdTors = taglioSd;            // taglioSdTors
+        r.torsione.vcTors = taglioRd2;           // vcTors
+        r.torsione.formulaSezPiena = formulaSezPiena;
+        r.torsione.dimTors = dimTors;
         if (std::fabs(torsioneSoglia) < std::fabs(tu)) {
-            r.torsione02 = 1;   // torsioneConsiderata
+            r.torsione.torsioneConsiderata = 1;   // torsioneConsiderata
             if (tensTotACI > tensLimiteACI)
                 r.esitoTorsione = -3;
         }
     }
     double massimo = std::max({staffeTorsMin1, staffeTorsMin2, armStaffeTorsRich});
-    double massimoGov = std::max({r.torsione23, r.torsione24, r.torsione33});
+    double massimoGov = std::max({r.torsione.staffeTorsMin1, r.torsione.staffeTorsMin2, r.torsione.armStaffeTorsRich});
     if (torsioneSd != 0 && massimo > massimoGov) {
-        r.torsione33 = armStaffeTorsRich;
-        r.torsione21 = armaLongTorsCalc;
-        r.torsione22 = armaLongTorsMin;
-        r.torsione32 = armaLongTors;        // armaLongTorsRichiesta
-        r.torsione23 = staffeTorsMin1;
-        r.torsione24 = staffeTorsMin2;
-        r.torsione17 = dTorsLav;            // dTorsStaffe
-        r.torsione18 = bwTorsLav;           // bwTorsStaffe
+        r.torsione.armStaffeTorsRich = armStaffeTorsRich;
+        r.torsione.armaLongTorsCalc = armaLongTorsCalc;
+        r.torsione.armaLongTorsMin = armaLongTorsMin;
+        r.torsione.armaLongTorsRichiesta = armaLongTors;        // armaLongTorsRichiesta
+        r.torsione.staffeTorsMin1 = staffeTorsMin1;
+        r.torsione.staffeTorsMin2 = staffeTorsMin2;
+        r.torsione.dTorsStaffe = dTorsLav;            // dTorsStaffe
+        r.torsione.bwTorsStaffe = bwTorsLav;           // bwTorsStaffe
     }
     return 1;
 }

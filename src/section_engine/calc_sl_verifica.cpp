@@ -252,11 +252,11 @@ int CalcSl::_verificheNew(int progetto, int verifica)
     armTaglioRichGov = armTaglioCalcGov = -1e6;
     rappTorsioneGov = 0;
     impostaResistenzeAssiali();
-    r.finale02 = opzSl.eccMinimaRichiesta &&
+    r.eccMinimaAttiva = opzSl.eccMinimaRichiesta &&
                  (!opzSl.eccMinimaSoloPilastri || opz.tipoElemento == 0);   // eccMinimaAttiva
-    eccentricitaMinime(&r.finale03, &r.finale04, &r.finale05, &r.finale06);
+    eccentricitaMinime(&r.eccMinima2, &r.eccMinima1, &r.dimSezione2, &r.dimSezione1);
     r.flagTaglioPresente = 0;   // flessionePresente
-    r.finale01 = t.numComb;     // nCombUlt
+    r.nCombUlt = t.numComb;     // nCombUlt
     const double tFcd = -materiale->fcd * r.areaSezione;
     const bool ntc = normativa::ntc(opz.codiceNormativa);
     double nMin = 0, nMax = 0;
@@ -275,7 +275,7 @@ int CalcSl::_verificheNew(int progetto, int verifica)
             }
             if (std::fabs(tx) < 0.1 && std::fabs(ty) < 0.1 && aT < 0.1) {
                 if (r.combTaglio == 0)
-                    r.taglio07 = 0.12345678;   // taglioSdGov: a combination without actions
+                    r.taglio.taglioSdGov = 0.12345678;   // taglioSdGov: a combination without actions
                 continue;
             }
         }
@@ -304,8 +304,8 @@ int CalcSl::_verificheNew(int progetto, int verifica)
             nMax = n;
             r.combGovernante3 = i + 1;   // cmbTrazioneMax
         }
-        if (n > r.governante05) {
-            r.esitoVerifica11 = 0;   // verTrazione
+        if (n > r.nRdTrazione) {
+            r.esitoTrazione = 0;   // verTrazione
             continue;
         }
         bool piccola = std::fabs(n) < 100 && std::fabs(mx) < 200 && std::fabs(my) < 200;
@@ -378,8 +378,8 @@ int CalcSl::_verificheNew(int progetto, int verifica)
         progArmLongTorMax30(&tipo) != 0)
         esitoSpaziatura(tipo, progetto, &r.esitoInterasseBarre);       // verInterferroLong
     if (r.coefficienteSicurezza >= 1 && (r.combTorsione != 0 || r.combTaglioTorsione != 0) &&
-        r.torsione32 > 0.1 && progArmLongTorMax35(r.torsione32, &tipo) != 0)
-        esitoSpaziatura(tipo, progetto, &r.esitoVerifica07);           // verArmaLongTors
+        r.torsione.armaLongTorsRichiesta > 0.1 && progArmLongTorMax35(r.torsione.armaLongTorsRichiesta, &tipo) != 0)
+        esitoSpaziatura(tipo, progetto, &r.esitoArmaLongTors);           // verArmaLongTors
     if (r.coefficienteSicurezza >= 1 || !progetto) {
         if (r.altezzaUtileTaglio == 0)
             r.altezzaUtileTaglio = r.coefficienteSicurezza == 1000000.0 ? 50.0 : r.altezzaUtileGovernante;

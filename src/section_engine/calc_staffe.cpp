@@ -28,7 +28,7 @@ double CalcSl::areaBraccio() const { return pi * opz.diamStaffe * opz.diamStaffe
 bool CalcSl::fallimentoGrave() const
 {
     const RisulSez2& r = *risul;
-    return r.esitoTaglio <= -2 || r.esitoTorsione <= -2 || r.esitoVerifica07 <= -2 ||
+    return r.esitoTaglio <= -2 || r.esitoTorsione <= -2 || r.esitoArmaLongTors <= -2 ||
            r.esitoTaglioPiuTorsione <= -2;
 }
 
@@ -48,8 +48,8 @@ bool CalcSl::inizioStaffe()
     if (t == 6) {
         // The two legs of a stirrup of the first offered diameter per metre of the demand.
         double d = opz.diametri && opz.nDiametri > 0 ? opz.diametri[0] : opz.diamStaffe;
-        double ast = r.taglio28;   // armTaglioRich
-        r.staffe10 = ast != 0 ? 100 * 2 * pi * d * d / 400 / ast : 50.0;   // passoStaffeMax
+        double ast = r.taglio.armTaglioRich;   // armTaglioRich
+        r.passoStaffeMax = ast != 0 ? 100 * 2 * pi * d * d / 400 / ast : 50.0;   // passoStaffeMax
         return false;
     }
     return true;
@@ -61,10 +61,10 @@ void CalcSl::datiStaffeRisultati()
     double aMin = 1e6;
     for (int k = 0; k < *nFerri; ++k)
         aMin = std::min(aMin, areeFerri[k]);
-    r.impostazioni15 = *nFerri > 0 ? std::sqrt(400 * aMin / pi) / 10 : 0;   // diamFerroMin
-    if (r.staffe07 == 0)   // nBracciStaffeRis
-        r.staffe07 = opz.nBracciStaffe ? opz.nBracciStaffe : numBracciStaffe(0);
-    r.staffe09 = opz.diamStaffe;   // diamStaffeRis
+    r.diamFerroMin = *nFerri > 0 ? std::sqrt(400 * aMin / pi) / 10 : 0;   // diamFerroMin
+    if (r.nBracciStaffeRis == 0)   // nBracciStaffeRis
+        r.nBracciStaffeRis = opz.nBracciStaffe ? opz.nBracciStaffe : numBracciStaffe(0);
+    r.diamStaffeRis = opz.diamStaffe;   // diamStaffeRis
 }
 
 double CalcSl::domandaStaffe() const
@@ -72,11 +72,11 @@ double CalcSl::domandaStaffe() const
     const RisulSez2& r = *risul;
     bool taglio = r.combTaglio != 0, torsione = r.combTorsione != 0;
     if (taglio && torsione)
-        return r.taglioTorsione10;   // staffeTaglioTors
+        return r.staffeTaglioTors;   // staffeTaglioTors
     if (taglio)
-        return famigliaNtc() ? r.taglio30 : r.taglio28;   // armStaffeRich, armTaglioRich
+        return famigliaNtc() ? r.taglio.armStaffeRich : r.taglio.armTaglioRich;   // armStaffeRich, armTaglioRich
     if (torsione)
-        return r.torsione33;   // armStaffeTorsRich
+        return r.torsione.armStaffeTorsRich;   // armStaffeTorsRich
     return 0;
 }
 
@@ -85,10 +85,10 @@ void CalcSl::chiudiStaffe(double passo, double domanda)
     RisulSez2& r = *risul;
     if (passo > 100)
         passo = 33.0;
-    r.staffe10 = passo;   // passoStaffeMax
+    r.passoStaffeMax = passo;   // passoStaffeMax
     if (modoVerifica == 0 && passo < opz.passoStaffe)
         r.esitoCalcoloStaffe = 0;   // verPassoStaffe
-    r.staffe13 = std::max(100 * r.staffe07 * areaBraccio() / passo, domanda);   // armStaffeMinRich
+    r.armStaffeMinRich = std::max(100 * r.nBracciStaffeRis * areaBraccio() / passo, domanda);   // armStaffeMinRich
 }
 
 void CalcSl::calcStaffe_()
@@ -96,10 +96,10 @@ void CalcSl::calcStaffe_()
     if (!inizioStaffe())
         return;
     RisulSez2& r = *risul;
-    double s = domandaStaffe(), a1 = areaBraccio(), phiMin = r.impostazioni15;
+    double s = domandaStaffe(), a1 = areaBraccio(), phiMin = r.diamFerroMin;
     double c[nCandidati];
     std::fill(c, c + nCandidati, nessunLimite);
-    c[0] = s > 0.0001 ? 100 * r.staffe07 * a1 / s : nessunLimite;
+    c[0] = s > 0.0001 ? 100 * r.nBracciStaffeRis * a1 / s : nessunLimite;
     int tipo = r.tipoVerifica;   // tipoElementoRis
     bool sism = sismica(), duttileA = classeAlta();
     double d = r.altezzaUtileTaglio;
@@ -108,17 +108,17 @@ void CalcSl::calcStaffe_()
         if (d > 1 && tipo != 2)
             c[1] = 0.8 * d;
         c[2] = 33.3;
-        r.staffe08 = 12 * phiMin;   // passoRegolaBase
+        r.passoRegolaBase = 12 * phiMin;   // passoRegolaBase
         if (opz.modoStaffe == 1 && tipo != 2) {
             c[3] = 12 * phiMin;
             if (sism)
                 c[3] = std::min({c[3], 15.0, d / 4, duttileA ? 6 * phiMin : c[3]});
         }
     } else if (tipo == 0) {
-        double dimMin = circolare() ? dimForma(1) * 2 : r.impostazioni16;   // dimMinSez
+        double dimMin = circolare() ? dimForma(1) * 2 : r.dimMinSez;   // dimMinSez
         c[1] = 25;
         c[2] = 15 * phiMin;
-        r.staffe08 = 12 * phiMin;
+        r.passoRegolaBase = 12 * phiMin;
         if (opz.modoStaffe == 1) {
             c[3] = 12 * phiMin;
             if (sism)
@@ -134,11 +134,11 @@ void CalcSl::calcStaffe_()
     if (opz.regola12Diametri && tipo != 2)
         c[3] = std::min(c[3], 12 * phiMin);
     if (r.combTorsione != 0 && tipo != 2) {
-        double dimT = r.torsione34;   // dimTors
+        double dimT = r.torsione.dimTors;   // dimTors
         s = std::max(s, 0.15 * dimT);
         c[4] = 200 * a1 / (0.15 * dimT);
         c[5] = 20;
-        c[6] = r.torsione31 / 8;   // perimNucleoTors
+        c[6] = r.torsione.perimNucleoTors / 8;   // perimNucleoTors
     }
     chiudiStaffe(*std::min_element(c, c + nCandidati), s);
 }
@@ -156,7 +156,7 @@ void CalcSl::limitiPassoStaffeNTC(double a1, int n, double c[nCandidati])
     RisulSez2& r = *risul;
     const MaterialeSezione& m = *materiale;
     double mm = 100 * n * a1, d = r.altezzaUtileTaglio, bw = r.larghezzaTaglio;
-    double phiMin = r.impostazioni15, d1 = dimForma(1), d2 = dimForma(2);
+    double phiMin = r.diamFerroMin, d1 = dimForma(1), d2 = dimForma(2);
     int tipo = r.tipoVerifica;
     bool a = !opz.saltaRegoleDuttilita && opz.classeDuttilita == 0;
     if (tipo == 1 || tipo == 2) {
@@ -185,7 +185,7 @@ void CalcSl::limitiPassoStaffeNTC(double a1, int n, double c[nCandidati])
                 c[2] = 25;
             }
         }
-        r.staffe08 = 33.3;   // passoRegolaBase
+        r.passoRegolaBase = 33.3;   // passoRegolaBase
         if (opz.modoStaffe == 1 && tipo != 2) {
             c[3] = 33.3;
             if (opz.zonaSismica)
@@ -193,11 +193,11 @@ void CalcSl::limitiPassoStaffeNTC(double a1, int n, double c[nCandidati])
                                  24 * opz.diamStaffe / 10});
         }
     } else if (tipo == 0) {
-        double dimMin = r.impostazioni16;   // dimMinSez
+        double dimMin = r.dimMinSez;   // dimMinSez
         c[1] = 25;
-        c[2] = r.staffe08 = 12 * phiMin;
+        c[2] = r.passoRegolaBase = 12 * phiMin;
         double bst = std::fabs(larghezzaNucleoStaffe(r.angoloCombTaglio));
-        r.staffe12 = bst;   // larghezzaNucleo
+        r.larghezzaNucleo = bst;   // larghezzaNucleo
         if (opz.modoStaffe == 1) {
             c[3] = 12 * phiMin;
             if (opz.zonaSismica) {
@@ -232,7 +232,7 @@ void CalcSl::calcStaffeNTC2008()
     RisulSez2& r = *risul;
     const MaterialeSezione& m = *materiale;
     double a1 = areaBraccio(), s = domandaStaffe();
-    int n = r.staffe07;
+    int n = r.nBracciStaffeRis;
     double c[nCandidati];
     std::fill(c, c + nCandidati, nessunLimite);
     limitiPassoStaffeNTC(a1, n, c);
@@ -240,26 +240,26 @@ void CalcSl::calcStaffeNTC2008()
     double aMin = *nFerri > 0 ? *std::min_element(areeFerri, areeFerri + *nFerri) : 0;
     bool staffe = conStaffeTaglio(), piegati = opz.conPiegati;
     double c0 = s > 0.0001 ? 100 * n * a1 / s : nessunLimite;
-    r.staffe11 = 1e6;   // passoPiegatiCalc
+    r.passoPiegatiCalc = 1e6;   // passoPiegatiCalc
     if (staffe && piegati) {
         double g = 100 * n * a1 / cMin;
-        if (g > r.taglio32) {   // armTaglioTot: the stirrups alone carry the shear
-            c0 = r.taglio32 > 0 ? 100 * n * a1 / r.taglio32 : nessunLimite;
+        if (g > r.taglio.armTaglioTot) {   // armTaglioTot: the stirrups alone carry the shear
+            c0 = r.taglio.armTaglioTot > 0 ? 100 * n * a1 / r.taglio.armTaglioTot : nessunLimite;
         } else {
             double cotA, sinA, cotB, sinB;
             angoliArmTaglio(&cotA, &sinA, &cotB, &sinB);
-            double ct = r.taglio51, d = r.altezzaUtileTaglio;   // cotThetaTaglio
+            double ct = r.taglio.cotThetaTaglio, d = r.altezzaUtileTaglio;   // cotThetaTaglio
             double zPiegati = sinB * 0.9 * m.fyd * d * (cotB + ct);
-            if (r.taglio30 > g)   // armStaffeRich
-                r.taglio31 = opz.quotaPiegati * taglioSd / zPiegati;   // armPiegatiRich
+            if (r.taglio.armStaffeRich > g)   // armStaffeRich
+                r.taglio.armPiegatiRich = opz.quotaPiegati * taglioSd / zPiegati;   // armPiegatiRich
             else
-                r.taglio31 -= 100 * (m.fywd * 0.9 * d * sinA * (cotA + ct) * (g - armStaffeRich) * 0.01) / zPiegati;
-            c0 = r.taglio30 > 0 ? 100 * n * a1 / r.taglio30 : nessunLimite;
-            r.staffe11 = r.taglio31 > 0 ? 100 * opz.nPiegati * aMin / r.taglio31 : 1e6;
+                r.taglio.armPiegatiRich -= 100 * (m.fywd * 0.9 * d * sinA * (cotA + ct) * (g - armStaffeRich) * 0.01) / zPiegati;
+            c0 = r.taglio.armStaffeRich > 0 ? 100 * n * a1 / r.taglio.armStaffeRich : nessunLimite;
+            r.passoPiegatiCalc = r.taglio.armPiegatiRich > 0 ? 100 * opz.nPiegati * aMin / r.taglio.armPiegatiRich : 1e6;
         }
         chiudiStaffe(std::min(c0, cMin), s);
     } else if (piegati) {
-        r.staffe11 = r.taglio31 > 0 ? 100 * opz.nPiegati * aMin / r.taglio31 : 1e6;
+        r.passoPiegatiCalc = r.taglio.armPiegatiRich > 0 ? 100 * opz.nPiegati * aMin / r.taglio.armPiegatiRich : 1e6;
         chiudiStaffe(cMin, s);
     } else {
         chiudiStaffe(std::min(c0, cMin), s);

@@ -19,22 +19,25 @@ void CalcSl::calcStaffeACI()
     if (r.esitoTaglio == -3 || r.esitoTorsione == -3)
         return;
     bool torsione = r.combTorsione != 0;
-    bool torsioneConsiderata = torsione && r.torsione33 != 0 && r.torsione02;
-    bool senzaArmatura = r.torsione01 && !torsioneConsiderata;   // senzaStaffe
+    bool torsioneConsiderata =
+        torsione && r.torsione.armStaffeTorsRich != 0 && r.torsione.torsioneConsiderata;
+    bool senzaArmatura = r.torsione.senzaStaffe && !torsioneConsiderata;
     bool serve = !senzaArmatura && !fallimentoGrave();
     if (!serve && r.tipoVerifica != 0)
         return;
     datiStaffeRisultati();
-    int c = opz.codiceNormativa, n = r.staffe07;
+    int c = opz.codiceNormativa, n = r.nBracciStaffeRis;
     double bw = 0, d = 0;
-    calcBwDTors(r.taglio52, r.taglio53, &bw, &d);   // bwStaffe, dStaffe
+    calcBwDTors(r.taglio.bwStaffe, r.taglio.dStaffe, &bw, &d);
     double fyt = convKgcm2MpaEsatta(materiale->fywd), a1 = areaBraccio();
-    double radice = convKgcm2MpaEsatta(r.torsione08);   // radiceFc
+    double radice = convKgcm2MpaEsatta(r.torsione.radiceFc);
     double slot[nSlot];
     std::fill(slot, slot + nSlot, nessunLimite);
     if (serve) {
-        double avS = r.torsione01 ? 0 : r.taglio28;   // armTaglioRich
-        double atS = torsione ? std::max({r.torsione33, r.torsione23, r.torsione24}) : 0;
+        double avS = r.torsione.senzaStaffe ? 0 : r.taglio.armTaglioRich;
+        const RisulSez2::Torsione& t = r.torsione;
+        double atS =
+            torsione ? std::max({t.armStaffeTorsRich, t.staffeTorsMin1, t.staffeTorsMin2}) : 0;
         bool cirsoc = c == 200 || c == 300;
         // Av + 2 At >= 0.062 sqrt(f'c) bw s / fyt and 0.35 bw s / fyt (ACI 318 eq. 11-23).
         double min1 = (cirsoc ? 1.0 / 16 : 0.062) * radice * bw * 100 / fyt;
@@ -44,28 +47,28 @@ void CalcSl::calcStaffeACI()
             slot[0] = 100 * n * a1 / dom;
         if (torsioneConsiderata) {
             slot[1] = 30;
-            slot[2] = r.torsione13 / 8;   // ph / 8
+            slot[2] = r.torsione.perimPh / 8;   // ph / 8
         }
-        if (!r.torsione01) {
+        if (!r.torsione.senzaStaffe) {
             double s0 = c == 200 ? 40 : 60;
-            slot[3] = r.staffe08 = s0;   // passoRegolaBase
+            slot[3] = r.passoRegolaBase = s0;
             if (r.tipoVerifica != 2) {
                 slot[4] = d / 2;
-                if (r.taglio37 > 0.33 * r.torsione08 * bw * d) {   // vsRich
-                    slot[3] = r.staffe08 = s0 / 2;
+                if (r.taglio.vsRich > 0.33 * r.torsione.radiceFc * bw * d) {
+                    slot[3] = r.passoRegolaBase = s0 / 2;
                     slot[5] = d / 4;
                 }
             }
         }
     }
     if (r.tipoVerifica == 0) {
-        slot[6] = (c == 200 ? 12 : 16) * r.impostazioni15;
+        slot[6] = (c == 200 ? 12 : 16) * r.diamFerroMin;
         slot[7] = 48 * opz.diamStaffe / 10;
-        slot[8] = circolare() ? 2 * dimForma(1) : r.impostazioni16;
+        slot[8] = circolare() ? 2 * dimForma(1) : r.dimMinSez;
     }
     double passo = *std::min_element(slot, slot + nSlot);
-    r.staffe10 = passo;   // passoStaffeMax
+    r.passoStaffeMax = passo;
     if (modoVerifica == 0 && passo < opz.passoStaffe)
         r.esitoCalcoloStaffe = 0;
-    r.staffe13 = 100 * n * a1 / passo;   // armStaffeMinRich
+    r.armStaffeMinRich = 100 * n * a1 / passo;
 }

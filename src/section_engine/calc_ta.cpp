@@ -95,12 +95,12 @@ void CalcTa::memorizzaCmb(int m)
     for (int k = 0; k < nf; ++k)
         if (tensBarre[k] < 0)
             r.areaBarreTese += areeFerri[k];
-    r.soluzioneTa01 = integrali.area;
-    r.soluzioneTa02 = integrali.y;
-    r.soluzioneTa03 = integrali.x;
-    r.soluzioneTa04 = integrali.yy;
-    r.soluzioneTa05 = integrali.xx;
-    r.soluzioneTa06 = integrali.xy;
+    r.areaReagente = integrali.area;
+    r.sxReagente = integrali.y;
+    r.syReagente = integrali.x;
+    r.ixxReagente = integrali.yy;
+    r.iyyReagente = integrali.xx;
+    r.ixyReagente = integrali.xy;
 }
 
 double CalcTa::calcAltezzaUtile(double angolo)
@@ -178,7 +178,7 @@ bool CalcTa::classificaCombinazione(int m, double n, double margine, double& mig
         r.estremoTa = q;
         r.combEstremoTa = m;   // cmbCompressioneMedia
         if (coeffCompressione * tensAmmCls < q)
-            r.esitoVerifica13 = 0;   // verCompressioneCentrata
+            r.esitoCompressioneCentrata = 0;   // verCompressioneCentrata
     }
     return governa;
 }

@@ -32,7 +32,7 @@ int CalcTa::progetta()
     int alterna = 1, senzaEffetto = 0;
     for (;;) {
         verificaProgetto();
-        const bool cls = q.esitoPressoflessione == -1 || q.esitoVerifica13 == 0;
+        const bool cls = q.esitoPressoflessione == -1 || q.esitoCompressioneCentrata == 0;
         int azione = 0;
         if (alterna == 1 && cls) {
             azione = 2;
@@ -76,7 +76,7 @@ void CalcTa::verificaProgetto()
     const DatiSoll& t = *soll;
     const double acc = materiale->tensAmmAcc;
     double migliorCls = -1000000 / tensAmmCls, migliorAcc = -1000000 / acc;
-    r.esitoPressoflessione = r.esitoVerifica13 = r.esitoTensioni = r.esitoDominio = 1;
+    r.esitoPressoflessione = r.esitoCompressioneCentrata = r.esitoTensioni = r.esitoDominio = 1;
     r.esitoDiametroStaffe = 1;
     r.valoreDominio = 0;   // armaMinRichiesta
     r.flagDominio = 0;     // verArmaMinEseguita
@@ -134,6 +134,6 @@ void CalcTa::verificaTaglioFinale()
 {
     // the load tables of a footing section carry no shear: nothing to compute
     RisulSez2& r = *risul;
-    r.esitoTorsione = r.esitoVerifica07 = r.esitoTaglio = r.esitoTaglioPiuTorsione = 1;
+    r.esitoTorsione = r.esitoArmaLongTors = r.esitoTaglio = r.esitoTaglioPiuTorsione = 1;
     r.esitoArmaturaTaglio = r.esitoCalcoloStaffe = r.esitoDiametroStaffe = 1;
 }

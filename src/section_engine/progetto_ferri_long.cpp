@@ -69,12 +69,12 @@ void CalcComm::calcAreeMinime()
     bool conTaglio = soll && soll->conTaglio;
     if (!conSpigoli || regolaTrave || (opz.tipoElemento == 1 && conTaglio) ||
         opz.tipoElemento == 6) {
-        h = opz.latoArma1Dato == -1 ? r.impostazioni13 : opz.latoArma1Dato;
+        h = opz.latoArma1Dato == -1 ? r.latoArma1 : opz.latoArma1Dato;
         g = 1;
         f = (opz.modoStaffe == 1 || opz.modoStaffe == 2) && opz.modoStaffe2 != 0;
     }
     if (regolaTrave)
-        l = opz.latoArma2Dato == -1 ? r.impostazioni14 : opz.latoArma2Dato;
+        l = opz.latoArma2Dato == -1 ? r.latoArma2 : opz.latoArma2Dato;
     double o = diamMinLong;
     if (normativa::italiana(opz.codiceNormativa)) {
         bool ntcSismica = normativa::ntc(opz.codiceNormativa) && opz.zonaSismica;
@@ -143,7 +143,7 @@ int CalcComm::posizionaFerriIniziali()
         mostraFerri(coloreFerri);
         return r;
     }
-    const int l1 = risul->impostazioni13, l2 = risul->impostazioni14;
+    const int l1 = risul->latoArma1, l2 = risul->latoArma2;
     auto suFaccia = [&](int j) {   // vertex j starts or ends a main face
         for (int l : {l1, l2})
             if (l >= 1 && (j == l - 1 || j == l % nLati))

@@ -6,15 +6,19 @@
 // torsion, stirrup, service-stress and crack-width checks. The footing calculation
 // creates one per analysed section; the section engine resets and fills it.
 //
-// Members named by a block and a number (taglio07, torsione28 ...) are values whose
-// meaning the engine pass that fills them fixes; here only their order, type and first
-// value are kept. The section engine knows many members by other names: see the table
-// at the end of this file.
+// Units: cm, cm², kg, kg·cm, kg/cm²; a combination is its 1-based index in its load table
+// (0 none). The members named riservato... are slots of the stored body that no pass of
+// this engine fills; they keep their place and their first value.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "foundation/base_file.h"
+
+// The three sets of service combinations of the crack-width check, as RisulSez2::fessure
+// holds them.
+enum InsiemeSle : int { sleFrequente = 0, sleRara = 1, sleQuasiPermanente = 2 };
 
 class RisulSez2 : public BaseFile {
 public:
@@ -32,6 +36,126 @@ public:
     int leggiDati(FileBin& f) override;
     void salvaInCartella(const std::string&) {}
 
+    // The shear check of the governing shear combination (codes 0 and 1: D.M. 1996; 2 and
+    // 3: NTC; above 70: ACI and the codes of its family).
+    struct Taglio {
+        double taglioSdGov = 0;           // VEd of the governing shear combination
+        double tauMax = 0;                // largest shear stress, signed (allowable stresses)
+        double forzaTrazPrincipale = 0;   // largest principal tensile force per metre (kg/m)
+        std::array<double, 6> riservatiTa = {};
+        uint8_t primoTaglioCls = 0;       // 1 until the rule without shear bars stored one
+        uint8_t primoTaglioRd2 = 0;       // 1 until the strut rule stored one
+        double hTaglio = 0;               // section height across the shear direction
+        double deltaTaglio = 0;           // axial-force coefficient delta
+        double taglioRd2 = 0;             // strut resistance (VRd2, VRd,max at 45°, Vc)
+        double taglioRd1 = 0;             // resistance without shear bars (VRd1, VRd,c)
+        double coeffR = 0;                // r = 1.6 - d (m)
+        double rhoL = 0;                  // tension reinforcement ratio, at most 0.02
+        double armTaglioRich = 0;         // required shear bars with the minimum (cm²/m)
+        double armTaglioCalc = 0;         // computed shear bars before the minimum (cm²/m)
+        double armStaffeRich = 0;         // required stirrups (cm²/m)
+        double armPiegatiRich = 0;        // required bent bars (cm²/m)
+        double armTaglioTot = 0;          // shear bars if the stirrups took it all (cm²/m)
+        double areaTesaTaglio = 0;        // tension bar area used by the check
+        double momentoMod = 0;            // ACI modified moment Mm
+        double vcDettaglio = 0;           // ACI Vc by the detailed formula
+        double vcMax = 0;                 // ACI upper limit of Vc under compression
+        double vsRich = 0;                // ACI required Vs = Vu/phi - Vc
+        double vsMax = 0;                 // ACI largest Vs
+        double momentoUlt = 0;            // ACI resultant moment Mu
+        double riservato = 0;
+        double taglioCls = 0;             // Vcd, VRd,max at the chosen strut angle, or Vc
+        double taglioResStaffe = 0;       // resistance of the given stirrups
+        double taglioResPiegati = 0;      // resistance of the given bent bars
+        double coeffK = 0;                // k = 1 + sqrt(200/d), at most 2
+        double vMin = 0;                  // v_min
+        double taglioRdc1 = 0;            // VRd,c by the rho_l formula
+        double taglioRdc2 = 0;            // VRd,c by v_min
+        double tensCompMedia = 0;         // mean axial compressive stress sigma_cp
+        double alfaCw = 0;                // alpha_c of the compressed struts
+        double taglioRdMax25 = 0;         // VRd,max with cot theta 2.5
+        double cotThetaTaglio = 0;        // cot theta of the governing combination
+        double bwStaffe = 0;              // the same five values for combStaffe
+        double dStaffe = 0;
+        double hStaffe = 0;
+        double deltaStaffe = 0;
+        double taglioSdStaffe = 0;
+    };
+
+    // The torsion check of the governing torsion combination (combTorsione).
+    struct Torsione {
+        uint8_t senzaStaffe = 1;          // ACI: 0 once a combination needs shear bars
+        uint8_t torsioneConsiderata = 0;  // ACI: 1 once a combination passes the threshold
+        double torsioneSoglia = 0;        // ACI threshold torsion Tth
+        double areaAcp = 0;               // ACI outline area Acp
+        double perimPcp = 0;              // ACI outline perimeter pcp
+        double torsioneFess = 0;          // ACI cracking torsion Tcr
+        double torsioneSdACI = 0;         // ACI design torsion Tu (kg cm)
+        double radiceFc = 0;              // ACI sqrt(f'c) in kg/cm²
+        double lambdaCls = 0;             // ACI lightweight-concrete factor
+        double tensLimiteACI = 0;         // ACI stress limit (MPa)
+        double tensTotACI = 0;            // ACI combined shear and torsion stress (MPa)
+        double areaAoh = 0;               // ACI area inside the stirrup line
+        double perimPh = 0;               // ACI perimeter of the stirrup line
+        double bwTors = 0;
+        double dTors = 0;
+        double nTors = 0;
+        double dTorsStaffe = 0;           // kept in memory only
+        double bwTorsStaffe = 0;          // kept in memory only
+        double taglioSdTors = 0;
+        double vcTors = 0;
+        double armaLongTorsCalc = 0;      // Al from At/s
+        double armaLongTorsMin = 0;       // minimum Al
+        double staffeTorsMin1 = 0;        // minimum torsion stirrups per leg (cm²/m)
+        double staffeTorsMin2 = 0;
+        int32_t formulaSezPiena = 0;      // ACI: 1 solid-section stress formula, 0 hollow
+        uint8_t primoTorsione = 0;        // 1 until the first governing one is stored
+        double torsioneSd = 0;            // TEd (kg cm)
+        double areaNucleoTors = 0;        // area Ak inside the line of the bar axes
+        double perimNucleoTors = 0;       // perimeter uk of that line
+        double armaLongTorsRichiesta = 0; // longitudinal bars required by torsion
+        double armStaffeTorsRich = 0;     // torsion stirrups, one leg (cm²/m); 100 crushing
+        double dimTors = 0;
+        double torsioneRd45 = 0;          // resistance used by the outcome (kg cm)
+        double torsioneRd = 0;            // strut resistance at the chosen angle (kg cm)
+        double dimNucleoTors = 0;
+        double spessoreTors = 0;          // wall of the equivalent hollow section
+        double torsioneRdc45 = 0;         // TRcd with cot theta 1
+        double torsioneRdc25 = 0;         // TRcd with cot theta 2.5
+        double areaTors = 0;              // outline area A
+        double spessoreEff = 0;           // effective wall t
+        double perimTors = 0;             // outline perimeter u
+        double cotThetaTors = 0;
+        std::array<double, 7> riservatiTa = {};
+        int32_t riservatoTaIntero = 0;
+        double riservato = 0;
+    };
+
+    // The crack width of one set of service combinations (D.M. 9/1/1996 4.3.1.7.1.4) at
+    // its governing combination. The four factors are single-precision values kept in the
+    // bits of an integer slot.
+    struct FessureSle {
+        int32_t esito = 1;
+        int32_t comb = 0;
+        double apertura = 0;              // largest crack width wk (mm)
+        double mx = 0;
+        double my = 0;
+        double tensMin = 0;               // smallest uncracked concrete stress of the set
+        double srm = 0;                   // mean crack spacing
+        double epsSm = 0;                 // mean steel strain
+        double areaEff = 0;               // effective tension area Ac,eff
+        double areaFerriEff = 0;          // bar area inside it As,eff
+        double diamMedio = 0;             // mean diameter of those bars
+        double interasse = 0;             // bar spacing used by srm
+        double tensMinGov = 0;            // smallest uncracked stress of the combination
+        double tensAcc = 0;               // largest steel tension, negative
+        int32_t k2 = 0;
+        int32_t k3 = 0;
+        int32_t beta1 = 0;
+        int32_t beta2 = 0;
+        double zeta = 0;                  // 1 - beta1 beta2 (fct/sigma)², at least 0.4
+    };
+
     std::vector<double> xPoligono, yPoligono;   // nVertPoligono vertices (cm)
     std::vector<double> valVertici;             // nValVertici values, one per outline vertex
     std::vector<double> valPunti;               // nValPunti values, one per bar
@@ -43,28 +167,28 @@ public:
     int32_t esitoTaglio = 1;
     int32_t esitoTorsione = 1;
     int32_t esitoRiservato2 = 1;
-    int32_t esitoVerifica07 = 1;
+    int32_t esitoArmaLongTors = 1;
     int32_t esitoTaglioPiuTorsione = 1;
     int32_t esitoDuttilita = 1;
     int32_t esitoCompressione = 1;
-    int32_t esitoVerifica11 = 1;
+    int32_t esitoTrazione = 1;
     int32_t esitoCompressioneSismica = 1;
-    int32_t esitoVerifica13 = 1;
+    int32_t esitoCompressioneCentrata = 1;
     int32_t esitoArmaturaTaglio = 1;
     int32_t esitoInterasseBarre = 1;
     int32_t esitoStaffe = 1;
-    int32_t esitoVerifica17 = 1;
+    int32_t esitoArmaAppoggio = 1;
     int32_t esitoInversioneTaglio = 1;
     int32_t esitoCalcoloStaffe = 1;
     int32_t esitoDominio = 1;
     double valoreDominio = 0;
-    uint8_t staffe01 = 0;
-    double staffe02 = 0;
-    double staffe03 = 0;
+    uint8_t regolaAppoggio = 0;           // 1 when the support-bar rule was applied
+    double armaAppoggioRich = 0;          // bars required along the main face
+    double armaAppoggio = 0;              // bars found along the main face
     int32_t combGenerale = 0;
-    uint8_t generale02 = 1;
-    uint8_t generale03 = 0;
-    double generale04 = -1e10;
+    uint8_t verDeformTraz = 1;            // ACI: 0 when the net tensile strain is below 0.004
+    uint8_t deformTrazPresente = 0;       // ACI: 1 when a combination has a tensile strain
+    double deformTrazMax = -1e10;         // ACI: largest net tensile strain
     double diametroStaffeMinimo = 0;
     double areaSezione = 0;
     double xBaricentroSezione = 0;
@@ -73,12 +197,13 @@ public:
     double pianoB = 0;
     double pianoC = 0;
     double angoloComb = 0;
-    double soluzioneTa01 = 0;
-    double soluzioneTa02 = 0;
-    double soluzioneTa03 = 0;
-    double soluzioneTa04 = 0;
-    double soluzioneTa05 = 0;
-    double soluzioneTa06 = 0;
+    // Integrals over the reacting homogenised section of the allowable-stress solution.
+    double areaReagente = 0;
+    double sxReagente = 0;                // of y (cm³)
+    double syReagente = 0;                // of x (cm³)
+    double ixxReagente = 0;               // of y² (cm⁴)
+    double iyyReagente = 0;               // of x² (cm⁴)
+    double ixyReagente = 0;               // of x y (cm⁴)
     int32_t nVertPoligono = 0;
     int32_t combEstremoTa = 0;
     double estremoTa = 0;
@@ -106,24 +231,18 @@ public:
     double myResistente = 0;
     double nResistente = 0;
     double nRd = 0;
-    double governante05 = 0;
-    double governante06 = 0;
-    double governante07 = 0;
-    double governante08 = 0;
-    double governante09 = 0;
-    double governante10 = 0;
-    double governante11 = 0;
-    double governante12 = 0;
-    double governante13 = 0;
+    double nRdTrazione = 0;               // axial tensile resistance of the bars (positive)
+    double nLimiteCompressione = 0;       // compressive limit of the domain
+    std::array<double, 7> riservatiGovernante = {};
     double coefficienteSicurezza = 0;
-    double governante14 = 0;
-    double governante15 = 0;
+    double rappTaglioMin = 0;             // smallest given shear resistance over VEd
+    double riservatoRappMin = 0;
     double areaBarreTese = 0;
     uint8_t flagTaglioPresente = 0;
     int32_t governanteIntero = 0;
     double altezzaUtileGovernante = 0;
     double rapportoAsseNeutro = 0;
-    double governante18 = 0;
+    double riservatoGovernanteTa = 0;
     double armaturaMinima1 = 0;
     double armaturaMinima2 = 0;
     double larghezzaZonaTesa = 0;
@@ -135,84 +254,19 @@ public:
     double vxCombTaglio = 0;
     double vyCombTaglio = 0;
     int32_t combStaffe = 0;
-    double staffe05 = 0;
-    double staffe06 = 0;
-    double taglio07 = 0;
-    double taglio08 = 0;
-    double taglio09 = 0;
-    double taglio10 = 0;
-    double taglio11 = 0;
+    std::array<double, 2> riservatiStaffe = {};
     int32_t combTaglio2 = 0;
-    double taglio13 = 0;
-    double taglio14 = 0;
-    double taglio15 = 0;
-    double taglio16 = 0;
-    uint8_t taglio17 = 0;
-    uint8_t taglio18 = 0;
-    int32_t staffe07 = 0;
+    int32_t nBracciStaffeRis = 0;         // stirrup legs
     double altezzaUtileTaglio = 0;
     double larghezzaTaglio = 0;
-    double taglio21 = 0;
     double angoloCombTaglio = 0;
-    double taglio23 = 0;
-    double staffe08 = 0;
-    double staffe09 = 0;
-    double staffe10 = 0;
-    double staffe11 = 0;
-    double taglio24 = 0;
-    double taglio25 = 0;
-    double taglio26 = 0;
-    double taglio27 = 0;
-    double taglio28 = 0;
-    double taglio29 = 0;
-    double taglio30 = 0;
-    double taglio31 = 0;
-    double taglio32 = 0;
-    double taglio33 = 0;
-    double taglio34 = 0;
-    double taglio35 = 0;
-    double taglio36 = 0;
-    double taglio37 = 0;
-    double taglio38 = 0;
-    double taglio39 = 0;
-    double taglio40 = 0;
-    uint8_t torsione01 = 1;
-    uint8_t torsione02 = 0;
-    double torsione03 = 0;
-    double torsione04 = 0;
-    double torsione05 = 0;
-    double torsione06 = 0;
-    double torsione07 = 0;
-    double torsione08 = 0;
-    double torsione09 = 0;
-    double torsione10 = 0;
-    double torsione11 = 0;
-    double torsione12 = 0;
-    double torsione13 = 0;
-    double torsione14 = 0;
-    double torsione15 = 0;
-    double torsione16 = 0;
-    double torsione17 = 0;
-    double torsione18 = 0;
-    double torsione19 = 0;
-    double torsione20 = 0;
-    double torsione21 = 0;
-    double torsione22 = 0;
-    double torsione23 = 0;
-    double torsione24 = 0;
-    int32_t torsione25 = 0;
-    double taglio41 = 0;
-    double taglio42 = 0;
-    double taglio43 = 0;
-    double staffe12 = 0;
-    double taglio44 = 0;
-    double taglio45 = 0;
-    double taglio46 = 0;
-    double taglio47 = 0;
-    double taglio48 = 0;
-    double taglio49 = 0;
-    double taglio50 = 0;
-    double taglio51 = 0;
+    double passoRegolaBase = 0;           // basic spacing rule (12 diameters, 33.3, 60, 30 cm)
+    double diamStaffeRis = 0;             // stirrup diameter used (mm)
+    double passoStaffeMax = 0;            // largest stirrup spacing allowed
+    double passoPiegatiCalc = 0;          // spacing of the bent-bar sets (1e6 without them)
+    double larghezzaNucleo = 0;           // confined core width of a column
+    double armStaffeMinRich = 0;          // stirrups at the largest spacing (cm²/m)
+    Taglio taglio;
     double taglioMinimo = 1e10;
     double taglioMassimo = -1e10;
     double taglioMassimoModulo = -1e10;
@@ -220,49 +274,16 @@ public:
     double taglioLimiteInversione = 0;
     double areaBarreInclinate = 0;
     uint8_t barreInclinate = 0;
-    uint8_t torsione26 = 0;
     int32_t combTorsione = 0;
-    double torsione28 = 0;
-    double torsione29 = 0;
-    double torsione30 = 0;
-    double torsione31 = 0;
-    double torsione32 = 0;
-    double torsione33 = 0;
-    double torsione34 = 0;
-    double torsione35 = 0;
-    int32_t torsione36 = 0;
-    double torsione37 = 0;
-    double torsione38 = 0;
-    double torsione39 = 0;
-    double torsione40 = 0;
-    double torsione41 = 0;
-    double torsione42 = 0;
-    double torsione43 = 0;
-    double torsione44 = 0;
-    double torsione45 = 0;
-    double torsione46 = 0;
+    Torsione torsione;
     int32_t combTaglioTorsione = 0;
-    double taglioTorsione02 = 0;
-    double taglioTorsione03 = 0;
-    double taglioTorsione04 = 0;
-    double taglioTorsione05 = 0;
-    double taglioTorsione06 = 0;
-    double taglioTorsione07 = 0;
-    double taglioTorsione08 = 0;
-    double taglioTorsione09 = 0;
-    double taglioTorsione10 = 0;
-    double torsione47 = 0;
-    double torsione48 = 0;
-    double torsione49 = 0;
-    double torsione50 = 0;
-    double torsione51 = 0;
-    double torsione52 = 0;
-    double taglio52 = 0;
-    double taglio53 = 0;
-    double taglio54 = 0;
-    double taglio55 = 0;
-    double taglio56 = 0;
-    double staffe13 = 0;
+    std::array<double, 3> riservatiTaglioTorsione = {};
+    double taglioSdTT = 0;                // VEd of the shear plus torsion combination
+    double taglioRdTT = 0;                // strut resistance to shear in the interaction
+    double torsioneRdTT = 0;              // strut resistance to torsion in the interaction
+    double torsioneSdTT = 0;              // TEd of that combination
+    double rappTaglioTors = 0;            // largest TEd/TRd + VEd/VRd
+    double staffeTaglioTors = 0;          // stirrups for shear plus torsion (cm²/m)
     double armaturaPilastro = 0;
     int32_t esitoSleTensioniRara = 1;
     int32_t esitoSleTensioniQp = 1;
@@ -273,159 +294,33 @@ public:
     double maxTensioneClsRara = 0;
     double minTensioneAcciaio = 0;
     double maxTensioneClsQp = 0;
-    int32_t esitoFessureRara = 1;
-    int32_t esitoFessureQp = 1;
-    int32_t esitoFessureFrequente = 1;
-    int32_t combFessureRara = 0;
-    int32_t combFessureQp = 0;
-    int32_t combFessureFrequente = 0;
-    double maxFessureFrequente = 0;
-    double maxFessureRara = 0;
-    double maxFessureQp = 0;
-    double fessure01 = 0;
-    double fessure02 = 0;
-    double fessure03 = 0;
-    double fessure04 = 0;
-    double fessure05 = 0;
-    double fessure06 = 0;
-    double fessure07 = 0;
-    double fessure08 = 0;
-    double fessure09 = 0;
-    double fessure10 = 0;
-    double fessure11 = 0;
-    double fessure12 = 0;
-    double fessure13 = 0;
-    double fessure14 = 0;
-    double fessure15 = 0;
-    double fessure16 = 0;
-    double fessure17 = 0;
-    double fessure18 = 0;
-    double fessure19 = 0;
-    double fessure20 = 0;
-    double fessure21 = 0;
-    double fessure22 = 0;
-    double fessure23 = 0;
-    double fessure24 = 0;
-    double fessure25 = 0;
-    double fessure26 = 0;
-    double fessure27 = 0;
-    double fessure28 = 0;
-    double fessure29 = 0;
-    double fessure30 = 0;
-    double fessure31 = 0;
-    double fessure32 = 0;
-    double fessure33 = 0;
-    int32_t fessure34 = 0;
-    int32_t fessure35 = 0;
-    int32_t fessure36 = 0;
-    int32_t fessure37 = 0;
-    int32_t fessure38 = 0;
-    int32_t fessure39 = 0;
-    int32_t fessure40 = 0;
-    int32_t fessure41 = 0;
-    int32_t fessure42 = 0;
-    int32_t fessure43 = 0;
-    int32_t fessure44 = 0;
-    int32_t fessure45 = 0;
-    double fessure46 = 0;
-    double fessure47 = 0;
-    double fessure48 = 0;
-    uint8_t impostazioni01 = 0;
-    double impostazioni02 = 0;
-    double impostazioni03 = 0;
-    double impostazioni04 = 0;
-    double impostazioni05 = 0;
-    int32_t impostazioni06 = 0;
-    uint8_t impostazioni07 = 1;
-    uint8_t impostazioni08 = 1;
-    uint8_t impostazioni09 = 1;
-    uint8_t impostazioni10 = 1;
-    uint8_t impostazioni11 = 0;
-    uint8_t impostazioni12 = 1;
-    int32_t impostazioni13 = 0;
-    int32_t impostazioni14 = 0;
-    double impostazioni15 = 0;
-    double impostazioni16 = 0;
-    double impostazioni17 = 0;
-    uint8_t impostazioni18 = 1;
-    uint8_t impostazioni19 = 1;
-    uint8_t impostazioni20 = 1;
-    double impostazioni21 = 0;
-    double impostazioni22 = 0;
-    uint8_t impostazioni23 = 1;
-    uint8_t impostazioni24 = 1;
-    int32_t finale01 = 0;
-    uint8_t finale02 = 0;
-    double finale03 = 0;
-    double finale04 = 0;
-    double finale05 = 0;
-    double finale06 = 0;
+    std::array<FessureSle, 3> fessure;    // by InsiemeSle
+    uint8_t legatureSismiche = 0;         // the seismic spacing of held bars applies
+    double passoMaxLegature = 0;          // largest distance of held bars: 25 or 30 cm
+    double rhoCompressaMin = 0;
+    double riservatoImpostazioni = 0;
+    double valoreControlliFinali = 0;
+    int32_t riservatoImpostazioniIntero = 0;
+    uint8_t verRhoMax = 1;                // 0: a seismic beam above its largest ratio
+    uint8_t verRhoMin = 1;                // 0: a seismic beam below its smallest ratio
+    std::array<uint8_t, 3> verRiservate = {1, 1, 1};
+    uint8_t richiedeArmaCompressa = 0;
+    int32_t latoArma1 = 0;                // 1-based outline side of the first bar face
+    int32_t latoArma2 = 0;
+    double diamFerroMin = 0;              // smallest longitudinal bar (cm)
+    double dimMinSez = 0;                 // shortest side (twice the radius for circles)
+    double dimMaxSez = 0;                 // longest side
+    uint8_t verDimMinPilastro = 1;
+    uint8_t verRapportoLatiPilastro = 1;
+    uint8_t verTerzaRegolaSezione = 1;    // a third section-dimension flag, only set to 1
+    double larghezzaTrave = 0;
+    double altezzaTrave = 0;
+    uint8_t verLarghezzaTrave = 1;
+    uint8_t verRapportoTrave = 1;
+    int32_t nCombUlt = 0;
+    uint8_t eccMinimaAttiva = 0;
+    double eccMinima2 = 0;
+    double eccMinima1 = 0;
+    double dimSezione2 = 0;
+    double dimSezione1 = 0;
 };
-
-// Names under which the section engine's own code refers to members of this record.
-//
-//   engine name              member                    engine name           member
-//   verPressoflessione       esitoPressoflessione      verArmaLong           esitoTensioni
-//   verDiamStaffe            esitoDiametroStaffe       verTaglio             esitoTaglio
-//   verTorsione              esitoTorsione             verArmaLongTors       esitoVerifica07
-//   verTaglioTorsione        esitoTaglioPiuTorsione    verDuttilita          esitoDuttilita
-//   verCompressione          esitoCompressione         verTrazione           esitoVerifica11
-//   verLimiteSismico         esitoCompressioneSismica  verCompressioneCentrata esitoVerifica13
-//   statoArmTaglio           esitoArmaturaTaglio       verInterferroLong     esitoInterasseBarre
-//   verTaglioFerri           esitoStaffe               verArmaAppoggio       esitoVerifica17
-//   verTaglioInversione      esitoInversioneTaglio     verPassoStaffe        esitoCalcoloStaffe
-//   areaCls                  areaSezione               xBaricentro           xBaricentroSezione
-//   yBaricentro              yBaricentroSezione        asseNeutroA, B, C     pianoA, pianoB, pianoC
-//   angoloSicMin             angoloComb                areaReagente          soluzioneTa01
-//   sxReagente, syReagente   soluzioneTa02, 03         ixxReagente, iyyReagente, ixyReagente
-//                                                                            soluzioneTa04, 05, 06
-//   cmbCompressioneMedia     combEstremoTa             compressioneMediaMax  estremoTa
-//   areaCompressaMax         areaNonTesaMax            areaCompressaMin      areaNonTesaMin
-//   cmbAreaTesaMin, Max      combAreaTesaMin, Max      cmbAreaCompressaMax   combAreaNonTesaMax
-//   cmbAreaCompressaMin      combAreaNonTesaMin        verArmaMinEseguita    flagDominio
-//   tipoElementoRis          tipoVerifica              cmbSicMin             combGovernante
-//   cmbCompressioneMax       combGovernante2           cmbTrazioneMax        combGovernante3
-//   nSicMin, mxSicMin, mySicMin, txSicMin, tySicMin    nComb, mxComb, myComb, vxComb, vyComb
-//   nRdCompressione          nRd                       nRdTrazione           governante05
-//   nLimiteCompressione      governante06              sicMin                coefficienteSicurezza
-//   rappTaglioMin            governante14              areaFerriTesiGov      areaBarreTese
-//   flessionePresente        flagTaglioPresente        altezzaUtile          altezzaUtileGovernante
-//   rapportoXD               rapportoAsseNeutro        armaMinRichiesta1, 2  armaturaMinima1, 2
-//   bwArmaMin                larghezzaZonaTesa         dArmaMin              altezzaUtile
-//   cmbTaglio                combTaglio                nTaglio .. tyTaglio   nCombTaglio .. vyCombTaglio
-//   cmbStaffe                combStaffe                primoTaglioCls        taglio17
-//   primoTaglioRd2           taglio18                  nBracciStaffeRis      staffe07
-//   bwTaglio                 larghezzaTaglio           hTaglio               taglio21
-//   angoloTaglio             angoloCombTaglio          taglioMaxAssoluto     taglioMassimoModulo
-//   areaDiagonali            areaBarreInclinate        richiedeDiagonali     barreInclinate
-//   primoTorsione            torsione26                cmbTorsione           combTorsione
-//   torsioneSd               torsione28                cmbTaglioTorsione     combTaglioTorsione
-//   verTensCalcRara          esitoSleTensioniRara      verTensCalcQP         esitoSleTensioniQp
-//   verTensAccRara           esitoSleTensioniAcciaio   cmbTensCalcRara       combSleTensioniRara
-//   cmbTensAccRara           combSleTensioniAcciaio    cmbTensCalcQP         combSleTensioniQp
-//   tensCalcRaraMax          maxTensioneClsRara        tensAccRaraMin        minTensioneAcciaio
-//   tensCalcQPMax            maxTensioneClsQp          verFessRara, QP, Freq esitoFessureRara, Qp, Frequente
-//   cmbFessRara, QP, Freq    combFessureRara, Qp, Frequente
-//   aperturaFessFreq, Rara, QP                         maxFessureFrequente, Rara, Qp
-//   mxFessRara, myFessRara, mxFessQP, myFessQP, mxFessFreq, myFessFreq   fessure01 .. fessure06
-//   tensMinFreq, tensMinRara, tensMinQP                fessure07 .. fessure09
-//   srmFreq .. tensAccFreq (8), srmRara .. tensAccRara (8), srmQP .. tensAccQP (8)
-//                                                      fessure10 .. fessure33
-//   k2Freq .. beta2Rara (12 integers)                  fessure34 .. fessure45
-//   zetaFreq, zetaQP, zetaRara                         fessure46 .. fessure48
-//   legatureSismiche         impostazioni01            passoMaxLegature      impostazioni02
-//   latoArma1, latoArma2     impostazioni13, 14        nCombUlt              finale01
-//   eccMinimaAttiva          finale02                  eccMinima2, eccMinima1, dimSezione2, dimSezione1
-//                                                                            finale03 .. finale06
-//   diamFerroMin, dimMinSez, dimMaxSez                 impostazioni15, 16, 17
-//   verDimMinPilastro, verRapportoLatiPilastro         impostazioni18, 19 (20: the third flag)
-//   larghezzaTrave, altezzaTrave                       impostazioni21, 22
-//   verLarghezzaTrave, verRapportoTrave                impostazioni23, 24
-//   deltaTaglio              taglio23                  taglioRd2, taglioRd1  taglio24, taglio25
-//   coeffR, rhoL             taglio26, taglio27        armTaglioRich, armTaglioCalc
-//                                                                            taglio28, taglio29
-//   armStaffeRich, armPiegatiRich, armTaglioTot        taglio30, taglio31, taglio32
-//   areaTesaTaglio           taglio33                  nRdTrazione           governante05
-//   The same names in both: nVertPoligono, xPoligono, yPoligono, nValVertici, valVertici,
-//   nValPunti, valPunti, areaTesaMin, areaTesaMax, altezzaUtileTaglio, taglioMinimo,
-//   taglioMassimo, rapportoInversione, taglioLimiteInversione.

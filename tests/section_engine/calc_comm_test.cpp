@@ -86,10 +86,10 @@ TEST(CalcComm, RegoleDimensionaliSismiche)
         s.opz.sismicaDM96 = 1;
         RegistratoreUtente ui;
         CalcComm c = crea(s);
-        EXPECT_EQ(s.risul.impostazioni18, k.dimMin);
-        EXPECT_EQ(s.risul.impostazioni19, k.rapporto);
-        EXPECT_EQ(s.risul.impostazioni23, k.largTrave);
-        EXPECT_EQ(s.risul.impostazioni24, k.rappTrave);
+        EXPECT_EQ(s.risul.verDimMinPilastro, k.dimMin);
+        EXPECT_EQ(s.risul.verRapportoLatiPilastro, k.rapporto);
+        EXPECT_EQ(s.risul.verLarghezzaTrave, k.largTrave);
+        EXPECT_EQ(s.risul.verRapportoTrave, k.rappTrave);
     }
 }
 
@@ -109,8 +109,8 @@ TEST(CalcComm, DimensioniSenzaFessuraECerchio)
     SezioneProva k;
     k.cerchio(20);
     CalcComm d = crea(k);
-    EXPECT_DOUBLE_EQ(k.risul.impostazioni16, 40);
-    EXPECT_DOUBLE_EQ(k.risul.impostazioni17, 40);
+    EXPECT_DOUBLE_EQ(k.risul.dimMinSez, 40);
+    EXPECT_DOUBLE_EQ(k.risul.dimMaxSez, 40);
     EXPECT_TRUE(d.posFerriLato.empty());
     EXPECT_FALSE(d.areaMinLato.empty());
 }
@@ -121,8 +121,8 @@ TEST(CalcComm, FacceArmateESpilli)
     s.rettangolo(30, 50);
     s.opz.passoSpilliX = 10;
     CalcComm c = crea(s);
-    EXPECT_EQ(s.risul.impostazioni13, 4);   // bottom face: the edge back to the start
-    EXPECT_EQ(s.risul.impostazioni14, 2);   // top face
+    EXPECT_EQ(s.risul.latoArma1, 4);   // bottom face: the edge back to the start
+    EXPECT_EQ(s.risul.latoArma2, 2);   // top face
     EXPECT_EQ(c.spilliLato[1], 2);
     EXPECT_EQ(c.spilliLato[3], 2);
     EXPECT_EQ(c.spilliLato[0], 0);
@@ -133,8 +133,8 @@ TEST(CalcComm, FacceArmateESpilli)
     p.opz.tipoElemento = 0;
     p.opz.zonaSismica = 1;
     CalcComm d = crea(p);
-    EXPECT_EQ(p.risul.impostazioni01, 1);
-    EXPECT_DOUBLE_EQ(p.risul.impostazioni02, 25);
+    EXPECT_EQ(p.risul.legatureSismiche, 1);
+    EXPECT_DOUBLE_EQ(p.risul.passoMaxLegature, 25);
     EXPECT_EQ(d.spilliLato[0], 1);   // trunc(42 / 25)
     EXPECT_EQ(d.spilliLato[2], 1);
 }

@@ -80,8 +80,8 @@ TEST(CalcSlEsercizio, VerificaCompletaConEsercizio)
     auto c = s.crea();
     ASSERT_EQ(c->_verificheNew(0, 1), 1);
     EXPECT_NEAR(s.risul.maxTensioneClsRara, 102.750, 1e-3);
-    EXPECT_EQ(s.risul.combFessureFrequente, 1);
-    EXPECT_GT(s.risul.maxFessureFrequente, 0);
+    EXPECT_EQ(s.risul.fessure[sleFrequente].comb, 1);
+    EXPECT_GT(s.risul.fessure[sleFrequente].apertura, 0);
 }
 
 // The rare limit 0.6 fck just above the stress passes a verification and fails a design
@@ -145,8 +145,8 @@ TEST(CalcSlEsercizio, NessunaBarraNellaZonaEfficace)
     EXPECT_EQ(c->aperturaFessura(&s.frequenti, 0, &sMin, &srm, &eps), 10.0);
     EXPECT_EQ(srm, 1000.0);
     c->verifCombSLEFess(0);
-    EXPECT_EQ(s.risul.maxFessureFrequente, 10.0);
-    EXPECT_EQ(s.risul.esitoFessureFrequente, 0);
+    EXPECT_EQ(s.risul.fessure[sleFrequente].apertura, 10.0);
+    EXPECT_EQ(s.risul.fessure[sleFrequente].esito, 0);
 }
 
 // Under the D.M. 1996 the aggressive environment judges the characteristic set for
@@ -162,10 +162,10 @@ TEST(CalcSlEsercizio, AmbienteAggressivoUsaLeRare)
         auto c = s.crea();
         c->verifCombSLEFess(0);
         const RisulSez2& r = s.risul;
-        EXPECT_EQ(r.combFessureFrequente, 1);
-        EXPECT_EQ(r.combFessureRara, classe == 2 ? 1 : 0);
-        EXPECT_EQ(r.combFessureQp, classe == 2 ? 0 : 1);
-        EXPECT_GT(classe == 2 ? r.maxFessureRara : r.maxFessureQp, 0.05);
+        EXPECT_EQ(r.fessure[sleFrequente].comb, 1);
+        EXPECT_EQ(r.fessure[sleRara].comb, classe == 2 ? 1 : 0);
+        EXPECT_EQ(r.fessure[sleQuasiPermanente].comb, classe == 2 ? 0 : 1);
+        EXPECT_GT(r.fessure[classe == 2 ? sleRara : sleQuasiPermanente].apertura, 0.05);
     }
 }
 

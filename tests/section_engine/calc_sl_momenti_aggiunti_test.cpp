@@ -44,7 +44,7 @@ TEST(CalcSlMomentiAggiunti, EccentricitaMinima)
     SezioneProva s;
     sezione(s, 2);
     auto c = creaMotore(s);
-    s.risul.finale03 = s.risul.finale04 = 2;   // eccMinima2, eccMinima1
+    s.risul.eccMinima2 = s.risul.eccMinima1 = 2;
     double mx = -50000, my = 0.5;
     c->applicaEccMinima(-100000, 0, 0, &mx, &my);
     EXPECT_EQ(mx, -200000);

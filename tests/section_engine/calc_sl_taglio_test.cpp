@@ -59,12 +59,12 @@ TEST(CalcSlTaglio, StrisciaDM96ENtc2005)
         EXPECT_EQ(r.esitoTaglio, 1);
         EXPECT_EQ(r.esitoArmaturaTaglio, 3);
         EXPECT_EQ(r.combTaglio, 2);
-        EXPECT_NEAR(r.taglio25, 6094.86, 0.01);   // VRd1 of the governing one
-        EXPECT_NEAR(r.taglio26, 1.14, 1e-12);     // r
-        EXPECT_NEAR(r.taglio24, 0.30 * 130 * 1380, 1e-6);   // VRd2
-        EXPECT_NEAR(r.taglio41, 9936, 1e-6);      // Vcd
-        EXPECT_NEAR(r.taglio28, 2.80003, 1e-5);   // armTaglioRich
-        EXPECT_NEAR(r.staffe10, 56.0992, 1e-3);   // passoStaffeMax
+        EXPECT_NEAR(r.taglio.taglioRd1, 6094.86, 0.01);   // VRd1 of the governing one
+        EXPECT_NEAR(r.taglio.coeffR, 1.14, 1e-12);     // r
+        EXPECT_NEAR(r.taglio.taglioRd2, 0.30 * 130 * 1380, 1e-6);   // VRd2
+        EXPECT_NEAR(r.taglio.taglioCls, 9936, 1e-6);      // Vcd
+        EXPECT_NEAR(r.taglio.armTaglioRich, 2.80003, 1e-5);   // armTaglioRich
+        EXPECT_NEAR(r.passoStaffeMax, 56.0992, 1e-3);   // passoStaffeMax
     }
 }
 
@@ -77,7 +77,7 @@ TEST(CalcSlTaglio, StrisciaDM96SenzaArmatura)
     ASSERT_EQ(c->_verificheNew(0, 1), 1);
     EXPECT_EQ(s.risul.esitoArmaturaTaglio, 2);
     EXPECT_EQ(s.risul.esitoTaglio, 1);
-    EXPECT_EQ(s.risul.staffe10, 50.0);
+    EXPECT_EQ(s.risul.passoStaffeMax, 50.0);
 }
 
 // With compression the decompression moment raises delta: a 30 x 50 section of concrete
@@ -107,7 +107,7 @@ TEST(CalcSlTaglio, FootingNtc2008SenzaArmaturaHaPasso50)
     auto c = creaMotore(s);
     ASSERT_EQ(c->_verificheNew(0, 1), 1);
     EXPECT_EQ(s.risul.esitoArmaturaTaglio, 2);
-    EXPECT_EQ(s.risul.staffe10, 50.0);   // passoStaffeMax
+    EXPECT_EQ(s.risul.passoStaffeMax, 50.0);   // passoStaffeMax
 }
 
 // EN 1992-1-1 6.2.3 for the Eurocodes: with the bent bars at 45 degrees VRd,max(45) =
@@ -125,7 +125,7 @@ TEST(CalcSlTaglio, StrisciaEurocodice)
     EXPECT_EQ(ui.contaBox(), 0);
     EXPECT_EQ(s.risul.esitoTaglio, 1);
     EXPECT_EQ(s.risul.esitoArmaturaTaglio, 3);
-    EXPECT_NEAR(s.risul.taglio24, 0.9 * 46 * 30 * 0.54 * s.mat.fcd, 1e-6);
+    EXPECT_NEAR(s.risul.taglio.taglioRd2, 0.9 * 46 * 30 * 0.54 * s.mat.fcd, 1e-6);
     EXPECT_DOUBLE_EQ(c->cotTheta, 2.5);
 }
 
@@ -150,7 +150,7 @@ TEST(CalcSlTaglio, TraveDM96MinimoDiStaffe)
     auto c = creaMotore(s);
     ASSERT_EQ(c->_verificheNew(0, 1), 1);
     EXPECT_NEAR(c->armTaglioCalc, 0.95697, 1e-5);
-    EXPECT_NEAR(s.risul.taglio28, 3.69, 1e-9);
+    EXPECT_NEAR(s.risul.taglio.armTaglioRich, 3.69, 1e-9);
 }
 
 // ACI 318 11.2.1.1 with f'c = 25 MPa: Vc = 0.17 sqrt(f'c) bw d = 0.17 x 5 x 138000 N =
@@ -173,7 +173,7 @@ TEST(CalcSlTaglio, Aci318SenzaArmaturaFinoAMetaPhiVc)
         ASSERT_EQ(c->_verificheNew(0, 1), 1);
         EXPECT_NEAR(c->taglioCls, 11957.19, 0.01);
         EXPECT_EQ(c->senzaStaffeACI, k.senza);
-        EXPECT_EQ(s.risul.torsione01, k.senza);   // senzaStaffe
+        EXPECT_EQ(s.risul.torsione.senzaStaffe, k.senza);   // senzaStaffe
         EXPECT_EQ(c->armTaglioRich, 0);
         EXPECT_EQ(s.risul.esitoTaglio, 1);
     }
@@ -219,9 +219,9 @@ TEST(CalcSlTaglio, Aci318StaffeFitte)
     ASSERT_EQ(c->_verificheNew(0, 1), 1);
     const RisulSez2& r = s.risul;
     EXPECT_EQ(r.esitoTaglio, 1);
-    EXPECT_NEAR(r.taglio37, 40000 - 11957.19, 0.01);   // vsRich
-    EXPECT_EQ(r.staffe08, 30);                         // passoRegolaBase
-    EXPECT_LE(r.staffe10, 11.5);                       // passoStaffeMax
+    EXPECT_NEAR(r.taglio.vsRich, 40000 - 11957.19, 0.01);   // vsRich
+    EXPECT_EQ(r.passoRegolaBase, 30);                         // passoRegolaBase
+    EXPECT_LE(r.passoStaffeMax, 11.5);                       // passoStaffeMax
 }
 
 // A failed strut equation leaves cot theta at 1, never 0, so the steel formulas keep a
@@ -238,8 +238,8 @@ TEST(CalcSlTaglio, Ntc2008BielleCompresseAlfaC)
     s.combinazione(-30000, 1000000, 0, 0, 3000);
     auto c = creaMotore(s);
     ASSERT_EQ(c->_verificheNew(0, 1), 1);
-    EXPECT_NEAR(c->tensCompMedia, 20, 1e-9);
-    EXPECT_NEAR(c->alfaCw, 1 + 20 / s.mat.fcd, 1e-12);
+    EXPECT_NEAR(c->ultimoTaglioNtc().scp, 20, 1e-9);
+    EXPECT_NEAR(c->ultimoTaglioNtc().alfaC, 1 + 20 / s.mat.fcd, 1e-12);
     EXPECT_NEAR(c->taglioRd2, 0.9 * c->dTaglio * 30 * (1 + 20 / s.mat.fcd) * 0.5 * s.mat.fcd / 2,
                 1e-6);
 }
@@ -275,10 +275,11 @@ TEST(CalcSlTaglio, Ntc2008SenzaArmaturaCompressioneAggiunge015Scp)
     auto c = creaMotore(s);
     ASSERT_EQ(c->_verificheNew(0, 1), 1);
     const double bd = 100 * c->dTaglio * 30, scp = convKgcm2MpaEsatta(20) * convKnTon(1);
-    EXPECT_NEAR(c->taglioRdc2, bd * c->vMin + bd * 0.15 * scp, 1e-6);
+    const ResistenzaSenzaArmatura& cls = c->ultimoTaglioNtc().cls;
+    EXPECT_NEAR(cls.vRdc2, bd * cls.vMin + bd * 0.15 * scp, 1e-6);
     double fck = convKgcm2Mpa(s.mat.fck);
-    double vrdc = 0.18 * c->coeffK * std::cbrt(100 * c->rhoL * fck) / 1.5;
-    EXPECT_NEAR(c->taglioRdc1, bd * vrdc * convKnTon(1) + bd * 0.15 * scp, 1e-6);
+    double vrdc = 0.18 * cls.k * std::cbrt(100 * c->rhoL * fck) / 1.5;
+    EXPECT_NEAR(cls.vRdc1, bd * vrdc * convKnTon(1) + bd * 0.15 * scp, 1e-6);
 }
 
 // NTC 2008 eq. 4.1.23 (EN 1992-1-1 6.2.2(1)): rho_l = Asl/(bw d) counts up to 0.02; four
@@ -301,13 +302,10 @@ TEST(CalcSlTaglio, Ntc2008RhoLNonOltre2PerCento)
 TEST(CalcSlTaglio, EquazioneDelleBielleSenzaRadici)
 {
     RegistratoreUtente ui;
-    SezioneProva s;
-    striscia(s, 2);
-    auto c = creaMotore(s);
-    EXPECT_DOUBLE_EQ(c->inclinazioneBielle(1e9, 0, 1e9), 1.0);   // a > 1e8: no roots
-    EXPECT_DOUBLE_EQ(c->inclinazioneBielle(1000, 0, 100), 2.5);
+    EXPECT_DOUBLE_EQ(inclinazioneBielle(1e9, 0, 1e9), 1.0);   // a > 1e8: no roots
+    EXPECT_DOUBLE_EQ(inclinazioneBielle(1000, 0, 100), 2.5);
     // VEd between VRd,max(2.5) and VRd,max(1): cot theta solves A cot / (1 + cot²) = VEd.
-    double cot = c->inclinazioneBielle(1000, 0, 450);
+    double cot = inclinazioneBielle(1000, 0, 450);
     EXPECT_NEAR(1000 * cot / (1 + cot * cot), 450, 1e-9);
     EXPECT_GE(cot, 1);
     EXPECT_LE(cot, 2.5);

@@ -39,11 +39,11 @@ TEST(CalcSlTorsione, Ntc2008SenzaTaglioCotTheta25)
     c->verifTorsioneComb(0);
     const double fcd = s.mat.fcd, ak = 20.4 * 40.4;
     EXPECT_NEAR(c->areaNucleoTors, ak, 1e-6);
-    EXPECT_NEAR(c->spessoreEff, 9.6, 1e-9);
-    EXPECT_NEAR(c->torsioneRdc25, 2 * ak * 9.6 * 0.5 * fcd * 2.5 / 7.25, 1e-3);
-    EXPECT_DOUBLE_EQ(c->cotThetaTors, 2.5);
+    EXPECT_NEAR(c->ultimaTorsioneNtc().sezione.spessore, 9.6, 1e-9);
+    EXPECT_NEAR(c->ultimaTorsioneNtc().tRd25, 2 * ak * 9.6 * 0.5 * fcd * 2.5 / 7.25, 1e-3);
+    EXPECT_DOUBLE_EQ(c->ultimaTorsioneNtc().cotTheta, 2.5);
     EXPECT_EQ(s.risul.combTorsione, 1);
-    EXPECT_EQ(s.risul.torsione52, 2.5);   // cotThetaTors
+    EXPECT_EQ(s.risul.torsione.cotThetaTors, 2.5);   // cotThetaTors
     EXPECT_EQ(s.risul.esitoTorsione, 1);
     // NTC 2008 eq. 4.1.28 and 4.1.29 with cot theta 2.5, one leg.
     EXPECT_NEAR(c->armStaffeTorsRich, 100 * 200000 / (2 * ak * s.mat.fywd * 2.5), 1e-9);
@@ -80,7 +80,7 @@ TEST(CalcSlTorsione, RettangoloCavoSottile)
     s.combinazione(0, 0, 0, 0, 0, 100000);
     auto c = creaMotore(s);
     c->verifTorsioneComb(0);
-    EXPECT_NEAR(c->spessoreEff, 9.6, 1e-9);
+    EXPECT_NEAR(c->ultimaTorsioneNtc().sezione.spessore, 9.6, 1e-9);
 }
 
 // D.M. 1996 4.2.2.4 on a circle of radius 30 with c = 4.8: core 2 (R - c) = 50.4, wall one
@@ -140,9 +140,9 @@ TEST(CalcSlTorsione, Aci318SogliaDiTorsione)
         c->verifTorsioneComb(0);
         const RisulSez2& r = s.risul;
         EXPECT_NEAR(c->torsioneSoglia, 0.75 * 0.083 * 5 * 1.40625e7, 1);
-        EXPECT_NEAR(r.torsione03, 44617.3, 0.1);   // torsioneSoglia, kg cm
+        EXPECT_NEAR(r.torsione.torsioneSoglia, 44617.3, 0.1);   // torsioneSoglia, kg cm
         EXPECT_EQ(r.combTorsione, 1);
-        EXPECT_EQ(r.torsione02, mt > 44617.3 ? 1 : 0);   // torsioneConsiderata
+        EXPECT_EQ(r.torsione.torsioneConsiderata, mt > 44617.3 ? 1 : 0);   // torsioneConsiderata
         EXPECT_EQ(c->armStaffeTorsRich > 0, mt > 44617.3);
         EXPECT_EQ(r.esitoTorsione, 1);
     }
@@ -162,7 +162,7 @@ TEST(CalcStaffe, TraveSismicaClasseA)
     RisulSez2& r = s.risul;
     r.altezzaUtileTaglio = 50;
     r.larghezzaTaglio = 30;
-    r.impostazioni15 = 1.6;   // diamFerroMin
+    r.diamFerroMin = 1.6;   // diamFerroMin
     double cand[7] = {1000, 1000, 1000, 1000, 1000, 1000, 1000};
     c->limitiPassoStaffeNTC(pi * 0.64 / 4, 2, cand);
     EXPECT_NEAR(cand[3], 9.6, 1e-9);
@@ -180,7 +180,7 @@ TEST(CalcStaffe, TraveDM96SenzaDomanda)
     s.risul.altezzaUtileTaglio = 36;
     s.risul.tipoVerifica = 1;
     c->calcStaffe_();
-    EXPECT_NEAR(s.risul.staffe10, 0.8 * 36, 1e-9);   // passoStaffeMax
+    EXPECT_NEAR(s.risul.passoStaffeMax, 0.8 * 36, 1e-9);   // passoStaffeMax
 }
 
 } // namespace

@@ -44,21 +44,21 @@ TEST(CalcSlVerifica, StrisciaDiPlintoFlessioneETaglio)
     EXPECT_EQ(r.esitoPressoflessione, 1);
     EXPECT_NEAR(r.areaTesaMin, 8.0425, 1e-3);
     EXPECT_NEAR(r.areaBarreTese, 8.0425, 1e-3);
-    EXPECT_NEAR(c->taglioRdc1, 6841.5, 0.5);
-    EXPECT_NEAR(c->taglioRdc2, 5262.2, 0.5);
+    EXPECT_NEAR(c->ultimoTaglioNtc().cls.vRdc1, 6841.5, 0.5);
+    EXPECT_NEAR(c->ultimoTaglioNtc().cls.vRdc2, 5262.2, 0.5);
     EXPECT_EQ(r.esitoArmaturaTaglio, 3);   // the second one needs shear bars
     EXPECT_EQ(r.esitoTaglio, 1);
     EXPECT_EQ(r.combTaglio, 2);
     EXPECT_DOUBLE_EQ(c->cotTheta, 2.5);
     // The governing values kept in the record.
-    EXPECT_EQ(r.taglio07, 10000);             // VEd
-    EXPECT_NEAR(r.taglio44, 1.659, 1e-3);     // k
-    EXPECT_NEAR(r.taglio46, 6841.5, 0.5);     // VRd,c1
-    EXPECT_NEAR(r.taglio47, 5262.2, 0.5);     // VRd,c2
-    EXPECT_EQ(r.taglio48, 0);                 // sigma_cp
-    EXPECT_EQ(r.taglio49, 1);                 // alpha_c
-    EXPECT_EQ(r.taglio51, 2.5);               // cot theta
-    EXPECT_NEAR(r.taglio28, 2.4468, 1e-3);   // required shear bars, cm²/m
+    EXPECT_EQ(r.taglio.taglioSdGov, 10000);             // VEd
+    EXPECT_NEAR(r.taglio.coeffK, 1.659, 1e-3);     // k
+    EXPECT_NEAR(r.taglio.taglioRdc1, 6841.5, 0.5);     // VRd,c1
+    EXPECT_NEAR(r.taglio.taglioRdc2, 5262.2, 0.5);     // VRd,c2
+    EXPECT_EQ(r.taglio.tensCompMedia, 0);                 // sigma_cp
+    EXPECT_EQ(r.taglio.alfaCw, 1);                 // alpha_c
+    EXPECT_EQ(r.taglio.cotThetaTaglio, 2.5);               // cot theta
+    EXPECT_NEAR(r.taglio.armTaglioRich, 2.4468, 1e-3);   // required shear bars, cm²/m
     EXPECT_EQ(r.combStaffe, 2);
     EXPECT_NEAR(r.altezzaUtileTaglio, 46, 1e-9);
     EXPECT_NEAR(r.larghezzaTaglio, 30, 1e-9);
@@ -76,7 +76,7 @@ TEST(CalcSlVerifica, TaglioSottoLaResistenzaSenzaArmatura)
     auto c = creaMotore(s);
     ASSERT_EQ(c->_verificheNew(0, 1), 1);
     EXPECT_EQ(s.risul.esitoArmaturaTaglio, 2);
-    EXPECT_EQ(s.risul.taglio28, 0);
+    EXPECT_EQ(s.risul.taglio.armTaglioRich, 0);
 }
 
 TEST(CalcSlVerifica, BielleSchiacciate)
@@ -102,7 +102,7 @@ TEST(CalcSlVerifica, CombinazioniScartateEPriveDiAzioni)
     ASSERT_EQ(c->_verificheNew(0, 1), 1);
     const RisulSez2& r = s.risul;
     EXPECT_EQ(r.esitoCompressione, 0);
-    EXPECT_EQ(r.esitoVerifica11, 0);
+    EXPECT_EQ(r.esitoTrazione, 0);
     EXPECT_EQ(r.combGovernante2, 2);   // largest compression
     EXPECT_EQ(r.combGovernante, 4);    // the only one that reached the domain, below 60
     EXPECT_GT(r.coefficienteSicurezza, 1);

@@ -68,7 +68,7 @@ TEST(CalcTa, SforzoNormaleNegatoECompressioneMedia)
     EXPECT_EQ(s.mat.tensAmmAcc, 0);   // the caller's material stays as it was
     ASSERT_EQ(c->verifica(1), 1);
     EXPECT_NEAR(s.risul.estremoTa, 100, 1e-9);   // 150 t over 1500 cm²
-    EXPECT_EQ(s.risul.esitoVerifica13, 0);       // above 0.7 x 97.5
+    EXPECT_EQ(s.risul.esitoCompressioneCentrata, 0);       // above 0.7 x 97.5
     EXPECT_NEAR(s.risul.valVertici[0], 100, 1e-6);
 }
 

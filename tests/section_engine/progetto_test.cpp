@@ -168,7 +168,7 @@ TEST(ProgettoSl, InviluppoDelleCombinazioni)
         EXPECT_EQ(c->progetta(), 1);
         EXPECT_EQ(s.soll.numComb, n);
         EXPECT_EQ(s.soll.confronta(prima), 1);
-        EXPECT_EQ(s.risul.finale01, n);   // the last verification saw the whole table
+        EXPECT_EQ(s.risul.nCombUlt, n);   // the last verification saw the whole table
         EXPECT_GE(s.risul.coefficienteSicurezza, 1.0);
     }
 }

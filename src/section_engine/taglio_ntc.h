@@ -1,0 +1,87 @@
+#pragma once
+// Shear of one ultimate combination by the NTC 2008 and 2018 and the Eurocodes
+// (EN 1992-1-1 6.2): VRd,c of a member without shear reinforcement, the strut
+// inclination between cot theta 1 and 2.5, the stirrups and bent bars it needs and the
+// resistance of the given ones. Values in, values out: forces kg, lengths cm, stresses
+// kg/cm², shear reinforcement cm²/m.
+
+// The section across the shear direction.
+struct GeometriaTaglio {
+    double d = 0;             // effective depth
+    double bw = 0;            // narrowest web between the extreme bars
+    double areaSezione = 0;   // concrete area, for the mean axial stress
+};
+
+struct MaterialeTaglio {
+    double fck = 0, fcd = 0, gammaC = 1.5;
+    double fyd = 0;    // bent bars
+    double fywd = 0;   // stirrups
+};
+
+struct ForzeTaglio {
+    double vEd = 0;
+    double n = 0;                    // axial force, negative in compression
+    double areaTesa = 0;             // bars in tension under the combination, cm²
+    bool asseNeutroInterno = false;  // the neutral axis crosses the section
+};
+
+// The given stirrups and bent bars whose resistance the check mode reports.
+struct ArmatureTaglioDate {
+    double diamStaffe = 0;      // mm
+    double passoStaffe = 0;     // cm, 0 when none is given
+    int nBracciStaffe = 0;
+    int nPiegati = 0;
+    double passoPiegati = 0;    // cm, 0 when none is given
+    double areaPiegato = 0;     // the smallest bar of the section, cm²
+};
+
+struct OpzioniTaglioNtc {
+    int tipoElemento = 0;        // 1 beam (minimum stirrups), 2 two faces, 6 footing
+    bool senzaArmatura = false;  // the member may do without shear reinforcement
+    bool staffe = true, piegati = false;
+    double alfaStaffe = 90, alfaPiegati = 45;      // degrees to the member axis
+    double quotaStaffe = 100, quotaPiegati = 0;    // percent of the demand with both
+    bool eurocodice = false;     // nu1 = 0.6 (1 - fck/250) in place of the NTC 0.5
+    bool bielle45 = false;       // seismic beam of class A: cot theta = 1
+    bool resistenzaDate = false; // the check mode: the resistance of the given bars
+    ArmatureTaglioDate date;
+};
+
+// NTC 2018 eq. 4.1.23 and 4.1.24 (NTC 2008 eq. 4.1.14).
+struct ResistenzaSenzaArmatura {
+    double areaTesa = 0, rhoL = 0, k = 0;
+    double vMin = 0;   // v_min in kg/mm² (its MPa through the N-to-kg factor)
+    double vRdc1 = 0, vRdc2 = 0, vRdc = 0;
+};
+
+// The outcome of one combination. The steps it did not reach say so by their flags.
+struct RisultatoTaglioNtc {
+    double delta = 1000;   // the axial-force coefficient of the record
+    double scp = 0, alfaC = 1;
+    bool conVRdc = false;
+    ResistenzaSenzaArmatura cls;
+    double vRdMax45 = 0;   // VRd,max at cot theta 1, 0 when the check stopped before it
+    bool conBielle = false;
+    double vRdMax25 = 0, cotTheta = 2.5;
+    double vRdMax = 0;     // VRd,max at the chosen strut inclination
+    double armStaffe = 0, armPiegati = 0, armTot = 0, armCalc = 0, armRich = 0;
+    bool conResistenzaDate = false;
+    double vRdStaffe = 0, vRdPiegati = 0;
+};
+
+// The cotangents and sines of the stirrups and bent bars; upright stirrups and 45-degree
+// bent bars take their cotangents exactly.
+struct AngoliArmatura {
+    double cotA, sinA, cotB, sinB;
+};
+AngoliArmatura angoliArmatura(double alfaStaffe, double alfaPiegati);
+
+RisultatoTaglioNtc taglioNtc(const GeometriaTaglio& g, const MaterialeTaglio& m,
+                             const ForzeTaglio& f, const OpzioniTaglioNtc& o);
+
+// cot theta between 1 and 2.5 where VRd,max = VEd (a = 0.9 d bw alpha_c nu fcd).
+double inclinazioneBielle(double a, double cotTermine, double vEd);
+
+// Folds a combination's outcome into the last one: a step the combination did not reach
+// keeps the values of the last combination that reached it, as the record stores them.
+void aggiornaTaglioNtc(RisultatoTaglioNtc& ultimo, const RisultatoTaglioNtc& nuovo);
