@@ -184,26 +184,29 @@ TEST(Punzonamento, PunchingBarsOfAThinFooting)
 
 TEST(Punzonamento, BarsOfANarrowFootingFollowItsFreeSides)
 {
-    // 2.60 m along x, narrow along y, 35 cm (d = 294), N = 120 t. A side is free when the
-    // base reaches more than 100 mm beyond the column face: x always (1100 mm); y with
-    // 150 mm (half-width 35 cm), not with 80 mm (28 cm).
+    // 2.60 m one way, narrow the other, 35 cm (d = 294), N = 120 t. A side is free when the
+    // base reaches more than 100 mm beyond the column face: the long way always (1100 mm);
+    // the narrow way with 150 mm (half-width 35 cm), not with 80 mm (28 cm).
     // Rows: L = a_out - 1.5 d, first row at 0.5 d = 147, a 45-degree bar reaching
     // d - cover = 254 beyond its row: sr = (L - 401)/(rows - 1).
     // Spread per direction: up to 3 bars over the column less two covers, 400 - 80 = 320,
     // more over 0.4 d + 400 = 517.6.
     //   y free: 2 + 2 bars, st = 320 / 1 = 320.
-    //   y not free: half of the bars odd, x (the larger side, equal here) 3, y 2 doubled
-    //   to 4; st = max(320 / 2, 517.6 / 3) = 172.533.
+    //   y not free: half of the bars odd (5), x (the larger side, equal here) 3, y 2
+    //   doubled to 4; st = max(320 / 2, 517.6 / 3) = 172.533.
+    //   x not free: x 3 doubled to 6, y 2; st = max(517.6 / 5, 320 / 1) = 320.
     MetodoCalcolo m(1);
-    struct Caso { double metaY; int latiY, barreX, barreY; double st; };
-    const Caso casi[] = {{35, 2, 2, 2, 320}, {28, 0, 3, 4, 517.6 / 3}};
+    struct Caso { double metaX, metaY; int latiX, latiY, barreX, barreY; double st; };
+    const Caso casi[] = {{130, 35, 2, 2, 2, 2, 320}, {130, 28, 2, 0, 3, 4, 517.6 / 3},
+                         {35, 130, 2, 2, 2, 2, 320}, {28, 130, 0, 2, 6, 2, 320}};
     for (const Caso& c : casi) {
-        SCOPED_TRACE(c.metaY);
+        SCOPED_TRACE(testing::Message() << c.metaX << " x " << c.metaY);
         Plinto p(130, 35, 40);
+        p.dati.dimensioni.As = p.dati.dimensioni.Ad = c.metaX;
         p.dati.dimensioni.Bs = p.dati.dimensioni.Bg = c.metaY;
         ASSERT_EQ(p.dettagliata(120000), 1);
         const RisulQuz& r = p.comb;
-        EXPECT_EQ(r.risulDirX.latiPunz, 2);
+        EXPECT_EQ(r.risulDirX.latiPunz, c.latiX);
         EXPECT_EQ(r.risulDirY.latiPunz, c.latiY);
         EXPECT_EQ(r.risulDirX.numPunzonamento, c.barreX);
         EXPECT_EQ(r.risulDirY.numPunzonamento, c.barreY);

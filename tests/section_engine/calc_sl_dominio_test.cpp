@@ -227,6 +227,59 @@ TEST(CalcSlDominio, LeggiDeiMateriali)
     EXPECT_DOUBLE_EQ(d->tensioneCls(-0.0008), -0.85 * 280);
 }
 
+TEST(CalcSlDominio, ParabolaDeiCodiciEsteri)
+{
+    // EN 1992-1-1 eq. 3.17: sigma = fcd [1 - (1 - eps/eps_c2)^n] up to eps_c2 = 0.002, then
+    // fcd: the parabola-rectangle (law 1) and the power curve alone (law 2), which beyond
+    // eps_c2 keeps fcd as well. Compression negative.
+    //   n = 2: eps 0.001 -> 1 - 0.5^2 = 0.75; 0.0015 -> 1 - 0.25^2 = 0.9375; 0.003 -> 1.
+    //   n = 1.75: eps 0.001 -> 1 - 0.5^1.75 = 0.702698.
+    struct Caso { int legge; double n, eps, rapporto; };
+    const Caso casi[] = {{2, 2, -0.001, 0.75},   {2, 2, -0.0015, 0.9375}, {2, 2, -0.003, 1},
+                         {1, 2, -0.001, 0.75},   {1, 2, -0.003, 1},       {2, 1.75, -0.001, 0.702698},
+                         {2, 2, 0.0005, 0}};
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(testing::Message() << "law " << k.legge << " n " << k.n << " eps " << k.eps);
+        SezioneProva e;
+        trave30x50(e);
+        e.opz.codiceNormativa = 108;
+        e.mat.leggeCls = k.legge;
+        e.mat.esponenteParabola = k.n;
+        e.mat.alfaCc = 0.85;
+        auto d = crea(e);
+        const double fcd = 0.85 * e.mat.fck;   // ACI 318: 0.85 f'c
+        EXPECT_NEAR(d->tensioneCls(k.eps), -k.rapporto * fcd, 1e-6 * fcd);
+    }
+}
+
+TEST(AngoloVettore, QuadrantiEComponentiSottoUno)
+{
+    // Components below 1 count as 0 (the moments are kg cm). On the x axis the angle is
+    // 0 or pi, or by the reference: 2 pi for a reference in [pi, 2 pi) and -pi for one
+    // outside [0, pi).
+    const double a34 = std::atan2(-4.0, 3.0);   // -0.9273
+    struct Caso { double x, y, rif, base, dueP, rif2P, rifPi; };
+    const Caso casi[] = {
+        {5, 0.5, 0, 0, 0, 0, 0},
+        {5, 0, 4, 0, 0, 2 * pi, 0},
+        {5, 0, 7, 0, 0, 0, 0},
+        {1, 0, 0, 0, 0, 0, 0},
+        {-5, 0.5, 0.5, pi, pi, pi, pi},
+        {-5, 0, -1, pi, pi, pi, -pi},
+        {0.5, 0.5, 0, pi, pi, pi, pi},
+        {0.5, 2, 0, pi / 2, pi / 2, pi / 2, pi / 2},
+        {1.5, 2, 0, std::atan2(2, 1.5), std::atan2(2, 1.5), std::atan2(2, 1.5), std::atan2(2, 1.5)},
+        {3, -4, 0, a34, a34 + 2 * pi, a34 + 2 * pi, a34},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(testing::Message() << k.x << ", " << k.y << " rif " << k.rif);
+        EXPECT_DOUBLE_EQ(angoloVettore(k.x, k.y), k.base);
+        EXPECT_DOUBLE_EQ(angoloVettore2Pi(k.x, k.y), k.dueP);
+        EXPECT_DOUBLE_EQ(angoloVettore2PiRif(k.x, k.y, k.rif), k.rif2P);
+        EXPECT_DOUBLE_EQ(angoloVettoreRif(k.x, k.y, k.rif), k.rifPi);
+    }
+}
+
 TEST(PianiRetta, DuePianiPerLaRetta)
 {
     double a1, b1, c1, d1, a2, b2, c2, d2;
