@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -179,7 +180,11 @@ TEST(CalcSlDominio, SforzoAssialeCentrato)
     double angolo = 0;
     int conv = 0;
     EXPECT_NEAR(c->sicurezzaNCostante(0, &angolo, &conv), -s.risul.nRd / 100000, 1e-9);
+    // Uniform shortening of eps_c2 at the end of the compression region (pivot C).
+    EXPECT_DOUBLE_EQ(c->valoriFerri[0], -s.mat.epsC2);
+    EXPECT_EQ(c->regioneFinale, 3);
     EXPECT_NEAR(c->sicurezzaNCostante(1, &angolo, &conv), c->nRdTrazioneLav / 20000, 1e-9);
+    EXPECT_EQ(c->regioneFinale, 1);
     // Every bar stretched to the ultimate strain of the steel.
     EXPECT_DOUBLE_EQ(c->valoriFerri[0], s.mat.epsUd);
 }
@@ -249,6 +254,43 @@ TEST(CalcSlDominio, ParabolaDeiCodiciEsteri)
         auto d = crea(e);
         const double fcd = 0.85 * e.mat.fck;   // ACI 318: 0.85 f'c
         EXPECT_NEAR(d->tensioneCls(k.eps), -k.rapporto * fcd, 1e-6 * fcd);
+    }
+}
+
+TEST(CalcSlDominio, FattorePhiDelACIDallaDeformazioneDelFerroTeso)
+{
+    // ACI 318-08 9.3.2.2 and 10.3.4: phi = 0.65 while the net tensile strain of the
+    // extreme bar eps_t stays within eps_y = fy/Es, 0.9 from eps_t = 0.005 (tension
+    // controlled), linear between; the safety factor is phi Mn / Mu. The beam 30 x 50 with
+    // 4 bars of 16 mm a face, d = 46 cm, parabola-rectangle: with 0.0035 at the top,
+    // eps_t = 0.005 at c = 18.9 cm (N about -98 t), eps_y = 0.00196 at c = 29.5 cm (N about
+    // -150 t).
+    struct Caso { double n, epsDa, epsA; };
+    const Caso casi[] = {{0, 0.006, 1},            // tension controlled
+                         {-93000, 0.005, 0.006},   // just past 0.005
+                         {-125000, 0.0025, 0.005}, // transition
+                         {-200000, -1, 0.0019}};   // compression controlled
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.n);
+        SezioneProva s;
+        trave30x50(s);
+        s.opz.codiceNormativa = 108;
+        s.mat.leggeCls = 1;
+        s.mat.alfaCc = 0.85;
+        s.combinazione(k.n, 1e6, 0);
+        auto c = crea(s);
+        double angolo = 0;
+        int conv = 0;
+        double sic = c->sicurezzaNCostante(0, &angolo, &conv);
+        ASSERT_EQ(conv, 1);
+        double et = *std::max_element(c->valoriFerri.begin(), c->valoriFerri.begin() + s.nFerri);
+        ASSERT_GE(et, k.epsDa);
+        ASSERT_LT(et, k.epsA);
+        double ey = c->deformSnervamento;
+        double phi = et <= ey ? 0.65 : et >= 0.005 ? 0.9 : 0.65 + 0.25 * (et - ey) / (0.005 - ey);
+        double mn = std::hypot(c->momentoResX - c->centroDominioX, c->momentoResY - c->centroDominioY);
+        double mu = std::hypot(1e6 - c->centroDominioX, c->centroDominioY);
+        EXPECT_NEAR(sic, phi * mn / mu, 1e-9 * sic);
     }
 }
 
