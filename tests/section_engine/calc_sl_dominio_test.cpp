@@ -257,6 +257,25 @@ TEST(CalcSlDominio, ParabolaDeiCodiciEsteri)
     }
 }
 
+TEST(CalcSlDominio, CompressioneForteNellaRegioneTre)
+{
+    // Region 3 runs from (-eps_cu at the top, 0 at the bottom), about 0.81 b h fcd + the
+    // bars = -212 t here, to the uniform -eps_c2 of the squash load, fcd b h + As fyd =
+    // -(144.4 x 1500 + 16.08 x 3990) = -280.8 t. N = -250 t with a small moment lies
+    // between them: the plane is found there and matches N.
+    SezioneProva s;
+    trave30x50(s);
+    s.combinazione(-250000, 100000, 0);
+    auto c = crea(s);
+    double angolo = 0;
+    int conv = 0;
+    double sic = c->sicurezzaNCostante(0, &angolo, &conv);
+    ASSERT_EQ(conv, 1);
+    EXPECT_EQ(c->regioneFinale, 3);
+    EXPECT_NEAR(c->sforzoRes, -250000, 5.0);
+    EXPECT_GT(sic, 1);
+}
+
 TEST(CalcSlDominio, FattorePhiDelACIDallaDeformazioneDelFerroTeso)
 {
     // ACI 318-08 9.3.2.2 and 10.3.4: phi = 0.65 while the net tensile strain of the
