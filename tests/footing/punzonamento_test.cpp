@@ -155,7 +155,7 @@ TEST(Punzonamento, PunchingBarsOfAThinFooting)
     EXPECT_GT(c.punzU.rapporto, 1);
     EXPECT_LT(c.punzUout.rapporto, 1);
     EXPECT_GT(c.punzUout.aSuD, c.punzU.aSuD);
-    // EN 1992-1-1 eq. 6.53: fywd,ef = 250 + 0.25 d = 323.5 < fywd = 391.3.
+    // EN 1992-1-1 6.4.5(1): fywd,ef = 250 + 0.25 d = 323.5 < fywd = 391.3.
     EXPECT_NEAR(c.fywdEff, 323.5, 1e-9);
     EXPECT_EQ(c.angoloPunz, 45);
     // The area of one row from eq. 6.52 at the perimeter found:
