@@ -343,7 +343,8 @@ TEST(CalcSlTaglio, EquazioneDelleBielleSenzaRadici)
 // Above 0.5 phi Vc, Vs is limited to 0.66 sqrt(f'c) bw d (11.4.7.9) = 455,400 N =
 // 46,422.02 kg, 2/3 sqrt(f'c) bw d = 46,890.93 kg for CIRSOC; stirrups per metre (eq. 11-15)
 // 100 Vs / (fyt d) + 0.01 = 100 x (30,000 / 0.75 - 11,957.19) / (3988.8 x 46) + 0.01 =
-// 15.2933 cm²/m.
+// 15.2933 cm²/m, the same for bent bars alone at fyd = fywd. With Mu = 0, Vu d / Mu is taken
+// as 1 (12,647.52 kg as above).
 TEST(CalcSlTaglio, Aci318CalcestruzzoVcCalcolatoAMano)
 {
     struct Caso {
@@ -354,6 +355,7 @@ TEST(CalcSlTaglio, Aci318CalcestruzzoVcCalcolatoAMano)
         double vc, vsMax;
         bool lambdaFct = false;
         double momento = 1000000, staffe = 0;
+        bool piegati = false;
     };
     const Caso casi[] = {
         {"11-3", 108, 25, 0, 5000, false, true, 11957.19, 0},
@@ -373,6 +375,8 @@ TEST(CalcSlTaglio, Aci318CalcestruzzoVcCalcolatoAMano)
         {"CIRSOC 11-5", 200, 25, 0, 5000, true, true, 10371.30, 0},
         {"CIRSOC 11-8", 200, 25, 20000, 3000, false, true, 7122.73, 0},
         {"staffe", 108, 25, 0, 30000, false, true, 11957.19, 46422.02, false, 1000000, 15.2933},
+        {"piegati", 108, 25, 0, 30000, false, true, 11957.19, 46422.02, false, 1000000, 15.2933, true},
+        {"11-5 Mu 0", 108, 25, 0, 5000, true, true, 12647.52, 0, false, 0},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
@@ -382,6 +386,8 @@ TEST(CalcSlTaglio, Aci318CalcestruzzoVcCalcolatoAMano)
         s.mat.fck = k.fc / 0.0981;
         s.mat.limiteRadiceFc = k.limite;
         s.mat.lambdaDaFct = k.lambdaFct;
+        s.opz.conStaffe = !k.piegati;
+        s.opz.conPiegati = k.piegati;
         s.combinazione(k.n, k.momento, 0, 0, k.taglio);
         auto c = creaMotore(s);
         c->opzSl.opzioneTaglio3 = k.dettaglio;
@@ -393,6 +399,6 @@ TEST(CalcSlTaglio, Aci318CalcestruzzoVcCalcolatoAMano)
         if (k.vsMax > 0)
             EXPECT_NEAR(c->vsMax, k.vsMax, 0.01);
         if (k.staffe > 0)
-            EXPECT_NEAR(c->armStaffeRich, k.staffe, 1e-4);
+            EXPECT_NEAR(k.piegati ? c->armPiegatiRich : c->armStaffeRich, k.staffe, 1e-4);
     }
 }
