@@ -65,7 +65,8 @@ Disposizione giro(const DatiArmaturaPunz& a, double d, double asw, double sr, do
     ripartisciBarre(a, 2 * static_cast<int>(std::ceil(n / 2)), cx, cy, r.barre);
     const double lato[2] = {cx, cy};
     for (int i = 0; i < 2; ++i) {
-        // Three bars or fewer stay within the column less the covers.
+        // Three bars or fewer stay within the column less the covers; more spread over the
+        // column plus 0.2 d each side. EN 1992-1-1 9.4.3(2) bounds the tangential spacing.
         double l = r.barre[i] <= 3 ? lato[i] - 2 * a.copriferro : 0.4 * d + lato[i];
         r.st = std::max(r.st, r.barre[i] > 1 ? l / (r.barre[i] - 1) : 1.5 * d);
     }
@@ -75,6 +76,8 @@ Disposizione giro(const DatiArmaturaPunz& a, double d, double asw, double sr, do
 
 FilePunz filePunzonamento(double d, double copriferro, double aOut)
 {
+    // EN 1992-1-1 9.4.3(1): the first row within 0.5 d of the column, rows at most 0.75 d
+    // apart; 6.4.5(4): the outer row no farther than k d = 1.5 d inside u_out.
     FilePunz f;
     double L = aOut - 1.5 * d, s0 = 0.5 * d, x = d - copriferro;
     if (s0 + x >= L)
@@ -96,6 +99,7 @@ double vRdMaxPunzonamento(double fck, double fcd)
 
 double fywdEfficace(double d, double fywd)
 {
+    // EN 1992-1-1 6.4.5(1), under eq. 6.52: fywd,ef = 250 + 0.25 d <= fywd (MPa, d in mm).
     return std::min(250 + 0.25 * d, fywd);
 }
 

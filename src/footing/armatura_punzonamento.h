@@ -25,7 +25,7 @@ struct FilePunz {
 FilePunz filePunzonamento(double d, double copriferro, double aOut);
 // Along the column (EN 1992-1-1 6.4.5(3)): 0.4 nu fcd, nu = min(0.5, 0.6 (1 - fck/250)).
 double vRdMaxPunzonamento(double fck, double fcd);
-// EN 1992-1-1 eq. 6.53.
+// EN 1992-1-1 6.4.5(1): fywd,ef = 250 + 0.25 d, at most fywd.
 double fywdEfficace(double d, double fywd);
 
 // The checks of the critical perimeter, u0 and u_out, then the bars. The block holds the

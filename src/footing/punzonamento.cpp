@@ -96,7 +96,8 @@ DatiArmaturaPunz datiBarre(const DatiArmaQuz& arma, bool progetto, double coprif
     return a;
 }
 
-// Sides on which the base reaches more than 100 mm beyond the column, along x and y.
+// Sides on which the base reaches more than 100 mm beyond the column, along x and y: a
+// row's bars are split between the sides that can anchor them.
 void latiLiberi(const DatiPerimPunz& b, int& U, int& V)
 {
     double xM, xm, yM, ym;
@@ -136,7 +137,8 @@ int BaseCalc::verificaPunzonamento(double areaX, double areaY, int flagNormativa
     b.base = baseNelPilastro(D, rot);
     risul->areaBasePunz = (D.As + D.Ad) * (D.Bs + D.Bg) * 100;
     b.vEd = comb.vEdPunz = convTonKn(N);
-    // The slab under the socket's pocket; mean depth of the two bottom layers.
+    // The slab under the socket's pocket; mean depth of the two bottom layers
+    // (EN 1992-1-1 eq. 6.32: deff = (dy + dz)/2), the y bars a diameter higher.
     double t = std::max(hiBicchiere - heBicchiere, 0.0);
     double c = datiArma->copriferro, fi = diametroPrincipale(*datiArma, progetta);
     double dx = 10 * D.Htot - 10 * t - (10 * c + 0.5 * fi);

@@ -132,8 +132,9 @@ double CalcSl::fattorePhi()
     double epsMax = -1e10;
     for (int i = 0; i < *nFerri; ++i)
         epsMax = std::max(epsMax, valoriFerri[i]);
-    // The ACI factor: 0.65 (0.75 spiral) compression-controlled up to the yield strain,
-    // 0.9 from a net tensile strain of 0.005, linear between.
+    // The ACI factor (ACI 318-08 9.3.2.2, 10.3.3 and 10.3.4): 0.65 (0.75 spiral)
+    // compression-controlled up to the yield strain, 0.9 from a net tensile strain of 0.005
+    // (tension-controlled), linear between.
     double phiC = opz.spirale ? materiale->phiSpirale : materiale->phiCompressione;
     double ey = deformSnervamento;
     if (epsMax <= ey)

@@ -4,6 +4,7 @@
 #include "footing/risul_quz.h"
 #include "foundation/globali.h"
 #include "materials/materiale.h"
+#include "materials/normativa.h"
 #include "sections/forma_sez.h"
 #include "platform/interfaccia_utente.h"
 
@@ -123,8 +124,8 @@ TEST(ValutaTabellaSL, RecordsOfTheEvaluatedCombinationsOnly)
     EXPECT_EQ(i32(b, 7056 + 6252), 0);          // nothing at 7,056
     EXPECT_EQ(i32(b, 14112 + 6252), 3);
     ASSERT_EQ(racc.n(), 3);
-    EXPECT_EQ(racc.M1[1], 0);
-    EXPECT_EQ(racc.V2[1], 0);
+    for (const std::vector<double>* v : {&racc.M1, &racc.V1, &racc.M2, &racc.V2})
+        EXPECT_EQ((*v)[1], 0);
     // The centred load governs the soil stress: 60,000 + weights over 40,000 cm².
     double peso = 2500e-6 * 200 * 200 * 60 + 1800e-6 * 200 * 200 * 40;
     EXPECT_NEAR(l.risul.tensVertici[0], (60000 + peso) / 40000, 1e-9);
@@ -233,6 +234,39 @@ TEST(ValutaTabellaSL, HoggingOverhangIsReportedOnce)
     EXPECT_EQ(ui.contaBox(), 1);
     EXPECT_EQ(l.risul.risulDirX.verPressoflessione, 0);
     EXPECT_EQ(l.risul.risulDirY.verPressoflessione, 1);
+}
+
+TEST(ValutaTabellaSL, PunchingBarsOfBothDirectionsReachTheResults)
+{
+    // A narrow footing, 2.60 x 0.56 m, 35 cm, column 40 x 40, N = 120 t, NTC 2018: y has no
+    // free side (80 mm beyond the column), so a row takes 3 bars along x and 2 doubled to 4
+    // along y, in two rows (worked in the punching tests). Each direction keeps its own.
+    Metodo m(1);
+    Lavoro l(normativa::ntc2018);
+    l.d.dimensioni = {130, 130, 28, 28, 0, 0, 0, 0, 35, 35};
+    l.mat.gammaC = 1.5;
+    l.arma.copriferro = 4;
+    l.arma.diamBarre[0] = 16;
+    FormaSez pilastro;
+    pilastro.tipoSezione = sezRettangolare;
+    pilastro.base = pilastro.altezza = 40;
+    pilastro.costruisciRettangolo();
+    l.d.sezPilastro = &pilastro;
+    l.slu.aggiungi(120000, 0, 0);
+    CalcArmaQuzeto& c = l.crea();
+    c.iniziaMassimiSL();
+    double tensMax = -1000;
+    RegistratoreUtente ui;
+    ASSERT_EQ(c.valutaTabellaSL(20, 20, l.d.tabSlu, 1, 0, 1, nullptr, tensMax), 0);
+    ASSERT_EQ(l.risul.nFilePunz, 2);
+    const RisulDir& x = l.risul.risulDirX;
+    const RisulDir& y = l.risul.risulDirY;
+    EXPECT_EQ(x.latiPunz, 2);
+    EXPECT_EQ(y.latiPunz, 0);
+    EXPECT_EQ(x.numPunzonamento, 3);
+    EXPECT_EQ(y.numPunzonamento, 4);
+    EXPECT_EQ(x.totPunzonamento, 6);
+    EXPECT_EQ(y.totPunzonamento, 8);
 }
 
 TEST(DecodificaCombinazione, PositionsOfTheCollectedTables)

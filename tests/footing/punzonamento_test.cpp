@@ -155,7 +155,7 @@ TEST(Punzonamento, PunchingBarsOfAThinFooting)
     EXPECT_GT(c.punzU.rapporto, 1);
     EXPECT_LT(c.punzUout.rapporto, 1);
     EXPECT_GT(c.punzUout.aSuD, c.punzU.aSuD);
-    // EN 1992-1-1 eq. 6.53: fywd,ef = 250 + 0.25 d = 323.5 < fywd = 391.3.
+    // EN 1992-1-1 6.4.5(1): fywd,ef = 250 + 0.25 d = 323.5 < fywd = 391.3.
     EXPECT_NEAR(c.fywdEff, 323.5, 1e-9);
     EXPECT_EQ(c.angoloPunz, 45);
     // The area of one row from eq. 6.52 at the perimeter found:
@@ -182,6 +182,59 @@ TEST(Punzonamento, PunchingBarsOfAThinFooting)
               c.aswFila / (std::numbers::pi * fi * fi / 4) / 2);
 }
 
+TEST(Punzonamento, BarsOfANarrowFootingFollowItsFreeSides)
+{
+    // 2.60 m one way, narrow the other, 35 cm (d = 294), N = 120 t. A side is free when the
+    // base reaches more than 100 mm beyond the column face: the long way always (1100 mm);
+    // the narrow way with 150 mm (half-width 35 cm), not with 80 mm (28 cm).
+    // Rows: L = a_out - 1.5 d, first row at 0.5 d = 147, a 45-degree bar reaching
+    // d - cover = 254 beyond its row: sr = (L - 401)/(rows - 1).
+    // Spread per direction: up to 3 bars over the column less two covers, 400 - 80 = 320,
+    // more over 0.4 d + 400 = 517.6.
+    //   y free: 2 + 2 bars, st = 320 / 1 = 320.
+    //   y not free: half of the bars odd (5), x (the larger side, equal here) 3, y 2
+    //   doubled to 4; st = max(320 / 2, 517.6 / 3) = 172.533.
+    //   x not free: x 3 doubled to 6, y 2; st = max(517.6 / 5, 320 / 1) = 320.
+    MetodoCalcolo m(1);
+    struct Caso { double metaX, metaY; int latiX, latiY, barreX, barreY; double st; };
+    const Caso casi[] = {{130, 35, 2, 2, 2, 2, 320}, {130, 28, 2, 0, 3, 4, 517.6 / 3},
+                         {35, 130, 2, 2, 2, 2, 320}, {28, 130, 0, 2, 6, 2, 320}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.metaX << " x " << c.metaY);
+        Plinto p(130, 35, 40);
+        p.dati.dimensioni.As = p.dati.dimensioni.Ad = c.metaX;
+        p.dati.dimensioni.Bs = p.dati.dimensioni.Bg = c.metaY;
+        ASSERT_EQ(p.dettagliata(120000), 1);
+        const RisulQuz& r = p.comb;
+        EXPECT_EQ(r.risulDirX.latiPunz, c.latiX);
+        EXPECT_EQ(r.risulDirY.latiPunz, c.latiY);
+        EXPECT_EQ(r.risulDirX.numPunzonamento, c.barreX);
+        EXPECT_EQ(r.risulDirY.numPunzonamento, c.barreY);
+        EXPECT_NEAR(r.stPunz, c.st, 1e-9);
+        ASSERT_EQ(r.nFilePunz, 2);
+        double L = r.punzUout.aSuD * 294 - 1.5 * 294;
+        EXPECT_NEAR(r.srPunz, L - 401, 1e-9);
+    }
+}
+
+TEST(Punzonamento, BarsOfNtc2008CarryTheWholeStress)
+{
+    // NTC 2008 leaves the concrete's share out of the bars: Asw = vEd u d /
+    // (1.5 (d/sr) fywd,ef sin a); NTC 2018 and EN 1992-1-1 eq. 6.52 take 0.75 vRd,c off
+    // vEd. The thin footing above, one row (d/sr = 0.6667), at the perimeter found.
+    MetodoCalcolo m(1);
+    for (int norma : {normativa::ntc2008, normativa::ntc2018}) {
+        SCOPED_TRACE(norma);
+        Plinto p(130, 35, 40, norma);
+        ASSERT_EQ(p.dettagliata(120000), 1);
+        const RisulQuz& c = p.comb;
+        const RisulPunz& a = c.punzUAsw;
+        double v = norma == normativa::ntc2008 ? a.vEdTens : a.vEdTens - 0.75 * a.resistenza;
+        ASSERT_EQ(c.nFilePunz, 1);
+        EXPECT_NEAR(c.aswFila, v * a.u * 294 / (1.5 * 0.6667 * c.fywdEff * sin45), 1e-6);
+    }
+}
+
 TEST(Punzonamento, ReinforcementRatioIsCappedAndBarsAreNeeded)
 {
     MetodoCalcolo m(1);
@@ -189,6 +242,77 @@ TEST(Punzonamento, ReinforcementRatioIsCappedAndBarsAreNeeded)
     p.dettagliata(80000, 0, 0, 2000, 2000);
     EXPECT_EQ(p.risul.rhoLPunz, 0.02);
     EXPECT_EQ(p.dettagliata(80000, 0, 0, 0, 20), 0);
+}
+
+TEST(Punzonamento, ReinforcementRatiosOverTheColumnPlusThreeDOnEachSide)
+{
+    // EN 1992-1-1 6.4.4(1): rho_ly, rho_lz over the column width plus 3d each side, within
+    // the base: b = min(E, 6d + c). The bars of one direction are spread evenly over the
+    // base; the share b/E of them is taken over the whole width E d:
+    // rho = A (b/E) / (E d), rho_l = min(sqrt(rho_x rho_y), 0.02). d = 444, c = 400,
+    // 6d + c = 3064 mm.
+    //   4000 x 4000, Ax 100, Ay 60 cm2: rho_x = 10,000 x 0.766 / (4000 x 444) = 0.0043131,
+    //     rho_y = 6000 x 0.766 / 1,776,000 = 0.0025878, rho_l = 0.0033409.
+    //   4000 (x) x 2600 (y), 30 cm2 each: bars along x over b = min(2600, 3064) = 2600:
+    //     3000 / (2600 x 444) = 0.0025988; along y over 3064 of 4000: 3000 x 0.766 /
+    //     1,776,000 = 0.0012939; rho_l = 0.0018337.
+    MetodoCalcolo m(1);
+    struct Caso { double metaX, metaY, Ax, Ay, rhoX, rhoY, rhoL; };
+    const Caso casi[] = {{200, 200, 100, 60, 0.0043131, 0.0025878, 0.0033409},
+                         {200, 130, 30, 30, 0.0025988, 0.0012939, 0.0018337}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.metaY);
+        Plinto p(130, 50, 40);
+        p.dati.dimensioni = {c.metaX, c.metaX, c.metaY, c.metaY, 0, 0, 0, 0, 50, 50};
+        p.dettagliata(80000, 0, 0, c.Ax, c.Ay);
+        EXPECT_NEAR(p.risul.rhoPunz[0], c.rhoX, 1e-7);
+        EXPECT_NEAR(p.risul.rhoPunz[1], c.rhoY, 1e-7);
+        EXPECT_NEAR(p.risul.rhoLPunz, c.rhoL, 1e-7);
+    }
+}
+
+TEST(Punzonamento, ActionsAndDepthOfTheSlabAsChecked)
+{
+    // Moments in kg·m into N·mm (x 9.81 x 1000), turned into the frame of a column rotated
+    // by 30 degrees: Mx = 10,000, My = 4,000 give (98.1e6, 39.24e6) and
+    // (98.1e6 cos 30 + 39.24e6 sin 30, -98.1e6 sin 30 + 39.24e6 cos 30)
+    // = (104.577e6, -15.0672e6).
+    MetodoCalcolo m(1);
+    Plinto ruotato(130, 50, 40);
+    ruotato.dati.rotPilastro = 30;
+    ruotato.dettagliata(80000, 10000, 4000);
+    EXPECT_NEAR(ruotato.comb.mEdPunz[0], 104.577092e6, 1);
+    EXPECT_NEAR(ruotato.comb.mEdPunz[1], -15.067163e6, 1);
+    // The slab under the socket's pocket: t = hi - he when positive. 60 cm with a pocket
+    // 30 deep inside, 20 outside: d = 600 - 100 - (40 + 8 + 40 + 24)/2 = 444; the other way
+    // round t = 0 and d = 544.
+    struct Caso { double hi, he, d; };
+    for (const Caso& c : {Caso{30, 20, 444}, Caso{10, 20, 544}}) {
+        SCOPED_TRACE(c.hi);
+        Plinto p(130, 60, 40);
+        p.dati.hiBicchiere = c.hi;
+        p.dati.heBicchiere = c.he;
+        p.dettagliata(80000);
+        EXPECT_NEAR(p.risul.dPunz, c.d, 1e-9);
+    }
+}
+
+TEST(Punzonamento, CircularColumnOfGivenRadius)
+{
+    // Radius 20 cm: u0 = 2 pi 200 = 1256.64 mm (EN 1992-1-1 6.4.5(3), the column
+    // perimeter), the reaction deducted over pi 200^2: VEd,red = 784,800 - 125,664 x 0.116095
+    // = 770,211 N, vEd = 770,211 / (1256.64 x 444) = 1.38044 MPa. A perimeter at a keeps
+    // u = 2 pi (200 + a) (6.4.2(1), Figure 6.13).
+    MetodoCalcolo m(1);
+    Plinto p(130, 50, 40);
+    p.pilastro.tipoSezione = sezCircolare;
+    p.pilastro.base = 20;
+    p.pilastro.costruisciCerchio();
+    p.dettagliata(80000);
+    EXPECT_NEAR(p.comb.punzU0.u, 1256.637, 1e-3);
+    EXPECT_NEAR(p.comb.punzU0.vEdTens, 1.38044, 1e-5);
+    const RisulPunz& u = p.comb.punzU;
+    EXPECT_NEAR(u.u, 2 * std::numbers::pi * (200 + u.aSuD * 444), 1e-6);
 }
 
 TEST(Punzonamento, EdgeColumnIsCheckedAlongItsEdge)
@@ -258,6 +382,80 @@ TEST(Punzonamento, RowsAndEffectiveStrength)
     FilePunz piu = filePunzonamento(400, 40, 1700);
     EXPECT_EQ(piu.nFile, 3);
     EXPECT_NEAR(piu.rappDSr, 400.0 / 270, 1e-12);
+    // The radial step of 0.75 d (EN 1992-1-1 9.4.3(1)) landing exactly on L = 1760 - 600
+    // = 1160: 2 x 300 + 560 = 1160 still takes a row, 3 x 300 + 560 stops: four rows,
+    // sr = 600 / 3 = 200.
+    FilePunz esatte = filePunzonamento(400, 40, 1760);
+    EXPECT_EQ(esatte.nFile, 4);
+    EXPECT_NEAR(esatte.rappDSr, 2, 1e-12);
+}
+
+TEST(Punzonamento, BarsOfARowWorkedByHand)
+{
+    // C25/30, B450C, cover 40 mm, offered diameters 8..20. EN 1992-1-1 eq. 9.11 for one
+    // bent bar (alpha = 45 degrees):
+    //   Asw1,min = 0.08 sqrt(fck) sr st / ((cos a + 1.5 sin a) fyk) = 5.02831e-4 sr st mm2,
+    // the smallest offered diameter above sqrt(4 Asw1,min / pi), n = Asw / (pi phi^2/4)
+    // raised to an even count, half of it per direction (when half is odd the larger
+    // column side takes half/2 + 1, a direction with one free side doubles its count, never
+    // fewer than 2); st = spread / (bars - 1), the spread being the column side less two
+    // covers for up to 3 bars, else 0.4 d + the side. From st = 1.5 d while st shrinks.
+    //  a) d 400, sr 300, column 400 x 400, Asw 1000:
+    //     st 600: Asw1,min 90.51, phi > 10.74 -> 12, n 8.84 -> 10, half 5: 3 + 2 bars,
+    //       st = max(320/2, 320/1) = 320;
+    //     st 320: 48.27, phi > 7.84 -> 8, n 19.89 -> 20, half 10: 5 + 5, st = 560/4 = 140;
+    //     st 140: 21.119, phi 8, 5 + 5, st 140: stop.
+    //  b) d 300, sr 200, column 800 x 800, Asw 100: st 450: Asw1,min 45.255, phi 8,
+    //     n 1.99 -> 2, half 1: 1 + 0 bars, raised to 2 + 2; st = (800 - 80)/1 = 720, not
+    //     below 450: stop.
+    //  c) verification with 12 mm entered both ways, d 400, sr 300, column 500 x 400, x with
+    //     two free sides, y with one, Asw 1500: n 13.26 -> 14, half 7: x 4, y 3 doubled to
+    //     6; st = max((0.4 x 400 + 500)/3, (160 + 400)/5) = 220; st 220: Asw1,min 33.187,
+    //     the same bars: stop.
+    //  d) d 1000, sr 750, column 2000 x 2000, Asw 100: Asw1,min = 565.69 asks phi > 26.8:
+    //     none of the six offered is larger, the largest of them (20) is taken; 2 + 2 bars,
+    //     st = 1920.
+    const double diametri[7] = {8, 10, 12, 14, 16, 20, 25};   // the seventh is not offered
+    struct Caso {
+        char nome;
+        bool progetto;
+        double entrato;
+        int latiY;
+        double d, asw, sr, cx, cy;
+        double aswMin, diam;
+        int barreX, barreY;
+        double st;
+    };
+    const Caso casi[] = {
+        {'a', true, 0, 2, 400, 1000, 300, 400, 400, 21.11892, 8, 5, 5, 140},
+        {'b', true, 0, 2, 300, 100, 200, 800, 800, 45.25483, 8, 2, 2, 720},
+        {'c', false, 12, 1, 400, 1500, 300, 500, 400, 33.18688, 12, 4, 6, 220},
+        {'d', true, 0, 2, 1000, 100, 750, 2000, 2000, 565.6854, 20, 2, 2, 1920},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        DatiArmaturaPunz a;
+        a.progetto = c.progetto;
+        a.copriferro = 40;
+        a.fck = 25;
+        a.fyk = 450;
+        a.diametri = diametri;
+        a.diamEntrati[0] = a.diamEntrati[1] = c.entrato;
+        a.latiX = 2;
+        a.latiY = c.latiY;
+        RisulQuz comb;
+        ASSERT_EQ(disponiBarrePunz(a, c.d, c.asw, c.sr, 3, c.cx, c.cy, comb), 1);
+        EXPECT_NEAR(comb.aswMin, c.aswMin, 1e-4);
+        EXPECT_EQ(comb.srPunz, c.sr);
+        EXPECT_NEAR(comb.stPunz, c.st, 1e-9);
+        EXPECT_EQ(comb.risulDirX.diamPunzonamento, c.diam);
+        EXPECT_EQ(comb.risulDirY.diamPunzonamento, c.diam);
+        EXPECT_EQ(comb.risulDirX.numPunzonamento, c.barreX);
+        EXPECT_EQ(comb.risulDirY.numPunzonamento, c.barreY);
+        EXPECT_EQ(comb.risulDirY.latiPunz, c.latiY);
+        EXPECT_EQ(comb.risulDirX.totPunzonamento, 3 * c.barreX);
+        EXPECT_EQ(comb.risulDirY.totPunzonamento, 3 * c.barreY);
+    }
 }
 
 TEST(Punzonamento, MaximumStressAlongTheColumnFollowsTheConcreteClass)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -179,7 +180,11 @@ TEST(CalcSlDominio, SforzoAssialeCentrato)
     double angolo = 0;
     int conv = 0;
     EXPECT_NEAR(c->sicurezzaNCostante(0, &angolo, &conv), -s.risul.nRd / 100000, 1e-9);
+    // Uniform shortening of eps_c2 at the end of the compression region (pivot C).
+    EXPECT_DOUBLE_EQ(c->valoriFerri[0], -s.mat.epsC2);
+    EXPECT_EQ(c->regioneFinale, 3);
     EXPECT_NEAR(c->sicurezzaNCostante(1, &angolo, &conv), c->nRdTrazioneLav / 20000, 1e-9);
+    EXPECT_EQ(c->regioneFinale, 1);
     // Every bar stretched to the ultimate strain of the steel.
     EXPECT_DOUBLE_EQ(c->valoriFerri[0], s.mat.epsUd);
 }
@@ -225,6 +230,115 @@ TEST(CalcSlDominio, LeggiDeiMateriali)
     auto d = crea(e);
     EXPECT_EQ(d->tensioneCls(-0.0006), 0);
     EXPECT_DOUBLE_EQ(d->tensioneCls(-0.0008), -0.85 * 280);
+}
+
+TEST(CalcSlDominio, ParabolaDeiCodiciEsteri)
+{
+    // EN 1992-1-1 eq. 3.17: sigma = fcd [1 - (1 - eps/eps_c2)^n] up to eps_c2 = 0.002, then
+    // fcd: the parabola-rectangle (law 1) and the power curve alone (law 2), which beyond
+    // eps_c2 keeps fcd as well. Compression negative.
+    //   n = 2: eps 0.001 -> 1 - 0.5^2 = 0.75; 0.0015 -> 1 - 0.25^2 = 0.9375; 0.003 -> 1.
+    //   n = 1.75: eps 0.001 -> 1 - 0.5^1.75 = 0.702698.
+    struct Caso { int legge; double n, eps, rapporto; };
+    const Caso casi[] = {{2, 2, -0.001, 0.75},   {2, 2, -0.0015, 0.9375}, {2, 2, -0.003, 1},
+                         {1, 2, -0.001, 0.75},   {1, 2, -0.003, 1},       {2, 1.75, -0.001, 0.702698},
+                         {2, 2, 0.0005, 0}};
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(testing::Message() << "law " << k.legge << " n " << k.n << " eps " << k.eps);
+        SezioneProva e;
+        trave30x50(e);
+        e.opz.codiceNormativa = 108;
+        e.mat.leggeCls = k.legge;
+        e.mat.esponenteParabola = k.n;
+        e.mat.alfaCc = 0.85;
+        auto d = crea(e);
+        const double fcd = 0.85 * e.mat.fck;   // ACI 318: 0.85 f'c
+        EXPECT_NEAR(d->tensioneCls(k.eps), -k.rapporto * fcd, 1e-6 * fcd);
+    }
+}
+
+TEST(CalcSlDominio, CompressioneForteNellaRegioneTre)
+{
+    // Region 3 runs from (-eps_cu at the top, 0 at the bottom), about 0.81 b h fcd + the
+    // bars = -212 t here, to the uniform -eps_c2 of the squash load, fcd b h + As fyd =
+    // -(144.4 x 1500 + 16.08 x 3990) = -280.8 t. N = -250 t with a small moment lies
+    // between them: the plane is found there and matches N.
+    SezioneProva s;
+    trave30x50(s);
+    s.combinazione(-250000, 100000, 0);
+    auto c = crea(s);
+    double angolo = 0;
+    int conv = 0;
+    double sic = c->sicurezzaNCostante(0, &angolo, &conv);
+    ASSERT_EQ(conv, 1);
+    EXPECT_EQ(c->regioneFinale, 3);
+    EXPECT_NEAR(c->sforzoRes, -250000, 5.0);
+    EXPECT_GT(sic, 1);
+}
+
+TEST(CalcSlDominio, FattorePhiDelACIDallaDeformazioneDelFerroTeso)
+{
+    // ACI 318-08 9.3.2.2 and 10.3.4: phi = 0.65 while the net tensile strain of the
+    // extreme bar eps_t stays within eps_y = fy/Es, 0.9 from eps_t = 0.005 (tension
+    // controlled), linear between; the safety factor is phi Mn / Mu. The beam 30 x 50 with
+    // 4 bars of 16 mm a face, d = 46 cm, parabola-rectangle: with 0.0035 at the top,
+    // eps_t = 0.005 at c = 18.9 cm (N about -98 t), eps_y = 0.00196 at c = 29.5 cm (N about
+    // -150 t).
+    struct Caso { double n, epsDa, epsA; };
+    const Caso casi[] = {{0, 0.006, 1},            // tension controlled
+                         {-93000, 0.005, 0.006},   // just past 0.005
+                         {-125000, 0.0025, 0.005}, // transition
+                         {-200000, -1, 0.0019}};   // compression controlled
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.n);
+        SezioneProva s;
+        trave30x50(s);
+        s.opz.codiceNormativa = 108;
+        s.mat.leggeCls = 1;
+        s.mat.alfaCc = 0.85;
+        s.combinazione(k.n, 1e6, 0);
+        auto c = crea(s);
+        double angolo = 0;
+        int conv = 0;
+        double sic = c->sicurezzaNCostante(0, &angolo, &conv);
+        ASSERT_EQ(conv, 1);
+        double et = *std::max_element(c->valoriFerri.begin(), c->valoriFerri.begin() + s.nFerri);
+        ASSERT_GE(et, k.epsDa);
+        ASSERT_LT(et, k.epsA);
+        double ey = c->deformSnervamento;
+        double phi = et <= ey ? 0.65 : et >= 0.005 ? 0.9 : 0.65 + 0.25 * (et - ey) / (0.005 - ey);
+        double mn = std::hypot(c->momentoResX - c->centroDominioX, c->momentoResY - c->centroDominioY);
+        double mu = std::hypot(1e6 - c->centroDominioX, c->centroDominioY);
+        EXPECT_NEAR(sic, phi * mn / mu, 1e-9 * sic);
+    }
+}
+
+TEST(AngoloVettore, QuadrantiEComponentiSottoUno)
+{
+    // Components below 1 count as 0 (the moments are kg cm). On the x axis the angle is
+    // 0 or pi, or by the reference: 2 pi for a reference in [pi, 2 pi) and -pi for one
+    // outside [0, pi).
+    const double a34 = std::atan2(-4.0, 3.0);   // -0.9273
+    struct Caso { double x, y, rif, base, dueP, rif2P, rifPi; };
+    const Caso casi[] = {
+        {5, 0.5, 0, 0, 0, 0, 0},
+        {5, 0, 4, 0, 0, 2 * pi, 0},
+        {5, 0, 7, 0, 0, 0, 0},
+        {1, 0, 0, 0, 0, 0, 0},
+        {-5, 0.5, 0.5, pi, pi, pi, pi},
+        {-5, 0, -1, pi, pi, pi, -pi},
+        {0.5, 0.5, 0, pi, pi, pi, pi},
+        {0.5, 2, 0, pi / 2, pi / 2, pi / 2, pi / 2},
+        {1.5, 2, 0, std::atan2(2, 1.5), std::atan2(2, 1.5), std::atan2(2, 1.5), std::atan2(2, 1.5)},
+        {3, -4, 0, a34, a34 + 2 * pi, a34 + 2 * pi, a34},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(testing::Message() << k.x << ", " << k.y << " rif " << k.rif);
+        EXPECT_DOUBLE_EQ(angoloVettore(k.x, k.y), k.base);
+        EXPECT_DOUBLE_EQ(angoloVettore2Pi(k.x, k.y), k.dueP);
+        EXPECT_DOUBLE_EQ(angoloVettore2PiRif(k.x, k.y, k.rif), k.rif2P);
+        EXPECT_DOUBLE_EQ(angoloVettoreRif(k.x, k.y, k.rif), k.rifPi);
+    }
 }
 
 TEST(PianiRetta, DuePianiPerLaRetta)

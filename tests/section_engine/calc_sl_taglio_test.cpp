@@ -312,3 +312,91 @@ TEST(CalcSlTaglio, EquazioneDelleBielleSenzaRadici)
 }
 
 } // namespace
+
+// The concrete share Vc of ACI 318 (metric, f'c in MPa, Nu/Ag in MPa, bw d = 300 x 460 =
+// 138,000 mm², f'c = 25 MPa, lambda 1), in kg = N / 9.81; a compression Nu of 30 t gives
+// Nu/Ag = 30,000 / 1500 x 0.0981 = 1.962 MPa.
+//   eq. 11-4, compression: 0.17 (1 + Nu / (14 Ag)) sqrt(f'c) bw d = 117,300 x 1.14014 N =
+//     13,632.90 kg.
+//   eq. 11-8, tension of 20 t (1.308 MPa): 0.17 (1 - 0.29 x 1.308) x 117,300 / 0.17 N =
+//     7,421.59 kg.
+//   eq. 11-5, detailed, N = 0, Vu d / Mu = 5000 x 46 / 1e6 = 0.23, rho_w = 8.0425 / 1380 =
+//     0.0058279: (0.16 sqrt(f'c) + 17 rho_w Vu d / Mu) bw d = 113,544.6 N = 11,574.37 kg.
+//   eq. 11-6 with Mm = Mu - Nu (4h - d)/8 = 1e6 - 30,000 x 19.25 = 422,500 kg cm, Vu d / Mm
+//     = 0.544379: 117,842.9 N = 12,012.52 kg, below eq. 11-7 0.29 sqrt(f'c) bw d
+//     sqrt(1 + 0.29 Nu/Ag) = 250,643 N.
+//   CIRSOC 201 and NCh 430 with the exact fraction 1/6: 115,000 N = 11,722.73 kg.
+//   11.1.2: sqrt(f'c) at most 8.3 MPa: f'c = 80 gives 0.17 x 8.3 x 138,000 N = 19,848.93 kg,
+//     21,389.67 kg without the limit.
+//   lambda from the splitting strength (8.6.1, fct / (0.56 sqrt(f'c)) taken as 1.8 fct /
+//     sqrt(f'c)): fct = 0.7 x 0.3 x 25^(2/3) = 1.795475 MPa, lambda = 0.646371, Vc =
+//     7,728.78 kg.
+//   eq. 11-8 never below 0: 60 t of tension (3.924 MPa) gives 1 - 0.29 x 3.924 < 0: Vc = 0.
+//   eq. 11-5 with Vu d / Mu at most 1: Mu = 1e5 kg cm gives 2.3, taken as 1:
+//     (0.8 + 17 x 0.0058279) x 138,000 N = 12,647.52 kg.
+//   eq. 11-7 governing: N = -30 t, Mu = 590,000, Mm = 12,500 kg cm, Vu d / Mm = 18.4: eq. 11-6
+//     gives 361,969 N, above 250,643 N = 25,549.76 kg.
+//   CIRSOC 201 detailed with 1/7 and 120/7: (5/7 + 120/7 x 0.0058279 x 0.23) x 138,000 N =
+//     10,371.30 kg; in tension with 0.3: (1 - 0.3 x 1.308) x 115,000 N = 7,122.73 kg.
+// Above 0.5 phi Vc, Vs is limited to 0.66 sqrt(f'c) bw d (11.4.7.9) = 455,400 N =
+// 46,422.02 kg, 2/3 sqrt(f'c) bw d = 46,890.93 kg for CIRSOC; stirrups per metre (eq. 11-15)
+// 100 Vs / (fyt d) + 0.01 = 100 x (30,000 / 0.75 - 11,957.19) / (3988.8 x 46) + 0.01 =
+// 15.2933 cm²/m, the same for bent bars alone at fyd = fywd. With Mu = 0, Vu d / Mu is taken
+// as 1 (12,647.52 kg as above).
+TEST(CalcSlTaglio, Aci318CalcestruzzoVcCalcolatoAMano)
+{
+    struct Caso {
+        const char* nome;
+        int codice;
+        double fc, n, taglio;
+        bool dettaglio, limite;
+        double vc, vsMax;
+        bool lambdaFct = false;
+        double momento = 1000000, staffe = 0;
+        bool piegati = false;
+    };
+    const Caso casi[] = {
+        {"11-3", 108, 25, 0, 5000, false, true, 11957.19, 0},
+        {"11-4", 108, 25, -30000, 5000, false, true, 13632.90, 0},
+        {"11-8", 108, 25, 20000, 3000, false, true, 7421.59, 0},
+        {"11-5", 108, 25, 0, 5000, true, true, 11574.37, 0},
+        {"11-6", 108, 25, -30000, 5000, true, true, 12012.52, 0},
+        {"CIRSOC", 200, 25, 0, 5000, false, true, 11722.73, 0},
+        {"8.3", 108, 80, 0, 5000, false, true, 19848.93, 0},
+        {"no 8.3", 108, 80, 0, 5000, false, false, 21389.67, 0},
+        {"Vs ACI", 108, 25, 0, 30000, false, true, 11957.19, 46422.02},
+        {"Vs CIRSOC", 200, 25, 0, 30000, false, true, 11722.73, 46890.93},
+        {"lambda", 108, 25, 0, 3000, false, true, 7728.78, 0, true},
+        {"11-8 zero", 108, 25, 60000, 3000, false, true, 0, 0, false, 100000},
+        {"11-5 Vd/M 1", 108, 25, 0, 5000, true, true, 12647.52, 0, false, 100000},
+        {"11-7", 108, 25, -30000, 5000, true, true, 25549.76, 0, false, 590000},
+        {"CIRSOC 11-5", 200, 25, 0, 5000, true, true, 10371.30, 0},
+        {"CIRSOC 11-8", 200, 25, 20000, 3000, false, true, 7122.73, 0},
+        {"staffe", 108, 25, 0, 30000, false, true, 11957.19, 46422.02, false, 1000000, 15.2933},
+        {"piegati", 108, 25, 0, 30000, false, true, 11957.19, 46422.02, false, 1000000, 15.2933, true},
+        {"11-5 Mu 0", 108, 25, 0, 5000, true, true, 12647.52, 0, false, 0},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        SezioneProva s;
+        traveConStaffe(s, k.codice);
+        s.materialeNtc2008();
+        s.mat.fck = k.fc / 0.0981;
+        s.mat.limiteRadiceFc = k.limite;
+        s.mat.lambdaDaFct = k.lambdaFct;
+        s.opz.conStaffe = !k.piegati;
+        s.opz.conPiegati = k.piegati;
+        s.combinazione(k.n, k.momento, 0, 0, k.taglio);
+        auto c = creaMotore(s);
+        c->opzSl.opzioneTaglio3 = k.dettaglio;
+        ASSERT_EQ(c->_verificheNew(0, 1), 1);
+        if (k.vc == 0)
+            EXPECT_EQ(c->taglioCls, 0);
+        else
+            EXPECT_NEAR(c->taglioCls, k.vc, 0.01);
+        if (k.vsMax > 0)
+            EXPECT_NEAR(c->vsMax, k.vsMax, 0.01);
+        if (k.staffe > 0)
+            EXPECT_NEAR(k.piegati ? c->armPiegatiRich : c->armStaffeRich, k.staffe, 1e-4);
+    }
+}
