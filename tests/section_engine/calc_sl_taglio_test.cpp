@@ -390,13 +390,16 @@ TEST(CalcSlTaglio, Aci318CalcestruzzoVcCalcolatoAMano)
         auto c = creaMotore(s);
         c->opzSl.opzioneTaglio3 = k.dettaglio;
         ASSERT_EQ(c->_verificheNew(0, 1), 1);
-        if (k.vc == 0)
+        if (k.vc == 0) {
             EXPECT_EQ(c->taglioCls, 0);
-        else
+        } else {
             EXPECT_NEAR(c->taglioCls, k.vc, 0.01);
-        if (k.vsMax > 0)
+        }
+        if (k.vsMax > 0) {
             EXPECT_NEAR(c->vsMax, k.vsMax, 0.01);
-        if (k.staffe > 0)
+        }
+        if (k.staffe > 0) {
             EXPECT_NEAR(k.piegati ? c->armPiegatiRich : c->armStaffeRich, k.staffe, 1e-4);
+        }
     }
 }
