@@ -262,6 +262,8 @@ private:
     double deformazione(double y) const { return curvatura * y + deformOrigine; }
     void impostaPiano(double k);
     void integraSezione(double* n, double* mx, double* my);
+    bool bloccoRettangolare() const;
+    bool strisciaTagliataDalBlocco(double y, double dy, double* n, double* mx, double* my);
     void puntiConfine();
     bool puntoDominioN(double n, double theta);
     bool puntoDominioRaggio(double n, double mx, double my, double theta);

@@ -122,8 +122,11 @@ void CalcSl::integraSezione(double* n, double* mx, double* my)
     double dy = h / strisce;
     *n = *mx = *my = 0;
     larghezzeStrisce.prepara(nVertici, vertLavoro.data(), yMinLav, h, strisce);
+    bool blocco = bloccoRettangolare();
     for (int i = 0; i < strisce; ++i) {
         double y = yMinLav + dy / 2 + i * dy;
+        if (blocco && strisciaTagliataDalBlocco(y, dy, n, mx, my))
+            continue;
         double s = tensioneCls(deformazione(y));
         if (s == 0)
             continue;
@@ -141,6 +144,36 @@ void CalcSl::integraSezione(double* n, double* mx, double* my)
         *mx += f * p.y;
         *my -= f * p.x;
     }
+}
+
+bool CalcSl::bloccoRettangolare() const
+{
+    int legge = materiale->leggeCls;
+    return !normativa::italiana(opz.codiceNormativa) && legge != 1 && legge != 2;
+}
+
+// The equivalent rectangular block (ACI 318-08 10.2.7.1: 0.85 f'c over a = beta1 c) is a
+// step in the strain. A strip it cuts carries the stress over its compressed part only,
+// so the resultant follows the block's depth without jumps: a whole strip switched on at
+// once moves N by b fcd dy, far more than the force tolerance of the plane search, which
+// then never meets it. Strips the block covers or misses wholly are left to the caller.
+bool CalcSl::strisciaTagliataDalBlocco(double y, double dy, double* n, double* mx, double* my)
+{
+    const MaterialeSezione& m = *materiale;
+    double limite = -(1 - m.beta1Cls) * m.epsCu;
+    double y0 = y - dy / 2, y1 = y + dy / 2;
+    bool sotto = deformazione(y0) <= limite, sopra = deformazione(y1) <= limite;
+    if (sotto == sopra)
+        return false;
+    double yTaglio = std::clamp((limite - deformOrigine) / curvatura, y0, y1);
+    double da = sopra ? yTaglio : y0, a = sopra ? y1 : yTaglio;
+    double yMedio = (da + a) / 2, b = 0, xc = 0;
+    calcB(nVertici, vertLavoro.data(), yMedio, &b, &xc);
+    double dn = -m.fcd * b * (a - da);
+    *n += dn;
+    *mx += dn * yMedio;
+    *my -= dn * xc;
+    return true;
 }
 
 void CalcSl::puntiConfine()

@@ -313,6 +313,84 @@ TEST(CalcSlDominio, FattorePhiDelACIDallaDeformazioneDelFerroTeso)
     }
 }
 
+// The beam of trave30x50 by ACI 318-08 with the default concrete law, the equivalent
+// rectangular block: f'c = 25 MPa, grade 40 bars (fy = 280 MPa), Es = 200 000 MPa,
+// eps_cu = 0.003 (10.2.3), beta1 = 0.85 (10.2.7.3, f'c <= 28 MPa), in kg/cm².
+void traveACI(SezioneProva& s)
+{
+    const double k = 10.19367991845056;
+    trave30x50(s);
+    s.opz.codiceNormativa = 108;
+    s.mat.leggeCls = 0;
+    s.mat.parabolaRettangolo = 0;
+    s.mat.alfaCc = 0.85;
+    s.mat.fck = 25 * k;
+    s.mat.fyd = 280 * k;
+    s.mat.esAcciaio = 200000 * k;
+    s.mat.epsCu = 0.003;
+    s.mat.beta1Cls = 0.85;
+}
+
+// Pure bending by ACI 318-08 worked by hand. Equilibrium (10.2.7.1, the block 0.85 f'c over
+// a = beta1 c; the bars by their strain, the concrete they displace not deducted):
+//   0.85 f'c b beta1 c + As' Es eps_cu (c - d') / c = As fy, d' = 4 cm, d = 46 cm,
+//   As = As' = 4 x 2.0106 = 8.0425 cm², 0.85 f'c = 216.62, fy = 2854.23 kg/cm²;
+//   c = 4.0487 cm, a = 3.4414 cm, top bars at 73.5 kg/cm², C = 22 364 kg, As fy = 22 955 kg.
+//   Mn about the centroid = As fy 21 + As' s' 21 + C (25 - a/2) = 1 015 087 kg cm
+//   (Whitney's As fy (d - a/2) with a = As fy / (0.85 f'c b), bars above ignored: 1 015 391).
+//   eps_t = 0.003 (46 - c) / c = 0.031 >= 0.005: tension controlled, phi = 0.9 (9.3.2.2,
+//   10.3.4), phi Mn = 913 579 kg cm.
+TEST(CalcSlDominio, FlessioneACIConBloccoRettangolare)
+{
+    for (double segno : {1.0, -1.0}) {
+        SCOPED_TRACE(segno);
+        SezioneProva s;
+        traveACI(s);
+        s.combinazione(0, segno * 1000000, 0);
+        auto c = crea(s);
+        double angolo = 0;
+        int conv = 0;
+        double sic = c->sicurezzaNCostante(0, &angolo, &conv);
+        ASSERT_EQ(conv, 1);
+        EXPECT_NEAR(sic, 0.913579, 2e-4);
+        EXPECT_NEAR(c->momentoResY, 0, 1.0);
+        EXPECT_NEAR(c->sforzoRes, 0, 5.0);
+        double et = *std::max_element(c->valoriFerri.begin(), c->valoriFerri.begin() + s.nFerri);
+        EXPECT_NEAR(et, 0.031085, 1e-5);
+    }
+}
+
+// Under compression too the plane with the block is found at the applied N. Worked by
+// hand as above with c from 0.85 f'c b beta1 c + As' s' - As s = -N (bars at Es eps within
+// +-fy, eps = 0.003 (d - c) / c), Mn about the centroid, phi by 9.3.2.2 and 10.3.4 with
+// eps_y = 0.0014: 0.65 up to eps_y, 0.9 from 0.005, linear between:
+//   N = -50 t:  c = 9.052 cm,  eps_t = 0.01225, phi 0.9,     Mn = 2 021 761, phi Mn = 1 819 584;
+//   N = -125 t: c = 22.630 cm, eps_t = 0.00310, phi 0.76793, Mn = 2 886 908, phi Mn = 2 216 938;
+//   N = -200 t: c = 34.888 cm, eps_t = 0.00096, phi 0.65,    Mn = 2 771 426, phi Mn = 1 801 427.
+TEST(CalcSlDominio, BloccoRettangolareTrovaIlPianoDiOgniN)
+{
+    struct Caso { double n, phiMn, epsT; };
+    const Caso casi[] = {{0, 913579, 0.031085},
+                         {-50000, 1819584, 0.012245},
+                         {-125000, 2216938, 0.003098},
+                         {-200000, 1801427, 0.000955}};
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.n);
+        SezioneProva s;
+        traveACI(s);
+        s.combinazione(k.n, 1000000, 0);
+        auto c = crea(s);
+        double angolo = 0;
+        int conv = 0;
+        double sic = c->sicurezzaNCostante(0, &angolo, &conv);
+        ASSERT_EQ(conv, 1);
+        EXPECT_NEAR(sic, k.phiMn / 1e6, 2e-4 * sic);
+        EXPECT_NEAR(c->sforzoRes, k.n, 5.0);
+        double et = *std::max_element(c->valoriFerri.begin(), c->valoriFerri.begin() + s.nFerri);
+        EXPECT_NEAR(et, k.epsT, 2e-4 * std::fabs(k.epsT) + 1e-6);
+    }
+}
+
 TEST(AngoloVettore, QuadrantiEComponentiSottoUno)
 {
     // Components below 1 count as 0 (the moments are kg cm). On the x axis the angle is
