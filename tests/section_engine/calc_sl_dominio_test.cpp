@@ -391,6 +391,31 @@ TEST(CalcSlDominio, BloccoRettangolareTrovaIlPianoDiOgniN)
     }
 }
 
+// A round column, whose strips all differ in width, with the block at an oblique load:
+// the plane is found at the applied N from pure bending to heavy compression, and by the
+// radial search too.
+TEST(CalcSlDominio, BloccoRettangolareSuSezioneCircolare)
+{
+    for (double n : {0.0, -30000.0, -80000.0, -150000.0}) {
+        SCOPED_TRACE(n);
+        SezioneProva s;
+        traveACI(s);
+        s.nFerri = 0;
+        s.cerchio(25);
+        for (int i = 0; i < 8; ++i)
+            s.ferro(20 * std::cos(i * pi / 4), 20 * std::sin(i * pi / 4), 16);
+        s.combinazione(n, 800000, 300000);
+        auto c = crea(s);
+        double angolo = 0;
+        int conv = 0, nulli = 0;
+        ASSERT_GT(c->sicurezzaNCostante(0, &angolo, &conv), 0);
+        ASSERT_EQ(conv, 1);
+        EXPECT_NEAR(c->sforzoRes, n, 5.0);
+        ASSERT_GT(c->sicurezzaRadiale(0, &angolo, &nulli, &conv), 0);
+        EXPECT_EQ(conv, 1);
+    }
+}
+
 TEST(AngoloVettore, QuadrantiEComponentiSottoUno)
 {
     // Components below 1 count as 0 (the moments are kg cm). On the x axis the angle is
