@@ -59,7 +59,14 @@ function(quz_test name)
   add_executable(test_${name} ${Q_SOURCES} ${main} ${CMAKE_SOURCE_DIR}/tests/common/fixtures.cpp
     ${CMAKE_SOURCE_DIR}/tests/common/risposte_usate.cpp)
   target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(test_${name} PRIVATE ${Q_LIBS} GTest::gtest GTest::gmock quz_dati_sorgente)
+  target_link_libraries(test_${name} PRIVATE ${Q_LIBS} GTest::gtest GTest::gmock)
+  # The tests read the shipped data from the source tree. The folder goes to their own
+  # sources and not to the target: a definition of the target would reach the precompiled
+  # header, whose .gch then differs between build trees, and ccache would share no object
+  # that includes it.
+  set_property(SOURCE ${Q_SOURCES} ${main} ${CMAKE_SOURCE_DIR}/tests/common/fixtures.cpp
+    ${CMAKE_SOURCE_DIR}/tests/common/risposte_usate.cpp
+    PROPERTY COMPILE_DEFINITIONS QUZ_SOURCE_DATA_DIR="${QUZ_SOURCE_DATA_DIR}")
   add_test(NAME ${name} COMMAND test_${name})
   if(Q_QT OR Q_GL)
     target_link_libraries(test_${name} PRIVATE quz_platform_ui Qt6::Widgets)
