@@ -46,6 +46,41 @@ function(quz_intestazioni_precompilate target tipo)
   endif()
 endfunction()
 
+# Some tests read the shipped data from the source tree (QUZ_SOURCE_DATA_DIR). The folder
+# goes only to the test sources that name it, themselves or through a test header: any other
+# object keeps a command line free of the tree's path, which ccache's direct mode needs to
+# share it between build trees. It never goes to a target: the precompiled header would hold
+# it, and no object that includes a .gch of another tree can be shared.
+function(quz_dati_sorgente_ai_file)
+  get_property(intestazioni GLOBAL PROPERTY QUZ_INTESTAZIONI_DATI_SORGENTE SET)
+  if(NOT intestazioni)
+    file(GLOB_RECURSE tutte CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*.h)
+    set(nomi)
+    foreach(h ${tutte})
+      file(STRINGS ${h} righe REGEX "QUZ_SOURCE_DATA_DIR")
+      if(righe)
+        get_filename_component(nome ${h} NAME)
+        list(APPEND nomi ${nome})
+      endif()
+    endforeach()
+    list(JOIN nomi "|" nomi)
+    set_property(GLOBAL PROPERTY QUZ_INTESTAZIONI_DATI_SORGENTE "${nomi}")
+  endif()
+  get_property(nomi GLOBAL PROPERTY QUZ_INTESTAZIONI_DATI_SORGENTE)
+  set(modello "QUZ_SOURCE_DATA_DIR")
+  if(nomi)
+    string(REPLACE "." "\\." nomi "${nomi}")
+    set(modello "QUZ_SOURCE_DATA_DIR|#include \"[^\"]*(${nomi})\"")
+  endif()
+  foreach(sorgente ${ARGN})
+    file(STRINGS ${sorgente} righe REGEX "${modello}")
+    if(righe)
+      set_property(SOURCE ${sorgente} PROPERTY COMPILE_DEFINITIONS
+        QUZ_SOURCE_DATA_DIR="${QUZ_SOURCE_DATA_DIR}")
+    endif()
+  endforeach()
+endfunction()
+
 # quz_test(<name> SOURCES_DIR <dir> LIBS ...): one GoogleTest executable for a folder of
 # tests, registered with CTest. Tests of forms run on Qt's offscreen platform; those that
 # need OpenGL ask for GL and run on the X server ./test starts.
@@ -60,13 +95,7 @@ function(quz_test name)
     ${CMAKE_SOURCE_DIR}/tests/common/risposte_usate.cpp)
   target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(test_${name} PRIVATE ${Q_LIBS} GTest::gtest GTest::gmock)
-  # The tests read the shipped data from the source tree. The folder goes to their own
-  # sources and not to the target: a definition of the target would reach the precompiled
-  # header, whose .gch then differs between build trees, and ccache would share no object
-  # that includes it.
-  set_property(SOURCE ${Q_SOURCES} ${main} ${CMAKE_SOURCE_DIR}/tests/common/fixtures.cpp
-    ${CMAKE_SOURCE_DIR}/tests/common/risposte_usate.cpp
-    PROPERTY COMPILE_DEFINITIONS QUZ_SOURCE_DATA_DIR="${QUZ_SOURCE_DATA_DIR}")
+  quz_dati_sorgente_ai_file(${Q_SOURCES} ${main})
   add_test(NAME ${name} COMMAND test_${name})
   if(Q_QT OR Q_GL)
     target_link_libraries(test_${name} PRIVATE quz_platform_ui Qt6::Widgets)
