@@ -98,10 +98,12 @@ function(quz_test name)
   quz_dati_sorgente_ai_file(${Q_SOURCES} ${main})
   add_test(NAME ${name} COMMAND test_${name})
   # GCC 12 loses the system-header status of the standard library's code when it comes from a
-  # precompiled header, and then reports its own inlined std::string copies in the tests'
-  # string literals as out of bounds; the same files built without the header are clean.
+  # precompiled header, and then reports its own inlined std::string copies of the tests'
+  # string literals as out of bounds or overflowing; the same files built without the header
+  # are clean. The sanitizer build catches a real overflow of a test when it runs.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(test_${name} PRIVATE -Wno-array-bounds)
+    target_compile_options(test_${name} PRIVATE -Wno-array-bounds -Wno-stringop-overflow
+      -Wno-stringop-overread -Wno-restrict)
   endif()
   if(Q_QT OR Q_GL)
     target_link_libraries(test_${name} PRIVATE quz_platform_ui Qt6::Widgets)
