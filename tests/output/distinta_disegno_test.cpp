@@ -4,6 +4,7 @@
 #include "testo_documento.h"
 
 #include "data/dati_prez.h"
+#include "materials/unita.h"
 #include "output/out_quzet_rtf.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,9 @@ class DistintaDalDisegno : public Cantiere {
 protected:
     void SetUp() override
     {
+        // The footing's materials are made and its bill checked in SI units, whatever an
+        // earlier test left set.
+        sistemaUnita = 0;
         Cantiere::SetUp();
         p.nomeLavoro = "plinto";
         p.gestMateriali = &materiali;
