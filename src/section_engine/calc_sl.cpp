@@ -171,7 +171,7 @@ void CalcSl::impostaResistenzeAssiali()
     for (int i = 0; i < *nFerri; ++i)
         areaFerriTot += areeFerri[i];
     r.nRd = calcolaNrd(areaFerriTot);    // nRdCompressione
-    r.nLimiteCompressione = r.nRd;              // nLimiteCompressione
+    r.nLimiteCompressione = r.nRd;
     double t = -materiale->fcd * r.areaSezione;
     bool ntc = normativa::ntc(opz.codiceNormativa);
     if (opz.zonaSismica && ntc) {
@@ -182,5 +182,5 @@ void CalcSl::impostaResistenzeAssiali()
     }
     calcResistenzeAssiali(&mxTrazione, &myTrazione, &nRdTrazioneLav, &mxCompressione,
                           &myCompressione, &nRdCompressioneLav);
-    r.nRdTrazione = nRdTrazioneLav;     // nRdTrazione
+    r.nRdTrazione = nRdTrazioneLav;
 }

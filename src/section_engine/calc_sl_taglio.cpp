@@ -140,20 +140,20 @@ void CalcSl::salvaTaglioGov(int i)
     r.vxCombTaglio = t.Tx[i];
     r.vyCombTaglio = t.Ty[i];
     r.angoloCombTaglio = angoliComb[i];
-    r.nBracciStaffeRis = nBracciTaglio;      // nBracciStaffeRis
+    r.nBracciStaffeRis = nBracciTaglio;
     r.altezzaUtileTaglio = dTaglio;
-    r.larghezzaTaglio = bwTaglio;    // bwTaglio
-    r.taglio.hTaglio = hTaglio;            // hTaglio
+    r.larghezzaTaglio = bwTaglio;
+    r.taglio.hTaglio = hTaglio;
     r.taglio.deltaTaglio = deltaTaglio;
     r.taglio.taglioRd2 = taglioRd2;
     r.taglio.taglioRd1 = taglioRd1;
     r.taglio.coeffR = coeffR;
     r.taglio.rhoL = rhoL;
     r.taglio.areaTesaTaglio = areaTesaTaglio;
-    r.taglio.taglioSdGov = taglioSd;           // taglioSdGov
+    r.taglio.taglioSdGov = taglioSd;
     r.taglio.taglioCls = taglioCls;
     copiaTaglioNtc(taglioNtcLav, r);
-    r.taglio.cotThetaTaglio = cotTheta;           // cotThetaTaglio
+    r.taglio.cotThetaTaglio = cotTheta;
     r.taglio.momentoMod = momentoMod;
     r.taglio.vcDettaglio = convKnTonEsatta(vcDettaglio);
     r.taglio.vcMax = convKnTonEsatta(vcMax);
@@ -174,11 +174,11 @@ void CalcSl::salvaArmaTaglio(int i)
     r.taglio.armTaglioTot = armTaglioTot;
     r.taglio.taglioResStaffe = taglioNtcLav.vRdStaffe;   // the given bars of the NTC check mode
     r.taglio.taglioResPiegati = taglioNtcLav.vRdPiegati;
-    r.taglio.bwStaffe = bwTaglio;           // bwStaffe
-    r.taglio.dStaffe = dTaglio;            // dStaffe
-    r.taglio.hStaffe = hTaglio;            // hStaffe
-    r.taglio.deltaStaffe = deltaTaglio;        // deltaStaffe
-    r.taglio.taglioSdStaffe = taglioSd;           // taglioSdStaffe
+    r.taglio.bwStaffe = bwTaglio;
+    r.taglio.dStaffe = dTaglio;
+    r.taglio.hStaffe = hTaglio;
+    r.taglio.deltaStaffe = deltaTaglio;
+    r.taglio.taglioSdStaffe = taglioSd;
     armTaglioRichGov = armTaglioRich;
     armTaglioCalcGov = armTaglioCalc;
 }
@@ -194,7 +194,7 @@ void CalcSl::esitoTaglio(int i)
         if (!governa)
             return;
         primoTaglioCls = false;
-        r.taglio.primoTaglioCls = 0;   // primoTaglioCls
+        r.taglio.primoTaglioCls = 0;
         salvaTaglioGov(i);
         taglioRd1Gov = taglioRd1;
         if (opz.tipoElemento == 6) {
@@ -253,7 +253,7 @@ bool CalcSl::governaBielle(int i)
     if (!governa)
         return false;
     primoTaglioRd2 = false;
-    risul->taglio.primoTaglioRd2 = 0;   // primoTaglioRd2
+    risul->taglio.primoTaglioRd2 = 0;
     salvaTaglioGov(i);
     taglioRd2Gov = taglioRd2;
     taglioSdRd2Gov = vEd;

@@ -74,8 +74,8 @@ void CalcSl::calcTaglioACI(double n, double mx, double my)
     const MaterialeSezione& m = *materiale;
     double radice = radiceFcACI(), lambda = lambdaACI(radice);
     RisulSez2& r = *risul;
-    r.torsione.radiceFc = convMpaKgcm2Esatta(radice);   // radiceFc
-    r.torsione.lambdaCls = lambda;                       // lambdaCls
+    r.torsione.radiceFc = convMpaKgcm2Esatta(radice);
+    r.torsione.lambdaCls = lambda;
     taglioRd2 = taglioCls = convKnTonEsatta(vcACI(n, mx, my, radice, lambda));
     double phi = m.phiTaglio, vEd = taglioSd;
     vsRich = vEd / phi - taglioCls;
@@ -86,7 +86,7 @@ void CalcSl::calcTaglioACI(double n, double mx, double my)
         senzaStaffeACI = 1;
         return;
     }
-    r.torsione.senzaStaffe = 0;   // senzaStaffe
+    r.torsione.senzaStaffe = 0;
     const CostantiACI k = costantiACI(opz.codiceNormativa);
     vsMax = convKnTonEsatta(k.w * 100 * bwTaglio * dTaglio * radice);
     if (vsRich > vsMax) {

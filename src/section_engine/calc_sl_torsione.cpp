@@ -211,7 +211,7 @@ void CalcSl::esitoTorsione(int i)
     r.torsione.torsioneSd = tEd;
     r.torsione.areaNucleoTors = areaNucleoTors;
     r.torsione.perimNucleoTors = perimNucleoTors;
-    r.torsione.armaLongTorsRichiesta = armaLongTors;        // armaLongTorsRichiesta
+    r.torsione.armaLongTorsRichiesta = armaLongTors;
     r.torsione.armStaffeTorsRich = armStaffeTorsRich;
     r.torsione.dimTors = dimTors;
     r.torsione.torsioneRd45 = torsioneRd45;
@@ -239,13 +239,13 @@ int CalcSl::progettaTaglioPiuTors(int i)
     if (!(rapporto > r.rappTaglioTors))   // rappTaglioTors
         return 1;
     r.rappTaglioTors = rapporto;
-    r.torsioneRdTT = torsioneRd;    // torsioneRdTT
-    r.torsioneSdTT = tEd;           // torsioneSdTT
-    r.taglioSdTT = vEd;           // taglioSdTT
-    r.taglioRdTT = vRd;           // taglioRdTT
+    r.torsioneRdTT = torsioneRd;
+    r.torsioneSdTT = tEd;
+    r.taglioSdTT = vEd;
+    r.taglioRdTT = vRd;
     r.combTaglioTorsione = i + 1;
     double d = dTaglio, staffe = 100 * vEd / (m.fywd * 0.9 * d * (dm96 ? 1 : cotTheta));
-    r.staffeTaglioTors = armStaffeTorsRich + staffe;   // staffeTaglioTors
+    r.staffeTaglioTors = armStaffeTorsRich + staffe;
     if (rapporto > 1)
         r.esitoTaglioPiuTorsione = -3;
     return 1;

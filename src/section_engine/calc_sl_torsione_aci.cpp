@@ -50,8 +50,8 @@ int CalcSl::calcTorsioneACI(int i)
     const MaterialeSezione& m = *materiale;
     RisulSez2& r = *risul;
     double radice = radiceFcACI(), lambda = lambdaACI(radice), phi = m.phiTaglio;
-    r.torsione.radiceFc = convMpaKgcm2Esatta(radice);   // radiceFc
-    r.torsione.lambdaCls = lambda;                       // lambdaCls
+    r.torsione.radiceFc = convMpaKgcm2Esatta(radice);
+    r.torsione.lambdaCls = lambda;
     bool cirsoc = normativa::cirsocNch(opz.codiceNormativa);
     double a1 = cirsoc ? 1.0 / 3 : 0.33, a2 = cirsoc ? 1.0 / 12 : 0.083, a3 = cirsoc ? 2.0 / 3 : 0.66;
     double pcp = 0;
@@ -82,7 +82,7 @@ int CalcSl::calcTorsioneACI(int i)
     staffeTorsMin1 = staffeTorsMin2 = 0;
     if (std::fabs(torsioneSoglia) > std::fabs(torsioneSdNmm))
         return esitoTorsioneACI(i);
-    r.torsione.torsioneConsiderata = 1;   // torsioneConsiderata
+    r.torsione.torsioneConsiderata = 1;
     double bw = 0, d = 0;
     calcBwDTors(bwTaglio, dTaglio, &bw, &d);
     bwTorsLav = bw, dTorsLav = d;
@@ -128,7 +128,7 @@ int CalcSl::esitoTorsioneACI(int i)
     double tu = torsioneSdNmm, rapporto = tu != 0 ? torsioneSoglia / tu : 1e30;
     bool governa = (r.torsione.primoTorsione && torsioneSd != 0) || rapporto < rappTorsioneGov;
     if (governa) {
-        r.torsione.primoTorsione = 0;   // primoTorsione
+        r.torsione.primoTorsione = 0;
         rappTorsioneGov = rapporto;
         r.combTorsione = i + 1;
         r.torsione.torsioneSd = torsioneSd;
@@ -137,20 +137,20 @@ int CalcSl::esitoTorsioneACI(int i)
         r.torsione.areaAcp = areaAcp / 100;
         r.torsione.perimPcp = perimPcp / 10;
         r.torsione.torsioneFess = kgcm(torsioneFess);
-        r.torsione.torsioneSdACI = kgcm(tu);            // torsioneSdACI
+        r.torsione.torsioneSdACI = kgcm(tu);
         r.torsione.tensLimiteACI = tensLimiteACI;
         r.torsione.tensTotACI = tensTotACI;
         r.torsione.areaAoh = areaAoh / 100;
         r.torsione.perimPh = perimPh / 10;
         r.torsione.bwTors = bwTorsLav;
         r.torsione.dTors = dTorsLav;
-        r.torsione.nTors = t.N[i];              // nTors
-        r.torsione.taglioSdTors = taglioSd;            // taglioSdTors
-        r.torsione.vcTors = taglioRd2;           // vcTors
+        r.torsione.nTors = t.N[i];
+        r.torsione.taglioSdTors = taglioSd;
+        r.torsione.vcTors = taglioRd2;
         r.torsione.formulaSezPiena = formulaSezPiena;
         r.torsione.dimTors = dimTors;
         if (std::fabs(torsioneSoglia) < std::fabs(tu)) {
-            r.torsione.torsioneConsiderata = 1;   // torsioneConsiderata
+            r.torsione.torsioneConsiderata = 1;
             if (tensTotACI > tensLimiteACI)
                 r.esitoTorsione = -3;
         }
@@ -161,11 +161,11 @@ int CalcSl::esitoTorsioneACI(int i)
         r.torsione.armStaffeTorsRich = armStaffeTorsRich;
         r.torsione.armaLongTorsCalc = armaLongTorsCalc;
         r.torsione.armaLongTorsMin = armaLongTorsMin;
-        r.torsione.armaLongTorsRichiesta = armaLongTors;        // armaLongTorsRichiesta
+        r.torsione.armaLongTorsRichiesta = armaLongTors;
         r.torsione.staffeTorsMin1 = staffeTorsMin1;
         r.torsione.staffeTorsMin2 = staffeTorsMin2;
-        r.torsione.dTorsStaffe = dTorsLav;            // dTorsStaffe
-        r.torsione.bwTorsStaffe = bwTorsLav;           // bwTorsStaffe
+        r.torsione.dTorsStaffe = dTorsLav;
+        r.torsione.bwTorsStaffe = bwTorsLav;
     }
     return 1;
 }

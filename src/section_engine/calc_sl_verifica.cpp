@@ -256,7 +256,7 @@ int CalcSl::_verificheNew(int progetto, int verifica)
                  (!opzSl.eccMinimaSoloPilastri || opz.tipoElemento == 0);   // eccMinimaAttiva
     eccentricitaMinime(&r.eccMinima2, &r.eccMinima1, &r.dimSezione2, &r.dimSezione1);
     r.flagTaglioPresente = 0;   // flessionePresente
-    r.nCombUlt = t.numComb;     // nCombUlt
+    r.nCombUlt = t.numComb;
     const double tFcd = -materiale->fcd * r.areaSezione;
     const bool ntc = normativa::ntc(opz.codiceNormativa);
     double nMin = 0, nMax = 0;

@@ -49,7 +49,7 @@ bool CalcSl::inizioStaffe()
         // The two legs of a stirrup of the first offered diameter per metre of the demand.
         double d = opz.diametri && opz.nDiametri > 0 ? opz.diametri[0] : opz.diamStaffe;
         double ast = r.taglio.armTaglioRich;   // armTaglioRich
-        r.passoStaffeMax = ast != 0 ? 100 * 2 * pi * d * d / 400 / ast : 50.0;   // passoStaffeMax
+        r.passoStaffeMax = ast != 0 ? 100 * 2 * pi * d * d / 400 / ast : 50.0;
         return false;
     }
     return true;
@@ -61,10 +61,10 @@ void CalcSl::datiStaffeRisultati()
     double aMin = 1e6;
     for (int k = 0; k < *nFerri; ++k)
         aMin = std::min(aMin, areeFerri[k]);
-    r.diamFerroMin = *nFerri > 0 ? std::sqrt(400 * aMin / pi) / 10 : 0;   // diamFerroMin
+    r.diamFerroMin = *nFerri > 0 ? std::sqrt(400 * aMin / pi) / 10 : 0;
     if (r.nBracciStaffeRis == 0)   // nBracciStaffeRis
         r.nBracciStaffeRis = opz.nBracciStaffe ? opz.nBracciStaffe : numBracciStaffe(0);
-    r.diamStaffeRis = opz.diamStaffe;   // diamStaffeRis
+    r.diamStaffeRis = opz.diamStaffe;
 }
 
 double CalcSl::domandaStaffe() const
@@ -85,10 +85,10 @@ void CalcSl::chiudiStaffe(double passo, double domanda)
     RisulSez2& r = *risul;
     if (passo > 100)
         passo = 33.0;
-    r.passoStaffeMax = passo;   // passoStaffeMax
+    r.passoStaffeMax = passo;
     if (modoVerifica == 0 && passo < opz.passoStaffe)
         r.esitoCalcoloStaffe = 0;   // verPassoStaffe
-    r.armStaffeMinRich = std::max(100 * r.nBracciStaffeRis * areaBraccio() / passo, domanda);   // armStaffeMinRich
+    r.armStaffeMinRich = std::max(100 * r.nBracciStaffeRis * areaBraccio() / passo, domanda);
 }
 
 void CalcSl::calcStaffe_()
@@ -108,7 +108,7 @@ void CalcSl::calcStaffe_()
         if (d > 1 && tipo != 2)
             c[1] = 0.8 * d;
         c[2] = 33.3;
-        r.passoRegolaBase = 12 * phiMin;   // passoRegolaBase
+        r.passoRegolaBase = 12 * phiMin;
         if (opz.modoStaffe == 1 && tipo != 2) {
             c[3] = 12 * phiMin;
             if (sism)
@@ -185,7 +185,7 @@ void CalcSl::limitiPassoStaffeNTC(double a1, int n, double c[nCandidati])
                 c[2] = 25;
             }
         }
-        r.passoRegolaBase = 33.3;   // passoRegolaBase
+        r.passoRegolaBase = 33.3;
         if (opz.modoStaffe == 1 && tipo != 2) {
             c[3] = 33.3;
             if (opz.zonaSismica)
@@ -197,7 +197,7 @@ void CalcSl::limitiPassoStaffeNTC(double a1, int n, double c[nCandidati])
         c[1] = 25;
         c[2] = r.passoRegolaBase = 12 * phiMin;
         double bst = std::fabs(larghezzaNucleoStaffe(r.angoloCombTaglio));
-        r.larghezzaNucleo = bst;   // larghezzaNucleo
+        r.larghezzaNucleo = bst;
         if (opz.modoStaffe == 1) {
             c[3] = 12 * phiMin;
             if (opz.zonaSismica) {
@@ -240,7 +240,7 @@ void CalcSl::calcStaffeNTC2008()
     double aMin = *nFerri > 0 ? *std::min_element(areeFerri, areeFerri + *nFerri) : 0;
     bool staffe = conStaffeTaglio(), piegati = opz.conPiegati;
     double c0 = s > 0.0001 ? 100 * n * a1 / s : nessunLimite;
-    r.passoPiegatiCalc = 1e6;   // passoPiegatiCalc
+    r.passoPiegatiCalc = 1e6;
     if (staffe && piegati) {
         double g = 100 * n * a1 / cMin;
         if (g > r.taglio.armTaglioTot) {   // armTaglioTot: the stirrups alone carry the shear
@@ -251,7 +251,7 @@ void CalcSl::calcStaffeNTC2008()
             double ct = r.taglio.cotThetaTaglio, d = r.altezzaUtileTaglio;   // cotThetaTaglio
             double zPiegati = sinB * 0.9 * m.fyd * d * (cotB + ct);
             if (r.taglio.armStaffeRich > g)   // armStaffeRich
-                r.taglio.armPiegatiRich = opz.quotaPiegati * taglioSd / zPiegati;   // armPiegatiRich
+                r.taglio.armPiegatiRich = opz.quotaPiegati * taglioSd / zPiegati;
             else
                 r.taglio.armPiegatiRich -= 100 * (m.fywd * 0.9 * d * sinA * (cotA + ct) * (g - armStaffeRich) * 0.01) / zPiegati;
             c0 = r.taglio.armStaffeRich > 0 ? 100 * n * a1 / r.taglio.armStaffeRich : nessunLimite;
