@@ -1,25 +1,31 @@
 #pragma once
 // Fixed-size result records are stored as byte images whose layout readers elsewhere rely
-// on offset by offset. A record lists its fields once, each with its offset, and these two
-// visitors put them into an image or take them out of one.
+// on offset by offset. A record lists its fields once, each with its offset and its name
+// (CAMPO), and these visitors put them into an image, take them out of one, or list them by
+// name.
+#include "footing/campo_nominato.h"
 #include "platform/file_bin.h"
 
 #include <array>
 #include <cstdint>
 #include <cstring>
 
+// A member as a record's field list gives it, c(offset, CAMPO(r.membro)): its name as written,
+// then the member.
+#define CAMPO(membro) #membro, membro
+
 class ScriviImmagine {
 public:
     explicit ScriviImmagine(uint8_t* base) : p_(base) {}
-    void operator()(size_t o, int32_t v) { std::memcpy(p_ + o, &v, 4); }
-    void operator()(size_t o, uint8_t v) { p_[o] = v; }
-    void operator()(size_t o, double v) { std::memcpy(p_ + o, &v, 8); }
-    template <class T, size_t N> void operator()(size_t o, const std::array<T, N>& a)
+    void operator()(size_t o, const char*, int32_t v) { std::memcpy(p_ + o, &v, 4); }
+    void operator()(size_t o, const char*, uint8_t v) { p_[o] = v; }
+    void operator()(size_t o, const char*, double v) { std::memcpy(p_ + o, &v, 8); }
+    template <class T, size_t N> void operator()(size_t o, const char* n, const std::array<T, N>& a)
     {
         for (size_t i = 0; i < N; ++i)
-            (*this)(o + i * sizeof(T), a[i]);
+            (*this)(o + i * sizeof(T), n, a[i]);
     }
-    template <class R> void sotto(size_t o, const R& r) { r.scriviIn(p_ + o); }
+    template <class R> void sotto(size_t o, const char*, const R& r) { r.scriviIn(p_ + o); }
 private:
     uint8_t* p_;
 };
@@ -27,15 +33,44 @@ private:
 class LeggiImmagine {
 public:
     explicit LeggiImmagine(const uint8_t* base) : p_(base) {}
-    void operator()(size_t o, int32_t& v) { std::memcpy(&v, p_ + o, 4); }
-    void operator()(size_t o, uint8_t& v) { v = p_[o]; }
-    void operator()(size_t o, double& v) { std::memcpy(&v, p_ + o, 8); }
-    template <class T, size_t N> void operator()(size_t o, std::array<T, N>& a)
+    void operator()(size_t o, const char*, int32_t& v) { std::memcpy(&v, p_ + o, 4); }
+    void operator()(size_t o, const char*, uint8_t& v) { v = p_[o]; }
+    void operator()(size_t o, const char*, double& v) { std::memcpy(&v, p_ + o, 8); }
+    template <class T, size_t N> void operator()(size_t o, const char* n, std::array<T, N>& a)
     {
         for (size_t i = 0; i < N; ++i)
-            (*this)(o + i * sizeof(T), a[i]);
+            (*this)(o + i * sizeof(T), n, a[i]);
     }
-    template <class R> void sotto(size_t o, R& r) { r.leggiDa(p_ + o); }
+    template <class R> void sotto(size_t o, const char*, R& r) { r.leggiDa(p_ + o); }
 private:
     const uint8_t* p_;
+};
+
+// Every field by name and value, in the order the record lists them.
+class ElencaCampi {
+public:
+    explicit ElencaCampi(CampiNominati& campi) : campi_(campi) {}
+    template <class T> void operator()(size_t, const char* n, T v)
+    {
+        campi_.push_back({membro(n), static_cast<double>(v)});
+    }
+    template <class T, size_t N> void operator()(size_t, const char* n, const std::array<T, N>& a)
+    {
+        for (size_t i = 0; i < N; ++i)
+            campi_.push_back({membro(n) + "[" + std::to_string(i) + "]", static_cast<double>(a[i])});
+    }
+    template <class R> void sotto(size_t, const char* n, const R& r)
+    {
+        for (CampoNominato& c : r.campiNominati())
+            campi_.push_back({membro(n) + "." + c.nome, c.valore});
+    }
+
+private:
+    // "r.membro" as CAMPO spells it: the member's own name.
+    static std::string membro(const char* n)
+    {
+        const char* punto = std::strchr(n, '.');
+        return punto ? punto + 1 : n;
+    }
+    CampiNominati& campi_;
 };

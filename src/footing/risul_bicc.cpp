@@ -9,17 +9,17 @@ namespace {
 
 template <class V, class R> void campi(V& c, R& r)
 {
-    c.sotto(4, r.direzioneA);
-    c.sotto(972, r.direzioneB);
-    c(1940, r.marcatore);
-    c(1944, r.origineBarre);
-    c(1948, r.lp);
-    c(1956, r.diamFrontA);
-    c(1964, r.diamFrontB);
-    c(1972, r.diamPilastrini);
-    c(2004, r.diamPrimo);
-    c(2012, r.nStaffeOrizz);
-    c(2028, r.volumeCls);
+    c.sotto(4, CAMPO(r.direzioneA));
+    c.sotto(972, CAMPO(r.direzioneB));
+    c(1940, CAMPO(r.marcatore));
+    c(1944, CAMPO(r.origineBarre));
+    c(1948, CAMPO(r.lp));
+    c(1956, CAMPO(r.diamFrontA));
+    c(1964, CAMPO(r.diamFrontB));
+    c(1972, CAMPO(r.diamPilastrini));
+    c(2004, CAMPO(r.diamPrimo));
+    c(2012, CAMPO(r.nStaffeOrizz));
+    c(2028, CAMPO(r.volumeCls));
 }
 
 void azzeraCombinazioni(RisulBiccDir& d)
@@ -49,6 +49,14 @@ void RisulBicc::caricaImmagine(const uint8_t* byte, size_t n)
     std::memcpy(b.data(), byte, std::min(n, dimensione));
     LeggiImmagine l(b.data());
     campi(l, *this);
+}
+
+CampiNominati RisulBicc::campiNominati() const
+{
+    CampiNominati v;
+    ElencaCampi e(v);
+    campi(e, *this);
+    return v;
 }
 
 std::string RisulBicc::nomeFile(const std::string& dirLavoro)

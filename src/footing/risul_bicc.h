@@ -21,6 +21,8 @@ public:
 
     std::vector<uint8_t> immagine() const;
     void caricaImmagine(const uint8_t* byte, size_t n);
+    // Every field by name and value, in the order of the image.
+    CampiNominati campiNominati() const;
 
     static std::string nomeFile(const std::string& dirLavoro);
     bool scriviFile(const std::string& percorso) const;

@@ -4,6 +4,8 @@
 // block of the socket results image. "84" and "98" mark the values only the CNR 10025/84
 // or the CNR 10025/98 method fills; the other leaves them 0. Combinations are numbered
 // from 1 (0 none); families are 1 SLU, 100 SLV, 5 allowable stresses.
+#include "footing/campo_nominato.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -13,6 +15,8 @@ public:
 
     void scriviIn(uint8_t* p) const;
     void leggiDa(const uint8_t* p);
+    // Every field by name and value, in the order of the image.
+    CampiNominati campiNominati() const;
 
     // minimum total clearance between column and inner side at the top: 6 (code 98) or 10 (84)
     double giocoMinSommita = 0;

@@ -3,6 +3,8 @@
 // its bars, bent bars and punching bars, overturning and the service-state checks. A
 // 2,600-byte block of the footing results image. Some slots hold a different quantity
 // under allowable stresses and under limit states, as noted.
+#include "footing/campo_nominato.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +18,8 @@ public:
     void azzera();
     void scriviIn(uint8_t* p) const;
     void leggiDa(const uint8_t* p);
+    // Every field by name and value, in the order of the image.
+    CampiNominati campiNominati() const;
 
     double areaInf = 0;             // bottom bar area (cm²); not reset
     double areaSup = 0;             // top bar area (cm²)

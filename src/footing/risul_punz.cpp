@@ -6,31 +6,31 @@ namespace {
 // The values from offset 48 on, which copiaValori takes as a block.
 template <class V, class R> void campiValori(V& c, R& r)
 {
-    c(48, r.u);
-    c(56, r.uRidotto);
-    c(64, r.baricentro);
-    c(80, r.area);
-    c(88, r.vEdRid);
-    c(96, r.beta);
-    c(104, r.k12);
-    c(120, r.w12);
-    c(136, r.kEcc);
-    c(152, r.cRdc);
-    c(160, r.vMin);
-    c(168, r.aSuD);
-    c(176, r.vEdTens);
-    c(184, r.resistenza);
-    c(192, r.rapporto);
+    c(48, CAMPO(r.u));
+    c(56, CAMPO(r.uRidotto));
+    c(64, CAMPO(r.baricentro));
+    c(80, CAMPO(r.area));
+    c(88, CAMPO(r.vEdRid));
+    c(96, CAMPO(r.beta));
+    c(104, CAMPO(r.k12));
+    c(120, CAMPO(r.w12));
+    c(136, CAMPO(r.kEcc));
+    c(152, CAMPO(r.cRdc));
+    c(160, CAMPO(r.vMin));
+    c(168, CAMPO(r.aSuD));
+    c(176, CAMPO(r.vEdTens));
+    c(184, CAMPO(r.resistenza));
+    c(192, CAMPO(r.rapporto));
 }
 
 template <class V, class R> void campi(V& c, R& r)
 {
-    c(0, r.comb);
-    c(4, r.famiglia);
-    c(8, r.approccio);
-    c(12, r.gruppo);
-    c(16, r.vEd);
-    c(24, r.mEd);
+    c(0, CAMPO(r.comb));
+    c(4, CAMPO(r.famiglia));
+    c(8, CAMPO(r.approccio));
+    c(12, CAMPO(r.gruppo));
+    c(16, CAMPO(r.vEd));
+    c(24, CAMPO(r.mEd));
     campiValori(c, r);
 }
 }
@@ -65,4 +65,12 @@ void RisulPunz::leggiDa(const uint8_t* p)
 {
     LeggiImmagine l(p);
     campi(l, *this);
+}
+
+CampiNominati RisulPunz::campiNominati() const
+{
+    CampiNominati v;
+    ElencaCampi e(v);
+    campi(e, *this);
+    return v;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // One control perimeter of the detailed punching check (mm, N, N·mm, MPa): a 200-byte
 // block of the footing results image.
+#include "footing/campo_nominato.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +18,8 @@ public:
     void copiaValori(const RisulPunz& da);
     void scriviIn(uint8_t* p) const;
     void leggiDa(const uint8_t* p);
+    // Every field by name and value, in the order of the image.
+    CampiNominati campiNominati() const;
 
     int32_t comb = 0;       // 1-based governing combination
     int32_t famiglia = 0;

@@ -42,6 +42,8 @@ public:
 
     void scriviIn(uint8_t* p) const;
     void leggiDa(const uint8_t* p);
+    // Every field by name and value, in the order of the image.
+    CampiNominati campiNominati() const;
 
     int32_t metodo = 0;             // 1 limit states, 0 allowable stresses
     uint8_t progetto = 0;           // 1 design run, 0 verification of entered bars
