@@ -53,6 +53,15 @@ std::string testoRtf(const std::string& percorso)
     return t;
 }
 
+std::vector<std::string> righeTesto(const std::string& testo)
+{
+    std::vector<std::string> r;
+    std::istringstream s(testo);
+    for (std::string l; std::getline(s, l);)
+        r.push_back(l);
+    return r;
+}
+
 bool libreOfficePresente()
 {
     return std::filesystem::exists("/usr/bin/soffice");

@@ -2,8 +2,11 @@
 // The text of a saved report: read back by the editor's reader, one line per paragraph
 // and per table row (cells joined by " | "); and by LibreOffice when it is installed.
 #include <string>
+#include <vector>
 
 std::string testoRtf(const std::string& percorso);
+// A text's lines, without their line ends.
+std::vector<std::string> righeTesto(const std::string& testo);
 // The file converted to plain text by LibreOffice headless; empty when it is not on the
 // machine or the conversion failed.
 std::string testoLibreOffice(const std::string& percorso);

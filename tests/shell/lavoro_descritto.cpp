@@ -1,10 +1,12 @@
 #include "lavoro_descritto.h"
 
 #include "output/testo_documento.h"
+#include "materials/unita_prova.h"
 
 #include "data/dati_arma_quz.h"
 #include "data/dati_dime.h"
 #include "data/dati_form.h"
+#include "materials/dati_mate2.h"
 #include "data/dati_soll.h"
 #include "data/dati_vari.h"
 #include "footing/bicchiere_elem_quze.h"
@@ -14,17 +16,31 @@
 #include "foundation/globali.h"
 #include "output/esec_quzet.h"
 #include "output/out_quzet_rtf.h"
+#include "materials/formule_materiali.h"
+#include "materials/gest_materiali.h"
+#include "materials/materiale.h"
+#include "materials/unita.h"
+#include "sections/campi_sezione.h"
+#include "sections/gest_forma_sez.h"
 #include "seismic/dati_sismici2.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 
 namespace {
 
-using Voce = std::function<void(FormaProva&, std::istringstream&, int& progetto)>;
+// What the description asks beyond the records it sets as it goes.
+struct Richieste {
+    int progetto = 1;   // design then verify
+    double rck = 0;     // the footing's concrete class by its Rck (MPa); 0 the built-in material
+};
+
+using Voce = std::function<void(FormaProva&, std::istringstream&, Richieste&)>;
 
 double leggi(std::istringstream& s)
 {
@@ -32,6 +48,17 @@ double leggi(std::istringstream& s)
     if (!(s >> v))
         throw std::runtime_error("numero mancante");
     return v;
+}
+
+bool leggiSiNo(std::istringstream& s) { return leggi(s) != 0; }
+
+ArmaturaDirezione& direzione(FormaProva& f, std::istringstream& s)
+{
+    std::string dir;
+    s >> dir;
+    if (dir != "x" && dir != "y")
+        throw std::runtime_error("direzione x o y: " + dir);
+    return dir == "x" ? f.datiArma->armaturaX : f.datiArma->armaturaY;
 }
 
 void combinazione(FormaProva& f, std::istringstream& s)
@@ -44,74 +71,161 @@ void combinazione(FormaProva& f, std::istringstream& s)
 
 void barre(FormaProva& f, std::istringstream& s)
 {
-    std::string dir;
-    s >> dir;
-    ArmaturaDirezione& a = dir == "x" ? f.datiArma->armaturaX : f.datiArma->armaturaY;
+    ArmaturaDirezione& a = direzione(f, s);
     a.numDritti = static_cast<int>(leggi(s));
     a.diamDritti = leggi(s);
+}
+
+void staffoni(FormaProva& f, std::istringstream& s)
+{
+    ArmaturaDirezione& a = direzione(f, s);
+    a.numStaffoni = static_cast<int>(leggi(s));
+    a.diamStaffoni = leggi(s);
+}
+
+// A rectangular column B x H as the section editor makes it in the archive, named "BxH",
+// then chosen as the job's column.
+void pilastro(FormaProva& f, std::istringstream& s)
+{
+    const double b = leggi(s), h = leggi(s);
+    auto sezione = std::make_unique<FormaSez>(f.gestFormaSez);
+    sezione->tipoSezione = sezRettangolare;
+    std::ostringstream nome;
+    nome << b << "x" << h;
+    sezione->nome = nome.str();
+    applicaCampiFamiglia(*sezione, {b, h, 0});
+    if (!chiudiEOrienta(*sezione) || !controllaSezione(*sezione))
+        throw std::runtime_error("pilastro rifiutato: " + sezione->nome);
+    sezione->calcProprieta();
+    sezione->calcIngombro();
+    if (!f.gestFormaSez->cercaNome(sezione->nome))
+        f.gestFormaSez->inserisciOrdinato(std::move(sezione));
+    f.datiForm->nomeSezione = nome.str();
+}
+
+// The footing's concrete of the class with this Rck, as the materials form makes it from
+// the built-in material when the class is picked from its list: a new archive material,
+// then chosen for the footing. Made once the whole description is read, on its design code.
+void materialeCls(FormaProva& f, double rck)
+{
+    // The classes of the materials form, fck·100 + Rck (MPa).
+    static constexpr int classi[] = {1215, 1620, 2025, 2530, 2835, 3037, 3240, 3545, 4050, 4555, 5060, 5567};
+    const int* c = std::find_if(std::begin(classi), std::end(classi),
+                                [&](int k) { return k % 100 == static_cast<int>(rck); });
+    if (c == std::end(classi) || rck != static_cast<int>(rck))
+        throw std::runtime_error("nessuna classe di calcestruzzo con questo Rck");
+    auto m = std::make_unique<Materiale>(f.gestMateriali);
+    m->impostaDefault();
+    m->nome = creaNomeClasseCls(*c) + "_B450C";
+    m->codiceClasseCls = *c;
+    m->rck = m->rcm = calcRckDaClasse(*c);
+    m->calcDerivatiCls();
+    f.datiMate->nomeMaterialeFondazione = m->nome;
+    if (!f.gestMateriali->cercaNome(m->nome))
+        f.gestMateriali->inserisciOrdinato(std::move(m));
 }
 
 const std::map<std::string, Voce>& voci()
 {
     static const std::map<std::string, Voce> v = {
-        {"metodo", [](FormaProva&, auto& s, int&) { metodoCalcolo = static_cast<int>(leggi(s)); }},
-        {"progetto", [](FormaProva&, auto& s, int& p) { p = static_cast<int>(leggi(s)); }},
-        {"normativa", [](FormaProva& f, auto& s, int&) { f.datiVari->codiceNormativa = static_cast<int>(leggi(s)); }},
-        {"approccio", [](FormaProva& f, auto& s, int&) { f.datiVari->approccioGeotecnico = static_cast<int>(leggi(s)); }},
-        {"dimensioni", [](FormaProva& f, auto& s, int&) {
+        {"metodo", [](FormaProva&, auto& s, Richieste&) { metodoCalcolo = static_cast<int>(leggi(s)); }},
+        {"progetto", [](FormaProva&, auto& s, Richieste& r) { r.progetto = static_cast<int>(leggi(s)); }},
+        {"unita", [](FormaProva&, auto& s, Richieste&) { leggi(s); }},   // taken before the job is made
+        {"normativa", [](FormaProva& f, auto& s, Richieste&) { f.datiVari->codiceNormativa = static_cast<int>(leggi(s)); }},
+        {"approccio", [](FormaProva& f, auto& s, Richieste&) { f.datiVari->approccioGeotecnico = static_cast<int>(leggi(s)); }},
+        {"pilastro", [](FormaProva& f, auto& s, Richieste&) { pilastro(f, s); }},
+        {"dimensioni", [](FormaProva& f, auto& s, Richieste&) {
              DatiDime& d = *f.datiDime;
              for (double* x : {&d.As, &d.Ad, &d.Bs, &d.Bg, &d.Htot})
                  *x = leggi(s);
          }},
-        {"tronco", [](FormaProva& f, auto& s, int&) {
+        {"tronco", [](FormaProva& f, auto& s, Richieste&) {
              DatiDime& d = *f.datiDime;
              for (double* x : {&d.as, &d.ad, &d.bs, &d.bg, &d.Hmin})
                  *x = leggi(s);
              f.datiForm->tipoForma = 1;
          }},
-        {"magrone", [](FormaProva& f, auto& s, int&) { f.datiDime->sp = leggi(s); f.datiDime->st = leggi(s); }},
-        {"terreno", [](FormaProva& f, auto& s, int&) {
+        {"magrone", [](FormaProva& f, auto& s, Richieste&) { f.datiDime->sp = leggi(s); f.datiDime->st = leggi(s); }},
+        {"cls", [](FormaProva&, auto& s, Richieste& r) { r.rck = leggi(s); }},
+        {"terreno", [](FormaProva& f, auto& s, Richieste&) {
              DatiVari& v = *f.datiVari;
              for (double* x : {&v.angAttrTer, &v.angAttrTerFond, &v.psTerreno, &v.tensAmmTerr})
                  *x = leggi(s);
          }},
-        {"quota", [](FormaProva& f, auto& s, int&) { f.datiVari->quotaRelTerr = leggi(s); }},
-        {"comb", [](FormaProva& f, auto& s, int&) { combinazione(f, s); }},
-        {"sismico", [](FormaProva& f, auto& s, int&) { f.datiSismici->inZonaSismica = leggi(s) != 0; }},
-        {"kh", [](FormaProva& f, auto& s, int&) {
+        {"tensamm", [](FormaProva& f, auto& s, Richieste&) {
+             f.datiVari->insSigTAMano = leggiSiNo(s);
+             f.datiVari->sigTLimMin = leggiSiNo(s);
+         }},
+        {"ridecc", [](FormaProva& f, auto& s, Richieste&) { f.datiVari->ridEcc = leggiSiNo(s); }},
+        {"quota", [](FormaProva& f, auto& s, Richieste&) { f.datiVari->quotaRelTerr = leggi(s); }},
+        {"comb", [](FormaProva& f, auto& s, Richieste&) { combinazione(f, s); }},
+        {"sismico", [](FormaProva& f, auto& s, Richieste&) { f.datiSismici->inZonaSismica = leggiSiNo(s); }},
+        {"kh", [](FormaProva& f, auto& s, Richieste&) {
              DatiSismici2& d = *f.datiSismici;
              d.kh[2] = leggi(s);
              d.zc = d.zq = d.zg = leggi(s);
          }},
-        {"bicchiere", [](FormaProva& f, auto& s, int&) { f.bicchiere->presente = leggi(s) != 0; }},
-        {"barre", [](FormaProva& f, auto& s, int&) { barre(f, s); }},
-        {"dxf", [](FormaProva& f, auto& s, int&) { f.datiCad->creaSempreDxf = leggi(s) != 0; }},
-        {"sle", [](FormaProva& f, auto& s, int&) { f.datiVari->verificheSLE = leggi(s) != 0; }},
-        {"cnr", [](FormaProva& f, auto& s, int&) { f.datiVari->normaBicchiere = static_cast<int>(leggi(s)); }},
+        {"bicchiere", [](FormaProva& f, auto& s, Richieste&) { f.bicchiere->presente = leggiSiNo(s); }},
+        {"copriferro", [](FormaProva& f, auto& s, Richieste&) { f.datiArma->copriferro = leggi(s); }},
+        {"barre", [](FormaProva& f, auto& s, Richieste&) { barre(f, s); }},
+        {"staffoni", [](FormaProva& f, auto& s, Richieste&) { staffoni(f, s); }},
+        {"chiusi", [](FormaProva& f, auto& s, Richieste&) { f.datiArma->staffoniChiusi = leggiSiNo(s) ? 1 : 0; }},
+        {"dxf", [](FormaProva& f, auto& s, Richieste&) { f.datiCad->creaSempreDxf = leggiSiNo(s) ? 1 : 0; }},
+        {"sle", [](FormaProva& f, auto& s, Richieste&) { f.datiVari->verificheSLE = leggiSiNo(s); }},
+        {"ambiente", [](FormaProva& f, auto& s, Richieste&) { f.datiVari->ambiente = static_cast<int>(leggi(s)); }},
+        {"sensibile", [](FormaProva& f, auto& s, Richieste&) { f.datiVari->sensibArma = leggiSiNo(s) ? 1 : 0; }},
+        {"cnr", [](FormaProva& f, auto& s, Richieste&) { f.datiVari->normaBicchiere = static_cast<int>(leggi(s)); }},
     };
     return v;
 }
 
-// The job of the description; the design flag it asks for.
-int descrivi(FormaProva& f, const std::string& descrizione)
+// The description's items, comments and blank lines left out: each its name and the rest
+// of its line.
+std::vector<std::pair<std::string, std::string>> righe(const std::string& descrizione)
+{
+    std::vector<std::pair<std::string, std::string>> r;
+    std::istringstream testo(descrizione);
+    for (std::string riga; std::getline(testo, riga);) {
+        std::istringstream s(riga.substr(0, riga.find('#')));
+        std::string nome, resto;
+        if (!(s >> nome))
+            continue;
+        std::getline(s, resto);
+        r.emplace_back(nome, resto);
+    }
+    return r;
+}
+
+// The unit system the description asks for; the one in force when it names none.
+int unitaDescritte(const std::string& descrizione)
+{
+    int sistema = sistemaUnita;
+    for (const auto& [nome, resto] : righe(descrizione))
+        if (nome == "unita") {
+            std::istringstream s(resto);
+            sistema = static_cast<int>(leggi(s));
+            if (sistema != 0 && sistema != 1)
+                throw std::runtime_error("unita 0 o 1");
+        }
+    return sistema;
+}
+
+// The job of the description; what it asks beyond the records.
+Richieste descrivi(FormaProva& f, const std::string& descrizione)
 {
     for (int i = 2; i < 8; ++i)
         f.datiSoll[i]->numComb = 0;
-    int progetto = 1;
-    std::istringstream righe(descrizione);
-    std::string riga;
-    while (std::getline(righe, riga)) {
-        riga = riga.substr(0, riga.find('#'));
-        std::istringstream s(riga);
-        std::string nome;
-        if (!(s >> nome))
-            continue;
+    Richieste r;
+    for (const auto& [nome, resto] : righe(descrizione)) {
         auto v = voci().find(nome);
         if (v == voci().end())
             throw std::runtime_error("voce sconosciuta: " + nome);
-        v->second(f, s, progetto);
+        std::istringstream s(resto);
+        v->second(f, s, r);
     }
-    return progetto;
+    if (r.rck != 0)
+        materialeCls(f, r.rck);
+    return r;
 }
 
 // The main form's side of the construction drawing, on the job's folder and name.
@@ -158,6 +272,12 @@ struct UscitaProva {
     OutQuzetRtf relazione;
 };
 
+// The method the job asks for is the configuration's: put back after the run however it ends.
+struct MetodoRipristinato {
+    int metodo = metodoCalcolo;
+    ~MetodoRipristinato() { metodoCalcolo = metodo; }
+};
+
 }  // namespace
 
 bool EsitoLavoro::mostrato(const std::string& testo) const
@@ -175,13 +295,16 @@ EsitoLavoro eseguiLavoro(const std::string& descrizione, const std::string& cart
     CartellaTemporanea inst;
     RegistratoreUtente ui;
     ui.rispostaDomanda = IDYES;
-    const int metodo = metodoCalcolo;
+    // The unit system is the program's configuration: in force before the job and its
+    // archives' built-in elements are made.
+    const UnitaProva unita(unitaDescritte(descrizione), edizione, unitaTensioniMPa);
+    const MetodoRipristinato metodo;
     FormaProva f(inst);
     f.creaOggettiLavoro();
     f.nuovoLavoro();
     creaLavoro(f, cartella, "Lavoro");
     UscitaProva uscita(f);
-    const int progetto = descrivi(f, descrizione);
+    const int progetto = descrivi(f, descrizione).progetto;
     // The described job is the one on disk, so that the program can open it afterwards.
     f.salvaDatiLavoro();
     if (prima)
@@ -203,6 +326,5 @@ EsitoLavoro eseguiLavoro(const std::string& descrizione, const std::string& cart
     const std::string ris = f.dirDatiLavoro + "Ris.rtf";
     if (std::filesystem::exists(ris))
         e.riepilogo = testoRtf(ris);
-    metodoCalcolo = metodo;
     return e;
 }

@@ -3,23 +3,42 @@
 // design or verification driver headless with every question answered yes, its work
 // folder left in place for inspection.
 //
-// One item a line, '#' starts a comment:
+// One item a line, '#' starts a comment. The numbers go into the records as they stand, in
+// the records' own units whatever the unit system (cm, kg, kg/cm², kg/m³; the load tables'
+// moments kg·m):
+//   unita 0|1               the program's unit system, 1 technical units, 0 SI (the one in
+//                           force when not given); set before the job is made, as the
+//                           configuration is
 //   metodo 1|0              limit states or allowable stresses
 //   progetto 1|0            design then verify, or verify the stored bars
 //   normativa C             codiceNormativa (0 D.M. 1996, 1 NTC 2005, 2 NTC 2008, 3 NTC 2018)
 //   approccio A             0 Approach 1, 1 Approach 2
+//   pilastro B H            a rectangular column B (along x) by H (along y), made in the
+//                           section archive as "BxH" and chosen for the job
 //   dimensioni As Ad Bs Bg Htot
 //   tronco as ad bs bg Hmin a truncated pyramid with this top face and edge height
 //   magrone sp st
+//   cls RCK                 the footing's concrete of the class with this Rck (MPa), made in
+//                           the material archive from the built-in material as the materials
+//                           form does, on the job's design code whatever the item's place
 //   terreno phi delta gamma tensAmm
+//   tensamm MANO LIMMIN     allowable soil stress typed, and taken as the smaller of the typed
+//                           one and the one from the bearing capacity (0|1 each)
+//   ridecc 0|1              bearing capacity on the reduced (effective) base
 //   quota Q                 depth of the footing top below the ground
-//   comb T N Mx My Tx Ty    one combination appended to load table T (2 the first ultimate)
+//   comb T N Mx My Tx Ty    one combination appended to load table T (2 the first ultimate,
+//                           3 the second, 4 seismic, 5 rare, 6 frequent, 7 quasi-permanent)
 //   sismico 0|1             in a seismic zone
 //   kh K Z                  kh of the SLV and the stored factors zc = zq = zg
 //   bicchiere 0|1           the footing carries a socket
+//   copriferro C            cover of the footing's bars
 //   barre x|y N D           straight bottom bars of a direction (count, diameter mm)
+//   staffoni x|y N D        closed stirrup-bars (top bars) of a direction (count, diameter mm)
+//   chiusi 0|1              closed stirrup-bars used
 //   dxf 0|1                 the DXF of the construction drawing after every calculation
 //   sle 0|1                 the service limit-state checks
+//   ambiente A              environment: 0 slightly, 1 moderately, 2 very aggressive
+//   sensibile 0|1           bars sensitive to corrosion
 //   cnr 0|1                 the socket by CNR 10025/84 or CNR 10025/98
 //
 // The run has the program's report writer and construction drawing (no windows): the

@@ -95,15 +95,6 @@ std::string scheletro(std::string t)
     return std::regex_replace(std::regex_replace(t, numero, "$1#"), spazi, "");
 }
 
-std::vector<std::string> righe(const std::string& testo)
-{
-    std::vector<std::string> r;
-    std::istringstream s(testo);
-    for (std::string l; std::getline(s, l);)
-        r.push_back(l);
-    return r;
-}
-
 // The report of the open job in one unit system.
 std::vector<std::string> relazione(OutQuzetRtf& w, int sistema, const std::string& copia)
 {
@@ -114,7 +105,7 @@ std::vector<std::string> relazione(OutQuzetRtf& w, int sistema, const std::strin
     fs::copy_file(fatta, copia, fs::copy_options::overwrite_existing);
     sistemaUnita = 0;
     impostaEtichetteUnita();
-    return righe(testoRtf(copia));
+    return righeTesto(testoRtf(copia));
 }
 
 // The unit a line declares for a number that has none beside it: "Rck=...; Ec=...; (in
