@@ -1,6 +1,9 @@
 // The results summary of the reference job against its text as approved: any change of
 // wording, order or number shows here. QUZ_AGGIORNA_ATTESI=1 writes the text anew, to be
-// read through before it is committed.
+// read through before it is committed; the same switch writes the expected documents of the
+// reference jobs (tests/shell/documenti_attesi_test.cpp):
+//     QUZ_AGGIORNA_ATTESI=1 build/tests/test_output --gtest_filter='RiepilogoAtteso*'
+//     QUZ_AGGIORNA_ATTESI=1 build/tests/test_shell --gtest_filter='*DocumentiAttesi*'
 #include "lavoro_relazione.h"
 #include "testo_documento.h"
 

@@ -18,6 +18,7 @@
 #include "lavori_riferimento.h"
 
 #include <algorithm>
+#include <cctype>
 #include <numeric>
 
 namespace {
@@ -225,3 +226,33 @@ comb 5 45000 1500 800 0 0
 comb 6 40000 1200 600 0 0
 comb 7 35000 1000 500 0 0
 )";
+
+namespace {
+
+// A job's name as a folder name: lower case, a '_' for each run of other characters.
+std::string nomeCartella(const std::string& nome)
+{
+    std::string c;
+    for (char x : nome) {
+        const auto u = static_cast<unsigned char>(x);
+        if (std::isalnum(u))
+            c += static_cast<char>(std::tolower(u));
+        else if (!c.empty() && c.back() != '_')
+            c += '_';
+    }
+    return c;
+}
+
+}  // namespace
+
+std::vector<LavoroDocumenti> lavoriDocumenti()
+{
+    std::vector<std::pair<std::string, std::string>> lavori{{"servizio", lavoroServizio}};
+    for (const Riferimento& r : lavoriRiferimento())
+        lavori.emplace_back(nomeCartella(r.nome), r.lavoro);
+    std::vector<LavoroDocumenti> d;
+    for (const auto& [nome, lavoro] : lavori)
+        for (const auto& [unita, voce] : {std::pair{"si", "unita 0\n"}, std::pair{"tecniche", "unita 1\n"}})
+            d.push_back({nome + "/" + unita, voce + lavoro + "dxf 1\n"});
+    return d;
+}

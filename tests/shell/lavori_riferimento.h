@@ -7,6 +7,7 @@
 #include "lavoro_descritto.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 // One key result checked against a value worked independently of the program.
@@ -35,6 +36,16 @@ const std::vector<Riferimento>& lavoriRiferimento();
 // A limit-state job with the service checks and a combination in each service table
 // (rare, frequent, quasi-permanent): its report prints the service blocks.
 extern const char* const lavoroServizio;
+
+// One run whose documents are kept: a reference job or the service-check job in one unit
+// system, with the construction drawing's DXF.
+struct LavoroDocumenti {
+    std::string cartella;      // "<job>/<unit system>": "ntc_2018/si", "servizio/tecniche"
+    std::string descrizione;
+};
+
+// Every reference job and the service-check job, each in SI and in technical units.
+std::vector<LavoroDocumenti> lavoriDocumenti();
 
 // The largest relative gap allowed between a key result and its independent value: the
 // hand values are worked to five or six significant digits.

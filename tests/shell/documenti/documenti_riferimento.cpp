@@ -1,8 +1,10 @@
-// Writes every document of the reference jobs and of the service-check job into a folder: each job designed by the
-// program's own calculators with the construction drawing's DXF, its work folder copied
-// whole (results files, report, summary, bill, DXF and the job's own files). Two such
-// folders made before and after a change that should not move any result are compared
-// byte for byte by scripts/documenti-identici.
+// Writes every document of the reference jobs and of the service-check job, in both unit
+// systems, into a folder: each job designed by the program's own calculators with the
+// construction drawing's DXF, its work folder copied whole (results files, report, summary,
+// bill, DXF and the job's own files) into "<job>/<unit system>". Two such folders made
+// before and after a change that should not move any byte are compared by
+// scripts/documenti-identici; the test DocumentiAttesi compares their readable form with
+// the expected files on every run.
 //
 //     documenti_riferimento <folder>
 #include "common/fixtures.h"
@@ -13,8 +15,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -29,19 +29,18 @@ int main(int argc, char** argv)
     const fs::path destinazione = fs::absolute(argv[1]);
     fs::create_directories(destinazione);
     // The jobs run under a relative folder name inside a temporary current folder, so
-    // that no absolute path of this run reaches a document.
+    // that no absolute path of this run reaches a document; the same name as the test's.
     CartellaCorrenteTemporanea corrente;
-    std::vector<std::pair<std::string, std::string>> lavori{{"servizio", lavoroServizio}};
-    for (const Riferimento& r : lavoriRiferimento())
-        lavori.emplace_back(r.nome, r.lavoro);
-    for (const auto& [nome, lavoro] : lavori) {
-        const EsitoLavoro e = eseguiLavoro(lavoro + "dxf 1\n", "lavori/" + nome + "/");
+    const std::vector<LavoroDocumenti> lavori = lavoriDocumenti();
+    for (const LavoroDocumenti& l : lavori) {
+        const EsitoLavoro e = eseguiLavoro(l.descrizione, "lavori/" + l.cartella + "/");
         if (!e.risultati) {
-            std::fprintf(stderr, "%s: no results written\n", nome.c_str());
+            std::fprintf(stderr, "%s: no results written\n", l.cartella.c_str());
             return 1;
         }
-        fs::copy(e.cartella, destinazione / nome, fs::copy_options::recursive);
+        fs::create_directories(destinazione / l.cartella);
+        fs::copy(e.cartella, destinazione / l.cartella, fs::copy_options::recursive);
     }
-    std::printf("%zu jobs written to %s\n", lavori.size(), destinazione.c_str());
+    std::printf("%zu runs written to %s\n", lavori.size(), destinazione.c_str());
     return 0;
 }

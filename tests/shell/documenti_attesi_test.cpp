@@ -1,0 +1,200 @@
+// Every document the reference jobs and the service-check job write, in both unit systems,
+// against its expected file under tests/shell/attesi/<job>/<unit system>/: the report,
+// summary and bill as text, the DXF as a listing of its entities, the results files as
+// named fields (see forma_leggibile.h). A file a run writes without an expected file fails,
+// as does an expected file no run writes any more; only the job's own files (its data file,
+// header and modified marker) are no documents.
+//
+// QUZ_AGGIORNA_ATTESI=1 writes the expected files anew from this tree's runs (and removes
+// those no run writes): read their diff line by line before committing it.
+#include "forma_leggibile.h"
+#include "lavori_riferimento.h"
+#include "output/testo_documento.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+// A run as the test's name and gtest's messages show it.
+void PrintTo(const LavoroDocumenti& l, std::ostream* os) { *os << l.cartella; }
+
+namespace {
+
+const fs::path radiceSorgenti = fs::path(QUZ_SOURCE_DATA_DIR).parent_path();
+const fs::path cartellaAttesi = radiceSorgenti / "tests/shell/attesi";
+
+bool aggiorna() { return std::getenv("QUZ_AGGIORNA_ATTESI") != nullptr; }
+
+std::string leggiTesto(const fs::path& p)
+{
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// The lines where two texts part: what lies between their common head and their common
+// tail, a few lines of each side with their line numbers.
+std::string differenza(const std::string& atteso, const std::string& trovato)
+{
+    const std::vector<std::string> a = righeTesto(atteso), b = righeTesto(trovato);
+    size_t inizio = 0;
+    while (inizio < a.size() && inizio < b.size() && a[inizio] == b[inizio])
+        ++inizio;
+    size_t fine = 0;
+    while (fine < a.size() - inizio && fine < b.size() - inizio &&
+           a[a.size() - 1 - fine] == b[b.size() - 1 - fine])
+        ++fine;
+    constexpr size_t mostrate = 8;
+    std::string t;
+    auto parte = [&](const char* titolo, const std::vector<std::string>& v) {
+        const size_t n = v.size() - fine - inizio;
+        t += std::string("  ") + titolo + ", " + std::to_string(n) + (n == 1 ? " line" : " lines") +
+             " from line " + std::to_string(inizio + 1) + (n ? ":\n" : "\n");
+        for (size_t i = inizio; i < inizio + std::min(n, mostrate); ++i)
+            t += "    " + std::to_string(i + 1) + ": " + v[i] + "\n";
+        if (n > mostrate)
+            t += "    ...\n";
+    };
+    parte("expected", a);
+    parte("found", b);
+    return t;
+}
+
+// The job's own files, which the runner's save writes before the run from the description:
+// its data file, header and modified marker. They are the job, not documents of the run;
+// the job data file's tests read them, and scripts/documenti-identici compares their bytes.
+bool fileDelLavoro(const std::string& nome)
+{
+    return nome == "dati.qz2" || nome == "dati.dau" || nome == "isdirty.qz2";
+}
+
+// Each file of the run's work folder in its readable form, by the expected file's name:
+// the file's own name and ".txt". A file of a kind without a readable form is named in
+// sconosciuti.
+std::map<std::string, std::string> documentiLetti(const fs::path& cartella, std::vector<std::string>& sconosciuti)
+{
+    std::map<std::string, std::string> d;
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(cartella)) {
+        if (!e.is_regular_file())
+            continue;
+        const std::string relativo = fs::relative(e.path(), cartella).generic_string();
+        if (fileDelLavoro(relativo))
+            continue;
+        if (std::optional<std::string> forma = formaLeggibile(e.path().string()))
+            d[relativo + ".txt"] = *forma;
+        else
+            sconosciuti.push_back(relativo);
+    }
+    return d;
+}
+
+std::set<std::string> fileAttesi(const fs::path& cartella)
+{
+    std::set<std::string> f;
+    if (fs::exists(cartella))
+        for (const fs::directory_entry& e : fs::recursive_directory_iterator(cartella))
+            if (e.is_regular_file())
+                f.insert(fs::relative(e.path(), cartella).generic_string());
+    return f;
+}
+
+// The expected file as the tree names it: "tests/shell/attesi/...".
+std::string nelAlbero(const fs::path& p) { return p.lexically_relative(radiceSorgenti).generic_string(); }
+
+const char* const comeRiscrivere =
+    "When the change is meant, write the expected files anew with\n"
+    "    QUZ_AGGIORNA_ATTESI=1 build/tests/test_shell --gtest_filter='*DocumentiAttesi*'\n"
+    "and read `git diff tests/shell/attesi` line by line before committing it.\n";
+
+class DocumentiAttesi : public ::testing::TestWithParam<LavoroDocumenti> {};
+
+TEST_P(DocumentiAttesi, EveryDocumentReadsAsApproved)
+{
+    const LavoroDocumenti& l = GetParam();
+    const std::string lavoro = "lavori/" + l.cartella + "/";
+    fs::remove_all(lavoro);
+    const EsitoLavoro e = eseguiLavoro(l.descrizione, lavoro);
+    ASSERT_TRUE(e.risultati) << l.cartella << ": the run wrote no results";
+    std::vector<std::string> sconosciuti;
+    const std::map<std::string, std::string> documenti = documentiLetti(e.cartella, sconosciuti);
+    EXPECT_TRUE(sconosciuti.empty()) << l.cartella << ": files of a kind without a readable form: "
+                                     << ::testing::PrintToString(sconosciuti)
+                                     << "; give them one in tests/shell/forma_leggibile.cpp";
+    const fs::path attesi = cartellaAttesi / l.cartella;
+    std::set<std::string> vecchi = fileAttesi(attesi);
+    if (aggiorna()) {
+        for (const auto& [nome, testo] : documenti) {
+            fs::create_directories((attesi / nome).parent_path());
+            std::ofstream(attesi / nome, std::ios::binary) << testo;
+            vecchi.erase(nome);
+        }
+        for (const std::string& nome : vecchi)
+            fs::remove(attesi / nome);
+        GTEST_SKIP() << "written " << documenti.size() << " files into " << nelAlbero(attesi);
+    }
+    std::string errori;
+    for (const auto& [nome, testo] : documenti) {
+        if (!vecchi.erase(nome)) {
+            errori += nome.substr(0, nome.size() - 4) + " is written by the run and has no expected file " +
+                      nelAlbero(attesi / nome) + "\n";
+            continue;
+        }
+        const std::string atteso = leggiTesto(attesi / nome);
+        if (testo != atteso)
+            errori += nome.substr(0, nome.size() - 4) + " differs from " + nelAlbero(attesi / nome) + ":\n" +
+                      differenza(atteso, testo);
+    }
+    for (const std::string& nome : vecchi)
+        errori += "the expected file " + nelAlbero(attesi / nome) + " is written by no run any more\n";
+    if (!errori.empty())
+        ADD_FAILURE() << "The documents of " << l.cartella << " (job/unit system) moved.\n" << errori << comeRiscrivere;
+}
+
+std::string nomeProva(const ::testing::TestParamInfo<LavoroDocumenti>& i)
+{
+    std::string n = i.param.cartella;
+    std::replace(n.begin(), n.end(), '/', '_');
+    return n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Riferimento, DocumentiAttesi, ::testing::ValuesIn(lavoriDocumenti()), nomeProva);
+
+// A folder of expected files that belongs to no run is left from a job renamed or removed.
+TEST(DocumentiAttesiCartelle, EachFolderBelongsToARun)
+{
+    std::set<std::string> runs{"README.md"};
+    for (const LavoroDocumenti& l : lavoriDocumenti())
+        runs.insert(l.cartella);
+    std::vector<fs::path> estranei;
+    for (const fs::directory_entry& lavoro : fs::directory_iterator(cartellaAttesi)) {
+        if (!lavoro.is_directory()) {
+            if (!runs.count(lavoro.path().filename().string()))
+                estranei.push_back(lavoro.path());
+            continue;
+        }
+        for (const fs::directory_entry& unita : fs::directory_iterator(lavoro.path()))
+            if (!runs.count(fs::relative(unita.path(), cartellaAttesi).generic_string()))
+                estranei.push_back(unita.path());
+    }
+    for (const fs::path& p : estranei) {
+        if (aggiorna())
+            fs::remove_all(p);
+        else
+            ADD_FAILURE() << nelAlbero(p) << " belongs to no run.\n" << comeRiscrivere;
+    }
+    if (aggiorna())
+        for (const fs::directory_entry& lavoro : fs::directory_iterator(cartellaAttesi))
+            if (lavoro.is_directory() && fs::is_empty(lavoro.path()))
+                fs::remove(lavoro.path());
+}
+
+}  // namespace
