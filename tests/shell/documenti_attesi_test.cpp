@@ -41,8 +41,10 @@ std::string leggiTesto(const fs::path& p)
     return s.str();
 }
 
-// The lines where two texts part: what lies between their common head and their common
-// tail, a few lines of each side with their line numbers.
+// The lines that differ, as a diff shows them: "- n: " an expected line, "+ n: " the line
+// found in its place, the first few of them and how many in all. Between the common head and
+// tail the lines are matched by their longest common subsequence (position by position when
+// the middle is too long for it).
 std::string differenza(const std::string& atteso, const std::string& trovato)
 {
     const std::vector<std::string> a = righeTesto(atteso), b = righeTesto(trovato);
@@ -53,19 +55,39 @@ std::string differenza(const std::string& atteso, const std::string& trovato)
     while (fine < a.size() - inizio && fine < b.size() - inizio &&
            a[a.size() - 1 - fine] == b[b.size() - 1 - fine])
         ++fine;
-    constexpr size_t mostrate = 8;
-    std::string t;
-    auto parte = [&](const char* titolo, const std::vector<std::string>& v) {
-        const size_t n = v.size() - fine - inizio;
-        t += std::string("  ") + titolo + ", " + std::to_string(n) + (n == 1 ? " line" : " lines") +
-             " from line " + std::to_string(inizio + 1) + (n ? ":\n" : "\n");
-        for (size_t i = inizio; i < inizio + std::min(n, mostrate); ++i)
-            t += "    " + std::to_string(i + 1) + ": " + v[i] + "\n";
-        if (n > mostrate)
-            t += "    ...\n";
+    const size_t n = a.size() - inizio - fine, m = b.size() - inizio - fine;
+    // comune[i][j]: the longest common subsequence of a's middle from i and b's from j.
+    std::vector<std::vector<int>> comune;
+    if (n * m <= 4'000'000) {
+        comune.assign(n + 1, std::vector<int>(m + 1, 0));
+        for (size_t i = n; i-- > 0;)
+            for (size_t j = m; j-- > 0;)
+                comune[i][j] = a[inizio + i] == b[inizio + j] ? comune[i + 1][j + 1] + 1
+                                                              : std::max(comune[i + 1][j], comune[i][j + 1]);
+    }
+    std::vector<std::string> righeDiverse;
+    auto riga = [&](char segno, size_t numero, const std::string& testo) {
+        righeDiverse.push_back(std::string("  ") + segno + " " + std::to_string(numero + 1) + ": " + testo);
     };
-    parte("expected", a);
-    parte("found", b);
+    for (size_t i = 0, j = 0; i < n || j < m;) {
+        if (i < n && j < m && a[inizio + i] == b[inizio + j]) {
+            ++i, ++j;
+        } else if (i < n && (j == m || (comune.empty() ? true : comune[i + 1][j] >= comune[i][j + 1]))) {
+            riga('-', inizio + i, a[inizio + i]);
+            ++i;
+            if (comune.empty() && j < m)
+                riga('+', inizio + j, b[inizio + j]), ++j;
+        } else {
+            riga('+', inizio + j, b[inizio + j]);
+            ++j;
+        }
+    }
+    constexpr size_t mostrate = 12;
+    std::string t = "  " + std::to_string(righeDiverse.size()) + " lines differ (- expected, + found)" +
+                    (righeDiverse.size() > mostrate ? ", the first " + std::to_string(mostrate) : std::string()) +
+                    ":\n";
+    for (size_t k = 0; k < std::min(mostrate, righeDiverse.size()); ++k)
+        t += righeDiverse[k] + "\n";
     return t;
 }
 
