@@ -84,7 +84,8 @@ void staffoni(FormaProva& f, std::istringstream& s)
 }
 
 // A rectangular column B x H as the section editor makes it in the archive, named "BxH",
-// then chosen as the job's column.
+// then chosen as the job's column in the shape form, which fits a socket that follows the
+// column to it.
 void pilastro(FormaProva& f, std::istringstream& s)
 {
     const double b = leggi(s), h = leggi(s);
@@ -101,6 +102,7 @@ void pilastro(FormaProva& f, std::istringstream& s)
     if (!f.gestFormaSez->cercaNome(sezione->nome))
         f.gestFormaSez->inserisciOrdinato(std::move(sezione));
     f.datiForm->nomeSezione = nome.str();
+    f.adattaBicchiere();
 }
 
 // The footing's concrete of the class with this Rck, as the materials form makes it from
