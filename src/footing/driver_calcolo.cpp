@@ -236,14 +236,15 @@ void predimensiona(FormCalcolo& form)
     DatiCalcolo d;
     if (!raccogliDatiCalcolo(p, &risul, 1, d))
         return;
+    // The user's own dimensions come back when the calculated ones are cancelled.
+    const DatiDime dimensioniUtente(*p.datiDime);
     p.disegnoAbilitato = 0;
     p.ridisegna();
     const int esito = calcolatori().predimensiona(&p, d);
     p.disegnoAbilitato = 1;
-    if (esito == 0)
-        form.mostraDimensioniCalcolate();
-    else
-        p.ridisegna();
+    if (esito == 0 && !form.mostraDimensioniCalcolate())
+        *p.datiDime = dimensioniUtente;
+    p.ridisegna();
 }
 
 void progettaVerifica(FormCalcolo& form, int progetto)
@@ -281,6 +282,7 @@ void progettaVerifica(FormCalcolo& form, int progetto)
         form.costruisciDisegno();
     if (fallito)
         return;
+    form.risultatiScritti();
     form.scriviRelazioni();
     if (p.datiCad && p.datiCad->creaSempreDxf)
         form.creaDxfAutomatico();

@@ -20,13 +20,16 @@ public:
     virtual int salvaLavoro() = 0;
     // Deletes the old report files and results file.
     virtual void cancellaRisultati() = 0;
-    // The dimensions dialog in its mode for calculated dimensions.
-    virtual void mostraDimensioniCalcolate() = 0;
+    // The dimensions dialog in its mode for calculated dimensions; true when closed with OK.
+    virtual bool mostraDimensioniCalcolate() = 0;
     // The construction drawing rebuilt from the job; it leaves the bar marks and lengths
     // in the reinforcement record.
     virtual void costruisciDisegno() = 0;
     // The DXF of the construction drawing, named after the job, in its work folder.
     virtual void creaDxfAutomatico() = 0;
+    // The results are written and the bars stored: what the calculation read is recorded
+    // beside them, so that the results commands can tell results older than the data.
+    virtual void risultatiScritti() {}
     // Writes the report, the results summary and the bill of bars, without opening them;
     // each shows its own message when it cannot be written.
     virtual void scriviRelazioni() = 0;

@@ -14,7 +14,8 @@ public:
     bool senzaNome() const override;
     int salvaLavoro() override;
     void cancellaRisultati() override;
-    void mostraDimensioniCalcolate() override;
+    bool mostraDimensioniCalcolate() override;
+    void risultatiScritti() override;
     void costruisciDisegno() override;
     void creaDxfAutomatico() override;
     void scriviRelazioni() override;

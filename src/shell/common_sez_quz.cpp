@@ -8,6 +8,7 @@
 #include "platform/file_bin.h"
 #include "platform/scrittura_sicura.h"
 #include "shell/cartelle_lavoro.h"
+#include "shell/impronta_risultati.h"
 #include "shell/nomi_lavoro.h"
 #include "shell/prog_gen.h"
 
@@ -240,7 +241,7 @@ void CommonSezQuz::cancellaRisultati()
 {
     for (const std::string& nome : {caricaTesto(10102), caricaTesto(10101), std::string("risult.ris"),
                                     caricaTesto(10103), caricaTesto(10099), caricaTesto(10098),
-                                    caricaTesto(10100)})
+                                    caricaTesto(10100), std::string(impronta_risultati::nomeFile)})
         std::remove((form_.dirDatiLavoro + nome).c_str());
 }
 

@@ -13,6 +13,7 @@
 #include "platform/cartelle_utente.h"
 #include "platform/profilo.h"
 #include "shell/file_dati_lavoro.h"
+#include "shell/impronta_risultati.h"
 #include "shell/nomi_lavoro.h"
 
 #include <algorithm>
@@ -75,6 +76,8 @@ void ProgQuzeto::registraComandi()
                 progettaVerifica(calcoli, 0);
         });
     comandi.registra(Menu::Calcoli, 436, [this] { commonSez.cambiaMetodo(); });
+    // Results older than the data are never shown, printed or drawn as if current.
+    comandi.proteggi(Menu::Risultati, [this](int numero) { return numero == 508 || risultatiAggiornati(); });
     comandi.registra(Menu::Risultati, 501, [this] {
         // Without results each step would say so and the drawing would still open: one
         // warning, nothing opened.
@@ -90,6 +93,16 @@ void ProgQuzeto::registraComandi()
     comandi.registra(Menu::Utilita, 555, [this] { commonSez.eliminaLavoro(); });
     for (int t = 0; t <= 3; ++t)
         comandi.registra(Menu::Temi, t, [this, t] { cliccaTema(t); });
+}
+
+bool ProgQuzeto::risultatiAggiornati()
+{
+    if (!oggetti || !RisulQuz::presenti(dirDatiLavoro) || impronta_risultati::aggiornati(*this))
+        return true;
+    // 21400: the data changed after the last calculation (or the results carry no record of
+    // the data they came from).
+    erroreId(21400);
+    return false;
 }
 
 void ProgQuzeto::datiInSuccessione()

@@ -59,6 +59,11 @@ public:
     void creaOggettiLavoro();
     void distruggiOggettiLavoro();
 
+    // The guard of the results commands: true when the job's results were worked out from
+    // its data as they are now (or there are none, which each command tells itself); false
+    // after the message that the results are out of date.
+    bool risultatiAggiornati();
+
     // Command 321: each data dialog once, in order, whatever each returns.
     void datiInSuccessione();
     // Command 211: the data in sequence, then the calculation dialog.

@@ -5,6 +5,8 @@
 #include "drawing/esec_base.h"
 #include "output/out_quzet_rtf.h"
 #include "shell/calcoli_lavoro.h"
+#include "foundation/testi.h"
+#include "shell/impronta_risultati.h"
 #include "shell/nomi_lavoro.h"
 
 Proprietario& CalcoliLavoro::lavoro()
@@ -32,9 +34,15 @@ void CalcoliLavoro::cancellaRisultati()
     form_.commonSez.cancellaRisultati();
 }
 
-void CalcoliLavoro::mostraDimensioniCalcolate()
+bool CalcoliLavoro::mostraDimensioniCalcolate()
 {
-    form_.apriDialogoDati(DialogoDati::DimensioniCalcolate);
+    return form_.apriDialogoDati(DialogoDati::DimensioniCalcolate) == 1;
+}
+
+void CalcoliLavoro::risultatiScritti()
+{
+    if (!impronta_risultati::registra(form_))
+        erroreId(21401, form_.dirDatiLavoro + impronta_risultati::nomeFile);
 }
 
 void CalcoliLavoro::costruisciDisegno()

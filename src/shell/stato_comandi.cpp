@@ -54,8 +54,16 @@ bool StatoComandi::esegui(Menu menu, int numero)
     if (it == azioni_.end())
         return false;
     auto azione = it->second;  // the action may register others meanwhile
+    auto guardia = guardie_.find(menu);
+    if (guardia != guardie_.end() && !guardia->second(numero))
+        return true;
     azione();
     return true;
+}
+
+void StatoComandi::proteggi(Menu menu, std::function<bool(int)> guardia)
+{
+    guardie_[menu] = std::move(guardia);
 }
 
 bool StatoComandi::attivo(size_t riga) const

@@ -28,12 +28,16 @@ public:
 
     void registra(Menu menu, int numero, std::function<void()> azione);
     bool disponibile(Menu menu, int numero) const;
-    // Runs the command's action; false when it has none.
+    // Runs the command's action; false when it has none. A command of a guarded menu runs
+    // only when the guard lets it (the guard says why not).
     bool esegui(Menu menu, int numero);
+    // The guard of a menu's commands: given the command's number, true to let it run.
+    void proteggi(Menu menu, std::function<bool(int numero)> guardia);
     // Shown enabled: visible, enabled by the rules, and with an action.
     bool attivo(size_t riga) const;
 
 private:
     std::vector<Stato> stati_;
     std::map<std::pair<Menu, int>, std::function<void()>> azioni_;
+    std::map<Menu, std::function<bool(int)>> guardie_;
 };

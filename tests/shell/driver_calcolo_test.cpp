@@ -312,10 +312,17 @@ TEST_F(Driver, PredimensionamentoMostraLeDimensioniCalcolateSoloSeRiesce)
     calcolatori().predimensiona = calcolatoriProgramma().predimensiona;
     Predim::dialogoDimFisse = [](Predim&) { return true; };
     l.f.dialoghiDati.clear();
-    const double lato = l.f.datiDime->As;
+    const DatiDime utente(*l.f.datiDime);
+    // Cancel on the calculated dimensions gives the user's own back, every one of them.
     predimensiona(l.f.calcoli);
     EXPECT_EQ(l.f.dialoghiDati, (std::vector<DialogoDati>{DialogoDati::DimensioniCalcolate}));
-    EXPECT_NE(l.f.datiDime->As, lato);
+    for (double DatiDime::*m : {&DatiDime::As, &DatiDime::Ad, &DatiDime::Bs, &DatiDime::Bg, &DatiDime::as,
+                                &DatiDime::ad, &DatiDime::bs, &DatiDime::bg, &DatiDime::Htot, &DatiDime::Hmin})
+        EXPECT_EQ(l.f.datiDime->*m, utente.*m);
+    // OK keeps the calculated ones.
+    l.f.esitoDialoghi = 1;
+    predimensiona(l.f.calcoli);
+    EXPECT_NE(l.f.datiDime->As, utente.As);
     Predim::dialogoDimFisse = nullptr;
 }
 

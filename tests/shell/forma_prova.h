@@ -32,12 +32,13 @@ public:
     void mostraMessaggio(int testo, int ms) override { messaggi.push_back({testo, ms}); }
     bool scriviConfigurazione() override { ++configurazioniScritte; return true; }
     void esci() override { ++uscite; }
-    // Data dialogs: recorded, and cancelled.
+    // Data dialogs: recorded, and answered with esitoDialoghi (cancelled unless a test says).
     int apriDialogoDati(DialogoDati d) override
     {
         dialoghiDati.push_back(d);
-        return 2;
+        return esitoDialoghi;
     }
+    int esitoDialoghi = 2;
     void mostraMenuCalcoli() override { ++menuCalcoli; }
     // The report writer and the construction drawing, when the test gives them.
     OutQuzetRtf* relazione() override { return relazioneProva; }

@@ -105,8 +105,9 @@ void TDlgDatiDime::ButtonSalvaDefClick()
     dati->salvaDefault();
 }
 
-void inputDatiDime(DatiDime& dati, int calcolate, QWidget* genitore)
+int inputDatiDime(DatiDime& dati, int calcolate, QWidget* genitore)
 {
+    int esito = mrCancel;
     Proprietario* p = dati.formPrincipale;
     if (dati.disegnoAbilitato)
         *dati.disegnoAbilitato = 0;
@@ -114,10 +115,11 @@ void inputDatiDime(DatiDime& dati, int calcolate, QWidget* genitore)
         p->ridisegna();
     {
         TDlgDatiDime dlg(genitore, calcolate, dati.datiForm ? dati.datiForm->tipoForma : 0, &dati);
-        dlg.ShowModal();
+        esito = dlg.ShowModal();
     }
     if (dati.disegnoAbilitato)
         *dati.disegnoAbilitato = 1;
     if (p)
         p->ridisegna();
+    return esito;
 }

@@ -48,5 +48,6 @@ private:
     CampoEdit campi[numeroCampi];
 };
 
-// Shows the dimensions dialog; the sketch shows the field names while it is open.
-void inputDatiDime(DatiDime& dati, int calcolate, QWidget* genitore = nullptr);
+// Shows the dimensions dialog; the sketch shows the field names while it is open. The
+// dialog's modal result.
+int inputDatiDime(DatiDime& dati, int calcolate, QWidget* genitore = nullptr);

@@ -7,8 +7,7 @@
 int TQuzeto2::apriDialogoDati(DialogoDati dialogo)
 {
     if (dialogo == DialogoDati::DimensioniCalcolate) {
-        inputDatiDime(*datiDime, 1, this);
-        return mrOk;
+        return inputDatiDime(*datiDime, 1, this);
     }
     // The guided input runs the Data menu's own commands, in its order.
     static const int comandiDati[] = {322, 323, 331, 324, 325, 326, 327, 328, 330, 332};

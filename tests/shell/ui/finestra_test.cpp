@@ -5,7 +5,9 @@
 #include "shell/ui/finestra_prova.h"
 #include "drawing/ui/tdlg_cad_esec_ogl.h"
 #include "data/dati_soll.h"
+#include "data/dati_dime.h"
 #include "footing/risul_quz.h"
+#include "shell/impronta_risultati.h"
 #include "output/ui/dlg_out_tens.h"
 
 #include <QComboBox>
@@ -142,6 +144,7 @@ TEST_F(Finestra, IComandiDeiRisultatiScrivonoEApronoIDocumenti)
     r.tensVertici = {1.0, 1.5, 2.0, 1.2};
     r.esitoCarLim = -1;
     ASSERT_TRUE(r.scriviFile(RisulQuz::nomeFile(f->dirDatiLavoro)));
+    ASSERT_TRUE(impronta_risultati::registra(*f));
     ui.pulisci();
     f->azione("MnRisulRelaz")->trigger();
     ASSERT_TRUE(ui.ultimo());
@@ -158,6 +161,32 @@ TEST_F(Finestra, IComandiDeiRisultatiScrivonoEApronoIDocumenti)
     EXPECT_TRUE(aperto);
 
     EXPECT_EQ(f->modoDisegno, 1);
+}
+
+// Results older than the data: every results command says so once and opens nothing, from
+// the menu as from its button; the same data again let them through.
+TEST_F(Finestra, IRisultatiPiuVecchiDeiDatiNonSiAprono)
+{
+    RisulQuz r;
+    r.tensVertici = {1.0, 1.5, 2.0, 1.2};
+    ASSERT_TRUE(r.scriviFile(RisulQuz::nomeFile(f->dirDatiLavoro)));
+    ASSERT_TRUE(impronta_risultati::registra(*f));
+    f->datiDime->As -= 40;
+    for (const char* nome : {"MnRisulInSucc", "MnRisulTensTerr", "MnRisulVediRis", "MnRisulRelaz", "MnRisulValid",
+                             "MnRisulDistinta", "MnRisulEsec", "ToolButtonRelaz", "ToolButtonEsec"}) {
+        ui.pulisci();
+        gancioTest::azzera();
+        ASSERT_TRUE(f->azione(nome)->isEnabled()) << nome;
+        f->azione(nome)->trigger();
+        ASSERT_EQ(ui.contaBox(), 1) << nome;
+        EXPECT_EQ(ui.ultimo()->testo, caricaTesto(21400)) << nome;
+        EXPECT_EQ(gancioTest::mostrate("TDlgOutTens") + gancioTest::mostrate("TDlgCadEsecOGL"), 0) << nome;
+    }
+    f->datiDime->As += 40;
+    ui.pulisci();
+    f->azione("MnRisulRelaz")->trigger();
+    ASSERT_TRUE(ui.ultimo());
+    EXPECT_EQ(ui.ultimo()->genere, EventoUtente::Programma);
 }
 
 TEST_F(Finestra, IlBicchiereSiApreDalMenuDatiEDalSuoPulsante)

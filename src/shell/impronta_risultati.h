@@ -1,0 +1,29 @@
+#pragma once
+// Whether the results on disk were worked out from the data the job holds now. A finished
+// calculation leaves beside its results the fingerprint of everything it read: the job's
+// records as the data file holds them, the footing's and the socket's material and the
+// column section as the archives hold them, and the method. The results commands compare it
+// with the fingerprint of the data as they are: a change of any of them, saved or not, makes
+// the results out of date, and undoing it makes them current again.
+//
+// The fingerprint is a file of its own in the job's work folder, never a field of the data
+// file: the data file keeps its layout, older programs read it as before, and the file goes
+// with the job wherever its work folder goes (save as, backups, zip export and import).
+#include <string>
+
+class Proprietario;
+
+namespace impronta_risultati {
+
+constexpr const char* nomeFile = "risultati.imp";
+
+// The fingerprint of what a calculation reads, as 16 hexadecimal digits.
+std::string calcola(Proprietario& lavoro);
+// Writes the current fingerprint beside the results; false when it could not be written.
+bool registra(Proprietario& lavoro);
+// Whether the job's work folder holds a fingerprint.
+bool presente(const Proprietario& lavoro);
+// Whether the fingerprint on disk is the one of the data now; false without one.
+bool aggiornati(Proprietario& lavoro);
+
+}  // namespace impronta_risultati
