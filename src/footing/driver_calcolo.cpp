@@ -293,6 +293,8 @@ void progettaVerifica(FormCalcolo& form, int progetto)
 void mostraRisultati(FormCalcolo& form)
 {
     form.mostraTensioniTerreno();
-    form.apriRelazione();
     form.mostraEsecutivo();
+    // Last: the report editor is another program, whose window would end behind the
+    // drawing (or cover it) were it started before.
+    form.apriRelazione();
 }

@@ -33,7 +33,7 @@ public:
     // Writes the report, the results summary and the bill of bars, without opening them;
     // each shows its own message when it cannot be written.
     virtual void scriviRelazioni() = 0;
-    // The results in sequence: the soil-stress dialog, the report, the construction drawing.
+    // The results in sequence: the soil-stress dialog, the construction drawing, the report.
     virtual void mostraTensioniTerreno() = 0;
     virtual void apriRelazione() = 0;
     virtual void mostraEsecutivo() = 0;

@@ -279,7 +279,13 @@ TEST_F(Finestra, ProgettoEVuoiVedereIRisultatiApreLeTensioniSulTerreno)
         if (auto* t = dynamic_cast<TDlgOutTens*>(&d))
             combinazioni = t->ComboBoxCombi->count();
     });
-    gancioTest::pilotaProssima([](FormModale&) {});   // the construction drawing
+    // The construction drawing, before the report editor starts: the report comes last, in
+    // front of it.
+    bool editorGiaAvviato = true;
+    gancioTest::pilotaProssima([&](FormModale&) {
+        editorGiaAvviato = std::any_of(ui.eventi.begin(), ui.eventi.end(),
+                                       [](const EventoUtente& e) { return e.genere == EventoUtente::Programma; });
+    });
     ASSERT_TRUE(f->azione("MnCalcProgettoSL")->isEnabled());
     f->azione("MnCalcProgettoSL")->trigger();
 
@@ -293,6 +299,7 @@ TEST_F(Finestra, ProgettoEVuoiVedereIRisultatiApreLeTensioniSulTerreno)
                e.argomenti == std::vector<std::string>{f->dirDatiLavoro + "Relaz.rtf"};
     });
     EXPECT_TRUE(relazioneAperta);
+    EXPECT_FALSE(editorGiaAvviato);
     for (const char* nome : {"risult.ris", "Relaz.rtf", "Ris.rtf", "Distinta.rtf", "Plinto.dxf"})
         EXPECT_TRUE(esisteFile(f->dirDatiLavoro + nome)) << nome;
 
