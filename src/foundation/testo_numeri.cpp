@@ -2,10 +2,12 @@
 
 #include "foundation/testi.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <regex>
 
 const char* const caratteriNumero = "Ee-+1234567890.";
 
@@ -130,6 +132,16 @@ std::string primaRiga(const std::string& nomeCampo)
 {
     return caricaTesto(10337, nomeCampoPulito(nomeCampo));
 }
+
+// Digits grouped by thousands with a point or a comma, as "1.000,5", "1,000.5" or
+// "12.500.000": the group separator is not part of a number.
+bool conSeparatoreMigliaia(const std::string& numero)
+{
+    static const std::regex migliaia(R"(^[+-]?\d{1,3}([.,]\d{3})+([.,]\d*)?$)");
+    const size_t separatori = static_cast<size_t>(std::count_if(
+        numero.begin(), numero.end(), [](char c) { return c == '.' || c == ','; }));
+    return separatori >= 2 && std::regex_match(numero, migliaia);
+}
 }
 
 std::string controllaTestoCampo(const std::string& testo, double minimo, double massimo,
@@ -137,6 +149,9 @@ std::string controllaTestoCampo(const std::string& testo, double minimo, double 
                                 bool intero)
 {
     const std::string numero = testoCampo(testo);
+    // An empty field would be read as 0, a value the user never typed.
+    if (numero.empty())
+        return primaRiga(nomeCampo) + "\n" + caricaTesto(21402, suggerimento);
     if (!caratteriValidi(numero, caratteriNumero))
         return primaRiga(nomeCampo) + "\n" + caricaTesto(10338);
     // A text that is not one whole number ("1.2.5", "12-5", "1.000,5") would be read as its
@@ -145,6 +160,8 @@ std::string controllaTestoCampo(const std::string& testo, double minimo, double 
     const bool letto = testoNumero(numero, valore) && std::isfinite(valore);
     if (letto && minimo <= valore && valore <= massimo && (!intero || valore == std::trunc(valore)))
         return {};
+    if (!letto && conSeparatoreMigliaia(numero))
+        return primaRiga(nomeCampo) + "\n" + caricaTesto(21403);
     if (letto && intero && minimo <= valore && valore <= massimo)
         return primaRiga(nomeCampo) + "\n" + caricaTesto(21310, suggerimento);
     return primaRiga(nomeCampo) + "\n" + caricaTesto(10339, suggerimento);

@@ -17,13 +17,18 @@ TEST(TestoNumeri, FieldCheck)
     const std::string caratteri = primaRiga +
         "possono essere inseriti solo i seguenti caratteri:  1234567890.,Ee-+ (la virgola vale come punto decimale)";
     const std::string fuori = primaRiga + "il valore deve essere compreso nell'intervallo (0 ÷ 50).";
+    // An empty field is no 0; digits grouped by thousands are not a value out of range.
+    const std::string vuoto = primaRiga + "il campo è vuoto: inserire un numero nell'intervallo (0 ÷ 50).";
+    const std::string migliaia = primaRiga + "il separatore delle migliaia non è ammesso: scrivere il numero "
+                                             "senza punti né virgole tra le migliaia (per esempio 1000,5).";
     struct { const char* testo; std::string atteso; } casi[] = {
-        {"25", ""}, {"0", ""}, {"50", ""}, {"", ""}, {"1e1", ""}, {"-0", ""},
+        {"25", ""}, {"0", ""}, {"50", ""}, {"", vuoto}, {"   ", vuoto}, {"1e1", ""}, {"-0", ""},
         {"7,5", ""}, {" 5", ""}, {"49,99 ", ""},   // the comma is the decimal point; blanks go
         {"abc", caratteri}, {"5 kg", caratteri}, {"5;", caratteri},
         {"50.0001", fuori}, {"50,0001", fuori}, {"-1", fuori}, {"1e3", fuori},
         {"1.2.5", fuori}, {"12-5", fuori}, {"-", fuori},  // not one whole number
-        {"1.000,5", fuori}, {"1,2,3", fuori}, {"inf", caratteri}, {"1e999", fuori},
+        {"1.000,5", migliaia}, {"1,000.5", migliaia}, {"12.500.000", migliaia}, {"1,000", ""},
+        {"1,2,3", fuori}, {"1.00.5", fuori}, {"inf", caratteri}, {"1e999", fuori},
     };
     for (const auto& c : casi)
         EXPECT_EQ(controllaTestoCampo(c.testo, 0, 50, campo, " (0 ÷ 50)"), c.atteso) << c.testo;
