@@ -122,6 +122,17 @@ std::string testoValore(double valore, int decimali)
     return formatta("%.*f", decimali, valore);
 }
 
+std::string testoValoreFedele(double valore, int decimali, int massimo)
+{
+    const double tolleranza = 1e-9 * std::max(1.0, std::fabs(valore));
+    for (int d = decimali; d < massimo; ++d) {
+        const std::string t = testoValore(valore, d);
+        if (std::fabs(std::strtod(t.c_str(), nullptr) - valore) <= tolleranza)
+            return t;
+    }
+    return testoValore(valore, massimo);
+}
+
 std::string suggerimentoIntervallo(double minimo, double massimo, int decimali)
 {
     return formatta(" (%.*f ÷ %.*f)", decimali, minimo, decimali, massimo);

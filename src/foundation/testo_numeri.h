@@ -34,6 +34,10 @@ std::string nomeCampoPulito(const std::string& etichetta);
 
 // "%.*f" of the value.
 std::string testoValore(double valore, int decimali);
+// The value with at least the given decimals and as many more (up to massimo) as it takes
+// to read back as the value itself: a load typed as 71355.76 in a unit shown with no
+// decimals shows as typed, not as 71356.
+std::string testoValoreFedele(double valore, int decimali, int massimo = 6);
 // The range hint of a field: " (min ÷ max)" with the given decimals.
 std::string suggerimentoIntervallo(double minimo, double massimo, int decimali);
 

@@ -8,6 +8,13 @@ TEST(TestoNumeri, RangeHintAndValueText)
     EXPECT_EQ(suggerimentoIntervallo(0.5, 2, 2), " (0.50 ÷ 2.00)");
     EXPECT_EQ(testoValore(7.5, 2), "7.50");
     EXPECT_EQ(testoValore(7.5, 0), "8");
+    // As typed, with no fewer decimals than the unit's and no more than it takes.
+    struct { double valore; int decimali; const char* testo; } fedeli[] = {
+        {71355.76, 0, "71355.76"}, {9174.31, 0, "9174.31"}, {71356, 0, "71356"}, {2.5, 2, "2.50"},
+        {-4077.47, 0, "-4077.47"}, {1.0 / 3, 2, "0.333333"}, {0.07135576 * 1e6, 0, "71355.76"},
+    };
+    for (const auto& c : fedeli)
+        EXPECT_EQ(testoValoreFedele(c.valore, c.decimali), c.testo) << c.valore;
 }
 
 TEST(TestoNumeri, FieldCheck)

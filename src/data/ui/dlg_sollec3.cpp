@@ -250,7 +250,8 @@ void TDlgSollec3::inserisciDati(QTableWidget* g, const DatiSoll* t)
         for (int c = 1; c <= ultimaColonna; ++c) {
             double mostrato = c == 2 ? -archiviati[c - 1] : archiviati[c - 1];
             mostrato += 0.0;   // an Mx of 0 shows as 0.00, not -0.00
-            scriviCella(g, i + 1, c, testoValore(convertiForzaOut(mostrato) * v.fattore, v.decimali),
+            // What was typed, not the unit's rounding of it (which a save would then store).
+            scriviCella(g, i + 1, c, testoValoreFedele(convertiForzaOut(mostrato) * v.fattore, v.decimali, v.decimali + 3),
                         archiviati[c - 1]);
         }
     }

@@ -91,7 +91,7 @@ TEST(TDlgSollec3, ShowsAndReadsLoadsInEveryUnitSystem)
         {1, 0, "N (Kg)", "Mx (Kg*m)", "10000", "-300", "12500", 12500},
         {1, 1, "N (Ton)", "Mx (Ton*m)", "10.00", "-0.30", "12.5", 12500},
         {0, 0, "N (N)", "Mx (N*m)", "98100", "-2943", "9810", 1000},
-        {0, 1, "N (KN)", "Mx (KN*m)", "98.10", "-2.94", "9.81", 1000},
+        {0, 1, "N (KN)", "Mx (KN*m)", "98.10", "-2.943", "9.81", 1000},
     };
     for (const Caso& c : casi) {
         Unita u(c.sistema, c.k);
@@ -122,6 +122,33 @@ TEST(TDlgSollec3, ShowsAndReadsLoadsInEveryUnitSystem)
         EXPECT_EQ(t.Mx[2], 0);
         EXPECT_EQ(l.p.modifiche, 1);
     }
+}
+
+// A load typed with decimals in a unit shown without them shows again as typed, and the
+// dialog closed untouched keeps it; "1.000,5" is refused for its thousands separator.
+TEST(TDlgSollec3, ICarichiSiRivedonoComeScrittiEIlSeparatoreDelleMigliaiaSiDice)
+{
+    MetodoCalcolo m(1);
+    Unita u(1, 0);
+    Lavoro l;
+    l.aggiungi(2, 71355.76, -9174.31, 4077.47);
+    RegistratoreUtente ui;
+    gancioTest::pilotaProssima([&](FormModale& f) {
+        QTableWidget* g = dialogo(f).AdvStringGrid[0];
+        EXPECT_EQ(cella(g, 1, 1), "71355.76");
+        EXPECT_EQ(cella(g, 1, 2), "9174.31");
+        EXPECT_EQ(cella(g, 1, 3), "4077.47");
+        scrivi(g, 2, 1, "1.000,5");
+        EXPECT_FALSE(f.chiudiCon(mrOk));
+        ASSERT_TRUE(ui.ultimo());
+        EXPECT_NE(ui.ultimo()->testo.find("il separatore delle migliaia non è ammesso"), std::string::npos)
+            << ui.ultimo()->testo;
+        scrivi(g, 2, 1, "1000,5");
+        EXPECT_TRUE(f.chiudiCon(mrOk));
+    });
+    inputSollecitazioni(l.p, false);
+    EXPECT_EQ(l.t(2).N[0], 71355.76);
+    EXPECT_EQ(l.t(2).N[1], 1000.5);
 }
 
 TEST(TDlgSollec3, TypedMxIsStoredWithTheOppositeSign)
