@@ -5,6 +5,7 @@
 #include "foundation/ui/controlli.h"
 #include "foundation/ui/posiziona_dialogo.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -58,6 +59,12 @@ void FinestraStrumento2D::componi(QWidget* campi)
 void FinestraStrumento2D::mostra()
 {
     okPremuto = annullaPremuto = 0;
+    // A window of its own would be blocked by the modal form the input runs for (the section
+    // editor): its buttons, fields and keys would never answer. It belongs to that form for
+    // the input, and to no window when there is none.
+    QWidget* modale = QApplication::activeModalWidget();
+    if (modale != this && parentWidget() != modale)
+        setParent(modale, windowFlags());
     posizionaDialogo(this, nullptr, nullptr, nullptr);
     show();
     raise();

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 TDlgSelectPos2DNew::TDlgSelectPos2DNew(QWidget* genitore) : FinestraStrumento2D(genitore)
@@ -51,6 +52,9 @@ void TDlgSelectPos2DNew::FormActivate()
 
 TDlgSelectPos2DNew& DlgSelectPos2DNew()
 {
-    static TDlgSelectPos2DNew* finestra = new TDlgSelectPos2DNew;
+    // Deleted with the modal form it belonged to, it is made again.
+    static QPointer<TDlgSelectPos2DNew> finestra;
+    if (!finestra)
+        finestra = new TDlgSelectPos2DNew;
     return *finestra;
 }

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPointer>
 
 TDlgSelectPunto::TDlgSelectPunto(QWidget* genitore) : FinestraStrumento2D(genitore)
 {
@@ -38,6 +39,9 @@ void TDlgSelectPunto::FormActivate()
 
 TDlgSelectPunto& DlgSelectPunto()
 {
-    static TDlgSelectPunto* finestra = new TDlgSelectPunto;
+    // Deleted with the modal form it belonged to, it is made again.
+    static QPointer<TDlgSelectPunto> finestra;
+    if (!finestra)
+        finestra = new TDlgSelectPunto;
     return *finestra;
 }

@@ -324,6 +324,14 @@ void TDlgInputForm4::keyPressEvent(QKeyEvent* e)
         mostraGuida(contestoAiuto);
         return;
     }
+    // Escape over the view ends the running vertex input, as its tool window's "Fine"
+    // does; it never closes the editor under the input.
+    if (e->key() == Qt::Key_Escape && fdc && fdc->inputAttivo) {
+        fdc->annullaInput = 1;
+        if (fdc->svegliaInput)
+            fdc->svegliaInput();
+        return;
+    }
     FormModale::keyPressEvent(e);
 }
 

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -316,6 +317,49 @@ TEST(EditorSezione, AFreePolygonDrawnWithTheMouseLandsOnTheSnapGrid)
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(e.s->vertici[i], attesi[i]) << i;
     EXPECT_EQ(e.s->area, 1200);
+}
+
+// "Nuovo vertice" ends with its own "Fine" and with Escape, typed in its window or over the
+// editor's view: its window belongs to the modal editor, which would otherwise block its
+// buttons and keys, and Escape over the editor ends the input without closing the editor.
+TEST(EditorSezione, NuovoVerticeFinisceConFineEConEscape)
+{
+    Editor e;
+    e.s->tipoSezione = sezGenerica;
+    e.apri([&](TDlgInputForm4& d) {
+        d.show();
+        QApplication::processEvents();
+        for (const char* fine : {"Fine", "Escape nella finestra", "Escape nell'editor"}) {
+            bool dellEditor = false, bloccati = false;
+            QTimer passo;
+            QObject::connect(&passo, &QTimer::timeout, [&] {
+                auto& w = DlgSelectPos2DNew();
+                if (!w.isVisible())
+                    return;
+                passo.stop();
+                dellEditor = w.parentWidget() == &d && w.isWindow();
+                bloccati = !d.ButtonOk->isEnabled();
+                QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                if (std::string(fine) == "Fine")
+                    w.ButtonCancel->click();
+                else
+                    QApplication::sendEvent(std::string(fine) == "Escape nella finestra"
+                                                ? static_cast<QWidget*>(&w) : static_cast<QWidget*>(&d), &esc);
+            });
+            passo.start(5);
+            QTimer::singleShot(3000, [&] { DlgSelectPos2DNew().ButtonCancel->click(); });   // never hangs
+            QElapsedTimer durata;
+            durata.start();
+            d.ButtonAggVert->click();
+            EXPECT_LT(durata.elapsed(), 2000) << fine << ": the input did not end";
+            EXPECT_TRUE(dellEditor) << fine;
+            EXPECT_TRUE(bloccati) << fine;
+            EXPECT_TRUE(d.ButtonOk->isEnabled()) << fine;
+            EXPECT_FALSE(d.chiusa()) << fine;
+            EXPECT_EQ(DlgSelectPos2DNew().ButtonCancel->text(), "&Fine");
+        }
+        d.chiudiCon(mrCancel);
+    });
 }
 
 TEST(EditorSezione, AFullOutlineTakesNoMorePoints)
