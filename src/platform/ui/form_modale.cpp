@@ -1,9 +1,12 @@
 #include "platform/ui/form_modale.h"
+#include "platform/ui/adatta_area.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -57,6 +60,9 @@ int FormModale::ShowModal()
     ModalResult = mrNone;
     chiusa_ = false;
     contatori()[metaObject()->className()]++;
+    QWidget* vicino = parentWidget() ? parentWidget()->window() : nullptr;
+    if (QScreen* schermo = vicino ? vicino->screen() : QGuiApplication::primaryScreen())
+        adattaAllArea(*this, schermo->availableGeometry());
     if (!piloti().empty()) {
         auto pilota = std::move(piloti().front());
         piloti().pop_front();

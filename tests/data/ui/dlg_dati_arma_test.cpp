@@ -4,8 +4,12 @@
 #include "data/ui/proprietario_dialoghi.h"
 #include "foundation/globali.h"
 #include "platform/interfaccia_utente.h"
+#include "platform/ui/adatta_area.h"
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QScreen>
+#include <QScrollArea>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -214,4 +218,41 @@ TEST(DatiArmatura, UnConteggioConDecimaliERifiutatoNonTroncato)
     ASSERT_TRUE(aperto);
     EXPECT_EQ(arma.armaturaX.numDritti, 6);
     EXPECT_EQ(arma.numFerriRipresa, 4);
+}
+
+// The verification bars' dialog is taller than a 1366 x 768 screen: on it the contents
+// scroll and OK and Cancel stay in sight below them. On the screen the tests run on
+// (offscreen, 800 x 600) ShowModal fits it the same way.
+TEST(TDlgDatiArmaVer, EntraInUnoSchermoDa1366x768ConOkInVista)
+{
+    MetodoCalcolo m(1);
+    ProprietarioDialoghi p;
+    DatiArmaQuz arma(&p);
+    auto controlla = [](TDlgDatiArmaVer& d, const QRect& area) {
+        d.show();
+        QApplication::processEvents();
+        EXPECT_LE(d.height(), area.height() - 40);
+        EXPECT_LE(d.width(), area.width() - 16);
+        auto* scorrimento = d.findChild<QScrollArea*>("scorrimentoForma");
+        ASSERT_TRUE(scorrimento);
+        for (QPushButton* b : {d.ButtonOk, d.ButtonCancel}) {
+            EXPECT_FALSE(scorrimento->isAncestorOf(b));
+            EXPECT_TRUE(b->isVisible());
+            EXPECT_LE(b->mapTo(&d, QPoint(0, b->height())).y(), d.height());
+        }
+        // Every field can still be reached and typed.
+        EXPECT_TRUE(scorrimento->isAncestorOf(d.EditNumPunzX));
+    };
+    {
+        TDlgDatiArmaVer d(nullptr, &arma);
+        ASSERT_GT(d.sizeHint().height(), 768 - 40) << "the dialog fits: the test shows nothing";
+        const QRect area(0, 0, 1366, 768 - 40);   // a task bar of 40 px
+        adattaAllArea(d, area);
+        controlla(d, area);
+    }
+    gancioTest::pilotaProssima([&](FormModale& f) {
+        controlla(verifica(f), f.screen()->availableGeometry());
+        f.chiudiCon(mrCancel);
+    });
+    inputDatiArmaVer(arma);
 }
