@@ -3,7 +3,9 @@
 #include "foundation/posizione_finestre.h"
 #include "foundation/ui/controlli.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QMainWindow>
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
@@ -19,6 +21,18 @@ QRect areaLibera(const QRect& posto)
     if (!schermo)
         schermo = QGuiApplication::primaryScreen();
     return schermo ? schermo->availableGeometry() : posto;
+}
+
+// The window a dialog opens over: its parent's, else the program's main window (a dialog
+// opened by a record, with no parent, still belongs to it); none when there is none.
+QWidget* finestraSotto(QWidget* dialogo)
+{
+    if (QWidget* genitore = dialogo->parentWidget())
+        return genitore->window();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != dialogo && w->isVisible() && qobject_cast<QMainWindow*>(w))
+            return w;
+    return nullptr;
 }
 
 // Places the dialog at its first show: before it, its size is not yet the real one and a
@@ -37,9 +51,9 @@ public:
             QRect posto(left, top, dialogo->width(), dialogo->height());
             // The first data dialog of a user opens over the window it belongs to; later
             // ones where the last one was closed.
-            QWidget* genitore = dialogo->parentWidget();
-            if (genitore && !posizioneDialogoSalvata())
-                posto.moveCenter(genitore->window()->geometry().center());
+            QWidget* sotto = finestraSotto(dialogo);
+            if (sotto && !posizioneDialogoSalvata())
+                posto.moveCenter(sotto->geometry().center());
             dialogo->setGeometry(dentroArea(posto, areaLibera(posto)));
             dialogo->removeEventFilter(this);
             deleteLater();

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -52,6 +53,32 @@ TEST(PosizionaDialogo, RiapertoPiuVolteNonCammina)
         }
         EXPECT_EQ(d.geometry().topLeft(), primo) << "opening " << volta + 1;
         salvaPosizioneDialogo(&d);
+    }
+    impostaFornitoreSchermo(nullptr);
+    unsetenv("XDG_CONFIG_HOME");
+}
+
+// With no place stored yet, a data dialog opens centred over the program's main window,
+// whether it was given that window as its parent or no parent at all (a record's own
+// dialog): never at the screen's top-right corner, outside a window that is not maximised.
+TEST(PosizionaDialogo, LaPrimaVoltaSopraLaFinestraPrincipaleAncheSenzaGenitore)
+{
+    CartellaTemporanea casa;
+    setenv("XDG_CONFIG_HOME", casa.percorso().c_str(), 1);
+    const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
+    impostaFornitoreSchermo([schermo] { return DimensioniSchermo{schermo.width(), schermo.height()}; });
+    QMainWindow principale;
+    principale.setGeometry(schermo.x() + 10, schermo.y() + 30, schermo.width() / 2, schermo.height() / 2);
+    principale.show();
+    QApplication::processEvents();
+    for (bool conGenitore : {false, true}) {
+        DialogoDati d;
+        if (conGenitore)
+            d.setParent(&principale, d.windowFlags());
+        d.show();
+        QApplication::processEvents();
+        EXPECT_LE((d.geometry().center() - principale.geometry().center()).manhattanLength(), 2) << conGenitore;
+        EXPECT_TRUE(principale.geometry().contains(d.geometry())) << conGenitore;
     }
     impostaFornitoreSchermo(nullptr);
     unsetenv("XDG_CONFIG_HOME");
