@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
@@ -35,6 +36,18 @@ int InterfacciaQt::mostraBox(TipoBox tipo, const std::string& titolo, const std:
         box.raise();
         box.activateWindow();
     });
+    // A program started just before (the report editor, always on top) can map its window
+    // seconds later, over the box: the box comes back in front for as long as it is open,
+    // and takes the focus back while such a late window may still appear.
+    QElapsedTimer aperta;
+    aperta.start();
+    QTimer davanti;
+    QObject::connect(&davanti, &QTimer::timeout, &box, [&box, &aperta] {
+        box.raise();
+        if (aperta.elapsed() < 5000 && !box.isActiveWindow())
+            box.activateWindow();
+    });
+    davanti.start(250);
     box.setWindowTitle(QString::fromStdString(titolo));
     box.setText(QString::fromStdString(testo));
     switch (tipo) {

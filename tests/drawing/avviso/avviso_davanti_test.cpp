@@ -146,3 +146,72 @@ TEST(AvvisoDavanti, IlPrimoAvvisoDelDisegnoSiApreSopraLEditorGiaAperto)
     EXPECT_TRUE(sopra) << "the hint lies under the report editor";
     EXPECT_TRUE(attivo) << "the hint does not have the focus";
 }
+
+// A question of the main window is open when the report editor, started just before, maps
+// its always-on-top window: the question comes back in front with the focus, or the program
+// looks frozen and the clicks land in the editor.
+TEST(AvvisoDavanti, UnaDomandaApertaRestaSopraLEditorCheAppareDopo)
+{
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "no X display";
+    QProcess gestore;
+    if (!gestoreFinestre()) {
+        QString openbox = QStandardPaths::findExecutable("openbox");
+        if (openbox.isEmpty())
+            GTEST_SKIP() << "no window manager and no openbox to start";
+        gestore.start(openbox, {});
+        attendi(gestoreFinestre, 5000);
+        ASSERT_TRUE(gestoreFinestre());
+    }
+    CartellaTemporanea cartella;
+    ::setenv("XDG_CONFIG_HOME", (cartella / "config").c_str(), 1);
+    InterfacciaQt qt([](int, const std::string&) {});
+    impostaInterfacciaUtente(&qt);
+    QWidget principale;
+    principale.resize(800, 600);
+    principale.show();
+    attendi([] { return false; }, 500);
+
+    QProcess editor;
+    unsigned long finestraEditor = 0;
+    bool sopra = false, attivo = false;
+    QTimer guarda;
+    QObject::connect(&guarda, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        if (editor.state() == QProcess::NotRunning && finestraEditor == 0) {
+            const std::vector<unsigned long> prima = pila();
+            editor.start(QUZ_ESEGUIBILE_PELMAREX, {""});
+            attendi([&] {
+                for (unsigned long w : pila())
+                    if (std::find(prima.begin(), prima.end(), w) == prima.end() && w != box->winId())
+                        finestraEditor = w;
+                return finestraEditor != 0;
+            }, 10000);
+            attendi([] { return false; }, 1500);   // the editor settles, the box answers
+            std::vector<unsigned long> p = pila();
+            auto posBox = std::find(p.begin(), p.end(), box->winId());
+            auto posEditor = std::find(p.begin(), p.end(), finestraEditor);
+            sopra = posBox != p.end() && posEditor != p.end() && posBox > posEditor;
+            attivo = attiva() == box->winId();
+            QProcess::execute("import", {"-window", "root", QDir::temp().filePath("domanda_davanti.png")});
+            box->reject();
+        }
+    });
+    guarda.start(100);
+    qt.mostraBox(TipoBox::DomandaAnnulla, "Quzeto", "Dati modificati. Vuoi salvare le modifiche?");
+    guarda.stop();
+    impostaInterfacciaUtente(nullptr);
+    editor.kill();
+    editor.waitForFinished(3000);
+    if (gestore.state() != QProcess::NotRunning) {
+        gestore.terminate();
+        gestore.waitForFinished(3000);
+    }
+    ::unsetenv("XDG_CONFIG_HOME");
+
+    ASSERT_NE(finestraEditor, 0u) << "the report editor never showed";
+    EXPECT_TRUE(sopra) << "the question lies under the report editor";
+    EXPECT_TRUE(attivo) << "the question does not have the focus";
+}
