@@ -117,17 +117,22 @@ void Disegno::disegnaSuDC(CartaStampa* carta)
     archi->disegnaSuDCTutti(carta);
 }
 
-void Disegno::scriviDxf(const std::string& nomeFile, float versione)
+bool Disegno::scriviDxf(const std::string& nomeFile, float versione)
 {
     int posTesto = opzioni ? opzioni->posTestoQuote : 1;
     int estremi = opzioni ? opzioni->estremiQuote : 1;
-    FDCDxf_dxflib dxf(nomeFile, versione, posTesto, estremi, layers.get(), misura, 0.0, 0.0);
-    if (!dxf.fileAperto())
-        return;
-    linee->scriviDxfTutti(&dxf, 0, 0);
-    quote->scriviDxfTutti(&dxf, 0, 0);
-    cerchi->scriviDxfTutti(&dxf, 0, 0);
-    archi->scriviDxfTutti(&dxf, 0, 0);
+    bool scritto = false;
+    {
+        FDCDxf_dxflib dxf(nomeFile, versione, posTesto, estremi, layers.get(), misura, 0.0, 0.0);
+        if (!dxf.fileAperto())
+            return false;
+        dxf.esitoScrittura = &scritto;
+        linee->scriviDxfTutti(&dxf, 0, 0);
+        quote->scriviDxfTutti(&dxf, 0, 0);
+        cerchi->scriviDxfTutti(&dxf, 0, 0);
+        archi->scriviDxfTutti(&dxf, 0, 0);
+    }
+    return scritto;
 }
 
 void Disegno::calcEstensione(double& xMin, double& yMin, double& xMax, double& yMax) const

@@ -30,7 +30,8 @@ public:
     // In preview the sheet is drawn first, under the figures.
     void disegna(uint8_t anteprima);
     void disegnaSuDC(CartaStampa* carta);
-    void scriviDxf(const std::string& nomeFile, float versione);
+    // true when the file was written whole (a failure is told to the user).
+    bool scriviDxf(const std::string& nomeFile, float versione);
     // Sheet lists included; an empty drawing gives 1e6 / -1e6.
     void calcEstensione(double& xMin, double& yMin, double& xMax, double& yMax) const;
     // Moves by (-dx, -dy), then turns clockwise by angolo (radians) about the origin.

@@ -3,10 +3,11 @@
 #include "drawing/colori_grafici.h"
 #include "drawing/dati_cad.h"
 #include "drawing/disegno.h"
+#include "drawing/fdc_dxf_dxflib.h"
 #include "drawing/fdc_ogl.h"
 #include "foundation/file_cartelle.h"
 #include "foundation/globali.h"
-#include "foundation/testi.h"
+#include "foundation/testi_informazione.h"
 #include "platform/interfaccia_utente.h"
 
 #include <cmath>
@@ -168,8 +169,9 @@ void EsecBase::esportaDxf()
     std::string scelto;
     if (!finestra->scegliFileDxf(cartella + principale->nomeLavoro() + ".dxf", cartella, scelto))
         return;
-    if (ricostruisci())
-        disegno->scriviDxf(scelto, opzioni_.versAcad);
+    // The user is told where the file went, with the extension the writer gives it.
+    if (ricostruisci() && disegno->scriviDxf(scelto, opzioni_.versAcad))
+        informazioneId(21404, FDCDxf_dxflib::completaNome(scelto));
 }
 
 void EsecBase::posizionaSulFoglio()

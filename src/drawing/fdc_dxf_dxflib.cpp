@@ -86,6 +86,8 @@ bool FDCDxf_dxflib::scriviSuDisco(const std::string& contenuto)
     });
     if (!scritto)
         erroreId(10317, nomeFile_);
+    if (esitoScrittura)
+        *esitoScrittura = scritto;
     return scritto;
 }
 

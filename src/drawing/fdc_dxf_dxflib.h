@@ -31,6 +31,9 @@ public:
     FDCDxf_dxflib& operator=(const FDCDxf_dxflib&) = delete;
 
     bool fileAperto() const;
+    // Set, when given, to whether the file was written whole on disk (which happens when
+    // the object goes).
+    bool* esitoScrittura = nullptr;
     float getVersione() const { return versione; }
     const std::string& nomeCompleto() const { return nomeFile_; }
     // The file name with ".dxf" unless it already ends so, in any case.

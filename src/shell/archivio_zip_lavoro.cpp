@@ -2,6 +2,7 @@
 #include "foundation/file_cartelle.h"
 #include "foundation/parti_percorso.h"
 #include "foundation/testi.h"
+#include "foundation/testi_informazione.h"
 #include "platform/interfaccia_utente.h"
 #include "shell/cartelle_lavoro.h"
 #include "shell/nomi_lavoro.h"
@@ -46,8 +47,10 @@ int ProgGen::esportaLavoroZip()
     cursoreAttesa(true);
     bool scritto = impacchettaLavoro(zip, fileLavoro, dirDatiLavoro);
     cursoreAttesa(false);
-    if (scritto)
+    if (scritto) {
+        informazioneId(21405, zip);
         return 1;
+    }
     erroreId(10317, zip);
     return 0;
 }

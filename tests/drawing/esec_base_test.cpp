@@ -99,6 +99,22 @@ TEST_F(Uscita, EsportazioneScriveIlFileSceltoEAnnullataNulla)
     EXPECT_TRUE(esisteFile(cartella / "scelto.dxf"));
     EXPECT_NE(esegui({"/usr/bin/python3", "-c", letturaEzdxf, cartella / "scelto.dxf"}).find("errori 0"),
               std::string::npos);
+    // The user is told where the file went, with the extension it got; a file that could not
+    // be written is an error, never "exported".
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.ultimo()->tipoBox, TipoBox::Informazione);
+    EXPECT_EQ(ui.ultimo()->testo, "Disegno esportato nel file Dxf:\n" + cartella / "scelto.dxf");
+    ui.pulisci();
+    finestra.fileScelto = cartella / "senza estensione";
+    esec.comando(851);
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.ultimo()->testo, "Disegno esportato nel file Dxf:\n" + cartella / "senza estensione.dxf");
+    EXPECT_TRUE(esisteFile(cartella / "senza estensione.dxf"));
+    ui.pulisci();
+    finestra.fileScelto = cartella / "manca/scelto.dxf";
+    esec.comando(851);
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.ultimo()->tipoBox, TipoBox::Errore);
 }
 
 TEST_F(Uscita, ComandiSenzaFinestraIgnorati)

@@ -2,6 +2,7 @@
 
 #include "foundation/gest_elem_arc_base_new.h"
 #include "foundation/schermo.h"
+#include "foundation/testi.h"
 #include "foundation/ui/dlg_archivi_new.h"
 #include "foundation/ui/dlg_segn_errore.h"
 #include "platform/ui/interfaccia_qt.h"
@@ -15,6 +16,7 @@ void installaInterfacciaQt()
         TDlgSegnErrore dialogo(QApplication::activeWindow(), tipo, messaggio);
         dialogo.ShowModal();
     });
+    interfaccia.impostaNonAperto([](const std::string& indirizzo) { avvisoId(11930, indirizzo); });
     impostaInterfacciaUtente(&interfaccia);
     GestElemArcBaseNew::impostaApriDialogo(TDlgArchiviNew::apri);
     impostaFornitoreSchermo([] {

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTimer>
 #include <QUrl>
@@ -100,7 +101,26 @@ QUrl indirizzoUrl(const std::string& indirizzo)
 
 bool InterfacciaQt::apriIndirizzo(const std::string& indirizzo)
 {
-    return QDesktopServices::openUrl(indirizzoUrl(indirizzo));
+    const QUrl url = indirizzoUrl(indirizzo);
+    // Qt says only whether xdg-open started; its exit status says whether the desktop had a
+    // program for the address (no browser, PDF reader or file manager ends it with 3 or 4).
+    // It can run as long as the program it opened, so the failure is told when it ends.
+    const QString xdgOpen = QStandardPaths::findExecutable("xdg-open");
+    if (xdgOpen.isEmpty())
+        return QDesktopServices::openUrl(url);
+    auto* processo = new QProcess;
+    processo->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(processo, &QProcess::finished, processo,
+                     [processo, indirizzo, avviso = nonAperto_](int codice, QProcess::ExitStatus stato) {
+                         processo->deleteLater();
+                         if ((stato != QProcess::NormalExit || codice != 0) && avviso)
+                             avviso(indirizzo);
+                     });
+    processo->start(xdgOpen, {url.isLocalFile() ? url.toLocalFile() : url.toString()});
+    if (processo->waitForStarted(5000))
+        return true;
+    processo->deleteLater();
+    return false;
 }
 
 bool InterfacciaQt::avviaProgramma(const std::string& programma,

@@ -21,6 +21,10 @@ class InterfacciaQt : public InterfacciaUtente {
 public:
     using Segnalatore = std::function<void(int, const std::string&)>;
     explicit InterfacciaQt(Segnalatore segnalatore) : segnalatore_(std::move(segnalatore)) {}
+    // Told, some time after apriIndirizzo returned true, that the desktop had no handler for
+    // the address after all (xdg-open started and ended with a failure).
+    using NonAperto = std::function<void(const std::string& indirizzo)>;
+    void impostaNonAperto(NonAperto nonAperto) { nonAperto_ = std::move(nonAperto); }
 
     int mostraBox(TipoBox tipo, const std::string& titolo, const std::string& testo) override;
     void mostraSegnalazione(int tipoSpiegazione, const std::string& messaggio) override;
@@ -30,4 +34,5 @@ public:
 
 private:
     Segnalatore segnalatore_;
+    NonAperto nonAperto_;
 };

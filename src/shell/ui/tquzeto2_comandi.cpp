@@ -179,8 +179,18 @@ void TQuzeto2::temaApplicato(int tema)
                 stile->setParent(this);
             stiliTemi_.push_back(stile);
         }
-    for (QToolBar* b : barre)
+    // Each theme looks its own: raised buttons, flat ones, the desktop's, and flat ones on a
+    // shaded bar.
+    static const char* const sfondi[] = {
+        "", "", "",
+        "QToolBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f4f8fd, stop:1 #c4d8f0);"
+        " border-bottom: 1px solid #8fa9cf; }"};
+    for (QToolBar* b : barre) {
         b->setStyle(stiliTemi_[static_cast<size_t>(tema)]);
+        b->setStyleSheet(QString::fromLatin1(sfondi[tema]));
+        for (QToolButton* pulsante : b->findChildren<QToolButton*>())
+            pulsante->setAutoRaise(tema != 0);
+    }
     for (QAction* a : gruppoTemi_->actions())
         a->setChecked(a->data().toInt() == tema);
 }

@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
 #include <QShortcut>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,12 +45,13 @@ std::string calcolatrice()
     return {};
 }
 
-// The calculator fails silently: the desktop may have none, and nothing depends on it.
+// A desktop without a calculator, or one that does not start, is told: the command would
+// otherwise seem to do nothing.
 void avviaCalcolatrice()
 {
     std::string programma = calcolatrice();
-    if (!programma.empty())
-        interfacciaUtente().avviaProgramma(programma, {});
+    if (programma.empty() || !interfacciaUtente().avviaProgramma(programma, {}))
+        avvisoId(21406);
 }
 
 // The CAD program of the configuration; a path that names no file is said at once.
@@ -78,11 +81,17 @@ void TQuzeto2::registraComandiUtilita()
     comandi.registra(Menu::Opzioni, 663, [] { mostraGuida(127); });
     for (int n : {1, 3, 5, 6, 7, 9, 10, 12, 13, 15, 16, 17, 18, 19})
         comandi.registra(Menu::Guida, n, [this, n] { comandoGuida(n, *this); });
-    // The bars' own menu: each bar shown or hidden.
+    // The bars' own menu: each bar shown or hidden. It opens once the menu that ran the
+    // command has closed (opened inside it, the same click closed it at once), under the
+    // menu bar when the command came from the keyboard or a menu.
     comandi.registra(Menu::Opzioni, 662, [this] {
-        std::unique_ptr<QMenu> barre(createPopupMenu());
-        if (barre)
-            barre->exec(QCursor::pos());
+        QTimer::singleShot(0, this, [this] {
+            std::unique_ptr<QMenu> barre(createPopupMenu());
+            if (!barre)
+                return;
+            barre->setObjectName("menuBarre");
+            barre->exec(menuBar()->mapToGlobal(QPoint(0, menuBar()->height())));
+        });
     });
     // F1 in the main window: the help contents.
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);

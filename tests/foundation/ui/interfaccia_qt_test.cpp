@@ -7,6 +7,9 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QUrl>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 TEST(InterfacciaQt, MailLinkReachesTheDesktopUnchanged)
@@ -51,4 +54,30 @@ TEST(InterfacciaQt, ABoxAfterAClosedDialogBelongsToTheMainWindow)
     }
     QApplication::processEvents();
     EXPECT_EQ(genitoreBox(), &finestra);
+}
+
+// xdg-open starts whatever the desktop has: its exit status tells whether there was a program
+// for the address. A failure is told when it ends; a success, or a handler still running,
+// says nothing. The path is searched for a stand-in xdg-open of the test's own.
+TEST(InterfacciaQt, UnIndirizzoCheIlDesktopNonApreLoDice)
+{
+    CartellaTemporanea t;
+    const std::string percorso = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (t.percorso() + ":" + percorso).c_str(), 1);
+    InterfacciaQt qt([](int, const std::string&) {});
+    std::vector<std::string> nonAperti;
+    qt.impostaNonAperto([&](const std::string& i) { nonAperti.push_back(i); });
+    for (int esito : {3, 0}) {
+        std::ofstream(t / "xdg-open") << "#!/bin/sh\nexit " << esito << "\n";
+        std::filesystem::permissions(t / "xdg-open", std::filesystem::perms::owner_all);
+        nonAperti.clear();
+        EXPECT_TRUE(qt.apriIndirizzo("https://example.invalid/guida.html")) << esito;
+        for (int i = 0; i < 100 && nonAperti.empty(); ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (esito == 0)
+            EXPECT_TRUE(nonAperti.empty());
+        else
+            EXPECT_EQ(nonAperti, std::vector<std::string>{"https://example.invalid/guida.html"});
+    }
+    ::setenv("PATH", percorso.c_str(), 1);
 }

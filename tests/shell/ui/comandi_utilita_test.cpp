@@ -5,13 +5,19 @@
 #include "shell/ui/finestra_prova.h"
 
 #include <QAction>
+#include <cstdlib>
 #include <filesystem>
 
 TEST_F(Finestra, UtilitiesZipAndImportRowsRunTheirCommands)
 {
     f->risposteFile = {t / "lavoro.zip"};
+    ui.pulisci();
     f->azione("MnUtilZippa")->trigger();
     EXPECT_TRUE(esisteFile(t / "lavoro.zip"));
+    // The user is told that the zip was written, and where.
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.ultimo()->testo, caricaTesto(21405, t / "lavoro.zip"));
+    EXPECT_EQ(ui.ultimo()->tipoBox, TipoBox::Informazione);
 
     bool scelta = false;
     gancioTest::pilotaProssima([&scelta](FormModale& d) {
@@ -32,7 +38,7 @@ TEST_F(Finestra, UtilitiesZipAndImportRowsRunTheirCommands)
     EXPECT_EQ(ui.ultimo()->testo, caricaTesto(20068));
 }
 
-TEST_F(Finestra, TheCadRowSaysWhenTheCadIsMissingTheCalculatorFailsSilently)
+TEST_F(Finestra, TheCadRowAndTheCalculatorSayWhenTheyCannotStart)
 {
     f->datiCad->nomeCad = t / "acad/acad.exe";
     ui.pulisci();
@@ -48,9 +54,18 @@ TEST_F(Finestra, TheCadRowSaysWhenTheCadIsMissingTheCalculatorFailsSilently)
     EXPECT_EQ(ui.eventi[0].genere, EventoUtente::Programma);
     EXPECT_EQ(ui.eventi[0].testo, f->datiCad->nomeCad);
 
-    // Whether the desktop has a calculator or not, and whether it starts: no box.
+    // A calculator that does not start, or none on the path: the user is told.
     ui.esitoAvvio = false;
     ui.pulisci();
     f->azione("MnUtilCalc")->trigger();
-    EXPECT_EQ(ui.contaBox(), 0);
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.ultimo()->testo, caricaTesto(21406));
+    const std::string percorso = std::getenv("PATH");
+    ::setenv("PATH", (t / "vuota").c_str(), 1);
+    ui.esitoAvvio = true;
+    ui.pulisci();
+    f->azione("MnUtilCalc")->trigger();
+    ::setenv("PATH", percorso.c_str(), 1);
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.ultimo()->testo, caricaTesto(21406));
 }

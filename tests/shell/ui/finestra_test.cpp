@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QThread>
+#include <QToolButton>
 #include <QTimer>
 #include <QToolBar>
 
@@ -348,4 +349,35 @@ TEST_F(Finestra, LaLibreriaNominaLaVistaEUscendoLElasticoSiCancella)
     EXPECT_EQ(d.elasticoVisibile, 0);
     d.inputAttivo = 0;
     d.tipoElastico = 0;
+}
+
+// "Personalizza…" opens the bars' menu, once the menu that ran it has closed; each bar
+// style looks its own (raised buttons, flat ones, a shaded bar).
+TEST_F(Finestra, PersonalizzaMostraLeBarreEGliStiliSiVedono)
+{
+    QString aperto;
+    QTimer::singleShot(50, [&] {
+        if (QWidget* p = QApplication::activePopupWidget()) {
+            aperto = p->objectName();
+            p->close();
+        }
+    });
+    QTimer::singleShot(2000, [] {   // never left open
+        if (QWidget* p = QApplication::activePopupWidget())
+            p->close();
+    });
+    f->azione("MnTBPersonalizza")->trigger();
+    for (int i = 0; i < 20 && aperto.isEmpty(); ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 20), QThread::msleep(10);
+    EXPECT_EQ(aperto, "menuBarre");
+
+    auto pulsante = [&] { return f->barre[0]->findChildren<QToolButton*>().value(0); };
+    f->azione("MnTBTemiWin98")->trigger();
+    ASSERT_TRUE(pulsante());
+    EXPECT_FALSE(pulsante()->autoRaise());
+    f->azione("MnTBTemiFlat")->trigger();
+    EXPECT_TRUE(pulsante()->autoRaise());
+    EXPECT_TRUE(f->barre[0]->styleSheet().isEmpty());
+    f->azione("MnTBTemiOff2003")->trigger();
+    EXPECT_FALSE(f->barre[0]->styleSheet().isEmpty());
 }
