@@ -5,6 +5,8 @@
 #include "foundation/testi.h"
 #include "foundation/ui/posiziona_dialogo.h"
 #include "foundation/ui/riempi_combo_archivio.h"
+#include "platform/interfaccia_utente.h"
+#include "sections/forma_sez.h"
 #include "sections/gest_forma_sez.h"
 
 #include <QComboBox>
@@ -161,6 +163,10 @@ bool TDlgDatiForma::FormCloseQuery()
             ripristina();
             return false;
         }
+    if (!sezioneInArchivio()) {
+        ComboBoxSez->setFocus();
+        return false;
+    }
     leggiCampi();
     if (dati->dx != copia.dx || dati->dy != copia.dy || dati->tipoForma != copia.tipoForma ||
         dati->improntaMensola != copia.improntaMensola || dati->rotazione != copia.rotazione ||
@@ -168,6 +174,34 @@ bool TDlgDatiForma::FormCloseQuery()
         if (dati->proprietario)
             dati->proprietario->segnaModificato();
     }
+    return true;
+}
+
+bool TDlgDatiForma::sezioneInArchivio()
+{
+    Proprietario* p = dati->proprietario;
+    GestFormaSez* archivio = p ? p->gestFormaSez : nullptr;
+    const std::string nome = ComboBoxSez->currentText().trimmed().toStdString();
+    if (!archivio || archivio->cercaNome(nome))
+        return true;
+    // The design would stop at once with "La sezione … è inesistente".
+    if (nome.empty()) {
+        erroreId(21408);
+        return false;
+    }
+    if (domandaId(21407, nome) != IDYES)
+        return false;
+    auto* sezione = dynamic_cast<FormaSez*>(archivio->aggiungiDopo(nome, ""));
+    if (!sezione)
+        return false;
+    std::string nomeScelto = nome;
+    if (sezione->modificaProprieta(1, nomeScelto, 1) != mrOk || nomeScelto.empty()) {
+        archivio->eliminaElemento(sezione);
+        return false;
+    }
+    sezione->impostaNome(nomeScelto);
+    riempiComboBox(*archivio, ComboBoxSez);
+    ComboBoxSez->setEditText(QString::fromStdString(sezione->nome));
     return true;
 }
 

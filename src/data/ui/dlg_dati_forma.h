@@ -52,6 +52,9 @@ private:
     void ButtonSalvaDefClick();
     void riempiSezioni();
     void ripristina();
+    // Whether the typed column section is in the section archive; when it is not, the user
+    // is asked whether to create it there (its editor opens). false keeps the dialog open.
+    bool sezioneInArchivio();
 
     DatiForm* dati;
     DatiForm copia;   // the record as it was when the dialog opened

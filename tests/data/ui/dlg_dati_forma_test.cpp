@@ -1,7 +1,10 @@
 #include "data/dati_form.h"
 #include "data/ui/dlg_dati_forma.h"
 #include "data/ui/proprietario_dialoghi.h"
+#include "foundation/testi.h"
 #include "platform/interfaccia_utente.h"
+#include "sections/forma_sez.h"
+#include "sections/gest_forma_sez.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -98,4 +101,49 @@ TEST(TDlgDatiForma, SectionNameKeepsToTheFileField)
     });
     inputDatiForma(l.forma);
     EXPECT_EQ(l.forma.nomeSezione, std::string(30, 'S'));
+}
+
+// A typed column section the archive lacks would stop the design: OK says so and offers to
+// create it. No keeps the dialog open on the name; Yes opens the section editor, whose OK
+// puts the section in the archive and lets the dialog close, whose Cancel creates nothing.
+TEST(TDlgDatiForma, UnaSezioneCheLArchivioNonHaSiCreaOSiCorregge)
+{
+    Lavoro l;
+    GestFormaSez archivio(&l.p);
+    auto esistente = std::make_unique<FormaSez>(&archivio);
+    esistente->nome = "30x30";
+    archivio.inserisci(std::move(esistente));
+    l.p.gestFormaSez = &archivio;
+    RegistratoreUtente ui;
+    int editorAperto = 0, esitoEditor = mrCancel;
+    FormaSez::editor = [&](FormaSez& s, std::string& nome, int nuovo) {
+        ++editorAperto;
+        EXPECT_EQ(nuovo, 1);
+        EXPECT_EQ(s.nome, "40x40");
+        nome = "40x40";
+        return esitoEditor;
+    };
+    gancioTest::pilotaProssima([&](FormModale& f) {
+        auto& d = dialogo(f);
+        d.ComboBoxSez->setEditText("40x40");
+        ui.risposte = {IDNO};
+        EXPECT_FALSE(f.chiudiCon(mrOk));
+        EXPECT_EQ(ui.ultimo()->testo, caricaTesto(21407, std::string("40x40")));
+        ui.risposte = {IDYES};   // the editor is cancelled: nothing is created
+        EXPECT_FALSE(f.chiudiCon(mrOk));
+        EXPECT_EQ(archivio.cercaNome("40x40"), nullptr);
+        d.ComboBoxSez->setEditText("");
+        EXPECT_FALSE(f.chiudiCon(mrOk));
+        EXPECT_EQ(ui.ultimo()->testo, caricaTesto(21408));
+        d.ComboBoxSez->setEditText("40x40");
+        ui.risposte = {IDYES};
+        esitoEditor = mrOk;
+        EXPECT_TRUE(f.chiudiCon(mrOk));
+    });
+    inputDatiForma(l.forma);
+    FormaSez::editor = nullptr;
+    EXPECT_EQ(editorAperto, 2);
+    EXPECT_NE(archivio.cercaNome("40x40"), nullptr);
+    EXPECT_EQ(l.forma.nomeSezione, "40x40");
+    l.p.gestFormaSez = nullptr;
 }
