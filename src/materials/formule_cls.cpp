@@ -71,7 +71,8 @@ void nt2005(ParametriCls& p)
 void ntc(ParametriCls& p, int codice)
 {
     double gc = gammaValido(p.gammaC, 1.5);
-    bool alta = p.codiceClasseCls > 5060;
+    // A concrete of its own (no class) is of high strength by its fck, above C50/60's 50 MPa.
+    bool alta = p.codiceClasseCls != 0 ? p.codiceClasseCls > 5060 : inv(0.83 * p.rck) > 50;
     p.fck = 0.83 * p.rck;
     p.fcm = conv(inv(p.fck) + 8);
     p.moduloE = conv(22000 * std::pow(0.1 * inv(p.fcm), 0.3));
@@ -132,6 +133,21 @@ double calcBeta1ACI(double fc, int codice)
 double calcTauRd(double fck)
 {
     return conv(std::pow(inv(fck), 2.0 / 3.0) * 0.03571428571428571);
+}
+
+const std::vector<int>& classiCls(int codice)
+{
+    static const std::vector<int> ntc2008 = {1215, 1620, 2025, 2530, 2835, 3240, 3545, 4050, 4555, 5060, 5567};
+    static const std::vector<int> ntc2018 = {1215, 1620, 2025, 2530, 2835, 3037, 3240, 3545, 4050, 4555, 5060, 5567};
+    return codice == normativa::ntc2018 ? ntc2018 : ntc2008;
+}
+
+int classeClsDaRck(double rck, int codice)
+{
+    for (int classe : classiCls(codice))
+        if (std::fabs(inv(rck) - inv(calcRckDaClasse(classe))) < 0.05)
+            return classe;
+    return 0;
 }
 
 double calcFckDaClasse(int classe)

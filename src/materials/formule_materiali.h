@@ -4,6 +4,7 @@
 // steel type a formula does not know never stops a computation: the formula reports its
 // own name through the error-report dialog and gives 0 (or writes nothing).
 #include <string>
+#include <vector>
 
 // Steel type codes (codiceAcciaio); any other code is a steel named by the user.
 namespace acciaio {
@@ -52,7 +53,11 @@ double calcTauC1(double rck, int codice);
 double calcTensAcc(int tipo, double fyk, double rck, int codice);
 double calcTauB(double tensAmmAcciaio, double tauC0, int codice, int aderenza);
 
-// Concrete classes (code fck x 100 + Rck, MPa) and steel types.
+// Concrete classes (code fck x 100 + Rck, MPa) and steel types. classiCls: the classes the
+// NTC of that code offer (2018 adds C30/37); classeClsDaRck: the one of them whose Rck is
+// that one (kg/cm²), 0 when none is (a concrete of its own, named by no class).
+const std::vector<int>& classiCls(int codice);
+int classeClsDaRck(double rck, int codice);
 double calcFckDaClasse(int classe);
 double calcRckDaClasse(int classe);
 std::string creaNomeClasseCls(int classe);

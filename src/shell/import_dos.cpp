@@ -11,6 +11,7 @@
 #include "foundation/proprietario.h"
 #include "materials/dati_mate2.h"
 #include "materials/gest_materiali.h"
+#include "materials/formule_materiali.h"
 #include "materials/materiale.h"
 #include "platform/file_bin.h"
 #include "shell/common_sez_quz.h"
@@ -96,15 +97,25 @@ void applicaMateriale(Proprietario& p, const MaterialeDos& m, const std::string&
     nuovo->inputPropElemento(*origine);
     nuovo->impostaNome(nomeLibero(*p.gestMateriali, "DOS " + nomeDiFile(percorso)));
     ValoriMateriale& v = *nuovo;
-    for (auto campo : {&ValoriMateriale::rck, &ValoriMateriale::poisson, &ValoriMateriale::coeffOmog,
-                       &ValoriMateriale::tensAmmCls, &ValoriMateriale::tensAmmAcc,
-                       &ValoriMateriale::tensAmmAccPiegati, &ValoriMateriale::gammaC, &ValoriMateriale::epsCu,
-                       &ValoriMateriale::epsC2, &ValoriMateriale::fyk, &ValoriMateriale::es,
-                       &ValoriMateriale::gammaS, &ValoriMateriale::epsSu, &ValoriMateriale::fyks,
-                       &ValoriMateriale::moduloG})
-        v.*campo = m.v.*campo;
+    const auto copiaDalFile = [&] {
+        for (auto campo : {&ValoriMateriale::rck, &ValoriMateriale::poisson, &ValoriMateriale::coeffOmog,
+                           &ValoriMateriale::tensAmmCls, &ValoriMateriale::tensAmmAcc,
+                           &ValoriMateriale::tensAmmAccPiegati, &ValoriMateriale::gammaC, &ValoriMateriale::epsCu,
+                           &ValoriMateriale::epsC2, &ValoriMateriale::fyk, &ValoriMateriale::es,
+                           &ValoriMateriale::gammaS, &ValoriMateriale::epsSu, &ValoriMateriale::fyks,
+                           &ValoriMateriale::moduloG})
+            v.*campo = m.v.*campo;
+    };
+    copiaDalFile();
     v.gAssegnato = m.v.gAssegnato;
     v.tipoAcciaioBarre = v.tipoAcciaioStaffe = tipoAcciaio(m.grado);
+    // What the file does not give follows from its Rck, as "Calcola da Normativa" gives it
+    // (fck, fcd, fcm, fctm, E, ...), never from the material the copy started from; the class
+    // is the one of that Rck, or none. What the file gives stays as it gives it.
+    v.rcm = v.rck;
+    v.codiceClasseCls = classeClsDaRck(v.rck, p.getNormativa());
+    nuovo->calcDerivatiCls();
+    copiaDalFile();
     // A factor of 0 would divide by zero: the design strength stays as it was.
     if (v.gammaS > 0)
         v.fyd = v.fyk / v.gammaS;

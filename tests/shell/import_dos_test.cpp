@@ -9,6 +9,8 @@
 #include "materials/dati_mate2.h"
 #include "materials/gest_materiali.h"
 #include "materials/materiale.h"
+#include "materials/normativa.h"
+#include "materials/unita.h"
 #include "platform/interfaccia_utente.h"
 #include "shell/import_dos.h"
 
@@ -137,6 +139,18 @@ TEST_F(ImportDos, TheFileLandsInTheRecordsAndInANewMaterial)
     EXPECT_EQ(m->moduloG, 12345);
     EXPECT_EQ(m->gAssegnato, 1);
     EXPECT_TRUE(materiale(origine)->uguale(prima));
+    // What the file does not give follows its Rck of 300 kg/cm² (24.42 MPa), never the
+    // C25/30 the copy started from: fck = 0.83 Rck = 249 kg/cm² (NTC 2018 11.2.10.1);
+    // E = 22000 ((fck + 8)/10)^0.3 = 22000 · 3.24186^0.3 = 31308.6 MPa (NTC 2018 eq. 11.2.5).
+    // No class has that Rck; what the file gives stays.
+    ASSERT_TRUE(normativa::ntc(f.datiVari->codiceNormativa));
+    EXPECT_NEAR(m->fck, 249, 1e-9);
+    EXPECT_NEAR(convKgcm2MpaEsatta(m->moduloE), 31308.6, 30);
+    EXPECT_EQ(m->codiceClasseCls, 0);
+    EXPECT_EQ(m->rcm, 300);
+    EXPECT_EQ(m->tensAmmCls, 97.5);
+    EXPECT_EQ(m->coeffOmog, 15);
+    EXPECT_EQ(m->epsCu, 0.0035);
 }
 
 TEST_F(ImportDos, GradesFactorsAndShortFiles)

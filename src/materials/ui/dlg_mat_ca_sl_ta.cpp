@@ -109,8 +109,6 @@ std::vector<const CampoMateriale*> ordineCampi(bool ntc)
 
 const std::vector<const char*> acciai = {"FeB 22K", "FeB 32K", "FeB 38K", "FeB 44K", "B450A", "B450C"};
 constexpr int posizioneUtente = 6;
-const std::vector<int> classiNtc2008 = {1215, 1620, 2025, 2530, 2835, 3240, 3545, 4050, 4555, 5060, 5567};
-const std::vector<int> classiNtc2018 = {1215, 1620, 2025, 2530, 2835, 3037, 3240, 3545, 4050, 4555, 5060, 5567};
 const char* const acciaioBarre[] = {"EditFyk", "EditFyd", "EditK", "EditEpsSu", "EditFyks",
                                     "EditFyds", "EditTAAcc", "EditTASta", "EditCoeN"};
 
@@ -289,7 +287,7 @@ void DlgMatCaSlTa::creaPagine()
 
 const std::vector<int>& DlgMatCaSlTa::classi() const
 {
-    return codice_ == 3 ? classiNtc2018 : classiNtc2008;
+    return classiCls(codice_);
 }
 
 QLineEdit* DlgMatCaSlTa::edit(const std::string& nome) const
