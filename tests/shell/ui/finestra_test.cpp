@@ -11,6 +11,9 @@
 #include "output/ui/dlg_out_tens.h"
 
 #include <QComboBox>
+#include <QRegularExpression>
+#include <functional>
+#include <map>
 #include <algorithm>
 
 #include <QAction>
@@ -349,6 +352,29 @@ TEST_F(Finestra, LaLibreriaNominaLaVistaEUscendoLElasticoSiCancella)
     EXPECT_EQ(d.elasticoVisibile, 0);
     d.inputAttivo = 0;
     d.tipoElastico = 0;
+}
+
+// One access key a menu: Alt and a letter reach one item, never the first of two.
+TEST_F(Finestra, OgniMenuHaTastiDiAccessoDistinti)
+{
+    std::function<void(QMenu*)> controlla = [&](QMenu* m) {
+        std::map<QChar, QStringList> lettere;
+        for (QAction* a : m->actions()) {
+            if (a->isSeparator() || !a->isVisible())
+                continue;
+            const QString t = a->text();
+            const qsizetype i = t.indexOf(QRegularExpression("&[^&]"));
+            if (i >= 0)
+                lettere[t.at(i + 1).toLower()] << t;
+            if (a->menu())
+                controlla(a->menu());
+        }
+        for (const auto& [lettera, voci] : lettere)
+            EXPECT_EQ(voci.size(), 1) << m->title().toStdString() << ": " << voci.join(" | ").toStdString();
+    };
+    for (QAction* a : f->menuBar()->actions())
+        if (a->menu())
+            controlla(a->menu());
 }
 
 // "Personalizza…" opens the bars' menu, once the menu that ran it has closed; each bar
