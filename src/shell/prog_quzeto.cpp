@@ -145,22 +145,15 @@ void ProgQuzeto::salvataggioAutomatico()
     if (cambiLavoroInCorso > 0 || salvataggioInCorso_ || !leggiModificato())
         return;
     salvataggioInCorso_ = true;
-    const std::string lavoro = fileLavoro;
+    // The status text stays two seconds, but the window is never held meanwhile: a click
+    // made then would be lost, and nothing (no job switch) can come between the check above
+    // and the save.
     testoStato(caricaTesto(10283));
-    attendi(2000);
-    // The wait shows the status text; should a job switch have run meanwhile, the job it
-    // left was saved or not as the user answered, and this tick has nothing left to do.
-    const bool stesso = lavoro == fileLavoro && cambiLavoroInCorso == 0 && leggiModificato();
-    if (!stesso) {
-        testoStato({});
-        salvataggioInCorso_ = false;
-        return;
-    }
     bool senzanome = eSenzanome(nomeLavoro);
     bool salvato = salvaLavoroSenzaDialoghi();
-    testoStato({});
     if (salvato && !senzanome)
         backupLavoro();
+    nascondiTestoStatoDopo(2000);
     salvataggioInCorso_ = false;
 }
 
@@ -255,4 +248,20 @@ void ProgQuzeto::impostaNomeSezionePilastro(const std::string& nome)
 bool ProgQuzeto::bicchierePresente() const
 {
     return bicchiere && bicchiere->presente != 0;
+}
+
+std::string ProgQuzeto::metodoENormativa() const
+{
+    using namespace normativa;
+    const int codice = getNormativa();
+    std::string norma;
+    switch (codice) {
+    case aci318_05: norma = "ACI 318-05"; break;
+    case aci318_08: norma = "ACI 318-08"; break;
+    case cirsoc201: norma = "CIRSOC 201"; break;
+    case nch430: norma = "NCh 430"; break;
+    default: norma = nomeNormativa(codice); break;
+    }
+    // 10953 "Stati Limite", 10954 "Tensioni Ammissibili".
+    return caricaTesto(metodoCalcolo == 1 ? 10953 : 10954) + " · " + norma;
 }

@@ -115,10 +115,14 @@ public:
     }
     int provaDatiLavoro(FileBin& f) override;
     void caricaLibreria() override;
+    // The method of calculation and the job's design code, as the main window shows them
+    // ("Stati Limite · Norme tecniche 2018").
+    std::string metodoENormativa() const;
     // The window mirrors the commands' state and shows status texts.
     virtual void mostraComandi() {}
     virtual void testoStato(const std::string&) {}
-    virtual void attendi(int /*millisecondi*/) {}
+    // The status text goes after that time, while the window goes on answering.
+    virtual void nascondiTestoStatoDopo(int /*millisecondi*/) { testoStato({}); }
     virtual void temaApplicato(int /*tema*/) {}
     // Restarts the autosave timer with intervalloSalvataggio (0 stops it).
     virtual void impostaTimer() {}

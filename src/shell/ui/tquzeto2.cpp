@@ -61,6 +61,9 @@ TQuzeto2::TQuzeto2(const std::string& cartellaInstallazione, QWidget* genitore) 
     pannelloStato[0]->setMinimumWidth(400);
     pannelloStato[1]->setFixedWidth(200);
     pannelloStato[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    pannelloMetodo = new QLabel(this);
+    pannelloMetodo->setObjectName("pannelloMetodo");
+    statusBar()->addPermanentWidget(pannelloMetodo);
 
     TimerBackup = new QTimer(this);
     connect(TimerBackup, &QTimer::timeout, this, [this] { TimerBackupTimer(); });
@@ -208,6 +211,9 @@ void TQuzeto2::TimerBackupTimer()
 void TQuzeto2::mostraTitolo(const std::string& titolo)
 {
     setWindowTitle(QString::fromStdString(titolo));
+    // Another job may have another code.
+    if (pannelloMetodo)
+        pannelloMetodo->setText(QString::fromStdString(metodoENormativa()));
 }
 
 void TQuzeto2::ridisegna()
@@ -279,8 +285,11 @@ void TQuzeto2::testoStato(const std::string& testo)
     pannelloStato[0]->repaint();
 }
 
-// The window takes no input meanwhile, as the autosave always did, but shows its status text.
-void TQuzeto2::attendi(int millisecondi)
+void TQuzeto2::nascondiTestoStatoDopo(int millisecondi)
 {
-    attendiDipingendo(millisecondi);
+    // Only the text shown now: a later one stays.
+    QTimer::singleShot(millisecondi, pannelloStato[0], [etichetta = pannelloStato[0], testo = pannelloStato[0]->text()] {
+        if (etichetta->text() == testo)
+            etichetta->clear();
+    });
 }

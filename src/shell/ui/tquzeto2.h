@@ -44,6 +44,7 @@ public:
     std::vector<QAction*> azioni;  // one per row of the command table
     std::vector<QAction*> vociRiapri;
     QLabel* pannelloStato[2] = {};
+    QLabel* pannelloMetodo = nullptr;   // the method of calculation and the design code
     // The action of an item or tool button by its name; nullptr when none.
     QAction* azione(const std::string& nome) const;
 
@@ -56,7 +57,7 @@ public:
     void esci() override;
     void mostraComandi() override;
     void testoStato(const std::string& testo) override;
-    void attendi(int millisecondi) override;
+    void nascondiTestoStatoDopo(int millisecondi) override;
     void temaApplicato(int tema) override;
     // Restarts the autosave timer with the configured minutes (0 stops it).
     void impostaTimer() override;

@@ -150,6 +150,9 @@ void TQuzeto2::eseguiComando(size_t riga)
 
 void TQuzeto2::mostraComandi()
 {
+    // The commands follow the method and the code: so does the panel that names them.
+    if (pannelloMetodo)
+        pannelloMetodo->setText(QString::fromStdString(metodoENormativa()));
     for (size_t i = 0; i < azioni.size(); ++i) {
         if (azioni[i]->objectName() == "MnTBTemi")
             continue;

@@ -377,6 +377,22 @@ TEST_F(Finestra, OgniMenuHaTastiDiAccessoDistinti)
             controlla(a->menu());
 }
 
+// The status bar names the method of calculation and the job's design code, and follows a
+// change of either.
+TEST_F(Finestra, LaBarraDiStatoMostraMetodoENormativa)
+{
+    auto testo = [&] { return f->pannelloMetodo->text().toStdString(); };
+    f->setNormativa(3);
+    f->aggiornaComandi();
+    EXPECT_EQ(testo(), "Stati Limite · Norme tecniche 2018");
+    EXPECT_TRUE(f->pannelloMetodo->isVisible());
+    f->azione("MnCalcModif")->trigger();
+    EXPECT_EQ(testo(), "Tensioni Ammissibili · Norme tecniche 2018");
+    f->setNormativa(0);
+    f->aggiornaComandi();
+    EXPECT_EQ(testo(), "Tensioni Ammissibili · D.M. 9/1/1996");
+}
+
 // "Personalizza…" opens the bars' menu, once the menu that ran it has closed; each bar
 // style looks its own (raised buttons, flat ones, a shaded bar).
 TEST_F(Finestra, PersonalizzaMostraLeBarreEGliStiliSiVedono)

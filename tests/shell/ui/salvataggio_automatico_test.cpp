@@ -1,11 +1,14 @@
-// The autosave and a job switch never overlap: a switch that comes while the autosave waits
-// asks about the changed job and the autosave leaves it alone; an autosave tick that comes
+// The autosave and a job switch never overlap: the autosave never waits holding the window,
+// so no switch comes inside it; an autosave tick that comes
 // while a switch asks saves nothing; a backup named after a job holds that job.
 #include "data/dati_prez.h"
 #include "foundation/testi.h"
 #include "shell/ui/finestra_prova.h"
 #include "shell/zip_lavoro.h"
 
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QThread>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
@@ -76,18 +79,30 @@ struct SalvataggioAutomatico : Finestra {
 
 }  // namespace
 
-TEST_F(SalvataggioAutomatico, UnCambioDiLavoroDuranteLAttesaChiedeELAutosalvataggioSiFerma)
+// The tick saves at once and shows its status text for two seconds without holding the
+// window: a click made meanwhile is answered, never lost, and nothing comes between the
+// check and the save (a queued job switch runs after it, on a saved job, asking nothing).
+TEST_F(SalvataggioAutomatico, NonTrattieneLaFinestraEUnCambioDopoNonChiedeNulla)
 {
-    // The switch comes while the autosave shows its status text (a timer, a queued call).
-    ui.risposte.push_back(IDNO);   // "Dati modificati…": no, leave A as it is on disk
-    QTimer::singleShot(0, f.get(), [this] { f->apriLavoro(b); });
+    bool cambioDurante = false;
+    QTimer::singleShot(0, f.get(), [&] {
+        cambioDurante = f->nomeLavoro == "A" && f->leggiModificato();
+        f->apriLavoro(b);
+    });
+    QElapsedTimer durata;
+    durata.start();
     f->salvataggioAutomatico();
-    ASSERT_EQ(ui.contaBox(), 1);
-    EXPECT_EQ(ui.eventi[0].testo, caricaTesto(10396));
+    EXPECT_LT(durata.elapsed(), 1500);
+    EXPECT_EQ(f->pannelloStato[0]->text().toStdString(), caricaTesto(10283));
+    EXPECT_TRUE(haBackup("A"));
+    QApplication::processEvents();
+    EXPECT_FALSE(cambioDurante);
+    EXPECT_EQ(ui.contaBox(), 0);
     EXPECT_EQ(f->nomeLavoro, "B");
-    EXPECT_FALSE(haBackup("A"));
-    EXPECT_FALSE(haBackup("B"));
-    EXPECT_EQ(prezzoSuDisco(), 100);
+    for (int i = 0; i < 150 && !f->pannelloStato[0]->text().isEmpty(); ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 20), QThread::msleep(20);
+    EXPECT_TRUE(f->pannelloStato[0]->text().isEmpty());
+    EXPECT_EQ(prezzoSuDisco(), 120);
 }
 
 TEST_F(SalvataggioAutomatico, UnTickDurantELaDomandaDelCambioNonSalvaNulla)
