@@ -61,7 +61,8 @@ void riempiRiga(GrigliaArchivio& g, int riga, const Materiale& m)
     g.impostaCella(4, riga, m.gAssegnato ? formatta("%0.1f", convertiTensOut(m.moduloG)) : "E/2(1+v)");
     g.impostaCella(5, riga, formatta("%0.1f", convertiForzaOut(m.pesoSpecifico)));
     g.impostaCella(6, riga, formatta("%0.7g", m.dilatTermica));
-    g.impostaCella(7, riga, creaNomeClasseCls(m.codiceClasseCls));
+    // A concrete of its own Rck has no class to name.
+    g.impostaCella(7, riga, m.codiceClasseCls != 0 ? creaNomeClasseCls(m.codiceClasseCls) : std::string("-"));
     g.impostaCella(8, riga, formatta("%.1f", convertiTensOutEd(m.rck)));
     g.impostaCella(9, riga, m.creaNomeAcciaio());
     g.impostaCella(10, riga, formatta("%6.2f", limite ? convertiTensOut(m.fck) : convertiTensOutEd(m.tensAmmCls)));

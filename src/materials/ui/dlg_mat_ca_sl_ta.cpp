@@ -5,6 +5,7 @@
 #include "foundation/globali.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
+#include "foundation/testo_numeri.h"
 #include "foundation/ui/controlli.h"
 #include "foundation/ui/gruppo_radio.h"
 #include "materials/formule_materiali.h"
@@ -13,6 +14,7 @@
 #include "platform/interfaccia_utente.h"
 
 #include <QCheckBox>
+#include <QSignalBlocker>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -212,6 +214,9 @@ void DlgMatCaSlTa::creaPagine()
     auto rigaLista = [&](Gruppo g, QComboBox* c, int testo) {
         auto* e = new QLabel(q(caricaTesto(testo)), contenitori[g]);
         e->setBuddy(c);
+        // A list's name for the accessibility tools (the screen readers, the test drivers):
+        // its caption, without the access key.
+        c->setAccessibleName(q(nomeCampoPulito(e->text().toStdString())));
         griglie[g]->addWidget(e, righe[g], 0);
         griglie[g]->addWidget(c, righe[g]++, 1);
     };
@@ -248,6 +253,10 @@ void DlgMatCaSlTa::creaPagine()
         l.etichetta->setVisible(!c->nascosto);
         campi_.push_back(std::move(l));
     }
+    // The class names an Rck: typing another one moves the class with it, or clears it when
+    // no class has that Rck, so that the two never disagree.
+    if (QLineEdit* rck = edit("EditRck"); rck && ComboBoxClaCls)
+        connect(rck, &QLineEdit::textEdited, this, &DlgMatCaSlTa::classeDaRck);
 
     QStringList vociG = {q(caricaTesto(11002, umTensione)), q(caricaTesto(11003))};
     RadioGroup1 = new GruppoRadio(q(caricaTesto(11001)), vociG, TabSheet1);
@@ -400,6 +409,20 @@ void DlgMatCaSlTa::leggiClasseCls()
     int posizione = ComboBoxClaCls->currentIndex();
     if (posizione >= 0 && posizione < static_cast<int>(classi().size()))
         materiale.codiceClasseCls = classi()[static_cast<size_t>(posizione)];
+}
+
+void DlgMatCaSlTa::classeDaRck()
+{
+    const auto it = std::find_if(campi_.begin(), campi_.end(), [](const Legame& l) { return l.def->nome == std::string("EditRck"); });
+    if (it == campi_.end())
+        return;
+    const int classe = classeClsDaRck(letto(*it), codice_);
+    const auto& c = classi();
+    const auto posizione = std::find(c.begin(), c.end(), classe);
+    // The class list's own change asks whether to take the class's Rck: not for this one.
+    const QSignalBlocker zitto(ComboBoxClaCls);
+    ComboBoxClaCls->setCurrentIndex(posizione == c.end() ? -1 : static_cast<int>(posizione - c.begin()));
+    materiale.codiceClasseCls = classe;   // 0: a concrete of its own Rck, named by no class
 }
 
 bool DlgMatCaSlTa::tipoDaLista(QComboBox* lista, const char* dove, int32_t& tipo) const

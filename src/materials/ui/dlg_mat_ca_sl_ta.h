@@ -36,6 +36,8 @@ public:
     void inserisciDati();
     void inserisciDatiAcciaio();
     void leggiClasseCls();
+    // The class of the Rck typed, none when no class has it.
+    void classeDaRck();
     void leggiForm();
     void ButtonNormClick();
     void ComboBoxClaClsChange();

@@ -1,5 +1,6 @@
 #include "foundation/globali.h"
 #include "foundation/testi.h"
+#include "foundation/testo_numeri.h"
 #include "materials/dialoghi_materiale.h"
 #include "materials/formule_materiali.h"
 #include "materials/proprietario_materiali.h"
@@ -51,6 +52,30 @@ TEST(TDlgMatCaSlTa_NTC2008, UnaClasseFuoriElencoNonESelezionataERestaLaStessa)
 
     TDlgMatCaSlTa_NTC2008 nel2018(nullptr, true, 3, *l.m);
     EXPECT_EQ(nel2018.ComboBoxClaCls->currentText(), "C30/37");
+}
+
+// Typing Rck moves the class with it, or clears it when no class has that Rck: the class
+// and Rck never disagree, in the dialog nor in the archive.
+TEST(TDlgMatCaSlTa_NTC2008, RckScrittoAggiornaOCancellaLaClasse)
+{
+    Lavoro l(3);
+    RegistratoreUtente ui;
+    TDlgMatCaSlTa_NTC2008 d(nullptr, true, 3, *l.m);
+    ASSERT_EQ(d.ComboBoxClaCls->currentText(), "C25/30");
+    EXPECT_EQ(d.ComboBoxClaCls->accessibleName().toStdString(), nomeCampoPulito(caricaTesto(10977)));
+    auto scriviRck = [&](double rck) {
+        scrivi(d, "EditRck", convertiTensOut(rck));
+        emit d.edit("EditRck")->textEdited(d.edit("EditRck")->text());
+    };
+    scriviRck(calcRckDaClasse(2835));
+    EXPECT_EQ(d.ComboBoxClaCls->currentText(), "C28/35");
+    scriviRck(convMpaKgcm2(34.3));   // 350 kg/cm²: no class has it
+    EXPECT_EQ(d.ComboBoxClaCls->currentIndex(), -1);
+    EXPECT_EQ(ui.contaBox(), 0);   // the class list's own questions are not asked
+    ui.rispostaDomanda = IDYES;    // the values off the code's are kept
+    EXPECT_TRUE(d.chiudiCon(mrOk));
+    EXPECT_EQ(l.m->codiceClasseCls, 0);
+    EXPECT_NEAR(convKgcm2Mpa(l.m->rck), 34.3, 0.01);
 }
 
 // An allowable stress more than 1 % away from the code's asks before it is kept.
