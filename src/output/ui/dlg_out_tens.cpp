@@ -125,6 +125,9 @@ void TDlgOutTens::ComboBoxCombiChange()
         return;
     const auto& p = lista_[static_cast<size_t>(i)].pressioni;
     writer_.pressioniSchizzo = p;
+    // The colour classes span the pressures of the combination shown, not of the whole list:
+    // the bands then tell the corners of this one apart.
+    writer_.impostaScala({lista_[static_cast<size_t>(i)]});
     if (writer_.passoScala > 0.0001) {
         const auto& s = writer_.soglieScala;
         Label[0]->setText(qs(formatta("%.4f  (%s)", convertiTensOut(s[0]), umTensione)));

@@ -49,6 +49,25 @@ TEST_F(DialogoTensioni, ShowsTheCornersAndTheClassBounds)
     EXPECT_GE(writer.ridisegni, 1);
 }
 
+// Each entry of the list has the colour scale of its own pressures: 0.8-1.1 for "SLU 2",
+// not the 0-2.4 of the whole list.
+TEST_F(DialogoTensioni, OgniVoceHaLaScalaDelleSuePressioni)
+{
+    writer.impostaScala(lista);
+    TDlgOutTens d(nullptr, lista, writer);
+    d.ComboBoxCombi->setCurrentIndex(2);
+    EXPECT_DOUBLE_EQ(writer.soglieScala[0], 0.8);
+    EXPECT_DOUBLE_EQ(writer.pressioneMax, 1.1);
+    EXPECT_NEAR(writer.passoScala, 0.3 / 7, 1e-15);
+    EXPECT_EQ(d.Label[0]->text().toStdString(), "0.8000  (Kg/cm²)");
+    EXPECT_EQ(d.Label[7]->text().toStdString(), "1.1000");
+    d.ComboBoxCombi->setCurrentIndex(1);   // equal pressures: no classes to tell apart
+    EXPECT_TRUE(d.Label[7]->isHidden());
+    d.ComboBoxCombi->setCurrentIndex(0);
+    EXPECT_FALSE(d.Label[7]->isHidden());
+    EXPECT_EQ(d.Label[7]->text().toStdString(), "2.4000");
+}
+
 TEST_F(DialogoTensioni, ArrowsWalkTheListRound)
 {
     writer.impostaScala(lista);
