@@ -1,8 +1,11 @@
 #include "shell/ui/dialoghi_comuni.h"
 
+#include "foundation/testi.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontDialog>
 
 namespace {
@@ -54,11 +57,20 @@ bool scegliFont(FontScelto& font, QWidget* genitore)
     iniziale.setItalic(font.stile & 2);
     iniziale.setUnderline(font.stile & 4);
     iniziale.setStrikeOut(font.stile & 8);
-    bool ok = false;
-    QFont f = QFontDialog::getFont(&ok, iniziale, genitore);
-    if (!ok)
+    QFontDialog dialogo(iniziale, genitore);
+    // A configured font this computer lacks: the dialog shows another one, which an OK with no
+    // change would put in its place. Its title names the configured one, which stays unless
+    // the user picks another.
+    const QString configurato = QString::fromStdString(font.nome);
+    const bool installato = configurato.isEmpty() || QFontDatabase::hasFamily(configurato);
+    const QString mostrato = dialogo.currentFont().family();
+    if (!installato)
+        dialogo.setWindowTitle(QString::fromStdString(caricaTesto(21409, font.nome)));
+    if (dialogo.exec() != QDialog::Accepted)
         return false;
-    font.nome = f.family().toStdString();
+    const QFont f = dialogo.selectedFont();
+    if (installato || f.family() != mostrato)
+        font.nome = f.family().toStdString();
     font.dimensione = f.pointSize() > 0 ? f.pointSize() : font.dimensione;
     font.stile = static_cast<uint8_t>((f.bold() ? 1 : 0) | (f.italic() ? 2 : 0) | (f.underline() ? 4 : 0) |
                                       (f.strikeOut() ? 8 : 0));

@@ -12,7 +12,12 @@
 #include "shell/ui/dlg_dati_cad.h"
 #include "shell/ui/dlg_opzi_stam_rel.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QTimer>
+#include "foundation/testi.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -317,4 +322,33 @@ TEST_F(Impostazioni, PrimoAvvioConIDialoghiVeri)
     EXPECT_EQ(g.righeIntestazione[0], "Studio Bianchi");
     g.chiusuraProgramma();
     unsetenv("XDG_CONFIG_HOME");
+}
+
+// The real font dialog on a configured font this computer lacks: OK with no change keeps the
+// configured name (the dialog shows another font in its place, and names the configured one
+// in its title); a font the user picks replaces it.
+TEST(DialogoFont, UnFontConfiguratoNonInstallatoRestaFinoAUnaScelta)
+{
+    dialoghiComuni::sostituisci(nullptr, nullptr, nullptr);
+    ASSERT_GE(QFontDatabase::families().size(), 2);
+    for (bool sceglie : {false, true}) {
+        QString installato;
+        FontScelto f{"Carattere Che Non Esiste", 11, 0, 0, false};
+        QString titolo;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(d);
+            titolo = d->windowTitle();
+            // Another installed font than the one the dialog shows in the configured one's place.
+            for (const QString& famiglia : QFontDatabase::families())
+                if (installato.isEmpty() && famiglia != d->currentFont().family())
+                    installato = famiglia;
+            if (sceglie)
+                d->setCurrentFont(QFont(installato, 11));
+            d->accept();
+        });
+        ASSERT_TRUE(dialoghiComuni::scegliFont(f, nullptr));
+        EXPECT_EQ(titolo.toStdString(), caricaTesto(21409, std::string("Carattere Che Non Esiste")));
+        EXPECT_EQ(f.nome, sceglie ? installato.toStdString() : "Carattere Che Non Esiste") << sceglie;
+    }
 }
