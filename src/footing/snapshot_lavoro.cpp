@@ -137,9 +137,9 @@ bool raccogliDatiCalcolo(Proprietario& lavoro, RisulQuz* risul, uint8_t progetto
     d.tabSlv = tabellaCarichi(lavoro.datiSoll[4]);
     if (const DatiSismici2* s = lavoro.datiSismici) {
         d.inZonaSismica = s->inZonaSismica;
-        // From the SLV kh and today's friction angle: the seismic data may have been
-        // asked before the soil.
-        FattoriCorrezioneSismica z = fattoriCorrezioneSismica(s->kh[2], lavoro.datiVari->angAttrTer);
+        // The user's own, or from the SLV kh and today's friction angle: the seismic data
+        // may have been asked before the soil.
+        FattoriCorrezioneSismica z = fattoriCorrezioneUsati(*s, lavoro.datiVari->angAttrTer);
         d.zc = z.zc, d.zq = z.zq, d.zg = z.zg;
     }
     bicchiere(lavoro.bicchiere, d);

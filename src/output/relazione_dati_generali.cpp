@@ -196,9 +196,13 @@ void scriviSismica(FileRtf* doc, const DatiSismici2& s, const DatiVari& v)
         tabellaStati(doc, "Coefficienti sismici fondazioni", {20, 20, 20, 20, 20}, {"", "kh", "kv", "amax (m/sec²)", "¥b"},
                      {&s.kh, &s.kv, &s.amax, &s.betaS}, "%8.6f");
     }
-    // The factors the calculation used: from the SLV kh and the friction angle printed.
-    FattoriCorrezioneSismica z = fattoriCorrezioneSismica(s.kh[2], v.angAttrTer);
-    if (v.angAttrTer != 0)
+    // The factors the calculation used: the user's own, said so, or from the SLV kh and the
+    // friction angle printed.
+    FattoriCorrezioneSismica z = fattoriCorrezioneUsati(s, v.angAttrTer);
+    if (s.fattoriZDigitati)
+        doc->scriviParagrafo(2, "%s: Zc=%7.4f; Zq=%7.4f; Z¥g=%7.4f (%s);", caricaTesto(20708), z.zc, z.zq, z.zg,
+                             caricaTesto(21410));
+    else if (v.angAttrTer != 0)
         doc->scriviParagrafo(2, "%s: Zc=(1-0.32•kh)=%7.4f; Zq=Z¥g=(1-kh/tan(¥f))^0.35=%7.4f;", caricaTesto(20708),
                              z.zc, z.zq);
     else

@@ -3,6 +3,8 @@
 #include "seismic/dati_sismici2.h"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 double calcolaBeta(int catSottosuolo, double ag)
 {
@@ -34,6 +36,33 @@ void calcolaCoefficienti(DatiSismici2& d, double attritoGradi)
         d.kv[i] = 0.5 * d.kh[i];
     FattoriCorrezioneSismica z = fattoriCorrezioneSismica(d.kh[2], attritoGradi);
     d.zc = z.zc, d.zq = z.zq, d.zg = z.zg;
+    d.fattoriZDigitati = false;
+}
+
+FattoriCorrezioneSismica fattoriCorrezioneUsati(const DatiSismici2& dati, double attritoGradi)
+{
+    if (dati.fattoriZDigitati)
+        return {dati.zc, dati.zq, dati.zg};
+    return fattoriCorrezioneSismica(dati.kh[2], attritoGradi);
+}
+
+bool leggiFattoriZDigitati(const std::string& dirLavoro)
+{
+    std::error_code ec;
+    return std::filesystem::exists(dirLavoro + fileFattoriZDigitati, ec);
+}
+
+bool scriviFattoriZDigitati(const std::string& dirLavoro, bool digitati)
+{
+    const std::string file = dirLavoro + fileFattoriZDigitati;
+    if (!digitati) {
+        std::error_code ec;
+        std::filesystem::remove(file, ec);
+        return !ec;
+    }
+    std::ofstream f(file);
+    f << "1\n";
+    return static_cast<bool>(f);
 }
 
 FattoriCorrezioneSismica fattoriCorrezioneSismica(double khSLV, double attritoGradi)

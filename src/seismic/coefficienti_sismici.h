@@ -1,6 +1,8 @@
 #pragma once
 // Pseudo-static seismic coefficients of a foundation (NTC 2008, 7.11.6) and the seismic
 // correction factors of the bearing capacity, from the site hazard and the spectrum.
+#include <string>
+
 class DatiSismici2;
 
 // Beta of NTC 2008 Table 7.11.I for ag in tenths of g (as the site hazard gives it):
@@ -22,3 +24,13 @@ struct FattoriCorrezioneSismica {
     double zc = 1, zq = 1, zg = 1;
 };
 FattoriCorrezioneSismica fattoriCorrezioneSismica(double khSLV, double attritoGradi);
+// The factors a calculation takes: the user's own when typed (fattoriZDigitati), else
+// fattoriCorrezioneSismica of the record's SLV kh and the friction angle.
+FattoriCorrezioneSismica fattoriCorrezioneUsati(const DatiSismici2& dati, double attritoGradi);
+
+// Whether the factors are typed is kept, for the job, in a file of its work folder: the
+// seismic record's body has no field for it and keeps its layout. Present: typed.
+constexpr const char* fileFattoriZDigitati = "fattori_z.dig";
+bool leggiFattoriZDigitati(const std::string& dirLavoro);
+// false when the file could not be written or removed.
+bool scriviFattoriZDigitati(const std::string& dirLavoro, bool digitati);

@@ -65,6 +65,7 @@ void DatiSismici2::impostaDefaultCoefficienti()
     zc = d.zc;
     zq = d.zq;
     zg = d.zg;
+    fattoriZDigitati = d.fattoriZDigitati;
     amax = d.amax;
     betaS = d.betaS;
     kh = d.kh;

@@ -1,6 +1,8 @@
 #include "shell/common_sez_quz.h"
 
 #include "footing/verifica_dati.h"
+#include "seismic/coefficienti_sismici.h"
+#include "seismic/dati_sismici2.h"
 #include "drawing/fdc.h"
 #include "foundation/globali.h"
 #include "foundation/testi.h"
@@ -203,6 +205,9 @@ bool CommonSezQuz::salvaDatiLavoro()
     if (std::FILE* f = std::fopen(form_.fileLavoro.c_str(), "wb"))
         std::fclose(f);
     bool scritto = scriviFileDati();
+    // Whether the seismic factors are the user's own goes beside the data file.
+    if (scritto && form_.datiSismici)
+        scritto = scriviFattoriZDigitati(form_.dirDatiLavoro, form_.datiSismici->fattoriZDigitati);
     // The modified marker goes only once the data are whole on disk.
     if (scritto)
         form_.cancellaSegnaleModifica();
@@ -230,6 +235,8 @@ int CommonSezQuz::caricaLavoro()
     int esito = leggiFileDati();
     if (esito <= 0)
         return esito;
+    if (form_.datiSismici)
+        form_.datiSismici->fattoriZDigitati = leggiFattoriZDigitati(form_.dirDatiLavoro);
     form_.intestazione.leggi(form_.dirDatiLavoro);
     form_.cancellaSegnaleModifica();
     form_.lavoroAperto = 1;

@@ -10,6 +10,7 @@
 #include "platform/scrittura_sicura.h"
 #include "sections/forma_sez.h"
 #include "sections/gest_forma_sez.h"
+#include "seismic/dati_sismici2.h"
 #include "shell/file_dati_lavoro.h"
 
 #include <cstdint>
@@ -54,6 +55,7 @@ std::string calcola(Proprietario& lavoro)
     FileBin f = FileBin::inMemoria();
     FileDatiLavoro::di(lavoro).scrivi(f);
     f.scriviInt32(metodoCalcolo);
+    f.scriviUint8(lavoro.datiSismici && lavoro.datiSismici->fattoriZDigitati ? 1 : 0);
     if (lavoro.datiMate) {
         scriviElemento(f, materialeFondazione(lavoro), lavoro.datiMate->nomeMaterialeFondazione);
         scriviElemento(f, materialeBicchiere(lavoro), lavoro.datiMate->nomeMaterialeBicchiere);

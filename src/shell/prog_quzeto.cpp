@@ -7,6 +7,7 @@
 #include "data/sezioni_colonna.h"
 #include "footing/bicchiere_elem_quze.h"
 #include "footing/risul_quz.h"
+#include "seismic/dati_sismici2.h"
 #include "foundation/globali.h"
 #include "foundation/testi.h"
 #include "materials/normativa.h"
@@ -188,6 +189,8 @@ void ProgQuzeto::caricaLibreria()
     disegnoAbilitato = 1;
     if (oggetti)
         FileDatiLavoro(oggetti->voci()).datiDefault();
+    if (datiSismici)
+        datiSismici->fattoriZDigitati = false;
     modoDisegno = 1;
 }
 

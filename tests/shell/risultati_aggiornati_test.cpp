@@ -84,6 +84,7 @@ TEST_F(RisultatiAggiornati, OgniDatoLettoDalCalcoloRendeIRisultatiNonAggiornati)
         {"Rck del materiale in archivio", [&](int v) { materiale().rck += 50 * v; }},
         {"sezione del pilastro in archivio", [&](int v) { sezione().ruotaVertici(30 * v); }},
         {"metodo di calcolo", [&](int v) { metodoCalcolo = v > 0 ? 0 : 1; }},
+        {"fattori Z digitati", [&](int v) { f.datiSismici->fattoriZDigitati = v > 0; }},
     };
     for (const Modifica& m : modifiche) {
         m.cambia(+1);

@@ -31,11 +31,11 @@ TDlgDatiSismici::TDlgDatiSismici(QWidget* genitore, DatiSismici2& dati)
     creaControlli();
     impostaCheckBox(CheckBoxInZonaSismica, copia_.inZonaSismica != 0);
     // Factors kept from before the soil was entered are shown as the calculation takes them.
-    FattoriCorrezioneSismica z = fattoriCorrezioneSismica(copia_.kh[2], attritoTerreno());
+    FattoriCorrezioneSismica z = fattoriCorrezioneUsati(copia_, attritoTerreno());
     copia_.zc = z.zc, copia_.zq = z.zq, copia_.zg = z.zg;
     collegaCampi();
     for (QLineEdit* e : {EditZc, EditZq, EditZg})
-        e->setReadOnly(true);
+        connect(e, &QLineEdit::textEdited, this, [this] { copia_.fattoriZDigitati = true; });
     connect(EditKh[2], &QLineEdit::textEdited, this, &TDlgDatiSismici::aggiornaFattoriZ);
     impostaPulsantiStandard(ButtonOk, ButtonCancel, ButtonHelp);
     disponi();
@@ -176,6 +176,8 @@ double TDlgDatiSismici::attritoTerreno() const
 
 void TDlgDatiSismici::aggiornaFattoriZ()
 {
+    if (copia_.fattoriZDigitati)
+        return;
     FattoriCorrezioneSismica z = fattoriCorrezioneSismica(campoKh_[2].leggiDouble(), attritoTerreno());
     copia_.zc = z.zc, copia_.zq = z.zq, copia_.zg = z.zg;
     const double m = limiteCoefficienti;

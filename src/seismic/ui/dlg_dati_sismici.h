@@ -41,8 +41,9 @@ private:
     void disponi();
     void collegaCampi();
     void leggiCampi();
-    // zc, zq, zg follow the SLV kh and the soil's friction angle of the moment (the
-    // calculation takes them so): shown read-only, recomputed when kh of the SLV changes.
+    // zc, zq, zg: by default worked out from the SLV kh and the soil's friction angle of the
+    // moment (and recomputed when kh of the SLV changes); a value the user types holds, and
+    // the calculation takes the typed values. "Calcola" gives the computed ones back.
     void aggiornaFattoriZ();
     double attritoTerreno() const;
     // Every field in its checking order: zc, zq, zg, kh, kv, amax, beta, overstrength.

@@ -1,5 +1,6 @@
 #include "foundation/testi.h"
 #include "platform/interfaccia_utente.h"
+#include "seismic/coefficienti_sismici.h"
 #include "seismic/ui/dialoghi_sismici_qt.h"
 #include "seismic/ui/dlg_dati_sismici.h"
 #include "seismic/ui/dlg_parametri_spettri.h"
@@ -123,14 +124,42 @@ TEST(DlgDatiSismici, FattoriZDalTerrenoDiOra)
     EXPECT_EQ(d.EditZq->text(), "0.950203");
     EXPECT_EQ(d.EditZg->text(), "0.950203");
     EXPECT_EQ(d.EditZc->text(), "0.974912");
-    EXPECT_TRUE(d.EditZq->isReadOnly());
+    EXPECT_FALSE(d.EditZq->isReadOnly());
     d.EditKh[2]->setText("0.1");
     emit d.EditKh[2]->textEdited("0.1");
     EXPECT_EQ(d.EditZq->text(), "0.935598");
     EXPECT_EQ(d.EditZc->text(), "0.968000");
     EXPECT_TRUE(d.chiudiCon(mrOk));
     EXPECT_NEAR(lavoro.sismici.zq, 0.935598, 1e-6);
+    EXPECT_FALSE(lavoro.sismici.fattoriZDigitati);
     EXPECT_EQ(lavoro.modifiche, 1);
+}
+
+// A factor the user types holds: a new kh of the SLV no longer moves the three, OK keeps
+// them as typed and marks them typed; "Calcola" gives the computed ones back.
+TEST(DlgDatiSismici, FattoriZDigitatiRestano)
+{
+    LavoroSismico lavoro;
+    RegistratoreUtente ui;
+    lavoro.vari.angAttrTer = 30;
+    lavoro.sismici.kh[2] = 0.1;
+    TDlgDatiSismici d(nullptr, lavoro.sismici);
+    d.EditZc->setText("0.9");
+    emit d.EditZc->textEdited("0.9");
+    d.EditKh[2]->setText("0.2");
+    emit d.EditKh[2]->textEdited("0.2");
+    EXPECT_EQ(d.EditZc->text(), "0.9");
+    EXPECT_EQ(d.EditZq->text(), "0.935598");
+    EXPECT_TRUE(d.chiudiCon(mrOk));
+    EXPECT_TRUE(lavoro.sismici.fattoriZDigitati);
+    EXPECT_EQ(lavoro.sismici.zc, 0.9);
+    EXPECT_NEAR(lavoro.sismici.zq, 0.935598, 1e-6);
+    // The typed record opens with its own values, whatever the soil says.
+    lavoro.vari.angAttrTer = 20;
+    TDlgDatiSismici riaperto(nullptr, lavoro.sismici);
+    EXPECT_EQ(riaperto.EditZc->text(), "0.900000");
+    calcolaCoefficienti(lavoro.sismici, 30);
+    EXPECT_FALSE(lavoro.sismici.fattoriZDigitati);
 }
 
 TEST(DlgDatiSismici, IndietroEAnnulla)
