@@ -1,5 +1,4 @@
 #include "foundation/testi.h"
-#include "foundation/testi_informazione.h"
 
 #include "foundation/globali.h"
 #include "platform/interfaccia_utente.h"
@@ -132,11 +131,6 @@ int erroreTesto(const std::string& testo)
 int avvisoTesto(const std::string& testo)
 {
     return interfacciaUtente().mostraBox(TipoBox::Avviso, titoloAvviso, testo);
-}
-
-int informazioneTesto(const std::string& testo)
-{
-    return interfacciaUtente().mostraBox(TipoBox::Informazione, titoloAvviso, testo);
 }
 
 void mostraBoxId(int, int tipo, const std::string& testo)
