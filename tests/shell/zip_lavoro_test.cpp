@@ -139,7 +139,11 @@ TEST(ZipLavoro, AFailedExportIsTold)
     fs::remove(f.fileLavoro);
     f.risposteFile = {t / "Plinto.zip"};
     EXPECT_EQ(f.esportaLavoroZip(), 1);
-    EXPECT_EQ(ui.contaBox(), 0);
+    // Written: the user is told where, as an outcome, never as a failure.
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.ultimo()->tipoBox, TipoBox::Informazione);
+    EXPECT_EQ(ui.ultimo()->testo, caricaTesto(21405, t / "Plinto.zip"));
+    ui.pulisci();
     f.risposteFile = {t / "manca/Plinto.zip"};
     EXPECT_EQ(f.esportaLavoroZip(), 0);
     ASSERT_EQ(ui.contaBox(), 1);
@@ -201,6 +205,7 @@ TEST(ZipLavoro, ImportOverAnExistingJobAsksForAnotherName)
     creaLavoro(f, t / "lavori/", "Plinto");
     f.risposteFile = {t / "Plinto.zip"};
     ASSERT_EQ(f.esportaLavoroZip(), 1);
+    ui.pulisci();
     creaLavoro(f, t / "lavori/", "Nuovo");
     // No to overwriting Plinto; a name with a folder is refused; Nuovo exists too, No; then Terzo.
     ui.risposte = {IDNO, IDOK, IDNO};
