@@ -55,18 +55,26 @@ FormModale::FormModale(QWidget* genitore) : QDialog(genitore)
     setModal(true);
 }
 
+namespace {
+// After FormShow, which may size the form to its contents or to a stored size.
+void adattaAlloSchermo(QWidget& forma)
+{
+    QWidget* vicino = forma.parentWidget() ? forma.parentWidget()->window() : nullptr;
+    if (QScreen* schermo = vicino ? vicino->screen() : QGuiApplication::primaryScreen())
+        adattaAllArea(forma, schermo->availableGeometry());
+}
+}  // namespace
+
 int FormModale::ShowModal()
 {
     ModalResult = mrNone;
     chiusa_ = false;
     contatori()[metaObject()->className()]++;
-    QWidget* vicino = parentWidget() ? parentWidget()->window() : nullptr;
-    if (QScreen* schermo = vicino ? vicino->screen() : QGuiApplication::primaryScreen())
-        adattaAllArea(*this, schermo->availableGeometry());
     if (!piloti().empty()) {
         auto pilota = std::move(piloti().front());
         piloti().pop_front();
         FormShow();
+        adattaAlloSchermo(*this);
         soloPredefinitoConInvio();
         verificaEtichette();
         pilota(*this);
@@ -75,6 +83,7 @@ int FormModale::ShowModal()
         return ModalResult;
     }
     FormShow();
+    adattaAlloSchermo(*this);
     soloPredefinitoConInvio();
     inEsecuzione_ = true;
     exec();
