@@ -186,7 +186,9 @@ TEST(TDlgSollec3, CommaIsTheDecimalPointAndWrongCellsAreRefused)
         scrivi(g, 1, 2, " 150,75");
         QTableWidget* sismica = d.AdvStringGrid[1];
         struct { const char* testo; std::string seconda; } rifiutati[] = {
-            {"abc", caratteri}, {"12;5", caratteri}, {"1.000,5", fuori}, {"1e9", fuori}, {"-9810000.01", fuori},
+            {"abc", caratteri}, {"12;5", caratteri}, {"1e9", fuori}, {"-9810000.01", fuori},
+            {"1.000,5", "il separatore delle migliaia non è ammesso: scrivere il numero senza punti né virgole "
+                        "tra le migliaia (per esempio 1000,5)."},
         };
         for (const auto& r : rifiutati) {
             ui.pulisci();

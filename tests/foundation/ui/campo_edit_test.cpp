@@ -48,7 +48,8 @@ TEST(CampoEdit, CheckShowsOneBoxNamingFieldAndUnit)
     Campo f;
     f.c.collegaConUnita(&f.edit, &f.etichetta, &f.unita, 0, 0, 50, 8, 0);
     struct { const char* testo; bool ok; const char* seconda; } casi[] = {
-        {"0", true, ""}, {"50", true, ""}, {"", true, ""}, {"1e1", true, ""},
+        {"0", true, ""}, {"50", true, ""}, {"1e1", true, ""},
+        {"", false, "il campo è vuoto: inserire un numero nell'intervallo (0 ÷ 50)."},   // never read as 0
         {"7,5", true, ""},
         {"7;5", false, "possono essere inseriti solo i seguenti caratteri:  1234567890.,Ee-+ (la virgola vale come punto decimale)"},
         {"50.5", false, "il valore deve essere compreso nell'intervallo (0 ÷ 50)."},

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QUrl>
 #include <cstdlib>
 #include <filesystem>
@@ -59,6 +61,14 @@ TEST(InterfacciaQt, ABoxAfterAClosedDialogBelongsToTheMainWindow)
 // xdg-open starts whatever the desktop has: its exit status tells whether there was a program
 // for the address. A failure is told when it ends; a success, or a handler still running,
 // says nothing. The path is searched for a stand-in xdg-open of the test's own.
+namespace {
+// The stand-in xdg-open leaves a mark as it ends.
+bool processiFiniti(const CartellaTemporanea& t)
+{
+    return std::filesystem::exists(t / "finito");
+}
+}
+
 TEST(InterfacciaQt, UnIndirizzoCheIlDesktopNonApreLoDice)
 {
     CartellaTemporanea t;
@@ -68,12 +78,21 @@ TEST(InterfacciaQt, UnIndirizzoCheIlDesktopNonApreLoDice)
     std::vector<std::string> nonAperti;
     qt.impostaNonAperto([&](const std::string& i) { nonAperti.push_back(i); });
     for (int esito : {3, 0}) {
-        std::ofstream(t / "xdg-open") << "#!/bin/sh\nexit " << esito << "\n";
+        std::filesystem::remove(t / "finito");
+        std::ofstream(t / "xdg-open") << "#!/bin/sh\ntouch " << t / "finito" << "\nexit " << esito << "\n";
         std::filesystem::permissions(t / "xdg-open", std::filesystem::perms::owner_all);
         nonAperti.clear();
         EXPECT_TRUE(qt.apriIndirizzo("https://example.invalid/guida.html")) << esito;
-        for (int i = 0; i < 100 && nonAperti.empty(); ++i)
+        // Until the stand-in has ended (at most 3 s): its end is what tells.
+        QElapsedTimer attesa;
+        attesa.start();
+        qint64 finito = -1;
+        while (attesa.elapsed() < 3000 && nonAperti.empty() && (finito < 0 || attesa.elapsed() - finito < 500)) {
+            if (finito < 0 && processiFiniti(t))
+                finito = attesa.elapsed();
             QApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(10);
+        }
         if (esito == 0)
             EXPECT_TRUE(nonAperti.empty());
         else
