@@ -1,5 +1,7 @@
 #include "shell/impronta_risultati.h"
 
+#include "data/armatura_direzione.h"
+#include "data/dati_arma_quz.h"
 #include "data/dati_form.h"
 #include "footing/verifica_dati.h"
 #include "foundation/globali.h"
@@ -48,12 +50,47 @@ void scriviElemento(FileBin& f, ElemBase2* elemento, const std::string& nome)
         f.scriviTesto(nome, ElemBase2::lunghezzaNome + 1);
 }
 
+// The values the documents leave in the bar record (the drawing's marks and lengths, its
+// first bend positions, the value copied from the results) are no data of the calculation:
+// they are set aside while the fingerprint is taken, so that writing the report or opening
+// the drawing never makes the results look older than the data.
+class SenzaValoriDeiDocumenti {
+public:
+    explicit SenzaValoriDeiDocumenti(DatiArmaQuz* arma) : arma_(arma)
+    {
+        if (!arma_)
+            return;
+        salvati_ = *arma_;
+        for (ArmaturaDirezione* d : {&arma_->armaturaX, &arma_->armaturaY}) {
+            d->posStaffoni = d->posDritti = d->posPiegTaglio = d->posPiegPunz = 0;
+            d->lungStaffoni = d->lungDritti = d->lungPiegTaglio = d->lungPiegPunz = 0;
+            d->tabTaglio1[0] = d->tabTaglio2[0] = 0;
+        }
+        arma_->posFerriL = 0;
+        arma_->lungFerriL = arma_->lungFerriRipresa = arma_->valoreRisultati = 0;
+    }
+    ~SenzaValoriDeiDocumenti()
+    {
+        if (arma_)
+            *arma_ = salvati_;
+    }
+    SenzaValoriDeiDocumenti(const SenzaValoriDeiDocumenti&) = delete;
+    SenzaValoriDeiDocumenti& operator=(const SenzaValoriDeiDocumenti&) = delete;
+
+private:
+    DatiArmaQuz* arma_;
+    DatiArmaQuz salvati_{nullptr};
+};
+
 }  // namespace
 
 std::string calcola(Proprietario& lavoro)
 {
     FileBin f = FileBin::inMemoria();
-    FileDatiLavoro::di(lavoro).scrivi(f);
+    {
+        SenzaValoriDeiDocumenti senza(lavoro.datiArma);
+        FileDatiLavoro::di(lavoro).scrivi(f);
+    }
     f.scriviInt32(metodoCalcolo);
     f.scriviUint8(lavoro.datiSismici && lavoro.datiSismici->fattoriZDigitati ? 1 : 0);
     if (lavoro.datiMate) {

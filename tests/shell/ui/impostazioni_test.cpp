@@ -242,7 +242,7 @@ TEST_F(Impostazioni, DatiCadPredefinitiEAnnullaLasciaIlRecord)
     EXPECT_EQ(dialogoDatiCad(f.cad), mrOk);
     EXPECT_EQ(ui.contaBox(), 4);
     EXPECT_EQ(ui.ultimo()->testo, "Nella casella \"Denominatore scala disegni\",\n"
-                                  "il valore deve essere compreso nell'intervallo (0.10 ÷ 100.00).");
+                                  "il campo è vuoto: inserire un numero nell'intervallo (0.10 ÷ 100.00).");
     EXPECT_EQ(f.cad.scala[0], 50.0f);
     EXPECT_EQ(f.cad.disStaffe, 0);
     EXPECT_EQ(f.cad.colDxf[1], 5);  // the defaults came after the edit
