@@ -13,6 +13,11 @@
 // Rows of column texts of a report table.
 using CelleTabella = std::vector<std::vector<std::string>>;
 
+template <typename T>
+const T& senzaSegnoZero(const T& v) { return v; }
+inline double senzaSegnoZero(double v) { return v + 0.0; }
+inline double senzaSegnoZero(float v) { return v + 0.0; }
+
 class FileRtf {
 public:
     FileRtf(VistaRelazione* vista, const std::string& nomeFile, int numeroPagina, int righePerPagina,
@@ -24,10 +29,12 @@ public:
 
     // Adds a paragraph after righeVuote line breaks: 0 continues the current line, 1 starts
     // a new one, 2 leaves one empty line first.
+    // A zero worked out with a sign (a moment of 0 turned into the column's frame) prints as
+    // 0.0, not -0.0.
     template <typename... A>
     void scriviParagrafo(int righeVuote, const std::string& fmt, const A&... a)
     {
-        aggiungiTesto(righeVuote, formatta(fmt, a...));
+        aggiungiTesto(righeVuote, formatta(fmt, senzaSegnoZero(a)...));
     }
     void aggiungiTesto(int righeVuote, const std::string& testo);
 
@@ -98,7 +105,7 @@ template <typename... A>
 void scriviParagrafoRelazione(FileRtf* doc, int righeVuote, const std::string& fmt, const A&... a)
 {
     if (doc)
-        doc->aggiungiTesto(righeVuote, formatta(fmt, a...));
+        doc->scriviParagrafo(righeVuote, fmt, a...);
 }
 
 // Adds a red warning paragraph and leaves the document in the normal style.
@@ -108,6 +115,6 @@ void scriviAvvisoRelazione(FileRtf* doc, int righeVuote, const std::string& fmt,
     if (!doc)
         return;
     doc->setStileAvviso();
-    doc->aggiungiTesto(righeVuote, formatta(fmt, a...));
+    doc->scriviParagrafo(righeVuote, fmt, a...);
     doc->resetStileAvviso();
 }

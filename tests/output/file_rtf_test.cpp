@@ -59,11 +59,13 @@ TEST_F(Builder, LineBreaksContinueStartOrLeaveAnEmptyLine)
     doc.scriviParagrafo(1, "Rck = %.1f", 30.0);
     doc.scriviParagrafo(0, " kg/cm²");
     doc.scriviParagrafo(2, "100%% del carico %s", "50%");
+    doc.scriviParagrafo(1, "Mx=%.1f, My=%.1f", -0.0, -2.0);
     auto p = paragrafi(vista);
-    ASSERT_EQ(p.size(), 3u);
+    ASSERT_EQ(p.size(), 4u);
     EXPECT_EQ(testo(p[0]), " Rck = 30.0 kg/cm²");
     EXPECT_EQ(testo(p[1]), " ");
     EXPECT_EQ(testo(p[2]), " 100% del carico 50%");
+    EXPECT_EQ(testo(p[3]), " Mx=0.0, My=-2.0");   // a zero with a sign is no negative number
 }
 
 TEST_F(Builder, EscapeWritesTheNextLetterInTheSymbolStyle)

@@ -17,6 +17,8 @@
 #include "platform/interfaccia_utente.h"
 #include "platform/profilo.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -118,6 +120,7 @@ void TDlgSollec3::creaPagina(int k)
             [this, g](int riga) { AdvStringClickCell(g, riga); });
     g->installEventFilter(this);
     AdvStringGrid[k] = g;
+    LabelTitolo[k]->setBuddy(g);   // the page's title names its grid
     l->addWidget(g);
     if (k == 0) {
         LabelAvvN = new QLabel(TabSheet[k]);
@@ -178,12 +181,14 @@ void TDlgSollec3::FormShow()
 {
     setWindowTitle(qs(caricaTesto(20305)));
     for (int k = 0; k < numeroPagine; ++k) {
-        bool usata = copieTabelle[k] != nullptr;
-        PageControl1->setTabVisible(k, usata);
-        if (!usata)
+        // A page with no table is taken out, not hidden: a hidden tab stays listed, with no
+        // name, to the accessibility tools.
+        if (!copieTabelle[k]) {
+            PageControl1->removeTab(PageControl1->indexOf(TabSheet[k]));
             continue;
+        }
         QString titolo = qs(caricaTesto(titoliPagine[k]));
-        PageControl1->setTabText(k, titolo);
+        PageControl1->setTabText(PageControl1->indexOf(TabSheet[k]), titolo);
         LabelTitolo[k]->setText(titolo);
         inserisciDati(AdvStringGrid[k], tabelle[k]);
     }
@@ -306,7 +311,11 @@ void TDlgSollec3::svuotaPagina(QTableWidget* g, DatiSoll* t)
     numeraRighe(g);
 }
 
-int TDlgSollec3::paginaCorrente() const { return PageControl1->currentIndex(); }
+int TDlgSollec3::paginaCorrente() const
+{
+    const auto k = std::find(std::begin(TabSheet), std::end(TabSheet), PageControl1->currentWidget());
+    return k == std::end(TabSheet) ? 0 : static_cast<int>(k - std::begin(TabSheet));
+}
 QTableWidget* TDlgSollec3::grigliaCorrente() const { return AdvStringGrid[paginaCorrente()]; }
 DatiSoll* TDlgSollec3::copiaCorrente() const { return copieTabelle[paginaCorrente()].get(); }
 
@@ -406,7 +415,7 @@ bool TDlgSollec3::controllaGriglia(int k)
                                                         suggerimentoIntervallo(-limite, limite, v.decimali));
             if (messaggio.empty())
                 continue;
-            PageControl1->setCurrentIndex(k);
+            PageControl1->setCurrentWidget(TabSheet[k]);
             g->setCurrentCell(r, c);
             erroreTesto(messaggio);
             return false;

@@ -83,6 +83,7 @@ TDlgCadEsecOGL::TDlgCadEsecOGL(EsecBase& esec, int modo, QWidget* genitore)
     setWindowFlag(Qt::WindowStaysOnTopHint);
     resize(900, 606);
     OpenGLAPPanelEsec = new PannelloOGL(this, this);
+    OpenGLAPPanelEsec->setAccessibleName(windowTitle());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

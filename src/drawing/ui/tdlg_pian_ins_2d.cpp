@@ -41,6 +41,8 @@ TdlgPianIns2D::TdlgPianIns2D(QWidget* proprietario, int unitaCentimetri)
     EditPassoGri = new QLineEdit(this);
     Label7 = new QLabel(q(caricaTesto(11306)), this);
     EditPassoSnap = new QLineEdit(this);
+    Label6->setBuddy(EditPassoGri);
+    Label7->setBuddy(EditPassoSnap);
     CheckGriglia = new QCheckBox(q(caricaTesto(11307)), this);
     CheckSnap = new QCheckBox(q(caricaTesto(11308)), this);
     ButtonOk = new QPushButton(this);

@@ -171,3 +171,9 @@ void impostaVoceBarra2(int numero, QAction* voce1, QAction* voce2, int comando, 
     impostaVoceBarra(numero, voce1, comando, mostra);
     impostaVoceBarra(numero, voce2, comando, mostra);
 }
+
+void impostaNomePulsante(QAbstractButton* pulsante, const std::string& testo)
+{
+    pulsante->setAccessibleName(QString::fromStdString(testo));
+    pulsante->setToolTip(QString::fromStdString(testo));
+}

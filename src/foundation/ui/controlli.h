@@ -32,6 +32,10 @@ void impostaEditNumero(QLineEdit* edit, double valore, double minimo, double mas
 double leggiEditDouble(const QLineEdit* edit);
 int leggiEditIntero(const QLineEdit* edit);
 
+// A button that shows only an arrow or a picture: the text is its name for the accessibility
+// tools and its tool tip.
+void impostaNomePulsante(QAbstractButton* pulsante, const std::string& testo);
+
 // The widest text of the column from the first row to the last, plus 12 pixels.
 void adattaLarghezzaColonna(QTableWidget* griglia, int colonna, int primaRiga);
 

@@ -7,6 +7,7 @@
 #include "foundation/proprietario.h"
 #include "foundation/schermo.h"
 #include "foundation/testi.h"
+#include "foundation/ui/controlli.h"
 #include "foundation/ui/griglia_archivio_qt.h"
 
 #include <QApplication>
@@ -94,6 +95,9 @@ void TDlgArchiviNew::creaControlli()
     ButtonElim = pulsante(11358, this);
     SpeedButtonUp = freccia(Qt::UpArrow, this);
     SpeedButtonDown = freccia(Qt::DownArrow, this);
+    impostaNomePulsante(SpeedButtonUp, caricaTesto(21462));
+    impostaNomePulsante(SpeedButtonDown, caricaTesto(21463));
+    AdvStringGrid1->setAccessibleName(QString::fromStdString(gestore_.titolo));
     Panel1 = new QFrame(this);
     ButtonSalvaPredef = pulsante(11354, Panel1);
     ButtonApriArch = pulsante(11355, Panel1);

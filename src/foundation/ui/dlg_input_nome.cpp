@@ -22,6 +22,7 @@ void componi(F& f, Qt::Alignment allineamento)
     f.Label1 = new QLabel(&f);
     f.Label1->setAlignment(allineamento);
     f.Edit1 = new QLineEdit(&f);
+    f.Label1->setBuddy(f.Edit1);   // the caption names the edit for the accessibility tools
     f.ButtonOk = new QPushButton(testo(10241), &f);
     f.ButtonOk->setToolTip(testo(10242));
     f.ButtonOk->setDefault(true);

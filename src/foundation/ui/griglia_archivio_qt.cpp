@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QTextDocumentFragment>
 
 #include <cmath>
 #include <set>
@@ -99,6 +100,8 @@ void GrigliaArchivioQt::impostaCella(int colonna, int riga, const std::string& t
     if (inHtml(testo)) {
         // The header shows the text formatted; the item keeps it for cella().
         c->setForeground(Qt::transparent);
+        // The accessibility tools read the heading as it shows, not its markup.
+        c->setData(Qt::AccessibleTextRole, QTextDocumentFragment::fromHtml(testoRicco(testo)).toPlainText().simplified());
         auto* etichetta = new QLabel(testoRicco(testo));
         etichetta->setTextFormat(Qt::RichText);
         etichetta->setAlignment(Qt::AlignCenter);

@@ -48,6 +48,8 @@ TDlgDatiMateriali::TDlgDatiMateriali(QWidget* genitore, DatiMate2& dati)
     ComboBoxMatQuz = comboNomi(GroupBoxPil, dati.nomeMaterialeFondazione);
     LabelNomeMatBicc = new QLabel(q(caricaTesto(20776)), GroupBoxPil);
     ComboBoxMatBicc = comboNomi(GroupBoxPil, dati.nomeMaterialeBicchiere);
+    LabelNomeMatQuz->setBuddy(ComboBoxMatQuz);
+    LabelNomeMatBicc->setBuddy(ComboBoxMatBicc);
     ButtonArcMat = new QPushButton(q(caricaTesto(11402)), this);
     ButtonSalvaDef = new QPushButton(q(caricaTesto(10269)), this);
     ButtonOk = new QPushButton(this);

@@ -2,6 +2,7 @@
 
 #include "foundation/file_cartelle.h"
 #include "foundation/testi.h"
+#include "foundation/ui/controlli.h"
 #include "foundation/ui/posiziona_dialogo.h"
 #include "materials/unita.h"
 
@@ -44,6 +45,9 @@ TDlgOutTens::TDlgOutTens(QWidget* formPrincipale, std::vector<CombinazioneTensio
     setWindowTitle(testo(20576));
     LabelComb->setText(testo(20576));
     LabelCombN->setText(testo(20580));
+    LabelCombN->setBuddy(ComboBoxCombi);
+    impostaNomePulsante(SpeedButtonCombiSin, caricaTesto(21460));
+    impostaNomePulsante(SpeedButtonCombiDes, caricaTesto(21461));
     for (const CombinazioneTensioni& c : lista_)
         ComboBoxCombi->addItem(qs(c.etichetta));
     ComboBoxCombi->setCurrentIndex(0);

@@ -47,6 +47,9 @@ void adattaAllArea(QWidget& forma, const QRect& area)
     scorrimento->setObjectName("scorrimentoForma");
     scorrimento->setFrameShape(QFrame::NoFrame);
     scorrimento->setWidgetResizable(true);
+    // The Tab key goes through the controls, the area scrolling to each: the area itself is
+    // no stop of its own, where a reader would find a control with no name.
+    scorrimento->setFocusPolicy(Qt::NoFocus);
     scorrimento->setWidget(contenuto);
     auto* nuovo = new QVBoxLayout(&forma);
     nuovo->setContentsMargins(0, 0, 0, 0);

@@ -1,5 +1,6 @@
 #include "platform/ui/form_modale.h"
 #include "platform/ui/adatta_area.h"
+#include "platform/ui/nomi_viste.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -74,6 +75,7 @@ int FormModale::ShowModal()
         auto pilota = std::move(piloti().front());
         piloti().pop_front();
         FormShow();
+        nominaViste(*this);
         adattaAlloSchermo(*this);
         soloPredefinitoConInvio();
         verificaEtichette();
@@ -83,6 +85,7 @@ int FormModale::ShowModal()
         return ModalResult;
     }
     FormShow();
+    nominaViste(*this);
     adattaAlloSchermo(*this);
     soloPredefinitoConInvio();
     inEsecuzione_ = true;

@@ -55,6 +55,9 @@ TDlgDatiProfilato::TDlgDatiProfilato(QWidget* proprietario, int modifica, GestFo
     LabelTInst = new QLabel(t(11149), this);
     ComboBoxTInst = new QComboBox(this);
     LabelInmm = new QLabel(t(11154), this);
+    LabelNomeProf->setBuddy(EditNomeProf);
+    LabelTipo->setBuddy(ComboBoxTipo);
+    LabelTInst->setBuddy(ComboBoxTInst);
     auto* campi = new QGridLayout;
     for (int i = 0; i < 12; ++i) {
         LabelPro[i] = new QLabel(this);

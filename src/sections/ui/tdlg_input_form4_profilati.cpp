@@ -47,6 +47,7 @@ void TDlgInputForm4::creaPannelloAcciaio()
     EditFilt->setMaxLength(lunghezzaFiltro);
     connect(EditFilt, &QLineEdit::textChanged, this, [this] { EditFiltChange(); });
     ListBoxPrifil = new QListWidget(PanelAcc);
+    ListBoxPrifil->setAccessibleName(t(21465));
     ListBoxPrifil->setSortingEnabled(true);
     connect(ListBoxPrifil, &QListWidget::itemClicked, this, [this] { ListBoxPrifilClick(); });
     l->addWidget(ListBoxPrifil, 1);

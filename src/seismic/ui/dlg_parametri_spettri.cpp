@@ -56,6 +56,7 @@ void TDlgTipoDatiSismici_NTC08_Quz::creaControlli()
             AdvStringGridParSpettri->rendiModificabile(c, r, true);
     AdvStringGridParCcSs = new GrigliaTesti(2, 5, 1, 0, GroupBoxParSpettri);
     AdvStringGridParCcSs->setStyleSheet("background-color: silver");
+    AdvStringGridParCcSs->setAccessibleName("Cc, Ss");
     ButtonRicalcola = new QPushButton(this);
     ButtonOk = new QPushButton(this);
     ButtonCancel = new QPushButton(this);

@@ -67,6 +67,8 @@ void TDlgTipoDatiSismici_NTC08::creaControlli()
     ComboBoxClasse = lista(this, false);
     ComboBoxClasse->addItems({q(caricaTesto(11579)), q(caricaTesto(11580)), q(caricaTesto(11581)),
                               q(caricaTesto(11582))});
+    LabelTipoCostruz->setBuddy(ComboBoxTipoCostruz);
+    LabelClasse->setBuddy(ComboBoxClasse);
     LabelCoeffCU = new QLabel("Cu:", this);
     EditCoeffCU = new QLineEdit(this);
     LabelVr = new QLabel(this);
@@ -125,6 +127,7 @@ void TDlgTipoDatiSismici_NTC08::creaGriglie()
     GroupBoxAgFOTC = new QGroupBox(q(caricaTesto(11622)), this);
     AdvStringGridAgFOTC = new GrigliaTesti(4, 5, 1, 1, GroupBoxAgFOTC);
     AdvStringGridLivSicurezza = new GrigliaTesti(1, 5, 1, 0, GroupBoxAgFOTC);
+    AdvStringGridLivSicurezza->setAccessibleName(q(nomeCampoPulito(caricaTesto(11610))));
     const char* teste[3] = {"ag (g/10)", "F0 (adim)", "TC*(sec)"};
     for (int c = 1; c <= 3; ++c)
         AdvStringGridAgFOTC->imposta(c, 0, teste[c - 1]);

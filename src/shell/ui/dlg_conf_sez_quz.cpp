@@ -113,6 +113,7 @@ void TDlgConfSezQuz::creaPagine()
     TabSheet2 = new QWidget;
     RadioEdit = gruppo(10519, {10533, 10523}, TabSheet2);
     NomeEditor = new QLineEdit(TabSheet2);
+    NomeEditor->setAccessibleName(testo(21464));
     BtnEdit = new QPushButton(testo(10518), TabSheet2);
     RadioPag = gruppo(10524, {10526, 10525}, TabSheet2);
     auto* l2 = new QVBoxLayout(TabSheet2);

@@ -48,6 +48,8 @@ TDlgSelezDir::TDlgSelezDir(QWidget* genitore) : FormModale(genitore)
     file_->setFilter(QDir::Files);
     FileListBox1 = new QListView(this);
     FileListBox1->setModel(file_);
+    Label1->setBuddy(DirectoryListBox1);
+    Label2->setBuddy(FileListBox1);
     FileListBox1->setSelectionMode(QAbstractItemView::NoSelection);
     QPalette grigio = FileListBox1->palette();
     grigio.setColor(QPalette::Text, Qt::gray);
