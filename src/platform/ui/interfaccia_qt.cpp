@@ -28,10 +28,14 @@ QWidget* genitoreBox()
 
 int InterfacciaQt::mostraBox(TipoBox tipo, const std::string& titolo, const std::string& testo)
 {
-    QMessageBox box(genitoreBox());
     // A box opens in front of everything it blocks, and of the windows other programs keep
     // on top (the report editor): otherwise the program looks frozen behind it. It takes the
-    // focus once shown, so Return and Escape answer it.
+    // focus once shown, so Return and Escape answer it. It has no owner window: a window
+    // manager keeps an owned box in its owner's layer, under the windows kept on top, so it
+    // blocks the whole program instead and is centred over the window it would have had.
+    QWidget* sopra = genitoreBox();
+    QMessageBox box;
+    box.setWindowModality(Qt::ApplicationModal);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     QTimer::singleShot(0, &box, [&box] {
         box.raise();
@@ -76,6 +80,10 @@ int InterfacciaQt::mostraBox(TipoBox tipo, const std::string& titolo, const std:
         box.setIcon(QMessageBox::Question);
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
+    }
+    if (sopra) {
+        box.adjustSize();
+        box.move(sopra->frameGeometry().center() - box.rect().center());
     }
     switch (box.exec()) {
     case QMessageBox::Yes: return IDYES;

@@ -46,9 +46,17 @@ unsigned long attiva()
     return m.hasMatch() ? m.captured(0).toULong(nullptr, 16) : 0;
 }
 
+// A window manager runs: the root names its check window and that window still exists (a
+// manager that ended leaves the root's property behind).
 bool gestoreFinestre()
 {
-    return xprop("_NET_SUPPORTING_WM_CHECK").contains("window id");
+    auto m = QRegularExpression("0x[0-9a-f]+").match(xprop("_NET_SUPPORTING_WM_CHECK"));
+    if (!m.hasMatch())
+        return false;
+    QProcess p;
+    p.start("xprop", {"-id", m.captured(0), "_NET_SUPPORTING_WM_CHECK"});
+    p.waitForFinished(5000);
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
 void attendi(const std::function<bool()>& fatto, int ms)
@@ -150,9 +158,7 @@ TEST(AvvisoDavanti, IlPrimoAvvisoDelDisegnoSiApreSopraLEditorGiaAperto)
 // A question of the main window is open when the report editor, started just before, maps
 // its always-on-top window: the question comes back in front with the focus, or the program
 // looks frozen and the clicks land in the editor.
-// Disabled: under the tests' X server the editor started from inside the open question's
-// loop never maps within the wait; the test itself needs mending before it can show the fix.
-TEST(AvvisoDavanti, DISABLED_UnaDomandaApertaRestaSopraLEditorCheAppareDopo)
+TEST(AvvisoDavanti, UnaDomandaApertaRestaSopraLEditorCheAppareDopo)
 {
     if (QGuiApplication::platformName() != "xcb")
         GTEST_SKIP() << "no X display";
@@ -174,37 +180,45 @@ TEST(AvvisoDavanti, DISABLED_UnaDomandaApertaRestaSopraLEditorCheAppareDopo)
     principale.show();
     attendi([] { return false; }, 500);
 
+    // The editor is started as the results sequence starts it, and the question is asked at
+    // once: the editor's window maps while the question is already on the screen.
+    const std::vector<unsigned long> prima = pila();
     QProcess editor;
+    editor.start(QUZ_ESEGUIBILE_PELMAREX, {""});
     unsigned long finestraEditor = 0;
-    bool sopra = false, attivo = false;
+    bool domandaPrima = false, sopra = false, attivo = false;
     QTimer guarda;
     QObject::connect(&guarda, &QTimer::timeout, [&] {
         QMessageBox* box = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible())
                 box = b;
-        if (!box)
+        if (!box || finestraEditor != 0)
             return;
-        if (editor.state() == QProcess::NotRunning && finestraEditor == 0) {
-            const std::vector<unsigned long> prima = pila();
-            editor.start(QUZ_ESEGUIBILE_PELMAREX, {""});
-            attendi([&] {
-                for (unsigned long w : pila())
-                    if (std::find(prima.begin(), prima.end(), w) == prima.end() && w != box->winId())
-                        finestraEditor = w;
-                return finestraEditor != 0;
-            }, 10000);
-            attendi([] { return false; }, 1500);   // the editor settles, the box answers
-            std::vector<unsigned long> p = pila();
-            auto posBox = std::find(p.begin(), p.end(), box->winId());
-            auto posEditor = std::find(p.begin(), p.end(), finestraEditor);
-            sopra = posBox != p.end() && posEditor != p.end() && posBox > posEditor;
-            attivo = attiva() == box->winId();
-            QProcess::execute("import", {"-window", "root", QDir::temp().filePath("domanda_davanti.png")});
-            box->reject();
+        for (unsigned long w : pila())
+            if (std::find(prima.begin(), prima.end(), w) == prima.end() && w != box->winId()
+                && w != principale.winId())
+                finestraEditor = w;
+        if (finestraEditor == 0) {
+            domandaPrima = true;   // the question shows, the editor has not mapped yet
+            return;
         }
+        guarda.stop();
+        attendi([] { return false; }, 1500);   // the editor settles, the box answers
+        std::vector<unsigned long> p = pila();
+        auto posBox = std::find(p.begin(), p.end(), box->winId());
+        auto posEditor = std::find(p.begin(), p.end(), finestraEditor);
+        sopra = posBox != p.end() && posEditor != p.end() && posBox > posEditor;
+        attivo = attiva() == box->winId();
+        QProcess::execute("import", {"-window", "root", QDir::temp().filePath("domanda_davanti.png")});
+        box->reject();
     });
-    guarda.start(100);
+    guarda.start(50);
+    QTimer::singleShot(15000, [] {  // never left hanging
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible())
+                b->reject();
+    });
     qt.mostraBox(TipoBox::DomandaAnnulla, "Quzeto", "Dati modificati. Vuoi salvare le modifiche?");
     guarda.stop();
     impostaInterfacciaUtente(nullptr);
@@ -216,7 +230,8 @@ TEST(AvvisoDavanti, DISABLED_UnaDomandaApertaRestaSopraLEditorCheAppareDopo)
     }
     ::unsetenv("XDG_CONFIG_HOME");
 
-    ASSERT_NE(finestraEditor, 0u) << "the report editor never showed";
+    ASSERT_NE(finestraEditor, 0u) << "the report editor never showed: " << editor.readAllStandardError().toStdString();
+    EXPECT_TRUE(domandaPrima) << "the editor mapped before the question: nothing was shown";
     EXPECT_TRUE(sopra) << "the question lies under the report editor";
     EXPECT_TRUE(attivo) << "the question does not have the focus";
 }
