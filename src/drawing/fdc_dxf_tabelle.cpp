@@ -137,6 +137,9 @@ void scriviBlocco(DL_WriterA& dw, const char* nome, int record, int inizio, int 
 void scriviIntestazione(DL_Dxf& dxf, DL_WriterA& dw, double larghezza, double altezza)
 {
     dxf.writeHeader(dw);
+    // Texts are written in this code page (see ScrittoreDxfMemoria).
+    dw.dxfString(9, "$DWGCODEPAGE");
+    dw.dxfString(3, "ANSI_1252");
     if (altezza != 0 || larghezza != 0) {
         const double estremi[3][3] = {{0, 0, 0}, {0, 0, 0}, {larghezza, altezza, 0}};
         const char* nomi[3] = {"$INSBASE", "$EXTMIN", "$EXTMAX"};

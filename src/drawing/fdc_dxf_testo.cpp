@@ -4,6 +4,7 @@
 
 #include "drawing/layer_ogl.h"
 #include "foundation/testi.h"
+#include "platform/cp1252.h"
 
 #include <cmath>
 #include <numbers>
@@ -154,10 +155,12 @@ void FDCDxf_dxflib::scriviTestoDiretto(double x, double y, const std::string& te
 {
     const char* layer = layerCorrente.c_str();
     double h = altezzaTesto;
+    // A text DXF is read in the Windows code page, as the program wrote it.
+    const std::string cp = cp1252DaUtf8(testo);
     if (versione >= 11.0f) {
         std::fprintf(fileDiretto_,
                      "0\nTEXT\n8\n%s\n10\n%f\n20\n%f\n11\n%f\n21\n%f\n40\n%f\n50\n%f\n1\n%s\n73\n2\n72\n1\n7\nSTANDARD\n",
-                     layer, x, y, x, y, h, angolo, testo.c_str());
+                     layer, x, y, x, y, h, angolo, cp.c_str());
         return;
     }
     // Fitted between two points around (x, y), in the proportions the screen font gives.
@@ -171,5 +174,5 @@ void FDCDxf_dxflib::scriviTestoDiretto(double x, double y, const std::string& te
     double x2 = x + (meta + 0.2 * h) * c + 0.5 * h * s;
     double y2 = y + (meta + 0.2 * h) * s - 0.5 * h * c;
     std::fprintf(fileDiretto_, "0\nTEXT\n8\n%s\n10\n%f\n20\n%f\n11\n%f\n21\n%f\n40\n%f\n50\n%f\n1\n%s\n72\n3\n",
-                 layer, x1, y1, x2, y2, h, angolo, testo.c_str());
+                 layer, x1, y1, x2, y2, h, angolo, cp.c_str());
 }

@@ -1,5 +1,7 @@
 #include "drawing/scrittore_dxf_memoria.h"
 
+#include "platform/cp1252.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -18,7 +20,9 @@ void ScrittoreDxfMemoria::dxfString(int gc, const char* valore) const
     if (!valore || !destinazione_)
         return;
     codice(gc);
-    destinazione_->append(valore).push_back('\n');
+    // The header declares the Windows code page (ANSI_1252), which a reader of a DXF 2000
+    // takes every text in: "metà" is one byte there, never the two of UTF-8.
+    destinazione_->append(cp1252DaUtf8(valore)).push_back('\n');
 }
 
 void ScrittoreDxfMemoria::dxfString(int gc, const std::string& valore) const

@@ -110,10 +110,12 @@ TEST_F(Dxf2000, VistaEdEstremiDalleDimensioniDelDisegno)
                 v.push_back(x.valore);
         return v;
     };
-    EXPECT_EQ(nomi(g), (std::vector<std::string>{"$ACADVER", "$HANDSEED", "$LTSCALE"}));
+    // The code page the texts are written in is declared: ANSI_1252.
+    EXPECT_EQ(nomi(g), (std::vector<std::string>{"$ACADVER", "$HANDSEED", "$DWGCODEPAGE", "$LTSCALE"}));
 
     g = scrivi(1, 1, 0, 100);
-    EXPECT_EQ(nomi(g), (std::vector<std::string>{"$ACADVER", "$HANDSEED", "$INSBASE", "$EXTMIN", "$EXTMAX", "$LTSCALE"}));
+    EXPECT_EQ(nomi(g), (std::vector<std::string>{"$ACADVER", "$HANDSEED", "$DWGCODEPAGE", "$INSBASE", "$EXTMIN", "$EXTMAX",
+                                                 "$LTSCALE"}));
     vista = recordDxf(g, "VPORT")[0];
     EXPECT_EQ(reale(vista, 12), 50.0);
     EXPECT_EQ(reale(vista, 22), 0.0);
