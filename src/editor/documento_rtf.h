@@ -31,6 +31,9 @@ struct Segmento {
     std::string testo;
     FormatoCarattere formato;
     std::optional<Immagine> immagine;
+    // The number of the page the run is laid out on, which the word processor fills in
+    // ("\chpgn"); its text is empty.
+    bool numeroPagina = false;
     bool operator==(const Segmento&) const = default;
 };
 
@@ -69,7 +72,16 @@ struct Tabella {
 
 using Blocco = std::variant<Paragrafo, Tabella>;
 
+// The footer of every page ("\footer"), as the word processor lays the pages out.
+struct PiePagina {
+    std::vector<Paragrafo> paragrafi;
+    int primoNumero = 1;        // the number of the first page ("\pgnstarts")
+    bool primaSenza = false;    // the first page has none ("\titlepg")
+    bool operator==(const PiePagina&) const = default;
+};
+
 struct DocumentoRtf {
     std::vector<Blocco> blocchi;
+    std::optional<PiePagina> piePagina;
     bool operator==(const DocumentoRtf&) const = default;
 };

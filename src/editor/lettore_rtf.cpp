@@ -12,7 +12,7 @@
 
 namespace {
 
-enum class Destinazione { Testo, Font, Colori, Immagine, Salta };
+enum class Destinazione { Testo, Font, Colori, Immagine, Istruzione, Salta };
 
 struct StatoGruppo {
     Destinazione destinazione = Destinazione::Testo;
@@ -22,6 +22,7 @@ struct StatoGruppo {
     bool grassetto = false, corsivo = false, sottolineato = false;
     int allineamento = allSinistra;
     bool inTabella = false;
+    bool piede = false;    // inside the page footer
     int saltaUnicode = 1;  // characters of fallback after \uN
 };
 
@@ -37,10 +38,12 @@ struct ImmagineInLettura {
 // and a damaged file must not make the reader keep one state per brace.
 constexpr size_t profonditaMassima = 200;
 
+// The footer of every page ("\footer", or "\footerr" of a document without facing pages)
+// is read; those of left or first pages only, and headers, are not.
 const std::set<std::string_view> destinazioniSaltate = {
-    "stylesheet", "info", "header", "headerl", "headerr", "headerf", "footer", "footerl",
-    "footerr", "footerf", "footnote", "listtable", "listoverridetable", "revtbl",
-    "rsidtbl", "fldinst", "objdata", "nonshppict", "themedata", "colorschememapping",
+    "stylesheet", "info", "header", "headerl", "headerr", "headerf", "footerl",
+    "footerf", "footnote", "listtable", "listoverridetable", "revtbl",
+    "rsidtbl", "objdata", "nonshppict", "themedata", "colorschememapping",
     "latentstyles", "datastore", "xmlnstbl", "generator", "pgdsctbl", "filetbl"};
 
 class LettoreRtf {
@@ -61,6 +64,8 @@ private:
     void fineRiga();
     void chiudiTabella();
     void chiudiImmagine();
+    void numeroPagina();
+    bool paginazione(std::string_view p, long par);
     bool formattazione(std::string_view p, bool conPar, long par);
     bool tabella(std::string_view p, long par);
     bool immagine(std::string_view p, long par);
@@ -75,6 +80,7 @@ private:
     size_t saltati_ = 0;           // groups opened beyond the depth limit
     int daSaltare_ = 0;            // fallback characters still to skip after \uN
     bool asteriscoVisto_ = false;  // "\*" seen: the next destination may be skipped
+    bool inizioGruppo_ = false;    // nothing read yet in the group just opened
     int fontDefault_ = 0;
     std::map<int, std::string> font_;
     int fontInLettura_ = 0;
@@ -84,6 +90,10 @@ private:
     ImmagineInLettura img_;
     size_t profonditaImmagine_ = 0;
     unsigned surrogatoAlto_ = 0;  // the first half of a character beyond 16 bits
+    std::string istruzione_;      // the instruction of the field being read
+    Paragrafo parCorpo_;          // the body's paragraph left open by a footer
+    int primoNumero_ = 1;
+    bool primaSenza_ = false;
 
     DocumentoRtf doc_;
     Paragrafo par_;
@@ -152,6 +162,10 @@ DocumentoRtf LettoreRtf::leggi()
     if (!riga_.empty())
         fineRiga();
     chiudiTabella();
+    if (doc_.piePagina) {
+        doc_.piePagina->primoNumero = primoNumero_;
+        doc_.piePagina->primaSenza = primaSenza_;
+    }
     return std::move(doc_);
 }
 
@@ -163,6 +177,7 @@ void LettoreRtf::apriGruppo()
     }
     pila_.push_back(st_);
     asteriscoVisto_ = false;
+    inizioGruppo_ = true;
 }
 
 void LettoreRtf::chiudiGruppo()
@@ -178,10 +193,18 @@ void LettoreRtf::chiudiGruppo()
         nomeFont_.clear();
     }
     bool eraImmagine = st_.destinazione == Destinazione::Immagine && pila_.size() == profonditaImmagine_;
+    const bool eraPiede = st_.piede && !pila_.back().piede;
     st_ = pila_.back();
     pila_.pop_back();
     if (eraImmagine)
         chiudiImmagine();
+    if (eraPiede) {
+        // A footer's last paragraph may end with its group; the body goes on where it was.
+        if (!par_.segmenti.empty())
+            doc_.piePagina->paragrafi.push_back(std::move(par_));
+        par_ = std::move(parCorpo_);
+        parCorpo_ = {};
+    }
 }
 
 void LettoreRtf::simboloControllo(char c)
@@ -228,6 +251,8 @@ void LettoreRtf::parolaControllo(std::string_view p, bool conPar, long par)
 {
     bool asterisco = asteriscoVisto_;
     asteriscoVisto_ = false;
+    const bool destinazione = inizioGruppo_;
+    inizioGruppo_ = false;
     if (p == "bin" && par > 0) {  // raw bytes follow, wherever they stand
         size_t n = std::min<size_t>(static_cast<size_t>(par), in_.size() - pos_);
         if (saltati_ == 0 && st_.destinazione == Destinazione::Immagine)
@@ -239,10 +264,12 @@ void LettoreRtf::parolaControllo(std::string_view p, bool conPar, long par)
         return;
     if (p == "shppict")
         return;  // the picture inside is read as any other
-    if (destinazioniSaltate.count(p) || (asterisco && p != "pict")) {
+    if (destinazioniSaltate.count(p) || (asterisco && p != "pict" && p != "fldinst")) {
         st_.destinazione = Destinazione::Salta;
         return;
     }
+    if (st_.destinazione == Destinazione::Istruzione)
+        return;
     if (st_.destinazione == Destinazione::Font) {
         if (p == "f")
             fontInLettura_ = static_cast<int>(par);
@@ -267,6 +294,10 @@ void LettoreRtf::parolaControllo(std::string_view p, bool conPar, long par)
         return;
     }
     if (p == "deff") { fontDefault_ = static_cast<int>(par); return; }
+    if ((p == "footer" || p == "footerr") && !destinazione)
+        return;  // a footer is a group of its own, never the text around it
+    if (paginazione(p, par))
+        return;
     if (p == "uc") { st_.saltaUnicode = std::max(0, static_cast<int>(par)); return; }
     if (p == "u" && conPar) { codiceUnicode(par); return; }
     if (formattazione(p, conPar, par) || tabella(p, par))
@@ -286,6 +317,55 @@ void LettoreRtf::parolaControllo(std::string_view p, bool conPar, long par)
     else if (p == "rquote") testoUtf8("\u2019");
     else if (p == "ldblquote") testoUtf8("\u201c");
     else if (p == "rdblquote") testoUtf8("\u201d");
+}
+
+// The footer, the page numbers and the fields that give them.
+bool LettoreRtf::paginazione(std::string_view p, long par)
+{
+    if (p == "footer" || p == "footerr") {
+        if (st_.piede || (doc_.piePagina && !doc_.piePagina->paragrafi.empty())) {
+            st_.destinazione = Destinazione::Salta;  // one footer is kept: the first
+            return true;
+        }
+        if (!doc_.piePagina)
+            doc_.piePagina.emplace();
+        st_.piede = true;
+        st_.inTabella = false;
+        parCorpo_ = std::move(par_);
+        par_ = {};
+    } else if (p == "chpgn") {
+        numeroPagina();
+    } else if (p == "pgnstarts" || p == "pgnstart") {
+        primoNumero_ = static_cast<int>(std::clamp<long>(par, -32767, 32767));
+    } else if (p == "titlepg") {
+        primaSenza_ = true;
+    } else if (p == "fldinst") {
+        st_.destinazione = Destinazione::Istruzione;
+        istruzione_.clear();
+    } else if (p == "fldrslt") {
+        // The result of a PAGE field is the number the writer saw: the field stands for
+        // the page's own.
+        const size_t a = istruzione_.find_first_not_of(' ');
+        const std::string i = a == std::string::npos ? std::string() : istruzione_.substr(a);
+        istruzione_.clear();
+        if (i.rfind("PAGE", 0) == 0 && (i.size() == 4 || i[4] == ' ' || i[4] == '\\')) {
+            numeroPagina();
+            st_.destinazione = Destinazione::Salta;
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void LettoreRtf::numeroPagina()
+{
+    if (!inTesto())
+        return;
+    Segmento s;
+    s.formato = formatoCorrente();
+    s.numeroPagina = true;
+    par_.segmenti.push_back(std::move(s));
 }
 
 bool LettoreRtf::formattazione(std::string_view p, bool conPar, long par)
@@ -319,6 +399,12 @@ bool LettoreRtf::tabella(std::string_view p, long par)
             return colori_[static_cast<size_t>(i)];
         return std::nullopt;
     };
+    if (st_.piede) {
+        // A footer's table is read as its text: a tab between cells, a line per row.
+        if (p == "cell") testoUtf8("\t");
+        else if (p == "row") fineParagrafo();
+        return p == "intbl" || p == "trowd" || p == "cell" || p == "row" || p == "cellx";
+    }
     if (p == "intbl") st_.inTabella = true;
     else if (p == "trowd") {
         bordiCelle_.clear();
@@ -421,6 +507,10 @@ void LettoreRtf::carattere(unsigned char c)
     case Destinazione::Immagine:
         img_.esadecimale += static_cast<char>(c);
         return;
+    case Destinazione::Istruzione:
+        if (istruzione_.size() < 256)
+            istruzione_ += static_cast<char>(c);
+        return;
     case Destinazione::Salta:
         return;
     case Destinazione::Testo:
@@ -483,7 +573,8 @@ void LettoreRtf::testoUtf8(const std::string& t)
     if (!inTesto())
         return;
     FormatoCarattere f = formatoCorrente();
-    if (par_.segmenti.empty() || par_.segmenti.back().immagine || !(par_.segmenti.back().formato == f)) {
+    if (par_.segmenti.empty() || par_.segmenti.back().immagine || par_.segmenti.back().numeroPagina ||
+        !(par_.segmenti.back().formato == f)) {
         Segmento s;
         s.formato = f;
         par_.segmenti.push_back(std::move(s));
@@ -496,6 +587,11 @@ void LettoreRtf::fineParagrafo()
     if (!inTesto())
         return;
     par_.allineamento = st_.allineamento;
+    if (st_.piede) {
+        doc_.piePagina->paragrafi.push_back(std::move(par_));
+        par_ = {};
+        return;
+    }
     if (st_.inTabella) {
         cella_.paragrafi.push_back(std::move(par_));
     } else {

@@ -14,6 +14,9 @@ public:
     {
         font_.push_back(FormatoCarattere().font);
         colori_.push_back(0);
+        if (doc.piePagina)
+            for (const Paragrafo& p : doc.piePagina->paragrafi)
+                raccogli(p);
         for (const Blocco& b : doc.blocchi) {
             if (auto* p = std::get_if<Paragrafo>(&b))
                 raccogli(*p);
@@ -126,6 +129,7 @@ private:
     void segmento(const Segmento& s);
     void immagine(const Immagine& im);
     void tabella(const Tabella& t);
+    void piePagina(const PiePagina& p);
 
     const DocumentoRtf& doc_;
     Tabelle tabelle_;
@@ -134,6 +138,8 @@ private:
 
 std::string ScrittoreRtf::scrivi()
 {
+    if (doc_.piePagina)
+        piePagina(*doc_.piePagina);
     for (const Blocco& b : doc_.blocchi) {
         if (auto* p = std::get_if<Paragrafo>(&b))
             paragrafo(*p, false, "\\par\n");
@@ -141,6 +147,19 @@ std::string ScrittoreRtf::scrivi()
             tabella(std::get<Tabella>(b));
     }
     return tabelle_.intestazione() + out_ + "}\n";
+}
+
+// The section's page numbering and its footer, before the body: every reader lays the
+// pages out itself and numbers them.
+void ScrittoreRtf::piePagina(const PiePagina& p)
+{
+    out_ += "\\sectd\\pgnrestart\\pgnstarts" + std::to_string(p.primoNumero);
+    if (p.primaSenza)
+        out_ += "\\titlepg{\\footerf\\pard\\plain\\par}";
+    out_ += "\n{\\footer";
+    for (const Paragrafo& par : p.paragrafi)
+        paragrafo(par, false, "\\par");
+    out_ += "}\n";
 }
 
 void ScrittoreRtf::paragrafo(const Paragrafo& p, bool inTabella, const char* fine)
@@ -164,6 +183,8 @@ void ScrittoreRtf::segmento(const Segmento& s)
     out_ += "\\cf" + std::to_string(tabelle_.colore(f.colore)) + " ";
     if (s.immagine)
         immagine(*s.immagine);
+    else if (s.numeroPagina)
+        out_ += "\\chpgn ";
     else
         out_ += testoRtf(s.testo);
 }

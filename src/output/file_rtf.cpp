@@ -65,6 +65,26 @@ FileRtf::FileRtf(VistaRelazione* vista_, const std::string& nomeFile_, int numer
 {
     costruisciStili();
     vista->Clear();
+    if (numeriPagina)
+        numeraPagine();
+}
+
+// The page number in the footer of every page, where the word processor that lays the
+// pages out writes it: "- n -" after (margin - 3) blanks, from the first number on; a
+// first number of 0 leaves the first page without one.
+void FileRtf::numeraPagine()
+{
+    Paragrafo p = paragrafoVuoto(allSinistra);
+    p.segmenti.push_back(segmento(std::string(std::max(margineNumeroPagina - 3, 0), ' ') + "- ", 0));
+    Segmento numero = segmento("", 0);
+    numero.numeroPagina = true;
+    p.segmenti.push_back(numero);
+    p.segmenti.push_back(segmento(" -", 0));
+    PiePagina piede;
+    piede.paragrafi.push_back(std::move(p));
+    piede.primoNumero = std::max(numeroPagina, 0);
+    piede.primaSenza = numeroPagina <= 0;
+    vista->documento.piePagina = std::move(piede);
 }
 
 void FileRtf::costruisciStili()
@@ -111,27 +131,20 @@ void FileRtf::accoda(const std::string& testo, int stile)
 
 void FileRtf::aCapo()
 {
-    for (int i = 0; i < righeVuote; ++i) {
-        ++contaRighe;
+    for (int i = 0; i < righeVuote; ++i)
         nuovoParagrafo(allSinistra);
-        if (numeriPagina && righePerPagina != 1000 && righePerPagina == contaRighe + 2)
-            bloccoNumeroPagina();
-        if (contaRighe == righePerPagina && righePerPagina != 1000)
-            contaRighe = 1;
-    }
 }
 
-void FileRtf::bloccoNumeroPagina()
+bool FileRtf::rigaFinisceConSpazio() const
 {
-    ++contaRighe;
-    nuovoParagrafo(allSinistra);
-    if (numeroPagina > 0) {
-        accoda(std::string(std::max(margineNumeroPagina - 3, 0), ' '), 0);
-        accoda(formatta("- %d -", numeroPagina), 0);
-        ++numeroPagina;
-    }
-    ++contaRighe;
-    nuovoParagrafo(allSinistra);
+    const auto& blocchi = vista->documento.blocchi;
+    if (blocchi.empty() || !std::holds_alternative<Paragrafo>(blocchi.back()))
+        return true;
+    const auto& segmenti = std::get<Paragrafo>(blocchi.back()).segmenti;
+    for (auto s = segmenti.rbegin(); s != segmenti.rend(); ++s)
+        if (!s->testo.empty())
+            return s->testo.back() == ' ' || s->testo.back() == '\t';
+    return true;
 }
 
 void FileRtf::aggiungiTesto(int righeVuote_, const std::string& testo)

@@ -1,8 +1,8 @@
 #pragma once
-// Builds one report document on the report view: printf-style lines as paragraphs with a
-// page-line counter for optional page-number lines, Greek letters through an in-line
-// escape ("¥" before a Latin letter), boxed headers, report tables and pictures; saves it
-// as rich text.
+// Builds one report document on the report view: printf-style lines as paragraphs, an
+// optional page number in every page's footer, Greek letters through an in-line escape
+// ("¥" before a Latin letter), boxed headers, report tables and pictures; saves it as
+// rich text.
 #include "foundation/testi.h"
 #include "output/opzioni_relazione.h"
 #include "output/vista_relazione.h"
@@ -37,6 +37,9 @@ public:
         aggiungiTesto(righeVuote, formatta(fmt, senzaSegnoZero(a)...));
     }
     void aggiungiTesto(int righeVuote, const std::string& testo);
+
+    // Whether the current line is empty or ends with a blank.
+    bool rigaFinisceConSpazio() const;
 
     void setStileAvviso() { stileTesto = 4; }
     void resetStileAvviso() { stileTesto = 0; }
@@ -74,11 +77,10 @@ public:
     static CelleTabella allocaCelle(int righe, int colonne);
     static std::vector<int> allocaParagrafi(int n) { return std::vector<int>(n, 1); }
 
-    int numeroPagina;
-    int righePerPagina;
+    int numeroPagina;      // the first page's number
+    int righePerPagina;    // kept from the options: the word processor lays the pages out
     bool numeriPagina;
     int margineNumeroPagina;
-    int contaRighe = 1;
     int righeVuote = 0;
     int stileTesto = 0;
     int stileSimbolo = 6;
@@ -86,7 +88,7 @@ public:
 private:
     void costruisciStili();
     void aCapo();
-    void bloccoNumeroPagina();
+    void numeraPagine();
     void nuovoParagrafo(int allineamento);
     void accoda(const std::string& testo, int stile);
     void scriviTestoSemplice(const std::string& testo);

@@ -8,7 +8,7 @@
 struct VistaRelazione {
     DocumentoRtf documento;
     std::array<FormatoCarattere, 10> stili;
-    void Clear() { documento.blocchi.clear(); }
+    void Clear() { documento = {}; }
 };
 
 VistaRelazione& vistaRelazione();

@@ -70,6 +70,10 @@ DocumentoRtf documentoReport()
     figura.immagine = im;
     d.blocchi.push_back(par({figura}, allCentro));
     d.blocchi.push_back(par({seg("Fine")}, allDestra));
+    // Every page's number in the footer, from 3 on.
+    Segmento numero = seg("", titolo);
+    numero.numeroPagina = true;
+    d.piePagina = PiePagina{{par({seg("   - "), numero, seg(" -")}, allCentro)}, 3, false};
     return d;
 }
 }
@@ -82,6 +86,9 @@ TEST(Rtf, AReportDocumentReadsBackEqual)
     EXPECT_NE(rtf.find("\\'b2"), std::string::npos);     // '²' in the code page
     EXPECT_NE(rtf.find("\\u945?"), std::string::npos);   // 'α' beyond it
     EXPECT_NE(rtf.find("\\u-10179?\\u-8704?"), std::string::npos);  // an emoji as two halves
+    EXPECT_NE(rtf.find("\\pgnstarts3"), std::string::npos);
+    EXPECT_NE(rtf.find("{\\footer\\pard\\qc"), std::string::npos);
+    EXPECT_NE(rtf.find("\\chpgn"), std::string::npos);
     EXPECT_EQ(leggiRtf(rtf), d);
     EXPECT_EQ(scriviRtf(leggiRtf(rtf)), rtf);
 }
@@ -98,6 +105,9 @@ TEST(Rtf, ReadsWhatAWordProcessorWrites)
         "\\trowd\\trqc\\clcbpat2\\cellx1000\\cellx3000\n"
         "\\pard\\intbl A\\cell\\pard\\intbl\\qr B\\cell\\row\n"
         "\\pard{\\*\\shppict{\\pict\\jpegblip\\picw10\\pich20 ffd8ffd9}}{\\nonshppict{\\pict\\wmetafile8 0102}}\\par\n"
+        "\\sectd\\pgnstarts5\\titlepg{\\headerf\\pard Intestazione\\par}{\\footerf\\pard\\par}"
+        "{\\footer\\pard\\qc Pagina {\\field{\\*\\fldinst { PAGE \\\\* MERGEFORMAT}}{\\fldrslt 7}} di "
+        "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 9}}\\par}\n"
         "}";
     DocumentoRtf d = leggiRtf(rtf);
     ASSERT_EQ(d.blocchi.size(), 4u);
@@ -126,6 +136,20 @@ TEST(Rtf, ReadsWhatAWordProcessorWrites)
     EXPECT_EQ(figura[0].immagine->formato, "jpeg");
     EXPECT_EQ(figura[0].immagine->dati, (std::vector<uint8_t>{0xFF, 0xD8, 0xFF, 0xD9}));
     EXPECT_EQ(figura[0].immagine->larghezzaTwip, 150);
+    // The footer of every page: a PAGE field is the page's own number, whatever its shown
+    // result; another field keeps its text. The first page's footer and the header are not
+    // the document's text.
+    ASSERT_TRUE(d.piePagina);
+    EXPECT_EQ(d.piePagina->primoNumero, 5);
+    EXPECT_TRUE(d.piePagina->primaSenza);
+    ASSERT_EQ(d.piePagina->paragrafi.size(), 1u);
+    const auto& piede = d.piePagina->paragrafi[0];
+    EXPECT_EQ(piede.allineamento, allCentro);
+    ASSERT_EQ(piede.segmenti.size(), 3u);
+    EXPECT_EQ(piede.segmenti[0].testo, "Pagina ");
+    EXPECT_TRUE(piede.segmenti[1].numeroPagina);
+    EXPECT_EQ(piede.segmenti[1].testo, "");
+    EXPECT_EQ(piede.segmenti[2].testo, " di 9");
 }
 
 TEST(Rtf, SymbolFontLettersBecomeGreek)

@@ -115,35 +115,36 @@ TEST_F(Builder, LineFeedBreaksOnlyAfterTextCarriageReturnAlways)
     EXPECT_EQ(testo(p[2]), " b");
 }
 
-TEST(BuilderPagine, PageNumberBlocksEverySixtyFourLines)
+// The page number is no line of the text: it is a field of every page's footer, which
+// the word processor fills in as it lays the pages out.
+TEST(BuilderPagine, PageNumberIsAFieldOfEveryPagesFooter)
 {
     VistaRelazione vista;
-    FileRtf doc(&vista, "x.rtf", 1, 64, true, 47);
-    for (int i = 0; i < 60; ++i)
+    FileRtf doc(&vista, "x.rtf", 3, 64, true, 47);
+    for (int i = 0; i < 200; ++i)
         doc.aggiungiTesto(1, "r");
-    EXPECT_EQ(doc.contaRighe, 61);
-    EXPECT_EQ(doc.numeroPagina, 1);
-    doc.aggiungiTesto(1, "r");  // line 62: the block follows
-    EXPECT_EQ(doc.contaRighe, 1);
-    EXPECT_EQ(doc.numeroPagina, 2);
-    auto p = paragrafi(vista);
-    EXPECT_EQ(testo(p[p.size() - 2]), " " + std::string(44, ' ') + "- 1 -");
-    EXPECT_EQ(testo(p.back()), " r");
-    for (int i = 0; i < 61; ++i)
-        doc.aggiungiTesto(1, "r");
-    EXPECT_EQ(doc.numeroPagina, 3);
-
-    FileRtf senza(&vista, "x.rtf", 0, 64, true, 47);
-    for (int i = 0; i < 61; ++i)
-        senza.aggiungiTesto(1, "r");
-    EXPECT_EQ(senza.contaRighe, 1);
     for (const Paragrafo& q : paragrafi(vista))
         EXPECT_EQ(testo(q).find('-'), std::string::npos);
+    ASSERT_TRUE(vista.documento.piePagina);
+    const PiePagina& piede = *vista.documento.piePagina;
+    EXPECT_EQ(piede.primoNumero, 3);
+    EXPECT_FALSE(piede.primaSenza);
+    ASSERT_EQ(piede.paragrafi.size(), 1u);
+    const auto& s = piede.paragrafi[0].segmenti;
+    ASSERT_EQ(s.size(), 3u);
+    // 47 - 3 blanks, then "- n -" in the normal style.
+    EXPECT_EQ(s[0].testo, std::string(44, ' ') + "- ");
+    EXPECT_TRUE(s[1].numeroPagina);
+    EXPECT_EQ(s[2].testo, " -");
+    EXPECT_EQ(s[1].formato, vista.stili[0]);
 
-    FileRtf maiPagine(&vista, "x.rtf", 1, 1000, true, 47);
-    for (int i = 0; i < 1200; ++i)
-        maiPagine.aggiungiTesto(1, "r");
-    EXPECT_EQ(maiPagine.numeroPagina, 1);
+    // From page 0 the first page has none, and the second is 1.
+    FileRtf zero(&vista, "x.rtf", 0, 64, true, 47);
+    ASSERT_TRUE(vista.documento.piePagina);
+    EXPECT_TRUE(vista.documento.piePagina->primaSenza);
+    EXPECT_EQ(vista.documento.piePagina->primoNumero, 0);
+    FileRtf senza(&vista, "x.rtf", 1, 64, false, 47);
+    EXPECT_FALSE(vista.documento.piePagina);
 }
 
 TEST_F(Builder, TableHeadingsWidthsAndCells)

@@ -86,10 +86,11 @@ TEST_F(OpzioniScelte, ReportAndSummaryReadBackByLibreOfficeInTheChosenFontsAndPa
             << xml.substr(0, 4000);
         EXPECT_TRUE(contiene(xml, "fo:font-style=\"italic\""));
         EXPECT_TRUE(contiene(xml, "fo:color=\"#800000\""));
-        // 20 lines a page from page 3: a number every 20 lines, 7 blanks before it.
-        const std::string testo = testoLibreOffice(percorso);
-        EXPECT_TRUE(contiene(testo, "       - 3 -")) << testo.substr(0, 3000);
-        EXPECT_TRUE(contiene(testo, "- 4 -"));
+        // The footer's field from page 3 on, as any reader finds it.
+        const std::vector<uint8_t> b = leggiByteFile(percorso);
+        const DocumentoRtf letto = leggiRtf(std::string_view(reinterpret_cast<const char*>(b.data()), b.size()));
+        ASSERT_TRUE(letto.piePagina);
+        EXPECT_EQ(letto.piePagina->primoNumero, 3);
         if (kind == 1)
             continue;   // the summary of this job has no table
         // Table headings 9 pt; table text 7 pt.
@@ -101,13 +102,42 @@ TEST_F(OpzioniScelte, ReportAndSummaryReadBackByLibreOfficeInTheChosenFontsAndPa
         EXPECT_TRUE(contiene(xml, "table:align=\"left\""));
         EXPECT_FALSE(contiene(xml, "table:align=\"center\""));
     }
+    // Every page LibreOffice lays out carries its own number and no other. (LibreOffice
+    // 7.4 numbers from 1 whatever first number the file asks: this is checked from 1.)
+    numeroPrimaPagina = 1;
+    for (int kind : {0, 1}) {
+        SCOPED_TRACE(kind);
+        ASSERT_EQ(writer.scriviRelazione(kind), 1);
+        const std::string percorso = lavoro.dirDatiLavoro + (kind ? "Ris.rtf" : "Relaz.rtf");
+        const std::vector<std::string> pagine = paginePdfLibreOffice(percorso);
+        ASSERT_GE(pagine.size(), kind ? 1u : 3u);
+        for (size_t k = 0; k < pagine.size(); ++k) {
+            EXPECT_TRUE(contiene(pagine[k], formatta("- %zu -", k + 1))) << "page " << k + 1 << "\n" << pagine[k];
+            EXPECT_FALSE(contiene(pagine[k], formatta("- %zu -", k + 2))) << "page " << k + 1;
+        }
+    }
 }
 
 TEST_F(OpzioniScelte, WithoutPageNumbersNoneIsWritten)
 {
     paginazione = 0;
     ASSERT_EQ(writer.scriviRelazione(0), 1);
-    EXPECT_FALSE(contiene(testoRtf(lavoro.dirDatiLavoro + "Relaz.rtf"), "- 3 -"));
+    const std::vector<uint8_t> b = leggiByteFile(lavoro.dirDatiLavoro + "Relaz.rtf");
+    const DocumentoRtf letto = leggiRtf(std::string_view(reinterpret_cast<const char*>(b.data()), b.size()));
+    EXPECT_FALSE(letto.piePagina);
+}
+
+// A first number of 0 leaves the first page without one: the second shows 1.
+TEST_F(OpzioniScelte, FromPageZeroTheFirstPageHasNoNumber)
+{
+    if (!libreOfficePresente())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    numeroPrimaPagina = 0;
+    ASSERT_EQ(writer.scriviRelazione(0), 1);
+    const std::vector<std::string> pagine = paginePdfLibreOffice(lavoro.dirDatiLavoro + "Relaz.rtf");
+    ASSERT_GE(pagine.size(), 2u);
+    EXPECT_FALSE(std::regex_search(pagine[0], std::regex("- [0-9]+ -"))) << pagine[0];
+    EXPECT_TRUE(std::regex_search(pagine[1], std::regex("- [0-9]+ -"))) << pagine[1];
 }
 
 }  // namespace

@@ -106,3 +106,24 @@ std::string xmlLibreOffice(const std::string& percorso)
 {
     return convertiLibreOffice(percorso, "fodt", ".fodt");
 }
+
+std::vector<std::string> paginePdfLibreOffice(const std::string& percorso)
+{
+    if (!std::filesystem::exists("/usr/bin/pdftotext") || convertiLibreOffice(percorso, "pdf", ".pdf").empty())
+        return {};
+    std::filesystem::path pdf = percorso;
+    pdf.replace_extension(".pdf");
+    // pdftotext ends every page with a form feed.
+    const std::string testo = esegui({"/usr/bin/pdftotext", "-raw", pdf.string(), "-"});
+    std::vector<std::string> pagine;
+    std::string pagina;
+    for (char c : testo) {
+        if (c == '\f') {
+            pagine.push_back(pagina);
+            pagina.clear();
+        } else {
+            pagina += c;
+        }
+    }
+    return pagine;
+}

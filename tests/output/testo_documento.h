@@ -17,3 +17,6 @@ std::string htmlLibreOffice(const std::string& percorso);
 // borders it took; empty as above.
 std::string xmlLibreOffice(const std::string& percorso);
 bool libreOfficePresente();
+// The text of each page as LibreOffice lays the file out, from its PDF export read by
+// pdftotext; empty when either is not installed.
+std::vector<std::string> paginePdfLibreOffice(const std::string& percorso);

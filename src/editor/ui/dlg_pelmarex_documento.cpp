@@ -96,6 +96,7 @@ void TDlgPelmarex::nuovoDocumento()
     pannello0->clear();
     setWindowTitle(QString::fromStdString(caricaTesto(10572)));
     rve->clear();
+    dimenticaPiePagina(*rve->document());
     rve->setCurrentCharFormat(formatoQt(FormatoCarattere()));
     rvs.azzera();
     // A new document has nothing to save, whatever the one before had.
@@ -219,6 +220,7 @@ void TDlgPelmarex::apriDocumento()
         codificaTesto.reset();
         stileHtml.reset();
         colonneSalvataggio = 0;
+        dimenticaPiePagina(*rve->document());
         if (scelta.formato == 1)
             riuscito = caricaRtf(*rve->document(), scelta.percorso);
         else

@@ -3,6 +3,8 @@
 #include "editor/celle_unite.h"
 #include "editor/font_simbolo.h"
 #include "editor/griglia_tabella.h"
+#include "editor/lettore_rtf.h"
+#include "editor/scrittore_rtf.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -357,6 +359,10 @@ FormatoCarattere formatoDaQt(const QTextCharFormat& q, const QFont& predefinito)
     return f;
 }
 
+namespace {
+const char* const proprietaPiePagina = "quzPiePagina";
+}
+
 void caricaDocumentoQt(const DocumentoRtf& documento, QTextDocument& destinazione)
 {
     destinazione.clear();
@@ -378,11 +384,22 @@ void caricaDocumentoQt(const DocumentoRtf& documento, QTextDocument& destinazion
         }
     }
     c.endEditBlock();
+    // The page footer is no text of the page the editor shows: it stays with the document,
+    // in its own rich text, until the document is written again.
+    DocumentoRtf piede;
+    piede.piePagina = documento.piePagina;
+    destinazione.setProperty(proprietaPiePagina,
+                             documento.piePagina ? QVariant(QByteArray::fromStdString(scriviRtf(piede))) : QVariant());
 }
+
+void dimenticaPiePagina(QTextDocument& documento) { documento.setProperty(proprietaPiePagina, QVariant()); }
 
 DocumentoRtf documentoDaQt(const QTextDocument& sorgente)
 {
     DocumentoRtf d;
     Lettore(sorgente).cornice(sorgente.rootFrame(), d.blocchi);
+    const QByteArray piede = sorgente.property(proprietaPiePagina).toByteArray();
+    if (!piede.isEmpty())
+        d.piePagina = leggiRtf(std::string_view(piede.constData(), static_cast<size_t>(piede.size()))).piePagina;
     return d;
 }

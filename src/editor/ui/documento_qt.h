@@ -10,6 +10,8 @@ class QTextDocument;
 // Replaces the control's content with the document.
 void caricaDocumentoQt(const DocumentoRtf& documento, QTextDocument& destinazione);
 DocumentoRtf documentoDaQt(const QTextDocument& sorgente);
+// A document begun afresh (new, or read from plain text) has no page footer.
+void dimenticaPiePagina(QTextDocument& documento);
 
 QTextCharFormat formatoQt(const FormatoCarattere& formato);
 Qt::Alignment allineamentoQt(int allineamento);

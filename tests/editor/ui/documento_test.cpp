@@ -23,6 +23,7 @@ namespace {
 const char* rtfReport =
     "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil Times New Roman;}{\\f1\\fnil Arial;}}\n"
     "{\\colortbl;\\red0\\green0\\blue0;\\red255\\green0\\blue0;\\red192\\green192\\blue192;}\n"
+    "\\sectd\\pgnrestart\\pgnstarts3{\\footer\\pard\\ql\\plain\\f0\\fs20      - \\chpgn  -\\par}\n"
     "\\pard\\qc\\plain\\f1\\fs28\\b RELAZIONE\\par\n"
     "\\pard\\plain\\f0\\fs24 Tensione \\plain\\f0\\fs24\\cf2\\i verifica negativa\\par\n"
     "\\trowd\\clcbpat3\\cellx1500\\clcbpat3\\cellx3000\\pard\\intbl\\qc Comb.\\cell\\pard\\intbl\\qc N\\cell\\row\n"
@@ -86,6 +87,11 @@ TEST_F(ProvaDocumento, SavedAndReloadedTheDocumentIsEqual)
     f.apriDocumento();
     ASSERT_EQ(f.documento(), percorso);
     DocumentoRtf aperto = documentoDaQt(*f.rve->document());
+    // The page number of every page's footer, from 3 on, stays with the document.
+    ASSERT_TRUE(aperto.piePagina);
+    EXPECT_EQ(aperto.piePagina->primoNumero, 3);
+    ASSERT_EQ(aperto.piePagina->paragrafi.size(), 1u);
+    EXPECT_TRUE(aperto.piePagina->paragrafi[0].segmenti.at(1).numeroPagina);
     ASSERT_TRUE(f.salvaDocumento());
     EXPECT_FALSE(f.modificato());
     EXPECT_NE(leggiByteFile(percorso), std::vector<uint8_t>(rtfReport, rtfReport + strlen(rtfReport)));
@@ -94,6 +100,9 @@ TEST_F(ProvaDocumento, SavedAndReloadedTheDocumentIsEqual)
     g.scelte.push_back({percorso, 1});
     g.apriDocumento();
     EXPECT_EQ(documentoDaQt(*g.rve->document()), aperto);
+    // A new document has no footer of the one before.
+    g.nuovoDocumento();
+    EXPECT_FALSE(documentoDaQt(*g.rve->document()).piePagina);
 }
 
 TEST_F(ProvaDocumento, ADamagedFileLoadsWhatItHolds)
