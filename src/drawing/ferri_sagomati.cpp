@@ -41,7 +41,8 @@ public:
         for (int i = 0; i <= n; ++i)
             p_.push_back({x[i], y[i]});
         piega_ = std::trunc(0.5 * (gancio_ ? M_PI : 0.75 * M_PI) * R_);
-        valido_ = direzioni() && n > 0;
+        // A bar of no diameter is no bar: nothing drawn, no length, no bend of radius 0.
+        valido_ = diametro > 0 && direzioni() && n > 0;
         if (!valido_)
             return;
         angoli();

@@ -42,7 +42,9 @@ double disegnaPolilineaRaccordata(double x0, double y0, int n, double* x, double
                                   GestArchiOGL* archi, GestQuoteOGL* quoteLista)
 {
     eliminaPuntiDoppi(x, y, n);
-    if (n < 2)
+    // A bar of no diameter is no bar (a group the design left without one): nothing to
+    // draw, no length, and no bend of radius 0.
+    if (n < 2 || !(diametro > 0))
         return 0;
     const double R = 3 * 0.1 * diametro;
     Piegatura p;

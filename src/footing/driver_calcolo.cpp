@@ -15,6 +15,7 @@
 #include "foundation/globali.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
+#include "foundation/una_segnalazione_per_causa.h"
 #include "materials/dati_mate2.h"
 #include "materials/normativa.h"
 #include "platform/interfaccia_utente.h"
@@ -228,6 +229,7 @@ void areeArmaturaInferiore(const DatiArmaQuz& arma, double& areaX, double& areaY
 
 void predimensiona(FormCalcolo& form)
 {
+    UnaSegnalazionePerCausa unaPerCausa;
     if (!form.verificaDatiPerCalcolo())
         return;
     Proprietario& p = form.lavoro();
@@ -249,6 +251,8 @@ void predimensiona(FormCalcolo& form)
 
 void progettaVerifica(FormCalcolo& form, int progetto)
 {
+    // However often the run meets one internal fault, the user is told once.
+    UnaSegnalazionePerCausa unaPerCausa;
     if (!form.verificaDatiPerCalcolo())
         return;
     Proprietario& p = form.lavoro();

@@ -1,6 +1,7 @@
 #include "foundation/testi.h"
 
 #include "foundation/globali.h"
+#include "foundation/una_segnalazione_per_causa.h"
 #include "platform/interfaccia_utente.h"
 
 #include <cstdarg>
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -153,8 +155,29 @@ int domandaBoxId(int, int tipo, const std::string& testo)
     }
 }
 
+namespace {
+// The reports shown while a UnaSegnalazionePerCausa lives; none: every report is shown.
+std::set<std::string>* segnalazioniMostrate = nullptr;
+}
+
+UnaSegnalazionePerCausa::UnaSegnalazionePerCausa() : esterna_(segnalazioniMostrate != nullptr)
+{
+    if (!esterna_)
+        segnalazioniMostrate = new std::set<std::string>;
+}
+
+UnaSegnalazionePerCausa::~UnaSegnalazionePerCausa()
+{
+    if (esterna_)
+        return;
+    delete segnalazioniMostrate;
+    segnalazioniMostrate = nullptr;
+}
+
 void segnalaErroreTesto(int tipo, const std::string& messaggio)
 {
+    if (segnalazioniMostrate && !segnalazioniMostrate->insert(messaggio).second)
+        return;
     interfacciaUtente().mostraSegnalazione(tipo, messaggio);
 }
 

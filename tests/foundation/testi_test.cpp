@@ -1,5 +1,6 @@
 #include "common/fixtures.h"
 #include "foundation/testi.h"
+#include "foundation/una_segnalazione_per_causa.h"
 #include "platform/interfaccia_utente.h"
 
 #include <gtest/gtest.h>
@@ -86,4 +87,25 @@ TEST(Testi, ErroreVirtualeReportsTheOperation)
     EXPECT_EQ(erroreVirtuale("BaseFile::scriviDati"), -1);
     EXPECT_EQ(ui.ultimo()->testo, "Virtual function called: BaseFile::scriviDati");
     EXPECT_EQ(ui.ultimo()->tipoSpiegazione, 0);
+}
+
+// Within one calculation a fault met many times is reported once; another fault, and the
+// same one in the next calculation, are reported again.
+TEST(Testi, OneReportPerCauseWhileACalculationRuns)
+{
+    RegistratoreUtente ui;
+    {
+        UnaSegnalazionePerCausa calcolo;
+        for (int i = 0; i < 400; ++i)
+            segnalaErrore(0, "Atan2 GestArchiOGL::inserisci_ %d", 1);
+        {
+            UnaSegnalazionePerCausa dentro;  // a step of the same calculation
+            segnalaErrore(0, "Atan2 GestArchiOGL::inserisci_ %d", 1);
+            segnalaErrore(0, "CalcSl::calcolaNrd()");
+        }
+        segnalaErrore(0, "CalcSl::calcolaNrd()");
+    }
+    EXPECT_EQ(ui.contaSegnalazioni(), 2);
+    segnalaErrore(0, "CalcSl::calcolaNrd()");
+    EXPECT_EQ(ui.contaSegnalazioni(), 3);
 }

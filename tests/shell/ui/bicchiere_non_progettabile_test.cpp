@@ -1,0 +1,77 @@
+// A socket the design cannot reinforce, designed from the main window's Calculation menu:
+// the calculation writes its report, summary, bill and drawing with no internal-error
+// report and no box twice for one cause. Before, the socket's bars of diameter 0 made
+// every build of the drawing report a bend of radius 0, 400 times a run.
+#include "data/dati_dime.h"
+#include "data/dati_soll.h"
+#include "data/dati_vari.h"
+#include "footing/bicchiere_elem_quze.h"
+#include "foundation/testi.h"
+#include "seismic/dati_sismici2.h"
+#include "shell/tabella_comandi.h"
+#include "shell/ui/finestra_prova.h"
+
+#include <map>
+
+namespace {
+
+// The reference socket job: NTC 2018 by limit states, a 200 x 200 x 60 footing, the socket
+// of the default size, N = 60000 kg, Mx = 2000, My = 1000 kg·m.
+void lavoroBicchiere(TQuzeto2& f)
+{
+    metodoCalcolo = 1;
+    f.datiVari->codiceNormativa = 3;
+    DatiDime& d = *f.datiDime;
+    d.As = d.Ad = d.Bs = d.Bg = 100;
+    d.Htot = 60;
+    f.datiVari->angAttrTer = 30, f.datiVari->angAttrTerFond = 20;
+    f.datiVari->psTerreno = 1800, f.datiVari->tensAmmTerr = 2.5;
+    f.bicchiere->presente = 1;
+    f.datiSismici->inZonaSismica = 0;
+    for (int i = 2; i < 8; ++i)
+        f.datiSoll[i]->numComb = 0;
+    DatiSoll& t = *f.datiSoll[2];
+    t.numComb = 1;
+    t.N[0] = 60000, t.Mx[0] = 2000, t.My[0] = 1000, t.Tx[0] = t.Ty[0] = 0;
+}
+
+}  // namespace
+
+TEST_F(Finestra, UnBicchiereNonProgettabileNonApreBoxDiErroreInterno)
+{
+    struct Caso {
+        const char* nome;
+        int normaBicchiere;     // 1 CNR 10025/98: its 10 cm walls cannot be designed
+        double sovraresistenza; // seismic, with this overstrength factor of the column's actions
+    };
+    for (const Caso& c : {Caso{"CNR 10025/98", 1, 0}, Caso{"sismico, sovraresistenza 1.6", 0, 1.6}}) {
+        SCOPED_TRACE(c.nome);
+        lavoroBicchiere(*f);
+        f->datiVari->normaBicchiere = c.normaBicchiere;
+        if (c.sovraresistenza > 0) {
+            f->datiSismici->inZonaSismica = 1;
+            f->datiSismici->fattoreSovraresistenza = c.sovraresistenza;
+            DatiSoll& s = *f->datiSoll[4];
+            s.numComb = 1;
+            s.N[0] = 45000, s.Mx[0] = 6000, s.My[0] = 3000, s.Tx[0] = 2000, s.Ty[0] = 1000;
+        }
+        f->risposteFile.push_back(t / (std::string("Bicchiere ") + std::to_string(c.normaBicchiere) + ".quz"));
+        ui.pulisci();
+        ASSERT_TRUE(f->comandi.esegui(Menu::Calcoli, 433));
+        std::map<std::string, int> volte;
+        int segnalazioni = 0;
+        for (const EventoUtente& e : ui.eventi) {
+            if (e.genere == EventoUtente::Segnalazione)
+                ++segnalazioni;
+            if (e.genere == EventoUtente::Box)
+                ++volte[e.testo];
+        }
+        EXPECT_EQ(segnalazioni, 0);
+        for (const auto& [testo, n] : volte)
+            EXPECT_EQ(n, 1) << testo;
+        // The socket was not designable, said once; the run ends as every run does.
+        EXPECT_EQ(ui.contaBox(), 3) << ui.ultimo()->testo;
+        EXPECT_EQ(volte.count(caricaTesto(20988)), 1u);
+        EXPECT_EQ(ui.ultimo()->testo, caricaTesto(20051));
+    }
+}
