@@ -7,6 +7,7 @@
 #include "foundation/base_file.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class DatiArmaQuz : public BaseFile {
@@ -56,6 +57,7 @@ public:
     // Left by the construction drawing; never saved.
     int posFerriL = 0;
     double lungFerriL = 0, lungFerriRipresa = 0;
+    int nFerriRipresa = 0;           // the starter bars as cut (a U pair is one bar)
     // Each row shape of bent bars as the drawing's schedule labels it: its count of bars
     // and one bar's developed length (cm); x and y. Left by the drawing; never saved.
     struct SagomaPiegato {
@@ -63,6 +65,17 @@ public:
         double lunghezza = 0;
     };
     std::vector<SagomaPiegato> sagomeTaglio[2], sagomePunz[2];
+    // Each bar shape of the socket as the drawing's details label it: the bill's text of
+    // its group, its mark, count of bars, diameter (mm) and one bar's developed length
+    // (cm), in the order of the marks. Left by the drawing; never saved.
+    struct SagomaBicchiere {
+        std::string descrizione;
+        int posizione = 0;
+        int numero = 0;
+        double diametro = 0;
+        double lunghezza = 0;
+    };
+    std::vector<SagomaBicchiere> sagomeBicchiere;
     double valoreRisultati = 0;      // from the footing results; never saved
 
     int numDiamBicc = 5;

@@ -104,10 +104,25 @@ void DisBicchiere::disegnaSezione(double x, double y, int senzaQuote, double c, 
     }
 }
 
+bool DisBicchiere::conFerri() const
+{
+    const DatiArmaQuz& a = *arma_;
+    const DatiBicc& d = a.datiBicc;
+    auto barre = [](int n, double diam) { return n > 0 && diam > 0; };
+    for (const ArmaturaBicchiere* r : {&a.barreBicc1, &a.barreBicc2}) {
+        const int orizz = r->nOrizz1 + r->nOrizz2 + r->nOrizz3 + r->nOrizz4;
+        if (barre(r->nVertPilastrini, d.diamVertPilastrini) || barre(r->nVertPareti, r->diamVertPareti) ||
+            barre(orizz, std::max(d.diamOrizzSup1, d.diamOrizzSup2)))
+            return true;
+    }
+    return barre(d.nOrizzInf, d.diamOrizzInf);
+}
+
 void DisBicchiere::disegna(double x, double y, int contatore)
 {
     const BicchiereElemQuze& b = *b_;
     DatiArmaQuz& a = *arma_;
+    a.sagomeBicchiere.clear();
     h = double(txtQuote_) * scala_ * 0.1;
     linee_->setLayerCorrente(nomeLayer(0));
     archi_->setLayerCorrente(nomeLayer(3));
@@ -117,6 +132,14 @@ void DisBicchiere::disegna(double x, double y, int contatore)
     disegnaSezione(xA, yV, 0, h, 1);
     disegnaSezione(xB, yV, 0, h, 0);
     disegnaPianta(xP, yV, 0, h);
+    // A socket the design could not reinforce has no bars to draw, label or bill: its
+    // outline, and the drawing says so.
+    if (!conFerri()) {
+        quote_->setLayerCorrente(nomeLayer(5));
+        // Centred under the three views, below their titles.
+        quote_->inserisciTestoH(float((xA + xP + b.Aei) / 2), float(yV - 9 * h), caricaTesto(21700), 6);
+        return;
+    }
     const DatiBicc& d = a.datiBicc;
     const int aperte = a.staffeVertChiuseBicc ? 0 : 1;
     disegnaVerticali(xA, yV, 1, 0, d.diamVertPilastrini, 0, d.diamVertPilastrini, aperte, 0, 0, 1);
@@ -144,15 +167,19 @@ void DisBicchiere::disegna(double x, double y, int contatore)
     ArmaturaBicchiere& armA = a.barreBicc1;
     ArmaturaBicchiere& armB = a.barreBicc2;
     armA.posVertPilastrini = p + 1, armA.posVertPareti = p + 2;
-    armA.lungVertPareti = armA.lungVertPilastrini =
-        disegnaVerticali(xA, yD, 1, armA.nVertPilastrini, d.diamVertPilastrini, armA.nVertPareti,
-                         armA.diamVertPareti, aperte, p + 1, p + 2, 0);
+    armA.lungVertPilastrini = disegnaVerticali(xA, yD, 1, armA.nVertPilastrini, d.diamVertPilastrini,
+                                               armA.nVertPareti, armA.diamVertPareti, aperte, p + 1, p + 2, 0,
+                                               &armA.lungVertPareti);
     armB.posVertPilastrini = p + 3, armB.posVertPareti = p + 4;
-    armB.lungVertPareti = armB.lungVertPilastrini =
-        disegnaVerticali(xB, yD, 0, armB.nVertPilastrini, d.diamVertPilastrini, armB.nVertPareti,
-                         armB.diamVertPareti, aperte, p + 3, p + 4, 0);
+    armB.lungVertPilastrini = disegnaVerticali(xB, yD, 0, armB.nVertPilastrini, d.diamVertPilastrini,
+                                               armB.nVertPareti, armB.diamVertPareti, aperte, p + 3, p + 4, 0,
+                                               &armB.lungVertPareti);
     if (a.staffeOrizChiuseBicc)
         staffeChiuse(xP, yV, xB, yD, p);
     else
         sagomatiEAnelli(xP, yV, xB, yD, p);
+    std::stable_sort(a.sagomeBicchiere.begin(), a.sagomeBicchiere.end(),
+                     [](const DatiArmaQuz::SagomaBicchiere& s, const DatiArmaQuz::SagomaBicchiere& t) {
+                         return s.posizione < t.posizione;
+                     });
 }

@@ -26,8 +26,9 @@ public:
     void disegnaPianta(double x, double y, int senzaQuote, double c);
     // (x, y): left end of the outer bottom side, on the footing's top face.
     void disegnaSezione(double x, double y, int senzaQuote, double c, int direzioneA);
+    // Returns one pillar bar's length; lungPareti, when given, takes one wall bar's.
     double disegnaVerticali(double x, double y, int direzioneA, int nP, double dP, int nW, double dW, int aperte,
-                            int posP, int posW, int senzaEtichette);
+                            int posP, int posW, int senzaEtichette, double* lungPareti = nullptr);
     double disegnaStaffaOrizz(double x, double y, int superiore, int n, double diam, int inferiore, int pos,
                               int senzaEtichette);
     double disegnaSagomatiOrizz(double x, double y, int superiore, int nLaterali, double diamLaterali,
@@ -42,6 +43,9 @@ private:
     void staffeChiuse(double xP, double yV, double xB, double yD, int p);
     void sagomatiEAnelli(double xP, double yV, double xB, double yD, int p);
     void etichetta(double x1, double y, double x2, const std::string& testo);
+    // A labelled bar shape, for the bill: n bars of diameter diam, each of that length.
+    void segnaSagoma(const char* descrizione, int pos, int n, double diam, double lunghezza);
+    bool conFerri() const;
     std::string nomeLayer(int indice) const;
     ListeFerro liste() const;
 

@@ -29,41 +29,61 @@ void DisBicchiere::stileFerri()
     archi_->setLayerCorrente(nomeLayer(3));
 }
 
+void DisBicchiere::segnaSagoma(const char* descrizione, int pos, int n, double diam, double lunghezza)
+{
+    if (n > 0 && diam > 0)
+        arma_->sagomeBicchiere.push_back({descrizione, pos, n, diam, lunghezza});
+}
+
 double DisBicchiere::disegnaVerticali(double x, double y, int direzioneA, int nP, double dP, int nW, double dW,
-                                      int aperte, int posP, int posW, int senzaEtichette)
+                                      int aperte, int posP, int posW, int senzaEtichette, double* lungPareti)
 {
     const BicchiereElemQuze& b = *b_;
     stileFerri();
-    // Forty diameters of anchorage below the footing's top face, at least 25 cm.
-    const double ancoraggio = std::max(4 * dP, 25.0);
-    const double g = ancoraggio + 10 < Htot_ ? ancoraggio : Htot_;
     const double to = (direzioneA ? b.Aes : b.Bes) / 2, ti = (direzioneA ? b.Ais : b.Bis) / 2;
     const double bo = (direzioneA ? b.Aei : b.Bei) / 2, bi = (direzioneA ? b.Aii : b.Bii) / 2;
     const double xc = x + bo, He = b.He;
     const double t1 = std::atan2(He, bo - to), t2 = std::atan2(He, ti - bi);
-    const double xs[] = {-bo - std::cos(t1) * g, -to, -ti, -bi + std::cos(t2) * g, -bo - std::cos(t1) * g};
-    const double xd[] = {bi - std::cos(t2) * g, ti, to, bo + std::cos(t1) * g, bi - std::cos(t2) * g};
-    const double ys[] = {-g, He, He, -g, -g};
     const bool quote = !senzaEtichette;
     const double c = arma_->copriferroBicc;
-    double L = 0;
-    for (const double* xx : {xs, xd}) {
+    // One hairpin over the wall on the left (lato -1) or on the right (lato 1); the two are
+    // mirror images, of one length. Forty diameters of anchorage below the footing's top
+    // face, at least 25 cm.
+    auto forcina = [&](double diam, int lato, bool disegna) {
+        const double ancoraggio = std::max(4 * diam, 25.0);
+        const double g = ancoraggio + 10 < Htot_ ? ancoraggio : Htot_;
+        const double xs[] = {-bo - std::cos(t1) * g, -to, -ti, -bi + std::cos(t2) * g, -bo - std::cos(t1) * g};
+        const double xd[] = {bi - std::cos(t2) * g, ti, to, bo + std::cos(t1) * g, bi - std::cos(t2) * g};
+        const double ys[] = {-g, He, He, -g, -g};
+        const double* xx = lato < 0 ? xs : xd;
         if (aperte)
-            L += disegnaFerroXY(xc, y, 4, xx, ys, 3, dP, c, modo_, quote, true, nullptr, liste());
-        else
-            L += disegnaFerroPunti(xc, y, 4, xx, ys, dP, c, 1, modo_, quote, true, liste());
-    }
+            return disegnaFerroXY(xc, y, 4, xx, ys, 3, diam, c, modo_, quote && disegna, disegna, nullptr, liste());
+        return disegnaFerroPunti(xc, y, 4, xx, ys, diam, c, 1, modo_, quote && disegna, disegna, liste());
+    };
+    const double L = forcina(dP, -1, true);
+    forcina(dP, 1, true);
+    // The wall bars are drawn as the pillar bars are; their own diameter gives their
+    // anchorage and their length.
+    const double Lw = dW == dP ? L : forcina(dW, -1, false);
+    if (lungPareti)
+        *lungPareti = Lw;
     if (senzaEtichette)
         return L;
+    const char* descrizione = direzioneA ? "St. vert. bicchiere dir. A-A" : "St. vert. bicchiere dir. B-B";
+    const double g = std::max(4 * dP, 25.0) + 10 < Htot_ ? std::max(4 * dP, 25.0) : Htot_;
     double yl = y - g - 1.5 * h;
-    if (nP != 0) {
-        etichetta(xc - 10, yl, xc + 10, formatta("2 X %d@%.0f pos. %d  L=%.0f", nP, dP, posP, L));
+    // Each section shows the hairpins of two walls: those of the two corner pillars of
+    // each wall, and those of the wall between them.
+    if (nP != 0 && dP > 0) {
+        etichetta(xc - 10, yl, xc + 10, formatta(formatoGruppo, 4 * nP, dP, posP, L));
+        segnaSagoma(descrizione, posP, 4 * nP, dP, L);
         yl -= 1.3 * h;
         etichetta(xc - 10, yl, xc + 10, "verticali nei pilastrini");
         yl -= 1.5 * h;
     }
-    if (nW != 0) {
-        etichetta(xc - 10, yl, xc + 10, formatta(formatoGruppo, nW, dW, posW, L));
+    if (nW != 0 && dW > 0) {
+        etichetta(xc - 10, yl, xc + 10, formatta(formatoGruppo, 2 * nW, dW, posW, Lw));
+        segnaSagoma(descrizione, posW, 2 * nW, dW, Lw);
         etichetta(xc - 10, yl - 1.3 * h, xc + 10, "verticali nelle pareti");
     }
     return L;
@@ -80,10 +100,11 @@ double DisBicchiere::disegnaStaffaOrizz(double x, double y, int superiore, int n
     const double yy[] = {cy - hd, cy + hd, cy + hd, cy - hd, cy - hd};
     double L = disegnaFerroPunti(0, 0, 4, xx, yy, diam, arma_->copriferroBicc, 1, modo_, !senzaEtichette, true,
                                  liste());
-    if (!senzaEtichette) {
+    if (!senzaEtichette && diam > 0) {
         const double yl = cy - hd - 1.5 * h;
         etichetta(cx, yl, cx + 3, formatta(formatoGruppo, n, diam, pos, L));
         etichetta(cx, yl - 1.5 * h, cx + 3, inferiore ? metaInferiore : metaSuperiore);
+        segnaSagoma(superiore ? "Staffe orizz. bicchiere sup" : "Staffe orizz. bicchiere inf", pos, n, diam, L);
     }
     return L;
 }
@@ -110,24 +131,36 @@ double DisBicchiere::disegnaSagomatiOrizz(double x, double y, int superiore, int
         px[4] = px[0], py[4] = py[0];
         return disegnaFerroXY(cx, cy, 4, px, py, 3, diam, c, modo_, quote, true, tipi, liste());
     };
-    double L = 0;
+    // Each pair is one bar in each of two opposite walls, the two alike (one the other
+    // turned half round): one bar's length is the pair's shape.
+    double lLaterale = 0, lFrontale = 0;
     if (nLaterali != 0) {
         static const int tipiS[] = {6, 4, 6}, tipiD[] = {6, 5, 6};
-        L += ferro({-ao, -ai, -ai, -ao}, {bo, bo, -bo, -bo}, diamLaterali, tipiS);
-        L += ferro({ao, ai, ai, ao}, {-bo, -bo, bo, bo}, diamLaterali, tipiD);
+        lLaterale = ferro({-ao, -ai, -ai, -ao}, {bo, bo, -bo, -bo}, diamLaterali, tipiS);
+        ferro({ao, ai, ai, ao}, {-bo, -bo, bo, bo}, diamLaterali, tipiD);
     }
     if (nFrontali != 0) {
-        L += ferro({ao, ao, -ao, -ao}, {bo - sep, bi - sep, bi - sep, bo - sep}, diamFrontali, nullptr);
-        L += ferro({-ao, -ao, ao, ao}, {-bo + sep, -bi + sep, -bi + sep, -bo + sep}, diamFrontali, nullptr);
+        lFrontale = ferro({ao, ao, -ao, -ao}, {bo - sep, bi - sep, bi - sep, bo - sep}, diamFrontali, nullptr);
+        ferro({-ao, -ao, ao, ao}, {-bo + sep, -bi + sep, -bi + sep, -bo + sep}, diamFrontali, nullptr);
     }
     if (!senzaEtichette) {
-        const double yl = nLaterali != 0 ? cy - bo - 1.5 * h : cy - bo;
-        const int n = nLaterali != 0 ? nLaterali : nFrontali;
-        const double d = nLaterali != 0 ? diamLaterali : diamFrontali;
-        etichetta(cx, yl, cx + 5, formatta(formatoGruppo, n, d, pos, L));
-        etichetta(cx, yl - 1.5 * h, cx + 4, inferiore ? metaInferiore : metaSuperiore);
+        // Beside lateral bars the front pair comes one for each lateral one.
+        const int nF = nLaterali != 0 ? nLaterali : nFrontali;
+        const char* descrizione = superiore ? "Sagomati orizz. bicchiere sup" : "Sagomati orizz. bicchiere inf";
+        double yl = nLaterali != 0 ? cy - bo - 1.5 * h : cy - bo;
+        if (nLaterali != 0 && diamLaterali > 0) {
+            etichetta(cx, yl, cx + 5, formatta(formatoGruppo, 2 * nLaterali, diamLaterali, pos, lLaterale));
+            segnaSagoma(descrizione, pos, 2 * nLaterali, diamLaterali, lLaterale);
+            yl -= 1.5 * h;
+        }
+        if (nFrontali != 0 && diamFrontali > 0) {
+            etichetta(cx, yl, cx + 5, formatta(formatoGruppo, 2 * nF, diamFrontali, pos, lFrontale));
+            segnaSagoma(descrizione, pos, 2 * nF, diamFrontali, lFrontale);
+            yl -= 1.5 * h;
+        }
+        etichetta(cx, yl, cx + 4, inferiore ? metaInferiore : metaSuperiore);
     }
-    return L;
+    return nLaterali != 0 ? lLaterale : lFrontale;
 }
 
 double DisBicchiere::disegnaStaffaParete(double x, double y, double larghezza, double altezza, int n, double diam,
@@ -139,17 +172,29 @@ double DisBicchiere::disegnaStaffaParete(double x, double y, double larghezza, d
     const double yy[] = {0, altezza, altezza, 0, 0};
     double L = disegnaFerroPunti(x, y, 4, xx, yy, diam, arma_->copriferroBicc, 1, modo_, !senzaEtichette, true,
                                  liste());
-    if (senzaEtichette)
+    if (senzaEtichette || !(diam > 0))
         return L;
+    // One stirrup round each of the two opposite walls the detail stands for.
     const double x2 = x + larghezza;
-    etichetta(x, y - 2 * h, x2, formatta("2 x %d@%.0f pos. %d  L=%.0f", n, diam, pos, L));
+    const char* sup = "Staffe orizz. bicchiere sup";
+    const char* inf = "Staffe orizz. bicchiere inf.";
+    etichetta(x, y - 2 * h, x2, formatta(formatoGruppo, 2 * n, diam, pos, L));
     if (nInf == 0) {
         etichetta(x, y - 3.5 * h, x2, superiore ? metaSuperiore : metaInferiore);
+        segnaSagoma(superiore ? sup : inf, pos, 2 * n, diam, L);
         return L;
     }
+    // The lower stirrups take the same shape in their own diameter.
+    const double lInf = diamInf == diam ? L
+                                        : disegnaFerroPunti(x, y, 4, xx, yy, diamInf, arma_->copriferroBicc, 1, modo_,
+                                                            false, false, liste());
     etichetta(x, y - 3.5 * h, x2, metaSuperiore);
-    etichetta(x, y - 5.2 * h, x2, formatta("2 x %d@%.0f pos. %d  L=%.0f", nInf, diamInf, posInf, L));
-    etichetta(x, y - 6.7 * h, x2, metaInferiore);
+    segnaSagoma(sup, pos, 2 * n, diam, L);
+    if (diamInf > 0) {
+        etichetta(x, y - 5.2 * h, x2, formatta(formatoGruppo, 2 * nInf, diamInf, posInf, lInf));
+        etichetta(x, y - 6.7 * h, x2, metaInferiore);
+        segnaSagoma(inf, posInf, 2 * nInf, diamInf, lInf);
+    }
     return L;
 }
 

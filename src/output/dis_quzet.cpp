@@ -133,7 +133,8 @@ void DisQuzet::disegna(bool conTesti)
         y.lungDritti = ferroDritto(l.xB, l.yS1, d_.Bg, d_.Bs, d_.bg, d_.bs, y.numDritti, y.diamDritti, 4, false);
     if (a.ferriL)
         ferriL(l.xP, 0, a.diamFerriL, 5, true, elencoX, elencoY);
-    if (a.numFerriRipresa > 0) {
+    // A precast column in a socket has no starter bars.
+    if (a.numFerriRipresa > 0 && !bic) {
         ferriRipresa(d_.As, l.ySez, d_.larghPilX, x.diamDritti, a.numFerriRipresa, a.diamFerriRipresa, true);
         ferriRipresa(l.xB + d_.Bg, l.ySez, d_.larghPilY, y.diamDritti, a.numFerriRipresa, a.diamFerriRipresa,
                      true);
@@ -147,9 +148,12 @@ void DisQuzet::disegna(bool conTesti)
     if (!conTesti)
         return;
     d_.quote->setLayerCorrente(nomeLayer(6));
-    a.lungFerriRipresa = ferriRipresa(l.xP + L + d_.sp / 2 + 12 * h, 7 * h,
-                                      std::min(d_.larghPilX, d_.larghPilY), a.diamFerriRipresa,
-                                      a.numFerriRipresa, a.diamFerriRipresa, false);
+    a.lungFerriRipresa = 0;
+    a.nFerriRipresa = 0;
+    if (!bic)
+        a.lungFerriRipresa = ferriRipresa(l.xP + L + d_.sp / 2 + 12 * h, 7 * h,
+                                          std::min(d_.larghPilX, d_.larghPilY), a.diamFerriRipresa,
+                                          a.numFerriRipresa, a.diamFerriRipresa, false);
     cartiglio(l.xP + L / 2, -d_.sp / 2 - 19 * h);
     scalaGrafica(0, -d_.sp / 2 - 17 * h);
 }

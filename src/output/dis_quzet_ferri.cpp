@@ -225,9 +225,11 @@ double DisQuzet::ferriRipresa(double asse, double base, double c, double diamSot
              barra({xr - at, xr, xr, xr - an}, {yTop, yTop, y1, y1})) /
             2;
     if (!inSezione) {
+        // U pairs are one bar each: the detail and the bill count the bars as cut.
+        d_.datiArma->nFerriRipresa = coppieU ? n / 2 : n;
         d_.quote->inserisciTesto(float(asse), float(base - 3 * h), caricaTesto(20036));
         d_.quote->inserisciTesto(float(asse), float(base - 5 * h),
-                                 formatta("%d@%.0f  L=%.0f", coppieU ? n / 2 : n, diam, l));
+                                 formatta("%d@%.0f  L=%.0f", d_.datiArma->nFerriRipresa, diam, l));
     }
     return l;
 }

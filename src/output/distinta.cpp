@@ -98,7 +98,8 @@ std::vector<RigaSomma> tabellaPosizioni(FileRtf* doc, const std::vector<GruppoDi
     std::vector<RigaSomma> somma;
     CelleTabella celle{{"Pos.", "", "Diam. Ø (mm)", "Lung. (cm)"}};
     for (const GruppoDistinta& g : gruppi) {
-        if (g.numero == 0)
+        // No bars, or bars of no diameter (a group the design left without one).
+        if (g.numero == 0 || !(g.diametro > 0))
             continue;
         const double l = arrotondaDistinta(g.lunghezza, 1);
         celle.push_back({g.posizione ? formatta("%2d", g.posizione) : std::string(), g.descrizione,
@@ -250,6 +251,8 @@ std::vector<GruppoDistinta> gruppiDistinta(const DatiArmaQuz& a, const BarreDise
                      d[i]->diamDritti, dis.dritti[i].posizione, barre});
     if (a.ferriL)
         g.push_back({"A L Inferiori", 2, dis.ferriL.lunghezza, a.diamFerriL, dis.ferriL.posizione, barre});
+    // The drawing gives the starter bars no mark.
+    g.push_back({"Ferri di ripresa", dis.ripresa.numero, dis.ripresa.lunghezza, a.diamFerriRipresa, 0, barre});
     for (int i = 0; i < 2; ++i)
         if (d[i]->numTaglio > 0)
             aggiungiSagome(g, std::string("Piegati a taglio dir. ") + dir[i], dis.piegTaglio[i], d[i]->diamTaglio,
@@ -261,36 +264,11 @@ std::vector<GruppoDistinta> gruppiDistinta(const DatiArmaQuz& a, const BarreDise
     return g;
 }
 
-void aggiungiGruppiBicchiere(std::vector<GruppoDistinta>& g, const DatiArmaQuz& a, int acciaio)
+void aggiungiGruppiBicchiere(std::vector<GruppoDistinta>& g, const std::vector<DatiArmaQuz::SagomaBicchiere>& sagome,
+                             int acciaio)
 {
-    const ArmaturaBicchiere& A = a.barreBicc1;
-    const ArmaturaBicchiere& B = a.barreBicc2;
-    const DatiBicc& c = a.datiBicc;
-    // The horizontal groups of the socket design, as its drawing pairs them.
-    const int nU1 = B.nOrizz2 + A.nOrizz4, nU2 = A.nOrizz2 + B.nOrizz4;
-    const int nR1 = A.nOrizz1 + B.nOrizz3, nR3 = A.nOrizz3 + B.nOrizz1;
-    const int nSupA = std::max(nU1, nR3), nSupB = std::max(nU2, nR1);
-    auto riga = [&](const char* d, int n, double l, double diam, int pos) { g.push_back({d, n, l, diam, pos, acciaio}); };
-    riga("St. vert. bicchiere dir. A-A", 2 * A.nVertPilastrini, A.lungVertPilastrini, c.diamVertPilastrini, A.posVertPilastrini);
-    riga("St. vert. bicchiere dir. B-B", 2 * B.nVertPilastrini, B.lungVertPilastrini, c.diamVertPilastrini, B.posVertPilastrini);
-    riga("St. vert. bicchiere dir. A-A", A.nVertPareti, A.lungVertPareti, A.diamVertPareti, A.posVertPareti);
-    riga("St. vert. bicchiere dir. B-B", B.nVertPareti, B.lungVertPareti, B.diamVertPareti, B.posVertPareti);
-    if (a.staffeOrizChiuseBicc) {
-        riga("Staffe orizz. bicchiere inf.", 2 * c.nOrizzInf, c.lungOrizzInfA, c.diamOrizzInf, c.posOrizzInfA);
-        riga("Staffe orizz. bicchiere sup", 2 * nSupA, B.lungOrizz1, c.diamOrizzSup2, B.posOrizz1);
-        riga("Staffe orizz. bicchiere inf.", 2 * c.nOrizzInf, c.lungOrizzInfB, c.diamOrizzInf, c.posOrizzInfB);
-        riga("Staffe orizz. bicchiere sup", 2 * nSupB, A.lungOrizz1, c.diamOrizzSup1, A.posOrizz1);
-        return;
-    }
-    if (nU1 != nU2 || c.diamOrizzSup1 != c.diamOrizzSup2)
-        riga("Sagomati orizz. bicchiere sup", nU1, B.lungOrizz2, c.diamOrizzSup2, B.posOrizz2);
-    riga("Sagomati orizz. bicchiere sup", nU2, A.lungOrizz2, c.diamOrizzSup1, A.posOrizz2);
-    riga("Sagomati orizz. bicchiere inf", c.nOrizzInf, c.lungOrizzInfA, c.diamOrizzInf, c.posOrizzInfA);
-    if (A.areaOrizz3 + B.areaOrizz1 >= A.areaOrizz1 + B.areaOrizz3)
-        riga("Staffe orizz. bicchiere sup", nR3, A.lungOrizz3, c.diamOrizzSup2, A.posOrizz3);
-    else
-        riga("Staffe orizz. bicchiere sup", nR1, A.lungOrizz1, c.diamOrizzSup1, A.posOrizz1);
-    riga("Staffe orizz. bicchiere inf", c.nOrizzInf, c.lungOrizzInfB, c.diamOrizzInf, c.posOrizzInfB);
+    for (const DatiArmaQuz::SagomaBicchiere& s : sagome)
+        g.push_back({s.descrizione, s.numero, s.lunghezza, s.diametro, s.posizione, acciaio});
 }
 
 void scriviCorpoDistinta(FileRtf* doc, const std::vector<GruppoDistinta>& gruppi, const ContestoDistinta& c)

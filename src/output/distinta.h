@@ -35,14 +35,19 @@ struct BarreDisegno {
     // Per direction x, y: stirrups or top bars, straight bottom, bent shear, bent punching.
     Gruppo staffoni[2], dritti[2], piegTaglio[2], piegPunz[2];
     Gruppo ferriL;
+    // The column's starter bars as the drawing's detail labels them (none under a socket).
+    DatiArmaQuz::SagomaPiegato ripresa;
+    // The socket's bar shapes, as its details label them, in the order of their marks.
+    std::vector<DatiArmaQuz::SagomaBicchiere> bicchiere;
 };
 
 // The rows of the footing in bill order; a bent-bar group gives one row per bar shape.
 std::vector<GruppoDistinta> gruppiDistinta(const DatiArmaQuz& arma, const BarreDisegno& disegno, const Materiale& mat);
 
-// The socket's rows, from the counts of its design and the marks and lengths its drawing
-// stored; acciaio is the socket material's bar steel.
-void aggiungiGruppiBicchiere(std::vector<GruppoDistinta>& gruppi, const DatiArmaQuz& arma, int acciaio);
+// The socket's rows, one per bar shape its drawing labels; acciaio is the socket
+// material's bar steel.
+void aggiungiGruppiBicchiere(std::vector<GruppoDistinta>& gruppi,
+                             const std::vector<DatiArmaQuz::SagomaBicchiere>& sagome, int acciaio);
 
 struct ContestoDistinta {
     const Materiale* materiale = nullptr;        // footing

@@ -26,6 +26,8 @@ bool OutQuzetRtf::misureBarre(BarreDisegno& d)
         d.piegPunz[i] = {dir[i]->lungPiegPunz, dir[i]->posPiegPunz, a.sagomePunz[i]};
     }
     d.ferriL = {a.lungFerriL, a.posFerriL};
+    d.ripresa = {a.nFerriRipresa, a.lungFerriRipresa};
+    d.bicchiere = a.sagomeBicchiere;
     esec->svuotaDisegno();
     return true;
 }
@@ -63,7 +65,7 @@ int OutQuzetRtf::scriviDistinta()
     doc.scriviTitolo(caricaTesto(20013, form->nomeLavoro), 100, 1);
     std::vector<GruppoDistinta> gruppi = gruppiDistinta(*form->datiArma, disegno, *materiale);
     if (form->bicchiere && form->bicchiere->presente)
-        aggiungiGruppiBicchiere(gruppi, *form->datiArma, bicchiere->tipoAcciaioBarre);
+        aggiungiGruppiBicchiere(gruppi, disegno.bicchiere, bicchiere->tipoAcciaioBarre);
     scriviCorpoDistinta(&doc, gruppi, c);
     return doc.salva();
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -96,4 +97,38 @@ std::string esegui(const std::vector<std::string>& argomenti)
     close(tubo[0]);
     waitpid(pid, nullptr, 0);
     return uscita;
+}
+
+namespace {
+// The texts are read before the audit, which drops the dimensions that carry no
+// geometry block (the DXF writer leaves that block to the reader).
+const char* const letturaEzdxf = R"(
+import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+righe = []
+for e in doc.modelspace():
+    t = e.dxftype()
+    if t in ("TEXT", "MTEXT"):
+        s = e.dxf.text
+    elif t == "DIMENSION":
+        s = e.dxf.get("text", "")
+        if s in ("", "<>"):
+            a, b = e.dxf.defpoint2, e.dxf.defpoint3
+            s = "%.0f" % ((a[0] - b[0]) ** 2 + (a[1] - b[1]) ** 2) ** 0.5
+    else:
+        continue
+    righe.append(e.dxf.layer + "|" + s.replace("%%c", "@").replace("%%C", "@"))
+print("errori", len(doc.audit().errors))
+for l in doc.layers: print("layer", l.dxf.name)
+for r in righe: print(r)
+)";
+}
+
+std::vector<std::string> testiDxf(const std::string& percorso)
+{
+    std::istringstream uscita(esegui({"/usr/bin/python3", "-c", letturaEzdxf, percorso}));
+    std::vector<std::string> righe;
+    for (std::string r; std::getline(uscita, r);)
+        righe.push_back(r);
+    return righe;
 }

@@ -48,3 +48,7 @@ bool esisteFile(const std::string& percorso);
 // Runs the program (a full path) with its arguments, without a shell, and gives back
 // what it printed on both outputs.
 std::string esegui(const std::vector<std::string>& argomenti);
+
+// Every text of a DXF file as ezdxf reads it, "LAYER|text", the diameter sign back to
+// '@', measured dimensions as their value; the audit's error count first, the layers next.
+std::vector<std::string> testiDxf(const std::string& percorso);

@@ -1,32 +1,6 @@
 #include "cantiere.h"
 
 #include <algorithm>
-#include <sstream>
-
-namespace {
-// The texts are read before the audit, which drops the dimensions that carry no
-// geometry block (the DXF writer leaves that block to the reader).
-const char* const letturaEzdxf = R"(
-import sys, ezdxf
-doc = ezdxf.readfile(sys.argv[1])
-righe = []
-for e in doc.modelspace():
-    t = e.dxftype()
-    if t in ("TEXT", "MTEXT"):
-        s = e.dxf.text
-    elif t == "DIMENSION":
-        s = e.dxf.get("text", "")
-        if s in ("", "<>"):
-            a, b = e.dxf.defpoint2, e.dxf.defpoint3
-            s = "%.0f" % ((a[0] - b[0]) ** 2 + (a[1] - b[1]) ** 2) ** 0.5
-    else:
-        continue
-    righe.append(e.dxf.layer + "|" + s.replace("%%c", "@").replace("%%C", "@"))
-print("errori", len(doc.audit().errors))
-for l in doc.layers: print("layer", l.dxf.name)
-for r in righe: print(r)
-)";
-}
 
 bool contiene(const std::vector<std::string>& righe, const std::string& riga)
 {
@@ -103,9 +77,5 @@ std::vector<std::string> Cantiere::letturaDxf(float versione)
 {
     std::string file = p.radice / "disegno.dxf";
     disegno.scriviDxf(file, versione);
-    std::istringstream uscita(esegui({"/usr/bin/python3", "-c", letturaEzdxf, file}));
-    std::vector<std::string> righe;
-    for (std::string r; std::getline(uscita, r);)
-        righe.push_back(r);
-    return righe;
+    return testiDxf(file);
 }

@@ -5,6 +5,7 @@
 #include "foundation/testi.h"
 #include "output/dis_bicchiere.h"
 #include "output/dis_quzet.h"
+#include "platform/interfaccia_utente.h"
 
 #include <gtest/gtest.h>
 
@@ -88,11 +89,27 @@ TEST_F(Cantiere, TruncatedPyramidDxfSchedulesAgreeWithTheRecordGroupByGroup)
     }
     EXPECT_TRUE(contiene(righe, "QUOTEFERRI|Piegati a taglio  =>"));
     EXPECT_TRUE(contiene(righe, "QUOTEFERRI|Piegati a punzonamento  =>"));
+    // Each section's hairpins, one bar's length: 2 pillars a wall and the wall's own, in two
+    // walls; the "orizz." shapes one bar in each of two walls.
     const ArmaturaBicchiere& a = arma.barreBicc1;
-    EXPECT_TRUE(contiene(righe, formatta("QUOTEFERRI|2 X %d@%.0f pos. %d  L=%.0f", a.nVertPilastrini, 12.0,
+    EXPECT_TRUE(contiene(righe, formatta("QUOTEFERRI|%d@%.0f pos. %d  L=%.0f", 4 * a.nVertPilastrini, 12.0,
                                          a.posVertPilastrini, a.lungVertPilastrini)));
-    EXPECT_TRUE(contiene(righe, formatta("QUOTEFERRI|%d@%.0f pos. %d  L=%.0f", a.nVertPareti, a.diamVertPareti,
+    EXPECT_TRUE(contiene(righe, formatta("QUOTEFERRI|%d@%.0f pos. %d  L=%.0f", 2 * a.nVertPareti, a.diamVertPareti,
                                          a.posVertPareti, a.lungVertPareti)));
+    // Every socket label is one shape the bill lists, count and length alike.
+    for (const DatiArmaQuz::SagomaBicchiere& f : arma.sagomeBicchiere)
+        EXPECT_TRUE(contiene(righe, formatta("QUOTEFERRI|%d@%.0f pos. %d  L=%.0f", f.numero, f.diametro, f.posizione,
+                                             f.lunghezza)))
+            << f.descrizione;
+    EXPECT_GE(arma.sagomeBicchiere.size(), 8u);
+    // The texts are in the code page the header declares: "metà" is one byte 0xE0 there,
+    // and ezdxf reads it back whole.
+    EXPECT_TRUE(contiene(righe, "QUOTEFERRI|orizz. metà superiore"));
+    const std::vector<uint8_t> b = leggiByteFile(p.radice / "disegno.dxf");
+    const std::string file(b.begin(), b.end());
+    EXPECT_NE(file.find("$DWGCODEPAGE\n  3\nANSI_1252\n"), std::string::npos);
+    EXPECT_NE(file.find("met\xE0 superiore"), std::string::npos);
+    EXPECT_EQ(file.find("met\xC3\xA0"), std::string::npos);
     EXPECT_TRUE(contiene(righe, formatta("QUOTEFERRI|%d@%.0f pos. %d  L=%.0f", arma.datiBicc.nOrizzInf, 8.0,
                                          arma.datiBicc.posOrizzInfB, arma.datiBicc.lungOrizzInfB)));
     // Socket walls: 80 x 70 outside at the base, the hollow 45 x 35 at its bottom.
@@ -201,4 +218,30 @@ TEST_F(Cantiere, BentBarMarksFollowTheLBarsAndTheOldCodeCaptionsShearAndPunching
     for (ElemBase* e = disegno.quote->primo(); e; e = e->prossimo)
         didascalia |= static_cast<QuotaOGL*>(e)->testo == "Piegati a taglio e punzonamento =>";
     EXPECT_TRUE(didascalia);
+}
+
+// A socket the design could not reinforce has bars of no diameter: none is drawn (no bend
+// of radius 0, no error box), none labelled or billed, and the drawing says so over the
+// socket's outline.
+TEST_F(Cantiere, ASocketWithoutBarsShowsItsOutlineAndSaysTheBarsAreMissing)
+{
+    RegistratoreUtente utente;
+    troncoDiPiramide();
+    arma.datiBicc.diamVertPilastrini = arma.datiBicc.diamOrizzSup1 = arma.datiBicc.diamOrizzSup2 = 0;
+    arma.datiBicc.diamOrizzInf = 0;
+    for (ArmaturaBicchiere* b : {&arma.barreBicc1, &arma.barreBicc2})
+        b->diamVertPareti = 0;
+    ASSERT_EQ(costruisci(), 1);
+    EXPECT_EQ(utente.contaBox(), 0);
+    EXPECT_TRUE(arma.sagomeBicchiere.empty());
+    const auto righe = letturaDxf();
+    ASSERT_FALSE(righe.empty());
+    EXPECT_EQ(righe[0], "errori 0");
+    EXPECT_TRUE(contiene(righe, "TESTO1|" + caricaTesto(21700)));
+    EXPECT_TRUE(contiene(righe, "TESTO1|Sezione A-A"));
+    for (const std::string& r : righe)
+        EXPECT_EQ(r.find("orizz. metà"), std::string::npos) << r;
+    // The footing's own bars are still drawn and labelled.
+    EXPECT_TRUE(contiene(righe, formatta("QUOTEFERRI|%d@%.0f pos. %d  L=%.0f", arma.armaturaX.numDritti,
+                                         arma.armaturaX.diamDritti, arma.armaturaX.posDritti, arma.armaturaX.lungDritti)));
 }

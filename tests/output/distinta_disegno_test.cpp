@@ -101,21 +101,25 @@ TEST_F(DistintaDalDisegno, BentBarsAreBilledShapeByShapeAsTheDrawingLabelsThem)
         EXPECT_TRUE(contiene(t, r)) << r << "\n" << t;
     EXPECT_FALSE(contiene(t, "9Ø16"));
     EXPECT_FALSE(contiene(t, "6Ø12"));
+    // The starter bars the drawing labels "4@12  L=95" are billed, without a mark.
+    EXPECT_TRUE(::contiene(righe, "QUOTEFERRI|4@12  L=95"));
+    EXPECT_TRUE(contiene(t, "\nFerri di ripresa |  4Ø12 |   95\n")) << t;
     // Counted by hand from the labels:
     //   Ø16: x 2(155 + 152 + 149 + 146) + 136 = 1340 cm, y 2(176 + 166 + 156 + 146) + 136
     //        = 1424 cm: 27.64 m;
-    //   Ø12: straight bars 9·166 + 9·142 = 2772 cm, punching 3·142 + 3·148 = 870 cm: 36.42 m;
+    //   Ø12: straight bars 9·166 + 9·142 = 2772 cm, punching 3·142 + 3·148 = 870 cm,
+    //        starter bars 4·95 = 380 cm: 40.22 m;
     //   Ø10: stirrups 2·3·350 = 2100 cm, L bars 2·282 = 564 cm: 26.64 m.
     // Weights at π/4·d²·7850 kg/m³ = 0.006165·d² kg/m (d in mm; 0.00617 in the handbooks):
-    //   Ø16 1.5783·27.64 = 43.62 kg, Ø12 0.88782·36.42 = 32.33 kg, Ø10 0.61654·26.64 =
-    //   16.42 kg, each to 0.1 kg: 43.6 + 32.3 + 16.4 = 92.3 kg.
+    //   Ø16 1.5783·27.64 = 43.62 kg, Ø12 0.88778·40.22 = 35.71 kg, Ø10 0.61654·26.64 =
+    //   16.42 kg, each to 0.1 kg: 43.6 + 35.7 + 16.4 = 95.7 kg.
     EXPECT_TRUE(contiene(t, "B450C | 16 | 27.64 | 43.60")) << t;
-    EXPECT_TRUE(contiene(t, "B450C | 12 | 36.42 | 32.30"));
+    EXPECT_TRUE(contiene(t, "B450C | 12 | 40.22 | 35.70"));
     EXPECT_TRUE(contiene(t, "B450C | 10 | 26.64 | 16.40"));
-    EXPECT_TRUE(contiene(t, "Peso totale barre acciaio B450C |    92.3 Kg"));
-    // Concrete 140·140·40 cm³ = 0.784 m³, 0.78: incidence 92.3/0.78 = 118.33 kg/m³.
+    EXPECT_TRUE(contiene(t, "Peso totale barre acciaio B450C |    95.7 Kg"));
+    // Concrete 140·140·40 cm³ = 0.784 m³, 0.78: incidence 95.7/0.78 = 122.69 kg/m³.
     EXPECT_TRUE(contiene(t, "Volume calcestruzzo Rck 30 |    0.78 m³"));
-    EXPECT_TRUE(contiene(t, "Incidenza (acciaio/cls) |  118.33 Kg/m³"));
+    EXPECT_TRUE(contiene(t, "Incidenza (acciaio/cls) |  122.69 Kg/m³"));
 }
 
 }  // namespace

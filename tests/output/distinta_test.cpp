@@ -17,6 +17,7 @@ class WriterDistinta : public OutQuzetRtf {
 public:
     using OutQuzetRtf::OutQuzetRtf;
     bool conDisegno = true;
+    std::vector<DatiArmaQuz::SagomaBicchiere> bicchiere;
 
 protected:
     bool misureBarre(BarreDisegno& d) override
@@ -26,6 +27,7 @@ protected:
         d.piegTaglio[0] = {501.2, 3, {{2, 250.6}}};   // one row of two bars
         // Punching along y in three rows whose first two the bill rounds to one length.
         d.piegPunz[1] = {1231.2, 4, {{2, 250.4}, {2, 249.6}, {1, 240}}};
+        d.bicchiere = bicchiere;
         return conDisegno;
     }
 };
@@ -178,15 +180,14 @@ TEST_F(Distinta, NoConcreteNoIncidence)
 
 namespace {
 
-TEST_F(Distinta, SocketRowsCountTwiceThePillarsAndShareTheFootingsSteel)
+TEST_F(Distinta, SocketRowsAreTheDrawingsShapesAndShareTheFootingsSteel)
 {
     lavoro.bicc.presente = 1;
-    lavoro.arma.barreBicc1.nVertPilastrini = 2;
-    lavoro.arma.barreBicc1.lungVertPilastrini = 120;
-    lavoro.arma.barreBicc1.posVertPilastrini = 7;
-    lavoro.arma.datiBicc.diamVertPilastrini = 12;
+    // A shape the drawing labelled, and one of no diameter, which is no bar.
+    writer.bicchiere = {{"St. vert. bicchiere dir. A-A", 7, 4, 12, 120}, {"Staffe orizz. bicchiere sup", 8, 2, 0, 90}};
     const std::string t = scrivi();
     EXPECT_TRUE(contiene(t, " 7 | St. vert. bicchiere dir. A-A |  4Ø12 |  120")) << t;
+    EXPECT_FALSE(contiene(t, "Staffe orizz."));
     // One material for both: one weight line, the socket's concrete counted with the footing's.
     EXPECT_FALSE(contiene(t, "Peso totale barre bicchiere"));
     EXPECT_FALSE(contiene(t, "Volume bicchiere calcestruzzo"));

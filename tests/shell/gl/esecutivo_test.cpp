@@ -65,6 +65,9 @@ TEST(EsecutivoDallaFinestra, Comando507MostraIlDisegnoDelPlintoNellaSuaFinestra)
             f.datiForm->tipoForma = 1;
             f.datiDime->Htot = 70, f.datiDime->Hmin = 35;
             f.bicchiere->presente = 1;
+            // Socket bars of a design: a socket without them is drawn as its outline.
+            f.datiArma->datiBicc.diamVertPilastrini = 8;
+            f.datiArma->barreBicc1.nVertPilastrini = f.datiArma->barreBicc2.nVertPilastrini = 1;
             f.datiArma->armaturaX.numTaglio = 3, f.datiArma->armaturaX.diamTaglio = 14;
             f.datiArma->armaturaX.tabTaglio1[1] = f.datiArma->armaturaX.tabTaglio2[1] = 20;
             f.datiArma->armaturaX.tabTaglio1[2] = f.datiArma->armaturaX.tabTaglio2[2] = 40;
