@@ -15,7 +15,14 @@
 
 namespace {
 
-const char* nomeFamiglia(int famiglia) { return famiglia == 100 ? "SLV" : famiglia == 5 ? "TA" : "SLU"; }
+// The name the report gives the family: the seismic combinations are "SLV" after NTC and
+// "sism" after the 1996 code and by allowable stresses, as the report labels them.
+const char* nomeFamiglia(int famiglia, bool vecchiaNorma)
+{
+    if (famiglia == 100)
+        return vecchiaNorma ? "sism" : "SLV";
+    return famiglia == 5 ? "TA" : "SLU";
+}
 
 // Record i of a file of results records, as much of it as the file holds; true when whole.
 bool leggiRecord(std::ifstream& f, int i, RisulQuz& r)
@@ -37,11 +44,12 @@ int OutQuzetRtf::leggiCombinazioniTensioni(int famiglia, int gruppo, int numero,
     std::ifstream f(nomeFileRisulComb(form->dirDatiLavoro, nomeRisultSigPunz, famiglia, gruppo), std::ios::binary);
     if (!f)
         return 0;
+    const bool vecchia = metodoCalcolo == 0 || (form->datiVari && form->datiVari->codiceNormativa == normativa::dm1996);
     for (int i = 0; i < numero; ++i) {
         RisulQuz r;
         leggiRecord(f, i, r);
-        const std::string etichetta = conGruppo ? formatta("%s%d %d", nomeFamiglia(famiglia), gruppo, i + 1)
-                                                : formatta("%s %d", nomeFamiglia(famiglia), i + 1);
+        const char* nome = nomeFamiglia(famiglia, vecchia);
+        const std::string etichetta = conGruppo ? formatta("%s%d %d", nome, gruppo, i + 1) : formatta("%s %d", nome, i + 1);
         lista.push_back({r.tensVertici, etichetta});
     }
     return 1;
@@ -90,9 +98,10 @@ void OutQuzetRtf::mostraTensioniTerreno()
     const bool sism = form->datiSismici && form->datiSismici->inZonaSismica;
     const bool sl = metodoCalcolo == 1;
     if (metodoCalcolo == 0 || v.codiceNormativa == normativa::dm1996) {
-        if (s1 + (sl && sism ? s3 : 0) > 1) {
+        // The seismic combinations of either method: the one that governs is listed too.
+        if (s1 + (sism ? s3 : 0) > 1) {
             leggiCombinazioniTensioni(sl ? 1 : 5, 1, s1, lista, false);
-            if (sl && sism && s3 > 0)
+            if (sism && s3 > 0)
                 leggiCombinazioniTensioni(100, 1, s3, lista, false);
         }
     } else if (v.approccioGeotecnico != 0) {

@@ -15,6 +15,13 @@ public:
     using OutQuzetRtf::OutQuzetRtf;
     std::vector<CombinazioneTensioni> vista;
     int modoDurante = 0;
+    std::vector<std::string> etichette() const
+    {
+        std::vector<std::string> e;
+        for (const auto& c : vista)
+            e.push_back(c.etichetta);
+        return e;
+    }
 
 protected:
     void dialogoTensioni(std::vector<CombinazioneTensioni>& lista) override
@@ -56,15 +63,29 @@ TEST_F(ListaTensioni, ApproachOneInASeismicZoneListsEveryGroup)
     scriviFamiglia(lavoro.dirDatiLavoro, 100, 1, 1, 0.5);
     // No file of the second SLV group: that family is left out.
     writer.mostraTensioniTerreno();
-    std::vector<std::string> etichette;
-    for (const auto& c : writer.vista)
-        etichette.push_back(c.etichetta);
-    EXPECT_EQ(etichette, (std::vector<std::string>{"Più gravosa", "SLU1 1", "SLU1 2", "SLU2 1", "SLU2 2", "SLV1 1"}));
+    EXPECT_EQ(writer.etichette(),
+              (std::vector<std::string>{"Più gravosa", "SLU1 1", "SLU1 2", "SLU2 1", "SLU2 2", "SLV1 1"}));
     EXPECT_EQ(writer.vista[4].pressioni[0], 4.0);
     EXPECT_EQ(writer.modoDurante, 3);
     EXPECT_EQ(lavoro.modoDisegno, 1);
     EXPECT_EQ(writer.pressioneMax, 4.0);
     EXPECT_EQ(writer.pressioneMin, 0.5);
+}
+
+// The 1996 code has no SLV: its seismic combinations are "sism" in the list as in the
+// report ("comb. 1 sism").
+TEST_F(ListaTensioni, TheOldCodesSeismicCombinationsHaveTheReportsName)
+{
+    metodoCalcolo = 1;
+    lavoro.vari.codiceNormativa = 0;
+    lavoro.sismici.inZonaSismica = 1;
+    lavoro.soll[2]->numComb = 1;
+    lavoro.soll[4]->numComb = 1;
+    lavoro.scriviRisultati(LavoroRelazione::risultatiTipici());
+    scriviFamiglia(lavoro.dirDatiLavoro, 1, 1, 1, 1.0);
+    scriviFamiglia(lavoro.dirDatiLavoro, 100, 1, 1, 0.5);
+    writer.mostraTensioniTerreno();
+    EXPECT_EQ(writer.etichette(), (std::vector<std::string>{"Più gravosa", "SLU 1", "sism 1"}));
 }
 
 TEST_F(ListaTensioni, OneCombinationShowsOnlyTheGoverningOne)

@@ -84,4 +84,44 @@ comb 5 42000 0 600 0 0
     EXPECT_NEAR(massima(l[1]), 48116.2 / 40000 + 60000 / W, 1e-4);
 }
 
+// The soil-stress command's whole list, as its dialog gets it.
+class ListaDelComando : public OutQuzetRtf {
+public:
+    using OutQuzetRtf::OutQuzetRtf;
+    std::vector<CombinazioneTensioni> lista;
+
+protected:
+    void dialogoTensioni(std::vector<CombinazioneTensioni>& l) override { lista = l; }
+};
+
+// The seismic combination governs the soil of the D.M. 1996 allowable-stress job: the list
+// has it beside the static one, named as the report names it ("comb. 1 sism"). Its
+// weight is unfactored: (45000 + 6116.2)/40000 = 1.27791, moments at the base Mx − Ty·60
+// = 540000 and My + Tx·60 = 420000 kg·cm: max 1.27791 + (540000 + 420000)/W = 1.99791.
+TEST(TensioniCombinazioni, TheSeismicCombinationsOfAnAllowableStressRunAreListed)
+{
+    CartellaTemporanea t;
+    std::vector<CombinazioneTensioni> l;
+    const EsitoLavoro e = eseguiLavoro(R"(metodo 0
+normativa 0
+dimensioni 100 100 100 100 60
+terreno 30 20 1800 2.5
+sismico 1
+comb 2 45000 1500 800 0 0
+comb 4 45000 6000 3000 2000 1000
+)", t / "ta/", {}, [&](FormaProva& f) {
+        ListaDelComando w(&f);
+        w.mostraTensioniTerreno();
+        l = w.lista;
+    });
+    ASSERT_TRUE(e.risultati);
+    std::vector<std::string> etichette;
+    for (const CombinazioneTensioni& c : l)
+        etichette.push_back(c.etichetta);
+    EXPECT_EQ(etichette, (std::vector<std::string>{"Più gravosa", "TA 1", "sism 1"}));
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_NEAR(massima(l[2]), 1.99791, 1e-5);
+    EXPECT_EQ(l[0].pressioni, l[2].pressioni);
+}
+
 }  // namespace

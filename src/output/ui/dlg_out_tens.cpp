@@ -6,7 +6,11 @@
 #include "foundation/ui/posiziona_dialogo.h"
 #include "materials/unita.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFont>
+#include <QFontMetrics>
+#include <QScreen>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,6 +19,8 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -57,7 +63,11 @@ TDlgOutTens::TDlgOutTens(QWidget* formPrincipale, std::vector<CombinazioneTensio
 
 void TDlgOutTens::costruisci()
 {
-    setFixedWidth(170);
+    // Wide enough for its whole title, in a window manager's bold title font, beside the
+    // title bar's icon and buttons.
+    QFont grassetto = QApplication::font();
+    grassetto.setBold(true);
+    setFixedWidth(std::max(170, QFontMetrics(grassetto).horizontalAdvance(testo(20576)) * 6 / 5 + 150));
     auto* v = new QVBoxLayout(this);
     LabelComb = new QLabel(this);
     v->addWidget(LabelComb);
@@ -181,7 +191,30 @@ void TDlgOutTens::keyPressEvent(QKeyEvent* e)
 
 void TDlgOutTens::changeEvent(QEvent* e)
 {
-    if (e->type() == QEvent::ActivationChange && !isActiveWindow())
+    if (e->type() == QEvent::ActivationChange && !isActiveWindow() && !accanto_)
         salvaPosizioneDialogo(this);
     FormModale::changeEvent(e);
+}
+
+// The dialog stands beside the main window, whose plan it colours, where the screen has
+// room; else at the window's right edge, over the least of the plan. That place is not
+// the one the data dialogs share.
+void TDlgOutTens::showEvent(QShowEvent* e)
+{
+    FormModale::showEvent(e);
+    QWidget* finestra = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!finestra)
+        return;
+    const QRect f = finestra->frameGeometry();
+    const QScreen* schermo = finestra->screen();
+    const QRect area = schermo ? schermo->availableGeometry() : f;
+    QRect posto = frameGeometry();
+    if (f.right() + posto.width() < area.right())
+        posto.moveTopLeft({f.right() + 1, f.top()});
+    else if (f.left() - posto.width() > area.left())
+        posto.moveTopRight({f.left() - 1, f.top()});
+    else
+        posto.moveTopRight({f.right(), f.top() + (f.height() - posto.height()) / 2});
+    move(posto.topLeft());
+    accanto_ = true;
 }

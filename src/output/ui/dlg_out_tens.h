@@ -39,6 +39,7 @@ public:
 protected:
     void changeEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void costruisci();
@@ -46,4 +47,5 @@ private:
 
     std::vector<CombinazioneTensioni>& lista_;
     OutQuzetRtf& writer_;
+    bool accanto_ = false;   // placed beside the main window, not where data dialogs go
 };

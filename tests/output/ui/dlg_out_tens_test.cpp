@@ -5,7 +5,11 @@
 #include "common/fixtures.h"
 #include "materials/unita.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFont>
+#include <QFontMetrics>
+#include <QScreen>
 #include <QLabel>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -87,6 +91,33 @@ TEST_F(DialogoTensioni, EqualPressuresHideTheLegend)
     EXPECT_EQ(writer.passoScala, 0);
     EXPECT_TRUE(d.Shape[0]->isHidden());
     EXPECT_TRUE(d.Label[7]->isHidden());
+}
+
+}  // namespace
+
+namespace {
+
+// The dialog opens beside the window whose plan it colours, whole title and all; where
+// the screen has no room beside it, at the window's right edge.
+TEST_F(DialogoTensioni, OpensBesideThePlanWithItsWholeTitle)
+{
+    writer.impostaScala(lista);
+    QWidget finestra;
+    const QRect area = finestra.screen()->availableGeometry();
+    finestra.setGeometry(area.x(), area.y(), area.width() / 2, area.height() / 2);
+    finestra.show();
+    TDlgOutTens d(&finestra, lista, writer);
+    d.show();
+    QFont grassetto = QApplication::font();
+    grassetto.setBold(true);
+    EXPECT_GT(d.width(), QFontMetrics(grassetto).horizontalAdvance(d.windowTitle()) + 120);
+    EXPECT_FALSE(d.frameGeometry().intersects(finestra.frameGeometry()))
+        << d.frameGeometry().x() << " " << finestra.frameGeometry().right();
+    d.hide();
+    // A window that fills the screen leaves only its right edge.
+    finestra.setGeometry(area);
+    d.show();
+    EXPECT_EQ(d.frameGeometry().right(), finestra.frameGeometry().right());
 }
 
 }  // namespace
