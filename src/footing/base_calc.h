@@ -89,7 +89,9 @@ public:
     // 0 no bars needed, 1 bars needed, 2 section inadequate; tau (kg/cm²) out. sopra is
     // the diameter (cm) of the bars under those of the section: the y bars lie on the x
     // bars and their depth is that much smaller.
-    int verificaTaglioTA(double V, double b, double b2, double& tau, double sopra = 0) const;
+    // d and b, when asked, take the effective depth and width the stress is worked on (cm).
+    int verificaTaglioTA(double V, double b, double b2, double& tau, double sopra = 0, double* dUtile = nullptr,
+                         double* bEfficace = nullptr) const;
     // The diameter (cm) of the bottom x bars, on which the y bars lie: the stored straight
     // bars in a verification, the main diameter in a design.
     double diametroStratoSotto() const;

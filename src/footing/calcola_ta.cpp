@@ -62,9 +62,9 @@ void CalcArmaQuzeto::sicurezzeCombinazione(RisulQuz& r, const EsitoCombinazione&
 int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, int famiglia, double& tensMax,
                                     double (*strisce)[50])
 {
-    // The static table keeps one record per combination on file (the readers ask for no
-    // other table by allowable stresses); written whole at the end, as far as it got.
-    const bool suFile = famiglia == 5 && proprietario;
+    // The static and the seismic table keep one record per combination on file, for the
+    // soil-stress list; written whole at the end, as far as it got.
+    const bool suFile = (famiglia == 5 || famiglia == 100) && proprietario;
     const std::string percorso = suFile ? nomeFileRisulComb(proprietario->dirDatiLavoro, nomeRisultSigPunz, famiglia, 1)
                                         : std::string();
     if (suFile)
@@ -131,6 +131,7 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, int famiglia, dou
         if (e.punz.tau > risul->tauPunzMax) {
             risul->tauPunzMax = e.punz.tau;
             risul->forzaPunz = e.punz.forzaPunz;
+            risul->superficiePunz = e.punz.superficie;
             risul->risulDirX.areaPunzSempl = e.punz.areaX;
             risul->risulDirY.areaPunzSempl = e.punz.areaY;
             risul->combPunzTA = indice;
@@ -161,7 +162,8 @@ void CalcArmaQuzeto::registraDirezioneTA(int k, const EsitoCombinazione& e, int 
         double b = k == 0 ? d.Bs + d.Bg : d.As + d.Ad, b2 = k == 0 ? d.bs + d.bg : d.as + d.ad;
         double tau = 0;
         // The y bars (k = 1) lie on the x bars: one diameter less of depth.
-        verificaTaglioTA(e.V[k], b, b2, tau, k == 1 ? diametroStratoSotto() : 0);
+        // The report prints the depth and width the stress is worked on.
+        verificaTaglioTA(e.V[k], b, b2, tau, k == 1 ? diametroStratoSotto() : 0, &r.altezzaUtileTaglio, &r.bwTaglio);
         r.taglioFiloMax = e.V[k];
         r.tensTaglio = tau;
         r.combTaglio = indice;

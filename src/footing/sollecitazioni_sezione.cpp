@@ -168,12 +168,17 @@ double BaseCalc::diametroStratoSotto() const
     return phi / 10;
 }
 
-int BaseCalc::verificaTaglioTA(double V, double b, double b2, double& tau, double sopra) const
+int BaseCalc::verificaTaglioTA(double V, double b, double b2, double& tau, double sopra, double* dUtile,
+                               double* bEfficace) const
 {
     const double Htot = dimensioni.Htot, hMin = altezzaBordo(*this);
     double he = hMin + 2.0 / 3.0 * (Htot - hMin);
     double d = he - (datiArma->copriferro + 1) - sopra;
     double be = formaQuzeto == 1 && Htot != hMin ? b / 2 + (b + b2) / 4 : b;
+    if (dUtile)
+        *dUtile = d;
+    if (bEfficace)
+        *bEfficace = be;
     // A hogging overhang is sheared as much as a sagging one.
     tau = std::fabs(V) / (0.9 * be * d);
     const double t0 = materiale->tauC0, t1 = materiale->tauC1;

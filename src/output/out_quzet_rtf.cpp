@@ -188,14 +188,16 @@ void OutQuzetRtf::scriviFamiglieCombinazioni(FileRtf* doc, const Materiale* mate
         totale = s1 + (sism ? s3 : 0);
         famiglie.push_back({"Combinazioni SLU Approccio 2 - Combinazioni: A1+M1+R3", 1, 1, s1});
         if (sism && s3 > 0)
-            famiglie.push_back({"Combinazioni SLV Approccio 2 - Combinazioni: A1+M1+R3", 100, 1, s3});
+            famiglie.push_back({"Combinazioni SLV Approccio 2 - Combinazioni: sismica+M1+R3", 100, 1, s3});
     } else {
         totale = s1 + s2 + (sism ? 2 * s3 : 0);
         famiglie.push_back({"Combinazioni SLU Approccio 1 - Combinazioni 1: A1+M1+R1", 1, 1, s1});
         famiglie.push_back({"Combinazioni SLU Approccio 1 - Combinazioni 2: A2+M2+R2", 1, 2, s2});
         if (sism && s3 > 0) {
-            famiglie.push_back({"Combinazioni SLV Approccio 1 - Combinazioni 1: A1+M1+R1", 100, 1, s3});
-            famiglie.push_back({"Combinazioni SLV Approccio 1 - Combinazioni 2: A2+M2+R2", 100, 2, s3});
+            // The seismic combinations take no A factors: their headings say what their
+            // lines say, "SLV sismica+M1+R1".
+            famiglie.push_back({"Combinazioni SLV Approccio 1 - Combinazioni 1: sismica+M1+R1", 100, 1, s3});
+            famiglie.push_back({"Combinazioni SLV Approccio 1 - Combinazioni 2: sismica+M2+R2", 100, 2, s3});
         }
     }
     if (totale <= 1)

@@ -51,7 +51,7 @@ void scriviEsito(FileRtf* doc, double valore, int& fallito)
 }
 
 void scriviLegenda(FileRtf* doc, const BicchiereElemQuze& b, const RisulBicc& r, const DatiVari& v,
-                   const DatiSismici2* s, const Simboli& k, const std::string& nome, const Materiale* m)
+                   const DatiSismici2* s, const Simboli& k, const std::string& nome, const Materiale* m, const Forze& fr)
 {
     const int norma = v.normaBicchiere;
     doc->scriviParagrafo(1, "Sup.: %s - Tipo di superfici di contatto (L=lisce, S=scabre);", b.superfici == 0 ? "L" : "S");
@@ -68,10 +68,10 @@ void scriviLegenda(FileRtf* doc, const BicchiereElemQuze& b, const RisulBicc& r,
     doc->scriviParagrafo(1, "comb : combinazione di carico più sfavorevole per la verifica in questione;");
     doc->scriviParagrafo(1, "bps, bpi (cm): larghezze interne (tra le pareti laterali) in sommità ed alla base;");
     if (norma == 0)
-        doc->scriviParagrafo(1, "Msd, Nsd, Vsd (%scm, %s): azioni esterne sollecitanti in sommità dal bicchiere;", umForza, umForza);
+        doc->scriviParagrafo(1, "Msd, Nsd, Vsd (%scm, %s): azioni esterne sollecitanti in sommità dal bicchiere;", fr.u, fr.u);
     else
         doc->scriviParagrafo(1, "Msd, Nsd, Vsd (%scm, %s): azioni esterne sollecitanti ad 1/4*%s dalla sommità dal bicchiere;",
-                             umForza, umForza, k.L1);
+                             fr.u, fr.u, k.L1);
     if (metodoCalcolo != 0 && s && s->inZonaSismica)
         doc->scriviParagrafo(1, "Le azioni sismiche provenienti dal pilastro sono moltiplicate per ¥g=%0.2f (art. 7.4.5.2.1 NTC);",
                              s->fattoreSovraresistenza);
@@ -80,7 +80,7 @@ void scriviLegenda(FileRtf* doc, const BicchiereElemQuze& b, const RisulBicc& r,
         doc->scriviParagrafo(1, "q, L (cm): carico distribuito e luce della trave frontale del telaio orizzontale;");
         doc->scriviParagrafo(1, "hc, a=2*0.15*hc*sen(¥b) (cm), ¥b: larghezza base, dimensione del puntone ed  inclinazione del puntone;");
         if (metodoCalcolo != 0) {
-            doc->scriviParagrafo(1, "Ms, Mr (%scm): momenti sollecitante e resistente SLU della sezione inflessa;", umForza);
+            doc->scriviParagrafo(1, "Ms, Mr (%scm): momenti sollecitante e resistente SLU della sezione inflessa;", fr.u);
         } else {
             doc->scriviParagrafo(1, "¥sc: tensione massima nel cls dovuta al momento flettente (negativa se di compressione);");
             doc->scriviParagrafo(1, "¥sf: tensione massima acciaio  ''    ''   ''       ''         ''     ''        ''      ;");
@@ -114,7 +114,8 @@ int OutQuzetRtf::scriviVerificheBicchiere(FileRtf* doc, bool riepilogo, const Ri
         doc->scriviParagrafo(1, titolo);
     } else {
         doc->scriviTitolo(titolo, 132, 0);
-        scriviLegenda(doc, *b, r, v, form->datiSismici, k, form->datiMate->nomeMaterialeBicchiere, m);
+        scriviLegenda(doc, *b, r, v, form->datiSismici, k, form->datiMate->nomeMaterialeBicchiere, m,
+                      forzeRelazione(fattoreForze, umForzaRelazione));
     }
     // Without whole results the socket was not checked, which is no positive verdict.
     if (r.marcatore != RisulBicc::marcatoreRisultati) {
@@ -145,14 +146,16 @@ int OutQuzetRtf::scriviVerificheBicchiere(FileRtf* doc, bool riepilogo, const Ri
 void OutQuzetRtf::scriviVerificheDimensionali(FileRtf* doc, const RisulBicc& r, const RisulBiccDir& d, int& f)
 {
     const Simboli k = simboli(form->datiVari->normaBicchiere);
+    const Forze fr = forzeRelazione(fattoreForze, umForzaRelazione);
     std::string et;
     nomeCombinazione(et, numeroNellaTabella(*this, d.cmbEccMax, d.famigliaEccMax), -1, -1, d.famigliaEccMax);
     doc->scriviParagrafo(1, "-- Verifiche dimensionali.");
     doc->scriviParagrafo(1, "- Verifiche altezza %s alloggiamento. %s; Msd=%0.2f %scm, Nsd=%0.2f %s, e=Msd/Nsd=%0.2f cm", k.L1, et,
-                         F(d.mEccMax), umForza, F(d.nEccMax), umForza, d.eccMax);
+                         fr(d.mEccMax), fr.u, fr(d.nEccMax), fr.u, d.eccMax);
     doc->scriviParagrafo(1, " %s=%.2f", k.L1, r.lp);
     doc->scriviParagrafo(0, d.verAlloggio ? " >= " : " < ");
-    doc->scriviParagrafo(0, "%.2f*%s=%.2f*%.2f=%.2f  cm", d.rapportoAlloggio, k.L2, d.rapportoAlloggio, d.latoPilastro,
+    // The factor as the check took it, so that the printed product is its own.
+    doc->scriviParagrafo(0, "%.4f*%s=%.4f*%.2f=%.2f  cm", d.rapportoAlloggio, k.L2, d.rapportoAlloggio, d.latoPilastro,
                          d.rapportoAlloggio * d.latoPilastro);
     scriviEsito(doc, d.verAlloggio, f);
     if (d.verAlloggio) {
@@ -198,6 +201,7 @@ int OutQuzetRtf::scriviResistenzaCnr84(FileRtf* doc, const RisulBicc& r, const R
     int f = 0;
     bool scritto = false;
     const Simboli k = simboli(0);
+    const Forze fr = forzeRelazione(fattoreForze, umForzaRelazione);
     const BicchiereElemQuze& b = *form->bicchiere;
     scriviVerificheDimensionali(doc, r, d, f);
     doc->scriviParagrafo(1, "-- Verifiche di resistenza.  (bps=%0.2f, bpi=%0.2f, hc=%0.2f; ¥b=%0.4f°)", d.bps, d.bpi, d.hc,
@@ -206,27 +210,27 @@ int OutQuzetRtf::scriviResistenzaCnr84(FileRtf* doc, const RisulBicc& r, const R
     if (d.cmbFSdSup != 0) {
         scritto = true;
         nomeCombinazione(et, numeroNellaTabella(*this, d.cmbFSdSup, d.famigliaFSdSup), -1, -1, d.famigliaFSdSup);
-        doc->scriviParagrafo(1, "- Verifica bordo superiore.  %s; Msd=%0.2f %scm, Vsd=%0.2f %s", et, F(d.mFSdSup), umForza,
-                             F(d.vFSdSup), umForza);
+        doc->scriviParagrafo(1, "- Verifica bordo superiore.  %s; Msd=%0.2f %scm, Vsd=%0.2f %s", et, fr(d.mFSdSup), fr.u,
+                             fr(d.vFSdSup), fr.u);
         doc->scriviParagrafo(1, b.superfici == 0 ? "F'Sd=|3/2*(Msd/lp +11*Vsd/12)|=%0.2f" : "F'Sd=|6/5*(Msd/lp +Vsd)|=%0.2f",
-                             F(d.fSdSup));
+                             fr(d.fSdSup));
         doc->scriviParagrafo(0, segno(d.csSup));
-        doc->scriviParagrafo(0, "F'Rd=¥a*%s*bps*lp=%0.2f  %s;", k.C, F(d.fRdSup), umForza);
+        doc->scriviParagrafo(0, "F'Rd=¥a*%s*bps*lp=%0.2f  %s;", k.C, fr(d.fRdSup), fr.u);
         scriviEsito(doc, d.csSup, f);
         doc->scriviParagrafo(1, "- Verifica tiranti del telaio orizzontale.");
         doc->scriviParagrafo(1, "Armatura tirante orizz.: %dØ%.0f => Ast=%0.2f cm²;", d.nBarreLat + d.nBarreLat2, D2,
                              d.areaBarreLat + d.areaBarreLat2);
-        doc->scriviParagrafo(1, "F'Sd/2=%0.2f", F(d.fSdSup) * 0.5);
+        doc->scriviParagrafo(1, "F'Sd/2=%0.2f", fr(d.fSdSup) * 0.5);
         doc->scriviParagrafo(0, segno(d.csTiranti));
-        doc->scriviParagrafo(0, "Ft=Ast*%s=%0.2f %s;", k.A, F(d.ftTiranti), umForza);
+        doc->scriviParagrafo(0, "Ft=Ast*%s=%0.2f %s;", k.A, fr(d.ftTiranti), fr.u);
         scriviEsito(doc, d.csTiranti, f);
         doc->scriviParagrafo(1, "- Verifica a flessione trave frontale del telaio orizzontale.");
         doc->scriviParagrafo(1, "Dati sezione: B=lp/2=%0.2f cm; H=tfs=%0.2f cm; cf=%0.2f cm", d.bTrave, d.hTrave, d.copriferroTrave);
         doc->scriviParagrafo(1, "Armatura doppia a flessione orizz.: Asf=%dØ%.0f =%0.2f cm² + A'sf=%dØ%.0f=%0.2f cm²", d.nBarreFront, D1,
                              d.areaBarreFront, d.nBarreFront2, D1, d.areaBarreFront2);
-        doc->scriviParagrafo(1, "q=F'Sd/bps=%0.2f %s/cml; tfs=%0.2f cm;  L=bps + tfs=%0.2f cm;", F(d.caricoTrave), umForza,
+        doc->scriviParagrafo(1, "q=F'Sd/bps=%0.2f %s/cml; tfs=%0.2f cm;  L=bps + tfs=%0.2f cm;", fr(d.caricoTrave), fr.u,
                              d.spessLatTrave, d.luceTrave);
-        doc->scriviParagrafo(1, "Ms=q*L²/12=%0.2f %scm", F(d.mSolTrave), umForza);
+        doc->scriviParagrafo(1, "Ms=q*L²/12=%0.2f %scm", fr(d.mSolTrave), fr.u);
         if (metodoCalcolo != 0 && d.cs1 <= 0) {
             // The section engine refused the beam: no resisting moment was found, so none is
             // printed and the check is not passed.
@@ -234,16 +238,19 @@ int OutQuzetRtf::scriviResistenzaCnr84(FileRtf* doc, const RisulBicc& r, const R
             scriviEsito(doc, 0, f);
         } else if (metodoCalcolo != 0) {
             doc->scriviParagrafo(0, segno(d.cs1));
-            doc->scriviParagrafo(0, "Mr=%0.2f %scm;   sic=Mr/Ms=%.2f", F(d.mResTrave), umForza, d.cs1);
+            doc->scriviParagrafo(0, "Mr=%0.2f %scm;   sic=Mr/Ms=%.2f", fr(d.mResTrave), fr.u, d.cs1);
             scriviEsito(doc, d.cs1, f);
         } else {
             const std::pair<double, double> righe[] = {{d.tensClsTrave, d.csTensCls}, {d.tensAccTrave, d.csTensAcc},
                                                        {d.tensAccCompTrave, d.csTensAccComp}};
             const char* formati[] = {"¥sc=%0.2f %s", "¥ss=%0.2f %s", "¥s's=%0.2f %s"};
+            // Each stress beside the allowable one of the socket's material it is held to.
+            const Materiale* mb = materialeDi(form->datiMate->nomeMaterialeBicchiere);
+            const double ammessi[] = {mb ? mb->tensAmmCls : 0, mb ? mb->tensAmmAcc : 0, mb ? mb->tensAmmAcc : 0};
             for (int i = 0; i < 3; ++i) {
                 doc->scriviParagrafo(1, formati[i], T(righe[i].first), umTensione);
                 doc->scriviParagrafo(0, segno(righe[i].second));
-                doc->scriviParagrafo(0, i == 0 ? "¥scamm" : "¥ssamm");
+                doc->scriviParagrafo(0, i == 0 ? "¥scamm = %.2f %s" : "¥ssamm = %.2f %s", T(ammessi[i]), umTensione);
                 scriviEsito(doc, righe[i].second, f);
             }
         }
@@ -251,26 +258,26 @@ int OutQuzetRtf::scriviResistenzaCnr84(FileRtf* doc, const RisulBicc& r, const R
     if (form->datiVari->verifFsBase && d.cmbFSdBase != 0) {
         scritto = true;
         nomeCombinazione(et, numeroNellaTabella(*this, d.cmbFSdBase, d.famigliaFSdBase), -1, -1, d.famigliaFSdBase);
-        doc->scriviParagrafo(1, "- Verifica base.  %s; Nsd=%0.2f %s, Msd=%0.2f %scm, Vsd=%0.2f %s", et, F(d.nFSdBase), umForza,
-                             F(d.mFSdBase), umForza, F(d.vFSdBase), umForza);
+        doc->scriviParagrafo(1, "- Verifica base.  %s; Nsd=%0.2f %s, Msd=%0.2f %scm, Vsd=%0.2f %s", et, fr(d.nFSdBase), fr.u,
+                             fr(d.mFSdBase), fr.u, fr(d.vFSdBase), fr.u);
         doc->scriviParagrafo(1, b.superfici == 0 ? "FSd=|3/2*(Msd/lp + 3*Vsd/12)|=%0.2f" : "FSd=|6/5*(Msd/lp + Vsd/6)|=%0.2f",
-                             F(d.fSdBase));
+                             fr(d.fSdBase));
         doc->scriviParagrafo(0, segno(d.csBase));
-        doc->scriviParagrafo(0, "FRd=¥a1*Nsd + ¥a2*%s*bpi*lp=%0.2f %s;", k.C, F(d.fRdBaseMin), umForza);
+        doc->scriviParagrafo(0, "FRd=¥a1*Nsd + ¥a2*%s*bpi*lp=%0.2f %s;", k.C, fr(d.fRdBaseMin), fr.u);
         scriviEsito(doc, d.csBase, f);
     }
     if (d.cmbFSdSup != 0) {
         doc->scriviParagrafo(1, "- Verifica tiranti verticali (pilastrini angolari).");
         doc->scriviParagrafo(1, "Armatura pilastrino per la direzione: %d staffe Ø%.0f => %dØ%.0f => Asv=%0.2f cm²", d.nBarrePilastrini,
                              r.diamPilastrini, 2 * d.nBarrePilastrini, r.diamPilastrini, d.areaBarrePilastrini);
-        doc->scriviParagrafo(1, "NsSd=0.5*F'Sd*tan(¥b)=%0.2f", F(d.nsSd));
+        doc->scriviParagrafo(1, "NsSd=0.5*F'Sd*tan(¥b)=%0.2f", fr(d.nsSd));
         doc->scriviParagrafo(0, segno(d.cs6));
-        doc->scriviParagrafo(0, "NsRd=Asv*%s=%0.2f %s;", k.A, F(d.nsRd), umForza);
+        doc->scriviParagrafo(0, "NsRd=Asv*%s=%0.2f %s;", k.A, fr(d.nsRd), fr.u);
         scriviEsito(doc, d.cs6, f);
         doc->scriviParagrafo(1, "- Verifica puntoni inclinati.");
-        doc->scriviParagrafo(1, "NcSd=0.5*F'Sd/cos(¥b)=%0.2f", F(d.ncSd));
+        doc->scriviParagrafo(1, "NcSd=0.5*F'Sd/cos(¥b)=%0.2f", fr(d.ncSd));
         doc->scriviParagrafo(0, segno(d.csPuntoni));
-        doc->scriviParagrafo(0, "NcRd=%s*a*tps=%s*%0.2f*%0.2f=%0.2f %s;", k.C, k.C, d.larghPuntone, d.spessPuntone, F(d.ncRd), umForza);
+        doc->scriviParagrafo(0, "NcRd=%s*a*tps=%s*%0.2f*%0.2f=%0.2f %s;", k.C, k.C, d.larghPuntone, d.spessPuntone, fr(d.ncRd), fr.u);
         scriviEsito(doc, d.csPuntoni, f);
     }
     if (!scritto)
@@ -283,37 +290,38 @@ int OutQuzetRtf::scriviResistenzaCnr98(FileRtf* doc, const RisulBicc& r, const R
     int f = 0;
     bool scritto = false;
     const Simboli k = simboli(1);
+    const Forze fr = forzeRelazione(fattoreForze, umForzaRelazione);
     scriviVerificheDimensionali(doc, r, d, f);
     doc->scriviParagrafo(1, "-- Verifiche di resistenza.");
     std::string et;
     if (d.cmbFS1 != 0) {
         scritto = true;
         nomeCombinazione(et, numeroNellaTabella(*this, d.cmbFS1, d.famigliaFS1), -1, -1, d.famigliaFS1);
-        doc->scriviParagrafo(1, "- Verifica bordi frontali superiore.  (%s; Msd=%0.2f %scm, Vsd=%0.2f %s;", et, F(d.mFS1), umForza,
-                             F(d.vFS1), umForza);
+        doc->scriviParagrafo(1, "- Verifica bordi frontali superiore.  (%s; Msd=%0.2f %scm, Vsd=%0.2f %s;", et, fr(d.mFS1), fr.u,
+                             fr(d.vFS1), fr.u);
         doc->scriviParagrafo(1, "¥a=1; ¥ac=%0.2f; ¥l=c/z=%0.2f; z=0.9*d=%0.2f cm; d=%0.2f cm; c=%0.2f cm)", d.alfaC, d.lambda, d.zSup,
                              d.dSup, d.cLeva);
         doc->scriviParagrafo(1, " (ferri)  Armatura: As %dØ%.0f=%0.2f cm² + A's %dØ%.0f=%0.2f cm²", d.nBarreFront, D1, d.areaBarreFront,
                              d.nBarreFront2, D1, d.areaBarreFront2);
-        doc->scriviParagrafo(1, "  FS1=|Vsd + 3/2*(Msd/h)|=%0.2f", F(d.fS1));
+        doc->scriviParagrafo(1, "  FS1=|Vsd + 3/2*(Msd/h)|=%0.2f", fr(d.fS1));
         doc->scriviParagrafo(0, segno(d.cs1));
-        doc->scriviParagrafo(0, "2*As*(1+¥a)*%s/¥l=%0.2f %s;", k.A, F(d.fRdFerriSup), umForza);
+        doc->scriviParagrafo(0, "2*As*(1+¥a)*%s/¥l=%0.2f %s;", k.A, fr(d.fRdFerriSup), fr.u);
         scriviEsito(doc, d.cs1, f);
         doc->scriviParagrafo(1, " (calcestruzzo)  FS1");
         doc->scriviParagrafo(0, segno(d.cs2));
-        doc->scriviParagrafo(0, "2*0.4*d*(h/2)*%s/(1+¥l²)=%0.2f %s;", k.C, F(d.fRdClsSup), umForza);
+        doc->scriviParagrafo(0, "2*0.4*d*(h/2)*%s/(1+¥l²)=%0.2f %s;", k.C, fr(d.fRdClsSup), fr.u);
         scriviEsito(doc, d.cs2, f);
     }
     if (d.cmbFS2 != 0) {
         scritto = true;
         nomeCombinazione(et, numeroNellaTabella(*this, d.cmbFS2, d.famigliaFS2), -1, -1, d.famigliaFS2);
-        doc->scriviParagrafo(1, "- Verifica bordi frontali alla base.  (%s; Msd=%0.2f %scm, Vsd=%0.2f %s;", et, F(d.mFS2), umForza,
-                             F(d.vFS2), umForza);
+        doc->scriviParagrafo(1, "- Verifica bordi frontali alla base.  (%s; Msd=%0.2f %scm, Vsd=%0.2f %s;", et, fr(d.mFS2), fr.u,
+                             fr(d.vFS2), fr.u);
         doc->scriviParagrafo(1, " Armatura verticale non nei pilastrini: %d staffe Ø%.0f => %dØ%.0f => Aw=%0.2f cm²", d.nBarreVert,
                              d.diamBarreVert, 2 * d.nBarreVert, d.diamBarreVert, d.areaBarreVert);
-        doc->scriviParagrafo(1, "  FS2=|3/2*(Msd/h)|=%0.2f", F(d.fS2));
+        doc->scriviParagrafo(1, "  FS2=|3/2*(Msd/h)|=%0.2f", fr(d.fS2));
         doc->scriviParagrafo(0, segno(d.cs3));
-        doc->scriviParagrafo(0, "[tfi*(BPil+tpi) + ¥ac*Aw]*%s=%0.2f %s;", k.T, F(d.fRdBase), umForza);
+        doc->scriviParagrafo(0, "[tfi*(BPil+tpi) + ¥ac*Aw]*%s=%0.2f %s;", k.T, fr(d.fRdBase), fr.u);
         scriviEsito(doc, d.cs3, f);
     }
     if (d.cmbFS1 != 0) {
@@ -324,25 +332,25 @@ int OutQuzetRtf::scriviResistenzaCnr98(FileRtf* doc, const RisulBicc& r, const R
         const double kk = d.zLat != 0 ? d.alfa * d.cLeva / d.zLat - 1 : 0;
         if (kk > 0) {
             doc->scriviParagrafo(0, segnoFS1(d.cs4));
-            doc->scriviParagrafo(0, "2*Al*%s/(¥a*c/z'-1)=%0.2f %s;", k.A, F(d.fRdLatEsterni), umForza);
+            doc->scriviParagrafo(0, "2*Al*%s/(¥a*c/z'-1)=%0.2f %s;", k.A, fr(d.fRdLatEsterni), fr.u);
         } else {
             doc->scriviParagrafo(0, "Il valore di (¥a*c/z'-1)=%0.2f  è minore di 0.0", kk);
         }
         scriviEsito(doc, d.cs4, f);
         doc->scriviParagrafo(1, " (ferri interni)  ");
         doc->scriviParagrafo(0, segnoFS1(d.cs5));
-        doc->scriviParagrafo(0, "2*A'l*%s/(¥a*c/z'+1)=%0.2f %s;", k.A, F(d.fRdLatInterni), umForza);
+        doc->scriviParagrafo(0, "2*A'l*%s/(¥a*c/z'+1)=%0.2f %s;", k.A, fr(d.fRdLatInterni), fr.u);
         scriviEsito(doc, d.cs5, f);
         doc->scriviParagrafo(1, "- Verifica pareti laterali.");
         doc->scriviParagrafo(1, "Armatura pilastrini angolari per la direzione: %d staffe Ø%.0f => %dØ%.0f => Av=%0.2f cm²",
                              d.nBarrePilastrini, r.diamPilastrini, 2 * d.nBarrePilastrini, r.diamPilastrini, d.areaBarrePilastrini);
         doc->scriviParagrafo(1, segnoFS1(d.cs6));
-        doc->scriviParagrafo(0, "2*Av*%s/¥lo=%0.2f %s;", k.A, F(d.fRdPilastrini), umForza);
+        doc->scriviParagrafo(0, "2*Av*%s/¥lo=%0.2f %s;", k.A, fr(d.fRdPilastrini), fr.u);
         scriviEsito(doc, d.cs6, f);
         doc->scriviParagrafo(1, " (calcestruzzo)  ¥lo=%0.2f; co=min(0.2*do, tfond/2)=%0.2f; do=%0.2f; tfond=%0.2f; tps=%0.2f",
                              d.lambdaO, d.co, d.doLat, d.tfond, d.tps);
         doc->scriviParagrafo(1, segnoFS1(d.cs7));
-        doc->scriviParagrafo(0, "2*0.4*do*tps*%s/(1+¥lo²)=%0.2f %s;", k.C, F(d.fRdClsLat), umForza);
+        doc->scriviParagrafo(0, "2*0.4*do*tps*%s/(1+¥lo²)=%0.2f %s;", k.C, fr(d.fRdClsLat), fr.u);
         scriviEsito(doc, d.cs7, f);
     }
     if (!scritto)

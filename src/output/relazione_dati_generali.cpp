@@ -292,8 +292,9 @@ void OutQuzetRtf::scriviDatiGenerali(FileRtf* doc, int kind, const Materiale* ma
         scriviDimensioni(doc, *form->datiDime, *form->datiForm);
         if (risultati.volumeQuzeto != 0) {
             const double volume = risultati.volumeQuzeto * 0.000001;
+            const verifica::Forze fr = verifica::forzeRelazione(fattoreForze, umForzaRelazione);
             doc->scriviParagrafo(1, "Peso e volume (senza sottoquzeto): P = %.2f %-2s   V = %.2f mc",
-                                 F(volume * materiale->pesoSpecifico), umForza, volume);
+                                 fr(volume * materiale->pesoSpecifico), fr.u, volume);
         }
     }
     if (!parti[2])

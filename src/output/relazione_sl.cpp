@@ -37,8 +37,16 @@ void areaTaglioNecessaria(FileRtf* doc, const char* nome, const RisulDir& d)
                          d.armTaglioCalc, L, d.armTaglioRich);
 }
 
+// The bent bars that would carry the shear did not fit in the overhang: none was placed.
+int barreNonInserite(FileRtf* doc)
+{
+    rosso(doc, 1, "****** Troppi ferri piegati - Ferri non inseriti - VERIFICA NEGATIVA ******");
+    return 1;
+}
+
 // Shear by NTC: no reinforcement needed, web crushing, or reinforcement designed.
-int taglioNtc(FileRtf* doc, const RisulDir& d, const ArmaturaDirezione& a, int fileArmPunz, const Forze& fr)
+int taglioNtc(FileRtf* doc, const RisulDir& d, const ArmaturaDirezione& a, int fileArmPunz, bool troppiPiegati,
+              const Forze& fr)
 {
     if (d.statoArmTaglio == 2) {
         doc->scriviParagrafo(1, "   VEd=%.2f %s; d=%.2f cm; bw=%.2f cm; ¥rL=%.6f; k=%.4f, ¥scp=%.4f %s, Vmin=%.4f %s", fr(d.vEd),
@@ -70,9 +78,11 @@ int taglioNtc(FileRtf* doc, const RisulDir& d, const ArmaturaDirezione& a, int f
     doc->scriviParagrafo(1, "   d=%.2f cm; bw=%.2f cm, ¥ac=%.4f, cot(¥q)=%.4f, ¥a=45°", d.altezzaUtileTaglio, d.bwTaglio, d.alfaC,
                          d.cotThetaTaglio);
     doc->scriviParagrafo(1, "   VRcd= 0.9•bw•d•¥ac•fcd•0.5•(cot(¥a)+cot(¥q))/(1+ cot(¥q)²) = %.2f %s", fr(d.taglioCls), fr.u);
-    doc->scriviParagrafo(1, "   Asw/s= VRsd/(0.9•fyd•( cot(¥a) + cot(¥q))•sin(¥a)) = %.2f  cm²/m", d.armTaglioCalc);
+    doc->scriviParagrafo(1, "   Asw/s= VRsd/(0.9•d•fyd•( cot(¥a) + cot(¥q))•sin(¥a)) = %.2f  cm²/m", d.armTaglioCalc);
     doc->scriviParagrafo(1, "   VEd < min(VRsd, VRcd)         => ");
     positiva(doc);
+    if (troppiPiegati)
+        return barreNonInserite(doc);
     if (d.armTaglioRich <= 0.1)
         return 0;
     areaTaglioNecessaria(doc, "AfTgNec", d);
@@ -94,7 +104,8 @@ int taglioNtc(FileRtf* doc, const RisulDir& d, const ArmaturaDirezione& a, int f
 }
 
 // Shear by the earlier codes.
-int taglioDm96(FileRtf* doc, const Materiale* m, const RisulDir& d, const ArmaturaDirezione& a, const Forze& fr)
+int taglioDm96(FileRtf* doc, const Materiale* m, const RisulDir& d, const ArmaturaDirezione& a, bool troppiPiegati,
+               const Forze& fr)
 {
     doc->scriviParagrafo(1, "   VSdu=%.2f  %s; d=%.2f cm; bw=%.2f cm;", fr(d.vEd), fr.u, d.altezzaUtileTaglio, d.bwTaglio);
     if (d.statoArmTaglio == 2) {
@@ -112,6 +123,8 @@ int taglioDm96(FileRtf* doc, const Materiale* m, const RisulDir& d, const Armatu
     }
     doc->scriviParagrafo(1, "   VSdu < 0.30•fcd•bw•d = %.2f %s.  =>", fr(d.taglioRd2), fr.u);
     positiva(doc);
+    if (troppiPiegati)
+        return barreNonInserite(doc);
     if (d.armTaglioRich <= 0.1)
         return 0;
     doc->scriviParagrafo(1, "   E' necessaria armatura al taglio.");
@@ -154,9 +167,9 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
     const bool sle = form->datiVari->verificheSLE;
     if (r.quzetoAlto != 0) {
         const bool oltre = d.tensAcciaio > m->fyd;
-        doc->scriviParagrafo(1, oltre ? "                                   ¥sf = |%8.2f|   (%s)   > fyd"
-                                      : "                                   ¥sf = |%8.2f|   (%s)   < fyd",
-                             T(-d.tensAcciaio), umTensione);
+        doc->scriviParagrafo(1, oltre ? "                                   ¥sf = |%8.2f| %s > fyd = %.2f %s"
+                                      : "                                   ¥sf = |%8.2f| %s < fyd = %.2f %s",
+                             T(-d.tensAcciaio), umTensione, T(m->fyd), umTensione);
         if (oltre) {
             negativa(doc, 1);
             esito = 1;
@@ -181,8 +194,9 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
     nomeCombinazione(etT, d.combTaglio, d.idCombTaglio[0], d.idCombTaglio[1], d.idCombTaglio[2]);
     doc->scriviParagrafo(2, "  Verifiche taglio S.L.U. (%s):", etT);
     const int codice = form->datiVari->codiceNormativa;
-    const int taglio = normativa::ntc(codice) ? taglioNtc(doc, d, a, form->datiArma->numFilePunz, fr)
-                                                  : taglioDm96(doc, m, d, a, fr);
+    const bool troppi = r.troppiPiegatiTaglio != 0;
+    const int taglio = normativa::ntc(codice) ? taglioNtc(doc, d, a, form->datiArma->numFilePunz, troppi, fr)
+                                                  : taglioDm96(doc, m, d, a, troppi, fr);
     if (taglio)
         esito = taglio;
     if (sle && scriviVerificheSLE(doc, d, m) && esito == 0)
@@ -244,8 +258,9 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
             doc->scriviParagrafo(2, "     Al posto di u si usa il perimetro di base ridotto per pilastri di bordo o d'angolo:  u*=%.0f mm",
                                  u.uRidotto);
         if (u.vEdTens > u.resistenza) {
-            doc->scriviParagrafo(1, u.uRidotto != 0 ? "    vEd=¥b*VEd rid/(d* u*)=%.4f %s > vRd,c" : "    vEd=¥b*VEd rid/(d*u)=%.4f %s > vRd,c",
-                                 tensioneDaMpa(u.vEdTens), umTensione);
+            doc->scriviParagrafo(1, u.uRidotto != 0 ? "    vEd=¥b*VEd rid/(d* u*)=%.4f %s > vRd,c=%.4f %s"
+                                                    : "    vEd=¥b*VEd rid/(d*u)=%.4f %s > vRd,c=%.4f %s",
+                                 tensioneDaMpa(u.vEdTens), umTensione, tensioneDaMpa(u.resistenza), umTensione);
             doc->scriviParagrafo(0, "     E' necessario inserire l'armatura a punzonamento");
             // Without a perimeter u_out no reinforcement is shown to carry the excess.
             if (r.punzUout.comb == 0) {
@@ -254,8 +269,11 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
                 return 2;
             }
         } else {
-            doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(d*u1)=%.4f %s <  vRd,c    VERIFICA POSITIVA  -> Non è necessaria armatura a punzonamento",
-                                 tensioneDaMpa(u.vEdTens), umTensione);
+            doc->scriviParagrafo(1, u.uRidotto != 0 ? "    vEd=¥b*VEd rid/(d* u*)=%.4f %s < vRd,c=%.4f %s  => "
+                                                    : "    vEd=¥b*VEd rid/(d*u)=%.4f %s < vRd,c=%.4f %s  => ",
+                                 tensioneDaMpa(u.vEdTens), umTensione, tensioneDaMpa(u.resistenza), umTensione);
+            positiva(doc);
+            doc->scriviParagrafo(0, "  -> Non è necessaria armatura a punzonamento");
         }
     } else {
         rosso(doc, 2, "- Impossibile eseguire la verifica a punzonamento nel perimetro critico u");

@@ -236,7 +236,11 @@ void OutQuzetRtf::scriviCombinazioneFessure(FileRtf* doc, bool& fessurata, const
     const double rho = f[0] != 0 ? f[1] / f[0] : 0;
     doc->scriviParagrafo(1, "c=%.2f cm; Aceff=%.2f cm²; As=%.2f cm²; ¥r=As/Aceff=%.6f; s=%.2f cm", form->datiArma->copriferro, f[0],
                          f[1], rho, f[2]);
-    doc->scriviParagrafo(1, "¥f=%.2f cm; k2=%.4f; k3=%.4f;  srm=%.4f cm; ¥z=%.5f", f[3], f[4], f[5], f[6], f[7]);
+    // zeta = max(1 - beta1 beta2 (fc/sigma_t)², 0.4): where the floor holds, the formula's
+    // value is not the one printed.
+    doc->scriviParagrafo(1, f[7] <= 0.4 ? "¥f=%.2f cm; k2=%.4f; k3=%.4f;  srm=%.4f cm; ¥z=%.5f (minimo 0.4)"
+                                        : "¥f=%.2f cm; k2=%.4f; k3=%.4f;  srm=%.4f cm; ¥z=%.5f",
+                         f[3], f[4], f[5], f[6], f[7]);
     doc->scriviParagrafo(1, "¥st=%.2f %s; ¥ss=%.2f %s; ¥b1=%.2f; ¥b2=%.2f; ¥esm=%.6f", convertiTensOutEd(f[8]), umTensione,
                          T(f[9]), umTensione, f[10], f[11], f[12]);
 }

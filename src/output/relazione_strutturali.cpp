@@ -142,17 +142,23 @@ int OutQuzetRtf::scriviVerificheTA(FileRtf* doc, const Materiale* m, const Risul
         }
         std::string etT;
         nomeCombinazione(etT, d.combTaglio, d.idCombTaglio[0], d.idCombTaglio[1], d.idCombTaglio[2]);
-        doc->scriviParagrafo(1, "       Taglio massimo (%s): T = %8.2f %-2s", etT, fr(d.taglioFiloMax), fr.u);
+        // The stress is the shear over 0.9 d b of the face section.
+        doc->scriviParagrafo(1, "       Taglio massimo (%s): T = %8.2f %s; d=%.2f cm; b=%.2f cm", etT, fr(d.taglioFiloMax),
+                             fr.u, d.altezzaUtileTaglio, d.bwTaglio);
         if (d.tensTaglio > m->tauC1) {
-            doc->scriviParagrafo(1, "       Tensione: ¥t = %8.2f %s > ¥tc1 = %.2f %s", T(d.tensTaglio), umTensione, T(m->tauC1),
-                                 umTensione);
+            doc->scriviParagrafo(1, "       Tensione: ¥t = T/(0.9•d•b) = %8.2f %s > ¥tc1 = %.2f %s", T(d.tensTaglio), umTensione,
+                                 T(m->tauC1), umTensione);
             negativa(doc, 1);
             e = 1;
             continue;
         }
-        doc->scriviParagrafo(1, "       Tensione: ¥t = %8.2f %s < ¥tc1 = %.2f %s", T(d.tensTaglio), umTensione, T(m->tauC1),
-                             umTensione);
-        if (d.armTaglioRich > 0.1) {
+        doc->scriviParagrafo(1, "       Tensione: ¥t = T/(0.9•d•b) = %8.2f %s < ¥tc1 = %.2f %s", T(d.tensTaglio), umTensione,
+                             T(m->tauC1), umTensione);
+        if (d.armTaglioRich > 0.1 && r.troppiPiegatiTaglio) {
+            // The bent bars that would carry it did not fit: none was placed.
+            rosso(doc, 1, "****** Troppi ferri piegati - Ferri non inseriti - VERIFICA NEGATIVA ******");
+            e = 1;
+        } else if (d.armTaglioRich > 0.1) {
             const ArmaturaDirezione& a = *layout[i];
             const double ins = area(a.numTaglio, a.diamTaglio);
             doc->scriviParagrafo(1, "       Armature necessaria: AfpNec = %8.2f cm²", d.armTaglioRich);
@@ -169,7 +175,7 @@ int OutQuzetRtf::scriviVerificheTA(FileRtf* doc, const Materiale* m, const Risul
                 positiva(doc);
             }
         } else {
-            doc->scriviParagrafo(1, "       Tensione: ¥t = %8.2f %s < ¥tc0 = %.2f %s  =>  Armature non necessaria",
+            doc->scriviParagrafo(1, "       Tensione: ¥t = %8.2f %s < ¥tc0 = %.2f %s  =>  Armatura non necessaria",
                                  T(d.tensTaglio), umTensione, T(m->tauC0), umTensione);
         }
     }
@@ -182,19 +188,24 @@ int OutQuzetRtf::scriviVerificheTA(FileRtf* doc, const Materiale* m, const Risul
     if (r.tauPunzMax <= 0 && r.forzaPunz <= 0) {
         doc->scriviParagrafo(1, "- Verifica al punzonamento non eseguita: il perimetro a 45° dal pilastro cade fuori dalla "
                                 "base o nessun carico la punzona.");
-    } else if (r.tauPunzMax > m->tauC1) {
-        doc->scriviParagrafo(1, "- Verifica al punzonamento (%s): ¥tmax = %8.2f %s > ¥tc1 = %.2f %s", et, T(r.tauPunzMax),
-                             umTensione, T(m->tauC1), umTensione);
-        negativa(doc, 1);
-        punz = 1;
     } else {
-        doc->scriviParagrafo(1, "- Verifica al punzonamento (%s): ¥tmax = %8.2f %s < ¥tc1 = %.2f %s", et, T(r.tauPunzMax),
-                             umTensione, T(m->tauC1), umTensione);
-        if (r.tauPunzMax > m->tauC0)
-            punz = scriviArmaturaPunzonamento(doc, r, arma);
-        else
-            doc->scriviParagrafo(1, "       Tensione: ¥t = %8.2f %s < ¥tc0 = %.2f %s  =>  Armature non necessaria",
-                                 T(r.tauPunzMax), umTensione, T(m->tauC0), umTensione);
+        // The stress is 1.5 times the punching force over the lateral surface of the cone.
+        doc->scriviParagrafo(1, "- Verifica al punzonamento (%s): FSu = %.2f %s; superficie laterale u•h = %.2f cm²", et,
+                             fr(r.forzaPunz), fr.u, r.superficiePunz);
+        if (r.tauPunzMax > m->tauC1) {
+            doc->scriviParagrafo(1, "       ¥tmax = 1.5•FSu/(u•h) = %8.2f %s > ¥tc1 = %.2f %s", T(r.tauPunzMax), umTensione,
+                                 T(m->tauC1), umTensione);
+            negativa(doc, 1);
+            punz = 1;
+        } else {
+            doc->scriviParagrafo(1, "       ¥tmax = 1.5•FSu/(u•h) = %8.2f %s < ¥tc1 = %.2f %s", T(r.tauPunzMax), umTensione,
+                                 T(m->tauC1), umTensione);
+            if (r.tauPunzMax > m->tauC0)
+                punz = scriviArmaturaPunzonamento(doc, r, arma);
+            else
+                doc->scriviParagrafo(1, "       Tensione: ¥t = %8.2f %s < ¥tc0 = %.2f %s  =>  Armatura non necessaria",
+                                     T(r.tauPunzMax), umTensione, T(m->tauC0), umTensione);
+        }
     }
     return esiti[0] ? esiti[0] : esiti[1] ? esiti[1] : punz;
 }

@@ -67,7 +67,7 @@ void scriviFattori(const Contesto& c, int metodo)
     doc->scriviParagrafo(1, "Fattori :");
     if (metodo == 0) {
         doc->scriviParagrafo(1, "Nc=%.2f; Nq=%.2f; N¥g=%.2f; ", fc[0], fq[0], fg[0]);
-        doc->scriviParagrafo(1, "sc=%.2f; s¥g=%.2f;", fc[1], fg[1]);
+        doc->scriviParagrafo(1, "sc=%.2f; sq=%.2f; s¥g=%.2f;", fc[1], fq[1], fg[1]);
     } else if (metodo == 1) {
         doc->scriviParagrafo(1, "Nc=%.2f; Nq=%.2f; N¥g=%.2f; ", fc[0], fq[0], fg[0]);
         if (std::abs(r.inclCarico) >= 0.1)
@@ -142,7 +142,7 @@ int scriviCaricoLimite(const Contesto& c)
                              r.esponentiM[0], r.esponentiM[1], r.esponentiM[2], r.esponentiM[3]);
     scriviFattori(c, metodo);
     if (c.conFalda())
-        doc->scriviParagrafo(1, "Sovraspinta idraulica: qw=%.5f %s;", T(r.qwCarLim), umTensione);
+        doc->scriviParagrafo(1, "Sovraspinta idraulica: qw=%.5f %s (compresa in qlim);", T(r.qwCarLim), umTensione);
     doc->scriviParagrafo(1, "Pressione limite: qlim=%.5f %s (%.2f %s/m²); Carico Limite: ", T(r.qlim), umTensione,
                          F(r.qlim * 10000) * f, c.u);
     doc->scriviParagrafo(0, eccentrico ? " Qlim=qlim•B'•L'=%.2f %s" : " Qlim=qlim•B•L=%.2f %s", F(r.caricoLimite) * f,
@@ -292,11 +292,12 @@ int OutQuzetRtf::scriviPressioneAmmissibile(FileRtf* doc, const RisulQuz& r, dou
     std::string b;
     if (r.combQamm != r.combCarLim) {
         nomeCombinazione(b, r.combQamm, iq[0], iq[1], iq[2]);
-        doc->scriviParagrafo(2, acqua ? "Pressione ammissibile (%s; qlim=%.2f): qamm=(qlim-q)/%.4f + q + qw= %.5f %s"
-                                      : "Pressione ammissibile (%s; qlim=%.2f): qamm=(qlim-q)/%.4f + q= %.5f %s",
-                             b, T(r.qlimQamm), r.fattoreSicurezza, T(r.qamm), umTensione);
+        doc->scriviParagrafo(2, acqua ? "Pressione ammissibile (%s; qlim=%.5f %s): qamm=(qlim-qw-q)/%.4f + q + qw= %.5f %s"
+                                      : "Pressione ammissibile (%s; qlim=%.5f %s): qamm=(qlim-q)/%.4f + q= %.5f %s",
+                             b, T(r.qlimQamm), umTensione, r.fattoreSicurezza, T(r.qamm), umTensione);
     } else {
-        doc->scriviParagrafo(2, acqua ? "Pressione ammissibile: qamm=(qlim-q)/%.4f + q + qw= %.5f %s"
+        // The limit pressure holds qw, which the safety factor does not divide.
+        doc->scriviParagrafo(2, acqua ? "Pressione ammissibile: qamm=(qlim-qw-q)/%.4f + q + qw= %.5f %s"
                                       : "Pressione ammissibile: qamm=(qlim-q)/%.4f + q= %.5f %s",
                              r.fattoreSicurezza, T(r.qamm), umTensione);
     }

@@ -40,8 +40,14 @@ inline Forze forzeRelazione(double fattore, const std::string& u)
     return u.empty() ? Forze{1, umForza} : Forze{fattore, u};
 }
 
+// A verdict that continues a line stands a blank apart from what the line says.
+inline std::string verdetto(const FileRtf* doc, int righe, int testo)
+{
+    return (righe == 0 && !doc->rigaFinisceConSpazio() ? " " : "") + caricaTesto(testo);
+}
+
 // The positive verdict continues the line that ends in "=> ".
-inline void positiva(FileRtf* doc) { doc->scriviParagrafo(0, caricaTesto(20783)); }
+inline void positiva(FileRtf* doc) { doc->scriviParagrafo(0, verdetto(doc, 0, 20783)); }
 
 template <typename... A>
 void rosso(FileRtf* doc, int righe, const std::string& fmt, const A&... a)
@@ -51,7 +57,7 @@ void rosso(FileRtf* doc, int righe, const std::string& fmt, const A&... a)
     doc->resetStileAvviso();
 }
 
-inline void negativa(FileRtf* doc, int righe) { rosso(doc, righe, caricaTesto(20782)); }
+inline void negativa(FileRtf* doc, int righe) { rosso(doc, righe, verdetto(doc, righe, 20782)); }
 
 }  // namespace verifica
 

@@ -59,7 +59,7 @@ TEST_F(Bicchiere, AllowableStressesByTheCode84)
     EXPECT_FALSE(contiene(t, "Tensioni di calcolo"));
     EXPECT_TRUE(contiene(t, "Verifiche direzione B"));
     // 1.2 x 30 = 36 cm needed against lp = 50 cm.
-    EXPECT_TRUE(contiene(t, " lp=50.00 >= 1.20*h=1.20*30.00=36.00  cm   VERIFICA POSITIVA")) << t;
+    EXPECT_TRUE(contiene(t, " lp=50.00 >= 1.2000*h=1.2000*30.00=36.00  cm   VERIFICA POSITIVA")) << t;
     EXPECT_TRUE(contiene(t, "F'Sd=|3/2*(Msd/lp +11*Vsd/12)|=0.00 < F'Rd=α*σcamm*bps*lp=0.00  Kg;   VERIFICA POSITIVA"));
     EXPECT_TRUE(contiene(t, "VERIFICHE BICCHIERE: TUTTE LE VERIFICHE SONO POSITIVE."));
     EXPECT_TRUE(contiene(t, "VERIFICHE TUTTE POSITIVE"));
@@ -163,6 +163,9 @@ TEST_F(Bicchiere, LabelsGiveTheComputedValues)
     EXPECT_TRUE(contiene(t, formatta("Tensioni ammissibili: σcamm=%0.2f; σctamm=σcamm/10=%0.2f; σsamm=%.2f; (in Kg/cm²)",
                                      m.tensAmmCls, m.tensAmmCls * 0.1, m.tensAmmAcc)))
         << t;
+    // The front beam's stresses each beside the allowable one it is held to.
+    EXPECT_TRUE(contiene(t, formatta("σs=0.00 Kg/cm² < σsamm = %.2f Kg/cm²   VERIFICA POSITIVA", m.tensAmmAcc))) << t;
+    EXPECT_TRUE(contiene(t, formatta("σc=0.00 Kg/cm² < σcamm = %.2f Kg/cm²", m.tensAmmCls))) << t;
 
     metodoCalcolo = 1;
     lavoro.vari.codiceNormativa = 2;

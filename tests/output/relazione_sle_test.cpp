@@ -139,4 +139,22 @@ TEST_F(Sle, ATableWithoutCombinationsGivesNoLineAndNoVerdict)
     EXPECT_EQ(t2.find("fessurazione"), std::string::npos) << t2;
 }
 
+// zeta = 1 - beta1 beta2 (fc/sigma_t)² has the floor 0.4: where the floor holds, the line
+// says so, since the formula beside it gives another value.
+TEST_F(Sle, TheFloorOfZetaIsSaid)
+{
+    lavoro.vari.ambiente = 0;
+    d.combServizio = {0, 0, 0, 0, 0, 1};
+    d.verFess = {1, 1, 1};
+    d.aperturaFess = {0.1, 0, 0};
+    d.fessFreq = {100, 5, 10, 1.2, 0.4, 0.125, 20, 0.4, 10, 2000, 1, 0.5, 0.0005};
+    const Materiale& m = lavoro.materiale();
+    writer.scriviVerificheSLE(&doc, d, &m);
+    EXPECT_NE(testo().find("srm=20.0000 cm; z=0.40000 (minimo 0.4)\n"), std::string::npos) << testo();
+    vista.Clear();
+    d.fessFreq[7] = 0.65;
+    writer.scriviVerificheSLE(&doc, d, &m);
+    EXPECT_NE(testo().find("z=0.65000\n"), std::string::npos) << testo();
+}
+
 }  // namespace

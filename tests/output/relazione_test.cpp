@@ -326,6 +326,24 @@ TEST_F(Relazione, EverySingleCombinationOfAFamilyIsWritten)
     EXPECT_TRUE(contiene(t, "qlim=7.00000 Kg/cm²"));
 }
 
+// The seismic combinations take no A factors: their families are headed as their lines
+// are labelled ("comb. 1 SLV sismica+M1+R1").
+TEST_F(Relazione, TheSeismicFamiliesAreHeadedAsTheirLines)
+{
+    lavoro.vari.visualizzaRisTutteComb = true;
+    lavoro.vari.codiceNormativa = 2;
+    lavoro.vari.approccioGeotecnico = 0;
+    lavoro.sismici.inZonaSismica = 1;
+    for (int k : {2, 3, 4})
+        lavoro.soll[k]->numComb = 1;
+    lavoro.scriviRisultati(LavoroRelazione::risultatiTipici());
+    const std::string t = scrivi();
+    EXPECT_TRUE(contiene(t, "Combinazioni SLU Approccio 1 - Combinazioni 1: A1+M1+R1")) << t;
+    EXPECT_TRUE(contiene(t, "Combinazioni SLV Approccio 1 - Combinazioni 1: sismica+M1+R1")) << t;
+    EXPECT_TRUE(contiene(t, "Combinazioni SLV Approccio 1 - Combinazioni 2: sismica+M2+R2")) << t;
+    EXPECT_FALSE(contiene(t, "SLV Approccio 1 - Combinazioni 1: A1")) << t;
+}
+
 TEST_F(Relazione, LibreOfficeReadsTheSameHeadingsAndNumbers)
 {
     if (!libreOfficePresente())
@@ -367,7 +385,7 @@ TEST_F(Relazione, ACriticalPerimeterOverItsResistanceWithoutUOutFails)
     r.punzU.vEdTens = 0.6;  // MPa, above vRd,c = 0.5
     lavoro.scriviRisultati(r);
     const std::string t = scrivi();
-    EXPECT_TRUE(contiene(t, "E' necessario inserire l'armatura a punzonamento" + caricaTesto(20782))) << t;
+    EXPECT_TRUE(contiene(t, "E' necessario inserire l'armatura a punzonamento " + caricaTesto(20782))) << t;
     EXPECT_TRUE(contiene(t, "Lo spessore della base è insufficiente."));
     EXPECT_TRUE(contiene(t, "********* VERIFICHE NON TUTTE POSITIVE **********"));
 }

@@ -118,7 +118,7 @@ TEST_F(Righe, ARefusedBearingCapacityGivesItsReasonNotPlaceholders)
     r.esitoCarLim = -1;
     r.qlim = 0.001;
     const std::string t = scrivi();
-    EXPECT_TRUE(contiene(t, "Metodo non applicabile poiché H>=(V•tan(δ) + Af•ca)" + caricaTesto(20782))) << t;
+    EXPECT_TRUE(contiene(t, "Metodo non applicabile poiché H>=(V•tan(δ) + Af•ca) " + caricaTesto(20782))) << t;
     EXPECT_FALSE(contiene(t, "Pressione limite: qlim=")) << t;
     EXPECT_FALSE(contiene(t, "Fattori :")) << t;
 }
@@ -207,10 +207,13 @@ TEST_F(Righe, AllowableStressesSayWhatWasCheckedAgainstWhat)
     r.quzetoAlto = 0;
     r.tauPunzMax = 3;
     r.forzaPunz = 1000;
+    r.superficiePunz = 500;
     r.risulDirX.tensCls = 40;
     t = scrivi();
     EXPECT_TRUE(contiene(t, formatta("σc =    40.00 Kg/cm² < σc amm = %.2f Kg/cm²", m.tensAmmCls))) << t;
-    EXPECT_TRUE(contiene(t, formatta("τmax =     3.00 Kg/cm² < τc1 = %.2f Kg/cm²", m.tauC1))) << t;
+    // The punching stress with the force and the surface it comes from: 1.5 FSu / (u h).
+    EXPECT_TRUE(contiene(t, "FSu = 1000.00 Kg; superficie laterale u•h = 500.00 cm²")) << t;
+    EXPECT_TRUE(contiene(t, formatta("τmax = 1.5•FSu/(u•h) =     3.00 Kg/cm² < τc1 = %.2f Kg/cm²", m.tauC1))) << t;
 
     // Shear bars: 2 Ø16 = 4.02 cm² against 3 cm² needed along x, none along y.
     r.risulDirX.armTaglioRich = r.risulDirY.armTaglioRich = 3;
@@ -263,6 +266,65 @@ TEST_F(Righe, NamesCitationsAndBarTexts)
     EXPECT_TRUE(contiene(t, "Attenzione: zona sismica senza pericolosità di sito calcolata")) << t;
     // 2 rows of 3 Ø12: 6·1.131 = 6.79 cm²; no shear bars: "0".
     EXPECT_TRUE(contiene(t, "AfTgIns (0) + AfPunzIns (2*3Ø12) = 6.79 cm²")) << t;
+}
+
+// Labels whose formula gives the printed value. Terzaghi applies sq to the surcharge term,
+// so it is printed; the limit pressure holds the water's uplift qw, which the safety factor
+// does not divide: qamm = (qlim - qw - q)/FS + q + qw = (3 - 0.1 - 0.2)/2.3 + 0.3 =
+// 1.47391 kg/cm².
+TEST_F(Righe, LabelsOfTheBearingCapacityGiveTheirValue)
+{
+    metodoCalcolo = 0;
+    lavoro.vari.codiceNormativa = 0;
+    lavoro.vari.metodoCarl = 0;
+    r.metodo = 0;
+    r.phiCarLim = 30;
+    r.fattoriC = {30.14, 1.3, 1, 1, 1, 1};
+    r.fattoriQ = {18.4, 1.0, 1, 1, 1, 1};
+    r.fattoriGamma = {15.07, 0.8, 1, 1, 1, 1};
+    r.qwCarLim = 0.1;
+    r.qDrenato = 0.2;
+    r.qlim = r.qlimQamm = 3;
+    r.fattoreSicurezza = 2.3;
+    r.qamm = (3 - 0.1 - 0.2) / 2.3 + 0.2 + 0.1;
+    r.combQamm = r.combCarLim;
+    const std::string t = scrivi();
+    EXPECT_TRUE(contiene(t, "sc=1.30; sq=1.00; sγ=0.80;")) << t;
+    EXPECT_TRUE(contiene(t, "Sovraspinta idraulica: qw=0.10000 Kg/cm² (compresa in qlim);")) << t;
+    EXPECT_TRUE(contiene(t, "Pressione ammissibile: qamm=(qlim-qw-q)/2.3000 + q + qw= 1.47391 Kg/cm²")) << t;
+}
+
+// Each verdict with the value it is compared with, in its unit: the tie's steel stress
+// against fyd (3988.8 kg/cm² of the built-in steel, 391.30 N/mm²).
+TEST_F(Righe, TheTiesSteelStressIsHeldToFyd)
+{
+    r.quzetoAlto = 1;
+    r.risulDirX.tensAcciaio = -2000;
+    std::string t = scrivi();
+    const Materiale& m = lavoro.materiale();
+    EXPECT_TRUE(contiene(t, formatta("σf = | 2000.00| Kg/cm² < fyd = %.2f Kg/cm²", m.fyd))) << t;
+    unita(0);
+    t = scrivi();
+    EXPECT_TRUE(contiene(t, formatta("σf = |  196.20| N/mm² < fyd = %.2f N/mm²", m.fyd * 0.0981))) << t;
+}
+
+// The bent bars the shear needs did not fit in the overhang: the report says that none was
+// placed, and the checks are not positive.
+TEST_F(Righe, TooManyBentBarsAreSaidAndFailTheChecks)
+{
+    r.troppiPiegatiTaglio = 1;
+    RisulDir& d = r.risulDirX;
+    d.statoArmTaglio = 1;
+    d.armTaglioRich = 5;
+    d.armTaglioCalc = 5;
+    for (int codice : {3, 0}) {
+        SCOPED_TRACE(codice);
+        lavoro.vari.codiceNormativa = codice;
+        const std::string t = scrivi();
+        EXPECT_TRUE(contiene(t, "****** Troppi ferri piegati - Ferri non inseriti - VERIFICA NEGATIVA ******")) << t;
+        EXPECT_FALSE(contiene(t, "AfTgIns (")) << t;
+        EXPECT_TRUE(contiene(t, "VERIFICHE NON TUTTE POSITIVE")) << t;
+    }
 }
 
 }  // namespace

@@ -177,6 +177,7 @@ const std::map<std::string, Voce>& voci()
         {"ambiente", [](FormaProva& f, auto& s, Richieste&) { f.datiVari->ambiente = static_cast<int>(leggi(s)); }},
         {"sensibile", [](FormaProva& f, auto& s, Richieste&) { f.datiVari->sensibArma = leggiSiNo(s) ? 1 : 0; }},
         {"cnr", [](FormaProva& f, auto& s, Richieste&) { f.datiVari->normaBicchiere = static_cast<int>(leggi(s)); }},
+        {"kn", [](FormaProva&, auto& s, Richieste&) { sollecitazioniK = leggiSiNo(s) ? 1 : 0; }},
     };
     return v;
 }
@@ -274,10 +275,16 @@ struct UscitaProva {
     OutQuzetRtf relazione;
 };
 
-// The method the job asks for is the configuration's: put back after the run however it ends.
+// The method and the force unit the job asks for are the configuration's: put back after
+// the run however it ends.
 struct MetodoRipristinato {
     int metodo = metodoCalcolo;
-    ~MetodoRipristinato() { metodoCalcolo = metodo; }
+    int forzeK = sollecitazioniK;
+    ~MetodoRipristinato()
+    {
+        metodoCalcolo = metodo;
+        sollecitazioniK = forzeK;
+    }
 };
 
 }  // namespace

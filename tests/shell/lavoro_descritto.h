@@ -40,6 +40,7 @@
 //   ambiente A              environment: 0 slightly, 1 moderately, 2 very aggressive
 //   sensibile 0|1           bars sensitive to corrosion
 //   cnr 0|1                 the socket by CNR 10025/84 or CNR 10025/98
+//   kn 0|1                  forces and moments of the documents in kN (t), not N (kg)
 //
 // The run has the program's report writer and construction drawing (no windows): the
 // report, the results summary, the bill of bars and the DXF are written as after a design

@@ -209,7 +209,11 @@ void confronta(const Relazioni& r)
                                           f * 0.5 * std::pow(10.0, -nt[k].decimali) + 1e-9 * std::abs(ns[k].valore);
                 return std::abs(ns[k].valore - nt[k].valore * f) <= tolleranza;
             };
-            const double f = fattore(g);
+            // A constant of a formula ("1/4*h", "3/2*(Msd/lp") is the same number in both.
+            const size_t dopo = ns[k].posizione + std::to_string(static_cast<long long>(std::abs(ns[k].valore))).size();
+            const bool frazione = ns[k].decimali == 0 && ((ns[k].posizione > 0 && s[ns[k].posizione - 1] == '/') ||
+                                                          (dopo + 1 < s.size() && s[dopo] == '/' && cifra(s[dopo + 1])));
+            const double f = frazione ? 1.0 : fattore(g);
             const bool ammesso = converte(f) || (g == Grandezza::Nessuna && clausola != Grandezza::Nessuna &&
                                                  converte(fattore(clausola)));
             EXPECT_TRUE(ammesso) << "number " << k << " (" << ns[k].valore << ") converts by " << f
@@ -265,11 +269,89 @@ void controllaVRd2(const std::vector<std::string>& testo, bool si)
         const double d = *valoreDopo({sezione}, " d="),
                      bw = *valoreDopo({sezione}, "bw="), scp = *valoreDopo({tensioni}, "cp="),
                      vmin = *valoreDopo({tensioni}, "Vmin=");
-        const double vRd2 = *valoreDopo({testo[i]}, "bw•d = ");
+        // With the forces in kN (t) the resistance is printed in thousands of N (kg).
+        const bool grande = testo[i].find(" KN") != std::string::npos || testo[i].find(" Ton") != std::string::npos;
+        const double vRd2 = *valoreDopo({testo[i]}, "bw•d = ") * (grande ? 1000 : 1);
         const double area = bw * d * (si ? 100 : 1);
         // The rounding of the printed Vmin and sigma_cp (4 decimals) and of bw and d.
-        EXPECT_NEAR(vRd2, (vmin + 0.15 * scp) * area, 0.6e-4 * area + 2e-4 * std::abs(vRd2) + 0.01)
+        EXPECT_NEAR(vRd2, (vmin + 0.15 * scp) * area, 0.6e-4 * area + 2e-4 * std::abs(vRd2) + (grande ? 10 : 0.01))
             << dati << "\n" << testo[i];
+    }
+}
+
+// The reference socket job checked by CNR 10025/98 (its 10 cm walls cannot be designed
+// by it), and with the forces of the documents in kN (t).
+std::string lavoroBicchiere(const char* aggiunta)
+{
+    for (const Riferimento& r : lavoriRiferimento())
+        if (std::string(r.nome) == "bicchiere")
+            return r.lavoro + std::string(aggiunta);
+    return {};
+}
+
+// With the forces in kN every force and moment of the report is in kN (t), whatever
+// section writes it: none in N (kg). Unit weights (N/m³) and pressures are not forces.
+void controllaUnaSolaUnitaDiForza(const std::vector<std::string>& testo, bool si)
+{
+    const std::string grande = si ? "KN" : "Ton";
+    for (const std::string& l : testo)
+        for (const Numero& n : numeri(l)) {
+            if (n.grandezza != Grandezza::Forza)
+                continue;
+            size_t i = n.posizione;
+            while (i < l.size() && (cifra(l[i]) || l[i] == '.' || l[i] == '-'))
+                ++i;
+            while (i < l.size() && (l[i] == ' ' || l[i] == '|' || l[i] == '('))
+                ++i;
+            const std::string unita = l.substr(i, l.find_first_of(" ;,)", i) - i);
+            if (unita.find('/') != std::string::npos)
+                continue;
+            EXPECT_EQ(unita.rfind(grande, 0), 0u) << unita << " in: " << l;
+        }
+}
+
+// Asw/s = VRsd / (0.9 d fyd (cot alpha + cot theta) sin alpha) (NTC 2008 eq. 4.1.18, the
+// bent bars at alpha = 45°) from the numbers the report prints: VRsd = VEd, d in cm, fyd
+// of the materials, in cm²/m.
+void controllaAsw(const std::vector<std::string>& testo, bool si)
+{
+    for (size_t i = 0; i < testo.size(); ++i) {
+        if (testo[i].find("Asw/s=") == std::string::npos)
+            continue;
+        ASSERT_GE(i, 12u);
+        const double fyd = *valoreDopo(testo, "fyd=");
+        double vEd = 0, d = 0, cotTheta = 0;
+        for (size_t j = i - 12; j < i; ++j) {
+            if (const auto v = valoreDopo({testo[j]}, "VEd="))
+                vEd = *v * (testo[j].find(" KN") != std::string::npos || testo[j].find(" Ton") != std::string::npos ? 1000 : 1);
+            if (testo[j].find("cot(¥q)=") != std::string::npos || testo[j].find("cot(θ)=") != std::string::npos) {
+                d = *valoreDopo({testo[j]}, "d=");
+                cotTheta = *valoreDopo({testo[j]}, ")=");
+            }
+        }
+        ASSERT_GT(vEd * d * cotTheta, 0) << testo[i];
+        // kg and kg/cm², or N and N/mm² (d in cm: 10 d mm); cm² per m.
+        const double asw = si ? vEd / (0.9 * 10 * d * fyd * (1 + cotTheta) * std::sqrt(0.5)) * 10
+                              : vEd / (0.9 * d * fyd * (1 + cotTheta) * std::sqrt(0.5)) * 100;
+        EXPECT_NEAR(*valoreDopo({testo[i]}, ")) = "), asw, 0.006 + 2e-3 * asw) << testo[i];
+    }
+}
+
+// The allowable-stress shear and punching stresses from the force and the section they
+// print: tau = T / (0.9 d b), tau = 1.5 FSu / (u h) (D.M. 9/1/1996), cm and cm².
+void controllaTensioniTA(const std::vector<std::string>& testo, bool si)
+{
+    const double unita = si ? 0.01 : 1;  // N/cm² to N/mm²
+    for (size_t i = 1; i < testo.size(); ++i) {
+        const std::string& l = testo[i];
+        const std::string& prima = testo[i - 1];
+        if (l.find("T/(0.9•d•b) =") != std::string::npos) {
+            const double t = *valoreDopo({prima}, ": T = "), d = *valoreDopo({prima}, "d="), b = *valoreDopo({prima}, "b=");
+            EXPECT_NEAR(*valoreDopo({l}, "b) = "), t / (0.9 * d * b) * unita, 0.006) << prima << "\n" << l;
+        } else if (l.find("1.5•FSu/(u•h) =") != std::string::npos) {
+            const double f = *valoreDopo({prima}, "FSu = "), s = *valoreDopo({prima}, "u•h = ");
+            EXPECT_NEAR(*valoreDopo({l}, "h) = "), 1.5 * f / s * unita, 0.006) << prima << "\n" << l;
+        }
     }
 }
 
@@ -279,12 +361,22 @@ TEST(RelazioneUnita, OgniNumeroConverteConIlFattoreDellUnitaAccanto)
     std::vector<std::pair<std::string, std::string>> lavori{{"servizio", lavoroServizio}};
     for (const Riferimento& r : lavoriRiferimento())
         lavori.emplace_back(r.nome, r.lavoro);
+    lavori.emplace_back("bicchiere CNR 98", lavoroBicchiere("cnr 1\n"));
+    lavori.emplace_back("bicchiere kN", lavoroBicchiere("kn 1\n"));
     for (const auto& [nome, lavoro] : lavori) {
         SCOPED_TRACE(nome);
         const Relazioni r = scriviEntrambe(prova, nome, lavoro);
         confronta(r);
         controllaVRd2(r.tecniche, false);
         controllaVRd2(r.si, true);
+        controllaAsw(r.tecniche, false);
+        controllaAsw(r.si, true);
+        controllaTensioniTA(r.tecniche, false);
+        controllaTensioniTA(r.si, true);
+        if (nome == "bicchiere kN") {
+            controllaUnaSolaUnitaDiForza(r.tecniche, false);
+            controllaUnaSolaUnitaDiForza(r.si, true);
+        }
     }
 }
 
