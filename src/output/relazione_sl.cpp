@@ -19,13 +19,13 @@ namespace {
 
 using namespace verifica;
 
-// The shear resistances are VRd = convKnTon(100 bw d (v + 0.15 sigma_cp)) kg with bw, d in
-// cm and v, sigma_cp in MPa (NTC 2008 eq. 4.1.14), and the calculation keeps vmin already
-// through convKnTon: a stress printed beside them is the one they were worked with, so that
+// The shear resistances are VRd = convKnTonEsatta(100 bw d (v + 0.15 sigma_cp)) kg with bw, d
+// in cm and v, sigma_cp in MPa (NTC 2008 eq. 4.1.14), and the calculation keeps vmin already
+// through convKnTonEsatta: a stress printed beside them is the one they were worked with, so that
 // the printed v bw d gives the printed VRd (in kg/cm², 100 times the stored kg/mm² figure).
 double vMinTensione(double vMinKn) { return T(100 * vMinKn); }
 // sigma_cp is kept in kg/cm²; the resistance took it in MPa through the same factor.
-double scpTensione(double kgcm2) { return T(100 * convKnTon(convKgcm2MpaEsatta(kgcm2))); }
+double scpTensione(double kgcm2) { return T(100 * convKnTonEsatta(convKgcm2MpaEsatta(kgcm2))); }
 
 
 // The needed bent-bar area: the demand per metre over the length the bars serve, so that

@@ -44,14 +44,16 @@ ResistenzaSenzaArmatura calcVRdc(const GeometriaTaglio& g, const MaterialeTaglio
     r.areaTesa = areaTesa;
     r.rhoL = std::min(areaTesa / (bw * d), 0.02);
     r.k = std::min(1 + std::sqrt(200 / (10 * d)), 2.0);
-    double fck = convKgcm2Mpa(m.fck);
+    // Exact conversions: the resistance of a section is the same whatever unit the report
+    // prints in (the rounded factor of the technical units moved VRd by about 1.3 %).
+    double fck = convKgcm2MpaEsatta(m.fck);
     double vmin = 0.035 * std::pow(r.k, 1.5) * std::sqrt(fck);
-    r.vMin = convKnTon(vmin);
+    r.vMin = convKnTonEsatta(vmin);
     double scp = convKgcm2MpaEsatta(scpKgcm2);
     // d and bw in cm: 100 d bw is mm², the stresses MPa, the force N.
-    r.vRdc1 = convKnTon(100 * d * bw *
+    r.vRdc1 = convKnTonEsatta(100 * d * bw *
                         (0.18 * r.k * std::cbrt(100 * r.rhoL * fck) / m.gammaC + 0.15 * scp));
-    r.vRdc2 = convKnTon(100 * d * bw * (vmin + 0.15 * scp));
+    r.vRdc2 = convKnTonEsatta(100 * d * bw * (vmin + 0.15 * scp));
     r.vRdc = std::max(r.vRdc1, r.vRdc2);
     return r;
 }

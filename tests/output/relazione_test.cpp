@@ -364,15 +364,15 @@ TEST_F(Relazione, ShearTermsAreStressesInTheJobsUnit)
 {
     RisulQuz r = LavoroRelazione::risultatiTipici();
     // NTC 2018 eq. 4.1.15: vmin = 0.035 k^1.5 fck^0.5 = 0.035 x 2^1.5 x 25^0.5 = 0.49497 MPa,
-    // kept by the calculation through its kN-to-tonne factor; sigma_cp = 0.5 kg/cm².
+    // kept by the calculation through the exact N-to-kg factor; sigma_cp = 0.5 kg/cm².
     const double vmin = 0.035 * std::pow(2.0, 1.5) * 5;
-    r.risulDirX.vMin = convKnTon(vmin);
+    r.risulDirX.vMin = convKnTonEsatta(vmin);
     r.risulDirX.tensCompMedia = 0.5;
     lavoro.scriviRisultati(r);
     const std::string t = scrivi();
-    // In the technical units the resistances count 1 MPa as 10 kg/cm²: vmin 4.9497 and
-    // sigma_cp 0.5 x 0.0981 x 10 = 0.4905 kg/cm², the stresses the resistances were worked with.
-    EXPECT_TRUE(contiene(t, "σcp=0.4905 Kg/cm², Vmin=4.9497 Kg/cm²")) << t;
+    // In the technical units: vmin 0.49497 MPa = 5.0456 kg/cm² and sigma_cp 0.5 kg/cm² as it
+    // is, the stresses the resistances were worked with.
+    EXPECT_TRUE(contiene(t, "σcp=0.5000 Kg/cm², Vmin=5.0456 Kg/cm²")) << t;
 }
 
 }  // namespace

@@ -90,25 +90,23 @@ TEST_F(Righe, OverturningMomentsInTheReportsUnitAndSize)
     EXPECT_TRUE(contiene(t, "Kr = Mstab/(M + T•Hquz) = 240590.25/96236.10 Nm = 2.50 > 1.15")) << t;
 }
 
-// NTC 2008 eq. 4.1.14 in the technical units of the Italian edition: vmin =
-// 0.035·2^1.5·5 = 0.49497 MPa kept through the rounded kN-to-tonne factor 0.1, so the
-// calculation took 4.9497 kg/cm²: VRd2 = 4.9497·200·55.5 = 54941.7 kg, which the printed
-// Vmin reproduces. sigma_cp 5 kg/cm² = 0.4905 MPa went in as 4.905 kg/cm².
+// NTC 2008 eq. 4.1.14 in technical units: vmin = 0.035·2^1.5·5 = 0.49497 MPa kept through
+// the exact N-to-kg factor, 5.0456 kg/cm²; sigma_cp 5 kg/cm² = 0.4905 MPa, back to 5
+// kg/cm². VRd2 = (0.49497 + 0.15·0.4905)·200·555·100 N = 64331.32 kg, which the printed
+// stresses reproduce: (5.0456 + 0.15·5)·200·55.5 = 64331.16 kg.
 TEST_F(Righe, ShearStressesReproduceThePrintedResistance)
 {
     const double vmin = 0.035 * std::pow(2.0, 1.5) * 5;
     RisulDir& d = r.risulDirX;
-    d.vMin = convKnTon(vmin);
+    d.vMin = convKnTonEsatta(vmin);
     d.tensCompMedia = 5;
     d.bwTaglio = 200;
     d.altezzaUtileTaglio = 55.5;
-    d.taglioRdc2 = convKnTon(100 * 55.5 * 200 * (vmin + 0.15 * convKgcm2MpaEsatta(5)));
+    d.taglioRdc2 = convKnTonEsatta(100 * 55.5 * 200 * (vmin + 0.15 * convKgcm2MpaEsatta(5)));
     const std::string t = scrivi();
     EXPECT_TRUE(contiene(t, "d=55.50 cm; bw=200.00 cm;")) << t;
-    EXPECT_TRUE(contiene(t, "σcp=4.9050 Kg/cm², Vmin=4.9497 Kg/cm²")) << t;
-    // (4.9497 + 0.15·4.905)·200·55.5 = 63108.5 kg: the printed stresses, rounded to four
-    // decimals, give the printed resistance within 0.6 kg.
-    EXPECT_TRUE(contiene(t, "VRd2=( Vmin  +  0.15•σcp)•bw•d = 63109.02 Kg")) << t;
+    EXPECT_TRUE(contiene(t, "σcp=5.0000 Kg/cm², Vmin=5.0456 Kg/cm²")) << t;
+    EXPECT_TRUE(contiene(t, "VRd2=( Vmin  +  0.15•σcp)•bw•d = 64331.32 Kg")) << t;
 }
 
 // The governing bearing-capacity block: a refusal gives its reason, with delta where the

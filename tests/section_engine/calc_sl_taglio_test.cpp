@@ -274,12 +274,12 @@ TEST(CalcSlTaglio, Ntc2008SenzaArmaturaCompressioneAggiunge015Scp)
     s.combinazione(-30000, 1000000, 0, 0, 3000);
     auto c = creaMotore(s);
     ASSERT_EQ(c->_verificheNew(0, 1), 1);
-    const double bd = 100 * c->dTaglio * 30, scp = convKgcm2MpaEsatta(20) * convKnTon(1);
+    const double bd = 100 * c->dTaglio * 30, scp = convKgcm2MpaEsatta(20) * convKnTonEsatta(1);
     const ResistenzaSenzaArmatura& cls = c->ultimoTaglioNtc().cls;
     EXPECT_NEAR(cls.vRdc2, bd * cls.vMin + bd * 0.15 * scp, 1e-6);
-    double fck = convKgcm2Mpa(s.mat.fck);
+    double fck = convKgcm2MpaEsatta(s.mat.fck);
     double vrdc = 0.18 * cls.k * std::cbrt(100 * c->rhoL * fck) / 1.5;
-    EXPECT_NEAR(cls.vRdc1, bd * vrdc * convKnTon(1) + bd * 0.15 * scp, 1e-6);
+    EXPECT_NEAR(cls.vRdc1, bd * vrdc * convKnTonEsatta(1) + bd * 0.15 * scp, 1e-6);
 }
 
 // NTC 2008 eq. 4.1.23 (EN 1992-1-1 6.2.2(1)): rho_l = Asl/(bw d) counts up to 0.02; four

@@ -4,6 +4,8 @@
 // kg/cm², 1 N = 1 / 9.81 kg.
 #include "section_engine/taglio_ntc.h"
 
+#include "materials/unita.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -77,6 +79,23 @@ TEST(TaglioNtc, PlintoSenzaArmaturaFinoAVRdc)
             EXPECT_EQ(r.armRich, r.armStaffe);   // no minimum for a footing
         }
     }
+}
+
+// The resistance is the same whatever unit the report prints in: the technical units
+// once took fck to MPa and the force back to kg with the rounded factors 0.1 and 0.1
+// (VRd,c1 = 6841.55 kg above became 6754 kg, 1.3 % less).
+TEST(TaglioNtc, LaResistenzaNonDipendeDalleUnitaDiStampa)
+{
+    const int unita = sistemaUnita;
+    for (int s : {0, 1}) {
+        SCOPED_TRACE(s);
+        sistemaUnita = s;
+        RisultatoTaglioNtc r = taglioNtc(sezione, c25b450(), forze(5000), plinto());
+        EXPECT_NEAR(r.cls.vRdc1, 6841.55, 0.01);
+        EXPECT_NEAR(r.cls.vRdc2, 5262.20, 0.01);
+        EXPECT_NEAR(r.cls.vMin, 0.374074 * kg, 1e-7);
+    }
+    sistemaUnita = unita;
 }
 
 // A beam with upright stirrups, NTC 2018 eq. 4.1.28: A = 0.9 d bw alpha_c nu fcd =

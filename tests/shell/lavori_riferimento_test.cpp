@@ -4,6 +4,7 @@
 // The jobs, their numbers and the hand checks are in lavori_riferimento.cpp.
 #include "foundation/testi.h"
 #include "lavori_riferimento.h"
+#include "materials/unita.h"
 
 #include <algorithm>
 #include <array>
@@ -47,6 +48,35 @@ TEST(LavoriRiferimento, RisultatiCampoPerCampo)
         for (const ControlloIndipendente& c : r.controlli)
             EXPECT_NEAR(c.programma(e), c.valore, scartoAmmesso * std::abs(c.valore)) << c.grandezza;
     }
+}
+
+// The same job computes the same in SI and in technical units: every field of its
+// results record, byte for byte. The technical units are chosen once the job is made, so
+// that both runs work on the same material (the built-in one takes its Rck from the unit
+// system it is made in).
+TEST(LavoriRiferimento, StessiRisultatiNeiDueSistemiDiUnita)
+{
+    std::vector<std::pair<std::string, std::string>> lavori;
+    for (const Riferimento& r : lavoriRiferimento())
+        lavori.emplace_back(r.nome, r.lavoro);
+    lavori.emplace_back("servizio", lavoroServizio);
+    const int unita = sistemaUnita;
+    for (const auto& [nome, lavoro] : lavori) {
+        SCOPED_TRACE(nome);
+        sistemaUnita = 0;
+        impostaEtichetteUnita();
+        const EsitoLavoro si = eseguiLavoro(lavoro, "unita/" + nome + "/si/");
+        const EsitoLavoro tecniche = eseguiLavoro(lavoro, "unita/" + nome + "/tecniche/", [](FormaProva&) {
+            sistemaUnita = 1;
+            impostaEtichetteUnita();
+        });
+        ASSERT_TRUE(si.risultati);
+        ASSERT_TRUE(tecniche.risultati);
+        EXPECT_TRUE(si.risul.immagine() == tecniche.risul.immagine());
+        EXPECT_EQ(si.risul.risulDirX.taglioRdc1, tecniche.risul.risulDirX.taglioRdc1);
+    }
+    sistemaUnita = unita;
+    impostaEtichetteUnita();
 }
 
 std::string testoFile(const std::string& percorso)
