@@ -93,6 +93,11 @@ public:
     // reached it.
     const RisultatoTaglioNtc& ultimoTaglioNtc() const { return taglioNtcLav; }
     double areaTesaComb = 0;
+    // The stretched bars that the shear counts in rho_l: those in the tension half of the
+    // section's depth, the ones anchored beyond it (NTC 2018 4.1.2.3.5.1, EN 1992-1-1
+    // 6.2.2(1)); a footing's top legs of closed stirrup-bars, stretched too when the
+    // neutral axis lies above them, are not among them.
+    double areaTesaTaglioComb = 0;
     int32_t modoVerifica = 1;
     double nMinimo = 0;
 

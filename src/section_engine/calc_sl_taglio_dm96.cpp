@@ -48,8 +48,8 @@ void CalcSl::calcTaglioDM96(double n, double mx, double my)
     if (senzaArmaturaTaglio()) {
         // D.M. 1996 4.2.2.2: VRd1 = 0.25 fctd r (1 + 50 rho_l) bw d delta.
         coeffR = 1.6 - std::min(0.01 * d, 0.6);
-        areaTesaTaglio = areaTesaComb;
-        rhoL = std::min(areaTesaComb / (bw * d), 0.02);
+        areaTesaTaglio = areaTesaTaglioComb;
+        rhoL = std::min(areaTesaTaglioComb / (bw * d), 0.02);
         taglioRd1 = (1 + 50 * rhoL) * 0.25 * m.fctd * bw * d * deltaTaglio * coeffR;
         if (opz.tipoElemento != 6 || vEd <= taglioRd1)
             return;

@@ -12,7 +12,7 @@ void CalcSl::calcTaglioNTC2008(double n)
     const MaterialeSezione& m = *materiale;
     const GeometriaTaglio g{dTaglio, bwTaglio, risul->areaSezione};
     const MaterialeTaglio mt{m.fck, m.fcd, m.gammaC, m.fyd, m.fywd};
-    const ForzeTaglio f{taglioSd, n, areaTesaComb, nIntersezioniAsseLav > 0};
+    const ForzeTaglio f{taglioSd, n, areaTesaTaglioComb, nIntersezioniAsseLav > 0};
     const RisultatoTaglioNtc t = taglioNtc(g, mt, f, opzioniTaglioNtc());
     aggiornaTaglioNtc(taglioNtcLav, t);
     deltaTaglio = t.delta;

@@ -100,20 +100,26 @@ double CalcSl::areeFerriComb(int i, double* tensMax)
 {
     RisulSez2& r = *risul;
     const DatiSoll& t = *soll;
-    areaTesaComb = 0;
+    areaTesaComb = areaTesaTaglioComb = 0;
     *tensMax = -1e10;
     if (*nFerri <= 0)
         return 0;
+    // The strain at mid-depth, across the neutral axis: halfway between the extreme
+    // strains of the outline.
+    const auto estremi = std::minmax_element(valoriVertici.begin(), valoriVertici.begin() + nVertici);
+    const double epsMeta = nVertici > 0 ? (*estremi.first + *estremi.second) / 2 : 0;
     double totale = 0;
     for (int k = 0; k < *nFerri; ++k) {
         double s = tensioneAcciaio(valoriFerri[k]);
         totale += areeFerri[k];
         if (s > 0)
             areaTesaComb += areeFerri[k];
+        if (s > 0 && valoriFerri[k] >= epsMeta)
+            areaTesaTaglioComb += areeFerri[k];
         *tensMax = std::max(*tensMax, s);
     }
     if (std::fabs(t.Mx[i]) <= 0.1 && std::fabs(t.My[i]) <= 0.1 && std::fabs(t.N[i]) <= 0.1)
-        areaTesaComb = totale / 2;
+        areaTesaComb = areaTesaTaglioComb = totale / 2;
     if (areaTesaComb < r.areaTesaMin) {
         r.areaTesaMin = areaTesaComb;
         r.combAreaTesaMin = i + 1;

@@ -79,6 +79,24 @@ TEST(LavoriRiferimento, StessiRisultatiNeiDueSistemiDiUnita)
     impostaEtichetteUnita();
 }
 
+// ρL of the NTC shear is the bottom bars' (NTC 2018 4.1.2.3.5.1, EN 1992-1-1 6.2.2(1)):
+// in the NTC 2018 job 5 Ø10 straight and the 2 bottom legs of the closed stirrup-bars,
+// 7 x 0.7854 = 5.4978 cm² over bw d = 200 x 55.5: ρL = 0.00049530 (the top legs, stretched
+// too above the neutral axis, made it 9 Ø10, 0.00063682). With k = 1 + √(200/555) =
+// 1.600300 and fck = 0.83 x 30 = 24.9 MPa: VRd1 = 0.18 k (100 ρL fck)^(1/3) / 1.5 bw d =
+// 0.205938 MPa x 1,110,000 mm² = 228,591 N = 23,301.9 kg (eq. 4.1.23).
+TEST(LavoriRiferimento, RhoLDelleSoleBarreInferiori)
+{
+    const EsitoLavoro e = eseguiLavoro(lavoriRiferimento()[0].lavoro, "lavori_riferimento/rho/");
+    ASSERT_TRUE(e.risultati);
+    const RisulDir& x = e.risul.risulDirX;
+    EXPECT_NEAR(x.rhoL, 7 * 0.785398163 / (200 * 55.5), 1e-9);
+    const double k = 1 + std::sqrt(200 / 555.0);
+    const double vrd1 = 0.18 * k * std::cbrt(100 * x.rhoL * 24.9) / 1.5 * 2000 * 555 / 9.81;
+    EXPECT_NEAR(x.taglioRdc1, vrd1, 1e-6 * vrd1);
+    EXPECT_NEAR(x.taglioRdc1, 23301.9, 0.5);
+}
+
 std::string testoFile(const std::string& percorso)
 {
     std::ifstream f(percorso, std::ios::binary);
