@@ -63,11 +63,18 @@ int OutQuzetRtf::scriviVerificheSLE(FileRtf* doc, const RisulDir& d, const Mater
     int esito = 0;
     // Stored in kg·cm, printed per metre beside the force label and its "m".
     auto momento = [&](double x) { return F(x * 0.01) * fattoreForze; };
-    if (c[0] || c[1] || c[2]) {
+    {
         doc->scriviParagrafo(2, "Verifiche S.L.E. tensioni (fck = %.2f %s)", T(m->fck), umTensione);
         const auto& ok = d.verTensioni;  // rare cls, q.perm, rare steel
         const auto& s = d.tensServizio;  // rare cls, rare steel, q.perm
         const std::string& u = umForzaRelazione;
+        // A check asked for whose table has no combination was not made: said, and not a pass.
+        if (!c[0])
+            rosso(doc, 1, "Comb. rara: nessuna combinazione, tensione nel cls non verificata");
+        if (!c[2])
+            rosso(doc, 1, "Comb. rara: nessuna combinazione, tensione nell'acciaio non verificata");
+        if (!c[1])
+            rosso(doc, 1, "Comb. q. per.: nessuna combinazione, tensione nel cls non verificata");
         if (c[0])
             doc->scriviParagrafo(1, ok[0] ? "Comb. rara n.ro %d: M=%.*f %sm;  Tens. cls= %.2f < %.2f•fck = %.2f %s"
                                           : "Comb. rara n.ro %d: M=%.*f %sm;  Tens. cls= %.2f > %.2f•fck = %.2f %s",
@@ -83,16 +90,14 @@ int OutQuzetRtf::scriviVerificheSLE(FileRtf* doc, const RisulDir& d, const Mater
                                           : "Comb. q. per n.ro %d: M=%.*f %sm;   Tens. cls= %.2f > %.2f•fck = %.2f %s",
                                  c[1], decimaliForze, momento(mom[1]), u, T(s[2]), lim.clsQPerm, T(lim.clsQPerm * m->fck),
                                  umTensione);
-        // A table without combinations is not checked: it gives no line and no verdict.
-        if ((!c[0] || ok[0]) && (!c[1] || ok[1]) && (!c[2] || ok[2])) {
+        if (c[0] && ok[0] && c[1] && ok[1] && c[2] && ok[2]) {
             doc->scriviParagrafo(1, "VERIFICHE POSITIVE");
         } else {
             negativa(doc, 1);
             esito = 1;
         }
     }
-    if (c[3] || c[4] || c[5])
-        esito |= scriviFessurazione(doc, d, m, lim.w);
+    esito |= scriviFessurazione(doc, d, m, lim.w);
     return esito;
 }
 
@@ -132,22 +137,27 @@ int OutQuzetRtf::scriviFessurazione(FileRtf* doc, const RisulDir& d, const Mater
     default:
         break;
     }
-    // A check on a table without combinations (no governing combination in the results)
-    // was not made: it gives no line and no verdict.
-    for (C& k : controlli)
-        if (numeroFess(d, k.comb) == 0)
-            k.tipo = C::Nessuno;
     if (controlli[0].tipo == C::Nessuno && controlli[1].tipo == C::Nessuno)
         return 0;
     doc->scriviParagrafo(2, "Verifiche S.L.E. fessurazione");
     bool fessurata = false;
     int esito = 0;
+    static const char* const nonEseguita[] = {"Comb. freq.: nessuna combinazione, fessurazione non verificata",
+                                              "Comb. q. per.: nessuna combinazione, fessurazione non verificata",
+                                              "Comb. Rare.: nessuna combinazione, fessurazione non verificata"};
     for (size_t i = 0; i < controlli.size(); ++i) {
         const C& k = controlli[i];
         if (k.tipo == C::Nessuno)
             continue;
         if (i > 0 && controlli[0].tipo != C::Nessuno)
             doc->scriviParagrafo(1, "");
+        // A check asked for whose table has no combination was not made: said, and not a pass.
+        if (numeroFess(d, k.comb) == 0) {
+            rosso(doc, 1, nonEseguita[static_cast<size_t>(k.comb)]);
+            negativa(doc, 0);
+            esito = 1;
+            continue;
+        }
         scriviCombinazioneFessure(doc, fessurata, d, m, k.comb);
         esito |= scriviEsitoFessure(doc, d, m, k.tipo, k.comb, w[static_cast<size_t>(k.limite)], k.oltre, k.entro);
     }

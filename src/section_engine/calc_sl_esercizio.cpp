@@ -94,29 +94,36 @@ int CalcSl::verifCombSLETens(int progetto)
     r.esitoSleTensioniRara = r.esitoSleTensioniQp = r.esitoSleTensioniAcciaio = 1;
     areaEffLav = areaFerriEffLav = diamMedioLav = interasseLav = tensAccLav = 0;
     beta1Lav = beta2Lav = k2Lav = k3Lav = zetaLav = 0;
-    if (!sollRare || !sollFrequenti || !sollQuasiPerm || sollRare->numComb == 0 ||
-        sollQuasiPerm->numComb == 0)
+    // Each check runs on its own set when the set has combinations; a check without them
+    // keeps no governing combination, and the report says it was not made.
+    const bool conRare = sollRare && sollRare->numComb > 0;
+    const bool conQp = sollQuasiPerm && sollQuasiPerm->numComb > 0;
+    if (!conRare && !conQp)
         return 1;
-    DatiSoll& rare = *sollRare;
-    DatiSoll& qp = *sollQuasiPerm;
-    marcaSenzaAzioni(rare);
-    marcaSenzaAzioni(qp);
-    int modo = modoAnalisiRare(*this, rare);
+    if (conRare)
+        marcaSenzaAzioni(*sollRare);
+    if (conQp)
+        marcaSenzaAzioni(*sollQuasiPerm);
+    // Cracked when a characteristic combination cracks the section; without those, when a
+    // quasi-permanent one does.
+    int modo = modoAnalisiRare(*this, conRare ? *sollRare : *sollQuasiPerm);
     double& clsRara = r.maxTensioneClsRara;   // tensCalcRaraMax
     double& accRara = r.minTensioneAcciaio;   // tensAccRaraMin
     double& clsQp = r.maxTensioneClsQp;       // tensCalcQPMax
     clsRara = clsQp = inizioMax;
     accRara = inizioMin;
-    scorriCombinazioni(*this, rare, modo, [&](int i, double cls, double acc) {
-        if (cls > clsRara)
-            clsRara = cls, r.combSleTensioniRara = i + 1;
-        if (acc < accRara)
-            accRara = acc, r.combSleTensioniAcciaio = i + 1;
-    });
-    scorriCombinazioni(*this, qp, modo, [&](int i, double cls, double) {
-        if (cls > clsQp)
-            clsQp = cls, r.combSleTensioniQp = i + 1;
-    });
+    if (conRare)
+        scorriCombinazioni(*this, *sollRare, modo, [&](int i, double cls, double acc) {
+            if (cls > clsRara)
+                clsRara = cls, r.combSleTensioniRara = i + 1;
+            if (acc < accRara)
+                accRara = acc, r.combSleTensioniAcciaio = i + 1;
+        });
+    if (conQp)
+        scorriCombinazioni(*this, *sollQuasiPerm, modo, [&](int i, double cls, double) {
+            if (cls > clsQp)
+                clsQp = cls, r.combSleTensioniQp = i + 1;
+        });
     const MaterialeSezione& m = *materiale;
     // Design runs keep 0.4 % off the limits.
     double f = progetto ? 0.996 : 1.0;
@@ -142,10 +149,11 @@ int CalcSl::verifCombSLETens(int progetto)
 void CalcSl::controllaTensioni(double limClsRara, double limAcc, double limClsQp)
 {
     RisulSez2& r = *risul;
-    if (r.maxTensioneClsRara > limClsRara)
+    // A stress that is not a number is no stress within its limit.
+    if (!(r.maxTensioneClsRara <= limClsRara))
         r.esitoSleTensioniRara = 0;
-    if (r.minTensioneAcciaio < limAcc)
+    if (!(r.minTensioneAcciaio >= limAcc))
         r.esitoSleTensioniAcciaio = 0;
-    if (r.maxTensioneClsQp > limClsQp)
+    if (!(r.maxTensioneClsQp <= limClsQp))
         r.esitoSleTensioniQp = 0;
 }

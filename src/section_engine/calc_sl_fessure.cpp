@@ -199,7 +199,8 @@ void CalcSl::scorriFessure(DatiSoll& t, CampiFessure& campi, bool tutteTensMin, 
         double sMin = 0, srm = 0, eps = 0;
         double wk = aperturaFessura(&t, i, &sMin, &srm, &eps);
         double confronto = tutteTensMin ? campi.tensMinGov : campi.tensMin;
-        bool governa = wk > campi.wk || (wk == campi.wk && sMin < confronto);
+        // A width that is not a number governs: it is no width within any limit.
+        bool governa = std::isnan(wk) || wk > campi.wk || (wk == campi.wk && sMin < confronto);
         if (governa) {
             campi.cmb = i + 1;
             campi.mx = t.Mx[i];
@@ -233,8 +234,10 @@ int CalcSl::verifCombSLEFess(int)
     RisulSez2& r = *risul;
     for (RisulSez2::FessureSle& s : r.fessure)
         s.esito = 1;
-    if (!sollRare || !sollFrequenti || !sollQuasiPerm || sollRare->numComb == 0 ||
-        sollQuasiPerm->numComb == 0)
+    // Each set is judged when it has combinations; a check without its set keeps no
+    // governing combination, and the report says it was not made.
+    auto conComb = [](const DatiSoll* t) { return t && t->numComb > 0; };
+    if (!conComb(sollFrequenti) && !conComb(sollRare) && !conComb(sollQuasiPerm))
         return 1;
     int c = opz.codiceNormativa;
     bool dm96 = c == 0 || c == 1;
@@ -249,12 +252,13 @@ int CalcSl::verifCombSLEFess(int)
         k->wk = inizioApertura;
     }
     double af = 0, ar = 0;
-    scorriFessure(*sollFrequenti, freq, false, &af);
+    if (conComb(sollFrequenti))
+        scorriFessure(*sollFrequenti, freq, false, &af);
     // The aggressive environment of the D.M. 1996 judges the characteristic combinations.
     bool usaRare = opzSl.classeAmbiente == 2 && dm96;
-    if (usaRare)
+    if (usaRare && conComb(sollRare))
         scorriFessure(*sollRare, rara, true, &ar);
-    else
+    else if (!usaRare && conComb(sollQuasiPerm))
         scorriFessure(*sollQuasiPerm, qp, true, nullptr);
     decidiFessure(w1, w2, w3, af, ar);
     for (CampiFessure* k : {&freq, &rara, &qp}) {
@@ -276,7 +280,9 @@ void CalcSl::decidiFessure(double w1, double w2, double w3, double af, double ar
     double tFreq = freq.tensMin, tRara = rara.tensMin, tQp = qp.tensMin;
     int amb = opzSl.classeAmbiente, sens = opzSl.sensibilitaArmature;
     bool dm96 = !famigliaNtc();
-    auto oltre = [](double limite, double w) { return limite < w; };
+    // A width or a stress that is not a number is no width within its limit.
+    auto oltre = [](double limite, double w) { return !(w <= limite); };
+    auto trazione = [](double t, double limite) { return !(t >= limite); };
     if ((sens != 0 && sens != 1) || amb < 0 || amb > 2) {
         interfacciaUtente().mostraBox(TipoBox::Avviso, "Errore", "ERRORE IF: verifCombSLEFess()");
         return;
@@ -289,22 +295,19 @@ void CalcSl::decidiFessure(double w1, double w2, double w3, double af, double ar
     } else if (amb == 1) {
         if (oltre(sens ? w1 : w2, wFreq))
             freq.esito = 0;
-        if (sens ? tQp < 0 : oltre(w1, wQp))
+        if (sens ? trazione(tQp, 0) : oltre(w1, wQp))
             qp.esito = 0;
     } else if (sens == 1 && dm96) {
-        if (tRara != inizioTens) {
-            if (oltre(w1, wRara) || tRara < -ar)
-                rara.esito = 0;
-            if (tFreq < 0)
-                freq.esito = 0;
-        }
+        // Each set decides its own check: one without combinations was not judged.
+        if (tRara != inizioTens && (oltre(w1, wRara) || trazione(tRara, -ar)))
+            rara.esito = 0;
+        if (tFreq != inizioTens && trazione(tFreq, 0))
+            freq.esito = 0;
     } else if (sens == 1) {
-        if (tFreq != inizioTens) {
-            if (tFreq < -af)
-                freq.esito = 0;
-            if (tQp < 0)
-                qp.esito = 0;
-        }
+        if (tFreq != inizioTens && trazione(tFreq, -af))
+            freq.esito = 0;
+        if (tQp != inizioTens && trazione(tQp, 0))
+            qp.esito = 0;
     } else {
         if (dm96 ? oltre(w2, wRara) : oltre(w1, wQp))
             (dm96 ? rara.esito : qp.esito) = 0;

@@ -76,7 +76,8 @@ TEST_F(Sle, AnUncrackedSectionPrintsItsTextWithATab)
 {
     lavoro.vari.ambiente = 0;
     lavoro.vari.sensibArma = 1;
-    d.combServizio = {0, 0, 0, 0, 4, 5};
+    d.combServizio = {1, 1, 1, 0, 4, 5};
+    d.verTensioni = {1, 1, 1};
     d.verFess = {1, 1, 1};
     d.aperturaFess = {0, 0, 0};
     const Materiale& m = lavoro.materiale();
@@ -104,39 +105,37 @@ TEST_F(Sle, AWideCrackFailsAndTheLegendFollows)
     EXPECT_NE(t.find("posto (per gli altri simboli vedere la normativa):"), std::string::npos);
 }
 
-TEST_F(Sle, ATableWithoutCombinationsGivesNoLineAndNoVerdict)
+TEST_F(Sle, ACheckWhoseTableHasNoCombinationIsSaidNotMadeAndFails)
 {
     // Rare and quasi-permanent tables with combinations, the frequent one empty: the
-    // results hold no frequent combination (0) and its flags stay 0. Environment 0, not
-    // sensitive: the frequent width against w3 is not checked at all; the quasi-permanent
-    // one against w2 = 0.3 mm passes.
+    // results hold no frequent combination (0). Environment 0, not sensitive: the frequent
+    // width against w3 is asked for and cannot be made: said so, and no positive verdict;
+    // the quasi-permanent one against w2 = 0.3 mm passes.
     lavoro.vari.ambiente = 0;
     lavoro.vari.sensibArma = 0;
     d.combServizio = {1, 2, 1, 1, 2, 0};
     d.momentiServizio = {1500, 1000, 1500, 1500, 1000, 0};
     d.verTensioni = {1, 1, 1};
     d.tensServizio = {60, -1200, 40};
-    d.verFess = {0, 1, 1};
+    d.verFess = {1, 1, 1};
     d.aperturaFess = {0, 0.12, 0.15};
     const Materiale& m = lavoro.materiale();
-    EXPECT_EQ(writer.scriviVerificheSLE(&doc, d, &m), 0);
+    EXPECT_EQ(writer.scriviVerificheSLE(&doc, d, &m), 1);
     const std::string t = testo();
-    EXPECT_EQ(t.find("Comb. freq."), std::string::npos) << t;
+    EXPECT_NE(t.find("Comb. freq.: nessuna combinazione, fessurazione non verificata" + caricaTesto(20782)),
+              std::string::npos) << t;
     EXPECT_EQ(t.find("w3="), std::string::npos) << t;
     EXPECT_NE(t.find("wk=1.7•srm•esm=0.1200 mm < w2=0.3 mm  => VERIFICA POSITIVA"), std::string::npos) << t;
-    EXPECT_EQ(t.find(caricaTesto(20782)), std::string::npos) << t;
 
-    // No quasi-permanent table either: its stress line goes, the rare ones keep their
-    // verdict; with every crack check on empty tables the crack block goes too.
+    // No quasi-permanent table either: its stress check is said not made, the rare ones
+    // keep their lines, and the stress block's verdict is not positive.
     vista.documento.blocchi.clear();
     d.combServizio = {1, 0, 1, 0, 0, 0};
-    d.verTensioni = {1, 0, 1};
-    d.verFess = {0, 0, 0};
-    EXPECT_EQ(writer.scriviVerificheSLE(&doc, d, &m), 0);
+    EXPECT_EQ(writer.scriviVerificheSLE(&doc, d, &m), 1);
     const std::string t2 = testo();
-    EXPECT_EQ(t2.find("q. per"), std::string::npos) << t2;
-    EXPECT_NE(t2.find("VERIFICHE POSITIVE"), std::string::npos) << t2;
-    EXPECT_EQ(t2.find("fessurazione"), std::string::npos) << t2;
+    EXPECT_NE(t2.find("Comb. q. per.: nessuna combinazione, tensione nel cls non verificata"), std::string::npos) << t2;
+    EXPECT_NE(t2.find("Comb. rara n.ro 1:"), std::string::npos) << t2;
+    EXPECT_EQ(t2.find("VERIFICHE POSITIVE"), std::string::npos) << t2;
 }
 
 // zeta = 1 - beta1 beta2 (fc/sigma_t)² has the floor 0.4: where the floor holds, the line

@@ -169,4 +169,52 @@ TEST(CalcSlEsercizio, AmbienteAggressivoUsaLeRare)
     }
 }
 
+// Frequent and quasi-permanent combinations typed, no characteristic one: each check runs
+// on the set it needs. The quasi-permanent concrete stress is that of the cracked section
+// above (102.750 kg/cm²); the rare checks keep no combination: not made. Environment 1,
+// sensitive bars: the quasi-permanent set is checked for decompression on the uncracked
+// section, A = 1500 + 15 x 9.4248 = 1641.37 cm², centroid 1.7225 cm below mid-height,
+// I = 312500 + 1500 x 1.7225² + 141.372 x 18.2775² = 364178.7 cm⁴: the bottom edge at
+// -M (25 - 1.7225) / I = -63.918 kg/cm² < 0 (NTC 2008 4.1.2.2.4, Tab. 4.1.IV).
+TEST(CalcSlEsercizio, OgniInsiemeGiudicaLeSueVerifiche)
+{
+    SezioneEsercizio s;
+    s.rettangolo(30, 50);
+    s.materialeNtc2008();
+    s.mat.fyk = 5000;
+    for (double x : {-10.0, 0.0, 10.0})
+        s.ferro(x, -20, 20);
+    SezioneEsercizio::aggiungi(s.frequenti, 0, -1000000);
+    SezioneEsercizio::aggiungi(s.quasiPerm, 0, -1000000);
+    s.opzSl.classeAmbiente = 1;
+    s.opzSl.sensibilitaArmature = 1;
+    auto c = s.crea();
+    const RisulSez2& r = s.risul;
+    c->verifCombSLETens(0);
+    EXPECT_EQ(r.combSleTensioniRara, 0);
+    EXPECT_EQ(r.combSleTensioniAcciaio, 0);
+    EXPECT_EQ(r.combSleTensioniQp, 1);
+    EXPECT_NEAR(r.maxTensioneClsQp, 102.750, 1e-3);
+    c->verifCombSLEFess(0);
+    EXPECT_EQ(r.fessure[sleFrequente].comb, 1);
+    EXPECT_EQ(r.fessure[sleQuasiPermanente].comb, 1);
+    EXPECT_NEAR(r.fessure[sleQuasiPermanente].tensMin, -63.918, 1e-2);
+    EXPECT_EQ(r.fessure[sleQuasiPermanente].esito, 0);
+}
+
+// A limit or a width that is not a number passes nothing.
+TEST(CalcSlEsercizio, UnValoreNonNumericoNonPassa)
+{
+    SezioneEsercizio s;
+    rettangoloFessurato(s);
+    s.mat.fck = std::nan("");
+    s.mat.esAcciaio = std::nan("");
+    auto c = s.crea();
+    c->verifCombSLETens(0);
+    EXPECT_EQ(s.risul.esitoSleTensioniRara, 0);
+    EXPECT_EQ(s.risul.esitoSleTensioniQp, 0);
+    c->verifCombSLEFess(0);
+    EXPECT_EQ(s.risul.fessure[sleFrequente].esito, 0);
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 // Units: kg, cm; moments kg·cm; stresses kg/cm². The built-in material: allowable steel
 // stress 2599.4 kg/cm², n = 15; the column 30 x 30.
 #include "data/dati_arma_quz.h"
+#include "data/dati_vari.h"
 #include "footing/bicchiere_elem_quze.h"
 #include "footing/risul_quz.h"
 #include "foundation/testi.h"
@@ -99,17 +100,69 @@ TEST_F(Esiti, AFailureAfterTheDesignLeavesTheTypedBars)
     EXPECT_TRUE(ok.nelRiepilogo(positive));
 }
 
-TEST_F(Esiti, AnEmptyFrequentTableIsNotCheckedAndFailsNothing)
+TEST_F(Esiti, AServiceCheckWithoutItsTableIsSaidAndFails)
 {
     // Service checks with a rare and a quasi-permanent combination and no frequent one:
-    // no frequent crack line, no verdict on it.
+    // the stress checks and the quasi-permanent crack check run; the frequent crack check
+    // asked for (environment 0) has no combination: printed as not made, and no positive
+    // verdict over it.
     const EsitoLavoro e = esegui(ntc2018 + "sle 1\ncomb 5 45000 1500 800 0 0\ncomb 7 35000 1000 500 0 0\n");
     ASSERT_TRUE(e.risultati);
     EXPECT_EQ(e.risul.risulDirX.combServizio[5], 0);
     EXPECT_NE(e.risul.risulDirX.combServizio[4], 0);
-    EXPECT_FALSE(e.nelRiepilogo("Comb. freq.")) << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo("Comb. freq.: nessuna combinazione, fessurazione non verificata")) << e.riepilogo;
     EXPECT_TRUE(e.nelRiepilogo("Comb. q. per.")) << e.riepilogo;
-    EXPECT_TRUE(e.nelRiepilogo(positive)) << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo(nonPositive)) << e.riepilogo;
+}
+
+// NTC 2018, Approach 1, 12 Ø12 each way verified under a centred 84 t with moments;
+// service checks in environment 1 with sensitive bars (the job descriptions of the
+// verdicts found wrong, items N2).
+const std::string servizioN2 = R"(metodo 1
+normativa 3
+approccio 0
+dimensioni 100 100 100 100 60
+terreno 30 20 1800 2.5
+comb 2 84000 2800 1400 0 0
+progetto 0
+barre x 12 12
+barre y 12 12
+sle 1
+comb 6 57000 1900 950 0 0
+comb 7 54000 1800 900 0 0
+)";
+
+void ambienteSensibile(FormaProva& f)
+{
+    f.datiVari->ambiente = 1;
+    f.datiVari->sensibArma = 1;
+}
+
+TEST_F(Esiti, FrequentAndQuasiPermanentTablesAreCheckedWithoutARareOne)
+{
+    // Frequent and quasi-permanent combinations typed, no rare one: the quasi-permanent
+    // stress check and both crack checks run on their own tables; the two rare stress
+    // checks are said not made. The quasi-permanent decompression check (environment 1,
+    // sensitive bars: no tension under the quasi-permanent combinations, NTC 2018
+    // Tab. 4.1.IV) fails as it does when a rare combination is typed besides.
+    const EsitoLavoro e = esegui(servizioN2, ambienteSensibile);
+    ASSERT_TRUE(e.risultati);
+    const RisulDir& x = e.risul.risulDirX;
+    EXPECT_EQ(x.combServizio[0], 0);
+    EXPECT_EQ(x.combServizio[2], 0);
+    EXPECT_EQ(x.combServizio[1], 1);
+    EXPECT_EQ(x.combServizio[4], 1);
+    EXPECT_EQ(x.combServizio[5], 1);
+    EXPECT_LT(x.tensMinServizio[1], 0);
+    EXPECT_EQ(x.verFess[1], 0);
+    EXPECT_TRUE(e.nelRiepilogo("Comb. rara: nessuna combinazione, tensione nel cls non verificata")) << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo(nonPositive)) << e.riepilogo;
+    EXPECT_FALSE(e.nelRiepilogo(positive));
+
+    const EsitoLavoro conRara = esegui(servizioN2 + "comb 5 60000 2000 1000 0 0\n", ambienteSensibile);
+    ASSERT_TRUE(conRara.risultati);
+    EXPECT_EQ(conRara.risul.risulDirX.verFess[1], 0);
+    EXPECT_DOUBLE_EQ(conRara.risul.risulDirX.tensMinServizio[1], x.tensMinServizio[1]);
 }
 
 // The socket reference job: NTC 2018, the default socket, CNR 10025/98.
