@@ -106,8 +106,18 @@ EsitoScorrimento BaseCalc::calcScorrimento(double N, double Tx, double Ty, doubl
     e.areaEfficace = Bp >= 0 && Lp >= 0 ? Bp * Lp : 0;
     double H = modulo2D(Tx, Ty);
     if (H > 0.1)
-        e.fs = (V * std::tan(delta * M_PI / 180) + e.areaEfficace * aderenza) / H;
+        e.fs = (V * std::tan(deltaProgetto() * M_PI / 180) + e.areaEfficace * aderenzaProgetto()) / H;
     return e;
+}
+
+double BaseCalc::deltaProgetto() const
+{
+    return std::atan(std::tan(delta * M_PI / 180) / gPhiScorr) * 180 / M_PI;
+}
+
+double BaseCalc::aderenzaProgetto() const
+{
+    return aderenza / gCoesScorr;
 }
 
 int BaseCalc::tipomodifica(const double* s, double sigmaMax, double Ma, double Mb)

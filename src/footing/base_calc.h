@@ -45,8 +45,14 @@ public:
     // M1 is the column moment Mx with its sign changed; W the soil weight on the base.
     EsitoRibaltamento calcRibaltamento(double N, double M1, double My, double Tx, double Ty,
                                        double W) const;
+    // The friction tan δ and the adhesion of the base enter with the soil's partial factors
+    // of the group in work (gPhiScorr, gCoesScorr).
     EsitoScorrimento calcScorrimento(double N, double Tx, double Ty, double MxBase,
                                      double MyBase, double W, double B, double L) const;
+    // The design friction angle of the base (degrees) and the design adhesion (kg/cm²):
+    // tan δd = tan δ / γφ', ca,d = ca / γc'.
+    double deltaProgetto() const;
+    double aderenzaProgetto() const;
 
     // Which sides the sizing should enlarge, from the four vertex stresses: 1 or 2, 3
     // when the stresses or the two moments are nearly even, 0 on an inconsistent call.
@@ -62,8 +68,13 @@ public:
     // Concrete volume of the footing (cm³), the offsets of its centroid from the column
     // axis and the volume of the soil above it.
     double volumeQuzeto(double& eccX, double& eccY, double& volumeTerra) const;
-    // The four weights, factored for the static limit-state family; 1.
+    // The four weights, factored for the static limit-state family, and the soil's partial
+    // factors of the group for sliding; 1.
     int pesiPropri(int famiglia, int approccio, int gruppo);
+    // γφ' and γc' of the combinations in work: M2 in group 2 of Approach 1 (A2+M2+R2), M1
+    // otherwise by limit states past the 1996 code, 1 elsewhere (NTC 2018 Tab. 6.2.II,
+    // EN 1997-1 A.4). The interface friction derived from φ' is reduced with it.
+    double gPhiScorr = 1, gCoesScorr = 1;
     // Bearing capacity of every combination of one family, with its per-combination file.
     int verificaCaricoLimiteComb(const TabellaCarichi& tab, int approccio, int gruppo,
                                  int famiglia, double gPhi, double gCoes, double gCu,

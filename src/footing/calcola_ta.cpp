@@ -54,7 +54,7 @@ void CalcArmaQuzeto::sicurezzeCombinazione(RisulQuz& r, const EsitoCombinazione&
         ribaltamento(k == 0 ? r.risulDirX : r.risulDirY, e, k, indice, famiglia);
     if (fsScorr == 0)
         return;
-    copiaScorrimento(r, e, fsScorr, delta, aderenza, H);
+    copiaScorrimento(r, e, fsScorr, deltaProgetto(), aderenzaProgetto(), H);
     r.combScorr = indice;
     r.idCombScorr[2] = famiglia;
 }
@@ -119,8 +119,8 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, int famiglia, dou
         if (fsScorr != 0 && e.scorr.fs / fsScorr < risul->rapportoScorrMin) {
             risul->rapportoScorrMin = e.scorr.fs / fsScorr;
             risul->ksScorrRichiesto = fsScorr;
-            risul->deltaScorr = delta;
-            risul->caScorr = aderenza;
+            risul->deltaScorr = deltaProgetto();
+            risul->caScorr = aderenzaProgetto();
             risul->aEffScorr = e.scorr.areaEfficace;
             risul->nTotScorr = e.scorr.nTot;
             risul->ksScorr = e.scorr.fs;

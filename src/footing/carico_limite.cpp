@@ -284,7 +284,8 @@ int BaseCalc::caricoLimite(const CasoCaricoLimite& k, RisulQuz& r)
         c.piana = true;
     }
     c.nonDrenato = std::fabs(c.phi) < 0.01;
-    c.ca = aderenza;
+    // The adhesion is a strength of the soil: it takes γc' of the group, as c' does.
+    c.ca = aderenza / k.gCoes;
     c.g = gammaTerr * 1e-6;
     c.gsat = gammaTerrSat * 1e-6;
     c.g1 = c.gsat - gammaAcqua;
@@ -350,7 +351,10 @@ int BaseCalc::caricoLimite(const CasoCaricoLimite& k, RisulQuz& r)
         } else if (metodoCarLim == 1) {
             meyerhof(c, cc, qq, gg);
         } else if (!c.nonDrenato &&
-                   std::fabs(k.HB) > std::fabs(std::tan(delta * pi / 180) * k.N + c.Af * c.ca)) {
+                   !(std::fabs(k.HB) <= std::fabs(std::tan(delta * pi / 180) / k.gPhi * k.N + c.Af * c.ca))) {
+            // The base slides before it fails in bearing: tan δ takes γφ' of the group (M2
+            // in A2+M2+R2), as the sliding check does; a force that is not a number is no
+            // force the base holds.
             nonApplicabile(c, -1);
         } else if (k.beta > c.phi) {
             r.phiCarLim = c.phi;

@@ -178,9 +178,9 @@ int CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const TabellaCar
             ribaltamentoSL(k, e, Fr, id, k == 0 ? R.risulDirX : R.risulDirY, r);
         }
         double H = std::hypot(tab.Tx[i], tab.Ty[i]);
-        scorrimento(R, e, Fsr, delta, aderenza, H, id);
+        scorrimento(R, e, Fsr, deltaProgetto(), aderenzaProgetto(), H, id);
         if (Fsr != 0 && e.scorr.fs / Fsr < risul->rapportoScorrMin)
-            scorrimento(*risul, e, Fsr, delta, aderenza, H, id);
+            scorrimento(*risul, e, Fsr, deltaProgetto(), aderenzaProgetto(), H, id);
 
         registraPunzonamento(R, S, e, id.indice, famiglia, approccio, gruppo, areaX, areaY);
         scriviRisulComb(file, i, R);

@@ -64,6 +64,12 @@ int BaseCalc::pesiPropri(int famiglia, int approccio, int gruppo)
         pesoQuzetoFav *= fav;
         pesoTerraFav *= fav;
     }
+    gPhiScorr = gCoesScorr = 1;
+    if (metodoCalcolo == 1 && normativa != normativa::dm1996) {
+        const bool m2 = approccio == 0 && gruppo == 2;
+        gPhiScorr = m2 ? gPhiM2 : gPhiM1;
+        gCoesScorr = m2 ? gCoesM2 : gCoesM1;
+    }
     return 1;
 }
 

@@ -247,3 +247,32 @@ TEST(BaseCalc, Sliding)
     EXPECT_EQ(e.areaEfficace, 0);
     EXPECT_NEAR(e.fs, 38000 * std::tan(M_PI / 6) / 5000, 1e-12);
 }
+
+TEST(BaseCalc, SlidingInGroupTwoTakesTheSoilFactors)
+{
+    // NTC 2008 Approach 1, combination 2 (A2+M2+R2): M2 divides tan φ' by γφ' = 1.25 and c'
+    // by γc' = 1.25 (NTC 2008 Tab. 6.2.II, EN 1997-1 A.4); the interface friction tan δ
+    // derived from φ' and the adhesion with them. V = 38000, H = 5000:
+    // FS = (38000 tan 30° / 1.25 + 40000 x 0.1 / 1.25) / 5000 = 4.1503.
+    Metodo m(1);
+    DatiCalcolo d = datiBase();
+    d.normativa = 2;
+    d.delta = 30;
+    d.aderenza = 0.1;
+    d.gPhiM2 = d.gCoesM2 = 1.25;
+    CalcProva c(nullptr, d);
+    c.pesiPropri(1, 0, 2);   // 200 x 200 x 60 x 0.0025 = 6000 kg of concrete, as the fixture's
+    EsitoScorrimento e = c.calcScorrimento(30000, 3000, 4000, 0, 0, 2000, 200, 200);
+    EXPECT_NEAR(e.fs, (38000 * std::tan(M_PI / 6) / 1.25 + 4000 / 1.25) / 5000, 1e-12);
+    EXPECT_NEAR(std::tan(c.deltaProgetto() * M_PI / 180), std::tan(M_PI / 6) / 1.25, 1e-12);
+    EXPECT_NEAR(c.aderenzaProgetto(), 0.08, 1e-12);
+    // Group 1 and Approach 2 take M1 (1.0), allowable stresses no factor.
+    for (auto [approccio, gruppo] : {std::pair{0, 1}, std::pair{1, 1}}) {
+        c.pesiPropri(1, approccio, gruppo);
+        EXPECT_EQ(c.gPhiScorr, 1);
+        EXPECT_EQ(c.gCoesScorr, 1);
+    }
+    Metodo ta(0);
+    c.pesiPropri(5, 0, 2);
+    EXPECT_EQ(c.gPhiScorr, 1);
+}

@@ -580,3 +580,22 @@ TEST(CaricoLimite, LimitsOfSlopeDepthAndLoadDirection)
     EXPECT_EQ(t.combCarLim, 5);
     EXPECT_EQ(t.combQamm, 5);
 }
+
+TEST(CaricoLimite, GroupTwoRefusesASlidingLoadWithTheFactoredFriction)
+{
+    // The formula refuses a load whose horizontal part the base cannot hold by friction:
+    // |H| > V tan δ + Af ca. In A2+M2+R2 tan δ comes from φ' and takes γφ' = 1.25 with it
+    // (EN 1997-1 A.4, NTC 2008 Tab. 6.2.II): with δ 30°, V 10000 kg, H 5000 kg:
+    // 10000 tan 30° = 5774 holds it, 10000 tan 30° / 1.25 = 4619 does not.
+    RegistratoreUtente ui;
+    DatiCalcolo d = terreno(4);
+    d.delta = 30;
+    CalcProva c(nullptr, d);
+    CasoCaricoLimite cc = caso(30, 10, 10, 10000);
+    cc.HB = 5000;
+    RisulQuz r;
+    EXPECT_NE(c.caricoLimite(cc, r), -1);
+    cc.gPhi = 1.25;
+    EXPECT_EQ(c.caricoLimite(cc, r), -1);
+    EXPECT_EQ(r.esitoCarLim, -1);
+}

@@ -165,6 +165,38 @@ TEST_F(Esiti, FrequentAndQuasiPermanentTablesAreCheckedWithoutARareOne)
     EXPECT_DOUBLE_EQ(conRara.risul.risulDirX.tensMinServizio[1], x.tensMinServizio[1]);
 }
 
+TEST_F(Esiti, SlidingInCombinationTwoTakesTheFactoredFriction)
+{
+    // NTC 2008, Approach 1, combination 2 (A2+M2+R2) in the second ultimate table: N 40 t,
+    // Tx 17.9 t. M2 divides tan φ' by 1.25 and the friction of the base with it (NTC 2008
+    // Tab. 6.2.II, 6.4.2.1): the weights resist with their favourable factor 1.0, concrete
+    // 200·200·60·2548.42e-6 = 6116.2 kg and soil above 200·200·50·1900e-6 = 3800 kg,
+    // V = 49916.2 kg; Ks = V tan 25° / 1.25 / H = 49916.2 x 0.373046 / 17904.854 = 1.0400
+    // < γR2 = 1.1 (it read 1.30 with tan 25° unfactored).
+    const EsitoLavoro e = esegui(R"(metodo 1
+normativa 2
+approccio 0
+dimensioni 100 100 100 100 60
+terreno 38 25 1900 2.5
+quota 50
+comb 2 52000.0 0 0 0 0
+comb 3 40000 0 0 17904.854 0
+progetto 0
+barre x 12 16
+barre y 12 16
+)");
+    ASSERT_TRUE(e.risultati);
+    const double V = 40000 + 200.0 * 200 * 60 * 2548.42e-6 + 200.0 * 200 * 50 * 1900e-6;
+    EXPECT_NEAR(e.risul.nTotScorr, V, 0.1);
+    EXPECT_NEAR(e.risul.ksScorr, V * std::tan(25 * std::numbers::pi / 180) / 1.25 / 17904.854, 1e-6);
+    EXPECT_NEAR(e.risul.ksScorr, 1.0400, 1e-4);
+    EXPECT_EQ(e.risul.idCombScorr[1], 2);
+    EXPECT_EQ(e.risul.ksScorrRichiesto, 1.1);
+    // The printed line recomputes from the design friction it prints with.
+    EXPECT_NEAR(std::tan(e.risul.deltaScorr * std::numbers::pi / 180), std::tan(25 * std::numbers::pi / 180) / 1.25, 1e-12);
+    EXPECT_TRUE(e.nelRiepilogo(nonPositive)) << e.riepilogo;
+}
+
 // The socket reference job: NTC 2018, the default socket, CNR 10025/98.
 const std::string bicchiere = ntc2018 + "bicchiere 1\ncnr 1\n";
 
