@@ -75,6 +75,10 @@ public:
     // otherwise by limit states past the 1996 code, 1 elsewhere (NTC 2018 Tab. 6.2.II,
     // EN 1997-1 A.4). The interface friction derived from φ' is reduced with it.
     double gPhiScorr = 1, gCoesScorr = 1;
+    // The factor of the unfavourable weights in work (1 where they are not factored): a
+    // hogging overhang takes its own weight and the soil on it with it, as the soil
+    // pressure does (EN 1990 A1.3.1(4): one source, one factor).
+    double gammaPesiSfav = 1;
     // Bearing capacity of every combination of one family, with its per-combination file.
     int verificaCaricoLimiteComb(const TabellaCarichi& tab, int approccio, int gruppo,
                                  int famiglia, double gPhi, double gCoes, double gCu,
@@ -91,6 +95,9 @@ public:
     // concrete. Positive when the soil bends the overhang upwards (bottom in tension),
     // negative for a hogging overhang. tabTaglio[n-1] (edge strip) to tabTaglio[0] (face
     // strip) take the running shear of soil less soil above. Below 10 cm: M = V = 0.
+    // The sagging moment takes the weights unfactored (the larger moment); the weights
+    // that make an overhang hog take their unfavourable factor, the surcharge on the
+    // footing with them.
     void sollecitazioniSezione(int lato, double& M, double* tabTaglio, double& V,
                                const double* sigma, int n) const;
     // Weight of the overhang's concrete net of the soil it displaces: its moment about

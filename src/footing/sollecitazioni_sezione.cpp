@@ -13,6 +13,8 @@ namespace {
 
 // Overhangs shorter than this carry no actions of their own.
 constexpr double sbalzoMinimo = 10.0;
+// The most strips an overhang is cut into.
+constexpr int nMaxStrisce = 200;
 
 // One overhang seen from its column face: o runs from the face outwards, t across.
 struct Sbalzo {
@@ -87,8 +89,11 @@ void BaseCalc::sollecitazioniSezione(int lato, double& M, double* tabTaglio, dou
         return;
 
     const double pesoCella = (profBaseSup + d.Htot) * gammaTerraSopra(*this);
+    const double pesoCellaNeg = gammaPesiSfav * (pesoCella + sovrQuzeto * 1e-4);
     const double Lx = d.As + d.Ad, Ly = d.Bs + d.Bg;
     const double h = s.g / n;
+    // The same integral with the weights factored, for an overhang that hogs.
+    double Mneg = 0, Vneg = 0, tabNeg[nMaxStrisce];
     int indice = n - 1;
     for (double o = s.g - h / 2; o > 0 && indice >= 0; o -= h, --indice) {
         double u = s.larghezza, primo = s.inizio;
@@ -108,13 +113,25 @@ void BaseCalc::sollecitazioniSezione(int lato, double& M, double* tabTaglio, dou
             double netto = F - pesoCella * areaCella;
             M += netto * o;
             V += netto;
+            double nettoNeg = F - pesoCellaNeg * areaCella;
+            Mneg += nettoNeg * o;
+            Vneg += nettoNeg;
         }
         tabTaglio[indice] = V;
+        if (indice < nMaxStrisce)
+            tabNeg[indice] = Vneg;
     }
     double Mc = 0, Vc = 0;
     sollecitazioniSezioneRastremata(lato, Mc, Vc, n);
     M -= Mc;
     V -= Vc;
+    Mneg -= gammaPesiSfav * Mc;
+    Vneg -= gammaPesiSfav * Vc;
+    if (Mneg < 0 && n <= nMaxStrisce) {
+        M = Mneg;
+        V = Vneg;
+        std::copy(tabNeg, tabNeg + n, tabTaglio);
+    }
 }
 
 double BaseCalc::sollecitazioniSezioneRastremata(int lato, double& M, double& V, int) const

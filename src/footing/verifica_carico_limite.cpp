@@ -50,6 +50,7 @@ int BaseCalc::pesiPropri(int famiglia, int approccio, int gruppo)
     pesoQuzetoSfav = pesoQuzetoFav = gammaCls * V + pesoBicchiere;
     pesoTerraSfav = pesoTerraFav =
         volumeTerra * gammaTerr * 1e-6 + (d.As + d.Ad) * (d.Bs + d.Bg) * sovrQuzeto * 1e-4;
+    gammaPesiSfav = 1;
     if (metodoCalcolo == 1 && famiglia == 1) {
         double sfav = gGSfavA2, fav = gGFavA2;
         if (normativa == normativa::dm1996) {
@@ -59,6 +60,7 @@ int BaseCalc::pesiPropri(int famiglia, int approccio, int gruppo)
             sfav = gGSfavA1;
             fav = gGFavA1;
         }
+        gammaPesiSfav = sfav;
         pesoQuzetoSfav *= sfav;
         pesoTerraSfav *= sfav;
         pesoQuzetoFav *= fav;

@@ -137,6 +137,36 @@ TEST(SollecitazioniSezione, HoggingOverhangKeepsItsSign)
     EXPECT_NEAR(a.V, -0.23 * 16000, 1e-6);
 }
 
+TEST(SollecitazioniSezione, HoggingTakesTheWeightsWithTheirFactor)
+{
+    // D.M. 1996 limit states, weights x 1.5 (the soil pressure carries them so): soil and
+    // concrete weigh 0.33 kg/cm² on the overhang, 0.495 factored (EN 1990 A1.3.1(4): one
+    // source, one factor). Over 200 x 80²/2 = 640,000 cm³:
+    //   sigma 0.4: unfactored 0.4 - 0.33 would sag (44,800); factored it hogs,
+    //              M = (0.4 - 0.495) x 640,000 = -60,800 kg·cm;
+    //   sigma 0.6: it sags either way, and the sagging moment keeps the unfactored
+    //              weights (the larger, safe side): (0.6 - 0.33) x 640,000 = 172,800.
+    // A surcharge of 500 kg/m² on the footing weighs on the hogging overhang too: at 0.55,
+    // 0.55 - 0.495 - 1.5 x 0.05 = -0.02, M = -12,800 kg·cm.
+    Metodo m(1);
+    DatiCalcolo d = datiSbalzo();
+    d.gGSfavDM96 = 1.5;
+    CalcProva c(nullptr, d);
+    c.pesiPropri(1, 0, 1);
+    EXPECT_EQ(c.gammaPesiSfav, 1.5);
+    struct Caso { double sigma, sovr, M; };
+    for (const Caso& k : {Caso{0.4, 0, -60800}, Caso{0.6, 0, 172800}, Caso{0.55, 500, -12800}}) {
+        c.sovrQuzeto = k.sovr;
+        const double sig[5] = {k.sigma, k.sigma, k.sigma, k.sigma, k.sigma};
+        double M = 0, V = 0, tab[50];
+        c.sollecitazioniSezione(3, M, tab, V, sig, 50);
+        EXPECT_NEAR(M, k.M, 1e-6 * 640000) << k.sigma;
+    }
+    // The seismic family and allowable stresses keep the weights unfactored.
+    c.pesiPropri(100, 0, 1);
+    EXPECT_EQ(c.gammaPesiSfav, 1);
+}
+
 TEST(SollecitazioniSezione, SoilLeftOutWeighsNothing)
 {
     // With the soil above left out of the job, only the concrete (60 x 0.0025 = 0.15)
