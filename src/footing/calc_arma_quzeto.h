@@ -45,10 +45,12 @@ struct EsitoCombinazione {
     double xPunti[maxPuntiContatto] = {}, yPunti[maxPuntiContatto] = {};
     EsitoPunzonamentoTA punz;
     int esitoPunz = 0;
-    // Per direction (0: direction 1, 1: direction 2): the larger face moment and face
-    // shear of its two overhangs, the first of them that hogs (side, or 0), the larger
+    // Per direction (0: direction 1, 1: direction 2): the larger sagging face moment
+    // (0 when both overhangs hog) and face shear of its two overhangs, the more negative
+    // moment of an overhang that hogs with its side (0 and 0 when none does), the larger
     // bent-bar force and the strip shears of the side that gives it.
     double M[2] = {}, V[2] = {};
+    double Mneg[2] = {};
     int latoNegativo[2] = {};
     double forza[2] = {};
     double taglio[2][50] = {};
@@ -113,9 +115,17 @@ public:
     // --- one combination, both paths
     void valutaCombinazione(double areaX, double areaY, double N, double Mx, double My,
                             double Tx, double Ty, EsitoCombinazione& e, RisulQuz& S);
-    // Shows once per pass that an overhang hangs from the column and is not verified.
-    void segnalaSbalzoNegativo(const EsitoCombinazione& e, int indice);
-    bool sbalzoNegativo[2] = {false, false};
+    // The hogging moment of a combination into the direction's results when it is the
+    // most negative so far.
+    void registraNegativo(int k, const EsitoCombinazione& e, int indice, int famiglia, int approccio,
+                          int gruppo);
+    // The hogging overhangs of the pass checked on the top bars of each direction (stored
+    // bars, or the designed ones): a direction without top bars is not verified (20096
+    // shown when avvisa). False when the engine could not run.
+    bool verificaSbalziNegativi(bool avvisa = true);
+    // The top bars of direction k under its most negative face moment: limit states, the
+    // engine's safety factor; allowable stresses, the concrete and steel stresses.
+    bool verificaNegativo(int k);
 
     // --- limit-state evaluation of the ultimate tables
     // 0 done; -1 a combination without soil equilibrium (20069 shown). Appends the face

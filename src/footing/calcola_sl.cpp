@@ -345,9 +345,8 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
     }
     int r = alto ? chiudiSLAlto(progetto, areaX, areaY)
                  : chiudiSLBasso(progetto, areaX, areaY, racc, sle, modo, c1, c2);
-    for (int k = 0; k < 2; ++k)
-        if (sbalzoNegativo[k])
-            risulDir(k + 1).verPressoflessione = 0;
+    if (r >= 0 && !verificaSbalziNegativi())
+        return -1;
     return r;
 }
 

@@ -96,7 +96,6 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, int famiglia, dou
         tensioniCombinazione(R, e, indice, famiglia);
         sicurezzeCombinazione(R, e, indice, famiglia, std::hypot(tab.Tx[i], tab.Ty[i]));
         scriviRisulComb(file, i, R);
-        segnalaSbalzoNegativo(e, indice);
         if (e.tensMax > tensMax) {
             tensMax = e.tensMax;
             risul->combTensMax = indice;
@@ -152,6 +151,7 @@ void CalcArmaQuzeto::registraDirezioneTA(int k, const EsitoCombinazione& e, int 
     double F = k == 0 ? e.rib.fsX : e.rib.fsY;
     if (fsRibalt != 0 && F / fsRibalt < r.rapportoKrMin)
         ribaltamento(r, e, k, indice, famiglia);
+    registraNegativo(k, e, indice, famiglia, 0, 1);
     if (e.M[k] > r.momentoFilo) {
         r.momentoFilo = e.M[k];
         r.idCombFlessione[3] = indice;
@@ -184,10 +184,10 @@ int CalcArmaQuzeto::valutaCombinazioniTA(double (*strisce)[50])
     for (RisulDir* r : {&risul->risulDirX, &risul->risulDirY}) {
         r->forzaPiegati = r->taglioFiloMax = r->momentoFilo = -1000.0;
         r->rapportoKrMin = 1500.0;
+        r->momentoNegativo = 0;
     }
     risul->tauPunzMax = risul->nMax = -1000.0;
     risul->rapportoScorrMin = 1500.0;
-    sbalzoNegativo[0] = sbalzoNegativo[1] = false;
     double tensMax = -1000.0;
     if (valutaTabellaTA(tabSlu, 5, tensMax, strisce) < 0)
         return -1;
@@ -275,8 +275,12 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
     const bool alto = risul->quzetoAlto == 1;
     if (alto)
         tiranteQuzetoAlto(tensAmmAcciaio);
-    if (progetto)
+    if (progetto) {
         progettaArmature(rx.areaInf, rx.areaSup, ry.areaInf, ry.areaSup);
+        // The checks that follow read the bars of the calculator's record, as a
+        // verification does.
+        datiArma->copiaDaRisulQuz(risul->immagine());
+    }
     for (RisulDir* r : {&rx, &ry})
         if (r->tensTaglio < materiale->tauC0)
             r->armTaglioRich = 0;
@@ -294,7 +298,7 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
             r->tensAcciaio = r->areaInf > 0 ? -r->tiro / r->areaInf : 0;
         }
         risul->forzaPunz = 0;
-        return 0;
+        return verificaSbalziNegativi() ? 0 : -1;
     }
     progettaPiegatiTA(std::max(rx.armTaglioRich, rx.areaPunzSempl),
                       std::max(ry.armTaglioRich, ry.areaPunzSempl), strisce[0], strisce[1],
@@ -307,7 +311,7 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
                               r.tensAcciaioCompr) < 0)
             return -1;
     }
-    return 0;
+    return verificaSbalziNegativi() ? 0 : -1;
 }
 
 void CalcArmaQuzeto::areeDaArchivio()

@@ -97,4 +97,22 @@ public:
     std::array<double, 13> fessFreq = {};
     std::array<double, 13> fessQP = {};
     std::array<double, 13> fessRara = {};
+    // An overhang the soil does not hold up: lifted, it hangs from the column and bends the
+    // section the other way (top in tension). Kept in slots the layout leaves reserved.
+    enum EsitoNegativo : int32_t { nessunNegativo = 0, negativoVerificato = 1, senzaArmaturaSuperiore = 2,
+                                   armaturaSuperioreInsufficiente = 3 };
+    int32_t esitoNegativo = nessunNegativo;   // 288
+    double momentoNegativo = 0;     // 328: the most negative face moment (kg·cm), 0 when none
+    int32_t combNegativo = 0;       // 336: its 1-based combination
+    std::array<int32_t, 3> idCombNegativo = {}; // 304: approach, group, family
+    int32_t latoNegativo = 0;       // 1160: the overhang (side 1 to 4)
+    // 352: limit states, the safety factor of the top bars under that moment; allowable
+    // stresses, their steel stress (tension negative). 1984: allowable stresses, the largest
+    // concrete stress under it.
+    double sicNegativo = 0;
+    double tensClsNegativo = 0;
+    bool negativoNonPassa() const
+    {
+        return esitoNegativo == senzaArmaturaSuperiore || esitoNegativo == armaturaSuperioreInsufficiente;
+    }
 };

@@ -34,13 +34,18 @@ void CalcArmaQuzeto::valutaCombinazione(double areaX, double areaY, double N, do
     // Direction 1 is loaded by sides 1 and 3, direction 2 by sides 4 and 2.
     const int lati[2][2] = {{1, 3}, {4, 2}};
     for (int k = 0; k < 2; ++k) {
-        e.M[k] = e.V[k] = e.forza[k] = -1e300;
+        e.V[k] = e.forza[k] = -1e300;
+        e.M[k] = e.Mneg[k] = 0;
         e.latoNegativo[k] = 0;
         for (int lato : lati[k]) {
             double M = 0, V = 0, tab[nStrisce];
             sollecitazioniSezione(lato, M, tab, V, e.vertici, nStrisce);
-            if (M < 0 && e.latoNegativo[k] == 0)
+            // A hogging overhang bends the top of the section: the bottom bars see only the
+            // sagging ones.
+            if (M < e.Mneg[k]) {
+                e.Mneg[k] = M;
                 e.latoNegativo[k] = lato;
+            }
             e.M[k] = std::max(e.M[k], M);
             e.V[k] = std::max(e.V[k], V);
             double F = taglioPiegati(lato, tab, nStrisce);
@@ -67,14 +72,16 @@ bool CalcArmaQuzeto::caricoLimiteCompleto()
     return st >= 1;
 }
 
-void CalcArmaQuzeto::segnalaSbalzoNegativo(const EsitoCombinazione& e, int indice)
+void CalcArmaQuzeto::registraNegativo(int k, const EsitoCombinazione& e, int indice, int famiglia,
+                                      int approccio, int gruppo)
 {
-    for (int k = 0; k < 2; ++k) {
-        if (e.latoNegativo[k] == 0 || sbalzoNegativo[k])
-            continue;
-        sbalzoNegativo[k] = true;
-        erroreId(20096, e.latoNegativo[k], indice);
-    }
+    RisulDir& r = risulDir(k + 1);
+    if (!(e.Mneg[k] < r.momentoNegativo))
+        return;
+    r.momentoNegativo = e.Mneg[k];
+    r.latoNegativo = e.latoNegativo[k];
+    r.combNegativo = indice;
+    r.idCombNegativo = {approccio, gruppo, famiglia};
 }
 
 void copiaTensioniTerreno(RisulQuz& r, const EsitoCombinazione& e)

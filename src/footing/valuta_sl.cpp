@@ -115,7 +115,8 @@ void CalcArmaQuzeto::iniziaMassimiSL()
         r->rapportoKrMin = 1500.0;
         r->momentoFilo = -1000.0;
     }
-    sbalzoNegativo[0] = sbalzoNegativo[1] = false;
+    for (RisulDir* r : {&risul->risulDirX, &risul->risulDirY})
+        r->momentoNegativo = 0;
     // The detailed punching check keeps its governing perimeters per pass.
     for (RisulPunz* p : {&risul->punzU, &risul->punzU0, &risul->punzUout, &risul->punzUAsw})
         p->azzera();
@@ -158,8 +159,6 @@ int CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const TabellaCar
             esito = -1;
             break;
         }
-        segnalaSbalzoNegativo(e, i + 1);
-
         tensioni(R, e, id);
         if (e.tensMax > tensMax) {
             tensioni(*risul, e, id);
@@ -171,6 +170,7 @@ int CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const TabellaCar
         }
         for (int k = 0; k < 2; ++k) {
             RisulDir& r = risulDir(k + 1);
+            registraNegativo(k, e, id.indice, famiglia, approccio, gruppo);
             if (e.M[k] > r.momentoFilo) {
                 r.momentoFilo = e.M[k];
                 r.idCombFlessione = {approccio, gruppo, famiglia, id.indice};

@@ -174,6 +174,8 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
             negativa(doc, 1);
             esito = 1;
         }
+        if (scriviSbalzoNegativo(doc, m, d) && esito == 0)
+            esito = 1;
         if (sle && scriviVerificheSLE(doc, d, m) && esito == 0)
             esito = 1;
         return esito;
@@ -190,6 +192,8 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
         doc->scriviParagrafo(1, "   Coeff. sicurezza: %.4f > 1 ;   => ", d.sicMin);
         positiva(doc);
     }
+    if (scriviSbalzoNegativo(doc, m, d))
+        esito = 1;
     std::string etT;
     nomeCombinazione(etT, d.combTaglio, d.idCombTaglio[0], d.idCombTaglio[1], d.idCombTaglio[2]);
     doc->scriviParagrafo(2, "  Verifiche taglio S.L.U. (%s):", etT);

@@ -90,6 +90,43 @@ void scriviArmaturaInserita(FileRtf* doc, const ArmaturaDirezione& a, bool staff
         doc->scriviParagrafo(1, "       Ferri a L inferiori perimetrali: 2Ø%.0f (non computati in Af)", diamFerriL);
 }
 
+int OutQuzetRtf::scriviSbalzoNegativo(FileRtf* doc, const Materiale* m, const RisulDir& d)
+{
+    if (d.esitoNegativo == RisulDir::nessunNegativo)
+        return 0;
+    const Forze fr = forzeRelazione(fattoreForze, umForzaRelazione);
+    std::string et;
+    nomeCombinazione(et, d.combNegativo, d.idCombNegativo[0], d.idCombNegativo[1], d.idCombNegativo[2]);
+    doc->scriviParagrafo(1, "  Sbalzo %d sollevato (%s): M = %8.2f %sm (momento negativo al filo, lembo superiore teso)",
+                         d.latoNegativo, et, fr(d.momentoNegativo * 0.01), fr.u);
+    if (d.esitoNegativo == RisulDir::senzaArmaturaSuperiore) {
+        rosso(doc, 1, "   Armatura superiore assente: lo sbalzo non è verificato ");
+        negativa(doc, 0);
+        return 1;
+    }
+    const bool ok = d.esitoNegativo == RisulDir::negativoVerificato;
+    if (metodoCalcolo == 0) {
+        doc->scriviParagrafo(1, ok || d.tensClsNegativo <= m->tensAmmCls
+                                    ? "   Armatura superiore (Af'=%.2f cm²): ¥sc = %8.2f %s < ¥sc amm = %.2f %s"
+                                    : "   Armatura superiore (Af'=%.2f cm²): ¥sc = %8.2f %s > ¥sc amm = %.2f %s",
+                             d.areaSup, T(d.tensClsNegativo), umTensione, T(m->tensAmmCls), umTensione);
+        doc->scriviParagrafo(1, std::abs(d.sicNegativo) <= m->tensAmmAcc
+                                    ? "                                   ¥sf = |%8.2f|   (%s)   < ¥sf amm = %.2f %s  => "
+                                    : "                                   ¥sf = |%8.2f|   (%s)   > ¥sf amm = %.2f %s",
+                             T(d.sicNegativo), umTensione, T(m->tensAmmAcc), umTensione);
+    } else {
+        doc->scriviParagrafo(1, ok ? "   Armatura superiore (Af'=%.2f cm²): Coeff. sicurezza: %.4f > 1 ;   => "
+                                   : "   Armatura superiore (Af'=%.2f cm²): Coeff. sicurezza: %.4f < 1 ;   ",
+                             d.areaSup, d.sicNegativo);
+    }
+    if (ok) {
+        positiva(doc);
+        return 0;
+    }
+    negativa(doc, 0);
+    return 1;
+}
+
 int OutQuzetRtf::scriviVerificheTA(FileRtf* doc, const Materiale* m, const RisulQuz& r)
 {
     const Forze fr = forzeRelazione(fattoreForze, umForzaRelazione);
@@ -128,6 +165,8 @@ int OutQuzetRtf::scriviVerificheTA(FileRtf* doc, const Materiale* m, const Risul
             doc->scriviParagrafo(1, "                                   ¥sf = |%8.2f|   (%s)   < ¥sf amm = %.2f %s", T(d.tensAcciaio),
                                  umTensione, T(m->tensAmmAcc), umTensione);
         }
+        if (scriviSbalzoNegativo(doc, m, d))
+            e = 1;
         if (r.quzetoAlto != 0)
             continue;
         if (d.areaSup > 0.1 && d.tensAcciaioCompr > 0) {

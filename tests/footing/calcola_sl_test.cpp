@@ -200,14 +200,16 @@ TEST(ValutaTabellaSL, RequiredFactorsOfZeroLeaveTheRatiosUncomputed)
     EXPECT_EQ(l.risul.risulDirY.krRichiesto, 0.0);
 }
 
-TEST(ValutaTabellaSL, HoggingOverhangIsReportedOnce)
+TEST(ValutaTabellaSL, HoggingOverhangIsCheckedOnTheTopBars)
 {
     // A large moment about y presses the +x side and lifts the -x overhang, which then
     // hangs from the column under its own concrete and the soil above it.
     Metodo m(1);
     Lavoro l;
     // e = 2,500,000 / 38,880 = 64 cm: 3 (100 - 64) = 107 cm of contact from the +x edge,
-    // none under the -x overhang (x below -20).
+    // none under the -x overhang (x below -20). It hangs under 40 cm of soil and 60 of
+    // concrete, 0.0018·40 + 0.0025·60 = 0.222 kg/cm² over 200 x 80 cm, lever 40:
+    // M = -0.222·200·80²/2 = -142,080 kg·cm (weights unfactored in this job).
     l.slu.aggiungi(30000, 0, 25000);
     l.slu.aggiungi(30000, 0, 26000);
     CalcArmaQuzeto& c = l.crea();
@@ -216,24 +218,48 @@ TEST(ValutaTabellaSL, HoggingOverhangIsReportedOnce)
     RegistratoreUtente ui;
     AzioniRaccolte racc;
     ASSERT_EQ(c.valutaTabellaSL(0, 0, l.d.tabSlu, 1, 0, 1, &racc, tensMax), 0);
-    ASSERT_EQ(ui.contaBox(), 1);
-    EXPECT_NE(ui.ultimo()->testo.find("Lo sbalzo 1 "), std::string::npos);
-    EXPECT_NE(ui.ultimo()->testo.find("combinazione 1"), std::string::npos);
-    EXPECT_TRUE(c.sbalzoNegativo[0]);
-    EXPECT_FALSE(c.sbalzoNegativo[1]);
+    EXPECT_EQ(ui.contaBox(), 0);
+    EXPECT_NEAR(l.risul.risulDirX.momentoNegativo, -142080, 1e-6 * 142080);
+    EXPECT_EQ(l.risul.risulDirX.latoNegativo, 1);
+    EXPECT_EQ(l.risul.risulDirX.combNegativo, 1);   // both hang alike: the first keeps it
+    EXPECT_EQ(l.risul.risulDirY.momentoNegativo, 0);
     EXPECT_GT(racc.M1[0], 0);   // the pressed overhang still governs the bottom bars
 
-    // The whole pass reports that direction's bending as not verified.
+    // Without top bars the overhang is not verified: said once, and that direction fails
+    // on its own line while its sagging check keeps the verdict of its number.
     for (ArmaturaDirezione* a : {&l.arma.armaturaX, &l.arma.armaturaY}) {
         a->numDritti = 8;
         a->diamDritti = 16;
+        a->numStaffoni = 0;
     }
     ui.pulisci();
     double A = 8 * M_PI * 1.6 * 1.6 / 4;
     ASSERT_EQ(c.calcolaSL(0, A, A, 0), 1);
-    EXPECT_EQ(ui.contaBox(), 1);
-    EXPECT_EQ(l.risul.risulDirX.verPressoflessione, 0);
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_NE(ui.ultimo()->testo.find("Lo sbalzo 1 "), std::string::npos);
+    EXPECT_NE(ui.ultimo()->testo.find("combinazione 1"), std::string::npos);
+    EXPECT_EQ(l.risul.risulDirX.esitoNegativo, RisulDir::senzaArmaturaSuperiore);
+    EXPECT_EQ(l.risul.risulDirY.esitoNegativo, RisulDir::nessunNegativo);
+    EXPECT_EQ(l.risul.risulDirX.verPressoflessione, 1);
     EXPECT_EQ(l.risul.risulDirY.verPressoflessione, 1);
+
+    // Three top bars Ø12, 3.393 cm² at d = 60 - 4 - 0.6 = 55.4 cm, fyd = 3988.8 kg/cm²:
+    // alone they resist As fyd (d - 0.4 x) with x = As fyd / (0.8 b fcd) = 13534 / (0.8·200
+    // ·144.5) = 0.59 cm: 746,600 kg·cm, 5.25 times the hogging moment (EN 1992-1-1 3.1.7(3),
+    // rectangular block). The bottom bars (8 Ø16 and the 3 closed legs, 19.5 cm² at 4.7 cm)
+    // lie just across the neutral axis from the compressed edge and add their small lever:
+    // all bars yielding at their depths, (13534 x 55.4 + 77,700 x 4.7) / 142,080 = 7.85 at most.
+    // The engine's parabola-rectangle and strains fall between.
+    for (ArmaturaDirezione* a : {&l.arma.armaturaX, &l.arma.armaturaY}) {
+        a->numStaffoni = 3;
+        a->diamStaffoni = 12;
+    }
+    ui.pulisci();
+    ASSERT_EQ(c.calcolaSL(0, A, A, 0), 1);
+    EXPECT_EQ(ui.contaBox(), 0);
+    EXPECT_EQ(l.risul.risulDirX.esitoNegativo, RisulDir::negativoVerificato);
+    EXPECT_GT(l.risul.risulDirX.sicNegativo, 5.25);
+    EXPECT_LT(l.risul.risulDirX.sicNegativo, 7.85);
 }
 
 TEST(ValutaTabellaSL, PunchingBarsOfBothDirectionsReachTheResults)

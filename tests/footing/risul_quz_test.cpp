@@ -28,6 +28,15 @@ TEST(RisulQuz, ImagePutsFieldsWhereReadersLookForThem)
     r.idCombPunzTA = {0, 1, 5};
     r.fattoriSismici[2] = 0.9;
     r.quzetoAlto = 1;
+    // The hogging overhang in slots the layout leaves reserved.
+    RisulDir& x = r.risulDirX;
+    x.esitoNegativo = RisulDir::armaturaSuperioreInsufficiente;
+    x.idCombNegativo = {0, 2, 1};
+    x.momentoNegativo = -36125;
+    x.combNegativo = 2;
+    x.sicNegativo = 0.8;
+    x.latoNegativo = 3;
+    x.tensClsNegativo = 1.5;
 
     auto b = r.immagine();
     ASSERT_EQ(b.size(), 7056u);
@@ -53,6 +62,13 @@ TEST(RisulQuz, ImagePutsFieldsWhereReadersLookForThem)
     EXPECT_EQ(le::i32(&b[7016]), 5);
     EXPECT_EQ(le::f64(&b[7036]), 0.9);
     EXPECT_EQ(le::i32(&b[7048]), 1);
+    EXPECT_EQ(le::i32(&b[20 + 288]), 3);
+    EXPECT_EQ(le::i32(&b[20 + 308]), 2);
+    EXPECT_EQ(le::f64(&b[20 + 328]), -36125.0);
+    EXPECT_EQ(le::i32(&b[20 + 336]), 2);
+    EXPECT_EQ(le::f64(&b[20 + 352]), 0.8);
+    EXPECT_EQ(le::i32(&b[20 + 1160]), 3);
+    EXPECT_EQ(le::f64(&b[20 + 1984]), 1.5);
 
     RisulQuz letto;
     letto.caricaImmagine(b.data(), b.size());

@@ -197,6 +197,88 @@ barre y 12 16
     EXPECT_TRUE(e.nelRiepilogo(nonPositive)) << e.riepilogo;
 }
 
+// D.M. 1996 by allowable stresses, the column pulling 2 t out of a 200 x 200 x 60 base:
+// the base still bears N = 6116.2 - 2000 = 4116.2 kg, 0.102905 kg/cm², under its own
+// 0.152905 kg/cm² of concrete. Each 85 cm overhang hangs from the column:
+// M = (0.102905 - 0.152905) x 200 x 85²/2 = -36,125 kg·cm.
+const std::string sollevato = R"(metodo 0
+normativa 0
+dimensioni 100 100 100 100 60
+terreno 30 20 1800 2.5
+comb 2 -2000 0 0 0 0
+progetto 0
+barre x 9 12
+barre y 9 12
+)";
+
+TEST_F(Esiti, AHoggingOverhangWithoutTopBarsFailsWithItsReason)
+{
+    const EsitoLavoro e = esegui(sollevato);
+    ASSERT_TRUE(e.risultati);
+    for (const RisulDir* d : {&e.risul.risulDirX, &e.risul.risulDirY}) {
+        EXPECT_NEAR(d->momentoNegativo, -36125, 1);
+        EXPECT_EQ(d->esitoNegativo, RisulDir::senzaArmaturaSuperiore);
+        // No overhang sags: the bottom bars are checked under no moment, not under the
+        // search's start value.
+        EXPECT_EQ(d->momentoFilo, 0);
+    }
+    EXPECT_TRUE(e.mostrato(caricaTesto(20096, 1, 1)));
+    EXPECT_TRUE(e.nelRiepilogo("Armatura superiore assente: lo sbalzo non è verificato")) << e.riepilogo;
+    EXPECT_FALSE(e.nelRiepilogo("-98.10")) << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo(nonPositive)) << e.riepilogo;
+
+    // Three top bars Ø12 (3.393 cm²) over the 9 Ø12 below (10.18 cm²), n = 15, d = 55.5,
+    // d' = 4.5: 100 x² + 15 x 10.18 (x - 4.5) = 15 x 3.393 (55.5 - x) gives x = 4.995 cm;
+    // M = σc (100 x (d - x/3) + 15 (x - d')/x 10.18 (d - d')) = 27662 σc: σc = 1.306,
+    // σs = 15 σc (d - x)/x = 198.1 kg/cm² < 2599.4 (D.M. 1996, cracked elastic section).
+    const auto superiori = [](FormaProva& f) {
+        f.datiArma->staffoniChiusi = 0;
+        for (ArmaturaDirezione* a : {&f.datiArma->armaturaX, &f.datiArma->armaturaY}) {
+            a->numStaffoni = 3;
+            a->diamStaffoni = 12;
+        }
+    };
+    const EsitoLavoro con = esegui(sollevato, superiori);
+    ASSERT_TRUE(con.risultati);
+    const RisulDir& x = con.risul.risulDirX;
+    EXPECT_EQ(x.esitoNegativo, RisulDir::negativoVerificato);
+    EXPECT_NEAR(-x.sicNegativo, 198.1, 1.5);
+    EXPECT_NEAR(x.tensClsNegativo, 1.306, 0.02);
+    EXPECT_TRUE(con.nelRiepilogo(positive)) << con.riepilogo;
+}
+
+TEST_F(Esiti, ACornerColumnsLiftedOverhangIsSaidUnderItsDirection)
+{
+    // NTC 2018, Approach 2, the 30 x 30 column in the corner of a 150 x 150 x 60 base, 40 t,
+    // 12 Ø16 each way and no top bars: the soil bears under the column's corner, the far
+    // overhangs hang from it. Their directions fail with the reason printed, and no safety
+    // factor reads "< 1" against a number above 1.
+    const auto terreno = [](FormaProva& f) {
+        f.datiVari->insSigTAMano = true;
+        f.datiVari->sigTLimMin = false;
+        f.datiVari->ridEcc = false;
+    };
+    const EsitoLavoro e = esegui(R"(metodo 1
+normativa 3
+approccio 1
+dimensioni 15 135 15 135 60
+terreno 35 25 1900 20
+comb 2 40000 0 0 0 0
+progetto 0
+barre x 12 16
+barre y 12 16
+)", terreno);
+    ASSERT_TRUE(e.risultati);
+    for (const RisulDir* d : {&e.risul.risulDirX, &e.risul.risulDirY}) {
+        EXPECT_LT(d->momentoNegativo, 0);
+        EXPECT_EQ(d->esitoNegativo, RisulDir::senzaArmaturaSuperiore);
+        EXPECT_EQ(d->verPressoflessione, d->sicMin >= 1 ? 1 : 0);
+    }
+    EXPECT_TRUE(e.nelRiepilogo("Armatura superiore assente: lo sbalzo non è verificato")) << e.riepilogo;
+    EXPECT_FALSE(e.nelRiepilogo("60.0000 < 1")) << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo(nonPositive));
+}
+
 // The socket reference job: NTC 2018, the default socket, CNR 10025/98.
 const std::string bicchiere = ntc2018 + "bicchiere 1\ncnr 1\n";
 
@@ -357,6 +439,13 @@ TEST_F(Esiti, UnderPartialContactTheColumnPerimeterTakesItsOwnBeta)
     //   / 1.5 = 14.11 MPa (C25/30, fck = 0.83 Rck): 2.822 MPa > 2.19052, the check passes.
     // The critical perimeter's own beta (2.25 here) is not u0's: u0 is judged with 3.728
     // and no "thickness insufficient" may follow.
+    // The -x overhang, barely pressed, hangs from the column under its factored weight: 3 Ø12
+    // top bars along x carry it.
+    const auto superiori = [](FormaProva& f) {
+        f.datiArma->staffoniChiusi = 0;
+        f.datiArma->armaturaX.numStaffoni = 3;
+        f.datiArma->armaturaX.diamStaffoni = 12;
+    };
     const EsitoLavoro e = esegui(R"(metodo 1
 normativa 3
 approccio 1
@@ -366,7 +455,7 @@ comb 2 40000 0 20000 0 0
 progetto 0
 barre x 12 16
 barre y 12 16
-)");
+)", superiori);
     ASSERT_TRUE(e.risultati);
     const RisulQuz& r = e.risul;
     EXPECT_GT(r.nIntersezioniAsse, 0);

@@ -1,0 +1,90 @@
+// Overhangs that hog: lifted off the soil, or pressed down by their own weight and the soil
+// on them more than the soil pushes up, they hang from the column and stretch the top of
+// the face section. The bottom bars cannot take that moment: the top bars (the closed
+// stirrup-bars' top legs, or top bars) are checked for it, and a section without them is
+// not verified.
+#include "footing/calc_arma_quzeto.h"
+
+#include "data/dati_arma_quz.h"
+#include "data/dati_soll.h"
+#include "footing/risul_quz.h"
+#include "foundation/testi.h"
+#include "materials/materiale.h"
+#include "section_engine/calc_sl.h"
+#include "sections/forma_sez.h"
+#include "sections/risul_sez2.h"
+
+#include <cmath>
+
+namespace {
+
+// The closed stirrup-bars or top bars of a direction that the section carries: a group
+// of fewer than two is not placed.
+int barreSuperiori(const ArmaturaDirezione& a)
+{
+    return a.numStaffoni >= 2 ? a.numStaffoni : 0;
+}
+
+}  // namespace
+
+bool CalcArmaQuzeto::verificaSbalziNegativi(bool avvisa)
+{
+    for (int k = 0; k < 2; ++k) {
+        RisulDir& r = risulDir(k + 1);
+        r.sicNegativo = r.tensClsNegativo = 0;
+        if (!(r.momentoNegativo < 0)) {
+            r.esitoNegativo = RisulDir::nessunNegativo;
+            continue;
+        }
+        const ArmaturaDirezione& a = k == 0 ? datiArma->armaturaX : datiArma->armaturaY;
+        if (barreSuperiori(a) == 0) {
+            r.esitoNegativo = RisulDir::senzaArmaturaSuperiore;
+            if (avvisa)
+                erroreId(20096, r.latoNegativo, r.combNegativo);
+            continue;
+        }
+        if (!verificaNegativo(k))
+            return false;
+    }
+    return true;
+}
+
+bool CalcArmaQuzeto::verificaNegativo(int k)
+{
+    RisulDir& r = risulDir(k + 1);
+    const int dir = k + 1;
+    if (risul->metodo == 0) {
+        // Allowable stresses: the equivalent bars of the two areas, as the sagging check.
+        double cls = 0, accMin = 0, accMax = 0;
+        if (verificaSezioneTA(dir, r.momentoNegativo, r.areaInf, r.areaSup, cls, accMin, accMax) < 0)
+            return false;
+        r.tensClsNegativo = cls;
+        r.sicNegativo = accMin;
+        const bool passa = cls <= materiale->tensAmmCls && std::fabs(accMin) <= tensAmmAcciaio;
+        r.esitoNegativo = passa ? RisulDir::negativoVerificato : RisulDir::armaturaSuperioreInsufficiente;
+        return true;
+    }
+    // Limit states: the engine's safety factor of the stored bars under the hogging moment
+    // alone (Mx of the section's frame positive: top in tension).
+    FormaSez forma;
+    iniVertSezQuz(dir, forma);
+    forma.base = 30;
+    BarreSezione barre;
+    barreDaArchivio(dir, barre);
+    RisulSez2 rs;
+    DatiSoll ult(nullptr, 1, 0, 2), vuota(nullptr, 1, 0, 2);
+    ult.numComb = 1;
+    ult.Mx[0] = -r.momentoNegativo;
+    MaterialeSezione mat = materialeSezione();
+    int esito = 0;
+    {
+        // No owner: the section's own results file stays that of the sagging check.
+        CalcSl calc(nullptr, &rs, &barre.n, barre.area.data(), barre.pPos.data(), &mat, &forma, &ult,
+                    &vuota, &vuota, &vuota, OpzioniCalcSl{}, opzioniSezione());
+        esito = calc._verificheNew(0, 1);
+    }
+    // A section the engine cannot balance has no resistance to that moment.
+    r.sicNegativo = esito > 0 && std::isfinite(rs.coefficienteSicurezza) ? rs.coefficienteSicurezza : 0;
+    r.esitoNegativo = r.sicNegativo >= 1 ? RisulDir::negativoVerificato : RisulDir::armaturaSuperioreInsufficiente;
+    return true;
+}
