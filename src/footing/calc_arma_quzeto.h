@@ -123,6 +123,17 @@ public:
     // bars, or the designed ones): a direction without top bars is not verified (20096
     // shown when avvisa). False when the engine could not run.
     bool verificaSbalziNegativi(bool avvisa = true);
+    // A design verified on the bars it laid out: where a direction fails a check that more
+    // bars cure (bending, the service checks, the hogging overhang, the allowable
+    // stresses), its areas grow and its bars are laid out again. 1 the bars pass; 0 they
+    // still fail after the last round (20099 shown); -1 a section could not be run.
+    // avvisa: the design pass whose bars stand says when they still fail.
+    int verificaProgettoSL(bool alto, const AzioniRaccolte& racc, const std::vector<double> (*sle)[3], int modo,
+                           int c1, int c2, bool avvisa);
+    int verificaProgettoTA(bool alto);
+    // The bars laid out again for the areas of each direction grown by fattore (bottom,
+    // top), and stored in the calculator's record.
+    void ingrandisciArmature(const double (*fattore)[2]);
     // The top bars of direction k under its most negative face moment: limit states, the
     // engine's safety factor; allowable stresses, the concrete and steel stresses.
     bool verificaNegativo(int k);
@@ -170,10 +181,9 @@ public:
     void copiaRisulSezioneSL(const RisulSez2& rs, const std::vector<double>& M,
                              const std::vector<double>& V, int modo, int c1, int c2, RisulDir& r) const;
     // The end of a limit-state pass for a tall footing (tie stresses, punching rows) and
-    // for a low one (verification of what was designed, bent bars, punching rows).
+    // for a low one (bent bars, punching rows).
     int chiudiSLAlto(int progetto, double areaX, double areaY);
-    int chiudiSLBasso(int progetto, double areaX, double areaY, const AzioniRaccolte& racc,
-                      const std::vector<double> (*sle)[3], int modo, int c1, int c2);
+    int chiudiSLBasso(double areaX, double areaY);
     // The shear-check values and the service-check results of the engine.
     static void copiaTaglioSL(const RisulSez2& rs, RisulDir& r);
     static void copiaServizioSL(const RisulSez2& rs, const std::vector<double>* servizio,

@@ -342,10 +342,13 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
     if (progetto) {
         progettaArmature(rx.areaInf, rx.areaSup, ry.areaInf, ry.areaSup);
         datiArma->copiaDaRisulQuz(risul->immagine());
+        // Past the 1996 code the second design pass (areas given) is the one that stands.
+        const bool ultimo = normativa == normativa::dm1996 || areaX != 0 || areaY != 0;
+        if (verificaProgettoSL(alto, racc, sle, modo, c1, c2, ultimo) < 0)
+            return -1;
     }
-    int r = alto ? chiudiSLAlto(progetto, areaX, areaY)
-                 : chiudiSLBasso(progetto, areaX, areaY, racc, sle, modo, c1, c2);
-    if (r >= 0 && !verificaSbalziNegativi())
+    int r = alto ? chiudiSLAlto(progetto, areaX, areaY) : chiudiSLBasso(areaX, areaY);
+    if (r >= 0 && !progetto && !verificaSbalziNegativi())
         return -1;
     return r;
 }
@@ -374,19 +377,10 @@ int CalcArmaQuzeto::chiudiSLAlto(int progetto, double areaX, double areaY)
     return 1;
 }
 
-int CalcArmaQuzeto::chiudiSLBasso(int progetto, double areaX, double areaY,
-                                  const AzioniRaccolte& racc, const std::vector<double> (*sle)[3],
-                                  int modo, int c1, int c2)
+int CalcArmaQuzeto::chiudiSLBasso(double areaX, double areaY)
 {
     RisulDir& rx = risul->risulDirX;
     RisulDir& ry = risul->risulDirY;
-    if (progetto) {
-        double ix = rx.areaInf, sx = rx.areaSup, iy = ry.areaInf, sy = ry.areaSup;
-        if (sezioneSL(0, 1, racc.M1, racc.V1, sle[0], ix, sx, modo, c1, c2) < 1)
-            return -1;
-        if (sezioneSL(0, 2, racc.M2, racc.V2, sle[1], iy, sy, modo, c1, c2) < 1)
-            return -1;
-    }
     const bool dato = areaX != 0 || areaY != 0;
     double P = 0, Q = 0;
     if (normativa == normativa::dm1996) {

@@ -280,6 +280,8 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
         // The checks that follow read the bars of the calculator's record, as a
         // verification does.
         datiArma->copiaDaRisulQuz(risul->immagine());
+        if (verificaProgettoTA(alto) < 0)
+            return -1;
     }
     for (RisulDir* r : {&rx, &ry})
         if (r->tensTaglio < materiale->tauC0)

@@ -1,0 +1,137 @@
+// A design ends with bars that pass the checks it makes on them, or says it could not.
+// The section engines design an area on a section of their own making (the y bars at the
+// depth of the x bars, equivalent bars, one diameter); the bars laid out for it lie
+// otherwise (the y bars on the x bars, the diameter the layout chose), and may fall short
+// of what they were designed for by a fraction. Each direction is verified on the bars
+// laid out; one that fails a check more bars cure gets more area and is laid out again.
+#include "footing/calc_arma_quzeto.h"
+
+#include "data/dati_arma_quz.h"
+#include "footing/risul_quz.h"
+#include "foundation/testi.h"
+#include "materials/materiale.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Rounds of growth before the design gives up.
+constexpr int giriMassimi = 12;
+
+// The growth of an area that fell short by the ratio s (resistance over demand, below 1).
+double crescita(double s)
+{
+    return std::clamp(s > 0.5 ? 1.02 / s : 2.0, 1.05, 2.0);
+}
+
+// A service check that was made and failed: more bottom bars lower the stresses and the
+// crack widths.
+bool servizioFallito(const RisulDir& r)
+{
+    const int combTens[3] = {r.combServizio[0], r.combServizio[1], r.combServizio[2]};
+    const int combFess[3] = {r.combServizio[5], r.combServizio[4], r.combServizio[3]};
+    for (size_t j = 0; j < 3; ++j)
+        if ((combTens[j] != 0 && r.verTensioni[j] == 0) || (combFess[j] != 0 && r.verFess[j] == 0))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void CalcArmaQuzeto::ingrandisciArmature(const double (*fattore)[2])
+{
+    double aree[2][2];
+    for (int k = 0; k < 2; ++k) {
+        const RisulDir& r = risulDir(k + 1);
+        aree[k][0] = r.areaInf * fattore[k][0];
+        aree[k][1] = r.areaSup * fattore[k][1];
+        // No top bars yet: as many as the hogging moment needs on a lever arm of 0.8 h.
+        if (fattore[k][1] > 1 && r.areaSup <= 0.1) {
+            const double f = risul->metodo == 0 ? tensAmmAcciaio : materiale->fyd;
+            aree[k][1] = std::fabs(r.momentoNegativo) / (0.8 * dimensioni.Htot * f);
+        }
+    }
+    progettaArmature(aree[0][0], aree[0][1], aree[1][0], aree[1][1]);
+    datiArma->copiaDaRisulQuz(risul->immagine());
+}
+
+int CalcArmaQuzeto::verificaProgettoSL(bool alto, const AzioniRaccolte& racc, const std::vector<double> (*sle)[3],
+                                       int modo, int c1, int c2, bool avvisa)
+{
+    for (int giro = 0;; ++giro) {
+        double fattore[2][2] = {{1, 1}, {1, 1}};
+        bool passa = true;
+        for (int k = 0; k < 2; ++k) {
+            RisulDir& r = risulDir(k + 1);
+            if (!alto) {
+                double inf = r.areaInf, sup = r.areaSup;
+                const std::vector<double>& M = k == 0 ? racc.M1 : racc.M2;
+                const std::vector<double>& V = k == 0 ? racc.V1 : racc.V2;
+                if (sezioneSL(0, k + 1, M, V, sle[k], inf, sup, modo, c1, c2) < 1)
+                    return -1;
+                if (r.verPressoflessione == 0 || !(r.sicMin >= 1))
+                    fattore[k][0] = crescita(r.sicMin);
+                else if (servizioFallito(r))
+                    fattore[k][0] = 1.15;
+            }
+        }
+        if (!verificaSbalziNegativi(false))
+            return -1;
+        for (int k = 0; k < 2; ++k) {
+            const RisulDir& r = risulDir(k + 1);
+            if (r.negativoNonPassa())
+                fattore[k][1] = crescita(r.sicNegativo);
+            passa = passa && fattore[k][0] == 1 && fattore[k][1] == 1;
+        }
+        if (passa)
+            return 1;
+        if (giro == giriMassimi) {
+            for (int k = 0; k < 2 && avvisa; ++k)
+                if (fattore[k][0] != 1 || fattore[k][1] != 1)
+                    erroreId(20099, k + 1);
+            return 0;
+        }
+        ingrandisciArmature(fattore);
+    }
+}
+
+int CalcArmaQuzeto::verificaProgettoTA(bool alto)
+{
+    for (int giro = 0;; ++giro) {
+        double fattore[2][2] = {{1, 1}, {1, 1}};
+        bool passa = true;
+        for (int k = 0; k < 2; ++k) {
+            RisulDir& r = risulDir(k + 1);
+            if (alto)
+                continue;
+            double cls = 0, accMin = 0, accMax = 0;
+            if (verificaSezioneTA(k + 1, r.momentoFilo, r.areaInf, r.areaSup, cls, accMin, accMax) < 0)
+                return -1;
+            // The steel stress falls as the area grows; the concrete's, more slowly.
+            const double sf = std::fabs(accMin) > 0 ? tensAmmAcciaio / std::fabs(accMin) : 1e9;
+            const double sc = cls > 0 ? materiale->tensAmmCls / cls : 1e9;
+            if (!(sf >= 1) || !(sc >= 1))
+                fattore[k][0] = crescita(std::min(sf, sc));
+        }
+        if (!verificaSbalziNegativi(false))
+            return -1;
+        for (int k = 0; k < 2; ++k) {
+            const RisulDir& r = risulDir(k + 1);
+            if (r.negativoNonPassa()) {
+                const double sf = r.sicNegativo != 0 ? tensAmmAcciaio / std::fabs(r.sicNegativo) : 0;
+                fattore[k][1] = crescita(sf);
+            }
+            passa = passa && fattore[k][0] == 1 && fattore[k][1] == 1;
+        }
+        if (passa)
+            return 1;
+        if (giro == giriMassimi) {
+            for (int k = 0; k < 2; ++k)
+                if (fattore[k][0] != 1 || fattore[k][1] != 1)
+                    erroreId(20099, k + 1);
+            return 0;
+        }
+        ingrandisciArmature(fattore);
+    }
+}
