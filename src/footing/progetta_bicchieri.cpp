@@ -264,10 +264,19 @@ int ProgettaBicchieri::passoProgetto(RisulBicc& r, const Azioni& a, const Azioni
         verifica84(B, b, latiB, latiA, r.diamFrontB);
     }
 
-    // Frontal groups; the copies follow.
-    aumentaBarre(A.cs1, nLim, C, indFrontA, A.nBarreFront, r.diamFrontA, A.areaBarreFront,
+    // Frontal groups; the copies follow. By allowable stresses (CNR 10025/84) the frontal
+    // beam answers with its steel stresses: its bars grow while one is beyond its limit,
+    // as they grow under limit states while Mr/Ms is below 1. Its concrete stress, which
+    // bars hardly lower, and a beam whose stresses cannot be worked out (csTensAcc 0) are
+    // left to the closing check, which says them.
+    const auto frontale = [&](const RisulBiccDir& d) {
+        if (cnr98 || metodoCalcolo == 1)
+            return d.cs1;
+        return d.csTensAcc == 0 ? nessunRapporto : std::min(d.csTensAcc, d.csTensAccComp);
+    };
+    aumentaBarre(frontale(A), nLim, C, indFrontA, A.nBarreFront, r.diamFrontA, A.areaBarreFront,
                  cambiato);
-    aumentaBarre(B.cs1, nLim, C, indFrontB, B.nBarreFront, r.diamFrontB, B.areaBarreFront,
+    aumentaBarre(frontale(B), nLim, C, indFrontB, B.nBarreFront, r.diamFrontB, B.areaBarreFront,
                  cambiato);
     for (RisulBiccDir* d : {&A, &B}) {
         d->nBarreFront2 = d->nBarreFront;

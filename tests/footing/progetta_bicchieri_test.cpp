@@ -280,11 +280,13 @@ TEST(ProgettaBicchieri, Cnr84FrontalBeamDrivesTheFrontalBars)
     EXPECT_EQ(a.fS1, 0);   // the other method's fields stay 0
 }
 
-// CNR 10025/84 under allowable stresses: the frontal beam's stresses do not drive the bars,
-// so a design may end with the beam overstressed; it then fails, and says which check.
-// lp = 60, F'Sd = 1.5·(2e6/60 + 11·3000/12) = 54,125 kg, q = F'Sd/bps = 1082.5 kg/cm over
-// L = 50 + 15 = 65: Ms = q·L²/12 = 381,130 kg·cm on b = lp/2 = 30, h = tfs = 15, one Ø12
-// each face at 2.6 cm: σs ≈ Ms/(As·0.9·12.4) > 28,000 kg/cm² against 2600.
+// CNR 10025/84 under allowable stresses: the frontal beam's steel stresses drive its bars,
+// as Mr/Ms does under limit states; a concrete stress the bars cannot bring down fails the
+// design, which says which check. lp = 60, F'Sd = 1.5·(2e6/60 + 11·3000/12) = 54,125 kg,
+// q = F'Sd/bps = 1082.5 kg/cm over L = 50 + 15 = 65: Ms = q·L²/12 = 381,130 kg·cm on b =
+// lp/2 = 30, h = tfs = 15, d = 12.4: one Ø12 each face gave σs ≈ Ms/(As·0.9·12.4) > 28,000
+// kg/cm² against 2600. The bars grow until σs passes; the concrete of a 15 cm beam under
+// that moment stays over three times its 85 kg/cm², whatever the bars.
 TEST(ProgettaBicchieri, Cnr84AllowableStressesAnOverstressedFrontalBeamFailsTheDesign)
 {
     Socket s;
@@ -300,12 +302,13 @@ TEST(ProgettaBicchieri, Cnr84AllowableStressesAnOverstressedFrontalBeamFailsTheD
     EXPECT_EQ(s.progetta(r), 0);
     const RisulBiccDir& a = r.direzioneA;
     EXPECT_NEAR(a.mSolTrave, 54125.0 / 50 * 65 * 65 / 12, 1e-6);
-    EXPECT_GT(a.tensAccTrave, 28000);
-    EXPECT_LT(a.csTensAcc, 1);   // the beam is overstressed...
-    EXPECT_EQ(a.nBarreFront, 1); // ...with its starting bars
+    EXPECT_GE(a.csTensAcc, 1);    // the bars grew until the steel passed...
+    EXPECT_GT(a.nBarreFront, 1);
+    EXPECT_GT(a.tensClsTrave, 3 * 85);   // ...the concrete cannot
+    EXPECT_LT(a.csTensCls, 1);
     EXPECT_EQ(a.cs1, 1000);
     ASSERT_TRUE(ui.ultimo());
-    EXPECT_EQ(ui.ultimo()->testo, caricaTesto(20989, "σf trave frontale", "A"));
+    EXPECT_EQ(ui.ultimo()->testo, caricaTesto(20989, "σc trave frontale", "A"));
 }
 
 TEST(ProgettaBicchieri, Cnr84AllowableStressesAFrontalBeamThatCannotBeCheckedIsNoPass)

@@ -395,8 +395,8 @@ TEST_F(Esiti, ACutSocketResultsFileIsSaidAndNoPositiveVerdict)
 
 TEST_F(Esiti, AnAllowableStressSocketEndingWithAnOverstressedFrontalBeamFailsItsDesign)
 {
-    // D.M. 1996 by allowable stresses, socket by CNR 10025/84: the frontal beam's stresses
-    // drive no bars, so the design used to end "designed" with the beam overstressed.
+    // D.M. 1996 by allowable stresses, socket by CNR 10025/84: a frontal beam whose concrete
+    // no bars can relieve ends the design, which says which check.
     const EsitoLavoro e = esegui(R"(metodo 0
 normativa 0
 dimensioni 100 100 100 100 60
@@ -411,13 +411,45 @@ comb 2 60000 12000 0 0 3000
     // beam, q = F'Sd/bps = 40125/40 over L = bps + tps = 40 + 10: Ms = q·L²/12.
     EXPECT_NEAR(a.fSdSup, 40125, 1e-6);
     EXPECT_NEAR(a.mSolTrave, 40125.0 / 40 * 50 * 50 / 12, 1e-6);
-    EXPECT_LT(a.csTensAcc, 1) << a.tensAccTrave;
-    EXPECT_TRUE(e.mostrato(caricaTesto(20989, "σf trave frontale", "A")));
+    // The frontal bars grow until the steel passes; the 10 cm beam's concrete cannot.
+    EXPECT_GE(a.csTensAcc, 1) << a.tensAccTrave;
+    EXPECT_LT(a.csTensCls, 1) << a.tensClsTrave;
+    EXPECT_TRUE(e.mostrato(caricaTesto(20989, "σc trave frontale", "A")));
     EXPECT_EQ(e.risulBicc.origineBarre, RisulBicc::NonProgettabile);
     EXPECT_TRUE(e.mostrato(caricaTesto(20988)));
     EXPECT_EQ(e.barreBicc[0].nOrizz1, 0);   // the job had none and keeps none
     EXPECT_TRUE(e.nelRiepilogo(caricaTesto(20987))) << e.riepilogo;
     EXPECT_TRUE(e.nelRiepilogo(nonPositive));
+}
+
+TEST_F(Esiti, AnAllowableStressFrontalBeamGetsTheBarsItNeeds)
+{
+    // D.M. 1996 by allowable stresses, the default socket by CNR 10025/84, N 30 t, Mx 0.7
+    // t·m: smooth walls, lp = 50, F'Sd = 1.5·70000/50 = 2100 kg on the frontal beam, q =
+    // 2100/40, L = 50: Ms = q L²/12 = 10937.5 kg·cm on b x h = 25 x 10, d = 7.6, d' = 2.4,
+    // the cracked elastic section with n = Es/Ecm = 206000/31447.5 = 6.5506 (the built-in
+    // C25/30): x = t (√(1 + 2 (As d + A's d')/(t (As + A's))) - 1), t = n (As + A's)/b,
+    // I = b x³/3 + n As (d - x)² + n A's (x - d')², σc = Ms x / I, σf = n Ms (d - x) / I.
+    // With 1 Ø8 a layer x = 1.3809, I = 152.72: σf = 2917.9 kg/cm² > 2599.4, where the
+    // design used to stop. With 2 Ø8 a layer x = 1.8281, I = 272.455: σc = 73.388 and
+    // σf = 1517.8 kg/cm²: the beam passes.
+    const EsitoLavoro e = esegui(R"(metodo 0
+normativa 0
+dimensioni 100 100 100 100 60
+terreno 30 20 1800 2.5
+bicchiere 1
+cnr 0
+comb 2 30000 700 0 0 0
+)");
+    ASSERT_TRUE(e.risultatiBicc);
+    const RisulBiccDir& a = e.risulBicc.direzioneA;
+    EXPECT_NEAR(a.mSolTrave, 10937.5, 1e-6);
+    EXPECT_EQ(a.nBarreFront, 2);
+    EXPECT_EQ(e.risulBicc.diamFrontA, 8);
+    EXPECT_NEAR(std::abs(a.tensAccTrave), 1517.8, 0.2);
+    EXPECT_NEAR(a.tensClsTrave, 73.388, 0.01);
+    EXPECT_GE(a.csTensAcc, 1);
+    EXPECT_EQ(e.risulBicc.origineBarre, RisulBicc::Progettate);
 }
 
 TEST_F(Esiti, ASocketDesignThatGivesUpStoresNoRunawayBars)
