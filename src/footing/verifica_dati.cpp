@@ -100,6 +100,13 @@ int verificaDatiPerCalcolo(const Proprietario& lavoro, int lavoroAperto)
         erroreId(20062);
         return 0;
     }
+    // The calculators compute the Italian codes of this edition; a job that names another
+    // (a file may hold any number) gets one message and no calculation.
+    const int codice = lavoro.datiVari->codiceNormativa;
+    if (codice != normativa::dm1996 && codice != normativa::nt2005 && !normativa::ntc(codice)) {
+        erroreId(20100, codice);
+        return 0;
+    }
     const DatiSoll& slu = *lavoro.datiSoll[2];
     if (slu.numComb <= 0) {
         erroreId(20063);

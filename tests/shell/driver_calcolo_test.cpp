@@ -300,6 +300,28 @@ TEST_F(Driver, SezioneDelPilastroMancante)
     EXPECT_TRUE(l.mostrato(caricaTesto(10379, std::string("P99"))));
 }
 
+// A job may bring a code the calculators cannot compute (35, the Eurocodes, has no item in
+// the code dialog; a file may hold any number): every calculation command says so once and
+// computes nothing, whatever results the job had stay as they were.
+TEST_F(Driver, NormativaNonCalcolabileFermaOgniComandoDiCalcolo)
+{
+    for (int codice : {35, 70, 108}) {
+        SCOPED_TRACE(codice);
+        l.f.datiVari->codiceNormativa = codice;
+        for (int metodo : {1, 0}) {
+            metodoCalcolo = metodo;
+            l.ui.pulisci();
+            progetto(1);
+            progetto(0);
+            predimensiona(l.f.calcoli);
+            EXPECT_TRUE(passi.empty());
+            EXPECT_EQ(l.ui.contaBox(), 3);
+            EXPECT_TRUE(l.mostrato(caricaTesto(20100, codice)));
+            EXPECT_FALSE(fs::exists(l.risultati()));
+        }
+    }
+}
+
 TEST_F(Driver, PredimensionamentoMostraLeDimensioniCalcolateSoloSeRiesce)
 {
     predimensiona(l.f.calcoli);

@@ -96,7 +96,7 @@ TEST_F(VerificaDati, GammaCDiversoDaQuelloDellaNormaChiedeConferma)
     ASSERT_TRUE(m);
     struct Caso { int codice; double gammaC; bool domanda; } casi[] = {
         {2, 1.55, false}, {2, 1.5, false}, {2, 1.6, true}, {3, 1.6, true},
-        {0, 1.5, true}, {1, 1.5, true}, {0, 1.6, false}, {35, 1.5, false},
+        {0, 1.5, true}, {1, 1.5, true}, {0, 1.6, false},
     };
     for (const Caso& c : casi) {
         l.ui.pulisci();
