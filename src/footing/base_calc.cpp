@@ -62,9 +62,10 @@ int BaseCalc::calcTensioniTerreno(double MxBase, double MyBase, double Ntot, dou
     }
     tensMax = massimoVettore(valVertici, 5);
 
-    bool oltre = Ntot > nLimite;
+    // A load or a stress that is not a number is not within its limit.
+    bool oltre = !(Ntot <= nLimite);
     if (c.equilibrio && area > 0.1 && sottoControllo)
-        oltre = oltre || tensMax > tensAmmTerr;
+        oltre = oltre || !(tensMax <= tensAmmTerr);
     return oltre ? tipomodifica(valVertici, tensMax, MxBase, MyBase) : 0;
 }
 

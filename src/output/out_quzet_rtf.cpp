@@ -20,6 +20,7 @@
 #include "platform/file_bin.h"
 #include "seismic/dati_sismici2.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -140,6 +141,17 @@ int OutQuzetRtf::scriviRelazione(int kind)
         risultatiBicc.leggiFile(RisulBicc::nomeFile(form->dirDatiLavoro));
         if (scriviVerificheBicchiere(&doc, kind != 0, risultatiBicc))
             esito = 1;
+    }
+    // A results record holding a value that is not a number checks nothing with it: no
+    // verdict is positive over it.
+    bool nonFiniti = false;
+    for (const CampoNominato& c : risultati.campiNominati())
+        nonFiniti = nonFiniti || !std::isfinite(c.valore);
+    if (verifiche && nonFiniti) {
+        doc.setStileAvviso();
+        doc.scriviParagrafo(2, "I risultati del calcolo contengono valori non numerici: le verifiche che li usano non sono valide.");
+        doc.resetStileAvviso();
+        esito = 1;
     }
     // Without the checks no verdict exists, so none is written.
     if (verifiche) {

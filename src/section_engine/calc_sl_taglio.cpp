@@ -217,7 +217,8 @@ void CalcSl::esitoTaglio(int i)
             return;
         }
     }
-    if (governaBielle(i) && vEd > taglioRd2) {
+    // A shear or a resistance that is not a number does not pass the struts.
+    if (governaBielle(i) && !(vEd <= taglioRd2)) {
         r.esitoTaglio = -3;
         return;
     }

@@ -369,7 +369,8 @@ int CalcSl::_verificheNew(int progetto, int verifica)
     if (!progetto && t.numComb > 0 && owner)
         r.salvaInCartella(owner->dirDatiLavoro);
     if (r.combGovernante != 0) {
-        if (r.coefficienteSicurezza < 1)
+        // A safety factor that is not a number is no safety factor of 1 or more.
+        if (!(r.coefficienteSicurezza >= 1))
             r.esitoPressoflessione = 0;
         r.altezzaUtileGovernante = calcAltezzaUtile(&r.rapportoAsseNeutro);
         if (normativa::preNtc(opz.codiceNormativa)) {

@@ -148,7 +148,7 @@ RisultatoTaglioNtc taglioNtc(const GeometriaTaglio& g, const MaterialeTaglio& m,
     double a = 0.9 * d * bw * r.alfaC * nu * m.fcd;
     auto vRdMax = [&](double ct) { return a * (cotTermine + ct) / (1 + ct * ct); };
     r.vRdMax45 = vRdMax(1.0);
-    if (r.vRdMax45 < vEd) {
+    if (!(r.vRdMax45 >= vEd)) {
         r.armRich = r.armCalc = 100;   // the strut crushes at any angle
         return r;
     }

@@ -172,6 +172,15 @@ TEST(BaseCalc, SoilStressCodes)
         c.nLimite = 1e9;
         EXPECT_EQ(tensioni(c, 0, 0, -100).codice, 3);
     }
+    {
+        // A limit that is not a number is no limit the load keeps within.
+        Metodo m(0);
+        c.tensAmmTerr = std::nan("");
+        EXPECT_NE(tensioni(c, 0, 0, 60000).codice, 0);
+        c.tensAmmTerr = 2.0;
+        c.nLimite = std::nan("");
+        EXPECT_NE(tensioni(c, 0, 0, 60000).codice, 0);
+    }
     EXPECT_EQ(ui.contaBox(), 0);
 }
 

@@ -98,6 +98,14 @@ TEST(TaglioNtc, LaResistenzaNonDipendeDalleUnitaDiStampa)
     sistemaUnita = unita;
 }
 
+// A shear that is not a number does not pass the struts: the section is not adequate.
+TEST(TaglioNtc, UnTaglioNonNumericoNonPassaLeBielle)
+{
+    RisultatoTaglioNtc r = taglioNtc(sezione, c25b450(), forze(std::nan("")), trave());
+    EXPECT_FALSE(r.conBielle);
+    EXPECT_EQ(r.armRich, 100);
+}
+
 // A beam with upright stirrups, NTC 2018 eq. 4.1.28: A = 0.9 d bw alpha_c nu fcd =
 // 0.9 x 460 x 300 x 0.5 x 14.167 = 879750 N, VRd,max(1) = A / 2 = 44839.4 kg, VRd,max(2.5)
 // = 30923.8 kg. Between them cot theta solves A cot / (1 + cot²) = VEd: for 40000 kg,

@@ -422,6 +422,25 @@ comb 2 60000 12000 0 0 3000
     EXPECT_TRUE(e.nelRiepilogo(nonPositive));
 }
 
+TEST_F(Esiti, AResultsRecordWithAValueThatIsNotANumberGivesNoPositiveVerdict)
+{
+    // The NTC 2018 job passes everything; its summary is written again from a results file
+    // whose vmin of the x section is not a number.
+    const auto guasta = [](FormaProva& f) {
+        RisulQuz r;
+        ASSERT_TRUE(r.leggiFile(RisulQuz::nomeFile(f.dirDatiLavoro)));
+        r.risulDirX.vMin = std::nan("");
+        ASSERT_TRUE(r.scriviFile(RisulQuz::nomeFile(f.dirDatiLavoro)));
+        f.relazioneProva->scriviRelazione(1);
+    };
+    const EsitoLavoro ok = esegui(ntc2018);
+    EXPECT_TRUE(ok.nelRiepilogo(positive));
+    const EsitoLavoro e = esegui(ntc2018, {}, guasta);
+    EXPECT_TRUE(e.nelRiepilogo("I risultati del calcolo contengono valori non numerici")) << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo(nonPositive));
+    EXPECT_FALSE(e.nelRiepilogo(positive));
+}
+
 TEST_F(Esiti, AnAllowableStressFrontalBeamGetsTheBarsItNeeds)
 {
     // D.M. 1996 by allowable stresses, the default socket by CNR 10025/84, N 30 t, Mx 0.7
