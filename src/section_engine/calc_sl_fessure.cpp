@@ -129,11 +129,23 @@ double CalcSl::calcSrm()
     double altezza = cima - yMin;
     int strisce = std::clamp(static_cast<int>(2 * altezza), 1, 200);
     double dy = altezza / strisce;
-    // Ac,eff: the cells of the stretched zone within 7 diameters of some bar.
+    // Ac,eff: the cells of the stretched zone within 7 diameters of some bar. A cell can be
+    // within reach only of a bar its strip comes within reach of (the distance is never
+    // shorter than either of its legs): each strip tries those bars alone, in bar order.
     areaEffLav = 0;
+    std::vector<double> raggio(static_cast<size_t>(std::max(nf, 0)));
+    for (int f = 0; f < nf; ++f)
+        raggio[static_cast<size_t>(f)] = 7 * diametroCm(areeFerri[f]);
+    std::vector<int> vicini;
     for (int k = 0; k < strisce; ++k) {
         double y = yMin + (k + 0.5) * dy;
         if (!(tens(y) < meta))
+            continue;
+        vicini.clear();
+        for (int f = 0; f < nf; ++f)
+            if (std::fabs(y - ferriLavoro[f]->y) < raggio[static_cast<size_t>(f)])
+                vicini.push_back(f);
+        if (vicini.empty())
             continue;
         double x1 = 0, x2 = 0;
         calcBxMinMax(nVertici, vertLavoro.data(), y, &x1, &x2);
@@ -141,9 +153,10 @@ double CalcSl::calcSrm()
         double w = (x2 - x1) / celle;
         for (int j = 0; j < celle; ++j) {
             double x = x1 + (j + 0.5) * w;
-            for (int f = 0; f < nf; ++f) {
+            for (int f : vicini) {
                 const Punto2D& p = *ferriLavoro[f];
-                if (std::hypot(x - p.x, y - p.y) < 7 * diametroCm(areeFerri[f])) {
+                const double r = raggio[static_cast<size_t>(f)];
+                if (std::fabs(x - p.x) < r && std::hypot(x - p.x, y - p.y) < r) {
                     areaEffLav += w * dy;
                     break;
                 }
