@@ -1,0 +1,84 @@
+#pragma once
+// Random but realistic footings run through the design driver, and the invariants every
+// run must keep, whatever the footing:
+//   - a positive verdict: every check the results record holds passes;
+//   - a check asked for is made, or the report says it was not;
+//   - no value that is not a number in the results record nor in a printed line;
+//   - a run that fails changes no bar;
+//   - a design ends with bars that pass the checks it makes on them, or says it could not;
+//   - SI and technical units give the same results record;
+//   - the soil pressures carry N and the two moments of their combination.
+//
+// Units as the job runner's: kg, cm, kg·m.
+#include "lavoro_descritto.h"
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+struct PlintoCasuale {
+    int indice = 0;
+    int metodo = 1, normativa = 3, approccio = 1, progetto = 1;
+    double As = 100, Ad = 100, Bs = 100, Bg = 100, Htot = 60;
+    bool tronco = false;
+    double as = 0, ad = 0, bs = 0, bg = 0, Hmin = 0;
+    double pilX = 30, pilY = 30;
+    double rck = 30;   // MPa
+    double phi = 30, delta = 20, gammaTerra = 1800, tensAmm = 2.5, quota = 0;
+    bool tensAmmManuale = true, tensAmmMinima = true, riduciEcc = true;
+    double copriferro = 4;
+    struct Comb {
+        int tabella;
+        double N, Mx, My, Tx, Ty;
+    };
+    std::vector<Comb> comb;
+    bool sismico = false;
+    double kh = 0;
+    bool bicchiere = false;
+    bool sle = false;
+    int ambiente = 0, sensibile = 0;
+    // The entered bars of a verification: straight bars of x and y, closed stirrup-bars.
+    int barreX = 0, barreY = 0;
+    double diamX = 16, diamY = 16;
+    int staffoni = 0;
+    double diamStaffoni = 10;
+    bool chiusi = false;
+
+    // The job's description for the job runner.
+    std::string descrizione() const;
+    // Whether the base is a parallelepiped without socket, surcharge nor water: the soil
+    // pressures can then be checked against a hand sum of the loads and weights.
+    bool equilibrioVerificabile() const { return !tronco && !bicchiere; }
+};
+
+// The footings of one seed, in order; the same seed gives the same footings.
+std::vector<PlintoCasuale> plintiCasuali(uint32_t seme, int numero);
+
+// What a run leaves to judge besides the runner's record: the report's texts, the
+// material's limits, the bars before the run.
+struct EsitoCasuale {
+    EsitoLavoro lavoro;
+    std::string relazione;           // "Relaz.rtf" as text, when written
+    bool positivo = false;           // the summary closes with "VERIFICHE TUTTE POSITIVE"
+    double fck = 0, fyk = 0, fyd = 0, tensAmmCls = 0, tensAmmAcc = 0, tauC0 = 0, tauC1 = 0;
+    double gammaCls = 0;             // kg/cm³
+    double coeffSicSigT = 3;         // the bearing capacity's safety factor (1996 code, TA)
+    bool verifSempreSigT = false;    // the soil pressure checked under limit states too
+    int numFilePunz = 1;
+    double gammaG[3] = {1.5, 1.3, 1.0};   // unfavourable weights: 1996 code, A1, A2
+    ArmaturaDirezione primaX, primaY;
+    int segnalazioni = 0;            // internal-error reports
+};
+
+// Runs one footing; in technical units when asked, chosen once the job is made so that
+// both unit systems work on the same material.
+EsitoCasuale eseguiPlinto(const PlintoCasuale& p, const std::string& cartella, bool tecniche = false);
+
+// The invariants a run breaks, one line each naming the invariant; empty when it keeps them.
+std::vector<std::string> invariantiViolati(const PlintoCasuale& p, const EsitoCasuale& e);
+// The checks of the results record that fail (or are not numbers), whatever the verdict.
+std::vector<std::string> controlliFalliti(const PlintoCasuale& p, const EsitoCasuale& e);
+// Differences between two results records of the same footing, field by field (by byte
+// offset of the real-number fields that differ).
+std::vector<std::string> differenzeRecord(const RisulQuz& a, const RisulQuz& b);
