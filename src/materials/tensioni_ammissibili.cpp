@@ -6,6 +6,8 @@
 #include "materials/normativa.h"
 #include "materials/unita.h"
 
+#include <cmath>
+
 namespace {
 bool italiana(int codice) { return codice >= normativa::nt2005 && codice <= normativa::ntc2018; }
 
@@ -80,7 +82,10 @@ double calcTensAcc(int tipo, double fyk, double rck, int codice)
 double calcTauB(double tensAmmAcciaio, double tauC0, int codice, int aderenza)
 {
     if (codice == normativa::dm1996) {
-        double base = tensAmmAcciaio == 2200 || tensAmmAcciaio == 2600 ? 3 * tauC0 : 1.5 * tauC0;
+        // The improved-bond steels are those allowed 2200 and 2600 kg/cm², 215 and 255 N/mm²
+        // in SI units (2191.6 and 2599.4 kg/cm²): recognised within 1 %, in either unit.
+        const auto circa = [&](double v) { return std::fabs(tensAmmAcciaio - v) <= 0.01 * v; };
+        double base = circa(2200) || circa(2600) ? 3 * tauC0 : 1.5 * tauC0;
         if (aderenza == 1)
             return base;
         if (aderenza != 0)

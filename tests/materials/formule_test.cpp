@@ -83,6 +83,11 @@ TEST(Formule, UnknownCodesAndTypesReportAndGiveZero)
 TEST(Formule, BondStressByCode)
 {
     EXPECT_EQ(calcTauB(2600, 6, 0, 1), 18);
+    // The same improved-bond steels by their SI allowable stresses, 255 and 215 N/mm²
+    // (D.M. 14/2/1992 5.3.3: τb = 3 τc0 for improved bond).
+    EXPECT_EQ(calcTauB(255 * 10.19367991845056, 6, 0, 1), 18);
+    EXPECT_EQ(calcTauB(215 * 10.19367991845056, 6, 0, 1), 18);
+    EXPECT_EQ(calcTauB(115 * 10.19367991845056, 6, 0, 1), 9);
     EXPECT_EQ(calcTauB(1200, 6, 0, 1), 9);
     EXPECT_EQ(calcTauB(2200, 6, 0, 0), 9);
     EXPECT_EQ(calcTauB(1200, 6, 2, 1), 18);
