@@ -6,7 +6,6 @@
 // Units: kg, cm; moments kg·cm; stresses kg/cm². The built-in material: allowable steel
 // stress 2599.4 kg/cm², n = 15; the column 30 x 30.
 #include "data/dati_arma_quz.h"
-#include "data/dati_vari.h"
 #include "footing/bicchiere_elem_quze.h"
 #include "footing/risul_quz.h"
 #include "foundation/testi.h"
@@ -128,15 +127,11 @@ progetto 0
 barre x 12 12
 barre y 12 12
 sle 1
+ambiente 1
+sensibile 1
 comb 6 57000 1900 950 0 0
 comb 7 54000 1800 900 0 0
 )";
-
-void ambienteSensibile(FormaProva& f)
-{
-    f.datiVari->ambiente = 1;
-    f.datiVari->sensibArma = 1;
-}
 
 TEST_F(Esiti, FrequentAndQuasiPermanentTablesAreCheckedWithoutARareOne)
 {
@@ -145,7 +140,7 @@ TEST_F(Esiti, FrequentAndQuasiPermanentTablesAreCheckedWithoutARareOne)
     // checks are said not made. The quasi-permanent decompression check (environment 1,
     // sensitive bars: no tension under the quasi-permanent combinations, NTC 2018
     // Tab. 4.1.IV) fails as it does when a rare combination is typed besides.
-    const EsitoLavoro e = esegui(servizioN2, ambienteSensibile);
+    const EsitoLavoro e = esegui(servizioN2);
     ASSERT_TRUE(e.risultati);
     const RisulDir& x = e.risul.risulDirX;
     EXPECT_EQ(x.combServizio[0], 0);
@@ -159,7 +154,7 @@ TEST_F(Esiti, FrequentAndQuasiPermanentTablesAreCheckedWithoutARareOne)
     EXPECT_TRUE(e.nelRiepilogo(nonPositive)) << e.riepilogo;
     EXPECT_FALSE(e.nelRiepilogo(positive));
 
-    const EsitoLavoro conRara = esegui(servizioN2 + "comb 5 60000 2000 1000 0 0\n", ambienteSensibile);
+    const EsitoLavoro conRara = esegui(servizioN2 + "comb 5 60000 2000 1000 0 0\n");
     ASSERT_TRUE(conRara.risultati);
     EXPECT_EQ(conRara.risul.risulDirX.verFess[1], 0);
     EXPECT_DOUBLE_EQ(conRara.risul.risulDirX.tensMinServizio[1], x.tensMinServizio[1]);
@@ -231,14 +226,7 @@ TEST_F(Esiti, AHoggingOverhangWithoutTopBarsFailsWithItsReason)
     // d' = 4.5: 100 x² + 15 x 10.18 (x - 4.5) = 15 x 3.393 (55.5 - x) gives x = 4.995 cm;
     // M = σc (100 x (d - x/3) + 15 (x - d')/x 10.18 (d - d')) = 27662 σc: σc = 1.306,
     // σs = 15 σc (d - x)/x = 198.1 kg/cm² < 2599.4 (D.M. 1996, cracked elastic section).
-    const auto superiori = [](FormaProva& f) {
-        f.datiArma->staffoniChiusi = 0;
-        for (ArmaturaDirezione* a : {&f.datiArma->armaturaX, &f.datiArma->armaturaY}) {
-            a->numStaffoni = 3;
-            a->diamStaffoni = 12;
-        }
-    };
-    const EsitoLavoro con = esegui(sollevato, superiori);
+    const EsitoLavoro con = esegui(sollevato + "staffoni x 3 12\nstaffoni y 3 12\nchiusi 0\n");
     ASSERT_TRUE(con.risultati);
     const RisulDir& x = con.risul.risulDirX;
     EXPECT_EQ(x.esitoNegativo, RisulDir::negativoVerificato);
@@ -253,21 +241,18 @@ TEST_F(Esiti, ACornerColumnsLiftedOverhangIsSaidUnderItsDirection)
     // 12 Ø16 each way and no top bars: the soil bears under the column's corner, the far
     // overhangs hang from it. Their directions fail with the reason printed, and no safety
     // factor reads "< 1" against a number above 1.
-    const auto terreno = [](FormaProva& f) {
-        f.datiVari->insSigTAMano = true;
-        f.datiVari->sigTLimMin = false;
-        f.datiVari->ridEcc = false;
-    };
     const EsitoLavoro e = esegui(R"(metodo 1
 normativa 3
 approccio 1
 dimensioni 15 135 15 135 60
 terreno 35 25 1900 20
+tensamm 1 0
+ridecc 0
 comb 2 40000 0 0 0 0
 progetto 0
 barre x 12 16
 barre y 12 16
-)", terreno);
+)");
     ASSERT_TRUE(e.risultati);
     for (const RisulDir* d : {&e.risul.risulDirX, &e.risul.risulDirY}) {
         EXPECT_LT(d->momentoNegativo, 0);
@@ -276,6 +261,53 @@ barre y 12 16
     }
     EXPECT_TRUE(e.nelRiepilogo("Armatura superiore assente: lo sbalzo non è verificato")) << e.riepilogo;
     EXPECT_FALSE(e.nelRiepilogo("60.0000 < 1")) << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo(nonPositive));
+}
+
+TEST_F(Esiti, ATallFootingsHoggingOverhangIsCheckedBesideItsTie)
+{
+    // NTC 2018, Approach 1, a tall footing (85 + 85 across a 40 cm column, 100 cm high) whose
+    // +x overhang the first seismic combination lifts: the tie of direction x is no check
+    // of a hogging overhang. The x bars have no top bars: the overhang is not verified, said
+    // under its direction, and the verdict is not positive (it was, with the tie alone).
+    const EsitoLavoro e = esegui(R"(metodo 1
+normativa 3
+approccio 0
+pilastro 40 60
+dimensioni 85 85 130 130 100
+terreno 27.3 23.9 1800 3.37
+quota 50
+cls 25
+copriferro 4
+comb 2 89416.1 54339.4 35204.7 0.0 0.0
+comb 2 59366.6 -27250.6 -7629.9 -16.4 0.0
+comb 2 110543.0 10108.6 38684.9 0.0 0.0
+comb 3 70784.1 -4166.0 0.0 1784.0 0.0
+comb 3 28656.2 -15629.6 -4246.8 0.0 -2789.2
+sismico 1
+kh 0.0352 0.9
+comb 4 23637.9 -4631.7 -15771.3 -101.2 0.0
+comb 4 28752.0 -9928.8 -6741.7 -98.2 0.0
+sle 1
+ambiente 0
+sensibile 1
+comb 5 80385.6 0.0 -21782.4 1658.5 6999.9
+comb 6 53468.4 -1880.3 -4284.0 2569.3 0.0
+progetto 0
+barre x 29 14
+barre y 12 12
+staffoni y 3 10
+chiusi 1
+)");
+    ASSERT_TRUE(e.risultati);
+    ASSERT_EQ(e.risul.quzetoAlto, 1);
+    const RisulDir& x = e.risul.risulDirX;
+    EXPECT_LT(x.momentoNegativo, 0);
+    EXPECT_EQ(x.latoNegativo, 3);
+    EXPECT_EQ(x.idCombNegativo[2], 100);
+    EXPECT_EQ(x.esitoNegativo, RisulDir::senzaArmaturaSuperiore);
+    EXPECT_TRUE(e.mostrato(caricaTesto(20096, 3, 1)));
+    EXPECT_TRUE(e.nelRiepilogo("Sbalzo 3 sollevato (comb. 1 SLV sismica+M1+R1)")) << e.riepilogo;
     EXPECT_TRUE(e.nelRiepilogo(nonPositive));
 }
 
@@ -529,11 +561,6 @@ TEST_F(Esiti, UnderPartialContactTheColumnPerimeterTakesItsOwnBeta)
     // and no "thickness insufficient" may follow.
     // The -x overhang, barely pressed, hangs from the column under its factored weight: 3 Ø12
     // top bars along x carry it.
-    const auto superiori = [](FormaProva& f) {
-        f.datiArma->staffoniChiusi = 0;
-        f.datiArma->armaturaX.numStaffoni = 3;
-        f.datiArma->armaturaX.diamStaffoni = 12;
-    };
     const EsitoLavoro e = esegui(R"(metodo 1
 normativa 3
 approccio 1
@@ -543,7 +570,9 @@ comb 2 40000 0 20000 0 0
 progetto 0
 barre x 12 16
 barre y 12 16
-)", superiori);
+staffoni x 3 12
+chiusi 0
+)");
     ASSERT_TRUE(e.risultati);
     const RisulQuz& r = e.risul;
     EXPECT_GT(r.nIntersezioniAsse, 0);
