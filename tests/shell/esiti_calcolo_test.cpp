@@ -425,18 +425,21 @@ TEST_F(Esiti, ACutSocketResultsFileIsSaidAndNoPositiveVerdict)
     EXPECT_FALSE(e.nelRiepilogo(positive));
 }
 
-TEST_F(Esiti, AnAllowableStressSocketEndingWithAnOverstressedFrontalBeamFailsItsDesign)
-{
-    // D.M. 1996 by allowable stresses, socket by CNR 10025/84: a frontal beam whose concrete
-    // no bars can relieve ends the design, which says which check.
-    const EsitoLavoro e = esegui(R"(metodo 0
+// D.M. 1996 by allowable stresses, a 200 x 200 x 60 base with the default socket by
+// CNR 10025/84; each test adds its load.
+const std::string biccTA84 = R"(metodo 0
 normativa 0
 dimensioni 100 100 100 100 60
 terreno 30 20 1800 2.5
 bicchiere 1
 cnr 0
-comb 2 60000 12000 0 0 3000
-)");
+)";
+
+TEST_F(Esiti, AnAllowableStressSocketEndingWithAnOverstressedFrontalBeamFailsItsDesign)
+{
+    // D.M. 1996 by allowable stresses, socket by CNR 10025/84: a frontal beam whose concrete
+    // no bars can relieve ends the design, which says which check.
+    const EsitoLavoro e = esegui(biccTA84 + "comb 2 60000 12000 0 0 3000\n");
     ASSERT_TRUE(e.risultatiBicc);
     const RisulBiccDir& a = e.risulBicc.direzioneA;
     // Smooth walls, lp = 50: F'Sd = 1.5·(1.2e6/50 + 11·3000/12) = 40,125 kg on the frontal
@@ -484,14 +487,7 @@ TEST_F(Esiti, AnAllowableStressFrontalBeamGetsTheBarsItNeeds)
     // With 1 Ø8 a layer x = 1.3809, I = 152.72: σf = 2917.9 kg/cm² > 2599.4, where the
     // design used to stop. With 2 Ø8 a layer x = 1.8281, I = 272.455: σc = 73.388 and
     // σf = 1517.8 kg/cm²: the beam passes.
-    const EsitoLavoro e = esegui(R"(metodo 0
-normativa 0
-dimensioni 100 100 100 100 60
-terreno 30 20 1800 2.5
-bicchiere 1
-cnr 0
-comb 2 30000 700 0 0 0
-)");
+    const EsitoLavoro e = esegui(biccTA84 + "comb 2 30000 700 0 0 0\n");
     ASSERT_TRUE(e.risultatiBicc);
     const RisulBiccDir& a = e.risulBicc.direzioneA;
     EXPECT_NEAR(a.mSolTrave, 10937.5, 1e-6);
