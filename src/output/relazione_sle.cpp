@@ -142,9 +142,9 @@ int OutQuzetRtf::scriviFessurazione(FileRtf* doc, const RisulDir& d, const Mater
     doc->scriviParagrafo(2, "Verifiche S.L.E. fessurazione");
     bool fessurata = false;
     int esito = 0;
-    static const char* const nonEseguita[] = {"Comb. freq.: nessuna combinazione, fessurazione non verificata",
-                                              "Comb. q. per.: nessuna combinazione, fessurazione non verificata",
-                                              "Comb. Rare.: nessuna combinazione, fessurazione non verificata"};
+    static const char* const nonEseguita[] = {"Comb. freq.: nessuna combinazione, fessurazione non verificata ",
+                                              "Comb. q. per.: nessuna combinazione, fessurazione non verificata ",
+                                              "Comb. Rare.: nessuna combinazione, fessurazione non verificata "};
     for (size_t i = 0; i < controlli.size(); ++i) {
         const C& k = controlli[i];
         if (k.tipo == C::Nessuno)

@@ -122,7 +122,7 @@ TEST_F(Sle, ACheckWhoseTableHasNoCombinationIsSaidNotMadeAndFails)
     const Materiale& m = lavoro.materiale();
     EXPECT_EQ(writer.scriviVerificheSLE(&doc, d, &m), 1);
     const std::string t = testo();
-    EXPECT_NE(t.find("Comb. freq.: nessuna combinazione, fessurazione non verificata" + caricaTesto(20782)),
+    EXPECT_NE(t.find("Comb. freq.: nessuna combinazione, fessurazione non verificata " + caricaTesto(20782)),
               std::string::npos) << t;
     EXPECT_EQ(t.find("w3="), std::string::npos) << t;
     EXPECT_NE(t.find("wk=1.7•srm•esm=0.1200 mm < w2=0.3 mm  => VERIFICA POSITIVA"), std::string::npos) << t;
