@@ -71,6 +71,8 @@ void ProgGen::avvio()
             cancellaSegnaleModifica();
             nuovoLavoro();
             salvaDatiLavoro();
+        } else {
+            avvisiApertura();
         }
     } else {
         avviaSenzanome();

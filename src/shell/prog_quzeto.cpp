@@ -194,6 +194,11 @@ void ProgQuzeto::caricaLibreria()
     modoDisegno = 1;
 }
 
+void ProgQuzeto::avvisiApertura()
+{
+    statoLavoro.avvisaApertura();
+}
+
 bool ProgQuzeto::salvaDatiLavoro()
 {
     if (oggetti)

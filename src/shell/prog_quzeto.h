@@ -5,6 +5,7 @@
 #include "shell/common_sez_quz.h"
 #include "shell/oggetti_lavoro.h"
 #include "shell/prog_gen.h"
+#include "shell/stato_lavoro.h"
 
 #include <array>
 #include <cstdint>
@@ -80,6 +81,8 @@ public:
 
     CommonSezQuz commonSez{*this};
     CalcoliLavoro calcoli{*this};
+    // What the job's data let the calculation commands do.
+    StatoLavoro statoLavoro{*this};
     std::unique_ptr<OggettiLavoro> oggetti;
     int temaGrafico = 3;
     int temaPremuto = -1;        // the theme item shown pressed, -1 none
@@ -118,6 +121,7 @@ public:
     // The method of calculation and the job's design code, as the main window shows them
     // ("Stati Limite · Norme tecniche 2018").
     std::string metodoENormativa() const;
+    void avvisiApertura() override;
     // The window mirrors the commands' state and shows status texts.
     virtual void mostraComandi() {}
     virtual void testoStato(const std::string&) {}
