@@ -16,8 +16,8 @@ public:
     // ends inside what the version promises (nothing changed then).
     int leggiDati(FileBin& f) override;
     // 1 when the soil and design fields and the factors are numbers within ±valoreLimite and
-    // the bearing-capacity method, environment and socket rule are known; the ranges of the
-    // other-data and design-code dialogs are what fuoriIntervallo lists.
+    // the design code, bearing-capacity method, environment and socket rule are known; the
+    // ranges of the other-data and design-code dialogs are what fuoriIntervallo lists.
     int controllaDati() override;
     void fuoriIntervallo(ElencoFuoriIntervallo& elenco) const override;
 

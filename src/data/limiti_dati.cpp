@@ -13,6 +13,7 @@
 #include "foundation/globali.h"
 #include "foundation/testi.h"
 #include "foundation/testo_numeri.h"
+#include "materials/normativa.h"
 #include "materials/unita.h"
 
 #include <cmath>
@@ -160,8 +161,8 @@ int DatiVari::controllaDati()
     for (const FattoreNorma& f : fattoriNorma)
         if (!entro(this->*f.membro, -valoreLimite, valoreLimite))
             return 0;
-    return metodoCarl >= 0 && metodoCarl <= 5 && ambiente >= 0 && ambiente <= 2
-        && (normaBicchiere == 0 || normaBicchiere == 1);
+    return normativa::nota(codiceNormativa) && metodoCarl >= 0 && metodoCarl <= 5 && ambiente >= 0
+        && ambiente <= 2 && (normaBicchiere == 0 || normaBicchiere == 1);
 }
 
 void DatiVari::fuoriIntervallo(ElencoFuoriIntervallo& elenco) const

@@ -30,6 +30,15 @@ int DatiMate2::leggiDati(FileBin& f)
     return 1;
 }
 
+int DatiMate2::controllaDati()
+{
+    for (const std::string* nome : {&nomeMaterialeFondazione, &nomeMaterialeBicchiere})
+        for (unsigned char c : *nome)
+            if (c < 0x20 || c == 0x7f)
+                return 0;
+    return 1;
+}
+
 void DatiMate2::verificaNome(std::string& nome) const
 {
     GestMateriali* archivio = proprietario ? proprietario->gestMateriali : nullptr;

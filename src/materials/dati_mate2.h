@@ -17,6 +17,8 @@ public:
     int scriviDati(FileBin& f) override;
     // A name the material archive does not hold becomes the built-in material's. 1.
     int leggiDati(FileBin& f) override;
+    // 1 when both names are text a name can be: no control characters.
+    int controllaDati() override;
     // "materiali.def" in the install folder.
     int salvaDefault();
     // Loads "materiali.def"; when it is missing or damaged both names become the built-in.

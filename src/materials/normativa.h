@@ -14,6 +14,15 @@ constexpr int aci318_08 = 108;
 constexpr int cirsoc201 = 200;
 constexpr int nch430 = 300;
 
+// One of the nine codes the program knows; a job with any other is refused.
+constexpr bool nota(int codice)
+{
+    for (int c : {dm1996, nt2005, ntc2008, ntc2018, eurocodici, aci318_05, aci318_08, cirsoc201, nch430})
+        if (c == codice)
+            return true;
+    return false;
+}
+
 // Italian codes and Eurocodes up to 70, the foreign (ACI family) codes from 71.
 constexpr bool estera(int codice) { return codice >= 71; }
 constexpr bool italiana(int codice) { return !estera(codice); }

@@ -232,11 +232,7 @@ void ProgQuzeto::setNormativa(int codice)
 {
     // Every verification chooses its factors by the code: an unknown one would leave the
     // required safety factors at 0 and pass anything.
-    using namespace normativa;
-    constexpr std::array note{dm1996, nt2005, ntc2008, ntc2018, eurocodici,
-                              aci318_05, aci318_08, cirsoc201, nch430};
-    const bool nota = std::ranges::find(note, codice) != note.end();
-    if (!datiVari || !nota || datiVari->codiceNormativa == codice)
+    if (!datiVari || !normativa::nota(codice) || datiVari->codiceNormativa == codice)
         return;
     datiVari->codiceNormativa = codice;
     segnaModificato();

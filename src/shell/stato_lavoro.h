@@ -11,7 +11,8 @@ class StatoLavoro {
 public:
     explicit StatoLavoro(const Proprietario& lavoro) : lavoro_(lavoro) {}
 
-    // The values of the job's records outside the ranges of their dialogs, as an older
+    // The values of the job's records and of the materials it uses (the socket's only with
+    // a socket; with an Italian code) outside the ranges of their dialogs, as an older
     // program may have saved them.
     ElencoFuoriIntervallo fuoriIntervallo() const;
     // 1 when a calculation may start; otherwise 0 after the message that lists what stops it.

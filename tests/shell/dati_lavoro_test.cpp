@@ -166,8 +166,9 @@ TEST(DatiLavoro, CutsAndRandomBytesNeverHalfLoadARealJob)
 }
 
 // A job file is outside input: a value no record can hold (a rotation or a footing side
-// that is not a number, a column 1e300 wide, a shape kind 32767) refuses the file, and the
-// job open keeps every value it had.
+// that is not a number, a column 1e300 wide, a shape kind 32767, a design code the
+// program does not know, a NaN anywhere in the seismic data) refuses the file, and the job
+// open keeps every value it had.
 TEST(DatiLavoro, ValuesNoRecordCanHoldRefuseTheFile)
 {
     const double nan = std::nan("");
@@ -182,9 +183,16 @@ TEST(DatiLavoro, ValuesNoRecordCanHoldRefuseTheFile)
         {"tipoForma 32767", [](LavoroCompleto& l) { l.forma.tipoForma = 32767; }},
         {"prezzo inf", [](LavoroCompleto& l) { l.prez.prezzoScavo = -INFINITY; }},
         {"coefficiente NaN", [nan](LavoroCompleto& l) { l.vari.cpGammaM2 = nan; }},
+        {"normativa 70", [](LavoroCompleto& l) { l.vari.codiceNormativa = 70; }},
+        {"normativa 4", [](LavoroCompleto& l) { l.vari.codiceNormativa = 4; }},
         {"carico inf", [](LavoroCompleto& l) { l.soll[5]->Mx[1] = INFINITY; }},
         {"copriferro NaN", [nan](LavoroCompleto& l) { l.arma.copriferro = nan; }},
         {"bicchiere 1e9", [](LavoroCompleto& l) { l.bicchiere.Aei = 1e9; }},
+        {"kh SLV NaN", [nan](LavoroCompleto& l) { l.sismici.kh[2] = nan; }},
+        {"Zc inf", [](LavoroCompleto& l) { l.sismici.zc = INFINITY; }},
+        {"spettro NaN", [nan](LavoroCompleto& l) { l.sismici.c932[3][7] = nan; }},
+        {"sito NaN", [nan](LavoroCompleto& l) { l.sismici.latitudine = nan; }},
+        {"nome materiale", [](LavoroCompleto& l) { l.mate.nomeMaterialeBicchiere = "C25\x01"; }},
     };
     LavoroCompleto l;
     l.cambia(3.0);
@@ -224,6 +232,9 @@ TEST(DatiLavoro, ValuesOutsideTheDialogsRangesOpenAndAreListed)
          "Dati di progetto delle armature, Copriferro (cm): 60 (0.0 ÷ 50.0)"},
         {"bicchiere He 40", [](LavoroCompleto& l) { l.bicchiere.He = 40; },
          "Dati bicchiere, He: 40 (50.0 ÷ 1000.0)"},
+        {"kh SLV -1", [](LavoroCompleto& l) { l.sismici.kh[2] = -1; },
+         "Dati sismici, kh (SLV): -1 (0.000000 ÷ 1.000000)"},
+        {"kh fuori zona", [](LavoroCompleto& l) { l.sismici.kh[2] = -1, l.sismici.inZonaSismica = 0; }, ""},
     };
     const std::string moneta = unitaMonetaria;
     unitaMonetaria = "€";
