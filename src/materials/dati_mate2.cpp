@@ -25,8 +25,6 @@ int DatiMate2::leggiDati(FileBin& f)
     f.salta(4);
     f.leggiTesto(nomeMaterialeFondazione, lunghezzaNome);
     f.leggiTesto(nomeMaterialeBicchiere, lunghezzaNome);
-    verificaNome(nomeMaterialeFondazione);
-    verificaNome(nomeMaterialeBicchiere);
     return 1;
 }
 
@@ -56,6 +54,8 @@ void DatiMate2::leggiDefault()
     std::string cartella = proprietario ? proprietario->dirProgramma : std::string();
     if (!leggiFile(cartella, "materiali", ".def"))
         nomeMaterialeFondazione = nomeMaterialeBicchiere = caricaTesto(10310);
+    verificaNome(nomeMaterialeFondazione);
+    verificaNome(nomeMaterialeBicchiere);
 }
 
 int DatiMate2::inputDati()

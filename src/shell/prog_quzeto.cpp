@@ -194,8 +194,21 @@ void ProgQuzeto::caricaLibreria()
     modoDisegno = 1;
 }
 
+int ProgQuzeto::caricaLavoro()
+{
+    const int esito = commonSez.caricaLavoro();
+    if (esito > 0)
+        copieAperte_ = caricaCopieLavoro(*this);
+    return esito;
+}
+
 void ProgQuzeto::avvisiApertura()
 {
+    avvisaCopieLavoro(*this, copieAperte_, [this] {
+        if (oggetti)
+            oggetti->salvaArchivi(dirLibreria);
+    });
+    copieAperte_ = {};
     statoLavoro.avvisaApertura();
 }
 
@@ -203,7 +216,12 @@ bool ProgQuzeto::salvaDatiLavoro()
 {
     if (oggetti)
         oggetti->salvaArchivi(dirLibreria);
-    return commonSez.salvaDatiLavoro();
+    // The copy of the archive elements the job names goes with every save, so that the
+    // job computes the same wherever it is opened.
+    const bool scritto = commonSez.salvaDatiLavoro();
+    if (scritto && oggetti)
+        scriviCopieLavoro(*this);
+    return scritto;
 }
 
 void ProgQuzeto::scriviDatiLavoro(FileBin& f)

@@ -3,6 +3,7 @@
 // command object, the look-and-feel theme and the autosave. The window adds the screen.
 #include "shell/calcoli_lavoro.h"
 #include "shell/common_sez_quz.h"
+#include "shell/copie_archivio.h"
 #include "shell/oggetti_lavoro.h"
 #include "shell/prog_gen.h"
 #include "shell/stato_lavoro.h"
@@ -111,7 +112,9 @@ public:
     bool salvaDatiLavoro() override;
     void scriviDatiLavoro(FileBin& f) override;
     int leggiDatiLavoro(FileBin& f) override;
-    int caricaLavoro() override { return commonSez.caricaLavoro(); }
+    // Loads the job, then takes from its own copy the archive elements it names and the
+    // user's archives lack.
+    int caricaLavoro() override;
     int provaLavoro(const std::string& cartella, const std::string& nome) override
     {
         return commonSez.provaFileDati(cartella, nome);
@@ -134,4 +137,5 @@ public:
 private:
     void registraComandi();
     bool salvataggioInCorso_ = false;
+    EsitoCopie copieAperte_;   // what the last opening found of the elements the job names
 };

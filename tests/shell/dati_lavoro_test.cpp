@@ -107,7 +107,9 @@ TEST(DatiLavoro, JobReloadsEveryRecordAndRewritesTheSameBytes)
     EXPECT_EQ(l.bicchiere.He, 67.0);
 }
 
-TEST(DatiLavoro, DeletedMaterialFallsBackToTheBuiltIn)
+// A job names its materials even where the archive lacks one: nothing silently stands in
+// for it (the shell takes the job's own copy, or says it is missing).
+TEST(DatiLavoro, AMaterialTheArchiveLacksKeepsItsName)
 {
     LavoroCompleto a;
     a.cambia(1.0);
@@ -115,7 +117,7 @@ TEST(DatiLavoro, DeletedMaterialFallsBackToTheBuiltIn)
     LavoroCompleto l;
     l.materiali->eliminaNome("Mio");
     ASSERT_EQ(l.carica(b), 1);
-    EXPECT_EQ(l.mate.nomeMaterialeFondazione, "C25/30_B450C");
+    EXPECT_EQ(l.mate.nomeMaterialeFondazione, "Mio");
     EXPECT_EQ(l.mate.nomeMaterialeBicchiere, "Altro");
 }
 
@@ -276,4 +278,24 @@ TEST(DatiLavoro, OldLayoutAfterASeismicJobGetsTheNewJobSeismicValues)
     EXPECT_EQ(l.soll[3]->numComb, 0);
     EXPECT_TRUE(l.sismici == LavoroCompleto().sismici);
     EXPECT_EQ(l.bicchiere.presente, 0);
+}
+
+// The job files of the fault reports, kept as seeds of the job file's fuzz target: the SLV
+// kh that is not a number, a design code the program does not know and the footing side
+// that is not a number are refused; a material the archive lacks is kept by its name.
+TEST(DatiLavoro, TheReportedJobFilesAreReadAsTheyShould)
+{
+    const std::string semi = QUZ_SOURCE_DATA_DIR "/../tests/fuzz/semi/dati_lavoro/";
+    const std::pair<const char*, int> casi[] = {
+        {"sismica_kh_nan", 0}, {"normativa_sconosciuta", 0}, {"As_nan", 0}, {"materiale_assente", 1}};
+    for (const auto& [file, esito] : casi) {
+        std::vector<uint8_t> byte = leggiByteFile(semi + file);
+        ASSERT_GT(byte.size(), 4u) << file;
+        byte.erase(byte.begin(), byte.begin() + 4);   // the data version, read by the loader
+        LavoroCompleto l;
+        EXPECT_EQ(l.carica(byte), esito) << file;
+        if (esito) {
+            EXPECT_EQ(l.mate.nomeMaterialeFondazione, "C45/55_Altro");
+        }
+    }
 }

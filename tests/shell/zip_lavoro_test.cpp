@@ -352,8 +352,8 @@ TEST_F(Importazione, AnAcceptedArchiveReplacesTheFilesOfItsNamesAndKeepsTheOther
     EXPECT_EQ(leggiByteFile(lavoro + "nuovo.txt"), (std::vector<uint8_t>{'v', 'e', 'c', 'c', 'h', 'i', 'o'}));
     EXPECT_TRUE(esisteFile(lavoro + "solo_qui.txt"));  // not in the zip: kept
     // Nothing of the import is left beside the job.
-    EXPECT_EQ(albero(t / "lavori/"), (std::vector<std::string>{"Plinto.lav", "Plinto.lav/Plinto.quz",
-                                                                "Plinto.lav/dati.dau", "Plinto.lav/dati.qz2",
-                                                                "Plinto.lav/nuovo.txt", "Plinto.lav/solo_qui.txt",
-                                                                "Plinto.quz"}));
+    EXPECT_EQ(albero(t / "lavori/"),
+              (std::vector<std::string>{"Plinto.lav", "Plinto.lav/Plinto.quz", "Plinto.lav/dati.dau",
+                                        "Plinto.lav/dati.qz2", "Plinto.lav/materiali.mtr", "Plinto.lav/nuovo.txt",
+                                        "Plinto.lav/sezioni.sec", "Plinto.lav/solo_qui.txt", "Plinto.quz"}));
 }
