@@ -1,5 +1,7 @@
 #include "shell/zip_lavoro.h"
 
+#include "shell/sostituzione_lavoro.h"
+
 #include <zip.h>
 
 #include <algorithm>
@@ -79,6 +81,8 @@ bool estraiVoce(zip_t* z, zip_uint64_t i, const fs::path& meta, uint64_t massimo
     fs::remove(temporaneo, ec);
     bool ok = true;
     {
+        if (passoImportazione())
+            passoImportazione()();
         std::ofstream out(temporaneo, std::ios::binary | std::ios::trunc);
         char buffer[65536];
         zip_int64_t n = 0;
@@ -96,6 +100,8 @@ bool estraiVoce(zip_t* z, zip_uint64_t i, const fs::path& meta, uint64_t massimo
         ok = out.good() && n == 0 && !oltre;
         scritti += voce;
     }
+    if (ok && passoImportazione())
+        passoImportazione()();
     if (ok)
         fs::rename(temporaneo, meta, ec);
     if (!ok || ec) {
