@@ -48,7 +48,7 @@ bool GestElemBase2::riscritturaConsentita(const std::string& dove)
 {
     if (letturaParziale_.empty() || letturaParziale_ != dove)
         return true;
-    if (domandaId(20795, dove) != IDYES)
+    if (domandaNoId(20795, dove) != IDYES)
         return false;
     letturaParziale_.clear();
     return true;

@@ -1,4 +1,5 @@
 // A job packed into a zip the user names, and a zip unpacked into a new job.
+#include "foundation/errore_scrittura.h"
 #include "foundation/file_cartelle.h"
 #include "foundation/parti_percorso.h"
 #include "foundation/testi.h"
@@ -10,6 +11,7 @@
 #include "shell/sostituzione_lavoro.h"
 #include "shell/zip_lavoro.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 
@@ -99,7 +101,8 @@ int ProgGen::importaInCartella(const std::string& zip, const std::string& destin
     const std::string cartella = cartellaLavoroDi(destinazione, nome);
     const std::string estratta = cartellaProvvisoria(destinazione, "." + nome + ".importazione-");
     if (estratta.empty()) {
-        erroreId(10317, cartella);
+        if (!spiegaErroreScrittura(destinazione, errno))
+            erroreId(10317, cartella);
         return 0;
     }
     cursoreAttesa(true);
@@ -107,6 +110,9 @@ int ProgGen::importaInCartella(const std::string& zip, const std::string& destin
     cursoreAttesa(false);
     if (!e.intero()) {
         rimuoviCartella(estratta);
+        // A full disk or a folder that cannot be written is said as such, not as a damaged zip.
+        if (e.erroreScrittura && spiegaErroreScrittura(destinazione, e.erroreScrittura))
+            return 0;
         if (!e.letto)
             erroreId(11903, zip);
         else if (e.oltreLimite)

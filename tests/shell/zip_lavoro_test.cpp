@@ -2,6 +2,7 @@
 #include "forma_prova.h"
 #include "foundation/testi.h"
 #include "platform/interfaccia_utente.h"
+#include "platform/scrittura_sicura.h"
 #include "shell/sostituzione_lavoro.h"
 #include "shell/zip_lavoro.h"
 
@@ -11,6 +12,7 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <cerrno>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -438,5 +440,25 @@ TEST_F(Importazione, KilledAtAnyStepTheJobComesBackOldOrNewAndNothingIsLeft)
         ui.pulisci();
         ASSERT_EQ(f.apriLavoro(file), 1);
         EXPECT_EQ(f.datiDime->As, dopo == nuovo ? 123 : 70);
+    }
+}
+
+// On a full disk or in a folder that cannot be written the import says so, not that the
+// archive is damaged; the destination stays as it was.
+TEST_F(Importazione, AFullDiskOrAFolderThatCannotBeWrittenIsSaidAsSuch)
+{
+    const std::string zip = t / "arrivo/Plinto.zip", lavori = t / "lavori/";
+    fs::create_directories(t / "arrivo");
+    scriviZip(zip, buone);
+    const auto prima = contenuto(lavori);
+    for (auto [errore, testo] : {std::pair{ENOSPC, 21607}, std::pair{EROFS, 21608}}) {
+        guastoScrittura() = [errore](const std::string& p) {
+            return p.find(".importazione-") != std::string::npos ? errore : 0;
+        };
+        EXPECT_EQ(importa(zip, lavori, {IDYES}), 0);
+        guastoScrittura() = nullptr;
+        ASSERT_NE(ui.ultimo(), nullptr);
+        EXPECT_EQ(ui.ultimo()->testo, caricaTesto(testo, lavori));
+        EXPECT_EQ(contenuto(lavori), prima);
     }
 }
