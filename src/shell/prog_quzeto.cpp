@@ -77,6 +77,10 @@ void ProgQuzeto::registraComandi()
                 progettaVerifica(calcoli, 0);
         });
     comandi.registra(Menu::Calcoli, 436, [this] { commonSez.cambiaMetodo(); });
+    // A value outside its dialog's range (an older job) stops every calculation until it
+    // is corrected; changing the method and the guide stay open.
+    comandi.proteggi(Menu::Calcoli,
+                     [this](int numero) { return numero == 436 || numero == 434 || statoLavoro.calcoloConsentito(); });
     // Results older than the data are never shown, printed or drawn as if current.
     comandi.proteggi(Menu::Risultati, [this](int numero) { return numero == 508 || risultatiAggiornati(); });
     comandi.registra(Menu::Risultati, 501, [this] {

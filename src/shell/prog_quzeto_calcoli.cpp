@@ -16,9 +16,6 @@ Proprietario& CalcoliLavoro::lavoro()
 
 int CalcoliLavoro::verificaDatiPerCalcolo()
 {
-    // A value outside its dialog's range stops every calculation until it is corrected.
-    if (form_.lavoroAperto && !form_.statoLavoro.calcoloConsentito())
-        return 0;
     return form_.commonSez.verificaDatiPerCalcolo();
 }
 

@@ -1,5 +1,4 @@
 #include "data/dati_dime.h"
-#include "footing/driver_calcolo.h"
 #include "lavoro_calcolo.h"
 
 #include <gtest/gtest.h>
@@ -23,15 +22,16 @@ TEST(StatoLavoro, AnOlderJobWithAValueOutOfRangeOpensListsItAndCalculatesOnceCor
     const std::string elenco = "\nDimensioni, Htot (cm): 1200 (0.0 ÷ 1000.0)";
     EXPECT_TRUE(l.mostrato(caricaTesto(21600, elenco)));
 
+    // The commands of the Calcoli menu and of its tool bar (the calculation menu of the
+    // sequence runs them too): design, verification, pre-dimensioning.
     l.ui.pulisci();
-    progettaVerifica(l.f.calcoli, 1);
-    progettaVerifica(l.f.calcoli, 0);
-    predimensiona(l.f.calcoli);
+    for (int comando : {433, 438, 431})
+        EXPECT_TRUE(l.f.comandi.esegui(Menu::Calcoli, comando));
     EXPECT_TRUE(l.registro.passi.empty());
     EXPECT_EQ(l.ui.contaBox(), 3);
     EXPECT_TRUE(l.mostrato(caricaTesto(21601, elenco)));
 
     l.f.datiDime->Htot = 100;   // as the dimensions dialog stores it
-    progettaVerifica(l.f.calcoli, 1);
+    l.f.comandi.esegui(Menu::Calcoli, 433);
     EXPECT_FALSE(l.registro.passi.empty());
 }
