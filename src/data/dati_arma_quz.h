@@ -19,9 +19,11 @@ public:
     // beyond their tables, or a file ending inside the body, is refused with 0 and the
     // record is left as it was.
     int leggiDati(FileBin& f) override;
-    // 1 when the design fields are numbers within the widest range of their dialogs
-    // (lengths and diameters 0 to 1000, counts 0 to 99).
+    // 1 when the design fields are numbers within ±misuraLimite and the counts fit their
+    // tables (0 to 99, diameters 0 to 6); the design dialog's ranges are what
+    // fuoriIntervallo lists.
     int controllaDati() override;
+    void fuoriIntervallo(ElencoFuoriIntervallo& elenco) const override;
 
     void leggiDefault();
     void salvaDefault();

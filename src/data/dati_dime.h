@@ -18,8 +18,10 @@ public:
     int scriviDati(FileBin& f) override;
     // Always reads the whole body; 0 only when the file ends inside it (record unchanged).
     int leggiDati(FileBin& f) override;
-    // 1 when every dimension lies in the dialog's range, 0 to misuraMassima cm.
+    // 1 when every dimension is a number within ±misuraLimite; the dialog's range, 0 to
+    // misuraMassima cm, is what fuoriIntervallo lists.
     int controllaDati() override;
+    void fuoriIntervallo(ElencoFuoriIntervallo& elenco) const override;
     static constexpr double misuraMassima = 1000;
 
     void leggiDefault();

@@ -1,12 +1,20 @@
-// The ranges the data dialogs enforce, checked again on what a job file or a DOS import
-// brings in: a value no dialog lets through (not a number, 1e300, a shape kind 32767)
-// never reaches the calculation or the drawing. Values are in the units the records keep.
+// What a job file or a DOS import may bring into the records, in two tiers. A value no
+// dialog could ever hold (not a number, a footing side of 1e300, a shape kind 32767) would
+// break the drawing or the calculation: the file is refused. A number outside the range
+// its dialog lets through today (saved by an older program, typed before the range was
+// there) opens with the job and is listed; the calculation waits until it is corrected.
+// Values are in the units the records keep; the list shows them as the dialogs do.
 #include "data/dati_arma_quz.h"
 #include "data/dati_dime.h"
 #include "data/dati_form.h"
 #include "data/dati_prez.h"
 #include "data/dati_soll.h"
 #include "data/dati_vari.h"
+#include "foundation/globali.h"
+#include "foundation/testi.h"
+#include "foundation/testo_numeri.h"
+#include "materials/normativa.h"
+#include "materials/unita.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -22,69 +30,152 @@ bool tuttiEntro(std::initializer_list<double> valori, double minimo, double mass
     return true;
 }
 
-bool finiti(std::initializer_list<double> valori)
+enum class Unita { Nessuna, Forza, Tensione };
+
+double mostrato(double v, Unita u)
 {
-    for (double v : valori)
-        if (!std::isfinite(v))
-            return false;
-    return true;
+    return u == Unita::Forza ? convertiForzaOut(v) : u == Unita::Tensione ? convertiTensOut(v) : v;
 }
 
-struct LimiteVari {
+// A numeric field of a dialog over DatiVari: its caption (a text number, with the unit
+// or the direction it is formatted with), the member, the range in stored units.
+struct CampoVari {
+    int testo;
+    const char* argomento;   // "F" the force unit, "T" the stress unit, else as it is
+    double DatiVari::* membro;
+    Unita unita;
+    double minimo, massimo;
+    int decimali;
+};
+
+// The soil, lean-concrete, pre-dimensioning and socket fields of the other-data dialog.
+constexpr CampoVari campiAltriDati[] = {
+    {20524, "", &DatiVari::angAttrTer, Unita::Nessuna, 0, 89.99, 4},
+    {20525, "", &DatiVari::angAttrTerFond, Unita::Nessuna, 0, 89.99, 4},
+    {20526, "F", &DatiVari::psTerreno, Unita::Forza, 0, 10000, 2},
+    {20527, "F", &DatiVari::psTerrenoSaturo, Unita::Forza, 0, 10000, 2},
+    {20537, "T", &DatiVari::coesione, Unita::Tensione, 0, 1000, 4},
+    {20538, "T", &DatiVari::coesioneNDre, Unita::Tensione, 0, 1000, 4},
+    {20539, "T", &DatiVari::aderenzaTerrFond, Unita::Tensione, 0, 1000, 4},
+    {20540, "", &DatiVari::quotaRelTerr, Unita::Nessuna, -1000, 1000, 2},
+    {20541, "F", &DatiVari::sovrSulTerr, Unita::Forza, 0, 100000, 2},
+    {20542, "F", &DatiVari::sovrSulFondazione, Unita::Forza, 0, 100000, 2},
+    {20562, "X", &DatiVari::inclPendB, Unita::Nessuna, 0, 90, 4},
+    {20563, "X", &DatiVari::inclPiaFondB, Unita::Nessuna, 0, 90, 4},
+    {20562, "Y", &DatiVari::inclPendL, Unita::Nessuna, 0, 90, 4},
+    {20563, "Y", &DatiVari::inclPiaFondL, Unita::Nessuna, 0, 90, 4},
+    {20534, "T", &DatiVari::tensAmmTerr, Unita::Tensione, 0, 100, 4},
+    {20545, "", &DatiVari::profFalda, Unita::Nessuna, -10000, 1000000, 2},
+    {20546, "", &DatiVari::consNastrif, Unita::Nessuna, 1, 1000, 2},
+    {20530, "", &DatiVari::composMagrone, Unita::Nessuna, 0, 10000, 2},
+    {20532, "", &DatiVari::maxRappLati, Unita::Nessuna, 1, 10, 2},
+    {20533, "", &DatiVari::hMinima, Unita::Nessuna, 10, 200, 2},
+    {0, "\xce\xb1", &DatiVari::alfaBic, Unita::Nessuna, 0, 1, 3},
+    {0, "\xce\xb1" "1", &DatiVari::alfa1Bic, Unita::Nessuna, 0, 1, 3},
+    {0, "\xce\xb1" "2", &DatiVari::alfa2Bic, Unita::Nessuna, 0, 1, 3},
+};
+
+// The partial factors of the design-code dialog, with the column they sit in.
+struct FattoreNorma {
+    int testo;
+    const char* colonna;
     double DatiVari::* membro;
     double minimo, massimo;
 };
-
-// The soil, lean-concrete, design and socket fields of the other-data dialog.
-constexpr LimiteVari limitiVari[] = {
-    {&DatiVari::angAttrTer, 0, 89.99},       {&DatiVari::angAttrTerFond, 0, 89.99},
-    {&DatiVari::psTerreno, 0, 10000},        {&DatiVari::psTerrenoSaturo, 0, 10000},
-    {&DatiVari::coesione, 0, 1000},          {&DatiVari::coesioneNDre, 0, 1000},
-    {&DatiVari::aderenzaTerrFond, 0, 1000},  {&DatiVari::quotaRelTerr, -1000, 1000},
-    {&DatiVari::sovrSulTerr, 0, 100000},     {&DatiVari::sovrSulFondazione, 0, 100000},
-    {&DatiVari::inclPendB, 0, 90},           {&DatiVari::inclPiaFondB, 0, 90},
-    {&DatiVari::inclPendL, 0, 90},           {&DatiVari::inclPiaFondL, 0, 90},
-    {&DatiVari::tensAmmTerr, 0, 100},        {&DatiVari::profFalda, -10000, 1000000},
-    {&DatiVari::consNastrif, 1, 1000},       {&DatiVari::composMagrone, 0, 10000},
-    {&DatiVari::maxRappLati, 1, 10},         {&DatiVari::hMinima, 10, 200},
-    {&DatiVari::alfaBic, 0, 1},              {&DatiVari::alfa1Bic, 0, 1},
-    {&DatiVari::alfa2Bic, 0, 1},
+constexpr FattoreNorma fattoriNorma[] = {
+    {20484, "", &DatiVari::coeffSicSigT, 1, 10},     {20487, "", &DatiVari::coefSicRibalt, 1, 10},
+    {20486, "", &DatiVari::coefSicSlitt, 1, 10},     {20488, "", &DatiVari::gammaPPDM96Sfav, 0, 2},
+    {20489, "", &DatiVari::gammaPPDM96Fav, 0, 2},    {20495, "M1", &DatiVari::cpTanfiM1, 1, 10},
+    {20496, "M1", &DatiVari::cpCoesM1, 1, 10},       {20497, "M1", &DatiVari::cpCoesNDreM1, 1, 10},
+    {20498, "M1", &DatiVari::cpGammaM1, 1, 10},      {20495, "M2", &DatiVari::cpTanfiM2, 1, 10},
+    {20496, "M2", &DatiVari::cpCoesM2, 1, 10},       {20497, "M2", &DatiVari::cpCoesNDreM2, 1, 10},
+    {20498, "M2", &DatiVari::cpGammaM2, 1, 10},      {20500, "R1", &DatiVari::cpSLUCapPortR1, 1, 10},
+    {20501, "R1", &DatiVari::cpSLUScorR1, 1, 10},    {20502, "R1", &DatiVari::cpSLURibR1, 0, 10},
+    {20500, "R2", &DatiVari::cpSLUCapPortR2, 1, 10}, {20501, "R2", &DatiVari::cpSLUScorR2, 1, 10},
+    {20502, "R2", &DatiVari::cpSLURibR2, 0, 10},     {20500, "R3", &DatiVari::cpSLUCapPortR3, 1, 10},
+    {20501, "R3", &DatiVari::cpSLUScorR3, 1, 10},    {20502, "R3", &DatiVari::cpSLURibR3, 0, 10},
+    {20504, "A1", &DatiVari::gammaPPNTCSfavA1, 0, 10}, {20505, "A1", &DatiVari::gammaPPNTCFavA1, 0, 10},
+    {20504, "A2", &DatiVari::gammaPPNTCSfavA2, 0, 10}, {20505, "A2", &DatiVari::gammaPPNTCFavA2, 0, 10},
 };
+
+std::string etichetta(const CampoVari& c)
+{
+    if (c.testo == 0)
+        return c.argomento;
+    const std::string a = c.argomento;
+    return caricaTesto(c.testo, a == "F" ? umForza : a == "T" ? umTensione : a);
+}
+
+const char* const nomiDimensioni[] = {"As", "Ad", "Bs", "Bg", "as", "ad",
+                                      "bs", "bg", "Htot", "Hmin", "sp", "st"};
+
 }  // namespace
 
 int DatiDime::controllaDati()
 {
-    return tuttiEntro({As, Ad, Bs, Bg, as, ad, bs, bg, Htot, Hmin, sp, st}, 0, misuraMassima);
+    return tuttiEntro({As, Ad, Bs, Bg, as, ad, bs, bg, Htot, Hmin, sp, st}, -misuraLimite, misuraLimite);
+}
+
+void DatiDime::fuoriIntervallo(ElencoFuoriIntervallo& elenco) const
+{
+    const double valori[] = {As, Ad, Bs, Bg, as, ad, bs, bg, Htot, Hmin, sp, st};
+    for (size_t i = 0; i < std::size(valori); ++i)
+        controllaIntervallo(elenco, caricaTesto(20436), std::string(nomiDimensioni[i]) + " (cm)", valori[i],
+                            0, misuraMassima, 1);
 }
 
 int DatiForm::controllaDati()
 {
-    return entro(rotazione, -180, 180) && tuttiEntro({dx, dy}, -1000, 1000)
-        && tuttiEntro({larghezzaPilastro, altezzaPilastro}, 0, 1000)
+    return tuttiEntro({rotazione, dx, dy, larghezzaPilastro, altezzaPilastro}, -misuraLimite, misuraLimite)
         && (tipoForma == 0 || tipoForma == 1) && (improntaMensola == 0 || improntaMensola == 1);
+}
+
+void DatiForm::fuoriIntervallo(ElencoFuoriIntervallo& elenco) const
+{
+    // The offsets are not shown by the dialog: only the rotation can be corrected there.
+    controllaIntervallo(elenco, caricaTesto(20418), caricaTesto(20422), rotazione, -180, 180, 5);
 }
 
 int DatiPrez::controllaDati()
 {
     return tuttiEntro({prezzoCls, prezzoMagrone, prezzoAcciaio, prezzoCasseratura, prezzoScavo,
                        prezzoAcciaioBicchiere, prezzoClsBicchiere},
-                      0, prezzoMassimo);
+                      -valoreLimite, valoreLimite);
+}
+
+void DatiPrez::fuoriIntervallo(ElencoFuoriIntervallo& elenco) const
+{
+    // In the dialog's order: its captions are texts 20445 on.
+    const double prezzi[] = {prezzoCls,   prezzoCasseratura,  prezzoMagrone,         prezzoScavo,
+                             prezzoAcciaio, prezzoClsBicchiere, prezzoAcciaioBicchiere};
+    for (size_t i = 0; i < std::size(prezzi); ++i)
+        controllaIntervallo(elenco, "Prezzi Unitari", caricaTesto(20445 + int(i), unitaMonetaria), prezzi[i], 0,
+                            prezzoMassimo, 3);
 }
 
 int DatiVari::controllaDati()
 {
-    for (const LimiteVari& l : limitiVari)
-        if (!entro(this->*l.membro, l.minimo, l.massimo))
+    for (const CampoVari& c : campiAltriDati)
+        if (!entro(this->*c.membro, -valoreLimite, valoreLimite))
             return 0;
-    // The partial factors of the design-code dialog.
-    return finiti({coeffSicSigT, coefSicSlitt, coefSicRibalt, gammaPPDM96Sfav, gammaPPDM96Fav,
-                   cpTanfiM1, cpCoesM1, cpCoesNDreM1, cpGammaM1, cpTanfiM2, cpCoesM2,
-                   cpCoesNDreM2, cpGammaM2, cpSLUCapPortR1, cpSLUScorR1, cpSLURibR1,
-                   cpSLUCapPortR2, cpSLUScorR2, cpSLURibR2, cpSLUCapPortR3, cpSLUScorR3,
-                   cpSLURibR3, gammaPPNTCSfavA1, gammaPPNTCFavA1, gammaPPNTCSfavA2,
-                   gammaPPNTCFavA2})
-        && metodoCarl >= 0 && metodoCarl <= 5 && ambiente >= 0 && ambiente <= 2
-        && (normaBicchiere == 0 || normaBicchiere == 1);
+    for (const FattoreNorma& f : fattoriNorma)
+        if (!entro(this->*f.membro, -valoreLimite, valoreLimite))
+            return 0;
+    return normativa::nota(codiceNormativa) && metodoCarl >= 0 && metodoCarl <= 5 && ambiente >= 0
+        && ambiente <= 2 && (normaBicchiere == 0 || normaBicchiere == 1);
+}
+
+void DatiVari::fuoriIntervallo(ElencoFuoriIntervallo& elenco) const
+{
+    for (const CampoVari& c : campiAltriDati)
+        controllaIntervallo(elenco, caricaTesto(20511), etichetta(c), mostrato(this->*c.membro, c.unita),
+                            mostrato(c.minimo, c.unita), mostrato(c.massimo, c.unita), c.decimali);
+    for (const FattoreNorma& f : fattoriNorma) {
+        std::string campo = caricaTesto(f.testo);
+        if (*f.colonna)
+            campo = conColonna(campo, f.colonna);
+        controllaIntervallo(elenco, caricaTesto(20470), campo, this->*f.membro, f.minimo, f.massimo, 2);
+    }
 }
 
 int DatiSoll::controllaDati()
@@ -102,14 +193,43 @@ int DatiArmaQuz::controllaDati()
 {
     for (const double* gruppo : {diamBarre, diamPunz, diamBicc})
         for (int i = 0; i < 5; ++i)
-            if (!entro(gruppo[i], 0, 1000))
+            if (!entro(gruppo[i], -misuraLimite, misuraLimite))
                 return 0;
     return tuttiEntro({copriferro, diamFerriRipresa, diamFerriL, ancorPiegati, ancorAltro,
                        ancorDritti, ancorFerriL, ancorFerriRipresa, distMinBarre, distMaxBarre,
                        sporgenzaFerriRipresa, copriferroBicc, distMaxFerriOrizzBicc,
                        distMaxFerriVertBicc},
-                      0, 1000)
+                      -misuraLimite, misuraLimite)
         && tuttiEntro({double(numMinStaffoni), double(numFerriRipresa), double(numFilePunz)}, 0, 99)
         && tuttiEntro({double(numDiamBarre), double(numDiamPunz), double(numDiamBicc)}, 0, 6)
         && entro(inclinazionePunz, 0, 90);
+}
+
+void DatiArmaQuz::fuoriIntervallo(ElencoFuoriIntervallo& elenco) const
+{
+    // The design dialog checks all of these together when it closes.
+    const std::string dialogo = caricaTesto(20718);
+    auto campo = [&](int testo, double v, double minimo, double massimo, int decimali) {
+        controllaIntervallo(elenco, dialogo, caricaTesto(testo), v, minimo, massimo, decimali);
+    };
+    const std::pair<int, const double*> diametri[] = {{20720, diamBarre}, {20721, diamPunz}, {20719, diamBicc}};
+    for (const auto& [gruppo, d] : diametri)
+        for (int i = 0; i < 5; ++i)
+            controllaIntervallo(elenco, dialogo, conColonna(caricaTesto(20722 + i), caricaTesto(gruppo)), d[i], 0,
+                                50, 1);
+    campo(20727, copriferro, 0, 50, 1);
+    campo(20728, distMinBarre, 2, 300, 1);
+    campo(20729, distMaxBarre, 2, 300, 1);
+    campo(20731, numMinStaffoni, 0, 99, 0);
+    campo(20733, ancorPiegati, 0, 200, 1);
+    campo(20734, ancorDritti, 0, 200, 1);
+    campo(20735, ancorFerriL, 0, 200, 1);
+    campo(20736, numFerriRipresa, 0, 99, 0);
+    campo(20737, diamFerriRipresa, 0, 20, 0);
+    campo(20738, sporgenzaFerriRipresa, 0, 500, 1);
+    campo(20739, ancorFerriRipresa, 0, 50, 1);
+    campo(20746, distMaxFerriOrizzBicc, 2, 300, 1);
+    campo(20747, distMaxFerriVertBicc, 2, 300, 1);
+    controllaIntervallo(elenco, dialogo, conColonna(caricaTesto(20727), caricaTesto(20717)), copriferroBicc,
+                        0, 50, 1);
 }

@@ -84,7 +84,8 @@ public:
                                  int famiglia, double gPhi, double gCoes, double gCu,
                                  double gGamma, double gR, int sismico);
     // Every family of the design code; then the adopted allowable soil stress and the
-    // axial-load limit. > 0 done, 0 a file failed, < 0 a case was not applicable.
+    // axial-load limit. > 0 done, 0 a file failed, < 0 a case was not applicable or a
+    // file could not be written for a reason told (a full disk, a read-only folder).
     int verificaCaricoLimite();
 
     // Overhangs, side 1 towards -x, 2 towards +y, 3 towards +x, 4 towards -y: the length

@@ -4,6 +4,7 @@
 #include "data/dati_vari.h"
 #include "data/sezioni_colonna.h"
 #include "foundation/proprietario.h"
+#include "foundation/testi.h"
 #include "materials/dati_mate2.h"
 #include "materials/gest_materiali.h"
 #include "materials/materiale.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 namespace {
 template <class V, class R> void campiCorpo(V& c, R& r)
@@ -190,10 +192,34 @@ bool BicchiereElemQuze::stessiDati(const BicchiereElemQuze& a) const
 
 int BicchiereElemQuze::controllaDati()
 {
-    auto entro = [](std::initializer_list<double> valori, double massimo) {
-        return std::all_of(valori.begin(), valori.end(),
-                           [massimo](double v) { return v >= 0 && v <= massimo; });
-    };
-    return entro({He, Hi, Aei, Bei, Aii, Bii, Aes, Bes, Ais, Bis}, 1000)
-        && entro({SpazioSotto, SpazioInf, SpazioSup, SpessInf, SpessSup}, 100);
+    for (double v : {He, Hi, Aei, Bei, Aii, Bii, Aes, Bes, Ais, Bis, SpazioSotto, SpazioInf, SpazioSup,
+                     SpessInf, SpessSup})
+        if (!(v >= -misuraLimite && v <= misuraLimite))
+            return 0;
+    return 1;
+}
+
+void BicchiereElemQuze::fuoriIntervallo(ElencoFuoriIntervallo& elenco) const
+{
+    if (!presente)
+        return;
+    const DatiVari* vari = proprietario ? proprietario->datiVari : nullptr;
+    const bool cnr98 = vari && vari->normaBicchiere == 1;
+    const std::string dialogo = caricaTesto(11326);
+    const std::pair<const char*, double> lati[] = {{"He", He},   {"Hi", Hi},   {"Aei", Aei}, {"Bei", Bei},
+                                                   {"Aii", Aii}, {"Bii", Bii}, {"Aes", Aes}, {"Bes", Bes},
+                                                   {"Ais", Ais}, {"Bis", Bis}};
+    for (const auto& [nome, v] : lati) {
+        const bool altezza = nome[0] == 'H';
+        controllaIntervallo(elenco, dialogo, nome, v, altezza ? (cnr98 ? 30 : 50) : 0, 1000, 1);
+    }
+    controllaIntervallo(elenco, dialogo, caricaTesto(11333), SpazioSotto, 0, 100, 1);
+    if (!adattaPilastro)
+        return;
+    const std::tuple<int, double, double> spazi[] = {{11335, SpazioInf, 3},
+                                                      {11336, SpazioSup, cnr98 ? 3 : 5},
+                                                      {11337, SpessInf, 10},
+                                                      {11338, SpessSup, 10}};
+    for (const auto& [testo, v, minimo] : spazi)
+        controllaIntervallo(elenco, dialogo, caricaTesto(testo), v, minimo, 100, 1);
 }

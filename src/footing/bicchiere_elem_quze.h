@@ -20,9 +20,12 @@ public:
     int scriviDati(FileBin& f) override;
     // 0, with the record unchanged, when the body is cut short.
     int leggiDati(FileBin& f) override;
-    // 1 when the socket's sizes lie in its dialog's ranges: 0 to 1000 cm, the spaces and
-    // walls 0 to 100 cm.
+    // 1 when the socket's sizes are numbers within ±misuraLimite.
     int controllaDati() override;
+    // With a socket, the sizes its dialog would refuse: heights from 50 cm (30 cm with
+    // CNR 10025/98) and sides to 1000 cm, the space under the column to 100 cm, and when
+    // the sides follow the column the gaps and walls as well.
+    void fuoriIntervallo(ElencoFuoriIntervallo& elenco) const override;
     void impostaDefault() override;
 
     // "bicch.def" of the install folder, or the built-ins, then written there.

@@ -1,6 +1,7 @@
 #include "footing/base_calc.h"
 
 #include "footing/risul_quz.h"
+#include "foundation/errore_scrittura.h"
 #include "foundation/globali.h"
 #include "foundation/proprietario.h"
 #include "materials/normativa.h"
@@ -176,7 +177,10 @@ int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, int approccio,
         f.scriviByte(byte.data(), byte.size());
         return true;
     });
-    return scritto ? stato : 0;
+    if (scritto)
+        return stato;
+    // A full disk or a folder that cannot be written is said as such; the run stops there.
+    return spiegaErroreScrittura(percorso, erroreUltimaScrittura()) ? -1 : 0;
 }
 
 int BaseCalc::verificaCaricoLimite()

@@ -2,6 +2,8 @@
 // Base of every persistent record. A record writes and reads its own body as raw
 // little-endian fields on a file that is already open; this base saves and loads one
 // record as a whole file: a float header (the data version), the body, an int16 trailer 1.
+#include "foundation/fuori_intervallo.h"
+
 #include <string>
 
 class FileBin;
@@ -14,7 +16,11 @@ public:
 
     virtual int scriviDati(FileBin& f) = 0;
     virtual int leggiDati(FileBin& f) = 0;
+    // 1 when every value can be held: a number, of a size no footing exceeds, a kind or a
+    // count the program knows. A job file that fails it is refused.
     virtual int controllaDati() { return 1; }
+    // Adds the values its dialog would not let through (older programs allowed them).
+    virtual void fuoriIntervallo(ElencoFuoriIntervallo&) const {}
     virtual int scriviDatiNew(FileBin&) { return 0; }
     virtual int leggiDatiNew(FileBin&) { return 0; }
     virtual void impostaDefault() {}

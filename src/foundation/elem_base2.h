@@ -51,6 +51,10 @@ public:
     std::string nome;
     std::string descrizione;
     int32_t coloreElemento = 0;   // 0x00BBGGRR
+    // Taken from the copy an open job keeps of the elements it names, because the user's
+    // archive lacks it: the job computes with it, and the user's archive file is written
+    // without it (unless the user adds it).
+    bool copiaDelLavoro = false;
 
 protected:
     GestElemBase2* gestore_;

@@ -4,6 +4,7 @@
 #include "foundation/testi.h"
 
 #include <strings.h>
+#include <utility>
 
 namespace {
 bool stessoNome(const std::string& a, const std::string& b)
@@ -245,6 +246,7 @@ void GestElemBase2::scambiaDati(ElemBase2* a, ElemBase2* b)
     b->nome = appoggio->nome;
     a->ID_El = idA;
     b->ID_El = idB;
+    std::swap(a->copiaDelLavoro, b->copiaDelLavoro);   // it goes with the data
     aggiornaIndice(a);
     aggiornaIndice(b);
 }

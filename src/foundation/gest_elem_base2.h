@@ -32,6 +32,11 @@ public:
     virtual int scriviArchivio(const std::string& percorso = "");
     virtual int scriviArchivioNew(const std::string& percorso = "");
     virtual int leggiArchivioNew(const std::string& percorso = "");
+    // scriviArchivio without the elements a job brought (copiaDelLavoro): the user's own
+    // archive of the library folder.
+    int scriviArchivioUtente(const std::string& percorso);
+    // Removes the elements a job brought, when another job is opened.
+    void eliminaCopieDelLavoro();
     // Elements without markers from an open file, or none: 1 when any was read, else -1.
     virtual int leggiElementi(FileBin* f);
     virtual void scriviElementi(FileBin& f);
@@ -95,6 +100,7 @@ private:
     void segnalaLetturaParziale(const std::string& dove, const std::vector<std::string>& rifiutati,
                                 bool fermata);
     bool riscritturaConsentita(const std::string& dove);
+    int scriviMarcati(const std::string& percorso, bool copieDelLavoro);
     void collegaDopo(ElemBase2* precedente, ElemBase2* e);
     void scambiaDati(ElemBase2* a, ElemBase2* b);
     void ricostruisciIndice();

@@ -48,7 +48,7 @@ bool GestElemBase2::riscritturaConsentita(const std::string& dove)
 {
     if (letturaParziale_.empty() || letturaParziale_ != dove)
         return true;
-    if (domandaId(20795, dove) != IDYES)
+    if (domandaNoId(20795, dove) != IDYES)
         return false;
     letturaParziale_.clear();
     return true;
@@ -56,12 +56,23 @@ bool GestElemBase2::riscritturaConsentita(const std::string& dove)
 
 int GestElemBase2::scriviArchivio(const std::string& percorso)
 {
+    return scriviMarcati(percorso, true);
+}
+
+int GestElemBase2::scriviArchivioUtente(const std::string& percorso)
+{
+    return scriviMarcati(percorso, false);
+}
+
+int GestElemBase2::scriviMarcati(const std::string& percorso, bool copieDelLavoro)
+{
     std::string dove = scegliPercorso(*this, percorso);
     if (!riscritturaConsentita(dove))
         return 0;
-    bool ok = scriviFileSicuro(dove, [this](FileBin& f) {
+    bool ok = scriviFileSicuro(dove, [this, copieDelLavoro](FileBin& f) {
         for (ElemBase2* p = primo_; p; p = p->successivo())
-            p->scriviMarcato(f);
+            if (copieDelLavoro || !p->copiaDelLavoro)
+                p->scriviMarcato(f);
         return true;
     });
     if (!ok) {
@@ -110,6 +121,22 @@ void GestElemBase2::segnalaLetturaParziale(const std::string& dove,
 int GestElemBase2::leggiArchivio(const std::string& percorso)
 {
     std::string dove = scegliPercorso(*this, percorso);
+    // The archive browser reads its undo copy back on Cancel: what a job brought stays the
+    // job's, not the user's.
+    std::vector<std::string> delLavoro;
+    for (ElemBase2* p = primo_; p; p = p->successivo())
+        if (p->copiaDelLavoro)
+            delLavoro.push_back(p->nome);
+    struct Rimarca {
+        GestElemBase2& g;
+        const std::vector<std::string>& nomi;
+        ~Rimarca()
+        {
+            for (const std::string& n : nomi)
+                if (ElemBase2* e = g.cercaNome(n))
+                    e->copiaDelLavoro = true;
+        }
+    } rimarca{*this, delLavoro};
     svuota();
     if (letturaParziale_ == dove)
         letturaParziale_.clear();
@@ -136,6 +163,16 @@ int GestElemBase2::leggiArchivio(const std::string& percorso)
         return -1;
     segnalaLetturaParziale(dove, rifiutati, esito == 0);
     return 0;
+}
+
+void GestElemBase2::eliminaCopieDelLavoro()
+{
+    for (ElemBase2* p = primo_; p;) {
+        ElemBase2* successivo = p->successivo();
+        if (p->copiaDelLavoro)
+            eliminaElemento(p);
+        p = successivo;
+    }
 }
 
 int GestElemBase2::leggiArchivioNew(const std::string& percorso)

@@ -150,6 +150,8 @@ int domandaBoxId(int, int tipo, const std::string& testo)
         return interfacciaUtente().mostraBox(TipoBox::DomandaErrore, titoloErrore, testo);
     case 2:
         return interfacciaUtente().mostraBox(TipoBox::DomandaAnnulla, titoloAvviso, testo);
+    case 3:
+        return interfacciaUtente().mostraBox(TipoBox::DomandaNo, titoloAvviso, testo);
     default:
         return interfacciaUtente().mostraBox(TipoBox::Domanda, titoloAvviso, testo);
     }

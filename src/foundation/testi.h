@@ -99,6 +99,14 @@ int domandaErroreId(int numero, const A&... a)
     if (t.empty()) { testoMancante(numero, "Errors"); return 7; }
     return domandaBoxId(numero, 1, formatta(t, a...));
 }
+// A yes/no question whose default is No, for an answer that loses data: Return keeps them.
+template <typename... A>
+int domandaNoId(int numero, const A&... a)
+{
+    std::string t = testoGrezzo(numero);
+    if (t.empty()) { testoMancante(numero, "Warnings"); return 7; }
+    return domandaBoxId(numero, 3, formatta(t, a...));
+}
 // A yes/no/cancel question by number (IDYES, IDNO, IDCANCEL); missing text answers IDCANCEL.
 template <typename... A>
 int domandaAnnullaId(int numero, const A&... a)

@@ -25,8 +25,15 @@ int DatiMate2::leggiDati(FileBin& f)
     f.salta(4);
     f.leggiTesto(nomeMaterialeFondazione, lunghezzaNome);
     f.leggiTesto(nomeMaterialeBicchiere, lunghezzaNome);
-    verificaNome(nomeMaterialeFondazione);
-    verificaNome(nomeMaterialeBicchiere);
+    return 1;
+}
+
+int DatiMate2::controllaDati()
+{
+    for (const std::string* nome : {&nomeMaterialeFondazione, &nomeMaterialeBicchiere})
+        for (unsigned char c : *nome)
+            if (c < 0x20 || c == 0x7f)
+                return 0;
     return 1;
 }
 
@@ -47,6 +54,8 @@ void DatiMate2::leggiDefault()
     std::string cartella = proprietario ? proprietario->dirProgramma : std::string();
     if (!leggiFile(cartella, "materiali", ".def"))
         nomeMaterialeFondazione = nomeMaterialeBicchiere = caricaTesto(10310);
+    verificaNome(nomeMaterialeFondazione);
+    verificaNome(nomeMaterialeBicchiere);
 }
 
 int DatiMate2::inputDati()

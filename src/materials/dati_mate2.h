@@ -15,11 +15,15 @@ public:
     explicit DatiMate2(Proprietario* proprietario);
 
     int scriviDati(FileBin& f) override;
-    // A name the material archive does not hold becomes the built-in material's. 1.
+    // Takes the names as they stand: a job names its materials even where the archive
+    // lacks them (the shell takes them from the job's own copy, or says they are missing).
     int leggiDati(FileBin& f) override;
+    // 1 when both names are text a name can be: no control characters.
+    int controllaDati() override;
     // "materiali.def" in the install folder.
     int salvaDefault();
-    // Loads "materiali.def"; when it is missing or damaged both names become the built-in.
+    // Loads "materiali.def"; when it is missing or damaged, or names a material the archive
+    // does not hold, that name becomes the built-in material's.
     void leggiDefault();
     // The materials dialog.
     int inputDati();

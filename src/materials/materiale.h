@@ -30,6 +30,9 @@ public:
     // Rescales the concrete stresses of records written before the exact SI factor.
     void convertiUnitaVecchie();
 
+    // Every number finite and within ±valoreLimite: an archive entry that fails it is left
+    // out of the archive (a NaN allowable stress would pass any check made against it).
+    bool valoriAmmessi();
     // Every data field equal, the name and the id aside; user names without case.
     bool uguale(const Materiale& altro) const;
     // ACI strength-reduction factor for a net tensile strain.
@@ -50,7 +53,8 @@ private:
     void segnaModificato() const;
     void copiaCostantiElastiche();
     void acciaioEsteroDiNorma(int codice);
-    void corpo(FileBin& f, bool scrittura, int versione, bool marcato);
+    // ammessi set: nothing is read or written, only every number checked (valoriAmmessi).
+    void corpo(FileBin& f, bool scrittura, int versione, bool marcato, bool* ammessi = nullptr);
     void aggiornaMarcato(int versione);
     void aggiornaVecchio(int versione);
     void aggiornaLeggiVecchie(int codice);

@@ -2,6 +2,7 @@
 // upgrades that bring an old record up to date.
 #include "materials/materiale.h"
 
+#include "foundation/fuori_intervallo.h"
 #include "foundation/globali.h"
 #include "materials/formule_materiali.h"
 #include "materials/normativa.h"
@@ -15,9 +16,14 @@ namespace {
 struct Campi {
     FileBin& f;
     bool scrittura;
+    // Set: neither reads nor writes, only clears it at a number that is not finite or lies
+    // beyond ±valoreLimite.
+    bool* ammessi = nullptr;
 
     void i32(int32_t& v)
     {
+        if (ammessi)
+            return;
         if (scrittura)
             f.scriviInt32(v);
         else
@@ -25,7 +31,9 @@ struct Campi {
     }
     void d(double& v)
     {
-        if (scrittura)
+        if (ammessi)
+            *ammessi = *ammessi && v >= -valoreLimite && v <= valoreLimite;
+        else if (scrittura)
             f.scriviDouble(v);
         else
             f.leggiDouble(v);
@@ -37,6 +45,8 @@ struct Campi {
     }
     void b(uint8_t& v)
     {
+        if (ammessi)
+            return;
         if (scrittura)
             f.scriviUint8(v);
         else
@@ -44,6 +54,8 @@ struct Campi {
     }
     void t(std::string& v, size_t n)
     {
+        if (ammessi)
+            return;
         if (scrittura)
             f.scriviTesto(v, n);
         else
@@ -51,6 +63,8 @@ struct Campi {
     }
     void riservato(double valore, int n)
     {
+        if (ammessi)
+            return;
         if (scrittura)
             for (int i = 0; i < n; ++i)
                 f.scriviDouble(valore);
@@ -63,9 +77,9 @@ struct Campi {
 // The body after the layout number (and, in the marked layout, the name and the id). The
 // older layouts carry the groups from their own layout numbers on; the marked layout
 // carries every group up to 137 whatever its number.
-void Materiale::corpo(FileBin& file, bool scrittura, int versione, bool marcato)
+void Materiale::corpo(FileBin& file, bool scrittura, int versione, bool marcato, bool* ammessi)
 {
-    Campi c{file, scrittura};
+    Campi c{file, scrittura, ammessi};
     auto da = [&](int numero) { return marcato || versione >= numero; };
     c.t(descrizione, 51);
     c.i32(tipoMateriale);
@@ -166,7 +180,15 @@ int Materiale::leggiDatiElementoVar(FileBin& f)
     ID_El = f.int32();
     corpo(f, false, versione, true);
     aggiornaMarcato(versione);
-    return 1;
+    return valoriAmmessi() ? 1 : elementoRifiutato;
+}
+
+bool Materiale::valoriAmmessi()
+{
+    bool ammessi = true;
+    FileBin nessuno = FileBin::inMemoria();
+    corpo(nessuno, false, versioneRecord, true, &ammessi);
+    return ammessi;
 }
 
 int Materiale::leggiDatiElementoVarVecchio(FileBin& f)
@@ -174,7 +196,7 @@ int Materiale::leggiDatiElementoVarVecchio(FileBin& f)
     int32_t versione = f.int32();
     corpo(f, false, versione, false);
     aggiornaVecchio(versione);
-    return 1;
+    return valoriAmmessi() ? 1 : elementoRifiutato;
 }
 
 void Materiale::aggiornaMarcato(int versione)

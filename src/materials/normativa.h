@@ -14,13 +14,21 @@ constexpr int aci318_08 = 108;
 constexpr int cirsoc201 = 200;
 constexpr int nch430 = 300;
 
+// One of the nine codes the program knows; a job with any other is refused.
+constexpr bool nota(int codice)
+{
+    for (int c : {dm1996, nt2005, ntc2008, ntc2018, eurocodici, aci318_05, aci318_08, cirsoc201, nch430})
+        if (c == codice)
+            return true;
+    return false;
+}
+
 // Italian codes and Eurocodes up to 70, the foreign (ACI family) codes from 71.
 constexpr bool estera(int codice) { return codice >= 71; }
 constexpr bool italiana(int codice) { return !estera(codice); }
 constexpr bool ntc(int codice) { return codice == ntc2008 || codice == ntc2018; }
-// A few rules draw the line below 70 instead of at 71. No code has the number 70, so the
-// families are the same for every code there is; kept apart so that a file holding 70
-// computes as it always did.
+// A few rules draw the line below 70 instead of at 71. No code has the number 70 (a job
+// holding it is refused on reading), so the families are the same for every code there is.
 constexpr bool italianaSotto70(int codice) { return codice < 70; }
 constexpr bool esteraDa70(int codice) { return !italianaSotto70(codice); }
 // The codes before the NTC (DM 1996, NT 2005), whose rules the calculation keeps apart.

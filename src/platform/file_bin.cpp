@@ -3,6 +3,7 @@
 #include "platform/cp1252.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <bit>
 #include <cstring>
 #include <unistd.h>
@@ -14,7 +15,7 @@ FileBin::~FileBin() { chiudi(); }
 
 FileBin::FileBin(FileBin&& o) noexcept
     : file_(o.file_), memoria_(o.memoria_), buffer_(std::move(o.buffer_)),
-      cursore_(o.cursore_), fallito_(o.fallito_)
+      cursore_(o.cursore_), fallito_(o.fallito_), errore_(o.errore_)
 {
     o.file_ = nullptr;
     o.memoria_ = false;
@@ -29,33 +30,47 @@ FileBin& FileBin::operator=(FileBin&& o) noexcept
         buffer_ = std::move(o.buffer_);
         cursore_ = o.cursore_;
         fallito_ = o.fallito_;
+        errore_ = o.errore_;
         o.file_ = nullptr;
         o.memoria_ = false;
     }
     return *this;
 }
 
+void FileBin::fallisce()
+{
+    if (!fallito_ && file_)
+        errore_ = errno;
+    fallito_ = true;
+}
+
 bool FileBin::apri(const std::string& percorso, const char* modo)
 {
     chiudi();
     fallito_ = false;
+    errno = 0;
     file_ = std::fopen(percorso.c_str(), modo);
+    errore_ = file_ ? 0 : errno;
     return file_ != nullptr;
 }
 
 void FileBin::chiudi()
 {
     if (file_) {
-        if (std::fclose(file_) != 0)
+        errno = 0;
+        if (std::fclose(file_) != 0 && !fallito_) {
+            errore_ = errno;
             fallito_ = true;
+        }
         file_ = nullptr;
     }
 }
 
 bool FileBin::sincronizza()
 {
+    errno = 0;
     if (file_ && (std::fflush(file_) != 0 || ::fsync(::fileno(file_)) != 0))
-        fallito_ = true;
+        fallisce();
     return !fallito_;
 }
 
@@ -124,8 +139,9 @@ void FileBin::scriviByte(const void* dati, size_t n)
         cursore_ += n;
         return;
     }
+    errno = 0;
     if (!file_ || std::fwrite(dati, 1, n, file_) != n)
-        fallito_ = true;
+        fallisce();
 }
 
 void FileBin::scriviZeri(size_t n)

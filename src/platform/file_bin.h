@@ -35,6 +35,9 @@ public:
     FileBin& operator=(FileBin&& altro) noexcept;
 
     bool fallito() const { return fallito_; }
+    // The system's error number of the first failure of a file on disk (ENOSPC for a full
+    // disk); 0 when there was none or it gave none.
+    int errore() const { return errore_; }
     bool fineFile();                  // true when no byte is left to read
     long posizione();
     // Moves to an absolute position; writing past the end fills the gap with zeros.
@@ -78,6 +81,8 @@ private:
     std::vector<uint8_t> buffer_;
     size_t cursore_ = 0;
     bool fallito_ = false;
+    int errore_ = 0;
+    void fallisce();
 };
 
 // Little-endian fields in a byte buffer, for tests and for records read from an image.

@@ -36,6 +36,7 @@ int InterfacciaRegistrata::mostraBox(TipoBox tipo, const std::string& titolo,
     case TipoBox::Domanda:
     case TipoBox::DomandaErrore:
     case TipoBox::DomandaAnnulla:
+    case TipoBox::DomandaNo:
         return rispostaDomanda;
     default:
         return IDOK;

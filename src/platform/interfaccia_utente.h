@@ -20,6 +20,7 @@ enum class TipoBox {
     Domanda,        // question icon, Yes and No
     DomandaErrore,  // error icon, Yes and No
     DomandaAnnulla, // question icon, Yes, No and Cancel
+    DomandaNo,      // question icon, Yes and No, No the default: Return does not agree to a loss
 };
 
 class InterfacciaUtente {

@@ -2,6 +2,7 @@
 
 #include "platform/file_bin.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
@@ -29,6 +30,8 @@ void rimuoviTemporaneo(const std::string& percorso)
 }
 
 namespace {
+int ultimoErrore = 0;
+
 // Best effort: some file systems cannot flush a folder, and a save must not fail for it.
 void sincronizzaCartella(const fs::path& cartella)
 {
@@ -48,15 +51,36 @@ fs::path cartellaDi(const std::string& percorso)
 // The file written whole to its temporary and flushed to the disk.
 bool scriviTemporaneo(const FileDaScrivere& d)
 {
-    if (eSolaLettura(cartellaDi(d.percorso).string()) || eSolaLettura(d.percorso))
+    if (guastoScrittura())
+        if (int e = guastoScrittura()(d.percorso)) {
+            ultimoErrore = e;
+            return false;
+        }
+    if (eSolaLettura(cartellaDi(d.percorso).string()) || eSolaLettura(d.percorso)) {
+        ultimoErrore = EACCES;
         return false;
+    }
     FileBin f;
-    if (!f.apri(percorsoTemporaneo(d.percorso), "wb"))
+    if (!f.apri(percorsoTemporaneo(d.percorso), "wb")) {
+        ultimoErrore = f.errore();
         return false;
+    }
     bool ok = d.scrittore(f) && f.sincronizza();
     f.chiudi();
+    ultimoErrore = f.errore();
     return ok && !f.fallito();
 }
+}
+
+int erroreUltimaScrittura()
+{
+    return ultimoErrore;
+}
+
+std::function<int(const std::string&)>& guastoScrittura()
+{
+    static std::function<int(const std::string&)> guasto;
+    return guasto;
 }
 
 bool scriviFileSicuri(const std::vector<FileDaScrivere>& file)
@@ -70,6 +94,8 @@ bool scriviFileSicuri(const std::vector<FileDaScrivere>& file)
             std::error_code ec;
             fs::rename(percorsoTemporaneo(d.percorso), d.percorso, ec);
             ok = !ec;
+            if (ec)
+                ultimoErrore = ec.value();
             sincronizzaCartella(cartellaDi(d.percorso));
         }
         if (!ok)

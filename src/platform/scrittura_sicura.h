@@ -23,6 +23,13 @@ struct FileDaScrivere {
 };
 bool scriviFileSicuri(const std::vector<FileDaScrivere>& file);
 
+// The system's error number of the last write above that failed (ENOSPC a full disk, EROFS
+// or EACCES a folder that cannot be written); 0 when it gave none.
+int erroreUltimaScrittura();
+// Tests: the error number a write of the path is made to fail with before it starts (0 for
+// none), as a full disk or a read-only folder would. Empty in the program.
+std::function<int(const std::string&)>& guastoScrittura();
+
 // The temporary file a write of that path uses; one left by a write that never ended
 // (a crash, a power loss) is removed with rimuoviTemporaneo.
 std::string percorsoTemporaneo(const std::string& percorso);

@@ -4,7 +4,9 @@
 // then gives the missing members the values an older body implies.
 #include "seismic/dati_sismici2.h"
 
+#include "foundation/testi.h"
 #include "platform/file_bin.h"
+#include "seismic/limiti_sismici.h"
 
 namespace {
 
@@ -64,6 +66,24 @@ public:
 private:
     FileBin& f_;
     int versione_;
+};
+
+// Whether every number is finite and within ±valoreLimite.
+class Finiti {
+public:
+    bool ok = true;
+    bool da(int) { return true; }
+    void campo(int32_t&) {}
+    void campo(uint8_t&) {}
+    void campo(double& v) { ok = ok && v >= -valoreLimite && v <= valoreLimite; }
+    void campo(std::string&) {}
+    void campoInt32(uint8_t&) {}
+    void riservato(size_t) {}
+    template <class T, size_t N> void campo(std::array<T, N>& a)
+    {
+        for (auto& v : a)
+            campo(v);
+    }
 };
 
 // Every field after the version number, in file order.
@@ -283,6 +303,13 @@ void completaCorpoVecchio(DatiSismici2& m, int versione)
 
 }
 
+int DatiSismici2::controllaDati()
+{
+    Finiti f;
+    visitaCorpo(f, *this);
+    return f.ok ? 1 : 0;
+}
+
 int DatiSismici2::scriviDati(FileBin& f)
 {
     f.scriviInt32(versioneCorpo);
@@ -305,4 +332,26 @@ int DatiSismici2::leggiDati(FileBin& f)
     completaCorpoVecchio(letto, versione);
     *this = letto;
     return 1;
+}
+
+void DatiSismici2::fuoriIntervallo(ElencoFuoriIntervallo& elenco) const
+{
+    if (!inZonaSismica)
+        return;
+    const std::string dialogo = caricaTesto(20706);
+    const char* const stati[4] = {"SLO", "SLD", "SLV", "SLC"};
+    auto riga = [&](const std::string& nome, double v, IntervalloSismico i) {
+        controllaIntervallo(elenco, dialogo, nome, v, i.minimo, i.massimo, 6);
+    };
+    riga("Zc", zc, intervalloFattoriZ);
+    riga("Zq", zq, intervalloFattoriZ);
+    riga("Zg", zg, intervalloFattoriZ);
+    for (int i = 0; i < 4; ++i) {
+        riga(conColonna("kh", stati[i]), kh[i], intervalloKh);
+        riga(conColonna("kv", stati[i]), kv[i], intervalloKv);
+        riga(conColonna("amax (m/s\xc2\xb2)", stati[i]), amax[i], intervalloAmax);
+        riga(conColonna("\xce\xb2", stati[i]), betaS[i], intervalloBetaS);
+    }
+    controllaIntervallo(elenco, dialogo, caricaTesto(20710), fattoreSovraresistenza,
+                        intervalloSovraresistenza.minimo, intervalloSovraresistenza.massimo, 2);
 }

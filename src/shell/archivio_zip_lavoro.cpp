@@ -1,4 +1,5 @@
 // A job packed into a zip the user names, and a zip unpacked into a new job.
+#include "foundation/errore_scrittura.h"
 #include "foundation/file_cartelle.h"
 #include "foundation/parti_percorso.h"
 #include "foundation/testi.h"
@@ -7,10 +8,12 @@
 #include "shell/cartelle_lavoro.h"
 #include "shell/nomi_lavoro.h"
 #include "shell/prog_gen.h"
+#include "shell/sostituzione_lavoro.h"
 #include "shell/zip_lavoro.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -85,12 +88,21 @@ int ProgGen::importaLavoroZip()
 // The zip is unpacked into a folder of its own beside the job and checked there whole: every
 // entry read back with its checksum, within the limits of a job, and the job loading. Only then
 // does it go into the job's work folder; a refused import leaves the destination as it was.
+// While it runs, a note in the install folder says where: a run killed half-way is mended at
+// the next start (sostituzione_lavoro.h).
 int ProgGen::importaInCartella(const std::string& zip, const std::string& destinazione, const std::string& nome)
 {
+    const std::string nota = fileInstallazione("importazione");
+    scriviNotaImportazione(nota, destinazione, nome);
+    struct Nota {
+        const std::string& file;
+        ~Nota() { std::remove(file.c_str()); }
+    } togliNota{nota};
     const std::string cartella = cartellaLavoroDi(destinazione, nome);
     const std::string estratta = cartellaProvvisoria(destinazione, "." + nome + ".importazione-");
     if (estratta.empty()) {
-        erroreId(10317, cartella);
+        if (!spiegaErroreScrittura(destinazione, errno))
+            erroreId(10317, cartella);
         return 0;
     }
     cursoreAttesa(true);
@@ -98,6 +110,9 @@ int ProgGen::importaInCartella(const std::string& zip, const std::string& destin
     cursoreAttesa(false);
     if (!e.intero()) {
         rimuoviCartella(estratta);
+        // A full disk or a folder that cannot be written is said as such, not as a damaged zip.
+        if (e.erroreScrittura && spiegaErroreScrittura(destinazione, e.erroreScrittura))
+            return 0;
         if (!e.letto)
             erroreId(11903, zip);
         else if (e.oltreLimite)
@@ -117,12 +132,9 @@ int ProgGen::importaInCartella(const std::string& zip, const std::string& destin
         aggiornaComandi();
         return 0;
     }
-    if (!inserisciCartellaLavoro(estratta, cartella)) {
+    if (!sostituisciLavoro(estratta, destinazione, nome, estLavoro)) {
         erroreId(10317, cartella);
         return 0;
     }
-    const std::string file = destinazione + nome + estLavoro;
-    if (!esiste(file))
-        std::ofstream(file, std::ios::binary);
-    return apriLavoroConfermato(file) > 0 ? 1 : 0;
+    return apriLavoroConfermato(destinazione + nome + estLavoro) > 0 ? 1 : 0;
 }

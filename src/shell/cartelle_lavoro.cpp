@@ -4,7 +4,7 @@
 #include "shell/nomi_lavoro.h"
 
 #include <cstdlib>
-#include <sys/stat.h>
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -33,18 +33,6 @@ fs::path senzaBarra(const std::string& cartella)
 {
     fs::path p(cartella);
     return p.has_filename() ? p : p.parent_path();
-}
-
-std::vector<fs::path> fileDiretti(const fs::path& cartella)
-{
-    std::vector<fs::path> r;
-    std::error_code ec;
-    for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec)) {
-        std::error_code e;
-        if (it->symlink_status(e).type() == fs::file_type::regular)
-            r.push_back(it->path());
-    }
-    return r;
 }
 
 bool finisceCon(const std::string& s, const std::string& fine)
@@ -157,75 +145,24 @@ void rimuoviCartella(const std::string& cartella)
         fs::remove(p, ec);
 }
 
-bool inserisciCartellaLavoro(const std::string& estratta, const std::string& cartella)
+std::vector<std::string> nomiFileCartella(const std::string& cartella)
 {
-    const fs::path da = senzaBarra(estratta), a = senzaBarra(cartella);
+    std::vector<std::string> r;
     std::error_code ec;
-    fs::file_status st = fs::symlink_status(a, ec);
-    if (!fs::exists(st)) {
-        fs::rename(da, a, ec);
-        if (ec) {
-            rimuoviCartella(estratta);
-            return false;
-        }
-        // The unpacked folder was private while it was checked; the job's folder is as any other.
-        const mode_t maschera = ::umask(0);
-        ::umask(maschera);
-        fs::permissions(a, fs::perms::all & ~fs::perms(maschera), ec);
-        return true;
+    for (fs::directory_iterator it(senzaBarra(cartella), ec), fine; !ec && it != fine; it.increment(ec)) {
+        std::error_code e;
+        if (it->symlink_status(e).type() == fs::file_type::regular)
+            r.push_back(it->path().filename().string());
     }
-    // A link or a file in the work folder's place is never written through.
-    std::string accantonati;
-    if (fs::is_directory(st))
-        accantonati = cartellaProvvisoria(a.parent_path().string(), "." + a.filename().string() + ".sostituiti-");
-    if (accantonati.empty()) {
-        rimuoviCartella(estratta);
-        return false;
-    }
-    struct Spostato {
-        fs::path nome;
-        bool vecchio;  // a file of the same name was set aside
-    };
-    std::vector<Spostato> fatti;
-    bool ok = true;
-    for (const fs::path& p : fileDiretti(da)) {
-        const fs::path nome = p.filename(), bersaglio = a / nome;
-        fs::file_status b = fs::symlink_status(bersaglio, ec);
-        const bool vecchio = fs::exists(b);
-        ok = !fs::is_directory(b);
-        if (ok && vecchio) {
-            fs::rename(bersaglio, accantonati / nome, ec);
-            ok = !ec;
-        }
-        if (ok) {
-            fs::rename(p, bersaglio, ec);
-            ok = !ec;
-            if (!ok && vecchio)
-                fs::rename(accantonati / nome, bersaglio, ec);
-        }
-        if (!ok)
-            break;
-        fatti.push_back({nome, vecchio});
-    }
-    if (!ok) {
-        for (auto it = fatti.rbegin(); it != fatti.rend(); ++it) {
-            fs::rename(a / it->nome, da / it->nome, ec);
-            if (it->vecchio)
-                fs::rename(accantonati / it->nome, a / it->nome, ec);
-        }
-    }
-    rimuoviCartella(accantonati);
-    rimuoviCartella(estratta);
-    return ok;
+    std::sort(r.begin(), r.end());
+    return r;
 }
 
 void rimuoviTemporaneiLavoro(const std::string& cartella)
 {
     const std::string tmp = percorsoTemporaneo("");
     std::error_code ec;
-    for (const fs::path& p : fileDiretti(senzaBarra(cartella))) {
-        const std::string nome = p.filename().string();
+    for (const std::string& nome : nomiFileCartella(cartella))
         if (finisceCon(nome, tmp) || finisceCon(nome, ".estrazione"))
-            fs::remove(p, ec);
-    }
+            fs::remove(senzaBarra(cartella) / nome, ec);
 }

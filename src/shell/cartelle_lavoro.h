@@ -2,6 +2,7 @@
 // Deleting and copying a job's files on disk. Deletion stays inside the job's own work
 // folder: it never follows a symbolic link and removes a link itself, not what it names.
 #include <string>
+#include <vector>
 
 // Deletes "<folder>/<name>.lav/" with everything in it, then the job file itself. true
 // when the job file was deleted.
@@ -26,11 +27,8 @@ bool cartellaDellUtente(const std::string& cartella, const std::string& dirProgr
 std::string cartellaProvvisoria(const std::string& dentro, const std::string& prefisso);
 // Removes the folder and everything in it, without following links.
 void rimuoviCartella(const std::string& cartella);
-// Moves every file of an unpacked folder into a work folder: a file of the same name is
-// replaced, any other file of the work folder stays; a work folder not yet there is the
-// unpacked folder renamed. All or nothing: when a move fails, what was moved goes back and
-// the work folder is as it was. The unpacked folder is gone afterwards in both cases.
-bool inserisciCartellaLavoro(const std::string& estratta, const std::string& cartella);
+// The names of the regular files directly inside the folder (no links, no folders), sorted.
+std::vector<std::string> nomiFileCartella(const std::string& cartella);
 // Removes the temporary files a save that never ended (the program killed, a power loss)
 // left directly in the work folder: "<file>.tmp~" and the import's "<file>.estrazione".
 void rimuoviTemporaneiLavoro(const std::string& cartella);

@@ -13,6 +13,7 @@
 #include "shell/impronta_risultati.h"
 #include "shell/nomi_lavoro.h"
 #include "shell/prog_gen.h"
+#include "shell/sostituzione_lavoro.h"
 
 #include <cctype>
 #include <cstdio>
@@ -230,7 +231,8 @@ std::optional<FileDaScrivere> CommonSezQuz::intestazioneDaSalvare()
 
 int CommonSezQuz::caricaLavoro()
 {
-    // What a save that never ended (the program killed) left in the work folder.
+    // What an import or a save that never ended (the program killed) left of the job.
+    recuperaImportazioni(form_.dirLavoro, form_.nomeLavoro, form_.estLavoro);
     rimuoviTemporaneiLavoro(form_.dirDatiLavoro);
     int esito = leggiFileDati();
     if (esito <= 0)

@@ -26,8 +26,10 @@ public:
     // Writes every record; 1 when every field was written.
     int scrivi(FileBin& f);
     // 1 when the file was read (whole, or an older layout to its end); 0 when it was cut
-    // short, holds a record that cannot be read or a value outside the range its dialog
-    // enforces (the record's controllaDati): then nothing changed.
+    // short, holds a record that cannot be read or a value no record can hold (not a
+    // number, beyond any footing, a kind or a design code the program does not know: the
+    // record's controllaDati): then nothing changed. A value merely outside its dialog's
+    // range is read; the job lists it once open (StatoLavoro).
     int leggi(FileBin& f);
     // leggi that always leaves the job as it was: 1 when the file would be read.
     int prova(FileBin& f);

@@ -133,7 +133,8 @@ int massimoCombinazioni(const DatiSoll& tabella)
     return int(n);
 }
 
-// The ranges the job's dialogs enforce; the DOS flags take 0 or 1.
+// Values the records can hold (a value outside a dialog's range is listed once the job is
+// open, as for a job file); the DOS flags take 0 or 1.
 bool valoriAmmessi(DatiVari& vari, DatiDime& dime, DatiForm& forma, DatiArmaQuz& arma, DatiPrez& prez)
 {
     for (int flag : {arma.staffoniChiusi, arma.ferriL, arma.ferriU})
@@ -281,9 +282,12 @@ void CommonSezQuz::importaLavoroDos()
     form_.lasciaSenzanome();
     form_.avviaSenzanome();
     form_.segnaModificato();
-    if (!importaDatiDos(scelto, form_))
+    const bool importato = importaDatiDos(scelto, form_) != 0;
+    if (!importato)
         erroreId(20068);
     form_.lavoroAperto = 1;
+    if (importato)
+        form_.avvisiApertura();
     form_.aggiornaComandi();
     form_.ridisegna();
 }

@@ -106,7 +106,8 @@ void OggettiLavoro::caricaArchivi(const std::string& dirLibreria)
 bool OggettiLavoro::salvaArchivi(const std::string& dirLibreria)
 {
     std::string nome = dirLibreria + caricaTesto(10579) + ".";
-    bool sezioni = gestFormaSez_->scriviArchivio(nome + gestFormaSez_->codiceTipo) > 0;
-    bool materiali = gestMateriali_->scriviArchivio(nome + gestMateriali_->codiceTipo) > 0;
+    // What a job brought from its own copy stays out of the user's archive.
+    bool sezioni = gestFormaSez_->scriviArchivioUtente(nome + gestFormaSez_->codiceTipo) > 0;
+    bool materiali = gestMateriali_->scriviArchivioUtente(nome + gestMateriali_->codiceTipo) > 0;
     return sezioni && materiali;
 }

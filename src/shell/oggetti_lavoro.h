@@ -32,7 +32,8 @@ public:
     VociLavoro voci();
     // Loads the two archives of the library folder, each with its built-in element.
     void caricaArchivi(const std::string& dirLibreria);
-    // Writes them back; false when either could not be written.
+    // Writes them back, without the elements a job brought from its own copy; false when
+    // either could not be written.
     bool salvaArchivi(const std::string& dirLibreria);
 
 private:

@@ -244,6 +244,7 @@ int ProgGen::apriLavoroConfermato(const std::string& percorso)
             impostaCartellaLavoro(dirDatiLavoro);
             dopoApertura();
             scriviUltimoLavoro(fileInstallazione("Prec_nom"), fileLavoro);
+            avvisiApertura();
             break;
         }
         avvisaCaricamento(esito);

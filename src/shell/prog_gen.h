@@ -142,6 +142,9 @@ public:
     virtual int copiaFileAggiuntivi(const std::string&) { return 1; }
     virtual void impostaCartellaLavoro(const std::string&) {}
     virtual void dopoApertura() {}
+    // Once a job has been opened (from a dialog, a recent item, at start-up, by an import):
+    // what the user must know of its data before working on it.
+    virtual void avvisiApertura() {}
     virtual int accettaNomeLavoro(const std::string&, const std::string&) { return 1; }
     // Zips the job into the next numbered backup, keeping the newest numeroBackup; 1 when
     // written, 0 (told to the user) when not.

@@ -9,6 +9,7 @@
 #include "shell/elaboratore_testi.h"
 #include "shell/lista_recenti.h"
 #include "shell/nomi_lavoro.h"
+#include "shell/sostituzione_lavoro.h"
 
 #include <filesystem>
 
@@ -46,6 +47,8 @@ void ProgGen::avvio()
     applicaConfigurazione();
     dopoConfigurazione();
 
+    // An import an earlier run left half-way is mended before anything is opened.
+    recuperaDaNota(fileInstallazione("importazione"), estLavoro);
     // An unnamed job left by an earlier run goes before anything is opened.
     nomeLavoro = nomeSenzanome();
     dirLavoro = dirProgramma;
@@ -71,6 +74,8 @@ void ProgGen::avvio()
             cancellaSegnaleModifica();
             nuovoLavoro();
             salvaDatiLavoro();
+        } else {
+            avvisiApertura();
         }
     } else {
         avviaSenzanome();

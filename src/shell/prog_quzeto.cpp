@@ -77,6 +77,10 @@ void ProgQuzeto::registraComandi()
                 progettaVerifica(calcoli, 0);
         });
     comandi.registra(Menu::Calcoli, 436, [this] { commonSez.cambiaMetodo(); });
+    // A value outside its dialog's range (an older job) stops every calculation until it
+    // is corrected; changing the method and the guide stay open.
+    comandi.proteggi(Menu::Calcoli,
+                     [this](int numero) { return numero == 436 || numero == 434 || statoLavoro.calcoloConsentito(); });
     // Results older than the data are never shown, printed or drawn as if current.
     comandi.proteggi(Menu::Risultati, [this](int numero) { return numero == 508 || risultatiAggiornati(); });
     comandi.registra(Menu::Risultati, 501, [this] {
@@ -194,11 +198,34 @@ void ProgQuzeto::caricaLibreria()
     modoDisegno = 1;
 }
 
+int ProgQuzeto::caricaLavoro()
+{
+    const int esito = commonSez.caricaLavoro();
+    if (esito > 0)
+        copieAperte_ = caricaCopieLavoro(*this);
+    return esito;
+}
+
+void ProgQuzeto::avvisiApertura()
+{
+    avvisaCopieLavoro(*this, copieAperte_, [this] {
+        if (oggetti)
+            oggetti->salvaArchivi(dirLibreria);
+    });
+    copieAperte_ = {};
+    statoLavoro.avvisaApertura();
+}
+
 bool ProgQuzeto::salvaDatiLavoro()
 {
     if (oggetti)
         oggetti->salvaArchivi(dirLibreria);
-    return commonSez.salvaDatiLavoro();
+    // The copy of the archive elements the job names goes with every save, so that the
+    // job computes the same wherever it is opened.
+    const bool scritto = commonSez.salvaDatiLavoro();
+    if (scritto && oggetti)
+        scriviCopieLavoro(*this);
+    return scritto;
 }
 
 void ProgQuzeto::scriviDatiLavoro(FileBin& f)
@@ -227,11 +254,7 @@ void ProgQuzeto::setNormativa(int codice)
 {
     // Every verification chooses its factors by the code: an unknown one would leave the
     // required safety factors at 0 and pass anything.
-    using namespace normativa;
-    constexpr std::array note{dm1996, nt2005, ntc2008, ntc2018, eurocodici,
-                              aci318_05, aci318_08, cirsoc201, nch430};
-    const bool nota = std::ranges::find(note, codice) != note.end();
-    if (!datiVari || !nota || datiVari->codiceNormativa == codice)
+    if (!datiVari || !normativa::nota(codice) || datiVari->codiceNormativa == codice)
         return;
     datiVari->codiceNormativa = codice;
     segnaModificato();

@@ -3,8 +3,10 @@
 // command object, the look-and-feel theme and the autosave. The window adds the screen.
 #include "shell/calcoli_lavoro.h"
 #include "shell/common_sez_quz.h"
+#include "shell/copie_archivio.h"
 #include "shell/oggetti_lavoro.h"
 #include "shell/prog_gen.h"
+#include "shell/stato_lavoro.h"
 
 #include <array>
 #include <cstdint>
@@ -80,6 +82,8 @@ public:
 
     CommonSezQuz commonSez{*this};
     CalcoliLavoro calcoli{*this};
+    // What the job's data let the calculation commands do.
+    StatoLavoro statoLavoro{*this};
     std::unique_ptr<OggettiLavoro> oggetti;
     int temaGrafico = 3;
     int temaPremuto = -1;        // the theme item shown pressed, -1 none
@@ -108,7 +112,9 @@ public:
     bool salvaDatiLavoro() override;
     void scriviDatiLavoro(FileBin& f) override;
     int leggiDatiLavoro(FileBin& f) override;
-    int caricaLavoro() override { return commonSez.caricaLavoro(); }
+    // Loads the job, then takes from its own copy the archive elements it names and the
+    // user's archives lack.
+    int caricaLavoro() override;
     int provaLavoro(const std::string& cartella, const std::string& nome) override
     {
         return commonSez.provaFileDati(cartella, nome);
@@ -118,6 +124,7 @@ public:
     // The method of calculation and the job's design code, as the main window shows them
     // ("Stati Limite · Norme tecniche 2018").
     std::string metodoENormativa() const;
+    void avvisiApertura() override;
     // The window mirrors the commands' state and shows status texts.
     virtual void mostraComandi() {}
     virtual void testoStato(const std::string&) {}
@@ -130,4 +137,5 @@ public:
 private:
     void registraComandi();
     bool salvataggioInCorso_ = false;
+    EsitoCopie copieAperte_;   // what the last opening found of the elements the job names
 };

@@ -1,8 +1,12 @@
 #include "shell/zip_lavoro.h"
 
+#include "platform/scrittura_sicura.h"
+#include "shell/sostituzione_lavoro.h"
+
 #include <zip.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -67,8 +71,10 @@ bool voceDaEstrarre(zip_t* z, zip_uint64_t i)
 }
 
 // The entry's bytes into a temporary file of the folder, then renamed over the target; at most
-// massimo bytes are taken (oltre set when the entry holds more).
-bool estraiVoce(zip_t* z, zip_uint64_t i, const fs::path& meta, uint64_t massimo, uint64_t& scritti, bool& oltre)
+// massimo bytes are taken (oltre set when the entry holds more). A file that could not be
+// written leaves the system's error number in errore.
+bool estraiVoce(zip_t* z, zip_uint64_t i, const fs::path& meta, uint64_t massimo, uint64_t& scritti, bool& oltre,
+                int& errore)
 {
     std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> f(zip_fopen_index(z, i, 0), zip_fclose);
     if (!f)
@@ -79,7 +85,13 @@ bool estraiVoce(zip_t* z, zip_uint64_t i, const fs::path& meta, uint64_t massimo
     fs::remove(temporaneo, ec);
     bool ok = true;
     {
+        if (passoImportazione())
+            passoImportazione()();
+        errno = 0;
+        const int guasto = guastoScrittura() ? guastoScrittura()(temporaneo.string()) : 0;
         std::ofstream out(temporaneo, std::ios::binary | std::ios::trunc);
+        if (guasto)
+            out.setstate(std::ios::failbit);
         char buffer[65536];
         zip_int64_t n = 0;
         uint64_t voce = 0;
@@ -92,10 +104,14 @@ bool estraiVoce(zip_t* z, zip_uint64_t i, const fs::path& meta, uint64_t massimo
             out.write(buffer, n);
         }
         out.flush();
+        if (!out.good())
+            errore = guasto ? guasto : errno;
         // A read error includes a checksum that does not match: damaged data is never kept.
         ok = out.good() && n == 0 && !oltre;
         scritti += voce;
     }
+    if (ok && passoImportazione())
+        passoImportazione()();
     if (ok)
         fs::rename(temporaneo, meta, ec);
     if (!ok || ec) {
@@ -195,7 +211,8 @@ EsitoEstrazione estraiLavoro(const std::string& zip, const std::string& cartella
             continue;  // a folder: the files land flat anyway
         std::string nome = nomeVoceSicuro(voce);
         uint64_t massimo = std::min(limiti.voce, limiti.totale - std::min(scritti, limiti.totale));
-        if (nome.empty() || !voceDaEstrarre(z, i) || !estraiVoce(z, i, dove / nome, massimo, scritti, esito.oltreLimite))
+        if (nome.empty() || !voceDaEstrarre(z, i) ||
+            !estraiVoce(z, i, dove / nome, massimo, scritti, esito.oltreLimite, esito.erroreScrittura))
             ++esito.rifiutati;
         else
             ++esito.estratti;

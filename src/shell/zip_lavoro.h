@@ -23,6 +23,7 @@ struct EsitoEstrazione {
     int estratti = 0;
     int rifiutati = 0;   // entries with no usable name, links, devices, unreadable or damaged data
     bool oltreLimite = false;  // the zip holds more than the limits: unpacking stopped there
+    int erroreScrittura = 0;   // an entry could not be written: the system's error number
     bool intero() const { return letto && rifiutati == 0 && !oltreLimite; }
 };
 // Unpacks every regular entry into the folder (which must exist and be no link). A file already there

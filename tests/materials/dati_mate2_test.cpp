@@ -25,7 +25,10 @@ TEST(DatiMate2, BodyRoundTrips)
     EXPECT_EQ(letto.nomeMaterialeBicchiere, "Bicchiere 1");
 }
 
-TEST(DatiMate2, DeletedMaterialFallsBackToTheBuiltIn)
+// A job names its material even when the archive has lost it (the shell then takes the
+// job's own copy or says what is missing); only the defaults of a new job fall back to the
+// built-in material.
+TEST(DatiMate2, AJobKeepsADeletedMaterialsNameTheDefaultsFallBack)
 {
     ProprietarioMateriali p;
     p.aggiungi("Fondo");
@@ -34,9 +37,12 @@ TEST(DatiMate2, DeletedMaterialFallsBackToTheBuiltIn)
     p.mate.nomeMaterialeBicchiere = "Bicchiere 1";
     FileBin f = FileBin::inMemoria();
     p.mate.scriviDati(f);
+    ASSERT_EQ(p.mate.salvaDefault(), 1);
     p.archivio.eliminaNome("Fondo");
     FileBin g = FileBin::daByte(f.byte());
     p.mate.leggiDati(g);
+    EXPECT_EQ(p.mate.nomeMaterialeFondazione, "Fondo");
+    p.mate.leggiDefault();
     EXPECT_EQ(p.mate.nomeMaterialeFondazione, "C25/30_B450C");
     EXPECT_EQ(p.mate.nomeMaterialeBicchiere, "Bicchiere 1");
 }

@@ -1,3 +1,4 @@
+#include "foundation/testi.h"
 #include "platform/file_bin.h"
 #include "platform/interfaccia_utente.h"
 #include "proprietario_materiali.h"
@@ -5,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 namespace {
@@ -203,4 +205,26 @@ TEST(RecordMateriale, DamagedArchiveKeepsEntriesBeforeTheDamage)
             EXPECT_EQ(p.archivio.primo() ? p.archivio.primo()->nome : "", "alfa");
         }
     }
+}
+
+// A number that is not finite would pass a check made against it (a NaN allowable stress
+// compares false with every stress): such an entry is left out and named, the others read.
+TEST(RecordMateriale, EntriesWithANumberNotFiniteAreLeftOutAndNamed)
+{
+    UnitaProva u(1);
+    ProprietarioMateriali p;
+    RegistratoreUtente ui;
+    Materiale a(&p.archivio), b(&p.archivio), c(&p.archivio), d(&p.archivio);
+    a.nome = "alfa";
+    a.tensAmmCls = std::nan("");
+    b.nome = "beta";
+    b.kdef[2] = INFINITY;
+    c.nome = "gamma";
+    d.nome = "delta";
+    d.es = 2e9;   // beyond any material: a damaged number
+    leggi(p, archivio({record(a), record(b), record(c), record(d)}));
+    EXPECT_EQ(p.archivio.nomi(), std::vector<std::string>{"gamma"});
+    ASSERT_EQ(ui.eventi.size(), 1u);
+    const std::string dove = p.dirDatiLavoro + "x.mtr";
+    EXPECT_EQ(ui.eventi[0].testo, caricaTesto(20793, dove, 3, std::string("alfa, beta, delta")));
 }

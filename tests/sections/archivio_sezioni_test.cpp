@@ -395,7 +395,8 @@ TEST(ArchivioSezioni, AShapeBeyondTheLimitIsLeftOutAndTheFileKeptUntilTheUserAgr
     EXPECT_EQ(letto.scriviArchivio(percorso), 0);
     EXPECT_EQ(leggiByteFile(percorso), b);
     ASSERT_EQ(ui.contaBox(), 1);
-    EXPECT_EQ(ui.ultimo()->tipoBox, TipoBox::Domanda);
+    // No is the default answer: Return keeps the shapes that were not read.
+    EXPECT_EQ(ui.ultimo()->tipoBox, TipoBox::DomandaNo);
     EXPECT_EQ(ui.ultimo()->testo, "L'archivio " + percorso + " non è stato letto per intero: "
                                   "riscrivendolo si perderebbero gli elementi non letti. "
                                   "Riscriverlo comunque?");

@@ -6,6 +6,7 @@
 #include "data/dati_soll.h"
 #include "data/dati_vari.h"
 #include "footing/bicchiere_elem_quze.h"
+#include "foundation/globali.h"
 #include "materials/dati_mate2.h"
 #include "materials/gest_materiali.h"
 #include "platform/file_bin.h"
@@ -16,6 +17,7 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <random>
 
@@ -105,7 +107,9 @@ TEST(DatiLavoro, JobReloadsEveryRecordAndRewritesTheSameBytes)
     EXPECT_EQ(l.bicchiere.He, 67.0);
 }
 
-TEST(DatiLavoro, DeletedMaterialFallsBackToTheBuiltIn)
+// A job names its materials even where the archive lacks one: nothing silently stands in
+// for it (the shell takes the job's own copy, or says it is missing).
+TEST(DatiLavoro, AMaterialTheArchiveLacksKeepsItsName)
 {
     LavoroCompleto a;
     a.cambia(1.0);
@@ -113,7 +117,7 @@ TEST(DatiLavoro, DeletedMaterialFallsBackToTheBuiltIn)
     LavoroCompleto l;
     l.materiali->eliminaNome("Mio");
     ASSERT_EQ(l.carica(b), 1);
-    EXPECT_EQ(l.mate.nomeMaterialeFondazione, "C25/30_B450C");
+    EXPECT_EQ(l.mate.nomeMaterialeFondazione, "Mio");
     EXPECT_EQ(l.mate.nomeMaterialeBicchiere, "Altro");
 }
 
@@ -163,10 +167,11 @@ TEST(DatiLavoro, CutsAndRandomBytesNeverHalfLoadARealJob)
     }
 }
 
-// A job file is outside input: a value its dialog would never let through (a rotation
-// or a footing side that is not a number, a column 1e300 wide, a shape kind 32767) refuses
-// the file, and the job open keeps every value it had.
-TEST(DatiLavoro, ValuesOutsideTheDialogsRangesRefuseTheFile)
+// A job file is outside input: a value no record can hold (a rotation or a footing side
+// that is not a number, a column 1e300 wide, a shape kind 32767, a design code the
+// program does not know, a NaN anywhere in the seismic data) refuses the file, and the job
+// open keeps every value it had.
+TEST(DatiLavoro, ValuesNoRecordCanHoldRefuseTheFile)
 {
     const double nan = std::nan("");
     struct Caso {
@@ -174,17 +179,22 @@ TEST(DatiLavoro, ValuesOutsideTheDialogsRangesRefuseTheFile)
         std::function<void(LavoroCompleto&)> guasta;
     } casi[] = {
         {"rotazione NaN", [nan](LavoroCompleto& l) { l.forma.rotazione = nan; }},
-        {"rotazione 181", [](LavoroCompleto& l) { l.forma.rotazione = 181; }},
         {"As NaN", [nan](LavoroCompleto& l) { l.dime.As = nan; }},
-        {"Htot 1001", [](LavoroCompleto& l) { l.dime.Htot = 1001; }},
+        {"Htot 2e6", [](LavoroCompleto& l) { l.dime.Htot = 2e6; }},
         {"pilastro 1e300", [](LavoroCompleto& l) { l.forma.larghezzaPilastro = 1e300; }},
         {"tipoForma 32767", [](LavoroCompleto& l) { l.forma.tipoForma = 32767; }},
-        {"prezzo -1", [](LavoroCompleto& l) { l.prez.prezzoScavo = -1; }},
-        {"attrito 90", [](LavoroCompleto& l) { l.vari.angAttrTer = 90; }},
+        {"prezzo inf", [](LavoroCompleto& l) { l.prez.prezzoScavo = -INFINITY; }},
         {"coefficiente NaN", [nan](LavoroCompleto& l) { l.vari.cpGammaM2 = nan; }},
+        {"normativa 70", [](LavoroCompleto& l) { l.vari.codiceNormativa = 70; }},
+        {"normativa 4", [](LavoroCompleto& l) { l.vari.codiceNormativa = 4; }},
         {"carico inf", [](LavoroCompleto& l) { l.soll[5]->Mx[1] = INFINITY; }},
         {"copriferro NaN", [nan](LavoroCompleto& l) { l.arma.copriferro = nan; }},
         {"bicchiere 1e9", [](LavoroCompleto& l) { l.bicchiere.Aei = 1e9; }},
+        {"kh SLV NaN", [nan](LavoroCompleto& l) { l.sismici.kh[2] = nan; }},
+        {"Zc inf", [](LavoroCompleto& l) { l.sismici.zc = INFINITY; }},
+        {"spettro NaN", [nan](LavoroCompleto& l) { l.sismici.c932[3][7] = nan; }},
+        {"sito NaN", [nan](LavoroCompleto& l) { l.sismici.latitudine = nan; }},
+        {"nome materiale", [](LavoroCompleto& l) { l.mate.nomeMaterialeBicchiere = "C25\x01"; }},
     };
     LavoroCompleto l;
     l.cambia(3.0);
@@ -196,13 +206,56 @@ TEST(DatiLavoro, ValuesOutsideTheDialogsRangesRefuseTheFile)
         EXPECT_EQ(l.carica(a.salva()), 0) << k.campo;
         EXPECT_EQ(l.salva(), prima) << k.campo;
     }
-    // The ends of the ranges are taken.
-    LavoroCompleto a;
-    a.cambia(7.0);
-    a.forma.rotazione = -180;
-    a.dime.Htot = 1000;
-    a.vari.profFalda = -10000;
-    EXPECT_EQ(l.carica(a.salva()), 1);
+}
+
+// A number outside the range its dialog lets through today, as an older program saved it,
+// opens with the job and is listed as the dialog names and shows it; the ends of the
+// ranges are inside. The list is what the job shows at opening and what stops the
+// calculation (StatoLavoro).
+TEST(DatiLavoro, ValuesOutsideTheDialogsRangesOpenAndAreListed)
+{
+    struct Caso {
+        const char* campo;
+        std::function<void(LavoroCompleto&)> cambia;
+        const char* riga;   // empty: nothing listed
+    } casi[] = {
+        {"estremi",
+         [](LavoroCompleto& l) { l.forma.rotazione = -180, l.dime.Htot = 1000, l.vari.profFalda = -10000; }, ""},
+        {"Htot 1200", [](LavoroCompleto& l) { l.dime.Htot = 1200; }, "Dimensioni, Htot (cm): 1200 (0.0 ÷ 1000.0)"},
+        {"rotazione 181", [](LavoroCompleto& l) { l.forma.rotazione = 181; },
+         "Tipo forma, Rotaz. (gradi): 181 (-180.00000 ÷ 180.00000)"},
+        {"prezzo -1", [](LavoroCompleto& l) { l.prez.prezzoScavo = -1; },
+         "Prezzi Unitari, Prezzo unitario scavo (€/m³): -1 (0.000 ÷ 9000000.000)"},
+        {"attrito 90", [](LavoroCompleto& l) { l.vari.angAttrTer = 90; },
+         "Dati terreno ed altri dati, Angolo d'attrito interno del terreno (gradi): 90 (0.0000 ÷ 89.9900)"},
+        {"gamma M2 0.8", [](LavoroCompleto& l) { l.vari.cpTanfiM2 = 0.8; },
+         "Normativa e coefficienti, Tangente dell'angolo di attrito interno (M2): 0.8 (1.00 ÷ 10.00)"},
+        {"copriferro 60", [](LavoroCompleto& l) { l.arma.copriferro = 60; },
+         "Dati di progetto delle armature, Copriferro (cm): 60 (0.0 ÷ 50.0)"},
+        {"bicchiere He 40", [](LavoroCompleto& l) { l.bicchiere.He = 40; },
+         "Dati bicchiere, He: 40 (50.0 ÷ 1000.0)"},
+        {"kh SLV -1", [](LavoroCompleto& l) { l.sismici.kh[2] = -1; },
+         "Dati sismici, kh (SLV): -1 (0.000000 ÷ 1.000000)"},
+        {"kh fuori zona", [](LavoroCompleto& l) { l.sismici.kh[2] = -1, l.sismici.inZonaSismica = 0; }, ""},
+    };
+    const std::string moneta = unitaMonetaria;
+    unitaMonetaria = "€";
+    for (const auto& k : casi) {
+        LavoroCompleto a;
+        a.cambia(7.0);
+        k.cambia(a);
+        LavoroCompleto l;
+        ASSERT_EQ(l.carica(a.salva()), 1) << k.campo;
+        ElencoFuoriIntervallo elenco;
+        for (const BaseFile* r : std::initializer_list<const BaseFile*>{&l.vari, &l.forma, &l.dime, &l.bicchiere,
+                                                                       &l.arma, &l.sismici, &l.prez})
+            r->fuoriIntervallo(elenco);
+        std::vector<std::string> righe;
+        for (const FuoriIntervallo& f : elenco)
+            righe.push_back(rigaFuoriIntervallo(f));
+        EXPECT_EQ(righe, *k.riga ? std::vector<std::string>{k.riga} : std::vector<std::string>{}) << k.campo;
+    }
+    unitaMonetaria = moneta;
 }
 
 TEST(DatiLavoro, OldLayoutAfterASeismicJobGetsTheNewJobSeismicValues)
@@ -225,4 +278,24 @@ TEST(DatiLavoro, OldLayoutAfterASeismicJobGetsTheNewJobSeismicValues)
     EXPECT_EQ(l.soll[3]->numComb, 0);
     EXPECT_TRUE(l.sismici == LavoroCompleto().sismici);
     EXPECT_EQ(l.bicchiere.presente, 0);
+}
+
+// The job files of the fault reports, kept as seeds of the job file's fuzz target: the SLV
+// kh that is not a number, a design code the program does not know and the footing side
+// that is not a number are refused; a material the archive lacks is kept by its name.
+TEST(DatiLavoro, TheReportedJobFilesAreReadAsTheyShould)
+{
+    const std::string semi = QUZ_SOURCE_DATA_DIR "/../tests/fuzz/semi/dati_lavoro/";
+    const std::pair<const char*, int> casi[] = {
+        {"sismica_kh_nan", 0}, {"normativa_sconosciuta", 0}, {"As_nan", 0}, {"materiale_assente", 1}};
+    for (const auto& [file, esito] : casi) {
+        std::vector<uint8_t> byte = leggiByteFile(semi + file);
+        ASSERT_GT(byte.size(), 4u) << file;
+        byte.erase(byte.begin(), byte.begin() + 4);   // the data version, read by the loader
+        LavoroCompleto l;
+        EXPECT_EQ(l.carica(byte), esito) << file;
+        if (esito) {
+            EXPECT_EQ(l.mate.nomeMaterialeFondazione, "C45/55_Altro");
+        }
+    }
 }

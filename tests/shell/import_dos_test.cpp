@@ -196,8 +196,8 @@ TEST_F(ImportDos, WhatIsRefusedChangesNothing)
 }
 
 // A thickness that is not a number, a column 1e300 wide and a shape kind 32767 were once
-// taken and saved: a value outside the range its dialog enforces refuses the file.
-TEST_F(ImportDos, ValuesOutsideTheDialogsRangesRefuseTheFile)
+// taken and saved: a value no record can hold refuses the file.
+TEST_F(ImportDos, ValuesNoRecordCanHoldRefuseTheFile)
 {
     const DatiDime dime = *f.datiDime;
     const DatiForm forma = *f.datiForm;
@@ -213,6 +213,19 @@ TEST_F(ImportDos, ValuesOutsideTheDialogsRangesRefuseTheFile)
         EXPECT_EQ(f.gestMateriali->cercaNome("DOS PLINTO"), nullptr);
     }
     EXPECT_EQ(importaDatiDos(scrivi({}), f), 1);
+}
+
+// A number a record can hold but its dialog would not let through is taken: the job lists
+// it, as for a job file, and the calculation waits until it is corrected.
+TEST_F(ImportDos, AValueOutsideItsDialogsRangeIsTakenAndListed)
+{
+    FileDos spesso;
+    spesso.spessoreMagrone = 1200;
+    f.risposteFile = {scrivi(spesso)};
+    f.commonSez.importaLavoroDos();
+    EXPECT_EQ(f.datiDime->sp, 1200);
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.ultimo()->testo, caricaTesto(21600, std::string("\nDimensioni, sp (cm): 1200 (0.0 ÷ 1000.0)")));
 }
 
 TEST_F(ImportDos, TheCommandOpensANewModifiedJobAndTellsARefusal)

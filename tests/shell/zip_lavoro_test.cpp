@@ -1,12 +1,18 @@
+#include "data/dati_dime.h"
 #include "forma_prova.h"
 #include "foundation/testi.h"
 #include "platform/interfaccia_utente.h"
+#include "platform/scrittura_sicura.h"
+#include "shell/sostituzione_lavoro.h"
 #include "shell/zip_lavoro.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zip.h>
 
+#include <cerrno>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -352,8 +358,107 @@ TEST_F(Importazione, AnAcceptedArchiveReplacesTheFilesOfItsNamesAndKeepsTheOther
     EXPECT_EQ(leggiByteFile(lavoro + "nuovo.txt"), (std::vector<uint8_t>{'v', 'e', 'c', 'c', 'h', 'i', 'o'}));
     EXPECT_TRUE(esisteFile(lavoro + "solo_qui.txt"));  // not in the zip: kept
     // Nothing of the import is left beside the job.
-    EXPECT_EQ(albero(t / "lavori/"), (std::vector<std::string>{"Plinto.lav", "Plinto.lav/Plinto.quz",
-                                                                "Plinto.lav/dati.dau", "Plinto.lav/dati.qz2",
-                                                                "Plinto.lav/nuovo.txt", "Plinto.lav/solo_qui.txt",
-                                                                "Plinto.quz"}));
+    EXPECT_EQ(albero(t / "lavori/"),
+              (std::vector<std::string>{"Plinto.lav", "Plinto.lav/Plinto.quz", "Plinto.lav/dati.dau",
+                                        "Plinto.lav/dati.qz2", "Plinto.lav/materiali.mtr", "Plinto.lav/nuovo.txt",
+                                        "Plinto.lav/sezioni.sec", "Plinto.lav/solo_qui.txt", "Plinto.quz"}));
+}
+
+namespace {
+// Writes the folder's files back as contenuto read them, after removing what is there.
+void ripristina(const std::string& cartella, const std::map<std::string, std::vector<uint8_t>>& stato)
+{
+    fs::remove_all(cartella);
+    fs::create_directories(cartella);
+    for (const auto& [nome, byte] : stato)
+        if (byte == std::vector<uint8_t>{'/'})
+            fs::create_directories(cartella + nome);
+    for (const auto& [nome, byte] : stato)
+        if (byte != std::vector<uint8_t>{'/'})
+            scriviByteFile(cartella + nome, byte);
+}
+}  // namespace
+
+// The program killed before each change the import makes on disk, unpacking included. At
+// the next start (from the note the import leaves) or at the next opening of the job, the
+// job is the old one or the new one, whole, and nothing of the import is left beside it.
+TEST_F(Importazione, KilledAtAnyStepTheJobComesBackOldOrNewAndNothingIsLeft)
+{
+    const std::string lavori = t / "lavori/", zip = t / "arrivo/Plinto.zip";
+    // The new job: another footing side in its data file, and a file the old one lacks.
+    const std::string file = f.fileLavoro;
+    f.datiDime->As = 123;
+    ASSERT_TRUE(f.salvaDatiLavoro());
+    fs::create_directories(t / "arrivo");
+    f.risposteFile = {zip};
+    ASSERT_EQ(f.esportaLavoroZip(), 1);
+    auto voci = vociDi(zip);
+    voci.push_back({"Plinto.lav/nuovo.txt", "nuovo", S_IFREG | 0644});
+    scriviZip(zip, voci);
+    f.datiDime->As = 70;
+    ASSERT_TRUE(f.salvaDatiLavoro());
+    const auto vecchio = contenuto(lavori);
+
+    int passi = 0;
+    passoImportazione() = [&passi] { ++passi; };
+    ASSERT_EQ(importa(zip, lavori, {IDYES}), 1);
+    passoImportazione() = nullptr;
+    const auto nuovo = contenuto(lavori);
+    ASSERT_NE(nuovo, vecchio);
+    ASSERT_GT(passi, 10);
+
+    for (int k = 0; k < passi; ++k) {
+        SCOPED_TRACE(k);
+        ripristina(lavori, vecchio);
+        ASSERT_EQ(f.apriLavoro(file), 1);
+        const pid_t figlio = fork();
+        ASSERT_GE(figlio, 0);
+        if (figlio == 0) {
+            int n = 0;
+            passoImportazione() = [&n, k] {
+                if (n++ == k)
+                    _exit(3);
+            };
+            ui.risposte = {IDYES};
+            f.risposteFile = {zip};
+            f.cartella = lavori;
+            f.importaLavoroZip();
+            _exit(0);
+        }
+        int stato = 0;
+        ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
+        ASSERT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 3);
+        if (k % 2 == 0) {
+            recuperaDaNota(f.fileInstallazione("importazione"), f.estLavoro);
+        } else {
+            fs::remove(f.fileInstallazione("importazione"));
+            ASSERT_EQ(f.apriLavoro(file), 1);
+        }
+        const auto dopo = contenuto(lavori);
+        EXPECT_TRUE(dopo == vecchio || dopo == nuovo);
+        EXPECT_FALSE(esisteFile(f.fileInstallazione("importazione")));
+        ui.pulisci();
+        ASSERT_EQ(f.apriLavoro(file), 1);
+        EXPECT_EQ(f.datiDime->As, dopo == nuovo ? 123 : 70);
+    }
+}
+
+// On a full disk or in a folder that cannot be written the import says so, not that the
+// archive is damaged; the destination stays as it was.
+TEST_F(Importazione, AFullDiskOrAFolderThatCannotBeWrittenIsSaidAsSuch)
+{
+    const std::string zip = t / "arrivo/Plinto.zip", lavori = t / "lavori/";
+    fs::create_directories(t / "arrivo");
+    scriviZip(zip, buone);
+    const auto prima = contenuto(lavori);
+    for (auto [errore, testo] : {std::pair{ENOSPC, 21607}, std::pair{EROFS, 21608}}) {
+        guastoScrittura() = [errore](const std::string& p) {
+            return p.find(".importazione-") != std::string::npos ? errore : 0;
+        };
+        EXPECT_EQ(importa(zip, lavori, {IDYES}), 0);
+        guastoScrittura() = nullptr;
+        ASSERT_NE(ui.ultimo(), nullptr);
+        EXPECT_EQ(ui.ultimo()->testo, caricaTesto(testo, lavori));
+        EXPECT_EQ(contenuto(lavori), prima);
+    }
 }

@@ -5,6 +5,7 @@
 #include "foundation/testi.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPageSetupDialog>
 #include <QProgressDialog>
 #include <QPrintDialog>
@@ -108,11 +109,16 @@ bool StampanteQt::fineDocumento()
 
 void StampanteQt::annulla()
 {
-    if (pittore_ && pittore_->isActive())
+    const bool attivo = pittore_ && pittore_->isActive();
+    if (attivo)
         stampante.abort();
     if (pittore_)
         pittore_->end();
     pittore_.reset();
+    // A PDF keeps the pages written before the stop: a file that is not the whole drawing
+    // is not left behind.
+    if (attivo && stampante.outputFormat() == QPrinter::PdfFormat && !stampante.outputFileName().isEmpty())
+        QFile::remove(stampante.outputFileName());
 }
 
 void StampanteQt::apriDialogoInterruzione(int pagine)

@@ -80,6 +80,11 @@ int InterfacciaQt::mostraBox(TipoBox tipo, const std::string& titolo, const std:
         box.setIcon(QMessageBox::Question);
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
+    case TipoBox::DomandaNo:
+        box.setIcon(QMessageBox::Question);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::No);
+        break;
     }
     if (sopra) {
         box.adjustSize();

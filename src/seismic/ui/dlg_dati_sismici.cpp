@@ -4,6 +4,7 @@
 #include "foundation/file_cartelle.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
+#include "seismic/limiti_sismici.h"
 #include "foundation/ui/controlli.h"
 #include "seismic/coefficienti_sismici.h"
 #include "seismic/ui/dlg_parametri_spettri.h"
@@ -21,7 +22,6 @@
 
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
-constexpr double limiteCoefficienti = 1000000.0;
 constexpr int modaleIndietro = 4;
 }
 
@@ -152,20 +152,27 @@ std::array<CampoEdit*, 20> TDlgDatiSismici::campiInOrdine()
 
 void TDlgDatiSismici::collegaCampi()
 {
-    const double m = limiteCoefficienti;
-    campoZc_.collega(EditZc, LabelZc, copia_.zc, -m, m, 8, 6);
-    campoZq_.collega(EditZq, LabelZq, copia_.zq, -m, m, 8, 6);
-    campoZg_.collega(EditZg, LabelZg, copia_.zg, -m, m, 8, 6);
+    collegaFattoriZ();
     for (int i = 0; i < 4; ++i)
-        campoKh_[i].collega(EditKh[i], LabelKh, copia_.kh[i], -m, m, 8, 6);
+        campoKh_[i].collega(EditKh[i], LabelKh, copia_.kh[i], intervalloKh.minimo, intervalloKh.massimo, 8, 6);
     for (int i = 0; i < 4; ++i)
-        campoKv_[i].collega(EditKv[i], LabelKv, copia_.kv[i], -m, m, 8, 6);
+        campoKv_[i].collega(EditKv[i], LabelKv, copia_.kv[i], intervalloKv.minimo, intervalloKv.massimo, 8, 6);
     for (int i = 0; i < 4; ++i)
-        campoAmax_[i].collegaConUnita(EditAmax[i], LabelAmax, LabelAmax2, copia_.amax[i], -m, m, 8, 6);
+        campoAmax_[i].collegaConUnita(EditAmax[i], LabelAmax, LabelAmax2, copia_.amax[i], intervalloAmax.minimo,
+                                      intervalloAmax.massimo, 8, 6);
     for (int i = 0; i < 4; ++i)
-        campoBeta_[i].collega(EditBeta[i], LabelBeta, copia_.betaS[i], -m, m, 8, 6);
+        campoBeta_[i].collega(EditBeta[i], LabelBeta, copia_.betaS[i], intervalloBetaS.minimo,
+                              intervalloBetaS.massimo, 8, 6);
     campoGamma_.collega(EditCoeffGammaBicch, LabelCoeffGammaBicch, copia_.fattoreSovraresistenza,
-                        1.0, 2.0, 4, 2);
+                        intervalloSovraresistenza.minimo, intervalloSovraresistenza.massimo, 4, 2);
+}
+
+void TDlgDatiSismici::collegaFattoriZ()
+{
+    const IntervalloSismico z = intervalloFattoriZ;
+    campoZc_.collega(EditZc, LabelZc, copia_.zc, z.minimo, z.massimo, 8, 6);
+    campoZq_.collega(EditZq, LabelZq, copia_.zq, z.minimo, z.massimo, 8, 6);
+    campoZg_.collega(EditZg, LabelZg, copia_.zg, z.minimo, z.massimo, 8, 6);
 }
 
 double TDlgDatiSismici::attritoTerreno() const
@@ -180,10 +187,7 @@ void TDlgDatiSismici::aggiornaFattoriZ()
         return;
     FattoriCorrezioneSismica z = fattoriCorrezioneSismica(campoKh_[2].leggiDouble(), attritoTerreno());
     copia_.zc = z.zc, copia_.zq = z.zq, copia_.zg = z.zg;
-    const double m = limiteCoefficienti;
-    campoZc_.collega(EditZc, LabelZc, copia_.zc, -m, m, 8, 6);
-    campoZq_.collega(EditZq, LabelZq, copia_.zq, -m, m, 8, 6);
-    campoZg_.collega(EditZg, LabelZg, copia_.zg, -m, m, 8, 6);
+    collegaFattoriZ();
 }
 
 void TDlgDatiSismici::leggiCampi()

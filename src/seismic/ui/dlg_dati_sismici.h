@@ -40,6 +40,7 @@ private:
     void creaControlli();
     void disponi();
     void collegaCampi();
+    void collegaFattoriZ();
     void leggiCampi();
     // zc, zq, zg: by default worked out from the SLV kh and the soil's friction angle of the
     // moment (and recomputed when kh of the SLV changes); a value the user types holds, and

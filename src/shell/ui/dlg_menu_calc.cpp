@@ -1,6 +1,5 @@
 #include "shell/ui/dlg_menu_calc.h"
 
-#include "footing/driver_calcolo.h"
 #include "foundation/file_cartelle.h"
 #include "foundation/globali.h"
 #include "foundation/testi.h"
@@ -75,7 +74,8 @@ void TDlgMenuCalc::hideEvent(QHideEvent* e)
 
 void TDlgMenuCalc::ButtonPredClick()
 {
-    predimensiona(formPrincipale_.calcoli);
+    // Through the command, as from the menu: its guard holds here too.
+    formPrincipale_.comandi.esegui(Menu::Calcoli, 431);
 }
 
 void TDlgMenuCalc::ButtonProgSLClick()
@@ -99,6 +99,6 @@ void TDlgMenuCalc::progetta(int metodo)
     // neither the configuration nor the calculation items change.
     metodoCalcolo = metodo;
     hide();
-    progettaVerifica(formPrincipale_.calcoli, 1);
+    formPrincipale_.comandi.esegui(Menu::Calcoli, metodo ? 433 : 432);
     chiudiCon(mrOk);
 }

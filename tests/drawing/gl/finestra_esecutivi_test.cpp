@@ -232,6 +232,8 @@ TEST_F(FinestraEsecutivi, AnnullaDelDialogoDiStampaFermaLaStampa)
     EXPECT_EQ(stampaInterrotta, 1);
     ASSERT_EQ(ui.contaBox(), 1);
     EXPECT_EQ(ui.ultimo()->testo, "Impossibile stampare");
+    // The page written before the stop is not left as if it were the drawing.
+    EXPECT_FALSE(esisteFile(cartella / "fermata.pdf"));
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_NE(w->objectName(), "PrintDlgBox");
     EXPECT_TRUE(finestra->isEnabled());

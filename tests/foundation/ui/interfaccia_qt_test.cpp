@@ -5,9 +5,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
-#include <QMessageBox>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMessageBox>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <cstdlib>
 #include <filesystem>
@@ -99,4 +101,24 @@ TEST(InterfacciaQt, UnIndirizzoCheIlDesktopNonApreLoDice)
             EXPECT_EQ(nonAperti, std::vector<std::string>{"https://example.invalid/guida.html"});
     }
     ::setenv("PATH", percorso.c_str(), 1);
+}
+
+// Return answers a question with its default button: Yes for an ordinary question, No for
+// one whose Yes would lose data (rewriting an archive read in part).
+TEST(InterfacciaQt, ReturnAnswersNoWhereYesWouldLoseData)
+{
+    InterfacciaQt ui({});
+    auto risposta = [&ui](TipoBox tipo) {
+        QTimer::singleShot(0, [] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            QKeyEvent premi(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QKeyEvent rilascia(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(box, &premi);
+            QApplication::sendEvent(box, &rilascia);
+        });
+        return ui.mostraBox(tipo, "Attenzione", "Riscriverlo comunque?");
+    };
+    EXPECT_EQ(risposta(TipoBox::Domanda), IDYES);
+    EXPECT_EQ(risposta(TipoBox::DomandaNo), IDNO);
 }

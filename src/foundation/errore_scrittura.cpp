@@ -1,0 +1,23 @@
+#include "foundation/errore_scrittura.h"
+
+#include "foundation/testi.h"
+
+#include <cerrno>
+
+bool spiegaErroreScrittura(const std::string& percorso, int errore)
+{
+    switch (errore) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        erroreId(21607, percorso);
+        return true;
+    case EROFS:
+    case EACCES:
+    case EPERM:
+        erroreId(21608, percorso);
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,59 @@
+#include "shell/stato_lavoro.h"
+
+#include "data/dati_arma_quz.h"
+#include "data/dati_dime.h"
+#include "data/dati_form.h"
+#include "data/dati_prez.h"
+#include "data/dati_vari.h"
+#include "footing/bicchiere_elem_quze.h"
+#include "footing/verifica_dati.h"
+#include "foundation/proprietario.h"
+#include "foundation/testi.h"
+#include "materials/campi_materiale.h"
+#include "materials/materiale.h"
+#include "materials/normativa.h"
+#include "platform/interfaccia_utente.h"
+#include "seismic/dati_sismici2.h"
+
+#include <initializer_list>
+
+ElencoFuoriIntervallo StatoLavoro::fuoriIntervallo() const
+{
+    ElencoFuoriIntervallo elenco;
+    const Proprietario& p = lavoro_;
+    // In the order of the Data menu.
+    for (const BaseFile* r : std::initializer_list<const BaseFile*>{p.datiVari, p.datiForm, p.datiDime,
+                                                                   p.bicchiere, p.datiArma, p.datiSismici,
+                                                                   p.datiPrez})
+        if (r)
+            r->fuoriIntervallo(elenco);
+    // The material form's ranges are those of the Italian codes it serves: a material of
+    // the foreign families (or of the Eurocodes, which the program does not compute) leaves
+    // fields at 0 that the form would refuse, and no calculation of those jobs would run.
+    const int codice = p.getNormativa();
+    if (!normativa::preNtc(codice) && !normativa::ntc(codice))
+        return elenco;
+    const bool ntc = normativa::ntc(codice);
+    Materiale* fondazione = materialeFondazione(p);
+    Materiale* bicchiere = p.bicchierePresente() ? materialeBicchiere(p) : nullptr;
+    for (Materiale* m : {fondazione, bicchiere == fondazione ? nullptr : bicchiere})
+        if (m)
+            fuoriIntervalloMateriale(*m, ntc, conColonna(caricaTesto(10946), m->nome), elenco);
+    return elenco;
+}
+
+int StatoLavoro::calcoloConsentito() const
+{
+    const ElencoFuoriIntervallo elenco = fuoriIntervallo();
+    if (elenco.empty())
+        return 1;
+    erroreId(21601, testoFuoriIntervallo(elenco));
+    return 0;
+}
+
+void StatoLavoro::avvisaApertura() const
+{
+    const ElencoFuoriIntervallo elenco = fuoriIntervallo();
+    if (!elenco.empty())
+        avvisoId(21600, testoFuoriIntervallo(elenco));
+}

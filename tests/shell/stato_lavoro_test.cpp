@@ -1,0 +1,37 @@
+#include "data/dati_dime.h"
+#include "lavoro_calcolo.h"
+
+#include <gtest/gtest.h>
+
+// An older program let a 12 m footing be saved. The job opens, says which value is outside
+// which range, and no calculation runs (design, verification, pre-dimensioning) until the
+// value is corrected; then the design runs.
+TEST(StatoLavoro, AnOlderJobWithAValueOutOfRangeOpensListsItAndCalculatesOnceCorrected)
+{
+    CartellaTemporanea t;
+    LavoroCalcolo l{t};
+    metodoCalcolo = 1;
+    l.f.datiDime->Htot = 1200;
+    ASSERT_TRUE(l.f.salvaDatiLavoro());
+    const std::string file = l.f.fileLavoro;
+    l.f.datiDime->Htot = 50;
+    l.ui.pulisci();
+
+    ASSERT_EQ(l.f.apriLavoro(file), 1);
+    EXPECT_EQ(l.f.datiDime->Htot, 1200);
+    const std::string elenco = "\nDimensioni, Htot (cm): 1200 (0.0 ÷ 1000.0)";
+    EXPECT_TRUE(l.mostrato(caricaTesto(21600, elenco)));
+
+    // The commands of the Calcoli menu and of its tool bar (the calculation menu of the
+    // sequence runs them too): design, verification, pre-dimensioning.
+    l.ui.pulisci();
+    for (int comando : {433, 438, 431})
+        EXPECT_TRUE(l.f.comandi.esegui(Menu::Calcoli, comando));
+    EXPECT_TRUE(l.registro.passi.empty());
+    EXPECT_EQ(l.ui.contaBox(), 3);
+    EXPECT_TRUE(l.mostrato(caricaTesto(21601, elenco)));
+
+    l.f.datiDime->Htot = 100;   // as the dimensions dialog stores it
+    l.f.comandi.esegui(Menu::Calcoli, 433);
+    EXPECT_FALSE(l.registro.passi.empty());
+}
