@@ -1,5 +1,6 @@
 #include "editor/ui/barra_trova.h"
 
+#include "editor/ui/pulsante_barra.h"
 #include "foundation/testi.h"
 
 #include <QHBoxLayout>
@@ -16,15 +17,6 @@ QString testo(int numero)
 {
     return QString::fromStdString(caricaTesto(numero));
 }
-
-QToolButton* pulsante(QWidget* genitore, QHBoxLayout* riga, const QString& didascalia)
-{
-    auto* b = new QToolButton(genitore);
-    b->setText(didascalia);
-    b->setAutoRaise(true);
-    riga->addWidget(b);
-    return b;
-}
 }  // namespace
 
 BarraTrova::BarraTrova(QTextEdit* editor, QWidget* genitore) : QWidget(genitore), editor_(editor)
@@ -37,12 +29,12 @@ BarraTrova::BarraTrova(QTextEdit* editor, QWidget* genitore) : QWidget(genitore)
     campo->setMinimumWidth(240);
     etichetta->setBuddy(campo);
     riga->addWidget(campo);
-    successivo = pulsante(this, riga, testo(10121));
-    precedente = pulsante(this, riga, testo(10122));
+    successivo = pulsanteBarra(this, riga, testo(10121));
+    precedente = pulsanteBarra(this, riga, testo(10122));
     esito = new QLabel(this);
     riga->addWidget(esito);
     riga->addStretch();
-    chiusura = pulsante(this, riga, testo(10123));
+    chiusura = pulsanteBarra(this, riga, testo(10123));
     campo->installEventFilter(this);
     connect(successivo, &QToolButton::clicked, this, [this] { trova(true); });
     connect(precedente, &QToolButton::clicked, this, [this] { trova(false); });

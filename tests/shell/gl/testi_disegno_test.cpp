@@ -3,6 +3,7 @@
 // verified by the program. No text covers another on paper (as painted, and as printed
 // into a PDF read back) nor in the window at "Adatta", and none is printed in a colour
 // too light for white paper.
+#include "common/attesa.h"
 #include "common/carta_testi.h"
 #include "common/fixtures.h"
 #include "data/dati_arma_quz.h"
@@ -97,16 +98,6 @@ void nessunaSovrapposta(const std::vector<RettangoloTesto>& r, const std::vector
                 ADD_FAILURE() << "\"" << testi[i] << "\" at " << r[i].cx << ", " << r[i].cy << " over \"" << testi[j]
                               << "\" at " << r[j].cx << ", " << r[j].cy;
     EXPECT_EQ(coppie, 0);
-}
-
-void attendi(int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(10);
-    }
 }
 
 // A word of the text layer of a PDF page, its box in points (pdftotext -bbox).
