@@ -3,6 +3,7 @@
 // section editor's (2D canvas): the record of a dimension or text along a segment, how
 // its points are ordered, and the drawings built from it. The drawings compute lines and
 // the text's place in drawing units and hand every segment to the caller's output.
+#include "drawing/disposizione_testi.h"
 #include "drawing/tela.h"
 
 #include <functional>
@@ -33,6 +34,9 @@ struct CampiQuota {
     std::string testo;
     float larghezzaCarattere = 10;
     float altezzaTesto = 10;
+    // Where the placement of the drawing's texts moved the text from the place its type
+    // gives it (drawing units); the lines stay. Every output draws the text there.
+    double dxTesto = 0, dyTesto = 0;
 };
 
 // The style a dimension list gives the figures it creates.
@@ -77,6 +81,12 @@ Segmento segmentoSuCarta(CartaStampa* carta, TColor colore);
 // The stroke text with its dimension line, marks and strokes; the length of the figure is
 // given by the caller. A text too long for its dimension shrinks the figure's sizes.
 void tracciaTratti(CampiQuota& q, StileEstremi stile, double lunghezza, const Segmento& segmento);
+// Its lines, and where its text starts: the lower left of the first character's cell, local
+// to P1 along the direction of the points (the move of the placement not counted).
+struct PostoTratti {
+    double alfa0, beta0;
+};
+PostoTratti posaTratti(CampiQuota& q, StileEstremi stile, double lunghezza, const Segmento& segmento);
 
 // A dimension whose text is longer than 0.6 of it does not fit (false); when one character
 // is wider than 0.4 of it, the figure's text sizes shrink to that.
@@ -109,6 +119,15 @@ struct PostoTesto {
 };
 PostoTesto posaTestoFont(CampiQuota& q, StileEstremi stile, double lunghezza, double H, double e,
                          const Segmento& segmento);
+
+// The cell (ascent and descent) of the font of a text h high, on paper and in the window:
+// the 1.5 h of the Windows font's height, its capitals then about h high.
+inline double cellaTestoFont(double h) { return 1.5 * h; }
+
+// The rectangle a figure's text covers as the window and the paper draw it (the font's
+// letters, or the stroke text's cells when the options ask for no font), moved where the
+// placement put it; a dimension's lines go through the segment when one is given.
+RettangoloTesto rettangoloTestoQuota(const CampiQuota& q, const OpzioniCad* opzioni, const Segmento& linee = {});
 
 // The Windows-font rendering on paper (print scale set): font from the options, "Arial"
 // without them.

@@ -20,12 +20,13 @@ public:
     // Counterclockwise arc of the ellipse in the box, from the ray through (xa, ya) to
     // the ray through (xb, yb).
     virtual void arco(int x1, int y1, int x2, int y2, int xa, int ya, int xb, int yb) = 0;
-    // A text at (x, y) with the font, height in device units, escapement in tenths of a
+    // A text at (x, y) with the font, height in device units (the font's cell, ascent and
+    // descent, as the Windows font takes a positive height), escapement in tenths of a
     // degree and the GDI alignment flags.
     virtual void testo(int x, int y, const std::string& testo, const std::string& font,
                        int altezza, int escapement, int allineamento, TColor colore) = 0;
-    // The cell height and the average character width of the font at that height, in
-    // device units.
+    // The cell height and the average character width of the font at that height (the
+    // cell asked for), in device units.
     virtual void metricheTesto(const std::string& /*font*/, int altezza, int& altezzaCella,
                                int& larghezzaMedia)
     {

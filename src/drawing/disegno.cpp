@@ -176,6 +176,10 @@ void Disegno::rototrasla(double dx, double dy, double angolo)
         auto* f = static_cast<QuotaOGL*>(e);
         ruota(f->x1, f->y1, dx, dy, c, s);
         ruota(f->x2, f->y2, dx, dy, c, s);
+        // A moved text turns with its figure.
+        const double u = f->dxTesto, v = f->dyTesto;
+        f->dxTesto = u * c + v * s;
+        f->dyTesto = -u * s + v * c;
     });
     perOgniFigura(*cerchi, [&](ElemBase* e) {
         auto* f = static_cast<CerchioOGL*>(e);

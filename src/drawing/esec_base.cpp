@@ -71,6 +71,8 @@ void EsecBase::aggiornaOpzioni()
 {
     if (datiCad)
         opzioni_ = opzioniDa(*datiCad);
+    if (scalaDiStampa_ > 0)
+        opzioni_.scala = scalaDiStampa_;
 }
 
 int EsecBase::larghezzaDisegno() const { return unitaFoglio(larghezzaFoglio, opzioni_.scala); }
@@ -294,6 +296,19 @@ int EsecBase::stampa()
 
 bool EsecBase::stampaPagine()
 {
+    const bool ok = stampaLavoro();
+    if (scalaDiStampa_ > 0) {
+        // Printed at a scale of its own: the drawing is the settings' again, placed as
+        // after any print.
+        scalaDiStampa_ = 0;
+        ricostruisci();
+        posizionaSulFoglio();
+    }
+    return ok;
+}
+
+bool EsecBase::stampaLavoro()
+{
     try {
         int copie = 0;
         if (!stampante || !stampante->dialogoStampa(copie))
@@ -358,28 +373,26 @@ bool EsecBase::controllaFoglio()
 {
     if (piazzaEVerifica() || !datiCad)
         return true;
-    const float scelta = datiCad->scala[0];
+    const float scelta = opzioni_.scala;
     int proposta = 0;
     for (int s : scaleDisegno) {
         if (s <= scelta)
             continue;
-        datiCad->scala[0] = float(s);
+        scalaDiStampa_ = float(s);
         ricostruisci();
         if (piazzaEVerifica()) {
             proposta = s;
             break;
         }
     }
-    datiCad->scala[0] = scelta;
+    scalaDiStampa_ = 0;
     const int attuale = int(std::lround(scelta));
-    int risposta = proposta ? domandaAnnullaId(11934, attuale, proposta, attuale)
+    int risposta = proposta ? domandaAnnullaId(11934, attuale, proposta, attuale, attuale)
                             : (domandaId(11935, attuale) == IDYES ? IDNO : IDCANCEL);
-    if (risposta == IDYES) {
-        // The drawing takes the scale it is printed at, its title block included.
-        datiCad->scala[0] = float(proposta);
-        if (principale)
-            principale->scriviConfigurazione();
-    }
+    // The drawing is built at the scale it is printed at, its title block and graphic scale
+    // included; the settings and the configuration file keep the user's scale.
+    if (risposta == IDYES)
+        scalaDiStampa_ = float(proposta);
     ricostruisci();
     piazzaEVerifica();
     return risposta != IDCANCEL;

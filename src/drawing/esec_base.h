@@ -118,10 +118,15 @@ private:
     // Places the built drawing on the sheet; true when nothing of it falls outside.
     bool piazzaEVerifica();
     // Before a print: a drawing that does not fit the sheet at its scale is said, with the
-    // smallest scale that holds it offered (taken for the drawing when accepted). The drawing
-    // is left built and placed at the scale to print; false when the user cancels the print.
+    // smallest scale that holds it offered (taken for this print when accepted: the settings
+    // keep theirs). The drawing is left built and placed at the scale to print; false when
+    // the user cancels the print.
     bool controllaFoglio();
     void ridisegnaFinestra();
+    // The print job of stampaPagine, at the scale controllaFoglio leaves.
+    bool stampaLavoro();
 
     OpzioniCad opzioni_;
+    // The scale of the print running, when it is not the settings' one; 0 otherwise.
+    float scalaDiStampa_ = 0;
 };

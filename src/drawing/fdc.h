@@ -3,6 +3,7 @@
 // to a world window with one scale on both axes, and keeps the pen, brush and font state,
 // the grid and snap settings and the saved views. Every 2D sketch of the program draws
 // through it: the footing sketch of the main window, the section editor, the report plan.
+#include "drawing/disposizione_testi.h"
 #include "drawing/tela.h"
 
 #include <array>
@@ -87,8 +88,17 @@ public:
     void scriviEtichettaQuota(PixelPunto p1, PixelPunto p2, const std::string& etichetta);
     void scriviTestoSegmento(double a1, double b1, double a2, double b2, const std::string& testo);
     // The label is written beside the line, parallel to it, with no box hiding the line.
+    // Between iniziaEtichette and posaEtichette the labels wait, and are then written where
+    // none covers another label or the lines of another dimension (disponiTesti), each
+    // slid along its own line or lifted off it.
     void disegnaQuota(double a1, double b1, double a2, double b2, const std::string& testo,
                       int estensione, int modo);
+    void iniziaEtichette();
+    void posaEtichette();
+    // The height a dimension's label takes beside its line, in world units at the scale.
+    double altezzaEtichetta();
+    // The labels the last posaEtichette wrote, as rectangles in pixels (y downward).
+    const std::vector<RettangoloTesto>& etichettePosate() const { return posate_; }
     // Point size of dimension labels: altezzaTestoQuote (a world length) at the scale, or
     // dimensioneFont when it is 0.
     int dimensioneTestoQuote() const;
@@ -181,6 +191,20 @@ public:
     std::function<void()> svegliaInput;
 
 private:
+    struct EtichettaInAttesa {
+        PixelPunto p1, p2;
+        std::string testo;
+        TColor colore;
+    };
+    // Where scriviEtichettaQuota writes a label: the rectangle its letters cover.
+    RettangoloTesto rettangoloEtichetta(PixelPunto p1, PixelPunto p2, const std::string& etichetta);
+    void scriviEtichettaSpostata(const EtichettaInAttesa& e, double dx, double dy);
+    void fontEtichetta(PixelPunto p1, PixelPunto p2);
+    bool inAttesa_ = false;
+    std::vector<EtichettaInAttesa> etichette_;
+    std::vector<LineaOstacolo> lineeQuote_;
+    std::vector<RettangoloTesto> posate_;
+
     void coloreCanvasPenna(TColor colore);
     void lineaPixel(PixelPunto da, PixelPunto a);
     void assi(const std::string& nomeX, const std::string& nomeY, int tipo);

@@ -1,5 +1,7 @@
 #include "drawing/fdc_ogl.h"
 
+#include "drawing/metriche_font.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -27,7 +29,41 @@ void FDCOGL::setColore(TColor colore)
 
 void FDCOGL::setColoreTesto(TColor colore)
 {
+    coloreTesto_ = colore;
     emettiColore(colore);
+}
+
+void FDCOGL::metricheTesto(const std::string& font, double cella, double& em, double& media) const
+{
+    const MetricheFont& m = metricheFont(font);
+    em = cella / m.cella();
+    media = m.larghezzaMedia * em;
+}
+
+void FDCOGL::scriviTesto(double x, double y, double angolo, double em, int allineamento, const std::string& testo,
+                         const std::string& font)
+{
+    std::vector<std::vector<VerticeOGL>> contorno;
+    double larghezza = 0, ascendente = 0;
+    if (!contornoTesto(testo, contorno, larghezza, ascendente))
+        return;
+    // The outline comes at a font of 100 units with its baseline on y = 0.
+    const double k = em / 100;
+    const MetricheFont& m = metricheFont(font);
+    const double a = (allineamento & TA_CENTER) == TA_CENTER ? -larghezza * k / 2
+                     : (allineamento & TA_RIGHT)              ? -larghezza * k
+                                                              : 0;
+    const int verticale = allineamento & TA_BASELINE;
+    const double b = verticale == TA_BASELINE ? 0 : verticale == TA_BOTTOM ? m.discendente * em : -m.ascendente * em;
+    const double c = std::cos(angolo), s = std::sin(angolo);
+    for (const std::vector<VerticeOGL>& tratto : contorno) {
+        std::vector<VerticeOGL> v;
+        for (const VerticeOGL& p : tratto) {
+            const double u = a + k * p.x, w = b + k * p.y;
+            v.push_back({x + u * c - w * s, y + u * s + w * c, 0});
+        }
+        emettiStriscia(v);
+    }
 }
 
 bool FDCOGL::contornoTesto(const std::string&, std::vector<std::vector<VerticeOGL>>& contorno, double& larghezza,

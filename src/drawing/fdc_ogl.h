@@ -56,8 +56,16 @@ public:
     // false when the panel has no font.
     virtual bool contornoTesto(const std::string& testo, std::vector<std::vector<VerticeOGL>>& contorno,
                                double& larghezza, double& altezza) const;
+    // A text of the plane z = 0 as the paper has it: its baseline at the angle (radians) from
+    // the point, the font em high (drawing units), set on the point by the alignment flags
+    // (TA_...), in the text colour. Here its outline; the panel writes it filled.
+    virtual void scriviTesto(double x, double y, double angolo, double em, int allineamento,
+                             const std::string& testo, const std::string& font);
+    // The em and the average character width of the font whose cell is that high.
+    virtual void metricheTesto(const std::string& font, double cella, double& em, double& media) const;
 
     TColor colore() const { return colore_; }
+    TColor coloreTesto() const { return coloreTesto_; }
     uint8_t tipoLinea() const { return tipoLinea_; }
     int larghezzaLinea() const { return larghezza_; }
     // Stipple pattern of a line type; 0 for continuous.
@@ -200,6 +208,7 @@ private:
     void segueBanda(int x, int y, bool vistaCambiata);
 
     TColor colore_ = 0xFFFFFF;
+    TColor coloreTesto_ = 0xFFFFFF;
     uint8_t tipoLinea_ = 0;
     int larghezza_ = 1;
     uint16_t motivo_ = 0;

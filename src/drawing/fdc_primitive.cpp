@@ -228,29 +228,120 @@ int FDC::dimensioneTestoQuote() const
     return std::clamp(static_cast<int>(std::lround(altezzaTestoQuote * scalaPixel * 0.75)), 7, 12);
 }
 
-void FDC::scriviEtichettaQuota(PixelPunto p1, PixelPunto p2, const std::string& etichetta)
+namespace {
+// Parallel to the line and readable from below or from the right: the screen angle
+// (clockwise, y down) is kept within [-90, 90) degrees.
+double angoloEtichetta(PixelPunto p1, PixelPunto p2)
 {
-    // Parallel to the line and readable from below or from the right: the screen angle
-    // (clockwise, y down) is kept within [-90, 90) degrees.
     double angolo = (p1.x == p2.x && p1.y == p2.y) ? -90 : std::atan2(p2.y - p1.y, p2.x - p1.x) * 180 / std::numbers::pi;
     if (angolo >= 90)
         angolo -= 180;
     else if (angolo < -90)
         angolo += 180;
+    return angolo;
+}
+
+// Pixels between a label and its line.
+constexpr double scostaEtichetta = 2;
+}  // namespace
+
+void FDC::fontEtichetta(PixelPunto p1, PixelPunto p2)
+{
     FontTela f;
     f.nome = nomeFont;
     f.dimensione = dimensioneTestoQuote();
     f.stile = stileFont;
     f.setCaratteri = setCaratteri;
-    f.escapement = static_cast<int>(std::lround(-angolo * 10));
+    f.escapement = static_cast<int>(std::lround(-angoloEtichetta(p1, p2) * 10));
     tela->setFont(f);
+}
+
+void FDC::scriviEtichettaQuota(PixelPunto p1, PixelPunto p2, const std::string& etichetta)
+{
+    scriviEtichettaSpostata({p1, p2, etichetta, coloreTesto}, 0, 0);
+}
+
+void FDC::scriviEtichettaSpostata(const EtichettaInAttesa& e, double dx, double dy)
+{
+    fontEtichetta(e.p1, e.p2);
     tela->setSfondoTrasparente(true);
     tela->setAllineamento(TA_BOTTOM | TA_CENTER);
+    tela->setColoreTesto(e.colore);
     // Beside the line, on the side the text's top faces, clear of the line.
-    const double r = angolo * std::numbers::pi / 180, scosta = 2;
-    tela->scriviTesto(static_cast<int>(std::lround((p1.x + p2.x) / 2.0 + scosta * std::sin(r))),
-                      static_cast<int>(std::lround((p1.y + p2.y) / 2.0 - scosta * std::cos(r))), etichetta);
+    const double r = angoloEtichetta(e.p1, e.p2) * std::numbers::pi / 180;
+    tela->scriviTesto(static_cast<int>(std::lround((e.p1.x + e.p2.x) / 2.0 + scostaEtichetta * std::sin(r) + dx)),
+                      static_cast<int>(std::lround((e.p1.y + e.p2.y) / 2.0 - scostaEtichetta * std::cos(r) + dy)),
+                      e.testo);
+    tela->setColoreTesto(coloreTesto);
     tela->setAllineamento(allineamentoTesto);
+}
+
+RettangoloTesto FDC::rettangoloEtichetta(PixelPunto p1, PixelPunto p2, const std::string& etichetta)
+{
+    fontEtichetta(p1, p2);
+    int cella = 0, media = 0;
+    tela->metricheTesto(cella, media);
+    const double larghezza = tela->larghezzaTesto(etichetta);
+    const double r = angoloEtichetta(p1, p2) * std::numbers::pi / 180;
+    // Its bottom on the point beside the line, its top a cell above, along the line.
+    const double suX = std::sin(r), suY = -std::cos(r), dal = scostaEtichetta + cella / 2.0;
+    RettangoloTesto t;
+    t.cx = (p1.x + p2.x) / 2.0 + dal * suX;
+    t.cy = (p1.y + p2.y) / 2.0 + dal * suY;
+    t.coseno = std::cos(r);
+    t.seno = std::sin(r);
+    t.mezzaLunghezza = larghezza / 2;
+    t.mezzaAltezza = cella / 2.0;
+    return t;
+}
+
+double FDC::altezzaEtichetta()
+{
+    const FontTela prima = tela->font();
+    fontEtichetta({0, 0}, {1, 0});
+    int cella = 0, media = 0;
+    tela->metricheTesto(cella, media);
+    tela->setFont(prima);
+    return scalaPixel > 0 ? (cella + scostaEtichetta) / scalaPixel : 0;
+}
+
+void FDC::iniziaEtichette()
+{
+    inAttesa_ = true;
+    etichette_.clear();
+    lineeQuote_.clear();
+}
+
+void FDC::posaEtichette()
+{
+    if (!inAttesa_)
+        return;
+    inAttesa_ = false;
+    std::vector<TestoDaPosare> testi;
+    for (std::size_t i = 0; i < etichette_.size(); ++i) {
+        const EtichettaInAttesa& e = etichette_[i];
+        TestoDaPosare t;
+        t.rettangolo = rettangoloEtichetta(e.p1, e.p2, e.testo);
+        // A pixel of room round its letters.
+        t.rettangolo.mezzaLunghezza += 1;
+        t.rettangolo.mezzaAltezza += 1;
+        const double c = t.rettangolo.coseno, s = t.rettangolo.seno;
+        // Along its line either way, or a little off it on the side its top faces.
+        t.direzioni = {{c, s}, {-c, -s}, {s, -c, t.rettangolo.mezzaAltezza}};
+        t.passo = 2;
+        const double lunghezza = std::hypot(e.p2.x - e.p1.x, e.p2.y - e.p1.y);
+        t.passiMassimi = static_cast<int>(std::ceil((lunghezza / 2 + 2 * t.rettangolo.mezzaLunghezza + 10) / t.passo));
+        t.figura = static_cast<int>(i);
+        testi.push_back(t);
+    }
+    const std::vector<SpostamentoTesto> sp = disponiTesti(testi, lineeQuote_);
+    posate_.clear();
+    for (std::size_t i = 0; i < etichette_.size(); ++i) {
+        scriviEtichettaSpostata(etichette_[i], sp[i].dx, sp[i].dy);
+        posate_.push_back(testi[i].rettangolo.spostato(sp[i].dx, sp[i].dy));
+    }
+    etichette_.clear();
+    lineeQuote_.clear();
 }
 
 void FDC::disegnaQuota(double a1, double b1, double a2, double b2, const std::string& testo,
@@ -272,20 +363,32 @@ void FDC::disegnaQuota(double a1, double b1, double a2, double b2, const std::st
     setColorePenna(coloreLineeQuote);
     setColoreTesto(coloreTestoQuote);
 
+    // Its lines keep the waiting labels of the other dimensions off them.
+    const int figura = static_cast<int>(etichette_.size());
+    auto tratto = [&](double xa, double ya, double xb, double yb) {
+        linea(xa, ya, xb, yb);
+        if (inAttesa_) {
+            const PixelPunto pa = pianoSchermo(xa, ya), pb = pianoSchermo(xb, yb);
+            lineeQuote_.push_back({double(pa.x), double(pa.y), double(pb.x), double(pb.y), figura});
+        }
+    };
     const double seno = std::sin(t), coseno = std::cos(t);
     const double ct = std::cos(t + std::numbers::pi / 4), st = std::sin(t + std::numbers::pi / 4);
     const std::pair<double, double> estremi[2] = {{a1, b1}, {a2, b2}};
     for (const auto& [pa, pb] : estremi) {
         if (estensione == 1) {
-            linea(pa, pb, pa - d * seno, pb + d * coseno);
-            linea(pa, pb, pa + d * seno, pb - d * coseno);
+            tratto(pa, pb, pa - d * seno, pb + d * coseno);
+            tratto(pa, pb, pa + d * seno, pb - d * coseno);
         }
     }
     for (const auto& [pa, pb] : estremi)
-        linea(pa - d / 2 * ct, pb - d / 2 * st, pa + d / 2 * ct, pb + d / 2 * st);
-    linea(a1, b1, a2, b2);
+        tratto(pa - d / 2 * ct, pb - d / 2 * st, pa + d / 2 * ct, pb + d / 2 * st);
+    tratto(a1, b1, a2, b2);
 
-    scriviEtichettaQuota(pianoSchermo(a1, b1), pianoSchermo(a2, b2), etichetta);
+    if (inAttesa_)
+        etichette_.push_back({pianoSchermo(a1, b1), pianoSchermo(a2, b2), etichetta, coloreTesto});
+    else
+        scriviEtichettaQuota(pianoSchermo(a1, b1), pianoSchermo(a2, b2), etichetta);
 
     setColorePenna(pennaSalvata);
     setColoreTesto(testoSalvato);

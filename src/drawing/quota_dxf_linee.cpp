@@ -53,5 +53,6 @@ void scriviQuotaLinee(FDCDxf_dxflib* dxf, CampiQuota& q, const std::string& laye
         beta0 = q.allineamentoVert == 0 ? -h0 / 2 : q.allineamentoVert == 8 ? h0 / 2 : 0;
     }
     RiferimentoQuota pt = riferimentoQuota(q.x1, q.y1, fi);
-    dxf->scriviTesto(pt.xLocale(alfa0, beta0), pt.yLocale(alfa0, beta0), t, fi * 180.0 / std::numbers::pi);
+    dxf->scriviTesto(pt.xLocale(alfa0, beta0) + q.dxTesto, pt.yLocale(alfa0, beta0) + q.dyTesto, t,
+                     fi * 180.0 / std::numbers::pi);
 }

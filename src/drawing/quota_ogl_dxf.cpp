@@ -64,6 +64,8 @@ void QuotaOGL::scriviDxf(FDCDxf_dxflib* dxf, float dx, float dy)
         double xd, yd, xt, yt;
         locale(p2, 0, d, xd, yd);
         locale(p1, lunghezza / 2, d, xt, yt);
+        xt += dxTesto;
+        yt += dyTesto;
         // The same lines and text as the older format, as the dimension's geometry block.
         dxf->iniziaBloccoQuota();
         scriviDxfLinee(dxf);
@@ -73,7 +75,7 @@ void QuotaOGL::scriviDxf(FDCDxf_dxflib* dxf, float dx, float dy)
     double q = allineamentoVert == 0 ? -altezzaTesto / 2.0 : allineamentoVert == 8 ? altezzaTesto / 2.0 : 0;
     double xt, yt;
     locale(p1, lunghezza / 2, q, xt, yt);
-    dxf->scriviTestoAllineato(xt, yt, t, fi * gradi, allineamentoOrizz);
+    dxf->scriviTestoAllineato(xt + dxTesto, yt + dyTesto, t, fi * gradi, allineamentoOrizz);
 }
 
 void QuotaOGL::scriviDxfLinee(FDCDxf_dxflib* dxf)

@@ -93,4 +93,11 @@ public:
         altezzaCella = f.altezzaPixel > 0 ? f.altezzaPixel : f.dimensione * 96 / 72;
         larghezzaMedia = altezzaCella / 2;
     }
+    // The advance of the text in the font, in pixels: the average width a character.
+    virtual int larghezzaTesto(const std::string& testo) const
+    {
+        int cella = 0, media = 0;
+        metricheTesto(cella, media);
+        return static_cast<int>(testo.size()) * media;
+    }
 };

@@ -35,8 +35,10 @@ double scostamentoTestoFont(int tipo)
     return 0;
 }
 
-void scriviGlifi(const CampiQuota& q, const RiferimentoQuota& p1, double alfa0, double beta0, const Segmento& s)
+void scriviGlifi(const CampiQuota& q, RiferimentoQuota p1, double alfa0, double beta0, const Segmento& s)
 {
+    p1.x += q.dxTesto;
+    p1.y += q.dyTesto;
     const double w = q.larghezzaCarattere, h = q.altezzaTesto;
     double alfa = alfa0;
     for (char c : q.testo) {
@@ -112,7 +114,7 @@ double scostamentoLineaFont(int tipo, double h)
     return tipo == 2 ? h : tipo == 3 ? -h : 0;
 }
 
-void tracciaTratti(CampiQuota& q, StileEstremi stile, double lunghezza, const Segmento& s)
+PostoTratti posaTratti(CampiQuota& q, StileEstremi stile, double lunghezza, const Segmento& s)
 {
     const double fi = direzione(q);
     RiferimentoQuota p1 = riferimentoQuota(q.x1, q.y1, fi), p2 = riferimentoQuota(q.x2, q.y2, fi);
@@ -133,7 +135,13 @@ void tracciaTratti(CampiQuota& q, StileEstremi stile, double lunghezza, const Se
         alfa0 = q.allineamentoOrizz == 2 ? -n : q.allineamentoOrizz == 6 ? -n / 2 : 0;
         beta0 = q.allineamentoVert == 0 ? -h : q.allineamentoVert == 6 ? -h / 2 : 0;
     }
-    scriviGlifi(q, p1, alfa0, beta0, s);
+    return {alfa0, beta0};
+}
+
+void tracciaTratti(CampiQuota& q, StileEstremi stile, double lunghezza, const Segmento& s)
+{
+    const PostoTratti o = posaTratti(q, stile, lunghezza, s);
+    scriviGlifi(q, riferimentoQuota(q.x1, q.y1, direzione(q)), o.alfa0, o.beta0, s);
 }
 
 PostoTesto posaTestoFont(CampiQuota& q, StileEstremi stile, double lunghezza, double H, double e,
@@ -166,7 +174,8 @@ PostoTesto posaTestoFont(CampiQuota& q, StileEstremi stile, double lunghezza, do
         }
     }
     int verticale = q.allineamentoVert == 6 ? TA_BASELINE : q.allineamentoVert;
-    return {p1.xLocale(alfa0, beta0), p1.yLocale(alfa0, beta0), q.allineamentoOrizz | verticale};
+    return {p1.xLocale(alfa0, beta0) + q.dxTesto, p1.yLocale(alfa0, beta0) + q.dyTesto,
+            q.allineamentoOrizz | verticale};
 }
 
 void disegnaFontSuCarta(CampiQuota& q, StileEstremi stile, double lunghezza, CartaStampa* carta, TColor colore,

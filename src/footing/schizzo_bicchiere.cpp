@@ -12,9 +12,10 @@ void BicchiereElemQuze::disegnaSchizzo(double y0) const
     if (!fdc)
         return;
     const int modo = disegnoAbilitato && *disegnoAbilitato != 0 ? 1 : 0;
-    // One text height in world units, at least a twentieth of the socket.
+    // The spacing unit of the dimension lines, at least a twentieth of the socket: lines
+    // stacked 1.5 u apart leave a label's height between them, and a fifth more.
     const double scala = fdc->getScala();
-    double u = scala != 0 ? fdc->getDimensioneFont() / scala : fdc->getDimensioneFont() / 10;
+    double u = scala != 0 ? 0.8 * fdc->altezzaEtichetta() : fdc->getDimensioneFont() / 10.0;
     u = std::max({u, Aei * 0.05, Bei * 0.05});
     disegnaSezione(*fdc, y0, u, modo);
     disegnaPianta(*fdc, u, modo);

@@ -84,6 +84,8 @@ void DisQuzet::cartiglio(double x, double y)
     q.setStileQuota(testo1, 0, float(1.5 * th), float(1.5 * th), 6, 6);
     q.inserisciTesto(float(x1 + W / 2), float(y1 - 2 * th), lavoro);
     q.setStileQuota(testo1, 0, float(th), float(th), 0, 6);
+    // The scale the sheet is drawn at: a print at a scale of its own says its own.
+    q.inserisciTesto(float(x1 + th), float(y1 - 4 * th), caricaTesto(20035, double(d_.scala)));
     q.inserisciTesto(float(x1 + th), float(y1 - 6 * th), acciaio);
     q.inserisciTesto(float(x1 + th), float(y1 - 8 * th), cls);
 }

@@ -6,6 +6,7 @@
 #include "data/dati_vari.h"
 #include "drawing/dati_cad.h"
 #include "drawing/disegno.h"
+#include "drawing/disposizione_disegno.h"
 #include "footing/bicchiere_elem_quze.h"
 #include "foundation/globali.h"
 #include "foundation/testi.h"
@@ -61,10 +62,12 @@ void EsecQuzet::creaLayer()
 
 int EsecQuzet::costruisciDisegno(int)
 {
+    aggiornaOpzioni();
     disegno->svuota();
     leggiDatiFoglio();
     creaLayer();
-    const float scala = datiCad->scala[0], txt = datiCad->txtQuote[0];
+    // The scale of the print running when it has one of its own (EsecBase), else the settings'.
+    const float scala = opzioni().scala, txt = opzioni().txtQuote;
     disegno->setAltezzaTesto(txt * scala * 0.1f);
 
     const DatiDime& dime = *r_.datiDime;
@@ -109,6 +112,7 @@ int EsecQuzet::costruisciDisegno(int)
     d.linee = disegno->linee.get(), d.quote = disegno->quote.get();
     d.cerchi = disegno->cerchi.get(), d.archi = disegno->archi.get();
     DisQuzet(d).disegna(true);
+    disponiTestiDisegno(*disegno);
     return 1;
 }
 

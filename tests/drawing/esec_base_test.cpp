@@ -224,14 +224,14 @@ TEST_F(Uscita, UnDisegnoCheNonEntraNelFoglioLoDiceEProponeLaScalaCheLoContiene)
     // 30 x 20 mm of paper: 150 x 100 units at 1:50, 225 x 150 at 1:75.
     stampante.pagina = {30, 20, 300, 200};
     const std::string domanda = "Il disegno non entra nel foglio alla scala 1:50: quello che esce dal foglio non verrebbe "
-                                "stampato.\nSì: stampa alla scala 1:75, che lo contiene.\nNo: stampa alla scala 1:50."
-                                "\nAnnulla: non stampa.";
+                                "stampato.\nSì: stampa questa volta alla scala 1:75, che lo contiene (le opzioni dei "
+                                "disegni restano alla scala 1:50).\nNo: stampa alla scala 1:50.\nAnnulla: non stampa.";
     struct Caso {
         int risposta;
-        float scala;           // of the drawing afterwards
         int larghezzaLogica;   // trunc(30 mm * scale * 0.1 * 10); 0: nothing printed
     };
-    for (const Caso& c : {Caso{IDCANCEL, 50, 0}, Caso{IDNO, 50, 1500}, Caso{IDYES, 75, 2250}}) {
+    // Yes prints at 1:75 and leaves the settings at 1:50: the next print asks again.
+    for (const Caso& c : {Caso{IDCANCEL, 0}, Caso{IDNO, 1500}, Caso{IDYES, 2250}, Caso{IDYES, 2250}}) {
         SCOPED_TRACE(c.risposta);
         stampante.passi.clear();
         stampante.larghezzaLogica = 0;
@@ -240,12 +240,15 @@ TEST_F(Uscita, UnDisegnoCheNonEntraNelFoglioLoDiceEProponeLaScalaCheLoContiene)
         EXPECT_TRUE(esec.stampaPagine());
         ASSERT_EQ(ui.contaBox(), 1);
         EXPECT_EQ(ui.eventi[0].testo, domanda);
-        EXPECT_EQ(dati.scala[0], c.scala);
+        EXPECT_EQ(dati.scala[0], 50);
         EXPECT_EQ(stampante.larghezzaLogica, c.larghezzaLogica);
         EXPECT_EQ(stampante.passi.empty(), c.larghezzaLogica == 0);
     }
-    EXPECT_EQ(principale.configurazioni, 1);  // the scale taken is kept
-    // At 1:75 it fits: printed with no question, centred on the sheet.
+    EXPECT_EQ(principale.configurazioni, 0);  // nothing written into the settings
+    // The print over, the drawing is built at the settings' scale again.
+    EXPECT_FLOAT_EQ(esec.opzioni().scala, 50);
+    // At 1:75, the user's own choice, it fits: printed with no question, centred on the sheet.
+    dati.scala[0] = 75;
     ui.pulisci();
     EXPECT_TRUE(esec.stampaPagine());
     EXPECT_EQ(ui.contaBox(), 0);

@@ -1,5 +1,7 @@
 #include "carta_prova.h"
 
+#include "drawing/colore_figura.h"
+#include "drawing/dati_cad.h"
 #include "drawing/fdc_ogl.h"
 #include "drawing/gest_figure_ogl.h"
 #include "drawing/opzioni_cad.h"
@@ -8,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <vector>
@@ -68,8 +71,9 @@ TEST_F(Disegno3Layer, ColoreSuSchermoAnteprimaECarta)
     LineaOGL* bianca = linee.inserisciLinea(0, 0, 1, 1, "CLS");
     LineaOGL* rossa = linee.inserisciLinea(0, 0, 1, 1, "BARRE");
     struct Caso { LineaOGL* linea; uint8_t anteprima; uint8_t colori; TColor atteso; };
+    // The preview shows the paper: pure red (contrast 4.0 with white) darkened to 231, 0, 0.
     const Caso casi[] = {
-        {bianca, 0, 1, 0xFFFFFF}, {bianca, 1, 1, 0}, {rossa, 1, 1, 0x0000FF},
+        {bianca, 0, 1, 0xFFFFFF}, {bianca, 1, 1, 0}, {rossa, 1, 1, 0x0000E7},
         {rossa, 0, 0, 0x0000FF}, {rossa, 1, 0, 0},
     };
     for (const Caso& c : casi) {
@@ -91,7 +95,40 @@ TEST_F(Disegno3Layer, ColoreSuSchermoAnteprimaECarta)
     bianca->disegnaSuDC(&carta, &opzioni);
     rossa->disegnaSuDC(&carta, &opzioni);
     EXPECT_EQ(carta.log.str(), "penna 0 2 0\nsposta 0 0\nlinea 1 1\nripristina\n"
-                               "penna 1 3 255\nsposta 0 0\nlinea 1 1\nripristina\n");
+                               "penna 1 3 231\nsposta 0 0\nlinea 1 1\nripristina\n");
+}
+
+// Every screen colour of the drawings' layers reads on white paper: a contrast of at least
+// 4.5 to 1 (WCAG 2: (1 + 0.05) / (L + 0.05), L the relative luminance of the sRGB colour),
+// in the colour's own hue; a dark colour prints as it is.
+TEST(ColoreSuCarta, OgniColoreDeiLayerSiLeggeSullaCartaBianca)
+{
+    auto lineare = [](double c) {
+        c /= 255;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    auto contrasto = [&](TColor c) {
+        const double l = 0.2126 * lineare(c & 0xFF) + 0.7152 * lineare((c >> 8) & 0xFF) + 0.0722 * lineare(c >> 16);
+        return 1.05 / (l + 0.05);
+    };
+    for (TColor c : DatiCad::colSchermoDefault) {
+        SCOPED_TRACE(c);
+        const TColor carta = coloreFiguraCarta(c, nullptr);
+        EXPECT_GE(contrasto(carta), 4.5);
+        if (c == 0xFFFFFF)
+            continue;  // white prints black
+        // Darkened, never turned: every channel by the same share.
+        auto canale = [](TColor t, int i) { return double((t >> (8 * i)) & 0xFF); };
+        const double massimo = std::max({canale(c, 0), canale(c, 1), canale(c, 2)});
+        const double quota = std::max({canale(carta, 0), canale(carta, 1), canale(carta, 2)}) / massimo;
+        EXPECT_LE(quota, 1);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(canale(carta, i), quota * canale(c, i), 1);
+    }
+    // Cyan, the concrete dimensions' default, prints teal; blue and black as they are.
+    EXPECT_EQ(coloreSuCarta(0xFFFF00), 0x808000u);
+    EXPECT_EQ(coloreSuCarta(0xFF0000), 0xFF0000u);
+    EXPECT_EQ(coloreSuCarta(0), 0u);
 }
 
 TEST_F(Disegno3Layer, TipoLineaDelLayerDiventaTratteggioSulloSchermo)
@@ -192,8 +229,9 @@ TEST_F(Disegno3Layer, SuCartaLeCoordinateScalateETroncate)
     archi.aggiungi(new ArcoOGL(&archi, archi.layerCorrente, 0, 0, 0, 90, 2));
     cerchi.disegnaSuDCTutti(&carta);
     archi.disegnaSuDCTutti(&carta);
-    EXPECT_EQ(carta.log.str(), "penna 1 0 255\nellisse 111 38 135 62\nripristina\n"
-                               "penna 3 1 65280\narco -20 -20 20 20 20 0 0 20\nripristina\n");
+    // Red and lime in their dark shades for paper (231, 0, 0 and 0, 133, 0).
+    EXPECT_EQ(carta.log.str(), "penna 1 0 231\nellisse 111 38 135 62\nripristina\n"
+                               "penna 3 1 34048\narco -20 -20 20 20 20 0 0 20\nripristina\n");
     scalaStampa = 0;
 }
 

@@ -62,17 +62,21 @@ TEST_F(QuoteConFont, TestoSulSegmentoCentratoComeLoDannoCartaEPannello)
     // A type 4 text along (0, 0)-(100, 0) with h = 10.
     quote.inserisciQuota(0, 0, 100, 0, 4, "Ø16", 0);
     auto* q = static_cast<QuotaOGL*>(quote.primo());
-    // Window: k = 10 / 50, n = 20; the centre (50, 0.7 h = 7) puts the box on 40..60 x 2..12.
+    // Window: where the paper has it, in the paper's font size. The cell is 1.5 h = 15, and
+    // without a font at hand Arial's em is 15 / (0.905 + 0.212) = 13.429: the baseline 0.2 H
+    // = 3 above the segment, the text centred on 50. The panel's box of 100 x 50 font units
+    // at 13.429 / 100 is 13.429 wide and 6.714 high: 43.286..56.714 x 3..9.714.
     q->disegna(0, &opzioni);
     ASSERT_FALSE(pannello.punti.empty());
     auto [xMin, xMax] = std::minmax_element(pannello.punti.begin(), pannello.punti.end(),
                                             [](auto& a, auto& b) { return a.x < b.x; });
     auto [yMin, yMax] = std::minmax_element(pannello.punti.begin(), pannello.punti.end(),
                                             [](auto& a, auto& b) { return a.y < b.y; });
-    EXPECT_NEAR(xMin->x, 40, 1e-9);
-    EXPECT_NEAR(xMax->x, 60, 1e-9);
-    EXPECT_NEAR(yMin->y, 2, 1e-9);
-    EXPECT_NEAR(yMax->y, 12, 1e-9);
+    const double em = 15 / 1.117;
+    EXPECT_NEAR(xMin->x, 50 - em / 2, 1e-9);
+    EXPECT_NEAR(xMax->x, 50 + em / 2, 1e-9);
+    EXPECT_NEAR(yMin->y, 3, 1e-9);
+    EXPECT_NEAR(yMax->y, 3 + em / 2, 1e-9);
 
     // Paper: font height trunc(10 * 3 * 0.5 * 10) = 150, cell H = 150 div 10 = 15: the
     // reference point (50, 0.2 H = 3) times 10, centred on the baseline.

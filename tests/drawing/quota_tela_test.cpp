@@ -17,6 +17,8 @@
 
 namespace {
 constexpr TColor verde = 0x00FF00;
+// Lime on white paper is too light to read: 0, 133, 0 gives the contrast of 4.5 to 1.
+constexpr TColor verdeSuCarta = 0x008500;
 
 // A 400-pixel canvas on a 40-unit window: 10 pixels a unit.
 struct QuoteSullaTela : ::testing::Test {
@@ -132,7 +134,7 @@ TEST_F(QuoteSullaTela, OpzioniScelgonoFontTrattiEColore)
     };
     const Caso casi[] = {
         {nullptr, 1, 1, 1, false, verde},  // no options: the font, whatever the flag
-        {&opzioni, 1, 1, 1, false, verde},
+        {&opzioni, 1, 1, 1, false, verdeSuCarta},  // the preview shows the paper's colour
         {&opzioni, 1, 0, 0, false, verde},
         {&opzioni, 1, 0, 1, false, 0},     // a black print's preview
         {&opzioni, 0, 1, 0, true, verde},
@@ -209,11 +211,12 @@ TEST_F(QuoteSullaTela, SuCartaSoloDentroUnaPaginaDiStampa)
     scalaStampa = 10;
     figura(0)->disegnaSuDC(&carta, &opzioni);
     scalaStampa = scala;
-    // Pen from the layer (dotted, width 0, green). With h = 1.5 the text "1" starts at
+    // Pen from the layer (dotted, width 0, green in its dark shade for paper, 0x008500 =
+    // 34048). With h = 1.5 the text "1" starts at
     // (10 - 1.5) / 2 = 4.25, h/2 = 0.75 up; its first stroke runs from (1, 4) to (3, 6) of
     // the cell in sixths: (4.5, 1.75)-(5, 2.25), times 10 and truncated.
     const std::string log = carta.log.str();
-    EXPECT_EQ(log.rfind("penna 2 0 65280\nsposta 45 17\nlinea 50 22\npixel 50 22 65280\n", 0), 0u) << log;
+    EXPECT_EQ(log.rfind("penna 2 0 34048\nsposta 45 17\nlinea 50 22\npixel 50 22 34048\n", 0), 0u) << log;
     EXPECT_EQ(log.substr(log.size() - 11), "ripristina\n");
 }
 

@@ -2,16 +2,21 @@
 
 #include "drawing/ui/cursori_schermo.h"
 #include "drawing/ui/tdlg_zoom_w_ogl.h"
+#include "drawing/ui/tela_qt.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QKeyEvent>
+#include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPainterPath>
 #include <QSurfaceFormat>
 #include <QWheelEvent>
 
 #include <GL/gl.h>
+
+#include <cmath>
 
 PannelloOGL::PannelloOGL(TFormOGL* proprietario, QWidget* genitore)
     : QOpenGLWidget(genitore), FDCOGL(proprietario)
@@ -20,6 +25,8 @@ PannelloOGL::PannelloOGL(TFormOGL* proprietario, QWidget* genitore)
     f.setProfile(QSurfaceFormat::CompatibilityProfile);
     f.setVersion(2, 1);
     f.setDepthBufferSize(24);
+    // The painter fills large or turned letters through the stencil.
+    f.setStencilBufferSize(8);
     setFormat(f);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -69,18 +76,87 @@ void PannelloOGL::resizeGL(int w, int h)
 
 void PannelloOGL::paintGL()
 {
+    // The lines in OpenGL, then the texts over them with the painter.
+    QPainter pittore(this);
+    pittore.beginNativePainting();
+    glEnable(GL_DEPTH_TEST);
     glViewport(0, 0, GLsizei(width() * devicePixelRatioF()), GLsizei(height() * devicePixelRatioF()));
     glClearColor(coloreSfondo.redF(), coloreSfondo.greenF(), coloreSfondo.blueF(), 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!abilitato)
-        return;
-    glMatrixMode(GL_PROJECTION);
-    glLoadMatrixd(proiezione.data());
-    glMatrixMode(GL_MODELVIEW);
-    glLoadMatrixd(modelView.data());
-    if (suDisegno)
-        suDisegno();
-    disegnaBanda();
+    daScrivere_.clear();
+    if (abilitato) {
+        glMatrixMode(GL_PROJECTION);
+        glLoadMatrixd(proiezione.data());
+        glMatrixMode(GL_MODELVIEW);
+        glLoadMatrixd(modelView.data());
+        if (suDisegno)
+            suDisegno();
+        disegnaBanda();
+    }
+    // The painter's own state for its texts: no depth test, as it expects.
+    glDisable(GL_DEPTH_TEST);
+    pittore.endNativePainting();
+    scriviTesti(pittore);
+}
+
+void PannelloOGL::scriviTesto(double x, double y, double angolo, double em, int allineamento,
+                              const std::string& testo, const std::string& font)
+{
+    daScrivere_.push_back({x, y, angolo, em, allineamento, testo, font, coloreTesto()});
+}
+
+void PannelloOGL::metricheTesto(const std::string& font, double cella, double& em, double& media) const
+{
+    QFont f(QString::fromStdString(font));
+    f.setPixelSize(100);
+    QFontMetricsF m(f);
+    em = m.height() > 0 ? cella * 100 / m.height() : cella;
+    media = m.averageCharWidth() * em / 100;
+}
+
+void PannelloOGL::scriviTesti(QPainter& pittore)
+{
+    scritti_.clear();
+    pittore.setRenderHint(QPainter::Antialiasing);
+    pittore.setRenderHint(QPainter::TextAntialiasing);
+    for (const TestoDaScrivere& t : daScrivere_) {
+        // The point and one em along the baseline, in Qt's pixels (y downward).
+        double ax, ay, az, bx, by, bz;
+        if (!mondoSchermoPreciso(t.x, t.y, 0, ax, ay, az) ||
+            !mondoSchermoPreciso(t.x + t.em * std::cos(t.angolo), t.y + t.em * std::sin(t.angolo), 0, bx, by, bz))
+            continue;
+        const QPointF a(ax, height() - ay), b(bx, height() - by);
+        const double pixelEm = std::hypot(b.x() - a.x(), b.y() - a.y());
+        if (pixelEm < 1)
+            continue;  // not a pixel high: nothing to read
+        // At the size it has at this zoom, to the fraction of a pixel: the paper's size.
+        QFont f(QString::fromStdString(t.font));
+        f.setPointSizeF(pixelEm * 72.0 / logicalDpiY());
+        const QFontMetricsF m(f, this);
+        const QString s = QString::fromStdString(t.testo);
+        const double w = m.horizontalAdvance(s);
+        const double dx = (t.allineamento & TA_CENTER) == TA_CENTER ? -w / 2 : (t.allineamento & TA_RIGHT) ? -w : 0;
+        const int verticale = t.allineamento & TA_BASELINE;
+        const double dy = verticale == TA_BASELINE ? 0 : verticale == TA_BOTTOM ? -m.descent() : m.ascent();
+        QTransform tr;
+        tr.translate(a.x(), a.y());
+        tr.rotateRadians(std::atan2(b.y() - a.y(), b.x() - a.x()));
+        pittore.save();
+        pittore.setTransform(tr);
+        pittore.setFont(f);
+        pittore.setPen(TelaQt::colore(t.colore));
+        pittore.drawText(QPointF(dx, dy), s);
+        pittore.restore();
+        const QRectF inchiostro = m.tightBoundingRect(s).translated(dx, dy);
+        TestoScritto scritto{t.testo, {}, {}};
+        const QPointF angoli[4] = {tr.map(inchiostro.bottomLeft()), tr.map(inchiostro.bottomRight()),
+                                   tr.map(inchiostro.topRight()), tr.map(inchiostro.topLeft())};
+        for (int i = 0; i < 4; ++i) {
+            scritto.x[i] = angoli[i].x();
+            scritto.y[i] = angoli[i].y();
+        }
+        scritti_.push_back(scritto);
+    }
 }
 
 void PannelloOGL::disegnaBanda()

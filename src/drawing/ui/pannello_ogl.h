@@ -7,6 +7,8 @@
 
 #include <QOpenGLWidget>
 
+class QPainter;
+
 #include <functional>
 
 class PannelloOGL : public QOpenGLWidget, public FDCOGL {
@@ -26,6 +28,19 @@ public:
 
     bool contornoTesto(const std::string& testo, std::vector<std::vector<VerticeOGL>>& contorno,
                        double& larghezza, double& altezza) const override;
+    // Texts are written over the frame with the desktop's font, filled and smoothed as on
+    // paper, once the lines are drawn.
+    void scriviTesto(double x, double y, double angolo, double em, int allineamento, const std::string& testo,
+                     const std::string& font) override;
+    void metricheTesto(const std::string& font, double cella, double& em, double& media) const override;
+
+    // A text as the last frame wrote it: its corners in window pixels (y downward, as
+    // Qt's), counterclockwise from the lower left of its letters.
+    struct TestoScritto {
+        std::string testo;
+        double x[4], y[4];
+    };
+    const std::vector<TestoScritto>& testiScritti() const { return scritti_; }
 
 protected:
     void initializeGL() override;
@@ -54,6 +69,16 @@ protected:
 
 private:
     void disegnaBanda();
+    void scriviTesti(QPainter& pittore);
+
+    struct TestoDaScrivere {
+        double x, y, angolo, em;
+        int allineamento;
+        std::string testo, font;
+        TColor colore;
+    };
+    std::vector<TestoDaScrivere> daScrivere_;
+    std::vector<TestoScritto> scritti_;
     QWidget* formElastico_ = nullptr;
 };
 

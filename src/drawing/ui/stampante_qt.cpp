@@ -215,11 +215,23 @@ void StampanteQt::arco(int x1, int y1, int x2, int y2, int xa, int ya, int xb, i
     pittore_->drawArc(QRectF(punto(x1, y1), punto(x2, y2)).normalized(), int(a * 16), int(ampiezza * 16));
 }
 
+namespace {
+// The font whose cell (ascent and descent) is that many pixels: its em a little smaller.
+QFont fontDiCella(const std::string& nome, double cella)
+{
+    QFont f(QString::fromStdString(nome));
+    f.setPixelSize(std::max(1, int(std::lround(cella))));
+    const int misurata = QFontMetrics(f).height();
+    if (misurata > 0)
+        f.setPixelSize(std::max(1, int(std::lround(cella * cella / misurata))));
+    return f;
+}
+}  // namespace
+
 void StampanteQt::testo(int x, int y, const std::string& t, const std::string& font, int altezza,
                         int escapement, int allineamento, TColor)
 {
-    QFont f(QString::fromStdString(font));
-    f.setPixelSize(std::max(1, int(std::lround(altezza * scala_))));
+    QFont f = fontDiCella(font, altezza * scala_);
     pittore_->save();
     pittore_->setFont(f);
     pittore_->translate(punto(x, y));
@@ -236,9 +248,7 @@ void StampanteQt::testo(int x, int y, const std::string& t, const std::string& f
 
 void StampanteQt::metricheTesto(const std::string& font, int altezza, int& altezzaCella, int& larghezzaMedia)
 {
-    QFont f(QString::fromStdString(font));
-    f.setPixelSize(std::max(1, altezza));
-    QFontMetrics m(f);
+    QFontMetrics m(fontDiCella(font, altezza));
     altezzaCella = m.height();
     larghezzaMedia = m.averageCharWidth();
 }

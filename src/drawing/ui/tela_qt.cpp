@@ -254,6 +254,11 @@ void TelaQt::metricheTesto(int& altezzaCella, int& larghezzaMedia) const
     larghezzaMedia = m.averageCharWidth();
 }
 
+int TelaQt::larghezzaTesto(const std::string& testo) const
+{
+    return QFontMetrics(fontQt(), &immagine_).horizontalAdvance(QString::fromStdString(testo));
+}
+
 void TelaQt::scriviTesto(int x, int y, const std::string& testo)
 {
     const QString t = QString::fromStdString(testo);

@@ -48,6 +48,7 @@ public:
     }
     std::function<void(int numero)> suCursore;
     void metricheTesto(int& altezzaCella, int& larghezzaMedia) const override;
+    int larghezzaTesto(const std::string& testo) const override;
 
 private:
     void puntoPenna(int x, int y);

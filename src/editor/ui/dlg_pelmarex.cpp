@@ -1,6 +1,7 @@
 #include "editor/ui/dlg_pelmarex.h"
 
 #include "editor/dimensioni_finestra.h"
+#include "editor/ui/barra_trova.h"
 #include "foundation/testi.h"
 #include "platform/profilo.h"
 
@@ -19,6 +20,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 QString testo(int numero)
@@ -53,7 +55,14 @@ TDlgPelmarex::TDlgPelmarex(QWidget* genitore, const std::optional<std::string>& 
     rve->setAcceptRichText(true);
     rve->setFont(QFont(QString::fromStdString(FormatoCarattere().font), 12));
     rve->document()->setDefaultFont(rve->font());
-    setCentralWidget(rve);
+    auto* centro = new QWidget(this);
+    auto* colonna = new QVBoxLayout(centro);
+    colonna->setContentsMargins(0, 0, 0, 0);
+    colonna->setSpacing(0);
+    colonna->addWidget(rve, 1);
+    barraTrova = new BarraTrova(rve, centro);
+    colonna->addWidget(barraTrova);
+    setCentralWidget(centro);
     rve->installEventFilter(this);
     pannello0 = new QLabel(this);
     pannello1 = new QLabel(this);
@@ -110,6 +119,12 @@ void TDlgPelmarex::creaComandi()
     mitPaste = comando(this, 10049, QKeySequence("Ctrl+V"));
     mitDelete = comando(this, 10045);
     mitSelAll = comando(this, 10051, QKeySequence::SelectAll);
+    mitFind = comando(this, 10115, QKeySequence::Find);
+    mitFindNext = comando(this, 10117, QKeySequence::FindNext);
+    mitFindPrevious = new QAction(this);
+    mitFindPrevious->setShortcut(QKeySequence::FindPrevious);
+    addAction(mitFindPrevious);
+    mitPrint->setShortcut(QKeySequence::Print);
 
     QMenu* file = menuBar()->addMenu(testo(10005));
     file->menuAction()->setStatusTip(testo(10006));
@@ -125,6 +140,8 @@ void TDlgPelmarex::creaComandi()
     modifica->addAction(mitInsDisegno);
     modifica->addSeparator();
     modifica->addActions({mitCut, mitCopy, mitPaste, mitDelete, mitSelAll});
+    modifica->addSeparator();
+    modifica->addActions({mitFind, mitFindNext});
     QMenu* aiuto = menuBar()->addMenu("&?");
     aiuto->menuAction()->setStatusTip(testo(10073));
     aiuto->menuAction()->setVisible(false);
@@ -150,6 +167,9 @@ void TDlgPelmarex::creaComandi()
     connect(mitPaste, &QAction::triggered, this, [this] { mitPasteClick(); });
     connect(mitDelete, &QAction::triggered, this, [this] { mitDeleteClick(); });
     connect(mitSelAll, &QAction::triggered, this, [this] { mitSelAllClick(); });
+    connect(mitFind, &QAction::triggered, this, [this] { mitFindClick(); });
+    connect(mitFindNext, &QAction::triggered, this, [this] { barraTrova->trova(true); });
+    connect(mitFindPrevious, &QAction::triggered, this, [this] { barraTrova->trova(false); });
     connect(guida, &QAction::triggered, this, [this] { FormHelp(); });
 }
 
@@ -170,9 +190,29 @@ void TDlgPelmarex::creaBarra()
     btnBold = pulsanteStato(barra, "G");
     btnItalic = pulsanteStato(barra, "C");
     btnUnderline = pulsanteStato(barra, "S");
-    for (QToolButton* b : {btnBold, btnItalic, btnUnderline}) {
+    // The keys toggle the button as a click does, then apply its new state.
+    azioneGrassetto = new QAction(this);
+    azioneGrassetto->setShortcut(QKeySequence::Bold);
+    azioneCorsivo = new QAction(this);
+    azioneCorsivo->setShortcut(QKeySequence::Italic);
+    azioneSottolineato = new QAction(this);
+    azioneSottolineato->setShortcut(QKeySequence::Underline);
+    struct Stile {
+        QToolButton* pulsante;
+        QAction* azione;
+        int nome;
+    };
+    for (const Stile& s : {Stile{btnBold, azioneGrassetto, 10110}, Stile{btnItalic, azioneCorsivo, 10111},
+                           Stile{btnUnderline, azioneSottolineato, 10112}}) {
+        QToolButton* b = s.pulsante;
         barra->addWidget(b);
+        addAction(s.azione);
+        b->setToolTip(QString("%1 (%2)").arg(testo(s.nome), s.azione->shortcut().toString(QKeySequence::NativeText)));
         connect(b, &QToolButton::clicked, this, [this, b] { FontStyleButtonClick(b); });
+        connect(s.azione, &QAction::triggered, this, [this, b] {
+            b->toggle();
+            FontStyleButtonClick(b);
+        });
     }
     gruppoAllineamento = new QButtonGroup(this);
     btnLeft = pulsanteStato(barra, "Sx");
@@ -230,8 +270,19 @@ void TDlgPelmarex::closeEvent(QCloseEvent* evento)
         evento->ignore();
 }
 
+void TDlgPelmarex::mitFindClick()
+{
+    barraTrova->apri();
+}
+
 bool TDlgPelmarex::eventFilter(QObject* oggetto, QEvent* evento)
 {
+    // Escape in the text closes an open find bar, as it does in the bar.
+    if (oggetto == rve && evento->type() == QEvent::KeyPress && barraTrova->isVisible() &&
+        static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape) {
+        barraTrova->chiudi();
+        return true;
+    }
     if (oggetto == cmbFontSize->lineEdit()) {
         if (evento->type() == QEvent::KeyPress) {
             int tasto = static_cast<QKeyEvent*>(evento)->key();

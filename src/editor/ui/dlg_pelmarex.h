@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+class BarraTrova;
 class QAction;
 class QButtonGroup;
 class QComboBox;
@@ -59,6 +60,7 @@ public:
     void mitPasteClick();
     void mitDeleteClick();
     void mitSelAllClick();
+    void mitFindClick();
     void mitInsDisegnoClick();
     void cmbFontClick();
     void cmbFontSizeClick();
@@ -107,6 +109,15 @@ public:
     QAction* mitPaste;
     QAction* mitDelete;
     QAction* mitSelAll;
+    // Find (Ctrl+F) and find next (F3, Shift+F3 back); the find bar under the text.
+    QAction* mitFind;
+    QAction* mitFindNext;
+    QAction* mitFindPrevious;
+    BarraTrova* barraTrova;
+    // Bold, italic and underline of the selection (Ctrl+B, Ctrl+I, Ctrl+U), as their buttons.
+    QAction* azioneGrassetto;
+    QAction* azioneCorsivo;
+    QAction* azioneSottolineato;
     QToolButton* btmExit;
 
 protected:

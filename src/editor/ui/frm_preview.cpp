@@ -2,6 +2,7 @@
 
 #include "editor/campi_numerici.h"
 #include "editor/dimensioni_finestra.h"
+#include "editor/ui/pulsante_barra.h"
 #include "editor/ui/stampa_documento.h"
 #include "foundation/testi.h"
 
@@ -16,17 +17,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-QToolButton* pulsante(QWidget* genitore, QHBoxLayout* riga, const QString& testo)
-{
-    auto* b = new QToolButton(genitore);
-    b->setText(testo);
-    b->setAutoRaise(true);
-    riga->addWidget(b);
-    return b;
-}
-}
-
 TfrmPreview::TfrmPreview(QWidget* proprietario) : FormModale(proprietario)
 {
     std::string titolo = caricaTesto(10021);
@@ -34,10 +24,10 @@ TfrmPreview::TfrmPreview(QWidget* proprietario) : FormModale(proprietario)
     colonna_ = new QVBoxLayout(this);
     auto* barra = new QHBoxLayout;
     colonna_->addLayout(barra);
-    SpeedButton1 = pulsante(this, barra, "|<");
-    SpeedButton2 = pulsante(this, barra, "<");
-    SpeedButton3 = pulsante(this, barra, ">");
-    SpeedButton4 = pulsante(this, barra, ">|");
+    SpeedButton1 = pulsanteBarra(this, barra, "|<");
+    SpeedButton2 = pulsanteBarra(this, barra, "<");
+    SpeedButton3 = pulsanteBarra(this, barra, ">");
+    SpeedButton4 = pulsanteBarra(this, barra, ">|");
     Label1 = new QLabel(this);
     Label2 = new QLabel(QString::fromStdString(caricaTesto(10076)), this);
     barra->addWidget(Label1);
@@ -50,8 +40,8 @@ TfrmPreview::TfrmPreview(QWidget* proprietario) : FormModale(proprietario)
     cmb->addItem(QString::fromStdString(caricaTesto(10079)));
     cmb->setCurrentIndex(-1);
     barra->addWidget(cmb);
-    SpeedButton5 = pulsante(this, barra, "Chiudi");
-    SpeedButton6 = pulsante(this, barra, QString());
+    SpeedButton5 = pulsanteBarra(this, barra, "Chiudi");
+    SpeedButton6 = pulsanteBarra(this, barra, QString());
     SpeedButton6->hide();
     barra->addStretch();
 

@@ -22,6 +22,7 @@ int StampaDocumento::formattaPagine(QPrinter& stampante)
     impaginato_->documentLayout()->setPaintDevice(&stampante);
     impaginato_->setDocumentMargin(0);
     corpo_ = stampante.pageLayout().paintRectPixels(stampante.resolution()).size();
+    margini_ = stampante.pageLayout().marginsPixels(stampante.resolution());
     impaginato_->setPageSize(corpo_);
     pagine_ = impaginato_->pageCount();
     return pagine_;
@@ -46,8 +47,11 @@ void StampaDocumento::stampa(QPrinter& stampante)
 
 void StampaDocumento::disegnaPagina(QPainter& pittore, int pagina)
 {
-    // The painter's origin is the corner of the area inside the margins.
-    QRectF vista(0, pagina * corpo_.height(), corpo_.width(), corpo_.height());
+    // The painter's origin is the corner of the area inside the margins. The page cuts the
+    // document across only: a table as wide as the area has its right border on the
+    // area's edge (and its borders' width beyond it), which stays on paper.
+    QRectF vista(-margini_.left(), pagina * corpo_.height(), margini_.left() + corpo_.width() + margini_.right(),
+                 corpo_.height());
     pittore.save();
     pittore.translate(0, -vista.top());
     pittore.setClipRect(vista);

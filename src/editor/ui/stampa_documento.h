@@ -29,5 +29,6 @@ private:
     std::unique_ptr<QTextDocument> impaginato_;
     QPrinter stampante_;
     QSizeF corpo_;
+    QMarginsF margini_;  // of the page, in the printer's pixels
     int pagine_ = 0;
 };

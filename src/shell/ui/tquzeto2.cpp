@@ -184,10 +184,13 @@ void TQuzeto2::PaintBox1Paint()
             datiDime->adattaFinestra(He);
         fdc_->disegnaAssi("X", "Y", 3);
         double yTesta = 0;
+        // The footing's and the socket's labels placed together, none over another.
+        fdc_->iniziaEtichette();
         if (datiDime)
             datiDime->disegnaSchema(yTesta, He, Hi, spazioSotto, latoBase);
         if (bicchiere && bicchiere->presente)
             bicchiere->disegnaSchizzo(yTesta);
+        fdc_->posaEtichette();
     } else if (modoDisegno == 3 && relazione_ && datiDime) {
         PaintBox1->tela().pulisci(coloreSfondoGrafico);
         relazione_->disegnaSchizzo();

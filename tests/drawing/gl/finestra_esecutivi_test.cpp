@@ -2,6 +2,7 @@
 // wheel zooms about the mouse, views come back, and the print reaches a PDF page.
 #include "../esecutivo_prova.h"
 
+#include "common/attesa.h"
 #include "common/fixtures.h"
 #include "drawing/ui/pannello_ogl.h"
 #include "drawing/ui/stampante_qt.h"
@@ -29,16 +30,6 @@
 #include <cstring>
 
 namespace {
-void attendi(int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(10);
-    }
-}
-
 struct FinestraEsecutivi : ::testing::Test {
     CartellaTemporanea cartella;
     PrincipaleProva principale;

@@ -1,11 +1,13 @@
 // Print preview and printing: pages, navigation, the zoom box; printing into a PDF file.
 #include "pelmarex_prova.h"
 
+#include "editor/ui/file_documento.h"
 #include "editor/ui/frm_preview.h"
 #include "platform/interfaccia_utente.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +35,17 @@ int pagineDelPdf(const std::string& percorso)
         if (s.compare(p, 12, "/Type /Pages") != 0)
             ++pagine;
     return pagine;
+}
+
+// The longest run of inked pixels (the table's grey borders among them) down one column.
+int corsaScura(const QImage& pagina, int x)
+{
+    int migliore = 0, corsa = 0;
+    for (int y = 0; y < pagina.height(); ++y) {
+        corsa = pagina.pixelColor(x, y).lightness() < 200 ? corsa + 1 : 0;
+        migliore = std::max(migliore, corsa);
+    }
+    return migliore;
 }
 
 void invio(QWidget* w)
@@ -134,4 +147,39 @@ TEST_F(ProvaStampa, TheZoomBoxTakesTenToFiveHundredPercent)
         EXPECT_EQ(p.rvpp->zoomMode(), QPrintPreviewWidget::FitInView);
     });
     f.mitPrintPreviewClick();
+}
+
+// The report's title box is a table as wide as the text of the page: on paper its right
+// border stands as its left one does (the page cut it off at the edge of the text).
+TEST_F(ProvaStampa, ATableAsWideAsThePageKeepsItsRightBorderOnPaper)
+{
+    PelmarexProva f;
+    const std::string bordo = "\\brdrs\\brdrw10";
+    const std::string riquadro = "{\\rtf1\\ansi{\\fonttbl{\\f0\\fnil Arial;}}\\trowd\\trqc\\clbrdrt" + bordo +
+                                 "\\clbrdrl" + bordo + "\\clbrdrb" + bordo + "\\clbrdrr" + bordo +
+                                 "\\cellx9638\\pard\\intbl\\qc\\f0\\fs28 RELAZIONE DI CALCOLO\\cell\\row}";
+    ASSERT_TRUE(caricaRtf(*f.rve->document(), scriviFile("titolo.rtf", riquadro)));
+    f.pdf = cartella / "titolo.pdf";
+    f.mitPrintClick();
+    ASSERT_TRUE(esisteFile(f.pdf));
+    const std::string png = cartella / "titolo";
+    esegui({"/usr/bin/pdftoppm", "-r", "150", "-png", "-singlefile", f.pdf, png});
+    QImage pagina(QString::fromStdString(png + ".png"));
+    ASSERT_FALSE(pagina.isNull());
+    // The borders are the columns with the longest dark runs in each half of the page.
+    int sinistra = 0, destra = 0, xDestra = 0;
+    for (int x = 0; x < pagina.width(); ++x) {
+        int c = corsaScura(pagina, x);
+        if (x < pagina.width() / 2) {
+            sinistra = std::max(sinistra, c);
+        } else if (c > destra) {
+            destra = c;
+            xDestra = x;
+        }
+    }
+    // A row of 14-point text is some 7 mm high: 40 pixels at 150 dpi; its letters are lower.
+    EXPECT_GT(sinistra, 35);
+    EXPECT_GE(destra, sinistra - 2);
+    // Where the text of an A4 page ends, 20 mm from its right edge, and the border's width.
+    EXPECT_NEAR(xDestra, (210 - 20) / 25.4 * 150, 8);
 }

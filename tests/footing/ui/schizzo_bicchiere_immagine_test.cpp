@@ -7,7 +7,11 @@
 #include "foundation/proprietario.h"
 
 #include <QDir>
+#include <QFontMetricsF>
+#include <QTransform>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 const DisegnoSezione quadrato30{{-15, 15, 15, -15, -15}, {-15, -15, 15, 15, -15}};
@@ -53,4 +57,82 @@ TEST(SchizzoBicchiereImmagine, WallsStandOnTheFootingAndThePlanIsCentred)
     EXPECT_EQ(im.pixel(-37.5, 32.5), 0x00FFFFu);
     // For a person to look at: the default socket over the default footing.
     EXPECT_TRUE(im.tela.immagine().save(QDir::temp().filePath("schizzo_bicchiere.png")));
+}
+
+// A canvas that keeps, of every text it writes, the rectangle its letters cover, measured
+// with the font as the canvas draws it.
+struct TelaTesti : TelaQt {
+    using TelaQt::TelaQt;
+    int allineamento = 0;
+    std::vector<RettangoloTesto> scritti;
+    void setAllineamento(int a) override
+    {
+        allineamento = a;
+        TelaQt::setAllineamento(a);
+    }
+    void scriviTesto(int x, int y, const std::string& testo) override
+    {
+        TelaQt::scriviTesto(x, y, testo);
+        const FontTela f = font();
+        QFont q(QString::fromStdString(f.nome));
+        q.setPointSize(f.dimensione);
+        q.setBold(f.stile & fsBold);
+        const QFontMetricsF m(q, &immagine());
+        const QString t = QString::fromStdString(testo);
+        const double w = m.horizontalAdvance(t);
+        const double dx = (allineamento & TA_CENTER) == TA_CENTER ? -w / 2 : (allineamento & TA_RIGHT) ? -w : 0;
+        const int v = allineamento & TA_BASELINE;
+        const double dy = v == TA_BOTTOM ? -m.descent() : v == TA_BASELINE ? 0 : m.ascent();
+        const QRectF r = m.tightBoundingRect(t).translated(dx, dy);
+        QTransform tr;
+        tr.translate(x, y);
+        tr.rotate(-f.escapement / 10.0);
+        const QPointF c = tr.map(r.center());
+        const double a = -f.escapement / 10.0 * M_PI / 180;
+        // The column's name is no dimension's label.
+        if (testo != "30x30")
+            scritti.push_back({c.x(), c.y(), std::cos(a), std::sin(a), r.width() / 2, r.height() / 2});
+    }
+};
+
+// The labels of the footing's and the socket's dimensions, placed together as the main
+// window does: none covers another, whatever the footing's size (a small footing brings the
+// socket's plan dimensions among its own), with lengths or with the fields' names.
+TEST(SchizzoBicchiereImmagine, NessunaEtichettaSopraUnAltra)
+{
+    struct Caso {
+        const char* cosa;
+        MisurePlinto misure;
+        int modo;  // 1 lengths, 0 the fields' names (a dialog open)
+    };
+    MisurePlinto piccolo;
+    piccolo.As = piccolo.Ad = piccolo.Bs = piccolo.Bg = 45;
+    piccolo.sp = 10, piccolo.st = 5, piccolo.Htot = 30;
+    MisurePlinto tronco;
+    tronco.tipoForma = 1;
+    tronco.As = 40, tronco.Ad = 120, tronco.Hmin = 25, tronco.Htot = 60;
+    for (const Caso& c : {Caso{"default", MisurePlinto{}, 1}, Caso{"default names", MisurePlinto{}, 0},
+                          Caso{"small", piccolo, 1}, Caso{"small names", piccolo, 0}, Caso{"truncated", tronco, 1}}) {
+        SCOPED_TRACE(c.cosa);
+        TelaTesti tela{600, 800, coloreSfondoGrafico};
+        FDC fdc{nullptr, &tela, -20, 20, 20, -20};
+        Proprietario p;
+        p.fdc = &fdc;
+        p.disegnoAbilitato = c.modo;
+        BicchiereElemQuze bic{&p, &p.disegnoAbilitato};
+        bic.presente = 1;
+        fdc.impostaFinestra(93, -85, 250, -106);
+        fdc.iniziaEtichette();
+        const double yTesta = SchizzoPlinto(fdc, c.misure, c.modo, 0)
+                                  .disegnaSchema({"30x30", &quadrato30},
+                                                 ValoriBicchiere{bic.He, bic.Hi, bic.SpazioSotto, bic.Aei});
+        bic.disegnaSchizzo(yTesta);
+        fdc.posaEtichette();
+        const std::vector<RettangoloTesto>& e = tela.scritti;
+        ASSERT_GE(e.size(), 14u);
+        for (std::size_t i = 0; i < e.size(); ++i)
+            for (std::size_t j = i + 1; j < e.size(); ++j)
+                EXPECT_FALSE(sovrapposti(e[i], e[j])) << i << " " << j;
+        tela.immagine().save(QDir::temp().filePath(QString("schizzo_etichette_%1.png").arg(c.cosa).replace(' ', '_')));
+    }
 }

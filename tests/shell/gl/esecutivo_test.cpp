@@ -163,8 +163,8 @@ TEST(EsecutivoDallaFinestra, Comando329ApreIlDisegnoCheApreDaSoloLArmatura)
 }
 
 // A footing's drawing printed at the defaults (A4 portrait, 1:50) does not fit the sheet: the user is told before anything is printed and offered the scale that holds it;
-// taken, the printed page holds the whole drawing inside its printable area. The page is
-// left as a picture for a look.
+// taken, the printed page holds the whole drawing inside its printable area and says the
+// scale it is drawn at, while the settings keep 1:50. The page is left as a picture for a look.
 TEST(EsecutivoDallaFinestra, UnDisegnoCheNonEntraInA4SiStampaInteroAllaScalaProposta)
 {
     UtenteNuovo utente;
@@ -223,5 +223,21 @@ TEST(EsecutivoDallaFinestra, UnDisegnoCheNonEntraInA4SiStampaInteroAllaScalaProp
     ASSERT_GE(ui.contaBox(), 1);
     EXPECT_EQ(ui.eventi[0].testo.rfind("Il disegno non entra nel foglio alla scala 1:50", 0), 0u) << ui.eventi[0].testo;
     EXPECT_EQ(ui.contaBox(), 1) << ui.ultimo()->testo;  // no "Impossibile stampare"
-    EXPECT_GT(f.datiCad->scala[0], 50);
+    // The scale offered, printed beside the graphic scale and in the title block; none of 1:50.
+    const std::string sì = "Sì: stampa questa volta alla scala 1:";
+    const std::size_t dove = ui.eventi[0].testo.find(sì);
+    ASSERT_NE(dove, std::string::npos);
+    const int proposta = std::stoi(ui.eventi[0].testo.substr(dove + sì.size()));
+    EXPECT_GT(proposta, 50);
+    const std::string testo = esegui({"/usr/bin/pdftotext", "-layout", pdf, "-"});
+    int scritte = 0;
+    const std::string scala = "Scala 1:" + std::to_string(proposta);
+    for (std::size_t p = testo.find(scala); p != std::string::npos; p = testo.find(scala, p + 1))
+        ++scritte;
+    EXPECT_EQ(scritte, 2) << testo;
+    EXPECT_EQ(testo.find("Scala 1:50"), std::string::npos);
+    // The settings, and the configuration file they are kept in, are the user's.
+    EXPECT_EQ(f.datiCad->scala[0], 50);
+    f.leggiConfigurazione();
+    EXPECT_EQ(f.datiCad->scala[0], 50);
 }
