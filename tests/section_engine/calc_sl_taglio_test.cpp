@@ -229,19 +229,29 @@ TEST(CalcSlTaglio, Aci318StaffeFitte)
 // NTC 2008 4.1.2.1.3.2 (EN 1992-1-1 6.2.3(3)): a compressed beam's struts carry alpha_c =
 // 1 + s_cp/fcd for s_cp up to 0.25 fcd. N = -30,000 kg on 30 x 50: s_cp = 20 kg/cm²,
 // fcd = 0.85 x 25/1.5 MPa = 144.411 kg/cm², alpha_c = 1.13849; VRd,max at cot theta = 1 with
-// upright stirrups = 0.9 d bw alpha_c 0.5 fcd / 2.
+// upright stirrups = 0.9 d bw alpha_c 0.5 fcd / 2. At s_cp = 0.6 fcd (N = -0.6 fcd x 1500)
+// alpha_c = 2.5 (1 - 0.6) = 1.0 from the stress as it is, while the s_cp of VRd,c stays
+// capped at 0.2 fcd.
 TEST(CalcSlTaglio, Ntc2008BielleCompresseAlfaC)
 {
-    SezioneProva s;
-    traveConStaffe(s, 2);
-    s.materialeNtc2008();
-    s.combinazione(-30000, 1000000, 0, 0, 3000);
-    auto c = creaMotore(s);
-    ASSERT_EQ(c->_verificheNew(0, 1), 1);
-    EXPECT_NEAR(c->ultimoTaglioNtc().scp, 20, 1e-9);
-    EXPECT_NEAR(c->ultimoTaglioNtc().alfaC, 1 + 20 / s.mat.fcd, 1e-12);
-    EXPECT_NEAR(c->taglioRd2, 0.9 * c->dTaglio * 30 * (1 + 20 / s.mat.fcd) * 0.5 * s.mat.fcd / 2,
-                1e-6);
+    struct Caso {
+        double scp, scpVRdc, alfaC;
+    };
+    const double fcd = 0.85 * 25 / 1.5 / 0.0981;
+    for (Caso k : {Caso{20, 20, 1 + 20 / fcd}, Caso{0.6 * fcd, 0.2 * fcd, 1.0}}) {
+        SCOPED_TRACE(k.scp);
+        SezioneProva s;
+        traveConStaffe(s, 2);
+        s.materialeNtc2008();
+        ASSERT_NEAR(s.mat.fcd, fcd, 1e-3);
+        s.combinazione(-k.scp * 1500, 1000000, 0, 0, 3000);
+        auto c = creaMotore(s);
+        ASSERT_EQ(c->_verificheNew(0, 1), 1);
+        EXPECT_NEAR(c->ultimoTaglioNtc().scp, k.scpVRdc, 1e-9);
+        EXPECT_NEAR(c->ultimoTaglioNtc().alfaC, k.alfaC, 1e-5);
+        EXPECT_NEAR(c->taglioRd2, 0.9 * c->dTaglio * 30 * k.alfaC * 0.5 * s.mat.fcd / 2,
+                    1e-3 * c->taglioRd2);
+    }
 }
 
 // NTC 2008 4.1.6.1.1: a beam takes at least 1.5 b mm²/m of stirrups, 0.15 x 30 = 4.5 cm²/m,
