@@ -288,6 +288,13 @@ private:
     bool primoTaglioCls = true, primoTaglioRd2 = true;
     void intersezioniAsseNeutro();
     double fattorePhi();
+    // Centre of the domain's section at the axial force n (the pure axial resistance's
+    // moment in proportion).
+    void centroDominio(double n, double* cx, double* cy) const;
+    // The resisting state at n whose moment about the centre points at the target angle.
+    bool momentoResistenteN(double n, double obiettivo, double obiettivo2Pi, double* theta);
+    double sicurezzaNCostanteEstera(double n, double mx, double my, double obiettivo,
+                                    double obiettivo2Pi, double* angolo, int* converge);
     double sicurezzaAssiale(double n);
 
     std::vector<Punto2D> puntiLavoro, ferriLav;
