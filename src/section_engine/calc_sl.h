@@ -162,7 +162,7 @@ private:
     bool ntc() const;
     bool famigliaNtc() const;
     double radiceFcACI() const;
-    double lambdaACI(double radiceFc) const;
+    double lambdaACI() const;
     double vcACI(double n, double mx, double my, double radice, double lambda);
     bool regoleTrave();
     void regoleStaffe();
