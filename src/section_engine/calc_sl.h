@@ -116,6 +116,7 @@ public:
     double aperturaFessura(DatiSoll* tab, int i, double* sMin, double* srm, double* epsSm);
     double calcSrm();
     double deformMediaAcciaio(double fct, double sMin);
+    double aperturaEc2(double* srm, double* epsSm);
     // Torsion of one combination with its outcome, and shear plus torsion.
     int verifTorsioneComb(int i);
     int progettaTaglioPiuTors(int i);
