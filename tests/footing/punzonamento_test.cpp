@@ -480,24 +480,31 @@ TEST(Punzonamento, MaximumStressAlongTheColumnFollowsTheConcreteClass)
     EXPECT_NEAR(p.risul.vRdMaxPunz, 5.0184, 1e-9);
 }
 
-TEST(Punzonamento, PerimeterAlongTheColumnTakesItsOwnBeta)
+TEST(Punzonamento, PerimeterAlongTheColumnTakesTheBetaOfTheBasicPerimeter)
 {
-    // A large moment on a small action: beta belongs to the VEd,red, u and W of its own
-    // perimeter. The critical perimeter's (2.947 here; under partial contact, where it keeps
-    // little of VEd, many times more) must not stand for u0's. EN 1992-1-1 eq. 6.51 at u0
-    // (inner 400 x 400 column, d = 444):
-    //   VEd = 20,000 x 9.81 = 196,200 N, p = 196,200 / 2600² = 0.0290237 MPa,
-    //   VEd,red = 196,200 - 160,000 p = 191,556.2 N; M = 20,000 kg·m = 1.962e8 N·mm;
-    //   u0 = 1600, W0 = c1²/2 + c1 c2 = 240,000 mm² (eq. 6.41 at the face), k = 0.6:
-    //   beta0 = 1 + 0.6 x 1.962e8 x 1600 / (191,556.2 x 240,000) = 5.09698.
+    // A large moment on a small action. EN 1992-1-1 6.4.5(3) checks vEd = beta VEd /
+    // (u0 d) with the beta of 6.4.3: eq. 6.39 on the basic perimeter u1 at 2d with the
+    // column's MEd / VEd; neither the critical perimeter's (2.947 here; under partial
+    // contact, where it keeps little of VEd, many times more) nor one worked on u0's own
+    // outline (5.09698 with W0 = c1²/2 + c1 c2). Inner 400 x 400 column, d = 444, base
+    // 2600 x 2600: the perimeter at 2d = 888 lies inside it (200 + 888 < 1300).
+    //   VEd = 20,000 x 9.81 = 196,200 N, M = 20,000 kg·m = 1.962e8 N·mm, M / VEd = 1000 mm;
+    //   u1 = 4 x 400 + 2 pi 888 = 7179.469 mm, W1 = c1²/2 + c1 c2 + 4 c2 d + 16 d² +
+    //   2 pi d c1 = 5,220,469.7 mm² (eq. 6.41), k = 0.6 (Table 6.1):
+    //   beta = 1 + 0.6 x 1000 x 7179.469 / 5,220,469.7 = 1.825152;
+    //   p = 196,200 / 2600² = 0.0290237 MPa, VEd,red = 196,200 - 160,000 p = 191,556.2 N;
+    //   vEd = 1.825152 x 191,556.2 / (1600 x 444) = 0.492144 MPa.
     MetodoCalcolo m(1);
     Plinto p(130, 50, 40);
     p.dettagliata(20000, 0, 20000);
     const RisulPunz& u0 = p.comb.punzU0;
     EXPECT_NEAR(u0.u, 1600, 1e-9);
     EXPECT_NEAR(u0.vEdRid, 191556.2, 0.1);
-    EXPECT_NEAR(u0.beta, 5.09698, 5.09698 * 2e-3);
-    EXPECT_NEAR(u0.vEdTens, u0.beta * u0.vEdRid / (1600 * 444), 1e-9);
+    EXPECT_NEAR(u0.uBeta, 7179.469, 1e-3);
+    EXPECT_NEAR(u0.w12[1], 5220469.7, 0.1);
+    EXPECT_NEAR(u0.beta, 1.825152, 1e-6);
+    EXPECT_NEAR(u0.vEdTens, 0.492144, 1e-6);
+    EXPECT_GT(p.comb.punzU.beta, 2.9);   // the critical perimeter's own
     EXPECT_EQ(p.risul.spessoreInsuffPunz, 0);
 }
 
