@@ -508,6 +508,46 @@ TEST(Punzonamento, PerimeterAlongTheColumnTakesTheBetaOfTheBasicPerimeter)
     EXPECT_EQ(p.risul.spessoreInsuffPunz, 0);
 }
 
+TEST(Punzonamento, CornerColumnOnOrNearTheEdgesIsTheSameCornerColumn)
+{
+    // A 300 x 300 column in a 1500 x 1500 x 500 base, N = 50 t, no moment: d = 500 - 40 -
+    // 16 = 444 mm, VEd = 490,500 N, p = VEd / 1500² = 0.218 MPa. On both edges of a corner,
+    // or nearer to them than d (EN 1992-1-1 6.4.2(5): "near or on an edge"), it is a corner
+    // column:
+    //   u0 = min(c1 + c2, 3d) = 600 mm (6.4.5(3)), VEd,red = VEd - 300² p = 470,880 N;
+    //   beta = u1 / u1* (6.4.3(5), Fig. 6.20) on the basic perimeter at 2d = 888 mm:
+    //   u1 = pi/2 2d + c1 + c2 = 1994.867, u1* = pi/2 2d + 2 min(1.5 d, c/2) = 1694.867,
+    //   beta = 1.177005; vEd = 1.177005 x 470,880 / (600 x 444) = 2.08044 MPa.
+    // Off by 0.5 mm, 2 mm, 5 cm: the same. 2d = 888 mm off, it stands 312 mm from the two
+    // opposite edges (nearer than d and than half the 888 on the other side): the corner
+    // column of the opposite corner, the same values. In the middle (600 mm from every
+    // edge, more than d) an inner column: u0 = 2 (c1 + c2) = 1200 mm, beta = 1 (no
+    // moment), vEd = 470,880 / (1200 x 444) = 0.88378 MPa.
+    struct Caso {
+        double scostamento;   // cm off both edges of the first corner
+        double u0, beta, vEd;
+    };
+    const Caso casi[] = {{0, 600, 1.177005, 2.08044},    {0.05, 600, 1.177005, 2.08044},
+                         {0.2, 600, 1.177005, 2.08044},  {5, 600, 1.177005, 2.08044},
+                         {88.8, 600, 1.177005, 2.08044}, {60, 1200, 1, 0.88378}};
+    MetodoCalcolo m(1);
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.scostamento);
+        Plinto p(75, 50, 30);
+        const double vicino = 15 + k.scostamento, lontano = 135 - k.scostamento;
+        p.dati.dimensioni.As = p.dati.dimensioni.Bs = vicino;
+        p.dati.dimensioni.Ad = p.dati.dimensioni.Bg = lontano;
+        p.dettagliata(50000);
+        const RisulPunz& u0 = p.comb.punzU0;
+        EXPECT_NEAR(p.risul.dPunz, 444, 1e-9);
+        EXPECT_NEAR(u0.u, k.u0, 1e-6);
+        EXPECT_NEAR(u0.vEdRid, 470880, 0.5);
+        EXPECT_NEAR(u0.beta, k.beta, 1e-6);
+        EXPECT_NEAR(u0.vEdTens, k.vEd, 1e-5);
+        EXPECT_EQ(p.risul.spessoreInsuffPunz, 0);
+    }
+}
+
 TEST(PunzonamentoSemplificato, AllowableStresses)
 {
     // Base 2 x 2 m, h = 50, column 40: the perimeter lies 45 cm from the axis on every
