@@ -141,14 +141,22 @@ int verificaPerimetri(DatiPerimPunz& b, double aMax, double fcd, double fywd,
     double aCrit = b.perimetro.aSuD;
 
     double vRdMax = risul.vRdMaxPunz = vRdMaxPunzonamento(arm.fck, fcd);
-    // u0 takes its own beta (EN 1992-1-1 eq. 6.51 with its u, W and VEd,red): the critical
-    // perimeter's beta belongs to its own reduced action, which under partial contact can
-    // be a small part of VEd and gives a beta many times too large for the column face.
-    b.calcolaBeta = 1;
+    // Along the column vEd = beta VEd / (u0 d) (EN 1992-1-1 6.4.5(3)) with the beta of 6.4.3:
+    // eq. 6.39 on the basic perimeter u1 (6.4.3(4)-(5) at an edge or corner) and the
+    // column's MEd / VEd. Neither the critical perimeter's beta (its reduced action can be
+    // a small part of VEd under partial contact) nor one worked on u0's own outline.
+    RisulPunz u1;
+    if (!perimetroBetaU0(aMax, b, u1))
+        return 2;
+    b.calcolaBeta = 0;
+    b.betaDato = u1.beta;
     b.modoU0 = 1;
     b.perimetro.aSuD = 0;
     if (!valutaPerimetro(0, b))
         return 2;
+    b.perimetro.k12 = u1.k12;
+    b.perimetro.w12 = u1.w12;
+    b.perimetro.uBeta = u1.u;
     b.perimetro.resistenza = vRdMax;
     b.perimetro.rapporto = b.perimetro.vEdTens / vRdMax;
     comb.punzU0.copiaValori(b.perimetro);

@@ -5,6 +5,7 @@
 #include "foundation/testi.h"
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -63,6 +64,26 @@ void nonApplicabile(Calcolo& c, int esito)
     c.qlim = 0.001;
     c.stato = -1;
     erroreId(20075, condizione(esito));
+}
+
+// Terzaghi (1943) and Meyerhof (1963) have no factors for a sloping ground or a tilted
+// base: computing as on flat ground would pass a base the slope weakens. The case is
+// refused with the method and the inputs it cannot take.
+bool senzaInclinazioni(Calcolo& c)
+{
+    const CasoCaricoLimite& k = c.k;
+    const bool pendio = k.beta != 0, piano = k.eta != 0;
+    if (!pendio && !piano)
+        return true;
+    std::string dati = pendio ? formatta("del piano campagna (%.2f°)", k.beta) : "";
+    if (piano)
+        dati += formatta(pendio ? " né di quella del piano di posa (%.2f°)" : "del piano di posa (%.2f°)", k.eta);
+    c.esito = esitoSenzaInclinazioni;
+    c.qlim = 0.001;
+    c.stato = -1;
+    erroreId(20075, formatta("il metodo di %s non tiene conto dell'inclinazione %s",
+                             c.metodo == 0 ? "Terzaghi" : "Meyerhof", dati));
+    return false;
 }
 
 // Returns false when the case ends without writing the record.
@@ -258,14 +279,15 @@ void generaleDrenato(Calcolo& c, bool forma)
     // Base tilt: Hansen 1970 bq = e^(-2 eta tan phi), bgamma = e^(-2.7 eta tan phi), bc = 1 - eta°/147;
     // Vesic 1975, EN 1997-1 D.4 bq = bgamma = (1 - eta tan phi)², bc = bq - (1 - bq)/(Nc tan phi).
     // Ground slope: Hansen 1970 gq = ggamma = (1 - 0.5 tan beta)^5, gc = 1 - beta°/147; the others
-    // Vesic's (1 - tan beta)² (EN 1997-1 Annex D has no slope factors).
+    // Vesic's (1 - tan beta)² with gc = gq - (1 - gq)/(Nc tan phi) (EN 1997-1 Annex D has no
+    // slope factors).
     double et = c.eta * tf;
     fq.b = hansen ? std::exp(-2 * et) : quadrato(1 - et);
     fg.b = hansen ? std::exp(-2.7 * et) : quadrato(1 - et);
-    fc.b = bhEc7 ? fq.b - (1 - fq.b) / ntf : 1 - k.eta / 147;
+    fc.b = hansen ? 1 - k.eta / 147 : fq.b - (1 - fq.b) / ntf;
     double tb = std::tan(c.beta);
     fq.g = fg.g = hansen ? std::pow(1 - 0.5 * tb, 5) : quadrato(1 - tb);
-    fc.g = bhEc7 ? fq.g - (1 - fq.g) / ntf : 1 - k.beta / 147;
+    fc.g = hansen ? 1 - k.beta / 147 : fq.g - (1 - fq.g) / ntf;
 
     c.qlim = c.c * fc.N * fc.s * fc.i * fc.d * fc.g * fc.b * c.zc +
              c.q * fq.N * fq.s * fq.i * fq.d * fq.g * fq.b * c.zq +
@@ -345,7 +367,9 @@ int BaseCalc::caricoLimite(const CasoCaricoLimite& k, RisulQuz& r)
         double cc = c.nonDrenato ? c.cu : c.c;
         double qq = c.nonDrenato ? c.qu : c.q;
         double gg = c.nonDrenato ? c.gsat : c.gN;
-        if (metodoCarLim == 0) {
+        if (metodoCarLim <= 1 && !senzaInclinazioni(c)) {
+            // refused: no value of the flat-ground formula
+        } else if (metodoCarLim == 0) {
             if (!terzaghi(c, cc, qq, gg))
                 return -1;
         } else if (metodoCarLim == 1) {

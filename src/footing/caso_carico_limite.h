@@ -15,3 +15,7 @@ struct CasoCaricoLimite {
     int sismico = 0;                     // 0: no seismic factors
     double zc = 1, zq = 1, zg = 1;
 };
+
+// The outcome of Terzaghi or Meyerhof given a ground slope or a base tilt, which neither
+// method takes: refused, like the cases the other methods cannot take (-1 to -7).
+constexpr int32_t esitoSenzaInclinazioni = -8;

@@ -57,6 +57,13 @@ void estensioneContorno(const Punti& p, double& xMax, double& xMin, double& yMax
 int posizionePilastro(const Punti& pilastro, const Punti& base, std::vector<uint8_t>& bordi,
                       int& indiceBordo);
 
+// A column standing near a base edge, not on it, is an edge or corner column: the base is
+// taken back to the column along every edge nearer than d (and than half the clear gap to
+// the opposite edge, or nearer than 0.1 d), the strip between them carrying no punching
+// shear, so that the check and its verdict do not jump between a column on the edge and
+// one a few millimetres off it. The number of edges taken back.
+int baseSulPilastro(const Punti& pilastro, const Punti& base, double d, Punti& tagliata);
+
 // Per vertex of a closed clockwise outline: the direction theta of the side arriving at
 // it, the interior angle psi and the turn phi = pi - psi. 0 (after an error report) when
 // two consecutive points coincide.

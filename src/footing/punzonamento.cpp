@@ -163,6 +163,8 @@ int BaseCalc::verificaPunzonamento(double areaX, double areaY, int flagNormativa
 
     if (!puntoInPoligono(0, 0, b.base.x.data(), b.base.y.data(), b.base.n(), 0))
         return 0;
+    Punti reale = b.base;
+    baseSulPilastro(b.pilastro, reale, b.d, b.base);
     b.posizione = posizionePilastro(b.pilastro, b.base, b.bordiToccati, b.indiceBordo);
     if (b.posizione >= pilastroBordo && b.posizione <= pilastroTreBordi)
         ruotaSulBordo(b);

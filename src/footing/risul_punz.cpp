@@ -15,6 +15,7 @@ template <class V, class R> void campiValori(V& c, R& r)
     c(104, CAMPO(r.k12));
     c(120, CAMPO(r.w12));
     c(136, CAMPO(r.kEcc));
+    c(144, CAMPO(r.uBeta));
     c(152, CAMPO(r.cRdc));
     c(160, CAMPO(r.vMin));
     c(168, CAMPO(r.aSuD));

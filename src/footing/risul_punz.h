@@ -36,6 +36,7 @@ public:
     std::array<double, 2> k12 = {};
     std::array<double, 2> w12 = {};
     double kEcc = 0;
+    double uBeta = 0;       // u0: the length of the basic perimeter u1 its beta comes from
     double cRdc = 0;
     double vMin = 0;
     double aSuD = 0;        // distance of the perimeter from the column over d

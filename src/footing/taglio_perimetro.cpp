@@ -46,19 +46,68 @@ ClipperLib::Path percorsoIntero(const Punti& p)
     return percorso;
 }
 
+// Distance of column vertex k from the line of base edge j, positive inside the base.
+double dalBordo(const Punti& pil, int k, const Punti& base, int j)
+{
+    double t = std::atan2(base.y[j + 1] - base.y[j], base.x[j + 1] - base.x[j]) - std::numbers::pi;
+    return (pil.y[k] - base.y[j]) * std::cos(t) - (pil.x[k] - base.x[j]) * std::sin(t);
+}
+
 // Depth of the column from base edge j, measured inwards.
 double profonditaDalBordo(const Punti& pil, const Punti& base, int j)
 {
-    double t = std::atan2(base.y[j + 1] - base.y[j], base.x[j + 1] - base.x[j]) - std::numbers::pi;
     double sMax = 0, sMin = 0;
     for (int k = 0; k + 1 < pil.n(); ++k) {
-        double s = (pil.y[k] - base.y[j]) * std::cos(t) - (pil.x[k] - base.x[j]) * std::sin(t);
+        double s = dalBordo(pil, k, base, j);
         sMax = std::max(sMax, s);
         sMin = std::min(sMin, s);
     }
     return sMax - sMin;
 }
+
+// Clear distance between the column and base edge j (negative when the column crosses it).
+double luceDalBordo(const Punti& pil, const Punti& base, int j)
+{
+    double e = 1e30;
+    for (int k = 0; k + 1 < pil.n(); ++k)
+        e = std::min(e, dalBordo(pil, k, base, j));
+    return e;
+}
 } // namespace
+
+int baseSulPilastro(const Punti& pilastro, const Punti& base, double d, Punti& tagliata)
+{
+    tagliata = base;
+    if (base.n() != 5 || pilastro.n() < 2)
+        return 0;
+    double e[4];
+    for (int j = 0; j < 4; ++j)
+        e[j] = luceDalBordo(pilastro, base, j);
+    int tagli = 0;
+    for (int j = 0; j < 4; ++j) {
+        // Nearer than d (EN 1992-1-1 6.4.2(5): "near or on an edge"), so that the edge cuts
+        // every control perimeter from d out to the basic one at 2d; and, where the
+        // opposite edge is near as well, in the outer third of the clear width between
+        // them, so that a column midway in a small base stays an inner column. A gap
+        // below 0.1 d, which every perimeter the check looks at crosses, always counts.
+        double limite = std::min(d, std::max(0.1 * d, e[(j + 2) % 4] / 2));
+        if (!(e[j] > 1.0 && e[j] < limite))
+            continue;
+        Punti parte;
+        parte.x.resize(2 * tagliata.n() + 2);
+        parte.y.resize(2 * tagliata.n() + 2);
+        int n = 0;
+        tagliaPoligono(tagliata.n(), tagliata.x.data(), tagliata.y.data(), base.x[j], base.y[j],
+                       base.x[j + 1], base.y[j + 1], e[j], &n, parte.x.data(), parte.y.data());
+        if (n == 0)
+            continue;
+        parte.x.resize(n);
+        parte.y.resize(n);
+        tagliata = parte;
+        ++tagli;
+    }
+    return tagli;
+}
 
 int posizionePilastro(const Punti& pilastro, const Punti& base, std::vector<uint8_t>& bordi,
                       int& indiceBordo)

@@ -68,6 +68,34 @@ int valutaPerimetro(double a, DatiPerimPunz& b)
     return std::isfinite(r.vEdTens) ? 1 : 0;
 }
 
+int perimetroBetaU0(double aMax, const DatiPerimPunz& b, RisulPunz& u1)
+{
+    DatiPerimPunz c = b;
+    c.modoU0 = 0;
+    c.calcolaBeta = 1;
+    for (double a : {2 * b.d, aMax}) {
+        GeometriaPerimetro locale;
+        GeometriaPerimetro& g = geometria(a, c, locale);
+        if (!(g.u > 0))
+            continue;
+        RisulPunz& r = c.perimetro;
+        r.u = g.u;
+        r.uRidotto = g.uRidotto;
+        r.area = g.area;
+        r.baricentro = g.baricentro;
+        r.aSuD = a / b.d;
+        // Eq. 6.39 with the column's MEd / VEd: the soil under u1 is not deducted here.
+        r.vEdRid = b.vEd;
+        PerimetroW w{&g.contorno, &g.interno, &g.interni, c.tipoPilastro, c.raggioPilastro, a,
+                     c.posizione, g.tuttiInterni, &g.wAssi};
+        if (!calcBetaPunz(c, w))
+            return 0;
+        u1 = r;
+        return 1;
+    }
+    return 0;
+}
+
 double fattoreKPunz(double c1, double c2, int flag)
 {
     if (flag == 0)

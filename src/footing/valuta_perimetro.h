@@ -7,6 +7,11 @@
 // 1 done, 0 no usable perimeter (zero length, soil reaction above the action, a failed
 // or unbounded beta). In u0 mode a is 0 and vRd,c is left to the caller.
 int valutaPerimetro(double a, DatiPerimPunz& b);
+// The perimeter whose beta the check along the column takes (EN 1992-1-1 6.4.5(3)): the
+// basic control perimeter u1 at 2d, or the widest one the critical search takes (aMax)
+// where the base ends within 2d all round, with the column's VEd unreduced. 0 when
+// neither has a length or its beta fails.
+int perimetroBetaU0(double aMax, const DatiPerimPunz& b, RisulPunz& u1);
 // Eccentricity factor beta (EN 1992-1-1 6.4.3) of the perimeter just built.
 int calcBetaPunz(DatiPerimPunz& b, const PerimetroW& perimetro);
 // k of EN 1992-1-1 Table 6.1 for c1 / c2; 0.6 for a circle (flag 0).

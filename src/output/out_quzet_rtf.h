@@ -82,6 +82,7 @@ public:
     int scriviEsitoFessure(FileRtf* doc, const RisulDir& d, const Materiale* materiale, int tipo, int comb, double wN,
                            const char* oltre, const char* entro);
     void scriviCombinazioneFessure(FileRtf* doc, bool& fessurata, const RisulDir& d, const Materiale* materiale, int comb);
+    void scriviFessuraEc2(FileRtf* doc, const std::array<double, 13>& f, const Materiale* materiale);
 
     // Repaints the main window, whose sketch follows the chosen combination.
     virtual void ridisegnaForm() {}

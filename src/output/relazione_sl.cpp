@@ -236,6 +236,17 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
     if (nomeCombinazione(et, u0.comb, u0.approccio, u0.gruppo, u0.famiglia)) {
         doc->scriviParagrafo(2, "  Verifica nel perimetro in adiacenza al pilastro u0=%.0f mm (%s)", u0.u, et);
         azioni(u0);
+        // u0 takes the beta of the basic perimeter u1, worked with the column's VEd and Med.
+        if (u0.uBeta > 0) {
+            doc->scriviParagrafo(1, "    ¥b=%.4f: quello del perimetro di base u1=%.0f mm, con VEd e Med del pilastro;", u0.beta,
+                                 u0.uBeta);
+            if (u0.w12[0] != -1)
+                doc->scriviParagrafo(1, "    W1=%.0f, k1=%.4f : distribuzione del taglio e coefficiente k di u1 lungo la direzione c1;",
+                                     u0.w12[0], u0.k12[0]);
+            if (u0.w12[1] != -1)
+                doc->scriviParagrafo(1, "    W2=%.0f, k2=%.4f: distribuzione del taglio e coefficiente k di u1 lungo la direzione c2",
+                                     u0.w12[1], u0.k12[1]);
+        }
         if (u0.vEdTens > r.vRdMaxPunz) {
             doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u0*d)=%.4f %s > vRd max (¥b=%.4f in u0)", tensioneDaMpa(u0.vEdTens), umTensione,
                                  u0.beta);
@@ -243,7 +254,6 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
             rosso(doc, 1, " *****  Lo spessore della base è insufficiente.");
             return 2;
         }
-        // u0 has a beta of its own: the one printed above is the critical perimeter's.
         doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u0*d)=%.4f %s < vRd max (¥b=%.4f in u0)  =>", tensioneDaMpa(u0.vEdTens),
                              umTensione, u0.beta);
         positiva(doc);

@@ -48,6 +48,17 @@ struct Controllo {
 
 namespace {
 
+// The NTC 2008 and 2018 work crack widths by EN 1992-1-1 7.3.4: wk = sr,max (eps_sm -
+// eps_cm), printed so; the earlier codes by wk = 1.7 srm eps_sm.
+std::string formatoAmpiezza(const char* formato, int codice)
+{
+    std::string f = formato;
+    const std::string dm96 = "wk=1.7•srm•¥esm";
+    if (normativa::ntc(codice) && f.compare(0, dm96.size(), dm96) == 0)
+        f.replace(0, dm96.size(), "wk=sr,max•(¥esm-¥ecm)");
+    return f;
+}
+
 // The combination numbers of the crack checks in the results: rare, q.perm, frequent at 3-5.
 int numeroFess(const RisulDir& d, int comb) { return d.combServizio[static_cast<size_t>(comb == freq ? 5 : comb == qperm ? 4 : 3)]; }
 double momentoFess(const RisulDir& d, int comb) { return d.momentiServizio[static_cast<size_t>(comb == freq ? 5 : comb == qperm ? 4 : 3)]; }
@@ -161,7 +172,12 @@ int OutQuzetRtf::scriviFessurazione(FileRtf* doc, const RisulDir& d, const Mater
         scriviCombinazioneFessure(doc, fessurata, d, m, k.comb);
         esito |= scriviEsitoFessure(doc, d, m, k.tipo, k.comb, w[static_cast<size_t>(k.limite)], k.oltre, k.entro);
     }
-    if (fessurata) {
+    if (fessurata && normativa::ntc(codice)) {
+        doc->scriviParagrafo(2, "posto (per gli altri simboli vedere la normativa):");
+        doc->scriviParagrafo(1, "hc,ef = min[2.5•(h-d); (h-x)/3; h/2]: altezza dell'area tesa efficace Ac,eff");
+        doc->scriviParagrafo(1, "¥ss: tensione nell'armatura tesa più sollecitata, sezione fessurata");
+        doc->scriviParagrafo(1, "c: valore del copriferro inserito dall'utente");
+    } else if (fessurata) {
         doc->scriviParagrafo(2, "posto (per gli altri simboli vedere la normativa):");
         doc->scriviParagrafo(1, "¥z = 1-¥b1•¥b2•(fc/¥st)²");
         doc->scriviParagrafo(1, "¥st: tensione max di trazione nel conglomerato con sezione");
@@ -196,9 +212,10 @@ int OutQuzetRtf::scriviEsitoFessure(FileRtf* doc, const RisulDir& d, const Mater
         return 0;
     }
     const double wk = d.aperturaFess[i];
+    const int codice = form->datiVari->codiceNormativa;
     if (!ok) {
         if (tipo == Controllo::Ampiezza)
-            doc->scriviParagrafo(1, oltre, wk, wN);
+            doc->scriviParagrafo(1, formatoAmpiezza(oltre, codice), wk, wN);
         else
             doc->scriviParagrafo(1, oltre);
         negativa(doc, 0);
@@ -207,7 +224,7 @@ int OutQuzetRtf::scriviEsitoFessure(FileRtf* doc, const RisulDir& d, const Mater
     if (tipo == Controllo::Ampiezza && wk == 0)
         doc->scriviParagrafo(1, caricaTesto(20784));
     else if (tipo == Controllo::Ampiezza)
-        doc->scriviParagrafo(1, entro, wk, wN);
+        doc->scriviParagrafo(1, formatoAmpiezza(entro, codice), wk, wN);
     else
         doc->scriviParagrafo(1, entro);
     positiva(doc);
@@ -244,6 +261,10 @@ void OutQuzetRtf::scriviCombinazioneFessure(FileRtf* doc, bool& fessurata, const
     fessurata = true;
     const auto& f = comb == freq ? d.fessFreq : comb == qperm ? d.fessQP : d.fessRara;
     const double rho = f[0] != 0 ? f[1] / f[0] : 0;
+    if (normativa::ntc(codice)) {
+        scriviFessuraEc2(doc, f, m);
+        return;
+    }
     doc->scriviParagrafo(1, "c=%.2f cm; Aceff=%.2f cm²; As=%.2f cm²; ¥r=As/Aceff=%.6f; s=%.2f cm", form->datiArma->copriferro, f[0],
                          f[1], rho, f[2]);
     // zeta = max(1 - beta1 beta2 (fc/sigma_t)², 0.4): where the floor holds, the formula's
@@ -253,4 +274,23 @@ void OutQuzetRtf::scriviCombinazioneFessure(FileRtf* doc, bool& fessurata, const
                          f[3], f[4], f[5], f[6], f[7]);
     doc->scriviParagrafo(1, "¥st=%.2f %s; ¥ss=%.2f %s; ¥b1=%.2f; ¥b2=%.2f; ¥esm=%.6f", convertiTensOutEd(f[8]), umTensione,
                          T(f[9]), umTensione, f[10], f[11], f[12]);
+}
+
+// EN 1992-1-1 7.3.4 of one combination. The results keep Ac,eff, As, s, phi_eq, k2,
+// alpha_e, sr,max, hc,ef, the uncracked stress, sigma_s, kt, h - x and eps_sm - eps_cm.
+void OutQuzetRtf::scriviFessuraEc2(FileRtf* doc, const std::array<double, 13>& f, const Materiale* m)
+{
+    const double c = form->datiArma->copriferro;
+    const double rho = f[0] != 0 ? f[1] / f[0] : 0;
+    doc->scriviParagrafo(1, "c=%.2f cm; hc,ef=%.2f cm; Ac,eff=%.2f cm²; As=%.2f cm²; ¥r=As/Ac,eff=%.6f; s=%.2f cm", c, f[7],
+                         f[0], f[1], rho, f[2]);
+    // EN 1992-1-1 eq. 7.14 where the bars are farther apart than 5 (c + phi/2).
+    if (f[2] > 5 * (c + f[3] / 2))
+        doc->scriviParagrafo(1, "¥f=%.2f cm; s > 5•(c+¥f/2): sr,max=1.3•(h-x)=%.4f cm; h-x=%.2f cm", f[3], f[6], f[11]);
+    else
+        doc->scriviParagrafo(1, "¥f=%.2f cm; k1=0.8; k2=%.4f; k3=3.4; k4=0.425; sr,max=k3•c+k1•k2•k4•¥f/¥r=%.4f cm", f[3],
+                             f[4], f[6]);
+    doc->scriviParagrafo(1, "¥ss=%.2f %s; kt=%.1f; fct,eff=fctm=%.2f %s; ¥ae=Es/Ecm=%.4f; Es=%.0f %s", T(f[9]), umTensione,
+                         f[10], T(m->fctm), umTensione, f[5], T(m->es), umTensione);
+    doc->scriviParagrafo(1, "¥esm-¥ecm=max[(|¥ss|-kt•fct,eff/¥r•(1+¥ae•¥r))/Es; 0.6•|¥ss|/Es]=%.6f", f[12]);
 }

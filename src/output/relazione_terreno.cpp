@@ -42,9 +42,11 @@ int esitoNegativo(const Contesto& c)
         "Metodo non applicabile poiché H>=(V•tan(¥d) + Af•ca)", "Metodo non applicabile poiché ¥b>¥f",
         "Metodo non applicabile poiché ¥b + ¥h > 90°",            "Metodo non applicabile poiché iq<0",
         "Metodo non applicabile poiché i¥g<0",                   "Metodo non applicabile H>(Af•ca)",
-        "La formula di Terzaghi non può essere applicata in quanto  D>B."};
+        "La formula di Terzaghi non può essere applicata in quanto  D>B.",
+        "Metodo non applicabile poiché non tiene conto dell'inclinazione del piano campagna (¥b) né del "
+        "piano di posa (¥h)"};
     const int e = c.r.esitoCarLim;
-    if (e <= -1 && e >= -7) {
+    if (e <= -1 && e >= -8) {
         rosso(c.doc, 1, righe[-e - 1]);
     } else if (c.r.dimEffNegative) {
         rosso(c.doc, 1, caricaTesto(20086));

@@ -4,6 +4,7 @@
 #include "section_engine/vettori_sezione.h"
 
 #include "drawing/colori_grafici.h"
+#include "foundation/testi.h"
 #include "sections/risul_sez2.h"
 
 #include <algorithm>
@@ -106,7 +107,19 @@ int CalcComm::aumentaAreaLato(int s, int assembla, bool dividi, float x)
     simmetrieAttive(&s24, &s13, &tutti);
     if (tipoSezione == sezTRovescia)
         s24 = s13 = tutti = false;
-    if (int esito = 1; redirigiIncremento(s, assembla, dividi, x, &esito))
+    // Sides that send their increment to sides that send it back (a two-face element whose
+    // faces are shorter than the sides that may take bars) would recurse without end: no
+    // side can take the bars, and the design says so.
+    constexpr int maxRinvii = 8;
+    if (rinviiIncremento >= maxRinvii) {
+        erroreId(21500);
+        return 0;
+    }
+    ++rinviiIncremento;
+    int esito = 1;
+    const int rinviato = redirigiIncremento(s, assembla, dividi, x, &esito);
+    --rinviiIncremento;
+    if (rinviato)
         return esito;
     if (circolare()) {
         areaMinLato[0] += x * areaFerro;

@@ -190,6 +190,7 @@ public:
     int latoSenzaIntermedi(int lato) const;
     int redirigiIncremento(int lato, int assembla, bool dividi, float x, int* esito);
     void simmetrieAttive(bool* s24, bool* s13, bool* tutti) const;
+    int rinviiIncremento = 0;   // increments passed on from side to side in progress
 
 private:
     void copiaContorno();

@@ -121,6 +121,7 @@ public:
     double aperturaFessura(DatiSoll* tab, int i, double* sMin, double* srm, double* epsSm);
     double calcSrm();
     double deformMediaAcciaio(double fct, double sMin);
+    double aperturaEc2(double* srm, double* epsSm);
     // Torsion of one combination with its outcome, and shear plus torsion.
     int verifTorsioneComb(int i);
     int progettaTaglioPiuTors(int i);
@@ -167,7 +168,7 @@ private:
     bool ntc() const;
     bool famigliaNtc() const;
     double radiceFcACI() const;
-    double lambdaACI(double radiceFc) const;
+    double lambdaACI() const;
     double vcACI(double n, double mx, double my, double radice, double lambda);
     bool regoleTrave();
     void regoleStaffe();
@@ -293,6 +294,13 @@ private:
     bool primoTaglioCls = true, primoTaglioRd2 = true;
     void intersezioniAsseNeutro();
     double fattorePhi();
+    // Centre of the domain's section at the axial force n (the pure axial resistance's
+    // moment in proportion).
+    void centroDominio(double n, double* cx, double* cy) const;
+    // The resisting state at n whose moment about the centre points at the target angle.
+    bool momentoResistenteN(double n, double obiettivo, double obiettivo2Pi, double* theta);
+    double sicurezzaNCostanteEstera(double n, double mx, double my, double obiettivo,
+                                    double obiettivo2Pi, double* angolo, int* converge);
     double sicurezzaAssiale(double n);
 
     std::vector<Punto2D> puntiLavoro, ferriLav;

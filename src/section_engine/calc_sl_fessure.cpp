@@ -1,11 +1,14 @@
-// Crack widths of the service combinations by the D.M. 9/1/1996 (4.3.1.7.1.4):
-// wk = 1.7 srm eps_sm with srm = 2 (c + s/10) + k2 k3 phi / rho_r, and the width limits
-// of the environment class and of the sensitivity of the reinforcement.
+// Crack widths of the service combinations: by the D.M. 9/1/1996 (4.3.1.7.1.4) for the
+// D.M. 1996 and the NTC 2005, wk = 1.7 srm eps_sm with srm = 2 (c + s/10) + k2 k3 phi /
+// rho_r; by EN 1992-1-1 7.3.4 for the NTC 2008 and 2018, whose width limits (0.2, 0.3,
+// 0.4 mm) are set for that wk; and the limits of the environment class and of the
+// sensitivity of the reinforcement.
 #include "section_engine/calc_sl.h"
 
 #include "data/dati_soll.h"
 #include "foundation/testi.h"
 #include "platform/interfaccia_utente.h"
+#include "section_engine/fessure_ec2.h"
 #include "section_engine/geometria_sezione.h"
 #include "sections/risul_sez2.h"
 
@@ -100,11 +103,65 @@ double CalcSl::aperturaFessura(DatiSoll* tab, int i, double* sMin, double* srm, 
     double fct = (std::fabs(t.Mx[i]) >= 1 || std::fabs(t.My[i]) >= 1) ? m.fcfm : m.fctm;
     if (!(lo < -0.7 * fct || hi < -0.7 * fct))
         return 0;
+    if (famigliaNtc())
+        return aperturaEc2(srm, epsSm);
     *srm = calcSrm();
     if (*srm == srmSenzaFerri)
         return wkSenzaFerri;
     *epsSm = deformMediaAcciaio(fct, lo);
     return 1.7 * *srm * *epsSm * 10;   // cm to mm
+}
+
+// EN 1992-1-1 7.3.4 (the Circolare's C4.1.2.2.4 to the NTC) on the cracked section just
+// computed. The work values carry its terms: spacing sr,max in srm, eps_sm - eps_cm in
+// eps_sm, alpha_e in k3, kt in beta1, h - x in beta2, hc,ef in zeta.
+double CalcSl::aperturaEc2(double* srm, double* epsSm)
+{
+    const MaterialeSezione& m = *materiale;
+    double a = asseNeutroLavA, b = asseNeutroLavB, c = asseNeutroLavC;
+    double l = std::hypot(a, b), angolo = std::atan2(-a, b);
+    int nf = *nFerri;
+    ruotaPunti(nVertici, vertici.data(), 0, 0, angolo, vertLavoro.data());
+    ruotaPunti(nf, coordFerri, 0, 0, angolo, ferriLavoro.data());
+    SezioneFessurata sez;
+    for (int k = 0; k < nVertici; ++k) {
+        sez.xCls.push_back(vertLavoro[k]->x);
+        sez.yCls.push_back(vertLavoro[k]->y);
+    }
+    for (int f = 0; f < nf; ++f) {
+        sez.xFerri.push_back(ferriLavoro[f]->x);
+        sez.yFerri.push_back(ferriLavoro[f]->y);
+        sez.areeFerri.push_back(areeFerri[f]);
+        sez.tensFerri.push_back(valoriFerri[f]);
+    }
+    // A plane without slope stretches (or compresses) the whole section evenly.
+    sez.yAsse = l > 0 ? -c / l : (c < 0 ? 1e30 : -1e30);
+    auto tens = [&](double y) { return l > 0 ? l * (y - sez.yAsse) : c; };
+    sez.tensBassa = tens(*std::min_element(sez.yCls.begin(), sez.yCls.end()));
+    sez.tensAlta = tens(*std::max_element(sez.yCls.begin(), sez.yCls.end()));
+    ParametriFessureEc2 p;
+    p.copriferro = opz.copriferro;
+    p.fctEff = m.fctm;
+    p.es = m.esAcciaio;
+    p.ecm = m.ec > 0 ? m.ec : m.esAcciaio / m.coeffOmogeneizzazione;
+    AperturaEc2 r = aperturaFessuraEc2(sez, p);
+    areaEffLav = r.areaEff;
+    areaFerriEffLav = r.areaFerri;
+    diamMedioLav = r.diametro;
+    interasseLav = r.interasse;
+    tensAccLav = r.sigmaS;
+    k2Lav = static_cast<float>(r.k2);
+    k3Lav = static_cast<float>(r.alfaE);
+    beta1Lav = static_cast<float>(p.kt);
+    beta2Lav = static_cast<float>(r.hMenoX);
+    zetaLav = static_cast<float>(r.hcEff);
+    if (r.senzaFerri) {
+        *srm = srmSenzaFerri;
+        return wkSenzaFerri;
+    }
+    *srm = r.srMax;
+    *epsSm = r.deltaEps;
+    return r.wk;
 }
 
 double CalcSl::calcSrm()

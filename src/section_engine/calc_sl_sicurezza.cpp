@@ -187,6 +187,26 @@ void CalcSl::intersezioniAsseNeutro()
     }
 }
 
+void CalcSl::centroDominio(double n, double* cx, double* cy) const
+{
+    *cx = *cy = 0;
+    if (n > 0 && nRdTrazioneLav != 0)
+        *cx = n * mxTrazione / nRdTrazioneLav, *cy = n * myTrazione / nRdTrazioneLav;
+    else if (n < 0 && nRdCompressioneLav != 0)
+        *cx = n * mxCompressione / nRdCompressioneLav, *cy = n * myCompressione / nRdCompressioneLav;
+}
+
+bool CalcSl::momentoResistenteN(double n, double obiettivo, double obiettivo2Pi, double* theta)
+{
+    double cx = 0, cy = 0;
+    centroDominio(n, &cx, &cy);
+    if (!cercaAngolo(obiettivo, obiettivo2Pi, cx, cy, 0.001,
+                     [&](double th) { return puntoDominioN(n, th); }, theta))
+        return false;
+    statoFinale(*theta);
+    return true;
+}
+
 double CalcSl::sicurezzaNCostante(int i, double* angolo, int* converge)
 {
     const DatiSoll& t = *soll;
@@ -196,10 +216,7 @@ double CalcSl::sicurezzaNCostante(int i, double* angolo, int* converge)
     tipoRicerca = 0;
     *converge = 1;
     double cx = 0, cy = 0;
-    if (n > 0 && nRdTrazioneLav != 0)
-        cx = n * mxTrazione / nRdTrazioneLav, cy = n * myTrazione / nRdTrazioneLav;
-    else if (n < 0 && nRdCompressioneLav != 0)
-        cx = n * mxCompressione / nRdCompressioneLav, cy = n * myCompressione / nRdCompressioneLav;
+    centroDominio(n, &cx, &cy);
     centroDominioX = cx, centroDominioY = cy;
     mxApplicato = mx, myApplicato = my;
     *angolo = 0;
@@ -208,14 +225,58 @@ double CalcSl::sicurezzaNCostante(int i, double* angolo, int* converge)
     double obiettivo = angoloVettore(mx - cx, my - cy);
     double obiettivo2Pi = angoloVettore2Pi(mx - cx, my - cy);
     double theta = 0;
-    if (!cercaAngolo(obiettivo, obiettivo2Pi, cx, cy, 0.001,
-                     [&](double th) { return puntoDominioN(n, th); }, &theta)) {
+    if (normativa::estera(opz.codiceNormativa))
+        return sicurezzaNCostanteEstera(n, mx - cx, my - cy, obiettivo, obiettivo2Pi, angolo, converge);
+    if (!momentoResistenteN(n, obiettivo, obiettivo2Pi, &theta)) {
         *converge = 0;
         return -1;
     }
-    statoFinale(theta);
     *angolo = theta;
-    return fattorePhi() * modulo2D(momentoResX - cx, momentoResY - cy) / modulo2D(mx - cx, my - cy);
+    return modulo2D(momentoResX - cx, momentoResY - cy) / modulo2D(mx - cx, my - cy);
+}
+
+// ACI 318-08 9.3.2 applies phi to the pair: the design strength at Pu is phi Mn found at
+// Pn = Pu / phi, phi following the net tensile strain of that state (9.3.2.2, 10.3.3,
+// 10.3.4). phi = phi(Pu / phi) is found by halving between the compression-controlled
+// value and 0.9; phi Mn at Pn is a moment about the centre phi c(Pn) = c(Pu) of the load.
+double CalcSl::sicurezzaNCostanteEstera(double n, double mx, double my, double obiettivo,
+                                        double obiettivo2Pi, double* angolo, int* converge)
+{
+    double theta = 0;
+    // phi(Pu / phi) - phi: false when Pu / phi has no resisting state.
+    auto scarto = [&](double phi, double* g) {
+        if (!momentoResistenteN(n / phi, obiettivo, obiettivo2Pi, &theta))
+            return false;
+        *g = fattorePhi() - phi;
+        return true;
+    };
+    double lo = opz.spirale ? materiale->phiSpirale : materiale->phiCompressione, hi = 0.9;
+    double g = 0, phi = hi;
+    if (!scarto(hi, &g)) {
+        *converge = 0;
+        return -1;
+    }
+    if (g < 0) {
+        phi = lo;
+        bool ok = scarto(lo, &g);
+        if (!ok || g > 0) {
+            // The fixed point lies between: a state past the domain asks for a larger phi.
+            for (int k = 0; k < 60 && hi - lo > 1e-7; ++k) {
+                phi = (lo + hi) / 2;
+                (scarto(phi, &g) && g <= 0 ? hi : lo) = phi;
+            }
+            phi = hi;
+            if (!scarto(phi, &g)) {
+                *converge = 0;
+                return -1;
+            }
+        }
+    }
+    // The nominal pair (Pn, Mn) stays in the state, its centre with it.
+    centroDominio(n / phi, &centroDominioX, &centroDominioY);
+    *angolo = theta;
+    return phi * modulo2D(momentoResX - centroDominioX, momentoResY - centroDominioY) /
+           modulo2D(mx, my);
 }
 
 double CalcSl::sicurezzaAssiale(double n)
@@ -231,7 +292,10 @@ double CalcSl::sicurezzaAssiale(double n)
     momentoResX = momentoResY = 0;
     if (n == 0)
         return 1000000.0;
-    return fattorePhi() * std::fabs(resistenza / n);
+    // The compression limit of the foreign codes is a design value already (ACI 318-08
+    // 10.3.6: 0.80 phi P0): its phi is not applied again.
+    double phi = trazione ? fattorePhi() : 1.0;
+    return phi * std::fabs(resistenza / n);
 }
 
 double CalcSl::sicurezzaRadiale(int i, double* angolo, int* momentiNulli, int* converge)

@@ -30,11 +30,15 @@ double CalcSl::radiceFcACI() const
     return materiale->limiteRadiceFc ? std::min(r, 8.3) : r;
 }
 
-double CalcSl::lambdaACI(double radiceFc) const
+// ACI 318M-08 8.6.1: with fct specified, lambda = fct / (0.56 sqrt(f'c)) <= 1.0, fct the
+// material's typed tensile strength and f'c its own (the 8.3 MPa cap of the shear
+// formulas is no part of it); else the lambda given.
+double CalcSl::lambdaACI() const
 {
     const MaterialeSezione& m = *materiale;
     if (m.lambdaDaFct)
-        return std::min(convKgcm2MpaEsatta(m.fctd) * 1.8 / radiceFc, 1.0);
+        return std::min(convKgcm2MpaEsatta(m.fctd) /
+                            (0.56 * std::sqrt(convKgcm2MpaEsatta(m.fck))), 1.0);
     return m.lambdaMat;
 }
 
@@ -72,7 +76,7 @@ double CalcSl::vcACI(double n, double mx, double my, double radice, double lambd
 void CalcSl::calcTaglioACI(double n, double mx, double my)
 {
     const MaterialeSezione& m = *materiale;
-    double radice = radiceFcACI(), lambda = lambdaACI(radice);
+    double radice = radiceFcACI(), lambda = lambdaACI();
     RisulSez2& r = *risul;
     r.torsione.radiceFc = convMpaKgcm2Esatta(radice);
     r.torsione.lambdaCls = lambda;

@@ -49,7 +49,7 @@ int CalcSl::calcTorsioneACI(int i)
     const DatiSoll& t = *soll;
     const MaterialeSezione& m = *materiale;
     RisulSez2& r = *risul;
-    double radice = radiceFcACI(), lambda = lambdaACI(radice), phi = m.phiTaglio;
+    double radice = radiceFcACI(), lambda = lambdaACI(), phi = m.phiTaglio;
     r.torsione.radiceFc = convMpaKgcm2Esatta(radice);
     r.torsione.lambdaCls = lambda;
     bool cirsoc = normativa::cirsocNch(opz.codiceNormativa);

@@ -20,17 +20,20 @@ double coeffAssialeNtc(double n, bool asseNeutroInterno, int tipoElemento)
     return n <= 0.01 ? 1000 : ((asseNeutroInterno || tipoElemento == 2) ? 1 : 0);
 }
 
-// NTC 2018 4.1.2.3.5.2 (NTC 2008 4.1.2.1.3.2): alpha_c of the compressed struts, with
-// s_cp capped at 0.2 fcd.
+// NTC 2018 4.1.2.3.5.2 (NTC 2008 4.1.2.1.3.2, EN 1992-1-1 6.2.3(3)): alpha_c of the
+// compressed struts from the mean compressive stress as it is, 1 + s_cp/fcd up to 0.25
+// fcd, 1.25 up to 0.5 fcd, 2.5 (1 - s_cp/fcd) beyond (none left at fcd). The s_cp kept
+// for VRd,c is capped at 0.2 fcd (EN 1992-1-1 6.2.2(1)); the cap is no part of alpha_c.
 void calcAlfaC(double n, double area, double fcd, double* scp, double* alfaC)
 {
     *scp = 0;
     *alfaC = 1;
     if (n >= -0.01)
         return;
-    *scp = std::min(std::fabs(n) / area, 0.2 * fcd);
-    double r = *scp / fcd;
-    *alfaC = r <= 0.25 ? 1 + r : (r <= 0.5 ? 1.25 : 2.5 * (1 - r));
+    double s = std::fabs(n) / area;
+    *scp = std::min(s, 0.2 * fcd);
+    double r = s / fcd;
+    *alfaC = r <= 0.25 ? 1 + r : (r <= 0.5 ? 1.25 : std::max(2.5 * (1 - r), 0.0));
 }
 
 // NTC 2018 eq. 4.1.23 (NTC 2008 eq. 4.1.14): VRd,c = max(0.18 k (100 rho_l fck)^(1/3) /

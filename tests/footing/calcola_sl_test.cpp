@@ -487,9 +487,10 @@ TEST(CalcolaSL, TallFootingVerifiedAsATie)
 TEST(CalcolaSL, CrackSpacingIsThatOfTheBarsAsPlaced)
 {
     // 12 phi16 straight bars and 2 closed phi16 stirrup-bars each way: the stirrup-bars'
-    // bottom legs lie on the two end straight bars. They are one bar for the spacing
-    // (D.M. 1996 4.3.1.7.1.4: srm = 2 (c + s/10) + k2 k3 phi / rho_r, s <= 14 phi = 22.4),
-    // so s is the step of the straight row, (200 - 2 x (4 + 0.8)) / 11 = 17.3091 cm, not 0.
+    // bottom legs lie on the two end straight bars. They are one bar for the spacing, so s
+    // is the step of the straight row, (200 - 2 x (4 + 0.8)) / 11 = 17.3091 cm, not 0;
+    // within 5 (c + phi/2) = 24 cm, so EN 1992-1-1 eq. 7.11 gives sr,max = 3.4 c + 0.8 k2
+    // 0.425 phi / rho.
     Metodo m(1);
     Lavoro l(3);
     l.arma.copriferro = 4;
@@ -516,7 +517,7 @@ TEST(CalcolaSL, CrackSpacingIsThatOfTheBarsAsPlaced)
     ASSERT_GT(r.aperturaFess[0], 0);   // the frequent load cracks the section
     const auto& f = r.fessFreq;        // Ac,eff, As,eff, s, phi, k2, k3, srm, ...
     EXPECT_NEAR(f[2], 190.4 / 11, 1e-9);
-    EXPECT_NEAR(f[6], 2 * (4 + 1.73091) + f[4] * f[5] * f[3] / (f[1] / f[0]), 1e-5);
+    EXPECT_NEAR(f[6], 3.4 * 4 + 0.8 * f[4] * 0.425 * f[3] / (f[1] / f[0]), 1e-5);
 }
 
 TEST(CalcolaSL, CrackWidthOfTheBarsAsPlacedWorkedByHand)
@@ -536,24 +537,20 @@ TEST(CalcolaSL, CrackWidthOfTheBarsAsPlacedWorkedByHand)
     // Uncracked section: A = 12,000 + 15 x 32.1699 = 12,482.55 cm², centroid 30.7306 from
     //   the top, I = 3,899,774 cm⁴: bottom stress -M (60 - 30.7306) / I = -30.0216 kg/cm²,
     //   beyond -0.7 fcfm = -21.963: cracked.
-    // D.M. 1996 4.3.1.7.1.4 (the crack-width Part): eps_sm = sigma_s/Es (1 - b1 b2
-    //   (fcfm/sigma_min)²), b1 = 1, b2 = 0.5, at least 0.4:
-    //   zeta = 1 - 0.5 (31.3757/30.0216)² = 0.453878, eps_sm = 2796.79 x 0.453878 /
-    //   2,038,736 = 6.22642e-4.
-    // Ac,eff: within 7 phi = 11.2 cm of a bar, below half the depth of the stretched zone
-    //   ((60 - x)/2 = 23.43 > 4.8 + 11.2: the circles are whole above, cut at the bottom
-    //   face 4.8 below their centres). Bars s = (200 - 9.6)/11 = 17.3091 apart; each gap
-    //   of half-width a = 8.6545 holds 2 (4.8 a + F(a)), F(a) = a/2 sqrt(R² - a²) +
-    //   R²/2 asin(a/R) = 86.1526, that is 255.389 cm²; each end 4.8 x 4.8 + F(4.8) =
-    //   75.106: Ac,eff = 11 x 255.389 + 2 x 75.106 = 2959.49 cm² (the program samples it in
-    //   cells of about 0.5 cm), rho_r = 28.14867 / 2959.49 = 0.0095113.
-    // srm = 2 (c + s/10) + k2 k3 phi / rho_r = 2 (4 + 1.73091) + 0.4 x 0.125 x 1.6 /
-    //   0.0095113 = 11.4618 + 8.4110 = 19.8728 cm.
-    // wk = 1.7 srm eps_sm = 1.7 x 19.8728 x 6.22642e-4 = 0.021035 cm = 0.2104 mm; with the
-    // coinciding bars read as s = 0 it would be 1.7 x 16.411 x 6.22642e-4 = 0.1737 mm.
+    // NTC 2018 by EN 1992-1-1 7.3.4 (the Circolare's C4.1.2.2.4), Ecm = 22000 (33/10)^0.3
+    //   = 31,476 MPa, alpha_e = Es / Ecm = 6.354087, kt = 0.4:
+    //   hc,ef = min(2.5 (h - d), (h - x)/3, h/2) = min(2.5 x 4.8, 15.621, 30) = 12 cm
+    //   (7.3.2(3)), Ac,eff = 200 x 12 = 2400 cm², rho = 28.14867 / 2400 = 0.0117286;
+    //   s = 17.3091 cm within 5 (c + phi/2) = 24: sr,max = 3.4 c + 0.8 x 0.5 x 0.425 phi /
+    //   rho = 13.6 + 23.19115 = 36.79115 cm (eq. 7.11);
+    //   eps_sm - eps_cm = (sigma_s - kt fctm / rho (1 + alpha_e rho)) / Es = (2796.79 -
+    //   958.19) / 2,038,736 = 9.018447e-4, above 0.6 sigma_s / Es = 8.23096e-4 (eq. 7.9);
+    //   wk = sr,max (eps_sm - eps_cm) = 0.331799 mm (eq. 7.8), where the D.M. 1996 formula
+    //   gave 0.2104 mm (zeta 0.453878, srm 19.8728 cm).
     Metodo m(1);
     Lavoro l(3);
     l.mat.fcfm = 1.2 * l.mat.fctm;
+    l.mat.moduloE = 22000 * std::pow(3.3, 0.3) * 10.19367991845056;
     l.arma.copriferro = 4;
     l.arma.staffoniChiusi = 1;
     for (ArmaturaDirezione* a : {&l.arma.armaturaX, &l.arma.armaturaY}) {
@@ -576,18 +573,22 @@ TEST(CalcolaSL, CrackWidthOfTheBarsAsPlacedWorkedByHand)
     ASSERT_EQ(c.calcolaSL(0, A, A, 0), 1);
     const RisulDir& r = l.risul.risulDirX;
     EXPECT_NEAR(r.momentiServizio[5], 4000000, 1e-3);
-    const auto& f = r.fessFreq;   // Ac,eff, As,eff, s, phi, k2, k3, srm, zeta, sMin, s_s, b1, b2, eps
-    EXPECT_NEAR(f[0], 2959.49, 2959.49 * 5e-3);
+    // Ac,eff, As, s, phi_eq, k2, alpha_e, sr,max, hc,ef, sMin, sigma_s, kt, h - x, eps_sm - eps_cm
+    const auto& f = r.fessFreq;
+    EXPECT_NEAR(f[0], 2400, 1e-6);
     EXPECT_NEAR(f[1], 28.14867, 1e-4);
     EXPECT_NEAR(f[2], 17.30909, 1e-5);
     EXPECT_NEAR(f[3], 1.6, 1e-9);
-    EXPECT_NEAR(f[5], 0.125, 1e-7);
-    EXPECT_NEAR(f[6], 19.8728, 19.8728 * 2e-3);
-    EXPECT_NEAR(f[7], 0.453878, 1e-5);
+    EXPECT_NEAR(f[4], 0.5, 1e-9);
+    EXPECT_NEAR(f[5], 6.354087, 1e-6);
+    EXPECT_NEAR(f[6], 36.79115, 1e-5);
+    EXPECT_NEAR(f[7], 12, 1e-6);
     EXPECT_NEAR(f[8], -30.0216, 1e-3);
     EXPECT_NEAR(f[9], -2796.79, 0.01);
-    EXPECT_NEAR(f[12], 6.22642e-4, 1e-8);
-    EXPECT_NEAR(r.aperturaFess[0], 0.2104, 0.2104 * 2e-3);
+    EXPECT_NEAR(f[10], 0.4, 1e-7);
+    EXPECT_NEAR(f[11], 60 - 13.13678, 1e-4);
+    EXPECT_NEAR(f[12], 9.018447e-4, 1e-9);
+    EXPECT_NEAR(r.aperturaFess[0], 0.331799, 1e-6);
 }
 
 TEST(CalcolaSL, ShearBarsAreCountedWholeOverTheOverhang)

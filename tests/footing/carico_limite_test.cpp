@@ -167,6 +167,14 @@ TEST(CaricoLimite, NotApplicableCases)
         {2, 0, 0, 0, 5000, 0.1, -6, "La formula non è applicabile in quanto |H|>(Af*ca)."},
         // A horizontal force above the vertical one leaves no inclination factor.
         {3, 50, 0, 0, 11000, 0, -4, "La formula non è applicabile in quanto iq<0."},
+        // Terzaghi and Meyerhof have no slope or tilt factors: refused, not computed flat.
+        {0, 30, 10, 0, 0, 0, -8, "La formula non è applicabile in quanto il metodo di Terzaghi "
+                                 "non tiene conto dell'inclinazione del piano campagna (10.00°)."},
+        {1, 30, 0, 5, 0, 0, -8, "La formula non è applicabile in quanto il metodo di Meyerhof "
+                                "non tiene conto dell'inclinazione del piano di posa (5.00°)."},
+        {0, 0, 10, 5, 0, 0, -8, "La formula non è applicabile in quanto il metodo di Terzaghi "
+                                "non tiene conto dell'inclinazione del piano campagna (10.00°) "
+                                "né di quella del piano di posa (5.00°)."},
     };
     for (auto k : casi) {
         DatiCalcolo d = terreno(k.metodo);
@@ -187,7 +195,7 @@ TEST(CaricoLimite, NotApplicableCases)
             EXPECT_NEAR(r.phiCarLim, 15, 1e-12);
         }
     }
-    EXPECT_EQ(ui.contaBox(), 5);
+    EXPECT_EQ(ui.contaBox(), 8);
 }
 
 TEST(CaricoLimite, CasesThatWriteNothing)
@@ -391,9 +399,10 @@ TEST(CaricoLimite, InclinedLoadOnASlopeOverATiltedBasePerMethod)
     //   gq = ggamma = (1 - 0.5 tan beta)^5 = 0.79960, gc = 1 - 5/147 = 0.96599.
     // Vesic 1975: iq = (1 - 0.1)^m = 0.84487, igamma = 0.9^(m+1) = 0.76038, ic = 0.83595;
     //   bq = bgamma = (1 - eta tan phi)² = 0.80862, gq = ggamma = (1 - tan beta)² = 0.83268;
-    //   bc, gc as Hansen.
-    // Brinch-Hansen: i, b, g of q and gamma as Vesic; bc = bq - (1 - bq)/(Nc tan phi) =
-    //   0.79762, gc = gq - (1 - gq)/(Nc tan phi) = 0.82306.
+    //   bc = bq - (1 - bq)/(Nc tan phi) = 0.79762, gc = gq - (1 - gq)/(Nc tan phi) =
+    //   0.82306 (not Hansen's 1 - eta°/147, 1 - beta°/147, which leave the c term 37 %
+    //   high: 3.82979 against 2.79274).
+    // Brinch-Hansen: i, b, g as Vesic.
     // EC7 (EN 1997-1 D.4): V + A' c' cot phi = 110,392.3, iq = (1 - 10,000/110,392.3)^1.6 =
     //   0.85905, igamma = ()^2.6 = 0.78123, ic = 0.85095; b and g as Brinch-Hansen.
     // qlim = c' Nc sc ic dc gc bc + q Nq sq iq dq gq bq + 0.5 gamma B Ngamma sgamma igamma
@@ -404,8 +413,8 @@ TEST(CaricoLimite, InclinedLoadOnASlopeOverATiltedBasePerMethod)
          0.817476386, 0.761801006, 6.894556378},
         {3, 0.835951202, 0.844866354, 0.760379719, 0.823061291, 0.832676939, 0.797622547,
          0.808620651, 0.808620651, 7.733935558},
-        {4, 0.835951202, 0.844866354, 0.760379719, 0.965986395, 0.832676939, 0.931972789,
-         0.808620651, 0.808620651, 8.329833715},
+        {4, 0.835951202, 0.844866354, 0.760379719, 0.823061291, 0.832676939, 0.797622547,
+         0.808620651, 0.808620651, 7.292783849},
         {5, 0.850950275, 0.859050309, 0.781232357, 0.823061291, 0.832676939, 0.797622547,
          0.808620651, 0.808620651, 6.353647563}};
     for (const Caso& k : casi) {
@@ -438,9 +447,7 @@ TEST(CaricoLimite, UndrainedTiltedBaseUnderAnInclinedLoadPerMethod)
     // phi = 0, cu = 0.5, ca = 0.3, B = 200, L = 300 (B/L = 2/3, A = 60,000), D = 100
     // (k = 0.5), qu = 100 x 0.002 = 0.2; N = 100,000, HB = 5,000 (m = 1.6), eta = 10°
     // (0.174533 rad), shape factors kept; beta must stay 0 (beta > phi is refused).
-    // Meyerhof 1963: Nc = pi + 2, Kp = 1, sc = 1 + 0.2 x 2/3 = 1.13333, alpha = atan 0.05
-    //   = 2.8624°, ic = iq = (1 - 2.8624/90)² = 0.93740 in place of the depth factors:
-    //   0.5 x 5.14159 x 1.13333 x 0.93740 + 0.2 x 0.93740 = 2.91867.
+    // Meyerhof 1963 has no base-tilt factor: the case is refused (NotApplicableCases).
     // Hansen 1970, additive: sc' = 0.2 B/L = 0.13333, dc' = 0.4 k = 0.2, bc' = 10/147 =
     //   0.068027, ic' = 0.5 (1 - sqrt(1 - 5,000/(60,000 x 0.3))) = 0.075082;
     //   5.14 x 0.5 x (1 + sc' + dc' - ic' - bc') + 0.2 = 3.25888; without the shape term
@@ -452,8 +459,7 @@ TEST(CaricoLimite, UndrainedTiltedBaseUnderAnInclinedLoadPerMethod)
     //   (60,000 x 0.5))) = 0.95644, bc = 0.93211: 2.79665. Square 200 x 200: sc = 1.2,
     //   ic = 0.5 (1 + sqrt(1 - 5,000/20,000)) = 0.93301: 2.88206.
     struct Caso { int metodo; double L; bool forma; double Nc, sc, ic, bc, qlim; };
-    const Caso casi[] = {{1, 300, true, M_PI + 2, 1.133333333, 0.937402521, 1, 2.918667591},
-                         {2, 300, true, 5.14, 0.133333333, 0.075081707, 10.0 / 147, 3.258876747},
+    const Caso casi[] = {{2, 300, true, 5.14, 0.133333333, 0.075081707, 10.0 / 147, 3.258876747},
                          {2, 300, false, 5.14, 0, 0.075081707, 10.0 / 147, 2.916210081},
                          {3, 300, true, 5.14, 1.133333333, 0.913532209, 0.932109392, 3.176204576},
                          {3, 300, false, 5.14, 1, 0.913532209, 0.932109392, 2.826062861},

@@ -149,6 +149,44 @@ TEST(PerimetroPunz, PositionOfTheColumn)
     EXPECT_EQ(indice, 2);
 }
 
+TEST(PerimetroPunz, ABaseEdgeNearTheColumnIsTakenBackToIt)
+{
+    // d = 400. An edge nearer than d (EN 1992-1-1 6.4.2(5): "near or on an edge") comes
+    // back to the column, so that the column is an edge or corner column of the base the
+    // check works on; where the opposite edge is near too, only an edge in the outer third
+    // of the clear width between them does (a gap below 0.1 d = 40 always does).
+    struct Caso {
+        const char* nome;
+        double lato, bx, by, xc, yc;
+        int tagli, codice;
+        double xMax, yMax;   // of the base the check works on
+    };
+    const Caso casi[] = {
+        {"inner", 3000, 400, 400, 0, 0, 0, pilastroInterno, 1500, 1500},
+        {"2 mm from the top edge", 3000, 400, 400, 0, 1298, 1, pilastroBordo, 1500, 1498},
+        {"399 mm from it", 3000, 400, 400, 0, 901, 1, pilastroBordo, 1500, 1101},
+        {"401 mm from it", 3000, 400, 400, 0, 899, 0, pilastroInterno, 1500, 1500},
+        {"50 mm off the top-right corner", 3000, 400, 400, 1250, 1250, 2, pilastroAngolo, 1450,
+         1450},
+        {"midway in a small base", 1000, 400, 400, 0, 0, 0, pilastroInterno, 500, 500},
+        {"outer third of a small base", 1000, 400, 400, 0, 199, 1, pilastroBordo, 500, 399},
+        {"past the outer third", 1000, 400, 400, 0, 95, 0, pilastroInterno, 500, 500},
+        {"2 mm from both sides", 1000, 996, 400, 0, 0, 2, pilastroDueBordiOpposti, 498, 500},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Punti pil = rettangolo(c.bx, c.by, c.xc, c.yc), t;
+        EXPECT_EQ(baseSulPilastro(pil, base(c.lato), 400, t), c.tagli);
+        std::vector<uint8_t> bordi;
+        int indice;
+        EXPECT_EQ(posizionePilastro(pil, t, bordi, indice), c.codice);
+        double xM, xm, yM, ym;
+        estensioneContorno(t, xM, xm, yM, ym);
+        EXPECT_NEAR(xM, c.xMax, 1e-9);
+        EXPECT_NEAR(yM, c.yMax, 1e-9);
+    }
+}
+
 TEST(PerimetroPunz, PerimeterOutsideTheBaseIsEmpty)
 {
     ContornoRaccordato c = contornoControllo(false, rettangolo(400, 400, 5000, 5000), 200);

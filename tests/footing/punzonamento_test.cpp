@@ -480,25 +480,72 @@ TEST(Punzonamento, MaximumStressAlongTheColumnFollowsTheConcreteClass)
     EXPECT_NEAR(p.risul.vRdMaxPunz, 5.0184, 1e-9);
 }
 
-TEST(Punzonamento, PerimeterAlongTheColumnTakesItsOwnBeta)
+TEST(Punzonamento, PerimeterAlongTheColumnTakesTheBetaOfTheBasicPerimeter)
 {
-    // A large moment on a small action: beta belongs to the VEd,red, u and W of its own
-    // perimeter. The critical perimeter's (2.947 here; under partial contact, where it keeps
-    // little of VEd, many times more) must not stand for u0's. EN 1992-1-1 eq. 6.51 at u0
-    // (inner 400 x 400 column, d = 444):
-    //   VEd = 20,000 x 9.81 = 196,200 N, p = 196,200 / 2600² = 0.0290237 MPa,
-    //   VEd,red = 196,200 - 160,000 p = 191,556.2 N; M = 20,000 kg·m = 1.962e8 N·mm;
-    //   u0 = 1600, W0 = c1²/2 + c1 c2 = 240,000 mm² (eq. 6.41 at the face), k = 0.6:
-    //   beta0 = 1 + 0.6 x 1.962e8 x 1600 / (191,556.2 x 240,000) = 5.09698.
+    // A large moment on a small action. EN 1992-1-1 6.4.5(3) checks vEd = beta VEd /
+    // (u0 d) with the beta of 6.4.3: eq. 6.39 on the basic perimeter u1 at 2d with the
+    // column's MEd / VEd; neither the critical perimeter's (2.947 here; under partial
+    // contact, where it keeps little of VEd, many times more) nor one worked on u0's own
+    // outline (5.09698 with W0 = c1²/2 + c1 c2). Inner 400 x 400 column, d = 444, base
+    // 2600 x 2600: the perimeter at 2d = 888 lies inside it (200 + 888 < 1300).
+    //   VEd = 20,000 x 9.81 = 196,200 N, M = 20,000 kg·m = 1.962e8 N·mm, M / VEd = 1000 mm;
+    //   u1 = 4 x 400 + 2 pi 888 = 7179.469 mm, W1 = c1²/2 + c1 c2 + 4 c2 d + 16 d² +
+    //   2 pi d c1 = 5,220,469.7 mm² (eq. 6.41), k = 0.6 (Table 6.1):
+    //   beta = 1 + 0.6 x 1000 x 7179.469 / 5,220,469.7 = 1.825152;
+    //   p = 196,200 / 2600² = 0.0290237 MPa, VEd,red = 196,200 - 160,000 p = 191,556.2 N;
+    //   vEd = 1.825152 x 191,556.2 / (1600 x 444) = 0.492144 MPa.
     MetodoCalcolo m(1);
     Plinto p(130, 50, 40);
     p.dettagliata(20000, 0, 20000);
     const RisulPunz& u0 = p.comb.punzU0;
     EXPECT_NEAR(u0.u, 1600, 1e-9);
     EXPECT_NEAR(u0.vEdRid, 191556.2, 0.1);
-    EXPECT_NEAR(u0.beta, 5.09698, 5.09698 * 2e-3);
-    EXPECT_NEAR(u0.vEdTens, u0.beta * u0.vEdRid / (1600 * 444), 1e-9);
+    EXPECT_NEAR(u0.uBeta, 7179.469, 1e-3);
+    EXPECT_NEAR(u0.w12[1], 5220469.7, 0.1);
+    EXPECT_NEAR(u0.beta, 1.825152, 1e-6);
+    EXPECT_NEAR(u0.vEdTens, 0.492144, 1e-6);
+    EXPECT_GT(p.comb.punzU.beta, 2.9);   // the critical perimeter's own
     EXPECT_EQ(p.risul.spessoreInsuffPunz, 0);
+}
+
+TEST(Punzonamento, CornerColumnOnOrNearTheEdgesIsTheSameCornerColumn)
+{
+    // A 300 x 300 column in a 1500 x 1500 x 500 base, N = 50 t, no moment: d = 500 - 40 -
+    // 16 = 444 mm, VEd = 490,500 N, p = VEd / 1500² = 0.218 MPa. On both edges of a corner,
+    // or nearer to them than d (EN 1992-1-1 6.4.2(5): "near or on an edge"), it is a corner
+    // column:
+    //   u0 = min(c1 + c2, 3d) = 600 mm (6.4.5(3)), VEd,red = VEd - 300² p = 470,880 N;
+    //   beta = u1 / u1* (6.4.3(5), Fig. 6.20) on the basic perimeter at 2d = 888 mm:
+    //   u1 = pi/2 2d + c1 + c2 = 1994.867, u1* = pi/2 2d + 2 min(1.5 d, c/2) = 1694.867,
+    //   beta = 1.177005; vEd = 1.177005 x 470,880 / (600 x 444) = 2.08044 MPa.
+    // Off by 0.5 mm, 2 mm, 5 cm: the same. 2d = 888 mm off, it stands 312 mm from the two
+    // opposite edges (nearer than d and than half the 888 on the other side): the corner
+    // column of the opposite corner, the same values. In the middle (600 mm from every
+    // edge, more than d) an inner column: u0 = 2 (c1 + c2) = 1200 mm, beta = 1 (no
+    // moment), vEd = 470,880 / (1200 x 444) = 0.88378 MPa.
+    struct Caso {
+        double scostamento;   // cm off both edges of the first corner
+        double u0, beta, vEd;
+    };
+    const Caso casi[] = {{0, 600, 1.177005, 2.08044},    {0.05, 600, 1.177005, 2.08044},
+                         {0.2, 600, 1.177005, 2.08044},  {5, 600, 1.177005, 2.08044},
+                         {88.8, 600, 1.177005, 2.08044}, {60, 1200, 1, 0.88378}};
+    MetodoCalcolo m(1);
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.scostamento);
+        Plinto p(75, 50, 30);
+        const double vicino = 15 + k.scostamento, lontano = 135 - k.scostamento;
+        p.dati.dimensioni.As = p.dati.dimensioni.Bs = vicino;
+        p.dati.dimensioni.Ad = p.dati.dimensioni.Bg = lontano;
+        p.dettagliata(50000);
+        const RisulPunz& u0 = p.comb.punzU0;
+        EXPECT_NEAR(p.risul.dPunz, 444, 1e-9);
+        EXPECT_NEAR(u0.u, k.u0, 1e-6);
+        EXPECT_NEAR(u0.vEdRid, 470880, 0.5);
+        EXPECT_NEAR(u0.beta, k.beta, 1e-6);
+        EXPECT_NEAR(u0.vEdTens, k.vEd, 1e-5);
+        EXPECT_EQ(p.risul.spessoreInsuffPunz, 0);
+    }
 }
 
 TEST(PunzonamentoSemplificato, AllowableStresses)

@@ -90,6 +90,9 @@ TEST_F(Sle, AnUncrackedSectionPrintsItsTextWithATab)
 
 TEST_F(Sle, AWideCrackFailsAndTheLegendFollows)
 {
+    // The D.M. 1996 formula for the NTC 2005 (limits 0.1, 0.2, 0.4 mm) with its terms: Ac,eff,
+    // As,eff, s, phi, k2, k3, srm, zeta, ...
+    lavoro.vari.codiceNormativa = 1;
     lavoro.vari.ambiente = 1;
     lavoro.vari.sensibArma = 0;
     d.combServizio = {0, 0, 0, 0, 4, 5};
@@ -99,10 +102,50 @@ TEST_F(Sle, AWideCrackFailsAndTheLegendFollows)
     const Materiale& m = lavoro.materiale();
     EXPECT_EQ(writer.scriviVerificheSLE(&doc, d, &m), 1);
     const std::string t = testo();
-    // Environment 1, not sensitive: the frequent width against w2 = 0.3 mm of NTC.
-    EXPECT_NE(t.find("wk=1.7•srm•esm=0.3500 mm > w2=0.3 mm\t" + caricaTesto(20782)), std::string::npos) << t;
+    // Environment 1, not sensitive: the frequent width against w2.
+    EXPECT_NE(t.find("wk=1.7•srm•esm=0.3500 mm > w2=0.2 mm\t" + caricaTesto(20782)), std::string::npos) << t;
     EXPECT_NE(t.find("c=4.00 cm; Aceff=200.00 cm²; As=4.00 cm²; r=As/Aceff=0.020000; s=15.00 cm"), std::string::npos) << t;
     EXPECT_NE(t.find("posto (per gli altri simboli vedere la normativa):"), std::string::npos);
+    EXPECT_NE(t.find("z = 1-b1•b2•(fc/st)²"), std::string::npos) << t;
+}
+
+// The NTC 2008 and 2018 by EN 1992-1-1 7.3.4, its terms in the results: Ac,eff, As, s,
+// phi_eq, k2, alpha_e, sr,max, hc,ef, sMin, sigma_s, kt, h - x, eps_sm - eps_cm. Each line
+// recomputes from what it prints: rho = 4 / 200 = 0.02; sr,max = 3.4 x 4 + 0.8 x 0.5 x
+// 0.425 x 1.6 / 0.02 = 27.2 cm (eq. 7.11, s = 15 within 5 (c + phi/2) = 24); with s = 30
+// beyond it, 1.3 (h - x) = 1.3 x 40 = 52 cm (eq. 7.14); wk = 27.2 x 0.001 x 10 = 0.272 mm.
+TEST_F(Sle, ACrackOfTheNtcPrintsTheTermsOfEurocode2)
+{
+    lavoro.vari.ambiente = 1;
+    lavoro.vari.sensibArma = 0;
+    for (double s : {15.0, 30.0}) {
+        SCOPED_TRACE(s);
+        vista.Clear();
+        const double srMax = s == 15 ? 27.2 : 52;
+        d.combServizio = {0, 0, 0, 0, 4, 5};
+        d.verFess = {1, 1, 1};
+        d.aperturaFess = {srMax * 0.001 * 10, 0.1, 0};
+        d.fessFreq = {200, 4, s, 1.6, 0.5, 6.354087, srMax, 2.5, -25, -2000, 0.4, 40, 0.001};
+        const Materiale& m = lavoro.materiale();
+        EXPECT_EQ(writer.scriviVerificheSLE(&doc, d, &m), 0);
+        const std::string t = testo();
+        EXPECT_NE(t.find(formatta("wk=sr,max•(esm-ecm)=%.4f mm < w2=0.3 mm", srMax * 0.01)), std::string::npos) << t;
+        EXPECT_NE(t.find(formatta("c=4.00 cm; hc,ef=2.50 cm; Ac,eff=200.00 cm²; As=4.00 cm²; r=As/Ac,eff=0.020000; "
+                                  "s=%.2f cm", s)),
+                  std::string::npos)
+            << t;
+        EXPECT_NE(t.find(s == 15 ? "f=1.60 cm; k1=0.8; k2=0.5000; k3=3.4; k4=0.425; sr,max=k3•c+k1•k2•k4•f/r=27.2000 cm"
+                                 : "f=1.60 cm; s > 5•(c+f/2): sr,max=1.3•(h-x)=52.0000 cm; h-x=40.00 cm"),
+                  std::string::npos)
+            << t;
+        EXPECT_NE(t.find(formatta("ss=-2000.00 Kg/cm²; kt=0.4; fct,eff=fctm=%.2f Kg/cm²; ae=Es/Ecm=6.3541; Es=%.0f Kg/cm²",
+                                  m.fctm, m.es)),
+                  std::string::npos)
+            << t;
+        EXPECT_NE(t.find("esm-ecm=max[(|ss|-kt•fct,eff/r•(1+ae•r))/Es; 0.6•|ss|/Es]=0.001000"), std::string::npos) << t;
+        EXPECT_NE(t.find("hc,ef = min[2.5•(h-d); (h-x)/3; h/2]"), std::string::npos) << t;
+        EXPECT_EQ(t.find("srm"), std::string::npos) << t;
+    }
 }
 
 TEST_F(Sle, ACheckWhoseTableHasNoCombinationIsSaidNotMadeAndFails)
@@ -125,7 +168,7 @@ TEST_F(Sle, ACheckWhoseTableHasNoCombinationIsSaidNotMadeAndFails)
     EXPECT_NE(t.find("Comb. freq.: nessuna combinazione, fessurazione non verificata " + caricaTesto(20782)),
               std::string::npos) << t;
     EXPECT_EQ(t.find("w3="), std::string::npos) << t;
-    EXPECT_NE(t.find("wk=1.7•srm•esm=0.1200 mm < w2=0.3 mm  => VERIFICA POSITIVA"), std::string::npos) << t;
+    EXPECT_NE(t.find("wk=sr,max•(esm-ecm)=0.1200 mm < w2=0.3 mm  => VERIFICA POSITIVA"), std::string::npos) << t;
 
     // No quasi-permanent table either: its stress check is said not made, the rare ones
     // keep their lines, and the stress block's verdict is not positive.

@@ -276,40 +276,40 @@ TEST(CalcSlDominio, CompressioneForteNellaRegioneTre)
     EXPECT_GT(sic, 1);
 }
 
+// ACI 318-08 9.3.2.2 and 10.3.4 on the final state: 0.65 up to the yield strain of the
+// extreme stretched bar, 0.9 from 0.005, linear between.
+double phiDelloStato(const CalcSl& c, int nFerri)
+{
+    double et = *std::max_element(c.valoriFerri.begin(), c.valoriFerri.begin() + nFerri);
+    double ey = c.deformSnervamento;
+    return et <= ey ? 0.65 : et >= 0.005 ? 0.9 : 0.65 + 0.25 * (et - ey) / (0.005 - ey);
+}
+
 TEST(CalcSlDominio, FattorePhiDelACIDallaDeformazioneDelFerroTeso)
 {
     // ACI 318-08 9.3.2.2 and 10.3.4: phi = 0.65 while the net tensile strain of the
     // extreme bar eps_t stays within eps_y = fy/Es, 0.9 from eps_t = 0.005 (tension
-    // controlled), linear between; the safety factor is phi Mn / Mu. The beam 30 x 50 with
-    // 4 bars of 16 mm a face, d = 46 cm, parabola-rectangle: with 0.0035 at the top,
-    // eps_t = 0.005 at c = 18.9 cm (N about -98 t), eps_y = 0.00196 at c = 29.5 cm (N about
-    // -150 t).
-    struct Caso { double n, epsDa, epsA; };
-    const Caso casi[] = {{0, 0.006, 1},            // tension controlled
-                         {-93000, 0.005, 0.006},   // just past 0.005
-                         {-125000, 0.0025, 0.005}, // transition
-                         {-200000, -1, 0.0019}};   // compression controlled
-    for (const Caso& k : casi) {
-        SCOPED_TRACE(k.n);
+    // controlled), linear between; 9.3.2 applies it to the pair, so the state is the one
+    // at Pn = Pu / phi and the safety factor is phi Mn / Mu. The beam 30 x 50 with 4 bars
+    // of 16 mm a face, parabola-rectangle, from tension controlled to compression
+    // controlled.
+    for (double n : {0.0, -93000.0, -125000.0, -200000.0}) {
+        SCOPED_TRACE(n);
         SezioneProva s;
         trave30x50(s);
         s.opz.codiceNormativa = 108;
         s.mat.leggeCls = 1;
         s.mat.alfaCc = 0.85;
-        s.combinazione(k.n, 1e6, 0);
+        s.combinazione(n, 1e6, 0);
         auto c = crea(s);
         double angolo = 0;
         int conv = 0;
         double sic = c->sicurezzaNCostante(0, &angolo, &conv);
         ASSERT_EQ(conv, 1);
-        double et = *std::max_element(c->valoriFerri.begin(), c->valoriFerri.begin() + s.nFerri);
-        ASSERT_GE(et, k.epsDa);
-        ASSERT_LT(et, k.epsA);
-        double ey = c->deformSnervamento;
-        double phi = et <= ey ? 0.65 : et >= 0.005 ? 0.9 : 0.65 + 0.25 * (et - ey) / (0.005 - ey);
+        double phi = phiDelloStato(*c, s.nFerri);
+        EXPECT_NEAR(phi * c->sforzoRes, n, 5.0);
         double mn = std::hypot(c->momentoResX - c->centroDominioX, c->momentoResY - c->centroDominioY);
-        double mu = std::hypot(1e6 - c->centroDominioX, c->centroDominioY);
-        EXPECT_NEAR(sic, phi * mn / mu, 1e-9 * sic);
+        EXPECT_NEAR(sic, phi * mn / 1e6, 1e-6 * sic);   // phi is halved to 1e-7
     }
 }
 
@@ -360,20 +360,26 @@ TEST(CalcSlDominio, FlessioneACIConBloccoRettangolare)
     }
 }
 
-// Under compression too the plane with the block is found at the applied N. Worked by
-// hand as above with c from 0.85 f'c b beta1 c + As' s' - As s = -N (bars at Es eps within
-// +-fy, eps = 0.003 (d - c) / c), Mn about the centroid, phi by 9.3.2.2 and 10.3.4 with
-// eps_y = 0.0014: 0.65 up to eps_y, 0.9 from 0.005, linear between:
-//   N = -50 t:  c = 9.052 cm,  eps_t = 0.01225, phi 0.9,     Mn = 2 021 761, phi Mn = 1 819 584;
-//   N = -125 t: c = 22.630 cm, eps_t = 0.00310, phi 0.76793, Mn = 2 886 908, phi Mn = 2 216 938;
-//   N = -200 t: c = 34.888 cm, eps_t = 0.00096, phi 0.65,    Mn = 2 771 426, phi Mn = 1 801 427.
+// Under compression ACI 318-08 9.3.2 applies phi to the pair: the design strength at Pu
+// is phi Mn with Mn found at Pn = Pu / phi, and phi (9.3.2.2, 10.3.4: 0.65 up to eps_y =
+// 0.0014, 0.9 from 0.005, linear between) follows the net tensile strain of that state, so
+// phi = phi(eps_t(Pu / phi)). Worked by hand as above with c from 0.85 f'c b beta1 c + As'
+// s' - As s = -Pn (bars at Es eps within +-fy, eps_t = 0.003 (d - c) / c), Mn about the
+// centroid, phi by halving:
+//   Pu = -50 t:  phi 0.9,      Pn = -55 556,  c = 10.058, eps_t = 0.010721, phi Mn = 1 903 977;
+//   Pu = -100 t: phi 0.731856, Pn = -136 639, c = 24.737, eps_t = 0.002579, phi Mn = 2 154 275;
+//   Pu = -125 t: phi 0.65,     Pn = -192 308, c = 33.854, eps_t = 0.001076, phi Mn = 1 844 115;
+//   Pu = -190 t: phi 0.65,     Pn = -292 308, c = 48.333, eps_t = -0.000145, phi Mn = 1 054 615.
+// phi Mn at Pn = Pu (phi of that state, Mn at Pu) overstates them by 9 %, 20 % and 76 % at
+// -100, -125 and -190 t: 2 354 628, 2 216 938 and 1 856 484.
 TEST(CalcSlDominio, BloccoRettangolareTrovaIlPianoDiOgniN)
 {
-    struct Caso { double n, phiMn, epsT; };
-    const Caso casi[] = {{0, 913579, 0.031085},
-                         {-50000, 1819584, 0.012245},
-                         {-125000, 2216938, 0.003098},
-                         {-200000, 1801427, 0.000955}};
+    struct Caso { double n, phi, phiMn, epsT; };
+    const Caso casi[] = {{0, 0.9, 913579, 0.031085},
+                         {-50000, 0.9, 1903977, 0.010721},
+                         {-100000, 0.731856, 2154275, 0.002579},
+                         {-125000, 0.65, 1844115, 0.001076},
+                         {-190000, 0.65, 1054615, -0.000145}};
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.n);
         SezioneProva s;
@@ -385,15 +391,32 @@ TEST(CalcSlDominio, BloccoRettangolareTrovaIlPianoDiOgniN)
         double sic = c->sicurezzaNCostante(0, &angolo, &conv);
         ASSERT_EQ(conv, 1);
         EXPECT_NEAR(sic, k.phiMn / 1e6, 2e-4 * sic);
-        EXPECT_NEAR(c->sforzoRes, k.n, 5.0);
+        EXPECT_NEAR(c->sforzoRes, k.n / k.phi, 5.0);
         double et = *std::max_element(c->valoriFerri.begin(), c->valoriFerri.begin() + s.nFerri);
         EXPECT_NEAR(et, k.epsT, 2e-4 * std::fabs(k.epsT) + 1e-6);
     }
 }
 
+// Pure compression: the limit 0.80 phi P0 of ACI 318-08 10.3.6.2 is a design value, the
+// safety factor its ratio to Pu, phi not applied a second time. P0 = 0.85 f'c (Ag - Ast)
+// + fy Ast = 216.62 x (1500 - 16.085) + 2854.23 x 16.085 = 367 349 kg, 0.80 x 0.65 x P0 =
+// 191 022 kg; at Pu = -150 t, 1.27348 (0.82776 with phi twice).
+TEST(CalcSlDominio, CompressioneSempliceACIConPhiUnaVolta)
+{
+    SezioneProva s;
+    traveACI(s);
+    s.combinazione(-150000, 0, 0);
+    auto c = crea(s);
+    double angolo = 0;
+    int conv = 0;
+    double sic = c->sicurezzaNCostante(0, &angolo, &conv);
+    ASSERT_EQ(conv, 1);
+    EXPECT_NEAR(sic, 191021.72 / 150000, 1e-5);
+}
+
 // A round column, whose strips all differ in width, with the block at an oblique load:
-// the plane is found at the applied N from pure bending to heavy compression, and by the
-// radial search too.
+// the plane is found at the applied Pu / phi (ACI 318-08 9.3.2) from pure bending to heavy
+// compression, and by the radial search too.
 TEST(CalcSlDominio, BloccoRettangolareSuSezioneCircolare)
 {
     for (double n : {0.0, -30000.0, -80000.0, -150000.0}) {
@@ -410,7 +433,7 @@ TEST(CalcSlDominio, BloccoRettangolareSuSezioneCircolare)
         int conv = 0, nulli = 0;
         ASSERT_GT(c->sicurezzaNCostante(0, &angolo, &conv), 0);
         ASSERT_EQ(conv, 1);
-        EXPECT_NEAR(c->sforzoRes, n, 5.0);
+        EXPECT_NEAR(phiDelloStato(*c, s.nFerri) * c->sforzoRes, n, 5.0);
         ASSERT_GT(c->sicurezzaRadiale(0, &angolo, &nulli, &conv), 0);
         EXPECT_EQ(conv, 1);
     }

@@ -98,7 +98,8 @@ TEST(CalcSlEsercizio, LimitiDiProgettoPiuStretti)
     EXPECT_EQ(s.risul.esitoSleTensioniRara, 0);
 }
 
-// A 20 x 20 tie with 4 bars of 20 mm at (+-5, +-5) under N = 20 t with e = 2 cm.
+// A 20 x 20 tie with 4 bars of 20 mm at (+-5, +-5) under N = 20 t with e = 2 cm, by the
+// D.M. 1996 (4.3.1.7.1.4) as the D.M. 1996 and the NTC 2005 take it.
 // Cracked (bars alone): forces 0.7 N and 0.3 N, sigma_s = -2228.17 and -954.93, plane
 // 8.4883 y - 106.103 (neutral axis at y = 12.5, outside: k3 = (s1 + s2) / (8 s1) = 5/36).
 // Uncracked: A = 400 + 15 x 4 pi = 588.50, I = 13333.3 + 15 x 4 pi x 25 = 18045.7,
@@ -117,6 +118,7 @@ TEST(CalcSlEsercizio, AperturaFessureDelTirante)
         for (double x : {-5.0, 5.0})
             s.ferro(x, y, 20);
     s.servizio(20000, 40000);
+    s.opz.codiceNormativa = s.opz.codiceCalcolo = 0;
     auto c = s.crea();
     double sMin = 0, srm = 0, eps = 0;
     double wk = c->aperturaFessura(&s.frequenti, 0, &sMin, &srm, &eps);
@@ -128,6 +130,99 @@ TEST(CalcSlEsercizio, AperturaFessureDelTirante)
     EXPECT_NEAR(srm, 13.97887, 1e-4);
     EXPECT_NEAR(eps, 9.27259e-4, 1e-8);
     EXPECT_NEAR(wk, 0.220355, 1e-5);
+}
+
+// The NTC 2008 and 2018 work the width by EN 1992-1-1 7.3.4 (the Circolare, C4.1.2.2.4),
+// for which their limits are set. C25/30: fctm = 0.3 x 25^(2/3) = 2.5649 MPa, Ecm =
+// 22000 (33/10)^0.3 = 31476 MPa, Es = 200000 MPa (alpha_e = 6.354087), kt = 0.4.
+// A 100 x 60 strip, 6 bars of 20 mm 15 cm apart, cover c = 7.5 cm (d = 51.5, As =
+// 18.8496 cm²), cracked with n = 15: x = 14.4705 cm, I = 488695 cm^4, sigma_s = 15 M (d -
+// x) / I.
+//   hc,ef = min(2.5 (h - d), (h - x)/3, h/2) = min(21.25, 15.1765, 30) (7.3.2(3)),
+//   Ac,eff = 1517.649 cm², rho = As / Ac,eff = 0.0124202 (eq. 7.10); the spacing 15 cm is
+//   within 5 (c + phi/2) = 42.5: sr,max = 3.4 c + 0.8 x 0.5 x 0.425 phi / rho = 52.87468 cm
+//   (eq. 7.11); eps_sm - eps_cm = max((sigma_s - kt fctm / rho (1 + alpha_e rho)) / Es,
+//   0.6 sigma_s / Es) (eq. 7.9); wk = sr,max (eps_sm - eps_cm) (eq. 7.8):
+//   M = 15 t m: sigma_s = 1704.873 kg/cm², the floor 0.6 sigma_s / Es = 5.017441e-4
+//     governs (the formula gives 3.906e-4): wk = 0.265296 mm;
+//   M = 25 t m: sigma_s = 2841.455, the formula 9.481078e-4: wk = 0.501309 mm.
+// 3 bars of 20 mm 45 cm apart, beyond 42.5: x = 10.7358 cm, sigma_s = 3321.167, sr,max =
+//   1.3 (h - x) = 64.04342 cm (eq. 7.14), 0.6 sigma_s / Es = 9.774195e-4: wk = 0.625973 mm.
+// The tie of AperturaFessureDelTirante, C25/30, cover 4: the whole section stretched
+//   (plane -190.986 at the bottom, -21.221 at the top): k2 = (e1 + e2) / (2 e1) = 0.555556,
+//   hc,ef = min(2.5 (h - d), h/2) = 10 with h - d = 10 to the bars' centroid, Ac,eff =
+//   200, As = 2 pi (the lower bars), rho = 0.0314159, sr,max = 3.4 x 4 + 0.8 k2 0.425 x 2
+//   / rho = 25.62504 cm, sigma_s = 2228.169: 8.970303e-4, wk = 0.229864 mm.
+TEST(CalcSlEsercizio, AperturaFessureEurocodicePerLeNtc)
+{
+    const double k = 10.19367991845056;
+    struct Caso {
+        const char* nome;
+        double m, hcEff, areaEff, srMax, deltaEps, wk;
+        int barre = 6;
+        double k2 = 0.5;
+    };
+    const Caso casi[] = {
+        {"minimo 0.6", 1500000, 15.17649, 1517.649, 52.87468, 5.017441e-4, 0.265296},
+        {"eq. 7.9", 2500000, 15.17649, 1517.649, 52.87468, 9.481078e-4, 0.501309},
+        {"eq. 7.14", 1500000, 16.42139, 1642.139, 64.04342, 9.774195e-4, 0.625973, 3},
+        {"tirante", 0, 10, 200, 25.62504, 8.970303e-4, 0.229864, 4, 0.555556},
+    };
+    for (int codice : {2, 3}) {
+        for (const Caso& cs : casi) {
+            SCOPED_TRACE(testing::Message() << cs.nome << " code " << codice);
+            SezioneEsercizio s;
+            s.materialeNtc2008();
+            s.mat.fcfm = 1.2 * s.mat.fctm;
+            s.mat.ec = 22000 * std::pow(3.3, 0.3) * k;
+            s.opz.codiceNormativa = s.opz.codiceCalcolo = codice;
+            if (cs.barre == 4) {
+                s.rettangolo(20, 20);
+                for (double y : {-5.0, 5.0})
+                    for (double x : {-5.0, 5.0})
+                        s.ferro(x, y, 20);
+                s.servizio(20000, 40000);
+            } else {
+                s.rettangolo(100, 60);
+                s.opz.copriferro = 7.5;
+                for (int i = 0; i < cs.barre; ++i)
+                    s.ferro(cs.barre == 6 ? -37.5 + 15 * i : -45.0 + 45 * i, -21.5, 20);
+                s.servizio(0, -cs.m);
+            }
+            auto c = s.crea();
+            double sMin = 0, srm = 0, eps = 0;
+            double wk = c->aperturaFessura(&s.quasiPerm, 0, &sMin, &srm, &eps);
+            EXPECT_NEAR(c->zetaLav, cs.hcEff, 1e-4);   // hc,ef
+            EXPECT_NEAR(c->areaEffLav, cs.areaEff, 1e-2);
+            EXPECT_NEAR(c->k2Lav, cs.k2, 1e-6);
+            EXPECT_NEAR(srm, cs.srMax, 1e-4);
+            EXPECT_NEAR(eps, cs.deltaEps, 1e-9);
+            EXPECT_NEAR(wk, cs.wk, 1e-5);
+        }
+    }
+}
+
+// The quasi-permanent check of the NTC (ordinary environment, bars not sensitive: w2 =
+// 0.3 mm) judges that width: the strip at 25 t m fails it (0.501 mm), where the D.M.
+// 1996 formula it used before gave less.
+TEST(CalcSlEsercizio, LaVerificaNtcGiudicaLAperturaEurocodice)
+{
+    SezioneEsercizio s;
+    s.materialeNtc2008();
+    s.mat.fcfm = 1.2 * s.mat.fctm;
+    s.mat.ec = 22000 * std::pow(3.3, 0.3) * 10.19367991845056;
+    s.opz.codiceNormativa = s.opz.codiceCalcolo = 3;
+    s.rettangolo(100, 60);
+    s.opz.copriferro = 7.5;
+    for (int i = 0; i < 6; ++i)
+        s.ferro(-37.5 + 15 * i, -21.5, 20);
+    s.servizio(0, -2500000);
+    auto c = s.crea();
+    c->verifCombSLEFess(0);
+    const RisulSez2::FessureSle& qp = s.risul.fessure[sleQuasiPermanente];
+    EXPECT_NEAR(qp.apertura, 0.501309, 1e-5);
+    EXPECT_NEAR(qp.srm, 52.87468, 1e-4);
+    EXPECT_EQ(qp.esito, 0);
 }
 
 // Bars at mid-height stay outside the zone of the stretched half: no bar, srm 1000 and

@@ -229,19 +229,29 @@ TEST(CalcSlTaglio, Aci318StaffeFitte)
 // NTC 2008 4.1.2.1.3.2 (EN 1992-1-1 6.2.3(3)): a compressed beam's struts carry alpha_c =
 // 1 + s_cp/fcd for s_cp up to 0.25 fcd. N = -30,000 kg on 30 x 50: s_cp = 20 kg/cm²,
 // fcd = 0.85 x 25/1.5 MPa = 144.411 kg/cm², alpha_c = 1.13849; VRd,max at cot theta = 1 with
-// upright stirrups = 0.9 d bw alpha_c 0.5 fcd / 2.
+// upright stirrups = 0.9 d bw alpha_c 0.5 fcd / 2. At s_cp = 0.6 fcd (N = -0.6 fcd x 1500)
+// alpha_c = 2.5 (1 - 0.6) = 1.0 from the stress as it is, while the s_cp of VRd,c stays
+// capped at 0.2 fcd.
 TEST(CalcSlTaglio, Ntc2008BielleCompresseAlfaC)
 {
-    SezioneProva s;
-    traveConStaffe(s, 2);
-    s.materialeNtc2008();
-    s.combinazione(-30000, 1000000, 0, 0, 3000);
-    auto c = creaMotore(s);
-    ASSERT_EQ(c->_verificheNew(0, 1), 1);
-    EXPECT_NEAR(c->ultimoTaglioNtc().scp, 20, 1e-9);
-    EXPECT_NEAR(c->ultimoTaglioNtc().alfaC, 1 + 20 / s.mat.fcd, 1e-12);
-    EXPECT_NEAR(c->taglioRd2, 0.9 * c->dTaglio * 30 * (1 + 20 / s.mat.fcd) * 0.5 * s.mat.fcd / 2,
-                1e-6);
+    struct Caso {
+        double scp, scpVRdc, alfaC;
+    };
+    const double fcd = 0.85 * 25 / 1.5 / 0.0981;
+    for (Caso k : {Caso{20, 20, 1 + 20 / fcd}, Caso{0.6 * fcd, 0.2 * fcd, 1.0}}) {
+        SCOPED_TRACE(k.scp);
+        SezioneProva s;
+        traveConStaffe(s, 2);
+        s.materialeNtc2008();
+        ASSERT_NEAR(s.mat.fcd, fcd, 1e-3);
+        s.combinazione(-k.scp * 1500, 1000000, 0, 0, 3000);
+        auto c = creaMotore(s);
+        ASSERT_EQ(c->_verificheNew(0, 1), 1);
+        EXPECT_NEAR(c->ultimoTaglioNtc().scp, k.scpVRdc, 1e-9);
+        EXPECT_NEAR(c->ultimoTaglioNtc().alfaC, k.alfaC, 1e-5);
+        EXPECT_NEAR(c->taglioRd2, 0.9 * c->dTaglio * 30 * k.alfaC * 0.5 * s.mat.fcd / 2,
+                    1e-3 * c->taglioRd2);
+    }
 }
 
 // NTC 2008 4.1.6.1.1: a beam takes at least 1.5 b mm²/m of stirrups, 0.15 x 30 = 4.5 cm²/m,
@@ -328,9 +338,9 @@ TEST(CalcSlTaglio, EquazioneDelleBielleSenzaRadici)
 //   CIRSOC 201 and NCh 430 with the exact fraction 1/6: 115,000 N = 11,722.73 kg.
 //   11.1.2: sqrt(f'c) at most 8.3 MPa: f'c = 80 gives 0.17 x 8.3 x 138,000 N = 19,848.93 kg,
 //     21,389.67 kg without the limit.
-//   lambda from the splitting strength (8.6.1, fct / (0.56 sqrt(f'c)) taken as 1.8 fct /
-//     sqrt(f'c)): fct = 0.7 x 0.3 x 25^(2/3) = 1.795475 MPa, lambda = 0.646371, Vc =
-//     7,728.78 kg.
+//   lambda from the specified splitting strength (ACI 318M-08 8.6.1, fct / (0.56
+//     sqrt(f'c)) <= 1): fct = 0.7 x 0.3 x 25^(2/3) = 1.795475 MPa, lambda = 0.641241,
+//     Vc = 7,667.44 kg (1.8 fct / sqrt(f'c) in its place gave 0.646371 and 7,728.78).
 //   eq. 11-8 never below 0: 60 t of tension (3.924 MPa) gives 1 - 0.29 x 3.924 < 0: Vc = 0.
 //   eq. 11-5 with Vu d / Mu at most 1: Mu = 1e5 kg cm gives 2.3, taken as 1:
 //     (0.8 + 17 x 0.0058279) x 138,000 N = 12,647.52 kg.
@@ -366,7 +376,7 @@ TEST(CalcSlTaglio, Aci318CalcestruzzoVcCalcolatoAMano)
         {"no 8.3", 108, 80, 0, 5000, false, false, 21389.67, 0},
         {"Vs ACI", 108, 25, 0, 30000, false, true, 11957.19, 46422.02},
         {"Vs CIRSOC", 200, 25, 0, 30000, false, true, 11722.73, 46890.93},
-        {"lambda", 108, 25, 0, 3000, false, true, 7728.78, 0, true},
+        {"lambda", 108, 25, 0, 3000, false, true, 7667.44, 0, true},
         {"11-8 zero", 108, 25, 60000, 3000, false, true, 0, 0, false, 100000},
         {"11-5 Vd/M 1", 108, 25, 0, 5000, true, true, 12647.52, 0, false, 100000},
         {"11-7", 108, 25, -30000, 5000, true, true, 25549.76, 0, false, 590000},

@@ -4,6 +4,7 @@
 
 #include "foundation/globali.h"
 #include "foundation/proprietario.h"
+#include "foundation/testi.h"
 #include "platform/interfaccia_utente.h"
 #include "sezione_prova.h"
 
@@ -253,3 +254,22 @@ TEST(ProgettoSl, MaterialeDelChiamanteIntatto)
 }
 
 } // namespace
+
+// A two-face element (kind 2) takes bars on its faces only; a rectangle narrower than the
+// shortest side that takes intermediate bars (100 cm) and at least that deep sends the
+// faces' increment to the ends and the ends' back to the faces. The design ends with a
+// refusal instead of recursing until the stack overflows.
+TEST(ProgettoSl, ElementoADueFacceSenzaLatoArmabileRifiuta)
+{
+    metodoCalcolo = 1;
+    RegistratoreUtente ui;
+    SezioneProva s;
+    s.rettangolo(30, 120);
+    s.opz.tipoElemento = 2;
+    s.materialeNtc2008();
+    s.combinazione(0, -9e6, 0);
+    auto c = creaSl(s);
+    EXPECT_LE(c->progetta(), 0);
+    ASSERT_NE(ui.ultimo(), nullptr);
+    EXPECT_EQ(ui.ultimo()->testo, caricaTesto(21500));
+}

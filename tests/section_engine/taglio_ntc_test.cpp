@@ -160,19 +160,27 @@ TEST(TaglioNtc, ResistenzaDelleStaffeDate)
 // kg/cm² = 1.962 MPa, below 0.25 fcd, so alpha_c = 1 + 1.962 / 14.1667 = 1.138494 raises
 // VRd,max(1) to 44839.45 x 1.138494 = 51049.45 kg; EN 1992-1-1 eq. 6.6N takes nu1 = 0.6 (1
 // - 25 / 250) = 0.54 in place of 0.5.
+// alpha_c follows the stress as it is, not the 0.2 fcd cap of VRd,c (6.2.2(1)): with fcd
+// = 144.4105 kg/cm² on 1500 cm², s_cp = 0.4 fcd (N = -86646.3 kg) gives 1.25, 0.6 fcd
+// gives 2.5 (1 - 0.6) = 1.0 and 0.9 fcd 2.5 (1 - 0.9) = 0.25, so VRd,max(1) = 44839.45
+// alpha_c; the s_cp kept for VRd,c stays 0.2 fcd = 28.8821 kg/cm².
 TEST(TaglioNtc, CompressioneEEurocodice)
 {
     struct Caso {
         double n;
         bool eurocodice;
-        double alfaC, vRdMax45;
+        double scp, alfaC, vRdMax45;
     };
-    for (Caso c : {Caso{-30000, false, 1.138494, 51049.45}, Caso{0, true, 1, 48426.61}}) {
-        SCOPED_TRACE(c.eurocodice);
+    const double fcd = 0.85 * 25 / 1.5 * kgcm2;
+    for (Caso c : {Caso{-30000, false, 20, 1.138494, 51049.45}, Caso{0, true, 0, 1, 48426.61},
+                   Caso{-0.4 * fcd * 1500, false, 0.2 * fcd, 1.25, 56049.31},
+                   Caso{-0.6 * fcd * 1500, false, 0.2 * fcd, 1.0, 44839.45},
+                   Caso{-0.9 * fcd * 1500, false, 0.2 * fcd, 0.25, 11209.86}}) {
+        SCOPED_TRACE(c.n);
         OpzioniTaglioNtc o = trave();
         o.eurocodice = c.eurocodice;
         RisultatoTaglioNtc r = taglioNtc(sezione, c25b450(), forze(3000, c.n), o);
-        EXPECT_NEAR(r.scp, -c.n / 1500, 1e-9);
+        EXPECT_NEAR(r.scp, c.scp, 1e-9);
         EXPECT_NEAR(r.alfaC, c.alfaC, 1e-5);
         EXPECT_NEAR(r.vRdMax45, c.vRdMax45, 0.01);
     }

@@ -538,23 +538,27 @@ TEST_F(Esiti, ASocketDesignThatGivesUpStoresNoRunawayBars)
 
 }  // namespace
 
-TEST_F(Esiti, UnderPartialContactTheColumnPerimeterTakesItsOwnBeta)
+TEST_F(Esiti, UnderPartialContactTheColumnPerimeterTakesTheBetaOfTheBasicPerimeter)
 {
     // NTC 2018 (EN 1992-1-1 6.4), Approach 2, base 200 x 200 x 60 on the 30 x 30 column,
     // 12 Ø16 each way verified, N = 40 t with My = 20 t·m: with the weights N is about 48 t
     // at the base, e = 2,000,000 / 48,000 = 41.7 cm > B/6 = 33.3 cm, so only part of the
     // base bears (the neutral axis crosses it).
-    // Along the column, EN 1992-1-1 6.4.5(3) with the beta of eq. 6.51 at u0 itself:
+    // Along the column, EN 1992-1-1 6.4.5(3) with the beta of 6.4.3, eq. 6.39 on the basic
+    // perimeter u1 at 2d with the column's MEd / VEd, VEd whole:
     //   d = (dx + dy)/2 = ((600 - 48) + (600 - 64))/2 = 544 mm; VEd = 40,000 x 9.81 =
-    //   392,400 N; p = VEd / 2000² = 0.0981 MPa; VEd,red = 392,400 - 300² p = 383,571 N;
-    //   M = 20,000 x 9.81 x 1000 = 1.962e8 N·mm; u0 = 1200 mm, W0 = c1²/2 + c1 c2 =
-    //   135,000 mm² (eq. 6.41 at the face), k = 0.6 (Table 6.1, c1/c2 = 1):
-    //   beta0 = 1 + 0.6 x 1.962e8 x 1200 / (383,571 x 135,000) = 3.72805
-    //   vEd = beta0 VEd,red / (u0 d) = 3.72805 x 383,571 / (1200 x 544) = 2.19052 MPa
-    //   vRd,max = 0.4 nu fcd, nu = min(0.5, 0.6 (1 - 24.9/250)) = 0.5, fcd = 0.85 x 24.9
-    //   / 1.5 = 14.11 MPa (C25/30, fck = 0.83 Rck): 2.822 MPa > 2.19052, the check passes.
-    // The critical perimeter's own beta (2.25 here) is not u0's: u0 is judged with 3.728
-    // and no "thickness insufficient" may follow.
+    //   392,400 N; M = 20,000 x 9.81 x 1000 = 1.962e8 N·mm, M / VEd = 500 mm;
+    //   2d = 1088 mm reaches beyond the base on every side (150 + 1088 > 1000): of u1 only
+    //   the four arcs round the column's corners stay inside, each from 38.6248° to
+    //   51.3752° (cos = sin = 850 / 1088 at the edges), 1088 x 0.222536 = 242.12 mm:
+    //   u1 = 968.47 mm, W1 = 4 x 1088 (150 x 0.222536 + 1088 (sin 51.3752° - sin 38.6248°))
+    //   = 888,813 mm² about the axis through the centre, k = 0.6:
+    //   beta = 1 + 0.6 x 500 x 968.47 / 888,813 = 1.326888 (the program samples the arcs and
+    //   lays the cut every 5 mm: W1 878,365, beta within 1e-5);
+    //   p = VEd / 2000² = 0.0981 MPa; VEd,red = 392,400 - 300² p = 383,571 N;
+    //   vEd = beta VEd,red / (u0 d) = 1.326888 x 383,571 / (1200 x 544) = 0.779650 MPa
+    //   < vRd,max = 2.822 MPa (0.4 x 0.5 x 0.85 x 24.9 / 1.5).
+    // The critical perimeter's own beta (2.25 here) is not u0's.
     // The -x overhang, barely pressed, hangs from the column under its factored weight: 3 Ø12
     // top bars along x carry it.
     const EsitoLavoro e = esegui(R"(metodo 1
@@ -576,18 +580,18 @@ chiusi 0
     const RisulPunz& u0 = r.punzU0;
     EXPECT_NEAR(u0.u, 1200, 1e-9);
     EXPECT_NEAR(u0.vEdRid, 383571, 0.5);
-    EXPECT_NEAR(u0.w12[1], 135000, 1e-6);
-    EXPECT_NEAR(u0.beta, 3.72805, 1e-5);
-    EXPECT_NEAR(u0.vEdTens, 2.19052, 1e-5);
+    EXPECT_NEAR(u0.uBeta, 968.47, 968.47 * 0.015);
+    EXPECT_NEAR(u0.beta, 1.326888, 1e-4);
+    EXPECT_NEAR(u0.vEdTens, 0.779650, 1e-4);
     EXPECT_NEAR(r.vRdMaxPunz, 2.822, 1e-3);
-    EXPECT_GT(u0.beta - r.punzU.beta, 1);   // its own, not the critical perimeter's
+    EXPECT_GT(r.punzU.beta - u0.beta, 0.5);   // not the critical perimeter's
     EXPECT_EQ(r.spessoreInsuffPunz, 0);
     EXPECT_NEAR(u0.vEd, 392400, 1e-6);
     // The summary prints the check in SI as computed: N and N/mm², not those values taken
     // for kg and kg/cm² and converted again.
     EXPECT_TRUE(e.nelRiepilogo("vRd max=0.4*ν*fcd=2.8220 N/mm²,")) << e.riepilogo;
     EXPECT_TRUE(e.nelRiepilogo("VEd=392400.0 N; VEd rid= VEd-ΔVEd=383571.0 N.")) << e.riepilogo;
-    EXPECT_TRUE(e.nelRiepilogo("vEd=β*VEd rid/(u0*d)=2.1905 N/mm² < vRd max (β=3.7280 in u0)")) << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo("vEd=β*VEd rid/(u0*d)=0.7796 N/mm² < vRd max (β=1.3269 in u0)")) << e.riepilogo;
     EXPECT_TRUE(e.nelRiepilogo("Mx=0.0, My=196200000.0 Nmm.")) << e.riepilogo;
     EXPECT_FALSE(e.nelRiepilogo("Lo spessore della base è insufficiente")) << e.riepilogo;
     EXPECT_TRUE(e.nelRiepilogo(positive)) << e.riepilogo;

@@ -1,0 +1,66 @@
+// Crack widths through the whole run: one footing typed as an engineer types it, run by the
+// design driver under each code, judged from the results file and the results summary.
+//
+// A 200 x 200 x 60 base on a 40 x 40 column, cover 4 cm, 12 Ø16 straight bars and 2 closed
+// Ø16 stirrup-bars each way; the built-in C25/30 (fck = 0.83 x 30 = 24.9 MPa) and B450C
+// (Es = 206,000 MPa = 2,099,898 kg/cm²). Frequent combination N = 250 t centred: net
+// pressure 250,000 / 40,000 = 6.25 kg/cm² on the 80 cm overhang, M = 6.25 x 200 x 80²/2 =
+// 4,000,000 kg·cm at the face. Along x (b = 200, h = 60): 14 Ø16 at 4.8 cm from the bottom
+// (the straight row and the stirrup-bars' bottom legs on its end bars, As = 28.14867 cm²),
+// 2 Ø16 at 55.2 (A's = 4.02124). Cracked section, n = 15:
+//   100 x² + 15 A's (x - 4.8) = 15 As (55.2 - x)  ->  x = 13.13678 cm,
+//   I = 902,388.6 cm⁴, sigma_s = 15 M (55.2 - x) / I = 2796.792 kg/cm².
+//
+// Units of the descriptions: kg, cm, kg·m.
+#include "footing/risul_quz.h"
+#include "lavoro_descritto.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::string lavoro(int normativa)
+{
+    return "metodo 1\nnormativa " + std::to_string(normativa) +
+           "\napproccio 1\npilastro 40 40\ndimensioni 100 100 100 100 60\n"
+           "terreno 30 20 1800 2.5\nsle 1\ncomb 2 200000 0 0 0 0\ncomb 5 250000 0 0 0 0\n"
+           "comb 6 250000 0 0 0 0\ncomb 7 250000 0 0 0 0\nprogetto 0\nbarre x 12 16\n"
+           "barre y 12 16\nstaffoni x 2 16\nstaffoni y 2 16\nchiusi 1\n";
+}
+
+}  // namespace
+
+// NTC 2018 by EN 1992-1-1 7.3.4 (the Circolare's C4.1.2.2.4): fctm = 0.3 fck^(2/3) =
+// 2.558119 MPa, Ecm = 22000 ((fck + 8)/10)^0.3 = 31,447.16 MPa, alpha_e = 6.550671, kt = 0.4;
+//   hc,ef = min(2.5 (h - d), (h - x)/3, h/2) = min(12, 15.621, 30) = 12 cm (7.3.2(3)),
+//   Ac,eff = 2400 cm², rho = 28.14867 / 2400 = 0.01172861 (eq. 7.10);
+//   s = (200 - 9.6)/11 = 17.3091 within 5 (c + phi/2) = 24: sr,max = 3.4 x 4 + 0.8 x 0.5 x
+//   0.425 x 1.6 / rho = 36.79115 cm (eq. 7.11);
+//   eps_sm - eps_cm = (sigma_s - kt fctm / rho (1 + alpha_e rho)) / Es = 8.758185e-4, above
+//   0.6 sigma_s / Es (eq. 7.9); wk = sr,max (eps_sm - eps_cm) = 0.322224 mm (eq. 7.8).
+// The NTC 2005 keeps the D.M. 1996 formula wk = 1.7 srm eps_sm, a smaller width here.
+TEST(FessureLavori, LeNtcApronoLeFessureComeLEurocodice)
+{
+    CartellaTemporanea t;
+    const EsitoLavoro e = eseguiLavoro(lavoro(3), t / "ntc2018/");
+    ASSERT_TRUE(e.risultati);
+    const RisulDir& x = e.risul.risulDirX;
+    EXPECT_NEAR(x.momentiServizio[5], 4000000, 1);
+    EXPECT_NEAR(x.fessFreq[7], 12, 1e-6);          // hc,ef
+    EXPECT_NEAR(x.fessFreq[6], 36.79115, 1e-4);    // sr,max
+    EXPECT_NEAR(x.fessFreq[9], -2796.792, 0.01);   // sigma_s
+    EXPECT_NEAR(x.fessFreq[12], 8.758185e-4, 1e-9);
+    EXPECT_NEAR(x.aperturaFess[0], 0.322224, 1e-6);
+    EXPECT_TRUE(e.nelRiepilogo("wk=sr,max•(εsm-εcm)=0.3222 mm")) << e.riepilogo;
+
+    const EsitoLavoro v = eseguiLavoro(lavoro(1), t / "ntc2005/");
+    ASSERT_TRUE(v.risultati);
+    const RisulDir& x5 = v.risul.risulDirX;
+    EXPECT_NEAR(x5.momentiServizio[5], 4000000, 1);
+    EXPECT_GT(x5.aperturaFess[0], 0);
+    EXPECT_LT(x5.aperturaFess[0], 0.3);
+    EXPECT_TRUE(v.nelRiepilogo("wk=1.7•srm•εsm=")) << v.riepilogo;
+    EXPECT_FALSE(v.nelRiepilogo("sr,max")) << v.riepilogo;
+}

@@ -1,0 +1,147 @@
+// Punching through the whole run: footings typed as an engineer types them, run by the
+// design driver, judged from the results file and the results summary. NTC 2018,
+// Approach 2, the built-in C25/30 (fck = 0.83 x 30 = 24.9 MPa, fcd = 0.85 fck / 1.5 =
+// 14.11 MPa), cover 4 cm, the 30 x 30 column unless another is given; vRd,max = 0.4 nu
+// fcd with nu = min(0.5, 0.6 (1 - 24.9/250)) = 0.5 gives 2.822 MPa (EN 1992-1-1 6.4.5(3)).
+//
+// Units of the descriptions: kg, cm, kg·m.
+#include "footing/risul_quz.h"
+#include "foundation/testi.h"
+#include "lavoro_descritto.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <string>
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+const std::string positive = "VERIFICHE TUTTE POSITIVE";
+
+struct Punzonamento : ::testing::Test {
+    CartellaTemporanea t;
+    int lavori = 0;
+    EsitoLavoro esegui(const std::string& descrizione)
+    {
+        return eseguiLavoro(descrizione, t / ("lavori" + std::to_string(++lavori) + "/"));
+    }
+};
+
+std::string formatta2(const char* f, double a, double b)
+{
+    char s[200];
+    std::snprintf(s, sizeof s, f, a, b);
+    return s;
+}
+
+}  // namespace
+
+// EN 1992-1-1 6.4.5(3): along the column vEd = beta VEd / (u0 d) <= vRd,max with the beta
+// of 6.4.3, eq. 6.39 on the basic control perimeter u1 at 2d with the column's MEd / VEd.
+// A 400 x 400 x 65 base on a 40 x 40 column, 12 Ø16 each way: d = (dx + dy)/2 = 650 - 40
+// - 16 = 594 mm; the perimeter at 2d = 1188 mm lies inside the base (200 + 1188 < 2000), so
+//   u1 = 4 x 400 + 2 pi 2d = 9064.424 mm,
+//   W1 = c1²/2 + c1 c2 + 4 c2 d + 16 d² + 2 pi d c1 = 8,328,660.8 mm² (eq. 6.41),
+//   beta = 1 + k (MEd / VEd) u1 / W1 with k = 0.6 (Table 6.1, c1/c2 = 1),
+//   u0 = 1600 mm, VEd,red = VEd (1 - 400² / 4000²) (the soil under the column, 6.4.4(2)).
+// N = 156 t (VEd = 1,530,360 N, VEd,red = 1,515,056.4 N) with My = 10, 30, 60 t·m: beta =
+//   1.041859, 1.125578, 1.251156 and vEd = beta VEd,red / (1600 x 594) = 1.66085, 1.79431,
+//   1.99450 MPa < 2.822. u0's own outline (W0 = c1²/2 + c1 c2 = 240,000 mm²) gave 1.259,
+//   1.777, 2.554 and at 60 t·m 3.83 MPa: "too thin".
+// N = 40 t, My = 60 t·m: with the weights the resultant leaves the kern (e = 60 / 66 m >
+//   B/6), partial contact; beta still takes VEd whole: MEd / VEd = 1500 mm, beta =
+//   1.979507, vEd = 1.979507 x 388,476 / 950,400 = 0.80912 MPa (u0's own gave 7.06).
+// (They need punching bars at the critical perimeter, which this verification has not:
+// that check fails; the one along the column passes.)
+TEST_F(Punzonamento, LungoIlPilastroIlBetaDelPerimetroDiBase)
+{
+    struct Caso {
+        double n, my, beta, vEd;
+    };
+    for (Caso k : {Caso{156000, 10000, 1.041859, 1.66085}, Caso{156000, 30000, 1.125578, 1.79431},
+                   Caso{156000, 60000, 1.251156, 1.99450}, Caso{40000, 60000, 1.979507, 0.80912}}) {
+        SCOPED_TRACE(testing::Message() << k.n << " " << k.my);
+        const EsitoLavoro e = esegui("metodo 1\nnormativa 3\napproccio 1\npilastro 40 40\n"
+                                     "dimensioni 200 200 200 200 65\nterreno 30 20 1800 2.5\n"
+                                     "comb 2 " + std::to_string(k.n) + " 0 " + std::to_string(k.my) + " 0 0\n"
+                                     "progetto 0\nbarre x 12 16\nbarre y 12 16\n");
+        ASSERT_TRUE(e.risultati);
+        const RisulQuz& r = e.risul;
+        EXPECT_NEAR(r.dPunz, 594, 1e-9);
+        const RisulPunz& u0 = r.punzU0;
+        // The column the shape form makes is 40 cm to 1e-7.
+        EXPECT_NEAR(u0.u, 1600, 1e-3);
+        EXPECT_NEAR(u0.uBeta, 1600 + 4 * pi * 594, 1e-3);
+        EXPECT_NEAR(u0.w12[1], 8328660.8, 1.0);
+        EXPECT_NEAR(u0.k12[1], 0.6, 1e-7);
+        EXPECT_NEAR(u0.beta, k.beta, 1e-6);
+        EXPECT_NEAR(u0.vEdTens, k.vEd, 1e-5);
+        EXPECT_EQ(r.spessoreInsuffPunz, 0);
+        EXPECT_TRUE(e.nelRiepilogo(formatta2("vEd=β*VEd rid/(u0*d)=%.4f N/mm² < vRd max (β=%.4f in u0)  =>VERIFICA "
+                                             "POSITIVA", u0.vEdTens, u0.beta)))
+            << e.riepilogo;
+        EXPECT_TRUE(e.nelRiepilogo(formatta2("β=%.4f: quello del perimetro di base u1=%.0f mm", u0.beta, u0.uBeta)))
+            << e.riepilogo;
+    }
+}
+
+// A corner column on the edges and a few millimetres off them is the same corner column
+// (EN 1992-1-1 6.4.2(5): a column nearer than d to an edge is "near or on" it; the strip
+// between is taken as no slab). 150 x 150 x 50 base, column 30 x 30, N = 50 t, NTC 2018
+// A2, 12 Ø16 each way: d = 500 - 40 - 16 = 444 mm, VEd = 490,500 N, mean soil pressure p
+// = VEd / 1500² = 0.218 MPa.
+//   u0 = min(c1 + c2, 3d) = 600 mm (6.4.5(3)), VEd,red = VEd - 300² p = 470,880 N;
+//   beta of the corner (6.4.3(5), no moment: u1 / u1*) on the basic perimeter at 2d =
+//   888 mm: u1 = pi/2 2d + c1 + c2 = 1994.867 mm, u1* = pi/2 2d + 2 min(1.5 d, c/2) =
+//   1694.867 mm (Fig. 6.20), beta = 1.177005;
+//   vEd = 1.177005 x 470,880 / (600 x 444) = 2.08044 MPa < 2.822: the check passes.
+// The critical perimeter of the corner column needs punching bars (vEd / vRd,c about
+// 1.03), which this verification has not: the verdict is negative, wherever the column is
+// a corner column.
+// Off the edges by 0.5 mm, 2 mm or 5 cm the column is nearer than d = 44.4 cm: the same
+// values. 2d = 88.8 cm off those edges it stands 31.2 cm from the opposite two, nearer than
+// d and than half the 88.8 cm on the other side: the corner column of the opposite corner,
+// the same values again. In the middle of the base (60 cm from every edge) it is an inner
+// column: u0 = 2 (c1 + c2) = 1200 mm, beta = 1 (no moment), vEd = 470,880 / (1200 x 444) =
+// 0.88378 MPa. Before, the corner column failed along the column on the edges (u0's own
+// u0/u0* = 2 gave 3.535 MPa) and passed both checks as an inner column 0.5 mm off them.
+TEST_F(Punzonamento, PilastroDAngoloSulBordoOVicinoStessoEsito)
+{
+    struct Caso {
+        double scostamento;   // cm off both edges of the first corner
+        double u0, beta, vEd;
+    };
+    const Caso casi[] = {{0, 600, 1.177005, 2.08044},    {0.05, 600, 1.177005, 2.08044},
+                         {0.2, 600, 1.177005, 2.08044},  {5, 600, 1.177005, 2.08044},
+                         {88.8, 600, 1.177005, 2.08044}, {60, 1200, 1, 0.88378}};
+    double rapportoCritico = 0;
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.scostamento);
+        const double a = 15 + k.scostamento, b = 135 - k.scostamento;
+        const EsitoLavoro e = esegui(
+            "metodo 1\nnormativa 3\napproccio 1\ndimensioni " + std::to_string(a) + " " +
+                std::to_string(b) + " " + std::to_string(a) + " " + std::to_string(b) +
+                " 50\nterreno 35 25 1900 20\ntensamm 1 0\nridecc 0\ncomb 2 50000 0 0 0 0\n"
+                "progetto 0\nbarre x 12 16\nbarre y 12 16\n");
+        ASSERT_TRUE(e.risultati);
+        const RisulQuz& r = e.risul;
+        EXPECT_NEAR(r.dPunz, 444, 1e-9);
+        EXPECT_NEAR(r.punzU0.u, k.u0, 1e-6);
+        EXPECT_NEAR(r.punzU0.beta, k.beta, 1e-6);
+        EXPECT_NEAR(r.punzU0.vEdTens, k.vEd, 1e-5);
+        EXPECT_EQ(r.spessoreInsuffPunz, 0);
+        const bool angolo = k.u0 == 600;
+        EXPECT_EQ(e.nelRiepilogo(positive), !angolo) << e.riepilogo;
+        // The critical perimeter alike: its ratio (on a flat maximum, whose distance the
+        // search finds within a few millimetres) neither.
+        if (angolo) {
+            if (rapportoCritico == 0)
+                rapportoCritico = r.punzU.rapporto;
+            EXPECT_NEAR(r.punzU.rapporto, rapportoCritico, 1e-3 * rapportoCritico);
+            EXPECT_GT(r.punzU.rapporto, 1);
+        }
+    }
+}
