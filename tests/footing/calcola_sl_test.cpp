@@ -510,7 +510,7 @@ TEST(CalcolaSL, CrackWidthOfTheBarsAsPlacedWorkedByHand)
     // Uncracked section: A = 12,000 + 15 x 32.1699 = 12,482.55 cm², centroid 30.7306 from
     //   the top, I = 3,899,774 cm⁴: bottom stress -M (60 - 30.7306) / I = -30.0216 kg/cm²,
     //   beyond -0.7 fcfm = -21.963: cracked.
-    // D.M. 1996 4.3.1.7.1.4 (the crack-width Part): eps_sm = sigma_s/Es (1 - b1 b2
+    // D.M. 9/1/1996 4.3.1.7.1.4, the computed crack width: eps_sm = sigma_s/Es (1 - b1 b2
     //   (fcfm/sigma_min)²), b1 = 1, b2 = 0.5, at least 0.4:
     //   zeta = 1 - 0.5 (31.3757/30.0216)² = 0.453878, eps_sm = 2796.79 x 0.453878 /
     //   2,038,736 = 6.22642e-4.
