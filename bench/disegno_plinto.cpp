@@ -8,14 +8,14 @@
 #include "footing/bicchiere_elem_quze.h"
 #include "foundation/globali.h"
 #include "foundation/proprietario.h"
-#include "foundation/testi.h"
 #include "materials/materiale.h"
 #include "output/dis_bicchiere.h"
 #include "output/dis_quzet.h"
 
+#include "common/fixtures.h"
+
 #include <benchmark/benchmark.h>
 
-#include <clocale>
 #include <filesystem>
 
 namespace {
@@ -42,6 +42,7 @@ void impostaArmatura(DatiArmaQuz& arma)
 }
 
 struct Plinto {
+    CartellaTemporanea cartella;
     Proprietario p;
     DatiArmaQuz arma{&p};
     BicchiereElemQuze bicchiere{&p, nullptr};
@@ -51,10 +52,8 @@ struct Plinto {
 
     Plinto()
     {
-        std::setlocale(LC_NUMERIC, "C");
-        caricaTabellaTesti(QUZ_SOURCE_DATA_DIR "/strings/quzeto.tsv");
         metodoCalcolo = 1;
-        p.dirProgramma = (std::filesystem::temp_directory_path() / "").string();
+        p.dirProgramma = cartella.percorso();
         impostaArmatura(arma);
         bicchiere.presente = 1;
         materiale.fyd = 3913, materiale.fbd = 27;
@@ -105,14 +104,12 @@ void DxfPlintoConBicchiere(benchmark::State& stato)
 {
     Plinto plinto;
     plinto.disegna();
-    const std::string file = (std::filesystem::temp_directory_path() / "bench_plinto.dxf").string();
+    const std::string file = plinto.cartella / "plinto.dxf";
     for (auto _ : stato)
         plinto.disegno.scriviDxf(file, 2000.0f);
     stato.counters["byte"] = static_cast<double>(std::filesystem::file_size(file));
-    std::filesystem::remove(file);
 }
 }
 
 BENCHMARK(DisegnoPlintoConBicchiere)->Unit(benchmark::kMillisecond);
 BENCHMARK(DxfPlintoConBicchiere)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();

@@ -6,10 +6,11 @@
 #include "footing/driver_calcolo.h"
 #include "footing/risul_quz.h"
 #include "foundation/globali.h"
-#include "foundation/testi.h"
 #include "platform/interfaccia_utente.h"
 #include "seismic/dati_sismici2.h"
 #include "shell/prog_quzeto.h"
+
+#include "common/fixtures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -58,15 +59,13 @@ struct Lavoro : ProgQuzeto {
 
 void ProgettoEVerificaPlinto(benchmark::State& stato)
 {
-    caricaTabellaTesti(QUZ_SOURCE_DATA_DIR "/strings/quzeto.tsv");
     InterfacciaRegistrata ui;
     ui.rispostaDomanda = IDYES;
     impostaInterfacciaUtente(&ui);
     metodoCalcolo = 1;
-    std::string modello = (std::filesystem::temp_directory_path() / "quzeto-bench-XXXXXX").string();
-    const std::string cartella = std::string(::mkdtemp(modello.data())) + "/";
+    CartellaTemporanea cartella;
     {
-        Lavoro lavoro(cartella);
+        Lavoro lavoro(cartella.percorso());
         for (auto _ : stato) {
             ui.pulisci();
             progettaVerifica(lavoro.calcoli, 1);
@@ -79,10 +78,7 @@ void ProgettoEVerificaPlinto(benchmark::State& stato)
         lavoro.distruggiOggettiLavoro();
     }
     impostaInterfacciaUtente(nullptr);
-    std::filesystem::remove_all(cartella);
 }
 BENCHMARK(ProgettoEVerificaPlinto)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -58,5 +58,3 @@ static void progettoStriscia100x60(benchmark::State& stato)
     }
 }
 BENCHMARK(progettoStriscia100x60)->Unit(benchmark::kMillisecond);
-
-BENCHMARK_MAIN();

@@ -36,5 +36,3 @@ static void proprietaPoligonoLibero(benchmark::State& stato)
     }
 }
 BENCHMARK(proprietaPoligonoLibero);
-
-BENCHMARK_MAIN();

@@ -69,5 +69,3 @@ BENCHMARK_CAPTURE(controllo, primoPilastroInterno, 125.0, 120000.0, true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(controllo, primoPilastroDiBordo, 20.0, 60000.0, true)
     ->Unit(benchmark::kMillisecond);
-
-BENCHMARK_MAIN();

@@ -9,16 +9,16 @@
 #include "footing/bicchiere_elem_quze.h"
 #include "foundation/globali.h"
 #include "foundation/proprietario.h"
-#include "foundation/testi.h"
 #include "materials/dati_mate2.h"
 #include "materials/gest_materiali.h"
 #include "output/out_quzet_rtf.h"
 #include "platform/file_bin.h"
 #include "seismic/dati_sismici2.h"
 
+#include "common/fixtures.h"
+
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -83,19 +83,13 @@ struct LavoroRelazione {
 
 void BM_RelazioneCompleta(benchmark::State& state)
 {
-    const std::filesystem::path sorgente = std::filesystem::path(__FILE__).parent_path().parent_path();
-    caricaTabellaTesti((sorgente / "data/strings/quzeto.tsv").string());
-    const std::string cartella = (std::filesystem::temp_directory_path() / "quzeto-bench-relazione/").string();
-    std::filesystem::create_directories(cartella);
+    CartellaTemporanea cartella;
     metodoCalcolo = 1;
-    LavoroRelazione lavoro(cartella);
+    LavoroRelazione lavoro(cartella.percorso());
     OutQuzetRtf writer(&lavoro.p);
     for (auto _ : state)
         benchmark::DoNotOptimize(writer.scriviRelazione(0));
-    std::filesystem::remove_all(cartella);
 }
 BENCHMARK(BM_RelazioneCompleta)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -14,10 +14,10 @@
 #include "seismic/dati_sismici2.h"
 #include "shell/file_dati_lavoro.h"
 
+#include "common/fixtures.h"
+
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 namespace {
@@ -59,11 +59,10 @@ struct Lavoro {
 
 void SalvaECaricaLavoro(benchmark::State& stato)
 {
-    std::string modello = (std::filesystem::temp_directory_path() / "quzeto-bench-XXXXXX").string();
-    const std::string cartella = std::string(::mkdtemp(modello.data())) + "/";
+    CartellaTemporanea cartella;
     {
-        Lavoro lavoro(cartella);
-        const std::string percorso = cartella + "dati.qz2";
+        Lavoro lavoro(cartella.percorso());
+        const std::string percorso = cartella / "dati.qz2";
         for (auto _ : stato) {
             bool scritto = scriviFileSicuro(percorso, [&](FileBin& f) {
                 f.scriviFloat(versioneDati);
@@ -77,10 +76,7 @@ void SalvaECaricaLavoro(benchmark::State& stato)
                 stato.SkipWithError("the job did not round-trip");
         }
     }
-    std::filesystem::remove_all(cartella);
 }
 BENCHMARK(SalvaECaricaLavoro)->Unit(benchmark::kMillisecond);
 
 }
-
-BENCHMARK_MAIN();

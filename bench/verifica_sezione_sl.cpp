@@ -88,5 +88,3 @@ static void verificaSezione30x60(benchmark::State& stato)
     }
 }
 BENCHMARK(verificaSezione30x60)->Unit(benchmark::kMillisecond);
-
-BENCHMARK_MAIN();

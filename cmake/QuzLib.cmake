@@ -97,6 +97,10 @@ function(quz_test name)
   target_link_libraries(test_${name} PRIVATE ${Q_LIBS} GTest::gtest GTest::gmock)
   quz_dati_sorgente_ai_file(${Q_SOURCES} ${main})
   add_test(NAME ${name} COMMAND test_${name})
+  # A program that hangs fails after two minutes, many times what these take on a loaded
+  # machine, instead of holding CTest for its default 1,500 s; the longer ones get their own
+  # limit in tests/CMakeLists.txt.
+  set_tests_properties(${name} PROPERTIES TIMEOUT 120)
   # GCC 12 loses the system-header status of the standard library's code when it comes from a
   # precompiled header, and then reports its own inlined std::string copies of the tests'
   # string literals as out of bounds or overflowing; the same files built without the header

@@ -107,7 +107,7 @@ void CalcArmaQuzeto::sollecitazioniSLE(int tipo, const TabellaCarichi& tab,
         std::remove(percorso.c_str());
     if (tab.numComb == 0)
         return;
-    FileBin file = FileBin::inMemoria();
+    FileBin file = fileRisulCombInMemoria(tab.numComb);
     pesiPropri(tipo, 0, 1);
     for (int i = 0; i < tab.numComb; ++i) {
         AzioniBase b = riduciAlCentro(tab.N[i], tab.Mx[i], tab.My[i], tab.Tx[i], tab.Ty[i]);

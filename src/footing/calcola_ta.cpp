@@ -69,7 +69,7 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, int famiglia, dou
                                         : std::string();
     if (suFile)
         std::remove(percorso.c_str());
-    FileBin file = FileBin::inMemoria();
+    FileBin file = fileRisulCombInMemoria(suFile ? tab.numComb : 0);
     auto salva = [&] {
         if (suFile)
             scriviFileSicuro(percorso, [&](FileBin& f) {

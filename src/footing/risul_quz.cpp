@@ -233,6 +233,11 @@ std::string nomeFileTensioniServizio(const std::string& dirLavoro, int tabella)
     return dirLavoro + nomeRisultSigPunz + "_SLE_" + std::to_string(tabella) + ".ris";
 }
 
+FileBin fileRisulCombInMemoria(int combinazioni)
+{
+    return FileBin::inMemoria(static_cast<size_t>(std::max(combinazioni, 0)) * RisulQuz::dimensione);
+}
+
 void scriviRisulComb(FileBin& f, int32_t i, RisulQuz r)
 {
     if (i < 0)

@@ -159,6 +159,11 @@ std::string nomeFileRisulComb(const std::string& dirLavoro, const std::string& b
 // + ".ris".
 std::string nomeFileTensioniServizio(const std::string& dirLavoro, int tabella);
 
+// A per-combination file gathered in memory, with room for the records of a table of n
+// combinations from the start: grown record by record, its buffer was copied and its fresh
+// memory faulted in time after time, which took about half of a design's time.
+FileBin fileRisulCombInMemoria(int combinazioni);
+
 // Writes the record at slot i of an open per-combination file; the slots skipped before
 // it read as zeros.
 void scriviRisulComb(FileBin& f, int32_t i, RisulQuz r);

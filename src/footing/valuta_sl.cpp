@@ -133,7 +133,7 @@ int CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const TabellaCar
     const std::string percorso = nomeFileRisulComb(proprietario ? proprietario->dirDatiLavoro : "",
                                                    nomeRisultSigPunz, famiglia, gruppo);
     std::remove(percorso.c_str());
-    FileBin file = FileBin::inMemoria();
+    FileBin file = fileRisulCombInMemoria(tab.numComb);
 
     double Fr = 0, Fsr = 0;
     fattoriRichiesti(gruppo, Fr, Fsr);

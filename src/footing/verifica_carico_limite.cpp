@@ -86,7 +86,7 @@ int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, int approccio,
                                                    famiglia, gruppo);
     std::remove(percorso.c_str());
     // The records are gathered in memory and the file written whole at the end.
-    FileBin file = FileBin::inMemoria();
+    FileBin file = fileRisulCombInMemoria(tab.numComb);
 
     double X = d.As + d.Ad, Y = d.Bs + d.Bg;
     double xc = (d.Ad - d.As) / 2, yc = (d.Bs - d.Bg) / 2, hT = altezzaLeva();
