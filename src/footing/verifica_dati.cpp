@@ -100,8 +100,9 @@ int verificaDatiPerCalcolo(const Proprietario& lavoro, int lavoroAperto)
         erroreId(20062);
         return 0;
     }
-    // The calculators compute the Italian codes of this edition; a job that names another
-    // (a file may hold any number) gets one message and no calculation.
+    // The calculators compute the Italian codes of this edition. The job reader refuses a
+    // number that is no code; a job naming a code it knows but the calculators don't (35,
+    // the Eurocodes, or a foreign one) gets one message here and no calculation.
     const int codice = lavoro.datiVari->codiceNormativa;
     if (codice != normativa::dm1996 && codice != normativa::nt2005 && !normativa::ntc(codice)) {
         erroreId(20100, codice);

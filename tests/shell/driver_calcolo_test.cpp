@@ -301,7 +301,8 @@ TEST_F(Driver, SezioneDelPilastroMancante)
 }
 
 // A job may bring a code the calculators cannot compute (35, the Eurocodes, has no item in
-// the code dialog; a file may hold any number): every calculation command says so once and
+// the code dialog; the foreign codes). The reader refuses numbers that are no code, but the
+// guard holds for any number set in memory: every calculation command says so once and
 // computes nothing, whatever results the job had stay as they were.
 TEST_F(Driver, NormativaNonCalcolabileFermaOgniComandoDiCalcolo)
 {
