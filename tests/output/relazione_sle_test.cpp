@@ -4,6 +4,7 @@
 
 #include "foundation/globali.h"
 #include "foundation/testi.h"
+#include "materials/normativa.h"
 #include "materials/unita.h"
 #include "output/file_rtf.h"
 
@@ -122,7 +123,9 @@ TEST_F(Sle, ACrackOfTheNtcPrintsTheTermsOfEurocode2)
         SCOPED_TRACE(s);
         vista.Clear();
         const double srMax = s == 15 ? 27.2 : 52;
-        d.combServizio = {0, 0, 0, 0, 4, 5};
+        // The stress checks made and passed, so that the verdict is the crack check's.
+        d.combServizio = {1, 1, 1, 0, 4, 5};
+        d.verTensioni = {1, 1, 1};
         d.verFess = {1, 1, 1};
         d.aperturaFess = {srMax * 0.001 * 10, 0.1, 0};
         d.fessFreq = {200, 4, s, 1.6, 0.5, 6.354087, srMax, 2.5, -25, -2000, 0.4, 40, 0.001};
@@ -185,6 +188,8 @@ TEST_F(Sle, ACheckWhoseTableHasNoCombinationIsSaidNotMadeAndFails)
 // says so, since the formula beside it gives another value.
 TEST_F(Sle, TheFloorOfZetaIsSaid)
 {
+    // The D.M. 1996 formula: the NTC 2008 and 2018 take EN 1992-1-1 7.3.4, which has no zeta.
+    lavoro.vari.codiceNormativa = normativa::dm1996;
     lavoro.vari.ambiente = 0;
     d.combServizio = {0, 0, 0, 0, 0, 1};
     d.verFess = {1, 1, 1};

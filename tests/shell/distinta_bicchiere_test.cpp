@@ -99,8 +99,8 @@ namespace {
 
 // No calculation reports one cause twice: the reference socket job checked by CNR
 // 10025/98, whose walls cannot be designed (before, 400 reports of a bend of radius 0),
-// and under the Eurocodes, whose section check reports an internal fault (before, 34
-// times).
+// and under the Eurocodes, which the calculators do not compute: one message says so and
+// nothing runs (before, the section check reported an internal fault 34 times).
 TEST(DistintaBicchiere, NoCalculationTellsOneCauseTwice)
 {
     CartellaTemporanea prova;
@@ -113,7 +113,7 @@ TEST(DistintaBicchiere, NoCalculationTellsOneCauseTwice)
                 ++volte[v.testo];
         for (const auto& [testo, n] : volte)
             EXPECT_EQ(n, 1) << testo;
-        EXPECT_TRUE(e.mostrato(caricaTesto(20051)));
+        EXPECT_TRUE(aggiunta[0] == 'c' ? e.mostrato(caricaTesto(20051)) : e.mostrato(caricaTesto(20100, 35)));
     }
 }
 

@@ -80,7 +80,7 @@ TEST_F(Punzonamento, LungoIlPilastroIlBetaDelPerimetroDiBase)
         EXPECT_NEAR(u0.beta, k.beta, 1e-6);
         EXPECT_NEAR(u0.vEdTens, k.vEd, 1e-5);
         EXPECT_EQ(r.spessoreInsuffPunz, 0);
-        EXPECT_TRUE(e.nelRiepilogo(formatta2("vEd=β*VEd rid/(u0*d)=%.4f N/mm² < vRd max (β=%.4f in u0)  =>VERIFICA "
+        EXPECT_TRUE(e.nelRiepilogo(formatta2("vEd=β*VEd rid/(u0*d)=%.4f N/mm² < vRd max (β=%.4f in u0)  => VERIFICA "
                                              "POSITIVA", u0.vEdTens, u0.beta)))
             << e.riepilogo;
         EXPECT_TRUE(e.nelRiepilogo(formatta2("β=%.4f: quello del perimetro di base u1=%.0f mm", u0.beta, u0.uBeta)))

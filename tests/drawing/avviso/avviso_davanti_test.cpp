@@ -120,12 +120,15 @@ TEST(AvvisoDavanti, IlPrimoAvvisoDelDisegnoSiApreSopraLEditorGiaAperto)
             if (!box || !box->isVisible() || visto)
                 continue;
             visto = true;
-            attendi([] { return false; }, 800);  // the window manager settles
             const unsigned long id = box->winId();
-            std::vector<unsigned long> p = pila();
-            auto posBox = std::find(p.begin(), p.end(), id), posEditor = std::find(p.begin(), p.end(), finestraEditor);
-            sopra = posBox != p.end() && posEditor != p.end() && posBox > posEditor;
-            attivo = attiva() == id;
+            // The window manager settles: on a loaded machine it may take a few seconds.
+            attendi([&] {
+                std::vector<unsigned long> p = pila();
+                auto posBox = std::find(p.begin(), p.end(), id), posEditor = std::find(p.begin(), p.end(), finestraEditor);
+                sopra = posBox != p.end() && posEditor != p.end() && posBox > posEditor;
+                attivo = attiva() == id;
+                return sopra && attivo;
+            }, 5000);
             QProcess::execute("import", {"-window", "root", QDir::temp().filePath("avviso_davanti.png")});
             box->accept();
             QTimer::singleShot(200, [] {
