@@ -4,6 +4,11 @@
 
 bool calcoliInCorso()
 {
+    return calcoliInCorso(std::string());
+}
+
+bool calcoliInCorso(const std::string& cartella)
+{
     std::error_code ec;
-    return std::filesystem::exists("calcoliInProgress.txt", ec);
+    return std::filesystem::exists(cartella + "calcoliInProgress.txt", ec);
 }

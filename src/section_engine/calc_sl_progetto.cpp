@@ -4,14 +4,13 @@
 #include "section_engine/calc_sl.h"
 
 #include "data/dati_soll.h"
-#include "foundation/proprietario.h"
 #include "foundation/testi.h"
 #include "materials/normativa.h"
 #include "sections/forma_sez.h"
+#include "section_engine/sezione_insufficiente.h"
 #include "sections/risul_sez2.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace {
 // A loop whose steps leave the bar area unchanged this many times in a row can never
@@ -53,15 +52,9 @@ int CalcSl::progetta()
         return r;
     if (r != 0 && risul->coefficienteSicurezza >= 1.0)
         verifInversioneTaglio();
-    const RisulSez2& q = *risul;
-    if (q.esitoTaglio >= -1 && q.esitoTorsione >= -1 && q.esitoArmaLongTors >= -1 &&
-        q.esitoTaglioPiuTorsione >= -1 && q.esitoCompressioneSismica >= 1)
-        return r;
-    // A larger section, not more bars, cures what still fails: say so to the job.
-    if (owner)
-        if (FILE* f = std::fopen((owner->dirDatiLavoro + "ridimens.ver").c_str(), "wb"))
-            std::fclose(f);
-    return -1;
+    // A larger section, not more bars, cures what still fails: the record says so to the
+    // caller (richiedeSezioneMaggiore), the design fails.
+    return richiedeSezioneMaggiore(*risul) ? -1 : r;
 }
 
 // The envelope run of a table of many combinations: the loop first on the six extreme

@@ -4,6 +4,7 @@
 #include "section_engine/calc_sl.h"
 
 #include "data/dati_soll.h"
+#include "foundation/calcoli_in_corso.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
 #include "materials/normativa.h"
@@ -13,7 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <numbers>
 
 using std::numbers::pi;
@@ -156,7 +156,7 @@ void CalcSl::calcTorsione_NTC2008()
 // calculation under way.
 void CalcSl::segnalaDivisoreNullo(int passo) const
 {
-    if (owner && std::filesystem::exists(owner->dirProgramma + "calcoliInProgress.txt"))
+    if (owner && calcoliInCorso(owner->dirProgramma))
         segnalaErrore(0, "CalcSl::calcTorsione_NTC2008  %d", passo);
 }
 

@@ -1,6 +1,8 @@
 // The design loops of both engines on footing strips, checked against hand formulas.
 #include "section_engine/calc_sl.h"
 #include "section_engine/calc_ta.h"
+#include "section_engine/sezione_insufficiente.h"
+#include "sections/risul_sez2.h"
 
 #include "foundation/globali.h"
 #include "foundation/proprietario.h"
@@ -215,7 +217,7 @@ TEST(ProgettoSl, SezioneTroppoPiccola)
 }
 
 // Shear that crushes the struts is cured by a larger section, not by bars: the design
-// says so with -1 and the marker in the job's work folder.
+// says so with -1 and its record, and writes no file, neither in the job's folder nor here.
 TEST(ProgettoSl, SegnaleDiRidimensionamento)
 {
     RegistratoreUtente ui;
@@ -234,8 +236,29 @@ TEST(ProgettoSl, SegnaleDiRidimensionamento)
                                       nullptr, nullptr, OpzioniCalcSl{}, s.opz);
     EXPECT_EQ(c->progetta(), -1);
     EXPECT_LE(s.risul.esitoTaglio, -2);
-    EXPECT_TRUE(fs::exists(cartella / "ridimens.ver"));
+    EXPECT_TRUE(richiedeSezioneMaggiore(s.risul));
+    EXPECT_TRUE(fs::is_empty(cartella));
     EXPECT_FALSE(fs::exists("ridimens.ver"));
+}
+
+// Each check a larger section cures raises the signal at its own threshold: -1 is still a
+// pass for the shear and torsion families, the seismic axial load passes from 1.
+TEST(ProgettoSl, SoglieDelRidimensionamento)
+{
+    using Campo = int32_t RisulSez2::*;
+    const Campo famiglie[] = {&RisulSez2::esitoTaglio, &RisulSez2::esitoTorsione,
+                              &RisulSez2::esitoArmaLongTors, &RisulSez2::esitoTaglioPiuTorsione};
+    EXPECT_FALSE(richiedeSezioneMaggiore(RisulSez2{}));
+    for (Campo f : famiglie) {
+        RisulSez2 r;
+        r.*f = -1;
+        EXPECT_FALSE(richiedeSezioneMaggiore(r));
+        r.*f = -2;
+        EXPECT_TRUE(richiedeSezioneMaggiore(r));
+    }
+    RisulSez2 r;
+    r.esitoCompressioneSismica = 0;
+    EXPECT_TRUE(richiedeSezioneMaggiore(r));
 }
 
 // The foreign codes rewrite derived material values and a zero allowable steel stress
