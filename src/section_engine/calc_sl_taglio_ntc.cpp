@@ -3,6 +3,7 @@
 // torsion and outcome rules share, and the governing values to the record.
 #include "section_engine/calc_sl.h"
 
+#include "foundation/testi.h"
 #include "sections/risul_sez2.h"
 
 #include <algorithm>
@@ -14,6 +15,8 @@ void CalcSl::calcTaglioNTC2008(double n)
     const MaterialeTaglio mt{m.fck, m.fcd, m.gammaC, m.fyd, m.fywd};
     const ForzeTaglio f{taglioSd, n, areaTesaTaglioComb, nIntersezioniAsseLav > 0};
     const RisultatoTaglioNtc t = taglioNtc(g, mt, f, opzioniTaglioNtc());
+    if (t.testoEquazione)
+        erroreId(t.testoEquazione);
     aggiornaTaglioNtc(taglioNtcLav, t);
     deltaTaglio = t.delta;
     taglioRd2 = t.vRdMax45;

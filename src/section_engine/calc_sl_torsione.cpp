@@ -141,6 +141,8 @@ void CalcSl::calcTorsione_NTC2008()
     const bool senzaStaffe = opz.tipoElemento == 2 || opz.consentiSenzaArmTaglio;
     const RisultatoTorsioneNtc t = torsioneNtc(sezioneTorsioneNtc(), {m.fcd, m.fyd, m.fywd},
                                                {torsioneSd, taglioSd, cotTheta}, senzaStaffe);
+    if (t.testoEquazione)
+        erroreId(t.testoEquazione);
     if (t.staffeSenzaDivisore)
         segnalaDivisoreNullo(2);
     if (t.longSenzaDivisore)

@@ -1,31 +1,31 @@
 #include "section_engine/risolvi_eq2.h"
 
-#include "foundation/testi.h"
-
 #include <cmath>
 #include <utility>
 
-int risolviEq2Grado(double a, double b, double c, double* t1, double* t2)
+RadiciEq2 risolviEq2Grado(double a, double b, double c)
 {
-    *t1 = *t2 = 0;
+    RadiciEq2 r;
     if (std::fabs(a) > 1e8)
-        return 0;
+        return r;
     if (std::fabs(a) >= 1e-8) {
         double disc = b * b - 4 * a * c;
         if (disc < 0) {
-            erroreId(10322);
-            return 0;
+            r.testoErrore = 10322;
+            return r;
         }
-        *t1 = (std::sqrt(disc) - b) / (2 * a);
-        *t2 = (-b - std::sqrt(disc)) / (2 * a);
-        if (*t1 < 0)
-            std::swap(*t1, *t2);
-        return 1;
+        r.t1 = (std::sqrt(disc) - b) / (2 * a);
+        r.t2 = (-b - std::sqrt(disc)) / (2 * a);
+        if (r.t1 < 0)
+            std::swap(r.t1, r.t2);
+        r.trovate = true;
+        return r;
     }
     if (std::fabs(c) >= 1e-8 && b != 0) {
-        *t1 = *t2 = -c / b;
-        return 1;
+        r.t1 = r.t2 = -c / b;
+        r.trovate = true;
+        return r;
     }
-    erroreId(10323);
-    return 0;
+    r.testoErrore = 10323;
+    return r;
 }

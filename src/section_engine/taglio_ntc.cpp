@@ -115,17 +115,16 @@ AngoliArmatura angoliArmatura(double alfaStaffe, double alfaPiegati)
 // NTC 2018 eq. 4.1.28 (NTC 2008 eq. 4.1.19): VRd,max = 0.9 d bw alpha_c nu fcd (cot alpha
 // + cot theta) / (1 + cot² theta); the strut inclination solves VRd,max = VEd between cot
 // theta 1 and 2.5.
-double inclinazioneBielle(double a, double cotTermine, double vEd)
+Inclinazione inclinazioneBielle(double a, double cotTermine, double vEd)
 {
     if (a * (cotTermine + 2.5) / 7.25 > vEd)
-        return 2.5;
-    double t1 = 0, t2 = 0;
-    risolviEq2Grado(vEd - a * cotTermine, -a, vEd, &t1, &t2);
-    double c1 = t1 != 0 ? 1 / t1 : 0, c2 = t2 != 0 ? 1 / t2 : 0;
+        return {2.5, 0};
+    const RadiciEq2 e = risolviEq2Grado(vEd - a * cotTermine, -a, vEd);
+    double c1 = e.t1 != 0 ? 1 / e.t1 : 0, c2 = e.t2 != 0 ? 1 / e.t2 : 0;
     double c = (c1 >= 1 && c1 <= 2.5) ? c1 : c2;
     // A failed equation leaves no root: the 45-degree strut (whose resistance was
     // checked) keeps the steel formulas away from cot alpha + cot theta = 0.
-    return c < 1 ? 1.0 : c;
+    return {c < 1 ? 1.0 : c, e.testoErrore};
 }
 
 RisultatoTaglioNtc taglioNtc(const GeometriaTaglio& g, const MaterialeTaglio& m,
@@ -159,7 +158,9 @@ RisultatoTaglioNtc taglioNtc(const GeometriaTaglio& g, const MaterialeTaglio& m,
     r.vRdMax25 = vRdMax(2.5);
     // The equation is solved even where the seismic rule fixes the angle: its messages
     // belong to the check.
-    r.cotTheta = inclinazioneBielle(a, cotTermine, vEd);
+    const Inclinazione inc = inclinazioneBielle(a, cotTermine, vEd);
+    r.cotTheta = inc.cot;
+    r.testoEquazione = inc.testoErrore;
     if (o.bielle45)
         r.cotTheta = 1.0;
     r.vRdMax = vRdMax(r.cotTheta);

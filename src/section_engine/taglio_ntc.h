@@ -63,6 +63,7 @@ struct RisultatoTaglioNtc {
     double vRdMax45 = 0;   // VRd,max at cot theta 1, 0 when the check stopped before it
     bool conBielle = false;
     double vRdMax25 = 0, cotTheta = 2.5;
+    int testoEquazione = 0;   // the strut equation had no roots: the message to show
     double vRdMax = 0;     // VRd,max at the chosen strut inclination
     double armStaffe = 0, armPiegati = 0, armTot = 0, armCalc = 0, armRich = 0;
     bool conResistenzaDate = false;
@@ -79,8 +80,13 @@ AngoliArmatura angoliArmatura(double alfaStaffe, double alfaPiegati);
 RisultatoTaglioNtc taglioNtc(const GeometriaTaglio& g, const MaterialeTaglio& m,
                              const ForzeTaglio& f, const OpzioniTaglioNtc& o);
 
-// cot theta between 1 and 2.5 where VRd,max = VEd (a = 0.9 d bw alpha_c nu fcd).
-double inclinazioneBielle(double a, double cotTermine, double vEd);
+// cot theta between 1 and 2.5 where VRd,max = VEd (a = 0.9 d bw alpha_c nu fcd), with
+// the message of an equation without roots (0 for none).
+struct Inclinazione {
+    double cot = 1;
+    int testoErrore = 0;
+};
+Inclinazione inclinazioneBielle(double a, double cotTermine, double vEd);
 
 // Folds a combination's outcome into the last one: a step the combination did not reach
 // keeps the values of the last combination that reached it, as the record stores them.

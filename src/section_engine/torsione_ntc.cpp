@@ -8,15 +8,15 @@ namespace {
 // The strut inclination: the shear's when the combination has one; else 2.5 when the
 // struts hold there, else where TRcd = TEd (cot² - w cot + 1 = 0, w = Ak t fcd / TEd).
 double inclinazioneTorsione(const SezioneTorsione& s, const MaterialeTorsione& m,
-                            const ForzeTorsione& f, double tRd25)
+                            const ForzeTorsione& f, double tRd25, int* testoErrore)
 {
     if (f.vEd >= 1.0)
         return f.cotThetaTaglio;
     if (f.tEd < tRd25)
         return 2.5;
-    double t1 = 0, t2 = 0;
-    risolviEq2Grado(1, -s.areaNucleo * s.spessore * m.fcd / f.tEd, 1, &t1, &t2);
-    double c = (t1 >= 0.4 && t1 <= 2.5) ? t1 : t2;
+    const RadiciEq2 e = risolviEq2Grado(1, -s.areaNucleo * s.spessore * m.fcd / f.tEd, 1);
+    *testoErrore = e.testoErrore;
+    double c = (e.t1 >= 0.4 && e.t1 <= 2.5) ? e.t1 : e.t2;
     return (c < 0.4 || c > 2.5) ? 1.0 : c;   // no root: the 45-degree strut, which holds
 }
 
@@ -46,7 +46,7 @@ RisultatoTorsioneNtc torsioneNtc(const SezioneTorsione& s, const MaterialeTorsio
     }
     r.conBielle = true;
     r.tRd25 = tRcd(2.5);
-    double ct = r.cotTheta = inclinazioneTorsione(s, m, f, r.tRd25);
+    double ct = r.cotTheta = inclinazioneTorsione(s, m, f, r.tRd25, &r.testoEquazione);
     r.tRd = tRcd(ct);
     if (!senzaStaffe)
         r.armStaffe = quoziente(100 * tEd, 2 * ak * m.fywd * ct, &r.staffeSenzaDivisore);

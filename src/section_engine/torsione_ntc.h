@@ -26,6 +26,7 @@ struct RisultatoTorsioneNtc {
     double tRd45 = 0;        // TRcd at cot theta 1
     bool conBielle = false;  // the struts hold at some angle
     double tRd25 = 0, cotTheta = 0;
+    int testoEquazione = 0;  // the strut equation had no roots: the message to show
     double tRd = 0;          // TRcd at the strut inclination
     double armStaffe = 0, armLong = 0;
     // A section whose core has no area divides by 0: the demand is 0 and these say so.

@@ -312,10 +312,19 @@ TEST(CalcSlTaglio, Ntc2008RhoLNonOltre2PerCento)
 TEST(CalcSlTaglio, EquazioneDelleBielleSenzaRadici)
 {
     RegistratoreUtente ui;
-    EXPECT_DOUBLE_EQ(inclinazioneBielle(1e9, 0, 1e9), 1.0);   // a > 1e8: no roots
-    EXPECT_DOUBLE_EQ(inclinazioneBielle(1000, 0, 100), 2.5);
+    EXPECT_DOUBLE_EQ(inclinazioneBielle(1e9, 0, 1e9).cot, 1.0);   // a > 1e8: no roots
+    EXPECT_EQ(inclinazioneBielle(1e9, 0, 1e9).testoErrore, 0);
+    EXPECT_DOUBLE_EQ(inclinazioneBielle(1000, 0, 100).cot, 2.5);
+    // VEd beyond VRd,max(1) = A / 2: a² - 4 VEd² < 0, no root; the 45-degree strut and
+    // the message for the caller, no box here.
+    const Inclinazione senza = inclinazioneBielle(1000, 0, 600);
+    EXPECT_DOUBLE_EQ(senza.cot, 1.0);
+    EXPECT_EQ(senza.testoErrore, 10322);
+    EXPECT_EQ(ui.contaBox(), 0);
     // VEd between VRd,max(2.5) and VRd,max(1): cot theta solves A cot / (1 + cot²) = VEd.
-    double cot = inclinazioneBielle(1000, 0, 450);
+    const Inclinazione inc = inclinazioneBielle(1000, 0, 450);
+    EXPECT_EQ(inc.testoErrore, 0);
+    double cot = inc.cot;
     EXPECT_NEAR(1000 * cot / (1 + cot * cot), 450, 1e-9);
     EXPECT_GE(cot, 1);
     EXPECT_LE(cot, 2.5);

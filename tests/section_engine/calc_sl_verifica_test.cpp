@@ -1,5 +1,6 @@
 #include "section_engine/calc_sl.h"
 
+#include "foundation/testi.h"
 #include "materials/unita.h"
 #include "platform/interfaccia_utente.h"
 #include "section_engine/risolvi_eq2.h"
@@ -234,20 +235,31 @@ TEST(CalcSlVerifica, MinimoDiBarreDellaTrave)
 
 TEST(Equazione2Grado, RadiciEMessaggi)
 {
+    // The solver opens no box: an equation without roots names the message its caller shows.
     RegistratoreUtente ui;
-    double t1 = 0, t2 = 0;
-    EXPECT_EQ(risolviEq2Grado(1, -3, 2, &t1, &t2), 1);
-    EXPECT_DOUBLE_EQ(t1, 2);
-    EXPECT_DOUBLE_EQ(t2, 1);
-    EXPECT_EQ(risolviEq2Grado(0, 2, -4, &t1, &t2), 1);
-    EXPECT_DOUBLE_EQ(t1, 2);
+    struct Caso {
+        double a, b, c;
+        bool trovate;
+        double t1, t2;
+        int testo;
+    } casi[] = {
+        {1, -3, 2, true, 2, 1, 0},        // (t - 2)(t - 1)
+        {1, 1, -2, true, 1, -2, 0},       // (t + 2)(t - 1): the non-negative root first
+        {0, 2, -4, true, 2, 2, 0},        // linear: 2 t - 4 = 0
+        {1, 0, 1, false, 0, 0, 10322},    // t² + 1: complex roots
+        {0, 0, 0, false, 0, 0, 10323},    // null coefficients
+        {1e9, 1, 1, false, 0, 0, 0},      // a beyond 1e8: no roots, no message
+    };
+    for (const Caso& k : casi) {
+        const RadiciEq2 r = risolviEq2Grado(k.a, k.b, k.c);
+        EXPECT_EQ(r.trovate, k.trovate) << k.a << " " << k.b << " " << k.c;
+        EXPECT_DOUBLE_EQ(r.t1, k.t1) << k.a << " " << k.b << " " << k.c;
+        EXPECT_DOUBLE_EQ(r.t2, k.t2) << k.a << " " << k.b << " " << k.c;
+        EXPECT_EQ(r.testoErrore, k.testo) << k.a << " " << k.b << " " << k.c;
+    }
     EXPECT_EQ(ui.contaBox(), 0);
-    EXPECT_EQ(risolviEq2Grado(1, 0, 1, &t1, &t2), 0);
-    EXPECT_EQ(ui.ultimo()->testo, "L'equazione ha radici complesse");
-    EXPECT_EQ(risolviEq2Grado(0, 0, 0, &t1, &t2), 0);
-    EXPECT_EQ(ui.ultimo()->testo, "Equazione di 2^ grado con coefficienti nulli");
-    EXPECT_EQ(t1, 0);
-    EXPECT_EQ(t2, 0);
+    EXPECT_EQ(testoGrezzo(10322), "L'equazione ha radici complesse");
+    EXPECT_EQ(testoGrezzo(10323), "Equazione di 2^ grado con coefficienti nulli");
 }
 
 } // namespace
