@@ -13,6 +13,7 @@
 #include "platform/file_bin.h"
 #include "platform/scrittura_sicura.h"
 #include "section_engine/calc_sl.h"
+#include "section_engine/sezione_insufficiente.h"
 #include "sections/forma_sez.h"
 #include "sections/risul_sez2.h"
 
@@ -24,6 +25,14 @@
 #include <memory>
 
 namespace {
+// The empty marker a design leaves in the current folder when the section, not its bars,
+// must grow: the job's files around it stay as they are.
+void segnaRidimensionamento()
+{
+    if (FILE* f = std::fopen("ridimens.ver", "wb"))
+        std::fclose(f);
+}
+
 
 // The crack values of one service set in the results' order: Ac,eff, As,eff, spacing,
 // mean diameter, k2, k3, srm, zeta, smallest uncracked concrete stress, steel stress,
@@ -268,6 +277,8 @@ int CalcArmaQuzeto::sezioneSL(int progetto, int dir, const std::vector<double>& 
                     ult.get(), rara.get(), freq.get(), qp.get(), opzSl, opzioniSezione());
         if (progetto) {
             esito = calc.progetta();
+            if (esito < 0 && richiedeSezioneMaggiore(rs))
+                segnaRidimensionamento();
             if (esito > 0)
                 leggiAreeSezione(calc, areaInf, areaSup);
         } else {
