@@ -32,7 +32,8 @@ public:
     double disegnaStaffaOrizz(double x, double y, int superiore, int n, double diam, int inferiore, int pos,
                               int senzaEtichette);
     double disegnaSagomatiOrizz(double x, double y, int superiore, int nLaterali, double diamLaterali,
-                                int nFrontali, double diamFrontali, int inferiore, int pos, int senzaEtichette);
+                                int nFrontali, double diamFrontali, int inferiore, int pos, int senzaEtichette,
+                                double* lungFrontale = nullptr);
     double disegnaStaffaParete(double x, double y, double larghezza, double altezza, int n, double diam, int nInf,
                                double diamInf, int superiore, int pos, int posInf, int senzaEtichette);
 

@@ -20,6 +20,9 @@ void segnaGruppo(int& pos1, double& lung1, int& pos2, double& lung2, int pos, do
     pos1 = pos2 = pos;
     lung1 = lung2 = lung;
 }
+
+// Whether a shaped-bar detail labels lateral bars, which take its first mark.
+int laterali(int n, double diam) { return n != 0 && diam > 0 ? 1 : 0; }
 }
 
 void DisBicchiere::stileFerri()
@@ -111,7 +114,7 @@ double DisBicchiere::disegnaStaffaOrizz(double x, double y, int superiore, int n
 
 double DisBicchiere::disegnaSagomatiOrizz(double x, double y, int superiore, int nLaterali, double diamLaterali,
                                           int nFrontali, double diamFrontali, int inferiore, int pos,
-                                          int senzaEtichette)
+                                          int senzaEtichette, double* lungFrontale)
 {
     const BicchiereElemQuze& b = *b_;
     stileFerri();
@@ -143,19 +146,25 @@ double DisBicchiere::disegnaSagomatiOrizz(double x, double y, int superiore, int
         lFrontale = ferro({ao, ao, -ao, -ao}, {bo - sep, bi - sep, bi - sep, bo - sep}, diamFrontali, nullptr);
         ferro({-ao, -ao, ao, ao}, {-bo + sep, -bi + sep, -bi + sep, -bo + sep}, diamFrontali, nullptr);
     }
+    if (lungFrontale)
+        *lungFrontale = lFrontale;
     if (!senzaEtichette) {
         // Beside lateral bars the front pair comes one for each lateral one.
         const int nF = nLaterali != 0 ? nLaterali : nFrontali;
         const char* descrizione = superiore ? "Sagomati orizz. bicchiere sup" : "Sagomati orizz. bicchiere inf";
         double yl = nLaterali != 0 ? cy - bo - 1.5 * h : cy - bo;
-        if (nLaterali != 0 && diamLaterali > 0) {
+        // The front bars are another shape (another length, often another diameter): a
+        // workshop cuts by mark, so they take the mark after the lateral ones.
+        int posFrontali = pos;
+        if (laterali(nLaterali, diamLaterali)) {
             etichetta(cx, yl, cx + 5, formatta(formatoGruppo, 2 * nLaterali, diamLaterali, pos, lLaterale));
             segnaSagoma(descrizione, pos, 2 * nLaterali, diamLaterali, lLaterale);
             yl -= 1.5 * h;
+            ++posFrontali;
         }
         if (nFrontali != 0 && diamFrontali > 0) {
-            etichetta(cx, yl, cx + 5, formatta(formatoGruppo, 2 * nF, diamFrontali, pos, lFrontale));
-            segnaSagoma(descrizione, pos, 2 * nF, diamFrontali, lFrontale);
+            etichetta(cx, yl, cx + 5, formatta(formatoGruppo, 2 * nF, diamFrontali, posFrontali, lFrontale));
+            segnaSagoma(descrizione, posFrontali, 2 * nF, diamFrontali, lFrontale);
             yl -= 1.5 * h;
         }
         etichetta(cx, yl, cx + 4, inferiore ? metaInferiore : metaSuperiore);
@@ -261,12 +270,18 @@ void DisBicchiere::sagomatiEAnelli(double xP, double yV, double xB, double yD, i
         l = disegnaSagomatiOrizz(xP, yU, 1, nU2, d.diamOrizzSup1, 0, 0, 0, q, 0);
         segnaGruppo(B.posOrizz4, B.lungOrizz4, A.posOrizz2, A.lungOrizz2, q, l);
     } else {
-        double l = disegnaSagomatiOrizz(xP, yU, 1, nU2, d.diamOrizzSup1, 1, d.diamOrizzSup2, 0, q, 0);
+        // One detail, two shapes: the lateral bars at q, the front ones after them.
+        double lF = 0;
+        double l = disegnaSagomatiOrizz(xP, yU, 1, nU2, d.diamOrizzSup1, 1, d.diamOrizzSup2, 0, q, 0, &lF);
         segnaGruppo(B.posOrizz4, B.lungOrizz4, A.posOrizz2, A.lungOrizz2, q, l);
+        q += laterali(nU2, d.diamOrizzSup1);
+        segnaGruppo(A.posOrizz4, A.lungOrizz4, B.posOrizz2, B.lungOrizz2, q, lF);
     }
     yU += 1.2 * b.Bei + 6 * h;
+    // The lower detail's lateral bars at q + 1, its front ones after them.
     d.posOrizzInfA = q + 1;
     d.lungOrizzInfA = disegnaSagomatiOrizz(xP, yU, 0, d.nOrizzInf, d.diamOrizzInf, 1, d.diamOrizzInf, 1, q + 1, 0);
+    q += laterali(d.nOrizzInf, d.diamOrizzInf);
     const double yAnello = yD + b.He + 7 * h;
     if (A.areaOrizz1 + B.areaOrizz3 > A.areaOrizz3 + B.areaOrizz1) {
         double l = disegnaStaffaOrizz(xB, yAnello, 1, nR1, d.diamOrizzSup1, 0, q + 2, 0);

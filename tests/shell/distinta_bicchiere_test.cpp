@@ -80,6 +80,13 @@ TEST(DistintaBicchiere, TheBillListsTheSocketBarsAsTheDrawingLabelsThem)
     const std::multiset<Sagoma> distinta = righeBicchiere(testoRtf(e.cartella + "Distinta.rtf"));
     EXPECT_FALSE(disegno.empty());
     EXPECT_EQ(distinta, disegno);
+    // A workshop cuts by mark: one mark, one shape (diameter and length). Before, the
+    // upper U-bars of the walls were "4Ø8 L=89" and "4Ø8 L=99", both pos. 12.
+    std::map<int, std::set<std::pair<int, int>>> forme;
+    for (const auto& [m, n, d, l] : disegno)
+        forme[m].insert({d, l});
+    for (const auto& [m, f] : forme)
+        EXPECT_EQ(f.size(), 1u) << "pos. " << m;
     // Each section shows two hairpins, mirror images of one length: 4 bars for the two
     // corner pillars of each of two walls, 2 for the walls between them, never their sum.
     for (const auto& [m, n, d, l] : disegno)

@@ -1,8 +1,9 @@
 // The editor's keys as a user presses them in its window: Find (Ctrl+F, Enter, F3,
 // Escape), bold, italic and underline of the selection (Ctrl+B, Ctrl+I, Ctrl+U) and
-// printing (Ctrl+P).
+// printing (Ctrl+P); one access key an item in each menu.
 #include "pelmarex_prova.h"
 
+#include "common/tasti_accesso.h"
 #include "editor/ui/barra_trova.h"
 
 #include <QApplication>
@@ -171,4 +172,11 @@ TEST_F(ProvaTasti, CtrlPPrints)
     f->pdf = cartella / "stampa.pdf";
     tasto(Qt::Key_P, Qt::ControlModifier);
     EXPECT_TRUE(esisteFile(f->pdf));
+}
+
+// Alt and a letter reach one item of each menu: before, "&Apri" and "&Anteprima di Stampa"
+// in File, and four pairs in Modifica, shared their letter.
+TEST_F(ProvaTasti, EachMenuGivesEachItemItsOwnAccessKey)
+{
+    EXPECT_EQ(tastiAccesso::collisioni(f->menuBar()), std::vector<std::string>{});
 }

@@ -3,6 +3,7 @@
 #include "materials/ui/dialoghi_materiali_qt.h"
 #include "shell/tabella_comandi.h"
 #include "shell/ui/finestra_prova.h"
+#include "common/tasti_accesso.h"
 #include "drawing/ui/tdlg_cad_esec_ogl.h"
 #include "data/dati_soll.h"
 #include "data/dati_dime.h"
@@ -357,24 +358,7 @@ TEST_F(Finestra, LaLibreriaNominaLaVistaEUscendoLElasticoSiCancella)
 // One access key a menu: Alt and a letter reach one item, never the first of two.
 TEST_F(Finestra, OgniMenuHaTastiDiAccessoDistinti)
 {
-    std::function<void(QMenu*)> controlla = [&](QMenu* m) {
-        std::map<QChar, QStringList> lettere;
-        for (QAction* a : m->actions()) {
-            if (a->isSeparator() || !a->isVisible())
-                continue;
-            const QString t = a->text();
-            const qsizetype i = t.indexOf(QRegularExpression("&[^&]"));
-            if (i >= 0)
-                lettere[t.at(i + 1).toLower()] << t;
-            if (a->menu())
-                controlla(a->menu());
-        }
-        for (const auto& [lettera, voci] : lettere)
-            EXPECT_EQ(voci.size(), 1) << m->title().toStdString() << ": " << voci.join(" | ").toStdString();
-    };
-    for (QAction* a : f->menuBar()->actions())
-        if (a->menu())
-            controlla(a->menu());
+    EXPECT_EQ(tastiAccesso::collisioni(f->menuBar()), std::vector<std::string>{});
 }
 
 // The status bar names the method of calculation and the job's design code, and follows a
