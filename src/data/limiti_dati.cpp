@@ -10,6 +10,7 @@
 #include "data/dati_prez.h"
 #include "data/dati_soll.h"
 #include "data/dati_vari.h"
+#include "data/metodo_car_lim.h"
 #include "foundation/globali.h"
 #include "foundation/testi.h"
 #include "foundation/testo_numeri.h"
@@ -161,7 +162,7 @@ int DatiVari::controllaDati()
     for (const FattoreNorma& f : fattoriNorma)
         if (!entro(this->*f.membro, -valoreLimite, valoreLimite))
             return 0;
-    return normativa::nota(codiceNormativa) && metodoCarl >= 0 && metodoCarl <= 5 && ambiente >= 0
+    return normativa::nota(codiceNormativa) && metodoCarLimNoto(metodoCarl) && ambiente >= 0
         && ambiente <= 2 && (normaBicchiere == 0 || normaBicchiere == 1);
 }
 

@@ -1,5 +1,6 @@
 #include "footing/base_calc.h"
 
+#include "data/metodo_car_lim.h"
 #include "footing/risul_quz.h"
 #include "foundation/geometria_piana.h"
 #include "foundation/testi.h"
@@ -11,6 +12,7 @@ namespace {
 
 constexpr double pi = M_PI;
 constexpr double gammaAcqua = 0.001;   // kg/cm³
+using M = MetodoCarLim;
 
 // Factors of one term of the formula: N, shape, depth, inclination, ground, base.
 struct Fattori {
@@ -32,7 +34,7 @@ double kpGammaTerzaghi(double phi)
 // Everything the formulas share, formed once per case.
 struct Calcolo {
     const CasoCaricoLimite& k;
-    int metodo;
+    MetodoCarLim metodo;
     double phi = 0, phid = 0, tf = 0, kp1 = 0;
     bool piana = false, nonDrenato = false;
     double ca, c, cu, g, gsat, g1, gN, q = 0, qu = 0, qw = 0, D = 0, Af = 0;
@@ -43,7 +45,7 @@ struct Calcolo {
     double qlim = 0;
     int esito = 0, stato = 1;
 
-    explicit Calcolo(const CasoCaricoLimite& caso, int m) : k(caso), metodo(m) {}
+    explicit Calcolo(const CasoCaricoLimite& caso, MetodoCarLim m) : k(caso), metodo(m) {}
 };
 
 const char* condizione(int esito)
@@ -82,7 +84,7 @@ bool senzaInclinazioni(Calcolo& c)
     c.qlim = 0.001;
     c.stato = -1;
     erroreId(20075, formatta("il metodo di %s non tiene conto dell'inclinazione %s",
-                             c.metodo == 0 ? "Terzaghi" : "Meyerhof", dati));
+                             c.metodo == M::terzaghi ? "Terzaghi" : "Meyerhof", dati));
     return false;
 }
 
@@ -163,12 +165,12 @@ void meyerhof(Calcolo& c, double cc, double qq, double gg)
 bool generaleNonDrenato(Calcolo& c, bool forma)
 {
     const CasoCaricoLimite& k = c.k;
-    const int met = c.metodo;
+    const MetodoCarLim met = c.metodo;
     double r = k.Bp / k.Lp, HB = std::fabs(k.HB);
     c.fc.N = 5.14;   // pi + 2 (Prandtl)
     // Hansen 1970 at phi = 0 adds primed factors: sc' = 0.2 B'/L', dc' = 0.4 k,
     // gc' = beta°/147, bc' = eta°/147.
-    if (met == 2 || met == 4) {
+    if (met == M::hansen || met == M::vesic) {
         c.fc.s = forma ? 0.2 * r : 0;
         c.fc.d = 0.4 * c.kk;
         c.fc.g = k.beta / 147;
@@ -176,40 +178,40 @@ bool generaleNonDrenato(Calcolo& c, bool forma)
     } else {
         // EN 1997-1 D.3: sc = 1 + 0.2 B'/L' (1.2 square), bc = 1 - 2 alpha/(pi + 2); Brinch-Hansen
         // takes the same, with a depth factor.
-        c.fc.s = !forma ? 1.0 : met == 3 || std::fabs(k.Bp - k.Lp) > 0.1 ? 1 + 0.2 * r : 1.2;
-        c.fc.d = met == 5 ? 1 : 1 + 0.4 * c.kk;   // EN 1997-1 D.3: no depth factor
+        c.fc.s = !forma ? 1.0 : met == M::brinchHansen || std::fabs(k.Bp - k.Lp) > 0.1 ? 1 + 0.2 * r : 1.2;
+        c.fc.d = met == M::ec7 ? 1 : 1 + 0.4 * c.kk;   // EN 1997-1 D.3: no depth factor
         c.fc.g = 1 - 2 * c.beta / (pi + 2);
         c.fc.b = 1 - 2 * c.eta / (pi + 2);
     }
-    if (met != 5 && c.ca == 0) {
+    if (met != M::ec7 && c.ca == 0) {
         erroreId(20089);
         return false;
     }
-    if (met == 5 && c.cu == 0) {
+    if (met == M::ec7 && c.cu == 0) {
         erroreId(20088);
         return false;
     }
-    if ((met == 2 && std::fabs(c.Af * c.ca) < HB) || (met == 5 && std::fabs(c.Af * c.cu) < HB)) {
+    if ((met == M::hansen && std::fabs(c.Af * c.ca) < HB) || (met == M::ec7 && std::fabs(c.Af * c.cu) < HB)) {
         nonApplicabile(c, -6);
         return true;
     }
     // ic: Brinch-Hansen 1 - m H/(A' ca Nc), Vesic 1975 m H/(A' ca Nc) (primed), EN 1997-1 D.3
     // 0.5 (1 + sqrt(1 - H/(A' cu))), Hansen 1970 0.5 - 0.5 sqrt(1 - H/(A' ca)) (primed).
     switch (met) {
-    case 3: c.fc.i = 1 - std::fabs(c.m * k.HB) / std::fabs(c.Af * c.ca * c.fc.N); break;
-    case 5: c.fc.i = 0.5 * (1 + std::sqrt(1 - HB / std::fabs(c.Af * c.cu))); break;
-    case 2: c.fc.i = 0.5 * (1 - std::sqrt(1 - HB / std::fabs(c.Af * c.ca))); break;
+    case M::brinchHansen: c.fc.i = 1 - std::fabs(c.m * k.HB) / std::fabs(c.Af * c.ca * c.fc.N); break;
+    case M::ec7: c.fc.i = 0.5 * (1 + std::sqrt(1 - HB / std::fabs(c.Af * c.cu))); break;
+    case M::hansen: c.fc.i = 0.5 * (1 - std::sqrt(1 - HB / std::fabs(c.Af * c.ca))); break;
     default: c.fc.i = std::fabs(c.m * k.HB) / std::fabs(c.Af * c.ca * c.fc.N); break;
     }
     const Fattori& f = c.fc;
-    if (met == 3) {
+    if (met == M::brinchHansen) {
         c.qlim = c.cu * f.N * f.s * f.i * f.d * f.g * f.b * c.zc + c.qu;
         if (std::fabs(c.beta) > 0.1) {
             c.fg.N = -2 * std::sin(c.beta);
             c.fg.s = 1 - 0.4 * r;
             c.qlim += 0.5 * c.gsat * k.Bp * c.fg.N * c.fg.s * c.zg * c.rg;
         }
-    } else if (met == 5) {
+    } else if (met == M::ec7) {
         c.qlim = c.zc * f.N * c.cu * f.s * f.i * f.d * f.g * f.b + c.qu;
     } else {
         c.qlim = c.zc * f.N * c.cu * (1 + f.s + f.d - f.i - f.g - f.b) + c.qu;
@@ -220,8 +222,8 @@ bool generaleNonDrenato(Calcolo& c, bool forma)
 void generaleDrenato(Calcolo& c, bool forma)
 {
     const CasoCaricoLimite& k = c.k;
-    const int met = c.metodo;
-    const bool hansen = met == 2, bhEc7 = met == 3 || met == 5, ec7 = met == 5;
+    const MetodoCarLim met = c.metodo;
+    const bool hansen = met == M::hansen, ec7 = met == M::ec7, bhEc7 = met == M::brinchHansen || ec7;
     double r = k.Bp / k.Lp, tf = c.tf, sinf = std::sin(c.phid);
     Fattori &fc = c.fc, &fq = c.fq, &fg = c.fg;
     // EN 1997-1 D.4 (Prandtl-Reissner): Nq = e^(pi tan phi) tan²(45° + phi/2), Nc = (Nq - 1) cot phi.
@@ -232,16 +234,16 @@ void generaleDrenato(Calcolo& c, bool forma)
     double Hd = std::fabs(k.HB), Vd = std::fabs(k.N + c.Af * (ec7 ? c.c : c.ca) / tf);
     // Ngamma: Hansen 1970 1.5 (Nq - 1) tan phi, EN 1997-1 D.4 2 (Nq - 1) tan phi, Vesic 1973
     // 2 (Nq + 1) tan phi.
-    fg.N = hansen ? 1.5 * (fq.N - 1) * tf : met == 5 ? 2 * (fq.N - 1) * tf : 2 * (fq.N + 1) * tf;
+    fg.N = hansen ? 1.5 * (fq.N - 1) * tf : ec7 ? 2 * (fq.N - 1) * tf : 2 * (fq.N + 1) * tf;
 
     fc.s = fq.s = fg.s = 1;
     if (forma) {
-        if (met == 3) {
+        if (met == M::brinchHansen) {
             // Meyerhof's shape factors, Kp = (1 + sin phi)/(1 - sin phi).
             double rr = (1 + sinf) * k.Bp / ((1 - sinf) * k.Lp);
             fc.s = 1 + 0.2 * rr;
             fq.s = fg.s = 1 + 0.1 * rr;
-        } else if (met == 5) {
+        } else if (ec7) {
             // EN 1997-1 D.4: sq = 1 + (B'/L') sin phi, sgamma = 1 - 0.3 B'/L', sc = (sq Nq - 1)/(Nq - 1).
             bool rettangolo = std::fabs(k.Bp - k.Lp) > 0.1;
             fq.s = rettangolo ? 1 + r * sinf : 1 + sinf;
@@ -258,7 +260,7 @@ void generaleDrenato(Calcolo& c, bool forma)
     // Hansen 1970: dq = 1 + 2 tan phi (1 - sin phi)² k, dc = 1 + 0.4 k (Brinch-Hansen
     // dq - (1 - dq)/(Nc tan phi)). EN 1997-1 Annex D has no depth factors.
     fq.d = ec7 ? 1 : 1 + 2 * tf * quadrato(1 - sinf) * c.kk;
-    fc.d = ec7 ? 1 : met == 3 ? fq.d - (1 - fq.d) / ntf : 1 + 0.4 * c.kk;
+    fc.d = ec7 ? 1 : met == M::brinchHansen ? fq.d - (1 - fq.d) / ntf : 1 + 0.4 * c.kk;
     fg.d = 1;
 
     // A horizontal force beyond the vertical one leaves nothing of the inclination
@@ -367,12 +369,12 @@ int BaseCalc::caricoLimite(const CasoCaricoLimite& k, RisulQuz& r)
         double cc = c.nonDrenato ? c.cu : c.c;
         double qq = c.nonDrenato ? c.qu : c.q;
         double gg = c.nonDrenato ? c.gsat : c.gN;
-        if (metodoCarLim <= 1 && !senzaInclinazioni(c)) {
+        if (metodoClassico(metodoCarLim) && !senzaInclinazioni(c)) {
             // refused: no value of the flat-ground formula
-        } else if (metodoCarLim == 0) {
+        } else if (metodoCarLim == M::terzaghi) {
             if (!terzaghi(c, cc, qq, gg))
                 return -1;
-        } else if (metodoCarLim == 1) {
+        } else if (metodoCarLim == M::meyerhof) {
             meyerhof(c, cc, qq, gg);
         } else if (!c.nonDrenato &&
                    !(std::fabs(k.HB) <= std::fabs(std::tan(delta * pi / 180) / k.gPhi * k.N + c.Af * c.ca))) {
@@ -450,7 +452,7 @@ int BaseCalc::caricoLimite(const CasoCaricoLimite& k, RisulQuz& r)
     r.inclCarico = c.alfaG;
     r.thetaH = c.theta * 180 / pi;
     r.esponentiM = {c.mB, c.mL, c.m, c.kk};
-    r.kpGamma = metodoCarLim == 0 ? c.kpg : 0;
+    r.kpGamma = metodoCarLim == M::terzaghi ? c.kpg : 0;
     r.rGamma = c.rg;
     r.fattoriC = c.fc.comeArray();
     r.fattoriQ = c.fq.comeArray();

@@ -4,6 +4,8 @@
 // values. The drivers fill it from the job records; the calculator copies it once and
 // reads the copy, so editing a record during a run changes nothing until the sizes are
 // written back through the dimension addresses.
+#include "data/metodo_car_lim.h"
+
 #include <cstdint>
 
 class Materiale;
@@ -55,7 +57,7 @@ struct DatiCalcolo {
     double profBaseSup = 0, delta = 0, gammaTerr = 0;
     double gammaCls = 2500e-6;   // kg/cm³
     double phi = 0;
-    int32_t metodoCarLim = 0;
+    MetodoCarLim metodoCarLim = MetodoCarLim::terzaghi;
     double sovrTerr = 0, sovrQuzeto = 0, coesione = 0, coesioneNDre = 0;
     double inclPendB = 0, inclPendL = 0, inclPianoB = 0, inclPianoL = 0;
     double fsTensTerr = 3.0, fsRibalt = 1.5, fsScorr = 1.3;

@@ -116,17 +116,6 @@ int passiArmatura(Proprietario& p, DatiCalcolo& d, DatiArmaQuz& arma, int proget
                               : passiTA(*calcolo, arma, progetto, risul);
 }
 
-// The socket designer's code of a design code; the codes this edition does not offer keep
-// their own number.
-int codiceBicchiere(int normativa)
-{
-    switch (normativa) {
-    case 3: return 7;
-    case 35: return 3;
-    default: return normativa;
-    }
-}
-
 void aggiungiTabella(CombinazioniBicchiere& c, const DatiSoll* t, int famiglia, double moltiplicatore)
 {
     if (!t)
@@ -190,7 +179,7 @@ bool passoBicchiere(Proprietario& p, const DatiCalcolo& d, int progetto, bool me
     dp.datiSismici = p.datiSismici;
     dp.metodoBicchiere = p.datiVari->normaBicchiere;
     dp.normativa = p.datiVari->codiceNormativa;
-    dp.codiceBicchiere = codiceBicchiere(dp.normativa);
+    dp.codiceBicchiere = normativa::codiceCalcolo(dp.normativa);
     dp.Htot = p.datiDime->Htot;
     dp.ingPilX = d.ingPilX;
     dp.ingPilY = d.ingPilY;

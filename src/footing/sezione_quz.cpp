@@ -6,6 +6,7 @@
 #include "data/dati_arma_quz.h"
 #include "foundation/globali.h"
 #include "materials/materiale.h"
+#include "materials/normativa.h"
 #include "platform/interfaccia_utente.h"
 #include "sections/forma_sez.h"
 
@@ -27,16 +28,6 @@ Larghezze larghezze(const Dimensioni& d, int dir)
 }
 
 double areaBarra(double d) { return M_PI * d * d / 400; }
-
-// The section engine's own code for the design code of the job.
-int codiceCalcolo(int normativa)
-{
-    switch (normativa) {
-    case 3: return 7;
-    case 35: return 3;
-    default: return normativa;
-    }
-}
 
 }  // namespace
 
@@ -165,6 +156,6 @@ OpzioniCalcComm CalcArmaQuzeto::opzioniSezione() const
     o.alfaPiegati = 45;
     o.tipoElemento = 6;
     o.codiceNormativa = normativa;
-    o.codiceCalcolo = codiceCalcolo(normativa);
+    o.codiceCalcolo = normativa::codiceCalcolo(normativa);
     return o;
 }

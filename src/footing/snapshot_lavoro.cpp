@@ -40,7 +40,7 @@ void terrenoEOpzioni(const DatiVari& v, DatiCalcolo& d)
     d.delta = v.angAttrTerFond;
     d.gammaTerr = v.psTerreno;
     d.phi = v.angAttrTer;
-    d.metodoCarLim = v.metodoCarl;
+    d.metodoCarLim = metodoCarLimDaNumero(v.metodoCarl);
     d.sovrTerr = v.sovrSulTerr;
     d.sovrQuzeto = v.sovrSulFondazione;
     d.coesione = v.coesione;

@@ -50,6 +50,17 @@ constexpr Famiglia famiglia(int codice)
         return Famiglia::ntc;
     return preNtc(codice) ? Famiglia::preNtc : Famiglia::eurocodici;
 }
+
+// The second numbering of the codes, used by the section engine and the socket designer:
+// NTC 2018 is their 7, the Eurocodes their 3; every other code keeps its own number.
+constexpr int codiceCalcolo(int codice)
+{
+    switch (codice) {
+    case ntc2018: return 7;
+    case eurocodici: return 3;
+    default: return codice;
+    }
+}
 }
 
 namespace normaBarre {

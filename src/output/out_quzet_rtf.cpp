@@ -4,6 +4,7 @@
 #include "data/dati_dime.h"
 #include "data/dati_soll.h"
 #include "data/dati_vari.h"
+#include "data/metodo_car_lim.h"
 #include "drawing/esec_base.h"
 #include "footing/bicchiere_elem_quze.h"
 #include "foundation/globali.h"
@@ -107,7 +108,7 @@ int OutQuzetRtf::scriviRelazione(int kind)
     FileRtf doc(&vistaRelazione(), percorso, o.numeroPrimaPagina, o.righePerPaginaRelazione,
                 o.inserisciNumeroPagina, o.distanzaNumeroPagina);
     const int metodo = form->datiVari->metodoCarl;
-    if (metodo >= 0 && metodo <= 5)
+    if (metodoCarLimNoto(metodo))
         nomeMetodoCarLim = nomiMetodoCarLim[metodo];
     fattoreForze = sollecitazioniK ? 0.001 : 1.0;
     decimaliForze = sollecitazioniK ? 2 : 0;

@@ -2,6 +2,7 @@
 // soil pressures and the reacting part of the base, overturning and sliding.
 #include "data/dati_dime.h"
 #include "data/dati_vari.h"
+#include "data/metodo_car_lim.h"
 #include "foundation/globali.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
@@ -59,7 +60,7 @@ int esitoNegativo(const Contesto& c)
     return 1;
 }
 
-void scriviFattori(const Contesto& c, int metodo)
+void scriviFattori(const Contesto& c, MetodoCarLim metodo)
 {
     const RisulQuz& r = c.r;
     const auto& fc = r.fattoriC;
@@ -67,10 +68,10 @@ void scriviFattori(const Contesto& c, int metodo)
     const auto& fg = r.fattoriGamma;
     FileRtf* doc = c.doc;
     doc->scriviParagrafo(1, "Fattori :");
-    if (metodo == 0) {
+    if (metodo == MetodoCarLim::terzaghi) {
         doc->scriviParagrafo(1, "Nc=%.2f; Nq=%.2f; N¥g=%.2f; ", fc[0], fq[0], fg[0]);
         doc->scriviParagrafo(1, "sc=%.2f; sq=%.2f; s¥g=%.2f;", fc[1], fq[1], fg[1]);
-    } else if (metodo == 1) {
+    } else if (metodo == MetodoCarLim::meyerhof) {
         doc->scriviParagrafo(1, "Nc=%.2f; Nq=%.2f; N¥g=%.2f; ", fc[0], fq[0], fg[0]);
         if (std::abs(r.inclCarico) >= 0.1)
             doc->scriviParagrafo(1, "sc=%.2f; ic=%.2f; sq=%.2f; iq=%.2f; s¥g=%.2f; i¥g=%.2f;", fc[1], fc[3], fq[1],
@@ -87,7 +88,7 @@ void scriviFattori(const Contesto& c, int metodo)
     } else {
         doc->scriviParagrafo(1, "Nc=%.2f; sc=%.2f; dc=%.2f; ic=%.2f; gc=%.2f; bc=%.2f;", fc[0], fc[1], fc[2], fc[3],
                              fc[4], fc[5]);
-        if (metodo == 3 && std::abs(r.betaCarLim) > 0.1)
+        if (metodo == MetodoCarLim::brinchHansen && std::abs(r.betaCarLim) > 0.1)
             doc->scriviParagrafo(1, "Nc=%.2f; N¥g=%.2f; s¥g=%.2f; ", fc[0], fg[0], fg[1]);
     }
 }
@@ -135,11 +136,11 @@ int scriviCaricoLimite(const Contesto& c)
                          F(r.hCarLim) * f, c.u);
     if (std::abs(r.inclCarico) > 0.01)
         doc->scriviParagrafo(0, "  incl. carico=%.5f°;", r.inclCarico);
-    const int metodo = c.v.metodoCarl;
-    if (metodo == 0)
+    const MetodoCarLim metodo = metodoCarLimDaNumero(c.v.metodoCarl);
+    if (metodo == MetodoCarLim::terzaghi)
         doc->scriviParagrafo(0, " Kpy=%0.4f;", r.kpGamma);
     // Terzaghi and Meyerhof take no load-inclination exponents.
-    if (metodo >= 2 && (std::abs(q[3]) > 0.1 || std::abs(q[4]) > 0.1))
+    if (!metodoClassico(metodo) && (std::abs(q[3]) > 0.1 || std::abs(q[4]) > 0.1))
         doc->scriviParagrafo(1, "angolo forza orizz. direz. L  ¥aL=%.5f°; mB=%.2f; mL=%.2f; m=%.2f; k=%.2f;", r.thetaH,
                              r.esponentiM[0], r.esponentiM[1], r.esponentiM[2], r.esponentiM[3]);
     scriviFattori(c, metodo);

@@ -14,15 +14,6 @@
 
 using std::numbers::pi;
 
-int codiceCalcoloDaNormativa(int codiceNormativa)
-{
-    switch (codiceNormativa) {
-    case 3: return 7;
-    case 35: return 3;
-    default: return codiceNormativa;
-    }
-}
-
 CalcComm::CalcComm(Proprietario* owner_, MaterialeSezione* materiale_, FormaSez* formaSez_,
                    int32_t* nFerri_, Punto2D* const* coordFerri_, double* areeFerri_,
                    DatiSoll* soll_, RisulSez2* risul_, const OpzioniCalcComm& opzioni, FDC* fdc_)

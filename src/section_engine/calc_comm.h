@@ -64,10 +64,6 @@ struct OpzioniCalcComm {
     uint8_t senzaRegoleSismiche = 0;
 };
 
-// The design code of the engine for the job's design code: 0, 1, 2, 7 (NTC 2018) and 3
-// (Eurocodes); the foreign codes keep their own number.
-int codiceCalcoloDaNormativa(int codiceNormativa);
-
 class CalcComm {
 public:
     static constexpr int maxLati = 120;      // every outline a shape can hold

@@ -173,7 +173,7 @@ TEST(CalcolaTA, RefusedBearingCapacityFailsThePass)
     l.d.dimensioni = {45, 45, 45, 45, 0, 0, 0, 0, 60, 60};
     l.d.ingPilX = l.d.ingPilY = 40;
     l.d.phi = 30;
-    l.d.metodoCarLim = 0;
+    l.d.metodoCarLim = MetodoCarLim::terzaghi;
     l.sta.aggiungi(20000, 0, 0);
     CalcArmaQuzeto& c = l.crea();
     RegistratoreUtente ui;

@@ -18,7 +18,7 @@ DatiCalcolo terreno(int metodo)
     d.gammaTerr = 1800;
     d.gammaTerrSat = 2000;
     d.delta = 20;
-    d.metodoCarLim = metodo;
+    d.metodoCarLim = metodoCarLimDaNumero(metodo);
     return d;
 }
 

@@ -53,7 +53,7 @@ struct LavoroPredim {
         d.gammaTerrSat = 2000;
         d.phi = 30;
         d.delta = 20;
-        d.metodoCarLim = 3;
+        d.metodoCarLim = MetodoCarLim::brinchHansen;
         d.tensTerrManuale = 1;
         d.tensAmmTerr = 2;
         d.tensAmmAcciaio = 2600;

@@ -39,7 +39,7 @@ DatiCalcolo plinto(RisulQuz* risul, double X, double Y)
     d.gammaCls = 2500e-6;
     d.phi = 30;
     d.delta = 20;
-    d.metodoCarLim = 3;
+    d.metodoCarLim = MetodoCarLim::brinchHansen;
     d.fsTensTerr = 3;
     return d;
 }

@@ -71,3 +71,24 @@ TEST(Unita, DesignCodeFamiliesAndNames)
     EXPECT_EQ(nomeNormativa(35), "Eurocodici");
     EXPECT_EQ(nomeNormativa(108), "!!!Errore");
 }
+
+// The section engine and the socket designer number the codes their own way (NTC 2018 is
+// their 7, the Eurocodes their 3); the family follows the job's code.
+TEST(Unita, DesignCodeNumberingOfTheEngines)
+{
+    using normativa::Famiglia;
+    struct Caso {
+        int codice, codiceCalcolo;
+        Famiglia famiglia;
+    };
+    for (const Caso& k : {Caso{0, 0, Famiglia::preNtc}, Caso{1, 1, Famiglia::preNtc},
+                          Caso{2, 2, Famiglia::ntc}, Caso{3, 7, Famiglia::ntc},
+                          Caso{35, 3, Famiglia::eurocodici}, Caso{105, 105, Famiglia::estera},
+                          Caso{108, 108, Famiglia::estera}, Caso{200, 200, Famiglia::estera},
+                          Caso{300, 300, Famiglia::estera}}) {
+        SCOPED_TRACE(k.codice);
+        EXPECT_TRUE(normativa::nota(k.codice));
+        EXPECT_EQ(normativa::codiceCalcolo(k.codice), k.codiceCalcolo);
+        EXPECT_EQ(normativa::famiglia(k.codice), k.famiglia);
+    }
+}
