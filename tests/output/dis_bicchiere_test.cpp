@@ -47,7 +47,8 @@ TEST_F(Cantiere, TruncatedPyramidNumbersBentBarsThenTheSocketOnTheFootingsMarks)
     EXPECT_EQ(x.lungPiegTaglio, y.lungPiegTaglio);
     EXPECT_EQ(x.lungPiegPunz, y.lungPiegPunz);
     // Socket from mark 9: verticals 9-12; upper shaped groups alike (nU1 = nU2 = 3, one
-    // diameter), so one detail, mark 13; lower shaped 14, upper ring 15, lower ring 16.
+    // diameter), so one detail of two shapes: lateral bars 13, front bars 14; lower shaped
+    // lateral 15 and front 16, upper ring 17, lower ring 18.
     const ArmaturaBicchiere &a = arma.barreBicc1, &b = arma.barreBicc2;
     EXPECT_EQ(a.posVertPilastrini, 9);
     EXPECT_EQ(a.posVertPareti, 10);
@@ -55,16 +56,18 @@ TEST_F(Cantiere, TruncatedPyramidNumbersBentBarsThenTheSocketOnTheFootingsMarks)
     EXPECT_EQ(b.posVertPareti, 12);
     EXPECT_EQ(b.posOrizz4, 13);
     EXPECT_EQ(a.posOrizz2, 13);
-    EXPECT_EQ(arma.datiBicc.posOrizzInfA, 14);
-    EXPECT_EQ(arma.datiBicc.posOrizzInfB, 16);
-    // Equal ring areas: the ring of nR3 takes mark 15.
-    EXPECT_EQ(a.posOrizz3, 15);
-    EXPECT_EQ(b.posOrizz1, 15);
+    EXPECT_EQ(a.posOrizz4, 14);
+    EXPECT_EQ(b.posOrizz2, 14);
+    EXPECT_EQ(arma.datiBicc.posOrizzInfA, 15);
+    EXPECT_EQ(arma.datiBicc.posOrizzInfB, 18);
+    // Equal ring areas: the ring of nR3 takes mark 17.
+    EXPECT_EQ(a.posOrizz3, 17);
+    EXPECT_EQ(b.posOrizz1, 17);
     EXPECT_EQ(a.lungVertPareti, a.lungVertPilastrini);
 
     // The same data numbered again gives the same marks.
     ASSERT_EQ(costruisci(), 1);
-    EXPECT_EQ(arma.datiBicc.posOrizzInfB, 16);
+    EXPECT_EQ(arma.datiBicc.posOrizzInfB, 18);
     EXPECT_EQ(y.posPiegPunz, 8);
 }
 
