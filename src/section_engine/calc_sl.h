@@ -279,6 +279,27 @@ private:
                      Piano piano, double* theta);
     void statoFinale(double theta);
     double sicurezzaConRiprove(int i, double* angolo);
+    // What the walk of the ultimate combinations found: the extreme axial forces, whether
+    // a combination set the safety factor, whether one without any action came before
+    // every shear combination, and whether a combination found no plane.
+    struct EsitoCombinazioni {
+        double nMin = 0, nMax = 0;
+        bool sicurezzaTrovata = false;
+        bool senzaAzioniPrimaDelTaglio = false;
+        bool senzaPiano = false;
+    };
+    // One combination's domain and shear: done, no plane found, or the design loop's
+    // stop at a safety factor below 1.
+    enum class EsitoPasso { fatto, senzaPiano, interrotto };
+    void avviaVerifica(int progetto, int verifica);
+    EsitoCombinazioni scorriCombinazioniUltime(int progetto);
+    bool combinazioneSenzaAzioni(int i, EsitoCombinazioni* e);
+    bool fuoriLimitiAssiali(int i, EsitoCombinazioni* e);
+    EsitoPasso pressoflessioneETaglio(int i, int progetto, EsitoCombinazioni* e);
+    void chiudiPressoflessione();
+    void verificaInterassi(int progetto);
+    void regoleTaglioFinali(int progetto, bool sicurezzaTrovata);
+    bool regolePilastro();
     void calcTaglio(double angolo, double tx, double ty, double mx, double my, double n);
     void calcTaglioNTC2008(double n);
     OpzioniTaglioNtc opzioniTaglioNtc() const;

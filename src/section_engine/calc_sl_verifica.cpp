@@ -4,7 +4,6 @@
 #include "section_engine/calc_sl.h"
 
 #include "data/dati_soll.h"
-#include "foundation/proprietario.h"
 #include "foundation/testi.h"
 #include "materials/barre.h"
 #include "materials/normativa.h"
@@ -246,10 +245,38 @@ void esitoSpaziatura(int tipo, int progetto, int32_t* esito)
 
 }  // namespace
 
+// The value the stored shear record keeps as VEd when a combination without any action
+// came before every shear combination: results files written so far carry it.
+constexpr double vEdCombinazioneSenzaAzioni = 0.12345678;
+
 int CalcSl::_verificheNew(int progetto, int verifica)
 {
+    avviaVerifica(progetto, verifica);
+    const EsitoCombinazioni e = scorriCombinazioniUltime(progetto);
+    if (e.senzaAzioniPrimaDelTaglio && risul->combTaglio == 0)
+        risul->taglio.taglioSdGov = vEdCombinazioneSenzaAzioni;
+    if (e.senzaPiano)
+        return 0;
+    chiudiPressoflessione();
+    verificaInterassi(progetto);
+    if (risul->coefficienteSicurezza >= 1 || !progetto)
+        regoleTaglioFinali(progetto, e.sicurezzaTrovata);
+    if (risul->tipoVerifica == 0 && !regolePilastro())
+        return 0;
+    if (risul->tipoVerifica == 1 && !regoleTrave())
+        return 0;
+    if (risul->areaTesaMin == 1000000.0)
+        risul->areaTesaMin = 0;
+    if (normativa::italiana(opz.codiceNormativa)) {
+        verifCombSLETens(progetto);
+        verifCombSLEFess(progetto);
+    }
+    return 1;
+}
+
+void CalcSl::avviaVerifica(int progetto, int verifica)
+{
     RisulSez2& r = *risul;
-    DatiSoll& t = *soll;
     modoVerifica = verifica;
     modoProgetto = progetto ? 1 : 0;
     r.azzera();
@@ -262,167 +289,215 @@ int CalcSl::_verificheNew(int progetto, int verifica)
                  (!opzSl.eccMinimaSoloPilastri || opz.tipoElemento == 0);   // eccMinimaAttiva
     eccentricitaMinime(&r.eccMinima2, &r.eccMinima1, &r.dimSezione2, &r.dimSezione1);
     r.flagTaglioPresente = 0;   // flessionePresente
-    r.nCombUlt = t.numComb;
-    const double tFcd = -materiale->fcd * r.areaSezione;
-    const bool ntc = normativa::ntc(opz.codiceNormativa);
-    double nMin = 0, nMax = 0;
+    r.nCombUlt = soll->numComb;
     nMinimo = 0;
-    for (int i = 0; i < t.numComb; ++i) {
-        double n = t.N[i], mx = t.Mx[i], my = t.My[i];
-        nMinimo = std::min(nMinimo, n);
+}
+
+CalcSl::EsitoCombinazioni CalcSl::scorriCombinazioniUltime(int progetto)
+{
+    EsitoCombinazioni e;
+    for (int i = 0; i < soll->numComb; ++i) {
+        nMinimo = std::min(nMinimo, soll->N[i]);
         angoliComb[i] = 0;
-        double aT = std::fabs(t.Mt[i]);
-        bool conTaglio = t.conTaglio != 0;
-        double tx = conTaglio ? t.Tx[i] : 0, ty = conTaglio ? t.Ty[i] : 0;
-        if (std::fabs(mx) <= 0.1 && std::fabs(my) <= 0.1 && std::fabs(n) <= 0.1) {
-            if (r.coefficienteSicurezza == 1000000.0 && r.combGovernante == 0) {
-                r.coefficienteSicurezza = 60.0;
-                r.combGovernante = i + 1;
-            }
-            if (std::fabs(tx) < 0.1 && std::fabs(ty) < 0.1 && aT < 0.1) {
-                if (r.combTaglio == 0)
-                    r.taglio.taglioSdGov = 0.12345678;   // taglioSdGov: a combination without actions
-                continue;
-            }
-        }
-        if (std::fabs(mx) > 0.1 || std::fabs(my) > 0.1)
-            r.flagTaglioPresente = 1;
-        if (n < nMin) {
-            nMin = n;
-            r.combGovernante2 = i + 1;   // cmbCompressioneMax
-        }
-        // A compression beyond the resistance is also judged against the seismic limit
-        // before the combination is left, so that both verdicts show.
-        const bool oltreResistenza = n < r.nRd;
-        if (oltreResistenza)
-            r.esitoCompressione = 0;
-        if (opz.zonaSismica && ntc) {
-            bool oltre = (!opz.saltaRegoleDuttilita && opz.classeDuttilita == 0 && 0.55 * tFcd > n) ||
-                         (opz.classeDuttilita == 1 && 0.65 * tFcd > n);
-            if (oltre) {
-                r.esitoCompressioneSismica = 0;
-                continue;
-            }
-        }
-        if (oltreResistenza)
+        if (combinazioneSenzaAzioni(i, &e) || fuoriLimitiAssiali(i, &e))
             continue;
-        if (n > nMax) {
-            nMax = n;
-            r.combGovernante3 = i + 1;   // cmbTrazioneMax
+        const EsitoPasso passo = pressoflessioneETaglio(i, progetto, &e);
+        if (passo == EsitoPasso::senzaPiano) {
+            e.senzaPiano = true;
+            return e;
         }
-        if (n > r.nRdTrazione) {
-            r.esitoTrazione = 0;   // verTrazione
-            continue;
-        }
-        bool piccola = std::fabs(n) < 100 && std::fabs(mx) < 200 && std::fabs(my) < 200;
-        bool primoPasso = true, interrotta = false;
-        for (;;) {
-            if (piccola) {
-                angoliComb[i] = (tx == 0 && ty == 0)
-                                    ? alfaPrincipale
-                                    : std::atan2(std::fabs(tx), std::fabs(ty)) + alfaPrincipale;
-                // The plane of a combination too small for the domain: none; its
-                // strains stay those of the previous one.
-            } else {
-                if (primoPasso)
-                    cotTheta = (!opz.saltaRegoleDuttilita && opz.zonaSismica && ntc &&
-                                opz.classeDuttilita == 0 && opz.modoStaffe == 1) ? 1.0 : 2.5;
-                double angolo = 0;
-                sicCombinazione = sicurezzaConRiprove(i, &angolo);
-                angoliComb[i] = angolo;
-                if (sicCombinazione < 0.001)
-                    return 0;
-                if (sicCombinazione < r.coefficienteSicurezza)
-                    salvaCombPressoflessione(i);
-                if (numeroFerri() > 0 && opz.tipoElemento == 1) {
-                    const normativa::Famiglia f = normativa::famiglia(opz.codiceNormativa);
-                    if (f == normativa::Famiglia::ntc)
-                        armaMinTraveNTC(i);
-                    else if (f == normativa::Famiglia::estera)
-                        armaMinTraveACI(i);
-                }
-                if (progetto && !primoPasso && r.coefficienteSicurezza < 1) {
-                    interrotta = true;
-                    break;
-                }
-            }
-            double tensMax = 0;
-            double deform = areeFerriComb(i, &tensMax);
-            if (!piccola)
-                deformTrazioneACI(i, deform);
-            double cot0 = cotTheta;
-            verifTaglioComb(i);
-            if (famigliaNtc() && !piccola && primoPasso && cotTheta != cot0) {
-                primoPasso = false;
-                continue;   // once more with the new strut inclination
-            }
-            break;
-        }
-        if (!interrotta && aT > 1 && (opz.tipoElemento == 0 || opz.tipoElemento == 1)) {
+        if (passo == EsitoPasso::fatto && std::fabs(soll->Mt[i]) > 1 &&
+            (opz.tipoElemento == 0 || opz.tipoElemento == 1)) {
             verifTorsioneComb(i);
             if (normativa::italianaSotto70(opz.codiceNormativa))
                 progettaTaglioPiuTors(i);
         }
-        if (r.esitoTaglio <= -3)
+        if (risul->esitoTaglio <= -3)
             break;
     }
-    if (!progetto && t.numComb > 0 && owner)
-        r.salvaInCartella(owner->dirDatiLavoro);
-    if (r.combGovernante != 0) {
-        // A safety factor that is not a number is no safety factor of 1 or more.
-        if (!(r.coefficienteSicurezza >= 1))
-            r.esitoPressoflessione = 0;
-        r.altezzaUtileGovernante = calcAltezzaUtile(&r.rapportoAsseNeutro);
-        if (normativa::preNtc(opz.codiceNormativa)) {
-            double m = std::hypot(r.mxComb, r.myComb);
-            if (m != 0 && std::fabs(r.nComb) / m < 1 / opz.eccLimiteTrave &&
-                r.rapportoAsseNeutro > limiteXD)
-                r.esitoDuttilita = 0;
+    return e;
+}
+
+// A combination without moments and axial force governs with the factor 60 when none
+// governs yet; without shear and torsion too it is left out.
+bool CalcSl::combinazioneSenzaAzioni(int i, EsitoCombinazioni* e)
+{
+    RisulSez2& r = *risul;
+    const DatiSoll& t = *soll;
+    const double tx = t.conTaglio ? t.Tx[i] : 0, ty = t.conTaglio ? t.Ty[i] : 0;
+    if (std::fabs(t.Mx[i]) > 0.1 || std::fabs(t.My[i]) > 0.1 || std::fabs(t.N[i]) > 0.1)
+        return false;
+    if (!e->sicurezzaTrovata && r.combGovernante == 0) {
+        e->sicurezzaTrovata = true;
+        r.coefficienteSicurezza = 60.0;
+        r.combGovernante = i + 1;
+    }
+    if (std::fabs(tx) >= 0.1 || std::fabs(ty) >= 0.1 || std::fabs(t.Mt[i]) >= 0.1)
+        return false;
+    if (r.combTaglio == 0)
+        e->senzaAzioniPrimaDelTaglio = true;
+    return true;
+}
+
+// The extreme axial forces, and the axial checks that leave a combination out: a
+// compression beyond the resistance is also judged against the seismic limit before the
+// combination is left, so that both verdicts show.
+bool CalcSl::fuoriLimitiAssiali(int i, EsitoCombinazioni* e)
+{
+    RisulSez2& r = *risul;
+    const double n = soll->N[i];
+    if (std::fabs(soll->Mx[i]) > 0.1 || std::fabs(soll->My[i]) > 0.1)
+        r.flagTaglioPresente = 1;
+    if (n < e->nMin) {
+        e->nMin = n;
+        r.combGovernante2 = i + 1;   // cmbCompressioneMax
+    }
+    const bool oltreResistenza = n < r.nRd;
+    if (oltreResistenza)
+        r.esitoCompressione = 0;
+    if (opz.zonaSismica && ntc()) {
+        const double tFcd = -materiale->fcd * r.areaSezione;
+        bool oltre = (!opz.saltaRegoleDuttilita && opz.classeDuttilita == 0 && 0.55 * tFcd > n) ||
+                     (opz.classeDuttilita == 1 && 0.65 * tFcd > n);
+        if (oltre) {
+            r.esitoCompressioneSismica = 0;
+            return true;
         }
     }
+    if (oltreResistenza)
+        return true;
+    if (n > e->nMax) {
+        e->nMax = n;
+        r.combGovernante3 = i + 1;   // cmbTrazioneMax
+    }
+    if (n > r.nRdTrazione) {
+        r.esitoTrazione = 0;   // verTrazione
+        return true;
+    }
+    return false;
+}
+
+// The plane of combination i with its safety factor, its bar areas and its shear; once
+// more when the shear moved the strut inclination.
+CalcSl::EsitoPasso CalcSl::pressoflessioneETaglio(int i, int progetto, EsitoCombinazioni* e)
+{
+    RisulSez2& r = *risul;
+    const DatiSoll& t = *soll;
+    const double n = t.N[i], mx = t.Mx[i], my = t.My[i];
+    const double tx = t.conTaglio ? t.Tx[i] : 0, ty = t.conTaglio ? t.Ty[i] : 0;
+    const bool piccola = std::fabs(n) < 100 && std::fabs(mx) < 200 && std::fabs(my) < 200;
+    bool primoPasso = true;
+    for (;;) {
+        if (piccola) {
+            angoliComb[i] = (tx == 0 && ty == 0)
+                                ? alfaPrincipale
+                                : std::atan2(std::fabs(tx), std::fabs(ty)) + alfaPrincipale;
+            // The plane of a combination too small for the domain: none; its
+            // strains stay those of the previous one.
+        } else {
+            if (primoPasso)
+                cotTheta = (!opz.saltaRegoleDuttilita && opz.zonaSismica && ntc() &&
+                            opz.classeDuttilita == 0 && opz.modoStaffe == 1) ? 1.0 : 2.5;
+            double angolo = 0;
+            sicCombinazione = sicurezzaConRiprove(i, &angolo);
+            angoliComb[i] = angolo;
+            if (sicCombinazione < 0.001)
+                return EsitoPasso::senzaPiano;
+            if (sicCombinazione < r.coefficienteSicurezza) {
+                salvaCombPressoflessione(i);
+                e->sicurezzaTrovata = true;
+            }
+            if (numeroFerri() > 0 && opz.tipoElemento == 1) {
+                const normativa::Famiglia f = normativa::famiglia(opz.codiceNormativa);
+                if (f == normativa::Famiglia::ntc)
+                    armaMinTraveNTC(i);
+                else if (f == normativa::Famiglia::estera)
+                    armaMinTraveACI(i);
+            }
+            if (progetto && !primoPasso && r.coefficienteSicurezza < 1)
+                return EsitoPasso::interrotto;
+        }
+        double tensMax = 0;
+        double deform = areeFerriComb(i, &tensMax);
+        if (!piccola)
+            deformTrazioneACI(i, deform);
+        double cot0 = cotTheta;
+        verifTaglioComb(i);
+        if (famigliaNtc() && !piccola && primoPasso && cotTheta != cot0) {
+            primoPasso = false;
+            continue;   // once more with the new strut inclination
+        }
+        return EsitoPasso::fatto;
+    }
+}
+
+// The verdicts of the governing combination: a safety factor that is not a number is no
+// safety factor of 1 or more.
+void CalcSl::chiudiPressoflessione()
+{
+    RisulSez2& r = *risul;
+    if (r.combGovernante == 0)
+        return;
+    if (!(r.coefficienteSicurezza >= 1))
+        r.esitoPressoflessione = 0;
+    r.altezzaUtileGovernante = calcAltezzaUtile(&r.rapportoAsseNeutro);
+    if (normativa::preNtc(opz.codiceNormativa)) {
+        double m = std::hypot(r.mxComb, r.myComb);
+        if (m != 0 && std::fabs(r.nComb) / m < 1 / opz.eccLimiteTrave &&
+            r.rapportoAsseNeutro > limiteXD)
+            r.esitoDuttilita = 0;
+    }
+}
+
+// The spacing rules of the longitudinal bars and of the torsion's longitudinal bars.
+void CalcSl::verificaInterassi(int progetto)
+{
+    RisulSez2& r = *risul;
     int tipo = 0;
-    if (ntc && r.coefficienteSicurezza >= 1 && r.tipoVerifica == 0 &&
+    if (ntc() && r.coefficienteSicurezza >= 1 && r.tipoVerifica == 0 &&
         progArmLongTorMax30(&tipo) != 0)
         esitoSpaziatura(tipo, progetto, &r.esitoInterasseBarre);       // verInterferroLong
     if (r.coefficienteSicurezza >= 1 && (r.combTorsione != 0 || r.combTaglioTorsione != 0) &&
         r.torsione.armaLongTorsRichiesta > 0.1 && progArmLongTorMax35(r.torsione.armaLongTorsRichiesta, &tipo) != 0)
         esitoSpaziatura(tipo, progetto, &r.esitoArmaLongTors);           // verArmaLongTors
-    if (r.coefficienteSicurezza >= 1 || !progetto) {
-        if (r.altezzaUtileTaglio == 0)
-            r.altezzaUtileTaglio = r.coefficienteSicurezza == 1000000.0 ? 50.0 : r.altezzaUtileGovernante;
-        if (normativa::italianaSotto70(opz.codiceNormativa) && !progetto) {
-            verifTaglioFerri();
-            verifArmaAppoggio();
-        }
-        regoleStaffe();
-        if (!progetto)
-            verifInversioneTaglio();
+}
+
+// The shear rules after the combinations. Without a governing combination the shear's
+// effective depth is taken as 50 cm.
+void CalcSl::regoleTaglioFinali(int progetto, bool sicurezzaTrovata)
+{
+    RisulSez2& r = *risul;
+    if (r.altezzaUtileTaglio == 0)
+        r.altezzaUtileTaglio = sicurezzaTrovata ? r.altezzaUtileGovernante : 50.0;
+    if (normativa::italianaSotto70(opz.codiceNormativa) && !progetto) {
+        verifTaglioFerri();
+        verifArmaAppoggio();
     }
-    if (r.tipoVerifica == 0) {
-        r.esitoTensioni = verifArmaLongPilas();   // verArmaLong
-        if (r.esitoTensioni == -2)
-            return 0;
-        double richiesto = diamMinStaffe;
-        const bool estera = normativa::estera(opz.codiceNormativa);
-        double dL = 0;
-        if (*nFerri > 0)
-            dL = std::sqrt(400 * *std::max_element(areeFerri, areeFerri + *nFerri) / std::numbers::pi);
-        if (!estera && *nFerri > 0)
-            richiesto = std::max(richiesto, 0.25 * dL);
-        if (estera && *nFerri > 0)
-            richiesto = diametroStaffeEstero(opz.codiceNormativa, dL);
-        if ((!estera || *nFerri > 0) && opz.diamStaffe < richiesto) {
-            r.esitoDiametroStaffe = 0;
-            r.diametroStaffeMinimo = richiesto;
-        }
+    regoleStaffe();
+    if (!progetto)
+        verifInversioneTaglio();
+}
+
+// The column bar rules and the stirrup diameter against the largest bar; false when the
+// bar rules stopped the verification.
+bool CalcSl::regolePilastro()
+{
+    RisulSez2& r = *risul;
+    r.esitoTensioni = verifArmaLongPilas();   // verArmaLong
+    if (r.esitoTensioni == -2)
+        return false;
+    double richiesto = diamMinStaffe;
+    const bool estera = normativa::estera(opz.codiceNormativa);
+    double dL = 0;
+    if (*nFerri > 0)
+        dL = std::sqrt(400 * *std::max_element(areeFerri, areeFerri + *nFerri) / std::numbers::pi);
+    if (!estera && *nFerri > 0)
+        richiesto = std::max(richiesto, 0.25 * dL);
+    if (estera && *nFerri > 0)
+        richiesto = diametroStaffeEstero(opz.codiceNormativa, dL);
+    if ((!estera || *nFerri > 0) && opz.diamStaffe < richiesto) {
+        r.esitoDiametroStaffe = 0;
+        r.diametroStaffeMinimo = richiesto;
     }
-    if (r.tipoVerifica == 1 && !regoleTrave())
-        return 0;
-    if (r.areaTesaMin == 1000000.0)
-        r.areaTesaMin = 0;
-    if (normativa::italiana(opz.codiceNormativa)) {
-        verifCombSLETens(progetto);
-        verifCombSLEFess(progetto);
-    }
-    return 1;
+    return true;
 }

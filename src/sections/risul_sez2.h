@@ -34,7 +34,6 @@ public:
     // The body below; 1 when whole. A count beyond its array's capacity is refused (0).
     int scriviDati(FileBin& f) override;
     int leggiDati(FileBin& f) override;
-    void salvaInCartella(const std::string&) {}
 
     // The shear check of the governing shear combination (codes 0 and 1: D.M. 1996; 2 and
     // 3: NTC; above 70: ACI and the codes of its family).

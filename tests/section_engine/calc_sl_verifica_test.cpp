@@ -116,6 +116,22 @@ TEST(CalcSlVerifica, CombinazioniScartateEPriveDiAzioni)
     ASSERT_EQ(d->_verificheNew(0, 1), 1);
     EXPECT_EQ(z.risul.coefficienteSicurezza, 60);
     EXPECT_EQ(z.risul.combGovernante, 1);
+    // Stored results mark a combination without any action, before every shear
+    // combination, by this VEd; the shear depth is the governing one's (0 without a
+    // plane), not the 50 cm taken when none governs.
+    EXPECT_EQ(z.risul.taglio.taglioSdGov, 0.12345678);
+    EXPECT_EQ(z.risul.altezzaUtileTaglio, 0);
+
+    // No combination reaches the domain: no governing one, and the shear depth 50 cm.
+    SezioneProva n;
+    striscia30x50(n);
+    n.combinazione(80000, 0, 0);
+    auto e = creaMotore(n);
+    ASSERT_EQ(e->_verificheNew(0, 1), 1);
+    EXPECT_EQ(n.risul.esitoTrazione, 0);
+    EXPECT_EQ(n.risul.combGovernante, 0);
+    EXPECT_EQ(n.risul.taglio.taglioSdGov, 0);
+    EXPECT_EQ(n.risul.altezzaUtileTaglio, 50);
 }
 
 TEST(CalcSlVerifica, RegoleDelleBarreDelPilastro)
