@@ -70,21 +70,40 @@ void attendi(const std::function<bool()>& fatto, int ms)
 }
 }  // namespace
 
-TEST(AvvisoDavanti, IlPrimoAvvisoDelDisegnoSiApreSopraLEditorGiaAperto)
-{
-    if (QGuiApplication::platformName() != "xcb")
-        GTEST_SKIP() << "no X display";
+// Each test runs under a window manager (openbox, started when the display has none) with
+// a configuration folder of its own.
+struct AvvisoDavanti : ::testing::Test {
     QProcess gestore;
-    if (!gestoreFinestre()) {
-        QString openbox = QStandardPaths::findExecutable("openbox");
-        if (openbox.isEmpty())
-            GTEST_SKIP() << "no window manager and no openbox to start";
-        gestore.start(openbox, {});
-        attendi(gestoreFinestre, 5000);
-        ASSERT_TRUE(gestoreFinestre());
-    }
     CartellaTemporanea cartella;
-    ::setenv("XDG_CONFIG_HOME", (cartella / "config").c_str(), 1);
+
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != "xcb")
+            GTEST_SKIP() << "no X display";
+        if (!gestoreFinestre()) {
+            QString openbox = QStandardPaths::findExecutable("openbox");
+            if (openbox.isEmpty())
+                GTEST_SKIP() << "no window manager and no openbox to start";
+            gestore.start(openbox, {});
+            attendi(gestoreFinestre, 5000);
+            ASSERT_TRUE(gestoreFinestre());
+        }
+        ::setenv("XDG_CONFIG_HOME", (cartella / "config").c_str(), 1);
+    }
+    void TearDown() override { fermaGestore(); }
+    // The next test must find no window manager claimed by one that has ended.
+    void fermaGestore()
+    {
+        if (gestore.state() != QProcess::NotRunning) {
+            gestore.terminate();
+            gestore.waitForFinished(3000);
+        }
+        ::unsetenv("XDG_CONFIG_HOME");
+    }
+};
+
+TEST_F(AvvisoDavanti, IlPrimoAvvisoDelDisegnoSiApreSopraLEditorGiaAperto)
+{
 
     // The report editor, started by the results sequence just before the drawing.
     QProcess editor;
@@ -147,11 +166,7 @@ TEST(AvvisoDavanti, IlPrimoAvvisoDelDisegnoSiApreSopraLEditorGiaAperto)
     impostaInterfacciaUtente(nullptr);
     editor.kill();
     editor.waitForFinished(3000);
-    if (gestore.state() != QProcess::NotRunning) {
-        gestore.terminate();
-        gestore.waitForFinished(3000);
-    }
-    ::unsetenv("XDG_CONFIG_HOME");
+    fermaGestore();
 
     EXPECT_TRUE(visto) << "the hint never showed";
     EXPECT_TRUE(sopra) << "the hint lies under the report editor";
@@ -161,21 +176,8 @@ TEST(AvvisoDavanti, IlPrimoAvvisoDelDisegnoSiApreSopraLEditorGiaAperto)
 // A question of the main window is open when the report editor, started just before, maps
 // its always-on-top window: the question comes back in front with the focus, or the program
 // looks frozen and the clicks land in the editor.
-TEST(AvvisoDavanti, UnaDomandaApertaRestaSopraLEditorCheAppareDopo)
+TEST_F(AvvisoDavanti, UnaDomandaApertaRestaSopraLEditorCheAppareDopo)
 {
-    if (QGuiApplication::platformName() != "xcb")
-        GTEST_SKIP() << "no X display";
-    QProcess gestore;
-    if (!gestoreFinestre()) {
-        QString openbox = QStandardPaths::findExecutable("openbox");
-        if (openbox.isEmpty())
-            GTEST_SKIP() << "no window manager and no openbox to start";
-        gestore.start(openbox, {});
-        attendi(gestoreFinestre, 5000);
-        ASSERT_TRUE(gestoreFinestre());
-    }
-    CartellaTemporanea cartella;
-    ::setenv("XDG_CONFIG_HOME", (cartella / "config").c_str(), 1);
     InterfacciaQt qt([](int, const std::string&) {});
     impostaInterfacciaUtente(&qt);
     QWidget principale;
@@ -227,11 +229,7 @@ TEST(AvvisoDavanti, UnaDomandaApertaRestaSopraLEditorCheAppareDopo)
     impostaInterfacciaUtente(nullptr);
     editor.kill();
     editor.waitForFinished(3000);
-    if (gestore.state() != QProcess::NotRunning) {
-        gestore.terminate();
-        gestore.waitForFinished(3000);
-    }
-    ::unsetenv("XDG_CONFIG_HOME");
+    fermaGestore();
 
     ASSERT_NE(finestraEditor, 0u) << "the report editor never showed: " << editor.readAllStandardError().toStdString();
     EXPECT_TRUE(domandaPrima) << "the editor mapped before the question: nothing was shown";
