@@ -8,7 +8,8 @@
 
 TEST(DiscoPieno, TheDesignSaysTheDiskIsFullWhereItCouldNotWrite)
 {
-    for (auto [errore, testo] : {std::pair{ENOSPC, 21607}, std::pair{EROFS, 21608}}) {
+    for (const auto& [erroreCaso, testo] : {std::pair{ENOSPC, 21607}, std::pair{EROFS, 21608}}) {
+        const int errore = erroreCaso;   // a lambda captures a variable, not a binding
         std::string fileRifiutato;
         const EsitoLavoro e = eseguiLavoro(lavoriRiferimento().front().lavoro, "disco_pieno/",
                                            [&, errore](FormaProva&) {

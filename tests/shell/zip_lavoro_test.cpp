@@ -451,7 +451,8 @@ TEST_F(Importazione, AFullDiskOrAFolderThatCannotBeWrittenIsSaidAsSuch)
     fs::create_directories(t / "arrivo");
     scriviZip(zip, buone);
     const auto prima = contenuto(lavori);
-    for (auto [errore, testo] : {std::pair{ENOSPC, 21607}, std::pair{EROFS, 21608}}) {
+    for (const auto& [erroreCaso, testo] : {std::pair{ENOSPC, 21607}, std::pair{EROFS, 21608}}) {
+        const int errore = erroreCaso;   // a lambda captures a variable, not a binding
         guastoScrittura() = [errore](const std::string& p) {
             return p.find(".importazione-") != std::string::npos ? errore : 0;
         };
