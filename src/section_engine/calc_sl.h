@@ -85,13 +85,9 @@ public:
     // shear work values of the combination in work
     double taglioSd = 0, dTaglio = 0, hTaglio = 0, bwTaglio = 0;
     int32_t nBracciTaglio = 0;
-    double deltaTaglio = 1000, taglioRd1 = 0, taglioRd2 = 0, taglioCls = 0;
-    double rhoL = 0, areaTesaTaglio = 0;
-    double armStaffeRich = 0, armPiegatiRich = 0, armTaglioTot = 0, armTaglioCalc = 0,
-           armTaglioRich = 0;
-    // The NTC shear values the record copies, each step from the last combination that
-    // reached it.
-    const RisultatoTaglioNtc& ultimoTaglioNtc() const { return taglioNtcLav; }
+    // The shear outcome of the last combination checked, whichever code computed it; a
+    // step that combination did not reach keeps the last one's values.
+    const RisultatoTaglio& ultimoTaglio() const { return taglioLav; }
     double areaTesaComb = 0;
     // The stretched bars that the shear counts in rho_l: those in the tension half of the
     // section's depth, the ones anchored beyond it (NTC 2018 4.1.2.3.5.1, EN 1992-1-1
@@ -105,8 +101,8 @@ public:
     struct CampiFessure;   // where one service table keeps its governing crack width
     // Shear of the D.M. 1996 and NTC 2005 family; the moment that brings the least
     // compressed fibre to zero stress under N.
-    void calcTaglioDM96(double n, double mx, double my);
-    void calcTaglioACI(double n, double mx, double my);
+    RisultatoTaglio calcTaglioDM96(double n, double mx, double my);
+    RisultatoTaglio calcTaglioACI(double n, double mx, double my);
     double calcMomentoDecompressione(double n, double mx, double my);
     void angoliArmTaglio(double* cotA, double* sinA, double* cotB, double* sinB) const;
     void verifInversioneTaglio();
@@ -124,7 +120,12 @@ public:
     double aperturaEc2(double* srm, double* epsSm);
     // Torsion of one combination with its outcome, and shear plus torsion.
     int verifTorsioneComb(int i);
-    int progettaTaglioPiuTors(int i);
+    // The shear and the torsion of one combination side by side.
+    struct TaglioPiuTorsione {
+        double tEd = 0, tRd = 0, armStaffeTors = 0;       // TEd, TRd and its stirrups
+        double vEd = 0, vRd = 0, d = 0, cotTheta = 2.5;   // VEd, its resistance, d, cot theta
+    };
+    int progettaTaglioPiuTors(int i, const TaglioPiuTorsione& v);
     double distanzaAsseFerri() const;
     // Stirrup rules after the combinations.
     void calcStaffe_();
@@ -137,9 +138,6 @@ public:
     void traslazioneMomenti(double tx, double ty, double* mx, double* my);
     void applicaEccMinima(double n, double tx, double ty, double* mx, double* my) const;
 
-    double coeffR = 0, momentoUlt = 0, momentoMod = 0, vcDettaglio = 0, vcMax = 0, vsRich = 0,
-           vsMax = 0;
-    int32_t senzaStaffeACI = 0;
     // torsion work values
     double torsioneSd = 0, torsioneRd = 0, torsioneRd45 = 0, dimTors = 0,
            areaNucleoTors = 0, perimNucleoTors = 0, dimNucleoTors = 0, spessoreTors = 0,
@@ -159,6 +157,7 @@ public:
 
 private:
     bool senzaFerri();
+    TaglioPiuTorsione taglioPiuTorsione() const;
     double cercaDecompressione(double n, double mx, double my);
     void esitoTaglioACI(int i);
     bool governaBielle(int i);
@@ -169,7 +168,8 @@ private:
     bool famigliaNtc() const;
     double radiceFcACI() const;
     double lambdaACI() const;
-    double vcACI(double n, double mx, double my, double radice, double lambda);
+    double vcACI(double n, double mx, double my, double radice, double lambda,
+                 DettaglioTaglioAci& aci) const;
     bool regoleTrave();
     void regoleStaffe();
     void deformTrazioneACI(int i, double deform);
@@ -301,10 +301,10 @@ private:
     void regoleTaglioFinali(int progetto, bool sicurezzaTrovata);
     bool regolePilastro();
     void calcTaglio(double angolo, double tx, double ty, double mx, double my, double n);
-    void calcTaglioNTC2008(double n);
+    RisultatoTaglio calcTaglioNTC2008(double n);
     OpzioniTaglioNtc opzioniTaglioNtc() const;
-    static void copiaTaglioNtc(const RisultatoTaglioNtc& t, RisulSez2& r);
-    RisultatoTaglioNtc taglioNtcLav;
+    static void copiaTaglio(const RisultatoTaglio& t, RisulSez2& r);
+    RisultatoTaglio taglioLav;
     void esitoTaglio(int i);
     void salvaTaglioGov(int i);
     void salvaArmaTaglio(int i);

@@ -108,13 +108,15 @@ void CalcSl::calcTaglio(double a, double tx, double ty, double mx, double my, do
         rs.taglioMassimoModulo = std::max(rs.taglioMassimoModulo, taglioSd);   // taglioMaxAssoluto
     }
 
+    RisultatoTaglio e;
     int c = opz.codiceNormativa;
     if (c == 0 || c == 1)
-        calcTaglioDM96(n, mx, my);
+        e = calcTaglioDM96(n, mx, my);
     else if (c > 70)
-        calcTaglioACI(n, mx, my);
+        e = calcTaglioACI(n, mx, my);
     else
-        calcTaglioNTC2008(n);
+        e = calcTaglioNTC2008(n);
+    aggiornaTaglio(taglioLav, e);
 }
 
 bool CalcSl::ntc() const { return normativa::ntc(opz.codiceNormativa); }
@@ -144,49 +146,64 @@ void CalcSl::salvaTaglioGov(int i)
     r.altezzaUtileTaglio = dTaglio;
     r.larghezzaTaglio = bwTaglio;
     r.taglio.hTaglio = hTaglio;
-    r.taglio.deltaTaglio = deltaTaglio;
-    r.taglio.taglioRd2 = taglioRd2;
-    r.taglio.taglioRd1 = taglioRd1;
-    r.taglio.coeffR = coeffR;
-    r.taglio.rhoL = rhoL;
-    r.taglio.areaTesaTaglio = areaTesaTaglio;
     r.taglio.taglioSdGov = taglioSd;
-    r.taglio.taglioCls = taglioCls;
-    copiaTaglioNtc(taglioNtcLav, r);
+    copiaTaglio(taglioLav, r);
     r.taglio.cotThetaTaglio = cotTheta;
-    r.taglio.momentoMod = momentoMod;
-    r.taglio.vcDettaglio = convKnTonEsatta(vcDettaglio);
-    r.taglio.vcMax = convKnTonEsatta(vcMax);
-    r.taglio.vsRich = vsRich;
-    r.taglio.vsMax = vsMax;
-    r.taglio.momentoUlt = momentoUlt;
     taglioSdGov = taglioSd;
+}
+
+// The outcome of the governing combination into the record.
+void CalcSl::copiaTaglio(const RisultatoTaglio& t, RisulSez2& r)
+{
+    RisulSez2::Taglio& g = r.taglio;
+    g.deltaTaglio = t.delta;
+    g.taglioRd2 = t.vRdMax45;
+    g.taglioRd1 = t.cls.vRdc;
+    g.coeffR = t.cls.coeffR;
+    g.rhoL = t.cls.rhoL;
+    g.areaTesaTaglio = t.cls.areaTesa;
+    g.taglioCls = t.vRdMax;
+    g.coeffK = t.cls.k;
+    g.vMin = t.cls.vMin;
+    g.taglioRdc1 = t.cls.vRdc1;
+    g.taglioRdc2 = t.cls.vRdc2;
+    g.tensCompMedia = t.scp;
+    g.alfaCw = t.alfaC;
+    g.taglioRdMax25 = t.vRdMax25;
+    g.momentoMod = t.aci.momentoMod;
+    g.vcDettaglio = convKnTonEsatta(t.aci.vcDettaglio);
+    g.vcMax = convKnTonEsatta(t.aci.vcMax);
+    g.vsRich = t.aci.vsRich;
+    g.vsMax = t.aci.vsMax;
+    g.momentoUlt = t.aci.momentoUlt;
 }
 
 void CalcSl::salvaArmaTaglio(int i)
 {
     RisulSez2& r = *risul;
+    const RisultatoTaglio& t = taglioLav;
     r.combStaffe = i + 1;
-    r.taglio.armTaglioRich = armTaglioRich;
-    r.taglio.armTaglioCalc = armTaglioCalc;
-    r.taglio.armStaffeRich = armStaffeRich;
-    r.taglio.armPiegatiRich = armPiegatiRich;
-    r.taglio.armTaglioTot = armTaglioTot;
-    r.taglio.taglioResStaffe = taglioNtcLav.vRdStaffe;   // the given bars of the NTC check mode
-    r.taglio.taglioResPiegati = taglioNtcLav.vRdPiegati;
+    r.taglio.armTaglioRich = t.armRich;
+    r.taglio.armTaglioCalc = t.armCalc;
+    r.taglio.armStaffeRich = t.armStaffe;
+    r.taglio.armPiegatiRich = t.armPiegati;
+    r.taglio.armTaglioTot = t.armTot;
+    r.taglio.taglioResStaffe = t.vRdStaffe;   // the given bars of the NTC check mode
+    r.taglio.taglioResPiegati = t.vRdPiegati;
     r.taglio.bwStaffe = bwTaglio;
     r.taglio.dStaffe = dTaglio;
     r.taglio.hStaffe = hTaglio;
-    r.taglio.deltaStaffe = deltaTaglio;
+    r.taglio.deltaStaffe = t.delta;
     r.taglio.taglioSdStaffe = taglioSd;
-    armTaglioRichGov = armTaglioRich;
-    armTaglioCalcGov = armTaglioCalc;
+    armTaglioRichGov = t.armRich;
+    armTaglioCalcGov = t.armCalc;
 }
 
 void CalcSl::esitoTaglio(int i)
 {
     RisulSez2& r = *risul;
-    double vEd = taglioSd;
+    const RisultatoTaglio& t = taglioLav;
+    const double vEd = taglioSd, taglioRd1 = t.cls.vRdc;
     if (senzaArmaturaTaglio()) {
         bool governa = primoTaglioCls ||
                        (taglioSdGov != 0 ? taglioRd1 / vEd < taglioRd1Gov / taglioSdGov
@@ -218,15 +235,15 @@ void CalcSl::esitoTaglio(int i)
         }
     }
     // A shear or a resistance that is not a number does not pass the struts.
-    if (governaBielle(i) && !(vEd <= taglioRd2)) {
+    if (governaBielle(i) && !(vEd <= t.vRdMax45)) {
         r.esitoTaglio = -3;
         return;
     }
     if (modoVerifica) {
-        if (!(armTaglioRichGov > armTaglioRich) && armTaglioCalcGov < armTaglioCalc)
+        if (!(armTaglioRichGov > t.armRich) && armTaglioCalcGov < t.armCalc)
             salvaArmaTaglio(i);
     } else {
-        double rapporto = (taglioNtcLav.vRdStaffe + taglioNtcLav.vRdPiegati) / vEd;
+        double rapporto = (t.vRdStaffe + t.vRdPiegati) / vEd;
         if (r.rappTaglioMin > rapporto) {   // rappTaglioMin
             r.rappTaglioMin = rapporto;
             salvaArmaTaglio(i);
@@ -241,14 +258,14 @@ void CalcSl::esitoTaglioACI(int i)
     governaBielle(i);
     if (risul->esitoTaglio == -3)
         return;
-    if (!(armTaglioRichGov > armTaglioRich))
+    if (!(armTaglioRichGov > taglioLav.armRich))
         salvaArmaTaglio(i);
 }
 
 // The strut rule: the combination of the smallest VRd2 / VEd is stored.
 bool CalcSl::governaBielle(int i)
 {
-    double vEd = taglioSd;
+    const double vEd = taglioSd, taglioRd2 = taglioLav.vRdMax45;
     bool governa = primoTaglioRd2 || (taglioSdRd2Gov != 0 ? taglioRd2 / vEd < taglioRd2Gov / taglioSdRd2Gov
                                                          : taglioRd2 > taglioRd2Gov);
     if (!governa)

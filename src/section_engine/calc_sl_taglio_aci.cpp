@@ -43,8 +43,10 @@ double CalcSl::lambdaACI() const
 }
 
 // Vc in N of the simple (ACI 318 eq. 11-3, 11-4, 11-8) or detailed (eq. 11-5, 11-6, 11-7)
-// formula; m = 100 bw d is the section in mm².
-double CalcSl::vcACI(double n, double mx, double my, double radice, double lambda)
+// formula; m = 100 bw d is the section in mm². The detailed values a branch does not reach
+// stay as they were.
+double CalcSl::vcACI(double n, double mx, double my, double radice, double lambda,
+                     DettaglioTaglioAci& aci) const
 {
     const CostantiACI k = costantiACI(opz.codiceNormativa);
     double d = dTaglio, ag = risul->areaSezione, m = 100 * bwTaglio * d;
@@ -57,58 +59,64 @@ double CalcSl::vcACI(double n, double mx, double my, double radice, double lambd
             return m * radice * (1 + convKgcm2MpaEsatta(-n / (14 * ag))) * lambda * k.v;
         return std::fabs(n) < 0.01 ? m * radice * lambda * k.v : 0;
     }
-    momentoUlt = std::hypot(mx, my);
+    aci.momentoUlt = std::hypot(mx, my);
     if (n < -0.01) {
-        momentoMod = n * (4 * hTaglio - d) / 8 + momentoUlt;
-        double r = std::fabs(momentoMod) > 1e-4 ? taglioSd * d / momentoMod : 1;
-        vcMax = k.u * lambda * radice * m * std::sqrt(1 + k.u * nSuA);
-        vcDettaglio = momentoMod >= 0 ? std::min(vcMax, m * (k.o * lambda * radice + k.t * rhoW * r))
-                                      : vcMax;
-        return vcDettaglio;
+        aci.momentoMod = n * (4 * hTaglio - d) / 8 + aci.momentoUlt;
+        double r = std::fabs(aci.momentoMod) > 1e-4 ? taglioSd * d / aci.momentoMod : 1;
+        aci.vcMax = k.u * lambda * radice * m * std::sqrt(1 + k.u * nSuA);
+        aci.vcDettaglio = aci.momentoMod >= 0
+                              ? std::min(aci.vcMax, m * (k.o * lambda * radice + k.t * rhoW * r))
+                              : aci.vcMax;
+        return aci.vcDettaglio;
     }
     if (std::fabs(n) >= 0.01)
         return 0;
-    double r = momentoUlt <= 1e-4 ? 1 : std::min(taglioSd * d / momentoUlt, 1.0);
-    vcDettaglio = std::min(m * (k.o * lambda * radice + k.t * rhoW * r), k.u * lambda * radice * m);
-    return vcDettaglio;
+    double r = aci.momentoUlt <= 1e-4 ? 1 : std::min(taglioSd * d / aci.momentoUlt, 1.0);
+    aci.vcDettaglio = std::min(m * (k.o * lambda * radice + k.t * rhoW * r), k.u * lambda * radice * m);
+    return aci.vcDettaglio;
 }
 
-void CalcSl::calcTaglioACI(double n, double mx, double my)
+// The concrete share stands for both resistances of the record; the detailed values and
+// Vs,max a combination does not reach stay the last combination's.
+RisultatoTaglio CalcSl::calcTaglioACI(double n, double mx, double my)
 {
     const MaterialeSezione& m = *materiale;
     double radice = radiceFcACI(), lambda = lambdaACI();
     RisulSez2& r = *risul;
     r.torsione.radiceFc = convMpaKgcm2Esatta(radice);
     r.torsione.lambdaCls = lambda;
-    taglioRd2 = taglioCls = convKnTonEsatta(vcACI(n, mx, my, radice, lambda));
+    RisultatoTaglio e;
+    DettaglioTaglioAci& a = e.aci;
+    a = taglioLav.aci;
+    e.vRdMax45 = e.vRdMax = convKnTonEsatta(vcACI(n, mx, my, radice, lambda, a));
     double phi = m.phiTaglio, vEd = taglioSd;
-    vsRich = vEd / phi - taglioCls;
-    armTaglioRich = armTaglioCalc = armStaffeRich = armPiegatiRich = 0;
-    senzaStaffeACI = 0;
+    a.vsRich = vEd / phi - e.vRdMax;
+    a.senzaStaffe = false;
     // ACI 318 11.4.6.1: no shear reinforcement while Vu <= 0.5 phi Vc.
-    if (vEd <= 0.5 * phi * taglioCls && !opzSl.opzioneTaglio2) {
-        senzaStaffeACI = 1;
-        return;
+    if (vEd <= 0.5 * phi * e.vRdMax && !opzSl.opzioneTaglio2) {
+        a.senzaStaffe = true;
+        return e;
     }
     r.torsione.senzaStaffe = 0;
     const CostantiACI k = costantiACI(opz.codiceNormativa);
-    vsMax = convKnTonEsatta(k.w * 100 * bwTaglio * dTaglio * radice);
-    if (vsRich > vsMax) {
+    a.vsMax = convKnTonEsatta(k.w * 100 * bwTaglio * dTaglio * radice);
+    if (a.vsRich > a.vsMax) {
         r.esitoTaglio = -3;
-        return;
+        return e;
     }
-    if (vsRich <= 0)
-        return;
+    if (a.vsRich <= 0)
+        return e;
     // ACI 318 eq. 11-15: Av / s = Vs / (fyt d).
     double d = dTaglio;
     bool staffe = conStaffeTaglio(), piegati = opz.conPiegati;
     if (staffe && piegati) {
-        armStaffeRich = opz.quotaStaffe * vsRich / (m.fywd * d) + 0.01;
-        armPiegatiRich = opz.quotaPiegati * vsRich / (m.fyd * d) + 0.01;
+        e.armStaffe = opz.quotaStaffe * a.vsRich / (m.fywd * d) + 0.01;
+        e.armPiegati = opz.quotaPiegati * a.vsRich / (m.fyd * d) + 0.01;
     } else if (staffe) {
-        armStaffeRich = 100 * vsRich / (m.fywd * d) + 0.01;
+        e.armStaffe = 100 * a.vsRich / (m.fywd * d) + 0.01;
     } else {
-        armPiegatiRich = 100 * vsRich / (m.fyd * d) + 0.01;
+        e.armPiegati = 100 * a.vsRich / (m.fyd * d) + 0.01;
     }
-    armTaglioRich = armTaglioCalc = armStaffeRich + armPiegatiRich;
+    e.armRich = e.armCalc = e.armStaffe + e.armPiegati;
+    return e;
 }

@@ -37,22 +37,23 @@ static double coeffAssialeDM96(CalcSl& c, double n, double mx, double my)
     return std::min(1 + std::fabs(c.calcMomentoDecompressione(n, mx, my) / m), 2.0);
 }
 
-void CalcSl::calcTaglioDM96(double n, double mx, double my)
+RisultatoTaglio CalcSl::calcTaglioDM96(double n, double mx, double my)
 {
     const MaterialeSezione& m = *materiale;
     double d = dTaglio, bw = bwTaglio, vEd = taglioSd;
-    taglioRd2 = 1e6;
-    deltaTaglio = coeffAssialeDM96(*this, n, mx, my);
-    armTaglioRich = armTaglioCalc = armTaglioTot = armStaffeRich = armPiegatiRich = 0;
-    taglioCls = 0;
+    RisultatoTaglio e;
+    e.vRdMax45 = 1e6;
+    e.delta = coeffAssialeDM96(*this, n, mx, my);
     if (senzaArmaturaTaglio()) {
         // D.M. 1996 4.2.2.2: VRd1 = 0.25 fctd r (1 + 50 rho_l) bw d delta.
-        coeffR = 1.6 - std::min(0.01 * d, 0.6);
-        areaTesaTaglio = areaTesaTaglioComb;
-        rhoL = std::min(areaTesaTaglioComb / (bw * d), 0.02);
-        taglioRd1 = (1 + 50 * rhoL) * 0.25 * m.fctd * bw * d * deltaTaglio * coeffR;
-        if (opz.tipoElemento != 6 || vEd <= taglioRd1)
-            return;
+        ResistenzaSenzaArmatura& c = e.cls;
+        e.conVRdc = true;
+        c.coeffR = 1.6 - std::min(0.01 * d, 0.6);
+        c.areaTesa = areaTesaTaglioComb;
+        c.rhoL = std::min(areaTesaTaglioComb / (bw * d), 0.02);
+        c.vRdc = (1 + 50 * c.rhoL) * 0.25 * m.fctd * bw * d * e.delta * c.coeffR;
+        if (opz.tipoElemento != 6 || vEd <= c.vRdc)
+            return e;
     }
     bool staffe = conStaffeTaglio(), piegati = opz.conPiegati;
     double cotA, sinA, cotB, sinB;
@@ -61,28 +62,29 @@ void CalcSl::calcTaglioDM96(double n, double mx, double my)
     double rd2Staffe = opz.alfaStaffe == 90 ? 0.30 * m.fcd * bw * d
                                             : std::min(0.30 * (1 + cotA), 0.45) * m.fcd * bw * d;
     double rd2Piegati = 0.30 * m.fcd * bw * d;
-    taglioRd2 = staffe && piegati ? std::min(rd2Staffe, rd2Piegati) : (staffe ? rd2Staffe : rd2Piegati);
+    e.vRdMax45 = staffe && piegati ? std::min(rd2Staffe, rd2Piegati) : (staffe ? rd2Staffe : rd2Piegati);
     // Vcd = 0.60 fctd bw d delta, left out on request and in the high-ductility NTC 2005.
     bool senzaVcd = opzSl.opzioneTaglio1 || (opz.zonaSismica && !opz.saltaRegoleDuttilita &&
                                              opz.classeDuttilita == 0 && opz.codiceCalcolo == 1);
-    taglioCls = senzaVcd ? 0 : 0.60 * m.fctd * bw * d * deltaTaglio;
-    double vwd = std::max(vEd - taglioCls, 0.5 * vEd);
+    e.vRdMax = senzaVcd ? 0 : 0.60 * m.fctd * bw * d * e.delta;
+    double vwd = std::max(vEd - e.vRdMax, 0.5 * vEd);
     double kAlfa = opz.alfaStaffe == 90 ? 1.0 : std::sin(pi * opz.alfaStaffe / 180) + std::cos(pi * opz.alfaStaffe / 180);
     double kBeta = opz.alfaPiegati == 45 ? std::sqrt(2.0)
                                          : std::sin(pi * opz.alfaPiegati / 180) + std::cos(pi * opz.alfaPiegati / 180);
     double zStaffe = 0.9 * d * m.fywd * kAlfa, zPiegati = 0.9 * d * 0.8 * m.fyd * kBeta;
     if (staffe && piegati) {
-        armPiegatiRich = opz.quotaPiegati * vwd / zPiegati + 0.01;
-        armStaffeRich = opz.quotaStaffe * vwd / zStaffe + 0.01;
+        e.armPiegati = opz.quotaPiegati * vwd / zPiegati + 0.01;
+        e.armStaffe = opz.quotaStaffe * vwd / zStaffe + 0.01;
     } else if (staffe) {
-        armStaffeRich = 100 * vwd / zStaffe + 0.01;
+        e.armStaffe = 100 * vwd / zStaffe + 0.01;
     } else {
-        armPiegatiRich = 100 * vwd / zPiegati + 0.01;
+        e.armPiegati = 100 * vwd / zPiegati + 0.01;
     }
-    armTaglioCalc = armStaffeRich + armPiegatiRich;
+    e.armCalc = e.armStaffe + e.armPiegati;
     // D.M. 1996 5.3.2: beams take at least 0.10 (1 + 0.15 d / bw) bw cm²/m.
-    armTaglioRich = opz.tipoElemento == 1 ? std::max(0.10 * (1 + 0.15 * d / bw) * bw, armTaglioCalc)
-                                          : armTaglioCalc;
+    e.armRich = opz.tipoElemento == 1 ? std::max(0.10 * (1 + 0.15 * d / bw) * bw, e.armCalc)
+                                      : e.armCalc;
+    return e;
 }
 
 // The service analyses below must leave the strains of the ultimate plane in place for

@@ -223,18 +223,27 @@ void CalcSl::esitoTorsione(int i)
     copiaTorsioneNtc(torsioneNtcLav, r);
 }
 
+// The combination in work: the D.M. 1996 weighs the shear against VRd2, the NTC against
+// VRd,max at the chosen strut inclination.
+CalcSl::TaglioPiuTorsione CalcSl::taglioPiuTorsione() const
+{
+    const bool dm96 = normativa::preNtc(opz.codiceNormativa);
+    return {torsioneSd, torsioneRd, armStaffeTorsRich,
+            taglioSd,   dm96 ? taglioLav.vRdMax45 : taglioLav.vRdMax, dTaglio, cotTheta};
+}
+
 // Shear and torsion together: TEd / TRd + VEd / VRd <= 1.
-int CalcSl::progettaTaglioPiuTors(int i)
+int CalcSl::progettaTaglioPiuTors(int i, const TaglioPiuTorsione& v)
 {
     const DatiSoll& t = *soll;
     const MaterialeSezione& m = *materiale;
     RisulSez2& r = *risul;
-    double perc = m.percSogliaTorsione, tEd = torsioneSd, vEd = taglioSd;
+    const double perc = m.percSogliaTorsione, tEd = v.tEd, vEd = v.vEd, torsioneRd = v.tRd;
     if (!t.conTaglio || !t.conTorsione || vEd < 1.0 || perc == 100 ||
         std::fabs(tEd) < std::fabs(torsioneRd) * perc / 100)
         return 1;
     bool dm96 = normativa::preNtc(opz.codiceNormativa);
-    double vRd = dm96 ? taglioRd2 : taglioCls;
+    const double vRd = v.vRd;
     if (torsioneRd == 0 || vRd == 0)
         return 1;
     double rapporto = std::fabs(tEd / torsioneRd) + std::fabs(vEd / vRd);
@@ -246,8 +255,8 @@ int CalcSl::progettaTaglioPiuTors(int i)
     r.taglioSdTT = vEd;
     r.taglioRdTT = vRd;
     r.combTaglioTorsione = i + 1;
-    double d = dTaglio, staffe = 100 * vEd / (m.fywd * 0.9 * d * (dm96 ? 1 : cotTheta));
-    r.staffeTaglioTors = armStaffeTorsRich + staffe;
+    double d = v.d, staffe = 100 * vEd / (m.fywd * 0.9 * d * (dm96 ? 1 : v.cotTheta));
+    r.staffeTaglioTors = v.armStaffeTors + staffe;
     if (rapporto > 1)
         r.esitoTaglioPiuTorsione = -3;
     return 1;

@@ -87,7 +87,7 @@ int CalcSl::calcTorsioneACI(int i)
     calcBwDTors(bwTaglio, dTaglio, &bw, &d);
     bwTorsLav = bw, dTorsLav = d;
     double b = 100 * bw * d, tu = torsioneSdNmm;
-    tensLimiteACI = phi * (convTonKn(taglioRd2) / b + a3 * radice);
+    tensLimiteACI = phi * (convTonKn(taglioLav.vRdMax45) / b + a3 * radice);
     double v = convTonKn(taglioSd) / b;
     double parete = 0;
     if (tipoSezione == sezCircolareCava || tipoSezione == sezPoligonaleCava ||
@@ -113,8 +113,8 @@ int CalcSl::calcTorsioneACI(int i)
     double c1 = cirsoc ? 1.0 / 16 : 0.062, c2 = cirsoc ? 5.0 / 12 : 0.42, c3 = cirsoc ? 1.0 / 6 : 0.175,
            c4 = cirsoc ? 3.3 : 3.5;
     int gambe = std::max(nBracciTaglio, 1);
-    staffeTorsMin1 = (c1 * 10 * radice * 10 * bw / fyt - armTaglioRich) / gambe;
-    staffeTorsMin2 = (10 * bw * c4 / fyt - armTaglioRich) / gambe;
+    staffeTorsMin1 = (c1 * 10 * radice * 10 * bw / fyt - taglioLav.armRich) / gambe;
+    staffeTorsMin2 = (10 * bw * c4 / fyt - taglioLav.armRich) / gambe;
     double x = std::max({staffeTorsMin1, staffeTorsMin2, armStaffeTorsRich, c3 * bw * 100 / fyt});
     armaLongTorsMin = (c2 * radice * acp / fy - x * 0.1 * perimPh * fyt / fy) * 0.01;
     armaLongTors = std::max(armaLongTorsMin, armaLongTorsCalc);
@@ -146,7 +146,7 @@ int CalcSl::esitoTorsioneACI(int i)
         r.torsione.dTors = dTorsLav;
         r.torsione.nTors = t.N[i];
         r.torsione.taglioSdTors = taglioSd;
-        r.torsione.vcTors = taglioRd2;
+        r.torsione.vcTors = taglioLav.vRdMax45;
         r.torsione.formulaSezPiena = formulaSezPiena;
         r.torsione.dimTors = dimTors;
         if (std::fabs(torsioneSoglia) < std::fabs(tu)) {

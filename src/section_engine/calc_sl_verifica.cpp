@@ -310,7 +310,7 @@ CalcSl::EsitoCombinazioni CalcSl::scorriCombinazioniUltime(int progetto)
             (opz.tipoElemento == 0 || opz.tipoElemento == 1)) {
             verifTorsioneComb(i);
             if (normativa::italianaSotto70(opz.codiceNormativa))
-                progettaTaglioPiuTors(i);
+                progettaTaglioPiuTors(i, taglioPiuTorsione());
         }
         if (risul->esitoTaglio <= -3)
             break;

@@ -253,7 +253,7 @@ void CalcSl::calcStaffeNTC2008()
             if (r.taglio.armStaffeRich > g)   // armStaffeRich
                 r.taglio.armPiegatiRich = opz.quotaPiegati * taglioSd / zPiegati;
             else
-                r.taglio.armPiegatiRich -= 100 * (m.fywd * 0.9 * d * sinA * (cotA + ct) * (g - armStaffeRich) * 0.01) / zPiegati;
+                r.taglio.armPiegatiRich -= 100 * (m.fywd * 0.9 * d * sinA * (cotA + ct) * (g - taglioLav.armStaffe) * 0.01) / zPiegati;
             c0 = r.taglio.armStaffeRich > 0 ? 100 * n * a1 / r.taglio.armStaffeRich : nessunLimite;
             r.passoPiegatiCalc = r.taglio.armPiegatiRich > 0 ? 100 * opz.nPiegati * aMin / r.taglio.armPiegatiRich : 1e6;
         }

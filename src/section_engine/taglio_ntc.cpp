@@ -65,7 +65,7 @@ ResistenzaSenzaArmatura calcVRdc(const GeometriaTaglio& g, const MaterialeTaglio
 // 0.9 d Asw / s fywd (cot alpha + cot theta) sin alpha; the bent bars take fyd.
 void resistenzaArmatureDate(const OpzioniTaglioNtc& o, const MaterialeTaglio& m, double d,
                             bool staffe, double cotStaffe, double sinA, double cotPiegati,
-                            double sinB, RisultatoTaglioNtc& r)
+                            double sinB, RisultatoTaglio& r)
 {
     const ArmatureTaglioDate& a = o.date;
     r.conResistenzaDate = true;
@@ -84,7 +84,7 @@ void resistenzaArmatureDate(const OpzioniTaglioNtc& o, const MaterialeTaglio& m,
 // sin alpha (cot alpha + cot theta)), in cm²/m; the bent bars take fyd.
 void armatureRichieste(const OpzioniTaglioNtc& o, const MaterialeTaglio& m,
                        const GeometriaTaglio& g, double vEd, bool staffe,
-                       const AngoliArmatura& an, double cotTheta, RisultatoTaglioNtc& r)
+                       const AngoliArmatura& an, double cotTheta, RisultatoTaglio& r)
 {
     double d = g.d;
     double perStaffe = 100 * vEd / (0.9 * d * m.fywd * an.sinA * (an.cotA + cotTheta));
@@ -127,10 +127,10 @@ Inclinazione inclinazioneBielle(double a, double cotTermine, double vEd)
     return {c < 1 ? 1.0 : c, e.testoErrore};
 }
 
-RisultatoTaglioNtc taglioNtc(const GeometriaTaglio& g, const MaterialeTaglio& m,
-                             const ForzeTaglio& f, const OpzioniTaglioNtc& o)
+RisultatoTaglio taglioNtc(const GeometriaTaglio& g, const MaterialeTaglio& m,
+                          const ForzeTaglio& f, const OpzioniTaglioNtc& o)
 {
-    RisultatoTaglioNtc r;
+    RisultatoTaglio r;
     double d = g.d, bw = g.bw, vEd = f.vEd;
     r.delta = coeffAssialeNtc(f.n, f.asseNeutroInterno, o.tipoElemento);
     calcAlfaC(f.n, g.areaSezione, m.fcd, &r.scp, &r.alfaC);
@@ -169,24 +169,4 @@ RisultatoTaglioNtc taglioNtc(const GeometriaTaglio& g, const MaterialeTaglio& m,
         resistenzaArmatureDate(o, m, d, staffe, an.cotA + r.cotTheta, an.sinA,
                                an.cotB + r.cotTheta, an.sinB, r);
     return r;
-}
-
-void aggiornaTaglioNtc(RisultatoTaglioNtc& ultimo, const RisultatoTaglioNtc& nuovo)
-{
-    RisultatoTaglioNtc prima = ultimo;
-    ultimo = nuovo;
-    if (!nuovo.conVRdc) {
-        ultimo.conVRdc = prima.conVRdc;
-        ultimo.cls = prima.cls;
-    }
-    if (!nuovo.conBielle) {
-        ultimo.conBielle = prima.conBielle;
-        ultimo.vRdMax25 = prima.vRdMax25;
-        ultimo.cotTheta = prima.cotTheta;
-    }
-    if (!nuovo.conResistenzaDate) {
-        ultimo.conResistenzaDate = prima.conResistenzaDate;
-        ultimo.vRdStaffe = prima.vRdStaffe;
-        ultimo.vRdPiegati = prima.vRdPiegati;
-    }
 }

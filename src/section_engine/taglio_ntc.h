@@ -4,6 +4,7 @@
 // inclination between cot theta 1 and 2.5, the stirrups and bent bars it needs and the
 // resistance of the given ones. Values in, values out: forces kg, lengths cm, stresses
 // kg/cm², shear reinforcement cm²/m.
+#include "section_engine/risultato_taglio.h"
 
 // The section across the shear direction.
 struct GeometriaTaglio {
@@ -47,29 +48,6 @@ struct OpzioniTaglioNtc {
     ArmatureTaglioDate date;
 };
 
-// NTC 2018 eq. 4.1.23 and 4.1.24 (NTC 2008 eq. 4.1.14).
-struct ResistenzaSenzaArmatura {
-    double areaTesa = 0, rhoL = 0, k = 0;
-    double vMin = 0;   // v_min in kg/mm² (its MPa through the N-to-kg factor)
-    double vRdc1 = 0, vRdc2 = 0, vRdc = 0;
-};
-
-// The outcome of one combination. The steps it did not reach say so by their flags.
-struct RisultatoTaglioNtc {
-    double delta = 1000;   // the axial-force coefficient of the record
-    double scp = 0, alfaC = 1;
-    bool conVRdc = false;
-    ResistenzaSenzaArmatura cls;
-    double vRdMax45 = 0;   // VRd,max at cot theta 1, 0 when the check stopped before it
-    bool conBielle = false;
-    double vRdMax25 = 0, cotTheta = 2.5;
-    int testoEquazione = 0;   // the strut equation had no roots: the message to show
-    double vRdMax = 0;     // VRd,max at the chosen strut inclination
-    double armStaffe = 0, armPiegati = 0, armTot = 0, armCalc = 0, armRich = 0;
-    bool conResistenzaDate = false;
-    double vRdStaffe = 0, vRdPiegati = 0;
-};
-
 // The cotangents and sines of the stirrups and bent bars; upright stirrups and 45-degree
 // bent bars take their cotangents exactly.
 struct AngoliArmatura {
@@ -77,8 +55,8 @@ struct AngoliArmatura {
 };
 AngoliArmatura angoliArmatura(double alfaStaffe, double alfaPiegati);
 
-RisultatoTaglioNtc taglioNtc(const GeometriaTaglio& g, const MaterialeTaglio& m,
-                             const ForzeTaglio& f, const OpzioniTaglioNtc& o);
+RisultatoTaglio taglioNtc(const GeometriaTaglio& g, const MaterialeTaglio& m,
+                          const ForzeTaglio& f, const OpzioniTaglioNtc& o);
 
 // cot theta between 1 and 2.5 where VRd,max = VEd (a = 0.9 d bw alpha_c nu fcd), with
 // the message of an equation without roots (0 for none).
@@ -87,7 +65,3 @@ struct Inclinazione {
     int testoErrore = 0;
 };
 Inclinazione inclinazioneBielle(double a, double cotTermine, double vEd);
-
-// Folds a combination's outcome into the last one: a step the combination did not reach
-// keeps the values of the last combination that reached it, as the record stores them.
-void aggiornaTaglioNtc(RisultatoTaglioNtc& ultimo, const RisultatoTaglioNtc& nuovo);

@@ -149,7 +149,7 @@ TEST(CalcSlTaglio, TraveDM96MinimoDiStaffe)
     s.combinazione(0, 1000000, 0, 0, 3000);
     auto c = creaMotore(s);
     ASSERT_EQ(c->_verificheNew(0, 1), 1);
-    EXPECT_NEAR(c->armTaglioCalc, 0.95697, 1e-5);
+    EXPECT_NEAR(s.risul.taglio.armTaglioCalc, 0.95697, 1e-5);
     EXPECT_NEAR(s.risul.taglio.armTaglioRich, 3.69, 1e-9);
 }
 
@@ -171,10 +171,10 @@ TEST(CalcSlTaglio, Aci318SenzaArmaturaFinoAMetaPhiVc)
         s.combinazione(0, 1000000, 0, 0, k.vEd);
         auto c = creaMotore(s);
         ASSERT_EQ(c->_verificheNew(0, 1), 1);
-        EXPECT_NEAR(c->taglioCls, 11957.19, 0.01);
-        EXPECT_EQ(c->senzaStaffeACI, k.senza);
+        EXPECT_NEAR(s.risul.taglio.taglioCls, 11957.19, 0.01);
+        EXPECT_EQ(c->ultimoTaglio().aci.senzaStaffe, k.senza != 0);
         EXPECT_EQ(s.risul.torsione.senzaStaffe, k.senza);   // senzaStaffe
-        EXPECT_EQ(c->armTaglioRich, 0);
+        EXPECT_EQ(s.risul.taglio.armTaglioRich, 0);
         EXPECT_EQ(s.risul.esitoTaglio, 1);
     }
 }
@@ -247,10 +247,12 @@ TEST(CalcSlTaglio, Ntc2008BielleCompresseAlfaC)
         s.combinazione(-k.scp * 1500, 1000000, 0, 0, 3000);
         auto c = creaMotore(s);
         ASSERT_EQ(c->_verificheNew(0, 1), 1);
-        EXPECT_NEAR(c->ultimoTaglioNtc().scp, k.scpVRdc, 1e-9);
-        EXPECT_NEAR(c->ultimoTaglioNtc().alfaC, k.alfaC, 1e-5);
-        EXPECT_NEAR(c->taglioRd2, 0.9 * c->dTaglio * 30 * k.alfaC * 0.5 * s.mat.fcd / 2,
-                    1e-3 * c->taglioRd2);
+        const RisulSez2& r = s.risul;
+        EXPECT_NEAR(r.taglio.tensCompMedia, k.scpVRdc, 1e-9);
+        EXPECT_NEAR(r.taglio.alfaCw, k.alfaC, 1e-5);
+        EXPECT_NEAR(r.taglio.taglioRd2,
+                    0.9 * r.altezzaUtileTaglio * 30 * k.alfaC * 0.5 * s.mat.fcd / 2,
+                    1e-3 * r.taglio.taglioRd2);
     }
 }
 
@@ -265,9 +267,11 @@ TEST(CalcSlTaglio, Ntc2008TraveMinimoDiStaffe)
     auto c = creaMotore(s);
     ASSERT_EQ(c->_verificheNew(0, 1), 1);
     // NTC 2008 eq. 4.1.18 solved for Asw/s, upright legs: 100 VEd/(0.9 d fywd cot theta).
-    EXPECT_DOUBLE_EQ(c->cotTheta, 2.5);
-    EXPECT_NEAR(c->armTaglioCalc, 100 * 3000 / (0.9 * c->dTaglio * s.mat.fywd * 2.5), 1e-9);
-    EXPECT_DOUBLE_EQ(c->armTaglioRich, 4.5);
+    const RisulSez2& r = s.risul;
+    EXPECT_DOUBLE_EQ(r.taglio.cotThetaTaglio, 2.5);
+    EXPECT_NEAR(r.taglio.armTaglioCalc,
+                100 * 3000 / (0.9 * r.altezzaUtileTaglio * s.mat.fywd * 2.5), 1e-9);
+    EXPECT_DOUBLE_EQ(r.taglio.armTaglioRich, 4.5);
 }
 
 // NTC 2008 eq. 4.1.14: a compressed member without shear reinforcement adds 0.15 s_cp bw d
@@ -284,12 +288,13 @@ TEST(CalcSlTaglio, Ntc2008SenzaArmaturaCompressioneAggiunge015Scp)
     s.combinazione(-30000, 1000000, 0, 0, 3000);
     auto c = creaMotore(s);
     ASSERT_EQ(c->_verificheNew(0, 1), 1);
-    const double bd = 100 * c->dTaglio * 30, scp = convKgcm2MpaEsatta(20) * convKnTonEsatta(1);
-    const ResistenzaSenzaArmatura& cls = c->ultimoTaglioNtc().cls;
-    EXPECT_NEAR(cls.vRdc2, bd * cls.vMin + bd * 0.15 * scp, 1e-6);
+    const RisulSez2::Taglio& t = s.risul.taglio;
+    const double bd = 100 * s.risul.altezzaUtileTaglio * 30;
+    const double scp = convKgcm2MpaEsatta(20) * convKnTonEsatta(1);
+    EXPECT_NEAR(t.taglioRdc2, bd * t.vMin + bd * 0.15 * scp, 1e-6);
     double fck = convKgcm2MpaEsatta(s.mat.fck);
-    double vrdc = 0.18 * cls.k * std::cbrt(100 * c->rhoL * fck) / 1.5;
-    EXPECT_NEAR(cls.vRdc1, bd * vrdc * convKnTonEsatta(1) + bd * 0.15 * scp, 1e-6);
+    double vrdc = 0.18 * t.coeffK * std::cbrt(100 * t.rhoL * fck) / 1.5;
+    EXPECT_NEAR(t.taglioRdc1, bd * vrdc * convKnTonEsatta(1) + bd * 0.15 * scp, 1e-6);
 }
 
 // NTC 2008 eq. 4.1.23 (EN 1992-1-1 6.2.2(1)): rho_l = Asl/(bw d) counts up to 0.02; four
@@ -305,8 +310,9 @@ TEST(CalcSlTaglio, Ntc2008RhoLNonOltre2PerCento)
     s.combinazione(0, 1000000, 0, 0, 3000);
     auto c = creaMotore(s);
     ASSERT_EQ(c->_verificheNew(0, 1), 1);
-    EXPECT_GT(c->areaTesaComb / (30 * c->dTaglio), 0.02);
-    EXPECT_DOUBLE_EQ(c->rhoL, 0.02);
+    const RisulSez2& r = s.risul;
+    EXPECT_GT(r.taglio.areaTesaTaglio / (30 * r.altezzaUtileTaglio), 0.02);
+    EXPECT_DOUBLE_EQ(r.taglio.rhoL, 0.02);
 }
 
 TEST(CalcSlTaglio, EquazioneDelleBielleSenzaRadici)
@@ -409,16 +415,17 @@ TEST(CalcSlTaglio, Aci318CalcestruzzoVcCalcolatoAMano)
         auto c = creaMotore(s);
         c->opzSl.opzioneTaglio3 = k.dettaglio;
         ASSERT_EQ(c->_verificheNew(0, 1), 1);
+        const RisulSez2::Taglio& t = s.risul.taglio;
         if (k.vc == 0) {
-            EXPECT_EQ(c->taglioCls, 0);
+            EXPECT_EQ(t.taglioCls, 0);
         } else {
-            EXPECT_NEAR(c->taglioCls, k.vc, 0.01);
+            EXPECT_NEAR(t.taglioCls, k.vc, 0.01);
         }
         if (k.vsMax > 0) {
-            EXPECT_NEAR(c->vsMax, k.vsMax, 0.01);
+            EXPECT_NEAR(t.vsMax, k.vsMax, 0.01);
         }
         if (k.staffe > 0) {
-            EXPECT_NEAR(k.piegati ? c->armPiegatiRich : c->armStaffeRich, k.staffe, 1e-4);
+            EXPECT_NEAR(k.piegati ? t.armPiegatiRich : t.armStaffeRich, k.staffe, 1e-4);
         }
     }
 }

@@ -112,13 +112,14 @@ TEST(CalcSlTorsione, InterazioneTaglioTorsione)
         trave(s, 2);
         s.combinazione(0, 0, 0, 0, 1000, tEd);
         auto c = creaMotore(s);
-        c->torsioneSd = tEd;
-        c->torsioneRd = 100000;
-        c->taglioSd = 5000;
-        c->taglioCls = 10000;
-        c->dTaglio = 46;
-        c->cotTheta = 2.5;
-        c->progettaTaglioPiuTors(0);
+        CalcSl::TaglioPiuTorsione v;
+        v.tEd = tEd;
+        v.tRd = 100000;
+        v.vEd = 5000;
+        v.vRd = 10000;
+        v.d = 46;
+        v.cotTheta = 2.5;
+        c->progettaTaglioPiuTors(0, v);
         EXPECT_EQ(s.risul.esitoTaglioPiuTorsione, tEd == 50000.0 ? 1 : -3);
         EXPECT_EQ(s.risul.combTaglioTorsione, 1);
     }

@@ -45,8 +45,8 @@ TEST(CalcSlVerifica, StrisciaDiPlintoFlessioneETaglio)
     EXPECT_EQ(r.esitoPressoflessione, 1);
     EXPECT_NEAR(r.areaTesaMin, 8.0425, 1e-3);
     EXPECT_NEAR(r.areaBarreTese, 8.0425, 1e-3);
-    EXPECT_NEAR(c->ultimoTaglioNtc().cls.vRdc1, 6841.5, 0.5);
-    EXPECT_NEAR(c->ultimoTaglioNtc().cls.vRdc2, 5262.2, 0.5);
+    EXPECT_NEAR(c->ultimoTaglio().cls.vRdc1, 6841.5, 0.5);
+    EXPECT_NEAR(c->ultimoTaglio().cls.vRdc2, 5262.2, 0.5);
     EXPECT_EQ(r.esitoArmaturaTaglio, 3);   // the second one needs shear bars
     EXPECT_EQ(r.esitoTaglio, 1);
     EXPECT_EQ(r.combTaglio, 2);
@@ -88,7 +88,7 @@ TEST(CalcSlVerifica, BielleSchiacciate)
     auto c = creaMotore(s);
     ASSERT_EQ(c->_verificheNew(0, 1), 1);
     EXPECT_EQ(s.risul.esitoTaglio, -3);
-    EXPECT_EQ(c->armTaglioRich, 100);
+    EXPECT_EQ(c->ultimoTaglio().armRich, 100);   // the strut crushes at any angle
 }
 
 TEST(CalcSlVerifica, CombinazioniScartateEPriveDiAzioni)

@@ -56,7 +56,7 @@ TEST(TaglioNtc, PlintoSenzaArmaturaFinoAVRdc)
 {
     for (double vEd : {5000.0, 10000.0}) {
         SCOPED_TRACE(vEd);
-        RisultatoTaglioNtc r = taglioNtc(sezione, c25b450(), forze(vEd), plinto());
+        RisultatoTaglio r = taglioNtc(sezione, c25b450(), forze(vEd), plinto());
         ASSERT_TRUE(r.conVRdc);
         EXPECT_NEAR(r.cls.rhoL, 0.0058279, 1e-7);
         EXPECT_NEAR(r.cls.k, 1.659380, 1e-6);
@@ -90,7 +90,7 @@ TEST(TaglioNtc, LaResistenzaNonDipendeDalleUnitaDiStampa)
     for (int s : {0, 1}) {
         SCOPED_TRACE(s);
         sistemaUnita = s;
-        RisultatoTaglioNtc r = taglioNtc(sezione, c25b450(), forze(5000), plinto());
+        RisultatoTaglio r = taglioNtc(sezione, c25b450(), forze(5000), plinto());
         EXPECT_NEAR(r.cls.vRdc1, 6841.55, 0.01);
         EXPECT_NEAR(r.cls.vRdc2, 5262.20, 0.01);
         EXPECT_NEAR(r.cls.vMin, 0.374074 * kg, 1e-7);
@@ -101,7 +101,7 @@ TEST(TaglioNtc, LaResistenzaNonDipendeDalleUnitaDiStampa)
 // A shear that is not a number does not pass the struts: the section is not adequate.
 TEST(TaglioNtc, UnTaglioNonNumericoNonPassaLeBielle)
 {
-    RisultatoTaglioNtc r = taglioNtc(sezione, c25b450(), forze(std::nan("")), trave());
+    RisultatoTaglio r = taglioNtc(sezione, c25b450(), forze(std::nan("")), trave());
     EXPECT_FALSE(r.conBielle);
     EXPECT_EQ(r.armRich, 100);
 }
@@ -122,7 +122,7 @@ TEST(TaglioNtc, TraveBielleEStaffe)
                    Caso{20000, 2.5, 30923.76, 4.84444, 4.84444},
                    Caso{40000, 1.627553, 40000, 14.8826, 14.8826}, Caso{50000, 0, 0, 100, 100}}) {
         SCOPED_TRACE(c.vEd);
-        RisultatoTaglioNtc r = taglioNtc(sezione, c25b450(), forze(c.vEd), trave());
+        RisultatoTaglio r = taglioNtc(sezione, c25b450(), forze(c.vEd), trave());
         EXPECT_FALSE(r.conVRdc);
         EXPECT_NEAR(r.vRdMax45, 44839.45, 0.01);
         EXPECT_NEAR(r.armCalc, c.armCalc, 1e-4);
@@ -148,7 +148,7 @@ TEST(TaglioNtc, ResistenzaDelleStaffeDate)
         o.date.diamStaffe = 8;
         o.date.passoStaffe = 20;
         o.date.nBracciStaffe = 2;
-        RisultatoTaglioNtc r = taglioNtc(sezione, c25b450(), forze(10000), o);
+        RisultatoTaglio r = taglioNtc(sezione, c25b450(), forze(10000), o);
         ASSERT_TRUE(r.conResistenzaDate);
         EXPECT_EQ(r.cotTheta, bielle45 ? 1.0 : 2.5);
         EXPECT_NEAR(r.vRdStaffe, 20751.80 / (bielle45 ? 2.5 : 1), 0.01);
@@ -179,7 +179,7 @@ TEST(TaglioNtc, CompressioneEEurocodice)
         SCOPED_TRACE(c.n);
         OpzioniTaglioNtc o = trave();
         o.eurocodice = c.eurocodice;
-        RisultatoTaglioNtc r = taglioNtc(sezione, c25b450(), forze(3000, c.n), o);
+        RisultatoTaglio r = taglioNtc(sezione, c25b450(), forze(3000, c.n), o);
         EXPECT_NEAR(r.scp, c.scp, 1e-9);
         EXPECT_NEAR(r.alfaC, c.alfaC, 1e-5);
         EXPECT_NEAR(r.vRdMax45, c.vRdMax45, 0.01);
@@ -190,10 +190,10 @@ TEST(TaglioNtc, CompressioneEEurocodice)
 // strut leaves VRd,max(2.5) and cot theta of the combination before.
 TEST(TaglioNtc, UnPassoNonRaggiuntoTieneIValoriPrecedenti)
 {
-    RisultatoTaglioNtc ultimo;
-    aggiornaTaglioNtc(ultimo, taglioNtc(sezione, c25b450(), forze(40000), trave()));
+    RisultatoTaglio ultimo;
+    aggiornaTaglio(ultimo, taglioNtc(sezione, c25b450(), forze(40000), trave()));
     const double cot = ultimo.cotTheta;
-    aggiornaTaglioNtc(ultimo, taglioNtc(sezione, c25b450(), forze(60000, -30000), trave()));
+    aggiornaTaglio(ultimo, taglioNtc(sezione, c25b450(), forze(60000, -30000), trave()));
     EXPECT_EQ(ultimo.cotTheta, cot);
     EXPECT_NEAR(ultimo.vRdMax25, 30923.76, 0.01);
     EXPECT_EQ(ultimo.vRdMax, 0);        // this combination's own: no strut angle
