@@ -9,6 +9,7 @@
 #include "section_engine/taglio_ntc.h"
 #include "section_engine/torsione_ntc.h"
 
+#include <utility>
 #include <vector>
 
 // The options of the limit-state engine; the footing gives 0 to every one.
@@ -52,29 +53,96 @@ public:
            DatiSoll* soll, DatiSoll* sollRare, DatiSoll* sollFrequenti, DatiSoll* sollQuasiPerm,
            const OpzioniCalcSl& opzioniSl, const OpzioniCalcComm& opzioni);
 
-    void eccentricitaMinime(double* ecc2, double* ecc1, double* dim2, double* dim1);
+    // The limit-state design loop: bars laid and increased until every check holds; 1
+    // when it ends with a section that passes.
+    int progetta();
+    // Checks the given bars against every ultimate combination; 1 when it ran to its
+    // end, 0 when a combination found no plane or the bar rules stopped it.
+    int _verificheNew(int modoProgetto, int modoVerifica);
 
+    // The steps of a check one by one; each writes its outcome into the record.
+    void eccentricitaMinime(double* ecc2, double* ecc1, double* dim2, double* dim1);
     // --- interaction domain
     double tensioneCls(double eps) const;
     double tensioneAcciaio(double eps) const;
-    // Uniform tension and uniform compression (eps_c2) states, moments in the principal frame.
-    void calcResistenzeAssiali(double* mxT, double* myT, double* nT, double* mxC, double* myC,
-                               double* nC);
+    // The bar total, the axial resistances and the compressive limit of the domain, as
+    // every verification sets them before its combinations.
+    void impostaResistenzeAssiali();
     // Safety factor of ultimate combination i at constant N; -1 and converged 0 when no
     // plane was found.
     double sicurezzaNCostante(int i, double* angolo, int* converge);
     // The same along the load ray; nullMoments 1 (result 0) when both moments are below 1.
     double sicurezzaRadiale(int i, double* angolo, int* momentiNulli, int* converge);
+    // The moment shift of the shear at the strut inclination cot theta and the minimum
+    // eccentricity of the domain.
+    void traslazioneMomenti(double tx, double ty, double cotTheta, double* mx, double* my);
+    void applicaEccMinima(double n, double tx, double ty, double* mx, double* my) const;
+
+    // --- shear and torsion
+    // The shear outcome of the last combination checked, whichever code computed it; a
+    // step that combination did not reach keeps the last one's values.
+    const RisultatoTaglio& ultimoTaglio() const { return taglioLav; }
+    // The moment that brings the least compressed fibre to zero stress under N.
+    double calcMomentoDecompressione(double n, double mx, double my);
+    void verifInversioneTaglio();
+    // Torsion of one combination with its outcome.
+    int verifTorsioneComb(int i);
+    // The NTC torsion values the record copies, the struts' from the last combination
+    // whose struts held.
+    const RisultatoTorsioneNtc& ultimaTorsioneNtc() const { return torsioneNtcLav; }
+    // The shear and the torsion of one combination side by side.
+    struct TaglioPiuTorsione {
+        double tEd = 0, tRd = 0, armStaffeTors = 0;       // TEd, TRd and its stirrups
+        double vEd = 0, vRd = 0, d = 0, cotTheta = 2.5;   // VEd, its resistance, d, cot theta
+    };
+    int progettaTaglioPiuTors(int i, const TaglioPiuTorsione& v);
+    // Stirrup rules after the combinations.
+    void calcStaffe_();
+    void limitiPassoStaffeNTC(double a1, int n, double c[7]);
+
+    // --- service states
+    // Elastic stresses (compression positive) of the uncracked (1) or cracked (2)
+    // section with the modular ratio 15; 1, or -1 when the system is singular.
+    int tensioniEsercizio(int modo, double n, double mx, double my);
+    int verifCombSLETens(int progetto);
+    int verifCombSLEFess(int progetto);
+    // Crack width (mm) of combination i of a service table.
+    double aperturaFessura(DatiSoll* tab, int i, double* sMin, double* srm, double* epsSm);
+    struct CampiFessure;   // where one service table keeps its governing crack width
+
+    // --- bar rules of the design
+    int latoVerticeMax() const;
+    int latoVerticeMin() const;
+    // The shear-by-bars rule: the largest resultant shear over the whole bar area.
+    struct TaglioSulleBarre {
+        int esito = 1;         // 0 when the bars cannot carry it, or there are none
+        int comb = 0;          // the combination of the largest resultant shear, from 1
+        double taglio = 0;     // that shear
+        double rapporto = 0;   // that shear over the bar area
+    };
+    TaglioSulleBarre verifTaglioFerri();
+    int areeFerriLati(int latoA, int latoB, double* areaA, double* areaB);
+    void armaMinTraveNTC(int i);
+
+    // The work values the tests of the domain and of the crack width still read.
+    double alfaPrincipale = 0;
+    double deformSnervamento = 0;
+    std::vector<double> valoriVertici, valoriFerri;
+    double momentoResX = 0, momentoResY = 0, sforzoRes = 0;
+    double centroDominioX = 0, centroDominioY = 0;
+    double mxTrazione = 0, nRdTrazioneLav = 0;
+    double mxCompressione = 0, nRdCompressioneLav = 0;
+    int32_t regioneFinale = 0;
+    double areaEffLav = 0, interasseLav = 0, tensAccLav = 0;
+    float k2Lav = 0, k3Lav = 0, zetaLav = 0;
+
+private:
+    // Uniform tension and uniform compression (eps_c2) states, moments in the principal frame.
+    void calcResistenzeAssiali(double* mxT, double* myT, double* nT, double* mxC, double* myC,
+                               double* nC);
     // Axial compressive resistance of the section with the bar area As (negative).
     double calcolaNrd(double areaFerri);
-    // The bar total, the axial resistances and the compressive limit of the domain, as
-    // every verification sets them before its combinations.
-    void impostaResistenzeAssiali();
 
-    // --- verification
-    // Checks the given bars against every ultimate combination; 1 when it ran to its
-    // end, 0 when a combination found no plane or the bar rules stopped it.
-    int _verificheNew(int modoProgetto, int modoVerifica);
     int verifTaglioComb(int i);
     double calcAltezzaUtile(double* rapporto);
     int verifArmaLongPilas();
@@ -85,9 +153,6 @@ public:
     // shear work values of the combination in work
     double taglioSd = 0, dTaglio = 0, hTaglio = 0, bwTaglio = 0;
     int32_t nBracciTaglio = 0;
-    // The shear outcome of the last combination checked, whichever code computed it; a
-    // step that combination did not reach keeps the last one's values.
-    const RisultatoTaglio& ultimoTaglio() const { return taglioLav; }
     double areaTesaComb = 0;
     // The stretched bars that the shear counts in rho_l: those in the tension half of the
     // section's depth, the ones anchored beyond it (NTC 2018 4.1.2.3.5.1, EN 1992-1-1
@@ -98,67 +163,72 @@ public:
     double nMinimo = 0;
 
     // checks
-    struct CampiFessure;   // where one service table keeps its governing crack width
-    // Shear of the D.M. 1996 and NTC 2005 family; the moment that brings the least
-    // compressed fibre to zero stress under N.
     RisultatoTaglio calcTaglioDM96(double n, double mx, double my);
     RisultatoTaglio calcTaglioACI(double n, double mx, double my);
-    double calcMomentoDecompressione(double n, double mx, double my);
     void angoliArmTaglio(double* cotA, double* sinA, double* cotB, double* sinB) const;
-    void verifInversioneTaglio();
     void verifArmaMinTrave();
     void verifArmaMinTraveACI();
-    // Elastic stresses (compression positive) of the uncracked (1) or cracked (2)
-    // section with the modular ratio 15; 1, or -1 when the system is singular.
-    int tensioniEsercizio(int modo, double n, double mx, double my);
-    int verifCombSLETens(int progetto);
-    int verifCombSLEFess(int progetto);
-    // Crack width (mm) of combination i of a service table.
-    double aperturaFessura(DatiSoll* tab, int i, double* sMin, double* srm, double* epsSm);
     double calcSrm();
     double deformMediaAcciaio(double fct, double sMin);
     double aperturaEc2(double* srm, double* epsSm);
-    // Torsion of one combination with its outcome, and shear plus torsion.
-    int verifTorsioneComb(int i);
-    // The shear and the torsion of one combination side by side.
-    struct TaglioPiuTorsione {
-        double tEd = 0, tRd = 0, armStaffeTors = 0;       // TEd, TRd and its stirrups
-        double vEd = 0, vRd = 0, d = 0, cotTheta = 2.5;   // VEd, its resistance, d, cot theta
-    };
-    int progettaTaglioPiuTors(int i, const TaglioPiuTorsione& v);
     double distanzaAsseFerri() const;
-    // Stirrup rules after the combinations.
-    void calcStaffe_();
     void calcStaffeNTC2008();
     void calcStaffeACI();
-    void limitiPassoStaffeNTC(double a1, int n, double c[7]);
     double larghezzaNucleoStaffe(double angolo) const;
     int calcBwDTors(double bw, double d, double* bwOut, double* dOut) const;
-    // The moment shift of the shear and the minimum eccentricity of the domain.
-    void traslazioneMomenti(double tx, double ty, double* mx, double* my);
-    void applicaEccMinima(double n, double tx, double ty, double* mx, double* my) const;
 
     // torsion work values
     double torsioneSd = 0, torsioneRd = 0, torsioneRd45 = 0, dimTors = 0,
            areaNucleoTors = 0, perimNucleoTors = 0, dimNucleoTors = 0, spessoreTors = 0,
            armStaffeTorsRich = 0;
-    // The NTC torsion values the record copies, the struts' from the last combination
-    // whose struts held.
-    const RisultatoTorsioneNtc& ultimaTorsioneNtc() const { return torsioneNtcLav; }
     double torsioneSoglia = 0, torsioneFess = 0, tensTotACI = 0, tensLimiteACI = 0;
     double torsioneSdNmm = 0, bwTorsLav = 0, dTorsLav = 0, rappTorsioneGov = 0;
     int32_t formulaSezPiena = 1;
     double areaAcp = 0, perimPcp = 0, areaAoh = 0, perimPh = 0, staffeTorsMin1 = 0,
            staffeTorsMin2 = 0, armaLongTorsCalc = 0, armaLongTorsMin = 0;
     // crack work values of the last crack width
-    double areaEffLav = 0, areaFerriEffLav = 0, diamMedioLav = 0, interasseLav = 0,
-           tensAccLav = 0, sMinLav = 0;
-    float beta1Lav = 0, beta2Lav = 0, k2Lav = 0, k3Lav = 0, zetaLav = 0;
+    double areaFerriEffLav = 0, diamMedioLav = 0, sMinLav = 0;
+    float beta1Lav = 0, beta2Lav = 0;
+
+    OpzioniCalcSl opzSl;
+    int32_t modoProgetto = 0;
+    DatiSoll* sollRare;
+    DatiSoll* sollFrequenti;
+    DatiSoll* sollQuasiPerm;
+    double areaFerriTot = 0;
+    double moduloIncrudimento = 0, limiteXD = 0.45;
+    double coeffParabola1 = 0, coeffParabola2 = 0, rapportoDeformCls = 0;
+    double cotTheta = 2.5;
+    double sicCombinazione = 0;
+
+    // domain state
+    double asseNeutroLavA = 0, asseNeutroLavB = 0, asseNeutroLavC = 0;
+    double deformPivot = 0, yPivot = 0, curvatura = 0, deformOrigine = 0;
+    double curvIniziale = 0, curvFinale = 0, passoCurvatura = 0, altezzaLav = 0;
+    int32_t nPassiRegione = 1;
+    double yAsseNeutroLav = 0;
+    double momentiConfineX[60] = {}, momentiConfineY[60] = {}, sforziConfine[60] = {};
+    double xIntersezioniAsseLav[50] = {}, yIntersezioniAsseLav[50] = {};
+    int32_t nIntersezioniAsseLav = 0;
+    double mxApplicato = 0, myApplicato = 0;
+    double myTrazione = 0, myCompressione = 0;
+    double phiACI = 1.0;
+    double tipoRicerca = 0;
+    double yMinLav = 0, yMaxLav = 0, yMinFerriLav = 0;
+    double traslazioneX = 0, traslazioneY = 0;
+
+    // The design loop and the bar-area rules it reads.
+    int cicloProgetto();
+    int aggiungiFerriLato(int tipo, int* lato);
+    int verifArmaAppoggio();
+    void armaMinTraveACI(int i);
+    void verifRapportiTrave();
 
 private:
     bool senzaFerri();
     TaglioPiuTorsione taglioPiuTorsione() const;
     double cercaDecompressione(double n, double mx, double my);
+    double coeffAssialeDM96(double n, double mx, double my);
     void esitoTaglioACI(int i);
     bool governaBielle(int i);
     bool conStaffeTaglio() const { return opz.conStaffe || !opz.conPiegati; }
@@ -199,60 +269,10 @@ private:
     std::vector<Punto2D> reagenteLav;
     std::vector<Punto2D*> pReagenteLav;
 
-public:
-    OpzioniCalcSl opzSl;
-    int32_t modoProgetto = 0;
-    DatiSoll* sollRare;
-    DatiSoll* sollFrequenti;
-    DatiSoll* sollQuasiPerm;
-    double areaFerriTot = 0;
-    double alfaPrincipale = 0;
-    double deformSnervamento = 0, moduloIncrudimento = 0, limiteXD = 0.45;
-    double coeffParabola1 = 0, coeffParabola2 = 0, rapportoDeformCls = 0;
-    std::vector<double> valoriVertici, valoriFerri;
-    double cotTheta = 2.5;
-    double sicCombinazione = 0;
-
-    // domain state
-    double asseNeutroLavA = 0, asseNeutroLavB = 0, asseNeutroLavC = 0;
-    double deformPivot = 0, yPivot = 0, curvatura = 0, deformOrigine = 0;
-    double curvIniziale = 0, curvFinale = 0, passoCurvatura = 0, altezzaLav = 0;
-    int32_t nPassiRegione = 1;
-    double yAsseNeutroLav = 0;
-    double momentiConfineX[60] = {}, momentiConfineY[60] = {}, sforziConfine[60] = {};
-    double xIntersezioniAsseLav[50] = {}, yIntersezioniAsseLav[50] = {};
-    int32_t nIntersezioniAsseLav = 0;
-    double momentoResX = 0, momentoResY = 0, sforzoRes = 0;
-    double centroDominioX = 0, centroDominioY = 0, mxApplicato = 0, myApplicato = 0;
-    double mxTrazione = 0, myTrazione = 0, nRdTrazioneLav = 0;
-    double mxCompressione = 0, myCompressione = 0, nRdCompressioneLav = 0;
-    double phiACI = 1.0;
-    double tipoRicerca = 0;
-    int32_t regioneFinale = 0;
-    double yMinLav = 0, yMaxLav = 0, yMinFerriLav = 0;
-    double traslazioneX = 0, traslazioneY = 0;
-
-    // design
-    // The limit-state design loop and the bar-area rules it reads.
-    int progetta();
-    int cicloProgetto();
-    int aggiungiFerriLato(int tipo, int* lato);
-    int latoVerticeMax() const;
-    int latoVerticeMin() const;
-    int verifTaglioFerri();
-    int verifArmaAppoggio();
-    int areeFerriLati(int latoA, int latoB, double* areaA, double* areaB);
-    void armaMinTraveNTC(int i);
-    void armaMinTraveACI(int i);
-    void verifRapportiTrave();
-    // the shear-by-bars rule: largest resultant shear, its combination, and that shear
-    // over the whole bar area
-    double taglioMaxRis = 0, rappTaglioArmatura = 0;
-    int32_t cmbTaglioMaxRis = 0;
-
 private:
     int eseguiCiclo(int nComb);
-    void taglioMassimo();
+    // The largest resultant shear of the combinations and its combination, from 1.
+    std::pair<double, int> taglioMassimo() const;
     int passoDaRegole(int* passo, int* tesiDiSeguito, int* ultimoTeso, int* alternanza);
     void estremiTrave(int i, double angolo, double* d, std::vector<Punto2D>* vert,
                       std::vector<Punto2D>* ferri);

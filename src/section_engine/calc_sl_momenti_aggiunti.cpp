@@ -34,7 +34,7 @@ double CalcSl::altezzaUtileDirezione(double angolo)
 // NTC 2008 4.1.2.1.3.3 (a1 = 0.9 d (cot theta - cot alpha) / 2) and D.M. 1996 4.2.2.3.2
 // (a1 = 0.9 d (1 - cot alpha), at least 0.2 d). Stirrups are taken upright when the
 // section has none.
-void CalcSl::traslazioneMomenti(double tx, double ty, double* mx, double* my)
+void CalcSl::traslazioneMomenti(double tx, double ty, double cotTheta, double* mx, double* my)
 {
     double cotA = 0, sinA = 0, cotB = 0, sinB = 0;
     if (opz.conStaffe)
@@ -91,7 +91,7 @@ void CalcSl::momentiAggiunti(int i, double* mx, double* my)
     double n = t.N[i], tx = t.conTaglio ? t.Tx[i] : 0, ty = t.conTaglio ? t.Ty[i] : 0;
     if (opzSl.modoDominio2 && (opz.modoStaffe != 1 || std::hypot(*mx, *my) <= 1000) &&
         (std::fabs(tx) >= 1 || std::fabs(ty) >= 1))
-        traslazioneMomenti(tx, ty, mx, my);
+        traslazioneMomenti(tx, ty, cotTheta, mx, my);
     if (opzSl.modoDominio && n < 1 && opz.tipoElemento == 0)
         applicaEccMinima(n, tx, ty, mx, my);
 }

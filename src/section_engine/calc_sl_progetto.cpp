@@ -203,7 +203,7 @@ int CalcSl::passoDaRegole(int* passo, int* tesi, int* ultimoTeso, int* alternanz
         return 1;
     if (verifArmaAppoggio() == 0 && tipo != 6)
         return sulLato(opz.facciaArma == 0 ? r.latoArma1 : r.latoArma2);
-    if (verifTaglioFerri() == 0 && tipo != 6) {
+    if (verifTaglioFerri().esito == 0 && tipo != 6) {
         *passo = 3;
         return aumentaTuttiLati();
     }

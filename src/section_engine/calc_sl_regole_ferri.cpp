@@ -13,33 +13,38 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
-void CalcSl::taglioMassimo()
+std::pair<double, int> CalcSl::taglioMassimo() const
 {
     const DatiSoll& t = *soll;
-    taglioMaxRis = 0;
-    cmbTaglioMaxRis = 0;
+    double massimo = 0;
+    int comb = 0;
     for (int i = 0; i < t.numComb; ++i)
-        if (double v = std::hypot(t.Tx[i], t.Ty[i]); v > taglioMaxRis)
-            taglioMaxRis = v, cmbTaglioMaxRis = i + 1;
+        if (double v = std::hypot(t.Tx[i], t.Ty[i]); v > massimo)
+            massimo = v, comb = i + 1;
+    return {massimo, comb};
 }
 
-int CalcSl::verifTaglioFerri()
+CalcSl::TaglioSulleBarre CalcSl::verifTaglioFerri()
 {
     RisulSez2& r = *risul;
     r.esitoStaffe = 1;   // verTaglioFerri
-    taglioMassimo();
+    TaglioSulleBarre e;
+    std::tie(e.taglio, e.comb) = taglioMassimo();
     double somma = 0;
     for (int i = 0; i < numeroFerri(); ++i)
         somma += areeFerri[i];
-    if (somma < 0.1)
-        return 0;
-    rappTaglioArmatura = taglioMaxRis / somma;
-    if (rappTaglioArmatura > materiale->fyd) {
-        r.esitoStaffe = 0;
-        return 0;
+    if (somma < 0.1) {
+        e.esito = 0;
+        return e;
     }
-    return 1;
+    e.rapporto = e.taglio / somma;
+    if (e.rapporto > materiale->fyd) {
+        r.esitoStaffe = 0;
+        e.esito = 0;
+    }
+    return e;
 }
 
 int CalcSl::verifArmaAppoggio()
@@ -48,7 +53,7 @@ int CalcSl::verifArmaAppoggio()
     if (r.tipoVerifica != 1 || !sismica() || (opz.modoStaffe != 1 && opz.modoStaffe != 2) ||
         !opz.modoStaffe2)
         return 1;
-    taglioMassimo();
+    const double taglioMaxRis = taglioMassimo().first;
     double lungo2 = 0, lungo1 = 0;
     areeFerriLati(r.latoArma2, r.latoArma1, &lungo2, &lungo1);
     r.regolaAppoggio = 1;

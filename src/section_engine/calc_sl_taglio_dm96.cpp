@@ -25,16 +25,16 @@ void CalcSl::angoliArmTaglio(double* cotA, double* sinA, double* cotB, double* s
 }
 
 // D.M. 1996 4.2.2.3: delta = 1 + M0 / M under compression, at most 2.
-static double coeffAssialeDM96(CalcSl& c, double n, double mx, double my)
+double CalcSl::coeffAssialeDM96(double n, double mx, double my)
 {
     if (n > 0.01)
-        return (c.nIntersezioniAsseLav > 0 || c.opz.tipoElemento == 2) ? 1 : 0;
+        return (nIntersezioniAsseLav > 0 || opz.tipoElemento == 2) ? 1 : 0;
     if (n >= -0.01)
         return 1;
     double m = std::hypot(mx, my);
     if (std::fabs(m) < 1.01)
         return 2;
-    return std::min(1 + std::fabs(c.calcMomentoDecompressione(n, mx, my) / m), 2.0);
+    return std::min(1 + std::fabs(calcMomentoDecompressione(n, mx, my) / m), 2.0);
 }
 
 RisultatoTaglio CalcSl::calcTaglioDM96(double n, double mx, double my)
@@ -43,7 +43,7 @@ RisultatoTaglio CalcSl::calcTaglioDM96(double n, double mx, double my)
     double d = dTaglio, bw = bwTaglio, vEd = taglioSd;
     RisultatoTaglio e;
     e.vRdMax45 = 1e6;
-    e.delta = coeffAssialeDM96(*this, n, mx, my);
+    e.delta = coeffAssialeDM96(n, mx, my);
     if (senzaArmaturaTaglio()) {
         // D.M. 1996 4.2.2.2: VRd1 = 0.25 fctd r (1 + 50 rho_l) bw d delta.
         ResistenzaSenzaArmatura& c = e.cls;

@@ -23,16 +23,15 @@ TEST(CalcSlMomentiAggiunti, TraslazioneDelMomento)
     sezione(s, 0);
     auto c = creaMotore(s);
     double mx = -100000, my = 50000;
-    c->traslazioneMomenti(500, 1000, &mx, &my);
+    c->traslazioneMomenti(500, 1000, 2.5, &mx, &my);
     EXPECT_NEAR(mx, -100000 - 1000 * 0.9 * 46, 1e-6);
     EXPECT_NEAR(my, 50000 + 500 * 0.9 * 26, 1e-6);
 
     SezioneProva n;
     sezione(n, 2);
     auto d = creaMotore(n);
-    d->cotTheta = 2.5;
     mx = 100000, my = 0;
-    d->traslazioneMomenti(0, 1000, &mx, &my);
+    d->traslazioneMomenti(0, 1000, 2.5, &mx, &my);
     EXPECT_NEAR(mx, 100000 + 1000 * 0.9 * 46 * 2.5 / 2, 1e-6);
     EXPECT_EQ(my, 0);
 }

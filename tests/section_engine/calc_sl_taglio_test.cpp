@@ -126,7 +126,7 @@ TEST(CalcSlTaglio, StrisciaEurocodice)
     EXPECT_EQ(s.risul.esitoTaglio, 1);
     EXPECT_EQ(s.risul.esitoArmaturaTaglio, 3);
     EXPECT_NEAR(s.risul.taglio.taglioRd2, 0.9 * 46 * 30 * 0.54 * s.mat.fcd, 1e-6);
-    EXPECT_DOUBLE_EQ(c->cotTheta, 2.5);
+    EXPECT_DOUBLE_EQ(s.risul.taglio.cotThetaTaglio, 2.5);
 }
 
 // The strip as a beam with two-legged upright stirrups.
@@ -412,8 +412,9 @@ TEST(CalcSlTaglio, Aci318CalcestruzzoVcCalcolatoAMano)
         s.opz.conStaffe = !k.piegati;
         s.opz.conPiegati = k.piegati;
         s.combinazione(k.n, k.momento, 0, 0, k.taglio);
-        auto c = creaMotore(s);
-        c->opzSl.opzioneTaglio3 = k.dettaglio;
+        OpzioniCalcSl opzSl;
+        opzSl.opzioneTaglio3 = k.dettaglio;
+        auto c = creaMotore(s, opzSl);
         ASSERT_EQ(c->_verificheNew(0, 1), 1);
         const RisulSez2::Taglio& t = s.risul.taglio;
         if (k.vc == 0) {

@@ -1,5 +1,6 @@
 #include "section_engine/calc_sl.h"
 
+#include "materials/unita.h"
 #include "platform/interfaccia_utente.h"
 #include "motore_prova.h"
 
@@ -38,7 +39,8 @@ TEST(CalcSlTorsione, Ntc2008SenzaTaglioCotTheta25)
     auto c = creaMotore(s);
     c->verifTorsioneComb(0);
     const double fcd = s.mat.fcd, ak = 20.4 * 40.4;
-    EXPECT_NEAR(c->areaNucleoTors, ak, 1e-6);
+    const RisulSez2::Torsione& t = s.risul.torsione;
+    EXPECT_NEAR(t.areaNucleoTors, ak, 1e-6);
     EXPECT_NEAR(c->ultimaTorsioneNtc().sezione.spessore, 9.6, 1e-9);
     EXPECT_NEAR(c->ultimaTorsioneNtc().tRd25, 2 * ak * 9.6 * 0.5 * fcd * 2.5 / 7.25, 1e-3);
     EXPECT_DOUBLE_EQ(c->ultimaTorsioneNtc().cotTheta, 2.5);
@@ -46,8 +48,9 @@ TEST(CalcSlTorsione, Ntc2008SenzaTaglioCotTheta25)
     EXPECT_EQ(s.risul.torsione.cotThetaTors, 2.5);   // cotThetaTors
     EXPECT_EQ(s.risul.esitoTorsione, 1);
     // NTC 2008 eq. 4.1.28 and 4.1.29 with cot theta 2.5, one leg.
-    EXPECT_NEAR(c->armStaffeTorsRich, 100 * 200000 / (2 * ak * s.mat.fywd * 2.5), 1e-9);
-    EXPECT_NEAR(c->armaLongTors, 200000 * c->perimNucleoTors * 2.5 / (2 * ak * s.mat.fyd), 1e-9);
+    EXPECT_NEAR(t.armStaffeTorsRich, 100 * 200000 / (2 * ak * s.mat.fywd * 2.5), 1e-9);
+    EXPECT_NEAR(t.armaLongTorsRichiesta, 200000 * t.perimNucleoTors * 2.5 / (2 * ak * s.mat.fyd),
+                1e-9);
 }
 
 TEST(CalcSlTorsione, SogliaCentoSaltaLEsito)
@@ -98,10 +101,12 @@ TEST(CalcSlTorsione, CerchioDM96)
     s.combinazione(-10000, 0, 0, 0, 0, 100000);
     auto c = creaMotore(s);
     c->verifTorsioneComb(0);
-    EXPECT_NEAR(c->dimNucleoTors, 50.4, 1e-9);
-    EXPECT_NEAR(c->spessoreTors, 8.4, 1e-9);
-    EXPECT_NEAR(c->dimTors, 16.8, 1e-9);
-    EXPECT_NEAR(c->torsioneRd, 0.5 * s.mat.fcd * c->areaNucleoTors * 8.4, 1e-6);
+    const RisulSez2::Torsione& t = s.risul.torsione;
+    ASSERT_EQ(s.risul.combTorsione, 1);
+    EXPECT_NEAR(t.dimNucleoTors, 50.4, 1e-9);
+    EXPECT_NEAR(t.spessoreTors, 8.4, 1e-9);
+    EXPECT_NEAR(t.dimTors, 16.8, 1e-9);
+    EXPECT_NEAR(t.torsioneRd, 0.5 * s.mat.fcd * t.areaNucleoTors * 8.4, 1e-6);
 }
 
 // TEd / TRd + VEd / VRd: exactly 1 passes, 1.0001 fails.
@@ -140,11 +145,13 @@ TEST(CalcSlTorsione, Aci318SogliaDiTorsione)
         s.risul.azzera();   // as a verification starts
         c->verifTorsioneComb(0);
         const RisulSez2& r = s.risul;
-        EXPECT_NEAR(c->torsioneSoglia, 0.75 * 0.083 * 5 * 1.40625e7, 1);
+        // Tth = 0.75 x 0.083 x 5 x 1.40625e7 N mm, stored in kg cm.
+        EXPECT_NEAR(r.torsione.torsioneSoglia, convKnTonEsatta(0.75 * 0.083 * 5 * 1.40625e7) / 10,
+                    0.01);
         EXPECT_NEAR(r.torsione.torsioneSoglia, 44617.3, 0.1);   // torsioneSoglia, kg cm
         EXPECT_EQ(r.combTorsione, 1);
         EXPECT_EQ(r.torsione.torsioneConsiderata, mt > 44617.3 ? 1 : 0);   // torsioneConsiderata
-        EXPECT_EQ(c->armStaffeTorsRich > 0, mt > 44617.3);
+        EXPECT_EQ(r.torsione.armStaffeTorsRich > 0, mt > 44617.3);
         EXPECT_EQ(r.esitoTorsione, 1);
     }
 }

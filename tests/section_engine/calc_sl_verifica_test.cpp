@@ -50,7 +50,7 @@ TEST(CalcSlVerifica, StrisciaDiPlintoFlessioneETaglio)
     EXPECT_EQ(r.esitoArmaturaTaglio, 3);   // the second one needs shear bars
     EXPECT_EQ(r.esitoTaglio, 1);
     EXPECT_EQ(r.combTaglio, 2);
-    EXPECT_DOUBLE_EQ(c->cotTheta, 2.5);
+    EXPECT_DOUBLE_EQ(c->ultimoTaglio().cotTheta, 2.5);
     // The governing values kept in the record.
     EXPECT_EQ(r.taglio.taglioSdGov, 10000);             // VEd
     EXPECT_NEAR(r.taglio.coeffK, 1.659, 1e-3);     // k

@@ -5,9 +5,9 @@
 
 #include <memory>
 
-inline std::unique_ptr<CalcSl> creaMotore(SezioneProva& s)
+inline std::unique_ptr<CalcSl> creaMotore(SezioneProva& s, const OpzioniCalcSl& o = {})
 {
     return std::make_unique<CalcSl>(nullptr, &s.risul, &s.nFerri, s.aree.data(), s.pFerri.data(),
-                                    &s.mat, &s.forma, &s.soll, nullptr, nullptr, nullptr,
-                                    OpzioniCalcSl{}, s.opz);
+                                    &s.mat, &s.forma, &s.soll, nullptr, nullptr, nullptr, o,
+                                    s.opz);
 }

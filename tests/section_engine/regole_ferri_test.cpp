@@ -31,10 +31,11 @@ TEST(RegoleFerri, TaglioSulleBarre)
         s.combinazione(0, 1e5, 0, 0, taglio / 2);
         s.combinazione(0, 1e5, 0, 0, taglio);
         auto c = crea(s);
-        EXPECT_EQ(c->verifTaglioFerri(), esito);
+        const CalcSl::TaglioSulleBarre e = c->verifTaglioFerri();
+        EXPECT_EQ(e.esito, esito);
         EXPECT_EQ(s.risul.esitoStaffe, esito);
-        EXPECT_EQ(c->cmbTaglioMaxRis, 2);
-        EXPECT_NEAR(c->rappTaglioArmatura, taglio / (std::numbers::pi), 1e-6);
+        EXPECT_EQ(e.comb, 2);
+        EXPECT_NEAR(e.rapporto, taglio / (std::numbers::pi), 1e-6);
     }
 }
 
