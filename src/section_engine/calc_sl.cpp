@@ -164,7 +164,7 @@ double CalcSl::calcolaNrd(double as)
     return 0;
 }
 
-void CalcSl::impostaResistenzeAssiali()
+CalcSl::ResistenzeAssiali CalcSl::impostaResistenzeAssiali()
 {
     RisulSez2& r = *risul;
     areaFerriTot = 0;
@@ -183,4 +183,6 @@ void CalcSl::impostaResistenzeAssiali()
     calcResistenzeAssiali(&mxTrazione, &myTrazione, &nRdTrazioneLav, &mxCompressione,
                           &myCompressione, &nRdCompressioneLav);
     r.nRdTrazione = nRdTrazioneLav;
+    return {nRdTrazioneLav, mxTrazione, myTrazione, nRdCompressioneLav, mxCompressione,
+            myCompressione};
 }

@@ -65,14 +65,31 @@ public:
     // --- interaction domain
     double tensioneCls(double eps) const;
     double tensioneAcciaio(double eps) const;
+    // The principal axes' angle to the section's x axis (radians).
+    double alfaAssiPrincipali() const { return alfaPrincipale; }
+    // The uniform tension and uniform compression (eps_c2) states: N and the moments in
+    // the principal frame.
+    struct ResistenzeAssiali {
+        double nT = 0, mxT = 0, myT = 0;
+        double nC = 0, mxC = 0, myC = 0;
+    };
     // The bar total, the axial resistances and the compressive limit of the domain, as
     // every verification sets them before its combinations.
-    void impostaResistenzeAssiali();
-    // Safety factor of ultimate combination i at constant N; -1 and converged 0 when no
-    // plane was found.
-    double sicurezzaNCostante(int i, double* angolo, int* converge);
-    // The same along the load ray; nullMoments 1 (result 0) when both moments are below 1.
-    double sicurezzaRadiale(int i, double* angolo, int* momentiNulli, int* converge);
+    ResistenzeAssiali impostaResistenzeAssiali();
+    // The plane of the ultimate state a search found for a combination and what it resists.
+    struct PianoUltimo {
+        double sicurezza = -1;         // -1 when no plane was found
+        bool converge = false;
+        bool momentiNulli = false;     // the load ray: both moments below 1, factor 0
+        double angolo = 0;             // of the neutral axis
+        int regione = 0;               // the strain region of the domain, 1 to 5
+        double nRes = 0, mxRes = 0, myRes = 0;   // the resisting forces, principal frame
+        double cx = 0, cy = 0;         // the centre of the domain's section at that N
+        std::vector<double> deformFerri;   // the bars' strains
+    };
+    // Safety factor of ultimate combination i at constant N, and the same along the load ray.
+    PianoUltimo pianoNCostante(int i);
+    PianoUltimo pianoRadiale(int i);
     // The moment shift of the shear at the strut inclination cot theta and the minimum
     // eccentricity of the domain.
     void traslazioneMomenti(double tx, double ty, double cotTheta, double* mx, double* my);
@@ -102,13 +119,25 @@ public:
 
     // --- service states
     // Elastic stresses (compression positive) of the uncracked (1) or cracked (2)
-    // section with the modular ratio 15; 1, or -1 when the system is singular.
-    int tensioniEsercizio(int modo, double n, double mx, double my);
+    // section with the modular ratio 15, at the vertices and at the bars; esito 1, or -1
+    // when the system is singular.
+    struct TensioniElastiche {
+        int esito = 0;
+        std::vector<double> vertici, ferri;
+    };
+    TensioniElastiche tensioniElastiche(int modo, double n, double mx, double my);
     int verifCombSLETens(int progetto);
     int verifCombSLEFess(int progetto);
     // Crack width (mm) of combination i of a service table.
     double aperturaFessura(DatiSoll* tab, int i, double* sMin, double* srm, double* epsSm);
     struct CampiFessure;   // where one service table keeps its governing crack width
+    // The terms of the last crack width (EN 1992-1-1 7.3.4 keeps alpha_e in k3, kt in
+    // beta1, h - x in beta2 and hc,ef in zeta).
+    struct ValoriFessura {
+        double areaEff = 0, areaFerriEff = 0, diamMedio = 0, interasse = 0, tensAcc = 0;
+        float beta1 = 0, beta2 = 0, k2 = 0, k3 = 0, zeta = 0;
+    };
+    const ValoriFessura& ultimaFessura() const { return fessuraLav; }
 
     // --- bar rules of the design
     int latoVerticeMax() const;
@@ -124,17 +153,6 @@ public:
     int areeFerriLati(int latoA, int latoB, double* areaA, double* areaB);
     void armaMinTraveNTC(int i);
 
-    // The work values the tests of the domain and of the crack width still read.
-    double alfaPrincipale = 0;
-    double deformSnervamento = 0;
-    std::vector<double> valoriVertici, valoriFerri;
-    double momentoResX = 0, momentoResY = 0, sforzoRes = 0;
-    double centroDominioX = 0, centroDominioY = 0;
-    double mxTrazione = 0, nRdTrazioneLav = 0;
-    double mxCompressione = 0, nRdCompressioneLav = 0;
-    int32_t regioneFinale = 0;
-    double areaEffLav = 0, interasseLav = 0, tensAccLav = 0;
-    float k2Lav = 0, k3Lav = 0, zetaLav = 0;
 
 private:
     // Uniform tension and uniform compression (eps_c2) states, moments in the principal frame.
@@ -186,9 +204,7 @@ private:
     int32_t formulaSezPiena = 1;
     double areaAcp = 0, perimPcp = 0, areaAoh = 0, perimPh = 0, staffeTorsMin1 = 0,
            staffeTorsMin2 = 0, armaLongTorsCalc = 0, armaLongTorsMin = 0;
-    // crack work values of the last crack width
-    double areaFerriEffLav = 0, diamMedioLav = 0, sMinLav = 0;
-    float beta1Lav = 0, beta2Lav = 0;
+    ValoriFessura fessuraLav;
 
     OpzioniCalcSl opzSl;
     int32_t modoProgetto = 0;
@@ -225,6 +241,25 @@ private:
     void verifRapportiTrave();
 
 private:
+    double alfaPrincipale = 0;
+    double deformSnervamento = 0;
+    std::vector<double> valoriVertici, valoriFerri;
+    double momentoResX = 0, momentoResY = 0, sforzoRes = 0;
+    double centroDominioX = 0, centroDominioY = 0;
+    double mxTrazione = 0, nRdTrazioneLav = 0;
+    double mxCompressione = 0, nRdCompressioneLav = 0;
+    int32_t regioneFinale = 0;
+    // Safety factor of ultimate combination i at constant N; -1 and converged 0 when no
+    // plane was found.
+    double sicurezzaNCostante(int i, double* angolo, int* converge);
+    // The same along the load ray; nullMoments 1 (result 0) when both moments are below 1.
+    double sicurezzaRadiale(int i, double* angolo, int* momentiNulli, int* converge);
+    // The state the last search left: its region, resisting forces and bar strains.
+    PianoUltimo pianoTrovato(double sicurezza, double angolo, int converge) const;
+    int tensioniEsercizio(int modo, double n, double mx, double my);
+    int modoAnalisiRare(const DatiSoll& rare);
+    template <class Esito>
+    void scorriCombinazioni(const DatiSoll& t, int modo, Esito esito);
     bool senzaFerri();
     TaglioPiuTorsione taglioPiuTorsione() const;
     double cercaDecompressione(double n, double mx, double my);

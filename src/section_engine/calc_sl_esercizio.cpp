@@ -54,15 +54,15 @@ int CalcSl::tensioniEsercizio(int modo, double n, double mx, double my)
 
 // Cracked analysis when the material asks for it, or when some characteristic
 // combination stretches the uncracked concrete beyond its tensile strength.
-static int modoAnalisiRare(CalcSl& c, const DatiSoll& rare)
+int CalcSl::modoAnalisiRare(const DatiSoll& rare)
 {
-    const MaterialeSezione& m = *c.materiale;
+    const MaterialeSezione& m = *materiale;
     if (m.sezioneFessurata)
         return 2;
     for (int i = 0; i < rare.numComb; ++i) {
         double fct = senzaMomento(rare, i) ? m.fctm : m.fcfm;
-        c.tensioniEsercizio(1, rare.N[i], rare.Mx[i], rare.My[i]);
-        if (*std::min_element(c.valoriVertici.begin(), c.valoriVertici.begin() + c.nVertici) < -fct)
+        tensioniEsercizio(1, rare.N[i], rare.Mx[i], rare.My[i]);
+        if (*std::min_element(valoriVertici.begin(), valoriVertici.begin() + nVertici) < -fct)
             return 2;
     }
     return 1;
@@ -71,7 +71,7 @@ static int modoAnalisiRare(CalcSl& c, const DatiSoll& rare)
 // Every combination with actions (the last one when none has them) in the given mode:
 // the largest concrete stress and the most stretched bar.
 template <class Esito>
-static void scorriCombinazioni(CalcSl& c, const DatiSoll& t, int modo, Esito esito)
+void CalcSl::scorriCombinazioni(const DatiSoll& t, int modo, Esito esito)
 {
     bool fatta = false;
     for (int i = 0; i < t.numComb; ++i) {
@@ -79,10 +79,10 @@ static void scorriCombinazioni(CalcSl& c, const DatiSoll& t, int modo, Esito esi
         if (t.N[i] == nSenzaAzioni && !(ultima && !fatta))
             continue;
         fatta = true;
-        c.tensioniEsercizio(modo, t.N[i], t.Mx[i], t.My[i]);
-        double cls = *std::max_element(c.valoriVertici.begin(), c.valoriVertici.begin() + c.nVertici);
-        int nf = *c.nFerri;
-        double acc = nf > 0 ? *std::min_element(c.valoriFerri.begin(), c.valoriFerri.begin() + nf)
+        tensioniEsercizio(modo, t.N[i], t.Mx[i], t.My[i]);
+        double cls = *std::max_element(valoriVertici.begin(), valoriVertici.begin() + nVertici);
+        int nf = *nFerri;
+        double acc = nf > 0 ? *std::min_element(valoriFerri.begin(), valoriFerri.begin() + nf)
                             : inizioMin;
         esito(i, cls, acc);
     }
@@ -92,8 +92,7 @@ int CalcSl::verifCombSLETens(int progetto)
 {
     RisulSez2& r = *risul;
     r.esitoSleTensioniRara = r.esitoSleTensioniQp = r.esitoSleTensioniAcciaio = 1;
-    areaEffLav = areaFerriEffLav = diamMedioLav = interasseLav = tensAccLav = 0;
-    beta1Lav = beta2Lav = k2Lav = k3Lav = zetaLav = 0;
+    fessuraLav = {};
     // Each check runs on its own set when the set has combinations; a check without them
     // keeps no governing combination, and the report says it was not made.
     const bool conRare = sollRare && sollRare->numComb > 0;
@@ -106,21 +105,21 @@ int CalcSl::verifCombSLETens(int progetto)
         marcaSenzaAzioni(*sollQuasiPerm);
     // Cracked when a characteristic combination cracks the section; without those, when a
     // quasi-permanent one does.
-    int modo = modoAnalisiRare(*this, conRare ? *sollRare : *sollQuasiPerm);
+    int modo = modoAnalisiRare(conRare ? *sollRare : *sollQuasiPerm);
     double& clsRara = r.maxTensioneClsRara;   // tensCalcRaraMax
     double& accRara = r.minTensioneAcciaio;   // tensAccRaraMin
     double& clsQp = r.maxTensioneClsQp;       // tensCalcQPMax
     clsRara = clsQp = inizioMax;
     accRara = inizioMin;
     if (conRare)
-        scorriCombinazioni(*this, *sollRare, modo, [&](int i, double cls, double acc) {
+        scorriCombinazioni(*sollRare, modo, [&](int i, double cls, double acc) {
             if (cls > clsRara)
                 clsRara = cls, r.combSleTensioniRara = i + 1;
             if (acc < accRara)
                 accRara = acc, r.combSleTensioniAcciaio = i + 1;
         });
     if (conQp)
-        scorriCombinazioni(*this, *sollQuasiPerm, modo, [&](int i, double cls, double) {
+        scorriCombinazioni(*sollQuasiPerm, modo, [&](int i, double cls, double) {
             if (cls > clsQp)
                 clsQp = cls, r.combSleTensioniQp = i + 1;
         });
@@ -156,4 +155,13 @@ void CalcSl::controllaTensioni(double limClsRara, double limAcc, double limClsQp
         r.esitoSleTensioniAcciaio = 0;
     if (!(r.maxTensioneClsQp <= limClsQp))
         r.esitoSleTensioniQp = 0;
+}
+
+CalcSl::TensioniElastiche CalcSl::tensioniElastiche(int modo, double n, double mx, double my)
+{
+    TensioniElastiche t;
+    t.esito = tensioniEsercizio(modo, n, mx, my);
+    t.vertici.assign(valoriVertici.begin(), valoriVertici.begin() + nVertici);
+    t.ferri.assign(valoriFerri.begin(), valoriFerri.begin() + numeroFerri());
+    return t;
 }

@@ -74,17 +74,17 @@ double CalcSl::deformMediaAcciaio(double fct, double sMin)
 {
     int nf = *nFerri;
     double ss = nf > 0 ? *std::min_element(valoriFerri.begin(), valoriFerri.begin() + nf) : 0;
-    tensAccLav = ss;
-    beta1Lav = 1.0f;
-    beta2Lav = 0.5f;
+    fessuraLav.tensAcc = ss;
+    fessuraLav.beta1 = 1.0f;
+    fessuraLav.beta2 = 0.5f;
     double rapporto = sMin != 0 ? fct / sMin : 1e13;
     double quadrato = rapporto * rapporto;
     if (std::fabs(rapporto) > 1e12) {
         segnalaErrore(0, " base > 1e12 sub quadrato, Matemat.CPP");
         quadrato = 0;
     }
-    double zeta = std::max(1 - beta1Lav * beta2Lav * quadrato, 0.4);
-    zetaLav = static_cast<float>(zeta);
+    double zeta = std::max(1 - fessuraLav.beta1 * fessuraLav.beta2 * quadrato, 0.4);
+    fessuraLav.zeta = static_cast<float>(zeta);
     return std::fabs(ss * zeta / materiale->esAcciaio);
 }
 
@@ -96,7 +96,7 @@ double CalcSl::aperturaFessura(DatiSoll* tab, int i, double* sMin, double* srm, 
     double lo = 0, hi = 0;
     tensioniEsercizio(1, t.N[i], t.Mx[i], t.My[i]);
     minMaxValori(valoriVertici, nVertici, &lo, &hi);
-    *sMin = sMinLav = lo;
+    *sMin = lo;
     if (lo >= 0 && hi >= 0)
         return 0;
     tensioniEsercizio(2, t.N[i], t.Mx[i], t.My[i]);
@@ -145,16 +145,16 @@ double CalcSl::aperturaEc2(double* srm, double* epsSm)
     p.es = m.esAcciaio;
     p.ecm = m.ec > 0 ? m.ec : m.esAcciaio / m.coeffOmogeneizzazione;
     AperturaEc2 r = aperturaFessuraEc2(sez, p);
-    areaEffLav = r.areaEff;
-    areaFerriEffLav = r.areaFerri;
-    diamMedioLav = r.diametro;
-    interasseLav = r.interasse;
-    tensAccLav = r.sigmaS;
-    k2Lav = static_cast<float>(r.k2);
-    k3Lav = static_cast<float>(r.alfaE);
-    beta1Lav = static_cast<float>(p.kt);
-    beta2Lav = static_cast<float>(r.hMenoX);
-    zetaLav = static_cast<float>(r.hcEff);
+    fessuraLav.areaEff = r.areaEff;
+    fessuraLav.areaFerriEff = r.areaFerri;
+    fessuraLav.diamMedio = r.diametro;
+    fessuraLav.interasse = r.interasse;
+    fessuraLav.tensAcc = r.sigmaS;
+    fessuraLav.k2 = static_cast<float>(r.k2);
+    fessuraLav.k3 = static_cast<float>(r.alfaE);
+    fessuraLav.beta1 = static_cast<float>(p.kt);
+    fessuraLav.beta2 = static_cast<float>(r.hMenoX);
+    fessuraLav.zeta = static_cast<float>(r.hcEff);
     if (r.senzaFerri) {
         *srm = srmSenzaFerri;
         return wkSenzaFerri;
@@ -189,7 +189,7 @@ double CalcSl::calcSrm()
     // Ac,eff: the cells of the stretched zone within 7 diameters of some bar. A cell can be
     // within reach only of a bar its strip comes within reach of (the distance is never
     // shorter than either of its legs): each strip tries those bars alone, in bar order.
-    areaEffLav = 0;
+    fessuraLav.areaEff = 0;
     std::vector<double> raggio(static_cast<size_t>(std::max(nf, 0)));
     for (int f = 0; f < nf; ++f)
         raggio[static_cast<size_t>(f)] = 7 * diametroCm(areeFerri[f]);
@@ -214,29 +214,29 @@ double CalcSl::calcSrm()
                 const Punto2D& p = *ferriLavoro[f];
                 const double r = raggio[static_cast<size_t>(f)];
                 if (std::fabs(x - p.x) < r && std::hypot(x - p.x, y - p.y) < r) {
-                    areaEffLav += w * dy;
+                    fessuraLav.areaEff += w * dy;
                     break;
                 }
             }
         }
     }
     // As,eff: the bars stretched beyond half the extreme tension.
-    areaFerriEffLav = diamMedioLav = 0;
+    fessuraLav.areaFerriEff = fessuraLav.diamMedio = 0;
     int contati = 0, piuBasso = -1;
     for (int f = 0; f < nf; ++f) {
         if (!(valoriFerri[f] / 15 < meta))
             continue;
-        areaFerriEffLav += areeFerri[f];
-        diamMedioLav += diametroCm(areeFerri[f]);
+        fessuraLav.areaFerriEff += areeFerri[f];
+        fessuraLav.diamMedio += diametroCm(areeFerri[f]);
         ++contati;
         if (piuBasso < 0 || ferriLavoro[f]->y < ferriLavoro[piuBasso]->y)
             piuBasso = f;
     }
-    k2Lav = 0.4f;
-    if (contati == 0 || areaFerriEffLav == 0)
+    fessuraLav.k2 = 0.4f;
+    if (contati == 0 || fessuraLav.areaFerriEff == 0)
         return srmSenzaFerri;
-    diamMedioLav /= contati;
-    interasseLav = 14 * diamMedioLav;
+    fessuraLav.diamMedio /= contati;
+    fessuraLav.interasse = 14 * fessuraLav.diamMedio;
     // Bars that touch or overlap the lowest one (a closed stirrup-bar laid on a straight
     // bar) are one bar for the spacing: the next bar along the row sets it, not 0.
     const double raggioBasso = diametroCm(areeFerri[piuBasso]) / 2;
@@ -246,16 +246,16 @@ double CalcSl::calcSrm()
         double s = std::hypot(coordFerri[f]->x - coordFerri[piuBasso]->x,
                               coordFerri[f]->y - coordFerri[piuBasso]->y);
         if (s >= raggioBasso + diametroCm(areeFerri[f]) / 2)
-            interasseLav = std::min(interasseLav, s);
+            fessuraLav.interasse = std::min(fessuraLav.interasse, s);
     }
-    double rho = areaEffLav != 0 ? areaFerriEffLav / areaEffLav : 1e8;
+    double rho = fessuraLav.areaEff != 0 ? fessuraLav.areaFerriEff / fessuraLav.areaEff : 1e8;
     double k3 = 0.125;
     if (s1 > 0 || s2 < 0)
         k3 = (s1 + s2) / (8 * s1);
     else if (s1 < 0 && std::fabs(s1 - s2) < 0.00001)
         k3 = 0.25;
-    k3Lav = static_cast<float>(k3);
-    return 2 * (opz.copriferro + interasseLav / 10) + 0.4 * k3 * diamMedioLav / rho;
+    fessuraLav.k3 = static_cast<float>(k3);
+    return 2 * (opz.copriferro + fessuraLav.interasse / 10) + 0.4 * k3 * fessuraLav.diamMedio / rho;
 }
 
 // One set of service combinations: the largest crack width with its details; the
@@ -278,17 +278,17 @@ void CalcSl::scorriFessure(DatiSoll& t, CampiFessure& campi, bool tutteTensMin, 
             campi.wk = wk;
             campi.srm = srm;
             campi.epsSm = eps;
-            campi.areaEff = areaEffLav;
-            campi.areaFerriEff = areaFerriEffLav;
-            campi.diamMedio = diamMedioLav;
-            campi.interasse = interasseLav;
+            campi.areaEff = fessuraLav.areaEff;
+            campi.areaFerriEff = fessuraLav.areaFerriEff;
+            campi.diamMedio = fessuraLav.diamMedio;
+            campi.interasse = fessuraLav.interasse;
             campi.tensMinGov = sMin;
-            campi.tensAcc = tensAccLav;
-            campi.k2 = bitsFloat(k2Lav);
-            campi.k3 = bitsFloat(k3Lav);
-            campi.beta1 = bitsFloat(beta1Lav);
-            campi.beta2 = bitsFloat(beta2Lav);
-            campi.zeta = zetaLav;
+            campi.tensAcc = fessuraLav.tensAcc;
+            campi.k2 = bitsFloat(fessuraLav.k2);
+            campi.k3 = bitsFloat(fessuraLav.k3);
+            campi.beta1 = bitsFloat(fessuraLav.beta1);
+            campi.beta2 = bitsFloat(fessuraLav.beta2);
+            campi.zeta = fessuraLav.zeta;
         }
         if ((governa || tutteTensMin) && sMin < campi.tensMin) {
             campi.tensMin = sMin;

@@ -326,3 +326,34 @@ double CalcSl::sicurezzaRadiale(int i, double* angolo, int* momentiNulli, int* c
     *angolo = theta;
     return fattorePhi() * modulo3D(momentoResX, momentoResY, sforzoRes) / modulo3D(mx, my, n);
 }
+
+CalcSl::PianoUltimo CalcSl::pianoTrovato(double sicurezza, double angolo, int converge) const
+{
+    PianoUltimo p;
+    p.sicurezza = sicurezza;
+    p.angolo = angolo;
+    p.converge = converge != 0;
+    p.regione = regioneFinale;
+    p.nRes = sforzoRes, p.mxRes = momentoResX, p.myRes = momentoResY;
+    p.cx = centroDominioX, p.cy = centroDominioY;
+    p.deformFerri.assign(valoriFerri.begin(), valoriFerri.begin() + numeroFerri());
+    return p;
+}
+
+CalcSl::PianoUltimo CalcSl::pianoNCostante(int i)
+{
+    double angolo = 0;
+    int converge = 0;
+    const double sic = sicurezzaNCostante(i, &angolo, &converge);
+    return pianoTrovato(sic, angolo, converge);
+}
+
+CalcSl::PianoUltimo CalcSl::pianoRadiale(int i)
+{
+    double angolo = 0;
+    int nulli = 0, converge = 0;
+    const double sic = sicurezzaRadiale(i, &angolo, &nulli, &converge);
+    PianoUltimo p = pianoTrovato(sic, angolo, converge);
+    p.momentiNulli = nulli != 0;
+    return p;
+}

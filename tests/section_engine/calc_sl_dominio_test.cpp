@@ -44,7 +44,7 @@ TEST(CalcSlImpostazione, AreaBaricentroEAssiPrincipali)
     EXPECT_DOUBLE_EQ(s.risul.areaSezione, 1500);
     EXPECT_DOUBLE_EQ(s.risul.xBaricentroSezione, 15);
     EXPECT_DOUBLE_EQ(s.risul.yBaricentroSezione, 25);
-    EXPECT_DOUBLE_EQ(c->alfaPrincipale, 0);
+    EXPECT_DOUBLE_EQ(c->alfaAssiPrincipali(), 0);
     // N moved to the centroid: Mx - N yg, My + N xg.
     EXPECT_DOUBLE_EQ(s.soll.Mx[0], 500 + 1000 * 25);
     EXPECT_DOUBLE_EQ(s.soll.My[0], -1000 * 15);
@@ -55,7 +55,7 @@ TEST(CalcSlImpostazione, AreaBaricentroEAssiPrincipali)
     p.materialeNtc2008();
     p.combinazione(0, 700, 0, 0, 0);
     auto d = crea(p);
-    EXPECT_NEAR(std::fabs(d->alfaPrincipale), pi / 2, 1e-12);
+    EXPECT_NEAR(std::fabs(d->alfaAssiPrincipali()), pi / 2, 1e-12);
     EXPECT_NEAR(p.soll.Mx[0], 0, 1e-9);
     EXPECT_NEAR(std::fabs(p.soll.My[0]), 700, 1e-9);
 
@@ -85,12 +85,13 @@ TEST(CalcSlDominio, ResistenzeAssiali)
     SezioneProva s;
     trave30x50(s);
     auto c = crea(s);
+    const CalcSl::ResistenzeAssiali a = c->impostaResistenzeAssiali();
     const double as = 8 * 16 * 16 * pi * 0.0025;
-    EXPECT_NEAR(c->nRdTrazioneLav, as * s.mat.fyd, 1e-6);
-    EXPECT_NEAR(c->nRdCompressioneLav, -(s.mat.fcd * 1500 + as * s.mat.fyd), 1e-6);
+    EXPECT_NEAR(a.nT, as * s.mat.fyd, 1e-6);
+    EXPECT_NEAR(a.nC, -(s.mat.fcd * 1500 + as * s.mat.fyd), 1e-6);
     EXPECT_NEAR(s.risul.nRd, -0.8 * s.mat.fcd * 1500 - as * s.mat.fyd, 1e-6);
-    EXPECT_NEAR(c->mxTrazione, 0, 1e-6);
-    EXPECT_NEAR(c->mxCompressione, 0, 1e-6);
+    EXPECT_NEAR(a.mxT, 0, 1e-6);
+    EXPECT_NEAR(a.mxC, 0, 1e-6);
 }
 
 // Resisting moments worked by hand with the parabola-rectangle block (0.810 b x fcd at
@@ -108,14 +109,13 @@ TEST(CalcSlDominio, FlessioneRettaCalcolataAMano)
             trave30x50(s);
             s.combinazione(k.n, segno * 1000000, 0);
             auto c = crea(s);
-            double angolo = 0;
-            int conv = 0;
-            double sic = c->sicurezzaNCostante(0, &angolo, &conv);
-            ASSERT_EQ(conv, 1);
+            const CalcSl::PianoUltimo p = c->pianoNCostante(0);
+            ASSERT_TRUE(p.converge);
+            double sic = p.sicurezza;
             EXPECT_NEAR(sic, k.mRd / 1e6, 0.004 * k.mRd / 1e6);
-            EXPECT_NEAR(c->momentoResY, 0, 1e-3 * k.mRd);
+            EXPECT_NEAR(p.myRes, 0, 1e-3 * k.mRd);
             // The plane matches N within 1e-5 of the force span of its region.
-            EXPECT_NEAR(c->sforzoRes, k.n, 5.0);
+            EXPECT_NEAR(p.nRes, k.n, 5.0);
         }
     }
 }
@@ -133,11 +133,10 @@ TEST(CalcSlDominio, SezioneSimmetricaDaOgniDirezione)
             s.ferro(v.x, v.y, 20);
         s.combinazione(-30000, 1e6 * std::cos(a), 1e6 * std::sin(a));
         auto c = crea(s);
-        double angolo = 0;
-        int conv = 0;
-        double sic = c->sicurezzaNCostante(0, &angolo, &conv);
-        ASSERT_EQ(conv, 1) << a;
-        EXPECT_NEAR(std::atan2(c->momentoResY, c->momentoResX), a, 0.002);
+        const CalcSl::PianoUltimo p = c->pianoNCostante(0);
+        ASSERT_TRUE(p.converge) << a;
+        double sic = p.sicurezza;
+        EXPECT_NEAR(std::atan2(p.myRes, p.mxRes), a, 0.002);
         if (primo == 0)
             primo = sic;
         EXPECT_NEAR(sic, primo, 0.002 * primo);
@@ -150,24 +149,24 @@ TEST(CalcSlDominio, RicercaRadialeSulBordoDelDominio)
     trave30x50(s);
     s.combinazione(-40000, 800000, 0);
     auto c = crea(s);
-    double angolo = 0;
-    int nulli = 0, conv = 0;
-    double f = c->sicurezzaRadiale(0, &angolo, &nulli, &conv);
-    ASSERT_EQ(conv, 1);
+    const CalcSl::PianoUltimo p = c->pianoRadiale(0);
+    ASSERT_TRUE(p.converge);
+    const double f = p.sicurezza;
     EXPECT_GT(f, 1);
     // The load scaled by the factor lies on the domain: at its N the factor is 1.
     SezioneProva t;
     trave30x50(t);
     t.combinazione(-40000 * f, 800000 * f, 0);
     auto d = crea(t);
-    EXPECT_NEAR(d->sicurezzaNCostante(0, &angolo, &conv), 1.0, 0.005);
+    EXPECT_NEAR(d->pianoNCostante(0).sicurezza, 1.0, 0.005);
 
     SezioneProva z;
     trave30x50(z);
     z.combinazione(-40000, 0.5, 0.5);
     auto e = crea(z);
-    EXPECT_EQ(e->sicurezzaRadiale(0, &angolo, &nulli, &conv), 0);
-    EXPECT_EQ(nulli, 1);
+    const CalcSl::PianoUltimo nulli = e->pianoRadiale(0);
+    EXPECT_EQ(nulli.sicurezza, 0);
+    EXPECT_TRUE(nulli.momentiNulli);
 }
 
 TEST(CalcSlDominio, SforzoAssialeCentrato)
@@ -177,16 +176,16 @@ TEST(CalcSlDominio, SforzoAssialeCentrato)
     s.combinazione(-100000, 0, 0);
     s.combinazione(20000, 0, 0);
     auto c = crea(s);
-    double angolo = 0;
-    int conv = 0;
-    EXPECT_NEAR(c->sicurezzaNCostante(0, &angolo, &conv), -s.risul.nRd / 100000, 1e-9);
+    const CalcSl::PianoUltimo p = c->pianoNCostante(0);
+    EXPECT_NEAR(p.sicurezza, -s.risul.nRd / 100000, 1e-9);
     // Uniform shortening of eps_c2 at the end of the compression region (pivot C).
-    EXPECT_DOUBLE_EQ(c->valoriFerri[0], -s.mat.epsC2);
-    EXPECT_EQ(c->regioneFinale, 3);
-    EXPECT_NEAR(c->sicurezzaNCostante(1, &angolo, &conv), c->nRdTrazioneLav / 20000, 1e-9);
-    EXPECT_EQ(c->regioneFinale, 1);
+    EXPECT_DOUBLE_EQ(p.deformFerri[0], -s.mat.epsC2);
+    EXPECT_EQ(p.regione, 3);
+    const CalcSl::PianoUltimo q = c->pianoNCostante(1);
+    EXPECT_NEAR(q.sicurezza, s.risul.nRdTrazione / 20000, 1e-9);
+    EXPECT_EQ(q.regione, 1);
     // Every bar stretched to the ultimate strain of the steel.
-    EXPECT_DOUBLE_EQ(c->valoriFerri[0], s.mat.epsUd);
+    EXPECT_DOUBLE_EQ(q.deformFerri[0], s.mat.epsUd);
 }
 
 TEST(CalcSlDominio, FuoriDominioSenzaFerri)
@@ -197,12 +196,12 @@ TEST(CalcSlDominio, FuoriDominioSenzaFerri)
     s.combinazione(5000, 100000, 0);     // tension: no plane of plain concrete carries it
     s.combinazione(-50000, 100000, 0);   // plain concrete in compression and bending
     auto c = crea(s);
-    double angolo = 0;
-    int conv = 1;
-    EXPECT_EQ(c->sicurezzaNCostante(0, &angolo, &conv), -1);
-    EXPECT_EQ(conv, 0);
-    double f = c->sicurezzaNCostante(1, &angolo, &conv);
-    EXPECT_EQ(conv, 1);
+    const CalcSl::PianoUltimo p = c->pianoNCostante(0);
+    EXPECT_EQ(p.sicurezza, -1);
+    EXPECT_FALSE(p.converge);
+    const CalcSl::PianoUltimo q = c->pianoNCostante(1);
+    EXPECT_TRUE(q.converge);
+    const double f = q.sicurezza;
     // Plain concrete: the block 0.810 b x fcd = 50 t gives x and the lever h/2 - 0.416 x.
     double x = 50000 / (0.8095238 * 30 * s.mat.fcd);
     EXPECT_NEAR(f, 50000 * (25 - 0.41597 * x) / 100000, 0.01 * f);
@@ -267,21 +266,20 @@ TEST(CalcSlDominio, CompressioneForteNellaRegioneTre)
     trave30x50(s);
     s.combinazione(-250000, 100000, 0);
     auto c = crea(s);
-    double angolo = 0;
-    int conv = 0;
-    double sic = c->sicurezzaNCostante(0, &angolo, &conv);
-    ASSERT_EQ(conv, 1);
-    EXPECT_EQ(c->regioneFinale, 3);
-    EXPECT_NEAR(c->sforzoRes, -250000, 5.0);
+    const CalcSl::PianoUltimo p = c->pianoNCostante(0);
+    ASSERT_TRUE(p.converge);
+    double sic = p.sicurezza;
+    EXPECT_EQ(p.regione, 3);
+    EXPECT_NEAR(p.nRes, -250000, 5.0);
     EXPECT_GT(sic, 1);
 }
 
 // ACI 318-08 9.3.2.2 and 10.3.4 on the final state: 0.65 up to the yield strain of the
 // extreme stretched bar, 0.9 from 0.005, linear between.
-double phiDelloStato(const CalcSl& c, int nFerri)
+double phiDelloStato(const CalcSl::PianoUltimo& p, const MaterialeSezione& m)
 {
-    double et = *std::max_element(c.valoriFerri.begin(), c.valoriFerri.begin() + nFerri);
-    double ey = c.deformSnervamento;
+    double et = *std::max_element(p.deformFerri.begin(), p.deformFerri.end());
+    double ey = m.fyd / m.esAcciaio;
     return et <= ey ? 0.65 : et >= 0.005 ? 0.9 : 0.65 + 0.25 * (et - ey) / (0.005 - ey);
 }
 
@@ -302,13 +300,12 @@ TEST(CalcSlDominio, FattorePhiDelACIDallaDeformazioneDelFerroTeso)
         s.mat.alfaCc = 0.85;
         s.combinazione(n, 1e6, 0);
         auto c = crea(s);
-        double angolo = 0;
-        int conv = 0;
-        double sic = c->sicurezzaNCostante(0, &angolo, &conv);
-        ASSERT_EQ(conv, 1);
-        double phi = phiDelloStato(*c, s.nFerri);
-        EXPECT_NEAR(phi * c->sforzoRes, n, 5.0);
-        double mn = std::hypot(c->momentoResX - c->centroDominioX, c->momentoResY - c->centroDominioY);
+        const CalcSl::PianoUltimo p = c->pianoNCostante(0);
+        ASSERT_TRUE(p.converge);
+        double sic = p.sicurezza;
+        double phi = phiDelloStato(p, s.mat);
+        EXPECT_NEAR(phi * p.nRes, n, 5.0);
+        double mn = std::hypot(p.mxRes - p.cx, p.myRes - p.cy);
         EXPECT_NEAR(sic, phi * mn / 1e6, 1e-6 * sic);   // phi is halved to 1e-7
     }
 }
@@ -348,14 +345,13 @@ TEST(CalcSlDominio, FlessioneACIConBloccoRettangolare)
         traveACI(s);
         s.combinazione(0, segno * 1000000, 0);
         auto c = crea(s);
-        double angolo = 0;
-        int conv = 0;
-        double sic = c->sicurezzaNCostante(0, &angolo, &conv);
-        ASSERT_EQ(conv, 1);
+        const CalcSl::PianoUltimo p = c->pianoNCostante(0);
+        ASSERT_TRUE(p.converge);
+        double sic = p.sicurezza;
         EXPECT_NEAR(sic, 0.913579, 2e-4);
-        EXPECT_NEAR(c->momentoResY, 0, 1.0);
-        EXPECT_NEAR(c->sforzoRes, 0, 5.0);
-        double et = *std::max_element(c->valoriFerri.begin(), c->valoriFerri.begin() + s.nFerri);
+        EXPECT_NEAR(p.myRes, 0, 1.0);
+        EXPECT_NEAR(p.nRes, 0, 5.0);
+        double et = *std::max_element(p.deformFerri.begin(), p.deformFerri.end());
         EXPECT_NEAR(et, 0.031085, 1e-5);
     }
 }
@@ -386,13 +382,12 @@ TEST(CalcSlDominio, BloccoRettangolareTrovaIlPianoDiOgniN)
         traveACI(s);
         s.combinazione(k.n, 1000000, 0);
         auto c = crea(s);
-        double angolo = 0;
-        int conv = 0;
-        double sic = c->sicurezzaNCostante(0, &angolo, &conv);
-        ASSERT_EQ(conv, 1);
+        const CalcSl::PianoUltimo p = c->pianoNCostante(0);
+        ASSERT_TRUE(p.converge);
+        double sic = p.sicurezza;
         EXPECT_NEAR(sic, k.phiMn / 1e6, 2e-4 * sic);
-        EXPECT_NEAR(c->sforzoRes, k.n / k.phi, 5.0);
-        double et = *std::max_element(c->valoriFerri.begin(), c->valoriFerri.begin() + s.nFerri);
+        EXPECT_NEAR(p.nRes, k.n / k.phi, 5.0);
+        double et = *std::max_element(p.deformFerri.begin(), p.deformFerri.end());
         EXPECT_NEAR(et, k.epsT, 2e-4 * std::fabs(k.epsT) + 1e-6);
     }
 }
@@ -407,10 +402,9 @@ TEST(CalcSlDominio, CompressioneSempliceACIConPhiUnaVolta)
     traveACI(s);
     s.combinazione(-150000, 0, 0);
     auto c = crea(s);
-    double angolo = 0;
-    int conv = 0;
-    double sic = c->sicurezzaNCostante(0, &angolo, &conv);
-    ASSERT_EQ(conv, 1);
+    const CalcSl::PianoUltimo p = c->pianoNCostante(0);
+    ASSERT_TRUE(p.converge);
+    double sic = p.sicurezza;
     EXPECT_NEAR(sic, 191021.72 / 150000, 1e-5);
 }
 
@@ -429,13 +423,13 @@ TEST(CalcSlDominio, BloccoRettangolareSuSezioneCircolare)
             s.ferro(20 * std::cos(i * pi / 4), 20 * std::sin(i * pi / 4), 16);
         s.combinazione(n, 800000, 300000);
         auto c = crea(s);
-        double angolo = 0;
-        int conv = 0, nulli = 0;
-        ASSERT_GT(c->sicurezzaNCostante(0, &angolo, &conv), 0);
-        ASSERT_EQ(conv, 1);
-        EXPECT_NEAR(phiDelloStato(*c, s.nFerri) * c->sforzoRes, n, 5.0);
-        ASSERT_GT(c->sicurezzaRadiale(0, &angolo, &nulli, &conv), 0);
-        EXPECT_EQ(conv, 1);
+        const CalcSl::PianoUltimo p = c->pianoNCostante(0);
+        ASSERT_GT(p.sicurezza, 0);
+        ASSERT_TRUE(p.converge);
+        EXPECT_NEAR(phiDelloStato(p, s.mat) * p.nRes, n, 5.0);
+        const CalcSl::PianoUltimo r = c->pianoRadiale(0);
+        ASSERT_GT(r.sicurezza, 0);
+        EXPECT_TRUE(r.converge);
     }
 }
 

@@ -56,9 +56,11 @@ TEST(CalcSlEsercizio, TensioniDelRettangoloFessurato)
     SezioneEsercizio s;
     rettangoloFessurato(s);
     auto c = s.crea();
-    ASSERT_EQ(c->tensioniEsercizio(2, 0, -1000000, 0), 1);
-    double cls = *std::max_element(c->valoriVertici.begin(), c->valoriVertici.begin() + c->nVertici);
-    double acc = *std::min_element(c->valoriFerri.begin(), c->valoriFerri.begin() + 3);
+    const CalcSl::TensioniElastiche t = c->tensioniElastiche(2, 0, -1000000, 0);
+    ASSERT_EQ(t.esito, 1);
+    ASSERT_EQ(t.ferri.size(), 3u);
+    double cls = *std::max_element(t.vertici.begin(), t.vertici.end());
+    double acc = *std::min_element(t.ferri.begin(), t.ferri.end());
     EXPECT_NEAR(cls, 102.750, 1e-3);
     EXPECT_NEAR(acc, -2684.21, 1e-2);
 
@@ -123,10 +125,10 @@ TEST(CalcSlEsercizio, AperturaFessureDelTirante)
     double sMin = 0, srm = 0, eps = 0;
     double wk = c->aperturaFessura(&s.frequenti, 0, &sMin, &srm, &eps);
     EXPECT_NEAR(sMin, -56.1509, 1e-3);
-    EXPECT_NEAR(c->areaEffLav, 225, 1e-9);
-    EXPECT_NEAR(c->interasseLav, 10, 1e-9);
-    EXPECT_NEAR(c->k3Lav, 5.0 / 36, 1e-6);
-    EXPECT_NEAR(c->tensAccLav, -2228.17, 1e-2);
+    EXPECT_NEAR(c->ultimaFessura().areaEff, 225, 1e-9);
+    EXPECT_NEAR(c->ultimaFessura().interasse, 10, 1e-9);
+    EXPECT_NEAR(c->ultimaFessura().k3, 5.0 / 36, 1e-6);
+    EXPECT_NEAR(c->ultimaFessura().tensAcc, -2228.17, 1e-2);
     EXPECT_NEAR(srm, 13.97887, 1e-4);
     EXPECT_NEAR(eps, 9.27259e-4, 1e-8);
     EXPECT_NEAR(wk, 0.220355, 1e-5);
@@ -192,9 +194,9 @@ TEST(CalcSlEsercizio, AperturaFessureEurocodicePerLeNtc)
             auto c = s.crea();
             double sMin = 0, srm = 0, eps = 0;
             double wk = c->aperturaFessura(&s.quasiPerm, 0, &sMin, &srm, &eps);
-            EXPECT_NEAR(c->zetaLav, cs.hcEff, 1e-4);   // hc,ef
-            EXPECT_NEAR(c->areaEffLav, cs.areaEff, 1e-2);
-            EXPECT_NEAR(c->k2Lav, cs.k2, 1e-6);
+            EXPECT_NEAR(c->ultimaFessura().zeta, cs.hcEff, 1e-4);   // hc,ef
+            EXPECT_NEAR(c->ultimaFessura().areaEff, cs.areaEff, 1e-2);
+            EXPECT_NEAR(c->ultimaFessura().k2, cs.k2, 1e-6);
             EXPECT_NEAR(srm, cs.srMax, 1e-4);
             EXPECT_NEAR(eps, cs.deltaEps, 1e-9);
             EXPECT_NEAR(wk, cs.wk, 1e-5);
