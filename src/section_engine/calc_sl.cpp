@@ -58,7 +58,6 @@ void CalcSl::proprietaSezione()
     if (circolare())
         r.areaSezione = areaContorno();
     costantiMateriale();
-    modoProgetto = 0;
 }
 
 void CalcSl::costantiMateriale()

@@ -164,7 +164,7 @@ private:
     int verifTaglioComb(int i);
     double calcAltezzaUtile(double* rapporto);
     int verifArmaLongPilas();
-    int salvaCombPressoflessione(int i);
+    int salvaCombPressoflessione(int i, double sicurezza);
     double areeFerriComb(int i, double* tensMax);
     int numBracciStaffe(double angolo) const;
 
@@ -207,7 +207,6 @@ private:
     ValoriFessura fessuraLav;
 
     OpzioniCalcSl opzSl;
-    int32_t modoProgetto = 0;
     DatiSoll* sollRare;
     DatiSoll* sollFrequenti;
     DatiSoll* sollQuasiPerm;
@@ -215,23 +214,17 @@ private:
     double moduloIncrudimento = 0, limiteXD = 0.45;
     double coeffParabola1 = 0, coeffParabola2 = 0, rapportoDeformCls = 0;
     double cotTheta = 2.5;
-    double sicCombinazione = 0;
 
     // domain state
     double asseNeutroLavA = 0, asseNeutroLavB = 0, asseNeutroLavC = 0;
     double deformPivot = 0, yPivot = 0, curvatura = 0, deformOrigine = 0;
     double curvIniziale = 0, curvFinale = 0, passoCurvatura = 0, altezzaLav = 0;
-    int32_t nPassiRegione = 1;
     double yAsseNeutroLav = 0;
     double momentiConfineX[60] = {}, momentiConfineY[60] = {}, sforziConfine[60] = {};
     double xIntersezioniAsseLav[50] = {}, yIntersezioniAsseLav[50] = {};
     int32_t nIntersezioniAsseLav = 0;
-    double mxApplicato = 0, myApplicato = 0;
     double myTrazione = 0, myCompressione = 0;
-    double phiACI = 1.0;
-    double tipoRicerca = 0;
     double yMinLav = 0, yMaxLav = 0, yMinFerriLav = 0;
-    double traslazioneX = 0, traslazioneY = 0;
 
     // The design loop and the bar-area rules it reads.
     int cicloProgetto();
@@ -346,7 +339,7 @@ private:
     // One combination's domain and shear: done, no plane found, or the design loop's
     // stop at a safety factor below 1.
     enum class EsitoPasso { fatto, senzaPiano, interrotto };
-    void avviaVerifica(int progetto, int verifica);
+    void avviaVerifica(int verifica);
     EsitoCombinazioni scorriCombinazioniUltime(int progetto);
     bool combinazioneSenzaAzioni(int i, EsitoCombinazioni* e);
     bool fuoriLimitiAssiali(int i, EsitoCombinazioni* e);
@@ -382,6 +375,5 @@ private:
     std::vector<Punto2D> puntiLavoro, ferriLav;
     std::vector<Punto2D*> vertLavoro, ferriLavoro;
     LarghezzeStrisce larghezzeStrisce;
-    int32_t regioneLav = 0;
     double kLav = 0;
 };

@@ -99,8 +99,7 @@ bool CalcSl::impostaRegione(int regione)
         interfacciaUtente().mostraBox(TipoBox::Avviso, "Errore", "DOMINIO Di Sicurezza");
         return false;
     }
-    passoCurvatura = (curvFinale - curvIniziale) / nPassiRegione;
-    regioneLav = regione;
+    passoCurvatura = curvFinale - curvIniziale;
     return true;
 }
 

@@ -46,8 +46,10 @@ void CalcSl::traslazioneMomenti(double tx, double ty, double cotTheta, double* m
             return std::max(0.9 * d * (cotTheta - cotA) / 2, 0.0);
         return std::max(0.9 * d * (1 - cotA), 0.2 * d);
     };
-    traslazioneX = segno(*mx) * std::fabs(ty) * braccio(altezzaUtileDirezione(alfaPrincipale));
-    traslazioneY = segno(*my) * std::fabs(tx) * braccio(altezzaUtileDirezione(alfaPrincipale + pi / 2));
+    const double traslazioneX =
+        segno(*mx) * std::fabs(ty) * braccio(altezzaUtileDirezione(alfaPrincipale));
+    const double traslazioneY =
+        segno(*my) * std::fabs(tx) * braccio(altezzaUtileDirezione(alfaPrincipale + pi / 2));
     *mx += traslazioneX;
     *my += traslazioneY;
 }

@@ -36,7 +36,6 @@ int CalcSl::progetta()
     calcAreeMinime();
     int r = layoutIniziale();
     if (r > 0) {
-        modoProgetto = 1;
         DatiSoll& t = *soll;
         if (t.numComb > 10 && opz.tipoElemento != 6) {
             r = eseguiCiclo(t.numComb);

@@ -211,14 +211,11 @@ double CalcSl::sicurezzaNCostante(int i, double* angolo, int* converge)
 {
     const DatiSoll& t = *soll;
     double n = t.N[i], mx = t.Mx[i], my = t.My[i];
-    traslazioneX = traslazioneY = 0;
     momentiAggiunti(i, &mx, &my);
-    tipoRicerca = 0;
     *converge = 1;
     double cx = 0, cy = 0;
     centroDominio(n, &cx, &cy);
     centroDominioX = cx, centroDominioY = cy;
-    mxApplicato = mx, myApplicato = my;
     *angolo = 0;
     if (std::fabs(mx - cx) < 1 && std::fabs(my - cy) < 1)
         return sicurezzaAssiale(n);
@@ -302,13 +299,10 @@ double CalcSl::sicurezzaRadiale(int i, double* angolo, int* momentiNulli, int* c
 {
     const DatiSoll& t = *soll;
     double n = t.N[i], mx = t.Mx[i], my = t.My[i];
-    traslazioneX = traslazioneY = 0;
     momentiAggiunti(i, &mx, &my);
-    tipoRicerca = 1;
     *converge = 1;
     *momentiNulli = 0;
     *angolo = 0;
-    mxApplicato = mx, myApplicato = my;
     centroDominioX = centroDominioY = 0;
     if (std::fabs(mx) < 1 && std::fabs(my) < 1) {
         *momentiNulli = 1;

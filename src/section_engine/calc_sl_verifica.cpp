@@ -59,11 +59,11 @@ double CalcSl::sicurezzaConRiprove(int i, double* angolo)
     return conv ? sic : -1;
 }
 
-int CalcSl::salvaCombPressoflessione(int i)
+int CalcSl::salvaCombPressoflessione(int i, double sicurezza)
 {
     RisulSez2& r = *risul;
     const DatiSoll& t = *soll;
-    r.coefficienteSicurezza = sicCombinazione;   // sicMin
+    r.coefficienteSicurezza = sicurezza;        // sicMin
     r.combGovernante = i + 1;                   // cmbSicMin
     r.nComb = t.N[i];
     r.mxComb = t.Mx[i];
@@ -251,7 +251,7 @@ constexpr double vEdCombinazioneSenzaAzioni = 0.12345678;
 
 int CalcSl::_verificheNew(int progetto, int verifica)
 {
-    avviaVerifica(progetto, verifica);
+    avviaVerifica(verifica);
     const EsitoCombinazioni e = scorriCombinazioniUltime(progetto);
     if (e.senzaAzioniPrimaDelTaglio && risul->combTaglio == 0)
         risul->taglio.taglioSdGov = vEdCombinazioneSenzaAzioni;
@@ -274,11 +274,10 @@ int CalcSl::_verificheNew(int progetto, int verifica)
     return 1;
 }
 
-void CalcSl::avviaVerifica(int progetto, int verifica)
+void CalcSl::avviaVerifica(int verifica)
 {
     RisulSez2& r = *risul;
     modoVerifica = verifica;
-    modoProgetto = progetto ? 1 : 0;
     r.azzera();
     primoTaglioCls = primoTaglioRd2 = true;
     taglioSdGov = taglioRd1Gov = taglioRd2Gov = taglioSdRd2Gov = 0;
@@ -399,12 +398,12 @@ CalcSl::EsitoPasso CalcSl::pressoflessioneETaglio(int i, int progetto, EsitoComb
                 cotTheta = (!opz.saltaRegoleDuttilita && opz.zonaSismica && ntc() &&
                             opz.classeDuttilita == 0 && opz.modoStaffe == 1) ? 1.0 : 2.5;
             double angolo = 0;
-            sicCombinazione = sicurezzaConRiprove(i, &angolo);
+            const double sicCombinazione = sicurezzaConRiprove(i, &angolo);
             angoliComb[i] = angolo;
             if (sicCombinazione < 0.001)
                 return EsitoPasso::senzaPiano;
             if (sicCombinazione < r.coefficienteSicurezza) {
-                salvaCombPressoflessione(i);
+                salvaCombPressoflessione(i, sicCombinazione);
                 e->sicurezzaTrovata = true;
             }
             if (numeroFerri() > 0 && opz.tipoElemento == 1) {
