@@ -64,18 +64,18 @@ std::string testoGrezzo(int numero)
 }
 
 namespace dettaglio {
-std::string formattaV(const std::string& formato, ...)
+std::string formattaV(const char* formato, ...)
 {
     va_list a;
     va_start(a, formato);
     va_list b;
     va_copy(b, a);
-    int n = std::vsnprintf(nullptr, 0, formato.c_str(), a);
+    int n = std::vsnprintf(nullptr, 0, formato, a);
     va_end(a);
     std::string r;
     if (n > 0) {
         std::vector<char> buf(static_cast<size_t>(n) + 1);
-        std::vsnprintf(buf.data(), buf.size(), formato.c_str(), b);
+        std::vsnprintf(buf.data(), buf.size(), formato, b);
         r.assign(buf.data(), static_cast<size_t>(n));
     }
     va_end(b);

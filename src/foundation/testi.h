@@ -19,8 +19,9 @@ auto argomentoC(const T& v)
     else
         return v;
 }
-// printf of a loaded text; a text with no arguments comes out as it is ("%%" aside).
-std::string formattaV(const std::string& formato, ...);
+// printf of a loaded text; a text with no arguments comes out as it is ("%%" aside). The
+// format is a pointer: va_start on a reference parameter is undefined behaviour.
+std::string formattaV(const char* formato, ...);
 std::string senzaArgomenti(const std::string& formato);
 }
 
@@ -31,7 +32,7 @@ std::string formatta(const std::string& formato, const A&... argomenti)
     if constexpr (sizeof...(A) == 0)
         return dettaglio::senzaArgomenti(formato);
     else
-        return dettaglio::formattaV(formato, dettaglio::argomentoC(argomenti)...);
+        return dettaglio::formattaV(formato.c_str(), dettaglio::argomentoC(argomenti)...);
 }
 
 // The text of a number formatted with the arguments; "Not Assigned" when missing.
