@@ -27,9 +27,10 @@ std::set<int> numeriTabella(const std::string& percorso)
     return numeri;
 }
 
-// Calls that take a text number first; the bar items use N and N + 1.
+// Calls that take a text number first; the bar items use N and N + 1. A calculation's
+// diagnostics take it after the name of their check.
 const std::regex chiamata(
-    R"(\b(caricaTesto|caricaTestoBuf|caricaTestoStatico2?|testoGrezzo|erroreId|avvisoId|domandaId|domandaErroreId|domandaAnnullaId|testoQt|impostaVoceBarra2?)\s*\(\s*(\d{5})\b)");
+    R"((?:\b(caricaTesto|caricaTestoBuf|caricaTestoStatico2?|testoGrezzo|erroreId|avvisoId|domandaId|domandaErroreId|domandaAnnullaId|testoQt|impostaVoceBarra2?)\s*\(|\b(?:errore|avviso|avvisoErrore)\s*\(\s*"[^"]*"\s*,)\s*(\d{5})\b)");
 
 // "file:line: N" for every number used in the folder's sources that the table lacks.
 std::vector<std::string> mancanti(const fs::path& cartella, const std::set<int>& tabella,
@@ -83,9 +84,11 @@ TEST(TestiUsati, TheScanFindsACallAndAMissingNumber)
     CartellaTemporanea t;
     fs::path cartella = t.percorso();
     std::ofstream(cartella / "prova.cpp") << "    erroreId( 10316, x);\n    avvisoId(19998);\n"
-                                            "    impostaVoceBarra2(10241, a, b, 1, true);\n";
+                                            "    impostaVoceBarra2(10241, a, b, 1, true);\n"
+                                            "    d.errore(\"bicchiere\", 19997, n);\n";
     auto r = mancanti(cartella, {10316, 10241});
-    ASSERT_EQ(r.size(), 2u) << elenco(r);
+    ASSERT_EQ(r.size(), 3u) << elenco(r);
     EXPECT_NE(r[0].find(":2: 19998"), std::string::npos);
     EXPECT_NE(r[1].find(":3: 10242"), std::string::npos);
+    EXPECT_NE(r[2].find(":4: 19997"), std::string::npos);
 }
