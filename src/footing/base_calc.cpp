@@ -5,7 +5,6 @@
 #include "foundation/globali.h"
 #include "foundation/proprietario.h"
 #include "foundation/vettori.h"
-#include "platform/interfaccia_utente.h"
 
 #include <algorithm>
 #include <cmath>
@@ -142,6 +141,6 @@ int BaseCalc::tipomodifica(const double* s, double sigmaMax, double Ma, double M
         tipoModifica = vicinoMassimo ? regole[i].seVicino : regole[i].altrimenti;
         return vicinoMassimo ? 1 : 2;
     }
-    interfacciaUtente().mostraBox(TipoBox::Avviso, titoloErrore, "BaseCalc::tipomodifica");
+    diagnostiche.testoPronto(Gravita::avvisoErrore, "tensioniTerreno", "BaseCalc::tipomodifica");
     return 0;
 }

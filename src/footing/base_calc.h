@@ -8,6 +8,7 @@
 #include "footing/esito_punzonamento.h"
 #include "footing/memoria_perimetri.h"
 #include "foundation/base_file.h"
+#include "foundation/diagnostica.h"
 
 // One load combination moved to the centre of the base, weights included.
 struct AzioniBase {
@@ -131,6 +132,10 @@ public:
 
     // Lever arm of the column shears: footing plus socket.
     double altezzaLeva() const { return dimensioni.Htot + hBicchiere; }
+
+    // What the calculation has to tell the user, in order; the driver shows it. The
+    // checks that change nothing else (const) append to it too.
+    mutable Diagnostiche diagnostiche;
 
 private:
     // The control perimeters the punching checks of this calculation have built.

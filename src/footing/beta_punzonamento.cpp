@@ -1,7 +1,7 @@
 // Eccentricity factor beta of a control perimeter (EN 1992-1-1 6.4.3(3) to (6)).
 #include "footing/valuta_perimetro.h"
 
-#include "foundation/testi.h"
+#include "foundation/diagnostica.h"
 #include "sections/forma_sez.h"
 
 #include <cmath>
@@ -62,7 +62,8 @@ double Beta::interno()
     // Circular inner column, EN 1992-1-1 eq. 6.42 with the perimeter at a.
     double D = 2 * b.raggioPilastro;
     if (r.vEdRid == 0 || D + 2 * w.a == 0) {
-        erroreId(20091);
+        if (b.diagnostiche)
+            b.diagnostiche->errore("punzonamento", 20091);
         return 0;
     }
     double e = std::hypot(b.mEdY, b.mEdX) / r.vEdRid;

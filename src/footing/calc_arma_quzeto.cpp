@@ -3,7 +3,6 @@
 #include "data/dati_arma_quz.h"
 #include "footing/risul_quz.h"
 #include "foundation/punto2d.h"
-#include "foundation/testi.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +24,7 @@ CalcArmaQuzeto::CalcArmaQuzeto(Proprietario* formPrincipale, const DatiCalcolo& 
                               d.Bg - ingPilY / 2};
     double L = *std::max_element(sbalzi, sbalzi + 4);
     if (L < 0) {
-        erroreId(20087);
+        diagnostiche.errore("dimensioni", 20087);
         return;
     }
     // A footing at least as high as its longest overhang works as struts and a tie.

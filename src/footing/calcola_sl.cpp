@@ -6,7 +6,6 @@
 #include "data/dati_soll.h"
 #include "footing/risul_quz.h"
 #include "foundation/proprietario.h"
-#include "foundation/testi.h"
 #include "foundation/vettori.h"
 #include "materials/materiale.h"
 #include "materials/normativa.h"
@@ -286,7 +285,7 @@ int CalcArmaQuzeto::sezioneSL(int progetto, int dir, const std::vector<double>& 
         }
     }
     if (esito <= 0) {
-        erroreId(20098, dir);
+        diagnostiche.errore("sezione", 20098, dir);
         return -1;
     }
     copiaRisulSezioneSL(rs, M, V, modo, c1, c2, risulDir(dir));

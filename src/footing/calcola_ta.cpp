@@ -7,7 +7,6 @@
 #include "data/dati_soll.h"
 #include "footing/risul_quz.h"
 #include "foundation/proprietario.h"
-#include "foundation/testi.h"
 #include "foundation/vettori.h"
 #include "materials/materiale.h"
 #include "platform/file_bin.h"
@@ -87,7 +86,7 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, int famiglia, dou
         R.azzera();
         valutaCombinazione(10, 10, tab.N[i], tab.Mx[i], tab.My[i], tab.Tx[i], tab.Ty[i], e, S);
         if (e.area <= 0) {
-            erroreId(20069, indice);
+            diagnostiche.errore("equilibrio", 20069, indice);
             R.areaTensTerr = e.area;
             scriviRisulComb(file, i, R);
             salva();
@@ -205,7 +204,7 @@ int CalcArmaQuzeto::sezioneTA(int progetto, int dir, double M, double& areaInf, 
     BarreSezione barre;
     RisulSez2 rs;
     if (motoreTA(true, dir, M, barre, rs, areaInf, areaSup) <= 0) {
-        erroreId(20098, dir);
+        diagnostiche.errore("sezione", 20098, dir);
         return -1;
     }
     return 1;
@@ -243,7 +242,7 @@ int CalcArmaQuzeto::verificaSezioneTA(int dir, double M, double areaInf, double 
     // A section whose equilibrium cannot be found (no bars in tension) has no stresses:
     // its check is not made, and zeros would read as a check passed.
     if (motoreTA(false, dir, M, barre, rs, areaInf, areaSup) != 1) {
-        erroreId(20098, dir);
+        diagnostiche.errore("sezione", 20098, dir);
         return -1;
     }
     // Without bars, or without a moment, the section has no steel stress to report.

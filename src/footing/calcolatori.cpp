@@ -5,6 +5,8 @@
 #include "footing/predim.h"
 #include "footing/progetta_bicchieri.h"
 
+#include <utility>
+
 namespace {
 
 class ArmaturaQuzeto : public PassiArmatura {
@@ -23,6 +25,7 @@ public:
         return calcolo_.calcolaSL(progetto, areaX, areaY, verifica);
     }
     int calcolaTA(int progetto, int verifica) override { return calcolo_.calcolaTA(progetto, verifica); }
+    Diagnostiche prendiDiagnostiche() override { return std::exchange(calcolo_.diagnostiche, {}); }
 
 private:
     CalcArmaQuzeto calcolo_;
@@ -30,7 +33,8 @@ private:
 
 // The socket design on the job's socket and bars, or the check of the bar groups already in
 // the results; 0 (not designable) keeps its results.
-int progettaBicchiere(Proprietario* form, const DatiProgettoBicchiere& d, RisulBicc& risul)
+int progettaBicchiere(Proprietario* form, const DatiProgettoBicchiere& d, RisulBicc& risul,
+                      Diagnostiche& diagnostiche)
 {
     ParametriBicchiere par;
     par.codiceBicchiere = d.metodoBicchiere;
@@ -49,7 +53,7 @@ int progettaBicchiere(Proprietario* form, const DatiProgettoBicchiere& d, RisulB
     const CombinazioniBicchiere& c = d.combinazioni;
     return progettaBicchiereQuzeto(form, *d.materiale, par, risul, d.soloVerifica, c.famiglia.data(), c.n(), c.N.data(),
                                    c.Mx.data(), c.My.data(), c.Tx.data(), c.Ty.data(),
-                                   c.moltiplicatore.data());
+                                   c.moltiplicatore.data(), diagnostiche);
 }
 
 }  // namespace

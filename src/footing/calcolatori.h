@@ -2,6 +2,7 @@
 // The calculators the drivers hand a job to, reached through one table so that the
 // drivers run headless in tests with recorders in their place.
 #include "footing/dati_calcolo.h"
+#include "foundation/diagnostica.h"
 
 #include <functional>
 #include <memory>
@@ -23,6 +24,8 @@ public:
     virtual int calcolaSL(int progetto, double areaX, double areaY, int verifica) = 0;
     // Allowable stresses: design flag, verification flag.
     virtual int calcolaTA(int progetto, int verifica) = 0;
+    // What the calculator has to tell the user since the last call, in order.
+    virtual Diagnostiche prendiDiagnostiche() { return {}; }
 };
 
 // The load combinations the socket is designed for, one entry per combination: family
@@ -55,11 +58,14 @@ struct Calcolatori {
     std::function<std::unique_ptr<PassiArmatura>(Proprietario* form, const DatiCalcolo& dati,
                                                  bool verificheSLE, int ambiente, int sensibArma)>
         armatura;
-    // Sizes the footing through the dimension addresses; 0 on success.
-    std::function<int(Proprietario* form, const DatiCalcolo& dati)> predimensiona;
+    // Sizes the footing through the dimension addresses; 0 on success. Its messages go
+    // into the list, for the driver to show.
+    std::function<int(Proprietario* form, const DatiCalcolo& dati, Diagnostiche& diagnostiche)>
+        predimensiona;
     // Designs the socket into the results record, or checks the bars it holds: 1 done, 0
     // not designable (the results are kept for the report), -1 when the job has no socket.
-    std::function<int(Proprietario* form, const DatiProgettoBicchiere& dati, RisulBicc& risul)>
+    std::function<int(Proprietario* form, const DatiProgettoBicchiere& dati, RisulBicc& risul,
+                      Diagnostiche& diagnostiche)>
         progettaBicchiere;
 };
 

@@ -44,8 +44,9 @@ struct Calcolo {
     Fattori fc, fq, fg;
     double qlim = 0;
     int esito = 0, stato = 1;
+    Diagnostiche& diagnostiche;
 
-    explicit Calcolo(const CasoCaricoLimite& caso, MetodoCarLim m) : k(caso), metodo(m) {}
+    Calcolo(const CasoCaricoLimite& caso, MetodoCarLim m, Diagnostiche& d) : k(caso), metodo(m), diagnostiche(d) {}
 };
 
 const char* condizione(int esito)
@@ -65,7 +66,7 @@ void nonApplicabile(Calcolo& c, int esito)
     c.esito = esito;
     c.qlim = 0.001;
     c.stato = -1;
-    erroreId(20075, condizione(esito));
+    c.diagnostiche.errore("caricoLimite", 20075, condizione(esito));
 }
 
 // Terzaghi (1943) and Meyerhof (1963) have no factors for a sloping ground or a tilted
@@ -83,8 +84,9 @@ bool senzaInclinazioni(Calcolo& c)
     c.esito = esitoSenzaInclinazioni;
     c.qlim = 0.001;
     c.stato = -1;
-    erroreId(20075, formatta("il metodo di %s non tiene conto dell'inclinazione %s",
-                             c.metodo == M::terzaghi ? "Terzaghi" : "Meyerhof", dati));
+    c.diagnostiche.errore("caricoLimite", 20075,
+                          formatta("il metodo di %s non tiene conto dell'inclinazione %s",
+                                   c.metodo == M::terzaghi ? "Terzaghi" : "Meyerhof", dati));
     return false;
 }
 
@@ -103,7 +105,7 @@ bool terzaghi(Calcolo& c, double cc, double qq, double gg)
     c.kpg = kpGammaTerzaghi(c.phid * 180 / pi);
     double cos2 = quadrato(std::cos(c.phid));
     if (cos2 == 0) {
-        erroreId(20090);
+        c.diagnostiche.errore("caricoLimite", 20090);
         return false;
     }
     c.fg.N = 0.5 * c.tf * (c.kpg / cos2 - 1);
@@ -184,11 +186,11 @@ bool generaleNonDrenato(Calcolo& c, bool forma)
         c.fc.b = 1 - 2 * c.eta / (pi + 2);
     }
     if (met != M::ec7 && c.ca == 0) {
-        erroreId(20089);
+        c.diagnostiche.errore("caricoLimite", 20089);
         return false;
     }
     if (met == M::ec7 && c.cu == 0) {
-        erroreId(20088);
+        c.diagnostiche.errore("caricoLimite", 20088);
         return false;
     }
     if ((met == M::hansen && std::fabs(c.Af * c.ca) < HB) || (met == M::ec7 && std::fabs(c.Af * c.cu) < HB)) {
@@ -300,7 +302,7 @@ void generaleDrenato(Calcolo& c, bool forma)
 
 int BaseCalc::caricoLimite(const CasoCaricoLimite& k, RisulQuz& r)
 {
-    Calcolo c(k, metodoCarLim);
+    Calcolo c(k, metodoCarLim, diagnostiche);
     c.phi = k.phi;
     // Plane strain on long bases: phi_ps = 1.5 phi_tr - 17° for phi_tr > 34° (Lade and Lee 1976).
     if (k.Lp / k.Bp > 2 && c.phi > 34) {
@@ -326,7 +328,7 @@ int BaseCalc::caricoLimite(const CasoCaricoLimite& k, RisulQuz& r)
     // write infinities into the record.
     if (k.Bp <= 0 || k.Lp <= 0) {
         r.dimEffNegative = 1;
-        erroreId(20086);
+        diagnostiche.errore("caricoLimite", 20086);
         c.qlim = 0.001;
         c.Af = 1;
         c.stato = -1;

@@ -2,7 +2,7 @@
 #include "footing/perimetro_punzonamento.h"
 
 #include "foundation/geometria_piana.h"
-#include "foundation/testi.h"
+#include "foundation/diagnostica.h"
 #include "sections/forma_sez.h"
 
 #include <algorithm>
@@ -86,7 +86,7 @@ void estensioneContorno(const Punti& p, double& xMax, double& xMin, double& yMax
 }
 
 int angoliContorno(const Punti& p, std::vector<double>& theta, std::vector<double>& psi,
-                   std::vector<double>& phi)
+                   std::vector<double>& phi, Diagnostiche* diagnostiche)
 {
     int n = p.n();
     if (n < 2)
@@ -97,7 +97,8 @@ int angoliContorno(const Punti& p, std::vector<double>& theta, std::vector<doubl
     for (int i = 1; i < n; ++i) {
         double dx = p.x[i] - p.x[i - 1], dy = p.y[i] - p.y[i - 1];
         if (dx == 0 && dy == 0) {
-            segnalaErrore(0, "atan2: dissez");
+            if (diagnostiche)
+                diagnostiche->erroreInterno("atan2: dissez");
             return 0;
         }
         theta[i] = angoloPositivo(std::atan2(dy, dx));
@@ -114,7 +115,8 @@ int angoliContorno(const Punti& p, std::vector<double>& theta, std::vector<doubl
     return 1;
 }
 
-ContornoRaccordato contornoControllo(bool modoU0, const Punti& pilastro, double a)
+ContornoRaccordato contornoControllo(bool modoU0, const Punti& pilastro, double a,
+                                     Diagnostiche* diagnostiche)
 {
     ContornoRaccordato c;
     if (modoU0)
@@ -122,7 +124,7 @@ ContornoRaccordato contornoControllo(bool modoU0, const Punti& pilastro, double 
     Punti p = pilastro;
     std::vector<double> theta, psi, phi;
     for (;;) {
-        if (!angoliContorno(p, theta, psi, phi))
+        if (!angoliContorno(p, theta, psi, phi, diagnostiche))
             return c;
         int i = a == 0 ? -1 : verticeRientrante(phi, p.n());
         if (i < 0 || p.n() <= 4)

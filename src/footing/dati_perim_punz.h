@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+class Diagnostiche;
 class MemoriaPerimetri;
 
 struct DatiPerimPunz {
@@ -35,4 +36,5 @@ struct DatiPerimPunz {
     Punti base;                  // base outline, closed, clockwise
     RisulPunz perimetro;         // the perimeter being evaluated
     MemoriaPerimetri* memoria = nullptr; // the calculation's perimeters, if it keeps them
+    Diagnostiche* diagnostiche = nullptr; // the calculation's messages, if it keeps them
 };

@@ -12,6 +12,7 @@
 #include "footing/risul_quz.h"
 #include "footing/snapshot_lavoro.h"
 #include "footing/verifica_dati.h"
+#include "foundation/diagnostica.h"
 #include "foundation/globali.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
@@ -60,6 +61,13 @@ bool armaturaInferiorePresente(const DatiArmaQuz& arma, double& areaX, double& a
     return true;
 }
 
+// The messages of a pass, shown as it returns: before anything the driver says next.
+int mostrate(PassiArmatura& c, int esito)
+{
+    mostraDiagnostiche(c.prendiDiagnostiche());
+    return esito;
+}
+
 // Any negative result is a failed pass: the calculators use -1 and lower codes alike. The
 // passes work on arma, the calculator's copy of the job's bar record.
 int passiSL(PassiArmatura& c, Proprietario& p, DatiArmaQuz& arma, int progetto, const RisulQuz& risul)
@@ -69,13 +77,13 @@ int passiSL(PassiArmatura& c, Proprietario& p, DatiArmaQuz& arma, int progetto, 
     int esito = 1;
     double areaX = 0, areaY = 0;
     if (progetto) {
-        esito = c.calcolaSL(1, 0, 0, 0);
+        esito = mostrate(c, c.calcolaSL(1, 0, 0, 0));
         p.segnaModificato();
         // Past the 1996 code the punching check runs only when bottom areas are given.
         if (esito >= 0 && p.datiVari->codiceNormativa != normativa::dm1996) {
             memorizzaProgetto(arma, risul);
             areeArmaturaInferiore(arma, areaX, areaY);
-            esito = c.calcolaSL(1, areaX, areaY, 0);
+            esito = mostrate(c, c.calcolaSL(1, areaX, areaY, 0));
         }
         if (esito >= 0)
             memorizzaProgetto(arma, risul);
@@ -84,14 +92,14 @@ int passiSL(PassiArmatura& c, Proprietario& p, DatiArmaQuz& arma, int progetto, 
         return esito;
     if (!armaturaInferiorePresente(arma, areaX, areaY))
         return -1;
-    return c.calcolaSL(0, areaX, areaY, 1);
+    return mostrate(c, c.calcolaSL(0, areaX, areaY, 1));
 }
 
 int passiTA(PassiArmatura& c, DatiArmaQuz& arma, int progetto, const RisulQuz& risul)
 {
     int esito = 1;
     if (progetto) {
-        esito = c.calcolaTA(1, 0);
+        esito = mostrate(c, c.calcolaTA(1, 0));
         if (esito >= 0)
             memorizzaProgetto(arma, risul);
     }
@@ -100,7 +108,7 @@ int passiTA(PassiArmatura& c, DatiArmaQuz& arma, int progetto, const RisulQuz& r
     double areaX = 0, areaY = 0;
     if (!armaturaInferiorePresente(arma, areaX, areaY))
         return -1;
-    return c.calcolaTA(0, 1);
+    return mostrate(c, c.calcolaTA(0, 1));
 }
 
 // The footing passes of the configured method on arma; negative when one failed.
@@ -186,7 +194,9 @@ bool passoBicchiere(Proprietario& p, const DatiCalcolo& d, int progetto, bool me
     int esito = 1;
     if (dp.metodoBicchiere == 0 || dp.metodoBicchiere == 1) {
         dp.combinazioni = combinazioniBicchiere(p);
-        esito = calcolatori().progettaBicchiere(&p, dp, risul);
+        Diagnostiche diagnostiche;
+        esito = calcolatori().progettaBicchiere(&p, dp, risul, diagnostiche);
+        mostraDiagnostiche(diagnostiche);
         if (esito < 0)
             return false;
     }
@@ -231,7 +241,9 @@ void predimensiona(FormCalcolo& form)
     const DatiDime dimensioniUtente(*p.datiDime);
     p.disegnoAbilitato = 0;
     p.ridisegna();
-    const int esito = calcolatori().predimensiona(&p, d);
+    Diagnostiche diagnostiche;
+    const int esito = calcolatori().predimensiona(&p, d, diagnostiche);
+    mostraDiagnostiche(diagnostiche);
     p.disegnoAbilitato = 1;
     if (esito == 0 && !form.mostraDimensioniCalcolate())
         *p.datiDime = dimensioniUtente;

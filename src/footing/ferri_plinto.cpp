@@ -4,7 +4,6 @@
 
 #include "data/dati_arma_quz.h"
 #include "footing/risul_quz.h"
-#include "foundation/testi.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,7 +31,7 @@ bool CalcArmaQuzeto::troppiGruppi(int gruppi)
     if (gruppi <= maxGruppi)
         return false;
     if (!risul->troppiPiegatiTaglio)
-        erroreId(20085);
+        diagnostiche.errore("ferriPiegati", 20085);
     risul->troppiPiegatiTaglio = 1;
     return true;
 }

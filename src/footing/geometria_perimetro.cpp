@@ -55,7 +55,7 @@ void costruisci(double a, const DatiPerimPunz& b, GeometriaPerimetro& g, Punti& 
         baricentroPoligono(b.pilastro, xc, yc, area);
         g.contorno = contornoCircolare(a, xc, yc, b.raggioPilastro);
     } else {
-        g.contorno = contornoControllo(b.modoU0, b.pilastro, a);
+        g.contorno = contornoControllo(b.modoU0, b.pilastro, a, b.diagnostiche);
     }
     // Only the refined division serves other shapes and perimeters leaving the base:
     // cutting the first one as well would change nothing.

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+class Diagnostiche;
 class FormaSez;
 
 // A point list; closed lists repeat their first point last and count it.
@@ -65,14 +66,15 @@ int posizionePilastro(const Punti& pilastro, const Punti& base, std::vector<uint
 int baseSulPilastro(const Punti& pilastro, const Punti& base, double d, Punti& tagliata);
 
 // Per vertex of a closed clockwise outline: the direction theta of the side arriving at
-// it, the interior angle psi and the turn phi = pi - psi. 0 (after an error report) when
-// two consecutive points coincide.
+// it, the interior angle psi and the turn phi = pi - psi. 0 when two consecutive points
+// coincide, with an internal error into diagnostiche when given.
 int angoliContorno(const Punti& p, std::vector<double>& theta, std::vector<double>& psi,
-                   std::vector<double>& phi);
+                   std::vector<double>& phi, Diagnostiche* diagnostiche = nullptr);
 
 // The outline offset by a; re-entrant vertices are dropped first so that the perimeter
 // runs straight across a notch. In u0 mode, or with a = 0, the column outline itself.
-ContornoRaccordato contornoControllo(bool modoU0, const Punti& pilastro, double a);
+ContornoRaccordato contornoControllo(bool modoU0, const Punti& pilastro, double a,
+                                     Diagnostiche* diagnostiche = nullptr);
 ContornoRaccordato contornoCircolare(double a, double xc, double yc, double raggioPilastro);
 
 // Points of an offset outline, closed: perSegmento per straight part, perArco per arc.

@@ -6,11 +6,9 @@
 #include "footing/risul_quz.h"
 #include "foundation/globali.h"
 #include "foundation/proprietario.h"
-#include "foundation/testi.h"
 #include "materials/materiale.h"
 #include "materials/normativa.h"
 #include "platform/file_bin.h"
-#include "platform/interfaccia_utente.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,11 +39,6 @@ double vicino5(double v)
 double su2e5(double v)
 {
     return std::fmod(v, 2.5) == 0 ? v : std::floor((v + 2.5) / 2.5) * 2.5;
-}
-
-void avviso(int testo)
-{
-    interfacciaUtente().mostraBox(TipoBox::Avviso, titoloErrore, caricaTesto(testo));
 }
 
 constexpr int messaggioNonPredim = 20973, messaggioTroppoGrande = 20974;
@@ -100,7 +93,7 @@ int Predim::vai()
         azzeraDimFisse();
     if (mostraDialogo == 0) {
         if (!dimFisseEsterne) {
-            avviso(20978);
+            diagnostiche.avvisoErrore("predimensionamento", 20978);
             return 0;
         }
         std::copy(dimFisseEsterne, dimFisseEsterne + 10, dimFisse);
@@ -138,7 +131,7 @@ int Predim::dimensiona()
                 *dimensione(i) = dimFisse[i];
     const int rc = cicloDimensionamento();
     if (rc == -2 || rc == -1) {
-        avviso(rc == -2 ? messaggioNonPredim : messaggioTroppoGrande);
+        diagnostiche.avvisoErrore("predimensionamento", rc == -2 ? messaggioNonPredim : messaggioTroppoGrande);
         return rc;
     }
     aggiornaDimensioni();
@@ -152,12 +145,12 @@ int Predim::dimensioniIniziali()
         nMax = std::max(nMax, tabSlu.N[i]);
     verificaCaricoLimite();
     if (std::fabs(tensAmmTerr) < 0.00001) {
-        avviso(20975);
+        diagnostiche.avvisoErrore("predimensionamento", 20975);
         return 0;
     }
     const double A = 1.05 * nMax / tensAmmTerr;
     if (A <= 0) {
-        avviso(20976);
+        diagnostiche.avvisoErrore("predimensionamento", 20976);
         return 0;
     }
     Dimensioni& d = dimensioni;
@@ -385,7 +378,7 @@ double Predim::costo(const EsitoPasso& e, const double sbalzi[4]) const
            (2 * B + 2 * L) * d.Hmin * 1e-4 * prezzi.casseri + Ve * prezzi.scavo;
 }
 
-int predimensionaQuzeto(Proprietario* form, const DatiCalcolo& dati)
+int predimensionaQuzeto(Proprietario* form, const DatiCalcolo& dati, Diagnostiche& diagnostiche)
 {
     PrezziPredim prezzi;
     if (form && form->datiPrez) {
@@ -399,5 +392,7 @@ int predimensionaQuzeto(Proprietario* form, const DatiCalcolo& dati)
     if (!d.risul)
         d.risul = &risulLocale;
     Predim predim(form, d, prezzi, hMinima, 1, nullptr);
-    return predim.vai();
+    const int esito = predim.vai();
+    diagnostiche.accoda(predim.diagnostiche);
+    return esito;
 }

@@ -90,5 +90,6 @@ private:
 
 // The pre-dimensioning as the Calculation command runs it: the job's prices and minimum
 // height, the fixed dimensions asked in their dialog; the sizes go to the job through the
-// dimension addresses of dati. 0 done, -3 cancelled, < 0 not sizeable (after its message).
-int predimensionaQuzeto(Proprietario* form, const DatiCalcolo& dati);
+// dimension addresses of dati. 0 done, -3 cancelled, < 0 not sizeable (its message appended
+// to diagnostiche).
+int predimensionaQuzeto(Proprietario* form, const DatiCalcolo& dati, Diagnostiche& diagnostiche);

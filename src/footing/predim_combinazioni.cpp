@@ -5,9 +5,7 @@
 #include "footing/predim.h"
 #include "footing/risul_quz.h"
 #include "foundation/globali.h"
-#include "foundation/testi.h"
 #include "materials/materiale.h"
-#include "platform/interfaccia_utente.h"
 
 #include <algorithm>
 #include <cmath>
@@ -163,7 +161,7 @@ bool Predim::progettaSezRettTA(double b, double d, double M, double& as, double&
         prendi((p != 0 ? q / p : 0) - B3);
         prendi((p != 0 ? -q / (2 * p) : 0) - B3);
     } else {
-        erroreId(10322);
+        diagnostiche.errore("predimensionamento", 10322);
         return false;
     }
     if (xi < 0 || xi >= 1)
@@ -183,7 +181,7 @@ bool Predim::armdopp(double sc, double ss, double b, double d, double c, double 
     const double xi = 1 / (ss / (n * sc) + 1), k = 1 - xi / 3;
     const double Q = 2 / (k * sc * xi);
     if (!(Q > 0 && Q < 1e10) || d - c <= 0 || xi * d - c <= 0) {
-        interfacciaUtente().mostraBox(TipoBox::Avviso, titoloErrore, caricaTesto(20977));
+        diagnostiche.avvisoErrore("predimensionamento", 20977);
         return false;
     }
     const double r = std::sqrt(Q);

@@ -5,7 +5,6 @@
 #include "footing/materiale_sezione_quz.h"
 #include "foundation/proprietario.h"
 #include "foundation/globali.h"
-#include "foundation/testi.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,7 +84,7 @@ void ProgettaBicchieri::iniziaGruppi(RisulBicc& r)
     nLim = static_cast<int>(std::trunc(lp / 6 + 1));
     const double primo = diametri.empty() ? 0 : diametri[0];
     if (primo == 0)
-        erroreId(10329);
+        diagnostiche.errore("bicchiere", 10329);
     r.diamFrontA = r.diamFrontB = r.diamPilastrini = r.diamPrimo = primo;
     for (RisulBiccDir* d : {&r.direzioneA, &r.direzioneB}) {
         d->nBarreFront = d->nBarreFront2 = d->nBarreLat = d->nBarreLat2 = C;
@@ -139,12 +138,12 @@ int ProgettaBicchieri::progetta(RisulBicc& r, int soloVerifica, const int* famig
     };
     // Divisions by the embedded length and by the spacings below.
     if (lp <= 0) {
-        erroreId(10385);
+        diagnostiche.errore("bicchiere", 10385);
         geometria();
         return 0;
     }
     if (passoOrizz <= 0 || passoVert <= 0) {
-        erroreId(20971);
+        diagnostiche.errore("bicchiere", 20971);
         geometria();
         return 0;
     }
@@ -159,7 +158,7 @@ int ProgettaBicchieri::progetta(RisulBicc& r, int soloVerifica, const int* famig
         int passi = 0;
         while (passoProgetto(r, a, b)) {
             if (++passi >= massimo) {
-                erroreId(20972, passi);
+                diagnostiche.errore("bicchiere", 20972, passi);
                 esito = 0;
                 break;
             }
@@ -168,7 +167,7 @@ int ProgettaBicchieri::progetta(RisulBicc& r, int soloVerifica, const int* famig
         // allowable stresses) can still fail when the bars stop growing.
         const char* direzione = nullptr;
         if (const char* verifica = esito == 1 ? verificaNonSoddisfatta(r, direzione) : nullptr) {
-            erroreId(20989, verifica, direzione);
+            diagnostiche.errore("bicchiere", 20989, verifica, direzione);
             esito = 0;
         }
     } else {
@@ -396,12 +395,14 @@ int progettaBicchiereQuzeto(Proprietario* form, const Materiale& materiale,
                             const ParametriBicchiere& par, RisulBicc& r, int soloVerifica,
                             const int* famiglie, int nComb, const double* N, const double* Mx,
                             const double* My, const double* Tx, const double* Ty,
-                            const double* fattori)
+                            const double* fattori, Diagnostiche& diagnostiche)
 {
     if (!form || !form->bicchiere || !form->datiArma)
         return -1;
     ProgettaBicchieri progetto(form, materialeSezioneDa(materiale, 0, 0), *form->datiArma,
                                *form->bicchiere, par);
-    return progetto.progetta(r, soloVerifica, famiglie, nComb, nullptr, N, Mx, My, Tx, Ty,
-                             fattori);
+    const int esito = progetto.progetta(r, soloVerifica, famiglie, nComb, nullptr, N, Mx, My, Tx,
+                                        Ty, fattori);
+    diagnostiche.accoda(progetto.diagnostiche);
+    return esito;
 }

@@ -8,6 +8,7 @@
 // Units: cm, kg, kg·cm, kg/cm², cm²; bar diameters mm. The load combinations come in
 // kg and kg·m as the load tables hold them.
 #include "footing/risul_bicc.h"
+#include "foundation/diagnostica.h"
 #include "section_engine/materiale_sezione.h"
 
 #include <cstdint>
@@ -64,6 +65,9 @@ public:
     int limiteBarre() const { return nLim; }
 
     static constexpr double nessunRapporto = 1000.0;
+
+    // What the design has to tell the user, in order; the checks (const) append to it too.
+    mutable Diagnostiche diagnostiche;
 
 private:
     // The actions of one direction, from kg·m to kg·cm, times the combination factor.
@@ -127,11 +131,11 @@ void barreBicchiereDaArchivio(const DatiArmaQuz& arma, RisulBicc& r);
 
 // The socket design as the calculation driver runs it, on the socket and the bar data of
 // the job (form->bicchiere, form->datiArma) with the socket material; the combinations as
-// progetta takes them. 1 designed, 0 not designable (results kept, after its message),
-// -1 when the job has no socket or bar record.
+// progetta takes them. 1 designed, 0 not designable (results kept, its message appended
+// to diagnostiche), -1 when the job has no socket or bar record.
 // soloVerifica 1 checks the bar groups already in r.
 int progettaBicchiereQuzeto(Proprietario* form, const Materiale& materiale,
                             const ParametriBicchiere& par, RisulBicc& r, int soloVerifica,
                             const int* famiglie, int nComb, const double* N, const double* Mx,
                             const double* My, const double* Tx, const double* Ty,
-                            const double* fattori);
+                            const double* fattori, Diagnostiche& diagnostiche);

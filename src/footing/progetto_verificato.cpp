@@ -8,7 +8,6 @@
 
 #include "data/dati_arma_quz.h"
 #include "footing/risul_quz.h"
-#include "foundation/testi.h"
 #include "materials/materiale.h"
 
 #include <algorithm>
@@ -89,7 +88,7 @@ int CalcArmaQuzeto::verificaProgettoSL(bool alto, const AzioniRaccolte& racc, co
         if (giro == giriMassimi) {
             for (int k = 0; k < 2 && avvisa; ++k)
                 if (fattore[k][0] != 1 || fattore[k][1] != 1)
-                    erroreId(20099, k + 1);
+                    diagnostiche.errore("progettoVerificato", 20099, k + 1);
             return 0;
         }
         ingrandisciArmature(fattore);
@@ -129,7 +128,7 @@ int CalcArmaQuzeto::verificaProgettoTA(bool alto)
         if (giro == giriMassimi) {
             for (int k = 0; k < 2; ++k)
                 if (fattore[k][0] != 1 || fattore[k][1] != 1)
-                    erroreId(20099, k + 1);
+                    diagnostiche.errore("progettoVerificato", 20099, k + 1);
             return 0;
         }
         ingrandisciArmature(fattore);

@@ -126,6 +126,7 @@ int BaseCalc::verificaPunzonamento(double areaX, double areaY, int flagNormativa
     const Dimensioni& D = dimensioni;
     DatiPerimPunz b;
     b.memoria = &memoriaPerimetri;
+    b.diagnostiche = &diagnostiche;
     b.perimetro.azzera();
     b.flagNormativa = static_cast<uint8_t>(flagNormativa);
     b.tipoPilastro = sezPilastro->tipoSezione;

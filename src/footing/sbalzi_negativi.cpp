@@ -8,7 +8,6 @@
 #include "data/dati_arma_quz.h"
 #include "data/dati_soll.h"
 #include "footing/risul_quz.h"
-#include "foundation/testi.h"
 #include "materials/materiale.h"
 #include "section_engine/calc_sl.h"
 #include "sections/forma_sez.h"
@@ -40,7 +39,7 @@ bool CalcArmaQuzeto::verificaSbalziNegativi(bool avvisa)
         if (barreSuperiori(a) == 0) {
             r.esitoNegativo = RisulDir::senzaArmaturaSuperiore;
             if (avvisa)
-                erroreId(20096, r.latoNegativo, r.combNegativo);
+                diagnostiche.errore("sbalzoNegativo", 20096, r.latoNegativo, r.combNegativo);
             continue;
         }
         if (!verificaNegativo(k))

@@ -7,7 +7,6 @@
 #include "foundation/globali.h"
 #include "materials/materiale.h"
 #include "materials/normativa.h"
-#include "platform/interfaccia_utente.h"
 #include "sections/forma_sez.h"
 
 #include <algorithm>
@@ -59,7 +58,7 @@ bool CalcArmaQuzeto::iniVertSezQuz(int dir, FormaSez& f) const
 {
     const Dimensioni& d = dimensioni;
     if ((dir != 1 && dir != 2) || (formaQuzeto != 0 && formaQuzeto != 1)) {
-        interfacciaUtente().mostraBox(TipoBox::Avviso, titoloErrore, "Errore if: iniVertSezQuz");
+        diagnostiche.testoPronto(Gravita::avvisoErrore, "sezione", "Errore if: iniVertSezQuz");
         return false;
     }
     Larghezze l = larghezze(d, dir);

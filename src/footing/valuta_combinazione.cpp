@@ -4,7 +4,6 @@
 
 #include "footing/risul_quz.h"
 #include "foundation/globali.h"
-#include "foundation/testi.h"
 #include "materials/normativa.h"
 
 #include <algorithm>
@@ -68,7 +67,7 @@ bool CalcArmaQuzeto::caricoLimiteCompleto()
     int st = verificaCaricoLimite();
     // A negative run has shown why; one that ended unusable has not.
     if (st == 0)
-        erroreId(20097);
+        diagnostiche.errore("caricoLimite", 20097);
     return st >= 1;
 }
 

@@ -4,7 +4,6 @@
 
 #include "footing/risul_quz.h"
 #include "foundation/proprietario.h"
-#include "foundation/testi.h"
 #include "materials/normativa.h"
 #include "platform/file_bin.h"
 #include "platform/scrittura_sicura.h"
@@ -153,7 +152,7 @@ int CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const TabellaCar
         raccogli(raccolte, e);
         if (e.area <= 0) {
             // No soil equilibrium: the combination cannot be carried and the pass fails.
-            erroreId(20069, i + 1);
+            diagnostiche.errore("equilibrio", 20069, i + 1);
             R.areaTensTerr = e.area;
             scriviRisulComb(file, i, R);
             esito = -1;

@@ -4,6 +4,7 @@
 #include "foundation/vettori.h"
 #include "platform/interfaccia_utente.h"
 
+#include "common/diagnostiche_prova.h"
 #include "common/fixtures.h"
 
 #include <gtest/gtest.h>
@@ -205,11 +206,13 @@ TEST(BaseCalc, Tipomodifica)
         EXPECT_EQ(c.tipomodifica(k.s, massimoVettore(k.s, 4), k.Ma, k.Mb), k.codice) << k.s[0];
         EXPECT_EQ(c.tipoModifica, k.tipo) << k.s[0];
     }
-    EXPECT_EQ(ui.contaBox(), 0);
+    EXPECT_TRUE(c.diagnostiche.vuota());
     double s[4] = {1, 2, 3, 4};
     EXPECT_EQ(c.tipomodifica(s, 5, 0, 1000), 0);
-    ASSERT_EQ(ui.contaBox(), 1);
-    EXPECT_EQ(ui.ultimo()->testo, "BaseCalc::tipomodifica");
+    EXPECT_EQ(ui.contaBox(), 0);
+    ASSERT_EQ(c.diagnostiche.size(), 1u);
+    EXPECT_EQ(c.diagnostiche[0].gravita, Gravita::avvisoErrore);
+    EXPECT_EQ(c.diagnostiche[0].testoMostrato(), "BaseCalc::tipomodifica");
 }
 
 TEST(BaseCalc, Overturning)

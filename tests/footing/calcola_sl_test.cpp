@@ -8,6 +8,7 @@
 #include "sections/forma_sez.h"
 #include "platform/interfaccia_utente.h"
 
+#include "common/diagnostiche_prova.h"
 #include "common/fixtures.h"
 
 #include <gtest/gtest.h>
@@ -171,8 +172,12 @@ TEST(ValutaTabellaSL, NoSoilEquilibriumFailsThePass)
     CalcArmaQuzeto& c = l.crea();
     RegistratoreUtente ui;
     EXPECT_EQ(c.calcolaSL(0, 0, 0, 0), -1);
-    ASSERT_EQ(ui.contaBox(), 1);
-    EXPECT_EQ(ui.ultimo()->testo, "Equilibrio impossibile con la combinazione di carico 3.");
+    EXPECT_EQ(ui.contaBox(), 0);
+    ASSERT_EQ(c.diagnostiche.size(), 1u);
+    EXPECT_EQ(c.diagnostiche[0].testo, 20069);
+    EXPECT_EQ(c.diagnostiche[0].verifica, "equilibrio");
+    EXPECT_EQ(std::get<int>(c.diagnostiche[0].argomenti.at(0)), 3);
+    EXPECT_EQ(c.diagnostiche[0].testoMostrato(), "Equilibrio impossibile con la combinazione di carico 3.");
     EXPECT_EQ(l.risul.areaTensTerr, -1.0);
 }
 
@@ -218,7 +223,7 @@ TEST(ValutaTabellaSL, HoggingOverhangIsCheckedOnTheTopBars)
     RegistratoreUtente ui;
     AzioniRaccolte racc;
     ASSERT_EQ(c.valutaTabellaSL(0, 0, l.d.tabSlu, 1, 0, 1, &racc, tensMax), 0);
-    EXPECT_EQ(ui.contaBox(), 0);
+    EXPECT_TRUE(c.diagnostiche.vuota());
     EXPECT_NEAR(l.risul.risulDirX.momentoNegativo, -142080, 1e-6 * 142080);
     EXPECT_EQ(l.risul.risulDirX.latoNegativo, 1);
     EXPECT_EQ(l.risul.risulDirX.combNegativo, 1);   // both hang alike: the first keeps it
@@ -232,12 +237,14 @@ TEST(ValutaTabellaSL, HoggingOverhangIsCheckedOnTheTopBars)
         a->diamDritti = 16;
         a->numStaffoni = 0;
     }
-    ui.pulisci();
     double A = 8 * M_PI * 1.6 * 1.6 / 4;
     ASSERT_EQ(c.calcolaSL(0, A, A, 0), 1);
-    ASSERT_EQ(ui.contaBox(), 1);
-    EXPECT_NE(ui.ultimo()->testo.find("Lo sbalzo 1 "), std::string::npos);
-    EXPECT_NE(ui.ultimo()->testo.find("combinazione 1"), std::string::npos);
+    EXPECT_EQ(ui.contaBox(), 0);
+    ASSERT_EQ(c.diagnostiche.size(), 1u);
+    EXPECT_EQ(c.diagnostiche[0].testo, 20096);
+    EXPECT_EQ(c.diagnostiche[0].verifica, "sbalzoNegativo");
+    EXPECT_NE(c.diagnostiche[0].testoMostrato().find("Lo sbalzo 1 "), std::string::npos);
+    EXPECT_NE(c.diagnostiche[0].testoMostrato().find("combinazione 1"), std::string::npos);
     EXPECT_EQ(l.risul.risulDirX.esitoNegativo, RisulDir::senzaArmaturaSuperiore);
     EXPECT_EQ(l.risul.risulDirY.esitoNegativo, RisulDir::nessunNegativo);
     EXPECT_EQ(l.risul.risulDirX.verPressoflessione, 1);
@@ -254,9 +261,9 @@ TEST(ValutaTabellaSL, HoggingOverhangIsCheckedOnTheTopBars)
         a->numStaffoni = 3;
         a->diamStaffoni = 12;
     }
-    ui.pulisci();
+    c.diagnostiche.svuota();
     ASSERT_EQ(c.calcolaSL(0, A, A, 0), 1);
-    EXPECT_EQ(ui.contaBox(), 0);
+    EXPECT_TRUE(c.diagnostiche.vuota());
     EXPECT_EQ(l.risul.risulDirX.esitoNegativo, RisulDir::negativoVerificato);
     EXPECT_GT(l.risul.risulDirX.sicNegativo, 5.25);
     EXPECT_LT(l.risul.risulDirX.sicNegativo, 7.85);
@@ -345,6 +352,8 @@ TEST(CalcolaSL, Ntc2018VerificationOfGivenBars)
     int esito = c.calcolaSL(0, A, A, 0);
     for (const auto& e : ui.eventi)
         ADD_FAILURE() << e.testo;
+    for (const std::string& t : testiMostrati(c.diagnostiche))
+        ADD_FAILURE() << t;
     ASSERT_EQ(esito, 1);
     // Service face moments: the rare load 44,000 kg over 40,000 cm² is 1.1 kg/cm² of net
     // stress, 1.1 x 200 x 80²/2 = 704,000 kg·cm.
@@ -419,6 +428,8 @@ TEST(CalcolaSL, Dm1996DesignGivesBarsAndACompleteRecord)
     int esito = c.calcolaSL(1, 0, 0, 0);
     for (const auto& e : ui.eventi)
         ADD_FAILURE() << e.testo;
+    for (const std::string& t : testiMostrati(c.diagnostiche))
+        ADD_FAILURE() << t;
     ASSERT_EQ(esito, 1);
     for (const RisulDir* r : {&l.risul.risulDirX, &l.risul.risulDirY}) {
         EXPECT_GT(r->numDritti, 0);

@@ -6,6 +6,7 @@
 #include "materials/materiale.h"
 #include "platform/interfaccia_utente.h"
 
+#include "common/diagnostiche_prova.h"
 #include "common/fixtures.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,7 @@ TEST(CalcolaTA, VerificationOfTheStoredBars)
     RegistratoreUtente ui;
     ASSERT_EQ(c.calcolaTA(0, 0), 0);
     EXPECT_EQ(ui.contaBox(), 0);
+    EXPECT_TRUE(c.diagnostiche.vuota());
     const RisulDir& r = l.risul.risulDirX;
     EXPECT_NEAR(r.areaInf, 11.62, 0.005);
     EXPECT_NEAR(r.areaSup, 1.57, 0.005);
@@ -108,7 +110,9 @@ TEST(CalcolaTA, ASectionWithoutBarsFailsItsCheckInsteadOfPassingAtZeroStress)
     CalcArmaQuzeto& c = l.crea();
     RegistratoreUtente ui;
     EXPECT_EQ(c.calcolaTA(0, 0), -1);
-    EXPECT_EQ(ui.ultimo()->testo,
+    ASSERT_EQ(c.diagnostiche.size(), 1u);
+    EXPECT_EQ(c.diagnostiche[0].verifica, "sezione");
+    EXPECT_EQ(testiMostrati(c.diagnostiche)[0],
               "Non è stato possibile progettare o verificare la sezione del quzeto nella direzione 1.");
 }
 
@@ -124,8 +128,11 @@ TEST(CalcolaTA, NoEquilibriumStopsAtTheCombinationAndSkipsTheSeismicTable)
     CalcArmaQuzeto& c = l.crea();
     RegistratoreUtente ui;
     EXPECT_EQ(c.calcolaTA(0, 0), -1);
-    ASSERT_EQ(ui.contaBox(), 1);
-    EXPECT_EQ(ui.ultimo()->testo, "Equilibrio impossibile con la combinazione di carico 3.");
+    EXPECT_EQ(ui.contaBox(), 0);
+    ASSERT_EQ(c.diagnostiche.size(), 1u);
+    EXPECT_EQ(c.diagnostiche[0].testo, 20069);
+    EXPECT_EQ(c.diagnostiche[0].verifica, "equilibrio");
+    EXPECT_EQ(testiMostrati(c.diagnostiche)[0], "Equilibrio impossibile con la combinazione di carico 3.");
     EXPECT_EQ(l.risul.areaTensTerr, -1.0);
     EXPECT_EQ(l.risul.nMax, 60000);   // the seismic 80,000 was never seen
 }
@@ -178,9 +185,10 @@ TEST(CalcolaTA, RefusedBearingCapacityFailsThePass)
     CalcArmaQuzeto& c = l.crea();
     RegistratoreUtente ui;
     EXPECT_EQ(c.calcolaTA(0, 1), -1);
-    ASSERT_EQ(ui.contaBox(), 1);
-    EXPECT_EQ(ui.ultimo()->testo, "Il calcolo del carico limite non è stato completato: il "
-                                  "calcolo delle armature non può proseguire.");
+    EXPECT_EQ(ui.contaBox(), 0);
+    EXPECT_EQ(testiMostrati(c.diagnostiche),
+              std::vector<std::string>{"Il calcolo del carico limite non è stato completato: il "
+                                       "calcolo delle armature non può proseguire."});
     EXPECT_EQ(l.risul.combTensMax, 0);   // no combination was evaluated
 }
 
@@ -195,6 +203,7 @@ TEST(CalcolaTA, DesignGivesBarsAndTheirStresses)
     int esito = c.calcolaTA(1, 0);
     for (const auto& e : ui.eventi)
         ADD_FAILURE() << e.testo;
+    EXPECT_EQ(testiMostrati(c.diagnostiche), std::vector<std::string>{});
     ASSERT_EQ(esito, 0);
     for (const RisulDir* r : {&l.risul.risulDirX, &l.risul.risulDirY}) {
         EXPECT_GT(r->numDritti, 0);

@@ -1,3 +1,4 @@
+#include "common/diagnostiche_prova.h"
 #include "calc_prova.h"
 #include "footing/risul_quz.h"
 
@@ -189,13 +190,15 @@ TEST(CaricoLimite, NotApplicableCases)
         EXPECT_EQ(c.caricoLimite(cc, r), -1) << k.testo;
         EXPECT_EQ(r.esitoCarLim, k.esito) << k.testo;
         EXPECT_DOUBLE_EQ(r.qlim, 0.001) << k.testo;
-        ASSERT_NE(ui.ultimo(), nullptr);
-        EXPECT_EQ(ui.ultimo()->testo, k.testo);
+        ASSERT_EQ(c.diagnostiche.size(), 1u) << k.testo;
+        EXPECT_EQ(c.diagnostiche[0].testo, 20075);
+        EXPECT_EQ(c.diagnostiche[0].verifica, "caricoLimite");
+        EXPECT_EQ(c.diagnostiche[0].testoMostrato(), k.testo);
         if (k.esito == -2) {
             EXPECT_NEAR(r.phiCarLim, 15, 1e-12);
         }
     }
-    EXPECT_EQ(ui.contaBox(), 8);
+    EXPECT_EQ(ui.contaBox(), 0);
 }
 
 TEST(CaricoLimite, CasesThatWriteNothing)
@@ -205,7 +208,8 @@ TEST(CaricoLimite, CasesThatWriteNothing)
     RisulQuz r;
     r.qamm = 77;
     EXPECT_EQ(hansen.caricoLimite(caso(0, 200, 200, 1000), r), -1);   // undrained, ca = 0
-    EXPECT_EQ(ui.ultimo()->testo, "Col metodo utilizzato l'aderenza terreno-fondazione non può essere nulla");
+    EXPECT_EQ(testiMostrati(hansen.diagnostiche),
+              std::vector<std::string>{"Col metodo utilizzato l'aderenza terreno-fondazione non può essere nulla"});
     EXPECT_EQ(r.qamm, 77);
     EXPECT_EQ(r.esitoCarLim, 1);
 
@@ -214,7 +218,8 @@ TEST(CaricoLimite, CasesThatWriteNothing)
     EXPECT_EQ(hansen.caricoLimite(k, r), -1);
     EXPECT_EQ(r.dimEffNegative, 1);
     EXPECT_DOUBLE_EQ(r.qlim, 0.001);
-    EXPECT_EQ(ui.contaBox(), 2);
+    EXPECT_EQ(hansen.diagnostiche.size(), 2u);
+    EXPECT_EQ(ui.contaBox(), 0);
 }
 
 TEST(CaricoLimite, EnvelopeKeepsTheFirstOfEqualCasesAndTakesFailures)
@@ -370,8 +375,8 @@ TEST(CaricoLimite, TerzaghiPassiveCoefficientAtTheDesignAngle)
 
 TEST(CaricoLimite, NoEffectiveBaseIsRefusedNotANumber)
 {
-    CalcProva c(nullptr, terreno(2));
     for (double Bp : {0.0, -5.0}) {
+        CalcProva c(nullptr, terreno(2));
         RegistratoreUtente ui;
         CasoCaricoLimite k = caso(30, 200, 200, 10000);
         k.Bp = Bp;
@@ -379,9 +384,10 @@ TEST(CaricoLimite, NoEffectiveBaseIsRefusedNotANumber)
         EXPECT_EQ(c.caricoLimite(k, r), -1) << Bp;
         EXPECT_EQ(r.dimEffNegative, 1);
         EXPECT_TRUE(std::isfinite(r.qlim) && std::isfinite(r.qamm) && std::isfinite(r.rapportoCarLim));
-        ASSERT_EQ(ui.contaBox(), 1);
-        EXPECT_EQ(ui.ultimo()->testo, "Il calcolo del carico limite non è applicabile poiché B' o L' "
-                                      "sono negativi (il momento agente è eccessivo)");
+        EXPECT_EQ(ui.contaBox(), 0);
+        EXPECT_EQ(testiMostrati(c.diagnostiche),
+                  std::vector<std::string>{"Il calcolo del carico limite non è applicabile poiché B' o L' "
+                                           "sono negativi (il momento agente è eccessivo)"});
     }
 }
 

@@ -1,3 +1,4 @@
+#include "common/diagnostiche_prova.h"
 #include "data/dati_arma_quz.h"
 #include "footing/calc_arma_quzeto.h"
 #include "footing/risul_quz.h"
@@ -49,8 +50,8 @@ TEST(CalcArmaQuzeto, TallWhenAsHighAsTheLongestOverhang)
     d.datiArma = &arma;
     d.risul = &risul;
     CalcArmaQuzeto c(nullptr, d, false, 0, 0);
-    ASSERT_EQ(ui.contaBox(), 1);
-    EXPECT_EQ(ui.ultimo()->testo, "Dimensioni del quzeto non valide");
+    EXPECT_EQ(ui.contaBox(), 0);
+    EXPECT_EQ(testiMostrati(c.diagnostiche), std::vector<std::string>{"Dimensioni del quzeto non valide"});
     EXPECT_EQ(risul.quzetoAlto, 0);
 }
 
@@ -175,8 +176,9 @@ TEST(Piegati, TooManyGroupsAreRefusedOnce)
     EXPECT_FALSE(p.calc->posizioniPiegati(100, 101, P, true));  // 51 groups
     EXPECT_EQ(p.risul.troppiPiegatiTaglio, 1);
     EXPECT_FALSE(p.calc->posizioniPiegati(80, 101, P, true));
-    ASSERT_EQ(ui.contaBox(), 1);
-    EXPECT_EQ(ui.ultimo()->testo, "Troppi ferri piegati: aumentare l'altezza totale del quzeto");
+    EXPECT_EQ(ui.contaBox(), 0);
+    EXPECT_EQ(testiMostrati(p.calc->diagnostiche),
+              std::vector<std::string>{"Troppi ferri piegati: aumentare l'altezza totale del quzeto"});
     for (double x : P)
         EXPECT_EQ(x, 0);
 }

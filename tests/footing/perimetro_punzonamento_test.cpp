@@ -1,4 +1,5 @@
 #include "footing/perimetro_punzonamento.h"
+#include "foundation/diagnostica.h"
 #include "platform/interfaccia_utente.h"
 #include "sections/forma_sez.h"
 
@@ -110,10 +111,14 @@ TEST(PerimetroPunz, RepeatedPointIsReported)
     p.aggiungi(5, 5);
     p.chiudi();
     std::vector<double> t, psi, phi;
-    EXPECT_EQ(angoliContorno(p, t, psi, phi), 0);
-    ASSERT_EQ(ui.contaSegnalazioni(), 1);
-    EXPECT_EQ(ui.ultimo()->testo, "atan2: dissez");
-    EXPECT_EQ(contornoControllo(false, p, 100).nElementi(), 0);
+    Diagnostiche d;
+    EXPECT_EQ(angoliContorno(p, t, psi, phi, &d), 0);
+    EXPECT_EQ(contornoControllo(false, p, 100, &d).nElementi(), 0);
+    EXPECT_EQ(ui.contaSegnalazioni(), 0);
+    // Met twice, kept once.
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(d[0].gravita, Gravita::erroreInterno);
+    EXPECT_EQ(d[0].messaggio, "atan2: dissez");
 }
 
 TEST(PerimetroPunz, PositionOfTheColumn)

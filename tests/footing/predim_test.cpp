@@ -9,6 +9,7 @@
 #include "platform/file_bin.h"
 #include "platform/interfaccia_utente.h"
 
+#include "common/diagnostiche_prova.h"
 #include "common/fixtures.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +87,7 @@ TEST(Predim, SquareBaseEndsOnMultiplesOfFiveAndParallelepipedTop)
     RegistratoreUtente ui;
     ASSERT_EQ(p.vai(), 0);
     EXPECT_EQ(ui.contaBox(), 0);
+    EXPECT_TRUE(p.diagnostiche.vuota());
     const Dimensioni& d = p.dimensioni;
     EXPECT_EQ(d.As, d.Ad);
     EXPECT_EQ(d.Bs, d.Bg);
@@ -110,8 +112,12 @@ TEST(Predim, AllFixedAndTooSmallGrowsTheHeightUntilItFails)
     Predim& p = l.crea(0, fisse);
     RegistratoreUtente ui;
     EXPECT_EQ(p.vai(), -2);
-    ASSERT_EQ(ui.contaBox(), 1);
-    EXPECT_EQ(ui.ultimo()->testo, "Quzeto non predimensionabile, modificare i dati");
+    EXPECT_EQ(ui.contaBox(), 0);
+    ASSERT_EQ(p.diagnostiche.size(), 1u);
+    EXPECT_EQ(p.diagnostiche[0].gravita, Gravita::avvisoErrore);
+    EXPECT_EQ(p.diagnostiche[0].testo, 20973);
+    EXPECT_EQ(p.diagnostiche[0].verifica, "predimensionamento");
+    EXPECT_EQ(testiMostrati(p.diagnostiche)[0], "Quzeto non predimensionabile, modificare i dati");
     // Each pass adds 10 cm to a height that starts on a multiple of 5, until past 200.
     EXPECT_GT(p.dimensioni.Htot, 200);
     EXPECT_LE(p.dimensioni.Htot, 210);
@@ -171,8 +177,8 @@ TEST(Predim, MissingFixedDimensionsWithoutDialog)
     Predim p(&l.owner, l.d, l.prezzi, 40, 0, nullptr);
     RegistratoreUtente ui;
     EXPECT_EQ(p.vai(), 0);
-    ASSERT_EQ(ui.contaBox(), 1);
-    EXPECT_EQ(ui.ultimo()->testo, "Errore if sub Predim::vai");
+    EXPECT_EQ(ui.contaBox(), 0);
+    EXPECT_EQ(testiMostrati(p.diagnostiche), std::vector<std::string>{"Errore if sub Predim::vai"});
     EXPECT_EQ(l.dime[0], 100);
 }
 
@@ -225,6 +231,7 @@ TEST(Predim, PricesChooseTheHeightAndTheSearchEnds)
     RegistratoreUtente ui;
     ASSERT_EQ(p.vai(), 0);
     EXPECT_EQ(ui.contaBox(), 0);
+    EXPECT_TRUE(p.diagnostiche.vuota());
     EXPECT_EQ(p.ottimizzaAltezza, 1);
     const Dimensioni& d = p.dimensioni;
     EXPECT_GE(d.Htot, 40);
@@ -253,7 +260,9 @@ TEST(Predim, CommandEntryTakesTheJobPricesAndMinimumHeight)
         EXPECT_EQ(p.hMinima, 60);
         return true;
     };
-    EXPECT_EQ(predimensionaQuzeto(&l.owner, l.d), 0);
+    Diagnostiche diagnostiche;
+    EXPECT_EQ(predimensionaQuzeto(&l.owner, l.d, diagnostiche), 0);
+    EXPECT_TRUE(diagnostiche.vuota());
     Predim::dialogoDimFisse = dialogo;
     EXPECT_EQ(chiesto, 1);
     EXPECT_GE(l.dime[8], 60);

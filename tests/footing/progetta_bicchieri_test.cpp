@@ -1,3 +1,4 @@
+#include "common/diagnostiche_prova.h"
 #include "footing/progetta_bicchieri.h"
 
 #include "data/dati_arma_quz.h"
@@ -30,6 +31,7 @@ struct Socket {
     std::vector<int> fam;
     std::vector<double> N, Mx, My, Tx, Ty, k;
     int metodoPrima = metodoCalcolo;
+    Diagnostiche diagnostiche;   // of the designs run
 
     Socket()
     {
@@ -69,8 +71,10 @@ struct Socket {
     {
         ProgettaBicchieri locale(nullptr, mat, arma, bic, par);
         ProgettaBicchieri& p = pb ? *pb : locale;
-        return p.progetta(r, 0, fam.data(), static_cast<int>(N.size()), nullptr, N.data(),
-                          Mx.data(), My.data(), Tx.data(), Ty.data(), k.data());
+        const int esito = p.progetta(r, 0, fam.data(), static_cast<int>(N.size()), nullptr, N.data(),
+                                     Mx.data(), My.data(), Tx.data(), Ty.data(), k.data());
+        diagnostiche.accoda(p.diagnostiche);
+        return esito;
     }
 };
 
@@ -97,8 +101,13 @@ TEST(ProgettaBicchieri, Cnr98WorkedByHand)
     RisulBicc r;
     RegistratoreUtente ui;
     ASSERT_EQ(s.progetta(r), 0);
-    ASSERT_TRUE(ui.ultimo());
-    EXPECT_EQ(ui.ultimo()->testo, caricaTesto(20989, "FS1 cls in sommità", "A"));
+    EXPECT_EQ(ui.contaBox(), 0);
+    ASSERT_EQ(s.diagnostiche.size(), 1u);
+    EXPECT_EQ(s.diagnostiche[0].testo, 20989);
+    EXPECT_EQ(s.diagnostiche[0].verifica, "bicchiere");
+    EXPECT_EQ(std::get<std::string>(s.diagnostiche[0].argomenti.at(0)), "FS1 cls in sommità");
+    EXPECT_EQ(std::get<std::string>(s.diagnostiche[0].argomenti.at(1)), "A");
+    EXPECT_EQ(s.diagnostiche[0].testoMostrato(), caricaTesto(20989, "FS1 cls in sommità", "A"));
     const RisulBiccDir& a = r.direzioneA;
     EXPECT_NEAR(a.fS1, 8000, 1e-6);
     EXPECT_NEAR(a.fS2, 6000, 1e-6);
@@ -219,8 +228,9 @@ TEST(ProgettaBicchieri, CheckThatCannotPassEndsNotDesignableKeepingTheBars)
     RisulBicc r;
     RegistratoreUtente ui;
     EXPECT_EQ(s.progetta(r), 0);
-    ASSERT_EQ(ui.contaBox(), 1);
-    EXPECT_NE(ui.ultimo()->testo.find("Bicchiere non progettabile"), std::string::npos);
+    EXPECT_EQ(ui.contaBox(), 0);
+    ASSERT_EQ(s.diagnostiche.size(), 1u);
+    EXPECT_NE(s.diagnostiche[0].testoMostrato().find("Bicchiere non progettabile"), std::string::npos);
     EXPECT_EQ(r.direzioneA.fRdLatEsterni, 0);
     EXPECT_EQ(r.direzioneA.cs4, 0);
     EXPECT_GT(r.direzioneA.nBarreLat, 9);   // past nLim, kept as found
@@ -243,8 +253,9 @@ TEST(ProgettaBicchieri, NoEmbeddedLengthOrSpacingIsRefusedWithItsMessage)
         RisulBicc r;
         RegistratoreUtente ui;
         EXPECT_EQ(s.progetta(r), 0);
-        ASSERT_EQ(ui.contaBox(), 1);
-        EXPECT_NE(ui.ultimo()->testo.find(c.testo), std::string::npos);
+        EXPECT_EQ(ui.contaBox(), 0);
+        ASSERT_EQ(s.diagnostiche.size(), 1u);
+        EXPECT_NE(s.diagnostiche[0].testoMostrato().find(c.testo), std::string::npos);
         EXPECT_EQ(r.direzioneA.fS1, 0);
         EXPECT_EQ(r.direzioneA.verAltezzaMin, c.hi - c.sotto >= 30);
     }
@@ -307,8 +318,8 @@ TEST(ProgettaBicchieri, Cnr84AllowableStressesAnOverstressedFrontalBeamFailsTheD
     EXPECT_GT(a.tensClsTrave, 3 * 85);   // ...the concrete cannot
     EXPECT_LT(a.csTensCls, 1);
     EXPECT_EQ(a.cs1, 1000);
-    ASSERT_TRUE(ui.ultimo());
-    EXPECT_EQ(ui.ultimo()->testo, caricaTesto(20989, "σc trave frontale", "A"));
+    ASSERT_FALSE(s.diagnostiche.vuota());
+    EXPECT_EQ(testiMostrati(s.diagnostiche).back(), caricaTesto(20989, "σc trave frontale", "A"));
 }
 
 TEST(ProgettaBicchieri, Cnr84AllowableStressesAFrontalBeamThatCannotBeCheckedIsNoPass)
@@ -330,8 +341,8 @@ TEST(ProgettaBicchieri, Cnr84AllowableStressesAFrontalBeamThatCannotBeCheckedIsN
     EXPECT_GT(r.direzioneA.mSolTrave, 0);
     EXPECT_EQ(r.direzioneA.tensAccTrave, 0);
     EXPECT_EQ(r.direzioneA.csTensAcc, 0);
-    ASSERT_TRUE(ui.ultimo());
-    EXPECT_EQ(ui.ultimo()->testo, caricaTesto(20989, "σf trave frontale", "A"));
+    ASSERT_FALSE(s.diagnostiche.vuota());
+    EXPECT_EQ(testiMostrati(s.diagnostiche).back(), caricaTesto(20989, "σf trave frontale", "A"));
 }
 
 TEST(ProgettaBicchieri, DriverEntryReadsTheJobSocketAndBars)
@@ -346,15 +357,19 @@ TEST(ProgettaBicchieri, DriverEntryReadsTheJobSocketAndBars)
     m.moduloE = 3e5;
     s.comb(-40000, 2000, 0, 0, 2000);
     RisulBicc r;
+    Diagnostiche d;
     EXPECT_EQ(progettaBicchiereQuzeto(&p, m, s.par, r, 0, s.fam.data(), 1, s.N.data(), s.Mx.data(),
-                                      s.My.data(), s.Tx.data(), s.Ty.data(), s.k.data()),
+                                      s.My.data(), s.Tx.data(), s.Ty.data(), s.k.data(), d),
               -1);
     p.bicchiere = &s.bic;
     p.datiArma = &s.arma;
     // The same design as worked by hand above, which ends with the top concrete failing.
     ASSERT_EQ(progettaBicchiereQuzeto(&p, m, s.par, r, 0, s.fam.data(), 1, s.N.data(), s.Mx.data(),
-                                      s.My.data(), s.Tx.data(), s.Ty.data(), s.k.data()),
+                                      s.My.data(), s.Tx.data(), s.Ty.data(), s.k.data(), d),
               0);
+    // Its message comes back with the results, for the driver to show.
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(d[0].testoMostrato(), caricaTesto(20989, "FS1 cls in sommità", "A"));
     EXPECT_EQ(r.direzioneA.nBarreLat2, 3);
     EXPECT_NEAR(r.direzioneA.fRdBase, 10715, 0.02 * 10715);
 }

@@ -1,3 +1,4 @@
+#include "common/diagnostiche_prova.h"
 #include "data/dati_arma_quz.h"
 #include "footing/calc_arma_quzeto.h"
 #include "footing/risul_quz.h"
@@ -49,8 +50,8 @@ TEST(SezioneQuz, OutlinesOfBothShapes)
 
     RegistratoreUtente ui;
     EXPECT_FALSE(c.iniVertSezQuz(3, f));
-    ASSERT_EQ(ui.contaBox(), 1);
-    EXPECT_EQ(ui.ultimo()->testo, "Errore if: iniVertSezQuz");
+    EXPECT_EQ(ui.contaBox(), 0);
+    EXPECT_EQ(testiMostrati(c.diagnostiche), std::vector<std::string>{"Errore if: iniVertSezQuz"});
 }
 
 TEST(SezioneQuz, EquivalentBarsOfTwoAreas)

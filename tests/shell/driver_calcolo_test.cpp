@@ -42,6 +42,40 @@ TEST_F(Driver, StatiLimiteUnaPassataDiProgettoColDM96DueConLeAltreNorme)
     }
 }
 
+// What the calculators return is shown as their boxes, each as its pass returns: before the
+// driver's own messages and its question.
+TEST_F(Driver, IMessaggiDeiCalcolatoriComeRiquadriNelLoroOrdine)
+{
+    metodoCalcolo = 1;
+    l.f.bicchiere->presente = 1;
+    Diagnostiche primo, secondo, verifica;
+    primo.errore("sezione", 20098, 1);
+    secondo.erroreInterno("atan2: dissez");
+    verifica.errore("sbalzoNegativo", 20096, 3, 2);
+    verifica.errore("progettoVerificato", 20099, 2);
+    l.registro.diagnostiche = {primo, secondo, verifica};
+    l.registro.diagnosticheBicchiere.errore("bicchiere", 20989, "FS1 cls in sommità", "A");
+    l.registro.esitoBicchiere = 0;
+    progetto(1);
+    EXPECT_EQ(l.testiBox(), (std::vector<std::string>{
+                                caricaTesto(20098, 1), caricaTesto(20096, 3, 2), caricaTesto(20099, 2),
+                                caricaTesto(20989, "FS1 cls in sommità", "A"), caricaTesto(20988),
+                                caricaTesto(20051)}));
+    ASSERT_EQ(l.ui.contaSegnalazioni(), 1);
+    EXPECT_EQ(l.ui.eventi[1].testo, "atan2: dissez");   // between the two passes' boxes
+
+    // A failed pass shows its message and stops: no results, no question.
+    l.ui.pulisci();
+    Diagnostiche equilibrio;
+    equilibrio.errore("equilibrio", 20069, 3);
+    l.registro.diagnostiche = {equilibrio};
+    l.registro.esiti = {-1};
+    l.registro.diagnosticheBicchiere.svuota();
+    l.registro.esitoBicchiere = 1;
+    progetto(1);
+    EXPECT_EQ(l.testiBox(), (std::vector<std::string>{caricaTesto(20069, 3)}));
+}
+
 TEST_F(Driver, ProgettoRiuscitoScriveIRisultatiEMemorizzaLeBarre)
 {
     metodoCalcolo = 1;

@@ -20,8 +20,10 @@
 struct RegistroCalcoli {
     std::vector<std::string> passi;
     std::deque<int> esiti;   // results of the next passes; 1 when empty
+    std::deque<Diagnostiche> diagnostiche;   // what the next passes have to say; nothing when empty
     std::vector<DatiProgettoBicchiere> bicchieri;
     int esitoBicchiere = 1;
+    Diagnostiche diagnosticheBicchiere;     // what the socket design has to say
 
     int prossimo()
     {
@@ -50,6 +52,14 @@ public:
     {
         return passo("TA(" + std::to_string(progetto) + "," + std::to_string(verifica) + ")", progetto);
     }
+    Diagnostiche prendiDiagnostiche() override
+    {
+        if (r_.diagnostiche.empty())
+            return {};
+        Diagnostiche d = r_.diagnostiche.front();
+        r_.diagnostiche.pop_front();
+        return d;
+    }
 
 private:
     int passo(const std::string& nome, int progetto)
@@ -73,13 +83,15 @@ inline Calcolatori calcolatoriRegistrati(RegistroCalcoli& r)
     c.armatura = [&r](Proprietario*, const DatiCalcolo& d, bool, int, int) {
         return std::make_unique<PassiRegistrati>(r, d.risul);
     };
-    c.predimensiona = [&r](Proprietario*, const DatiCalcolo&) {
+    c.predimensiona = [&r](Proprietario*, const DatiCalcolo&, Diagnostiche&) {
         r.passi.push_back("predim");
         return 0;
     };
     // A design leaves 430 Ø18 frontal bars across A, as a design that ran away would.
-    c.progettaBicchiere = [&r](Proprietario*, const DatiProgettoBicchiere& d, RisulBicc& risul) {
+    c.progettaBicchiere = [&r](Proprietario*, const DatiProgettoBicchiere& d, RisulBicc& risul,
+                               Diagnostiche& diagnostiche) {
         r.bicchieri.push_back(d);
+        diagnostiche.accoda(r.diagnosticheBicchiere);
         if (!d.soloVerifica) {
             risul.direzioneA.nBarreFront = 430;
             risul.diamFrontA = 18;
@@ -119,6 +131,15 @@ struct LavoroCalcolo {
     }
     std::string risultati() const { return RisulQuz::nomeFile(f.dirDatiLavoro); }
     std::string risultatiBicchiere() const { return RisulBicc::nomeFile(f.dirDatiLavoro); }
+    // The texts of the boxes shown, in order.
+    std::vector<std::string> testiBox() const
+    {
+        std::vector<std::string> r;
+        for (const EventoUtente& e : ui.eventi)
+            if (e.genere == EventoUtente::Box)
+                r.push_back(e.testo);
+        return r;
+    }
     // Whether a box with this text was shown.
     bool mostrato(const std::string& testo) const
     {
