@@ -283,6 +283,7 @@ int CalcArmaQuzeto::sezioneSL(int progetto, int dir, const std::vector<double>& 
         } else {
             esito = calc._verificheNew(0, 1);
         }
+        diagnostiche.accoda(calc.diagnostiche);
     }
     if (esito <= 0) {
         diagnostiche.errore("sezione", 20098, dir);

@@ -224,9 +224,13 @@ int CalcArmaQuzeto::motoreTA(bool progetto, int dir, double M, BarreSezione& bar
     MaterialeSezione mat = materialeSezione();
     CalcTa calc(proprietario, &rs, &barre.n, barre.pPos.data(), barre.area.data(), &mat, &t, &forma,
                 opzioniSezione());
-    if (!progetto)
-        return calc.verifica(1);
+    if (!progetto) {
+        const int esito = calc.verifica(1);
+        diagnostiche.accoda(calc.diagnostiche);
+        return esito;
+    }
     int esito = calc.progetta();
+    diagnostiche.accoda(calc.diagnostiche);
     if (esito > 0)
         leggiAreeSezione(calc, areaInf, areaSup);
     return esito;

@@ -4,7 +4,6 @@
 #include "section_engine/vettori_sezione.h"
 
 #include "drawing/colori_grafici.h"
-#include "foundation/testi.h"
 #include "sections/risul_sez2.h"
 
 #include <algorithm>
@@ -112,7 +111,7 @@ int CalcComm::aumentaAreaLato(int s, int assembla, bool dividi, float x)
     // side can take the bars, and the design says so.
     constexpr int maxRinvii = 8;
     if (rinviiIncremento >= maxRinvii) {
-        erroreId(21500);
+        diagnostiche.errore("ferriLongitudinali", 21500);
         return 0;
     }
     ++rinviiIncremento;

@@ -4,7 +4,6 @@
 
 #include "data/dati_soll.h"
 #include "foundation/globali.h"
-#include "foundation/testi.h"
 #include "materials/normativa.h"
 #include "sections/forma_sez.h"
 #include "sections/risul_sez2.h"
@@ -134,7 +133,7 @@ void CalcComm::regolaDiametri()
         } else if (double p = primoDiametroAlmeno(12); p > 0) {
             diamMinLong = opz.diamLongRichiesto = p;
         } else {
-            erroreId(20073);
+            diagnostiche.errore("diametri", 20073);
             diamMinLong = opz.diamLongRichiesto = 12.0;
         }
         diamLongSismico = diamMinLong;

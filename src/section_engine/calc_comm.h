@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "foundation/diagnostica.h"
 #include "foundation/punto2d.h"
 #include "section_engine/materiale_sezione.h"
 #include "sections/forma_sez.h"
@@ -187,6 +188,10 @@ public:
     int redirigiIncremento(int lato, int assembla, bool dividi, float x, int* esito);
     void simmetrieAttive(bool* s24, bool* s13, bool* tutti) const;
     int rinviiIncremento = 0;   // increments passed on from side to side in progress
+
+    // What the analysis has to tell the user, in order; its caller hands it on. The checks
+    // that change nothing else (const) append to it too.
+    mutable Diagnostiche diagnostiche;
 
 private:
     void copiaContorno();

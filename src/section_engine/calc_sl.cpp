@@ -3,7 +3,6 @@
 #include "section_engine/calc_sl.h"
 
 #include "data/dati_soll.h"
-#include "foundation/testi.h"
 #include "materials/normativa.h"
 #include "section_engine/geometria_sezione.h"
 #include "sections/forma_sez.h"
@@ -159,7 +158,7 @@ double CalcSl::calcolaNrd(double as)
         double p0 = (ac - as) * m.fcd + as * m.fyd;
         return opz.spirale ? -0.85 * m.phiSpirale * p0 : -0.8 * m.phiCompressione * p0;
     }
-    segnalaErrore(0, "CalcSl::calcolaNrd()");
+    diagnostiche.erroreInterno("CalcSl::calcolaNrd()");
     return 0;
 }
 

@@ -5,7 +5,6 @@
 
 #include "data/dati_soll.h"
 #include "materials/normativa.h"
-#include "platform/interfaccia_utente.h"
 #include "section_engine/geometria_sezione.h"
 #include "sections/risul_sez2.h"
 
@@ -96,7 +95,7 @@ bool CalcSl::impostaRegione(int regione)
         curvFinale = 0;
         break;
     default:
-        interfacciaUtente().mostraBox(TipoBox::Avviso, "Errore", "DOMINIO Di Sicurezza");
+        diagnostiche.testoPronto(Gravita::avvisoErrore, "dominio", "DOMINIO Di Sicurezza");
         return false;
     }
     passoCurvatura = curvFinale - curvIniziale;
@@ -120,7 +119,7 @@ void CalcSl::integraSezione(double* n, double* mx, double* my)
     int strisce = std::max(static_cast<int>(2 * h), static_cast<int>(nStrisce));
     double dy = h / strisce;
     *n = *mx = *my = 0;
-    larghezzeStrisce.prepara(nVertici, vertLavoro.data(), yMinLav, h, strisce);
+    larghezzeStrisce.prepara(nVertici, vertLavoro.data(), yMinLav, h, strisce, &diagnostiche);
     bool blocco = bloccoRettangolare();
     for (int i = 0; i < strisce; ++i) {
         double y = yMinLav + dy / 2 + i * dy;
@@ -167,7 +166,7 @@ bool CalcSl::strisciaTagliataDalBlocco(double y, double dy, double* n, double* m
     double yTaglio = std::clamp((limite - deformOrigine) / curvatura, y0, y1);
     double da = sopra ? yTaglio : y0, a = sopra ? y1 : yTaglio;
     double yMedio = (da + a) / 2, b = 0, xc = 0;
-    calcB(nVertici, vertLavoro.data(), yMedio, &b, &xc);
+    calcB(nVertici, vertLavoro.data(), yMedio, &b, &xc, &diagnostiche);
     double dn = -m.fcd * b * (a - da);
     *n += dn;
     *mx += dn * yMedio;

@@ -6,8 +6,6 @@
 #include "section_engine/calc_sl.h"
 
 #include "data/dati_soll.h"
-#include "foundation/testi.h"
-#include "platform/interfaccia_utente.h"
 #include "section_engine/fessure_ec2.h"
 #include "section_engine/geometria_sezione.h"
 #include "sections/risul_sez2.h"
@@ -80,7 +78,7 @@ double CalcSl::deformMediaAcciaio(double fct, double sMin)
     double rapporto = sMin != 0 ? fct / sMin : 1e13;
     double quadrato = rapporto * rapporto;
     if (std::fabs(rapporto) > 1e12) {
-        segnalaErrore(0, " base > 1e12 sub quadrato, Matemat.CPP");
+        diagnostiche.erroreInterno(" base > 1e12 sub quadrato, Matemat.CPP");
         quadrato = 0;
     }
     double zeta = std::max(1 - fessuraLav.beta1 * fessuraLav.beta2 * quadrato, 0.4);
@@ -170,7 +168,7 @@ double CalcSl::calcSrm()
     double s1 = 0, s2 = 0;
     minMaxValori(valoriVertici, nVertici, &s1, &s2);
     if (a == 0 && b == 0)
-        interfacciaUtente().mostraBox(TipoBox::Avviso, "Errore", "Errore atan2: calcSrm");
+        diagnostiche.testoPronto(Gravita::avvisoErrore, "fessure", "Errore atan2: calcSrm");
     // The frame whose y is the distance from the neutral axis, tension below it.
     double l = std::hypot(a, b), angolo = std::atan2(-a, b);
     double yAsse = l > 0 ? -c / l : 0;
@@ -205,7 +203,7 @@ double CalcSl::calcSrm()
         if (vicini.empty())
             continue;
         double x1 = 0, x2 = 0;
-        calcBxMinMax(nVertici, vertLavoro.data(), y, &x1, &x2);
+        calcBxMinMax(nVertici, vertLavoro.data(), y, &x1, &x2, &diagnostiche);
         int celle = std::max(static_cast<int>((x2 - x1) / dy), 1);
         double w = (x2 - x1) / celle;
         for (int j = 0; j < celle; ++j) {
@@ -354,7 +352,7 @@ void CalcSl::decidiFessure(double w1, double w2, double w3, double af, double ar
     auto oltre = [](double limite, double w) { return !(w <= limite); };
     auto trazione = [](double t, double limite) { return !(t >= limite); };
     if ((sens != 0 && sens != 1) || amb < 0 || amb > 2) {
-        interfacciaUtente().mostraBox(TipoBox::Avviso, "Errore", "ERRORE IF: verifCombSLEFess()");
+        diagnostiche.testoPronto(Gravita::avvisoErrore, "fessure", "ERRORE IF: verifCombSLEFess()");
         return;
     }
     if (amb == 0) {

@@ -4,7 +4,6 @@
 #include "section_engine/calc_sl.h"
 
 #include "data/dati_soll.h"
-#include "foundation/testi.h"
 #include "materials/normativa.h"
 #include "sections/forma_sez.h"
 #include "section_engine/sezione_insufficiente.h"
@@ -122,7 +121,7 @@ int CalcSl::cicloProgetto()
         senzaEffetto = area > areaPrima + 1e-9 ? 0 : senzaEffetto + 1;
         areaPrima = std::max(area, areaPrima);
         if (senzaEffetto >= passiSenzaEffettoMax) {
-            erroreId(20070, numeroFerri());
+            diagnostiche.errore("ferriLongitudinali", 20070, numeroFerri());
             return 0;
         }
     }

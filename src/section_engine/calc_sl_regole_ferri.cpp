@@ -6,7 +6,6 @@
 #include "section_engine/vettori_sezione.h"
 
 #include "data/dati_soll.h"
-#include "foundation/testi.h"
 #include "materials/normativa.h"
 #include "materials/unita.h"
 #include "sections/risul_sez2.h"
@@ -80,7 +79,7 @@ int CalcSl::areeFerriLati(int latoA, int latoB, double* areaA, double* areaB)
     estremi(latoA, &a0, &a1);
     estremi(latoB, &b0, &b1);
     if ((a0.x == a1.x && a0.y == a1.y) || (b0.x == b1.x && b0.y == b1.y)) {
-        erroreFmt("Profilo con vertici coincidenti");
+        diagnostiche.testoPronto(Gravita::errore, "regoleTrave", "Profilo con vertici coincidenti");
         return 0;
     }
     const double fascia = std::max(20.0, altezzaLav / 4);
@@ -161,7 +160,7 @@ void CalcSl::armaMinTraveNTC(int i)
             double y = yMin + (j + 0.5) * passo, b = 0, xc = 0;
             if (y >= 0)
                 continue;
-            calcB(nVertici, pv.data(), y, &b, &xc);
+            calcB(nVertici, pv.data(), y, &b, &xc, &diagnostiche);
             if (b > 0.01)
                 somma += b, ++conti;
         }
@@ -202,7 +201,7 @@ void CalcSl::armaMinTraveACI(int i)
     double bw = 1e300, prima = -1;
     for (int j = 0; j <= livelli; ++j) {
         double y = yfMin + j * (yfMax - yfMin) / livelli, b = 0, xc = 0;
-        calcB(nVertici, pv.data(), y, &b, &xc);
+        calcB(nVertici, pv.data(), y, &b, &xc, &diagnostiche);
         bool salto = prima > 0 && std::fabs(b - prima) > 0.1 * prima;
         prima = b;
         if (b > 1 && !salto)

@@ -3,7 +3,6 @@
 #include "section_engine/calc_sl.h"
 
 #include "data/dati_soll.h"
-#include "foundation/testi.h"
 #include "materials/normativa.h"
 #include "materials/unita.h"
 #include "section_engine/geometria_sezione.h"
@@ -86,7 +85,7 @@ void CalcSl::calcTaglio(double a, double tx, double ty, double mx, double my, do
     for (int k = 0; k < livelli; ++k) {
         y += passo;
         double b = 0, xc = 0, salto = 0;
-        calcB(nVertici, vertLavoro.data(), y, &b, &xc);
+        calcB(nVertici, vertLavoro.data(), y, &b, &xc, &diagnostiche);
         if (b == 0) {
             b = 5.0;
             salto = 1.0;

@@ -3,7 +3,6 @@
 // outcome of the combination; the governing values go to the record.
 #include "section_engine/calc_sl.h"
 
-#include "foundation/testi.h"
 #include "sections/risul_sez2.h"
 
 #include <algorithm>
@@ -16,7 +15,7 @@ RisultatoTaglio CalcSl::calcTaglioNTC2008(double n)
     const ForzeTaglio f{taglioSd, n, areaTesaTaglioComb, nIntersezioniAsseLav > 0};
     const RisultatoTaglio t = taglioNtc(g, mt, f, opzioniTaglioNtc());
     if (t.testoEquazione)
-        erroreId(t.testoEquazione);
+        diagnostiche.errore("taglio", t.testoEquazione);
     if (t.conBielle)
         cotTheta = t.cotTheta;
     return t;

@@ -60,7 +60,7 @@ void CalcSl::nucleoTorsione(double c)
     std::vector<Punto2D*> p;
     for (Punto2D& q : dentro)
         p.push_back(&q);
-    calcCopriferro(tipoSezione, c, nVertici, nLati, vertici.data(), &k, p.data());
+    calcCopriferro(tipoSezione, c, nVertici, nLati, vertici.data(), &k, p.data(), &diagnostiche);
     areaNucleoTors = areaChiusa(k + 1, p.data());
     perimNucleoTors = perimetroChiuso(k + 1, p.data());
 }
@@ -142,7 +142,7 @@ void CalcSl::calcTorsione_NTC2008()
     const RisultatoTorsioneNtc t = torsioneNtc(sezioneTorsioneNtc(), {m.fcd, m.fyd, m.fywd},
                                                {torsioneSd, taglioSd, cotTheta}, senzaStaffe);
     if (t.testoEquazione)
-        erroreId(t.testoEquazione);
+        diagnostiche.errore("torsione", t.testoEquazione);
     if (t.staffeSenzaDivisore)
         segnalaDivisoreNullo(2);
     if (t.longSenzaDivisore)
@@ -159,7 +159,7 @@ void CalcSl::calcTorsione_NTC2008()
 void CalcSl::segnalaDivisoreNullo(int passo) const
 {
     if (owner && calcoliInCorso(owner->dirProgramma))
-        segnalaErrore(0, "CalcSl::calcTorsione_NTC2008  %d", passo);
+        diagnostiche.erroreInterno(formatta("CalcSl::calcTorsione_NTC2008  %d", passo));
 }
 
 // The NTC values of the governing combination.

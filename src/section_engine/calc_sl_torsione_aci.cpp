@@ -64,7 +64,7 @@ int CalcSl::calcTorsioneACI(int i)
     for (Punto2D& q : linea)
         pl.push_back(&q);
     calcCopriferro2(tipoSezione, opz.diamStaffe, opz.copriferro, nVertici, nLati, vertici.data(),
-                    *nFerri, coordFerri, areeFerri, &k, pl.data());
+                    *nFerri, coordFerri, areeFerri, &k, pl.data(), &diagnostiche);
     bool internoRidotto = k + 1 < nVertici;
     double ph = 0;
     areaAoh = 100 * areaPerimetro(k + 1, pl.data(), &ph);

@@ -4,7 +4,6 @@
 #include "section_engine/calc_sl.h"
 
 #include "data/dati_soll.h"
-#include "foundation/testi.h"
 #include "materials/barre.h"
 #include "materials/normativa.h"
 #include "materials/unita.h"
@@ -191,7 +190,7 @@ int CalcSl::verifArmaLongPilas()
         min2 = 0.01 * ac;
         max = 0.08 * ac;
     } else {
-        segnalaErrore(0, "CalcSl::verifArmaLongPilas()");
+        diagnostiche.erroreInterno("CalcSl::verifArmaLongPilas()");
         return 1;
     }
     int esito = 1;

@@ -3,7 +3,6 @@
 // and, under the NTC, the share of the shear left to the bent bars.
 #include "section_engine/calc_sl.h"
 
-#include "foundation/testi.h"
 #include "sections/forma_sez.h"
 #include "sections/risul_sez2.h"
 
@@ -129,7 +128,7 @@ void CalcSl::calcStaffe_()
                 c[3] = std::min(c[3], 10 * phiMin);
         }
     } else {
-        segnalaErrore(0, "if: calcStaffe_()");
+        diagnostiche.erroreInterno("if: calcStaffe_()");
     }
     if (opz.regola12Diametri && tipo != 2)
         c[3] = std::min(c[3], 12 * phiMin);
@@ -213,7 +212,7 @@ void CalcSl::limitiPassoStaffeNTC(double a1, int n, double c[nCandidati])
                 c[3] = n * a1 / den;
         }
     } else {
-        segnalaErrore(0, "if: calcStaffe_()");
+        diagnostiche.erroreInterno("if: calcStaffe_()");
     }
 }
 

@@ -3,7 +3,6 @@
 
 #include "data/dati_soll.h"
 #include "foundation/geometria_piana.h"
-#include "foundation/testi.h"
 #include "section_engine/calc_sl.h"
 #include "section_engine/piano_elastico.h"
 #include "sections/risul_sez2.h"
@@ -202,7 +201,7 @@ int CalcTa::verifica(int modo)
         int m = i + 1;
         if (calcPianoTensioni(2, n, mx, my) == -1) {
             if (opz.tipoElemento != 5)
-                erroreId(20069, m);
+                diagnostiche.errore("equilibrio", 20069, m);
             return 0;
         }
         governata |= classificaCombinazione(m, n, 1.0, migliorCls, migliorAcc);

@@ -4,7 +4,6 @@
 #include "section_engine/calc_ta.h"
 
 #include "data/dati_soll.h"
-#include "foundation/testi.h"
 #include "sections/risul_sez2.h"
 
 #include <algorithm>
@@ -50,7 +49,7 @@ int CalcTa::progetta()
             return e;
         senzaEffetto = areaBarreTot + 1e-9 < areaTotale() ? 0 : senzaEffetto + 1;
         if (senzaEffetto >= passiSenzaEffettoMax) {
-            erroreId(20070, numFerri());
+            diagnostiche.errore("ferriLongitudinali", 20070, numFerri());
             return 0;
         }
     }
@@ -91,7 +90,7 @@ void CalcTa::verificaProgetto()
             continue;
         const int m = i + 1;
         if (calcPianoTensioni(2, n, mx, my) == -1) {
-            erroreId(20069, m);
+            diagnostiche.errore("equilibrio", 20069, m);
             continue;
         }
         governata |= classificaCombinazione(m, n, margineAcciaio, migliorCls, migliorAcc);

@@ -1,7 +1,6 @@
 #include "section_engine/geometria_sezione.h"
 
 #include "foundation/geometria_piana.h"
-#include "foundation/testi.h"
 #include "sections/forma_sez.h"
 
 #include <cmath>
@@ -91,53 +90,57 @@ struct DistanzaStaffa : DistanzaAngolo {
     }
 };
 
-int offsetContorno(int k, const Punto2D* const* contorno, const DistanzaAngolo& distanza,
-                   const char* messaggioLatoNullo, Punto2D* const* out)
+// The offset outline into out; null when done, else the internal fault that stopped it.
+const char* offsetContorno(int k, const Punto2D* const* contorno, const DistanzaAngolo& distanza,
+                           const char* messaggioLatoNullo, Punto2D* const* out)
 {
     double prec = nessunLato, a = 0.0;
-    if (k < 1) {  // no side: nothing to offset, and no slot k - 1 to write
-        segnalaErroreTesto(0, "atan(0//0) commsezSp3 calcCopriferro() 2");
-        return 0;
-    }
+    if (k < 1)  // no side: nothing to offset, and no slot k - 1 to write
+        return "atan(0//0) commsezSp3 calcCopriferro() 2";
     for (int i = 0; i < k; ++i) {
-        if (!angoloLato(*contorno[i], *contorno[i + 1], a)) {
-            segnalaErroreTesto(0, messaggioLatoNullo);
-            return 0;
-        }
+        if (!angoloLato(*contorno[i], *contorno[i + 1], a))
+            return messaggioLatoNullo;
         if (prec != nessunLato) {
             Angolo ang = angoloInterno(prec, a);
             sposta(*contorno[i], ang, distanza.aAngolo(*contorno[i], ang), *out[i - 1]);
         }
         prec = a;
     }
-    if (!angoloLato(*contorno[0], *contorno[1], a)) {
-        segnalaErroreTesto(0, "atan(0//0) commsezSp3 calcCopriferro() 2");
-        return 0;
-    }
+    if (!angoloLato(*contorno[0], *contorno[1], a))
+        return "atan(0//0) commsezSp3 calcCopriferro() 2";
     Angolo ang = angoloInterno(prec, a);
-    if (std::fabs(ang.s) < 0.00001) {
-        segnalaErroreTesto(0, "Atan(0//0) commsezSp3 calcCopriferro() 3");
-        return 0;
-    }
+    if (std::fabs(ang.s) < 0.00001)
+        return "Atan(0//0) commsezSp3 calcCopriferro() 3";
     sposta(*contorno[0], ang, distanza.aAngolo(*contorno[0], ang), *out[k - 1]);
     *out[k] = *out[0];
-    return 1;
+    return nullptr;
+}
+
+int esito(const char* guasto, Diagnostiche* diagnostiche)
+{
+    if (!guasto)
+        return 1;
+    if (diagnostiche)
+        diagnostiche->erroreInterno(guasto);
+    return 0;
 }
 
 } // namespace
 
 int calcCopriferro(int tipoSezione, double d, int n, int m, const Punto2D* const* contorno,
-                   int* k, Punto2D* const* out)
+                   int* k, Punto2D* const* out, Diagnostiche* diagnostiche)
 {
     *k = latiPercorsi(tipoSezione, n, m);
-    return offsetContorno(*k, contorno, DistanzaCostante(d), "atan(0//0) commsezSp3 6calcCopriferro()", out);
+    return esito(offsetContorno(*k, contorno, DistanzaCostante(d), "atan(0//0) commsezSp3 6calcCopriferro()", out),
+                 diagnostiche);
 }
 
 int calcCopriferro2(int tipoSezione, double diametroStaffa, double c, int n, int m,
                     const Punto2D* const* contorno, int nFerri, const Punto2D* const* coordFerri,
-                    const double* areeFerri, int* k, Punto2D* const* out)
+                    const double* areeFerri, int* k, Punto2D* const* out, Diagnostiche* diagnostiche)
 {
     *k = latiPercorsi(tipoSezione, n, m);
     DistanzaStaffa distanza(diametroStaffa, c, nFerri, coordFerri, areeFerri);
-    return offsetContorno(*k, contorno, distanza, "atan(0//0) commsezSp3 calcCopriferro2()", out);
+    return esito(offsetContorno(*k, contorno, distanza, "atan(0//0) commsezSp3 calcCopriferro2()", out),
+                 diagnostiche);
 }

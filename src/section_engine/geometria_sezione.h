@@ -5,7 +5,8 @@
 // section lies to the right of every side; hollow shapes give the outer ring, then the
 // inner one, and the number of outer sides apart. A bar set is a count, the bar
 // positions and the bar areas (cm²). Diameters are in mm. The caller owns every array
-// and every point; failures are shown in the error-report dialog.
+// and every point; failures go as internal errors into the list given (none: not kept).
+#include "foundation/diagnostica.h"
 #include "foundation/punto2d.h"
 #include "foundation/vettori.h"
 
@@ -16,7 +17,7 @@
 // place. Every side moves inward by exactly d. 0 after a message for a side of length
 // 0 or a closing corner that folds back on itself, else 1.
 int calcCopriferro(int tipoSezione, double d, int n, int m, const Punto2D* const* contorno,
-                   int* k, Punto2D* const* out);
+                   int* k, Punto2D* const* out, Diagnostiche* diagnostiche = nullptr);
 
 // The axis of a stirrup of the given diameter wrapping the corner bars: as
 // calcCopriferro, but each corner moves inward so that the stirrup touches the bar
@@ -24,15 +25,18 @@ int calcCopriferro(int tipoSezione, double d, int n, int m, const Punto2D* const
 // section without bars) keeps the stirrup at the cover c.
 int calcCopriferro2(int tipoSezione, double diametroStaffa, double c, int n, int m,
                     const Punto2D* const* contorno, int nFerri, const Punto2D* const* coordFerri,
-                    const double* areeFerri, int* k, Punto2D* const* out);
+                    const double* areeFerri, int* k, Punto2D* const* out,
+                    Diagnostiche* diagnostiche = nullptr);
 
 // Width of the section at the level y0 and the abscissa of its middle (0 when the width
 // is 0). Horizontal sides are skipped; a vertex on the level through which the outline
 // passes from one side of the level to the other counts once.
-void calcB(int n, const Punto2D* const* contorno, double y0, double* b, double* xc);
+void calcB(int n, const Punto2D* const* contorno, double y0, double* b, double* xc,
+           Diagnostiche* diagnostiche = nullptr);
 // Smallest and largest abscissa where the outline meets the level y0; both 0 when it
 // does not.
-void calcBxMinMax(int n, const Punto2D* const* contorno, double y0, double* xMin, double* xMax);
+void calcBxMinMax(int n, const Punto2D* const* contorno, double y0, double* xMin, double* xMax,
+                  Diagnostiche* diagnostiche = nullptr);
 
 // Lowest and highest ordinate of the outline and of the bars. Without a bar count (null)
 // the bar extremes are 1000000 and -1000000.

@@ -1,6 +1,5 @@
 #include "section_engine/geometria_sezione.h"
 
-#include "foundation/testi.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,7 +33,8 @@ bool verticePassante(const Punto2D& prima, const Punto2D& v, const Punto2D& dopo
 }
 
 // The crossings of the level with the outline, sorted ascending.
-int attraversamenti(int n, const Punto2D* const* contorno, double y0, double* lista, const char* routine)
+int attraversamenti(int n, const Punto2D* const* contorno, double y0, double* lista, const char* routine,
+                    Diagnostiche* diagnostiche)
 {
     int trovati = 0;
     bool segnalato = false;
@@ -52,7 +52,8 @@ int attraversamenti(int n, const Punto2D* const* contorno, double y0, double* li
         if (doppione)
             continue;
         if (trovati + 1 >= maxAttraversamenti && !segnalato) {
-            segnalaErroreTesto(0, routine);
+            if (diagnostiche)
+                diagnostiche->erroreInterno(routine);
             segnalato = true;
         }
         if (trovati < maxAttraversamenti)
@@ -72,10 +73,11 @@ int attraversamenti(int n, const Punto2D* const* contorno, double y0, double* li
 
 } // namespace
 
-void calcB(int n, const Punto2D* const* contorno, double y0, double* b, double* xc)
+void calcB(int n, const Punto2D* const* contorno, double y0, double* b, double* xc,
+           Diagnostiche* diagnostiche)
 {
     double lista[maxAttraversamenti];
-    int trovati = attraversamenti(n, contorno, y0, lista, "Atan(0//0) commsez calcB()");
+    int trovati = attraversamenti(n, contorno, y0, lista, "Atan(0//0) commsez calcB()", diagnostiche);
     double larghezza = 0.0, momento = 0.0;
     for (int i = 0; i + 1 < trovati; i += 2) {
         double tratto = lista[i + 1] - lista[i];
@@ -86,10 +88,12 @@ void calcB(int n, const Punto2D* const* contorno, double y0, double* b, double* 
     *xc = std::fabs(larghezza) >= toll ? momento / larghezza : 0.0;
 }
 
-void calcBxMinMax(int n, const Punto2D* const* contorno, double y0, double* xMin, double* xMax)
+void calcBxMinMax(int n, const Punto2D* const* contorno, double y0, double* xMin, double* xMax,
+                  Diagnostiche* diagnostiche)
 {
     double lista[maxAttraversamenti];
-    int trovati = attraversamenti(n, contorno, y0, lista, "Atan(0//0) commsez calcBxMinMax()");
+    int trovati = attraversamenti(n, contorno, y0, lista, "Atan(0//0) commsez calcBxMinMax()",
+                                  diagnostiche);
     *xMin = trovati > 0 ? lista[0] : 0.0;
     *xMax = trovati > 0 ? lista[trovati - 1] : 0.0;
 }

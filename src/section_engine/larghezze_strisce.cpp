@@ -19,10 +19,12 @@ bool LarghezzeStrisce::Strisce::uguale(int nn, const Punto2D* const* c, double y
     return true;
 }
 
-void LarghezzeStrisce::prepara(int nn, const Punto2D* const* c, double y0, double hh, int s)
+void LarghezzeStrisce::prepara(int nn, const Punto2D* const* c, double y0, double hh, int s,
+                               Diagnostiche* d)
 {
     n = nn;
     contorno = c;
+    diagnostiche = d;
     corrente = -1;
     if (nn - 1 > maxLatiTenuti || s <= 0)
         return;
@@ -48,12 +50,12 @@ void LarghezzeStrisce::prepara(int nn, const Punto2D* const* c, double y0, doubl
 void LarghezzeStrisce::striscia(int i, double y, double& bi, double& xci)
 {
     if (corrente < 0) {
-        calcB(n, contorno, y, &bi, &xci);
+        calcB(n, contorno, y, &bi, &xci, diagnostiche);
         return;
     }
     Strisce& t = tenute[corrente];
     if (!t.pronta[i]) {
-        calcB(n, contorno, y, &t.b[i], &t.xc[i]);
+        calcB(n, contorno, y, &t.b[i], &t.xc[i], diagnostiche);
         t.pronta[i] = 1;
     }
     bi = t.b[i];

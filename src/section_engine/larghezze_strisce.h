@@ -3,6 +3,7 @@
 // the strips stay the same: the search for a strain plane integrates the same strips of
 // the same outline over and over, and only the stresses change. The widths of the last
 // few outlines are kept, as a design turns the outline to and fro.
+#include "foundation/diagnostica.h"
 #include "foundation/punto2d.h"
 
 #include <array>
@@ -11,8 +12,9 @@
 class LarghezzeStrisce {
 public:
     // The outline and the strips (strisce equal strips from yMin over h) the next widths
-    // belong to.
-    void prepara(int n, const Punto2D* const* contorno, double yMin, double h, int strisce);
+    // belong to; the faults of the widths go into diagnostiche when given.
+    void prepara(int n, const Punto2D* const* contorno, double yMin, double h, int strisce,
+                 Diagnostiche* diagnostiche = nullptr);
     // Width and centre of strip i at level y, as calcB gives them.
     void striscia(int i, double y, double& b, double& xc);
 
@@ -30,6 +32,7 @@ private:
 
     int n = 0;                      // the outline of the current integration
     const Punto2D* const* contorno = nullptr;
+    Diagnostiche* diagnostiche = nullptr;
     int corrente = -1;              // its kept widths; -1: every width worked out afresh
     int prossima = 0;               // the next set to replace
     std::array<Strisce, 8> tenute;

@@ -7,7 +7,6 @@
 
 #include "drawing/colori_grafici.h"
 #include "foundation/geometria_piana.h"
-#include "foundation/testi.h"
 #include "section_engine/disegno_ferri.h"
 #include "sections/forma_sez.h"
 
@@ -36,7 +35,7 @@ int CalcComm::calcVerticiInterni(double d, bool ordineContorno)
         verticiInterni.push_back(&p);
     int k = 0;
     int esito = calcCopriferro(tipoSezione, d, nVertici, nLati, vertici.data(), &k,
-                               verticiInterni.data());
+                               verticiInterni.data(), &diagnostiche);
     nVerticiInterni = k;
     if (ordineContorno && k > 0) {
         // entry j becomes the image of vertex j, entry k repeats entry 0
@@ -203,7 +202,7 @@ int CalcComm::calcPosFerriStaffe()
     // thicker than the height, a leg thinner than its covers) would put bars outside the
     // concrete or in its cover: it gets none.
     if (!valida || !puntiNellaSezione(ferriStaffeLato)) {
-        segnalaErrore(0, "CalcComm::calcPosFerriStaffe() punto fuori sezione");
+        diagnostiche.erroreInterno("CalcComm::calcPosFerriStaffe() punto fuori sezione");
         for (auto& r : ferriStaffeLato)
             r.clear();
     }
@@ -344,7 +343,7 @@ void CalcComm::staffeCostola()
     const double primo = opz.diametri && opz.nDiametri > 0 ? opz.diametri[0] : 0;
     ListeRettangolo liste;
     drawStaffeMultiple_(R, primo, opz.copriferro, opz.staffeAffiancate, opz.nBracciX,
-                        opz.nBracciY, liste);
+                        opz.nBracciY, liste, &diagnostiche);
     for (int j = 0; j < 4 && j < nLati; ++j)
         ferriStaffeLato[j] = liste[j];
 }

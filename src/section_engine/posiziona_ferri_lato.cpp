@@ -3,7 +3,6 @@
 #include "section_engine/calc_comm.h"
 #include "section_engine/vettori_sezione.h"
 
-#include "foundation/testi.h"
 #include "sections/risul_sez2.h"
 
 #include <algorithm>
@@ -115,7 +114,7 @@ int CalcComm::posizionaFerriLato(int s)
             k = w > 0.00001f ? static_cast<int>(w - 0.01f) + 1 : 0;
             n = k + 2;
             if (n > maxBarreLato) {
-                erroreId(20070, n);
+                diagnostiche.errore("ferriLongitudinali", 20070, n);
                 return 0;
             }
             dia.assign(n, 0.1 * m);
@@ -147,7 +146,7 @@ int CalcComm::posizionaFerriLato(int s)
         aree[j] = areaBarra(m);
     if (esito == 5) {
         assFerri();
-        erroreId(20070, n);
+        diagnostiche.errore("ferriLongitudinali", 20070, n);
         return 0;
     }
     return 1;
@@ -202,7 +201,7 @@ int CalcComm::posizionaFerriSuLato(int s, double* dia, int* n, double g1, double
 {
     const Punto2D P = puntiVertici[s - 1], Q = puntiVertici[s];
     if (P.x == Q.x && P.y == Q.y) {
-        erroreId(20074);
+        diagnostiche.errore("ferriLongitudinali", 20074);
         return 0;
     }
     double theta = std::atan2(Q.y - P.y, Q.x - P.x);

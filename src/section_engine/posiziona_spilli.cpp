@@ -4,7 +4,6 @@
 #include "section_engine/staffe_multiple.h"
 #include "section_engine/vettori_sezione.h"
 
-#include "foundation/testi.h"
 
 #include <algorithm>
 #include <optional>
@@ -31,7 +30,7 @@ int CalcComm::posizionaReggiSpilloni()
         ListeRettangolo liste;
         if (rettangoloCostola(R))
             drawSpillMultiple(R, c, opz.modoSpilli, opz.nSpilliX, opz.nSpilliY, opz.passoSpilliX,
-                              opz.passoSpilliY, liste);
+                              opz.passoSpilliY, liste, &diagnostiche);
         for (int j = 0; j < 4 && j < nLati; ++j) {
             ferriSpilliLato[j] = liste[j];
             spilliLato[j] = static_cast<int32_t>(liste[j].size());
@@ -125,7 +124,7 @@ int CalcComm::posizionaReggiSpilloni()
         double l = s->lunghezza.value_or(lunghezza(s->a, s->b));
         // a leg thinner than its covers and bars gives a span below 0: no room for a tie
         if (lunghezza(s->a, s->b) == 0 || l <= 0) {
-            segnalaErrore(0, "Atan(0//0) Subroutine posizionaReggiSpilloni");
+            diagnostiche.erroreInterno("Atan(0//0) Subroutine posizionaReggiSpilloni");
             return 0;
         }
         Punto2D u = versore(s->a, s->b);
@@ -141,7 +140,7 @@ int CalcComm::spilliNellaSezione()
 {
     if (puntiNellaSezione(ferriSpilliLato))
         return 1;
-    segnalaErrore(0, "Subroutine posizionaReggiSpilloni punto fuori sezione");
+    diagnostiche.erroreInterno("Subroutine posizionaReggiSpilloni punto fuori sezione");
     for (auto& riga : ferriSpilliLato)
         std::fill(riga.begin(), riga.end(), Punto2D{puntoVuoto, puntoVuoto});
     return 0;

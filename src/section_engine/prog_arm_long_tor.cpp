@@ -3,7 +3,6 @@
 #include "section_engine/calc_comm.h"
 #include "section_engine/vettori_sezione.h"
 
-#include "foundation/testi.h"
 
 #include <cmath>
 #include <numbers>
@@ -25,7 +24,7 @@ int CalcComm::progArmLongTor(bool controllo, double passoMax, int* tipo, int* la
         int latoSeg = i + 2 > nLati ? i + 2 - nLati : i + 2;
         const double L = lunghezza(A, B);
         if (L == 0)
-            segnalaErrore(0, "Atan(0//0) CalcComm::progArmLongTor()");
+            diagnostiche.erroreInterno("Atan(0//0) CalcComm::progArmLongTor()");
         const double phi = std::atan2(B.y - A.y, B.x - A.x);
         const double a = A.y - B.y, b = B.x - A.x, c = B.y * A.x - A.y * B.x;
         const double mod = std::hypot(a, b);

@@ -7,7 +7,6 @@
 #include "data/dati_soll.h"
 #include "drawing/colori_grafici.h"
 #include "foundation/globali.h"
-#include "foundation/testi.h"
 #include "materials/normativa.h"
 #include "materials/unita.h"
 #include "sections/risul_sez2.h"
@@ -174,7 +173,7 @@ int CalcComm::progettaFerriCerchio()
             break;
     }
     if (n > maxFerri) {
-        erroreId(20070, n);
+        diagnostiche.errore("ferriLongitudinali", 20070, n);
         return 0;
     }
     int primo = 0, posti = 0;
@@ -188,7 +187,7 @@ int CalcComm::progettaFerriCerchio()
 int CalcComm::assFerri()
 {
     if (!nFerri) {
-        segnalaErrore(0, "Sub Nferri=0  CalcComm::assFerri()");
+        diagnostiche.erroreInterno("Sub Nferri=0  CalcComm::assFerri()");
         return 0;
     }
     std::vector<Punto2D> pos;
@@ -255,7 +254,7 @@ int CalcComm::assFerri()
             }
     }
     if (static_cast<int>(pos.size()) > maxFerri) {
-        erroreId(20070, static_cast<int>(pos.size()));
+        diagnostiche.errore("ferriLongitudinali", 20070, static_cast<int>(pos.size()));
         return 0;
     }
     for (size_t i = 0; i < pos.size(); ++i) {

@@ -1,7 +1,6 @@
 // Multiple stirrups and straight ties laid out in a rectangle.
 #include "section_engine/staffe_multiple.h"
 
-#include "foundation/testi.h"
 #include "section_engine/geometria_sezione.h"
 #include "section_engine/vettori_sezione.h"
 
@@ -20,7 +19,7 @@ std::array<Punto2D, 4> sullAsseFerri(const Punto2D S[4], double d)
 }
 
 void drawStaffeMultiple_(const Punto2D R[5], double phi, double c, int staffeAffiancate, int nx,
-                         int ny, ListeRettangolo& liste)
+                         int ny, ListeRettangolo& liste, Diagnostiche* diagnostiche)
 {
     for (auto& l : liste)
         l.clear();
@@ -40,7 +39,8 @@ void drawStaffeMultiple_(const Punto2D R[5], double phi, double c, int staffeAff
     passi(nx, lx, &sx, &ox);
     passi(ny, ly, &sy, &oy);
     if (R[2].x - R[1].x == 0 && R[2].y - R[1].y == 0) {
-        segnalaErrore(0, "atan2: drawStaffeMultiple_");
+        if (diagnostiche)
+            diagnostiche->erroreInterno("atan2: drawStaffeMultiple_");
         return;
     }
     const Punto2D u = versore(R[1], R[2]), n = {-u.y, u.x}, O = R[0];
@@ -74,7 +74,7 @@ void drawStaffeMultiple_(const Punto2D R[5], double phi, double c, int staffeAff
 }
 
 void drawSpillMultiple(const Punto2D R[5], double c, int modo, int nx, int ny, double sx,
-                       double sy, ListeRettangolo& liste)
+                       double sy, ListeRettangolo& liste, Diagnostiche* diagnostiche)
 {
     const double l1 = lunghezza(R[1], R[2]), l2 = lunghezza(R[0], R[1]);
     auto conta = [&](int n, double s, double l) {
@@ -91,7 +91,8 @@ void drawSpillMultiple(const Punto2D R[5], double c, int modo, int nx, int ny, d
     const double s1 = m1 > 0 ? (l1 - 2 * off) / (m1 + 1) : 0;
     const double s2 = m2 > 0 ? (l2 - 2 * off) / (m2 + 1) : 0;
     if (R[2].x - R[1].x == 0 && R[2].y - R[1].y == 0) {
-        segnalaErrore(0, "atan2: drawSpillMultiple");
+        if (diagnostiche)
+            diagnostiche->erroreInterno("atan2: drawSpillMultiple");
         return;
     }
     const Punto2D u = versore(R[1], R[2]), n = {-u.y, u.x}, O = R[0];

@@ -110,10 +110,14 @@ TEST(CalcolaTA, ASectionWithoutBarsFailsItsCheckInsteadOfPassingAtZeroStress)
     CalcArmaQuzeto& c = l.crea();
     RegistratoreUtente ui;
     EXPECT_EQ(c.calcolaTA(0, 0), -1);
-    ASSERT_EQ(c.diagnostiche.size(), 1u);
-    EXPECT_EQ(c.diagnostiche[0].verifica, "sezione");
-    EXPECT_EQ(testiMostrati(c.diagnostiche)[0],
-              "Non è stato possibile progettare o verificare la sezione del quzeto nella direzione 1.");
+    // The engine's message comes first, then the footing's, and no box opens.
+    EXPECT_EQ(ui.contaBox(), 0);
+    ASSERT_EQ(c.diagnostiche.size(), 2u);
+    EXPECT_EQ(c.diagnostiche[0].verifica, "equilibrio");
+    EXPECT_EQ(c.diagnostiche[1].verifica, "sezione");
+    EXPECT_EQ(testiMostrati(c.diagnostiche),
+              (std::vector<std::string>{"Equilibrio impossibile con la combinazione di carico 1.",
+                                        "Non è stato possibile progettare o verificare la sezione del quzeto nella direzione 1."}));
 }
 
 TEST(CalcolaTA, NoEquilibriumStopsAtTheCombinationAndSkipsTheSeismicTable)

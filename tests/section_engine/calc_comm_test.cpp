@@ -1,3 +1,4 @@
+#include "common/diagnostiche_prova.h"
 #include "section_engine/calc_comm.h"
 
 #include "platform/interfaccia_utente.h"
@@ -22,7 +23,7 @@ TEST(CalcComm, DiametriDelPilastro)
     CalcComm c = crea(s);
     EXPECT_EQ(c.diamMinLong, 12);
     EXPECT_EQ(c.opz.diamLongRichiesto, 12);
-    EXPECT_EQ(ui.contaBox(), 0);
+    EXPECT_TRUE(c.diagnostiche.vuota());
 
     double piccoli[2] = {8, 10};
     SezioneProva t;
@@ -33,8 +34,11 @@ TEST(CalcComm, DiametriDelPilastro)
     CalcComm d = crea(t);
     EXPECT_EQ(d.diamMinLong, 12);
     EXPECT_EQ(d.opz.diamLongRichiesto, 12);
-    ASSERT_EQ(ui.contaBox(), 1);
-    EXPECT_EQ(ui.ultimo()->testo, "Nei pilastri si devono usare diametri >= 12 mm");
+    EXPECT_EQ(ui.contaBox(), 0);
+    ASSERT_EQ(d.diagnostiche.size(), 1u);
+    EXPECT_EQ(d.diagnostiche[0].testo, 20073);
+    EXPECT_EQ(d.diagnostiche[0].verifica, "diametri");
+    EXPECT_EQ(d.diagnostiche[0].testoMostrato(), "Nei pilastri si devono usare diametri >= 12 mm");
 }
 
 TEST(CalcComm, DiametriDiTraveEPlinto)

@@ -1,3 +1,4 @@
+#include "common/diagnostiche_prova.h"
 #include "section_engine/geometria_sezione.h"
 #include "section_engine/larghezze_strisce.h"
 #include "platform/interfaccia_utente.h"
@@ -80,14 +81,15 @@ TEST(GeometriaSezione, CalcCopriferroStopsOnASideOfLengthZero)
     Punti contorno = {{-15, -15}, {-15, 15}, {-15, 15}, {15, 15}, {15, -15}, {-15, -15}};
     Punti out(7);
     int k = 0;
-    EXPECT_EQ(calcCopriferro(2, 4, contorno.n(), 5, *contorno, &k, *out), 0);
+    Diagnostiche d;
+    EXPECT_EQ(calcCopriferro(2, 4, contorno.n(), 5, *contorno, &k, *out, &d), 0);
     EXPECT_EQ(k, 5);
-    ASSERT_EQ(ui.eventi.size(), 1u);
-    EXPECT_EQ(ui.eventi[0].tipoSpiegazione, 0);
-    EXPECT_EQ(ui.eventi[0].testo, "atan(0//0) commsezSp3 6calcCopriferro()");
-
-    EXPECT_EQ(calcCopriferro2(2, 8, 3, contorno.n(), 5, *contorno, 0, nullptr, nullptr, &k, *out), 0);
-    EXPECT_EQ(ui.ultimo()->testo, "atan(0//0) commsezSp3 calcCopriferro2()");
+    EXPECT_EQ(calcCopriferro2(2, 8, 3, contorno.n(), 5, *contorno, 0, nullptr, nullptr, &k, *out, &d), 0);
+    EXPECT_TRUE(ui.eventi.empty());
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(d[0].gravita, Gravita::erroreInterno);
+    EXPECT_EQ(d[0].messaggio, "atan(0//0) commsezSp3 6calcCopriferro()");
+    EXPECT_EQ(d[1].messaggio, "atan(0//0) commsezSp3 calcCopriferro2()");
 }
 
 TEST(GeometriaSezione, CalcCopriferro2WrapsTheCornerBars)
@@ -315,23 +317,27 @@ TEST(GeometriaSezione, CalcBWithFiftyCrossingsReportsAndGoesOn)
     comb.collega();
     RegistratoreUtente ui;
     double b = -1, xc = -1;
-    calcB(comb.n(), *comb, 5, &b, &xc);
+    Diagnostiche d;
+    calcB(comb.n(), *comb, 5, &b, &xc, &d);
     EXPECT_NEAR(b, 25, 1e-9);
     EXPECT_NEAR(xc, 24.5, 1e-9);
-    ASSERT_EQ(ui.eventi.size(), 1u);
-    EXPECT_EQ(ui.eventi[0].testo, "Atan(0//0) commsez calcB()");
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(d[0].messaggio, "Atan(0//0) commsez calcB()");
     // Strip widths are never kept for such an outline: every integration reports.
     LarghezzeStrisce l;
     for (int volta = 0; volta < 2; ++volta) {
-        l.prepara(comb.n(), *comb, -5, 15, 3);
+        Diagnostiche integrazione;
+        l.prepara(comb.n(), *comb, -5, 15, 3, &integrazione);
         l.striscia(1, 5, b, xc);
+        EXPECT_EQ(testiMostrati(integrazione), std::vector<std::string>{"Atan(0//0) commsez calcB()"});
     }
     EXPECT_EQ(b, 25);
-    EXPECT_EQ(ui.eventi.size(), 3u);
 
     double xMin, xMax;
-    calcBxMinMax(comb.n(), *comb, 5, &xMin, &xMax);
+    calcBxMinMax(comb.n(), *comb, 5, &xMin, &xMax, &d);
     EXPECT_NEAR(xMin, 0, 1e-12);
     EXPECT_NEAR(xMax, 49, 1e-12);
-    EXPECT_EQ(ui.ultimo()->testo, "Atan(0//0) commsez calcBxMinMax()");
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(d[1].messaggio, "Atan(0//0) commsez calcBxMinMax()");
+    EXPECT_TRUE(ui.eventi.empty());
 }

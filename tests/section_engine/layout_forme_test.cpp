@@ -400,6 +400,7 @@ TEST(LayoutForme, StaffeESpilliPuntoPerPunto)
         const SezioneProva& s = x.s;
         const CalcComm& c = x.c;
         EXPECT_EQ(x.ui.contaSegnalazioni(), 0);
+        EXPECT_TRUE(c.diagnostiche.vuota());
         for (int j = 0; j < s.forma.nLati; ++j) {
             SCOPED_TRACE(testing::Message() << "side " << j);
             bool rientrante = std::find(k.senzaFerroSpigolo.begin(), k.senzaFerroSpigolo.end(),
@@ -450,8 +451,10 @@ TEST(LayoutForme, SezioniDegeneriSenzaPuntiFuori)
     for (const Degenere& k : casiDegeneri) {
         SCOPED_TRACE(k.nome);
         Costruita x(k.prepara);
-        ASSERT_GE(x.ui.contaSegnalazioni(), 1);
-        EXPECT_EQ(x.ui.eventi.front().testo, k.messaggio);
+        EXPECT_EQ(x.ui.contaSegnalazioni(), 0);
+        ASSERT_GE(x.c.diagnostiche.size(), 1u);
+        EXPECT_EQ(x.c.diagnostiche[0].gravita, Gravita::erroreInterno);
+        EXPECT_EQ(x.c.diagnostiche[0].messaggio, k.messaggio);
         for (int j = 0; j < x.s.forma.nLati; ++j) {
             EXPECT_EQ(x.c.bracciLato[j], 0) << j;
             EXPECT_TRUE(x.c.ferriStaffeLato[j].empty()) << j;

@@ -178,9 +178,11 @@ TEST(LayoutStaffe, UnaSolaStaffaInUnRettangolo)
 
     RegistratoreUtente ui;
     const Punto2D piatto[5] = {{0, 0}, {0, 60}, {0, 60}, {40, 0}, {0, 0}};
-    drawStaffeMultiple_(piatto, 10, 4, 0, 2, 2, l);
-    ASSERT_EQ(ui.contaSegnalazioni(), 1);
-    EXPECT_NE(ui.ultimo()->testo.find("atan2: drawStaffeMultiple_"), std::string::npos);
+    Diagnostiche d;
+    drawStaffeMultiple_(piatto, 10, 4, 0, 2, 2, l, &d);
+    EXPECT_EQ(ui.contaSegnalazioni(), 0);
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(d[0].messaggio, "atan2: drawStaffeMultiple_");
     for (const auto& v : l)
         EXPECT_TRUE(v.empty());
 }

@@ -1,4 +1,5 @@
 // Longitudinal bar design and placing, and the bar spacing along the perimeter.
+#include "common/diagnostiche_prova.h"
 #include "section_engine/calc_comm.h"
 
 #include "platform/interfaccia_utente.h"
@@ -100,9 +101,12 @@ TEST(ProgettoFerri, BarreCheNonStannoInQuattroStrati)
     ASSERT_EQ(c.layoutIniziale(), 1);
     c.areaMinLato[3] = 120;
     EXPECT_EQ(c.posizionaFerriLato(4), 0);
-    ASSERT_EQ(ui.contaBox(), 1);
-    EXPECT_NE(ui.ultimo()->testo.find("Troppe barre"), std::string::npos);
-    EXPECT_NE(ui.ultimo()->testo.find("Aumentare i diametri"), std::string::npos);
+    EXPECT_EQ(ui.contaBox(), 0);
+    ASSERT_EQ(c.diagnostiche.size(), 1u);
+    EXPECT_EQ(c.diagnostiche[0].testo, 20070);
+    const std::string t = c.diagnostiche[0].testoMostrato();
+    EXPECT_NE(t.find("Troppe barre"), std::string::npos);
+    EXPECT_NE(t.find("Aumentare i diametri"), std::string::npos);
 }
 
 // Stirrup legs and ties ask for bars in a beam, never in a footing section.
@@ -205,8 +209,10 @@ TEST(ProgettoFerri, ContornoDiCentodieciLati)
     }
     EXPECT_EQ(c.assFerri(), 0);
     EXPECT_EQ(s.nFerri, 110);
-    ASSERT_EQ(ui.contaBox(), 1);
-    EXPECT_NE(ui.ultimo()->testo.find("1210"), std::string::npos);
+    EXPECT_EQ(ui.contaBox(), 0);
+    ASSERT_EQ(c.diagnostiche.size(), 1u);
+    EXPECT_EQ(std::get<int>(c.diagnostiche[0].argomenti.at(0)), 1210);
+    EXPECT_NE(c.diagnostiche[0].testoMostrato().find("1210"), std::string::npos);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // The design loops of both engines on footing strips, checked against hand formulas.
+#include "common/diagnostiche_prova.h"
 #include "section_engine/calc_sl.h"
 #include "section_engine/calc_ta.h"
 #include "section_engine/sezione_insufficiente.h"
@@ -212,8 +213,11 @@ TEST(ProgettoSl, SezioneTroppoPiccola)
     s.combinazione(0, -60e5, 0);
     auto c = creaSl(s);
     EXPECT_LE(c->progetta(), 0);
-    ASSERT_GE(ui.contaBox(), 1);
-    EXPECT_NE(ui.ultimo()->testo.find("Troppe barre"), std::string::npos);
+    EXPECT_EQ(ui.contaBox(), 0);
+    ASSERT_GE(c->diagnostiche.size(), 1u);
+    EXPECT_EQ(c->diagnostiche[c->diagnostiche.size() - 1].testo, 20070);
+    EXPECT_EQ(c->diagnostiche[c->diagnostiche.size() - 1].verifica, "ferriLongitudinali");
+    EXPECT_NE(testiMostrati(c->diagnostiche).back().find("Troppe barre"), std::string::npos);
 }
 
 // Shear that crushes the struts is cured by a larger section, not by bars: the design
@@ -293,6 +297,7 @@ TEST(ProgettoSl, ElementoADueFacceSenzaLatoArmabileRifiuta)
     s.combinazione(0, -9e6, 0);
     auto c = creaSl(s);
     EXPECT_LE(c->progetta(), 0);
-    ASSERT_NE(ui.ultimo(), nullptr);
-    EXPECT_EQ(ui.ultimo()->testo, caricaTesto(21500));
+    EXPECT_EQ(ui.contaBox(), 0);
+    ASSERT_FALSE(c->diagnostiche.vuota());
+    EXPECT_EQ(testiMostrati(c->diagnostiche).back(), caricaTesto(21500));
 }
