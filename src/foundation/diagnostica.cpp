@@ -70,7 +70,12 @@ void Diagnostiche::erroreInterno(std::string messaggio)
 
 void Diagnostiche::accoda(const Diagnostiche& altre)
 {
-    elenco_.insert(elenco_.end(), altre.elenco_.begin(), altre.elenco_.end());
+    for (const Diagnostica& d : altre) {
+        if (d.gravita == Gravita::erroreInterno)
+            erroreInterno(d.messaggio);
+        else
+            elenco_.push_back(d);
+    }
 }
 
 void mostraDiagnostiche(const Diagnostiche& elenco)

@@ -55,7 +55,8 @@ public:
     // fault already kept is not kept again.
     void erroreInterno(std::string messaggio);
 
-    // Those of another list after these, in their order.
+    // Those of another list after these, in their order; an internal fault this list
+    // already keeps is not kept again.
     void accoda(const Diagnostiche& altre);
     void svuota() { elenco_.clear(); }
 

@@ -63,20 +63,24 @@ TEST(Diagnostiche, KeptAsDataThenShownInOrder)
 }
 
 // A text the table lacks is reported as a box by number is; an internal fault met twice in
-// one run is reported once, as when the calculation reported it itself.
+// one run is reported once, as when the calculation reported it itself: the section
+// engine's list handed on after each section keeps it once, and so does the display.
 TEST(Diagnostiche, MissingTextAndOneReportPerCause)
 {
     RegistratoreUtente ui;
-    Diagnostiche d, altre;
+    Diagnostiche d, altre, terza;
     d.errore("prova", 19999, 2);
     d.erroreInterno("CalcSl::calcolaNrd()");
     altre.erroreInterno("CalcSl::calcolaNrd()");
     altre.avviso("prova", 19998);
     d.accoda(altre);
-    ASSERT_EQ(d.size(), 4u);
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_EQ(d[2].testo, 19998);
+    terza.erroreInterno("CalcSl::calcolaNrd()");
     {
         UnaSegnalazionePerCausa unaPerCausa;
         mostraDiagnostiche(d);
+        mostraDiagnostiche(terza);
     }
     EXPECT_EQ(ui.contaBox(), 0);
     ASSERT_EQ(ui.eventi.size(), 3u);
