@@ -5,6 +5,7 @@
 // reads the copy, so editing a record during a run changes nothing until the sizes are
 // written back through the dimension addresses.
 #include "data/metodo_car_lim.h"
+#include "foundation/metodo_calcolo.h"
 
 #include <cstdint>
 
@@ -39,7 +40,7 @@ struct DatiCalcolo {
     Materiale* materiale = nullptr;
 
     uint8_t progetta = 1;
-    int32_t metodo = 1;       // 1 limit states, 0 allowable stresses
+    MetodoCalcolo metodo = MetodoCalcolo::statiLimite;
     int32_t normativa = 0;
     double tensAmmAcciaio = 0, tensAmmStaffe = 0;
 

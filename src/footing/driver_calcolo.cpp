@@ -112,7 +112,7 @@ int passiArmatura(Proprietario& p, DatiCalcolo& d, DatiArmaQuz& arma, int proget
         calcolatori().armatura(&p, d, v.verificheSLE, v.ambiente, v.sensibArma);
     if (!calcolo)
         return -1;
-    return metodoCalcolo == 1 ? passiSL(*calcolo, p, arma, progetto, risul)
+    return metodoCalcolo == MetodoCalcolo::statiLimite ? passiSL(*calcolo, p, arma, progetto, risul)
                               : passiTA(*calcolo, arma, progetto, risul);
 }
 
@@ -138,7 +138,7 @@ void aggiungiTabella(CombinazioniBicchiere& c, const DatiSoll* t, int famiglia, 
 CombinazioniBicchiere combinazioniBicchiere(const Proprietario& p)
 {
     CombinazioniBicchiere c;
-    if (metodoCalcolo != 1) {
+    if (metodoCalcolo != MetodoCalcolo::statiLimite) {
         aggiungiTabella(c, p.datiSoll[2], 5, 1.0);
         return c;
     }
@@ -223,7 +223,7 @@ void predimensiona(FormCalcolo& form)
         return;
     Proprietario& p = form.lavoro();
     RisulQuz risul;
-    risul.metodo = metodoCalcolo;
+    risul.metodo = numeroMetodoCalcolo(metodoCalcolo);
     DatiCalcolo d;
     if (!raccogliDatiCalcolo(p, &risul, 1, d))
         return;
@@ -248,7 +248,7 @@ void progettaVerifica(FormCalcolo& form, int progetto)
     if (form.senzaNome())
         form.salvaLavoro();
     RisulQuz risul;
-    risul.metodo = metodoCalcolo;
+    risul.metodo = numeroMetodoCalcolo(metodoCalcolo);
     const std::string percorso = RisulQuz::nomeFile(p.dirDatiLavoro);
     std::remove(percorso.c_str());
     DatiCalcolo d;

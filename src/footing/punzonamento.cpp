@@ -110,7 +110,7 @@ void latiLiberi(const DatiPerimPunz& b, int& U, int& V)
 int BaseCalc::punzonamento(double areaX, double areaY, double N, double Mx, double My,
                            EsitoPunzonamentoTA& ta, RisulQuz& comb)
 {
-    if (metodoCalcolo == 0 || normativa == normativa::dm1996)
+    if (metodoCalcolo == MetodoCalcolo::tensioniAmmissibili || normativa == normativa::dm1996)
         return verificaPunzonamentoTA(N, ta);
     if (areaX == 0 || areaY == 0)
         return 0;

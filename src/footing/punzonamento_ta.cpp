@@ -53,7 +53,7 @@ int BaseCalc::verificaPunzonamentoTA(double N, EsitoPunzonamentoTA& ta)
     double R = (yu + yd) * (xl + xr) * N / ((D.As + D.Ad) * (D.Bs + D.Bg));
     ta.forzaPunz = R > 0 ? N - R : N;
 
-    if (metodoCalcolo == 1) {
+    if (metodoCalcolo == MetodoCalcolo::statiLimite) {
         ta.forzaRes = 0.5 * S * materiale->fctd;
         if (ta.forzaPunz <= ta.forzaRes)
             return 0;

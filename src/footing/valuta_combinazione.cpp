@@ -26,7 +26,7 @@ void CalcArmaQuzeto::valutaCombinazione(double areaX, double areaY, double N, do
         return;
     e.esitoPunz = punzonamento(areaX, areaY, N, Mx, My, e.punz, S);
     // The simplified check leaves its resistance and surface in the results every time.
-    if (metodoCalcolo == 0 || normativa == normativa::dm1996) {
+    if (metodoCalcolo == MetodoCalcolo::tensioniAmmissibili || normativa == normativa::dm1996) {
         risul->forzaPunzRes = e.punz.forzaRes;
         risul->superficiePunz = e.punz.superficie;
     }

@@ -121,7 +121,7 @@ int verificaDatiPerCalcolo(const Proprietario& lavoro, int lavoroAperto)
     }
     const DatiVari& vari = *lavoro.datiVari;
     const int normativa = vari.codiceNormativa;
-    if ((normativa == normativa::nt2005 || normativa::ntc(normativa)) && metodoCalcolo == 0) {
+    if ((normativa == normativa::nt2005 || normativa::ntc(normativa)) && metodoCalcolo == MetodoCalcolo::tensioniAmmissibili) {
         erroreId(20072);
         return 0;
     }

@@ -159,7 +159,7 @@ void ProgettaBicchieri::verifica84(RisulBiccDir& d, const Azioni& a, const Lati&
         d.hTrave = d.tfs;
         d.copriferroTrave = copriferro + diametro / 20;
         d.spessLatTrave = d.tps;
-        if (metodoCalcolo == 1) {
+        if (metodoCalcolo == MetodoCalcolo::statiLimite) {
             double sicurezza = 0, momento = 0;
             d.cs1 = verificaTraveFrontale(d.bTrave, d.hTrave, d.copriferroTrave,
                                           d.areaBarreFront, d.areaBarreFront2, d.mSolTrave,
@@ -179,7 +179,7 @@ void ProgettaBicchieri::verifica84(RisulBiccDir& d, const Azioni& a, const Lati&
             d.csTensCls = rapporto(mat.tensAmmCls, d.tensClsTrave);
             d.csTensAcc = rapporto(mat.tensAmmAcc, d.tensAccTrave);
             d.csTensAccComp = rapporto(mat.tensAmmAcc, d.tensAccCompTrave);
-        } else if (metodoCalcolo != 1) {
+        } else if (metodoCalcolo != MetodoCalcolo::statiLimite) {
             // A loaded frontal beam without bars, or thinner than its two covers, has no
             // stresses to check: not shown to carry its load, as the limit states' cs1 = 0.
             d.csTensAcc = 0;

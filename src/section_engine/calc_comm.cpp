@@ -104,7 +104,7 @@ void CalcComm::impostaTipoElemento()
     if (!regolaTravePilastro || !soll)
         return;
     double limite = 0.05 * areaContorno() * materiale->resistenzaCubica *
-                    (metodoCalcolo == 1 ? 1.5 : 1.0);
+                    (metodoCalcolo == MetodoCalcolo::statiLimite ? 1.5 : 1.0);
     for (int i = 0; i < soll->numComb; ++i)
         if (std::fabs(soll->N[i]) > limite) {
             risul->tipoVerifica = 0;   // the beam carries a column's axial load

@@ -35,7 +35,7 @@ void CalcComm::calcAreeMinime()
 {
     const RisulSez2& r = *risul;
     const double ac = r.areaSezione;
-    const double fy = metodoCalcolo == 1 ? materiale->fyd : materiale->tensAmmAcc;
+    const double fy = metodoCalcolo == MetodoCalcolo::statiLimite ? materiale->fyd : materiale->tensAmmAcc;
     const double fykMpa = convKgcm2MpaEsatta(materiale->fyk);
     bool regolaTrave = false, regolaPilastro = false;
     double aMinTrave = 0, a1 = 0;

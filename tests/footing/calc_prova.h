@@ -14,8 +14,8 @@ public:
 
 // Sets the global calculation method for the life of the object.
 struct Metodo {
-    int salvato = metodoCalcolo;
-    explicit Metodo(int m) { metodoCalcolo = m; }
+    MetodoCalcolo salvato = metodoCalcolo;
+    explicit Metodo(int m) { metodoCalcolo = metodoCalcoloDaNumero(m); }
     ~Metodo() { metodoCalcolo = salvato; }
     Metodo(const Metodo&) = delete;
     Metodo& operator=(const Metodo&) = delete;

@@ -41,7 +41,7 @@ struct LavoroTA {
         d.datiArma = &arma;
         d.risul = &risul;
         d.materiale = &mat;
-        d.metodo = 0;
+        d.metodo = MetodoCalcolo::tensioniAmmissibili;
         d.profBaseSup = 40;
         d.gammaTerr = 1800;
         d.tensAmmTerr = 3;

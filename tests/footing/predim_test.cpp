@@ -46,7 +46,7 @@ struct LavoroPredim {
         d.datiArma = &arma;
         d.risul = &risul;
         d.materiale = &mat;
-        d.metodo = 0;
+        d.metodo = MetodoCalcolo::tensioniAmmissibili;
         d.normativa = 0;
         d.profBaseSup = 50;
         d.gammaTerr = 1800;

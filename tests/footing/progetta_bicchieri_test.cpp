@@ -29,11 +29,11 @@ struct Socket {
     ParametriBicchiere par;
     std::vector<int> fam;
     std::vector<double> N, Mx, My, Tx, Ty, k;
-    int metodoPrima = metodoCalcolo;
+    MetodoCalcolo metodoPrima = metodoCalcolo;
 
     Socket()
     {
-        metodoCalcolo = 1;
+        metodoCalcolo = MetodoCalcolo::statiLimite;
         bic.presente = 1;
         bic.He = 60;
         bic.Hi = 50;
@@ -290,7 +290,7 @@ TEST(ProgettaBicchieri, Cnr84FrontalBeamDrivesTheFrontalBars)
 TEST(ProgettaBicchieri, Cnr84AllowableStressesAnOverstressedFrontalBeamFailsTheDesign)
 {
     Socket s;
-    metodoCalcolo = 0;
+    metodoCalcolo = MetodoCalcolo::tensioniAmmissibili;
     s.mat.tensAmmCls = 85;
     s.mat.tensAmmAcc = 2600;
     s.par.codiceBicchiere = 0;
@@ -316,7 +316,7 @@ TEST(ProgettaBicchieri, Cnr84AllowableStressesAFrontalBeamThatCannotBeCheckedIsN
     // Frontal walls of (62 - 50)/2 = 6 cm with bars at 3 + 12/20 = 3.6 cm from each face:
     // the beam is thinner than its two covers (7.2 cm), its stresses cannot be worked out.
     Socket s;
-    metodoCalcolo = 0;
+    metodoCalcolo = MetodoCalcolo::tensioniAmmissibili;
     s.mat.tensAmmCls = 85;
     s.mat.tensAmmAcc = 2600;
     s.par.codiceBicchiere = 0;

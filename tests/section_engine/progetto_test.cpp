@@ -84,7 +84,7 @@ std::unique_ptr<CalcTa> creaTa(SezioneProva& s)
 
 TEST(ProgettoSl, StrisciaDiPlintoComeIlBloccoParabolaRettangolo)
 {
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
     SezioneProva s;
     striscia(s, 250, 60);
     s.materialeNtc2008();
@@ -126,7 +126,7 @@ TEST(ProgettoSl, StrisciaDiPlintoComeIlBloccoParabolaRettangolo)
 // and sigma_s = n M (d - x) / I; the loop keeps 1.1 sigma_s within the allowable stress.
 TEST(ProgettoTa, StrisciaDiPlintoComeLaSezioneFessurata)
 {
-    metodoCalcolo = 0;
+    metodoCalcolo = MetodoCalcolo::tensioniAmmissibili;
     SezioneProva s;
     striscia(s, 250, 60);
     s.mat.tensAmmCls = 97.5;
@@ -150,7 +150,7 @@ TEST(ProgettoTa, StrisciaDiPlintoComeLaSezioneFessurata)
     EXPECT_LE(a.sotto, richiesta + barra + 1e-6);
     EXPECT_LT((a.sotto - richiesta) / richiesta, 0.02);
     EXPECT_EQ(s.risul.esitoPressoflessione, 1);
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
 }
 
 // A table of many combinations: a column runs first on the six extremes of N, Mx and My
@@ -284,7 +284,7 @@ TEST(ProgettoSl, MaterialeDelChiamanteIntatto)
 // refusal instead of recursing until the stack overflows.
 TEST(ProgettoSl, ElementoADueFacceSenzaLatoArmabileRifiuta)
 {
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
     RegistratoreUtente ui;
     SezioneProva s;
     s.rettangolo(30, 120);

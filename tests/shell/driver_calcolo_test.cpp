@@ -28,7 +28,7 @@ struct Driver : ::testing::Test {
 
 TEST_F(Driver, StatiLimiteUnaPassataDiProgettoColDM96DueConLeAltreNorme)
 {
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
     l.f.datiVari->codiceNormativa = 0;
     progetto(1);
     EXPECT_EQ(passi, (std::vector<std::string>{"SLE", "SL(1,0.000,0.000,0)", "SL(0," + areeProgetto + ",1)"}));
@@ -44,7 +44,7 @@ TEST_F(Driver, StatiLimiteUnaPassataDiProgettoColDM96DueConLeAltreNorme)
 
 TEST_F(Driver, ProgettoRiuscitoScriveIRisultatiEMemorizzaLeBarre)
 {
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
     l.f.datiArma->diamBarre[0] = 14;
     l.f.datiArma->diamFerriL = 8;
     progetto(1);
@@ -64,7 +64,7 @@ TEST_F(Driver, ProgettoRiuscitoScriveIRisultatiEMemorizzaLeBarre)
 
 TEST_F(Driver, TensioniAmmissibiliProgettoPoiVerificaLaVerificaDaSola)
 {
-    metodoCalcolo = 0;
+    metodoCalcolo = MetodoCalcolo::tensioniAmmissibili;
     l.f.datiVari->codiceNormativa = 0;
     l.f.commonSez.abilitaComandiMetodo();
     EXPECT_TRUE(l.f.comandi.esegui(Menu::Calcoli, 432));
@@ -76,7 +76,7 @@ TEST_F(Driver, TensioniAmmissibiliProgettoPoiVerificaLaVerificaDaSola)
 
 TEST_F(Driver, VerificaSenzaArmaturaInferioreSiFermaCon10389)
 {
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
     DatiArmaQuz& a = *l.f.datiArma;
     a.armaturaX.numDritti = 6;
     a.armaturaX.diamDritti = 12;
@@ -101,7 +101,7 @@ TEST_F(Driver, VerificaSenzaArmaturaInferioreSiFermaCon10389)
 
 TEST_F(Driver, PrimaPassataFallitaLasciaLeBarreENessunRisultato)
 {
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
     scriviByteFile(l.risultati(), {1, 2, 3});
     l.f.datiArma->diamFerriL = 8;
     l.f.cancellaSegnaleModifica();
@@ -124,7 +124,7 @@ TEST_F(Driver, PrimaPassataFallitaLasciaLeBarreENessunRisultato)
 
 TEST_F(Driver, LavoroSenzanomeSalvatoPrimaInQualunqueMaiuscola)
 {
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
     l.f.nomeLavoro = "sEnZaNoMe";
     progetto(1);
     EXPECT_EQ(l.f.dialoghi.size(), 1u);   // the unnamed job asks for a name
@@ -137,7 +137,7 @@ TEST_F(Driver, LavoroSenzanomeSalvatoPrimaInQualunqueMaiuscola)
 
 TEST_F(Driver, FileDeiRisultatiNonScrivibileSegnalatoENessunEsito)
 {
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
     fs::create_directories(l.risultati() + "/occupato");
     progetto(1);
     EXPECT_TRUE(l.mostrato(caricaTesto(20963, l.risultati())));
@@ -146,7 +146,7 @@ TEST_F(Driver, FileDeiRisultatiNonScrivibileSegnalatoENessunEsito)
 
 TEST_F(Driver, SenzaBicchiereIlSuoFileNonSiTocca)
 {
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
     scriviByteFile(l.risultatiBicchiere(), {9, 9});
     progetto(1);
     EXPECT_EQ(leggiByteFile(l.risultatiBicchiere()), (std::vector<uint8_t>{9, 9}));
@@ -155,7 +155,7 @@ TEST_F(Driver, SenzaBicchiereIlSuoFileNonSiTocca)
 
 TEST_F(Driver, BicchiereInZonaSismicaCombinazioniSLUPoiSLVConLaSovraresistenza)
 {
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
     l.f.bicchiere->presente = 1;
     l.f.datiVari->normaBicchiere = 1;
     l.f.datiVari->codiceNormativa = 3;
@@ -183,7 +183,7 @@ TEST_F(Driver, BicchiereInZonaSismicaCombinazioniSLUPoiSLVConLaSovraresistenza)
 
 TEST_F(Driver, BicchiereNonProgettabileScriveComunqueIRisultatiEOffreLaRelazione)
 {
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
     l.f.bicchiere->presente = 1;
     l.registro.esitoBicchiere = 0;
     progetto(1);
@@ -214,7 +214,7 @@ TEST_F(Driver, LeBarreDelLavoroCambianoSoloSeTuttoIlCalcoloRiesce)
     // fails: the designed 5 Ø16 / 4 Ø20 never passed and the job keeps its own.
     for (int metodo : {1, 0}) {
         SCOPED_TRACE(metodo);
-        metodoCalcolo = metodo;
+        metodoCalcolo = metodoCalcoloDaNumero(metodo);
         l.f.datiVari->codiceNormativa = metodo == 1 ? 2 : 0;   // allowable stresses: D.M. 1996
         for (ArmaturaDirezione* a : {&l.f.datiArma->armaturaX, &l.f.datiArma->armaturaY}) {
             a->numDritti = 3;
@@ -240,7 +240,7 @@ TEST_F(Driver, VerificaTensioniAmmissibiliSenzaArmaturaInferioreSiFermaCon10389)
 {
     // As by limit states: no bars, no verification (the engine would find no equilibrium
     // and report zero stresses).
-    metodoCalcolo = 0;
+    metodoCalcolo = MetodoCalcolo::tensioniAmmissibili;
     l.f.datiVari->codiceNormativa = 0;
     progetto(0);
     EXPECT_TRUE(passi.empty());
@@ -251,7 +251,7 @@ TEST_F(Driver, VerificaTensioniAmmissibiliSenzaArmaturaInferioreSiFermaCon10389)
 
 TEST_F(Driver, VerificaDelBicchiereSulleBarreMemorizzateOProgettoDichiarato)
 {
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
     l.f.bicchiere->presente = 1;
     DatiArmaQuz& a = *l.f.datiArma;
     a.armaturaX.numDritti = a.armaturaY.numDritti = 6;
@@ -293,7 +293,7 @@ TEST_F(Driver, VerificaDelBicchiereSulleBarreMemorizzateOProgettoDichiarato)
 
 TEST_F(Driver, SezioneDelPilastroMancante)
 {
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
     l.f.impostaNomeSezionePilastro("P99");
     progetto(1);
     EXPECT_TRUE(passi.empty());
@@ -310,7 +310,7 @@ TEST_F(Driver, NormativaNonCalcolabileFermaOgniComandoDiCalcolo)
         SCOPED_TRACE(codice);
         l.f.datiVari->codiceNormativa = codice;
         for (int metodo : {1, 0}) {
-            metodoCalcolo = metodo;
+            metodoCalcolo = metodoCalcoloDaNumero(metodo);
             l.ui.pulisci();
             progetto(1);
             progetto(0);

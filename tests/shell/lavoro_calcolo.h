@@ -128,7 +128,7 @@ struct LavoroCalcolo {
         return false;
     }
 
-    int metodoSalvato = metodoCalcolo;
+    MetodoCalcolo metodoSalvato = metodoCalcolo;
     RegistratoreUtente ui;
     FormaProva f;
     RegistroCalcoli registro;
