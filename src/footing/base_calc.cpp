@@ -43,7 +43,7 @@ int BaseCalc::calcTensioniTerreno(double MxBase, double MyBase, double Ntot, dou
                                   double* yPunti, double& area)
 {
     const Dimensioni& d = dimensioni;
-    bool sottoControllo = metodoCalcolo == MetodoCalcolo::tensioniAmmissibili || verifTensTerrSL;
+    bool sottoControllo = metodo == MetodoCalcolo::tensioniAmmissibili || verifTensTerrSL;
     ContattoBase c = risolviContattoBase((d.As + d.Ad) / 2, (d.Bs + d.Bg) / 2, Ntot, MxBase, MyBase);
     if (!c.equilibrio && sottoControllo) {
         area = -1.0;

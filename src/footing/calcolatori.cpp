@@ -33,6 +33,7 @@ private:
 int progettaBicchiere(Proprietario* form, const DatiProgettoBicchiere& d, RisulBicc& risul)
 {
     ParametriBicchiere par;
+    par.metodo = d.metodo;
     par.codiceBicchiere = d.metodoBicchiere;
     par.codiceNormativa = d.normativa;
     par.codiceCalcolo = d.codiceBicchiere;

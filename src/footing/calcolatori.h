@@ -40,6 +40,7 @@ struct DatiProgettoBicchiere {
     BicchiereElemQuze* bicchiere = nullptr;
     const DatiVari* datiVari = nullptr;
     const DatiSismici2* datiSismici = nullptr;
+    MetodoCalcolo metodo = MetodoCalcolo::statiLimite;
     int metodoBicchiere = 0;   // 0 CNR 10025/84, 1 CNR 10025/98
     int normativa = 0;         // codiceNormativa
     int codiceBicchiere = 0;   // the socket designer's code for it

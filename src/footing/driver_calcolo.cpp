@@ -12,7 +12,6 @@
 #include "footing/risul_quz.h"
 #include "footing/snapshot_lavoro.h"
 #include "footing/verifica_dati.h"
-#include "foundation/globali.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
 #include "foundation/una_segnalazione_per_causa.h"
@@ -112,8 +111,8 @@ int passiArmatura(Proprietario& p, DatiCalcolo& d, DatiArmaQuz& arma, int proget
         calcolatori().armatura(&p, d, v.verificheSLE, v.ambiente, v.sensibArma);
     if (!calcolo)
         return -1;
-    return metodoCalcolo == MetodoCalcolo::statiLimite ? passiSL(*calcolo, p, arma, progetto, risul)
-                              : passiTA(*calcolo, arma, progetto, risul);
+    return d.metodo == MetodoCalcolo::statiLimite ? passiSL(*calcolo, p, arma, progetto, risul)
+                                                  : passiTA(*calcolo, arma, progetto, risul);
 }
 
 void aggiungiTabella(CombinazioniBicchiere& c, const DatiSoll* t, int famiglia, double moltiplicatore)
@@ -135,10 +134,10 @@ void aggiungiTabella(CombinazioniBicchiere& c, const DatiSoll* t, int famiglia, 
 
 // Ultimate combinations, then the seismic ones with the overstrength factor; the static
 // table alone under allowable stresses.
-CombinazioniBicchiere combinazioniBicchiere(const Proprietario& p)
+CombinazioniBicchiere combinazioniBicchiere(const Proprietario& p, MetodoCalcolo metodo)
 {
     CombinazioniBicchiere c;
-    if (metodoCalcolo != MetodoCalcolo::statiLimite) {
+    if (metodo != MetodoCalcolo::statiLimite) {
         aggiungiTabella(c, p.datiSoll[2], 5, 1.0);
         return c;
     }
@@ -173,6 +172,7 @@ bool passoBicchiere(Proprietario& p, const DatiCalcolo& d, int progetto, bool me
                          : progetto ? RisulBicc::Progettate
                                     : RisulBicc::ProgettateInVerifica;
     dp.soloVerifica = verifica ? 1 : 0;
+    dp.metodo = d.metodo;
     dp.datiArma = p.datiArma;
     dp.bicchiere = p.bicchiere;
     dp.datiVari = p.datiVari;
@@ -185,7 +185,7 @@ bool passoBicchiere(Proprietario& p, const DatiCalcolo& d, int progetto, bool me
     dp.ingPilY = d.ingPilY;
     int esito = 1;
     if (dp.metodoBicchiere == 0 || dp.metodoBicchiere == 1) {
-        dp.combinazioni = combinazioniBicchiere(p);
+        dp.combinazioni = combinazioniBicchiere(p, d.metodo);
         esito = calcolatori().progettaBicchiere(&p, dp, risul);
         if (esito < 0)
             return false;
@@ -222,10 +222,11 @@ void predimensiona(FormCalcolo& form)
     if (!form.verificaDatiPerCalcolo())
         return;
     Proprietario& p = form.lavoro();
+    const MetodoCalcolo metodo = form.metodo();
     RisulQuz risul;
-    risul.metodo = numeroMetodoCalcolo(metodoCalcolo);
+    risul.metodo = numeroMetodoCalcolo(metodo);
     DatiCalcolo d;
-    if (!raccogliDatiCalcolo(p, &risul, 1, d))
+    if (!raccogliDatiCalcolo(p, metodo, &risul, 1, d))
         return;
     // The user's own dimensions come back when the calculated ones are cancelled.
     const DatiDime dimensioniUtente(*p.datiDime);
@@ -247,12 +248,13 @@ void progettaVerifica(FormCalcolo& form, int progetto)
     Proprietario& p = form.lavoro();
     if (form.senzaNome())
         form.salvaLavoro();
+    const MetodoCalcolo metodo = form.metodo();
     RisulQuz risul;
-    risul.metodo = numeroMetodoCalcolo(metodoCalcolo);
+    risul.metodo = numeroMetodoCalcolo(metodo);
     const std::string percorso = RisulQuz::nomeFile(p.dirDatiLavoro);
     std::remove(percorso.c_str());
     DatiCalcolo d;
-    if (!raccogliDatiCalcolo(p, &risul, static_cast<uint8_t>(progetto), d))
+    if (!raccogliDatiCalcolo(p, metodo, &risul, static_cast<uint8_t>(progetto), d))
         return;
     // The passes work on a copy of the bar record: the job's bars change only once every
     // pass has succeeded and the results are written.

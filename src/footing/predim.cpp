@@ -258,10 +258,10 @@ void Predim::famiglieCombinazioni(EsitoPasso& e)
 {
     const bool sismico = inZonaSismica != 0;
     const auto continua = [&e] { return e.sigma != 1000; };
-    if (metodoCalcolo == MetodoCalcolo::tensioniAmmissibili || normativa == normativa::dm1996) {
-        verificaCombinazioni(metodoCalcolo == MetodoCalcolo::tensioniAmmissibili ? 5 : 1, tabSlu, fsRibalt, fsScorr, e);
+    if (metodo == MetodoCalcolo::tensioniAmmissibili || normativa == normativa::dm1996) {
+        verificaCombinazioni(metodo == MetodoCalcolo::tensioniAmmissibili ? 5 : 1, tabSlu, fsRibalt, fsScorr, e);
         if (sismico && continua())
-            verificaCombinazioni(metodoCalcolo == MetodoCalcolo::statiLimite ? 100 : 5, tabSlv, fsRibalt, fsScorr, e);
+            verificaCombinazioni(metodo == MetodoCalcolo::statiLimite ? 100 : 5, tabSlv, fsRibalt, fsScorr, e);
     } else if (tipoApproccio == 0) {
         verificaCombinazioni(1, tabSlu, gRRibR1, gRScorR1, e);
         if (continua())

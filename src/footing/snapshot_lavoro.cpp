@@ -7,7 +7,6 @@
 #include "data/dati_vari.h"
 #include "footing/bicchiere_elem_quze.h"
 #include "footing/verifica_dati.h"
-#include "foundation/globali.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
 #include "materials/dati_mate2.h"
@@ -99,7 +98,8 @@ TabellaCarichi tabellaCarichi(DatiSoll* t)
     return {t->numComb, dati(t->N), dati(t->Mx), dati(t->My), dati(t->Tx), dati(t->Ty)};
 }
 
-bool raccogliDatiCalcolo(Proprietario& lavoro, RisulQuz* risul, uint8_t progetto, DatiCalcolo& d)
+bool raccogliDatiCalcolo(Proprietario& lavoro, MetodoCalcolo metodo, RisulQuz* risul, uint8_t progetto,
+                         DatiCalcolo& d)
 {
     const DatiForm& forma = *lavoro.datiForm;
     auto* sezione = lavoro.gestFormaSez
@@ -119,7 +119,7 @@ bool raccogliDatiCalcolo(Proprietario& lavoro, RisulQuz* risul, uint8_t progetto
     d.datiArma = lavoro.datiArma;
     d.materiale = materiale;
     d.progetta = progetto;
-    d.metodo = metodoCalcolo;
+    d.metodo = metodo;
     d.tensAmmAcciaio = materiale->tensAmmAcc;
     d.tensAmmStaffe = materiale->tensAmmAccPiegati;
     d.gammaCls = (materiale->pesoSpecifico > 0 ? materiale->pesoSpecifico : 2500) * 1e-6;

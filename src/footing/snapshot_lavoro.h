@@ -11,6 +11,8 @@ class Proprietario;
 // A load table of the job as the calculators read it; the arrays stay the record's.
 TabellaCarichi tabellaCarichi(DatiSoll* tabella);
 
-// Fills the snapshot for a calculation of the job. false after a message when the
-// column section (10379) or the footing material (10386) is not in its archive.
-bool raccogliDatiCalcolo(Proprietario& lavoro, RisulQuz* risul, uint8_t progetto, DatiCalcolo& d);
+// Fills the snapshot for a calculation of the job by the method given. false after a
+// message when the column section (10379) or the footing material (10386) is not in its
+// archive.
+bool raccogliDatiCalcolo(Proprietario& lavoro, MetodoCalcolo metodo, RisulQuz* risul, uint8_t progetto,
+                         DatiCalcolo& d);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "foundation/metodo_calcolo.h"
 #include "foundation/punto2d.h"
 #include "section_engine/materiale_sezione.h"
 #include "sections/forma_sez.h"
@@ -23,6 +24,9 @@ class RisulSez2;
 
 // The option values of an engine, with the values the footing code gives.
 struct OpzioniCalcComm {
+    // The method of the calculation the section belongs to: the steel strength of the
+    // minimum areas and the axial limit of a beam follow it.
+    MetodoCalcolo metodo = MetodoCalcolo::statiLimite;
     int32_t nDiametri = 0;
     const double* diametri = nullptr;     // ascending, mm; null = none
     double diamLongRichiesto = 0;

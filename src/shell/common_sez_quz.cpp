@@ -258,5 +258,5 @@ void CommonSezQuz::cancellaRisultati()
 
 int CommonSezQuz::verificaDatiPerCalcolo()
 {
-    return ::verificaDatiPerCalcolo(form_, form_.lavoroAperto);
+    return ::verificaDatiPerCalcolo(form_, form_.lavoroAperto, metodoCalcolo);
 }

@@ -141,7 +141,7 @@ TEST(BaseCalc, SoilStressCodes)
     RegistratoreUtente ui;
     CalcProva c(nullptr, datiBase());
     {
-        Metodo m(0);
+        c.metodo = MetodoCalcolo::tensioniAmmissibili;
         Tensioni t = tensioni(c, 0, 0, 60000);   // 1.5 kg/cm² everywhere
         EXPECT_EQ(t.codice, 0);
         EXPECT_NEAR(t.tensMax, 1.5, 1e-12);
@@ -159,7 +159,7 @@ TEST(BaseCalc, SoilStressCodes)
         EXPECT_EQ(t.area, -1.0);
     }
     {
-        Metodo m(1);   // limit states, allowable soil stress not checked
+        c.metodo = MetodoCalcolo::statiLimite;   // allowable soil stress not checked
         Tensioni t = tensioni(c, 0, 0, 200000);
         EXPECT_EQ(t.codice, 0);
         t = tensioni(c, 0, 0, -100);
@@ -174,7 +174,7 @@ TEST(BaseCalc, SoilStressCodes)
     }
     {
         // A limit that is not a number is no limit the load keeps within.
-        Metodo m(0);
+        c.metodo = MetodoCalcolo::tensioniAmmissibili;
         c.tensAmmTerr = std::nan("");
         EXPECT_NE(tensioni(c, 0, 0, 60000).codice, 0);
         c.tensAmmTerr = 2.0;
@@ -263,7 +263,6 @@ TEST(BaseCalc, SlidingInGroupTwoTakesTheSoilFactors)
     // by γc' = 1.25 (NTC 2008 Tab. 6.2.II, EN 1997-1 A.4); the interface friction tan δ
     // derived from φ' and the adhesion with them. V = 38000, H = 5000:
     // FS = (38000 tan 30° / 1.25 + 40000 x 0.1 / 1.25) / 5000 = 4.1503.
-    Metodo m(1);
     DatiCalcolo d = datiBase();
     d.normativa = 2;
     d.delta = 30;
@@ -281,7 +280,7 @@ TEST(BaseCalc, SlidingInGroupTwoTakesTheSoilFactors)
         EXPECT_EQ(c.gPhiScorr, 1);
         EXPECT_EQ(c.gCoesScorr, 1);
     }
-    Metodo ta(0);
+    c.metodo = MetodoCalcolo::tensioniAmmissibili;
     c.pesiPropri(5, 0, 2);
     EXPECT_EQ(c.gPhiScorr, 1);
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The footing calculator base on its own, for the tests of its routines.
 #include "footing/base_calc.h"
-#include "foundation/globali.h"
 
 #include <vector>
 
@@ -10,15 +9,6 @@ public:
     using BaseCalc::BaseCalc;
     int scriviDati(FileBin&) override { return 1; }
     int leggiDati(FileBin&) override { return 1; }
-};
-
-// Sets the global calculation method for the life of the object.
-struct Metodo {
-    MetodoCalcolo salvato = metodoCalcolo;
-    explicit Metodo(int m) { metodoCalcolo = metodoCalcoloDaNumero(m); }
-    ~Metodo() { metodoCalcolo = salvato; }
-    Metodo(const Metodo&) = delete;
-    Metodo& operator=(const Metodo&) = delete;
 };
 
 // A load table over vectors the test owns.

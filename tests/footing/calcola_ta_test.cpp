@@ -70,7 +70,6 @@ TEST(CalcolaTA, VerificationOfTheStoredBars)
 {
     // 5 phi16 = 10.05 cm², with 2 closed phi10 stirrup-bars 11.62 at the bottom and 1.57 on
     // top. Face moment 1.5 x 200 x 80²/2 = 960,000 kg·cm on the 200 x 60 section.
-    Metodo m(0);
     LavoroTA l;
     l.sta.aggiungi(60000, 0, 0);
     CalcArmaQuzeto& c = l.crea();
@@ -100,7 +99,6 @@ TEST(CalcolaTA, ASectionWithoutBarsFailsItsCheckInsteadOfPassingAtZeroStress)
 {
     // N = 60 t on the bare section: no bar carries the tension of M = 960,000 kg·cm, so the
     // section has no equilibrium; σc = σs = 0 would read as a check passed.
-    Metodo m(0);
     LavoroTA l;
     for (ArmaturaDirezione* a : {&l.arma.armaturaX, &l.arma.armaturaY})
         a->numDritti = a->numStaffoni = 0;
@@ -114,7 +112,6 @@ TEST(CalcolaTA, ASectionWithoutBarsFailsItsCheckInsteadOfPassingAtZeroStress)
 
 TEST(CalcolaTA, NoEquilibriumStopsAtTheCombinationAndSkipsTheSeismicTable)
 {
-    Metodo m(0);
     LavoroTA l;
     l.d.inZonaSismica = 1;
     l.sta.aggiungi(60000, 0, 0);
@@ -132,7 +129,6 @@ TEST(CalcolaTA, NoEquilibriumStopsAtTheCombinationAndSkipsTheSeismicTable)
 
 TEST(CalcolaTA, SeismicValuesCarryTheirFamily)
 {
-    Metodo m(0);
     LavoroTA l;
     l.d.inZonaSismica = 1;
     l.sta.aggiungi(60000, 0, 0);
@@ -147,7 +143,6 @@ TEST(CalcolaTA, SeismicValuesCarryTheirFamily)
 TEST(CalcolaTA, TallFootingWithoutOverhangHasNoSteelStress)
 {
     // The column as wide as the base along x: no tie across x and no 0/0 stress.
-    Metodo m(0);
     LavoroTA l;
     l.d.dimensioni.Htot = 100;
     l.d.ingPilX = 200;
@@ -168,7 +163,6 @@ TEST(CalcolaTA, TallFootingWithoutOverhangHasNoSteelStress)
 TEST(CalcolaTA, RefusedBearingCapacityFailsThePass)
 {
     // Terzaghi with D = 40 + 60 = 100 > B = 90: the run ends unusable (status 0 at best).
-    Metodo m(0);
     LavoroTA l;
     l.d.dimensioni = {45, 45, 45, 45, 0, 0, 0, 0, 60, 60};
     l.d.ingPilX = l.d.ingPilY = 40;
@@ -187,7 +181,6 @@ TEST(CalcolaTA, RefusedBearingCapacityFailsThePass)
 TEST(CalcolaTA, DesignGivesBarsAndTheirStresses)
 {
     // 960,000 kg·cm at sigma_s 2600 with z about 0.9 d = 0.9 x 55: at least 7.5 cm².
-    Metodo m(0);
     LavoroTA l;
     l.sta.aggiungi(60000, 0, 0);
     CalcArmaQuzeto& c = l.crea();

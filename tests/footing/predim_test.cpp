@@ -32,7 +32,6 @@ struct LavoroPredim {
     double dime[10] = {100, 100, 100, 100, 100, 100, 100, 100, 50, 50};
     PrezziPredim prezzi;
     std::unique_ptr<Predim> p;
-    Metodo metodo{0};
 
     LavoroPredim()
     {

@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr MetodoCalcolo ta = MetodoCalcolo::tensioniAmmissibili;
+
 // Load table over vectors the test owns.
 struct Tabella {
     std::vector<double> N, Mx, My, Tx, Ty;
@@ -28,10 +30,12 @@ struct Tabella {
     }
 };
 
-DatiCalcolo plinto(RisulQuz* risul, double X, double Y)
+DatiCalcolo plinto(RisulQuz* risul, double X, double Y,
+                   MetodoCalcolo metodo = MetodoCalcolo::statiLimite)
 {
     DatiCalcolo d;
     d.risul = risul;
+    d.metodo = metodo;
     d.dimensioni = {X / 2, X / 2, Y / 2, Y / 2, 0, 0, 0, 0, 50, 25};
     d.profBaseSup = 50;
     d.gammaTerr = 1800;
@@ -93,7 +97,6 @@ TEST(VolumeQuzeto, TruncatedPyramid)
 
 TEST(PesiPropri, FactorsByCodeApproachAndFamily)
 {
-    Metodo m(1);
     RisulQuz r;
     DatiCalcolo d = plinto(&r, 200, 200);
     d.pesoBicchiere = 1000;
@@ -117,17 +120,16 @@ TEST(PesiPropri, FactorsByCodeApproachAndFamily)
         EXPECT_NEAR(c.pesoTerraFav, terra * k.fav, 1e-9);
     }
     EXPECT_DOUBLE_EQ(r.volumeQuzeto, 2000000);
-    Metodo ta(0);
+    c.metodo = MetodoCalcolo::tensioniAmmissibili;
     c.pesiPropri(1, 1, 1);
     EXPECT_NEAR(c.pesoQuzetoSfav, cls, 1e-9);
 }
 
 TEST(VerificaCaricoLimite, OneFamilyWritesOneRecordPerEvaluatedCombination)
 {
-    Metodo m(0);
     ProprietarioProva owner;
     RisulQuz r;
-    CalcProva c(&owner, plinto(&r, 200, 200));
+    CalcProva c(&owner, plinto(&r, 200, 200, ta));
     Tabella t{{40000, 0, 50000}, {0, 0, 0}, {0, 0, 20}, {0, 0, 0}, {0, 0, 0}};
     r.rapportoCarLim = 0;
     r.qamm = 1e10;
@@ -150,13 +152,12 @@ TEST(VerificaCaricoLimite, OneFamilyWritesOneRecordPerEvaluatedCombination)
 
 TEST(VerificaCaricoLimite, SquareBasesAreSeenInBothOrientations)
 {
-    Metodo m(0);
     ProprietarioProva owner;
     // Ground slope only across y: the orientation with B along y is not applicable.
     struct { double X, Y; bool seconda; } casi[] = {{200, 200, true}, {200, 202, true}, {200, 206, false}};
     for (auto k : casi) {
         RisulQuz r;
-        DatiCalcolo d = plinto(&r, k.X, k.Y);
+        DatiCalcolo d = plinto(&r, k.X, k.Y, ta);
         d.inclPendL = 40;   // beta > phi when L plays the role of B
         CalcProva c(&owner, d);
         Tabella t{{40000}, {0}, {0}, {0}, {0}};
@@ -169,12 +170,11 @@ TEST(VerificaCaricoLimite, SquareBasesAreSeenInBothOrientations)
 
 TEST(VerificaCaricoLimite, RunFixesTheAllowableStressAndTheAxialLimit)
 {
-    Metodo m(0);
     ProprietarioProva owner;
     Tabella t{{40000}, {0}, {0}, {0}, {0}};
     for (int manuale = 0; manuale < 3; ++manuale) {
         RisulQuz r;
-        DatiCalcolo d = plinto(&r, 200, 200);
+        DatiCalcolo d = plinto(&r, 200, 200, ta);
         d.tabSlu = t.t();
         d.tabSlu2 = t.t();
         d.tensAmmTerr = 0.5;
@@ -193,7 +193,6 @@ TEST(VerificaCaricoLimite, RunFixesTheAllowableStressAndTheAxialLimit)
 
 TEST(VerificaCaricoLimite, ApproachTwoOnASeismicSiteWritesTwoFiles)
 {
-    Metodo m(1);
     ProprietarioProva owner;
     Tabella t{{40000}, {0}, {0}, {0}, {0}};
     RisulQuz r;
