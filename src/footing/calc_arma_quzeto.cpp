@@ -33,15 +33,6 @@ CalcArmaQuzeto::CalcArmaQuzeto(Proprietario* formPrincipale, const DatiCalcolo& 
         risul->quzetoAlto = 1;
 }
 
-void CalcArmaQuzeto::impostaTabelleSLE(const TabellaCarichi& rara,
-                                       const TabellaCarichi& frequente,
-                                       const TabellaCarichi& quasiPermanente)
-{
-    tabRara = rara;
-    tabFreq = frequente;
-    tabQP = quasiPermanente;
-}
-
 RisulDir& CalcArmaQuzeto::risulDir(int dir) const
 {
     return dir == 1 ? risul->risulDirX : risul->risulDirY;

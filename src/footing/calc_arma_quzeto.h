@@ -81,9 +81,6 @@ public:
     int scriviDati(FileBin&) override { return 1; }
     int leggiDati(FileBin&) override { return 1; }
 
-    void impostaTabelleSLE(const TabellaCarichi& rara, const TabellaCarichi& frequente,
-                           const TabellaCarichi& quasiPermanente);
-
     // --- bar layouts, bent bars, punching rows, tie
     // Diameter and count for the area A over the width W; returns the smallest count used.
     int scegliFerri(double W, double A, int nMin, bool ferriL, double s, double S, double dMin,

@@ -13,11 +13,6 @@ public:
         : calcolo_(form, dati, sle, ambiente, sensibArma)
     {
     }
-    void impostaTabelleSLE(const TabellaCarichi& rara, const TabellaCarichi& frequente,
-                           const TabellaCarichi& quasiPermanente) override
-    {
-        calcolo_.impostaTabelleSLE(rara, frequente, quasiPermanente);
-    }
     int calcolaSL(int progetto, double areaX, double areaY, int verifica) override
     {
         return calcolo_.calcolaSL(progetto, areaX, areaY, verifica);

@@ -17,8 +17,6 @@ class RisulBicc;
 class PassiArmatura {
 public:
     virtual ~PassiArmatura() = default;
-    virtual void impostaTabelleSLE(const TabellaCarichi& rara, const TabellaCarichi& frequente,
-                                   const TabellaCarichi& quasiPermanente) = 0;
     // Limit states: design flag, given bottom areas (cm², 0 none), verification flag.
     virtual int calcolaSL(int progetto, double areaX, double areaY, int verifica) = 0;
     // Allowable stresses: design flag, verification flag.

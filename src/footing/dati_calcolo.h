@@ -1,13 +1,14 @@
 #pragma once
-// The snapshot of the job that one footing calculation works on: dimensions, soil data,
-// options, partial factors, the three ultimate load tables, seismic factors and socket
-// values. The drivers fill it from the job records; the calculator copies it once and
-// reads the copy, so editing a record during a run changes nothing until the sizes are
-// written back through the dimension addresses.
+// The snapshot of the job that one footing calculation works on: method, dimensions, soil
+// data, options, partial factors, the six load tables, seismic factors and socket values.
+// The drivers fill it from the job records at the command; the calculator copies it once
+// and reads the copy, so editing a record during a run changes nothing until the sizes
+// are written back through the dimension addresses.
 #include "data/metodo_car_lim.h"
 #include "foundation/metodo_calcolo.h"
 
 #include <cstdint>
+#include <vector>
 
 class Materiale;
 class DatiArmaQuz;
@@ -23,15 +24,11 @@ struct Dimensioni {
     double Hmin = 0;         // edge height of a truncated pyramid
 };
 
-// One load table as the main form holds it: a count and the arrays N (kg), Mx, My
-// (kg·m), Tx, Ty (kg). The arrays belong to the main form.
+// One load table of the calculation: N (kg), Mx, My (kg·m), Tx, Ty (kg), numComb entries
+// each. A copy of the job's table taken at the command: the calculation owns it.
 struct TabellaCarichi {
     int32_t numComb = 0;
-    double* N = nullptr;
-    double* Mx = nullptr;
-    double* My = nullptr;
-    double* Tx = nullptr;
-    double* Ty = nullptr;
+    std::vector<double> N, Mx, My, Tx, Ty;
 };
 
 struct DatiCalcolo {
@@ -78,8 +75,8 @@ struct DatiCalcolo {
     double rappNastro = 2;
     double nLimite = 0;
 
-    TabellaCarichi tabSlu, tabSlu2, tabSlv;
-    TabellaCarichi tabRara, tabFreq, tabQP;
+    TabellaCarichi tabSlu, tabSlu2, tabSlv;      // ultimate: static (two for Approach 1), seismic
+    TabellaCarichi tabRara, tabFreq, tabQP;      // service: rare, frequent, quasi-permanent
 
     uint8_t inZonaSismica = 0;
     int32_t tipoApproccio = 0;   // 0 Approach 1, 1 Approach 2

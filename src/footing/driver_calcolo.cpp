@@ -63,8 +63,6 @@ bool armaturaInferiorePresente(const DatiArmaQuz& arma, double& areaX, double& a
 // passes work on arma, the calculator's copy of the job's bar record.
 int passiSL(PassiArmatura& c, Proprietario& p, DatiArmaQuz& arma, int progetto, const RisulQuz& risul)
 {
-    c.impostaTabelleSLE(tabellaCarichi(p.datiSoll[5]), tabellaCarichi(p.datiSoll[6]),
-                        tabellaCarichi(p.datiSoll[7]));
     int esito = 1;
     double areaX = 0, areaY = 0;
     if (progetto) {

@@ -16,6 +16,9 @@
 #include "sections/forma_sez.h"
 #include "sections/gest_forma_sez.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace {
 
 void dimensioni(DatiDime& dime, DatiCalcolo& d)
@@ -90,12 +93,24 @@ void bicchiere(const BicchiereElemQuze* b, DatiCalcolo& d)
 
 }  // namespace
 
-TabellaCarichi tabellaCarichi(DatiSoll* t)
+TabellaCarichi tabellaCarichi(const DatiSoll* t)
 {
-    if (!t)
-        return {};
-    auto dati = [](std::vector<double>& v) { return v.empty() ? nullptr : v.data(); };
-    return {t->numComb, dati(t->N), dati(t->Mx), dati(t->My), dati(t->Tx), dati(t->Ty)};
+    TabellaCarichi c;
+    if (!t || t->numComb <= 0)
+        return c;
+    const auto n = static_cast<size_t>(t->numComb);
+    auto copia = [n](const std::vector<double>& v) {
+        std::vector<double> r(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(std::min(n, v.size())));
+        r.resize(n, 0.0);
+        return r;
+    };
+    c.numComb = t->numComb;
+    c.N = copia(t->N);
+    c.Mx = copia(t->Mx);
+    c.My = copia(t->My);
+    c.Tx = copia(t->Tx);
+    c.Ty = copia(t->Ty);
+    return c;
 }
 
 bool raccogliDatiCalcolo(Proprietario& lavoro, MetodoCalcolo metodo, RisulQuz* risul, uint8_t progetto,
@@ -135,6 +150,9 @@ bool raccogliDatiCalcolo(Proprietario& lavoro, MetodoCalcolo metodo, RisulQuz* r
     d.tabSlu = tabellaCarichi(lavoro.datiSoll[2]);
     d.tabSlu2 = tabellaCarichi(lavoro.datiSoll[3]);
     d.tabSlv = tabellaCarichi(lavoro.datiSoll[4]);
+    d.tabRara = tabellaCarichi(lavoro.datiSoll[5]);
+    d.tabFreq = tabellaCarichi(lavoro.datiSoll[6]);
+    d.tabQP = tabellaCarichi(lavoro.datiSoll[7]);
     if (const DatiSismici2* s = lavoro.datiSismici) {
         d.inZonaSismica = s->inZonaSismica;
         // The user's own, or from the SLV kh and today's friction angle: the seismic data

@@ -11,7 +11,7 @@ public:
     int leggiDati(FileBin&) override { return 1; }
 };
 
-// A load table over vectors the test owns.
+// A load table built combination by combination.
 struct TabellaProva {
     std::vector<double> N, Mx, My, Tx, Ty;
     void aggiungi(double n, double mx, double my, double tx = 0, double ty = 0)
@@ -22,8 +22,5 @@ struct TabellaProva {
         Tx.push_back(tx);
         Ty.push_back(ty);
     }
-    TabellaCarichi t()
-    {
-        return {static_cast<int32_t>(N.size()), N.data(), Mx.data(), My.data(), Tx.data(), Ty.data()};
-    }
+    TabellaCarichi t() const { return {static_cast<int32_t>(N.size()), N, Mx, My, Tx, Ty}; }
 };

@@ -332,7 +332,9 @@ TEST(CalcolaSL, Ntc2018VerificationOfGivenBars)
     l.d.tabSlu = l.slu.t();
     l.calc = std::make_unique<CalcArmaQuzeto>(&l.owner, l.d, true, 0, 0);
     CalcArmaQuzeto& c = *l.calc;
-    c.impostaTabelleSLE(rara.t(), freq.t(), qp.t());
+    c.tabRara = rara.t();
+    c.tabFreq = freq.t();
+    c.tabQP = qp.t();
     RegistratoreUtente ui;
     double A = 10 * M_PI * 1.6 * 1.6 / 4;
     int esito = c.calcolaSL(0, A, A, 0);
@@ -497,7 +499,9 @@ TEST(CalcolaSL, CrackSpacingIsThatOfTheBarsAsPlaced)
     l.d.tabSlu = l.slu.t();
     l.calc = std::make_unique<CalcArmaQuzeto>(&l.owner, l.d, true, 0, 0);
     CalcArmaQuzeto& c = *l.calc;
-    c.impostaTabelleSLE(rara.t(), freq.t(), qp.t());
+    c.tabRara = rara.t();
+    c.tabFreq = freq.t();
+    c.tabQP = qp.t();
     RegistratoreUtente ui;
     double A = 14 * M_PI * 1.6 * 1.6 / 4;
     ASSERT_EQ(c.calcolaSL(0, A, A, 0), 1);
@@ -554,7 +558,9 @@ TEST(CalcolaSL, CrackWidthOfTheBarsAsPlacedWorkedByHand)
     l.d.tabSlu = l.slu.t();
     l.calc = std::make_unique<CalcArmaQuzeto>(&l.owner, l.d, true, 0, 0);
     CalcArmaQuzeto& c = *l.calc;
-    c.impostaTabelleSLE(rara.t(), freq.t(), qp.t());
+    c.tabRara = rara.t();
+    c.tabFreq = freq.t();
+    c.tabQP = qp.t();
     RegistratoreUtente ui;
     double A = 14 * M_PI * 1.6 * 1.6 / 4;
     ASSERT_EQ(c.calcolaSL(0, A, A, 0), 1);

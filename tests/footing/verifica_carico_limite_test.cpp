@@ -14,20 +14,10 @@ namespace {
 
 constexpr MetodoCalcolo ta = MetodoCalcolo::tensioniAmmissibili;
 
-// Load table over vectors the test owns.
+// A load table given column by column.
 struct Tabella {
     std::vector<double> N, Mx, My, Tx, Ty;
-    TabellaCarichi t() const
-    {
-        TabellaCarichi r;
-        r.numComb = static_cast<int32_t>(N.size());
-        r.N = const_cast<double*>(N.data());
-        r.Mx = const_cast<double*>(Mx.data());
-        r.My = const_cast<double*>(My.data());
-        r.Tx = const_cast<double*>(Tx.data());
-        r.Ty = const_cast<double*>(Ty.data());
-        return r;
-    }
+    TabellaCarichi t() const { return {static_cast<int32_t>(N.size()), N, Mx, My, Tx, Ty}; }
 };
 
 DatiCalcolo plinto(RisulQuz* risul, double X, double Y,

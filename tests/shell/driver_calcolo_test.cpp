@@ -31,15 +31,49 @@ TEST_F(Driver, StatiLimiteUnaPassataDiProgettoColDM96DueConLeAltreNorme)
     metodoCalcolo = MetodoCalcolo::statiLimite;
     l.f.datiVari->codiceNormativa = 0;
     progetto(1);
-    EXPECT_EQ(passi, (std::vector<std::string>{"SLE", "SL(1,0.000,0.000,0)", "SL(0," + areeProgetto + ",1)"}));
+    EXPECT_EQ(passi, (std::vector<std::string>{"SL(1,0.000,0.000,0)", "SL(0," + areeProgetto + ",1)"}));
     for (int codice : {1, 2, 3}) {
         passi.clear();
         l.f.datiVari->codiceNormativa = codice;
         progetto(1);
-        EXPECT_EQ(passi, (std::vector<std::string>{"SLE", "SL(1,0.000,0.000,0)", "SL(1," + areeProgetto + ",0)",
+        EXPECT_EQ(passi, (std::vector<std::string>{"SL(1,0.000,0.000,0)", "SL(1," + areeProgetto + ",0)",
                                                    "SL(0," + areeProgetto + ",1)"}))
             << codice;
     }
+}
+
+// The calculator's input is taken at the command: the configured method and copies of the
+// job's load tables, ultimate and service, as many combinations as each holds.
+TEST_F(Driver, IlCalcolatoreRiceveIlMetodoELeTabelleDelComando)
+{
+    DatiSoll& rara = *l.f.datiSoll[5];
+    rara.numComb = 2;
+    rara.N[1] = 7000;
+    rara.Tx[1] = 40;
+    const struct { MetodoCalcolo metodo; int codice; } casi[] = {
+        {MetodoCalcolo::statiLimite, 3}, {MetodoCalcolo::tensioniAmmissibili, 0}};
+    for (const auto& c : casi) {
+        metodoCalcolo = c.metodo;
+        l.f.datiVari->codiceNormativa = c.codice;
+        l.registro.dati.clear();
+        progetto(0);
+        ASSERT_EQ(l.registro.dati.size(), 1u);
+        const DatiCalcolo& d = l.registro.dati[0];
+        EXPECT_EQ(d.metodo, c.metodo);
+        EXPECT_EQ(d.tabSlu.numComb, 1);
+        EXPECT_EQ(d.tabSlu.N, std::vector<double>{10000});
+        EXPECT_EQ(d.tabSlu.Mx, std::vector<double>{500});
+        EXPECT_EQ(d.tabSlu.My, std::vector<double>{300});
+        EXPECT_EQ(d.tabSlu.Tx, std::vector<double>{0});
+        EXPECT_EQ(d.tabRara.numComb, 2);
+        ASSERT_EQ(d.tabRara.N, (std::vector<double>{0, 7000}));
+        EXPECT_EQ(d.tabRara.Tx, (std::vector<double>{0, 40}));
+        EXPECT_EQ(d.tabSlv.numComb, 0);
+        EXPECT_TRUE(d.tabSlv.N.empty());
+    }
+    // The copy is the calculation's own: a later edit of the job does not reach it.
+    rara.N[1] = 1;
+    EXPECT_EQ(l.registro.dati[0].tabRara.N[1], 7000);
 }
 
 TEST_F(Driver, ProgettoRiuscitoScriveIRisultatiEMemorizzaLeBarre)
@@ -85,7 +119,7 @@ TEST_F(Driver, VerificaSenzaArmaturaInferioreSiFermaCon10389)
     a.armaturaY.diamStaffoni = 10;
     a.staffoniChiusi = 0;
     progetto(0);
-    EXPECT_EQ(passi, (std::vector<std::string>{"SLE"}));
+    EXPECT_EQ(passi, (std::vector<std::string>{}));
     EXPECT_TRUE(l.mostrato(caricaTesto(10389)));
     EXPECT_FALSE(esisteFile(l.risultati()));
     EXPECT_FALSE(l.mostrato(caricaTesto(20051)));
@@ -95,7 +129,7 @@ TEST_F(Driver, VerificaSenzaArmaturaInferioreSiFermaCon10389)
     a.armaturaX.numStaffoni = 0;
     passi.clear();
     progetto(0);
-    EXPECT_EQ(passi, (std::vector<std::string>{"SLE", "SL(0,6.786,2.356,1)"}));
+    EXPECT_EQ(passi, (std::vector<std::string>{"SL(0,6.786,2.356,1)"}));
     EXPECT_TRUE(esisteFile(l.risultati()));
 }
 
@@ -107,7 +141,7 @@ TEST_F(Driver, PrimaPassataFallitaLasciaLeBarreENessunRisultato)
     l.f.cancellaSegnaleModifica();
     l.registro.esiti = {-1};
     progetto(1);
-    EXPECT_EQ(passi, (std::vector<std::string>{"SLE", "SL(1,0.000,0.000,0)"}));
+    EXPECT_EQ(passi, (std::vector<std::string>{"SL(1,0.000,0.000,0)"}));
     EXPECT_FALSE(esisteFile(l.risultati()));
     EXPECT_EQ(l.f.datiArma->armaturaX.numDritti, 0);
     EXPECT_EQ(l.f.datiArma->diamFerriL, 8);
@@ -118,7 +152,7 @@ TEST_F(Driver, PrimaPassataFallitaLasciaLeBarreENessunRisultato)
     passi.clear();
     l.registro.esiti = {1, -3};
     progetto(1);
-    EXPECT_EQ(passi.size(), 3u);
+    EXPECT_EQ(passi.size(), 2u);
     EXPECT_EQ(l.f.datiArma->armaturaX.numDritti, 0);
 }
 

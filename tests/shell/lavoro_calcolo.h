@@ -21,6 +21,7 @@ struct RegistroCalcoli {
     std::vector<std::string> passi;
     std::deque<int> esiti;   // results of the next passes; 1 when empty
     std::vector<DatiProgettoBicchiere> bicchieri;
+    std::vector<DatiCalcolo> dati;   // the input of each reinforcement calculator
     int esitoBicchiere = 1;
 
     int prossimo()
@@ -36,10 +37,6 @@ struct RegistroCalcoli {
 class PassiRegistrati : public PassiArmatura {
 public:
     PassiRegistrati(RegistroCalcoli& r, RisulQuz* risul) : r_(r), risul_(risul) {}
-    void impostaTabelleSLE(const TabellaCarichi&, const TabellaCarichi&, const TabellaCarichi&) override
-    {
-        r_.passi.push_back("SLE");
-    }
     int calcolaSL(int progetto, double areaX, double areaY, int verifica) override
     {
         char t[80];
@@ -71,6 +68,7 @@ inline Calcolatori calcolatoriRegistrati(RegistroCalcoli& r)
 {
     Calcolatori c;
     c.armatura = [&r](Proprietario*, const DatiCalcolo& d, bool, int, int) {
+        r.dati.push_back(d);
         return std::make_unique<PassiRegistrati>(r, d.risul);
     };
     c.predimensiona = [&r](Proprietario*, const DatiCalcolo&) {

@@ -49,9 +49,9 @@ TEST_F(MenuCalc, PredimensionamentoLasciaApertoIlProgettoSLLoChiude)
     EXPECT_EQ(d.ShowModal(), mrOk);
     EXPECT_FALSE(chiusa);
     EXPECT_EQ(gancioTest::mostrate("TDlgMenuCalc"), 1);
-    ASSERT_GE(l.registro.passi.size(), 3u);
+    ASSERT_GE(l.registro.passi.size(), 2u);
     EXPECT_EQ(l.registro.passi[0], "predim");
-    EXPECT_EQ(l.registro.passi[2], "SL(1,0.000,0.000,0)");
+    EXPECT_EQ(l.registro.passi[1], "SL(1,0.000,0.000,0)");
     EXPECT_EQ(metodoCalcolo, MetodoCalcolo::statiLimite);
     EXPECT_TRUE(esisteFile(l.risultati()));
 }
