@@ -8,10 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
-CalcArmaQuzeto::CalcArmaQuzeto(Proprietario* formPrincipale, const DatiCalcolo& dati,
-                               bool verificheSLE_, int ambiente_, int sensibArma_)
-    : BaseCalc(formPrincipale, dati), verificheSLE(verificheSLE_), ambiente(ambiente_),
-      sensibArma(sensibArma_)
+CalcArmaQuzeto::CalcArmaQuzeto(Proprietario* formPrincipale, const DatiCalcolo& dati)
+    : BaseCalc(formPrincipale, dati)
 {
     for (int i = 0; i < datiArma->numDiamBarre && i < 6; ++i)
         if (datiArma->diamBarre[i] > 0)

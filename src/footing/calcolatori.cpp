@@ -9,8 +9,7 @@ namespace {
 
 class ArmaturaQuzeto : public PassiArmatura {
 public:
-    ArmaturaQuzeto(Proprietario* form, const DatiCalcolo& dati, bool sle, int ambiente, int sensibArma)
-        : calcolo_(form, dati, sle, ambiente, sensibArma)
+    ArmaturaQuzeto(Proprietario* form, const DatiCalcolo& dati) : calcolo_(form, dati)
     {
     }
     int calcolaSL(int progetto, double areaX, double areaY, int verifica) override
@@ -53,8 +52,8 @@ int progettaBicchiere(Proprietario* form, const DatiProgettoBicchiere& d, RisulB
 Calcolatori calcolatoriProgramma()
 {
     Calcolatori c;
-    c.armatura = [](Proprietario* form, const DatiCalcolo& dati, bool sle, int ambiente, int sensibArma) {
-        return std::make_unique<ArmaturaQuzeto>(form, dati, sle, ambiente, sensibArma);
+    c.armatura = [](Proprietario* form, const DatiCalcolo& dati) {
+        return std::make_unique<ArmaturaQuzeto>(form, dati);
     };
     c.predimensiona = predimensionaQuzeto;
     c.progettaBicchiere = progettaBicchiere;

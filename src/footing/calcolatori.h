@@ -51,9 +51,7 @@ struct DatiProgettoBicchiere {
 };
 
 struct Calcolatori {
-    std::function<std::unique_ptr<PassiArmatura>(Proprietario* form, const DatiCalcolo& dati,
-                                                 bool verificheSLE, int ambiente, int sensibArma)>
-        armatura;
+    std::function<std::unique_ptr<PassiArmatura>(Proprietario* form, const DatiCalcolo& dati)> armatura;
     // Sizes the footing through the dimension addresses; 0 on success.
     std::function<int(Proprietario* form, const DatiCalcolo& dati)> predimensiona;
     // Designs the socket into the results record, or checks the bars it holds: 1 done, 0

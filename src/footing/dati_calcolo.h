@@ -8,6 +8,7 @@
 #include "foundation/metodo_calcolo.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class Materiale;
@@ -38,6 +39,13 @@ struct DatiCalcolo {
 
     uint8_t progetta = 1;
     MetodoCalcolo metodo = MetodoCalcolo::statiLimite;
+    // The job's folder, which takes the files of the combinations' results; none (the
+    // current folder, or no file where a calculation can do without) when empty.
+    std::string cartellaLavoro;
+    // The service checks of a limit-state design, with the environment class and the
+    // sensitivity of the bars they take.
+    bool verificheSLE = false;
+    int32_t ambiente = 0, sensibArma = 0;
     int32_t normativa = 0;
     double tensAmmAcciaio = 0, tensAmmStaffe = 0;
 

@@ -103,10 +103,8 @@ int passiTA(PassiArmatura& c, DatiArmaQuz& arma, int progetto, const RisulQuz& r
 // The footing passes of the configured method on arma; negative when one failed.
 int passiArmatura(Proprietario& p, DatiCalcolo& d, DatiArmaQuz& arma, int progetto, const RisulQuz& risul)
 {
-    const DatiVari& v = *p.datiVari;
     d.datiArma = &arma;
-    std::unique_ptr<PassiArmatura> calcolo =
-        calcolatori().armatura(&p, d, v.verificheSLE, v.ambiente, v.sensibArma);
+    std::unique_ptr<PassiArmatura> calcolo = calcolatori().armatura(&p, d);
     if (!calcolo)
         return -1;
     return d.metodo == MetodoCalcolo::statiLimite ? passiSL(*calcolo, p, arma, progetto, risul)

@@ -95,7 +95,7 @@ double* Predim::dimensione(int i)
 
 int Predim::vai()
 {
-    const std::string cartella = proprietario ? proprietario->dirDatiLavoro : std::string();
+    const std::string& cartella = cartellaLavoro;
     if (!leggiFile(cartella, "dati", ".vin"))
         azzeraDimFisse();
     if (mostraDialogo == 0) {

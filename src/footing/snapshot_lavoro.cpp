@@ -66,6 +66,9 @@ void terrenoEOpzioni(const DatiVari& v, DatiCalcolo& d)
     d.presFalda = v.presFalda ? 1 : 0;
     d.rappNastro = v.consNastrif;
     d.tipoApproccio = v.approccioGeotecnico;
+    d.verificheSLE = v.verificheSLE;
+    d.ambiente = v.ambiente;
+    d.sensibArma = v.sensibArma;
 }
 
 void coefficientiParziali(const DatiVari& v, DatiCalcolo& d)
@@ -135,6 +138,7 @@ bool raccogliDatiCalcolo(Proprietario& lavoro, MetodoCalcolo metodo, RisulQuz* r
     d.materiale = materiale;
     d.progetta = progetto;
     d.metodo = metodo;
+    d.cartellaLavoro = lavoro.dirDatiLavoro;
     d.tensAmmAcciaio = materiale->tensAmmAcc;
     d.tensAmmStaffe = materiale->tensAmmAccPiegati;
     d.gammaCls = (materiale->pesoSpecifico > 0 ? materiale->pesoSpecifico : 2500) * 1e-6;

@@ -2,7 +2,6 @@
 
 #include "footing/risul_quz.h"
 #include "foundation/errore_scrittura.h"
-#include "foundation/proprietario.h"
 #include "materials/normativa.h"
 #include "platform/file_bin.h"
 #include "platform/scrittura_sicura.h"
@@ -81,7 +80,7 @@ int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, int approccio,
 {
     pesiPropri(famiglia, approccio, gruppo);
     const Dimensioni& d = dimensioni;
-    const std::string percorso = nomeFileRisulComb(proprietario->dirDatiLavoro, nomeRisultCarLim,
+    const std::string percorso = nomeFileRisulComb(cartellaLavoro, nomeRisultCarLim,
                                                    famiglia, gruppo);
     std::remove(percorso.c_str());
     // The records are gathered in memory and the file written whole at the end.

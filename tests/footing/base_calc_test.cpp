@@ -106,6 +106,7 @@ TEST(BaseCalc, SnapshotIsWrittenBackOnlyOnRequest)
         d.pDime[i] = &record[i];
     d.dimensioni = {70, 70, 70, 70, 20, 20, 20, 20, 40, 20};
     ProprietarioProva owner;
+    d.cartellaLavoro = owner.dirDatiLavoro;
     CalcProva c(&owner, d);
     EXPECT_EQ(c.conPesoProprio, 1);
     EXPECT_EQ(c.hBicchiere, 0);

@@ -65,6 +65,7 @@ struct Lavoro {
         d.dimensioni = {100, 100, 100, 100, 0, 0, 0, 0, 60, 60};
         d.ingPilX = d.ingPilY = 40;
         d.datiArma = &arma;
+        d.cartellaLavoro = owner.dirDatiLavoro;
         d.risul = &risul;
         d.materiale = &mat;
         d.normativa = normativa;
@@ -81,7 +82,7 @@ struct Lavoro {
         d.tabSlu = slu.t();
         d.tabSlu2 = slu2.t();
         d.tabSlv = slv.t();
-        calc = std::make_unique<CalcArmaQuzeto>(&owner, d, false, 0, 0);
+        calc = std::make_unique<CalcArmaQuzeto>(&owner, d);
         return *calc;
     }
     std::string file(const char* famiglia, const char* gruppo) const
@@ -330,7 +331,8 @@ TEST(CalcolaSL, Ntc2018VerificationOfGivenBars)
     freq.aggiungi(40000, 0, 0);
     qp.aggiungi(36000, 0, 0);
     l.d.tabSlu = l.slu.t();
-    l.calc = std::make_unique<CalcArmaQuzeto>(&l.owner, l.d, true, 0, 0);
+    l.d.verificheSLE = true;
+    l.calc = std::make_unique<CalcArmaQuzeto>(&l.owner, l.d);
     CalcArmaQuzeto& c = *l.calc;
     c.tabRara = rara.t();
     c.tabFreq = freq.t();
@@ -497,7 +499,8 @@ TEST(CalcolaSL, CrackSpacingIsThatOfTheBarsAsPlaced)
     freq.aggiungi(250000, 0, 0);
     qp.aggiungi(250000, 0, 0);
     l.d.tabSlu = l.slu.t();
-    l.calc = std::make_unique<CalcArmaQuzeto>(&l.owner, l.d, true, 0, 0);
+    l.d.verificheSLE = true;
+    l.calc = std::make_unique<CalcArmaQuzeto>(&l.owner, l.d);
     CalcArmaQuzeto& c = *l.calc;
     c.tabRara = rara.t();
     c.tabFreq = freq.t();
@@ -556,7 +559,8 @@ TEST(CalcolaSL, CrackWidthOfTheBarsAsPlacedWorkedByHand)
     freq.aggiungi(250000, 0, 0);
     qp.aggiungi(250000, 0, 0);
     l.d.tabSlu = l.slu.t();
-    l.calc = std::make_unique<CalcArmaQuzeto>(&l.owner, l.d, true, 0, 0);
+    l.d.verificheSLE = true;
+    l.calc = std::make_unique<CalcArmaQuzeto>(&l.owner, l.d);
     CalcArmaQuzeto& c = *l.calc;
     c.tabRara = rara.t();
     c.tabFreq = freq.t();

@@ -39,6 +39,7 @@ struct LavoroTA {
         d.dimensioni = {100, 100, 100, 100, 0, 0, 0, 0, 60, 60};
         d.ingPilX = d.ingPilY = 40;
         d.datiArma = &arma;
+        d.cartellaLavoro = owner.dirDatiLavoro;
         d.risul = &risul;
         d.materiale = &mat;
         d.metodo = MetodoCalcolo::tensioniAmmissibili;
@@ -59,7 +60,7 @@ struct LavoroTA {
     {
         d.tabSlu = sta.t();
         d.tabSlv = sis.t();
-        calc = std::make_unique<CalcArmaQuzeto>(&owner, d, false, 0, 0);
+        calc = std::make_unique<CalcArmaQuzeto>(&owner, d);
         return *calc;
     }
 };

@@ -25,7 +25,7 @@ struct Plinto {
         d.ingPilX = d.ingPilY = 40;
         d.datiArma = &arma;
         d.risul = &risul;
-        calc = std::make_unique<CalcArmaQuzeto>(nullptr, d, false, 0, 0);
+        calc = std::make_unique<CalcArmaQuzeto>(nullptr, d);
     }
 };
 
@@ -48,7 +48,7 @@ TEST(CalcArmaQuzeto, TallWhenAsHighAsTheLongestOverhang)
     d.ingPilX = d.ingPilY = 40;
     d.datiArma = &arma;
     d.risul = &risul;
-    CalcArmaQuzeto c(nullptr, d, false, 0, 0);
+    CalcArmaQuzeto c(nullptr, d);
     ASSERT_EQ(ui.contaBox(), 1);
     EXPECT_EQ(ui.ultimo()->testo, "Dimensioni del quzeto non valide");
     EXPECT_EQ(risul.quzetoAlto, 0);

@@ -43,6 +43,7 @@ struct LavoroPredim {
         risul.azzera();
         d.ingPilX = d.ingPilY = 40;
         d.datiArma = &arma;
+        d.cartellaLavoro = owner.dirDatiLavoro;
         d.risul = &risul;
         d.materiale = &mat;
         d.metodo = MetodoCalcolo::tensioniAmmissibili;

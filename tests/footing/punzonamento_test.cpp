@@ -55,6 +55,7 @@ struct Plinto {
     }
     std::unique_ptr<CalcProva> calcolatore()
     {
+        dati.cartellaLavoro = proprietario.dirDatiLavoro;
         return std::make_unique<CalcProva>(&proprietario, dati);
     }
     int dettagliata(double N, double Mx = 0, double My = 0, double areaX = 20,

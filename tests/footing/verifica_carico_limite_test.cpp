@@ -119,7 +119,9 @@ TEST(VerificaCaricoLimite, OneFamilyWritesOneRecordPerEvaluatedCombination)
 {
     ProprietarioProva owner;
     RisulQuz r;
-    CalcProva c(&owner, plinto(&r, 200, 200, ta));
+    DatiCalcolo d = plinto(&r, 200, 200, ta);
+    d.cartellaLavoro = owner.dirDatiLavoro;
+    CalcProva c(&owner, d);
     Tabella t{{40000, 0, 50000}, {0, 0, 0}, {0, 0, 20}, {0, 0, 0}, {0, 0, 0}};
     r.rapportoCarLim = 0;
     r.qamm = 1e10;
@@ -149,6 +151,7 @@ TEST(VerificaCaricoLimite, SquareBasesAreSeenInBothOrientations)
         RisulQuz r;
         DatiCalcolo d = plinto(&r, k.X, k.Y, ta);
         d.inclPendL = 40;   // beta > phi when L plays the role of B
+        d.cartellaLavoro = owner.dirDatiLavoro;
         CalcProva c(&owner, d);
         Tabella t{{40000}, {0}, {0}, {0}, {0}};
         RegistratoreUtente ui;
@@ -170,6 +173,7 @@ TEST(VerificaCaricoLimite, RunFixesTheAllowableStressAndTheAxialLimit)
         d.tensAmmTerr = 0.5;
         d.tensTerrManuale = manuale > 0;
         d.tensTerrLimInf = manuale == 2;
+        d.cartellaLavoro = owner.dirDatiLavoro;
         CalcProva c(&owner, d);
         EXPECT_EQ(c.verificaCaricoLimite(), 1);
         EXPECT_GT(r.qamm, 0.5);
@@ -192,6 +196,7 @@ TEST(VerificaCaricoLimite, ApproachTwoOnASeismicSiteWritesTwoFiles)
     d.inZonaSismica = 1;
     d.tabSlu = d.tabSlu2 = d.tabSlv = t.t();
     d.gRCapR3 = 2.3;
+    d.cartellaLavoro = owner.dirDatiLavoro;
     CalcProva c(&owner, d);
     EXPECT_EQ(c.verificaCaricoLimite(), 1);
     EXPECT_TRUE(esisteFile(owner.dirDatiLavoro + "risultCarLimNCmb_SLU_1.ris"));

@@ -67,7 +67,7 @@ private:
 inline Calcolatori calcolatoriRegistrati(RegistroCalcoli& r)
 {
     Calcolatori c;
-    c.armatura = [&r](Proprietario*, const DatiCalcolo& d, bool, int, int) {
+    c.armatura = [&r](Proprietario*, const DatiCalcolo& d) {
         r.dati.push_back(d);
         return std::make_unique<PassiRegistrati>(r, d.risul);
     };
