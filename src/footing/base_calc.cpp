@@ -3,7 +3,6 @@
 #include "footing/contatto_base.h"
 #include "foundation/geometria_piana.h"
 #include "foundation/globali.h"
-#include "foundation/proprietario.h"
 #include "foundation/vettori.h"
 #include "platform/interfaccia_utente.h"
 
@@ -13,18 +12,6 @@
 BaseCalc::BaseCalc(Proprietario* formPrincipale, const DatiCalcolo& dati)
     : BaseFile(formPrincipale), DatiCalcolo(dati)
 {
-}
-
-void BaseCalc::aggiornaDimensioni()
-{
-    const double valori[10] = {dimensioni.As, dimensioni.Ad, dimensioni.Bs, dimensioni.Bg,
-                               dimensioni.as, dimensioni.ad, dimensioni.bs, dimensioni.bg,
-                               dimensioni.Htot, dimensioni.Hmin};
-    for (int i = 0; i < 10; ++i)
-        if (pDime[i])
-            *pDime[i] = valori[i];
-    if (proprietario)
-        proprietario->ridisegna();
 }
 
 AzioniBase BaseCalc::riduciAlCentro(double N, double Mx, double My, double Tx, double Ty) const

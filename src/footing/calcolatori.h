@@ -52,8 +52,8 @@ struct DatiProgettoBicchiere {
 
 struct Calcolatori {
     std::function<std::unique_ptr<PassiArmatura>(Proprietario* form, const DatiCalcolo& dati)> armatura;
-    // Sizes the footing through the dimension addresses; 0 on success.
-    std::function<int(Proprietario* form, const DatiCalcolo& dati)> predimensiona;
+    // Sizes the footing and gives the sizes back.
+    std::function<EsitoPredimensionamento(Proprietario* form, const DatiCalcolo& dati)> predimensiona;
     // Designs the socket into the results record, or checks the bars it holds: 1 done, 0
     // not designable (the results are kept for the report), -1 when the job has no socket.
     std::function<int(Proprietario* form, const DatiProgettoBicchiere& dati, RisulBicc& risul)>

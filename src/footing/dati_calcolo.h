@@ -2,8 +2,8 @@
 // The snapshot of the job that one footing calculation works on: method, dimensions, soil
 // data, options, partial factors, the six load tables, seismic factors and socket values.
 // The drivers fill it from the job records at the command; the calculator copies it once
-// and reads the copy, so editing a record during a run changes nothing until the sizes
-// are written back through the dimension addresses.
+// and reads the copy, so editing a record during a run changes nothing; a sizing gives its
+// dimensions back to the command, which writes them into the job.
 #include "data/metodo_car_lim.h"
 #include "foundation/metodo_calcolo.h"
 
@@ -27,6 +27,16 @@ struct Dimensioni {
 
 // One load table of the calculation: N (kg), Mx, My (kg·m), Tx, Ty (kg), numComb entries
 // each. A copy of the job's table taken at the command: the calculation owns it.
+// What a pre-dimensioning gives back: 0 done (also after a failure the user was told of),
+// -3 cancelled, < 0 not sizeable; the sizes once a sizing completed, and whether it also
+// changed the job beyond them (a truncated pyramid become a parallelepiped).
+struct EsitoPredimensionamento {
+    int esito = 0;
+    bool dimensionato = false;
+    bool modificato = false;
+    Dimensioni dimensioni;
+};
+
 struct TabellaCarichi {
     int32_t numComb = 0;
     std::vector<double> N, Mx, My, Tx, Ty;
@@ -49,7 +59,6 @@ struct DatiCalcolo {
     int32_t normativa = 0;
     double tensAmmAcciaio = 0, tensAmmStaffe = 0;
 
-    double* pDime[10] = {};   // addresses of the job's dimensions, order of Dimensioni
     Dimensioni dimensioni;
     double riservato1 = 0, riservato2 = 0;
     double ingPilX = 0, ingPilY = 0;

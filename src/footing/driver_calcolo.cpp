@@ -228,9 +228,13 @@ void predimensiona(FormCalcolo& form)
     const DatiDime dimensioniUtente(*p.datiDime);
     p.disegnoAbilitato = 0;
     p.ridisegna();
-    const int esito = calcolatori().predimensiona(&p, d);
+    const EsitoPredimensionamento esito = calcolatori().predimensiona(&p, d);
+    if (esito.dimensionato)
+        scriviDimensioni(esito.dimensioni, *p.datiDime);
+    if (esito.modificato)
+        p.segnaModificato();
     p.disegnoAbilitato = 1;
-    if (esito == 0 && !form.mostraDimensioniCalcolate())
+    if (esito.esito == 0 && !form.mostraDimensioniCalcolate())
         *p.datiDime = dimensioniUtente;
     p.ridisegna();
 }

@@ -117,11 +117,10 @@ int Predim::vai()
         d.ad = d.Ad;
         d.bs = d.Bs;
         d.bg = d.Bg;
-        if (proprietario)
-            proprietario->segnaModificato();
+        modificato = true;
     }
     if (mostraDialogo == 1)
-        aggiornaDimensioni();
+        registraDimensioni();
     return 0;
 }
 
@@ -141,8 +140,14 @@ int Predim::dimensiona()
         avviso(rc == -2 ? messaggioNonPredim : messaggioTroppoGrande);
         return rc;
     }
-    aggiornaDimensioni();
+    registraDimensioni();
     return 0;
+}
+
+void Predim::registraDimensioni()
+{
+    dimensionato = true;
+    dimensioniCalcolate = dimensioni;
 }
 
 int Predim::dimensioniIniziali()
@@ -385,7 +390,7 @@ double Predim::costo(const EsitoPasso& e, const double sbalzi[4]) const
            (2 * B + 2 * L) * d.Hmin * 1e-4 * prezzi.casseri + Ve * prezzi.scavo;
 }
 
-int predimensionaQuzeto(Proprietario* form, const DatiCalcolo& dati)
+EsitoPredimensionamento predimensionaQuzeto(Proprietario* form, const DatiCalcolo& dati)
 {
     PrezziPredim prezzi;
     if (form && form->datiPrez) {
@@ -399,5 +404,10 @@ int predimensionaQuzeto(Proprietario* form, const DatiCalcolo& dati)
     if (!d.risul)
         d.risul = &risulLocale;
     Predim predim(form, d, prezzi, hMinima, 1, nullptr);
-    return predim.vai();
+    EsitoPredimensionamento e;
+    e.esito = predim.vai();
+    e.dimensionato = predim.dimensionato;
+    e.modificato = predim.modificato;
+    e.dimensioni = predim.dimensioniCalcolate;
+    return e;
 }

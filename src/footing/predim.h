@@ -49,6 +49,11 @@ public:
     double hMinima = 0;
     int32_t mostraDialogo = 1;
     const double* dimFisseEsterne = nullptr;
+    // The sizes for the job, kept where a completed sizing hands them back; modificato when
+    // the sizing also made the top face the base's.
+    bool dimensionato = false;
+    bool modificato = false;
+    Dimensioni dimensioniCalcolate;
 
     static constexpr int passiMassimi = 200;
 
@@ -69,6 +74,7 @@ private:
         double sigma = 0, M1 = 0, M2 = 0;
     };
 
+    void registraDimensioni();
     int cicloDimensionamento();
     int dimensioniIniziali();
     void calcAltezza();
@@ -89,6 +95,6 @@ private:
 };
 
 // The pre-dimensioning as the Calculation command runs it: the job's prices and minimum
-// height, the fixed dimensions asked in their dialog; the sizes go to the job through the
-// dimension addresses of dati. 0 done, -3 cancelled, < 0 not sizeable (after its message).
-int predimensionaQuzeto(Proprietario* form, const DatiCalcolo& dati);
+// height, the fixed dimensions asked in their dialog; the sizes come back for the command
+// to write into the job.
+EsitoPredimensionamento predimensionaQuzeto(Proprietario* form, const DatiCalcolo& dati);

@@ -21,12 +21,8 @@
 
 namespace {
 
-void dimensioni(DatiDime& dime, DatiCalcolo& d)
+void dimensioni(const DatiDime& dime, DatiCalcolo& d)
 {
-    double* indirizzi[10] = {&dime.As, &dime.Ad, &dime.Bs, &dime.Bg, &dime.as,
-                             &dime.ad, &dime.bs, &dime.bg, &dime.Htot, &dime.Hmin};
-    for (int i = 0; i < 10; ++i)
-        d.pDime[i] = indirizzi[i];
     d.dimensioni = {dime.As, dime.Ad, dime.Bs, dime.Bg, dime.as, dime.ad, dime.bs, dime.bg,
                     dime.Htot, dime.Hmin};
     d.spSottoQuz = dime.sp;
@@ -95,6 +91,13 @@ void bicchiere(const BicchiereElemQuze* b, DatiCalcolo& d)
 }
 
 }  // namespace
+
+void scriviDimensioni(const Dimensioni& d, DatiDime& dime)
+{
+    dime.As = d.As, dime.Ad = d.Ad, dime.Bs = d.Bs, dime.Bg = d.Bg;
+    dime.as = d.as, dime.ad = d.ad, dime.bs = d.bs, dime.bg = d.bg;
+    dime.Htot = d.Htot, dime.Hmin = d.Hmin;
+}
 
 TabellaCarichi tabellaCarichi(const DatiSoll* t)
 {

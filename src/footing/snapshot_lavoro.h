@@ -5,8 +5,12 @@
 // factors and the socket values.
 #include "footing/dati_calcolo.h"
 
+class DatiDime;
 class DatiSoll;
 class Proprietario;
+
+// The sizes a calculation gives back, into the job's dimension record.
+void scriviDimensioni(const Dimensioni& d, DatiDime& dime);
 
 // A copy of the combinations a load table of the job holds (none for a missing table);
 // shears missing from the record are 0.

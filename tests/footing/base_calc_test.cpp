@@ -98,28 +98,21 @@ TEST(ContattoBase, NoEquilibriumForPullOrResultantOffTheBase)
     EXPECT_FALSE(risolviContattoBase(100, 100, 1000, 1000 * 120, 0).equilibrio);
 }
 
-TEST(BaseCalc, SnapshotIsWrittenBackOnlyOnRequest)
+TEST(BaseCalc, WorksOnItsOwnCopyOfTheInput)
 {
-    double record[10] = {70, 70, 70, 70, 20, 20, 20, 20, 40, 20};
     DatiCalcolo d;
-    for (int i = 0; i < 10; ++i)
-        d.pDime[i] = &record[i];
     d.dimensioni = {70, 70, 70, 70, 20, 20, 20, 20, 40, 20};
-    ProprietarioProva owner;
-    d.cartellaLavoro = owner.dirDatiLavoro;
-    CalcProva c(&owner, d);
+    d.tabSlu.numComb = 1;
+    d.tabSlu.N = {5000};
+    CalcProva c(nullptr, d);
     EXPECT_EQ(c.conPesoProprio, 1);
     EXPECT_EQ(c.hBicchiere, 0);
     EXPECT_EQ(c.pesoQuzetoSfav, 1e200);
 
-    record[0] = 99;
+    d.dimensioni.As = 99;
+    d.tabSlu.N[0] = 1;
     EXPECT_EQ(c.dimensioni.As, 70);
-    c.dimensioni.Bg = 110;
-    c.dimensioni.Hmin = 35;
-    c.aggiornaDimensioni();
-    EXPECT_EQ(record[0], 70);
-    EXPECT_EQ(record[3], 110);
-    EXPECT_EQ(record[9], 35);
+    EXPECT_EQ(c.tabSlu.N[0], 5000);
 }
 
 TEST(BaseCalc, LoadsMovedToTheBaseCentre)

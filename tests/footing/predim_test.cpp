@@ -29,7 +29,6 @@ struct LavoroPredim {
     Materiale mat;
     TabellaProva sta;
     DatiCalcolo d;
-    double dime[10] = {100, 100, 100, 100, 100, 100, 100, 100, 50, 50};
     PrezziPredim prezzi;
     std::unique_ptr<Predim> p;
 
@@ -57,8 +56,6 @@ struct LavoroPredim {
         d.tensTerrManuale = 1;
         d.tensAmmTerr = 2;
         d.tensAmmAcciaio = 2600;
-        for (int i = 0; i < 10; ++i)
-            d.pDime[i] = &dime[i];
         d.dimensioni = {100, 100, 100, 100, 100, 100, 100, 100, 50, 50};
     }
     Predim& crea(int mostraDialogo = 0, const double* fisse = nullptr)
@@ -97,9 +94,10 @@ TEST(Predim, SquareBaseEndsOnMultiplesOfFiveAndParallelepipedTop)
     EXPECT_EQ(d.as, d.As);
     EXPECT_EQ(d.Htot, d.Hmin);
     EXPECT_GE(d.Htot, 40);
-    // The job's record has the sizes.
-    EXPECT_EQ(l.dime[0], d.As);
-    EXPECT_EQ(l.dime[8], d.Htot);
+    // The sizes go back for the job.
+    ASSERT_TRUE(p.dimensionato);
+    EXPECT_EQ(p.dimensioniCalcolate.As, d.As);
+    EXPECT_EQ(p.dimensioniCalcolate.Htot, d.Htot);
 }
 
 TEST(Predim, AllFixedAndTooSmallGrowsTheHeightUntilItFails)
@@ -115,8 +113,7 @@ TEST(Predim, AllFixedAndTooSmallGrowsTheHeightUntilItFails)
     // Each pass adds 10 cm to a height that starts on a multiple of 5, until past 200.
     EXPECT_GT(p.dimensioni.Htot, 200);
     EXPECT_LE(p.dimensioni.Htot, 210);
-    EXPECT_EQ(l.dime[0], 100);   // the job's dimensions are untouched
-    EXPECT_EQ(l.dime[8], 50);
+    EXPECT_FALSE(p.dimensionato);   // no sizes go back for the job
 }
 
 TEST(Predim, ConstraintsFileAndCancelledDialog)
@@ -128,7 +125,7 @@ TEST(Predim, ConstraintsFileAndCancelledDialog)
     Predim::dialogoDimFisse = [](Predim&) { return false; };
     EXPECT_EQ(l.crea(1).vai(), -3);
     EXPECT_FALSE(esisteFile(vin));
-    EXPECT_EQ(l.dime[0], 100);
+    EXPECT_FALSE(l.p->dimensionato);
 
     Predim::dialogoDimFisse = [](Predim& p) {
         p.dimFisse[8] = 60;
@@ -140,7 +137,7 @@ TEST(Predim, ConstraintsFileAndCancelledDialog)
     const auto byte = leggiByteFile(vin);
     ASSERT_EQ(byte.size(), 86u);
     EXPECT_EQ(le::f64(&byte[4 + 8 * 8]), 60.0);
-    EXPECT_EQ(l.dime[8], 60);
+    EXPECT_EQ(l.p->dimensioniCalcolate.Htot, 60);
     // The next run starts from the stored constraints.
     Predim& p = l.crea(0);
     EXPECT_EQ(p.leggiFile(l.owner.dirDatiLavoro, "dati", ".vin"), 1);
@@ -160,7 +157,7 @@ TEST(Predim, TruncatedPyramidWithEqualHeightsBecomesAParallelepiped)
     EXPECT_EQ(d.Hmin, 70);
     EXPECT_EQ(d.as, d.As);
     EXPECT_EQ(d.bg, d.Bg);
-    EXPECT_EQ(l.owner.modifiche, 1);
+    EXPECT_TRUE(p.modificato);
 }
 
 TEST(Predim, MissingFixedDimensionsWithoutDialog)
@@ -173,7 +170,7 @@ TEST(Predim, MissingFixedDimensionsWithoutDialog)
     EXPECT_EQ(p.vai(), 0);
     ASSERT_EQ(ui.contaBox(), 1);
     EXPECT_EQ(ui.ultimo()->testo, "Errore if sub Predim::vai");
-    EXPECT_EQ(l.dime[0], 100);
+    EXPECT_FALSE(p.dimensionato);
 }
 
 TEST(Predim, SingleReinforcedRectangleByAllowableStresses)
@@ -230,7 +227,7 @@ TEST(Predim, PricesChooseTheHeightAndTheSearchEnds)
     EXPECT_GE(d.Htot, 40);
     EXPECT_LE(d.Htot, std::max({d.As, d.Ad, d.Bs, d.Bg}));
     EXPECT_TRUE(multiplo(d.Htot, 5));
-    EXPECT_EQ(l.dime[8], d.Htot);
+    EXPECT_EQ(p.dimensioniCalcolate.Htot, d.Htot);
 }
 
 TEST(Predim, CommandEntryTakesTheJobPricesAndMinimumHeight)
@@ -253,8 +250,11 @@ TEST(Predim, CommandEntryTakesTheJobPricesAndMinimumHeight)
         EXPECT_EQ(p.hMinima, 60);
         return true;
     };
-    EXPECT_EQ(predimensionaQuzeto(&l.owner, l.d), 0);
+    const EsitoPredimensionamento e = predimensionaQuzeto(&l.owner, l.d);
     Predim::dialogoDimFisse = dialogo;
+    EXPECT_EQ(e.esito, 0);
     EXPECT_EQ(chiesto, 1);
-    EXPECT_GE(l.dime[8], 60);
+    ASSERT_TRUE(e.dimensionato);
+    EXPECT_GE(e.dimensioni.Htot, 60);
+    EXPECT_EQ(l.owner.modifiche, 0);   // the entry leaves the job to the command
 }

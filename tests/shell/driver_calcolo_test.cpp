@@ -364,6 +364,16 @@ TEST_F(Driver, PredimensionamentoMostraLeDimensioniCalcolateSoloSeRiesce)
     EXPECT_EQ(l.f.disegnoAbilitato, 1);
     EXPECT_EQ(l.f.dialoghiDati, (std::vector<DialogoDati>{DialogoDati::DimensioniCalcolate}));
 
+    // The sizes that come back go into the job, all ten, and OK keeps them.
+    l.registro.predim = {0, true, false, {110, 120, 90, 100, 30, 31, 32, 33, 70, 40}};
+    l.f.esitoDialoghi = 1;
+    predimensiona(l.f.calcoli);
+    const DatiDime& dime = *l.f.datiDime;
+    EXPECT_EQ((std::vector<double>{dime.As, dime.Ad, dime.Bs, dime.Bg, dime.as, dime.ad, dime.bs, dime.bg,
+                                   dime.Htot, dime.Hmin}),
+              (std::vector<double>{110, 120, 90, 100, 30, 31, 32, 33, 70, 40}));
+    l.f.esitoDialoghi = 2;
+
     // The program's pre-dimensioning sizes the footing for its load; its fixed-dimensions
     // dialog is accepted with nothing fixed.
     calcolatori().predimensiona = calcolatoriProgramma().predimensiona;

@@ -22,6 +22,7 @@ struct RegistroCalcoli {
     std::deque<int> esiti;   // results of the next passes; 1 when empty
     std::vector<DatiProgettoBicchiere> bicchieri;
     std::vector<DatiCalcolo> dati;   // the input of each reinforcement calculator
+    EsitoPredimensionamento predim;  // what the pre-dimensioning gives back
     int esitoBicchiere = 1;
 
     int prossimo()
@@ -73,7 +74,7 @@ inline Calcolatori calcolatoriRegistrati(RegistroCalcoli& r)
     };
     c.predimensiona = [&r](Proprietario*, const DatiCalcolo&) {
         r.passi.push_back("predim");
-        return 0;
+        return r.predim;
     };
     // A design leaves 430 Ø18 frontal bars across A, as a design that ran away would.
     c.progettaBicchiere = [&r](Proprietario*, const DatiProgettoBicchiere& d, RisulBicc& risul) {
