@@ -61,7 +61,8 @@ bool armaturaInferiorePresente(const DatiArmaQuz& arma, double& areaX, double& a
 
 // Any negative result is a failed pass: the calculators use -1 and lower codes alike. The
 // passes work on arma, the calculator's copy of the job's bar record.
-int passiSL(PassiArmatura& c, Proprietario& p, DatiArmaQuz& arma, int progetto, const RisulQuz& risul)
+int passiSL(PassiArmatura& c, Proprietario& p, const DatiCalcolo& d, DatiArmaQuz& arma, int progetto,
+            const RisulQuz& risul)
 {
     int esito = 1;
     double areaX = 0, areaY = 0;
@@ -69,7 +70,7 @@ int passiSL(PassiArmatura& c, Proprietario& p, DatiArmaQuz& arma, int progetto, 
         esito = c.calcolaSL(1, 0, 0, 0);
         p.segnaModificato();
         // Past the 1996 code the punching check runs only when bottom areas are given.
-        if (esito >= 0 && p.datiVari->codiceNormativa != normativa::dm1996) {
+        if (esito >= 0 && d.normativa != normativa::dm1996) {
             memorizzaProgetto(arma, risul);
             areeArmaturaInferiore(arma, areaX, areaY);
             esito = c.calcolaSL(1, areaX, areaY, 0);
@@ -100,14 +101,14 @@ int passiTA(PassiArmatura& c, DatiArmaQuz& arma, int progetto, const RisulQuz& r
     return c.calcolaTA(0, 1);
 }
 
-// The footing passes of the configured method on arma; negative when one failed.
-int passiArmatura(Proprietario& p, DatiCalcolo& d, DatiArmaQuz& arma, int progetto, const RisulQuz& risul)
+// The footing passes of the input's method on arma, the bar record d names; negative when
+// one failed.
+int passiArmatura(Proprietario& p, const DatiCalcolo& d, DatiArmaQuz& arma, int progetto, const RisulQuz& risul)
 {
-    d.datiArma = &arma;
     std::unique_ptr<PassiArmatura> calcolo = calcolatori().armatura(&p, d);
     if (!calcolo)
         return -1;
-    return d.metodo == MetodoCalcolo::statiLimite ? passiSL(*calcolo, p, arma, progetto, risul)
+    return d.metodo == MetodoCalcolo::statiLimite ? passiSL(*calcolo, p, d, arma, progetto, risul)
                                                   : passiTA(*calcolo, arma, progetto, risul);
 }
 
@@ -253,12 +254,14 @@ void progettaVerifica(FormCalcolo& form, int progetto)
     risul.metodo = numeroMetodoCalcolo(metodo);
     const std::string percorso = RisulQuz::nomeFile(p.dirDatiLavoro);
     std::remove(percorso.c_str());
-    DatiCalcolo d;
-    if (!raccogliDatiCalcolo(p, metodo, &risul, static_cast<uint8_t>(progetto), d))
+    DatiCalcolo dati;
+    if (!raccogliDatiCalcolo(p, metodo, &risul, static_cast<uint8_t>(progetto), dati))
         return;
     // The passes work on a copy of the bar record: the job's bars change only once every
     // pass has succeeded and the results are written.
     DatiArmaQuz arma(*p.datiArma);
+    dati.datiArma = &arma;
+    const DatiCalcolo& d = dati;
     bool fallito = passiArmatura(p, d, arma, progetto, risul) < 0;
     risul.progetto = static_cast<uint8_t>(progetto);
     form.cancellaRisultati();
