@@ -27,6 +27,11 @@ struct Dimensioni {
 
 // One load table of the calculation: N (kg), Mx, My (kg·m), Tx, Ty (kg), numComb entries
 // each. A copy of the job's table taken at the command: the calculation owns it.
+// The unit prices a pre-dimensioning with a free height weighs its footings by.
+struct PrezziPredim {
+    double acciaio = 0, cls = 0, casseri = 0, scavo = 0, magrone = 0;
+};
+
 // What a pre-dimensioning gives back: 0 done (also after a failure the user was told of),
 // -3 cancelled, < 0 not sizeable; the sizes once a sizing completed, and whether it also
 // changed the job beyond them (a truncated pyramid become a parallelepiped).
@@ -103,6 +108,9 @@ struct DatiCalcolo {
     double pesoTerraSfav = 1e200, pesoTerraFav = 1e200;
 
     double lavoro = 0;
+    // The pre-dimensioning's prices and the least height it may give.
+    PrezziPredim prezziPredim;
+    double altezzaMinima = 0;
     int32_t ottimizzaAltezza = 0;
     double eccPesoX = 0, eccPesoY = 0;
     int32_t tipoModifica = 0;

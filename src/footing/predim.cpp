@@ -1,11 +1,8 @@
 #include "footing/predim.h"
 
 #include "data/dati_arma_quz.h"
-#include "data/dati_prez.h"
-#include "data/dati_vari.h"
 #include "footing/risul_quz.h"
 #include "foundation/globali.h"
-#include "foundation/proprietario.h"
 #include "foundation/testi.h"
 #include "materials/materiale.h"
 #include "materials/normativa.h"
@@ -392,18 +389,12 @@ double Predim::costo(const EsitoPasso& e, const double sbalzi[4]) const
 
 EsitoPredimensionamento predimensionaQuzeto(Proprietario* form, const DatiCalcolo& dati)
 {
-    PrezziPredim prezzi;
-    if (form && form->datiPrez) {
-        const DatiPrez& p = *form->datiPrez;
-        prezzi = {p.prezzoAcciaio, p.prezzoCls, p.prezzoCasseratura, p.prezzoScavo, p.prezzoMagrone};
-    }
-    const double hMinima = form && form->datiVari ? form->datiVari->hMinima : 0;
     // The bearing-capacity runs of the sizing need a results record to work in.
     RisulQuz risulLocale;
     DatiCalcolo d = dati;
     if (!d.risul)
         d.risul = &risulLocale;
-    Predim predim(form, d, prezzi, hMinima, 1, nullptr);
+    Predim predim(form, d, d.prezziPredim, d.altezzaMinima, 1, nullptr);
     EsitoPredimensionamento e;
     e.esito = predim.vai();
     e.dimensionato = predim.dimensionato;

@@ -9,10 +9,6 @@
 
 #include <functional>
 
-struct PrezziPredim {
-    double acciaio = 0, cls = 0, casseri = 0, scavo = 0, magrone = 0;
-};
-
 class Predim : public BaseCalc {
 public:
     // The fixed dimensions come from the dialog when mostraDialogo is 1, otherwise from
@@ -94,7 +90,7 @@ private:
     double* dimensione(int i);
 };
 
-// The pre-dimensioning as the Calculation command runs it: the job's prices and minimum
-// height, the fixed dimensions asked in their dialog; the sizes come back for the command
-// to write into the job.
+// The pre-dimensioning as the Calculation command runs it: the prices and minimum height of
+// its input, the fixed dimensions asked in their dialog; the sizes come back for the
+// command to write into the job.
 EsitoPredimensionamento predimensionaQuzeto(Proprietario* form, const DatiCalcolo& dati);

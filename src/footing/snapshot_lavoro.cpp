@@ -3,6 +3,7 @@
 #include "data/dati_arma_quz.h"
 #include "data/dati_dime.h"
 #include "data/dati_form.h"
+#include "data/dati_prez.h"
 #include "data/dati_soll.h"
 #include "data/dati_vari.h"
 #include "footing/bicchiere_elem_quze.h"
@@ -62,6 +63,7 @@ void terrenoEOpzioni(const DatiVari& v, DatiCalcolo& d)
     d.presFalda = v.presFalda ? 1 : 0;
     d.rappNastro = v.consNastrif;
     d.tipoApproccio = v.approccioGeotecnico;
+    d.altezzaMinima = v.hMinima;
     d.verificheSLE = v.verificheSLE;
     d.ambiente = v.ambiente;
     d.sensibArma = v.sensibArma;
@@ -167,6 +169,8 @@ bool raccogliDatiCalcolo(Proprietario& lavoro, MetodoCalcolo metodo, RisulQuz* r
         FattoriCorrezioneSismica z = fattoriCorrezioneUsati(*s, lavoro.datiVari->angAttrTer);
         d.zc = z.zc, d.zq = z.zq, d.zg = z.zg;
     }
+    if (const DatiPrez* p = lavoro.datiPrez)
+        d.prezziPredim = {p->prezzoAcciaio, p->prezzoCls, p->prezzoCasseratura, p->prezzoScavo, p->prezzoMagrone};
     bicchiere(lavoro.bicchiere, d);
     return true;
 }

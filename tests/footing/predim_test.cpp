@@ -1,7 +1,5 @@
 #include "calc_prova.h"
 #include "data/dati_arma_quz.h"
-#include "data/dati_prez.h"
-#include "data/dati_vari.h"
 #include "footing/predim.h"
 #include "footing/risul_quz.h"
 #include "foundation/globali.h"
@@ -230,15 +228,11 @@ TEST(Predim, PricesChooseTheHeightAndTheSearchEnds)
     EXPECT_EQ(p.dimensioniCalcolate.Htot, d.Htot);
 }
 
-TEST(Predim, CommandEntryTakesTheJobPricesAndMinimumHeight)
+TEST(Predim, CommandEntryTakesThePricesAndMinimumHeightOfItsInput)
 {
     LavoroPredim l;
-    DatiPrez prezzi(&l.owner);
-    DatiVari vari(&l.owner);
-    prezzi.prezzoAcciaio = 1.2;
-    vari.hMinima = 60;
-    l.owner.datiPrez = &prezzi;
-    l.owner.datiVari = &vari;
+    l.d.prezziPredim.acciaio = 1.2;
+    l.d.altezzaMinima = 60;
     l.sta.aggiungi(90000, 0, 0);
     l.d.tabSlu = l.sta.t();
     l.d.risul = nullptr;   // the entry brings its own results record

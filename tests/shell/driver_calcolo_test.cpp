@@ -1,5 +1,6 @@
 #include "data/dati_arma_quz.h"
 #include "data/dati_dime.h"
+#include "data/dati_prez.h"
 #include "footing/bicchiere_elem_quze.h"
 #include "footing/driver_calcolo.h"
 #include "footing/predim.h"
@@ -74,6 +75,20 @@ TEST_F(Driver, IlCalcolatoreRiceveIlMetodoELeTabelleDelComando)
     // The copy is the calculation's own: a later edit of the job does not reach it.
     rara.N[1] = 1;
     EXPECT_EQ(l.registro.dati[0].tabRara.N[1], 7000);
+}
+
+// The pre-dimensioning takes the job's prices and least height in its input.
+TEST_F(Driver, IlPredimensionamentoRiceveIPrezziEL_AltezzaMinimaDelLavoro)
+{
+    l.f.datiPrez->prezzoAcciaio = 1.2;
+    l.f.datiPrez->prezzoScavo = 9;
+    l.f.datiVari->hMinima = 60;
+    predimensiona(l.f.calcoli);
+    ASSERT_EQ(l.registro.dati.size(), 1u);
+    const DatiCalcolo& d = l.registro.dati[0];
+    EXPECT_EQ(d.prezziPredim.acciaio, 1.2);
+    EXPECT_EQ(d.prezziPredim.scavo, 9);
+    EXPECT_EQ(d.altezzaMinima, 60);
 }
 
 TEST_F(Driver, ProgettoRiuscitoScriveIRisultatiEMemorizzaLeBarre)

@@ -21,7 +21,7 @@ struct RegistroCalcoli {
     std::vector<std::string> passi;
     std::deque<int> esiti;   // results of the next passes; 1 when empty
     std::vector<DatiProgettoBicchiere> bicchieri;
-    std::vector<DatiCalcolo> dati;   // the input of each reinforcement calculator
+    std::vector<DatiCalcolo> dati;   // the input of each calculator, in order
     EsitoPredimensionamento predim;  // what the pre-dimensioning gives back
     int esitoBicchiere = 1;
 
@@ -72,8 +72,9 @@ inline Calcolatori calcolatoriRegistrati(RegistroCalcoli& r)
         r.dati.push_back(d);
         return std::make_unique<PassiRegistrati>(r, d.risul);
     };
-    c.predimensiona = [&r](Proprietario*, const DatiCalcolo&) {
+    c.predimensiona = [&r](Proprietario*, const DatiCalcolo& d) {
         r.passi.push_back("predim");
+        r.dati.push_back(d);
         return r.predim;
     };
     // A design leaves 430 Ø18 frontal bars across A, as a design that ran away would.
