@@ -52,7 +52,7 @@ struct Plinto {
 
     Plinto()
     {
-        metodoCalcolo = 1;
+        metodoCalcolo = MetodoCalcolo::statiLimite;
         p.dirProgramma = cartella.percorso();
         impostaArmatura(arma);
         bicchiere.presente = 1;

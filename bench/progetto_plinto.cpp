@@ -62,7 +62,7 @@ void ProgettoEVerificaPlinto(benchmark::State& stato)
     InterfacciaRegistrata ui;
     ui.rispostaDomanda = IDYES;
     impostaInterfacciaUtente(&ui);
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
     CartellaTemporanea cartella;
     {
         Lavoro lavoro(cartella.percorso());

@@ -13,7 +13,7 @@
 
 static void progettoStriscia100x60(benchmark::State& stato)
 {
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
     const double k = 10.19367991845056;   // kg/cm² in a MPa
     MaterialeSezione mat;
     mat.fck = 25 * k;

@@ -27,7 +27,7 @@ public:
 // new calculator for every check.
 void controllo(benchmark::State& stato, double As, double N, bool primo)
 {
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
     Materiale mat;
     mat.fck = 25 / 0.0981;
     mat.fcd = 14.1667 / 0.0981;

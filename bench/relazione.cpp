@@ -84,7 +84,7 @@ struct LavoroRelazione {
 void BM_RelazioneCompleta(benchmark::State& state)
 {
     CartellaTemporanea cartella;
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
     LavoroRelazione lavoro(cartella.percorso());
     OutQuzetRtf writer(&lavoro.p);
     for (auto _ : state)

@@ -10,7 +10,7 @@ int PagineSoll::conteggio() const
     return n;
 }
 
-PagineSoll pagineSollecitazioni(int metodo, int codiceNormativa, int approccio,
+PagineSoll pagineSollecitazioni(MetodoCalcolo metodo, int codiceNormativa, int approccio,
                                 bool verificheSLE, bool inZonaSismica)
 {
     PagineSoll p;
@@ -20,8 +20,8 @@ PagineSoll pagineSollecitazioni(int metodo, int codiceNormativa, int approccio,
         p.titolo[n] = titolo;
         ++n;
     };
-    if (metodo == 0 || codiceNormativa == normativa::dm1996) {
-        bool ta = metodo == 0;
+    if (metodo == MetodoCalcolo::tensioniAmmissibili || codiceNormativa == normativa::dm1996) {
+        bool ta = metodo == MetodoCalcolo::tensioniAmmissibili;
         aggiungi(2, ta ? 20320 : 20329);
         aggiungi(4, ta ? 20321 : 20333);
         p.nascondiImportaComb = true;

@@ -2,6 +2,8 @@
 // Which load tables the loads dialog shows, in which order and under which titles: the
 // choice follows the calculation method, the design code, the geotechnical approach, the
 // service checks and whether the site lies in a seismic zone.
+#include "foundation/metodo_calcolo.h"
+
 struct PagineSoll {
     static constexpr int numeroPagine = 6;
     int tabella[numeroPagine] = {-1, -1, -1, -1, -1, -1};   // index into the job's tables
@@ -10,6 +12,6 @@ struct PagineSoll {
     int conteggio() const;
 };
 
-// metodo 1 limit states, 0 allowable stresses; approccio 0 Approach 1, 1 Approach 2.
-PagineSoll pagineSollecitazioni(int metodo, int codiceNormativa, int approccio,
+// approccio 0 Approach 1, 1 Approach 2.
+PagineSoll pagineSollecitazioni(MetodoCalcolo metodo, int codiceNormativa, int approccio,
                                 bool verificheSLE, bool inZonaSismica);

@@ -3,7 +3,6 @@
 #include "footing/contatto_base.h"
 #include "foundation/geometria_piana.h"
 #include "foundation/globali.h"
-#include "foundation/proprietario.h"
 #include "foundation/vettori.h"
 
 #include <algorithm>
@@ -12,18 +11,6 @@
 BaseCalc::BaseCalc(Proprietario* formPrincipale, const DatiCalcolo& dati)
     : BaseFile(formPrincipale), DatiCalcolo(dati)
 {
-}
-
-void BaseCalc::aggiornaDimensioni()
-{
-    const double valori[10] = {dimensioni.As, dimensioni.Ad, dimensioni.Bs, dimensioni.Bg,
-                               dimensioni.as, dimensioni.ad, dimensioni.bs, dimensioni.bg,
-                               dimensioni.Htot, dimensioni.Hmin};
-    for (int i = 0; i < 10; ++i)
-        if (pDime[i])
-            *pDime[i] = valori[i];
-    if (proprietario)
-        proprietario->ridisegna();
 }
 
 AzioniBase BaseCalc::riduciAlCentro(double N, double Mx, double My, double Tx, double Ty) const
@@ -42,7 +29,7 @@ int BaseCalc::calcTensioniTerreno(double MxBase, double MyBase, double Ntot, dou
                                   double* yPunti, double& area)
 {
     const Dimensioni& d = dimensioni;
-    bool sottoControllo = metodoCalcolo == 0 || verifTensTerrSL;
+    bool sottoControllo = metodo == MetodoCalcolo::tensioniAmmissibili || verifTensTerrSL;
     ContattoBase c = risolviContattoBase((d.As + d.Ad) / 2, (d.Bs + d.Bg) / 2, Ntot, MxBase, MyBase);
     if (!c.equilibrio && sottoControllo) {
         area = -1.0;

@@ -30,9 +30,6 @@ class BaseCalc : public BaseFile, public DatiCalcolo {
 public:
     BaseCalc(Proprietario* formPrincipale, const DatiCalcolo& dati);
 
-    // Writes the working dimensions back into the job record and repaints the sketch.
-    void aggiornaDimensioni();
-
     // Column loads N (kg), Mx, My (kg·m), Tx, Ty (kg) at the column axis, moved to the
     // base centre with the unfavourable weights.
     AzioniBase riduciAlCentro(double N, double Mx, double My, double Tx, double Ty) const;

@@ -7,10 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-CalcArmaQuzeto::CalcArmaQuzeto(Proprietario* formPrincipale, const DatiCalcolo& dati,
-                               bool verificheSLE_, int ambiente_, int sensibArma_)
-    : BaseCalc(formPrincipale, dati), verificheSLE(verificheSLE_), ambiente(ambiente_),
-      sensibArma(sensibArma_)
+CalcArmaQuzeto::CalcArmaQuzeto(Proprietario* formPrincipale, const DatiCalcolo& dati)
+    : BaseCalc(formPrincipale, dati)
 {
     for (int i = 0; i < datiArma->numDiamBarre && i < 6; ++i)
         if (datiArma->diamBarre[i] > 0)
@@ -30,15 +28,6 @@ CalcArmaQuzeto::CalcArmaQuzeto(Proprietario* formPrincipale, const DatiCalcolo& 
     // A footing at least as high as its longest overhang works as struts and a tie.
     if (std::fabs(L) < 0.0001 || d.Htot / L >= 1)
         risul->quzetoAlto = 1;
-}
-
-void CalcArmaQuzeto::impostaTabelleSLE(const TabellaCarichi& rara,
-                                       const TabellaCarichi& frequente,
-                                       const TabellaCarichi& quasiPermanente)
-{
-    tabRara = rara;
-    tabFreq = frequente;
-    tabQP = quasiPermanente;
 }
 
 RisulDir& CalcArmaQuzeto::risulDir(int dir) const

@@ -75,14 +75,10 @@ class CalcArmaQuzeto : public BaseCalc {
 public:
     static constexpr int nStrisce = 50;
 
-    CalcArmaQuzeto(Proprietario* formPrincipale, const DatiCalcolo& dati, bool verificheSLE,
-                   int ambiente, int sensibArma);
+    CalcArmaQuzeto(Proprietario* formPrincipale, const DatiCalcolo& dati);
     // The calculator is never saved.
     int scriviDati(FileBin&) override { return 1; }
     int leggiDati(FileBin&) override { return 1; }
-
-    void impostaTabelleSLE(const TabellaCarichi& rara, const TabellaCarichi& frequente,
-                           const TabellaCarichi& quasiPermanente);
 
     // --- bar layouts, bent bars, punching rows, tie
     // Diameter and count for the area A over the width W; returns the smallest count used.
@@ -217,9 +213,6 @@ public:
 
     RisulDir& risulDir(int dir) const;
 
-    bool verificheSLE = false;
-    int32_t ambiente = 0;
-    int32_t sensibArma = 0;
 
 private:
     std::vector<double> diametriOrdinati;

@@ -5,7 +5,6 @@
 #include "data/dati_arma_quz.h"
 #include "data/dati_soll.h"
 #include "footing/risul_quz.h"
-#include "foundation/proprietario.h"
 #include "foundation/vettori.h"
 #include "materials/materiale.h"
 #include "materials/normativa.h"
@@ -110,7 +109,7 @@ void CalcArmaQuzeto::sollecitazioniSLE(int tipo, const TabellaCarichi& tab,
     M1.assign(tab.numComb, 0.0);
     M2.assign(tab.numComb, 0.0);
     // The service soil pressures go to a file of their own, for the soil-stress dialog.
-    const std::string percorso = proprietario ? nomeFileTensioniServizio(proprietario->dirDatiLavoro, tipo - 1) : "";
+    const std::string percorso = cartellaLavoro.empty() ? "" : nomeFileTensioniServizio(cartellaLavoro, tipo - 1);
     if (!percorso.empty())
         std::remove(percorso.c_str());
     if (tab.numComb == 0)

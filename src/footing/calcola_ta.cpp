@@ -6,7 +6,6 @@
 #include "data/dati_arma_quz.h"
 #include "data/dati_soll.h"
 #include "footing/risul_quz.h"
-#include "foundation/proprietario.h"
 #include "foundation/vettori.h"
 #include "materials/materiale.h"
 #include "platform/file_bin.h"
@@ -63,8 +62,8 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, int famiglia, dou
 {
     // The static and the seismic table keep one record per combination on file, for the
     // soil-stress list; written whole at the end, as far as it got.
-    const bool suFile = (famiglia == 5 || famiglia == 100) && proprietario;
-    const std::string percorso = suFile ? nomeFileRisulComb(proprietario->dirDatiLavoro, nomeRisultSigPunz, famiglia, 1)
+    const bool suFile = (famiglia == 5 || famiglia == 100) && !cartellaLavoro.empty();
+    const std::string percorso = suFile ? nomeFileRisulComb(cartellaLavoro, nomeRisultSigPunz, famiglia, 1)
                                         : std::string();
     if (suFile)
         std::remove(percorso.c_str());

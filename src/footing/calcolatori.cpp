@@ -11,14 +11,8 @@ namespace {
 
 class ArmaturaQuzeto : public PassiArmatura {
 public:
-    ArmaturaQuzeto(Proprietario* form, const DatiCalcolo& dati, bool sle, int ambiente, int sensibArma)
-        : calcolo_(form, dati, sle, ambiente, sensibArma)
+    ArmaturaQuzeto(Proprietario* form, const DatiCalcolo& dati) : calcolo_(form, dati)
     {
-    }
-    void impostaTabelleSLE(const TabellaCarichi& rara, const TabellaCarichi& frequente,
-                           const TabellaCarichi& quasiPermanente) override
-    {
-        calcolo_.impostaTabelleSLE(rara, frequente, quasiPermanente);
     }
     int calcolaSL(int progetto, double areaX, double areaY, int verifica) override
     {
@@ -37,6 +31,7 @@ int progettaBicchiere(Proprietario* form, const DatiProgettoBicchiere& d, RisulB
                       Diagnostiche& diagnostiche)
 {
     ParametriBicchiere par;
+    par.metodo = d.metodo;
     par.codiceBicchiere = d.metodoBicchiere;
     par.codiceNormativa = d.normativa;
     par.codiceCalcolo = d.codiceBicchiere;
@@ -61,8 +56,8 @@ int progettaBicchiere(Proprietario* form, const DatiProgettoBicchiere& d, RisulB
 Calcolatori calcolatoriProgramma()
 {
     Calcolatori c;
-    c.armatura = [](Proprietario* form, const DatiCalcolo& dati, bool sle, int ambiente, int sensibArma) {
-        return std::make_unique<ArmaturaQuzeto>(form, dati, sle, ambiente, sensibArma);
+    c.armatura = [](Proprietario* form, const DatiCalcolo& dati) {
+        return std::make_unique<ArmaturaQuzeto>(form, dati);
     };
     c.predimensiona = predimensionaQuzeto;
     c.progettaBicchiere = progettaBicchiere;

@@ -18,8 +18,6 @@ class RisulBicc;
 class PassiArmatura {
 public:
     virtual ~PassiArmatura() = default;
-    virtual void impostaTabelleSLE(const TabellaCarichi& rara, const TabellaCarichi& frequente,
-                                   const TabellaCarichi& quasiPermanente) = 0;
     // Limit states: design flag, given bottom areas (cm², 0 none), verification flag.
     virtual int calcolaSL(int progetto, double areaX, double areaY, int verifica) = 0;
     // Allowable stresses: design flag, verification flag.
@@ -43,6 +41,7 @@ struct DatiProgettoBicchiere {
     BicchiereElemQuze* bicchiere = nullptr;
     const DatiVari* datiVari = nullptr;
     const DatiSismici2* datiSismici = nullptr;
+    MetodoCalcolo metodo = MetodoCalcolo::statiLimite;
     int metodoBicchiere = 0;   // 0 CNR 10025/84, 1 CNR 10025/98
     int normativa = 0;         // codiceNormativa
     int codiceBicchiere = 0;   // the socket designer's code for it
@@ -55,12 +54,11 @@ struct DatiProgettoBicchiere {
 };
 
 struct Calcolatori {
-    std::function<std::unique_ptr<PassiArmatura>(Proprietario* form, const DatiCalcolo& dati,
-                                                 bool verificheSLE, int ambiente, int sensibArma)>
-        armatura;
-    // Sizes the footing through the dimension addresses; 0 on success. Its messages go
-    // into the list, for the driver to show.
-    std::function<int(Proprietario* form, const DatiCalcolo& dati, Diagnostiche& diagnostiche)>
+    std::function<std::unique_ptr<PassiArmatura>(Proprietario* form, const DatiCalcolo& dati)> armatura;
+    // Sizes the footing and gives the sizes back. Its messages go into the list, for the
+    // driver to show.
+    std::function<EsitoPredimensionamento(Proprietario* form, const DatiCalcolo& dati,
+                                          Diagnostiche& diagnostiche)>
         predimensiona;
     // Designs the socket into the results record, or checks the bars it holds: 1 done, 0
     // not designable (the results are kept for the report), -1 when the job has no socket.

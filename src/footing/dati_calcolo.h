@@ -1,12 +1,15 @@
 #pragma once
-// The snapshot of the job that one footing calculation works on: dimensions, soil data,
-// options, partial factors, the three ultimate load tables, seismic factors and socket
-// values. The drivers fill it from the job records; the calculator copies it once and
-// reads the copy, so editing a record during a run changes nothing until the sizes are
-// written back through the dimension addresses.
+// The snapshot of the job that one footing calculation works on: method, dimensions, soil
+// data, options, partial factors, the six load tables, seismic factors and socket values.
+// The drivers fill it from the job records at the command; the calculator copies it once
+// and reads the copy, so editing a record during a run changes nothing; a sizing gives its
+// dimensions back to the command, which writes them into the job.
 #include "data/metodo_car_lim.h"
+#include "foundation/metodo_calcolo.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class Materiale;
 class DatiArmaQuz;
@@ -22,15 +25,26 @@ struct Dimensioni {
     double Hmin = 0;         // edge height of a truncated pyramid
 };
 
-// One load table as the main form holds it: a count and the arrays N (kg), Mx, My
-// (kg·m), Tx, Ty (kg). The arrays belong to the main form.
+// One load table of the calculation: N (kg), Mx, My (kg·m), Tx, Ty (kg), numComb entries
+// each. A copy of the job's table taken at the command: the calculation owns it.
+// The unit prices a pre-dimensioning with a free height weighs its footings by.
+struct PrezziPredim {
+    double acciaio = 0, cls = 0, casseri = 0, scavo = 0, magrone = 0;
+};
+
+// What a pre-dimensioning gives back: 0 done (also after a failure the user was told of),
+// -3 cancelled, < 0 not sizeable; the sizes once a sizing completed, and whether it also
+// changed the job beyond them (a truncated pyramid become a parallelepiped).
+struct EsitoPredimensionamento {
+    int esito = 0;
+    bool dimensionato = false;
+    bool modificato = false;
+    Dimensioni dimensioni;
+};
+
 struct TabellaCarichi {
     int32_t numComb = 0;
-    double* N = nullptr;
-    double* Mx = nullptr;
-    double* My = nullptr;
-    double* Tx = nullptr;
-    double* Ty = nullptr;
+    std::vector<double> N, Mx, My, Tx, Ty;
 };
 
 struct DatiCalcolo {
@@ -39,11 +53,17 @@ struct DatiCalcolo {
     Materiale* materiale = nullptr;
 
     uint8_t progetta = 1;
-    int32_t metodo = 1;       // 1 limit states, 0 allowable stresses
+    MetodoCalcolo metodo = MetodoCalcolo::statiLimite;
+    // The job's folder, which takes the files of the combinations' results; none (the
+    // current folder, or no file where a calculation can do without) when empty.
+    std::string cartellaLavoro;
+    // The service checks of a limit-state design, with the environment class and the
+    // sensitivity of the bars they take.
+    bool verificheSLE = false;
+    int32_t ambiente = 0, sensibArma = 0;
     int32_t normativa = 0;
     double tensAmmAcciaio = 0, tensAmmStaffe = 0;
 
-    double* pDime[10] = {};   // addresses of the job's dimensions, order of Dimensioni
     Dimensioni dimensioni;
     double riservato1 = 0, riservato2 = 0;
     double ingPilX = 0, ingPilY = 0;
@@ -77,8 +97,8 @@ struct DatiCalcolo {
     double rappNastro = 2;
     double nLimite = 0;
 
-    TabellaCarichi tabSlu, tabSlu2, tabSlv;
-    TabellaCarichi tabRara, tabFreq, tabQP;
+    TabellaCarichi tabSlu, tabSlu2, tabSlv;      // ultimate: static (two for Approach 1), seismic
+    TabellaCarichi tabRara, tabFreq, tabQP;      // service: rare, frequent, quasi-permanent
 
     uint8_t inZonaSismica = 0;
     int32_t tipoApproccio = 0;   // 0 Approach 1, 1 Approach 2
@@ -88,6 +108,9 @@ struct DatiCalcolo {
     double pesoTerraSfav = 1e200, pesoTerraFav = 1e200;
 
     double lavoro = 0;
+    // The pre-dimensioning's prices and the least height it may give.
+    PrezziPredim prezziPredim;
+    double altezzaMinima = 0;
     int32_t ottimizzaAltezza = 0;
     double eccPesoX = 0, eccPesoY = 0;
     int32_t tipoModifica = 0;

@@ -13,7 +13,6 @@
 #include "footing/snapshot_lavoro.h"
 #include "footing/verifica_dati.h"
 #include "foundation/diagnostica.h"
-#include "foundation/globali.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
 #include "foundation/una_segnalazione_per_causa.h"
@@ -70,17 +69,16 @@ int mostrate(PassiArmatura& c, int esito)
 
 // Any negative result is a failed pass: the calculators use -1 and lower codes alike. The
 // passes work on arma, the calculator's copy of the job's bar record.
-int passiSL(PassiArmatura& c, Proprietario& p, DatiArmaQuz& arma, int progetto, const RisulQuz& risul)
+int passiSL(PassiArmatura& c, Proprietario& p, const DatiCalcolo& d, DatiArmaQuz& arma, int progetto,
+            const RisulQuz& risul)
 {
-    c.impostaTabelleSLE(tabellaCarichi(p.datiSoll[5]), tabellaCarichi(p.datiSoll[6]),
-                        tabellaCarichi(p.datiSoll[7]));
     int esito = 1;
     double areaX = 0, areaY = 0;
     if (progetto) {
         esito = mostrate(c, c.calcolaSL(1, 0, 0, 0));
         p.segnaModificato();
         // Past the 1996 code the punching check runs only when bottom areas are given.
-        if (esito >= 0 && p.datiVari->codiceNormativa != normativa::dm1996) {
+        if (esito >= 0 && d.normativa != normativa::dm1996) {
             memorizzaProgetto(arma, risul);
             areeArmaturaInferiore(arma, areaX, areaY);
             esito = mostrate(c, c.calcolaSL(1, areaX, areaY, 0));
@@ -111,17 +109,15 @@ int passiTA(PassiArmatura& c, DatiArmaQuz& arma, int progetto, const RisulQuz& r
     return mostrate(c, c.calcolaTA(0, 1));
 }
 
-// The footing passes of the configured method on arma; negative when one failed.
-int passiArmatura(Proprietario& p, DatiCalcolo& d, DatiArmaQuz& arma, int progetto, const RisulQuz& risul)
+// The footing passes of the input's method on arma, the bar record d names; negative when
+// one failed.
+int passiArmatura(Proprietario& p, const DatiCalcolo& d, DatiArmaQuz& arma, int progetto, const RisulQuz& risul)
 {
-    const DatiVari& v = *p.datiVari;
-    d.datiArma = &arma;
-    std::unique_ptr<PassiArmatura> calcolo =
-        calcolatori().armatura(&p, d, v.verificheSLE, v.ambiente, v.sensibArma);
+    std::unique_ptr<PassiArmatura> calcolo = calcolatori().armatura(&p, d);
     if (!calcolo)
         return -1;
-    return metodoCalcolo == 1 ? passiSL(*calcolo, p, arma, progetto, risul)
-                              : passiTA(*calcolo, arma, progetto, risul);
+    return d.metodo == MetodoCalcolo::statiLimite ? passiSL(*calcolo, p, d, arma, progetto, risul)
+                                                  : passiTA(*calcolo, arma, progetto, risul);
 }
 
 void aggiungiTabella(CombinazioniBicchiere& c, const DatiSoll* t, int famiglia, double moltiplicatore)
@@ -143,10 +139,10 @@ void aggiungiTabella(CombinazioniBicchiere& c, const DatiSoll* t, int famiglia, 
 
 // Ultimate combinations, then the seismic ones with the overstrength factor; the static
 // table alone under allowable stresses.
-CombinazioniBicchiere combinazioniBicchiere(const Proprietario& p)
+CombinazioniBicchiere combinazioniBicchiere(const Proprietario& p, MetodoCalcolo metodo)
 {
     CombinazioniBicchiere c;
-    if (metodoCalcolo != 1) {
+    if (metodo != MetodoCalcolo::statiLimite) {
         aggiungiTabella(c, p.datiSoll[2], 5, 1.0);
         return c;
     }
@@ -181,6 +177,7 @@ bool passoBicchiere(Proprietario& p, const DatiCalcolo& d, int progetto, bool me
                          : progetto ? RisulBicc::Progettate
                                     : RisulBicc::ProgettateInVerifica;
     dp.soloVerifica = verifica ? 1 : 0;
+    dp.metodo = d.metodo;
     dp.datiArma = p.datiArma;
     dp.bicchiere = p.bicchiere;
     dp.datiVari = p.datiVari;
@@ -193,7 +190,7 @@ bool passoBicchiere(Proprietario& p, const DatiCalcolo& d, int progetto, bool me
     dp.ingPilY = d.ingPilY;
     int esito = 1;
     if (dp.metodoBicchiere == 0 || dp.metodoBicchiere == 1) {
-        dp.combinazioni = combinazioniBicchiere(p);
+        dp.combinazioni = combinazioniBicchiere(p, d.metodo);
         Diagnostiche diagnostiche;
         esito = calcolatori().progettaBicchiere(&p, dp, risul, diagnostiche);
         mostraDiagnostiche(diagnostiche);
@@ -232,20 +229,25 @@ void predimensiona(FormCalcolo& form)
     if (!form.verificaDatiPerCalcolo())
         return;
     Proprietario& p = form.lavoro();
+    const MetodoCalcolo metodo = form.metodo();
     RisulQuz risul;
-    risul.metodo = metodoCalcolo;
+    risul.metodo = numeroMetodoCalcolo(metodo);
     DatiCalcolo d;
-    if (!raccogliDatiCalcolo(p, &risul, 1, d))
+    if (!raccogliDatiCalcolo(p, metodo, &risul, 1, d))
         return;
     // The user's own dimensions come back when the calculated ones are cancelled.
     const DatiDime dimensioniUtente(*p.datiDime);
     p.disegnoAbilitato = 0;
     p.ridisegna();
     Diagnostiche diagnostiche;
-    const int esito = calcolatori().predimensiona(&p, d, diagnostiche);
+    const EsitoPredimensionamento esito = calcolatori().predimensiona(&p, d, diagnostiche);
     mostraDiagnostiche(diagnostiche);
+    if (esito.dimensionato)
+        scriviDimensioni(esito.dimensioni, *p.datiDime);
+    if (esito.modificato)
+        p.segnaModificato();
     p.disegnoAbilitato = 1;
-    if (esito == 0 && !form.mostraDimensioniCalcolate())
+    if (esito.esito == 0 && !form.mostraDimensioniCalcolate())
         *p.datiDime = dimensioniUtente;
     p.ridisegna();
 }
@@ -259,16 +261,19 @@ void progettaVerifica(FormCalcolo& form, int progetto)
     Proprietario& p = form.lavoro();
     if (form.senzaNome())
         form.salvaLavoro();
+    const MetodoCalcolo metodo = form.metodo();
     RisulQuz risul;
-    risul.metodo = metodoCalcolo;
+    risul.metodo = numeroMetodoCalcolo(metodo);
     const std::string percorso = RisulQuz::nomeFile(p.dirDatiLavoro);
     std::remove(percorso.c_str());
-    DatiCalcolo d;
-    if (!raccogliDatiCalcolo(p, &risul, static_cast<uint8_t>(progetto), d))
+    DatiCalcolo dati;
+    if (!raccogliDatiCalcolo(p, metodo, &risul, static_cast<uint8_t>(progetto), dati))
         return;
     // The passes work on a copy of the bar record: the job's bars change only once every
     // pass has succeeded and the results are written.
     DatiArmaQuz arma(*p.datiArma);
+    dati.datiArma = &arma;
+    const DatiCalcolo& d = dati;
     bool fallito = passiArmatura(p, d, arma, progetto, risul) < 0;
     risul.progetto = static_cast<uint8_t>(progetto);
     form.cancellaRisultati();

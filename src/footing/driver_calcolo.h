@@ -3,6 +3,8 @@
 // the reinforcement followed by the socket and the results files, and the results shown
 // in sequence. They reach the job through its records and the few steps of the main form
 // below.
+#include "foundation/metodo_calcolo.h"
+
 #include <string>
 
 class Proprietario;
@@ -13,6 +15,8 @@ class FormCalcolo {
 public:
     virtual ~FormCalcolo() = default;
     virtual Proprietario& lavoro() = 0;
+    // The method the configuration sets, read once at the command.
+    virtual MetodoCalcolo metodo() const = 0;
     // 1 when a calculation may start (the data check shows its own messages).
     virtual int verificaDatiPerCalcolo() = 0;
     // Whether the job is the unnamed one, which is saved (or named) before a design.
@@ -40,8 +44,8 @@ public:
 };
 
 void predimensiona(FormCalcolo& form);
-// progetto 1 designs the bars then verifies them; 0 verifies the stored bars. The method
-// is the configured one (metodoCalcolo).
+// progetto 1 designs the bars then verifies them; 0 verifies the stored bars, by the
+// form's method.
 void progettaVerifica(FormCalcolo& form, int progetto);
 void mostraRisultati(FormCalcolo& form);
 // Bottom bar area (cm²) of each direction: the straight bottom bars and, when closed

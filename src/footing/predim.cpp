@@ -1,11 +1,8 @@
 #include "footing/predim.h"
 
 #include "data/dati_arma_quz.h"
-#include "data/dati_prez.h"
-#include "data/dati_vari.h"
 #include "footing/risul_quz.h"
 #include "foundation/globali.h"
-#include "foundation/proprietario.h"
 #include "materials/materiale.h"
 #include "materials/normativa.h"
 #include "platform/file_bin.h"
@@ -88,7 +85,7 @@ double* Predim::dimensione(int i)
 
 int Predim::vai()
 {
-    const std::string cartella = proprietario ? proprietario->dirDatiLavoro : std::string();
+    const std::string& cartella = cartellaLavoro;
     if (!leggiFile(cartella, "dati", ".vin"))
         azzeraDimFisse();
     if (mostraDialogo == 0) {
@@ -110,11 +107,10 @@ int Predim::vai()
         d.ad = d.Ad;
         d.bs = d.Bs;
         d.bg = d.Bg;
-        if (proprietario)
-            proprietario->segnaModificato();
+        modificato = true;
     }
     if (mostraDialogo == 1)
-        aggiornaDimensioni();
+        registraDimensioni();
     return 0;
 }
 
@@ -134,8 +130,14 @@ int Predim::dimensiona()
         diagnostiche.avvisoErrore("predimensionamento", rc == -2 ? messaggioNonPredim : messaggioTroppoGrande);
         return rc;
     }
-    aggiornaDimensioni();
+    registraDimensioni();
     return 0;
+}
+
+void Predim::registraDimensioni()
+{
+    dimensionato = true;
+    dimensioniCalcolate = dimensioni;
 }
 
 int Predim::dimensioniIniziali()
@@ -251,10 +253,10 @@ void Predim::famiglieCombinazioni(EsitoPasso& e)
 {
     const bool sismico = inZonaSismica != 0;
     const auto continua = [&e] { return e.sigma != 1000; };
-    if (metodoCalcolo == 0 || normativa == normativa::dm1996) {
-        verificaCombinazioni(metodoCalcolo == 0 ? 5 : 1, tabSlu, fsRibalt, fsScorr, e);
+    if (metodo == MetodoCalcolo::tensioniAmmissibili || normativa == normativa::dm1996) {
+        verificaCombinazioni(metodo == MetodoCalcolo::tensioniAmmissibili ? 5 : 1, tabSlu, fsRibalt, fsScorr, e);
         if (sismico && continua())
-            verificaCombinazioni(metodoCalcolo == 1 ? 100 : 5, tabSlv, fsRibalt, fsScorr, e);
+            verificaCombinazioni(metodo == MetodoCalcolo::statiLimite ? 100 : 5, tabSlv, fsRibalt, fsScorr, e);
     } else if (tipoApproccio == 0) {
         verificaCombinazioni(1, tabSlu, gRRibR1, gRScorR1, e);
         if (continua())
@@ -378,21 +380,20 @@ double Predim::costo(const EsitoPasso& e, const double sbalzi[4]) const
            (2 * B + 2 * L) * d.Hmin * 1e-4 * prezzi.casseri + Ve * prezzi.scavo;
 }
 
-int predimensionaQuzeto(Proprietario* form, const DatiCalcolo& dati, Diagnostiche& diagnostiche)
+EsitoPredimensionamento predimensionaQuzeto(Proprietario* form, const DatiCalcolo& dati,
+                                            Diagnostiche& diagnostiche)
 {
-    PrezziPredim prezzi;
-    if (form && form->datiPrez) {
-        const DatiPrez& p = *form->datiPrez;
-        prezzi = {p.prezzoAcciaio, p.prezzoCls, p.prezzoCasseratura, p.prezzoScavo, p.prezzoMagrone};
-    }
-    const double hMinima = form && form->datiVari ? form->datiVari->hMinima : 0;
     // The bearing-capacity runs of the sizing need a results record to work in.
     RisulQuz risulLocale;
     DatiCalcolo d = dati;
     if (!d.risul)
         d.risul = &risulLocale;
-    Predim predim(form, d, prezzi, hMinima, 1, nullptr);
-    const int esito = predim.vai();
+    Predim predim(form, d, d.prezziPredim, d.altezzaMinima, 1, nullptr);
+    EsitoPredimensionamento e;
+    e.esito = predim.vai();
     diagnostiche.accoda(predim.diagnostiche);
-    return esito;
+    e.dimensionato = predim.dimensionato;
+    e.modificato = predim.modificato;
+    e.dimensioni = predim.dimensioniCalcolate;
+    return e;
 }

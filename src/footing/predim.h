@@ -9,10 +9,6 @@
 
 #include <functional>
 
-struct PrezziPredim {
-    double acciaio = 0, cls = 0, casseri = 0, scavo = 0, magrone = 0;
-};
-
 class Predim : public BaseCalc {
 public:
     // The fixed dimensions come from the dialog when mostraDialogo is 1, otherwise from
@@ -49,6 +45,11 @@ public:
     double hMinima = 0;
     int32_t mostraDialogo = 1;
     const double* dimFisseEsterne = nullptr;
+    // The sizes for the job, kept where a completed sizing hands them back; modificato when
+    // the sizing also made the top face the base's.
+    bool dimensionato = false;
+    bool modificato = false;
+    Dimensioni dimensioniCalcolate;
 
     static constexpr int passiMassimi = 200;
 
@@ -69,6 +70,7 @@ private:
         double sigma = 0, M1 = 0, M2 = 0;
     };
 
+    void registraDimensioni();
     int cicloDimensionamento();
     int dimensioniIniziali();
     void calcAltezza();
@@ -88,8 +90,8 @@ private:
     double* dimensione(int i);
 };
 
-// The pre-dimensioning as the Calculation command runs it: the job's prices and minimum
-// height, the fixed dimensions asked in their dialog; the sizes go to the job through the
-// dimension addresses of dati. 0 done, -3 cancelled, < 0 not sizeable (its message appended
-// to diagnostiche).
-int predimensionaQuzeto(Proprietario* form, const DatiCalcolo& dati, Diagnostiche& diagnostiche);
+// The pre-dimensioning as the Calculation command runs it: the prices and minimum height of
+// its input, the fixed dimensions asked in their dialog; the sizes come back for the
+// command to write into the job. Its messages are appended to diagnostiche.
+EsitoPredimensionamento predimensionaQuzeto(Proprietario* form, const DatiCalcolo& dati,
+                                            Diagnostiche& diagnostiche);

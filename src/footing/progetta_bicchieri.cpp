@@ -4,7 +4,6 @@
 #include "footing/bicchiere_elem_quze.h"
 #include "footing/materiale_sezione_quz.h"
 #include "foundation/proprietario.h"
-#include "foundation/globali.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +21,7 @@ ProgettaBicchieri::ProgettaBicchieri(Proprietario* proprietario,
                                      const ParametriBicchiere& parametri)
     : proprietario(proprietario), mat(materiale), par(parametri), bic(bicchiere)
 {
-    if (metodoCalcolo == 1) {
+    if (par.metodo == MetodoCalcolo::statiLimite) {
         fcd = mat.fcd;
         fctd = mat.fctd;
         fyd = mat.fyd;
@@ -269,7 +268,7 @@ int ProgettaBicchieri::passoProgetto(RisulBicc& r, const Azioni& a, const Azioni
     // bars hardly lower, and a beam whose stresses cannot be worked out (csTensAcc 0) are
     // left to the closing check, which says them.
     const auto frontale = [&](const RisulBiccDir& d) {
-        if (cnr98 || metodoCalcolo == 1)
+        if (cnr98 || par.metodo == MetodoCalcolo::statiLimite)
             return d.cs1;
         return d.csTensAcc == 0 ? nessunRapporto : std::min(d.csTensAcc, d.csTensAccComp);
     };

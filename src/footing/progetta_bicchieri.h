@@ -9,6 +9,7 @@
 // kg and kg·m as the load tables hold them.
 #include "footing/risul_bicc.h"
 #include "foundation/diagnostica.h"
+#include "foundation/metodo_calcolo.h"
 #include "section_engine/materiale_sezione.h"
 
 #include <cstdint>
@@ -21,6 +22,7 @@ class Proprietario;
 
 // What the socket designer reads of the job besides the socket and the bar data.
 struct ParametriBicchiere {
+    MetodoCalcolo metodo = MetodoCalcolo::statiLimite;
     int codiceBicchiere = 0;     // 0 CNR 10025/84, 1 CNR 10025/98
     int codiceNormativa = 2;
     int codiceCalcolo = 2;       // the section engine's code of codiceNormativa

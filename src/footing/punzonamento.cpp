@@ -9,7 +9,6 @@
 #include "footing/valuta_perimetro.h"
 #include "footing/armatura_punzonamento.h"
 #include "foundation/geometria_piana.h"
-#include "foundation/globali.h"
 #include "materials/materiale.h"
 #include "materials/normativa.h"
 #include "materials/unita.h"
@@ -110,7 +109,7 @@ void latiLiberi(const DatiPerimPunz& b, int& U, int& V)
 int BaseCalc::punzonamento(double areaX, double areaY, double N, double Mx, double My,
                            EsitoPunzonamentoTA& ta, RisulQuz& comb)
 {
-    if (metodoCalcolo == 0 || normativa == normativa::dm1996)
+    if (metodo == MetodoCalcolo::tensioniAmmissibili || normativa == normativa::dm1996)
         return verificaPunzonamentoTA(N, ta);
     if (areaX == 0 || areaY == 0)
         return 0;

@@ -2,7 +2,6 @@
 // faces (D.M. 9/1/1996 and its allowable-stress rules). cm, kg, kg/cm².
 #include "footing/base_calc.h"
 
-#include "foundation/globali.h"
 #include "materials/materiale.h"
 
 #include <algorithm>
@@ -53,7 +52,7 @@ int BaseCalc::verificaPunzonamentoTA(double N, EsitoPunzonamentoTA& ta)
     double R = (yu + yd) * (xl + xr) * N / ((D.As + D.Ad) * (D.Bs + D.Bg));
     ta.forzaPunz = R > 0 ? N - R : N;
 
-    if (metodoCalcolo == 1) {
+    if (metodo == MetodoCalcolo::statiLimite) {
         ta.forzaRes = 0.5 * S * materiale->fctd;
         if (ta.forzaPunz <= ta.forzaRes)
             return 0;

@@ -147,6 +147,7 @@ MaterialeSezione CalcArmaQuzeto::materialeSezione() const
 OpzioniCalcComm CalcArmaQuzeto::opzioniSezione() const
 {
     OpzioniCalcComm o;
+    o.metodo = metodo;
     o.nDiametri = static_cast<int32_t>(diametriOrdinati.size());
     o.diametri = diametriOrdinati.empty() ? nullptr : diametriOrdinati.data();
     o.copriferro = datiArma->copriferro;

@@ -3,11 +3,11 @@
 #include "data/dati_arma_quz.h"
 #include "data/dati_dime.h"
 #include "data/dati_form.h"
+#include "data/dati_prez.h"
 #include "data/dati_soll.h"
 #include "data/dati_vari.h"
 #include "footing/bicchiere_elem_quze.h"
 #include "footing/verifica_dati.h"
-#include "foundation/globali.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
 #include "materials/dati_mate2.h"
@@ -17,14 +17,13 @@
 #include "sections/forma_sez.h"
 #include "sections/gest_forma_sez.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace {
 
-void dimensioni(DatiDime& dime, DatiCalcolo& d)
+void dimensioni(const DatiDime& dime, DatiCalcolo& d)
 {
-    double* indirizzi[10] = {&dime.As, &dime.Ad, &dime.Bs, &dime.Bg, &dime.as,
-                             &dime.ad, &dime.bs, &dime.bg, &dime.Htot, &dime.Hmin};
-    for (int i = 0; i < 10; ++i)
-        d.pDime[i] = indirizzi[i];
     d.dimensioni = {dime.As, dime.Ad, dime.Bs, dime.Bg, dime.as, dime.ad, dime.bs, dime.bg,
                     dime.Htot, dime.Hmin};
     d.spSottoQuz = dime.sp;
@@ -64,6 +63,10 @@ void terrenoEOpzioni(const DatiVari& v, DatiCalcolo& d)
     d.presFalda = v.presFalda ? 1 : 0;
     d.rappNastro = v.consNastrif;
     d.tipoApproccio = v.approccioGeotecnico;
+    d.altezzaMinima = v.hMinima;
+    d.verificheSLE = v.verificheSLE;
+    d.ambiente = v.ambiente;
+    d.sensibArma = v.sensibArma;
 }
 
 void coefficientiParziali(const DatiVari& v, DatiCalcolo& d)
@@ -91,15 +94,35 @@ void bicchiere(const BicchiereElemQuze* b, DatiCalcolo& d)
 
 }  // namespace
 
-TabellaCarichi tabellaCarichi(DatiSoll* t)
+void scriviDimensioni(const Dimensioni& d, DatiDime& dime)
 {
-    if (!t)
-        return {};
-    auto dati = [](std::vector<double>& v) { return v.empty() ? nullptr : v.data(); };
-    return {t->numComb, dati(t->N), dati(t->Mx), dati(t->My), dati(t->Tx), dati(t->Ty)};
+    dime.As = d.As, dime.Ad = d.Ad, dime.Bs = d.Bs, dime.Bg = d.Bg;
+    dime.as = d.as, dime.ad = d.ad, dime.bs = d.bs, dime.bg = d.bg;
+    dime.Htot = d.Htot, dime.Hmin = d.Hmin;
 }
 
-bool raccogliDatiCalcolo(Proprietario& lavoro, RisulQuz* risul, uint8_t progetto, DatiCalcolo& d)
+TabellaCarichi tabellaCarichi(const DatiSoll* t)
+{
+    TabellaCarichi c;
+    if (!t || t->numComb <= 0)
+        return c;
+    const auto n = static_cast<size_t>(t->numComb);
+    auto copia = [n](const std::vector<double>& v) {
+        std::vector<double> r(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(std::min(n, v.size())));
+        r.resize(n, 0.0);
+        return r;
+    };
+    c.numComb = t->numComb;
+    c.N = copia(t->N);
+    c.Mx = copia(t->Mx);
+    c.My = copia(t->My);
+    c.Tx = copia(t->Tx);
+    c.Ty = copia(t->Ty);
+    return c;
+}
+
+bool raccogliDatiCalcolo(Proprietario& lavoro, MetodoCalcolo metodo, RisulQuz* risul, uint8_t progetto,
+                         DatiCalcolo& d)
 {
     const DatiForm& forma = *lavoro.datiForm;
     auto* sezione = lavoro.gestFormaSez
@@ -119,7 +142,8 @@ bool raccogliDatiCalcolo(Proprietario& lavoro, RisulQuz* risul, uint8_t progetto
     d.datiArma = lavoro.datiArma;
     d.materiale = materiale;
     d.progetta = progetto;
-    d.metodo = metodoCalcolo;
+    d.metodo = metodo;
+    d.cartellaLavoro = lavoro.dirDatiLavoro;
     d.tensAmmAcciaio = materiale->tensAmmAcc;
     d.tensAmmStaffe = materiale->tensAmmAccPiegati;
     d.gammaCls = (materiale->pesoSpecifico > 0 ? materiale->pesoSpecifico : 2500) * 1e-6;
@@ -135,6 +159,9 @@ bool raccogliDatiCalcolo(Proprietario& lavoro, RisulQuz* risul, uint8_t progetto
     d.tabSlu = tabellaCarichi(lavoro.datiSoll[2]);
     d.tabSlu2 = tabellaCarichi(lavoro.datiSoll[3]);
     d.tabSlv = tabellaCarichi(lavoro.datiSoll[4]);
+    d.tabRara = tabellaCarichi(lavoro.datiSoll[5]);
+    d.tabFreq = tabellaCarichi(lavoro.datiSoll[6]);
+    d.tabQP = tabellaCarichi(lavoro.datiSoll[7]);
     if (const DatiSismici2* s = lavoro.datiSismici) {
         d.inZonaSismica = s->inZonaSismica;
         // The user's own, or from the SLV kh and today's friction angle: the seismic data
@@ -142,6 +169,8 @@ bool raccogliDatiCalcolo(Proprietario& lavoro, RisulQuz* risul, uint8_t progetto
         FattoriCorrezioneSismica z = fattoriCorrezioneUsati(*s, lavoro.datiVari->angAttrTer);
         d.zc = z.zc, d.zq = z.zq, d.zg = z.zg;
     }
+    if (const DatiPrez* p = lavoro.datiPrez)
+        d.prezziPredim = {p->prezzoAcciaio, p->prezzoCls, p->prezzoCasseratura, p->prezzoScavo, p->prezzoMagrone};
     bicchiere(lavoro.bicchiere, d);
     return true;
 }

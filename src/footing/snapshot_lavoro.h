@@ -1,16 +1,23 @@
 #pragma once
 // The snapshot one footing calculation starts from, gathered from the job's records: the
 // dimensions with their addresses, the column section and its box, the footing material,
-// soil data, options and partial factors, the three ultimate load tables, the seismic
+// soil data, options and partial factors, the ultimate and service load tables, the seismic
 // factors and the socket values.
 #include "footing/dati_calcolo.h"
 
+class DatiDime;
 class DatiSoll;
 class Proprietario;
 
-// A load table of the job as the calculators read it; the arrays stay the record's.
-TabellaCarichi tabellaCarichi(DatiSoll* tabella);
+// The sizes a calculation gives back, into the job's dimension record.
+void scriviDimensioni(const Dimensioni& d, DatiDime& dime);
 
-// Fills the snapshot for a calculation of the job. false after a message when the
-// column section (10379) or the footing material (10386) is not in its archive.
-bool raccogliDatiCalcolo(Proprietario& lavoro, RisulQuz* risul, uint8_t progetto, DatiCalcolo& d);
+// A copy of the combinations a load table of the job holds (none for a missing table);
+// shears missing from the record are 0.
+TabellaCarichi tabellaCarichi(const DatiSoll* tabella);
+
+// Fills the snapshot for a calculation of the job by the method given. false after a
+// message when the column section (10379) or the footing material (10386) is not in its
+// archive.
+bool raccogliDatiCalcolo(Proprietario& lavoro, MetodoCalcolo metodo, RisulQuz* risul, uint8_t progetto,
+                         DatiCalcolo& d);

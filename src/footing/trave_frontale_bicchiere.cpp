@@ -39,6 +39,7 @@ bool ProgettaBicchieri::verificaTraveFrontale(double b, double h, double coprife
     soll.Mx[0] = ms;
 
     OpzioniCalcComm o;
+    o.metodo = par.metodo;
     o.tipoElemento = 1;
     o.nDiametri = static_cast<int32_t>(diametri.size());
     o.diametri = diametri.empty() ? nullptr : diametri.data();

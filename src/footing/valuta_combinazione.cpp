@@ -3,7 +3,6 @@
 #include "footing/calc_arma_quzeto.h"
 
 #include "footing/risul_quz.h"
-#include "foundation/globali.h"
 #include "materials/normativa.h"
 
 #include <algorithm>
@@ -25,7 +24,7 @@ void CalcArmaQuzeto::valutaCombinazione(double areaX, double areaY, double N, do
         return;
     e.esitoPunz = punzonamento(areaX, areaY, N, Mx, My, e.punz, S);
     // The simplified check leaves its resistance and surface in the results every time.
-    if (metodoCalcolo == 0 || normativa == normativa::dm1996) {
+    if (metodo == MetodoCalcolo::tensioniAmmissibili || normativa == normativa::dm1996) {
         risul->forzaPunzRes = e.punz.forzaRes;
         risul->superficiePunz = e.punz.superficie;
     }

@@ -3,7 +3,6 @@
 #include "footing/calc_arma_quzeto.h"
 
 #include "footing/risul_quz.h"
-#include "foundation/proprietario.h"
 #include "materials/normativa.h"
 #include "platform/file_bin.h"
 #include "platform/scrittura_sicura.h"
@@ -129,7 +128,7 @@ int CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const TabellaCar
     if (tab.numComb == 0)
         return 0;
     pesiPropri(famiglia, approccio, gruppo);
-    const std::string percorso = nomeFileRisulComb(proprietario ? proprietario->dirDatiLavoro : "",
+    const std::string percorso = nomeFileRisulComb(cartellaLavoro,
                                                    nomeRisultSigPunz, famiglia, gruppo);
     std::remove(percorso.c_str());
     FileBin file = fileRisulCombInMemoria(tab.numComb);

@@ -2,8 +2,6 @@
 
 #include "footing/risul_quz.h"
 #include "foundation/errore_scrittura.h"
-#include "foundation/globali.h"
-#include "foundation/proprietario.h"
 #include "materials/normativa.h"
 #include "platform/file_bin.h"
 #include "platform/scrittura_sicura.h"
@@ -52,7 +50,7 @@ int BaseCalc::pesiPropri(int famiglia, int approccio, int gruppo)
     pesoTerraSfav = pesoTerraFav =
         volumeTerra * gammaTerr * 1e-6 + (d.As + d.Ad) * (d.Bs + d.Bg) * sovrQuzeto * 1e-4;
     gammaPesiSfav = 1;
-    if (metodoCalcolo == 1 && famiglia == 1) {
+    if (metodo == MetodoCalcolo::statiLimite && famiglia == 1) {
         double sfav = gGSfavA2, fav = gGFavA2;
         if (normativa == normativa::dm1996) {
             sfav = gGSfavDM96;
@@ -68,7 +66,7 @@ int BaseCalc::pesiPropri(int famiglia, int approccio, int gruppo)
         pesoTerraFav *= fav;
     }
     gPhiScorr = gCoesScorr = 1;
-    if (metodoCalcolo == 1 && normativa != normativa::dm1996) {
+    if (metodo == MetodoCalcolo::statiLimite && normativa != normativa::dm1996) {
         const bool m2 = approccio == 0 && gruppo == 2;
         gPhiScorr = m2 ? gPhiM2 : gPhiM1;
         gCoesScorr = m2 ? gCoesM2 : gCoesM1;
@@ -82,7 +80,7 @@ int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, int approccio,
 {
     pesiPropri(famiglia, approccio, gruppo);
     const Dimensioni& d = dimensioni;
-    const std::string percorso = nomeFileRisulComb(proprietario->dirDatiLavoro, nomeRisultCarLim,
+    const std::string percorso = nomeFileRisulComb(cartellaLavoro, nomeRisultCarLim,
                                                    famiglia, gruppo);
     std::remove(percorso.c_str());
     // The records are gathered in memory and the file written whole at the end.
@@ -187,7 +185,7 @@ int BaseCalc::verificaCaricoLimite()
 {
     risul->rapportoCarLim = 0;
     risul->qamm = 1e10;
-    const bool sismico = metodoCalcolo == 1 && inZonaSismica && tabSlv.numComb > 0;
+    const bool sismico = metodo == MetodoCalcolo::statiLimite && inZonaSismica && tabSlv.numComb > 0;
     const int z = inZonaSismica;
     int stato = 1;
     // Each family stops the run when it ends at 0 or below.
@@ -197,8 +195,8 @@ int BaseCalc::verificaCaricoLimite()
         return stato > 0;
     };
     bool completo;
-    if (metodoCalcolo == 0 || normativa == normativa::dm1996) {
-        completo = famiglia(tabSlu, 1, metodoCalcolo == 0 ? 5 : 1, 1, 1, 1, 1, fsTensTerr, 0) &&
+    if (metodo == MetodoCalcolo::tensioniAmmissibili || normativa == normativa::dm1996) {
+        completo = famiglia(tabSlu, 1, metodo == MetodoCalcolo::tensioniAmmissibili ? 5 : 1, 1, 1, 1, 1, fsTensTerr, 0) &&
                    (!sismico || famiglia(tabSlv, 1, 100, 1, 1, 1, 1, fsTensTerr, z));
     } else if (tipoApproccio == 0) {
         // A first family that gives 0 does not stop Approach 1.

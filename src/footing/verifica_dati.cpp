@@ -6,7 +6,6 @@
 #include "data/limiti_soll.h"
 #include "data/pagine_soll.h"
 #include "footing/bicchiere_elem_quze.h"
-#include "foundation/globali.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
 #include "materials/dati_mate2.h"
@@ -63,11 +62,11 @@ int verificaGammaC(const Materiale& materiale, int normativa)
 // A value no footing carries (typed before the loads grid refused it, or read from a
 // damaged file) would run the whole calculation into its internal checks, box after box:
 // the first such combination of a page the loads dialog shows stops it with one message.
-bool azioniValide(const Proprietario& lavoro)
+bool azioniValide(const Proprietario& lavoro, MetodoCalcolo metodo)
 {
     const DatiVari& vari = *lavoro.datiVari;
     const bool sismica = lavoro.datiSismici && lavoro.datiSismici->inZonaSismica != 0;
-    const PagineSoll pagine = pagineSollecitazioni(metodoCalcolo, vari.codiceNormativa,
+    const PagineSoll pagine = pagineSollecitazioni(metodo, vari.codiceNormativa,
                                                    vari.approccioGeotecnico, vari.verificheSLE != 0, sismica);
     for (int k = 0; k < PagineSoll::numeroPagine; ++k) {
         const int t = pagine.tabella[k];
@@ -94,7 +93,7 @@ Materiale* materialeBicchiere(const Proprietario& lavoro)
     return lavoro.datiMate ? cercaMateriale(lavoro, lavoro.datiMate->nomeMaterialeBicchiere) : nullptr;
 }
 
-int verificaDatiPerCalcolo(const Proprietario& lavoro, int lavoroAperto)
+int verificaDatiPerCalcolo(const Proprietario& lavoro, int lavoroAperto, MetodoCalcolo metodo)
 {
     if (!lavoroAperto || !lavoro.datiVari || !lavoro.datiSoll[2] || !lavoro.datiMate || !lavoro.datiDime) {
         erroreId(20062);
@@ -113,7 +112,7 @@ int verificaDatiPerCalcolo(const Proprietario& lavoro, int lavoroAperto)
         erroreId(20063);
         return 0;
     }
-    if (!azioniValide(lavoro))
+    if (!azioniValide(lavoro, metodo))
         return 0;
     if (!azioniSignificative(slu)) {
         avvisoId(20050);
@@ -121,7 +120,7 @@ int verificaDatiPerCalcolo(const Proprietario& lavoro, int lavoroAperto)
     }
     const DatiVari& vari = *lavoro.datiVari;
     const int normativa = vari.codiceNormativa;
-    if ((normativa == normativa::nt2005 || normativa::ntc(normativa)) && metodoCalcolo == 0) {
+    if ((normativa == normativa::nt2005 || normativa::ntc(normativa)) && metodo == MetodoCalcolo::tensioniAmmissibili) {
         erroreId(20072);
         return 0;
     }

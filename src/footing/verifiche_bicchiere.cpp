@@ -2,7 +2,6 @@
 // the frontal beam, struts and ties of CNR 10025/84, and the dimensional checks.
 #include "footing/bicchiere_elem_quze.h"
 #include "footing/progetta_bicchieri.h"
-#include "foundation/globali.h"
 #include "materials/barre.h"
 
 #include <cmath>
@@ -159,7 +158,7 @@ void ProgettaBicchieri::verifica84(RisulBiccDir& d, const Azioni& a, const Lati&
         d.hTrave = d.tfs;
         d.copriferroTrave = copriferro + diametro / 20;
         d.spessLatTrave = d.tps;
-        if (metodoCalcolo == 1) {
+        if (par.metodo == MetodoCalcolo::statiLimite) {
             double sicurezza = 0, momento = 0;
             d.cs1 = verificaTraveFrontale(d.bTrave, d.hTrave, d.copriferroTrave,
                                           d.areaBarreFront, d.areaBarreFront2, d.mSolTrave,
@@ -179,7 +178,7 @@ void ProgettaBicchieri::verifica84(RisulBiccDir& d, const Azioni& a, const Lati&
             d.csTensCls = rapporto(mat.tensAmmCls, d.tensClsTrave);
             d.csTensAcc = rapporto(mat.tensAmmAcc, d.tensAccTrave);
             d.csTensAccComp = rapporto(mat.tensAmmAcc, d.tensAccCompTrave);
-        } else if (metodoCalcolo != 1) {
+        } else if (par.metodo != MetodoCalcolo::statiLimite) {
             // A loaded frontal beam without bars, or thinner than its two covers, has no
             // stresses to check: not shown to carry its load, as the limit states' cs1 = 0.
             d.csTensAcc = 0;

@@ -7,7 +7,7 @@ std::string indirizzoSupporto;
 int edizione = 0;
 const char* const nomeFileIni = "quzetis.ini";
 float versioneDati = 5.0f;
-int metodoCalcolo = 1;
+MetodoCalcolo metodoCalcolo = MetodoCalcolo::statiLimite;
 int sollecitazioniK = 0;
 std::string unitaMonetaria;
 std::string nomeDatiDefault;

@@ -1,5 +1,7 @@
 #pragma once
 // Values the shell sets once at start-up and every subsystem reads.
+#include "foundation/metodo_calcolo.h"
+
 #include <string>
 
 extern std::string titoloErrore;       // caption of error boxes, text 10316
@@ -9,7 +11,7 @@ extern std::string indirizzoSupporto;  // recipient of the error-report mail (a 
 extern int edizione;                   // 0 Italian, 1 Spanish, other English; always 0 here
 extern const char* const nomeFileIni;  // the program's profile file, without a folder
 extern float versioneDati;             // data version written as the header of every file
-extern int metodoCalcolo;              // 1 limit states, 0 allowable stresses
+extern MetodoCalcolo metodoCalcolo;    // the configured method of the calculations
 extern int sollecitazioniK;            // 1 loads typed in the large force unit
 extern std::string unitaMonetaria;     // currency symbol, at most 19 characters
 extern std::string nomeDatiDefault;    // text 10579, default file name of records and archives

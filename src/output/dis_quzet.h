@@ -6,6 +6,7 @@
 // the reinforcement record, where the bill of bars reads them.
 #include "data/dati_arma_quz.h"
 #include "drawing/ferri_sagomati.h"
+#include "foundation/metodo_calcolo.h"
 
 #include <string>
 #include <vector>
@@ -47,7 +48,7 @@ struct DatiDisQuzet {
     double heBicchiere = 0, aeiBicchiere = 0, beiBicchiere = 0;
     std::string nomeLavoro;
     float scala = 50, txtQuote = 2;
-    int metodoCalcolo = 1;            // 1 limit states, 0 allowable stresses
+    MetodoCalcolo metodoCalcolo = MetodoCalcolo::statiLimite;
     int normativa = 0;
     GestLineeOGL* linee = nullptr;
     GestQuoteOGL* quote = nullptr;

@@ -16,12 +16,12 @@
 namespace {
 // lb = diam fyd / (40 fbd) by limit states, diam sigma / (40 tau_b) by allowable
 // stresses (D.M. 14/02/1992 5.3.3: anchorage by bond); at least 2 diameters and 15 cm.
-double dueLa(const Materiale* m, double diam, double ammissibile, int metodo, int normativa)
+double dueLa(const Materiale* m, double diam, double ammissibile, MetodoCalcolo metodo, int normativa)
 {
     double lb = 0;
-    if (m && metodo == 1 && m->fbd > 0)
+    if (m && metodo == MetodoCalcolo::statiLimite && m->fbd > 0)
         lb = diam * m->fyd / (40 * m->fbd);
-    else if (m && metodo != 1) {
+    else if (m && metodo != MetodoCalcolo::statiLimite) {
         double tauB = calcTauB(ammissibile, m->tauC0, normativa, 1);
         lb = tauB > 0 ? diam * ammissibile / (40 * tauB) : 0;
     }

@@ -216,7 +216,7 @@ void DisQuzet::ferriPiegatiNelleSezioni(double xB, double yTaglio, double yPunz,
                                   piegatiTaglio(xB, yTaglio, d_.Bg, d_.Bs, d_.bg, d_.bs, y.tabTaglio1, y.tabTaglio2,
                                                 y.numTaglio, y.diamTaglio, y.posPiegTaglio, false, yFineY, estY));
     if (x.numTaglio > 0 || y.numTaglio > 0) {
-        const std::string titolo = d_.metodoCalcolo == 1 && d_.normativa != normativa::dm1996
+        const std::string titolo = d_.metodoCalcolo == MetodoCalcolo::statiLimite && d_.normativa != normativa::dm1996
                                        ? "Piegati a taglio  =>"
                                        : "Piegati a taglio e punzonamento =>";
         const double yMedio = (yTaglio + (y.numTaglio > 0 ? yFineY : yFineX)) / 2;

@@ -14,11 +14,11 @@ namespace {
 // "sigma" spelled out: the symbol of the allowable steel stress.
 const char* const simboloTensione = "sigma";
 
-std::string testoAcciaio(int tipo, const std::string& nome, double fyk, double ammissibile, int metodo)
+std::string testoAcciaio(int tipo, const std::string& nome, double fyk, double ammissibile, MetodoCalcolo metodo)
 {
     // A steel of no listed type shows its stresses as stored.
     auto tensione = [tipo](double v) { return tipo != 0 ? convertiTensOut(v) : v; };
-    if (metodo == 1) {
+    if (metodo == MetodoCalcolo::statiLimite) {
         if (tipo != 0 && calcFykDaTipoAcc(tipo) == fyk)
             return caricaTesto(20032, nome);
         return caricaTesto(20033, std::string("fyk"), tensione(fyk), umTensioneTxt);

@@ -188,9 +188,9 @@ void OutQuzetRtf::scriviFamiglieCombinazioni(FileRtf* doc, const Materiale* mate
     };
     std::vector<Famiglia> famiglie;
     int totale = 0;
-    if (metodoCalcolo == 0 || v.codiceNormativa == normativa::dm1996) {
-        totale = s1 + (metodoCalcolo == 1 && sism ? s3 : 0);
-        if (metodoCalcolo == 0) {
+    if (metodoCalcolo == MetodoCalcolo::tensioniAmmissibili || v.codiceNormativa == normativa::dm1996) {
+        totale = s1 + (metodoCalcolo == MetodoCalcolo::statiLimite && sism ? s3 : 0);
+        if (metodoCalcolo == MetodoCalcolo::tensioniAmmissibili) {
             famiglie.push_back({"Combinazioni TA", 5, 1, s1});
         } else {
             famiglie.push_back({"Combinazioni SLU", 1, 1, s1});

@@ -23,7 +23,7 @@ struct Simboli {
 
 Simboli simboli(int norma)
 {
-    const bool sl = metodoCalcolo != 0;
+    const bool sl = metodoCalcolo != MetodoCalcolo::tensioniAmmissibili;
     return {norma == 0 ? "lp" : "h", norma == 0 ? "h" : "a", sl ? "fcd" : "¥scamm", sl ? "fctd" : "¥sctamm",
             sl ? "fyd" : "¥ssamm"};
 }
@@ -32,7 +32,7 @@ Simboli simboli(int norma)
 // ones: a seismic check names its combination by its place in the seismic table.
 int numeroNellaTabella(const OutQuzetRtf& o, int numero, int famiglia)
 {
-    return famiglia == 100 && metodoCalcolo != 0 ? numero - o.numeroCombinazioni(0) : numero;
+    return famiglia == 100 && metodoCalcolo != MetodoCalcolo::tensioniAmmissibili ? numero - o.numeroCombinazioni(0) : numero;
 }
 
 // " < " when the verdict value passes (at least 1), " > " otherwise.
@@ -72,14 +72,14 @@ void scriviLegenda(FileRtf* doc, const BicchiereElemQuze& b, const RisulBicc& r,
     else
         doc->scriviParagrafo(1, "Msd, Nsd, Vsd (%scm, %s): azioni esterne sollecitanti ad 1/4*%s dalla sommità dal bicchiere;",
                              fr.u, fr.u, k.L1);
-    if (metodoCalcolo != 0 && s && s->inZonaSismica)
+    if (metodoCalcolo != MetodoCalcolo::tensioniAmmissibili && s && s->inZonaSismica)
         doc->scriviParagrafo(1, "Le azioni sismiche provenienti dal pilastro sono moltiplicate per ¥g=%0.2f (art. 7.4.5.2.1 NTC);",
                              s->fattoreSovraresistenza);
     if (norma == 0) {
         doc->scriviParagrafo(1, "c (cm): copriferro (distanza bordo cls-baricentro armatura);");
         doc->scriviParagrafo(1, "q, L (cm): carico distribuito e luce della trave frontale del telaio orizzontale;");
         doc->scriviParagrafo(1, "hc, a=2*0.15*hc*sen(¥b) (cm), ¥b: larghezza base, dimensione del puntone ed  inclinazione del puntone;");
-        if (metodoCalcolo != 0) {
+        if (metodoCalcolo != MetodoCalcolo::tensioniAmmissibili) {
             doc->scriviParagrafo(1, "Ms, Mr (%scm): momenti sollecitante e resistente SLU della sezione inflessa;", fr.u);
         } else {
             doc->scriviParagrafo(1, "¥sc: tensione massima nel cls dovuta al momento flettente (negativa se di compressione);");
@@ -89,7 +89,7 @@ void scriviLegenda(FileRtf* doc, const BicchiereElemQuze& b, const RisulBicc& r,
     doc->scriviParagrafo(1, "Materiale bicchiere: %s", nome);
     doc->scriviParagrafo(1, "Conglomerato cementizio: Rck=%.2f; Rcm= %.2f; Ec= %.2f; (in %s); ¥gc= %0.2f; PS= %0.2f (%s/mc).", T(m->rck),
                          T(m->rcm), T(m->moduloE), umTensione, m->gammaC, F(m->pesoSpecifico), umForza);
-    if (metodoCalcolo == 0)
+    if (metodoCalcolo == MetodoCalcolo::tensioniAmmissibili)
         doc->scriviParagrafo(1, "Tensioni ammissibili: ¥scamm=%0.2f; ¥sctamm=¥scamm/10=%0.2f; ¥ssamm=%.2f; (in %s)", T(m->tensAmmCls),
                              T(m->tensAmmCls) * 0.1, T(m->tensAmmAcc), umTensione);
     else
@@ -109,7 +109,7 @@ int OutQuzetRtf::scriviVerificheBicchiere(FileRtf* doc, bool riepilogo, const Ri
     const Simboli k = simboli(norma);
     doc->scriviParagrafo(2, "");
     const std::string titolo = formatta("Verifiche del bicchiere (pozzetto) in c.a. (Metodo %s - C.N.R 10025/%s)",
-                                        metodoCalcolo == 0 ? "tensioni ammissibili" : "stati limite", norma == 0 ? "84" : "98");
+                                        metodoCalcolo == MetodoCalcolo::tensioniAmmissibili ? "tensioni ammissibili" : "stati limite", norma == 0 ? "84" : "98");
     if (riepilogo) {
         doc->scriviParagrafo(1, titolo);
     } else {
@@ -231,12 +231,12 @@ int OutQuzetRtf::scriviResistenzaCnr84(FileRtf* doc, const RisulBicc& r, const R
         doc->scriviParagrafo(1, "q=F'Sd/bps=%0.2f %s/cml; tfs=%0.2f cm;  L=bps + tfs=%0.2f cm;", fr(d.caricoTrave), fr.u,
                              d.spessLatTrave, d.luceTrave);
         doc->scriviParagrafo(1, "Ms=q*L²/12=%0.2f %scm", fr(d.mSolTrave), fr.u);
-        if (metodoCalcolo != 0 && d.cs1 <= 0) {
+        if (metodoCalcolo != MetodoCalcolo::tensioniAmmissibili && d.cs1 <= 0) {
             // The section engine refused the beam: no resisting moment was found, so none is
             // printed and the check is not passed.
             doc->scriviParagrafo(0, "; Mr non determinato: verifica a flessione della trave frontale non eseguita");
             scriviEsito(doc, 0, f);
-        } else if (metodoCalcolo != 0) {
+        } else if (metodoCalcolo != MetodoCalcolo::tensioniAmmissibili) {
             doc->scriviParagrafo(0, segno(d.cs1));
             doc->scriviParagrafo(0, "Mr=%0.2f %scm;   sic=Mr/Ms=%.2f", fr(d.mResTrave), fr.u, d.cs1);
             scriviEsito(doc, d.cs1, f);

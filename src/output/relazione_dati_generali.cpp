@@ -34,7 +34,7 @@ double F(double x) { return convertiForzaOut(x); }
 void scriviMetodo(FileRtf* doc, int codice)
 {
     doc->scriviParagrafo(2, "METODO DI CALCOLO: ");
-    doc->scriviParagrafo(0, metodoCalcolo != 0 ? "Stati limite;" : "Tensioni Ammissibili;");
+    doc->scriviParagrafo(0, metodoCalcolo != MetodoCalcolo::tensioniAmmissibili ? "Stati limite;" : "Tensioni Ammissibili;");
     doc->scriviParagrafo(0, " %s: ", caricaTesto(20471));
     const int testi[] = {20476, 20477, 11547, 11548};
     if (codice >= normativa::dm1996 && codice <= normativa::ntc2018)
@@ -48,7 +48,7 @@ void scriviMateriali(FileRtf* doc, const std::string& nome, const Materiale& m)
     doc->scriviParagrafo(1, "Materiale quzeto: %s", nome);
     doc->scriviParagrafo(1, "Conglomerato cementizio: Rck=%.2f; Rcm= %.2f; Ec= %.2f; (in %s); ¥gc= %0.2f; PS= %0.2f (%s/mc).",
                          T(m.rck), T(m.rcm), T(m.moduloE), umTensione, m.gammaC, F(m.pesoSpecifico), umForza);
-    if (metodoCalcolo != 0) {
+    if (metodoCalcolo != MetodoCalcolo::tensioniAmmissibili) {
         doc->scriviParagrafo(1, "fck=%.2f; fcd=%.2f; fctk=%.2f; fctd=%.2f; fctm=%.2f; fcfm=%.2f; (in %s)", T(m.fck),
                              T(m.fcd), T(m.fctk), T(m.fctd), T(m.fctm), T(m.fcfm), umTensione);
         doc->scriviParagrafo(1, "Grafico tensioni/deformazioni cls: f2=%.2f %s; ¥ecu2=%.4f; ¥ec2=%.4f", T(m.f2),
@@ -75,7 +75,7 @@ void scriviMateriali(FileRtf* doc, const std::string& nome, const Materiale& m)
 
 void scriviCoefficienti(FileRtf* doc, const DatiVari& v)
 {
-    if (v.codiceNormativa != normativa::dm1996 && metodoCalcolo != 0) {
+    if (v.codiceNormativa != normativa::dm1996 && metodoCalcolo != MetodoCalcolo::tensioniAmmissibili) {
         doc->scriviParagrafo(2, "%s ", testo(20491));
         doc->scriviParagrafo(0, "%s", caricaTesto(v.approccioGeotecnico == 0 ? 20492 : 20493));
         doc->scriviParagrafo(2, caricaTesto(20494));
@@ -282,7 +282,7 @@ void OutQuzetRtf::scriviDatiGenerali(FileRtf* doc, int kind, const Materiale* ma
         scriviMetodo(doc, v.codiceNormativa);
         scriviMateriali(doc, form->datiMate->nomeMaterialeFondazione, *materiale);
         doc->scriviParagrafo(1, "Copriferro (distanza sup. esterne cls-ferri): c = %.2f  cm", form->datiArma->copriferro);
-        if ((metodoCalcolo == 0 || v.verifSempreSigT) && v.insSigTAMano)
+        if ((metodoCalcolo == MetodoCalcolo::tensioniAmmissibili || v.verifSempreSigT) && v.insSigTAMano)
             doc->scriviParagrafo(1, "Tensione ammissibile del terreno inserita a mano: ¥st amm. man.= %7.4f  %s",
                                  T(v.tensAmmTerr), umTensione);
         scriviCoefficienti(doc, v);
@@ -301,7 +301,7 @@ void OutQuzetRtf::scriviDatiGenerali(FileRtf* doc, int kind, const Materiale* ma
         return;
     const bool sism = form->datiSismici && form->datiSismici->inZonaSismica;
     std::vector<std::pair<int, int>> tabelle;  // table, title text
-    if (metodoCalcolo != 0 && v.codiceNormativa != normativa::dm1996) {
+    if (metodoCalcolo != MetodoCalcolo::tensioniAmmissibili && v.codiceNormativa != normativa::dm1996) {
         tabelle.push_back({0, 20336});
         if (v.approccioGeotecnico == 0)
             tabelle.push_back({1, 20337});
@@ -311,7 +311,7 @@ void OutQuzetRtf::scriviDatiGenerali(FileRtf* doc, int kind, const Materiale* ma
             for (int k = 3; k <= 5; ++k)
                 tabelle.push_back({k, 20336 + k});
     } else {
-        const bool ta = metodoCalcolo == 0;
+        const bool ta = metodoCalcolo == MetodoCalcolo::tensioniAmmissibili;
         tabelle.push_back({0, ta ? 20320 : 20329});
         if (sism)
             tabelle.push_back({2, ta ? 20321 : 20333});

@@ -150,7 +150,7 @@ int scriviCaricoLimite(const Contesto& c)
                          F(r.qlim * 10000) * f, c.u);
     doc->scriviParagrafo(0, eccentrico ? " Qlim=qlim•B'•L'=%.2f %s" : " Qlim=qlim•B•L=%.2f %s", F(r.caricoLimite) * f,
                          c.u);
-    const bool sicurezza = metodoCalcolo == 0 || c.v.codiceNormativa == normativa::dm1996;
+    const bool sicurezza = metodoCalcolo == MetodoCalcolo::tensioniAmmissibili || c.v.codiceNormativa == normativa::dm1996;
     const double divisore = sicurezza ? c.v.coeffSicSigT : r.fattoreSicurezza;
     // A zero divisor leaves the capacity unchecked: that is a failed check, not a pass.
     if (divisore == 0) {
@@ -177,7 +177,7 @@ int OutQuzetRtf::nomeCombinazione(std::string& testo, int numero, int approccio,
 {
     const int codice = form->datiVari->codiceNormativa;
     if (codice == normativa::dm1996) {
-        const bool ammesso = metodoCalcolo == 0 ? (tipo == 5 || tipo == 100) : (tipo == 1 || tipo == 100);
+        const bool ammesso = metodoCalcolo == MetodoCalcolo::tensioniAmmissibili ? (tipo == 5 || tipo == 100) : (tipo == 1 || tipo == 100);
         if (!ammesso)
             return 0;
         testo = formatta(tipo == 100 ? "comb. %d sism" : "comb. %d", numero);
@@ -209,7 +209,7 @@ int OutQuzetRtf::scriviVerificheTerreno(FileRtf* doc, const RisulQuz& r, int kin
     const DatiVari& v = *form->datiVari;
     const Contesto c{doc, r, v, fattoreForze, umForzaRelazione};
     int esito = 0;
-    const bool tensAmm = metodoCalcolo == 0 || v.verifSempreSigT;
+    const bool tensAmm = metodoCalcolo == MetodoCalcolo::tensioniAmmissibili || v.verifSempreSigT;
     if (tensAmm && !v.insSigTAMano) {
         doc->scriviParagrafo(1, "Tensione ammissibile del terreno calcolata dalla portanza: ¥st amm.= %7.4f  %s",
                              T(r.qamm), umTensione);
@@ -274,9 +274,9 @@ int OutQuzetRtf::scriviVerificheTerreno(FileRtf* doc, const RisulQuz& r, int kin
     }
     if (parti[3] || kind != 0) {
         if (!soloGeotecniche)
-            esito += metodoCalcolo == 0 ? scriviVerificheTA(doc, materiale, r) : scriviVerificheSL(doc, materiale, r);
+            esito += metodoCalcolo == MetodoCalcolo::tensioniAmmissibili ? scriviVerificheTA(doc, materiale, r) : scriviVerificheSL(doc, materiale, r);
         if (r.risulDirX.krRichiesto != 0 && r.risulDirY.krRichiesto != 0) {
-            doc->scriviParagrafo(2, metodoCalcolo == 0 ? "- Verifiche al ribaltamento:" : "- Verifiche al ribaltamento S.L.U.:");
+            doc->scriviParagrafo(2, metodoCalcolo == MetodoCalcolo::tensioniAmmissibili ? "- Verifiche al ribaltamento:" : "- Verifiche al ribaltamento S.L.U.:");
             esito += scriviRibaltamento(doc, 0, r.risulDirX, fattoreForze);
             esito += scriviRibaltamento(doc, 1, r.risulDirY, fattoreForze);
         }
@@ -331,7 +331,7 @@ int OutQuzetRtf::scriviScorrimento(FileRtf* doc, const RisulQuz& r)
         const auto& is = r.idCombScorr;
         nomeCombinazione(etD, r.combScorr, is[0], is[1], is[2]);
     }
-    doc->scriviParagrafo(1, metodoCalcolo == 0 ? "- Verifica allo scorrimento" : "- Verifica allo scorrimento  S.L.U.");
+    doc->scriviParagrafo(1, metodoCalcolo == MetodoCalcolo::tensioniAmmissibili ? "- Verifica allo scorrimento" : "- Verifica allo scorrimento  S.L.U.");
     if (r.ksScorr != 1000)
         doc->scriviParagrafo(0, "  (%s; Ntot=%.2f %s, Aeff=%.2f cm², H=%.2f %s):", etD, F(r.nTotScorr) * fattoreForze,
                              umForzaRelazione, r.aEffScorr, F(r.hScorr) * fattoreForze, umForzaRelazione);

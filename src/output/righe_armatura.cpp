@@ -39,7 +39,7 @@ void piegati(FileRtf* doc, const DatiArmaQuz& a, const ContestoArmatura& c)
 {
     const ArmaturaDirezione& x = a.armaturaX;
     const ArmaturaDirezione& y = a.armaturaY;
-    if (c.metodoCalcolo == 0 || c.codiceNormativa == normativa::dm1996) {
+    if (c.metodoCalcolo == MetodoCalcolo::tensioniAmmissibili || c.codiceNormativa == normativa::dm1996) {
         riga(doc, "Ferri piegati a taglio e punzonamento direzione X : %dØ%.0f", x.numTaglio, x.diamTaglio);
         riga(doc, "Ferri piegati a taglio e punzonamento direzione Y : %dØ%.0f", y.numTaglio, y.diamTaglio);
         // Punching bars entered as well are billed and checked: they are listed too.

@@ -1,13 +1,15 @@
 #pragma once
 // The report's lines on the footing bars: the groups per direction, the bar-spacing
 // checks of a design run and the bent bars.
+#include "foundation/metodo_calcolo.h"
+
 class DatiArmaQuz;
 class DatiDime;
 class FileRtf;
 
 struct ContestoArmatura {
     bool progetto = false;   // bars designed by the run, not entered to verify
-    int metodoCalcolo = 1;   // 1 limit states, 0 allowable stresses
+    MetodoCalcolo metodoCalcolo = MetodoCalcolo::statiLimite;
     int codiceNormativa = 2;
     int fileArmPunz = 0;     // rows of punching bars
 };

@@ -3,7 +3,6 @@
 #include "section_engine/calc_comm.h"
 
 #include "data/dati_soll.h"
-#include "foundation/globali.h"
 #include "materials/normativa.h"
 #include "sections/forma_sez.h"
 #include "sections/risul_sez2.h"
@@ -103,7 +102,7 @@ void CalcComm::impostaTipoElemento()
     if (!regolaTravePilastro || !soll)
         return;
     double limite = 0.05 * areaContorno() * materiale->resistenzaCubica *
-                    (metodoCalcolo == 1 ? 1.5 : 1.0);
+                    (opz.metodo == MetodoCalcolo::statiLimite ? 1.5 : 1.0);
     for (int i = 0; i < soll->numComb; ++i)
         if (std::fabs(soll->N[i]) > limite) {
             risul->tipoVerifica = 0;   // the beam carries a column's axial load

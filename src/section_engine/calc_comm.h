@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/diagnostica.h"
+#include "foundation/metodo_calcolo.h"
 #include "foundation/punto2d.h"
 #include "section_engine/materiale_sezione.h"
 #include "sections/forma_sez.h"
@@ -24,6 +25,9 @@ class RisulSez2;
 
 // The option values of an engine, with the values the footing code gives.
 struct OpzioniCalcComm {
+    // The method of the calculation the section belongs to: the steel strength of the
+    // minimum areas and the axial limit of a beam follow it.
+    MetodoCalcolo metodo = MetodoCalcolo::statiLimite;
     int32_t nDiametri = 0;
     const double* diametri = nullptr;     // ascending, mm; null = none
     double diamLongRichiesto = 0;

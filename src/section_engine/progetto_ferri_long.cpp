@@ -6,7 +6,6 @@
 
 #include "data/dati_soll.h"
 #include "drawing/colori_grafici.h"
-#include "foundation/globali.h"
 #include "materials/normativa.h"
 #include "materials/unita.h"
 #include "sections/risul_sez2.h"
@@ -34,7 +33,7 @@ void CalcComm::calcAreeMinime()
 {
     const RisulSez2& r = *risul;
     const double ac = r.areaSezione;
-    const double fy = metodoCalcolo == 1 ? materiale->fyd : materiale->tensAmmAcc;
+    const double fy = opz.metodo == MetodoCalcolo::statiLimite ? materiale->fyd : materiale->tensAmmAcc;
     const double fykMpa = convKgcm2MpaEsatta(materiale->fyk);
     bool regolaTrave = false, regolaPilastro = false;
     double aMinTrave = 0, a1 = 0;

@@ -10,6 +10,7 @@ class CalcoliLavoro : public FormCalcolo {
 public:
     explicit CalcoliLavoro(ProgQuzeto& form) : form_(form) {}
     Proprietario& lavoro() override;
+    MetodoCalcolo metodo() const override;
     int verificaDatiPerCalcolo() override;
     bool senzaNome() const override;
     int salvaLavoro() override;

@@ -34,7 +34,7 @@ void CommonSezQuz::abilitaComandiMetodo()
 {
     if (edizione != 0)
         return;
-    bool sl = metodoCalcolo == 1;
+    bool sl = metodoCalcolo == MetodoCalcolo::statiLimite;
     StatoComandi& c = form_.comandi;
     c.abilita(Menu::Calcoli, 432, !sl);
     c.abilita(Menu::Calcoli, 437, !sl);
@@ -62,7 +62,8 @@ void CommonSezQuz::impostaComandiEdizione()
 
 void CommonSezQuz::cambiaMetodo()
 {
-    metodoCalcolo = metodoCalcolo == 1 ? 0 : 1;
+    metodoCalcolo = metodoCalcolo == MetodoCalcolo::statiLimite ? MetodoCalcolo::tensioniAmmissibili
+                                                                : MetodoCalcolo::statiLimite;
     abilitaComandiMetodo();
     form_.aggiornaComandi();
     form_.scriviConfigurazione();
@@ -73,11 +74,12 @@ bool CommonSezQuz::metodoDelComando(int numero)
     // The foreign editions have one design command, for their one method.
     if (edizione != 0)
         return true;
-    const int metodo = numero == 432 || numero == 437 ? 0 : 1;
+    const MetodoCalcolo metodo =
+        numero == 432 || numero == 437 ? MetodoCalcolo::tensioniAmmissibili : MetodoCalcolo::statiLimite;
     if (metodo == metodoCalcolo)
         return true;
     // 10953 "Stati Limite", 10954 "Tensioni Ammissibili".
-    auto nome = [](int m) { return caricaTesto(m == 1 ? 10953 : 10954); };
+    auto nome = [](MetodoCalcolo m) { return caricaTesto(m == MetodoCalcolo::statiLimite ? 10953 : 10954); };
     erroreId(21313, nome(metodo), nome(metodoCalcolo));
     abilitaComandiMetodo();
     form_.aggiornaComandi();
@@ -256,5 +258,5 @@ void CommonSezQuz::cancellaRisultati()
 
 int CommonSezQuz::verificaDatiPerCalcolo()
 {
-    return ::verificaDatiPerCalcolo(form_, form_.lavoroAperto);
+    return ::verificaDatiPerCalcolo(form_, form_.lavoroAperto, metodoCalcolo);
 }

@@ -13,7 +13,7 @@ void ProgQuzeto::configurazioneDefault()
     ProgGen::configurazioneDefault();
     unitaDiametri = 0;
     sistemaUnita = 0;
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
     larghezzaPannello = 160;
     visibilitaPannello = 1;
     posizionePannello = 1;

@@ -177,7 +177,7 @@ bool ProgQuzeto::scriviConfigurazione()
         f.scriviInt32(editorRelazione);
         f.scriviTesto(dirImportSoll, 256);
         f.scriviZeri(3 * 4 + 4 * 8);
-        for (int v : {sistemaUnita, metodoCalcolo, larghezzaPannello, visibilitaPannello, posizionePannello})
+        for (int v : {sistemaUnita, numeroMetodoCalcolo(metodoCalcolo), larghezzaPannello, visibilitaPannello, posizionePannello})
             f.scriviInt32(v);
         for (TColor* c : coloriGrafici)
             f.scriviInt32(static_cast<int32_t>(*c));
@@ -245,7 +245,9 @@ int ProgQuzeto::leggiConfigurazione()
     editorRelazione = f.int32();
     dirImportSoll = testoCampo(f, 256);
     f.salta(3 * 4 + 4 * 8);
-    for (int* v : {&sistemaUnita, &metodoCalcolo, &larghezzaPannello, &visibilitaPannello, &posizionePannello})
+    sistemaUnita = f.int32();
+    metodoCalcolo = metodoCalcoloDaNumero(f.int32());
+    for (int* v : {&larghezzaPannello, &visibilitaPannello, &posizionePannello})
         *v = f.int32();
     for (TColor* c : coloriGrafici)
         *c = static_cast<TColor>(f.int32());

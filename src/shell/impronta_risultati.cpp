@@ -91,7 +91,7 @@ std::string calcola(Proprietario& lavoro)
         SenzaValoriDeiDocumenti senza(lavoro.datiArma);
         FileDatiLavoro::di(lavoro).scrivi(f);
     }
-    f.scriviInt32(metodoCalcolo);
+    f.scriviInt32(numeroMetodoCalcolo(metodoCalcolo));
     f.scriviUint8(lavoro.datiSismici && lavoro.datiSismici->fattoriZDigitati ? 1 : 0);
     if (lavoro.datiMate) {
         scriviElemento(f, materialeFondazione(lavoro), lavoro.datiMate->nomeMaterialeFondazione);

@@ -289,5 +289,5 @@ std::string ProgQuzeto::metodoENormativa() const
     default: norma = nomeNormativa(codice); break;
     }
     // 10953 "Stati Limite", 10954 "Tensioni Ammissibili".
-    return caricaTesto(metodoCalcolo == 1 ? 10953 : 10954) + " · " + norma;
+    return caricaTesto(metodoCalcolo == MetodoCalcolo::statiLimite ? 10953 : 10954) + " · " + norma;
 }

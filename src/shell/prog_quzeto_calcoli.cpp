@@ -5,6 +5,7 @@
 #include "drawing/esec_base.h"
 #include "output/out_quzet_rtf.h"
 #include "shell/calcoli_lavoro.h"
+#include "foundation/globali.h"
 #include "foundation/testi.h"
 #include "shell/impronta_risultati.h"
 #include "shell/nomi_lavoro.h"
@@ -12,6 +13,11 @@
 Proprietario& CalcoliLavoro::lavoro()
 {
     return form_;
+}
+
+MetodoCalcolo CalcoliLavoro::metodo() const
+{
+    return metodoCalcolo;
 }
 
 int CalcoliLavoro::verificaDatiPerCalcolo()

@@ -7,18 +7,20 @@
 
 TEST(PagineSoll, PagesByMethodCodeApproachAndZone)
 {
+    constexpr MetodoCalcolo ta = MetodoCalcolo::tensioniAmmissibili, sl = MetodoCalcolo::statiLimite;
     struct Caso {
-        int metodo, codice, approccio;
+        MetodoCalcolo metodo;
+        int codice, approccio;
         bool sle, sismico;
         std::vector<int> tabelle, titoli;
         bool nascondi;
     } casi[] = {
-        {0, 2, 0, true, true, {2, 4}, {20320, 20321}, true},
-        {1, 0, 0, true, true, {2, 4}, {20329, 20333}, true},
-        {1, 2, 0, false, true, {2, 3, 4}, {20336, 20337, 20338}, false},
-        {1, 3, 0, true, false, {2, 3, 5, 6, 7}, {20336, 20337, 20339, 20340, 20341}, false},
-        {1, 3, 1, true, true, {2, 4, 5, 6, 7}, {20336, 20338, 20339, 20340, 20341}, false},
-        {1, 35, 1, false, false, {2}, {20336}, false},
+        {ta, 2, 0, true, true, {2, 4}, {20320, 20321}, true},
+        {sl, 0, 0, true, true, {2, 4}, {20329, 20333}, true},
+        {sl, 2, 0, false, true, {2, 3, 4}, {20336, 20337, 20338}, false},
+        {sl, 3, 0, true, false, {2, 3, 5, 6, 7}, {20336, 20337, 20339, 20340, 20341}, false},
+        {sl, 3, 1, true, true, {2, 4, 5, 6, 7}, {20336, 20338, 20339, 20340, 20341}, false},
+        {sl, 35, 1, false, false, {2}, {20336}, false},
     };
     for (const Caso& c : casi) {
         PagineSoll p = pagineSollecitazioni(c.metodo, c.codice, c.approccio, c.sle, c.sismico);

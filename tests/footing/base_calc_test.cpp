@@ -99,27 +99,21 @@ TEST(ContattoBase, NoEquilibriumForPullOrResultantOffTheBase)
     EXPECT_FALSE(risolviContattoBase(100, 100, 1000, 1000 * 120, 0).equilibrio);
 }
 
-TEST(BaseCalc, SnapshotIsWrittenBackOnlyOnRequest)
+TEST(BaseCalc, WorksOnItsOwnCopyOfTheInput)
 {
-    double record[10] = {70, 70, 70, 70, 20, 20, 20, 20, 40, 20};
     DatiCalcolo d;
-    for (int i = 0; i < 10; ++i)
-        d.pDime[i] = &record[i];
     d.dimensioni = {70, 70, 70, 70, 20, 20, 20, 20, 40, 20};
-    ProprietarioProva owner;
-    CalcProva c(&owner, d);
+    d.tabSlu.numComb = 1;
+    d.tabSlu.N = {5000};
+    CalcProva c(nullptr, d);
     EXPECT_EQ(c.conPesoProprio, 1);
     EXPECT_EQ(c.hBicchiere, 0);
     EXPECT_EQ(c.pesoQuzetoSfav, 1e200);
 
-    record[0] = 99;
+    d.dimensioni.As = 99;
+    d.tabSlu.N[0] = 1;
     EXPECT_EQ(c.dimensioni.As, 70);
-    c.dimensioni.Bg = 110;
-    c.dimensioni.Hmin = 35;
-    c.aggiornaDimensioni();
-    EXPECT_EQ(record[0], 70);
-    EXPECT_EQ(record[3], 110);
-    EXPECT_EQ(record[9], 35);
+    EXPECT_EQ(c.tabSlu.N[0], 5000);
 }
 
 TEST(BaseCalc, LoadsMovedToTheBaseCentre)
@@ -142,7 +136,7 @@ TEST(BaseCalc, SoilStressCodes)
     RegistratoreUtente ui;
     CalcProva c(nullptr, datiBase());
     {
-        Metodo m(0);
+        c.metodo = MetodoCalcolo::tensioniAmmissibili;
         Tensioni t = tensioni(c, 0, 0, 60000);   // 1.5 kg/cm² everywhere
         EXPECT_EQ(t.codice, 0);
         EXPECT_NEAR(t.tensMax, 1.5, 1e-12);
@@ -160,7 +154,7 @@ TEST(BaseCalc, SoilStressCodes)
         EXPECT_EQ(t.area, -1.0);
     }
     {
-        Metodo m(1);   // limit states, allowable soil stress not checked
+        c.metodo = MetodoCalcolo::statiLimite;   // allowable soil stress not checked
         Tensioni t = tensioni(c, 0, 0, 200000);
         EXPECT_EQ(t.codice, 0);
         t = tensioni(c, 0, 0, -100);
@@ -175,7 +169,7 @@ TEST(BaseCalc, SoilStressCodes)
     }
     {
         // A limit that is not a number is no limit the load keeps within.
-        Metodo m(0);
+        c.metodo = MetodoCalcolo::tensioniAmmissibili;
         c.tensAmmTerr = std::nan("");
         EXPECT_NE(tensioni(c, 0, 0, 60000).codice, 0);
         c.tensAmmTerr = 2.0;
@@ -266,7 +260,6 @@ TEST(BaseCalc, SlidingInGroupTwoTakesTheSoilFactors)
     // by γc' = 1.25 (NTC 2008 Tab. 6.2.II, EN 1997-1 A.4); the interface friction tan δ
     // derived from φ' and the adhesion with them. V = 38000, H = 5000:
     // FS = (38000 tan 30° / 1.25 + 40000 x 0.1 / 1.25) / 5000 = 4.1503.
-    Metodo m(1);
     DatiCalcolo d = datiBase();
     d.normativa = 2;
     d.delta = 30;
@@ -284,7 +277,7 @@ TEST(BaseCalc, SlidingInGroupTwoTakesTheSoilFactors)
         EXPECT_EQ(c.gPhiScorr, 1);
         EXPECT_EQ(c.gCoesScorr, 1);
     }
-    Metodo ta(0);
+    c.metodo = MetodoCalcolo::tensioniAmmissibili;
     c.pesiPropri(5, 0, 2);
     EXPECT_EQ(c.gPhiScorr, 1);
 }

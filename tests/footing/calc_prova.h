@@ -1,7 +1,6 @@
 #pragma once
 // The footing calculator base on its own, for the tests of its routines.
 #include "footing/base_calc.h"
-#include "foundation/globali.h"
 
 #include <vector>
 
@@ -12,16 +11,7 @@ public:
     int leggiDati(FileBin&) override { return 1; }
 };
 
-// Sets the global calculation method for the life of the object.
-struct Metodo {
-    int salvato = metodoCalcolo;
-    explicit Metodo(int m) { metodoCalcolo = m; }
-    ~Metodo() { metodoCalcolo = salvato; }
-    Metodo(const Metodo&) = delete;
-    Metodo& operator=(const Metodo&) = delete;
-};
-
-// A load table over vectors the test owns.
+// A load table built combination by combination.
 struct TabellaProva {
     std::vector<double> N, Mx, My, Tx, Ty;
     void aggiungi(double n, double mx, double my, double tx = 0, double ty = 0)
@@ -32,8 +22,5 @@ struct TabellaProva {
         Tx.push_back(tx);
         Ty.push_back(ty);
     }
-    TabellaCarichi t()
-    {
-        return {static_cast<int32_t>(N.size()), N.data(), Mx.data(), My.data(), Tx.data(), Ty.data()};
-    }
+    TabellaCarichi t() const { return {static_cast<int32_t>(N.size()), N, Mx, My, Tx, Ty}; }
 };

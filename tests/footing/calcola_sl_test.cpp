@@ -66,6 +66,7 @@ struct Lavoro {
         d.dimensioni = {100, 100, 100, 100, 0, 0, 0, 0, 60, 60};
         d.ingPilX = d.ingPilY = 40;
         d.datiArma = &arma;
+        d.cartellaLavoro = owner.dirDatiLavoro;
         d.risul = &risul;
         d.materiale = &mat;
         d.normativa = normativa;
@@ -82,7 +83,7 @@ struct Lavoro {
         d.tabSlu = slu.t();
         d.tabSlu2 = slu2.t();
         d.tabSlv = slv.t();
-        calc = std::make_unique<CalcArmaQuzeto>(&owner, d, false, 0, 0);
+        calc = std::make_unique<CalcArmaQuzeto>(&owner, d);
         return *calc;
     }
     std::string file(const char* famiglia, const char* gruppo) const
@@ -109,7 +110,6 @@ double f64(const std::vector<uint8_t>& b, size_t o)
 
 TEST(ValutaTabellaSL, RecordsOfTheEvaluatedCombinationsOnly)
 {
-    Metodo m(1);
     Lavoro l;
     l.slu.aggiungi(60000, 0, 0);
     l.slu.aggiungi(0, 0, 0);
@@ -142,7 +142,6 @@ TEST(ValutaTabellaSL, EachRecordStartsCleared)
 {
     // The first combination lifts part of the base (two neutral-axis points); the third is
     // centred: its record holds no points of the first.
-    Metodo m(1);
     Lavoro l;
     // Weights 6,000 + 2,880 kg: e = 1,500,000 / 28,880 = 52 cm, beyond the core (33 cm).
     l.slu.aggiungi(20000, 0, 15000);
@@ -163,7 +162,6 @@ TEST(ValutaTabellaSL, EachRecordStartsCleared)
 
 TEST(ValutaTabellaSL, NoSoilEquilibriumFailsThePass)
 {
-    Metodo m(1);
     Lavoro l;
     l.slu.aggiungi(60000, 0, 0);
     l.slu.aggiungi(50000, 0, 0);
@@ -184,7 +182,6 @@ TEST(ValutaTabellaSL, NoSoilEquilibriumFailsThePass)
 TEST(ValutaTabellaSL, RequiredFactorsOfZeroLeaveTheRatiosUncomputed)
 {
     // NTC 2008, Approach 2, with R3 factors of 0 for sliding and overturning.
-    Metodo m(1);
     Lavoro l(2);
     l.d.tipoApproccio = 1;
     l.d.gRScorR3 = 0;
@@ -209,7 +206,6 @@ TEST(ValutaTabellaSL, HoggingOverhangIsCheckedOnTheTopBars)
 {
     // A large moment about y presses the +x side and lifts the -x overhang, which then
     // hangs from the column under its own concrete and the soil above it.
-    Metodo m(1);
     Lavoro l;
     // e = 2,500,000 / 38,880 = 64 cm: 3 (100 - 64) = 107 cm of contact from the +x edge,
     // none under the -x overhang (x below -20). It hangs under 40 cm of soil and 60 of
@@ -274,7 +270,6 @@ TEST(ValutaTabellaSL, PunchingBarsOfBothDirectionsReachTheResults)
     // A narrow footing, 2.60 x 0.56 m, 35 cm, column 40 x 40, N = 120 t, NTC 2018: y has no
     // free side (80 mm beyond the column), so a row takes 3 bars along x and 2 doubled to 4
     // along y, in two rows (worked in the punching tests). Each direction keeps its own.
-    Metodo m(1);
     Lavoro l(normativa::ntc2018);
     l.d.dimensioni = {130, 130, 28, 28, 0, 0, 0, 0, 35, 35};
     l.mat.gammaC = 1.5;
@@ -325,7 +320,6 @@ TEST(CalcolaSL, Ntc2018VerificationOfGivenBars)
     // 8 phi16 straight and 2 closed phi12 stirrup-bars each way, one centred ultimate
     // combination and one of each service kind: the face moment 1.5 x 200 x 80²/2 =
     // 960,000 kg·cm on a 200 x 60 section; the column 40 x 40 for the punching check.
-    Metodo m(1);
     Lavoro l(3);
     for (ArmaturaDirezione* a : {&l.arma.armaturaX, &l.arma.armaturaY}) {
         a->numDritti = 8;
@@ -344,9 +338,12 @@ TEST(CalcolaSL, Ntc2018VerificationOfGivenBars)
     freq.aggiungi(40000, 0, 0);
     qp.aggiungi(36000, 0, 0);
     l.d.tabSlu = l.slu.t();
-    l.calc = std::make_unique<CalcArmaQuzeto>(&l.owner, l.d, true, 0, 0);
+    l.d.verificheSLE = true;
+    l.calc = std::make_unique<CalcArmaQuzeto>(&l.owner, l.d);
     CalcArmaQuzeto& c = *l.calc;
-    c.impostaTabelleSLE(rara.t(), freq.t(), qp.t());
+    c.tabRara = rara.t();
+    c.tabFreq = freq.t();
+    c.tabQP = qp.t();
     RegistratoreUtente ui;
     double A = 10 * M_PI * 1.6 * 1.6 / 4;
     int esito = c.calcolaSL(0, A, A, 0);
@@ -395,7 +392,6 @@ TEST(CalcolaSL, Ntc2018VerificationOfGivenBars)
 TEST(CalcolaSL, Ntc2005EvaluatesItsUltimateTablesByApproach)
 {
     // Approach 1: the two ultimate tables in their own files, governing values kept.
-    Metodo m(1);
     Lavoro l(1);
     l.arma.armaturaX.numDritti = l.arma.armaturaY.numDritti = 8;
     l.arma.armaturaX.diamDritti = l.arma.armaturaY.diamDritti = 16;
@@ -420,7 +416,6 @@ TEST(CalcolaSL, Dm1996DesignGivesBarsAndACompleteRecord)
     // D.M. 1996 limit states, one centred combination of 60 t: the face moment 960,000
     // kg·cm on 200 x 60 needs about M / (0.9 d fyd) = 960,000 / (0.9 x 55 x 3991) = 4.9 cm²
     // against the minimum bars of the code.
-    Metodo m(1);
     Lavoro l(0);
     l.slu.aggiungi(60000, 0, 0);
     CalcArmaQuzeto& c = l.crea();
@@ -453,7 +448,6 @@ TEST(CalcolaSL, ApproachOneOnASeismicSiteWritesFourFiles)
 {
     // NTC 2008, Approach 1: the two ultimate tables in groups 1 and 2, the seismic table
     // twice (groups 1 and 2); the seismic combination, the largest load, carries family 100.
-    Metodo m(1);
     Lavoro l(2);
     l.d.inZonaSismica = 1;
     l.arma.armaturaX.numDritti = l.arma.armaturaY.numDritti = 8;
@@ -476,7 +470,6 @@ TEST(CalcolaSL, TallFootingVerifiedAsATie)
 {
     // Htot 80 on overhangs of 80: T = max(160 x 60,000 / (8 x 80), M / 80) over the given
     // bottom area; no shear or punching bars.
-    Metodo m(1);
     Lavoro l;
     l.d.dimensioni.Htot = l.d.dimensioni.Hmin = 80;
     l.arma.armaturaX.numDritti = l.arma.armaturaY.numDritti = 8;
@@ -502,7 +495,6 @@ TEST(CalcolaSL, CrackSpacingIsThatOfTheBarsAsPlaced)
     // is the step of the straight row, (200 - 2 x (4 + 0.8)) / 11 = 17.3091 cm, not 0;
     // within 5 (c + phi/2) = 24 cm, so EN 1992-1-1 eq. 7.11 gives sr,max = 3.4 c + 0.8 k2
     // 0.425 phi / rho.
-    Metodo m(1);
     Lavoro l(3);
     l.arma.copriferro = 4;
     l.arma.staffoniChiusi = 1;
@@ -518,9 +510,12 @@ TEST(CalcolaSL, CrackSpacingIsThatOfTheBarsAsPlaced)
     freq.aggiungi(250000, 0, 0);
     qp.aggiungi(250000, 0, 0);
     l.d.tabSlu = l.slu.t();
-    l.calc = std::make_unique<CalcArmaQuzeto>(&l.owner, l.d, true, 0, 0);
+    l.d.verificheSLE = true;
+    l.calc = std::make_unique<CalcArmaQuzeto>(&l.owner, l.d);
     CalcArmaQuzeto& c = *l.calc;
-    c.impostaTabelleSLE(rara.t(), freq.t(), qp.t());
+    c.tabRara = rara.t();
+    c.tabFreq = freq.t();
+    c.tabQP = qp.t();
     RegistratoreUtente ui;
     double A = 14 * M_PI * 1.6 * 1.6 / 4;
     ASSERT_EQ(c.calcolaSL(0, A, A, 0), 1);
@@ -558,7 +553,6 @@ TEST(CalcolaSL, CrackWidthOfTheBarsAsPlacedWorkedByHand)
     //   958.19) / 2,038,736 = 9.018447e-4, above 0.6 sigma_s / Es = 8.23096e-4 (eq. 7.9);
     //   wk = sr,max (eps_sm - eps_cm) = 0.331799 mm (eq. 7.8), where the D.M. 1996 formula
     //   gave 0.2104 mm (zeta 0.453878, srm 19.8728 cm).
-    Metodo m(1);
     Lavoro l(3);
     l.mat.fcfm = 1.2 * l.mat.fctm;
     l.mat.moduloE = 22000 * std::pow(3.3, 0.3) * 10.19367991845056;
@@ -576,9 +570,12 @@ TEST(CalcolaSL, CrackWidthOfTheBarsAsPlacedWorkedByHand)
     freq.aggiungi(250000, 0, 0);
     qp.aggiungi(250000, 0, 0);
     l.d.tabSlu = l.slu.t();
-    l.calc = std::make_unique<CalcArmaQuzeto>(&l.owner, l.d, true, 0, 0);
+    l.d.verificheSLE = true;
+    l.calc = std::make_unique<CalcArmaQuzeto>(&l.owner, l.d);
     CalcArmaQuzeto& c = *l.calc;
-    c.impostaTabelleSLE(rara.t(), freq.t(), qp.t());
+    c.tabRara = rara.t();
+    c.tabFreq = freq.t();
+    c.tabQP = qp.t();
     RegistratoreUtente ui;
     double A = 14 * M_PI * 1.6 * 1.6 / 4;
     ASSERT_EQ(c.calcolaSL(0, A, A, 0), 1);
@@ -608,7 +605,6 @@ TEST(CalcolaSL, ShearBarsAreCountedWholeOverTheOverhang)
     // shear exceeds VRd,c and the section engine gives Asw/s in cm²/m. The bent bars of a
     // direction are spread over each overhang of 150 - 20 = 130 cm, so the whole area
     // needed is Asw/s x 1.30 m, and the bars designed hold at least that much.
-    Metodo m(1);
     Lavoro l(3);
     l.d.dimensioni = {150, 150, 150, 150, 0, 0, 0, 0, 45, 45};
     l.d.tensAmmTerr = 10;

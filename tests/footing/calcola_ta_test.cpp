@@ -40,9 +40,10 @@ struct LavoroTA {
         d.dimensioni = {100, 100, 100, 100, 0, 0, 0, 0, 60, 60};
         d.ingPilX = d.ingPilY = 40;
         d.datiArma = &arma;
+        d.cartellaLavoro = owner.dirDatiLavoro;
         d.risul = &risul;
         d.materiale = &mat;
-        d.metodo = 0;
+        d.metodo = MetodoCalcolo::tensioniAmmissibili;
         d.profBaseSup = 40;
         d.gammaTerr = 1800;
         d.tensAmmTerr = 3;
@@ -60,7 +61,7 @@ struct LavoroTA {
     {
         d.tabSlu = sta.t();
         d.tabSlv = sis.t();
-        calc = std::make_unique<CalcArmaQuzeto>(&owner, d, false, 0, 0);
+        calc = std::make_unique<CalcArmaQuzeto>(&owner, d);
         return *calc;
     }
 };
@@ -71,7 +72,6 @@ TEST(CalcolaTA, VerificationOfTheStoredBars)
 {
     // 5 phi16 = 10.05 cm², with 2 closed phi10 stirrup-bars 11.62 at the bottom and 1.57 on
     // top. Face moment 1.5 x 200 x 80²/2 = 960,000 kg·cm on the 200 x 60 section.
-    Metodo m(0);
     LavoroTA l;
     l.sta.aggiungi(60000, 0, 0);
     CalcArmaQuzeto& c = l.crea();
@@ -102,7 +102,6 @@ TEST(CalcolaTA, ASectionWithoutBarsFailsItsCheckInsteadOfPassingAtZeroStress)
 {
     // N = 60 t on the bare section: no bar carries the tension of M = 960,000 kg·cm, so the
     // section has no equilibrium; σc = σs = 0 would read as a check passed.
-    Metodo m(0);
     LavoroTA l;
     for (ArmaturaDirezione* a : {&l.arma.armaturaX, &l.arma.armaturaY})
         a->numDritti = a->numStaffoni = 0;
@@ -122,7 +121,6 @@ TEST(CalcolaTA, ASectionWithoutBarsFailsItsCheckInsteadOfPassingAtZeroStress)
 
 TEST(CalcolaTA, NoEquilibriumStopsAtTheCombinationAndSkipsTheSeismicTable)
 {
-    Metodo m(0);
     LavoroTA l;
     l.d.inZonaSismica = 1;
     l.sta.aggiungi(60000, 0, 0);
@@ -143,7 +141,6 @@ TEST(CalcolaTA, NoEquilibriumStopsAtTheCombinationAndSkipsTheSeismicTable)
 
 TEST(CalcolaTA, SeismicValuesCarryTheirFamily)
 {
-    Metodo m(0);
     LavoroTA l;
     l.d.inZonaSismica = 1;
     l.sta.aggiungi(60000, 0, 0);
@@ -158,7 +155,6 @@ TEST(CalcolaTA, SeismicValuesCarryTheirFamily)
 TEST(CalcolaTA, TallFootingWithoutOverhangHasNoSteelStress)
 {
     // The column as wide as the base along x: no tie across x and no 0/0 stress.
-    Metodo m(0);
     LavoroTA l;
     l.d.dimensioni.Htot = 100;
     l.d.ingPilX = 200;
@@ -179,7 +175,6 @@ TEST(CalcolaTA, TallFootingWithoutOverhangHasNoSteelStress)
 TEST(CalcolaTA, RefusedBearingCapacityFailsThePass)
 {
     // Terzaghi with D = 40 + 60 = 100 > B = 90: the run ends unusable (status 0 at best).
-    Metodo m(0);
     LavoroTA l;
     l.d.dimensioni = {45, 45, 45, 45, 0, 0, 0, 0, 60, 60};
     l.d.ingPilX = l.d.ingPilY = 40;
@@ -199,7 +194,6 @@ TEST(CalcolaTA, RefusedBearingCapacityFailsThePass)
 TEST(CalcolaTA, DesignGivesBarsAndTheirStresses)
 {
     // 960,000 kg·cm at sigma_s 2600 with z about 0.9 d = 0.9 x 55: at least 7.5 cm².
-    Metodo m(0);
     LavoroTA l;
     l.sta.aggiungi(60000, 0, 0);
     CalcArmaQuzeto& c = l.crea();

@@ -26,7 +26,7 @@ struct Plinto {
         d.ingPilX = d.ingPilY = 40;
         d.datiArma = &arma;
         d.risul = &risul;
-        calc = std::make_unique<CalcArmaQuzeto>(nullptr, d, false, 0, 0);
+        calc = std::make_unique<CalcArmaQuzeto>(nullptr, d);
     }
 };
 
@@ -49,7 +49,7 @@ TEST(CalcArmaQuzeto, TallWhenAsHighAsTheLongestOverhang)
     d.ingPilX = d.ingPilY = 40;
     d.datiArma = &arma;
     d.risul = &risul;
-    CalcArmaQuzeto c(nullptr, d, false, 0, 0);
+    CalcArmaQuzeto c(nullptr, d);
     EXPECT_EQ(ui.contaBox(), 0);
     EXPECT_EQ(testiMostrati(c.diagnostiche), std::vector<std::string>{"Dimensioni del quzeto non valide"});
     EXPECT_EQ(risul.quzetoAlto, 0);

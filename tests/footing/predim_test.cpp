@@ -1,7 +1,5 @@
 #include "calc_prova.h"
 #include "data/dati_arma_quz.h"
-#include "data/dati_prez.h"
-#include "data/dati_vari.h"
 #include "footing/predim.h"
 #include "footing/risul_quz.h"
 #include "foundation/globali.h"
@@ -30,10 +28,8 @@ struct LavoroPredim {
     Materiale mat;
     TabellaProva sta;
     DatiCalcolo d;
-    double dime[10] = {100, 100, 100, 100, 100, 100, 100, 100, 50, 50};
     PrezziPredim prezzi;
     std::unique_ptr<Predim> p;
-    Metodo metodo{0};
 
     LavoroPredim()
     {
@@ -45,9 +41,10 @@ struct LavoroPredim {
         risul.azzera();
         d.ingPilX = d.ingPilY = 40;
         d.datiArma = &arma;
+        d.cartellaLavoro = owner.dirDatiLavoro;
         d.risul = &risul;
         d.materiale = &mat;
-        d.metodo = 0;
+        d.metodo = MetodoCalcolo::tensioniAmmissibili;
         d.normativa = 0;
         d.profBaseSup = 50;
         d.gammaTerr = 1800;
@@ -58,8 +55,6 @@ struct LavoroPredim {
         d.tensTerrManuale = 1;
         d.tensAmmTerr = 2;
         d.tensAmmAcciaio = 2600;
-        for (int i = 0; i < 10; ++i)
-            d.pDime[i] = &dime[i];
         d.dimensioni = {100, 100, 100, 100, 100, 100, 100, 100, 50, 50};
     }
     Predim& crea(int mostraDialogo = 0, const double* fisse = nullptr)
@@ -99,9 +94,10 @@ TEST(Predim, SquareBaseEndsOnMultiplesOfFiveAndParallelepipedTop)
     EXPECT_EQ(d.as, d.As);
     EXPECT_EQ(d.Htot, d.Hmin);
     EXPECT_GE(d.Htot, 40);
-    // The job's record has the sizes.
-    EXPECT_EQ(l.dime[0], d.As);
-    EXPECT_EQ(l.dime[8], d.Htot);
+    // The sizes go back for the job.
+    ASSERT_TRUE(p.dimensionato);
+    EXPECT_EQ(p.dimensioniCalcolate.As, d.As);
+    EXPECT_EQ(p.dimensioniCalcolate.Htot, d.Htot);
 }
 
 TEST(Predim, AllFixedAndTooSmallGrowsTheHeightUntilItFails)
@@ -121,8 +117,7 @@ TEST(Predim, AllFixedAndTooSmallGrowsTheHeightUntilItFails)
     // Each pass adds 10 cm to a height that starts on a multiple of 5, until past 200.
     EXPECT_GT(p.dimensioni.Htot, 200);
     EXPECT_LE(p.dimensioni.Htot, 210);
-    EXPECT_EQ(l.dime[0], 100);   // the job's dimensions are untouched
-    EXPECT_EQ(l.dime[8], 50);
+    EXPECT_FALSE(p.dimensionato);   // no sizes go back for the job
 }
 
 TEST(Predim, ConstraintsFileAndCancelledDialog)
@@ -134,7 +129,7 @@ TEST(Predim, ConstraintsFileAndCancelledDialog)
     Predim::dialogoDimFisse = [](Predim&) { return false; };
     EXPECT_EQ(l.crea(1).vai(), -3);
     EXPECT_FALSE(esisteFile(vin));
-    EXPECT_EQ(l.dime[0], 100);
+    EXPECT_FALSE(l.p->dimensionato);
 
     Predim::dialogoDimFisse = [](Predim& p) {
         p.dimFisse[8] = 60;
@@ -146,7 +141,7 @@ TEST(Predim, ConstraintsFileAndCancelledDialog)
     const auto byte = leggiByteFile(vin);
     ASSERT_EQ(byte.size(), 86u);
     EXPECT_EQ(le::f64(&byte[4 + 8 * 8]), 60.0);
-    EXPECT_EQ(l.dime[8], 60);
+    EXPECT_EQ(l.p->dimensioniCalcolate.Htot, 60);
     // The next run starts from the stored constraints.
     Predim& p = l.crea(0);
     EXPECT_EQ(p.leggiFile(l.owner.dirDatiLavoro, "dati", ".vin"), 1);
@@ -166,7 +161,7 @@ TEST(Predim, TruncatedPyramidWithEqualHeightsBecomesAParallelepiped)
     EXPECT_EQ(d.Hmin, 70);
     EXPECT_EQ(d.as, d.As);
     EXPECT_EQ(d.bg, d.Bg);
-    EXPECT_EQ(l.owner.modifiche, 1);
+    EXPECT_TRUE(p.modificato);
 }
 
 TEST(Predim, MissingFixedDimensionsWithoutDialog)
@@ -179,7 +174,7 @@ TEST(Predim, MissingFixedDimensionsWithoutDialog)
     EXPECT_EQ(p.vai(), 0);
     EXPECT_EQ(ui.contaBox(), 0);
     EXPECT_EQ(testiMostrati(p.diagnostiche), std::vector<std::string>{"Errore if sub Predim::vai"});
-    EXPECT_EQ(l.dime[0], 100);
+    EXPECT_FALSE(p.dimensionato);
 }
 
 TEST(Predim, SingleReinforcedRectangleByAllowableStresses)
@@ -237,18 +232,14 @@ TEST(Predim, PricesChooseTheHeightAndTheSearchEnds)
     EXPECT_GE(d.Htot, 40);
     EXPECT_LE(d.Htot, std::max({d.As, d.Ad, d.Bs, d.Bg}));
     EXPECT_TRUE(multiplo(d.Htot, 5));
-    EXPECT_EQ(l.dime[8], d.Htot);
+    EXPECT_EQ(p.dimensioniCalcolate.Htot, d.Htot);
 }
 
-TEST(Predim, CommandEntryTakesTheJobPricesAndMinimumHeight)
+TEST(Predim, CommandEntryTakesThePricesAndMinimumHeightOfItsInput)
 {
     LavoroPredim l;
-    DatiPrez prezzi(&l.owner);
-    DatiVari vari(&l.owner);
-    prezzi.prezzoAcciaio = 1.2;
-    vari.hMinima = 60;
-    l.owner.datiPrez = &prezzi;
-    l.owner.datiVari = &vari;
+    l.d.prezziPredim.acciaio = 1.2;
+    l.d.altezzaMinima = 60;
     l.sta.aggiungi(90000, 0, 0);
     l.d.tabSlu = l.sta.t();
     l.d.risul = nullptr;   // the entry brings its own results record
@@ -261,9 +252,12 @@ TEST(Predim, CommandEntryTakesTheJobPricesAndMinimumHeight)
         return true;
     };
     Diagnostiche diagnostiche;
-    EXPECT_EQ(predimensionaQuzeto(&l.owner, l.d, diagnostiche), 0);
+    const EsitoPredimensionamento e = predimensionaQuzeto(&l.owner, l.d, diagnostiche);
     EXPECT_TRUE(diagnostiche.vuota());
     Predim::dialogoDimFisse = dialogo;
+    EXPECT_EQ(e.esito, 0);
     EXPECT_EQ(chiesto, 1);
-    EXPECT_GE(l.dime[8], 60);
+    ASSERT_TRUE(e.dimensionato);
+    EXPECT_GE(e.dimensioni.Htot, 60);
+    EXPECT_EQ(l.owner.modifiche, 0);   // the entry leaves the job to the command
 }

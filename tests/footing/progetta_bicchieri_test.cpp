@@ -30,12 +30,10 @@ struct Socket {
     ParametriBicchiere par;
     std::vector<int> fam;
     std::vector<double> N, Mx, My, Tx, Ty, k;
-    int metodoPrima = metodoCalcolo;
     Diagnostiche diagnostiche;   // of the designs run
 
     Socket()
     {
-        metodoCalcolo = 1;
         bic.presente = 1;
         bic.He = 60;
         bic.Hi = 50;
@@ -56,7 +54,6 @@ struct Socket {
         par.tfond = 60;
         par.latoPilastroA = par.latoPilastroB = 40;
     }
-    ~Socket() { metodoCalcolo = metodoPrima; }
     void comb(double n, double mx, double my, double tx, double ty, int famiglia = 1)
     {
         fam.push_back(famiglia);
@@ -301,7 +298,7 @@ TEST(ProgettaBicchieri, Cnr84FrontalBeamDrivesTheFrontalBars)
 TEST(ProgettaBicchieri, Cnr84AllowableStressesAnOverstressedFrontalBeamFailsTheDesign)
 {
     Socket s;
-    metodoCalcolo = 0;
+    s.par.metodo = MetodoCalcolo::tensioniAmmissibili;
     s.mat.tensAmmCls = 85;
     s.mat.tensAmmAcc = 2600;
     s.par.codiceBicchiere = 0;
@@ -327,7 +324,7 @@ TEST(ProgettaBicchieri, Cnr84AllowableStressesAFrontalBeamThatCannotBeCheckedIsN
     // Frontal walls of (62 - 50)/2 = 6 cm with bars at 3 + 12/20 = 3.6 cm from each face:
     // the beam is thinner than its two covers (7.2 cm), its stresses cannot be worked out.
     Socket s;
-    metodoCalcolo = 0;
+    s.par.metodo = MetodoCalcolo::tensioniAmmissibili;
     s.mat.tensAmmCls = 85;
     s.mat.tensAmmAcc = 2600;
     s.par.codiceBicchiere = 0;

@@ -23,12 +23,6 @@ const double sin45 = std::sin(std::numbers::pi / 4);
 // MPa as the material record holds it (kg/cm²).
 double kgcm2(double mpa) { return mpa / 0.0981; }
 
-struct MetodoCalcolo {
-    int salvato = metodoCalcolo;
-    explicit MetodoCalcolo(int m) { metodoCalcolo = m; }
-    ~MetodoCalcolo() { metodoCalcolo = salvato; }
-};
-
 // A square footing of side 2 x meta (cm) under a square column c x c centred on it.
 // C25/30 (fcd 14.17), B450C (fyd 391.3, fyk 450), cover 4 cm, main bars 16 mm.
 struct Plinto {
@@ -61,6 +55,7 @@ struct Plinto {
     }
     std::unique_ptr<CalcProva> calcolatore()
     {
+        dati.cartellaLavoro = proprietario.dirDatiLavoro;
         return std::make_unique<CalcProva>(&proprietario, dati);
     }
     int dettagliata(double N, double Mx = 0, double My = 0, double areaX = 20,
@@ -85,7 +80,6 @@ TEST(Punzonamento, WorkedFootingByControlPerimeters)
     //   u(a) = 1600 + 2 pi a; A(a) = 160,000 + 1600 a + pi a²; vEd = (VEd - A p)/(u d)
     // vEd/vRd,c is largest near a = d: at a = 444, u = 4389.7, A = 1,489,721,
     // vEd = (784,800 - 172,948)/(4389.7 x 444) = 0.31393, vRd,c = 0.75612: 0.41518.
-    MetodoCalcolo m(1);
     Plinto p(130, 50, 40);
     EXPECT_EQ(p.dettagliata(80000), 0);   // below 1: no punching bars
     EXPECT_NEAR(p.risul.dPunz, 444, 1e-9);
@@ -136,7 +130,6 @@ TEST(Punzonamento, WorkedFootingAtTheBasicControlPerimeter)
 TEST(Punzonamento, ThinSlabAlongTheColumnFails)
 {
     // 30 cm with 400 t: vEd at u0 = 3.9 MN / (1600 x 244) far above 2.83 MPa.
-    MetodoCalcolo m(1);
     Plinto p(130, 30, 40);
     EXPECT_EQ(p.dettagliata(400000), 2);
     EXPECT_EQ(p.risul.spessoreInsuffPunz, 1);
@@ -146,7 +139,6 @@ TEST(Punzonamento, ThinSlabAlongTheColumnFails)
 TEST(Punzonamento, PunchingBarsOfAThinFooting)
 {
     // 35 cm, d = 294 mm, N = 120 t: the critical perimeter needs bars.
-    MetodoCalcolo m(1);
     Plinto p(130, 35, 40);
     ASSERT_EQ(p.dettagliata(120000), 1);
     const RisulQuz& c = p.comb;
@@ -195,7 +187,6 @@ TEST(Punzonamento, BarsOfANarrowFootingFollowItsFreeSides)
     //   y not free: half of the bars odd (5), x (the larger side, equal here) 3, y 2
     //   doubled to 4; st = max(320 / 2, 517.6 / 3) = 172.533.
     //   x not free: x 3 doubled to 6, y 2; st = max(517.6 / 5, 320 / 1) = 320.
-    MetodoCalcolo m(1);
     struct Caso { double metaX, metaY; int latiX, latiY, barreX, barreY; double st; };
     const Caso casi[] = {{130, 35, 2, 2, 2, 2, 320}, {130, 28, 2, 0, 3, 4, 517.6 / 3},
                          {35, 130, 2, 2, 2, 2, 320}, {28, 130, 0, 2, 6, 2, 320}};
@@ -222,7 +213,6 @@ TEST(Punzonamento, BarsOfNtc2008CarryTheWholeStress)
     // NTC 2008 leaves the concrete's share out of the bars: Asw = vEd u d /
     // (1.5 (d/sr) fywd,ef sin a); NTC 2018 and EN 1992-1-1 eq. 6.52 take 0.75 vRd,c off
     // vEd. The thin footing above, one row (d/sr = 0.6667), at the perimeter found.
-    MetodoCalcolo m(1);
     for (int norma : {normativa::ntc2008, normativa::ntc2018}) {
         SCOPED_TRACE(norma);
         Plinto p(130, 35, 40, norma);
@@ -237,7 +227,6 @@ TEST(Punzonamento, BarsOfNtc2008CarryTheWholeStress)
 
 TEST(Punzonamento, ReinforcementRatioIsCappedAndBarsAreNeeded)
 {
-    MetodoCalcolo m(1);
     Plinto p(130, 50, 40);
     p.dettagliata(80000, 0, 0, 2000, 2000);
     EXPECT_EQ(p.risul.rhoLPunz, 0.02);
@@ -256,7 +245,6 @@ TEST(Punzonamento, ReinforcementRatiosOverTheColumnPlusThreeDOnEachSide)
     //   4000 (x) x 2600 (y), 30 cm2 each: bars along x over b = min(2600, 3064) = 2600:
     //     3000 / (2600 x 444) = 0.0025988; along y over 3064 of 4000: 3000 x 0.766 /
     //     1,776,000 = 0.0012939; rho_l = 0.0018337.
-    MetodoCalcolo m(1);
     struct Caso { double metaX, metaY, Ax, Ay, rhoX, rhoY, rhoL; };
     const Caso casi[] = {{200, 200, 100, 60, 0.0043131, 0.0025878, 0.0033409},
                          {200, 130, 30, 30, 0.0025988, 0.0012939, 0.0018337}};
@@ -277,7 +265,6 @@ TEST(Punzonamento, ActionsAndDepthOfTheSlabAsChecked)
     // by 30 degrees: Mx = 10,000, My = 4,000 give (98.1e6, 39.24e6) and
     // (98.1e6 cos 30 + 39.24e6 sin 30, -98.1e6 sin 30 + 39.24e6 cos 30)
     // = (104.577e6, -15.0672e6).
-    MetodoCalcolo m(1);
     Plinto ruotato(130, 50, 40);
     ruotato.dati.rotPilastro = 30;
     ruotato.dettagliata(80000, 10000, 4000);
@@ -303,7 +290,6 @@ TEST(Punzonamento, CircularColumnOfGivenRadius)
     // perimeter), the reaction deducted over pi 200^2: VEd,red = 784,800 - 125,664 x 0.116095
     // = 770,211 N, vEd = 770,211 / (1256.64 x 444) = 1.38044 MPa. A perimeter at a keeps
     // u = 2 pi (200 + a) (6.4.2(1), Figure 6.13).
-    MetodoCalcolo m(1);
     Plinto p(130, 50, 40);
     p.pilastro.tipoSezione = sezCircolare;
     p.pilastro.base = 20;
@@ -319,7 +305,6 @@ TEST(Punzonamento, EdgeColumnIsCheckedAlongItsEdge)
 {
     // The column's left face on the left edge of the base: the check turns into the edge's
     // frame, u and u* follow 6.4.2 for an edge column and beta stays at least 1.
-    MetodoCalcolo m(1);
     Plinto p(130, 50, 40);
     p.dati.dimensioni.As = 20;
     EXPECT_GE(p.dettagliata(60000, 5, -8), 0);
@@ -336,7 +321,6 @@ TEST(Punzonamento, OneCalculatorFollowsTheFootingItIsGiven)
     // The calculator keeps the control perimeters it has built; a base, height or column
     // position changed between checks must get perimeters of its own. Each check equals
     // the one of a calculator new to that footing, field by field.
-    MetodoCalcolo m(1);
     struct Caso { double As, Ad, B, Htot; };
     const Caso casi[] = {{130, 130, 130, 35}, {60, 60, 60, 35}, {130, 130, 130, 45},
                          {20, 240, 130, 35}, {130, 130, 130, 35}};
@@ -472,7 +456,6 @@ TEST(Punzonamento, MaximumStressAlongTheColumnFollowsTheConcreteClass)
     }
     // Through the check of a C45/55 footing: fcd = 25.5, vRd,max = 0.4 x 0.492 x 25.5
     // = 5.0184 MPa (0.2 fcd would give 5.1).
-    MetodoCalcolo m(1);
     Plinto p(130, 50, 40);
     p.mat.fck = kgcm2(45);
     p.mat.fcd = kgcm2(25.5);
@@ -494,7 +477,6 @@ TEST(Punzonamento, PerimeterAlongTheColumnTakesTheBetaOfTheBasicPerimeter)
     //   beta = 1 + 0.6 x 1000 x 7179.469 / 5,220,469.7 = 1.825152;
     //   p = 196,200 / 2600² = 0.0290237 MPa, VEd,red = 196,200 - 160,000 p = 191,556.2 N;
     //   vEd = 1.825152 x 191,556.2 / (1600 x 444) = 0.492144 MPa.
-    MetodoCalcolo m(1);
     Plinto p(130, 50, 40);
     p.dettagliata(20000, 0, 20000);
     const RisulPunz& u0 = p.comb.punzU0;
@@ -530,7 +512,6 @@ TEST(Punzonamento, CornerColumnOnOrNearTheEdgesIsTheSameCornerColumn)
     const Caso casi[] = {{0, 600, 1.177005, 2.08044},    {0.05, 600, 1.177005, 2.08044},
                          {0.2, 600, 1.177005, 2.08044},  {5, 600, 1.177005, 2.08044},
                          {88.8, 600, 1.177005, 2.08044}, {60, 1200, 1, 0.88378}};
-    MetodoCalcolo m(1);
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.scostamento);
         Plinto p(75, 50, 30);
@@ -553,8 +534,8 @@ TEST(PunzonamentoSemplificato, AllowableStresses)
     // Base 2 x 2 m, h = 50, column 40: the perimeter lies 45 cm from the axis on every
     // side; u = 4 x 90 = 360 cm, S = u h = 18,000 cm²; the reaction inside is
     // 90 x 90 / 200² of N. N = 40 t: tau = 1.5 (40,000 - 8,100) / 18,000 = 2.6583.
-    MetodoCalcolo m(0);
     Plinto p(100, 50, 40);
+    p.dati.metodo = MetodoCalcolo::tensioniAmmissibili;
     p.mat.tauC0 = 1.0;
     p.mat.tauC1 = 1.5 * (40000.0 - 8100.0) / 18000.0;
     p.dati.tensAmmStaffe = 2200;
@@ -586,7 +567,6 @@ TEST(PunzonamentoSemplificato, LimitStatesOfDM1996SizeTheBarsWithSinAlpha)
     // N = 100 t: FSu = 100,000 - 20,250 = 79,750 kg above FRes = 0.5 x 18,000 x 8 = 72,000;
     // tau' = FSu / S = 4.43056; the x sides carry h (yu + yd) tau' = 19,937.5 kg, which a
     // bar at 45 degrees takes with fyd sin 45: 19,937.5 / (3988.8 x 0.70711) = 7.0688 cm².
-    MetodoCalcolo m(1);
     Plinto p(100, 50, 40, normativa::dm1996);
     p.mat.fctd = 8;
     p.mat.fyd = 3988.8;
@@ -603,9 +583,9 @@ TEST(PunzonamentoSemplificato, LimitStatesOfDM1996SizeTheBarsWithSinAlpha)
 
 TEST(PunzonamentoSemplificato, ConeLeavingTheBaseAndSlabUnderTheSocket)
 {
-    MetodoCalcolo m(0);
     // Base 1 x 1 m, h = 50: h/2 + 45 = 70 > 50 on every side; u = 0, nothing to check.
     Plinto piccolo(50, 50, 40);
+    piccolo.dati.metodo = MetodoCalcolo::tensioniAmmissibili;
     EsitoPunzonamentoTA ta;
     ta.superficie = ta.forzaPunz = 9;
     EXPECT_EQ(piccolo.calcolatore()->verificaPunzonamentoTA(40000, ta), 0);
@@ -613,6 +593,7 @@ TEST(PunzonamentoSemplificato, ConeLeavingTheBaseAndSlabUnderTheSocket)
     EXPECT_EQ(ta.forzaPunz, 0);
     // A socket 30 deep inside and 20 outside takes 10 off the 60 cm slab: as 50 cm.
     Plinto bicchiere(100, 60, 40);
+    bicchiere.dati.metodo = MetodoCalcolo::tensioniAmmissibili;
     bicchiere.dati.hiBicchiere = 30;
     bicchiere.dati.heBicchiere = 20;
     bicchiere.calcolatore()->verificaPunzonamentoTA(40000, ta);
@@ -628,8 +609,8 @@ TEST(PunzonamentoSemplificato, PyramidSlabIsNeverThickerThanTheFooting)
     // Truncated pyramid, h = 50, edge 20, top face 60 from the axis: the perimeter at 45
     // lies under the top face, where the slab is 50 thick (the sloping line would give
     // 20 + 55 x 30/40 = 61.25).
-    MetodoCalcolo m(0);
     Plinto p(100, 50, 40);
+    p.dati.metodo = MetodoCalcolo::tensioniAmmissibili;
     p.dati.formaQuzeto = 1;
     p.dati.dimensioni.Hmin = 20;
     p.dati.dimensioni.as = p.dati.dimensioni.ad = p.dati.dimensioni.bs = p.dati.dimensioni.bg = 60;

@@ -32,7 +32,7 @@ struct Tronco {
 TEST(SezioneQuz, OutlinesOfBothShapes)
 {
     Tronco t;
-    CalcArmaQuzeto c(nullptr, t.d, false, 0, 0);
+    CalcArmaQuzeto c(nullptr, t.d);
     FormaSez f;
     ASSERT_TRUE(c.iniVertSezQuz(1, f));   // across y: from -Bg to +Bs, top from -bg to +bs
     ASSERT_EQ(f.nVertici, 7);
@@ -59,7 +59,7 @@ TEST(SezioneQuz, EquivalentBarsOfTwoAreas)
     // e = 4 + 10/20 = 4.5: two top bars at the top-face corners, five along the base at
     // left + e, W/4, W/2, 3W/4 and right - e (W = 160).
     Tronco t;
-    CalcArmaQuzeto c(nullptr, t.d, false, 0, 0);
+    CalcArmaQuzeto c(nullptr, t.d);
     BarreSezione b;
     c.barreDaAree(1, 10, 2, b);
     ASSERT_EQ(b.n, 7);
@@ -86,7 +86,7 @@ TEST(SezioneQuz, StoredBarsOfADirection)
     t.arma.armaturaX.diamStaffoni = 10;
     t.arma.armaturaY.numDritti = 1;
     t.arma.armaturaY.numStaffoni = 0;
-    CalcArmaQuzeto c(nullptr, t.d, false, 0, 0);
+    CalcArmaQuzeto c(nullptr, t.d);
     BarreSezione b;
     c.barreDaArchivio(1, b);
     ASSERT_EQ(b.n, 9);
@@ -119,7 +119,7 @@ TEST(SezioneQuz, TheYBarsLieOnTheXBars)
     t.arma.armaturaY.diamDritti = 12;
     t.arma.armaturaY.numStaffoni = 2;
     t.arma.armaturaY.diamStaffoni = 12;
-    CalcArmaQuzeto c(nullptr, t.d, false, 0, 0);
+    CalcArmaQuzeto c(nullptr, t.d);
     BarreSezione x, y;
     c.barreDaArchivio(1, x);
     ASSERT_EQ(x.n, 5);

@@ -148,7 +148,6 @@ TEST(SollecitazioniSezione, HoggingTakesTheWeightsWithTheirFactor)
     //              weights (the larger, safe side): (0.6 - 0.33) x 640,000 = 172,800.
     // A surcharge of 500 kg/m² on the footing weighs on the hogging overhang too: at 0.55,
     // 0.55 - 0.495 - 1.5 x 0.05 = -0.02, M = -12,800 kg·cm.
-    Metodo m(1);
     DatiCalcolo d = datiSbalzo();
     d.gGSfavDM96 = 1.5;
     CalcProva c(nullptr, d);

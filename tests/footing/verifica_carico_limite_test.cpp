@@ -12,26 +12,20 @@
 
 namespace {
 
-// Load table over vectors the test owns.
+constexpr MetodoCalcolo ta = MetodoCalcolo::tensioniAmmissibili;
+
+// A load table given column by column.
 struct Tabella {
     std::vector<double> N, Mx, My, Tx, Ty;
-    TabellaCarichi t() const
-    {
-        TabellaCarichi r;
-        r.numComb = static_cast<int32_t>(N.size());
-        r.N = const_cast<double*>(N.data());
-        r.Mx = const_cast<double*>(Mx.data());
-        r.My = const_cast<double*>(My.data());
-        r.Tx = const_cast<double*>(Tx.data());
-        r.Ty = const_cast<double*>(Ty.data());
-        return r;
-    }
+    TabellaCarichi t() const { return {static_cast<int32_t>(N.size()), N, Mx, My, Tx, Ty}; }
 };
 
-DatiCalcolo plinto(RisulQuz* risul, double X, double Y)
+DatiCalcolo plinto(RisulQuz* risul, double X, double Y,
+                   MetodoCalcolo metodo = MetodoCalcolo::statiLimite)
 {
     DatiCalcolo d;
     d.risul = risul;
+    d.metodo = metodo;
     d.dimensioni = {X / 2, X / 2, Y / 2, Y / 2, 0, 0, 0, 0, 50, 25};
     d.profBaseSup = 50;
     d.gammaTerr = 1800;
@@ -93,7 +87,6 @@ TEST(VolumeQuzeto, TruncatedPyramid)
 
 TEST(PesiPropri, FactorsByCodeApproachAndFamily)
 {
-    Metodo m(1);
     RisulQuz r;
     DatiCalcolo d = plinto(&r, 200, 200);
     d.pesoBicchiere = 1000;
@@ -117,17 +110,18 @@ TEST(PesiPropri, FactorsByCodeApproachAndFamily)
         EXPECT_NEAR(c.pesoTerraFav, terra * k.fav, 1e-9);
     }
     EXPECT_DOUBLE_EQ(r.volumeQuzeto, 2000000);
-    Metodo ta(0);
+    c.metodo = MetodoCalcolo::tensioniAmmissibili;
     c.pesiPropri(1, 1, 1);
     EXPECT_NEAR(c.pesoQuzetoSfav, cls, 1e-9);
 }
 
 TEST(VerificaCaricoLimite, OneFamilyWritesOneRecordPerEvaluatedCombination)
 {
-    Metodo m(0);
     ProprietarioProva owner;
     RisulQuz r;
-    CalcProva c(&owner, plinto(&r, 200, 200));
+    DatiCalcolo d = plinto(&r, 200, 200, ta);
+    d.cartellaLavoro = owner.dirDatiLavoro;
+    CalcProva c(&owner, d);
     Tabella t{{40000, 0, 50000}, {0, 0, 0}, {0, 0, 20}, {0, 0, 0}, {0, 0, 0}};
     r.rapportoCarLim = 0;
     r.qamm = 1e10;
@@ -150,14 +144,14 @@ TEST(VerificaCaricoLimite, OneFamilyWritesOneRecordPerEvaluatedCombination)
 
 TEST(VerificaCaricoLimite, SquareBasesAreSeenInBothOrientations)
 {
-    Metodo m(0);
     ProprietarioProva owner;
     // Ground slope only across y: the orientation with B along y is not applicable.
     struct { double X, Y; bool seconda; } casi[] = {{200, 200, true}, {200, 202, true}, {200, 206, false}};
     for (auto k : casi) {
         RisulQuz r;
-        DatiCalcolo d = plinto(&r, k.X, k.Y);
+        DatiCalcolo d = plinto(&r, k.X, k.Y, ta);
         d.inclPendL = 40;   // beta > phi when L plays the role of B
+        d.cartellaLavoro = owner.dirDatiLavoro;
         CalcProva c(&owner, d);
         Tabella t{{40000}, {0}, {0}, {0}, {0}};
         RegistratoreUtente ui;
@@ -169,17 +163,17 @@ TEST(VerificaCaricoLimite, SquareBasesAreSeenInBothOrientations)
 
 TEST(VerificaCaricoLimite, RunFixesTheAllowableStressAndTheAxialLimit)
 {
-    Metodo m(0);
     ProprietarioProva owner;
     Tabella t{{40000}, {0}, {0}, {0}, {0}};
     for (int manuale = 0; manuale < 3; ++manuale) {
         RisulQuz r;
-        DatiCalcolo d = plinto(&r, 200, 200);
+        DatiCalcolo d = plinto(&r, 200, 200, ta);
         d.tabSlu = t.t();
         d.tabSlu2 = t.t();
         d.tensAmmTerr = 0.5;
         d.tensTerrManuale = manuale > 0;
         d.tensTerrLimInf = manuale == 2;
+        d.cartellaLavoro = owner.dirDatiLavoro;
         CalcProva c(&owner, d);
         EXPECT_EQ(c.verificaCaricoLimite(), 1);
         EXPECT_GT(r.qamm, 0.5);
@@ -193,7 +187,6 @@ TEST(VerificaCaricoLimite, RunFixesTheAllowableStressAndTheAxialLimit)
 
 TEST(VerificaCaricoLimite, ApproachTwoOnASeismicSiteWritesTwoFiles)
 {
-    Metodo m(1);
     ProprietarioProva owner;
     Tabella t{{40000}, {0}, {0}, {0}, {0}};
     RisulQuz r;
@@ -203,6 +196,7 @@ TEST(VerificaCaricoLimite, ApproachTwoOnASeismicSiteWritesTwoFiles)
     d.inZonaSismica = 1;
     d.tabSlu = d.tabSlu2 = d.tabSlv = t.t();
     d.gRCapR3 = 2.3;
+    d.cartellaLavoro = owner.dirDatiLavoro;
     CalcProva c(&owner, d);
     EXPECT_EQ(c.verificaCaricoLimite(), 1);
     EXPECT_TRUE(esisteFile(owner.dirDatiLavoro + "risultCarLimNCmb_SLU_1.ris"));

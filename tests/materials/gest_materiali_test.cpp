@@ -140,8 +140,8 @@ TEST(GestMateriali, GridHeadersInSiUnits)
                              "<FONT face=\"Arial\" color=\"clred\">(N/m³)</FONT></P>");
     EXPECT_EQ(g.cella(2, 0), "<P align=\"center\"> <FONT face=\"Arial\" color=\"clred\">E</FONT> <Br> "
                              "<FONT face=\"Arial\" color=\"clred\">(MPa)</FONT></P>");
-    int metodo = metodoCalcolo;
-    metodoCalcolo = 0;
+    MetodoCalcolo metodo = metodoCalcolo;
+    metodoCalcolo = MetodoCalcolo::tensioniAmmissibili;
     p.archivio.riempiGriglia(g);
     metodoCalcolo = metodo;
     EXPECT_EQ(g.cella(10, 0), "<P align=\"center\"> <FONT face=\"Symbol\" color=\"clred\">s</FONT><sub>"

@@ -22,7 +22,7 @@ void Cantiere::SetUp()
     cad.valoriDefault();
     cad.scala[0] = 50;
     cad.txtQuote[0] = 2;   // h = 2 x 50 x 0.1 = 10 cm
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
 }
 
 void Cantiere::parallelepipedo()

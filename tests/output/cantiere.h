@@ -43,7 +43,7 @@ protected:
     // measured dimensions as their value; the audit's error count first, the layers next.
     std::vector<std::string> letturaDxf(float versione = 2000);
 
-    int metodoPrima = metodoCalcolo;
+    MetodoCalcolo metodoPrima = metodoCalcolo;
     int flag1 = 0, flag2 = 0;
     ProprietarioProva p;
     GestMateriali materiali{&p};

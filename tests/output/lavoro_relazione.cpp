@@ -23,7 +23,7 @@ LavoroRelazione::LavoroRelazione()
         datiSoll[k] = soll.back().get();
     }
     nomeLavoro = "Prova";
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
     sismici.inZonaSismica = 0;
     dime.As = dime.Ad = dime.Bs = dime.Bg = 100;
     dime.Htot = 60;

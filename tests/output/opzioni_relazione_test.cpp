@@ -29,7 +29,7 @@ struct OpzioniScelte : ::testing::Test {
     {
         sistemaUnita = 1;
         impostaEtichetteUnita();
-        metodoCalcolo = 1;
+        metodoCalcolo = MetodoCalcolo::statiLimite;
         lavoro.vari.codiceNormativa = 2;
         lavoro.vari.approccioGeotecnico = 1;
         lavoro.scriviRisultati(LavoroRelazione::risultatiTipici());

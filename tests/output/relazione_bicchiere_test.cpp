@@ -19,7 +19,7 @@ struct Bicchiere : ::testing::Test {
 
     void SetUp() override
     {
-        metodoCalcolo = 0;
+        metodoCalcolo = MetodoCalcolo::tensioniAmmissibili;
         lavoro.vari.codiceNormativa = 0;
         lavoro.vari.normaBicchiere = 0;
         lavoro.bicc.presente = 1;
@@ -39,7 +39,7 @@ struct Bicchiere : ::testing::Test {
                 *cs = 2;
         }
     }
-    void TearDown() override { metodoCalcolo = 1; }
+    void TearDown() override { metodoCalcolo = MetodoCalcolo::statiLimite; }
     std::string scrivi(int kind = 0)
     {
         EXPECT_TRUE(rb.scriviFile(RisulBicc::nomeFile(lavoro.dirDatiLavoro)));
@@ -131,7 +131,7 @@ TEST_F(Bicchiere, WhereTheBarsComeFromIsSaid)
 
 TEST_F(Bicchiere, LimitStatesByTheCode98)
 {
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
     lavoro.vari.codiceNormativa = 2;
     lavoro.vari.normaBicchiere = 1;
     lavoro.sismici.inZonaSismica = 1;
@@ -167,7 +167,7 @@ TEST_F(Bicchiere, LabelsGiveTheComputedValues)
     EXPECT_TRUE(contiene(t, formatta("σs=0.00 Kg/cm² < σsamm = %.2f Kg/cm²   VERIFICA POSITIVA", m.tensAmmAcc))) << t;
     EXPECT_TRUE(contiene(t, formatta("σc=0.00 Kg/cm² < σcamm = %.2f Kg/cm²", m.tensAmmCls))) << t;
 
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
     lavoro.vari.codiceNormativa = 2;
     for (RisulBiccDir* d : {&rb.direzioneA, &rb.direzioneB}) {
         d->famigliaFSdSup = 1;
@@ -185,7 +185,7 @@ TEST_F(Bicchiere, LabelsGiveTheComputedValues)
 // lambda_o and take tps; each lateral wall has its line beside its verdict.
 TEST_F(Bicchiere, Code98LabelsAndOneVerdictPerWall)
 {
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
     lavoro.vari.codiceNormativa = 2;
     lavoro.vari.normaBicchiere = 1;
     RisulBiccDir& a = rb.direzioneA;
@@ -210,7 +210,7 @@ TEST_F(Bicchiere, Code98LabelsAndOneVerdictPerWall)
 // first of the seismic table.
 TEST_F(Bicchiere, SeismicChecksNameTheirOwnTablesCombination)
 {
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
     lavoro.vari.codiceNormativa = 2;
     lavoro.sismici.inZonaSismica = 1;
     for (RisulBiccDir* d : {&rb.direzioneA, &rb.direzioneB}) {

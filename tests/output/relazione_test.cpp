@@ -57,7 +57,7 @@ struct Relazione : ::testing::Test {
         sistemaUnita = 1;
         impostaEtichetteUnita();
         sollecitazioniK = 0;
-        metodoCalcolo = 1;
+        metodoCalcolo = MetodoCalcolo::statiLimite;
         lavoro.vari.codiceNormativa = 2;
         lavoro.vari.approccioGeotecnico = 1;
     }
@@ -168,7 +168,7 @@ TEST_F(Relazione, ABearingCapacityThatIsNotANumberChecksNothing)
 {
     // A NaN compares false both ways: Qlim/γR >= N and σmax > σamm must not read as passed.
     // The allowable pressure is checked here under allowable stresses (D.M. 1996).
-    metodoCalcolo = 0;
+    metodoCalcolo = MetodoCalcolo::tensioniAmmissibili;
     lavoro.vari.codiceNormativa = 0;
     const double nan = std::numeric_limits<double>::quiet_NaN();
     for (int caso = 0; caso < 2; ++caso) {
@@ -181,7 +181,7 @@ TEST_F(Relazione, ABearingCapacityThatIsNotANumberChecksNothing)
         EXPECT_TRUE(contiene(t, "********* VERIFICHE NON TUTTE POSITIVE **********")) << t;
         EXPECT_FALSE(contiene(t, "VERIFICHE TUTTE POSITIVE\n"));
     }
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
 }
 
 TEST_F(Relazione, OptionsLeaveTheirPartsOut)
@@ -211,7 +211,7 @@ TEST_F(Relazione, SummaryStartsWithTheChecksWhateverTheOptions)
 
 TEST_F(Relazione, AllowableStressReportPrintsItsOwnChecks)
 {
-    metodoCalcolo = 0;
+    metodoCalcolo = MetodoCalcolo::tensioniAmmissibili;
     lavoro.vari.verifSempreSigT = false;
     RisulQuz r = LavoroRelazione::risultatiTipici();
     r.qamm = 2.5;
@@ -224,12 +224,12 @@ TEST_F(Relazione, AllowableStressReportPrintsItsOwnChecks)
     // The greatest pressure 2.0 against the hand value 2.5 kg/cm² typed in the job.
     EXPECT_TRUE(contiene(t, "max= 2.0000 < ")) << t;
     EXPECT_TRUE(contiene(t, "- Verifica al punzonamento"));
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
 }
 
 TEST_F(Relazione, AllowableStressPunchingCountsThePunchingBarsEnteredBesideTheBentOnes)
 {
-    metodoCalcolo = 0;
+    metodoCalcolo = MetodoCalcolo::tensioniAmmissibili;
     RisulQuz r = LavoroRelazione::risultatiTipici();
     const Materiale& m = lavoro.materiale();
     r.tauPunzMax = (m.tauC0 + m.tauC1) / 2;   // over tc0, under tc1: bars are needed
@@ -246,7 +246,7 @@ TEST_F(Relazione, AllowableStressPunchingCountsThePunchingBarsEnteredBesideTheBe
     EXPECT_TRUE(contiene(t, "AfpIns (2Ø12 + 4Ø14) = 8.42  >  Afpx")) << t;
     EXPECT_TRUE(contiene(t, "AfpIns (2Ø12) = 2.26  <  Afpy"));
     EXPECT_TRUE(contiene(t, "Ferri piegati a punzonamento direzione X : 4Ø14"));
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
 }
 
 TEST_F(Relazione, MissingOrShortResultsGiveNoDocument)
@@ -295,7 +295,7 @@ TEST_F(Relazione, LabelsOfTheCombinations)
                          {2, 1, 5, 0, 1, 100, "comb. 5 SLV sismica+M1+R1"}};
     for (const Caso& c : casi) {
         lavoro.vari.codiceNormativa = c.codice;
-        metodoCalcolo = c.metodo;
+        metodoCalcolo = metodoCalcoloDaNumero(c.metodo);
         std::string t;
         EXPECT_EQ(writer.nomeCombinazione(t, c.numero, c.approccio, c.comb, c.tipo), 1);
         EXPECT_EQ(t, c.atteso);
@@ -303,7 +303,7 @@ TEST_F(Relazione, LabelsOfTheCombinations)
     std::string t = "prima";
     EXPECT_EQ(writer.nomeCombinazione(t, 1, 1, 1, 7), 0);
     EXPECT_EQ(t, "prima");
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
 }
 
 TEST_F(Relazione, EverySingleCombinationOfAFamilyIsWritten)

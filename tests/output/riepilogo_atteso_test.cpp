@@ -22,7 +22,7 @@ TEST(RiepilogoAtteso, TheReferenceJobReadsAsApproved)
 {
     RegistratoreUtente utente;
     LavoroRelazione lavoro;
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
     lavoro.vari.codiceNormativa = 2;
     lavoro.vari.approccioGeotecnico = 1;
     lavoro.scriviRisultati(LavoroRelazione::risultatiTipici());

@@ -90,7 +90,7 @@ TEST_F(Armatura, VerificationListsGroupsAndBentBarsByCode)
     // By allowable stresses the bent bars serve shear and punching together; punching bars
     // entered besides them are billed, so they are listed: 3 per row in 2 rows.
     vista.Clear();
-    c.metodoCalcolo = 0;
+    c.metodoCalcolo = MetodoCalcolo::tensioniAmmissibili;
     scriviRigheArmatura(&doc, arma, dime, c);
     const std::vector<std::string> ta = {"Ferri piegati a taglio e punzonamento direzione X : 2Ø20",
                                          "Ferri piegati a punzonamento direzione Y : 6Ø10"};

@@ -23,14 +23,14 @@ struct Righe : ::testing::Test {
     {
         unita(1);
         sollecitazioniK = 0;
-        metodoCalcolo = 1;
+        metodoCalcolo = MetodoCalcolo::statiLimite;
         lavoro.vari.codiceNormativa = 2;
         lavoro.vari.approccioGeotecnico = 1;
     }
     void TearDown() override
     {
         unita(1);
-        metodoCalcolo = 1;
+        metodoCalcolo = MetodoCalcolo::statiLimite;
     }
     static void unita(int sistema)
     {
@@ -176,7 +176,7 @@ TEST_F(Righe, NeutralAxisFromTheColumnAxis)
 // punching check and says so; each comparison names its allowable value; no S.L.U.
 TEST_F(Righe, AllowableStressesSayWhatWasCheckedAgainstWhat)
 {
-    metodoCalcolo = 0;
+    metodoCalcolo = MetodoCalcolo::tensioniAmmissibili;
     lavoro.vari.codiceNormativa = 0;
     lavoro.vari.verifSempreSigT = false;
     r.metodo = 0;
@@ -272,7 +272,7 @@ TEST_F(Righe, NamesCitationsAndBarTexts)
 // 1.47391 kg/cm².
 TEST_F(Righe, LabelsOfTheBearingCapacityGiveTheirValue)
 {
-    metodoCalcolo = 0;
+    metodoCalcolo = MetodoCalcolo::tensioniAmmissibili;
     lavoro.vari.codiceNormativa = 0;
     lavoro.vari.metodoCarl = 0;
     r.metodo = 0;

@@ -50,7 +50,7 @@ struct ListaTensioni : ::testing::Test {
 
 TEST_F(ListaTensioni, ApproachOneInASeismicZoneListsEveryGroup)
 {
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
     lavoro.vari.codiceNormativa = 2;
     lavoro.vari.approccioGeotecnico = 0;
     lavoro.sismici.inZonaSismica = 1;
@@ -76,7 +76,7 @@ TEST_F(ListaTensioni, ApproachOneInASeismicZoneListsEveryGroup)
 // report ("comb. 1 sism").
 TEST_F(ListaTensioni, TheOldCodesSeismicCombinationsHaveTheReportsName)
 {
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
     lavoro.vari.codiceNormativa = 0;
     lavoro.sismici.inZonaSismica = 1;
     lavoro.soll[2]->numComb = 1;

@@ -5,7 +5,6 @@
 #include "section_engine/sezione_insufficiente.h"
 #include "sections/risul_sez2.h"
 
-#include "foundation/globali.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
 #include "platform/interfaccia_utente.h"
@@ -85,7 +84,6 @@ std::unique_ptr<CalcTa> creaTa(SezioneProva& s)
 
 TEST(ProgettoSl, StrisciaDiPlintoComeIlBloccoParabolaRettangolo)
 {
-    metodoCalcolo = 1;
     SezioneProva s;
     striscia(s, 250, 60);
     s.materialeNtc2008();
@@ -127,8 +125,8 @@ TEST(ProgettoSl, StrisciaDiPlintoComeIlBloccoParabolaRettangolo)
 // and sigma_s = n M (d - x) / I; the loop keeps 1.1 sigma_s within the allowable stress.
 TEST(ProgettoTa, StrisciaDiPlintoComeLaSezioneFessurata)
 {
-    metodoCalcolo = 0;
     SezioneProva s;
+    s.opz.metodo = MetodoCalcolo::tensioniAmmissibili;
     striscia(s, 250, 60);
     s.mat.tensAmmCls = 97.5;
     s.mat.tensAmmAcc = 2550;
@@ -151,7 +149,6 @@ TEST(ProgettoTa, StrisciaDiPlintoComeLaSezioneFessurata)
     EXPECT_LE(a.sotto, richiesta + barra + 1e-6);
     EXPECT_LT((a.sotto - richiesta) / richiesta, 0.02);
     EXPECT_EQ(s.risul.esitoPressoflessione, 1);
-    metodoCalcolo = 1;
 }
 
 // A table of many combinations: a column runs first on the six extremes of N, Mx and My
@@ -288,7 +285,6 @@ TEST(ProgettoSl, MaterialeDelChiamanteIntatto)
 // refusal instead of recursing until the stack overflows.
 TEST(ProgettoSl, ElementoADueFacceSenzaLatoArmabileRifiuta)
 {
-    metodoCalcolo = 1;
     RegistratoreUtente ui;
     SezioneProva s;
     s.rettangolo(30, 120);

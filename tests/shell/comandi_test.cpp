@@ -18,7 +18,7 @@ struct Comandi : ::testing::Test {
     CartellaTemporanea t;
     RegistratoreUtente ui;
     FormaProva f{t};
-    void TearDown() override { metodoCalcolo = 1; }
+    void TearDown() override { metodoCalcolo = MetodoCalcolo::statiLimite; }
 };
 
 const RigaComando& riga(Menu m, int numero)
@@ -72,7 +72,7 @@ TEST(TabellaComandi, NomiDiVociEPulsantiUnici)
 
 TEST_F(Comandi, AbilitazionePerMetodoDiCalcolo)
 {
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
     f.commonSez.abilitaComandiMetodo();
     auto& c = f.comandi;
     EXPECT_TRUE(c.abilitato(Menu::Calcoli, 433));
@@ -82,7 +82,7 @@ TEST_F(Comandi, AbilitazionePerMetodoDiCalcolo)
     EXPECT_FALSE(c.perNome("ToolButtonProgettoTA")->abilitato);
 
     ASSERT_TRUE(c.esegui(Menu::Calcoli, 436));
-    EXPECT_EQ(metodoCalcolo, 0);
+    EXPECT_EQ(metodoCalcolo, MetodoCalcolo::tensioniAmmissibili);
     EXPECT_TRUE(c.abilitato(Menu::Calcoli, 432));
     EXPECT_TRUE(c.abilitato(Menu::Calcoli, 437));
     EXPECT_FALSE(c.abilitato(Menu::Calcoli, 433));

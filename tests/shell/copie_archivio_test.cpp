@@ -65,12 +65,12 @@ std::vector<uint8_t> progetta(FormaProva& f)
 struct Copie : ::testing::Test {
     CartellaTemporanea lavori;
     RegistratoreUtente ui;
-    int metodo = metodoCalcolo;
+    MetodoCalcolo metodo = metodoCalcolo;
     std::string file;
 
     void SetUp() override
     {
-        metodoCalcolo = 0;
+        metodoCalcolo = MetodoCalcolo::tensioniAmmissibili;
         ui.rispostaDomanda = IDYES;   // the gammaC question of the older code
     }
     void TearDown() override { metodoCalcolo = metodo; }

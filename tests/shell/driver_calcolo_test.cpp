@@ -1,5 +1,6 @@
 #include "data/dati_arma_quz.h"
 #include "data/dati_dime.h"
+#include "data/dati_prez.h"
 #include "footing/bicchiere_elem_quze.h"
 #include "footing/driver_calcolo.h"
 #include "footing/predim.h"
@@ -28,15 +29,15 @@ struct Driver : ::testing::Test {
 
 TEST_F(Driver, StatiLimiteUnaPassataDiProgettoColDM96DueConLeAltreNorme)
 {
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
     l.f.datiVari->codiceNormativa = 0;
     progetto(1);
-    EXPECT_EQ(passi, (std::vector<std::string>{"SLE", "SL(1,0.000,0.000,0)", "SL(0," + areeProgetto + ",1)"}));
+    EXPECT_EQ(passi, (std::vector<std::string>{"SL(1,0.000,0.000,0)", "SL(0," + areeProgetto + ",1)"}));
     for (int codice : {1, 2, 3}) {
         passi.clear();
         l.f.datiVari->codiceNormativa = codice;
         progetto(1);
-        EXPECT_EQ(passi, (std::vector<std::string>{"SLE", "SL(1,0.000,0.000,0)", "SL(1," + areeProgetto + ",0)",
+        EXPECT_EQ(passi, (std::vector<std::string>{"SL(1,0.000,0.000,0)", "SL(1," + areeProgetto + ",0)",
                                                    "SL(0," + areeProgetto + ",1)"}))
             << codice;
     }
@@ -46,7 +47,7 @@ TEST_F(Driver, StatiLimiteUnaPassataDiProgettoColDM96DueConLeAltreNorme)
 // driver's own messages and its question.
 TEST_F(Driver, IMessaggiDeiCalcolatoriComeRiquadriNelLoroOrdine)
 {
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
     l.f.bicchiere->presente = 1;
     Diagnostiche primo, secondo, verifica;
     primo.errore("sezione", 20098, 1);
@@ -76,9 +77,57 @@ TEST_F(Driver, IMessaggiDeiCalcolatoriComeRiquadriNelLoroOrdine)
     EXPECT_EQ(l.testiBox(), (std::vector<std::string>{caricaTesto(20069, 3)}));
 }
 
+// The calculator's input is taken at the command: the configured method and copies of the
+// job's load tables, ultimate and service, as many combinations as each holds.
+TEST_F(Driver, IlCalcolatoreRiceveIlMetodoELeTabelleDelComando)
+{
+    DatiSoll& rara = *l.f.datiSoll[5];
+    rara.numComb = 2;
+    rara.N[1] = 7000;
+    rara.Tx[1] = 40;
+    const struct { MetodoCalcolo metodo; int codice; } casi[] = {
+        {MetodoCalcolo::statiLimite, 3}, {MetodoCalcolo::tensioniAmmissibili, 0}};
+    for (const auto& c : casi) {
+        metodoCalcolo = c.metodo;
+        l.f.datiVari->codiceNormativa = c.codice;
+        l.registro.dati.clear();
+        progetto(0);
+        ASSERT_EQ(l.registro.dati.size(), 1u);
+        const DatiCalcolo& d = l.registro.dati[0];
+        EXPECT_EQ(d.metodo, c.metodo);
+        EXPECT_EQ(d.tabSlu.numComb, 1);
+        EXPECT_EQ(d.tabSlu.N, std::vector<double>{10000});
+        EXPECT_EQ(d.tabSlu.Mx, std::vector<double>{500});
+        EXPECT_EQ(d.tabSlu.My, std::vector<double>{300});
+        EXPECT_EQ(d.tabSlu.Tx, std::vector<double>{0});
+        EXPECT_EQ(d.tabRara.numComb, 2);
+        ASSERT_EQ(d.tabRara.N, (std::vector<double>{0, 7000}));
+        EXPECT_EQ(d.tabRara.Tx, (std::vector<double>{0, 40}));
+        EXPECT_EQ(d.tabSlv.numComb, 0);
+        EXPECT_TRUE(d.tabSlv.N.empty());
+    }
+    // The copy is the calculation's own: a later edit of the job does not reach it.
+    rara.N[1] = 1;
+    EXPECT_EQ(l.registro.dati[0].tabRara.N[1], 7000);
+}
+
+// The pre-dimensioning takes the job's prices and least height in its input.
+TEST_F(Driver, IlPredimensionamentoRiceveIPrezziEL_AltezzaMinimaDelLavoro)
+{
+    l.f.datiPrez->prezzoAcciaio = 1.2;
+    l.f.datiPrez->prezzoScavo = 9;
+    l.f.datiVari->hMinima = 60;
+    predimensiona(l.f.calcoli);
+    ASSERT_EQ(l.registro.dati.size(), 1u);
+    const DatiCalcolo& d = l.registro.dati[0];
+    EXPECT_EQ(d.prezziPredim.acciaio, 1.2);
+    EXPECT_EQ(d.prezziPredim.scavo, 9);
+    EXPECT_EQ(d.altezzaMinima, 60);
+}
+
 TEST_F(Driver, ProgettoRiuscitoScriveIRisultatiEMemorizzaLeBarre)
 {
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
     l.f.datiArma->diamBarre[0] = 14;
     l.f.datiArma->diamFerriL = 8;
     progetto(1);
@@ -98,7 +147,7 @@ TEST_F(Driver, ProgettoRiuscitoScriveIRisultatiEMemorizzaLeBarre)
 
 TEST_F(Driver, TensioniAmmissibiliProgettoPoiVerificaLaVerificaDaSola)
 {
-    metodoCalcolo = 0;
+    metodoCalcolo = MetodoCalcolo::tensioniAmmissibili;
     l.f.datiVari->codiceNormativa = 0;
     l.f.commonSez.abilitaComandiMetodo();
     EXPECT_TRUE(l.f.comandi.esegui(Menu::Calcoli, 432));
@@ -110,7 +159,7 @@ TEST_F(Driver, TensioniAmmissibiliProgettoPoiVerificaLaVerificaDaSola)
 
 TEST_F(Driver, VerificaSenzaArmaturaInferioreSiFermaCon10389)
 {
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
     DatiArmaQuz& a = *l.f.datiArma;
     a.armaturaX.numDritti = 6;
     a.armaturaX.diamDritti = 12;
@@ -119,7 +168,7 @@ TEST_F(Driver, VerificaSenzaArmaturaInferioreSiFermaCon10389)
     a.armaturaY.diamStaffoni = 10;
     a.staffoniChiusi = 0;
     progetto(0);
-    EXPECT_EQ(passi, (std::vector<std::string>{"SLE"}));
+    EXPECT_EQ(passi, (std::vector<std::string>{}));
     EXPECT_TRUE(l.mostrato(caricaTesto(10389)));
     EXPECT_FALSE(esisteFile(l.risultati()));
     EXPECT_FALSE(l.mostrato(caricaTesto(20051)));
@@ -129,19 +178,19 @@ TEST_F(Driver, VerificaSenzaArmaturaInferioreSiFermaCon10389)
     a.armaturaX.numStaffoni = 0;
     passi.clear();
     progetto(0);
-    EXPECT_EQ(passi, (std::vector<std::string>{"SLE", "SL(0,6.786,2.356,1)"}));
+    EXPECT_EQ(passi, (std::vector<std::string>{"SL(0,6.786,2.356,1)"}));
     EXPECT_TRUE(esisteFile(l.risultati()));
 }
 
 TEST_F(Driver, PrimaPassataFallitaLasciaLeBarreENessunRisultato)
 {
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
     scriviByteFile(l.risultati(), {1, 2, 3});
     l.f.datiArma->diamFerriL = 8;
     l.f.cancellaSegnaleModifica();
     l.registro.esiti = {-1};
     progetto(1);
-    EXPECT_EQ(passi, (std::vector<std::string>{"SLE", "SL(1,0.000,0.000,0)"}));
+    EXPECT_EQ(passi, (std::vector<std::string>{"SL(1,0.000,0.000,0)"}));
     EXPECT_FALSE(esisteFile(l.risultati()));
     EXPECT_EQ(l.f.datiArma->armaturaX.numDritti, 0);
     EXPECT_EQ(l.f.datiArma->diamFerriL, 8);
@@ -152,13 +201,13 @@ TEST_F(Driver, PrimaPassataFallitaLasciaLeBarreENessunRisultato)
     passi.clear();
     l.registro.esiti = {1, -3};
     progetto(1);
-    EXPECT_EQ(passi.size(), 3u);
+    EXPECT_EQ(passi.size(), 2u);
     EXPECT_EQ(l.f.datiArma->armaturaX.numDritti, 0);
 }
 
 TEST_F(Driver, LavoroSenzanomeSalvatoPrimaInQualunqueMaiuscola)
 {
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
     l.f.nomeLavoro = "sEnZaNoMe";
     progetto(1);
     EXPECT_EQ(l.f.dialoghi.size(), 1u);   // the unnamed job asks for a name
@@ -171,7 +220,7 @@ TEST_F(Driver, LavoroSenzanomeSalvatoPrimaInQualunqueMaiuscola)
 
 TEST_F(Driver, FileDeiRisultatiNonScrivibileSegnalatoENessunEsito)
 {
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
     fs::create_directories(l.risultati() + "/occupato");
     progetto(1);
     EXPECT_TRUE(l.mostrato(caricaTesto(20963, l.risultati())));
@@ -180,7 +229,7 @@ TEST_F(Driver, FileDeiRisultatiNonScrivibileSegnalatoENessunEsito)
 
 TEST_F(Driver, SenzaBicchiereIlSuoFileNonSiTocca)
 {
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
     scriviByteFile(l.risultatiBicchiere(), {9, 9});
     progetto(1);
     EXPECT_EQ(leggiByteFile(l.risultatiBicchiere()), (std::vector<uint8_t>{9, 9}));
@@ -189,7 +238,7 @@ TEST_F(Driver, SenzaBicchiereIlSuoFileNonSiTocca)
 
 TEST_F(Driver, BicchiereInZonaSismicaCombinazioniSLUPoiSLVConLaSovraresistenza)
 {
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
     l.f.bicchiere->presente = 1;
     l.f.datiVari->normaBicchiere = 1;
     l.f.datiVari->codiceNormativa = 3;
@@ -217,7 +266,7 @@ TEST_F(Driver, BicchiereInZonaSismicaCombinazioniSLUPoiSLVConLaSovraresistenza)
 
 TEST_F(Driver, BicchiereNonProgettabileScriveComunqueIRisultatiEOffreLaRelazione)
 {
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
     l.f.bicchiere->presente = 1;
     l.registro.esitoBicchiere = 0;
     progetto(1);
@@ -248,7 +297,7 @@ TEST_F(Driver, LeBarreDelLavoroCambianoSoloSeTuttoIlCalcoloRiesce)
     // fails: the designed 5 Ø16 / 4 Ø20 never passed and the job keeps its own.
     for (int metodo : {1, 0}) {
         SCOPED_TRACE(metodo);
-        metodoCalcolo = metodo;
+        metodoCalcolo = metodoCalcoloDaNumero(metodo);
         l.f.datiVari->codiceNormativa = metodo == 1 ? 2 : 0;   // allowable stresses: D.M. 1996
         for (ArmaturaDirezione* a : {&l.f.datiArma->armaturaX, &l.f.datiArma->armaturaY}) {
             a->numDritti = 3;
@@ -274,7 +323,7 @@ TEST_F(Driver, VerificaTensioniAmmissibiliSenzaArmaturaInferioreSiFermaCon10389)
 {
     // As by limit states: no bars, no verification (the engine would find no equilibrium
     // and report zero stresses).
-    metodoCalcolo = 0;
+    metodoCalcolo = MetodoCalcolo::tensioniAmmissibili;
     l.f.datiVari->codiceNormativa = 0;
     progetto(0);
     EXPECT_TRUE(passi.empty());
@@ -285,7 +334,7 @@ TEST_F(Driver, VerificaTensioniAmmissibiliSenzaArmaturaInferioreSiFermaCon10389)
 
 TEST_F(Driver, VerificaDelBicchiereSulleBarreMemorizzateOProgettoDichiarato)
 {
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
     l.f.bicchiere->presente = 1;
     DatiArmaQuz& a = *l.f.datiArma;
     a.armaturaX.numDritti = a.armaturaY.numDritti = 6;
@@ -327,7 +376,7 @@ TEST_F(Driver, VerificaDelBicchiereSulleBarreMemorizzateOProgettoDichiarato)
 
 TEST_F(Driver, SezioneDelPilastroMancante)
 {
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
     l.f.impostaNomeSezionePilastro("P99");
     progetto(1);
     EXPECT_TRUE(passi.empty());
@@ -344,7 +393,7 @@ TEST_F(Driver, NormativaNonCalcolabileFermaOgniComandoDiCalcolo)
         SCOPED_TRACE(codice);
         l.f.datiVari->codiceNormativa = codice;
         for (int metodo : {1, 0}) {
-            metodoCalcolo = metodo;
+            metodoCalcolo = metodoCalcoloDaNumero(metodo);
             l.ui.pulisci();
             progetto(1);
             progetto(0);
@@ -363,6 +412,16 @@ TEST_F(Driver, PredimensionamentoMostraLeDimensioniCalcolateSoloSeRiesce)
     EXPECT_EQ(passi, (std::vector<std::string>{"predim"}));
     EXPECT_EQ(l.f.disegnoAbilitato, 1);
     EXPECT_EQ(l.f.dialoghiDati, (std::vector<DialogoDati>{DialogoDati::DimensioniCalcolate}));
+
+    // The sizes that come back go into the job, all ten, and OK keeps them.
+    l.registro.predim = {0, true, false, {110, 120, 90, 100, 30, 31, 32, 33, 70, 40}};
+    l.f.esitoDialoghi = 1;
+    predimensiona(l.f.calcoli);
+    const DatiDime& dime = *l.f.datiDime;
+    EXPECT_EQ((std::vector<double>{dime.As, dime.Ad, dime.Bs, dime.Bg, dime.as, dime.ad, dime.bs, dime.bg,
+                                   dime.Htot, dime.Hmin}),
+              (std::vector<double>{110, 120, 90, 100, 30, 31, 32, 33, 70, 40}));
+    l.f.esitoDialoghi = 2;
 
     // The program's pre-dimensioning sizes the footing for its load; its fixed-dimensions
     // dialog is accepted with nothing fixed.

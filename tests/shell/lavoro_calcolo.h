@@ -22,6 +22,8 @@ struct RegistroCalcoli {
     std::deque<int> esiti;   // results of the next passes; 1 when empty
     std::deque<Diagnostiche> diagnostiche;   // what the next passes have to say; nothing when empty
     std::vector<DatiProgettoBicchiere> bicchieri;
+    std::vector<DatiCalcolo> dati;   // the input of each calculator, in order
+    EsitoPredimensionamento predim;  // what the pre-dimensioning gives back
     int esitoBicchiere = 1;
     Diagnostiche diagnosticheBicchiere;     // what the socket design has to say
 
@@ -38,10 +40,6 @@ struct RegistroCalcoli {
 class PassiRegistrati : public PassiArmatura {
 public:
     PassiRegistrati(RegistroCalcoli& r, RisulQuz* risul) : r_(r), risul_(risul) {}
-    void impostaTabelleSLE(const TabellaCarichi&, const TabellaCarichi&, const TabellaCarichi&) override
-    {
-        r_.passi.push_back("SLE");
-    }
     int calcolaSL(int progetto, double areaX, double areaY, int verifica) override
     {
         char t[80];
@@ -80,12 +78,14 @@ private:
 inline Calcolatori calcolatoriRegistrati(RegistroCalcoli& r)
 {
     Calcolatori c;
-    c.armatura = [&r](Proprietario*, const DatiCalcolo& d, bool, int, int) {
+    c.armatura = [&r](Proprietario*, const DatiCalcolo& d) {
+        r.dati.push_back(d);
         return std::make_unique<PassiRegistrati>(r, d.risul);
     };
-    c.predimensiona = [&r](Proprietario*, const DatiCalcolo&, Diagnostiche&) {
+    c.predimensiona = [&r](Proprietario*, const DatiCalcolo& d, Diagnostiche&) {
         r.passi.push_back("predim");
-        return 0;
+        r.dati.push_back(d);
+        return r.predim;
     };
     // A design leaves 430 Ø18 frontal bars across A, as a design that ran away would.
     c.progettaBicchiere = [&r](Proprietario*, const DatiProgettoBicchiere& d, RisulBicc& risul,
@@ -149,7 +149,7 @@ struct LavoroCalcolo {
         return false;
     }
 
-    int metodoSalvato = metodoCalcolo;
+    MetodoCalcolo metodoSalvato = metodoCalcolo;
     RegistratoreUtente ui;
     FormaProva f;
     RegistroCalcoli registro;

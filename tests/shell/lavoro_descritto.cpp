@@ -130,7 +130,7 @@ void materialeCls(FormaProva& f, double rck)
 const std::map<std::string, Voce>& voci()
 {
     static const std::map<std::string, Voce> v = {
-        {"metodo", [](FormaProva&, auto& s, Richieste&) { metodoCalcolo = static_cast<int>(leggi(s)); }},
+        {"metodo", [](FormaProva&, auto& s, Richieste&) { metodoCalcolo = metodoCalcoloDaNumero(static_cast<int>(leggi(s))); }},
         {"progetto", [](FormaProva&, auto& s, Richieste& r) { r.progetto = static_cast<int>(leggi(s)); }},
         {"unita", [](FormaProva&, auto& s, Richieste&) { leggi(s); }},   // taken before the job is made
         {"normativa", [](FormaProva& f, auto& s, Richieste&) { f.datiVari->codiceNormativa = static_cast<int>(leggi(s)); }},
@@ -278,7 +278,7 @@ struct UscitaProva {
 // The method and the force unit the job asks for are the configuration's: put back after
 // the run however it ends.
 struct MetodoRipristinato {
-    int metodo = metodoCalcolo;
+    MetodoCalcolo metodo = metodoCalcolo;
     int forzeK = sollecitazioniK;
     ~MetodoRipristinato()
     {

@@ -26,7 +26,7 @@ struct RisultatiAggiornati : ::testing::Test {
     LavoroCalcolo l{t};
     void SetUp() override
     {
-        metodoCalcolo = 1;
+        metodoCalcolo = MetodoCalcolo::statiLimite;
         l.ui.rispostaDomanda = IDNO;   // the results are not shown after the calculation
         progettaVerifica(l.f.calcoli, 1);
         ASSERT_TRUE(RisulQuz::presenti(l.f.dirDatiLavoro));
@@ -83,7 +83,7 @@ TEST_F(RisultatiAggiornati, OgniDatoLettoDalCalcoloRendeIRisultatiNonAggiornati)
          }},
         {"Rck del materiale in archivio", [&](int v) { materiale().rck += 50 * v; }},
         {"sezione del pilastro in archivio", [&](int v) { sezione().ruotaVertici(30 * v); }},
-        {"metodo di calcolo", [&](int v) { metodoCalcolo = v > 0 ? 0 : 1; }},
+        {"metodo di calcolo", [&](int v) { metodoCalcolo = v > 0 ? MetodoCalcolo::tensioniAmmissibili : MetodoCalcolo::statiLimite; }},
         {"fattori Z digitati", [&](int v) { f.datiSismici->fattoriZDigitati = v > 0; }},
     };
     for (const Modifica& m : modifiche) {

@@ -10,7 +10,7 @@ TEST(StatoLavoro, AnOlderJobWithAValueOutOfRangeOpensListsItAndCalculatesOnceCor
 {
     CartellaTemporanea t;
     LavoroCalcolo l{t};
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
     l.f.datiDime->Htot = 1200;
     ASSERT_TRUE(l.f.salvaDatiLavoro());
     const std::string file = l.f.fileLavoro;

@@ -56,7 +56,7 @@ TEST_F(VerificaDati, LavoroChiusoOTabellaVuota)
 TEST_F(VerificaDati, TensioniAmmissibiliConLeNTCPrimaDiCercareIlMateriale)
 {
     l.f.datiMate->nomeMaterialeFondazione = "Inesistente";
-    metodoCalcolo = 0;
+    metodoCalcolo = MetodoCalcolo::tensioniAmmissibili;
     for (int codice : {1, 2, 3}) {
         l.ui.pulisci();
         l.f.datiVari->codiceNormativa = codice;

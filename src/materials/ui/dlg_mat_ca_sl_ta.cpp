@@ -63,7 +63,7 @@ DlgMatCaSlTa::DlgMatCaSlTa(QWidget* genitore, bool indietro, int codice, Materia
     setWindowTitle(q(caricaTesto(10946)));
     creaControlli(indietro);
     inserisciDati();
-    bool primaPagina = ntc_ || metodoCalcolo == 1;
+    bool primaPagina = ntc_ || metodoCalcolo == MetodoCalcolo::statiLimite;
     PageControl1->setCurrentWidget(primaPagina ? TabSheet1 : TabSheet2);
 }
 

@@ -153,7 +153,7 @@ void TDlgConfSezQuz::creaPagine()
 
 void TDlgConfSezQuz::riempi()
 {
-    RadioGroupMetodo->setItemIndex(metodoCalcolo == 1 ? 0 : 1);
+    RadioGroupMetodo->setItemIndex(metodoCalcolo == MetodoCalcolo::statiLimite ? 0 : 1);
     RadioGroupUnita->setItemIndex(sistemaUnita == 1 ? 0 : 1);
     CheckBoxSollK->setChecked(sollecitazioniK != 0);
     RadioGroupUnitaTens->setItemIndex(unitaTensioniMPa != 0 ? 1 : 0);
@@ -238,10 +238,11 @@ void TDlgConfSezQuz::memorizza()
     sollecitazioniK = CheckBoxSollK->isChecked() ? 1 : 0;
     impostaEtichetteUnita();
     if (edizione != 0) {
-        metodoCalcolo = 1;
+        metodoCalcolo = MetodoCalcolo::statiLimite;
         unitaDiametri = RadioGroupUnitaDiametri->itemIndex();
     } else {
-        metodoCalcolo = RadioGroupMetodo->itemIndex() == 0 ? 1 : 0;
+        metodoCalcolo = RadioGroupMetodo->itemIndex() == 0 ? MetodoCalcolo::statiLimite
+                                                          : MetodoCalcolo::tensioniAmmissibili;
         unitaDiametri = 0;
     }
     form_.commonSez.abilitaComandiMetodo();

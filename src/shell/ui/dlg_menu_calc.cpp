@@ -60,8 +60,8 @@ void TDlgMenuCalc::FormShow()
     ButtonPred->setText(testo(20654));
     ButtonProgTA->setText(testo(20655));
     ButtonProgSL->setText(testo(20656));
-    ButtonProgSL->setEnabled(metodoCalcolo != 0);
-    ButtonProgTA->setEnabled(metodoCalcolo == 0);
+    ButtonProgSL->setEnabled(metodoCalcolo != MetodoCalcolo::tensioniAmmissibili);
+    ButtonProgTA->setEnabled(metodoCalcolo == MetodoCalcolo::tensioniAmmissibili);
     posizionaDialogo(this, ButtonOk, ButtonCancel, ButtonHelp);
     ButtonCancel->setToolTip(testo(10248));
 }
@@ -80,12 +80,12 @@ void TDlgMenuCalc::ButtonPredClick()
 
 void TDlgMenuCalc::ButtonProgSLClick()
 {
-    progetta(1);
+    progetta(MetodoCalcolo::statiLimite);
 }
 
 void TDlgMenuCalc::ButtonProgTAClick()
 {
-    progetta(0);
+    progetta(MetodoCalcolo::tensioniAmmissibili);
 }
 
 void TDlgMenuCalc::ButtonHelpClick()
@@ -93,12 +93,12 @@ void TDlgMenuCalc::ButtonHelpClick()
     mostraGuida(argomentoGuida);
 }
 
-void TDlgMenuCalc::progetta(int metodo)
+void TDlgMenuCalc::progetta(MetodoCalcolo metodo)
 {
     // Only the configured method's button is enabled, so the method stays what it was;
     // neither the configuration nor the calculation items change.
     metodoCalcolo = metodo;
     hide();
-    formPrincipale_.comandi.esegui(Menu::Calcoli, metodo ? 433 : 432);
+    formPrincipale_.comandi.esegui(Menu::Calcoli, metodo == MetodoCalcolo::statiLimite ? 433 : 432);
     chiudiCon(mrOk);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The small calculation dialog of the guided sequence: pre-dimensioning, and the design by
 // the configured method (the other method's button is disabled).
+#include "foundation/metodo_calcolo.h"
 #include "platform/ui/form_modale.h"
 
 class ProgQuzeto;
@@ -34,7 +35,7 @@ private:
     void ButtonProgTAClick();
     void ButtonHelpClick();
     // The design by the given method, with the dialog out of the way.
-    void progetta(int metodo);
+    void progetta(MetodoCalcolo metodo);
 
     ProgQuzeto& formPrincipale_;
 };

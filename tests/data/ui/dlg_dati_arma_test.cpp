@@ -25,10 +25,10 @@ void diametri(QLineEdit* const edit[5], std::initializer_list<const char*> valor
         edit[i++]->setText(v);
 }
 
-struct MetodoCalcolo {
-    int prima = metodoCalcolo;
-    explicit MetodoCalcolo(int m) { metodoCalcolo = m; }
-    ~MetodoCalcolo() { metodoCalcolo = prima; }
+struct MetodoImpostato {
+    MetodoCalcolo prima = metodoCalcolo;
+    explicit MetodoImpostato(MetodoCalcolo m) { metodoCalcolo = m; }
+    ~MetodoImpostato() { metodoCalcolo = prima; }
 };
 }
 
@@ -106,7 +106,7 @@ TEST(TDlgDatiArmaProg, RangesAndSaveAsDefault)
 
 TEST(TDlgDatiArmaVer, AllowableStressesHidePunchingAndKeepIt)
 {
-    MetodoCalcolo m(0);
+    MetodoImpostato m(MetodoCalcolo::tensioniAmmissibili);
     ProprietarioDialoghi p;
     DatiArmaQuz arma(&p);
     arma.armaturaX.numPunzonamento = 3;
@@ -129,7 +129,7 @@ TEST(TDlgDatiArmaVer, AllowableStressesHidePunchingAndKeepIt)
 
 TEST(TDlgDatiArmaVer, OnlyWhatACountAsksForIsChecked)
 {
-    MetodoCalcolo m(1);
+    MetodoImpostato m(MetodoCalcolo::statiLimite);
     ProprietarioDialoghi p;
     p.normativa = 3;
     DatiArmaQuz arma(&p);
@@ -174,7 +174,7 @@ TEST(TDlgDatiArmaVer, OnlyWhatACountAsksForIsChecked)
 
 TEST(DatiArmatura, UnConteggioConDecimaliERifiutatoNonTroncato)
 {
-    MetodoCalcolo m(1);
+    MetodoImpostato m(MetodoCalcolo::statiLimite);
     ProprietarioDialoghi p;
     DatiArmaQuz arma(&p);
     arma.armaturaX.numDritti = 6;
@@ -225,7 +225,7 @@ TEST(DatiArmatura, UnConteggioConDecimaliERifiutatoNonTroncato)
 // (offscreen, 800 x 600) ShowModal fits it the same way.
 TEST(TDlgDatiArmaVer, EntraInUnoSchermoDa1366x768ConOkInVista)
 {
-    MetodoCalcolo m(1);
+    MetodoImpostato m(MetodoCalcolo::statiLimite);
     ProprietarioDialoghi p;
     DatiArmaQuz arma(&p);
     auto controlla = [](TDlgDatiArmaVer& d, const QRect& area) {

@@ -61,10 +61,10 @@ struct Lavoro {
     }
 };
 
-struct MetodoCalcolo {
-    int prima = metodoCalcolo;
-    explicit MetodoCalcolo(int m) { metodoCalcolo = m; }
-    ~MetodoCalcolo() { metodoCalcolo = prima; }
+struct MetodoImpostato {
+    MetodoCalcolo prima = metodoCalcolo;
+    explicit MetodoImpostato(MetodoCalcolo m) { metodoCalcolo = m; }
+    ~MetodoImpostato() { metodoCalcolo = prima; }
 };
 
 TDlgSollec3& dialogo(FormModale& f) { return dynamic_cast<TDlgSollec3&>(f); }
@@ -81,7 +81,7 @@ void scrivi(QTableWidget* g, int r, int c, const char* testo)
 
 TEST(TDlgSollec3, ShowsAndReadsLoadsInEveryUnitSystem)
 {
-    MetodoCalcolo m(1);
+    MetodoImpostato m(MetodoCalcolo::statiLimite);
     struct Caso {
         int sistema, k;
         const char *intestazioneN, *intestazioneMx, *n, *mx;
@@ -128,7 +128,7 @@ TEST(TDlgSollec3, ShowsAndReadsLoadsInEveryUnitSystem)
 // dialog closed untouched keeps it; "1.000,5" is refused for its thousands separator.
 TEST(TDlgSollec3, ICarichiSiRivedonoComeScrittiEIlSeparatoreDelleMigliaiaSiDice)
 {
-    MetodoCalcolo m(1);
+    MetodoImpostato m(MetodoCalcolo::statiLimite);
     Unita u(1, 0);
     Lavoro l;
     l.aggiungi(2, 71355.76, -9174.31, 4077.47);
@@ -171,7 +171,7 @@ TEST(TDlgSollec3, TypedMxIsStoredWithTheOppositeSign)
 // the field's message, and nothing is stored until it is mended.
 TEST(TDlgSollec3, CommaIsTheDecimalPointAndWrongCellsAreRefused)
 {
-    MetodoCalcolo m(0);   // two pages: T.A. statiche and sismiche
+    MetodoImpostato m(MetodoCalcolo::tensioniAmmissibili);   // two pages: T.A. statiche and sismiche
     Unita u(0, 1);        // KN, KN*m
     Lavoro l;
     const std::string caratteri =
@@ -215,7 +215,7 @@ TEST(TDlgSollec3, CommaIsTheDecimalPointAndWrongCellsAreRefused)
 // the new unit at once, what was typed included, and keeps it as the general option.
 TEST(TDlgSollec3, TheLoadUnitIsSwitchedInTheDialog)
 {
-    MetodoCalcolo m(1);
+    MetodoImpostato m(MetodoCalcolo::statiLimite);
     Unita u(0, 0);   // N, N*m
     Lavoro l;
     l.aggiungi(2, 1000, 0, 0);
@@ -246,7 +246,7 @@ TEST(TDlgSollec3, TheLoadUnitIsSwitchedInTheDialog)
 TEST(TDlgSollec3, OnlyChangedPagesAreWrittenAndCancelKeepsAll)
 {
     Unita u(1, 0);
-    MetodoCalcolo m(1);
+    MetodoImpostato m(MetodoCalcolo::statiLimite);
     Lavoro l;
     l.p.normativa = 3;
     l.vari.approccioGeotecnico = 0;
@@ -288,7 +288,7 @@ TEST(TDlgSollec3, OnlyChangedPagesAreWrittenAndCancelKeepsAll)
 TEST(TDlgSollec3, AllowableStressesPagesWithoutTrevalin)
 {
     Unita u(1, 0);
-    MetodoCalcolo m(0);
+    MetodoImpostato m(MetodoCalcolo::tensioniAmmissibili);
     Lavoro l;
     gancioTest::pilotaProssima([](FormModale& f) {
         auto& d = dialogo(f);
@@ -306,7 +306,7 @@ TEST(TDlgSollec3, AllowableStressesPagesWithoutTrevalin)
 TEST(TDlgSollec3, ClickKeepsTwentyEmptyRowsBelow)
 {
     Unita u(1, 0);
-    MetodoCalcolo m(0);
+    MetodoImpostato m(MetodoCalcolo::tensioniAmmissibili);
     Lavoro l;
     l.aggiungi(2, 1, 0, 0);
     l.aggiungi(2, 2, 0, 0);
@@ -329,7 +329,7 @@ TEST(TDlgSollec3, ClickKeepsTwentyEmptyRowsBelow)
 TEST(TDlgSollec3, DeleteSelectedAndDeleteAll)
 {
     Unita u(1, 0);
-    MetodoCalcolo m(1);
+    MetodoImpostato m(MetodoCalcolo::statiLimite);
     Lavoro l;
     l.p.normativa = 3;
     l.vari.approccioGeotecnico = 1;
@@ -359,7 +359,7 @@ TEST(TDlgSollec3, DeleteSelectedAndDeleteAll)
 TEST(TDlgSollec3, DeleteAllOffersTheChoiceOnSeveralPages)
 {
     Unita u(1, 0);
-    MetodoCalcolo m(0);
+    MetodoImpostato m(MetodoCalcolo::tensioniAmmissibili);
     Lavoro l;
     l.aggiungi(2, 1, 0, 0);
     l.aggiungi(4, 2, 0, 0);

@@ -128,8 +128,8 @@ TEST(TDlgMatCaSlTa_NTC2008, GammaCDelleVecchieNormeChiedeConferma)
 
 TEST(TDlgMatCaSlTa_TU, GammaCEPaginaIniziale)
 {
-    int metodo = metodoCalcolo;
-    metodoCalcolo = 0;
+    MetodoCalcolo metodo = metodoCalcolo;
+    metodoCalcolo = MetodoCalcolo::tensioniAmmissibili;
     Lavoro l(0);
     RegistratoreUtente ui;
     TDlgMatCaSlTa_TU d(nullptr, true, 0, *l.m);

@@ -79,7 +79,7 @@ TEST(CalcoloDallaFinestra, NuovoLavoroDatiDigitatiEProgettoSL)
     ::setenv("XDG_CONFIG_HOME", (t / "config").c_str(), 1);
     RegistratoreUtente ui;
     ui.rispostaDomanda = IDYES;
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
     for (int i = 0; i < 3; ++i)   // the first start's settings, all cancelled
         gancioTest::pilotaProssima([](FormModale&) {});
     TQuzeto2 f(t / "inst/");

@@ -19,7 +19,7 @@ namespace {
 // of the default size, N = 60000 kg, Mx = 2000, My = 1000 kg·m.
 void lavoroBicchiere(TQuzeto2& f)
 {
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
     f.datiVari->codiceNormativa = 3;
     DatiDime& d = *f.datiDime;
     d.As = d.Ad = d.Bs = d.Bg = 100;

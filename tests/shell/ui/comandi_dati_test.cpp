@@ -60,7 +60,7 @@ struct ComandiDati : Finestra {
 TEST_F(ComandiDati, OgniComandoApreIlSuoDialogoConEntrambiIMetodi)
 {
     for (int metodo : {0, 1}) {
-        metodoCalcolo = metodo;
+        metodoCalcolo = metodoCalcoloDaNumero(metodo);
         f->abilitaComandiMetodo();
         const auto& righe = tabellaComandi();
         for (size_t i = 0; i < righe.size(); ++i) {

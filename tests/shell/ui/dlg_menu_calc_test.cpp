@@ -15,7 +15,7 @@ struct MenuCalc : ::testing::Test {
 TEST_F(MenuCalc, SoloIlProgettoDelMetodoConfigurato)
 {
     for (int metodo : {1, 0}) {
-        metodoCalcolo = metodo;
+        metodoCalcolo = metodoCalcoloDaNumero(metodo);
         bool visto = false;
         gancioTest::pilotaProssima([&](FormModale& f) {
             auto& d = static_cast<TDlgMenuCalc&>(f);
@@ -37,7 +37,7 @@ TEST_F(MenuCalc, SoloIlProgettoDelMetodoConfigurato)
 
 TEST_F(MenuCalc, PredimensionamentoLasciaApertoIlProgettoSLLoChiude)
 {
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
     bool chiusa = true;
     gancioTest::pilotaProssima([&](FormModale& f) {
         auto& d = static_cast<TDlgMenuCalc&>(f);
@@ -49,10 +49,10 @@ TEST_F(MenuCalc, PredimensionamentoLasciaApertoIlProgettoSLLoChiude)
     EXPECT_EQ(d.ShowModal(), mrOk);
     EXPECT_FALSE(chiusa);
     EXPECT_EQ(gancioTest::mostrate("TDlgMenuCalc"), 1);
-    ASSERT_GE(l.registro.passi.size(), 3u);
+    ASSERT_GE(l.registro.passi.size(), 2u);
     EXPECT_EQ(l.registro.passi[0], "predim");
-    EXPECT_EQ(l.registro.passi[2], "SL(1,0.000,0.000,0)");
-    EXPECT_EQ(metodoCalcolo, 1);
+    EXPECT_EQ(l.registro.passi[1], "SL(1,0.000,0.000,0)");
+    EXPECT_EQ(metodoCalcolo, MetodoCalcolo::statiLimite);
     EXPECT_TRUE(esisteFile(l.risultati()));
 }
 

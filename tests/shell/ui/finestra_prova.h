@@ -36,7 +36,7 @@ struct Finestra : ::testing::Test {
     std::unique_ptr<TQuzeto2Prova> f;
     void SetUp() override
     {
-        metodoCalcolo = 1;
+        metodoCalcolo = MetodoCalcolo::statiLimite;
         std::filesystem::create_directories(t / "inst");
         // The start reads and the end writes the profile: it stays in the test's folder.
         setenv("XDG_CONFIG_HOME", (t / "config").c_str(), 1);
@@ -57,6 +57,6 @@ struct Finestra : ::testing::Test {
         f.reset();
         gancioTest::azzera();
         unsetenv("XDG_CONFIG_HOME");
-        metodoCalcolo = 1;
+        metodoCalcolo = MetodoCalcolo::statiLimite;
     }
 };

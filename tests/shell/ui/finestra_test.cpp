@@ -71,7 +71,7 @@ TEST_F(Finestra, AbilitazioneDelleAzioni)
     EXPECT_TRUE(f->azione("MnDatiBicchiere")->isEnabled());
     EXPECT_TRUE(f->azione("MnCalcModif")->isEnabled());
     f->azione("MnCalcModif")->trigger();
-    EXPECT_EQ(metodoCalcolo, 0);
+    EXPECT_EQ(metodoCalcolo, MetodoCalcolo::tensioniAmmissibili);
     EXPECT_TRUE(f->comandi.abilitato(Menu::Calcoli, 432));
     EXPECT_FALSE(f->comandi.abilitato(Menu::Calcoli, 433));
 }

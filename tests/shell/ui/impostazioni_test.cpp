@@ -156,7 +156,7 @@ TEST_F(Impostazioni, OkMemorizzaEAnnullaNo)
     EXPECT_EQ(sistemaUnita, 1);
     EXPECT_EQ(umForza, "Kg");
     EXPECT_EQ(sollecitazioniK, 1);
-    EXPECT_EQ(metodoCalcolo, 0);
+    EXPECT_EQ(metodoCalcolo, MetodoCalcolo::tensioniAmmissibili);
     EXPECT_TRUE(f.comandi.abilitato(Menu::Calcoli, 437));
     EXPECT_FALSE(f.comandi.abilitato(Menu::Calcoli, 438));
     EXPECT_EQ(f.minutiSalvataggio, 0);
@@ -317,7 +317,7 @@ TEST_F(Impostazioni, PrimoAvvioConIDialoghiVeri)
     EXPECT_EQ(gancioTest::mostrate("TDlgOpziStamRel"), 1);
     g.configurazioneDefault();
     ASSERT_EQ(g.leggiConfigurazione(), 1);
-    EXPECT_EQ(metodoCalcolo, 0);
+    EXPECT_EQ(metodoCalcolo, MetodoCalcolo::tensioniAmmissibili);
     EXPECT_EQ(g.cad.nomeCad, "/usr/bin/librecad");
     EXPECT_EQ(g.righeIntestazione[0], "Studio Bianchi");
     g.chiusuraProgramma();

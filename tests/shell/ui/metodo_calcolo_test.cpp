@@ -17,12 +17,12 @@ const char* const comandiSL[] = {"MnCalcProgettoSL", "ToolButtonProgettoSL", "Mn
 
 TEST_F(Finestra, IComandiDiCalcoloSeguonoIlMetodoAdOgniCambio)
 {
-    ASSERT_EQ(metodoCalcolo, 1);
+    ASSERT_EQ(metodoCalcolo, MetodoCalcolo::statiLimite);
     for (int cambio = 1; cambio <= 3; ++cambio) {
         SCOPED_TRACE(cambio);
         f->azione("MnCalcModif")->trigger();
         const bool ta = cambio % 2 == 1;
-        EXPECT_EQ(metodoCalcolo, ta ? 0 : 1);
+        EXPECT_EQ(metodoCalcolo, ta ? MetodoCalcolo::tensioniAmmissibili : MetodoCalcolo::statiLimite);
         for (const char* n : comandiTA)
             EXPECT_EQ(f->azione(n)->isEnabled(), ta) << n;
         for (const char* n : comandiSL)
@@ -42,7 +42,7 @@ TEST_F(Finestra, UnComandoDiCalcoloDellAltroMetodoNonParte)
     for (const auto& c : casi) {
         SCOPED_TRACE(c.numero);
         ui.pulisci();
-        metodoCalcolo = c.metodo;   // the items still show the other method, as a stale bar would
+        metodoCalcolo = metodoCalcoloDaNumero(c.metodo);   // the items still show the other method, as a stale bar would
         ASSERT_TRUE(f->comandi.esegui(Menu::Calcoli, c.numero));
         ASSERT_EQ(ui.contaBox(), 1);
         EXPECT_EQ(ui.ultimo()->testo, caricaTesto(21313, std::string(c.richiesto), std::string(c.impostato)));
@@ -52,7 +52,7 @@ TEST_F(Finestra, UnComandoDiCalcoloDellAltroMetodoNonParte)
     }
     // The command of the method set runs the calculation, which goes on to its data check.
     ui.pulisci();
-    metodoCalcolo = 1;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
     f->abilitaComandiMetodo();
     f->azione("MnCalcProgettoSL")->trigger();
     ASSERT_EQ(ui.contaBox(), 1);
