@@ -4,6 +4,7 @@
 // kg/m², lengths in cm, angles in degrees.
 #include "foundation/base_file.h"
 
+#include "foundation/normativa.h"
 class CorpoVari;
 
 class DatiVari : public BaseFile {
@@ -31,7 +32,7 @@ public:
     Proprietario* formPrincipale;
 
     // Design code and general options.
-    int codiceNormativa = 3;
+    Normativa codiceNormativa = normativa::ntc2018;
     int normaBarre = 0;            // foreign editions: 0 ASTM A 615, 1 IRAM-IAS, 2 NCh204
     int approccioGeotecnico = 1;   // 0 Approach 1 (A1+M1+R1, A2+M2+R2), 1 Approach 2
     int ambiente = 0;              // 0 slightly, 1 moderately, 2 very aggressive

@@ -12,9 +12,9 @@
 #include "data/dati_vari.h"
 #include "data/metodo_car_lim.h"
 #include "foundation/globali.h"
+#include "foundation/normativa.h"
 #include "foundation/testi.h"
 #include "foundation/testo_numeri.h"
-#include "materials/normativa.h"
 #include "materials/unita.h"
 
 #include <cmath>

@@ -2,6 +2,8 @@
 // Which load tables the loads dialog shows, in which order and under which titles: the
 // choice follows the calculation method, the design code, the geotechnical approach, the
 // service checks and whether the site lies in a seismic zone.
+#include "foundation/normativa.h"
+
 struct PagineSoll {
     static constexpr int numeroPagine = 6;
     int tabella[numeroPagine] = {-1, -1, -1, -1, -1, -1};   // index into the job's tables
@@ -11,5 +13,5 @@ struct PagineSoll {
 };
 
 // metodo 1 limit states, 0 allowable stresses; approccio 0 Approach 1, 1 Approach 2.
-PagineSoll pagineSollecitazioni(int metodo, int codiceNormativa, int approccio,
+PagineSoll pagineSollecitazioni(int metodo, Normativa codiceNormativa, int approccio,
                                 bool verificheSLE, bool inZonaSismica);

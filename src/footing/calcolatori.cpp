@@ -39,7 +39,6 @@ int progettaBicchiere(Proprietario* form, const DatiProgettoBicchiere& d, RisulB
     ParametriBicchiere par;
     par.codiceBicchiere = d.metodoBicchiere;
     par.codiceNormativa = d.normativa;
-    par.codiceCalcolo = d.codiceBicchiere;
     par.tfond = d.Htot;
     // The high-ductility rules are kept for the frontal beam, as for the footing's sections.
     par.saltaRegoleDuttilita = 0;

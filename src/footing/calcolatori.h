@@ -44,8 +44,7 @@ struct DatiProgettoBicchiere {
     const DatiVari* datiVari = nullptr;
     const DatiSismici2* datiSismici = nullptr;
     int metodoBicchiere = 0;   // 0 CNR 10025/84, 1 CNR 10025/98
-    int normativa = 0;         // codiceNormativa
-    int codiceBicchiere = 0;   // the socket designer's code for it
+    Normativa normativa = normativa::dm1996;
     double Htot = 0;
     double ingPilX = 0, ingPilY = 0;
     CombinazioniBicchiere combinazioni;

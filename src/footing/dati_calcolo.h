@@ -5,6 +5,7 @@
 // reads the copy, so editing a record during a run changes nothing until the sizes are
 // written back through the dimension addresses.
 #include "data/metodo_car_lim.h"
+#include "foundation/normativa.h"
 
 #include <cstdint>
 
@@ -40,7 +41,7 @@ struct DatiCalcolo {
 
     uint8_t progetta = 1;
     int32_t metodo = 1;       // 1 limit states, 0 allowable stresses
-    int32_t normativa = 0;
+    Normativa normativa = normativa::dm1996;
     double tensAmmAcciaio = 0, tensAmmStaffe = 0;
 
     double* pDime[10] = {};   // addresses of the job's dimensions, order of Dimensioni

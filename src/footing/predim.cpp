@@ -5,9 +5,9 @@
 #include "data/dati_vari.h"
 #include "footing/risul_quz.h"
 #include "foundation/globali.h"
+#include "foundation/normativa.h"
 #include "foundation/proprietario.h"
 #include "materials/materiale.h"
-#include "materials/normativa.h"
 #include "platform/file_bin.h"
 
 #include <algorithm>

@@ -5,8 +5,8 @@
 
 #include "data/dati_arma_quz.h"
 #include "foundation/globali.h"
+#include "foundation/normativa.h"
 #include "materials/materiale.h"
-#include "materials/normativa.h"
 #include "sections/forma_sez.h"
 
 #include <algorithm>
@@ -155,6 +155,5 @@ OpzioniCalcComm CalcArmaQuzeto::opzioniSezione() const
     o.alfaPiegati = 45;
     o.tipoElemento = 6;
     o.codiceNormativa = normativa;
-    o.codiceCalcolo = normativa::codiceCalcolo(normativa);
     return o;
 }

@@ -62,7 +62,6 @@ bool ProgettaBicchieri::verificaTraveFrontale(double b, double h, double coprife
     o.passoPiegati = 50.0;
     o.latoArma1Dato = o.latoArma2Dato = -1;
     o.codiceNormativa = par.codiceNormativa;
-    o.codiceCalcolo = par.codiceCalcolo;
     o.saltaRegoleDuttilita = par.saltaRegoleDuttilita;
     // A socket wall is designed without the seismic detailing of the members.
     o.zonaSismica = 0;

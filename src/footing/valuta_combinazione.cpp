@@ -4,7 +4,7 @@
 
 #include "footing/risul_quz.h"
 #include "foundation/globali.h"
-#include "materials/normativa.h"
+#include "foundation/normativa.h"
 
 #include <algorithm>
 #include <cmath>

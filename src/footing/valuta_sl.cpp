@@ -3,8 +3,8 @@
 #include "footing/calc_arma_quzeto.h"
 
 #include "footing/risul_quz.h"
+#include "foundation/normativa.h"
 #include "foundation/proprietario.h"
-#include "materials/normativa.h"
 #include "platform/file_bin.h"
 #include "platform/scrittura_sicura.h"
 

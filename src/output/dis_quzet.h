@@ -6,6 +6,7 @@
 // the reinforcement record, where the bill of bars reads them.
 #include "data/dati_arma_quz.h"
 #include "drawing/ferri_sagomati.h"
+#include "foundation/normativa.h"
 
 #include <string>
 #include <vector>
@@ -48,7 +49,7 @@ struct DatiDisQuzet {
     std::string nomeLavoro;
     float scala = 50, txtQuote = 2;
     int metodoCalcolo = 1;            // 1 limit states, 0 allowable stresses
-    int normativa = 0;
+    Normativa normativa = normativa::dm1996;
     GestLineeOGL* linee = nullptr;
     GestQuoteOGL* quote = nullptr;
     GestCerchiOGL* cerchi = nullptr;

@@ -1,6 +1,8 @@
 #pragma once
 // The report's lines on the footing bars: the groups per direction, the bar-spacing
 // checks of a design run and the bent bars.
+#include "foundation/normativa.h"
+
 class DatiArmaQuz;
 class DatiDime;
 class FileRtf;
@@ -8,7 +10,7 @@ class FileRtf;
 struct ContestoArmatura {
     bool progetto = false;   // bars designed by the run, not entered to verify
     int metodoCalcolo = 1;   // 1 limit states, 0 allowable stresses
-    int codiceNormativa = 2;
+    Normativa codiceNormativa = normativa::ntc2008;
     int fileArmPunz = 0;     // rows of punching bars
 };
 

@@ -4,7 +4,7 @@
 
 #include "data/dati_soll.h"
 #include "foundation/globali.h"
-#include "materials/normativa.h"
+#include "foundation/normativa.h"
 #include "sections/forma_sez.h"
 #include "sections/risul_sez2.h"
 
@@ -76,9 +76,9 @@ void CalcComm::copiaContorno()
 
 bool CalcComm::sismica() const
 {
-    int c = opz.codiceCalcolo;
-    return (opz.zonaSismica && c == 0 && opz.sismicaDM96) ||
-           ((c == 1 || c == 2 || c == 7) && !opz.senzaRegoleSismiche);
+    const Normativa c = opz.codiceNormativa;
+    return (opz.zonaSismica && c == normativa::dm1996 && opz.sismicaDM96) ||
+           (normativa::normeTecniche(c) && !opz.senzaRegoleSismiche);
 }
 
 double CalcComm::areaContorno() const
@@ -98,8 +98,7 @@ void CalcComm::impostaTipoElemento()
     risul->tipoVerifica = opz.tipoElemento;   // tipoElementoRis
     bool regolaTravePilastro = normativa::italiana(opz.codiceNormativa) &&
                                risul->tipoVerifica == 1 && opz.zonaSismica &&
-                               opz.codiceNormativa == normativa::dm1996 &&
-                               opz.codiceCalcolo == 0 && opz.sismicaDM96;
+                               opz.codiceNormativa == normativa::dm1996 && opz.sismicaDM96;
     if (!regolaTravePilastro || !soll)
         return;
     double limite = 0.05 * areaContorno() * materiale->resistenzaCubica *
@@ -171,7 +170,7 @@ void CalcComm::verificaDimensioni()
         return;
     double dMin = r.dimMinSez, dMax = r.dimMaxSez;
     if (r.tipoVerifica == 0) {
-        if (opz.codiceCalcolo == 2 || opz.codiceCalcolo == 7) {
+        if (normativa::ntc(opz.codiceNormativa)) {
             if (dMin < 25)
                 r.verDimMinPilastro = 0;
         } else {

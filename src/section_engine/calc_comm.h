@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/diagnostica.h"
+#include "foundation/normativa.h"
 #include "foundation/punto2d.h"
 #include "section_engine/materiale_sezione.h"
 #include "sections/forma_sez.h"
@@ -41,8 +42,7 @@ struct OpzioniCalcComm {
     double eccLimiteTrave = 1000.0;
     int32_t tipoElemento = 6;             // 0 column, 1 beam, 2 two faces, 5 soil, 6 footing
     int32_t facciaArma = 0;
-    int32_t codiceNormativa = 2;
-    int32_t codiceCalcolo = 2;
+    Normativa codiceNormativa = normativa::ntc2008;
     uint8_t sismicaDM96 = 0;
     int32_t zonaSismica = 0;
     int32_t latoArma2Dato = -1, latoArma1Dato = -1;

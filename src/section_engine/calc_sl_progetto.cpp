@@ -4,9 +4,9 @@
 #include "section_engine/calc_sl.h"
 
 #include "data/dati_soll.h"
-#include "materials/normativa.h"
-#include "sections/forma_sez.h"
+#include "foundation/normativa.h"
 #include "section_engine/sezione_insufficiente.h"
+#include "sections/forma_sez.h"
 #include "sections/risul_sez2.h"
 
 #include <cmath>

@@ -6,7 +6,7 @@
 #include "section_engine/vettori_sezione.h"
 
 #include "data/dati_soll.h"
-#include "materials/normativa.h"
+#include "foundation/normativa.h"
 #include "materials/unita.h"
 #include "sections/risul_sez2.h"
 
@@ -231,8 +231,7 @@ void CalcSl::verifRapportiTrave()
     const double rhoT = r.areaTesaMax / ac;
     const double rhoC = r.combAreaNonTesaMin != 0 ? r.areaNonTesaMin / ac : 0;
     r.rhoCompressaMin = rhoC;
-    const int cc = opz.codiceCalcolo;
-    const bool ntc = cc == 1 || cc == 2 || cc == 7;
+    const bool ntc = normativa::normeTecniche(opz.codiceNormativa);
     auto compressaMinore = [this] {
         return areaMinLato[latoVerticeMin() - 1] < areaMinLato[latoVerticeMax() - 1];
     };

@@ -3,7 +3,7 @@
 #include "section_engine/calc_sl.h"
 
 #include "data/dati_soll.h"
-#include "materials/normativa.h"
+#include "foundation/normativa.h"
 #include "materials/unita.h"
 #include "section_engine/geometria_sezione.h"
 #include "sections/bracci_staffe.h"
@@ -97,7 +97,7 @@ void CalcSl::calcTaglio(double a, double tx, double ty, double mx, double my, do
         prec = b;
     }
 
-    if (regoleTraveSismicaA() && (ntc() || opz.codiceCalcolo == 1)) {
+    if (regoleTraveSismicaA() && normativa::normeTecniche(opz.codiceNormativa)) {
         RisulSez2& rs = *risul;
         double dominante = std::fabs(tx) > std::fabs(ty) ? tx : ty;
         if (dominante > 0)
@@ -108,10 +108,10 @@ void CalcSl::calcTaglio(double a, double tx, double ty, double mx, double my, do
     }
 
     RisultatoTaglio e;
-    int c = opz.codiceNormativa;
-    if (c == 0 || c == 1)
+    const Normativa c = opz.codiceNormativa;
+    if (normativa::preNtc(c))
         e = calcTaglioDM96(n, mx, my);
-    else if (c > 70)
+    else if (normativa::esteraDa70(c))
         e = calcTaglioACI(n, mx, my);
     else
         e = calcTaglioNTC2008(n);

@@ -124,7 +124,7 @@ void CalcSl::calcStaffe_()
                 c[3] = std::min({c[3], 15.0, dimMin / 4, duttileA ? 6 * phiMin : c[3]});
         } else if (sism) {
             c[3] = std::min(25.0, dimMin / 2);
-            if (opz.codiceCalcolo == 0)
+            if (opz.codiceNormativa == normativa::dm1996)
                 c[3] = std::min(c[3], 10 * phiMin);
         }
     } else {
@@ -144,9 +144,9 @@ void CalcSl::calcStaffe_()
 
 bool CalcSl::classeAlta() const
 {
-    int cc = opz.codiceCalcolo;
-    return ((cc == 1 || cc == 2 || cc == 7) && !opz.saltaRegoleDuttilita && opz.classeDuttilita == 0) ||
-           (cc == 0 && opz.sismicaDM96);
+    const Normativa cc = opz.codiceNormativa;
+    return (normativa::normeTecniche(cc) && !opz.saltaRegoleDuttilita && opz.classeDuttilita == 0) ||
+           (cc == normativa::dm1996 && opz.sismicaDM96);
 }
 
 // NTC 2008 4.1.6.1.1 and 7.4.6.2: the spacing candidates of beams and columns.

@@ -26,7 +26,8 @@ void CalcSl::calcStaffeACI()
     if (!serve && r.tipoVerifica != 0)
         return;
     datiStaffeRisultati();
-    int c = opz.codiceNormativa, n = r.nBracciStaffeRis;
+    const Normativa c = opz.codiceNormativa;
+    const int n = r.nBracciStaffeRis;
     double bw = 0, d = 0;
     calcBwDTors(r.taglio.bwStaffe, r.taglio.dStaffe, &bw, &d);
     double fyt = convKgcm2MpaEsatta(materiale->fywd), a1 = areaBraccio();
@@ -38,7 +39,7 @@ void CalcSl::calcStaffeACI()
         const RisulSez2::Torsione& t = r.torsione;
         double atS =
             torsione ? std::max({t.armStaffeTorsRich, t.staffeTorsMin1, t.staffeTorsMin2}) : 0;
-        bool cirsoc = c == 200 || c == 300;
+        bool cirsoc = normativa::cirsocNch(c);
         // Av + 2 At >= 0.062 sqrt(f'c) bw s / fyt and 0.35 bw s / fyt (ACI 318 eq. 11-23).
         double min1 = (cirsoc ? 1.0 / 16 : 0.062) * radice * bw * 100 / fyt;
         double min2 = (cirsoc ? 0.33 : 0.35) * bw * 100 / fyt;
@@ -50,7 +51,7 @@ void CalcSl::calcStaffeACI()
             slot[2] = r.torsione.perimPh / 8;   // ph / 8
         }
         if (!r.torsione.senzaStaffe) {
-            double s0 = c == 200 ? 40 : 60;
+            double s0 = c == normativa::cirsoc201 ? 40 : 60;
             slot[3] = r.passoRegolaBase = s0;
             if (r.tipoVerifica != 2) {
                 slot[4] = d / 2;
@@ -62,7 +63,7 @@ void CalcSl::calcStaffeACI()
         }
     }
     if (r.tipoVerifica == 0) {
-        slot[6] = (c == 200 ? 12 : 16) * r.diamFerroMin;
+        slot[6] = (c == normativa::cirsoc201 ? 12 : 16) * r.diamFerroMin;
         slot[7] = 48 * opz.diamStaffe / 10;
         slot[8] = circolare() ? 2 * dimForma(1) : r.dimMinSez;
     }

@@ -7,7 +7,7 @@
 #include "data/dati_soll.h"
 #include "drawing/colori_grafici.h"
 #include "foundation/globali.h"
-#include "materials/normativa.h"
+#include "foundation/normativa.h"
 #include "materials/unita.h"
 #include "sections/risul_sez2.h"
 
@@ -42,8 +42,7 @@ void CalcComm::calcAreeMinime()
     if (sismica() && r.tipoVerifica == 1) {
         regolaTrave = true;
         aMinTrave = 1.4 * ac / fykMpa;
-        int c = opz.codiceCalcolo;
-        if ((c == 1 || c == 2 || c == 7) && opz.facciaArma == 1)
+        if (normativa::normeTecniche(opz.codiceNormativa) && opz.facciaArma == 1)
             aMinTrave = opz.opzioneArmaMin ? 0.002 * ac : std::max(0.002 * ac, aMinTrave);
     } else if (sismica() && r.tipoVerifica == 0) {
         regolaPilastro = true;

@@ -3,10 +3,10 @@
 #include "footing/calc_arma_quzeto.h"
 #include "footing/risul_quz.h"
 #include "foundation/globali.h"
+#include "foundation/normativa.h"
 #include "materials/materiale.h"
-#include "materials/normativa.h"
-#include "sections/forma_sez.h"
 #include "platform/interfaccia_utente.h"
+#include "sections/forma_sez.h"
 
 #include "common/diagnostiche_prova.h"
 #include "common/fixtures.h"
@@ -59,7 +59,7 @@ struct Lavoro {
     DatiCalcolo d;
     std::unique_ptr<CalcArmaQuzeto> calc;
 
-    explicit Lavoro(int normativa = 0)
+    explicit Lavoro(Normativa normativa = normativa::dm1996)
     {
         materialeNtc(mat);
         risul.azzera();
@@ -185,7 +185,7 @@ TEST(ValutaTabellaSL, RequiredFactorsOfZeroLeaveTheRatiosUncomputed)
 {
     // NTC 2008, Approach 2, with R3 factors of 0 for sliding and overturning.
     Metodo m(1);
-    Lavoro l(2);
+    Lavoro l(normativa::ntc2008);
     l.d.tipoApproccio = 1;
     l.d.gRScorR3 = 0;
     l.d.gRRibR3 = 0;
@@ -326,7 +326,7 @@ TEST(CalcolaSL, Ntc2018VerificationOfGivenBars)
     // combination and one of each service kind: the face moment 1.5 x 200 x 80²/2 =
     // 960,000 kg·cm on a 200 x 60 section; the column 40 x 40 for the punching check.
     Metodo m(1);
-    Lavoro l(3);
+    Lavoro l(normativa::ntc2018);
     for (ArmaturaDirezione* a : {&l.arma.armaturaX, &l.arma.armaturaY}) {
         a->numDritti = 8;
         a->diamDritti = 16;
@@ -396,7 +396,7 @@ TEST(CalcolaSL, Ntc2005EvaluatesItsUltimateTablesByApproach)
 {
     // Approach 1: the two ultimate tables in their own files, governing values kept.
     Metodo m(1);
-    Lavoro l(1);
+    Lavoro l(normativa::nt2005);
     l.arma.armaturaX.numDritti = l.arma.armaturaY.numDritti = 8;
     l.arma.armaturaX.diamDritti = l.arma.armaturaY.diamDritti = 16;
     l.slu.aggiungi(60000, 0, 0);
@@ -421,7 +421,7 @@ TEST(CalcolaSL, Dm1996DesignGivesBarsAndACompleteRecord)
     // kg·cm on 200 x 60 needs about M / (0.9 d fyd) = 960,000 / (0.9 x 55 x 3991) = 4.9 cm²
     // against the minimum bars of the code.
     Metodo m(1);
-    Lavoro l(0);
+    Lavoro l(normativa::dm1996);
     l.slu.aggiungi(60000, 0, 0);
     CalcArmaQuzeto& c = l.crea();
     RegistratoreUtente ui;
@@ -454,7 +454,7 @@ TEST(CalcolaSL, ApproachOneOnASeismicSiteWritesFourFiles)
     // NTC 2008, Approach 1: the two ultimate tables in groups 1 and 2, the seismic table
     // twice (groups 1 and 2); the seismic combination, the largest load, carries family 100.
     Metodo m(1);
-    Lavoro l(2);
+    Lavoro l(normativa::ntc2008);
     l.d.inZonaSismica = 1;
     l.arma.armaturaX.numDritti = l.arma.armaturaY.numDritti = 8;
     l.arma.armaturaX.diamDritti = l.arma.armaturaY.diamDritti = 16;
@@ -503,7 +503,7 @@ TEST(CalcolaSL, CrackSpacingIsThatOfTheBarsAsPlaced)
     // within 5 (c + phi/2) = 24 cm, so EN 1992-1-1 eq. 7.11 gives sr,max = 3.4 c + 0.8 k2
     // 0.425 phi / rho.
     Metodo m(1);
-    Lavoro l(3);
+    Lavoro l(normativa::ntc2018);
     l.arma.copriferro = 4;
     l.arma.staffoniChiusi = 1;
     for (ArmaturaDirezione* a : {&l.arma.armaturaX, &l.arma.armaturaY}) {
@@ -559,7 +559,7 @@ TEST(CalcolaSL, CrackWidthOfTheBarsAsPlacedWorkedByHand)
     //   wk = sr,max (eps_sm - eps_cm) = 0.331799 mm (eq. 7.8), where the D.M. 1996 formula
     //   gave 0.2104 mm (zeta 0.453878, srm 19.8728 cm).
     Metodo m(1);
-    Lavoro l(3);
+    Lavoro l(normativa::ntc2018);
     l.mat.fcfm = 1.2 * l.mat.fctm;
     l.mat.moduloE = 22000 * std::pow(3.3, 0.3) * 10.19367991845056;
     l.arma.copriferro = 4;
@@ -609,7 +609,7 @@ TEST(CalcolaSL, ShearBarsAreCountedWholeOverTheOverhang)
     // direction are spread over each overhang of 150 - 20 = 130 cm, so the whole area
     // needed is Asw/s x 1.30 m, and the bars designed hold at least that much.
     Metodo m(1);
-    Lavoro l(3);
+    Lavoro l(normativa::ntc2018);
     l.d.dimensioni = {150, 150, 150, 150, 0, 0, 0, 0, 45, 45};
     l.d.tensAmmTerr = 10;
     l.slu.aggiungi(200000, 0, 0);

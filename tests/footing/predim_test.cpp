@@ -48,7 +48,7 @@ struct LavoroPredim {
         d.risul = &risul;
         d.materiale = &mat;
         d.metodo = 0;
-        d.normativa = 0;
+        d.normativa = normativa::dm1996;
         d.profBaseSup = 50;
         d.gammaTerr = 1800;
         d.gammaTerrSat = 2000;

@@ -20,7 +20,7 @@ struct Bicchiere : ::testing::Test {
     void SetUp() override
     {
         metodoCalcolo = 0;
-        lavoro.vari.codiceNormativa = 0;
+        lavoro.vari.codiceNormativa = normativa::dm1996;
         lavoro.vari.normaBicchiere = 0;
         lavoro.bicc.presente = 1;
         RisulQuz r = LavoroRelazione::risultatiTipici();
@@ -132,7 +132,7 @@ TEST_F(Bicchiere, WhereTheBarsComeFromIsSaid)
 TEST_F(Bicchiere, LimitStatesByTheCode98)
 {
     metodoCalcolo = 1;
-    lavoro.vari.codiceNormativa = 2;
+    lavoro.vari.codiceNormativa = normativa::ntc2008;
     lavoro.vari.normaBicchiere = 1;
     lavoro.sismici.inZonaSismica = 1;
     rb.direzioneA.cmbFS2 = 1;
@@ -168,7 +168,7 @@ TEST_F(Bicchiere, LabelsGiveTheComputedValues)
     EXPECT_TRUE(contiene(t, formatta("σc=0.00 Kg/cm² < σcamm = %.2f Kg/cm²", m.tensAmmCls))) << t;
 
     metodoCalcolo = 1;
-    lavoro.vari.codiceNormativa = 2;
+    lavoro.vari.codiceNormativa = normativa::ntc2008;
     for (RisulBiccDir* d : {&rb.direzioneA, &rb.direzioneB}) {
         d->famigliaFSdSup = 1;
         d->cs1 = 0;
@@ -186,7 +186,7 @@ TEST_F(Bicchiere, LabelsGiveTheComputedValues)
 TEST_F(Bicchiere, Code98LabelsAndOneVerdictPerWall)
 {
     metodoCalcolo = 1;
-    lavoro.vari.codiceNormativa = 2;
+    lavoro.vari.codiceNormativa = normativa::ntc2008;
     lavoro.vari.normaBicchiere = 1;
     RisulBiccDir& a = rb.direzioneA;
     a.cmbFS1 = 1;
@@ -211,7 +211,7 @@ TEST_F(Bicchiere, Code98LabelsAndOneVerdictPerWall)
 TEST_F(Bicchiere, SeismicChecksNameTheirOwnTablesCombination)
 {
     metodoCalcolo = 1;
-    lavoro.vari.codiceNormativa = 2;
+    lavoro.vari.codiceNormativa = normativa::ntc2008;
     lavoro.sismici.inZonaSismica = 1;
     for (RisulBiccDir* d : {&rb.direzioneA, &rb.direzioneB}) {
         d->cmbFSdSup = 2;

@@ -56,8 +56,7 @@ TEST(CalcComm, DiametriDiTraveEPlinto)
 
     SezioneProva p;
     p.rettangolo(100, 60);
-    p.opz.codiceCalcolo = 0;
-    p.opz.codiceNormativa = 0;
+    p.opz.codiceNormativa = normativa::dm1996;
     CalcComm f = crea(p);
     EXPECT_EQ(f.diamMinStaffe, 6.0);
     EXPECT_EQ(f.diamMinLong, 10);
@@ -67,24 +66,24 @@ TEST(CalcComm, DiametriDiTraveEPlinto)
 TEST(CalcComm, RegoleDimensionaliSismiche)
 {
     struct Caso {
-        int tipo, codiceCalcolo, codiceNormativa;
+        int tipo;
+        Normativa codiceNormativa;
         double b, h;
         int dimMin, rapporto, largTrave, rappTrave;
     };
     const Caso casi[] = {
-        {0, 2, 2, 24, 40, 0, 1, 1, 1},
-        {0, 2, 2, 25, 40, 1, 1, 1, 1},
-        {0, 0, 0, 30, 100, 1, 1, 1, 1},
-        {0, 0, 0, 28, 100, 0, 0, 1, 1},
-        {1, 2, 2, 18, 80, 1, 1, 0, 0},
-        {1, 2, 2, 20, 80, 1, 1, 1, 1},
+        {0, normativa::ntc2008, 24, 40, 0, 1, 1, 1},
+        {0, normativa::ntc2008, 25, 40, 1, 1, 1, 1},
+        {0, normativa::dm1996, 30, 100, 1, 1, 1, 1},
+        {0, normativa::dm1996, 28, 100, 0, 0, 1, 1},
+        {1, normativa::ntc2008, 18, 80, 1, 1, 0, 0},
+        {1, normativa::ntc2008, 20, 80, 1, 1, 1, 1},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(testing::Message() << k.b << " x " << k.h << " kind " << k.tipo);
         SezioneProva s;
         s.rettangolo(k.b, k.h);
         s.opz.tipoElemento = k.tipo;
-        s.opz.codiceCalcolo = k.codiceCalcolo;
         s.opz.codiceNormativa = k.codiceNormativa;
         s.opz.zonaSismica = 1;
         s.opz.sismicaDM96 = 1;

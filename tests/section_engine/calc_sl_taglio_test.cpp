@@ -31,7 +31,7 @@ void striscia(SezioneProva& s, int codice)
 {
     s.rettangolo(30, 50);
     materialeDM96(s.mat);
-    s.opz.codiceNormativa = s.opz.codiceCalcolo = codice;
+    s.opz.codiceNormativa = Normativa(codice);
     for (double y : {-21.0, 21.0})
         for (double x : {-11.0, -11.0 / 3, 11.0 / 3, 11.0})
             s.ferro(x, y, 16);

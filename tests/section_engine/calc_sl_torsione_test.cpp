@@ -22,7 +22,7 @@ void trave(SezioneProva& s, int codice)
     s.mat.percSogliaTorsione = 0;
     s.opz.tipoElemento = 1;
     s.opz.consentiSenzaArmTaglio = 0;
-    s.opz.codiceNormativa = s.opz.codiceCalcolo = codice;
+    s.opz.codiceNormativa = Normativa(codice);
     for (double y : {-20.2, 20.2})
         for (double x : {-10.2, 10.2})
             s.ferro(x, y, 16);
@@ -95,7 +95,7 @@ TEST(CalcSlTorsione, CerchioDM96)
     s.materialeNtc2008();
     s.mat.percSogliaTorsione = 0;
     s.opz.tipoElemento = 0;
-    s.opz.codiceNormativa = s.opz.codiceCalcolo = 0;
+    s.opz.codiceNormativa = normativa::dm1996;
     for (int k = 0; k < 8; ++k)
         s.ferro(25.2 * std::sin(k * pi / 4), 25.2 * std::cos(k * pi / 4), 16);
     s.combinazione(-10000, 0, 0, 0, 0, 100000);

@@ -160,7 +160,7 @@ TEST(ProgettoTa, StrisciaDiPlintoComeLaSezioneFessurata)
 TEST(ProgettoSl, InviluppoDelleCombinazioni)
 {
     for (auto [tipo, n] : {std::pair{0, 12}, {6, 11}, {0, 10}}) {
-        SCOPED_TRACE(testing::Message() << "kind " << tipo << ", " << n << " combinations");
+        SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(tipo) << ", " << n << " combinations");
         SezioneProva s;
         s.rettangolo(40, 40);
         s.materialeNtc2008();
@@ -272,7 +272,7 @@ TEST(ProgettoSl, MaterialeDelChiamanteIntatto)
     SezioneProva s;
     striscia(s, 100, 60);
     s.materialeNtc2008();
-    s.opz.codiceNormativa = s.opz.codiceCalcolo = 108;
+    s.opz.codiceNormativa = normativa::aci318_08;
     const double fyk = s.mat.fyk, fcm = s.mat.fcm;
     auto c = creaSl(s);
     EXPECT_EQ(c->materiale->fyk, s.mat.fyd);

@@ -29,12 +29,12 @@ struct Driver : ::testing::Test {
 TEST_F(Driver, StatiLimiteUnaPassataDiProgettoColDM96DueConLeAltreNorme)
 {
     metodoCalcolo = 1;
-    l.f.datiVari->codiceNormativa = 0;
+    l.f.datiVari->codiceNormativa = normativa::dm1996;
     progetto(1);
     EXPECT_EQ(passi, (std::vector<std::string>{"SLE", "SL(1,0.000,0.000,0)", "SL(0," + areeProgetto + ",1)"}));
     for (int codice : {1, 2, 3}) {
         passi.clear();
-        l.f.datiVari->codiceNormativa = codice;
+        l.f.datiVari->codiceNormativa = Normativa(codice);
         progetto(1);
         EXPECT_EQ(passi, (std::vector<std::string>{"SLE", "SL(1,0.000,0.000,0)", "SL(1," + areeProgetto + ",0)",
                                                    "SL(0," + areeProgetto + ",1)"}))
@@ -99,7 +99,7 @@ TEST_F(Driver, ProgettoRiuscitoScriveIRisultatiEMemorizzaLeBarre)
 TEST_F(Driver, TensioniAmmissibiliProgettoPoiVerificaLaVerificaDaSola)
 {
     metodoCalcolo = 0;
-    l.f.datiVari->codiceNormativa = 0;
+    l.f.datiVari->codiceNormativa = normativa::dm1996;
     l.f.commonSez.abilitaComandiMetodo();
     EXPECT_TRUE(l.f.comandi.esegui(Menu::Calcoli, 432));
     EXPECT_EQ(passi, (std::vector<std::string>{"TA(1,0)", "TA(0,1)"}));
@@ -192,7 +192,7 @@ TEST_F(Driver, BicchiereInZonaSismicaCombinazioniSLUPoiSLVConLaSovraresistenza)
     metodoCalcolo = 1;
     l.f.bicchiere->presente = 1;
     l.f.datiVari->normaBicchiere = 1;
-    l.f.datiVari->codiceNormativa = 3;
+    l.f.datiVari->codiceNormativa = normativa::ntc2018;
     l.f.datiSismici->inZonaSismica = 1;
     l.f.datiSismici->fattoreSovraresistenza = 1.3;
     DatiSoll& slv = *l.f.datiSoll[4];
@@ -201,7 +201,7 @@ TEST_F(Driver, BicchiereInZonaSismicaCombinazioniSLUPoiSLVConLaSovraresistenza)
     progetto(0);
     ASSERT_EQ(l.registro.bicchieri.size(), 1u);
     const DatiProgettoBicchiere& d = l.registro.bicchieri[0];
-    EXPECT_EQ(d.codiceBicchiere, 7);
+    EXPECT_EQ(d.normativa, normativa::ntc2018);
     EXPECT_EQ(d.combinazioni.famiglia, (std::vector<int>{1, 100, 100}));
     EXPECT_EQ(d.combinazioni.indice, (std::vector<int>{1, 1, 2}));
     EXPECT_EQ(d.combinazioni.N, (std::vector<double>{10000, 7000, 8000}));
@@ -249,7 +249,7 @@ TEST_F(Driver, LeBarreDelLavoroCambianoSoloSeTuttoIlCalcoloRiesce)
     for (int metodo : {1, 0}) {
         SCOPED_TRACE(metodo);
         metodoCalcolo = metodo;
-        l.f.datiVari->codiceNormativa = metodo == 1 ? 2 : 0;   // allowable stresses: D.M. 1996
+        l.f.datiVari->codiceNormativa = metodo == 1 ? normativa::ntc2008 : normativa::dm1996;   // allowable stresses: D.M. 1996
         for (ArmaturaDirezione* a : {&l.f.datiArma->armaturaX, &l.f.datiArma->armaturaY}) {
             a->numDritti = 3;
             a->diamDritti = 12;
@@ -275,7 +275,7 @@ TEST_F(Driver, VerificaTensioniAmmissibiliSenzaArmaturaInferioreSiFermaCon10389)
     // As by limit states: no bars, no verification (the engine would find no equilibrium
     // and report zero stresses).
     metodoCalcolo = 0;
-    l.f.datiVari->codiceNormativa = 0;
+    l.f.datiVari->codiceNormativa = normativa::dm1996;
     progetto(0);
     EXPECT_TRUE(passi.empty());
     EXPECT_TRUE(l.mostrato(caricaTesto(10389)));
@@ -342,7 +342,7 @@ TEST_F(Driver, NormativaNonCalcolabileFermaOgniComandoDiCalcolo)
 {
     for (int codice : {35, 70, 108}) {
         SCOPED_TRACE(codice);
-        l.f.datiVari->codiceNormativa = codice;
+        l.f.datiVari->codiceNormativa = Normativa(codice);
         for (int metodo : {1, 0}) {
             metodoCalcolo = metodo;
             l.ui.pulisci();

@@ -20,7 +20,7 @@ namespace {
 void lavoroBicchiere(TQuzeto2& f)
 {
     metodoCalcolo = 1;
-    f.datiVari->codiceNormativa = 3;
+    f.datiVari->codiceNormativa = normativa::ntc2018;
     DatiDime& d = *f.datiDime;
     d.As = d.Ad = d.Bs = d.Bg = 100;
     d.Htot = 60;
