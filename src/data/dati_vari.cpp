@@ -22,6 +22,12 @@ public:
         campo(n);
         v = Normativa(n);
     }
+    void campo(MetodoBicchiere& v)
+    {
+        int32_t n = numeroMetodoBicchiere(v);
+        campo(n);
+        v = metodoBicchiereDaNumero(n);
+    }
     void campo(bool& v)
     {
         if (scrittura) {
@@ -242,7 +248,7 @@ void DatiVari::impostaCoeffNormativa()
 
 void DatiVari::impostaDefaultBicchiere()
 {
-    normaBicchiere = 0;
+    normaBicchiere = MetodoBicchiere::cnr84;
     alfaBic = 0.3;
     alfa1Bic = 0.35;
     alfa2Bic = 0.27;

@@ -2,9 +2,10 @@
 // Soil, design code, partial factors, pre-dimensioning, lean concrete, socket method and
 // output options of the job. Stresses in kg/cm², unit weights in kg/m³, surface loads in
 // kg/m², lengths in cm, angles in degrees.
+#include "data/metodo_bicchiere.h"
 #include "foundation/base_file.h"
-
 #include "foundation/normativa.h"
+
 class CorpoVari;
 
 class DatiVari : public BaseFile {
@@ -82,7 +83,7 @@ public:
     double gammaPPNTCSfavA2 = 1, gammaPPNTCFavA2 = 1;
 
     // Socket calculation.
-    int normaBicchiere = 0;        // 0 CNR 10025/84, 1 CNR 10025/98
+    MetodoBicchiere normaBicchiere = MetodoBicchiere::cnr84;
     double alfaBic = 0.3, alfa1Bic = 0.35, alfa2Bic = 0.27;
     bool verifFsBase = false;
     int riservatoBicchiere = 1;

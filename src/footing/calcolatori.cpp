@@ -37,7 +37,7 @@ int progettaBicchiere(Proprietario* form, const DatiProgettoBicchiere& d, RisulB
                       Diagnostiche& diagnostiche)
 {
     ParametriBicchiere par;
-    par.codiceBicchiere = d.metodoBicchiere;
+    par.metodoBicchiere = d.metodoBicchiere;
     par.codiceNormativa = d.normativa;
     par.tfond = d.Htot;
     // The high-ductility rules are kept for the frontal beam, as for the footing's sections.

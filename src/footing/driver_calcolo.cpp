@@ -191,7 +191,7 @@ bool passoBicchiere(Proprietario& p, const DatiCalcolo& d, int progetto, bool me
     dp.ingPilX = d.ingPilX;
     dp.ingPilY = d.ingPilY;
     int esito = 1;
-    if (dp.metodoBicchiere == 0 || dp.metodoBicchiere == 1) {
+    if (metodoBicchiereNoto(dp.metodoBicchiere)) {
         dp.combinazioni = combinazioniBicchiere(p);
         Diagnostiche diagnostiche;
         esito = calcolatori().progettaBicchiere(&p, dp, risul, diagnostiche);

@@ -7,6 +7,7 @@
 //
 // Units: cm, kg, kg·cm, kg/cm², cm²; bar diameters mm. The load combinations come in
 // kg and kg·m as the load tables hold them.
+#include "data/metodo_bicchiere.h"
 #include "footing/risul_bicc.h"
 #include "foundation/diagnostica.h"
 #include "foundation/normativa.h"
@@ -22,7 +23,7 @@ class Proprietario;
 
 // What the socket designer reads of the job besides the socket and the bar data.
 struct ParametriBicchiere {
-    int codiceBicchiere = 0;     // 0 CNR 10025/84, 1 CNR 10025/98
+    MetodoBicchiere metodoBicchiere = MetodoBicchiere::cnr84;
     Normativa codiceNormativa = normativa::ntc2008;
     double tfond = 0;            // total height of the footing
     uint8_t saltaRegoleDuttilita = 0;  // seismic record flag, handed to the frontal beam

@@ -38,8 +38,10 @@ void valoriDistinti(DatiVari& v)
         *d = x += 1;
     v.codiceNormativa = Normativa(20);
     int n = 21;
-    for (int* i : {&v.normaBarre, &v.metodoCarl, &v.approccioGeotecnico,
-                   &v.normaBicchiere, &v.riservatoBicchiere, &v.ambiente, &v.sensibArma})
+    for (int* i : {&v.normaBarre, &v.metodoCarl, &v.approccioGeotecnico})
+        *i = n++;
+    v.normaBicchiere = metodoBicchiereDaNumero(n++);
+    for (int* i : {&v.riservatoBicchiere, &v.ambiente, &v.sensibArma})
         *i = n++;
     for (bool* b : {&v.insSigTAMano, &v.ridEcc, &v.sigTLimMin, &v.consiSconH})
         *b = false;

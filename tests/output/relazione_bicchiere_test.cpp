@@ -21,7 +21,7 @@ struct Bicchiere : ::testing::Test {
     {
         metodoCalcolo = 0;
         lavoro.vari.codiceNormativa = normativa::dm1996;
-        lavoro.vari.normaBicchiere = 0;
+        lavoro.vari.normaBicchiere = MetodoBicchiere::cnr84;
         lavoro.bicc.presente = 1;
         RisulQuz r = LavoroRelazione::risultatiTipici();
         r.qamm = 2.5;  // allowable pressure above the greatest, 2.0 kg/cm²
@@ -133,7 +133,7 @@ TEST_F(Bicchiere, LimitStatesByTheCode98)
 {
     metodoCalcolo = 1;
     lavoro.vari.codiceNormativa = normativa::ntc2008;
-    lavoro.vari.normaBicchiere = 1;
+    lavoro.vari.normaBicchiere = MetodoBicchiere::cnr98;
     lavoro.sismici.inZonaSismica = 1;
     rb.direzioneA.cmbFS2 = 1;
     rb.direzioneA.famigliaFS2 = 1;
@@ -187,7 +187,7 @@ TEST_F(Bicchiere, Code98LabelsAndOneVerdictPerWall)
 {
     metodoCalcolo = 1;
     lavoro.vari.codiceNormativa = normativa::ntc2008;
-    lavoro.vari.normaBicchiere = 1;
+    lavoro.vari.normaBicchiere = MetodoBicchiere::cnr98;
     RisulBiccDir& a = rb.direzioneA;
     a.cmbFS1 = 1;
     a.famigliaFS1 = 1;

@@ -191,7 +191,7 @@ TEST_F(Driver, BicchiereInZonaSismicaCombinazioniSLUPoiSLVConLaSovraresistenza)
 {
     metodoCalcolo = 1;
     l.f.bicchiere->presente = 1;
-    l.f.datiVari->normaBicchiere = 1;
+    l.f.datiVari->normaBicchiere = MetodoBicchiere::cnr98;
     l.f.datiVari->codiceNormativa = normativa::ntc2018;
     l.f.datiSismici->inZonaSismica = 1;
     l.f.datiSismici->fattoreSovraresistenza = 1.3;

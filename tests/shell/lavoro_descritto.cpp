@@ -176,7 +176,7 @@ const std::map<std::string, Voce>& voci()
         {"sle", [](FormaProva& f, auto& s, Richieste&) { f.datiVari->verificheSLE = leggiSiNo(s); }},
         {"ambiente", [](FormaProva& f, auto& s, Richieste&) { f.datiVari->ambiente = static_cast<int>(leggi(s)); }},
         {"sensibile", [](FormaProva& f, auto& s, Richieste&) { f.datiVari->sensibArma = leggiSiNo(s) ? 1 : 0; }},
-        {"cnr", [](FormaProva& f, auto& s, Richieste&) { f.datiVari->normaBicchiere = static_cast<int>(leggi(s)); }},
+        {"cnr", [](FormaProva& f, auto& s, Richieste&) { f.datiVari->normaBicchiere = metodoBicchiereDaNumero(static_cast<int>(leggi(s))); }},
         {"kn", [](FormaProva&, auto& s, Richieste&) { sollecitazioniK = leggiSiNo(s) ? 1 : 0; }},
     };
     return v;
