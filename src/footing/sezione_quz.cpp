@@ -153,7 +153,7 @@ OpzioniCalcComm CalcArmaQuzeto::opzioniSezione() const
     o.interferroMin = o.interferroMin2 = 2.0;
     o.alfaStaffe = 90;
     o.alfaPiegati = 45;
-    o.tipoElemento = 6;
+    o.tipoElemento = TipoElemento::plinto;
     o.codiceNormativa = normativa;
     return o;
 }

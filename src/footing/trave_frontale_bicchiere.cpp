@@ -39,7 +39,7 @@ bool ProgettaBicchieri::verificaTraveFrontale(double b, double h, double coprife
     soll.Mx[0] = ms;
 
     OpzioniCalcComm o;
-    o.tipoElemento = 1;
+    o.tipoElemento = TipoElemento::trave;
     o.nDiametri = static_cast<int32_t>(diametri.size());
     o.diametri = diametri.empty() ? nullptr : diametri.data();
     o.copriferro = copriferro;

@@ -16,6 +16,7 @@
 #include "foundation/punto2d.h"
 #include "section_engine/materiale_sezione.h"
 #include "sections/forma_sez.h"
+#include "sections/tipo_elemento.h"
 
 class DatiSoll;
 class FDC;
@@ -40,7 +41,7 @@ struct OpzioniCalcComm {
     double dimLatoMinFerri = 100.0;
     uint8_t simmetriaLati24 = 0, simmetriaLati13 = 0, simmetriaTutti = 0, simmetriaSoloPilastri = 0;
     double eccLimiteTrave = 1000.0;
-    int32_t tipoElemento = 6;             // 0 column, 1 beam, 2 two faces, 5 soil, 6 footing
+    TipoElemento tipoElemento = TipoElemento::plinto;
     int32_t facciaArma = 0;
     Normativa codiceNormativa = normativa::ntc2008;
     uint8_t sismicaDM96 = 0;

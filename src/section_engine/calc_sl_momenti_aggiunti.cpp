@@ -94,6 +94,6 @@ void CalcSl::momentiAggiunti(int i, double* mx, double* my)
     if (opzSl.modoDominio2 && (opz.modoStaffe != 1 || std::hypot(*mx, *my) <= 1000) &&
         (std::fabs(tx) >= 1 || std::fabs(ty) >= 1))
         traslazioneMomenti(tx, ty, cotTheta, mx, my);
-    if (opzSl.modoDominio && n < 1 && opz.tipoElemento == 0)
+    if (opzSl.modoDominio && n < 1 && opz.tipoElemento == TipoElemento::pilastro)
         applicaEccMinima(n, tx, ty, mx, my);
 }

@@ -49,7 +49,7 @@ CalcSl::TaglioSulleBarre CalcSl::verifTaglioFerri()
 int CalcSl::verifArmaAppoggio()
 {
     RisulSez2& r = *risul;
-    if (r.tipoVerifica != 1 || !sismica() || (opz.modoStaffe != 1 && opz.modoStaffe != 2) ||
+    if (r.tipoVerifica != TipoElemento::trave || !sismica() || (opz.modoStaffe != 1 && opz.modoStaffe != 2) ||
         !opz.modoStaffe2)
         return 1;
     const double taglioMaxRis = taglioMassimo().first;
@@ -223,7 +223,7 @@ void CalcSl::armaMinTraveACI(int i)
 void CalcSl::verifRapportiTrave()
 {
     RisulSez2& r = *risul;
-    if (r.tipoVerifica != 1 || !r.flagTaglioPresente ||
+    if (r.tipoVerifica != TipoElemento::trave || !r.flagTaglioPresente ||
         normativa::esteraDa70(opz.codiceNormativa) || circolare() || numeroFerri() <= 0 ||
         !sismica())
         return;

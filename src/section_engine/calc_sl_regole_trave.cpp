@@ -28,7 +28,7 @@ void CalcSl::deformTrazioneACI(int i, double deform)
     RisulSez2& r = *risul;
     if (normativa::italiana(opz.codiceNormativa) || *nFerri <= 0)
         return;
-    if (opz.tipoElemento != 1 && -0.1 * materiale->fck * r.areaSezione >= soll->N[i])
+    if (opz.tipoElemento != TipoElemento::trave && -0.1 * materiale->fck * r.areaSezione >= soll->N[i])
         return;
     if (!(deform > 0))
         return;

@@ -26,8 +26,9 @@ int CalcSl::numBracciStaffe(double angolo) const
 
 bool CalcSl::senzaArmaturaTaglio() const
 {
-    int t = opz.tipoElemento;
-    return (t == 2 && !opz.armTaglioTipo2) || (t != 2 && opz.consentiSenzaArmTaglio) || t == 6;
+    const TipoElemento t = opz.tipoElemento;
+    return (t == TipoElemento::dueFacce && !opz.armTaglioTipo2) ||
+           (t != TipoElemento::dueFacce && opz.consentiSenzaArmTaglio) || t == TipoElemento::plinto;
 }
 
 // A section without bars can carry neither shear nor torsion.
@@ -127,7 +128,7 @@ bool CalcSl::famigliaNtc() const { return normativa::statiLimiteItaliana(opz.cod
 bool CalcSl::regoleTraveSismicaA() const
 {
     return opz.zonaSismica && !opz.saltaRegoleDuttilita && opz.classeDuttilita == 0 &&
-           opz.modoStaffe == 1 && opz.tipoElemento == 1 && opz.facciaArma == 0;
+           opz.modoStaffe == 1 && opz.tipoElemento == TipoElemento::trave && opz.facciaArma == 0;
 }
 
 void CalcSl::salvaTaglioGov(int i)
@@ -213,7 +214,7 @@ void CalcSl::esitoTaglio(int i)
         r.taglio.primoTaglioCls = 0;
         salvaTaglioGov(i);
         taglioRd1Gov = taglioRd1;
-        if (opz.tipoElemento == 6) {
+        if (opz.tipoElemento == TipoElemento::plinto) {
             if (vEd <= taglioRd1) {
                 if (r.esitoArmaturaTaglio != 0 && r.esitoArmaturaTaglio != 3)
                     r.esitoArmaturaTaglio = 2;

@@ -138,7 +138,7 @@ SezioneTorsione CalcSl::sezioneTorsioneNtc()
 void CalcSl::calcTorsione_NTC2008()
 {
     const MaterialeSezione& m = *materiale;
-    const bool senzaStaffe = opz.tipoElemento == 2 || opz.consentiSenzaArmTaglio;
+    const bool senzaStaffe = opz.tipoElemento == TipoElemento::dueFacce || opz.consentiSenzaArmTaglio;
     const RisultatoTorsioneNtc t = torsioneNtc(sezioneTorsioneNtc(), {m.fcd, m.fyd, m.fywd},
                                                {torsioneSd, taglioSd, cotTheta}, senzaStaffe);
     if (t.testoEquazione)
@@ -179,7 +179,7 @@ int CalcSl::verifTorsioneComb(int i)
     if (!t.conTorsione || senzaFerri())
         return 1;
     torsioneSd = std::fabs(t.Mt[i]);
-    if (opz.tipoElemento != 0 && opz.tipoElemento != 1)
+    if (opz.tipoElemento != TipoElemento::pilastro && opz.tipoElemento != TipoElemento::trave)
         return 1;
     const Normativa c = opz.codiceNormativa;
     if (normativa::preNtc(c))

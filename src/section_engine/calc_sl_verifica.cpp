@@ -260,9 +260,9 @@ int CalcSl::_verificheNew(int progetto, int verifica)
     verificaInterassi(progetto);
     if (risul->coefficienteSicurezza >= 1 || !progetto)
         regoleTaglioFinali(progetto, e.sicurezzaTrovata);
-    if (risul->tipoVerifica == 0 && !regolePilastro())
+    if (risul->tipoVerifica == TipoElemento::pilastro && !regolePilastro())
         return 0;
-    if (risul->tipoVerifica == 1 && !regoleTrave())
+    if (risul->tipoVerifica == TipoElemento::trave && !regoleTrave())
         return 0;
     if (risul->areaTesaMin == 1000000.0)
         risul->areaTesaMin = 0;
@@ -284,7 +284,7 @@ void CalcSl::avviaVerifica(int verifica)
     rappTorsioneGov = 0;
     impostaResistenzeAssiali();
     r.eccMinimaAttiva = opzSl.eccMinimaRichiesta &&
-                 (!opzSl.eccMinimaSoloPilastri || opz.tipoElemento == 0);   // eccMinimaAttiva
+                 (!opzSl.eccMinimaSoloPilastri || opz.tipoElemento == TipoElemento::pilastro);   // eccMinimaAttiva
     eccentricitaMinime(&r.eccMinima2, &r.eccMinima1, &r.dimSezione2, &r.dimSezione1);
     r.flagTaglioPresente = 0;   // flessionePresente
     r.nCombUlt = soll->numComb;
@@ -305,7 +305,7 @@ CalcSl::EsitoCombinazioni CalcSl::scorriCombinazioniUltime(int progetto)
             return e;
         }
         if (passo == EsitoPasso::fatto && std::fabs(soll->Mt[i]) > 1 &&
-            (opz.tipoElemento == 0 || opz.tipoElemento == 1)) {
+            (opz.tipoElemento == TipoElemento::pilastro || opz.tipoElemento == TipoElemento::trave)) {
             verifTorsioneComb(i);
             if (normativa::italianaSotto70(opz.codiceNormativa))
                 progettaTaglioPiuTors(i, taglioPiuTorsione());
@@ -405,7 +405,7 @@ CalcSl::EsitoPasso CalcSl::pressoflessioneETaglio(int i, int progetto, EsitoComb
                 salvaCombPressoflessione(i, sicCombinazione);
                 e->sicurezzaTrovata = true;
             }
-            if (numeroFerri() > 0 && opz.tipoElemento == 1) {
+            if (numeroFerri() > 0 && opz.tipoElemento == TipoElemento::trave) {
                 const normativa::Famiglia f = normativa::famiglia(opz.codiceNormativa);
                 if (f == normativa::Famiglia::ntc)
                     armaMinTraveNTC(i);
@@ -452,7 +452,7 @@ void CalcSl::verificaInterassi(int progetto)
 {
     RisulSez2& r = *risul;
     int tipo = 0;
-    if (ntc() && r.coefficienteSicurezza >= 1 && r.tipoVerifica == 0 &&
+    if (ntc() && r.coefficienteSicurezza >= 1 && r.tipoVerifica == TipoElemento::pilastro &&
         progArmLongTorMax30(&tipo) != 0)
         esitoSpaziatura(tipo, progetto, &r.esitoInterasseBarre);       // verInterferroLong
     if (r.coefficienteSicurezza >= 1 && (r.combTorsione != 0 || r.combTaglioTorsione != 0) &&

@@ -23,7 +23,7 @@ void CalcSl::calcStaffeACI()
         torsione && r.torsione.armStaffeTorsRich != 0 && r.torsione.torsioneConsiderata;
     bool senzaArmatura = r.torsione.senzaStaffe && !torsioneConsiderata;
     bool serve = !senzaArmatura && !fallimentoGrave();
-    if (!serve && r.tipoVerifica != 0)
+    if (!serve && r.tipoVerifica != TipoElemento::pilastro)
         return;
     datiStaffeRisultati();
     const Normativa c = opz.codiceNormativa;
@@ -53,7 +53,7 @@ void CalcSl::calcStaffeACI()
         if (!r.torsione.senzaStaffe) {
             double s0 = c == normativa::cirsoc201 ? 40 : 60;
             slot[3] = r.passoRegolaBase = s0;
-            if (r.tipoVerifica != 2) {
+            if (r.tipoVerifica != TipoElemento::dueFacce) {
                 slot[4] = d / 2;
                 if (r.taglio.vsRich > 0.33 * r.torsione.radiceFc * bw * d) {
                     slot[3] = r.passoRegolaBase = s0 / 2;
@@ -62,7 +62,7 @@ void CalcSl::calcStaffeACI()
             }
         }
     }
-    if (r.tipoVerifica == 0) {
+    if (r.tipoVerifica == TipoElemento::pilastro) {
         slot[6] = (c == normativa::cirsoc201 ? 12 : 16) * r.diamFerroMin;
         slot[7] = 48 * opz.diamStaffe / 10;
         slot[8] = circolare() ? 2 * dimForma(1) : r.dimMinSez;

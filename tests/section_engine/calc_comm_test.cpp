@@ -19,7 +19,7 @@ TEST(CalcComm, DiametriDelPilastro)
     RegistratoreUtente ui;
     SezioneProva s;
     s.rettangolo(30, 30);
-    s.opz.tipoElemento = 0;
+    s.opz.tipoElemento = TipoElemento::pilastro;
     CalcComm c = crea(s);
     EXPECT_EQ(c.diamMinLong, 12);
     EXPECT_EQ(c.opz.diamLongRichiesto, 12);
@@ -28,7 +28,7 @@ TEST(CalcComm, DiametriDelPilastro)
     double piccoli[2] = {8, 10};
     SezioneProva t;
     t.rettangolo(30, 30);
-    t.opz.tipoElemento = 0;
+    t.opz.tipoElemento = TipoElemento::pilastro;
     t.opz.nDiametri = 2;
     t.opz.diametri = piccoli;
     CalcComm d = crea(t);
@@ -45,7 +45,7 @@ TEST(CalcComm, DiametriDiTraveEPlinto)
 {
     SezioneProva s;
     s.rettangolo(30, 50);
-    s.opz.tipoElemento = 1;
+    s.opz.tipoElemento = TipoElemento::trave;
     s.opz.diamLongRichiesto = 8;   // below the first listed: kept
     CalcComm c = crea(s);
     EXPECT_EQ(c.opz.diamLongRichiesto, 8);
@@ -66,21 +66,21 @@ TEST(CalcComm, DiametriDiTraveEPlinto)
 TEST(CalcComm, RegoleDimensionaliSismiche)
 {
     struct Caso {
-        int tipo;
+        TipoElemento tipo;
         Normativa codiceNormativa;
         double b, h;
         int dimMin, rapporto, largTrave, rappTrave;
     };
     const Caso casi[] = {
-        {0, normativa::ntc2008, 24, 40, 0, 1, 1, 1},
-        {0, normativa::ntc2008, 25, 40, 1, 1, 1, 1},
-        {0, normativa::dm1996, 30, 100, 1, 1, 1, 1},
-        {0, normativa::dm1996, 28, 100, 0, 0, 1, 1},
-        {1, normativa::ntc2008, 18, 80, 1, 1, 0, 0},
-        {1, normativa::ntc2008, 20, 80, 1, 1, 1, 1},
+        {TipoElemento::pilastro, normativa::ntc2008, 24, 40, 0, 1, 1, 1},
+        {TipoElemento::pilastro, normativa::ntc2008, 25, 40, 1, 1, 1, 1},
+        {TipoElemento::pilastro, normativa::dm1996, 30, 100, 1, 1, 1, 1},
+        {TipoElemento::pilastro, normativa::dm1996, 28, 100, 0, 0, 1, 1},
+        {TipoElemento::trave, normativa::ntc2008, 18, 80, 1, 1, 0, 0},
+        {TipoElemento::trave, normativa::ntc2008, 20, 80, 1, 1, 1, 1},
     };
     for (const Caso& k : casi) {
-        SCOPED_TRACE(testing::Message() << k.b << " x " << k.h << " kind " << k.tipo);
+        SCOPED_TRACE(testing::Message() << k.b << " x " << k.h << " kind " << static_cast<int>(k.tipo));
         SezioneProva s;
         s.rettangolo(k.b, k.h);
         s.opz.tipoElemento = k.tipo;
@@ -133,7 +133,7 @@ TEST(CalcComm, FacceArmateESpilli)
 
     SezioneProva p;
     p.rettangolo(30, 50);
-    p.opz.tipoElemento = 0;
+    p.opz.tipoElemento = TipoElemento::pilastro;
     p.opz.zonaSismica = 1;
     CalcComm d = crea(p);
     EXPECT_EQ(p.risul.legatureSismiche, 1);

@@ -153,7 +153,7 @@ TEST(CalcSlVerifica, RegoleDelleBarreDelPilastro)
         SezioneProva s;
         s.rettangolo(30, 30);
         s.materialeNtc2008();
-        s.opz.tipoElemento = 0;
+        s.opz.tipoElemento = TipoElemento::pilastro;
         s.opz.codiceNormativa = Normativa(k.codice);
         s.opz.zonaSismica = k.zona;
         s.opz.diamStaffe = 8;
@@ -190,7 +190,7 @@ TEST(CalcSlVerifica, DiametroDelleStaffeDelPilastroNormeEstere)
         SezioneProva s;
         s.rettangolo(40, 40);
         s.materialeNtc2008();
-        s.opz.tipoElemento = 0;
+        s.opz.tipoElemento = TipoElemento::pilastro;
         s.opz.codiceNormativa = Normativa(k.codice);
         s.opz.diamStaffe = k.staffa;
         for (Vertice v : {Vertice{-15, -15}, Vertice{-15, 15}, Vertice{15, 15}, Vertice{15, -15}})
@@ -212,7 +212,7 @@ TEST(CalcSlVerifica, LimiteAssialeSismicoAncheOltreLaResistenza)
     SezioneProva s;
     s.rettangolo(30, 30);
     s.materialeNtc2008();
-    s.opz.tipoElemento = 0;
+    s.opz.tipoElemento = TipoElemento::pilastro;
     s.opz.codiceNormativa = normativa::ntc2008;
     s.opz.zonaSismica = 1;
     s.opz.classeDuttilita = 0;
@@ -233,7 +233,7 @@ TEST(CalcSlVerifica, MinimoDiBarreDellaTrave)
     SezioneProva s;
     s.rettangolo(30, 80);
     s.materialeNtc2008();
-    s.opz.tipoElemento = 1;
+    s.opz.tipoElemento = TipoElemento::trave;
     s.opz.codiceNormativa = normativa::dm1996;
     for (double y : {-36.0, 36.0})
         for (double x : {-11.0, 11.0})
