@@ -48,7 +48,7 @@ struct Lavoro : ProgQuzeto {
         fileLavoro = cartella + "Plinto.quz";
         dirDatiLavoro = cartella + "Plinto.lav/";
         std::filesystem::create_directories(dirDatiLavoro);
-        datiVari->codiceNormativa = 3;
+        datiVari->codiceNormativa = normativa::ntc2018;
         datiVari->approccioGeotecnico = 0;
         datiVari->verificheSLE = true;
         datiSismici->inZonaSismica = 1;

@@ -44,7 +44,7 @@ void controllo(benchmark::State& stato, double As, double N, bool primo)
     d.risul = &risul;
     d.datiArma = &arma;
     d.materiale = &mat;
-    d.normativa = 3;
+    d.normativa = normativa::ntc2018;
     d.dimensioni = {As, 250 - As, 125, 125, 0, 0, 0, 0, 35, 35};
     d.ingPilX = d.ingPilY = 40;
     d.sezPilastro = &pilastro;

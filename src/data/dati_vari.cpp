@@ -16,6 +16,18 @@ public:
 
     void campo(double& v) { scrittura ? f.scriviDouble(v) : (void)f.leggiDouble(v); }
     void campo(int& v) { scrittura ? f.scriviInt32(v) : (void)f.leggiInt32(v); }
+    void campo(Normativa& v)
+    {
+        int32_t n = v.numero();
+        campo(n);
+        v = Normativa(n);
+    }
+    void campo(MetodoBicchiere& v)
+    {
+        int32_t n = numeroMetodoBicchiere(v);
+        campo(n);
+        v = metodoBicchiereDaNumero(n);
+    }
     void campo(bool& v)
     {
         if (scrittura) {
@@ -120,10 +132,10 @@ int DatiVari::leggiDati(FileBin& f)
         return 0;
     if (c.marcaLetta != marcatore) {
         letto.normaBarre = 0;
-        letto.codiceNormativa = edizione == 0 ? 3 : 108;
+        letto.codiceNormativa = edizione == 0 ? normativa::ntc2018 : normativa::aci318_08;
     } else if (c.versioneLetta < 136) {
         if (edizione != 0)
-            letto.codiceNormativa = 108;
+            letto.codiceNormativa = normativa::aci318_08;
         letto.normaBarre = 0;
     }
     letto.aggiornaVersione(c.versioneLetta, c.spessoreMagrone);
@@ -166,7 +178,7 @@ void DatiVari::leggiDefault()
 {
     if (formPrincipale && leggiFile(formPrincipale->dirProgramma, "vari", ".def"))
         return;
-    codiceNormativa = edizione == 0 ? 3 : 108;
+    codiceNormativa = edizione == 0 ? normativa::ntc2018 : normativa::aci318_08;
     normaBarre = 0;
     tensAmmTerr = 2.5;
     angAttrTerFond = 20;
@@ -236,7 +248,7 @@ void DatiVari::impostaCoeffNormativa()
 
 void DatiVari::impostaDefaultBicchiere()
 {
-    normaBicchiere = 0;
+    normaBicchiere = MetodoBicchiere::cnr84;
     alfaBic = 0.3;
     alfa1Bic = 0.35;
     alfa2Bic = 0.27;

@@ -2,7 +2,9 @@
 // Soil, design code, partial factors, pre-dimensioning, lean concrete, socket method and
 // output options of the job. Stresses in kg/cm², unit weights in kg/m³, surface loads in
 // kg/m², lengths in cm, angles in degrees.
+#include "data/metodo_bicchiere.h"
 #include "foundation/base_file.h"
+#include "foundation/normativa.h"
 
 class CorpoVari;
 
@@ -31,7 +33,7 @@ public:
     Proprietario* formPrincipale;
 
     // Design code and general options.
-    int codiceNormativa = 3;
+    Normativa codiceNormativa = normativa::ntc2018;
     int normaBarre = 0;            // foreign editions: 0 ASTM A 615, 1 IRAM-IAS, 2 NCh204
     int approccioGeotecnico = 1;   // 0 Approach 1 (A1+M1+R1, A2+M2+R2), 1 Approach 2
     int ambiente = 0;              // 0 slightly, 1 moderately, 2 very aggressive
@@ -81,7 +83,7 @@ public:
     double gammaPPNTCSfavA2 = 1, gammaPPNTCFavA2 = 1;
 
     // Socket calculation.
-    int normaBicchiere = 0;        // 0 CNR 10025/84, 1 CNR 10025/98
+    MetodoBicchiere normaBicchiere = MetodoBicchiere::cnr84;
     double alfaBic = 0.3, alfa1Bic = 0.35, alfa2Bic = 0.27;
     bool verifFsBase = false;
     int riservatoBicchiere = 1;

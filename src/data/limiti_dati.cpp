@@ -12,9 +12,9 @@
 #include "data/dati_vari.h"
 #include "data/metodo_car_lim.h"
 #include "foundation/globali.h"
+#include "foundation/normativa.h"
 #include "foundation/testi.h"
 #include "foundation/testo_numeri.h"
-#include "materials/normativa.h"
 #include "materials/unita.h"
 
 #include <cmath>
@@ -163,7 +163,7 @@ int DatiVari::controllaDati()
         if (!entro(this->*f.membro, -valoreLimite, valoreLimite))
             return 0;
     return normativa::nota(codiceNormativa) && metodoCarLimNoto(metodoCarl) && ambiente >= 0
-        && ambiente <= 2 && (normaBicchiere == 0 || normaBicchiere == 1);
+        && ambiente <= 2 && metodoBicchiereNoto(normaBicchiere);
 }
 
 void DatiVari::fuoriIntervallo(ElencoFuoriIntervallo& elenco) const

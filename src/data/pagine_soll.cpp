@@ -1,6 +1,6 @@
 #include "data/pagine_soll.h"
 
-#include "materials/normativa.h"
+#include "foundation/normativa.h"
 
 int PagineSoll::conteggio() const
 {
@@ -10,7 +10,7 @@ int PagineSoll::conteggio() const
     return n;
 }
 
-PagineSoll pagineSollecitazioni(MetodoCalcolo metodo, int codiceNormativa, int approccio,
+PagineSoll pagineSollecitazioni(MetodoCalcolo metodo, Normativa codiceNormativa, int approccio,
                                 bool verificheSLE, bool inZonaSismica)
 {
     PagineSoll p;

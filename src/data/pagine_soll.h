@@ -3,6 +3,7 @@
 // choice follows the calculation method, the design code, the geotechnical approach, the
 // service checks and whether the site lies in a seismic zone.
 #include "foundation/metodo_calcolo.h"
+#include "foundation/normativa.h"
 
 struct PagineSoll {
     static constexpr int numeroPagine = 6;
@@ -13,5 +14,5 @@ struct PagineSoll {
 };
 
 // approccio 0 Approach 1, 1 Approach 2.
-PagineSoll pagineSollecitazioni(MetodoCalcolo metodo, int codiceNormativa, int approccio,
+PagineSoll pagineSollecitazioni(MetodoCalcolo metodo, Normativa codiceNormativa, int approccio,
                                 bool verificheSLE, bool inZonaSismica);

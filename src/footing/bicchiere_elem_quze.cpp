@@ -170,15 +170,15 @@ double BicchiereElemQuze::calcPeso() const
     return materiale ? calcPeso(materiale->pesoSpecifico) : 0;
 }
 
-double BicchiereElemQuze::calcAltezzaAzioni(int codiceBicchiere) const
+double BicchiereElemQuze::calcAltezzaAzioni(MetodoBicchiere metodo) const
 {
-    return codiceBicchiere == 1 ? He - (Hi - SpazioSotto) / 4.0 : He;
+    return metodo == MetodoBicchiere::cnr98 ? He - (Hi - SpazioSotto) / 4.0 : He;
 }
 
 double BicchiereElemQuze::calcAltezzaAzioni() const
 {
     const DatiVari* vari = proprietario ? proprietario->datiVari : nullptr;
-    return calcAltezzaAzioni(vari ? vari->normaBicchiere : 0);
+    return calcAltezzaAzioni(vari ? vari->normaBicchiere : MetodoBicchiere::cnr84);
 }
 
 bool BicchiereElemQuze::stessiDati(const BicchiereElemQuze& a) const
@@ -204,7 +204,7 @@ void BicchiereElemQuze::fuoriIntervallo(ElencoFuoriIntervallo& elenco) const
     if (!presente)
         return;
     const DatiVari* vari = proprietario ? proprietario->datiVari : nullptr;
-    const bool cnr98 = vari && vari->normaBicchiere == 1;
+    const bool cnr98 = vari && vari->normaBicchiere == MetodoBicchiere::cnr98;
     const std::string dialogo = caricaTesto(11326);
     const std::pair<const char*, double> lati[] = {{"He", He},   {"Hi", Hi},   {"Aei", Aei}, {"Bei", Bei},
                                                    {"Aii", Aii}, {"Bii", Bii}, {"Aes", Aes}, {"Bes", Bes},

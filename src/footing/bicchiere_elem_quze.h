@@ -2,6 +2,7 @@
 // The socket of the footing: a pocket with four walls on top of it into which a precast
 // column is set. Heights and plan sides in cm, the plan sides either typed or derived from
 // the column through the gaps and wall thicknesses.
+#include "data/metodo_bicchiere.h"
 #include "foundation/base_file.h"
 
 #include <cstdint>
@@ -49,7 +50,7 @@ public:
     double calcPeso() const;
     // From the level where the column actions are taken down to the socket base: a
     // quarter of the embedded length below the top with socket code 1, else the top.
-    double calcAltezzaAzioni(int codiceBicchiere) const;
+    double calcAltezzaAzioni(MetodoBicchiere metodo) const;
     // The same with the socket code of the job's soil-and-options record.
     double calcAltezzaAzioni() const;
 

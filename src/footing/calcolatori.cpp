@@ -32,9 +32,8 @@ int progettaBicchiere(Proprietario* form, const DatiProgettoBicchiere& d, RisulB
 {
     ParametriBicchiere par;
     par.metodo = d.metodo;
-    par.codiceBicchiere = d.metodoBicchiere;
+    par.metodoBicchiere = d.metodoBicchiere;
     par.codiceNormativa = d.normativa;
-    par.codiceCalcolo = d.codiceBicchiere;
     par.tfond = d.Htot;
     // The high-ductility rules are kept for the frontal beam, as for the footing's sections.
     par.saltaRegoleDuttilita = 0;

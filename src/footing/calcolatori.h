@@ -1,6 +1,7 @@
 #pragma once
 // The calculators the drivers hand a job to, reached through one table so that the
 // drivers run headless in tests with recorders in their place.
+#include "data/metodo_bicchiere.h"
 #include "footing/dati_calcolo.h"
 #include "foundation/diagnostica.h"
 
@@ -42,9 +43,8 @@ struct DatiProgettoBicchiere {
     const DatiVari* datiVari = nullptr;
     const DatiSismici2* datiSismici = nullptr;
     MetodoCalcolo metodo = MetodoCalcolo::statiLimite;
-    int metodoBicchiere = 0;   // 0 CNR 10025/84, 1 CNR 10025/98
-    int normativa = 0;         // codiceNormativa
-    int codiceBicchiere = 0;   // the socket designer's code for it
+    MetodoBicchiere metodoBicchiere = MetodoBicchiere::cnr84;
+    Normativa normativa = normativa::dm1996;
     double Htot = 0;
     double ingPilX = 0, ingPilY = 0;
     CombinazioniBicchiere combinazioni;

@@ -6,6 +6,7 @@
 // dimensions back to the command, which writes them into the job.
 #include "data/metodo_car_lim.h"
 #include "foundation/metodo_calcolo.h"
+#include "foundation/normativa.h"
 
 #include <cstdint>
 #include <string>
@@ -61,7 +62,7 @@ struct DatiCalcolo {
     // sensitivity of the bars they take.
     bool verificheSLE = false;
     int32_t ambiente = 0, sensibArma = 0;
-    int32_t normativa = 0;
+    Normativa normativa = normativa::dm1996;
     double tensAmmAcciaio = 0, tensAmmStaffe = 0;
 
     Dimensioni dimensioni;

@@ -13,11 +13,11 @@
 #include "footing/snapshot_lavoro.h"
 #include "footing/verifica_dati.h"
 #include "foundation/diagnostica.h"
+#include "foundation/normativa.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
 #include "foundation/una_segnalazione_per_causa.h"
 #include "materials/dati_mate2.h"
-#include "materials/normativa.h"
 #include "platform/interfaccia_utente.h"
 #include "seismic/dati_sismici2.h"
 
@@ -184,12 +184,11 @@ bool passoBicchiere(Proprietario& p, const DatiCalcolo& d, int progetto, bool me
     dp.datiSismici = p.datiSismici;
     dp.metodoBicchiere = p.datiVari->normaBicchiere;
     dp.normativa = p.datiVari->codiceNormativa;
-    dp.codiceBicchiere = normativa::codiceCalcolo(dp.normativa);
     dp.Htot = p.datiDime->Htot;
     dp.ingPilX = d.ingPilX;
     dp.ingPilY = d.ingPilY;
     int esito = 1;
-    if (dp.metodoBicchiere == 0 || dp.metodoBicchiere == 1) {
+    if (metodoBicchiereNoto(dp.metodoBicchiere)) {
         dp.combinazioni = combinazioniBicchiere(p, d.metodo);
         Diagnostiche diagnostiche;
         esito = calcolatori().progettaBicchiere(&p, dp, risul, diagnostiche);

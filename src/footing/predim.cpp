@@ -3,8 +3,8 @@
 #include "data/dati_arma_quz.h"
 #include "footing/risul_quz.h"
 #include "foundation/globali.h"
+#include "foundation/normativa.h"
 #include "materials/materiale.h"
-#include "materials/normativa.h"
 #include "platform/file_bin.h"
 
 #include <algorithm>

@@ -146,7 +146,7 @@ int ProgettaBicchieri::progetta(RisulBicc& r, int soloVerifica, const int* famig
         geometria();
         return 0;
     }
-    if (par.codiceBicchiere == 1) {
+    if (par.metodoBicchiere == MetodoBicchiere::cnr98) {
         calcForze98(r.direzioneA, a);
         calcForze98(r.direzioneB, b);
     }
@@ -171,7 +171,7 @@ int ProgettaBicchieri::progetta(RisulBicc& r, int soloVerifica, const int* famig
         }
     } else {
         const double dA = r.diamFrontA, dB = r.diamFrontB;
-        if (par.codiceBicchiere == 1) {
+        if (par.metodoBicchiere == MetodoBicchiere::cnr98) {
             verifica98(r.direzioneA, latiA, latiB, par.latoPilastroB, dA);
             verifica98(r.direzioneB, latiB, latiA, par.latoPilastroA, dB);
         } else {
@@ -202,7 +202,7 @@ const char* ProgettaBicchieri::verificaNonSoddisfatta(const RisulBicc& r, const 
         {&RisulBiccDir::cs3, "FS2 base"},             {&RisulBiccDir::cs4, "FS1 pareti laterali esterne"},
         {&RisulBiccDir::cs5, "FS1 pareti laterali interne"}, {&RisulBiccDir::cs6, "FS1 pilastrini"},
         {&RisulBiccDir::cs7, "FS1 cls pareti laterali"}};
-    const bool c98 = par.codiceBicchiere == 1;
+    const bool c98 = par.metodoBicchiere == MetodoBicchiere::cnr98;
     const Rapporto* inizio = c98 ? std::begin(cnr98) : std::begin(cnr84);
     const Rapporto* fine = c98 ? std::end(cnr98) : std::end(cnr84);
     for (const auto& [d, nome] : {std::pair{&r.direzioneA, "A"}, std::pair{&r.direzioneB, "B"}})
@@ -249,7 +249,7 @@ int ProgettaBicchieri::passoProgetto(RisulBicc& r, const Azioni& a, const Azioni
     RisulBiccDir& B = r.direzioneB;
     const Lati latiA{bic.Aei, bic.Aes, bic.Aii, bic.Ais};
     const Lati latiB{bic.Bei, bic.Bes, bic.Bii, bic.Bis};
-    const bool cnr98 = par.codiceBicchiere == 1;
+    const bool cnr98 = par.metodoBicchiere == MetodoBicchiere::cnr98;
     int cambiato = 0;
 
     if (stesseBarre)

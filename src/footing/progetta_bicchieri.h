@@ -7,9 +7,11 @@
 //
 // Units: cm, kg, kg·cm, kg/cm², cm²; bar diameters mm. The load combinations come in
 // kg and kg·m as the load tables hold them.
+#include "data/metodo_bicchiere.h"
 #include "footing/risul_bicc.h"
 #include "foundation/diagnostica.h"
 #include "foundation/metodo_calcolo.h"
+#include "foundation/normativa.h"
 #include "section_engine/materiale_sezione.h"
 
 #include <cstdint>
@@ -23,9 +25,8 @@ class Proprietario;
 // What the socket designer reads of the job besides the socket and the bar data.
 struct ParametriBicchiere {
     MetodoCalcolo metodo = MetodoCalcolo::statiLimite;
-    int codiceBicchiere = 0;     // 0 CNR 10025/84, 1 CNR 10025/98
-    int codiceNormativa = 2;
-    int codiceCalcolo = 2;       // the section engine's code of codiceNormativa
+    MetodoBicchiere metodoBicchiere = MetodoBicchiere::cnr84;
+    Normativa codiceNormativa = normativa::ntc2008;
     double tfond = 0;            // total height of the footing
     uint8_t saltaRegoleDuttilita = 0;  // seismic record flag, handed to the frontal beam
     double alfa = 0, alfa1 = 0, alfa2 = 0;   // CNR 10025/84 coefficients of DatiVari

@@ -4,13 +4,13 @@
 #include "footing/base_calc.h"
 
 #include "data/dati_arma_quz.h"
+#include "footing/armatura_punzonamento.h"
 #include "footing/risul_quz.h"
 #include "footing/ruota_punti.h"
 #include "footing/valuta_perimetro.h"
-#include "footing/armatura_punzonamento.h"
 #include "foundation/geometria_piana.h"
+#include "foundation/normativa.h"
 #include "materials/materiale.h"
-#include "materials/normativa.h"
 #include "materials/unita.h"
 #include "sections/forma_sez.h"
 

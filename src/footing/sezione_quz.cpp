@@ -5,8 +5,8 @@
 
 #include "data/dati_arma_quz.h"
 #include "foundation/globali.h"
+#include "foundation/normativa.h"
 #include "materials/materiale.h"
-#include "materials/normativa.h"
 #include "sections/forma_sez.h"
 
 #include <algorithm>
@@ -154,8 +154,7 @@ OpzioniCalcComm CalcArmaQuzeto::opzioniSezione() const
     o.interferroMin = o.interferroMin2 = 2.0;
     o.alfaStaffe = 90;
     o.alfaPiegati = 45;
-    o.tipoElemento = 6;
+    o.tipoElemento = TipoElemento::plinto;
     o.codiceNormativa = normativa;
-    o.codiceCalcolo = normativa::codiceCalcolo(normativa);
     return o;
 }

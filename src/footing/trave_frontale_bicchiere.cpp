@@ -40,7 +40,7 @@ bool ProgettaBicchieri::verificaTraveFrontale(double b, double h, double coprife
 
     OpzioniCalcComm o;
     o.metodo = par.metodo;
-    o.tipoElemento = 1;
+    o.tipoElemento = TipoElemento::trave;
     o.nDiametri = static_cast<int32_t>(diametri.size());
     o.diametri = diametri.empty() ? nullptr : diametri.data();
     o.copriferro = copriferro;
@@ -63,7 +63,6 @@ bool ProgettaBicchieri::verificaTraveFrontale(double b, double h, double coprife
     o.passoPiegati = 50.0;
     o.latoArma1Dato = o.latoArma2Dato = -1;
     o.codiceNormativa = par.codiceNormativa;
-    o.codiceCalcolo = par.codiceCalcolo;
     o.saltaRegoleDuttilita = par.saltaRegoleDuttilita;
     // A socket wall is designed without the seismic detailing of the members.
     o.zonaSismica = 0;

@@ -3,7 +3,7 @@
 #include "footing/calc_arma_quzeto.h"
 
 #include "footing/risul_quz.h"
-#include "materials/normativa.h"
+#include "foundation/normativa.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "footing/risul_quz.h"
 #include "foundation/errore_scrittura.h"
-#include "materials/normativa.h"
+#include "foundation/normativa.h"
 #include "platform/file_bin.h"
 #include "platform/scrittura_sicura.h"
 

@@ -6,12 +6,12 @@
 #include "data/limiti_soll.h"
 #include "data/pagine_soll.h"
 #include "footing/bicchiere_elem_quze.h"
+#include "foundation/normativa.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
 #include "materials/dati_mate2.h"
 #include "materials/gest_materiali.h"
 #include "materials/materiale.h"
-#include "materials/normativa.h"
 #include "platform/interfaccia_utente.h"
 #include "seismic/dati_sismici2.h"
 
@@ -46,7 +46,7 @@ bool azioniSignificative(const DatiSoll& tabella)
 
 // The material's gammaC against the value of the design code: the codes of 1996 and 2005
 // take 1.6, those of 2008 and 2018 take 1.5. Only the other code's value is questioned.
-int verificaGammaC(const Materiale& materiale, int normativa)
+int verificaGammaC(const Materiale& materiale, Normativa normativa)
 {
     const double g = materiale.gammaC;
     double valoreNorma = 0;
@@ -102,7 +102,7 @@ int verificaDatiPerCalcolo(const Proprietario& lavoro, int lavoroAperto, MetodoC
     // The calculators compute the Italian codes of this edition. The job reader refuses a
     // number that is no code; a job naming a code it knows but the calculators don't (35,
     // the Eurocodes, or a foreign one) gets one message here and no calculation.
-    const int codice = lavoro.datiVari->codiceNormativa;
+    const Normativa codice = lavoro.datiVari->codiceNormativa;
     if (codice != normativa::dm1996 && codice != normativa::nt2005 && !normativa::ntc(codice)) {
         erroreId(20100, codice);
         return 0;
@@ -119,7 +119,7 @@ int verificaDatiPerCalcolo(const Proprietario& lavoro, int lavoroAperto, MetodoC
         return 0;
     }
     const DatiVari& vari = *lavoro.datiVari;
-    const int normativa = vari.codiceNormativa;
+    const Normativa normativa = vari.codiceNormativa;
     if ((normativa == normativa::nt2005 || normativa::ntc(normativa)) && metodo == MetodoCalcolo::tensioniAmmissibili) {
         erroreId(20072);
         return 0;

@@ -195,7 +195,7 @@ void ProgettaBicchieri::verifica84(RisulBiccDir& d, const Azioni& a, const Lati&
 void ProgettaBicchieri::verificaGeometria(RisulBiccDir& d, const Azioni& a, const Lati& p,
                                           const Lati& o, double b) const
 {
-    const bool cnr98 = par.codiceBicchiere == 1;
+    const bool cnr98 = par.metodoBicchiere == MetodoBicchiere::cnr98;
     d.giocoMinSommita = cnr98 ? 6 : 10;
     d.altezzaMinAlloggio = cnr98 ? 30 : 50;
     d.tfs = (p.esternoSommita - p.internoSommita) / 2;

@@ -2,6 +2,8 @@
 // The owner every record, list and dialog is given: the main form in the program, a
 // small stand-in in tests. It holds the folders and reaches the job objects; the shell
 // fills the pointers as it creates them, and a record used alone finds them null.
+#include "foundation/normativa.h"
+
 #include <string>
 
 class DatiDime;
@@ -37,7 +39,7 @@ public:
     virtual int primoModificato() const { return 0; }
     virtual void impostaPrimoModificato(int) {}
     // The design code of the job (codiceNormativa of DatiVari).
-    virtual int getNormativa() const { return 2; }
+    virtual Normativa getNormativa() const { return normativa::ntc2008; }
     // Writes the configuration file; false when it cannot be written.
     virtual bool scriviConfigurazione() { return true; }
     // Name of the job's column section (kept in DatiForm), and its change when the

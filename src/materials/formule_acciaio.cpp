@@ -1,8 +1,8 @@
 // Steel parameters by design code, steel strengths, names and the yield strain.
 #include "materials/formule_materiali.h"
 
+#include "foundation/normativa.h"
 #include "foundation/testi.h"
-#include "materials/normativa.h"
 #include "materials/unita.h"
 
 namespace {
@@ -62,7 +62,7 @@ double calcFykDaTipoAcc(int tipo)
     }
 }
 
-void calcParAcciaioDaNorma(int codice, ParametriAcciaio& p)
+void calcParAcciaioDaNorma(Normativa codice, ParametriAcciaio& p)
 {
     if (normativa::estera(codice)) {
         p.es = convE(200000);
@@ -73,7 +73,7 @@ void calcParAcciaioDaNorma(int codice, ParametriAcciaio& p)
         }
         return;
     }
-    if (codice < 0 || codice > normativa::ntc2018)
+    if (!normativa::nazionale(codice))
         return;
     double gs = p.gammaS < 0.1 || p.gammaS > 5 ? 1.15 : p.gammaS;
     p.fyk = calcFykDaTipoAcc(p.tipoAcciaioBarre);

@@ -1,8 +1,8 @@
 // Concrete parameters by design code, concrete classes, beta1 and the basic shear strength.
 #include "materials/formule_materiali.h"
 
+#include "foundation/normativa.h"
 #include "foundation/testi.h"
-#include "materials/normativa.h"
 #include "materials/unita.h"
 
 #include <algorithm>
@@ -28,7 +28,7 @@ void comuni(ParametriCls& p, double gc)
     p.coeffOmog = 15;
 }
 
-void allowable(ParametriCls& p, int codice)
+void allowable(ParametriCls& p, Normativa codice)
 {
     p.tensAmmCls = calcTensCls(p.rck, codice);
     p.tauC0 = calcTauC0(p.rck, p.fctk, codice);
@@ -48,8 +48,8 @@ void dm1996(ParametriCls& p)
     p.f2 = p.alfaCC * p.fcd;
     p.epsCu = 0.0035;
     p.epsC2 = 0.002;
-    allowable(p, 0);
-    p.tensAmmAcc = calcTensAcc(p.tipoAcciaioBarre, p.fyk, p.rck, 0);
+    allowable(p, normativa::dm1996);
+    p.tensAmmAcc = calcTensAcc(p.tipoAcciaioBarre, p.fyk, p.rck, normativa::dm1996);
 }
 
 void nt2005(ParametriCls& p)
@@ -63,12 +63,12 @@ void nt2005(ParametriCls& p)
     p.f2 = p.fcd;
     p.epsCu = 0.0035;
     p.epsC2 = 0.002;
-    allowable(p, 1);
-    p.tensAmmAcc = calcTensAcc(p.tipoAcciaioBarre, p.fyk, p.rck, 1);
+    allowable(p, normativa::nt2005);
+    p.tensAmmAcc = calcTensAcc(p.tipoAcciaioBarre, p.fyk, p.rck, normativa::nt2005);
 }
 
 // Above C50/60 the mean tensile strength is 2.12 ln(1 + fcm/10), fcm in MPa.
-void ntc(ParametriCls& p, int codice)
+void ntc(ParametriCls& p, Normativa codice)
 {
     double gc = gammaValido(p.gammaC, 1.5);
     // A concrete of its own (no class) is of high strength by its fck, above C50/60's 50 MPa.
@@ -102,12 +102,12 @@ void estera(ParametriCls& p)
     p.epsC2 = alta ? 0.002 + 0.000085 * std::pow(std::max(0.0, fc - 50), 0.53) : 0.002;
     p.espParabola = alta ? 1.4 + 23.4 * std::pow((90 - fc) * 0.01, 4) : 2.0;
     p.coeffOmog = 15;
-    allowable(p, 2);
+    allowable(p, normativa::ntc2008);
     p.tensAmmAcc = p.fyk;
 }
 }
 
-void calcolaDaNormativa(int codice, ParametriCls& p)
+void calcolaDaNormativa(Normativa codice, ParametriCls& p)
 {
     if (codice == normativa::dm1996)
         dm1996(p);
@@ -121,7 +121,7 @@ void calcolaDaNormativa(int codice, ParametriCls& p)
         segnalaErrore(0, "calcolaDaNormativa()");
 }
 
-double calcBeta1ACI(double fc, int codice)
+double calcBeta1ACI(double fc, Normativa codice)
 {
     double x = inv(fc);
     double r = codice == normativa::cirsoc201 ? 30 : 28;
@@ -135,14 +135,14 @@ double calcTauRd(double fck)
     return conv(std::pow(inv(fck), 2.0 / 3.0) * 0.03571428571428571);
 }
 
-const std::vector<int>& classiCls(int codice)
+const std::vector<int>& classiCls(Normativa codice)
 {
     static const std::vector<int> ntc2008 = {1215, 1620, 2025, 2530, 2835, 3240, 3545, 4050, 4555, 5060, 5567};
     static const std::vector<int> ntc2018 = {1215, 1620, 2025, 2530, 2835, 3037, 3240, 3545, 4050, 4555, 5060, 5567};
     return codice == normativa::ntc2018 ? ntc2018 : ntc2008;
 }
 
-int classeClsDaRck(double rck, int codice)
+int classeClsDaRck(double rck, Normativa codice)
 {
     for (int classe : classiCls(codice))
         if (std::fabs(inv(rck) - inv(calcRckDaClasse(classe))) < 0.05)

@@ -3,6 +3,7 @@
 // Stresses, strengths and moduli are in kg/cm², given and returned. A design code or a
 // steel type a formula does not know never stops a computation: the formula reports its
 // own name through the error-report dialog and gives 0 (or writes nothing).
+#include "foundation/normativa.h"
 #include <string>
 #include <vector>
 
@@ -37,27 +38,27 @@ struct ParametriAcciaio {
            coeffOmog = 0, tensAmmAcc = 0, tensAmmAccPiegati = 0;
 };
 
-void calcolaDaNormativa(int codice, ParametriCls& p);
-void calcParAcciaioDaNorma(int codice, ParametriAcciaio& p);
+void calcolaDaNormativa(Normativa codice, ParametriCls& p);
+void calcParAcciaioDaNorma(Normativa codice, ParametriAcciaio& p);
 
 // Yield strain: 0.002 for the 420-MPa steel of each selector (0 grade 60, 1 ADN 420 and
 // ADN 420 S, 2 A63-42H), fyd / es otherwise.
 double calcDeformSnervamento(double tipo, int selettore, double es, double fyd);
-double calcBeta1ACI(double fc, int codice);
+double calcBeta1ACI(double fc, Normativa codice);
 double calcTauRd(double fck);
 
 // Allowable-stress method.
-double calcTensCls(double rck, int codice);
-double calcTauC0(double rck, double fctk, int codice);
-double calcTauC1(double rck, int codice);
-double calcTensAcc(int tipo, double fyk, double rck, int codice);
-double calcTauB(double tensAmmAcciaio, double tauC0, int codice, int aderenza);
+double calcTensCls(double rck, Normativa codice);
+double calcTauC0(double rck, double fctk, Normativa codice);
+double calcTauC1(double rck, Normativa codice);
+double calcTensAcc(int tipo, double fyk, double rck, Normativa codice);
+double calcTauB(double tensAmmAcciaio, double tauC0, Normativa codice, int aderenza);
 
 // Concrete classes (code fck x 100 + Rck, MPa) and steel types. classiCls: the classes the
 // NTC of that code offer (2018 adds C30/37); classeClsDaRck: the one of them whose Rck is
 // that one (kg/cm²), 0 when none is (a concrete of its own, named by no class).
-const std::vector<int>& classiCls(int codice);
-int classeClsDaRck(double rck, int codice);
+const std::vector<int>& classiCls(Normativa codice);
+int classeClsDaRck(double rck, Normativa codice);
 double calcFckDaClasse(int classe);
 double calcRckDaClasse(int classe);
 std::string creaNomeClasseCls(int classe);

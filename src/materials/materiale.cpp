@@ -1,9 +1,9 @@
 #include "materials/materiale.h"
 
 #include "foundation/gest_elem_base2.h"
+#include "foundation/normativa.h"
 #include "foundation/proprietario.h"
 #include "materials/formule_materiali.h"
-#include "materials/normativa.h"
 #include "materials/unita.h"
 
 #include <strings.h>
@@ -19,7 +19,7 @@ Proprietario* Materiale::principale() const
 }
 
 // A material outside any job follows the Italian edition's default code.
-int Materiale::normativa() const
+Normativa Materiale::normativa() const
 {
     Proprietario* p = principale();
     return p ? p->getNormativa() : normativa::ntc2018;
@@ -31,7 +31,7 @@ void Materiale::segnaModificato() const
         p->segnaModificato();
 }
 
-void Materiale::acciaioEsteroDiNorma(int codice)
+void Materiale::acciaioEsteroDiNorma(Normativa codice)
 {
     if (normativa::aci318(codice))
         tipoAcciaioBarre = acciaio::grado40;
@@ -55,7 +55,7 @@ int Materiale::impostaDefault()
     lambdaCls = 1.0;
     limitaRadiceFc = 1;
     fctSpecificato = 0;
-    int codice = normativa();
+    Normativa codice = normativa();
     bool estera = normativa::estera(codice);
     leggeCls = leggeAcciaio = pivotC2 = estera ? 0 : 1;
     tipoAcciaioStaffe = acciaio::b450c;
@@ -81,7 +81,9 @@ int Materiale::impostaDefault()
     phiCompStaffe = 0.65;
     phiCompSpirale = codice == normativa::aci318_08 ? 0.75 : 0.70;
     phiTaglio = 0.75;
-    epsLimiteComp = calcDeformSnervamento(tipoAcciaioBarre, codice, es, fyd);
+    // The selector has always been given the code's number, not the bar standard's: it
+    // matches a selector only for a foreign steel under an Italian code.
+    epsLimiteComp = calcDeformSnervamento(tipoAcciaioBarre, codice.numero(), es, fyd);
     epsLimiteTraz = 0.005;
     for (auto& tabella : tabelleAusiliarie)
         for (double& v : tabella)

@@ -3,6 +3,7 @@
 // and strengths, limit-state and allowable-stress parameters, the factors of the foreign
 // codes, elastic constants and a timber block the archive keeps.
 #include "foundation/elem_arc_base_new.h"
+#include "foundation/normativa.h"
 #include "materials/valori_materiale.h"
 
 class Proprietario;
@@ -49,13 +50,13 @@ public:
 
 private:
     Proprietario* principale() const;
-    int normativa() const;
+    Normativa normativa() const;
     void segnaModificato() const;
     void copiaCostantiElastiche();
-    void acciaioEsteroDiNorma(int codice);
+    void acciaioEsteroDiNorma(Normativa codice);
     // ammessi set: nothing is read or written, only every number checked (valoriAmmessi).
     void corpo(FileBin& f, bool scrittura, int versione, bool marcato, bool* ammessi = nullptr);
     void aggiornaMarcato(int versione);
     void aggiornaVecchio(int versione);
-    void aggiornaLeggiVecchie(int codice);
+    void aggiornaLeggiVecchie(Normativa codice);
 };

@@ -4,8 +4,8 @@
 
 #include "foundation/fuori_intervallo.h"
 #include "foundation/globali.h"
+#include "foundation/normativa.h"
 #include "materials/formule_materiali.h"
-#include "materials/normativa.h"
 #include "materials/unita.h"
 #include "platform/file_bin.h"
 
@@ -221,7 +221,7 @@ void Materiale::aggiornaVecchio(int versione)
         alfaCC = 0.85;
     if (versione < 124 && tipoMateriale == 0)
         calcDerivati();
-    int codice = normativa();
+    Normativa codice = normativa();
     if (versione < 125 && tipoMateriale == 0) {
         tauC0 = calcTauC0(rck, fctk, codice);
         tauC1 = calcTauC1(rck, codice);
@@ -264,7 +264,7 @@ void Materiale::aggiornaVecchio(int versione)
 }
 
 // Records older than the stress-strain laws take the laws, steel and factors of the code.
-void Materiale::aggiornaLeggiVecchie(int codice)
+void Materiale::aggiornaLeggiVecchie(Normativa codice)
 {
     alfaCC = 0.85;
     bool italiano = tipoAcciaioBarre >= acciaio::feb22k && tipoAcciaioBarre <= acciaio::b450c;
@@ -283,7 +283,9 @@ void Materiale::aggiornaLeggiVecchie(int codice)
     phiCompStaffe = 0.65;
     phiCompSpirale = codice == normativa::aci318_08 ? 0.75 : 0.70;
     phiTaglio = 0.75;
-    epsLimiteComp = calcDeformSnervamento(tipoAcciaioBarre, codice, es, fyd);
+    // The selector has always been given the code's number, not the bar standard's: it
+    // matches a selector only for a foreign steel under an Italian code.
+    epsLimiteComp = calcDeformSnervamento(tipoAcciaioBarre, codice.numero(), es, fyd);
     epsLimiteTraz = 0.005;
 }
 

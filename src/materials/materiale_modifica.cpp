@@ -2,8 +2,8 @@
 #include "materials/dialoghi_materiale.h"
 #include "materials/materiale.h"
 
+#include "foundation/normativa.h"
 #include "foundation/testi.h"
-#include "materials/normativa.h"
 #include "materials/unita.h"
 #include "platform/interfaccia_utente.h"
 

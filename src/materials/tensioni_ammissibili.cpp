@@ -2,14 +2,14 @@
 #include "materials/formule_materiali.h"
 
 #include "foundation/calcoli_in_corso.h"
+#include "foundation/normativa.h"
 #include "foundation/testi.h"
-#include "materials/normativa.h"
 #include "materials/unita.h"
 
 #include <cmath>
 
 namespace {
-bool italiana(int codice) { return codice >= normativa::nt2005 && codice <= normativa::ntc2018; }
+bool italiana(Normativa codice) { return normativa::normeTecniche(codice); }
 
 double nonSupportato(const char* primo, const char* secondo)
 {
@@ -26,7 +26,7 @@ void segnalaAderenza(const char* testo)
 }
 }
 
-double calcTensCls(double rck, int codice)
+double calcTensCls(double rck, Normativa codice)
 {
     if (codice == normativa::dm1996)
         return 60 + (rck - 150) / 4;
@@ -35,7 +35,7 @@ double calcTensCls(double rck, int codice)
     return nonSupportato(codice == normativa::eurocodici ? "calcTensCls()" : nullptr, "calcTensCls() 2");
 }
 
-double calcTauC0(double rck, double fctk, int codice)
+double calcTauC0(double rck, double fctk, Normativa codice)
 {
     if (codice == normativa::dm1996)
         return 4 + (rck - 150) * 0.013333333333333334;
@@ -44,7 +44,7 @@ double calcTauC0(double rck, double fctk, int codice)
     return nonSupportato(codice == normativa::eurocodici ? "calcTauC0(" : nullptr, "calcTauC0() 2");
 }
 
-double calcTauC1(double rck, int codice)
+double calcTauC1(double rck, Normativa codice)
 {
     if (codice == normativa::dm1996)
         return 14 + (rck - 150) * 0.02857142857142857;
@@ -53,7 +53,7 @@ double calcTauC1(double rck, int codice)
     return nonSupportato(codice == normativa::eurocodici ? "calcTauC1(" : nullptr, "calcTauC1() 2");
 }
 
-double calcTensAcc(int tipo, double fyk, double rck, int codice)
+double calcTensAcc(int tipo, double fyk, double rck, Normativa codice)
 {
     if (codice == normativa::dm1996 || normativa::ntc(codice)) {
         bool tecnica = sistemaUnita == 1;
@@ -79,7 +79,7 @@ double calcTensAcc(int tipo, double fyk, double rck, int codice)
     return 0;
 }
 
-double calcTauB(double tensAmmAcciaio, double tauC0, int codice, int aderenza)
+double calcTauB(double tensAmmAcciaio, double tauC0, Normativa codice, int aderenza)
 {
     if (codice == normativa::dm1996) {
         // The improved-bond steels are those allowed 2200 and 2600 kg/cm², 215 and 255 N/mm²

@@ -7,6 +7,7 @@
 #include "data/dati_arma_quz.h"
 #include "drawing/ferri_sagomati.h"
 #include "foundation/metodo_calcolo.h"
+#include "foundation/normativa.h"
 
 #include <string>
 #include <vector>
@@ -49,7 +50,7 @@ struct DatiDisQuzet {
     std::string nomeLavoro;
     float scala = 50, txtQuote = 2;
     MetodoCalcolo metodoCalcolo = MetodoCalcolo::statiLimite;
-    int normativa = 0;
+    Normativa normativa = normativa::dm1996;
     GestLineeOGL* linee = nullptr;
     GestQuoteOGL* quote = nullptr;
     GestCerchiOGL* cerchi = nullptr;

@@ -16,7 +16,7 @@
 namespace {
 // lb = diam fyd / (40 fbd) by limit states, diam sigma / (40 tau_b) by allowable
 // stresses (D.M. 14/02/1992 5.3.3: anchorage by bond); at least 2 diameters and 15 cm.
-double dueLa(const Materiale* m, double diam, double ammissibile, MetodoCalcolo metodo, int normativa)
+double dueLa(const Materiale* m, double diam, double ammissibile, MetodoCalcolo metodo, Normativa normativa)
 {
     double lb = 0;
     if (m && metodo == MetodoCalcolo::statiLimite && m->fbd > 0)

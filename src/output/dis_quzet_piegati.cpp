@@ -3,8 +3,8 @@
 #include "data/dati_arma_quz.h"
 #include "drawing/polilinea_raccordata.h"
 #include "drawing/quota_ogl.h"
+#include "foundation/normativa.h"
 #include "foundation/testi.h"
-#include "materials/normativa.h"
 #include "output/dis_quzet.h"
 
 #include <algorithm>

@@ -21,10 +21,10 @@ struct Simboli {
     std::string L1, L2, C, T, A;
 };
 
-Simboli simboli(int norma)
+Simboli simboli(MetodoBicchiere norma)
 {
     const bool sl = metodoCalcolo != MetodoCalcolo::tensioniAmmissibili;
-    return {norma == 0 ? "lp" : "h", norma == 0 ? "h" : "a", sl ? "fcd" : "¥scamm", sl ? "fctd" : "¥sctamm",
+    return {norma == MetodoBicchiere::cnr84 ? "lp" : "h", norma == MetodoBicchiere::cnr84 ? "h" : "a", sl ? "fcd" : "¥scamm", sl ? "fctd" : "¥sctamm",
             sl ? "fyd" : "¥ssamm"};
 }
 
@@ -53,7 +53,7 @@ void scriviEsito(FileRtf* doc, double valore, int& fallito)
 void scriviLegenda(FileRtf* doc, const BicchiereElemQuze& b, const RisulBicc& r, const DatiVari& v,
                    const DatiSismici2* s, const Simboli& k, const std::string& nome, const Materiale* m, const Forze& fr)
 {
-    const int norma = v.normaBicchiere;
+    const MetodoBicchiere norma = v.normaBicchiere;
     doc->scriviParagrafo(1, "Sup.: %s - Tipo di superfici di contatto (L=lisce, S=scabre);", b.superfici == 0 ? "L" : "S");
     doc->scriviParagrafo(1, "He=%.1f, Hi=%.1f, %s=%0.1f (cm): altezza esterna, altezza interna, tratto di pilastro interno al bicchiere;",
                          b.He, b.Hi, k.L1, r.lp);
@@ -62,12 +62,12 @@ void scriviLegenda(FileRtf* doc, const BicchiereElemQuze& b, const RisulBicc& r,
     doc->scriviParagrafo(1, "Aes=%.1f, Bes=%.1f, Ais=%.1f, Bis=%.1f: dimensioni del bicchiere, esterne ed interne, in sommità (cm);",
                          b.Aes, b.Bes, b.Ais, b.Bis);
     doc->scriviParagrafo(1, "tfs, tps, tfi, tpi, (cm): spessore parete frontale e pareti laterali in sommità ed alla base;");
-    if (norma == 0)
+    if (norma == MetodoBicchiere::cnr84)
         doc->scriviParagrafo(1, "¥a=%0.2f; ¥a1=%0.2f; ¥a2=%0.2f: coefficienti formule C.N.R. 10025/84", v.alfaBic, v.alfa1Bic,
                              v.alfa2Bic);
     doc->scriviParagrafo(1, "comb : combinazione di carico più sfavorevole per la verifica in questione;");
     doc->scriviParagrafo(1, "bps, bpi (cm): larghezze interne (tra le pareti laterali) in sommità ed alla base;");
-    if (norma == 0)
+    if (norma == MetodoBicchiere::cnr84)
         doc->scriviParagrafo(1, "Msd, Nsd, Vsd (%scm, %s): azioni esterne sollecitanti in sommità dal bicchiere;", fr.u, fr.u);
     else
         doc->scriviParagrafo(1, "Msd, Nsd, Vsd (%scm, %s): azioni esterne sollecitanti ad 1/4*%s dalla sommità dal bicchiere;",
@@ -75,7 +75,7 @@ void scriviLegenda(FileRtf* doc, const BicchiereElemQuze& b, const RisulBicc& r,
     if (metodoCalcolo != MetodoCalcolo::tensioniAmmissibili && s && s->inZonaSismica)
         doc->scriviParagrafo(1, "Le azioni sismiche provenienti dal pilastro sono moltiplicate per ¥g=%0.2f (art. 7.4.5.2.1 NTC);",
                              s->fattoreSovraresistenza);
-    if (norma == 0) {
+    if (norma == MetodoBicchiere::cnr84) {
         doc->scriviParagrafo(1, "c (cm): copriferro (distanza bordo cls-baricentro armatura);");
         doc->scriviParagrafo(1, "q, L (cm): carico distribuito e luce della trave frontale del telaio orizzontale;");
         doc->scriviParagrafo(1, "hc, a=2*0.15*hc*sen(¥b) (cm), ¥b: larghezza base, dimensione del puntone ed  inclinazione del puntone;");
@@ -105,11 +105,11 @@ int OutQuzetRtf::scriviVerificheBicchiere(FileRtf* doc, bool riepilogo, const Ri
         return 0;
     const DatiVari& v = *form->datiVari;
     const Materiale* m = materialeDi(form->datiMate->nomeMaterialeBicchiere);
-    const int norma = v.normaBicchiere;
+    const MetodoBicchiere norma = v.normaBicchiere;
     const Simboli k = simboli(norma);
     doc->scriviParagrafo(2, "");
     const std::string titolo = formatta("Verifiche del bicchiere (pozzetto) in c.a. (Metodo %s - C.N.R 10025/%s)",
-                                        metodoCalcolo == MetodoCalcolo::tensioniAmmissibili ? "tensioni ammissibili" : "stati limite", norma == 0 ? "84" : "98");
+                                        metodoCalcolo == MetodoCalcolo::tensioniAmmissibili ? "tensioni ammissibili" : "stati limite", norma == MetodoBicchiere::cnr84 ? "84" : "98");
     if (riepilogo) {
         doc->scriviParagrafo(1, titolo);
     } else {
@@ -132,7 +132,7 @@ int OutQuzetRtf::scriviVerificheBicchiere(FileRtf* doc, bool riepilogo, const Ri
     const double d1[] = {r.diamFrontA, r.diamFrontB}, d2[] = {r.diamFrontB, r.diamFrontA};
     for (int i = 0; i < 2; ++i) {
         doc->scriviParagrafo(2, i == 0 ? "Verifiche direzione A" : "Verifiche direzione B");
-        fallito[i] = norma == 0 ? scriviResistenzaCnr84(doc, r, *dir[i], d1[i], d2[i])
+        fallito[i] = norma == MetodoBicchiere::cnr84 ? scriviResistenzaCnr84(doc, r, *dir[i], d1[i], d2[i])
                                 : scriviResistenzaCnr98(doc, r, *dir[i], d1[i], d2[i]);
     }
     if (fallito[0] == 0 && fallito[1] == 0 && !nonProgettabile) {
@@ -172,7 +172,7 @@ void OutQuzetRtf::scriviVerificheDimensionali(FileRtf* doc, const RisulBicc& r, 
             doc->scriviParagrafo(1, " tfs=%.2f < 10 cm", d.tfs);
     }
     scriviEsito(doc, d.verSpessoreFrontale, f);
-    if (form->datiVari->normaBicchiere != 0) {
+    if (form->datiVari->normaBicchiere != MetodoBicchiere::cnr84) {
         if (d.verSpessoreLaterale) {
             doc->scriviParagrafo(1, " tpi=%.2f >= bpi/3=%.2f cm  ;  tps=%.2f >= bps/3=%.2f cm", d.tpi, d.terzoLatoIntBase, d.tps,
                                  d.terzoLatoIntSommita);
@@ -200,7 +200,7 @@ int OutQuzetRtf::scriviResistenzaCnr84(FileRtf* doc, const RisulBicc& r, const R
 {
     int f = 0;
     bool scritto = false;
-    const Simboli k = simboli(0);
+    const Simboli k = simboli(MetodoBicchiere::cnr84);
     const Forze fr = forzeRelazione(fattoreForze, umForzaRelazione);
     const BicchiereElemQuze& b = *form->bicchiere;
     scriviVerificheDimensionali(doc, r, d, f);
@@ -289,7 +289,7 @@ int OutQuzetRtf::scriviResistenzaCnr98(FileRtf* doc, const RisulBicc& r, const R
 {
     int f = 0;
     bool scritto = false;
-    const Simboli k = simboli(1);
+    const Simboli k = simboli(MetodoBicchiere::cnr98);
     const Forze fr = forzeRelazione(fattoreForze, umForzaRelazione);
     scriviVerificheDimensionali(doc, r, d, f);
     doc->scriviParagrafo(1, "-- Verifiche di resistenza.");

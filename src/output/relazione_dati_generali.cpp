@@ -6,11 +6,11 @@
 #include "data/dati_soll.h"
 #include "data/dati_vari.h"
 #include "foundation/globali.h"
+#include "foundation/normativa.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
 #include "materials/dati_mate2.h"
 #include "materials/materiale.h"
-#include "materials/normativa.h"
 #include "materials/unita.h"
 #include "output/file_rtf.h"
 #include "output/out_quzet_rtf.h"
@@ -21,6 +21,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -31,16 +32,17 @@ std::string siNo(bool si) { return testo(si ? 10525 : 10526); }
 double T(double x) { return convertiTensOut(x); }
 double F(double x) { return convertiForzaOut(x); }
 
-void scriviMetodo(FileRtf* doc, int codice)
+void scriviMetodo(FileRtf* doc, Normativa codice)
 {
     doc->scriviParagrafo(2, "METODO DI CALCOLO: ");
     doc->scriviParagrafo(0, metodoCalcolo != MetodoCalcolo::tensioniAmmissibili ? "Stati limite;" : "Tensioni Ammissibili;");
     doc->scriviParagrafo(0, " %s: ", caricaTesto(20471));
-    const int testi[] = {20476, 20477, 11547, 11548};
-    if (codice >= normativa::dm1996 && codice <= normativa::ntc2018)
-        doc->scriviParagrafo(0, "%s; ", testo(testi[codice]));
-    else if (codice == normativa::eurocodici)
-        doc->scriviParagrafo(0, "%s; ", testo(11549));
+    const std::pair<Normativa, int> testi[] = {{normativa::dm1996, 20476}, {normativa::nt2005, 20477},
+                                               {normativa::ntc2008, 11547}, {normativa::ntc2018, 11548},
+                                               {normativa::eurocodici, 11549}};
+    for (const auto& [c, t] : testi)
+        if (c == codice)
+            doc->scriviParagrafo(0, "%s; ", testo(t));
 }
 
 void scriviMateriali(FileRtf* doc, const std::string& nome, const Materiale& m)
@@ -107,7 +109,7 @@ void scriviCoefficienti(FileRtf* doc, const DatiVari& v)
         doc->scriviParagrafo(1, "%s %7.4f", testo(n), x);
 }
 
-void scriviClassificazione(FileRtf* doc, const DatiSismici2& s, int codice)
+void scriviClassificazione(FileRtf* doc, const DatiSismici2& s, Normativa codice)
 {
     static const char* const tipi[] = {"Tipo 1 (Vita nominale di progetto<=10 anni)",
                                        "Tipo 2 (Vita nominale di progetto >=50 anni)",

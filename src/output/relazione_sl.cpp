@@ -3,10 +3,10 @@
 #include "data/dati_arma_quz.h"
 #include "data/dati_vari.h"
 #include "foundation/globali.h"
+#include "foundation/normativa.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
 #include "materials/materiale.h"
-#include "materials/normativa.h"
 #include "materials/unita.h"
 #include "output/file_rtf.h"
 #include "output/out_quzet_rtf.h"
@@ -197,7 +197,7 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
     std::string etT;
     nomeCombinazione(etT, d.combTaglio, d.idCombTaglio[0], d.idCombTaglio[1], d.idCombTaglio[2]);
     doc->scriviParagrafo(2, "  Verifiche taglio S.L.U. (%s):", etT);
-    const int codice = form->datiVari->codiceNormativa;
+    const Normativa codice = form->datiVari->codiceNormativa;
     const bool troppi = r.troppiPiegatiTaglio != 0;
     const int taglio = normativa::ntc(codice) ? taglioNtc(doc, d, a, form->datiArma->numFilePunz, troppi, fr)
                                                   : taglioDm96(doc, m, d, a, troppi, fr);
@@ -326,7 +326,7 @@ int OutQuzetRtf::scriviArmaturaPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
     doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u_out*d)=%.4f %s <  vRd,c  =>", tensioneDaMpa(uo.vEdTens), umTensione);
     positiva(doc);
     const DatiArmaQuz& arma = *form->datiArma;
-    const int codice = form->datiVari->codiceNormativa;
+    const Normativa codice = form->datiVari->codiceNormativa;
     const double asw = 0.01 * r.aswFila;
     doc->scriviParagrafo(codice == normativa::ntc2018 || codice == normativa::eurocodici ? 2 : 1,
                          codice == normativa::ntc2018 || codice == normativa::eurocodici

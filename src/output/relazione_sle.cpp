@@ -4,9 +4,9 @@
 #include "data/dati_arma_quz.h"
 #include "data/dati_soll.h"
 #include "data/dati_vari.h"
+#include "foundation/normativa.h"
 #include "foundation/proprietario.h"
 #include "materials/materiale.h"
-#include "materials/normativa.h"
 #include "output/out_quzet_rtf.h"
 #include "output/righe_verifica.h"
 
@@ -27,7 +27,7 @@ struct Limiti {
     std::array<double, 3> w;  // w1, w2, w3 (mm)
 };
 
-Limiti limiti(int codice, int ambiente)
+Limiti limiti(Normativa codice, int ambiente)
 {
     if (normativa::ntc(codice))
         return {0.6, 0.8, 0.45, {0.2, 0.3, 0.4}};
@@ -50,7 +50,7 @@ namespace {
 
 // The NTC 2008 and 2018 work crack widths by EN 1992-1-1 7.3.4: wk = sr,max (eps_sm -
 // eps_cm), printed so; the earlier codes by wk = 1.7 srm eps_sm.
-std::string formatoAmpiezza(const char* formato, int codice)
+std::string formatoAmpiezza(const char* formato, Normativa codice)
 {
     std::string f = formato;
     const std::string dm96 = "wk=1.7•srm•¥esm";
@@ -116,7 +116,7 @@ int OutQuzetRtf::scriviFessurazione(FileRtf* doc, const RisulDir& d, const Mater
 {
     const DatiVari& v = *form->datiVari;
     const bool sensibile = v.sensibArma == 1;
-    const int codice = v.codiceNormativa;
+    const Normativa codice = v.codiceNormativa;
     using C = Controllo;
     std::array<C, 2> controlli{};
     switch (v.ambiente) {
@@ -212,7 +212,7 @@ int OutQuzetRtf::scriviEsitoFessure(FileRtf* doc, const RisulDir& d, const Mater
         return 0;
     }
     const double wk = d.aperturaFess[i];
-    const int codice = form->datiVari->codiceNormativa;
+    const Normativa codice = form->datiVari->codiceNormativa;
     if (!ok) {
         if (tipo == Controllo::Ampiezza)
             doc->scriviParagrafo(1, formatoAmpiezza(oltre, codice), wk, wN);
@@ -233,7 +233,7 @@ int OutQuzetRtf::scriviEsitoFessure(FileRtf* doc, const RisulDir& d, const Mater
 
 void OutQuzetRtf::scriviCombinazioneFessure(FileRtf* doc, bool& fessurata, const RisulDir& d, const Materiale* m, int comb)
 {
-    const int codice = form->datiVari->codiceNormativa;
+    const Normativa codice = form->datiVari->codiceNormativa;
     const int n = numeroFess(d, comb);
     const DatiSoll* t = tabellaCarichi(comb == freq ? 4 : comb == qperm ? 5 : 3);
     bool senzaFlessione = false;

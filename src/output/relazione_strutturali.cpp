@@ -3,10 +3,10 @@
 #include "data/dati_arma_quz.h"
 #include "data/dati_vari.h"
 #include "foundation/globali.h"
+#include "foundation/normativa.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
 #include "materials/materiale.h"
-#include "materials/normativa.h"
 #include "materials/unita.h"
 #include "output/file_rtf.h"
 #include "output/out_quzet_rtf.h"
@@ -253,7 +253,7 @@ int OutQuzetRtf::scriviVerificheSL(FileRtf* doc, const Materiale* m, const Risul
 {
     const Forze fr = forzeRelazione(fattoreForze, umForzaRelazione);
     const DatiArmaQuz& arma = *form->datiArma;
-    const int codice = form->datiVari->codiceNormativa;
+    const Normativa codice = form->datiVari->codiceNormativa;
     int esiti[2] = {};
     const RisulDir* dir[] = {&r.risulDirX, &r.risulDirY};
     const ArmaturaDirezione* layout[] = {&arma.armaturaX, &arma.armaturaY};

@@ -4,9 +4,9 @@
 #include "data/dati_vari.h"
 #include "data/metodo_car_lim.h"
 #include "foundation/globali.h"
+#include "foundation/normativa.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
-#include "materials/normativa.h"
 #include "materials/unita.h"
 #include "output/file_rtf.h"
 #include "output/out_quzet_rtf.h"
@@ -175,7 +175,7 @@ int scriviCaricoLimite(const Contesto& c)
 
 int OutQuzetRtf::nomeCombinazione(std::string& testo, int numero, int approccio, int combinazione, int tipo) const
 {
-    const int codice = form->datiVari->codiceNormativa;
+    const Normativa codice = form->datiVari->codiceNormativa;
     if (codice == normativa::dm1996) {
         const bool ammesso = metodoCalcolo == MetodoCalcolo::tensioniAmmissibili ? (tipo == 5 || tipo == 100) : (tipo == 1 || tipo == 100);
         if (!ammesso)

@@ -2,7 +2,7 @@
 
 #include "data/dati_arma_quz.h"
 #include "data/dati_dime.h"
-#include "materials/normativa.h"
+#include "foundation/normativa.h"
 #include "output/file_rtf.h"
 
 #include <string>

@@ -2,6 +2,7 @@
 // The report's lines on the footing bars: the groups per direction, the bar-spacing
 // checks of a design run and the bent bars.
 #include "foundation/metodo_calcolo.h"
+#include "foundation/normativa.h"
 
 class DatiArmaQuz;
 class DatiDime;
@@ -10,7 +11,7 @@ class FileRtf;
 struct ContestoArmatura {
     bool progetto = false;   // bars designed by the run, not entered to verify
     MetodoCalcolo metodoCalcolo = MetodoCalcolo::statiLimite;
-    int codiceNormativa = 2;
+    Normativa codiceNormativa = normativa::ntc2008;
     int fileArmPunz = 0;     // rows of punching bars
 };
 

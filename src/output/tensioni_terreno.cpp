@@ -5,9 +5,9 @@
 #include "data/dati_vari.h"
 #include "drawing/fdc.h"
 #include "foundation/globali.h"
+#include "foundation/normativa.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
-#include "materials/normativa.h"
 #include "output/out_quzet_rtf.h"
 #include "seismic/dati_sismici2.h"
 

@@ -37,7 +37,7 @@ int CalcComm::redirigiIncremento(int s, int assembla, bool dividi, float x, int*
     const double l0 = opz.dimLatoMinFerri;
     const double d1 = dimForma(1), d2 = dimForma(2), d3 = dimForma(3), d6 = dimForma(6);
     const int v = sottoTipoSezione;
-    if (opz.tipoElemento == 2 && tra({1, 3}))
+    if (opz.tipoElemento == TipoElemento::dueFacce && tra({1, 3}))
         return meta(2, 4);
     switch (tipoSezione) {
     case sezRettangolare:
@@ -156,7 +156,7 @@ int CalcComm::aumentaTuttiLati()
 {
     int r = 1;
     for (int s = 1; s <= nLati; ++s) {
-        if (opz.tipoElemento == 2 && (s == 1 || s == 3))
+        if (opz.tipoElemento == TipoElemento::dueFacce && (s == 1 || s == 3))
             continue;
         if ((r = aumentaAreaLato(s, 1, true, 1.0f)) <= 0)
             break;

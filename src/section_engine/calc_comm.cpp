@@ -3,7 +3,7 @@
 #include "section_engine/calc_comm.h"
 
 #include "data/dati_soll.h"
-#include "materials/normativa.h"
+#include "foundation/normativa.h"
 #include "sections/forma_sez.h"
 #include "sections/risul_sez2.h"
 
@@ -49,7 +49,7 @@ CalcComm::CalcComm(Proprietario* owner_, MaterialeSezione* materiale_, FormaSez*
         risul->latoArma1 = opz.latoArma1Dato == -1 ? trovaLatoArma1() : opz.latoArma1Dato;
     }
     diamMinStaffe = 6.0;
-    if (sismica() && risul->tipoVerifica == 0)
+    if (sismica() && risul->tipoVerifica == TipoElemento::pilastro)
         diamMinStaffe = normativa::ntc(opz.codiceNormativa) ? 6.0 : 8.0;
     regolaDiametri();
     verificaDimensioni();
@@ -75,9 +75,9 @@ void CalcComm::copiaContorno()
 
 bool CalcComm::sismica() const
 {
-    int c = opz.codiceCalcolo;
-    return (opz.zonaSismica && c == 0 && opz.sismicaDM96) ||
-           ((c == 1 || c == 2 || c == 7) && !opz.senzaRegoleSismiche);
+    const Normativa c = opz.codiceNormativa;
+    return (opz.zonaSismica && c == normativa::dm1996 && opz.sismicaDM96) ||
+           (normativa::normeTecniche(c) && !opz.senzaRegoleSismiche);
 }
 
 double CalcComm::areaContorno() const
@@ -96,16 +96,15 @@ void CalcComm::impostaTipoElemento()
 {
     risul->tipoVerifica = opz.tipoElemento;   // tipoElementoRis
     bool regolaTravePilastro = normativa::italiana(opz.codiceNormativa) &&
-                               risul->tipoVerifica == 1 && opz.zonaSismica &&
-                               opz.codiceNormativa == normativa::dm1996 &&
-                               opz.codiceCalcolo == 0 && opz.sismicaDM96;
+                               risul->tipoVerifica == TipoElemento::trave && opz.zonaSismica &&
+                               opz.codiceNormativa == normativa::dm1996 && opz.sismicaDM96;
     if (!regolaTravePilastro || !soll)
         return;
     double limite = 0.05 * areaContorno() * materiale->resistenzaCubica *
                     (opz.metodo == MetodoCalcolo::statiLimite ? 1.5 : 1.0);
     for (int i = 0; i < soll->numComb; ++i)
         if (std::fabs(soll->N[i]) > limite) {
-            risul->tipoVerifica = 0;   // the beam carries a column's axial load
+            risul->tipoVerifica = TipoElemento::pilastro;   // the beam carries a column's axial load
             return;
         }
 }
@@ -126,7 +125,7 @@ void CalcComm::regolaDiametri()
         opz.diamLongRichiesto = primo;
     diamMinLong = 0;
     switch (risul->tipoVerifica) {
-    case 0:
+    case TipoElemento::pilastro:
         if (opz.diamLongRichiesto != 0 && opz.diamLongRichiesto >= 12) {
             diamMinLong = opz.diamLongRichiesto;
         } else if (double p = primoDiametroAlmeno(12); p > 0) {
@@ -137,7 +136,7 @@ void CalcComm::regolaDiametri()
         }
         diamLongSismico = diamMinLong;
         break;
-    case 1: {
+    case TipoElemento::trave: {
         diamMinLong = opz.diamLongRichiesto != 0 ? opz.diamLongRichiesto : primo;
         opz.diamLongRichiesto = diamLongSismico = diamMinLong;
         double soglia = (normativa::ntc(opz.codiceNormativa) && opz.zonaSismica)
@@ -169,8 +168,8 @@ void CalcComm::verificaDimensioni()
     if (!sismica())
         return;
     double dMin = r.dimMinSez, dMax = r.dimMaxSez;
-    if (r.tipoVerifica == 0) {
-        if (opz.codiceCalcolo == 2 || opz.codiceCalcolo == 7) {
+    if (r.tipoVerifica == TipoElemento::pilastro) {
+        if (normativa::ntc(opz.codiceNormativa)) {
             if (dMin < 25)
                 r.verDimMinPilastro = 0;
         } else {
@@ -179,7 +178,7 @@ void CalcComm::verificaDimensioni()
             if (dMax > 0 && dMin / dMax < 0.3)
                 r.verRapportoLatiPilastro = 0;
         }
-    } else if (r.tipoVerifica == 1) {
+    } else if (r.tipoVerifica == TipoElemento::trave) {
         int t = tipoSezione;
         if (t == 2 || t == 3 || t == 9 || t == 10 || t == 11 || t == 12) {
             r.larghezzaTrave = dimForma1;
@@ -261,7 +260,7 @@ void CalcComm::impostaSpilli()
 {
     RisulSez2& r = *risul;
     bool ntcSismica = normativa::ntc(opz.codiceNormativa) && opz.zonaSismica;
-    if (r.tipoVerifica == 0 && !circolare() && sismica() && (opz.modoStaffe == 1 || ntcSismica)) {
+    if (r.tipoVerifica == TipoElemento::pilastro && !circolare() && sismica() && (opz.modoStaffe == 1 || ntcSismica)) {
         r.legatureSismiche = 1;
         r.passoMaxLegature = ntcSismica ? 25.0 : 30.0;
     }

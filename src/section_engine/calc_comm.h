@@ -13,9 +13,11 @@
 
 #include "foundation/diagnostica.h"
 #include "foundation/metodo_calcolo.h"
+#include "foundation/normativa.h"
 #include "foundation/punto2d.h"
 #include "section_engine/materiale_sezione.h"
 #include "sections/forma_sez.h"
+#include "sections/tipo_elemento.h"
 
 class DatiSoll;
 class FDC;
@@ -43,10 +45,9 @@ struct OpzioniCalcComm {
     double dimLatoMinFerri = 100.0;
     uint8_t simmetriaLati24 = 0, simmetriaLati13 = 0, simmetriaTutti = 0, simmetriaSoloPilastri = 0;
     double eccLimiteTrave = 1000.0;
-    int32_t tipoElemento = 6;             // 0 column, 1 beam, 2 two faces, 5 soil, 6 footing
+    TipoElemento tipoElemento = TipoElemento::plinto;
     int32_t facciaArma = 0;
-    int32_t codiceNormativa = 2;
-    int32_t codiceCalcolo = 2;
+    Normativa codiceNormativa = normativa::ntc2008;
     uint8_t sismicaDM96 = 0;
     int32_t zonaSismica = 0;
     int32_t latoArma2Dato = -1, latoArma1Dato = -1;

@@ -3,7 +3,7 @@
 #include "section_engine/calc_sl.h"
 
 #include "data/dati_soll.h"
-#include "materials/normativa.h"
+#include "foundation/normativa.h"
 #include "section_engine/geometria_sezione.h"
 #include "sections/forma_sez.h"
 #include "sections/risul_sez2.h"
@@ -149,12 +149,12 @@ double CalcSl::calcolaNrd(double as)
 {
     const MaterialeSezione& m = *materiale;
     double ac = risul->areaSezione;
-    int c = opz.codiceNormativa;
-    if (c == 0 || c == 1)
+    const Normativa c = opz.codiceNormativa;
+    if (normativa::preNtc(c))
         return as * tensioneAcciaio(-0.002) - 0.8 * ac * m.fcdDominio;
-    if (c == 2 || c == 3)
+    if (normativa::ntc(c))
         return -0.8 * m.fcd * ac - as * m.fyd;
-    if (c > 70) {
+    if (normativa::esteraDa70(c)) {
         double p0 = (ac - as) * m.fcd + as * m.fyd;
         return opz.spirale ? -0.85 * m.phiSpirale * p0 : -0.8 * m.phiCompressione * p0;
     }

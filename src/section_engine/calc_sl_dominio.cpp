@@ -4,7 +4,7 @@
 #include "section_engine/calc_sl.h"
 
 #include "data/dati_soll.h"
-#include "materials/normativa.h"
+#include "foundation/normativa.h"
 #include "section_engine/geometria_sezione.h"
 #include "sections/risul_sez2.h"
 

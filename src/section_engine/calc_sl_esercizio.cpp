@@ -126,8 +126,8 @@ int CalcSl::verifCombSLETens(int progetto)
     const MaterialeSezione& m = *materiale;
     // Design runs keep 0.4 % off the limits.
     double f = progetto ? 0.996 : 1.0;
-    int c = opz.codiceNormativa;
-    if (c == 0 || c == 1) {
+    const Normativa c = opz.codiceNormativa;
+    if (normativa::preNtc(c)) {
         // D.M. 1996 4.3.1: 0.6 (0.5) fck rare, 0.45 (0.4) fck quasi-permanent, 0.7 fyk.
         bool aggressivo = opzSl.classeAmbiente == 2;
         controllaTensioni(m.fck * (aggressivo ? 0.5 : 0.6) * f, -0.7 * m.fyk * f,

@@ -307,8 +307,8 @@ int CalcSl::verifCombSLEFess(int)
     auto conComb = [](const DatiSoll* t) { return t && t->numComb > 0; };
     if (!conComb(sollFrequenti) && !conComb(sollRare) && !conComb(sollQuasiPerm))
         return 1;
-    int c = opz.codiceNormativa;
-    bool dm96 = c == 0 || c == 1;
+    const Normativa c = opz.codiceNormativa;
+    bool dm96 = normativa::preNtc(c);
     double w1 = 0.2, w2 = 0.3, w3 = 0.4;   // NTC 2008 4.1.2.2.4.1, EN 1992-1-1 7.3.1
     if (dm96)
         w1 = 0.1, w2 = 0.2, w3 = 0.4;      // D.M. 1996 4.3.1.7.1

@@ -4,7 +4,7 @@
 #include "section_engine/calc_sl.h"
 
 #include "data/dati_soll.h"
-#include "materials/normativa.h"
+#include "foundation/normativa.h"
 #include "section_engine/geometria_sezione.h"
 #include "sections/risul_sez2.h"
 
@@ -94,6 +94,6 @@ void CalcSl::momentiAggiunti(int i, double* mx, double* my)
     if (opzSl.modoDominio2 && (opz.modoStaffe != 1 || std::hypot(*mx, *my) <= 1000) &&
         (std::fabs(tx) >= 1 || std::fabs(ty) >= 1))
         traslazioneMomenti(tx, ty, cotTheta, mx, my);
-    if (opzSl.modoDominio && n < 1 && opz.tipoElemento == 0)
+    if (opzSl.modoDominio && n < 1 && opz.tipoElemento == TipoElemento::pilastro)
         applicaEccMinima(n, tx, ty, mx, my);
 }

@@ -4,9 +4,9 @@
 #include "section_engine/calc_sl.h"
 
 #include "data/dati_soll.h"
-#include "materials/normativa.h"
-#include "sections/forma_sez.h"
+#include "foundation/normativa.h"
 #include "section_engine/sezione_insufficiente.h"
+#include "sections/forma_sez.h"
 #include "sections/risul_sez2.h"
 
 #include <cmath>
@@ -36,7 +36,7 @@ int CalcSl::progetta()
     int r = layoutIniziale();
     if (r > 0) {
         DatiSoll& t = *soll;
-        if (t.numComb > 10 && opz.tipoElemento != 6) {
+        if (t.numComb > 10 && opz.tipoElemento != TipoElemento::plinto) {
             r = eseguiCiclo(t.numComb);
         } else {
             bool qualcuna = false;
@@ -151,7 +151,7 @@ int CalcSl::passoDaRegole(int* passo, int* tesi, int* ultimoTeso, int* alternanz
         *passo = 3;
         return aumentaAreaLato(l, 1, true, 1.0f);
     };
-    const int tipo = opz.tipoElemento;
+    const TipoElemento tipo = opz.tipoElemento;
     // richiedeArmaCompressa, verDeformTraz
     if (r.richiedeArmaCompressa || r.verDeformTraz == 0)
         return esegui(2);
@@ -159,7 +159,7 @@ int CalcSl::passoDaRegole(int* passo, int* tesi, int* ultimoTeso, int* alternanz
         return esegui(1);
     const bool nm0 = r.esitoPressoflessione == 0, comp0 = r.esitoCompressione == 0;
     const bool traz0 = r.esitoTrazione == 0, armaLong1 = r.esitoTensioni == -1;
-    if ((nm0 || comp0 || traz0 || armaLong1) && tipo == 0 && r.flagTaglioPresente == 0) {
+    if ((nm0 || comp0 || traz0 || armaLong1) && tipo == TipoElemento::pilastro && r.flagTaglioPresente == 0) {
         *passo = 3;
         return aumentaTuttiLati();
     }
@@ -167,23 +167,23 @@ int CalcSl::passoDaRegole(int* passo, int* tesi, int* ultimoTeso, int* alternanz
         return tesa();
     if ((comp0 || traz0) && !*ultimoTeso)
         return tesa();
-    const bool senzaArmTaglio = tipo == 2 ? !opz.armTaglioTipo2 : opz.consentiSenzaArmTaglio;
+    const bool senzaArmTaglio = tipo == TipoElemento::dueFacce ? !opz.armTaglioTipo2 : opz.consentiSenzaArmTaglio;
     if (senzaArmTaglio && r.esitoArmaturaTaglio == 0)   // statoArmTaglio
         return tesa();
     if (nm0 || (comp0 && *ultimoTeso))
         return compressa();
-    if ((armaLong1 && tipo == 0 && *alternanza == 0) || r.esitoDuttilita <= 0) {
+    if ((armaLong1 && tipo == TipoElemento::pilastro && *alternanza == 0) || r.esitoDuttilita <= 0) {
         *alternanza = 1;
         return esegui(2);
     }
-    if ((armaLong1 && tipo == 1) || (traz0 && *ultimoTeso) ||
-        (armaLong1 && tipo == 0 && *alternanza == 1)) {
+    if ((armaLong1 && tipo == TipoElemento::trave) || (traz0 && *ultimoTeso) ||
+        (armaLong1 && tipo == TipoElemento::pilastro && *alternanza == 1)) {
         *alternanza = 0;
         return esegui(1);
     }
     const bool ntc = normativa::ntc(opz.codiceNormativa);
     int k = 0;
-    if (ntc && r.tipoVerifica == 0)
+    if (ntc && r.tipoVerifica == TipoElemento::pilastro)
         if (int l = progArmLongTorMax30(&k); l > 0)
             return sulLato(l);
     const double armaLongTors = r.torsione.armaLongTorsRichiesta;
@@ -199,9 +199,9 @@ int CalcSl::passoDaRegole(int* passo, int* tesi, int* ultimoTeso, int* alternanz
         return esegui(1);
     if (normativa::esteraDa70(opz.codiceNormativa))
         return 1;
-    if (verifArmaAppoggio() == 0 && tipo != 6)
+    if (verifArmaAppoggio() == 0 && tipo != TipoElemento::plinto)
         return sulLato(opz.facciaArma == 0 ? r.latoArma1 : r.latoArma2);
-    if (verifTaglioFerri().esito == 0 && tipo != 6) {
+    if (verifTaglioFerri().esito == 0 && tipo != TipoElemento::plinto) {
         *passo = 3;
         return aumentaTuttiLati();
     }

@@ -6,7 +6,7 @@
 #include "section_engine/vettori_sezione.h"
 
 #include "data/dati_soll.h"
-#include "materials/normativa.h"
+#include "foundation/normativa.h"
 #include "materials/unita.h"
 #include "sections/risul_sez2.h"
 
@@ -49,7 +49,7 @@ CalcSl::TaglioSulleBarre CalcSl::verifTaglioFerri()
 int CalcSl::verifArmaAppoggio()
 {
     RisulSez2& r = *risul;
-    if (r.tipoVerifica != 1 || !sismica() || (opz.modoStaffe != 1 && opz.modoStaffe != 2) ||
+    if (r.tipoVerifica != TipoElemento::trave || !sismica() || (opz.modoStaffe != 1 && opz.modoStaffe != 2) ||
         !opz.modoStaffe2)
         return 1;
     const double taglioMaxRis = taglioMassimo().first;
@@ -223,7 +223,7 @@ void CalcSl::armaMinTraveACI(int i)
 void CalcSl::verifRapportiTrave()
 {
     RisulSez2& r = *risul;
-    if (r.tipoVerifica != 1 || !r.flagTaglioPresente ||
+    if (r.tipoVerifica != TipoElemento::trave || !r.flagTaglioPresente ||
         normativa::esteraDa70(opz.codiceNormativa) || circolare() || numeroFerri() <= 0 ||
         !sismica())
         return;
@@ -231,8 +231,7 @@ void CalcSl::verifRapportiTrave()
     const double rhoT = r.areaTesaMax / ac;
     const double rhoC = r.combAreaNonTesaMin != 0 ? r.areaNonTesaMin / ac : 0;
     r.rhoCompressaMin = rhoC;
-    const int cc = opz.codiceCalcolo;
-    const bool ntc = cc == 1 || cc == 2 || cc == 7;
+    const bool ntc = normativa::normeTecniche(opz.codiceNormativa);
     auto compressaMinore = [this] {
         return areaMinLato[latoVerticeMin() - 1] < areaMinLato[latoVerticeMax() - 1];
     };

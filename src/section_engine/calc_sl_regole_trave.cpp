@@ -4,8 +4,8 @@
 #include "section_engine/calc_sl.h"
 
 #include "data/dati_soll.h"
+#include "foundation/normativa.h"
 #include "materials/formule_materiali.h"
-#include "materials/normativa.h"
 #include "sections/risul_sez2.h"
 
 #include <algorithm>
@@ -13,10 +13,10 @@
 
 void CalcSl::regoleStaffe()
 {
-    int c = opz.codiceNormativa;
-    if (c == 0 || c == 1)
+    const Normativa c = opz.codiceNormativa;
+    if (normativa::preNtc(c))
         calcStaffe_();
-    else if (c > 70)
+    else if (normativa::esteraDa70(c))
         calcStaffeACI();
     else
         calcStaffeNTC2008();
@@ -28,7 +28,7 @@ void CalcSl::deformTrazioneACI(int i, double deform)
     RisulSez2& r = *risul;
     if (normativa::italiana(opz.codiceNormativa) || *nFerri <= 0)
         return;
-    if (opz.tipoElemento != 1 && -0.1 * materiale->fck * r.areaSezione >= soll->N[i])
+    if (opz.tipoElemento != TipoElemento::trave && -0.1 * materiale->fck * r.areaSezione >= soll->N[i])
         return;
     if (!(deform > 0))
         return;
@@ -46,7 +46,7 @@ void CalcSl::deformTrazioneACI(int i, double deform)
 void CalcSl::verifInversioneTaglio()
 {
     RisulSez2& r = *risul;
-    if (r.esitoTaglio == -3 || !regoleTraveSismicaA() || !(ntc() || opz.codiceCalcolo == 1))
+    if (r.esitoTaglio == -3 || !regoleTraveSismicaA() || !normativa::normeTecniche(opz.codiceNormativa))
         return;
     const MaterialeSezione& m = *materiale;
     double bw = r.larghezzaTaglio, d = r.altezzaUtileTaglio, v = r.taglioMassimoModulo;

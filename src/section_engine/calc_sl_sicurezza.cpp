@@ -5,7 +5,7 @@
 
 #include "data/dati_soll.h"
 #include "foundation/geometria_piana.h"
-#include "materials/normativa.h"
+#include "foundation/normativa.h"
 #include "sections/risul_sez2.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "section_engine/calc_sl.h"
 
 #include "data/dati_soll.h"
-#include "materials/normativa.h"
+#include "foundation/normativa.h"
 #include "materials/unita.h"
 #include "section_engine/geometria_sezione.h"
 #include "sections/bracci_staffe.h"
@@ -26,8 +26,9 @@ int CalcSl::numBracciStaffe(double angolo) const
 
 bool CalcSl::senzaArmaturaTaglio() const
 {
-    int t = opz.tipoElemento;
-    return (t == 2 && !opz.armTaglioTipo2) || (t != 2 && opz.consentiSenzaArmTaglio) || t == 6;
+    const TipoElemento t = opz.tipoElemento;
+    return (t == TipoElemento::dueFacce && !opz.armTaglioTipo2) ||
+           (t != TipoElemento::dueFacce && opz.consentiSenzaArmTaglio) || t == TipoElemento::plinto;
 }
 
 // A section without bars can carry neither shear nor torsion.
@@ -97,7 +98,7 @@ void CalcSl::calcTaglio(double a, double tx, double ty, double mx, double my, do
         prec = b;
     }
 
-    if (regoleTraveSismicaA() && (ntc() || opz.codiceCalcolo == 1)) {
+    if (regoleTraveSismicaA() && normativa::normeTecniche(opz.codiceNormativa)) {
         RisulSez2& rs = *risul;
         double dominante = std::fabs(tx) > std::fabs(ty) ? tx : ty;
         if (dominante > 0)
@@ -108,10 +109,10 @@ void CalcSl::calcTaglio(double a, double tx, double ty, double mx, double my, do
     }
 
     RisultatoTaglio e;
-    int c = opz.codiceNormativa;
-    if (c == 0 || c == 1)
+    const Normativa c = opz.codiceNormativa;
+    if (normativa::preNtc(c))
         e = calcTaglioDM96(n, mx, my);
-    else if (c > 70)
+    else if (normativa::esteraDa70(c))
         e = calcTaglioACI(n, mx, my);
     else
         e = calcTaglioNTC2008(n);
@@ -127,7 +128,7 @@ bool CalcSl::famigliaNtc() const { return normativa::statiLimiteItaliana(opz.cod
 bool CalcSl::regoleTraveSismicaA() const
 {
     return opz.zonaSismica && !opz.saltaRegoleDuttilita && opz.classeDuttilita == 0 &&
-           opz.modoStaffe == 1 && opz.tipoElemento == 1 && opz.facciaArma == 0;
+           opz.modoStaffe == 1 && opz.tipoElemento == TipoElemento::trave && opz.facciaArma == 0;
 }
 
 void CalcSl::salvaTaglioGov(int i)
@@ -213,7 +214,7 @@ void CalcSl::esitoTaglio(int i)
         r.taglio.primoTaglioCls = 0;
         salvaTaglioGov(i);
         taglioRd1Gov = taglioRd1;
-        if (opz.tipoElemento == 6) {
+        if (opz.tipoElemento == TipoElemento::plinto) {
             if (vEd <= taglioRd1) {
                 if (r.esitoArmaturaTaglio != 0 && r.esitoArmaturaTaglio != 3)
                     r.esitoArmaturaTaglio = 2;

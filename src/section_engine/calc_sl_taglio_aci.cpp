@@ -3,7 +3,7 @@
 // the formulas lengths are cm, f'c MPa and forces N; results are kept in kg.
 #include "section_engine/calc_sl.h"
 
-#include "materials/normativa.h"
+#include "foundation/normativa.h"
 #include "materials/unita.h"
 #include "sections/risul_sez2.h"
 
@@ -16,7 +16,7 @@ namespace {
 struct CostantiACI {
     double w, v, u, t, o;
 };
-CostantiACI costantiACI(int codice)
+CostantiACI costantiACI(Normativa codice)
 {
     if (normativa::cirsocNch(codice))
         return {2.0 / 3, 1.0 / 6, 0.3, 120.0 / 7, 1.0 / 7};

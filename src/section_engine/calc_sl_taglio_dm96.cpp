@@ -28,7 +28,7 @@ void CalcSl::angoliArmTaglio(double* cotA, double* sinA, double* cotB, double* s
 double CalcSl::coeffAssialeDM96(double n, double mx, double my)
 {
     if (n > 0.01)
-        return (nIntersezioniAsseLav > 0 || opz.tipoElemento == 2) ? 1 : 0;
+        return (nIntersezioniAsseLav > 0 || opz.tipoElemento == TipoElemento::dueFacce) ? 1 : 0;
     if (n >= -0.01)
         return 1;
     double m = std::hypot(mx, my);
@@ -52,7 +52,7 @@ RisultatoTaglio CalcSl::calcTaglioDM96(double n, double mx, double my)
         c.areaTesa = areaTesaTaglioComb;
         c.rhoL = std::min(areaTesaTaglioComb / (bw * d), 0.02);
         c.vRdc = (1 + 50 * c.rhoL) * 0.25 * m.fctd * bw * d * e.delta * c.coeffR;
-        if (opz.tipoElemento != 6 || vEd <= c.vRdc)
+        if (opz.tipoElemento != TipoElemento::plinto || vEd <= c.vRdc)
             return e;
     }
     bool staffe = conStaffeTaglio(), piegati = opz.conPiegati;
@@ -65,7 +65,7 @@ RisultatoTaglio CalcSl::calcTaglioDM96(double n, double mx, double my)
     e.vRdMax45 = staffe && piegati ? std::min(rd2Staffe, rd2Piegati) : (staffe ? rd2Staffe : rd2Piegati);
     // Vcd = 0.60 fctd bw d delta, left out on request and in the high-ductility NTC 2005.
     bool senzaVcd = opzSl.opzioneTaglio1 || (opz.zonaSismica && !opz.saltaRegoleDuttilita &&
-                                             opz.classeDuttilita == 0 && opz.codiceCalcolo == 1);
+                                             opz.classeDuttilita == 0 && opz.codiceNormativa == normativa::nt2005);
     e.vRdMax = senzaVcd ? 0 : 0.60 * m.fctd * bw * d * e.delta;
     double vwd = std::max(vEd - e.vRdMax, 0.5 * vEd);
     double kAlfa = opz.alfaStaffe == 90 ? 1.0 : std::sin(pi * opz.alfaStaffe / 180) + std::cos(pi * opz.alfaStaffe / 180);
@@ -82,8 +82,8 @@ RisultatoTaglio CalcSl::calcTaglioDM96(double n, double mx, double my)
     }
     e.armCalc = e.armStaffe + e.armPiegati;
     // D.M. 1996 5.3.2: beams take at least 0.10 (1 + 0.15 d / bw) bw cm²/m.
-    e.armRich = opz.tipoElemento == 1 ? std::max(0.10 * (1 + 0.15 * d / bw) * bw, e.armCalc)
-                                      : e.armCalc;
+    e.armRich = opz.tipoElemento == TipoElemento::trave ? std::max(0.10 * (1 + 0.15 * d / bw) * bw, e.armCalc)
+                                                        : e.armCalc;
     return e;
 }
 

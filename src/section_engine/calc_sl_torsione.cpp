@@ -5,9 +5,9 @@
 
 #include "data/dati_soll.h"
 #include "foundation/calcoli_in_corso.h"
+#include "foundation/normativa.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
-#include "materials/normativa.h"
 #include "section_engine/geometria_sezione.h"
 #include "sections/forma_sez.h"
 #include "sections/risul_sez2.h"
@@ -138,7 +138,7 @@ SezioneTorsione CalcSl::sezioneTorsioneNtc()
 void CalcSl::calcTorsione_NTC2008()
 {
     const MaterialeSezione& m = *materiale;
-    const bool senzaStaffe = opz.tipoElemento == 2 || opz.consentiSenzaArmTaglio;
+    const bool senzaStaffe = opz.tipoElemento == TipoElemento::dueFacce || opz.consentiSenzaArmTaglio;
     const RisultatoTorsioneNtc t = torsioneNtc(sezioneTorsioneNtc(), {m.fcd, m.fyd, m.fywd},
                                                {torsioneSd, taglioSd, cotTheta}, senzaStaffe);
     if (t.testoEquazione)
@@ -179,14 +179,14 @@ int CalcSl::verifTorsioneComb(int i)
     if (!t.conTorsione || senzaFerri())
         return 1;
     torsioneSd = std::fabs(t.Mt[i]);
-    if (opz.tipoElemento != 0 && opz.tipoElemento != 1)
+    if (opz.tipoElemento != TipoElemento::pilastro && opz.tipoElemento != TipoElemento::trave)
         return 1;
-    int c = opz.codiceNormativa;
-    if (c == 0 || c == 1)
+    const Normativa c = opz.codiceNormativa;
+    if (normativa::preNtc(c))
         calcTorsioneDM96();
-    else if (c == 2 || c == 3)
+    else if (normativa::ntc(c))
         calcTorsione_NTC2008();
-    else if (c > 70)
+    else if (normativa::esteraDa70(c))
         return calcTorsioneACI(i);
     else
         return 1;

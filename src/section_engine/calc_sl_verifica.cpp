@@ -4,8 +4,8 @@
 #include "section_engine/calc_sl.h"
 
 #include "data/dati_soll.h"
+#include "foundation/normativa.h"
 #include "materials/barre.h"
-#include "materials/normativa.h"
 #include "materials/unita.h"
 #include "section_engine/geometria_sezione.h"
 #include "sections/risul_sez2.h"
@@ -176,17 +176,17 @@ int CalcSl::verifArmaLongPilas()
     const RisulSez2& r = *risul;
     double a = *nFerri > 0 ? areaFerriTot : 0, n = std::fabs(nMinimo);
     double ac = r.areaSezione, fyd = materiale->fyd;
-    int c = opz.codiceNormativa;
+    const Normativa c = opz.codiceNormativa;
     double min1 = 0, min2 = 0, max = 0;
-    if (c == 2 || c == 3) {
+    if (normativa::ntc(c)) {
         min1 = 0.1 * n / fyd;
         min2 = opz.zonaSismica ? 0.01 * ac : 0.003 * ac;
         max = 0.04 * ac;
-    } else if (c == 0 || c == 1) {
+    } else if (normativa::preNtc(c)) {
         min1 = 0.15 * n / fyd;
         min2 = sismica() ? 0.01 * ac : 0.003 * ac;
         max = sismica() ? 0.04 * ac : 0.06 * ac;
-    } else if (c > 70) {
+    } else if (normativa::esteraDa70(c)) {
         min2 = 0.01 * ac;
         max = 0.08 * ac;
     } else {
@@ -198,13 +198,13 @@ int CalcSl::verifArmaLongPilas()
         esito = -1;
     else if (a > max)
         esito = -2;
-    if ((c < 70 || c == 200) && *nFerri > 0) {
+    if ((normativa::italianaSotto70(c) || c == normativa::cirsoc201) && *nFerri > 0) {
         double aMin = *std::min_element(areeFerri, areeFerri + *nFerri);
         if (std::sqrt(400 * aMin / std::numbers::pi) < 12 - 1e-9)
             esito = -3;
     }
     if (*nFerri > 0) {
-        if (circolare() ? (c < 70 && *nFerri < 6) : *nFerri < 4)
+        if (circolare() ? (normativa::italianaSotto70(c) && *nFerri < 6) : *nFerri < 4)
             esito = -4;
     }
     return esito;
@@ -216,7 +216,7 @@ namespace {
 // CIRSOC 201-05 7.10.5.1 and NCh 430 by millimetres; ACI 318 7.10.5.1 No. 3 ties for bars
 // up to No. 10 and No. 4 above (10 and 13 in soft-metric sizes), from the standard bar
 // nearest dL.
-double diametroStaffeEstero(int codice, double dL)
+double diametroStaffeEstero(Normativa codice, double dL)
 {
     if (codice == normativa::cirsoc201)
         return dL <= 16 ? 6 : dL <= 25 ? 8 : dL <= 32 ? 10 : 12;
@@ -260,9 +260,9 @@ int CalcSl::_verificheNew(int progetto, int verifica)
     verificaInterassi(progetto);
     if (risul->coefficienteSicurezza >= 1 || !progetto)
         regoleTaglioFinali(progetto, e.sicurezzaTrovata);
-    if (risul->tipoVerifica == 0 && !regolePilastro())
+    if (risul->tipoVerifica == TipoElemento::pilastro && !regolePilastro())
         return 0;
-    if (risul->tipoVerifica == 1 && !regoleTrave())
+    if (risul->tipoVerifica == TipoElemento::trave && !regoleTrave())
         return 0;
     if (risul->areaTesaMin == 1000000.0)
         risul->areaTesaMin = 0;
@@ -284,7 +284,7 @@ void CalcSl::avviaVerifica(int verifica)
     rappTorsioneGov = 0;
     impostaResistenzeAssiali();
     r.eccMinimaAttiva = opzSl.eccMinimaRichiesta &&
-                 (!opzSl.eccMinimaSoloPilastri || opz.tipoElemento == 0);   // eccMinimaAttiva
+                 (!opzSl.eccMinimaSoloPilastri || opz.tipoElemento == TipoElemento::pilastro);   // eccMinimaAttiva
     eccentricitaMinime(&r.eccMinima2, &r.eccMinima1, &r.dimSezione2, &r.dimSezione1);
     r.flagTaglioPresente = 0;   // flessionePresente
     r.nCombUlt = soll->numComb;
@@ -305,7 +305,7 @@ CalcSl::EsitoCombinazioni CalcSl::scorriCombinazioniUltime(int progetto)
             return e;
         }
         if (passo == EsitoPasso::fatto && std::fabs(soll->Mt[i]) > 1 &&
-            (opz.tipoElemento == 0 || opz.tipoElemento == 1)) {
+            (opz.tipoElemento == TipoElemento::pilastro || opz.tipoElemento == TipoElemento::trave)) {
             verifTorsioneComb(i);
             if (normativa::italianaSotto70(opz.codiceNormativa))
                 progettaTaglioPiuTors(i, taglioPiuTorsione());
@@ -405,7 +405,7 @@ CalcSl::EsitoPasso CalcSl::pressoflessioneETaglio(int i, int progetto, EsitoComb
                 salvaCombPressoflessione(i, sicCombinazione);
                 e->sicurezzaTrovata = true;
             }
-            if (numeroFerri() > 0 && opz.tipoElemento == 1) {
+            if (numeroFerri() > 0 && opz.tipoElemento == TipoElemento::trave) {
                 const normativa::Famiglia f = normativa::famiglia(opz.codiceNormativa);
                 if (f == normativa::Famiglia::ntc)
                     armaMinTraveNTC(i);
@@ -452,7 +452,7 @@ void CalcSl::verificaInterassi(int progetto)
 {
     RisulSez2& r = *risul;
     int tipo = 0;
-    if (ntc() && r.coefficienteSicurezza >= 1 && r.tipoVerifica == 0 &&
+    if (ntc() && r.coefficienteSicurezza >= 1 && r.tipoVerifica == TipoElemento::pilastro &&
         progArmLongTorMax30(&tipo) != 0)
         esitoSpaziatura(tipo, progetto, &r.esitoInterasseBarre);       // verInterferroLong
     if (r.coefficienteSicurezza >= 1 && (r.combTorsione != 0 || r.combTaglioTorsione != 0) &&

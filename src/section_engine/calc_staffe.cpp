@@ -36,15 +36,16 @@ bool CalcSl::fallimentoGrave() const
 bool CalcSl::inizioStaffe()
 {
     RisulSez2& r = *risul;
-    int t = opz.tipoElemento;
+    const TipoElemento t = opz.tipoElemento;
     if (famigliaNtc() && r.esitoTaglio == -3)
         return false;
-    if (t == 5 || (t == 2 && !opz.armTaglioTipo2) || (t != 2 && t != 6 && opz.consentiSenzaArmTaglio))
+    if (t == TipoElemento::baseTerreno || (t == TipoElemento::dueFacce && !opz.armTaglioTipo2) ||
+        (t != TipoElemento::dueFacce && t != TipoElemento::plinto && opz.consentiSenzaArmTaglio))
         return false;
     datiStaffeRisultati();
     if (fallimentoGrave())
         return false;
-    if (t == 6) {
+    if (t == TipoElemento::plinto) {
         // The two legs of a stirrup of the first offered diameter per metre of the demand.
         double d = opz.diametri && opz.nDiametri > 0 ? opz.diametri[0] : opz.diamStaffe;
         double ast = r.taglio.armTaglioRich;   // armTaglioRich
@@ -99,21 +100,21 @@ void CalcSl::calcStaffe_()
     double c[nCandidati];
     std::fill(c, c + nCandidati, nessunLimite);
     c[0] = s > 0.0001 ? 100 * r.nBracciStaffeRis * a1 / s : nessunLimite;
-    int tipo = r.tipoVerifica;   // tipoElementoRis
+    const TipoElemento tipo = r.tipoVerifica;   // tipoElementoRis
     bool sism = sismica(), duttileA = classeAlta();
     double d = r.altezzaUtileTaglio;
     // D.M. 1996 5.3.2 and 7.2: the beam and column spacing rules, with the seismic ones.
-    if (tipo == 1 || tipo == 2) {
-        if (d > 1 && tipo != 2)
+    if (tipo == TipoElemento::trave || tipo == TipoElemento::dueFacce) {
+        if (d > 1 && tipo != TipoElemento::dueFacce)
             c[1] = 0.8 * d;
         c[2] = 33.3;
         r.passoRegolaBase = 12 * phiMin;
-        if (opz.modoStaffe == 1 && tipo != 2) {
+        if (opz.modoStaffe == 1 && tipo != TipoElemento::dueFacce) {
             c[3] = 12 * phiMin;
             if (sism)
                 c[3] = std::min({c[3], 15.0, d / 4, duttileA ? 6 * phiMin : c[3]});
         }
-    } else if (tipo == 0) {
+    } else if (tipo == TipoElemento::pilastro) {
         double dimMin = circolare() ? dimForma(1) * 2 : r.dimMinSez;   // dimMinSez
         c[1] = 25;
         c[2] = 15 * phiMin;
@@ -124,15 +125,15 @@ void CalcSl::calcStaffe_()
                 c[3] = std::min({c[3], 15.0, dimMin / 4, duttileA ? 6 * phiMin : c[3]});
         } else if (sism) {
             c[3] = std::min(25.0, dimMin / 2);
-            if (opz.codiceCalcolo == 0)
+            if (opz.codiceNormativa == normativa::dm1996)
                 c[3] = std::min(c[3], 10 * phiMin);
         }
     } else {
         diagnostiche.erroreInterno("if: calcStaffe_()");
     }
-    if (opz.regola12Diametri && tipo != 2)
+    if (opz.regola12Diametri && tipo != TipoElemento::dueFacce)
         c[3] = std::min(c[3], 12 * phiMin);
-    if (r.combTorsione != 0 && tipo != 2) {
+    if (r.combTorsione != 0 && tipo != TipoElemento::dueFacce) {
         double dimT = r.torsione.dimTors;   // dimTors
         s = std::max(s, 0.15 * dimT);
         c[4] = 200 * a1 / (0.15 * dimT);
@@ -144,9 +145,9 @@ void CalcSl::calcStaffe_()
 
 bool CalcSl::classeAlta() const
 {
-    int cc = opz.codiceCalcolo;
-    return ((cc == 1 || cc == 2 || cc == 7) && !opz.saltaRegoleDuttilita && opz.classeDuttilita == 0) ||
-           (cc == 0 && opz.sismicaDM96);
+    const Normativa cc = opz.codiceNormativa;
+    return (normativa::normeTecniche(cc) && !opz.saltaRegoleDuttilita && opz.classeDuttilita == 0) ||
+           (cc == normativa::dm1996 && opz.sismicaDM96);
 }
 
 // NTC 2008 4.1.6.1.1 and 7.4.6.2: the spacing candidates of beams and columns.
@@ -156,12 +157,12 @@ void CalcSl::limitiPassoStaffeNTC(double a1, int n, double c[nCandidati])
     const MaterialeSezione& m = *materiale;
     double mm = 100 * n * a1, d = r.altezzaUtileTaglio, bw = r.larghezzaTaglio;
     double phiMin = r.diamFerroMin, d1 = dimForma(1), d2 = dimForma(2);
-    int tipo = r.tipoVerifica;
+    const TipoElemento tipo = r.tipoVerifica;
     bool a = !opz.saltaRegoleDuttilita && opz.classeDuttilita == 0;
-    if (tipo == 1 || tipo == 2) {
+    if (tipo == TipoElemento::trave || tipo == TipoElemento::dueFacce) {
         c[6] = 33.3;
         if (bw > 1) {
-            if (d > 1 && tipo != 2)
+            if (d > 1 && tipo != TipoElemento::dueFacce)
                 c[1] = 0.8 * d;
             if (0.15 * bw > 0.01)
                 c[2] = mm / (0.15 * bw);
@@ -173,7 +174,7 @@ void CalcSl::limitiPassoStaffeNTC(double a1, int n, double c[nCandidati])
                     c[2] = mm / (0.15 * 2 * d1);
             } else if (sezioneFormaNota(tipoSezione)) {
                 double e = r.altezzaUtileGovernante != 0 ? r.altezzaUtileGovernante : d2 - 3;
-                if (tipo != 2)
+                if (tipo != TipoElemento::dueFacce)
                     c[1] = 0.8 * e;
                 if (0.15 * std::min(d1, d2) > 0.01)
                     c[2] = mm / (0.15 * std::min(d1, d2));
@@ -185,13 +186,13 @@ void CalcSl::limitiPassoStaffeNTC(double a1, int n, double c[nCandidati])
             }
         }
         r.passoRegolaBase = 33.3;
-        if (opz.modoStaffe == 1 && tipo != 2) {
+        if (opz.modoStaffe == 1 && tipo != TipoElemento::dueFacce) {
             c[3] = 33.3;
             if (opz.zonaSismica)
                 c[3] = std::min({33.3, d / 4, (a ? 6 : 8) * phiMin, a ? 17.5 : 22.5,
                                  24 * opz.diamStaffe / 10});
         }
-    } else if (tipo == 0) {
+    } else if (tipo == TipoElemento::pilastro) {
         double dimMin = r.dimMinSez;   // dimMinSez
         c[1] = 25;
         c[2] = r.passoRegolaBase = 12 * phiMin;

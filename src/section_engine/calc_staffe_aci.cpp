@@ -23,10 +23,11 @@ void CalcSl::calcStaffeACI()
         torsione && r.torsione.armStaffeTorsRich != 0 && r.torsione.torsioneConsiderata;
     bool senzaArmatura = r.torsione.senzaStaffe && !torsioneConsiderata;
     bool serve = !senzaArmatura && !fallimentoGrave();
-    if (!serve && r.tipoVerifica != 0)
+    if (!serve && r.tipoVerifica != TipoElemento::pilastro)
         return;
     datiStaffeRisultati();
-    int c = opz.codiceNormativa, n = r.nBracciStaffeRis;
+    const Normativa c = opz.codiceNormativa;
+    const int n = r.nBracciStaffeRis;
     double bw = 0, d = 0;
     calcBwDTors(r.taglio.bwStaffe, r.taglio.dStaffe, &bw, &d);
     double fyt = convKgcm2MpaEsatta(materiale->fywd), a1 = areaBraccio();
@@ -38,7 +39,7 @@ void CalcSl::calcStaffeACI()
         const RisulSez2::Torsione& t = r.torsione;
         double atS =
             torsione ? std::max({t.armStaffeTorsRich, t.staffeTorsMin1, t.staffeTorsMin2}) : 0;
-        bool cirsoc = c == 200 || c == 300;
+        bool cirsoc = normativa::cirsocNch(c);
         // Av + 2 At >= 0.062 sqrt(f'c) bw s / fyt and 0.35 bw s / fyt (ACI 318 eq. 11-23).
         double min1 = (cirsoc ? 1.0 / 16 : 0.062) * radice * bw * 100 / fyt;
         double min2 = (cirsoc ? 0.33 : 0.35) * bw * 100 / fyt;
@@ -50,9 +51,9 @@ void CalcSl::calcStaffeACI()
             slot[2] = r.torsione.perimPh / 8;   // ph / 8
         }
         if (!r.torsione.senzaStaffe) {
-            double s0 = c == 200 ? 40 : 60;
+            double s0 = c == normativa::cirsoc201 ? 40 : 60;
             slot[3] = r.passoRegolaBase = s0;
-            if (r.tipoVerifica != 2) {
+            if (r.tipoVerifica != TipoElemento::dueFacce) {
                 slot[4] = d / 2;
                 if (r.taglio.vsRich > 0.33 * r.torsione.radiceFc * bw * d) {
                     slot[3] = r.passoRegolaBase = s0 / 2;
@@ -61,8 +62,8 @@ void CalcSl::calcStaffeACI()
             }
         }
     }
-    if (r.tipoVerifica == 0) {
-        slot[6] = (c == 200 ? 12 : 16) * r.diamFerroMin;
+    if (r.tipoVerifica == TipoElemento::pilastro) {
+        slot[6] = (c == normativa::cirsoc201 ? 12 : 16) * r.diamFerroMin;
         slot[7] = 48 * opz.diamStaffe / 10;
         slot[8] = circolare() ? 2 * dimForma(1) : r.dimMinSez;
     }

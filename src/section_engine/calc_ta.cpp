@@ -200,7 +200,7 @@ int CalcTa::verifica(int modo)
             continue;
         int m = i + 1;
         if (calcPianoTensioni(2, n, mx, my) == -1) {
-            if (opz.tipoElemento != 5)
+            if (opz.tipoElemento != TipoElemento::baseTerreno)
                 diagnostiche.errore("equilibrio", 20069, m);
             return 0;
         }

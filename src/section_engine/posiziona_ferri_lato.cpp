@@ -62,17 +62,17 @@ double CalcComm::lunghezzaOccupata(const double* dia, int a, int b, double g)
 
 int CalcComm::posizionaFerriLato(int s)
 {
-    if (opz.tipoElemento == 2 && (s == 1 || s == 3))
+    if (opz.tipoElemento == TipoElemento::dueFacce && (s == 1 || s == 3))
         return 1;
     if (latoSenzaIntermedi(s))
         return 1;
     const int vInizio = s - 1, vFine = s % nLati;
     const bool corto = tipoSezione == sezGenerica &&
-                       (opz.tipoElemento == 0 || opz.tipoElemento == 1) &&
+                       (opz.tipoElemento == TipoElemento::pilastro || opz.tipoElemento == TipoElemento::trave) &&
                        lunghezza(puntiVertici[s - 1], puntiVertici[s]) < opz.dimLatoMinFerri;
     double dInizio = diametroDaArea(areaFerroLato[vInizio]);
     double dFine = diametroDaArea(areaFerroLato[vFine]);
-    const bool pilastro = risul->tipoVerifica == 0;
+    const bool pilastro = risul->tipoVerifica == TipoElemento::pilastro;
     double d0 = opz.diametri && opz.nDiametri > 0 ? opz.diametri[0] : 0;
     if (pilastro && d0 < 12)
         for (int i = 0; opz.diametri && i < opz.nDiametri; ++i)

@@ -6,7 +6,7 @@
 
 #include "data/dati_soll.h"
 #include "drawing/colori_grafici.h"
-#include "materials/normativa.h"
+#include "foundation/normativa.h"
 #include "materials/unita.h"
 #include "sections/risul_sez2.h"
 
@@ -23,7 +23,7 @@ constexpr uint32_t coloreFerri = 0x000000FF;
 
 void CalcComm::simmetrieAttive(bool* s24, bool* s13, bool* tutti) const
 {
-    bool valgono = opz.simmetriaSoloPilastri == 0 || risul->tipoVerifica == 0;
+    bool valgono = opz.simmetriaSoloPilastri == 0 || risul->tipoVerifica == TipoElemento::pilastro;
     *s24 = valgono && opz.simmetriaLati24;
     *s13 = valgono && opz.simmetriaLati13;
     *tutti = valgono && opz.simmetriaTutti;
@@ -38,13 +38,12 @@ void CalcComm::calcAreeMinime()
     bool regolaTrave = false, regolaPilastro = false;
     double aMinTrave = 0, a1 = 0;
     int nAnello = 0;
-    if (sismica() && r.tipoVerifica == 1) {
+    if (sismica() && r.tipoVerifica == TipoElemento::trave) {
         regolaTrave = true;
         aMinTrave = 1.4 * ac / fykMpa;
-        int c = opz.codiceCalcolo;
-        if ((c == 1 || c == 2 || c == 7) && opz.facciaArma == 1)
+        if (normativa::normeTecniche(opz.codiceNormativa) && opz.facciaArma == 1)
             aMinTrave = opz.opzioneArmaMin ? 0.002 * ac : std::max(0.002 * ac, aMinTrave);
-    } else if (sismica() && r.tipoVerifica == 0) {
+    } else if (sismica() && r.tipoVerifica == TipoElemento::pilastro) {
         regolaPilastro = true;
         if (circolare())   // bars at most 25 cm apart on a ring of 12 mm bars
             nAnello = static_cast<int>((dimForma1 - opz.copriferro - 0.6) * 2 * pi * 0.04) + 1;
@@ -65,8 +64,8 @@ void CalcComm::calcAreeMinime()
     }
     int h = -1, l = -1, g = 0, f = 0;
     bool conTaglio = soll && soll->conTaglio;
-    if (!conSpigoli || regolaTrave || (opz.tipoElemento == 1 && conTaglio) ||
-        opz.tipoElemento == 6) {
+    if (!conSpigoli || regolaTrave || (opz.tipoElemento == TipoElemento::trave && conTaglio) ||
+        opz.tipoElemento == TipoElemento::plinto) {
         h = opz.latoArma1Dato == -1 ? r.latoArma1 : opz.latoArma1Dato;
         g = 1;
         f = (opz.modoStaffe == 1 || opz.modoStaffe == 2) && opz.modoStaffe2 != 0;
@@ -227,7 +226,7 @@ int CalcComm::assFerri()
         }
     }
     const double dl = opz.diamLongRichiesto, aL = areaBarra(dl);
-    if (opz.tipoElemento != 6 && dl > 0.01) {
+    if (opz.tipoElemento != TipoElemento::plinto && dl > 0.01) {
         for (int s = 0; s < nLati; ++s)
             for (int k = 0; k < bracciLato[s] && k < static_cast<int>(ferriStaffeLato[s].size()); ++k) {
                 Punto2D p = ferriStaffeLato[s][k];

@@ -15,9 +15,9 @@ namespace {
 // The axial-force coefficient the record keeps: 1000 without tension, else 1 when the
 // neutral axis crosses the section (or for a member of two faces) and 0 when all of it
 // is stretched.
-double coeffAssialeNtc(double n, bool asseNeutroInterno, int tipoElemento)
+double coeffAssialeNtc(double n, bool asseNeutroInterno, TipoElemento tipoElemento)
 {
-    return n <= 0.01 ? 1000 : ((asseNeutroInterno || tipoElemento == 2) ? 1 : 0);
+    return n <= 0.01 ? 1000 : ((asseNeutroInterno || tipoElemento == TipoElemento::dueFacce) ? 1 : 0);
 }
 
 // NTC 2018 4.1.2.3.5.2 (NTC 2008 4.1.2.1.3.2, EN 1992-1-1 6.2.3(3)): alpha_c of the
@@ -100,7 +100,7 @@ void armatureRichieste(const OpzioniTaglioNtc& o, const MaterialeTaglio& m,
     }
     r.armCalc = r.armStaffe + r.armPiegati;
     // NTC 2018 4.1.6.1.1: a beam takes at least 1.5 b mm²/m of stirrups.
-    r.armRich = o.tipoElemento == 1 ? std::max(0.15 * g.bw, r.armCalc) : r.armCalc;
+    r.armRich = o.tipoElemento == TipoElemento::trave ? std::max(0.15 * g.bw, r.armCalc) : r.armCalc;
 }
 }
 
@@ -138,7 +138,7 @@ RisultatoTaglio taglioNtc(const GeometriaTaglio& g, const MaterialeTaglio& m,
         r.conVRdc = true;
         r.cls = calcVRdc(g, m, f.areaTesa, r.scp);
         // A footing goes on to its shear reinforcement beyond VRd,c; other members stop.
-        if (o.tipoElemento != 6 || vEd <= r.cls.vRdc)
+        if (o.tipoElemento != TipoElemento::plinto || vEd <= r.cls.vRdc)
             return r;
     }
     bool staffe = o.staffe || !o.piegati;

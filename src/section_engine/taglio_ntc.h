@@ -5,6 +5,7 @@
 // resistance of the given ones. Values in, values out: forces kg, lengths cm, stresses
 // kg/cm², shear reinforcement cm²/m.
 #include "section_engine/risultato_taglio.h"
+#include "sections/tipo_elemento.h"
 
 // The section across the shear direction.
 struct GeometriaTaglio {
@@ -37,7 +38,7 @@ struct ArmatureTaglioDate {
 };
 
 struct OpzioniTaglioNtc {
-    int tipoElemento = 0;        // 1 beam (minimum stirrups), 2 two faces, 6 footing
+    TipoElemento tipoElemento = TipoElemento::pilastro;   // a beam has minimum stirrups
     bool senzaArmatura = false;  // the member may do without shear reinforcement
     bool staffe = true, piegati = false;
     double alfaStaffe = 90, alfaPiegati = 45;      // degrees to the member axis

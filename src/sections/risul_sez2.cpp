@@ -12,6 +12,7 @@ public:
     void operator()(int32_t v) { f_.scriviInt32(v); }
     void operator()(uint8_t v) { f_.scriviUint8(v); }
     void operator()(double v) { f_.scriviDouble(v); }
+    void operator()(TipoElemento v) { f_.scriviInt32(static_cast<int32_t>(v)); }
     // An int32 outcome stored as its low byte.
     void byteBasso(int32_t v) { f_.scriviInt8(static_cast<int8_t>(v)); }
     // The first n values of an array; a count beyond the array writes zeros past its end,
@@ -34,6 +35,7 @@ public:
     void operator()(int32_t& v) { if (!rifiutato_) v = f_.int32(); }
     void operator()(uint8_t& v) { if (!rifiutato_) v = f_.uint8(); }
     void operator()(double& v) { if (!rifiutato_) v = f_.reale64(); }
+    void operator()(TipoElemento& v) { if (!rifiutato_) v = static_cast<TipoElemento>(f_.int32()); }
     void byteBasso(int32_t& v) { if (!rifiutato_) v = static_cast<int8_t>(f_.uint8()); }
     void valori(std::vector<double>& v, int32_t& n)
     {

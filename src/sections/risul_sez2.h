@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "foundation/base_file.h"
+#include "sections/tipo_elemento.h"
 
 // The three sets of service combinations of the crack-width check, as RisulSez2::fessure
 // holds them.
@@ -215,7 +216,7 @@ public:
     int32_t combAreaNonTesaMax = 0;
     int32_t combAreaNonTesaMin = 0;
     uint8_t flagDominio = 0;
-    int32_t tipoVerifica = 0;
+    TipoElemento tipoVerifica = TipoElemento::pilastro;
     int32_t nValVertici = 0;
     int32_t nValPunti = 0;
     int32_t combGovernante = 0;

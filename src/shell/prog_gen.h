@@ -54,7 +54,7 @@ public:
     void cancellaSegnaleModifica();
     std::string fileSegnaleModifica() const;
     // Sets the job's design code, the one getNormativa reads.
-    virtual void setNormativa(int /*codice*/) {}
+    virtual void setNormativa(Normativa /*codice*/) {}
 
     int cancellaFileSegnale(const std::string& nome) const;
     // An install-folder file with the data extension ("List_Prec", "Prec_nom", ...).

@@ -7,12 +7,12 @@
 #include "data/sezioni_colonna.h"
 #include "footing/bicchiere_elem_quze.h"
 #include "footing/risul_quz.h"
-#include "seismic/dati_sismici2.h"
 #include "foundation/globali.h"
+#include "foundation/normativa.h"
 #include "foundation/testi.h"
-#include "materials/normativa.h"
 #include "platform/cartelle_utente.h"
 #include "platform/profilo.h"
+#include "seismic/dati_sismici2.h"
 #include "shell/file_dati_lavoro.h"
 #include "shell/impronta_risultati.h"
 #include "shell/nomi_lavoro.h"
@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -244,13 +245,13 @@ int ProgQuzeto::provaDatiLavoro(FileBin& f)
     return oggetti ? FileDatiLavoro(oggetti->voci()).prova(f) : 1;
 }
 
-int ProgQuzeto::getNormativa() const
+Normativa ProgQuzeto::getNormativa() const
 {
     // Before the job objects exist: the code a new soil-and-options record starts with.
-    return datiVari ? datiVari->codiceNormativa : 3;
+    return datiVari ? datiVari->codiceNormativa : normativa::ntc2018;
 }
 
-void ProgQuzeto::setNormativa(int codice)
+void ProgQuzeto::setNormativa(Normativa codice)
 {
     // Every verification chooses its factors by the code: an unknown one would leave the
     // required safety factors at 0 and pass anything.
@@ -279,15 +280,13 @@ bool ProgQuzeto::bicchierePresente() const
 std::string ProgQuzeto::metodoENormativa() const
 {
     using namespace normativa;
-    const int codice = getNormativa();
-    std::string norma;
-    switch (codice) {
-    case aci318_05: norma = "ACI 318-05"; break;
-    case aci318_08: norma = "ACI 318-08"; break;
-    case cirsoc201: norma = "CIRSOC 201"; break;
-    case nch430: norma = "NCh 430"; break;
-    default: norma = nomeNormativa(codice); break;
-    }
+    const Normativa codice = getNormativa();
+    std::string norma = nomeNormativa(codice);
+    const std::pair<Normativa, const char*> esteri[] = {
+        {aci318_05, "ACI 318-05"}, {aci318_08, "ACI 318-08"}, {cirsoc201, "CIRSOC 201"}, {nch430, "NCh 430"}};
+    for (const auto& [c, nome] : esteri)
+        if (c == codice)
+            norma = nome;
     // 10953 "Stati Limite", 10954 "Tensioni Ammissibili".
     return caricaTesto(metodoCalcolo == MetodoCalcolo::statiLimite ? 10953 : 10954) + " · " + norma;
 }

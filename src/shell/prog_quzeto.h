@@ -47,10 +47,10 @@ public:
     void salvataggioAutomatico();
 
     // What the archives and the calculation ask of the job's records.
-    int getNormativa() const override;
+    Normativa getNormativa() const override;
     // Marks the job modified when the code changes. A code this system does not know
     // changes nothing, and so does a call before the job objects exist.
-    void setNormativa(int codice) override;
+    void setNormativa(Normativa codice) override;
     std::string nomeSezionePilastro() const override;
     void impostaNomeSezionePilastro(const std::string& nome) override;
     bool bicchierePresente() const override;

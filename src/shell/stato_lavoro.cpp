@@ -7,11 +7,11 @@
 #include "data/dati_vari.h"
 #include "footing/bicchiere_elem_quze.h"
 #include "footing/verifica_dati.h"
+#include "foundation/normativa.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
 #include "materials/campi_materiale.h"
 #include "materials/materiale.h"
-#include "materials/normativa.h"
 #include "platform/interfaccia_utente.h"
 #include "seismic/dati_sismici2.h"
 
@@ -30,7 +30,7 @@ ElencoFuoriIntervallo StatoLavoro::fuoriIntervallo() const
     // The material form's ranges are those of the Italian codes it serves: a material of
     // the foreign families (or of the Eurocodes, which the program does not compute) leaves
     // fields at 0 that the form would refuse, and no calculation of those jobs would run.
-    const int codice = p.getNormativa();
+    const Normativa codice = p.getNormativa();
     if (!normativa::preNtc(codice) && !normativa::ntc(codice))
         return elenco;
     const bool ntc = normativa::ntc(codice);

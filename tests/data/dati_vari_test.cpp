@@ -36,9 +36,12 @@ void valoriDistinti(DatiVari& v)
                       &v.alfaBic, &v.alfa1Bic, &v.alfa2Bic, &v.consNastrif,
                       &v.sovrSulFondazione})
         *d = x += 1;
-    int n = 20;
-    for (int* i : {&v.codiceNormativa, &v.normaBarre, &v.metodoCarl, &v.approccioGeotecnico,
-                   &v.normaBicchiere, &v.riservatoBicchiere, &v.ambiente, &v.sensibArma})
+    v.codiceNormativa = Normativa(20);
+    int n = 21;
+    for (int* i : {&v.normaBarre, &v.metodoCarl, &v.approccioGeotecnico})
+        *i = n++;
+    v.normaBicchiere = metodoBicchiereDaNumero(n++);
+    for (int* i : {&v.riservatoBicchiere, &v.ambiente, &v.sensibArma})
         *i = n++;
     for (bool* b : {&v.insSigTAMano, &v.ridEcc, &v.sigTLimMin, &v.consiSconH})
         *b = false;
@@ -148,7 +151,7 @@ TEST(DatiVari, MarkersDecideTheDesignCode)
         le::put(b, 84, c.versione);
         Lavoro letto;
         ASSERT_EQ(leggiCorpo(letto.vari, b), 1);
-        EXPECT_EQ(letto.vari.codiceNormativa, c.codiceAtteso) << c.marca << " " << c.versione;
+        EXPECT_EQ(letto.vari.codiceNormativa.numero(), c.codiceAtteso) << c.marca << " " << c.versione;
         EXPECT_EQ(letto.vari.normaBarre, c.versione < 136 || c.marca == 0 ? 0 : 21);
     }
 }
@@ -171,7 +174,7 @@ TEST(DatiVari, MissingDefaultsFileIsCreatedWithTheBuiltIns)
     ProprietarioProva p;
     DatiVari v(&p);
     ASSERT_TRUE(esisteFile(p.dirProgramma + "vari.def"));
-    EXPECT_EQ(v.codiceNormativa, 3);
+    EXPECT_EQ(v.codiceNormativa, normativa::ntc2018);
     EXPECT_EQ(v.psTerrenoSaturo, 1900);
     EXPECT_EQ(v.cpCoesNDreM2, 1.4);
     EXPECT_EQ(v.riservatoBicchiere, 1);

@@ -261,7 +261,7 @@ TEST(BaseCalc, SlidingInGroupTwoTakesTheSoilFactors)
     // derived from φ' and the adhesion with them. V = 38000, H = 5000:
     // FS = (38000 tan 30° / 1.25 + 40000 x 0.1 / 1.25) / 5000 = 4.1503.
     DatiCalcolo d = datiBase();
-    d.normativa = 2;
+    d.normativa = normativa::ntc2008;
     d.delta = 30;
     d.aderenza = 0.1;
     d.gPhiM2 = d.gCoesM2 = 1.25;

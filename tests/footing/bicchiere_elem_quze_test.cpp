@@ -76,8 +76,8 @@ TEST(BicchiereElemQuze, VolumeWeightAndHeightOfActions)
     EXPECT_NEAR(b.calcVolume(), 154998.63877105, 1e-6);
     EXPECT_NEAR(b.calcPeso(2500.0), 387.4965969, 1e-6);
     b.SpazioSotto = 10;
-    EXPECT_EQ(b.calcAltezzaAzioni(1), 40.0);
-    EXPECT_EQ(b.calcAltezzaAzioni(0), 50.0);
+    EXPECT_EQ(b.calcAltezzaAzioni(MetodoBicchiere::cnr98), 40.0);
+    EXPECT_EQ(b.calcAltezzaAzioni(MetodoBicchiere::cnr84), 50.0);
 }
 
 TEST(BicchiereElemQuze, PlanSidesFollowTheColumn)
@@ -142,9 +142,9 @@ TEST(BicchiereElemQuze, PlanSidesFromTheJobColumnAndSocketCode)
     EXPECT_EQ(b.Aii, 12.0);
 
     b.SpazioSotto = 10;
-    vari.normaBicchiere = 1;
+    vari.normaBicchiere = MetodoBicchiere::cnr98;
     EXPECT_EQ(b.calcAltezzaAzioni(), 40.0);
-    vari.normaBicchiere = 0;
+    vari.normaBicchiere = MetodoBicchiere::cnr84;
     EXPECT_EQ(b.calcAltezzaAzioni(), 50.0);
 }
 

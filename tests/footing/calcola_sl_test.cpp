@@ -3,10 +3,10 @@
 #include "footing/calc_arma_quzeto.h"
 #include "footing/risul_quz.h"
 #include "foundation/globali.h"
+#include "foundation/normativa.h"
 #include "materials/materiale.h"
-#include "materials/normativa.h"
-#include "sections/forma_sez.h"
 #include "platform/interfaccia_utente.h"
+#include "sections/forma_sez.h"
 
 #include "common/diagnostiche_prova.h"
 #include "common/fixtures.h"
@@ -59,7 +59,7 @@ struct Lavoro {
     DatiCalcolo d;
     std::unique_ptr<CalcArmaQuzeto> calc;
 
-    explicit Lavoro(int normativa = 0)
+    explicit Lavoro(Normativa normativa = normativa::dm1996)
     {
         materialeNtc(mat);
         risul.azzera();
@@ -182,7 +182,7 @@ TEST(ValutaTabellaSL, NoSoilEquilibriumFailsThePass)
 TEST(ValutaTabellaSL, RequiredFactorsOfZeroLeaveTheRatiosUncomputed)
 {
     // NTC 2008, Approach 2, with R3 factors of 0 for sliding and overturning.
-    Lavoro l(2);
+    Lavoro l(normativa::ntc2008);
     l.d.tipoApproccio = 1;
     l.d.gRScorR3 = 0;
     l.d.gRRibR3 = 0;
@@ -320,7 +320,7 @@ TEST(CalcolaSL, Ntc2018VerificationOfGivenBars)
     // 8 phi16 straight and 2 closed phi12 stirrup-bars each way, one centred ultimate
     // combination and one of each service kind: the face moment 1.5 x 200 x 80²/2 =
     // 960,000 kg·cm on a 200 x 60 section; the column 40 x 40 for the punching check.
-    Lavoro l(3);
+    Lavoro l(normativa::ntc2018);
     for (ArmaturaDirezione* a : {&l.arma.armaturaX, &l.arma.armaturaY}) {
         a->numDritti = 8;
         a->diamDritti = 16;
@@ -392,7 +392,7 @@ TEST(CalcolaSL, Ntc2018VerificationOfGivenBars)
 TEST(CalcolaSL, Ntc2005EvaluatesItsUltimateTablesByApproach)
 {
     // Approach 1: the two ultimate tables in their own files, governing values kept.
-    Lavoro l(1);
+    Lavoro l(normativa::nt2005);
     l.arma.armaturaX.numDritti = l.arma.armaturaY.numDritti = 8;
     l.arma.armaturaX.diamDritti = l.arma.armaturaY.diamDritti = 16;
     l.slu.aggiungi(60000, 0, 0);
@@ -416,7 +416,7 @@ TEST(CalcolaSL, Dm1996DesignGivesBarsAndACompleteRecord)
     // D.M. 1996 limit states, one centred combination of 60 t: the face moment 960,000
     // kg·cm on 200 x 60 needs about M / (0.9 d fyd) = 960,000 / (0.9 x 55 x 3991) = 4.9 cm²
     // against the minimum bars of the code.
-    Lavoro l(0);
+    Lavoro l(normativa::dm1996);
     l.slu.aggiungi(60000, 0, 0);
     CalcArmaQuzeto& c = l.crea();
     RegistratoreUtente ui;
@@ -448,7 +448,7 @@ TEST(CalcolaSL, ApproachOneOnASeismicSiteWritesFourFiles)
 {
     // NTC 2008, Approach 1: the two ultimate tables in groups 1 and 2, the seismic table
     // twice (groups 1 and 2); the seismic combination, the largest load, carries family 100.
-    Lavoro l(2);
+    Lavoro l(normativa::ntc2008);
     l.d.inZonaSismica = 1;
     l.arma.armaturaX.numDritti = l.arma.armaturaY.numDritti = 8;
     l.arma.armaturaX.diamDritti = l.arma.armaturaY.diamDritti = 16;
@@ -495,7 +495,7 @@ TEST(CalcolaSL, CrackSpacingIsThatOfTheBarsAsPlaced)
     // is the step of the straight row, (200 - 2 x (4 + 0.8)) / 11 = 17.3091 cm, not 0;
     // within 5 (c + phi/2) = 24 cm, so EN 1992-1-1 eq. 7.11 gives sr,max = 3.4 c + 0.8 k2
     // 0.425 phi / rho.
-    Lavoro l(3);
+    Lavoro l(normativa::ntc2018);
     l.arma.copriferro = 4;
     l.arma.staffoniChiusi = 1;
     for (ArmaturaDirezione* a : {&l.arma.armaturaX, &l.arma.armaturaY}) {
@@ -553,7 +553,7 @@ TEST(CalcolaSL, CrackWidthOfTheBarsAsPlacedWorkedByHand)
     //   958.19) / 2,038,736 = 9.018447e-4, above 0.6 sigma_s / Es = 8.23096e-4 (eq. 7.9);
     //   wk = sr,max (eps_sm - eps_cm) = 0.331799 mm (eq. 7.8), where the D.M. 1996 formula
     //   gave 0.2104 mm (zeta 0.453878, srm 19.8728 cm).
-    Lavoro l(3);
+    Lavoro l(normativa::ntc2018);
     l.mat.fcfm = 1.2 * l.mat.fctm;
     l.mat.moduloE = 22000 * std::pow(3.3, 0.3) * 10.19367991845056;
     l.arma.copriferro = 4;
@@ -605,7 +605,7 @@ TEST(CalcolaSL, ShearBarsAreCountedWholeOverTheOverhang)
     // shear exceeds VRd,c and the section engine gives Asw/s in cm²/m. The bent bars of a
     // direction are spread over each overhang of 150 - 20 = 130 cm, so the whole area
     // needed is Asw/s x 1.30 m, and the bars designed hold at least that much.
-    Lavoro l(3);
+    Lavoro l(normativa::ntc2018);
     l.d.dimensioni = {150, 150, 150, 150, 0, 0, 0, 0, 45, 45};
     l.d.tensAmmTerr = 10;
     l.slu.aggiungi(200000, 0, 0);

@@ -41,7 +41,7 @@ Esito motore(double a, double b, double N, double Mx, double My)
     soll.My[0] = My;
     MaterialeSezione mat;
     OpzioniCalcComm opz;
-    opz.tipoElemento = 5;
+    opz.tipoElemento = TipoElemento::baseTerreno;
     int32_t nFerri = 0;
     CalcTa calc(nullptr, &risul, &nFerri, nullptr, nullptr, &mat, &soll, &forma, opz);
     Esito e;

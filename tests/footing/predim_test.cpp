@@ -45,7 +45,7 @@ struct LavoroPredim {
         d.risul = &risul;
         d.materiale = &mat;
         d.metodo = MetodoCalcolo::tensioniAmmissibili;
-        d.normativa = 0;
+        d.normativa = normativa::dm1996;
         d.profBaseSup = 50;
         d.gammaTerr = 1800;
         d.gammaTerrSat = 2000;

@@ -50,7 +50,7 @@ struct Socket {
         mat.fyd = 3913;
         mat.esAcciaio = 2e6;
         mat.ec = 3e5;
-        par.codiceBicchiere = 1;
+        par.metodoBicchiere = MetodoBicchiere::cnr98;
         par.tfond = 60;
         par.latoPilastroA = par.latoPilastroB = 40;
     }
@@ -263,7 +263,7 @@ TEST(ProgettaBicchieri, NoEmbeddedLengthOrSpacingIsRefusedWithItsMessage)
 TEST(ProgettaBicchieri, Cnr84FrontalBeamDrivesTheFrontalBars)
 {
     Socket s;
-    s.par.codiceBicchiere = 0;
+    s.par.metodoBicchiere = MetodoBicchiere::cnr84;
     s.par.alfa = 0.4;
     s.par.alfa1 = 0.3;
     s.par.alfa2 = 0.1;
@@ -301,7 +301,7 @@ TEST(ProgettaBicchieri, Cnr84AllowableStressesAnOverstressedFrontalBeamFailsTheD
     s.par.metodo = MetodoCalcolo::tensioniAmmissibili;
     s.mat.tensAmmCls = 85;
     s.mat.tensAmmAcc = 2600;
-    s.par.codiceBicchiere = 0;
+    s.par.metodoBicchiere = MetodoBicchiere::cnr84;
     s.par.alfa = 0.4;
     s.bic.Hi = s.bic.He = 60;
     s.comb(-40000, 20000, 0, 0, 3000);
@@ -327,7 +327,7 @@ TEST(ProgettaBicchieri, Cnr84AllowableStressesAFrontalBeamThatCannotBeCheckedIsN
     s.par.metodo = MetodoCalcolo::tensioniAmmissibili;
     s.mat.tensAmmCls = 85;
     s.mat.tensAmmAcc = 2600;
-    s.par.codiceBicchiere = 0;
+    s.par.metodoBicchiere = MetodoBicchiere::cnr84;
     s.par.alfa = 0.4;
     s.bic.Aei = s.bic.Aes = 62;
     s.arma.copriferroBicc = 3;
@@ -380,7 +380,7 @@ TEST(ProgettaBicchieri, EveryGroupsAreaIsItsBarsOfItsDiameter)
         for (double my : {0.0, 6000.0, 20000.0}) {
             SCOPED_TRACE(testing::Message() << "code " << codice << ", My " << my);
             Socket s;
-            s.par.codiceBicchiere = codice;
+            s.par.metodoBicchiere = metodoBicchiereDaNumero(codice);
             s.par.alfa = 0.4;
             s.par.alfa1 = 0.3;
             s.par.alfa2 = 0.1;

@@ -4,8 +4,8 @@
 #include "footing/risul_quz.h"
 #include "footing/ruota_punti.h"
 #include "foundation/globali.h"
+#include "foundation/normativa.h"
 #include "materials/materiale.h"
-#include "materials/normativa.h"
 #include "sections/forma_sez.h"
 
 #include "common/fixtures.h"
@@ -33,7 +33,7 @@ struct Plinto {
     RisulQuz risul, comb;
     DatiCalcolo dati;
 
-    Plinto(double meta, double Htot, double c, int norma = normativa::ntc2018)
+    Plinto(double meta, double Htot, double c, Normativa norma = normativa::ntc2018)
     {
         mat.fck = kgcm2(25);
         mat.fcd = kgcm2(0.85 * 25 / 1.5);
@@ -213,8 +213,8 @@ TEST(Punzonamento, BarsOfNtc2008CarryTheWholeStress)
     // NTC 2008 leaves the concrete's share out of the bars: Asw = vEd u d /
     // (1.5 (d/sr) fywd,ef sin a); NTC 2018 and EN 1992-1-1 eq. 6.52 take 0.75 vRd,c off
     // vEd. The thin footing above, one row (d/sr = 0.6667), at the perimeter found.
-    for (int norma : {normativa::ntc2008, normativa::ntc2018}) {
-        SCOPED_TRACE(norma);
+    for (Normativa norma : {normativa::ntc2008, normativa::ntc2018}) {
+        SCOPED_TRACE(norma.numero());
         Plinto p(130, 35, 40, norma);
         ASSERT_EQ(p.dettagliata(120000), 1);
         const RisulQuz& c = p.comb;

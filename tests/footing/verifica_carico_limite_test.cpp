@@ -102,7 +102,7 @@ TEST(PesiPropri, FactorsByCodeApproachAndFamily)
         {0, 1, 0, 2, 1.4, 0.9}, {2, 1, 1, 2, 1.3, 0.8}, {2, 1, 0, 1, 1.3, 0.8},
         {2, 1, 0, 2, 1.1, 0.7}, {2, 100, 1, 1, 1.0, 1.0}};
     for (auto k : casi) {
-        c.normativa = k.normativa;
+        c.normativa = Normativa(k.normativa);
         EXPECT_EQ(c.pesiPropri(k.famiglia, k.approccio, k.gruppo), 1);
         EXPECT_NEAR(c.pesoQuzetoSfav, cls * k.sfav, 1e-9);
         EXPECT_NEAR(c.pesoTerraSfav, terra * k.sfav, 1e-9);
@@ -191,7 +191,7 @@ TEST(VerificaCaricoLimite, ApproachTwoOnASeismicSiteWritesTwoFiles)
     Tabella t{{40000}, {0}, {0}, {0}, {0}};
     RisulQuz r;
     DatiCalcolo d = plinto(&r, 200, 200);
-    d.normativa = 3;
+    d.normativa = normativa::ntc2018;
     d.tipoApproccio = 1;
     d.inZonaSismica = 1;
     d.tabSlu = d.tabSlu2 = d.tabSlv = t.t();

@@ -1,10 +1,14 @@
-// Design codes and section kinds are compared by name: a bare number against codiceNormativa
-// (or normativa, the name the footing code gives it) or tipoSezione (a comparison, or a case
-// of a switch on it) may appear only in the two headers that name them, materials/normativa.h
-// and sections/forma_sez.h.
+// Section kinds are compared by name: a bare number against tipoSezione (a comparison, or a
+// case of a switch on it) may appear only in the header that names them, sections/forma_sez.h.
+// Design codes need no such reading of the sources: a Normativa is made from a number only
+// explicitly, and compares with nothing but another Normativa, so a bare number against a
+// code does not compile.
 #include <gtest/gtest.h>
 
+#include "foundation/normativa.h"
+
 #include <algorithm>
+#include <concepts>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -15,6 +19,13 @@
 namespace fs = std::filesystem;
 
 namespace {
+template <class A, class B>
+concept ordinabili = requires(A a, B b) { a < b; };
+static_assert(!std::is_convertible_v<int, Normativa>);
+static_assert(!std::equality_comparable_with<Normativa, int>);
+static_assert(!ordinabili<Normativa, int>);
+static_assert(!ordinabili<Normativa, Normativa>);   // families, not ranges of numbers
+
 const fs::path sorgenti = fs::path(QUZ_SOURCE_DATA_DIR) / ".." / "src";
 
 // The text without its // comments, so that a comment may quote an old comparison.
@@ -41,7 +52,7 @@ std::string corpo(const std::string& t, size_t da)
 std::vector<std::string> numeriNudi(const std::string& sorgente)
 {
     const std::string t = senzaCommenti(sorgente);
-    const std::string campo = R"(\b(codiceNormativa|normativa|tipoSezione)\b)";
+    const std::string campo = R"(\b(tipoSezione)\b)";
     const std::string op = R"(\s*(==|!=|<=|>=|<|>)\s*)";
     const std::regex confronto(campo + op + R"(\d)" + "|" + R"(\b\d+)" + op + R"([\w.>-]*)" + campo);
     const std::regex interruttore(R"(switch\s*\([\w.>-]*\btipoSezione\s*\)\s*\{)");
@@ -64,25 +75,24 @@ TEST(CodiciPerNome, TheDetectorFindsEveryBareForm)
         bool nudo;
     };
     const Caso casi[] = {
-        {"if (opz.codiceNormativa <= 70)", true},
-        {"ok = v.codiceNormativa == 2 || x;", true},
-        {"if (70 < p->codiceNormativa)", true},
-        {"if (normativa == 0)", true},
-        {"if (normativa == normativa::dm1996)", false},
+        {"if (s.tipoSezione <= 13)", true},
+        {"ok = f.tipoSezione == 2 || x;", true},
+        {"if (13 < p->tipoSezione)", true},
+        {"if (tipoSezione == sezT)", false},
         {"bool c = tipoSezione != 13;", true},
         {"switch (s.tipoSezione) {\ncase sezT: break;\ncase 14: { f(); }\n}", true},
-        {"if (normativa::italiana(opz.codiceNormativa))", false},
+        {"if (circolare(f.tipoSezione))", false},
         {"if (tipoSezione == sezV && sottoTipoSezione == 3)", false},
         {"switch (s.tipoSezione) {\ncase sezT: break;\n}\nswitch (n) {\ncase 2: break;\n}", false},
-        {"// was: codiceNormativa == 3\nint a = 0;", false},
+        {"// was: tipoSezione == 3\nint a = 0;", false},
     };
     for (const Caso& c : casi)
         EXPECT_EQ(!numeriNudi(c.testo).empty(), c.nudo) << c.testo;
 }
 
-TEST(CodiciPerNome, NoSourceComparesCodesOrSectionKindsAsNumbers)
+TEST(CodiciPerNome, NoSourceComparesSectionKindsAsNumbers)
 {
-    const fs::path definizioni[] = {"materials/normativa.h", "sections/forma_sez.h"};
+    const fs::path definizioni[] = {"sections/forma_sez.h"};
     int letti = 0;
     for (const auto& voce : fs::recursive_directory_iterator(sorgenti)) {
         const fs::path rel = fs::relative(voce.path(), sorgenti);

@@ -1,6 +1,6 @@
+#include "foundation/normativa.h"
 #include "foundation/testi.h"
 #include "materials/campi_materiale.h"
-#include "materials/normativa.h"
 #include "proprietario_materiali.h"
 #include "unita_prova.h"
 
@@ -18,7 +18,7 @@ TEST(CampiMateriale, TheBuiltInMaterialOfEveryItalianCodeIsInsideItsForm)
             Materiale m(&p.archivio);
             m.impostaDefault();
             ElencoFuoriIntervallo elenco;
-            fuoriIntervalloMateriale(m, normativa::ntc(codice), "m", elenco);
+            fuoriIntervalloMateriale(m, normativa::ntc(Normativa(codice)), "m", elenco);
             for (const FuoriIntervallo& f : elenco)
                 ADD_FAILURE() << codice << " " << sistema << ": " << rigaFuoriIntervallo(f);
         }

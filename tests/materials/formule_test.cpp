@@ -37,23 +37,23 @@ TEST(Formule, ConcreteClassesInBothUnitSystems)
 TEST(Formule, AllowableStressesOfThe1996Code)
 {
     UnitaProva u(1);
-    EXPECT_DOUBLE_EQ(calcTensCls(300, 0), 97.5);
-    EXPECT_DOUBLE_EQ(calcTauC0(300, 0, 0), 6.0);
-    EXPECT_DOUBLE_EQ(calcTauC1(300, 0), 18.285714285714285);
-    EXPECT_DOUBLE_EQ(calcTensCls(300, 2), 93.75);
-    EXPECT_DOUBLE_EQ(calcTauC1(300, 3), 25);
+    EXPECT_DOUBLE_EQ(calcTensCls(300, normativa::dm1996), 97.5);
+    EXPECT_DOUBLE_EQ(calcTauC0(300, 0, normativa::dm1996), 6.0);
+    EXPECT_DOUBLE_EQ(calcTauC1(300, normativa::dm1996), 18.285714285714285);
+    EXPECT_DOUBLE_EQ(calcTensCls(300, normativa::ntc2008), 93.75);
+    EXPECT_DOUBLE_EQ(calcTauC1(300, normativa::ntc2018), 25);
 }
 
 TEST(Formule, AllowableSteelStress)
 {
     UnitaProva u(1);
-    EXPECT_DOUBLE_EQ(calcTensAcc(acciaio::feb44k, 4400, 250, 1), 2750);
-    EXPECT_NEAR(calcTensAcc(acciaio::feb44k, 4400, 249, 1), 1833.33, 0.01);
+    EXPECT_DOUBLE_EQ(calcTensAcc(acciaio::feb44k, 4400, 250, normativa::nt2005), 2750);
+    EXPECT_NEAR(calcTensAcc(acciaio::feb44k, 4400, 249, normativa::nt2005), 1833.33, 0.01);
     struct Caso { int tipo; double tecnica, si; };
     for (Caso c : {Caso{0, 1200, 115}, Caso{1, 1600, 155}, Caso{2, 2200, 215}, Caso{5, 2600, 255}}) {
-        EXPECT_EQ(calcTensAcc(c.tipo, 0, 300, 2), c.tecnica);
+        EXPECT_EQ(calcTensAcc(c.tipo, 0, 300, normativa::ntc2008), c.tecnica);
         UnitaProva si(0);
-        EXPECT_DOUBLE_EQ(calcTensAcc(c.tipo, 0, 300, 0), c.si * 10.19367991845056);
+        EXPECT_DOUBLE_EQ(calcTensAcc(c.tipo, 0, 300, normativa::dm1996), c.si * 10.19367991845056);
     }
 }
 
@@ -61,19 +61,19 @@ TEST(Formule, UnknownCodesAndTypesReportAndGiveZero)
 {
     UnitaProva u(1);
     RegistratoreUtente ui;
-    EXPECT_EQ(calcTensCls(300, 35), 0);
+    EXPECT_EQ(calcTensCls(300, normativa::eurocodici), 0);
     EXPECT_EQ(ui.contaSegnalazioni(), 2);
-    EXPECT_EQ(calcTauC0(300, 20, 50), 0);
+    EXPECT_EQ(calcTauC0(300, 20, Normativa(50)), 0);
     EXPECT_EQ(ui.contaSegnalazioni(), 3);
     EXPECT_EQ(ui.ultimo()->testo, "calcTauC0() 2");
-    EXPECT_EQ(calcTensAcc(acciaio::utente, 4000, 300, 2), 0);
+    EXPECT_EQ(calcTensAcc(acciaio::utente, 4000, 300, normativa::ntc2008), 0);
     EXPECT_EQ(ui.ultimo()->testo, "calcTensAcc() 2");
     EXPECT_EQ(calcFykDaTipoAcc(acciaio::utente), 0);
     EXPECT_EQ(ui.ultimo()->testo, "calcFykDaTipoAcc() 2");
 
     ParametriCls p = cls(2530);
     p.moduloE = -1;
-    calcolaDaNormativa(35, p);
+    calcolaDaNormativa(normativa::eurocodici, p);
     EXPECT_EQ(p.moduloE, -1);
     EXPECT_EQ(p.fck, 0);
     EXPECT_EQ(ui.ultimo()->testo, "calcolaDaNormativa()");
@@ -82,36 +82,36 @@ TEST(Formule, UnknownCodesAndTypesReportAndGiveZero)
 
 TEST(Formule, BondStressByCode)
 {
-    EXPECT_EQ(calcTauB(2600, 6, 0, 1), 18);
+    EXPECT_EQ(calcTauB(2600, 6, normativa::dm1996, 1), 18);
     // The same improved-bond steels by their SI allowable stresses, 255 and 215 N/mm²
     // (D.M. 14/2/1992 5.3.3: τb = 3 τc0 for improved bond).
-    EXPECT_EQ(calcTauB(255 * 10.19367991845056, 6, 0, 1), 18);
-    EXPECT_EQ(calcTauB(215 * 10.19367991845056, 6, 0, 1), 18);
-    EXPECT_EQ(calcTauB(115 * 10.19367991845056, 6, 0, 1), 9);
-    EXPECT_EQ(calcTauB(1200, 6, 0, 1), 9);
-    EXPECT_EQ(calcTauB(2200, 6, 0, 0), 9);
-    EXPECT_EQ(calcTauB(1200, 6, 2, 1), 18);
-    EXPECT_EQ(calcTauB(1200, 6, 2, 0), 9);
+    EXPECT_EQ(calcTauB(255 * 10.19367991845056, 6, normativa::dm1996, 1), 18);
+    EXPECT_EQ(calcTauB(215 * 10.19367991845056, 6, normativa::dm1996, 1), 18);
+    EXPECT_EQ(calcTauB(115 * 10.19367991845056, 6, normativa::dm1996, 1), 9);
+    EXPECT_EQ(calcTauB(1200, 6, normativa::dm1996, 1), 9);
+    EXPECT_EQ(calcTauB(2200, 6, normativa::dm1996, 0), 9);
+    EXPECT_EQ(calcTauB(1200, 6, normativa::ntc2008, 1), 18);
+    EXPECT_EQ(calcTauB(1200, 6, normativa::ntc2008, 0), 9);
     RegistratoreUtente ui;
-    EXPECT_EQ(calcTauB(1200, 6, 35, 1), 9);
+    EXPECT_EQ(calcTauB(1200, 6, normativa::eurocodici, 1), 9);
     EXPECT_EQ(ui.contaSegnalazioni(), 0);   // reported only while calculations are traced
 }
 
 TEST(Formule, Beta1OfTheAciCodes)
 {
     UnitaProva u(1);
-    EXPECT_NEAR(calcBeta1ACI(convMpaKgcm2(35), 108), 0.8, 1e-12);
-    EXPECT_DOUBLE_EQ(calcBeta1ACI(convMpaKgcm2(28), 108), 0.85);
-    EXPECT_DOUBLE_EQ(calcBeta1ACI(convMpaKgcm2(60), 108), 0.65);
-    EXPECT_DOUBLE_EQ(calcBeta1ACI(convMpaKgcm2(30), 200), 0.85);
-    EXPECT_NEAR(calcBeta1ACI(convMpaKgcm2(35), 200), 0.8142857142857143, 1e-12);
+    EXPECT_NEAR(calcBeta1ACI(convMpaKgcm2(35), normativa::aci318_08), 0.8, 1e-12);
+    EXPECT_DOUBLE_EQ(calcBeta1ACI(convMpaKgcm2(28), normativa::aci318_08), 0.85);
+    EXPECT_DOUBLE_EQ(calcBeta1ACI(convMpaKgcm2(60), normativa::aci318_08), 0.65);
+    EXPECT_DOUBLE_EQ(calcBeta1ACI(convMpaKgcm2(30), normativa::cirsoc201), 0.85);
+    EXPECT_NEAR(calcBeta1ACI(convMpaKgcm2(35), normativa::cirsoc201), 0.8142857142857143, 1e-12);
 }
 
 TEST(Formule, The1996CodeInTechnicalUnits)
 {
     UnitaProva u(1);
     ParametriCls p = cls(2530, 0.05);   // an unusable factor is taken as 1.6
-    calcolaDaNormativa(0, p);
+    calcolaDaNormativa(normativa::dm1996, p);
     EXPECT_DOUBLE_EQ(p.fck, 249);
     EXPECT_NEAR(p.moduloE, 311769.14536, 1e-4);
     EXPECT_DOUBLE_EQ(p.fcd, 155.625);
@@ -128,14 +128,14 @@ TEST(Formule, HighStrengthClassesOfTheNtc)
 {
     UnitaProva u(1);
     ParametriCls normale = cls(5060);
-    calcolaDaNormativa(2, normale);
+    calcolaDaNormativa(normativa::ntc2008, normale);
     EXPECT_EQ(normale.epsCu, 0.0035);
     EXPECT_EQ(normale.epsC2, 0.002);
     EXPECT_DOUBLE_EQ(normale.fcm, 578);
     EXPECT_NEAR(normale.fctm, 10 * 0.3 * std::pow(49.8, 2.0 / 3.0), 1e-9);
 
     ParametriCls alta = cls(5567);
-    calcolaDaNormativa(2, alta);
+    calcolaDaNormativa(normativa::ntc2008, alta);
     EXPECT_DOUBLE_EQ(alta.fck, 556.1);
     EXPECT_DOUBLE_EQ(alta.fcm, 636.1);
     EXPECT_NEAR(alta.epsCu, 0.003089549653641443, 1e-15);
@@ -149,7 +149,7 @@ TEST(Formule, ForeignCodesNearTheHighStrengthThreshold)
     UnitaProva u(1);
     ParametriCls p = cls(2530);
     p.fck = 505;   // 49.5 MPa: past the threshold, below 50 MPa
-    calcolaDaNormativa(108, p);
+    calcolaDaNormativa(normativa::aci318_08, p);
     EXPECT_DOUBLE_EQ(p.epsC2, 0.002);
     EXPECT_FALSE(std::isnan(p.epsCu));
     EXPECT_DOUBLE_EQ(p.fcd, 0.85 * 505);
@@ -157,7 +157,7 @@ TEST(Formule, ForeignCodesNearTheHighStrengthThreshold)
 
     ParametriCls q = cls(2530);
     q.fck = 300;
-    calcolaDaNormativa(108, q);
+    calcolaDaNormativa(normativa::aci318_08, q);
     EXPECT_EQ(q.epsCu, 0.003);
     EXPECT_EQ(q.espParabola, 2.0);
     EXPECT_DOUBLE_EQ(q.moduloE, 10.19367991845056 * 4700 * std::sqrt(300 * 0.0981));
@@ -172,7 +172,7 @@ TEST(Formule, SteelParametersAndPartialFactor)
         p.tipoAcciaioStaffe = acciaio::feb38k;
         p.gammaS = gamma;
         p.rck = 300;
-        calcParAcciaioDaNorma(2, p);
+        calcParAcciaioDaNorma(normativa::ntc2008, p);
         double g = gamma == 1.0 ? 1.0 : 1.15;
         EXPECT_DOUBLE_EQ(p.fyd, 4400 / g);
         EXPECT_DOUBLE_EQ(p.fyds, 3800 / g);
@@ -184,14 +184,14 @@ TEST(Formule, SteelParametersAndPartialFactor)
     c.tipoAcciaioBarre = acciaio::b450c;
     c.tipoAcciaioStaffe = acciaio::b450c;
     c.gammaS = 1.15;
-    calcParAcciaioDaNorma(3, c);
+    calcParAcciaioDaNorma(normativa::ntc2018, c);
     EXPECT_EQ(c.epsSu, 0.0675);
     EXPECT_EQ(c.coeffK, 1.15);
     EXPECT_DOUBLE_EQ(c.fyk, 450 * 10.19367991845056);
 
     ParametriAcciaio e = c;
     e.tipoAcciaioBarre = acciaio::grado60;
-    calcParAcciaioDaNorma(108, e);
+    calcParAcciaioDaNorma(normativa::aci318_08, e);
     EXPECT_DOUBLE_EQ(e.coeffK, 620.0 / 420.0);
     EXPECT_EQ(e.epsSu, 0.09);
     EXPECT_DOUBLE_EQ(e.es, 200000 * 10.19367991845056);

@@ -17,7 +17,7 @@ struct DialoghiProva {
             nome = nuovoNome;
             return prossima();
         };
-        dialoghiMateriale().cls = [this](Materiale&, int) {
+        dialoghiMateriale().cls = [this](Materiale&, Normativa) {
             ++cls;
             return prossima();
         };

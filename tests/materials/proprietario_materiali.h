@@ -13,7 +13,7 @@ public:
         gestMateriali = &archivio;
         datiMate = &mate;
     }
-    int getNormativa() const override { return codice; }
+    Normativa getNormativa() const override { return Normativa(codice); }
     bool bicchierePresente() const override { return socket; }
 
     Materiale* aggiungi(const std::string& nome)

@@ -1,4 +1,4 @@
-#include "materials/normativa.h"
+#include "foundation/normativa.h"
 #include "unita_prova.h"
 
 #include <gtest/gtest.h>
@@ -66,29 +66,37 @@ TEST(Unita, Labels)
 
 TEST(Unita, DesignCodeFamiliesAndNames)
 {
-    EXPECT_FALSE(normativa::estera(70));
-    EXPECT_TRUE(normativa::estera(71));
-    EXPECT_EQ(nomeNormativa(35), "Eurocodici");
-    EXPECT_EQ(nomeNormativa(108), "!!!Errore");
+    EXPECT_FALSE(normativa::estera(Normativa(70)));
+    EXPECT_TRUE(normativa::estera(Normativa(71)));
+    EXPECT_EQ(nomeNormativa(normativa::eurocodici), "Eurocodici");
+    EXPECT_EQ(nomeNormativa(normativa::aci318_08), "!!!Errore");
 }
 
-// The section engine and the socket designer number the codes their own way (NTC 2018 is
-// their 7, the Eurocodes their 3); the family follows the job's code.
-TEST(Unita, DesignCodeNumberingOfTheEngines)
+// Each code by the number the job files keep, and the families the calculations ask for:
+// NT 2005 has the seismic rules of the NTC, the Eurocodes are limit states but no national
+// code.
+TEST(Unita, DesignCodesAndTheirFamilies)
 {
     using normativa::Famiglia;
     struct Caso {
-        int codice, codiceCalcolo;
+        int numero;
         Famiglia famiglia;
+        bool normeTecniche, nazionale, statiLimite;
     };
-    for (const Caso& k : {Caso{0, 0, Famiglia::preNtc}, Caso{1, 1, Famiglia::preNtc},
-                          Caso{2, 2, Famiglia::ntc}, Caso{3, 7, Famiglia::ntc},
-                          Caso{35, 3, Famiglia::eurocodici}, Caso{105, 105, Famiglia::estera},
-                          Caso{108, 108, Famiglia::estera}, Caso{200, 200, Famiglia::estera},
-                          Caso{300, 300, Famiglia::estera}}) {
-        SCOPED_TRACE(k.codice);
-        EXPECT_TRUE(normativa::nota(k.codice));
-        EXPECT_EQ(normativa::codiceCalcolo(k.codice), k.codiceCalcolo);
-        EXPECT_EQ(normativa::famiglia(k.codice), k.famiglia);
+    for (const Caso& k : {Caso{0, Famiglia::preNtc, false, true, false}, Caso{1, Famiglia::preNtc, true, true, false},
+                          Caso{2, Famiglia::ntc, true, true, true}, Caso{3, Famiglia::ntc, true, true, true},
+                          Caso{35, Famiglia::eurocodici, false, false, true}, Caso{105, Famiglia::estera, false, false, false},
+                          Caso{108, Famiglia::estera, false, false, false}, Caso{200, Famiglia::estera, false, false, false},
+                          Caso{300, Famiglia::estera, false, false, false}}) {
+        SCOPED_TRACE(k.numero);
+        const Normativa c(k.numero);
+        EXPECT_TRUE(normativa::nota(c));
+        EXPECT_EQ(c.numero(), k.numero);
+        EXPECT_EQ(normativa::famiglia(c), k.famiglia);
+        EXPECT_EQ(normativa::normeTecniche(c), k.normeTecniche);
+        EXPECT_EQ(normativa::nazionale(c), k.nazionale);
+        EXPECT_EQ(normativa::statiLimiteItaliana(c), k.statiLimite);
     }
+    for (int numero : {-1, 4, 7, 70, 71, 1000})
+        EXPECT_FALSE(normativa::nota(Normativa(numero))) << numero;
 }

@@ -210,7 +210,7 @@ TEST_F(Cantiere, BentBarMarksFollowTheLBarsAndTheOldCodeCaptionsShearAndPunching
     troncoDiPiramide();
     arma.ferriL = 1;
     arma.armaturaX.numPunzonamento = 0;
-    vari.codiceNormativa = 0;
+    vari.codiceNormativa = normativa::dm1996;
     ASSERT_EQ(costruisci(), 1);
     EXPECT_EQ(arma.posFerriL, 5);
     EXPECT_EQ(arma.armaturaX.posPiegTaglio, 6);

@@ -30,7 +30,7 @@ struct OpzioniScelte : ::testing::Test {
         sistemaUnita = 1;
         impostaEtichetteUnita();
         metodoCalcolo = MetodoCalcolo::statiLimite;
-        lavoro.vari.codiceNormativa = 2;
+        lavoro.vari.codiceNormativa = normativa::ntc2008;
         lavoro.vari.approccioGeotecnico = 1;
         lavoro.scriviRisultati(LavoroRelazione::risultatiTipici());
         OpzioniRelazione o;

@@ -20,8 +20,8 @@ struct Bicchiere : ::testing::Test {
     void SetUp() override
     {
         metodoCalcolo = MetodoCalcolo::tensioniAmmissibili;
-        lavoro.vari.codiceNormativa = 0;
-        lavoro.vari.normaBicchiere = 0;
+        lavoro.vari.codiceNormativa = normativa::dm1996;
+        lavoro.vari.normaBicchiere = MetodoBicchiere::cnr84;
         lavoro.bicc.presente = 1;
         RisulQuz r = LavoroRelazione::risultatiTipici();
         r.qamm = 2.5;  // allowable pressure above the greatest, 2.0 kg/cm²
@@ -132,8 +132,8 @@ TEST_F(Bicchiere, WhereTheBarsComeFromIsSaid)
 TEST_F(Bicchiere, LimitStatesByTheCode98)
 {
     metodoCalcolo = MetodoCalcolo::statiLimite;
-    lavoro.vari.codiceNormativa = 2;
-    lavoro.vari.normaBicchiere = 1;
+    lavoro.vari.codiceNormativa = normativa::ntc2008;
+    lavoro.vari.normaBicchiere = MetodoBicchiere::cnr98;
     lavoro.sismici.inZonaSismica = 1;
     rb.direzioneA.cmbFS2 = 1;
     rb.direzioneA.famigliaFS2 = 1;
@@ -168,7 +168,7 @@ TEST_F(Bicchiere, LabelsGiveTheComputedValues)
     EXPECT_TRUE(contiene(t, formatta("σc=0.00 Kg/cm² < σcamm = %.2f Kg/cm²", m.tensAmmCls))) << t;
 
     metodoCalcolo = MetodoCalcolo::statiLimite;
-    lavoro.vari.codiceNormativa = 2;
+    lavoro.vari.codiceNormativa = normativa::ntc2008;
     for (RisulBiccDir* d : {&rb.direzioneA, &rb.direzioneB}) {
         d->famigliaFSdSup = 1;
         d->cs1 = 0;
@@ -186,8 +186,8 @@ TEST_F(Bicchiere, LabelsGiveTheComputedValues)
 TEST_F(Bicchiere, Code98LabelsAndOneVerdictPerWall)
 {
     metodoCalcolo = MetodoCalcolo::statiLimite;
-    lavoro.vari.codiceNormativa = 2;
-    lavoro.vari.normaBicchiere = 1;
+    lavoro.vari.codiceNormativa = normativa::ntc2008;
+    lavoro.vari.normaBicchiere = MetodoBicchiere::cnr98;
     RisulBiccDir& a = rb.direzioneA;
     a.cmbFS1 = 1;
     a.famigliaFS1 = 1;
@@ -211,7 +211,7 @@ TEST_F(Bicchiere, Code98LabelsAndOneVerdictPerWall)
 TEST_F(Bicchiere, SeismicChecksNameTheirOwnTablesCombination)
 {
     metodoCalcolo = MetodoCalcolo::statiLimite;
-    lavoro.vari.codiceNormativa = 2;
+    lavoro.vari.codiceNormativa = normativa::ntc2008;
     lavoro.sismici.inZonaSismica = 1;
     for (RisulBiccDir* d : {&rb.direzioneA, &rb.direzioneB}) {
         d->cmbFSdSup = 2;

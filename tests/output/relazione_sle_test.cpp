@@ -3,8 +3,8 @@
 #include "lavoro_relazione.h"
 
 #include "foundation/globali.h"
+#include "foundation/normativa.h"
 #include "foundation/testi.h"
-#include "materials/normativa.h"
 #include "materials/unita.h"
 #include "output/file_rtf.h"
 
@@ -21,7 +21,7 @@ struct Sle : ::testing::Test {
 
     void SetUp() override
     {
-        lavoro.vari.codiceNormativa = 2;
+        lavoro.vari.codiceNormativa = normativa::ntc2008;
         writer.umForzaRelazione = "Kg";
     }
     std::string testo()
@@ -93,7 +93,7 @@ TEST_F(Sle, AWideCrackFailsAndTheLegendFollows)
 {
     // The D.M. 1996 formula for the NTC 2005 (limits 0.1, 0.2, 0.4 mm) with its terms: Ac,eff,
     // As,eff, s, phi, k2, k3, srm, zeta, ...
-    lavoro.vari.codiceNormativa = 1;
+    lavoro.vari.codiceNormativa = normativa::nt2005;
     lavoro.vari.ambiente = 1;
     lavoro.vari.sensibArma = 0;
     d.combServizio = {0, 0, 0, 0, 4, 5};

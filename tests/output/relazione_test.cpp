@@ -58,7 +58,7 @@ struct Relazione : ::testing::Test {
         impostaEtichetteUnita();
         sollecitazioniK = 0;
         metodoCalcolo = MetodoCalcolo::statiLimite;
-        lavoro.vari.codiceNormativa = 2;
+        lavoro.vari.codiceNormativa = normativa::ntc2008;
         lavoro.vari.approccioGeotecnico = 1;
     }
     std::string relazione() const { return lavoro.dirDatiLavoro + "Relaz.rtf"; }
@@ -169,7 +169,7 @@ TEST_F(Relazione, ABearingCapacityThatIsNotANumberChecksNothing)
     // A NaN compares false both ways: Qlim/γR >= N and σmax > σamm must not read as passed.
     // The allowable pressure is checked here under allowable stresses (D.M. 1996).
     metodoCalcolo = MetodoCalcolo::tensioniAmmissibili;
-    lavoro.vari.codiceNormativa = 0;
+    lavoro.vari.codiceNormativa = normativa::dm1996;
     const double nan = std::numeric_limits<double>::quiet_NaN();
     for (int caso = 0; caso < 2; ++caso) {
         SCOPED_TRACE(caso);
@@ -294,7 +294,7 @@ TEST_F(Relazione, LabelsOfTheCombinations)
                          {2, 1, 2, 1, 1, 100, "comb. 2 SLV sismica+M1+R3"},
                          {2, 1, 5, 0, 1, 100, "comb. 5 SLV sismica+M1+R1"}};
     for (const Caso& c : casi) {
-        lavoro.vari.codiceNormativa = c.codice;
+        lavoro.vari.codiceNormativa = Normativa(c.codice);
         metodoCalcolo = metodoCalcoloDaNumero(c.metodo);
         std::string t;
         EXPECT_EQ(writer.nomeCombinazione(t, c.numero, c.approccio, c.comb, c.tipo), 1);
@@ -331,7 +331,7 @@ TEST_F(Relazione, EverySingleCombinationOfAFamilyIsWritten)
 TEST_F(Relazione, TheSeismicFamiliesAreHeadedAsTheirLines)
 {
     lavoro.vari.visualizzaRisTutteComb = true;
-    lavoro.vari.codiceNormativa = 2;
+    lavoro.vari.codiceNormativa = normativa::ntc2008;
     lavoro.vari.approccioGeotecnico = 0;
     lavoro.sismici.inZonaSismica = 1;
     for (int k : {2, 3, 4})

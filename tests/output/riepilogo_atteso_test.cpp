@@ -23,7 +23,7 @@ TEST(RiepilogoAtteso, TheReferenceJobReadsAsApproved)
     RegistratoreUtente utente;
     LavoroRelazione lavoro;
     metodoCalcolo = MetodoCalcolo::statiLimite;
-    lavoro.vari.codiceNormativa = 2;
+    lavoro.vari.codiceNormativa = normativa::ntc2008;
     lavoro.vari.approccioGeotecnico = 1;
     lavoro.scriviRisultati(LavoroRelazione::risultatiTipici());
     OutQuzetRtf writer(&lavoro);

@@ -24,7 +24,7 @@ struct Righe : ::testing::Test {
         unita(1);
         sollecitazioniK = 0;
         metodoCalcolo = MetodoCalcolo::statiLimite;
-        lavoro.vari.codiceNormativa = 2;
+        lavoro.vari.codiceNormativa = normativa::ntc2008;
         lavoro.vari.approccioGeotecnico = 1;
     }
     void TearDown() override
@@ -177,7 +177,7 @@ TEST_F(Righe, NeutralAxisFromTheColumnAxis)
 TEST_F(Righe, AllowableStressesSayWhatWasCheckedAgainstWhat)
 {
     metodoCalcolo = MetodoCalcolo::tensioniAmmissibili;
-    lavoro.vari.codiceNormativa = 0;
+    lavoro.vari.codiceNormativa = normativa::dm1996;
     lavoro.vari.verifSempreSigT = false;
     r.metodo = 0;
     r.qamm = 2.5;
@@ -242,11 +242,11 @@ TEST_F(Righe, LoadsInTonnesGiveEveryForceInTonnes)
 // a count of 0, the seismic zone without a hazard.
 TEST_F(Righe, NamesCitationsAndBarTexts)
 {
-    lavoro.vari.codiceNormativa = 35;
+    lavoro.vari.codiceNormativa = normativa::eurocodici;
     std::string t = scrivi();
     EXPECT_TRUE(contiene(t, "Eurocodici (EN 1992-1-1, EN 1997-1); ")) << t;
 
-    lavoro.vari.codiceNormativa = 3;
+    lavoro.vari.codiceNormativa = normativa::ntc2018;
     lavoro.sismici.inZonaSismica = 1;
     lavoro.sismici.tipoDatiSismici = 2;
     lavoro.sismici.ag = {};
@@ -273,7 +273,7 @@ TEST_F(Righe, NamesCitationsAndBarTexts)
 TEST_F(Righe, LabelsOfTheBearingCapacityGiveTheirValue)
 {
     metodoCalcolo = MetodoCalcolo::tensioniAmmissibili;
-    lavoro.vari.codiceNormativa = 0;
+    lavoro.vari.codiceNormativa = normativa::dm1996;
     lavoro.vari.metodoCarl = 0;
     r.metodo = 0;
     r.phiCarLim = 30;
@@ -317,7 +317,7 @@ TEST_F(Righe, TooManyBentBarsAreSaidAndFailTheChecks)
     d.armTaglioCalc = 5;
     for (int codice : {3, 0}) {
         SCOPED_TRACE(codice);
-        lavoro.vari.codiceNormativa = codice;
+        lavoro.vari.codiceNormativa = Normativa(codice);
         const std::string t = scrivi();
         EXPECT_TRUE(contiene(t, "****** Troppi ferri piegati - Ferri non inseriti - VERIFICA NEGATIVA ******")) << t;
         EXPECT_FALSE(contiene(t, "AfTgIns (")) << t;

@@ -51,7 +51,7 @@ struct ListaTensioni : ::testing::Test {
 TEST_F(ListaTensioni, ApproachOneInASeismicZoneListsEveryGroup)
 {
     metodoCalcolo = MetodoCalcolo::statiLimite;
-    lavoro.vari.codiceNormativa = 2;
+    lavoro.vari.codiceNormativa = normativa::ntc2008;
     lavoro.vari.approccioGeotecnico = 0;
     lavoro.sismici.inZonaSismica = 1;
     lavoro.soll[2]->numComb = 2;
@@ -77,7 +77,7 @@ TEST_F(ListaTensioni, ApproachOneInASeismicZoneListsEveryGroup)
 TEST_F(ListaTensioni, TheOldCodesSeismicCombinationsHaveTheReportsName)
 {
     metodoCalcolo = MetodoCalcolo::statiLimite;
-    lavoro.vari.codiceNormativa = 0;
+    lavoro.vari.codiceNormativa = normativa::dm1996;
     lavoro.sismici.inZonaSismica = 1;
     lavoro.soll[2]->numComb = 1;
     lavoro.soll[4]->numComb = 1;

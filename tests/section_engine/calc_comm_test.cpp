@@ -19,7 +19,7 @@ TEST(CalcComm, DiametriDelPilastro)
     RegistratoreUtente ui;
     SezioneProva s;
     s.rettangolo(30, 30);
-    s.opz.tipoElemento = 0;
+    s.opz.tipoElemento = TipoElemento::pilastro;
     CalcComm c = crea(s);
     EXPECT_EQ(c.diamMinLong, 12);
     EXPECT_EQ(c.opz.diamLongRichiesto, 12);
@@ -28,7 +28,7 @@ TEST(CalcComm, DiametriDelPilastro)
     double piccoli[2] = {8, 10};
     SezioneProva t;
     t.rettangolo(30, 30);
-    t.opz.tipoElemento = 0;
+    t.opz.tipoElemento = TipoElemento::pilastro;
     t.opz.nDiametri = 2;
     t.opz.diametri = piccoli;
     CalcComm d = crea(t);
@@ -45,7 +45,7 @@ TEST(CalcComm, DiametriDiTraveEPlinto)
 {
     SezioneProva s;
     s.rettangolo(30, 50);
-    s.opz.tipoElemento = 1;
+    s.opz.tipoElemento = TipoElemento::trave;
     s.opz.diamLongRichiesto = 8;   // below the first listed: kept
     CalcComm c = crea(s);
     EXPECT_EQ(c.opz.diamLongRichiesto, 8);
@@ -56,8 +56,7 @@ TEST(CalcComm, DiametriDiTraveEPlinto)
 
     SezioneProva p;
     p.rettangolo(100, 60);
-    p.opz.codiceCalcolo = 0;
-    p.opz.codiceNormativa = 0;
+    p.opz.codiceNormativa = normativa::dm1996;
     CalcComm f = crea(p);
     EXPECT_EQ(f.diamMinStaffe, 6.0);
     EXPECT_EQ(f.diamMinLong, 10);
@@ -67,24 +66,24 @@ TEST(CalcComm, DiametriDiTraveEPlinto)
 TEST(CalcComm, RegoleDimensionaliSismiche)
 {
     struct Caso {
-        int tipo, codiceCalcolo, codiceNormativa;
+        TipoElemento tipo;
+        Normativa codiceNormativa;
         double b, h;
         int dimMin, rapporto, largTrave, rappTrave;
     };
     const Caso casi[] = {
-        {0, 2, 2, 24, 40, 0, 1, 1, 1},
-        {0, 2, 2, 25, 40, 1, 1, 1, 1},
-        {0, 0, 0, 30, 100, 1, 1, 1, 1},
-        {0, 0, 0, 28, 100, 0, 0, 1, 1},
-        {1, 2, 2, 18, 80, 1, 1, 0, 0},
-        {1, 2, 2, 20, 80, 1, 1, 1, 1},
+        {TipoElemento::pilastro, normativa::ntc2008, 24, 40, 0, 1, 1, 1},
+        {TipoElemento::pilastro, normativa::ntc2008, 25, 40, 1, 1, 1, 1},
+        {TipoElemento::pilastro, normativa::dm1996, 30, 100, 1, 1, 1, 1},
+        {TipoElemento::pilastro, normativa::dm1996, 28, 100, 0, 0, 1, 1},
+        {TipoElemento::trave, normativa::ntc2008, 18, 80, 1, 1, 0, 0},
+        {TipoElemento::trave, normativa::ntc2008, 20, 80, 1, 1, 1, 1},
     };
     for (const Caso& k : casi) {
-        SCOPED_TRACE(testing::Message() << k.b << " x " << k.h << " kind " << k.tipo);
+        SCOPED_TRACE(testing::Message() << k.b << " x " << k.h << " kind " << static_cast<int>(k.tipo));
         SezioneProva s;
         s.rettangolo(k.b, k.h);
         s.opz.tipoElemento = k.tipo;
-        s.opz.codiceCalcolo = k.codiceCalcolo;
         s.opz.codiceNormativa = k.codiceNormativa;
         s.opz.zonaSismica = 1;
         s.opz.sismicaDM96 = 1;
@@ -134,7 +133,7 @@ TEST(CalcComm, FacceArmateESpilli)
 
     SezioneProva p;
     p.rettangolo(30, 50);
-    p.opz.tipoElemento = 0;
+    p.opz.tipoElemento = TipoElemento::pilastro;
     p.opz.zonaSismica = 1;
     CalcComm d = crea(p);
     EXPECT_EQ(p.risul.legatureSismiche, 1);

@@ -222,7 +222,7 @@ TEST(CalcSlDominio, LeggiDeiMateriali)
     // The foreign codes' stress block: nothing above -(1 - beta1) eps_cu.
     SezioneProva e;
     trave30x50(e);
-    e.opz.codiceNormativa = 108;
+    e.opz.codiceNormativa = normativa::aci318_08;
     e.mat.leggeCls = 0;
     e.mat.fck = 280;
     e.mat.alfaCc = 0.85;
@@ -246,7 +246,7 @@ TEST(CalcSlDominio, ParabolaDeiCodiciEsteri)
         SCOPED_TRACE(testing::Message() << "law " << k.legge << " n " << k.n << " eps " << k.eps);
         SezioneProva e;
         trave30x50(e);
-        e.opz.codiceNormativa = 108;
+        e.opz.codiceNormativa = normativa::aci318_08;
         e.mat.leggeCls = k.legge;
         e.mat.esponenteParabola = k.n;
         e.mat.alfaCc = 0.85;
@@ -295,7 +295,7 @@ TEST(CalcSlDominio, FattorePhiDelACIDallaDeformazioneDelFerroTeso)
         SCOPED_TRACE(n);
         SezioneProva s;
         trave30x50(s);
-        s.opz.codiceNormativa = 108;
+        s.opz.codiceNormativa = normativa::aci318_08;
         s.mat.leggeCls = 1;
         s.mat.alfaCc = 0.85;
         s.combinazione(n, 1e6, 0);
@@ -317,7 +317,7 @@ void traveACI(SezioneProva& s)
 {
     const double k = 10.19367991845056;
     trave30x50(s);
-    s.opz.codiceNormativa = 108;
+    s.opz.codiceNormativa = normativa::aci318_08;
     s.mat.leggeCls = 0;
     s.mat.parabolaRettangolo = 0;
     s.mat.alfaCc = 0.85;

@@ -120,7 +120,7 @@ TEST(CalcSlEsercizio, AperturaFessureDelTirante)
         for (double x : {-5.0, 5.0})
             s.ferro(x, y, 20);
     s.servizio(20000, 40000);
-    s.opz.codiceNormativa = s.opz.codiceCalcolo = 0;
+    s.opz.codiceNormativa = normativa::dm1996;
     auto c = s.crea();
     double sMin = 0, srm = 0, eps = 0;
     double wk = c->aperturaFessura(&s.frequenti, 0, &sMin, &srm, &eps);
@@ -177,7 +177,7 @@ TEST(CalcSlEsercizio, AperturaFessureEurocodicePerLeNtc)
             s.materialeNtc2008();
             s.mat.fcfm = 1.2 * s.mat.fctm;
             s.mat.ec = 22000 * std::pow(3.3, 0.3) * k;
-            s.opz.codiceNormativa = s.opz.codiceCalcolo = codice;
+            s.opz.codiceNormativa = Normativa(codice);
             if (cs.barre == 4) {
                 s.rettangolo(20, 20);
                 for (double y : {-5.0, 5.0})
@@ -213,7 +213,7 @@ TEST(CalcSlEsercizio, LaVerificaNtcGiudicaLAperturaEurocodice)
     s.materialeNtc2008();
     s.mat.fcfm = 1.2 * s.mat.fctm;
     s.mat.ec = 22000 * std::pow(3.3, 0.3) * 10.19367991845056;
-    s.opz.codiceNormativa = s.opz.codiceCalcolo = 3;
+    s.opz.codiceNormativa = normativa::ntc2018;
     s.rettangolo(100, 60);
     s.opz.copriferro = 7.5;
     for (int i = 0; i < 6; ++i)
@@ -254,7 +254,7 @@ TEST(CalcSlEsercizio, AmbienteAggressivoUsaLeRare)
         SCOPED_TRACE(classe);
         SezioneEsercizio s;
         rettangoloFessurato(s);
-        s.opz.codiceNormativa = s.opz.codiceCalcolo = 0;
+        s.opz.codiceNormativa = normativa::dm1996;
         s.opzSl.classeAmbiente = classe;
         auto c = s.crea();
         c->verifCombSLEFess(0);

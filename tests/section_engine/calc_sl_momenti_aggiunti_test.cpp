@@ -9,7 +9,7 @@ void sezione(SezioneProva& s, int codice)
 {
     s.rettangolo(30, 50);
     s.materialeNtc2008();
-    s.opz.codiceNormativa = s.opz.codiceCalcolo = codice;
+    s.opz.codiceNormativa = Normativa(codice);
     for (double y : {-21.0, 21.0})
         for (double x : {-11.0, 11.0})
             s.ferro(x, y, 16);

@@ -31,7 +31,7 @@ void striscia(SezioneProva& s, int codice)
 {
     s.rettangolo(30, 50);
     materialeDM96(s.mat);
-    s.opz.codiceNormativa = s.opz.codiceCalcolo = codice;
+    s.opz.codiceNormativa = Normativa(codice);
     for (double y : {-21.0, 21.0})
         for (double x : {-11.0, -11.0 / 3, 11.0 / 3, 11.0})
             s.ferro(x, y, 16);
@@ -133,7 +133,7 @@ TEST(CalcSlTaglio, StrisciaEurocodice)
 void traveConStaffe(SezioneProva& s, int codice)
 {
     striscia(s, codice);
-    s.opz.tipoElemento = 1;
+    s.opz.tipoElemento = TipoElemento::trave;
     s.opz.consentiSenzaArmTaglio = 0;
     s.opz.conStaffe = 1;
     s.opz.conPiegati = 0;
@@ -166,7 +166,7 @@ TEST(CalcSlTaglio, Aci318SenzaArmaturaFinoAMetaPhiVc)
         SezioneProva s;
         striscia(s, 108);
         s.mat.fck = 25 / 0.0981;
-        s.opz.tipoElemento = 1;
+        s.opz.tipoElemento = TipoElemento::trave;
         s.opz.consentiSenzaArmTaglio = 0;
         s.combinazione(0, 1000000, 0, 0, k.vEd);
         auto c = creaMotore(s);
@@ -186,7 +186,7 @@ TEST(CalcSlTaglio, InversioneDelTaglioInTraveSismica)
     SezioneProva s;
     striscia(s, 2);
     s.materialeNtc2008();
-    s.opz.tipoElemento = 1;
+    s.opz.tipoElemento = TipoElemento::trave;
     s.opz.zonaSismica = 1;
     s.opz.classeDuttilita = 0;
     s.opz.modoStaffe = 1;

@@ -20,9 +20,9 @@ void trave(SezioneProva& s, int codice)
     s.rettangolo(30, 50);
     s.materialeNtc2008();
     s.mat.percSogliaTorsione = 0;
-    s.opz.tipoElemento = 1;
+    s.opz.tipoElemento = TipoElemento::trave;
     s.opz.consentiSenzaArmTaglio = 0;
-    s.opz.codiceNormativa = s.opz.codiceCalcolo = codice;
+    s.opz.codiceNormativa = Normativa(codice);
     for (double y : {-20.2, 20.2})
         for (double x : {-10.2, 10.2})
             s.ferro(x, y, 16);
@@ -76,7 +76,7 @@ TEST(CalcSlTorsione, RettangoloCavoSottile)
     s.forma.costruisciRettangoloCavo();
     s.materialeNtc2008();
     s.mat.percSogliaTorsione = 0;
-    s.opz.tipoElemento = 1;
+    s.opz.tipoElemento = TipoElemento::trave;
     for (double y : {-35.2, 35.2})
         for (double x : {-25.2, 25.2})
             s.ferro(x, y, 16);
@@ -94,8 +94,8 @@ TEST(CalcSlTorsione, CerchioDM96)
     s.cerchio(30);
     s.materialeNtc2008();
     s.mat.percSogliaTorsione = 0;
-    s.opz.tipoElemento = 0;
-    s.opz.codiceNormativa = s.opz.codiceCalcolo = 0;
+    s.opz.tipoElemento = TipoElemento::pilastro;
+    s.opz.codiceNormativa = normativa::dm1996;
     for (int k = 0; k < 8; ++k)
         s.ferro(25.2 * std::sin(k * pi / 4), 25.2 * std::cos(k * pi / 4), 16);
     s.combinazione(-10000, 0, 0, 0, 0, 100000);
@@ -186,7 +186,7 @@ TEST(CalcStaffe, TraveDM96SenzaDomanda)
     s.opz.nBracciStaffe = 2;
     auto c = creaMotore(s);
     s.risul.altezzaUtileTaglio = 36;
-    s.risul.tipoVerifica = 1;
+    s.risul.tipoVerifica = TipoElemento::trave;
     c->calcStaffe_();
     EXPECT_NEAR(s.risul.passoStaffeMax, 0.8 * 36, 1e-9);   // passoStaffeMax
 }

@@ -153,8 +153,8 @@ TEST(CalcSlVerifica, RegoleDelleBarreDelPilastro)
         SezioneProva s;
         s.rettangolo(30, 30);
         s.materialeNtc2008();
-        s.opz.tipoElemento = 0;
-        s.opz.codiceNormativa = s.opz.codiceCalcolo = k.codice;
+        s.opz.tipoElemento = TipoElemento::pilastro;
+        s.opz.codiceNormativa = Normativa(k.codice);
         s.opz.zonaSismica = k.zona;
         s.opz.diamStaffe = 8;
         const Vertice angoli[4] = {{-11, -11}, {-11, 11}, {11, 11}, {11, -11}};
@@ -190,8 +190,8 @@ TEST(CalcSlVerifica, DiametroDelleStaffeDelPilastroNormeEstere)
         SezioneProva s;
         s.rettangolo(40, 40);
         s.materialeNtc2008();
-        s.opz.tipoElemento = 0;
-        s.opz.codiceNormativa = s.opz.codiceCalcolo = k.codice;
+        s.opz.tipoElemento = TipoElemento::pilastro;
+        s.opz.codiceNormativa = Normativa(k.codice);
         s.opz.diamStaffe = k.staffa;
         for (Vertice v : {Vertice{-15, -15}, Vertice{-15, 15}, Vertice{15, 15}, Vertice{15, -15}})
             s.ferro(v.x, v.y, k.barra);
@@ -212,8 +212,8 @@ TEST(CalcSlVerifica, LimiteAssialeSismicoAncheOltreLaResistenza)
     SezioneProva s;
     s.rettangolo(30, 30);
     s.materialeNtc2008();
-    s.opz.tipoElemento = 0;
-    s.opz.codiceNormativa = s.opz.codiceCalcolo = 2;
+    s.opz.tipoElemento = TipoElemento::pilastro;
+    s.opz.codiceNormativa = normativa::ntc2008;
     s.opz.zonaSismica = 1;
     s.opz.classeDuttilita = 0;
     for (Vertice v : {Vertice{-11, -11}, Vertice{-11, 11}, Vertice{11, 11}, Vertice{11, -11}})
@@ -233,8 +233,8 @@ TEST(CalcSlVerifica, MinimoDiBarreDellaTrave)
     SezioneProva s;
     s.rettangolo(30, 80);
     s.materialeNtc2008();
-    s.opz.tipoElemento = 1;
-    s.opz.codiceNormativa = s.opz.codiceCalcolo = 0;
+    s.opz.tipoElemento = TipoElemento::trave;
+    s.opz.codiceNormativa = normativa::dm1996;
     for (double y : {-36.0, 36.0})
         for (double x : {-11.0, 11.0})
             s.ferro(x, y, 10);

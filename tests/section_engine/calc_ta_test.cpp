@@ -79,7 +79,7 @@ TEST(CalcTa, BaseSenzaTrazioni)
     // 2 N / (150 x 200) = 2.667 kg/cm².
     SezioneProva s;
     s.rettangolo(200, 200);
-    s.opz.tipoElemento = 5;
+    s.opz.tipoElemento = TipoElemento::baseTerreno;
     s.nFerri = 0;
     s.combinazione(-40000, 40000 * 50, 0);
     auto c = crea(s);

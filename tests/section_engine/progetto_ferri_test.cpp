@@ -37,7 +37,7 @@ TEST(ProgettoFerri, AreaDiUnLatoInBarre)
     s.opz.diametri = diametri;
     s.opz.nDiametri = 2;
     s.poligono({{0, 0}, {0, 60}, {100, 60}, {100, 0}});
-    s.opz.tipoElemento = 6;
+    s.opz.tipoElemento = TipoElemento::plinto;
     CalcComm c = crea(s);
     c.areaFerroLato[3] = c.areaFerroLato[0] = areaBarra(16);
     c.areaMinLato[3] = 7.1;
@@ -76,7 +76,7 @@ TEST(ProgettoFerri, LatiCortiSoloSpigoli)
     SezioneProva s;
     s.rettangolo(30, 60);
     s.opz.dimLatoMinFerri = 50;
-    s.opz.tipoElemento = 1;
+    s.opz.tipoElemento = TipoElemento::trave;
     CalcComm c = crea(s);
     c.calcAreeMinime();
     ASSERT_EQ(c.layoutIniziale(), 1);
@@ -95,7 +95,7 @@ TEST(ProgettoFerri, BarreCheNonStannoInQuattroStrati)
     RegistratoreUtente ui;
     SezioneProva s;
     s.poligono({{0, 0}, {0, 30}, {20, 30}, {20, 0}});
-    s.opz.tipoElemento = 6;
+    s.opz.tipoElemento = TipoElemento::plinto;
     CalcComm c = crea(s);
     c.calcAreeMinime();
     ASSERT_EQ(c.layoutIniziale(), 1);
@@ -112,7 +112,7 @@ TEST(ProgettoFerri, BarreCheNonStannoInQuattroStrati)
 // Stirrup legs and ties ask for bars in a beam, never in a footing section.
 TEST(ProgettoFerri, BarreAgliAngoliDiStaffeESpilli)
 {
-    for (int tipo : {1, 6}) {
+    for (TipoElemento tipo : {TipoElemento::trave, TipoElemento::plinto}) {
         SezioneProva s;
         s.rettangolo(40, 60);
         s.opz.tipoElemento = tipo;
@@ -124,7 +124,7 @@ TEST(ProgettoFerri, BarreAgliAngoliDiStaffeESpilli)
         c.calcAreeMinime();
         ASSERT_EQ(c.layoutIniziale(), 1);
         // beam: 4 corners, 2 stirrup points on top and bottom, 1 tie on each long side
-        EXPECT_EQ(s.nFerri, tipo == 1 ? 4 + 2 * 2 + 2 : 4) << tipo;
+        EXPECT_EQ(s.nFerri, tipo == TipoElemento::trave ? 4 + 2 * 2 + 2 : 4) << static_cast<int>(tipo);
     }
 }
 
@@ -132,7 +132,7 @@ TEST(ProgettoFerri, LeggiArmature)
 {
     SezioneProva s;
     s.poligono({{0, 0}, {0, 60}, {100, 60}, {100, 0}});
-    s.opz.tipoElemento = 6;
+    s.opz.tipoElemento = TipoElemento::plinto;
     CalcComm c = crea(s);
     c.calcAreeMinime();
     ASSERT_EQ(c.layoutIniziale(), 1);
@@ -154,7 +154,7 @@ TEST(ProgettoFerri, InterassePerimetrale)
     s.opz.diametri = diametri;
     s.opz.nDiametri = 2;
     s.opz.copriferro = 3;
-    s.opz.tipoElemento = 0;
+    s.opz.tipoElemento = TipoElemento::pilastro;
     s.rettangolo(30, 30);
     for (auto [x, y] : {std::pair{-11.4, -11.4}, {-11.4, 11.4}, {11.4, 11.4}, {11.4, -11.4}})
         s.ferro(x, y, 12);
@@ -197,7 +197,7 @@ TEST(ProgettoFerri, ContornoDiCentodieciLati)
         s.forma.aggiungiVertice(800 * std::cos(a), 800 * std::sin(a));
     }
     s.forma.nLati = 110;
-    s.opz.tipoElemento = 6;
+    s.opz.tipoElemento = TipoElemento::plinto;
     CalcComm c = crea(s);
     ASSERT_EQ(c.nLati, 110);
     c.calcAreeMinime();

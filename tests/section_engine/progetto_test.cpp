@@ -27,7 +27,7 @@ namespace {
 void striscia(SezioneProva& s, double b, double h)
 {
     s.poligono({{0, 0}, {0, h}, {b, h}, {b, 0}});
-    s.opz.tipoElemento = 6;
+    s.opz.tipoElemento = TipoElemento::plinto;
 }
 
 double bisezione(double a, double b, const std::function<double(double)>& f)
@@ -156,8 +156,8 @@ TEST(ProgettoTa, StrisciaDiPlintoComeLaSezioneFessurata)
 // caller gave comes back unchanged.
 TEST(ProgettoSl, InviluppoDelleCombinazioni)
 {
-    for (auto [tipo, n] : {std::pair{0, 12}, {6, 11}, {0, 10}}) {
-        SCOPED_TRACE(testing::Message() << "kind " << tipo << ", " << n << " combinations");
+    for (auto [tipo, n] : {std::pair{TipoElemento::pilastro, 12}, {TipoElemento::plinto, 11}, {TipoElemento::pilastro, 10}}) {
+        SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(tipo) << ", " << n << " combinations");
         SezioneProva s;
         s.rettangolo(40, 40);
         s.materialeNtc2008();
@@ -269,7 +269,7 @@ TEST(ProgettoSl, MaterialeDelChiamanteIntatto)
     SezioneProva s;
     striscia(s, 100, 60);
     s.materialeNtc2008();
-    s.opz.codiceNormativa = s.opz.codiceCalcolo = 108;
+    s.opz.codiceNormativa = normativa::aci318_08;
     const double fyk = s.mat.fyk, fcm = s.mat.fcm;
     auto c = creaSl(s);
     EXPECT_EQ(c->materiale->fyk, s.mat.fyd);
@@ -288,7 +288,7 @@ TEST(ProgettoSl, ElementoADueFacceSenzaLatoArmabileRifiuta)
     RegistratoreUtente ui;
     SezioneProva s;
     s.rettangolo(30, 120);
-    s.opz.tipoElemento = 2;
+    s.opz.tipoElemento = TipoElemento::dueFacce;
     s.materialeNtc2008();
     s.combinazione(0, -9e6, 0);
     auto c = creaSl(s);

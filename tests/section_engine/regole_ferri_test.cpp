@@ -65,7 +65,7 @@ TEST(RegoleFerri, ArmaturaMinimaDiUnaTrave)
     SezioneProva s;
     s.rettangolo(30, 50);
     s.materialeNtc2008();
-    s.opz.tipoElemento = 1;
+    s.opz.tipoElemento = TipoElemento::trave;
     for (double x : {-10.5, 0.0, 10.5})
         s.ferro(x, -20.5, 10);
     s.ferro(-10.5, 20.5, 10);

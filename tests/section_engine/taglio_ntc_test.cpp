@@ -32,7 +32,7 @@ ForzeTaglio forze(double vEd, double n = 0)
 OpzioniTaglioNtc plinto()
 {
     OpzioniTaglioNtc o;
-    o.tipoElemento = 6;
+    o.tipoElemento = TipoElemento::plinto;
     o.senzaArmatura = true;
     return o;
 }
@@ -40,7 +40,7 @@ OpzioniTaglioNtc plinto()
 OpzioniTaglioNtc trave()
 {
     OpzioniTaglioNtc o;
-    o.tipoElemento = 1;
+    o.tipoElemento = TipoElemento::trave;
     return o;
 }
 

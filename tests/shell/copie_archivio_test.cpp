@@ -82,7 +82,7 @@ struct Copie : ::testing::Test {
         elementiPropri(f);
         file = creaLavoro(f, lavori / "lavori/", "Plinto");
         usa(f, "40x40", "C25_FeB44k");
-        f.datiVari->codiceNormativa = 0;
+        f.datiVari->codiceNormativa = normativa::dm1996;
         DatiSoll& t = *f.datiSoll[2];
         t.numComb = 1;
         t.N[0] = 60000, t.Mx[0] = 3000, t.My[0] = 1500;

@@ -30,12 +30,12 @@ struct Driver : ::testing::Test {
 TEST_F(Driver, StatiLimiteUnaPassataDiProgettoColDM96DueConLeAltreNorme)
 {
     metodoCalcolo = MetodoCalcolo::statiLimite;
-    l.f.datiVari->codiceNormativa = 0;
+    l.f.datiVari->codiceNormativa = normativa::dm1996;
     progetto(1);
     EXPECT_EQ(passi, (std::vector<std::string>{"SL(1,0.000,0.000,0)", "SL(0," + areeProgetto + ",1)"}));
     for (int codice : {1, 2, 3}) {
         passi.clear();
-        l.f.datiVari->codiceNormativa = codice;
+        l.f.datiVari->codiceNormativa = Normativa(codice);
         progetto(1);
         EXPECT_EQ(passi, (std::vector<std::string>{"SL(1,0.000,0.000,0)", "SL(1," + areeProgetto + ",0)",
                                                    "SL(0," + areeProgetto + ",1)"}))
@@ -85,8 +85,9 @@ TEST_F(Driver, IlCalcolatoreRiceveIlMetodoELeTabelleDelComando)
     rara.numComb = 2;
     rara.N[1] = 7000;
     rara.Tx[1] = 40;
-    const struct { MetodoCalcolo metodo; int codice; } casi[] = {
-        {MetodoCalcolo::statiLimite, 3}, {MetodoCalcolo::tensioniAmmissibili, 0}};
+    const struct { MetodoCalcolo metodo; Normativa codice; } casi[] = {
+        {MetodoCalcolo::statiLimite, normativa::ntc2018},
+        {MetodoCalcolo::tensioniAmmissibili, normativa::dm1996}};
     for (const auto& c : casi) {
         metodoCalcolo = c.metodo;
         l.f.datiVari->codiceNormativa = c.codice;
@@ -148,7 +149,7 @@ TEST_F(Driver, ProgettoRiuscitoScriveIRisultatiEMemorizzaLeBarre)
 TEST_F(Driver, TensioniAmmissibiliProgettoPoiVerificaLaVerificaDaSola)
 {
     metodoCalcolo = MetodoCalcolo::tensioniAmmissibili;
-    l.f.datiVari->codiceNormativa = 0;
+    l.f.datiVari->codiceNormativa = normativa::dm1996;
     l.f.commonSez.abilitaComandiMetodo();
     EXPECT_TRUE(l.f.comandi.esegui(Menu::Calcoli, 432));
     EXPECT_EQ(passi, (std::vector<std::string>{"TA(1,0)", "TA(0,1)"}));
@@ -240,8 +241,8 @@ TEST_F(Driver, BicchiereInZonaSismicaCombinazioniSLUPoiSLVConLaSovraresistenza)
 {
     metodoCalcolo = MetodoCalcolo::statiLimite;
     l.f.bicchiere->presente = 1;
-    l.f.datiVari->normaBicchiere = 1;
-    l.f.datiVari->codiceNormativa = 3;
+    l.f.datiVari->normaBicchiere = MetodoBicchiere::cnr98;
+    l.f.datiVari->codiceNormativa = normativa::ntc2018;
     l.f.datiSismici->inZonaSismica = 1;
     l.f.datiSismici->fattoreSovraresistenza = 1.3;
     DatiSoll& slv = *l.f.datiSoll[4];
@@ -250,7 +251,7 @@ TEST_F(Driver, BicchiereInZonaSismicaCombinazioniSLUPoiSLVConLaSovraresistenza)
     progetto(0);
     ASSERT_EQ(l.registro.bicchieri.size(), 1u);
     const DatiProgettoBicchiere& d = l.registro.bicchieri[0];
-    EXPECT_EQ(d.codiceBicchiere, 7);
+    EXPECT_EQ(d.normativa, normativa::ntc2018);
     EXPECT_EQ(d.combinazioni.famiglia, (std::vector<int>{1, 100, 100}));
     EXPECT_EQ(d.combinazioni.indice, (std::vector<int>{1, 1, 2}));
     EXPECT_EQ(d.combinazioni.N, (std::vector<double>{10000, 7000, 8000}));
@@ -298,7 +299,7 @@ TEST_F(Driver, LeBarreDelLavoroCambianoSoloSeTuttoIlCalcoloRiesce)
     for (int metodo : {1, 0}) {
         SCOPED_TRACE(metodo);
         metodoCalcolo = metodoCalcoloDaNumero(metodo);
-        l.f.datiVari->codiceNormativa = metodo == 1 ? 2 : 0;   // allowable stresses: D.M. 1996
+        l.f.datiVari->codiceNormativa = metodo == 1 ? normativa::ntc2008 : normativa::dm1996;   // allowable stresses: D.M. 1996
         for (ArmaturaDirezione* a : {&l.f.datiArma->armaturaX, &l.f.datiArma->armaturaY}) {
             a->numDritti = 3;
             a->diamDritti = 12;
@@ -324,7 +325,7 @@ TEST_F(Driver, VerificaTensioniAmmissibiliSenzaArmaturaInferioreSiFermaCon10389)
     // As by limit states: no bars, no verification (the engine would find no equilibrium
     // and report zero stresses).
     metodoCalcolo = MetodoCalcolo::tensioniAmmissibili;
-    l.f.datiVari->codiceNormativa = 0;
+    l.f.datiVari->codiceNormativa = normativa::dm1996;
     progetto(0);
     EXPECT_TRUE(passi.empty());
     EXPECT_TRUE(l.mostrato(caricaTesto(10389)));
@@ -391,7 +392,7 @@ TEST_F(Driver, NormativaNonCalcolabileFermaOgniComandoDiCalcolo)
 {
     for (int codice : {35, 70, 108}) {
         SCOPED_TRACE(codice);
-        l.f.datiVari->codiceNormativa = codice;
+        l.f.datiVari->codiceNormativa = Normativa(codice);
         for (int metodo : {1, 0}) {
             metodoCalcolo = metodoCalcoloDaNumero(metodo);
             l.ui.pulisci();

@@ -109,7 +109,7 @@ struct LavoroCalcolo {
         f.creaOggettiLavoro();
         f.nuovoLavoro();
         creaLavoro(f, t / "lavori/", "Plinto");
-        f.datiVari->codiceNormativa = 2;
+        f.datiVari->codiceNormativa = normativa::ntc2008;
         carico(10000, 500, 300);
         calcolatori() = calcolatoriRegistrati(registro);
         ui.pulisci();

@@ -133,7 +133,7 @@ const std::map<std::string, Voce>& voci()
         {"metodo", [](FormaProva&, auto& s, Richieste&) { metodoCalcolo = metodoCalcoloDaNumero(static_cast<int>(leggi(s))); }},
         {"progetto", [](FormaProva&, auto& s, Richieste& r) { r.progetto = static_cast<int>(leggi(s)); }},
         {"unita", [](FormaProva&, auto& s, Richieste&) { leggi(s); }},   // taken before the job is made
-        {"normativa", [](FormaProva& f, auto& s, Richieste&) { f.datiVari->codiceNormativa = static_cast<int>(leggi(s)); }},
+        {"normativa", [](FormaProva& f, auto& s, Richieste&) { f.datiVari->codiceNormativa = Normativa(static_cast<int>(leggi(s))); }},
         {"approccio", [](FormaProva& f, auto& s, Richieste&) { f.datiVari->approccioGeotecnico = static_cast<int>(leggi(s)); }},
         {"pilastro", [](FormaProva& f, auto& s, Richieste&) { pilastro(f, s); }},
         {"dimensioni", [](FormaProva& f, auto& s, Richieste&) {
@@ -176,7 +176,7 @@ const std::map<std::string, Voce>& voci()
         {"sle", [](FormaProva& f, auto& s, Richieste&) { f.datiVari->verificheSLE = leggiSiNo(s); }},
         {"ambiente", [](FormaProva& f, auto& s, Richieste&) { f.datiVari->ambiente = static_cast<int>(leggi(s)); }},
         {"sensibile", [](FormaProva& f, auto& s, Richieste&) { f.datiVari->sensibArma = leggiSiNo(s) ? 1 : 0; }},
-        {"cnr", [](FormaProva& f, auto& s, Richieste&) { f.datiVari->normaBicchiere = static_cast<int>(leggi(s)); }},
+        {"cnr", [](FormaProva& f, auto& s, Richieste&) { f.datiVari->normaBicchiere = metodoBicchiereDaNumero(static_cast<int>(leggi(s))); }},
         {"kn", [](FormaProva&, auto& s, Richieste&) { sollecitazioniK = leggiSiNo(s) ? 1 : 0; }},
     };
     return v;

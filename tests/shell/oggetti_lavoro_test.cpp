@@ -92,19 +92,19 @@ TEST(OggettiLavoro, LaNormativaImpostataEQuellaLettaESoloUnCambioSegnaIlLavoro)
     CartellaTemporanea t;
     RegistratoreUtente ui;
     FormaProva f(t);
-    f.setNormativa(2);  // no job objects yet: nothing to set
-    EXPECT_EQ(f.getNormativa(), 3);
+    f.setNormativa(normativa::ntc2008);  // no job objects yet: nothing to set
+    EXPECT_EQ(f.getNormativa(), normativa::ntc2018);
     f.creaOggettiLavoro();
     f.nuovoLavoro();
-    ASSERT_EQ(f.getNormativa(), 3);
+    ASSERT_EQ(f.getNormativa(), normativa::ntc2018);
     ASSERT_EQ(f.modificato, 0);
 
-    f.setNormativa(3);
-    f.setNormativa(7);  // no such code: it would leave the required safety factors at 0
-    EXPECT_EQ(f.getNormativa(), 3);
+    f.setNormativa(normativa::ntc2018);
+    f.setNormativa(Normativa(7));  // no such code: it would leave the required safety factors at 0
+    EXPECT_EQ(f.getNormativa(), normativa::ntc2018);
     EXPECT_EQ(f.modificato, 0);
-    f.setNormativa(2);
-    EXPECT_EQ(f.datiVari->codiceNormativa, 2);
+    f.setNormativa(normativa::ntc2008);
+    EXPECT_EQ(f.datiVari->codiceNormativa, normativa::ntc2008);
     EXPECT_EQ(f.modificato, 1);
     EXPECT_TRUE(esisteFile(f.fileSegnaleModifica()));
 }

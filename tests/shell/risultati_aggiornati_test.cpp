@@ -63,7 +63,7 @@ TEST_F(RisultatiAggiornati, OgniDatoLettoDalCalcoloRendeIRisultatiNonAggiornati)
         {"Htot", [&](int v) { f.datiDime->Htot += 10 * v; }},
         {"rotazione del pilastro", [&](int v) { f.datiForm->rotazione += 15 * v; }},
         {"tensione del terreno", [&](int v) { f.datiVari->tensAmmTerr += 0.5 * v; }},
-        {"norma", [&](int v) { f.datiVari->codiceNormativa = v > 0 ? 3 : 2; }},
+        {"norma", [&](int v) { f.datiVari->codiceNormativa = v > 0 ? normativa::ntc2018 : normativa::ntc2008; }},
         {"copriferro", [&](int v) { f.datiArma->copriferro += 1 * v; }},
         {"barre", [&](int v) { f.datiArma->armaturaX.numDritti += v; }},
         {"prezzo del calcestruzzo", [&](int v) { f.datiPrez->prezzoCls += 100 * v; }},

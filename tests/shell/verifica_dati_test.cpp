@@ -59,12 +59,12 @@ TEST_F(VerificaDati, TensioniAmmissibiliConLeNTCPrimaDiCercareIlMateriale)
     metodoCalcolo = MetodoCalcolo::tensioniAmmissibili;
     for (int codice : {1, 2, 3}) {
         l.ui.pulisci();
-        l.f.datiVari->codiceNormativa = codice;
+        l.f.datiVari->codiceNormativa = Normativa(codice);
         EXPECT_EQ(verifica(), 0);
         EXPECT_EQ(box(), caricaTesto(20072)) << codice;
     }
     l.ui.pulisci();
-    l.f.datiVari->codiceNormativa = 0;   // the 1996 code allows them: now the material
+    l.f.datiVari->codiceNormativa = normativa::dm1996;   // the 1996 code allows them: now the material
     EXPECT_EQ(verifica(), 0);
     EXPECT_EQ(box(), caricaTesto(10386, std::string("Inesistente")));
 }
@@ -100,14 +100,14 @@ TEST_F(VerificaDati, GammaCDiversoDaQuelloDellaNormaChiedeConferma)
     };
     for (const Caso& c : casi) {
         l.ui.pulisci();
-        l.f.datiVari->codiceNormativa = c.codice;
+        l.f.datiVari->codiceNormativa = Normativa(c.codice);
         m->gammaC = c.gammaC;
         l.ui.risposte = {IDYES};
         EXPECT_EQ(verifica(), 1) << c.codice << " " << c.gammaC;
         EXPECT_EQ(l.ui.contaBox(), c.domanda ? 1 : 0) << c.codice << " " << c.gammaC;
     }
     l.ui.pulisci();
-    l.f.datiVari->codiceNormativa = 2;
+    l.f.datiVari->codiceNormativa = normativa::ntc2008;
     m->gammaC = 1.6;
     l.ui.risposte = {IDNO};
     EXPECT_EQ(verifica(), 0);

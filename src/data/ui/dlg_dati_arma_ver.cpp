@@ -38,7 +38,7 @@ TDlgDatiArmaVer::TDlgDatiArmaVer(QWidget* genitore, DatiArmaQuz* dati, int)
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     setWindowTitle(qs(caricaTesto(20756)));
     Proprietario* p = dati->proprietario;
-    conPunzonamento = metodoCalcolo == MetodoCalcolo::statiLimite && (p ? p->getNormativa() : 0) != 0;
+    conPunzonamento = metodoCalcolo == MetodoCalcolo::statiLimite && p && p->getNormativa() != normativa::dm1996;
     PageControl1 = new QTabWidget(this);
     TabSheet1 = new QWidget;
     TabSheet2 = new QWidget;

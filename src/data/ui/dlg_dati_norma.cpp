@@ -2,10 +2,10 @@
 
 #include "data/riporta_dati_vari.h"
 #include "data/ui/pulsanti_dati.h"
+#include "foundation/normativa.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
 #include "foundation/ui/gruppo_radio.h"
-#include "materials/normativa.h"
 #include "platform/interfaccia_utente.h"
 
 #include <QComboBox>
@@ -17,6 +17,8 @@
 #include <QVBoxLayout>
 
 namespace {
+// The codes in the order of the dialog's buttons.
+const Normativa codiciItaliani[] = {normativa::dm1996, normativa::nt2005, normativa::ntc2008, normativa::ntc2018};
 
 struct Fattore {
     const char* nome;
@@ -86,8 +88,11 @@ TDlgDatiNorma::TDlgDatiNorma(QWidget* genitore, DatiVari& dati)
 {
     setWindowTitle(qs(caricaTesto(20470)));
     creaControlli();
-    int codice = copia_.codiceNormativa;
-    RadioGroupNormeTecniche->setItemIndex(codice >= normativa::dm1996 && codice <= normativa::ntc2018 ? codice : -1);
+    int voce = -1;
+    for (int i = 0; i < 4; ++i)
+        if (copia_.codiceNormativa == codiciItaliani[i])
+            voce = i;
+    RadioGroupNormeTecniche->setItemIndex(voce);
     ComboTipoApproccio->setCurrentIndex(copia_.approccioGeotecnico);
     mostraValori(copia_);
 }
@@ -161,8 +166,8 @@ void TDlgDatiNorma::mostraValori(const DatiVari& copia)
 
 void TDlgDatiNorma::leggiForm()
 {
-    if (int codice = RadioGroupNormeTecniche->itemIndex(); codice >= 0)
-        copia_.codiceNormativa = codice;
+    if (int voce = RadioGroupNormeTecniche->itemIndex(); voce >= 0)
+        copia_.codiceNormativa = codiciItaliani[voce];
     if (int approccio = ComboTipoApproccio->currentIndex(); approccio >= 0)
         copia_.approccioGeotecnico = approccio;
     // A factor left as shown keeps its exact value: the display's rounding never changes

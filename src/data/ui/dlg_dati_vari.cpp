@@ -187,7 +187,7 @@ void TDlgDatiVari::creaPaginaBicchieri()
 {
     auto* l = new QVBoxLayout(TabSheet4);
     RadioGroupNorBicchiere = gruppoRadio(TabSheet4, 11425, {11426, 11427});
-    RadioGroupNorBicchiere->setItemIndex(copia.normaBicchiere);
+    RadioGroupNorBicchiere->setItemIndex(numeroMetodoBicchiere(copia.normaBicchiere));
     connect(RadioGroupNorBicchiere, &GruppoRadio::cambiato, this,
             &TDlgDatiVari::aggiornaOpzioniBicchiere);
     l->addWidget(RadioGroupNorBicchiere);
@@ -253,7 +253,7 @@ void TDlgDatiVari::leggiCampi()
     for (auto& [nome, c] : caselle)
         copia.*c.second = c.first->isChecked();
     copia.metodoCarl = ComboBoxMetodoCarl->currentIndex();
-    copia.normaBicchiere = RadioGroupNorBicchiere->itemIndex();
+    copia.normaBicchiere = metodoBicchiereDaNumero(RadioGroupNorBicchiere->itemIndex());
     int ambiente = RadioGroupAmbiente->itemIndex();
     copia.ambiente = ambiente == 0 ? 0 : ambiente == 1 ? 1 : 2;
     copia.sensibArma = RadioGroupSensibArma->itemIndex() != 0 ? 1 : 0;

@@ -2,6 +2,7 @@
 
 #include "data/riporta_dati_vari.h"
 #include "data/ui/pulsanti_dati.h"
+#include "foundation/normativa.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
 #include "foundation/ui/controlli.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-const int codiciEsteri[] = {108, 105, 200, 300};
+const Normativa codiciEsteri[] = {normativa::aci318_08, normativa::aci318_05, normativa::cirsoc201, normativa::nch430};
 
 enum class Unita { Nessuna, Tensione, Forza };
 struct Opzione {

@@ -235,7 +235,7 @@ double TDlgSollec3::valoreCella(const QTableWidget* g, int riga, int colonna, do
 
 void TDlgSollec3::inserisciDati(QTableWidget* g, const DatiSoll* t)
 {
-    bool ultime = formPrincipale && formPrincipale->getNormativa() > 70;
+    bool ultime = formPrincipale && normativa::esteraDa70(formPrincipale->getNormativa());
     const char* nomi[] = {"N", "Mx", "My", "Tx", "Ty"};
     const char* nomiU[] = {"Nu", "Mxu", "Myu", "Txu", "Tyu"};
     Visualizzazione v = visualizzazione();
@@ -475,7 +475,7 @@ void TDlgSollec3::incolla(QTableWidget* g)
 
 void inputSollecitazioni(Proprietario& p, bool inZonaSismica, QWidget* genitore)
 {
-    int codice = p.getNormativa();
+    Normativa codice = p.getNormativa();
     bool sle = p.datiVari && p.datiVari->verificheSLE;
     int approccio = p.datiVari ? p.datiVari->approccioGeotecnico : 1;
     PagineSoll pagine = pagineSollecitazioni(metodoCalcolo, codice, approccio, sle, inZonaSismica);

@@ -61,7 +61,7 @@ TDlgDatiBicchiereP::TDlgDatiBicchiereP(QWidget* genitore, BicchiereElemQuze* bic
                             caricaTesto(testiSpazi[i - SpazioSotto]));
 
     const bool cnr98 = bicchiere->proprietario && bicchiere->proprietario->datiVari &&
-                       bicchiere->proprietario->datiVari->normaBicchiere == 1;
+                       bicchiere->proprietario->datiVari->normaBicchiere == MetodoBicchiere::cnr98;
     for (int i = 0; i < numeroCampi; ++i) {
         Label[i]->setBuddy(Edit[i]);
         double minimo = 0, massimo = 100;

@@ -1,10 +1,10 @@
 #include "materials/ui/dlg_calc_da_norm.h"
 
+#include "foundation/normativa.h"
 #include "foundation/testi.h"
 #include "foundation/ui/controlli.h"
 #include "materials/formule_materiali.h"
 #include "materials/materiale.h"
-#include "materials/normativa.h"
 #include "materials/unita.h"
 
 #include <QHBoxLayout>
@@ -16,7 +16,7 @@ namespace {
 
 // The NTC give the concrete by its characteristic strength only; the other codes also
 // by its mean strength.
-std::string riepilogo(const Materiale& m, int codice)
+std::string riepilogo(const Materiale& m, Normativa codice)
 {
     std::string acciaio = creaNomeAcciaio(m.tipoAcciaioBarre, m.nomeAltroAccBarre, m.fyk);
     if (normativa::ntc(codice))
@@ -28,7 +28,7 @@ std::string riepilogo(const Materiale& m, int codice)
 
 }  // namespace
 
-TDlgCalcDaNorm::TDlgCalcDaNorm(QWidget* genitore, const Materiale& materiale, int codice)
+TDlgCalcDaNorm::TDlgCalcDaNorm(QWidget* genitore, const Materiale& materiale, Normativa codice)
     : FormModale(genitore)
 {
     setWindowTitle(QString::fromStdString(caricaTesto(11045)));

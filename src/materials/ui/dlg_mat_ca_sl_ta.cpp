@@ -54,7 +54,7 @@ int posizioneAcciaio(int32_t tipo)
 }
 }  // namespace
 
-DlgMatCaSlTa::DlgMatCaSlTa(QWidget* genitore, bool indietro, int codice, Materiale& m, bool ntc,
+DlgMatCaSlTa::DlgMatCaSlTa(QWidget* genitore, bool indietro, Normativa codice, Materiale& m, bool ntc,
                            const char* nomeForm)
     : FormModale(genitore), ntc_(ntc), codice_(codice), nomeForm_(nomeForm), originale_(&m),
       materiale(m.gestore())
@@ -380,11 +380,11 @@ void DlgMatCaSlTa::RadioGroup1Click()
 bool DlgMatCaSlTa::confermaGammaC(double gammaC)
 {
     if (ntc_) {
-        if (gammaC == 1.6 && (codice_ == 2 || codice_ == 3))
+        if (gammaC == 1.6 && normativa::ntc(codice_))
             return domandaId(10423, gammaC, 1.50) == IDYES;
         return true;
     }
-    if (gammaC != 1.6 && (codice_ == 0 || codice_ == 1))
+    if (gammaC != 1.6 && normativa::preNtc(codice_))
         return domandaId(10423, gammaC, 1.60) == IDYES;
     return true;
 }

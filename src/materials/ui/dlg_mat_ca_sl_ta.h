@@ -55,7 +55,7 @@ public:
 
 protected:
     // ntc: the form of codes 2 and 3; nomeForm names it in the internal reports.
-    DlgMatCaSlTa(QWidget* genitore, bool indietro, int codice, Materiale& m, bool ntc,
+    DlgMatCaSlTa(QWidget* genitore, bool indietro, Normativa codice, Materiale& m, bool ntc,
                  const char* nomeForm);
     bool FormCloseQuery() override;
 
@@ -85,7 +85,7 @@ private:
     const std::vector<int>& classi() const;
 
     const bool ntc_;
-    const int codice_;
+    const Normativa codice_;
     const std::string nomeForm_;
     Materiale* originale_;
     Materiale materiale;
@@ -95,7 +95,7 @@ private:
 class TDlgMatCaSlTa_NTC2008 : public DlgMatCaSlTa {
     Q_OBJECT
 public:
-    TDlgMatCaSlTa_NTC2008(QWidget* genitore, bool indietro, int codice, Materiale& m)
+    TDlgMatCaSlTa_NTC2008(QWidget* genitore, bool indietro, Normativa codice, Materiale& m)
         : DlgMatCaSlTa(genitore, indietro, codice, m, true, "TDlgMatCaSlTa_NTC2008")
     {
     }
@@ -104,7 +104,7 @@ public:
 class TDlgMatCaSlTa_TU : public DlgMatCaSlTa {
     Q_OBJECT
 public:
-    TDlgMatCaSlTa_TU(QWidget* genitore, bool indietro, int codice, Materiale& m)
+    TDlgMatCaSlTa_TU(QWidget* genitore, bool indietro, Normativa codice, Materiale& m)
         : DlgMatCaSlTa(genitore, indietro, codice, m, false, "TDlgMatCaSlTa_TU")
     {
     }

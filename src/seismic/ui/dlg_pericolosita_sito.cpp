@@ -2,11 +2,11 @@
 
 #include "data/dati_vari.h"
 #include "foundation/file_cartelle.h"
+#include "foundation/normativa.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
 #include "foundation/testo_numeri.h"
 #include "foundation/ui/controlli.h"
-#include "materials/normativa.h"
 #include "platform/interfaccia_utente.h"
 #include "seismic/pericolosita_sito.h"
 #include "seismic/tabelle_sismiche.h"
@@ -273,10 +273,10 @@ void TDlgTipoDatiSismici_NTC08::apri()
     (copia_.sitoDaCoordinate != 0 ? RadioButtonCoord : RadioButtonIsola)->setChecked(true);
     ComboBoxComuni->setCurrentIndex(copia_.indiceComune);
     campoLong_.collega(EditLong, LabelLong, copia_.longitudine, 5, 19, 8, 4);
-    int normativa = copia_.proprietario ? (copia_.proprietario->datiVari
+    const Normativa normativa = copia_.proprietario ? (copia_.proprietario->datiVari
                                                ? copia_.proprietario->datiVari->codiceNormativa
                                                : copia_.proprietario->getNormativa())
-                                        : 0;
+                                        : normativa::dm1996;
     double latMinima = normativa::ntc(normativa) ? 35 : 10;
     campoLat_.collega(EditLat, LabelLat, copia_.latitudine, latMinima, 48, 8, 4);
     ComboBoxIsola->setCurrentIndex(copia_.indiceIsola);

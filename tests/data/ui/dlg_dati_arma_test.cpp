@@ -131,7 +131,7 @@ TEST(TDlgDatiArmaVer, OnlyWhatACountAsksForIsChecked)
 {
     MetodoImpostato m(MetodoCalcolo::statiLimite);
     ProprietarioDialoghi p;
-    p.normativa = 3;
+    p.normativa = normativa::ntc2018;
     DatiArmaQuz arma(&p);
     arma.armaturaX.numDritti = 6;
     RegistratoreUtente ui;

@@ -71,12 +71,12 @@ TEST(TDlgDatiNorma, UnCodiceFuoriElencoNonSelezionaNullaEResta)
 {
     ProprietarioDialoghi p;
     DatiVari vari(&p);
-    vari.codiceNormativa = 35;
+    vari.codiceNormativa = normativa::eurocodici;
     TDlgDatiNorma d(nullptr, vari);
     EXPECT_EQ(d.RadioGroupNormeTecniche->itemIndex(), -1);
     campo(d, "EditCoefSicSlitt")->setText("1.40");
     EXPECT_TRUE(d.chiudiCon(mrOk));
-    EXPECT_EQ(vari.codiceNormativa, 35);
+    EXPECT_EQ(vari.codiceNormativa, normativa::eurocodici);
     EXPECT_EQ(vari.coefSicSlitt, 1.4);
     EXPECT_EQ(p.modifiche, 1);
 }
@@ -97,6 +97,6 @@ TEST(TDlgDatiNorma, Ntc2018ConApproccio1ChiedeConferma)
     d.RadioGroupNormeTecniche->setItemIndex(2);
     EXPECT_TRUE(d.chiudiCon(mrOk));
     EXPECT_EQ(ui.contaBox(), 1);
-    EXPECT_EQ(vari.codiceNormativa, 2);
+    EXPECT_EQ(vari.codiceNormativa, normativa::ntc2008);
     EXPECT_EQ(vari.approccioGeotecnico, 0);
 }

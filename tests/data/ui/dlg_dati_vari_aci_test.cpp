@@ -27,7 +27,7 @@ TEST(TDlgDatiVariACI, UnCodiceItalianoNonESelezionatoEResta)
     TDlgDatiVariACI d(nullptr, vari);
     EXPECT_EQ(d.RadioGroupNormeTecniche->itemIndex(), -1);
     EXPECT_TRUE(d.chiudiCon(mrOk));
-    EXPECT_EQ(vari.codiceNormativa, 3);
+    EXPECT_EQ(vari.codiceNormativa, normativa::ntc2018);
     ASSERT_EQ(ui.contaSegnalazioni(), 1);
     EXPECT_NE(ui.ultimo()->testo.find("TDlgDatiOpzioniACI::leggiForm() 2"), std::string::npos);
     EXPECT_EQ(p.modifiche, 0);
@@ -38,7 +38,7 @@ TEST(TDlgDatiVariACI, UnitaSIECodiceCirsoc)
     UnitaSI si;
     ProprietarioDialoghi p;
     DatiVari vari(&p);
-    vari.codiceNormativa = 108;
+    vari.codiceNormativa = normativa::aci318_08;
     vari.tensAmmTerr = 2;
     vari.psTerreno = 1800;
     int prima = edizione;
@@ -56,7 +56,7 @@ TEST(TDlgDatiVariACI, UnitaSIECodiceCirsoc)
     inputDatiVari(vari);   // the other editions open this dialog for the soil data
     edizione = prima;
     EXPECT_EQ(gancioTest::mostrate("TDlgDatiVariACI"), 1);
-    EXPECT_EQ(vari.codiceNormativa, 200);
+    EXPECT_EQ(vari.codiceNormativa, normativa::cirsoc201);
     EXPECT_NEAR(vari.tensAmmTerr, 3, 1e-9);
     EXPECT_NEAR(vari.psTerreno, 1800, 1e-9);
     EXPECT_EQ(vari.normaBarre, 0);   // the bar standard does not follow the code

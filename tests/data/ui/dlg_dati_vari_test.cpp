@@ -120,7 +120,7 @@ TEST(TDlgDatiVari, GreyedFieldsKeepValuesAndAreStillChecked)
 {
     Lavoro l;
     l.vari.ambiente = 7;
-    l.vari.normaBicchiere = 1;
+    l.vari.normaBicchiere = MetodoBicchiere::cnr98;
     l.vari.profFalda = 2000;
     RegistratoreUtente ui;
     gancioTest::pilotaProssima([&](FormModale& f) {
@@ -144,7 +144,7 @@ TEST(TDlgDatiVari, GreyedFieldsKeepValuesAndAreStillChecked)
     inputDatiVari(l.vari);
     EXPECT_EQ(l.vari.ambiente, 2);
     EXPECT_EQ(l.vari.alfaBic, 0.5);
-    EXPECT_EQ(l.vari.normaBicchiere, 0);
+    EXPECT_EQ(l.vari.normaBicchiere, MetodoBicchiere::cnr84);
     EXPECT_EQ(l.p.modifiche, 1);
 }
 

@@ -248,7 +248,7 @@ TEST(TDlgSollec3, OnlyChangedPagesAreWrittenAndCancelKeepsAll)
     Unita u(1, 0);
     MetodoImpostato m(MetodoCalcolo::statiLimite);
     Lavoro l;
-    l.p.normativa = 3;
+    l.p.normativa = normativa::ntc2018;
     l.vari.approccioGeotecnico = 0;
     l.aggiungi(3, 500, 0, 0);
     gancioTest::pilotaProssima([](FormModale& f) {
@@ -331,7 +331,7 @@ TEST(TDlgSollec3, DeleteSelectedAndDeleteAll)
     Unita u(1, 0);
     MetodoImpostato m(MetodoCalcolo::statiLimite);
     Lavoro l;
-    l.p.normativa = 3;
+    l.p.normativa = normativa::ntc2018;
     l.vari.approccioGeotecnico = 1;
     for (double n : {1, 2, 3})
         l.aggiungi(2, n, 0, 0);

@@ -6,9 +6,9 @@ struct ProprietarioDialoghi : ProprietarioProva {
     int ridisegni = 0;
     int adattamenti = 0;
     int configurazioni = 0;
-    int normativa = 2;
+    Normativa normativa = normativa::ntc2008;
     void ridisegna() override { ++ridisegni; }
     void adattaBicchiere() override { ++adattamenti; }
     bool scriviConfigurazione() override { ++configurazioni; return true; }
-    int getNormativa() const override { return normativa; }
+    Normativa getNormativa() const override { return normativa; }
 };

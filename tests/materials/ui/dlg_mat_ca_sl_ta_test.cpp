@@ -40,7 +40,7 @@ TEST(TDlgMatCaSlTa_NTC2008, UnaClasseFuoriElencoNonESelezionataERestaLaStessa)
     Lavoro l(2);
     l.m->codiceClasseCls = 3037;   // C30/37 is a class of the 2018 code only
     RegistratoreUtente ui;
-    TDlgMatCaSlTa_NTC2008 d(nullptr, true, 2, *l.m);
+    TDlgMatCaSlTa_NTC2008 d(nullptr, true, normativa::ntc2008, *l.m);
     EXPECT_EQ(d.ComboBoxClaCls->count(), 11);
     EXPECT_EQ(d.ComboBoxClaCls->currentIndex(), -1);
     EXPECT_EQ(d.edit("EditFcm") != nullptr, true);
@@ -50,7 +50,7 @@ TEST(TDlgMatCaSlTa_NTC2008, UnaClasseFuoriElencoNonESelezionataERestaLaStessa)
     EXPECT_EQ(ui.contaSegnalazioni(), 0);   // every caption is in the string table
     EXPECT_EQ(l.modifiche, 0);   // nothing changed, nothing written
 
-    TDlgMatCaSlTa_NTC2008 nel2018(nullptr, true, 3, *l.m);
+    TDlgMatCaSlTa_NTC2008 nel2018(nullptr, true, normativa::ntc2018, *l.m);
     EXPECT_EQ(nel2018.ComboBoxClaCls->currentText(), "C30/37");
 }
 
@@ -60,7 +60,7 @@ TEST(TDlgMatCaSlTa_NTC2008, RckScrittoAggiornaOCancellaLaClasse)
 {
     Lavoro l(3);
     RegistratoreUtente ui;
-    TDlgMatCaSlTa_NTC2008 d(nullptr, true, 3, *l.m);
+    TDlgMatCaSlTa_NTC2008 d(nullptr, true, normativa::ntc2018, *l.m);
     ASSERT_EQ(d.ComboBoxClaCls->currentText(), "C25/30");
     EXPECT_EQ(d.ComboBoxClaCls->accessibleName().toStdString(), nomeCampoPulito(caricaTesto(10977)));
     auto scriviRck = [&](double rck) {
@@ -89,7 +89,7 @@ TEST(TDlgMatCaSlTa_NTC2008, ScartoDallaNormativa)
         SCOPED_TRACE(c.fattore);
         Lavoro l(2);
         RegistratoreUtente ui;
-        TDlgMatCaSlTa_NTC2008 d(nullptr, false, 2, *l.m);
+        TDlgMatCaSlTa_NTC2008 d(nullptr, false, normativa::ntc2008, *l.m);
         const double norma = 0.3125 * l.m->rck;   // NTC allowable concrete stress, kg/cm²
         // Typed in the unit shown, as the user sees it.
         const double scritto = std::round(convertiTensOut(norma * c.fattore) * 100) / 100;
@@ -117,7 +117,7 @@ TEST(TDlgMatCaSlTa_NTC2008, GammaCDelleVecchieNormeChiedeConferma)
     Lavoro l(3);
     l.m->gammaC = 1.6;
     RegistratoreUtente ui;
-    TDlgMatCaSlTa_NTC2008 d(nullptr, true, 3, *l.m);
+    TDlgMatCaSlTa_NTC2008 d(nullptr, true, normativa::ntc2018, *l.m);
     ui.risposte = {IDNO};
     EXPECT_FALSE(d.chiudiCon(mrOk));
     EXPECT_EQ(ui.ultimo()->testo, caricaTesto(10423, 1.6, 1.5));
@@ -132,7 +132,7 @@ TEST(TDlgMatCaSlTa_TU, GammaCEPaginaIniziale)
     metodoCalcolo = MetodoCalcolo::tensioniAmmissibili;
     Lavoro l(0);
     RegistratoreUtente ui;
-    TDlgMatCaSlTa_TU d(nullptr, true, 0, *l.m);
+    TDlgMatCaSlTa_TU d(nullptr, true, normativa::dm1996, *l.m);
     EXPECT_EQ(d.PageControl1->currentWidget(), d.TabSheet2);
     EXPECT_EQ(d.ComboBoxClaCls, nullptr);
     EXPECT_EQ(d.edit("EditFcm"), nullptr);
@@ -164,7 +164,7 @@ TEST(TDlgMatCaSlTa_NTC2008, CambioClasseERicalcoloDaNormativa)
 {
     Lavoro l(3);
     RegistratoreUtente ui;
-    TDlgMatCaSlTa_NTC2008 d(nullptr, true, 3, *l.m);
+    TDlgMatCaSlTa_NTC2008 d(nullptr, true, normativa::ntc2018, *l.m);
     const double fcd = d.copia().fcd;
     // C30/37 with Yes then No: only Rck and Rcm follow the class.
     d.ComboBoxClaCls->setCurrentIndex(5);
@@ -202,7 +202,7 @@ TEST(TDlgMatCaSlTa_TU, CambioAcciaioEGNascosto)
     l.m->gammaC = 1.6;
     l.m->moduloG = 123456;
     RegistratoreUtente ui;
-    TDlgMatCaSlTa_TU d(nullptr, false, 0, *l.m);
+    TDlgMatCaSlTa_TU d(nullptr, false, normativa::dm1996, *l.m);
     EXPECT_FALSE(d.ButtonInd->isVisible());
     // A new bar steel, its fyk only (No to the recomputation).
     d.ComboBoxTipoAcciaioBarr->setCurrentIndex(acciaio::feb44k);

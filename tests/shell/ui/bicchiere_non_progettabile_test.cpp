@@ -20,7 +20,7 @@ namespace {
 void lavoroBicchiere(TQuzeto2& f)
 {
     metodoCalcolo = MetodoCalcolo::statiLimite;
-    f.datiVari->codiceNormativa = 3;
+    f.datiVari->codiceNormativa = normativa::ntc2018;
     DatiDime& d = *f.datiDime;
     d.As = d.Ad = d.Bs = d.Bg = 100;
     d.Htot = 60;
@@ -47,7 +47,7 @@ TEST_F(Finestra, UnBicchiereNonProgettabileNonApreBoxDiErroreInterno)
     for (const Caso& c : {Caso{"CNR 10025/98", 1, 0}, Caso{"sismico, sovraresistenza 1.6", 0, 1.6}}) {
         SCOPED_TRACE(c.nome);
         lavoroBicchiere(*f);
-        f->datiVari->normaBicchiere = c.normaBicchiere;
+        f->datiVari->normaBicchiere = metodoBicchiereDaNumero(c.normaBicchiere);
         if (c.sovraresistenza > 0) {
             f->datiSismici->inZonaSismica = 1;
             f->datiSismici->fattoreSovraresistenza = c.sovraresistenza;

@@ -86,13 +86,13 @@ TEST_F(ComandiDati, OgniComandoApreIlSuoDialogoConEntrambiIMetodi)
 TEST_F(ComandiDati, CambiareLaNormativaAggiornaIComandi)
 {
     f->commonSez.aggiornaComandi();
-    ASSERT_EQ(f->datiVari->codiceNormativa, 3);
+    ASSERT_EQ(f->datiVari->codiceNormativa, normativa::ntc2018);
     gancioTest::pilotaProssima([](FormModale& d) {
         static_cast<TDlgDatiNorma&>(d).RadioGroupNormeTecniche->setItemIndex(0);
         d.chiudiCon(mrOk);
     });
     f->azione("MnDatiNorma")->trigger();
-    EXPECT_EQ(f->datiVari->codiceNormativa, 0);
+    EXPECT_EQ(f->datiVari->codiceNormativa, normativa::dm1996);
     EXPECT_TRUE(f->leggiModificato());
     // Every command keeps its rules after the change: data, save, the method's calculation.
     EXPECT_TRUE(f->azione("MnDatiSoll")->isEnabled());

@@ -366,13 +366,13 @@ TEST_F(Finestra, OgniMenuHaTastiDiAccessoDistinti)
 TEST_F(Finestra, LaBarraDiStatoMostraMetodoENormativa)
 {
     auto testo = [&] { return f->pannelloMetodo->text().toStdString(); };
-    f->setNormativa(3);
+    f->setNormativa(normativa::ntc2018);
     f->aggiornaComandi();
     EXPECT_EQ(testo(), "Stati Limite · Norme tecniche 2018");
     EXPECT_TRUE(f->pannelloMetodo->isVisible());
     f->azione("MnCalcModif")->trigger();
     EXPECT_EQ(testo(), "Tensioni Ammissibili · Norme tecniche 2018");
-    f->setNormativa(0);
+    f->setNormativa(normativa::dm1996);
     f->aggiornaComandi();
     EXPECT_EQ(testo(), "Tensioni Ammissibili · D.M. 9/1/1996");
 }
