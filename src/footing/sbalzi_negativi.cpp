@@ -52,7 +52,7 @@ bool CalcArmaQuzeto::verificaNegativo(int k)
 {
     RisulDir& r = risulDir(k + 1);
     const int dir = k + 1;
-    if (risul->metodo == 0) {
+    if (metodoCalcoloDaNumero(risul->metodo) == MetodoCalcolo::tensioniAmmissibili) {
         // Allowable stresses: the equivalent bars of the two areas, as the sagging check.
         double cls = 0, accMin = 0, accMax = 0;
         if (verificaSezioneTA(dir, r.momentoNegativo, r.areaInf, r.areaSup, cls, accMin, accMax) < 0)
