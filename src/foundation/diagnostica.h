@@ -30,24 +30,20 @@ struct Diagnostica {
 
 class Diagnostiche {
 public:
-    // At most three arguments, as the texts of the calculations take.
     template <typename... A>
     void errore(std::string verifica, int testo, const A&... a)
     {
-        static_assert(sizeof...(A) <= 3);
-        aggiungi(Gravita::errore, std::move(verifica), testo, {argomento(a)...});
+        metti(Gravita::errore, std::move(verifica), testo, a...);
     }
     template <typename... A>
     void avviso(std::string verifica, int testo, const A&... a)
     {
-        static_assert(sizeof...(A) <= 3);
-        aggiungi(Gravita::avviso, std::move(verifica), testo, {argomento(a)...});
+        metti(Gravita::avviso, std::move(verifica), testo, a...);
     }
     template <typename... A>
     void avvisoErrore(std::string verifica, int testo, const A&... a)
     {
-        static_assert(sizeof...(A) <= 3);
-        aggiungi(Gravita::avvisoErrore, std::move(verifica), testo, {argomento(a)...});
+        metti(Gravita::avvisoErrore, std::move(verifica), testo, a...);
     }
     // A box with a text outside the string table.
     void testoPronto(Gravita g, std::string verifica, std::string testo);
@@ -67,6 +63,13 @@ public:
     std::vector<Diagnostica>::const_iterator end() const { return elenco_.end(); }
 
 private:
+    // At most three arguments, as the texts of the calculations take.
+    template <typename... A>
+    void metti(Gravita g, std::string verifica, int testo, const A&... a)
+    {
+        static_assert(sizeof...(A) <= 3);
+        aggiungi(g, std::move(verifica), testo, {argomento(a)...});
+    }
     template <typename T>
     static ArgomentoTesto argomento(const T& v)
     {
