@@ -72,6 +72,8 @@ void PannelloOGL::resizeGL(int w, int h)
 {
     if (abilitato)
         ridimensiona(w, h);
+    if (suRidimensionato)
+        suRidimensionato();
 }
 
 void PannelloOGL::paintGL()

@@ -23,6 +23,8 @@ public:
     std::function<void(int x, int y)> suMovimento;
     std::function<void()> suPressioneLibera;
     std::function<void()> suVistaCambiata;
+    // After the panel took a new size.
+    std::function<void()> suRidimensionato;
 
     QColor coloreSfondo = Qt::black;
 

@@ -126,6 +126,10 @@ TDlgCadEsecOGL::TDlgCadEsecOGL(EsecBase& esec, int modo, QWidget* genitore)
     OpenGLAPPanelEsec->suMovimento = [this](int x, int y) { mostraPunto(x, y); };
     OpenGLAPPanelEsec->suPressioneLibera = [this] { pannelloStato[0]->clear(); };
     OpenGLAPPanelEsec->suVistaCambiata = [this] { scriviVista(); };
+    OpenGLAPPanelEsec->suRidimensionato = [this] {
+        if (vistaInAttesa_)
+            vistaDallAlto();
+    };
 }
 
 TDlgCadEsecOGL::~TDlgCadEsecOGL()
@@ -255,6 +259,13 @@ void TDlgCadEsecOGL::FormShow()
 
 void TDlgCadEsecOGL::vistaDallAlto()
 {
+    // The fit keeps a fifteenth of the panel free on each side. Shown maximised, the window
+    // may run this before its layout gave the panel a height: a fit on no height zooms out
+    // until the drawing is a dot, and resizing keeps that view.
+    constexpr int latoMinimo = 15;
+    vistaInAttesa_ = OpenGLAPPanelEsec->width() < latoMinimo || OpenGLAPPanelEsec->height() < latoMinimo;
+    if (vistaInAttesa_)
+        return;
     FDCOGL& d = *OpenGLAPPanelEsec;
     d.ridimensiona(OpenGLAPPanelEsec->width(), OpenGLAPPanelEsec->height());
     d.adattaAuto = 1;

@@ -43,7 +43,8 @@ public:
 
     // Runs a menu or tool command by number.
     void comando(int numero);
-    // Fits the drawing in the top view, as on opening.
+    // Fits the drawing in the top view, as on opening; on a panel not laid out yet the fit
+    // waits for the panel's first real size.
     void vistaDallAlto();
     // The window's state, place and size in the profile: maximised unless last closed
     // normal.
@@ -66,4 +67,5 @@ private:
 
     EsecBase& esec_;
     int modo_;
+    bool vistaInAttesa_ = false;
 };

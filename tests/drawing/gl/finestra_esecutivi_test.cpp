@@ -68,12 +68,36 @@ struct FinestraEsecutivi : ::testing::Test {
         disegno.collegaDispositivo(nullptr);
         esec.finestra = nullptr;
     }
+
+    // The outline (200 x 100 units from the origin) projects inside the panel, fills at
+    // least half of it one way (the fit zoomed in, not merely contained) and its bottom side
+    // is painted in the outline's colour.
+    void disegnoTuttoNelPannello();
 };
 
 // The colour of the outline's layer (0x00FFFF as 0x00BBGGRR: yellow).
 bool giallo(QColor c)
 {
     return c.red() > 200 && c.green() > 200 && c.blue() < 60;
+}
+
+void FinestraEsecutivi::disegnoTuttoNelPannello()
+{
+    QImage pannelloImg = pannello->grabFramebuffer();
+    int w = pannelloImg.width(), h = pannelloImg.height();
+    int ax, ay, bx, by;
+    pannello->mondoSchermo(0, 0, 0, ax, ay);
+    pannello->mondoSchermo(200, 100, 0, bx, by);
+    EXPECT_GT(ax, 0);
+    EXPECT_GT(ay, 0);
+    EXPECT_LT(bx, w);
+    EXPECT_LT(by, h);
+    EXPECT_GT(std::max(double(bx - ax) / w, double(by - ay) / h), 0.5);
+    int gialli = 0;
+    for (int x = ax + 5; x < bx - 5; ++x)
+        for (int dy = -1; dy <= 1; ++dy)
+            gialli += giallo(pannelloImg.pixelColor(x, h - 1 - by + dy)) ? 1 : 0;
+    EXPECT_GT(gialli, (bx - ax) / 2);
 }
 }  // namespace
 
@@ -82,23 +106,21 @@ TEST_F(FinestraEsecutivi, SiApreSulDisegnoCheEntraTuttoNelPannello)
     ASSERT_TRUE(finestra->isVisible());
     QImage schermo = finestra->grab().toImage();
     schermo.save(QDir::temp().filePath("finestra_esecutivi.png"));
-    QImage pannelloImg = pannello->grabFramebuffer();
-    int w = pannelloImg.width(), h = pannelloImg.height();
-    // The outline's corners project inside the panel and its sides are painted there.
-    int ax, ay, bx, by;
-    pannello->mondoSchermo(0, 0, 0, ax, ay);
-    pannello->mondoSchermo(200, 100, 0, bx, by);
-    EXPECT_GT(ax, 0);
-    EXPECT_GT(ay, 0);
-    EXPECT_LT(bx, w);
-    EXPECT_LT(by, h);
-    // Filling at least half the panel one way: the fit zoomed in, not merely contained.
-    EXPECT_GT(std::max(double(bx - ax) / w, double(by - ay) / h), 0.5);
-    int gialli = 0;
-    for (int x = ax + 5; x < bx - 5; ++x)
-        for (int dy = -1; dy <= 1; ++dy)
-            gialli += giallo(pannelloImg.pixelColor(x, h - 1 - by + dy)) ? 1 : 0;
-    EXPECT_GT(gialli, (bx - ax) / 2);
+    disegnoTuttoNelPannello();
+}
+
+// Shown maximised, the window may ask for its fit before the layout gave the panel a
+// height: the fit waits for the panel's size instead of zooming out to a dot, which the
+// resize would then keep.
+TEST_F(FinestraEsecutivi, LAdattamentoSuUnPannelloSenzaAltezzaAttendeLaSuaMisura)
+{
+    const int altezza = pannello->height();
+    ASSERT_GT(altezza, 100);
+    pannello->resize(pannello->width(), 0);
+    finestra->vistaDallAlto();
+    pannello->resize(pannello->width(), altezza);
+    attendi(100);
+    disegnoTuttoNelPannello();
 }
 
 TEST_F(FinestraEsecutivi, RotellaTieneFermoIlPuntoSottoIlMouse)
