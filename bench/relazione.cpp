@@ -59,7 +59,7 @@ struct LavoroRelazione {
         r.fattoreSicurezza = 2.3;
         r.scriviFile(RisulQuz::nomeFile(cartella));
         for (const char* base : {nomeRisultCarLim, nomeRisultSigPunz})
-            for (int famiglia : {1, 100})
+            for (FamigliaCarichi famiglia : {FamigliaCarichi::slu, FamigliaCarichi::slv})
                 for (int gruppo : {1, 2}) {
                     FileBin f;
                     f.apri(nomeFileRisulComb(cartella, base, famiglia, gruppo), "wb");

@@ -2,6 +2,7 @@
 // Common base of the footing calculators (pre-dimensioning and reinforcement). It holds
 // the snapshot of the job taken at construction and the routines that every calculator
 // runs combination by combination: soil stresses, overturning, sliding.
+#include "data/famiglia_carichi.h"
 #include "footing/caso_carico_limite.h"
 #include "footing/dati_calcolo.h"
 // punching
@@ -68,7 +69,7 @@ public:
     double volumeQuzeto(double& eccX, double& eccY, double& volumeTerra) const;
     // The four weights, factored for the static limit-state family, and the soil's partial
     // factors of the group for sliding; 1.
-    int pesiPropri(int famiglia, int approccio, int gruppo);
+    int pesiPropri(FamigliaCarichi famiglia, int approccio, int gruppo);
     // γφ' and γc' of the combinations in work: M2 in group 2 of Approach 1 (A2+M2+R2), M1
     // otherwise by limit states past the 1996 code, 1 elsewhere (NTC 2018 Tab. 6.2.II,
     // EN 1997-1 A.4). The interface friction derived from φ' is reduced with it.
@@ -79,7 +80,7 @@ public:
     double gammaPesiSfav = 1;
     // Bearing capacity of every combination of one family, with its per-combination file.
     int verificaCaricoLimiteComb(const TabellaCarichi& tab, int approccio, int gruppo,
-                                 int famiglia, double gPhi, double gCoes, double gCu,
+                                 FamigliaCarichi famiglia, double gPhi, double gCoes, double gCu,
                                  double gGamma, double gR, int sismico);
     // Every family of the design code; then the adopted allowable soil stress and the
     // axial-load limit. > 0 done, 0 a file failed, < 0 a case was not applicable or a

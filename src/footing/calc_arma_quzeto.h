@@ -113,7 +113,7 @@ public:
                             double Tx, double Ty, EsitoCombinazione& e, RisulQuz& S);
     // The hogging moment of a combination into the direction's results when it is the
     // most negative so far.
-    void registraNegativo(int k, const EsitoCombinazione& e, int indice, int famiglia, int approccio,
+    void registraNegativo(int k, const EsitoCombinazione& e, int indice, FamigliaCarichi famiglia, int approccio,
                           int gruppo);
     // The hogging overhangs of the pass checked on the top bars of each direction (stored
     // bars, or the designed ones): a direction without top bars is not verified (20096
@@ -138,7 +138,7 @@ public:
     // 0 done; -1 a combination without soil equilibrium (20069 shown). Appends the face
     // actions of every combination when raccolte is given; the running largest soil
     // stress is shared by the tables of a pass.
-    int valutaTabellaSL(double areaX, double areaY, const TabellaCarichi& tab, int famiglia,
+    int valutaTabellaSL(double areaX, double areaY, const TabellaCarichi& tab, FamigliaCarichi famiglia,
                         int approccio, int gruppo, AzioniRaccolte* raccolte, double& tensMax);
     // Required safety factors of overturning and sliding by code, approach and group;
     // 0 where the code asks none.
@@ -148,7 +148,7 @@ public:
     // Punching values of one combination into its record R and, when they govern, into
     // the results; S holds the detailed check of the combination.
     void registraPunzonamento(RisulQuz& R, const RisulQuz& S, const EsitoCombinazione& e,
-                              int indice, int famiglia, int approccio, int gruppo,
+                              int indice, FamigliaCarichi famiglia, int approccio, int gruppo,
                               double areaX, double areaY);
 
     // --- sections of the two directions
@@ -170,9 +170,9 @@ public:
     int sezioneSL(int progetto, int dir, const std::vector<double>& M, const std::vector<double>& V,
                   const std::vector<double>* servizio, double& areaInf, double& areaSup, int modo,
                   int c1, int c2);
-    // Face moments of the direction's service combinations: kind 2 rare, 3 frequent, 4
+    // Face moments of the direction's service combinations: table 1 rare, 2 frequent, 3
     // quasi-permanent.
-    void sollecitazioniSLE(int tipo, const TabellaCarichi& tab, std::vector<double>& M1,
+    void sollecitazioniSLE(int tabella, const TabellaCarichi& tab, std::vector<double>& M1,
                            std::vector<double>& M2);
     void copiaRisulSezioneSL(const RisulSez2& rs, const std::vector<double>& M,
                              const std::vector<double>& V, int modo, int c1, int c2, RisulDir& r) const;
@@ -185,22 +185,22 @@ public:
     static void copiaServizioSL(const RisulSez2& rs, const std::vector<double>* servizio,
                                 RisulDir& r);
     static void decodificaCombinazione(bool sismico, int modo, int k, int c1, int c2, int& indice,
-                                       int& approccio, int& gruppo, int& famiglia);
+                                       int& approccio, int& gruppo, FamigliaCarichi& famiglia);
 
     // --- allowable-stress path
     // 0 done; -1 a combination without soil equilibrium, a refused bearing-capacity run
     // or a section that could not be designed.
     int calcolaTA(int progetto, int verifica);
     int valutaCombinazioniTA(double (*strisce)[50]);
-    int valutaTabellaTA(const TabellaCarichi& tab, int famiglia, double& tensMax,
+    int valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi famiglia, double& tensMax,
                         double (*strisce)[50]);
     // The governing values of one direction kept from a combination: overturning, face
     // moment, face shear and its stress, bent-bar force with its strip shears.
-    void registraDirezioneTA(int k, const EsitoCombinazione& e, int indice, int famiglia,
+    void registraDirezioneTA(int k, const EsitoCombinazione& e, int indice, FamigliaCarichi famiglia,
                              double* strisce);
-    void sicurezzeCombinazione(RisulQuz& r, const EsitoCombinazione& e, int indice, int famiglia, double H) const;
+    void sicurezzeCombinazione(RisulQuz& r, const EsitoCombinazione& e, int indice, FamigliaCarichi famiglia, double H) const;
     // The overturning check of direction k (0: x) of a combination into its record.
-    void ribaltamento(RisulDir& d, const EsitoCombinazione& e, int k, int indice, int famiglia) const;
+    void ribaltamento(RisulDir& d, const EsitoCombinazione& e, int k, int indice, FamigliaCarichi famiglia) const;
     int sezioneTA(int progetto, int dir, double M, double& areaInf, double& areaSup);
     // 1 done; -1 (20098 shown) when the engine could not verify the section.
     int verificaSezioneTA(int dir, double M, double areaInf, double areaSup, double& cls,

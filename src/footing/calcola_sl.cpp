@@ -77,45 +77,47 @@ std::unique_ptr<DatiSoll> tabellaSezione(const std::vector<double>& M, const std
 
 void CalcArmaQuzeto::decodificaCombinazione(bool sismico, int modo, int k, int c1, int c2,
                                             int& indice, int& approccio, int& gruppo,
-                                            int& famiglia)
+                                            FamigliaCarichi& famiglia)
 {
     if (modo == 1 || modo == 3) {
         if (modo == 3)
             approccio = 1;
         bool slv = sismico && k > c1;
         indice = slv ? k - c1 : k;
-        famiglia = slv ? 100 : 1;
+        famiglia = slv ? FamigliaCarichi::slv : FamigliaCarichi::slu;
     } else if (modo == 2) {
         approccio = 0;
         if (sismico && k > c1 + c2) {
             indice = k - c1 - c2;
-            famiglia = 100;
+            famiglia = FamigliaCarichi::slv;
             gruppo = 1;
         } else if (k > c1) {
             indice = k - c1;
-            famiglia = 1;
+            famiglia = FamigliaCarichi::slu;
             gruppo = 2;
         } else {
             indice = k;
-            famiglia = 1;
+            famiglia = FamigliaCarichi::slu;
             gruppo = 1;
         }
     }
 }
 
-void CalcArmaQuzeto::sollecitazioniSLE(int tipo, const TabellaCarichi& tab,
+void CalcArmaQuzeto::sollecitazioniSLE(int tabella, const TabellaCarichi& tab,
                                        std::vector<double>& M1, std::vector<double>& M2)
 {
     M1.assign(tab.numComb, 0.0);
     M2.assign(tab.numComb, 0.0);
     // The service soil pressures go to a file of their own, for the soil-stress dialog.
-    const std::string percorso = cartellaLavoro.empty() ? "" : nomeFileTensioniServizio(cartellaLavoro, tipo - 1);
+    const std::string percorso = cartellaLavoro.empty() ? "" : nomeFileTensioniServizio(cartellaLavoro, tabella);
     if (!percorso.empty())
         std::remove(percorso.c_str());
     if (tab.numComb == 0)
         return;
     FileBin file = fileRisulCombInMemoria(tab.numComb);
-    pesiPropri(tipo, 0, 1);
+    static constexpr FamigliaCarichi famiglie[] = {FamigliaCarichi::sleRara, FamigliaCarichi::sleFrequente,
+                                                   FamigliaCarichi::sleQuasiPermanente};
+    pesiPropri(famiglie[tabella - 1], 0, 1);
     for (int i = 0; i < tab.numComb; ++i) {
         AzioniBase b = riduciAlCentro(tab.N[i], tab.Mx[i], tab.My[i], tab.Tx[i], tab.Ty[i]);
         double tensMax = 0, vertici[5] = {}, x[maxPuntiContatto], y[maxPuntiContatto], area = 0;
@@ -153,10 +155,9 @@ void CalcArmaQuzeto::copiaRisulSezioneSL(const RisulSez2& rs, const std::vector<
     r.verPressoflessione = rs.esitoPressoflessione;
     int k = rs.combGovernante;
     if (k >= 1 && k <= n) {
-        int indice = k, approccio = r.idCombFlessione[0], gruppo = r.idCombFlessione[1],
-            famiglia = r.idCombFlessione[2];
-        decodificaCombinazione(sismico, modo, k, c1, c2, indice, approccio, gruppo, famiglia);
-        r.idCombFlessione = {approccio, gruppo, famiglia, indice};
+        IdCombinazioneIndice& id = r.idCombFlessione;
+        id.indice = k;
+        decodificaCombinazione(sismico, modo, k, c1, c2, id.indice, id.approccio, id.gruppo, id.famiglia);
         r.momentoFilo = M[k - 1];
         r.taglioFilo = V[k - 1];
     }
@@ -169,11 +170,9 @@ void CalcArmaQuzeto::copiaRisulSezioneSL(const RisulSez2& rs, const std::vector<
     }
     int kt = rs.combTaglio;
     if (kt >= 1 && kt <= n) {
-        int indice = kt, approccio = r.idCombTaglio[0], gruppo = r.idCombTaglio[1],
-            famiglia = r.idCombTaglio[2];
-        decodificaCombinazione(sismico, modo, kt, c1, c2, indice, approccio, gruppo, famiglia);
-        r.combTaglio = indice;
-        r.idCombTaglio = {approccio, gruppo, famiglia};
+        r.combTaglio = kt;
+        IdCombinazione& id = r.idCombTaglio;
+        decodificaCombinazione(sismico, modo, kt, c1, c2, r.combTaglio, id.approccio, id.gruppo, id.famiglia);
         r.taglioFiloMax = V[kt - 1];
     }
     r.altezzaUtile = rs.altezzaUtileGovernante;
@@ -311,21 +310,21 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
     int modo = normativa == normativa::dm1996 ? 1 : tipoApproccio != 0 ? 3 : 2;
     int esito = 0;
     if (modo == 1) {
-        esito = valutaTabellaSL(areaX, areaY, tabSlu, 1, 0, 1, &racc, tensMax);
+        esito = valutaTabellaSL(areaX, areaY, tabSlu, FamigliaCarichi::slu, 0, 1, &racc, tensMax);
         if (esito >= 0 && sismico)
-            esito = valutaTabellaSL(areaX, areaY, tabSlv, 100, tipoApproccio, 1, &racc, tensMax);
+            esito = valutaTabellaSL(areaX, areaY, tabSlv, FamigliaCarichi::slv, tipoApproccio, 1, &racc, tensMax);
     } else if (modo == 3) {
-        esito = valutaTabellaSL(areaX, areaY, tabSlu, 1, tipoApproccio, 1, &racc, tensMax);
+        esito = valutaTabellaSL(areaX, areaY, tabSlu, FamigliaCarichi::slu, tipoApproccio, 1, &racc, tensMax);
         if (esito >= 0 && sismico)
-            esito = valutaTabellaSL(areaX, areaY, tabSlv, 100, tipoApproccio, 1, &racc, tensMax);
+            esito = valutaTabellaSL(areaX, areaY, tabSlv, FamigliaCarichi::slv, tipoApproccio, 1, &racc, tensMax);
     } else {
-        esito = valutaTabellaSL(areaX, areaY, tabSlu, 1, 0, 1, &racc, tensMax);
+        esito = valutaTabellaSL(areaX, areaY, tabSlu, FamigliaCarichi::slu, 0, 1, &racc, tensMax);
         if (esito >= 0)
-            esito = valutaTabellaSL(areaX, areaY, tabSlu2, 1, 0, 2, &racc, tensMax);
+            esito = valutaTabellaSL(areaX, areaY, tabSlu2, FamigliaCarichi::slu, 0, 2, &racc, tensMax);
         if (esito >= 0 && sismico)
-            esito = valutaTabellaSL(areaX, areaY, tabSlv, 100, 0, 1, &racc, tensMax);
+            esito = valutaTabellaSL(areaX, areaY, tabSlv, FamigliaCarichi::slv, 0, 1, &racc, tensMax);
         if (esito >= 0 && sismico)
-            esito = valutaTabellaSL(areaX, areaY, tabSlv, 100, 0, 2, nullptr, tensMax);
+            esito = valutaTabellaSL(areaX, areaY, tabSlv, FamigliaCarichi::slv, 0, 2, nullptr, tensMax);
     }
     if (esito < 0) {
         risul->areaTensTerr = -1.0;
@@ -335,7 +334,7 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
     std::vector<double> sle[2][3];
     const TabellaCarichi* tabSle[3] = {&tabRara, &tabFreq, &tabQP};
     for (int t = 0; t < 3; ++t)
-        sollecitazioniSLE(t + 2, *tabSle[t], sle[0][t], sle[1][t]);
+        sollecitazioniSLE(t + 1, *tabSle[t], sle[0][t], sle[1][t]);
 
     const int c1 = tabSlu.numComb, c2 = tabSlu2.numComb;
     RisulDir& rx = risul->risulDirX;

@@ -22,17 +22,17 @@ namespace {
 
 // The soil pressures of one combination, in its own record of the per-combination file
 // that the report's "Combinazioni TA" and the soil-stress dialog read.
-void tensioniCombinazione(RisulQuz& r, const EsitoCombinazione& e, int indice, int famiglia)
+void tensioniCombinazione(RisulQuz& r, const EsitoCombinazione& e, int indice, FamigliaCarichi famiglia)
 {
     r.combTensMax = indice;
-    r.idCombTensMax[2] = famiglia;
+    r.idCombTensMax.famiglia = famiglia;
     copiaTensioniTerreno(r, e);
 }
 
 }  // namespace
 
 void CalcArmaQuzeto::ribaltamento(RisulDir& d, const EsitoCombinazione& e, int k, int indice,
-                                   int famiglia) const
+                                   FamigliaCarichi famiglia) const
 {
     const double F = k == 0 ? e.rib.fsX : e.rib.fsY;
     d.rapportoKrMin = F / fsRibalt;
@@ -40,12 +40,12 @@ void CalcArmaQuzeto::ribaltamento(RisulDir& d, const EsitoCombinazione& e, int k
     d.krRibaltamento = F;
     d.combRibaltamento = indice;
     d.momentoRibaltante = k == 0 ? e.rib.MyRib : e.rib.MxRib;
-    d.idCombRibaltamento[2] = famiglia;
+    d.idCombRibaltamento.famiglia = famiglia;
 }
 
 // Overturning and sliding of one combination, as the governing ones are kept; none where
 // the code asks no factor.
-void CalcArmaQuzeto::sicurezzeCombinazione(RisulQuz& r, const EsitoCombinazione& e, int indice, int famiglia,
+void CalcArmaQuzeto::sicurezzeCombinazione(RisulQuz& r, const EsitoCombinazione& e, int indice, FamigliaCarichi famiglia,
                                            double H) const
 {
     for (int k = 0; k < 2 && fsRibalt != 0; ++k)
@@ -54,15 +54,15 @@ void CalcArmaQuzeto::sicurezzeCombinazione(RisulQuz& r, const EsitoCombinazione&
         return;
     copiaScorrimento(r, e, fsScorr, deltaProgetto(), aderenzaProgetto(), H);
     r.combScorr = indice;
-    r.idCombScorr[2] = famiglia;
+    r.idCombScorr.famiglia = famiglia;
 }
 
-int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, int famiglia, double& tensMax,
+int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi famiglia, double& tensMax,
                                     double (*strisce)[50])
 {
     // The static and the seismic table keep one record per combination on file, for the
     // soil-stress list; written whole at the end, as far as it got.
-    const bool suFile = (famiglia == 5 || famiglia == 100) && !cartellaLavoro.empty();
+    const bool suFile = (famiglia == FamigliaCarichi::ta || famiglia == FamigliaCarichi::slv) && !cartellaLavoro.empty();
     const std::string percorso = suFile ? nomeFileRisulComb(cartellaLavoro, nomeRisultSigPunz, famiglia, 1)
                                         : std::string();
     if (suFile)
@@ -97,7 +97,7 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, int famiglia, dou
         if (e.tensMax > tensMax) {
             tensMax = e.tensMax;
             risul->combTensMax = indice;
-            risul->idCombTensMax[2] = famiglia;
+            risul->idCombTensMax.famiglia = famiglia;
             risul->areaTensTerr = e.area;
             risul->nIntersezioniAsse = e.nPunti;
             for (int k = 0; k < 4; ++k)
@@ -110,8 +110,8 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, int famiglia, dou
         }
         if (tab.N[i] > risul->nMax) {
             risul->nMax = tab.N[i];
-            risul->idNMax[0] = indice;
-            risul->idNMax[1] = famiglia;
+            risul->idNMax.indice = indice;
+            risul->idNMax.famiglia = famiglia;
         }
         if (fsScorr != 0 && e.scorr.fs / fsScorr < risul->rapportoScorrMin) {
             risul->rapportoScorrMin = e.scorr.fs / fsScorr;
@@ -122,7 +122,7 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, int famiglia, dou
             risul->nTotScorr = e.scorr.nTot;
             risul->ksScorr = e.scorr.fs;
             risul->combScorr = indice;
-            risul->idCombScorr[2] = famiglia;
+            risul->idCombScorr.famiglia = famiglia;
             risul->hScorr = std::hypot(tab.Tx[i], tab.Ty[i]);
         }
         if (e.punz.tau > risul->tauPunzMax) {
@@ -132,7 +132,7 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, int famiglia, dou
             risul->risulDirX.areaPunzSempl = e.punz.areaX;
             risul->risulDirY.areaPunzSempl = e.punz.areaY;
             risul->combPunzTA = indice;
-            risul->idCombPunzTA[2] = famiglia;
+            risul->idCombPunzTA.famiglia = famiglia;
         }
         for (int k = 0; k < 2; ++k)
             registraDirezioneTA(k, e, indice, famiglia, strisce[k]);
@@ -142,7 +142,7 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, int famiglia, dou
 }
 
 void CalcArmaQuzeto::registraDirezioneTA(int k, const EsitoCombinazione& e, int indice,
-                                         int famiglia, double* strisce)
+                                         FamigliaCarichi famiglia, double* strisce)
 {
     const Dimensioni& d = dimensioni;
     RisulDir& r = risulDir(k + 1);
@@ -152,8 +152,8 @@ void CalcArmaQuzeto::registraDirezioneTA(int k, const EsitoCombinazione& e, int 
     registraNegativo(k, e, indice, famiglia, 0, 1);
     if (e.M[k] > r.momentoFilo) {
         r.momentoFilo = e.M[k];
-        r.idCombFlessione[3] = indice;
-        r.idCombFlessione[2] = famiglia;
+        r.idCombFlessione.indice = indice;
+        r.idCombFlessione.famiglia = famiglia;
     }
     if (e.V[k] > r.taglioFiloMax) {
         // Widths of the section at the face and at the top of a truncated pyramid.
@@ -165,7 +165,7 @@ void CalcArmaQuzeto::registraDirezioneTA(int k, const EsitoCombinazione& e, int 
         r.taglioFiloMax = e.V[k];
         r.tensTaglio = tau;
         r.combTaglio = indice;
-        r.idCombTaglio[2] = famiglia;
+        r.idCombTaglio.famiglia = famiglia;
     }
     if (e.forza[k] > r.forzaPiegati) {
         r.forzaPiegati = e.forza[k];
@@ -187,9 +187,9 @@ int CalcArmaQuzeto::valutaCombinazioniTA(double (*strisce)[50])
     risul->tauPunzMax = risul->nMax = -1000.0;
     risul->rapportoScorrMin = 1500.0;
     double tensMax = -1000.0;
-    if (valutaTabellaTA(tabSlu, 5, tensMax, strisce) < 0)
+    if (valutaTabellaTA(tabSlu, FamigliaCarichi::ta, tensMax, strisce) < 0)
         return -1;
-    if (inZonaSismica && valutaTabellaTA(tabSlv, 100, tensMax, strisce) < 0)
+    if (inZonaSismica && valutaTabellaTA(tabSlv, FamigliaCarichi::slv, tensMax, strisce) < 0)
         return -1;
     return 0;
 }
@@ -261,7 +261,7 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
     risul->metodo = 0;
     if (formaQuzeto == 0)
         dimensioni.Hmin = dimensioni.Htot;
-    pesiPropri(5, 0, 1);
+    pesiPropri(FamigliaCarichi::ta, 0, 1);
     if (verifica && !caricoLimiteCompleto())
         return -1;
     double strisce[2][50] = {};

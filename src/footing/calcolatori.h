@@ -1,6 +1,7 @@
 #pragma once
 // The calculators the drivers hand a job to, reached through one table so that the
 // drivers run headless in tests with recorders in their place.
+#include "data/famiglia_carichi.h"
 #include "data/metodo_bicchiere.h"
 #include "footing/dati_calcolo.h"
 #include "foundation/diagnostica.h"
@@ -27,11 +28,11 @@ public:
     virtual Diagnostiche prendiDiagnostiche() { return {}; }
 };
 
-// The load combinations the socket is designed for, one entry per combination: family
-// (1 ultimate, 100 seismic, 5 allowable stresses), index in its own table, the actions and
-// the multiplier of the actions.
+// The load combinations the socket is designed for, one entry per combination: the family
+// of its table, index in its own table, the actions and the multiplier of the actions.
 struct CombinazioniBicchiere {
-    std::vector<int> famiglia, indice;
+    std::vector<FamigliaCarichi> famiglia;
+    std::vector<int> indice;
     std::vector<double> N, Mx, My, Tx, Ty, moltiplicatore;
     int n() const { return static_cast<int>(N.size()); }
 };

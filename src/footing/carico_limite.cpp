@@ -423,7 +423,7 @@ int BaseCalc::caricoLimite(const CasoCaricoLimite& k, RisulQuz& r)
     if (std::fabs(Qlim) < 0.0001 || (k.N > 0 && c.qlim < 0))
         return 0;
 
-    const std::array<int32_t, 3> id = {k.approccio, k.gruppo, k.famiglia};
+    const IdCombinazione id = {k.approccio, k.gruppo, k.famiglia};
     r.qlimQamm = c.qlim;
     r.combQamm = k.indice + 1;
     r.qamm = qamm;

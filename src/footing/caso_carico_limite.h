@@ -1,11 +1,14 @@
 #pragma once
 // One load case of the bearing capacity, seen in one orientation: B is the side along
 // which HB acts. Loads at the base centre (kg, kg·cm), sizes cm, angles degrees.
+#include "data/famiglia_carichi.h"
+
 #include <cstdint>
 
 struct CasoCaricoLimite {
     int32_t indice = 0;                  // 0-based combination index
-    int32_t approccio = 0, gruppo = 1, famiglia = 1;
+    int32_t approccio = 0, gruppo = 1;
+    FamigliaCarichi famiglia = FamigliaCarichi::slu;
     double coesione = 0, coesioneNDre = 0, phi = 0;
     double eta = 0, beta = 0;            // foundation-plane inclination, ground slope
     double N = 0, ML = 0, MB = 0, HB = 0, HL = 0;

@@ -120,7 +120,7 @@ int passiArmatura(Proprietario& p, const DatiCalcolo& d, DatiArmaQuz& arma, int 
                                                   : passiTA(*calcolo, arma, progetto, risul);
 }
 
-void aggiungiTabella(CombinazioniBicchiere& c, const DatiSoll* t, int famiglia, double moltiplicatore)
+void aggiungiTabella(CombinazioniBicchiere& c, const DatiSoll* t, FamigliaCarichi famiglia, double moltiplicatore)
 {
     if (!t)
         return;
@@ -143,13 +143,13 @@ CombinazioniBicchiere combinazioniBicchiere(const Proprietario& p, MetodoCalcolo
 {
     CombinazioniBicchiere c;
     if (metodo != MetodoCalcolo::statiLimite) {
-        aggiungiTabella(c, p.datiSoll[2], 5, 1.0);
+        aggiungiTabella(c, p.datiSoll[2], FamigliaCarichi::ta, 1.0);
         return c;
     }
-    aggiungiTabella(c, p.datiSoll[2], 1, 1.0);
+    aggiungiTabella(c, p.datiSoll[2], FamigliaCarichi::slu, 1.0);
     const DatiSismici2* s = p.datiSismici;
     if (s && s->inZonaSismica && p.datiSoll[4] && p.datiSoll[4]->numComb > 0)
-        aggiungiTabella(c, p.datiSoll[4], 100, s->fattoreSovraresistenza);
+        aggiungiTabella(c, p.datiSoll[4], FamigliaCarichi::slv, s->fattoreSovraresistenza);
     return c;
 }
 

@@ -7,12 +7,24 @@
 #include "platform/file_bin.h"
 
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 // A member as a record's field list gives it, c(offset, CAMPO(r.membro)): its name as written,
 // then the member.
 #define CAMPO(membro) #membro, membro
+
+// The two kinds of field the code holds as a value and the image as numbers, converted here
+// and nowhere else: an enumeration stored as its int32 number, and a value that gives its
+// slots' numbers in the image's order (numeri) and is made back from them (daNumeri).
+template <class T>
+concept EnumerazioneInt32 = std::is_enum_v<T> && std::same_as<std::underlying_type_t<T>, int32_t>;
+template <class T>
+concept ValoreInNumeri = requires(const T& v) {
+    { T::daNumeri(v.numeri()) } -> std::same_as<T>;
+};
 
 class ScriviImmagine {
 public:
@@ -20,6 +32,8 @@ public:
     void operator()(size_t o, const char*, int32_t v) { std::memcpy(p_ + o, &v, 4); }
     void operator()(size_t o, const char*, uint8_t v) { p_[o] = v; }
     void operator()(size_t o, const char*, double v) { std::memcpy(p_ + o, &v, 8); }
+    template <EnumerazioneInt32 E> void operator()(size_t o, const char* n, E v) { (*this)(o, n, static_cast<int32_t>(v)); }
+    template <ValoreInNumeri T> void operator()(size_t o, const char* n, const T& v) { (*this)(o, n, v.numeri()); }
     template <class T, size_t N> void operator()(size_t o, const char* n, const std::array<T, N>& a)
     {
         for (size_t i = 0; i < N; ++i)
@@ -36,6 +50,18 @@ public:
     void operator()(size_t o, const char*, int32_t& v) { std::memcpy(&v, p_ + o, 4); }
     void operator()(size_t o, const char*, uint8_t& v) { v = p_[o]; }
     void operator()(size_t o, const char*, double& v) { std::memcpy(&v, p_ + o, 8); }
+    template <EnumerazioneInt32 E> void operator()(size_t o, const char* n, E& v)
+    {
+        int32_t numero = 0;
+        (*this)(o, n, numero);
+        v = static_cast<E>(numero);
+    }
+    template <ValoreInNumeri T> void operator()(size_t o, const char* n, T& v)
+    {
+        auto numeri = v.numeri();
+        (*this)(o, n, numeri);
+        v = T::daNumeri(numeri);
+    }
     template <class T, size_t N> void operator()(size_t o, const char* n, std::array<T, N>& a)
     {
         for (size_t i = 0; i < N; ++i)
@@ -50,10 +76,14 @@ private:
 class ElencaCampi {
 public:
     explicit ElencaCampi(CampiNominati& campi) : campi_(campi) {}
-    template <class T> void operator()(size_t, const char* n, T v)
+    template <class T>
+        requires std::is_arithmetic_v<T>
+    void operator()(size_t, const char* n, T v)
     {
         campi_.push_back({membro(n), static_cast<double>(v)});
     }
+    template <EnumerazioneInt32 E> void operator()(size_t o, const char* n, E v) { (*this)(o, n, static_cast<int32_t>(v)); }
+    template <ValoreInNumeri T> void operator()(size_t o, const char* n, const T& v) { (*this)(o, n, v.numeri()); }
     template <class T, size_t N> void operator()(size_t, const char* n, const std::array<T, N>& a)
     {
         for (size_t i = 0; i < N; ++i)

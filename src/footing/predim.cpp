@@ -254,19 +254,21 @@ void Predim::famiglieCombinazioni(EsitoPasso& e)
     const bool sismico = inZonaSismica != 0;
     const auto continua = [&e] { return e.sigma != 1000; };
     if (metodo == MetodoCalcolo::tensioniAmmissibili || normativa == normativa::dm1996) {
-        verificaCombinazioni(metodo == MetodoCalcolo::tensioniAmmissibili ? 5 : 1, tabSlu, fsRibalt, fsScorr, e);
+        // Allowable stresses take both tables as their own family.
+        const bool ta = metodo == MetodoCalcolo::tensioniAmmissibili;
+        verificaCombinazioni(ta ? FamigliaCarichi::ta : FamigliaCarichi::slu, tabSlu, fsRibalt, fsScorr, e);
         if (sismico && continua())
-            verificaCombinazioni(metodo == MetodoCalcolo::statiLimite ? 100 : 5, tabSlv, fsRibalt, fsScorr, e);
+            verificaCombinazioni(ta ? FamigliaCarichi::ta : FamigliaCarichi::slv, tabSlv, fsRibalt, fsScorr, e);
     } else if (tipoApproccio == 0) {
-        verificaCombinazioni(1, tabSlu, gRRibR1, gRScorR1, e);
+        verificaCombinazioni(FamigliaCarichi::slu, tabSlu, gRRibR1, gRScorR1, e);
         if (continua())
-            verificaCombinazioni(1, tabSlu2, gRRibR2, gRScorR2, e);
+            verificaCombinazioni(FamigliaCarichi::slu, tabSlu2, gRRibR2, gRScorR2, e);
         if (sismico && continua())
-            verificaCombinazioni(100, tabSlv, gRRibR1, gRScorR1, e);
+            verificaCombinazioni(FamigliaCarichi::slv, tabSlv, gRRibR1, gRScorR1, e);
     } else {
-        verificaCombinazioni(1, tabSlu, gRRibR3, gRScorR3, e);
+        verificaCombinazioni(FamigliaCarichi::slu, tabSlu, gRRibR3, gRScorR3, e);
         if (sismico && continua())
-            verificaCombinazioni(100, tabSlv, gRRibR1, gRScorR1, e);
+            verificaCombinazioni(FamigliaCarichi::slv, tabSlv, gRRibR1, gRScorR1, e);
     }
 }
 

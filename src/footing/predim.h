@@ -76,7 +76,7 @@ private:
     void calcAltezza();
     void allargaBase(int K, double sigma, int k);
     void imponiFisse();
-    void verificaCombinazioni(int famiglia, const TabellaCarichi& t, double gRib, double gScorr,
+    void verificaCombinazioni(FamigliaCarichi famiglia, const TabellaCarichi& t, double gRib, double gScorr,
                               EsitoPasso& e);
     EsitoCombinazione verificaCombinazione(double N, double Mx, double My, double Tx, double Ty,
                                            double gRib, double gScorr);

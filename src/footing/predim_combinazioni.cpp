@@ -21,7 +21,7 @@ bool vuota(const TabellaCarichi& t, int i)
 }
 }
 
-void Predim::verificaCombinazioni(int famiglia, const TabellaCarichi& t, double gRib,
+void Predim::verificaCombinazioni(FamigliaCarichi famiglia, const TabellaCarichi& t, double gRib,
                                   double gScorr, EsitoPasso& e)
 {
     if (t.numComb <= 0)

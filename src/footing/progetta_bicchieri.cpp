@@ -109,7 +109,7 @@ void ProgettaBicchieri::iniziaGruppi(RisulBicc& r)
     indFrontA = indFrontB = indPil = indVertA = indVertB = 0;
 }
 
-int ProgettaBicchieri::progetta(RisulBicc& r, int soloVerifica, const int* famiglie,
+int ProgettaBicchieri::progetta(RisulBicc& r, int soloVerifica, const FamigliaCarichi* famiglie,
                                 int nComb, const int*, const double* N, const double* Mx,
                                 const double* My, const double* Tx, const double* Ty,
                                 const double* fattori)
@@ -121,7 +121,7 @@ int ProgettaBicchieri::progetta(RisulBicc& r, int soloVerifica, const int* famig
     for (int i = 0; i < nComb; ++i) {
         const double k = fattori ? fattori[i] : 1.0;
         for (Azioni* x : {&a, &b}) {
-            x->famiglia.push_back(famiglie ? famiglie[i] : 1);
+            x->famiglia.push_back(famiglie ? famiglie[i] : FamigliaCarichi::slu);
             x->N.push_back(N[i] * k);
         }
         a.M.push_back(100 * Mx[i] * k);
@@ -392,7 +392,7 @@ void barreBicchiereDaArchivio(const DatiArmaQuz& arma, RisulBicc& r)
 
 int progettaBicchiereQuzeto(Proprietario* form, const Materiale& materiale,
                             const ParametriBicchiere& par, RisulBicc& r, int soloVerifica,
-                            const int* famiglie, int nComb, const double* N, const double* Mx,
+                            const FamigliaCarichi* famiglie, int nComb, const double* N, const double* Mx,
                             const double* My, const double* Tx, const double* Ty,
                             const double* fattori, Diagnostiche& diagnostiche)
 {

@@ -7,6 +7,7 @@
 //
 // Units: cm, kg, kg·cm, kg/cm², cm²; bar diameters mm. The load combinations come in
 // kg and kg·m as the load tables hold them.
+#include "data/famiglia_carichi.h"
 #include "data/metodo_bicchiere.h"
 #include "footing/risul_bicc.h"
 #include "foundation/diagnostica.h"
@@ -47,10 +48,9 @@ public:
     // message then says so and r keeps what was found, so that the report shows the
     // failing checks. With soloVerifica 1 the bar groups already in r are checked as they
     // are (1, whatever the checks give).
-    // The combinations come one entry per array: family (1 ultimate, 100 seismic, 5
-    // allowable stresses), N (kg), Mx, My (kg·m), Tx, Ty (kg) and the factor on the
+    // The combinations come one entry per array: the family of its table, N (kg), Mx, My (kg·m), Tx, Ty (kg) and the factor on the
     // column's actions; the indices are not read.
-    int progetta(RisulBicc& r, int soloVerifica, const int* famiglie, int nComb,
+    int progetta(RisulBicc& r, int soloVerifica, const FamigliaCarichi* famiglie, int nComb,
                  const int* indici, const double* N, const double* Mx, const double* My,
                  const double* Tx, const double* Ty, const double* fattori);
 
@@ -75,7 +75,7 @@ public:
 private:
     // The actions of one direction, from kg·m to kg·cm, times the combination factor.
     struct Azioni {
-        std::vector<int> famiglia;
+        std::vector<FamigliaCarichi> famiglia;
         std::vector<double> N, M, V;
     };
     // The sides of the socket as one direction sees them.
@@ -139,6 +139,6 @@ void barreBicchiereDaArchivio(const DatiArmaQuz& arma, RisulBicc& r);
 // soloVerifica 1 checks the bar groups already in r.
 int progettaBicchiereQuzeto(Proprietario* form, const Materiale& materiale,
                             const ParametriBicchiere& par, RisulBicc& r, int soloVerifica,
-                            const int* famiglie, int nComb, const double* N, const double* Mx,
+                            const FamigliaCarichi* famiglie, int nComb, const double* N, const double* Mx,
                             const double* My, const double* Tx, const double* Ty,
                             const double* fattori, Diagnostiche& diagnostiche);

@@ -4,6 +4,7 @@
 // block of the socket results image. "84" and "98" mark the values only the CNR 10025/84
 // or the CNR 10025/98 method fills; the other leaves them 0. Combinations are numbered
 // from 1 (0 none); families are 1 SLU, 100 SLV, 5 allowable stresses.
+#include "data/famiglia_carichi.h"
 #include "footing/campo_nominato.h"
 
 #include <cstddef>
@@ -39,7 +40,7 @@ public:
     double terzoLatoIntBase = 0; // other direction's inner base side / 3 (98 only)
     double terzoLatoIntSommita = 0; // other direction's inner top side / 3 (98 only)
     int32_t cmbEccMax = 0;      // 1-based combination of eccMax (0 none)
-    int32_t famigliaEccMax = 0; // family of that combination (1 SLU, 100 SLV, 5 TA)
+    FamigliaCarichi famigliaEccMax = FamigliaCarichi::nessuna; // family of that combination
     uint8_t verAlloggio = 0;    // 1 when lp + 0.1 ≥ rapportoAlloggio x latoPilastro
     uint8_t verGiocoBase = 0;   // 1 when giocoBase ≥ 6
     uint8_t verGiocoSommita = 0; // 1 when giocoSommita ≥ giocoMinSommita
@@ -93,8 +94,8 @@ public:
     double csPuntoni = 0;       // 84: ncRd / ncSd (1000)
     int32_t cmbFSdSup = 0;      // 84: 1-based combination of fSdSup (0 none)
     int32_t cmbFSdBase = 0;     // 84: 1-based combination of fSdBase (0 none)
-    int32_t famigliaFSdSup = 0; // 84: family of cmbFSdSup
-    int32_t famigliaFSdBase = 0; // 84: family of cmbFSdBase
+    FamigliaCarichi famigliaFSdSup = FamigliaCarichi::nessuna; // 84: family of cmbFSdSup
+    FamigliaCarichi famigliaFSdBase = FamigliaCarichi::nessuna; // 84: family of cmbFSdBase
     int32_t nBarreFront = 0;    // bars of the top frontal group (horizontal, per layer)
     int32_t nBarreFront2 = 0;   // copy of nBarreFront
     double areaBarreFront = 0;  // area of that group As (cm2) = n pi d^2/400
@@ -144,9 +145,9 @@ public:
     int32_t cmbFS1 = 0;         // 98: 1-based combination of fS1 (0 none)
     int32_t cmbFS2 = 0;         // 98: 1-based combination of fS2
     int32_t cmbNMax = 0;        // 98: 1-based combination of nMax
-    int32_t famigliaFS1 = 0;    // 98: family of cmbFS1
-    int32_t famigliaFS2 = 0;    // 98: family of cmbFS2
-    int32_t famigliaNMax = 0;   // 98: family of cmbNMax
+    FamigliaCarichi famigliaFS1 = FamigliaCarichi::nessuna; // 98: family of cmbFS1
+    FamigliaCarichi famigliaFS2 = FamigliaCarichi::nessuna; // 98: family of cmbFS2
+    FamigliaCarichi famigliaNMax = FamigliaCarichi::nessuna; // 98: family of cmbNMax
     double alfaC = 0;           // 98: Es/Ec of the socket material
     double dSup = 0;            // 98: d = tfs - cover - diameter/20
     double zSup = 0;            // 98: z = 0.9 d

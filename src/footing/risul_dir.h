@@ -4,6 +4,7 @@
 // 2,600-byte block of the footing results image. Some slots hold a different quantity
 // under allowable stresses and under limit states, as noted.
 #include "footing/campo_nominato.h"
+#include "footing/id_combinazione.h"
 
 #include <array>
 #include <cstddef>
@@ -74,14 +75,14 @@ public:
     double areaPunzSempl = 0;       // punching-bar area of the simplified check (cm²)
     double tiro = 0;                // tie force of a tall footing
     double momentoFilo = 0;         // largest bending moment at the column face
-    std::array<int32_t, 4> idCombFlessione = {}; // approach, group, family, index
-    std::array<int32_t, 3> idCombTaglio = {};    // approach, group, family
-    int32_t famigliaPiegati = 0;
+    IdCombinazioneIndice idCombFlessione;
+    IdCombinazione idCombTaglio;
+    FamigliaCarichi famigliaPiegati = FamigliaCarichi::nessuna;
     int32_t combRibaltamento = 0;
     double krRibaltamento = 0;      // 1000 when the overturning moment is nil
     double krRichiesto = 0;         // 0: overturning not checked
     double rapportoKrMin = 0;
-    std::array<int32_t, 3> idCombRibaltamento = {}; // not reset
+    IdCombinazione idCombRibaltamento; // not reset
     double momentoRibaltante = 0;
     // Service states, each in the order tension-rare concrete, quasi-permanent, rare steel,
     // then cracking rare, quasi-permanent, frequent.
@@ -104,7 +105,7 @@ public:
     int32_t esitoNegativo = nessunNegativo;   // 288
     double momentoNegativo = 0;     // 328: the most negative face moment (kg·cm), 0 when none
     int32_t combNegativo = 0;       // 336: its 1-based combination
-    std::array<int32_t, 3> idCombNegativo = {}; // 304: approach, group, family
+    IdCombinazione idCombNegativo;  // 304
     int32_t latoNegativo = 0;       // 1160: the overhang (side 1 to 4)
     // 352: limit states, the safety factor of the top bars under that moment; allowable
     // stresses, their steel stress (tension negative). 1984: allowable stresses, the largest

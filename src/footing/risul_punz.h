@@ -1,6 +1,7 @@
 #pragma once
 // One control perimeter of the detailed punching check (mm, N, N·mm, MPa): a 200-byte
 // block of the footing results image.
+#include "data/famiglia_carichi.h"
 #include "footing/campo_nominato.h"
 
 #include <array>
@@ -22,7 +23,7 @@ public:
     CampiNominati campiNominati() const;
 
     int32_t comb = 0;       // 1-based governing combination
-    int32_t famiglia = 0;
+    FamigliaCarichi famiglia = FamigliaCarichi::nessuna;
     int32_t approccio = 0;
     int32_t gruppo = 0;
     double vEd = 0;         // vertical action of the column (N)

@@ -130,7 +130,7 @@ void RisulQuz::azzera()
     risulDirX.azzera();
     risulDirY.azzera();
     nMax = 0;
-    idNMax[0] = 0;
+    idNMax.indice = 0;
     combScorr = combTensMax = nIntersezioniAsse = combPunzTA = 0;
     spessoreInsuffPunz = 0;
     tauPunzMax = forzaPunz = forzaPunzRes = superficiePunz = 0;
@@ -222,9 +222,9 @@ bool RisulQuz::leggiFile(const std::string& percorso)
 }
 
 std::string nomeFileRisulComb(const std::string& dirLavoro, const std::string& base,
-                              int famiglia, int gruppo)
+                              FamigliaCarichi famiglia, int gruppo)
 {
-    const char* nomeFamiglia = famiglia == 100 ? "SLV" : famiglia == 5 ? "TA" : "SLU";
+    const char* nomeFamiglia = famiglia == FamigliaCarichi::slv ? "SLV" : famiglia == FamigliaCarichi::ta ? "TA" : "SLU";
     return dirLavoro + base + "_" + nomeFamiglia + "_" + (gruppo == 1 ? "1" : "2") + ".ris";
 }
 

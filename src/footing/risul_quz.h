@@ -7,7 +7,7 @@
 //
 // A governing combination is identified by its 1-based index in its load table, the
 // approach (0 Approach 1, 1 Approach 2), the group of Approach 1 (1 A1+M1+R1, 2 A2+M2+R2,
-// 1 otherwise) and the family (1 SLU, 100 SLV, 5 allowable stresses).
+// 1 otherwise) and the family of its table (IdCombinazione).
 #include "footing/risul_dir.h"
 #include "footing/risul_punz.h"
 
@@ -50,7 +50,7 @@ public:
     RisulDir risulDirX;             // section at the face orthogonal to x
     RisulDir risulDirY;             // section at the face orthogonal to y
     double nMax = 0;
-    std::array<int32_t, 4> idNMax = {}; // index, family, approach, group
+    IdCombinazioneNMax idNMax;
     int32_t combPunzTA = 0;
     double tauPunzMax = 0;
     double forzaPunzRes = 0;        // FRes = 0.5 u h fctd
@@ -136,12 +136,12 @@ public:
     double fattoreSicurezza = 0;
     double qlimQamm = 0;
     int32_t combQamm = 0;
-    std::array<int32_t, 3> idCombCarLim = {};  // approach, group, family
-    std::array<int32_t, 3> idCombQamm = {};
+    IdCombinazione idCombCarLim;
+    IdCombinazione idCombQamm;
     double hScorr = 0;
-    std::array<int32_t, 3> idCombTensMax = {};
-    std::array<int32_t, 3> idCombScorr = {};
-    std::array<int32_t, 3> idCombPunzTA = {};
+    IdCombinazione idCombTensMax;
+    IdCombinazione idCombScorr;
+    IdCombinazione idCombPunzTA;
     std::array<double, 3> fattoriSismici = {}; // zc, zq, zgamma
     int32_t quzetoAlto = 0;         // 1 for a tall footing
 };
@@ -153,7 +153,7 @@ extern const char* const nomeRisultSigPunz;  // soil stresses, sliding, overturn
 // work folder + base + "_" + family ("SLU", "SLV", "TA") + "_" + group ("1", or "2" for
 // any other group) + ".ris".
 std::string nomeFileRisulComb(const std::string& dirLavoro, const std::string& base,
-                              int famiglia, int gruppo);
+                              FamigliaCarichi famiglia, int gruppo);
 // The soil pressures of a service table of a limit-state run, one image per combination:
 // work folder + "risultatiSigPunzNCmb_SLE_" + table (1 rare, 2 frequent, 3 quasi-permanent)
 // + ".ris".

@@ -70,7 +70,7 @@ bool CalcArmaQuzeto::caricoLimiteCompleto()
     return st >= 1;
 }
 
-void CalcArmaQuzeto::registraNegativo(int k, const EsitoCombinazione& e, int indice, int famiglia,
+void CalcArmaQuzeto::registraNegativo(int k, const EsitoCombinazione& e, int indice, FamigliaCarichi famiglia,
                                       int approccio, int gruppo)
 {
     RisulDir& r = risulDir(k + 1);

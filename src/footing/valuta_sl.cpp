@@ -14,8 +14,10 @@ namespace {
 
 // Identifier of the combination being evaluated.
 struct Id {
-    int indice, famiglia, approccio, gruppo;
-    std::array<int32_t, 3> agf() const { return {approccio, gruppo, famiglia}; }
+    int indice;
+    FamigliaCarichi famiglia;
+    int approccio, gruppo;
+    IdCombinazione agf() const { return {approccio, gruppo, famiglia}; }
 };
 
 void tensioni(RisulQuz& r, const EsitoCombinazione& e, const Id& id)
@@ -122,7 +124,7 @@ void CalcArmaQuzeto::iniziaMassimiSL()
 }
 
 int CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const TabellaCarichi& tab,
-                                    int famiglia, int approccio, int gruppo,
+                                    FamigliaCarichi famiglia, int approccio, int gruppo,
                                     AzioniRaccolte* raccolte, double& tensMax)
 {
     if (tab.numComb == 0)
@@ -164,14 +166,14 @@ int CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const TabellaCar
         }
         if (tab.N[i] > risul->nMax) {
             risul->nMax = tab.N[i];
-            risul->idNMax = {id.indice, famiglia, approccio, gruppo};
+            risul->idNMax = {id.agf(), id.indice};
         }
         for (int k = 0; k < 2; ++k) {
             RisulDir& r = risulDir(k + 1);
             registraNegativo(k, e, id.indice, famiglia, approccio, gruppo);
             if (e.M[k] > r.momentoFilo) {
                 r.momentoFilo = e.M[k];
-                r.idCombFlessione = {approccio, gruppo, famiglia, id.indice};
+                r.idCombFlessione = {id.agf(), id.indice};
             }
             ribaltamentoSL(k, e, Fr, id, k == 0 ? R.risulDirX : R.risulDirY, r);
         }
@@ -192,7 +194,7 @@ int CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const TabellaCar
 }
 
 void CalcArmaQuzeto::registraPunzonamento(RisulQuz& R, const RisulQuz& S,
-                                          const EsitoCombinazione& e, int indice, int famiglia,
+                                          const EsitoCombinazione& e, int indice, FamigliaCarichi famiglia,
                                           int approccio, int gruppo, double areaX, double areaY)
 {
     const Id id{indice, famiglia, approccio, gruppo};

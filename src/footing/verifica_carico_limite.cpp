@@ -39,7 +39,7 @@ double BaseCalc::volumeQuzeto(double& eccX, double& eccY, double& volumeTerra) c
     return V;
 }
 
-int BaseCalc::pesiPropri(int famiglia, int approccio, int gruppo)
+int BaseCalc::pesiPropri(FamigliaCarichi famiglia, int approccio, int gruppo)
 {
     const Dimensioni& d = dimensioni;
     double volumeTerra;
@@ -50,7 +50,7 @@ int BaseCalc::pesiPropri(int famiglia, int approccio, int gruppo)
     pesoTerraSfav = pesoTerraFav =
         volumeTerra * gammaTerr * 1e-6 + (d.As + d.Ad) * (d.Bs + d.Bg) * sovrQuzeto * 1e-4;
     gammaPesiSfav = 1;
-    if (metodo == MetodoCalcolo::statiLimite && famiglia == 1) {
+    if (metodo == MetodoCalcolo::statiLimite && famiglia == FamigliaCarichi::slu) {
         double sfav = gGSfavA2, fav = gGFavA2;
         if (normativa == normativa::dm1996) {
             sfav = gGSfavDM96;
@@ -75,7 +75,7 @@ int BaseCalc::pesiPropri(int famiglia, int approccio, int gruppo)
 }
 
 int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, int approccio, int gruppo,
-                                       int famiglia, double gPhi, double gCoes, double gCu,
+                                       FamigliaCarichi famiglia, double gPhi, double gCoes, double gCu,
                                        double gGamma, double gR, int sismico)
 {
     pesiPropri(famiglia, approccio, gruppo);
@@ -189,26 +189,28 @@ int BaseCalc::verificaCaricoLimite()
     const int z = inZonaSismica;
     int stato = 1;
     // Each family stops the run when it ends at 0 or below.
-    auto famiglia = [&](const TabellaCarichi& t, int gruppo, int fam, double gPhi, double gC,
+    auto famiglia = [&](const TabellaCarichi& t, int gruppo, FamigliaCarichi fam, double gPhi, double gC,
                         double gCu, double gG, double gR, int sism) {
         stato = verificaCaricoLimiteComb(t, tipoApproccio, gruppo, fam, gPhi, gC, gCu, gG, gR, sism);
         return stato > 0;
     };
     bool completo;
     if (metodo == MetodoCalcolo::tensioniAmmissibili || normativa == normativa::dm1996) {
-        completo = famiglia(tabSlu, 1, metodo == MetodoCalcolo::tensioniAmmissibili ? 5 : 1, 1, 1, 1, 1, fsTensTerr, 0) &&
-                   (!sismico || famiglia(tabSlv, 1, 100, 1, 1, 1, 1, fsTensTerr, z));
+        const FamigliaCarichi statica = metodo == MetodoCalcolo::tensioniAmmissibili ? FamigliaCarichi::ta
+                                                                                     : FamigliaCarichi::slu;
+        completo = famiglia(tabSlu, 1, statica, 1, 1, 1, 1, fsTensTerr, 0) &&
+                   (!sismico || famiglia(tabSlv, 1, FamigliaCarichi::slv, 1, 1, 1, 1, fsTensTerr, z));
     } else if (tipoApproccio == 0) {
         // A first family that gives 0 does not stop Approach 1.
-        famiglia(tabSlu, 1, 1, gPhiM1, gCoesM1, gCuM1, gGammaM1, gRCapR1, 0);
+        famiglia(tabSlu, 1, FamigliaCarichi::slu, gPhiM1, gCoesM1, gCuM1, gGammaM1, gRCapR1, 0);
         completo = stato >= 0 &&
-                   famiglia(tabSlu2, 2, 1, gPhiM2, gCoesM2, gCuM2, gGammaM2, gRCapR2, 0) &&
+                   famiglia(tabSlu2, 2, FamigliaCarichi::slu, gPhiM2, gCoesM2, gCuM2, gGammaM2, gRCapR2, 0) &&
                    (!sismico ||
-                    (famiglia(tabSlv, 1, 100, gPhiM1, gCoesM1, gCuM1, gGammaM1, gRCapR1, z) &&
-                     famiglia(tabSlv, 2, 100, gPhiM2, gCoesM2, gCuM2, gGammaM2, gRCapR2, z)));
+                    (famiglia(tabSlv, 1, FamigliaCarichi::slv, gPhiM1, gCoesM1, gCuM1, gGammaM1, gRCapR1, z) &&
+                     famiglia(tabSlv, 2, FamigliaCarichi::slv, gPhiM2, gCoesM2, gCuM2, gGammaM2, gRCapR2, z)));
     } else {
-        completo = famiglia(tabSlu, 1, 1, gPhiM1, gCoesM1, gCuM1, gGammaM1, gRCapR3, 0) &&
-                   (!sismico || famiglia(tabSlv, 1, 100, gPhiM1, gCoesM1, gCuM1, gGammaM1, gRCapR3, z));
+        completo = famiglia(tabSlu, 1, FamigliaCarichi::slu, gPhiM1, gCoesM1, gCuM1, gGammaM1, gRCapR3, 0) &&
+                   (!sismico || famiglia(tabSlv, 1, FamigliaCarichi::slv, gPhiM1, gCoesM1, gCuM1, gGammaM1, gRCapR3, z));
     }
 
     if (completo) {

@@ -184,33 +184,34 @@ void OutQuzetRtf::scriviFamiglieCombinazioni(FileRtf* doc, const Materiale* mate
     const bool sism = form->datiSismici && form->datiSismici->inZonaSismica;
     struct Famiglia {
         const char* titolo;
-        int famiglia, gruppo, numero;
+        FamigliaCarichi famiglia;
+        int gruppo, numero;
     };
     std::vector<Famiglia> famiglie;
     int totale = 0;
     if (metodoCalcolo == MetodoCalcolo::tensioniAmmissibili || v.codiceNormativa == normativa::dm1996) {
         totale = s1 + (metodoCalcolo == MetodoCalcolo::statiLimite && sism ? s3 : 0);
         if (metodoCalcolo == MetodoCalcolo::tensioniAmmissibili) {
-            famiglie.push_back({"Combinazioni TA", 5, 1, s1});
+            famiglie.push_back({"Combinazioni TA", FamigliaCarichi::ta, 1, s1});
         } else {
-            famiglie.push_back({"Combinazioni SLU", 1, 1, s1});
+            famiglie.push_back({"Combinazioni SLU", FamigliaCarichi::slu, 1, s1});
             if (sism && s3 > 0)
-                famiglie.push_back({"Combinazioni SLV", 100, 1, s3});
+                famiglie.push_back({"Combinazioni SLV", FamigliaCarichi::slv, 1, s3});
         }
     } else if (v.approccioGeotecnico != 0) {
         totale = s1 + (sism ? s3 : 0);
-        famiglie.push_back({"Combinazioni SLU Approccio 2 - Combinazioni: A1+M1+R3", 1, 1, s1});
+        famiglie.push_back({"Combinazioni SLU Approccio 2 - Combinazioni: A1+M1+R3", FamigliaCarichi::slu, 1, s1});
         if (sism && s3 > 0)
-            famiglie.push_back({"Combinazioni SLV Approccio 2 - Combinazioni: sismica+M1+R3", 100, 1, s3});
+            famiglie.push_back({"Combinazioni SLV Approccio 2 - Combinazioni: sismica+M1+R3", FamigliaCarichi::slv, 1, s3});
     } else {
         totale = s1 + s2 + (sism ? 2 * s3 : 0);
-        famiglie.push_back({"Combinazioni SLU Approccio 1 - Combinazioni 1: A1+M1+R1", 1, 1, s1});
-        famiglie.push_back({"Combinazioni SLU Approccio 1 - Combinazioni 2: A2+M2+R2", 1, 2, s2});
+        famiglie.push_back({"Combinazioni SLU Approccio 1 - Combinazioni 1: A1+M1+R1", FamigliaCarichi::slu, 1, s1});
+        famiglie.push_back({"Combinazioni SLU Approccio 1 - Combinazioni 2: A2+M2+R2", FamigliaCarichi::slu, 2, s2});
         if (sism && s3 > 0) {
             // The seismic combinations take no A factors: their headings say what their
             // lines say, "SLV sismica+M1+R1".
-            famiglie.push_back({"Combinazioni SLV Approccio 1 - Combinazioni 1: sismica+M1+R1", 100, 1, s3});
-            famiglie.push_back({"Combinazioni SLV Approccio 1 - Combinazioni 2: sismica+M2+R2", 100, 2, s3});
+            famiglie.push_back({"Combinazioni SLV Approccio 1 - Combinazioni 1: sismica+M1+R1", FamigliaCarichi::slv, 1, s3});
+            famiglie.push_back({"Combinazioni SLV Approccio 1 - Combinazioni 2: sismica+M2+R2", FamigliaCarichi::slv, 2, s3});
         }
     }
     if (totale <= 1)
@@ -224,7 +225,7 @@ void OutQuzetRtf::scriviFamiglieCombinazioni(FileRtf* doc, const Materiale* mate
 }
 
 int OutQuzetRtf::scriviVerificheCombinazioni(FileRtf* doc, const Materiale* materiale, bool riepilogo,
-                                             int famiglia, int gruppo, int numero)
+                                             FamigliaCarichi famiglia, int gruppo, int numero)
 {
     std::ifstream fa(nomeFileRisulComb(form->dirDatiLavoro, nomeRisultCarLim, famiglia, gruppo), std::ios::binary);
     std::ifstream fb(nomeFileRisulComb(form->dirDatiLavoro, nomeRisultSigPunz, famiglia, gruppo), std::ios::binary);

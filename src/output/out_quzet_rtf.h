@@ -52,14 +52,14 @@ public:
     int scriviRelazione(int kind) override;
     int scriviDistinta() override;
     int scriviVerificheCombinazioni(FileRtf* doc, const Materiale* materiale, bool riepilogo,
-                                    int famiglia, int gruppo, int numero);
+                                    FamigliaCarichi famiglia, int gruppo, int numero);
 
     // Heading and input data (report only).
     void scriviDatiGenerali(FileRtf* doc, int kind, const Materiale* materiale);
     int scriviTabellaCarichi(FileRtf* doc, const DatiSoll* tabella, int idTesto);
 
     // Geotechnical checks, with the structural ones unless soloGeotecniche.
-    int nomeCombinazione(std::string& testo, int numero, int approccio, int combinazione, int tipo) const;
+    int nomeCombinazione(std::string& testo, int numero, const IdCombinazione& id) const;
     int scriviVerificheTerreno(FileRtf* doc, const RisulQuz& r, int kind, const Materiale* materiale,
                                bool soloGeotecniche);
     int scriviRibaltamento(FileRtf* doc, int direzione, const RisulDir& d, double fattore);
@@ -95,8 +95,8 @@ public:
 
     // Soil-stress results: the list, the colour scale and the plan drawn in mode 3.
     void mostraTensioniTerreno();
-    int leggiCombinazioniTensioni(int famiglia, int gruppo, int numero, std::vector<CombinazioneTensioni>& lista,
-                                  bool conGruppo);
+    int leggiCombinazioniTensioni(FamigliaCarichi famiglia, int gruppo, int numero,
+                                  std::vector<CombinazioneTensioni>& lista, bool conGruppo);
     // The service pressures of table 0 rare, 1 frequent, 2 quasi-permanent of a
     // limit-state run; 0 without their file.
     int leggiTensioniServizio(int tabella, int numero, std::vector<CombinazioneTensioni>& lista);

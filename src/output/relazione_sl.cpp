@@ -152,8 +152,7 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
     const Forze fr = forzeRelazione(fattoreForze, umForzaRelazione);
     int esito = 0;
     std::string et;
-    const auto& ic = d.idCombFlessione;
-    nomeCombinazione(et, ic[3], ic[0], ic[1], ic[2]);
+    nomeCombinazione(et, d.idCombFlessione.indice, d.idCombFlessione);
     doc->scriviParagrafo(2, direzione == 0 ? "- Verifiche per la sezione ortogonale all'asse x (Azioni al filo del pilastro):"
                                            : "- Verifiche per la sezione ortogonale all'asse y (Azioni al filo del pilastro):");
     if (r.quzetoAlto == 0)
@@ -195,7 +194,7 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
     if (scriviSbalzoNegativo(doc, m, d))
         esito = 1;
     std::string etT;
-    nomeCombinazione(etT, d.combTaglio, d.idCombTaglio[0], d.idCombTaglio[1], d.idCombTaglio[2]);
+    nomeCombinazione(etT, d.combTaglio, d.idCombTaglio);
     doc->scriviParagrafo(2, "  Verifiche taglio S.L.U. (%s):", etT);
     const Normativa codice = form->datiVari->codiceNormativa;
     const bool troppi = r.troppiPiegatiTaglio != 0;
@@ -233,7 +232,7 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
     };
     std::string et;
     const RisulPunz& u0 = r.punzU0;
-    if (nomeCombinazione(et, u0.comb, u0.approccio, u0.gruppo, u0.famiglia)) {
+    if (nomeCombinazione(et, u0.comb, {u0.approccio, u0.gruppo, u0.famiglia})) {
         doc->scriviParagrafo(2, "  Verifica nel perimetro in adiacenza al pilastro u0=%.0f mm (%s)", u0.u, et);
         azioni(u0);
         // u0 takes the beta of the basic perimeter u1, worked with the column's VEd and Med.
@@ -261,7 +260,7 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
         rosso(doc, 2, "- Verifica a punzonamento nel perimetro in adiacenza al pilastro u0 non eseguita");
         esito = 1;
     }
-    if (nomeCombinazione(et, u.comb, u.approccio, u.gruppo, u.famiglia)) {
+    if (nomeCombinazione(et, u.comb, {u.approccio, u.gruppo, u.famiglia})) {
         doc->scriviParagrafo(2, "  Verifica nel perimetro critico u=%.0f mm (%s)", u.u, et);
         azioni(u);
         doc->scriviParagrafo(1, "    Mx=%.1f, My=%.1f %smm. Momenti flettenti provenienti dal pilastro (nel sistema di riferimento del pilastro);",
@@ -306,7 +305,7 @@ int OutQuzetRtf::scriviArmaturaPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
     const Forze fr = forzeRelazione(fattoreForze, umForzaRelazione);
     const RisulPunz& uo = r.punzUout;
     std::string et;
-    if (!nomeCombinazione(et, uo.comb, uo.approccio, uo.gruppo, uo.famiglia)) {
+    if (!nomeCombinazione(et, uo.comb, {uo.approccio, uo.gruppo, uo.famiglia})) {
         rosso(doc, 2, "- Impossibile eseguire la verifica a punzonamento nel perimetro u_out");
         return 1;
     }

@@ -96,7 +96,7 @@ int OutQuzetRtf::scriviSbalzoNegativo(FileRtf* doc, const Materiale* m, const Ri
         return 0;
     const Forze fr = forzeRelazione(fattoreForze, umForzaRelazione);
     std::string et;
-    nomeCombinazione(et, d.combNegativo, d.idCombNegativo[0], d.idCombNegativo[1], d.idCombNegativo[2]);
+    nomeCombinazione(et, d.combNegativo, d.idCombNegativo);
     doc->scriviParagrafo(1, "  Sbalzo %d sollevato (%s): M = %8.2f %sm (momento negativo al filo, lembo superiore teso)",
                          d.latoNegativo, et, fr(d.momentoNegativo * 0.01), fr.u);
     if (d.esitoNegativo == RisulDir::senzaArmaturaSuperiore) {
@@ -138,7 +138,7 @@ int OutQuzetRtf::scriviVerificheTA(FileRtf* doc, const Materiale* m, const Risul
         const RisulDir& d = *dir[i];
         int& e = esiti[i];
         std::string et;
-        nomeCombinazione(et, d.idCombFlessione[3], d.idCombFlessione[0], d.idCombFlessione[1], d.idCombFlessione[2]);
+        nomeCombinazione(et, d.idCombFlessione.indice, d.idCombFlessione);
         doc->scriviParagrafo(2, titoloDirezione(i));
         if (r.quzetoAlto == 0)
             doc->scriviParagrafo(1, "       Momento fl. (al filo del pilastro) (%s):M = %8.2f %2sm", et,
@@ -180,7 +180,7 @@ int OutQuzetRtf::scriviVerificheTA(FileRtf* doc, const Materiale* m, const Risul
             }
         }
         std::string etT;
-        nomeCombinazione(etT, d.combTaglio, d.idCombTaglio[0], d.idCombTaglio[1], d.idCombTaglio[2]);
+        nomeCombinazione(etT, d.combTaglio, d.idCombTaglio);
         // The stress is the shear over 0.9 d b of the face section.
         doc->scriviParagrafo(1, "       Taglio massimo (%s): T = %8.2f %s; d=%.2f cm; b=%.2f cm", etT, fr(d.taglioFiloMax),
                              fr.u, d.altezzaUtileTaglio, d.bwTaglio);
@@ -219,8 +219,7 @@ int OutQuzetRtf::scriviVerificheTA(FileRtf* doc, const Materiale* m, const Risul
         }
     }
     std::string et;
-    const auto& ip = r.idCombPunzTA;
-    nomeCombinazione(et, r.combPunzTA, ip[0], ip[1], ip[2]);
+    nomeCombinazione(et, r.combPunzTA, r.idCombPunzTA);
     int punz = 0;
     // No load to punch through a perimeter inside the base (a tall footing's 45-degree cone
     // ends beyond the base edges): the check was not made, and it is said so.
@@ -262,8 +261,7 @@ int OutQuzetRtf::scriviVerificheSL(FileRtf* doc, const Materiale* m, const Risul
     int punz = 0;
     if (codice == normativa::dm1996) {
         std::string et;
-        const auto& ip = r.idCombPunzTA;
-        if (nomeCombinazione(et, r.combPunzTA, ip[0], ip[1], ip[2])) {
+        if (nomeCombinazione(et, r.combPunzTA, r.idCombPunzTA)) {
             doc->scriviParagrafo(2, "- Verifica punzonamento (%s);  Superficie laterale u•h=%.2f cm²", et, r.superficiePunz);
             const double fsu = fr(r.forzaPunz), fres = fr(r.forzaPunzRes);
             if (r.forzaPunz < r.forzaPunzRes) {

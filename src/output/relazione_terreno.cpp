@@ -173,30 +173,33 @@ int scriviCaricoLimite(const Contesto& c)
 
 }  // namespace
 
-int OutQuzetRtf::nomeCombinazione(std::string& testo, int numero, int approccio, int combinazione, int tipo) const
+int OutQuzetRtf::nomeCombinazione(std::string& testo, int numero, const IdCombinazione& id) const
 {
     const Normativa codice = form->datiVari->codiceNormativa;
+    const bool sismica = id.famiglia == FamigliaCarichi::slv;
     if (codice == normativa::dm1996) {
-        const bool ammesso = metodoCalcolo == MetodoCalcolo::tensioniAmmissibili ? (tipo == 5 || tipo == 100) : (tipo == 1 || tipo == 100);
-        if (!ammesso)
+        const FamigliaCarichi statica =
+            metodoCalcolo == MetodoCalcolo::tensioniAmmissibili ? FamigliaCarichi::ta : FamigliaCarichi::slu;
+        if (!sismica && id.famiglia != statica)
             return 0;
-        testo = formatta(tipo == 100 ? "comb. %d sism" : "comb. %d", numero);
+        testo = formatta(sismica ? "comb. %d sism" : "comb. %d", numero);
         return 1;
     }
-    if (tipo != 1 && tipo != 100)
+    if (!sismica && id.famiglia != FamigliaCarichi::slu)
         return 0;
-    const std::string famiglia = tipo == 1 ? "SLU" : "SLV sismica";
-    const std::string m1 = tipo == 1 ? "A1+M1" : "M1";
-    const std::string m2 = tipo == 1 ? "A2+M2" : "M2";
-    if (approccio == 0) {
+    const std::string famiglia = sismica ? "SLV sismica" : "SLU";
+    const std::string m1 = sismica ? "M1" : "A1+M1";
+    const std::string m2 = sismica ? "M2" : "A2+M2";
+    const int combinazione = id.gruppo;
+    if (id.approccio == 0) {
         if (combinazione != 1 && combinazione != 2) {
             testo = "XXXXXXXXXXX";
             return 1;
         }
-        testo = formatta("comb. %d " + famiglia + (tipo == 1 ? " " : "+") + (combinazione == 1 ? m1 + "+R1" : m2 + "+R2"),
+        testo = formatta("comb. %d " + famiglia + (sismica ? "+" : " ") + (combinazione == 1 ? m1 + "+R1" : m2 + "+R2"),
                          numero);
-    } else if (approccio == 1) {
-        testo = formatta("comb. %d " + famiglia + (tipo == 1 ? " " : "+") + m1 + "+R3", numero);
+    } else if (id.approccio == 1) {
+        testo = formatta("comb. %d " + famiglia + (sismica ? "+" : " ") + m1 + "+R3", numero);
     } else {
         testo = formatta("comb. %d " + famiglia, numero);
     }
@@ -222,7 +225,7 @@ int OutQuzetRtf::scriviVerificheTerreno(FileRtf* doc, const RisulQuz& r, int kin
     const double pMax = *std::max_element(r.tensVertici.begin(), r.tensVertici.end());
     std::string etichetta;
     const auto& ic = r.idCombCarLim;
-    const bool nominata = nomeCombinazione(etichetta, r.combCarLim, ic[0], ic[1], ic[2]);
+    const bool nominata = nomeCombinazione(etichetta, r.combCarLim, ic);
     if (nominata)
         doc->scriviParagrafo(2, c.drenata() ? "- Verifica carico limite verticale in condizione drenata (%s) (%s)"
                                             : "- Verifica carico limite verticale in condizione non drenata (%s) (%s)",
@@ -246,7 +249,7 @@ int OutQuzetRtf::scriviVerificheTerreno(FileRtf* doc, const RisulQuz& r, int kin
             } else {
                 std::string etC;
                 const auto& it = r.idCombTensMax;
-                nomeCombinazione(etC, r.combTensMax, it[0], it[1], it[2]);
+                nomeCombinazione(etC, r.combTensMax, it);
                 doc->scriviParagrafo(2, "Sezione parzializzata");
                 doc->scriviParagrafo(2, "Intersezioni tra asse neutro e profilo della base (%s) :", etC);
                 // The calculation finds the points from the centre of the base; the report
@@ -294,7 +297,7 @@ int OutQuzetRtf::scriviPressioneAmmissibile(FileRtf* doc, const RisulQuz& r, dou
     const auto& iq = r.idCombQamm;
     std::string b;
     if (r.combQamm != r.combCarLim) {
-        nomeCombinazione(b, r.combQamm, iq[0], iq[1], iq[2]);
+        nomeCombinazione(b, r.combQamm, iq);
         doc->scriviParagrafo(2, acqua ? "Pressione ammissibile (%s; qlim=%.5f %s): qamm=(qlim-qw-q)/%.4f + q + qw= %.5f %s"
                                       : "Pressione ammissibile (%s; qlim=%.5f %s): qamm=(qlim-q)/%.4f + q= %.5f %s",
                              b, T(r.qlimQamm), umTensione, r.fattoreSicurezza, T(r.qamm), umTensione);
@@ -306,7 +309,7 @@ int OutQuzetRtf::scriviPressioneAmmissibile(FileRtf* doc, const RisulQuz& r, dou
     }
     std::string etC;
     const auto& it = r.idCombTensMax;
-    nomeCombinazione(etC, r.combTensMax, it[0], it[1], it[2]);
+    nomeCombinazione(etC, r.combTensMax, it);
     double pAmm = r.qamm;
     if (v.insSigTAMano)
         pAmm = v.sigTLimMin ? std::min(r.qamm, v.tensAmmTerr) : v.tensAmmTerr;
@@ -329,7 +332,7 @@ int OutQuzetRtf::scriviScorrimento(FileRtf* doc, const RisulQuz& r)
     std::string etD;
     if (r.ksScorr != 1000) {
         const auto& is = r.idCombScorr;
-        nomeCombinazione(etD, r.combScorr, is[0], is[1], is[2]);
+        nomeCombinazione(etD, r.combScorr, is);
     }
     doc->scriviParagrafo(1, metodoCalcolo == MetodoCalcolo::tensioniAmmissibili ? "- Verifica allo scorrimento" : "- Verifica allo scorrimento  S.L.U.");
     if (r.ksScorr != 1000)
@@ -362,7 +365,7 @@ int OutQuzetRtf::scriviRibaltamento(FileRtf* doc, int direzione, const RisulDir&
     std::string etichetta;
     if (d.krRibaltamento != 1000) {
         const auto& id = d.idCombRibaltamento;
-        nomeCombinazione(etichetta, d.combRibaltamento, id[0], id[1], id[2]);
+        nomeCombinazione(etichetta, d.combRibaltamento, id);
     }
     const char* nome = direzione == 0 ? "x" : "y";
     // Moments kept in kg·cm, printed per metre in the report's force unit like the loads;

@@ -17,11 +17,11 @@ namespace {
 
 // The name the report gives the family: the seismic combinations are "SLV" after NTC and
 // "sism" after the 1996 code and by allowable stresses, as the report labels them.
-const char* nomeFamiglia(int famiglia, bool vecchiaNorma)
+const char* nomeFamiglia(FamigliaCarichi famiglia, bool vecchiaNorma)
 {
-    if (famiglia == 100)
+    if (famiglia == FamigliaCarichi::slv)
         return vecchiaNorma ? "sism" : "SLV";
-    return famiglia == 5 ? "TA" : "SLU";
+    return famiglia == FamigliaCarichi::ta ? "TA" : "SLU";
 }
 
 // Record i of a file of results records, as much of it as the file holds; true when whole.
@@ -38,8 +38,8 @@ bool leggiRecord(std::ifstream& f, int i, RisulQuz& r)
 
 }  // namespace
 
-int OutQuzetRtf::leggiCombinazioniTensioni(int famiglia, int gruppo, int numero, std::vector<CombinazioneTensioni>& lista,
-                                           bool conGruppo)
+int OutQuzetRtf::leggiCombinazioniTensioni(FamigliaCarichi famiglia, int gruppo, int numero,
+                                           std::vector<CombinazioneTensioni>& lista, bool conGruppo)
 {
     std::ifstream f(nomeFileRisulComb(form->dirDatiLavoro, nomeRisultSigPunz, famiglia, gruppo), std::ios::binary);
     if (!f)
@@ -100,22 +100,22 @@ void OutQuzetRtf::mostraTensioniTerreno()
     if (metodoCalcolo == MetodoCalcolo::tensioniAmmissibili || v.codiceNormativa == normativa::dm1996) {
         // The seismic combinations of either method: the one that governs is listed too.
         if (s1 + (sism ? s3 : 0) > 1) {
-            leggiCombinazioniTensioni(sl ? 1 : 5, 1, s1, lista, false);
+            leggiCombinazioniTensioni(sl ? FamigliaCarichi::slu : FamigliaCarichi::ta, 1, s1, lista, false);
             if (sism && s3 > 0)
-                leggiCombinazioniTensioni(100, 1, s3, lista, false);
+                leggiCombinazioniTensioni(FamigliaCarichi::slv, 1, s3, lista, false);
         }
     } else if (v.approccioGeotecnico != 0) {
         if (s1 + (sism ? s3 : 0) > 1) {
-            leggiCombinazioniTensioni(1, 1, s1, lista, false);
+            leggiCombinazioniTensioni(FamigliaCarichi::slu, 1, s1, lista, false);
             if (sism && s3 > 0)
-                leggiCombinazioniTensioni(100, 1, s3, lista, false);
+                leggiCombinazioniTensioni(FamigliaCarichi::slv, 1, s3, lista, false);
         }
     } else if (s1 + s2 + (sism ? 2 * s3 : 0) > 1) {
-        leggiCombinazioniTensioni(1, 1, s1, lista, true);
-        leggiCombinazioniTensioni(1, 2, s2, lista, true);
+        leggiCombinazioniTensioni(FamigliaCarichi::slu, 1, s1, lista, true);
+        leggiCombinazioniTensioni(FamigliaCarichi::slu, 2, s2, lista, true);
         if (sism && s3 > 0) {
-            leggiCombinazioniTensioni(100, 1, s3, lista, true);
-            leggiCombinazioniTensioni(100, 2, s3, lista, true);
+            leggiCombinazioniTensioni(FamigliaCarichi::slv, 1, s3, lista, true);
+            leggiCombinazioniTensioni(FamigliaCarichi::slv, 2, s3, lista, true);
         }
     }
     // The service pressures of a limit-state run, which no report table holds.

@@ -118,7 +118,7 @@ TEST(ValutaTabellaSL, RecordsOfTheEvaluatedCombinationsOnly)
     c.iniziaMassimiSL();
     AzioniRaccolte racc;
     double tensMax = -1000;
-    ASSERT_EQ(c.valutaTabellaSL(0, 0, l.d.tabSlu, 1, 0, 1, &racc, tensMax), 0);
+    ASSERT_EQ(c.valutaTabellaSL(0, 0, l.d.tabSlu, FamigliaCarichi::slu, 0, 1, &racc, tensMax), 0);
     std::vector<uint8_t> b = leggiByteFile(l.file("SLU", "1"));
     ASSERT_EQ(b.size(), 3 * 7056u);
     EXPECT_EQ(i32(b, 6252), 1);                 // combTensMax of the record at 0
@@ -132,7 +132,7 @@ TEST(ValutaTabellaSL, RecordsOfTheEvaluatedCombinationsOnly)
     EXPECT_NEAR(l.risul.tensVertici[0], (60000 + peso) / 40000, 1e-9);
     EXPECT_EQ(l.risul.combTensMax, 1);
     EXPECT_EQ(l.risul.nMax, 60000);
-    EXPECT_EQ(l.risul.idNMax[0], 1);
+    EXPECT_EQ(l.risul.idNMax.indice, 1);
     // Overhang 80 x 200 under the uniform net stress 60,000 / 40,000: V = 1.5 x 16,000.
     EXPECT_NEAR(racc.V1[0], 1.5 * 16000, 1e-6);
     EXPECT_NEAR(l.risul.risulDirX.momentoFilo, 1.5 * 200 * 3200, 1e-5);
@@ -151,7 +151,7 @@ TEST(ValutaTabellaSL, EachRecordStartsCleared)
     c.iniziaMassimiSL();
     double tensMax = -1000;
     RegistratoreUtente ui;
-    ASSERT_EQ(c.valutaTabellaSL(0, 0, l.d.tabSlu, 1, 0, 1, nullptr, tensMax), 0);
+    ASSERT_EQ(c.valutaTabellaSL(0, 0, l.d.tabSlu, FamigliaCarichi::slu, 0, 1, nullptr, tensMax), 0);
     std::vector<uint8_t> b = leggiByteFile(l.file("SLU", "1"));
     ASSERT_EQ(b.size(), 3 * 7056u);
     EXPECT_EQ(i32(b, 6256), 2);
@@ -190,7 +190,7 @@ TEST(ValutaTabellaSL, RequiredFactorsOfZeroLeaveTheRatiosUncomputed)
     CalcArmaQuzeto& c = l.crea();
     c.iniziaMassimiSL();
     double tensMax = -1000;
-    ASSERT_EQ(c.valutaTabellaSL(0, 0, l.d.tabSlu, 1, 1, 1, nullptr, tensMax), 0);
+    ASSERT_EQ(c.valutaTabellaSL(0, 0, l.d.tabSlu, FamigliaCarichi::slu, 1, 1, nullptr, tensMax), 0);
     std::vector<uint8_t> b = leggiByteFile(l.file("SLU", "1"));
     ASSERT_EQ(b.size(), 7056u);
     RisulQuz r;
@@ -218,7 +218,7 @@ TEST(ValutaTabellaSL, HoggingOverhangIsCheckedOnTheTopBars)
     double tensMax = -1000;
     RegistratoreUtente ui;
     AzioniRaccolte racc;
-    ASSERT_EQ(c.valutaTabellaSL(0, 0, l.d.tabSlu, 1, 0, 1, &racc, tensMax), 0);
+    ASSERT_EQ(c.valutaTabellaSL(0, 0, l.d.tabSlu, FamigliaCarichi::slu, 0, 1, &racc, tensMax), 0);
     EXPECT_TRUE(c.diagnostiche.vuota());
     EXPECT_NEAR(l.risul.risulDirX.momentoNegativo, -142080, 1e-6 * 142080);
     EXPECT_EQ(l.risul.risulDirX.latoNegativo, 1);
@@ -285,7 +285,7 @@ TEST(ValutaTabellaSL, PunchingBarsOfBothDirectionsReachTheResults)
     c.iniziaMassimiSL();
     double tensMax = -1000;
     RegistratoreUtente ui;
-    ASSERT_EQ(c.valutaTabellaSL(20, 20, l.d.tabSlu, 1, 0, 1, nullptr, tensMax), 0);
+    ASSERT_EQ(c.valutaTabellaSL(20, 20, l.d.tabSlu, FamigliaCarichi::slu, 0, 1, nullptr, tensMax), 0);
     ASSERT_EQ(l.risul.nFilePunz, 2);
     const RisulDir& x = l.risul.risulDirX;
     const RisulDir& y = l.risul.risulDirY;
@@ -299,19 +299,20 @@ TEST(ValutaTabellaSL, PunchingBarsOfBothDirectionsReachTheResults)
 
 TEST(DecodificaCombinazione, PositionsOfTheCollectedTables)
 {
-    int i = 0, a = 5, g = 5, f = 5;
+    int i = 0, a = 5, g = 5;
+    FamigliaCarichi f = FamigliaCarichi::ta;
     CalcArmaQuzeto::decodificaCombinazione(true, 2, 4, 3, 2, i, a, g, f);   // c1 + 1
     EXPECT_EQ(i, 1);
-    EXPECT_EQ(f, 1);
+    EXPECT_EQ(f, FamigliaCarichi::slu);
     EXPECT_EQ(g, 2);
     EXPECT_EQ(a, 0);
     CalcArmaQuzeto::decodificaCombinazione(true, 2, 6, 3, 2, i, a, g, f);
     EXPECT_EQ(i, 1);
-    EXPECT_EQ(f, 100);
+    EXPECT_EQ(f, FamigliaCarichi::slv);
     EXPECT_EQ(g, 1);
     CalcArmaQuzeto::decodificaCombinazione(true, 3, 5, 3, 0, i, a, g, f);
     EXPECT_EQ(i, 2);
-    EXPECT_EQ(f, 100);
+    EXPECT_EQ(f, FamigliaCarichi::slv);
     EXPECT_EQ(a, 1);
 }
 
@@ -358,7 +359,7 @@ TEST(CalcolaSL, Ntc2018VerificationOfGivenBars)
         EXPECT_EQ(r->verPressoflessione, 1);
         EXPECT_GT(r->sicMin, 1.0);
         EXPECT_NEAR(r->momentoFilo, 960000, 1e-3);
-        EXPECT_EQ(r->idCombFlessione[3], 1);
+        EXPECT_EQ(r->idCombFlessione.indice, 1);
         EXPECT_NEAR(r->taglioFilo, 24000, 1e-6);
         EXPECT_GT(r->altezzaUtile, 50);
         EXPECT_LT(r->tensCls, 0);        // compressed concrete strain at the top
@@ -404,9 +405,9 @@ TEST(CalcolaSL, Ntc2005EvaluatesItsUltimateTablesByApproach)
     EXPECT_EQ(leggiByteFile(l.file("SLU", "1")).size(), 2 * 7056u);
     EXPECT_EQ(leggiByteFile(l.file("SLU", "2")).size(), 7056u);
     EXPECT_EQ(l.risul.nMax, 70000);
-    EXPECT_EQ(l.risul.idNMax[0], 2);
+    EXPECT_EQ(l.risul.idNMax.indice, 2);
     EXPECT_EQ(l.risul.combScorr, 1);
-    EXPECT_EQ(l.risul.idCombScorr[1], 2);   // group 2
+    EXPECT_EQ(l.risul.idCombScorr.gruppo, 2);   // group 2
     EXPECT_GT(l.risul.risulDirX.momentoFilo, 0);
     EXPECT_NE(l.risul.risulDirX.verPressoflessione, -1000);
 }
@@ -460,10 +461,10 @@ TEST(CalcolaSL, ApproachOneOnASeismicSiteWritesFourFiles)
     ASSERT_EQ(c.calcolaSL(0, A, A, 0), 1);
     for (auto [f, g] : {std::pair{"SLU", "1"}, {"SLU", "2"}, {"SLV", "1"}, {"SLV", "2"}})
         EXPECT_EQ(leggiByteFile(l.file(f, g)).size(), 7056u) << f << g;
-    EXPECT_EQ(l.risul.idNMax[1], 100);
+    EXPECT_EQ(l.risul.idNMax.famiglia, FamigliaCarichi::slv);
     // The governing bending combination is the seismic one, third of the collected three.
-    EXPECT_EQ(l.risul.risulDirX.idCombFlessione[2], 100);
-    EXPECT_EQ(l.risul.risulDirX.idCombFlessione[3], 1);
+    EXPECT_EQ(l.risul.risulDirX.idCombFlessione.famiglia, FamigliaCarichi::slv);
+    EXPECT_EQ(l.risul.risulDirX.idCombFlessione.indice, 1);
 }
 
 TEST(CalcolaSL, TallFootingVerifiedAsATie)

@@ -83,8 +83,8 @@ TEST(CalcolaTA, VerificationOfTheStoredBars)
     EXPECT_NEAR(r.areaInf, 11.62, 0.005);
     EXPECT_NEAR(r.areaSup, 1.57, 0.005);
     EXPECT_NEAR(r.momentoFilo, 960000, 1e-3);
-    EXPECT_EQ(r.idCombFlessione[3], 1);
-    EXPECT_EQ(r.idCombFlessione[2], 5);
+    EXPECT_EQ(r.idCombFlessione.indice, 1);
+    EXPECT_EQ(r.idCombFlessione.famiglia, FamigliaCarichi::ta);
     // Shear 24,000 kg: tau = 24,000 / (0.9 x 200 x 55) = 2.42 < tau_c0: no bent bars asked.
     EXPECT_NEAR(r.tensTaglio, 24000 / 9900.0, 1e-9);
     EXPECT_EQ(r.armTaglioRich, 0);
@@ -147,9 +147,9 @@ TEST(CalcolaTA, SeismicValuesCarryTheirFamily)
     l.sis.aggiungi(80000, 0, 0);
     CalcArmaQuzeto& c = l.crea();
     ASSERT_EQ(c.calcolaTA(0, 0), 0);
-    EXPECT_EQ(l.risul.idNMax[1], 100);
-    EXPECT_EQ(l.risul.risulDirY.idCombFlessione[2], 100);
-    EXPECT_EQ(l.risul.idCombTensMax[2], 100);
+    EXPECT_EQ(l.risul.idNMax.famiglia, FamigliaCarichi::slv);
+    EXPECT_EQ(l.risul.risulDirY.idCombFlessione.famiglia, FamigliaCarichi::slv);
+    EXPECT_EQ(l.risul.idCombTensMax.famiglia, FamigliaCarichi::slv);
 }
 
 TEST(CalcolaTA, TallFootingWithoutOverhangHasNoSteelStress)

@@ -28,7 +28,7 @@ struct Socket {
     DatiArmaQuz arma{nullptr};
     MaterialeSezione mat;
     ParametriBicchiere par;
-    std::vector<int> fam;
+    std::vector<FamigliaCarichi> fam;
     std::vector<double> N, Mx, My, Tx, Ty, k;
     Diagnostiche diagnostiche;   // of the designs run
 
@@ -54,7 +54,7 @@ struct Socket {
         par.tfond = 60;
         par.latoPilastroA = par.latoPilastroB = 40;
     }
-    void comb(double n, double mx, double my, double tx, double ty, int famiglia = 1)
+    void comb(double n, double mx, double my, double tx, double ty, FamigliaCarichi famiglia = FamigliaCarichi::slu)
     {
         fam.push_back(famiglia);
         N.push_back(n);

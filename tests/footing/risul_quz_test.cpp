@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 TEST(RisulQuz, ImagePutsFieldsWhereReadersLookForThem)
 {
@@ -25,13 +26,13 @@ TEST(RisulQuz, ImagePutsFieldsWhereReadersLookForThem)
     r.nFilePunz = 3;
     r.angoloPunz = 45.0;
     r.qamm = 2.25;
-    r.idCombPunzTA = {0, 1, 5};
+    r.idCombPunzTA = {0, 1, FamigliaCarichi::ta};
     r.fattoriSismici[2] = 0.9;
     r.quzetoAlto = 1;
     // The hogging overhang in slots the layout leaves reserved.
     RisulDir& x = r.risulDirX;
     x.esitoNegativo = RisulDir::armaturaSuperioreInsufficiente;
-    x.idCombNegativo = {0, 2, 1};
+    x.idCombNegativo = {0, 2, FamigliaCarichi::slu};
     x.momentoNegativo = -36125;
     x.combNegativo = 2;
     x.sicNegativo = 0.8;
@@ -76,13 +77,45 @@ TEST(RisulQuz, ImagePutsFieldsWhereReadersLookForThem)
     EXPECT_EQ(letto.risulDirX.tabPunz2[49], 91.0);
 }
 
+// A combination's identifier keeps the record's order of slots, which differs between the
+// governing bending (approach, group, family, index) and the largest axial force (index,
+// family, approach, group); a family number no table has, as a file from elsewhere may
+// hold, comes back as it was and is listed as it stands.
+TEST(RisulQuz, CombinationIdentifiersKeepTheirSlotsAndNumbers)
+{
+    RisulQuz r;
+    r.risulDirX.idCombFlessione = {0, 2, FamigliaCarichi::slv, 7};
+    r.idNMax = {{1, 2, FamigliaCarichi::ta}, 9};
+    r.risulDirY.famigliaPiegati = FamigliaCarichi::ta;
+    r.punzU.famiglia = FamigliaCarichi::slv;
+    auto b = r.immagine();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(le::i32(&b[20 + 2024 + 4 * i]), (std::array{0, 2, 100, 7}[i])) << i;
+        EXPECT_EQ(le::i32(&b[5228 + 4 * i]), (std::array{9, 5, 1, 2}[i])) << i;
+    }
+    EXPECT_EQ(le::i32(&b[2620 + 2052]), 5);
+    EXPECT_EQ(le::i32(&b[5364 + 4]), 100);
+
+    le::put(b, 5232, int32_t{42});
+    RisulQuz letto;
+    letto.caricaImmagine(b.data(), b.size());
+    EXPECT_EQ(letto.risulDirX.idCombFlessione.famiglia, FamigliaCarichi::slv);
+    EXPECT_EQ(letto.risulDirX.idCombFlessione.indice, 7);
+    EXPECT_EQ(letto.idNMax.gruppo, 2);
+    EXPECT_EQ(letto.immagine(), b);
+    const CampiNominati campi = letto.campiNominati();
+    const auto nMax = std::find_if(campi.begin(), campi.end(), [](const CampoNominato& c) { return c.nome == "idNMax[1]"; });
+    ASSERT_NE(nMax, campi.end());
+    EXPECT_EQ(nMax->valore, 42.0);
+}
+
 TEST(RisulQuz, ResetGivesTheStartingValuesAndKeepsWhatItMust)
 {
     RisulQuz r;
     r.metodo = 1;
     r.risulDirX.areaInf = 8.5;
-    r.risulDirY.idCombRibaltamento = {1, 2, 100};
-    r.punzU0.famiglia = 100;
+    r.risulDirY.idCombRibaltamento = {1, 2, FamigliaCarichi::slv};
+    r.punzU0.famiglia = FamigliaCarichi::slv;
     r.combCarLim = 3;
     r.qlim = 2.0;
     r.risulDirX.verPressoflessione = 1;
@@ -95,8 +128,8 @@ TEST(RisulQuz, ResetGivesTheStartingValuesAndKeepsWhatItMust)
     EXPECT_EQ(r.qlim, 1e10);
     EXPECT_EQ(r.qamm, 1e10);
     EXPECT_EQ(r.risulDirX.areaInf, 8.5);
-    EXPECT_EQ(r.risulDirY.idCombRibaltamento[2], 100);
-    EXPECT_EQ(r.punzU0.famiglia, 100);
+    EXPECT_EQ(r.risulDirY.idCombRibaltamento.famiglia, FamigliaCarichi::slv);
+    EXPECT_EQ(r.punzU0.famiglia, FamigliaCarichi::slv);
     auto b = r.immagine();
     EXPECT_EQ(le::f64(&b[6388]), -1000.0);
     for (size_t dir : {20u, 2620u})
@@ -112,13 +145,13 @@ TEST(RisulQuz, PerimeterCopyTakesValuesNotTheCombination)
 {
     RisulPunz da, a;
     da.comb = 5;
-    da.famiglia = 100;
+    da.famiglia = FamigliaCarichi::slv;
     da.u = 3200.0;
     da.rapporto = 0.8;
     a.comb = 2;
     a.copiaValori(da);
     EXPECT_EQ(a.comb, 2);
-    EXPECT_EQ(a.famiglia, 0);
+    EXPECT_EQ(a.famiglia, FamigliaCarichi::nessuna);
     EXPECT_EQ(a.u, 3200.0);
     EXPECT_EQ(a.rapporto, 0.8);
 }
@@ -126,7 +159,7 @@ TEST(RisulQuz, PerimeterCopyTakesValuesNotTheCombination)
 TEST(RisulQuz, CombinationFileLeavesSkippedSlotsZero)
 {
     ProprietarioProva p;
-    const std::string percorso = nomeFileRisulComb(p.dirDatiLavoro, nomeRisultCarLim, 1, 1);
+    const std::string percorso = nomeFileRisulComb(p.dirDatiLavoro, nomeRisultCarLim, FamigliaCarichi::slu, 1);
     RisulQuz r;
     r.qamm = 3.5;
     {
@@ -149,14 +182,15 @@ TEST(RisulQuz, CombinationFileNames)
 {
     struct Caso {
         const char* base;
-        int famiglia, gruppo;
+        FamigliaCarichi famiglia;
+        int gruppo;
         const char* nome;
     } casi[] = {
-        {nomeRisultCarLim, 1, 1, "risultCarLimNCmb_SLU_1.ris"},
-        {nomeRisultCarLim, 1, 2, "risultCarLimNCmb_SLU_2.ris"},
-        {nomeRisultSigPunz, 100, 1, "risultatiSigPunzNCmb_SLV_1.ris"},
-        {nomeRisultSigPunz, 100, 3, "risultatiSigPunzNCmb_SLV_2.ris"},
-        {nomeRisultCarLim, 5, 1, "risultCarLimNCmb_TA_1.ris"},
+        {nomeRisultCarLim, FamigliaCarichi::slu, 1, "risultCarLimNCmb_SLU_1.ris"},
+        {nomeRisultCarLim, FamigliaCarichi::slu, 2, "risultCarLimNCmb_SLU_2.ris"},
+        {nomeRisultSigPunz, FamigliaCarichi::slv, 1, "risultatiSigPunzNCmb_SLV_1.ris"},
+        {nomeRisultSigPunz, FamigliaCarichi::slv, 3, "risultatiSigPunzNCmb_SLV_2.ris"},
+        {nomeRisultCarLim, FamigliaCarichi::ta, 1, "risultCarLimNCmb_TA_1.ris"},
     };
     for (const auto& c : casi)
         EXPECT_EQ(nomeFileRisulComb("/lav/", c.base, c.famiglia, c.gruppo),

@@ -98,9 +98,10 @@ TEST(PesiPropri, FactorsByCodeApproachAndFamily)
     // Concrete 200 x 200 x 50 x 0.0025 = 5000 kg plus the socket; soil 200 x 200 x 50 x
     // 0.0018 = 3600 kg plus the surcharge 40000 x 0.05 = 2000 kg.
     const double cls = 6000, terra = 5600;
-    struct { int normativa, famiglia, approccio, gruppo; double sfav, fav; } casi[] = {
-        {0, 1, 0, 2, 1.4, 0.9}, {2, 1, 1, 2, 1.3, 0.8}, {2, 1, 0, 1, 1.3, 0.8},
-        {2, 1, 0, 2, 1.1, 0.7}, {2, 100, 1, 1, 1.0, 1.0}};
+    const FamigliaCarichi slu = FamigliaCarichi::slu;
+    struct { int normativa; FamigliaCarichi famiglia; int approccio, gruppo; double sfav, fav; } casi[] = {
+        {0, slu, 0, 2, 1.4, 0.9}, {2, slu, 1, 2, 1.3, 0.8}, {2, slu, 0, 1, 1.3, 0.8},
+        {2, slu, 0, 2, 1.1, 0.7}, {2, FamigliaCarichi::slv, 1, 1, 1.0, 1.0}};
     for (auto k : casi) {
         c.normativa = Normativa(k.normativa);
         EXPECT_EQ(c.pesiPropri(k.famiglia, k.approccio, k.gruppo), 1);
@@ -111,7 +112,7 @@ TEST(PesiPropri, FactorsByCodeApproachAndFamily)
     }
     EXPECT_DOUBLE_EQ(r.volumeQuzeto, 2000000);
     c.metodo = MetodoCalcolo::tensioniAmmissibili;
-    c.pesiPropri(1, 1, 1);
+    c.pesiPropri(FamigliaCarichi::slu, 1, 1);
     EXPECT_NEAR(c.pesoQuzetoSfav, cls, 1e-9);
 }
 
@@ -125,7 +126,7 @@ TEST(VerificaCaricoLimite, OneFamilyWritesOneRecordPerEvaluatedCombination)
     Tabella t{{40000, 0, 50000}, {0, 0, 0}, {0, 0, 20}, {0, 0, 0}, {0, 0, 0}};
     r.rapportoCarLim = 0;
     r.qamm = 1e10;
-    EXPECT_EQ(c.verificaCaricoLimiteComb(t.t(), 0, 1, 5, 1, 1, 1, 1, 3, 0), 1);
+    EXPECT_EQ(c.verificaCaricoLimiteComb(t.t(), 0, 1, FamigliaCarichi::ta, 1, 1, 1, 1, 3, 0), 1);
     std::vector<uint8_t> file = leggiByteFile(owner.dirDatiLavoro + "risultCarLimNCmb_TA_1.ris");
     ASSERT_EQ(file.size(), 3 * RisulQuz::dimensione);
     RisulQuz primo, vuoto, terzo;
@@ -155,7 +156,7 @@ TEST(VerificaCaricoLimite, SquareBasesAreSeenInBothOrientations)
         CalcProva c(&owner, d);
         Tabella t{{40000}, {0}, {0}, {0}, {0}};
         RegistratoreUtente ui;
-        int stato = c.verificaCaricoLimiteComb(t.t(), 0, 1, 5, 1, 1, 1, 1, 3, 0);
+        int stato = c.verificaCaricoLimiteComb(t.t(), 0, 1, FamigliaCarichi::ta, 1, 1, 1, 1, 3, 0);
         EXPECT_EQ(stato, k.seconda ? -1 : 1) << k.Y;
         EXPECT_EQ(r.esitoCarLim, k.seconda ? -2 : 1) << k.Y;
     }

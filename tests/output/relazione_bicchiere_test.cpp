@@ -25,7 +25,7 @@ struct Bicchiere : ::testing::Test {
         lavoro.bicc.presente = 1;
         RisulQuz r = LavoroRelazione::risultatiTipici();
         r.qamm = 2.5;  // allowable pressure above the greatest, 2.0 kg/cm²
-        r.idCombCarLim = {-1, -1, 5};  // an allowable-stress combination
+        r.idCombCarLim = {-1, -1, FamigliaCarichi::ta};  // an allowable-stress combination
         lavoro.scriviRisultati(r);
         rb.marcatore = 1234;
         rb.lp = 50;
@@ -34,7 +34,7 @@ struct Bicchiere : ::testing::Test {
             d->rapportoAlloggio = 1.2;
             d->latoPilastro = 30;
             d->cmbFSdSup = 1;
-            d->famigliaFSdSup = 5;
+            d->famigliaFSdSup = FamigliaCarichi::ta;
             for (double* cs : {&d->csSup, &d->csTiranti, &d->csTensCls, &d->csTensAcc, &d->csTensAccComp, &d->cs6, &d->csPuntoni})
                 *cs = 2;
         }
@@ -136,7 +136,7 @@ TEST_F(Bicchiere, LimitStatesByTheCode98)
     lavoro.vari.normaBicchiere = MetodoBicchiere::cnr98;
     lavoro.sismici.inZonaSismica = 1;
     rb.direzioneA.cmbFS2 = 1;
-    rb.direzioneA.famigliaFS2 = 1;
+    rb.direzioneA.famigliaFS2 = FamigliaCarichi::slu;
     rb.direzioneA.cs3 = 1.0;  // exactly 1 passes
     const std::string t = scrivi();
     EXPECT_TRUE(contiene(t, "(Metodo stati limite - C.N.R 10025/98)"));
@@ -154,7 +154,7 @@ TEST_F(Bicchiere, LabelsGiveTheComputedValues)
 {
     lavoro.vari.verifFsBase = 1;
     rb.direzioneA.cmbFSdBase = 1;
-    rb.direzioneA.famigliaFSdBase = 5;
+    rb.direzioneA.famigliaFSdBase = FamigliaCarichi::ta;
     rb.direzioneA.csBase = 2;
     std::string t = scrivi();
     EXPECT_TRUE(contiene(t, "NcSd=0.5*F'Sd/cos(β)=")) << t;
@@ -170,7 +170,7 @@ TEST_F(Bicchiere, LabelsGiveTheComputedValues)
     metodoCalcolo = MetodoCalcolo::statiLimite;
     lavoro.vari.codiceNormativa = normativa::ntc2008;
     for (RisulBiccDir* d : {&rb.direzioneA, &rb.direzioneB}) {
-        d->famigliaFSdSup = 1;
+        d->famigliaFSdSup = FamigliaCarichi::slu;
         d->cs1 = 0;
         d->mResTrave = 139061877.14;
     }
@@ -190,7 +190,7 @@ TEST_F(Bicchiere, Code98LabelsAndOneVerdictPerWall)
     lavoro.vari.normaBicchiere = MetodoBicchiere::cnr98;
     RisulBiccDir& a = rb.direzioneA;
     a.cmbFS1 = 1;
-    a.famigliaFS1 = 1;
+    a.famigliaFS1 = FamigliaCarichi::slu;
     a.cs1 = a.cs2 = a.cs4 = a.cs5 = a.cs6 = a.cs7 = 2;
     a.verSpessoreLaterale = 0;
     a.tpi = 12;
@@ -215,7 +215,7 @@ TEST_F(Bicchiere, SeismicChecksNameTheirOwnTablesCombination)
     lavoro.sismici.inZonaSismica = 1;
     for (RisulBiccDir* d : {&rb.direzioneA, &rb.direzioneB}) {
         d->cmbFSdSup = 2;
-        d->famigliaFSdSup = 100;
+        d->famigliaFSdSup = FamigliaCarichi::slv;
         d->cs1 = 2;
     }
     const std::string t = scrivi();

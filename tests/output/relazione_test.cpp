@@ -174,7 +174,7 @@ TEST_F(Relazione, ABearingCapacityThatIsNotANumberChecksNothing)
     for (int caso = 0; caso < 2; ++caso) {
         SCOPED_TRACE(caso);
         RisulQuz r = LavoroRelazione::risultatiTipici();
-        r.idCombCarLim = {-1, -1, 5};
+        r.idCombCarLim = {-1, -1, FamigliaCarichi::ta};
         (caso == 0 ? r.caricoLimite : r.qamm) = nan;
         lavoro.scriviRisultati(r);
         const std::string t = scrivi(1);
@@ -284,25 +284,30 @@ TEST_F(Relazione, TheSketchGoesInAsAPictureAndItsFileGoes)
 TEST_F(Relazione, LabelsOfTheCombinations)
 {
     struct Caso {
-        int codice, metodo, numero, approccio, comb, tipo;
+        int codice, metodo, numero;
+        IdCombinazione id;
         const char* atteso;
     };
-    const Caso casi[] = {{0, 0, 3, -1, -1, 5, "comb. 3"},
-                         {0, 0, 3, -1, -1, 100, "comb. 3 sism"},
-                         {2, 1, 4, 0, 2, 1, "comb. 4 SLU A2+M2+R2"},
-                         {2, 1, 4, 0, 3, 1, "XXXXXXXXXXX"},
-                         {2, 1, 2, 1, 1, 100, "comb. 2 SLV sismica+M1+R3"},
-                         {2, 1, 5, 0, 1, 100, "comb. 5 SLV sismica+M1+R1"}};
+    using enum FamigliaCarichi;
+    const Caso casi[] = {{0, 0, 3, {-1, -1, ta}, "comb. 3"},
+                         {0, 0, 3, {-1, -1, slv}, "comb. 3 sism"},
+                         {2, 1, 4, {0, 2, slu}, "comb. 4 SLU A2+M2+R2"},
+                         {2, 1, 4, {0, 3, slu}, "XXXXXXXXXXX"},
+                         {2, 1, 2, {1, 1, slv}, "comb. 2 SLV sismica+M1+R3"},
+                         {2, 1, 5, {0, 1, slv}, "comb. 5 SLV sismica+M1+R1"}};
     for (const Caso& c : casi) {
         lavoro.vari.codiceNormativa = Normativa(c.codice);
         metodoCalcolo = metodoCalcoloDaNumero(c.metodo);
         std::string t;
-        EXPECT_EQ(writer.nomeCombinazione(t, c.numero, c.approccio, c.comb, c.tipo), 1);
+        EXPECT_EQ(writer.nomeCombinazione(t, c.numero, c.id), 1);
         EXPECT_EQ(t, c.atteso);
     }
-    std::string t = "prima";
-    EXPECT_EQ(writer.nomeCombinazione(t, 1, 1, 1, 7), 0);
-    EXPECT_EQ(t, "prima");
+    // A service table, and a number no family has (a file from elsewhere), name nothing.
+    for (FamigliaCarichi f : {sleRara, static_cast<FamigliaCarichi>(7)}) {
+        std::string t = "prima";
+        EXPECT_EQ(writer.nomeCombinazione(t, 1, {1, 1, f}), 0);
+        EXPECT_EQ(t, "prima");
+    }
     metodoCalcolo = MetodoCalcolo::statiLimite;
 }
 
@@ -312,7 +317,7 @@ TEST_F(Relazione, EverySingleCombinationOfAFamilyIsWritten)
     lavoro.soll[2]->numComb = 3;
     for (const char* base : {nomeRisultCarLim, nomeRisultSigPunz}) {
         FileBin f;
-        ASSERT_TRUE(f.apri(nomeFileRisulComb(lavoro.dirDatiLavoro, base, 1, 1), "wb"));
+        ASSERT_TRUE(f.apri(nomeFileRisulComb(lavoro.dirDatiLavoro, base, FamigliaCarichi::slu, 1), "wb"));
         for (int i = 0; i < 3; ++i) {
             RisulQuz r = LavoroRelazione::risultatiTipici();
             r.qlim = 5 + i;  // the bearing capacity comes from the first file

@@ -31,7 +31,7 @@ protected:
     }
 };
 
-void scriviFamiglia(const std::string& dir, int famiglia, int gruppo, int n, double base)
+void scriviFamiglia(const std::string& dir, FamigliaCarichi famiglia, int gruppo, int n, double base)
 {
     FileBin f;
     ASSERT_TRUE(f.apri(nomeFileRisulComb(dir, nomeRisultSigPunz, famiglia, gruppo), "wb"));
@@ -58,9 +58,9 @@ TEST_F(ListaTensioni, ApproachOneInASeismicZoneListsEveryGroup)
     lavoro.soll[3]->numComb = 2;
     lavoro.soll[4]->numComb = 1;
     lavoro.scriviRisultati(LavoroRelazione::risultatiTipici());
-    scriviFamiglia(lavoro.dirDatiLavoro, 1, 1, 2, 1.0);
-    scriviFamiglia(lavoro.dirDatiLavoro, 1, 2, 2, 3.0);
-    scriviFamiglia(lavoro.dirDatiLavoro, 100, 1, 1, 0.5);
+    scriviFamiglia(lavoro.dirDatiLavoro, FamigliaCarichi::slu, 1, 2, 1.0);
+    scriviFamiglia(lavoro.dirDatiLavoro, FamigliaCarichi::slu, 2, 2, 3.0);
+    scriviFamiglia(lavoro.dirDatiLavoro, FamigliaCarichi::slv, 1, 1, 0.5);
     // No file of the second SLV group: that family is left out.
     writer.mostraTensioniTerreno();
     EXPECT_EQ(writer.etichette(),
@@ -82,8 +82,8 @@ TEST_F(ListaTensioni, TheOldCodesSeismicCombinationsHaveTheReportsName)
     lavoro.soll[2]->numComb = 1;
     lavoro.soll[4]->numComb = 1;
     lavoro.scriviRisultati(LavoroRelazione::risultatiTipici());
-    scriviFamiglia(lavoro.dirDatiLavoro, 1, 1, 1, 1.0);
-    scriviFamiglia(lavoro.dirDatiLavoro, 100, 1, 1, 0.5);
+    scriviFamiglia(lavoro.dirDatiLavoro, FamigliaCarichi::slu, 1, 1, 1.0);
+    scriviFamiglia(lavoro.dirDatiLavoro, FamigliaCarichi::slv, 1, 1, 0.5);
     writer.mostraTensioniTerreno();
     EXPECT_EQ(writer.etichette(), (std::vector<std::string>{"Più gravosa", "SLU 1", "sism 1"}));
 }
@@ -91,7 +91,7 @@ TEST_F(ListaTensioni, TheOldCodesSeismicCombinationsHaveTheReportsName)
 TEST_F(ListaTensioni, OneCombinationShowsOnlyTheGoverningOne)
 {
     lavoro.scriviRisultati(LavoroRelazione::risultatiTipici());
-    scriviFamiglia(lavoro.dirDatiLavoro, 1, 1, 1, 1.0);
+    scriviFamiglia(lavoro.dirDatiLavoro, FamigliaCarichi::slu, 1, 1, 1.0);
     writer.mostraTensioniTerreno();
     ASSERT_EQ(writer.vista.size(), 1u);
     EXPECT_EQ(writer.vista[0].pressioni[2], 2.0);

@@ -252,7 +252,8 @@ TEST_F(Driver, BicchiereInZonaSismicaCombinazioniSLUPoiSLVConLaSovraresistenza)
     ASSERT_EQ(l.registro.bicchieri.size(), 1u);
     const DatiProgettoBicchiere& d = l.registro.bicchieri[0];
     EXPECT_EQ(d.normativa, normativa::ntc2018);
-    EXPECT_EQ(d.combinazioni.famiglia, (std::vector<int>{1, 100, 100}));
+    EXPECT_EQ(d.combinazioni.famiglia,
+              (std::vector<FamigliaCarichi>{FamigliaCarichi::slu, FamigliaCarichi::slv, FamigliaCarichi::slv}));
     EXPECT_EQ(d.combinazioni.indice, (std::vector<int>{1, 1, 2}));
     EXPECT_EQ(d.combinazioni.N, (std::vector<double>{10000, 7000, 8000}));
     EXPECT_EQ(d.combinazioni.moltiplicatore, (std::vector<double>{1.0, 1.3, 1.3}));

@@ -82,7 +82,7 @@ TEST_F(Esiti, AFailureAfterTheDesignLeavesTheTypedBars)
     // follows cannot write its bearing-capacity file (a full folder stands in its place), so it
     // stops with 20097: the designed bars never passed and must not replace the typed ones.
     const auto blocca = [](FormaProva& f) {
-        fs::create_directories(nomeFileRisulComb(f.dirDatiLavoro, "risultCarLimNCmb", 1, 1) + "/occupato");
+        fs::create_directories(nomeFileRisulComb(f.dirDatiLavoro, "risultCarLimNCmb", FamigliaCarichi::slu, 1) + "/occupato");
     };
     const EsitoLavoro e = esegui(ntc2018 + "barre x 3 12\nbarre y 3 12\n", blocca);
     EXPECT_TRUE(e.mostrato(caricaTesto(20097)));
@@ -185,7 +185,7 @@ barre y 12 16
     EXPECT_NEAR(e.risul.nTotScorr, V, 0.1);
     EXPECT_NEAR(e.risul.ksScorr, V * std::tan(25 * std::numbers::pi / 180) / 1.25 / 17904.854, 1e-6);
     EXPECT_NEAR(e.risul.ksScorr, 1.0400, 1e-4);
-    EXPECT_EQ(e.risul.idCombScorr[1], 2);
+    EXPECT_EQ(e.risul.idCombScorr.gruppo, 2);
     EXPECT_EQ(e.risul.ksScorrRichiesto, 1.1);
     // The printed line recomputes from the design friction it prints with.
     EXPECT_NEAR(std::tan(e.risul.deltaScorr * std::numbers::pi / 180), std::tan(25 * std::numbers::pi / 180) / 1.25, 1e-12);
@@ -304,7 +304,7 @@ chiusi 1
     const RisulDir& x = e.risul.risulDirX;
     EXPECT_LT(x.momentoNegativo, 0);
     EXPECT_EQ(x.latoNegativo, 3);
-    EXPECT_EQ(x.idCombNegativo[2], 100);
+    EXPECT_EQ(x.idCombNegativo.famiglia, FamigliaCarichi::slv);
     EXPECT_EQ(x.esitoNegativo, RisulDir::senzaArmaturaSuperiore);
     EXPECT_TRUE(e.mostrato(caricaTesto(20096, 3, 1)));
     EXPECT_TRUE(e.nelRiepilogo("Sbalzo 3 sollevato (comb. 1 SLV sismica+M1+R1)")) << e.riepilogo;

@@ -412,11 +412,12 @@ bool stesseBarre(const ArmaturaDirezione& a, const ArmaturaDirezione& b)
 }
 
 // Loads of the combination that governs the soil pressures, in its table.
-const PlintoCasuale::Comb* combinazioneGovernante(const PlintoCasuale& p, const RisulQuz& r, int& famiglia, int& gruppo)
+const PlintoCasuale::Comb* combinazioneGovernante(const PlintoCasuale& p, const RisulQuz& r, FamigliaCarichi& famiglia,
+                                                  int& gruppo)
 {
-    famiglia = r.idCombTensMax[2];
-    gruppo = r.idCombTensMax[1];
-    int tabella = famiglia == 100 ? 4 : (famiglia == 1 && gruppo == 2 ? 3 : 2);
+    famiglia = r.idCombTensMax.famiglia;
+    gruppo = r.idCombTensMax.gruppo;
+    int tabella = famiglia == FamigliaCarichi::slv ? 4 : (famiglia == FamigliaCarichi::slu && gruppo == 2 ? 3 : 2);
     int i = 0;
     for (const PlintoCasuale::Comb& c : p.comb)
         if (c.tabella == tabella && ++i == r.combTensMax)
@@ -426,12 +427,12 @@ const PlintoCasuale::Comb* combinazioneGovernante(const PlintoCasuale& p, const 
 
 // N and the two moments at the base centre that the soil must carry, worked by hand for
 // a parallelepiped: concrete and soil above, factored in the static limit-state family.
-void azioniAllaBase(const PlintoCasuale& p, const EsitoCasuale& e, const PlintoCasuale::Comb& c, int famiglia,
+void azioniAllaBase(const PlintoCasuale& p, const EsitoCasuale& e, const PlintoCasuale::Comb& c, FamigliaCarichi famiglia,
                     int gruppo, double& N, double& Mx, double& My)
 {
     const double X = p.As + p.Ad, Y = p.Bs + p.Bg, V = X * Y * p.Htot;
     double g = 1;
-    if (p.metodo == 1 && famiglia == 1)
+    if (p.metodo == 1 && famiglia == FamigliaCarichi::slu)
         g = p.normativa == 0 ? e.gammaG[0] : (p.approccio == 1 || gruppo == 1) ? e.gammaG[1] : e.gammaG[2];
     const double peso = e.gammaCls * V + p.gammaTerra * 1e-6 * X * Y * p.quota;
     const double o = (p.Bs - p.Bg) / 2, l = (p.Ad - p.As) / 2;
@@ -583,7 +584,8 @@ std::vector<std::string> invariantiViolati(const PlintoCasuale& p, const EsitoCa
             if (controlloDiArmatura(c))
                 v.push_back("progetto che non passa la sua verifica: " + c);
     if (l.risultati && p.equilibrioVerificabile()) {
-        int famiglia = 0, gruppo = 0;
+        FamigliaCarichi famiglia = FamigliaCarichi::nessuna;
+        int gruppo = 0;
         if (const PlintoCasuale::Comb* c = combinazioneGovernante(p, l.risul, famiglia, gruppo)) {
             double N = 0, Mx = 0, My = 0, n = 0, mx = 0, my = 0;
             azioniAllaBase(p, e, *c, famiglia, gruppo, N, Mx, My);

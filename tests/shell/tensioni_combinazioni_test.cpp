@@ -13,7 +13,7 @@
 namespace {
 
 // The combinations listed from the files of a job's work folder.
-std::vector<CombinazioneTensioni> lista(const std::string& cartella, int famiglia, int numero, bool servizio)
+std::vector<CombinazioneTensioni> lista(const std::string& cartella, FamigliaCarichi famiglia, int numero, bool servizio)
 {
     ProprietarioProva p;
     p.dirDatiLavoro = cartella;
@@ -44,7 +44,7 @@ comb 2 30000 -2500 500 0 0
 comb 2 52000 500 -1800 0 0
 )", t / "ta/");
     ASSERT_TRUE(e.risultati);
-    const auto l = lista(e.cartella, 5, 3, false);
+    const auto l = lista(e.cartella, FamigliaCarichi::ta, 3, false);
     ASSERT_EQ(l.size(), 3u);
     const double W = 200.0 * 200 * 200 / 6;
     struct Atteso { double N, Mx, My; const char* etichetta; };
@@ -73,7 +73,7 @@ comb 5 40000 1000 0 0 0
 comb 5 42000 0 600 0 0
 )", t / "sl/");
     ASSERT_TRUE(e.risultati);
-    const auto l = lista(e.cartella, 0, 2, true);
+    const auto l = lista(e.cartella, FamigliaCarichi::nessuna, 2, true);
     ASSERT_EQ(l.size(), 2u);
     const double W = 200.0 * 200 * 200 / 6;
     EXPECT_EQ(l[0].etichetta, "SLE rara 1");
