@@ -50,7 +50,7 @@ static void progettoStriscia100x60(benchmark::State& stato)
         soll.numComb = 50;
         RisulSez2 risul;
         int32_t nFerri = 0;
-        CalcSl c(nullptr, &risul, &nFerri, aree.data(), pFerri.data(), &mat, &forma, &soll,
+        CalcSl c(&risul, &nFerri, aree.data(), pFerri.data(), &mat, &forma, &soll,
                  nullptr, nullptr, nullptr, OpzioniCalcSl{}, opz);
         stato.counters["esito"] = c.progetta();
         stato.counters["barre"] = nFerri;

@@ -77,7 +77,7 @@ static void verificaSezione30x60(benchmark::State& stato)
         riempi(qp, 0.5);
         RisulSez2 risul;
         int32_t nFerri = static_cast<int32_t>(ferri.size());
-        CalcSl motore(nullptr, &risul, &nFerri, aree.data(), pFerri.data(), &mat, &forma, &ult,
+        CalcSl motore(&risul, &nFerri, aree.data(), pFerri.data(), &mat, &forma, &ult,
                       &rare, &freq, &qp, opzSl, opz);
         if (motore._verificheNew(0, 1) != 1 || risul.fessure[sleFrequente].comb == 0 ||
             risul.combTaglio == 0) {

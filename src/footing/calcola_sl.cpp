@@ -270,7 +270,7 @@ int CalcArmaQuzeto::sezioneSL(int progetto, int dir, const std::vector<double>& 
     }
     int esito = 0;
     {
-        CalcSl calc(proprietario, &rs, &barre.n, barre.area.data(), barre.pPos.data(), &mat, &forma,
+        CalcSl calc(&rs, &barre.n, barre.area.data(), barre.pPos.data(), &mat, &forma,
                     ult.get(), rara.get(), freq.get(), qp.get(), opzSl, opzioniSezione());
         if (progetto) {
             esito = calc.progetta();

@@ -221,7 +221,7 @@ int CalcArmaQuzeto::motoreTA(bool progetto, int dir, double M, BarreSezione& bar
     t.numComb = 1;
     t.Mx[0] = -M;
     MaterialeSezione mat = materialeSezione();
-    CalcTa calc(proprietario, &rs, &barre.n, barre.pPos.data(), barre.area.data(), &mat, &t, &forma,
+    CalcTa calc(&rs, &barre.n, barre.pPos.data(), barre.area.data(), &mat, &t, &forma,
                 opzioniSezione());
     if (!progetto) {
         const int esito = calc.verifica(1);

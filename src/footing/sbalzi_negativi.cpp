@@ -78,7 +78,7 @@ bool CalcArmaQuzeto::verificaNegativo(int k)
     int esito = 0;
     {
         // No owner: the section's own results file stays that of the sagging check.
-        CalcSl calc(nullptr, &rs, &barre.n, barre.area.data(), barre.pPos.data(), &mat, &forma, &ult,
+        CalcSl calc(&rs, &barre.n, barre.area.data(), barre.pPos.data(), &mat, &forma, &ult,
                     &vuota, &vuota, &vuota, OpzioniCalcSl{}, opzioniSezione());
         esito = calc._verificheNew(0, 1);
         diagnostiche.accoda(calc.diagnostiche);

@@ -2,6 +2,8 @@
 // section engine as a beam: a b x h rectangle with its two bar groups.
 #include "data/dati_soll.h"
 #include "footing/progetta_bicchieri.h"
+#include "foundation/calcoli_in_corso.h"
+#include "foundation/proprietario.h"
 #include "materials/barre.h"
 #include "section_engine/calc_sl.h"
 #include "sections/forma_sez.h"
@@ -69,13 +71,14 @@ bool ProgettaBicchieri::verificaTraveFrontale(double b, double h, double coprife
     o.sismicaDM96 = 0;
     o.classeDuttilita = -1;
     o.eccLimiteTrave = 1000.0;
+    o.avvisiInterni = proprietario && calcoliInCorso(proprietario->dirProgramma);
     OpzioniCalcSl oSl;
     oSl.classeAmbiente = par.ambiente;
     oSl.sensibilitaArmature = par.sensibArma;
 
     RisulSez2 rs;
     MaterialeSezione m = mat;
-    CalcSl calc(proprietario, &rs, &nFerri, aree, pFerri, &m, &forma, &soll, nullptr, nullptr,
+    CalcSl calc(&rs, &nFerri, aree, pFerri, &m, &forma, &soll, nullptr, nullptr,
                 nullptr, oSl, o);
     const int esito = calc._verificheNew(0, 1);
     diagnostiche.accoda(calc.diagnostiche);

@@ -12,10 +12,10 @@
 
 using std::numbers::pi;
 
-CalcComm::CalcComm(Proprietario* owner_, MaterialeSezione* materiale_, FormaSez* formaSez_,
+CalcComm::CalcComm(MaterialeSezione* materiale_, FormaSez* formaSez_,
                    int32_t* nFerri_, Punto2D* const* coordFerri_, double* areeFerri_,
                    DatiSoll* soll_, RisulSez2* risul_, const OpzioniCalcComm& opzioni, FDC* fdc_)
-    : fdc(fdc_), owner(owner_), materiale(materiale_), nFerri(nFerri_), coordFerri(coordFerri_),
+    : fdc(fdc_), materiale(materiale_), nFerri(nFerri_), coordFerri(coordFerri_),
       areeFerri(areeFerri_), formaSez(formaSez_), opz(opzioni), soll(soll_), risul(risul_)
 {
     // The engines rewrite derived values of their material: they work on a copy, so the

@@ -22,7 +22,6 @@
 class DatiSoll;
 class FDC;
 class FormaSez;
-class Proprietario;
 class RisulSez2;
 
 // The option values of an engine, with the values the footing code gives.
@@ -68,6 +67,9 @@ struct OpzioniCalcComm {
     uint8_t saltaRegoleDuttilita = 0;
     uint8_t consentiSenzaArmTaglio = 1;
     uint8_t senzaRegoleSismiche = 0;
+    // The NTC torsion names the step of a zero denominator as an internal error: a
+    // switch for the program's own developers, which the caller turns on.
+    bool avvisiInterni = false;
 };
 
 class CalcComm {
@@ -77,7 +79,7 @@ public:
     static constexpr int posizioniLato = 600;
     static constexpr double fineLista = -1000000.0;
 
-    CalcComm(Proprietario* owner, MaterialeSezione* materiale, FormaSez* formaSez,
+    CalcComm(MaterialeSezione* materiale, FormaSez* formaSez,
              int32_t* nFerri, Punto2D* const* coordFerri, double* areeFerri, DatiSoll* soll,
              RisulSez2* risul, const OpzioniCalcComm& opzioni, FDC* fdc = nullptr);
     virtual ~CalcComm() = default;
@@ -102,7 +104,6 @@ public:
 
     // --- the section
     FDC* fdc;
-    Proprietario* owner;
     MaterialeSezione* materiale;
     int32_t* nFerri;
     int32_t nVertici = 0;

@@ -23,11 +23,11 @@ double angoloPrincipale(double ix, double iy, double ixy)
 }
 }
 
-CalcSl::CalcSl(Proprietario* owner_, RisulSez2* risul_, int32_t* nFerri_, double* areeFerri_,
+CalcSl::CalcSl(RisulSez2* risul_, int32_t* nFerri_, double* areeFerri_,
                Punto2D* const* coordFerri_, MaterialeSezione* materiale_, FormaSez* formaSez_,
                DatiSoll* soll_, DatiSoll* rare, DatiSoll* frequenti, DatiSoll* quasiPerm,
                const OpzioniCalcSl& opzioniSl, const OpzioniCalcComm& opzioni)
-    : CalcComm(owner_, materiale_, formaSez_, nFerri_, coordFerri_, areeFerri_, soll_, risul_,
+    : CalcComm(materiale_, formaSez_, nFerri_, coordFerri_, areeFerri_, soll_, risul_,
                opzioni),
       opzSl(opzioniSl), sollRare(rare), sollFrequenti(frequenti), sollQuasiPerm(quasiPerm)
 {

@@ -48,7 +48,7 @@ double angoloVettore2PiRif(double x, double y, double riferimento);
 
 class CalcSl : public CalcComm {
 public:
-    CalcSl(Proprietario* owner, RisulSez2* risul, int32_t* nFerri, double* areeFerri,
+    CalcSl(RisulSez2* risul, int32_t* nFerri, double* areeFerri,
            Punto2D* const* coordFerri, MaterialeSezione* materiale, FormaSez* formaSez,
            DatiSoll* soll, DatiSoll* sollRare, DatiSoll* sollFrequenti, DatiSoll* sollQuasiPerm,
            const OpzioniCalcSl& opzioniSl, const OpzioniCalcComm& opzioni);

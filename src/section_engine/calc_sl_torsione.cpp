@@ -4,9 +4,7 @@
 #include "section_engine/calc_sl.h"
 
 #include "data/dati_soll.h"
-#include "foundation/calcoli_in_corso.h"
 #include "foundation/normativa.h"
-#include "foundation/proprietario.h"
 #include "foundation/testi.h"
 #include "section_engine/geometria_sezione.h"
 #include "sections/forma_sez.h"
@@ -154,11 +152,10 @@ void CalcSl::calcTorsione_NTC2008()
     armaLongTors = t.armLong;
 }
 
-// The step of a zero denominator is named when the program folder holds the marker of a
-// calculation under way.
+// The step of a zero denominator is named when the caller asked for internal warnings.
 void CalcSl::segnalaDivisoreNullo(int passo) const
 {
-    if (owner && calcoliInCorso(owner->dirProgramma))
+    if (opz.avvisiInterni)
         diagnostiche.erroreInterno(formatta("CalcSl::calcTorsione_NTC2008  %d", passo));
 }
 

@@ -11,10 +11,10 @@
 #include <cmath>
 #include <numbers>
 
-CalcTa::CalcTa(Proprietario* owner_, RisulSez2* risul_, int32_t* nFerri_,
+CalcTa::CalcTa(RisulSez2* risul_, int32_t* nFerri_,
                Punto2D* const* coordFerri_, double* areeFerri_, MaterialeSezione* materiale_,
                DatiSoll* soll_, FormaSez* formaSez_, const OpzioniCalcComm& opzioni)
-    : CalcComm(owner_, materiale_, formaSez_, nFerri_, coordFerri_, areeFerri_, soll_, risul_,
+    : CalcComm(materiale_, formaSez_, nFerri_, coordFerri_, areeFerri_, soll_, risul_,
                [&] {
                    OpzioniCalcComm o = opzioni;
                    o.classeDuttilita = -1;

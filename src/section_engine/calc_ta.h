@@ -11,7 +11,7 @@
 
 class CalcTa : public CalcComm {
 public:
-    CalcTa(Proprietario* owner, RisulSez2* risul, int32_t* nFerri, Punto2D* const* coordFerri,
+    CalcTa(RisulSez2* risul, int32_t* nFerri, Punto2D* const* coordFerri,
            double* areeFerri, MaterialeSezione* materiale, DatiSoll* soll, FormaSez* formaSez,
            const OpzioniCalcComm& opzioni);
 

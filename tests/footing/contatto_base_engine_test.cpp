@@ -43,7 +43,7 @@ Esito motore(double a, double b, double N, double Mx, double My)
     OpzioniCalcComm opz;
     opz.tipoElemento = TipoElemento::baseTerreno;
     int32_t nFerri = 0;
-    CalcTa calc(nullptr, &risul, &nFerri, nullptr, nullptr, &mat, &soll, &forma, opz);
+    CalcTa calc(&risul, &nFerri, nullptr, nullptr, &mat, &soll, &forma, opz);
     Esito e;
     e.equilibrio = calc.verifica(1) == 1;
     if (!e.equilibrio)

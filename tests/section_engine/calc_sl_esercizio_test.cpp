@@ -32,7 +32,7 @@ struct SezioneEsercizio : SezioneProva {
     }
     std::unique_ptr<CalcSl> crea()
     {
-        return std::make_unique<CalcSl>(nullptr, &risul, &nFerri, aree.data(), pFerri.data(), &mat,
+        return std::make_unique<CalcSl>(&risul, &nFerri, aree.data(), pFerri.data(), &mat,
                                         &forma, &soll, &rare, &frequenti, &quasiPerm, opzSl, opz);
     }
 };

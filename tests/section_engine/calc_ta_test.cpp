@@ -14,7 +14,7 @@ namespace {
 
 std::unique_ptr<CalcTa> crea(SezioneProva& s)
 {
-    return std::make_unique<CalcTa>(nullptr, &s.risul, &s.nFerri, s.pFerri.data(), s.aree.data(),
+    return std::make_unique<CalcTa>(&s.risul, &s.nFerri, s.pFerri.data(), s.aree.data(),
                                     &s.mat, &s.soll, &s.forma, s.opz);
 }
 

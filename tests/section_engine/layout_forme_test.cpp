@@ -379,7 +379,7 @@ std::vector<Punto2D> rigaAttesa(const std::vector<Riga>& righe, int lato)
 
 CalcComm crea(SezioneProva& s)
 {
-    return CalcComm(nullptr, &s.mat, &s.forma, &s.nFerri, s.pFerri.data(), s.aree.data(), &s.soll,
+    return CalcComm(&s.mat, &s.forma, &s.nFerri, s.pFerri.data(), s.aree.data(), &s.soll,
                     &s.risul, s.opz);
 }
 

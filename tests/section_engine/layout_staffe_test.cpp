@@ -11,7 +11,7 @@ namespace {
 
 CalcComm crea(SezioneProva& s)
 {
-    return CalcComm(nullptr, &s.mat, &s.forma, &s.nFerri, s.pFerri.data(), s.aree.data(), &s.soll,
+    return CalcComm(&s.mat, &s.forma, &s.nFerri, s.pFerri.data(), s.aree.data(), &s.soll,
                     &s.risul, s.opz);
 }
 

@@ -7,7 +7,7 @@
 
 inline std::unique_ptr<CalcSl> creaMotore(SezioneProva& s, const OpzioniCalcSl& o = {})
 {
-    return std::make_unique<CalcSl>(nullptr, &s.risul, &s.nFerri, s.aree.data(), s.pFerri.data(),
+    return std::make_unique<CalcSl>(&s.risul, &s.nFerri, s.aree.data(), s.pFerri.data(),
                                     &s.mat, &s.forma, &s.soll, nullptr, nullptr, nullptr, o,
                                     s.opz);
 }

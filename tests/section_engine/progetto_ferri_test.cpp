@@ -15,7 +15,7 @@ double areaBarra(double d) { return d * d * std::numbers::pi / 400; }
 
 CalcComm crea(SezioneProva& s)
 {
-    return CalcComm(nullptr, &s.mat, &s.forma, &s.nFerri, s.pFerri.data(), s.aree.data(), &s.soll,
+    return CalcComm(&s.mat, &s.forma, &s.nFerri, s.pFerri.data(), s.aree.data(), &s.soll,
                     &s.risul, s.opz);
 }
 

@@ -5,7 +5,6 @@
 #include "section_engine/sezione_insufficiente.h"
 #include "sections/risul_sez2.h"
 
-#include "foundation/proprietario.h"
 #include "foundation/testi.h"
 #include "platform/interfaccia_utente.h"
 #include "sezione_prova.h"
@@ -71,14 +70,14 @@ Armature leggi(const CalcComm& c)
 
 std::unique_ptr<CalcSl> creaSl(SezioneProva& s)
 {
-    return std::make_unique<CalcSl>(nullptr, &s.risul, &s.nFerri, s.aree.data(), s.pFerri.data(),
+    return std::make_unique<CalcSl>(&s.risul, &s.nFerri, s.aree.data(), s.pFerri.data(),
                                     &s.mat, &s.forma, &s.soll, nullptr, nullptr, nullptr,
                                     OpzioniCalcSl{}, s.opz);
 }
 
 std::unique_ptr<CalcTa> creaTa(SezioneProva& s)
 {
-    return std::make_unique<CalcTa>(nullptr, &s.risul, &s.nFerri, s.pFerri.data(), s.aree.data(),
+    return std::make_unique<CalcTa>(&s.risul, &s.nFerri, s.pFerri.data(), s.aree.data(),
                                     &s.mat, &s.soll, &s.forma, s.opz);
 }
 
@@ -218,27 +217,21 @@ TEST(ProgettoSl, SezioneTroppoPiccola)
 }
 
 // Shear that crushes the struts is cured by a larger section, not by bars: the design
-// says so with -1 and its record, and writes no file, neither in the job's folder nor here.
+// says so with -1 and its record, and writes no file into the folder it runs in.
 TEST(ProgettoSl, SegnaleDiRidimensionamento)
 {
     RegistratoreUtente ui;
     namespace fs = std::filesystem;
-    fs::path cartella = fs::path(testing::TempDir()) / "lavoro_ridimens";
-    fs::remove_all(cartella);
-    fs::create_directories(cartella);
-    Proprietario lavoro;
-    lavoro.dirDatiLavoro = cartella.string() + "/";
     SezioneProva s;
     striscia(s, 100, 60);
     s.materialeNtc2008();
     s.combinazione(0, -10e5, 0, 0, 400000);
-    auto c = std::make_unique<CalcSl>(&lavoro, &s.risul, &s.nFerri, s.aree.data(),
+    auto c = std::make_unique<CalcSl>(&s.risul, &s.nFerri, s.aree.data(),
                                       s.pFerri.data(), &s.mat, &s.forma, &s.soll, nullptr,
                                       nullptr, nullptr, OpzioniCalcSl{}, s.opz);
     EXPECT_EQ(c->progetta(), -1);
     EXPECT_LE(s.risul.esitoTaglio, -2);
     EXPECT_TRUE(richiedeSezioneMaggiore(s.risul));
-    EXPECT_TRUE(fs::is_empty(cartella));
     EXPECT_FALSE(fs::exists("ridimens.ver"));
 }
 

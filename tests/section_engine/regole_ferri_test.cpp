@@ -13,7 +13,7 @@ namespace {
 
 std::unique_ptr<CalcSl> crea(SezioneProva& s)
 {
-    return std::make_unique<CalcSl>(nullptr, &s.risul, &s.nFerri, s.aree.data(), s.pFerri.data(),
+    return std::make_unique<CalcSl>(&s.risul, &s.nFerri, s.aree.data(), s.pFerri.data(),
                                     &s.mat, &s.forma, &s.soll, nullptr, nullptr, nullptr,
                                     OpzioniCalcSl{}, s.opz);
 }
