@@ -34,15 +34,12 @@ void controllo(benchmark::State& stato, double As, double N, bool primo)
     mat.gammaC = 1.5;
     mat.fyk = 450 / 0.0981;
     mat.fyds = 391.3 / 0.0981;
-    DatiArmaQuz arma(nullptr);
     FormaSez pilastro;
     pilastro.tipoSezione = sezRettangolare;
     pilastro.base = pilastro.altezza = 40;
     pilastro.costruisciRettangolo();
-    RisulQuz risul, comb;
+    RisulQuz comb;
     DatiCalcolo d;
-    d.risul = &risul;
-    d.datiArma = &arma;
     d.materiale = &mat;
     d.normativa = normativa::ntc2018;
     d.dimensioni = {As, 250 - As, 125, 125, 0, 0, 0, 0, 35, 35};

@@ -9,8 +9,9 @@
 #include <cmath>
 
 BaseCalc::BaseCalc(Proprietario* formPrincipale, const DatiCalcolo& dati)
-    : BaseFile(formPrincipale), DatiCalcolo(dati)
+    : BaseFile(formPrincipale), DatiCalcolo(dati), datiArma(dati.barre)
 {
+    risul.metodo = numeroMetodoCalcolo(metodo);
 }
 
 AzioniBase BaseCalc::riduciAlCentro(double N, double Mx, double My, double Tx, double Ty) const

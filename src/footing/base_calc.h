@@ -8,6 +8,7 @@
 // punching
 #include "footing/esito_punzonamento.h"
 #include "footing/memoria_perimetri.h"
+#include "footing/risul_quz.h"
 #include "foundation/base_file.h"
 #include "foundation/diagnostica.h"
 
@@ -130,6 +131,12 @@ public:
 
     // Lever arm of the column shears: footing plus socket.
     double altezzaLeva() const { return dimensioni.Htot + hBicchiere; }
+
+    // The records the calculation makes, which the driver takes back after each pass: the
+    // results, and the bar record the passes work on (at first the input's, then with the
+    // bars a design lays out).
+    RisulQuz risul;
+    DatiArmaQuz datiArma;
 
     // What the calculation has to tell the user, in order; the driver shows it. The
     // checks that change nothing else (const) append to it too.

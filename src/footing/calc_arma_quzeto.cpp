@@ -10,14 +10,14 @@
 CalcArmaQuzeto::CalcArmaQuzeto(Proprietario* formPrincipale, const DatiCalcolo& dati)
     : BaseCalc(formPrincipale, dati)
 {
-    for (int i = 0; i < datiArma->numDiamBarre && i < 6; ++i)
-        if (datiArma->diamBarre[i] > 0)
-            diametriOrdinati.push_back(datiArma->diamBarre[i]);
+    for (int i = 0; i < datiArma.numDiamBarre && i < 6; ++i)
+        if (datiArma.diamBarre[i] > 0)
+            diametriOrdinati.push_back(datiArma.diamBarre[i]);
     std::sort(diametriOrdinati.begin(), diametriOrdinati.end());
     Dimensioni& d = dimensioni;
     if (formaQuzeto == 0)
         d.Hmin = d.Htot;
-    risul->quzetoAlto = 0;
+    risul.quzetoAlto = 0;
     const double sbalzi[4] = {d.As - ingPilX / 2, d.Ad - ingPilX / 2, d.Bs - ingPilY / 2,
                               d.Bg - ingPilY / 2};
     double L = *std::max_element(sbalzi, sbalzi + 4);
@@ -27,10 +27,15 @@ CalcArmaQuzeto::CalcArmaQuzeto(Proprietario* formPrincipale, const DatiCalcolo& 
     }
     // A footing at least as high as its longest overhang works as struts and a tie.
     if (std::fabs(L) < 0.0001 || d.Htot / L >= 1)
-        risul->quzetoAlto = 1;
+        risul.quzetoAlto = 1;
 }
 
-RisulDir& CalcArmaQuzeto::risulDir(int dir) const
+RisulDir& CalcArmaQuzeto::risulDir(int dir)
 {
-    return dir == 1 ? risul->risulDirX : risul->risulDirY;
+    return dir == 1 ? risul.risulDirX : risul.risulDirY;
+}
+
+const RisulDir& CalcArmaQuzeto::risulDir(int dir) const
+{
+    return dir == 1 ? risul.risulDirX : risul.risulDirY;
 }

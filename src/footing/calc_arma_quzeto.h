@@ -211,7 +211,8 @@ public:
     // Force (kg) the bent bars of side k must carry, from its strip shears.
     double taglioPiegati(int lato, const double* taglio, int n) const;
 
-    RisulDir& risulDir(int dir) const;
+    RisulDir& risulDir(int dir);
+    const RisulDir& risulDir(int dir) const;
 
 
 private:

@@ -296,7 +296,7 @@ int CalcArmaQuzeto::sezioneSL(int progetto, int dir, const std::vector<double>& 
 
 int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int verifica)
 {
-    risul->metodo = 1;
+    risul.metodo = 1;
     if (formaQuzeto == 0)
         dimensioni.Hmin = dimensioni.Htot;
     if (verifica && !caricoLimiteCompleto())
@@ -327,7 +327,7 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
             esito = valutaTabellaSL(areaX, areaY, tabSlv, FamigliaCarichi::slv, 0, 2, nullptr, tensMax);
     }
     if (esito < 0) {
-        risul->areaTensTerr = -1.0;
+        risul.areaTensTerr = -1.0;
         return -1;
     }
 
@@ -337,20 +337,20 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
         sollecitazioniSLE(t + 1, *tabSle[t], sle[0][t], sle[1][t]);
 
     const int c1 = tabSlu.numComb, c2 = tabSlu2.numComb;
-    RisulDir& rx = risul->risulDirX;
-    RisulDir& ry = risul->risulDirY;
+    RisulDir& rx = risul.risulDirX;
+    RisulDir& ry = risul.risulDirY;
     if (sezioneSL(progetto, 1, racc.M1, racc.V1, sle[0], rx.areaInf, rx.areaSup, modo, c1, c2) <= 0)
         return -1;
     if (sezioneSL(progetto, 2, racc.M2, racc.V2, sle[1], ry.areaInf, ry.areaSup, modo, c1, c2) < 0) {
-        risul->areaTensTerr = -1.0;
+        risul.areaTensTerr = -1.0;
         return -1;
     }
-    const bool alto = risul->quzetoAlto == 1;
+    const bool alto = risul.quzetoAlto == 1;
     if (alto)
         tiranteQuzetoAlto(materiale->fyd);
     if (progetto) {
         progettaArmature(rx.areaInf, rx.areaSup, ry.areaInf, ry.areaSup);
-        datiArma->copiaDaRisulQuz(risul->immagine());
+        datiArma.copiaDaRisulQuz(risul.immagine());
         // Past the 1996 code the second design pass (areas given) is the one that stands.
         const bool ultimo = normativa == normativa::dm1996 || areaX != 0 || areaY != 0;
         if (verificaProgettoSL(alto, racc, sle, modo, c1, c2, ultimo) < 0)
@@ -364,17 +364,17 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
 
 int CalcArmaQuzeto::chiudiSLAlto(int progetto, double areaX, double areaY)
 {
-    for (RisulDir* r : {&risul->risulDirX, &risul->risulDirY}) {
+    for (RisulDir* r : {&risul.risulDirX, &risul.risulDirY}) {
         r->armTaglioRich = 0;
         r->areaPunzSempl = 0;
         r->totPunzonamento = 0;
     }
-    risul->forzaPunz = 0;
+    risul.forzaPunz = 0;
     if (areaX != 0 || areaY != 0) {
         if (normativa != normativa::dm1996)
             posizioniPunzonamento();
         else
-            progettaPiegatiSL(risul->risulDirX.areaPunzSempl, risul->risulDirY.areaPunzSempl);
+            progettaPiegatiSL(risul.risulDirX.areaPunzSempl, risul.risulDirY.areaPunzSempl);
     }
     const double aree[2] = {areaX, areaY};
     for (int k = 0; k < 2; ++k) {
@@ -388,16 +388,16 @@ int CalcArmaQuzeto::chiudiSLAlto(int progetto, double areaX, double areaY)
 
 int CalcArmaQuzeto::chiudiSLBasso(double areaX, double areaY)
 {
-    RisulDir& rx = risul->risulDirX;
-    RisulDir& ry = risul->risulDirY;
+    RisulDir& rx = risul.risulDirX;
+    RisulDir& ry = risul.risulDirY;
     const bool dato = areaX != 0 || areaY != 0;
     double P = 0, Q = 0;
     if (normativa == normativa::dm1996) {
         P = rx.areaPunzSempl;
         Q = ry.areaPunzSempl;
     } else if (dato) {
-        P = rx.numPunzonamento * risul->nFilePunz * areaDiametro(rx.diamPunzonamento);
-        Q = ry.numPunzonamento * risul->nFilePunz * areaDiametro(ry.diamPunzonamento);
+        P = rx.numPunzonamento * risul.nFilePunz * areaDiametro(rx.diamPunzonamento);
+        Q = ry.numPunzonamento * risul.nFilePunz * areaDiametro(ry.diamPunzonamento);
     }
     if (normativa == normativa::dm1996) {
         progettaPiegatiSL(std::max(rx.armTaglioRich, P), std::max(ry.armTaglioRich, Q));

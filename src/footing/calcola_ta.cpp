@@ -96,43 +96,43 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi f
         scriviRisulComb(file, i, R);
         if (e.tensMax > tensMax) {
             tensMax = e.tensMax;
-            risul->combTensMax = indice;
-            risul->idCombTensMax.famiglia = famiglia;
-            risul->areaTensTerr = e.area;
-            risul->nIntersezioniAsse = e.nPunti;
+            risul.combTensMax = indice;
+            risul.idCombTensMax.famiglia = famiglia;
+            risul.areaTensTerr = e.area;
+            risul.nIntersezioniAsse = e.nPunti;
             for (int k = 0; k < 4; ++k)
-                risul->tensVertici[k] = e.vertici[k];
+                risul.tensVertici[k] = e.vertici[k];
             if (e.nPunti == 1 || e.nPunti == 2)
                 for (int k = 0; k < e.nPunti; ++k) {
-                    risul->xAsseNeutro[k] = e.xPunti[k];
-                    risul->yAsseNeutro[k] = e.yPunti[k];
+                    risul.xAsseNeutro[k] = e.xPunti[k];
+                    risul.yAsseNeutro[k] = e.yPunti[k];
                 }
         }
-        if (tab.N[i] > risul->nMax) {
-            risul->nMax = tab.N[i];
-            risul->idNMax.indice = indice;
-            risul->idNMax.famiglia = famiglia;
+        if (tab.N[i] > risul.nMax) {
+            risul.nMax = tab.N[i];
+            risul.idNMax.indice = indice;
+            risul.idNMax.famiglia = famiglia;
         }
-        if (fsScorr != 0 && e.scorr.fs / fsScorr < risul->rapportoScorrMin) {
-            risul->rapportoScorrMin = e.scorr.fs / fsScorr;
-            risul->ksScorrRichiesto = fsScorr;
-            risul->deltaScorr = deltaProgetto();
-            risul->caScorr = aderenzaProgetto();
-            risul->aEffScorr = e.scorr.areaEfficace;
-            risul->nTotScorr = e.scorr.nTot;
-            risul->ksScorr = e.scorr.fs;
-            risul->combScorr = indice;
-            risul->idCombScorr.famiglia = famiglia;
-            risul->hScorr = std::hypot(tab.Tx[i], tab.Ty[i]);
+        if (fsScorr != 0 && e.scorr.fs / fsScorr < risul.rapportoScorrMin) {
+            risul.rapportoScorrMin = e.scorr.fs / fsScorr;
+            risul.ksScorrRichiesto = fsScorr;
+            risul.deltaScorr = deltaProgetto();
+            risul.caScorr = aderenzaProgetto();
+            risul.aEffScorr = e.scorr.areaEfficace;
+            risul.nTotScorr = e.scorr.nTot;
+            risul.ksScorr = e.scorr.fs;
+            risul.combScorr = indice;
+            risul.idCombScorr.famiglia = famiglia;
+            risul.hScorr = std::hypot(tab.Tx[i], tab.Ty[i]);
         }
-        if (e.punz.tau > risul->tauPunzMax) {
-            risul->tauPunzMax = e.punz.tau;
-            risul->forzaPunz = e.punz.forzaPunz;
-            risul->superficiePunz = e.punz.superficie;
-            risul->risulDirX.areaPunzSempl = e.punz.areaX;
-            risul->risulDirY.areaPunzSempl = e.punz.areaY;
-            risul->combPunzTA = indice;
-            risul->idCombPunzTA.famiglia = famiglia;
+        if (e.punz.tau > risul.tauPunzMax) {
+            risul.tauPunzMax = e.punz.tau;
+            risul.forzaPunz = e.punz.forzaPunz;
+            risul.superficiePunz = e.punz.superficie;
+            risul.risulDirX.areaPunzSempl = e.punz.areaX;
+            risul.risulDirY.areaPunzSempl = e.punz.areaY;
+            risul.combPunzTA = indice;
+            risul.idCombPunzTA.famiglia = famiglia;
         }
         for (int k = 0; k < 2; ++k)
             registraDirezioneTA(k, e, indice, famiglia, strisce[k]);
@@ -179,13 +179,13 @@ void CalcArmaQuzeto::registraDirezioneTA(int k, const EsitoCombinazione& e, int 
 
 int CalcArmaQuzeto::valutaCombinazioniTA(double (*strisce)[50])
 {
-    for (RisulDir* r : {&risul->risulDirX, &risul->risulDirY}) {
+    for (RisulDir* r : {&risul.risulDirX, &risul.risulDirY}) {
         r->forzaPiegati = r->taglioFiloMax = r->momentoFilo = -1000.0;
         r->rapportoKrMin = 1500.0;
         r->momentoNegativo = 0;
     }
-    risul->tauPunzMax = risul->nMax = -1000.0;
-    risul->rapportoScorrMin = 1500.0;
+    risul.tauPunzMax = risul.nMax = -1000.0;
+    risul.rapportoScorrMin = 1500.0;
     double tensMax = -1000.0;
     if (valutaTabellaTA(tabSlu, FamigliaCarichi::ta, tensMax, strisce) < 0)
         return -1;
@@ -258,7 +258,7 @@ int CalcArmaQuzeto::verificaSezioneTA(int dir, double M, double areaInf, double 
 
 int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
 {
-    risul->metodo = 0;
+    risul.metodo = 0;
     if (formaQuzeto == 0)
         dimensioni.Hmin = dimensioni.Htot;
     pesiPropri(FamigliaCarichi::ta, 0, 1);
@@ -266,22 +266,22 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
         return -1;
     double strisce[2][50] = {};
     if (valutaCombinazioniTA(strisce) < 0) {
-        risul->areaTensTerr = -1.0;
+        risul.areaTensTerr = -1.0;
         return -1;
     }
-    RisulDir& rx = risul->risulDirX;
-    RisulDir& ry = risul->risulDirY;
+    RisulDir& rx = risul.risulDirX;
+    RisulDir& ry = risul.risulDirY;
     if (sezioneTA(progetto, 1, rx.momentoFilo, rx.areaInf, rx.areaSup) < 0 ||
         sezioneTA(progetto, 2, ry.momentoFilo, ry.areaInf, ry.areaSup) < 0)
         return -1;
-    const bool alto = risul->quzetoAlto == 1;
+    const bool alto = risul.quzetoAlto == 1;
     if (alto)
         tiranteQuzetoAlto(tensAmmAcciaio);
     if (progetto) {
         progettaArmature(rx.areaInf, rx.areaSup, ry.areaInf, ry.areaSup);
         // The checks that follow read the bars of the calculator's record, as a
         // verification does.
-        datiArma->copiaDaRisulQuz(risul->immagine());
+        datiArma.copiaDaRisulQuz(risul.immagine());
         if (verificaProgettoTA(alto) < 0)
             return -1;
     }
@@ -301,7 +301,7 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
             // steel to stress.
             r->tensAcciaio = r->areaInf > 0 ? -r->tiro / r->areaInf : 0;
         }
-        risul->forzaPunz = 0;
+        risul.forzaPunz = 0;
         return verificaSbalziNegativi() ? 0 : -1;
     }
     progettaPiegatiTA(std::max(rx.armTaglioRich, rx.areaPunzSempl),
@@ -321,10 +321,10 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
 void CalcArmaQuzeto::areeDaArchivio()
 {
     for (int k = 1; k <= 2; ++k) {
-        const ArmaturaDirezione& a = k == 1 ? datiArma->armaturaX : datiArma->armaturaY;
+        const ArmaturaDirezione& a = k == 1 ? datiArma.armaturaX : datiArma.armaturaY;
         RisulDir& r = risulDir(k);
         r.areaSup = a.numStaffoni * areaDiametro(a.diamStaffoni);
         r.areaInf = a.numDritti * areaDiametro(a.diamDritti) +
-                    (datiArma->staffoniChiusi ? r.areaSup : 0);
+                    (datiArma.staffoniChiusi ? r.areaSup : 0);
     }
 }

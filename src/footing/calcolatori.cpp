@@ -14,14 +14,24 @@ public:
     ArmaturaQuzeto(Proprietario* form, const DatiCalcolo& dati) : calcolo_(form, dati)
     {
     }
-    int calcolaSL(int progetto, double areaX, double areaY, int verifica) override
+    PassoArmatura calcolaSL(const DatiArmaQuz& barre, int progetto, double areaX, double areaY,
+                            int verifica) override
     {
-        return calcolo_.calcolaSL(progetto, areaX, areaY, verifica);
+        calcolo_.datiArma = barre;
+        return esito(calcolo_.calcolaSL(progetto, areaX, areaY, verifica));
     }
-    int calcolaTA(int progetto, int verifica) override { return calcolo_.calcolaTA(progetto, verifica); }
-    Diagnostiche prendiDiagnostiche() override { return std::exchange(calcolo_.diagnostiche, {}); }
+    PassoArmatura calcolaTA(const DatiArmaQuz& barre, int progetto, int verifica) override
+    {
+        calcolo_.datiArma = barre;
+        return esito(calcolo_.calcolaTA(progetto, verifica));
+    }
 
 private:
+    PassoArmatura esito(int codice)
+    {
+        return {codice, calcolo_.risul, calcolo_.datiArma, std::exchange(calcolo_.diagnostiche, {})};
+    }
+
     CalcArmaQuzeto calcolo_;
 };
 

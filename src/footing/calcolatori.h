@@ -4,6 +4,7 @@
 #include "data/famiglia_carichi.h"
 #include "data/metodo_bicchiere.h"
 #include "footing/dati_calcolo.h"
+#include "footing/risul_quz.h"
 #include "foundation/diagnostica.h"
 
 #include <functional>
@@ -16,16 +17,27 @@ class DatiVari;
 class Proprietario;
 class RisulBicc;
 
-// The passes of the footing reinforcement calculator the design driver runs.
+// What a pass of the reinforcement calculator gives back: its code (negative when it
+// failed), the results record and the bar record as the pass left them, and what it has
+// to tell the user, in order.
+struct PassoArmatura {
+    int esito = 0;
+    RisulQuz risul;
+    DatiArmaQuz barre{nullptr};
+    Diagnostiche diagnostiche;
+};
+
+// The passes of the footing reinforcement calculator the design driver runs, each on the
+// bar record the driver hands it (the job's, or with the bars of the design pass before).
+// The results record carries on from pass to pass within one calculator.
 class PassiArmatura {
 public:
     virtual ~PassiArmatura() = default;
     // Limit states: design flag, given bottom areas (cm², 0 none), verification flag.
-    virtual int calcolaSL(int progetto, double areaX, double areaY, int verifica) = 0;
+    virtual PassoArmatura calcolaSL(const DatiArmaQuz& barre, int progetto, double areaX, double areaY,
+                                    int verifica) = 0;
     // Allowable stresses: design flag, verification flag.
-    virtual int calcolaTA(int progetto, int verifica) = 0;
-    // What the calculator has to tell the user since the last call, in order.
-    virtual Diagnostiche prendiDiagnostiche() { return {}; }
+    virtual PassoArmatura calcolaTA(const DatiArmaQuz& barre, int progetto, int verifica) = 0;
 };
 
 // The load combinations the socket is designed for, one entry per combination: the family

@@ -1,9 +1,12 @@
 #pragma once
 // The snapshot of the job that one footing calculation works on: method, dimensions, soil
-// data, options, partial factors, the six load tables, seismic factors and socket values.
-// The drivers fill it from the job records at the command; the calculator copies it once
-// and reads the copy, so editing a record during a run changes nothing; a sizing gives its
-// dimensions back to the command, which writes them into the job.
+// data, options, partial factors, the six load tables, seismic factors, socket values and
+// the job's bar record. The drivers fill it from the job records at the command; the
+// calculator copies it once and reads the copy, so editing a record during a run changes
+// nothing. It carries nothing a calculator writes: the records a calculation makes (its
+// results, its bars, the sizes of a sizing) come back as values, and the command writes
+// them into the job.
+#include "data/dati_arma_quz.h"
 #include "data/metodo_car_lim.h"
 #include "foundation/metodo_calcolo.h"
 #include "foundation/normativa.h"
@@ -13,8 +16,6 @@
 #include <vector>
 
 class Materiale;
-class DatiArmaQuz;
-class RisulQuz;
 class FormaSez;
 
 // The ten footing dimensions (cm) in the order of the job record.
@@ -49,9 +50,12 @@ struct TabellaCarichi {
 };
 
 struct DatiCalcolo {
-    RisulQuz* risul = nullptr;
-    DatiArmaQuz* datiArma = nullptr;
-    Materiale* materiale = nullptr;
+    // The footing material and the column section, in the archives the command looked
+    // them up in; read only.
+    const Materiale* materiale = nullptr;
+    // The job's bar record at the command: the bars a verification checks, and the
+    // diameters, cover and spacing a design chooses from.
+    DatiArmaQuz barre{nullptr};
 
     uint8_t progetta = 1;
     MetodoCalcolo metodo = MetodoCalcolo::statiLimite;
@@ -69,7 +73,7 @@ struct DatiCalcolo {
     double riservato1 = 0, riservato2 = 0;
     double ingPilX = 0, ingPilY = 0;
     double formaArea = 0;
-    FormaSez* sezPilastro = nullptr;
+    const FormaSez* sezPilastro = nullptr;
     double rotPilastro = 0;
     double riservato3 = 0;
     int32_t formaQuzeto = 0;  // 0 parallelepiped, 1 truncated pyramid

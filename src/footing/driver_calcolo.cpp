@@ -60,64 +60,73 @@ bool armaturaInferiorePresente(const DatiArmaQuz& arma, double& areaX, double& a
     return true;
 }
 
-// The messages of a pass, shown as it returns: before anything the driver says next.
-int mostrate(PassiArmatura& c, int esito)
+// The records of the passes: the results, and the bar record each pass starts from and
+// gives back (the job's at first, then with the designed bars).
+struct RecordPassi {
+    RisulQuz risul;
+    DatiArmaQuz arma{nullptr};
+};
+
+// What a pass gives back: its messages shown as it returns, before anything the driver says
+// next; its records kept for the next pass and the results file.
+int ricevi(PassoArmatura passo, RecordPassi& r)
 {
-    mostraDiagnostiche(c.prendiDiagnostiche());
-    return esito;
+    mostraDiagnostiche(passo.diagnostiche);
+    r.risul = passo.risul;
+    r.arma = passo.barre;
+    return passo.esito;
 }
 
-// Any negative result is a failed pass: the calculators use -1 and lower codes alike. The
-// passes work on arma, the calculator's copy of the job's bar record.
-int passiSL(PassiArmatura& c, Proprietario& p, const DatiCalcolo& d, DatiArmaQuz& arma, int progetto,
-            const RisulQuz& risul)
+// Any negative result is a failed pass: the calculators use -1 and lower codes alike.
+int passiSL(PassiArmatura& c, Proprietario& p, const DatiCalcolo& d, int progetto, RecordPassi& r)
 {
     int esito = 1;
     double areaX = 0, areaY = 0;
     if (progetto) {
-        esito = mostrate(c, c.calcolaSL(1, 0, 0, 0));
+        esito = ricevi(c.calcolaSL(r.arma, 1, 0, 0, 0), r);
         p.segnaModificato();
         // Past the 1996 code the punching check runs only when bottom areas are given.
         if (esito >= 0 && d.normativa != normativa::dm1996) {
-            memorizzaProgetto(arma, risul);
-            areeArmaturaInferiore(arma, areaX, areaY);
-            esito = mostrate(c, c.calcolaSL(1, areaX, areaY, 0));
+            memorizzaProgetto(r.arma, r.risul);
+            areeArmaturaInferiore(r.arma, areaX, areaY);
+            esito = ricevi(c.calcolaSL(r.arma, 1, areaX, areaY, 0), r);
         }
         if (esito >= 0)
-            memorizzaProgetto(arma, risul);
+            memorizzaProgetto(r.arma, r.risul);
     }
     if (esito < 0)
         return esito;
-    if (!armaturaInferiorePresente(arma, areaX, areaY))
+    if (!armaturaInferiorePresente(r.arma, areaX, areaY))
         return -1;
-    return mostrate(c, c.calcolaSL(0, areaX, areaY, 1));
+    return ricevi(c.calcolaSL(r.arma, 0, areaX, areaY, 1), r);
 }
 
-int passiTA(PassiArmatura& c, DatiArmaQuz& arma, int progetto, const RisulQuz& risul)
+int passiTA(PassiArmatura& c, int progetto, RecordPassi& r)
 {
     int esito = 1;
     if (progetto) {
-        esito = mostrate(c, c.calcolaTA(1, 0));
+        esito = ricevi(c.calcolaTA(r.arma, 1, 0), r);
         if (esito >= 0)
-            memorizzaProgetto(arma, risul);
+            memorizzaProgetto(r.arma, r.risul);
     }
     if (esito < 0)
         return esito;
     double areaX = 0, areaY = 0;
-    if (!armaturaInferiorePresente(arma, areaX, areaY))
+    if (!armaturaInferiorePresente(r.arma, areaX, areaY))
         return -1;
-    return mostrate(c, c.calcolaTA(0, 1));
+    return ricevi(c.calcolaTA(r.arma, 0, 1), r);
 }
 
-// The footing passes of the input's method on arma, the bar record d names; negative when
-// one failed.
-int passiArmatura(Proprietario& p, const DatiCalcolo& d, DatiArmaQuz& arma, int progetto, const RisulQuz& risul)
+// The footing passes of the input's method, from the input's bar record; negative when one
+// failed. r takes the records of the last pass.
+int passiArmatura(Proprietario& p, const DatiCalcolo& d, int progetto, RecordPassi& r)
 {
     std::unique_ptr<PassiArmatura> calcolo = calcolatori().armatura(&p, d);
     if (!calcolo)
         return -1;
-    return d.metodo == MetodoCalcolo::statiLimite ? passiSL(*calcolo, p, d, arma, progetto, risul)
-                                                  : passiTA(*calcolo, arma, progetto, risul);
+    r.arma = d.barre;
+    return d.metodo == MetodoCalcolo::statiLimite ? passiSL(*calcolo, p, d, progetto, r)
+                                                  : passiTA(*calcolo, progetto, r);
 }
 
 void aggiungiTabella(CombinazioniBicchiere& c, const DatiSoll* t, FamigliaCarichi famiglia, double moltiplicatore)
@@ -229,10 +238,8 @@ void predimensiona(FormCalcolo& form)
         return;
     Proprietario& p = form.lavoro();
     const MetodoCalcolo metodo = form.metodo();
-    RisulQuz risul;
-    risul.metodo = numeroMetodoCalcolo(metodo);
     DatiCalcolo d;
-    if (!raccogliDatiCalcolo(p, metodo, &risul, 1, d))
+    if (!raccogliDatiCalcolo(p, metodo, 1, d))
         return;
     // The user's own dimensions come back when the calculated ones are cancelled.
     const DatiDime dimensioniUtente(*p.datiDime);
@@ -261,27 +268,25 @@ void progettaVerifica(FormCalcolo& form, int progetto)
     if (form.senzaNome())
         form.salvaLavoro();
     const MetodoCalcolo metodo = form.metodo();
-    RisulQuz risul;
-    risul.metodo = numeroMetodoCalcolo(metodo);
     const std::string percorso = RisulQuz::nomeFile(p.dirDatiLavoro);
     std::remove(percorso.c_str());
     DatiCalcolo dati;
-    if (!raccogliDatiCalcolo(p, metodo, &risul, static_cast<uint8_t>(progetto), dati))
+    if (!raccogliDatiCalcolo(p, metodo, static_cast<uint8_t>(progetto), dati))
         return;
-    // The passes work on a copy of the bar record: the job's bars change only once every
-    // pass has succeeded and the results are written.
-    DatiArmaQuz arma(*p.datiArma);
-    dati.datiArma = &arma;
     const DatiCalcolo& d = dati;
-    bool fallito = passiArmatura(p, d, arma, progetto, risul) < 0;
-    risul.progetto = static_cast<uint8_t>(progetto);
+    // The passes give their records back to the driver: the job's bars change only once
+    // every pass has succeeded and the results are written.
+    RecordPassi r;
+    bool fallito = passiArmatura(p, d, progetto, r) < 0;
+    r.risul.metodo = numeroMetodoCalcolo(metodo);
+    r.risul.progetto = static_cast<uint8_t>(progetto);
     form.cancellaRisultati();
-    if (!fallito && !risul.scriviFile(percorso)) {
+    if (!fallito && !r.risul.scriviFile(percorso)) {
         erroreId(20963, percorso);
         fallito = true;
     }
     if (!fallito && progetto) {
-        *p.datiArma = arma;
+        *p.datiArma = r.arma;
         p.segnaModificato();
     }
     if (p.bicchiere && p.bicchiere->presente && !passoBicchiere(p, d, progetto, !fallito))

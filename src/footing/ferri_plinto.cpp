@@ -30,9 +30,9 @@ bool CalcArmaQuzeto::troppiGruppi(int gruppi)
 {
     if (gruppi <= maxGruppi)
         return false;
-    if (!risul->troppiPiegatiTaglio)
+    if (!risul.troppiPiegatiTaglio)
         diagnostiche.errore("ferriPiegati", 20085);
-    risul->troppiPiegatiTaglio = 1;
+    risul.troppiPiegatiTaglio = 1;
     return true;
 }
 
@@ -47,12 +47,12 @@ int CalcArmaQuzeto::scegliFerri(double W, double A, int nMin, bool ferriL, doubl
     // the smallest excess area wins, among those that do not the least overfull.
     bool scelto = false, sceltoFuori = true;
     double migliore = 1e6;
-    for (int i = 0; i < datiArma->numDiamBarre; ++i) {
-        double d = datiArma->diamBarre[i];
+    for (int i = 0; i < datiArma.numDiamBarre; ++i) {
+        double d = datiArma.diamBarre[i];
         if (d == 0)
             continue;
         int nFit = static_cast<int>(std::floor(std::floor(W - d / 10) / (d / 10 + s)));
-        if (datiArma->staffoniChiusi && g > 0)
+        if (datiArma.staffoniChiusi && g > 0)
             nFit -= g;
         if (ferriL && g > 0)
             nFit -= 1;
@@ -80,7 +80,7 @@ int CalcArmaQuzeto::progettaArmaturaDirezione(int dir, double& areaInf, double& 
                                               int& numStaffoni, int& numDritti) const
 {
     const Dimensioni& d = dimensioni;
-    const DatiArmaQuz& da = *datiArma;
+    const DatiArmaQuz& da = datiArma;
     const double c2 = 2 * da.copriferro, s = da.distMinBarre, S = da.distMaxBarre;
     const bool chiusi = da.staffoniChiusi != 0, ferriL = da.ferriL != 0;
     double Wb = (dir == 1 ? d.Bs + d.Bg : d.As + d.Ad) - c2;
@@ -123,7 +123,7 @@ void CalcArmaQuzeto::progettaArmature(double areaInfX, double areaSupX, double a
         RisulDir& r = risulDir(dir);
         r.areaInf = inf[dir - 1];
         r.areaSup = sup[dir - 1];
-        ArmaturaDirezione& a = dir == 1 ? datiArma->armaturaX : datiArma->armaturaY;
+        ArmaturaDirezione& a = dir == 1 ? datiArma.armaturaX : datiArma.armaturaY;
         a.extraFine = progettaArmaturaDirezione(dir, r.areaInf, r.areaSup, r.diamStaffoni,
                                                 r.diamDritti, r.numStaffoni, r.numDritti);
     }
@@ -157,7 +157,7 @@ bool CalcArmaQuzeto::scegliPiegati(int dir, double& A, double dMin, double& L1, 
     L2 = lunghezzaSbalzo(dir == 1 ? 3 : 2);
     const Dimensioni& d = dimensioni;
     double W = dir == 1 ? d.Bs + d.Bg : d.As + d.Ad;
-    scegliFerri(W, A, 0, false, 15, std::max(1.5 * datiArma->distMaxBarre, 2000.0), dMin, 0,
+    scegliFerri(W, A, 0, false, 15, std::max(1.5 * datiArma.distMaxBarre, 2000.0), dMin, 0,
                 r.diamTaglio, r.numTaglio);
     A = r.numTaglio * areaDiametro(r.diamTaglio);
     return r.numTaglio % 2 == 1;
@@ -180,11 +180,11 @@ void CalcArmaQuzeto::piegatiDirezioneSL(int dir, double& A, double dMin)
 
 void CalcArmaQuzeto::progettaPiegatiSL(double A1, double A2)
 {
-    risul->risulDirX.numTaglio = risul->risulDirY.numTaglio = 0;
+    risul.risulDirX.numTaglio = risul.risulDirY.numTaglio = 0;
     if (A1 > 0.1)
-        piegatiDirezioneSL(1, A1, risul->risulDirX.diamDritti);
+        piegatiDirezioneSL(1, A1, risul.risulDirX.diamDritti);
     if (A2 > 0.1)
-        piegatiDirezioneSL(2, A2, risul->risulDirY.diamDritti);
+        piegatiDirezioneSL(2, A2, risul.risulDirY.diamDritti);
 }
 
 bool CalcArmaQuzeto::posizioniPiegatiTA(double F, const double* taglio, double L, int nBarre,
@@ -195,7 +195,7 @@ bool CalcArmaQuzeto::posizioniPiegatiTA(double F, const double* taglio, double L
         return true;
     const Dimensioni& d = dimensioni;
     const double a = L / n, b = (d.Htot - d.Hmin) / n, f = F / nBarre;
-    const double c = datiArma->copriferro;
+    const double c = datiArma.copriferro;
     int j = 0;
     double D = 0;
     for (int i = 0; i < n; ++i) {
@@ -225,17 +225,17 @@ void CalcArmaQuzeto::piegatiDirezioneTA(int dir, double& A, double dMin, const d
 void CalcArmaQuzeto::progettaPiegatiTA(double A1, double A2, const double* taglio1,
                                        const double* taglio2, double F1, double F2, int n)
 {
-    risul->risulDirX.numTaglio = risul->risulDirY.numTaglio = 0;
+    risul.risulDirX.numTaglio = risul.risulDirY.numTaglio = 0;
     if (A1 != 0)
-        piegatiDirezioneTA(1, A1, risul->risulDirX.diamDritti, taglio1, F1, n);
+        piegatiDirezioneTA(1, A1, risul.risulDirX.diamDritti, taglio1, F1, n);
     if (A2 != 0)
-        piegatiDirezioneTA(2, A2, risul->risulDirY.diamDritti, taglio2, F2, n);
+        piegatiDirezioneTA(2, A2, risul.risulDirY.diamDritti, taglio2, F2, n);
 }
 
 void CalcArmaQuzeto::filePunzonamento(int dir, int file, double* tab1, double* tab2) const
 {
     // dPunz is in mm: 0.05 dP and 0.075 dP are half and three quarters of the depth in cm.
-    const double dP = risul->dPunz, mezzoPil = (dir == 1 ? ingPilX : ingPilY) / 2;
+    const double dP = risul.dPunz, mezzoPil = (dir == 1 ? ingPilX : ingPilY) / 2;
     std::fill(tab1, tab1 + 50, 0.0);
     std::fill(tab2, tab2 + 50, 0.0);
     for (int i = 0; i < std::min(file, 50); ++i)
@@ -247,14 +247,14 @@ void CalcArmaQuzeto::posizioniPunzonamento()
     for (int dir = 1; dir <= 2; ++dir) {
         RisulDir& r = risulDir(dir);
         if (r.numPunzonamento != 0)
-            filePunzonamento(dir, risul->nFilePunz, r.tabPunz1.data(), r.tabPunz2.data());
+            filePunzonamento(dir, risul.nFilePunz, r.tabPunz1.data(), r.tabPunz2.data());
     }
 }
 
 void CalcArmaQuzeto::tiranteQuzetoAlto(double f)
 {
     const Dimensioni& d = dimensioni;
-    const double Nmax = risul->nMax, k = formaArea != 0 ? 12 : 8;
+    const double Nmax = risul.nMax, k = formaArea != 0 ? 12 : 8;
     const double luce[2] = {d.As + d.Ad - ingPilX, d.Bs + d.Bg - ingPilY};
     for (int dir = 1; dir <= 2; ++dir) {
         RisulDir& r = risulDir(dir);
@@ -273,7 +273,7 @@ double CalcArmaQuzeto::taglioPiegati(int lato, const double* taglio, int n) cons
     if (a < 10)
         return 0;
     const Dimensioni& d = dimensioni;
-    const double c = datiArma->copriferro;
+    const double c = datiArma.copriferro;
     double F = 0;
     for (int i = 0; i < n; ++i) {
         double di = d.Hmin - (c + 1) + (d.Htot - d.Hmin) / n * (n - i) * 2 / 3;

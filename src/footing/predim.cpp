@@ -359,11 +359,11 @@ double Predim::costo(const EsitoPasso& e, const double sbalzi[4]) const
 {
     const Dimensioni& d = dimensioni;
     const double L = d.Bs + d.Bg, l = d.bs + d.bg, B = d.As + d.Ad, b = d.as + d.ad;
-    const double c = datiArma->copriferro, s = datiArma->distMaxBarre;
-    const double Ab = std::numbers::pi * datiArma->diamBarre[0] * datiArma->diamBarre[0] / 400;
+    const double c = datiArma.copriferro, s = datiArma.distMaxBarre;
+    const double Ab = std::numbers::pi * datiArma.diamBarre[0] * datiArma.diamBarre[0] / 400;
     // Layout minimums: bottom bars at the spacing, the minimum number on top.
     const double minL = s > 0 ? (L - 2 * c) / s * Ab : 0, minB = s > 0 ? (B - 2 * c) / s * Ab : 0;
-    const double minSup = datiArma->numMinStaffoni * Ab;
+    const double minSup = datiArma.numMinStaffoni * Ab;
     double asL = 0, as1L = 0, asB = 0, as1B = 0;
     calcArmaturaFlessione(L, l, e.M1, asL, as1L);
     calcArmaturaFlessione(B, b, e.M2, asB, as1B);
@@ -385,12 +385,7 @@ double Predim::costo(const EsitoPasso& e, const double sbalzi[4]) const
 EsitoPredimensionamento predimensionaQuzeto(Proprietario* form, const DatiCalcolo& dati,
                                             Diagnostiche& diagnostiche)
 {
-    // The bearing-capacity runs of the sizing need a results record to work in.
-    RisulQuz risulLocale;
-    DatiCalcolo d = dati;
-    if (!d.risul)
-        d.risul = &risulLocale;
-    Predim predim(form, d, d.prezziPredim, d.altezzaMinima, 1, nullptr);
+    Predim predim(form, dati, dati.prezziPredim, dati.altezzaMinima, 1, nullptr);
     EsitoPredimensionamento e;
     e.esito = predim.vai();
     diagnostiche.accoda(predim.diagnostiche);

@@ -27,9 +27,9 @@ void Predim::verificaCombinazioni(FamigliaCarichi famiglia, const TabellaCarichi
     if (t.numComb <= 0)
         return;
     const Dimensioni& d = dimensioni;
-    const double dMax = *std::max_element(datiArma->diamBarre, datiArma->diamBarre + 6);
+    const double dMax = *std::max_element(datiArma.diamBarre, datiArma.diamBarre + 6);
     const double abMax = std::numbers::pi * dMax * dMax / 400;
-    const double c = datiArma->copriferro;
+    const double c = datiArma.copriferro;
     const int gruppo = &t == &tabSlu2 ? 2 : 1;
     for (int j = 0; j < t.numComb; ++j) {
         if (vuota(t, j))
@@ -127,7 +127,7 @@ bool Predim::calcArmaturaFlessione(double B, double b, double M, double& as, dou
     double larghezza = B;
     if (formaQuzeto == 1 && d.Htot != d.Hmin)
         larghezza = (3 * B + b) / 4;
-    const double utile = d.Hmin + (d.Htot - d.Hmin) * 2 / 3 - (datiArma->copriferro + 1);
+    const double utile = d.Hmin + (d.Htot - d.Hmin) * 2 / 3 - (datiArma.copriferro + 1);
     return progettaSezRettTA(larghezza, utile, M, as, as1);
 }
 
@@ -168,7 +168,7 @@ bool Predim::progettaSezRettTA(double b, double d, double M, double& as, double&
         return false;
     const double sc = xi * ss / ((1 - xi) * n);
     if (sc > scAmm)
-        return armdopp(scAmm, ss, b, d, datiArma->copriferro, M, n, as, as1);
+        return armdopp(scAmm, ss, b, d, datiArma.copriferro, M, n, as, as1);
     as = b * radice / (ss * r * (1 - xi / 3));
     as1 = 0;
     return true;

@@ -47,14 +47,14 @@ void CalcArmaQuzeto::ingrandisciArmature(const double (*fattore)[2])
         aree[k][1] = r.areaSup * fattore[k][1];
         // No top bars yet: as many as the hogging moment needs on a lever arm of 0.8 h.
         if (fattore[k][1] > 1 && r.areaSup <= 0.1) {
-            const double f = metodoCalcoloDaNumero(risul->metodo) == MetodoCalcolo::tensioniAmmissibili
+            const double f = metodoCalcoloDaNumero(risul.metodo) == MetodoCalcolo::tensioniAmmissibili
                                  ? tensAmmAcciaio
                                  : materiale->fyd;
             aree[k][1] = std::fabs(r.momentoNegativo) / (0.8 * dimensioni.Htot * f);
         }
     }
     progettaArmature(aree[0][0], aree[0][1], aree[1][0], aree[1][1]);
-    datiArma->copiaDaRisulQuz(risul->immagine());
+    datiArma.copiaDaRisulQuz(risul.immagine());
 }
 
 int CalcArmaQuzeto::verificaProgettoSL(bool alto, const AzioniRaccolte& racc, const std::vector<double> (*sle)[3],

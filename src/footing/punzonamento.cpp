@@ -135,16 +135,16 @@ int BaseCalc::verificaPunzonamento(double areaX, double areaY, int flagNormativa
 
     double rot = rotPilastro * pi / 180;
     b.base = baseNelPilastro(D, rot);
-    risul->areaBasePunz = (D.As + D.Ad) * (D.Bs + D.Bg) * 100;
+    risul.areaBasePunz = (D.As + D.Ad) * (D.Bs + D.Bg) * 100;
     b.vEd = comb.vEdPunz = convTonKn(N);
     // The slab under the socket's pocket; mean depth of the two bottom layers
     // (EN 1992-1-1 eq. 6.32: deff = (dy + dz)/2), the y bars a diameter higher.
     double t = std::max(hiBicchiere - heBicchiere, 0.0);
-    double c = datiArma->copriferro, fi = diametroPrincipale(*datiArma, progetta);
+    double c = datiArma.copriferro, fi = diametroPrincipale(datiArma, progetta);
     double dx = 10 * D.Htot - 10 * t - (10 * c + 0.5 * fi);
     double dy = 10 * D.Htot - 10 * t - (10 * c + 1.5 * fi);
-    b.d = risul->dPunz = (dx + dy) / 2;
-    b.pressioneMedia = b.vEd / risul->areaBasePunz;
+    b.d = risul.dPunz = (dx + dy) / 2;
+    b.pressioneMedia = b.vEd / risul.areaBasePunz;
 
     // Moments as a vector into the column's frame: x about the x axis, y about the y axis.
     double m[2] = {convTonKn(Mx) * 1000, convTonKn(My) * 1000};
@@ -157,8 +157,8 @@ int BaseCalc::verificaPunzonamento(double areaX, double areaY, int flagNormativa
 
     contornoPilastro(*sezPilastro, b.pilastro);
     dimensioniContorno(b.pilastro, b.cx, b.cy);
-    rapportiArmatura(areaX, areaY, b, *risul);
-    DatiArmaturaPunz arm = datiBarre(*datiArma, progetta, c, b.fck, *materiale);
+    rapportiArmatura(areaX, areaY, b, risul);
+    DatiArmaturaPunz arm = datiBarre(datiArma, progetta, c, b.fck, *materiale);
     latiLiberi(b, arm.latiX, arm.latiY);
 
     if (!puntoInPoligono(0, 0, b.base.x.data(), b.base.y.data(), b.base.n(), 0))
@@ -169,7 +169,7 @@ int BaseCalc::verificaPunzonamento(double areaX, double areaY, int flagNormativa
     if (b.posizione >= pilastroBordo && b.posizione <= pilastroTreBordi)
         ruotaSulBordo(b);
     double fcd = convKgcm2MpaEsatta(materiale->fcd), fywd = convKgcm2MpaEsatta(materiale->fyds);
-    int esito = verificaPerimetri(b, distanzaMassima(b.pilastro, b.base), fcd, fywd, arm, *risul, comb);
+    int esito = verificaPerimetri(b, distanzaMassima(b.pilastro, b.base), fcd, fywd, arm, risul, comb);
     // Every perimeter reports the column's action it was checked for.
     for (RisulPunz* p : {&comb.punzU, &comb.punzU0, &comb.punzUout, &comb.punzUAsw}) {
         p->vEd = comb.vEdPunz;

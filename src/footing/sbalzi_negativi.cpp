@@ -35,7 +35,7 @@ bool CalcArmaQuzeto::verificaSbalziNegativi(bool avvisa)
             r.esitoNegativo = RisulDir::nessunNegativo;
             continue;
         }
-        const ArmaturaDirezione& a = k == 0 ? datiArma->armaturaX : datiArma->armaturaY;
+        const ArmaturaDirezione& a = k == 0 ? datiArma.armaturaX : datiArma.armaturaY;
         if (barreSuperiori(a) == 0) {
             r.esitoNegativo = RisulDir::senzaArmaturaSuperiore;
             if (avvisa)
@@ -52,7 +52,7 @@ bool CalcArmaQuzeto::verificaNegativo(int k)
 {
     RisulDir& r = risulDir(k + 1);
     const int dir = k + 1;
-    if (metodoCalcoloDaNumero(risul->metodo) == MetodoCalcolo::tensioniAmmissibili) {
+    if (metodoCalcoloDaNumero(risul.metodo) == MetodoCalcolo::tensioniAmmissibili) {
         // Allowable stresses: the equivalent bars of the two areas, as the sagging check.
         double cls = 0, accMin = 0, accMax = 0;
         if (verificaSezioneTA(dir, r.momentoNegativo, r.areaInf, r.areaSup, cls, accMin, accMax) < 0)

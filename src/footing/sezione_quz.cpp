@@ -84,7 +84,7 @@ void CalcArmaQuzeto::barreDaAree(int dir, double areaInf, double areaSup, BarreS
 {
     const Dimensioni& d = dimensioni;
     Larghezze l = larghezze(d, dir);
-    const double e = datiArma->copriferro + datiArma->diamBarre[0] / 20;
+    const double e = datiArma.copriferro + datiArma.diamBarre[0] / 20;
     // The y bars lie on the x bars, as the construction drawing lays them.
     const double eInf = e + (dir == 2 ? diametroStratoSotto() : 0);
     if (areaSup != 0) {
@@ -104,11 +104,11 @@ void CalcArmaQuzeto::barreDaArchivio(int dir, BarreSezione& b) const
 {
     const Dimensioni& d = dimensioni;
     Larghezze l = larghezze(d, dir);
-    const ArmaturaDirezione& a = dir == 1 ? datiArma->armaturaX : datiArma->armaturaY;
-    const double c = datiArma->copriferro;
+    const ArmaturaDirezione& a = dir == 1 ? datiArma.armaturaX : datiArma.armaturaY;
+    const double c = datiArma.copriferro;
     // The y bars lie on the straight x bars, as the construction drawing lays them: their
     // depth is one x diameter smaller.
-    const double sotto = dir == 2 ? datiArma->armaturaX.diamDritti / 10 : 0;
+    const double sotto = dir == 2 ? datiArma.armaturaX.diamDritti / 10 : 0;
     auto lungoBase = [&](int n, double diam) {
         double e = c + diam / 20;
         b.fila(n, diam, -l.w1 + e, l.w2 - e, e + sotto);
@@ -117,7 +117,7 @@ void CalcArmaQuzeto::barreDaArchivio(int dir, BarreSezione& b) const
     double t1 = formaQuzeto == 1 ? l.t1 : l.w1, t2 = formaQuzeto == 1 ? l.t2 : l.w2;
     b.fila(a.numStaffoni, a.diamStaffoni, -t1 + eSt, t2 - eSt, d.Htot - eSt);
     lungoBase(a.numDritti, a.diamDritti);
-    if (datiArma->staffoniChiusi)
+    if (datiArma.staffoniChiusi)
         lungoBase(a.numStaffoni, a.diamStaffoni);
     if (a.numTaglio > 0)
         lungoBase(a.numTaglioFlex, a.diamTaglio);
@@ -152,7 +152,7 @@ OpzioniCalcComm CalcArmaQuzeto::opzioniSezione() const
     o.metodo = metodo;
     o.nDiametri = static_cast<int32_t>(diametriOrdinati.size());
     o.diametri = diametriOrdinati.empty() ? nullptr : diametriOrdinati.data();
-    o.copriferro = datiArma->copriferro;
+    o.copriferro = datiArma.copriferro;
     o.interferroMin = o.interferroMin2 = 2.0;
     o.alfaStaffe = 90;
     o.alfaPiegati = 45;

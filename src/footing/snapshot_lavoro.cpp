@@ -121,8 +121,7 @@ TabellaCarichi tabellaCarichi(const DatiSoll* t)
     return c;
 }
 
-bool raccogliDatiCalcolo(Proprietario& lavoro, MetodoCalcolo metodo, RisulQuz* risul, uint8_t progetto,
-                         DatiCalcolo& d)
+bool raccogliDatiCalcolo(const Proprietario& lavoro, MetodoCalcolo metodo, uint8_t progetto, DatiCalcolo& d)
 {
     const DatiForm& forma = *lavoro.datiForm;
     auto* sezione = lavoro.gestFormaSez
@@ -138,8 +137,8 @@ bool raccogliDatiCalcolo(Proprietario& lavoro, MetodoCalcolo metodo, RisulQuz* r
         return false;
     }
     d = DatiCalcolo();
-    d.risul = risul;
-    d.datiArma = lavoro.datiArma;
+    if (lavoro.datiArma)
+        d.barre = *lavoro.datiArma;
     d.materiale = materiale;
     d.progetta = progetto;
     d.metodo = metodo;

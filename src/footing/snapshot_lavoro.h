@@ -2,7 +2,7 @@
 // The snapshot one footing calculation starts from, gathered from the job's records: the
 // dimensions with their addresses, the column section and its box, the footing material,
 // soil data, options and partial factors, the ultimate and service load tables, the seismic
-// factors and the socket values.
+// factors, the socket values and a copy of the bar record.
 #include "footing/dati_calcolo.h"
 
 class DatiDime;
@@ -19,5 +19,4 @@ TabellaCarichi tabellaCarichi(const DatiSoll* tabella);
 // Fills the snapshot for a calculation of the job by the method given. false after a
 // message when the column section (10379) or the footing material (10386) is not in its
 // archive.
-bool raccogliDatiCalcolo(Proprietario& lavoro, MetodoCalcolo metodo, RisulQuz* risul, uint8_t progetto,
-                         DatiCalcolo& d);
+bool raccogliDatiCalcolo(const Proprietario& lavoro, MetodoCalcolo metodo, uint8_t progetto, DatiCalcolo& d);

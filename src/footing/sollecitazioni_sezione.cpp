@@ -180,8 +180,8 @@ double BaseCalc::sollecitazioniSezioneRastremata(int lato, double& M, double& V,
 
 double BaseCalc::diametroStratoSotto() const
 {
-    double phi = !progetta && datiArma->armaturaX.diamDritti > 0 ? datiArma->armaturaX.diamDritti
-                                                                  : datiArma->diamBarre[0];
+    double phi = !progetta && datiArma.armaturaX.diamDritti > 0 ? datiArma.armaturaX.diamDritti
+                                                                  : datiArma.diamBarre[0];
     return phi / 10;
 }
 
@@ -190,7 +190,7 @@ int BaseCalc::verificaTaglioTA(double V, double b, double b2, double& tau, doubl
 {
     const double Htot = dimensioni.Htot, hMin = altezzaBordo(*this);
     double he = hMin + 2.0 / 3.0 * (Htot - hMin);
-    double d = he - (datiArma->copriferro + 1) - sopra;
+    double d = he - (datiArma.copriferro + 1) - sopra;
     double be = formaQuzeto == 1 && Htot != hMin ? b / 2 + (b + b2) / 4 : b;
     if (dUtile)
         *dUtile = d;

@@ -25,8 +25,8 @@ void CalcArmaQuzeto::valutaCombinazione(double areaX, double areaY, double N, do
     e.esitoPunz = punzonamento(areaX, areaY, N, Mx, My, e.punz, S);
     // The simplified check leaves its resistance and surface in the results every time.
     if (metodo == MetodoCalcolo::tensioniAmmissibili || normativa == normativa::dm1996) {
-        risul->forzaPunzRes = e.punz.forzaRes;
-        risul->superficiePunz = e.punz.superficie;
+        risul.forzaPunzRes = e.punz.forzaRes;
+        risul.superficiePunz = e.punz.superficie;
     }
 
     // Direction 1 is loaded by sides 1 and 3, direction 2 by sides 4 and 2.

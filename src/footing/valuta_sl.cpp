@@ -108,19 +108,19 @@ void CalcArmaQuzeto::fattoriRichiesti(int gruppo, double& Fr, double& Fsr) const
 
 void CalcArmaQuzeto::iniziaMassimiSL()
 {
-    risul->forzaPunz = -1000.0;
-    risul->rapportoScorrMin = 1500.0;
-    risul->nMax = -1000.0;
-    for (RisulDir* r : {&risul->risulDirX, &risul->risulDirY}) {
+    risul.forzaPunz = -1000.0;
+    risul.rapportoScorrMin = 1500.0;
+    risul.nMax = -1000.0;
+    for (RisulDir* r : {&risul.risulDirX, &risul.risulDirY}) {
         r->rapportoKrMin = 1500.0;
         r->momentoFilo = -1000.0;
     }
-    for (RisulDir* r : {&risul->risulDirX, &risul->risulDirY})
+    for (RisulDir* r : {&risul.risulDirX, &risul.risulDirY})
         r->momentoNegativo = 0;
     // The detailed punching check keeps its governing perimeters per pass.
-    for (RisulPunz* p : {&risul->punzU, &risul->punzU0, &risul->punzUout, &risul->punzUAsw})
+    for (RisulPunz* p : {&risul.punzU, &risul.punzU0, &risul.punzUout, &risul.punzUAsw})
         p->azzera();
-    risul->aswTotale = 0;
+    risul.aswTotale = 0;
 }
 
 int CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const TabellaCarichi& tab,
@@ -161,12 +161,12 @@ int CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const TabellaCar
         }
         tensioni(R, e, id);
         if (e.tensMax > tensMax) {
-            tensioni(*risul, e, id);
+            tensioni(risul, e, id);
             tensMax = e.tensMax;
         }
-        if (tab.N[i] > risul->nMax) {
-            risul->nMax = tab.N[i];
-            risul->idNMax = {id.agf(), id.indice};
+        if (tab.N[i] > risul.nMax) {
+            risul.nMax = tab.N[i];
+            risul.idNMax = {id.agf(), id.indice};
         }
         for (int k = 0; k < 2; ++k) {
             RisulDir& r = risulDir(k + 1);
@@ -179,8 +179,8 @@ int CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const TabellaCar
         }
         double H = std::hypot(tab.Tx[i], tab.Ty[i]);
         scorrimento(R, e, Fsr, deltaProgetto(), aderenzaProgetto(), H, id);
-        if (Fsr != 0 && e.scorr.fs / Fsr < risul->rapportoScorrMin)
-            scorrimento(*risul, e, Fsr, deltaProgetto(), aderenzaProgetto(), H, id);
+        if (Fsr != 0 && e.scorr.fs / Fsr < risul.rapportoScorrMin)
+            scorrimento(risul, e, Fsr, deltaProgetto(), aderenzaProgetto(), H, id);
 
         registraPunzonamento(R, S, e, id.indice, famiglia, approccio, gruppo, areaX, areaY);
         scriviRisulComb(file, i, R);
@@ -204,12 +204,12 @@ void CalcArmaQuzeto::registraPunzonamento(RisulQuz& R, const RisulQuz& S,
         R.risulDirY.areaPunzSempl = e.punz.areaY;
         R.idCombPunzTA = id.agf();
         R.combPunzTA = indice;
-        if (e.punz.forzaPunz > risul->forzaPunz) {
-            risul->forzaPunz = e.punz.forzaPunz;
-            risul->risulDirX.areaPunzSempl = e.punz.areaX;
-            risul->risulDirY.areaPunzSempl = e.punz.areaY;
-            risul->idCombPunzTA = id.agf();
-            risul->combPunzTA = indice;
+        if (e.punz.forzaPunz > risul.forzaPunz) {
+            risul.forzaPunz = e.punz.forzaPunz;
+            risul.risulDirX.areaPunzSempl = e.punz.areaX;
+            risul.risulDirY.areaPunzSempl = e.punz.areaY;
+            risul.idCombPunzTA = id.agf();
+            risul.combPunzTA = indice;
         }
         return;
     }
@@ -222,23 +222,23 @@ void CalcArmaQuzeto::registraPunzonamento(RisulQuz& R, const RisulQuz& S,
     perimetro(R.punzU0, S.punzU0, id, S);
     perimetro(R.punzUout, S.punzUout, id, S);
     perimetro(R.punzUAsw, S.punzUAsw, id, S);
-    if (S.punzU.rapporto > risul->punzU.rapporto)
-        perimetro(risul->punzU, S.punzU, id, S);
-    if (S.punzU0.vEdTens > risul->punzU0.vEdTens)
-        perimetro(risul->punzU0, S.punzU0, id, S);
-    if (S.punzUout.rapporto > risul->punzUout.rapporto)
-        perimetro(risul->punzUout, S.punzUout, id, S);
-    if (S.aswTotale > risul->aswTotale) {
-        perimetro(risul->punzUAsw, S.punzUAsw, id, S);
-        risul->aswTrovata = S.aswTrovata;
-        risul->aswFila = S.aswFila;
-        risul->aswMin = S.aswMin;
-        risul->nFilePunz = S.nFilePunz;
-        risul->angoloPunz = S.angoloPunz;
-        risul->aswTotale = S.aswTotale;
-        risul->fywdEff = S.fywdEff;
-        risul->srPunz = S.srPunz;
-        risul->stPunz = S.stPunz;
+    if (S.punzU.rapporto > risul.punzU.rapporto)
+        perimetro(risul.punzU, S.punzU, id, S);
+    if (S.punzU0.vEdTens > risul.punzU0.vEdTens)
+        perimetro(risul.punzU0, S.punzU0, id, S);
+    if (S.punzUout.rapporto > risul.punzUout.rapporto)
+        perimetro(risul.punzUout, S.punzUout, id, S);
+    if (S.aswTotale > risul.aswTotale) {
+        perimetro(risul.punzUAsw, S.punzUAsw, id, S);
+        risul.aswTrovata = S.aswTrovata;
+        risul.aswFila = S.aswFila;
+        risul.aswMin = S.aswMin;
+        risul.nFilePunz = S.nFilePunz;
+        risul.angoloPunz = S.angoloPunz;
+        risul.aswTotale = S.aswTotale;
+        risul.fywdEff = S.fywdEff;
+        risul.srPunz = S.srPunz;
+        risul.stPunz = S.stPunz;
         for (int k = 0; k < 2; ++k) {
             RisulDir& r = risulDir(k + 1);
             const RisulDir& s = k == 0 ? S.risulDirX : S.risulDirY;

@@ -44,8 +44,7 @@ int BaseCalc::pesiPropri(FamigliaCarichi famiglia, int approccio, int gruppo)
     const Dimensioni& d = dimensioni;
     double volumeTerra;
     double V = volumeQuzeto(eccPesoX, eccPesoY, volumeTerra);
-    if (risul)
-        risul->volumeQuzeto = V;
+    risul.volumeQuzeto = V;
     pesoQuzetoSfav = pesoQuzetoFav = gammaCls * V + pesoBicchiere;
     pesoTerraSfav = pesoTerraFav =
         volumeTerra * gammaTerr * 1e-6 + (d.As + d.Ad) * (d.Bs + d.Bg) * sovrQuzeto * 1e-4;
@@ -146,7 +145,7 @@ int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, int approccio,
         T.azzera();
         stato = caricoLimite(k, T);
         aggiornaCaricoLimite(R, T);
-        aggiornaCaricoLimite(*risul, R);
+        aggiornaCaricoLimite(risul, R);
         if (stato < 0)
             break;
         if (stato == 0)
@@ -166,7 +165,7 @@ int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, int approccio,
             T2.azzera();
             stato = caricoLimite(s, T2);
             aggiornaCaricoLimite(R, T2);
-            aggiornaCaricoLimite(*risul, R);
+            aggiornaCaricoLimite(risul, R);
         }
         scriviRisulComb(file, i, R);
     }
@@ -183,8 +182,8 @@ int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, int approccio,
 
 int BaseCalc::verificaCaricoLimite()
 {
-    risul->rapportoCarLim = 0;
-    risul->qamm = 1e10;
+    risul.rapportoCarLim = 0;
+    risul.qamm = 1e10;
     const bool sismico = metodo == MetodoCalcolo::statiLimite && inZonaSismica && tabSlv.numComb > 0;
     const int z = inZonaSismica;
     int stato = 1;
@@ -215,13 +214,13 @@ int BaseCalc::verificaCaricoLimite()
 
     if (completo) {
         if (!tensTerrManuale)
-            tensAmmTerr = risul->qamm;
+            tensAmmTerr = risul.qamm;
         else if (tensTerrLimInf)
-            tensAmmTerr = std::min(tensAmmTerr, risul->qamm);
-        risul->tensTerrAdottata = tensAmmTerr;
-        nLimite = risul->fattoreSicurezza != 0 ? risul->caricoLimite / risul->fattoreSicurezza : 0;
+            tensAmmTerr = std::min(tensAmmTerr, risul.qamm);
+        risul.tensTerrAdottata = tensAmmTerr;
+        nLimite = risul.fattoreSicurezza != 0 ? risul.caricoLimite / risul.fattoreSicurezza : 0;
     } else if (stato == 0) {
-        risul->tensTerrAdottata = tensAmmTerr;
+        risul.tensTerrAdottata = tensAmmTerr;
         nLimite = 0;
     }
     return stato;

@@ -1,6 +1,7 @@
 #include "calc_prova.h"
 #include "data/dati_arma_quz.h"
 #include "footing/calc_arma_quzeto.h"
+#include "footing/calcolatori.h"
 #include "footing/risul_quz.h"
 #include "foundation/globali.h"
 #include "foundation/normativa.h"
@@ -53,7 +54,6 @@ void materialeNtc(Materiale& m)
 struct Lavoro {
     ProprietarioProva owner;
     DatiArmaQuz arma{nullptr};
-    RisulQuz risul;
     Materiale mat;
     TabellaProva slu, slu2, slv;
     DatiCalcolo d;
@@ -62,12 +62,9 @@ struct Lavoro {
     explicit Lavoro(Normativa normativa = normativa::dm1996)
     {
         materialeNtc(mat);
-        risul.azzera();
         d.dimensioni = {100, 100, 100, 100, 0, 0, 0, 0, 60, 60};
         d.ingPilX = d.ingPilY = 40;
-        d.datiArma = &arma;
         d.cartellaLavoro = owner.dirDatiLavoro;
-        d.risul = &risul;
         d.materiale = &mat;
         d.normativa = normativa;
         d.profBaseSup = 40;
@@ -83,6 +80,7 @@ struct Lavoro {
         d.tabSlu = slu.t();
         d.tabSlu2 = slu2.t();
         d.tabSlv = slv.t();
+        d.barre = arma;
         calc = std::make_unique<CalcArmaQuzeto>(&owner, d);
         return *calc;
     }
@@ -129,13 +127,13 @@ TEST(ValutaTabellaSL, RecordsOfTheEvaluatedCombinationsOnly)
         EXPECT_EQ((*v)[1], 0);
     // The centred load governs the soil stress: 60,000 + weights over 40,000 cm².
     double peso = 2500e-6 * 200 * 200 * 60 + 1800e-6 * 200 * 200 * 40;
-    EXPECT_NEAR(l.risul.tensVertici[0], (60000 + peso) / 40000, 1e-9);
-    EXPECT_EQ(l.risul.combTensMax, 1);
-    EXPECT_EQ(l.risul.nMax, 60000);
-    EXPECT_EQ(l.risul.idNMax.indice, 1);
+    EXPECT_NEAR(l.calc->risul.tensVertici[0], (60000 + peso) / 40000, 1e-9);
+    EXPECT_EQ(l.calc->risul.combTensMax, 1);
+    EXPECT_EQ(l.calc->risul.nMax, 60000);
+    EXPECT_EQ(l.calc->risul.idNMax.indice, 1);
     // Overhang 80 x 200 under the uniform net stress 60,000 / 40,000: V = 1.5 x 16,000.
     EXPECT_NEAR(racc.V1[0], 1.5 * 16000, 1e-6);
-    EXPECT_NEAR(l.risul.risulDirX.momentoFilo, 1.5 * 200 * 3200, 1e-5);
+    EXPECT_NEAR(l.calc->risul.risulDirX.momentoFilo, 1.5 * 200 * 3200, 1e-5);
 }
 
 TEST(ValutaTabellaSL, EachRecordStartsCleared)
@@ -176,7 +174,7 @@ TEST(ValutaTabellaSL, NoSoilEquilibriumFailsThePass)
     EXPECT_EQ(c.diagnostiche[0].verifica, "equilibrio");
     EXPECT_EQ(std::get<int>(c.diagnostiche[0].argomenti.at(0)), 3);
     EXPECT_EQ(c.diagnostiche[0].testoMostrato(), "Equilibrio impossibile con la combinazione di carico 3.");
-    EXPECT_EQ(l.risul.areaTensTerr, -1.0);
+    EXPECT_EQ(l.calc->risul.areaTensTerr, -1.0);
 }
 
 TEST(ValutaTabellaSL, RequiredFactorsOfZeroLeaveTheRatiosUncomputed)
@@ -198,8 +196,8 @@ TEST(ValutaTabellaSL, RequiredFactorsOfZeroLeaveTheRatiosUncomputed)
     EXPECT_EQ(r.rapportoScorrMin, 0.0);
     EXPECT_TRUE(std::isfinite(r.risulDirX.rapportoKrMin));
     EXPECT_EQ(r.risulDirX.krRichiesto, 0.0);
-    EXPECT_EQ(l.risul.rapportoScorrMin, 1500.0);   // no governing sliding combination
-    EXPECT_EQ(l.risul.risulDirY.krRichiesto, 0.0);
+    EXPECT_EQ(l.calc->risul.rapportoScorrMin, 1500.0);   // no governing sliding combination
+    EXPECT_EQ(l.calc->risul.risulDirY.krRichiesto, 0.0);
 }
 
 TEST(ValutaTabellaSL, HoggingOverhangIsCheckedOnTheTopBars)
@@ -220,15 +218,15 @@ TEST(ValutaTabellaSL, HoggingOverhangIsCheckedOnTheTopBars)
     AzioniRaccolte racc;
     ASSERT_EQ(c.valutaTabellaSL(0, 0, l.d.tabSlu, FamigliaCarichi::slu, 0, 1, &racc, tensMax), 0);
     EXPECT_TRUE(c.diagnostiche.vuota());
-    EXPECT_NEAR(l.risul.risulDirX.momentoNegativo, -142080, 1e-6 * 142080);
-    EXPECT_EQ(l.risul.risulDirX.latoNegativo, 1);
-    EXPECT_EQ(l.risul.risulDirX.combNegativo, 1);   // both hang alike: the first keeps it
-    EXPECT_EQ(l.risul.risulDirY.momentoNegativo, 0);
+    EXPECT_NEAR(l.calc->risul.risulDirX.momentoNegativo, -142080, 1e-6 * 142080);
+    EXPECT_EQ(l.calc->risul.risulDirX.latoNegativo, 1);
+    EXPECT_EQ(l.calc->risul.risulDirX.combNegativo, 1);   // both hang alike: the first keeps it
+    EXPECT_EQ(l.calc->risul.risulDirY.momentoNegativo, 0);
     EXPECT_GT(racc.M1[0], 0);   // the pressed overhang still governs the bottom bars
 
     // Without top bars the overhang is not verified: said once, and that direction fails
     // on its own line while its sagging check keeps the verdict of its number.
-    for (ArmaturaDirezione* a : {&l.arma.armaturaX, &l.arma.armaturaY}) {
+    for (ArmaturaDirezione* a : {&l.calc->datiArma.armaturaX, &l.calc->datiArma.armaturaY}) {
         a->numDritti = 8;
         a->diamDritti = 16;
         a->numStaffoni = 0;
@@ -241,10 +239,10 @@ TEST(ValutaTabellaSL, HoggingOverhangIsCheckedOnTheTopBars)
     EXPECT_EQ(c.diagnostiche[0].verifica, "sbalzoNegativo");
     EXPECT_NE(c.diagnostiche[0].testoMostrato().find("Lo sbalzo 1 "), std::string::npos);
     EXPECT_NE(c.diagnostiche[0].testoMostrato().find("combinazione 1"), std::string::npos);
-    EXPECT_EQ(l.risul.risulDirX.esitoNegativo, RisulDir::senzaArmaturaSuperiore);
-    EXPECT_EQ(l.risul.risulDirY.esitoNegativo, RisulDir::nessunNegativo);
-    EXPECT_EQ(l.risul.risulDirX.verPressoflessione, 1);
-    EXPECT_EQ(l.risul.risulDirY.verPressoflessione, 1);
+    EXPECT_EQ(l.calc->risul.risulDirX.esitoNegativo, RisulDir::senzaArmaturaSuperiore);
+    EXPECT_EQ(l.calc->risul.risulDirY.esitoNegativo, RisulDir::nessunNegativo);
+    EXPECT_EQ(l.calc->risul.risulDirX.verPressoflessione, 1);
+    EXPECT_EQ(l.calc->risul.risulDirY.verPressoflessione, 1);
 
     // Three top bars Ø12, 3.393 cm² at d = 60 - 4 - 0.6 = 55.4 cm, fyd = 3988.8 kg/cm²:
     // alone they resist As fyd (d - 0.4 x) with x = As fyd / (0.8 b fcd) = 13534 / (0.8·200
@@ -253,16 +251,16 @@ TEST(ValutaTabellaSL, HoggingOverhangIsCheckedOnTheTopBars)
     // lie just across the neutral axis from the compressed edge and add their small lever:
     // all bars yielding at their depths, (13534 x 55.4 + 77,700 x 4.7) / 142,080 = 7.85 at most.
     // The engine's parabola-rectangle and strains fall between.
-    for (ArmaturaDirezione* a : {&l.arma.armaturaX, &l.arma.armaturaY}) {
+    for (ArmaturaDirezione* a : {&l.calc->datiArma.armaturaX, &l.calc->datiArma.armaturaY}) {
         a->numStaffoni = 3;
         a->diamStaffoni = 12;
     }
     c.diagnostiche.svuota();
     ASSERT_EQ(c.calcolaSL(0, A, A, 0), 1);
     EXPECT_TRUE(c.diagnostiche.vuota());
-    EXPECT_EQ(l.risul.risulDirX.esitoNegativo, RisulDir::negativoVerificato);
-    EXPECT_GT(l.risul.risulDirX.sicNegativo, 5.25);
-    EXPECT_LT(l.risul.risulDirX.sicNegativo, 7.85);
+    EXPECT_EQ(l.calc->risul.risulDirX.esitoNegativo, RisulDir::negativoVerificato);
+    EXPECT_GT(l.calc->risul.risulDirX.sicNegativo, 5.25);
+    EXPECT_LT(l.calc->risul.risulDirX.sicNegativo, 7.85);
 }
 
 TEST(ValutaTabellaSL, PunchingBarsOfBothDirectionsReachTheResults)
@@ -286,9 +284,9 @@ TEST(ValutaTabellaSL, PunchingBarsOfBothDirectionsReachTheResults)
     double tensMax = -1000;
     RegistratoreUtente ui;
     ASSERT_EQ(c.valutaTabellaSL(20, 20, l.d.tabSlu, FamigliaCarichi::slu, 0, 1, nullptr, tensMax), 0);
-    ASSERT_EQ(l.risul.nFilePunz, 2);
-    const RisulDir& x = l.risul.risulDirX;
-    const RisulDir& y = l.risul.risulDirY;
+    ASSERT_EQ(l.calc->risul.nFilePunz, 2);
+    const RisulDir& x = l.calc->risul.risulDirX;
+    const RisulDir& y = l.calc->risul.risulDirY;
     EXPECT_EQ(x.latiPunz, 2);
     EXPECT_EQ(y.latiPunz, 0);
     EXPECT_EQ(x.numPunzonamento, 3);
@@ -340,6 +338,7 @@ TEST(CalcolaSL, Ntc2018VerificationOfGivenBars)
     qp.aggiungi(36000, 0, 0);
     l.d.tabSlu = l.slu.t();
     l.d.verificheSLE = true;
+    l.d.barre = l.arma;
     l.calc = std::make_unique<CalcArmaQuzeto>(&l.owner, l.d);
     CalcArmaQuzeto& c = *l.calc;
     c.tabRara = rara.t();
@@ -355,7 +354,7 @@ TEST(CalcolaSL, Ntc2018VerificationOfGivenBars)
     ASSERT_EQ(esito, 1);
     // Service face moments: the rare load 44,000 kg over 40,000 cm² is 1.1 kg/cm² of net
     // stress, 1.1 x 200 x 80²/2 = 704,000 kg·cm.
-    for (const RisulDir* r : {&l.risul.risulDirX, &l.risul.risulDirY}) {
+    for (const RisulDir* r : {&l.calc->risul.risulDirX, &l.calc->risul.risulDirY}) {
         EXPECT_EQ(r->verPressoflessione, 1);
         EXPECT_GT(r->sicMin, 1.0);
         EXPECT_NEAR(r->momentoFilo, 960000, 1e-3);
@@ -383,11 +382,11 @@ TEST(CalcolaSL, Ntc2018VerificationOfGivenBars)
         EXPECT_EQ(r->aperturaFess[0], 0);
     }
     EXPECT_TRUE(esisteFile(l.file("SLU", "1")));
-    EXPECT_EQ(l.risul.nMax, 60000);
+    EXPECT_EQ(l.calc->risul.nMax, 60000);
     // The detailed punching check ran on the given bars.
-    EXPECT_EQ(l.risul.punzU.comb, 1);
-    EXPECT_GT(l.risul.punzU.u, 0);
-    EXPECT_GT(l.risul.punzU.rapporto, 0);
+    EXPECT_EQ(l.calc->risul.punzU.comb, 1);
+    EXPECT_GT(l.calc->risul.punzU.u, 0);
+    EXPECT_GT(l.calc->risul.punzU.rapporto, 0);
 }
 
 TEST(CalcolaSL, Ntc2005EvaluatesItsUltimateTablesByApproach)
@@ -404,12 +403,12 @@ TEST(CalcolaSL, Ntc2005EvaluatesItsUltimateTablesByApproach)
     ASSERT_EQ(c.calcolaSL(0, A, A, 0), 1);
     EXPECT_EQ(leggiByteFile(l.file("SLU", "1")).size(), 2 * 7056u);
     EXPECT_EQ(leggiByteFile(l.file("SLU", "2")).size(), 7056u);
-    EXPECT_EQ(l.risul.nMax, 70000);
-    EXPECT_EQ(l.risul.idNMax.indice, 2);
-    EXPECT_EQ(l.risul.combScorr, 1);
-    EXPECT_EQ(l.risul.idCombScorr.gruppo, 2);   // group 2
-    EXPECT_GT(l.risul.risulDirX.momentoFilo, 0);
-    EXPECT_NE(l.risul.risulDirX.verPressoflessione, -1000);
+    EXPECT_EQ(l.calc->risul.nMax, 70000);
+    EXPECT_EQ(l.calc->risul.idNMax.indice, 2);
+    EXPECT_EQ(l.calc->risul.combScorr, 1);
+    EXPECT_EQ(l.calc->risul.idCombScorr.gruppo, 2);   // group 2
+    EXPECT_GT(l.calc->risul.risulDirX.momentoFilo, 0);
+    EXPECT_NE(l.calc->risul.risulDirX.verPressoflessione, -1000);
 }
 
 TEST(CalcolaSL, Dm1996DesignGivesBarsAndACompleteRecord)
@@ -427,7 +426,7 @@ TEST(CalcolaSL, Dm1996DesignGivesBarsAndACompleteRecord)
     for (const std::string& t : testiMostrati(c.diagnostiche))
         ADD_FAILURE() << t;
     ASSERT_EQ(esito, 1);
-    for (const RisulDir* r : {&l.risul.risulDirX, &l.risul.risulDirY}) {
+    for (const RisulDir* r : {&l.calc->risul.risulDirX, &l.calc->risul.risulDirY}) {
         EXPECT_GT(r->numDritti, 0);
         EXPECT_GT(r->diamDritti, 0);
         EXPECT_EQ(r->numStaffoni, 2);
@@ -439,10 +438,10 @@ TEST(CalcolaSL, Dm1996DesignGivesBarsAndACompleteRecord)
         EXPECT_NEAR(r->momentoFilo, 960000, 1e-3);
     }
     // The designed bars are now the job's bars.
-    EXPECT_EQ(l.arma.armaturaX.numDritti, l.risul.risulDirX.numDritti);
-    EXPECT_EQ(l.arma.armaturaY.diamStaffoni, l.risul.risulDirY.diamStaffoni);
+    EXPECT_EQ(l.calc->datiArma.armaturaX.numDritti, l.calc->risul.risulDirX.numDritti);
+    EXPECT_EQ(l.calc->datiArma.armaturaY.diamStaffoni, l.calc->risul.risulDirY.diamStaffoni);
     // Simplified punching of D.M. 1996 filled for the combination.
-    EXPECT_GT(l.risul.superficiePunz, 0);
+    EXPECT_GT(l.calc->risul.superficiePunz, 0);
 }
 
 TEST(CalcolaSL, ApproachOneOnASeismicSiteWritesFourFiles)
@@ -461,10 +460,10 @@ TEST(CalcolaSL, ApproachOneOnASeismicSiteWritesFourFiles)
     ASSERT_EQ(c.calcolaSL(0, A, A, 0), 1);
     for (auto [f, g] : {std::pair{"SLU", "1"}, {"SLU", "2"}, {"SLV", "1"}, {"SLV", "2"}})
         EXPECT_EQ(leggiByteFile(l.file(f, g)).size(), 7056u) << f << g;
-    EXPECT_EQ(l.risul.idNMax.famiglia, FamigliaCarichi::slv);
+    EXPECT_EQ(l.calc->risul.idNMax.famiglia, FamigliaCarichi::slv);
     // The governing bending combination is the seismic one, third of the collected three.
-    EXPECT_EQ(l.risul.risulDirX.idCombFlessione.famiglia, FamigliaCarichi::slv);
-    EXPECT_EQ(l.risul.risulDirX.idCombFlessione.indice, 1);
+    EXPECT_EQ(l.calc->risul.risulDirX.idCombFlessione.famiglia, FamigliaCarichi::slv);
+    EXPECT_EQ(l.calc->risul.risulDirX.idCombFlessione.indice, 1);
 }
 
 TEST(CalcolaSL, TallFootingVerifiedAsATie)
@@ -477,16 +476,16 @@ TEST(CalcolaSL, TallFootingVerifiedAsATie)
     l.arma.armaturaX.diamDritti = l.arma.armaturaY.diamDritti = 16;
     l.slu.aggiungi(60000, 0, 0);
     CalcArmaQuzeto& c = l.crea();
-    ASSERT_EQ(l.risul.quzetoAlto, 1);
+    ASSERT_EQ(l.calc->risul.quzetoAlto, 1);
     double A = 8 * M_PI * 1.6 * 1.6 / 4;
     ASSERT_EQ(c.calcolaSL(0, A, A, 0), 1);
-    for (const RisulDir* r : {&l.risul.risulDirX, &l.risul.risulDirY}) {
+    for (const RisulDir* r : {&l.calc->risul.risulDirX, &l.calc->risul.risulDirY}) {
         EXPECT_NEAR(r->tiro, std::max(160 * 60000.0 / 640, r->momentoFilo / 80), 1e-9);
         EXPECT_NEAR(r->tensAcciaio, r->tiro / A, 1e-9);
         EXPECT_EQ(r->armTaglioRich, 0);
         EXPECT_EQ(r->numTaglio, 0);
     }
-    EXPECT_EQ(l.risul.forzaPunz, 0);
+    EXPECT_EQ(l.calc->risul.forzaPunz, 0);
 }
 
 TEST(CalcolaSL, CrackSpacingIsThatOfTheBarsAsPlaced)
@@ -512,6 +511,7 @@ TEST(CalcolaSL, CrackSpacingIsThatOfTheBarsAsPlaced)
     qp.aggiungi(250000, 0, 0);
     l.d.tabSlu = l.slu.t();
     l.d.verificheSLE = true;
+    l.d.barre = l.arma;
     l.calc = std::make_unique<CalcArmaQuzeto>(&l.owner, l.d);
     CalcArmaQuzeto& c = *l.calc;
     c.tabRara = rara.t();
@@ -520,7 +520,7 @@ TEST(CalcolaSL, CrackSpacingIsThatOfTheBarsAsPlaced)
     RegistratoreUtente ui;
     double A = 14 * M_PI * 1.6 * 1.6 / 4;
     ASSERT_EQ(c.calcolaSL(0, A, A, 0), 1);
-    const RisulDir& r = l.risul.risulDirX;
+    const RisulDir& r = l.calc->risul.risulDirX;
     ASSERT_GT(r.aperturaFess[0], 0);   // the frequent load cracks the section
     const auto& f = r.fessFreq;        // Ac,eff, As,eff, s, phi, k2, k3, srm, ...
     EXPECT_NEAR(f[2], 190.4 / 11, 1e-9);
@@ -572,6 +572,7 @@ TEST(CalcolaSL, CrackWidthOfTheBarsAsPlacedWorkedByHand)
     qp.aggiungi(250000, 0, 0);
     l.d.tabSlu = l.slu.t();
     l.d.verificheSLE = true;
+    l.d.barre = l.arma;
     l.calc = std::make_unique<CalcArmaQuzeto>(&l.owner, l.d);
     CalcArmaQuzeto& c = *l.calc;
     c.tabRara = rara.t();
@@ -580,7 +581,7 @@ TEST(CalcolaSL, CrackWidthOfTheBarsAsPlacedWorkedByHand)
     RegistratoreUtente ui;
     double A = 14 * M_PI * 1.6 * 1.6 / 4;
     ASSERT_EQ(c.calcolaSL(0, A, A, 0), 1);
-    const RisulDir& r = l.risul.risulDirX;
+    const RisulDir& r = l.calc->risul.risulDirX;
     EXPECT_NEAR(r.momentiServizio[5], 4000000, 1e-3);
     // Ac,eff, As, s, phi_eq, k2, alpha_e, sr,max, hc,ef, sMin, sigma_s, kt, h - x, eps_sm - eps_cm
     const auto& f = r.fessFreq;
@@ -614,10 +615,39 @@ TEST(CalcolaSL, ShearBarsAreCountedWholeOverTheOverhang)
     RegistratoreUtente ui;
     // As the driver runs a design: a first pass for the bars, a second with their areas.
     ASSERT_EQ(c.calcolaSL(1, 0, 0, 0), 1);
-    ASSERT_EQ(c.calcolaSL(1, l.risul.risulDirX.areaInf, l.risul.risulDirY.areaInf, 0), 1);
-    for (const RisulDir* r : {&l.risul.risulDirX, &l.risul.risulDirY}) {
+    ASSERT_EQ(c.calcolaSL(1, l.calc->risul.risulDirX.areaInf, l.calc->risul.risulDirY.areaInf, 0), 1);
+    for (const RisulDir* r : {&l.calc->risul.risulDirX, &l.calc->risul.risulDirY}) {
         ASSERT_GT(r->armTaglioCalc, 0.1);
         EXPECT_NEAR(r->armTaglioRich, r->armTaglioCalc * 1.30, 1e-9);
         EXPECT_GE(r->numTaglio * M_PI * r->diamTaglio * r->diamTaglio / 400, r->armTaglioRich);
     }
+}
+
+// The input carries nothing the calculator writes: the same const input run twice, each
+// time by a new calculator as the driver runs it (design, then the verification of the bars
+// it laid out), gives the same records, and the input's bars stay as they were.
+TEST(CalcolaSL, LoStessoIngressoDueVolteDaGliStessiRecord)
+{
+    Lavoro l(normativa::ntc2018);
+    l.slu.aggiungi(200000, 0, 0);
+    l.d.tabSlu = l.slu.t();
+    const DatiCalcolo& d = l.d;
+    const DatiArmaQuz prima = d.barre;
+    auto esegui = [&] {
+        std::unique_ptr<PassiArmatura> c = calcolatoriProgramma().armatura(&l.owner, d);
+        PassoArmatura progetto = c->calcolaSL(d.barre, 1, 0, 0, 0);
+        EXPECT_EQ(progetto.esito, 1);
+        progetto.barre.copiaDaRisulQuz(progetto.risul.immagine());
+        const RisulDir& x = progetto.risul.risulDirX;
+        const RisulDir& y = progetto.risul.risulDirY;
+        return c->calcolaSL(progetto.barre, 0, x.areaInf, y.areaInf, 1);
+    };
+    const PassoArmatura primo = esegui();
+    const PassoArmatura secondo = esegui();
+    ASSERT_EQ(primo.esito, 1);
+    EXPECT_GT(primo.barre.armaturaX.numDritti, 0);
+    EXPECT_EQ(primo.risul.immagine(), secondo.risul.immagine());
+    EXPECT_TRUE(primo.barre.stessiDati(secondo.barre));
+    EXPECT_TRUE(d.barre.stessiDati(prima));
+    EXPECT_EQ(d.barre.armaturaX.numDritti, 0);
 }

@@ -22,7 +22,6 @@ namespace {
 struct LavoroTA {
     ProprietarioProva owner;
     DatiArmaQuz arma{nullptr};
-    RisulQuz risul;
     Materiale mat;
     TabellaProva sta, sis;
     DatiCalcolo d;
@@ -36,12 +35,9 @@ struct LavoroTA {
         mat.tauC1 = 18;
         mat.coeffOmog = 15;
         mat.fctd = 11;
-        risul.azzera();
         d.dimensioni = {100, 100, 100, 100, 0, 0, 0, 0, 60, 60};
         d.ingPilX = d.ingPilY = 40;
-        d.datiArma = &arma;
         d.cartellaLavoro = owner.dirDatiLavoro;
-        d.risul = &risul;
         d.materiale = &mat;
         d.metodo = MetodoCalcolo::tensioniAmmissibili;
         d.profBaseSup = 40;
@@ -61,6 +57,7 @@ struct LavoroTA {
     {
         d.tabSlu = sta.t();
         d.tabSlv = sis.t();
+        d.barre = arma;
         calc = std::make_unique<CalcArmaQuzeto>(&owner, d);
         return *calc;
     }
@@ -79,7 +76,7 @@ TEST(CalcolaTA, VerificationOfTheStoredBars)
     ASSERT_EQ(c.calcolaTA(0, 0), 0);
     EXPECT_EQ(ui.contaBox(), 0);
     EXPECT_TRUE(c.diagnostiche.vuota());
-    const RisulDir& r = l.risul.risulDirX;
+    const RisulDir& r = l.calc->risul.risulDirX;
     EXPECT_NEAR(r.areaInf, 11.62, 0.005);
     EXPECT_NEAR(r.areaSup, 1.57, 0.005);
     EXPECT_NEAR(r.momentoFilo, 960000, 1e-3);
@@ -135,8 +132,8 @@ TEST(CalcolaTA, NoEquilibriumStopsAtTheCombinationAndSkipsTheSeismicTable)
     EXPECT_EQ(c.diagnostiche[0].testo, 20069);
     EXPECT_EQ(c.diagnostiche[0].verifica, "equilibrio");
     EXPECT_EQ(testiMostrati(c.diagnostiche)[0], "Equilibrio impossibile con la combinazione di carico 3.");
-    EXPECT_EQ(l.risul.areaTensTerr, -1.0);
-    EXPECT_EQ(l.risul.nMax, 60000);   // the seismic 80,000 was never seen
+    EXPECT_EQ(l.calc->risul.areaTensTerr, -1.0);
+    EXPECT_EQ(l.calc->risul.nMax, 60000);   // the seismic 80,000 was never seen
 }
 
 TEST(CalcolaTA, SeismicValuesCarryTheirFamily)
@@ -147,9 +144,9 @@ TEST(CalcolaTA, SeismicValuesCarryTheirFamily)
     l.sis.aggiungi(80000, 0, 0);
     CalcArmaQuzeto& c = l.crea();
     ASSERT_EQ(c.calcolaTA(0, 0), 0);
-    EXPECT_EQ(l.risul.idNMax.famiglia, FamigliaCarichi::slv);
-    EXPECT_EQ(l.risul.risulDirY.idCombFlessione.famiglia, FamigliaCarichi::slv);
-    EXPECT_EQ(l.risul.idCombTensMax.famiglia, FamigliaCarichi::slv);
+    EXPECT_EQ(l.calc->risul.idNMax.famiglia, FamigliaCarichi::slv);
+    EXPECT_EQ(l.calc->risul.risulDirY.idCombFlessione.famiglia, FamigliaCarichi::slv);
+    EXPECT_EQ(l.calc->risul.idCombTensMax.famiglia, FamigliaCarichi::slv);
 }
 
 TEST(CalcolaTA, TallFootingWithoutOverhangHasNoSteelStress)
@@ -160,13 +157,13 @@ TEST(CalcolaTA, TallFootingWithoutOverhangHasNoSteelStress)
     l.d.ingPilX = 200;
     l.sta.aggiungi(60000, 0, 0);
     CalcArmaQuzeto& c = l.crea();
-    ASSERT_EQ(l.risul.quzetoAlto, 1);
+    ASSERT_EQ(l.calc->risul.quzetoAlto, 1);
     ASSERT_EQ(c.calcolaTA(0, 0), 0);
-    EXPECT_EQ(l.risul.risulDirX.tiro, 0);
-    EXPECT_EQ(l.risul.risulDirX.tensAcciaio, 0);
+    EXPECT_EQ(l.calc->risul.risulDirX.tiro, 0);
+    EXPECT_EQ(l.calc->risul.risulDirX.tensAcciaio, 0);
     // Across y: T = max(160 x 60,000 / (8 x 100), M / 100); the stored 5 phi16 and the two
     // closed phi10 (11.62 cm²) carry it.
-    const RisulDir& r = l.risul.risulDirY;
+    const RisulDir& r = l.calc->risul.risulDirY;
     EXPECT_NEAR(r.tiro, std::max(160 * 60000.0 / 800, r.momentoFilo / 100), 1e-9);
     EXPECT_NEAR(r.areaInf, 11.62, 0.005);
     EXPECT_NEAR(r.tensAcciaio, -r.tiro / r.areaInf, 1e-9);
@@ -188,7 +185,7 @@ TEST(CalcolaTA, RefusedBearingCapacityFailsThePass)
     EXPECT_EQ(testiMostrati(c.diagnostiche),
               std::vector<std::string>{"Il calcolo del carico limite non è stato completato: il "
                                        "calcolo delle armature non può proseguire."});
-    EXPECT_EQ(l.risul.combTensMax, 0);   // no combination was evaluated
+    EXPECT_EQ(l.calc->risul.combTensMax, 0);   // no combination was evaluated
 }
 
 TEST(CalcolaTA, DesignGivesBarsAndTheirStresses)
@@ -203,7 +200,7 @@ TEST(CalcolaTA, DesignGivesBarsAndTheirStresses)
         ADD_FAILURE() << e.testo;
     EXPECT_EQ(testiMostrati(c.diagnostiche), std::vector<std::string>{});
     ASSERT_EQ(esito, 0);
-    for (const RisulDir* r : {&l.risul.risulDirX, &l.risul.risulDirY}) {
+    for (const RisulDir* r : {&l.calc->risul.risulDirX, &l.calc->risul.risulDirY}) {
         EXPECT_GT(r->numDritti, 0);
         EXPECT_GE(r->areaInf, 7.5);
         EXPECT_GT(r->tensCls, 0);

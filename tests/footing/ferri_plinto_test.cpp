@@ -15,18 +15,21 @@ namespace {
 // diameters 10, 12, 16, clear distance 2, mean distance 40, closed stirrup-bars, at least 2,
 // L-shaped bars).
 struct Plinto {
-    DatiArmaQuz arma{nullptr};
-    RisulQuz risul;
     std::unique_ptr<CalcArmaQuzeto> calc;
+    // The calculator's own records.
+    DatiArmaQuz& arma;
+    RisulQuz& risul;
 
     explicit Plinto(double Htot = 60)
+        : calc(std::make_unique<CalcArmaQuzeto>(nullptr, dati(Htot))), arma(calc->datiArma), risul(calc->risul)
+    {
+    }
+    static DatiCalcolo dati(double Htot)
     {
         DatiCalcolo d;
         d.dimensioni = {100, 100, 100, 100, 0, 0, 0, 0, Htot, 0};
         d.ingPilX = d.ingPilY = 40;
-        d.datiArma = &arma;
-        d.risul = &risul;
-        calc = std::make_unique<CalcArmaQuzeto>(nullptr, d);
+        return d;
     }
 };
 
@@ -42,17 +45,13 @@ TEST(CalcArmaQuzeto, TallWhenAsHighAsTheLongestOverhang)
     EXPECT_EQ(Plinto(60).calc->dimensioni.Hmin, 60);   // a parallelepiped has Hmin = Htot
 
     RegistratoreUtente ui;
-    DatiArmaQuz arma(nullptr);
-    RisulQuz risul;
     DatiCalcolo d;
     d.dimensioni = {10, 10, 10, 10, 0, 0, 0, 0, 60, 60};
     d.ingPilX = d.ingPilY = 40;
-    d.datiArma = &arma;
-    d.risul = &risul;
     CalcArmaQuzeto c(nullptr, d);
     EXPECT_EQ(ui.contaBox(), 0);
     EXPECT_EQ(testiMostrati(c.diagnostiche), std::vector<std::string>{"Dimensioni del quzeto non valide"});
-    EXPECT_EQ(risul.quzetoAlto, 0);
+    EXPECT_EQ(c.risul.quzetoAlto, 0);
 }
 
 TEST(ScegliFerri, SmallestExcessAndSmallestCount)

@@ -23,8 +23,6 @@ namespace {
 // writes through their addresses.
 struct LavoroPredim {
     ProprietarioProva owner;
-    DatiArmaQuz arma{nullptr};
-    RisulQuz risul;
     Materiale mat;
     TabellaProva sta;
     DatiCalcolo d;
@@ -38,11 +36,8 @@ struct LavoroPredim {
         mat.tauC0 = 6;
         mat.tauC1 = 18;
         mat.coeffOmog = 15;
-        risul.azzera();
         d.ingPilX = d.ingPilY = 40;
-        d.datiArma = &arma;
         d.cartellaLavoro = owner.dirDatiLavoro;
-        d.risul = &risul;
         d.materiale = &mat;
         d.metodo = MetodoCalcolo::tensioniAmmissibili;
         d.normativa = normativa::dm1996;
@@ -242,7 +237,6 @@ TEST(Predim, CommandEntryTakesThePricesAndMinimumHeightOfItsInput)
     l.d.altezzaMinima = 60;
     l.sta.aggiungi(90000, 0, 0);
     l.d.tabSlu = l.sta.t();
-    l.d.risul = nullptr;   // the entry brings its own results record
     auto dialogo = Predim::dialogoDimFisse;
     int chiesto = 0;
     Predim::dialogoDimFisse = [&](Predim& p) {

@@ -28,8 +28,9 @@ double kgcm2(double mpa) { return mpa / 0.0981; }
 struct Plinto {
     ProprietarioProva proprietario;
     Materiale mat;
-    DatiArmaQuz arma{&proprietario};
     FormaSez pilastro;
+    // The results the last detailed check left, carried on to the next calculator as one
+    // calculation's record carries on from check to check.
     RisulQuz risul, comb;
     DatiCalcolo dati;
 
@@ -40,13 +41,11 @@ struct Plinto {
         mat.gammaC = 1.5;
         mat.fyk = mat.fyks = kgcm2(450);
         mat.fyd = mat.fyds = kgcm2(450 / 1.15);
-        arma.copriferro = 4;
-        arma.diamBarre[0] = 16;
+        dati.barre.copriferro = 4;
+        dati.barre.diamBarre[0] = 16;
         pilastro.tipoSezione = sezRettangolare;
         pilastro.base = pilastro.altezza = c;
         pilastro.costruisciRettangolo();
-        dati.risul = &risul;
-        dati.datiArma = &arma;
         dati.materiale = &mat;
         dati.normativa = norma;
         dati.dimensioni = {meta, meta, meta, meta, 0, 0, 0, 0, Htot, Htot};
@@ -56,13 +55,18 @@ struct Plinto {
     std::unique_ptr<CalcProva> calcolatore()
     {
         dati.cartellaLavoro = proprietario.dirDatiLavoro;
-        return std::make_unique<CalcProva>(&proprietario, dati);
+        auto c = std::make_unique<CalcProva>(&proprietario, dati);
+        c->risul = risul;
+        return c;
     }
     int dettagliata(double N, double Mx = 0, double My = 0, double areaX = 20,
                     double areaY = 20)
     {
         EsitoPunzonamentoTA ta;
-        return calcolatore()->punzonamento(areaX, areaY, N, Mx, My, ta, comb);
+        std::unique_ptr<CalcProva> c = calcolatore();
+        const int esito = c->punzonamento(areaX, areaY, N, Mx, My, ta, comb);
+        risul = c->risul;
+        return esito;
     }
 };
 } // namespace
@@ -339,7 +343,7 @@ TEST(Punzonamento, OneCalculatorFollowsTheFootingItIsGiven)
         RisulQuz comb;
         EsitoPunzonamentoTA ta;
         int esito = stesso->punzonamento(20, 20, 90000, 300, -400, ta, comb);
-        std::vector<uint8_t> risul = immagine(p.risul);
+        std::vector<uint8_t> risul = immagine(stesso->risul);
         EXPECT_EQ(p.dettagliata(90000, 300, -400), esito);
         EXPECT_EQ(immagine(p.comb), immagine(comb));
         EXPECT_EQ(immagine(p.risul), risul);

@@ -14,16 +14,12 @@ namespace {
 // A truncated pyramid 200 x 160 (As = Ad = 100, Bs = 90, Bg = 70), top 80 x 60, 70 high
 // with edges of 30; cover 4.
 struct Tronco {
-    DatiArmaQuz arma{nullptr};
-    RisulQuz risul;
     DatiCalcolo d;
     Tronco()
     {
         d.dimensioni = {100, 100, 90, 70, 40, 40, 30, 30, 70, 30};
         d.formaQuzeto = 1;
         d.ingPilX = d.ingPilY = 40;
-        d.datiArma = &arma;
-        d.risul = &risul;
     }
 };
 
@@ -80,12 +76,12 @@ TEST(SezioneQuz, StoredBarsOfADirection)
     // 5 phi16 straight, 2 closed phi10 stirrup-bars (on top and again at the bottom); a
     // single straight bar makes no row.
     Tronco t;
-    t.arma.armaturaX.numDritti = 5;
-    t.arma.armaturaX.diamDritti = 16;
-    t.arma.armaturaX.numStaffoni = 2;
-    t.arma.armaturaX.diamStaffoni = 10;
-    t.arma.armaturaY.numDritti = 1;
-    t.arma.armaturaY.numStaffoni = 0;
+    t.d.barre.armaturaX.numDritti = 5;
+    t.d.barre.armaturaX.diamDritti = 16;
+    t.d.barre.armaturaX.numStaffoni = 2;
+    t.d.barre.armaturaX.diamStaffoni = 10;
+    t.d.barre.armaturaY.numDritti = 1;
+    t.d.barre.armaturaY.numStaffoni = 0;
     CalcArmaQuzeto c(nullptr, t.d);
     BarreSezione b;
     c.barreDaArchivio(1, b);
@@ -109,16 +105,16 @@ TEST(SezioneQuz, TheYBarsLieOnTheXBars)
     // the main diameter 10 lifts the y base bars from 4.5 to 5.5, in a verification the
     // stored x diameter 16 to 6.1; the x section keeps 4.5.
     Tronco t;
-    t.arma.copriferro = 4;
-    t.arma.diamBarre[0] = 10;
-    t.arma.staffoniChiusi = 1;
-    t.arma.armaturaX.numDritti = 5;
-    t.arma.armaturaX.diamDritti = 16;
-    t.arma.armaturaX.numStaffoni = 0;
-    t.arma.armaturaY.numDritti = 4;
-    t.arma.armaturaY.diamDritti = 12;
-    t.arma.armaturaY.numStaffoni = 2;
-    t.arma.armaturaY.diamStaffoni = 12;
+    t.d.barre.copriferro = 4;
+    t.d.barre.diamBarre[0] = 10;
+    t.d.barre.staffoniChiusi = 1;
+    t.d.barre.armaturaX.numDritti = 5;
+    t.d.barre.armaturaX.diamDritti = 16;
+    t.d.barre.armaturaX.numStaffoni = 0;
+    t.d.barre.armaturaY.numDritti = 4;
+    t.d.barre.armaturaY.diamDritti = 12;
+    t.d.barre.armaturaY.numStaffoni = 2;
+    t.d.barre.armaturaY.diamStaffoni = 12;
     CalcArmaQuzeto c(nullptr, t.d);
     BarreSezione x, y;
     c.barreDaArchivio(1, x);

@@ -193,11 +193,9 @@ TEST(VerificaTaglioTA, Thresholds)
 {
     // d = 60 - (4 + 1) = 55, b = 200: tau = V / (0.9 x 200 x 55) = V / 9900.
     DatiCalcolo d = datiSbalzo();
-    DatiArmaQuz arma(nullptr);
     Materiale m;
     m.tauC0 = 6;
     m.tauC1 = 18;
-    d.datiArma = &arma;
     d.materiale = &m;
     CalcProva c(nullptr, d);
     struct Caso { double tau; int esito; };

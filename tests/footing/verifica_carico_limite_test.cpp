@@ -20,11 +20,9 @@ struct Tabella {
     TabellaCarichi t() const { return {static_cast<int32_t>(N.size()), N, Mx, My, Tx, Ty}; }
 };
 
-DatiCalcolo plinto(RisulQuz* risul, double X, double Y,
-                   MetodoCalcolo metodo = MetodoCalcolo::statiLimite)
+DatiCalcolo plinto(double X, double Y, MetodoCalcolo metodo = MetodoCalcolo::statiLimite)
 {
     DatiCalcolo d;
-    d.risul = risul;
     d.metodo = metodo;
     d.dimensioni = {X / 2, X / 2, Y / 2, Y / 2, 0, 0, 0, 0, 50, 25};
     d.profBaseSup = 50;
@@ -87,14 +85,14 @@ TEST(VolumeQuzeto, TruncatedPyramid)
 
 TEST(PesiPropri, FactorsByCodeApproachAndFamily)
 {
-    RisulQuz r;
-    DatiCalcolo d = plinto(&r, 200, 200);
+    DatiCalcolo d = plinto(200, 200);
     d.pesoBicchiere = 1000;
     d.sovrQuzeto = 500;   // kg/m² over 4 m²
     d.gGSfavDM96 = 1.4; d.gGFavDM96 = 0.9;
     d.gGSfavA1 = 1.3;   d.gGFavA1 = 0.8;
     d.gGSfavA2 = 1.1;   d.gGFavA2 = 0.7;
     CalcProva c(nullptr, d);
+    RisulQuz& r = c.risul;
     // Concrete 200 x 200 x 50 x 0.0025 = 5000 kg plus the socket; soil 200 x 200 x 50 x
     // 0.0018 = 3600 kg plus the surcharge 40000 x 0.05 = 2000 kg.
     const double cls = 6000, terra = 5600;
@@ -119,10 +117,10 @@ TEST(PesiPropri, FactorsByCodeApproachAndFamily)
 TEST(VerificaCaricoLimite, OneFamilyWritesOneRecordPerEvaluatedCombination)
 {
     ProprietarioProva owner;
-    RisulQuz r;
-    DatiCalcolo d = plinto(&r, 200, 200, ta);
+    DatiCalcolo d = plinto(200, 200, ta);
     d.cartellaLavoro = owner.dirDatiLavoro;
     CalcProva c(&owner, d);
+    RisulQuz& r = c.risul;
     Tabella t{{40000, 0, 50000}, {0, 0, 0}, {0, 0, 20}, {0, 0, 0}, {0, 0, 0}};
     r.rapportoCarLim = 0;
     r.qamm = 1e10;
@@ -149,11 +147,11 @@ TEST(VerificaCaricoLimite, SquareBasesAreSeenInBothOrientations)
     // Ground slope only across y: the orientation with B along y is not applicable.
     struct { double X, Y; bool seconda; } casi[] = {{200, 200, true}, {200, 202, true}, {200, 206, false}};
     for (auto k : casi) {
-        RisulQuz r;
-        DatiCalcolo d = plinto(&r, k.X, k.Y, ta);
+        DatiCalcolo d = plinto(k.X, k.Y, ta);
         d.inclPendL = 40;   // beta > phi when L plays the role of B
         d.cartellaLavoro = owner.dirDatiLavoro;
         CalcProva c(&owner, d);
+        RisulQuz& r = c.risul;
         Tabella t{{40000}, {0}, {0}, {0}, {0}};
         RegistratoreUtente ui;
         int stato = c.verificaCaricoLimiteComb(t.t(), 0, 1, FamigliaCarichi::ta, 1, 1, 1, 1, 3, 0);
@@ -167,8 +165,7 @@ TEST(VerificaCaricoLimite, RunFixesTheAllowableStressAndTheAxialLimit)
     ProprietarioProva owner;
     Tabella t{{40000}, {0}, {0}, {0}, {0}};
     for (int manuale = 0; manuale < 3; ++manuale) {
-        RisulQuz r;
-        DatiCalcolo d = plinto(&r, 200, 200, ta);
+        DatiCalcolo d = plinto(200, 200, ta);
         d.tabSlu = t.t();
         d.tabSlu2 = t.t();
         d.tensAmmTerr = 0.5;
@@ -176,6 +173,7 @@ TEST(VerificaCaricoLimite, RunFixesTheAllowableStressAndTheAxialLimit)
         d.tensTerrLimInf = manuale == 2;
         d.cartellaLavoro = owner.dirDatiLavoro;
         CalcProva c(&owner, d);
+        RisulQuz& r = c.risul;
         EXPECT_EQ(c.verificaCaricoLimite(), 1);
         EXPECT_GT(r.qamm, 0.5);
         EXPECT_EQ(c.tensAmmTerr, manuale == 0 ? r.qamm : 0.5);
@@ -190,8 +188,7 @@ TEST(VerificaCaricoLimite, ApproachTwoOnASeismicSiteWritesTwoFiles)
 {
     ProprietarioProva owner;
     Tabella t{{40000}, {0}, {0}, {0}, {0}};
-    RisulQuz r;
-    DatiCalcolo d = plinto(&r, 200, 200);
+    DatiCalcolo d = plinto(200, 200);
     d.normativa = normativa::ntc2018;
     d.tipoApproccio = 1;
     d.inZonaSismica = 1;
@@ -199,6 +196,7 @@ TEST(VerificaCaricoLimite, ApproachTwoOnASeismicSiteWritesTwoFiles)
     d.gRCapR3 = 2.3;
     d.cartellaLavoro = owner.dirDatiLavoro;
     CalcProva c(&owner, d);
+    RisulQuz& r = c.risul;
     EXPECT_EQ(c.verificaCaricoLimite(), 1);
     EXPECT_TRUE(esisteFile(owner.dirDatiLavoro + "risultCarLimNCmb_SLU_1.ris"));
     EXPECT_TRUE(esisteFile(owner.dirDatiLavoro + "risultCarLimNCmb_SLV_1.ris"));

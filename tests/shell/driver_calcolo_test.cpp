@@ -146,6 +146,45 @@ TEST_F(Driver, ProgettoRiuscitoScriveIRisultatiEMemorizzaLeBarre)
     EXPECT_TRUE(l.mostrato(caricaTesto(20051)));   // the results are offered
 }
 
+// The passes give their records back and the driver keeps them: each pass starts from the
+// bars the one before returned (with the designed bars put in), the results file holds the
+// results of the last pass, and a design stores the last bars in the job; a verification
+// never changes the job's bars.
+TEST_F(Driver, ConservaIRecordCheIPassiRestituiscono)
+{
+    metodoCalcolo = MetodoCalcolo::statiLimite;
+    int n = 0;
+    l.registro.ritocco = [&n](PassoArmatura& p) {
+        p.barre.distMaxBarre = 30 + ++n;   // 31, 32, 33: the bars each pass returns
+        p.risul.nMax = 1000 * n;
+    };
+    progetto(1);
+    ASSERT_EQ(passi.size(), 3u);
+    const std::vector<DatiArmaQuz>& ricevute = l.registro.barre;
+    EXPECT_EQ(ricevute[0].distMaxBarre, 40);   // the job's own
+    EXPECT_EQ(ricevute[0].armaturaX.numDritti, 0);
+    for (size_t i : {1u, 2u}) {
+        EXPECT_EQ(ricevute[i].distMaxBarre, 30 + static_cast<double>(i)) << i;
+        EXPECT_EQ(ricevute[i].armaturaX.numDritti, 5) << i;   // the designed bars put in
+        EXPECT_EQ(ricevute[i].armaturaY.diamDritti, 20) << i;
+    }
+    RisulQuz letto;
+    ASSERT_TRUE(letto.leggiFile(l.risultati()));
+    EXPECT_EQ(letto.nMax, 3000);
+    EXPECT_EQ(letto.progetto, 1);
+    EXPECT_EQ(l.f.datiArma->distMaxBarre, 33);
+    EXPECT_EQ(l.f.datiArma->armaturaX.numDritti, 5);
+
+    passi.clear();
+    progetto(0);
+    ASSERT_EQ(passi.size(), 1u);
+    EXPECT_EQ(l.registro.barre.back().distMaxBarre, 33);
+    ASSERT_TRUE(letto.leggiFile(l.risultati()));
+    EXPECT_EQ(letto.nMax, 4000);
+    EXPECT_EQ(letto.progetto, 0);
+    EXPECT_EQ(l.f.datiArma->distMaxBarre, 33);   // not the 34 the verification returned
+}
+
 TEST_F(Driver, TensioniAmmissibiliProgettoPoiVerificaLaVerificaDaSola)
 {
     metodoCalcolo = MetodoCalcolo::tensioniAmmissibili;

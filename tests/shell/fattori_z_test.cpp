@@ -26,7 +26,7 @@ struct FattoriZ : ::testing::Test {
     double zcDelCalcolo()
     {
         DatiCalcolo d;
-        EXPECT_TRUE(raccogliDatiCalcolo(l.f, MetodoCalcolo::statiLimite, nullptr, 1, d));
+        EXPECT_TRUE(raccogliDatiCalcolo(l.f, MetodoCalcolo::statiLimite, 1, d));
         return d.zc;
     }
     void riapri()

@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct RegistroCalcoli {
     std::deque<Diagnostiche> diagnostiche;   // what the next passes have to say; nothing when empty
     std::vector<DatiProgettoBicchiere> bicchieri;
     std::vector<DatiCalcolo> dati;   // the input of each calculator, in order
+    std::vector<DatiArmaQuz> barre;  // the bar record each pass was handed, in order
+    // Changes what a pass gives back, after the records above are set.
+    std::function<void(PassoArmatura&)> ritocco;
     EsitoPredimensionamento predim;  // what the pre-dimensioning gives back
     int esitoBicchiere = 1;
     Diagnostiche diagnosticheBicchiere;     // what the socket design has to say
@@ -39,40 +43,42 @@ struct RegistroCalcoli {
 
 class PassiRegistrati : public PassiArmatura {
 public:
-    PassiRegistrati(RegistroCalcoli& r, RisulQuz* risul) : r_(r), risul_(risul) {}
-    int calcolaSL(int progetto, double areaX, double areaY, int verifica) override
+    explicit PassiRegistrati(RegistroCalcoli& r) : r_(r) {}
+    PassoArmatura calcolaSL(const DatiArmaQuz& barre, int progetto, double areaX, double areaY,
+                            int verifica) override
     {
         char t[80];
         std::snprintf(t, sizeof t, "SL(%d,%.3f,%.3f,%d)", progetto, areaX, areaY, verifica);
-        return passo(t, progetto);
+        return passo(t, barre, progetto);
     }
-    int calcolaTA(int progetto, int verifica) override
+    PassoArmatura calcolaTA(const DatiArmaQuz& barre, int progetto, int verifica) override
     {
-        return passo("TA(" + std::to_string(progetto) + "," + std::to_string(verifica) + ")", progetto);
-    }
-    Diagnostiche prendiDiagnostiche() override
-    {
-        if (r_.diagnostiche.empty())
-            return {};
-        Diagnostiche d = r_.diagnostiche.front();
-        r_.diagnostiche.pop_front();
-        return d;
+        return passo("TA(" + std::to_string(progetto) + "," + std::to_string(verifica) + ")", barre, progetto);
     }
 
 private:
-    int passo(const std::string& nome, int progetto)
+    PassoArmatura passo(const std::string& nome, const DatiArmaQuz& barre, int progetto)
     {
         r_.passi.push_back(nome);
+        r_.barre.push_back(barre);
         if (progetto) {
-            risul_->risulDirX.numDritti = 5;
-            risul_->risulDirX.diamDritti = 16;
-            risul_->risulDirY.numDritti = 4;
-            risul_->risulDirY.diamDritti = 20;
+            risul_.risulDirX.numDritti = 5;
+            risul_.risulDirX.diamDritti = 16;
+            risul_.risulDirY.numDritti = 4;
+            risul_.risulDirY.diamDritti = 20;
         }
-        return r_.prossimo();
+        PassoArmatura p{r_.prossimo(), risul_, barre, {}};
+        if (r_.ritocco)
+            r_.ritocco(p);
+        if (!r_.diagnostiche.empty()) {
+            p.diagnostiche = r_.diagnostiche.front();
+            r_.diagnostiche.pop_front();
+        }
+        return p;
     }
     RegistroCalcoli& r_;
-    RisulQuz* risul_;
+    // Carries on from pass to pass, as the calculator's own results record.
+    RisulQuz risul_;
 };
 
 inline Calcolatori calcolatoriRegistrati(RegistroCalcoli& r)
@@ -80,7 +86,7 @@ inline Calcolatori calcolatoriRegistrati(RegistroCalcoli& r)
     Calcolatori c;
     c.armatura = [&r](Proprietario*, const DatiCalcolo& d) {
         r.dati.push_back(d);
-        return std::make_unique<PassiRegistrati>(r, d.risul);
+        return std::make_unique<PassiRegistrati>(r);
     };
     c.predimensiona = [&r](Proprietario*, const DatiCalcolo& d, Diagnostiche&) {
         r.passi.push_back("predim");
