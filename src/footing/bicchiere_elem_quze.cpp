@@ -125,16 +125,14 @@ void BicchiereElemQuze::adattaAlPilastro(const std::vector<double>& x,
     adattaAlRettangolo(uMax - uMin, vMax - vMin);
 }
 
-void BicchiereElemQuze::adattaAlPilastro(const SezioniColonna& archivio)
+void BicchiereElemQuze::adattaAlPilastro(const SezioniColonna& archivio, const std::string& nomeSezione,
+                                         double rotazione)
 {
-    if (!proprietario || !proprietario->datiForm)
-        return;
-    const DatiForm& forma = *proprietario->datiForm;
     // The outline turned clockwise by (angle - 90) degrees is the one turned
     // counter-clockwise by (90 - angle).
     IngombroSezione box;
-    const double angolo = (90.0 - forma.rotazione) * std::numbers::pi / 180.0;
-    if (!archivio.ingombroRuotato(forma.nomeSezione, angolo, box))
+    const double angolo = (90.0 - rotazione) * std::numbers::pi / 180.0;
+    if (!archivio.ingombroRuotato(nomeSezione, angolo, box))
         return;
     adattaAlRettangolo(box.larghezza, box.altezza);
 }
@@ -161,24 +159,9 @@ double BicchiereElemQuze::calcPeso(double pesoSpecifico) const
     return pesoSpecifico * calcVolume() * 1e-6;
 }
 
-double BicchiereElemQuze::calcPeso() const
-{
-    if (!proprietario || !proprietario->gestMateriali || !proprietario->datiMate)
-        return 0;
-    const auto* materiale = dynamic_cast<const Materiale*>(
-        proprietario->gestMateriali->cercaNome(proprietario->datiMate->nomeMaterialeBicchiere));
-    return materiale ? calcPeso(materiale->pesoSpecifico) : 0;
-}
-
 double BicchiereElemQuze::calcAltezzaAzioni(MetodoBicchiere metodo) const
 {
     return metodo == MetodoBicchiere::cnr98 ? He - (Hi - SpazioSotto) / 4.0 : He;
-}
-
-double BicchiereElemQuze::calcAltezzaAzioni() const
-{
-    const DatiVari* vari = proprietario ? proprietario->datiVari : nullptr;
-    return calcAltezzaAzioni(vari ? vari->normaBicchiere : MetodoBicchiere::cnr84);
 }
 
 bool BicchiereElemQuze::stessiDati(const BicchiereElemQuze& a) const

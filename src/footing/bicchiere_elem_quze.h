@@ -3,15 +3,17 @@
 // column is set. Heights and plan sides in cm, the plan sides either typed or derived from
 // the column through the gaps and wall thicknesses.
 #include "data/metodo_bicchiere.h"
+#include "footing/misure_bicchiere.h"
 #include "foundation/base_file.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class FDC;
 class SezioniColonna;
 
-class BicchiereElemQuze : public BaseFile {
+class BicchiereElemQuze : public BaseFile, public MisureBicchiere {
 public:
     static constexpr int32_t versioneCorpo = 128;
 
@@ -38,27 +40,22 @@ public:
     // Plan sides from the column outline (cm), rotated by the column angle less 90 degrees.
     void adattaAlPilastro(const std::vector<double>& x, const std::vector<double>& y,
                           double angoloPilastroGradi);
-    // The same from the column of the job's shape record, its outline box taken from the
-    // section archive; nothing changes when the archive has no such section.
-    void adattaAlPilastro(const SezioniColonna& archivio);
+    // The same from a column of the section archive, by its name and angle (degrees);
+    // nothing changes when the archive has no such section.
+    void adattaAlPilastro(const SezioniColonna& archivio, const std::string& nomeSezione, double rotazione);
     // Concrete of the walls (cm³); the pocket below the column end counts as filled.
     double calcVolume() const;
     // kg, from the unit weight of the socket material (kg/m³).
     double calcPeso(double pesoSpecifico) const;
-    // The same with the socket material of the job, looked up in the material archive;
-    // 0 when the archive does not hold it.
-    double calcPeso() const;
     // From the level where the column actions are taken down to the socket base: a
     // quarter of the embedded length below the top with socket code 1, else the top.
     double calcAltezzaAzioni(MetodoBicchiere metodo) const;
-    // The same with the socket code of the job's soil-and-options record.
-    double calcAltezzaAzioni() const;
 
-    // The socket over the footing sketch on the owner's drawing context: its section with
-    // the base at y0 (the top of the footing in the sketch's section view) and its plan
+    // The socket over the footing sketch on the main window's drawing context: its section
+    // with the base at y0 (the top of the footing in the sketch's section view) and its plan
     // about the column centre. Dimension lines carry their measures while the sketch is
     // enabled, their names otherwise.
-    void disegnaSchizzo(double y0) const;
+    void disegnaSchizzo(FDC& fdc, double y0) const;
     void disegnaSezione(FDC& fdc, double y0, double u, int modo) const;
     void disegnaPianta(FDC& fdc, double u, int modo) const;
 
@@ -67,11 +64,6 @@ public:
 
     int* disegnoAbilitato;
     uint8_t presente = 0;
-    int32_t superfici = 0;       // 0 smooth, 1 rough
-    double He = 50, Hi = 50;     // outer height, depth of the pocket
-    double Aes = 70, Ais = 50, Bes = 60, Bis = 40; // sides at the top, outer and inner
-    double Aei = 80, Aii = 45, Bei = 70, Bii = 35; // sides at the base
-    double SpazioSotto = 0;      // space under the column inside the pocket
     uint8_t adattaPilastro = 0;  // the plan sides follow the column
     double SpazioInf = 3, SpazioSup = 5; // gap between wall and column, base and top
     double SpessInf = 10, SpessSup = 10; // wall thickness, base and top

@@ -1,6 +1,5 @@
 #include "footing/calcolatori.h"
 
-#include "data/dati_vari.h"
 #include "footing/calc_arma_quzeto.h"
 #include "footing/predim.h"
 #include "footing/progetta_bicchieri.h"
@@ -35,10 +34,9 @@ private:
     CalcArmaQuzeto calcolo_;
 };
 
-// The socket design on the job's socket and bars, or the check of the bar groups already in
-// the results; 0 (not designable) keeps its results.
-int progettaBicchiere(Proprietario* form, const DatiProgettoBicchiere& d, RisulBicc& risul,
-                      Diagnostiche& diagnostiche)
+// The socket design on the socket and bars of its input, or the check of the bar groups its
+// starting results hold; 0 (not designable) keeps its results.
+EsitoBicchiere progettaBicchiere(const DatiProgettoBicchiere& d)
 {
     ParametriBicchiere par;
     par.metodo = d.metodo;
@@ -47,17 +45,25 @@ int progettaBicchiere(Proprietario* form, const DatiProgettoBicchiere& d, RisulB
     par.tfond = d.Htot;
     // The high-ductility rules are kept for the frontal beam, as for the footing's sections.
     par.saltaRegoleDuttilita = 0;
-    par.alfa = d.datiVari->alfaBic;
-    par.alfa1 = d.datiVari->alfa1Bic;
-    par.alfa2 = d.datiVari->alfa2Bic;
+    par.alfa = d.alfa;
+    par.alfa1 = d.alfa1;
+    par.alfa2 = d.alfa2;
     par.latoPilastroA = d.ingPilX;
     par.latoPilastroB = d.ingPilY;
-    par.ambiente = d.datiVari->ambiente;
-    par.sensibArma = d.datiVari->sensibArma;
+    par.ambiente = d.ambiente;
+    par.sensibArma = d.sensibArma;
+    par.avvisiInterni = d.avvisiInterni;
     const CombinazioniBicchiere& c = d.combinazioni;
-    return progettaBicchiereQuzeto(form, *d.materiale, par, risul, d.soloVerifica, c.famiglia.data(), c.n(), c.N.data(),
-                                   c.Mx.data(), c.My.data(), c.Tx.data(), c.Ty.data(),
-                                   c.moltiplicatore.data(), diagnostiche);
+    EsitoBicchiere e;
+    e.risul = d.risultati;
+    if (!d.materiale) {
+        e.esito = -1;
+        return e;
+    }
+    e.esito = progettaBicchiereQuzeto(*d.materiale, d.barre, d.bicchiere, par, e.risul, d.soloVerifica,
+                                      c.famiglia.data(), c.n(), c.N.data(), c.Mx.data(), c.My.data(),
+                                      c.Tx.data(), c.Ty.data(), c.moltiplicatore.data(), e.diagnostiche);
+    return e;
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "data/famiglia_carichi.h"
 #include "data/metodo_bicchiere.h"
 #include "footing/dati_calcolo.h"
+#include "footing/misure_bicchiere.h"
+#include "footing/risul_bicc.h"
 #include "footing/risul_quz.h"
 #include "foundation/diagnostica.h"
 
@@ -11,11 +13,7 @@
 #include <memory>
 #include <vector>
 
-class BicchiereElemQuze;
-class DatiSismici2;
-class DatiVari;
 class Proprietario;
-class RisulBicc;
 
 // What a pass of the reinforcement calculator gives back: its code (negative when it
 // failed), the results record and the bar record as the pass left them, and what it has
@@ -49,12 +47,22 @@ struct CombinazioniBicchiere {
     int n() const { return static_cast<int>(N.size()); }
 };
 
+// What the socket design works on, copied from the job at the command.
 struct DatiProgettoBicchiere {
-    Materiale* materiale = nullptr;
-    DatiArmaQuz* datiArma = nullptr;
-    BicchiereElemQuze* bicchiere = nullptr;
-    const DatiVari* datiVari = nullptr;
-    const DatiSismici2* datiSismici = nullptr;
+    // The socket material, in the archive the command looked it up in; read only.
+    const Materiale* materiale = nullptr;
+    // The job's bar record: the socket's diameters, cover and spacings; in a verification
+    // the bar groups the results below start with.
+    DatiArmaQuz barre{nullptr};
+    MisureBicchiere bicchiere;
+    // The results the run starts from: the concrete volume and, to be checked, the stored
+    // bar groups.
+    RisulBicc risultati;
+    // CNR 10025/84 coefficients, environment class and bar sensitivity of the job's options.
+    double alfa = 0, alfa1 = 0, alfa2 = 0;
+    int32_t ambiente = 0, sensibArma = 0;
+    // The section engine names its internal faults (the program folder holds the marker).
+    bool avvisiInterni = false;
     MetodoCalcolo metodo = MetodoCalcolo::statiLimite;
     MetodoBicchiere metodoBicchiere = MetodoBicchiere::cnr84;
     Normativa normativa = normativa::dm1996;
@@ -66,6 +74,15 @@ struct DatiProgettoBicchiere {
     int soloVerifica = 0;
 };
 
+// What the socket design gives back: 1 designed (or checked), 0 not designable (the
+// results kept for the report), -1 when it could not run; the results, and what it has to
+// tell the user.
+struct EsitoBicchiere {
+    int esito = 1;
+    RisulBicc risul;
+    Diagnostiche diagnostiche;
+};
+
 struct Calcolatori {
     std::function<std::unique_ptr<PassiArmatura>(Proprietario* form, const DatiCalcolo& dati)> armatura;
     // Sizes the footing and gives the sizes back. Its messages go into the list, for the
@@ -73,11 +90,8 @@ struct Calcolatori {
     std::function<EsitoPredimensionamento(Proprietario* form, const DatiCalcolo& dati,
                                           Diagnostiche& diagnostiche)>
         predimensiona;
-    // Designs the socket into the results record, or checks the bars it holds: 1 done, 0
-    // not designable (the results are kept for the report), -1 when the job has no socket.
-    std::function<int(Proprietario* form, const DatiProgettoBicchiere& dati, RisulBicc& risul,
-                      Diagnostiche& diagnostiche)>
-        progettaBicchiere;
+    // Designs the socket, or checks the bars its starting results hold.
+    std::function<EsitoBicchiere(const DatiProgettoBicchiere& dati)> progettaBicchiere;
 };
 
 // The table in use; the program's own calculators until something else is installed.

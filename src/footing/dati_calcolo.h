@@ -66,6 +66,9 @@ struct DatiCalcolo {
     // sensitivity of the bars they take.
     bool verificheSLE = false;
     int32_t ambiente = 0, sensibArma = 0;
+    // The section engine names its internal faults: the program folder holds the marker of
+    // a calculation under way, looked for at the command.
+    bool avvisiInterni = false;
     Normativa normativa = normativa::dm1996;
     double tensAmmAcciaio = 0, tensAmmStaffe = 0;
 

@@ -187,23 +187,27 @@ bool passoBicchiere(Proprietario& p, const DatiCalcolo& d, int progetto, bool me
                                     : RisulBicc::ProgettateInVerifica;
     dp.soloVerifica = verifica ? 1 : 0;
     dp.metodo = d.metodo;
-    dp.datiArma = p.datiArma;
-    dp.bicchiere = p.bicchiere;
-    dp.datiVari = p.datiVari;
-    dp.datiSismici = p.datiSismici;
-    dp.metodoBicchiere = p.datiVari->normaBicchiere;
-    dp.normativa = p.datiVari->codiceNormativa;
+    dp.barre = *p.datiArma;
+    dp.bicchiere = *p.bicchiere;
+    const DatiVari& v = *p.datiVari;
+    dp.alfa = v.alfaBic, dp.alfa1 = v.alfa1Bic, dp.alfa2 = v.alfa2Bic;
+    dp.ambiente = v.ambiente, dp.sensibArma = v.sensibArma;
+    dp.avvisiInterni = d.avvisiInterni;
+    dp.metodoBicchiere = v.normaBicchiere;
+    dp.normativa = v.codiceNormativa;
     dp.Htot = p.datiDime->Htot;
     dp.ingPilX = d.ingPilX;
     dp.ingPilY = d.ingPilY;
     int esito = 1;
     if (metodoBicchiereNoto(dp.metodoBicchiere)) {
         dp.combinazioni = combinazioniBicchiere(p, d.metodo);
-        Diagnostiche diagnostiche;
-        esito = calcolatori().progettaBicchiere(&p, dp, risul, diagnostiche);
-        mostraDiagnostiche(diagnostiche);
-        if (esito < 0)
+        dp.risultati = risul;
+        const EsitoBicchiere e = calcolatori().progettaBicchiere(dp);
+        mostraDiagnostiche(e.diagnostiche);
+        if (e.esito < 0)
             return false;
+        esito = e.esito;
+        risul = e.risul;
     }
     if (esito == 0)
         risul.origineBarre = RisulBicc::NonProgettabile;

@@ -1,9 +1,7 @@
 #include "footing/progetta_bicchieri.h"
 
 #include "data/dati_arma_quz.h"
-#include "footing/bicchiere_elem_quze.h"
 #include "footing/materiale_sezione_quz.h"
-#include "foundation/proprietario.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,12 +12,9 @@ namespace {
 constexpr int passiRiserva = 20;
 }
 
-ProgettaBicchieri::ProgettaBicchieri(Proprietario* proprietario,
-                                     const MaterialeSezione& materiale,
-                                     const DatiArmaQuz& arma,
-                                     const BicchiereElemQuze& bicchiere,
-                                     const ParametriBicchiere& parametri)
-    : proprietario(proprietario), mat(materiale), par(parametri), bic(bicchiere)
+ProgettaBicchieri::ProgettaBicchieri(const MaterialeSezione& materiale, const DatiArmaQuz& arma,
+                                     const MisureBicchiere& bicchiere, const ParametriBicchiere& parametri)
+    : mat(materiale), par(parametri), bic(bicchiere)
 {
     if (par.metodo == MetodoCalcolo::statiLimite) {
         fcd = mat.fcd;
@@ -390,16 +385,13 @@ void barreBicchiereDaArchivio(const DatiArmaQuz& arma, RisulBicc& r)
     }
 }
 
-int progettaBicchiereQuzeto(Proprietario* form, const Materiale& materiale,
+int progettaBicchiereQuzeto(const Materiale& materiale, const DatiArmaQuz& arma, const MisureBicchiere& bicchiere,
                             const ParametriBicchiere& par, RisulBicc& r, int soloVerifica,
                             const FamigliaCarichi* famiglie, int nComb, const double* N, const double* Mx,
                             const double* My, const double* Tx, const double* Ty,
                             const double* fattori, Diagnostiche& diagnostiche)
 {
-    if (!form || !form->bicchiere || !form->datiArma)
-        return -1;
-    ProgettaBicchieri progetto(form, materialeSezioneDa(materiale, 0, 0), *form->datiArma,
-                               *form->bicchiere, par);
+    ProgettaBicchieri progetto(materialeSezioneDa(materiale, 0, 0), arma, bicchiere, par);
     const int esito = progetto.progetta(r, soloVerifica, famiglie, nComb, nullptr, N, Mx, My, Tx,
                                         Ty, fattori);
     diagnostiche.accoda(progetto.diagnostiche);

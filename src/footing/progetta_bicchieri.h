@@ -9,6 +9,7 @@
 // kg and kg·m as the load tables hold them.
 #include "data/famiglia_carichi.h"
 #include "data/metodo_bicchiere.h"
+#include "footing/misure_bicchiere.h"
 #include "footing/risul_bicc.h"
 #include "foundation/diagnostica.h"
 #include "foundation/metodo_calcolo.h"
@@ -18,10 +19,8 @@
 #include <cstdint>
 #include <vector>
 
-class BicchiereElemQuze;
 class DatiArmaQuz;
 class Materiale;
-class Proprietario;
 
 // What the socket designer reads of the job besides the socket and the bar data.
 struct ParametriBicchiere {
@@ -33,13 +32,13 @@ struct ParametriBicchiere {
     double alfa = 0, alfa1 = 0, alfa2 = 0;   // CNR 10025/84 coefficients of DatiVari
     double latoPilastroA = 0, latoPilastroB = 0;   // column extent along A and along B
     int ambiente = 0, sensibArma = 0;        // environment class and bar sensitivity
+    bool avvisiInterni = false;              // the frontal beam's engine names its internal faults
 };
 
 class ProgettaBicchieri {
 public:
-    ProgettaBicchieri(Proprietario* proprietario, const MaterialeSezione& materiale,
-                      const DatiArmaQuz& arma, const BicchiereElemQuze& bicchiere,
-                      const ParametriBicchiere& parametri);
+    ProgettaBicchieri(const MaterialeSezione& materiale, const DatiArmaQuz& arma,
+                      const MisureBicchiere& bicchiere, const ParametriBicchiere& parametri);
     virtual ~ProgettaBicchieri() = default;
 
     // Designs (soloVerifica 0) and checks the socket into r. 1 designed; 0 when it is not
@@ -105,11 +104,10 @@ private:
     void uguagliaLaterali(RisulBicc& r) const;
     double areaBarre(int n, double d) const;
 
-    Proprietario* proprietario;
     MaterialeSezione mat;
     double fcd = 0, fctd = 0, fyd = 0, alfaC = 0;
     ParametriBicchiere par;
-    const BicchiereElemQuze& bic;
+    const MisureBicchiere& bic;
     std::vector<double> diametri;
     double copriferro = 0, passoOrizz = 0, passoVert = 0;
     bool stesseBarre = false;
@@ -132,12 +130,11 @@ bool barreBicchierePresenti(const DatiArmaQuz& arma);
 // bars (on two faces) from their counts and diameters.
 void barreBicchiereDaArchivio(const DatiArmaQuz& arma, RisulBicc& r);
 
-// The socket design as the calculation driver runs it, on the socket and the bar data of
-// the job (form->bicchiere, form->datiArma) with the socket material; the combinations as
-// progetta takes them. 1 designed, 0 not designable (results kept, its message appended
-// to diagnostiche), -1 when the job has no socket or bar record.
+// The socket design as the calculation driver runs it, on the socket sizes and the bar
+// data it is given, with the socket material; the combinations as progetta takes them.
+// 1 designed, 0 not designable (results kept, its message appended to diagnostiche).
 // soloVerifica 1 checks the bar groups already in r.
-int progettaBicchiereQuzeto(Proprietario* form, const Materiale& materiale,
+int progettaBicchiereQuzeto(const Materiale& materiale, const DatiArmaQuz& arma, const MisureBicchiere& bicchiere,
                             const ParametriBicchiere& par, RisulBicc& r, int soloVerifica,
                             const FamigliaCarichi* famiglie, int nComb, const double* N, const double* Mx,
                             const double* My, const double* Tx, const double* Ty,

@@ -2,23 +2,19 @@
 // footing's section view and its plan about the column centre.
 #include "drawing/fdc.h"
 #include "footing/bicchiere_elem_quze.h"
-#include "foundation/proprietario.h"
 
 #include <algorithm>
 
-void BicchiereElemQuze::disegnaSchizzo(double y0) const
+void BicchiereElemQuze::disegnaSchizzo(FDC& fdc, double y0) const
 {
-    FDC* fdc = proprietario ? proprietario->fdc : nullptr;
-    if (!fdc)
-        return;
     const int modo = disegnoAbilitato && *disegnoAbilitato != 0 ? 1 : 0;
     // The spacing unit of the dimension lines, at least a twentieth of the socket: lines
     // stacked 1.5 u apart leave a label's height between them, and a fifth more.
-    const double scala = fdc->getScala();
-    double u = scala != 0 ? 0.8 * fdc->altezzaEtichetta() : fdc->getDimensioneFont() / 10.0;
+    const double scala = fdc.getScala();
+    double u = scala != 0 ? 0.8 * fdc.altezzaEtichetta() : fdc.getDimensioneFont() / 10.0;
     u = std::max({u, Aei * 0.05, Bei * 0.05});
-    disegnaSezione(*fdc, y0, u, modo);
-    disegnaPianta(*fdc, u, modo);
+    disegnaSezione(fdc, y0, u, modo);
+    disegnaPianta(fdc, u, modo);
 }
 
 void BicchiereElemQuze::disegnaSezione(FDC& fdc, double y0, double u, int modo) const

@@ -8,6 +8,7 @@
 #include "data/dati_vari.h"
 #include "footing/bicchiere_elem_quze.h"
 #include "footing/verifica_dati.h"
+#include "foundation/calcoli_in_corso.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
 #include "materials/dati_mate2.h"
@@ -81,13 +82,16 @@ void coefficientiParziali(const DatiVari& v, DatiCalcolo& d)
     d.gGSfavA2 = v.gammaPPNTCSfavA2, d.gGFavA2 = v.gammaPPNTCFavA2;
 }
 
-void bicchiere(const BicchiereElemQuze* b, DatiCalcolo& d)
+void bicchiere(const Proprietario& lavoro, DatiCalcolo& d)
 {
     d.conPesoProprio = 1;
+    const BicchiereElemQuze* b = lavoro.bicchiere;
     if (!b || !b->presente)
         return;
-    d.pesoBicchiere = b->calcPeso();
-    d.hBicchiere = b->calcAltezzaAzioni();
+    // The socket material of the job gives the weight; none when its archive lacks it.
+    const Materiale* materiale = materialeBicchiere(lavoro);
+    d.pesoBicchiere = materiale ? b->calcPeso(materiale->pesoSpecifico) : 0;
+    d.hBicchiere = b->calcAltezzaAzioni(lavoro.datiVari ? lavoro.datiVari->normaBicchiere : MetodoBicchiere::cnr84);
     d.heBicchiere = b->He;
     d.hiBicchiere = b->Hi;
 }
@@ -143,6 +147,7 @@ bool raccogliDatiCalcolo(const Proprietario& lavoro, MetodoCalcolo metodo, uint8
     d.progetta = progetto;
     d.metodo = metodo;
     d.cartellaLavoro = lavoro.dirDatiLavoro;
+    d.avvisiInterni = calcoliInCorso(lavoro.dirProgramma);
     d.tensAmmAcciaio = materiale->tensAmmAcc;
     d.tensAmmStaffe = materiale->tensAmmAccPiegati;
     d.gammaCls = (materiale->pesoSpecifico > 0 ? materiale->pesoSpecifico : 2500) * 1e-6;
@@ -170,6 +175,6 @@ bool raccogliDatiCalcolo(const Proprietario& lavoro, MetodoCalcolo metodo, uint8
     }
     if (const DatiPrez* p = lavoro.datiPrez)
         d.prezziPredim = {p->prezzoAcciaio, p->prezzoCls, p->prezzoCasseratura, p->prezzoScavo, p->prezzoMagrone};
-    bicchiere(lavoro.bicchiere, d);
+    bicchiere(lavoro, d);
     return true;
 }

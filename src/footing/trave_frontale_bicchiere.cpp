@@ -2,8 +2,6 @@
 // section engine as a beam: a b x h rectangle with its two bar groups.
 #include "data/dati_soll.h"
 #include "footing/progetta_bicchieri.h"
-#include "foundation/calcoli_in_corso.h"
-#include "foundation/proprietario.h"
 #include "materials/barre.h"
 #include "section_engine/calc_sl.h"
 #include "sections/forma_sez.h"
@@ -71,7 +69,7 @@ bool ProgettaBicchieri::verificaTraveFrontale(double b, double h, double coprife
     o.sismicaDM96 = 0;
     o.classeDuttilita = -1;
     o.eccLimiteTrave = 1000.0;
-    o.avvisiInterni = proprietario && calcoliInCorso(proprietario->dirProgramma);
+    o.avvisiInterni = par.avvisiInterni;
     OpzioniCalcSl oSl;
     oSl.classeAmbiente = par.ambiente;
     oSl.sensibilitaArmature = par.sensibArma;

@@ -57,7 +57,7 @@ void ProgQuzeto::adattaBicchiere()
     if (!bicchiere || !bicchiere->adattaPilastro || !datiForm)
         return;
     if (const SezioniColonna* archivio = datiForm->sezioniUsate())
-        bicchiere->adattaAlPilastro(*archivio);
+        bicchiere->adattaAlPilastro(*archivio, datiForm->nomeSezione, datiForm->rotazione);
 }
 
 void ProgQuzeto::registraComandi()

@@ -127,40 +127,26 @@ TEST(BicchiereElemQuze, PlanSidesFromTheJobColumnAndSocketCode)
     BicchiereElemQuze b(&p, &abilitato);
     ArchivioProva archivio;
 
-    forma.nomeSezione = "P30x40";
-    forma.rotazione = 0.0;
-    b.adattaAlPilastro(archivio);
+    b.adattaAlPilastro(archivio, "P30x40", 0.0);
     EXPECT_NEAR(b.Aii, 36.0, 1e-9);
     EXPECT_NEAR(b.Bii, 46.0, 1e-9);
-    forma.rotazione = 90.0;
-    b.adattaAlPilastro(archivio);
+    b.adattaAlPilastro(archivio, "P30x40", 90.0);
     EXPECT_NEAR(b.Aii, 46.0, 1e-9);
     EXPECT_NEAR(b.Bes, 60.0, 1e-9);
-    forma.nomeSezione = "manca";
     b.Aii = 12;
-    b.adattaAlPilastro(archivio);
+    b.adattaAlPilastro(archivio, "manca", 90.0);
     EXPECT_EQ(b.Aii, 12.0);
 
+    // He 50, a quarter of the embedded 50 - 10 below the top with CNR 10025/98.
     b.SpazioSotto = 10;
-    vari.normaBicchiere = MetodoBicchiere::cnr98;
-    EXPECT_EQ(b.calcAltezzaAzioni(), 40.0);
-    vari.normaBicchiere = MetodoBicchiere::cnr84;
-    EXPECT_EQ(b.calcAltezzaAzioni(), 50.0);
+    EXPECT_EQ(b.calcAltezzaAzioni(MetodoBicchiere::cnr98), 40.0);
+    EXPECT_EQ(b.calcAltezzaAzioni(MetodoBicchiere::cnr84), 50.0);
 }
 
-TEST(BicchiereElemQuze, WeightFromTheJobSocketMaterial)
+// The default socket: 154,998.64 cm³ of concrete, at 2400 kg/m³. The job's material is
+// looked up at the command (Driver.IlCalcoloRiceveIlPesoEL_AltezzaDelBicchiere).
+TEST(BicchiereElemQuze, WeightFromTheUnitWeightOfItsMaterial)
 {
-    ProprietarioProva p;
-    GestMateriali archivio(&p);
-    archivio.creaMaterialeBase();
-    DatiMate2 mate(&p);
-    p.gestMateriali = &archivio;
-    p.datiMate = &mate;
-    BicchiereElemQuze b(&p, nullptr);
-    auto* base = dynamic_cast<Materiale*>(archivio.cercaNome(mate.nomeMaterialeBicchiere));
-    ASSERT_NE(base, nullptr);
-    base->pesoSpecifico = 2400.0;
-    EXPECT_NEAR(b.calcPeso(), 2400.0 * 154998.63877105e-6, 1e-6);
-    mate.nomeMaterialeBicchiere = "nessuno";
-    EXPECT_EQ(b.calcPeso(), 0.0);
+    BicchiereElemQuze b(nullptr, nullptr);
+    EXPECT_NEAR(b.calcPeso(2400.0), 2400.0 * 154998.63877105e-6, 1e-6);
 }

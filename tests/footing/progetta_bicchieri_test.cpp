@@ -66,7 +66,7 @@ struct Socket {
     }
     int progetta(RisulBicc& r, ProgettaBicchieri* pb = nullptr)
     {
-        ProgettaBicchieri locale(nullptr, mat, arma, bic, par);
+        ProgettaBicchieri locale(mat, arma, bic, par);
         ProgettaBicchieri& p = pb ? *pb : locale;
         const int esito = p.progetta(r, 0, fam.data(), static_cast<int>(N.size()), nullptr, N.data(),
                                      Mx.data(), My.data(), Tx.data(), Ty.data(), k.data());
@@ -143,7 +143,7 @@ TEST(ProgettaBicchieri, StartingGroupsFromEmbeddedLengthAndSpacing)
     Socket s;
     s.bic.Hi = 45;
     s.bic.SpazioSotto = 5;
-    ProgettaBicchieri pb(nullptr, s.mat, s.arma, s.bic, s.par);
+    ProgettaBicchieri pb(s.mat, s.arma, s.bic, s.par);
     RisulBicc r;
     EXPECT_EQ(s.progetta(r, &pb), 1);
     EXPECT_EQ(r.lp, 40);
@@ -157,7 +157,7 @@ TEST(ProgettaBicchieri, StartingGroupsFromEmbeddedLengthAndSpacing)
 TEST(ProgettaBicchieri, AddingBarsThenTheNextDiameter)
 {
     Socket s;
-    ProgettaBicchieri pb(nullptr, s.mat, s.arma, s.bic, s.par);
+    ProgettaBicchieri pb(s.mat, s.arma, s.bic, s.par);
     int indice = 0, cambiato = 0;
     int32_t n = 5;
     double d = 12, area = 0;
@@ -342,10 +342,9 @@ TEST(ProgettaBicchieri, Cnr84AllowableStressesAFrontalBeamThatCannotBeCheckedIsN
     EXPECT_EQ(testiMostrati(s.diagnostiche).back(), caricaTesto(20989, "σf trave frontale", "A"));
 }
 
-TEST(ProgettaBicchieri, DriverEntryReadsTheJobSocketAndBars)
+TEST(ProgettaBicchieri, DriverEntryReadsTheSocketAndBarsItIsGiven)
 {
     Socket s;
-    Proprietario p;
     Materiale m;
     m.fcd = 141.6;
     m.fctd = 11.9;
@@ -355,13 +354,8 @@ TEST(ProgettaBicchieri, DriverEntryReadsTheJobSocketAndBars)
     s.comb(-40000, 2000, 0, 0, 2000);
     RisulBicc r;
     Diagnostiche d;
-    EXPECT_EQ(progettaBicchiereQuzeto(&p, m, s.par, r, 0, s.fam.data(), 1, s.N.data(), s.Mx.data(),
-                                      s.My.data(), s.Tx.data(), s.Ty.data(), s.k.data(), d),
-              -1);
-    p.bicchiere = &s.bic;
-    p.datiArma = &s.arma;
     // The same design as worked by hand above, which ends with the top concrete failing.
-    ASSERT_EQ(progettaBicchiereQuzeto(&p, m, s.par, r, 0, s.fam.data(), 1, s.N.data(), s.Mx.data(),
+    ASSERT_EQ(progettaBicchiereQuzeto(m, s.arma, s.bic, s.par, r, 0, s.fam.data(), 1, s.N.data(), s.Mx.data(),
                                       s.My.data(), s.Tx.data(), s.Ty.data(), s.k.data(), d),
               0);
     // Its message comes back with the results, for the driver to show.

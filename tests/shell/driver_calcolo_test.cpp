@@ -4,6 +4,9 @@
 #include "footing/bicchiere_elem_quze.h"
 #include "footing/driver_calcolo.h"
 #include "footing/predim.h"
+#include "materials/gest_materiali.h"
+#include "materials/materiale.h"
+#include "footing/snapshot_lavoro.h"
 #include "lavoro_calcolo.h"
 #include "materials/dati_mate2.h"
 #include "seismic/dati_sismici2.h"
@@ -303,6 +306,64 @@ TEST_F(Driver, BicchiereInZonaSismicaCombinazioniSLUPoiSLVConLaSovraresistenza)
     ASSERT_TRUE(r.leggiFile(l.risultatiBicchiere()));
     EXPECT_EQ(r.marcatore, 1234);
     EXPECT_DOUBLE_EQ(r.volumeCls, l.f.bicchiere->calcVolume());
+}
+
+// The socket design works on copies taken at the command (the socket's sizes, the job's bars
+// and options, the results it starts from) and what it gives back is written and stored.
+TEST_F(Driver, IlBicchiereRiceveCopieDelLavoroEIRisultatiTornanoComeValore)
+{
+    metodoCalcolo = MetodoCalcolo::statiLimite;
+    BicchiereElemQuze& b = *l.f.bicchiere;
+    b.presente = 1;
+    b.He = 70;
+    b.superfici = 1;
+    l.f.datiVari->alfaBic = 0.4;
+    l.f.datiVari->ambiente = 2;
+    l.f.datiArma->copriferroBicc = 3;
+    progetto(1);
+    ASSERT_EQ(l.registro.bicchieri.size(), 1u);
+    const DatiProgettoBicchiere& d = l.registro.bicchieri[0];
+    EXPECT_EQ(d.bicchiere.He, 70);
+    EXPECT_EQ(d.bicchiere.superfici, 1);
+    EXPECT_EQ(d.alfa, 0.4);
+    EXPECT_EQ(d.ambiente, 2);
+    EXPECT_EQ(d.barre.copriferroBicc, 3);
+    EXPECT_DOUBLE_EQ(d.risultati.volumeCls, b.calcVolume());
+    EXPECT_EQ(d.risultati.origineBarre, RisulBicc::Progettate);
+    b.He = 90;   // the copy is the design's own
+    EXPECT_EQ(l.registro.bicchieri[0].bicchiere.He, 70);
+    RisulBicc r;
+    ASSERT_TRUE(r.leggiFile(l.risultatiBicchiere()));
+    EXPECT_EQ(r.direzioneA.nBarreFront, 430);   // as the design returned them
+    EXPECT_EQ(r.origineBarre, RisulBicc::Progettate);
+    EXPECT_EQ(l.f.datiArma->barreBicc1.nOrizz1, 430);
+}
+
+// The socket's weight comes from the job's socket material and its action height from the
+// job's socket code; a material the archive lacks weighs nothing. An 80 x 80 x 60 socket
+// with a 50 x 50 pocket 50 deep over 10 cm of filling: 80·80·60 - 50·50·40 = 284,000 cm³,
+// 681.6 kg at 2400 kg/m³; actions at 60 cm, or with CNR 10025/98 a quarter of the
+// embedded 40 cm lower, at 50 cm.
+TEST_F(Driver, IlCalcoloRiceveIlPesoEL_AltezzaDelBicchiere)
+{
+    BicchiereElemQuze& b = *l.f.bicchiere;
+    b.presente = 1;
+    b.He = 60, b.Hi = 50, b.SpazioSotto = 10;
+    b.Aei = b.Aes = b.Bei = b.Bes = 80;
+    b.Aii = b.Ais = b.Bii = b.Bis = 50;
+    auto* m = dynamic_cast<Materiale*>(l.f.gestMateriali->cercaNome(l.f.datiMate->nomeMaterialeBicchiere));
+    ASSERT_NE(m, nullptr);
+    m->pesoSpecifico = 2400;
+    l.f.datiVari->normaBicchiere = MetodoBicchiere::cnr98;
+    DatiCalcolo d;
+    ASSERT_TRUE(raccogliDatiCalcolo(l.f, MetodoCalcolo::statiLimite, 1, d));
+    EXPECT_NEAR(d.pesoBicchiere, 681.6, 1e-9);
+    EXPECT_EQ(d.hBicchiere, 50);
+    l.f.datiVari->normaBicchiere = MetodoBicchiere::cnr84;
+    l.f.datiMate->nomeMaterialeBicchiere = "nessuno";
+    ASSERT_TRUE(raccogliDatiCalcolo(l.f, MetodoCalcolo::statiLimite, 1, d));
+    EXPECT_EQ(d.pesoBicchiere, 0);
+    EXPECT_EQ(d.hBicchiere, 60);
 }
 
 TEST_F(Driver, BicchiereNonProgettabileScriveComunqueIRisultatiEOffreLaRelazione)

@@ -94,15 +94,17 @@ inline Calcolatori calcolatoriRegistrati(RegistroCalcoli& r)
         return r.predim;
     };
     // A design leaves 430 Ø18 frontal bars across A, as a design that ran away would.
-    c.progettaBicchiere = [&r](Proprietario*, const DatiProgettoBicchiere& d, RisulBicc& risul,
-                               Diagnostiche& diagnostiche) {
+    c.progettaBicchiere = [&r](const DatiProgettoBicchiere& d) {
         r.bicchieri.push_back(d);
-        diagnostiche.accoda(r.diagnosticheBicchiere);
+        EsitoBicchiere e;
+        e.risul = d.risultati;
+        e.diagnostiche.accoda(r.diagnosticheBicchiere);
         if (!d.soloVerifica) {
-            risul.direzioneA.nBarreFront = 430;
-            risul.diamFrontA = 18;
+            e.risul.direzioneA.nBarreFront = 430;
+            e.risul.diamFrontA = 18;
         }
-        return r.esitoBicchiere;
+        e.esito = r.esitoBicchiere;
+        return e;
     };
     return c;
 }

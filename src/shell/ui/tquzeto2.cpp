@@ -189,7 +189,7 @@ void TQuzeto2::PaintBox1Paint()
         if (datiDime)
             datiDime->disegnaSchema(yTesta, He, Hi, spazioSotto, latoBase);
         if (bicchiere && bicchiere->presente)
-            bicchiere->disegnaSchizzo(yTesta);
+            bicchiere->disegnaSchizzo(*fdc_, yTesta);
         fdc_->posaEtichette();
     } else if (modoDisegno == 3 && relazione_ && datiDime) {
         PaintBox1->tela().pulisci(coloreSfondoGrafico);

@@ -34,7 +34,7 @@ struct Immagine {
                      .disegnaSchema({"30x30", &quadrato30},
                                     ValoriBicchiere{bic.He, bic.Hi, bic.SpazioSotto, bic.Aei});
         fdc.setColorePenna(0x00FFFF);
-        bic.disegnaSchizzo(yTesta);
+        bic.disegnaSchizzo(fdc, yTesta);
     }
     TColor pixel(double x, double y) const
     {
@@ -126,7 +126,7 @@ TEST(SchizzoBicchiereImmagine, NessunaEtichettaSopraUnAltra)
         const double yTesta = SchizzoPlinto(fdc, c.misure, c.modo, 0)
                                   .disegnaSchema({"30x30", &quadrato30},
                                                  ValoriBicchiere{bic.He, bic.Hi, bic.SpazioSotto, bic.Aei});
-        bic.disegnaSchizzo(yTesta);
+        bic.disegnaSchizzo(fdc, yTesta);
         fdc.posaEtichette();
         const std::vector<RettangoloTesto>& e = tela.scritti;
         ASSERT_GE(e.size(), 14u);
