@@ -45,12 +45,12 @@ void controllo(benchmark::State& stato, double As, double N, bool primo)
     d.dimensioni = {As, 250 - As, 125, 125, 0, 0, 0, 0, 35, 35};
     d.ingPilX = d.ingPilY = 40;
     d.sezPilastro = &pilastro;
-    auto calc = std::make_unique<Calcolatore>(nullptr, d);
+    auto calc = std::make_unique<Calcolatore>(d);
     EsitoPunzonamentoTA ta;
     int esito = 0;
     for (auto _ : stato) {
         if (primo)
-            calc = std::make_unique<Calcolatore>(nullptr, d);
+            calc = std::make_unique<Calcolatore>(d);
         esito = calc->punzonamento(20, 20, N, 3, -4, ta, comb);
         benchmark::DoNotOptimize(comb.aswFila);
     }

@@ -8,8 +8,9 @@
 #include <algorithm>
 #include <cmath>
 
-BaseCalc::BaseCalc(Proprietario* formPrincipale, const DatiCalcolo& dati)
-    : BaseFile(formPrincipale), DatiCalcolo(dati), datiArma(dati.barre)
+// No owner: a calculation reads its input and nothing of the job.
+BaseCalc::BaseCalc(const DatiCalcolo& dati)
+    : BaseFile(nullptr), DatiCalcolo(dati), datiArma(dati.barre)
 {
     risul.metodo = numeroMetodoCalcolo(metodo);
 }

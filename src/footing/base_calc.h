@@ -30,7 +30,7 @@ struct EsitoScorrimento {
 
 class BaseCalc : public BaseFile, public DatiCalcolo {
 public:
-    BaseCalc(Proprietario* formPrincipale, const DatiCalcolo& dati);
+    explicit BaseCalc(const DatiCalcolo& dati);
 
     // Column loads N (kg), Mx, My (kg·m), Tx, Ty (kg) at the column axis, moved to the
     // base centre with the unfavourable weights.

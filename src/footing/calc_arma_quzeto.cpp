@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-CalcArmaQuzeto::CalcArmaQuzeto(Proprietario* formPrincipale, const DatiCalcolo& dati)
-    : BaseCalc(formPrincipale, dati)
+CalcArmaQuzeto::CalcArmaQuzeto(const DatiCalcolo& dati)
+    : BaseCalc(dati)
 {
     for (int i = 0; i < datiArma.numDiamBarre && i < 6; ++i)
         if (datiArma.diamBarre[i] > 0)

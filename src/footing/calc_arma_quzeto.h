@@ -75,7 +75,7 @@ class CalcArmaQuzeto : public BaseCalc {
 public:
     static constexpr int nStrisce = 50;
 
-    CalcArmaQuzeto(Proprietario* formPrincipale, const DatiCalcolo& dati);
+    explicit CalcArmaQuzeto(const DatiCalcolo& dati);
     // The calculator is never saved.
     int scriviDati(FileBin&) override { return 1; }
     int leggiDati(FileBin&) override { return 1; }

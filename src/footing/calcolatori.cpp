@@ -10,9 +10,7 @@ namespace {
 
 class ArmaturaQuzeto : public PassiArmatura {
 public:
-    ArmaturaQuzeto(Proprietario* form, const DatiCalcolo& dati) : calcolo_(form, dati)
-    {
-    }
+    explicit ArmaturaQuzeto(const DatiCalcolo& dati) : calcolo_(dati) {}
     PassoArmatura calcolaSL(const DatiArmaQuz& barre, int progetto, double areaX, double areaY,
                             int verifica) override
     {
@@ -71,9 +69,7 @@ EsitoBicchiere progettaBicchiere(const DatiProgettoBicchiere& d)
 Calcolatori calcolatoriProgramma()
 {
     Calcolatori c;
-    c.armatura = [](Proprietario* form, const DatiCalcolo& dati) {
-        return std::make_unique<ArmaturaQuzeto>(form, dati);
-    };
+    c.armatura = [](const DatiCalcolo& dati) { return std::make_unique<ArmaturaQuzeto>(dati); };
     c.predimensiona = predimensionaQuzeto;
     c.progettaBicchiere = progettaBicchiere;
     return c;

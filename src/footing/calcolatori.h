@@ -13,7 +13,6 @@
 #include <memory>
 #include <vector>
 
-class Proprietario;
 
 // What a pass of the reinforcement calculator gives back: its code (negative when it
 // failed), the results record and the bar record as the pass left them, and what it has
@@ -84,11 +83,10 @@ struct EsitoBicchiere {
 };
 
 struct Calcolatori {
-    std::function<std::unique_ptr<PassiArmatura>(Proprietario* form, const DatiCalcolo& dati)> armatura;
+    std::function<std::unique_ptr<PassiArmatura>(const DatiCalcolo& dati)> armatura;
     // Sizes the footing and gives the sizes back. Its messages go into the list, for the
     // driver to show.
-    std::function<EsitoPredimensionamento(Proprietario* form, const DatiCalcolo& dati,
-                                          Diagnostiche& diagnostiche)>
+    std::function<EsitoPredimensionamento(const DatiCalcolo& dati, Diagnostiche& diagnostiche)>
         predimensiona;
     // Designs the socket, or checks the bars its starting results hold.
     std::function<EsitoBicchiere(const DatiProgettoBicchiere& dati)> progettaBicchiere;

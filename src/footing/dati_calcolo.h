@@ -36,7 +36,8 @@ struct PrezziPredim {
 
 // What a pre-dimensioning gives back: 0 done (also after a failure the user was told of),
 // -3 cancelled, < 0 not sizeable; the sizes once a sizing completed, and whether it also
-// changed the job beyond them (a truncated pyramid become a parallelepiped).
+// changed the job beyond them (a truncated pyramid become a parallelepiped, fixed
+// dimensions typed).
 struct EsitoPredimensionamento {
     int esito = 0;
     bool dimensionato = false;

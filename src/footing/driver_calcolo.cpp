@@ -121,7 +121,7 @@ int passiTA(PassiArmatura& c, int progetto, RecordPassi& r)
 // failed. r takes the records of the last pass.
 int passiArmatura(Proprietario& p, const DatiCalcolo& d, int progetto, RecordPassi& r)
 {
-    std::unique_ptr<PassiArmatura> calcolo = calcolatori().armatura(&p, d);
+    std::unique_ptr<PassiArmatura> calcolo = calcolatori().armatura(d);
     if (!calcolo)
         return -1;
     r.arma = d.barre;
@@ -250,7 +250,7 @@ void predimensiona(FormCalcolo& form)
     p.disegnoAbilitato = 0;
     p.ridisegna();
     Diagnostiche diagnostiche;
-    const EsitoPredimensionamento esito = calcolatori().predimensiona(&p, d, diagnostiche);
+    const EsitoPredimensionamento esito = calcolatori().predimensiona(d, diagnostiche);
     mostraDiagnostiche(diagnostiche);
     if (esito.dimensionato)
         scriviDimensioni(esito.dimensioni, *p.datiDime);

@@ -41,9 +41,9 @@ double su2e5(double v)
 constexpr int messaggioNonPredim = 20973, messaggioTroppoGrande = 20974;
 }
 
-Predim::Predim(Proprietario* formPrincipale, const DatiCalcolo& dati, const PrezziPredim& prezzi,
+Predim::Predim(const DatiCalcolo& dati, const PrezziPredim& prezzi,
                double hMinima, int mostraDialogo, const double* dimFisseEsterne)
-    : BaseCalc(formPrincipale, dati), prezzi(prezzi), hMinima(hMinima),
+    : BaseCalc(dati), prezzi(prezzi), hMinima(hMinima),
       mostraDialogo(mostraDialogo), dimFisseEsterne(dimFisseEsterne)
 {
 }
@@ -382,10 +382,10 @@ double Predim::costo(const EsitoPasso& e, const double sbalzi[4]) const
            (2 * B + 2 * L) * d.Hmin * 1e-4 * prezzi.casseri + Ve * prezzi.scavo;
 }
 
-EsitoPredimensionamento predimensionaQuzeto(Proprietario* form, const DatiCalcolo& dati,
+EsitoPredimensionamento predimensionaQuzeto(const DatiCalcolo& dati,
                                             Diagnostiche& diagnostiche)
 {
-    Predim predim(form, dati, dati.prezziPredim, dati.altezzaMinima, 1, nullptr);
+    Predim predim(dati, dati.prezziPredim, dati.altezzaMinima, 1, nullptr);
     EsitoPredimensionamento e;
     e.esito = predim.vai();
     diagnostiche.accoda(predim.diagnostiche);

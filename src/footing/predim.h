@@ -13,7 +13,7 @@ class Predim : public BaseCalc {
 public:
     // The fixed dimensions come from the dialog when mostraDialogo is 1, otherwise from
     // dimFisseEsterne (ten values, or none).
-    Predim(Proprietario* formPrincipale, const DatiCalcolo& dati, const PrezziPredim& prezzi,
+    Predim(const DatiCalcolo& dati, const PrezziPredim& prezzi,
            double hMinima, int mostraDialogo, const double* dimFisseEsterne);
 
     // 0 done (also after a failure the user was told of), -3 cancelled in the dialog,
@@ -46,7 +46,7 @@ public:
     int32_t mostraDialogo = 1;
     const double* dimFisseEsterne = nullptr;
     // The sizes for the job, kept where a completed sizing hands them back; modificato when
-    // the sizing also made the top face the base's.
+    // the sizing also made the top face the base's, or fixed dimensions were typed.
     bool dimensionato = false;
     bool modificato = false;
     Dimensioni dimensioniCalcolate;
@@ -93,5 +93,5 @@ private:
 // The pre-dimensioning as the Calculation command runs it: the prices and minimum height of
 // its input, the fixed dimensions asked in their dialog; the sizes come back for the
 // command to write into the job. Its messages are appended to diagnostiche.
-EsitoPredimensionamento predimensionaQuzeto(Proprietario* form, const DatiCalcolo& dati,
+EsitoPredimensionamento predimensionaQuzeto(const DatiCalcolo& dati,
                                             Diagnostiche& diagnostiche);

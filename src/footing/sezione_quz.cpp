@@ -4,10 +4,8 @@
 #include "footing/materiale_sezione_quz.h"
 
 #include "data/dati_arma_quz.h"
-#include "foundation/calcoli_in_corso.h"
 #include "foundation/globali.h"
 #include "foundation/normativa.h"
-#include "foundation/proprietario.h"
 #include "materials/materiale.h"
 #include "sections/forma_sez.h"
 
@@ -158,6 +156,6 @@ OpzioniCalcComm CalcArmaQuzeto::opzioniSezione() const
     o.alfaPiegati = 45;
     o.tipoElemento = TipoElemento::plinto;
     o.codiceNormativa = normativa;
-    o.avvisiInterni = proprietario && calcoliInCorso(proprietario->dirProgramma);
+    o.avvisiInterni = avvisiInterni;
     return o;
 }

@@ -81,7 +81,7 @@ struct Lavoro {
         d.tabSlu2 = slu2.t();
         d.tabSlv = slv.t();
         d.barre = arma;
-        calc = std::make_unique<CalcArmaQuzeto>(&owner, d);
+        calc = std::make_unique<CalcArmaQuzeto>(d);
         return *calc;
     }
     std::string file(const char* famiglia, const char* gruppo) const
@@ -339,7 +339,7 @@ TEST(CalcolaSL, Ntc2018VerificationOfGivenBars)
     l.d.tabSlu = l.slu.t();
     l.d.verificheSLE = true;
     l.d.barre = l.arma;
-    l.calc = std::make_unique<CalcArmaQuzeto>(&l.owner, l.d);
+    l.calc = std::make_unique<CalcArmaQuzeto>(l.d);
     CalcArmaQuzeto& c = *l.calc;
     c.tabRara = rara.t();
     c.tabFreq = freq.t();
@@ -512,7 +512,7 @@ TEST(CalcolaSL, CrackSpacingIsThatOfTheBarsAsPlaced)
     l.d.tabSlu = l.slu.t();
     l.d.verificheSLE = true;
     l.d.barre = l.arma;
-    l.calc = std::make_unique<CalcArmaQuzeto>(&l.owner, l.d);
+    l.calc = std::make_unique<CalcArmaQuzeto>(l.d);
     CalcArmaQuzeto& c = *l.calc;
     c.tabRara = rara.t();
     c.tabFreq = freq.t();
@@ -573,7 +573,7 @@ TEST(CalcolaSL, CrackWidthOfTheBarsAsPlacedWorkedByHand)
     l.d.tabSlu = l.slu.t();
     l.d.verificheSLE = true;
     l.d.barre = l.arma;
-    l.calc = std::make_unique<CalcArmaQuzeto>(&l.owner, l.d);
+    l.calc = std::make_unique<CalcArmaQuzeto>(l.d);
     CalcArmaQuzeto& c = *l.calc;
     c.tabRara = rara.t();
     c.tabFreq = freq.t();
@@ -634,7 +634,7 @@ TEST(CalcolaSL, LoStessoIngressoDueVolteDaGliStessiRecord)
     const DatiCalcolo& d = l.d;
     const DatiArmaQuz prima = d.barre;
     auto esegui = [&] {
-        std::unique_ptr<PassiArmatura> c = calcolatoriProgramma().armatura(&l.owner, d);
+        std::unique_ptr<PassiArmatura> c = calcolatoriProgramma().armatura(d);
         PassoArmatura progetto = c->calcolaSL(d.barre, 1, 0, 0, 0);
         EXPECT_EQ(progetto.esito, 1);
         progetto.barre.copiaDaRisulQuz(progetto.risul.immagine());

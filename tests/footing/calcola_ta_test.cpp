@@ -58,7 +58,7 @@ struct LavoroTA {
         d.tabSlu = sta.t();
         d.tabSlv = sis.t();
         d.barre = arma;
-        calc = std::make_unique<CalcArmaQuzeto>(&owner, d);
+        calc = std::make_unique<CalcArmaQuzeto>(d);
         return *calc;
     }
 };

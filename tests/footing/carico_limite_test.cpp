@@ -40,7 +40,7 @@ TEST(CaricoLimite, TerzaghiUndrained)
 {
     // phi = 0: Nc = 3 pi / 2 + 1, Nq = 1, Ngamma = 0 (tan 0); square: sc = 1.3, sq = 1.
     // qu = 100 x 0.002 = 0.2; qlim = 0.5 x 5.7124 x 1.3 + 0.2.
-    CalcProva c(nullptr, terreno(0));
+    CalcProva c(terreno(0));
     CasoCaricoLimite k = caso(0, 200, 200, 40000);
     k.coesioneNDre = 0.5;
     RisulQuz r;
@@ -61,7 +61,7 @@ TEST(CaricoLimite, TerzaghiUndrained)
 
 TEST(CaricoLimite, TerzaghiShapeFactorsBySideRatio)
 {
-    CalcProva c(nullptr, terreno(0));
+    CalcProva c(terreno(0));
     RisulQuz r;
     c.caricoLimite(caso(0, 200, 201, 1000), r);   // 0.5 % apart: square values
     EXPECT_DOUBLE_EQ(r.fattoriC[1], 1.3);
@@ -83,7 +83,7 @@ TEST(CaricoLimite, TerzaghiShapeFactorsBySideRatio)
 
 TEST(CaricoLimite, TerzaghiDeeperThanWideIsWrittenButUnusable)
 {
-    CalcProva c(nullptr, terreno(0));
+    CalcProva c(terreno(0));
     RisulQuz r;
     EXPECT_EQ(c.caricoLimite(caso(30, 90, 90, 1000), r), 0);   // D = 100 > B = 90
     EXPECT_EQ(r.esitoCarLim, -7);
@@ -96,7 +96,7 @@ TEST(CaricoLimite, BrinchHansenDrainedVerticalLoad)
     // phi = 30: Nq = e^(pi tan 30) tan²60 = 18.40, Nc = 30.14, Ngamma = 2 (Nq + 1) tan 30
     // = 22.40 (the values of the bearing-capacity tables). Square base 200: r = 3,
     // sc = 1.6, sq = sgamma = 1.3; D/B = 0.5: dq = 1 + 2 tan30 (1 - sin30)² 0.5 = 1.1443.
-    CalcProva c(nullptr, terreno(3));
+    CalcProva c(terreno(3));
     RisulQuz r;
     EXPECT_EQ(c.caricoLimite(caso(30, 200, 200, 100000), r), 1);
     EXPECT_NEAR(r.fattoriQ[0], 18.40, 0.005);
@@ -116,7 +116,7 @@ TEST(CaricoLimite, VesicInclinedLoad)
 {
     // HB = 1000 on N = 10000, square: theta = 90°, m = mB = 1.5, Hd/Vd = 0.1:
     // iq = 0.9^1.5, igamma = 0.9^2.5; with an inclined load the shape factors are off.
-    CalcProva c(nullptr, terreno(4));
+    CalcProva c(terreno(4));
     CasoCaricoLimite k = caso(30, 200, 200, 10000);
     k.HB = 1000;
     RisulQuz r;
@@ -131,7 +131,7 @@ TEST(CaricoLimite, VesicInclinedLoad)
 
 TEST(CaricoLimite, PlaneStrainOnLongBases)
 {
-    CalcProva c(nullptr, terreno(3));
+    CalcProva c(terreno(3));
     struct { double phi, L; int piana; double phiUsato; } casi[] = {
         {35, 500, 1, 35.5}, {34, 500, 0, 34}, {35, 400, 0, 35}};
     for (auto k : casi) {
@@ -147,7 +147,7 @@ TEST(CaricoLimite, WaterTableAtTheFoundationPlane)
     DatiCalcolo d = terreno(3);
     d.presFalda = 1;
     d.profFalda = 100;
-    CalcProva c(nullptr, d);
+    CalcProva c(d);
     RisulQuz r;
     c.caricoLimite(caso(30, 200, 200, 10000), r);
     EXPECT_NEAR(r.gammaNgamma, 0.002 - 0.001, 1e-15);
@@ -181,7 +181,7 @@ TEST(CaricoLimite, NotApplicableCases)
         DatiCalcolo d = terreno(k.metodo);
         d.aderenza = k.ca;
         d.delta = k.phi;
-        CalcProva c(nullptr, d);
+        CalcProva c(d);
         CasoCaricoLimite cc = caso(k.phi, 10, 10, 10000);   // Af = 100
         cc.beta = k.beta;
         cc.eta = k.eta;
@@ -204,7 +204,7 @@ TEST(CaricoLimite, NotApplicableCases)
 TEST(CaricoLimite, CasesThatWriteNothing)
 {
     RegistratoreUtente ui;
-    CalcProva hansen(nullptr, terreno(2));
+    CalcProva hansen(terreno(2));
     RisulQuz r;
     r.qamm = 77;
     EXPECT_EQ(hansen.caricoLimite(caso(0, 200, 200, 1000), r), -1);   // undrained, ca = 0
@@ -291,7 +291,7 @@ TEST(CaricoLimite, FactorsAtThirtyDegreesMatchThePublishedTables)
                          {2, 18.40, 30.14, 15.07}, {3, 18.40, 30.14, 22.40},
                          {4, 18.40, 30.14, 22.40}, {5, 18.40, 30.14, 20.09}};
     for (const Caso& k : casi) {
-        CalcProva c(nullptr, terreno(k.metodo));
+        CalcProva c(terreno(k.metodo));
         RisulQuz r;
         EXPECT_EQ(c.caricoLimite(caso(30, 200, 300, 100000), r), 1) << k.metodo;
         EXPECT_NEAR(r.fattoriQ[0], k.Nq, 0.005) << k.metodo;
@@ -335,7 +335,7 @@ TEST(CaricoLimite, OneDrainedLimitPressurePerMethod)
     for (const Caso& k : casi) {
         DatiCalcolo d = terreno(k.metodo);
         d.coeffSIncl = 1;
-        CalcProva c(nullptr, d);
+        CalcProva c(d);
         CasoCaricoLimite cl = caso(30, 200, 300, 100000);
         cl.coesione = 0.1;
         cl.HB = k.HB;
@@ -349,7 +349,7 @@ TEST(CaricoLimite, OneDrainedLimitPressurePerMethod)
 TEST(CaricoLimite, MeyerhofLoadInclinedBeyondPhiLeavesNoGammaTerm)
 {
     // alpha = atan(1) = 45° > phi = 30: igamma 0, not (1 - 45/30)² = 0.25.
-    CalcProva c(nullptr, terreno(1));
+    CalcProva c(terreno(1));
     CasoCaricoLimite k = caso(30, 200, 200, 10000);
     k.HB = 10000;
     RisulQuz r;
@@ -364,7 +364,7 @@ TEST(CaricoLimite, TerzaghiPassiveCoefficientAtTheDesignAngle)
 {
     // gamma_phi 1.25: phi_d = atan(tan 30 / 1.25) = 24.79°, Kpgamma between 25.0 (20°) and
     // 35.0 (25°): 25 + 10 x 4.79/5.
-    CalcProva c(nullptr, terreno(0));
+    CalcProva c(terreno(0));
     CasoCaricoLimite k = caso(30, 200, 200, 10000);
     k.gPhi = 1.25;
     RisulQuz r;
@@ -376,7 +376,7 @@ TEST(CaricoLimite, TerzaghiPassiveCoefficientAtTheDesignAngle)
 TEST(CaricoLimite, NoEffectiveBaseIsRefusedNotANumber)
 {
     for (double Bp : {0.0, -5.0}) {
-        CalcProva c(nullptr, terreno(2));
+        CalcProva c(terreno(2));
         RegistratoreUtente ui;
         CasoCaricoLimite k = caso(30, 200, 200, 10000);
         k.Bp = Bp;
@@ -427,7 +427,7 @@ TEST(CaricoLimite, InclinedLoadOnASlopeOverATiltedBasePerMethod)
         SCOPED_TRACE(k.metodo);
         DatiCalcolo d = terreno(k.metodo);
         d.coeffSIncl = 1;
-        CalcProva c(nullptr, d);
+        CalcProva c(d);
         CasoCaricoLimite cl = caso(30, 200, 300, 100000);
         cl.coesione = 0.1;
         cl.HB = 10000;
@@ -477,7 +477,7 @@ TEST(CaricoLimite, UndrainedTiltedBaseUnderAnInclinedLoadPerMethod)
         DatiCalcolo d = terreno(k.metodo);
         d.coeffSIncl = k.forma;
         d.aderenza = 0.3;
-        CalcProva c(nullptr, d);
+        CalcProva c(d);
         CasoCaricoLimite cl = caso(0, 200, k.L, 100000);
         cl.coesioneNDre = 0.5;
         cl.HB = 5000;
@@ -509,7 +509,7 @@ TEST(CaricoLimite, WaterTableAndSurchargeSetTheOverburden)
         d.presFalda = 1;
         d.profFalda = k.falda;
         d.sovrTerr = 5000;
-        CalcProva c(nullptr, d);
+        CalcProva c(d);
         RisulQuz r;
         c.caricoLimite(caso(30, 200, 200, 10000), r);
         EXPECT_NEAR(r.qDrenato, k.q, 1e-12);
@@ -524,7 +524,7 @@ TEST(CaricoLimite, TerzaghiPassiveCoefficientAtEachTabulatedAngle)
     // the Terzaghi bearing-capacity section): 12.2, 14.7, 18.6, 25.0, 35.0, 52.0, 82.0,
     // 141.0, 298.0, 800.0 at 5° to 50°.
     const double kp[] = {12.2, 14.7, 18.6, 25.0, 35.0, 52.0, 82.0, 141.0, 298.0, 800.0};
-    CalcProva c(nullptr, terreno(0));
+    CalcProva c(terreno(0));
     for (int i = 0; i < 10; ++i) {
         RisulQuz r;
         c.caricoLimite(caso(5.0 * (i + 1), 200, 200, 10000), r);
@@ -545,7 +545,7 @@ TEST(CaricoLimite, DrainedShapeFactorsOfSquaresAndStrips)
                          {4, 2000, true, 1, 1.057735027, 0.96}};
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.metodo);
-        CalcProva c(nullptr, terreno(k.metodo));
+        CalcProva c(terreno(k.metodo));
         CasoCaricoLimite cl = caso(30, 200, k.L, 100000);
         cl.nastro = k.nastro;
         RisulQuz r;
@@ -559,7 +559,7 @@ TEST(CaricoLimite, DrainedShapeFactorsOfSquaresAndStrips)
 TEST(CaricoLimite, LimitsOfSlopeDepthAndLoadDirection)
 {
     // Hansen 1970 accepts beta = phi and beta + eta = 90 (refused only beyond).
-    CalcProva hansen(nullptr, terreno(2));
+    CalcProva hansen(terreno(2));
     CasoCaricoLimite k = caso(30, 200, 200, 100000);
     k.beta = 30;
     k.eta = 60;
@@ -570,7 +570,7 @@ TEST(CaricoLimite, LimitsOfSlopeDepthAndLoadDirection)
     // Vesic 1975 (EN 1997-1 D.4 alike), B = 80, L = 300, D = 100: D/B = 1.25 > 1 gives
     // k = atan 1.25 = 0.896055; HB = HL: theta = 45°, mB = (B/L + 2)/(B/L + 1) = 1.78947,
     // mL = (L/B + 2)/(L/B + 1) = 1.21053, m = mL cos² theta + mB sin² theta = 1.5.
-    CalcProva vesic(nullptr, terreno(4));
+    CalcProva vesic(terreno(4));
     k = caso(30, 80, 300, 100000);
     k.HB = k.HL = 1000;
     vesic.caricoLimite(k, r);
@@ -582,7 +582,7 @@ TEST(CaricoLimite, LimitsOfSlopeDepthAndLoadDirection)
 
     // A soft clay under Terzaghi: qlim = 0.1 x 5.71239 x 1.3 + 0.2 = 0.94261, below 1 and
     // still written, with its combination number.
-    CalcProva terzaghi(nullptr, terreno(0));
+    CalcProva terzaghi(terreno(0));
     k = caso(0, 200, 200, 1000);
     k.coesioneNDre = 0.1;
     k.indice = 4;
@@ -602,7 +602,7 @@ TEST(CaricoLimite, GroupTwoRefusesASlidingLoadWithTheFactoredFriction)
     RegistratoreUtente ui;
     DatiCalcolo d = terreno(4);
     d.delta = 30;
-    CalcProva c(nullptr, d);
+    CalcProva c(d);
     CasoCaricoLimite cc = caso(30, 10, 10, 10000);
     cc.HB = 5000;
     RisulQuz r;

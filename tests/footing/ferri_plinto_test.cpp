@@ -21,7 +21,7 @@ struct Plinto {
     RisulQuz& risul;
 
     explicit Plinto(double Htot = 60)
-        : calc(std::make_unique<CalcArmaQuzeto>(nullptr, dati(Htot))), arma(calc->datiArma), risul(calc->risul)
+        : calc(std::make_unique<CalcArmaQuzeto>(dati(Htot))), arma(calc->datiArma), risul(calc->risul)
     {
     }
     static DatiCalcolo dati(double Htot)
@@ -48,7 +48,7 @@ TEST(CalcArmaQuzeto, TallWhenAsHighAsTheLongestOverhang)
     DatiCalcolo d;
     d.dimensioni = {10, 10, 10, 10, 0, 0, 0, 0, 60, 60};
     d.ingPilX = d.ingPilY = 40;
-    CalcArmaQuzeto c(nullptr, d);
+    CalcArmaQuzeto c(d);
     EXPECT_EQ(ui.contaBox(), 0);
     EXPECT_EQ(testiMostrati(c.diagnostiche), std::vector<std::string>{"Dimensioni del quzeto non valide"});
     EXPECT_EQ(c.risul.quzetoAlto, 0);

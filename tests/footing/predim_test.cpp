@@ -56,7 +56,7 @@ struct LavoroPredim {
     {
         static const double libere[10] = {};
         d.tabSlu = sta.t();
-        p = std::make_unique<Predim>(&owner, d, prezzi, 40, mostraDialogo,
+        p = std::make_unique<Predim>(d, prezzi, 40, mostraDialogo,
                                      fisse ? fisse : (mostraDialogo ? nullptr : libere));
         return *p;
     }
@@ -164,7 +164,7 @@ TEST(Predim, MissingFixedDimensionsWithoutDialog)
     LavoroPredim l;
     l.sta.aggiungi(90000, 0, 0);
     l.d.tabSlu = l.sta.t();
-    Predim p(&l.owner, l.d, l.prezzi, 40, 0, nullptr);
+    Predim p(l.d, l.prezzi, 40, 0, nullptr);
     RegistratoreUtente ui;
     EXPECT_EQ(p.vai(), 0);
     EXPECT_EQ(ui.contaBox(), 0);
@@ -246,7 +246,7 @@ TEST(Predim, CommandEntryTakesThePricesAndMinimumHeightOfItsInput)
         return true;
     };
     Diagnostiche diagnostiche;
-    const EsitoPredimensionamento e = predimensionaQuzeto(&l.owner, l.d, diagnostiche);
+    const EsitoPredimensionamento e = predimensionaQuzeto(l.d, diagnostiche);
     EXPECT_TRUE(diagnostiche.vuota());
     Predim::dialogoDimFisse = dialogo;
     EXPECT_EQ(e.esito, 0);

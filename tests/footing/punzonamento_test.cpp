@@ -55,7 +55,7 @@ struct Plinto {
     std::unique_ptr<CalcProva> calcolatore()
     {
         dati.cartellaLavoro = proprietario.dirDatiLavoro;
-        auto c = std::make_unique<CalcProva>(&proprietario, dati);
+        auto c = std::make_unique<CalcProva>(dati);
         c->risul = risul;
         return c;
     }

@@ -28,7 +28,7 @@ struct Tronco {
 TEST(SezioneQuz, OutlinesOfBothShapes)
 {
     Tronco t;
-    CalcArmaQuzeto c(nullptr, t.d);
+    CalcArmaQuzeto c(t.d);
     FormaSez f;
     ASSERT_TRUE(c.iniVertSezQuz(1, f));   // across y: from -Bg to +Bs, top from -bg to +bs
     ASSERT_EQ(f.nVertici, 7);
@@ -55,7 +55,7 @@ TEST(SezioneQuz, EquivalentBarsOfTwoAreas)
     // e = 4 + 10/20 = 4.5: two top bars at the top-face corners, five along the base at
     // left + e, W/4, W/2, 3W/4 and right - e (W = 160).
     Tronco t;
-    CalcArmaQuzeto c(nullptr, t.d);
+    CalcArmaQuzeto c(t.d);
     BarreSezione b;
     c.barreDaAree(1, 10, 2, b);
     ASSERT_EQ(b.n, 7);
@@ -82,7 +82,7 @@ TEST(SezioneQuz, StoredBarsOfADirection)
     t.d.barre.armaturaX.diamStaffoni = 10;
     t.d.barre.armaturaY.numDritti = 1;
     t.d.barre.armaturaY.numStaffoni = 0;
-    CalcArmaQuzeto c(nullptr, t.d);
+    CalcArmaQuzeto c(t.d);
     BarreSezione b;
     c.barreDaArchivio(1, b);
     ASSERT_EQ(b.n, 9);
@@ -115,7 +115,7 @@ TEST(SezioneQuz, TheYBarsLieOnTheXBars)
     t.d.barre.armaturaY.diamDritti = 12;
     t.d.barre.armaturaY.numStaffoni = 2;
     t.d.barre.armaturaY.diamStaffoni = 12;
-    CalcArmaQuzeto c(nullptr, t.d);
+    CalcArmaQuzeto c(t.d);
     BarreSezione x, y;
     c.barreDaArchivio(1, x);
     ASSERT_EQ(x.n, 5);

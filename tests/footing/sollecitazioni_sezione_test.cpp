@@ -29,7 +29,7 @@ struct Azioni {
 
 Azioni azioni(const DatiCalcolo& d, int lato, double s0, double s1, double s2, double s3)
 {
-    CalcProva c(nullptr, d);
+    CalcProva c(d);
     const double sig[5] = {s0, s1, s2, s3, s0};
     Azioni a;
     c.sollecitazioniSezione(lato, a.M, a.tab, a.V, sig, 50);
@@ -85,7 +85,7 @@ TEST(SollecitazioniSezione, TaperedFootingAgainstIntegratedConcrete)
     d.formaQuzeto = 1;
     d.dimensioni.Hmin = 30;
     d.nonConsTerraSopra = 1;   // no soil above: the concrete weighs 0.0025
-    CalcProva c(nullptr, d);
+    CalcProva c(d);
     double Mc = 0, Vc = 0;
     c.sollecitazioniSezioneRastremata(1, Mc, Vc, 50);
 
@@ -150,7 +150,7 @@ TEST(SollecitazioniSezione, HoggingTakesTheWeightsWithTheirFactor)
     // 0.55 - 0.495 - 1.5 x 0.05 = -0.02, M = -12,800 kg·cm.
     DatiCalcolo d = datiSbalzo();
     d.gGSfavDM96 = 1.5;
-    CalcProva c(nullptr, d);
+    CalcProva c(d);
     c.pesiPropri(FamigliaCarichi::slu, 0, 1);
     EXPECT_EQ(c.gammaPesiSfav, 1.5);
     struct Caso { double sigma, sovr, M; };
@@ -197,7 +197,7 @@ TEST(VerificaTaglioTA, Thresholds)
     m.tauC0 = 6;
     m.tauC1 = 18;
     d.materiale = &m;
-    CalcProva c(nullptr, d);
+    CalcProva c(d);
     struct Caso { double tau; int esito; };
     const Caso casi[] = {{5, 0}, {6, 0}, {7.7, 1}, {7.9, 2}, {18, 2}, {18.5, 2}};
     for (const Caso& k : casi) {

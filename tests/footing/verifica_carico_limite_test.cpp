@@ -65,7 +65,7 @@ TEST(VolumeQuzeto, TruncatedPyramid)
     d.formaQuzeto = 1;
     d.dimensioni = {100, 100, 100, 100, 25, 25, 25, 25, 60, 20};
     d.profBaseSup = 30;
-    CalcProva c(nullptr, d);
+    CalcProva c(d);
     double ex, ey, terra;
     // Prism 200 x 200 x 20 plus the frustum h/3 (A1 + A2 + sqrt(A1 A2)) over 40 cm.
     EXPECT_NEAR(c.volumeQuzeto(ex, ey, terra), 800000 + 40.0 / 3 * (40000 + 2500 + 10000), 1e-6);
@@ -91,7 +91,7 @@ TEST(PesiPropri, FactorsByCodeApproachAndFamily)
     d.gGSfavDM96 = 1.4; d.gGFavDM96 = 0.9;
     d.gGSfavA1 = 1.3;   d.gGFavA1 = 0.8;
     d.gGSfavA2 = 1.1;   d.gGFavA2 = 0.7;
-    CalcProva c(nullptr, d);
+    CalcProva c(d);
     RisulQuz& r = c.risul;
     // Concrete 200 x 200 x 50 x 0.0025 = 5000 kg plus the socket; soil 200 x 200 x 50 x
     // 0.0018 = 3600 kg plus the surcharge 40000 x 0.05 = 2000 kg.
@@ -119,7 +119,7 @@ TEST(VerificaCaricoLimite, OneFamilyWritesOneRecordPerEvaluatedCombination)
     ProprietarioProva owner;
     DatiCalcolo d = plinto(200, 200, ta);
     d.cartellaLavoro = owner.dirDatiLavoro;
-    CalcProva c(&owner, d);
+    CalcProva c(d);
     RisulQuz& r = c.risul;
     Tabella t{{40000, 0, 50000}, {0, 0, 0}, {0, 0, 20}, {0, 0, 0}, {0, 0, 0}};
     r.rapportoCarLim = 0;
@@ -150,7 +150,7 @@ TEST(VerificaCaricoLimite, SquareBasesAreSeenInBothOrientations)
         DatiCalcolo d = plinto(k.X, k.Y, ta);
         d.inclPendL = 40;   // beta > phi when L plays the role of B
         d.cartellaLavoro = owner.dirDatiLavoro;
-        CalcProva c(&owner, d);
+        CalcProva c(d);
         RisulQuz& r = c.risul;
         Tabella t{{40000}, {0}, {0}, {0}, {0}};
         RegistratoreUtente ui;
@@ -172,7 +172,7 @@ TEST(VerificaCaricoLimite, RunFixesTheAllowableStressAndTheAxialLimit)
         d.tensTerrManuale = manuale > 0;
         d.tensTerrLimInf = manuale == 2;
         d.cartellaLavoro = owner.dirDatiLavoro;
-        CalcProva c(&owner, d);
+        CalcProva c(d);
         RisulQuz& r = c.risul;
         EXPECT_EQ(c.verificaCaricoLimite(), 1);
         EXPECT_GT(r.qamm, 0.5);
@@ -195,7 +195,7 @@ TEST(VerificaCaricoLimite, ApproachTwoOnASeismicSiteWritesTwoFiles)
     d.tabSlu = d.tabSlu2 = d.tabSlv = t.t();
     d.gRCapR3 = 2.3;
     d.cartellaLavoro = owner.dirDatiLavoro;
-    CalcProva c(&owner, d);
+    CalcProva c(d);
     RisulQuz& r = c.risul;
     EXPECT_EQ(c.verificaCaricoLimite(), 1);
     EXPECT_TRUE(esisteFile(owner.dirDatiLavoro + "risultCarLimNCmb_SLU_1.ris"));

@@ -2,6 +2,7 @@
 #include "data/dati_dime.h"
 #include "data/dati_prez.h"
 #include "footing/bicchiere_elem_quze.h"
+#include "footing/calc_arma_quzeto.h"
 #include "footing/driver_calcolo.h"
 #include "footing/predim.h"
 #include "materials/gest_materiali.h"
@@ -364,6 +365,28 @@ TEST_F(Driver, IlCalcoloRiceveIlPesoEL_AltezzaDelBicchiere)
     ASSERT_TRUE(raccogliDatiCalcolo(l.f, MetodoCalcolo::statiLimite, 1, d));
     EXPECT_EQ(d.pesoBicchiere, 0);
     EXPECT_EQ(d.hBicchiere, 60);
+}
+
+// The marker of a calculation under way in the program folder, looked for at the command,
+// has the section engine name its internal faults: it reaches the footing's input, the
+// footing's sections and the socket's input.
+TEST_F(Driver, IlMarcatoreDelleSegnalazioniInterneArrivaDalComando)
+{
+    metodoCalcolo = MetodoCalcolo::statiLimite;
+    l.f.bicchiere->presente = 1;
+    for (bool marcatore : {false, true}) {
+        SCOPED_TRACE(marcatore);
+        if (marcatore)
+            scriviByteFile(l.f.dirProgramma + "calcoliInProgress.txt", {});
+        l.registro.dati.clear();
+        l.registro.bicchieri.clear();
+        progetto(1);
+        ASSERT_EQ(l.registro.dati.size(), 1u);
+        ASSERT_EQ(l.registro.bicchieri.size(), 1u);
+        EXPECT_EQ(l.registro.dati[0].avvisiInterni, marcatore);
+        EXPECT_EQ(CalcArmaQuzeto(l.registro.dati[0]).opzioniSezione().avvisiInterni, marcatore);
+        EXPECT_EQ(l.registro.bicchieri[0].avvisiInterni, marcatore);
+    }
 }
 
 TEST_F(Driver, BicchiereNonProgettabileScriveComunqueIRisultatiEOffreLaRelazione)

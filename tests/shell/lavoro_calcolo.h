@@ -84,11 +84,11 @@ private:
 inline Calcolatori calcolatoriRegistrati(RegistroCalcoli& r)
 {
     Calcolatori c;
-    c.armatura = [&r](Proprietario*, const DatiCalcolo& d) {
+    c.armatura = [&r](const DatiCalcolo& d) {
         r.dati.push_back(d);
         return std::make_unique<PassiRegistrati>(r);
     };
-    c.predimensiona = [&r](Proprietario*, const DatiCalcolo& d, Diagnostiche&) {
+    c.predimensiona = [&r](const DatiCalcolo& d, Diagnostiche&) {
         r.passi.push_back("predim");
         r.dati.push_back(d);
         return r.predim;

@@ -3,7 +3,6 @@
 #include "data/ui/dlg_dati_dime.h"
 #include "data/ui/pulsanti_dati.h"
 #include "footing/predim.h"
-#include "foundation/proprietario.h"
 #include "foundation/testi.h"
 #include "foundation/ui/posiziona_dialogo.h"
 
@@ -57,8 +56,8 @@ bool TDlgDimeFixTro::FormCloseQuery()
             return false;
     for (int i = 0; i < numeroCampi; ++i)
         predim->dimFisse[i] = campi[i].leggiDouble();
-    if (predim->proprietario)
-        predim->proprietario->segnaModificato();
+    // The driver marks the job modified when the sizing returns.
+    predim->modificato = true;
     salvaPosizioneDialogo(this);
     return true;
 }

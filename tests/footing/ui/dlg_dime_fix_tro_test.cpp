@@ -12,7 +12,6 @@
 
 namespace {
 struct Prova {
-    ProprietarioProva p;
     DatiCalcolo d;
     std::unique_ptr<Predim> predim;
     explicit Prova(int forma)
@@ -20,7 +19,7 @@ struct Prova {
         d.formaQuzeto = forma;
         d.ingPilX = 30;
         d.ingPilY = 45.5;
-        predim = std::make_unique<Predim>(&p, d, PrezziPredim{}, 40, 1, nullptr);
+        predim = std::make_unique<Predim>(d, PrezziPredim{}, 40, 1, nullptr);
         installaDialogoDimFisse();
     }
     // The dialog through the pre-dimensioning's own call; the pilot must have run.
@@ -57,7 +56,7 @@ TEST(TDlgDimeFixTro, ParallelepipedKeepsItsTopValuesAndOkStoresTheRest)
     EXPECT_EQ(t.predim->dimFisse[0], 120);
     EXPECT_EQ(t.predim->dimFisse[8], 60);
     EXPECT_EQ(t.predim->dimFisse[5], 33);
-    EXPECT_EQ(t.p.modifiche, 1);
+    EXPECT_TRUE(t.predim->modificato);   // for the driver to mark the job
 }
 
 TEST(TDlgDimeFixTro, OutOfRangeIsRefusedAndCancelChangesNothing)
@@ -74,7 +73,7 @@ TEST(TDlgDimeFixTro, OutOfRangeIsRefusedAndCancelChangesNothing)
     }));
     EXPECT_EQ(t.predim->dimFisse[0], 0);
     EXPECT_EQ(t.predim->dimFisse[1], 0);
-    EXPECT_EQ(t.p.modifiche, 0);
+    EXPECT_FALSE(t.predim->modificato);
 }
 
 TEST(TDlgDimeFixTro, ReturnStoresAndEscapeCancels)
