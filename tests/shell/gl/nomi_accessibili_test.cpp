@@ -245,7 +245,7 @@ TEST_F(NomiAccessibili, OgniControlloDiOgniFinestraHaUnNome)
     {
         DatiCalcolo dc;
         dc.ingPilX = 30, dc.ingPilY = 30;
-        Predim predim(f.get(), dc, PrezziPredim{}, 40, 1, nullptr);
+        Predim predim(dc, PrezziPredim{}, 40, 1, nullptr);
         TDlgDimeFixTro d(nullptr, 0, &predim);
         mostra(d);
     }
