@@ -16,6 +16,7 @@
 #include "foundation/normativa.h"
 #include "foundation/punto2d.h"
 #include "section_engine/materiale_sezione.h"
+#include "section_engine/sezione_analizzata.h"
 #include "sections/forma_sez.h"
 #include "sections/tipo_elemento.h"
 
@@ -88,12 +89,7 @@ public:
 
     // The seismic detailing rules of the section hold.
     bool sismica() const;
-    bool circolare() const
-    {
-        return tipoSezione == sezCircolare || tipoSezione == sezCircolareCava;
-    }
-    // Concrete area of the outline (the exact circle or ring for shapes 4 and 5).
-    double areaContorno() const;
+    bool circolare() const { return sezione.circolare(); }
 
     void impostaTipoElemento();
     void calcDimMinMax(double* minimo, double* massimo) const;
@@ -106,9 +102,10 @@ public:
     FDC* fdc;
     MaterialeSezione* materiale;
     int32_t* nFerri;
+    // The outline, its constants and its principal frame, computed once.
+    const SezioneAnalizzata sezione;
     int32_t nVertici = 0;
-    std::vector<Punto2D> puntiVertici;       // the engine's copy of the outline
-    std::vector<Punto2D*> vertici;
+    std::vector<const Punto2D*> vertici;     // the points of sezione.contorno
     Punto2D* const* coordFerri;
     double* areeFerri;
     FormaSez* formaSez;
@@ -117,9 +114,6 @@ public:
     int32_t tipoSezione = 1;
     int32_t sottoTipoSezione = 0;
     int32_t nLati = 0;
-    double dimForma1 = 0;
-    double dimForma2 = 0;
-    double dimForma3 = 0;
     OpzioniCalcComm opz;
     DatiSoll* soll;
     RisulSez2* risul;

@@ -215,8 +215,8 @@ bool CalcComm::puntiNellaSezione(const std::vector<std::vector<Punto2D>>& righe)
 {
     std::vector<double> x, y;
     for (int i = 0; i < nVertici; ++i) {
-        x.push_back(puntiVertici[i].x);
-        y.push_back(puntiVertici[i].y);
+        x.push_back(sezione.contorno[i].x);
+        y.push_back(sezione.contorno[i].y);
     }
     auto dentro = [&](const Punto2D& p) {
         return std::isfinite(p.x) && std::isfinite(p.y) &&
@@ -309,7 +309,7 @@ void CalcComm::posFerriStaffeTRovescia(const std::vector<Punto2D>& B)
 bool CalcComm::rettangoloCostola(Punto2D R[5]) const
 {
     const int v = sottoTipoSezione;
-    const auto& V = puntiVertici;
+    const auto& V = sezione.contorno;
     const int ultimo = v == 0 ? 5 : (v == 2 || v == 4) ? 4 : 3;   // last vertex read
     if (v < 0 || v > 5 || nVertici <= ultimo)
         return false;

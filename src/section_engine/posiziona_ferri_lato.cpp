@@ -69,7 +69,7 @@ int CalcComm::posizionaFerriLato(int s)
     const int vInizio = s - 1, vFine = s % nLati;
     const bool corto = tipoSezione == sezGenerica &&
                        (opz.tipoElemento == TipoElemento::pilastro || opz.tipoElemento == TipoElemento::trave) &&
-                       lunghezza(puntiVertici[s - 1], puntiVertici[s]) < opz.dimLatoMinFerri;
+                       lunghezza(sezione.contorno[s - 1], sezione.contorno[s]) < opz.dimLatoMinFerri;
     double dInizio = diametroDaArea(areaFerroLato[vInizio]);
     double dFine = diametroDaArea(areaFerroLato[vFine]);
     const bool pilastro = risul->tipoVerifica == TipoElemento::pilastro;
@@ -199,7 +199,7 @@ struct StratiLato {
 
 int CalcComm::posizionaFerriSuLato(int s, double* dia, int* n, double g1, double g2)
 {
-    const Punto2D P = puntiVertici[s - 1], Q = puntiVertici[s];
+    const Punto2D P = sezione.contorno[s - 1], Q = sezione.contorno[s];
     if (P.x == Q.x && P.y == Q.y) {
         diagnostiche.errore("ferriLongitudinali", 20074);
         return 0;

@@ -46,7 +46,7 @@ void CalcComm::calcAreeMinime()
     } else if (sismica() && r.tipoVerifica == TipoElemento::pilastro) {
         regolaPilastro = true;
         if (circolare())   // bars at most 25 cm apart on a ring of 12 mm bars
-            nAnello = static_cast<int>((dimForma1 - opz.copriferro - 0.6) * 2 * pi * 0.04) + 1;
+            nAnello = static_cast<int>((sezione.base - opz.copriferro - 0.6) * 2 * pi * 0.04) + 1;
         a1 = 0.01 * ac;
     }
     bool conSpigoli = false;
@@ -114,7 +114,7 @@ void CalcComm::calcAreeMinime()
     }
     if (regolaPilastro) {
         for (int i = 0; i < nLati; ++i) {
-            double lung = lunghezza(puntiVertici[i], puntiVertici[i + 1]);
+            double lung = lunghezza(sezione.contorno[i], sezione.contorno[i + 1]);
             int d = static_cast<int>(areaMinLato[i] / t + 0.5);
             int gg = static_cast<int>((lung - 2 * opz.copriferro - 1.2) * 0.04) + 2;
             if (d < gg)
@@ -164,7 +164,7 @@ int CalcComm::progettaFerriCerchio()
     int n = 0;
     for (int i = 0; opz.diametri && i < opz.nDiametri; ++i) {
         d = opz.diametri[i];
-        double giro = (dimForma1 - 0.05 * d - opz.copriferro) * 2 * pi;
+        double giro = (sezione.base - 0.05 * d - opz.copriferro) * 2 * pi;
         areaFerro = areaBarra(d);
         n = static_cast<int>(areaMinLato[0] / areaFerro - 0.01) + 1;
         if (n * (std::max(opz.interferroMin, 0.1 * d) + 0.1 * d) <= giro)
@@ -175,7 +175,7 @@ int CalcComm::progettaFerriCerchio()
         return 0;
     }
     int primo = 0, posti = 0;
-    posizionaFerriCerchio(dimForma1, d, -n, opz.copriferro, &primo, &posti, coordFerri);
+    posizionaFerriCerchio(sezione.base, d, -n, opz.copriferro, &primo, &posti, coordFerri);
     *nFerri = n;
     for (int i = 0; i < n; ++i)
         areeFerri[i] = areaBarra(d);
