@@ -15,9 +15,9 @@ using std::numbers::pi;
 CalcComm::CalcComm(MaterialeSezione* materiale_, FormaSez* formaSez_,
                    int32_t* nFerri_, Punto2D* const* coordFerri_, double* areeFerri_,
                    DatiSoll* soll_, RisulSez2* risul_, const OpzioniCalcComm& opzioni, FDC* fdc_)
-    : fdc(fdc_), materiale(materiale_), nFerri(nFerri_),
-      sezione(analizzaSezione(*formaSez_, maxLati)), coordFerri(coordFerri_),
-      areeFerri(areeFerri_), formaSez(formaSez_), opz(opzioni), soll(soll_), risul(risul_)
+    : materiale(materiale_), nFerri(nFerri_), sezione(analizzaSezione(*formaSez_, maxLati)),
+      coordFerri(coordFerri_), areeFerri(areeFerri_), formaSez(formaSez_), opz(opzioni),
+      soll(soll_), risul(risul_), fdc(fdc_)
 {
     // The engines rewrite derived values of their material: they work on a copy, so the
     // caller's (an archive element) stays as it was.
@@ -28,17 +28,18 @@ CalcComm::CalcComm(MaterialeSezione* materiale_, FormaSez* formaSez_,
     risul->legatureSismiche = 0;
     if (circolare()) {
         impostaTipoElemento();
-        areaMinLato.assign(std::max(nLati, 1), 0.0);
+        perLato.areaMinLato.assign(std::max(nLati, 1), 0.0);
     } else {
-        posFerriLato.assign(nLati, std::vector<Punto2D>(posizioniLato, Punto2D{fineLista, 0}));
-        areeFerriLato.assign(nLati, std::vector<double>(posizioniLato, 0.0));
-        posFerroAngolo.assign(nLati + 1, Punto2D{});
-        areaFerroLato.assign(nLati, 0.0);
-        areaMinLato.assign(nLati, 0.0);
-        areaFerriIntLato.assign(nLati, 0.0);
+        perLato.posFerriLato.assign(nLati,
+                                    std::vector<Punto2D>(posizioniLato, Punto2D{fineLista, 0}));
+        perLato.areeFerriLato.assign(nLati, std::vector<double>(posizioniLato, 0.0));
+        perLato.posFerroAngolo.assign(nLati + 1, Punto2D{});
+        perLato.areaFerroLato.assign(nLati, 0.0);
+        perLato.areaMinLato.assign(nLati, 0.0);
+        perLato.areaFerriIntLato.assign(nLati, 0.0);
         impostaFerriSpigoli();
-        ferriStaffeLato.assign(nLati, {});
-        ferriSpilliLato.assign(nLati, {});
+        perLato.ferriStaffeLato.assign(nLati, {});
+        perLato.ferriSpilliLato.assign(nLati, {});
         if (opz.diametri) {
             calcNumFerriStaffe();
             calcPosFerriStaffe();
@@ -200,12 +201,12 @@ void CalcComm::calcDimMinMax(double* minimo, double* massimo) const
 
 void CalcComm::impostaFerriSpigoli()
 {
-    ferroSpigolo.fill(0);
+    perLato.ferroSpigolo.fill(0);
     for (int j = 0; j < nLati; ++j)
-        ferroSpigolo[j] = 1;
+        perLato.ferroSpigolo[j] = 1;
     auto rientrante = [this](std::initializer_list<int> indici) {
         for (int j : indici)
-            ferroSpigolo[j] = 0;
+            perLato.ferroSpigolo[j] = 0;
     };
     switch (tipoSezione) {
     case sezT: rientrante({1, 6}); break;
@@ -246,7 +247,7 @@ void CalcComm::impostaSpilli()
         r.legatureSismiche = 1;
         r.passoMaxLegature = ntcSismica ? 25.0 : 30.0;
     }
-    spilliLato.fill(0);
+    perLato.spilliLato.fill(0);
     bool sism = r.legatureSismiche != 0;
     double pMax = r.passoMaxLegature;
     int cX = contaSpilli(opz.modoSpilli, opz.nSpilliX, opz.passoSpilliX, sezione.base,
@@ -257,7 +258,7 @@ void CalcComm::impostaSpilli()
         if (c > 0)
             for (int j : lati)
                 if (j < nLati)
-                    spilliLato[j] = c;
+                    perLato.spilliLato[j] = c;
     };
     switch (tipoSezione) {
     case sezRettangolare: metti(cY, {0, 2}); metti(cX, {1, 3}); break;

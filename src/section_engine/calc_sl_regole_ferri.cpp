@@ -230,7 +230,8 @@ void CalcSl::verifRapportiTrave()
     r.rhoCompressaMin = rhoC;
     const bool ntc = normativa::normeTecniche(opz.codiceNormativa);
     auto compressaMinore = [this] {
-        return areaMinLato[latoVerticeMin() - 1] < areaMinLato[latoVerticeMax() - 1];
+        const auto& a = perLato.areaMinLato;
+        return a[latoVerticeMin() - 1] < a[latoVerticeMax() - 1];
     };
     auto manca = [&] {
         r.verRhoMax = 0;
