@@ -281,7 +281,7 @@ int CalcArmaQuzeto::sezioneSL(int progetto, int dir, const std::vector<double>& 
         } else {
             esito = calc._verificheNew(0, 1);
         }
-        diagnostiche.accoda(calc.diagnostiche);
+        diagnostiche.accoda(calc.messaggi());
     }
     if (esito <= 0) {
         diagnostiche.errore("sezione", 20098, dir);

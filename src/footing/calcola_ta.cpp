@@ -225,11 +225,11 @@ int CalcArmaQuzeto::motoreTA(bool progetto, int dir, double M, BarreSezione& bar
                 opzioniSezione());
     if (!progetto) {
         const int esito = calc.verifica(1);
-        diagnostiche.accoda(calc.diagnostiche);
+        diagnostiche.accoda(calc.messaggi());
         return esito;
     }
     int esito = calc.progetta();
-    diagnostiche.accoda(calc.diagnostiche);
+    diagnostiche.accoda(calc.messaggi());
     if (esito > 0)
         leggiAreeSezione(calc, areaInf, areaSup);
     return esito;

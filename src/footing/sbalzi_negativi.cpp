@@ -81,7 +81,7 @@ bool CalcArmaQuzeto::verificaNegativo(int k)
         CalcSl calc(&rs, &barre.n, barre.area.data(), barre.pPos.data(), &mat, &forma, &ult,
                     &vuota, &vuota, &vuota, OpzioniCalcSl{}, opzioniSezione());
         esito = calc._verificheNew(0, 1);
-        diagnostiche.accoda(calc.diagnostiche);
+        diagnostiche.accoda(calc.messaggi());
     }
     // A section the engine cannot balance has no resistance to that moment.
     r.sicNegativo = esito > 0 && std::isfinite(rs.coefficienteSicurezza) ? rs.coefficienteSicurezza : 0;

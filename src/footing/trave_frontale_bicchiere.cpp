@@ -79,7 +79,7 @@ bool ProgettaBicchieri::verificaTraveFrontale(double b, double h, double coprife
     CalcSl calc(&rs, &nFerri, aree, pFerri, &m, &forma, &soll, nullptr, nullptr,
                 nullptr, oSl, o);
     const int esito = calc._verificheNew(0, 1);
-    diagnostiche.accoda(calc.diagnostiche);
+    diagnostiche.accoda(calc.messaggi());
     sicurezza = rs.coefficienteSicurezza;
     // The engine turns the loads into the principal frame, where the beam's bending may
     // lie about either axis: the resisting moment is the magnitude of both components.

@@ -121,7 +121,7 @@ int CalcComm::aumentaAreaLato(int s, int assembla, bool dividi, float x)
     if (rinviato)
         return esito;
     if (circolare()) {
-        areaMinLato[0] += x * areaFerro;
+        perLato.areaMinLato[0] += x * areaFerro;
         mostraFerri(coloreSfondoGrafico);
         int r = progettaFerriCerchio();
         mostraFerri(coloreFerri);
@@ -130,14 +130,14 @@ int CalcComm::aumentaAreaLato(int s, int assembla, bool dividi, float x)
     const bool simmetria = s24 || s13 || tutti;
     if (simmetria && tipoSezione >= sezRettangolare)
         x /= 2;
-    const double a = areaMinLato[s - 1];
+    const double a = perLato.areaMinLato[s - 1];
     const double primo = opz.diametri && opz.nDiametri > 0 ? opz.diametri[0] : 0;
     if (2 * areaBarra(opz.diamLongRichiesto) + 0.1 > a && opz.diamLongRichiesto != primo) {
         // a side still at its corner bars starts again from the smallest diameter
-        areaFerroLato[s - 1] = areaFerroLato[s % nLati] = areaBarra(primo);
-        areaMinLato[s - 1] = std::max(2 * areaBarra(primo), a + x * areaFerro);
+        perLato.areaFerroLato[s - 1] = perLato.areaFerroLato[s % nLati] = areaBarra(primo);
+        perLato.areaMinLato[s - 1] = std::max(2 * areaBarra(primo), a + x * areaFerro);
     } else {
-        areaMinLato[s - 1] = a + x * areaFerro;
+        perLato.areaMinLato[s - 1] = a + x * areaFerro;
     }
     if (int r = posizionaFerriLato(s); r <= 0)
         return r;
@@ -168,8 +168,8 @@ int CalcComm::uguagliaLati(int i, int j, bool riposiziona)
 {
     if (i > nLati || j > nLati)
         return 1;
-    double& ai = areaMinLato[i - 1];
-    double& aj = areaMinLato[j - 1];
+    double& ai = perLato.areaMinLato[i - 1];
+    double& aj = perLato.areaMinLato[j - 1];
     if (ai == aj)
         return 1;
     const int alzato = ai < aj ? i : j;
@@ -178,8 +178,8 @@ int CalcComm::uguagliaLati(int i, int j, bool riposiziona)
         return 1;
     // the corners crosswise: the start of side i with the end of side j and back
     auto pari = [this](int a, int b) {
-        double m = std::max(areaFerroLato[a], areaFerroLato[b]);
-        areaFerroLato[a] = areaFerroLato[b] = m;
+        double m = std::max(perLato.areaFerroLato[a], perLato.areaFerroLato[b]);
+        perLato.areaFerroLato[a] = perLato.areaFerroLato[b] = m;
     };
     pari(i - 1, j == nLati ? 0 : j);
     pari(i % nLati, j - 1);
@@ -223,17 +223,19 @@ int CalcComm::applicaSimmetrie(bool s24, bool s13, bool tutti, bool riposiziona)
     const int t = tipoSezione;
     if (tutti && (t == 2 || t == 3 || t == 8) && nLati >= 4) {
         corso = true;
-        double a = *std::max_element(areaMinLato.begin(), areaMinLato.begin() + 4);
-        double f = *std::max_element(areaFerroLato.begin(), areaFerroLato.begin() + 4);
-        std::fill(areaMinLato.begin(), areaMinLato.begin() + 4, a);
-        std::fill(areaFerroLato.begin(), areaFerroLato.begin() + 4, f);
+        auto& minime = perLato.areaMinLato;
+        auto& spigoli = perLato.areaFerroLato;
+        double a = *std::max_element(minime.begin(), minime.begin() + 4);
+        double f = *std::max_element(spigoli.begin(), spigoli.begin() + 4);
+        std::fill(minime.begin(), minime.begin() + 4, a);
+        std::fill(spigoli.begin(), spigoli.begin() + 4, f);
         for (int s = 1; riposiziona && s <= 4; ++s)
             if (int r = posizionaFerriLato(s); r <= 0)
                 return r;
     }
     if (corso && (t == 6 || t == 7) && nLati > 0) {
-        double a = *std::max_element(areaMinLato.begin(), areaMinLato.end());
-        std::fill(areaMinLato.begin(), areaMinLato.end(), a);
+        double a = *std::max_element(perLato.areaMinLato.begin(), perLato.areaMinLato.end());
+        std::fill(perLato.areaMinLato.begin(), perLato.areaMinLato.end(), a);
         for (int s = 1; riposiziona && s <= nLati; ++s)
             if (int r = posizionaFerriLato(s); r <= 0)
                 return r;

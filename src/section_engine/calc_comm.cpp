@@ -15,8 +15,9 @@ using std::numbers::pi;
 CalcComm::CalcComm(MaterialeSezione* materiale_, FormaSez* formaSez_,
                    int32_t* nFerri_, Punto2D* const* coordFerri_, double* areeFerri_,
                    DatiSoll* soll_, RisulSez2* risul_, const OpzioniCalcComm& opzioni, FDC* fdc_)
-    : fdc(fdc_), materiale(materiale_), nFerri(nFerri_), coordFerri(coordFerri_),
-      areeFerri(areeFerri_), formaSez(formaSez_), opz(opzioni), soll(soll_), risul(risul_)
+    : materiale(materiale_), nFerri(nFerri_), sezione(analizzaSezione(*formaSez_, maxLati)),
+      coordFerri(coordFerri_), areeFerri(areeFerri_), formaSez(formaSez_), opz(opzioni),
+      soll(soll_), risul(risul_), fdc(fdc_)
 {
     // The engines rewrite derived values of their material: they work on a copy, so the
     // caller's (an archive element) stays as it was.
@@ -27,17 +28,18 @@ CalcComm::CalcComm(MaterialeSezione* materiale_, FormaSez* formaSez_,
     risul->legatureSismiche = 0;
     if (circolare()) {
         impostaTipoElemento();
-        areaMinLato.assign(std::max(nLati, 1), 0.0);
+        perLato.areaMinLato.assign(std::max(nLati, 1), 0.0);
     } else {
-        posFerriLato.assign(nLati, std::vector<Punto2D>(posizioniLato, Punto2D{fineLista, 0}));
-        areeFerriLato.assign(nLati, std::vector<double>(posizioniLato, 0.0));
-        posFerroAngolo.assign(nLati + 1, Punto2D{});
-        areaFerroLato.assign(nLati, 0.0);
-        areaMinLato.assign(nLati, 0.0);
-        areaFerriIntLato.assign(nLati, 0.0);
+        perLato.posFerriLato.assign(nLati,
+                                    std::vector<Punto2D>(posizioniLato, Punto2D{fineLista, 0}));
+        perLato.areeFerriLato.assign(nLati, std::vector<double>(posizioniLato, 0.0));
+        perLato.posFerroAngolo.assign(nLati + 1, Punto2D{});
+        perLato.areaFerroLato.assign(nLati, 0.0);
+        perLato.areaMinLato.assign(nLati, 0.0);
+        perLato.areaFerriIntLato.assign(nLati, 0.0);
         impostaFerriSpigoli();
-        ferriStaffeLato.assign(nLati, {});
-        ferriSpilliLato.assign(nLati, {});
+        perLato.ferriStaffeLato.assign(nLati, {});
+        perLato.ferriSpilliLato.assign(nLati, {});
         if (opz.diametri) {
             calcNumFerriStaffe();
             calcPosFerriStaffe();
@@ -57,19 +59,12 @@ CalcComm::CalcComm(MaterialeSezione* materiale_, FormaSez* formaSez_,
 
 void CalcComm::copiaContorno()
 {
-    const FormaSez& f = *formaSez;
-    nVertici = f.nVertici;
-    nLati = std::min<int32_t>(f.nLati, maxLati);
-    tipoSezione = f.tipoSezione;
-    sottoTipoSezione = f.sottotipo;
-    dimForma1 = f.base;
-    dimForma2 = f.altezza;
-    dimForma3 = f.spessoreSup;
-    puntiVertici.resize(std::max(nVertici, 1));
-    for (int i = 0; i < nVertici; ++i)
-        puntiVertici[i] = {f.vertici[i].x, f.vertici[i].y};
+    nVertici = sezione.nVertici;
+    nLati = sezione.nLati;
+    tipoSezione = sezione.tipo;
+    sottoTipoSezione = sezione.sottotipo;
     vertici.clear();
-    for (Punto2D& p : puntiVertici)
+    for (const Punto2D& p : sezione.contorno)
         vertici.push_back(&p);
 }
 
@@ -80,18 +75,6 @@ bool CalcComm::sismica() const
            (normativa::normeTecniche(c) && !opz.senzaRegoleSismiche);
 }
 
-double CalcComm::areaContorno() const
-{
-    if (tipoSezione == sezCircolare)
-        return dimForma1 * dimForma1 * pi;
-    if (tipoSezione == sezCircolareCava)
-        return (dimForma1 * dimForma1 - (dimForma1 - dimForma3) * (dimForma1 - dimForma3)) * pi;
-    double a = 0;
-    for (int i = 0; i + 1 < nVertici; ++i)
-        a += puntiVertici[i + 1].x * puntiVertici[i].y - puntiVertici[i].x * puntiVertici[i + 1].y;
-    return std::fabs(a / 2);
-}
-
 void CalcComm::impostaTipoElemento()
 {
     risul->tipoVerifica = opz.tipoElemento;   // tipoElementoRis
@@ -100,7 +83,7 @@ void CalcComm::impostaTipoElemento()
                                opz.codiceNormativa == normativa::dm1996 && opz.sismicaDM96;
     if (!regolaTravePilastro || !soll)
         return;
-    double limite = 0.05 * areaContorno() * materiale->resistenzaCubica *
+    double limite = 0.05 * std::fabs(sezione.area) * materiale->resistenzaCubica *
                     (opz.metodo == MetodoCalcolo::statiLimite ? 1.5 : 1.0);
     for (int i = 0; i < soll->numComb; ++i)
         if (std::fabs(soll->N[i]) > limite) {
@@ -181,11 +164,11 @@ void CalcComm::verificaDimensioni()
     } else if (r.tipoVerifica == TipoElemento::trave) {
         int t = tipoSezione;
         if (t == 2 || t == 3 || t == 9 || t == 10 || t == 11 || t == 12) {
-            r.larghezzaTrave = dimForma1;
-            r.altezzaTrave = dimForma2;
-            if (dimForma1 < 20)
+            r.larghezzaTrave = sezione.base;
+            r.altezzaTrave = sezione.altezza;
+            if (sezione.base < 20)
                 r.verLarghezzaTrave = 0;
-            if (dimForma2 > 0 && dimForma1 / dimForma2 < 0.25)
+            if (sezione.altezza > 0 && sezione.base / sezione.altezza < 0.25)
                 r.verRapportoTrave = 0;
         }
     }
@@ -194,7 +177,7 @@ void CalcComm::verificaDimensioni()
 void CalcComm::calcDimMinMax(double* minimo, double* massimo) const
 {
     if (circolare()) {
-        *minimo = *massimo = 2 * dimForma1;
+        *minimo = *massimo = 2 * sezione.base;
         return;
     }
     *minimo = 1000000.0;
@@ -202,7 +185,7 @@ void CalcComm::calcDimMinMax(double* minimo, double* massimo) const
     auto vicini = [](const Punto2D& a, const Punto2D& b) {
         return std::fabs(a.x - b.x) <= 0.1 && std::fabs(a.y - b.y) <= 0.1;
     };
-    const auto& v = puntiVertici;
+    const auto& v = sezione.contorno;
     for (int i = 0; i + 1 < nVertici; ++i) {
         bool fessura = false;   // the two edges of a slit are not sides of the section
         for (int j = 0; j + 1 < nVertici && !fessura; ++j)
@@ -218,12 +201,12 @@ void CalcComm::calcDimMinMax(double* minimo, double* massimo) const
 
 void CalcComm::impostaFerriSpigoli()
 {
-    ferroSpigolo.fill(0);
+    perLato.ferroSpigolo.fill(0);
     for (int j = 0; j < nLati; ++j)
-        ferroSpigolo[j] = 1;
+        perLato.ferroSpigolo[j] = 1;
     auto rientrante = [this](std::initializer_list<int> indici) {
         for (int j : indici)
-            ferroSpigolo[j] = 0;
+            perLato.ferroSpigolo[j] = 0;
     };
     switch (tipoSezione) {
     case sezT: rientrante({1, 6}); break;
@@ -264,18 +247,18 @@ void CalcComm::impostaSpilli()
         r.legatureSismiche = 1;
         r.passoMaxLegature = ntcSismica ? 25.0 : 30.0;
     }
-    spilliLato.fill(0);
+    perLato.spilliLato.fill(0);
     bool sism = r.legatureSismiche != 0;
     double pMax = r.passoMaxLegature;
-    int cX = contaSpilli(opz.modoSpilli, opz.nSpilliX, opz.passoSpilliX, dimForma1,
+    int cX = contaSpilli(opz.modoSpilli, opz.nSpilliX, opz.passoSpilliX, sezione.base,
                          opz.copriferro, sism, pMax);
-    int cY = contaSpilli(opz.modoSpilli, opz.nSpilliY, opz.passoSpilliY, dimForma2,
+    int cY = contaSpilli(opz.modoSpilli, opz.nSpilliY, opz.passoSpilliY, sezione.altezza,
                          opz.copriferro, sism, pMax);
     auto metti = [this](int c, std::initializer_list<int> lati) {
         if (c > 0)
             for (int j : lati)
                 if (j < nLati)
-                    spilliLato[j] = c;
+                    perLato.spilliLato[j] = c;
     };
     switch (tipoSezione) {
     case sezRettangolare: metti(cY, {0, 2}); metti(cX, {1, 3}); break;
@@ -307,8 +290,8 @@ void CalcComm::impostaSpilli()
     }
     case sezV: {
         auto lung = [this](int a, int b) {
-            return std::hypot(puntiVertici[b].x - puntiVertici[a].x,
-                              puntiVertici[b].y - puntiVertici[a].y);
+            return std::hypot(sezione.contorno[b].x - sezione.contorno[a].x,
+                              sezione.contorno[b].y - sezione.contorno[a].y);
         };
         if (opz.modoSpilli == 0 && opz.nSpilliX2 > 0) {
             metti(opz.nSpilliX2, {0, 2, 3, 5});
@@ -326,7 +309,7 @@ void CalcComm::impostaSpilli()
 
 int CalcComm::trovaLatoArma1() const
 {
-    const auto& v = puntiVertici;
+    const auto& v = sezione.contorno;
     int a = 0;
     for (int i = 1; i <= nLati && i < nVertici; ++i)
         if (v[i].y < v[a].y)
@@ -344,7 +327,7 @@ int CalcComm::trovaLatoArma1() const
 
 int CalcComm::trovaLatoArma2() const
 {
-    const auto& v = puntiVertici;
+    const auto& v = sezione.contorno;
     int a = 0;
     for (int i = 1; i <= nLati && i < nVertici; ++i)
         if (v[i].y > v[a].y)

@@ -15,7 +15,9 @@
 #include "foundation/metodo_calcolo.h"
 #include "foundation/normativa.h"
 #include "foundation/punto2d.h"
+#include "section_engine/layout_lati.h"
 #include "section_engine/materiale_sezione.h"
+#include "section_engine/sezione_analizzata.h"
 #include "sections/forma_sez.h"
 #include "sections/tipo_elemento.h"
 
@@ -74,7 +76,7 @@ struct OpzioniCalcComm {
 
 class CalcComm {
 public:
-    static constexpr int maxLati = 120;      // every outline a shape can hold
+    static constexpr int maxLati = LayoutLati::maxLati;
     static constexpr int maxFerri = 1000;
     static constexpr int posizioniLato = 600;
     static constexpr double fineLista = -1000000.0;
@@ -86,14 +88,30 @@ public:
     CalcComm(const CalcComm&) = delete;
     CalcComm& operator=(const CalcComm&) = delete;
 
+    // --- what the engine gives its caller besides the record
+    // What the analysis has to tell the user, in order; its caller hands it on.
+    const Diagnostiche& messaggi() const { return diagnostiche; }
+    const SezioneAnalizzata& sezioneAnalizzata() const { return sezione; }
+    // The options as the constructor's diameter rules left them.
+    const OpzioniCalcComm& opzioni() const { return opz; }
+    // The engine's own copy of the material, with the values its code derives.
+    const MaterialeSezione& materialeLavoro() const { return *materiale; }
+    // The smallest stirrup and longitudinal diameters (mm), and the longitudinal one of
+    // the faces of a seismic section.
+    double diametroMinimoStaffe() const { return diamMinStaffe; }
+    double diametroMinimoLong() const { return diamMinLong; }
+    double diametroLongSismico() const { return diamLongSismico; }
+    const LayoutLati& layoutLati() const { return perLato; }
+    // The outline moved inwards by the last calcVerticiInterni.
+    const std::vector<Punto2D>& contornoInterno() const { return puntiInterni; }
+    // The area side lato (from 0) asks, and the area of the corner bar at point vertice,
+    // as the minimum areas and the design set them.
+    void chiediAreaLato(int lato, double area) { perLato.areaMinLato[lato] = area; }
+    void impostaFerroSpigolo(int vertice, double area) { perLato.areaFerroLato[vertice] = area; }
+
     // The seismic detailing rules of the section hold.
     bool sismica() const;
-    bool circolare() const
-    {
-        return tipoSezione == sezCircolare || tipoSezione == sezCircolareCava;
-    }
-    // Concrete area of the outline (the exact circle or ring for shapes 4 and 5).
-    double areaContorno() const;
+    bool circolare() const { return sezione.circolare(); }
 
     void impostaTipoElemento();
     void calcDimMinMax(double* minimo, double* massimo) const;
@@ -101,56 +119,6 @@ public:
     void impostaSpilli();
     int trovaLatoArma1() const;
     int trovaLatoArma2() const;
-
-    // --- the section
-    FDC* fdc;
-    MaterialeSezione* materiale;
-    int32_t* nFerri;
-    int32_t nVertici = 0;
-    std::vector<Punto2D> puntiVertici;       // the engine's copy of the outline
-    std::vector<Punto2D*> vertici;
-    Punto2D* const* coordFerri;
-    double* areeFerri;
-    FormaSez* formaSez;
-    double nStrisce = 30.0;
-    double tolleranza = 0.00001;
-    int32_t tipoSezione = 1;
-    int32_t sottoTipoSezione = 0;
-    int32_t nLati = 0;
-    double dimForma1 = 0;
-    double dimForma2 = 0;
-    double dimForma3 = 0;
-    OpzioniCalcComm opz;
-    DatiSoll* soll;
-    RisulSez2* risul;
-
-    // --- rules fixed at construction
-    double diamMinStaffe = 6.0;
-    double diamMinLong = 0;
-    double diamLongSismico = 0;
-
-    // --- per-side layout
-    std::array<int32_t, maxLati> ferroSpigolo{};
-    std::array<int32_t, maxLati> bracciLato{};
-    std::array<int32_t, maxLati> spilliLato{};
-    std::vector<double> areaMinLato, areaFerroLato, areaFerriIntLato;
-    std::vector<Punto2D> posFerroAngolo;
-    std::vector<std::vector<Punto2D>> posFerriLato;
-    std::vector<std::vector<double>> areeFerriLato;
-    std::vector<double> angoliComb;
-
-    // design
-    // Members and operations of the bar design: stirrup and tie layouts fixed at
-    // construction, the required areas per side, the bars placed along the sides and the
-    // single bar list the checks use.
-    std::vector<std::vector<Punto2D>> ferriStaffeLato;   // per side: inner stirrup-leg points
-    std::vector<std::vector<Punto2D>> ferriSpilliLato;   // per side: tie points
-    int32_t nVerticiInterni = 0;
-    std::vector<Punto2D> puntiInterni;                   // storage of verticiInterni
-    std::vector<Punto2D*> verticiInterni;                // the outline moved inwards
-    double areaFerro = 0;                                // one bar of the diameter in work
-    double armaLongTors = 0, torsioneLavoro = 0;
-    MaterialeSezione materialeProprio;                   // the engine's copy of the material
 
     // Outline moved inwards by d into verticiInterni, turned into the outline's own order
     // when asked (entry j the image of vertex j); 0 when it cannot be built.
@@ -169,6 +137,9 @@ public:
     int spilliNellaSezione();
     void mostraFerri(uint32_t colore);
 
+    // design
+    // The operations of the bar design: the required areas per side, the bars placed
+    // along the sides and the single bar list the checks use.
     void calcAreeMinime();
     int layoutIniziale();
     int posizionaFerriIniziali();
@@ -193,13 +164,46 @@ public:
     int latoSenzaIntermedi(int lato) const;
     int redirigiIncremento(int lato, int assembla, bool dividi, float x, int* esito);
     void simmetrieAttive(bool* s24, bool* s13, bool* tutti) const;
-    int rinviiIncremento = 0;   // increments passed on from side to side in progress
 
-    // What the analysis has to tell the user, in order; its caller hands it on. The checks
-    // that change nothing else (const) append to it too.
+protected:
+    // --- the section the checks of both engines read
+    MaterialeSezione* materiale;
+    int32_t* nFerri;
+    // The outline, its constants and its principal frame, computed once.
+    const SezioneAnalizzata sezione;
+    int32_t nVertici = 0;
+    std::vector<const Punto2D*> vertici;     // the points of sezione.contorno
+    Punto2D* const* coordFerri;
+    double* areeFerri;
+    FormaSez* formaSez;
+    double nStrisce = 30.0;
+    double tolleranza = 0.00001;
+    int32_t tipoSezione = 1;
+    int32_t nLati = 0;
+    OpzioniCalcComm opz;
+    DatiSoll* soll;
+    RisulSez2* risul;
+    double diamMinStaffe = 6.0;              // fixed at construction
+    LayoutLati perLato;
+    std::vector<double> angoliComb;          // per combination: the neutral axis's angle
+    double armaLongTors = 0;
+    // What the analysis has to tell the user, in order. The checks that change nothing
+    // else (const) append to it too.
     mutable Diagnostiche diagnostiche;
 
 private:
+    FDC* fdc;
+    int32_t sottoTipoSezione = 0;
+    // --- rules fixed at construction
+    double diamMinLong = 0;
+    double diamLongSismico = 0;
+    int32_t nVerticiInterni = 0;
+    std::vector<Punto2D> puntiInterni;                   // storage of verticiInterni
+    std::vector<Punto2D*> verticiInterni;                // the outline moved inwards
+    double areaFerro = 0;                                // one bar of the diameter in work
+    MaterialeSezione materialeProprio;                   // the engine's copy of the material
+    int rinviiIncremento = 0;   // increments passed on from side to side in progress
+
     void copiaContorno();
     void regolaDiametri();
     void verificaDimensioni();

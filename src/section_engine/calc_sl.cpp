@@ -14,15 +14,6 @@
 
 using std::numbers::pi;
 
-namespace {
-double angoloPrincipale(double ix, double iy, double ixy)
-{
-    if (std::fabs(2 * ixy) < 1e-4 && std::fabs(ix - iy) < 1e-4)
-        return 0;
-    return 0.5 * std::atan2(-2 * ixy, ix - iy);
-}
-}
-
 CalcSl::CalcSl(RisulSez2* risul_, int32_t* nFerri_, double* areeFerri_,
                Punto2D* const* coordFerri_, MaterialeSezione* materiale_, FormaSez* formaSez_,
                DatiSoll* soll_, DatiSoll* rare, DatiSoll* frequenti, DatiSoll* quasiPerm,
@@ -48,14 +39,9 @@ void CalcSl::proprietaSezione()
         ferriLavoro.push_back(&p);
 
     RisulSez2& r = *risul;
-    calcAreaBaricentro(vertici.data(), nVertici, &r.xBaricentroSezione, &r.yBaricentroSezione,
-                       &r.areaSezione);
-    double ix = 0, iy = 0, ixy = 0;
-    calcMomentiInerzia(vertici.data(), nVertici, r.xBaricentroSezione, r.yBaricentroSezione, &ix,
-                       &iy, &ixy);
-    alfaPrincipale = angoloPrincipale(ix, iy, ixy);
-    if (circolare())
-        r.areaSezione = areaContorno();
+    r.xBaricentroSezione = sezione.xg;
+    r.yBaricentroSezione = sezione.yg;
+    r.areaSezione = sezione.area;
     costantiMateriale();
 }
 
@@ -93,19 +79,17 @@ void CalcSl::inizializza()
 {
     proprietaSezione();
     // The loads follow the shape's own outline, which the engine copied unchanged.
-    const RisulSez2& r = *risul;
-    if (tipoSezione == sezCircolare && formaSez)
-        formaSez->area = areaContorno();
-    else if (tipoSezione == sezCircolareCava && formaSez)
-        formaSez->area = areaContorno();
-    trasformaCombinazioni(r.xBaricentroSezione, r.yBaricentroSezione, alfaPrincipale);
+    if (circolare() && formaSez)
+        formaSez->area = sezione.area;
+    trasformaCombinazioni();
 }
 
-void CalcSl::trasformaCombinazioni(double xg, double yg, double alfa)
+void CalcSl::trasformaCombinazioni()
 {
     if (!soll)
         return;
-    double c = std::cos(alfa), s = std::sin(alfa);
+    const double xg = sezione.xg, yg = sezione.yg;
+    double c = std::cos(sezione.alfa), s = std::sin(sezione.alfa);
     DatiSoll& t = *soll;
     for (int i = 0; i < t.numComb; ++i) {
         double m1 = t.Mx[i] - t.N[i] * yg;
@@ -120,13 +104,9 @@ void CalcSl::trasformaCombinazioni(double xg, double yg, double alfa)
 
 void CalcSl::eccentricitaMinime(double* ecc2, double* ecc1, double* dim2, double* dim1)
 {
-    const RisulSez2& r = *risul;
     auto estensione = [&](double angolo) {
-        ruotaPunti(nVertici, vertici.data(), r.xBaricentroSezione, r.yBaricentroSezione, angolo,
-                   vertLavoro.data());
+        ruotaSezione(angolo);
         int n = *nFerri;
-        ruotaPunti(n, coordFerri, r.xBaricentroSezione, r.yBaricentroSezione, angolo,
-                   ferriLavoro.data());
         double yMin = 0, yMax = 0, yMinF = 0, yMaxF = 0;
         calcEstremiY(nVertici, vertLavoro.data(), &n, ferriLavoro.data(), &yMin, &yMax, &yMinF,
                      &yMaxF);
@@ -139,9 +119,9 @@ void CalcSl::eccentricitaMinime(double* ecc2, double* ecc1, double* dim2, double
             return std::max(0.005 * lungh, 2.0);
         return std::max(dim / 30, 2.0);
     };
-    *dim1 = estensione(alfaPrincipale);
+    *dim1 = estensione(sezione.alfa);
     *ecc1 = ecc(*dim1, opzSl.lunghLibera1);
-    *dim2 = estensione(alfaPrincipale + pi / 2);
+    *dim2 = estensione(sezione.alfa + pi / 2);
     *ecc2 = ecc(*dim2, opzSl.lunghLibera2);
 }
 

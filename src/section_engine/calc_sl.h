@@ -6,6 +6,7 @@
 // turned into the principal axes at construction, in place.
 #include "section_engine/calc_comm.h"
 #include "section_engine/larghezze_strisce.h"
+#include "section_engine/proprieta_contorno.h"
 #include "section_engine/taglio_ntc.h"
 #include "section_engine/torsione_ntc.h"
 
@@ -24,21 +25,6 @@ struct OpzioniCalcSl {
     int32_t sensibilitaArmature = 0;
     uint8_t opzioneTaglio3 = 0, opzioneTorsione = 0;
 };
-
-// Area and centroid of a closed outline (area positive when clockwise with y up); 0
-// and a centroid (0, 0) when the area is below 1e-5 in magnitude.
-int calcAreaBaricentro(const Punto2D* const* vertici, int n, double* xg, double* yg, double* area);
-// Second moments of a closed outline about (xg, yg).
-void calcMomentiInerzia(const Punto2D* const* vertici, int n, double xg, double yg, double* ix,
-                        double* iy, double* ixy);
-// The n points in the frame with origin (x0, y0) turned by the angle (radians).
-int ruotaPunti(int n, const Punto2D* const* punti, double x0, double y0, double angolo,
-               Punto2D* const* out);
-// The line through two points as two planes a x + b y + c z + d = 0; 0 when the points
-// coincide.
-int calcPianiRetta(double x1, double y1, double z1, double x2, double y2, double z2, double* a1,
-                   double* b1, double* c1, double* d1, double* a2, double* b2, double* c2,
-                   double* d2);
 
 // Angles of a vector whose components below 1 count as 0.
 double angoloVettore(double x, double y);
@@ -66,7 +52,7 @@ public:
     double tensioneCls(double eps) const;
     double tensioneAcciaio(double eps) const;
     // The principal axes' angle to the section's x axis (radians).
-    double alfaAssiPrincipali() const { return alfaPrincipale; }
+    double alfaAssiPrincipali() const { return sezione.alfa; }
     // The uniform tension and uniform compression (eps_c2) states: N and the moments in
     // the principal frame.
     struct ResistenzeAssiali {
@@ -234,7 +220,6 @@ private:
     void verifRapportiTrave();
 
 private:
-    double alfaPrincipale = 0;
     double deformSnervamento = 0;
     std::vector<double> valoriVertici, valoriFerri;
     double momentoResX = 0, momentoResY = 0, sforzoRes = 0;
@@ -307,9 +292,11 @@ private:
     void inizializza();
     void proprietaSezione();
     void costantiMateriale();
-    void trasformaCombinazioni(double xg, double yg, double alfa);
+    void trasformaCombinazioni();
 
-    // Work copies of the outline and the bars in the frame turned by theta.
+    // Work copies of the outline and the bars in the frame turned by theta about the
+    // centroid, the first with the extremes of the domain's search.
+    void ruotaSezione(double theta);
     void ruotaLavoro(double theta);
     void estremiSezione();
     bool impostaRegione(int regione);

@@ -44,13 +44,15 @@ double CalcSl::tensioneAcciaio(double eps) const
     return eps >= ey ? moduloIncrudimento * eps + fyd : moduloIncrudimento * eps - fyd;
 }
 
+void CalcSl::ruotaSezione(double theta)
+{
+    ruotaPunti(nVertici, vertici.data(), sezione.xg, sezione.yg, theta, vertLavoro.data());
+    ruotaPunti(*nFerri, coordFerri, sezione.xg, sezione.yg, theta, ferriLavoro.data());
+}
+
 void CalcSl::ruotaLavoro(double theta)
 {
-    const RisulSez2& r = *risul;
-    ruotaPunti(nVertici, vertici.data(), r.xBaricentroSezione, r.yBaricentroSezione, theta,
-               vertLavoro.data());
-    ruotaPunti(*nFerri, coordFerri, r.xBaricentroSezione, r.yBaricentroSezione, theta,
-               ferriLavoro.data());
+    ruotaSezione(theta);
     estremiSezione();
 }
 
@@ -202,11 +204,11 @@ void CalcSl::calcResistenzeAssiali(double* mxT, double* myT, double* nT, double*
     impostaRegione(1);
     impostaPiano(curvIniziale);
     integraSezione(nT, &mx, &my);
-    riportaMomenti(mx, my, alfaPrincipale, mxT, myT);
+    riportaMomenti(mx, my, sezione.alfa, mxT, myT);
     impostaRegione(3);
     impostaPiano(curvFinale);
     integraSezione(nC, &mx, &my);
-    riportaMomenti(mx, my, alfaPrincipale, mxC, myC);
+    riportaMomenti(mx, my, sezione.alfa, mxC, myC);
 }
 
 bool CalcSl::puntoDominioN(double n, double theta)
@@ -239,7 +241,7 @@ bool CalcSl::puntoDominioN(double n, double theta)
             k += passo;
     }
     sforzoRes = nr;
-    riportaMomenti(mx, my, alfaPrincipale - theta, &momentoResX, &momentoResY);
+    riportaMomenti(mx, my, sezione.alfa - theta, &momentoResX, &momentoResY);
     regioneFinale = regione;
     return true;
 }
@@ -257,7 +259,7 @@ bool CalcSl::puntoDominioRaggio(double n, double mxL, double myL, double theta)
     double r = -n / scala, s = m / scala;
     auto funzione = [&](double nr, double mx, double my) {
         double rx = 0, ry = 0;
-        riportaMomenti(mx, my, alfaPrincipale - theta, &rx, &ry);
+        riportaMomenti(mx, my, sezione.alfa - theta, &rx, &ry);
         return r * (p * rx + q * ry) + s * nr;
     };
     if (std::fabs(mxL) < 1 && std::fabs(myL) < 1) {
@@ -265,7 +267,7 @@ bool CalcSl::puntoDominioRaggio(double n, double mxL, double myL, double theta)
         impostaRegione(j == 0 ? 1 : 3);
         impostaPiano(j == 0 ? curvIniziale : curvFinale);
         sforzoRes = sforziConfine[j];
-        riportaMomenti(momentiConfineX[j], momentiConfineY[j], alfaPrincipale - theta,
+        riportaMomenti(momentiConfineX[j], momentiConfineY[j], sezione.alfa - theta,
                        &momentoResX, &momentoResY);
         regioneFinale = j == 0 ? 1 : 3;
         return true;
@@ -297,7 +299,7 @@ bool CalcSl::puntoDominioRaggio(double n, double mxL, double myL, double theta)
         k += v > 0 ? -passo : passo;
     }
     sforzoRes = nr;
-    riportaMomenti(mx, my, alfaPrincipale - theta, &momentoResX, &momentoResY);
+    riportaMomenti(mx, my, sezione.alfa - theta, &momentoResX, &momentoResY);
     regioneFinale = regione;
     return true;
 }

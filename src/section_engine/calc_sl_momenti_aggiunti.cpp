@@ -21,11 +21,8 @@ double segno(double v) { return std::fabs(v) <= 1e-9 ? 1 : (v > 0 ? 1 : -1); }
 // Top fibre to the lowest bar with the section turned by the angle.
 double CalcSl::altezzaUtileDirezione(double angolo)
 {
-    const RisulSez2& r = *risul;
+    ruotaSezione(angolo);
     int nf = *nFerri;
-    ruotaPunti(nVertici, vertici.data(), r.xBaricentroSezione, r.yBaricentroSezione, angolo,
-               vertLavoro.data());
-    ruotaPunti(nf, coordFerri, r.xBaricentroSezione, r.yBaricentroSezione, angolo, ferriLavoro.data());
     double y0 = 0, y1 = 0, yb0 = 0, yb1 = 0;
     calcEstremiY(nVertici, vertLavoro.data(), &nf, ferriLavoro.data(), &y0, &y1, &yb0, &yb1);
     return y1 - yb0;
@@ -47,9 +44,9 @@ void CalcSl::traslazioneMomenti(double tx, double ty, double cotTheta, double* m
         return std::max(0.9 * d * (1 - cotA), 0.2 * d);
     };
     const double traslazioneX =
-        segno(*mx) * std::fabs(ty) * braccio(altezzaUtileDirezione(alfaPrincipale));
+        segno(*mx) * std::fabs(ty) * braccio(altezzaUtileDirezione(sezione.alfa));
     const double traslazioneY =
-        segno(*my) * std::fabs(tx) * braccio(altezzaUtileDirezione(alfaPrincipale + pi / 2));
+        segno(*my) * std::fabs(tx) * braccio(altezzaUtileDirezione(sezione.alfa + pi / 2));
     *mx += traslazioneX;
     *my += traslazioneY;
 }

@@ -72,8 +72,8 @@ int CalcSl::areeFerriLati(int latoA, int latoB, double* areaA, double* areaB)
     *areaA = *areaB = 0;
     auto estremi = [this](int lato, Punto2D* p, Punto2D* q) {
         int k = std::clamp(lato, 1, std::max(nLati, 1));
-        *p = puntiVertici[k - 1];
-        *q = puntiVertici[k];
+        *p = sezione.contorno[k - 1];
+        *q = sezione.contorno[k];
     };
     Punto2D a0, a1, b0, b1;
     estremi(latoA, &a0, &a1);
@@ -108,9 +108,8 @@ void CalcSl::estremiTrave(int i, double angolo, double* d, std::vector<Punto2D>*
                           std::vector<Punto2D>* ferri)
 {
     (void)i;
-    const RisulSez2& r = *risul;
     double a = asseNeutroLavA, b = asseNeutroLavB, c = asseNeutroLavC, m = a * a + b * b;
-    double x0 = r.xBaricentroSezione, y0 = r.yBaricentroSezione;
+    double x0 = sezione.xg, y0 = sezione.yg;
     if (m > 0) {
         x0 = -a * c / m;
         y0 = -b * c / m;
@@ -187,10 +186,8 @@ void CalcSl::armaMinTraveACI(int i)
     std::vector<Punto2D*> pv, pf;
     for (Punto2D& p : v) pv.push_back(&p);
     for (Punto2D& p : f) pf.push_back(&p);
-    ruotaPunti(nVertici, vertici.data(), r.xBaricentroSezione, r.yBaricentroSezione, angoliComb[i],
-               pv.data());
-    ruotaPunti(nf, coordFerri, r.xBaricentroSezione, r.yBaricentroSezione, angoliComb[i],
-               pf.data());
+    ruotaPunti(nVertici, vertici.data(), sezione.xg, sezione.yg, angoliComb[i], pv.data());
+    ruotaPunti(nf, coordFerri, sezione.xg, sezione.yg, angoliComb[i], pf.data());
     int n = nf;
     double yMin, yMax, yfMin, yfMax;
     calcEstremiY(nVertici, pv.data(), &n, pf.data(), &yMin, &yMax, &yfMin, &yfMax);
@@ -233,7 +230,8 @@ void CalcSl::verifRapportiTrave()
     r.rhoCompressaMin = rhoC;
     const bool ntc = normativa::normeTecniche(opz.codiceNormativa);
     auto compressaMinore = [this] {
-        return areaMinLato[latoVerticeMin() - 1] < areaMinLato[latoVerticeMax() - 1];
+        const auto& a = perLato.areaMinLato;
+        return a[latoVerticeMin() - 1] < a[latoVerticeMax() - 1];
     };
     auto manca = [&] {
         r.verRhoMax = 0;

@@ -60,16 +60,13 @@ int CalcSl::verifTaglioComb(int i)
 
 void CalcSl::calcTaglio(double a, double tx, double ty, double mx, double my, double n)
 {
-    double al = alfaPrincipale;
+    double al = sezione.alfa;
     double u = tx * std::cos(al) - ty * std::sin(al);
     double v = tx * std::sin(al) + ty * std::cos(al);
     taglioSd = std::fabs(std::cos(a) * v - std::sin(a) * u);
 
-    const RisulSez2& r = *risul;
-    ruotaPunti(nVertici, vertici.data(), r.xBaricentroSezione, r.yBaricentroSezione, a,
-               vertLavoro.data());
+    ruotaSezione(a);
     int nf = *nFerri;
-    ruotaPunti(nf, coordFerri, r.xBaricentroSezione, r.yBaricentroSezione, a, ferriLavoro.data());
     double ymin = 0, ymax = 0, ybMin = 0, ybMax = 0;
     calcEstremiY(nVertici, vertLavoro.data(), &nf, ferriLavoro.data(), &ymin, &ymax, &ybMin, &ybMax);
     dTaglio = ymax - ybMin;

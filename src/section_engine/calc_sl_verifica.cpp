@@ -152,10 +152,7 @@ double CalcSl::calcAltezzaUtile(double* rapporto)
     const auto& vv = r.valVertici;
     auto [vMin, vMax] = std::minmax_element(vv.begin(), vv.begin() + r.nValVertici);
     if (!(*vMax > 0) || !(*vMin < 0)) {
-        ruotaPunti(nVertici, vertici.data(), r.xBaricentroSezione, r.yBaricentroSezione,
-                   alfaPrincipale, vertLavoro.data());
-        ruotaPunti(nf, coordFerri, r.xBaricentroSezione, r.yBaricentroSezione, alfaPrincipale,
-                   ferriLavoro.data());
+        ruotaSezione(sezione.alfa);
         double y0, y1, yb0, yb1;
         calcEstremiY(nVertici, vertLavoro.data(), &nf, ferriLavoro.data(), &y0, &y1, &yb0, &yb1);
         *rapporto = 1.0;
@@ -388,8 +385,8 @@ CalcSl::EsitoPasso CalcSl::pressoflessioneETaglio(int i, int progetto, EsitoComb
     for (;;) {
         if (piccola) {
             angoliComb[i] = (tx == 0 && ty == 0)
-                                ? alfaPrincipale
-                                : std::atan2(std::fabs(tx), std::fabs(ty)) + alfaPrincipale;
+                                ? sezione.alfa
+                                : std::atan2(std::fabs(tx), std::fabs(ty)) + sezione.alfa;
             // The plane of a combination too small for the domain: none; its
             // strains stay those of the previous one.
         } else {

@@ -22,9 +22,7 @@ CalcTa::CalcTa(RisulSez2* risul_, int32_t* nFerri_,
                    return o;
                }())
 {
-    double xg = 0, yg = 0, area = 0;
-    calcAreaBaricentro(vertici.data(), nVertici, &xg, &yg, &area);
-    risul->areaSezione = std::fabs(area);
+    risul->areaSezione = std::fabs(sezione.areaPoligono);
     tensVertici.assign(std::max(nVertici, 1), 0.0);
     tensBarre.assign(maxFerri, 0.0);
     reagente.assign(2 * nVertici + 50, Punto2D{});
@@ -107,8 +105,7 @@ double CalcTa::calcAltezzaUtile(double angolo)
     int nf = numFerri();
     if (nf <= 0)
         return 0;
-    double xg = 0, yg = 0, area = 0;
-    calcAreaBaricentro(vertici.data(), nVertici, &xg, &yg, &area);
+    const double xg = sezione.xg, yg = sezione.yg;
     std::vector<Punto2D> v(nVertici), f(nf);
     std::vector<Punto2D*> pv, pf;
     for (Punto2D& p : v)

@@ -48,7 +48,7 @@ int CalcComm::calcVerticiInterni(double d, bool ordineContorno)
 void CalcComm::calcNumFerriStaffe()
 {
     for (int j = 0; j < nLati; ++j)
-        bracciLato[j] = 0;
+        perLato.bracciLato[j] = 0;
     const int t = tipoSezione;
     if (t != 2 && t != 9 && t != 10 && t != 11 && t != 12 && t != 14)
         return;
@@ -62,7 +62,7 @@ void CalcComm::calcNumFerriStaffe()
         if (n > 0)
             for (int j : {a, b})
                 if (j < nLati)
-                    bracciLato[j] = n - 1;
+                    perLato.bracciLato[j] = n - 1;
     };
     auto coppie = [&](int y0, int y1, int x0, int x1) {
         metti(nY, y0, y1);
@@ -85,19 +85,19 @@ void CalcComm::calcNumFerriStaffe()
     case 12:
         if (nLati < 6)
             break;
-        if (nY > 0 || nY2 > 0) bracciLato[0] = nY + nY2 - 1;
-        if (nX > 0) bracciLato[1] = nX - 1;
-        if (nY > 0) bracciLato[2] = nY - 1;
-        if (nX2 > 0) bracciLato[3] = nX2 - 1;
-        if (nY2 > 0) bracciLato[4] = nY2 - 1;
-        if (nX > 0 || nX2 > 0) bracciLato[5] = nX + nX2 - 1;
+        if (nY > 0 || nY2 > 0) perLato.bracciLato[0] = nY + nY2 - 1;
+        if (nX > 0) perLato.bracciLato[1] = nX - 1;
+        if (nY > 0) perLato.bracciLato[2] = nY - 1;
+        if (nX2 > 0) perLato.bracciLato[3] = nX2 - 1;
+        if (nY2 > 0) perLato.bracciLato[4] = nY2 - 1;
+        if (nX > 0 || nX2 > 0) perLato.bracciLato[5] = nX + nX2 - 1;
         break;
     default: break;
     }
     if (opz.staffeAffiancate == 0)
         for (int j = 0; j < nLati; ++j)
-            if (bracciLato[j] != 0)
-                ++bracciLato[j];
+            if (perLato.bracciLato[j] != 0)
+                ++perLato.bracciLato[j];
 }
 
 namespace {
@@ -126,18 +126,18 @@ struct RigheStaffe {
 
 int CalcComm::calcPosFerriStaffe()
 {
-    for (auto& r : ferriStaffeLato)
+    for (auto& r : perLato.ferriStaffeLato)
         r.clear();
     const double c = opz.copriferro;
     const double primo = opz.diametri && opz.nDiametri > 0 ? opz.diametri[0] : 0;
     // a bar line that cannot be built (its failure already told) lays no point
     if (calcVerticiInterni(c + 0.05 * primo, true) == 0 || nVerticiInterni < nLati) {
         for (int j = 0; j < nLati; ++j)
-            bracciLato[j] = 0;
+            perLato.bracciLato[j] = 0;
         return 1;
     }
     std::vector<Punto2D> B(puntiInterni.begin(), puntiInterni.begin() + nLati + 1);
-    RigheStaffe R{ferriStaffeLato, bracciLato, B};
+    RigheStaffe R{perLato.ferriStaffeLato, perLato.bracciLato, B};
     const double phiL = opz.diamLongRichiesto;
     const double H = dimForma(2), Hr = H - 2 * c - 1;
     const bool conBracci = opz.nBracciX > 0 || opz.nBracciY > 0;
@@ -201,13 +201,13 @@ int CalcComm::calcPosFerriStaffe()
     // A shape whose dimensions do not fit together (a web wider than its flange, flanges
     // thicker than the height, a leg thinner than its covers) would put bars outside the
     // concrete or in its cover: it gets none.
-    if (!valida || !puntiNellaSezione(ferriStaffeLato)) {
+    if (!valida || !puntiNellaSezione(perLato.ferriStaffeLato)) {
         diagnostiche.erroreInterno("CalcComm::calcPosFerriStaffe() punto fuori sezione");
-        for (auto& r : ferriStaffeLato)
+        for (auto& r : perLato.ferriStaffeLato)
             r.clear();
     }
     for (int j = 0; j < nLati; ++j)
-        bracciLato[j] = static_cast<int32_t>(ferriStaffeLato[j].size());
+        perLato.bracciLato[j] = static_cast<int32_t>(perLato.ferriStaffeLato[j].size());
     return 1;
 }
 
@@ -215,8 +215,8 @@ bool CalcComm::puntiNellaSezione(const std::vector<std::vector<Punto2D>>& righe)
 {
     std::vector<double> x, y;
     for (int i = 0; i < nVertici; ++i) {
-        x.push_back(puntiVertici[i].x);
-        y.push_back(puntiVertici[i].y);
+        x.push_back(sezione.contorno[i].x);
+        y.push_back(sezione.contorno[i].y);
     }
     auto dentro = [&](const Punto2D& p) {
         return std::isfinite(p.x) && std::isfinite(p.y) &&
@@ -240,7 +240,7 @@ bool CalcComm::posFerriStaffeL(const std::vector<Punto2D>& B)
         return false;
     if (nLati < 6)
         return true;
-    RigheStaffe R{ferriStaffeLato, bracciLato, B};
+    RigheStaffe R{perLato.ferriStaffeLato, perLato.bracciLato, B};
     R.su(1, B[1], B[2]);
     R.su(4, B[5], B[4]);
     R.su(2, B[0] + versore(B[0], B[5]) * lv, B[2]);
@@ -248,7 +248,7 @@ bool CalcComm::posFerriStaffeL(const std::vector<Punto2D>& B)
     auto piu1 = [this](int n) { return n + (opz.staffeAffiancate == 0 && n > 1 ? 1 : 0); };
     // the outer faces carry the legs of both arms: the whole face first, then the arm
     auto faccia = [&](int j, int estremo, int n1, int n2, bool secondo, double l2) {
-        ferriStaffeLato[j].clear();
+        perLato.ferriStaffeLato[j].clear();
         Punto2D w = versore(B[0], B[estremo]);
         double l = lunghezza(B[0], B[estremo]);
         int m = piu1(n1);
@@ -265,7 +265,7 @@ bool CalcComm::posFerriStaffeL(const std::vector<Punto2D>& B)
 
 void CalcComm::posFerriStaffeTRovescia(const std::vector<Punto2D>& B)
 {
-    RigheStaffe R{ferriStaffeLato, bracciLato, B};
+    RigheStaffe R{perLato.ferriStaffeLato, perLato.bracciLato, B};
     const int v = sottoTipoSezione;
     const double c = opz.copriferro, H = dimForma(2), Hr = H - 2 * c - 1;
     const double salita = H - dimForma(3) - dimForma(6);   // H - t - h
@@ -309,7 +309,7 @@ void CalcComm::posFerriStaffeTRovescia(const std::vector<Punto2D>& B)
 bool CalcComm::rettangoloCostola(Punto2D R[5]) const
 {
     const int v = sottoTipoSezione;
-    const auto& V = puntiVertici;
+    const auto& V = sezione.contorno;
     const int ultimo = v == 0 ? 5 : (v == 2 || v == 4) ? 4 : 3;   // last vertex read
     if (v < 0 || v > 5 || nVertici <= ultimo)
         return false;
@@ -345,7 +345,7 @@ void CalcComm::staffeCostola()
     drawStaffeMultiple_(R, primo, opz.copriferro, opz.staffeAffiancate, opz.nBracciX,
                         opz.nBracciY, liste, &diagnostiche);
     for (int j = 0; j < 4 && j < nLati; ++j)
-        ferriStaffeLato[j] = liste[j];
+        perLato.ferriStaffeLato[j] = liste[j];
 }
 
 void CalcComm::mostraFerri(uint32_t colore)

@@ -69,9 +69,9 @@ int CalcComm::posizionaFerriLato(int s)
     const int vInizio = s - 1, vFine = s % nLati;
     const bool corto = tipoSezione == sezGenerica &&
                        (opz.tipoElemento == TipoElemento::pilastro || opz.tipoElemento == TipoElemento::trave) &&
-                       lunghezza(puntiVertici[s - 1], puntiVertici[s]) < opz.dimLatoMinFerri;
-    double dInizio = diametroDaArea(areaFerroLato[vInizio]);
-    double dFine = diametroDaArea(areaFerroLato[vFine]);
+                       lunghezza(sezione.contorno[s - 1], sezione.contorno[s]) < opz.dimLatoMinFerri;
+    double dInizio = diametroDaArea(perLato.areaFerroLato[vInizio]);
+    double dFine = diametroDaArea(perLato.areaFerroLato[vFine]);
     const bool pilastro = risul->tipoVerifica == TipoElemento::pilastro;
     double d0 = opz.diametri && opz.nDiametri > 0 ? opz.diametri[0] : 0;
     if (pilastro && d0 < 12)
@@ -110,7 +110,8 @@ int CalcComm::posizionaFerriLato(int s)
                 dInizio = dFine = m;
             else if (i > 0 && m > dFine)
                 dInizio = dFine = m;
-            float w = static_cast<float>((areaMinLato[s - 1] - 2 * areaBarra(dInizio)) / areaBarra(m));
+            float w = static_cast<float>((perLato.areaMinLato[s - 1] - 2 * areaBarra(dInizio)) /
+                                         areaBarra(m));
             k = w > 0.00001f ? static_cast<int>(w - 0.01f) + 1 : 0;
             n = k + 2;
             if (n > maxBarreLato) {
@@ -118,8 +119,8 @@ int CalcComm::posizionaFerriLato(int s)
                 return 0;
             }
             dia.assign(n, 0.1 * m);
-            dia[0] = ferroSpigolo[vInizio] ? 0.1 * dInizio : senzaBarra;
-            dia[1] = ferroSpigolo[vFine] ? 0.1 * dFine : senzaBarra;
+            dia[0] = perLato.ferroSpigolo[vInizio] ? 0.1 * dInizio : senzaBarra;
+            dia[1] = perLato.ferroSpigolo[vFine] ? 0.1 * dFine : senzaBarra;
             if (dia[0] == senzaBarra && dia[1] == senzaBarra && k == 0)
                 return 1;
             esito = posizionaFerriSuLato(s, dia.data(), &n, opz.interferroMin, opz.interferroMin2);
@@ -131,16 +132,16 @@ int CalcComm::posizionaFerriLato(int s)
     }
     if (dia.empty())
         return 1;
-    const auto& pos = posFerriLato[s - 1];
+    const auto& pos = perLato.posFerriLato[s - 1];
     if (dia[0] > senzaBarra) {
-        areaFerroLato[vInizio] = areaBarra(dInizio);
-        posFerroAngolo[vInizio] = pos[0];
+        perLato.areaFerroLato[vInizio] = areaBarra(dInizio);
+        perLato.posFerroAngolo[vInizio] = pos[0];
     }
     if (dia[1] > senzaBarra) {
-        areaFerroLato[vFine] = areaBarra(dFine);
-        posFerroAngolo[vFine] = pos[1];
+        perLato.areaFerroLato[vFine] = areaBarra(dFine);
+        perLato.posFerroAngolo[vFine] = pos[1];
     }
-    auto& aree = areeFerriLato[s - 1];
+    auto& aree = perLato.areeFerriLato[s - 1];
     std::fill(aree.begin(), aree.end(), 0.0);
     for (int j = 0; j < k && j < static_cast<int>(aree.size()); ++j)
         aree[j] = areaBarra(m);
@@ -199,7 +200,7 @@ struct StratiLato {
 
 int CalcComm::posizionaFerriSuLato(int s, double* dia, int* n, double g1, double g2)
 {
-    const Punto2D P = puntiVertici[s - 1], Q = puntiVertici[s];
+    const Punto2D P = sezione.contorno[s - 1], Q = sezione.contorno[s];
     if (P.x == Q.x && P.y == Q.y) {
         diagnostiche.errore("ferriLongitudinali", 20074);
         return 0;
@@ -207,11 +208,11 @@ int CalcComm::posizionaFerriSuLato(int s, double* dia, int* n, double g1, double
     double theta = std::atan2(Q.y - P.y, Q.x - P.x);
     if (theta < -0.00001)
         theta += 2 * pi;
-    auto& pos = posFerriLato[s - 1];
+    auto& pos = perLato.posFerriLato[s - 1];
     if (static_cast<int>(pos.size()) < *n + 1)
         pos.resize(*n + 1, Punto2D{fineLista, 0});
-    if (static_cast<int>(areeFerriLato[s - 1].size()) < *n)
-        areeFerriLato[s - 1].resize(*n, 0.0);
+    if (static_cast<int>(perLato.areeFerriLato[s - 1].size()) < *n)
+        perLato.areeFerriLato[s - 1].resize(*n, 0.0);
     const double altro = *n > 2 ? dia[2] : std::max(dia[0], dia[1]);
     // corners at the start and at the end of the side, moved inwards by the cover and half
     // the bar

@@ -19,8 +19,9 @@ int CalcComm::posizionaReggiSpilloni()
 {
     bool conSpilli = false;
     for (int i = 0; i < nLati; ++i) {
-        ferriSpilliLato[i].assign(std::max(spilliLato[i], 0), Punto2D{puntoVuoto, puntoVuoto});
-        conSpilli = conSpilli || spilliLato[i] > 0;
+        perLato.ferriSpilliLato[i].assign(std::max(perLato.spilliLato[i], 0),
+                                          Punto2D{puntoVuoto, puntoVuoto});
+        conSpilli = conSpilli || perLato.spilliLato[i] > 0;
     }
     if (!conSpilli)
         return 0;
@@ -32,8 +33,8 @@ int CalcComm::posizionaReggiSpilloni()
             drawSpillMultiple(R, c, opz.modoSpilli, opz.nSpilliX, opz.nSpilliY, opz.passoSpilliX,
                               opz.passoSpilliY, liste, &diagnostiche);
         for (int j = 0; j < 4 && j < nLati; ++j) {
-            ferriSpilliLato[j] = liste[j];
-            spilliLato[j] = static_cast<int32_t>(liste[j].size());
+            perLato.ferriSpilliLato[j] = liste[j];
+            perLato.spilliLato[j] = static_cast<int32_t>(liste[j].size());
         }
         return spilliNellaSezione();
     }
@@ -115,7 +116,7 @@ int CalcComm::posizionaReggiSpilloni()
         return std::nullopt;
     };
     for (int i = 0; i < nLati; ++i) {
-        int n = spilliLato[i];
+        int n = perLato.spilliLato[i];
         if (n <= 0)
             continue;
         auto s = segmento(i);
@@ -129,7 +130,7 @@ int CalcComm::posizionaReggiSpilloni()
         }
         Punto2D u = versore(s->a, s->b);
         for (int k = 0; k < n; ++k)
-            ferriSpilliLato[i][k] = s->a + u * ((k + 1) * l / (n + 1));
+            perLato.ferriSpilliLato[i][k] = s->a + u * ((k + 1) * l / (n + 1));
     }
     return spilliNellaSezione();
 }
@@ -138,10 +139,10 @@ int CalcComm::posizionaReggiSpilloni()
 // then no tie end is kept.
 int CalcComm::spilliNellaSezione()
 {
-    if (puntiNellaSezione(ferriSpilliLato))
+    if (puntiNellaSezione(perLato.ferriSpilliLato))
         return 1;
     diagnostiche.erroreInterno("Subroutine posizionaReggiSpilloni punto fuori sezione");
-    for (auto& riga : ferriSpilliLato)
+    for (auto& riga : perLato.ferriSpilliLato)
         std::fill(riga.begin(), riga.end(), Punto2D{puntoVuoto, puntoVuoto});
     return 0;
 }

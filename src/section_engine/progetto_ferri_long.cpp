@@ -46,12 +46,12 @@ void CalcComm::calcAreeMinime()
     } else if (sismica() && r.tipoVerifica == TipoElemento::pilastro) {
         regolaPilastro = true;
         if (circolare())   // bars at most 25 cm apart on a ring of 12 mm bars
-            nAnello = static_cast<int>((dimForma1 - opz.copriferro - 0.6) * 2 * pi * 0.04) + 1;
+            nAnello = static_cast<int>((sezione.base - opz.copriferro - 0.6) * 2 * pi * 0.04) + 1;
         a1 = 0.01 * ac;
     }
     bool conSpigoli = false;
     for (int j = 0; !circolare() && j < nLati; ++j)
-        conSpigoli = conSpigoli || ferroSpigolo[j];
+        conSpigoli = conSpigoli || perLato.ferroSpigolo[j];
     double vMax = 0;
     if (normativa::italiana(opz.codiceNormativa) && soll && fy > 0) {
         vMax = -1000000.0;
@@ -59,7 +59,8 @@ void CalcComm::calcAreeMinime()
             vMax = std::max(vMax, std::hypot(soll->Tx[i], soll->Ty[i]));
     }
     if (circolare()) {
-        areaMinLato[0] = std::max({vMax / fy, std::max(nAnello, 6) * areaBarra(diamMinLong), a1});
+        perLato.areaMinLato[0] =
+            std::max({vMax / fy, std::max(nAnello, 6) * areaBarra(diamMinLong), a1});
         return;
     }
     int h = -1, l = -1, g = 0, f = 0;
@@ -105,20 +106,20 @@ void CalcComm::calcAreeMinime()
         }
         if (v && (s == h || s == l))
             valore /= 2;
-        areaMinLato[s - 1] = valore;
+        perLato.areaMinLato[s - 1] = valore;
         if (v && (s == h || s == l)) {
             static const int partner[7] = {0, 6, 0, 4, 3, 0, 1};
             if (partner[s] > 0)
-                areaMinLato[partner[s] - 1] = valore;
+                perLato.areaMinLato[partner[s] - 1] = valore;
         }
     }
     if (regolaPilastro) {
         for (int i = 0; i < nLati; ++i) {
-            double lung = lunghezza(puntiVertici[i], puntiVertici[i + 1]);
-            int d = static_cast<int>(areaMinLato[i] / t + 0.5);
+            double lung = lunghezza(sezione.contorno[i], sezione.contorno[i + 1]);
+            int d = static_cast<int>(perLato.areaMinLato[i] / t + 0.5);
             int gg = static_cast<int>((lung - 2 * opz.copriferro - 1.2) * 0.04) + 2;
             if (d < gg)
-                areaMinLato[i] += t * (gg - d);
+                perLato.areaMinLato[i] += t * (gg - d);
         }
     }
     bool s24, s13, tutti;
@@ -148,7 +149,7 @@ int CalcComm::posizionaFerriIniziali()
         return false;
     };
     for (int j = 0; j < nLati; ++j)
-        areaFerroLato[j] = areaBarra(suFaccia(j) ? diamLongSismico : diamMinLong);
+        perLato.areaFerroLato[j] = areaBarra(suFaccia(j) ? diamLongSismico : diamMinLong);
     for (int s = 1; s <= nLati; ++s)
         if (int r = posizionaFerriLato(s); r <= 0)
             return r;
@@ -164,9 +165,9 @@ int CalcComm::progettaFerriCerchio()
     int n = 0;
     for (int i = 0; opz.diametri && i < opz.nDiametri; ++i) {
         d = opz.diametri[i];
-        double giro = (dimForma1 - 0.05 * d - opz.copriferro) * 2 * pi;
+        double giro = (sezione.base - 0.05 * d - opz.copriferro) * 2 * pi;
         areaFerro = areaBarra(d);
-        n = static_cast<int>(areaMinLato[0] / areaFerro - 0.01) + 1;
+        n = static_cast<int>(perLato.areaMinLato[0] / areaFerro - 0.01) + 1;
         if (n * (std::max(opz.interferroMin, 0.1 * d) + 0.1 * d) <= giro)
             break;
     }
@@ -175,7 +176,7 @@ int CalcComm::progettaFerriCerchio()
         return 0;
     }
     int primo = 0, posti = 0;
-    posizionaFerriCerchio(dimForma1, d, -n, opz.copriferro, &primo, &posti, coordFerri);
+    posizionaFerriCerchio(sezione.base, d, -n, opz.copriferro, &primo, &posti, coordFerri);
     *nFerri = n;
     for (int i = 0; i < n; ++i)
         areeFerri[i] = areaBarra(d);
@@ -205,50 +206,52 @@ int CalcComm::assFerri()
         return k;
     };
     for (int j = 0; j < nLati; ++j) {
-        if (ferroSpigolo[j] && std::fabs(areaFerroLato[j]) > 0.01)
-            metti(posFerroAngolo[j], areaFerroLato[j], true);
+        if (perLato.ferroSpigolo[j] && std::fabs(perLato.areaFerroLato[j]) > 0.01)
+            metti(perLato.posFerroAngolo[j], perLato.areaFerroLato[j], true);
         else
-            areaFerroLato[j] = 0;
+            perLato.areaFerroLato[j] = 0;
     }
-    posFerroAngolo[nLati] = posFerroAngolo[0];
+    perLato.posFerroAngolo[nLati] = perLato.posFerroAngolo[0];
     for (int s = 0; s < nLati; ++s) {
-        areaFerriIntLato[s] = 0;
-        const auto& riga = posFerriLato[s];
+        perLato.areaFerriIntLato[s] = 0;
+        const auto& riga = perLato.posFerriLato[s];
         for (size_t k = 2; k < riga.size() && riga[k].x != fineLista; ++k) {
-            double a = areeFerriLato[s][k - 2], d = 0;
+            double a = perLato.areeFerriLato[s][k - 2], d = 0;
             if (a <= 0.01)
                 continue;
             vicino(riga[k], &d);
             if (d < 2)
                 continue;
             metti(riga[k], a, false);
-            areaFerriIntLato[s] += a;
+            perLato.areaFerriIntLato[s] += a;
         }
     }
     const double dl = opz.diamLongRichiesto, aL = areaBarra(dl);
     if (opz.tipoElemento != TipoElemento::plinto && dl > 0.01) {
-        for (int s = 0; s < nLati; ++s)
-            for (int k = 0; k < bracciLato[s] && k < static_cast<int>(ferriStaffeLato[s].size()); ++k) {
-                Punto2D p = ferriStaffeLato[s][k];
+        for (int s = 0; s < nLati; ++s) {
+            const int nStaffe = static_cast<int>(perLato.ferriStaffeLato[s].size());
+            for (int k = 0; k < perLato.bracciLato[s] && k < nStaffe; ++k) {
+                Punto2D p = perLato.ferriStaffeLato[s][k];
                 if (vuoto(p))
                     continue;
                 double d = 0;
                 int i = vicino(p, &d);
                 if (i < 0 || d >= 4 || (d >= 2 && fisso[i])) {
                     metti(p, aL, true);
-                    areaFerriIntLato[s] += aL;
+                    perLato.areaFerriIntLato[s] += aL;
                 } else {
                     pos[i] = p;   // the nearest bar moves into the stirrup's corner
                     fisso[i] = true;
                 }
             }
+        }
         for (int s = 0; s < nLati; ++s)
-            for (const Punto2D& p : ferriSpilliLato[s]) {
+            for (const Punto2D& p : perLato.ferriSpilliLato[s]) {
                 double d = 0;
                 if (vuoto(p) || (vicino(p, &d) >= 0 && d <= opz.distMinFerroSpillo))
                     continue;
                 metti(p, aL, false);
-                areaFerriIntLato[s] += aL;
+                perLato.areaFerriIntLato[s] += aL;
             }
     }
     if (static_cast<int>(pos.size()) > maxFerri) {
@@ -267,8 +270,8 @@ int CalcComm::leggiArmature(double* intermedi, double* angoli, double* totale) c
 {
     if (!circolare())
         for (int j = 0; j < nLati; ++j) {
-            intermedi[j] = areaFerriIntLato[j];
-            angoli[j] = areaFerroLato[j];
+            intermedi[j] = perLato.areaFerriIntLato[j];
+            angoli[j] = perLato.areaFerroLato[j];
         }
     *totale = 0;
     for (int i = 0; i < numeroFerri(); ++i)

@@ -1,6 +1,6 @@
 // Area, centroid and second moments of an outline, the turning of points into another
 // frame and the line of two points in space.
-#include "section_engine/calc_sl.h"
+#include "section_engine/proprieta_contorno.h"
 
 #include <cmath>
 

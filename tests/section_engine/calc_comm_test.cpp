@@ -21,9 +21,9 @@ TEST(CalcComm, DiametriDelPilastro)
     s.rettangolo(30, 30);
     s.opz.tipoElemento = TipoElemento::pilastro;
     CalcComm c = crea(s);
-    EXPECT_EQ(c.diamMinLong, 12);
-    EXPECT_EQ(c.opz.diamLongRichiesto, 12);
-    EXPECT_TRUE(c.diagnostiche.vuota());
+    EXPECT_EQ(c.diametroMinimoLong(), 12);
+    EXPECT_EQ(c.opzioni().diamLongRichiesto, 12);
+    EXPECT_TRUE(c.messaggi().vuota());
 
     double piccoli[2] = {8, 10};
     SezioneProva t;
@@ -32,13 +32,13 @@ TEST(CalcComm, DiametriDelPilastro)
     t.opz.nDiametri = 2;
     t.opz.diametri = piccoli;
     CalcComm d = crea(t);
-    EXPECT_EQ(d.diamMinLong, 12);
-    EXPECT_EQ(d.opz.diamLongRichiesto, 12);
+    EXPECT_EQ(d.diametroMinimoLong(), 12);
+    EXPECT_EQ(d.opzioni().diamLongRichiesto, 12);
     EXPECT_EQ(ui.contaBox(), 0);
-    ASSERT_EQ(d.diagnostiche.size(), 1u);
-    EXPECT_EQ(d.diagnostiche[0].testo, 20073);
-    EXPECT_EQ(d.diagnostiche[0].verifica, "diametri");
-    EXPECT_EQ(d.diagnostiche[0].testoMostrato(), "Nei pilastri si devono usare diametri >= 12 mm");
+    ASSERT_EQ(d.messaggi().size(), 1u);
+    EXPECT_EQ(d.messaggi()[0].testo, 20073);
+    EXPECT_EQ(d.messaggi()[0].verifica, "diametri");
+    EXPECT_EQ(d.messaggi()[0].testoMostrato(), "Nei pilastri si devono usare diametri >= 12 mm");
 }
 
 TEST(CalcComm, DiametriDiTraveEPlinto)
@@ -48,19 +48,19 @@ TEST(CalcComm, DiametriDiTraveEPlinto)
     s.opz.tipoElemento = TipoElemento::trave;
     s.opz.diamLongRichiesto = 8;   // below the first listed: kept
     CalcComm c = crea(s);
-    EXPECT_EQ(c.opz.diamLongRichiesto, 8);
-    EXPECT_EQ(c.diamLongSismico, 12);   // the faces of a beam: at least 12 mm
+    EXPECT_EQ(c.opzioni().diamLongRichiesto, 8);
+    EXPECT_EQ(c.diametroLongSismico(), 12);   // the faces of a beam: at least 12 mm
     s.opz.zonaSismica = 1;              // 14 mm in a seismic zone
     CalcComm z = crea(s);
-    EXPECT_EQ(z.diamLongSismico, 16);
+    EXPECT_EQ(z.diametroLongSismico(), 16);
 
     SezioneProva p;
     p.rettangolo(100, 60);
     p.opz.codiceNormativa = normativa::dm1996;
     CalcComm f = crea(p);
-    EXPECT_EQ(f.diamMinStaffe, 6.0);
-    EXPECT_EQ(f.diamMinLong, 10);
-    EXPECT_EQ(f.opz.diamLongRichiesto, 10);
+    EXPECT_EQ(f.diametroMinimoStaffe(), 6.0);
+    EXPECT_EQ(f.diametroMinimoLong(), 10);
+    EXPECT_EQ(f.opzioni().diamLongRichiesto, 10);
 }
 
 TEST(CalcComm, RegoleDimensionaliSismiche)
@@ -114,8 +114,8 @@ TEST(CalcComm, DimensioniSenzaFessuraECerchio)
     CalcComm d = crea(k);
     EXPECT_DOUBLE_EQ(k.risul.dimMinSez, 40);
     EXPECT_DOUBLE_EQ(k.risul.dimMaxSez, 40);
-    EXPECT_TRUE(d.posFerriLato.empty());
-    EXPECT_FALSE(d.areaMinLato.empty());
+    EXPECT_TRUE(d.layoutLati().posFerriLato.empty());
+    EXPECT_FALSE(d.layoutLati().areaMinLato.empty());
 }
 
 TEST(CalcComm, FacceArmateESpilli)
@@ -126,10 +126,10 @@ TEST(CalcComm, FacceArmateESpilli)
     CalcComm c = crea(s);
     EXPECT_EQ(s.risul.latoArma1, 4);   // bottom face: the edge back to the start
     EXPECT_EQ(s.risul.latoArma2, 2);   // top face
-    EXPECT_EQ(c.spilliLato[1], 2);
-    EXPECT_EQ(c.spilliLato[3], 2);
-    EXPECT_EQ(c.spilliLato[0], 0);
-    EXPECT_EQ(c.spilliLato[2], 0);
+    EXPECT_EQ(c.layoutLati().spilliLato[1], 2);
+    EXPECT_EQ(c.layoutLati().spilliLato[3], 2);
+    EXPECT_EQ(c.layoutLati().spilliLato[0], 0);
+    EXPECT_EQ(c.layoutLati().spilliLato[2], 0);
 
     SezioneProva p;
     p.rettangolo(30, 50);
@@ -138,8 +138,8 @@ TEST(CalcComm, FacceArmateESpilli)
     CalcComm d = crea(p);
     EXPECT_EQ(p.risul.legatureSismiche, 1);
     EXPECT_DOUBLE_EQ(p.risul.passoMaxLegature, 25);
-    EXPECT_EQ(d.spilliLato[0], 1);   // trunc(42 / 25)
-    EXPECT_EQ(d.spilliLato[2], 1);
+    EXPECT_EQ(d.layoutLati().spilliLato[0], 1);   // trunc(42 / 25)
+    EXPECT_EQ(d.layoutLati().spilliLato[2], 1);
 }
 
 } // namespace

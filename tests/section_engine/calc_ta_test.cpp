@@ -64,7 +64,7 @@ TEST(CalcTa, SforzoNormaleNegatoECompressioneMedia)
     s.combinazione(-150000, 0, 0);   // compression, positive once in the engine
     auto c = crea(s);
     EXPECT_EQ(s.soll.N[0], 150000);
-    EXPECT_EQ(c->materiale->tensAmmAcc, 1000);
+    EXPECT_EQ(c->materialeLavoro().tensAmmAcc, 1000);
     EXPECT_EQ(s.mat.tensAmmAcc, 0);   // the caller's material stays as it was
     ASSERT_EQ(c->verifica(1), 1);
     EXPECT_NEAR(s.risul.estremoTa, 100, 1e-9);   // 150 t over 1500 cm²

@@ -400,18 +400,18 @@ TEST(LayoutForme, StaffeESpilliPuntoPerPunto)
         const SezioneProva& s = x.s;
         const CalcComm& c = x.c;
         EXPECT_EQ(x.ui.contaSegnalazioni(), 0);
-        EXPECT_TRUE(c.diagnostiche.vuota());
+        EXPECT_TRUE(c.messaggi().vuota());
         for (int j = 0; j < s.forma.nLati; ++j) {
             SCOPED_TRACE(testing::Message() << "side " << j);
             bool rientrante = std::find(k.senzaFerroSpigolo.begin(), k.senzaFerroSpigolo.end(),
                                         j) != k.senzaFerroSpigolo.end();
-            EXPECT_EQ(c.ferroSpigolo[j], rientrante ? 0 : 1);
+            EXPECT_EQ(c.layoutLati().ferroSpigolo[j], rientrante ? 0 : 1);
             auto staffe = rigaAttesa(k.staffe, j);
-            EXPECT_EQ(c.bracciLato[j], static_cast<int>(staffe.size()));
-            stessiPunti(c.ferriStaffeLato[j], staffe);
+            EXPECT_EQ(c.layoutLati().bracciLato[j], static_cast<int>(staffe.size()));
+            stessiPunti(c.layoutLati().ferriStaffeLato[j], staffe);
             auto spilli = rigaAttesa(k.spilli, j);
-            EXPECT_EQ(c.spilliLato[j], static_cast<int>(spilli.size()));
-            stessiPunti(c.ferriSpilliLato[j], spilli);
+            EXPECT_EQ(c.layoutLati().spilliLato[j], static_cast<int>(spilli.size()));
+            stessiPunti(c.layoutLati().ferriSpilliLato[j], spilli);
         }
     }
 }
@@ -452,14 +452,14 @@ TEST(LayoutForme, SezioniDegeneriSenzaPuntiFuori)
         SCOPED_TRACE(k.nome);
         Costruita x(k.prepara);
         EXPECT_EQ(x.ui.contaSegnalazioni(), 0);
-        ASSERT_GE(x.c.diagnostiche.size(), 1u);
-        EXPECT_EQ(x.c.diagnostiche[0].gravita, Gravita::erroreInterno);
-        EXPECT_EQ(x.c.diagnostiche[0].messaggio, k.messaggio);
+        ASSERT_GE(x.c.messaggi().size(), 1u);
+        EXPECT_EQ(x.c.messaggi()[0].gravita, Gravita::erroreInterno);
+        EXPECT_EQ(x.c.messaggi()[0].messaggio, k.messaggio);
         for (int j = 0; j < x.s.forma.nLati; ++j) {
-            EXPECT_EQ(x.c.bracciLato[j], 0) << j;
-            EXPECT_TRUE(x.c.ferriStaffeLato[j].empty()) << j;
+            EXPECT_EQ(x.c.layoutLati().bracciLato[j], 0) << j;
+            EXPECT_TRUE(x.c.layoutLati().ferriStaffeLato[j].empty()) << j;
         }
-        EXPECT_TRUE(x.c.puntiNellaSezione(x.c.ferriSpilliLato));
+        EXPECT_TRUE(x.c.puntiNellaSezione(x.c.layoutLati().ferriSpilliLato));
     }
 }
 

@@ -39,14 +39,15 @@ TEST(LayoutStaffe, StaffeMultipleInUnRettangolo)
         s.opz.staffeAffiancate = k.affiancate;
         s.opz.dimMinBracci = k.dimMin;
         CalcComm c = crea(s);
-        EXPECT_EQ(c.bracciLato[0], k.suY);
-        EXPECT_EQ(c.bracciLato[2], k.suY);
-        EXPECT_EQ(c.bracciLato[1], k.suX);
-        EXPECT_EQ(c.bracciLato[3], k.suX);
+        const LayoutLati& l = c.layoutLati();
+        EXPECT_EQ(l.bracciLato[0], k.suY);
+        EXPECT_EQ(l.bracciLato[2], k.suY);
+        EXPECT_EQ(l.bracciLato[1], k.suX);
+        EXPECT_EQ(l.bracciLato[3], k.suX);
         for (int i = 0; i < k.suY; ++i)   // side 0 runs up the left face
-            vicino(c.ferriStaffeLato[0][i], -15.5, -25.5 + 51.0 * (i + 1) / (k.suY + 1));
+            vicino(l.ferriStaffeLato[0][i], -15.5, -25.5 + 51.0 * (i + 1) / (k.suY + 1));
         for (int i = 0; i < k.suX; ++i)   // side 1 along the top
-            vicino(c.ferriStaffeLato[1][i], -15.5 + 31.0 * (i + 1) / (k.suX + 1), 25.5);
+            vicino(l.ferriStaffeLato[1][i], -15.5 + 31.0 * (i + 1) / (k.suX + 1), 25.5);
     }
 }
 
@@ -60,10 +61,10 @@ TEST(LayoutStaffe, PoligonoLiberoSoloSpigoli)
     s.opz.dimMinBracci = 10;
     CalcComm c = crea(s);
     for (int j = 0; j < 5; ++j) {
-        EXPECT_EQ(c.ferroSpigolo[j], 1);
-        EXPECT_EQ(c.bracciLato[j], 0);
-        EXPECT_TRUE(c.ferriStaffeLato[j].empty());
-        EXPECT_EQ(c.spilliLato[j], 0);
+        EXPECT_EQ(c.layoutLati().ferroSpigolo[j], 1);
+        EXPECT_EQ(c.layoutLati().bracciLato[j], 0);
+        EXPECT_TRUE(c.layoutLati().ferriStaffeLato[j].empty());
+        EXPECT_EQ(c.layoutLati().spilliLato[j], 0);
     }
     EXPECT_EQ(c.posizionaReggiSpilloni(), 0);
 }
@@ -81,12 +82,12 @@ TEST(LayoutStaffe, SezioneATSenzaFerriAgliSpigoliRientranti)
     s.opz.dimMinBracci = 20;
     CalcComm c = crea(s);
     for (int j = 0; j < 8; ++j)
-        EXPECT_EQ(c.ferroSpigolo[j], j == 1 || j == 6 ? 0 : 1) << j;
+        EXPECT_EQ(c.layoutLati().ferroSpigolo[j], j == 1 || j == 6 ? 0 : 1) << j;
     // the left web face: its even points (none here), then the bottom bar corner and the
     // point Hr = 60 - 8 - 1 above it
-    ASSERT_EQ(c.bracciLato[0], 2);
-    vicino(c.ferriStaffeLato[0][0], -10.5, -25.5);
-    vicino(c.ferriStaffeLato[0][1], -10.5, -25.5 + 51);
+    ASSERT_EQ(c.layoutLati().bracciLato[0], 2);
+    vicino(c.layoutLati().ferriStaffeLato[0][0], -10.5, -25.5);
+    vicino(c.layoutLati().ferriStaffeLato[0][1], -10.5, -25.5 + 51);
 }
 
 // Inverted T with lower wings (variant 7): rib 40 x 80, wings 30 long, 20 thick at their
@@ -105,21 +106,21 @@ TEST(LayoutStaffe, TRovesciaConAliBasse)
     s.opz.nBracciX = s.opz.nBracciY = 2;
     s.opz.dimMinBracci = 30;
     CalcComm c = crea(s);
-    EXPECT_EQ(c.ferroSpigolo[2], 0);
-    EXPECT_EQ(c.ferroSpigolo[5], 0);
+    EXPECT_EQ(c.layoutLati().ferroSpigolo[2], 0);
+    EXPECT_EQ(c.layoutLati().ferroSpigolo[5], 0);
     // top of the rib: two points between (-15.5, 35.5) and (15.5, 35.5)
-    ASSERT_EQ(c.bracciLato[3], 2);
-    vicino(c.ferriStaffeLato[3][0], -15.5 + 31.0 / 3, 35.5);
+    ASSERT_EQ(c.layoutLati().bracciLato[3], 2);
+    vicino(c.layoutLati().ferriStaffeLato[3][0], -15.5 + 31.0 / 3, 35.5);
     // left rib face: the wing's level (80 - 20 - 10 below the top bar), then Hr / 3 steps
-    ASSERT_EQ(c.bracciLato[2], 3);
-    vicino(c.ferriStaffeLato[2][0], -15.5, 35.5 - 50);
-    vicino(c.ferriStaffeLato[2][1], -15.5, 35.5 - 71.0 / 3);
-    vicino(c.ferriStaffeLato[2][2], -15.5, 35.5 - 142.0 / 3);
+    ASSERT_EQ(c.layoutLati().bracciLato[2], 3);
+    vicino(c.layoutLati().ferriStaffeLato[2][0], -15.5, 35.5 - 50);
+    vicino(c.layoutLati().ferriStaffeLato[2][1], -15.5, 35.5 - 71.0 / 3);
+    vicino(c.layoutLati().ferriStaffeLato[2][2], -15.5, 35.5 - 142.0 / 3);
     // bottom: two points under the rib, then the rib's two corners on the bottom bar line
-    ASSERT_EQ(c.bracciLato[7], 4);
-    vicino(c.ferriStaffeLato[7][0], -15.5 + 31.0 / 3, -35.5);
-    vicino(c.ferriStaffeLato[7][2], -15.5, -35.5);
-    vicino(c.ferriStaffeLato[7][3], 15.5, -35.5);
+    ASSERT_EQ(c.layoutLati().bracciLato[7], 4);
+    vicino(c.layoutLati().ferriStaffeLato[7][0], -15.5 + 31.0 / 3, -35.5);
+    vicino(c.layoutLati().ferriStaffeLato[7][2], -15.5, -35.5);
+    vicino(c.layoutLati().ferriStaffeLato[7][3], 15.5, -35.5);
 }
 
 // 30 x 50 with cover 3 and two ties across x: the outline moved in by 4 cm has its top
@@ -132,11 +133,11 @@ TEST(LayoutStaffe, SpilliSulLatoSuperiore)
     s.opz.modoSpilli = 0;
     s.opz.nSpilliX = 2;
     CalcComm c = crea(s);
-    ASSERT_EQ(c.spilliLato[1], 2);
-    vicino(c.ferriSpilliLato[1][0], -11 + 22.0 / 3, 21);
-    vicino(c.ferriSpilliLato[1][1], -11 + 44.0 / 3, 21);
-    ASSERT_EQ(c.spilliLato[3], 2);
-    EXPECT_EQ(c.spilliLato[0], 0);
+    ASSERT_EQ(c.layoutLati().spilliLato[1], 2);
+    vicino(c.layoutLati().ferriSpilliLato[1][0], -11 + 22.0 / 3, 21);
+    vicino(c.layoutLati().ferriSpilliLato[1][1], -11 + 44.0 / 3, 21);
+    ASSERT_EQ(c.layoutLati().spilliLato[3], 2);
+    EXPECT_EQ(c.layoutLati().spilliLato[0], 0);
 }
 
 TEST(LayoutStaffe, SpilliInUnRettangolo)

@@ -39,18 +39,19 @@ TEST(ProgettoFerri, AreaDiUnLatoInBarre)
     s.poligono({{0, 0}, {0, 60}, {100, 60}, {100, 0}});
     s.opz.tipoElemento = TipoElemento::plinto;
     CalcComm c = crea(s);
-    c.areaFerroLato[3] = c.areaFerroLato[0] = areaBarra(16);
-    c.areaMinLato[3] = 7.1;
+    c.impostaFerroSpigolo(3, areaBarra(16));
+    c.impostaFerroSpigolo(0, areaBarra(16));
+    c.chiediAreaLato(3, 7.1);
     ASSERT_EQ(c.posizionaFerriLato(4), 1);
     for (int k = 0; k < 3; ++k)
-        EXPECT_NEAR(c.areeFerriLato[3][k], areaBarra(12), 1e-12);
-    EXPECT_EQ(c.posFerriLato[3][5].x, CalcComm::fineLista);
+        EXPECT_NEAR(c.layoutLati().areeFerriLato[3][k], areaBarra(12), 1e-12);
+    EXPECT_EQ(c.layoutLati().posFerriLato[3][5].x, CalcComm::fineLista);
     // corners of the 16 mm bars at 4.8 cm from the faces; the 12 mm bars at 4.6 cm up
-    EXPECT_NEAR(c.posFerriLato[3][0].x, 95.2, 1e-9);
-    EXPECT_NEAR(c.posFerriLato[3][1].x, 4.8, 1e-9);
-    EXPECT_NEAR(c.posFerriLato[3][3].y, 4.6, 1e-9);
-    EXPECT_NEAR(c.posFerriLato[3][3].x, 50, 1e-9);
-    EXPECT_EQ(c.areaFerroLato[0], areaBarra(16));
+    EXPECT_NEAR(c.layoutLati().posFerriLato[3][0].x, 95.2, 1e-9);
+    EXPECT_NEAR(c.layoutLati().posFerriLato[3][1].x, 4.8, 1e-9);
+    EXPECT_NEAR(c.layoutLati().posFerriLato[3][3].y, 4.6, 1e-9);
+    EXPECT_NEAR(c.layoutLati().posFerriLato[3][3].x, 50, 1e-9);
+    EXPECT_EQ(c.layoutLati().areaFerroLato[0], areaBarra(16));
 }
 
 TEST(ProgettoFerri, AnelloDiUnCerchio)
@@ -62,7 +63,7 @@ TEST(ProgettoFerri, AnelloDiUnCerchio)
     s.opz.nDiametri = 2;
     s.cerchio(20);
     CalcComm c = crea(s);
-    c.areaMinLato[0] = 12;
+    c.chiediAreaLato(0, 12);
     ASSERT_EQ(c.progettaFerriCerchio(), 1);
     EXPECT_EQ(s.nFerri, 11);
     EXPECT_NEAR(s.aree[10], areaBarra(12), 1e-12);
@@ -82,11 +83,11 @@ TEST(ProgettoFerri, LatiCortiSoloSpigoli)
     ASSERT_EQ(c.layoutIniziale(), 1);
     for (int k = 0; k < 12; ++k)
         ASSERT_EQ(c.aumentaAreaLato(2, 1, true, 1.0f), 1);
-    EXPECT_EQ(c.areaFerriIntLato[1], 0);
-    EXPECT_EQ(c.areaFerriIntLato[3], 0);
-    EXPECT_NEAR(c.areaMinLato[0], 2 * areaBarra(10) + 6 * areaBarra(10), 1e-6);
-    EXPECT_NEAR(c.areaMinLato[2], c.areaMinLato[0], 1e-12);
-    EXPECT_NEAR(c.areaFerriIntLato[0], 6 * areaBarra(10), 1e-6);
+    EXPECT_EQ(c.layoutLati().areaFerriIntLato[1], 0);
+    EXPECT_EQ(c.layoutLati().areaFerriIntLato[3], 0);
+    EXPECT_NEAR(c.layoutLati().areaMinLato[0], 2 * areaBarra(10) + 6 * areaBarra(10), 1e-6);
+    EXPECT_NEAR(c.layoutLati().areaMinLato[2], c.layoutLati().areaMinLato[0], 1e-12);
+    EXPECT_NEAR(c.layoutLati().areaFerriIntLato[0], 6 * areaBarra(10), 1e-6);
     EXPECT_EQ(s.nFerri, 4 + 12);
 }
 
@@ -99,12 +100,12 @@ TEST(ProgettoFerri, BarreCheNonStannoInQuattroStrati)
     CalcComm c = crea(s);
     c.calcAreeMinime();
     ASSERT_EQ(c.layoutIniziale(), 1);
-    c.areaMinLato[3] = 120;
+    c.chiediAreaLato(3, 120);
     EXPECT_EQ(c.posizionaFerriLato(4), 0);
     EXPECT_EQ(ui.contaBox(), 0);
-    ASSERT_EQ(c.diagnostiche.size(), 1u);
-    EXPECT_EQ(c.diagnostiche[0].testo, 20070);
-    const std::string t = c.diagnostiche[0].testoMostrato();
+    ASSERT_EQ(c.messaggi().size(), 1u);
+    EXPECT_EQ(c.messaggi()[0].testo, 20070);
+    const std::string t = c.messaggi()[0].testoMostrato();
     EXPECT_NE(t.find("Troppe barre"), std::string::npos);
     EXPECT_NE(t.find("Aumentare i diametri"), std::string::npos);
 }
@@ -163,8 +164,8 @@ TEST(ProgettoFerri, InterassePerimetrale)
     double area = 0;
     EXPECT_EQ(c.progArmLongTor(true, 30.1, &tipo, &lato, &area), 0);
     EXPECT_NEAR(area, 4 * areaBarra(12), 1e-9);
-    EXPECT_NEAR(std::hypot(c.puntiInterni[1].x - c.puntiInterni[0].x,
-                           c.puntiInterni[1].y - c.puntiInterni[0].y), 22.8, 1e-9);
+    EXPECT_NEAR(std::hypot(c.contornoInterno()[1].x - c.contornoInterno()[0].x,
+                           c.contornoInterno()[1].y - c.contornoInterno()[0].y), 22.8, 1e-9);
     tipo = 0;
     EXPECT_GT(c.progArmLongTorMax35(6.0, &tipo), 0);   // 4.52 cm² against 6
     EXPECT_EQ(tipo, 1);
@@ -199,20 +200,20 @@ TEST(ProgettoFerri, ContornoDiCentodieciLati)
     s.forma.nLati = 110;
     s.opz.tipoElemento = TipoElemento::plinto;
     CalcComm c = crea(s);
-    ASSERT_EQ(c.nLati, 110);
+    ASSERT_EQ(c.sezioneAnalizzata().nLati, 110);
     c.calcAreeMinime();
     ASSERT_EQ(c.layoutIniziale(), 1);
     EXPECT_EQ(s.nFerri, 110);
     for (int l = 1; l <= 110; ++l) {
-        c.areaMinLato[l - 1] = 12 * areaBarra(10);
+        c.chiediAreaLato(l - 1, 12 * areaBarra(10));
         ASSERT_EQ(c.posizionaFerriLato(l), 1);
     }
     EXPECT_EQ(c.assFerri(), 0);
     EXPECT_EQ(s.nFerri, 110);
     EXPECT_EQ(ui.contaBox(), 0);
-    ASSERT_EQ(c.diagnostiche.size(), 1u);
-    EXPECT_EQ(std::get<int>(c.diagnostiche[0].argomenti.at(0)), 1210);
-    EXPECT_NE(c.diagnostiche[0].testoMostrato().find("1210"), std::string::npos);
+    ASSERT_EQ(c.messaggi().size(), 1u);
+    EXPECT_EQ(std::get<int>(c.messaggi()[0].argomenti.at(0)), 1210);
+    EXPECT_NE(c.messaggi()[0].testoMostrato().find("1210"), std::string::npos);
 }
 
 } // namespace

@@ -210,10 +210,10 @@ TEST(ProgettoSl, SezioneTroppoPiccola)
     auto c = creaSl(s);
     EXPECT_LE(c->progetta(), 0);
     EXPECT_EQ(ui.contaBox(), 0);
-    ASSERT_GE(c->diagnostiche.size(), 1u);
-    EXPECT_EQ(c->diagnostiche[c->diagnostiche.size() - 1].testo, 20070);
-    EXPECT_EQ(c->diagnostiche[c->diagnostiche.size() - 1].verifica, "ferriLongitudinali");
-    EXPECT_NE(testiMostrati(c->diagnostiche).back().find("Troppe barre"), std::string::npos);
+    ASSERT_GE(c->messaggi().size(), 1u);
+    EXPECT_EQ(c->messaggi()[c->messaggi().size() - 1].testo, 20070);
+    EXPECT_EQ(c->messaggi()[c->messaggi().size() - 1].verifica, "ferriLongitudinali");
+    EXPECT_NE(testiMostrati(c->messaggi()).back().find("Troppe barre"), std::string::npos);
 }
 
 // Shear that crushes the struts is cured by a larger section, not by bars: the design
@@ -265,7 +265,7 @@ TEST(ProgettoSl, MaterialeDelChiamanteIntatto)
     s.opz.codiceNormativa = normativa::aci318_08;
     const double fyk = s.mat.fyk, fcm = s.mat.fcm;
     auto c = creaSl(s);
-    EXPECT_EQ(c->materiale->fyk, s.mat.fyd);
+    EXPECT_EQ(c->materialeLavoro().fyk, s.mat.fyd);
     EXPECT_EQ(s.mat.fyk, fyk);
     EXPECT_EQ(s.mat.fcm, fcm);
 }
@@ -287,6 +287,6 @@ TEST(ProgettoSl, ElementoADueFacceSenzaLatoArmabileRifiuta)
     auto c = creaSl(s);
     EXPECT_LE(c->progetta(), 0);
     EXPECT_EQ(ui.contaBox(), 0);
-    ASSERT_FALSE(c->diagnostiche.vuota());
-    EXPECT_EQ(testiMostrati(c->diagnostiche).back(), caricaTesto(21500));
+    ASSERT_FALSE(c->messaggi().vuota());
+    EXPECT_EQ(testiMostrati(c->messaggi()).back(), caricaTesto(21500));
 }
