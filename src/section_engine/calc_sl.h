@@ -7,7 +7,7 @@
 #include "section_engine/calc_comm.h"
 #include "section_engine/larghezze_strisce.h"
 #include "section_engine/taglio_ntc.h"
-#include "section_engine/torsione_ntc.h"
+#include "section_engine/risultato_torsione.h"
 
 #include <utility>
 #include <vector>
@@ -104,9 +104,9 @@ public:
     void verifInversioneTaglio();
     // Torsion of one combination with its outcome.
     int verifTorsioneComb(int i);
-    // The NTC torsion values the record copies, the struts' from the last combination
-    // whose struts held.
-    const RisultatoTorsioneNtc& ultimaTorsioneNtc() const { return torsioneNtcLav; }
+    // The torsion outcome of the last combination checked; a step that combination did not
+    // reach keeps the last one's values.
+    const RisultatoTorsione& ultimaTorsione() const { return torsioneLav; }
     // The shear and the torsion of one combination side by side.
     struct TaglioPiuTorsione {
         double tEd = 0, tRd = 0, armStaffeTors = 0;       // TEd, TRd and its stirrups
@@ -195,15 +195,8 @@ private:
     double larghezzaNucleoStaffe(double angolo) const;
     int calcBwDTors(double bw, double d, double* bwOut, double* dOut) const;
 
-    // torsion work values
-    double torsioneSd = 0, torsioneRd = 0, torsioneRd45 = 0, dimTors = 0,
-           areaNucleoTors = 0, perimNucleoTors = 0, dimNucleoTors = 0, spessoreTors = 0,
-           armStaffeTorsRich = 0;
-    double torsioneSoglia = 0, torsioneFess = 0, tensTotACI = 0, tensLimiteACI = 0;
-    double torsioneSdNmm = 0, bwTorsLav = 0, dTorsLav = 0, rappTorsioneGov = 0;
-    int32_t formulaSezPiena = 1;
-    double areaAcp = 0, perimPcp = 0, areaAoh = 0, perimPh = 0, staffeTorsMin1 = 0,
-           staffeTorsMin2 = 0, armaLongTorsCalc = 0, armaLongTorsMin = 0;
+    RisultatoTorsione torsioneLav;
+    double rappTorsioneGov = 0;
     ValoriFessura fessuraLav;
 
     OpzioniCalcSl opzSl;
@@ -275,16 +268,23 @@ private:
     void decidiFessure(double w1, double w2, double w3, double af, double ar);
     void controllaTensioni(double limClsRara, double limAcc, double limClsQp);
     double dimForma(int k) const;
-    void nucleoTorsione(double c);
-    void calcTorsioneDM96();
-    void calcTorsione_NTC2008();
-    SezioneTorsione sezioneTorsioneNtc();
+    SezioneTorsione nucleoTorsione(double c) const;
+    // The torsion check of combination i by the engine's code, from the shear of the same
+    // combination and the last outcome, whose values a step not reached keeps.
+    RisultatoTorsione torsioneComb(int i, const TaglioDellaTorsione& v,
+                                   const RisultatoTaglio& taglio, RisultatoTorsione t) const;
+    TaglioDellaTorsione taglioDellaTorsione() const;
+    RisultatoTorsione torsioneDM96(RisultatoTorsione t) const;
+    RisultatoTorsione torsioneNtc2008(const TaglioDellaTorsione& v, RisultatoTorsione t) const;
+    RisultatoTorsione torsioneACI(int i, const TaglioDellaTorsione& v, const RisultatoTaglio& taglio,
+                                  RisultatoTorsione t) const;
+    SezioneTorsione sezioneTorsioneNtc() const;
+    void segnalaTorsioneNtc(const RisultatoTorsioneNtc& t) const;
     void segnalaDivisoreNullo(int passo) const;
     static void copiaTorsioneNtc(const RisultatoTorsioneNtc& t, RisulSez2& r);
-    RisultatoTorsioneNtc torsioneNtcLav;
-    int calcTorsioneACI(int i);
-    void esitoTorsione(int i);
-    int esitoTorsioneACI(int i);
+    // The torsion record: the governing combination's values.
+    void esitoTorsione(int i, const RisultatoTorsione& t);
+    void esitoTorsioneACI(int i, const RisultatoTorsione& t);
     double areaBraccio() const;
     bool fallimentoGrave() const;
     bool inizioStaffe();
