@@ -128,16 +128,18 @@ public:
     TensioniElastiche tensioniElastiche(int modo, double n, double mx, double my);
     int verifCombSLETens(int progetto);
     int verifCombSLEFess(int progetto);
-    // Crack width (mm) of combination i of a service table.
-    double aperturaFessura(DatiSoll* tab, int i, double* sMin, double* srm, double* epsSm);
-    struct CampiFessure;   // where one service table keeps its governing crack width
-    // The terms of the last crack width (EN 1992-1-1 7.3.4 keeps alpha_e in k3, kt in
-    // beta1, h - x in beta2 and hc,ef in zeta).
+    // The crack width of one service combination: wk (mm), the least stress of the
+    // uncracked section, srm and eps_sm, and the terms of the width (EN 1992-1-1 7.3.4
+    // keeps sr,max in srm, eps_sm - eps_cm in epsSm, alpha_e in k3, kt in beta1, h - x in
+    // beta2 and hc,ef in zeta).
     struct ValoriFessura {
+        double wk = 0, sMin = 0, srm = 0, epsSm = 0;
         double areaEff = 0, areaFerriEff = 0, diamMedio = 0, interasse = 0, tensAcc = 0;
         float beta1 = 0, beta2 = 0, k2 = 0, k3 = 0, zeta = 0;
     };
-    const ValoriFessura& ultimaFessura() const { return fessuraLav; }
+    // Crack width of combination i of a service table; the terms a step it does not reach
+    // keep those of the last combination (ultima).
+    ValoriFessura aperturaFessura(const DatiSoll& t, int i, const ValoriFessura& ultima);
 
     // --- bar rules of the design
     int latoVerticeMax() const;
@@ -186,9 +188,9 @@ private:
     void angoliArmTaglio(double* cotA, double* sinA, double* cotB, double* sinB) const;
     void verifArmaMinTrave();
     void verifArmaMinTraveACI();
-    double calcSrm();
-    double deformMediaAcciaio(double fct, double sMin);
-    double aperturaEc2(double* srm, double* epsSm);
+    double calcSrm(ValoriFessura& v);
+    double deformMediaAcciaio(double fct, ValoriFessura& v);
+    ValoriFessura aperturaEc2(ValoriFessura v);
     double distanzaAsseFerri() const;
     void calcStaffeNTC2008();
     void calcStaffeACI();
@@ -197,7 +199,6 @@ private:
 
     RisultatoTorsione torsioneLav;
     double rappTorsioneGov = 0;
-    ValoriFessura fessuraLav;
 
     OpzioniCalcSl opzSl;
     DatiSoll* sollRare;
@@ -264,8 +265,11 @@ private:
     bool regoleTrave();
     void regoleStaffe();
     void deformTrazioneACI(int i, double deform);
-    void scorriFessure(DatiSoll& t, CampiFessure& campi, bool tutteTensMin, double* limite);
-    void decidiFessure(double w1, double w2, double w3, double af, double ar);
+    struct FessureInsieme;   // the governing crack width of one service set
+    FessureInsieme scorriFessure(DatiSoll& t, FessureInsieme e, bool tutteTensMin,
+                                 ValoriFessura& ultima);
+    void decidiFessure(double w1, double w2, double w3, FessureInsieme& freq,
+                       FessureInsieme& rara, FessureInsieme& qp) const;
     void controllaTensioni(double limClsRara, double limAcc, double limClsQp);
     double dimForma(int k) const;
     SezioneTorsione nucleoTorsione(double c) const;
