@@ -5,6 +5,7 @@
 // positive in tension. Loads of the ultimate table are moved to the centroid and
 // turned into the principal axes at construction, in place.
 #include "section_engine/calc_comm.h"
+#include "section_engine/governante.h"
 #include "section_engine/larghezze_strisce.h"
 #include "section_engine/taglio_ntc.h"
 #include "section_engine/risultato_torsione.h"
@@ -361,10 +362,10 @@ private:
     void salvaTaglioGov(int i);
     void salvaArmaTaglio(int i);
     bool senzaArmaturaTaglio() const;
-    // Stored values of the governing shear combinations, for the comparisons.
-    double taglioSdGov = 0, taglioRd1Gov = 0, taglioRd2Gov = 0, taglioSdRd2Gov = 0;
+    // The governing combinations so far of the concrete's shear (VRd / VEd), of the struts
+    // (VRd2 / VEd) and of the torsion (TRd / TEd); the largest shear demand so far.
+    Governante clsGov, bielleGov, torsioneGov;
     double armTaglioRichGov = -1e6, armTaglioCalcGov = -1e6;
-    bool primoTaglioCls = true, primoTaglioRd2 = true;
     void intersezioniAsseNeutro();
     double fattorePhi();
     // Centre of the domain's section at the axial force n (the pure axial resistance's

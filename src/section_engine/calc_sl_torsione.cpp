@@ -234,11 +234,10 @@ void CalcSl::esitoTorsione(int i, const RisultatoTorsione& t)
 {
     RisulSez2& r = *risul;
     double tEd = t.tEd;
-    double tEdGov = r.torsione.torsioneSd, rd45Gov = r.torsione.torsioneRd45;
-    bool governa = (r.torsione.primoTorsione && tEd != 0) ||   // primoTorsione
-                   (tEdGov != 0 ? t.tRd45 / tEd < rd45Gov / tEdGov : t.tRd45 > rd45Gov);
+    bool governa = (!torsioneGov.trovata && tEd != 0) || torsioneGov.piuGravosa(t.tRd45, tEd);
     if (!governa)
         return;
+    torsioneGov.tieni(t.tRd45, tEd);
     r.torsione.primoTorsione = 0;
     if (tEd > t.tRd45 || tEd > 1.0001 * t.tRd)
         r.esitoTorsione = -3;
