@@ -5,10 +5,11 @@
 // positive in tension. Loads of the ultimate table are moved to the centroid and
 // turned into the principal axes at construction, in place.
 #include "section_engine/calc_comm.h"
+#include "section_engine/governante.h"
 #include "section_engine/larghezze_strisce.h"
 #include "section_engine/proprieta_contorno.h"
 #include "section_engine/taglio_ntc.h"
-#include "section_engine/torsione_ntc.h"
+#include "section_engine/risultato_torsione.h"
 
 #include <utility>
 #include <vector>
@@ -90,9 +91,9 @@ public:
     void verifInversioneTaglio();
     // Torsion of one combination with its outcome.
     int verifTorsioneComb(int i);
-    // The NTC torsion values the record copies, the struts' from the last combination
-    // whose struts held.
-    const RisultatoTorsioneNtc& ultimaTorsioneNtc() const { return torsioneNtcLav; }
+    // The torsion outcome of the last combination checked; a step that combination did not
+    // reach keeps the last one's values.
+    const RisultatoTorsione& ultimaTorsione() const { return torsioneLav; }
     // The shear and the torsion of one combination side by side.
     struct TaglioPiuTorsione {
         double tEd = 0, tRd = 0, armStaffeTors = 0;       // TEd, TRd and its stirrups
@@ -114,16 +115,18 @@ public:
     TensioniElastiche tensioniElastiche(int modo, double n, double mx, double my);
     int verifCombSLETens(int progetto);
     int verifCombSLEFess(int progetto);
-    // Crack width (mm) of combination i of a service table.
-    double aperturaFessura(DatiSoll* tab, int i, double* sMin, double* srm, double* epsSm);
-    struct CampiFessure;   // where one service table keeps its governing crack width
-    // The terms of the last crack width (EN 1992-1-1 7.3.4 keeps alpha_e in k3, kt in
-    // beta1, h - x in beta2 and hc,ef in zeta).
+    // The crack width of one service combination: wk (mm), the least stress of the
+    // uncracked section, srm and eps_sm, and the terms of the width (EN 1992-1-1 7.3.4
+    // keeps sr,max in srm, eps_sm - eps_cm in epsSm, alpha_e in k3, kt in beta1, h - x in
+    // beta2 and hc,ef in zeta).
     struct ValoriFessura {
+        double wk = 0, sMin = 0, srm = 0, epsSm = 0;
         double areaEff = 0, areaFerriEff = 0, diamMedio = 0, interasse = 0, tensAcc = 0;
         float beta1 = 0, beta2 = 0, k2 = 0, k3 = 0, zeta = 0;
     };
-    const ValoriFessura& ultimaFessura() const { return fessuraLav; }
+    // Crack width of combination i of a service table; the terms a step it does not reach
+    // keep those of the last combination (ultima).
+    ValoriFessura aperturaFessura(const DatiSoll& t, int i, const ValoriFessura& ultima);
 
     // --- bar rules of the design
     int latoVerticeMax() const;
@@ -172,25 +175,17 @@ private:
     void angoliArmTaglio(double* cotA, double* sinA, double* cotB, double* sinB) const;
     void verifArmaMinTrave();
     void verifArmaMinTraveACI();
-    double calcSrm();
-    double deformMediaAcciaio(double fct, double sMin);
-    double aperturaEc2(double* srm, double* epsSm);
+    double calcSrm(ValoriFessura& v);
+    double deformMediaAcciaio(double fct, ValoriFessura& v);
+    ValoriFessura aperturaEc2(ValoriFessura v);
     double distanzaAsseFerri() const;
     void calcStaffeNTC2008();
     void calcStaffeACI();
     double larghezzaNucleoStaffe(double angolo) const;
     int calcBwDTors(double bw, double d, double* bwOut, double* dOut) const;
 
-    // torsion work values
-    double torsioneSd = 0, torsioneRd = 0, torsioneRd45 = 0, dimTors = 0,
-           areaNucleoTors = 0, perimNucleoTors = 0, dimNucleoTors = 0, spessoreTors = 0,
-           armStaffeTorsRich = 0;
-    double torsioneSoglia = 0, torsioneFess = 0, tensTotACI = 0, tensLimiteACI = 0;
-    double torsioneSdNmm = 0, bwTorsLav = 0, dTorsLav = 0, rappTorsioneGov = 0;
-    int32_t formulaSezPiena = 1;
-    double areaAcp = 0, perimPcp = 0, areaAoh = 0, perimPh = 0, staffeTorsMin1 = 0,
-           staffeTorsMin2 = 0, armaLongTorsCalc = 0, armaLongTorsMin = 0;
-    ValoriFessura fessuraLav;
+    RisultatoTorsione torsioneLav;
+    double rappTorsioneGov = 0;
 
     OpzioniCalcSl opzSl;
     DatiSoll* sollRare;
@@ -256,20 +251,30 @@ private:
     bool regoleTrave();
     void regoleStaffe();
     void deformTrazioneACI(int i, double deform);
-    void scorriFessure(DatiSoll& t, CampiFessure& campi, bool tutteTensMin, double* limite);
-    void decidiFessure(double w1, double w2, double w3, double af, double ar);
+    struct FessureInsieme;   // the governing crack width of one service set
+    FessureInsieme scorriFessure(DatiSoll& t, FessureInsieme e, bool tutteTensMin,
+                                 ValoriFessura& ultima);
+    void decidiFessure(double w1, double w2, double w3, FessureInsieme& freq,
+                       FessureInsieme& rara, FessureInsieme& qp) const;
     void controllaTensioni(double limClsRara, double limAcc, double limClsQp);
     double dimForma(int k) const;
-    void nucleoTorsione(double c);
-    void calcTorsioneDM96();
-    void calcTorsione_NTC2008();
-    SezioneTorsione sezioneTorsioneNtc();
+    SezioneTorsione nucleoTorsione(double c) const;
+    // The torsion check of combination i by the engine's code, from the shear of the same
+    // combination and the last outcome, whose values a step not reached keeps.
+    RisultatoTorsione torsioneComb(int i, const TaglioDellaTorsione& v,
+                                   const RisultatoTaglio& taglio, RisultatoTorsione t) const;
+    TaglioDellaTorsione taglioDellaTorsione() const;
+    RisultatoTorsione torsioneDM96(RisultatoTorsione t) const;
+    RisultatoTorsione torsioneNtc2008(const TaglioDellaTorsione& v, RisultatoTorsione t) const;
+    RisultatoTorsione torsioneACI(int i, const TaglioDellaTorsione& v, const RisultatoTaglio& taglio,
+                                  RisultatoTorsione t) const;
+    SezioneTorsione sezioneTorsioneNtc() const;
+    void segnalaTorsioneNtc(const RisultatoTorsioneNtc& t) const;
     void segnalaDivisoreNullo(int passo) const;
     static void copiaTorsioneNtc(const RisultatoTorsioneNtc& t, RisulSez2& r);
-    RisultatoTorsioneNtc torsioneNtcLav;
-    int calcTorsioneACI(int i);
-    void esitoTorsione(int i);
-    int esitoTorsioneACI(int i);
+    // The torsion record: the governing combination's values.
+    void esitoTorsione(int i, const RisultatoTorsione& t);
+    void esitoTorsioneACI(int i, const RisultatoTorsione& t);
     double areaBraccio() const;
     bool fallimentoGrave() const;
     bool inizioStaffe();
@@ -344,10 +349,10 @@ private:
     void salvaTaglioGov(int i);
     void salvaArmaTaglio(int i);
     bool senzaArmaturaTaglio() const;
-    // Stored values of the governing shear combinations, for the comparisons.
-    double taglioSdGov = 0, taglioRd1Gov = 0, taglioRd2Gov = 0, taglioSdRd2Gov = 0;
+    // The governing combinations so far of the concrete's shear (VRd / VEd), of the struts
+    // (VRd2 / VEd) and of the torsion (TRd / TEd); the largest shear demand so far.
+    Governante clsGov, bielleGov, torsioneGov;
     double armTaglioRichGov = -1e6, armTaglioCalcGov = -1e6;
-    bool primoTaglioCls = true, primoTaglioRd2 = true;
     void intersezioniAsseNeutro();
     double fattorePhi();
     // Centre of the domain's section at the axial force n (the pure axial resistance's

@@ -92,7 +92,6 @@ int CalcSl::verifCombSLETens(int progetto)
 {
     RisulSez2& r = *risul;
     r.esitoSleTensioniRara = r.esitoSleTensioniQp = r.esitoSleTensioniAcciaio = 1;
-    fessuraLav = {};
     // Each check runs on its own set when the set has combinations; a check without them
     // keeps no governing combination, and the report says it was not made.
     const bool conRare = sollRare && sollRare->numComb > 0;

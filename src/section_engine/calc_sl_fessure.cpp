@@ -18,47 +18,53 @@
 
 using std::numbers::pi;
 
+// The governing crack width of one service set as its record keeps it, and the stress
+// limit of its decompression check.
+struct CalcSl::FessureInsieme {
+    RisulSez2::FessureSle sle;
+    double limite = 0;
+};
+
 namespace {
 constexpr double srmSenzaFerri = 1000.0;
 constexpr double wkSenzaFerri = 10.0;
 constexpr double inizioTens = 1000000.0, inizioApertura = -1000000.0;
 
 double diametroCm(double area) { return std::sqrt(400 * area / pi) / 10; }
-}
-
-// Where one set of service combinations keeps its governing crack width.
-struct CalcSl::CampiFessure {
-    int32_t& cmb;
-    double& wk;
-    double& mx;
-    double& my;
-    double& srm;
-    double& epsSm;
-    double& areaEff;
-    double& areaFerriEff;
-    double& diamMedio;
-    double& interasse;
-    double& tensMinGov;
-    double& tensAcc;
-    int32_t& k2;
-    int32_t& k3;
-    int32_t& beta1;
-    int32_t& beta2;
-    double& zeta;
-    double& tensMin;
-};
-
-namespace {
-
-CalcSl::CampiFessure campiFessure(RisulSez2::FessureSle& s)
-{
-    return {s.comb, s.apertura, s.mx, s.my, s.srm, s.epsSm, s.areaEff, s.areaFerriEff,
-            s.diamMedio, s.interasse, s.tensMinGov, s.tensAcc, s.k2, s.k3, s.beta1, s.beta2,
-            s.zeta, s.tensMin};
-}
 
 // The factors are single-precision values kept in the bits of an integer slot.
 int32_t bitsFloat(float v) { return std::bit_cast<int32_t>(v); }
+
+// A width governs its set when it is larger, or as large at a smaller uncracked stress;
+// one that is not a number governs: it is no width within any limit.
+bool governaFessura(const RisulSez2::FessureSle& s, const CalcSl::ValoriFessura& v,
+                    bool tutteTensMin)
+{
+    const double confronto = tutteTensMin ? s.tensMinGov : s.tensMin;
+    return std::isnan(v.wk) || v.wk > s.apertura || (v.wk == s.apertura && v.sMin < confronto);
+}
+
+void tieniFessura(RisulSez2::FessureSle& s, const CalcSl::ValoriFessura& v, const DatiSoll& t,
+                  int i)
+{
+    s.comb = i + 1;
+    s.mx = t.Mx[i];
+    s.my = t.My[i];
+    s.apertura = v.wk;
+    s.srm = v.srm;
+    s.epsSm = v.epsSm;
+    s.areaEff = v.areaEff;
+    s.areaFerriEff = v.areaFerriEff;
+    s.diamMedio = v.diamMedio;
+    s.interasse = v.interasse;
+    s.tensMinGov = v.sMin;
+    s.tensAcc = v.tensAcc;
+    s.k2 = bitsFloat(v.k2);
+    s.k3 = bitsFloat(v.k3);
+    s.beta1 = bitsFloat(v.beta1);
+    s.beta2 = bitsFloat(v.beta2);
+    s.zeta = v.zeta;
+}
 
 void minMaxValori(const std::vector<double>& v, int n, double* lo, double* hi)
 {
@@ -68,52 +74,55 @@ void minMaxValori(const std::vector<double>& v, int n, double* lo, double* hi)
 }
 }
 
-double CalcSl::deformMediaAcciaio(double fct, double sMin)
+double CalcSl::deformMediaAcciaio(double fct, ValoriFessura& v)
 {
     int nf = *nFerri;
     double ss = nf > 0 ? *std::min_element(valoriFerri.begin(), valoriFerri.begin() + nf) : 0;
-    fessuraLav.tensAcc = ss;
-    fessuraLav.beta1 = 1.0f;
-    fessuraLav.beta2 = 0.5f;
-    double rapporto = sMin != 0 ? fct / sMin : 1e13;
+    v.tensAcc = ss;
+    v.beta1 = 1.0f;
+    v.beta2 = 0.5f;
+    double rapporto = v.sMin != 0 ? fct / v.sMin : 1e13;
     double quadrato = rapporto * rapporto;
     if (std::fabs(rapporto) > 1e12) {
         diagnostiche.erroreInterno(" base > 1e12 sub quadrato, Matemat.CPP");
         quadrato = 0;
     }
-    double zeta = std::max(1 - fessuraLav.beta1 * fessuraLav.beta2 * quadrato, 0.4);
-    fessuraLav.zeta = static_cast<float>(zeta);
+    double zeta = std::max(1 - v.beta1 * v.beta2 * quadrato, 0.4);
+    v.zeta = static_cast<float>(zeta);
     return std::fabs(ss * zeta / materiale->esAcciaio);
 }
 
-double CalcSl::aperturaFessura(DatiSoll* tab, int i, double* sMin, double* srm, double* epsSm)
+CalcSl::ValoriFessura CalcSl::aperturaFessura(const DatiSoll& t, int i, const ValoriFessura& ultima)
 {
-    const DatiSoll& t = *tab;
+    ValoriFessura v = ultima;
     const MaterialeSezione& m = *materiale;
-    *srm = *epsSm = 0;
+    v.wk = v.srm = v.epsSm = 0;
     double lo = 0, hi = 0;
     tensioniEsercizio(1, t.N[i], t.Mx[i], t.My[i]);
     minMaxValori(valoriVertici, nVertici, &lo, &hi);
-    *sMin = lo;
+    v.sMin = lo;
     if (lo >= 0 && hi >= 0)
-        return 0;
+        return v;
     tensioniEsercizio(2, t.N[i], t.Mx[i], t.My[i]);
     double fct = (std::fabs(t.Mx[i]) >= 1 || std::fabs(t.My[i]) >= 1) ? m.fcfm : m.fctm;
     if (!(lo < -0.7 * fct || hi < -0.7 * fct))
-        return 0;
+        return v;
     if (famigliaNtc())
-        return aperturaEc2(srm, epsSm);
-    *srm = calcSrm();
-    if (*srm == srmSenzaFerri)
-        return wkSenzaFerri;
-    *epsSm = deformMediaAcciaio(fct, lo);
-    return 1.7 * *srm * *epsSm * 10;   // cm to mm
+        return aperturaEc2(v);
+    v.srm = calcSrm(v);
+    if (v.srm == srmSenzaFerri) {
+        v.wk = wkSenzaFerri;
+        return v;
+    }
+    v.epsSm = deformMediaAcciaio(fct, v);
+    v.wk = 1.7 * v.srm * v.epsSm * 10;   // cm to mm
+    return v;
 }
 
 // EN 1992-1-1 7.3.4 (the Circolare's C4.1.2.2.4 to the NTC) on the cracked section just
-// computed. The work values carry its terms: spacing sr,max in srm, eps_sm - eps_cm in
-// eps_sm, alpha_e in k3, kt in beta1, h - x in beta2, hc,ef in zeta.
-double CalcSl::aperturaEc2(double* srm, double* epsSm)
+// computed. The values carry its terms: spacing sr,max in srm, eps_sm - eps_cm in eps_sm,
+// alpha_e in k3, kt in beta1, h - x in beta2, hc,ef in zeta.
+CalcSl::ValoriFessura CalcSl::aperturaEc2(ValoriFessura v)
 {
     const MaterialeSezione& m = *materiale;
     double a = asseNeutroLavA, b = asseNeutroLavB, c = asseNeutroLavC;
@@ -143,26 +152,28 @@ double CalcSl::aperturaEc2(double* srm, double* epsSm)
     p.es = m.esAcciaio;
     p.ecm = m.ec > 0 ? m.ec : m.esAcciaio / m.coeffOmogeneizzazione;
     AperturaEc2 r = aperturaFessuraEc2(sez, p);
-    fessuraLav.areaEff = r.areaEff;
-    fessuraLav.areaFerriEff = r.areaFerri;
-    fessuraLav.diamMedio = r.diametro;
-    fessuraLav.interasse = r.interasse;
-    fessuraLav.tensAcc = r.sigmaS;
-    fessuraLav.k2 = static_cast<float>(r.k2);
-    fessuraLav.k3 = static_cast<float>(r.alfaE);
-    fessuraLav.beta1 = static_cast<float>(p.kt);
-    fessuraLav.beta2 = static_cast<float>(r.hMenoX);
-    fessuraLav.zeta = static_cast<float>(r.hcEff);
+    v.areaEff = r.areaEff;
+    v.areaFerriEff = r.areaFerri;
+    v.diamMedio = r.diametro;
+    v.interasse = r.interasse;
+    v.tensAcc = r.sigmaS;
+    v.k2 = static_cast<float>(r.k2);
+    v.k3 = static_cast<float>(r.alfaE);
+    v.beta1 = static_cast<float>(p.kt);
+    v.beta2 = static_cast<float>(r.hMenoX);
+    v.zeta = static_cast<float>(r.hcEff);
     if (r.senzaFerri) {
-        *srm = srmSenzaFerri;
-        return wkSenzaFerri;
+        v.srm = srmSenzaFerri;
+        v.wk = wkSenzaFerri;
+        return v;
     }
-    *srm = r.srMax;
-    *epsSm = r.deltaEps;
-    return r.wk;
+    v.srm = r.srMax;
+    v.epsSm = r.deltaEps;
+    v.wk = r.wk;
+    return v;
 }
 
-double CalcSl::calcSrm()
+double CalcSl::calcSrm(ValoriFessura& v)
 {
     double a = asseNeutroLavA, b = asseNeutroLavB, c = asseNeutroLavC;
     double s1 = 0, s2 = 0;
@@ -187,7 +198,7 @@ double CalcSl::calcSrm()
     // Ac,eff: the cells of the stretched zone within 7 diameters of some bar. A cell can be
     // within reach only of a bar its strip comes within reach of (the distance is never
     // shorter than either of its legs): each strip tries those bars alone, in bar order.
-    fessuraLav.areaEff = 0;
+    v.areaEff = 0;
     std::vector<double> raggio(static_cast<size_t>(std::max(nf, 0)));
     for (int f = 0; f < nf; ++f)
         raggio[static_cast<size_t>(f)] = 7 * diametroCm(areeFerri[f]);
@@ -212,29 +223,29 @@ double CalcSl::calcSrm()
                 const Punto2D& p = *ferriLavoro[f];
                 const double r = raggio[static_cast<size_t>(f)];
                 if (std::fabs(x - p.x) < r && std::hypot(x - p.x, y - p.y) < r) {
-                    fessuraLav.areaEff += w * dy;
+                    v.areaEff += w * dy;
                     break;
                 }
             }
         }
     }
     // As,eff: the bars stretched beyond half the extreme tension.
-    fessuraLav.areaFerriEff = fessuraLav.diamMedio = 0;
+    v.areaFerriEff = v.diamMedio = 0;
     int contati = 0, piuBasso = -1;
     for (int f = 0; f < nf; ++f) {
         if (!(valoriFerri[f] / 15 < meta))
             continue;
-        fessuraLav.areaFerriEff += areeFerri[f];
-        fessuraLav.diamMedio += diametroCm(areeFerri[f]);
+        v.areaFerriEff += areeFerri[f];
+        v.diamMedio += diametroCm(areeFerri[f]);
         ++contati;
         if (piuBasso < 0 || ferriLavoro[f]->y < ferriLavoro[piuBasso]->y)
             piuBasso = f;
     }
-    fessuraLav.k2 = 0.4f;
-    if (contati == 0 || fessuraLav.areaFerriEff == 0)
+    v.k2 = 0.4f;
+    if (contati == 0 || v.areaFerriEff == 0)
         return srmSenzaFerri;
-    fessuraLav.diamMedio /= contati;
-    fessuraLav.interasse = 14 * fessuraLav.diamMedio;
+    v.diamMedio /= contati;
+    v.interasse = 14 * v.diamMedio;
     // Bars that touch or overlap the lowest one (a closed stirrup-bar laid on a straight
     // bar) are one bar for the spacing: the next bar along the row sets it, not 0.
     const double raggioBasso = diametroCm(areeFerri[piuBasso]) / 2;
@@ -244,57 +255,41 @@ double CalcSl::calcSrm()
         double s = std::hypot(coordFerri[f]->x - coordFerri[piuBasso]->x,
                               coordFerri[f]->y - coordFerri[piuBasso]->y);
         if (s >= raggioBasso + diametroCm(areeFerri[f]) / 2)
-            fessuraLav.interasse = std::min(fessuraLav.interasse, s);
+            v.interasse = std::min(v.interasse, s);
     }
-    double rho = fessuraLav.areaEff != 0 ? fessuraLav.areaFerriEff / fessuraLav.areaEff : 1e8;
+    double rho = v.areaEff != 0 ? v.areaFerriEff / v.areaEff : 1e8;
     double k3 = 0.125;
     if (s1 > 0 || s2 < 0)
         k3 = (s1 + s2) / (8 * s1);
     else if (s1 < 0 && std::fabs(s1 - s2) < 0.00001)
         k3 = 0.25;
-    fessuraLav.k3 = static_cast<float>(k3);
-    return 2 * (opz.copriferro + fessuraLav.interasse / 10) + 0.4 * k3 * fessuraLav.diamMedio / rho;
+    v.k3 = static_cast<float>(k3);
+    return 2 * (opz.copriferro + v.interasse / 10) + 0.4 * k3 * v.diamMedio / rho;
 }
 
-// One set of service combinations: the largest crack width with its details; the
-// tie goes to the combination of the smaller uncracked stress.
-void CalcSl::scorriFessure(DatiSoll& t, CampiFessure& campi, bool tutteTensMin, double* limite)
+// One set of service combinations folded into the record of its check, from what the
+// record holds: the largest crack width with its details, the tie to the combination of
+// the smaller uncracked stress; and the stress limit of its decompression check (0 when
+// no combination set the least stress).
+CalcSl::FessureInsieme CalcSl::scorriFessure(DatiSoll& t, FessureInsieme e, bool tutteTensMin,
+                                             ValoriFessura& ultima)
 {
     const MaterialeSezione& m = *materiale;
+    RisulSez2::FessureSle& s = e.sle;
     for (int i = 0; i < t.numComb; ++i) {
         if (std::fabs(t.Mx[i]) < 1 && std::fabs(t.My[i]) < 1 && std::fabs(t.N[i]) < 1)
             t.N[i] = -10.0;
-        double sMin = 0, srm = 0, eps = 0;
-        double wk = aperturaFessura(&t, i, &sMin, &srm, &eps);
-        double confronto = tutteTensMin ? campi.tensMinGov : campi.tensMin;
-        // A width that is not a number governs: it is no width within any limit.
-        bool governa = std::isnan(wk) || wk > campi.wk || (wk == campi.wk && sMin < confronto);
-        if (governa) {
-            campi.cmb = i + 1;
-            campi.mx = t.Mx[i];
-            campi.my = t.My[i];
-            campi.wk = wk;
-            campi.srm = srm;
-            campi.epsSm = eps;
-            campi.areaEff = fessuraLav.areaEff;
-            campi.areaFerriEff = fessuraLav.areaFerriEff;
-            campi.diamMedio = fessuraLav.diamMedio;
-            campi.interasse = fessuraLav.interasse;
-            campi.tensMinGov = sMin;
-            campi.tensAcc = fessuraLav.tensAcc;
-            campi.k2 = bitsFloat(fessuraLav.k2);
-            campi.k3 = bitsFloat(fessuraLav.k3);
-            campi.beta1 = bitsFloat(fessuraLav.beta1);
-            campi.beta2 = bitsFloat(fessuraLav.beta2);
-            campi.zeta = fessuraLav.zeta;
-        }
-        if ((governa || tutteTensMin) && sMin < campi.tensMin) {
-            campi.tensMin = sMin;
+        const ValoriFessura v = ultima = aperturaFessura(t, i, ultima);
+        const bool governa = governaFessura(s, v, tutteTensMin);
+        if (governa)
+            tieniFessura(s, v, t, i);
+        if ((governa || tutteTensMin) && v.sMin < s.tensMin) {
+            s.tensMin = v.sMin;
             bool momento = std::fabs(t.Mx[i]) >= 1 || std::fabs(t.My[i]) >= 1;
-            if (limite)
-                *limite = famigliaNtc() ? m.fctm / 1.2 : (momento ? 1.2 * m.fctk : m.fctk);
+            e.limite = famigliaNtc() ? m.fctm / 1.2 : (momento ? 1.2 * m.fctk : m.fctk);
         }
     }
+    return e;
 }
 
 int CalcSl::verifCombSLEFess(int)
@@ -312,38 +307,38 @@ int CalcSl::verifCombSLEFess(int)
     double w1 = 0.2, w2 = 0.3, w3 = 0.4;   // NTC 2008 4.1.2.2.4.1, EN 1992-1-1 7.3.1
     if (dm96)
         w1 = 0.1, w2 = 0.2, w3 = 0.4;      // D.M. 1996 4.3.1.7.1
-    CalcSl::CampiFessure freq = campiFessure(r.fessure[sleFrequente]),
-                         rara = campiFessure(r.fessure[sleRara]),
-                         qp = campiFessure(r.fessure[sleQuasiPermanente]);
-    for (CampiFessure* k : {&freq, &rara, &qp}) {
-        k->tensMin = inizioTens;
-        k->wk = inizioApertura;
-    }
-    double af = 0, ar = 0;
-    if (conComb(sollFrequenti))
-        scorriFessure(*sollFrequenti, freq, false, &af);
+    // The terms a combination's width does not reach keep the last combination's.
+    ValoriFessura ultima;
+    auto insieme = [&](DatiSoll* t, int k, bool tutteTensMin) {
+        FessureInsieme e{r.fessure[k], 0};
+        e.sle.tensMin = inizioTens;
+        e.sle.apertura = inizioApertura;
+        return conComb(t) ? scorriFessure(*t, e, tutteTensMin, ultima) : e;
+    };
+    FessureInsieme freq = insieme(sollFrequenti, sleFrequente, false);
     // The aggressive environment of the D.M. 1996 judges the characteristic combinations.
     bool usaRare = opzSl.classeAmbiente == 2 && dm96;
-    if (usaRare && conComb(sollRare))
-        scorriFessure(*sollRare, rara, true, &ar);
-    else if (!usaRare && conComb(sollQuasiPerm))
-        scorriFessure(*sollQuasiPerm, qp, true, nullptr);
-    decidiFessure(w1, w2, w3, af, ar);
-    for (CampiFessure* k : {&freq, &rara, &qp}) {
-        if (k->tensMin == inizioTens)
-            k->tensMin = 0;
-        if (k->wk == inizioApertura)
-            k->wk = 0;
+    FessureInsieme rara = insieme(usaRare ? sollRare : nullptr, sleRara, true);
+    FessureInsieme qp = insieme(usaRare ? nullptr : sollQuasiPerm, sleQuasiPermanente, true);
+    decidiFessure(w1, w2, w3, freq, rara, qp);
+    for (auto [e, k] : {std::pair{&freq, sleFrequente}, std::pair{&rara, sleRara},
+                        std::pair{&qp, sleQuasiPermanente}}) {
+        if (e->sle.tensMin == inizioTens)
+            e->sle.tensMin = 0;
+        if (e->sle.apertura == inizioApertura)
+            e->sle.apertura = 0;
+        r.fessure[k] = e->sle;
     }
     return 1;
 }
 
-void CalcSl::decidiFessure(double w1, double w2, double w3, double af, double ar)
+void CalcSl::decidiFessure(double w1, double w2, double w3, FessureInsieme& insiemeFreq,
+                           FessureInsieme& insiemeRara, FessureInsieme& insiemeQp) const
 {
-    RisulSez2& r = *risul;
-    RisulSez2::FessureSle& freq = r.fessure[sleFrequente];
-    RisulSez2::FessureSle& qp = r.fessure[sleQuasiPermanente];
-    RisulSez2::FessureSle& rara = r.fessure[sleRara];
+    RisulSez2::FessureSle& freq = insiemeFreq.sle;
+    RisulSez2::FessureSle& qp = insiemeQp.sle;
+    RisulSez2::FessureSle& rara = insiemeRara.sle;
+    const double af = insiemeFreq.limite, ar = insiemeRara.limite;
     double wFreq = freq.apertura, wQp = qp.apertura, wRara = rara.apertura;
     double tFreq = freq.tensMin, tRara = rara.tensMin, tQp = qp.tensMin;
     int amb = opzSl.classeAmbiente, sens = opzSl.sensibilitaArmature;

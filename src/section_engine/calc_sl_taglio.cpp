@@ -146,7 +146,6 @@ void CalcSl::salvaTaglioGov(int i)
     r.taglio.taglioSdGov = taglioSd;
     copiaTaglio(taglioLav, r);
     r.taglio.cotThetaTaglio = cotTheta;
-    taglioSdGov = taglioSd;
 }
 
 // The outcome of the governing combination into the record.
@@ -202,15 +201,11 @@ void CalcSl::esitoTaglio(int i)
     const RisultatoTaglio& t = taglioLav;
     const double vEd = taglioSd, taglioRd1 = t.cls.vRdc;
     if (senzaArmaturaTaglio()) {
-        bool governa = primoTaglioCls ||
-                       (taglioSdGov != 0 ? taglioRd1 / vEd < taglioRd1Gov / taglioSdGov
-                                         : taglioRd1 > taglioRd1Gov);
-        if (!governa)
+        if (clsGov.trovata && !clsGov.piuGravosa(taglioRd1, vEd))
             return;
-        primoTaglioCls = false;
         r.taglio.primoTaglioCls = 0;
         salvaTaglioGov(i);
-        taglioRd1Gov = taglioRd1;
+        clsGov.tieni(taglioRd1, vEd);
         if (opz.tipoElemento == TipoElemento::plinto) {
             if (vEd <= taglioRd1) {
                 if (r.esitoArmaturaTaglio != 0 && r.esitoArmaturaTaglio != 3)
@@ -263,14 +258,10 @@ void CalcSl::esitoTaglioACI(int i)
 bool CalcSl::governaBielle(int i)
 {
     const double vEd = taglioSd, taglioRd2 = taglioLav.vRdMax45;
-    bool governa = primoTaglioRd2 || (taglioSdRd2Gov != 0 ? taglioRd2 / vEd < taglioRd2Gov / taglioSdRd2Gov
-                                                         : taglioRd2 > taglioRd2Gov);
-    if (!governa)
+    if (bielleGov.trovata && !bielleGov.piuGravosa(taglioRd2, vEd))
         return false;
-    primoTaglioRd2 = false;
     risul->taglio.primoTaglioRd2 = 0;
     salvaTaglioGov(i);
-    taglioRd2Gov = taglioRd2;
-    taglioSdRd2Gov = vEd;
+    bielleGov.tieni(taglioRd2, vEd);
     return true;
 }

@@ -51,7 +51,7 @@ double CalcSl::distanzaAsseFerri() const
 }
 
 // The line of the bar axes: the outline moved inwards by c; Ak and uk inside it.
-void CalcSl::nucleoTorsione(double c)
+SezioneTorsione CalcSl::nucleoTorsione(double c) const
 {
     int k = 0;
     std::vector<Punto2D> dentro(nVertici + 2);
@@ -59,16 +59,21 @@ void CalcSl::nucleoTorsione(double c)
     for (Punto2D& q : dentro)
         p.push_back(&q);
     calcCopriferro(tipoSezione, c, nVertici, nLati, vertici.data(), &k, p.data(), &diagnostiche);
-    areaNucleoTors = areaChiusa(k + 1, p.data());
-    perimNucleoTors = perimetroChiuso(k + 1, p.data());
+    SezioneTorsione s;
+    s.areaNucleo = areaChiusa(k + 1, p.data());
+    s.perimNucleo = perimetroChiuso(k + 1, p.data());
+    return s;
 }
 
 // D.M. 1996 4.2.2.4: the hollow section of thickness t = (D - 2c) / 6 on the bar line.
-void CalcSl::calcTorsioneDM96()
+RisultatoTorsione CalcSl::torsioneDM96(RisultatoTorsione t) const
 {
     const MaterialeSezione& m = *materiale;
+    t.codice = CodiceTorsione::dm96;
     double c = distanzaAsseFerri();
-    nucleoTorsione(c);
+    const SezioneTorsione nucleo = nucleoTorsione(c);
+    t.areaNucleo = nucleo.areaNucleo;
+    t.perimNucleo = nucleo.perimNucleo;
     auto d = [&](int k) { return dimForma(k); };
     double h = 0;
     switch (tipoSezione) {
@@ -91,40 +96,40 @@ void CalcSl::calcTorsioneDM96()
                            std::min(d(5) - d(1), d(6)), std::min(d(1), d(2))}); break;
     default: h = d(7); break;
     }
-    dimNucleoTors = h - 2 * c;
-    spessoreTors = dimNucleoTors / 6;
+    t.dimNucleo = h - 2 * c;
+    t.spessore = t.dimNucleo / 6;
     if (tipoSezione == sezCircolareCava)
-        spessoreTors = std::min(spessoreTors, d(3));
+        t.spessore = std::min(t.spessore, d(3));
     else if (tipoSezione == sezRettangolareCava)
-        spessoreTors = std::min(spessoreTors, std::max(d(6), d(3)));
+        t.spessore = std::min(t.spessore, std::max(d(6), d(3)));
     bool pareteDoppia = tipoSezione == sezCircolare || tipoSezione == sezCircolareCava ||
                         tipoSezione == sezRettangolareCava ||
                         !(tipoSezione == sezRettangolare ||
                           (tipoSezione >= sezT && tipoSezione <= sezTRovescia));
-    dimTors = pareteDoppia ? 2 * spessoreTors : h;
-    double ak = areaNucleoTors;
-    torsioneRd = torsioneRd45 = 0.5 * m.fcd * ak * spessoreTors;
-    armStaffeTorsRich = 100 * torsioneSd / (2 * ak * m.fywd);
-    armaLongTors = torsioneSd * perimNucleoTors / (2 * ak * m.fyd);
+    t.dim = pareteDoppia ? 2 * t.spessore : h;
+    double ak = t.areaNucleo;
+    t.tRd = t.tRd45 = 0.5 * m.fcd * ak * t.spessore;
+    t.armStaffe = 100 * t.tEd / (2 * ak * m.fywd);
+    t.armLong = t.tEd * t.perimNucleo / (2 * ak * m.fyd);
+    return t;
 }
 
 // NTC 2008 4.1.2.1.4: the hollow section of thickness t = max(2c, A / u) on the line of
 // the bar axes; a circle takes its own area and perimeter, a hollow one its wall.
-SezioneTorsione CalcSl::sezioneTorsioneNtc()
+SezioneTorsione CalcSl::sezioneTorsioneNtc() const
 {
     const FormaSez& f = *formaSez;
     double c = distanzaAsseFerri();
-    nucleoTorsione(c);
-    SezioneTorsione s{f.calcArea(), f.calcPerimetro(), 0, 0, 0};
+    SezioneTorsione s = nucleoTorsione(c);
+    s.area = f.calcArea();
+    s.perimetro = f.calcPerimetro();
     double d1 = dimForma(1), d3 = dimForma(3);
     if (circolare()) {
         s.area = pi * d1 * d1;
         s.perimetro = 2 * pi * d1;
-        areaNucleoTors = pi * (d1 - c) * (d1 - c);
-        perimNucleoTors = 2 * pi * (d1 - c);
+        s.areaNucleo = pi * (d1 - c) * (d1 - c);
+        s.perimNucleo = 2 * pi * (d1 - c);
     }
-    s.areaNucleo = areaNucleoTors;
-    s.perimNucleo = perimNucleoTors;
     s.spessore = std::max(2 * c, s.area / s.perimetro);
     if (tipoSezione == sezCircolareCava || tipoSezione == sezPoligonaleCava)
         s.spessore = std::max(2 * c, d3);
@@ -133,23 +138,33 @@ SezioneTorsione CalcSl::sezioneTorsioneNtc()
     return s;
 }
 
-void CalcSl::calcTorsione_NTC2008()
+RisultatoTorsione CalcSl::torsioneNtc2008(const TaglioDellaTorsione& v, RisultatoTorsione t) const
 {
     const MaterialeSezione& m = *materiale;
     const bool senzaStaffe = opz.tipoElemento == TipoElemento::dueFacce || opz.consentiSenzaArmTaglio;
-    const RisultatoTorsioneNtc t = torsioneNtc(sezioneTorsioneNtc(), {m.fcd, m.fyd, m.fywd},
-                                               {torsioneSd, taglioSd, cotTheta}, senzaStaffe);
+    const SezioneTorsione s = sezioneTorsioneNtc();
+    const RisultatoTorsioneNtc n =
+        torsioneNtc(s, {m.fcd, m.fyd, m.fywd}, {t.tEd, v.vEd, v.cotTheta}, senzaStaffe);
+    t.codice = CodiceTorsione::ntc;
+    t.areaNucleo = s.areaNucleo;
+    t.perimNucleo = s.perimNucleo;
+    aggiornaTorsioneNtc(t.ntc, n);
+    t.tRd45 = n.tRd45;
+    t.tRd = n.tRd;
+    t.armStaffe = n.armStaffe;
+    t.armLong = n.armLong;
+    return t;
+}
+
+// The messages of the NTC check of the combination just made.
+void CalcSl::segnalaTorsioneNtc(const RisultatoTorsioneNtc& t) const
+{
     if (t.testoEquazione)
         diagnostiche.errore("torsione", t.testoEquazione);
     if (t.staffeSenzaDivisore)
         segnalaDivisoreNullo(2);
     if (t.longSenzaDivisore)
         segnalaDivisoreNullo(3);
-    aggiornaTorsioneNtc(torsioneNtcLav, t);
-    torsioneRd45 = t.tRd45;
-    torsioneRd = t.tRd;
-    armStaffeTorsRich = t.armStaffe;
-    armaLongTors = t.armLong;
 }
 
 // The step of a zero denominator is named when the caller asked for internal warnings.
@@ -170,54 +185,74 @@ void CalcSl::copiaTorsioneNtc(const RisultatoTorsioneNtc& t, RisulSez2& r)
     r.torsione.cotThetaTors = t.cotTheta;
 }
 
-int CalcSl::verifTorsioneComb(int i)
+// The torsion check of combination i by the engine's code, from the shear of the same
+// combination; what it does not reach keeps the values of the last outcome.
+RisultatoTorsione CalcSl::torsioneComb(int i, const TaglioDellaTorsione& v,
+                                       const RisultatoTaglio& taglio, RisultatoTorsione t) const
 {
-    const DatiSoll& t = *soll;
-    if (!t.conTorsione || senzaFerri())
-        return 1;
-    torsioneSd = std::fabs(t.Mt[i]);
+    t.codice = CodiceTorsione::nessuna;
+    t.tEd = std::fabs(soll->Mt[i]);
     if (opz.tipoElemento != TipoElemento::pilastro && opz.tipoElemento != TipoElemento::trave)
-        return 1;
+        return t;
     const Normativa c = opz.codiceNormativa;
     if (normativa::preNtc(c))
-        calcTorsioneDM96();
-    else if (normativa::ntc(c))
-        calcTorsione_NTC2008();
-    else if (normativa::esteraDa70(c))
-        return calcTorsioneACI(i);
-    else
+        return torsioneDM96(t);
+    if (normativa::ntc(c))
+        return torsioneNtc2008(v, t);
+    if (normativa::esteraDa70(c))
+        return torsioneACI(i, v, taglio, t);
+    return t;
+}
+
+TaglioDellaTorsione CalcSl::taglioDellaTorsione() const
+{
+    return {taglioSd, dTaglio, bwTaglio, cotTheta, nBracciTaglio};
+}
+
+int CalcSl::verifTorsioneComb(int i)
+{
+    if (!soll->conTorsione || senzaFerri())
+        return 1;
+    torsioneLav = torsioneComb(i, taglioDellaTorsione(), taglioLav, torsioneLav);
+    const RisultatoTorsione& t = torsioneLav;
+    if (t.codice == CodiceTorsione::aci) {
+        esitoTorsioneACI(i, t);
+        return 1;
+    }
+    if (t.codice == CodiceTorsione::ntc)
+        segnalaTorsioneNtc(t.ntc);
+    if (t.codice == CodiceTorsione::nessuna)
         return 1;
     double perc = materiale->percSogliaTorsione;
-    if (std::fabs(torsioneRd) * perc / 100 > torsioneSd || perc == 100)
+    if (std::fabs(t.tRd) * perc / 100 > t.tEd || perc == 100)
         return 1;
-    esitoTorsione(i);
+    esitoTorsione(i, t);
     return 1;
 }
 
-void CalcSl::esitoTorsione(int i)
+void CalcSl::esitoTorsione(int i, const RisultatoTorsione& t)
 {
     RisulSez2& r = *risul;
-    double tEd = torsioneSd;
-    double tEdGov = r.torsione.torsioneSd, rd45Gov = r.torsione.torsioneRd45;
-    bool governa = (r.torsione.primoTorsione && tEd != 0) ||   // primoTorsione
-                   (tEdGov != 0 ? torsioneRd45 / tEd < rd45Gov / tEdGov : torsioneRd45 > rd45Gov);
+    double tEd = t.tEd;
+    bool governa = (!torsioneGov.trovata && tEd != 0) || torsioneGov.piuGravosa(t.tRd45, tEd);
     if (!governa)
         return;
+    torsioneGov.tieni(t.tRd45, tEd);
     r.torsione.primoTorsione = 0;
-    if (tEd > torsioneRd45 || tEd > 1.0001 * torsioneRd)
+    if (tEd > t.tRd45 || tEd > 1.0001 * t.tRd)
         r.esitoTorsione = -3;
     r.combTorsione = i + 1;
     r.torsione.torsioneSd = tEd;
-    r.torsione.areaNucleoTors = areaNucleoTors;
-    r.torsione.perimNucleoTors = perimNucleoTors;
-    r.torsione.armaLongTorsRichiesta = armaLongTors;
-    r.torsione.armStaffeTorsRich = armStaffeTorsRich;
-    r.torsione.dimTors = dimTors;
-    r.torsione.torsioneRd45 = torsioneRd45;
-    r.torsione.torsioneRd = torsioneRd;
-    r.torsione.dimNucleoTors = dimNucleoTors;
-    r.torsione.spessoreTors = spessoreTors;
-    copiaTorsioneNtc(torsioneNtcLav, r);
+    r.torsione.areaNucleoTors = t.areaNucleo;
+    r.torsione.perimNucleoTors = t.perimNucleo;
+    r.torsione.armaLongTorsRichiesta = t.armLong;
+    r.torsione.armStaffeTorsRich = t.armStaffe;
+    r.torsione.dimTors = t.dim;
+    r.torsione.torsioneRd45 = t.tRd45;
+    r.torsione.torsioneRd = t.tRd;
+    r.torsione.dimNucleoTors = t.dimNucleo;
+    r.torsione.spessoreTors = t.spessore;
+    copiaTorsioneNtc(t.ntc, r);
 }
 
 // The combination in work: the D.M. 1996 weighs the shear against VRd2, the NTC against
@@ -225,8 +260,8 @@ void CalcSl::esitoTorsione(int i)
 CalcSl::TaglioPiuTorsione CalcSl::taglioPiuTorsione() const
 {
     const bool dm96 = normativa::preNtc(opz.codiceNormativa);
-    return {torsioneSd, torsioneRd, armStaffeTorsRich,
-            taglioSd,   dm96 ? taglioLav.vRdMax45 : taglioLav.vRdMax, dTaglio, cotTheta};
+    return {torsioneLav.tEd, torsioneLav.tRd, torsioneLav.armStaffe,
+            taglioSd,        dm96 ? taglioLav.vRdMax45 : taglioLav.vRdMax, dTaglio, cotTheta};
 }
 
 // Shear and torsion together: TEd / TRd + VEd / VRd <= 1.

@@ -44,19 +44,18 @@ int CalcSl::calcBwDTors(double bw, double d, double* bwOut, double* dOut) const
 }
 
 // ACI 318 eq. 11-20 to 11-24 (and 11-18 for hollow sections), metric.
-int CalcSl::calcTorsioneACI(int i)
+RisultatoTorsione CalcSl::torsioneACI(int i, const TaglioDellaTorsione& v,
+                                      const RisultatoTaglio& taglio, RisultatoTorsione t) const
 {
-    const DatiSoll& t = *soll;
     const MaterialeSezione& m = *materiale;
-    RisulSez2& r = *risul;
-    double radice = radiceFcACI(), lambda = lambdaACI(), phi = m.phiTaglio;
-    r.torsione.radiceFc = convMpaKgcm2Esatta(radice);
-    r.torsione.lambdaCls = lambda;
+    DettaglioTorsioneAci& a = t.aci;
+    t.codice = CodiceTorsione::aci;
+    double radice = a.radiceFc = radiceFcACI(), lambda = a.lambda = lambdaACI(), phi = m.phiTaglio;
     bool cirsoc = normativa::cirsocNch(opz.codiceNormativa);
     double a1 = cirsoc ? 1.0 / 3 : 0.33, a2 = cirsoc ? 1.0 / 12 : 0.083, a3 = cirsoc ? 2.0 / 3 : 0.66;
     double pcp = 0;
-    areaAcp = 100 * areaPerimetro(nVertici, vertici.data(), &pcp);
-    perimPcp = 10 * pcp;
+    a.areaAcp = 100 * areaPerimetro(nVertici, vertici.data(), &pcp);
+    a.perimPcp = 10 * pcp;
     // The stirrup line, which also tells a hollow outline (fewer points than the outline).
     int k = 0;
     std::vector<Punto2D> linea(nVertici + 2);
@@ -67,28 +66,28 @@ int CalcSl::calcTorsioneACI(int i)
                     *nFerri, coordFerri, areeFerri, &k, pl.data(), &diagnostiche);
     bool internoRidotto = k + 1 < nVertici;
     double ph = 0;
-    areaAoh = 100 * areaPerimetro(k + 1, pl.data(), &ph);
-    perimPh = 10 * ph;
-    double acp = internoRidotto ? 100 * risul->areaSezione : areaAcp;
-    double nu = -t.N[i], kN = 1;
+    a.areaAoh = 100 * areaPerimetro(k + 1, pl.data(), &ph);
+    a.perimPh = 10 * ph;
+    double acp = internoRidotto ? 100 * risul->areaSezione : a.areaAcp;
+    double nu = -soll->N[i], kN = 1;
     if (std::fabs(nu) >= 0.01)
         kN = std::sqrt(convTonKn(nu) / (a1 * 100 * risul->areaSezione * lambda * radice) + 1);
-    torsioneSoglia = acp * acp * a2 * kN * phi * lambda * radice / perimPcp;
-    torsioneSdNmm = 10 * convTonKn(t.Mt[i]);
-    torsioneFess = acp * acp * a1 * kN * phi * lambda * radice / perimPcp;
-    if (opzSl.opzioneTorsione && std::fabs(torsioneFess) < std::fabs(torsioneSdNmm))
-        torsioneSdNmm = torsioneFess;
-    armStaffeTorsRich = armaLongTors = armaLongTorsCalc = armaLongTorsMin = 0;
-    staffeTorsMin1 = staffeTorsMin2 = 0;
-    if (std::fabs(torsioneSoglia) > std::fabs(torsioneSdNmm))
-        return esitoTorsioneACI(i);
-    r.torsione.torsioneConsiderata = 1;
-    double bw = 0, d = 0;
-    calcBwDTors(bwTaglio, dTaglio, &bw, &d);
-    bwTorsLav = bw, dTorsLav = d;
-    double b = 100 * bw * d, tu = torsioneSdNmm;
-    tensLimiteACI = phi * (convTonKn(taglioLav.vRdMax45) / b + a3 * radice);
-    double v = convTonKn(taglioSd) / b;
+    a.soglia = acp * acp * a2 * kN * phi * lambda * radice / a.perimPcp;
+    a.tu = 10 * convTonKn(soll->Mt[i]);
+    a.fessurazione = acp * acp * a1 * kN * phi * lambda * radice / a.perimPcp;
+    if (opzSl.opzioneTorsione && std::fabs(a.fessurazione) < std::fabs(a.tu))
+        a.tu = a.fessurazione;
+    a.vEd = v.vEd;
+    a.vc = taglio.vRdMax45;
+    t.armStaffe = t.armLong = a.armLongCalc = a.armLongMin = 0;
+    a.staffeMin1 = a.staffeMin2 = 0;
+    a.considerata = !(std::fabs(a.soglia) > std::fabs(a.tu));
+    if (!a.considerata)
+        return t;
+    calcBwDTors(v.bw, v.d, &a.bw, &a.d);
+    double b = 100 * a.bw * a.d, tu = a.tu;
+    a.tensLimite = phi * (convTonKn(taglio.vRdMax45) / b + a3 * radice);
+    double vu = convTonKn(v.vEd) / b;
     double parete = 0;
     if (tipoSezione == sezCircolareCava || tipoSezione == sezPoligonaleCava ||
         (tipoSezione == sezGenerica && internoRidotto))
@@ -96,76 +95,81 @@ int CalcSl::calcTorsioneACI(int i)
     else if (tipoSezione == sezRettangolareCava)
         parete = std::min(dimForma(3), dimForma(6));
     bool cava = parete > 0;
-    double tau = tu * perimPh / (1.7 * areaAoh * areaAoh);
-    if (cava && areaAoh / perimPh > 10 * parete) {
-        tau = tu / (1.7 * areaAoh * 10 * parete);
-        dimTors = parete;
+    double tau = tu * a.perimPh / (1.7 * a.areaAoh * a.areaAoh);
+    if (cava && a.areaAoh / a.perimPh > 10 * parete) {
+        tau = tu / (1.7 * a.areaAoh * 10 * parete);
+        t.dim = parete;
     }
-    formulaSezPiena = cava ? 0 : 1;
-    tensTotACI = cava ? v + tau : std::hypot(v, tau);
-    if (tensTotACI > tensLimiteACI)
-        return esitoTorsioneACI(i);
+    a.formulaSezPiena = cava ? 0 : 1;
+    a.tensTot = cava ? vu + tau : std::hypot(vu, tau);
+    if (a.tensTot > a.tensLimite)
+        return t;
     double fyt = std::min(convKgcm2MpaEsatta(m.fywd), 420.0);
     double fy = std::min(convKgcm2MpaEsatta(m.fyd), 420.0);
-    double atS = tu / (phi * 2 * 0.85 * areaAoh * fyt);
-    armStaffeTorsRich = 10 * atS;
-    armaLongTorsCalc = 0.01 * atS * perimPh * fyt / fy;
+    double atS = tu / (phi * 2 * 0.85 * a.areaAoh * fyt);
+    t.armStaffe = 10 * atS;
+    a.armLongCalc = 0.01 * atS * a.perimPh * fyt / fy;
     double c1 = cirsoc ? 1.0 / 16 : 0.062, c2 = cirsoc ? 5.0 / 12 : 0.42, c3 = cirsoc ? 1.0 / 6 : 0.175,
            c4 = cirsoc ? 3.3 : 3.5;
-    int gambe = std::max(nBracciTaglio, 1);
-    staffeTorsMin1 = (c1 * 10 * radice * 10 * bw / fyt - taglioLav.armRich) / gambe;
-    staffeTorsMin2 = (10 * bw * c4 / fyt - taglioLav.armRich) / gambe;
-    double x = std::max({staffeTorsMin1, staffeTorsMin2, armStaffeTorsRich, c3 * bw * 100 / fyt});
-    armaLongTorsMin = (c2 * radice * acp / fy - x * 0.1 * perimPh * fyt / fy) * 0.01;
-    armaLongTors = std::max(armaLongTorsMin, armaLongTorsCalc);
-    return esitoTorsioneACI(i);
+    int gambe = std::max(v.nBracci, 1);
+    a.staffeMin1 = (c1 * 10 * radice * 10 * a.bw / fyt - taglio.armRich) / gambe;
+    a.staffeMin2 = (10 * a.bw * c4 / fyt - taglio.armRich) / gambe;
+    double x = std::max({a.staffeMin1, a.staffeMin2, t.armStaffe, c3 * a.bw * 100 / fyt});
+    a.armLongMin = (c2 * radice * acp / fy - x * 0.1 * a.perimPh * fyt / fy) * 0.01;
+    t.armLong = std::max(a.armLongMin, a.armLongCalc);
+    return t;
 }
 
-int CalcSl::esitoTorsioneACI(int i)
+// The record of the ACI torsion: sqrt(f'c), lambda and whether a combination reached the
+// threshold always; the rest when the combination governs, or its reinforcement does.
+void CalcSl::esitoTorsioneACI(int i, const RisultatoTorsione& t)
 {
     RisulSez2& r = *risul;
-    const DatiSoll& t = *soll;
-    double tu = torsioneSdNmm, rapporto = tu != 0 ? torsioneSoglia / tu : 1e30;
-    bool governa = (r.torsione.primoTorsione && torsioneSd != 0) || rapporto < rappTorsioneGov;
+    const DettaglioTorsioneAci& a = t.aci;
+    r.torsione.radiceFc = convMpaKgcm2Esatta(a.radiceFc);
+    r.torsione.lambdaCls = a.lambda;
+    if (a.considerata)
+        r.torsione.torsioneConsiderata = 1;
+    double tu = a.tu, rapporto = tu != 0 ? a.soglia / tu : 1e30;
+    bool governa = (r.torsione.primoTorsione && t.tEd != 0) || rapporto < rappTorsioneGov;
     if (governa) {
         r.torsione.primoTorsione = 0;
         rappTorsioneGov = rapporto;
         r.combTorsione = i + 1;
-        r.torsione.torsioneSd = torsioneSd;
+        r.torsione.torsioneSd = t.tEd;
         auto kgcm = [](double nmm) { return convKnTonEsatta(nmm) * 0.1; };
-        r.torsione.torsioneSoglia = kgcm(torsioneSoglia);
-        r.torsione.areaAcp = areaAcp / 100;
-        r.torsione.perimPcp = perimPcp / 10;
-        r.torsione.torsioneFess = kgcm(torsioneFess);
+        r.torsione.torsioneSoglia = kgcm(a.soglia);
+        r.torsione.areaAcp = a.areaAcp / 100;
+        r.torsione.perimPcp = a.perimPcp / 10;
+        r.torsione.torsioneFess = kgcm(a.fessurazione);
         r.torsione.torsioneSdACI = kgcm(tu);
-        r.torsione.tensLimiteACI = tensLimiteACI;
-        r.torsione.tensTotACI = tensTotACI;
-        r.torsione.areaAoh = areaAoh / 100;
-        r.torsione.perimPh = perimPh / 10;
-        r.torsione.bwTors = bwTorsLav;
-        r.torsione.dTors = dTorsLav;
-        r.torsione.nTors = t.N[i];
-        r.torsione.taglioSdTors = taglioSd;
-        r.torsione.vcTors = taglioLav.vRdMax45;
-        r.torsione.formulaSezPiena = formulaSezPiena;
-        r.torsione.dimTors = dimTors;
-        if (std::fabs(torsioneSoglia) < std::fabs(tu)) {
+        r.torsione.tensLimiteACI = a.tensLimite;
+        r.torsione.tensTotACI = a.tensTot;
+        r.torsione.areaAoh = a.areaAoh / 100;
+        r.torsione.perimPh = a.perimPh / 10;
+        r.torsione.bwTors = a.bw;
+        r.torsione.dTors = a.d;
+        r.torsione.nTors = soll->N[i];
+        r.torsione.taglioSdTors = a.vEd;
+        r.torsione.vcTors = a.vc;
+        r.torsione.formulaSezPiena = a.formulaSezPiena;
+        r.torsione.dimTors = t.dim;
+        if (std::fabs(a.soglia) < std::fabs(tu)) {
             r.torsione.torsioneConsiderata = 1;
-            if (tensTotACI > tensLimiteACI)
+            if (a.tensTot > a.tensLimite)
                 r.esitoTorsione = -3;
         }
     }
-    double massimo = std::max({staffeTorsMin1, staffeTorsMin2, armStaffeTorsRich});
+    double massimo = std::max({a.staffeMin1, a.staffeMin2, t.armStaffe});
     double massimoGov = std::max({r.torsione.staffeTorsMin1, r.torsione.staffeTorsMin2, r.torsione.armStaffeTorsRich});
-    if (torsioneSd != 0 && massimo > massimoGov) {
-        r.torsione.armStaffeTorsRich = armStaffeTorsRich;
-        r.torsione.armaLongTorsCalc = armaLongTorsCalc;
-        r.torsione.armaLongTorsMin = armaLongTorsMin;
-        r.torsione.armaLongTorsRichiesta = armaLongTors;
-        r.torsione.staffeTorsMin1 = staffeTorsMin1;
-        r.torsione.staffeTorsMin2 = staffeTorsMin2;
-        r.torsione.dTorsStaffe = dTorsLav;
-        r.torsione.bwTorsStaffe = bwTorsLav;
+    if (t.tEd != 0 && massimo > massimoGov) {
+        r.torsione.armStaffeTorsRich = t.armStaffe;
+        r.torsione.armaLongTorsCalc = a.armLongCalc;
+        r.torsione.armaLongTorsMin = a.armLongMin;
+        r.torsione.armaLongTorsRichiesta = t.armLong;
+        r.torsione.staffeTorsMin1 = a.staffeMin1;
+        r.torsione.staffeTorsMin2 = a.staffeMin2;
+        r.torsione.dTorsStaffe = a.d;
+        r.torsione.bwTorsStaffe = a.bw;
     }
-    return 1;
 }

@@ -275,8 +275,7 @@ void CalcSl::avviaVerifica(int verifica)
     RisulSez2& r = *risul;
     modoVerifica = verifica;
     r.azzera();
-    primoTaglioCls = primoTaglioRd2 = true;
-    taglioSdGov = taglioRd1Gov = taglioRd2Gov = taglioSdRd2Gov = 0;
+    clsGov = bielleGov = torsioneGov = {};
     armTaglioRichGov = armTaglioCalcGov = -1e6;
     rappTorsioneGov = 0;
     impostaResistenzeAssiali();

@@ -122,16 +122,15 @@ TEST(CalcSlEsercizio, AperturaFessureDelTirante)
     s.servizio(20000, 40000);
     s.opz.codiceNormativa = normativa::dm1996;
     auto c = s.crea();
-    double sMin = 0, srm = 0, eps = 0;
-    double wk = c->aperturaFessura(&s.frequenti, 0, &sMin, &srm, &eps);
-    EXPECT_NEAR(sMin, -56.1509, 1e-3);
-    EXPECT_NEAR(c->ultimaFessura().areaEff, 225, 1e-9);
-    EXPECT_NEAR(c->ultimaFessura().interasse, 10, 1e-9);
-    EXPECT_NEAR(c->ultimaFessura().k3, 5.0 / 36, 1e-6);
-    EXPECT_NEAR(c->ultimaFessura().tensAcc, -2228.17, 1e-2);
-    EXPECT_NEAR(srm, 13.97887, 1e-4);
-    EXPECT_NEAR(eps, 9.27259e-4, 1e-8);
-    EXPECT_NEAR(wk, 0.220355, 1e-5);
+    const CalcSl::ValoriFessura v = c->aperturaFessura(s.frequenti, 0, {});
+    EXPECT_NEAR(v.sMin, -56.1509, 1e-3);
+    EXPECT_NEAR(v.areaEff, 225, 1e-9);
+    EXPECT_NEAR(v.interasse, 10, 1e-9);
+    EXPECT_NEAR(v.k3, 5.0 / 36, 1e-6);
+    EXPECT_NEAR(v.tensAcc, -2228.17, 1e-2);
+    EXPECT_NEAR(v.srm, 13.97887, 1e-4);
+    EXPECT_NEAR(v.epsSm, 9.27259e-4, 1e-8);
+    EXPECT_NEAR(v.wk, 0.220355, 1e-5);
 }
 
 // The NTC 2008 and 2018 work the width by EN 1992-1-1 7.3.4 (the Circolare, C4.1.2.2.4),
@@ -192,14 +191,13 @@ TEST(CalcSlEsercizio, AperturaFessureEurocodicePerLeNtc)
                 s.servizio(0, -cs.m);
             }
             auto c = s.crea();
-            double sMin = 0, srm = 0, eps = 0;
-            double wk = c->aperturaFessura(&s.quasiPerm, 0, &sMin, &srm, &eps);
-            EXPECT_NEAR(c->ultimaFessura().zeta, cs.hcEff, 1e-4);   // hc,ef
-            EXPECT_NEAR(c->ultimaFessura().areaEff, cs.areaEff, 1e-2);
-            EXPECT_NEAR(c->ultimaFessura().k2, cs.k2, 1e-6);
-            EXPECT_NEAR(srm, cs.srMax, 1e-4);
-            EXPECT_NEAR(eps, cs.deltaEps, 1e-9);
-            EXPECT_NEAR(wk, cs.wk, 1e-5);
+            const CalcSl::ValoriFessura v = c->aperturaFessura(s.quasiPerm, 0, {});
+            EXPECT_NEAR(v.zeta, cs.hcEff, 1e-4);   // hc,ef
+            EXPECT_NEAR(v.areaEff, cs.areaEff, 1e-2);
+            EXPECT_NEAR(v.k2, cs.k2, 1e-6);
+            EXPECT_NEAR(v.srm, cs.srMax, 1e-4);
+            EXPECT_NEAR(v.epsSm, cs.deltaEps, 1e-9);
+            EXPECT_NEAR(v.wk, cs.wk, 1e-5);
         }
     }
 }
@@ -238,9 +236,9 @@ TEST(CalcSlEsercizio, NessunaBarraNellaZonaEfficace)
         s.ferro(x, 0, 16);
     s.servizio(0, -3000000);
     auto c = s.crea();
-    double sMin = 0, srm = 0, eps = 0;
-    EXPECT_EQ(c->aperturaFessura(&s.frequenti, 0, &sMin, &srm, &eps), 10.0);
-    EXPECT_EQ(srm, 1000.0);
+    const CalcSl::ValoriFessura v = c->aperturaFessura(s.frequenti, 0, {});
+    EXPECT_EQ(v.wk, 10.0);
+    EXPECT_EQ(v.srm, 1000.0);
     c->verifCombSLEFess(0);
     EXPECT_EQ(s.risul.fessure[sleFrequente].apertura, 10.0);
     EXPECT_EQ(s.risul.fessure[sleFrequente].esito, 0);

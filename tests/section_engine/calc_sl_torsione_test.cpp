@@ -41,9 +41,9 @@ TEST(CalcSlTorsione, Ntc2008SenzaTaglioCotTheta25)
     const double fcd = s.mat.fcd, ak = 20.4 * 40.4;
     const RisulSez2::Torsione& t = s.risul.torsione;
     EXPECT_NEAR(t.areaNucleoTors, ak, 1e-6);
-    EXPECT_NEAR(c->ultimaTorsioneNtc().sezione.spessore, 9.6, 1e-9);
-    EXPECT_NEAR(c->ultimaTorsioneNtc().tRd25, 2 * ak * 9.6 * 0.5 * fcd * 2.5 / 7.25, 1e-3);
-    EXPECT_DOUBLE_EQ(c->ultimaTorsioneNtc().cotTheta, 2.5);
+    EXPECT_NEAR(c->ultimaTorsione().ntc.sezione.spessore, 9.6, 1e-9);
+    EXPECT_NEAR(c->ultimaTorsione().ntc.tRd25, 2 * ak * 9.6 * 0.5 * fcd * 2.5 / 7.25, 1e-3);
+    EXPECT_DOUBLE_EQ(c->ultimaTorsione().ntc.cotTheta, 2.5);
     EXPECT_EQ(s.risul.combTorsione, 1);
     EXPECT_EQ(s.risul.torsione.cotThetaTors, 2.5);   // cotThetaTors
     EXPECT_EQ(s.risul.esitoTorsione, 1);
@@ -83,7 +83,7 @@ TEST(CalcSlTorsione, RettangoloCavoSottile)
     s.combinazione(0, 0, 0, 0, 0, 100000);
     auto c = creaMotore(s);
     c->verifTorsioneComb(0);
-    EXPECT_NEAR(c->ultimaTorsioneNtc().sezione.spessore, 9.6, 1e-9);
+    EXPECT_NEAR(c->ultimaTorsione().ntc.sezione.spessore, 9.6, 1e-9);
 }
 
 // D.M. 1996 4.2.2.4 on a circle of radius 30 with c = 4.8: core 2 (R - c) = 50.4, wall one
