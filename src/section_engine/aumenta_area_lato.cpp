@@ -220,8 +220,8 @@ int CalcComm::applicaSimmetrie(bool s24, bool s13, bool tutti, bool riposiziona)
             if (int r = uguagliaLati(i, j, riposiziona); r <= 0)
                 return r;
     }
-    const int t = tipoSezione;
-    if (tutti && (t == 2 || t == 3 || t == 8) && nLati >= 4) {
+    const TipoSezione t = tipoSezione;
+    if (tutti && (t == sezRettangolare || t == sezRettangolareCava || t == sezTrapezoidale) && nLati >= 4) {
         corso = true;
         double a = *std::max_element(areaMinLato.begin(), areaMinLato.begin() + 4);
         double f = *std::max_element(areaFerroLato.begin(), areaFerroLato.begin() + 4);
@@ -231,7 +231,7 @@ int CalcComm::applicaSimmetrie(bool s24, bool s13, bool tutti, bool riposiziona)
             if (int r = posizionaFerriLato(s); r <= 0)
                 return r;
     }
-    if (corso && (t == 6 || t == 7) && nLati > 0) {
+    if (corso && (t == sezPoligonale || t == sezPoligonaleCava) && nLati > 0) {
         double a = *std::max_element(areaMinLato.begin(), areaMinLato.end());
         std::fill(areaMinLato.begin(), areaMinLato.end(), a);
         for (int s = 1; riposiziona && s <= nLati; ++s)

@@ -114,7 +114,7 @@ public:
     FormaSez* formaSez;
     double nStrisce = 30.0;
     double tolleranza = 0.00001;
-    int32_t tipoSezione = 1;
+    TipoSezione tipoSezione = sezGenerica;
     int32_t sottoTipoSezione = 0;
     int32_t nLati = 0;
     double dimForma1 = 0;
