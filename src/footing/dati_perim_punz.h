@@ -17,7 +17,7 @@ struct DatiPerimPunz {
     double rappDSr = 0;          // d/sr of the rows of punching bars
     double fywdEf = 0;           // MPa
     double alfa = 0;             // angle of the punching bars (radians)
-    int32_t tipoPilastro = 0;    // shape family of the column section
+    TipoSezione tipoPilastro = sezNessuna; // shape family of the column section
     double raggioPilastro = 0;   // circular column (mm)
     uint8_t modoU0 = 0;          // 1: the perimeter along the column (a = 0)
     Punti pilastro;              // column outline, closed, clockwise

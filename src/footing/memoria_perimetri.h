@@ -18,7 +18,7 @@ public:
 private:
     // What the geometry of a perimeter depends on besides its distance.
     struct Forma {
-        int32_t tipoPilastro = 0;
+        TipoSezione tipoPilastro = sezNessuna;
         double raggioPilastro = 0, cx = 0, cy = 0, d = 0;
         int32_t posizione = 0;
         std::vector<uint8_t> bordiToccati;

@@ -5,6 +5,8 @@
 // integrals W and centroid the check needs. Millimetres, in the check's frame (origin at
 // the column axis). Point lists grow as needed: long perimeters densified every 5 mm
 // hold far more points than any fixed buffer sized by the outline.
+#include "sections/forma_sez.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -105,7 +107,7 @@ struct PerimetroW {
     const ContornoRaccordato* contorno = nullptr;
     const Punti* punti = nullptr;
     const std::vector<uint8_t>* interni = nullptr;
-    int tipoSezione = 0;
+    TipoSezione tipoSezione = sezNessuna;
     double raggioPilastro = 0;
     double a = 0;
     int posizione = 0;

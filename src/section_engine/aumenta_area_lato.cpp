@@ -220,8 +220,8 @@ int CalcComm::applicaSimmetrie(bool s24, bool s13, bool tutti, bool riposiziona)
             if (int r = uguagliaLati(i, j, riposiziona); r <= 0)
                 return r;
     }
-    const int t = tipoSezione;
-    if (tutti && (t == 2 || t == 3 || t == 8) && nLati >= 4) {
+    const TipoSezione t = tipoSezione;
+    if (tutti && (t == sezRettangolare || t == sezRettangolareCava || t == sezTrapezoidale) && nLati >= 4) {
         corso = true;
         auto& minime = perLato.areaMinLato;
         auto& spigoli = perLato.areaFerroLato;
@@ -233,7 +233,7 @@ int CalcComm::applicaSimmetrie(bool s24, bool s13, bool tutti, bool riposiziona)
             if (int r = posizionaFerriLato(s); r <= 0)
                 return r;
     }
-    if (corso && (t == 6 || t == 7) && nLati > 0) {
+    if (corso && (t == sezPoligonale || t == sezPoligonaleCava) && nLati > 0) {
         double a = *std::max_element(perLato.areaMinLato.begin(), perLato.areaMinLato.end());
         std::fill(perLato.areaMinLato.begin(), perLato.areaMinLato.end(), a);
         for (int s = 1; riposiziona && s <= nLati; ++s)

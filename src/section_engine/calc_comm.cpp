@@ -162,8 +162,8 @@ void CalcComm::verificaDimensioni()
                 r.verRapportoLatiPilastro = 0;
         }
     } else if (r.tipoVerifica == TipoElemento::trave) {
-        int t = tipoSezione;
-        if (t == 2 || t == 3 || t == 9 || t == 10 || t == 11 || t == 12) {
+        TipoSezione t = tipoSezione;
+        if (t == sezRettangolare || t == sezRettangolareCava || t == sezT || t == sezI || t == sezC || t == sezL) {
             r.larghezzaTrave = sezione.base;
             r.altezzaTrave = sezione.altezza;
             if (sezione.base < 20)

@@ -178,7 +178,7 @@ protected:
     FormaSez* formaSez;
     double nStrisce = 30.0;
     double tolleranza = 0.00001;
-    int32_t tipoSezione = 1;
+    TipoSezione tipoSezione = sezGenerica;
     int32_t nLati = 0;
     OpzioniCalcComm opz;
     DatiSoll* soll;

@@ -220,7 +220,7 @@ int CalcSl::aggiungiFerriLato(int tipo, int* lato)
 namespace {
 // The side next to vertex a toward its more extreme neighbour; `massimo` picks the
 // largest value, else the smallest (which takes the later side on a tie).
-int latoVertice(const std::vector<double>& v, int s, int tipoSezione, bool massimo)
+int latoVertice(const std::vector<double>& v, int s, TipoSezione tipoSezione, bool massimo)
 {
     int a = 0;
     double estremo = massimo ? -1e6 : 1e6;

@@ -16,9 +16,9 @@ namespace {
 constexpr double nessunLimite = 1000;
 constexpr int nCandidati = 7;
 
-bool sezioneFormaNota(int t)
+bool sezioneFormaNota(TipoSezione t)
 {
-    return t == 2 || t == 3 || t == 9 || t == 14 || t == 10 || t == 12 || t == 11;
+    return t == sezRettangolare || t == sezRettangolareCava || t == sezT || t == sezTRovescia || t == sezI || t == sezL || t == sezC;
 }
 }
 

@@ -10,12 +10,13 @@ namespace {
 
 constexpr double nessunLato = -100.0;
 
-int latiPercorsi(int tipoSezione, int n, int m)
+int latiPercorsi(TipoSezione tipoSezione, int n, int m)
 {
     // The range runs one past sezTRovescia, to a kind no section has, as it always did.
+    const auto oltre = static_cast<TipoSezione>(static_cast<int32_t>(sezTRovescia) + 1);
     bool tuttiILati = tipoSezione == sezRettangolare || tipoSezione == sezCircolare ||
                       tipoSezione == sezPoligonale ||
-                      (tipoSezione >= sezTrapezoidale && tipoSezione <= sezTRovescia + 1);
+                      (tipoSezione >= sezTrapezoidale && tipoSezione <= oltre);
     return tuttiILati ? n - 1 : m;
 }
 
@@ -127,7 +128,7 @@ int esito(const char* guasto, Diagnostiche* diagnostiche)
 
 } // namespace
 
-int calcCopriferro(int tipoSezione, double d, int n, int m, const Punto2D* const* contorno,
+int calcCopriferro(TipoSezione tipoSezione, double d, int n, int m, const Punto2D* const* contorno,
                    int* k, Punto2D* const* out, Diagnostiche* diagnostiche)
 {
     *k = latiPercorsi(tipoSezione, n, m);
@@ -135,7 +136,7 @@ int calcCopriferro(int tipoSezione, double d, int n, int m, const Punto2D* const
                  diagnostiche);
 }
 
-int calcCopriferro2(int tipoSezione, double diametroStaffa, double c, int n, int m,
+int calcCopriferro2(TipoSezione tipoSezione, double diametroStaffa, double c, int n, int m,
                     const Punto2D* const* contorno, int nFerri, const Punto2D* const* coordFerri,
                     const double* areeFerri, int* k, Punto2D* const* out, Diagnostiche* diagnostiche)
 {

@@ -9,6 +9,7 @@
 #include "foundation/diagnostica.h"
 #include "foundation/punto2d.h"
 #include "foundation/vettori.h"
+#include "sections/forma_sez.h"
 
 // Inward offset of the outline by d. The sides walked are n - 1 for the shape codes 2,
 // 4, 6 and 8 to 15, otherwise m; *k receives that count. out[j] is the offset of point
@@ -16,14 +17,14 @@
 // out needs k + 1 points, and a caller wanting the outline's own order turns it by one
 // place. Every side moves inward by exactly d. 0 after a message for a side of length
 // 0 or a closing corner that folds back on itself, else 1.
-int calcCopriferro(int tipoSezione, double d, int n, int m, const Punto2D* const* contorno,
+int calcCopriferro(TipoSezione tipoSezione, double d, int n, int m, const Punto2D* const* contorno,
                    int* k, Punto2D* const* out, Diagnostiche* diagnostiche = nullptr);
 
 // The axis of a stirrup of the given diameter wrapping the corner bars: as
 // calcCopriferro, but each corner moves inward so that the stirrup touches the bar
 // nearest to it; a corner whose nearest bar is farther than 3 c from the sides (or a
 // section without bars) keeps the stirrup at the cover c.
-int calcCopriferro2(int tipoSezione, double diametroStaffa, double c, int n, int m,
+int calcCopriferro2(TipoSezione tipoSezione, double diametroStaffa, double c, int n, int m,
                     const Punto2D* const* contorno, int nFerri, const Punto2D* const* coordFerri,
                     const double* areeFerri, int* k, Punto2D* const* out,
                     Diagnostiche* diagnostiche = nullptr);

@@ -49,15 +49,15 @@ void CalcComm::calcNumFerriStaffe()
 {
     for (int j = 0; j < nLati; ++j)
         perLato.bracciLato[j] = 0;
-    const int t = tipoSezione;
-    if (t != 2 && t != 9 && t != 10 && t != 11 && t != 12 && t != 14)
+    const TipoSezione t = tipoSezione;
+    if (t != sezRettangolare && t != sezT && t != sezI && t != sezC && t != sezL && t != sezTRovescia)
         return;
     const double dm = opz.dimMinBracci;
     auto conta = [dm](int n, double a, double b) { return n > 0 && a >= dm && b >= dm ? n : 0; };
     int nX = conta(opz.nBracciX, dimForma(1), dimForma(2));
     int nY = conta(opz.nBracciY, dimForma(1), dimForma(2));
-    int nX2 = t == 12 ? conta(opz.nBracciX2, dimForma(6), dimForma(5)) : 0;
-    int nY2 = t == 12 ? conta(opz.nBracciY2, dimForma(6), dimForma(5)) : 0;
+    int nX2 = t == sezL ? conta(opz.nBracciX2, dimForma(6), dimForma(5)) : 0;
+    int nY2 = t == sezL ? conta(opz.nBracciY2, dimForma(6), dimForma(5)) : 0;
     auto metti = [this](int n, int a, int b) {
         if (n > 0)
             for (int j : {a, b})
@@ -70,11 +70,11 @@ void CalcComm::calcNumFerriStaffe()
     };
     const int v = sottoTipoSezione;
     switch (t) {
-    case 2: coppie(0, 2, 1, 3); break;
-    case 9: coppie(0, 6, 3, 7); break;
-    case 10: coppie(2, 8, 5, 11); break;
-    case 11: coppie(0, 4, 1, 7); break;
-    case 14:
+    case sezRettangolare: coppie(0, 2, 1, 3); break;
+    case sezT: coppie(0, 6, 3, 7); break;
+    case sezI: coppie(2, 8, 5, 11); break;
+    case sezC: coppie(0, 4, 1, 7); break;
+    case sezTRovescia:
         if (v == 7 || v == 8) coppie(2, 4, 3, 7);
         else if (v == 9 || v == 10) coppie(0, 2, 1, 5);
         else if (v == 11 || v == 12) coppie(2, 4, 3, 5);
@@ -82,7 +82,7 @@ void CalcComm::calcNumFerriStaffe()
         else if (v == 2 || v == 4) coppie(0, 3, 2, 4);
         else coppie(0, 2, 1, 3);
         break;
-    case 12:
+    case sezL:
         if (nLati < 6)
             break;
         if (nY > 0 || nY2 > 0) perLato.bracciLato[0] = nY + nY2 - 1;

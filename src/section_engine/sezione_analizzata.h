@@ -8,12 +8,11 @@
 #include <vector>
 
 #include "foundation/punto2d.h"
-
-class FormaSez;
+#include "sections/forma_sez.h"
 
 struct SezioneAnalizzata {
     // --- the outline
-    int32_t tipo = 1;              // family code of the shape
+    TipoSezione tipo = sezGenerica;  // family of the shape
     int32_t sottotipo = 0;         // variant of the inverted T
     int32_t nLati = 0;             // sides of the outer outline, at most maxLati
     double base = 0, altezza = 0, spessoreSup = 0;   // the family's first three dimensions

@@ -13,7 +13,7 @@ std::array<Punto2D, 4> sullAsseFerri(const Punto2D S[4], double d)
     Punto2D o[6];
     Punto2D* po[6] = {&o[0], &o[1], &o[2], &o[3], &o[4], &o[5]};
     int k = 0;
-    calcCopriferro(2, d, 5, 4, ps, &k, po);
+    calcCopriferro(sezRettangolare, d, 5, 4, ps, &k, po);
     return {o[3], o[0], o[1], o[2]};
 }
 }

@@ -7,14 +7,14 @@
 #include <numbers>
 
 namespace {
-bool conStaffeARettangolo(int32_t t)
+bool conStaffeARettangolo(TipoSezione t)
 {
     return t == sezRettangolare || t == sezT || t == sezI || t == sezC || t == sezTRovescia;
 }
 
 int bracci(const FormaSez& f, bool primaDirezione, double s, int nb1, int nb2, int nb3, int nb4)
 {
-    int32_t t = f.tipoSezione;
+    TipoSezione t = f.tipoSezione;
     if (conStaffeARettangolo(t)) {
         if (f.base < s || f.altezza < s || (nb1 <= 0 && nb2 <= 0))
             return 0;
@@ -47,7 +47,7 @@ int calcNumBracciStaffe(double angolo, const FormaSez& forma, double dimMinima, 
     int legs = bracci(forma, prima, dimMinima, nb1, nb2, nb3, nb4);
     if (legs == 0)
         return 0;
-    int32_t t = forma.tipoSezione;
+    TipoSezione t = forma.tipoSezione;
     if (!conStaffeARettangolo(t) && t != sezL)
         return legs;
 

@@ -33,9 +33,9 @@ C conSoglia(C r, Soglia s, double limite, double sostituto)
 // The wall of a hollow circle may reach its radius: -1 stands for the current base.
 constexpr double finoAllaBase = -1;
 
-const std::map<int32_t, std::vector<C>>& tabellaConcreto()
+const std::map<TipoSezione, std::vector<C>>& tabellaConcreto()
 {
-    static const std::map<int32_t, std::vector<C>> t = {
+    static const std::map<TipoSezione, std::vector<C>> t = {
         {sezRettangolare, {c(11103, &F::base, 500), c(11104, &F::altezza, 500), rotazione(false)}},
         {sezRettangolareCava, {c(11103, &F::base, 500), c(11104, &F::altezza, 500),
                                c(11109, &F::spessoreSup, 300), c(11110, &F::spessoreInf, 300),
@@ -84,13 +84,13 @@ C ti() { return p("ti:", &F::spessoreInf, 0.1, 100, 0.01, 1); }
 C r(double mn = 0) { return p("r:", &F::raggioRaccordo, mn, 500, 0, 1); }
 C d(const char* e) { return p(e, &F::distanzaProfili, 0, 500, 0, 1, true); }
 
-const std::map<int32_t, std::vector<C>>& tabellaAcciaio()
+const std::map<TipoSezione, std::vector<C>>& tabellaAcciaio()
 {
     static const std::vector<C> cassone = {h(), tw(), p("d:", &F::distanzaProfili, 10, 3000, 1, 5),
                                            bs(), ts(), bi(), ti()};
     static const std::vector<C> doppioL = {h(), tw(), bs(), d("d1:"),
                                            p("d2:", &F::spessoreAnimaCentrale, 0, 500, 0, 1, true), r()};
-    static const std::map<int32_t, std::vector<C>> t = {
+    static const std::map<TipoSezione, std::vector<C>> t = {
         {profTubo, {p("d:", &F::base, 1, 3000, 1, 10), p("tw:", &F::spessoreSup, 0.1, finoAllaBase, 0.01, 1)}},
         {profCavoQuadrato, {h(), p("tw:", &F::spessoreSup, 0.1, 100, 0.01, 1)}},
         {profCavoRettangolare, {h(), p("b:", &F::base, 0.1, 3000, 0.01, 1),
@@ -124,7 +124,7 @@ const std::map<int32_t, std::vector<C>>& tabellaAcciaio()
     return t;
 }
 
-const std::vector<C>& cerca(const std::map<int32_t, std::vector<C>>& t, int32_t tipo)
+const std::vector<C>& cerca(const std::map<TipoSezione, std::vector<C>>& t, TipoSezione tipo)
 {
     static const std::vector<C> nessuno;
     auto i = t.find(tipo);
@@ -185,8 +185,8 @@ void limitiFamiglia(F& s)
     }
 }
 
-bool centrata(int32_t t) { return t >= sezTrapezoidale && t <= sezV; }
-bool ruotata(int32_t t) { return t != sezCircolare && t != sezCircolareCava; }
+bool centrata(TipoSezione t) { return t >= sezTrapezoidale && t <= sezV; }
+bool ruotata(TipoSezione t) { return t != sezCircolare && t != sezCircolareCava; }
 
 bool positivi(std::initializer_list<double> v)
 {
@@ -204,13 +204,13 @@ bool regola(bool passa, int testo)
 }
 }  // namespace
 
-const std::vector<CampoSezione>& campiFamiglia(int32_t tipo)
+const std::vector<CampoSezione>& campiFamiglia(TipoSezione tipo)
 {
     const auto& t = tabellaConcreto();
     return t.count(tipo) ? t.at(tipo) : t.at(sezRettangolare);
 }
 
-const std::vector<CampoSezione>& campiProfilato(int32_t tipo) { return cerca(tabellaAcciaio(), tipo); }
+const std::vector<CampoSezione>& campiProfilato(TipoSezione tipo) { return cerca(tabellaAcciaio(), tipo); }
 
 void applicaCampiFamiglia(FormaSez& s, const std::vector<double>& valori)
 {

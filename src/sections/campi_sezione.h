@@ -21,9 +21,9 @@ struct CampoSezione {
 };
 
 // The fields Edit1.. of a concrete family 2..14 (rectangle for any other code).
-const std::vector<CampoSezione>& campiFamiglia(int32_t tipoSezione);
+const std::vector<CampoSezione>& campiFamiglia(TipoSezione tipoSezione);
 // The fields EditPro1.. of a steel family (mm on screen); empty for 111 and others.
-const std::vector<CampoSezione>& campiProfilato(int32_t tipoSezione);
+const std::vector<CampoSezione>& campiProfilato(TipoSezione tipoSezione);
 
 // Reads the values typed (in field order, the steel ones in mm) into the shape, applies
 // the floors and the family's limits, builds the outline, centres and rotates it as the

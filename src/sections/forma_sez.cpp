@@ -136,7 +136,7 @@ void FormaSez::ridisegna()
         ridisegnaVista(fdc);
 }
 
-std::string etichettaFamiglia(int32_t t)
+std::string etichettaFamiglia(TipoSezione t)
 {
     static const char* const profili[] = {
         "Prof. Circ. Cav", "Prof. Quad. Cav", "Prof. Rett. Cav", "Prof. Gen. Cav",
@@ -161,7 +161,7 @@ std::string etichettaFamiglia(int32_t t)
     case sezTRovescia: return "_|_";
     default:
         if (t >= profTubo && t <= profQuattroLCroce)
-            return profili[t - profTubo];
+            return profili[static_cast<int>(t) - static_cast<int>(profTubo)];
         return "";
     }
 }

@@ -40,8 +40,11 @@ const Vertice* verticeFuoriLimite(const Vertice* v, int n);
 // Told when a vertex is asked of an outline whose 120 slots are in use.
 constexpr int testoVerticiPieni = 20791;
 
-// Family codes (tipoSezione) the code branches on by name.
-enum TipoSezione : int32_t {
+// The families of a section (tipoSezione). The archive record keeps the number: it becomes
+// a family where a record is read and a number where one is written. A family compares
+// only with a family, so the code names each one; the names are in scope unqualified.
+enum class TipoSezione : int32_t {
+    sezNessuna = 0,   // none: a steel profile whose keyword the library does not know
     sezGenerica = 1, sezRettangolare = 2, sezRettangolareCava = 3, sezCircolare = 4,
     sezCircolareCava = 5, sezPoligonale = 6, sezPoligonaleCava = 7, sezTrapezoidale = 8,
     sezT = 9, sezI = 10, sezC = 11, sezL = 12, sezV = 13, sezTRovescia = 14,
@@ -51,6 +54,7 @@ enum TipoSezione : int32_t {
     profDueCInterne = 112, profDueCEsterne = 113, profL = 114, profDueLInterne = 115,
     profDueLEsterne = 116, profDueLFarfalla = 117, profQuattroLCroce = 118,
 };
+using enum TipoSezione;
 
 class FormaSez : public ElemArcBaseNew {
 public:
@@ -174,7 +178,7 @@ public:
     double angoloRotazione = 0;
     int32_t nVertici = 0;            // closing vertex included; 0 to 120
     int32_t nLati = 0;
-    int32_t tipoSezione = sezRettangolare;
+    TipoSezione tipoSezione = sezRettangolare;
     int32_t sottotipo = 0;           // variant of the inverted T
     double base = 30;
     double altezza = 60;
@@ -207,4 +211,4 @@ private:
 
 // Grid label of a family in the section archive ("Rett", "Prof. a T" ...); empty for an
 // unknown code.
-std::string etichettaFamiglia(int32_t tipoSezione);
+std::string etichettaFamiglia(TipoSezione tipoSezione);

@@ -77,7 +77,7 @@ int FormaSez::scriviDatiElementoVar(FileBin& f)
     f.scriviTesto(nome, 30);
     f.scriviInt32(ID_El);
     scriviMisure(f, *this);
-    for (int32_t v : {tipoSezione, sottotipo, nLati, nVertici})
+    for (int32_t v : {static_cast<int32_t>(tipoSezione), sottotipo, nLati, nVertici})
         f.scriviInt32(v);
     f.scriviTesto(nomeProfilo, 50);
     for (double v : {raggioRaccordo, datoProfiloRiservato, distanzaProfili,
@@ -128,7 +128,7 @@ int FormaSez::leggiDatiElementoVar(FileBin& f)
     nome = f.testo(layout < layoutCorrente ? 13 : 30);
     ID_El = f.int32();
     leggiMisure(f, *this);
-    tipoSezione = f.int32();
+    tipoSezione = static_cast<TipoSezione>(f.int32());
     sottotipo = f.int32();
     nLati = f.int32();
     int32_t n = f.int32();
@@ -152,7 +152,7 @@ int FormaSez::leggiDatiElementoVarVecchio(FileBin& f)
     if (ugualeSenzaMaiuscole(chiave, "new")) {
         int32_t layout = f.int32();
         leggiMisure(f, *this);
-        tipoSezione = f.int32();
+        tipoSezione = static_cast<TipoSezione>(f.int32());
         sottotipo = f.int32();
         nLati = f.int32();
         int vertici = leggiVertici(f);
@@ -178,7 +178,7 @@ int FormaSez::leggiDatiElementoVarVecchio(FileBin& f)
     } else {
         f.salta(23 * 8 + 6 * 4);
     }
-    tipoSezione = f.int32();
+    tipoSezione = static_cast<TipoSezione>(f.int32());
     if (tipoSezione == sezTRovescia)
         calcSottotipoTRovescia();
     nLati = f.int32();

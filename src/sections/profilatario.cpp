@@ -13,11 +13,12 @@
 namespace {
 struct Famiglia {
     const char* parola;
-    int32_t tipo;
+    TipoSezione tipo;
 };
 constexpr Famiglia famiglie[] = {
-    {"TUBO", 100}, {"CAVO_QUA", 101}, {"CAVO_RET", 102}, {"CAVO_GEN", 103}, {"CAVO_ANI", 104},
-    {"PIATTO", 105}, {"T", 106}, {"H", 107}, {"HRS", 108}, {"HR", 109}, {"C", 110}, {"L", 114},
+    {"TUBO", profTubo}, {"CAVO_QUA", profCavoQuadrato}, {"CAVO_RET", profCavoRettangolare},
+    {"CAVO_GEN", profCassone}, {"CAVO_ANI", profCassoneConAnima}, {"PIATTO", profPiatto}, {"T", profT},
+    {"H", profI}, {"HRS", profIRinforzatoSopra}, {"HR", profIRinforzato}, {"C", profC}, {"L", profL},
 };
 
 constexpr size_t lunghezzaRiga = 499;
@@ -83,7 +84,7 @@ bool leggiProfilo(const std::vector<std::string>& c, DatiProfilato& p)
     // make the written line longer than a line the reader takes whole.
     p.parolaChiave = c[0].substr(0, Profilatario::lunghezzaNome);
     p.famiglia = famigliaDaParolaChiave(c[0]);
-    if (p.famiglia == 0)
+    if (p.famiglia == sezNessuna)
         erroreId(10370);
     if (c.size() > 1)
         p.nome = utf8DaCp1252(c[1].substr(0, Profilatario::lunghezzaNome));
@@ -122,7 +123,7 @@ std::string dimensione(double v)
 }
 }
 
-std::string parolaChiaveFamiglia(int32_t famiglia)
+std::string parolaChiaveFamiglia(TipoSezione famiglia)
 {
     for (const Famiglia& f : famiglie)
         if (f.tipo == famiglia)
@@ -130,12 +131,12 @@ std::string parolaChiaveFamiglia(int32_t famiglia)
     return "";
 }
 
-int32_t famigliaDaParolaChiave(const std::string& parola)
+TipoSezione famigliaDaParolaChiave(const std::string& parola)
 {
     for (const Famiglia& f : famiglie)
         if (parola == f.parola)
             return f.tipo;
-    return 0;
+    return sezNessuna;
 }
 
 int Profilatario::leggiProfilatario(const std::string& dirProgramma)
@@ -169,7 +170,7 @@ int Profilatario::scriviProfilatario(const std::string& dirProgramma) const
     std::string percorso = dirProgramma + nomeFile;
     bool ok = scriviFileSicuro(percorso, [this](FileBin& f) {
         for (const DatiProfilato& p : profilati) {
-            std::string parola = p.famiglia ? parolaChiaveFamiglia(p.famiglia) : p.parolaChiave;
+            std::string parola = p.famiglia != sezNessuna ? parolaChiaveFamiglia(p.famiglia) : p.parolaChiave;
             char classe = static_cast<char>('a' + (p.classe >= 0 && p.classe <= 3 ? p.classe : 0));
             std::string riga = parola + "; " + campoNome(p.nome) + "; " + classe;
             for (double v : p.dimensioni)

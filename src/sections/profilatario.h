@@ -3,16 +3,16 @@
 // with its family keyword, its name, its buckling class and up to fifteen dimensions in
 // millimetres. The section editor reads it whole when it opens and writes it back after
 // every change.
+#include "sections/forma_sez.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-class FormaSez;
-
 struct DatiProfilato {
     std::string nome;                   // at most 51 characters
-    int32_t famiglia = 0;               // the family's tipoSezione; 0 for an unknown keyword
+    TipoSezione famiglia = sezNessuna;  // none for an unknown keyword
     int32_t classe = 0;                 // buckling class 0..3 for "a".."d"
     std::array<double, 15> dimensioni{};  // mm, in the family's column order
     std::string parolaChiave;           // the keyword as read, kept for an unknown family
@@ -35,13 +35,16 @@ public:
     std::vector<DatiProfilato> profilati;
 };
 
-// The keyword of a family ("H", "TUBO" ...), empty for none; the family of a keyword, 0.
-std::string parolaChiaveFamiglia(int32_t famiglia);
-int32_t famigliaDaParolaChiave(const std::string& parola);
+// The keyword of a family ("H", "TUBO" ...), empty for none; the family of a keyword, none.
+std::string parolaChiaveFamiglia(TipoSezione famiglia);
+TipoSezione famigliaDaParolaChiave(const std::string& parola);
 
 // Whether a profile of the given family can be the profile of a section: the paired
 // channels take "C" profiles, the paired and grouped angles "L" profiles.
-bool profiloPerSezione(int32_t famigliaProfilo, int32_t tipoSezione);
+bool profiloPerSezione(TipoSezione famigliaProfilo, TipoSezione tipoSezione);
+// The library family of a section's profile: paired channels "C", paired and grouped
+// angles "L", any other family its own.
+TipoSezione famigliaInLibreria(TipoSezione tipoSezione);
 // Puts a profile's dimensions (mm) into the section's fields (cm) by its family.
 void applicaProfilato(FormaSez& sezione, const std::array<double, 15>& dimensioni);
 // The inverse: the section's fields (cm) into the columns of its family (mm); the other

@@ -5,20 +5,25 @@
 
 #include <vector>
 
-bool profiloPerSezione(int32_t famigliaProfilo, int32_t tipoSezione)
+TipoSezione famigliaInLibreria(TipoSezione tipoSezione)
 {
     if (tipoSezione == profDueCInterne || tipoSezione == profDueCEsterne)
-        return famigliaProfilo == profC;
+        return profC;
     if (tipoSezione >= profDueLInterne && tipoSezione <= profQuattroLCroce)
-        return famigliaProfilo == profL;
-    return famigliaProfilo != 0 && famigliaProfilo == tipoSezione;
+        return profL;
+    return tipoSezione;
+}
+
+bool profiloPerSezione(TipoSezione famigliaProfilo, TipoSezione tipoSezione)
+{
+    return famigliaProfilo != sezNessuna && famigliaProfilo == famigliaInLibreria(tipoSezione);
 }
 
 namespace {
 using Colonne = std::vector<double FormaSez::*>;
 
 // The section field of each library column, in column order, by the section's family.
-const Colonne& colonneProfilo(int32_t tipo)
+const Colonne& colonneProfilo(TipoSezione tipo)
 {
     using F = FormaSez;
     static const Colonne nessuna;

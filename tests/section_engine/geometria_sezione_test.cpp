@@ -56,7 +56,7 @@ TEST(GeometriaSezione, CalcCopriferroMovesEverySideInward)
     Punti contorno = quadrato30();
     Punti out(6);
     int k = 0;
-    ASSERT_EQ(calcCopriferro(2, 4, 5, 4, *contorno, &k, *out), 1);
+    ASSERT_EQ(calcCopriferro(sezRettangolare, 4, 5, 4, *contorno, &k, *out), 1);
     EXPECT_EQ(k, 4);
     expectPunti(out, {{-11, 11}, {11, 11}, {11, -11}, {-11, -11}, {-11, 11}});
     giraDiUnPosto(out, k);
@@ -70,7 +70,7 @@ TEST(GeometriaSezione, CalcCopriferroWalksOnlyTheGivenSidesOfAFreePolygon)
                       {-5, -5}, {5, -5}, {5, 5}, {-5, 5}, {-5, -5}};
     Punti out(6);
     int k = 0;
-    ASSERT_EQ(calcCopriferro(1, 2, contorno.n(), 4, *contorno, &k, *out), 1);
+    ASSERT_EQ(calcCopriferro(sezGenerica, 2, contorno.n(), 4, *contorno, &k, *out), 1);
     EXPECT_EQ(k, 4);
     expectPunti(out, {{-13, 13}, {13, 13}, {13, -13}, {-13, -13}, {-13, 13}});
 }
@@ -82,9 +82,9 @@ TEST(GeometriaSezione, CalcCopriferroStopsOnASideOfLengthZero)
     Punti out(7);
     int k = 0;
     Diagnostiche d;
-    EXPECT_EQ(calcCopriferro(2, 4, contorno.n(), 5, *contorno, &k, *out, &d), 0);
+    EXPECT_EQ(calcCopriferro(sezRettangolare, 4, contorno.n(), 5, *contorno, &k, *out, &d), 0);
     EXPECT_EQ(k, 5);
-    EXPECT_EQ(calcCopriferro2(2, 8, 3, contorno.n(), 5, *contorno, 0, nullptr, nullptr, &k, *out, &d), 0);
+    EXPECT_EQ(calcCopriferro2(sezRettangolare, 8, 3, contorno.n(), 5, *contorno, 0, nullptr, nullptr, &k, *out, &d), 0);
     EXPECT_TRUE(ui.eventi.empty());
     ASSERT_EQ(d.size(), 2u);
     EXPECT_EQ(d[0].gravita, Gravita::erroreInterno);
@@ -112,7 +112,7 @@ TEST(GeometriaSezione, CalcCopriferro2WrapsTheCornerBars)
         double aree[] = {areaFi16, areaFi16, areaFi16, areaFi16};
         Punti out(6);
         int k = 0;
-        ASSERT_EQ(calcCopriferro2(2, 8, 3, 5, 4, *contorno, 4, *ferri, aree, &k, *out), 1) << c.nome;
+        ASSERT_EQ(calcCopriferro2(sezRettangolare, 8, 3, 5, 4, *contorno, 4, *ferri, aree, &k, *out), 1) << c.nome;
         giraDiUnPosto(out, k);
         double s = 15 - c.distanza;
         expectPunti(out, {{-s, -s}, {-s, s}, {s, s}, {s, -s}, {-s, -s}});

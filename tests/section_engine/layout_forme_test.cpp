@@ -54,7 +54,7 @@ void opzioni(SezioneProva& s, int bracciX, int bracciY, int spilliX, int spilliY
 
 // The shape's dimensions in the order of its fields; a negative one stays as it is.
 struct Dimensioni {
-    int tipo;
+    TipoSezione tipo;
     double base, altezza, spessoreSup = -1, baseSup = -1, baseInf = -1, spessoreInf = -1;
 };
 

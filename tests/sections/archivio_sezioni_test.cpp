@@ -104,7 +104,7 @@ TEST(RecordSezione, Layout231FieldsAtTheirOffsets)
     EXPECT_EQ(le::f64(&b[38 + 8 * 8]), 15);          // rotation
     EXPECT_EQ(le::f64(&b[110]), s.area);
     EXPECT_EQ(le::f64(&b[158]), 30);                 // equivalent diameter
-    EXPECT_EQ(le::i32(&b[174]), sezI);
+    EXPECT_EQ(le::i32(&b[174]), static_cast<int32_t>(sezI));
     EXPECT_EQ(le::i32(&b[178]), 4);
     EXPECT_EQ(le::i32(&b[186]), 13);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(&b[190])), "HEA200");
@@ -203,7 +203,7 @@ TEST(RecordSezione, OldestRecordOfAnInvertedTDerivesItsVariant)
     FormaSez s;
     FileBin f = FileBin::daByte(b);
     ASSERT_EQ(s.leggiDatiElementoVarVecchio(f), 1);
-    EXPECT_EQ(s.tipoSezione, 14);
+    EXPECT_EQ(s.tipoSezione, sezTRovescia);
     EXPECT_EQ(s.sottotipo, 9);
     EXPECT_EQ(s.nVertici, 0);
 
@@ -216,7 +216,7 @@ TEST(RecordSezione, OldestRecordOfAnInvertedTDerivesItsVariant)
     FormaSez t;
     FileBin g = FileBin::daByte(c);
     ASSERT_EQ(t.leggiDatiElementoVarVecchio(g), 1);
-    EXPECT_EQ(t.tipoSezione, 2);
+    EXPECT_EQ(t.tipoSezione, sezRettangolare);
     EXPECT_EQ(t.base, 40);
 }
 

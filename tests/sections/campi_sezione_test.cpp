@@ -9,7 +9,7 @@
 TEST(CampiSezione, FloorsAndLimitsThenTheRules)
 {
     struct Caso {
-        int tipo;
+        TipoSezione tipo;
         std::vector<double> valori;
         double FormaSez::* membro;   // null: the number of sides
         double atteso;
@@ -35,10 +35,10 @@ TEST(CampiSezione, FloorsAndLimitsThenTheRules)
         s.azzeraDati();
         applicaCampiFamiglia(s, k.valori);
         double valore = k.membro ? s.*k.membro : s.nLati;
-        EXPECT_NEAR(valore, k.atteso, 1e-12) << k.tipo;
-        EXPECT_EQ(controllaSezione(s), k.messaggio ? 0 : 1) << k.tipo;
+        EXPECT_NEAR(valore, k.atteso, 1e-12) << static_cast<int>(k.tipo);
+        EXPECT_EQ(controllaSezione(s), k.messaggio ? 0 : 1) << static_cast<int>(k.tipo);
         if (k.messaggio) {
-            ASSERT_EQ(ui.contaBox(), 1) << k.tipo;
+            ASSERT_EQ(ui.contaBox(), 1) << static_cast<int>(k.tipo);
             EXPECT_EQ(ui.ultimo()->testo, k.messaggio);
         }
     }

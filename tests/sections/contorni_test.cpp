@@ -34,7 +34,7 @@ void expectVertice(const Vertice& v, double x, double y)
 TEST(FormaSez, NewShapeIsThe30By60Rectangle)
 {
     FormaSez s;
-    EXPECT_EQ(s.tipoSezione, 2);
+    EXPECT_EQ(s.tipoSezione, sezRettangolare);
     EXPECT_EQ(s.base, 30);
     EXPECT_EQ(s.altezza, 60);
     EXPECT_EQ(s.nLati, 4);
@@ -148,7 +148,7 @@ TEST(Contorni, RingWithoutAWallIsBuiltSolid)
 
 TEST(Contorni, ConcreteFamiliesAreClosedAndClockwise)
 {
-    struct Caso { int32_t tipo; int vertici; int lati; double area; };
+    struct Caso { TipoSezione tipo; int vertici; int lati; double area; };
     // Default dimensions: b 30, h 60, ss 10, bs 55, bi 45, si 10.
     const Caso casi[] = {
         {sezRettangolare, 5, 4, 1800},
@@ -163,10 +163,10 @@ TEST(Contorni, ConcreteFamiliesAreClosedAndClockwise)
         FormaSez s;
         s.tipoSezione = c.tipo;
         ASSERT_TRUE(s.costruisciContorno());
-        EXPECT_EQ(s.nVertici, c.vertici) << c.tipo;
-        EXPECT_EQ(s.nLati, c.lati) << c.tipo;
-        EXPECT_EQ(s.vertici[s.nVertici - 1], s.vertici[0]) << c.tipo;
-        EXPECT_NEAR(areaConSegno(s), c.area, 1e-9) << c.tipo;
+        EXPECT_EQ(s.nVertici, c.vertici) << static_cast<int>(c.tipo);
+        EXPECT_EQ(s.nLati, c.lati) << static_cast<int>(c.tipo);
+        EXPECT_EQ(s.vertici[s.nVertici - 1], s.vertici[0]) << static_cast<int>(c.tipo);
+        EXPECT_NEAR(areaConSegno(s), c.area, 1e-9) << static_cast<int>(c.tipo);
     }
 }
 

@@ -12,7 +12,7 @@ using std::numbers::pi;
 namespace {
 // A shape of a family with its outline built.
 struct Forma : FormaSez {
-    Forma(int32_t tipo, double b, double h = 60, double spessore = 10)
+    Forma(TipoSezione tipo, double b, double h = 60, double spessore = 10)
     {
         tipoSezione = tipo;
         base = b;
@@ -113,14 +113,14 @@ TEST(Geometria, RotationAngleAsTheSectionEngineWantsIt)
 
 TEST(Geometria, TorsionOfTheOtherSteelFamiliesIsLeftAsItWas)
 {
-    for (int32_t t : {profCassone, profCassoneConAnima, profPiatto, profIRinforzatoSopra,
-                      profIRinforzato, profDueCInterne, profDueCEsterne, profDueLInterne,
-                      profDueLEsterne, profDueLFarfalla, profQuattroLCroce}) {
+    for (TipoSezione t : {profCassone, profCassoneConAnima, profPiatto, profIRinforzatoSopra,
+                          profIRinforzato, profDueCInterne, profDueCEsterne, profDueLInterne,
+                          profDueLEsterne, profDueLFarfalla, profQuattroLCroce}) {
         Forma s(t, 1, 30, 1.5);
         s.inerziaTorsionale = 77;
         s.calcProprieta();
-        EXPECT_EQ(s.inerziaTorsionale, 77) << t;
-        EXPECT_GT(s.inerziaX, 0) << t;
+        EXPECT_EQ(s.inerziaTorsionale, 77) << static_cast<int>(t);
+        EXPECT_GT(s.inerziaX, 0) << static_cast<int>(t);
     }
 }
 

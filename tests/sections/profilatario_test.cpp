@@ -88,7 +88,7 @@ TEST(Profilatario, LineRules)
     EXPECT_EQ(p[2].dimensioni[14], 0);        // a sixteenth number is dropped
     EXPECT_EQ(p[3].classe, 0);                // "z" is no class
     EXPECT_EQ(p[3].famiglia, profC);
-    EXPECT_EQ(p[4].famiglia, 0);              // empty keyword
+    EXPECT_EQ(p[4].famiglia, sezNessuna);     // empty keyword
     EXPECT_EQ(p[4].nome, "SENZA");
     EXPECT_EQ(p[5].dimensioni[4], 0);         // a negative dimension is no dimension
     ASSERT_EQ(ui.contaBox(), 1);
@@ -139,7 +139,7 @@ TEST(Profilatario, ProfilesForPairedSections)
     EXPECT_FALSE(profiloPerSezione(profDueCEsterne, profDueCEsterne));
     EXPECT_TRUE(profiloPerSezione(profL, profQuattroLCroce));
     EXPECT_TRUE(profiloPerSezione(profI, profI));
-    EXPECT_FALSE(profiloPerSezione(0, 0));
+    EXPECT_FALSE(profiloPerSezione(sezNessuna, sezNessuna));
 
     FormaSez s;
     s.tipoSezione = profCavoQuadrato;

@@ -18,7 +18,7 @@ double areaConSegno(const FormaSez& s)
 
 // h 30, tw 1, flanges 20 x 1.5 over 16 x 2, plates 24 x 1 and 22 x 1.2, d 10, td 0.8.
 struct Profilo : FormaSez {
-    explicit Profilo(int32_t tipo, double r = 0)
+    explicit Profilo(TipoSezione tipo, double r = 0)
     {
         tipoSezione = tipo;
         altezza = 30;
@@ -43,7 +43,7 @@ struct Profilo : FormaSez {
 // round, a missing bridge or a side to the wrong point changes them.
 TEST(Profili, EveryDrawnFamilyIsClosedClockwiseAndHasItsArea)
 {
-    struct Caso { int32_t tipo; int vertici; double area; };
+    struct Caso { TipoSezione tipo; int vertici; double area; };
     const double angolo = 30 * 1 + 19 * 1, canale = 2 * 20 * 1.5 + 1 * 27;
     const Caso casi[] = {
         {profPiatto, 5, 30},
@@ -64,10 +64,10 @@ TEST(Profili, EveryDrawnFamilyIsClosedClockwiseAndHasItsArea)
     };
     for (const Caso& c : casi) {
         Profilo s(c.tipo);
-        EXPECT_EQ(s.nVertici, c.vertici) << c.tipo;
-        EXPECT_EQ(s.nLati, 0) << c.tipo;
-        EXPECT_EQ(s.vertici[s.nVertici - 1], s.vertici[0]) << c.tipo;
-        EXPECT_NEAR(areaConSegno(s), c.area, 1e-9) << c.tipo;
+        EXPECT_EQ(s.nVertici, c.vertici) << static_cast<int>(c.tipo);
+        EXPECT_EQ(s.nLati, 0) << static_cast<int>(c.tipo);
+        EXPECT_EQ(s.vertici[s.nVertici - 1], s.vertici[0]) << static_cast<int>(c.tipo);
+        EXPECT_NEAR(areaConSegno(s), c.area, 1e-9) << static_cast<int>(c.tipo);
     }
 }
 
@@ -75,12 +75,12 @@ TEST(Profili, EveryDrawnFamilyIsClosedClockwiseAndHasItsArea)
 TEST(Profili, RootFilletsAddMaterialInTheCorners)
 {
     double r = 1.2, riempimento = r * r * (1 - 2 * std::sin(pi / 8));
-    struct Caso { int32_t tipo; int raccordi; };
+    struct Caso { TipoSezione tipo; int raccordi; };
     for (Caso c : {Caso{profI, 4}, {profT, 2}, {profC, 2}, {profL, 1}, {profDueCEsterne, 4},
                    {profQuattroLCroce, 4}}) {
         double senza = areaConSegno(Profilo(c.tipo, 0));
         Profilo s(c.tipo, r);
-        EXPECT_NEAR(areaConSegno(s) - senza, c.raccordi * riempimento, 1e-9) << c.tipo;
+        EXPECT_NEAR(areaConSegno(s) - senza, c.raccordi * riempimento, 1e-9) << static_cast<int>(c.tipo);
     }
     Profilo i(profI, r);
     // The first fillet runs from the top of the bottom flange up to the web.

@@ -19,23 +19,13 @@
 namespace {
 QString t(int n) { return QString::fromStdString(caricaTesto(n)); }
 
-struct VoceFamiglia { const char* testo; int32_t famiglia; };
+struct VoceFamiglia { const char* testo; TipoSezione famiglia; };
 const VoceFamiglia famiglie[] = {
     {"ad I e H", profI}, {"ad I rinforzato", profIRinforzato},
     {"ad I rinforzato sopra", profIRinforzatoSopra}, {"A cassone generico", profCassone},
     {"A cassone con anima", profCassoneConAnima}, {"Piatto", profPiatto}, {"a C", profC},
     {"ad L", profL}, {"a T", profT}, {"Circolare cavo", profTubo},
     {"Quadrato cavo", profCavoQuadrato}, {"Rettangolare cavo", profCavoRettangolare}};
-
-// Paired channels and angles are kept as single "C" and "L" profiles.
-int32_t famigliaLibreria(int32_t tipo)
-{
-    if (tipo == profDueCInterne || tipo == profDueCEsterne)
-        return profC;
-    if (tipo >= profDueLInterne && tipo <= profQuattroLCroce)
-        return profL;
-    return tipo;
-}
 }  // namespace
 
 TDlgDatiProfilato::TDlgDatiProfilato(QWidget* proprietario, int modifica, GestFormaSez* gestore,
@@ -88,7 +78,7 @@ TDlgDatiProfilato::TDlgDatiProfilato(QWidget* proprietario, int modifica, GestFo
 
     FormaSez& s = *sezioneProva;
     s.nomeProfilo = p->nome;
-    s.tipoSezione = famigliaLibreria(p->famiglia);
+    s.tipoSezione = famigliaInLibreria(p->famiglia);
     s.curvaInstabilita = p->classe;
     applicaProfilato(s, p->dimensioni);
     impostaCampi();
@@ -106,11 +96,11 @@ void TDlgDatiProfilato::impostaCampi()
     FormaSez& s = *sezioneProva;
     EditNomeProf->setText(QString::fromStdString(profilato->nome));
     for (const auto& f : famiglie)
-        ComboBoxTipo->addItem(f.testo, f.famiglia);
+        ComboBoxTipo->addItem(f.testo, static_cast<int>(f.famiglia));
     for (const char* c : {"1", "2", "3", "4"})
         ComboBoxTInst->addItem(c);
     ComboBoxTInst->setCurrentIndex(s.curvaInstabilita >= 0 && s.curvaInstabilita <= 3 ? s.curvaInstabilita : 0);
-    ComboBoxTipo->setCurrentIndex(ComboBoxTipo->findData(s.tipoSezione));
+    ComboBoxTipo->setCurrentIndex(ComboBoxTipo->findData(static_cast<int>(s.tipoSezione)));
     const auto& campi = campiProfilato(s.tipoSezione);
     for (int i = 0; i < 12; ++i) {
         bool usato = i < numeroCampi();

@@ -29,20 +29,20 @@ QString t(int n) { return QString::fromStdString(caricaTesto(n)); }
 struct NodoFamiglia {
     int testo;           // 0: the literal
     const char* letterale;
-    int32_t tipo;
+    TipoSezione tipo;
 };
 const NodoFamiglia famiglieTozze[] = {
-    {11157, nullptr, 1}, {11158, nullptr, 2}, {11159, nullptr, 3}, {0, "Circolare", 4},
-    {0, "Circolare cava", 5}, {0, "Poligonale", 6}, {0, "Poligonale cava", 7},
-    {0, "Trapezoidale", 8}, {0, "a T", 9}, {0, "ad I", 10}, {0, "a C", 11}, {0, "ad L", 12},
-    {0, "a V", 13}, {0, "a T rovescia", 14}};
+    {11157, nullptr, sezGenerica}, {11158, nullptr, sezRettangolare}, {11159, nullptr, sezRettangolareCava}, {0, "Circolare", sezCircolare},
+    {0, "Circolare cava", sezCircolareCava}, {0, "Poligonale", sezPoligonale}, {0, "Poligonale cava", sezPoligonaleCava},
+    {0, "Trapezoidale", sezTrapezoidale}, {0, "a T", sezT}, {0, "ad I", sezI}, {0, "a C", sezC}, {0, "ad L", sezL},
+    {0, "a V", sezV}, {0, "a T rovescia", sezTRovescia}};
 const NodoFamiglia famiglieProfilati[] = {
-    {0, "Circolare cavo", 100}, {0, "Quadrato cavo", 101}, {0, "Rettangolare cavo", 102},
-    {0, "A cassone generico", 103}, {0, "A cassone con anima", 104}, {0, "Piatto", 105},
-    {0, "a T", 106}, {0, "ad I e H", 107}, {0, "ad I rinforzato sopra", 108},
-    {0, "ad I rinforzato", 109}, {0, "a C", 110}, {0, "2 C interne", 112},
-    {0, "2 C esterne", 113}, {0, "ad L", 114}, {0, "2 L interne", 115},
-    {0, "2 L esterne", 116}, {0, "2 L a farfalla", 117}, {0, "4 L a croce", 118}};
+    {0, "Circolare cavo", profTubo}, {0, "Quadrato cavo", profCavoQuadrato}, {0, "Rettangolare cavo", profCavoRettangolare},
+    {0, "A cassone generico", profCassone}, {0, "A cassone con anima", profCassoneConAnima}, {0, "Piatto", profPiatto},
+    {0, "a T", profT}, {0, "ad I e H", profI}, {0, "ad I rinforzato sopra", profIRinforzatoSopra},
+    {0, "ad I rinforzato", profIRinforzato}, {0, "a C", profC}, {0, "2 C interne", profDueCInterne},
+    {0, "2 C esterne", profDueCEsterne}, {0, "ad L", profL}, {0, "2 L interne", profDueLInterne},
+    {0, "2 L esterne", profDueLEsterne}, {0, "2 L a farfalla", profDueLFarfalla}, {0, "4 L a croce", profQuattroLCroce}};
 
 Proprietario* proprietarioDi(const FormaSez* s)
 {
@@ -208,7 +208,7 @@ void TDlgInputForm4::creaAlbero()
         for (size_t i = 0; i < n; ++i) {
             QString testoNodo = nodi[i].testo ? t(nodi[i].testo) : QString(nodi[i].letterale);
             auto* item = new QTreeWidgetItem(radici_[radice], {testoNodo});
-            item->setData(0, Qt::UserRole, nodi[i].tipo);
+            item->setData(0, Qt::UserRole, static_cast<int>(nodi[i].tipo));
             nodi_[nodi[i].tipo] = item;
         }
     };
@@ -339,7 +339,7 @@ void TDlgInputForm4::leggiTipoDaAlbero()
 {
     QTreeWidgetItem* n = TreeView1->currentItem();
     if (n && n->parent())
-        sezione->tipoSezione = n->data(0, Qt::UserRole).toInt();
+        sezione->tipoSezione = static_cast<TipoSezione>(n->data(0, Qt::UserRole).toInt());
 }
 
 void TDlgInputForm4::selezionaNodoTipo()

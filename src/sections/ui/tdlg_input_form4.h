@@ -71,7 +71,7 @@ public:
     void disabilitaComandi();
     void abilitaComandi();
     // --- steel profiles
-    void riempiListaProfilati(int32_t tipoSezione);
+    void riempiListaProfilati(TipoSezione tipoSezione);
     void EditFiltChange();
     void ListBoxPrifilClick();
     void mostraDimensioniProfilo();
@@ -112,7 +112,7 @@ public:
 
     FormaSez* sezione;
     std::unique_ptr<FormaSez> sezioneSalvata;
-    int32_t famigliaCorrente = 0;
+    TipoSezione famigliaCorrente = sezNessuna;
     bool datiAccettati = false;
     bool formPronta = false;
     bool nomeModificabile;
@@ -141,5 +141,5 @@ private:
     std::vector<struct Punto2D> puntiContorno() const;
 
     QTreeWidgetItem* radici_[2] = {};
-    std::map<int32_t, QTreeWidgetItem*> nodi_;
+    std::map<TipoSezione, QTreeWidgetItem*> nodi_;
 };

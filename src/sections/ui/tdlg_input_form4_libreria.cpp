@@ -13,15 +13,6 @@
 #include <QListWidget>
 
 namespace {
-// Paired channels take "C" profiles, paired and grouped angles "L" profiles.
-int32_t famigliaDellaLista(int32_t tipo)
-{
-    if (tipo == profDueCInterne || tipo == profDueCEsterne)
-        return profC;
-    if (tipo >= profDueLInterne && tipo <= profQuattroLCroce)
-        return profL;
-    return tipo;
-}
 
 DatiProfilato* primoDiNome(Profilatario& p, const std::string& nome)
 {
@@ -42,7 +33,7 @@ void TDlgInputForm4::scriviProfilatario()
 void TDlgInputForm4::ButtonAddProfClick()
 {
     DatiProfilato nuovo;
-    nuovo.famiglia = famigliaDellaLista(sezione->tipoSezione);
+    nuovo.famiglia = famigliaInLibreria(sezione->tipoSezione);
     nuovo.classe = sezione->curvaInstabilita;
     auto* gestore = dynamic_cast<GestFormaSez*>(sezione->gestore());
     TDlgDatiProfilato dlg(this, 0, gestore, &nuovo);

@@ -85,7 +85,7 @@ void TDlgInputForm4::creaPannelloAcciaio()
     PanelAcc->hide();
 }
 
-void TDlgInputForm4::riempiListaProfilati(int32_t tipo)
+void TDlgInputForm4::riempiListaProfilati(TipoSezione tipo)
 {
     ListBoxPrifil->clear();
     for (const auto& p : profilatario.profilati)

@@ -59,7 +59,7 @@ void disegnaPoligono(TDlgInputForm4& d)
     d.show();
     QApplication::processEvents();
     for (int i = 0; i < d.TreeView1->topLevelItem(0)->childCount(); ++i)
-        if (d.TreeView1->topLevelItem(0)->child(i)->data(0, Qt::UserRole).toInt() == sezGenerica)
+        if (d.TreeView1->topLevelItem(0)->child(i)->data(0, Qt::UserRole).toInt() == static_cast<int>(sezGenerica))
             d.TreeView1->setCurrentItem(d.TreeView1->topLevelItem(0)->child(i));
     d.ButtonElimTuttVert->click();
     // An L, 40 wide and 50 high, legs 15 thick.

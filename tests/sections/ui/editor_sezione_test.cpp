@@ -70,17 +70,17 @@ struct Editor {
     }
 };
 
-void seleziona(TDlgInputForm4& d, int tipo)
+void seleziona(TDlgInputForm4& d, TipoSezione tipo)
 {
     for (int r = 0; r < d.TreeView1->topLevelItemCount(); ++r)
         for (int i = 0; i < d.TreeView1->topLevelItem(r)->childCount(); ++i) {
             QTreeWidgetItem* n = d.TreeView1->topLevelItem(r)->child(i);
-            if (n->data(0, Qt::UserRole).toInt() == tipo) {
+            if (static_cast<TipoSezione>(n->data(0, Qt::UserRole).toInt()) == tipo) {
                 d.TreeView1->setCurrentItem(n);
                 return;
             }
         }
-    ADD_FAILURE() << "no node for " << tipo;
+    ADD_FAILURE() << "no node for " << static_cast<int>(tipo);
 }
 
 // As the user types: the edit's text, then its edited signal.
@@ -106,7 +106,7 @@ void expectStessoContorno(const FormaSez& a, const FormaSez& b)
 TEST(EditorSezione, TypedFamiliesGiveTheOutlinesOfTheBuildersAndSurviveTheArchive)
 {
     struct Caso {
-        int tipo;
+        TipoSezione tipo;
         std::vector<const char*> campi;
         std::function<void(FormaSez&)> costruisci;
     } casi[] = {
@@ -124,7 +124,7 @@ TEST(EditorSezione, TypedFamiliesGiveTheOutlinesOfTheBuildersAndSurviveTheArchiv
             for (size_t i = 0; i < k.campi.size(); ++i)
                 scrivi(d.Edit[i], k.campi[i]);
             d.ButtonOk->click();
-        }), mrOk) << k.tipo;
+        }), mrOk) << static_cast<int>(k.tipo);
         FormaSez r;
         r.tipoSezione = k.tipo;
         r.azzeraDati();

@@ -175,7 +175,7 @@ TEST_F(NomiAccessibili, OgniControlloDiOgniFinestraHaUnNome)
                 auto& editor = static_cast<TDlgInputForm4&>(e);
                 // A new vertex and a moved one: the point's and the node's tool windows.
                 for (QTreeWidgetItemIterator i(editor.TreeView1); *i; ++i)
-                    if ((*i)->data(0, Qt::UserRole).toInt() == sezGenerica)
+                    if ((*i)->data(0, Qt::UserRole).toInt() == static_cast<int>(sezGenerica))
                         editor.TreeView1->setCurrentItem(*i);
                 for (QPushButton* comando : {editor.ButtonAggVert, editor.ButtonModifVert}) {
                     QTimer passo;
