@@ -227,6 +227,19 @@ bool passoBicchiere(Proprietario& p, const DatiCalcolo& d, int progetto, bool me
     return true;
 }
 
+// The sizing with the fixed dimensions the user confirms, starting from the stored ones;
+// confirming them changes the job (they are kept in its work folder).
+EsitoPredimensionamento conDimensioniFisse(FormCalcolo& form, const DatiCalcolo& d,
+                                           const DimensioniFisse& memorizzate, Diagnostiche& diagnostiche)
+{
+    DomandaDimensioniFisse domanda{d.formaQuzeto, d.ingPilX, d.ingPilY, memorizzate};
+    if (!form.chiediDimensioniFisse(domanda))
+        return {EsitoPredimensionamento::annullato};
+    Proprietario& p = form.lavoro();
+    p.segnaModificato();
+    return calcolatori().predimensiona(d, &domanda.valori, diagnostiche);
+}
+
 }  // namespace
 
 void areeArmaturaInferiore(const DatiArmaQuz& arma, double& areaX, double& areaY)
@@ -249,8 +262,12 @@ void predimensiona(FormCalcolo& form)
     const DatiDime dimensioniUtente(*p.datiDime);
     p.disegnoAbilitato = 0;
     p.ridisegna();
+    // The sizing first gives back the stored fixed dimensions, for the user to confirm; its
+    // messages, of both calls, show once it is over.
     Diagnostiche diagnostiche;
-    const EsitoPredimensionamento esito = calcolatori().predimensiona(d, diagnostiche);
+    EsitoPredimensionamento esito = calcolatori().predimensiona(d, nullptr, diagnostiche);
+    if (esito.esito == EsitoPredimensionamento::chiedeDimensioniFisse)
+        esito = conDimensioniFisse(form, d, esito.dimFisse, diagnostiche);
     mostraDiagnostiche(diagnostiche);
     if (esito.dimensionato)
         scriviDimensioni(esito.dimensioni, *p.datiDime);

@@ -3,12 +3,22 @@
 // the reinforcement followed by the socket and the results files, and the results shown
 // in sequence. They reach the job through its records and the few steps of the main form
 // below.
+#include "footing/dati_calcolo.h"
 #include "foundation/metodo_calcolo.h"
 
 #include <string>
 
 class Proprietario;
 class DatiArmaQuz;
+
+// The fixed dimensions the pre-dimensioning asks the user to confirm: the shape (1 a
+// truncated pyramid, whose top face and edge height may be fixed), the column's sizes
+// shown beside them, and the values, edited in place.
+struct DomandaDimensioniFisse {
+    int formaQuzeto = 0;
+    double ingPilX = 0, ingPilY = 0;
+    DimensioniFisse valori{};
+};
 
 // What the drivers ask of the main form besides its records.
 class FormCalcolo {
@@ -24,6 +34,9 @@ public:
     virtual int salvaLavoro() = 0;
     // Deletes the old report files and results file.
     virtual void cancellaRisultati() = 0;
+    // The fixed-dimensions dialog of the pre-dimensioning; true when closed with OK, with
+    // the values edited.
+    virtual bool chiediDimensioniFisse(DomandaDimensioniFisse& domanda) = 0;
     // The dimensions dialog in its mode for calculated dimensions; true when closed with OK.
     virtual bool mostraDimensioniCalcolate() = 0;
     // The construction drawing rebuilt from the job; it leaves the bar marks and lengths

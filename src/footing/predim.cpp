@@ -11,8 +11,6 @@
 #include <cmath>
 #include <numbers>
 
-std::function<bool(Predim&)> Predim::dialogoDimFisse;
-
 namespace {
 // Up to the next multiple of 5 (a multiple stays).
 double su5(double v)
@@ -71,11 +69,6 @@ void Predim::azzeraDimFisse()
     std::fill(dimFisse, dimFisse + 10, 0.0);
 }
 
-bool Predim::inputDimFisse()
-{
-    return dialogoDimFisse && dialogoDimFisse(*this);
-}
-
 double* Predim::dimensione(int i)
 {
     Dimensioni& d = dimensioni;
@@ -88,15 +81,13 @@ int Predim::vai()
     const std::string& cartella = cartellaLavoro;
     if (!leggiFile(cartella, "dati", ".vin"))
         azzeraDimFisse();
-    if (mostraDialogo == 0) {
-        if (!dimFisseEsterne) {
-            diagnostiche.avvisoErrore("predimensionamento", 20978);
-            return 0;
-        }
-        std::copy(dimFisseEsterne, dimFisseEsterne + 10, dimFisse);
-    } else if (!inputDimFisse()) {
-        return -3;
+    if (!dimFisseEsterne) {
+        if (mostraDialogo == 1)
+            return EsitoPredimensionamento::chiedeDimensioniFisse;
+        diagnostiche.avvisoErrore("predimensionamento", 20978);
+        return 0;
     }
+    std::copy(dimFisseEsterne, dimFisseEsterne + 10, dimFisse);
     scriviFile(cartella, "dati", ".vin");
     const int rc = dimensiona();
     if (rc < 0)
@@ -382,12 +373,13 @@ double Predim::costo(const EsitoPasso& e, const double sbalzi[4]) const
            (2 * B + 2 * L) * d.Hmin * 1e-4 * prezzi.casseri + Ve * prezzi.scavo;
 }
 
-EsitoPredimensionamento predimensionaQuzeto(const DatiCalcolo& dati,
+EsitoPredimensionamento predimensionaQuzeto(const DatiCalcolo& dati, const DimensioniFisse* dimFisse,
                                             Diagnostiche& diagnostiche)
 {
-    Predim predim(dati, dati.prezziPredim, dati.altezzaMinima, 1, nullptr);
+    Predim predim(dati, dati.prezziPredim, dati.altezzaMinima, 1, dimFisse ? dimFisse->data() : nullptr);
     EsitoPredimensionamento e;
     e.esito = predim.vai();
+    std::copy(predim.dimFisse, predim.dimFisse + 10, e.dimFisse.begin());
     diagnostiche.accoda(predim.diagnostiche);
     e.dimensionato = predim.dimensionato;
     e.modificato = predim.modificato;

@@ -7,24 +7,21 @@
 // the fixed ones persist in "dati.vin" of the work folder.
 #include "footing/base_calc.h"
 
-#include <functional>
-
 class Predim : public BaseCalc {
 public:
-    // The fixed dimensions come from the dialog when mostraDialogo is 1, otherwise from
-    // dimFisseEsterne (ten values, or none).
+    // The fixed dimensions are dimFisseEsterne (ten values). Without them, mostraDialogo 1
+    // stops before sizing for the user to confirm the stored ones; 0 is refused.
     Predim(const DatiCalcolo& dati, const PrezziPredim& prezzi,
            double hMinima, int mostraDialogo, const double* dimFisseEsterne);
 
-    // 0 done (also after a failure the user was told of), -3 cancelled in the dialog,
-    // or the negative code of dimensiona.
+    // 0 done (also after a failure the user was told of), the negative code of dimensiona,
+    // or EsitoPredimensionamento::chiedeDimensioniFisse with the stored fixed dimensions in
+    // dimFisse.
     int vai();
     int scriviDati(FileBin& f) override;
     int leggiDati(FileBin& f) override;
 
     void azzeraDimFisse();
-    // The fixed-dimensions dialog; false when cancelled.
-    bool inputDimFisse();
     // 0, or -1 too large, -2 not sizeable (after its message).
     int dimensiona();
 
@@ -36,17 +33,13 @@ public:
     // worst soil stress stays more than 5 % below the allowable one.
     void arrotondaBase(double sigmaPeggiore);
 
-    // The fixed-dimensions dialog the program installs (forms library); it edits
-    // dimFisse and answers false on Cancel.
-    static std::function<bool(Predim&)> dialogoDimFisse;
-
     PrezziPredim prezzi;
     double dimFisse[10] = {};   // As, Ad, Bs, Bg, as, ad, bs, bg, Htot, Hmin; 0 free
     double hMinima = 0;
     int32_t mostraDialogo = 1;
     const double* dimFisseEsterne = nullptr;
     // The sizes for the job, kept where a completed sizing hands them back; modificato when
-    // the sizing also made the top face the base's, or fixed dimensions were typed.
+    // the sizing also made the top face the base's (a truncated pyramid become a parallelepiped).
     bool dimensionato = false;
     bool modificato = false;
     Dimensioni dimensioniCalcolate;
@@ -91,7 +84,8 @@ private:
 };
 
 // The pre-dimensioning as the Calculation command runs it: the prices and minimum height of
-// its input, the fixed dimensions asked in their dialog; the sizes come back for the
-// command to write into the job. Its messages are appended to diagnostiche.
-EsitoPredimensionamento predimensionaQuzeto(const DatiCalcolo& dati,
+// its input and the fixed dimensions the user confirmed. Without them it stops at once and
+// gives the stored ones back (chiedeDimensioniFisse) for the command to ask; the sizes come
+// back for the command to write into the job. Its messages are appended to diagnostiche.
+EsitoPredimensionamento predimensionaQuzeto(const DatiCalcolo& dati, const DimensioniFisse* dimFisse,
                                             Diagnostiche& diagnostiche);

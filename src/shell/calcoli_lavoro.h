@@ -15,6 +15,7 @@ public:
     bool senzaNome() const override;
     int salvaLavoro() override;
     void cancellaRisultati() override;
+    bool chiediDimensioniFisse(DomandaDimensioniFisse& domanda) override;
     bool mostraDimensioniCalcolate() override;
     void risultatiScritti() override;
     void costruisciDisegno() override;

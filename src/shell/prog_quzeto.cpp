@@ -129,6 +129,12 @@ int ProgQuzeto::apriDialogoDati(DialogoDati)
     return erroreVirtuale("apriDialogoDati");
 }
 
+bool ProgQuzeto::chiediDimensioniFisse(DomandaDimensioniFisse&)
+{
+    erroreVirtuale("chiediDimensioniFisse");
+    return false;
+}
+
 bool ProgQuzeto::applicaTema(int tema)
 {
     if (tema < 0 || tema > 3)

@@ -73,6 +73,9 @@ public:
     // A data dialog, modally; mrCancel (2) when this build has no such dialog. The window
     // supplies them.
     virtual int apriDialogoDati(DialogoDati dialogo);
+    // The pre-dimensioning's fixed-dimensions dialog, modally; true on OK with the values
+    // edited. The window supplies it.
+    virtual bool chiediDimensioniFisse(DomandaDimensioniFisse& domanda);
     // The calculation dialog of the guided sequence, modally.
     virtual void mostraMenuCalcoli() {}
     // The report writer, with the current report settings, and the construction drawing;

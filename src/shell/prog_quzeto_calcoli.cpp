@@ -40,6 +40,11 @@ void CalcoliLavoro::cancellaRisultati()
     form_.commonSez.cancellaRisultati();
 }
 
+bool CalcoliLavoro::chiediDimensioniFisse(DomandaDimensioniFisse& domanda)
+{
+    return form_.chiediDimensioniFisse(domanda);
+}
+
 bool CalcoliLavoro::mostraDimensioniCalcolate()
 {
     return form_.apriDialogoDati(DialogoDati::DimensioniCalcolate) == 1;

@@ -115,32 +115,29 @@ TEST(Predim, AllFixedAndTooSmallGrowsTheHeightUntilItFails)
     EXPECT_FALSE(p.dimensionato);   // no sizes go back for the job
 }
 
-TEST(Predim, ConstraintsFileAndCancelledDialog)
+TEST(Predim, ConstraintsFileAndTheQuestionBeforeSizing)
 {
     LavoroPredim l;
     l.sta.aggiungi(90000, 0, 0);
     const std::string vin = l.owner.dirDatiLavoro + "dati.vin";
-    auto dialogo = Predim::dialogoDimFisse;
-    Predim::dialogoDimFisse = [](Predim&) { return false; };
-    EXPECT_EQ(l.crea(1).vai(), -3);
+    // Without confirmed constraints the command's sizing stops before anything: nothing
+    // stored, nothing sized.
+    EXPECT_EQ(l.crea(1).vai(), EsitoPredimensionamento::chiedeDimensioniFisse);
     EXPECT_FALSE(esisteFile(vin));
     EXPECT_FALSE(l.p->dimensionato);
 
-    Predim::dialogoDimFisse = [](Predim& p) {
-        p.dimFisse[8] = 60;
-        return true;
-    };
-    EXPECT_EQ(l.crea(1).vai(), 0);
-    Predim::dialogoDimFisse = dialogo;
+    double fisse[10] = {};
+    fisse[8] = 60;
+    EXPECT_EQ(l.crea(1, fisse).vai(), 0);
     // Header float 5.0, the ten doubles, trailer int16 1.
     const auto byte = leggiByteFile(vin);
     ASSERT_EQ(byte.size(), 86u);
     EXPECT_EQ(le::f64(&byte[4 + 8 * 8]), 60.0);
     EXPECT_EQ(l.p->dimensioniCalcolate.Htot, 60);
-    // The next run starts from the stored constraints.
-    Predim& p = l.crea(0);
-    EXPECT_EQ(p.leggiFile(l.owner.dirDatiLavoro, "dati", ".vin"), 1);
-    EXPECT_EQ(p.dimFisse[8], 60);
+    // The next question starts from the stored constraints.
+    EXPECT_EQ(l.crea(1).vai(), EsitoPredimensionamento::chiedeDimensioniFisse);
+    EXPECT_EQ(l.p->dimFisse[8], 60);
+    EXPECT_EQ(l.p->dimFisse[0], 0);
 }
 
 TEST(Predim, TruncatedPyramidWithEqualHeightsBecomesAParallelepiped)
@@ -237,20 +234,15 @@ TEST(Predim, CommandEntryTakesThePricesAndMinimumHeightOfItsInput)
     l.d.altezzaMinima = 60;
     l.sta.aggiungi(90000, 0, 0);
     l.d.tabSlu = l.sta.t();
-    auto dialogo = Predim::dialogoDimFisse;
-    int chiesto = 0;
-    Predim::dialogoDimFisse = [&](Predim& p) {
-        ++chiesto;
-        EXPECT_EQ(p.prezzi.acciaio, 1.2);
-        EXPECT_EQ(p.hMinima, 60);
-        return true;
-    };
+    // First the stored constraints come back to be asked (none stored: all free).
     Diagnostiche diagnostiche;
-    const EsitoPredimensionamento e = predimensionaQuzeto(l.d, diagnostiche);
+    const EsitoPredimensionamento domanda = predimensionaQuzeto(l.d, nullptr, diagnostiche);
+    EXPECT_EQ(domanda.esito, EsitoPredimensionamento::chiedeDimensioniFisse);
+    EXPECT_FALSE(domanda.dimensionato);
+    EXPECT_EQ(domanda.dimFisse, DimensioniFisse{});
+    const EsitoPredimensionamento e = predimensionaQuzeto(l.d, &domanda.dimFisse, diagnostiche);
     EXPECT_TRUE(diagnostiche.vuota());
-    Predim::dialogoDimFisse = dialogo;
     EXPECT_EQ(e.esito, 0);
-    EXPECT_EQ(chiesto, 1);
     ASSERT_TRUE(e.dimensionato);
     EXPECT_GE(e.dimensioni.Htot, 60);
     EXPECT_EQ(l.owner.modifiche, 0);   // the entry leaves the job to the command

@@ -551,7 +551,6 @@ TEST_F(Driver, PredimensionamentoMostraLeDimensioniCalcolateSoloSeRiesce)
     // The program's pre-dimensioning sizes the footing for its load; its fixed-dimensions
     // dialog is accepted with nothing fixed.
     calcolatori().predimensiona = calcolatoriProgramma().predimensiona;
-    Predim::dialogoDimFisse = [](Predim&) { return true; };
     l.f.dialoghiDati.clear();
     const DatiDime utente(*l.f.datiDime);
     // Cancel on the calculated dimensions gives the user's own back, every one of them.
@@ -564,7 +563,72 @@ TEST_F(Driver, PredimensionamentoMostraLeDimensioniCalcolateSoloSeRiesce)
     l.f.esitoDialoghi = 1;
     predimensiona(l.f.calcoli);
     EXPECT_NE(l.f.datiDime->As, utente.As);
-    Predim::dialogoDimFisse = nullptr;
+}
+
+// The fixed dimensions are asked by the command, between taking the drawing away and any
+// box or the calculated dimensions, starting from the ones the last run stored; OK marks the
+// job changed and sizes with them, Cancel ends the command with nothing changed.
+TEST_F(Driver, PredimensionamentoChiedeLeDimensioniFisseMemorizzatePrimaDiDimensionare)
+{
+    predimensiona(l.f.calcoli);   // the recorder: what the calculator is given
+    const DatiCalcolo input = l.registro.dati.back();
+    calcolatori().predimensiona = calcolatoriProgramma().predimensiona;
+    l.f.dialoghiDati.clear();
+    l.f.modificato = 0;
+    l.ui.pulisci();
+    l.f.rispostaDimFisse = [&](DomandaDimensioniFisse& d) {
+        EXPECT_EQ(l.f.disegnoAbilitato, 0);
+        EXPECT_TRUE(l.f.dialoghiDati.empty());
+        EXPECT_EQ(l.ui.contaBox(), 0);
+        d.valori[8] = 70;
+        return true;
+    };
+    l.f.esitoDialoghi = 1;
+    predimensiona(l.f.calcoli);
+    ASSERT_EQ(l.f.domandeDimFisse.size(), 1u);
+    const DomandaDimensioniFisse& prima = l.f.domandeDimFisse[0];
+    EXPECT_EQ(prima.formaQuzeto, input.formaQuzeto);
+    EXPECT_EQ(prima.ingPilX, input.ingPilX);
+    EXPECT_EQ(prima.ingPilY, input.ingPilY);
+    EXPECT_EQ(prima.valori, DimensioniFisse{});
+    EXPECT_EQ(l.f.dialoghiDati, (std::vector<DialogoDati>{DialogoDati::DimensioniCalcolate}));
+    EXPECT_EQ(l.f.datiDime->Htot, 70);
+    EXPECT_EQ(l.f.modificato, 1);
+
+    // The next run asks from Htot 70; Cancel sizes nothing and keeps the job as it was.
+    const DatiDime prima70(*l.f.datiDime);
+    l.f.dialoghiDati.clear();
+    l.f.modificato = 0;
+    l.f.rispostaDimFisse = [](DomandaDimensioniFisse& d) {
+        d.valori[8] = 90;
+        return false;
+    };
+    predimensiona(l.f.calcoli);
+    ASSERT_EQ(l.f.domandeDimFisse.size(), 2u);
+    EXPECT_EQ(l.f.domandeDimFisse[1].valori[8], 70);
+    EXPECT_TRUE(l.f.dialoghiDati.empty());
+    EXPECT_EQ(l.ui.contaBox(), 0);
+    EXPECT_EQ(l.f.modificato, 0);
+    EXPECT_EQ(l.f.datiDime->Htot, prima70.Htot);
+    EXPECT_EQ(l.f.datiDime->As, prima70.As);
+    EXPECT_EQ(l.f.disegnoAbilitato, 1);
+}
+
+// A sizing that fails tells so after the question, and shows no calculated dimensions.
+TEST_F(Driver, PredimensionamentoDiceIlFallimentoDopoLaDomanda)
+{
+    calcolatori().predimensiona = calcolatoriProgramma().predimensiona;
+    l.carico(1e9, 0, 0);   // the largest load the data check lets through
+    l.f.rispostaDimFisse = [&](DomandaDimensioniFisse&) {
+        EXPECT_EQ(l.ui.contaBox(), 0);
+        return true;
+    };
+    predimensiona(l.f.calcoli);
+    EXPECT_EQ(l.f.domandeDimFisse.size(), 1u);
+    ASSERT_EQ(l.ui.contaBox(), 1);
+    EXPECT_TRUE(l.ui.ultimo()->testo == caricaTesto(20973) || l.ui.ultimo()->testo == caricaTesto(20974))
+        << l.ui.ultimo()->testo;
+    EXPECT_TRUE(l.f.dialoghiDati.empty());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,15 @@ public:
         return esitoDialoghi;
     }
     int esitoDialoghi = 2;
+    // The fixed-dimensions question: recorded as asked, and answered by the test's step
+    // (OK with the values unchanged unless a test says).
+    bool chiediDimensioniFisse(DomandaDimensioniFisse& d) override
+    {
+        domandeDimFisse.push_back(d);
+        return rispostaDimFisse ? rispostaDimFisse(d) : true;
+    }
+    std::vector<DomandaDimensioniFisse> domandeDimFisse;
+    std::function<bool(DomandaDimensioniFisse&)> rispostaDimFisse;
     void mostraMenuCalcoli() override { ++menuCalcoli; }
     // The report writer and the construction drawing, when the test gives them.
     OutQuzetRtf* relazione() override { return relazioneProva; }

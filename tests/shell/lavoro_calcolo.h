@@ -88,7 +88,7 @@ inline Calcolatori calcolatoriRegistrati(RegistroCalcoli& r)
         r.dati.push_back(d);
         return std::make_unique<PassiRegistrati>(r);
     };
-    c.predimensiona = [&r](const DatiCalcolo& d, Diagnostiche&) {
+    c.predimensiona = [&r](const DatiCalcolo& d, const DimensioniFisse*, Diagnostiche&) {
         r.passi.push_back("predim");
         r.dati.push_back(d);
         return r.predim;

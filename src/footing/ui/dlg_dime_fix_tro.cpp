@@ -2,30 +2,28 @@
 
 #include "data/ui/dlg_dati_dime.h"
 #include "data/ui/pulsanti_dati.h"
-#include "footing/predim.h"
 #include "foundation/testi.h"
 #include "foundation/ui/posiziona_dialogo.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TDlgDimeFixTro::TDlgDimeFixTro(QWidget* genitore, int formaQuzeto, Predim* predim)
-    : FormModale(genitore), predim(predim)
+TDlgDimeFixTro::TDlgDimeFixTro(QWidget* genitore, DomandaDimensioniFisse& domanda)
+    : FormModale(genitore), domanda(domanda)
 {
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint);
     setWindowTitle(qs(caricaTesto(20569)));
-    LabelMsg1 = new QLabel(qs(formatta("AP=%.2f, BP=%.2f", predim->ingPilX, predim->ingPilY)), this);
+    LabelMsg1 = new QLabel(qs(formatta("AP=%.2f, BP=%.2f", domanda.ingPilX, domanda.ingPilY)), this);
     LabelMsg2 = new QLabel(qs(caricaTesto(20570)), this);
     auto* griglia = new QGridLayout;
     for (int i = 0; i < numeroCampi; ++i) {
         Edit[i] = rigaCampo(this, griglia, i, 0, Label[i], etichetteDimensioni[i]);
-        campi[i].collega(Edit[i], Label[i], predim->dimFisse[i], 0, 1000, 5, 1);
+        campi[i].collega(Edit[i], Label[i], domanda.valori[static_cast<size_t>(i)], 0, 1000, 5, 1);
         // A parallelepiped has no top face nor edge height to fix.
-        if (formaQuzeto == 0 && dimensioneSoloTronco(i)) {
+        if (domanda.formaQuzeto == 0 && dimensioneSoloTronco(i)) {
             Label[i]->setEnabled(false);
             Edit[i]->setEnabled(false);
         }
@@ -55,17 +53,7 @@ bool TDlgDimeFixTro::FormCloseQuery()
         if (!c.controlla())
             return false;
     for (int i = 0; i < numeroCampi; ++i)
-        predim->dimFisse[i] = campi[i].leggiDouble();
-    // The driver marks the job modified when the sizing returns.
-    predim->modificato = true;
+        domanda.valori[static_cast<size_t>(i)] = campi[i].leggiDouble();
     salvaPosizioneDialogo(this);
     return true;
-}
-
-void installaDialogoDimFisse()
-{
-    Predim::dialogoDimFisse = [](Predim& p) {
-        TDlgDimeFixTro dlg(QApplication::activeWindow(), p.formaQuzeto, &p);
-        return dlg.ShowModal() != mrCancel;
-    };
 }

@@ -1,10 +1,10 @@
 #pragma once
 // The fixed dimensions of the pre-dimensioning: the sizes that must not change (a side
 // against a boundary, a given height); 0 leaves a size to the sizing.
+#include "footing/driver_calcolo.h"
 #include "foundation/ui/campo_edit.h"
 #include "platform/ui/form_modale.h"
 
-class Predim;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -12,7 +12,8 @@ class QPushButton;
 class TDlgDimeFixTro : public FormModale {
     Q_OBJECT
 public:
-    TDlgDimeFixTro(QWidget* genitore, int formaQuzeto, Predim* predim);
+    // OK stores the edited values into domanda.valori; Cancel leaves them.
+    TDlgDimeFixTro(QWidget* genitore, DomandaDimensioniFisse& domanda);
 
     static constexpr int numeroCampi = 10;
     static constexpr int argomentoGuida = 130;
@@ -28,9 +29,6 @@ protected:
     bool FormCloseQuery() override;
 
 private:
-    Predim* predim;
+    DomandaDimensioniFisse& domanda;
     CampoEdit campi[numeroCampi];
 };
-
-// Makes the pre-dimensioning ask its fixed dimensions with this dialog.
-void installaDialogoDimFisse();

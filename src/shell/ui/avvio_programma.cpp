@@ -1,6 +1,5 @@
 #include "shell/ui/avvio_programma.h"
 
-#include "footing/ui/dlg_dime_fix_tro.h"
 #include "foundation/globali.h"
 #include "platform/cartelle_utente.h"
 #include "platform/profilo.h"
@@ -55,7 +54,6 @@ int avviaQuzeto(QApplication& app)
 
     installaDialoghiMateriali();
     installaDialoghiSismici();
-    installaDialogoDimFisse();
     installaDialoghiSezioni();
     TQuzeto2 finestra(installazione);
     splash->show();

@@ -71,6 +71,7 @@ public:
     int dialogoOpzioniRelazione() override;
     // The data dialogs and the calculation dialog (tquzeto2_calcoli.cpp).
     int apriDialogoDati(DialogoDati dialogo) override;
+    bool chiediDimensioniFisse(DomandaDimensioniFisse& domanda) override;
     void mostraMenuCalcoli() override;
     // The folder chooser and the name input of the zip import (tquzeto2_utilita.cpp).
     std::string scegliCartella(int didascalia, const std::string& inizio) override;

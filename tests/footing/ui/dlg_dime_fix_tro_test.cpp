@@ -1,6 +1,4 @@
 #include "common/fixtures.h"
-#include "data/dati_arma_quz.h"
-#include "footing/predim.h"
 #include "footing/ui/dlg_dime_fix_tro.h"
 #include "platform/interfaccia_utente.h"
 
@@ -11,18 +9,11 @@
 #include <gtest/gtest.h>
 
 namespace {
+// The question of a 30 x 45.5 column.
 struct Prova {
-    DatiCalcolo d;
-    std::unique_ptr<Predim> predim;
-    explicit Prova(int forma)
-    {
-        d.formaQuzeto = forma;
-        d.ingPilX = 30;
-        d.ingPilY = 45.5;
-        predim = std::make_unique<Predim>(d, PrezziPredim{}, 40, 1, nullptr);
-        installaDialogoDimFisse();
-    }
-    // The dialog through the pre-dimensioning's own call; the pilot must have run.
+    DomandaDimensioniFisse domanda;
+    explicit Prova(int forma) { domanda = {forma, 30, 45.5, {}}; }
+    // The dialog as the main window opens it; the pilot must have run.
     bool apri(std::function<void(TDlgDimeFixTro&)> pilota)
     {
         bool aperto = false;
@@ -30,17 +21,19 @@ struct Prova {
             aperto = true;
             pilota(dynamic_cast<TDlgDimeFixTro&>(f));
         });
-        const bool ok = predim->inputDimFisse();
+        TDlgDimeFixTro dialogo(nullptr, domanda);
+        const bool ok = dialogo.ShowModal() != mrCancel;
         EXPECT_TRUE(aperto) << "the fixed-dimensions dialog never opened";
         return ok;
     }
+    double valore(int i) const { return domanda.valori[static_cast<size_t>(i)]; }
 };
 }
 
 TEST(TDlgDimeFixTro, ParallelepipedKeepsItsTopValuesAndOkStoresTheRest)
 {
     Prova t(0);
-    t.predim->dimFisse[5] = 33;
+    t.domanda.valori[5] = 33;
     EXPECT_TRUE(t.apri([](TDlgDimeFixTro& d) {
         EXPECT_EQ(d.windowTitle().toStdString(), "Dimensioni fisse");
         EXPECT_EQ(d.LabelMsg1->text().toStdString(), "AP=30.00, BP=45.50");
@@ -53,10 +46,9 @@ TEST(TDlgDimeFixTro, ParallelepipedKeepsItsTopValuesAndOkStoresTheRest)
         d.Edit[8]->setText("60");
         EXPECT_TRUE(d.chiudiCon(mrOk));
     }));
-    EXPECT_EQ(t.predim->dimFisse[0], 120);
-    EXPECT_EQ(t.predim->dimFisse[8], 60);
-    EXPECT_EQ(t.predim->dimFisse[5], 33);
-    EXPECT_TRUE(t.predim->modificato);   // for the driver to mark the job
+    EXPECT_EQ(t.valore(0), 120);
+    EXPECT_EQ(t.valore(8), 60);
+    EXPECT_EQ(t.valore(5), 33);
 }
 
 TEST(TDlgDimeFixTro, OutOfRangeIsRefusedAndCancelChangesNothing)
@@ -71,9 +63,8 @@ TEST(TDlgDimeFixTro, OutOfRangeIsRefusedAndCancelChangesNothing)
         EXPECT_NE(ui.ultimo()->testo.find("1000"), std::string::npos);
         d.chiudiCon(mrCancel);
     }));
-    EXPECT_EQ(t.predim->dimFisse[0], 0);
-    EXPECT_EQ(t.predim->dimFisse[1], 0);
-    EXPECT_FALSE(t.predim->modificato);
+    EXPECT_EQ(t.valore(0), 0);
+    EXPECT_EQ(t.valore(1), 0);
 }
 
 TEST(TDlgDimeFixTro, ReturnStoresAndEscapeCancels)
@@ -88,11 +79,11 @@ TEST(TDlgDimeFixTro, ReturnStoresAndEscapeCancels)
         d.Edit[8]->setText("70");
         tasto(d, Qt::Key_Escape);
     }));
-    EXPECT_EQ(t.predim->dimFisse[8], 0);
+    EXPECT_EQ(t.valore(8), 0);
     EXPECT_TRUE(t.apri([&](TDlgDimeFixTro& d) {
         d.show();
         d.Edit[8]->setText("70");
         tasto(d, Qt::Key_Return);
     }));
-    EXPECT_EQ(t.predim->dimFisse[8], 70);
+    EXPECT_EQ(t.valore(8), 70);
 }

@@ -17,7 +17,6 @@
 #include "drawing/ui/tdlg_select_pos_2d_new.h"
 #include "drawing/ui/tdlg_select_punto.h"
 #include "footing/dati_calcolo.h"
-#include "footing/predim.h"
 #include "footing/ui/dlg_dime_fix_tro.h"
 #include "foundation/gest_elem_arc_base_new.h"
 #include "foundation/ui/dlg_archivi_new.h"
@@ -91,7 +90,6 @@ struct NomiAccessibili : Finestra {
         installaDialoghiMateriali();
         installaDialoghiSismici();
         installaDialoghiSezioni();
-        installaDialogoDimFisse();
         GestElemArcBaseNew::impostaApriDialogo(TDlgArchiviNew::apri);
         Finestra::SetUp();
     }
@@ -243,10 +241,8 @@ TEST_F(NomiAccessibili, OgniControlloDiOgniFinestraHaUnNome)
     { TdlgPianIns2D d(nullptr, 1); mostra(d); }
     { TDlgSegnErrore d(nullptr, 0, "Errore interno 12"); mostra(d); }
     {
-        DatiCalcolo dc;
-        dc.ingPilX = 30, dc.ingPilY = 30;
-        Predim predim(dc, PrezziPredim{}, 40, 1, nullptr);
-        TDlgDimeFixTro d(nullptr, 0, &predim);
+        DomandaDimensioniFisse domanda{0, 30, 30, {}};
+        TDlgDimeFixTro d(nullptr, domanda);
         mostra(d);
     }
     // The windows that are not forms: the start picture, the message panel, the tool
