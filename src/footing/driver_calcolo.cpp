@@ -240,6 +240,16 @@ EsitoPredimensionamento conDimensioniFisse(FormCalcolo& form, const DatiCalcolo&
     return calcolatori().predimensiona(d, &domanda.valori, diagnostiche);
 }
 
+// The data check's message or question; true when the calculation may start.
+bool datiPronti(FormCalcolo& form, MetodoCalcolo metodo)
+{
+    const EsitoVerificaDati e = form.verificaDatiPerCalcolo(metodo);
+    mostraDiagnostiche(e.diagnostiche);
+    if (!e.valido)
+        return false;
+    return !e.chiedeGammaC() || domandaId(10423, e.gammaC, e.gammaCNorma) == IDYES;
+}
+
 }  // namespace
 
 void areeArmaturaInferiore(const DatiArmaQuz& arma, double& areaX, double& areaY)
@@ -251,10 +261,10 @@ void areeArmaturaInferiore(const DatiArmaQuz& arma, double& areaX, double& areaY
 void predimensiona(FormCalcolo& form)
 {
     UnaSegnalazionePerCausa unaPerCausa;
-    if (!form.verificaDatiPerCalcolo())
+    const MetodoCalcolo metodo = form.metodo();
+    if (!datiPronti(form, metodo))
         return;
     Proprietario& p = form.lavoro();
-    const MetodoCalcolo metodo = form.metodo();
     DatiCalcolo d;
     if (!raccogliDatiCalcolo(p, metodo, 1, d))
         return;
@@ -283,12 +293,12 @@ void progettaVerifica(FormCalcolo& form, int progetto)
 {
     // However often the run meets one internal fault, the user is told once.
     UnaSegnalazionePerCausa unaPerCausa;
-    if (!form.verificaDatiPerCalcolo())
+    const MetodoCalcolo metodo = form.metodo();
+    if (!datiPronti(form, metodo))
         return;
     Proprietario& p = form.lavoro();
     if (form.senzaNome())
         form.salvaLavoro();
-    const MetodoCalcolo metodo = form.metodo();
     const std::string percorso = RisulQuz::nomeFile(p.dirDatiLavoro);
     std::remove(percorso.c_str());
     DatiCalcolo dati;

@@ -4,6 +4,7 @@
 // in sequence. They reach the job through its records and the few steps of the main form
 // below.
 #include "footing/dati_calcolo.h"
+#include "footing/verifica_dati.h"
 #include "foundation/metodo_calcolo.h"
 
 #include <string>
@@ -27,8 +28,9 @@ public:
     virtual Proprietario& lavoro() = 0;
     // The method the configuration sets, read once at the command.
     virtual MetodoCalcolo metodo() const = 0;
-    // 1 when a calculation may start (the data check shows its own messages).
-    virtual int verificaDatiPerCalcolo() = 0;
+    // The data check of the open job for a calculation by metodo: its message, or its
+    // question, for the driver to show.
+    virtual EsitoVerificaDati verificaDatiPerCalcolo(MetodoCalcolo metodo) = 0;
     // Whether the job is the unnamed one, which is saved (or named) before a design.
     virtual bool senzaNome() const = 0;
     virtual int salvaLavoro() = 0;

@@ -12,7 +12,6 @@
 #include "materials/dati_mate2.h"
 #include "materials/gest_materiali.h"
 #include "materials/materiale.h"
-#include "platform/interfaccia_utente.h"
 #include "seismic/dati_sismici2.h"
 
 #include <cmath>
@@ -46,23 +45,22 @@ bool azioniSignificative(const DatiSoll& tabella)
 
 // The material's gammaC against the value of the design code: the codes of 1996 and 2005
 // take 1.6, those of 2008 and 2018 take 1.5. Only the other code's value is questioned.
-int verificaGammaC(const Materiale& materiale, Normativa normativa)
+EsitoVerificaDati verificaGammaC(const Materiale& materiale, Normativa normativa)
 {
-    const double g = materiale.gammaC;
-    double valoreNorma = 0;
-    if (normativa::ntc(normativa) && g == 1.6)
-        valoreNorma = 1.5;
-    else if (normativa::preNtc(normativa) && g == 1.5)
-        valoreNorma = 1.6;
-    else
-        return 1;
-    return domandaId(10423, g, valoreNorma) == IDYES ? 1 : 0;
+    EsitoVerificaDati e;
+    e.valido = true;
+    e.gammaC = materiale.gammaC;
+    if (normativa::ntc(normativa) && e.gammaC == 1.6)
+        e.gammaCNorma = 1.5;
+    else if (normativa::preNtc(normativa) && e.gammaC == 1.5)
+        e.gammaCNorma = 1.6;
+    return e;
 }
 
 // A value no footing carries (typed before the loads grid refused it, or read from a
 // damaged file) would run the whole calculation into its internal checks, box after box:
 // the first such combination of a page the loads dialog shows stops it with one message.
-bool azioniValide(const Proprietario& lavoro, MetodoCalcolo metodo)
+bool azioniValide(const Proprietario& lavoro, MetodoCalcolo metodo, Diagnostiche& diagnostiche)
 {
     const DatiVari& vari = *lavoro.datiVari;
     const bool sismica = lavoro.datiSismici && lavoro.datiSismici->inZonaSismica != 0;
@@ -74,7 +72,7 @@ bool azioniValide(const Proprietario& lavoro, MetodoCalcolo metodo)
             continue;
         const int i = combinazioneNonValida(*lavoro.datiSoll[t]);
         if (i >= 0) {
-            erroreId(21311, i + 1, caricaTesto(pagine.titolo[k]));
+            diagnostiche.errore("dati", 21311, i + 1, caricaTesto(pagine.titolo[k]));
             return false;
         }
     }
@@ -93,51 +91,52 @@ Materiale* materialeBicchiere(const Proprietario& lavoro)
     return lavoro.datiMate ? cercaMateriale(lavoro, lavoro.datiMate->nomeMaterialeBicchiere) : nullptr;
 }
 
-int verificaDatiPerCalcolo(const Proprietario& lavoro, int lavoroAperto, MetodoCalcolo metodo)
+EsitoVerificaDati verificaDatiPerCalcolo(const Proprietario& lavoro, int lavoroAperto, MetodoCalcolo metodo)
 {
+    EsitoVerificaDati e;
     if (!lavoroAperto || !lavoro.datiVari || !lavoro.datiSoll[2] || !lavoro.datiMate || !lavoro.datiDime) {
-        erroreId(20062);
-        return 0;
+        e.diagnostiche.errore("dati", 20062);
+        return e;
     }
     // The calculators compute the Italian codes of this edition. The job reader refuses a
     // number that is no code; a job naming a code it knows but the calculators don't (35,
     // the Eurocodes, or a foreign one) gets one message here and no calculation.
     const Normativa codice = lavoro.datiVari->codiceNormativa;
     if (codice != normativa::dm1996 && codice != normativa::nt2005 && !normativa::ntc(codice)) {
-        erroreId(20100, codice);
-        return 0;
+        e.diagnostiche.errore("dati", 20100, codice.numero());
+        return e;
     }
     const DatiSoll& slu = *lavoro.datiSoll[2];
     if (slu.numComb <= 0) {
-        erroreId(20063);
-        return 0;
+        e.diagnostiche.errore("dati", 20063);
+        return e;
     }
-    if (!azioniValide(lavoro, metodo))
-        return 0;
+    if (!azioniValide(lavoro, metodo, e.diagnostiche))
+        return e;
     if (!azioniSignificative(slu)) {
-        avvisoId(20050);
-        return 0;
+        e.diagnostiche.avviso("dati", 20050);
+        return e;
     }
     const DatiVari& vari = *lavoro.datiVari;
     const Normativa normativa = vari.codiceNormativa;
     if ((normativa == normativa::nt2005 || normativa::ntc(normativa)) && metodo == MetodoCalcolo::tensioniAmmissibili) {
-        erroreId(20072);
-        return 0;
+        e.diagnostiche.errore("dati", 20072);
+        return e;
     }
     Materiale* materiale = materialeFondazione(lavoro);
     if (!materiale) {
-        erroreId(10386, lavoro.datiMate->nomeMaterialeFondazione);
-        return 0;
+        e.diagnostiche.errore("dati", 10386, lavoro.datiMate->nomeMaterialeFondazione);
+        return e;
     }
     if (lavoro.bicchiere && lavoro.bicchiere->presente && !materialeBicchiere(lavoro)) {
-        erroreId(10386, lavoro.datiMate->nomeMaterialeBicchiere);
-        return 0;
+        e.diagnostiche.errore("dati", 10386, lavoro.datiMate->nomeMaterialeBicchiere);
+        return e;
     }
     // The lean concrete counts: the ground may not lie below the bottom of the blinding.
     const DatiDime& dime = *lavoro.datiDime;
     if (dime.Htot + dime.sp < -vari.quotaRelTerr) {
-        erroreId(20055, std::string());
-        return 0;
+        e.diagnostiche.errore("dati", 20055, std::string());
+        return e;
     }
     return verificaGammaC(*materiale, normativa);
 }

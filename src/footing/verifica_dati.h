@@ -3,13 +3,23 @@
 // ultimate load table holds a combination of some weight, the method suits the design
 // code, the materials exist in the archive, the ground is not below the footing's base
 // and the concrete partial factor is the code's, or the user accepts the one entered.
+// The check says what it found; the driver shows its message and asks its question.
+#include "foundation/diagnostica.h"
 #include "foundation/metodo_calcolo.h"
 
 class Proprietario;
 class Materiale;
 
-// 1 when a calculation may start; 0 after the one message that says why.
-int verificaDatiPerCalcolo(const Proprietario& lavoro, int lavoroAperto, MetodoCalcolo metodo);
+struct EsitoVerificaDati {
+    bool valido = false;         // false: diagnostiche holds the one message that says why
+    Diagnostiche diagnostiche;
+    // The material's concrete partial factor where the code takes another (valoreNorma > 0):
+    // the calculation starts only when the user accepts it (text 10423).
+    double gammaC = 0, gammaCNorma = 0;
+    bool chiedeGammaC() const { return gammaCNorma > 0; }
+};
+
+EsitoVerificaDati verificaDatiPerCalcolo(const Proprietario& lavoro, int lavoroAperto, MetodoCalcolo metodo);
 
 // The footing's and the socket's material of the job, looked up by name in the material
 // archive; nullptr when the archive does not hold it.

@@ -256,7 +256,7 @@ void CommonSezQuz::cancellaRisultati()
         std::remove((form_.dirDatiLavoro + nome).c_str());
 }
 
-int CommonSezQuz::verificaDatiPerCalcolo()
+EsitoVerificaDati CommonSezQuz::verificaDatiPerCalcolo(MetodoCalcolo metodo) const
 {
-    return ::verificaDatiPerCalcolo(form_, form_.lavoroAperto, metodoCalcolo);
+    return ::verificaDatiPerCalcolo(form_, form_.lavoroAperto, metodo);
 }

@@ -2,6 +2,7 @@
 // The command object of the main window: the File and Utilities dispatch, the enabling of
 // the save items and of the calculation items by method, the change of method, the job
 // deletion, and the main form's steps around the job's files.
+#include "footing/verifica_dati.h"
 #include "platform/scrittura_sicura.h"
 
 #include <optional>
@@ -53,8 +54,8 @@ public:
     // Opens a data file past its version: -1 unreadable, 0 of a later version, 1 ready.
     int apriFileDati(FileBin& f, const std::string& file);
     void cancellaRisultati();
-    // 1 when a calculation may start on the open job; 0 after the message that says why.
-    int verificaDatiPerCalcolo();
+    // The data check of the open job for a calculation by metodo.
+    EsitoVerificaDati verificaDatiPerCalcolo(MetodoCalcolo metodo) const;
     std::string fileDati() const;
 
 private:

@@ -20,9 +20,9 @@ MetodoCalcolo CalcoliLavoro::metodo() const
     return metodoCalcolo;
 }
 
-int CalcoliLavoro::verificaDatiPerCalcolo()
+EsitoVerificaDati CalcoliLavoro::verificaDatiPerCalcolo(MetodoCalcolo metodo)
 {
-    return form_.commonSez.verificaDatiPerCalcolo();
+    return form_.commonSez.verificaDatiPerCalcolo(metodo);
 }
 
 bool CalcoliLavoro::senzaNome() const

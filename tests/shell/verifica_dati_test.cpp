@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 namespace {
@@ -15,12 +16,19 @@ namespace {
 struct VerificaDati : ::testing::Test {
     CartellaTemporanea t;
     LavoroCalcolo l{t};
-    int verifica() { return l.f.commonSez.verificaDatiPerCalcolo(); }
-    // The text of the one box shown, empty when none.
+    EsitoVerificaDati esito;
+    // 1 when the calculation may start; the check itself shows nothing.
+    int verifica(MetodoCalcolo metodo = MetodoCalcolo::statiLimite)
+    {
+        esito = l.f.commonSez.verificaDatiPerCalcolo(metodo);
+        EXPECT_EQ(l.ui.contaBox(), 0);
+        return esito.valido ? 1 : 0;
+    }
+    // The text of the one message that says why not, empty when none.
     std::string box() const
     {
-        EXPECT_LE(l.ui.contaBox(), 1);
-        return l.ui.contaBox() ? l.ui.eventi.back().testo : std::string();
+        EXPECT_LE(esito.diagnostiche.size(), 1u);
+        return esito.diagnostiche.vuota() ? std::string() : esito.diagnostiche[0].testoMostrato();
     }
 };
 
@@ -56,16 +64,16 @@ TEST_F(VerificaDati, LavoroChiusoOTabellaVuota)
 TEST_F(VerificaDati, TensioniAmmissibiliConLeNTCPrimaDiCercareIlMateriale)
 {
     l.f.datiMate->nomeMaterialeFondazione = "Inesistente";
-    metodoCalcolo = MetodoCalcolo::tensioniAmmissibili;
+    const MetodoCalcolo ta = MetodoCalcolo::tensioniAmmissibili;
     for (int codice : {1, 2, 3}) {
         l.ui.pulisci();
         l.f.datiVari->codiceNormativa = Normativa(codice);
-        EXPECT_EQ(verifica(), 0);
+        EXPECT_EQ(verifica(ta), 0);
         EXPECT_EQ(box(), caricaTesto(20072)) << codice;
     }
     l.ui.pulisci();
     l.f.datiVari->codiceNormativa = normativa::dm1996;   // the 1996 code allows them: now the material
-    EXPECT_EQ(verifica(), 0);
+    EXPECT_EQ(verifica(ta), 0);
     EXPECT_EQ(box(), caricaTesto(10386, std::string("Inesistente")));
 }
 
@@ -94,26 +102,57 @@ TEST_F(VerificaDati, GammaCDiversoDaQuelloDellaNormaChiedeConferma)
 {
     Materiale* m = materialeFondazione(l.f);
     ASSERT_TRUE(m);
-    struct Caso { int codice; double gammaC; bool domanda; } casi[] = {
-        {2, 1.55, false}, {2, 1.5, false}, {2, 1.6, true}, {3, 1.6, true},
-        {0, 1.5, true}, {1, 1.5, true}, {0, 1.6, false},
+    struct Caso { int codice; double gammaC; double norma; } casi[] = {
+        {2, 1.55, 0}, {2, 1.5, 0}, {2, 1.6, 1.5}, {3, 1.6, 1.5},
+        {0, 1.5, 1.6}, {1, 1.5, 1.6}, {0, 1.6, 0},
     };
     for (const Caso& c : casi) {
-        l.ui.pulisci();
         l.f.datiVari->codiceNormativa = Normativa(c.codice);
         m->gammaC = c.gammaC;
-        l.ui.risposte = {IDYES};
         EXPECT_EQ(verifica(), 1) << c.codice << " " << c.gammaC;
-        EXPECT_EQ(l.ui.contaBox(), c.domanda ? 1 : 0) << c.codice << " " << c.gammaC;
+        EXPECT_EQ(esito.chiedeGammaC(), c.norma > 0) << c.codice << " " << c.gammaC;
+        EXPECT_EQ(esito.gammaCNorma, c.norma) << c.codice << " " << c.gammaC;
+        EXPECT_TRUE(esito.diagnostiche.vuota());
     }
-    l.ui.pulisci();
+    // The command asks; No stops it before any calculator, Yes lets it run.
     l.f.datiVari->codiceNormativa = normativa::ntc2008;
     m->gammaC = 1.6;
     l.ui.risposte = {IDNO};
-    EXPECT_EQ(verifica(), 0);
+    progettaVerifica(l.f.calcoli, 1);
     ASSERT_EQ(l.ui.contaBox(), 1);
     EXPECT_EQ(l.ui.eventi.back().tipoBox, TipoBox::Domanda);
     EXPECT_EQ(l.ui.eventi.back().testo, caricaTesto(10423, 1.6, 1.5));
+    EXPECT_TRUE(l.registro.passi.empty());
+    l.ui.pulisci();
+    l.ui.risposte = {IDYES, IDNO};   // the second: the question after the results
+    progettaVerifica(l.f.calcoli, 1);
+    EXPECT_EQ(l.ui.eventi.front().testo, caricaTesto(10423, 1.6, 1.5));
+    EXPECT_FALSE(l.registro.passi.empty());
+}
+
+// The command shows the check's message as the box it stood for: the same kind and caption
+// as the one the check used to open.
+TEST_F(VerificaDati, IlComandoMostraIlMessaggioComeRiquadro)
+{
+    struct Caso { const char* nome; std::function<void()> prepara; TipoBox tipo; std::string testo; } casi[] = {
+        {"azioni", [&] { l.carico(9.99, 0, 0); }, TipoBox::Avviso, caricaTesto(20050)},
+        {"tabella", [&] { l.f.datiSoll[2]->numComb = 0; }, TipoBox::Errore, caricaTesto(20063)},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        l.carico(10000, 500, 300);
+        c.prepara();
+        for (auto comando : {+[](FormCalcolo& f) { predimensiona(f); },
+                             +[](FormCalcolo& f) { progettaVerifica(f, 1); }}) {
+            l.ui.pulisci();
+            comando(l.f.calcoli);
+            ASSERT_EQ(l.ui.contaBox(), 1);
+            EXPECT_EQ(l.ui.eventi.back().tipoBox, c.tipo);
+            EXPECT_EQ(l.ui.eventi.back().testo, c.testo);
+            EXPECT_EQ(l.ui.eventi.back().titolo, c.tipo == TipoBox::Avviso ? titoloAvviso : titoloErrore);
+        }
+    }
+    EXPECT_TRUE(l.registro.passi.empty());
 }
 
 }  // namespace
