@@ -3,6 +3,7 @@
 
 #include "foundation/globali.h"
 #include "foundation/griglia_archivio.h"
+#include "foundation/metodo_configurato.h"
 #include "foundation/testi.h"
 #include "materials/formule_materiali.h"
 #include "materials/materiale.h"
@@ -43,7 +44,7 @@ void riempiIntestazione(GrigliaArchivio& g)
     g.impostaCella(7, 0, intestazione(rosso("Arial", "Cls")));
     g.impostaCella(8, 0, conUnita(rosso("Arial", "Rck"), umTensione));
     g.impostaCella(9, 0, intestazione(rosso("Arial", "Acc.")));
-    bool limite = metodoCalcolo == MetodoCalcolo::statiLimite;
+    bool limite = metodoConfigurato() == MetodoCalcolo::statiLimite;
     auto sigma = [](const char* pedice) {
         return rosso("Symbol", "s") + "<sub>" + rosso("Arial", pedice) + "</sub>";
     };
@@ -53,7 +54,7 @@ void riempiIntestazione(GrigliaArchivio& g)
 
 void riempiRiga(GrigliaArchivio& g, int riga, const Materiale& m)
 {
-    bool limite = metodoCalcolo == MetodoCalcolo::statiLimite;
+    bool limite = metodoConfigurato() == MetodoCalcolo::statiLimite;
     g.impostaCella(0, riga, m.nome);
     g.impostaCella(1, riga, m.descrizione);
     g.impostaCella(2, riga, formatta("%0.1f", convertiTensOut(m.moduloE)));

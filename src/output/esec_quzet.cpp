@@ -9,6 +9,7 @@
 #include "drawing/disposizione_disegno.h"
 #include "footing/bicchiere_elem_quze.h"
 #include "foundation/globali.h"
+#include "foundation/metodo_configurato.h"
 #include "foundation/testi.h"
 #include "materials/dati_mate2.h"
 #include "materials/gest_materiali.h"
@@ -107,7 +108,7 @@ int EsecQuzet::costruisciDisegno(int)
     d.heBicchiere = bic.He, d.aeiBicchiere = bic.Aei, d.beiBicchiere = bic.Bei;
     d.nomeLavoro = principale ? principale->nomeLavoro() : std::string();
     d.scala = scala, d.txtQuote = txt;
-    d.metodoCalcolo = metodoCalcolo;
+    d.metodoCalcolo = metodoConfigurato();
     d.normativa = r_.datiVari->codiceNormativa;
     d.linee = disegno->linee.get(), d.quote = disegno->quote.get();
     d.cerchi = disegno->cerchi.get(), d.archi = disegno->archi.get();

@@ -171,7 +171,7 @@ void OutQuzetRtf::scriviRigheArmatura(FileRtf* doc)
 {
     ContestoArmatura c;
     c.progetto = risultati.progetto != 0;
-    c.metodoCalcolo = metodoCalcolo;
+    c.metodoCalcolo = metodoRisultati();
     c.codiceNormativa = form->datiVari->codiceNormativa;
     c.fileArmPunz = form->datiArma->numFilePunz;
     ::scriviRigheArmatura(doc, *form->datiArma, *form->datiDime, c);
@@ -189,9 +189,10 @@ void OutQuzetRtf::scriviFamiglieCombinazioni(FileRtf* doc, const Materiale* mate
     };
     std::vector<Famiglia> famiglie;
     int totale = 0;
-    if (metodoCalcolo == MetodoCalcolo::tensioniAmmissibili || v.codiceNormativa == normativa::dm1996) {
-        totale = s1 + (metodoCalcolo == MetodoCalcolo::statiLimite && sism ? s3 : 0);
-        if (metodoCalcolo == MetodoCalcolo::tensioniAmmissibili) {
+    const MetodoCalcolo metodo = metodoRisultati();
+    if (metodo == MetodoCalcolo::tensioniAmmissibili || v.codiceNormativa == normativa::dm1996) {
+        totale = s1 + (metodo == MetodoCalcolo::statiLimite && sism ? s3 : 0);
+        if (metodo == MetodoCalcolo::tensioniAmmissibili) {
             famiglie.push_back({"Combinazioni TA", FamigliaCarichi::ta, 1, s1});
         } else {
             famiglie.push_back({"Combinazioni SLU", FamigliaCarichi::slu, 1, s1});

@@ -7,6 +7,7 @@
 // virtual step the window's writer supplies.
 #include "footing/risul_bicc.h"
 #include "footing/risul_quz.h"
+#include "foundation/metodo_calcolo.h"
 #include "output/output_base.h"
 
 #include <array>
@@ -106,6 +107,9 @@ public:
     // The results file "risult.ris" read whole into `risultati`; false (after 10343) when
     // it is missing or shorter than one record.
     bool leggiRisultati();
+    // The method the printed results were calculated by, which their record keeps: a
+    // document never mixes the checks of one method with the texts of the other.
+    MetodoCalcolo metodoRisultati() const { return metodoCalcoloDaNumero(risultati.metodo); }
     // Load table k of the report: 0 static or SLU A1, 1 SLU A2, 2 seismic or SLV, 3 SLE
     // rare, 4 SLE frequent, 5 SLE quasi-permanent (the job's tables 2 to 7).
     const DatiSoll* tabellaCarichi(int k) const;

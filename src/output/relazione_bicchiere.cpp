@@ -21,9 +21,9 @@ struct Simboli {
     std::string L1, L2, C, T, A;
 };
 
-Simboli simboli(MetodoBicchiere norma)
+Simboli simboli(MetodoBicchiere norma, MetodoCalcolo metodo)
 {
-    const bool sl = metodoCalcolo != MetodoCalcolo::tensioniAmmissibili;
+    const bool sl = metodo != MetodoCalcolo::tensioniAmmissibili;
     return {norma == MetodoBicchiere::cnr84 ? "lp" : "h", norma == MetodoBicchiere::cnr84 ? "h" : "a", sl ? "fcd" : "¥scamm", sl ? "fctd" : "¥sctamm",
             sl ? "fyd" : "¥ssamm"};
 }
@@ -32,7 +32,7 @@ Simboli simboli(MetodoBicchiere norma)
 // ones: a seismic check names its combination by its place in the seismic table.
 int numeroNellaTabella(const OutQuzetRtf& o, int numero, FamigliaCarichi famiglia)
 {
-    return famiglia == FamigliaCarichi::slv && metodoCalcolo != MetodoCalcolo::tensioniAmmissibili ? numero - o.numeroCombinazioni(0) : numero;
+    return famiglia == FamigliaCarichi::slv && o.metodoRisultati() != MetodoCalcolo::tensioniAmmissibili ? numero - o.numeroCombinazioni(0) : numero;
 }
 
 // " < " when the verdict value passes (at least 1), " > " otherwise.
@@ -51,7 +51,8 @@ void scriviEsito(FileRtf* doc, double valore, int& fallito)
 }
 
 void scriviLegenda(FileRtf* doc, const BicchiereElemQuze& b, const RisulBicc& r, const DatiVari& v,
-                   const DatiSismici2* s, const Simboli& k, const std::string& nome, const Materiale* m, const Forze& fr)
+                   const DatiSismici2* s, const Simboli& k, const std::string& nome, const Materiale* m, const Forze& fr,
+                   MetodoCalcolo metodo)
 {
     const MetodoBicchiere norma = v.normaBicchiere;
     doc->scriviParagrafo(1, "Sup.: %s - Tipo di superfici di contatto (L=lisce, S=scabre);", b.superfici == 0 ? "L" : "S");
@@ -72,14 +73,14 @@ void scriviLegenda(FileRtf* doc, const BicchiereElemQuze& b, const RisulBicc& r,
     else
         doc->scriviParagrafo(1, "Msd, Nsd, Vsd (%scm, %s): azioni esterne sollecitanti ad 1/4*%s dalla sommità dal bicchiere;",
                              fr.u, fr.u, k.L1);
-    if (metodoCalcolo != MetodoCalcolo::tensioniAmmissibili && s && s->inZonaSismica)
+    if (metodo != MetodoCalcolo::tensioniAmmissibili && s && s->inZonaSismica)
         doc->scriviParagrafo(1, "Le azioni sismiche provenienti dal pilastro sono moltiplicate per ¥g=%0.2f (art. 7.4.5.2.1 NTC);",
                              s->fattoreSovraresistenza);
     if (norma == MetodoBicchiere::cnr84) {
         doc->scriviParagrafo(1, "c (cm): copriferro (distanza bordo cls-baricentro armatura);");
         doc->scriviParagrafo(1, "q, L (cm): carico distribuito e luce della trave frontale del telaio orizzontale;");
         doc->scriviParagrafo(1, "hc, a=2*0.15*hc*sen(¥b) (cm), ¥b: larghezza base, dimensione del puntone ed  inclinazione del puntone;");
-        if (metodoCalcolo != MetodoCalcolo::tensioniAmmissibili) {
+        if (metodo != MetodoCalcolo::tensioniAmmissibili) {
             doc->scriviParagrafo(1, "Ms, Mr (%scm): momenti sollecitante e resistente SLU della sezione inflessa;", fr.u);
         } else {
             doc->scriviParagrafo(1, "¥sc: tensione massima nel cls dovuta al momento flettente (negativa se di compressione);");
@@ -89,7 +90,7 @@ void scriviLegenda(FileRtf* doc, const BicchiereElemQuze& b, const RisulBicc& r,
     doc->scriviParagrafo(1, "Materiale bicchiere: %s", nome);
     doc->scriviParagrafo(1, "Conglomerato cementizio: Rck=%.2f; Rcm= %.2f; Ec= %.2f; (in %s); ¥gc= %0.2f; PS= %0.2f (%s/mc).", T(m->rck),
                          T(m->rcm), T(m->moduloE), umTensione, m->gammaC, F(m->pesoSpecifico), umForza);
-    if (metodoCalcolo == MetodoCalcolo::tensioniAmmissibili)
+    if (metodo == MetodoCalcolo::tensioniAmmissibili)
         doc->scriviParagrafo(1, "Tensioni ammissibili: ¥scamm=%0.2f; ¥sctamm=¥scamm/10=%0.2f; ¥ssamm=%.2f; (in %s)", T(m->tensAmmCls),
                              T(m->tensAmmCls) * 0.1, T(m->tensAmmAcc), umTensione);
     else
@@ -106,16 +107,16 @@ int OutQuzetRtf::scriviVerificheBicchiere(FileRtf* doc, bool riepilogo, const Ri
     const DatiVari& v = *form->datiVari;
     const Materiale* m = materialeDi(form->datiMate->nomeMaterialeBicchiere);
     const MetodoBicchiere norma = v.normaBicchiere;
-    const Simboli k = simboli(norma);
+    const Simboli k = simboli(norma, metodoRisultati());
     doc->scriviParagrafo(2, "");
     const std::string titolo = formatta("Verifiche del bicchiere (pozzetto) in c.a. (Metodo %s - C.N.R 10025/%s)",
-                                        metodoCalcolo == MetodoCalcolo::tensioniAmmissibili ? "tensioni ammissibili" : "stati limite", norma == MetodoBicchiere::cnr84 ? "84" : "98");
+                                        metodoRisultati() == MetodoCalcolo::tensioniAmmissibili ? "tensioni ammissibili" : "stati limite", norma == MetodoBicchiere::cnr84 ? "84" : "98");
     if (riepilogo) {
         doc->scriviParagrafo(1, titolo);
     } else {
         doc->scriviTitolo(titolo, 132, 0);
         scriviLegenda(doc, *b, r, v, form->datiSismici, k, form->datiMate->nomeMaterialeBicchiere, m,
-                      forzeRelazione(fattoreForze, umForzaRelazione));
+                      forzeRelazione(fattoreForze, umForzaRelazione), metodoRisultati());
     }
     // Without whole results the socket was not checked, which is no positive verdict.
     if (r.marcatore != RisulBicc::marcatoreRisultati) {
@@ -145,7 +146,7 @@ int OutQuzetRtf::scriviVerificheBicchiere(FileRtf* doc, bool riepilogo, const Ri
 
 void OutQuzetRtf::scriviVerificheDimensionali(FileRtf* doc, const RisulBicc& r, const RisulBiccDir& d, int& f)
 {
-    const Simboli k = simboli(form->datiVari->normaBicchiere);
+    const Simboli k = simboli(form->datiVari->normaBicchiere, metodoRisultati());
     const Forze fr = forzeRelazione(fattoreForze, umForzaRelazione);
     std::string et;
     nomeCombinazione(et, numeroNellaTabella(*this, d.cmbEccMax, d.famigliaEccMax), {-1, -1, d.famigliaEccMax});
@@ -200,7 +201,7 @@ int OutQuzetRtf::scriviResistenzaCnr84(FileRtf* doc, const RisulBicc& r, const R
 {
     int f = 0;
     bool scritto = false;
-    const Simboli k = simboli(MetodoBicchiere::cnr84);
+    const Simboli k = simboli(MetodoBicchiere::cnr84, metodoRisultati());
     const Forze fr = forzeRelazione(fattoreForze, umForzaRelazione);
     const BicchiereElemQuze& b = *form->bicchiere;
     scriviVerificheDimensionali(doc, r, d, f);
@@ -231,12 +232,12 @@ int OutQuzetRtf::scriviResistenzaCnr84(FileRtf* doc, const RisulBicc& r, const R
         doc->scriviParagrafo(1, "q=F'Sd/bps=%0.2f %s/cml; tfs=%0.2f cm;  L=bps + tfs=%0.2f cm;", fr(d.caricoTrave), fr.u,
                              d.spessLatTrave, d.luceTrave);
         doc->scriviParagrafo(1, "Ms=q*L²/12=%0.2f %scm", fr(d.mSolTrave), fr.u);
-        if (metodoCalcolo != MetodoCalcolo::tensioniAmmissibili && d.cs1 <= 0) {
+        if (metodoRisultati() != MetodoCalcolo::tensioniAmmissibili && d.cs1 <= 0) {
             // The section engine refused the beam: no resisting moment was found, so none is
             // printed and the check is not passed.
             doc->scriviParagrafo(0, "; Mr non determinato: verifica a flessione della trave frontale non eseguita");
             scriviEsito(doc, 0, f);
-        } else if (metodoCalcolo != MetodoCalcolo::tensioniAmmissibili) {
+        } else if (metodoRisultati() != MetodoCalcolo::tensioniAmmissibili) {
             doc->scriviParagrafo(0, segno(d.cs1));
             doc->scriviParagrafo(0, "Mr=%0.2f %scm;   sic=Mr/Ms=%.2f", fr(d.mResTrave), fr.u, d.cs1);
             scriviEsito(doc, d.cs1, f);
@@ -289,7 +290,7 @@ int OutQuzetRtf::scriviResistenzaCnr98(FileRtf* doc, const RisulBicc& r, const R
 {
     int f = 0;
     bool scritto = false;
-    const Simboli k = simboli(MetodoBicchiere::cnr98);
+    const Simboli k = simboli(MetodoBicchiere::cnr98, metodoRisultati());
     const Forze fr = forzeRelazione(fattoreForze, umForzaRelazione);
     scriviVerificheDimensionali(doc, r, d, f);
     doc->scriviParagrafo(1, "-- Verifiche di resistenza.");

@@ -32,10 +32,10 @@ std::string siNo(bool si) { return testo(si ? 10525 : 10526); }
 double T(double x) { return convertiTensOut(x); }
 double F(double x) { return convertiForzaOut(x); }
 
-void scriviMetodo(FileRtf* doc, Normativa codice)
+void scriviMetodo(FileRtf* doc, MetodoCalcolo metodo, Normativa codice)
 {
     doc->scriviParagrafo(2, "METODO DI CALCOLO: ");
-    doc->scriviParagrafo(0, metodoCalcolo != MetodoCalcolo::tensioniAmmissibili ? "Stati limite;" : "Tensioni Ammissibili;");
+    doc->scriviParagrafo(0, metodo != MetodoCalcolo::tensioniAmmissibili ? "Stati limite;" : "Tensioni Ammissibili;");
     doc->scriviParagrafo(0, " %s: ", caricaTesto(20471));
     const std::pair<Normativa, int> testi[] = {{normativa::dm1996, 20476}, {normativa::nt2005, 20477},
                                                {normativa::ntc2008, 11547}, {normativa::ntc2018, 11548},
@@ -45,12 +45,12 @@ void scriviMetodo(FileRtf* doc, Normativa codice)
             doc->scriviParagrafo(0, "%s; ", testo(t));
 }
 
-void scriviMateriali(FileRtf* doc, const std::string& nome, const Materiale& m)
+void scriviMateriali(FileRtf* doc, const std::string& nome, const Materiale& m, MetodoCalcolo metodo)
 {
     doc->scriviParagrafo(1, "Materiale quzeto: %s", nome);
     doc->scriviParagrafo(1, "Conglomerato cementizio: Rck=%.2f; Rcm= %.2f; Ec= %.2f; (in %s); ¥gc= %0.2f; PS= %0.2f (%s/mc).",
                          T(m.rck), T(m.rcm), T(m.moduloE), umTensione, m.gammaC, F(m.pesoSpecifico), umForza);
-    if (metodoCalcolo != MetodoCalcolo::tensioniAmmissibili) {
+    if (metodo != MetodoCalcolo::tensioniAmmissibili) {
         doc->scriviParagrafo(1, "fck=%.2f; fcd=%.2f; fctk=%.2f; fctd=%.2f; fctm=%.2f; fcfm=%.2f; (in %s)", T(m.fck),
                              T(m.fcd), T(m.fctk), T(m.fctd), T(m.fctm), T(m.fcfm), umTensione);
         doc->scriviParagrafo(1, "Grafico tensioni/deformazioni cls: f2=%.2f %s; ¥ecu2=%.4f; ¥ec2=%.4f", T(m.f2),
@@ -75,9 +75,9 @@ void scriviMateriali(FileRtf* doc, const std::string& nome, const Materiale& m)
     doc->scriviParagrafo(1, "Coefficiente di omogeneizzazione  Ea/Ec : n = %3.0f", m.coeffOmog);
 }
 
-void scriviCoefficienti(FileRtf* doc, const DatiVari& v)
+void scriviCoefficienti(FileRtf* doc, const DatiVari& v, MetodoCalcolo metodo)
 {
-    if (v.codiceNormativa != normativa::dm1996 && metodoCalcolo != MetodoCalcolo::tensioniAmmissibili) {
+    if (v.codiceNormativa != normativa::dm1996 && metodo != MetodoCalcolo::tensioniAmmissibili) {
         doc->scriviParagrafo(2, "%s ", testo(20491));
         doc->scriviParagrafo(0, "%s", caricaTesto(v.approccioGeotecnico == 0 ? 20492 : 20493));
         doc->scriviParagrafo(2, caricaTesto(20494));
@@ -279,15 +279,16 @@ void OutQuzetRtf::scriviDatiGenerali(FileRtf* doc, int kind, const Materiale* ma
         doc->scriviTestata(formatta("Quzeto: %s", form->nomeLavoro), righe, 100, 1);
     }
     const DatiVari& v = *form->datiVari;
+    const MetodoCalcolo metodo = metodoRisultati();
     if (parti[1]) {
         inserisciSchizzo(doc);
-        scriviMetodo(doc, v.codiceNormativa);
-        scriviMateriali(doc, form->datiMate->nomeMaterialeFondazione, *materiale);
+        scriviMetodo(doc, metodo, v.codiceNormativa);
+        scriviMateriali(doc, form->datiMate->nomeMaterialeFondazione, *materiale, metodo);
         doc->scriviParagrafo(1, "Copriferro (distanza sup. esterne cls-ferri): c = %.2f  cm", form->datiArma->copriferro);
-        if ((metodoCalcolo == MetodoCalcolo::tensioniAmmissibili || v.verifSempreSigT) && v.insSigTAMano)
+        if ((metodo == MetodoCalcolo::tensioniAmmissibili || v.verifSempreSigT) && v.insSigTAMano)
             doc->scriviParagrafo(1, "Tensione ammissibile del terreno inserita a mano: ¥st amm. man.= %7.4f  %s",
                                  T(v.tensAmmTerr), umTensione);
-        scriviCoefficienti(doc, v);
+        scriviCoefficienti(doc, v, metodo);
         if (form->datiSismici)
             scriviSismica(doc, *form->datiSismici, v);
         scriviTerreno(doc, v, nomeMetodoCarLim);
@@ -303,7 +304,7 @@ void OutQuzetRtf::scriviDatiGenerali(FileRtf* doc, int kind, const Materiale* ma
         return;
     const bool sism = form->datiSismici && form->datiSismici->inZonaSismica;
     std::vector<std::pair<int, int>> tabelle;  // table, title text
-    if (metodoCalcolo != MetodoCalcolo::tensioniAmmissibili && v.codiceNormativa != normativa::dm1996) {
+    if (metodo != MetodoCalcolo::tensioniAmmissibili && v.codiceNormativa != normativa::dm1996) {
         tabelle.push_back({0, 20336});
         if (v.approccioGeotecnico == 0)
             tabelle.push_back({1, 20337});
@@ -313,7 +314,7 @@ void OutQuzetRtf::scriviDatiGenerali(FileRtf* doc, int kind, const Materiale* ma
             for (int k = 3; k <= 5; ++k)
                 tabelle.push_back({k, 20336 + k});
     } else {
-        const bool ta = metodoCalcolo == MetodoCalcolo::tensioniAmmissibili;
+        const bool ta = metodo == MetodoCalcolo::tensioniAmmissibili;
         tabelle.push_back({0, ta ? 20320 : 20329});
         if (sism)
             tabelle.push_back({2, ta ? 20321 : 20333});

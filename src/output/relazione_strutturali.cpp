@@ -105,7 +105,7 @@ int OutQuzetRtf::scriviSbalzoNegativo(FileRtf* doc, const Materiale* m, const Ri
         return 1;
     }
     const bool ok = d.esitoNegativo == RisulDir::negativoVerificato;
-    if (metodoCalcolo == MetodoCalcolo::tensioniAmmissibili) {
+    if (metodoRisultati() == MetodoCalcolo::tensioniAmmissibili) {
         doc->scriviParagrafo(1, ok || d.tensClsNegativo <= m->tensAmmCls
                                     ? "   Armatura superiore (Af'=%.2f cm²): ¥sc = %8.2f %s < ¥sc amm = %.2f %s"
                                     : "   Armatura superiore (Af'=%.2f cm²): ¥sc = %8.2f %s > ¥sc amm = %.2f %s",

@@ -28,6 +28,7 @@ struct Contesto {
     const DatiVari& v;
     double f;              // report force factor
     const std::string& u;  // report force label
+    MetodoCalcolo metodo;  // of the printed results
     bool drenata() const { return std::abs(r.phiCarLim) >= 0.1; }
     bool conFalda() const { return std::abs(r.phiCarLim) > 0.01 && r.qwCarLim != 0; }
 };
@@ -150,7 +151,7 @@ int scriviCaricoLimite(const Contesto& c)
                          F(r.qlim * 10000) * f, c.u);
     doc->scriviParagrafo(0, eccentrico ? " Qlim=qlim•B'•L'=%.2f %s" : " Qlim=qlim•B•L=%.2f %s", F(r.caricoLimite) * f,
                          c.u);
-    const bool sicurezza = metodoCalcolo == MetodoCalcolo::tensioniAmmissibili || c.v.codiceNormativa == normativa::dm1996;
+    const bool sicurezza = c.metodo == MetodoCalcolo::tensioniAmmissibili || c.v.codiceNormativa == normativa::dm1996;
     const double divisore = sicurezza ? c.v.coeffSicSigT : r.fattoreSicurezza;
     // A zero divisor leaves the capacity unchecked: that is a failed check, not a pass.
     if (divisore == 0) {
@@ -179,7 +180,7 @@ int OutQuzetRtf::nomeCombinazione(std::string& testo, int numero, const IdCombin
     const bool sismica = id.famiglia == FamigliaCarichi::slv;
     if (codice == normativa::dm1996) {
         const FamigliaCarichi statica =
-            metodoCalcolo == MetodoCalcolo::tensioniAmmissibili ? FamigliaCarichi::ta : FamigliaCarichi::slu;
+            metodoRisultati() == MetodoCalcolo::tensioniAmmissibili ? FamigliaCarichi::ta : FamigliaCarichi::slu;
         if (!sismica && id.famiglia != statica)
             return 0;
         testo = formatta(sismica ? "comb. %d sism" : "comb. %d", numero);
@@ -210,9 +211,9 @@ int OutQuzetRtf::scriviVerificheTerreno(FileRtf* doc, const RisulQuz& r, int kin
                                         bool soloGeotecniche)
 {
     const DatiVari& v = *form->datiVari;
-    const Contesto c{doc, r, v, fattoreForze, umForzaRelazione};
+    const Contesto c{doc, r, v, fattoreForze, umForzaRelazione, metodoRisultati()};
     int esito = 0;
-    const bool tensAmm = metodoCalcolo == MetodoCalcolo::tensioniAmmissibili || v.verifSempreSigT;
+    const bool tensAmm = c.metodo == MetodoCalcolo::tensioniAmmissibili || v.verifSempreSigT;
     if (tensAmm && !v.insSigTAMano) {
         doc->scriviParagrafo(1, "Tensione ammissibile del terreno calcolata dalla portanza: ¥st amm.= %7.4f  %s",
                              T(r.qamm), umTensione);
@@ -277,9 +278,9 @@ int OutQuzetRtf::scriviVerificheTerreno(FileRtf* doc, const RisulQuz& r, int kin
     }
     if (parti[3] || kind != 0) {
         if (!soloGeotecniche)
-            esito += metodoCalcolo == MetodoCalcolo::tensioniAmmissibili ? scriviVerificheTA(doc, materiale, r) : scriviVerificheSL(doc, materiale, r);
+            esito += c.metodo == MetodoCalcolo::tensioniAmmissibili ? scriviVerificheTA(doc, materiale, r) : scriviVerificheSL(doc, materiale, r);
         if (r.risulDirX.krRichiesto != 0 && r.risulDirY.krRichiesto != 0) {
-            doc->scriviParagrafo(2, metodoCalcolo == MetodoCalcolo::tensioniAmmissibili ? "- Verifiche al ribaltamento:" : "- Verifiche al ribaltamento S.L.U.:");
+            doc->scriviParagrafo(2, c.metodo == MetodoCalcolo::tensioniAmmissibili ? "- Verifiche al ribaltamento:" : "- Verifiche al ribaltamento S.L.U.:");
             esito += scriviRibaltamento(doc, 0, r.risulDirX, fattoreForze);
             esito += scriviRibaltamento(doc, 1, r.risulDirY, fattoreForze);
         }
@@ -334,7 +335,7 @@ int OutQuzetRtf::scriviScorrimento(FileRtf* doc, const RisulQuz& r)
         const auto& is = r.idCombScorr;
         nomeCombinazione(etD, r.combScorr, is);
     }
-    doc->scriviParagrafo(1, metodoCalcolo == MetodoCalcolo::tensioniAmmissibili ? "- Verifica allo scorrimento" : "- Verifica allo scorrimento  S.L.U.");
+    doc->scriviParagrafo(1, metodoRisultati() == MetodoCalcolo::tensioniAmmissibili ? "- Verifica allo scorrimento" : "- Verifica allo scorrimento  S.L.U.");
     if (r.ksScorr != 1000)
         doc->scriviParagrafo(0, "  (%s; Ntot=%.2f %s, Aeff=%.2f cm², H=%.2f %s):", etD, F(r.nTotScorr) * fattoreForze,
                              umForzaRelazione, r.aEffScorr, F(r.hScorr) * fattoreForze, umForzaRelazione);

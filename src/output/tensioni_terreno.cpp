@@ -44,7 +44,7 @@ int OutQuzetRtf::leggiCombinazioniTensioni(FamigliaCarichi famiglia, int gruppo,
     std::ifstream f(nomeFileRisulComb(form->dirDatiLavoro, nomeRisultSigPunz, famiglia, gruppo), std::ios::binary);
     if (!f)
         return 0;
-    const bool vecchia = metodoCalcolo == MetodoCalcolo::tensioniAmmissibili || (form->datiVari && form->datiVari->codiceNormativa == normativa::dm1996);
+    const bool vecchia = metodoRisultati() == MetodoCalcolo::tensioniAmmissibili || (form->datiVari && form->datiVari->codiceNormativa == normativa::dm1996);
     for (int i = 0; i < numero; ++i) {
         RisulQuz r;
         leggiRecord(f, i, r);
@@ -96,8 +96,8 @@ void OutQuzetRtf::mostraTensioniTerreno()
     const DatiVari& v = *form->datiVari;
     const int s1 = numeroCombinazioni(0), s2 = numeroCombinazioni(1), s3 = numeroCombinazioni(2);
     const bool sism = form->datiSismici && form->datiSismici->inZonaSismica;
-    const bool sl = metodoCalcolo == MetodoCalcolo::statiLimite;
-    if (metodoCalcolo == MetodoCalcolo::tensioniAmmissibili || v.codiceNormativa == normativa::dm1996) {
+    const bool sl = metodoRisultati() == MetodoCalcolo::statiLimite;
+    if (!sl || v.codiceNormativa == normativa::dm1996) {
         // The seismic combinations of either method: the one that governs is listed too.
         if (s1 + (sism ? s3 : 0) > 1) {
             leggiCombinazioniTensioni(sl ? FamigliaCarichi::slu : FamigliaCarichi::ta, 1, s1, lista, false);

@@ -5,6 +5,7 @@
 #include "seismic/dati_sismici2.h"
 #include "drawing/fdc.h"
 #include "foundation/globali.h"
+#include "foundation/metodo_configurato.h"
 #include "foundation/testi.h"
 #include "platform/interfaccia_utente.h"
 #include "platform/file_bin.h"
@@ -34,7 +35,7 @@ void CommonSezQuz::abilitaComandiMetodo()
 {
     if (edizione != 0)
         return;
-    bool sl = metodoCalcolo == MetodoCalcolo::statiLimite;
+    bool sl = metodoConfigurato() == MetodoCalcolo::statiLimite;
     StatoComandi& c = form_.comandi;
     c.abilita(Menu::Calcoli, 432, !sl);
     c.abilita(Menu::Calcoli, 437, !sl);
@@ -62,8 +63,8 @@ void CommonSezQuz::impostaComandiEdizione()
 
 void CommonSezQuz::cambiaMetodo()
 {
-    metodoCalcolo = metodoCalcolo == MetodoCalcolo::statiLimite ? MetodoCalcolo::tensioniAmmissibili
-                                                                : MetodoCalcolo::statiLimite;
+    impostaMetodoConfigurato(metodoConfigurato() == MetodoCalcolo::statiLimite ? MetodoCalcolo::tensioniAmmissibili
+                                                                               : MetodoCalcolo::statiLimite);
     abilitaComandiMetodo();
     form_.aggiornaComandi();
     form_.scriviConfigurazione();
@@ -76,11 +77,11 @@ bool CommonSezQuz::metodoDelComando(int numero)
         return true;
     const MetodoCalcolo metodo =
         numero == 432 || numero == 437 ? MetodoCalcolo::tensioniAmmissibili : MetodoCalcolo::statiLimite;
-    if (metodo == metodoCalcolo)
+    if (metodo == metodoConfigurato())
         return true;
     // 10953 "Stati Limite", 10954 "Tensioni Ammissibili".
     auto nome = [](MetodoCalcolo m) { return caricaTesto(m == MetodoCalcolo::statiLimite ? 10953 : 10954); };
-    erroreId(21313, nome(metodo), nome(metodoCalcolo));
+    erroreId(21313, nome(metodo), nome(metodoConfigurato()));
     abilitaComandiMetodo();
     form_.aggiornaComandi();
     return false;

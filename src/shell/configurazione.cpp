@@ -4,6 +4,7 @@
 #include "drawing/dati_cad.h"
 #include "drawing/fdc.h"
 #include "foundation/globali.h"
+#include "foundation/metodo_configurato.h"
 #include "foundation/testi.h"
 #include "materials/unita.h"
 #include "shell/prog_quzeto.h"
@@ -13,7 +14,7 @@ void ProgQuzeto::configurazioneDefault()
     ProgGen::configurazioneDefault();
     unitaDiametri = 0;
     sistemaUnita = 0;
-    metodoCalcolo = MetodoCalcolo::statiLimite;
+    impostaMetodoConfigurato(MetodoCalcolo::statiLimite);
     larghezzaPannello = 160;
     visibilitaPannello = 1;
     posizionePannello = 1;

@@ -4,6 +4,7 @@
 #include "drawing/dati_cad.h"
 #include "drawing/fdc.h"
 #include "foundation/globali.h"
+#include "foundation/metodo_configurato.h"
 #include "foundation/testi.h"
 #include "materials/unita.h"
 #include "platform/cp1252.h"
@@ -177,7 +178,7 @@ bool ProgQuzeto::scriviConfigurazione()
         f.scriviInt32(editorRelazione);
         f.scriviTesto(dirImportSoll, 256);
         f.scriviZeri(3 * 4 + 4 * 8);
-        for (int v : {sistemaUnita, numeroMetodoCalcolo(metodoCalcolo), larghezzaPannello, visibilitaPannello, posizionePannello})
+        for (int v : {sistemaUnita, numeroMetodoCalcolo(metodoConfigurato()), larghezzaPannello, visibilitaPannello, posizionePannello})
             f.scriviInt32(v);
         for (TColor* c : coloriGrafici)
             f.scriviInt32(static_cast<int32_t>(*c));
@@ -246,7 +247,7 @@ int ProgQuzeto::leggiConfigurazione()
     dirImportSoll = testoCampo(f, 256);
     f.salta(3 * 4 + 4 * 8);
     sistemaUnita = f.int32();
-    metodoCalcolo = metodoCalcoloDaNumero(f.int32());
+    impostaMetodoConfigurato(metodoCalcoloDaNumero(f.int32()));
     for (int* v : {&larghezzaPannello, &visibilitaPannello, &posizionePannello})
         *v = f.int32();
     for (TColor* c : coloriGrafici)

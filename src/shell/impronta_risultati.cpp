@@ -5,6 +5,7 @@
 #include "data/dati_form.h"
 #include "footing/verifica_dati.h"
 #include "foundation/globali.h"
+#include "foundation/metodo_configurato.h"
 #include "foundation/proprietario.h"
 #include "materials/dati_mate2.h"
 #include "materials/materiale.h"
@@ -91,7 +92,7 @@ std::string calcola(Proprietario& lavoro)
         SenzaValoriDeiDocumenti senza(lavoro.datiArma);
         FileDatiLavoro::di(lavoro).scrivi(f);
     }
-    f.scriviInt32(numeroMetodoCalcolo(metodoCalcolo));
+    f.scriviInt32(numeroMetodoCalcolo(metodoConfigurato()));
     f.scriviUint8(lavoro.datiSismici && lavoro.datiSismici->fattoriZDigitati ? 1 : 0);
     if (lavoro.datiMate) {
         scriviElemento(f, materialeFondazione(lavoro), lavoro.datiMate->nomeMaterialeFondazione);

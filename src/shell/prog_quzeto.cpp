@@ -8,6 +8,7 @@
 #include "footing/bicchiere_elem_quze.h"
 #include "footing/risul_quz.h"
 #include "foundation/globali.h"
+#include "foundation/metodo_configurato.h"
 #include "foundation/normativa.h"
 #include "foundation/testi.h"
 #include "platform/cartelle_utente.h"
@@ -294,5 +295,5 @@ std::string ProgQuzeto::metodoENormativa() const
         if (c == codice)
             norma = nome;
     // 10953 "Stati Limite", 10954 "Tensioni Ammissibili".
-    return caricaTesto(metodoCalcolo == MetodoCalcolo::statiLimite ? 10953 : 10954) + " · " + norma;
+    return caricaTesto(metodoConfigurato() == MetodoCalcolo::statiLimite ? 10953 : 10954) + " · " + norma;
 }

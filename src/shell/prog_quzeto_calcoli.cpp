@@ -6,6 +6,7 @@
 #include "output/out_quzet_rtf.h"
 #include "shell/calcoli_lavoro.h"
 #include "foundation/globali.h"
+#include "foundation/metodo_configurato.h"
 #include "foundation/testi.h"
 #include "shell/impronta_risultati.h"
 #include "shell/nomi_lavoro.h"
@@ -17,7 +18,7 @@ Proprietario& CalcoliLavoro::lavoro()
 
 MetodoCalcolo CalcoliLavoro::metodo() const
 {
-    return metodoCalcolo;
+    return metodoConfigurato();
 }
 
 EsitoVerificaDati CalcoliLavoro::verificaDatiPerCalcolo(MetodoCalcolo metodo)

@@ -16,17 +16,23 @@ struct Bicchiere : ::testing::Test {
     LavoroRelazione lavoro;
     OutQuzetRtf writer{&lavoro};
     RisulBicc rb;
+    RisulQuz risultati = LavoroRelazione::risultatiTipici();
 
+    // The results as a run by this method leaves them; the report follows their method.
+    void perMetodo(MetodoCalcolo m)
+    {
+        metodoCalcolo = m;
+        risultati.metodo = numeroMetodoCalcolo(m);
+        lavoro.scriviRisultati(risultati);
+    }
     void SetUp() override
     {
-        metodoCalcolo = MetodoCalcolo::tensioniAmmissibili;
         lavoro.vari.codiceNormativa = normativa::dm1996;
         lavoro.vari.normaBicchiere = MetodoBicchiere::cnr84;
         lavoro.bicc.presente = 1;
-        RisulQuz r = LavoroRelazione::risultatiTipici();
-        r.qamm = 2.5;  // allowable pressure above the greatest, 2.0 kg/cm²
-        r.idCombCarLim = {-1, -1, FamigliaCarichi::ta};  // an allowable-stress combination
-        lavoro.scriviRisultati(r);
+        risultati.qamm = 2.5;  // allowable pressure above the greatest, 2.0 kg/cm²
+        risultati.idCombCarLim = {-1, -1, FamigliaCarichi::ta};  // an allowable-stress combination
+        perMetodo(MetodoCalcolo::tensioniAmmissibili);
         rb.marcatore = 1234;
         rb.lp = 50;
         for (RisulBiccDir* d : {&rb.direzioneA, &rb.direzioneB}) {
@@ -131,7 +137,7 @@ TEST_F(Bicchiere, WhereTheBarsComeFromIsSaid)
 
 TEST_F(Bicchiere, LimitStatesByTheCode98)
 {
-    metodoCalcolo = MetodoCalcolo::statiLimite;
+    perMetodo(MetodoCalcolo::statiLimite);
     lavoro.vari.codiceNormativa = normativa::ntc2008;
     lavoro.vari.normaBicchiere = MetodoBicchiere::cnr98;
     lavoro.sismici.inZonaSismica = 1;
@@ -167,7 +173,7 @@ TEST_F(Bicchiere, LabelsGiveTheComputedValues)
     EXPECT_TRUE(contiene(t, formatta("σs=0.00 Kg/cm² < σsamm = %.2f Kg/cm²   VERIFICA POSITIVA", m.tensAmmAcc))) << t;
     EXPECT_TRUE(contiene(t, formatta("σc=0.00 Kg/cm² < σcamm = %.2f Kg/cm²", m.tensAmmCls))) << t;
 
-    metodoCalcolo = MetodoCalcolo::statiLimite;
+    perMetodo(MetodoCalcolo::statiLimite);
     lavoro.vari.codiceNormativa = normativa::ntc2008;
     for (RisulBiccDir* d : {&rb.direzioneA, &rb.direzioneB}) {
         d->famigliaFSdSup = FamigliaCarichi::slu;
@@ -185,7 +191,7 @@ TEST_F(Bicchiere, LabelsGiveTheComputedValues)
 // lambda_o and take tps; each lateral wall has its line beside its verdict.
 TEST_F(Bicchiere, Code98LabelsAndOneVerdictPerWall)
 {
-    metodoCalcolo = MetodoCalcolo::statiLimite;
+    perMetodo(MetodoCalcolo::statiLimite);
     lavoro.vari.codiceNormativa = normativa::ntc2008;
     lavoro.vari.normaBicchiere = MetodoBicchiere::cnr98;
     RisulBiccDir& a = rb.direzioneA;
@@ -210,7 +216,7 @@ TEST_F(Bicchiere, Code98LabelsAndOneVerdictPerWall)
 // first of the seismic table.
 TEST_F(Bicchiere, SeismicChecksNameTheirOwnTablesCombination)
 {
-    metodoCalcolo = MetodoCalcolo::statiLimite;
+    perMetodo(MetodoCalcolo::statiLimite);
     lavoro.vari.codiceNormativa = normativa::ntc2008;
     lavoro.sismici.inZonaSismica = 1;
     for (RisulBiccDir* d : {&rb.direzioneA, &rb.direzioneB}) {

@@ -174,12 +174,35 @@ TEST_F(Relazione, ABearingCapacityThatIsNotANumberChecksNothing)
     for (int caso = 0; caso < 2; ++caso) {
         SCOPED_TRACE(caso);
         RisulQuz r = LavoroRelazione::risultatiTipici();
+        r.metodo = 0;
         r.idCombCarLim = {-1, -1, FamigliaCarichi::ta};
         (caso == 0 ? r.caricoLimite : r.qamm) = nan;
         lavoro.scriviRisultati(r);
         const std::string t = scrivi(1);
         EXPECT_TRUE(contiene(t, "********* VERIFICHE NON TUTTE POSITIVE **********")) << t;
         EXPECT_FALSE(contiene(t, "VERIFICHE TUTTE POSITIVE\n"));
+    }
+    metodoCalcolo = MetodoCalcolo::statiLimite;
+}
+
+// The report says and checks by the method its results were calculated by, whatever the
+// configuration says now: the method may have been changed since the calculation.
+TEST_F(Relazione, TheMethodIsTheOneOfTheResultsNotTheConfiguredOne)
+{
+    lavoro.vari.codiceNormativa = normativa::dm1996;
+    struct Caso { MetodoCalcolo configurato; int risultati; const char* metodo; const char* carichi; } casi[] = {
+        {MetodoCalcolo::tensioniAmmissibili, 1, "METODO DI CALCOLO: Stati limite;", "SOLLECITAZIONI Combinazioni SLU statiche"},
+        {MetodoCalcolo::statiLimite, 0, "METODO DI CALCOLO: Tensioni Ammissibili;", "SOLLECITAZIONI Combinazioni T.A. statiche"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.metodo);
+        metodoCalcolo = c.configurato;
+        RisulQuz r = LavoroRelazione::risultatiTipici();
+        r.metodo = c.risultati;
+        lavoro.scriviRisultati(r);
+        const std::string t = scrivi();
+        EXPECT_TRUE(contiene(t, c.metodo)) << t;
+        EXPECT_TRUE(contiene(t, c.carichi));
     }
     metodoCalcolo = MetodoCalcolo::statiLimite;
 }
@@ -214,6 +237,7 @@ TEST_F(Relazione, AllowableStressReportPrintsItsOwnChecks)
     metodoCalcolo = MetodoCalcolo::tensioniAmmissibili;
     lavoro.vari.verifSempreSigT = false;
     RisulQuz r = LavoroRelazione::risultatiTipici();
+    r.metodo = 0;   // the run was by allowable stresses
     r.qamm = 2.5;
     r.tauPunzMax = 1;
     lavoro.scriviRisultati(r);
@@ -231,6 +255,7 @@ TEST_F(Relazione, AllowableStressPunchingCountsThePunchingBarsEnteredBesideTheBe
 {
     metodoCalcolo = MetodoCalcolo::tensioniAmmissibili;
     RisulQuz r = LavoroRelazione::risultatiTipici();
+    r.metodo = 0;   // the run was by allowable stresses
     const Materiale& m = lavoro.materiale();
     r.tauPunzMax = (m.tauC0 + m.tauC1) / 2;   // over tc0, under tc1: bars are needed
     r.risulDirX.areaPunzSempl = r.risulDirY.areaPunzSempl = 5;

@@ -2,6 +2,7 @@
 
 #include "data/ui/pulsanti_dati.h"
 #include "foundation/globali.h"
+#include "foundation/metodo_configurato.h"
 #include "foundation/posizione_finestre.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
@@ -38,7 +39,7 @@ TDlgDatiArmaVer::TDlgDatiArmaVer(QWidget* genitore, DatiArmaQuz* dati, int)
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     setWindowTitle(qs(caricaTesto(20756)));
     Proprietario* p = dati->proprietario;
-    conPunzonamento = metodoCalcolo == MetodoCalcolo::statiLimite && p && p->getNormativa() != normativa::dm1996;
+    conPunzonamento = metodoConfigurato() == MetodoCalcolo::statiLimite && p && p->getNormativa() != normativa::dm1996;
     PageControl1 = new QTabWidget(this);
     TabSheet1 = new QWidget;
     TabSheet2 = new QWidget;

@@ -7,6 +7,7 @@
 #include "data/ui/pulsanti_dati.h"
 #include "foundation/file_cartelle.h"
 #include "foundation/globali.h"
+#include "foundation/metodo_configurato.h"
 #include "foundation/posizione_finestre.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
@@ -478,7 +479,7 @@ void inputSollecitazioni(Proprietario& p, bool inZonaSismica, QWidget* genitore)
     Normativa codice = p.getNormativa();
     bool sle = p.datiVari && p.datiVari->verificheSLE;
     int approccio = p.datiVari ? p.datiVari->approccioGeotecnico : 1;
-    PagineSoll pagine = pagineSollecitazioni(metodoCalcolo, codice, approccio, sle, inZonaSismica);
+    PagineSoll pagine = pagineSollecitazioni(metodoConfigurato(), codice, approccio, sle, inZonaSismica);
     DatiSoll* tabelle[TDlgSollec3::numeroPagine] = {};
     for (int k = 0; k < TDlgSollec3::numeroPagine; ++k)
         if (pagine.tabella[k] >= 0)

@@ -3,6 +3,7 @@
 #include "foundation/file_cartelle.h"
 #include "foundation/gest_elem_base2.h"
 #include "foundation/globali.h"
+#include "foundation/metodo_configurato.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
 #include "foundation/testo_numeri.h"
@@ -63,7 +64,7 @@ DlgMatCaSlTa::DlgMatCaSlTa(QWidget* genitore, bool indietro, Normativa codice, M
     setWindowTitle(q(caricaTesto(10946)));
     creaControlli(indietro);
     inserisciDati();
-    bool primaPagina = ntc_ || metodoCalcolo == MetodoCalcolo::statiLimite;
+    bool primaPagina = ntc_ || metodoConfigurato() == MetodoCalcolo::statiLimite;
     PageControl1->setCurrentWidget(primaPagina ? TabSheet1 : TabSheet2);
 }
 

@@ -1,6 +1,7 @@
 #include "shell/ui/dlg_conf_sez_quz.h"
 
 #include "foundation/globali.h"
+#include "foundation/metodo_configurato.h"
 #include "foundation/testi.h"
 #include "foundation/ui/controlli.h"
 #include "foundation/ui/pulsanti_standard.h"
@@ -153,7 +154,7 @@ void TDlgConfSezQuz::creaPagine()
 
 void TDlgConfSezQuz::riempi()
 {
-    RadioGroupMetodo->setItemIndex(metodoCalcolo == MetodoCalcolo::statiLimite ? 0 : 1);
+    RadioGroupMetodo->setItemIndex(metodoConfigurato() == MetodoCalcolo::statiLimite ? 0 : 1);
     RadioGroupUnita->setItemIndex(sistemaUnita == 1 ? 0 : 1);
     CheckBoxSollK->setChecked(sollecitazioniK != 0);
     RadioGroupUnitaTens->setItemIndex(unitaTensioniMPa != 0 ? 1 : 0);
@@ -238,11 +239,11 @@ void TDlgConfSezQuz::memorizza()
     sollecitazioniK = CheckBoxSollK->isChecked() ? 1 : 0;
     impostaEtichetteUnita();
     if (edizione != 0) {
-        metodoCalcolo = MetodoCalcolo::statiLimite;
+        impostaMetodoConfigurato(MetodoCalcolo::statiLimite);
         unitaDiametri = RadioGroupUnitaDiametri->itemIndex();
     } else {
-        metodoCalcolo = RadioGroupMetodo->itemIndex() == 0 ? MetodoCalcolo::statiLimite
-                                                          : MetodoCalcolo::tensioniAmmissibili;
+        impostaMetodoConfigurato(RadioGroupMetodo->itemIndex() == 0 ? MetodoCalcolo::statiLimite
+                                                                    : MetodoCalcolo::tensioniAmmissibili);
         unitaDiametri = 0;
     }
     form_.commonSez.abilitaComandiMetodo();

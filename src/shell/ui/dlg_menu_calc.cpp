@@ -2,6 +2,7 @@
 
 #include "foundation/file_cartelle.h"
 #include "foundation/globali.h"
+#include "foundation/metodo_configurato.h"
 #include "foundation/testi.h"
 #include "foundation/ui/posiziona_dialogo.h"
 #include "shell/prog_quzeto.h"
@@ -60,8 +61,8 @@ void TDlgMenuCalc::FormShow()
     ButtonPred->setText(testo(20654));
     ButtonProgTA->setText(testo(20655));
     ButtonProgSL->setText(testo(20656));
-    ButtonProgSL->setEnabled(metodoCalcolo != MetodoCalcolo::tensioniAmmissibili);
-    ButtonProgTA->setEnabled(metodoCalcolo == MetodoCalcolo::tensioniAmmissibili);
+    ButtonProgSL->setEnabled(metodoConfigurato() != MetodoCalcolo::tensioniAmmissibili);
+    ButtonProgTA->setEnabled(metodoConfigurato() == MetodoCalcolo::tensioniAmmissibili);
     posizionaDialogo(this, ButtonOk, ButtonCancel, ButtonHelp);
     ButtonCancel->setToolTip(testo(10248));
 }
@@ -97,7 +98,7 @@ void TDlgMenuCalc::progetta(MetodoCalcolo metodo)
 {
     // Only the configured method's button is enabled, so the method stays what it was;
     // neither the configuration nor the calculation items change.
-    metodoCalcolo = metodo;
+    impostaMetodoConfigurato(metodo);
     hide();
     formPrincipale_.comandi.esegui(Menu::Calcoli, metodo == MetodoCalcolo::statiLimite ? 433 : 432);
     chiudiCon(mrOk);
