@@ -2,7 +2,6 @@
 // the calculation writes its report, summary, bill and drawing with no internal-error
 // report and no box twice for one cause. Before, the socket's bars of diameter 0 made
 // every build of the drawing report a bend of radius 0, 400 times a run.
-#include "data/dati_dime.h"
 #include "data/dati_soll.h"
 #include "data/dati_vari.h"
 #include "footing/bicchiere_elem_quze.h"
@@ -10,29 +9,19 @@
 #include "seismic/dati_sismici2.h"
 #include "shell/tabella_comandi.h"
 #include "shell/ui/finestra_prova.h"
+#include "shell/ui/lavoro_finestra.h"
 
 #include <map>
 
 namespace {
 
-// The reference socket job: NTC 2018 by limit states, a 200 x 200 x 60 footing, the socket
-// of the default size, N = 60000 kg, Mx = 2000, My = 1000 kg·m.
+// The reference socket job: the calculable job by limit states with the socket of the
+// default size.
 void lavoroBicchiere(TQuzeto2& f)
 {
     metodoCalcolo = MetodoCalcolo::statiLimite;
-    f.datiVari->codiceNormativa = normativa::ntc2018;
-    DatiDime& d = *f.datiDime;
-    d.As = d.Ad = d.Bs = d.Bg = 100;
-    d.Htot = 60;
-    f.datiVari->angAttrTer = 30, f.datiVari->angAttrTerFond = 20;
-    f.datiVari->psTerreno = 1800, f.datiVari->tensAmmTerr = 2.5;
+    lavoroCalcolabile(f);
     f.bicchiere->presente = 1;
-    f.datiSismici->inZonaSismica = 0;
-    for (int i = 2; i < 8; ++i)
-        f.datiSoll[i]->numComb = 0;
-    DatiSoll& t = *f.datiSoll[2];
-    t.numComb = 1;
-    t.N[0] = 60000, t.Mx[0] = 2000, t.My[0] = 1000, t.Tx[0] = t.Ty[0] = 0;
 }
 
 }  // namespace
