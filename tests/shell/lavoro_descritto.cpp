@@ -158,6 +158,17 @@ const std::map<std::string, Voce>& voci()
              f.datiVari->insSigTAMano = leggiSiNo(s);
              f.datiVari->sigTLimMin = leggiSiNo(s);
          }},
+        {"coesione", [](FormaProva& f, auto& s, Richieste&) {
+             DatiVari& v = *f.datiVari;
+             for (double* x : {&v.coesione, &v.coesioneNDre, &v.aderenzaTerrFond})
+                 *x = leggi(s);
+         }},
+        {"falda", [](FormaProva& f, auto& s, Richieste&) {
+             DatiVari& v = *f.datiVari;
+             v.presFalda = true;
+             v.profFalda = leggi(s);
+             v.psTerrenoSaturo = leggi(s);
+         }},
         {"ridecc", [](FormaProva& f, auto& s, Richieste&) { f.datiVari->ridEcc = leggiSiNo(s); }},
         {"quota", [](FormaProva& f, auto& s, Richieste&) { f.datiVari->quotaRelTerr = leggi(s); }},
         {"comb", [](FormaProva& f, auto& s, Richieste&) { combinazione(f, s); }},
@@ -168,6 +179,13 @@ const std::map<std::string, Voce>& voci()
              d.zc = d.zq = d.zg = leggi(s);
          }},
         {"bicchiere", [](FormaProva& f, auto& s, Richieste&) { f.bicchiere->presente = leggiSiNo(s); }},
+        {"pareti", [](FormaProva& f, auto& s, Richieste&) {
+             BicchiereElemQuze& b = *f.bicchiere;
+             for (double* x : {&b.SpazioInf, &b.SpazioSup, &b.SpessInf, &b.SpessSup})
+                 *x = leggi(s);
+             b.adattaPilastro = 1;
+             f.adattaBicchiere();
+         }},
         {"copriferro", [](FormaProva& f, auto& s, Richieste&) { f.datiArma->copriferro = leggi(s); }},
         {"barre", [](FormaProva& f, auto& s, Richieste&) { barre(f, s); }},
         {"staffoni", [](FormaProva& f, auto& s, Richieste&) { staffoni(f, s); }},

@@ -25,12 +25,18 @@
 //   tensamm MANO LIMMIN     allowable soil stress typed, and taken as the smaller of the typed
 //                           one and the one from the bearing capacity (0|1 each)
 //   ridecc 0|1              bearing capacity on the reduced (effective) base
+//   coesione C CU CA        effective cohesion, undrained cohesion and the base's adhesion
+//                           (kg/cm²); a friction angle of 0 makes the soil undrained
+//   falda P GSAT            a water table P below the ground, the saturated unit weight
 //   quota Q                 depth of the footing top below the ground
 //   comb T N Mx My Tx Ty    one combination appended to load table T (2 the first ultimate,
 //                           3 the second, 4 seismic, 5 rare, 6 frequent, 7 quasi-permanent)
 //   sismico 0|1             in a seismic zone
 //   kh K Z                  kh of the SLV and the stored factors zc = zq = zg
 //   bicchiere 0|1           the footing carries a socket
+//   pareti GI GS SI SS      the socket's sides follow the column (after pilastro): gaps
+//                           between wall and column and wall thicknesses, at the base and
+//                           at the top, as the socket dialog sets them
 //   copriferro C            cover of the footing's bars
 //   barre x|y N D           straight bottom bars of a direction (count, diameter mm)
 //   staffoni x|y N D        closed stirrup-bars (top bars) of a direction (count, diameter mm)
