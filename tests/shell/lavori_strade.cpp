@@ -162,6 +162,33 @@ comb 2 80000 0 50000 0 0
        "300 + 2·300 + π·a_out, a_out = 1.979005·400 = 791.60 (contorno di bordo, EN 1992-1-1 6.4.5(4))"},
       {"fywd,ef (N/mm²)", [](const EsitoLavoro& e) { return e.risul.fywdEff; }, 350,
        "250 + 0.25·d = 250 + 0.25·400 ≤ fywd (EN 1992-1-1 6.4.5(1), eq. 6.52)"}}},
+    // A seismic site by its coordinates: L'Aquila (13.3995 E, 42.3498 N), soil C, flat
+    // ground, VN 50 and class II, so the SLV's return period is 475 years. The grid's four
+    // corners give ag = 2.607429 g/10, F0 = 2.3636, TC* = 0.3465 s (the published 0.261 g,
+    // 2.364, 0.347 s). The seismic combination of the seismic job governs the bearing
+    // capacity, with the correction factors of that kh.
+    {"sito sismico", R"(metodo 1
+normativa 3
+dimensioni 100 100 100 100 60
+terreno 30 20 1800 2.5
+sito 13.3995 42.3498 2
+comb 2 60000 2000 1000 0 0
+comb 4 45000 6000 3000 2000 1000
+)",
+     "pericolosità, spettro e kh dalle coordinate del sito; fattori sismici nel carico limite",
+     {{"S allo SLV", [](const EsitoLavoro& e) { return e.sismici.S[2]; }, 1.33,
+       "Ss·St = (1.70 − 0.60·F0·ag/g)·1 = 1.70 − 0.60·2.3636·0.2607429, entro 1 ≤ Ss ≤ 1.5 "
+       "(NTC 2018 tab. 3.2.IV, categoria C)"},
+      {"TC allo SLV (s)", [](const EsitoLavoro& e) { return e.sismici.TC[2]; }, 0.516,
+       "Cc·TC*, Cc = 1.05·TC*^(−0.33) = 1.05·0.3465^(−0.33) = 1.490 (NTC 2018 tab. 3.2.IV, eq. 3.2.5)"},
+      {"amax allo SLV (m/s²)", [](const EsitoLavoro& e) { return e.sismici.amax[2]; }, 3.40083,
+       "S·ag = 1.33·0.2607429·9.80665 (NTC 2018 eq. 7.11.3)"},
+      {"kh allo SLV", [](const EsitoLavoro& e) { return e.sismici.kh[2]; }, 0.0971007,
+       "βs·amax/g = 0.28·1.33·0.2607429, βs 0.28 per ag > 0.2 g su suolo C (NTC 2008 tab. 7.11.I, "
+       "eq. 7.11.3)"},
+      {"Zq = Zγ del carico limite", [](const EsitoLavoro& e) { return e.risul.fattoriSismici[1]; }, 0.937583,
+       "(1 − kh/tan φ)^0.35 = (1 − 0.097101/0.57735)^0.35 (Paolucci e Pecker 1997; Zc = 1 − 0.32·kh = "
+       "0.968928)"}}},
     };
     return l;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Reference jobs of the calculation's roads the basic jobs do not take: the socket by
 // allowable stresses and by CNR 10025/98, the water table, an undrained cohesive soil, a
-// column near an edge with punching bars, a tall footing with top bars. Each has its
+// tall footing with top bars, a column near an edge with punching bars, a seismic site by
+// its coordinates. Each has its
 // numbers worked by hand (lavori_strade.cpp) and its documents kept in both unit systems.
 #include "lavori_riferimento.h"
 
