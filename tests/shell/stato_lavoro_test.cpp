@@ -35,3 +35,29 @@ TEST(StatoLavoro, AnOlderJobWithAValueOutOfRangeOpensListsItAndCalculatesOnceCor
     l.f.comandi.esegui(Menu::Calcoli, 433);
     EXPECT_FALSE(l.registro.passi.empty());
 }
+
+// The program knows the Eurocodes' number but has no material formulas for them: opening
+// such a job computes no material (no internal-error report), and the calculation is
+// refused at the command.
+TEST(StatoLavoro, AJobOfACodeWithoutMaterialFormulasOpensWithoutInternalErrors)
+{
+    CartellaTemporanea t;
+    LavoroCalcolo l{t};
+    l.f.datiVari->codiceNormativa = normativa::eurocodici;
+    ASSERT_TRUE(l.f.salvaDatiLavoro());
+    const std::string file = l.f.fileLavoro;
+    l.f.datiVari->codiceNormativa = normativa::ntc2018;
+    l.ui.pulisci();
+
+    ASSERT_EQ(l.f.apriLavoro(file), 1);
+    EXPECT_EQ(l.f.getNormativa(), normativa::eurocodici);
+    EXPECT_EQ(l.ui.contaSegnalazioni(), 0);
+    EXPECT_EQ(l.ui.contaBox(), 0);
+
+    l.ui.pulisci();
+    EXPECT_TRUE(l.f.comandi.esegui(Menu::Calcoli, 433));
+    EXPECT_TRUE(l.registro.passi.empty());
+    EXPECT_EQ(l.ui.contaSegnalazioni(), 0);
+    ASSERT_EQ(l.ui.contaBox(), 1);
+    EXPECT_EQ(l.ui.eventi.back().testo, caricaTesto(20100, 35));
+}
