@@ -1,6 +1,7 @@
 #include "data/dati_dime.h"
 #include "lavoro_calcolo.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 // An older program let a 12 m footing be saved. The job opens, says which value is outside
@@ -60,4 +61,36 @@ TEST(StatoLavoro, AJobOfACodeWithoutMaterialFormulasOpensWithoutInternalErrors)
     EXPECT_EQ(l.ui.contaSegnalazioni(), 0);
     ASSERT_EQ(l.ui.contaBox(), 1);
     EXPECT_EQ(l.ui.eventi.back().testo, caricaTesto(20100, 35));
+}
+
+// The job files of two fault reports, refused whole before with a message that named
+// nothing: the SLV kh that is not a number and a design code that is no code. Each opens,
+// names its record and field, and no calculation runs until it is corrected.
+TEST(StatoLavoro, ANumberThatIsNoNumberOrAnUnknownCodeOpensNamedAndStopsTheCalculation)
+{
+    const std::string semi = QUZ_SOURCE_DATA_DIR "/../tests/fuzz/semi/dati_lavoro/";
+    const std::pair<const char*, const char*> casi[] = {
+        {"sismica_kh_nan", "\nDati sismici, kh (SLV): non è un numero"},
+        {"normativa_sconosciuta", "\nNormativa e coefficienti, Normativa tecnica adottata: 7 (codice sconosciuto)"},
+    };
+    for (const auto& [seme, riga] : casi) {
+        CartellaTemporanea t;
+        LavoroCalcolo l{t};
+        ASSERT_TRUE(l.f.salvaDatiLavoro());
+        const std::string file = l.f.fileLavoro;
+        std::filesystem::copy_file(semi + seme, l.f.dirDatiLavoro + "dati.qz2",
+                                   std::filesystem::copy_options::overwrite_existing);
+        l.ui.pulisci();
+
+        ASSERT_EQ(l.f.apriLavoro(file), 1) << seme;
+        EXPECT_EQ(l.ui.contaSegnalazioni(), 0) << seme;
+        ASSERT_EQ(l.ui.contaBox(), 1) << seme;
+        EXPECT_EQ(l.ui.eventi.back().testo, caricaTesto(21600, std::string(riga))) << seme;
+
+        l.ui.pulisci();
+        EXPECT_TRUE(l.f.comandi.esegui(Menu::Calcoli, 433));
+        EXPECT_TRUE(l.registro.passi.empty()) << seme;
+        ASSERT_EQ(l.ui.contaBox(), 1) << seme;
+        EXPECT_EQ(l.ui.eventi.back().testo, caricaTesto(21601, std::string(riga))) << seme;
+    }
 }
