@@ -1,4 +1,7 @@
 #include "data/dati_dime.h"
+#include "footing/verifica_dati.h"
+#include "materials/materiale.h"
+#include "materials/unita.h"
 #include "lavoro_calcolo.h"
 
 #include <filesystem>
@@ -93,4 +96,21 @@ TEST(StatoLavoro, ANumberThatIsNoNumberOrAnUnknownCodeOpensNamedAndStopsTheCalcu
         ASSERT_EQ(l.ui.contaBox(), 1) << seme;
         EXPECT_EQ(l.ui.eventi.back().testo, caricaTesto(21601, std::string(riga))) << seme;
     }
+}
+
+// The materials are checked under every code with material formulas, the foreign ones
+// included, by the ranges of the form that code opens.
+TEST(StatoLavoro, TheMaterialsOfAForeignCodeAreCheckedToo)
+{
+    CartellaTemporanea t;
+    LavoroCalcolo l{t};
+    l.f.datiVari->codiceNormativa = normativa::aci318_08;
+    Materiale* m = materialeFondazione(l.f);
+    ASSERT_NE(m, nullptr);
+    m->impostaDefault();
+    EXPECT_TRUE(l.f.statoLavoro.fuoriIntervallo().empty());
+    m->fck = 0;
+    const ElencoFuoriIntervallo elenco = l.f.statoLavoro.fuoriIntervallo();
+    ASSERT_EQ(elenco.size(), 1u);
+    EXPECT_EQ(elenco[0].campo, caricaTesto(11006, umTensione));
 }
