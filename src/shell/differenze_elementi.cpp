@@ -65,19 +65,24 @@ Differenze differenzeSezione(const FormaSez& lavoro, const FormaSez& archivio)
                      etichettaFamiglia(archivio.tipoSezione)});
         return d;
     }
-    const std::vector<CampoSezione>& concreto = campiFamiglia(lavoro.tipoSezione);
-    const std::vector<CampoSezione>& acciaio = campiProfilato(lavoro.tipoSezione);
-    for (const std::vector<CampoSezione>* campi : {&concreto, &acciaio})
-        for (const CampoSezione& c : *campi)
+    // The fields of the family's own editor page: a free polygon has only its equivalent
+    // diameter, a steel profile its profile fields.
+    const TipoSezione t = lavoro.tipoSezione;
+    if (t == sezGenerica) {
+        confronta(d, nomeCampoPulito(caricaTesto(11137)), lavoro.diametroEquivalente, archivio.diametroEquivalente);
+    } else {
+        const bool acciaio = t >= profTubo;
+        for (const CampoSezione& c : acciaio ? campiProfilato(t) : campiFamiglia(t))
             if (c.membro)
                 confronta(d, nomeCampoPulito(c.testo ? caricaTesto(c.testo) : std::string(c.etichetta)),
                           lavoro.*c.membro, archivio.*c.membro);
+    }
     // What the dimensions do not tell: a free polygon, or an outline edited by hand.
     const int n = lavoro.nVertici;
     bool stessoContorno = n == archivio.nVertici;
     for (int i = 0; stessoContorno && i < n && i < maxVerticiSezione; ++i)
         stessoContorno = lavoro.vertici[size_t(i)] == archivio.vertici[size_t(i)];
-    if (!stessoContorno && d.empty())
+    if (!stessoContorno && (d.empty() || t == sezGenerica))
         d.push_back({caricaTesto(21614), caricaTesto(21615, lavoro.nVertici),
                      caricaTesto(21615, archivio.nVertici)});
     return d;
