@@ -39,7 +39,9 @@ void scriviMetodo(FileRtf* doc, MetodoCalcolo metodo, Normativa codice)
     doc->scriviParagrafo(0, " %s: ", caricaTesto(20471));
     const std::pair<Normativa, int> testi[] = {{normativa::dm1996, 20476}, {normativa::nt2005, 20477},
                                                {normativa::ntc2008, 11547}, {normativa::ntc2018, 11548},
-                                               {normativa::eurocodici, 11549}};
+                                               {normativa::eurocodici, 11549}, {normativa::aci318_08, 20472},
+                                               {normativa::aci318_05, 20473}, {normativa::cirsoc201, 20474},
+                                               {normativa::nch430, 20475}};
     for (const auto& [c, t] : testi)
         if (c == codice)
             doc->scriviParagrafo(0, "%s; ", testo(t));
