@@ -1,6 +1,8 @@
 // Jobs of the foreign codes (ACI 318, CIRSOC 201, NCh 430) through the design driver, in
 // both unit systems, judged from the results file and the results summary.
+#include "data/dati_dime.h"
 #include "data/dati_vari.h"
+#include "footing/driver_calcolo.h"
 #include "footing/risul_quz.h"
 #include "foundation/testi.h"
 #include "lavoro_descritto.h"
@@ -144,4 +146,28 @@ TEST(NormativaEsteraCalcolo, TensioniAmmissibiliEBicchiereRifiutati)
         EXPECT_TRUE(e.mostrato(caricaTesto(k.testo, k.codice)));
         EXPECT_FALSE(e.mostrato(caricaTesto(20051)));
     }
+}
+
+// The pre-dimensioning of a foreign job sizes the base by the same checks: 80 t centred on
+// an allowable 1.5 kg/cm² needs at least 80,000/1.5 = 53,333 cm² of base (ACI 15.2.2), the
+// weights on top; the first sizes stay below it, the one given back carries the load.
+TEST(NormativaEsteraCalcolo, PredimensionamentoDimensionaLaBase)
+{
+    CartellaTemporanea t;
+    double area = 0;
+    const EsitoLavoro e = eseguiLavoro("metodo 1\nnormativa 108\napproccio 1\npilastro 40 40\nestero 28 21\n"
+                                       "dimensioni 100 100 100 100 50\nterreno 30 20 1800 1.5\ntensamm 1 0\n"
+                                       "comb 2 80000 0 0 0 0\n",
+                                       t / "l/", [](FormaProva& f) { f.datiVari->verifSempreSigT = 1; },
+                                       [&](FormaProva& f) {
+                                           f.dialoghiDati.clear();
+                                           f.esitoDialoghi = 1;   // OK keeps the calculated sizes
+                                           predimensiona(f.calcoli);
+                                           EXPECT_EQ(f.dialoghiDati,
+                                                     std::vector<DialogoDati>{DialogoDati::DimensioniCalcolate});
+                                           const DatiDime& d = *f.datiDime;
+                                           area = (d.As + d.Ad) * (d.Bs + d.Bg);
+                                       });
+    EXPECT_GE(area, 80000 / 1.5);
+    EXPECT_LT(area, 1.5 * 80000 / 1.5);
 }
