@@ -6,6 +6,7 @@
 #include "footing/risul_quz.h"
 #include "foundation/testi.h"
 #include "lavoro_descritto.h"
+#include "output/testo_documento.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,19 @@ TEST(NormativaEsteraCalcolo, PlintoACI31808ControllatoAMano)
         const double dentro = 400 * 400 + 4 * 400 * aPunz + pi * aPunz * aPunz;
         EXPECT_NEAR(r.punzU.vEdTens, 784800 * (1 - dentro / 4e6) / (r.punzU.u * 444), 1e-6);
         EXPECT_TRUE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e.riepilogo;
+
+        // The report names the code and gives the material by the values the checks read:
+        // f'c and 0.85 f'c (technical units: x 10.19368 kg/cm² per MPa), beta1 = 0.85 for
+        // 28 MPa (10.2.7.3; in technical units the material's beta1 takes f'c through the
+        // edition's rounded 10 kg/cm² per MPa, 28.54 MPa, and is 0.8461).
+        const std::string relazione = testoRtf(e.cartella + "Relaz.rtf");
+        EXPECT_NE(relazione.find("Normativa tecnica adottata: ACI 318-08 - USA;"), std::string::npos) << relazione;
+        const double mpa = k.unita == 0 ? 1 : 10.19367991845056;
+        EXPECT_NE(relazione.find(formatta("f'c=%.2f; 0.85•f'c=%.2f;", 28 * mpa, 0.85 * 28 * mpa)), std::string::npos)
+            << relazione;
+        EXPECT_NE(relazione.find(k.unita == 0 ? "β1=0.8500; εcu=0.0030; λ=1.00;" : "β1=0.8461; εcu=0.0030; λ=1.00;"),
+                  std::string::npos)
+            << relazione;
     }
 }
 
