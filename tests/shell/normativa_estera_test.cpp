@@ -162,6 +162,28 @@ TEST(NormativaEsteraCalcolo, TensioniAmmissibiliEBicchiereRifiutati)
     }
 }
 
+// The service checks (stresses, crack widths) have no limits under the foreign codes: with
+// them asked for, a design of a CIRSOC 201 job in both unit systems computes (phi Vc by its
+// own v = 1/6) and its report says they were not made, with no verdict of theirs.
+TEST(NormativaEsteraCalcolo, VerificheDiEsercizioNonEseguite)
+{
+    for (int unita : {0, 1}) {
+        SCOPED_TRACE(unita);
+        CartellaTemporanea t;
+        const EsitoLavoro e = eseguiLavoro("unita " + std::to_string(unita) +
+                                               "\nmetodo 1\nnormativa 200\napproccio 0\npilastro 40 40\nestero 28 42\n"
+                                               "dimensioni 100 100 100 100 50\nterreno 30 20 1800 3\nsle 1\n"
+                                               "comb 2 80000 5000 3000 2000 1000\ncomb 3 60000 5000 3000 2000 1000\n"
+                                               "comb 5 60000 1000 0 0 0\nprogetto 1\n",
+                                           t / "l/");
+        ASSERT_TRUE(e.risultati);
+        EXPECT_TRUE(e.nelRiepilogo("Verifiche S.L.E. (tensioni e fessurazione) non eseguite")) << e.riepilogo;
+        EXPECT_FALSE(e.nelRiepilogo("nessuna combinazione")) << e.riepilogo;
+        EXPECT_TRUE(e.nelRiepilogo("Vc=(1/6)•λ•(f'c)^0.5•bw•d=")) << e.riepilogo;
+        EXPECT_TRUE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e.riepilogo;
+    }
+}
+
 // The pre-dimensioning of a foreign job sizes the base by the same checks: 80 t centred on
 // an allowable 1.5 kg/cm² needs at least 80,000/1.5 = 53,333 cm² of base (ACI 15.2.2), the
 // weights on top; the first sizes stay below it, the one given back carries the load.
