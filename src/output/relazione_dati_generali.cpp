@@ -53,15 +53,16 @@ void scriviMetodo(FileRtf* doc, MetodoCalcolo metodo, Normativa codice)
 // takes.
 void scriviMaterialiEsteri(FileRtf* doc, const Materiale& m)
 {
-    doc->scriviParagrafo(1, "Conglomerato cementizio: f'c=%.2f; 0.85•f'c=%.2f; Ec= %.2f; (in %s); ¥b1=%.4f; ¥ecu=%.4f; ¥l=%.2f; PS= %0.2f (%s/mc).",
-                         T(m.fck), T(m.fcd), T(m.moduloE), umTensione, m.beta1, m.epsCu, m.lambdaCls != 0 ? m.lambdaCls : 1.0,
-                         F(m.pesoSpecifico), umForza);
-    doc->scriviParagrafo(1, "Tipo acciaio barre longitudinali: %s; fy=%.2f; Es=%.2f; (in %s); ¥esu=%.4f;  k=%.2f", m.creaNomeAcciaio(),
-                         T(m.fyd), T(m.es), umTensione, m.epsSu, m.coeffK);
+    doc->scriviParagrafo(1, "Conglomerato cementizio: f'c=%.2f; Ec= %.2f; (in %s); PS= %0.2f (%s/mc).", T(m.fck), T(m.moduloE),
+                         umTensione, F(m.pesoSpecifico), umForza);
+    doc->scriviParagrafo(1, "Blocco rettangolare: 0.85•f'c=%.2f %s; ¥b1=%.4f; ¥ecu=%.4f; ¥l=%.2f", T(m.fcd), umTensione, m.beta1,
+                         m.epsCu, m.lambdaCls != 0 ? m.lambdaCls : 1.0);
+    doc->scriviParagrafo(1, "Tipo acciaio barre longitudinali: %s;", m.creaNomeAcciaio());
+    doc->scriviParagrafo(1, "fy=%.2f; Es=%.2f; (in %s); ¥esu=%.4f;  k=%.2f", T(m.fyd), T(m.es), umTensione, m.epsSu, m.coeffK);
     doc->scriviParagrafo(1, "Fattori di riduzione: ¥f flessione (sezione tesa)=%.2f; ¥f taglio=%.2f; ¥gc punzonamento=%.2f",
                          m.phiTrazione, m.phiTaglio, m.gammaC);
-    doc->scriviParagrafo(1, "Tipo acciaio piegati a taglio e punzonamento: %s; fyt=%.2f (%s);", m.creaNomeAcciaioStaffe(),
-                         T(m.fyds), umTensione);
+    doc->scriviParagrafo(1, "Tipo acciaio piegati a taglio e punzonamento: %s;", m.creaNomeAcciaioStaffe());
+    doc->scriviParagrafo(1, "fyt=%.2f (%s);", T(m.fyds), umTensione);
 }
 
 void scriviMateriali(FileRtf* doc, const std::string& nome, const Materiale& m, MetodoCalcolo metodo, Normativa codice)

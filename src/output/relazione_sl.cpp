@@ -164,11 +164,10 @@ int piegatiNecessari(FileRtf* doc, const RisulDir& d, const ArmaturaDirezione& a
 }
 
 // Shear by the foreign codes, as the section engine worked it (ACI 318M-08 11.2.1.1, eq.
-// 11-3, with N = 0 in the footing's section): Vc = v lambda sqrt(f'c) bw d in N with f'c
-// in MPa (its root at most 8.3 MPa, 11.1.2, when the material asks), bw and d in mm; v =
-// 0.17, 1/6 in CIRSOC 201 and NCh 430. No reinforcement while Vu <= 0.5 phi Vc (11.4.6.1);
-// above, Vs = Vu/phi - Vc (eq. 11-2) goes to bent bars, up to Vs <= 0.66 sqrt(f'c) bw d
-// (11.4.7.9).
+// 11-3, with N = 0 in the footing's section): Vc = v lambda sqrt(f'c) bw d, in N with f'c in
+// MPa (its root at most 8.3 MPa, 11.1.2, when the material asks) and bw, d in mm; v = 0.17,
+// 1/6 in CIRSOC 201 and NCh 430. No reinforcement while Vu <= 0.5 phi Vc (11.4.6.1); above,
+// Vs = Vu/phi - Vc (eq. 11-2) goes to bent bars, up to Vs <= 0.66 sqrt(f'c) bw d (11.4.7.9).
 int taglioAci(FileRtf* doc, const Materiale* m, const RisulDir& d, const ArmaturaDirezione& a, bool troppiPiegati,
               const Forze& fr, Normativa codice)
 {
@@ -180,15 +179,15 @@ int taglioAci(FileRtf* doc, const Materiale* m, const RisulDir& d, const Armatur
                           : m->lambdaCls != 0 ? m->lambdaCls : 1.0;
     const double phi = m->phiTaglio != 0 ? m->phiTaglio : 0.75;
     const bool sudamericana = normativa::cirsocNch(codice);
-    const double bw = 10 * d.bwTaglio, dd = 10 * d.altezzaUtileTaglio;
-    doc->scriviParagrafo(1, "   Vu=%.2f %s; d=%.0f mm; bw=%.0f mm; f'c=%.2f MPa; ¥l=%.2f; ¥f=%.2f;", fr(d.vEd), fr.u, dd, bw, fc,
-                         lambda, phi);
-    doc->scriviParagrafo(1, "   Vc=%s•¥l•(f'c)^0.5•bw•d=%.0f N (%.2f %s), con (f'c)^0.5=%.4f MPa%s;", sudamericana ? "(1/6)" : "0.17",
-                         convTonKn(d.taglioCls), fr(d.taglioCls), fr.u, radice, m->limitaRadiceFc ? " (al più 8.3)" : "");
+    doc->scriviParagrafo(1, "   Vu=%.2f %s; d=%.2f cm; bw=%.2f cm; f'c=%.2f %s; ¥l=%.2f; ¥f=%.2f;", fr(d.vEd), fr.u,
+                         d.altezzaUtileTaglio, d.bwTaglio, T(m->fck), umTensione, lambda, phi);
+    doc->scriviParagrafo(1, "   Vc=%s•¥l•(f'c)^0.5•bw•d=%.2f %s%s;", sudamericana ? "(1/6)" : "0.17", fr(d.taglioCls), fr.u,
+                         m->limitaRadiceFc && radice < std::sqrt(fc) ? " ((f'c)^0.5 al più 8.3 MPa)" : "");
     const double phiVc = phi * d.taglioCls;
     if (d.verTaglio == -3) {
-        rosso(doc, 1, "   Vs=Vu/¥f-Vc > %s•(f'c)^0.5•bw•d=%.0f N: sezione non adatta   => ", sudamericana ? "(2/3)" : "0.66",
-              (sudamericana ? 2.0 / 3 : 0.66) * radice * bw * dd);
+        const double vsMax = convKnTonEsatta((sudamericana ? 2.0 / 3 : 0.66) * radice * 100 * d.bwTaglio * d.altezzaUtileTaglio);
+        rosso(doc, 1, "   Vs=Vu/¥f-Vc > %s•(f'c)^0.5•bw•d=%.2f %s: sezione non adatta   => ", sudamericana ? "(2/3)" : "0.66",
+              fr(vsMax), fr.u);
         doc->scriviParagrafo(0, caricaTesto(20782));
         return 1;
     }

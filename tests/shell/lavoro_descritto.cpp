@@ -186,6 +186,7 @@ const std::map<std::string, Voce>& voci()
              f.datiVari->sigTLimMin = leggiSiNo(s);
          }},
         {"ridecc", [](FormaProva& f, auto& s, Richieste&) { f.datiVari->ridEcc = leggiSiNo(s); }},
+        {"sigtsl", [](FormaProva& f, auto& s, Richieste&) { f.datiVari->verifSempreSigT = leggiSiNo(s); }},
         {"quota", [](FormaProva& f, auto& s, Richieste&) { f.datiVari->quotaRelTerr = leggi(s); }},
         {"comb", [](FormaProva& f, auto& s, Richieste&) { combinazione(f, s); }},
         {"sismico", [](FormaProva& f, auto& s, Richieste&) { f.datiSismici->inZonaSismica = leggiSiNo(s); }},

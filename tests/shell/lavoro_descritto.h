@@ -29,6 +29,7 @@
 //   tensamm MANO LIMMIN     allowable soil stress typed, and taken as the smaller of the typed
 //                           one and the one from the bearing capacity (0|1 each)
 //   ridecc 0|1              bearing capacity on the reduced (effective) base
+//   sigtsl 0|1              the allowable soil stress checked by limit states too
 //   quota Q                 depth of the footing top below the ground
 //   comb T N Mx My Tx Ty    one combination appended to load table T (2 the first ultimate,
 //                           3 the second, 4 seismic, 5 rare, 6 frequent, 7 quasi-permanent)

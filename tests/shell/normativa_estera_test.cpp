@@ -5,7 +5,7 @@
 #include "footing/driver_calcolo.h"
 #include "footing/risul_quz.h"
 #include "foundation/testi.h"
-#include "lavoro_descritto.h"
+#include "lavori_riferimento.h"
 #include "output/testo_documento.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +28,8 @@ std::string formatta(const char* f, double a, double b = 0)
 
 }  // namespace
 
-// An ACI 318-08 footing worked by hand end to end (ACI 318M-08; N, mm, MPa). Base 2000 x
+// The reference ACI 318-08 footing worked by hand end to end (ACI 318M-08; N, mm, MPa),
+// whose documents the expected files keep too. Base 2000 x
 // 2000 x 500 mm on a 400 x 400 column, Pu = 80 t (784,800 N) centred, f'c = 28 MPa, Grade
 // 60 bars (fy = 420 MPa, type 21), 10 Ø16 each way, cover 40 mm, allowable soil stress 3
 // kg/cm² checked by limit states too. The footing weighs 2 m³ x the material's unit weight
@@ -64,18 +65,13 @@ TEST(NormativaEsteraCalcolo, PlintoACI31808ControllatoAMano)
         const char* vu;    // the shear line of direction x as the summary prints it
     };
     const Caso casi[] = {
-        {0, 2.1656473, 1304464.8318, 32611.6208, "Vu=319920.00 N; d=452 mm; bw=2000 mm; f'c=28.00 MPa; λ=1.00; φ=0.75;"},
-        {1, 2.1625, 1304000, 32600, "Vu=32600.00 Kg; d=452 mm; bw=2000 mm; f'c=28.00 MPa; λ=1.00; φ=0.75;"},
+        {0, 2.1656473, 1304464.8318, 32611.6208, "Vu=319920.00 N; d=45.20 cm; bw=200.00 cm; f'c=28.00 N/mm²; λ=1.00; φ=0.75;"},
+        {1, 2.1625, 1304000, 32600, "Vu=32600.00 Kg; d=45.20 cm; bw=200.00 cm; f'c=285.42 Kg/cm²; λ=1.00; φ=0.75;"},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.unita);
         CartellaTemporanea t;
-        const EsitoLavoro e = eseguiLavoro(
-            "unita " + std::to_string(k.unita) +
-                "\nmetodo 1\nnormativa 108\napproccio 1\npilastro 40 40\nestero 28 21\n"
-                "dimensioni 100 100 100 100 50\nterreno 30 20 1800 3\ntensamm 1 0\nridecc 0\n"
-                "comb 2 80000 0 0 0 0\nprogetto 0\nbarre x 10 16\nbarre y 10 16\n",
-            t / "l/", [](FormaProva& f) { f.datiVari->verifSempreSigT = 1; });
+        const EsitoLavoro e = eseguiLavoro("unita " + std::to_string(k.unita) + "\n" + lavoroEstero, t / "l/");
         ASSERT_TRUE(e.risultati);
         EXPECT_TRUE(e.mostrato(caricaTesto(20051)));
         const RisulQuz& r = e.risul;
@@ -105,7 +101,9 @@ TEST(NormativaEsteraCalcolo, PlintoACI31808ControllatoAMano)
             EXPECT_NEAR(rd.taglioCls, vc, 1e-6 * vc);
             EXPECT_LE(rd.vEd, 0.75 * vc);
             EXPECT_EQ(rd.armTaglioRich, 0);
-            EXPECT_TRUE(e.nelRiepilogo(formatta("Vc=0.17•λ•(f'c)^0.5•bw•d=%.0f N", vc * 9.81))) << e.riepilogo;
+            EXPECT_TRUE(e.nelRiepilogo(formatta("Vc=0.17•λ•(f'c)^0.5•bw•d=%.2f ", vc * (k.unita == 0 ? 9.81 : 1))
+                                       + (k.unita == 0 ? "N;" : "Kg;")))
+                << e.riepilogo;
         }
         EXPECT_TRUE(e.nelRiepilogo(k.vu)) << e.riepilogo;
 
@@ -129,9 +127,9 @@ TEST(NormativaEsteraCalcolo, PlintoACI31808ControllatoAMano)
         const std::string relazione = testoRtf(e.cartella + "Relaz.rtf");
         EXPECT_NE(relazione.find("Normativa tecnica adottata: ACI 318-08 - USA;"), std::string::npos) << relazione;
         const double mpa = k.unita == 0 ? 1 : 10.19367991845056;
-        EXPECT_NE(relazione.find(formatta("f'c=%.2f; 0.85•f'c=%.2f;", 28 * mpa, 0.85 * 28 * mpa)), std::string::npos)
-            << relazione;
-        EXPECT_NE(relazione.find(k.unita == 0 ? "β1=0.8500; εcu=0.0030; λ=1.00;" : "β1=0.8461; εcu=0.0030; λ=1.00;"),
+        EXPECT_NE(relazione.find(formatta("f'c=%.2f;", 28 * mpa)), std::string::npos) << relazione;
+        EXPECT_NE(relazione.find(formatta("0.85•f'c=%.2f ", 0.85 * 28 * mpa) +
+                                 (k.unita == 0 ? "N/mm²; β1=0.8500; εcu=0.0030; λ=1.00" : "Kg/cm²; β1=0.8461; εcu=0.0030; λ=1.00")),
                   std::string::npos)
             << relazione;
     }
