@@ -162,7 +162,8 @@ TEST(NormativaEsteraCalcolo, TensioniAmmissibiliEBicchiereRifiutati)
 
 // The service checks (stresses, crack widths) have no limits under the foreign codes: with
 // them asked for, a design of a CIRSOC 201 job in both unit systems computes (phi Vc by its
-// own v = 1/6) and its report says they were not made, with no verdict of theirs.
+// own v = 1/6) and its report says they were not made, with no verdict of theirs. Its
+// overturning and sliding are checked with the factors of its options.
 TEST(NormativaEsteraCalcolo, VerificheDiEsercizioNonEseguite)
 {
     for (int unita : {0, 1}) {
@@ -178,6 +179,12 @@ TEST(NormativaEsteraCalcolo, VerificheDiEsercizioNonEseguite)
         EXPECT_TRUE(e.nelRiepilogo("Verifiche S.L.E. (tensioni e fessurazione) non eseguite")) << e.riepilogo;
         EXPECT_FALSE(e.nelRiepilogo("nessuna combinazione")) << e.riepilogo;
         EXPECT_TRUE(e.nelRiepilogo("Vc=(1/6)•λ•(f'c)^0.5•bw•d=")) << e.riepilogo;
+        // Overturning and sliding against the factors of the job's options (1.5 and 1.3
+        // unless typed otherwise), as the foreign editions ask them.
+        EXPECT_EQ(e.risul.risulDirX.krRichiesto, 1.5);
+        EXPECT_EQ(e.risul.ksScorrRichiesto, 1.3);
+        EXPECT_TRUE(e.nelRiepilogo(" > 1.50  => VERIFICA POSITIVA")) << e.riepilogo;
+        EXPECT_TRUE(e.nelRiepilogo(" > 1.30  => VERIFICA POSITIVA")) << e.riepilogo;
         EXPECT_TRUE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e.riepilogo;
     }
 }
