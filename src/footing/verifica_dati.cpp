@@ -80,8 +80,9 @@ bool azioniValide(const Proprietario& lavoro, MetodoCalcolo metodo, Diagnostiche
 }
 
 // The foreign codes give the footing no allowable stresses (the material's allowable steel
-// stress would be its yield strength) and the socket's rules (CNR 10025) are Italian: a
-// foreign job is computed by limit states and without a socket, and says so otherwise.
+// stress would be its yield strength), the socket's rules (CNR 10025) are Italian and so
+// are the limits of the service checks: a foreign job is computed by limit states, without
+// a socket and without service checks, and says so otherwise.
 bool calcolabileEstera(const Proprietario& lavoro, MetodoCalcolo metodo, Diagnostiche& diagnostiche)
 {
     const Normativa codice = lavoro.datiVari->codiceNormativa;
@@ -93,6 +94,11 @@ bool calcolabileEstera(const Proprietario& lavoro, MetodoCalcolo metodo, Diagnos
     }
     if (lavoro.bicchiere && lavoro.bicchiere->presente) {
         diagnostiche.errore("dati", 20092, codice.numero());
+        return false;
+    }
+    // The section engine has stress and crack-width limits for the Italian codes alone.
+    if (lavoro.datiVari->verificheSLE) {
+        diagnostiche.errore("dati", 20093, codice.numero());
         return false;
     }
     return true;

@@ -68,13 +68,6 @@ double momentoFess(const RisulDir& d, int comb) { return d.momentiServizio[stati
 int OutQuzetRtf::scriviVerificheSLE(FileRtf* doc, const RisulDir& d, const Materiale* m)
 {
     const DatiVari& v = *form->datiVari;
-    // The section engine runs the service checks for the Italian codes and the Eurocodes
-    // only: the foreign codes give it no stress or crack-width limits.
-    if (normativa::estera(v.codiceNormativa)) {
-        doc->scriviParagrafo(1, " Verifiche S.L.E. (tensioni e fessurazione) non eseguite: la normativa adottata non ne "
-                                "definisce i limiti nel programma.");
-        return 0;
-    }
     const Limiti lim = limiti(v.codiceNormativa, v.ambiente);
     const auto& c = d.combServizio;      // rare cls, q.perm, rare steel, crack rare, q.perm, freq
     const auto& mom = d.momentiServizio;

@@ -135,9 +135,10 @@ TEST(NormativaEsteraCalcolo, PlintoACI31808ControllatoAMano)
     }
 }
 
-// The foreign codes give no allowable stresses and the socket's rules are Italian: such a
-// job by allowable stresses or with a socket is refused with its own message and nothing
-// is computed; code 35 stays refused as before.
+// The foreign codes give no allowable stresses, and the socket's rules and the limits of
+// the service checks are Italian: such a job by allowable stresses, with a socket or with
+// the service checks is refused with its own message and nothing is computed; code 35
+// stays refused as before.
 TEST(NormativaEsteraCalcolo, TensioniAmmissibiliEBicchiereRifiutati)
 {
     struct Caso {
@@ -146,7 +147,7 @@ TEST(NormativaEsteraCalcolo, TensioniAmmissibiliEBicchiereRifiutati)
         int testo;
     };
     const Caso casi[] = {{108, "metodo 0\n", 20101}, {200, "metodo 0\n", 20101}, {105, "bicchiere 1\n", 20092},
-                         {300, "bicchiere 1\n", 20092}, {35, "", 20100}};
+                         {300, "bicchiere 1\n", 20092}, {108, "sle 1\n", 20093}, {35, "", 20100}};
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.codice);
         CartellaTemporanea t;
@@ -160,27 +161,22 @@ TEST(NormativaEsteraCalcolo, TensioniAmmissibiliEBicchiereRifiutati)
     }
 }
 
-// The service checks (stresses, crack widths) have no limits under the foreign codes: with
-// them asked for, a design of a CIRSOC 201 job in both unit systems computes (phi Vc by its
-// own v = 1/6) and its report says they were not made, with no verdict of theirs. Its
-// overturning and sliding are checked with the factors of its options.
-TEST(NormativaEsteraCalcolo, VerificheDiEsercizioNonEseguite)
+// A design of a CIRSOC 201 job in both unit systems computes, phi Vc by its own v = 1/6,
+// and checks overturning and sliding against the factors of the job's options (1.5 and
+// 1.3 unless typed otherwise), as the foreign editions ask them.
+TEST(NormativaEsteraCalcolo, ProgettoCirsocConRibaltamentoEScorrimento)
 {
     for (int unita : {0, 1}) {
         SCOPED_TRACE(unita);
         CartellaTemporanea t;
         const EsitoLavoro e = eseguiLavoro("unita " + std::to_string(unita) +
                                                "\nmetodo 1\nnormativa 200\napproccio 0\npilastro 40 40\nestero 28 42\n"
-                                               "dimensioni 100 100 100 100 50\nterreno 30 20 1800 3\nsle 1\n"
+                                               "dimensioni 100 100 100 100 50\nterreno 30 20 1800 3\n"
                                                "comb 2 80000 5000 3000 2000 1000\ncomb 3 60000 5000 3000 2000 1000\n"
-                                               "comb 5 60000 1000 0 0 0\nprogetto 1\n",
+                                               "progetto 1\n",
                                            t / "l/");
         ASSERT_TRUE(e.risultati);
-        EXPECT_TRUE(e.nelRiepilogo("Verifiche S.L.E. (tensioni e fessurazione) non eseguite")) << e.riepilogo;
-        EXPECT_FALSE(e.nelRiepilogo("nessuna combinazione")) << e.riepilogo;
         EXPECT_TRUE(e.nelRiepilogo("Vc=(1/6)•λ•(f'c)^0.5•bw•d=")) << e.riepilogo;
-        // Overturning and sliding against the factors of the job's options (1.5 and 1.3
-        // unless typed otherwise), as the foreign editions ask them.
         EXPECT_EQ(e.risul.risulDirX.krRichiesto, 1.5);
         EXPECT_EQ(e.risul.ksScorrRichiesto, 1.3);
         EXPECT_TRUE(e.nelRiepilogo(" > 1.50  => VERIFICA POSITIVA")) << e.riepilogo;
