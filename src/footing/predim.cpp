@@ -250,6 +250,14 @@ void Predim::famiglieCombinazioni(EsitoPasso& e)
         verificaCombinazioni(ta ? FamigliaCarichi::ta : FamigliaCarichi::slu, tabSlu, fsRibalt, fsScorr, e);
         if (sismico && continua())
             verificaCombinazioni(ta ? FamigliaCarichi::ta : FamigliaCarichi::slv, tabSlv, fsRibalt, fsScorr, e);
+    } else if (normativa::estera(normativa)) {
+        // The foreign codes take the tables by approach and the overturning and sliding
+        // factors of their options, as the reinforcement calculator does.
+        verificaCombinazioni(FamigliaCarichi::slu, tabSlu, fsRibalt, fsScorr, e);
+        if (tipoApproccio == 0 && continua())
+            verificaCombinazioni(FamigliaCarichi::slu, tabSlu2, fsRibalt, fsScorr, e);
+        if (sismico && continua())
+            verificaCombinazioni(FamigliaCarichi::slv, tabSlv, fsRibalt, fsScorr, e);
     } else if (tipoApproccio == 0) {
         verificaCombinazioni(FamigliaCarichi::slu, tabSlu, gRRibR1, gRScorR1, e);
         if (continua())

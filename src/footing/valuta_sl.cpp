@@ -92,7 +92,9 @@ void perimetro(RisulPunz& a, const RisulPunz& da, const Id& id, const RisulQuz& 
 void CalcArmaQuzeto::fattoriRichiesti(int gruppo, double& Fr, double& Fsr) const
 {
     Fr = Fsr = 0;
-    if (normativa == normativa::dm1996) {
+    // The foreign codes take the overturning and sliding factors their options dialog
+    // edits, the same fields as the D.M. 1996.
+    if (normativa == normativa::dm1996 || normativa::estera(normativa)) {
         Fr = fsRibalt;
         Fsr = fsScorr;
         return;

@@ -79,6 +79,31 @@ bool azioniValide(const Proprietario& lavoro, MetodoCalcolo metodo, Diagnostiche
     return true;
 }
 
+// The foreign codes give the footing no allowable stresses (the material's allowable steel
+// stress would be its yield strength), the socket's rules (CNR 10025) are Italian and so
+// are the limits of the service checks: a foreign job is computed by limit states, without
+// a socket and without service checks, and says so otherwise.
+bool calcolabileEstera(const Proprietario& lavoro, MetodoCalcolo metodo, Diagnostiche& diagnostiche)
+{
+    const Normativa codice = lavoro.datiVari->codiceNormativa;
+    if (!normativa::estera(codice))
+        return true;
+    if (metodo == MetodoCalcolo::tensioniAmmissibili) {
+        diagnostiche.errore("dati", 20101, codice.numero());
+        return false;
+    }
+    if (lavoro.bicchiere && lavoro.bicchiere->presente) {
+        diagnostiche.errore("dati", 20092, codice.numero());
+        return false;
+    }
+    // The section engine has stress and crack-width limits for the Italian codes alone.
+    if (lavoro.datiVari->verificheSLE) {
+        diagnostiche.errore("dati", 20093, codice.numero());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Materiale* materialeFondazione(const Proprietario& lavoro)
@@ -98,14 +123,16 @@ EsitoVerificaDati verificaDatiPerCalcolo(const Proprietario& lavoro, int lavoroA
         e.diagnostiche.errore("dati", 20062);
         return e;
     }
-    // The calculators compute the Italian codes of this edition. The job reader refuses a
-    // number that is no code; a job naming a code it knows but the calculators don't (35,
-    // the Eurocodes, or a foreign one) gets one message here and no calculation.
+    // The calculators compute the Italian codes of this edition and the foreign ones (ACI
+    // 318, CIRSOC 201, NCh 430) by limit states. The job reader refuses a number that is no
+    // code; a job naming 35, the Eurocodes, gets one message here and no calculation.
     const Normativa codice = lavoro.datiVari->codiceNormativa;
-    if (codice != normativa::dm1996 && codice != normativa::nt2005 && !normativa::ntc(codice)) {
+    if (!normativa::nazionale(codice) && !normativa::estera(codice)) {
         e.diagnostiche.errore("dati", 20100, codice.numero());
         return e;
     }
+    if (!calcolabileEstera(lavoro, metodo, e.diagnostiche))
+        return e;
     const DatiSoll& slu = *lavoro.datiSoll[2];
     if (slu.numComb <= 0) {
         e.diagnostiche.errore("dati", 20063);

@@ -6,7 +6,9 @@
 #include "foundation/geometria_piana.h"
 #include "foundation/testi.h"
 #include "materials/formule_materiali.h"
+#include "foundation/normativa.h"
 #include "materials/materiale.h"
+#include "materials/unita.h"
 #include "output/dis_quzet.h"
 
 #include <algorithm>
@@ -14,12 +16,28 @@
 #include <vector>
 
 namespace {
+// The foreign codes' development length of a bottom, uncoated bar in tension (ACI 318M-08
+// 12.2.2, psi_t = psi_e = 1; CIRSOC 201 and NCh 430 alike): ld = fy db / (2.1 lambda
+// sqrt(f'c)) for bars up to 20 mm (No. 19 and smaller), / (1.7 lambda sqrt(f'c)) above,
+// with sqrt(f'c) at most 8.3 MPa (12.1.2) and ld at least 300 mm (12.2.1); in cm for db in
+// mm. Their materials carry no fbd.
+double sviluppoACI(const Materiale& m, double diam)
+{
+    const double fy = convKgcm2MpaEsatta(m.fyd);
+    const double radice = std::min(std::sqrt(convKgcm2MpaEsatta(m.fck)), 8.3);
+    const double lambda = m.lambdaCls > 0 ? m.lambdaCls : 1.0;
+    const double c = diam <= 20 ? 2.1 : 1.7;
+    return std::max(fy / (c * lambda * radice) * diam * 0.1, 30.0);
+}
+
 // lb = diam fyd / (40 fbd) by limit states, diam sigma / (40 tau_b) by allowable
 // stresses (D.M. 14/02/1992 5.3.3: anchorage by bond); at least 2 diameters and 15 cm.
 double dueLa(const Materiale* m, double diam, double ammissibile, MetodoCalcolo metodo, Normativa normativa)
 {
     double lb = 0;
-    if (m && metodo == MetodoCalcolo::statiLimite && m->fbd > 0)
+    if (m && metodo == MetodoCalcolo::statiLimite && normativa::estera(normativa))
+        lb = sviluppoACI(*m, diam);
+    else if (m && metodo == MetodoCalcolo::statiLimite && m->fbd > 0)
         lb = diam * m->fyd / (40 * m->fbd);
     else if (m && metodo != MetodoCalcolo::statiLimite) {
         double tauB = calcTauB(ammissibile, m->tauC0, normativa, 1);

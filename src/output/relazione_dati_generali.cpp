@@ -39,15 +39,39 @@ void scriviMetodo(FileRtf* doc, MetodoCalcolo metodo, Normativa codice)
     doc->scriviParagrafo(0, " %s: ", caricaTesto(20471));
     const std::pair<Normativa, int> testi[] = {{normativa::dm1996, 20476}, {normativa::nt2005, 20477},
                                                {normativa::ntc2008, 11547}, {normativa::ntc2018, 11548},
-                                               {normativa::eurocodici, 11549}};
+                                               {normativa::eurocodici, 11549}, {normativa::aci318_08, 20472},
+                                               {normativa::aci318_05, 20473}, {normativa::cirsoc201, 20474},
+                                               {normativa::nch430, 20475}};
     for (const auto& [c, t] : testi)
         if (c == codice)
             doc->scriviParagrafo(0, "%s; ", testo(t));
 }
 
-void scriviMateriali(FileRtf* doc, const std::string& nome, const Materiale& m, MetodoCalcolo metodo)
+// A foreign code's material by the values its calculation reads: f'c and its block 0.85 f'c
+// with beta1 (ACI 318M-08 10.2.7), the bars' fy with phi of a tension-controlled section
+// and of shear (9.3.2), and the gammaC that only the punching check by control perimeters
+// takes.
+void scriviMaterialiEsteri(FileRtf* doc, const Materiale& m)
+{
+    doc->scriviParagrafo(1, "Conglomerato cementizio: f'c=%.2f; Ec= %.2f; (in %s); PS= %0.2f (%s/mc).", T(m.fck), T(m.moduloE),
+                         umTensione, F(m.pesoSpecifico), umForza);
+    doc->scriviParagrafo(1, "Blocco rettangolare: 0.85•f'c=%.2f %s; ¥b1=%.4f; ¥ecu=%.4f; ¥l=%.2f", T(m.fcd), umTensione, m.beta1,
+                         m.epsCu, m.lambdaCls != 0 ? m.lambdaCls : 1.0);
+    doc->scriviParagrafo(1, "Tipo acciaio barre longitudinali: %s;", m.creaNomeAcciaio());
+    doc->scriviParagrafo(1, "fy=%.2f; Es=%.2f; (in %s); ¥esu=%.4f;  k=%.2f", T(m.fyd), T(m.es), umTensione, m.epsSu, m.coeffK);
+    doc->scriviParagrafo(1, "Fattori di riduzione: ¥f flessione (sezione tesa)=%.2f; ¥f taglio=%.2f; ¥gc punzonamento=%.2f",
+                         m.phiTrazione, m.phiTaglio, m.gammaC);
+    doc->scriviParagrafo(1, "Tipo acciaio piegati a taglio e punzonamento: %s;", m.creaNomeAcciaioStaffe());
+    doc->scriviParagrafo(1, "fyt=%.2f (%s);", T(m.fyds), umTensione);
+}
+
+void scriviMateriali(FileRtf* doc, const std::string& nome, const Materiale& m, MetodoCalcolo metodo, Normativa codice)
 {
     doc->scriviParagrafo(1, "Materiale quzeto: %s", nome);
+    if (normativa::estera(codice) && metodo != MetodoCalcolo::tensioniAmmissibili) {
+        scriviMaterialiEsteri(doc, m);
+        return;
+    }
     doc->scriviParagrafo(1, "Conglomerato cementizio: Rck=%.2f; Rcm= %.2f; Ec= %.2f; (in %s); ¥gc= %0.2f; PS= %0.2f (%s/mc).",
                          T(m.rck), T(m.rcm), T(m.moduloE), umTensione, m.gammaC, F(m.pesoSpecifico), umForza);
     if (metodo != MetodoCalcolo::tensioniAmmissibili) {
@@ -283,7 +307,7 @@ void OutQuzetRtf::scriviDatiGenerali(FileRtf* doc, int kind, const Materiale* ma
     if (parti[1]) {
         inserisciSchizzo(doc);
         scriviMetodo(doc, metodo, v.codiceNormativa);
-        scriviMateriali(doc, form->datiMate->nomeMaterialeFondazione, *materiale, metodo);
+        scriviMateriali(doc, form->datiMate->nomeMaterialeFondazione, *materiale, metodo, v.codiceNormativa);
         doc->scriviParagrafo(1, "Copriferro (distanza sup. esterne cls-ferri): c = %.2f  cm", form->datiArma->copriferro);
         if ((metodo == MetodoCalcolo::tensioniAmmissibili || v.verifSempreSigT) && v.insSigTAMano)
             doc->scriviParagrafo(1, "Tensione ammissibile del terreno inserita a mano: ¥st amm. man.= %7.4f  %s",

@@ -144,6 +144,69 @@ int taglioDm96(FileRtf* doc, const Materiale* m, const RisulDir& d, const Armatu
     return 0;
 }
 
+// The bent bars a shear needs beyond the concrete, against those placed.
+int piegatiNecessari(FileRtf* doc, const RisulDir& d, const ArmaturaDirezione& a, bool troppiPiegati)
+{
+    if (troppiPiegati)
+        return barreNonInserite(doc);
+    if (d.armTaglioRich <= 0.1)
+        return 0;
+    areaTaglioNecessaria(doc, "AfpNec", d);
+    const double ins = area(a.numTaglio, a.diamTaglio);
+    if (ins < d.armTaglioRich) {
+        rosso(doc, 1, "   AfpIns (%s) = %0.2f cm²  <  AfpNec   => ", barre(a.numTaglio, a.diamTaglio), ins);
+        doc->scriviParagrafo(0, caricaTesto(20782));
+        return 3;
+    }
+    doc->scriviParagrafo(1, "   AfpIns (%s) = %0.2f cm² >  AfpNec   => ", barre(a.numTaglio, a.diamTaglio), ins);
+    positiva(doc);
+    return 0;
+}
+
+// Shear by the foreign codes, as the section engine worked it (ACI 318M-08 11.2.1.1, eq.
+// 11-3, with N = 0 in the footing's section): Vc = v lambda sqrt(f'c) bw d, in N with f'c in
+// MPa (its root at most 8.3 MPa, 11.1.2, when the material asks) and bw, d in mm; v = 0.17,
+// 1/6 in CIRSOC 201 and NCh 430. No reinforcement while Vu <= 0.5 phi Vc (11.4.6.1); above,
+// Vs = Vu/phi - Vc (eq. 11-2) goes to bent bars, up to Vs <= 0.66 sqrt(f'c) bw d (11.4.7.9).
+int taglioAci(FileRtf* doc, const Materiale* m, const RisulDir& d, const ArmaturaDirezione& a, bool troppiPiegati,
+              const Forze& fr, Normativa codice)
+{
+    const double fc = convKgcm2MpaEsatta(m->fck);
+    double radice = std::sqrt(fc);
+    if (m->limitaRadiceFc)
+        radice = std::min(radice, 8.3);
+    const double lambda = m->fctSpecificato ? std::min(convKgcm2MpaEsatta(m->fctd) / (0.56 * std::sqrt(fc)), 1.0)
+                          : m->lambdaCls != 0 ? m->lambdaCls : 1.0;
+    const double phi = m->phiTaglio != 0 ? m->phiTaglio : 0.75;
+    const bool sudamericana = normativa::cirsocNch(codice);
+    doc->scriviParagrafo(1, "   Vu=%.2f %s; d=%.2f cm; bw=%.2f cm; f'c=%.2f %s; ¥l=%.2f; ¥f=%.2f;", fr(d.vEd), fr.u,
+                         d.altezzaUtileTaglio, d.bwTaglio, T(m->fck), umTensione, lambda, phi);
+    doc->scriviParagrafo(1, "   Vc=%s•¥l•(f'c)^0.5•bw•d=%.2f %s%s;", sudamericana ? "(1/6)" : "0.17", fr(d.taglioCls), fr.u,
+                         m->limitaRadiceFc && radice < std::sqrt(fc) ? " ((f'c)^0.5 al più 8.3 MPa)" : "");
+    const double phiVc = phi * d.taglioCls;
+    if (d.verTaglio == -3) {
+        const double vsMax = convKnTonEsatta((sudamericana ? 2.0 / 3 : 0.66) * radice * 100 * d.bwTaglio * d.altezzaUtileTaglio);
+        rosso(doc, 1, "   Vs=Vu/¥f-Vc > %s•(f'c)^0.5•bw•d=%.2f %s: sezione non adatta   => ", sudamericana ? "(2/3)" : "0.66",
+              fr(vsMax), fr.u);
+        doc->scriviParagrafo(0, caricaTesto(20782));
+        return 1;
+    }
+    if (d.vEd <= 0.5 * phiVc) {
+        doc->scriviParagrafo(1, "   Vu <= 0.5•¥f•Vc=%.2f %s   => ", fr(0.5 * phiVc), fr.u);
+        positiva(doc);
+        doc->scriviParagrafo(1, "   Non e' necessaria armatura al taglio.");
+        return 0;
+    }
+    if (d.vEd <= phiVc) {
+        doc->scriviParagrafo(1, "   Vu <= ¥f•Vc=%.2f %s   => ", fr(phiVc), fr.u);
+        positiva(doc);
+        return piegatiNecessari(doc, d, a, troppiPiegati);
+    }
+    doc->scriviParagrafo(1, "   Vu > ¥f•Vc=%.2f %s: e' necessaria armatura al taglio, Vs=Vu/¥f-Vc=%.2f %s.", fr(phiVc), fr.u,
+                         fr(d.vEd / phi - d.taglioCls), fr.u);
+    return piegatiNecessari(doc, d, a, troppiPiegati);
+}
+
 }  // namespace
 
 int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const RisulQuz& r, const RisulDir& d,
@@ -198,8 +261,9 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
     doc->scriviParagrafo(2, "  Verifiche taglio S.L.U. (%s):", etT);
     const Normativa codice = form->datiVari->codiceNormativa;
     const bool troppi = r.troppiPiegatiTaglio != 0;
-    const int taglio = normativa::ntc(codice) ? taglioNtc(doc, d, a, form->datiArma->numFilePunz, troppi, fr)
-                                                  : taglioDm96(doc, m, d, a, troppi, fr);
+    const int taglio = normativa::ntc(codice)     ? taglioNtc(doc, d, a, form->datiArma->numFilePunz, troppi, fr)
+                       : normativa::estera(codice) ? taglioAci(doc, m, d, a, troppi, fr, codice)
+                                                   : taglioDm96(doc, m, d, a, troppi, fr);
     if (taglio)
         esito = taglio;
     if (sle && scriviVerificheSLE(doc, d, m) && esito == 0)

@@ -1,7 +1,9 @@
 #include "cantiere.h"
 
 #include "drawing/quota_ogl.h"
+#include "foundation/normativa.h"
 #include "foundation/testi.h"
+#include "materials/unita.h"
 #include "output/dis_quzet.h"
 #include "platform/interfaccia_utente.h"
 
@@ -94,6 +96,24 @@ TEST_F(Cantiere, ParallelepipedMarksLengthsAndSheetLayout)
         segnoL |= q->testo == "pos. 5" && q->x1 == 335 + 140 && q->y1 == 140 + 30;
     }
     EXPECT_TRUE(segnoL);
+}
+
+// A foreign code's material has no fbd: the straight bars take the development length of
+// ACI 318M-08 12.2.2, ld = fy db / (2.1 lambda sqrt(f'c)) = 420 x 12 / (2.1 x sqrt(28)) =
+// 453.6 mm for the 12 mm bar (f'c = 28 MPa, Grade 60), so 2 la = 90.7 from the axis: the
+// left end (50 cm side, 45.4 + 6 < 90.7) climbs the face as with the 48 cm above, 166 cm.
+// Without it the 15 cm floor let every bar end in its 6 cm leg (142 cm).
+TEST_F(Cantiere, ForeignCodeBarsTakeTheAciDevelopmentLength)
+{
+    parallelepipedo();
+    vari.codiceNormativa = normativa::aci318_08;
+    materiale->fck = convMpaKgcm2Esatta(28);
+    materiale->fyd = convMpaKgcm2Esatta(420);
+    materiale->fbd = 0;
+    ASSERT_EQ(costruisci(), 1);
+    EXPECT_EQ(arma.armaturaX.lungDritti, 166);
+    // Along y (70 cm each side) as with the 48 cm: 6 + 130 + 6.
+    EXPECT_EQ(arma.armaturaY.lungDritti, 142);
 }
 
 TEST_F(Cantiere, ParallelepipedDxfReadsCleanWithOutlineDimensionsAndTheRecordsBarLabels)

@@ -509,12 +509,12 @@ TEST_F(Driver, SezioneDelPilastroMancante)
 }
 
 // A job may bring a code the calculators cannot compute (35, the Eurocodes, has no item in
-// the code dialog; the foreign codes). The reader refuses numbers that are no code, but the
+// the code dialog). The reader refuses numbers that are no code, but the
 // guard holds for any number set in memory: every calculation command says so once and
 // computes nothing, whatever results the job had stay as they were.
 TEST_F(Driver, NormativaNonCalcolabileFermaOgniComandoDiCalcolo)
 {
-    for (int codice : {35, 70, 108}) {
+    for (int codice : {35, 70}) {
         SCOPED_TRACE(codice);
         l.f.datiVari->codiceNormativa = Normativa(codice);
         for (int metodo : {1, 0}) {

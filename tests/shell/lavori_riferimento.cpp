@@ -248,7 +248,7 @@ std::string nomeCartella(const std::string& nome)
 
 std::vector<LavoroDocumenti> lavoriDocumenti()
 {
-    std::vector<std::pair<std::string, std::string>> lavori{{"servizio", lavoroServizio}};
+    std::vector<std::pair<std::string, std::string>> lavori{{"servizio", lavoroServizio}, {"aci_318_08", lavoroEstero}};
     for (const Riferimento& r : lavoriRiferimento())
         lavori.emplace_back(nomeCartella(r.nome), r.lavoro);
     for (const LavoroStrada& s : lavoriStrade())

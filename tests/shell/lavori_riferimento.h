@@ -36,6 +36,8 @@ const std::vector<Riferimento>& lavoriRiferimento();
 // A limit-state job with the service checks and a combination in each service table
 // (rare, frequent, quasi-permanent): its report prints the service blocks.
 extern const char* const lavoroServizio;
+// An ACI 318-08 footing (foreign code 108), verified by limit states.
+extern const char* const lavoroEstero;
 
 // One run whose documents are kept: a reference job or the service-check job in one unit
 // system, with the construction drawing's DXF.

@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -43,6 +44,8 @@ namespace {
 struct Richieste {
     int progetto = 1;   // design then verify
     double rck = 0;     // the footing's concrete class by its Rck (MPa); 0 the built-in material
+    double fcEstero = 0;      // a foreign code's concrete by its f'c (MPa), with this bar steel
+    int acciaioEstero = 0;
 };
 
 using Voce = std::function<void(FormaProva&, std::istringstream&, Richieste&)>;
@@ -178,6 +181,26 @@ void sito(FormaProva& f, std::istringstream& s)
             x = mostrato(x, 6);
 }
 
+// The footing's concrete of a foreign code, as a user of that edition makes it: a new
+// archive material with the defaults of the job's code, f'c typed in MPa and the bar steel
+// picked from its list. Made once the whole description is read, on its design code.
+void materialeEstero(FormaProva& f, double fc, int acciaio)
+{
+    auto m = std::make_unique<Materiale>(f.gestMateriali);
+    m->impostaDefault();
+    char nome[40];
+    std::snprintf(nome, sizeof nome, "fc%g_%d", fc, acciaio);
+    m->nome = nome;
+    m->fck = convMpaKgcm2Esatta(fc);
+    m->beta1 = calcBeta1ACI(m->fck, f.datiVari->codiceNormativa);
+    m->tipoAcciaioBarre = acciaio;
+    m->fyk = m->fyd = calcFykDaTipoAcc(acciaio);
+    m->calcDerivati();
+    f.datiMate->nomeMaterialeFondazione = m->nome;
+    if (!f.gestMateriali->cercaNome(m->nome))
+        f.gestMateriali->inserisciOrdinato(std::move(m));
+}
+
 const std::map<std::string, Voce>& voci()
 {
     static const std::map<std::string, Voce> v = {
@@ -200,6 +223,10 @@ const std::map<std::string, Voce>& voci()
          }},
         {"magrone", [](FormaProva& f, auto& s, Richieste&) { f.datiDime->sp = leggi(s); f.datiDime->st = leggi(s); }},
         {"cls", [](FormaProva&, auto& s, Richieste& r) { r.rck = leggi(s); }},
+        {"estero", [](FormaProva&, auto& s, Richieste& r) {
+             r.fcEstero = leggi(s);
+             r.acciaioEstero = static_cast<int>(leggi(s));
+         }},
         {"terreno", [](FormaProva& f, auto& s, Richieste&) {
              DatiVari& v = *f.datiVari;
              for (double* x : {&v.angAttrTer, &v.angAttrTerFond, &v.psTerreno, &v.tensAmmTerr})
@@ -221,6 +248,7 @@ const std::map<std::string, Voce>& voci()
              v.psTerrenoSaturo = leggi(s);
          }},
         {"ridecc", [](FormaProva& f, auto& s, Richieste&) { f.datiVari->ridEcc = leggiSiNo(s); }},
+        {"sigtsl", [](FormaProva& f, auto& s, Richieste&) { f.datiVari->verifSempreSigT = leggiSiNo(s); }},
         {"quota", [](FormaProva& f, auto& s, Richieste&) { f.datiVari->quotaRelTerr = leggi(s); }},
         {"comb", [](FormaProva& f, auto& s, Richieste&) { combinazione(f, s); }},
         {"sismico", [](FormaProva& f, auto& s, Richieste&) { f.datiSismici->inZonaSismica = leggiSiNo(s); }},
@@ -298,6 +326,8 @@ Richieste descrivi(FormaProva& f, const std::string& descrizione)
     }
     if (r.rck != 0)
         materialeCls(f, r.rck);
+    if (r.fcEstero != 0)
+        materialeEstero(f, r.fcEstero, r.acciaioEstero);
     return r;
 }
 

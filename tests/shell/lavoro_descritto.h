@@ -11,7 +11,8 @@
 //                           configuration is
 //   metodo 1|0              limit states or allowable stresses
 //   progetto 1|0            design then verify, or verify the stored bars
-//   normativa C             codiceNormativa (0 D.M. 1996, 1 NTC 2005, 2 NTC 2008, 3 NTC 2018)
+//   normativa C             codiceNormativa (0 D.M. 1996, 1 NTC 2005, 2 NTC 2008, 3 NTC 2018,
+//                           105, 108 ACI 318, 200 CIRSOC 201, 300 NCh 430)
 //   approccio A             0 Approach 1, 1 Approach 2
 //   pilastro B H            a rectangular column B (along x) by H (along y), made in the
 //                           section archive as "BxH" and chosen for the job
@@ -21,6 +22,9 @@
 //   cls RCK                 the footing's concrete of the class with this Rck (MPa), made in
 //                           the material archive from the built-in material as the materials
 //                           form does, on the job's design code whatever the item's place
+//   estero FC ACC           the footing's concrete of a foreign code: f'c (MPa) and the bar
+//                           steel type (20-22, 40-45, 60-62), a new archive material with
+//                           the defaults of the job's code
 //   terreno phi delta gamma tensAmm
 //   tensamm MANO LIMMIN     allowable soil stress typed, and taken as the smaller of the typed
 //                           one and the one from the bearing capacity (0|1 each)
@@ -28,6 +32,7 @@
 //   coesione C CU CA        effective cohesion, undrained cohesion and the base's adhesion
 //                           (kg/cm²); a friction angle of 0 makes the soil undrained
 //   falda P GSAT            a water table P below the ground, the saturated unit weight
+//   sigtsl 0|1              the allowable soil stress checked by limit states too
 //   quota Q                 depth of the footing top below the ground
 //   comb T N Mx My Tx Ty    one combination appended to load table T (2 the first ultimate,
 //                           3 the second, 4 seismic, 5 rare, 6 frequent, 7 quasi-permanent)

@@ -358,7 +358,7 @@ void controllaTensioniTA(const std::vector<std::string>& testo, bool si)
 TEST(RelazioneUnita, OgniNumeroConverteConIlFattoreDellUnitaAccanto)
 {
     CartellaTemporanea prova;
-    std::vector<std::pair<std::string, std::string>> lavori{{"servizio", lavoroServizio}};
+    std::vector<std::pair<std::string, std::string>> lavori{{"servizio", lavoroServizio}, {"aci 318-08", lavoroEstero}};
     for (const Riferimento& r : lavoriRiferimento())
         lavori.emplace_back(r.nome, r.lavoro);
     lavori.emplace_back("bicchiere CNR 98", lavoroBicchiere("cnr 1\n"));
