@@ -100,6 +100,10 @@ void DisQuzet::disegna(bool conTesti)
     } else {
         contaFerri = 4;
     }
+    // The starter bars take the next mark (a precast column in a socket has none); the
+    // bent bars follow, a mark for each shape.
+    const bool ripresa = a.numFerriRipresa > 0 && !bic && a.sporgenzaFerriRipresa > 0 && a.diamFerriRipresa > 0;
+    a.posFerriRipresa = ripresa ? ++contaFerri : 0;
     if (x.numStaffoni > 0) {
         x.posStaffoni = 1;
         staffone(0, l.ySez, d_.As, d_.Ad, d_.as, d_.ad, x.numStaffoni, x.diamStaffoni, 1, true);

@@ -82,6 +82,9 @@ public:
     void pianoFerriInferiori(double x0, double y0, ElencoFerriSezione& elencoX, ElencoFerriSezione& elencoY);
     void pianoStaffoni(double x0, double y0, ElencoFerriSezione& elencoX, ElencoFerriSezione& elencoY);
 
+    // The mark of a bent-bar shape of this length in the schedule being drawn: the one of
+    // an earlier row of the same length, or the next free one.
+    int posizioneSagoma(double lunghezza);
     double ferroPiegato(double x0, double y0, double e1, double e2, double t1, double t2, double xa, double xb,
                         int n, double diam, int pos, bool inSezione, double& xMax, double& xMin);
     double piegatiTaglio(double x0, double y0, double e1, double e2, double t1, double t2, double* x1,

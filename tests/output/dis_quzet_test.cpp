@@ -118,7 +118,8 @@ TEST_F(Cantiere, ParallelepipedDxfReadsCleanWithOutlineDimensionsAndTheRecordsBa
     EXPECT_TRUE(contiene(righe, etichetta(f, x.numStaffoni, x.diamStaffoni, x.posStaffoni, x.lungStaffoni)));
     EXPECT_TRUE(contiene(righe, etichetta(f, y.numStaffoni, y.diamStaffoni, y.posStaffoni, y.lungStaffoni)));
     EXPECT_TRUE(contiene(righe, etichetta(f, 2, arma.diamFerriL, arma.posFerriL, arma.lungFerriL)));
-    EXPECT_TRUE(contiene(righe, formatta("QUOTEFERRI|%d@%.0f  L=%.0f", 4, 12.0, arma.lungFerriRipresa)));
+    EXPECT_TRUE(contiene(righe, etichetta(f, 4, 12.0, arma.posFerriRipresa, arma.lungFerriRipresa)));
+    EXPECT_EQ(arma.posFerriRipresa, 6);   // the next mark after the L bars
     // The older text format reads clean too, with the same marks.
     const auto vecchio = letturaDxf(12);
     ASSERT_FALSE(vecchio.empty());
@@ -199,7 +200,7 @@ TEST_F(Cantiere, StarterBarsInUPairsCountHalfTheBarsInTheirLabel)
         // One U bar: legs 5 + 85.4 rise, across the column less the covers (30 - 8 = 22),
         // rise and leg again: 5 + 85 + 22 + 85 + 5.
         EXPECT_EQ(arma.lungFerriRipresa, 202);
-        EXPECT_NE(testo(*disegno.quote, formatta("%d@12  L=202", n / 2)), nullptr) << n;
+        EXPECT_NE(testo(*disegno.quote, formatta("%d@12 pos. 6  L=202", n / 2)), nullptr) << n;
         EXPECT_EQ(arma.numFerriRipresa, n);
     }
 }
