@@ -126,7 +126,7 @@ void DisQuzet::disegna(bool conTesti)
             staffone(l.xB, l.yS2, d_.Bg, d_.Bs, d_.bg, d_.bs, y.numStaffoni, y.diamStaffoni, 2, false);
 
     ferriPiegatiNelleSezioni(l.xB, l.yTaglio, l.yPunz, l.ySez, l.xP);
-    disegnaPianta(l.xP, 0);
+    disegnaPianta(l.xP, 0, false);   // the bottom bars cross the column
     if (bic)
         bic->disegnaPianta(l.xP + d_.As - aei / 2 + d_.offBicchiereX, d_.Bg - bei / 2 + d_.offBicchiereY, 1, 2.0);
     pianoFerriInferiori(l.xP, 0, elencoX, elencoY);

@@ -62,7 +62,9 @@ public:
     explicit DisQuzet(const DatiDisQuzet& dati);
     void disegna(bool conTesti);
 
-    void disegnaPianta(double x0, double y0);
+    // conNome false leaves the column's name out: a plan whose bars cross the column
+    // would cover it; the bare plan names it.
+    void disegnaPianta(double x0, double y0, bool conNome = true);
     void disegnaSezione(int numero, double x0, double y0, double larghPil, double e1, double e2, double t1,
                         double t2, bool quoteAltezza, double dosaggio, double sporg1, double sporg2,
                         double hBicchiere);
@@ -118,7 +120,7 @@ private:
     Livelli livelli() const;
     void stileQuote(const std::string& layer, int orizz, int vert);
     void etichetta(double x1, double y, double x2, const std::string& testo);
-    void disegnaPilastro(double x0, double y0);
+    void disegnaPilastro(double x0, double y0, bool conNome);
     void segniSezione(double x0, double y0);
     void distribuisci(bool dirX, int nChiusi, double diamChiusi, int n, double diam, double e, double bx,
                       double by, double x0, double y0, ElencoFerriSezione& elenco, int pos);

@@ -264,5 +264,5 @@ void DisQuzet::ferriPiegatiNelleSezioni(double xB, double yTaglio, double yPunz,
         pianoPiegatiPunz(-xP, 0, estX, estY, xB);
     }
     if (x.numTaglio > 0 || y.numTaglio > 0 || x.numPunzonamento > 0 || y.numPunzonamento > 0)
-        disegnaPianta(-xP, 0);
+        disegnaPianta(-xP, 0, false);   // the bent bars cross the column
 }

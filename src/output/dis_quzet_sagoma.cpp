@@ -18,7 +18,7 @@ void rettangolo(GestLineeOGL& l, double x1, double y1, double x2, double y2, con
 }
 }
 
-void DisQuzet::disegnaPianta(double x0, double y0)
+void DisQuzet::disegnaPianta(double x0, double y0, bool conNome)
 {
     GestLineeOGL& l = *d_.linee;
     GestQuoteOGL& q = *d_.quote;
@@ -44,11 +44,11 @@ void DisQuzet::disegnaPianta(double x0, double y0)
         l.inserisciLinea(float(x0 + L), float(y0 + B), float(xd), float(yd));
         l.inserisciLinea(float(x0), float(y0 + B), float(xs), float(yd));
     }
-    disegnaPilastro(x0, y0);
+    disegnaPilastro(x0, y0, conNome);
     segniSezione(x0, y0);
 }
 
-void DisQuzet::disegnaPilastro(double x0, double y0)
+void DisQuzet::disegnaPilastro(double x0, double y0, bool conNome)
 {
     const int n = int(d_.xPil.size());
     if (n == 0)
@@ -76,7 +76,7 @@ void DisQuzet::disegnaPilastro(double x0, double y0)
     for (int i = 0; i < n - 1; ++i)
         if (!doppio(i))
             d_.linee->inserisciLinea(float(x[i]), float(y[i]), float(x[i + 1]), float(y[i + 1]));
-    if (!d_.nomeSezione.empty())
+    if (conNome && !d_.nomeSezione.empty())
         d_.quote->inserisciTesto(float(x0 + d_.As), float(y0 + d_.Bg), d_.nomeSezione);
     d_.linee->tratteggia(0, x.data(), y.data(), n);
 }

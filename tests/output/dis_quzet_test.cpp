@@ -131,6 +131,25 @@ TEST_F(Cantiere, ParallelepipedDxfReadsCleanWithOutlineDimensionsAndTheRecordsBa
         EXPECT_TRUE(contiene(righe, t)) << t;
 }
 
+// The column is named once, in the bare plan: in the plans of the bottom bars and of the
+// bent bars the bars cross the column and covered its name ("40x40 under the bar grid").
+TEST_F(Cantiere, TheColumnIsNamedOnlyInThePlanNoBarCrosses)
+{
+    for (bool tronco : {false, true}) {
+        SCOPED_TRACE(tronco);
+        tronco ? troncoDiPiramide() : parallelepipedo();
+        ASSERT_EQ(costruisci(), 1);
+        std::vector<const QuotaOGL*> nomi;
+        for (ElemBase* e = disegno.quote->primo(); e; e = e->prossimo)
+            if (static_cast<QuotaOGL*>(e)->testo == "30x30")
+                nomi.push_back(static_cast<QuotaOGL*>(e));
+        ASSERT_EQ(nomi.size(), 1u);
+        // The plan at the origin, the footing's As + Ad wide, at the column's corner.
+        EXPECT_EQ(nomi[0]->x1, dime.As);
+        EXPECT_EQ(nomi[0]->y1, dime.Bg);
+    }
+}
+
 TEST_F(Cantiere, MissingFootingOrSocketMaterialStopsTheDrawingWithItsName)
 {
     troncoDiPiramide();
