@@ -150,6 +150,31 @@ TEST_F(Cantiere, TheColumnIsNamedOnlyInThePlanNoBarCrosses)
     }
 }
 
+// The lean concrete's label stands in its strip when the strip holds it with a text
+// height to spare at each end (a 240 cm footing, 256 cm of strip); on the 140 cm footing,
+// whose 156 cm of strip the label all but fills, it goes under the section's base
+// dimensions, 4 text heights below the strip, where no line runs: it ran across the strip's
+// ends and touched the bars above.
+TEST_F(Cantiere, TheLeanConcreteLabelStaysClearOfTheLines)
+{
+    const std::string magrone = "Magrone cem. 150 kg/mc";
+    for (double lato : {120.0, 0.0}) {
+        SCOPED_TRACE(lato);
+        parallelepipedo();
+        if (lato > 0)
+            dime.As = dime.Ad = lato;
+        ASSERT_EQ(costruisci(), 1);
+        const QuotaOGL* etichetta = testo(*disegno.quote, magrone);
+        const QuotaOGL* titolo = testo(*disegno.quote, "Sezione A-A");
+        ASSERT_NE(etichetta, nullptr);
+        ASSERT_NE(titolo, nullptr);
+        // The section's base lies 1.5 Htot under its title.
+        const double base = titolo->y1 - 1.5 * dime.Htot, h = etichetta->altezzaTesto;
+        EXPECT_NEAR(etichetta->y1, lato > 0 ? base - dime.sp / 2 : base - dime.sp - 4 * h, 1e-3);
+        EXPECT_EQ(etichetta->x1, (dime.As + dime.Ad) / 2);   // the footing's middle
+    }
+}
+
 TEST_F(Cantiere, MissingFootingOrSocketMaterialStopsTheDrawingWithItsName)
 {
     troncoDiPiramide();
