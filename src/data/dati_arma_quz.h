@@ -57,14 +57,16 @@ public:
     int ferriU = 0;
     int opzioneAltra = 1;
     // Left by the construction drawing; never saved.
-    int posFerriL = 0;
+    int posFerriL = 0, posFerriRipresa = 0;
     double lungFerriL = 0, lungFerriRipresa = 0;
     int nFerriRipresa = 0;           // the starter bars as cut (a U pair is one bar)
-    // Each row shape of bent bars as the drawing's schedule labels it: its count of bars
-    // and one bar's developed length (cm); x and y. Left by the drawing; never saved.
+    // Each row shape of bent bars as the drawing's schedule labels it: its count of bars,
+    // one bar's developed length (cm) and its mark (rows of one length share one); x and
+    // y. Left by the drawing; never saved.
     struct SagomaPiegato {
         int numero = 0;
         double lunghezza = 0;
+        int posizione = 0;
     };
     std::vector<SagomaPiegato> sagomeTaglio[2], sagomePunz[2];
     // Each bar shape of the socket as the drawing's details label it: the bill's text of

@@ -103,8 +103,17 @@ FinestraSchizzo DatiDime::finestraSchizzo(double x0, double y0, double extra,
 
 void DatiDime::adattaFinestra(double extra)
 {
+    allargaFinestra(extra, 0, 0, 0);
+}
+
+void DatiDime::allargaFinestra(double extra, double sotto, double sinistra, double destra)
+{
     if (!fdc)
         return;
-    FinestraSchizzo w = finestraSchizzo(0, 0, extra, margineSchizzo());
+    const double m = margineSchizzo();
+    FinestraSchizzo w = finestraSchizzo(0, 0, extra, m);
+    w.basso = std::min(w.basso, sotto - m);
+    w.sinistra = std::min(w.sinistra, sinistra - m);
+    w.destra = std::max(w.destra, destra + m);
     fdc->impostaFinestra(w.destra, w.sinistra, w.alto, w.basso);
 }

@@ -2,6 +2,8 @@
 // Plan and height dimensions of the footing, in cm, measured from the column centre.
 #include "foundation/base_file.h"
 
+struct IngombroPianta;
+
 class DatiForm;
 class FDC;
 
@@ -35,6 +37,11 @@ public:
     FinestraSchizzo finestraSchizzo(double x0, double y0, double extra, double margine) const;
     // Fits the main context's window to the sketch; extra is the socket's outer height.
     void adattaFinestra(double extra);
+    // The window enlarged, when need be, to take in a point below, left or right of the
+    // footing's (a socket's plan dimensions placed outside the footing's own).
+    void allargaFinestra(double extra, double sotto, double sinistra, double destra);
+    // The plan as the sketch draws it, for the socket's dimensions.
+    IngombroPianta ingombroPianta() const;
     // The dimensioned sketch on the main context (the socket values all 0 without a
     // socket); returns in yTesta the height of the footing's top in the section view.
     void disegnaSchema(double& yTesta, double He, double Hi, double spazioSotto, double latoBase);

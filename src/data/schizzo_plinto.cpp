@@ -14,9 +14,29 @@ SchizzoPlinto::SchizzoPlinto(FDC& fdc, const MisurePlinto& misure, int disegnoAb
     m_ = margine();
 }
 
+double margineSchizzo(const MisurePlinto& d)
+{
+    return 0.05 * std::max(d.As + d.Ad, d.Bs + d.Bg);
+}
+
+IngombroPianta ingombroPianta(const MisurePlinto& d)
+{
+    // As piantaBase, piantaTronco and pianta draw them.
+    const double m = margineSchizzo(d);
+    const bool tronco = d.tipoForma != 0;
+    IngombroPianta p;
+    p.internoSinistra = tronco ? -d.as : -d.As;
+    p.internoDestra = tronco ? d.ad : d.Ad;
+    p.internoSotto = tronco ? -d.bg : -d.Bg;
+    p.esternoSinistra = -d.As - (d.sp > 0 ? d.st : 0);
+    p.esternoDestra = d.Ad + 2 * m;
+    p.esternoSotto = -d.Bg - 2 * m;
+    return p;
+}
+
 double SchizzoPlinto::margine() const
 {
-    return 0.05 * std::max(d_.As + d_.Ad, d_.Bs + d_.Bg);
+    return margineSchizzo(d_);
 }
 
 double SchizzoPlinto::baseSezione() const

@@ -25,6 +25,19 @@ struct ValoriBicchiere {
     double He = 0, Hi = 0, spazioSotto = 0, latoEsterno = 0;
 };
 
+// The footing's plan as the sketch draws it about the column centre, for the socket's plan
+// dimensions to keep clear of its outline and of its own dimensions: inside, the area that
+// carries none of them (the top face of a truncated pyramid); outside, the lines where its
+// outline ends on the left (the lean concrete's) and where its As, Ad and Bg, Bs
+// dimension lines lie below and on the right.
+struct IngombroPianta {
+    double internoSinistra = 0, internoDestra = 0, internoSotto = 0;
+    double esternoSinistra = 0, esternoDestra = 0, esternoSotto = 0;
+};
+IngombroPianta ingombroPianta(const MisurePlinto& misure);
+// 5 % of the larger base side: the sketch's unit of spacing.
+double margineSchizzo(const MisurePlinto& misure);
+
 // The column as drawn: the label written on the plan, its outline (none draws no
 // outline), its turn in degrees and the box of the turned outline.
 struct ColonnaSchizzo {

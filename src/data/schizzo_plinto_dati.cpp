@@ -54,6 +54,11 @@ void DatiDime::disegnaSchema(double& yTesta, double He, double Hi, double spazio
     yTesta = schizzo.disegnaSchema(colonna, ValoriBicchiere{He, Hi, spazioSotto, latoBase});
 }
 
+IngombroPianta DatiDime::ingombroPianta() const
+{
+    return ::ingombroPianta(misure(*this));
+}
+
 void DatiDime::disegnaPianta()
 {
     if (!fdc)

@@ -12,6 +12,7 @@
 
 class FDC;
 class SezioniColonna;
+struct IngombroPianta;
 
 class BicchiereElemQuze : public BaseFile, public MisureBicchiere {
 public:
@@ -55,9 +56,17 @@ public:
     // with the base at y0 (the top of the footing in the sketch's section view) and its plan
     // about the column centre. Dimension lines carry their measures while the sketch is
     // enabled, their names otherwise.
-    void disegnaSchizzo(FDC& fdc, double y0) const;
+    // With the footing's plan given, the plan's dimensions that would fall on its outline
+    // or its dimension lines go outside them, beyond the footing's own.
+    void disegnaSchizzo(FDC& fdc, double y0, const IngombroPianta* pianta = nullptr) const;
     void disegnaSezione(FDC& fdc, double y0, double u, int modo) const;
-    void disegnaPianta(FDC& fdc, double u, int modo) const;
+    void disegnaPianta(FDC& fdc, double u, int modo, const IngombroPianta* pianta = nullptr) const;
+    // How far the plan's dimensions reach with their labels, about the column centre: the
+    // lowest point, the leftmost and the rightmost.
+    struct EstensioneQuote {
+        double sotto = 0, sinistra = 0, destra = 0;
+    };
+    EstensioneQuote estensioneQuote(FDC& fdc, const IngombroPianta* pianta) const;
 
     // The values the file carries, to compare a dialog's copy with the record.
     bool stessiDati(const BicchiereElemQuze& altro) const;

@@ -209,7 +209,7 @@ bool passoBicchiere(Proprietario& p, const DatiCalcolo& d, int progetto, bool me
         esito = e.esito;
         risul = e.risul;
     }
-    if (esito == 0)
+    if (esito == 0 && risul.origineBarre != RisulBicc::NonProgettabileDimensioni)
         risul.origineBarre = RisulBicc::NonProgettabile;
     risul.marcatore = RisulBicc::marcatoreRisultati;
     if (!risul.scriviFile(percorso)) {

@@ -1,6 +1,7 @@
 #include "footing/progetta_bicchieri.h"
 
 #include "data/dati_arma_quz.h"
+#include "footing/dimensioni_bicchiere.h"
 #include "footing/materiale_sezione_quz.h"
 
 #include <algorithm>
@@ -52,8 +53,12 @@ void ProgettaBicchieri::aumentaBarre(double rapporto, int limite, int ripresa, i
         ++indice;
         numero = ripresa;
         diametro = diametri[static_cast<size_t>(indice)];
-    } else {
+    } else if (numero < limite) {
         ++numero;
+    } else {
+        // The walls hold no more bars of the largest diameter: the group stays as it is,
+        // and the check it answers is said failing when the design ends.
+        return;
     }
     area = areaBarre(numero, diametro);
     cambiato = 1;
@@ -147,6 +152,14 @@ int ProgettaBicchieri::progetta(RisulBicc& r, int soloVerifica, const FamigliaCa
     }
     int esito = 1;
     if (soloVerifica == 0) {
+        // No bar mends a dimensional check: a socket that fails one is not designed.
+        geometria();
+        if (const VerificaDimensionaleFallita f = primaVerificaDimensionaleFallita(r, par.metodoBicchiere);
+            f.presente()) {
+            diagnostiche.errore("bicchiere", 21800, f.verifica, f.direzione);
+            r.origineBarre = RisulBicc::NonProgettabileDimensioni;
+            return 0;
+        }
         iniziaGruppi(r);
         const int massimo = passiMassimi(nLim, limPil, limVertA, limVertB);
         int passi = 0;

@@ -42,10 +42,11 @@ public:
     virtual ~ProgettaBicchieri() = default;
 
     // Designs (soloVerifica 0) and checks the socket into r. 1 designed; 0 when it is not
-    // designable: the embedded length or a bar spacing is not positive, the checks do not
-    // pass within the bounded passes, or a check still fails with the bars designed. A
-    // message then says so and r keeps what was found, so that the report shows the
-    // failing checks. With soloVerifica 1 the bar groups already in r are checked as they
+    // designable: the embedded length or a bar spacing is not positive, a dimensional
+    // check fails (no bar is designed then: r.origineBarre says so), the checks do not
+    // pass within the bounded passes, or a check still fails with the most bars the walls
+    // hold. A message then says so and r keeps what was found, so that the report shows
+    // the failing checks. With soloVerifica 1 the bar groups already in r are checked as they
     // are (1, whatever the checks give).
     // The combinations come one entry per array: the family of its table, N (kg), Mx, My (kg·m), Tx, Ty (kg) and the factor on the
     // column's actions; the indices are not read.
@@ -54,7 +55,8 @@ public:
                  const double* Tx, const double* Ty, const double* fattori);
 
     // Adds one bar to a group, or passes to the next listed diameter once the group has
-    // reached its limit; nothing when the ratio is 1 or more.
+    // reached its limit; nothing when the ratio is 1 or more, or when the group already
+    // has its limit of the last diameter (no more bars fit).
     void aumentaBarre(double rapporto, int limite, int ripresa, int& indice, int32_t& numero,
                       double& diametro, double& area, int& cambiato) const;
 

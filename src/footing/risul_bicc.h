@@ -39,6 +39,7 @@ public:
         Verificate = 1,          // the job's stored bars, verified as they are
         ProgettateInVerifica = 2,  // a verification of a job without socket bars: designed
         NonProgettabile = 3,     // the design gave up: not stored, the job keeps its bars
+        NonProgettabileDimensioni = 4,  // a dimensional check failed: no bars designed
     };
     int32_t origineBarre = Progettate;
     double lp = 0;               // embedded length of the column, Hi - SpazioSotto (cm)

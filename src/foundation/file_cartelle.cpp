@@ -131,6 +131,14 @@ bool apriConAvviso(const std::string& indirizzo)
 {
     if (interfacciaUtente().apriIndirizzo(indirizzo))
         return true;
-    avvisoId(11930, indirizzo);
+    avvisaNonAperto(indirizzo);
     return false;
+}
+
+void avvisaNonAperto(const std::string& indirizzo)
+{
+    // A folder is shown by a file manager, a page or a manual by a browser or a PDF reader:
+    // the advice names what is missing.
+    std::error_code ec;
+    avvisoId(fs::is_directory(indirizzo, ec) ? 21802 : 11930, indirizzo);
 }

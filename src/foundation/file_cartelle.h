@@ -30,3 +30,6 @@ void mostraGuida(int argomento);
 // Opens a page, file or address with the desktop's handler; when the desktop has none
 // (no browser, no PDF reader) the user is told so (text 11930). false then.
 bool apriConAvviso(const std::string& indirizzo);
+// The warning that no program opened the address: for a folder, that a file manager is
+// missing; otherwise a browser or a PDF reader.
+void avvisaNonAperto(const std::string& indirizzo);

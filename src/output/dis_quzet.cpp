@@ -100,6 +100,10 @@ void DisQuzet::disegna(bool conTesti)
     } else {
         contaFerri = 4;
     }
+    // The starter bars take the next mark (a precast column in a socket has none); the
+    // bent bars follow, a mark for each shape.
+    const bool ripresa = a.numFerriRipresa > 0 && !bic && a.sporgenzaFerriRipresa > 0 && a.diamFerriRipresa > 0;
+    a.posFerriRipresa = ripresa ? ++contaFerri : 0;
     if (x.numStaffoni > 0) {
         x.posStaffoni = 1;
         staffone(0, l.ySez, d_.As, d_.Ad, d_.as, d_.ad, x.numStaffoni, x.diamStaffoni, 1, true);
@@ -122,7 +126,7 @@ void DisQuzet::disegna(bool conTesti)
             staffone(l.xB, l.yS2, d_.Bg, d_.Bs, d_.bg, d_.bs, y.numStaffoni, y.diamStaffoni, 2, false);
 
     ferriPiegatiNelleSezioni(l.xB, l.yTaglio, l.yPunz, l.ySez, l.xP);
-    disegnaPianta(l.xP, 0);
+    disegnaPianta(l.xP, 0, false);   // the bottom bars cross the column
     if (bic)
         bic->disegnaPianta(l.xP + d_.As - aei / 2 + d_.offBicchiereX, d_.Bg - bei / 2 + d_.offBicchiereY, 1, 2.0);
     pianoFerriInferiori(l.xP, 0, elencoX, elencoY);

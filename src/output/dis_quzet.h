@@ -62,7 +62,9 @@ public:
     explicit DisQuzet(const DatiDisQuzet& dati);
     void disegna(bool conTesti);
 
-    void disegnaPianta(double x0, double y0);
+    // conNome false leaves the column's name out: a plan whose bars cross the column
+    // would cover it; the bare plan names it.
+    void disegnaPianta(double x0, double y0, bool conNome = true);
     void disegnaSezione(int numero, double x0, double y0, double larghPil, double e1, double e2, double t1,
                         double t2, bool quoteAltezza, double dosaggio, double sporg1, double sporg2,
                         double hBicchiere);
@@ -82,6 +84,9 @@ public:
     void pianoFerriInferiori(double x0, double y0, ElencoFerriSezione& elencoX, ElencoFerriSezione& elencoY);
     void pianoStaffoni(double x0, double y0, ElencoFerriSezione& elencoX, ElencoFerriSezione& elencoY);
 
+    // The mark of a bent-bar shape of this length in the schedule being drawn: the one of
+    // an earlier row of the same length, or the next free one.
+    int posizioneSagoma(double lunghezza);
     double ferroPiegato(double x0, double y0, double e1, double e2, double t1, double t2, double xa, double xb,
                         int n, double diam, int pos, bool inSezione, double& xMax, double& xMin);
     double piegatiTaglio(double x0, double y0, double e1, double e2, double t1, double t2, double* x1,
@@ -115,7 +120,7 @@ private:
     Livelli livelli() const;
     void stileQuote(const std::string& layer, int orizz, int vert);
     void etichetta(double x1, double y, double x2, const std::string& testo);
-    void disegnaPilastro(double x0, double y0);
+    void disegnaPilastro(double x0, double y0, bool conNome);
     void segniSezione(double x0, double y0);
     void distribuisci(bool dirX, int nChiusi, double diamChiusi, int n, double diam, double e, double bx,
                       double by, double x0, double y0, ElencoFerriSezione& elenco, int pos);

@@ -247,7 +247,8 @@ double DisQuzet::ferriRipresa(double asse, double base, double c, double diamSot
         d_.datiArma->nFerriRipresa = coppieU ? n / 2 : n;
         d_.quote->inserisciTesto(float(asse), float(base - 3 * h), caricaTesto(20036));
         d_.quote->inserisciTesto(float(asse), float(base - 5 * h),
-                                 formatta("%d@%.0f  L=%.0f", d_.datiArma->nFerriRipresa, diam, l));
+                                 formatta("%d@%.0f pos. %d  L=%.0f", d_.datiArma->nFerriRipresa, diam,
+                                          d_.datiArma->posFerriRipresa, l));
     }
     return l;
 }

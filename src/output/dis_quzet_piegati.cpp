@@ -6,6 +6,7 @@
 #include "foundation/normativa.h"
 #include "foundation/testi.h"
 #include "output/dis_quzet.h"
+#include "output/distinta.h"
 
 #include <algorithm>
 #include <cmath>
@@ -133,10 +134,24 @@ double DisQuzet::ferroPiegato(double x0, double y0, double e1, double e2, double
         tipi[x.size() - 2] = 5;
     double l = disegnaPolilineaRaccordata(0, 0, int(x.size()), x.data(), y.data(), diam, !inSezione, true,
                                           tipi.data(), d_.linee, d_.archi, d_.quote);
-    if (!inSezione)
+    if (!inSezione) {
+        pos = posizioneSagoma(l);
+        righeScheda_.push_back({n, l, pos});
         d_.quote->inserisciQuota(float(s.cx), float(s.cy), float(dx.cx), float(dx.cy), 5,
                                  formatta("%d@%.0f pos. %d L=%.0f", n, diam, pos, l), 0);
+    }
     return l;
+}
+
+// A workshop cuts by mark: each bar shape of a group, a length as the bill rounds it, has
+// a mark of its own; the rows of the schedule of one length share it.
+int DisQuzet::posizioneSagoma(double lunghezza)
+{
+    const double l = arrotondaDistinta(lunghezza, 1);
+    for (const DatiArmaQuz::SagomaPiegato& r : righeScheda_)
+        if (arrotondaDistinta(r.lunghezza, 1) == l)
+            return r.posizione;
+    return ++contaFerri;
 }
 
 double DisQuzet::piegatiTaglio(double x0, double y0, double e1, double e2, double t1, double t2, double* x1,
@@ -153,10 +168,8 @@ double DisQuzet::piegatiTaglio(double x0, double y0, double e1, double e2, doubl
         double l = ferroPiegato(x0, y, e1, e2, t1, t2, x1[i] + 5, x2[i] + 5, barre, diam, pos, inSezione,
                                 estremi.max[i], estremi.min[i]);
         totale += barre * l;
-        if (!inSezione) {
-            righeScheda_.push_back({barre, l});
+        if (!inSezione)
             y += 1.6 * h + d_.Htot;
-        }
     }
     yFine = y;
     return totale;
@@ -173,10 +186,8 @@ double DisQuzet::piegatiPunzonamento(double x0, double y0, double e1, double e2,
         double l = ferroPiegato(x0, y, e1, e2, t1, t2, x1[i], x2[i], n, diam, pos, inSezione, estremi.max[i],
                                 estremi.min[i]);
         totale += n * l;
-        if (!inSezione) {
-            righeScheda_.push_back({n, l});
+        if (!inSezione)
             y += 1.6 * h + d_.Htot;
-        }
     }
     yFine = y;
     return totale;
@@ -191,28 +202,31 @@ void DisQuzet::ferriPiegatiNelleSezioni(double xB, double yTaglio, double yPunz,
     double yFine = 0, yFineX = yTaglio, yFineY = yTaglio;
     for (int i = 0; i < 2; ++i)
         a.sagomeTaglio[i].clear(), a.sagomePunz[i].clear();
-    // The schedule rows of one call, as their labels read, for the bill of bars.
-    auto scheda = [&](std::vector<DatiArmaQuz::SagomaPiegato>& sagome, double totale) {
+    // The schedule rows of one call, as their labels read, for the bill of bars; the
+    // group's mark is its first shape's.
+    auto scheda = [&](std::vector<DatiArmaQuz::SagomaPiegato>& sagome, int& posizione, double totale) {
         sagome = std::move(righeScheda_);
         righeScheda_.clear();
+        posizione = sagome.empty() ? 0 : sagome.front().posizione;
         return totale;
     };
+    // The marks are given as the schedules label the shapes, after the sections.
     if (x.numTaglio > 0) {
-        x.posPiegTaglio = ++contaFerri;
+        x.posPiegTaglio = 0;
         piegatiTaglio(0, ySez, d_.As, d_.Ad, d_.as, d_.ad, x.tabTaglio1, x.tabTaglio2, x.numTaglio, x.diamTaglio,
                       x.posPiegTaglio, true, yFine, estX);
     }
     if (y.numTaglio > 0) {
-        y.posPiegTaglio = ++contaFerri;
+        y.posPiegTaglio = 0;
         piegatiTaglio(xB, ySez, d_.Bg, d_.Bs, d_.bg, d_.bs, y.tabTaglio1, y.tabTaglio2, y.numTaglio, y.diamTaglio,
                       y.posPiegTaglio, true, yFine, estY);
     }
     if (x.numTaglio > 0)
-        x.lungPiegTaglio = scheda(a.sagomeTaglio[0],
+        x.lungPiegTaglio = scheda(a.sagomeTaglio[0], x.posPiegTaglio,
                                   piegatiTaglio(0, yTaglio, d_.As, d_.Ad, d_.as, d_.ad, x.tabTaglio1, x.tabTaglio2,
                                                 x.numTaglio, x.diamTaglio, x.posPiegTaglio, false, yFineX, estX));
     if (y.numTaglio > 0)
-        y.lungPiegTaglio = scheda(a.sagomeTaglio[1],
+        y.lungPiegTaglio = scheda(a.sagomeTaglio[1], y.posPiegTaglio,
                                   piegatiTaglio(xB, yTaglio, d_.Bg, d_.Bs, d_.bg, d_.bs, y.tabTaglio1, y.tabTaglio2,
                                                 y.numTaglio, y.diamTaglio, y.posPiegTaglio, false, yFineY, estY));
     if (x.numTaglio > 0 || y.numTaglio > 0) {
@@ -225,22 +239,22 @@ void DisQuzet::ferriPiegatiNelleSezioni(double xB, double yTaglio, double yPunz,
     }
     const int file = a.numFilePunz;
     if (x.numPunzonamento > 0) {
-        x.posPiegPunz = ++contaFerri;
+        x.posPiegPunz = 0;
         piegatiPunzonamento(0, ySez, d_.As, d_.Ad, d_.as, d_.ad, file, x.tabPunz1, x.tabPunz2, x.numPunzonamento,
                             x.diamPunzonamento, x.posPiegPunz, true, yFine, estX);
     }
     if (y.numPunzonamento > 0) {
-        y.posPiegPunz = ++contaFerri;
+        y.posPiegPunz = 0;
         piegatiPunzonamento(xB, ySez, d_.Bg, d_.Bs, d_.bg, d_.bs, file, y.tabPunz1, y.tabPunz2, y.numPunzonamento,
                             y.diamPunzonamento, y.posPiegPunz, true, yFine, estY);
     }
     if (x.numPunzonamento > 0)
-        x.lungPiegPunz = scheda(a.sagomePunz[0],
+        x.lungPiegPunz = scheda(a.sagomePunz[0], x.posPiegPunz,
                                 piegatiPunzonamento(0, yPunz, d_.As, d_.Ad, d_.as, d_.ad, file, x.tabPunz1,
                                                     x.tabPunz2, x.numPunzonamento, x.diamPunzonamento,
                                                     x.posPiegPunz, false, yFine, estX));
     if (y.numPunzonamento > 0)
-        y.lungPiegPunz = scheda(a.sagomePunz[1],
+        y.lungPiegPunz = scheda(a.sagomePunz[1], y.posPiegPunz,
                                 piegatiPunzonamento(xB, yPunz, d_.Bg, d_.Bs, d_.bg, d_.bs, file, y.tabPunz1,
                                                     y.tabPunz2, y.numPunzonamento, y.diamPunzonamento,
                                                     y.posPiegPunz, false, yFine, estY));
@@ -250,5 +264,5 @@ void DisQuzet::ferriPiegatiNelleSezioni(double xB, double yTaglio, double yPunz,
         pianoPiegatiPunz(-xP, 0, estX, estY, xB);
     }
     if (x.numTaglio > 0 || y.numTaglio > 0 || x.numPunzonamento > 0 || y.numPunzonamento > 0)
-        disegnaPianta(-xP, 0);
+        disegnaPianta(-xP, 0, false);   // the bent bars cross the column
 }

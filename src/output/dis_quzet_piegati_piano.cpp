@@ -26,6 +26,20 @@ struct PiantaPiegati {
         d.cerchi->inserisciCerchio(float(rx), float(ry), float(raggio));
     }
 };
+
+// The marks of a group's shapes, as its schedule gives them: "pos. 7", or "pos. 7-9" for
+// shapes marked 7 to 9.
+std::string marchiSagome(const std::vector<DatiArmaQuz::SagomaPiegato>& sagome)
+{
+    if (sagome.empty())
+        return {};
+    const auto [primo, ultimo] = std::minmax_element(sagome.begin(), sagome.end(), [](const auto& a, const auto& b) {
+        return a.posizione < b.posizione;
+    });
+    if (primo->posizione == ultimo->posizione)
+        return formatta("pos. %d", primo->posizione);
+    return formatta("pos. %d-%d", primo->posizione, ultimo->posizione);
+}
 }
 
 void DisQuzet::pianoPiegatiTaglio(double x0, double y0, const EstremiFile& estX, const EstremiFile& estY,
@@ -46,7 +60,7 @@ void DisQuzet::pianoPiegatiTaglio(double x0, double y0, const EstremiFile& estX,
         const double m = (s + t) / 2, p = n > 1 ? (t - s) / (n - 1) : 0;
         const bool sopra = d_.Bs >= d_.Bg;
         const Richiamo bt{x0 + L + 4 * h, sopra ? y0 + h : y0 + B - h};
-        d_.quote->inserisciTesto(float(bt.bx - 1), float(sopra ? y0 - h : y0 + B), formatta("pos. %d", x.posPiegTaglio));
+        d_.quote->inserisciTesto(float(bt.bx - 1), float(sopra ? y0 - h : y0 + B), marchiSagome(a.sagomeTaglio[0]));
         for (int i = (n + 1) / 2, k = 0; i >= 1; --i, ++k) {
             std::vector<double> ys;
             if (n % 2 == 1 && i == 1)
@@ -64,7 +78,7 @@ void DisQuzet::pianoPiegatiTaglio(double x0, double y0, const EstremiFile& estX,
         const double t = x0 + d_.As + meta(d_.Ad, d_.larghPilX, d_.ad) - r;
         const double m = (s + t) / 2, p = n > 1 ? (t - s) / (n - 1) : 0;
         const Richiamo bt{x0 + (d_.As >= d_.Ad ? 3 * L / 4 : L / 4), y0 + B + 3 * h};
-        d_.quote->inserisciTesto(float(bt.bx - 1), float(bt.by + h), formatta("pos. %d", y.posPiegTaglio));
+        d_.quote->inserisciTesto(float(bt.bx - 1), float(bt.by + h), marchiSagome(a.sagomeTaglio[1]));
         for (int i = (n + 1) / 2, k = 0; i >= 1; --i, ++k) {
             std::vector<double> xs;
             if (n % 2 == 1 && i == 1)
@@ -101,7 +115,7 @@ void DisQuzet::pianoPiegatiPunz(double x0, double y0, const EstremiFile& estX, c
         const double s = n > 1 ? y0 + d_.Bg - zb : y0 + d_.Bg, p = n > 1 ? (zb + za) / (n - 1) : 0;
         const bool sopra = d_.Bs >= d_.Bg;
         const Richiamo bt{x0 + L + 4 * h, sopra ? y0 + B - h : y0 + h};
-        d_.quote->inserisciTesto(float(bt.bx - 1), float(sopra ? y0 + B : y0 - h), formatta("pos. %d", x.posPiegPunz));
+        d_.quote->inserisciTesto(float(bt.bx - 1), float(sopra ? y0 + B : y0 - h), marchiSagome(a.sagomePunz[0]));
         for (int i = 0; i < file; ++i)
             for (int j = 0; j < n; ++j) {
                 const double yy = s + j * p + (j < n / 2.0 ? i * q : -i * q);
@@ -115,7 +129,7 @@ void DisQuzet::pianoPiegatiPunz(double x0, double y0, const EstremiFile& estX, c
         zona(n, d_.larghPilX, r, d_.As, d_.Ad, zl, zr);
         const double s = n > 1 ? x0 + d_.As - zl : x0 + d_.As, p = n > 1 ? (zl + zr) / (n - 1) : 0;
         const Richiamo bt{x0 + (d_.As >= d_.Ad ? L / 4 : 3 * L / 4), y0 + B + 3 * h};
-        d_.quote->inserisciTesto(float(bt.bx - 1), float(bt.by + h), formatta("pos. %d", y.posPiegPunz));
+        d_.quote->inserisciTesto(float(bt.bx - 1), float(bt.by + h), marchiSagome(a.sagomePunz[1]));
         for (int i = 0; i < file; ++i)
             for (int j = 0; j < n; ++j) {
                 const double xx = s + j * p + (j < n / 2 ? i * q : -i * q);

@@ -1,5 +1,7 @@
 // Concrete of the footing drawing: plans with lean concrete, column and section marks,
 // and the two cross-sections.
+#include "drawing/campi_quota.h"
+#include "drawing/metriche_font.h"
 #include "drawing/quota_ogl.h"
 #include "foundation/testi.h"
 #include "output/dis_quzet.h"
@@ -18,7 +20,7 @@ void rettangolo(GestLineeOGL& l, double x1, double y1, double x2, double y2, con
 }
 }
 
-void DisQuzet::disegnaPianta(double x0, double y0)
+void DisQuzet::disegnaPianta(double x0, double y0, bool conNome)
 {
     GestLineeOGL& l = *d_.linee;
     GestQuoteOGL& q = *d_.quote;
@@ -44,11 +46,11 @@ void DisQuzet::disegnaPianta(double x0, double y0)
         l.inserisciLinea(float(x0 + L), float(y0 + B), float(xd), float(yd));
         l.inserisciLinea(float(x0), float(y0 + B), float(xs), float(yd));
     }
-    disegnaPilastro(x0, y0);
+    disegnaPilastro(x0, y0, conNome);
     segniSezione(x0, y0);
 }
 
-void DisQuzet::disegnaPilastro(double x0, double y0)
+void DisQuzet::disegnaPilastro(double x0, double y0, bool conNome)
 {
     const int n = int(d_.xPil.size());
     if (n == 0)
@@ -76,7 +78,7 @@ void DisQuzet::disegnaPilastro(double x0, double y0)
     for (int i = 0; i < n - 1; ++i)
         if (!doppio(i))
             d_.linee->inserisciLinea(float(x[i]), float(y[i]), float(x[i + 1]), float(y[i + 1]));
-    if (!d_.nomeSezione.empty())
+    if (conNome && !d_.nomeSezione.empty())
         d_.quote->inserisciTesto(float(x0 + d_.As), float(y0 + d_.Bg), d_.nomeSezione);
     d_.linee->tratteggia(0, x.data(), y.data(), n);
 }
@@ -117,8 +119,16 @@ void DisQuzet::disegnaSezione(int numero, double x0, double y0, double w, double
     const char* titolo = numero == 1 ? "Sezione A-A" : "Sezione B-B";
     q.inserisciTesto(float(e1 > e2 ? xc - w / 2 - 2 * h : xc + w / 2 + 2 * h), float(y0 + 1.5 * H), titolo);
     if (sp > 0 && dosaggio > 0) {
+        // In the lean concrete when it holds the label with a margin; else under the
+        // section's base dimensions, where no line runs (the label once ran across the
+        // strip's ends and the bars above it).
+        const std::string magrone = formatta("Magrone cem. %.0f kg/mc", dosaggio);
+        const MetricheFont& m = metricheFont("Arial");
+        const double larghezza = m.larghezza(magrone) * cellaTestoFont(h) / m.cella();
+        const bool entra = sp >= 1.4 * h && larghezza + 2 * h <= e1 + e2 + sporg1 + sporg2;
+        const double yMagrone = entra ? y0 - sp / 2 : y0 - sp - (d_.forma == 1 ? 6.2 : 4) * h;
         q.setStileQuota(nomeLayer(5), 0, float(h), float(h), 6, 6);
-        q.inserisciTesto(float(x0 + (e1 + e2) / 2), float(y0 - sp / 2), formatta("Magrone cem. %.0f kg/mc", dosaggio));
+        q.inserisciTesto(float(x0 + (e1 + e2) / 2), float(yMagrone), magrone);
     }
     stileQuote(nomeLayer(1), 0, 6);
     if (sp > 0) {

@@ -219,7 +219,7 @@ void aggiungiSagome(std::vector<GruppoDistinta>& g, const std::string& descrizio
         if (stessa != g.end())
             stessa->numero += s.numero;
         else
-            g.push_back({descrizione, s.numero, l, diametro, gruppo.posizione, acciaio});
+            g.push_back({descrizione, s.numero, l, diametro, s.posizione ? s.posizione : gruppo.posizione, acciaio});
     }
 }
 
@@ -251,8 +251,8 @@ std::vector<GruppoDistinta> gruppiDistinta(const DatiArmaQuz& a, const BarreDise
                      d[i]->diamDritti, dis.dritti[i].posizione, barre});
     if (a.ferriL)
         g.push_back({"A L Inferiori", 2, dis.ferriL.lunghezza, a.diamFerriL, dis.ferriL.posizione, barre});
-    // The drawing gives the starter bars no mark.
-    g.push_back({"Ferri di ripresa", dis.ripresa.numero, dis.ripresa.lunghezza, a.diamFerriRipresa, 0, barre});
+    g.push_back({"Ferri di ripresa", dis.ripresa.numero, dis.ripresa.lunghezza, a.diamFerriRipresa,
+                 dis.ripresa.posizione, barre});
     for (int i = 0; i < 2; ++i)
         if (d[i]->numTaglio > 0)
             aggiungiSagome(g, std::string("Piegati a taglio dir. ") + dir[i], dis.piegTaglio[i], d[i]->diamTaglio,

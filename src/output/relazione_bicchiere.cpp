@@ -2,6 +2,7 @@
 // dimensional checks and the strength checks of both directions by CNR 10025/84 or /98.
 #include "data/dati_vari.h"
 #include "footing/bicchiere_elem_quze.h"
+#include "footing/dimensioni_bicchiere.h"
 #include "foundation/globali.h"
 #include "foundation/proprietario.h"
 #include "materials/dati_mate2.h"
@@ -129,10 +130,23 @@ int OutQuzetRtf::scriviVerificheBicchiere(FileRtf* doc, bool riepilogo, const Ri
     const bool nonProgettabile = r.origineBarre == RisulBicc::NonProgettabile;
     if (nonProgettabile)
         rosso(doc, 2, caricaTesto(20987));
+    // A dimensional check that failed stopped the design before any bar: only the
+    // dimensional checks were made.
+    const bool senzaBarre = r.origineBarre == RisulBicc::NonProgettabileDimensioni;
+    if (senzaBarre) {
+        const VerificaDimensionaleFallita f = primaVerificaDimensionaleFallita(r, norma);
+        rosso(doc, 2, caricaTesto(21801, f.verifica, f.direzione));
+    }
     const RisulBiccDir* dir[] = {&r.direzioneA, &r.direzioneB};
     const double d1[] = {r.diamFrontA, r.diamFrontB}, d2[] = {r.diamFrontB, r.diamFrontA};
     for (int i = 0; i < 2; ++i) {
         doc->scriviParagrafo(2, i == 0 ? "Verifiche direzione A" : "Verifiche direzione B");
+        if (senzaBarre) {
+            scriviVerificheDimensionali(doc, r, *dir[i], fallito[i]);
+            doc->scriviParagrafo(1, "-- Verifiche di resistenza non eseguite: armature non progettate.");
+            fallito[i] = 1;
+            continue;
+        }
         fallito[i] = norma == MetodoBicchiere::cnr84 ? scriviResistenzaCnr84(doc, r, *dir[i], d1[i], d2[i])
                                 : scriviResistenzaCnr98(doc, r, *dir[i], d1[i], d2[i]);
     }

@@ -225,10 +225,22 @@ void scriviSismica(FileRtf* doc, const DatiSismici2& s, const DatiVari& v)
     // The factors the calculation used: the user's own, said so, or from the SLV kh and the
     // friction angle printed.
     FattoriCorrezioneSismica z = fattoriCorrezioneUsati(s, v.angAttrTer);
-    if (s.fattoriZDigitati)
+    if (s.fattoriZDigitati == digitatiTutti) {
         doc->scriviParagrafo(2, "%s: Zc=%7.4f; Zq=%7.4f; Z¥g=%7.4f (%s);", caricaTesto(20708), z.zc, z.zq, z.zg,
                              caricaTesto(21410));
-    else if (v.angAttrTer != 0)
+    } else if (s.fattoriZDigitati) {
+        // Only the typed ones are the user's; the others keep their formula.
+        const bool attrito = v.angAttrTer != 0;
+        const std::string inserito = " (" + caricaTesto(21805) + ")";
+        auto fattore = [&](uint8_t bit, const char* nome, const char* formula, double valore) {
+            if (s.fattoriZDigitati & bit)
+                return formatta("%s=%7.4f%s;", nome, valore, inserito);
+            return attrito ? formatta("%s=%s=%7.4f;", nome, formula, valore) : formatta("%s=1;", nome);
+        };
+        doc->scriviParagrafo(2, "%s: %s %s %s", caricaTesto(20708), fattore(digitatoZc, "Zc", "(1-0.32•kh)", z.zc),
+                             fattore(digitatoZq, "Zq", "(1-kh/tan(¥f))^0.35", z.zq),
+                             fattore(digitatoZg, "Z¥g", "(1-kh/tan(¥f))^0.35", z.zg));
+    } else if (v.angAttrTer != 0)
         doc->scriviParagrafo(2, "%s: Zc=(1-0.32•kh)=%7.4f; Zq=Z¥g=(1-kh/tan(¥f))^0.35=%7.4f;", caricaTesto(20708),
                              z.zc, z.zq);
     else

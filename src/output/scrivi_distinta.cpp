@@ -26,7 +26,7 @@ bool OutQuzetRtf::misureBarre(BarreDisegno& d)
         d.piegPunz[i] = {dir[i]->lungPiegPunz, dir[i]->posPiegPunz, a.sagomePunz[i]};
     }
     d.ferriL = {a.lungFerriL, a.posFerriL};
-    d.ripresa = {a.nFerriRipresa, a.lungFerriRipresa};
+    d.ripresa = {a.nFerriRipresa, a.lungFerriRipresa, a.posFerriRipresa};
     d.bicchiere = a.sagomeBicchiere;
     esec->svuotaDisegno();
     return true;

@@ -36,32 +36,63 @@ void calcolaCoefficienti(DatiSismici2& d, double attritoGradi)
         d.kv[i] = 0.5 * d.kh[i];
     FattoriCorrezioneSismica z = fattoriCorrezioneSismica(d.kh[2], attritoGradi);
     d.zc = z.zc, d.zq = z.zq, d.zg = z.zg;
-    d.fattoriZDigitati = false;
+    d.fattoriZDigitati = 0;
 }
 
 FattoriCorrezioneSismica fattoriCorrezioneUsati(const DatiSismici2& dati, double attritoGradi)
 {
-    if (dati.fattoriZDigitati)
-        return {dati.zc, dati.zq, dati.zg};
-    return fattoriCorrezioneSismica(dati.kh[2], attritoGradi);
+    FattoriCorrezioneSismica z = fattoriCorrezioneSismica(dati.kh[2], attritoGradi);
+    if (dati.fattoriZDigitati & digitatoZc)
+        z.zc = dati.zc;
+    if (dati.fattoriZDigitati & digitatoZq)
+        z.zq = dati.zq;
+    if (dati.fattoriZDigitati & digitatoZg)
+        z.zg = dati.zg;
+    return z;
 }
 
-bool leggiFattoriZDigitati(const std::string& dirLavoro)
+namespace {
+const struct {
+    uint8_t bit;
+    const char* nome;
+} nomiFattori[] = {{digitatoZc, "Zc"}, {digitatoZq, "Zq"}, {digitatoZg, "Zg"}};
+}  // namespace
+
+uint8_t leggiFattoriZDigitati(const std::string& dirLavoro)
 {
-    std::error_code ec;
-    return std::filesystem::exists(dirLavoro + fileFattoriZDigitati, ec);
+    std::ifstream f(dirLavoro + fileFattoriZDigitati);
+    if (!f)
+        return 0;
+    // A file whose content names no factor (an older job's "1") had them all typed.
+    uint8_t digitati = 0;
+    for (std::string parola; f >> parola;)
+        for (const auto& n : nomiFattori)
+            if (parola == n.nome)
+                digitati |= n.bit;
+    return digitati ? digitati : digitatiTutti;
 }
 
-bool scriviFattoriZDigitati(const std::string& dirLavoro, bool digitati)
+bool scriviFattoriZDigitati(const std::string& dirLavoro, uint8_t digitati)
 {
     const std::string file = dirLavoro + fileFattoriZDigitati;
+    digitati &= digitatiTutti;
     if (!digitati) {
         std::error_code ec;
         std::filesystem::remove(file, ec);
         return !ec;
     }
     std::ofstream f(file);
-    f << "1\n";
+    if (digitati == digitatiTutti) {
+        f << "1\n";
+    } else {
+        const char* spazio = "";
+        for (const auto& n : nomiFattori)
+            if (digitati & n.bit) {
+                f << spazio << n.nome;
+                spazio = " ";
+            }
+        f << "\n";
+    }
     return static_cast<bool>(f);
 }
 

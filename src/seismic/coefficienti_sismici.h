@@ -1,6 +1,7 @@
 #pragma once
 // Pseudo-static seismic coefficients of a foundation (NTC 2008, 7.11.6) and the seismic
 // correction factors of the bearing capacity, from the site hazard and the spectrum.
+#include <cstdint>
 #include <string>
 
 class DatiSismici2;
@@ -24,13 +25,16 @@ struct FattoriCorrezioneSismica {
     double zc = 1, zq = 1, zg = 1;
 };
 FattoriCorrezioneSismica fattoriCorrezioneSismica(double khSLV, double attritoGradi);
-// The factors a calculation takes: the user's own when typed (fattoriZDigitati), else
-// fattoriCorrezioneSismica of the record's SLV kh and the friction angle.
+// The bits of DatiSismici2::fattoriZDigitati: which factors the user typed.
+constexpr uint8_t digitatoZc = 1, digitatoZq = 2, digitatoZg = 4, digitatiTutti = 7;
+// The factors a calculation takes: each the user's own when typed (fattoriZDigitati), the
+// others fattoriCorrezioneSismica of the record's SLV kh and the friction angle.
 FattoriCorrezioneSismica fattoriCorrezioneUsati(const DatiSismici2& dati, double attritoGradi);
 
-// Whether the factors are typed is kept, for the job, in a file of its work folder: the
-// seismic record's body has no field for it and keeps its layout. Present: typed.
+// Which factors are typed is kept, for the job, in a file of its work folder: the seismic
+// record's body has no field for it and keeps its layout. Missing: none; "1" (all three,
+// as older jobs wrote it): all; else the names of the typed ones ("Zq", "Zc Zg").
 constexpr const char* fileFattoriZDigitati = "fattori_z.dig";
-bool leggiFattoriZDigitati(const std::string& dirLavoro);
+uint8_t leggiFattoriZDigitati(const std::string& dirLavoro);
 // false when the file could not be written or removed.
-bool scriviFattoriZDigitati(const std::string& dirLavoro, bool digitati);
+bool scriviFattoriZDigitati(const std::string& dirLavoro, uint8_t digitati);

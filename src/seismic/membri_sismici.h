@@ -99,10 +99,11 @@ struct MembriSismici {
     double zc = 1.0;
     double zq = 1.0;
     double zg = 1.0;
-    // Whether zc, zq, zg are the user's own; otherwise the calculation works them out from
-    // the SLV kh and the soil's friction angle of the moment. Not a field of the body: the
-    // job keeps it in a file of its work folder (fattoriZ below).
-    bool fattoriZDigitati = false;
+    // Which of zc, zq, zg are the user's own (the bits digitatoZc, digitatoZq, digitatoZg
+    // of coefficienti_sismici.h); the others the calculation works out from the SLV kh and
+    // the soil's friction angle of the moment. Not a field of the body: the job keeps it in
+    // a file of its work folder.
+    uint8_t fattoriZDigitati = 0;
     std::array<double, 4> amax = {};    // m/s²
     std::array<double, 4> betaS = {};
     std::array<double, 4> kh = {};

@@ -4,8 +4,10 @@
 #include "seismic/coefficienti_sismici.h"
 #include "seismic/dati_sismici2.h"
 #include "drawing/fdc.h"
+#include "data/dati_vari.h"
 #include "foundation/globali.h"
 #include "foundation/metodo_configurato.h"
+#include "foundation/normativa.h"
 #include "foundation/testi.h"
 #include "platform/interfaccia_utente.h"
 #include "platform/file_bin.h"
@@ -68,6 +70,11 @@ void CommonSezQuz::cambiaMetodo()
     abilitaComandiMetodo();
     form_.aggiornaComandi();
     form_.scriviConfigurazione();
+    // The job's code may refuse the new method: said at the switch, not first at the next
+    // calculation.
+    if (metodoConfigurato() == MetodoCalcolo::tensioniAmmissibili && form_.datiVari &&
+        normativa::normeTecniche(form_.datiVari->codiceNormativa))
+        avvisoId(21804, nomeNormativa(form_.datiVari->codiceNormativa));
 }
 
 bool CommonSezQuz::metodoDelComando(int numero)

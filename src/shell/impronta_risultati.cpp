@@ -1,5 +1,7 @@
 #include "shell/impronta_risultati.h"
 
+#include "seismic/coefficienti_sismici.h"
+
 #include "data/armatura_direzione.h"
 #include "data/dati_arma_quz.h"
 #include "data/dati_form.h"
@@ -13,6 +15,7 @@
 #include "platform/scrittura_sicura.h"
 #include "sections/forma_sez.h"
 #include "sections/gest_forma_sez.h"
+#include "seismic/coefficienti_sismici.h"
 #include "seismic/dati_sismici2.h"
 #include "shell/file_dati_lavoro.h"
 
@@ -93,7 +96,10 @@ std::string calcola(Proprietario& lavoro)
         FileDatiLavoro::di(lavoro).scrivi(f);
     }
     f.scriviInt32(numeroMetodoCalcolo(metodoConfigurato()));
-    f.scriviUint8(lavoro.datiSismici && lavoro.datiSismici->fattoriZDigitati ? 1 : 0);
+    // Which seismic factors are typed: 1 for all three, as before each could be typed on
+    // its own, so that older results stay current; a part of them past 8.
+    const uint8_t digitati = lavoro.datiSismici ? lavoro.datiSismici->fattoriZDigitati : 0;
+    f.scriviUint8(digitati == digitatiTutti ? 1 : digitati == 0 ? 0 : static_cast<uint8_t>(8 + digitati));
     if (lavoro.datiMate) {
         scriviElemento(f, materialeFondazione(lavoro), lavoro.datiMate->nomeMaterialeFondazione);
         scriviElemento(f, materialeBicchiere(lavoro), lavoro.datiMate->nomeMaterialeBicchiere);

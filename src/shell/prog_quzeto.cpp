@@ -202,7 +202,7 @@ void ProgQuzeto::caricaLibreria()
     if (oggetti)
         FileDatiLavoro(oggetti->voci()).datiDefault();
     if (datiSismici)
-        datiSismici->fattoriZDigitati = false;
+        datiSismici->fattoriZDigitati = 0;
     modoDisegno = 1;
 }
 

@@ -3,6 +3,7 @@
 // update check's date file.
 #include "shell/programmi_esterni.h"
 
+#include "foundation/file_cartelle.h"
 #include "foundation/testi.h"
 #include "platform/file_bin.h"
 #include "platform/interfaccia_utente.h"
@@ -85,12 +86,12 @@ int ProgGen::apriEditorRelazione()
 
 int ProgGen::esploraCartellaProgramma()
 {
-    return interfacciaUtente().apriIndirizzo(dirProgramma) ? 1 : 0;
+    return apriConAvviso(dirProgramma) ? 1 : 0;
 }
 
 int ProgGen::esploraCartellaLavoro()
 {
-    return interfacciaUtente().apriIndirizzo(dirDatiLavoro) ? 1 : 0;
+    return apriConAvviso(dirDatiLavoro) ? 1 : 0;
 }
 
 int ProgGen::controllaAggiornamenti(int oggi)

@@ -73,28 +73,36 @@ struct Socket {
         diagnostiche.accoda(p.diagnostiche);
         return esito;
     }
+    // 17 cm walls round the 50 x 50 pocket: a third of the inner side, 16.7 cm, as the
+    // lateral walls need by CNR 10025/98; every dimensional check passes.
+    void pareti17()
+    {
+        bic.Aei = bic.Aes = bic.Bei = bic.Bes = 84;
+    }
 };
 
 }  // namespace
 
-// CNR 10025/98 worked by hand for direction A under N = 40 t, Mx = 2 t·m, Ty = 2 t
-// (lp = 50, tfs = tfi = tps = tpi = 15, BPil = 40, 12 mm bars):
-//   fS1 = 1.5 M/lp + V = 1.5·200000/50 + 2000 = 8000 kg; fS2 = 6000 kg
-//   d = 15 - 2 - 0.6 = 12.4, z = 11.16, c = (50 + 15)/2 - 40/4 = 22.5, lambda = 2.0161
-//   FRd,ferri = 2 As (1 + 1) fyd / lambda = 7763.4 As: one bar (1.131) gives 8780 (cs1 1.10)
-//   FRd,cls = lp 0.8 fcd d / (2 (lambda² + 1)) = 6933.5 (cs2 0.867, not a bar check)
-//   outer ties 2 Al fyd / (lambda - 1) = 7701.8 Al: one bar, 8710.6 (cs4 1.089)
-//   inner ties 2 A'l fyd / (lambda + 1) = 2594.7 A'l: 3.083 cm² needed, three bars (cs5 1.10)
-//   do = 80 - 7.5 = 72.5, co = min(14.5, 30), lambdaO = (37.5 + 14.5)/72.5 = 0.71724
-//   pillars 2 Av fyd / lambdaO = 10911 Av; Av = 2·2·1.131 = 4.524 gives 49362 (cs6 6.17)
-//   base [tfi (BPil + tpi) + alfaC Aw] fctd = (825 + 6.667·11.31) 11.9 = 10715 (cs3 1.786)
-//   lateral strut do 0.8 tps fcd / (lambdaO² + 1) = 81345 (cs7 10.17)
-// The bars reach every bar check; the top concrete (cs2 0.867) answers to no bars, so the
+// CNR 10025/98 worked by hand for direction A under N = 40 t, Mx = 2.6 t·m, Ty = 2 t
+// (lp = 50, tfs = tfi = tps = tpi = 17, BPil = 40, 12 mm bars):
+//   fS1 = 1.5 M/lp + V = 1.5·260000/50 + 2000 = 9800 kg; fS2 = 7800 kg
+//   d = 17 - 2 - 0.6 = 14.4, z = 12.96, c = (50 + 17)/2 - 40/4 = 23.5, lambda = 1.81327
+//   FRd,ferri = 2 As (1 + 1) fyd / lambda = 8631.9 As: one bar (1.131) gives 9762 (cs1
+//   0.996), two bars 19525 (cs1 1.99)
+//   FRd,cls = lp 0.8 fcd d / (2 (lambda² + 1)) = 9510.5 (cs2 0.970, not a bar check)
+//   outer ties 2 Al fyd / (lambda - 1) = 9622.9 Al: one bar, 10883 (cs4 1.11)
+//   inner ties 2 A'l fyd / (lambda + 1) = 2781.6 A'l: 3.52 cm² needed, four bars (cs5 1.28)
+//   do = 84 - 8.5 = 75.5, co = min(15.1, 30), lambdaO = (37.5 + 15.1)/75.5 = 0.69669
+//   pillars 2 Av fyd / lambdaO = 11233 Av; Av = 2·2·1.131 = 4.524 gives 50818 (cs6 5.19)
+//   base [tfi (BPil + tpi) + alfaC Aw] fctd = (969 + 6.667·11.31) 11.9 = 12428 (cs3 1.593)
+//   lateral strut do 0.8 tps fcd / (lambdaO² + 1) = 97884 (cs7 9.99)
+// The bars reach every bar check; the top concrete (cs2 0.970) answers to no bars, so the
 // design ends with a failing check and is not designable.
 TEST(ProgettaBicchieri, Cnr98WorkedByHand)
 {
     Socket s;
-    s.comb(-40000, 2000, 0, 0, 2000);
+    s.pareti17();
+    s.comb(-40000, 2600, 0, 0, 2000);
     RisulBicc r;
     RegistratoreUtente ui;
     ASSERT_EQ(s.progetta(r), 0);
@@ -106,33 +114,33 @@ TEST(ProgettaBicchieri, Cnr98WorkedByHand)
     EXPECT_EQ(std::get<std::string>(s.diagnostiche[0].argomenti.at(1)), "A");
     EXPECT_EQ(s.diagnostiche[0].testoMostrato(), caricaTesto(20989, "FS1 cls in sommità", "A"));
     const RisulBiccDir& a = r.direzioneA;
-    EXPECT_NEAR(a.fS1, 8000, 1e-6);
-    EXPECT_NEAR(a.fS2, 6000, 1e-6);
+    EXPECT_NEAR(a.fS1, 9800, 1e-6);
+    EXPECT_NEAR(a.fS2, 7800, 1e-6);
     EXPECT_EQ(a.cmbFS1, 1);
-    EXPECT_NEAR(a.lambda, 2.0161, 2e-4);
-    EXPECT_EQ(a.nBarreFront, 1);
+    EXPECT_NEAR(a.lambda, 1.81327, 2e-5);
+    EXPECT_EQ(a.nBarreFront, 2);
     EXPECT_EQ(a.nBarreLat, 1);
-    EXPECT_EQ(a.nBarreLat2, 3);
+    EXPECT_EQ(a.nBarreLat2, 4);
     EXPECT_EQ(a.nBarrePilastrini, 2);
     EXPECT_EQ(a.nBarreVert, 5);
-    EXPECT_NEAR(a.areaBarreLat2, areaBarre(3, 12), 1e-9);
+    EXPECT_NEAR(a.areaBarreLat2, areaBarre(4, 12), 1e-9);
     EXPECT_NEAR(a.areaBarrePilastrini, 2 * areaBarre(2, 12), 1e-9);
     const struct { double valore, mano; } casi[] = {
-        {a.fRdFerriSup, 8780.2}, {a.fRdClsSup, 6933.5}, {a.fRdLatEsterni, 8710.6},
-        {a.fRdLatInterni, 8803.8}, {a.fRdPilastrini, 49362}, {a.fRdBase, 10715},
-        {a.fRdClsLat, 81345}, {a.cs1, 1.0975}, {a.cs5, 1.1005}, {a.cs3, 1.7858},
+        {a.fRdFerriSup, 19525}, {a.fRdClsSup, 9510.5}, {a.fRdLatEsterni, 10883},
+        {a.fRdLatInterni, 12585}, {a.fRdPilastrini, 50818}, {a.fRdBase, 12428},
+        {a.fRdClsLat, 97884}, {a.cs1, 1.9923}, {a.cs5, 1.2841}, {a.cs3, 1.5934},
     };
     for (const auto& c : casi)
-        EXPECT_NEAR(c.valore / c.mano, 1.0, 0.02) << c.mano;
+        EXPECT_NEAR(c.valore / c.mano, 1.0, 0.001) << c.mano;
     // Direction B carries no action: its ratios stay at 1000 and its groups where they began.
     EXPECT_EQ(r.direzioneB.cs1, 1000);
     EXPECT_EQ(r.direzioneB.nBarreLat2, 1);
-    // Dimensional checks: 10 cm of play, 15 cm walls against a third of 50 cm.
+    // Dimensional checks: 10 cm of play, 17 cm walls against a third of 50 cm.
     EXPECT_EQ(a.verGiocoBase, 1);
     EXPECT_EQ(a.verSpessoreFrontale, 1);
-    EXPECT_EQ(a.verSpessoreLaterale, 0);
+    EXPECT_EQ(a.verSpessoreLaterale, 1);
     EXPECT_EQ(a.verAltezzaMin, 1);
-    EXPECT_NEAR(a.eccMax, 5, 1e-9);
+    EXPECT_NEAR(a.eccMax, 6.5, 1e-9);
     EXPECT_EQ(r.nStaffeOrizz, 2);
     EXPECT_EQ(r.diamFrontA, 12);
 }
@@ -140,7 +148,10 @@ TEST(ProgettaBicchieri, Cnr98WorkedByHand)
 TEST(ProgettaBicchieri, StartingGroupsFromEmbeddedLengthAndSpacing)
 {
     // lp 40, sh 10: u = trunc(40/20) = 2, C = max(1, 1) = 1, nLim = trunc(40/6 + 1) = 7.
+    // A 30 cm column: with no action lp must reach 1.2·30 = 36 cm.
     Socket s;
+    s.pareti17();
+    s.par.latoPilastroA = s.par.latoPilastroB = 30;
     s.bic.Hi = 45;
     s.bic.SpazioSotto = 5;
     ProgettaBicchieri pb(s.mat, s.arma, s.bic, s.par);
@@ -171,8 +182,13 @@ TEST(ProgettaBicchieri, AddingBarsThenTheNextDiameter)
     EXPECT_NEAR(area, areaBarre(1, 16), 1e-12);
     n = 6;
     pb.aumentaBarre(0.9, 7, 1, indice, n, d, area, cambiato);
-    EXPECT_EQ(n, 7);   // no diameter left: past the limit
+    EXPECT_EQ(n, 7);   // no diameter left: up to the limit...
     EXPECT_EQ(cambiato, 1);
+    cambiato = 0;
+    pb.aumentaBarre(0.9, 7, 1, indice, n, d, area, cambiato);
+    EXPECT_EQ(n, 7);   // ...and no further: no more bars fit
+    EXPECT_EQ(cambiato, 0);
+    EXPECT_NEAR(area, areaBarre(7, 16), 1e-12);
 }
 
 TEST(ProgettaBicchieri, EmbeddedLengthRatioFromEccentricity)
@@ -194,6 +210,8 @@ TEST(ProgettaBicchieri, EmbeddedLengthRatioFromEccentricity)
 TEST(ProgettaBicchieri, SameBarsFlagGivesIdenticalGroups)
 {
     Socket s;
+    s.pareti17();
+    s.bic.Hi = s.bic.He = 60;   // e = 15 cm asks lp ≥ 1.297·40 = 51.9
     s.arma.armaturaSimmBicc = true;
     s.comb(-40000, 6000, 1000, 500, 3000);
     RisulBicc r;
@@ -214,25 +232,66 @@ TEST(ProgettaBicchieri, SameBarsFlagGivesIdenticalGroups)
     EXPECT_EQ(r.diamFrontA, r.diamFrontB);
 }
 
-TEST(ProgettaBicchieri, CheckThatCannotPassEndsNotDesignableKeepingTheBars)
+TEST(ProgettaBicchieri, CheckThatCannotPassEndsNotDesignableWithTheBarsThatFit)
 {
-    // A column wider than the pocket puts the outer ties' lever below 1: their capacity
-    // is 0 whatever the bars. One listed diameter: the group grows past its limit.
+    // 35 cm walls round a 36 x 36 pocket on a 30 x 30 column: the outer ties' capacity
+    // 2·Al·fyd/(α·c/z' − 1) is nothing, c = (36 + 35)/2 − 30/4 = 28, z' = 0.9·(35 − 2 −
+    // 0.6) = 29.16, α·c/z' < 1, whatever the bars. One listed diameter: the group stops at
+    // its limit, nLim = trunc(50/6 + 1) = 9 bars, and the design names the check.
     Socket s;
+    s.bic.Aei = s.bic.Aes = s.bic.Bei = s.bic.Bes = 106;
+    s.bic.Aii = s.bic.Ais = s.bic.Bii = s.bic.Bis = 36;
+    s.par.latoPilastroA = s.par.latoPilastroB = 30;
     s.arma.numDiamBicc = 1;
-    s.par.latoPilastroB = 100;
     s.comb(-40000, 2000, 0, 0, 2000);
     RisulBicc r;
     RegistratoreUtente ui;
     EXPECT_EQ(s.progetta(r), 0);
     EXPECT_EQ(ui.contaBox(), 0);
     ASSERT_EQ(s.diagnostiche.size(), 1u);
-    EXPECT_NE(s.diagnostiche[0].testoMostrato().find("Bicchiere non progettabile"), std::string::npos);
+    EXPECT_EQ(s.diagnostiche[0].testoMostrato(), caricaTesto(20989, "FS1 pareti laterali esterne", "A"));
+    EXPECT_NEAR(r.direzioneA.cLeva, 28, 1e-9);
     EXPECT_EQ(r.direzioneA.fRdLatEsterni, 0);
     EXPECT_EQ(r.direzioneA.cs4, 0);
-    EXPECT_GT(r.direzioneA.nBarreLat, 9);   // past nLim, kept as found
-    EXPECT_NEAR(r.direzioneA.areaBarreLat, areaBarre(r.direzioneA.nBarreLat, 12), 1e-9);
-    EXPECT_EQ(r.direzioneB.verGiocoBase, 0);   // the checks after the design still ran
+    EXPECT_EQ(r.direzioneA.nBarreLat, 9);
+    EXPECT_NEAR(r.direzioneA.areaBarreLat, areaBarre(9, 12), 1e-9);
+    EXPECT_EQ(r.direzioneB.verGiocoBase, 1);   // the checks after the design still ran
+}
+
+// A dimensional check that fails stops the design before any bar: a 60 cm column in a
+// pocket fitted to it (3 cm of play each side at the base, 5 at the top, 10 cm walls) but
+// 50 cm deep: lp = 50 < 1.2·60 = 72 cm (e = 5 cm ≤ 0.15·60). Each standard names the
+// check with its own symbols; no bar group is designed and no strength check is made.
+TEST(ProgettaBicchieri, ADimensionalCheckThatFailsStopsTheDesignAtOnce)
+{
+    const struct { MetodoBicchiere norma; const char* verifica; } casi[] = {
+        {MetodoBicchiere::cnr84, "altezza lp alloggiamento (lp=50.00 < 1.2000*h=72.00 cm)"},
+        {MetodoBicchiere::cnr98, "altezza h alloggiamento (h=50.00 < 1.2000*a=72.00 cm)"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(numeroMetodoBicchiere(c.norma));
+        Socket s;
+        s.par.metodoBicchiere = c.norma;
+        s.par.alfa = 0.4;
+        s.par.latoPilastroA = s.par.latoPilastroB = 60;
+        s.bic.Aii = s.bic.Bii = 66;
+        s.bic.Ais = s.bic.Bis = 70;
+        s.bic.Aei = s.bic.Bei = 86;
+        s.bic.Aes = s.bic.Bes = 90;
+        s.comb(-40000, 2000, 1000, 500, 2000);
+        RisulBicc r;
+        RegistratoreUtente ui;
+        EXPECT_EQ(s.progetta(r), 0);
+        EXPECT_EQ(ui.contaBox(), 0);
+        ASSERT_EQ(s.diagnostiche.size(), 1u);
+        EXPECT_EQ(s.diagnostiche[0].testoMostrato(), caricaTesto(21800, c.verifica, "A"));
+        EXPECT_EQ(r.origineBarre, RisulBicc::NonProgettabileDimensioni);
+        EXPECT_EQ(r.direzioneA.verAlloggio, 0);
+        EXPECT_EQ(r.direzioneA.nBarreFront, 0);
+        EXPECT_EQ(r.direzioneB.nBarreLat, 0);
+        EXPECT_EQ(r.direzioneA.fSdSup, 0);   // no strength check ran
+        EXPECT_EQ(r.direzioneA.cs1, 0);
+    }
 }
 
 TEST(ProgettaBicchieri, NoEmbeddedLengthOrSpacingIsRefusedWithItsMessage)
@@ -304,7 +363,8 @@ TEST(ProgettaBicchieri, Cnr84AllowableStressesAnOverstressedFrontalBeamFailsTheD
     s.par.metodoBicchiere = MetodoBicchiere::cnr84;
     s.par.alfa = 0.4;
     s.bic.Hi = s.bic.He = 60;
-    s.comb(-40000, 20000, 0, 0, 3000);
+    // N = 80 t: e = 25 cm asks lp ≥ (1.2 + 0.8·19/74)·40 = 56.2 cm.
+    s.comb(-80000, 20000, 0, 0, 3000);
     RisulBicc r;
     RegistratoreUtente ui;
     EXPECT_EQ(s.progetta(r), 0);
@@ -319,10 +379,10 @@ TEST(ProgettaBicchieri, Cnr84AllowableStressesAnOverstressedFrontalBeamFailsTheD
     EXPECT_EQ(testiMostrati(s.diagnostiche).back(), caricaTesto(20989, "σc trave frontale", "A"));
 }
 
-TEST(ProgettaBicchieri, Cnr84AllowableStressesAFrontalBeamThatCannotBeCheckedIsNoPass)
+TEST(ProgettaBicchieri, Cnr84AFrontalWallThinnerThanTenCentimetresIsNotDesigned)
 {
-    // Frontal walls of (62 - 50)/2 = 6 cm with bars at 3 + 12/20 = 3.6 cm from each face:
-    // the beam is thinner than its two covers (7.2 cm), its stresses cannot be worked out.
+    // Frontal walls of (62 - 50)/2 = 6 cm: below the 10 cm every wall needs (and thinner
+    // than the frontal beam's two covers, 7.2 cm, whose stresses could not be worked out).
     Socket s;
     s.par.metodo = MetodoCalcolo::tensioniAmmissibili;
     s.mat.tensAmmCls = 85;
@@ -335,23 +395,23 @@ TEST(ProgettaBicchieri, Cnr84AllowableStressesAFrontalBeamThatCannotBeCheckedIsN
     RisulBicc r;
     RegistratoreUtente ui;
     EXPECT_EQ(s.progetta(r), 0);
-    EXPECT_GT(r.direzioneA.mSolTrave, 0);
-    EXPECT_EQ(r.direzioneA.tensAccTrave, 0);
-    EXPECT_EQ(r.direzioneA.csTensAcc, 0);
-    ASSERT_FALSE(s.diagnostiche.vuota());
-    EXPECT_EQ(testiMostrati(s.diagnostiche).back(), caricaTesto(20989, "σf trave frontale", "A"));
+    EXPECT_EQ(r.direzioneA.mSolTrave, 0);
+    ASSERT_EQ(s.diagnostiche.size(), 1u);
+    EXPECT_EQ(testiMostrati(s.diagnostiche).back(),
+              caricaTesto(21800, "spessore pareti frontali (tfi=6.00, tfs=6.00; minimo 10 cm)", "A"));
 }
 
 TEST(ProgettaBicchieri, DriverEntryReadsTheSocketAndBarsItIsGiven)
 {
     Socket s;
+    s.pareti17();
     Materiale m;
     m.fcd = 141.6;
     m.fctd = 11.9;
     m.fyd = 3913;
     m.es = 2e6;
     m.moduloE = 3e5;
-    s.comb(-40000, 2000, 0, 0, 2000);
+    s.comb(-40000, 2600, 0, 0, 2000);
     RisulBicc r;
     Diagnostiche d;
     // The same design as worked by hand above, which ends with the top concrete failing.
@@ -361,8 +421,8 @@ TEST(ProgettaBicchieri, DriverEntryReadsTheSocketAndBarsItIsGiven)
     // Its message comes back with the results, for the driver to show.
     ASSERT_EQ(d.size(), 1u);
     EXPECT_EQ(d[0].testoMostrato(), caricaTesto(20989, "FS1 cls in sommità", "A"));
-    EXPECT_EQ(r.direzioneA.nBarreLat2, 3);
-    EXPECT_NEAR(r.direzioneA.fRdBase, 10715, 0.02 * 10715);
+    EXPECT_EQ(r.direzioneA.nBarreLat2, 4);
+    EXPECT_NEAR(r.direzioneA.fRdBase, 12428, 0.001 * 12428);
 }
 
 // Every group's area is its count of bars of the diameter the design gives it, however the
@@ -374,6 +434,8 @@ TEST(ProgettaBicchieri, EveryGroupsAreaIsItsBarsOfItsDiameter)
         for (double my : {0.0, 6000.0, 20000.0}) {
             SCOPED_TRACE(testing::Message() << "code " << codice << ", My " << my);
             Socket s;
+            s.pareti17();
+            s.bic.Hi = s.bic.He = 70;   // e up to 50 cm asks lp ≥ 1.676·40 = 67 cm
             s.par.metodoBicchiere = metodoBicchiereDaNumero(codice);
             s.par.alfa = 0.4;
             s.par.alfa1 = 0.3;

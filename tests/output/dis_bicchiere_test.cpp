@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <map>
 
 namespace {
 // The numbers of the bar labels of one mark: count and length of each schedule row.
@@ -31,44 +33,60 @@ std::vector<Riga> righeDi(const std::vector<std::string>& righe, int pos)
 }
 }
 
-TEST_F(Cantiere, TruncatedPyramidNumbersBentBarsThenTheSocketOnTheFootingsMarks)
+TEST_F(Cantiere, TruncatedPyramidMarksEachBentShapeThenTheSocketOnTheFootingsMarks)
 {
     troncoDiPiramide();
     ASSERT_EQ(costruisci(), 1);
     const ArmaturaDirezione &x = arma.armaturaX, &y = arma.armaturaY;
-    // No L bars: the bent groups follow mark 4 in the order shear X, shear Y, punching X, Y.
-    EXPECT_EQ(x.posPiegTaglio, 5);
-    EXPECT_EQ(y.posPiegTaglio, 6);
-    EXPECT_EQ(x.posPiegPunz, 7);
-    EXPECT_EQ(y.posPiegPunz, 8);
     EXPECT_EQ(x.tabTaglio1[0], 5);
     EXPECT_EQ(x.tabTaglio2[0], 5);
     // A symmetric footing: the two directions' bars are alike.
     EXPECT_EQ(x.lungPiegTaglio, y.lungPiegTaglio);
     EXPECT_EQ(x.lungPiegPunz, y.lungPiegPunz);
-    // Socket from mark 9: verticals 9-12; upper shaped groups alike (nU1 = nU2 = 3, one
-    // diameter), so one detail of two shapes: lateral bars 13, front bars 14; lower shaped
-    // lateral 15 and front 16, upper ring 17, lower ring 18.
+    // No L bars and no starter bars under the socket: the bent shapes follow mark 4 in the
+    // order shear X, shear Y, punching X, Y, a mark for each shape (a length as the bill
+    // rounds it), rows of one length sharing it; a group's mark is its first shape's.
+    int atteso = 5;
+    const std::vector<DatiArmaQuz::SagomaPiegato>* gruppi[] = {&arma.sagomeTaglio[0], &arma.sagomeTaglio[1],
+                                                               &arma.sagomePunz[0], &arma.sagomePunz[1]};
+    const int primi[] = {x.posPiegTaglio, y.posPiegTaglio, x.posPiegPunz, y.posPiegPunz};
+    for (int g = 0; g < 4; ++g) {
+        SCOPED_TRACE(g);
+        ASSERT_FALSE(gruppi[g]->empty());
+        EXPECT_EQ(primi[g], atteso);
+        std::map<long, int> marchi;
+        for (const DatiArmaQuz::SagomaPiegato& r : *gruppi[g]) {
+            const long l = std::lround(r.lunghezza);
+            if (!marchi.count(l))
+                marchi[l] = atteso++;
+            EXPECT_EQ(r.posizione, marchi[l]) << r.lunghezza;
+        }
+    }
+    EXPECT_GT(atteso, 9);   // more shapes than groups: the shear rows of 2 and of 1 differ
+    // The socket from the next mark: verticals +0..+3; upper shaped groups alike (nU1 = nU2
+    // = 3, one diameter), so one detail of two shapes: lateral bars +4, front bars +5; lower
+    // shaped lateral +6 and front +7, upper ring +8, lower ring +9.
+    const int s = atteso;
     const ArmaturaBicchiere &a = arma.barreBicc1, &b = arma.barreBicc2;
-    EXPECT_EQ(a.posVertPilastrini, 9);
-    EXPECT_EQ(a.posVertPareti, 10);
-    EXPECT_EQ(b.posVertPilastrini, 11);
-    EXPECT_EQ(b.posVertPareti, 12);
-    EXPECT_EQ(b.posOrizz4, 13);
-    EXPECT_EQ(a.posOrizz2, 13);
-    EXPECT_EQ(a.posOrizz4, 14);
-    EXPECT_EQ(b.posOrizz2, 14);
-    EXPECT_EQ(arma.datiBicc.posOrizzInfA, 15);
-    EXPECT_EQ(arma.datiBicc.posOrizzInfB, 18);
-    // Equal ring areas: the ring of nR3 takes mark 17.
-    EXPECT_EQ(a.posOrizz3, 17);
-    EXPECT_EQ(b.posOrizz1, 17);
+    EXPECT_EQ(a.posVertPilastrini, s);
+    EXPECT_EQ(a.posVertPareti, s + 1);
+    EXPECT_EQ(b.posVertPilastrini, s + 2);
+    EXPECT_EQ(b.posVertPareti, s + 3);
+    EXPECT_EQ(b.posOrizz4, s + 4);
+    EXPECT_EQ(a.posOrizz2, s + 4);
+    EXPECT_EQ(a.posOrizz4, s + 5);
+    EXPECT_EQ(b.posOrizz2, s + 5);
+    EXPECT_EQ(arma.datiBicc.posOrizzInfA, s + 6);
+    EXPECT_EQ(arma.datiBicc.posOrizzInfB, s + 9);
+    // Equal ring areas: the ring of nR3 takes mark +8.
+    EXPECT_EQ(a.posOrizz3, s + 8);
+    EXPECT_EQ(b.posOrizz1, s + 8);
     EXPECT_EQ(a.lungVertPareti, a.lungVertPilastrini);
 
     // The same data numbered again gives the same marks.
     ASSERT_EQ(costruisci(), 1);
-    EXPECT_EQ(arma.datiBicc.posOrizzInfB, 18);
-    EXPECT_EQ(y.posPiegPunz, 8);
+    EXPECT_EQ(arma.datiBicc.posOrizzInfB, s + 9);
+    EXPECT_EQ(y.posPiegPunz, primi[3]);
 }
 
 TEST_F(Cantiere, TruncatedPyramidDxfSchedulesAgreeWithTheRecordGroupByGroup)
@@ -79,16 +97,27 @@ TEST_F(Cantiere, TruncatedPyramidDxfSchedulesAgreeWithTheRecordGroupByGroup)
     ASSERT_FALSE(righe.empty());
     EXPECT_EQ(righe[0], "errori 0");
     const ArmaturaDirezione &x = arma.armaturaX, &y = arma.armaturaY;
-    // Three shear bars: rows of 2 and 1 bars, the total the sum of count x row length.
-    for (const ArmaturaDirezione* d : {&x, &y}) {
-        auto r = righeDi(righe, d->posPiegTaglio);
+    // Three shear bars: rows of 2 and 1 bars, each labelled with its shape's own mark as
+    // the record keeps it; the total the sum of count x row length.
+    for (int i = 0; i < 2; ++i) {
+        const ArmaturaDirezione* d = i == 0 ? &x : &y;
+        std::vector<Riga> r;
+        for (const DatiArmaQuz::SagomaPiegato& g : arma.sagomeTaglio[i]) {
+            const auto etichette = righeDi(righe, g.posizione);
+            ASSERT_EQ(etichette.size(), 1u) << g.posizione;
+            EXPECT_EQ(etichette[0].n, g.numero);
+            r.push_back(etichette[0]);
+        }
         ASSERT_EQ(r.size(), 2u);
         EXPECT_EQ(r[0].n, 2);
         EXPECT_EQ(r[1].n, 1);
         EXPECT_NEAR(d->lungPiegTaglio, 2 * r[0].l + r[1].l, 2);
-        auto p = righeDi(righe, d->posPiegPunz);
-        ASSERT_EQ(p.size(), 2u);   // two rows of 2
-        EXPECT_NEAR(d->lungPiegPunz, 2 * p[0].l + 2 * p[1].l, 2);
+        ASSERT_EQ(arma.sagomePunz[i].size(), 2u);   // two rows of 2
+        double punz = 0;
+        for (const DatiArmaQuz::SagomaPiegato& g : arma.sagomePunz[i])
+            for (const Riga& e : righeDi(righe, g.posizione))
+                punz += e.n * e.l;
+        EXPECT_NEAR(d->lungPiegPunz, punz, 2);
     }
     EXPECT_TRUE(contiene(righe, "QUOTEFERRI|Piegati a taglio  =>"));
     EXPECT_TRUE(contiene(righe, "QUOTEFERRI|Piegati a punzonamento  =>"));
@@ -212,11 +241,13 @@ TEST_F(Cantiere, BentBarMarksFollowTheLBarsAndTheOldCodeCaptionsShearAndPunching
     arma.armaturaX.numPunzonamento = 0;
     vari.codiceNormativa = normativa::dm1996;
     ASSERT_EQ(costruisci(), 1);
+    // After the L bars' 5, a mark for each bent shape: shear x and y two shapes each (rows
+    // of 2 and of 1), punching y two rows; the socket follows.
     EXPECT_EQ(arma.posFerriL, 5);
     EXPECT_EQ(arma.armaturaX.posPiegTaglio, 6);
-    EXPECT_EQ(arma.armaturaY.posPiegTaglio, 7);
-    EXPECT_EQ(arma.armaturaY.posPiegPunz, 8);
-    EXPECT_EQ(arma.barreBicc1.posVertPilastrini, 9);
+    EXPECT_EQ(arma.armaturaY.posPiegTaglio, 8);
+    EXPECT_EQ(arma.armaturaY.posPiegPunz, 10);
+    EXPECT_EQ(arma.barreBicc1.posVertPilastrini, 10 + int(arma.sagomePunz[1].size()));
     bool didascalia = false;
     for (ElemBase* e = disegno.quote->primo(); e; e = e->prossimo)
         didascalia |= static_cast<QuotaOGL*>(e)->testo == "Piegati a taglio e punzonamento =>";

@@ -138,7 +138,8 @@ TEST_F(Cantiere, ParallelepipedDxfReadsCleanWithOutlineDimensionsAndTheRecordsBa
     EXPECT_TRUE(contiene(righe, etichetta(f, x.numStaffoni, x.diamStaffoni, x.posStaffoni, x.lungStaffoni)));
     EXPECT_TRUE(contiene(righe, etichetta(f, y.numStaffoni, y.diamStaffoni, y.posStaffoni, y.lungStaffoni)));
     EXPECT_TRUE(contiene(righe, etichetta(f, 2, arma.diamFerriL, arma.posFerriL, arma.lungFerriL)));
-    EXPECT_TRUE(contiene(righe, formatta("QUOTEFERRI|%d@%.0f  L=%.0f", 4, 12.0, arma.lungFerriRipresa)));
+    EXPECT_TRUE(contiene(righe, etichetta(f, 4, 12.0, arma.posFerriRipresa, arma.lungFerriRipresa)));
+    EXPECT_EQ(arma.posFerriRipresa, 6);   // the next mark after the L bars
     // The older text format reads clean too, with the same marks.
     const auto vecchio = letturaDxf(12);
     ASSERT_FALSE(vecchio.empty());
@@ -148,6 +149,50 @@ TEST_F(Cantiere, ParallelepipedDxfReadsCleanWithOutlineDimensionsAndTheRecordsBa
                           "TESTO1|Sezione A-A", "TESTO1|Sezione B-B", "TESTO1|Scala 1:50", "TESTO1|Plinto",
                           "TESTO1|Magrone cem. 150 kg/mc"})
         EXPECT_TRUE(contiene(righe, t)) << t;
+}
+
+// The column is named once, in the bare plan: in the plans of the bottom bars and of the
+// bent bars the bars cross the column and covered its name ("40x40 under the bar grid").
+TEST_F(Cantiere, TheColumnIsNamedOnlyInThePlanNoBarCrosses)
+{
+    for (bool tronco : {false, true}) {
+        SCOPED_TRACE(tronco);
+        tronco ? troncoDiPiramide() : parallelepipedo();
+        ASSERT_EQ(costruisci(), 1);
+        std::vector<const QuotaOGL*> nomi;
+        for (ElemBase* e = disegno.quote->primo(); e; e = e->prossimo)
+            if (static_cast<QuotaOGL*>(e)->testo == "30x30")
+                nomi.push_back(static_cast<QuotaOGL*>(e));
+        ASSERT_EQ(nomi.size(), 1u);
+        // The plan at the origin, the footing's As + Ad wide, at the column's corner.
+        EXPECT_EQ(nomi[0]->x1, dime.As);
+        EXPECT_EQ(nomi[0]->y1, dime.Bg);
+    }
+}
+
+// The lean concrete's label stands in its strip when the strip holds it with a text
+// height to spare at each end (a 240 cm footing, 256 cm of strip); on the 140 cm footing,
+// whose 156 cm of strip the label all but fills, it goes under the section's base
+// dimensions, 4 text heights below the strip, where no line runs: it ran across the strip's
+// ends and touched the bars above.
+TEST_F(Cantiere, TheLeanConcreteLabelStaysClearOfTheLines)
+{
+    const std::string magrone = "Magrone cem. 150 kg/mc";
+    for (double lato : {120.0, 0.0}) {
+        SCOPED_TRACE(lato);
+        parallelepipedo();
+        if (lato > 0)
+            dime.As = dime.Ad = lato;
+        ASSERT_EQ(costruisci(), 1);
+        const QuotaOGL* etichetta = testo(*disegno.quote, magrone);
+        const QuotaOGL* titolo = testo(*disegno.quote, "Sezione A-A");
+        ASSERT_NE(etichetta, nullptr);
+        ASSERT_NE(titolo, nullptr);
+        // The section's base lies 1.5 Htot under its title.
+        const double base = titolo->y1 - 1.5 * dime.Htot, h = etichetta->altezzaTesto;
+        EXPECT_NEAR(etichetta->y1, lato > 0 ? base - dime.sp / 2 : base - dime.sp - 4 * h, 1e-3);
+        EXPECT_EQ(etichetta->x1, (dime.As + dime.Ad) / 2);   // the footing's middle
+    }
 }
 
 TEST_F(Cantiere, MissingFootingOrSocketMaterialStopsTheDrawingWithItsName)
@@ -219,7 +264,7 @@ TEST_F(Cantiere, StarterBarsInUPairsCountHalfTheBarsInTheirLabel)
         // One U bar: legs 5 + 85.4 rise, across the column less the covers (30 - 8 = 22),
         // rise and leg again: 5 + 85 + 22 + 85 + 5.
         EXPECT_EQ(arma.lungFerriRipresa, 202);
-        EXPECT_NE(testo(*disegno.quote, formatta("%d@12  L=202", n / 2)), nullptr) << n;
+        EXPECT_NE(testo(*disegno.quote, formatta("%d@12 pos. 6  L=202", n / 2)), nullptr) << n;
         EXPECT_EQ(arma.numFerriRipresa, n);
     }
 }

@@ -77,33 +77,36 @@ TEST_F(DistintaDalDisegno, BentBarsAreBilledShapeByShapeAsTheDrawingLabelsThem)
     arma.armaturaX.tabPunz1[0] = arma.armaturaX.tabPunz2[0] = 20;
     arma.armaturaX.tabPunz1[1] = arma.armaturaX.tabPunz2[1] = 30;
     ASSERT_EQ(costruisci(), 1);
-    // The schedules of the drawing, as ezdxf reads them: mark 6 shear x, 7 shear y, 8
-    // punching x (marks 1-5 are the stirrups, straight bars and L bars).
+    // The schedules of the drawing, as ezdxf reads them: a mark for each bar shape, as a
+    // workshop cuts them. Marks 1-5 are the stirrups, straight bars and L bars, 6 the
+    // starter bars; then shear x 7-11, shear y 12-16, punching x 17-18.
     const auto righe = letturaDxf();
-    const std::vector<std::string> taglioX = {"2@16 pos. 6 L=155", "2@16 pos. 6 L=152", "2@16 pos. 6 L=149",
-                                              "2@16 pos. 6 L=146", "1@16 pos. 6 L=136"};
-    const std::vector<std::string> taglioY = {"2@16 pos. 7 L=176", "2@16 pos. 7 L=166", "2@16 pos. 7 L=156",
-                                              "2@16 pos. 7 L=146", "1@16 pos. 7 L=136"};
-    const std::vector<std::string> punzX = {"3@12 pos. 8 L=142", "3@12 pos. 8 L=148"};
-    EXPECT_EQ(etichette(righe, 6), taglioX);
-    EXPECT_EQ(etichette(righe, 7), taglioY);
-    EXPECT_EQ(etichette(righe, 8), punzX);
+    const std::vector<std::vector<std::string>> schede = {
+        {"2@16 pos. 7 L=155"}, {"2@16 pos. 8 L=152"}, {"2@16 pos. 9 L=149"}, {"2@16 pos. 10 L=146"},
+        {"1@16 pos. 11 L=136"}, {"2@16 pos. 12 L=176"}, {"2@16 pos. 13 L=166"}, {"2@16 pos. 14 L=156"},
+        {"2@16 pos. 15 L=146"}, {"1@16 pos. 16 L=136"}, {"3@12 pos. 17 L=142"}, {"3@12 pos. 18 L=148"}};
+    for (int i = 0; i < int(schede.size()); ++i)
+        EXPECT_EQ(etichette(righe, 7 + i), schede[size_t(i)]) << 7 + i;
+    EXPECT_TRUE(etichette(righe, 19).empty());
+    // In plan each group calls its marks.
+    for (const char* r : {"TESTO1|pos. 7-11", "TESTO1|pos. 12-16", "TESTO1|pos. 17-18"})
+        EXPECT_TRUE(::contiene(righe, r)) << r;
 
     // The bill: one row per shape, its mark, count and one bar's length as labelled.
     const std::string t = distinta();
-    for (const char* r : {" 6 | Piegati a taglio dir. A-A |  2Ø16 |  155", " 6 | Piegati a taglio dir. A-A |  2Ø16 |  152",
-                          " 6 | Piegati a taglio dir. A-A |  2Ø16 |  149", " 6 | Piegati a taglio dir. A-A |  2Ø16 |  146",
-                          " 6 | Piegati a taglio dir. A-A |  1Ø16 |  136", " 7 | Piegati a taglio dir. B-B |  2Ø16 |  176",
-                          " 7 | Piegati a taglio dir. B-B |  2Ø16 |  166", " 7 | Piegati a taglio dir. B-B |  2Ø16 |  156",
-                          " 7 | Piegati a taglio dir. B-B |  2Ø16 |  146", " 7 | Piegati a taglio dir. B-B |  1Ø16 |  136",
-                          " 8 | Piegati a punzonamento dir. A-A |  3Ø12 |  142",
-                          " 8 | Piegati a punzonamento dir. A-A |  3Ø12 |  148"})
+    for (const char* r : {" 7 | Piegati a taglio dir. A-A |  2Ø16 |  155", " 8 | Piegati a taglio dir. A-A |  2Ø16 |  152",
+                          " 9 | Piegati a taglio dir. A-A |  2Ø16 |  149", "10 | Piegati a taglio dir. A-A |  2Ø16 |  146",
+                          "11 | Piegati a taglio dir. A-A |  1Ø16 |  136", "12 | Piegati a taglio dir. B-B |  2Ø16 |  176",
+                          "13 | Piegati a taglio dir. B-B |  2Ø16 |  166", "14 | Piegati a taglio dir. B-B |  2Ø16 |  156",
+                          "15 | Piegati a taglio dir. B-B |  2Ø16 |  146", "16 | Piegati a taglio dir. B-B |  1Ø16 |  136",
+                          "17 | Piegati a punzonamento dir. A-A |  3Ø12 |  142",
+                          "18 | Piegati a punzonamento dir. A-A |  3Ø12 |  148"})
         EXPECT_TRUE(contiene(t, r)) << r << "\n" << t;
     EXPECT_FALSE(contiene(t, "9Ø16"));
     EXPECT_FALSE(contiene(t, "6Ø12"));
-    // The starter bars the drawing labels "4@12  L=95" are billed, without a mark.
-    EXPECT_TRUE(::contiene(righe, "QUOTEFERRI|4@12  L=95"));
-    EXPECT_TRUE(contiene(t, "\nFerri di ripresa |  4Ø12 |   95\n")) << t;
+    // The starter bars the drawing labels "4@12 pos. 6  L=95" are billed with their mark.
+    EXPECT_TRUE(::contiene(righe, "QUOTEFERRI|4@12 pos. 6  L=95"));
+    EXPECT_TRUE(contiene(t, "\n 6 | Ferri di ripresa |  4Ø12 |   95\n")) << t;
     // Counted by hand from the labels:
     //   Ø16: x 2(155 + 152 + 149 + 146) + 136 = 1340 cm, y 2(176 + 166 + 156 + 146) + 136
     //        = 1424 cm: 27.64 m;

@@ -1,4 +1,6 @@
+#include "data/dati_vari.h"
 #include "forma_prova.h"
+#include "foundation/normativa.h"
 #include "foundation/testi.h"
 #include "output/out_quzet_rtf.h"
 #include "platform/interfaccia_utente.h"
@@ -88,6 +90,34 @@ TEST_F(Comandi, AbilitazionePerMetodoDiCalcolo)
     EXPECT_FALSE(c.abilitato(Menu::Calcoli, 433));
     EXPECT_FALSE(c.perNome("ToolButtonVerificaSL")->abilitato);
     EXPECT_EQ(f.configurazioniScritte, 1);
+}
+
+// Switching to allowable stresses on a job whose code has none (the technical norms of
+// 2005, 2008 and 2018) says so at once, naming the code; the switch is made all the same,
+// since the next step may be to change the code. Back to limit states, or under D.M. 1996,
+// nothing is said.
+TEST_F(Comandi, ModificaMetodoVersoLeTensioniAmmissibiliAvvisaSeLaNormativaNonLeAmmette)
+{
+    const struct { Normativa norma; bool avviso; } casi[] = {
+        {normativa::ntc2018, true}, {normativa::ntc2008, true}, {normativa::nt2005, true}, {normativa::dm1996, false}};
+    f.creaOggettiLavoro();
+    ASSERT_NE(f.datiVari, nullptr);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(nomeNormativa(c.norma));
+        metodoCalcolo = MetodoCalcolo::statiLimite;
+        f.datiVari->codiceNormativa = c.norma;
+        ui.pulisci();
+        ASSERT_TRUE(f.comandi.esegui(Menu::Calcoli, 436));
+        EXPECT_EQ(metodoCalcolo, MetodoCalcolo::tensioniAmmissibili);
+        ASSERT_EQ(ui.contaBox(), c.avviso ? 1 : 0);
+        if (c.avviso) {
+            EXPECT_EQ(ui.ultimo()->testo, caricaTesto(21804, nomeNormativa(c.norma)));
+        }
+        ui.pulisci();
+        ASSERT_TRUE(f.comandi.esegui(Menu::Calcoli, 436));
+        EXPECT_EQ(metodoCalcolo, MetodoCalcolo::statiLimite);
+        EXPECT_EQ(ui.contaBox(), 0);
+    }
 }
 
 TEST_F(Comandi, LeEdizioniEstereNascondonoIComandiCheNonHanno)

@@ -3,6 +3,7 @@
 // the precast column has no starter bars; no cause is reported twice.
 #include "lavori_riferimento.h"
 
+#include "footing/bicchiere_elem_quze.h"
 #include "common/fixtures.h"
 #include "foundation/testi.h"
 #include "output/testo_documento.h"
@@ -69,7 +70,13 @@ std::multiset<Sagoma> righeBicchiere(const std::string& distinta)
 TEST(DistintaBicchiere, TheBillListsTheSocketBarsAsTheDrawingLabelsThem)
 {
     CartellaTemporanea prova;
-    const EsitoLavoro e = eseguiLavoro(lavoroBicchiere() + "dxf 1\n", prova / "bicchiere");
+    // Its pocket widened from 35 to 36 cm along B: 6 cm of play round the 30 cm column at
+    // the base, without which the socket is not designed.
+    const auto gioco6 = [](FormaProva& f) {
+        f.bicchiere->Bii = 36;
+        f.bicchiere->Bei = 71;
+    };
+    const EsitoLavoro e = eseguiLavoro(lavoroBicchiere() + "dxf 1\n", prova / "bicchiere", gioco6);
     ASSERT_TRUE(e.risultati);
     const std::vector<std::string> dxf = testiDxf(e.cartella + "Lavoro.dxf");
     ASSERT_FALSE(dxf.empty());

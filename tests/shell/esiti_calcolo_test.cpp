@@ -435,11 +435,19 @@ bicchiere 1
 cnr 0
 )";
 
+// The default socket leaves 35 - 30 = 5 cm of play along B at its base, less than the 6 cm
+// it needs, and so is not designed: its pocket widened to 36 cm, its walls kept.
+void gioco6(FormaProva& f)
+{
+    f.bicchiere->Bii = 36;
+    f.bicchiere->Bei = 71;
+}
+
 TEST_F(Esiti, AnAllowableStressSocketEndingWithAnOverstressedFrontalBeamFailsItsDesign)
 {
     // D.M. 1996 by allowable stresses, socket by CNR 10025/84: a frontal beam whose concrete
     // no bars can relieve ends the design, which says which check.
-    const EsitoLavoro e = esegui(biccTA84 + "comb 2 60000 12000 0 0 3000\n");
+    const EsitoLavoro e = esegui(biccTA84 + "comb 2 60000 12000 0 0 3000\n", gioco6);
     ASSERT_TRUE(e.risultatiBicc);
     const RisulBiccDir& a = e.risulBicc.direzioneA;
     // Smooth walls, lp = 50: F'Sd = 1.5·(1.2e6/50 + 11·3000/12) = 40,125 kg on the frontal
@@ -487,7 +495,7 @@ TEST_F(Esiti, AnAllowableStressFrontalBeamGetsTheBarsItNeeds)
     // With 1 Ø8 a layer x = 1.3809, I = 152.72: σf = 2917.9 kg/cm² > 2599.4, where the
     // design used to stop. With 2 Ø8 a layer x = 1.8281, I = 272.455: σc = 73.388 and
     // σf = 1517.8 kg/cm²: the beam passes.
-    const EsitoLavoro e = esegui(biccTA84 + "comb 2 30000 700 0 0 0\n");
+    const EsitoLavoro e = esegui(biccTA84 + "comb 2 30000 700 0 0 0\n", gioco6);
     ASSERT_TRUE(e.risultatiBicc);
     const RisulBiccDir& a = e.risulBicc.direzioneA;
     EXPECT_NEAR(a.mSolTrave, 10937.5, 1e-6);
@@ -499,13 +507,46 @@ TEST_F(Esiti, AnAllowableStressFrontalBeamGetsTheBarsItNeeds)
     EXPECT_EQ(e.risulBicc.origineBarre, RisulBicc::Progettate);
 }
 
+TEST_F(Esiti, ASocketTooShallowForItsColumnIsNotDesignedAndSaysWhy)
+{
+    // A 60 x 60 column in the socket fitted to it ("Adatta al pilastro automat.": 3 cm of
+    // play at the base, 5 at the top, 10 cm walls), which keeps its 50 cm depth: fitting
+    // sets the plan sizes only. lp = 50 < 1.2·60 = 72 cm (e = 2·10^5/6·10^4 = 3.3 cm ≤
+    // 0.15·60): no bar mends it. The design stops before any bar and names the check in its
+    // box and in the summary; no strength check is printed, nor any bar of the socket.
+    const auto adatta = [](FormaProva& f) {
+        f.bicchiere->adattaPilastro = 1;
+        f.adattaBicchiere();
+    };
+    const EsitoLavoro e = esegui(bicchiere.substr(0, bicchiere.find("cnr 1")) + "cnr 0\npilastro 60 60\n", adatta);
+    ASSERT_TRUE(e.risultatiBicc);
+    const RisulBiccDir& a = e.risulBicc.direzioneA;
+    EXPECT_EQ(a.latoPilastro, 60);
+    EXPECT_EQ(a.latoIntBase, 66);
+    EXPECT_EQ(e.risulBicc.lp, 50);
+    EXPECT_EQ(a.verAlloggio, 0);
+    const std::string verifica = "altezza lp alloggiamento (lp=50.00 < 1.2000*h=72.00 cm)";
+    EXPECT_TRUE(e.mostrato(caricaTesto(21800, verifica, "A")));
+    for (const EventoUtente& ev : e.eventi)
+        EXPECT_EQ(ev.testo.find("dopo "), std::string::npos) << ev.testo;   // no design passes ran
+    EXPECT_EQ(e.risulBicc.origineBarre, RisulBicc::NonProgettabileDimensioni);
+    EXPECT_EQ(a.nBarreFront, 0);
+    EXPECT_EQ(e.barreBicc[0].nOrizz1, 0);   // the job had none and keeps none
+    EXPECT_TRUE(e.nelRiepilogo(caricaTesto(21801, verifica, "A"))) << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo(" lp=50.00 < 1.2000*h=1.2000*60.00=72.00  cm   *** VERIFICA NEGATIVA ***")) << e.riepilogo;
+    EXPECT_FALSE(e.nelRiepilogo("Asf=")) << e.riepilogo;
+    EXPECT_FALSE(e.nelRiepilogo("Verifica bordo superiore")) << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo(nonPositive));
+}
+
 TEST_F(Esiti, ASocketDesignThatGivesUpStoresNoRunawayBars)
 {
     // 35 cm walls round a 36 x 36 pocket 50 deep, CNR 10025/98. The outer lateral ties
     // carry 2·Al·fyd/(α·c/z' − 1), which is nothing when α·c/z' ≤ 1: c = (36 + 35)/2 −
     // 30/4 = 28.0, z' = 0.9·(35 − 2 − 0.4) = 29.34, α = 1, so 0.954 whatever the bars. The
-    // design adds lateral bars until its passes run out (20972). The job keeps its own
-    // socket bars (2 Ø10 typed each way), and the drawing and the bill with them.
+    // design adds lateral bars up to the most the walls hold, nLim = trunc(50/6 + 1) = 9 of
+    // the largest listed diameter, and names the check. The job keeps its own socket bars
+    // (2 Ø10 typed each way), and the drawing and the bill with them.
     const auto spesse = [](FormaProva& f) {
         BicchiereElemQuze& b = *f.bicchiere;
         b.Aei = b.Aes = b.Bei = b.Bes = 106;
@@ -522,11 +563,8 @@ TEST_F(Esiti, ASocketDesignThatGivesUpStoresNoRunawayBars)
     const RisulBiccDir& a = e.risulBicc.direzioneA;
     EXPECT_NEAR(a.cLeva, 28.0, 1e-9);
     EXPECT_EQ(a.fRdLatEsterni, 0);
-    EXPECT_GT(a.nBarreLat, 400);   // the runaway layout stays in the results, for the report
-    bool rinuncia = false;
-    for (const EventoUtente& ev : e.eventi)
-        rinuncia = rinuncia || ev.testo.rfind("Bicchiere non progettabile: dopo ", 0) == 0;
-    EXPECT_TRUE(rinuncia);
+    EXPECT_EQ(a.nBarreLat, 9);   // the bars that fit stay in the results, for the report
+    EXPECT_TRUE(e.mostrato(caricaTesto(20989, "FS1 pareti laterali esterne", "A")));
     EXPECT_EQ(e.risulBicc.origineBarre, RisulBicc::NonProgettabile);
     EXPECT_TRUE(e.mostrato(caricaTesto(20988)));
     EXPECT_EQ(e.barreBicc[0].nOrizz1, 2);

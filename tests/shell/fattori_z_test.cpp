@@ -43,22 +43,27 @@ TEST_F(FattoriZ, DigitatiRestanoDopoSalvataggioERiaperturaEIlCalcoloLiUsa)
 {
     s.zc = s.zq = s.zg = 0.9;
     EXPECT_DOUBLE_EQ(zcDelCalcolo(), 0.968);
-    s.fattoriZDigitati = true;
+    s.fattoriZDigitati = digitatiTutti;
     EXPECT_DOUBLE_EQ(zcDelCalcolo(), 0.9);
     riapri();
-    EXPECT_TRUE(s.fattoriZDigitati);
+    EXPECT_EQ(s.fattoriZDigitati, digitatiTutti);
     EXPECT_TRUE(std::filesystem::exists(l.f.dirDatiLavoro + fileFattoriZDigitati));
     EXPECT_DOUBLE_EQ(zcDelCalcolo(), 0.9);
-    s.fattoriZDigitati = false;
+    s.fattoriZDigitati = 0;
     riapri();
-    EXPECT_FALSE(s.fattoriZDigitati);
+    EXPECT_EQ(s.fattoriZDigitati, 0);
     EXPECT_FALSE(std::filesystem::exists(l.f.dirDatiLavoro + fileFattoriZDigitati));
     EXPECT_DOUBLE_EQ(zcDelCalcolo(), 0.968);
+    // Zq alone typed: Zc stays computed, and the job keeps which one is typed.
+    s.fattoriZDigitati = digitatoZq;
+    riapri();
+    EXPECT_EQ(s.fattoriZDigitati, digitatoZq);
+    EXPECT_DOUBLE_EQ(zcDelCalcolo(), 0.968);
     // A new job starts computed.
-    s.fattoriZDigitati = true;
+    s.fattoriZDigitati = digitatiTutti;
     l.ui.rispostaDomanda = IDNO;
     l.f.nuovoLavoro();
-    EXPECT_FALSE(s.fattoriZDigitati);
+    EXPECT_EQ(s.fattoriZDigitati, 0);
 }
 
 // The report prints the typed factors as the user's; computed ones keep their formula line.
@@ -75,8 +80,9 @@ comb 2 60000 2000 1000 0 0
 comb 4 45000 6000 3000 2000 1000
 )";
     for (bool digitati : {false, true}) {
-        EsitoLavoro e = eseguiLavoro(lavoro, t / (digitati ? "d/" : "c/"),
-                                     [&](FormaProva& f) { f.datiSismici->fattoriZDigitati = digitati; });
+        EsitoLavoro e = eseguiLavoro(lavoro, t / (digitati ? "d/" : "c/"), [&](FormaProva& f) {
+            f.datiSismici->fattoriZDigitati = digitati ? digitatiTutti : 0;
+        });
         ASSERT_TRUE(e.risultati) << digitati;
         const std::string testo = testoRtf(e.cartella + "Relaz.rtf");
         const bool riga = testo.find("Zc= 0.9000; Zq= 0.9000;") != std::string::npos &&
@@ -84,6 +90,34 @@ comb 4 45000 6000 3000 2000 1000
         EXPECT_EQ(riga, digitati) << testo.substr(0, 4000);
         EXPECT_EQ(testo.find("Zc=(1-0.32•kh)=") != std::string::npos, !digitati);
     }
+    // Zq alone typed, 0.8: only it is said the user's; Zc = 1 - 0.32 x 0.1 = 0.9680 and
+    // Zγ = (1 - 0.1/tan 30°)^0.35 = 0.9356 keep their formulas.
+    EsitoLavoro e = eseguiLavoro(lavoro, t / "q/", [&](FormaProva& f) {
+        f.datiSismici->zq = 0.8;
+        f.datiSismici->fattoriZDigitati = digitatoZq;
+    });
+    ASSERT_TRUE(e.risultati);
+    const std::string testo = testoRtf(e.cartella + "Relaz.rtf");
+    EXPECT_NE(testo.find("Zc=(1-0.32•kh)= 0.9680; Zq= 0.8000 (valore inserito dall'utente); "
+                         "Zγ=(1-kh/tan(φ))^0.35= 0.9356;"),
+              std::string::npos)
+        << testo.substr(0, 4000);
+    EXPECT_EQ(testo.find("valori inseriti dall'utente"), std::string::npos);
+}
+
+// The file of the typed factors: the names of those typed; an older job's "1", all three.
+TEST(FattoriZFile, ScrittiELettiUnoPerUno)
+{
+    CartellaTemporanea t;
+    const std::string cartella = t / "";
+    for (uint8_t digitati = 0; digitati <= digitatiTutti; ++digitati) {
+        ASSERT_TRUE(scriviFattoriZDigitati(cartella, digitati));
+        EXPECT_EQ(leggiFattoriZDigitati(cartella), digitati) << int(digitati);
+    }
+    scriviByteFile(cartella + fileFattoriZDigitati, {'1', '\n'});
+    EXPECT_EQ(leggiFattoriZDigitati(cartella), digitatiTutti);
+    scriviByteFile(cartella + fileFattoriZDigitati, {});
+    EXPECT_EQ(leggiFattoriZDigitati(cartella), digitatiTutti);   // present: typed, as before
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // calculator; their results files are read back and compared field by field.
 //
 // The jobs, their numbers and the hand checks are in lavori_riferimento.cpp.
+#include "footing/bicchiere_elem_quze.h"
 #include "foundation/testi.h"
 #include "lavori_riferimento.h"
 #include "materials/unita.h"
@@ -115,15 +116,21 @@ dimensioni 100 100 100 100 60
 terreno 30 20 1800 2.5
 bicchiere 1
 comb 2 60000 2000 1000 0 0
-)", cartella);
+)", cartella, [](FormaProva& f) {
+        // The pocket widened from 35 to 36 cm along B, for the 6 cm of play round the
+        // 30 cm column at the base that a designed socket needs.
+        f.bicchiere->Bii = 36;
+        f.bicchiere->Bei = 71;
+    });
     ASSERT_TRUE(e.risultati);
     ASSERT_TRUE(e.risultatiBicc);
     EXPECT_EQ(std::filesystem::file_size(RisulBicc::nomeFile(e.cartella)), 2040u);
     EXPECT_EQ(e.risulBicc.marcatore, 1234);
-    // The walls as two frusta, h/3·(A1 + A2 + √(A1·A2)): 80 x 70 to 70 x 60 outside, 45 x 35
-    // to 50 x 40 inside, 50 high: 244162.4 − 89163.7 = 154998.6 cm³.
-    const double volume = 50.0 / 3 * (5600 + 4200 + std::sqrt(5600.0 * 4200)) -
-                          50.0 / 3 * (1575 + 2000 + std::sqrt(1575.0 * 2000));
+    EXPECT_EQ(e.risulBicc.origineBarre, RisulBicc::Progettate);
+    // The walls as two frusta, h/3·(A1 + A2 + √(A1·A2)): 80 x 71 to 70 x 60 outside, 45 x 36
+    // to 50 x 40 inside, 50 high.
+    const double volume = 50.0 / 3 * (5680 + 4200 + std::sqrt(5680.0 * 4200)) -
+                          50.0 / 3 * (1620 + 2000 + std::sqrt(1620.0 * 2000));
     vicino(volume, e.risulBicc.volumeCls, "volume del bicchiere");
     vicino(50, e.risulBicc.lp, "tratto di pilastro nel bicchiere");  // Hi 50 − 0 below the column
     EXPECT_GT(e.risulBicc.diamPrimo, 0);

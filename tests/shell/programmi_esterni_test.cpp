@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 
 TEST(ProgrammiEsterni, TheWordProcessorGetsTheFileAsOneArgument)
 {
@@ -41,6 +42,19 @@ TEST(ProgrammiEsterni, TheFoldersGoToTheFileManager)
     EXPECT_EQ(ui.eventi[0].testo, f.dirProgramma);
     EXPECT_EQ(ui.eventi[1].testo, f.dirDatiLavoro);
     EXPECT_EQ(ui.eventi[1].genere, EventoUtente::Indirizzo);
+
+    // No file manager to show them: the box says a file manager is missing, not a browser.
+    ui.pulisci();
+    ui.esitoAvvio = false;
+    std::filesystem::create_directories(f.dirDatiLavoro);
+    for (const std::string& cartella : {f.dirProgramma, f.dirDatiLavoro}) {
+        ui.pulisci();
+        EXPECT_EQ(cartella == f.dirProgramma ? f.esploraCartellaProgramma() : f.esploraCartellaLavoro(), 0);
+        ASSERT_EQ(ui.contaBox(), 1) << cartella;
+        EXPECT_EQ(ui.ultimo()->testo, "Il sistema non ha un programma per mostrare la cartella " + cartella +
+                                          ": installare un gestore di file (ad esempio Nautilus, Dolphin, "
+                                          "Thunar o PCManFM) e riprovare.");
+    }
 }
 
 namespace {

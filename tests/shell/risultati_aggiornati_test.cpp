@@ -10,6 +10,7 @@
 #include "materials/dati_mate2.h"
 #include "materials/gest_materiali.h"
 #include "materials/materiale.h"
+#include "seismic/coefficienti_sismici.h"
 #include "sections/forma_sez.h"
 #include "sections/gest_forma_sez.h"
 #include "seismic/dati_sismici2.h"
@@ -84,7 +85,7 @@ TEST_F(RisultatiAggiornati, OgniDatoLettoDalCalcoloRendeIRisultatiNonAggiornati)
         {"Rck del materiale in archivio", [&](int v) { materiale().rck += 50 * v; }},
         {"sezione del pilastro in archivio", [&](int v) { sezione().ruotaVertici(30 * v); }},
         {"metodo di calcolo", [&](int v) { metodoCalcolo = v > 0 ? MetodoCalcolo::tensioniAmmissibili : MetodoCalcolo::statiLimite; }},
-        {"fattori Z digitati", [&](int v) { f.datiSismici->fattoriZDigitati = v > 0; }},
+        {"fattori Z digitati", [&](int v) { f.datiSismici->fattoriZDigitati = v > 0 ? digitatiTutti : 0; }},
     };
     for (const Modifica& m : modifiche) {
         m.cambia(+1);

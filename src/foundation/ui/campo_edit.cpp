@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -51,8 +52,12 @@ void CampoEdit::collegaConUnita(QLineEdit* e, QLabel* et, QLabel* unita, double 
 
 void CampoEdit::mostraValore(double v)
 {
-    edit->setText(QString::fromStdString(testoValore(v, decimali)));
-    impostaLunghezzaMassima(edit, lunghezzaMassima);
+    // The length limits typing, never the value shown: a value longer than the field
+    // allows (5000 with a decimal in five characters, kept by an older job) would be cut
+    // to "5000." or, worse, "12345.6" to "12345", which the close query reads back.
+    const QString testo = QString::fromStdString(testoValore(v, decimali));
+    impostaLunghezzaMassima(edit, lunghezzaMassima > 0 ? std::max<int>(lunghezzaMassima, testo.size()) : 0);
+    edit->setText(testo);
 }
 
 namespace {

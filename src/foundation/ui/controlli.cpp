@@ -119,6 +119,15 @@ void adattaLarghezzaColonna(QTableWidget* griglia, int colonna, int primaRiga)
     for (int r = primaRiga; r < griglia->rowCount(); ++r)
         if (const QTableWidgetItem* cella = griglia->item(r, colonna))
             massima = std::max(massima, misura.horizontalAdvance(cella->text()));
+    // The heading rows above as they show: a formatted heading by its label's width (its
+    // widest line), a plain one by its text; a column of empty cells under "Descrizione"
+    // was 12 pixels wide.
+    for (int r = 0; r < std::min(primaRiga, griglia->rowCount()); ++r) {
+        if (const QWidget* etichetta = griglia->cellWidget(r, colonna))
+            massima = std::max(massima, etichetta->sizeHint().width());
+        else if (const QTableWidgetItem* cella = griglia->item(r, colonna))
+            massima = std::max(massima, misura.horizontalAdvance(cella->text()));
+    }
     int larghezza = massima + 12;
     // The header's own minimum would widen a narrow column.
     QHeaderView* intestazione = griglia->horizontalHeader();

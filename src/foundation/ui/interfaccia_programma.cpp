@@ -1,5 +1,6 @@
 #include "foundation/ui/interfaccia_programma.h"
 
+#include "foundation/file_cartelle.h"
 #include "foundation/gest_elem_arc_base_new.h"
 #include "foundation/schermo.h"
 #include "foundation/testi.h"
@@ -16,7 +17,7 @@ void installaInterfacciaQt()
         TDlgSegnErrore dialogo(QApplication::activeWindow(), tipo, messaggio);
         dialogo.ShowModal();
     });
-    interfaccia.impostaNonAperto([](const std::string& indirizzo) { avvisoId(11930, indirizzo); });
+    interfaccia.impostaNonAperto(avvisaNonAperto);
     impostaInterfacciaUtente(&interfaccia);
     GestElemArcBaseNew::impostaApriDialogo(TDlgArchiviNew::apri);
     impostaFornitoreSchermo([] {

@@ -2,10 +2,10 @@
 
 #include "foundation/posizione_finestre.h"
 #include "foundation/ui/controlli.h"
+#include "platform/ui/finestra_sotto.h"
 
-#include <QApplication>
+#include <QCursor>
 #include <QEvent>
-#include <QMainWindow>
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
@@ -23,18 +23,6 @@ QRect areaLibera(const QRect& posto)
     return schermo ? schermo->availableGeometry() : posto;
 }
 
-// The window a dialog opens over: its parent's, else the program's main window (a dialog
-// opened by a record, with no parent, still belongs to it); none when there is none.
-QWidget* finestraSotto(QWidget* dialogo)
-{
-    if (QWidget* genitore = dialogo->parentWidget())
-        return genitore->window();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != dialogo && w->isVisible() && qobject_cast<QMainWindow*>(w))
-            return w;
-    return nullptr;
-}
-
 // Places the dialog at its first show: before it, its size is not yet the real one and a
 // dialog on the right half would be moved by the wrong width.
 class CollocaAllaMostra : public QObject {
@@ -44,17 +32,17 @@ public:
     {
         if (evento->type() == QEvent::Show) {
             auto* dialogo = static_cast<QWidget*>(oggetto);
-            int top = 0, left = 0;
-            posizioneDialogo(dialogo->width(), dialogo->height(), top, left);
-            // The place without the frame, as salvaPosizioneDialogo stores it: before the
-            // window manager has framed it, a move() of the frame lands on the client.
-            QRect posto(left, top, dialogo->width(), dialogo->height());
-            // The first data dialog of a user opens over the window it belongs to; later
-            // ones where the last one was closed.
+            // Centred over the window it belongs to, whatever its size and wherever the
+            // last one was left (a narrow dialog at a wide one's corner ended in the lower
+            // half of the screen, below a window that is not maximised); on the screen when
+            // that window is not shown yet. The place without the frame, as
+            // salvaPosizioneDialogo stores it: before the window manager has framed it, a
+            // move() of the frame lands on the client.
+            QRect posto(0, 0, dialogo->width(), dialogo->height());
             QWidget* sotto = finestraSotto(dialogo);
-            if (sotto && !posizioneDialogoSalvata())
-                posto.moveCenter(sotto->geometry().center());
-            dialogo->setGeometry(dentroArea(posto, areaLibera(posto)));
+            const QRect area = areaLibera(sotto ? sotto->geometry() : QRect(QCursor::pos(), QSize(1, 1)));
+            posto.moveCenter(sotto ? sotto->geometry().center() : area.center());
+            dialogo->setGeometry(dentroArea(posto, area));
             dialogo->removeEventFilter(this);
             deleteLater();
         }

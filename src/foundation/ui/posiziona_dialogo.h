@@ -1,7 +1,7 @@
 #pragma once
-// Places dialogs and windows on the screen: a data dialog where the last one was left
-// (section "DIMDLG" of the profile file), a window at its stored place, both whole on the
-// screen.
+// Places dialogs and windows on the screen: a dialog centred over the window it belongs
+// to (on the screen before the main window is shown), a window at its stored place, both
+// whole on the screen. A data dialog's last place is still stored (section "DIMDLG").
 class QAbstractButton;
 class QRect;
 class QWidget;

@@ -1,8 +1,11 @@
 #include "platform/ui/form_modale.h"
 #include "platform/ui/adatta_area.h"
+#include "platform/ui/finestra_sotto.h"
 #include "platform/ui/nomi_viste.h"
 
 #include <QAbstractButton>
+#include <QCursor>
+#include <QEvent>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -64,6 +67,30 @@ void adattaAlloSchermo(QWidget& forma)
     if (QScreen* schermo = vicino ? vicino->screen() : QGuiApplication::primaryScreen())
         adattaAllArea(forma, schermo->availableGeometry());
 }
+// A form shown before the window it belongs to (the first-start dialogs, whose parent is
+// the main window not shown yet) opens centred on the screen, not over that window's
+// unshown place; at its first show, when it has its real size.
+class AlCentroDelloSchermo : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Show) {
+            auto* forma = static_cast<QWidget*>(oggetto);
+            QScreen* schermo = QGuiApplication::screenAt(QCursor::pos());
+            if (!schermo)
+                schermo = QGuiApplication::primaryScreen();
+            if (schermo) {
+                QRect posto = forma->geometry();
+                posto.moveCenter(schermo->availableGeometry().center());
+                forma->setGeometry(posto);
+            }
+            forma->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
 }  // namespace
 
 int FormModale::ShowModal()
@@ -88,6 +115,8 @@ int FormModale::ShowModal()
     nominaViste(*this);
     adattaAlloSchermo(*this);
     soloPredefinitoConInvio();
+    if (!finestraSotto(this))
+        installEventFilter(new AlCentroDelloSchermo(this));
     inEsecuzione_ = true;
     exec();
     inEsecuzione_ = false;

@@ -6,6 +6,7 @@
 #include "foundation/testi.h"
 #include "seismic/limiti_sismici.h"
 #include "foundation/ui/controlli.h"
+#include "platform/interfaccia_utente.h"
 #include "seismic/coefficienti_sismici.h"
 #include "seismic/ui/dlg_parametri_spettri.h"
 #include "seismic/ui/dlg_pericolosita_sito.h"
@@ -34,8 +35,10 @@ TDlgDatiSismici::TDlgDatiSismici(QWidget* genitore, DatiSismici2& dati)
     FattoriCorrezioneSismica z = fattoriCorrezioneUsati(copia_, attritoTerreno());
     copia_.zc = z.zc, copia_.zq = z.zq, copia_.zg = z.zg;
     collegaCampi();
-    for (QLineEdit* e : {EditZc, EditZq, EditZg})
-        connect(e, &QLineEdit::textEdited, this, [this] { copia_.fattoriZDigitati = true; });
+    // Each factor typed is the user's own; the other two stay computed.
+    const std::pair<QLineEdit*, uint8_t> fattori[] = {{EditZc, digitatoZc}, {EditZq, digitatoZq}, {EditZg, digitatoZg}};
+    for (const auto& [e, bit] : fattori)
+        connect(e, &QLineEdit::textEdited, this, [this, bit] { copia_.fattoriZDigitati |= bit; });
     connect(EditKh[2], &QLineEdit::textEdited, this, &TDlgDatiSismici::aggiornaFattoriZ);
     impostaPulsantiStandard(ButtonOk, ButtonCancel, ButtonHelp);
     disponi();
@@ -183,19 +186,22 @@ double TDlgDatiSismici::attritoTerreno() const
 
 void TDlgDatiSismici::aggiornaFattoriZ()
 {
-    if (copia_.fattoriZDigitati)
-        return;
-    FattoriCorrezioneSismica z = fattoriCorrezioneSismica(campoKh_[2].leggiDouble(), attritoTerreno());
+    // The computed factors follow the new kh of the SLV; the typed ones stay as typed.
+    leggiFattoriZ();
+    copia_.kh[2] = campoKh_[2].leggiDouble();
+    FattoriCorrezioneSismica z = fattoriCorrezioneUsati(copia_, attritoTerreno());
     copia_.zc = z.zc, copia_.zq = z.zq, copia_.zg = z.zg;
-    collegaFattoriZ();
+    const struct { uint8_t bit; CampoEdit& campo; double valore; } fattori[] = {
+        {digitatoZc, campoZc_, z.zc}, {digitatoZq, campoZq_, z.zq}, {digitatoZg, campoZg_, z.zg}};
+    for (const auto& f : fattori)
+        if (!(copia_.fattoriZDigitati & f.bit))
+            f.campo.mostraValore(f.valore);
 }
 
 void TDlgDatiSismici::leggiCampi()
 {
     copia_.inZonaSismica = CheckBoxInZonaSismica->isChecked() ? 1 : 0;
-    copia_.zc = campoZc_.leggiDouble();
-    copia_.zq = campoZq_.leggiDouble();
-    copia_.zg = campoZg_.leggiDouble();
+    leggiFattoriZ();
     for (int i = 0; i < 4; ++i) {
         copia_.kh[i] = campoKh_[i].leggiDouble();
         copia_.kv[i] = campoKv_[i].leggiDouble();
@@ -247,6 +253,33 @@ void TDlgDatiSismici::Button1CalcolaClick()
         if (spettri.ShowModal() != modaleIndietro)
             break;
     }
+    // The factors the user typed are replaced only when the user says so.
+    leggiFattoriZ();
+    const DatiSismici2 prima = copia_;
     calcolaCoefficienti(copia_, attritoTerreno());
+    if (prima.fattoriZDigitati) {
+        std::string inseriti, calcolati;
+        const struct { uint8_t bit; const char* nome; double DatiSismici2::*z; } fattori[] = {
+            {digitatoZc, "Zc", &DatiSismici2::zc}, {digitatoZq, "Zq", &DatiSismici2::zq}, {digitatoZg, "Zγ", &DatiSismici2::zg}};
+        for (const auto& f : fattori)
+            if (prima.fattoriZDigitati & f.bit) {
+                const char* separa = inseriti.empty() ? "" : ", ";
+                inseriti += formatta("%s%s=%.6f", separa, f.nome, prima.*f.z);
+                calcolati += formatta("%s%s=%.6f", separa, f.nome, copia_.*f.z);
+            }
+        if (domandaId(21806, inseriti, calcolati) != IDYES) {
+            copia_.fattoriZDigitati = prima.fattoriZDigitati;
+            for (const auto& f : fattori)
+                if (prima.fattoriZDigitati & f.bit)
+                    copia_.*f.z = prima.*f.z;
+        }
+    }
     collegaCampi();
+}
+
+void TDlgDatiSismici::leggiFattoriZ()
+{
+    copia_.zc = campoZc_.leggiDouble();
+    copia_.zq = campoZq_.leggiDouble();
+    copia_.zg = campoZg_.leggiDouble();
 }

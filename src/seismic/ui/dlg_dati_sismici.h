@@ -42,6 +42,7 @@ private:
     void collegaCampi();
     void collegaFattoriZ();
     void leggiCampi();
+    void leggiFattoriZ();
     // zc, zq, zg: by default worked out from the SLV kh and the soil's friction angle of the
     // moment (and recomputed when kh of the SLV changes); a value the user types holds, and
     // the calculation takes the typed values. "Calcola" gives the computed ones back.

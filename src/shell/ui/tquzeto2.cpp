@@ -1,4 +1,6 @@
 #include "shell/ui/tquzeto2.h"
+
+#include "data/schizzo_plinto.h"
 #include "shell/ui/relazione_finestra.h"
 
 #include "drawing/colori_grafici.h"
@@ -180,16 +182,26 @@ void TQuzeto2::PaintBox1Paint()
             latoBase = bicchiere->Aei;
             spazioSotto = bicchiere->SpazioSotto;
         }
-        if (datiDime)
+        const bool conBicchiere = bicchiere && bicchiere->presente;
+        IngombroPianta pianta;
+        if (datiDime) {
             datiDime->adattaFinestra(He);
+            // The socket's plan dimensions that go outside the footing's stay in the window
+            // (and in the report's picture of it).
+            if (conBicchiere) {
+                pianta = datiDime->ingombroPianta();
+                const BicchiereElemQuze::EstensioneQuote e = bicchiere->estensioneQuote(*fdc_, &pianta);
+                datiDime->allargaFinestra(He, e.sotto, e.sinistra, e.destra);
+            }
+        }
         fdc_->disegnaAssi("X", "Y", 3);
         double yTesta = 0;
         // The footing's and the socket's labels placed together, none over another.
         fdc_->iniziaEtichette();
         if (datiDime)
             datiDime->disegnaSchema(yTesta, He, Hi, spazioSotto, latoBase);
-        if (bicchiere && bicchiere->presente)
-            bicchiere->disegnaSchizzo(*fdc_, yTesta);
+        if (conBicchiere)
+            bicchiere->disegnaSchizzo(*fdc_, yTesta, datiDime ? &pianta : nullptr);
         fdc_->posaEtichette();
     } else if (modoDisegno == 3 && relazione_ && datiDime) {
         PaintBox1->tela().pulisci(coloreSfondoGrafico);

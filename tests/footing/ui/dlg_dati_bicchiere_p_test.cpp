@@ -188,3 +188,21 @@ TEST(TDlgDatiBicchiereP, SaveAsDefaultIsWhatNewJobsRead)
     BicchiereElemQuze nuovo(&l, nullptr);
     EXPECT_EQ(nuovo.Hi, 65);
 }
+
+// A socket 1000 cm high, the largest the dialog takes, shows as "1000.0" in its field of
+// five characters, and OK keeps it: the field's length once cut the shown value to
+// "1000." (an older job's 5000 to "5000.").
+TEST(TDlgDatiBicchiereP, AValueLongerThanTheFieldShowsWhole)
+{
+    Lavoro l;
+    l.bic.He = l.bic.Hi = 1000;
+    l.bic.presente = 1;
+    RegistratoreUtente ui;
+    apri(l, [&](B& d) {
+        EXPECT_EQ(d.Edit[B::He]->text().toStdString(), "1000.0");
+        EXPECT_EQ(d.Edit[B::Hi]->text().toStdString(), "1000.0");
+        EXPECT_TRUE(d.chiudiCon(mrOk));
+    });
+    EXPECT_EQ(l.bic.He, 1000);
+    EXPECT_EQ(l.modifiche, 0);
+}

@@ -1,3 +1,4 @@
+#include "data/dati_dime.h"
 #include "data/schizzo_plinto.h"
 #include "drawing/colori_grafici.h"
 #include "drawing/disegno_sezione.h"
@@ -134,5 +135,57 @@ TEST(SchizzoBicchiereImmagine, NessunaEtichettaSopraUnAltra)
             for (std::size_t j = i + 1; j < e.size(); ++j)
                 EXPECT_FALSE(sovrapposti(e[i], e[j])) << i << " " << j;
         tela.immagine().save(QDir::temp().filePath(QString("schizzo_etichette_%1.png").arg(c.cosa).replace(' ', '_')));
+    }
+}
+
+// A socket almost as wide as the footing (a 60 x 60 column fitted: 86 cm outside at the
+// base, in a 140 x 140 footing) puts its plan dimensions outside the footing, beyond the
+// footing's own: no label lies on the As/Ad dimension line or on the footing's outline, and
+// the window the main form sets takes every label in. Before, its "86.0" sat on the As/Ad
+// line and the report's picture of the sketch was cut at its bottom edge.
+TEST(SchizzoBicchiereImmagine, QuoteDelBicchiereLontaneDaQuelleDelPlinto)
+{
+    for (int modo : {1, 0}) {
+        SCOPED_TRACE(modo);
+        TelaTesti tela{600, 800, coloreSfondoGrafico};
+        FDC fdc{nullptr, &tela, -20, 20, 20, -20};
+        Proprietario p;
+        p.fdc = &fdc;
+        p.disegnoAbilitato = modo;
+        BicchiereElemQuze bic{&p, &p.disegnoAbilitato};
+        bic.presente = 1;
+        bic.Aei = bic.Bei = 86, bic.Aes = bic.Bes = 90, bic.Aii = bic.Bii = 66, bic.Ais = bic.Bis = 70;
+        MisurePlinto misure;
+        DatiDime dime(&p, nullptr, &p.disegnoAbilitato, nullptr);
+        dime.As = misure.As, dime.Ad = misure.Ad, dime.Bs = misure.Bs, dime.Bg = misure.Bg;
+        dime.Htot = misure.Htot, dime.sp = misure.sp, dime.st = misure.st;
+        dime.fdc = &fdc;
+        const IngombroPianta pianta = ingombroPianta(misure);
+        dime.adattaFinestra(bic.He);
+        const BicchiereElemQuze::EstensioneQuote e = bic.estensioneQuote(fdc, &pianta);
+        dime.allargaFinestra(bic.He, e.sotto, e.sinistra, e.destra);
+        fdc.iniziaEtichette();
+        const double yTesta = SchizzoPlinto(fdc, misure, modo, 0)
+                                  .disegnaSchema({"60x60", &quadrato30},
+                                                 ValoriBicchiere{bic.He, bic.Hi, bic.SpazioSotto, bic.Aei});
+        bic.disegnaSchizzo(fdc, yTesta, &pianta);
+        fdc.posaEtichette();
+        const PixelPunto asAd = fdc.pianoSchermo(0, pianta.esternoSotto);
+        const PixelPunto fondo = fdc.pianoSchermo(-misure.As, -misure.Bg);
+        const PixelPunto sinistra = fdc.pianoSchermo(-misure.As - misure.st, 0);
+        for (const RettangoloTesto& r : tela.scritti) {
+            double x[4], y[4];
+            r.angoli(x, y);
+            const double alto = *std::min_element(y, y + 4), basso = *std::max_element(y, y + 4);
+            const double primo = *std::min_element(x, x + 4), ultimo = *std::max_element(x, x + 4);
+            EXPECT_FALSE(alto < asAd.y && basso > asAd.y) << "a label on the As/Ad line at " << r.cx << "," << r.cy;
+            EXPECT_FALSE(alto < fondo.y && basso > fondo.y && ultimo > fondo.x) << "a label on the plan's bottom at "
+                                                                             << r.cx << "," << r.cy;
+            EXPECT_FALSE(primo < sinistra.x && ultimo > sinistra.x && basso > fondo.y - 400)
+                << "a label on the plan's left outline at " << r.cx << "," << r.cy;
+            EXPECT_TRUE(alto >= 0 && basso <= 800 && primo >= 0 && ultimo <= 600)
+                << "a label out of the window at " << r.cx << "," << r.cy;
+        }
+        tela.immagine().save(QDir::temp().filePath(QString("schizzo_bicchiere_largo_%1.png").arg(modo)));
     }
 }

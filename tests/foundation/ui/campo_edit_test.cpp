@@ -148,11 +148,22 @@ TEST(Controlli, ColumnWidthFitsTheWidestText)
     adattaLarghezzaColonna(&griglia, 1, 0);
     EXPECT_EQ(griglia.columnWidth(1), 12);
     griglia.setRowCount(3);
-    griglia.setItem(0, 1, new QTableWidgetItem("un'intestazione molto lunga"));
+    griglia.setItem(0, 1, new QTableWidgetItem("a"));
     griglia.setItem(1, 1, new QTableWidgetItem("ab"));
     griglia.setItem(2, 1, new QTableWidgetItem("abcd"));
     adattaLarghezzaColonna(&griglia, 1, 1);
     EXPECT_EQ(griglia.columnWidth(1), QFontMetrics(griglia.font()).horizontalAdvance("abcd") + 12);
+    // The heading rows count too, as they show: its whole text, or a formatted heading's
+    // widest line.
+    griglia.setItem(0, 1, new QTableWidgetItem("un'intestazione molto lunga"));
+    adattaLarghezzaColonna(&griglia, 1, 1);
+    EXPECT_EQ(griglia.columnWidth(1),
+              QFontMetrics(griglia.font()).horizontalAdvance("un'intestazione molto lunga") + 12);
+    auto* etichetta = new QLabel("<b>Descrizione</b><br>(cm)");
+    griglia.setCellWidget(0, 1, etichetta);
+    griglia.setItem(1, 1, nullptr);
+    adattaLarghezzaColonna(&griglia, 1, 1);
+    EXPECT_EQ(griglia.columnWidth(1), etichetta->sizeHint().width() + 12);
 }
 
 TEST(Controlli, DataDialogIsPlacedAndSaved)

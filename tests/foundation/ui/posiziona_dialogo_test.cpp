@@ -10,6 +10,8 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <QThread>
+#include <QWindow>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -31,7 +33,11 @@ struct DialogoDati : QDialog {
 };
 }  // namespace
 
-TEST(PosizionaDialogo, RiapertoPiuVolteNonCammina)
+// Before the main window is shown (the first-start dialogs) a dialog opens centred on the
+// screen, whatever place was stored, and reopened it stays there. Before, the stored place
+// put it at the right edge, and a dialog whose parent was the hidden main window was
+// centred over that window's unshown place.
+TEST(PosizionaDialogo, PrimaDellaFinestraPrincipaleAlCentroDelloSchermo)
 {
     CartellaTemporanea casa;
     setenv("XDG_CONFIG_HOME", casa.percorso().c_str(), 1);
@@ -41,27 +47,29 @@ TEST(PosizionaDialogo, RiapertoPiuVolteNonCammina)
     scriviProfiloIntero("DIMDLG", "top", 40, nomeFileIni);
     scriviProfiloIntero("DIMDLG", "left", schermo.width() - 100, nomeFileIni);
     scriviProfiloIntero("DIMDLG", "width", 350, nomeFileIni);
-    QPoint primo;
-    for (int volta = 0; volta < 5; ++volta) {
-        DialogoDati d;
-        d.show();
-        QApplication::processEvents();
-        EXPECT_TRUE(schermo.contains(d.geometry())) << "opening " << volta + 1 << " " << d.x() << "," << d.y() << " " << d.width() << "x" << d.height() << " in " << schermo.width() << "x" << schermo.height();
-        if (volta == 0) {
-            primo = d.geometry().topLeft();
-            EXPECT_EQ(primo.y(), 40);
+    QMainWindow nascosta;
+    nascosta.setGeometry(schermo.x(), schermo.y(), 400, 300);
+    for (bool conGenitore : {false, true})
+        for (int volta = 0; volta < 3; ++volta) {
+            DialogoDati d;
+            if (conGenitore)
+                d.setParent(&nascosta, d.windowFlags());
+            d.show();
+            QApplication::processEvents();
+            EXPECT_TRUE(schermo.contains(d.geometry())) << conGenitore << " " << volta;
+            EXPECT_LE((d.geometry().center() - schermo.center()).manhattanLength(), 2)
+                << conGenitore << " " << volta << ": " << d.x() << "," << d.y();
+            salvaPosizioneDialogo(&d);
         }
-        EXPECT_EQ(d.geometry().topLeft(), primo) << "opening " << volta + 1;
-        salvaPosizioneDialogo(&d);
-    }
     impostaFornitoreSchermo(nullptr);
     unsetenv("XDG_CONFIG_HOME");
 }
 
-// With no place stored yet, a data dialog opens centred over the program's main window,
-// whether it was given that window as its parent or no parent at all (a record's own
-// dialog): never at the screen's top-right corner, outside a window that is not maximised.
-TEST(PosizionaDialogo, LaPrimaVoltaSopraLaFinestraPrincipaleAncheSenzaGenitore)
+// A data dialog opens centred over the program's main window, whether it was given that
+// window as its parent or no parent at all (a record's own dialog), and whatever place the
+// last dialog was left at: a narrow dialog after a wide one once opened at the wide one's
+// corner, in the lower half of the screen and outside a window that is not maximised.
+TEST(PosizionaDialogo, SempreAlCentroDellaFinestraPrincipale)
 {
     CartellaTemporanea casa;
     setenv("XDG_CONFIG_HOME", casa.percorso().c_str(), 1);
@@ -70,16 +78,27 @@ TEST(PosizionaDialogo, LaPrimaVoltaSopraLaFinestraPrincipaleAncheSenzaGenitore)
     QMainWindow principale;
     principale.setGeometry(schermo.x() + 10, schermo.y() + 30, schermo.width() / 2, schermo.height() / 2);
     principale.show();
-    QApplication::processEvents();
-    for (bool conGenitore : {false, true}) {
-        DialogoDati d;
-        if (conGenitore)
-            d.setParent(&principale, d.windowFlags());
-        d.show();
+    // On the screen once the window system has exposed it.
+    for (int i = 0; i < 200 && !(principale.windowHandle() && principale.windowHandle()->isExposed()); ++i) {
         QApplication::processEvents();
-        EXPECT_LE((d.geometry().center() - principale.geometry().center()).manhattanLength(), 2) << conGenitore;
-        EXPECT_TRUE(principale.geometry().contains(d.geometry())) << conGenitore;
+        QThread::msleep(5);
     }
+    for (bool salvata : {false, true})
+        for (bool conGenitore : {false, true}) {
+            if (salvata) {
+                scriviProfiloIntero("DIMDLG", "top", schermo.height() - 250, nomeFileIni);
+                scriviProfiloIntero("DIMDLG", "left", schermo.width() - 400, nomeFileIni);
+                scriviProfiloIntero("DIMDLG", "width", 700, nomeFileIni);
+            }
+            DialogoDati d;
+            if (conGenitore)
+                d.setParent(&principale, d.windowFlags());
+            d.show();
+            QApplication::processEvents();
+            EXPECT_LE((d.geometry().center() - principale.geometry().center()).manhattanLength(), 2)
+                << salvata << conGenitore;
+            EXPECT_TRUE(principale.geometry().contains(d.geometry())) << salvata << conGenitore;
+        }
     impostaFornitoreSchermo(nullptr);
     unsetenv("XDG_CONFIG_HOME");
 }

@@ -56,6 +56,26 @@ void nelBrowser(ProprietarioMateriali& p, const std::function<void(TDlgArchiviNe
 }
 }  // namespace
 
+// Every column is as wide as its heading shows, "Descrizione" over empty descriptions and
+// "Rck (N/mm²)" over short numbers alike; the description column was 11 pixels wide.
+TEST(ArchivioMateriali, EveryHeadingShowsWhole)
+{
+    Browser b;
+    RegistratoreUtente ui;
+    ProprietarioMateriali p;
+    p.aggiungi("C25/30_B450C");
+    nelBrowser(p, [](TDlgArchiviNew& d) {
+        GrigliaArchivioQt& g = *d.AdvStringGrid1;
+        ASSERT_GE(g.columnCount(), 12);
+        EXPECT_EQ(g.cella(1, 1), "");   // no description
+        for (int c = 0; c < g.columnCount(); ++c) {
+            const QWidget* intestazione = g.cellWidget(0, c);
+            ASSERT_NE(intestazione, nullptr) << c;
+            EXPECT_GE(g.columnWidth(c), intestazione->sizeHint().width()) << g.cella(c, 0);
+        }
+    });
+}
+
 TEST(ArchivioMateriali, TheJobsMaterialAndTheBuiltInOneAreNotDeleted)
 {
     Browser b;

@@ -2,6 +2,10 @@
 #include "platform/ui/form_modale.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QScreen>
+#include <QTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -74,4 +78,30 @@ TEST(GancioTest, SoloIlPulsantePredefinitoRispondeAInvio)
             verificaGancioUsato();
         },
         "the label \"&Nome:\" has a mnemonic and no buddy");
+}
+
+// The first-start dialogs open before the main window they belong to is shown: centred on
+// the screen, not over the unshown window's place (its top-left corner, for a window not
+// yet laid out).
+TEST(FormModale, PrimaDellaFinestraPrincipaleSiApreAlCentroDelloSchermo)
+{
+    QMainWindow nascosta;
+    nascosta.setGeometry(0, 0, 400, 300);
+    FormModale forma(&nascosta);
+    forma.resize(300, 200);
+    auto* ok = new QPushButton("OK", &forma);
+    ok->setDefault(true);
+    forma.collegaRisultato(ok, mrOk);
+    QRect vista;
+    bool aperta = false;
+    QTimer::singleShot(200, &forma, [&] {
+        aperta = forma.isVisible();
+        vista = forma.geometry();
+        forma.chiudiCon(mrOk);
+    });
+    EXPECT_EQ(forma.ShowModal(), mrOk);
+    ASSERT_TRUE(aperta);
+    const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE((vista.center() - schermo.center()).manhattanLength(), 2)
+        << vista.x() << "," << vista.y() << " " << vista.width() << "x" << vista.height();
 }

@@ -135,8 +135,9 @@ TEST(DlgDatiSismici, FattoriZDalTerrenoDiOra)
     EXPECT_EQ(lavoro.modifiche, 1);
 }
 
-// A factor the user types holds: a new kh of the SLV no longer moves the three, OK keeps
-// them as typed and marks them typed; "Calcola" gives the computed ones back.
+// A factor the user types holds: a new kh of the SLV no longer moves it, only the two
+// computed ones ((1 - 0.2/tan 30°)^0.35 = 0.861702); OK keeps it as typed and marks it
+// alone typed; "Calcola" gives the computed ones back.
 TEST(DlgDatiSismici, FattoriZDigitatiRestano)
 {
     LavoroSismico lavoro;
@@ -149,17 +150,65 @@ TEST(DlgDatiSismici, FattoriZDigitatiRestano)
     d.EditKh[2]->setText("0.2");
     emit d.EditKh[2]->textEdited("0.2");
     EXPECT_EQ(d.EditZc->text(), "0.9");
-    EXPECT_EQ(d.EditZq->text(), "0.935598");
+    EXPECT_EQ(d.EditZq->text(), "0.861702");
     EXPECT_TRUE(d.chiudiCon(mrOk));
-    EXPECT_TRUE(lavoro.sismici.fattoriZDigitati);
+    EXPECT_EQ(lavoro.sismici.fattoriZDigitati, digitatoZc);
     EXPECT_EQ(lavoro.sismici.zc, 0.9);
-    EXPECT_NEAR(lavoro.sismici.zq, 0.935598, 1e-6);
+    EXPECT_NEAR(lavoro.sismici.zq, 0.861702, 1e-6);
     // The typed record opens with its own values, whatever the soil says.
     lavoro.vari.angAttrTer = 20;
     TDlgDatiSismici riaperto(nullptr, lavoro.sismici);
     EXPECT_EQ(riaperto.EditZc->text(), "0.900000");
     calcolaCoefficienti(lavoro.sismici, 30);
     EXPECT_FALSE(lavoro.sismici.fattoriZDigitati);
+}
+
+// One factor typed is the user's own, the other two stay computed: a new kh of the SLV
+// moves Zc and Zγ, not the typed Zq. "Calcola coefficienti" replaces the typed Zq only when
+// the user says so: No keeps it typed, Yes gives the computed one back. Before, the first
+// factor typed made all three typed, and "Calcola" replaced it without a word.
+TEST(DlgDatiSismici, UnFattoreDigitatoSoloResta)
+{
+    LavoroSismico lavoro;
+    RegistratoreUtente ui;
+    lavoro.sismici.catSottosuolo = 2;
+    lavoro.vari.angAttrTer = 30;
+    lavoro.sismici.kh[2] = 0.05;
+    TDlgDatiSismici d(nullptr, lavoro.sismici);
+    d.EditZq->setText("0.8");
+    emit d.EditZq->textEdited("0.8");
+    d.EditKh[2]->setText("0.1");
+    emit d.EditKh[2]->textEdited("0.1");
+    // Zc = 1 - 0.32 x 0.1; Zγ = (1 - 0.1/tan 30°)^0.35.
+    EXPECT_EQ(d.EditZc->text(), "0.968000");
+    EXPECT_EQ(d.EditZg->text(), "0.935598");
+    EXPECT_EQ(d.EditZq->text(), "0.8");
+
+    const auto calcola = [&](int risposta) {
+        ui.pulisci();
+        if (risposta)
+            ui.risposte = {risposta};
+        gancioTest::pilotaProssima(lAquila);
+        gancioTest::pilotaProssima(accetta);
+        d.Button1CalcolaClick();
+        EXPECT_EQ(gancioTest::inattesi(), 0);
+    };
+    calcola(IDNO);
+    const double zq = std::pow(1 - d.copia().kh[2] / std::tan(M_PI / 6), 0.35);
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.ultimo()->testo, caricaTesto(21806, "Zq=0.800000", formatta("Zq=%.6f", zq)));
+    EXPECT_EQ(d.EditZq->text(), "0.800000");
+    EXPECT_EQ(d.EditZc->text().toStdString(), formatta("%.6f", 1 - 0.32 * d.copia().kh[2]));
+    EXPECT_EQ(d.copia().fattoriZDigitati, digitatoZq);
+    calcola(IDYES);
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(d.EditZq->text().toStdString(), formatta("%.6f", zq));
+    EXPECT_EQ(d.copia().fattoriZDigitati, 0);
+    // Without a typed factor "Calcola" asks nothing.
+    calcola(0);
+    EXPECT_EQ(ui.contaBox(), 0);
+    EXPECT_TRUE(d.chiudiCon(mrOk));
+    EXPECT_EQ(lavoro.sismici.fattoriZDigitati, 0);
 }
 
 TEST(DlgDatiSismici, IndietroEAnnulla)

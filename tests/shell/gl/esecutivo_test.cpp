@@ -103,8 +103,12 @@ TEST(EsecutivoDallaFinestra, Comando507MostraIlDisegnoDelPlintoNellaSuaFinestra)
         EXPECT_EQ(f.datiArma->armaturaX.posDritti, 3);
         EXPECT_EQ(f.datiArma->armaturaY.posDritti, 4);
     }
+    // The shear bars of x take a mark for each of their shapes; the socket follows them.
+    const auto& sagome = f.datiArma->sagomeTaglio[0];
+    ASSERT_FALSE(sagome.empty());
     EXPECT_EQ(f.datiArma->armaturaX.posPiegTaglio, 6);
-    EXPECT_EQ(f.datiArma->barreBicc1.posVertPilastrini, 7);
+    EXPECT_EQ(f.datiArma->barreBicc1.posVertPilastrini, sagome.back().posizione + 1);
+    EXPECT_GT(f.datiArma->barreBicc1.posVertPilastrini, 7);
 }
 
 // "Dati armatura da verificare" opens the construction drawing in its modify-reinforcement

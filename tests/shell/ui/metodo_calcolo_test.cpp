@@ -28,7 +28,11 @@ TEST_F(Finestra, IComandiDiCalcoloSeguonoIlMetodoAdOgniCambio)
         for (const char* n : comandiSL)
             EXPECT_EQ(f->azione(n)->isEnabled(), !ta) << n;
     }
-    EXPECT_EQ(ui.contaBox(), 0);
+    // The new job's code, the technical norms of 2018, has no allowable stresses: each switch
+    // to them says so at once; the switch back says nothing.
+    ASSERT_EQ(ui.contaBox(), 2);
+    for (const EventoUtente& e : ui.eventi)
+        EXPECT_EQ(e.testo, caricaTesto(21804, "Norme tecniche 2018"));
 }
 
 TEST_F(Finestra, UnComandoDiCalcoloDellAltroMetodoNonParte)
