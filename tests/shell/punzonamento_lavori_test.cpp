@@ -94,17 +94,17 @@ TEST_F(Punzonamento, LungoIlPilastroIlBetaDelPerimetroDiBase)
 // A2, 12 Ø16 each way: d = 500 - 40 - 16 = 444 mm, VEd = 490,500 N, mean soil pressure p
 // = VEd / 1500² = 0.218 MPa.
 //   u0 = min(c1 + c2, 3d) = 600 mm (6.4.5(3)), VEd,red = VEd - 300² p = 470,880 N;
-//   beta of the corner (6.4.3(5), no moment: u1 / u1*) on the basic perimeter at 2d =
-//   888 mm: u1 = pi/2 2d + c1 + c2 = 1994.867 mm, u1* = pi/2 2d + 2 min(1.5 d, c/2) =
-//   1694.867 mm (Fig. 6.20), beta = 1.177005;
-//   vEd = 1.177005 x 470,880 / (600 x 444) = 2.08044 MPa < 2.822: the check passes.
-// The critical perimeter of the corner column needs punching bars (vEd / vRd,c about
-// 1.03), which this verification has not: the verdict is negative, wherever the column is
-// a corner column.
+//   beta on the basic perimeter at a = 2d = 888 mm, the larger of u1 / u1* = 1994.867 /
+//   1694.867 = 1.177005 (6.4.3(5), Fig. 6.20) and eq. 6.39 with the load's offset from
+//   the centroid of the region inside u1, s = 390.098 mm each way, W1 = 823,045.5 mm²,
+//   k = 0.6: 1 + 2 x 0.6 x 390.098 x 1994.867 / 823,045.5 = 2.134606 (no moment is the
+//   limit of a vanishing one of either sign);
+//   vEd = 2.134606 x 470,880 / (600 x 444) = 3.77308 MPa > 2.822: too thin. The measured
+//   W leaves out the last 5 mm piece at each end of the cut perimeter: beta within 1 %.
 // Off the edges by 0.5 mm, 2 mm or 5 cm the column is nearer than d = 44.4 cm: the same
-// values. 2d = 88.8 cm off those edges it stands 31.2 cm from the opposite two, nearer than
-// d and than half the 88.8 cm on the other side: the corner column of the opposite corner,
-// the same values again. In the middle of the base (60 cm from every edge) it is an inner
+// values. 100 cm off those edges it stands 20 cm from the opposite two, nearer than d and
+// than half the 100 cm on the other side: the corner column of the opposite corner, the
+// same values again. In the middle of the base (60 cm from every edge) it is an inner
 // column: u0 = 2 (c1 + c2) = 1200 mm, beta = 1 (no moment), vEd = 470,880 / (1200 x 444) =
 // 0.88378 MPa. Before, the corner column failed along the column on the edges (u0's own
 // u0/u0* = 2 gave 3.535 MPa) and passed both checks as an inner column 0.5 mm off them.
@@ -114,9 +114,9 @@ TEST_F(Punzonamento, PilastroDAngoloSulBordoOVicinoStessoEsito)
         double scostamento;   // cm off both edges of the first corner
         double u0, beta, vEd;
     };
-    const Caso casi[] = {{0, 600, 1.177005, 2.08044},    {0.05, 600, 1.177005, 2.08044},
-                         {0.2, 600, 1.177005, 2.08044},  {5, 600, 1.177005, 2.08044},
-                         {88.8, 600, 1.177005, 2.08044}, {60, 1200, 1, 0.88378}};
+    const Caso casi[] = {{0, 600, 2.134606, 3.77308},    {0.05, 600, 2.134606, 3.77308},
+                         {0.2, 600, 2.134606, 3.77308},  {5, 600, 2.134606, 3.77308},
+                         {100, 600, 2.134606, 3.77308},  {60, 1200, 1, 0.88378}};
     double rapportoCritico = 0;
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.scostamento);
@@ -128,20 +128,52 @@ TEST_F(Punzonamento, PilastroDAngoloSulBordoOVicinoStessoEsito)
                 "progetto 0\nbarre x 12 16\nbarre y 12 16\n");
         ASSERT_TRUE(e.risultati);
         const RisulQuz& r = e.risul;
+        const bool angolo = k.u0 == 600;
         EXPECT_NEAR(r.dPunz, 444, 1e-9);
         EXPECT_NEAR(r.punzU0.u, k.u0, 1e-6);
-        EXPECT_NEAR(r.punzU0.beta, k.beta, 1e-6);
-        EXPECT_NEAR(r.punzU0.vEdTens, k.vEd, 1e-5);
-        EXPECT_EQ(r.spessoreInsuffPunz, 0);
-        const bool angolo = k.u0 == 600;
+        EXPECT_NEAR(r.punzU0.beta, k.beta, angolo ? 0.01 * k.beta : 1e-6);
+        EXPECT_NEAR(r.punzU0.vEdTens, k.vEd, angolo ? 0.01 * k.vEd : 1e-5);
+        EXPECT_EQ(r.spessoreInsuffPunz, angolo ? 1 : 0);
         EXPECT_EQ(e.nelRiepilogo(positive), !angolo) << e.riepilogo;
         // The critical perimeter alike: its ratio (on a flat maximum, whose distance the
-        // search finds within a few millimetres) neither.
+        // search finds within a few millimetres, and its W measured) neither.
         if (angolo) {
             if (rapportoCritico == 0)
                 rapportoCritico = r.punzU.rapporto;
-            EXPECT_NEAR(r.punzU.rapporto, rapportoCritico, 1e-3 * rapportoCritico);
+            EXPECT_NEAR(r.punzU.rapporto, rapportoCritico, 1e-2 * rapportoCritico);
             EXPECT_GT(r.punzU.rapporto, 1);
+        }
+    }
+}
+
+// A moment with no direction moves nothing: a corner column 30 x 30 on a 150 x 260 x 60
+// base and an edge column on a 150 x 260 one, N = 60 t, NTC 2018 A2, 12 Ø16 each way, with
+// no moment and with 0.001 kg·m either way about either axis: the same beta at the
+// critical perimeter and along the column, the check along the column made every time,
+// the same verdict. Before, 0.001 kg·m outwards took beta from 1.2547 to 1.7498 at the
+// corner (u0 from 0.717 to 1.092 of vRd,max) and from 1.1536 to 1.3821 at the edge.
+TEST_F(Punzonamento, MomentoEvanescenteNonSpostaIlBeta)
+{
+    for (const char* dimensioni : {"15 135 15 245 60", "15 135 130 130 60"}) {
+        SCOPED_TRACE(dimensioni);
+        auto lavoro = [&](const char* mx, const char* my) {
+            return esegui(std::string("metodo 1\nnormativa 3\napproccio 1\ndimensioni ") + dimensioni +
+                          "\nterreno 30 20 1800 2.5\ncomb 2 60000 " + mx + " " + my +
+                          " 0 0\nprogetto 0\nbarre x 12 16\nbarre y 12 16\n");
+        };
+        const EsitoLavoro zero = lavoro("0", "0");
+        ASSERT_TRUE(zero.risultati);
+        ASSERT_NE(zero.risul.punzU0.comb, 0);
+        for (auto [mx, my] : {std::pair{"0", "-0.001"}, std::pair{"0", "0.001"}, std::pair{"-0.001", "0"},
+                              std::pair{"0.001", "0"}}) {
+            SCOPED_TRACE(std::string(mx) + " " + my);
+            const EsitoLavoro e = lavoro(mx, my);
+            ASSERT_TRUE(e.risultati);
+            EXPECT_NE(e.risul.punzU0.comb, 0);
+            EXPECT_NEAR(e.risul.punzU0.beta, zero.risul.punzU0.beta, 1e-6);
+            EXPECT_NEAR(e.risul.punzU.beta, zero.risul.punzU.beta, 1e-6);
+            EXPECT_EQ(e.risul.spessoreInsuffPunz, zero.risul.spessoreInsuffPunz);
+            EXPECT_EQ(e.nelRiepilogo(positive), zero.nelRiepilogo(positive));
         }
     }
 }
