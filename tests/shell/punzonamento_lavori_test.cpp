@@ -177,3 +177,59 @@ TEST_F(Punzonamento, MomentoEvanescenteNonSpostaIlBeta)
         }
     }
 }
+
+// The u_out kept is the farthest of all combinations, whatever their order, and the rows
+// reach it. An edge column 50 x 30 on a 330 x 210 x 40 base, C45/55, NTC 2018 A2, cover 3
+// cm, two ultimate and two seismic combinations, given in one order and in the reverse:
+// d = 400 - 30 - Ø10 = 360 mm (the mean depth of the two layers of the first diameter a
+// design offers, EN 1992-1-1 eq. 6.32);
+// the heavy combination (N = 166.5 t) is too thin along the column but still needs bars
+// out to its u_out, the farther one. Rows (EN 1992-1-1 9.4.3(1), 6.4.5(4)): the outer
+// row within 1.5 d of u_out, L = a_out - 1.5 d; the first at s0 = 0.5 d = 180 mm, a 45°
+// bar reaching x = d - c = 330 mm beyond its row; rows 0.75 d = 270 mm apart at most:
+// n = 3 while (n - 1) 270 + 510 <= L, sr = (L - 510) / (n - 1). Before, the order in which
+// the combinations came decided whether a u_out was kept at all, and which.
+TEST_F(Punzonamento, UoutPiuLontanoQualunqueLOrdine)
+{
+    const std::string dati = "metodo 1\nnormativa 3\napproccio 1\npilastro 50 30\n"
+                             "dimensioni 148 182 44 166 40\nterreno 36.6 31.0 2000 2.04\nquota 30\n"
+                             "cls 55\ncopriferro 3\nsismico 1\nkh 0.055 0.9\n";
+    const std::string c1 = "comb 2 166461.1 -68765.6 -117858.8 8775.9 0.0\n",
+                      c2 = "comb 2 83325.7 -4321.2 38061.2 0.0 0.0\n",
+                      s1 = "comb 4 129454.1 0.0 0.0 0.0 -12485.7\n",
+                      s2 = "comb 4 124260.0 0.0 -44139.3 0.0 -9447.7\n";
+    const EsitoLavoro avanti = esegui(dati + c1 + c2 + s1 + s2);
+    const EsitoLavoro indietro = esegui(dati + c2 + c1 + s2 + s1);
+    const EsitoLavoro leggera = esegui(dati + c2);
+    for (const EsitoLavoro* e : {&avanti, &indietro, &leggera})
+        ASSERT_TRUE(e->risultati);
+    const RisulQuz &a = avanti.risul, &b = indietro.risul;
+    const double d = a.dPunz;
+    EXPECT_NEAR(d, 360, 1e-9);
+    ASSERT_NE(a.punzUout.comb, 0);
+    ASSERT_NE(b.punzUout.comb, 0);
+    ASSERT_NE(leggera.risul.punzUout.comb, 0);
+    EXPECT_EQ(a.punzUout.aSuD, b.punzUout.aSuD);
+    EXPECT_EQ(a.punzUout.u, b.punzUout.u);
+    // The heavy combination's u_out lies beyond the light one's.
+    EXPECT_GT(a.punzUout.aSuD, leggera.risul.punzUout.aSuD + 0.1);
+    const double L = a.punzUout.aSuD * d - 1.5 * d;
+    int n = 2;
+    while ((n - 1) * 0.75 * d + 0.5 * d + (d - 30) <= L)
+        ++n;
+    EXPECT_EQ(a.nFilePunz, n);
+    EXPECT_EQ(a.nFilePunz, 3);
+    EXPECT_NEAR(a.srPunz, (L - 0.5 * d - (d - 30)) / (n - 1), 1e-9);
+    EXPECT_LE(a.srPunz, 0.75 * d);
+    EXPECT_EQ(b.nFilePunz, a.nFilePunz);
+    EXPECT_EQ(b.srPunz, a.srPunz);
+    EXPECT_EQ(b.aswFila, a.aswFila);
+    EXPECT_NEAR(a.aswTotale, a.nFilePunz * a.aswFila, 1e-9);
+    // One row's area grows with the spacing (eq. 6.52): the light combination's own rows,
+    // taken to the farther u_out, need no more than the envelope gives.
+    const RisulQuz& l = leggera.risul;
+    EXPECT_LE(l.aswFila / l.srPunz, a.aswFila / a.srPunz * (1 + 1e-12));
+    for (int k = 0; k < 2; ++k)
+        EXPECT_EQ((k ? a.risulDirY : a.risulDirX).totPunzonamento,
+                  a.nFilePunz * (k ? a.risulDirY : a.risulDirX).numPunzonamento);
+}
