@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -184,6 +185,35 @@ TEST(ValutaPerimetro, CutPerimeterMeasuredAgreesWithTheFormulas)
         EXPECT_NEAR(g.perimetro.uRidotto, r.perimetro.uRidotto, 10.5);
         EXPECT_NEAR(g.perimetro.area, r.perimetro.area, 1);
     }
+}
+
+TEST(ValutaPerimetro, CornerPerimeterReachingAThirdEdgeIsWhatTheBaseLeaves)
+{
+    // A 400 x 400 column in the corner of a 1400 x 3000 base (x from -1500 to -100), d =
+    // 400: the right edge stands 1000 mm off the column. At a = 800 the perimeter keeps
+    // clear of it: u = pi/2 a + cx + cy = 400 pi + 800 (EN 1992-1-1 Fig. 6.20). At a = 1200
+    // the edge cuts the arc where its x reaches 1000 from the column's corner (EN 1992-1-1
+    // 6.4.2(4), Fig. 6.15): u = cx + a (pi/2 - acos(1000/1200)) = 400 + 1200 x 0.985111 =
+    // 1582.13 mm, and u* keeps 200 of the straight part: 1382.13 mm; the closed form
+    // 600 pi + 800 = 2684.96 took the part beyond the edge as well. Measured: each end of
+    // the cut part loses less than one 5 mm step.
+    DatiPerimPunz b = blocco(400, 3000, -1300, -1300);
+    b.base = rettangolo(1400, 3000, -800, 0);
+    std::rotate(b.base.x.begin(), b.base.x.begin() + 1, b.base.x.end() - 1);
+    std::rotate(b.base.y.begin(), b.base.y.begin() + 1, b.base.y.end() - 1);
+    b.base.x.back() = b.base.x.front();
+    b.base.y.back() = b.base.y.front();
+    b.posizione = posizionePilastro(b.pilastro, b.base, b.bordiToccati, b.indiceBordo);
+    ASSERT_EQ(b.posizione, pilastroAngolo);
+    b.pressioneMedia = 0.01;
+    ASSERT_EQ(valutaPerimetro(800, b), 1);
+    EXPECT_NEAR(b.perimetro.u, 400 * pi + 800, 1e-9);
+    b.perimetro.azzera();
+    ASSERT_EQ(valutaPerimetro(1200, b), 1);
+    const double arco = 1200 * (pi / 2 - std::acos(1000.0 / 1200));
+    EXPECT_NEAR(b.perimetro.u, 400 + arco, 10.5);
+    EXPECT_LE(b.perimetro.u, 400 + arco);
+    EXPECT_NEAR(b.perimetro.uRidotto, 200 + arco, 10.5);
 }
 
 TEST(ValutaPerimetro, GivenBetaBelowOneIsOne)

@@ -183,8 +183,8 @@ TEST_F(Punzonamento, MomentoEvanescenteNonSpostaIlBeta)
 // cm, two ultimate and two seismic combinations, given in one order and in the reverse:
 // d = 400 - 30 - Ø10 = 360 mm (the mean depth of the two layers of the first diameter a
 // design offers, EN 1992-1-1 eq. 6.32);
-// the heavy combination (N = 166.5 t) is too thin along the column but still needs bars
-// out to its u_out, the farther one. Rows (EN 1992-1-1 9.4.3(1), 6.4.5(4)): the outer
+// the heavy combination (N = 166.5 t) is too thin along the column but still finds its
+// u_out. Rows (EN 1992-1-1 9.4.3(1), 6.4.5(4)): the outer
 // row within 1.5 d of u_out, L = a_out - 1.5 d; the first at s0 = 0.5 d = 180 mm, a 45°
 // bar reaching x = d - c = 330 mm beyond its row; rows 0.75 d = 270 mm apart at most:
 // n = 3 while (n - 1) 270 + 510 <= L, sr = (L - 510) / (n - 1). Before, the order in which
@@ -211,8 +211,8 @@ TEST_F(Punzonamento, UoutPiuLontanoQualunqueLOrdine)
     ASSERT_NE(leggera.risul.punzUout.comb, 0);
     EXPECT_EQ(a.punzUout.aSuD, b.punzUout.aSuD);
     EXPECT_EQ(a.punzUout.u, b.punzUout.u);
-    // The heavy combination's u_out lies beyond the light one's.
-    EXPECT_GT(a.punzUout.aSuD, leggera.risul.punzUout.aSuD + 0.1);
+    // None lies beyond it: not the light combination's.
+    EXPECT_GE(a.punzUout.aSuD, leggera.risul.punzUout.aSuD);
     const double L = a.punzUout.aSuD * d - 1.5 * d;
     int n = 2;
     while ((n - 1) * 0.75 * d + 0.5 * d + (d - 30) <= L)
@@ -233,3 +233,45 @@ TEST_F(Punzonamento, UoutPiuLontanoQualunqueLOrdine)
         EXPECT_EQ((k ? a.risulDirY : a.risulDirX).totPunzonamento,
                   a.nFilePunz * (k ? a.risulDirY : a.risulDirX).numPunzonamento);
 }
+
+// A footing and its copy turned over (Bs and Bg exchanged) are one footing: a 320 x 120 x
+// 65 base with an 80 x 80 socket (CNR 10025/84) on a 30 x 30 column, N = 70 t, NTC 2018
+// A1, d = 590 mm. The column stands 530 mm from the left edge and 300 and 600 mm from the
+// two long ones: the 300 mm gap is exactly a third of the clear width between them, which
+// counts as near (the safe side). Before, the last digits of the turn into each edge's
+// frame decided it: a corner column one way (u0 600 mm, ratio 1.030, NEGATIVA), an edge
+// column the other (u0 900 mm, ratio 0.477, TUTTE POSITIVE), and the corner column's
+// perimeters went on past the third edge.
+TEST_F(Punzonamento, PlintoEIlSuoRibaltatoStessaClasse)
+{
+    auto lavoro = [&](const char* bsBg) {
+        return esegui(std::string("metodo 1\nnormativa 3\napproccio 0\ndimensioni 68 252 ") + bsBg +
+                      " 65\nterreno 29.6 20.0 1900 2.41\ncls 25\ncopriferro 4\ncomb 2 70000 0 0 0 0\n"
+                      "progetto 0\nbarre x 10 20\nbarre y 28 16\nstaffoni y 3 10\nchiusi 1\n"
+                      "piegati x 12 16 0\npiegati y 12 16 0\nbicchiere 1\ncnr 0\n"
+                      "bicch 50 50 80 50 80 50 80 50 80 50\n");
+    };
+    const EsitoLavoro a = lavoro("45 75"), b = lavoro("75 45");
+    ASSERT_TRUE(a.risultati);
+    ASSERT_TRUE(b.risultati);
+    EXPECT_NEAR(a.risul.dPunz, 590, 1e-9);
+    // The corner column's u0 = min(c1 + c2, 3d) (EN 1992-1-1 6.4.5(3)).
+    EXPECT_NEAR(a.risul.punzU0.u, 600, 1e-6);
+    EXPECT_NEAR(b.risul.punzU0.u, 600, 1e-6);
+    for (auto p : {&RisulQuz::punzU, &RisulQuz::punzU0}) {
+        const RisulPunz &pa = a.risul.*p, &pb = b.risul.*p;
+        // Within what measuring a cut perimeter on the clipping grid and in 5 mm steps
+        // allows, in a frame turned the other way.
+        EXPECT_NEAR(pa.u, pb.u, 0.5);
+        EXPECT_NEAR(pa.uRidotto, pb.uRidotto, 0.5);
+        EXPECT_NEAR(pa.beta, pb.beta, 1e-4 * pa.beta);
+        EXPECT_NEAR(pa.vEdTens, pb.vEdTens, 2e-4 * pa.vEdTens);
+    }
+    // The critical perimeter reaches the 600 mm edge as well: what the three edges leave of
+    // it is shorter than the corner's pi/2 a + c1 + c2.
+    const RisulPunz& u = a.risul.punzU;
+    EXPECT_LT(u.u, std::numbers::pi / 2 * u.aSuD * 590 + 600 - 100);
+    EXPECT_EQ(a.risul.spessoreInsuffPunz, b.risul.spessoreInsuffPunz);
+    EXPECT_EQ(a.nelRiepilogo(positive), b.nelRiepilogo(positive));
+}
+
