@@ -54,18 +54,27 @@ std::string formatta2(const char* f, double a, double b)
 // N = 40 t, My = 60 t·m: with the weights the resultant leaves the kern (e = 60 / 66 m >
 //   B/6), partial contact; beta still takes VEd whole: MEd / VEd = 1500 mm, beta =
 //   1.979507, vEd = 1.979507 x 388,476 / 950,400 = 0.80912 MPa (u0's own gave 7.06).
+// The same on a 200 x 200 base, whose edges (800 mm off the column) cut the perimeter at
+// 2d: beta is still that of the whole u1 and its W1, one line (the base's far edges are
+// no edges the column stands on); before, u1 and W1 were the pieces left inside the base
+// (a few hundred mm), beta 0.5-3.5 % low. N = 156 t, My = 30 t·m: beta = 1.125578;
+// p = 1,530,360 / 2000² = 0.38259 MPa, VEd,red = 1,530,360 - 160,000 p = 1,469,145.6 N,
+// vEd = 1.125578 x 1,469,145.6 / 950,400 = 1.73994 MPa.
 // (They need punching bars at the critical perimeter, which this verification has not:
 // that check fails; the one along the column passes.)
 TEST_F(Punzonamento, LungoIlPilastroIlBetaDelPerimetroDiBase)
 {
     struct Caso {
         double n, my, beta, vEd;
+        int lato = 200;
     };
     for (Caso k : {Caso{156000, 10000, 1.041859, 1.66085}, Caso{156000, 30000, 1.125578, 1.79431},
-                   Caso{156000, 60000, 1.251156, 1.99450}, Caso{40000, 60000, 1.979507, 0.80912}}) {
-        SCOPED_TRACE(testing::Message() << k.n << " " << k.my);
+                   Caso{156000, 60000, 1.251156, 1.99450}, Caso{40000, 60000, 1.979507, 0.80912},
+                   Caso{156000, 30000, 1.125578, 1.73994, 100}}) {
+        SCOPED_TRACE(testing::Message() << k.n << " " << k.my << " " << k.lato);
+        const std::string l = std::to_string(k.lato);
         const EsitoLavoro e = esegui("metodo 1\nnormativa 3\napproccio 1\npilastro 40 40\n"
-                                     "dimensioni 200 200 200 200 65\nterreno 30 20 1800 2.5\n"
+                                     "dimensioni " + l + " " + l + " " + l + " " + l + " 65\nterreno 30 20 1800 2.5\n"
                                      "comb 2 " + std::to_string(k.n) + " 0 " + std::to_string(k.my) + " 0 0\n"
                                      "progetto 0\nbarre x 12 16\nbarre y 12 16\n");
         ASSERT_TRUE(e.risultati);
@@ -84,6 +93,9 @@ TEST_F(Punzonamento, LungoIlPilastroIlBetaDelPerimetroDiBase)
                                              "POSITIVA", u0.vEdTens, u0.beta)))
             << e.riepilogo;
         EXPECT_TRUE(e.nelRiepilogo(formatta2("β=%.4f: quello del perimetro di base u1=%.0f mm", u0.beta, u0.uBeta)))
+            << e.riepilogo;
+        EXPECT_TRUE(e.nelRiepilogo(formatta2("W2=%.0f, k2=%.4f: distribuzione del taglio e coefficiente k di u1", u0.w12[1],
+                                             u0.k12[1])))
             << e.riepilogo;
     }
 }
@@ -154,6 +166,7 @@ TEST_F(Punzonamento, PilastroDAngoloSulBordoOVicinoStessoEsito)
 // corner (u0 from 0.717 to 1.092 of vRd,max) and from 1.1536 to 1.3821 at the edge.
 TEST_F(Punzonamento, MomentoEvanescenteNonSpostaIlBeta)
 {
+    int stampati = 0;   // footings whose critical perimeter the summary prints
     for (const char* dimensioni : {"15 135 15 245 60", "15 135 130 130 60"}) {
         SCOPED_TRACE(dimensioni);
         auto lavoro = [&](const char* mx, const char* my) {
@@ -164,6 +177,18 @@ TEST_F(Punzonamento, MomentoEvanescenteNonSpostaIlBeta)
         const EsitoLavoro zero = lavoro("0", "0");
         ASSERT_TRUE(zero.risultati);
         ASSERT_NE(zero.risul.punzU0.comb, 0);
+        // The stress printed at the critical perimeter is the one computed, on u; u* works
+        // through beta.
+        const RisulPunz& u = zero.risul.punzU;
+        if (zero.risul.spessoreInsuffPunz == 0) {
+            char riga[200];
+            std::snprintf(riga, sizeof riga, "vEd=β*VEd rid/(d*u)=%.4f N/mm²", u.vEdTens);
+            EXPECT_TRUE(zero.nelRiepilogo(riga)) << zero.riepilogo;
+            std::snprintf(riga, sizeof riga, "u*=%.0f mm (u/u*=%.4f)", u.uRidotto, u.u / u.uRidotto);
+            EXPECT_TRUE(zero.nelRiepilogo(riga)) << zero.riepilogo;
+            EXPECT_FALSE(zero.nelRiepilogo("(d* u*)"));
+            ++stampati;
+        }
         for (auto [mx, my] : {std::pair{"0", "-0.001"}, std::pair{"0", "0.001"}, std::pair{"-0.001", "0"},
                               std::pair{"0.001", "0"}}) {
             SCOPED_TRACE(std::string(mx) + " " + my);
@@ -176,6 +201,7 @@ TEST_F(Punzonamento, MomentoEvanescenteNonSpostaIlBeta)
             EXPECT_EQ(e.nelRiepilogo(positive), zero.nelRiepilogo(positive));
         }
     }
+    EXPECT_GT(stampati, 0);
 }
 
 // The u_out kept is the farthest of all combinations, whatever their order, and the rows
@@ -274,4 +300,3 @@ TEST_F(Punzonamento, PlintoEIlSuoRibaltatoStessaClasse)
     EXPECT_EQ(a.risul.spessoreInsuffPunz, b.risul.spessoreInsuffPunz);
     EXPECT_EQ(a.nelRiepilogo(positive), b.nelRiepilogo(positive));
 }
-
