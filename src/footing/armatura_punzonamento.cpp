@@ -164,7 +164,9 @@ int verificaPerimetri(DatiPerimPunz& b, double aMax, double fcd, double fywd,
         risul.spessoreInsuffPunz = 1;
         return 2;
     }
-    if (risul.punzU0.vEdTens > vRdMax || comb.punzU.rapporto <= 1)
+    // Every combination that needs bars finds its own u_out, whatever the ones before it
+    // found along the column: the envelope must not depend on their order.
+    if (comb.punzU.rapporto <= 1)
         return 0;
 
     b.modoU0 = 0;

@@ -128,6 +128,10 @@ public:
     // designed, 2 slab too thin or no perimeter or bar layout found.
     int verificaPunzonamento(double areaX, double areaY, int flagNormativa, double N,
                              double Mx, double My, RisulQuz& comb);
+    // The rows of the envelope laid out to the farthest perimeter u_out kept in r, with
+    // the area of one row that the largest need per unit of radial spacing gives there;
+    // 0 when no bars are laid, 2 when no diameter is offered.
+    int filePerUoutLontano(RisulQuz& r) const;
 
     // Lever arm of the column shears: footing plus socket.
     double altezzaLeva() const { return dimensioni.Htot + hBicchiere; }

@@ -4,6 +4,7 @@
 #include "foundation/diagnostica.h"
 #include "sections/forma_sez.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -40,6 +41,7 @@ struct Beta {
     {
         return std::fabs(k * M * r.u / (r.vEdRid * W));
     }
+    double fuori(int i, double scarto, double mFuori, double c1, double c2);
     double interno();
     double bordo();
     double angolo();
@@ -70,56 +72,53 @@ double Beta::interno()
     return 1 + 0.6 * std::numbers::pi * e / (D + 2 * w.a);
 }
 
-// Edge column, x along the edge: an eccentricity towards the inside gives u/u*
-// (6.4.3(4)); one outwards adds its moment about the perimeter's centroid. No moment at
-// all is the limit of the inward case: the column still stands off the perimeter's
-// centroid, so beta stays u/u* and does not drop to 1 as the moment vanishes.
-double Beta::bordo()
+// Term of eq. 6.39 for the moment about the perimeter's centroid whose eccentricity
+// points outwards along axis i (0: along y, 1: along x): the column's load stands off
+// that centroid towards the free edge by scarto, so the moment is scarto VEd,red plus the
+// column's own moment mFuori (outwards positive). An inward moment smaller than that
+// only lessens it: beta moves continuously through a vanishing moment of either sign.
+// -1 when W has no value.
+double Beta::fuori(int i, double scarto, double mFuori, double c1, double c2)
 {
-    bool conMx = std::fabs(b.mEdX) > trascurabile;
-    double parte = r.u / r.uRidotto;
-    if (b.mEdY > trascurabile) {
-        r.k12[0] = fattoreKPunz(0.5 * b.cy, b.cx, 1);
-        r.w12[0] = wAsseX();
-        double M = std::fabs(b.mEdY) + std::fabs((r.baricentro[1] - yc) * r.vEdRid);
-        // A vanishing W would give no amplification at all: the point is not usable.
-        if (!(std::fabs(r.vEdRid * r.w12[0]) > 0.01))
-            return 0;
-        parte = 1 + termine(r.k12[0], M, r.w12[0]);
-    }
-    if (!conMx)
-        return parte;
-    r.k12[1] = fattoreKPunz(0.5 * b.cx, b.cy, 1);
-    r.w12[1] = wAsseY();
-    if (r.w12[1] == 0)
-        return b.mEdY > trascurabile ? parte : 0;
-    return parte + termine(r.k12[1], b.mEdX, r.w12[1]);
+    double M = std::fabs(scarto * r.vEdRid) + mFuori;
+    if (!(M > trascurabile))
+        return 0;
+    r.k12[i] = fattoreKPunz(c1, c2, 1);
+    r.w12[i] = wAsse(i);
+    if (!(r.w12[i] > 0))
+        return -1;
+    return termine(r.k12[i], M, r.w12[i]);
 }
 
-// Corner column, base towards +x and +y: eccentricities towards the inside give u/u*,
-// and so does a moment that vanishes (the limit of the inward case, 6.4.3(4)).
+// Edge column, x along the edge, the base towards +y (EN 1992-1-1 6.4.3(4)): the
+// eccentricity towards the inside gives u/u*, one outwards eq. 6.39; beta is the larger,
+// so that it is continuous in the moment and never below either reading. A moment along
+// the edge adds its own term (eq. 6.44).
+double Beta::bordo()
+{
+    double t1 = fuori(0, r.baricentro[1] - yc, b.mEdY, 0.5 * b.cy, b.cx);
+    if (t1 < 0)
+        return 0;
+    double t2 = 0;
+    if (std::fabs(b.mEdX) > trascurabile) {
+        r.k12[1] = fattoreKPunz(0.5 * b.cx, b.cy, 1);
+        r.w12[1] = wAsseY();
+        if (!(r.w12[1] > 0))
+            return 0;
+        t2 = termine(r.k12[1], b.mEdX, r.w12[1]);
+    }
+    return std::max(r.u / r.uRidotto, 1 + t1) + t2;
+}
+
+// Corner column, the base towards +x and +y (EN 1992-1-1 6.4.3(5)): u/u* for
+// eccentricities towards the inside, eq. 6.39 for those outwards, the larger of the two.
 double Beta::angolo()
 {
-    double mY = b.mEdY, mX = b.mEdX;
-    bool yFuori = mY > trascurabile, xFuori = mX < -trascurabile;
-    if (!yFuori && !xFuori)
-        return r.u / r.uRidotto;
-    double t1 = 0, t2 = 0;
-    if (yFuori) {
-        r.k12[0] = fattoreKPunz(b.cy, b.cx, 1);
-        r.w12[0] = wAsseX();
-        t1 = termine(r.k12[0], std::fabs(mY) + std::fabs((r.baricentro[1] - yc) * r.vEdRid),
-                     r.w12[0]);
-    }
-    if (xFuori) {
-        r.k12[1] = fattoreKPunz(b.cx, b.cy, 1);
-        r.w12[1] = wAsseY();
-        t2 = termine(r.k12[1], std::fabs(mX) + std::fabs((r.baricentro[0] - xc) * r.vEdRid),
-                     r.w12[1]);
-    }
-    if (yFuori && xFuori)
-        return 1 + t1 + t2;
-    return r.u / r.uRidotto + (yFuori ? t1 : t2);
+    double t1 = fuori(0, r.baricentro[1] - yc, b.mEdY, b.cy, b.cx);
+    double t2 = fuori(1, r.baricentro[0] - xc, -b.mEdX, b.cx, b.cy);
+    if (t1 < 0 || t2 < 0)
+        return 0;
+    return std::max(r.u / r.uRidotto, 1 + t1 + t2);
 }
 } // namespace
 

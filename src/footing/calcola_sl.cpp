@@ -330,6 +330,8 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
         risul.areaTensTerr = -1.0;
         return -1;
     }
+    // The diameters the combinations laid their rows with serve here as well.
+    filePerUoutLontano(risul);
 
     std::vector<double> sle[2][3];
     const TabellaCarichi* tabSle[3] = {&tabRara, &tabFreq, &tabQP};

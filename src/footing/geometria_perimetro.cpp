@@ -71,6 +71,21 @@ void costruisci(double a, const DatiPerimPunz& b, GeometriaPerimetro& g, Punti& 
     }
 }
 
+// The closed forms of an edge or corner column hold while the perimeter keeps clear of
+// the edges the column does not stand on; one that reaches a further edge (a column near
+// three edges, EN 1992-1-1 6.4.2(4), Fig. 6.15) is what the base leaves of it, measured.
+bool liberoDaAltriBordi(double a, const DatiPerimPunz& b)
+{
+    if (a <= 0 || b.base.n() < 2)
+        return true;
+    for (int j = 0; j + 1 < b.base.n(); ++j) {
+        bool toccato = j < static_cast<int>(b.bordiToccati.size()) && b.bordiToccati[j];
+        if (!toccato && luceDalBordo(b.pilastro, b.base, j) <= a)
+            return false;
+    }
+    return true;
+}
+
 // u in closed form where the position allows it; -1 asks for the numeric length.
 double lunghezzaChiusa(double a, const DatiPerimPunz& b, const GeometriaPerimetro& g)
 {
@@ -86,11 +101,11 @@ double lunghezzaChiusa(double a, const DatiPerimPunz& b, const GeometriaPerimetr
             return 2 * pi * (R + a);
         return g.contorno.lunghezza;
     case pilastroBordo:
-        if (!rettangolo(b))
+        if (!rettangolo(b) || !liberoDaAltriBordi(a, b))
             return -1;
         return u0 ? std::min(2 * cy + cx, 3 * d + cx) : pi * a + 2 * cy + cx;
     case pilastroAngolo:
-        if (!rettangolo(b))
+        if (!rettangolo(b) || !liberoDaAltriBordi(a, b))
             return -1;
         return u0 ? std::min(cx + cy, 3 * d) : pi / 2 * a + cx + cy;
     case pilastroDueBordiOpposti:
@@ -113,13 +128,14 @@ double lunghezzaRidotta(double a, const DatiPerimPunz& b, const Punti& punti)
         return 0;
     double cx = b.cx, cy = b.cy, d = b.d, R = b.raggioPilastro;
     bool rett = rettangolo(b), cerc = cerchio(b);
+    bool chiusa = rett && liberoDaAltriBordi(a, b);
     switch (b.posizione) {
     case pilastroBordo:
-        if (rett)
+        if (chiusa)
             return pi * a + 2 * std::min(1.5 * d, 0.5 * cy) + cx;
         break;
     case pilastroAngolo:
-        if (rett)
+        if (chiusa)
             return pi / 2 * a + std::min(1.5 * d, 0.5 * cy) + std::min(1.5 * d, 0.5 * cx);
         break;
     case pilastroDueBordiOpposti:

@@ -60,6 +60,9 @@ void estensioneContorno(const Punti& p, double& xMax, double& xMin, double& yMax
 int posizionePilastro(const Punti& pilastro, const Punti& base, std::vector<uint8_t>& bordi,
                       int& indiceBordo);
 
+// Clear distance between the column and base edge j, negative when the column crosses it.
+double luceDalBordo(const Punti& pilastro, const Punti& base, int j);
+
 // A column standing near a base edge, not on it, is an edge or corner column: the base is
 // taken back to the column along every edge nearer than d (and than half the clear gap to
 // the opposite edge, or nearer than 0.1 d), the strip between them carrying no punching

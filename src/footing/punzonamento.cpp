@@ -177,3 +177,22 @@ int BaseCalc::verificaPunzonamento(double areaX, double areaY, int flagNormativa
     }
     return esito;
 }
+
+int BaseCalc::filePerUoutLontano(RisulQuz& r) const
+{
+    const double d = r.dPunz, aOut = r.punzUout.aSuD * d;
+    if (r.punzUout.comb == 0 || !(r.aswFila > 0) || !(r.srPunz > 0) || !(aOut > 0))
+        return 0;
+    DatiArmaturaPunz arm = datiBarre(datiArma, progetta, datiArma.copriferro,
+                                     convKgcm2MpaEsatta(materiale->fck), *materiale);
+    arm.latiX = r.risulDirX.latiPunz;
+    arm.latiY = r.risulDirY.latiPunz;
+    FilePunz f = filePunzonamento(d, arm.copriferro, aOut);
+    // EN 1992-1-1 eq. 6.52: the area of one row is proportional to the radial spacing.
+    double sr = d / f.rappDSr, asw = r.aswFila * sr / r.srPunz;
+    r.aswTrovata = r.aswFila = asw;
+    r.nFilePunz = f.nFile;
+    r.aswTotale = f.nFile * asw;
+    return disponiBarrePunz(arm, d, asw, sr, f.nFile, r.latiPilastroPunz[0],
+                            r.latiPilastroPunz[1], r);
+}

@@ -65,7 +65,14 @@ double profonditaDalBordo(const Punti& pil, const Punti& base, int j)
     return sMax - sMin;
 }
 
-// Clear distance between the column and base edge j (negative when the column crosses it).
+// To a micrometre: a footing and its mirror image give the same gaps, though the turns
+// into each edge's frame round them differently in the last digits.
+double alMicron(double x)
+{
+    return std::round(x * 1e3) / 1e3;
+}
+} // namespace
+
 double luceDalBordo(const Punti& pil, const Punti& base, int j)
 {
     double e = 1e30;
@@ -73,7 +80,6 @@ double luceDalBordo(const Punti& pil, const Punti& base, int j)
         e = std::min(e, dalBordo(pil, k, base, j));
     return e;
 }
-} // namespace
 
 int baseSulPilastro(const Punti& pilastro, const Punti& base, double d, Punti& tagliata)
 {
@@ -90,8 +96,9 @@ int baseSulPilastro(const Punti& pilastro, const Punti& base, double d, Punti& t
         // opposite edge is near as well, in the outer third of the clear width between
         // them, so that a column midway in a small base stays an inner column. A gap
         // below 0.1 d, which every perimeter the check looks at crosses, always counts.
-        double limite = std::min(d, std::max(0.1 * d, e[(j + 2) % 4] / 2));
-        if (!(e[j] > 1.0 && e[j] < limite))
+        // A gap at the limit itself counts: the safe side, and the same for the mirror.
+        double limite = alMicron(std::min(d, std::max(0.1 * d, e[(j + 2) % 4] / 2)));
+        if (!(alMicron(e[j]) > 1.0 && alMicron(e[j]) <= limite))
             continue;
         Punti parte;
         parte.x.resize(2 * tagliata.n() + 2);

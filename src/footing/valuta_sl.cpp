@@ -122,7 +122,7 @@ void CalcArmaQuzeto::iniziaMassimiSL()
     // The detailed punching check keeps its governing perimeters per pass.
     for (RisulPunz* p : {&risul.punzU, &risul.punzU0, &risul.punzUout, &risul.punzUAsw})
         p->azzera();
-    risul.aswTotale = 0;
+    risul.aswTotale = risul.aswFila = risul.srPunz = 0;
 }
 
 int CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const TabellaCarichi& tab,
@@ -228,9 +228,16 @@ void CalcArmaQuzeto::registraPunzonamento(RisulQuz& R, const RisulQuz& S,
         perimetro(risul.punzU, S.punzU, id, S);
     if (S.punzU0.vEdTens > risul.punzU0.vEdTens)
         perimetro(risul.punzU0, S.punzU0, id, S);
-    if (S.punzUout.rapporto > risul.punzUout.rapporto)
+    // At every u_out vEd / vRd,c is 1 within the search's tolerance: the one kept is the
+    // farthest from the column, which the rows must reach (the larger ratio of two equally
+    // far). The bars follow the largest area of one row per unit of radial spacing, the
+    // measure that does not depend on the rows a combination's own u_out gave it; the rows
+    // are laid to the farthest u_out once every combination is in.
+    const RisulPunz &uo = S.punzUout, &uoMax = risul.punzUout;
+    if (uo.u > 0 && (uo.aSuD > uoMax.aSuD || (uo.aSuD == uoMax.aSuD && uo.rapporto > uoMax.rapporto)))
         perimetro(risul.punzUout, S.punzUout, id, S);
-    if (S.aswTotale > risul.aswTotale) {
+    auto perPasso = [](const RisulQuz& q) { return q.srPunz > 0 ? q.aswFila / q.srPunz : 0.0; };
+    if (S.aswTotale > 0 && perPasso(S) > perPasso(risul)) {
         perimetro(risul.punzUAsw, S.punzUAsw, id, S);
         risul.aswTrovata = S.aswTrovata;
         risul.aswFila = S.aswFila;

@@ -281,7 +281,11 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
     doc->scriviParagrafo(1, "  u=%.0f mm. Perimetro di verifica critico, che massimizza il rapporto vEd/vRd,c);", u.u);
     doc->scriviParagrafo(1, "  a=%.4f mm. Distanza del perimetro critico u dal pilastro (a/d=%.4f);", u.aSuD * r.dPunz, u.aSuD);
     doc->scriviParagrafo(1, "  vEd=¥b*VEd rid/(d*u). Tensione di punzonamento sollecitante nel perimetro critico u;");
-    doc->scriviParagrafo(1, "  ¥b=[1+k(Med*u)/(Ved*W)]=%.4f: coefficiente di amplificazione per eccentricità di carico nel perimetro u;",
+    // An edge or corner column takes the larger of u/u* and eq. 6.39 with the moment about
+    // the perimeter's centroid.
+    doc->scriviParagrafo(1, u.uRidotto != 0
+                                ? "  ¥b=max[u/u*; 1+k(Med*u)/(Ved*W)]=%.4f: coefficiente di amplificazione per eccentricità di carico nel perimetro u;"
+                                : "  ¥b=[1+k(Med*u)/(Ved*W)]=%.4f: coefficiente di amplificazione per eccentricità di carico nel perimetro u;",
                          u.beta);
     // A distribution of exactly -1 is not used along that side.
     if (u.w12[0] != -1)
@@ -301,8 +305,9 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
         azioni(u0);
         // u0 takes the beta of the basic perimeter u1, worked with the column's VEd and Med.
         if (u0.uBeta > 0) {
-            doc->scriviParagrafo(1, "    ¥b=%.4f: quello del perimetro di base u1=%.0f mm, con VEd e Med del pilastro;", u0.beta,
-                                 u0.uBeta);
+            doc->scriviParagrafo(1, "    ¥b=%.4f: quello del perimetro di base u1=%.0f mm, con VEd e Med del pilastro; u1 e W1 sulla "
+                                    "stessa linea a 2d, tagliata solo dai bordi vicini al pilastro;",
+                                 u0.beta, u0.uBeta);
             if (u0.w12[0] != -1)
                 doc->scriviParagrafo(1, "    W1=%.0f, k1=%.4f : distribuzione del taglio e coefficiente k di u1 lungo la direzione c1;",
                                      u0.w12[0], u0.k12[0]);
@@ -332,11 +337,10 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
         doc->scriviParagrafo(1, "    vRd,c=%.6f  %s. Tensione resistente nel quzeto privo di armatura a punzonamento nel perimetro u;",
                              tensioneDaMpa(u.resistenza), umTensione);
         if (u.uRidotto != 0)
-            doc->scriviParagrafo(2, "     Al posto di u si usa il perimetro di base ridotto per pilastri di bordo o d'angolo:  u*=%.0f mm",
-                                 u.uRidotto);
+            doc->scriviParagrafo(2, "     Perimetro ridotto per pilastri di bordo o d'angolo, nel ¥b:  u*=%.0f mm (u/u*=%.4f)",
+                                 u.uRidotto, u.u / u.uRidotto);
         if (u.vEdTens > u.resistenza) {
-            doc->scriviParagrafo(1, u.uRidotto != 0 ? "    vEd=¥b*VEd rid/(d* u*)=%.4f %s > vRd,c=%.4f %s"
-                                                    : "    vEd=¥b*VEd rid/(d*u)=%.4f %s > vRd,c=%.4f %s",
+            doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(d*u)=%.4f %s > vRd,c=%.4f %s",
                                  tensioneDaMpa(u.vEdTens), umTensione, tensioneDaMpa(u.resistenza), umTensione);
             doc->scriviParagrafo(0, "     E' necessario inserire l'armatura a punzonamento");
             // Without a perimeter u_out no reinforcement is shown to carry the excess.
@@ -346,8 +350,7 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
                 return 2;
             }
         } else {
-            doc->scriviParagrafo(1, u.uRidotto != 0 ? "    vEd=¥b*VEd rid/(d* u*)=%.4f %s < vRd,c=%.4f %s  => "
-                                                    : "    vEd=¥b*VEd rid/(d*u)=%.4f %s < vRd,c=%.4f %s  => ",
+            doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(d*u)=%.4f %s < vRd,c=%.4f %s  => ",
                                  tensioneDaMpa(u.vEdTens), umTensione, tensioneDaMpa(u.resistenza), umTensione);
             positiva(doc);
             doc->scriviParagrafo(0, "  -> Non è necessaria armatura a punzonamento");

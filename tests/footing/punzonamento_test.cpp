@@ -501,21 +501,29 @@ TEST(Punzonamento, CornerColumnOnOrNearTheEdgesIsTheSameCornerColumn)
     // or nearer to them than d (EN 1992-1-1 6.4.2(5): "near or on an edge"), it is a corner
     // column:
     //   u0 = min(c1 + c2, 3d) = 600 mm (6.4.5(3)), VEd,red = VEd - 300² p = 470,880 N;
-    //   beta = u1 / u1* (6.4.3(5), Fig. 6.20) on the basic perimeter at 2d = 888 mm:
-    //   u1 = pi/2 2d + c1 + c2 = 1994.867, u1* = pi/2 2d + 2 min(1.5 d, c/2) = 1694.867,
-    //   beta = 1.177005; vEd = 1.177005 x 470,880 / (600 x 444) = 2.08044 MPa.
-    // Off by 0.5 mm, 2 mm, 5 cm: the same. 2d = 888 mm off, it stands 312 mm from the two
-    // opposite edges (nearer than d and than half the 888 on the other side): the corner
-    // column of the opposite corner, the same values. In the middle (600 mm from every
+    //   beta on the basic perimeter at a = 2d = 888 mm: u1 = pi/2 a + c1 + c2 = 1994.867,
+    //   u1* = pi/2 a + 2 min(1.5 d, c/2) = 1694.867, u1/u1* = 1.177005 (6.4.3(5)); the
+    //   region inside u1 (the column, two 300 x 888 strips and a quarter circle of radius
+    //   888, 1,242,121 mm²) has its centroid 240.098 mm beyond the column's inner faces,
+    //   so the load stands s = 390.098 mm off it each way; about that centroid W1 = 300 x
+    //   (888 - 240.098) + 511,645.5 (arc) + 300 x 240.098 + 300²/2 (leg) = 823,045.5 mm²;
+    //   eq. 6.39 with k = 0.6: beta = 1 + 2 x 0.6 x 390.098 x 1994.867 / 823,045.5 =
+    //   2.134606 > u1/u1*; vEd = 2.134606 x 470,880 / (600 x 444) = 3.77308 MPa > 2.822:
+    //   too thin. The measured W leaves out the last 5 mm piece at each end of the cut
+    //   perimeter: beta within 1 %.
+    // Off by 0.5 mm, 2 mm, 5 cm: the same. 1000 mm off, it stands 200 mm from the two
+    // opposite edges (nearer than d and than half the 1000 on the other side): the corner
+    // column of the opposite corner, whose u1 the first edges, 2d + 112 mm away, leave
+    // whole: the same values. In the middle (600 mm from every
     // edge, more than d) an inner column: u0 = 2 (c1 + c2) = 1200 mm, beta = 1 (no
     // moment), vEd = 470,880 / (1200 x 444) = 0.88378 MPa.
     struct Caso {
         double scostamento;   // cm off both edges of the first corner
         double u0, beta, vEd;
     };
-    const Caso casi[] = {{0, 600, 1.177005, 2.08044},    {0.05, 600, 1.177005, 2.08044},
-                         {0.2, 600, 1.177005, 2.08044},  {5, 600, 1.177005, 2.08044},
-                         {88.8, 600, 1.177005, 2.08044}, {60, 1200, 1, 0.88378}};
+    const Caso casi[] = {{0, 600, 2.134606, 3.77308},    {0.05, 600, 2.134606, 3.77308},
+                         {0.2, 600, 2.134606, 3.77308},  {5, 600, 2.134606, 3.77308},
+                         {100, 600, 2.134606, 3.77308}, {60, 1200, 1, 0.88378}};
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.scostamento);
         Plinto p(75, 50, 30);
@@ -524,12 +532,13 @@ TEST(Punzonamento, CornerColumnOnOrNearTheEdgesIsTheSameCornerColumn)
         p.dati.dimensioni.Ad = p.dati.dimensioni.Bg = lontano;
         p.dettagliata(50000);
         const RisulPunz& u0 = p.comb.punzU0;
+        const bool angolo = k.u0 == 600;
         EXPECT_NEAR(p.risul.dPunz, 444, 1e-9);
         EXPECT_NEAR(u0.u, k.u0, 1e-6);
         EXPECT_NEAR(u0.vEdRid, 470880, 0.5);
-        EXPECT_NEAR(u0.beta, k.beta, 1e-6);
-        EXPECT_NEAR(u0.vEdTens, k.vEd, 1e-5);
-        EXPECT_EQ(p.risul.spessoreInsuffPunz, 0);
+        EXPECT_NEAR(u0.beta, k.beta, angolo ? 0.01 * k.beta : 1e-6);
+        EXPECT_NEAR(u0.vEdTens, k.vEd, angolo ? 0.01 * k.vEd : 1e-5);
+        EXPECT_EQ(p.risul.spessoreInsuffPunz, angolo ? 1 : 0);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -55,63 +56,108 @@ TEST(ValutaPerimetro, SizeFactorIsCappedAtTwo)
     }
 }
 
-TEST(ValutaPerimetro, NoMomentsGiveUOverUStarAtAnEdgeOrCorner)
+TEST(ValutaPerimetro, BetaAtAnEdgeOrCornerIsContinuousInTheMoment)
 {
-    // Without moments an inner column keeps beta = 1, but an edge or corner column stands
-    // off its perimeter's centroid: beta is the limit of the inward case, u/u*
-    // (EN 1992-1-1 6.4.3(4)), not 1. Column 400 x 400, d = 400, a = d = 400:
-    //   edge:   u = pi a + 2 cy + cx = 400 pi + 1200, u* = 400 pi + 2 min(1.5 d, cy/2) + cx
-    //           = 400 pi + 800: beta = 2456.637 / 2056.637 = 1.194492;
-    //   corner: u = pi/2 a + cx + cy = 200 pi + 800, u* = 200 pi + 200 + 200:
-    //           beta = 1428.319 / 1028.319 = 1.388985.
-    // Across the base or at three edges the perimeter is the column's own width: 1.
+    // Column 400 x 400, d = 400, a = d = 400, VEd,red = VEd - A p with p = 0.01. The part of
+    // the perimeter inside the base encloses an area whose centroid G lies inwards of the
+    // column's: the load stands off G towards the free edges, a moment s VEd,red about G
+    // that no moment of the column's own is needed for. Eq. 6.39 takes it with W about G;
+    // an inward eccentricity gives u/u* (EN 1992-1-1 6.4.3(4), (5)); beta is the larger, so
+    // that no moment, a vanishing one of either sign and an inward one that just cancels
+    // the offset move it continuously.
+    //   edge (x along it): the region inside is 1200 x 400 below the column's inner face,
+    //     400 x 400 above it and two quarter circles of radius 400: area 891,327.4 mm²,
+    //     G 23.934 mm below the inner face, s = 200 - 23.934 = 176.066 mm; W1 about G =
+    //     400 x 423.934 (straight part) + 2 (400² + 23.934 x 200 pi) (arcs) + 2 (376.066² +
+    //     23.934²)/2 (legs) = 661,648.9 mm²; k1 = 0.45 (Table 6.1 with c1/2c2 = 0.5);
+    //     u = 400 pi + 1200 = 2456.637 mm: t1 = 0.45 s u / W1 = 0.294177; u/u* = 1.194492;
+    //     beta = 1.294177.
+    //   corner: 3 squares of 400² and a quarter circle: area 605,663.7 mm², G 17.612 mm
+    //     inside the column's inner faces, s = 182.388 mm each way; W about G = 400 x
+    //     417.612 + (400² + 17.612 x 200 pi) + (382.388² + 17.612²)/2 = 411,376.1 mm²; k = 0.6;
+    //     u = 200 pi + 800 = 1428.319 mm: t1 = t2 = 0.6 s u / W = 0.379961; u/u* = 1.388985;
+    //     beta = 1 + t1 + t2 = 1.759922.
+    // The measured W leaves out the piece (up to 5 mm) next to the base edge at each end of
+    // the cut perimeter: about 0.6 % of W at the edge, 1 % at the corner, which beta
+    // shows in its third decimal.
     struct Caso {
         const char* nome;
-        Punti pilastro;
+        double xc, yc;
         int codice;
-        double beta;
+        double beta, scarto, uSuUr, tolleranza;
     };
     const Caso casi[] = {
-        {"inner", rettangolo(400, 400), pilastroInterno, 1.0},
-        {"edge", rettangolo(400, 400, 0, -1300), pilastroBordo, 1.194492},
-        {"corner", rettangolo(400, 400, -1300, -1300), pilastroAngolo, 1.388985},
-        {"across the base", rettangolo(3000, 400), pilastroDueBordiOpposti, 1.0},
-        {"three edges", rettangolo(3000, 400, 0, 1300), pilastroTreBordi, 1.0},
+        {"inner", 0, 0, pilastroInterno, 1.0, 0, 1, 1e-12},
+        {"edge", 0, -1300, pilastroBordo, 1.294177, 176.066, 1.194492, 0.0025},
+        {"corner", -1300, -1300, pilastroAngolo, 1.759922, 182.388, 1.388985, 0.008},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        DatiPerimPunz b = blocco(400, 3000);
-        b.pilastro = c.pilastro;
-        dimensioniContorno(b.pilastro, b.cx, b.cy);
-        b.posizione = posizionePilastro(b.pilastro, b.base, b.bordiToccati, b.indiceBordo);
+        DatiPerimPunz b = blocco(400, 3000, c.xc, c.yc);
         ASSERT_EQ(b.posizione, c.codice);
         b.pressioneMedia = 0.01;
         ASSERT_EQ(valutaPerimetro(400, b), 1);
-        EXPECT_NEAR(b.perimetro.beta, c.beta, 1e-6);
-        // A vanishing inward moment gives the same beta: no jump at zero.
-        DatiPerimPunz m = b;
-        m.mEdY = c.codice == pilastroAngolo || c.codice == pilastroBordo ? -1 : 0;
-        m.mEdX = c.codice == pilastroAngolo ? 1 : 0;
-        m.perimetro.azzera();
-        ASSERT_EQ(valutaPerimetro(400, m), 1);
-        EXPECT_NEAR(m.perimetro.beta, b.perimetro.beta, 1e-9);
+        const double beta = b.perimetro.beta, vEdRid = b.perimetro.vEdRid;
+        EXPECT_NEAR(beta, c.beta, c.tolleranza);
+        if (c.codice != pilastroInterno) {
+            EXPECT_NEAR(b.perimetro.u / b.perimetro.uRidotto, c.uSuUr, 1e-6);
+        }
+        // A moment of 0.001 kg·m (9.81 N·mm) either way along each axis moves beta by less
+        // than 1e-7; an inward one as large as the offset's brings it down to u/u*.
+        for (double m : {-9.81, 9.81}) {
+            for (int asse = 0; asse < 2; ++asse) {
+                DatiPerimPunz v = b;
+                (asse == 0 ? v.mEdY : v.mEdX) = m;
+                v.perimetro.azzera();
+                ASSERT_EQ(valutaPerimetro(400, v), 1);
+                EXPECT_NEAR(v.perimetro.beta, beta, 1e-7) << m << " " << asse;
+            }
+        }
+        if (c.codice == pilastroInterno)
+            continue;
+        DatiPerimPunz v = b;
+        v.mEdY = -c.scarto * vEdRid;
+        v.mEdX = c.codice == pilastroAngolo ? c.scarto * vEdRid : 0;
+        v.perimetro.azzera();
+        ASSERT_EQ(valutaPerimetro(400, v), 1);
+        EXPECT_NEAR(v.perimetro.beta, c.uSuUr, 2e-3);
+        v.mEdY *= 2;
+        v.mEdX *= 2;
+        v.perimetro.azzera();
+        ASSERT_EQ(valutaPerimetro(400, v), 1);
+        EXPECT_NEAR(v.perimetro.beta, c.uSuUr, 1e-6);
     }
-    // Edge column with only a moment along the edge: u/u* plus its own term, never 1 + term.
+    // Across the base or at three edges the perimeter is the column's own width: 1.
+    for (Punti p : {rettangolo(3000, 400), rettangolo(3000, 400, 0, 1300)}) {
+        DatiPerimPunz b = blocco(400, 3000);
+        b.pilastro = p;
+        dimensioniContorno(b.pilastro, b.cx, b.cy);
+        b.posizione = posizionePilastro(b.pilastro, b.base, b.bordiToccati, b.indiceBordo);
+        ASSERT_EQ(valutaPerimetro(400, b), 1);
+        EXPECT_EQ(b.perimetro.beta, 1.0);
+    }
+    // Edge column with only a moment along the edge: its own term on top.
     DatiPerimPunz b = blocco(400, 3000, 0, -1300);
     b.mEdX = 1e7;
     ASSERT_EQ(valutaPerimetro(400, b), 1);
     double termine = b.perimetro.k12[1] * 1e7 * b.perimetro.u / (b.perimetro.vEdRid * b.perimetro.w12[1]);
-    EXPECT_NEAR(b.perimetro.beta, 1.194492 + termine, 1e-6);
+    double zero = b.perimetro.beta - termine;
+    b.mEdX = 0;
+    b.perimetro.azzera();
+    ASSERT_EQ(valutaPerimetro(400, b), 1);
+    EXPECT_NEAR(zero, b.perimetro.beta, 1e-9);
 }
 
 TEST(ValutaPerimetro, EdgeColumnWithInwardMomentTakesUOverUStar)
 {
     // Column 400 x 400 on the bottom edge (x along it, the base towards +y), a = 2d = 800:
     // u = pi a + 2 cy + cx = 800 pi + 1200; u* keeps min(1.5 d, cy/2) = 200 of each leg:
-    // 800 pi + 800; beta = u/u* = 1.12073 (EN 1992-1-1 6.4.3(4)).
+    // 800 pi + 800; beta = u/u* = 1.12073 (EN 1992-1-1 6.4.3(4)) once the inward moment
+    // outweighs the column's offset from the perimeter's centroid (below 600 mm) times
+    // VEd,red (below 1e6 N).
     DatiPerimPunz b = blocco(400, 3000, 0, -1300);
     ASSERT_EQ(b.posizione, pilastroBordo);
-    b.mEdY = -1e7;
+    b.mEdY = -1e9;
     ASSERT_EQ(valutaPerimetro(800, b), 1);
     EXPECT_NEAR(b.perimetro.u, 800 * pi + 1200, 1e-9);
     EXPECT_NEAR(b.perimetro.uRidotto, 800 * pi + 800, 1e-9);
@@ -139,6 +185,35 @@ TEST(ValutaPerimetro, CutPerimeterMeasuredAgreesWithTheFormulas)
         EXPECT_NEAR(g.perimetro.uRidotto, r.perimetro.uRidotto, 10.5);
         EXPECT_NEAR(g.perimetro.area, r.perimetro.area, 1);
     }
+}
+
+TEST(ValutaPerimetro, CornerPerimeterReachingAThirdEdgeIsWhatTheBaseLeaves)
+{
+    // A 400 x 400 column in the corner of a 1400 x 3000 base (x from -1500 to -100), d =
+    // 400: the right edge stands 1000 mm off the column. At a = 800 the perimeter keeps
+    // clear of it: u = pi/2 a + cx + cy = 400 pi + 800 (EN 1992-1-1 Fig. 6.20). At a = 1200
+    // the edge cuts the arc where its x reaches 1000 from the column's corner (EN 1992-1-1
+    // 6.4.2(4), Fig. 6.15): u = cx + a (pi/2 - acos(1000/1200)) = 400 + 1200 x 0.985111 =
+    // 1582.13 mm, and u* keeps 200 of the straight part: 1382.13 mm; the closed form
+    // 600 pi + 800 = 2684.96 took the part beyond the edge as well. Measured: each end of
+    // the cut part loses less than one 5 mm step.
+    DatiPerimPunz b = blocco(400, 3000, -1300, -1300);
+    b.base = rettangolo(1400, 3000, -800, 0);
+    std::rotate(b.base.x.begin(), b.base.x.begin() + 1, b.base.x.end() - 1);
+    std::rotate(b.base.y.begin(), b.base.y.begin() + 1, b.base.y.end() - 1);
+    b.base.x.back() = b.base.x.front();
+    b.base.y.back() = b.base.y.front();
+    b.posizione = posizionePilastro(b.pilastro, b.base, b.bordiToccati, b.indiceBordo);
+    ASSERT_EQ(b.posizione, pilastroAngolo);
+    b.pressioneMedia = 0.01;
+    ASSERT_EQ(valutaPerimetro(800, b), 1);
+    EXPECT_NEAR(b.perimetro.u, 400 * pi + 800, 1e-9);
+    b.perimetro.azzera();
+    ASSERT_EQ(valutaPerimetro(1200, b), 1);
+    const double arco = 1200 * (pi / 2 - std::acos(1000.0 / 1200));
+    EXPECT_NEAR(b.perimetro.u, 400 + arco, 10.5);
+    EXPECT_LE(b.perimetro.u, 400 + arco);
+    EXPECT_NEAR(b.perimetro.uRidotto, 200 + arco, 10.5);
 }
 
 TEST(ValutaPerimetro, GivenBetaBelowOneIsOne)
@@ -202,11 +277,14 @@ TEST(ValutaPerimetro, DegenerateBetaIsAFailureNotAFreePass)
     b.mEdY = 0;
     b.mEdX = 1e7;
     EXPECT_EQ(calcBetaPunz(b, w), 0);
-    // No moments at an edge: beta is u/u*, which has no value either.
+    // No moments at an edge: beta is at least u/u*, which has no value either, and the
+    // column's offset from the centroid takes W as well.
     b.mEdX = 0;
     EXPECT_EQ(calcBetaPunz(b, w), 0);
-    // A measured u* gives it: 1000 / 800.
     b.perimetro.uRidotto = 800;
+    EXPECT_EQ(calcBetaPunz(b, w), 0);
+    // A measured u* with the centroid on the column's axis gives it: 1000 / 800.
+    b.perimetro.baricentro = {0, -1300};
     ASSERT_EQ(calcBetaPunz(b, w), 1);
     EXPECT_EQ(b.perimetro.beta, 1.25);
 }

@@ -586,15 +586,14 @@ TEST_F(Esiti, UnderPartialContactTheColumnPerimeterTakesTheBetaOfTheBasicPerimet
     // perimeter u1 at 2d with the column's MEd / VEd, VEd whole:
     //   d = (dx + dy)/2 = ((600 - 48) + (600 - 64))/2 = 544 mm; VEd = 40,000 x 9.81 =
     //   392,400 N; M = 20,000 x 9.81 x 1000 = 1.962e8 N·mm, M / VEd = 500 mm;
-    //   2d = 1088 mm reaches beyond the base on every side (150 + 1088 > 1000): of u1 only
-    //   the four arcs round the column's corners stay inside, each from 38.6248° to
-    //   51.3752° (cos = sin = 850 / 1088 at the edges), 1088 x 0.222536 = 242.12 mm:
-    //   u1 = 968.47 mm, W1 = 4 x 1088 (150 x 0.222536 + 1088 (sin 51.3752° - sin 38.6248°))
-    //   = 888,813 mm² about the axis through the centre, k = 0.6:
-    //   beta = 1 + 0.6 x 500 x 968.47 / 888,813 = 1.326888 (the program samples the arcs and
-    //   lays the cut every 5 mm: W1 878,365, beta within 1e-5);
+    //   2d = 1088 mm reaches beyond the base on every side (150 + 1088 > 1000), but beta is
+    //   that of the whole basic perimeter and its W1 on the same line (no edge is near the
+    //   column; the pieces inside the base, 968 mm of it, are no basic perimeter):
+    //   u1 = 4 x 300 + 4 pi d = 8036.106 mm, W1 = c1²/2 + c1 c2 + 4 c2 d + 16 d² + 2 pi d c1
+    //   = 6,548,191.8 mm² (eq. 6.41), k = 0.6:
+    //   beta = 1 + 0.6 x 500 x 8036.106 / 6,548,191.8 = 1.368168;
     //   p = VEd / 2000² = 0.0981 MPa; VEd,red = 392,400 - 300² p = 383,571 N;
-    //   vEd = beta VEd,red / (u0 d) = 1.326888 x 383,571 / (1200 x 544) = 0.779650 MPa
+    //   vEd = beta VEd,red / (u0 d) = 1.368168 x 383,571 / (1200 x 544) = 0.803905 MPa
     //   < vRd,max = 2.822 MPa (0.4 x 0.5 x 0.85 x 24.9 / 1.5).
     // The critical perimeter's own beta (2.25 here) is not u0's.
     // The -x overhang, barely pressed, hangs from the column under its factored weight: 3 Ø12
@@ -618,9 +617,10 @@ chiusi 0
     const RisulPunz& u0 = r.punzU0;
     EXPECT_NEAR(u0.u, 1200, 1e-9);
     EXPECT_NEAR(u0.vEdRid, 383571, 0.5);
-    EXPECT_NEAR(u0.uBeta, 968.47, 968.47 * 0.015);
-    EXPECT_NEAR(u0.beta, 1.326888, 1e-4);
-    EXPECT_NEAR(u0.vEdTens, 0.779650, 1e-4);
+    EXPECT_NEAR(u0.uBeta, 8036.106, 1e-3);
+    EXPECT_NEAR(u0.w12[1], 6548191.8, 0.1);
+    EXPECT_NEAR(u0.beta, 1.368168, 1e-6);
+    EXPECT_NEAR(u0.vEdTens, 0.803905, 1e-6);
     EXPECT_NEAR(r.vRdMaxPunz, 2.822, 1e-3);
     EXPECT_GT(r.punzU.beta - u0.beta, 0.5);   // not the critical perimeter's
     EXPECT_EQ(r.spessoreInsuffPunz, 0);
@@ -629,7 +629,7 @@ chiusi 0
     // for kg and kg/cm² and converted again.
     EXPECT_TRUE(e.nelRiepilogo("vRd max=0.4*ν*fcd=2.8220 N/mm²,")) << e.riepilogo;
     EXPECT_TRUE(e.nelRiepilogo("VEd=392400.0 N; VEd rid= VEd-ΔVEd=383571.0 N.")) << e.riepilogo;
-    EXPECT_TRUE(e.nelRiepilogo("vEd=β*VEd rid/(u0*d)=0.7796 N/mm² < vRd max (β=1.3269 in u0)")) << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo("vEd=β*VEd rid/(u0*d)=0.8039 N/mm² < vRd max (β=1.3682 in u0)")) << e.riepilogo;
     EXPECT_TRUE(e.nelRiepilogo("Mx=0.0, My=196200000.0 Nmm.")) << e.riepilogo;
     EXPECT_FALSE(e.nelRiepilogo("Lo spessore della base è insufficiente")) << e.riepilogo;
     EXPECT_TRUE(e.nelRiepilogo(positive)) << e.riepilogo;

@@ -91,6 +91,25 @@ void staffoni(FormaProva& f, std::istringstream& s)
     a.diamStaffoni = leggi(s);
 }
 
+// Bent bars of a direction: count, diameter (mm) and how many of them count in bending.
+void piegati(FormaProva& f, std::istringstream& s)
+{
+    ArmaturaDirezione& a = direzione(f, s);
+    a.numTaglio = static_cast<int>(leggi(s));
+    a.diamTaglio = leggi(s);
+    a.numTaglioFlex = static_cast<int>(leggi(s));
+}
+
+// The socket's heights and plan sides, as the socket form takes them; the sides no longer
+// follow the column.
+void bicch(FormaProva& f, std::istringstream& s)
+{
+    BicchiereElemQuze& b = *f.bicchiere;
+    for (double* x : {&b.He, &b.Hi, &b.Aes, &b.Ais, &b.Bes, &b.Bis, &b.Aei, &b.Aii, &b.Bei, &b.Bii})
+        *x = leggi(s);
+    b.adattaPilastro = 0;
+}
+
 // A rectangular column B x H as the section editor makes it in the archive, named "BxH",
 // then chosen as the job's column in the shape form, which fits a socket that follows the
 // column to it.
@@ -269,6 +288,8 @@ const std::map<std::string, Voce>& voci()
         {"copriferro", [](FormaProva& f, auto& s, Richieste&) { f.datiArma->copriferro = leggi(s); }},
         {"barre", [](FormaProva& f, auto& s, Richieste&) { barre(f, s); }},
         {"staffoni", [](FormaProva& f, auto& s, Richieste&) { staffoni(f, s); }},
+        {"piegati", [](FormaProva& f, auto& s, Richieste&) { piegati(f, s); }},
+        {"bicch", [](FormaProva& f, auto& s, Richieste&) { bicch(f, s); }},
         {"chiusi", [](FormaProva& f, auto& s, Richieste&) { f.datiArma->staffoniChiusi = leggiSiNo(s) ? 1 : 0; }},
         {"dxf", [](FormaProva& f, auto& s, Richieste&) { f.datiCad->creaSempreDxf = leggiSiNo(s) ? 1 : 0; }},
         {"sle", [](FormaProva& f, auto& s, Richieste&) { f.datiVari->verificheSLE = leggiSiNo(s); }},

@@ -51,6 +51,9 @@
 //   barre x|y N D           straight bottom bars of a direction (count, diameter mm)
 //   staffoni x|y N D        closed stirrup-bars (top bars) of a direction (count, diameter mm)
 //   chiusi 0|1              closed stirrup-bars used
+//   piegati x|y N D NF      bent shear bars of a direction, NF of them counted in bending
+//   bicch He Hi Aes Ais Bes Bis Aei Aii Bei Bii   the socket's heights and sides (cm), which
+//                           then no longer follow the column
 //   dxf 0|1                 the DXF of the construction drawing after every calculation
 //   sle 0|1                 the service limit-state checks
 //   ambiente A              environment: 0 slightly, 1 moderately, 2 very aggressive

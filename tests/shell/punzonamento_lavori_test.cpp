@@ -54,18 +54,27 @@ std::string formatta2(const char* f, double a, double b)
 // N = 40 t, My = 60 t·m: with the weights the resultant leaves the kern (e = 60 / 66 m >
 //   B/6), partial contact; beta still takes VEd whole: MEd / VEd = 1500 mm, beta =
 //   1.979507, vEd = 1.979507 x 388,476 / 950,400 = 0.80912 MPa (u0's own gave 7.06).
+// The same on a 200 x 200 base, whose edges (800 mm off the column) cut the perimeter at
+// 2d: beta is still that of the whole u1 and its W1, one line (the base's far edges are
+// no edges the column stands on); before, u1 and W1 were the pieces left inside the base
+// (a few hundred mm), beta 0.5-3.5 % low. N = 156 t, My = 30 t·m: beta = 1.125578;
+// p = 1,530,360 / 2000² = 0.38259 MPa, VEd,red = 1,530,360 - 160,000 p = 1,469,145.6 N,
+// vEd = 1.125578 x 1,469,145.6 / 950,400 = 1.73994 MPa.
 // (They need punching bars at the critical perimeter, which this verification has not:
 // that check fails; the one along the column passes.)
 TEST_F(Punzonamento, LungoIlPilastroIlBetaDelPerimetroDiBase)
 {
     struct Caso {
         double n, my, beta, vEd;
+        int lato = 200;
     };
     for (Caso k : {Caso{156000, 10000, 1.041859, 1.66085}, Caso{156000, 30000, 1.125578, 1.79431},
-                   Caso{156000, 60000, 1.251156, 1.99450}, Caso{40000, 60000, 1.979507, 0.80912}}) {
-        SCOPED_TRACE(testing::Message() << k.n << " " << k.my);
+                   Caso{156000, 60000, 1.251156, 1.99450}, Caso{40000, 60000, 1.979507, 0.80912},
+                   Caso{156000, 30000, 1.125578, 1.73994, 100}}) {
+        SCOPED_TRACE(testing::Message() << k.n << " " << k.my << " " << k.lato);
+        const std::string l = std::to_string(k.lato);
         const EsitoLavoro e = esegui("metodo 1\nnormativa 3\napproccio 1\npilastro 40 40\n"
-                                     "dimensioni 200 200 200 200 65\nterreno 30 20 1800 2.5\n"
+                                     "dimensioni " + l + " " + l + " " + l + " " + l + " 65\nterreno 30 20 1800 2.5\n"
                                      "comb 2 " + std::to_string(k.n) + " 0 " + std::to_string(k.my) + " 0 0\n"
                                      "progetto 0\nbarre x 12 16\nbarre y 12 16\n");
         ASSERT_TRUE(e.risultati);
@@ -85,6 +94,9 @@ TEST_F(Punzonamento, LungoIlPilastroIlBetaDelPerimetroDiBase)
             << e.riepilogo;
         EXPECT_TRUE(e.nelRiepilogo(formatta2("β=%.4f: quello del perimetro di base u1=%.0f mm", u0.beta, u0.uBeta)))
             << e.riepilogo;
+        EXPECT_TRUE(e.nelRiepilogo(formatta2("W2=%.0f, k2=%.4f: distribuzione del taglio e coefficiente k di u1", u0.w12[1],
+                                             u0.k12[1])))
+            << e.riepilogo;
     }
 }
 
@@ -94,17 +106,17 @@ TEST_F(Punzonamento, LungoIlPilastroIlBetaDelPerimetroDiBase)
 // A2, 12 Ø16 each way: d = 500 - 40 - 16 = 444 mm, VEd = 490,500 N, mean soil pressure p
 // = VEd / 1500² = 0.218 MPa.
 //   u0 = min(c1 + c2, 3d) = 600 mm (6.4.5(3)), VEd,red = VEd - 300² p = 470,880 N;
-//   beta of the corner (6.4.3(5), no moment: u1 / u1*) on the basic perimeter at 2d =
-//   888 mm: u1 = pi/2 2d + c1 + c2 = 1994.867 mm, u1* = pi/2 2d + 2 min(1.5 d, c/2) =
-//   1694.867 mm (Fig. 6.20), beta = 1.177005;
-//   vEd = 1.177005 x 470,880 / (600 x 444) = 2.08044 MPa < 2.822: the check passes.
-// The critical perimeter of the corner column needs punching bars (vEd / vRd,c about
-// 1.03), which this verification has not: the verdict is negative, wherever the column is
-// a corner column.
+//   beta on the basic perimeter at a = 2d = 888 mm, the larger of u1 / u1* = 1994.867 /
+//   1694.867 = 1.177005 (6.4.3(5), Fig. 6.20) and eq. 6.39 with the load's offset from
+//   the centroid of the region inside u1, s = 390.098 mm each way, W1 = 823,045.5 mm²,
+//   k = 0.6: 1 + 2 x 0.6 x 390.098 x 1994.867 / 823,045.5 = 2.134606 (no moment is the
+//   limit of a vanishing one of either sign);
+//   vEd = 2.134606 x 470,880 / (600 x 444) = 3.77308 MPa > 2.822: too thin. The measured
+//   W leaves out the last 5 mm piece at each end of the cut perimeter: beta within 1 %.
 // Off the edges by 0.5 mm, 2 mm or 5 cm the column is nearer than d = 44.4 cm: the same
-// values. 2d = 88.8 cm off those edges it stands 31.2 cm from the opposite two, nearer than
-// d and than half the 88.8 cm on the other side: the corner column of the opposite corner,
-// the same values again. In the middle of the base (60 cm from every edge) it is an inner
+// values. 100 cm off those edges it stands 20 cm from the opposite two, nearer than d and
+// than half the 100 cm on the other side: the corner column of the opposite corner, the
+// same values again. In the middle of the base (60 cm from every edge) it is an inner
 // column: u0 = 2 (c1 + c2) = 1200 mm, beta = 1 (no moment), vEd = 470,880 / (1200 x 444) =
 // 0.88378 MPa. Before, the corner column failed along the column on the edges (u0's own
 // u0/u0* = 2 gave 3.535 MPa) and passed both checks as an inner column 0.5 mm off them.
@@ -114,9 +126,9 @@ TEST_F(Punzonamento, PilastroDAngoloSulBordoOVicinoStessoEsito)
         double scostamento;   // cm off both edges of the first corner
         double u0, beta, vEd;
     };
-    const Caso casi[] = {{0, 600, 1.177005, 2.08044},    {0.05, 600, 1.177005, 2.08044},
-                         {0.2, 600, 1.177005, 2.08044},  {5, 600, 1.177005, 2.08044},
-                         {88.8, 600, 1.177005, 2.08044}, {60, 1200, 1, 0.88378}};
+    const Caso casi[] = {{0, 600, 2.134606, 3.77308},    {0.05, 600, 2.134606, 3.77308},
+                         {0.2, 600, 2.134606, 3.77308},  {5, 600, 2.134606, 3.77308},
+                         {100, 600, 2.134606, 3.77308},  {60, 1200, 1, 0.88378}};
     double rapportoCritico = 0;
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.scostamento);
@@ -128,20 +140,163 @@ TEST_F(Punzonamento, PilastroDAngoloSulBordoOVicinoStessoEsito)
                 "progetto 0\nbarre x 12 16\nbarre y 12 16\n");
         ASSERT_TRUE(e.risultati);
         const RisulQuz& r = e.risul;
+        const bool angolo = k.u0 == 600;
         EXPECT_NEAR(r.dPunz, 444, 1e-9);
         EXPECT_NEAR(r.punzU0.u, k.u0, 1e-6);
-        EXPECT_NEAR(r.punzU0.beta, k.beta, 1e-6);
-        EXPECT_NEAR(r.punzU0.vEdTens, k.vEd, 1e-5);
-        EXPECT_EQ(r.spessoreInsuffPunz, 0);
-        const bool angolo = k.u0 == 600;
+        EXPECT_NEAR(r.punzU0.beta, k.beta, angolo ? 0.01 * k.beta : 1e-6);
+        EXPECT_NEAR(r.punzU0.vEdTens, k.vEd, angolo ? 0.01 * k.vEd : 1e-5);
+        EXPECT_EQ(r.spessoreInsuffPunz, angolo ? 1 : 0);
         EXPECT_EQ(e.nelRiepilogo(positive), !angolo) << e.riepilogo;
         // The critical perimeter alike: its ratio (on a flat maximum, whose distance the
-        // search finds within a few millimetres) neither.
+        // search finds within a few millimetres, and its W measured) neither.
         if (angolo) {
             if (rapportoCritico == 0)
                 rapportoCritico = r.punzU.rapporto;
-            EXPECT_NEAR(r.punzU.rapporto, rapportoCritico, 1e-3 * rapportoCritico);
+            EXPECT_NEAR(r.punzU.rapporto, rapportoCritico, 1e-2 * rapportoCritico);
             EXPECT_GT(r.punzU.rapporto, 1);
         }
     }
+}
+
+// A moment with no direction moves nothing: a corner column 30 x 30 on a 150 x 260 x 60
+// base and an edge column on a 150 x 260 one, N = 60 t, NTC 2018 A2, 12 Ø16 each way, with
+// no moment and with 0.001 kg·m either way about either axis: the same beta at the
+// critical perimeter and along the column, the check along the column made every time,
+// the same verdict. Before, 0.001 kg·m outwards took beta from 1.2547 to 1.7498 at the
+// corner (u0 from 0.717 to 1.092 of vRd,max) and from 1.1536 to 1.3821 at the edge.
+TEST_F(Punzonamento, MomentoEvanescenteNonSpostaIlBeta)
+{
+    int stampati = 0;   // footings whose critical perimeter the summary prints
+    for (const char* dimensioni : {"15 135 15 245 60", "15 135 130 130 60"}) {
+        SCOPED_TRACE(dimensioni);
+        auto lavoro = [&](const char* mx, const char* my) {
+            return esegui(std::string("metodo 1\nnormativa 3\napproccio 1\ndimensioni ") + dimensioni +
+                          "\nterreno 30 20 1800 2.5\ncomb 2 60000 " + mx + " " + my +
+                          " 0 0\nprogetto 0\nbarre x 12 16\nbarre y 12 16\n");
+        };
+        const EsitoLavoro zero = lavoro("0", "0");
+        ASSERT_TRUE(zero.risultati);
+        ASSERT_NE(zero.risul.punzU0.comb, 0);
+        // The stress printed at the critical perimeter is the one computed, on u; u* works
+        // through beta.
+        const RisulPunz& u = zero.risul.punzU;
+        if (zero.risul.spessoreInsuffPunz == 0) {
+            char riga[200];
+            std::snprintf(riga, sizeof riga, "vEd=β*VEd rid/(d*u)=%.4f N/mm²", u.vEdTens);
+            EXPECT_TRUE(zero.nelRiepilogo(riga)) << zero.riepilogo;
+            std::snprintf(riga, sizeof riga, "u*=%.0f mm (u/u*=%.4f)", u.uRidotto, u.u / u.uRidotto);
+            EXPECT_TRUE(zero.nelRiepilogo(riga)) << zero.riepilogo;
+            EXPECT_FALSE(zero.nelRiepilogo("(d* u*)"));
+            ++stampati;
+        }
+        for (auto [mx, my] : {std::pair{"0", "-0.001"}, std::pair{"0", "0.001"}, std::pair{"-0.001", "0"},
+                              std::pair{"0.001", "0"}}) {
+            SCOPED_TRACE(std::string(mx) + " " + my);
+            const EsitoLavoro e = lavoro(mx, my);
+            ASSERT_TRUE(e.risultati);
+            EXPECT_NE(e.risul.punzU0.comb, 0);
+            EXPECT_NEAR(e.risul.punzU0.beta, zero.risul.punzU0.beta, 1e-6);
+            EXPECT_NEAR(e.risul.punzU.beta, zero.risul.punzU.beta, 1e-6);
+            EXPECT_EQ(e.risul.spessoreInsuffPunz, zero.risul.spessoreInsuffPunz);
+            EXPECT_EQ(e.nelRiepilogo(positive), zero.nelRiepilogo(positive));
+        }
+    }
+    EXPECT_GT(stampati, 0);
+}
+
+// The u_out kept is the farthest of all combinations, whatever their order, and the rows
+// reach it. An edge column 50 x 30 on a 330 x 210 x 40 base, C45/55, NTC 2018 A2, cover 3
+// cm, two ultimate and two seismic combinations, given in one order and in the reverse:
+// d = 400 - 30 - Ø10 = 360 mm (the mean depth of the two layers of the first diameter a
+// design offers, EN 1992-1-1 eq. 6.32);
+// the heavy combination (N = 166.5 t) is too thin along the column but still finds its
+// u_out. Rows (EN 1992-1-1 9.4.3(1), 6.4.5(4)): the outer
+// row within 1.5 d of u_out, L = a_out - 1.5 d; the first at s0 = 0.5 d = 180 mm, a 45°
+// bar reaching x = d - c = 330 mm beyond its row; rows 0.75 d = 270 mm apart at most:
+// n = 3 while (n - 1) 270 + 510 <= L, sr = (L - 510) / (n - 1). Before, the order in which
+// the combinations came decided whether a u_out was kept at all, and which.
+TEST_F(Punzonamento, UoutPiuLontanoQualunqueLOrdine)
+{
+    const std::string dati = "metodo 1\nnormativa 3\napproccio 1\npilastro 50 30\n"
+                             "dimensioni 148 182 44 166 40\nterreno 36.6 31.0 2000 2.04\nquota 30\n"
+                             "cls 55\ncopriferro 3\nsismico 1\nkh 0.055 0.9\n";
+    const std::string c1 = "comb 2 166461.1 -68765.6 -117858.8 8775.9 0.0\n",
+                      c2 = "comb 2 83325.7 -4321.2 38061.2 0.0 0.0\n",
+                      s1 = "comb 4 129454.1 0.0 0.0 0.0 -12485.7\n",
+                      s2 = "comb 4 124260.0 0.0 -44139.3 0.0 -9447.7\n";
+    const EsitoLavoro avanti = esegui(dati + c1 + c2 + s1 + s2);
+    const EsitoLavoro indietro = esegui(dati + c2 + c1 + s2 + s1);
+    const EsitoLavoro leggera = esegui(dati + c2);
+    for (const EsitoLavoro* e : {&avanti, &indietro, &leggera})
+        ASSERT_TRUE(e->risultati);
+    const RisulQuz &a = avanti.risul, &b = indietro.risul;
+    const double d = a.dPunz;
+    EXPECT_NEAR(d, 360, 1e-9);
+    ASSERT_NE(a.punzUout.comb, 0);
+    ASSERT_NE(b.punzUout.comb, 0);
+    ASSERT_NE(leggera.risul.punzUout.comb, 0);
+    EXPECT_EQ(a.punzUout.aSuD, b.punzUout.aSuD);
+    EXPECT_EQ(a.punzUout.u, b.punzUout.u);
+    // None lies beyond it: not the light combination's.
+    EXPECT_GE(a.punzUout.aSuD, leggera.risul.punzUout.aSuD);
+    const double L = a.punzUout.aSuD * d - 1.5 * d;
+    int n = 2;
+    while ((n - 1) * 0.75 * d + 0.5 * d + (d - 30) <= L)
+        ++n;
+    EXPECT_EQ(a.nFilePunz, n);
+    EXPECT_EQ(a.nFilePunz, 3);
+    EXPECT_NEAR(a.srPunz, (L - 0.5 * d - (d - 30)) / (n - 1), 1e-9);
+    EXPECT_LE(a.srPunz, 0.75 * d);
+    EXPECT_EQ(b.nFilePunz, a.nFilePunz);
+    EXPECT_EQ(b.srPunz, a.srPunz);
+    EXPECT_EQ(b.aswFila, a.aswFila);
+    EXPECT_NEAR(a.aswTotale, a.nFilePunz * a.aswFila, 1e-9);
+    // One row's area grows with the spacing (eq. 6.52): the light combination's own rows,
+    // taken to the farther u_out, need no more than the envelope gives.
+    const RisulQuz& l = leggera.risul;
+    EXPECT_LE(l.aswFila / l.srPunz, a.aswFila / a.srPunz * (1 + 1e-12));
+    for (int k = 0; k < 2; ++k)
+        EXPECT_EQ((k ? a.risulDirY : a.risulDirX).totPunzonamento,
+                  a.nFilePunz * (k ? a.risulDirY : a.risulDirX).numPunzonamento);
+}
+
+// A footing and its copy turned over (Bs and Bg exchanged) are one footing: a 320 x 120 x
+// 65 base with an 80 x 80 socket (CNR 10025/84) on a 30 x 30 column, N = 70 t, NTC 2018
+// A1, d = 590 mm. The column stands 530 mm from the left edge and 300 and 600 mm from the
+// two long ones: the 300 mm gap is exactly a third of the clear width between them, which
+// counts as near (the safe side). Before, the last digits of the turn into each edge's
+// frame decided it: a corner column one way (u0 600 mm, ratio 1.030, NEGATIVA), an edge
+// column the other (u0 900 mm, ratio 0.477, TUTTE POSITIVE), and the corner column's
+// perimeters went on past the third edge.
+TEST_F(Punzonamento, PlintoEIlSuoRibaltatoStessaClasse)
+{
+    auto lavoro = [&](const char* bsBg) {
+        return esegui(std::string("metodo 1\nnormativa 3\napproccio 0\ndimensioni 68 252 ") + bsBg +
+                      " 65\nterreno 29.6 20.0 1900 2.41\ncls 25\ncopriferro 4\ncomb 2 70000 0 0 0 0\n"
+                      "progetto 0\nbarre x 10 20\nbarre y 28 16\nstaffoni y 3 10\nchiusi 1\n"
+                      "piegati x 12 16 0\npiegati y 12 16 0\nbicchiere 1\ncnr 0\n"
+                      "bicch 50 50 80 50 80 50 80 50 80 50\n");
+    };
+    const EsitoLavoro a = lavoro("45 75"), b = lavoro("75 45");
+    ASSERT_TRUE(a.risultati);
+    ASSERT_TRUE(b.risultati);
+    EXPECT_NEAR(a.risul.dPunz, 590, 1e-9);
+    // The corner column's u0 = min(c1 + c2, 3d) (EN 1992-1-1 6.4.5(3)).
+    EXPECT_NEAR(a.risul.punzU0.u, 600, 1e-6);
+    EXPECT_NEAR(b.risul.punzU0.u, 600, 1e-6);
+    for (auto p : {&RisulQuz::punzU, &RisulQuz::punzU0}) {
+        const RisulPunz &pa = a.risul.*p, &pb = b.risul.*p;
+        // Within what measuring a cut perimeter on the clipping grid and in 5 mm steps
+        // allows, in a frame turned the other way.
+        EXPECT_NEAR(pa.u, pb.u, 0.5);
+        EXPECT_NEAR(pa.uRidotto, pb.uRidotto, 0.5);
+        EXPECT_NEAR(pa.beta, pb.beta, 1e-4 * pa.beta);
+        EXPECT_NEAR(pa.vEdTens, pb.vEdTens, 2e-4 * pa.vEdTens);
+    }
+    // The critical perimeter reaches the 600 mm edge as well: what the three edges leave of
+    // it is shorter than the corner's pi/2 a + c1 + c2.
+    const RisulPunz& u = a.risul.punzU;
+    EXPECT_LT(u.u, std::numbers::pi / 2 * u.aSuD * 590 + 600 - 100);
+    EXPECT_EQ(a.risul.spessoreInsuffPunz, b.risul.spessoreInsuffPunz);
+    EXPECT_EQ(a.nelRiepilogo(positive), b.nelRiepilogo(positive));
 }
