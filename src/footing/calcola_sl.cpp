@@ -271,7 +271,7 @@ int CalcArmaQuzeto::sezioneSL(int progetto, int dir, const std::vector<double>& 
     int esito = 0;
     {
         CalcSl calc(&rs, &barre.n, barre.area.data(), barre.pPos.data(), &mat, &forma,
-                    ult.get(), rara.get(), freq.get(), qp.get(), opzSl, opzioniSezione());
+                    ult.get(), rara.get(), freq.get(), qp.get(), opzSl, opzioniSezione(dir, !progetto));
         if (progetto) {
             esito = calc.progetta();
             if (esito < 0 && richiedeSezioneMaggiore(rs))

@@ -222,7 +222,7 @@ int CalcArmaQuzeto::motoreTA(bool progetto, int dir, double M, BarreSezione& bar
     t.Mx[0] = -M;
     MaterialeSezione mat = materialeSezione();
     CalcTa calc(&rs, &barre.n, barre.pPos.data(), barre.area.data(), &mat, &t, &forma,
-                opzioniSezione());
+                opzioniSezione(dir, !progetto));
     if (!progetto) {
         const int esito = calc.verifica(1);
         diagnostiche.accoda(calc.messaggi());

@@ -106,7 +106,7 @@ void CalcArmaQuzeto::barreDaArchivio(int dir, BarreSezione& b) const
     const double c = datiArma.copriferro;
     // The y bars lie on the straight x bars, as the construction drawing lays them: their
     // depth is one x diameter smaller.
-    const double sotto = dir == 2 ? datiArma.armaturaX.diamDritti / 10 : 0;
+    const double sotto = datiArma.copriferroInferiore(dir) - c;
     auto lungoBase = [&](int n, double diam) {
         double e = c + diam / 20;
         b.fila(n, diam, -l.w1 + e, l.w2 - e, e + sotto);
@@ -144,9 +144,14 @@ MaterialeSezione CalcArmaQuzeto::materialeSezione() const
     return materialeSezioneDa(*materiale, tensAmmAcciaio, tensAmmStaffe);
 }
 
-OpzioniCalcComm CalcArmaQuzeto::opzioniSezione() const
+OpzioniCalcComm CalcArmaQuzeto::opzioniSezione(int dir, bool barreArchivio) const
 {
     OpzioniCalcComm o;
+    // A crack opens to the lower bars of the direction: the y bars lie one x diameter
+    // higher, their cover is that much larger (EN 1992-1-1 7.3.4(3), D.M. 1996 srm). A
+    // design takes the x layer of its first diameter, as its depths do.
+    o.copriferroFessure = barreArchivio ? datiArma.copriferroInferiore(dir)
+                                        : datiArma.copriferro + (dir == 2 ? diametroStratoSotto() : 0);
     o.metodo = metodo;
     o.nDiametri = static_cast<int32_t>(diametriOrdinati.size());
     o.diametri = diametriOrdinati.empty() ? nullptr : diametriOrdinati.data();

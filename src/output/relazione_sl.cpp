@@ -175,7 +175,7 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
         }
         if (scriviSbalzoNegativo(doc, m, d) && esito == 0)
             esito = 1;
-        if (sle && scriviVerificheSLE(doc, d, m) && esito == 0)
+        if (sle && scriviVerificheSLE(doc, d, m, direzione) && esito == 0)
             esito = 1;
         return esito;
     }
@@ -202,7 +202,7 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
                                                   : taglioDm96(doc, m, d, a, troppi, fr);
     if (taglio)
         esito = taglio;
-    if (sle && scriviVerificheSLE(doc, d, m) && esito == 0)
+    if (sle && scriviVerificheSLE(doc, d, m, direzione) && esito == 0)
         esito = 1;
     return esito;
 }

@@ -65,7 +65,7 @@ double momentoFess(const RisulDir& d, int comb) { return d.momentiServizio[stati
 
 }  // namespace
 
-int OutQuzetRtf::scriviVerificheSLE(FileRtf* doc, const RisulDir& d, const Materiale* m)
+int OutQuzetRtf::scriviVerificheSLE(FileRtf* doc, const RisulDir& d, const Materiale* m, int direzione)
 {
     const DatiVari& v = *form->datiVari;
     const Limiti lim = limiti(v.codiceNormativa, v.ambiente);
@@ -108,15 +108,18 @@ int OutQuzetRtf::scriviVerificheSLE(FileRtf* doc, const RisulDir& d, const Mater
             esito = 1;
         }
     }
-    esito |= scriviFessurazione(doc, d, m, lim.w);
+    esito |= scriviFessurazione(doc, d, m, lim.w, direzione);
     return esito;
 }
 
-int OutQuzetRtf::scriviFessurazione(FileRtf* doc, const RisulDir& d, const Materiale* m, const std::array<double, 3>& w)
+int OutQuzetRtf::scriviFessurazione(FileRtf* doc, const RisulDir& d, const Materiale* m, const std::array<double, 3>& w,
+                                    int direzione)
 {
     const DatiVari& v = *form->datiVari;
     const bool sensibile = v.sensibArma == 1;
     const Normativa codice = v.codiceNormativa;
+    // The results come from the stored bars: the cover of this direction's lower layer.
+    const double c = form->datiArma->copriferroInferiore(direzione + 1);
     using C = Controllo;
     std::array<C, 2> controlli{};
     switch (v.ambiente) {
@@ -169,20 +172,23 @@ int OutQuzetRtf::scriviFessurazione(FileRtf* doc, const RisulDir& d, const Mater
             esito = 1;
             continue;
         }
-        scriviCombinazioneFessure(doc, fessurata, d, m, k.comb);
+        scriviCombinazioneFessure(doc, fessurata, d, m, k.comb, c);
         esito |= scriviEsitoFessure(doc, d, m, k.tipo, k.comb, w[static_cast<size_t>(k.limite)], k.oltre, k.entro);
     }
+    // The y bars lie on the x bars: their cover is the typed one and an x diameter.
+    const char* legendaC = direzione == 1 ? "c: copriferro inserito dall'utente più il diametro dei ferri x su cui poggiano i ferri y"
+                                          : "c: valore del copriferro inserito dall'utente";
     if (fessurata && normativa::ntc(codice)) {
         doc->scriviParagrafo(2, "posto (per gli altri simboli vedere la normativa):");
         doc->scriviParagrafo(1, "hc,ef = min[2.5•(h-d); (h-x)/3; h/2]: altezza dell'area tesa efficace Ac,eff");
         doc->scriviParagrafo(1, "¥ss: tensione nell'armatura tesa più sollecitata, sezione fessurata");
-        doc->scriviParagrafo(1, "c: valore del copriferro inserito dall'utente");
+        doc->scriviParagrafo(1, legendaC);
     } else if (fessurata) {
         doc->scriviParagrafo(2, "posto (per gli altri simboli vedere la normativa):");
         doc->scriviParagrafo(1, "¥z = 1-¥b1•¥b2•(fc/¥st)²");
         doc->scriviParagrafo(1, "¥st: tensione max di trazione nel conglomerato con sezione");
         doc->scriviParagrafo(1, "        interamente reagente e resistente a trazione");
-        doc->scriviParagrafo(1, "c: valore del copriferro inserito dall'utente");
+        doc->scriviParagrafo(1, legendaC);
     }
     return esito;
 }
@@ -231,7 +237,8 @@ int OutQuzetRtf::scriviEsitoFessure(FileRtf* doc, const RisulDir& d, const Mater
     return 0;
 }
 
-void OutQuzetRtf::scriviCombinazioneFessure(FileRtf* doc, bool& fessurata, const RisulDir& d, const Materiale* m, int comb)
+void OutQuzetRtf::scriviCombinazioneFessure(FileRtf* doc, bool& fessurata, const RisulDir& d, const Materiale* m, int comb,
+                                            double c)
 {
     const Normativa codice = form->datiVari->codiceNormativa;
     const int n = numeroFess(d, comb);
@@ -262,10 +269,10 @@ void OutQuzetRtf::scriviCombinazioneFessure(FileRtf* doc, bool& fessurata, const
     const auto& f = comb == freq ? d.fessFreq : comb == qperm ? d.fessQP : d.fessRara;
     const double rho = f[0] != 0 ? f[1] / f[0] : 0;
     if (normativa::ntc(codice)) {
-        scriviFessuraEc2(doc, f, m);
+        scriviFessuraEc2(doc, f, m, c);
         return;
     }
-    doc->scriviParagrafo(1, "c=%.2f cm; Aceff=%.2f cm²; As=%.2f cm²; ¥r=As/Aceff=%.6f; s=%.2f cm", form->datiArma->copriferro, f[0],
+    doc->scriviParagrafo(1, "c=%.2f cm; Aceff=%.2f cm²; As=%.2f cm²; ¥r=As/Aceff=%.6f; s=%.2f cm", c, f[0],
                          f[1], rho, f[2]);
     // zeta = max(1 - beta1 beta2 (fc/sigma_t)², 0.4): where the floor holds, the formula's
     // value is not the one printed.
@@ -278,9 +285,8 @@ void OutQuzetRtf::scriviCombinazioneFessure(FileRtf* doc, bool& fessurata, const
 
 // EN 1992-1-1 7.3.4 of one combination. The results keep Ac,eff, As, s, phi_eq, k2,
 // alpha_e, sr,max, hc,ef, the uncracked stress, sigma_s, kt, h - x and eps_sm - eps_cm.
-void OutQuzetRtf::scriviFessuraEc2(FileRtf* doc, const std::array<double, 13>& f, const Materiale* m)
+void OutQuzetRtf::scriviFessuraEc2(FileRtf* doc, const std::array<double, 13>& f, const Materiale* m, double c)
 {
-    const double c = form->datiArma->copriferro;
     const double rho = f[0] != 0 ? f[1] / f[0] : 0;
     doc->scriviParagrafo(1, "c=%.2f cm; hc,ef=%.2f cm; Ac,eff=%.2f cm²; As=%.2f cm²; ¥r=As/Ac,eff=%.6f; s=%.2f cm", c, f[7],
                          f[0], f[1], rho, f[2]);

@@ -32,6 +32,12 @@ constexpr double inizioTens = 1000000.0, inizioApertura = -1000000.0;
 
 double diametroCm(double area) { return std::sqrt(400 * area / pi) / 10; }
 
+// c of the crack formulas: the cover of the layer the crack opens to.
+double copriferroFessure(const OpzioniCalcComm& o)
+{
+    return o.copriferroFessure > 0 ? o.copriferroFessure : o.copriferro;
+}
+
 // The factors are single-precision values kept in the bits of an integer slot.
 int32_t bitsFloat(float v) { return std::bit_cast<int32_t>(v); }
 
@@ -147,7 +153,7 @@ CalcSl::ValoriFessura CalcSl::aperturaEc2(ValoriFessura v)
     sez.tensBassa = tens(*std::min_element(sez.yCls.begin(), sez.yCls.end()));
     sez.tensAlta = tens(*std::max_element(sez.yCls.begin(), sez.yCls.end()));
     ParametriFessureEc2 p;
-    p.copriferro = opz.copriferro;
+    p.copriferro = copriferroFessure(opz);
     p.fctEff = m.fctm;
     p.es = m.esAcciaio;
     p.ecm = m.ec > 0 ? m.ec : m.esAcciaio / m.coeffOmogeneizzazione;
@@ -264,7 +270,7 @@ double CalcSl::calcSrm(ValoriFessura& v)
     else if (s1 < 0 && std::fabs(s1 - s2) < 0.00001)
         k3 = 0.25;
     v.k3 = static_cast<float>(k3);
-    return 2 * (opz.copriferro + v.interasse / 10) + 0.4 * k3 * v.diamMedio / rho;
+    return 2 * (copriferroFessure(opz) + v.interasse / 10) + 0.4 * k3 * v.diamMedio / rho;
 }
 
 // One set of service combinations folded into the record of its check, from what the
