@@ -207,6 +207,11 @@ private:
     double myTrazione = 0, myCompressione = 0;
     double yMinLav = 0, yMaxLav = 0, yMinFerriLav = 0;
 
+    // Crack state of the service checks: once a service combination of the run cracks the
+    // section, every crack width of the run is worked on the cracked section.
+    bool fessurataInEsercizio = false;
+    bool combinazioneFessura(const DatiSoll& t, int i);
+
     // The design loop and the bar-area rules it reads.
     int cicloProgetto();
     int aggiungiFerriLato(int tipo, int* lato);

@@ -104,3 +104,28 @@ TEST(FessureLavori, IFerriYHannoIlLoroCopriferro)
     EXPECT_NEAR(f[6], 2 * (5.6 + f[2] / 10) + 0.4 * f[5] * f[3] / (f[1] / f[0]), 1e-6);
     EXPECT_TRUE(v.nelRiepilogo("c=5.60 cm; Aceff=")) << v.riepilogo;
 }
+
+// The frequent combination (N = 250 t) cracks the section; the quasi-permanent one, N =
+// 175 t, would not on its own: its uncracked stress 0.7 x -2.97 = -2.08 MPa stays within
+// -0.7 fcfm = -0.7 x 1.2 fctm = -2.149 MPa. A cracked section does not heal between loads
+// (EN 1992-1-1 7.1(2)): its width is worked on the cracked section, M = 0.7 x 4,000,000:
+//   x: sigma_s = 0.7 x 2796.792 = 1957.754 kg/cm²; eps_sm - eps_cm = max(4.762575e-4,
+//      0.6 sigma_s / Es = 5.593856e-4) (eq. 7.9); wk = 36.79115 x 5.593856e-4 x 10 = 0.205804 mm;
+//   y: sigma_s = 2018.507, eps = 5.767442e-4, wk = 49.37015 x 5.767442e-4 x 10 = 0.284739 mm.
+TEST(FessureLavori, UnaSezioneFessurataRestaFessurata)
+{
+    std::string descrizione = lavoro(3);
+    descrizione.replace(descrizione.find("comb 7 250000"), 13, "comb 7 175000");
+    CartellaTemporanea t;
+    const EsitoLavoro e = eseguiLavoro(descrizione, t / "lavoro/");
+    ASSERT_TRUE(e.risultati);
+    const RisulQuz& r = e.risul;
+    EXPECT_NEAR(r.risulDirX.momentiServizio[4], 2800000, 1);
+    EXPECT_NEAR(r.risulDirX.fessQP[9], -1957.754, 0.01);   // sigma_s
+    EXPECT_NEAR(r.risulDirX.aperturaFess[1], 0.205804, 1e-6);
+    EXPECT_NEAR(r.risulDirY.aperturaFess[1], 0.284739, 1e-6);
+    EXPECT_TRUE(e.nelRiepilogo("σt=-2.08 N/mm² > -0.7•fcfm=-2.15 N/mm²: sezione già fessurata da un'altra "
+                               "combinazione di esercizio, ampiezza sulla sezione fessurata"))
+        << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo("wk=sr,max•(εsm-εcm)=0.2058 mm < w2=0.3 mm")) << e.riepilogo;
+}
