@@ -348,6 +348,10 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
     const bool alto = risul.quzetoAlto == 1;
     if (alto)
         tiranteQuzetoAlto(materiale->fyd);
+    // A verification's results carry the areas of the stored bars it checked, as a
+    // design's carry the areas it laid.
+    if (!progetto)
+        areeDaArchivio();
     if (progetto) {
         progettaArmature(rx.areaInf, rx.areaSup, ry.areaInf, ry.areaSup);
         datiArma.copiaDaRisulQuz(risul.immagine());

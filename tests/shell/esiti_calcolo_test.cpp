@@ -235,6 +235,19 @@ TEST_F(Esiti, AHoggingOverhangWithoutTopBarsFailsWithItsReason)
     EXPECT_TRUE(con.nelRiepilogo(positive)) << con.riepilogo;
 }
 
+// The same lifted base checked by limit states (NTC 2018): the line of the hogging check
+// names the top bars it checked, 3 Ø12 = 3 x 1.131 = 3.39 cm².
+TEST_F(Esiti, AHoggingCheckByLimitStatesNamesItsTopBars)
+{
+    std::string descrizione = sollevato + "staffoni x 3 12\nstaffoni y 3 12\nchiusi 0\n";
+    descrizione.replace(descrizione.find("metodo 0\nnormativa 0"), 20, "metodo 1\nnormativa 3\napproccio 1");
+    const EsitoLavoro e = esegui(descrizione);
+    ASSERT_TRUE(e.risultati);
+    EXPECT_NEAR(e.risul.risulDirX.areaSup, 3 * 1.1309734, 1e-6);
+    EXPECT_EQ(e.risul.risulDirX.esitoNegativo, RisulDir::negativoVerificato);
+    EXPECT_TRUE(e.nelRiepilogo("Armatura superiore (Af'=3.39 cm²): Coeff. sicurezza: ")) << e.riepilogo;
+}
+
 TEST_F(Esiti, ACornerColumnsLiftedOverhangIsSaidUnderItsDirection)
 {
     // NTC 2018, Approach 2, the 30 x 30 column in the corner of a 150 x 150 x 60 base, 40 t,
