@@ -159,6 +159,10 @@ private:
 
     // shear work values of the combination in work
     double taglioSd = 0, dTaglio = 0, hTaglio = 0, bwTaglio = 0;
+    // The width the tension bars are spread over (at the level of the lowest bar), at least
+    // bw: the ratio rho_l of the bars over a web narrower than their row (a truncated
+    // pyramid's) counts only the bars the web holds.
+    double bRhoTaglio = 0;
     int32_t nBracciTaglio = 0;
     double areaTesaComb = 0;
     // The stretched bars that the shear counts in rho_l: those in the tension half of the

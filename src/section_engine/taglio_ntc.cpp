@@ -45,7 +45,7 @@ ResistenzaSenzaArmatura calcVRdc(const GeometriaTaglio& g, const MaterialeTaglio
     ResistenzaSenzaArmatura r;
     double d = g.d, bw = g.bw;
     r.areaTesa = areaTesa;
-    r.rhoL = std::min(areaTesa / (bw * d), 0.02);
+    r.rhoL = std::min(areaTesa / (std::max(bw, g.bRho) * d), 0.02);
     r.k = std::min(1 + std::sqrt(200 / (10 * d)), 2.0);
     // Exact conversions: the resistance of a section is the same whatever unit the report
     // prints in (the rounded factor of the technical units moved VRd by about 1.3 %).

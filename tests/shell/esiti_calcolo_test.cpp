@@ -609,3 +609,32 @@ chiusi 0
     EXPECT_FALSE(e.nelRiepilogo("Lo spessore della base è insufficiente")) << e.riepilogo;
     EXPECT_TRUE(e.nelRiepilogo(positive)) << e.riepilogo;
 }
+
+// A truncated pyramid 200 x 200 to 50 x 50, heights 30 + 30, NTC 2018: along x the 12 Ø16
+// and the 2 closed Ø16's bottom legs (As = 14 x 2.010619 = 28.14867 cm²) lie at 4.8 cm
+// across the whole 200 cm base, d = 60 - 4.8 = 55.2 cm. Their ratio is worked over the
+// width they spread over, not over the narrow web near the top face the resistance takes:
+// rho_l = As / (b d) = 28.14867 / (200 x 55.2) = 0.002549698 (NTC 2018 eq. 4.1.23).
+TEST_F(Esiti, AFrustumsBarRatioCountsTheBarsItsWidthHolds)
+{
+    const EsitoLavoro e = esegui(R"(metodo 1
+normativa 3
+approccio 1
+pilastro 40 40
+dimensioni 100 100 100 100 60
+tronco 25 25 25 25 30
+terreno 30 20 1800 2.5
+comb 2 150000 0 0 0 0
+progetto 0
+barre x 12 16
+barre y 12 16
+staffoni x 2 16
+staffoni y 2 16
+chiusi 1
+)");
+    ASSERT_TRUE(e.risultati);
+    const RisulDir& x = e.risul.risulDirX;
+    EXPECT_NEAR(x.altezzaUtileTaglio, 55.2, 1e-9);
+    EXPECT_LT(x.bwTaglio, 100);
+    EXPECT_NEAR(x.rhoL, 0.002549698, 1e-9);
+}
