@@ -159,9 +159,9 @@ void CalcArmaQuzeto::registraDirezioneTA(int k, const EsitoCombinazione& e, int 
         // Widths of the section at the face and at the top of a truncated pyramid.
         double b = k == 0 ? d.Bs + d.Bg : d.As + d.Ad, b2 = k == 0 ? d.bs + d.bg : d.as + d.ad;
         double tau = 0;
-        // The y bars (k = 1) lie on the x bars: one diameter less of depth.
-        // The report prints the depth and width the stress is worked on.
-        verificaTaglioTA(e.V[k], b, b2, tau, k == 1 ? diametroStratoSotto() : 0, &r.altezzaUtileTaglio, &r.bwTaglio);
+        // The depth of the bars the stress checks take (the y bars lie on the x bars); the
+        // report prints the depth and width the stress is worked on.
+        verificaTaglioTA(e.V[k], b, b2, tau, baricentroInferiore(k + 1), &r.altezzaUtileTaglio, &r.bwTaglio);
         r.taglioFiloMax = e.V[k];
         r.tensTaglio = tau;
         r.combTaglio = indice;

@@ -83,8 +83,9 @@ void CalcArmaQuzeto::barreDaAree(int dir, double areaInf, double areaSup, BarreS
     const Dimensioni& d = dimensioni;
     Larghezze l = larghezze(d, dir);
     const double e = datiArma.copriferro + datiArma.diamBarre[0] / 20;
-    // The y bars lie on the x bars, as the construction drawing lays them.
-    const double eInf = e + (dir == 2 ? diametroStratoSotto() : 0);
+    // The bottom bars at their own height, the y bars on the x bars, as the construction
+    // drawing lays them; the shear takes the same depth.
+    const double eInf = baricentroInferiore(dir);
     if (areaSup != 0) {
         double t1 = formaQuzeto == 1 ? l.t1 : l.w1, t2 = formaQuzeto == 1 ? l.t2 : l.w2;
         b.aggiungi(-t1 + e, d.Htot - e, areaSup / 2);

@@ -76,6 +76,28 @@ TEST_F(Esiti, AllowableStressVerificationWithoutBarsStopsLikeTheLimitStateOne)
     EXPECT_TRUE(con.nelRiepilogo(nonPositive)) << con.riepilogo;
 }
 
+// The same base with 9 Ø16 each way: the x bars' centre lies 4 + 0.8 = 4.8 cm up, d = 55.2;
+// the y bars lie on them, d = 60 - 4 - 1.6 - 0.8 = 53.6. The stresses and the shear take
+// those depths. As = 9 x 2.010619 = 18.09557 cm², M = 1,083,750 kg·cm, 100 x² = 15 As (d - x):
+//   x: x = 10.95840, z = d - x/3 = 51.54720, sigma_s = M / (As z) = 1161.854 kg/cm²,
+//      tau = V / (0.9 b d) = 25,500 / (0.9 x 200 x 55.2) = 2.566425 kg/cm² (V = 1.5 x 200 x 85);
+//   y: x = 10.78080, z = 50.00640, sigma_s = 1197.653, tau = 2.643035.
+TEST_F(Esiti, AllowableStressChecksTakeEachLayersDepth)
+{
+    const EsitoLavoro e = esegui(ta60 + "progetto 0\nbarre x 9 16\nbarre y 9 16\n");
+    ASSERT_TRUE(e.risultati);
+    const RisulDir& x = e.risul.risulDirX;
+    const RisulDir& y = e.risul.risulDirY;
+    EXPECT_NEAR(-x.tensAcciaio, 1161.854, 0.01);
+    EXPECT_NEAR(-y.tensAcciaio, 1197.653, 0.01);
+    EXPECT_NEAR(x.altezzaUtileTaglio, 55.2, 1e-9);
+    EXPECT_NEAR(y.altezzaUtileTaglio, 53.6, 1e-9);
+    EXPECT_NEAR(x.tensTaglio, 2.566425, 1e-6);
+    EXPECT_NEAR(y.tensTaglio, 2.643035, 1e-6);
+    EXPECT_TRUE(e.nelRiepilogo("d=55.20 cm; b=200.00 cm")) << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo("d=53.60 cm; b=200.00 cm")) << e.riepilogo;
+}
+
 TEST_F(Esiti, AFailureAfterTheDesignLeavesTheTypedBars)
 {
     // Typed bars 3 Ø12 each way. The design passes succeed; the verification pass that
