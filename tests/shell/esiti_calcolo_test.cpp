@@ -211,6 +211,9 @@ barre y 12 16
     EXPECT_EQ(e.risul.ksScorrRichiesto, 1.1);
     // The printed line recomputes from the design friction it prints with.
     EXPECT_NEAR(std::tan(e.risul.deltaScorr * std::numbers::pi / 180), std::tan(25 * std::numbers::pi / 180) / 1.25, 1e-12);
+    // and says the factor: tan 25° / 1.25 = 0.373046.
+    EXPECT_TRUE(e.nelRiepilogo("tang(δ)/1.25 = 0.3730; ca/1.00 = 0.0000 N/mm²")) << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo("Coeff. di sicurezza: Ks = (V•tang(δ)/1.25 + ca/1.00•Aeff)/ H = ")) << e.riepilogo;
     EXPECT_TRUE(e.nelRiepilogo(nonPositive)) << e.riepilogo;
 }
 
