@@ -59,6 +59,14 @@ std::string formatoAmpiezza(const char* formato, Normativa codice)
     return f;
 }
 
+// A cracked section with no stretched bar in its effective tension area has no crack
+// width: the results keep the spacing 1000 cm and the conventional width 10 mm.
+bool senzaBarreTese(const RisulDir& d, int comb)
+{
+    const auto& f = comb == freq ? d.fessFreq : comb == qperm ? d.fessQP : d.fessRara;
+    return d.aperturaFess[static_cast<size_t>(comb)] > 0 && f[6] == 1000.0;
+}
+
 // The combination numbers of the crack checks in the results: rare, q.perm, frequent at 3-5.
 int numeroFess(const RisulDir& d, int comb) { return d.combServizio[static_cast<size_t>(comb == freq ? 5 : comb == qperm ? 4 : 3)]; }
 double momentoFess(const RisulDir& d, int comb) { return d.momentiServizio[static_cast<size_t>(comb == freq ? 5 : comb == qperm ? 4 : 3)]; }
@@ -219,6 +227,12 @@ int OutQuzetRtf::scriviEsitoFessure(FileRtf* doc, const RisulDir& d, const Mater
     }
     const double wk = d.aperturaFess[i];
     const Normativa codice = form->datiVari->codiceNormativa;
+    if (tipo == Controllo::Ampiezza && senzaBarreTese(d, comb)) {
+        // No width can be worked: the 10 mm is a conventional value that fails every limit.
+        doc->scriviParagrafo(1, "wk=%.4f mm convenzionale (nessuna barra tesa nell'area efficace) > w=%.1f mm\t", wk, wN);
+        negativa(doc, 0);
+        return 1;
+    }
     if (!ok) {
         if (tipo == Controllo::Ampiezza)
             doc->scriviParagrafo(1, formatoAmpiezza(oltre, codice), wk, wN);
@@ -265,8 +279,16 @@ void OutQuzetRtf::scriviCombinazioneFessure(FileRtf* doc, bool& fessurata, const
                          T(d.tensMinServizio[i]), umTensione, limite);
     if (!(d.aperturaFess[i] > 0))
         return;
-    fessurata = true;
     const auto& f = comb == freq ? d.fessFreq : comb == qperm ? d.fessQP : d.fessRara;
+    if (senzaBarreTese(d, comb)) {
+        if (normativa::ntc(codice) && f[7] > 0)
+            doc->scriviParagrafo(1, "Nessuna barra tesa entro hc,ef=%.2f cm dal lembo teso: l'ampiezza delle fessure non si può calcolare",
+                                 f[7]);
+        else
+            doc->scriviParagrafo(1, "Nessuna barra tesa nell'area tesa efficace: l'ampiezza delle fessure non si può calcolare");
+        return;
+    }
+    fessurata = true;
     // A combination that does not crack the section itself (its uncracked stress within
     // 0.7 fct, fct = fcfm under the face moment) has a width because another service
     // combination of the run cracked it.

@@ -204,4 +204,25 @@ TEST_F(Sle, TheFloorOfZetaIsSaid)
     EXPECT_NE(testo().find("z=0.65000\n"), std::string::npos) << testo();
 }
 
+// A cracked section with no stretched bar within hc,ef: the engine keeps the spacing
+// 1000 cm and the conventional width 10 mm. The report says what that is, in place of the
+// formula lines that would not give it.
+TEST_F(Sle, NoStretchedBarInTheEffectiveAreaIsSaid)
+{
+    d.combServizio = {0, 0, 0, 0, 0, 1};
+    d.momentiServizio = {0, 0, 0, 0, 0, 1000000};
+    d.verFess = {0, 1, 1};
+    d.aperturaFess = {10, 0, 0};
+    d.tensMinServizio = {-50, 0, 0};
+    d.fessFreq[6] = 1000;
+    d.fessFreq[7] = 12.5;
+    const Materiale& m = lavoro.materiale();
+    EXPECT_EQ(writer.scriviVerificheSLE(&doc, d, &m, 0), 1);
+    const std::string t = testo();
+    EXPECT_NE(t.find("Nessuna barra tesa entro hc,ef=12.50 cm dal lembo teso: l'ampiezza delle fessure non si può calcolare"),
+              std::string::npos) << t;
+    EXPECT_NE(t.find("wk=10.0000 mm convenzionale (nessuna barra tesa nell'area efficace) > w=0.4 mm"), std::string::npos) << t;
+    EXPECT_EQ(t.find("sr,max"), std::string::npos) << t;
+}
+
 }  // namespace
