@@ -247,16 +247,17 @@ TEST_F(Esiti, AHoggingOverhangWithoutTopBarsFailsWithItsReason)
     EXPECT_FALSE(e.nelRiepilogo("-98.10")) << e.riepilogo;
     EXPECT_TRUE(e.nelRiepilogo(nonPositive)) << e.riepilogo;
 
-    // Three top bars Ø12 (3.393 cm²) over the 9 Ø12 below (10.18 cm²), n = 15, d = 55.5,
-    // d' = 4.5: 100 x² + 15 x 10.18 (x - 4.5) = 15 x 3.393 (55.5 - x) gives x = 4.995 cm;
-    // M = σc (100 x (d - x/3) + 15 (x - d')/x 10.18 (d - d')) = 27662 σc: σc = 1.306,
-    // σs = 15 σc (d - x)/x = 198.1 kg/cm² < 2599.4 (D.M. 1996, cracked elastic section).
+    // Three top bars Ø12 (3.393 cm²) over the 9 Ø12 below (10.18 cm²), each layer at its
+    // own depth: n = 15, d = 60 - 4 - 0.6 = 55.4, d' = 4.6: 100 x² + 15 x 10.18 (x - 4.6) =
+    // 15 x 3.393 (55.4 - x) gives x = 5.0033 cm; I = 200 x³/3 + 15 x 10.18 (x - d')² + 15 x
+    // 3.393 (d - x)² = 137,637 cm⁴: σc = M x / I = 1.3132, σs = 15 M (d - x) / I = 198.41
+    // kg/cm² < 2599.4 (D.M. 1996, cracked elastic section).
     const EsitoLavoro con = esegui(sollevato + "staffoni x 3 12\nstaffoni y 3 12\nchiusi 0\n");
     ASSERT_TRUE(con.risultati);
     const RisulDir& x = con.risul.risulDirX;
     EXPECT_EQ(x.esitoNegativo, RisulDir::negativoVerificato);
-    EXPECT_NEAR(-x.sicNegativo, 198.1, 1.5);
-    EXPECT_NEAR(x.tensClsNegativo, 1.306, 0.02);
+    EXPECT_NEAR(-x.sicNegativo, 198.41, 0.01);
+    EXPECT_NEAR(x.tensClsNegativo, 1.3132, 0.0001);
     EXPECT_TRUE(con.nelRiepilogo(positive)) << con.riepilogo;
 }
 
