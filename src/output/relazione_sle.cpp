@@ -210,12 +210,8 @@ int OutQuzetRtf::scriviEsitoFessure(FileRtf* doc, const RisulDir& d, const Mater
     if (tipo == Controllo::Formazione) {
         if (d.tensMinServizio[freq] == 1000000.0)
             return 0;
-        const DatiSoll* t = tabellaCarichi(4);
-        const int n = d.combServizio[5];
-        const bool senzaFlessione = n > 0 && t && n <= t->numComb &&
-                                    std::abs(t->Mx[static_cast<size_t>(n - 1)]) < 1 &&
-                                    std::abs(t->My[static_cast<size_t>(n - 1)]) < 1;
-        const std::string limite = senzaFlessione ? formatta("fctk=%.2f", T(m->fctk)) : formatta("fcfk=%.2f", T(1.2 * m->fctk));
+        // The NTC judge the formation of cracks against fctm/1.2 (NTC 2018 4.1.2.2.4).
+        const std::string limite = formatta("-fctm/1.2=-%.2f %s", T(m->fctm / 1.2), umTensione);
         if (!ok) {
             doc->scriviParagrafo(1, "Tens. min. cls < %s        ", limite);
             negativa(doc, 0);
@@ -256,12 +252,9 @@ void OutQuzetRtf::scriviCombinazioneFessure(FileRtf* doc, bool& fessurata, const
 {
     const Normativa codice = form->datiVari->codiceNormativa;
     const int n = numeroFess(d, comb);
-    const DatiSoll* t = tabellaCarichi(comb == freq ? 4 : comb == qperm ? 5 : 3);
-    bool senzaFlessione = false;
-    if (n > 0 && t && n <= t->numComb) {
-        const double mx = std::abs(t->Mx[static_cast<size_t>(n - 1)]), my = std::abs(t->My[static_cast<size_t>(n - 1)]);
-        senzaFlessione = comb == freq ? mx < 1 && my < 1 : mx == 0 && my == 0;
-    }
+    // The width is worked past 0.7 fct, fct the flexural strength under the section's own
+    // moment at the face (not the column's).
+    const bool senzaFlessione = !(std::abs(momentoFess(d, comb)) >= 1);
     std::string limite;
     if (normativa::ntc(codice))
         limite = senzaFlessione ? formatta("¥st=fctm/1.2=-%.2f %s, fctk=-%.2f %s", T(m->fctm * 0.8333333333333334), umTensione,

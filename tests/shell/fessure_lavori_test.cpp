@@ -128,4 +128,20 @@ TEST(FessureLavori, UnaSezioneFessurataRestaFessurata)
                                "combinazione di esercizio, ampiezza sulla sezione fessurata"))
         << e.riepilogo;
     EXPECT_TRUE(e.nelRiepilogo("wk=sr,max•(εsm-εcm)=0.2058 mm < w2=0.3 mm")) << e.riepilogo;
+    // The column is centred, the section bent: its threshold is the flexural one, 0.7 fcfm
+    // = 0.7 x 1.2 x 2.558119 = 2.149 MPa, beside the formation limit fctm/1.2 = 2.132 MPa.
+    EXPECT_TRUE(e.nelRiepilogo("σt=fctm/1.2=-2.13 N/mm², fcfk=-2.15 N/mm²")) << e.riepilogo;
+    EXPECT_FALSE(e.nelRiepilogo("fctk=-1.79")) << e.riepilogo;
+}
+
+// A very aggressive environment with sensitive bars: the NTC judge the frequent
+// combination by the formation of cracks, its uncracked stress -2.97 MPa against -fctm/1.2
+// = -2.13 MPa (NTC 2018 Tab. 4.1.IV): it fails, and the line names that limit.
+TEST(FessureLavori, LaFormazioneDelleFessureSiGiudicaSuFctmSu12)
+{
+    CartellaTemporanea t;
+    const EsitoLavoro e = eseguiLavoro(lavoro(3) + "ambiente 2\nsensibile 1\n", t / "lavoro/");
+    ASSERT_TRUE(e.risultati);
+    EXPECT_EQ(e.risul.risulDirX.verFess[0], 0);
+    EXPECT_TRUE(e.nelRiepilogo("Tens. min. cls < -fctm/1.2=-2.13 N/mm²")) << e.riepilogo;
 }
