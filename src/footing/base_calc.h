@@ -113,6 +113,10 @@ public:
     // The diameter (cm) of the bottom x bars, on which the y bars lie: the stored straight
     // bars in a verification, the main diameter in a design.
     double diametroStratoSotto() const;
+    // Whether the bars of the record are those checked: always in a verification job, and
+    // in the verification pass that follows a design.
+    bool barreMemorizzate() const { return !progetta || passoVerifica; }
+    bool passoVerifica = false;
     // The height (cm) of the centre of the bottom bars of a direction (1 x, 2 y) above the
     // base: the cover, half their diameter (the stored straight bars' in a verification, the
     // main diameter in a design) and for the y bars the x layer under them.

@@ -296,6 +296,7 @@ int CalcArmaQuzeto::sezioneSL(int progetto, int dir, const std::vector<double>& 
 
 int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int verifica)
 {
+    passoVerifica = !progetto;
     risul.metodo = 1;
     if (formaQuzeto == 0)
         dimensioni.Hmin = dimensioni.Htot;
@@ -355,6 +356,8 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
     if (progetto) {
         progettaArmature(rx.areaInf, rx.areaSup, ry.areaInf, ry.areaSup);
         datiArma.copiaDaRisulQuz(risul.immagine());
+        // From here the design checks the bars it laid, where they lie.
+        passoVerifica = true;
         // Past the 1996 code the second design pass (areas given) is the one that stands.
         const bool ultimo = normativa == normativa::dm1996 || areaX != 0 || areaY != 0;
         if (verificaProgettoSL(alto, racc, sle, modo, c1, c2, ultimo) < 0)

@@ -258,6 +258,7 @@ int CalcArmaQuzeto::verificaSezioneTA(int dir, double M, double areaInf, double 
 
 int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
 {
+    passoVerifica = !progetto;
     risul.metodo = 0;
     if (formaQuzeto == 0)
         dimensioni.Hmin = dimensioni.Htot;
@@ -282,6 +283,8 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
         // The checks that follow read the bars of the calculator's record, as a
         // verification does.
         datiArma.copiaDaRisulQuz(risul.immagine());
+        // From here the design checks the bars it laid, where they lie.
+        passoVerifica = true;
         if (verificaProgettoTA(alto) < 0)
             return -1;
     }

@@ -89,7 +89,8 @@ void CalcArmaQuzeto::barreDaAree(int dir, double areaInf, double areaSup, BarreS
     if (areaSup != 0) {
         // The top bars at their own depth too: the stored stirrup-bars' in a verification.
         const ArmaturaDirezione& a = dir == 1 ? datiArma.armaturaX : datiArma.armaturaY;
-        const double eSup = datiArma.copriferro + (!progetta && a.diamStaffoni > 0 ? a.diamStaffoni : datiArma.diamBarre[0]) / 20;
+        const double eSup =
+            datiArma.copriferro + (barreMemorizzate() && a.diamStaffoni > 0 ? a.diamStaffoni : datiArma.diamBarre[0]) / 20;
         double t1 = formaQuzeto == 1 ? l.t1 : l.w1, t2 = formaQuzeto == 1 ? l.t2 : l.w2;
         b.aggiungi(-t1 + eSup, d.Htot - eSup, areaSup / 2);
         b.aggiungi(t2 - eSup, d.Htot - eSup, areaSup / 2);

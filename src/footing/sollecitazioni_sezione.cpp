@@ -180,15 +180,15 @@ double BaseCalc::sollecitazioniSezioneRastremata(int lato, double& M, double& V,
 
 double BaseCalc::diametroStratoSotto() const
 {
-    double phi = !progetta && datiArma.armaturaX.diamDritti > 0 ? datiArma.armaturaX.diamDritti
-                                                                  : datiArma.diamBarre[0];
+    double phi = barreMemorizzate() && datiArma.armaturaX.diamDritti > 0 ? datiArma.armaturaX.diamDritti
+                                                               : datiArma.diamBarre[0];
     return phi / 10;
 }
 
 double BaseCalc::baricentroInferiore(int dir) const
 {
     const ArmaturaDirezione& a = dir == 1 ? datiArma.armaturaX : datiArma.armaturaY;
-    const double phi = !progetta && a.diamDritti > 0 ? a.diamDritti : datiArma.diamBarre[0];
+    const double phi = barreMemorizzate() && a.diamDritti > 0 ? a.diamDritti : datiArma.diamBarre[0];
     return datiArma.copriferro + phi / 20 + (dir == 2 ? diametroStratoSotto() : 0);
 }
 
