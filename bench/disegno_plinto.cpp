@@ -14,6 +14,8 @@
 
 #include "common/fixtures.h"
 
+#include "comune/uscita_attesa.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -92,6 +94,11 @@ struct Plinto {
 void DisegnoPlintoConBicchiere(benchmark::State& stato)
 {
     Plinto plinto;
+    plinto.disegna();
+    if (!uscitaAttesa(stato, plinto.disegno.linee->conta() > 0 && plinto.disegno.quote->conta() > 0 &&
+                                 plinto.disegno.cerchi->conta() > 0,
+                      "the drawing lacks lines, dimensions or bar sections"))
+        return;
     for (auto _ : stato) {
         plinto.disegna();
         benchmark::DoNotOptimize(plinto.disegno.linee->conta());
@@ -105,6 +112,12 @@ void DxfPlintoConBicchiere(benchmark::State& stato)
     Plinto plinto;
     plinto.disegna();
     const std::string file = plinto.cartella / "plinto.dxf";
+    plinto.disegno.scriviDxf(file, 2000.0f);
+    const std::string dxf = contenutoFile(file);
+    if (!uscitaAttesa(stato, occorrenze(dxf, "\nLINE\r\n") + occorrenze(dxf, "\nLINE\n") > 0 &&
+                                 dxf.find("40x40") != std::string::npos && dxf.find("EOF") != std::string::npos,
+                      "the DXF lacks the drawing's lines, the column's name or its end"))
+        return;
     for (auto _ : stato)
         plinto.disegno.scriviDxf(file, 2000.0f);
     stato.counters["byte"] = static_cast<double>(std::filesystem::file_size(file));

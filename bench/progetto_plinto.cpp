@@ -11,12 +11,14 @@
 #include "shell/prog_quzeto.h"
 
 #include "common/fixtures.h"
+#include "comune/uscita_attesa.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 namespace {
 
@@ -57,6 +59,27 @@ struct Lavoro : ProgQuzeto {
     }
 };
 
+// What the run must have done for the benchmark to time a whole design and verification: a
+// limit-state design of both directions with bars laid, the bearing and the service crack
+// widths of both directions checked (NTC 2018 sets no limit for the rare combination's).
+std::string mancante(const std::string& dirLavoro)
+{
+    RisulQuz r;
+    if (!r.leggiFile(RisulQuz::nomeFile(dirLavoro)))
+        return "the design wrote no results";
+    if (r.metodo != 1 || r.progetto != 1)
+        return "the results are not of a limit-state design";
+    if (r.combCarLim == 0)
+        return "the bearing capacity was not checked";
+    for (const RisulDir* d : {&r.risulDirX, &r.risulDirY}) {
+        if (d->numDritti == 0)
+            return "a direction has no bars";
+        if (d->combServizio[4] == 0 || d->combServizio[5] == 0)
+            return "a direction's quasi-permanent or frequent crack width was not checked";
+    }
+    return "";
+}
+
 void ProgettoEVerificaPlinto(benchmark::State& stato)
 {
     InterfacciaRegistrata ui;
@@ -66,12 +89,12 @@ void ProgettoEVerificaPlinto(benchmark::State& stato)
     CartellaTemporanea cartella;
     {
         Lavoro lavoro(cartella.percorso());
-        for (auto _ : stato) {
-            ui.pulisci();
-            progettaVerifica(lavoro.calcoli, 1);
-            if (!std::filesystem::exists(RisulQuz::nomeFile(lavoro.dirDatiLavoro)))
-                stato.SkipWithError("the design wrote no results");
-        }
+        progettaVerifica(lavoro.calcoli, 1);
+        if (uscitaAttesa(stato, mancante(lavoro.dirDatiLavoro).empty(), mancante(lavoro.dirDatiLavoro)))
+            for (auto _ : stato) {
+                ui.pulisci();
+                progettaVerifica(lavoro.calcoli, 1);
+            }
         if (std::getenv("QUZ_BENCH_EVENTI"))
             for (const EventoUtente& e : ui.eventi)
                 std::fprintf(stderr, "%s\n", e.testo.c_str());

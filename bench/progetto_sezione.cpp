@@ -6,6 +6,8 @@
 #include "sections/forma_sez.h"
 #include "sections/risul_sez2.h"
 
+#include "comune/uscita_attesa.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -34,6 +36,7 @@ static void progettoStriscia100x60(benchmark::State& stato)
     for (Punto2D& p : ferri)
         pFerri.push_back(&p);
     std::vector<double> aree(CalcComm::maxFerri);
+    bool primo = true;
     for (auto _ : stato) {
         FormaSez forma;
         forma.tipoSezione = sezGenerica;
@@ -52,7 +55,13 @@ static void progettoStriscia100x60(benchmark::State& stato)
         int32_t nFerri = 0;
         CalcSl c(&risul, &nFerri, aree.data(), pFerri.data(), &mat, &forma, &soll,
                  nullptr, nullptr, nullptr, OpzioniCalcSl{}, opz);
-        stato.counters["esito"] = c.progetta();
+        const int esito = c.progetta();
+        // The first round must be a finished design, bars laid and every combination safe.
+        if (primo && !uscitaAttesa(stato, esito == 1 && nFerri > 0 && risul.coefficienteSicurezza >= 1,
+                                   "the design laid no safe bars"))
+            break;
+        primo = false;
+        stato.counters["esito"] = esito;
         stato.counters["barre"] = nFerri;
         stato.counters["sicMin"] = risul.coefficienteSicurezza;
     }

@@ -2,6 +2,8 @@
 // strip integration, about n²/2 width evaluations per direction for up to 500 strips.
 #include "sections/forma_sez.h"
 
+#include "comune/uscita_attesa.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -12,6 +14,9 @@ static void proprietaT(benchmark::State& stato)
     FormaSez s;
     s.tipoSezione = sezT;
     s.costruisciContorno();
+    s.calcProprieta();
+    if (!uscitaAttesa(stato, s.areaTaglioX > 0 && s.areaTaglioY > 0, "the T section has no shear areas"))
+        return;
     for (auto _ : stato) {
         s.calcProprieta();
         benchmark::DoNotOptimize(s.areaTaglioX);
@@ -30,6 +35,9 @@ static void proprietaPoligonoLibero(benchmark::State& stato)
         s.aggiungiVertice(40 * std::cos(a), 60 * std::sin(a));
     }
     s.chiudiContorno();
+    s.calcProprieta();
+    if (!uscitaAttesa(stato, s.areaTaglioX > 0 && s.areaTaglioY > 0, "the polygon has no shear areas"))
+        return;
     for (auto _ : stato) {
         s.calcProprieta();
         benchmark::DoNotOptimize(s.areaTaglioY);

@@ -10,9 +10,12 @@
 #include "materials/materiale.h"
 #include "sections/forma_sez.h"
 
+#include "comune/uscita_attesa.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 class Calcolatore : public BaseCalc {
@@ -47,7 +50,11 @@ void controllo(benchmark::State& stato, double As, double N, bool primo)
     d.sezPilastro = &pilastro;
     auto calc = std::make_unique<Calcolatore>(d);
     EsitoPunzonamentoTA ta;
-    int esito = 0;
+    // Every case is loaded to need punching bars: the timed check designs them.
+    int esito = calc->punzonamento(20, 20, N, 3, -4, ta, comb);
+    if (!uscitaAttesa(stato, esito == 1 && comb.nFilePunz > 0 && comb.aswFila > 0,
+                      "the check designed no punching bars (outcome " + std::to_string(esito) + ")"))
+        return;
     for (auto _ : stato) {
         if (primo)
             calc = std::make_unique<Calcolatore>(d);

@@ -16,6 +16,8 @@
 #include "seismic/dati_sismici2.h"
 
 #include "common/fixtures.h"
+#include "comune/uscita_attesa.h"
+#include "foundation/testi.h"
 
 #include <benchmark/benchmark.h>
 
@@ -53,6 +55,9 @@ struct LavoroRelazione {
         vari.visualizzaRisTutteComb = true;
         sismici.inZonaSismica = 1;
         RisulQuz r;
+        // The report prints the results of the method they were computed by: one without a
+        // method lists no combination.
+        r.metodo = 1;
         r.tensVertici = {1.2, 1.6, 2.0, 1.4};
         r.esitoCarLim = 1;
         r.caricoLimite = 260000;
@@ -87,6 +92,15 @@ void BM_RelazioneCompleta(benchmark::State& state)
     metodoCalcolo = MetodoCalcolo::statiLimite;
     LavoroRelazione lavoro(cartella.percorso());
     OutQuzetRtf writer(&lavoro.p);
+    // Two families (SLU, SLV) of two groups, each of all its combinations.
+    const int attese = 4 * combinazioni;
+    writer.scriviRelazione(0);
+    const int elencate =
+        occorrenze(contenutoFile(cartella / caricaTesto(10102)), "Fine comb. nro");
+    if (!uscitaAttesa(state, elencate == attese,
+                      "the report lists " + std::to_string(elencate) + " combinations, not " +
+                          std::to_string(attese)))
+        return;
     for (auto _ : state)
         benchmark::DoNotOptimize(writer.scriviRelazione(0));
 }

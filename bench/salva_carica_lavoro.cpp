@@ -16,6 +16,8 @@
 
 #include "common/fixtures.h"
 
+#include "comune/uscita_attesa.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -63,7 +65,7 @@ void SalvaECaricaLavoro(benchmark::State& stato)
     {
         Lavoro lavoro(cartella.percorso());
         const std::string percorso = cartella / "dati.qz2";
-        for (auto _ : stato) {
+        auto salvaCarica = [&] {
             bool scritto = scriviFileSicuro(percorso, [&](FileBin& f) {
                 f.scriviFloat(versioneDati);
                 return FileDatiLavoro::di(lavoro.p).scrivi(f) == 1;
@@ -71,10 +73,24 @@ void SalvaECaricaLavoro(benchmark::State& stato)
             FileBin f;
             f.apri(percorso, "rb");
             f.salta(4);
-            int letto = FileDatiLavoro::di(lavoro.p).leggi(f);
-            if (!scritto || !letto)
+            return scritto && FileDatiLavoro::di(lavoro.p).leggi(f);
+        };
+        // The rounds time the whole job: the last table's combinations come back from the
+        // file, not from memory.
+        DatiSoll& ultima = *lavoro.soll[7];
+        salvaCarica();
+        ultima.numComb = 0;
+        ultima.N[4999] = 0;
+        FileBin f;
+        f.apri(percorso, "rb");
+        f.salta(4);
+        const bool letto = FileDatiLavoro::di(lavoro.p).leggi(f);
+        if (!uscitaAttesa(stato, letto && ultima.numComb == 5000 && ultima.N[4999] == 4999,
+                          "the job's last load table did not come back from the file"))
+            return;
+        for (auto _ : stato)
+            if (!salvaCarica())
                 stato.SkipWithError("the job did not round-trip");
-        }
     }
 }
 BENCHMARK(SalvaECaricaLavoro)->Unit(benchmark::kMillisecond);

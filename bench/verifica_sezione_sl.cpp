@@ -6,6 +6,8 @@
 #include "sections/forma_sez.h"
 #include "sections/risul_sez2.h"
 
+#include "comune/uscita_attesa.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -79,11 +81,12 @@ static void verificaSezione30x60(benchmark::State& stato)
         int32_t nFerri = static_cast<int32_t>(ferri.size());
         CalcSl motore(&risul, &nFerri, aree.data(), pFerri.data(), &mat, &forma, &ult,
                       &rare, &freq, &qp, opzSl, opz);
-        if (motore._verificheNew(0, 1) != 1 || risul.fessure[sleFrequente].comb == 0 ||
-            risul.combTaglio == 0) {
-            stato.SkipWithError("the verification stopped before its service checks");
+        // Every round must reach the service checks: the frequent and quasi-permanent crack
+        // widths and the shear check.
+        if (!uscitaAttesa(stato, motore._verificheNew(0, 1) == 1 && risul.fessure[sleFrequente].comb != 0 &&
+                                     risul.fessure[sleQuasiPermanente].comb != 0 && risul.combTaglio != 0,
+                          "the verification stopped before its service checks"))
             break;
-        }
         stato.counters["wk"] = risul.fessure[sleFrequente].apertura;
     }
 }

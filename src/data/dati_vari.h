@@ -17,10 +17,9 @@ public:
     // hand their lean-concrete thickness to the owner's DatiDime. 0 only when the file
     // ends inside what the version promises (nothing changed then).
     int leggiDati(FileBin& f) override;
-    // 1 when the soil and design fields and the factors are numbers within ±valoreLimite and
-    // the design code, bearing-capacity method, environment and socket rule are known; the
-    // ranges of the other-data and design-code dialogs are what fuoriIntervallo lists.
-    int controllaDati() override;
+    // Any value is read: fuoriIntervallo lists what the other-data and design-code dialogs
+    // would not let through, a value that is not a number and a code the program does not
+    // know (design code, bearing-capacity method, environment, socket rule).
     void fuoriIntervallo(ElencoFuoriIntervallo& elenco) const override;
 
     void leggiDefault();

@@ -1,6 +1,8 @@
 // What a job file or a DOS import may bring into the records, in two tiers. A value no
-// dialog could ever hold (not a number, a footing side of 1e300, a shape kind 32767) would
-// break the drawing or the calculation: the file is refused. A number outside the range
+// dialog could ever hold (not a number, a footing side of 1e300, a shape kind 32767) in a
+// record the drawing reads would break it: the file is refused. The soil, design-code and
+// seismic records reach no drawing: whatever they hold is listed (a value that is not a
+// number, a code the program does not know) like a value out of range. A number outside the range
 // its dialog lets through today (saved by an older program, typed before the range was
 // there) opens with the job and is listed; the calculation waits until it is corrected.
 // Values are in the units the records keep; the list shows them as the dialogs do.
@@ -154,18 +156,6 @@ void DatiPrez::fuoriIntervallo(ElencoFuoriIntervallo& elenco) const
                             prezzoMassimo, 3);
 }
 
-int DatiVari::controllaDati()
-{
-    for (const CampoVari& c : campiAltriDati)
-        if (!entro(this->*c.membro, -valoreLimite, valoreLimite))
-            return 0;
-    for (const FattoreNorma& f : fattoriNorma)
-        if (!entro(this->*f.membro, -valoreLimite, valoreLimite))
-            return 0;
-    return normativa::nota(codiceNormativa) && metodoCarLimNoto(metodoCarl) && ambiente >= 0
-        && ambiente <= 2 && metodoBicchiereNoto(normaBicchiere);
-}
-
 void DatiVari::fuoriIntervallo(ElencoFuoriIntervallo& elenco) const
 {
     for (const CampoVari& c : campiAltriDati)
@@ -177,6 +167,12 @@ void DatiVari::fuoriIntervallo(ElencoFuoriIntervallo& elenco) const
             campo = conColonna(campo, f.colonna);
         controllaIntervallo(elenco, caricaTesto(20470), campo, this->*f.membro, f.minimo, f.massimo, 2);
     }
+    controllaCodice(elenco, caricaTesto(20470), caricaTesto(20471), codiceNormativa.numero(),
+                    normativa::nota(codiceNormativa));
+    controllaCodice(elenco, caricaTesto(20511), caricaTesto(20519), metodoCarl, metodoCarLimNoto(metodoCarl));
+    controllaCodice(elenco, caricaTesto(20511), caricaTesto(20548), ambiente, ambiente >= 0 && ambiente <= 2);
+    controllaCodice(elenco, caricaTesto(20511), caricaTesto(11425), numeroMetodoBicchiere(normaBicchiere),
+                    metodoBicchiereNoto(normaBicchiere));
 }
 
 int DatiSoll::controllaDati()

@@ -61,12 +61,16 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi f
                                     double (*strisce)[50])
 {
     // The static and the seismic table keep one record per combination on file, for the
-    // soil-stress list; written whole at the end, as far as it got.
-    const bool suFile = (famiglia == FamigliaCarichi::ta || famiglia == FamigliaCarichi::slv) && !cartellaLavoro.empty();
-    const std::string percorso = suFile ? nomeFileRisulComb(cartellaLavoro, nomeRisultSigPunz, famiglia, 1)
-                                        : std::string();
-    if (suFile)
+    // soil-stress list; written whole at the end, as far as it got. A table without
+    // combinations (the seismic one of a job on a seismic site that has none) has nothing
+    // to list: its file of an earlier run goes and none is written.
+    const bool famigliaSuFile = (famiglia == FamigliaCarichi::ta || famiglia == FamigliaCarichi::slv) &&
+                                !cartellaLavoro.empty();
+    const std::string percorso = famigliaSuFile ? nomeFileRisulComb(cartellaLavoro, nomeRisultSigPunz, famiglia, 1)
+                                                : std::string();
+    if (famigliaSuFile)
         std::remove(percorso.c_str());
+    const bool suFile = famigliaSuFile && tab.numComb > 0;
     FileBin file = fileRisulCombInMemoria(suFile ? tab.numComb : 0);
     auto salva = [&] {
         if (suFile)

@@ -3,12 +3,30 @@
 #include "foundation/testi.h"
 #include "foundation/testo_numeri.h"
 
+#include <cmath>
+
 void controllaIntervallo(ElencoFuoriIntervallo& elenco, const std::string& dialogo,
                          const std::string& campo, double valore, double minimo, double massimo,
                          int decimali)
 {
-    if (!(valore >= minimo && valore <= massimo))
+    if (!std::isfinite(valore))
+        controllaNumero(elenco, dialogo, campo, valore);
+    else if (!(valore >= minimo && valore <= massimo))
         elenco.push_back({dialogo, campo, valore, minimo, massimo, decimali});
+}
+
+void controllaNumero(ElencoFuoriIntervallo& elenco, const std::string& dialogo, const std::string& campo,
+                     double valore)
+{
+    if (!std::isfinite(valore))
+        elenco.push_back({dialogo, campo, 0, 0, 0, 0, testoNonNumero});
+}
+
+void controllaCodice(ElencoFuoriIntervallo& elenco, const std::string& dialogo, const std::string& campo,
+                     int codice, bool noto)
+{
+    if (!noto)
+        elenco.push_back({dialogo, campo, double(codice), 0, 0, 0, testoCodiceSconosciuto});
 }
 
 std::string conColonna(const std::string& campo, const std::string& colonna)
@@ -18,6 +36,11 @@ std::string conColonna(const std::string& campo, const std::string& colonna)
 
 std::string rigaFuoriIntervallo(const FuoriIntervallo& f)
 {
+    if (f.motivo == testoNonNumero)
+        return formatta("%s, %s: %s", nomeCampoPulito(f.dialogo), nomeCampoPulito(f.campo), caricaTesto(f.motivo));
+    if (f.motivo)
+        return formatta("%s, %s: %.10g (%s)", nomeCampoPulito(f.dialogo), nomeCampoPulito(f.campo), f.valore,
+                        caricaTesto(f.motivo));
     return formatta("%s, %s: %.10g%s", nomeCampoPulito(f.dialogo), nomeCampoPulito(f.campo),
                     f.valore, suggerimentoIntervallo(f.minimo, f.massimo, f.decimali));
 }

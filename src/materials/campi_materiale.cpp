@@ -88,11 +88,15 @@ void intervalloMostrato(const CampoMateriale& c, double& minimo, double& massimo
     massimo = c.unita == Unita::Tensione ? convertiTensOut(c.massimo) : c.massimo;
 }
 
-void fuoriIntervalloMateriale(const ValoriMateriale& m, bool ntc, const std::string& dialogo,
+void fuoriIntervalloMateriale(const ValoriMateriale& m, Normativa codice, const std::string& dialogo,
                               ElencoFuoriIntervallo& elenco)
 {
-    for (const CampoMateriale* c : ordineCampiMateriale(ntc)) {
+    static const std::string nonDelleEstere[] = {"EditFctm", "EditFcfm", "EditFbd", "EditTASta"};
+    for (const CampoMateriale* c : ordineCampiMateriale(normativa::ntc(codice))) {
         if (c->nascosto)
+            continue;
+        if (normativa::estera(codice) && std::find(std::begin(nonDelleEstere), std::end(nonDelleEstere), c->nome) !=
+                                             std::end(nonDelleEstere))
             continue;
         double minimo = 0, massimo = 0;
         intervalloMostrato(*c, minimo, massimo);

@@ -3,6 +3,7 @@
 // length and decimals, its caption and where it sits. The dialog binds them; the job's
 // check lists a value of its materials that the dialog would not let through.
 #include "foundation/fuori_intervallo.h"
+#include "foundation/normativa.h"
 #include "materials/valori_materiale.h"
 
 #include <string>
@@ -35,6 +36,9 @@ std::vector<const CampoMateriale*> ordineCampiMateriale(bool ntc);
 // The value as the field shows it, and the range it lets through.
 double valoreMostrato(const CampoMateriale& c, double v);
 void intervalloMostrato(const CampoMateriale& c, double& minimo, double& massimo);
-// The shown fields of the material whose value the form would not let through.
-void fuoriIntervalloMateriale(const ValoriMateriale& m, bool ntc, const std::string& dialogo,
+// The shown fields of the material whose value the form of the code (the NTC form, or the
+// other codes' form) would not let through. Under a foreign code, the values its formulas
+// leave at 0 and its calculation does not read (fctm, fcfm, fbd, the allowable stress of
+// bent bars) are not listed.
+void fuoriIntervalloMateriale(const ValoriMateriale& m, Normativa codice, const std::string& dialogo,
                               ElencoFuoriIntervallo& elenco);

@@ -39,6 +39,13 @@ struct ParametriAcciaio {
 };
 
 void calcolaDaNormativa(Normativa codice, ParametriCls& p);
+// Whether the program has the material formulas of the code: not for the Eurocodes, whose
+// number it knows, nor for a number that is no code. A material of such a job keeps the
+// values it has, and its calculation is refused at the command.
+constexpr bool formuleDellaNormativa(Normativa codice)
+{
+    return normativa::nota(codice) && codice != normativa::eurocodici;
+}
 void calcParAcciaioDaNorma(Normativa codice, ParametriAcciaio& p);
 
 // Yield strain: 0.002 for the 420-MPa steel of each selector (0 grade 60, 1 ADN 420 and

@@ -115,6 +115,8 @@ void Materiale::copiaCostantiElastiche()
 
 void Materiale::calcDerivatiCls()
 {
+    if (!formuleDellaNormativa(normativa()))
+        return;
     ParametriCls p;
     p.rck = rck, p.rcm = rcm, p.gammaC = gammaC, p.fyk = fyk, p.alfaCC = alfaCC;
     p.tipoAcciaioBarre = tipoAcciaioBarre, p.codiceClasseCls = codiceClasseCls;
@@ -132,6 +134,8 @@ void Materiale::calcDerivatiCls()
 
 void Materiale::calcDerivatiAcciaio()
 {
+    if (!formuleDellaNormativa(normativa()))
+        return;
     ParametriAcciaio p;
     p.tipoAcciaioBarre = tipoAcciaioBarre, p.tipoAcciaioStaffe = tipoAcciaioStaffe;
     p.gammaS = gammaS, p.rck = rck;

@@ -5,7 +5,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -83,25 +85,93 @@ std::function<int(const std::string&)>& guastoScrittura()
     return guasto;
 }
 
+namespace {
+void passo()
+{
+    if (passoScrittura())
+        passoScrittura()();
+}
+
+// Files written together: once each temporary is whole on disk, this file lists them; from
+// then on they all go into place, and a write stopped half-way is completed by the next
+// completaScrittureInsieme. Without it, the temporaries are only leftovers.
+constexpr const char* suffissoInsieme = ".insieme~";
+
+bool rinominaInPosto(const std::string& percorso)
+{
+    passo();
+    std::error_code ec;
+    fs::rename(percorsoTemporaneo(percorso), percorso, ec);
+    if (ec)
+        ultimoErrore = ec.value();
+    sincronizzaCartella(cartellaDi(percorso));
+    return !ec;
+}
+}  // namespace
+
 bool scriviFileSicuri(const std::vector<FileDaScrivere>& file)
 {
     bool ok = true;
-    for (const auto& d : file)
+    for (const auto& d : file) {
+        passo();
         ok = ok && scriviTemporaneo(d);
+    }
+    std::string elenco;
+    if (ok && file.size() > 1) {
+        elenco = file.front().percorso + suffissoInsieme;
+        passo();
+        ok = scriviTemporaneo({elenco, [&file](FileBin& f) {
+                                   for (const auto& d : file) {
+                                       const std::string riga = d.percorso + "\n";
+                                       f.scriviByte(reinterpret_cast<const uint8_t*>(riga.data()), riga.size());
+                                   }
+                                   return true;
+                               }}) &&
+             rinominaInPosto(elenco);
+        if (!ok)
+            rimuoviTemporaneo(elenco);
+    }
     for (const auto& d : file) {
         if (ok) {
             sincronizzaCartella(cartellaDi(d.percorso));
-            std::error_code ec;
-            fs::rename(percorsoTemporaneo(d.percorso), d.percorso, ec);
-            ok = !ec;
-            if (ec)
-                ultimoErrore = ec.value();
-            sincronizzaCartella(cartellaDi(d.percorso));
+            ok = rinominaInPosto(d.percorso);
+            // Past the list, a file that cannot go into place is not taken back: the next
+            // opening completes the write. Before it, nothing changed.
+            if (!ok && !elenco.empty())
+                return false;
         }
         if (!ok)
             rimuoviTemporaneo(d.percorso);
     }
+    if (!elenco.empty()) {
+        passo();
+        std::remove(elenco.c_str());
+        sincronizzaCartella(cartellaDi(elenco));
+    }
     return ok;
+}
+
+void completaScrittureInsieme(const std::string& cartella)
+{
+    std::error_code ec;
+    for (const auto& voce : fs::directory_iterator(cartella, ec)) {
+        const std::string elenco = voce.path().string();
+        if (elenco.size() < std::strlen(suffissoInsieme) ||
+            elenco.compare(elenco.size() - std::strlen(suffissoInsieme), std::string::npos, suffissoInsieme) != 0)
+            continue;
+        std::ifstream f(elenco);
+        for (std::string percorso; std::getline(f, percorso);)
+            if (!percorso.empty() && fs::exists(percorsoTemporaneo(percorso), ec))
+                rinominaInPosto(percorso);
+        std::remove(elenco.c_str());
+    }
+    sincronizzaCartella(cartella);
+}
+
+std::function<void()>& passoScrittura()
+{
+    static std::function<void()> gancio;
+    return gancio;
 }
 
 bool scriviFileSicuro(const std::string& percorso, const std::function<bool(FileBin&)>& scrittore)

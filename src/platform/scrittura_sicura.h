@@ -15,13 +15,21 @@ class FileBin;
 bool scriviFileSicuro(const std::string& percorso, const std::function<bool(FileBin&)>& scrittore);
 
 // Files that change together (a job's data and its header): each is written whole to its
-// temporary and flushed first; only when all of them are whole are they renamed into
-// place, in order. false when any cannot be written: every old file is then as it was.
+// temporary and flushed first; only when all of them are whole are they listed beside the
+// first ("<first>.insieme~") and renamed into place, in order; then the list goes. false
+// when any cannot be written: every old file is then as it was. A write stopped once the
+// list is there (the program killed) is completed by completaScrittureInsieme, so that a
+// reader never takes one file of the group without the others.
 struct FileDaScrivere {
     std::string percorso;
     std::function<bool(FileBin&)> scrittore;
 };
 bool scriviFileSicuri(const std::vector<FileDaScrivere>& file);
+// Puts into place the files of every group the folder lists whose write was stopped.
+void completaScrittureInsieme(const std::string& cartella);
+// Tests: called before every change a write makes on disk; a test ends the process there,
+// as a kill would. Empty in the program.
+std::function<void()>& passoScrittura();
 
 // The system's error number of the last write above that failed (ENOSPC a full disk, EROFS
 // or EACCES a folder that cannot be written); 0 when it gave none.

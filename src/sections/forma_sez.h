@@ -201,6 +201,9 @@ public:
     double inerziaX = 0, inerziaY = 0;
     double areaTaglioX = 0, areaTaglioY = 0;
     bool mostraNumeriVertici = false;
+    // A section made from a name that gives no size: the editor shows its sizes empty and
+    // takes them only once typed. Neither kept in the archive nor copied.
+    bool misureDaDigitare = false;
     double yMax = 0, yMin = 0, xMax = 0, xMin = 0;
 
 private:

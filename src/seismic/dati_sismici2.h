@@ -18,11 +18,9 @@ public:
     // the record unchanged, for an older version or a body cut short.
     int leggiDati(FileBin& f) override;
     void impostaDefault() override;
-    // 1 when every number of the body is finite and within ±valoreLimite: a NaN or an
-    // infinity anywhere would reach the report and the checks.
-    int controllaDati() override;
-    // In a seismic zone, the coefficients the calculation takes outside the ranges of the
-    // seismic dialog (limiti_sismici.h).
+    // A value the seismic dialogs show that is not a number or lies beyond ±valoreLimite,
+    // wherever the site is (a value no dialog shows nothing reads); in a seismic zone, the coefficients the calculation takes outside the
+    // ranges of the seismic dialog (limiti_sismici.h).
     void fuoriIntervallo(ElencoFuoriIntervallo& elenco) const override;
 
     // The built-in values of one group, as an older body lacks it.

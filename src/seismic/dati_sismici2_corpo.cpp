@@ -5,8 +5,12 @@
 #include "seismic/dati_sismici2.h"
 
 #include "foundation/testi.h"
+#include "foundation/fuori_intervallo.h"
 #include "platform/file_bin.h"
 #include "seismic/limiti_sismici.h"
+
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -69,22 +73,31 @@ private:
 };
 
 // Whether every number is finite and within ±valoreLimite.
-class Finiti {
-public:
-    bool ok = true;
-    bool da(int) { return true; }
-    void campo(int32_t&) {}
-    void campo(uint8_t&) {}
-    void campo(double& v) { ok = ok && v >= -valoreLimite && v <= valoreLimite; }
-    void campo(std::string&) {}
-    void campoInt32(uint8_t&) {}
-    void riservato(size_t) {}
-    template <class T, size_t N> void campo(std::array<T, N>& a)
-    {
-        for (auto& v : a)
-            campo(v);
-    }
+// The values the seismic dialogs show, by the name the list gives them; a row of four is
+// one per limit state. The others (the members named after their offset) nothing reads:
+// whatever they hold is kept as it is, so that the body is written back whole.
+struct ValoreSismico {
+    const char* nome;
+    const double* primo;
+    size_t quanti;
 };
+
+template <class M> std::vector<ValoreSismico> valoriMostrati(M& m)
+{
+    auto riga = [](const char* nome, const std::array<double, 4>& a) { return ValoreSismico{nome, a.data(), 4}; };
+    auto uno = [](const char* nome, const double& v) { return ValoreSismico{nome, &v, 1}; };
+    return {riga("PVR", m.PVR), riga("TR", m.TR), riga("ag", m.ag), riga("F0", m.F0), riga("TC*", m.TCstar),
+            riga("S", m.S), riga("TB", m.TB), riga("TC", m.TC), riga("TD", m.TD), riga("Fv", m.Fv),
+            riga("ag (reticolo)", m.agReticolo), riga("livello di sicurezza", m.livelloSicurezza),
+            riga("amax (m/s\xc2\xb2)", m.amax), riga("\xce\xb2", m.betaS), riga("kh", m.kh), riga("kv", m.kv),
+            uno("longitudine", m.longitudine), uno("latitudine", m.latitudine), uno("VN", m.vitaNominale),
+            uno("CU", m.coeffCU), uno("VR", m.periodoRiferimento), uno("VR min", m.vrMin),
+            uno("\xce\xbe (%)", m.smorzConv), uno("ST", m.coefAmplTopogSt), uno("h/H", m.hHPendio),
+            uno("q (x)", m.qOrizzX), uno("q (y)", m.qOrizzY), uno("q (z)", m.qVert), uno("Ss (z)", m.SsVert),
+            uno("TB (z)", m.TBVert), uno("TC (z)", m.TCVert), uno("TD (z)", m.TDVert),
+            uno("rigidezza", m.rigElelCA), uno("Zc", m.zc), uno("Zq", m.zq), uno("Zg", m.zg),
+            uno("fattore di sovraresistenza", m.fattoreSovraresistenza)};
+}
 
 // Every field after the version number, in file order.
 template <class V> void visitaCorpo(V& v, MembriSismici& m)
@@ -303,13 +316,6 @@ void completaCorpoVecchio(DatiSismici2& m, int versione)
 
 }
 
-int DatiSismici2::controllaDati()
-{
-    Finiti f;
-    visitaCorpo(f, *this);
-    return f.ok ? 1 : 0;
-}
-
 int DatiSismici2::scriviDati(FileBin& f)
 {
     f.scriviInt32(versioneCorpo);
@@ -336,12 +342,22 @@ int DatiSismici2::leggiDati(FileBin& f)
 
 void DatiSismici2::fuoriIntervallo(ElencoFuoriIntervallo& elenco) const
 {
-    if (!inZonaSismica)
-        return;
     const std::string dialogo = caricaTesto(20706);
     const char* const stati[4] = {"SLO", "SLD", "SLV", "SLC"};
+    // Wherever the site lies: a value that is not a number, or beyond any footing's.
+    for (const ValoreSismico& v : valoriMostrati(*this))
+        for (size_t i = 0; i < v.quanti; ++i) {
+            const std::string nome = v.quanti == 4 ? conColonna(v.nome, stati[i]) : std::string(v.nome);
+            if (!std::isfinite(v.primo[i]))
+                controllaNumero(elenco, dialogo, nome, v.primo[i]);
+            else
+                controllaIntervallo(elenco, dialogo, nome, v.primo[i], -valoreLimite, valoreLimite, 0);
+        }
+    if (!inZonaSismica)
+        return;
     auto riga = [&](const std::string& nome, double v, IntervalloSismico i) {
-        controllaIntervallo(elenco, dialogo, nome, v, i.minimo, i.massimo, 6);
+        if (std::isfinite(v) && v >= -valoreLimite && v <= valoreLimite)
+            controllaIntervallo(elenco, dialogo, nome, v, i.minimo, i.massimo, 6);
     };
     riga("Zc", zc, intervalloFattoriZ);
     riga("Zq", zq, intervalloFattoriZ);
@@ -352,6 +368,7 @@ void DatiSismici2::fuoriIntervallo(ElencoFuoriIntervallo& elenco) const
         riga(conColonna("amax (m/s\xc2\xb2)", stati[i]), amax[i], intervalloAmax);
         riga(conColonna("\xce\xb2", stati[i]), betaS[i], intervalloBetaS);
     }
-    controllaIntervallo(elenco, dialogo, caricaTesto(20710), fattoreSovraresistenza,
-                        intervalloSovraresistenza.minimo, intervalloSovraresistenza.massimo, 2);
+    if (std::isfinite(fattoreSovraresistenza))
+        controllaIntervallo(elenco, dialogo, caricaTesto(20710), fattoreSovraresistenza,
+                            intervalloSovraresistenza.minimo, intervalloSovraresistenza.massimo, 2);
 }

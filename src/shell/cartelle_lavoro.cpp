@@ -160,6 +160,8 @@ std::vector<std::string> nomiFileCartella(const std::string& cartella)
 
 void rimuoviTemporaneiLavoro(const std::string& cartella)
 {
+    // A save stopped once its files were whole goes into place; the rest are leftovers.
+    completaScrittureInsieme(cartella);
     const std::string tmp = percorsoTemporaneo("");
     std::error_code ec;
     for (const std::string& nome : nomiFileCartella(cartella))

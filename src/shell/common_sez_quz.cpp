@@ -194,7 +194,9 @@ int CommonSezQuz::leggiFileDati()
             fs::rename(vecchio, fileDati(), ec);
         fs::remove(vecchio, ec);
     }
-    // A save that never ended (a crash, a power loss) left its temporary beside the file.
+    // A save that never ended (a crash, a power loss) left its temporary beside the file:
+    // put into place with the header when both were whole, otherwise removed.
+    completaScrittureInsieme(form_.dirDatiLavoro);
     rimuoviTemporaneo(fileDati());
     FileBin f;
     const int aperto = apriFileDati(f, fileDati());

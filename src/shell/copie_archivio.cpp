@@ -5,9 +5,11 @@
 #include "foundation/testi.h"
 #include "materials/dati_mate2.h"
 #include "materials/gest_materiali.h"
+#include "materials/materiale.h"
 #include "platform/interfaccia_utente.h"
 #include "sections/forma_sez.h"
 #include "sections/gest_forma_sez.h"
+#include "shell/differenze_elementi.h"
 
 #include <filesystem>
 
@@ -86,6 +88,71 @@ bool scriviCopieLavoro(Proprietario& p)
     return ok;
 }
 
+namespace {
+
+std::string differenze(int genere, const ElemBase2& lavoro, const ElemBase2& archivio)
+{
+    if (genere == genereSezione)
+        return testoDifferenze(
+            differenzeSezione(static_cast<const FormaSez&>(lavoro), static_cast<const FormaSez&>(archivio)));
+    return testoDifferenze(
+        differenzeMateriale(static_cast<const Materiale&>(lavoro), static_cast<const Materiale&>(archivio)));
+}
+
+// The job's copy, in the archive's kind, marked as the job's.
+std::unique_ptr<ElemBase2> copiaDelLavoro(GestElemBase2& archivio, const ElemBase2& e, int genere)
+{
+    std::unique_ptr<ElemBase2> c = copiaDi(archivio, e);
+    if (!c)
+        return nullptr;
+    c->copiaDelLavoro = true;
+    if (genere == genereSezione)
+        static_cast<FormaSez&>(*c).calcIngombro();
+    return c;
+}
+
+// The first name "nome (2)", "nome (3)"… that the archive lacks or holds with the copy's
+// values (then giaInArchivio); the copy goes into the archive under a name it lacks.
+CopiaRinominata rinomina(GestElemBase2& archivio, const ElementoLavoro& u, const ElemBase2& copia,
+                         std::string diff)
+{
+    CopiaRinominata r{u, {}, std::move(diff)};
+    constexpr size_t lunghezzaMassima = 29;   // what the archive record keeps of a name
+    for (int n = 2;; ++n) {
+        const std::string suffisso = " (" + std::to_string(n) + ")";
+        r.nuovoNome = taglioCaratteri(u.nome, lunghezzaMassima - suffisso.size()) + suffisso;
+        const ElemBase2* stesso = archivio.cercaNome(r.nuovoNome);
+        if (!stesso)
+            break;
+        if (differenze(u.genere, copia, *stesso).empty()) {
+            r.giaInArchivio = true;
+            r.nuovoNome = stesso->nome;
+            return r;
+        }
+    }
+    std::unique_ptr<ElemBase2> c = copiaDelLavoro(archivio, copia, u.genere);
+    if (!c)
+        return {};
+    c->impostaNome(r.nuovoNome);
+    archivio.inserisci(std::move(c));
+    return r;
+}
+
+void rinominaNelLavoro(Proprietario& p, const CopiaRinominata& r)
+{
+    if (r.elemento.genere == genereSezione) {
+        if (p.datiForm)
+            p.datiForm->nomeSezione = r.nuovoNome;
+        return;
+    }
+    if (p.datiMate)
+        for (std::string* nome : {&p.datiMate->nomeMaterialeFondazione, &p.datiMate->nomeMaterialeBicchiere})
+            if (*nome == r.elemento.nome)
+                *nome = r.nuovoNome;
+}
+
+}  // namespace
+
 EsitoCopie caricaCopieLavoro(Proprietario& p)
 {
     EsitoCopie esito;
@@ -95,7 +162,7 @@ EsitoCopie caricaCopieLavoro(Proprietario& p)
     std::unique_ptr<GestElemBase2> copie[2];
     for (const ElementoLavoro& u : elementiUsati(p)) {
         GestElemBase2* archivio = archivioDi(p, u.genere);
-        if (!archivio || archivio->cercaNome(u.nome))
+        if (!archivio)
             continue;
         std::unique_ptr<GestElemBase2>& copia = copie[u.genere == genereSezione ? 0 : 1];
         if (!copia) {
@@ -105,14 +172,25 @@ EsitoCopie caricaCopieLavoro(Proprietario& p)
                 copia->leggiArchivio(fileCopia(p, u.genere));
         }
         const ElemBase2* e = copia->cercaNome(u.nome);
-        std::unique_ptr<ElemBase2> c = e ? copiaDi(*archivio, *e) : nullptr;
+        if (const ElemBase2* proprio = archivio->cercaNome(u.nome)) {
+            // The archive's element computes the job only when it is the job's own.
+            std::string diff = e ? differenze(u.genere, *e, *proprio) : std::string();
+            if (diff.empty())
+                continue;
+            CopiaRinominata r = rinomina(*archivio, u, *e, std::move(diff));
+            if (r.nuovoNome.empty()) {
+                esito.mancanti.push_back(u);
+                continue;
+            }
+            rinominaNelLavoro(p, r);
+            esito.rinominate.push_back(std::move(r));
+            continue;
+        }
+        std::unique_ptr<ElemBase2> c = e ? copiaDelLavoro(*archivio, *e, u.genere) : nullptr;
         if (!c) {
             esito.mancanti.push_back(u);
             continue;
         }
-        c->copiaDelLavoro = true;
-        if (u.genere == genereSezione)
-            static_cast<FormaSez&>(*c).calcIngombro();
         archivio->inserisci(std::move(c));
         esito.dallaCopia.push_back(u);
     }
@@ -134,6 +212,19 @@ void avvisaCopieLavoro(Proprietario& p, const EsitoCopie& esito, const std::func
             salvaArchivi();
         }
     }
+    std::string nuove, presenti;
+    for (const CopiaRinominata& r : esito.rinominate)
+        (r.giaInArchivio ? presenti : nuove) +=
+            "\n" + caricaTesto(21612, caricaTesto(r.elemento.genere), r.elemento.nome, r.nuovoNome, r.differenze);
+    if (!nuove.empty() && domandaId(21610, nuove) == IDYES) {
+        for (const CopiaRinominata& r : esito.rinominate)
+            if (GestElemBase2* archivio = archivioDi(p, r.elemento.genere))
+                if (ElemBase2* x = archivio->cercaNome(r.nuovoNome))
+                    x->copiaDelLavoro = false;
+        salvaArchivi();
+    }
+    if (!presenti.empty())
+        avvisoId(21611, presenti);
     if (!esito.mancanti.empty()) {
         std::string elenco;
         for (const ElementoLavoro& e : esito.mancanti)

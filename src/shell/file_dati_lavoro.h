@@ -26,10 +26,12 @@ public:
     // Writes every record; 1 when every field was written.
     int scrivi(FileBin& f);
     // 1 when the file was read (whole, or an older layout to its end); 0 when it was cut
-    // short, holds a record that cannot be read or a value no record can hold (not a
-    // number, beyond any footing, a kind or a design code the program does not know: the
-    // record's controllaDati): then nothing changed. A value merely outside its dialog's
-    // range is read; the job lists it once open (StatoLavoro).
+    // short, holds a record that cannot be read or a value no record can hold (in the
+    // records the drawing reads: not a number, beyond any footing, a kind the program does
+    // not know: the record's controllaDati): then nothing changed. A value merely outside
+    // its dialog's range is read, and so is a value of the soil, design-code and seismic
+    // records that is not a number or a code the program does not know; the job lists
+    // them once open (StatoLavoro).
     int leggi(FileBin& f);
     // leggi that always leaves the job as it was: 1 when the file would be read.
     int prova(FileBin& f);

@@ -1,5 +1,6 @@
 #include "shell/sostituzione_lavoro.h"
 
+#include "foundation/testi.h"
 #include "platform/file_bin.h"
 #include "platform/scrittura_sicura.h"
 #include "shell/cartelle_lavoro.h"
@@ -212,20 +213,32 @@ void recuperaImportazioni(const std::string& destinazione, const std::string& no
 {
     const fs::path dove = senzaBarra(destinazione), cartella = senzaBarra(cartellaLavoroDi(destinazione, nome));
     const fs::path fileLavoro = dove / (nome + estLavoro);
+    bool interrotta = false, completata = false;
     for (const fs::path& sostituiti : cartelleNascoste(dove, "." + nome + prefissoSostituiti)) {
         Piano piano;
         if (leggiPiano(sostituiti, piano) && piano.estratta.rfind("." + nome + prefissoImportazione, 0) == 0) {
             const fs::path estratta = dove / piano.estratta;
-            if (!esiste(sostituiti / fileFatto))
+            if (!esiste(sostituiti / fileFatto)) {
                 annulla(cartella, estratta, sostituiti, piano, fileLavoro);
+                interrotta = true;
+            } else {
+                completata = true;
+            }
             // Once undone or done, the plan goes first: a leftover without it is only removed.
             rimuovi(sostituiti / filePiano);
             rimuoviTutto(estratta);
         }
         rimuoviTutto(sostituiti);
     }
-    for (const fs::path& estratta : cartelleNascoste(dove, "." + nome + prefissoImportazione))
+    for (const fs::path& estratta : cartelleNascoste(dove, "." + nome + prefissoImportazione)) {
         rimuoviTutto(estratta);
+        interrotta = interrotta || !completata;
+    }
+    // The user may have seen the import begin: what became of it is said, never left to guess.
+    if (completata)
+        avvisoId(21620, fileLavoro.string());
+    else if (interrotta)
+        avvisoId(21619, fileLavoro.string());
 }
 
 void scriviNotaImportazione(const std::string& nota, const std::string& destinazione, const std::string& nome)

@@ -24,7 +24,9 @@
 // is gone afterwards in both cases.
 bool sostituisciLavoro(const std::string& estratta, const std::string& destinazione, const std::string& nome,
                        const std::string& estLavoro);
-// Mends what interrupted imports of the job "nome" left in the destination folder, as above.
+// Mends what interrupted imports of the job "nome" left in the destination folder, as above,
+// and says what it did: the job as it was before the import (text 21619), or the import
+// completed (21620). Nothing is said when no import of the job was left half-way.
 void recuperaImportazioni(const std::string& destinazione, const std::string& nome, const std::string& estLavoro);
 
 // The note an import leaves in the install folder while it runs: where it goes. At the

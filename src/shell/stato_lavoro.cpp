@@ -11,6 +11,7 @@
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
 #include "materials/campi_materiale.h"
+#include "materials/formule_materiali.h"
 #include "materials/materiale.h"
 #include "platform/interfaccia_utente.h"
 #include "seismic/dati_sismici2.h"
@@ -27,18 +28,17 @@ ElencoFuoriIntervallo StatoLavoro::fuoriIntervallo() const
                                                                    p.datiPrez})
         if (r)
             r->fuoriIntervallo(elenco);
-    // The material form's ranges are those of the Italian codes it serves: a material of
-    // the foreign families (or of the Eurocodes, which the program does not compute) leaves
-    // fields at 0 that the form would refuse, and no calculation of those jobs would run.
+    // The materials of every code the program has formulas for, by the ranges of the form
+    // that code opens; a code without them (the Eurocodes, a number that is no code) is
+    // refused at the calculation, and no material of it was computed.
     const Normativa codice = p.getNormativa();
-    if (!normativa::preNtc(codice) && !normativa::ntc(codice))
+    if (!formuleDellaNormativa(codice))
         return elenco;
-    const bool ntc = normativa::ntc(codice);
     Materiale* fondazione = materialeFondazione(p);
     Materiale* bicchiere = p.bicchierePresente() ? materialeBicchiere(p) : nullptr;
     for (Materiale* m : {fondazione, bicchiere == fondazione ? nullptr : bicchiere})
         if (m)
-            fuoriIntervalloMateriale(*m, ntc, conColonna(caricaTesto(10946), m->nome), elenco);
+            fuoriIntervalloMateriale(*m, codice, conColonna(caricaTesto(10946), m->nome), elenco);
     return elenco;
 }
 

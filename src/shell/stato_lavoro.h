@@ -12,8 +12,9 @@ public:
     explicit StatoLavoro(const Proprietario& lavoro) : lavoro_(lavoro) {}
 
     // The values of the job's records and of the materials it uses (the socket's only with
-    // a socket; with an Italian code) outside the ranges of their dialogs, as an older
-    // program may have saved them.
+    // a socket; under every code with material formulas) outside the ranges of their
+    // dialogs, as an older program may have saved them; values that are not numbers and
+    // codes the program does not know.
     ElencoFuoriIntervallo fuoriIntervallo() const;
     // 1 when a calculation may start; otherwise 0 after the message that lists what stops it.
     int calcoloConsentito() const;

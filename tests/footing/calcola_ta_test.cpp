@@ -151,6 +151,21 @@ TEST(CalcolaTA, SeismicValuesCarryTheirFamily)
     EXPECT_EQ(l.calc->risul.idCombTensMax.famiglia, FamigliaCarichi::slv);
 }
 
+// The static table's pressures go on file for the soil-stress list; a seismic site whose
+// seismic table is empty lists nothing of it, and the file of an earlier run goes.
+TEST(CalcolaTA, EmptySeismicTableWritesNoSoilStressFile)
+{
+    LavoroTA l;
+    l.d.inZonaSismica = 1;
+    l.sta.aggiungi(60000, 0, 0);
+    const std::string sismico = l.owner.dirDatiLavoro + "risultatiSigPunzNCmb_SLV_1.ris";
+    scriviByteFile(sismico, std::vector<uint8_t>(7056, 1));
+    CalcArmaQuzeto& c = l.crea();
+    ASSERT_EQ(c.calcolaTA(0, 0), 0);
+    EXPECT_EQ(leggiByteFile(l.owner.dirDatiLavoro + "risultatiSigPunzNCmb_TA_1.ris").size(), 7056u);
+    EXPECT_FALSE(esisteFile(sismico));
+}
+
 TEST(CalcolaTA, TallFootingWithoutOverhangHasNoSteelStress)
 {
     // The column as wide as the base along x: no tie across x and no 0/0 stress.

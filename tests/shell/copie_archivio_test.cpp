@@ -151,3 +151,109 @@ TEST_F(Copie, AJobWithoutItsCopyNamesWhatIsMissingAndDoesNotCalculate)
     EXPECT_FALSE(esisteFile(RisulQuz::nomeFile(altro.f.dirDatiLavoro)));
     EXPECT_EQ(ui.eventi.back().testo, caricaTesto(10386, std::string("C25_FeB44k")));
 }
+
+namespace {
+
+// Opens the job by File => Apri, as the user does.
+void apriDalMenu(FormaProva& f, const std::string& file)
+{
+    f.risposteFile.push_back(file);
+    ASSERT_TRUE(f.comandi.esegui(Menu::File, 102));
+    ASSERT_EQ(f.fileLavoro, file);
+}
+
+// Designs by allowable stresses through the Calculation menu and its guard.
+std::vector<uint8_t> progettaDalMenu(FormaProva& f)
+{
+    std::filesystem::remove(RisulQuz::nomeFile(f.dirDatiLavoro));
+    EXPECT_TRUE(f.comandi.esegui(Menu::Calcoli, 432));
+    return leggiByteFile(RisulQuz::nomeFile(f.dirDatiLavoro));
+}
+
+// The text of the box that says which copies were renamed, or empty.
+std::string boxRinominate(const RegistratoreUtente& ui)
+{
+    const std::string inizio = caricaTesto(21610, std::string()).substr(0, 80);
+    for (const EventoUtente& e : ui.eventi)
+        if (e.testo.rfind(inizio, 0) == 0)
+            return e.testo;
+    return {};
+}
+
+}  // namespace
+
+// Column sections are named by the engineer: another profile may hold another "40x40".
+// The job computes with its own, under a name of its own, and the box says what differs.
+TEST_F(Copie, ASectionOfTheSameNameInTheArchiveDoesNotComputeTheJob)
+{
+    Profilo autore, altro;
+    const std::vector<uint8_t> risultati = lavoroDellAutore(autore);
+    ASSERT_FALSE(risultati.empty());
+    auto s = std::make_unique<FormaSez>(altro.f.gestFormaSez);
+    s->tipoSezione = sezRettangolare;
+    s->nome = "40x40";
+    s->base = s->altezza = 60;
+    s->costruisciRettangolo();
+    altro.f.gestFormaSez->inserisci(std::move(s));
+
+    ui.pulisci();
+    ui.risposte = {IDNO, IDNO};   // neither the material this profile lacks nor the section
+    apriDalMenu(altro.f, file);
+    EXPECT_EQ(boxRinominate(ui),
+              caricaTesto(21610, "\n" + caricaTesto(21612, std::string("sezione"), std::string("40x40"),
+                                                    std::string("40x40 (2)"),
+                                                    std::string("Base (cm): 40 nel lavoro, 60 nell'archivio; "
+                                                                "Altezza (cm): 40 nel lavoro, 60 nell'archivio"))));
+    EXPECT_EQ(altro.f.datiForm->nomeSezione, "40x40 (2)");
+    EXPECT_EQ(progettaDalMenu(altro.f), progettaDalMenu(autore.f));
+
+    // The profile's own "40x40" is untouched, in memory and on disk.
+    const auto* proprio = static_cast<const FormaSez*>(altro.f.gestFormaSez->cercaNome("40x40"));
+    ASSERT_NE(proprio, nullptr);
+    EXPECT_EQ(proprio->base, 60);
+    altro.f.salvaDatiLavoro();
+    GestFormaSez libreria(&altro.f);
+    libreria.leggiArchivio(altro.f.dirLibreria + "dati.sec");
+    EXPECT_EQ(libreria.cercaNome("40x40 (2)"), nullptr);
+}
+
+// A material of the same name with other strengths: the job's own copy computes, and once
+// added to the archive under its new name the job opens without a word.
+TEST_F(Copie, AMaterialOfTheSameNameInTheArchiveDoesNotComputeTheJob)
+{
+    Profilo autore, altro;
+    lavoroDellAutore(autore);
+    auto m = std::make_unique<Materiale>(altro.f.gestMateriali);
+    m->impostaDefault();
+    m->nome = "C25_FeB44k";
+    m->rck = m->rcm = 300;
+    m->tipoAcciaioBarre = m->tipoAcciaioStaffe = 3;
+    m->calcDerivati();
+    altro.f.gestMateriali->inserisci(std::move(m));
+
+    ui.pulisci();
+    ui.risposte = {IDNO, IDYES};   // not the section this profile lacks; the material under its new name
+    apriDalMenu(altro.f, file);
+    const std::string testo = boxRinominate(ui);
+    EXPECT_NE(testo.find("\nmateriale \"C25_FeB44k\" del lavoro, ora \"C25_FeB44k (2)\": "), std::string::npos)
+        << testo;
+    // 250 and 300 kg/cm² as the dialog shows them in N/mm² (× 0.0981).
+    EXPECT_NE(testo.find("; Rck (N/mm²): 24.525 nel lavoro, 29.43 nell'archivio;"), std::string::npos) << testo;
+    EXPECT_EQ(altro.f.datiMate->nomeMaterialeFondazione, "C25_FeB44k (2)");
+    EXPECT_EQ(altro.f.datiMate->nomeMaterialeBicchiere, "C25_FeB44k (2)");
+    EXPECT_EQ(progettaDalMenu(altro.f), progettaDalMenu(autore.f));
+
+    GestMateriali libreria(&altro.f);
+    libreria.leggiArchivio(altro.f.dirLibreria + "dati.mtr");
+    const auto* aggiunto = static_cast<const Materiale*>(libreria.cercaNome("C25_FeB44k (2)"));
+    ASSERT_NE(aggiunto, nullptr);
+    EXPECT_EQ(aggiunto->rck, 250);
+    EXPECT_EQ(static_cast<const Materiale*>(libreria.cercaNome("C25_FeB44k"))->rck, 300);
+
+    // Saved and opened again: the archive holds the job's own under the job's name.
+    altro.f.salvaDatiLavoro();
+    ui.pulisci();
+    apriDalMenu(altro.f, file);
+    EXPECT_EQ(boxRinominate(ui), "");
+    EXPECT_EQ(altro.f.datiMate->nomeMaterialeFondazione, "C25_FeB44k (2)");
+}

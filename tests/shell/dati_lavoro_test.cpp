@@ -168,9 +168,8 @@ TEST(DatiLavoro, CutsAndRandomBytesNeverHalfLoadARealJob)
 }
 
 // A job file is outside input: a value no record can hold (a rotation or a footing side
-// that is not a number, a column 1e300 wide, a shape kind 32767, a design code the
-// program does not know, a NaN anywhere in the seismic data) refuses the file, and the job
-// open keeps every value it had.
+// that is not a number, a column 1e300 wide, a shape kind 32767) refuses the file, and the
+// job open keeps every value it had.
 TEST(DatiLavoro, ValuesNoRecordCanHoldRefuseTheFile)
 {
     const double nan = std::nan("");
@@ -184,16 +183,9 @@ TEST(DatiLavoro, ValuesNoRecordCanHoldRefuseTheFile)
         {"pilastro 1e300", [](LavoroCompleto& l) { l.forma.larghezzaPilastro = 1e300; }},
         {"tipoForma 32767", [](LavoroCompleto& l) { l.forma.tipoForma = 32767; }},
         {"prezzo inf", [](LavoroCompleto& l) { l.prez.prezzoScavo = -INFINITY; }},
-        {"coefficiente NaN", [nan](LavoroCompleto& l) { l.vari.cpGammaM2 = nan; }},
-        {"normativa 70", [](LavoroCompleto& l) { l.vari.codiceNormativa = Normativa(70); }},
-        {"normativa 4", [](LavoroCompleto& l) { l.vari.codiceNormativa = Normativa(4); }},
         {"carico inf", [](LavoroCompleto& l) { l.soll[5]->Mx[1] = INFINITY; }},
         {"copriferro NaN", [nan](LavoroCompleto& l) { l.arma.copriferro = nan; }},
         {"bicchiere 1e9", [](LavoroCompleto& l) { l.bicchiere.Aei = 1e9; }},
-        {"kh SLV NaN", [nan](LavoroCompleto& l) { l.sismici.kh[2] = nan; }},
-        {"Zc inf", [](LavoroCompleto& l) { l.sismici.zc = INFINITY; }},
-        {"spettro NaN", [nan](LavoroCompleto& l) { l.sismici.c932[3][7] = nan; }},
-        {"sito NaN", [nan](LavoroCompleto& l) { l.sismici.latitudine = nan; }},
         {"nome materiale", [](LavoroCompleto& l) { l.mate.nomeMaterialeBicchiere = "C25\x01"; }},
     };
     LavoroCompleto l;
@@ -205,6 +197,52 @@ TEST(DatiLavoro, ValuesNoRecordCanHoldRefuseTheFile)
         k.guasta(a);
         EXPECT_EQ(l.carica(a.salva()), 0) << k.campo;
         EXPECT_EQ(l.salva(), prima) << k.campo;
+    }
+}
+
+// The soil, design-code and seismic records reach no drawing: a value there that is not a
+// number, or a code the program does not know, opens with the job and is listed by its
+// dialog and field, as a value out of range is; the calculation waits for its correction.
+// A value of the seismic body no dialog shows and nothing reads is kept as it is.
+TEST(DatiLavoro, ValuesThatAreNoNumberAndUnknownCodesOpenAndAreListed)
+{
+    const double nan = std::nan("");
+    struct Caso {
+        const char* campo;
+        std::function<void(LavoroCompleto&)> guasta;
+        std::vector<std::string> righe;
+    } casi[] = {
+        {"coefficiente NaN", [nan](LavoroCompleto& l) { l.vari.cpGammaM2 = nan; },
+         {"Normativa e coefficienti, Peso dell'unità di volume (M2): non è un numero"}},
+        {"normativa 70", [](LavoroCompleto& l) { l.vari.codiceNormativa = Normativa(70); },
+         {"Normativa e coefficienti, Normativa tecnica adottata: 70 (codice sconosciuto)"}},
+        {"normativa -1", [](LavoroCompleto& l) { l.vari.codiceNormativa = Normativa(-1); },
+         {"Normativa e coefficienti, Normativa tecnica adottata: -1 (codice sconosciuto)"}},
+        {"metodo carico limite 9", [](LavoroCompleto& l) { l.vari.metodoCarl = 9; },
+         {"Dati terreno ed altri dati, Metodo di calcolo del carico limite (o portanza) verticale: 9 (codice "
+          "sconosciuto)"}},
+        {"kh SLV NaN", [nan](LavoroCompleto& l) { l.sismici.kh[2] = nan; },
+         {"Dati sismici, kh (SLV): non è un numero"}},
+        {"Zc inf", [](LavoroCompleto& l) { l.sismici.zc = INFINITY; }, {"Dati sismici, Zc: non è un numero"}},
+        {"sito NaN fuori zona", [nan](LavoroCompleto& l) { l.sismici.latitudine = nan, l.sismici.inZonaSismica = 0; },
+         {"Dati sismici, latitudine: non è un numero"}},
+        {"spettro NaN", [nan](LavoroCompleto& l) { l.sismici.c932[3][7] = nan; }, {}},
+    };
+    for (const auto& k : casi) {
+        LavoroCompleto a;
+        a.cambia(7.0);
+        k.guasta(a);
+        const auto byte = a.salva();
+        LavoroCompleto l;
+        ASSERT_EQ(l.carica(byte), 1) << k.campo;
+        EXPECT_EQ(l.salva(), byte) << k.campo;
+        ElencoFuoriIntervallo elenco;
+        for (const BaseFile* r : std::initializer_list<const BaseFile*>{&l.vari, &l.sismici})
+            r->fuoriIntervallo(elenco);
+        std::vector<std::string> righe;
+        for (const FuoriIntervallo& f : elenco)
+            righe.push_back(rigaFuoriIntervallo(f));
+        EXPECT_EQ(righe, k.righe) << k.campo;
     }
 }
 
@@ -281,20 +319,21 @@ TEST(DatiLavoro, OldLayoutAfterASeismicJobGetsTheNewJobSeismicValues)
 }
 
 // The job files of the fault reports, kept as seeds of the job file's fuzz target: the SLV
-// kh that is not a number, a design code the program does not know and the footing side
-// that is not a number are refused; a material the archive lacks is kept by its name.
+// kh that is not a number and a design code the program does not know are read (and
+// listed once the job is open); the footing side that is not a number is refused; a
+// material the archive lacks is kept by its name.
 TEST(DatiLavoro, TheReportedJobFilesAreReadAsTheyShould)
 {
     const std::string semi = QUZ_SOURCE_DATA_DIR "/../tests/fuzz/semi/dati_lavoro/";
     const std::pair<const char*, int> casi[] = {
-        {"sismica_kh_nan", 0}, {"normativa_sconosciuta", 0}, {"As_nan", 0}, {"materiale_assente", 1}};
+        {"sismica_kh_nan", 1}, {"normativa_sconosciuta", 1}, {"As_nan", 0}, {"materiale_assente", 1}};
     for (const auto& [file, esito] : casi) {
         std::vector<uint8_t> byte = leggiByteFile(semi + file);
         ASSERT_GT(byte.size(), 4u) << file;
         byte.erase(byte.begin(), byte.begin() + 4);   // the data version, read by the loader
         LavoroCompleto l;
         EXPECT_EQ(l.carica(byte), esito) << file;
-        if (esito) {
+        if (std::string(file) == "materiale_assente") {
             EXPECT_EQ(l.mate.nomeMaterialeFondazione, "C45/55_Altro");
         }
     }

@@ -16,6 +16,7 @@
 // jobs are the former ones times about that ratio (the engine's parabola-rectangle gives
 // 0.98216 and 0.98485).
 #include "lavori_riferimento.h"
+#include "lavori_strade.h"
 
 #include <algorithm>
 #include <cctype>
@@ -250,6 +251,8 @@ std::vector<LavoroDocumenti> lavoriDocumenti()
     std::vector<std::pair<std::string, std::string>> lavori{{"servizio", lavoroServizio}};
     for (const Riferimento& r : lavoriRiferimento())
         lavori.emplace_back(nomeCartella(r.nome), r.lavoro);
+    for (const LavoroStrada& s : lavoriStrade())
+        lavori.emplace_back(nomeCartella(s.nome), s.lavoro);
     std::vector<LavoroDocumenti> d;
     for (const auto& [nome, lavoro] : lavori)
         for (const auto& [unita, voce] : {std::pair{"si", "unita 0\n"}, std::pair{"tecniche", "unita 1\n"}})

@@ -44,7 +44,8 @@ struct LavoroDocumenti {
     std::string descrizione;
 };
 
-// Every reference job and the service-check job, each in SI and in technical units.
+// Every reference job, the service-check job and the jobs of the further roads
+// (lavori_strade.h), each in SI and in technical units.
 std::vector<LavoroDocumenti> lavoriDocumenti();
 
 // The largest relative gap allowed between a key result and its independent value: the

@@ -22,9 +22,14 @@
 #include "materials/unita.h"
 #include "sections/campi_sezione.h"
 #include "sections/gest_forma_sez.h"
+#include "seismic/coefficienti_sismici.h"
 #include "seismic/dati_sismici2.h"
+#include "seismic/pericolosita_sito.h"
+#include "seismic/spettro_risposta.h"
+#include "seismic/tabelle_sismiche.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -127,6 +132,52 @@ void materialeCls(FormaProva& f, double rck)
         f.gestMateriali->inserisciOrdinato(std::move(m));
 }
 
+// A value as a grid cell or a field of the seismic dialogs shows it with this many decimals
+// and the dialog stores it back on OK.
+double mostrato(double v, int decimali)
+{
+    const double s = std::pow(10.0, decimali);
+    return std::round(v * s) / s;
+}
+
+// The seismic site as the seismic dialogs compute it from its coordinates: the hazard
+// (ag, F0, TC* by the four corners of the grid cell, eight decimals), the spectrum
+// parameters (Cc, Ss and S, TB, TC, TD, Fv with three decimals, St 1) and the pseudo-static
+// coefficients with the soil's friction angle (six decimals).
+void sito(FormaProva& f, std::istringstream& s)
+{
+    DatiSismici2& d = *f.datiSismici;
+    d.longitudine = leggi(s);
+    d.latitudine = leggi(s);
+    d.catSottosuolo = static_cast<int>(leggi(s));
+    d.catTopogr = 0;
+    d.coefAmplTopogSt = 1;
+    d.sitoDaCoordinate = 1;
+    d.inZonaSismica = 1;
+    std::vector<NodoReticolo> nodi;
+    PericolositaSito p;
+    if (!leggiReticolo(QUZ_SOURCE_DATA_DIR "/TabCoordGeo.dat", nodi) ||
+        !pericolositaDaCoordinate(nodi, d.longitudine, d.latitudine, d.TR, p))
+        throw std::runtime_error("sito fuori dal reticolo");
+    for (size_t i = 0; i < 4; ++i) {
+        d.ag[i] = mostrato(p.ag[i], 8);
+        d.F0[i] = mostrato(p.F0[i], 8);
+        d.TCstar[i] = mostrato(p.TCstar[i], 8);
+        const CcSs c = calcolaCcSs(d.catSottosuolo, d.ag[i], d.F0[i], d.TCstar[i]);
+        const CcSs mostrati{mostrato(c.Cc, 3), mostrato(c.Ss, 3)};
+        const ParametriSpettro ps = calcolaParametriSpettro(mostrati, 1.0, d.ag[i], d.F0[i], d.TCstar[i]);
+        d.S[i] = mostrato(d.coefAmplTopogSt * mostrati.Ss, 3);
+        d.TB[i] = mostrato(ps.TB, 3);
+        d.TC[i] = mostrato(ps.TC, 3);
+        d.TD[i] = mostrato(ps.TD, 3);
+        d.Fv[i] = mostrato(ps.Fv, 3);
+    }
+    calcolaCoefficienti(d, f.datiVari->angAttrTer);
+    for (std::array<double, 4>* v : {&d.amax, &d.betaS, &d.kh, &d.kv})
+        for (double& x : *v)
+            x = mostrato(x, 6);
+}
+
 const std::map<std::string, Voce>& voci()
 {
     static const std::map<std::string, Voce> v = {
@@ -158,6 +209,17 @@ const std::map<std::string, Voce>& voci()
              f.datiVari->insSigTAMano = leggiSiNo(s);
              f.datiVari->sigTLimMin = leggiSiNo(s);
          }},
+        {"coesione", [](FormaProva& f, auto& s, Richieste&) {
+             DatiVari& v = *f.datiVari;
+             for (double* x : {&v.coesione, &v.coesioneNDre, &v.aderenzaTerrFond})
+                 *x = leggi(s);
+         }},
+        {"falda", [](FormaProva& f, auto& s, Richieste&) {
+             DatiVari& v = *f.datiVari;
+             v.presFalda = true;
+             v.profFalda = leggi(s);
+             v.psTerrenoSaturo = leggi(s);
+         }},
         {"ridecc", [](FormaProva& f, auto& s, Richieste&) { f.datiVari->ridEcc = leggiSiNo(s); }},
         {"quota", [](FormaProva& f, auto& s, Richieste&) { f.datiVari->quotaRelTerr = leggi(s); }},
         {"comb", [](FormaProva& f, auto& s, Richieste&) { combinazione(f, s); }},
@@ -167,7 +229,15 @@ const std::map<std::string, Voce>& voci()
              d.kh[2] = leggi(s);
              d.zc = d.zq = d.zg = leggi(s);
          }},
+        {"sito", [](FormaProva& f, auto& s, Richieste&) { sito(f, s); }},
         {"bicchiere", [](FormaProva& f, auto& s, Richieste&) { f.bicchiere->presente = leggiSiNo(s); }},
+        {"pareti", [](FormaProva& f, auto& s, Richieste&) {
+             BicchiereElemQuze& b = *f.bicchiere;
+             for (double* x : {&b.SpazioInf, &b.SpazioSup, &b.SpessInf, &b.SpessSup})
+                 *x = leggi(s);
+             b.adattaPilastro = 1;
+             f.adattaBicchiere();
+         }},
         {"copriferro", [](FormaProva& f, auto& s, Richieste&) { f.datiArma->copriferro = leggi(s); }},
         {"barre", [](FormaProva& f, auto& s, Richieste&) { barre(f, s); }},
         {"staffoni", [](FormaProva& f, auto& s, Richieste&) { staffoni(f, s); }},
@@ -332,6 +402,7 @@ EsitoLavoro eseguiLavoro(const std::string& descrizione, const std::string& cart
     e.barreBicc[0] = a.barreBicc1;
     e.barreBicc[1] = a.barreBicc2;
     e.datiBicc = a.datiBicc;
+    e.sismici = *f.datiSismici;
     const std::string ris = f.dirDatiLavoro + "Ris.rtf";
     if (std::filesystem::exists(ris))
         e.riepilogo = testoRtf(ris);

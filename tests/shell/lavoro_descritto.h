@@ -25,12 +25,23 @@
 //   tensamm MANO LIMMIN     allowable soil stress typed, and taken as the smaller of the typed
 //                           one and the one from the bearing capacity (0|1 each)
 //   ridecc 0|1              bearing capacity on the reduced (effective) base
+//   coesione C CU CA        effective cohesion, undrained cohesion and the base's adhesion
+//                           (kg/cm²); a friction angle of 0 makes the soil undrained
+//   falda P GSAT            a water table P below the ground, the saturated unit weight
 //   quota Q                 depth of the footing top below the ground
 //   comb T N Mx My Tx Ty    one combination appended to load table T (2 the first ultimate,
 //                           3 the second, 4 seismic, 5 rare, 6 frequent, 7 quasi-permanent)
 //   sismico 0|1             in a seismic zone
 //   kh K Z                  kh of the SLV and the stored factors zc = zq = zg
+//   sito LON LAT CAT        a seismic site by its coordinates and soil category (0-4, A-E)
+//                           on flat ground (T1): its hazard from the shipped grid at the
+//                           record's return periods, the spectrum parameters and the
+//                           pseudo-static coefficients with the friction angle of the soil
+//                           (give terreno first), stored as the seismic dialogs store them
 //   bicchiere 0|1           the footing carries a socket
+//   pareti GI GS SI SS      the socket's sides follow the column (after pilastro): gaps
+//                           between wall and column and wall thicknesses, at the base and
+//                           at the top, as the socket dialog sets them
 //   copriferro C            cover of the footing's bars
 //   barre x|y N D           straight bottom bars of a direction (count, diameter mm)
 //   staffoni x|y N D        closed stirrup-bars (top bars) of a direction (count, diameter mm)
@@ -51,6 +62,7 @@
 #include "footing/risul_bicc.h"
 #include "footing/risul_quz.h"
 #include "platform/interfaccia_utente.h"
+#include "seismic/membri_sismici.h"
 
 #include <functional>
 #include <string>
@@ -68,6 +80,7 @@ struct EsitoLavoro {
     ArmaturaDirezione armatura[2];
     ArmaturaBicchiere barreBicc[2];
     DatiBicc datiBicc;
+    MembriSismici sismici;       // the job's seismic values after the run
     std::string riepilogo;       // the text of the results summary "Ris.rtf", when written
 
     // Whether a box with this text was shown.

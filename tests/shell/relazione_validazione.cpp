@@ -1,6 +1,7 @@
 #include "relazione_validazione.h"
 
 #include "lavori_riferimento.h"
+#include "lavori_strade.h"
 #include "output/file_rtf.h"
 #include "output/opzioni_relazione.h"
 
@@ -25,6 +26,15 @@ const std::map<std::string, std::string>& vociDati()
         {"comb", "combinazione: tabella, N (kg), Mx My (kg·m), Tx Ty (kg)"},
         {"sismico", "zona sismica (1 sì)"},
         {"bicchiere", "bicchiere (1 sì)"},
+        {"pilastro", "pilastro B H (cm)"},
+        {"pareti", "bicchiere sul pilastro: gioco alla base e in sommità, spessore delle pareti alla base e in "
+                   "sommità (cm)"},
+        {"cnr", "bicchiere secondo CNR 10025 (0 /84, 1 /98)"},
+        {"quota", "profondità dell'estradosso del plinto dal piano campagna (cm)"},
+        {"falda", "falda: profondità dal piano campagna (cm), γsat (kg/m³)"},
+        {"coesione", "coesione c', coesione non drenata cu, aderenza (kg/cm²)"},
+        {"chiusi", "staffoni chiusi (0: ferri superiori)"},
+        {"sito", "sito: longitudine, latitudine (°), categoria di sottosuolo (0 A ... 4 E)"},
     };
     return v;
 }
@@ -32,10 +42,10 @@ const std::map<std::string, std::string>& vociDati()
 // Six significant digits, without exponents for the large moments and volumes.
 std::string numero(double v) { return formatta(std::abs(v) >= 1000 ? "%.1f" : "%.6g", v); }
 
-void scriviDati(FileRtf& doc, const Riferimento& r)
+void scriviDati(FileRtf& doc, const char* lavoro)
 {
     CelleTabella celle{{"Dato", "Valori"}};
-    std::istringstream righe(r.lavoro);
+    std::istringstream righe(lavoro);
     for (std::string riga; std::getline(righe, riga);) {
         std::istringstream s(riga);
         std::string voce;
@@ -72,10 +82,10 @@ void scriviRisultati(FileRtf& doc, const EsitoLavoro& e)
     doc.scriviTabella(static_cast<int>(celle.size()), 3, larghezza, colonne, 0, nullptr, celle, 0, 0);
 }
 
-void scriviControlli(FileRtf& doc, const Riferimento& r, const EsitoLavoro& e)
+void scriviControlli(FileRtf& doc, const std::vector<ControlloIndipendente>& controlli, const EsitoLavoro& e)
 {
     CelleTabella celle{{"Grandezza", "Programma", "Valore indipendente", "Scarto", "Calcolo e fonte"}};
-    for (const ControlloIndipendente& c : r.controlli) {
+    for (const ControlloIndipendente& c : controlli) {
         const double p = c.programma(e);
         celle.push_back({c.grandezza, numero(p), numero(c.valore),
                          formatta("%.4f %%", 100 * std::abs(p - c.valore) / std::abs(c.valore)), c.calcolo});
@@ -95,9 +105,10 @@ void scriviIntroduzione(FileRtf& doc)
     doc.scriviParagrafo(2, "Il documento è scritto dal programma stesso a partire dai lavori di riferimento, "
                            "e a ogni rilascio si controlla che coincida con quanto il programma calcola; lo "
                            "scarto ammesso fra programma e valore indipendente è %.2f %%.", 100 * scartoAmmesso);
-    doc.scriviParagrafo(2, "Unità: kg, cm; carichi del lavoro in kg e kg·m, risultati in kg·cm e kg/cm². Materiali: calcestruzzo "
-                           "25 kN/m³, fck 253.8 kg/cm², fyd 3988.8 kg/cm², tensione ammissibile "
-                           "dell'acciaio 2599.4 kg/cm²; pilastro 30 x 30.");
+    doc.scriviParagrafo(2, "Unità: kg, cm; carichi del lavoro in kg e kg·m, risultati in kg·cm e kg/cm² (quelli del "
+                           "punzonamento in N e mm: ogni grandezza confrontata riporta la sua unità). Materiali: "
+                           "calcestruzzo 25 kN/m³, fck 253.8 kg/cm², fyd 3988.8 kg/cm², tensione ammissibile "
+                           "dell'acciaio 2599.4 kg/cm²; pilastro 30 x 30 dove il lavoro non ne indica un altro.");
 }
 
 }  // namespace
@@ -112,21 +123,26 @@ bool scriviValidazione(const std::string& nomeFile, const std::string& cartellaL
     FileRtf doc(&vista, nomeFile, 1, 1000, false, 0);
     scriviIntroduzione(doc);
     bool completa = true;
-    for (const Riferimento& r : lavoriRiferimento()) {
-        const std::string cartella = cartellaLavori + "/" + r.nome + "/";
+    auto lavoro = [&](const char* nome, const char* dati, const char* descrizione,
+                      const std::vector<ControlloIndipendente>& controlli) {
+        const std::string cartella = cartellaLavori + "/" + nome + "/";
         std::filesystem::remove_all(cartella);
-        const EsitoLavoro e = eseguiLavoro(r.lavoro, cartella);
+        const EsitoLavoro e = eseguiLavoro(dati, cartella);
         completa = completa && e.risultati;
         doc.scriviParagrafo(2, "");
-        doc.scriviRiquadro(formatta("Lavoro \"%s\": %s", r.nome, r.descrizione), larghezza);
-        scriviDati(doc, r);
+        doc.scriviRiquadro(formatta("Lavoro \"%s\": %s", nome, descrizione), larghezza);
+        scriviDati(doc, dati);
         if (!e.risultati) {
             doc.scriviParagrafo(2, "Il lavoro non ha prodotto risultati.");
-            continue;
+            return;
         }
         scriviRisultati(doc, e);
-        scriviControlli(doc, r, e);
-    }
+        scriviControlli(doc, controlli, e);
+    };
+    for (const Riferimento& r : lavoriRiferimento())
+        lavoro(r.nome, r.lavoro, r.descrizione, r.controlli);
+    for (const LavoroStrada& l : lavoriStrade())
+        lavoro(l.nome, l.lavoro, l.descrizione, l.controlli);
     const bool salvata = doc.salva() == 1;
     impostaOpzioniRelazione(salvate);
     return completa && salvata;

@@ -3,9 +3,12 @@
 #include "platform/file_bin.h"
 #include "platform/interfaccia_utente.h"
 #include "platform/scrittura_sicura.h"
+#include "shell/cartelle_lavoro.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 TEST(SalvaLavoro, FailedSaveKeepsTheOldDataFileAndTheJobModified)
 {
@@ -117,4 +120,63 @@ TEST(SalvaLavoro, SaveAsCopiesTheFilesAndRenamesTheOnesNamedAfterTheJob)
     EXPECT_EQ(le::f64(leggiByteFile(t / "lavori/B.lav/dati.qz2").data() + 4), 4.5);
     EXPECT_TRUE(esisteFile(t / "lavori/B.quz"));
     EXPECT_TRUE(esisteFile(t / "lavori/A.lav/dati.qz2"));
+}
+
+// The program killed before each change a save makes on disk: the job opened afterwards
+// has the data and the header of one save, the old or the new, never the new data with
+// the old header; and nothing of the save is left beside them.
+TEST(SalvaLavoro, KilledAtAnyStepTheDataAndTheirHeaderComeBackTogether)
+{
+    CartellaTemporanea t;
+    RegistratoreUtente ui;
+    FormaConDati f(t);
+    creaLavoro(f, t / "lavori/", "Plinto");
+    f.avvioCompletato = 1;
+    f.intestazione.autore = "vecchio";
+    ASSERT_TRUE(f.salvaDatiLavoro());
+    const std::string dati = f.dirDatiLavoro + "dati.qz2", intestazione = f.dirDatiLavoro + "dati.dau";
+    const auto vecchiDati = leggiByteFile(dati), vecchiaIntestazione = leggiByteFile(intestazione);
+    const auto nomi = nomiFileCartella(f.dirDatiLavoro);
+
+    auto salvaNuovo = [&f] {
+        f.intestazione.autore = "nuovo";
+        f.valore = 2.5;
+        return f.salvaDatiLavoro();
+    };
+    int passi = 0;
+    passoScrittura() = [&passi] { ++passi; };
+    ASSERT_TRUE(salvaNuovo());
+    passoScrittura() = nullptr;
+    ASSERT_GE(passi, 5);   // two temporaries, the list, two renames
+
+    bool vistoNuovo = false, vistoVecchio = false;
+    for (int k = 0; k < passi; ++k) {
+        SCOPED_TRACE(k);
+        scriviByteFile(dati, vecchiDati);
+        scriviByteFile(intestazione, vecchiaIntestazione);
+        const pid_t figlio = fork();
+        ASSERT_GE(figlio, 0);
+        if (figlio == 0) {
+            int n = 0;
+            passoScrittura() = [&n, k] {
+                if (n++ == k)
+                    _exit(3);
+            };
+            salvaNuovo();
+            _exit(0);
+        }
+        int stato = 0;
+        ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
+        ASSERT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 3);
+
+        f.valore = 0;
+        f.intestazione.autore.clear();
+        ASSERT_EQ(f.caricaLavoro(), 1);
+        const bool nuovo = f.valore == 2.5;
+        EXPECT_EQ(f.intestazione.autore, nuovo ? "nuovo" : "vecchio");
+        EXPECT_TRUE(nuovo || f.valore == 1.5);
+        (nuovo ? vistoNuovo : vistoVecchio) = true;
+        EXPECT_EQ(nomiFileCartella(f.dirDatiLavoro), nomi);
+    }
+    EXPECT_TRUE(vistoNuovo && vistoVecchio);
 }

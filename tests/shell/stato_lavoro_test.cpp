@@ -1,6 +1,10 @@
 #include "data/dati_dime.h"
+#include "footing/verifica_dati.h"
+#include "materials/materiale.h"
+#include "materials/unita.h"
 #include "lavoro_calcolo.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 // An older program let a 12 m footing be saved. The job opens, says which value is outside
@@ -34,4 +38,79 @@ TEST(StatoLavoro, AnOlderJobWithAValueOutOfRangeOpensListsItAndCalculatesOnceCor
     l.f.datiDime->Htot = 100;   // as the dimensions dialog stores it
     l.f.comandi.esegui(Menu::Calcoli, 433);
     EXPECT_FALSE(l.registro.passi.empty());
+}
+
+// The program knows the Eurocodes' number but has no material formulas for them: opening
+// such a job computes no material (no internal-error report), and the calculation is
+// refused at the command.
+TEST(StatoLavoro, AJobOfACodeWithoutMaterialFormulasOpensWithoutInternalErrors)
+{
+    CartellaTemporanea t;
+    LavoroCalcolo l{t};
+    l.f.datiVari->codiceNormativa = normativa::eurocodici;
+    ASSERT_TRUE(l.f.salvaDatiLavoro());
+    const std::string file = l.f.fileLavoro;
+    l.f.datiVari->codiceNormativa = normativa::ntc2018;
+    l.ui.pulisci();
+
+    ASSERT_EQ(l.f.apriLavoro(file), 1);
+    EXPECT_EQ(l.f.getNormativa(), normativa::eurocodici);
+    EXPECT_EQ(l.ui.contaSegnalazioni(), 0);
+    EXPECT_EQ(l.ui.contaBox(), 0);
+
+    l.ui.pulisci();
+    EXPECT_TRUE(l.f.comandi.esegui(Menu::Calcoli, 433));
+    EXPECT_TRUE(l.registro.passi.empty());
+    EXPECT_EQ(l.ui.contaSegnalazioni(), 0);
+    ASSERT_EQ(l.ui.contaBox(), 1);
+    EXPECT_EQ(l.ui.eventi.back().testo, caricaTesto(20100, 35));
+}
+
+// The job files of two fault reports, refused whole before with a message that named
+// nothing: the SLV kh that is not a number and a design code that is no code. Each opens,
+// names its record and field, and no calculation runs until it is corrected.
+TEST(StatoLavoro, ANumberThatIsNoNumberOrAnUnknownCodeOpensNamedAndStopsTheCalculation)
+{
+    const std::string semi = QUZ_SOURCE_DATA_DIR "/../tests/fuzz/semi/dati_lavoro/";
+    const std::pair<const char*, const char*> casi[] = {
+        {"sismica_kh_nan", "\nDati sismici, kh (SLV): non è un numero"},
+        {"normativa_sconosciuta", "\nNormativa e coefficienti, Normativa tecnica adottata: 7 (codice sconosciuto)"},
+    };
+    for (const auto& [seme, riga] : casi) {
+        CartellaTemporanea t;
+        LavoroCalcolo l{t};
+        ASSERT_TRUE(l.f.salvaDatiLavoro());
+        const std::string file = l.f.fileLavoro;
+        std::filesystem::copy_file(semi + seme, l.f.dirDatiLavoro + "dati.qz2",
+                                   std::filesystem::copy_options::overwrite_existing);
+        l.ui.pulisci();
+
+        ASSERT_EQ(l.f.apriLavoro(file), 1) << seme;
+        EXPECT_EQ(l.ui.contaSegnalazioni(), 0) << seme;
+        ASSERT_EQ(l.ui.contaBox(), 1) << seme;
+        EXPECT_EQ(l.ui.eventi.back().testo, caricaTesto(21600, std::string(riga))) << seme;
+
+        l.ui.pulisci();
+        EXPECT_TRUE(l.f.comandi.esegui(Menu::Calcoli, 433));
+        EXPECT_TRUE(l.registro.passi.empty()) << seme;
+        ASSERT_EQ(l.ui.contaBox(), 1) << seme;
+        EXPECT_EQ(l.ui.eventi.back().testo, caricaTesto(21601, std::string(riga))) << seme;
+    }
+}
+
+// The materials are checked under every code with material formulas, the foreign ones
+// included, by the ranges of the form that code opens.
+TEST(StatoLavoro, TheMaterialsOfAForeignCodeAreCheckedToo)
+{
+    CartellaTemporanea t;
+    LavoroCalcolo l{t};
+    l.f.datiVari->codiceNormativa = normativa::aci318_08;
+    Materiale* m = materialeFondazione(l.f);
+    ASSERT_NE(m, nullptr);
+    m->impostaDefault();
+    EXPECT_TRUE(l.f.statoLavoro.fuoriIntervallo().empty());
+    m->fck = 0;
+    const ElencoFuoriIntervallo elenco = l.f.statoLavoro.fuoriIntervallo();
+    ASSERT_EQ(elenco.size(), 1u);
+    EXPECT_EQ(elenco[0].campo, caricaTesto(11006, umTensione));
 }

@@ -381,7 +381,8 @@ void ripristina(const std::string& cartella, const std::map<std::string, std::ve
 
 // The program killed before each change the import makes on disk, unpacking included. At
 // the next start (from the note the import leaves) or at the next opening of the job, the
-// job is the old one or the new one, whole, and nothing of the import is left beside it.
+// job is the old one or the new one, whole, nothing of the import is left beside it, and
+// the recovery says what became of the import.
 TEST_F(Importazione, KilledAtAnyStepTheJobComesBackOldOrNewAndNothingIsLeft)
 {
     const std::string lavori = t / "lavori/", zip = t / "arrivo/Plinto.zip";
@@ -428,6 +429,7 @@ TEST_F(Importazione, KilledAtAnyStepTheJobComesBackOldOrNewAndNothingIsLeft)
         int stato = 0;
         ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
         ASSERT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 3);
+        ui.pulisci();
         if (k % 2 == 0) {
             recuperaDaNota(f.fileInstallazione("importazione"), f.estLavoro);
         } else {
@@ -437,6 +439,8 @@ TEST_F(Importazione, KilledAtAnyStepTheJobComesBackOldOrNewAndNothingIsLeft)
         const auto dopo = contenuto(lavori);
         EXPECT_TRUE(dopo == vecchio || dopo == nuovo);
         EXPECT_FALSE(esisteFile(f.fileInstallazione("importazione")));
+        ASSERT_FALSE(ui.eventi.empty());
+        EXPECT_EQ(ui.eventi.front().testo, caricaTesto(dopo == vecchio ? 21619 : 21620, file));
         ui.pulisci();
         ASSERT_EQ(f.apriLavoro(file), 1);
         EXPECT_EQ(f.datiDime->As, dopo == nuovo ? 123 : 70);

@@ -8,6 +8,7 @@
 #include "platform/interfaccia_utente.h"
 #include "sections/forma_sez.h"
 #include "sections/gest_forma_sez.h"
+#include "sections/misure_da_nome.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -194,6 +195,10 @@ bool TDlgDatiForma::sezioneInArchivio()
     auto* sezione = dynamic_cast<FormaSez*>(archivio->aggiungiDopo(nome, ""));
     if (!sezione)
         return false;
+    // The sizes the name gives ("40x40", "40" across a circle), or none: never the sizes
+    // of another shape that the name would then print.
+    if (!misureDaNome(*sezione, nome))
+        sezione->misureDaDigitare = true;
     std::string nomeScelto = nome;
     if (sezione->modificaProprieta(1, nomeScelto, 1) != mrOk || nomeScelto.empty()) {
         archivio->eliminaElemento(sezione);

@@ -35,8 +35,6 @@ using namespace campoMateriale;
 namespace {
 const std::vector<const char*> acciai = {"FeB 22K", "FeB 32K", "FeB 38K", "FeB 44K", "B450A", "B450C"};
 constexpr int posizioneUtente = 6;
-const char* const acciaioBarre[] = {"EditFyk", "EditFyd", "EditK", "EditEpsSu", "EditFyks",
-                                    "EditFyds", "EditTAAcc", "EditTASta", "EditCoeN"};
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -308,15 +306,6 @@ void DlgMatCaSlTa::inserisciDati()
         RadioGroupRidAu->setItemIndex(materiale.riduzioneTensCls);
 }
 
-void DlgMatCaSlTa::inserisciDatiAcciaio()
-{
-    mostraAcciai();
-    for (Legame& l : campi_)
-        if (std::find_if(std::begin(acciaioBarre), std::end(acciaioBarre),
-                         [&](const char* n) { return std::string(n) == l.def->nome; }) != std::end(acciaioBarre))
-            collega(l);
-}
-
 void DlgMatCaSlTa::leggiClasseCls()
 {
     if (!ComboBoxClaCls)
@@ -457,7 +446,16 @@ void DlgMatCaSlTa::ComboBoxClaClsChange()
     collegaNomi({"EditRck", "EditRcm"});
     if (domandaId(10427) != IDYES)
         return;
-    materiale.calcDerivatiCls();
+    ricalcolaDaNormativa();
+}
+
+// "Yes" to recomputing every parameter by the code: every value as typed, then all that
+// the code fixes from them (the allowable stresses from Rck and the steel alike), as
+// "Calcola da Normativa" gives them.
+void DlgMatCaSlTa::ricalcolaDaNormativa()
+{
+    leggiForm();
+    materiale.calcDerivati();
     inserisciDati();
 }
 
@@ -478,9 +476,5 @@ void DlgMatCaSlTa::ComboBoxTipoAcciaioChange(bool staffe)
     collegaNomi({staffe ? "EditFyks" : "EditFyk"});
     if (domandaId(10427) != IDYES)
         return;
-    materiale.calcDerivatiAcciaio();
-    if (ntc_)
-        inserisciDatiAcciaio();
-    else
-        inserisciDati();
+    ricalcolaDaNormativa();
 }

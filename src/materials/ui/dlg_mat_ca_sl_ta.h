@@ -34,7 +34,7 @@ public:
     const Materiale& copia() const { return materiale; }
 
     void inserisciDati();
-    void inserisciDatiAcciaio();
+    void ricalcolaDaNormativa();
     void leggiClasseCls();
     // The class of the Rck typed, none when no class has it.
     void classeDaRck();

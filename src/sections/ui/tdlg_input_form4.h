@@ -114,6 +114,7 @@ public:
     std::unique_ptr<FormaSez> sezioneSalvata;
     TipoSezione famigliaCorrente = sezNessuna;
     bool datiAccettati = false;
+    bool misureDigitate();
     bool formPronta = false;
     bool nomeModificabile;
     Profilatario profilatario;

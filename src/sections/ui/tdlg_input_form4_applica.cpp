@@ -75,17 +75,36 @@ void TDlgInputForm4::ButtonOkClick()
     if (!formPronta)
         return;
     datiAccettati = false;
+    if (!misureDigitate())
+        return;
     if (!chiudiEOrienta(*sezione))
         return;
     applicaModifiche();
     if (!controllaSezione(*sezione))
         return;
     datiAccettati = true;
+    sezione->misureDaDigitare = false;
     sezione->calcProprieta();
     sezione->calcIngombro();
     Proprietario* p = sezione->gestore() ? sezione->gestore()->proprietario() : nullptr;
     if (p && !sezione->uguale(*sezioneSalvata))
         p->segnaModificato();
+}
+
+// A section made from a name that gives no size: each size must be typed, none is taken
+// from another shape.
+bool TDlgInputForm4::misureDigitate()
+{
+    const FormaSez& s = *sezione;
+    if (!s.misureDaDigitare || s.tipoSezione == sezGenerica || s.tipoSezione >= profTubo)
+        return true;
+    for (int i = 0; i < 7; ++i)
+        if (Edit[i]->isVisibleTo(this) && Edit[i]->isEnabled() && Edit[i]->text().trimmed().isEmpty()) {
+            erroreId(21618, nomeCampoPulito(Label[i]->text().toStdString()));
+            Edit[i]->setFocus();
+            return false;
+        }
+    return true;
 }
 
 bool TDlgInputForm4::controllaNomi()

@@ -88,7 +88,12 @@ void TDlgInputForm4::impostaCampiFamiglia()
         Edit[i]->setEnabled(c.abilitato);
         Label[i]->show();
         Edit[i]->show();
+        // Sizes to be typed start empty, and so does the drawing.
+        if (s.misureDaDigitare && c.membro && c.membro != &FormaSez::angoloRotazione)
+            Edit[i]->clear();
     }
+    if (s.misureDaDigitare)
+        s.nVertici = 0;
 }
 
 void TDlgInputForm4::mostraCampiProfilato()

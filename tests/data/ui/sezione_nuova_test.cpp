@@ -8,6 +8,7 @@
 #include "drawing/fdc.h"
 #include "drawing/ui/tdlg_select_pos_2d_new.h"
 #include "drawing/ui/tela_qt.h"
+#include "foundation/testi.h"
 #include "foundation/ui/dlg_archivi_new.h"
 #include "platform/interfaccia_utente.h"
 #include "sections/gest_forma_sez.h"
@@ -15,6 +16,7 @@
 #include "sections/ui/tdlg_input_form4.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
@@ -127,4 +129,79 @@ TEST(SezioneNuova, DrawnInTheEditorChosenForTheJobAndSketched)
     double yTesta = 0;
     dime.disegnaSchema(yTesta, 0, 0, 0, 0);
     EXPECT_TRUE(tela.immagine().save(QDir::temp().filePath("sezione_libera_schizzo.png")));
+}
+
+namespace {
+// The shape dialog with a section name the archive lacks, answered Yes to the offer to
+// create it; the real section editor opens and the step drives it.
+void creaDalNome(GestFormaSez& archivio, const std::string& nome, const std::function<void(TDlgInputForm4&)>& passo)
+{
+    ProprietarioDialoghi p;
+    p.gestFormaSez = &archivio;
+    DatiForm forma{&p, &p.dialogoFormaAperto, &p.disegnoAbilitato};
+    p.datiForm = &forma;
+    gancioTest::azzera();
+    installaDialoghiSezioni();
+    bool editore = false;
+    gancioTest::pilotaProssima([&](FormModale& f) {
+        auto& dlg = dynamic_cast<TDlgDatiForma&>(f);
+        gancioTest::pilotaProssima([&](FormModale& e) {
+            editore = true;
+            auto& ed = dynamic_cast<TDlgInputForm4&>(e);
+            ed.show();
+            QApplication::processEvents();
+            passo(ed);
+        });
+        dlg.ComboBoxSez->setEditText(QString::fromStdString(nome));
+        EXPECT_TRUE(dlg.chiudiCon(mrOk)) << nome;
+    });
+    inputDatiForma(forma);
+    FormaSez::editor = nullptr;
+    EXPECT_TRUE(editore) << "the section editor never opened for " << nome;
+    EXPECT_EQ(forma.nomeSezione, nome);
+}
+}  // namespace
+
+// "Create 40x40" makes a 40 × 40: the editor opens on the sizes the name gives, and OK at
+// once saves them; a name that gives none opens with the sizes empty, and OK waits until
+// they are typed.
+TEST(SezioneNuova, MadeFromItsNameHasTheSizesTheNameGivesOrNone)
+{
+    RegistratoreUtente ui;
+    ui.rispostaDomanda = IDYES;
+    GestFormaSez archivio(nullptr);
+    archivio.creaSezioneBase();
+
+    creaDalNome(archivio, "40x40", [](TDlgInputForm4& ed) {
+        EXPECT_EQ(ed.Edit[0]->text(), "40.000");
+        EXPECT_EQ(ed.Edit[1]->text(), "40.000");
+        invio(ed);
+    });
+    const FormaSez* s = archivio.cercaSezione("40x40");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->tipoSezione, sezRettangolare);
+    EXPECT_EQ(s->base, 40);
+    EXPECT_NEAR(s->altezza, 40, 1e-5);
+    EXPECT_NEAR(s->area, 1600, 1e-3);
+
+    creaDalNome(archivio, "P1", [&ui](TDlgInputForm4& ed) {
+        EXPECT_EQ(ed.Edit[0]->text(), "");
+        EXPECT_EQ(ed.Edit[1]->text(), "");
+        invio(ed);
+        ASSERT_TRUE(ed.isVisible());
+        EXPECT_EQ(ui.ultimo()->testo, caricaTesto(21618, std::string("Base (cm)")));
+        ed.Edit[0]->setText("35");
+        emit ed.Edit[0]->textEdited("35");
+        invio(ed);
+        EXPECT_EQ(ui.ultimo()->testo, caricaTesto(21618, std::string("Altezza (cm)")));
+        ed.Edit[1]->setText("50");
+        emit ed.Edit[1]->textEdited("50");
+        invio(ed);
+    });
+    s = archivio.cercaSezione("P1");
+    ASSERT_NE(s, nullptr);
+    EXPECT_NEAR(s->base, 35, 1e-5);
+    EXPECT_NEAR(s->altezza, 50, 1e-5);
+    EXPECT_NEAR(s->area, 35 * 50, 1e-3);
+    EXPECT_FALSE(s->misureDaDigitare);
 }

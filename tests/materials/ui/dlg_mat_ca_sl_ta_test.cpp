@@ -216,3 +216,44 @@ TEST(TDlgMatCaSlTa_TU, CambioAcciaioEGNascosto)
     EXPECT_EQ(l.m->tipoAcciaioBarre, acciaio::feb44k);
     EXPECT_EQ(l.m->moduloG, 123456);   // the hidden G comes back as it was
 }
+
+// D.M. 1996, Rck 300 kg/cm² with allowable stresses left from another class: a new bar
+// steel and "Sì" to recomputing every parameter gives what "Calcola da Normativa" gives,
+// the allowable stresses of the concrete included (D.M. 9/1/1996, 3.1.3 and 4.3.1):
+// σc = 60 + (300 - 150)/4 = 97.50, τc0 = 4 + (300 - 150)/75 = 6.00,
+// τc1 = 14 + (300 - 150)/35 = 18.29 kg/cm².
+TEST(TDlgMatCaSlTa_TU, SiAlRicalcoloDopoIlCambioDiAcciaioRicalcolaOgniParametro)
+{
+    Lavoro l(0);
+    l.m->rck = l.m->rcm = 300;
+    l.m->tensAmmCls = l.m->tauC0 = l.m->tauC1 = 25;
+    RegistratoreUtente ui;
+    TDlgMatCaSlTa_TU d(nullptr, false, normativa::dm1996, *l.m);
+    d.ComboBoxTipoAcciaioBarr->setCurrentIndex(acciaio::feb44k);
+    ui.risposte = {IDYES, IDYES};
+    emit d.ComboBoxTipoAcciaioBarr->activated(acciaio::feb44k);
+    EXPECT_DOUBLE_EQ(d.copia().tensAmmCls, 97.5);
+    EXPECT_DOUBLE_EQ(d.copia().tauC0, 6);
+    EXPECT_NEAR(d.copia().tauC1, 18.2857142857, 1e-9);
+    EXPECT_EQ(d.edit("EditTauC1")->text().toStdString(), formatta("%.2f", convertiTensOut(d.copia().tauC1)));
+
+    // The button on the same data gives the same values.
+    Lavoro b(0);
+    b.m->rck = b.m->rcm = 300;
+    b.m->tensAmmCls = b.m->tauC0 = b.m->tauC1 = 25;
+    b.m->tipoAcciaioBarre = acciaio::feb44k;
+    b.m->fyk = calcFykDaTipoAcc(acciaio::feb44k);
+    TDlgMatCaSlTa_TU pulsante(nullptr, false, normativa::dm1996, *b.m);
+    gancioTest::azzera();
+    bool conferma = false;
+    gancioTest::pilotaProssima([&](FormModale& f) {
+        conferma = true;
+        f.chiudiCon(mrOk);
+    });
+    pulsante.ButtonNormClick();
+    ASSERT_TRUE(conferma) << "the confirmation of the code never opened";
+    for (double ValoriMateriale::* v : {&ValoriMateriale::tensAmmCls, &ValoriMateriale::tauC0,
+                                       &ValoriMateriale::tauC1, &ValoriMateriale::tensAmmAcc,
+                                       &ValoriMateriale::fyd, &ValoriMateriale::moduloE, &ValoriMateriale::fcd})
+        EXPECT_EQ(d.copia().*v, pulsante.copia().*v);
+}

@@ -1,0 +1,194 @@
+// The jobs of the calculation's further roads, with their numbers worked by hand: see
+// lavori_strade.h. Units as in lavori_riferimento.h: kg, cm, kg/cm²; the punching values
+// are the engine's own N and mm.
+//
+// The built-in material: fck 24.9 MPa = 253.82 kg/cm², fcd = 0.85·fck/1.5 = 143.83 kg/cm²,
+// fyd = 450/1.15 MPa = 3988.8 kg/cm², the allowable steel stress 2599.4 kg/cm², concrete
+// weighing 2548.42 kg/m³. The column is 30 x 30 and the base 200 x 200 unless a job says
+// otherwise; lean concrete 15 cm thick under the base.
+#include "lavori_strade.h"
+
+namespace {
+
+const RisulBiccDir& bicchiereA(const EsitoLavoro& e) { return e.risulBicc.direzioneA; }
+
+}  // namespace
+
+const std::vector<LavoroStrada>& lavoriStrade()
+{
+    static const std::vector<LavoroStrada> l = {
+    // Socket by allowable stresses (CNR 10025/84) whose design passes every check: the
+    // sides follow the 30 x 30 column with gaps of 3 (base) and 5 (top) and walls 15 thick,
+    // so that the inner sides 36 and 40 leave the gaps the checks ask (6 and 10). Direction
+    // A takes Mx = 1500 kg·m with Ty = 300 kg over the pocket depth lp = 50.
+    {"bicchiere TA", R"(metodo 0
+normativa 0
+pilastro 30 30
+pareti 3 5 15 15
+dimensioni 100 100 100 100 60
+terreno 30 20 1800 2.5
+bicchiere 1
+comb 2 45000 1500 800 500 300
+)",
+     "bicchiere alle tensioni ammissibili (CNR 10025/84), progetto con tutte le verifiche positive",
+     {{"volume del bicchiere (cm³)", [](const EsitoLavoro& e) { return e.risulBicc.volumeCls; }, 159000,
+       "due tronchi di piramide h/3·(A1 + A2 + √(A1·A2)), h = 50: 66 x 66 a 70 x 70 esterno, 36 x 36 a "
+       "40 x 40 interno: 50/3·(13876 − 4336) (calcolo a mano)"},
+      {"forza sul bordo superiore F'Sd, dir. A (kg)", [](const EsitoLavoro& e) { return bicchiereA(e).fSdSup; },
+       4912.5, "3/2·(M/lp + 11·V/12) = 1.5·(150000/50 + 11·300/12) (CNR 10025/84, bicchiere)"},
+      {"momento della trave frontale, dir. A (kg·cm)", [](const EsitoLavoro& e) { return bicchiereA(e).mSolTrave; },
+       30958.984, "q·L²/12, q = F'Sd/bps = 4912.5/40, L = bps + tfs = 55 (trave incastrata, calcolo a mano)"},
+      {"forza resistente dei tiranti orizzontali, dir. A (kg)",
+       [](const EsitoLavoro& e) { return bicchiereA(e).ftTiranti; }, 2613.19,
+       "Ast·σs,amm, Ast = 2Ø8 dei due rami del tirante = 1.00531 cm², σs,amm = 2599.4 (calcolo a mano)"},
+      {"sicurezza dei tiranti orizzontali, dir. A", [](const EsitoLavoro& e) { return bicchiereA(e).csTiranti; },
+       1.06389, "Ft/(F'Sd/2) = 2613.19/2456.25 (calcolo a mano)"}}},
+    // The same socket by limit states after CNR 10025/98 (NTC 2018), passing too. Direction
+    // A: Mx = 2000 kg·m, Ty = 400 kg, h = 50; the frontal walls d = tfs − 2.4 = 12.6, z =
+    // 0.9·d = 11.34 and, as the report prints them, c = 20 and λ = c/z = 1.76367.
+    {"bicchiere CNR 98", R"(metodo 1
+normativa 3
+pilastro 30 30
+pareti 3 5 15 15
+dimensioni 100 100 100 100 60
+terreno 30 20 1800 2.5
+bicchiere 1
+cnr 1
+comb 2 60000 2000 1000 600 400
+)",
+     "bicchiere agli stati limite (CNR 10025/98), progetto con tutte le verifiche positive",
+     {{"forza sul bordo superiore FS1, dir. A (kg)", [](const EsitoLavoro& e) { return bicchiereA(e).fS1; }, 6400,
+       "V + 3/2·M/h = 400 + 1.5·200000/50 (CNR 10025/98, bicchiere)"},
+      {"forza alla base FS2, dir. A (kg)", [](const EsitoLavoro& e) { return bicchiereA(e).fS2; }, 6000,
+       "3/2·M/h = 1.5·200000/50 (CNR 10025/98, bicchiere)"},
+      {"resistenza dei ferri del bordo superiore, dir. A (kg)",
+       [](const EsitoLavoro& e) { return bicchiereA(e).fRdFerriSup; }, 9094.70,
+       "2·As·(1 + α)·fyd/λ = 2·1.00531·2·3988.8/1.76367, As 2Ø8, α = 1 (CNR 10025/98)"},
+      {"resistenza del calcestruzzo del bordo superiore, dir. A (kg)",
+       [](const EsitoLavoro& e) { return bicchiereA(e).fRdClsSup; }, 8817.8,
+       "0.8·d·(h/2)·fcd/(1 + λ²) = 0.8·12.6·25·143.83/4.11053 (CNR 10025/98)"},
+      {"sicurezza dei ferri del bordo superiore, dir. A", [](const EsitoLavoro& e) { return bicchiereA(e).cs1; },
+       1.42105, "9094.70/6400 (calcolo a mano)"}}},
+    // A water table 70 cm below the ground, above the base: the footing top 40 below the
+    // ground, so the base lies at D = 40 + 60 + 15 (lean concrete) = 115, 45 cm under the
+    // water. Brinch-Hansen, φ 30° (M1), a centred load: no inclination and B' = B = 200.
+    {"falda", R"(metodo 1
+normativa 3
+dimensioni 100 100 100 100 60
+quota 40
+terreno 30 20 1800 2.5
+falda 70 2000
+comb 2 60000 0 0 0 0
+)",
+     "falda sopra il piano di posa: peso alleggerito e pressione dell'acqua nel carico limite",
+     {{"sovraccarico q sul piano di posa (kg/cm²)", [](const EsitoLavoro& e) { return e.risul.qDrenato; }, 0.171,
+       "γ·zw + γ'·(D − zw) = 0.0018·70 + (0.0020 − 0.0010)·45 (tensioni efficaci, calcolo a mano)"},
+      {"peso di volume del termine Nγ (kg/cm³)", [](const EsitoLavoro& e) { return e.risul.gammaNgamma; }, 0.001,
+       "γ' = γsat − γw = 0.0020 − 0.0010: la falda sopra il piano di posa (calcolo a mano)"},
+      {"pressione dell'acqua al piano di posa (kg/cm²)", [](const EsitoLavoro& e) { return e.risul.qwCarLim; },
+       0.045, "γw·(D − zw) = 0.001·45 (calcolo a mano)"},
+      {"fattore di profondità dq", [](const EsitoLavoro& e) { return e.risul.fattoriQ[2]; }, 1.165988,
+       "1 + 2·tan φ·(1 − sin φ)²·D/B = 1 + 2·0.57735·0.25·0.575 (Brinch Hansen 1970)"},
+      {"pressione limite qlim (kg/cm²)", [](const EsitoLavoro& e) { return e.risul.qlim; }, 7.72688,
+       "q·Nq·sq·dq + ½·γ'·B·Nγ·sγ + qw = 0.171·18.4011·1.3·1.165988 + 0.5·0.001·200·22.4025·1.3 + "
+       "0.045; Nq = e^(π tan φ)·tan²(45° + φ/2), Nγ = 2·(Nq + 1)·tan φ, sq = sγ = 1 + 0.1·Kp·B/L "
+       "(Kp = 3) (calcolo a mano)"}}},
+    // An undrained clay: φ = 0, cu = 0.5 kg/cm², adhesion 0.3. The base at D = 60 + 15 = 75,
+    // k = D/B = 0.375; the centred load leaves ic = 1. R3: γR = 2.3.
+    {"coesivo", R"(metodo 1
+normativa 3
+dimensioni 100 100 100 100 60
+terreno 0 0 1900 2.5
+coesione 0 0.5 0.3
+comb 2 40000 0 0 0 0
+)",
+     "terreno coesivo in condizione non drenata (φ = 0, cu)",
+     {{"fattore di profondità dc", [](const EsitoLavoro& e) { return e.risul.fattoriC[2]; }, 1.15,
+       "1 + 0.4·D/B = 1 + 0.4·75/200 (Brinch Hansen 1970, φ = 0)"},
+      {"sovraccarico totale qu (kg/cm²)", [](const EsitoLavoro& e) { return e.risul.qNonDrenato; }, 0.1425,
+       "γsat·D = 0.0019·75 (tensioni totali, calcolo a mano)"},
+      {"pressione limite qlim (kg/cm²)", [](const EsitoLavoro& e) { return e.risul.qlim; }, 3.6891,
+       "cu·Nc·sc·dc + qu = 0.5·5.14·1.2·1.15 + 0.1425, Nc = π + 2, sc = 1 + 0.2·B/L (EN 1997-1 D.3)"},
+      {"tensione ammissibile (kg/cm²)", [](const EsitoLavoro& e) { return e.risul.qamm; }, 1.6845,
+       "(qlim − qu)/γR + qu = 3.5466/2.3 + 0.1425 (NTC 2018 tab. 6.4.I, R3)"},
+      {"rapporto N·γR/Qlim", [](const EsitoLavoro& e) { return e.risul.rapportoCarLim; }, 0.747387,
+       "(40000 + 1.3·6116.21)·2.3/(3.6891·40000) = 47951.07·2.3/147564 (calcolo a mano)"}}},
+    // A footing as high as its overhang (90 ≥ 85): struts and a tie. Top bars instead of
+    // closed stirrups.
+    {"plinto alto", R"(metodo 1
+normativa 3
+dimensioni 100 100 100 100 90
+terreno 30 20 1800 2.5
+chiusi 0
+comb 2 60000 2000 1000 0 0
+)",
+     "plinto alto (puntone e tirante) con ferri superiori in luogo degli staffoni",
+     {{"plinto alto", [](const EsitoLavoro& e) { return double(e.risul.quzetoAlto); }, 1,
+       "Htot/sbalzo = 90/85 ≥ 1 (calcolo a mano)"},
+      {"tiro del tirante, dir. x (kg)", [](const EsitoLavoro& e) { return e.risul.risulDirX.tiro; }, 14166.667,
+       "l·N/(8·Htot) = 170·60000/(8·90), più di M/Htot = 1.17229e6/90 = 13025 (puntone e tirante)"},
+      {"area del tirante, dir. x (cm²)", [](const EsitoLavoro& e) { return e.risul.risulDirX.areaInf; }, 3.551583,
+       "T/fyd = 14166.67/3988.8 (calcolo a mano)"},
+      {"tensione nel tirante, dir. x (kg/cm²)", [](const EsitoLavoro& e) { return e.risul.risulDirX.tensAcciaio; },
+       3006.26, "T/(6 Ø10) = 14166.67/4.71239 (calcolo a mano)"},
+      {"tensione massima al vertice (kg/cm²)",
+       [](const EsitoLavoro& e) {
+           double m = e.risul.tensVertici[0];
+           for (double t : e.risul.tensVertici)
+               m = t > m ? t : m;
+           return m;
+       },
+       2.023165,
+       "(60000 + 1.3·9174.31)/40000 + 0.15 + 0.075, peso 200·200·90·2548.42e-6 = 9174.31 kg "
+       "(Navier, calcolo a mano)"}}},
+    // A column 35 cm from the left edge of a 235 x 200 base, 45 high (d = 400 mm), with a
+    // moment that brings the soil's resultant back towards the middle: the control
+    // perimeters of an edge column, punching bars and the perimeter u_out where they stop.
+    {"punzonamento al bordo", R"(metodo 1
+normativa 3
+dimensioni 35 200 100 100 45
+terreno 30 20 1800 4
+comb 2 80000 0 50000 0 0
+)",
+     "pilastro vicino al bordo: perimetri di bordo, ferri a punzonamento e u_out",
+     {{"vRd,max (N/mm²)", [](const EsitoLavoro& e) { return e.risul.vRdMaxPunz; }, 2.822,
+       "0.4·ν·fcd = 0.4·0.5·0.85·24.9/1.5 (EN 1992-1-1 6.4.5(3))"},
+      {"u0 del pilastro di bordo (mm)", [](const EsitoLavoro& e) { return e.risul.punzU0.u; }, 900,
+       "min(c2 + 3d, c2 + 2c1) = min(300 + 1200, 300 + 600) (EN 1992-1-1 6.4.5(3))"},
+      {"β in u0", [](const EsitoLavoro& e) { return e.risul.punzU0.beta; }, 1.096362,
+       "u1/u1* = (300 + 2·300 + π·800)/(300 + 2·min(1.5d, c1/2) + π·800) = 3413.27/3113.27 "
+       "(EN 1992-1-1 6.4.3(4), eq. 6.46)"},
+      {"u_out (mm)", [](const EsitoLavoro& e) { return e.risul.punzUout.u; }, 3386.89,
+       "300 + 2·300 + π·a_out, a_out = 1.979005·400 = 791.60 (contorno di bordo, EN 1992-1-1 6.4.5(4))"},
+      {"fywd,ef (N/mm²)", [](const EsitoLavoro& e) { return e.risul.fywdEff; }, 350,
+       "250 + 0.25·d = 250 + 0.25·400 ≤ fywd (EN 1992-1-1 6.4.5(1), eq. 6.52)"}}},
+    // A seismic site by its coordinates: L'Aquila (13.3995 E, 42.3498 N), soil C, flat
+    // ground, VN 50 and class II, so the SLV's return period is 475 years. The grid's four
+    // corners give ag = 2.607429 g/10, F0 = 2.3636, TC* = 0.3465 s (the published 0.261 g,
+    // 2.364, 0.347 s). The seismic combination of the seismic job governs the bearing
+    // capacity, with the correction factors of that kh.
+    {"sito sismico", R"(metodo 1
+normativa 3
+dimensioni 100 100 100 100 60
+terreno 30 20 1800 2.5
+sito 13.3995 42.3498 2
+comb 2 60000 2000 1000 0 0
+comb 4 45000 6000 3000 2000 1000
+)",
+     "pericolosità, spettro e kh dalle coordinate del sito; fattori sismici nel carico limite",
+     {{"S allo SLV", [](const EsitoLavoro& e) { return e.sismici.S[2]; }, 1.33,
+       "Ss·St = (1.70 − 0.60·F0·ag/g)·1 = 1.70 − 0.60·2.3636·0.2607429, entro 1 ≤ Ss ≤ 1.5 "
+       "(NTC 2018 tab. 3.2.IV, categoria C)"},
+      {"TC allo SLV (s)", [](const EsitoLavoro& e) { return e.sismici.TC[2]; }, 0.516,
+       "Cc·TC*, Cc = 1.05·TC*^(−0.33) = 1.05·0.3465^(−0.33) = 1.490 (NTC 2018 tab. 3.2.IV, eq. 3.2.5)"},
+      {"amax allo SLV (m/s²)", [](const EsitoLavoro& e) { return e.sismici.amax[2]; }, 3.40083,
+       "S·ag = 1.33·0.2607429·9.80665 (NTC 2018 eq. 7.11.3)"},
+      {"kh allo SLV", [](const EsitoLavoro& e) { return e.sismici.kh[2]; }, 0.0971007,
+       "βs·amax/g = 0.28·1.33·0.2607429, βs 0.28 per ag > 0.2 g su suolo C (NTC 2008 tab. 7.11.I, "
+       "eq. 7.11.3)"},
+      {"Zq = Zγ del carico limite", [](const EsitoLavoro& e) { return e.risul.fattoriSismici[1]; }, 0.937583,
+       "(1 − kh/tan φ)^0.35 = (1 − 0.097101/0.57735)^0.35 (Paolucci e Pecker 1997; Zc = 1 − 0.32·kh = "
+       "0.968928)"}}},
+    };
+    return l;
+}
