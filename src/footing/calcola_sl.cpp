@@ -350,9 +350,15 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
     if (alto)
         tiranteQuzetoAlto(materiale->fyd);
     // A verification's results carry the areas of the stored bars it checked, as a
-    // design's carry the areas it laid.
-    if (!progetto)
+    // design's carry the areas it laid; a tall footing keeps below the area its tie needs.
+    if (!progetto) {
+        const double tirante[2] = {rx.areaInf, ry.areaInf};
         areeDaArchivio();
+        if (alto) {
+            rx.areaInf = tirante[0];
+            ry.areaInf = tirante[1];
+        }
+    }
     if (progetto) {
         progettaArmature(rx.areaInf, rx.areaSup, ry.areaInf, ry.areaSup);
         datiArma.copiaDaRisulQuz(risul.immagine());
