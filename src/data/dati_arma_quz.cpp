@@ -277,3 +277,8 @@ bool DatiArmaQuz::stessiDati(const DatiArmaQuz& o) const
     };
     return uguali && stesseBarre(armaturaX, o.armaturaX) && stesseBarre(armaturaY, o.armaturaY);
 }
+
+double DatiArmaQuz::copriferroInferiore(int direzione) const
+{
+    return copriferro + (direzione == 2 ? armaturaX.diamDritti / 10 : 0);
+}

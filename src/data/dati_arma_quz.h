@@ -34,6 +34,9 @@ public:
     int copiaDaRisulBicc(const std::vector<uint8_t>& risultati);
     // The fields the two dialogs edit are equal.
     bool stessiDati(const DatiArmaQuz& altro) const;
+    // The cover of the stored lower bars of a direction (1 x, 2 y), in cm: the y bars lie
+    // on the straight x bars, as the construction drawing lays them.
+    double copriferroInferiore(int direzione) const;
 
     double copriferro = 4;
     int numDiamBarre = 3;

@@ -105,15 +105,22 @@ public:
     // the column face (returned and in M) and its force V.
     double sollecitazioniSezioneRastremata(int lato, double& M, double& V, int n) const;
     // Allowable-stress shear of a face section with widths b (face) and b2 (edge):
-    // 0 no bars needed, 1 bars needed, 2 section inadequate; tau (kg/cm²) out. sopra is
-    // the diameter (cm) of the bars under those of the section: the y bars lie on the x
-    // bars and their depth is that much smaller.
+    // 0 no bars needed, 1 bars needed, 2 section inadequate; tau (kg/cm²) out. eInf is the
+    // height (cm) of the centre of the section's bottom bars above the base.
     // d and b, when asked, take the effective depth and width the stress is worked on (cm).
-    int verificaTaglioTA(double V, double b, double b2, double& tau, double sopra = 0, double* dUtile = nullptr,
+    int verificaTaglioTA(double V, double b, double b2, double& tau, double eInf, double* dUtile = nullptr,
                          double* bEfficace = nullptr) const;
     // The diameter (cm) of the bottom x bars, on which the y bars lie: the stored straight
     // bars in a verification, the main diameter in a design.
     double diametroStratoSotto() const;
+    // Whether the bars of the record are those checked: always in a verification job, and
+    // in the verification pass that follows a design.
+    bool barreMemorizzate() const { return !progetta || passoVerifica; }
+    bool passoVerifica = false;
+    // The height (cm) of the centre of the bottom bars of a direction (1 x, 2 y) above the
+    // base: the cover, half their diameter (the stored straight bars' in a verification, the
+    // main diameter in a design) and for the y bars the x layer under them.
+    double baricentroInferiore(int dir) const;
 
     // punching
     // Punching of one combination: N (kg), Mx, My (kg·m) at the column, bottom bar areas

@@ -162,7 +162,9 @@ public:
     MaterialeSezione materialeSezione() const;
     // Bottom and top areas of the bars a design placed on the section's sides and corners.
     void leggiAreeSezione(const CalcComm& calc, double& areaInf, double& areaSup) const;
-    OpzioniCalcComm opzioniSezione() const;
+    // The engine options of the section of direction dir (1 x, 2 y), on the stored bars
+    // or on the areas of a design.
+    OpzioniCalcComm opzioniSezione(int dir, bool barreArchivio) const;
 
     // --- limit-state path
     // 1 done; negative: a failed evaluation, section or bearing-capacity run.

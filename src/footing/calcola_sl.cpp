@@ -271,7 +271,7 @@ int CalcArmaQuzeto::sezioneSL(int progetto, int dir, const std::vector<double>& 
     int esito = 0;
     {
         CalcSl calc(&rs, &barre.n, barre.area.data(), barre.pPos.data(), &mat, &forma,
-                    ult.get(), rara.get(), freq.get(), qp.get(), opzSl, opzioniSezione());
+                    ult.get(), rara.get(), freq.get(), qp.get(), opzSl, opzioniSezione(dir, !progetto));
         if (progetto) {
             esito = calc.progetta();
             if (esito < 0 && richiedeSezioneMaggiore(rs))
@@ -296,6 +296,7 @@ int CalcArmaQuzeto::sezioneSL(int progetto, int dir, const std::vector<double>& 
 
 int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int verifica)
 {
+    passoVerifica = !progetto;
     risul.metodo = 1;
     if (formaQuzeto == 0)
         dimensioni.Hmin = dimensioni.Htot;
@@ -350,9 +351,21 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
     const bool alto = risul.quzetoAlto == 1;
     if (alto)
         tiranteQuzetoAlto(materiale->fyd);
+    // A verification's results carry the areas of the stored bars it checked, as a
+    // design's carry the areas it laid; a tall footing keeps below the area its tie needs.
+    if (!progetto) {
+        const double tirante[2] = {rx.areaInf, ry.areaInf};
+        areeDaArchivio();
+        if (alto) {
+            rx.areaInf = tirante[0];
+            ry.areaInf = tirante[1];
+        }
+    }
     if (progetto) {
         progettaArmature(rx.areaInf, rx.areaSup, ry.areaInf, ry.areaSup);
         datiArma.copiaDaRisulQuz(risul.immagine());
+        // From here the design checks the bars it laid, where they lie.
+        passoVerifica = true;
         // Past the 1996 code the second design pass (areas given) is the one that stands.
         const bool ultimo = normativa == normativa::dm1996 || areaX != 0 || areaY != 0;
         if (verificaProgettoSL(alto, racc, sle, modo, c1, c2, ultimo) < 0)

@@ -163,9 +163,9 @@ void CalcArmaQuzeto::registraDirezioneTA(int k, const EsitoCombinazione& e, int 
         // Widths of the section at the face and at the top of a truncated pyramid.
         double b = k == 0 ? d.Bs + d.Bg : d.As + d.Ad, b2 = k == 0 ? d.bs + d.bg : d.as + d.ad;
         double tau = 0;
-        // The y bars (k = 1) lie on the x bars: one diameter less of depth.
-        // The report prints the depth and width the stress is worked on.
-        verificaTaglioTA(e.V[k], b, b2, tau, k == 1 ? diametroStratoSotto() : 0, &r.altezzaUtileTaglio, &r.bwTaglio);
+        // The depth of the bars the stress checks take (the y bars lie on the x bars); the
+        // report prints the depth and width the stress is worked on.
+        verificaTaglioTA(e.V[k], b, b2, tau, baricentroInferiore(k + 1), &r.altezzaUtileTaglio, &r.bwTaglio);
         r.taglioFiloMax = e.V[k];
         r.tensTaglio = tau;
         r.combTaglio = indice;
@@ -226,7 +226,7 @@ int CalcArmaQuzeto::motoreTA(bool progetto, int dir, double M, BarreSezione& bar
     t.Mx[0] = -M;
     MaterialeSezione mat = materialeSezione();
     CalcTa calc(&rs, &barre.n, barre.pPos.data(), barre.area.data(), &mat, &t, &forma,
-                opzioniSezione());
+                opzioniSezione(dir, !progetto));
     if (!progetto) {
         const int esito = calc.verifica(1);
         diagnostiche.accoda(calc.messaggi());
@@ -262,6 +262,7 @@ int CalcArmaQuzeto::verificaSezioneTA(int dir, double M, double areaInf, double 
 
 int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
 {
+    passoVerifica = !progetto;
     risul.metodo = 0;
     if (formaQuzeto == 0)
         dimensioni.Hmin = dimensioni.Htot;
@@ -286,6 +287,8 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
         // The checks that follow read the bars of the calculator's record, as a
         // verification does.
         datiArma.copiaDaRisulQuz(risul.immagine());
+        // From here the design checks the bars it laid, where they lie.
+        passoVerifica = true;
         if (verificaProgettoTA(alto) < 0)
             return -1;
     }

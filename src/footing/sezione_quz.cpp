@@ -83,12 +83,17 @@ void CalcArmaQuzeto::barreDaAree(int dir, double areaInf, double areaSup, BarreS
     const Dimensioni& d = dimensioni;
     Larghezze l = larghezze(d, dir);
     const double e = datiArma.copriferro + datiArma.diamBarre[0] / 20;
-    // The y bars lie on the x bars, as the construction drawing lays them.
-    const double eInf = e + (dir == 2 ? diametroStratoSotto() : 0);
+    // The bottom bars at their own height, the y bars on the x bars, as the construction
+    // drawing lays them; the shear takes the same depth.
+    const double eInf = baricentroInferiore(dir);
     if (areaSup != 0) {
+        // The top bars at their own depth too: the stored stirrup-bars' in a verification.
+        const ArmaturaDirezione& a = dir == 1 ? datiArma.armaturaX : datiArma.armaturaY;
+        const double eSup =
+            datiArma.copriferro + (barreMemorizzate() && a.diamStaffoni > 0 ? a.diamStaffoni : datiArma.diamBarre[0]) / 20;
         double t1 = formaQuzeto == 1 ? l.t1 : l.w1, t2 = formaQuzeto == 1 ? l.t2 : l.w2;
-        b.aggiungi(-t1 + e, d.Htot - e, areaSup / 2);
-        b.aggiungi(t2 - e, d.Htot - e, areaSup / 2);
+        b.aggiungi(-t1 + eSup, d.Htot - eSup, areaSup / 2);
+        b.aggiungi(t2 - eSup, d.Htot - eSup, areaSup / 2);
     }
     if (areaInf != 0) {
         const double W = l.w1 + l.w2, sx = -l.w1;
@@ -106,7 +111,7 @@ void CalcArmaQuzeto::barreDaArchivio(int dir, BarreSezione& b) const
     const double c = datiArma.copriferro;
     // The y bars lie on the straight x bars, as the construction drawing lays them: their
     // depth is one x diameter smaller.
-    const double sotto = dir == 2 ? datiArma.armaturaX.diamDritti / 10 : 0;
+    const double sotto = datiArma.copriferroInferiore(dir) - c;
     auto lungoBase = [&](int n, double diam) {
         double e = c + diam / 20;
         b.fila(n, diam, -l.w1 + e, l.w2 - e, e + sotto);
@@ -144,9 +149,14 @@ MaterialeSezione CalcArmaQuzeto::materialeSezione() const
     return materialeSezioneDa(*materiale, tensAmmAcciaio, tensAmmStaffe);
 }
 
-OpzioniCalcComm CalcArmaQuzeto::opzioniSezione() const
+OpzioniCalcComm CalcArmaQuzeto::opzioniSezione(int dir, bool barreArchivio) const
 {
     OpzioniCalcComm o;
+    // A crack opens to the lower bars of the direction: the y bars lie one x diameter
+    // higher, their cover is that much larger (EN 1992-1-1 7.3.4(3), D.M. 1996 srm). A
+    // design takes the x layer of its first diameter, as its depths do.
+    o.copriferroFessure = barreArchivio ? datiArma.copriferroInferiore(dir)
+                                        : datiArma.copriferro + (dir == 2 ? diametroStratoSotto() : 0);
     o.metodo = metodo;
     o.nDiametri = static_cast<int32_t>(diametriOrdinati.size());
     o.diametri = diametriOrdinati.empty() ? nullptr : diametriOrdinati.data();

@@ -180,17 +180,24 @@ double BaseCalc::sollecitazioniSezioneRastremata(int lato, double& M, double& V,
 
 double BaseCalc::diametroStratoSotto() const
 {
-    double phi = !progetta && datiArma.armaturaX.diamDritti > 0 ? datiArma.armaturaX.diamDritti
-                                                                  : datiArma.diamBarre[0];
+    double phi = barreMemorizzate() && datiArma.armaturaX.diamDritti > 0 ? datiArma.armaturaX.diamDritti
+                                                               : datiArma.diamBarre[0];
     return phi / 10;
 }
 
-int BaseCalc::verificaTaglioTA(double V, double b, double b2, double& tau, double sopra, double* dUtile,
+double BaseCalc::baricentroInferiore(int dir) const
+{
+    const ArmaturaDirezione& a = dir == 1 ? datiArma.armaturaX : datiArma.armaturaY;
+    const double phi = barreMemorizzate() && a.diamDritti > 0 ? a.diamDritti : datiArma.diamBarre[0];
+    return datiArma.copriferro + phi / 20 + (dir == 2 ? diametroStratoSotto() : 0);
+}
+
+int BaseCalc::verificaTaglioTA(double V, double b, double b2, double& tau, double eInf, double* dUtile,
                                double* bEfficace) const
 {
     const double Htot = dimensioni.Htot, hMin = altezzaBordo(*this);
     double he = hMin + 2.0 / 3.0 * (Htot - hMin);
-    double d = he - (datiArma.copriferro + 1) - sopra;
+    double d = he - eInf;
     double be = formaQuzeto == 1 && Htot != hMin ? b / 2 + (b + b2) / 4 : b;
     if (dUtile)
         *dUtile = d;

@@ -77,13 +77,16 @@ public:
                           const ArmaturaDirezione& a, int direzione);
     int scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r);
     int scriviArmaturaPunzonamentoSLU(FileRtf* doc, const RisulQuz& r);
-    // Service checks of one direction; 1 when one failed.
-    int scriviVerificheSLE(FileRtf* doc, const RisulDir& d, const Materiale* materiale);
-    int scriviFessurazione(FileRtf* doc, const RisulDir& d, const Materiale* materiale, const std::array<double, 3>& w);
+    // Service checks of one direction (0 x, 1 y); 1 when one failed.
+    int scriviVerificheSLE(FileRtf* doc, const RisulDir& d, const Materiale* materiale, int direzione);
+    int scriviFessurazione(FileRtf* doc, const RisulDir& d, const Materiale* materiale, const std::array<double, 3>& w,
+                           int direzione);
     int scriviEsitoFessure(FileRtf* doc, const RisulDir& d, const Materiale* materiale, int tipo, int comb, double wN,
                            const char* oltre, const char* entro);
-    void scriviCombinazioneFessure(FileRtf* doc, bool& fessurata, const RisulDir& d, const Materiale* materiale, int comb);
-    void scriviFessuraEc2(FileRtf* doc, const std::array<double, 13>& f, const Materiale* materiale);
+    // c: the cover of the direction's lower bars, the one its crack widths take.
+    void scriviCombinazioneFessure(FileRtf* doc, bool& fessurata, const RisulDir& d, const Materiale* materiale, int comb,
+                                   double c);
+    void scriviFessuraEc2(FileRtf* doc, const std::array<double, 13>& f, const Materiale* materiale, double c);
 
     // Repaints the main window, whose sketch follows the chosen combination.
     virtual void ridisegnaForm() {}

@@ -238,7 +238,7 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
         }
         if (scriviSbalzoNegativo(doc, m, d) && esito == 0)
             esito = 1;
-        if (sle && scriviVerificheSLE(doc, d, m) && esito == 0)
+        if (sle && scriviVerificheSLE(doc, d, m, direzione) && esito == 0)
             esito = 1;
         return esito;
     }
@@ -266,7 +266,7 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
                                                    : taglioDm96(doc, m, d, a, troppi, fr);
     if (taglio)
         esito = taglio;
-    if (sle && scriviVerificheSLE(doc, d, m) && esito == 0)
+    if (sle && scriviVerificheSLE(doc, d, m, direzione) && esito == 0)
         esito = 1;
     return esito;
 }

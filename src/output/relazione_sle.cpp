@@ -59,13 +59,21 @@ std::string formatoAmpiezza(const char* formato, Normativa codice)
     return f;
 }
 
+// A cracked section with no stretched bar in its effective tension area has no crack
+// width: the results keep the spacing 1000 cm and the conventional width 10 mm.
+bool senzaBarreTese(const RisulDir& d, int comb)
+{
+    const auto& f = comb == freq ? d.fessFreq : comb == qperm ? d.fessQP : d.fessRara;
+    return d.aperturaFess[static_cast<size_t>(comb)] > 0 && f[6] == 1000.0;
+}
+
 // The combination numbers of the crack checks in the results: rare, q.perm, frequent at 3-5.
 int numeroFess(const RisulDir& d, int comb) { return d.combServizio[static_cast<size_t>(comb == freq ? 5 : comb == qperm ? 4 : 3)]; }
 double momentoFess(const RisulDir& d, int comb) { return d.momentiServizio[static_cast<size_t>(comb == freq ? 5 : comb == qperm ? 4 : 3)]; }
 
 }  // namespace
 
-int OutQuzetRtf::scriviVerificheSLE(FileRtf* doc, const RisulDir& d, const Materiale* m)
+int OutQuzetRtf::scriviVerificheSLE(FileRtf* doc, const RisulDir& d, const Materiale* m, int direzione)
 {
     const DatiVari& v = *form->datiVari;
     const Limiti lim = limiti(v.codiceNormativa, v.ambiente);
@@ -108,15 +116,18 @@ int OutQuzetRtf::scriviVerificheSLE(FileRtf* doc, const RisulDir& d, const Mater
             esito = 1;
         }
     }
-    esito |= scriviFessurazione(doc, d, m, lim.w);
+    esito |= scriviFessurazione(doc, d, m, lim.w, direzione);
     return esito;
 }
 
-int OutQuzetRtf::scriviFessurazione(FileRtf* doc, const RisulDir& d, const Materiale* m, const std::array<double, 3>& w)
+int OutQuzetRtf::scriviFessurazione(FileRtf* doc, const RisulDir& d, const Materiale* m, const std::array<double, 3>& w,
+                                    int direzione)
 {
     const DatiVari& v = *form->datiVari;
     const bool sensibile = v.sensibArma == 1;
     const Normativa codice = v.codiceNormativa;
+    // The results come from the stored bars: the cover of this direction's lower layer.
+    const double c = form->datiArma->copriferroInferiore(direzione + 1);
     using C = Controllo;
     std::array<C, 2> controlli{};
     switch (v.ambiente) {
@@ -169,20 +180,23 @@ int OutQuzetRtf::scriviFessurazione(FileRtf* doc, const RisulDir& d, const Mater
             esito = 1;
             continue;
         }
-        scriviCombinazioneFessure(doc, fessurata, d, m, k.comb);
+        scriviCombinazioneFessure(doc, fessurata, d, m, k.comb, c);
         esito |= scriviEsitoFessure(doc, d, m, k.tipo, k.comb, w[static_cast<size_t>(k.limite)], k.oltre, k.entro);
     }
+    // The y bars lie on the x bars: their cover is the typed one and an x diameter.
+    const char* legendaC = direzione == 1 ? "c: copriferro inserito dall'utente più il diametro dei ferri x su cui poggiano i ferri y"
+                                          : "c: valore del copriferro inserito dall'utente";
     if (fessurata && normativa::ntc(codice)) {
         doc->scriviParagrafo(2, "posto (per gli altri simboli vedere la normativa):");
         doc->scriviParagrafo(1, "hc,ef = min[2.5•(h-d); (h-x)/3; h/2]: altezza dell'area tesa efficace Ac,eff");
         doc->scriviParagrafo(1, "¥ss: tensione nell'armatura tesa più sollecitata, sezione fessurata");
-        doc->scriviParagrafo(1, "c: valore del copriferro inserito dall'utente");
+        doc->scriviParagrafo(1, legendaC);
     } else if (fessurata) {
         doc->scriviParagrafo(2, "posto (per gli altri simboli vedere la normativa):");
         doc->scriviParagrafo(1, "¥z = 1-¥b1•¥b2•(fc/¥st)²");
         doc->scriviParagrafo(1, "¥st: tensione max di trazione nel conglomerato con sezione");
         doc->scriviParagrafo(1, "        interamente reagente e resistente a trazione");
-        doc->scriviParagrafo(1, "c: valore del copriferro inserito dall'utente");
+        doc->scriviParagrafo(1, legendaC);
     }
     return esito;
 }
@@ -196,12 +210,8 @@ int OutQuzetRtf::scriviEsitoFessure(FileRtf* doc, const RisulDir& d, const Mater
     if (tipo == Controllo::Formazione) {
         if (d.tensMinServizio[freq] == 1000000.0)
             return 0;
-        const DatiSoll* t = tabellaCarichi(4);
-        const int n = d.combServizio[5];
-        const bool senzaFlessione = n > 0 && t && n <= t->numComb &&
-                                    std::abs(t->Mx[static_cast<size_t>(n - 1)]) < 1 &&
-                                    std::abs(t->My[static_cast<size_t>(n - 1)]) < 1;
-        const std::string limite = senzaFlessione ? formatta("fctk=%.2f", T(m->fctk)) : formatta("fcfk=%.2f", T(1.2 * m->fctk));
+        // The NTC judge the formation of cracks against fctm/1.2 (NTC 2018 4.1.2.2.4).
+        const std::string limite = formatta("-fctm/1.2=-%.2f %s", T(m->fctm / 1.2), umTensione);
         if (!ok) {
             doc->scriviParagrafo(1, "Tens. min. cls < %s        ", limite);
             negativa(doc, 0);
@@ -213,6 +223,12 @@ int OutQuzetRtf::scriviEsitoFessure(FileRtf* doc, const RisulDir& d, const Mater
     }
     const double wk = d.aperturaFess[i];
     const Normativa codice = form->datiVari->codiceNormativa;
+    if (tipo == Controllo::Ampiezza && senzaBarreTese(d, comb)) {
+        // No width can be worked: the 10 mm is a conventional value that fails every limit.
+        doc->scriviParagrafo(1, "wk=%.4f mm convenzionale (nessuna barra tesa nell'area efficace) > w=%.1f mm\t", wk, wN);
+        negativa(doc, 0);
+        return 1;
+    }
     if (!ok) {
         if (tipo == Controllo::Ampiezza)
             doc->scriviParagrafo(1, formatoAmpiezza(oltre, codice), wk, wN);
@@ -231,16 +247,14 @@ int OutQuzetRtf::scriviEsitoFessure(FileRtf* doc, const RisulDir& d, const Mater
     return 0;
 }
 
-void OutQuzetRtf::scriviCombinazioneFessure(FileRtf* doc, bool& fessurata, const RisulDir& d, const Materiale* m, int comb)
+void OutQuzetRtf::scriviCombinazioneFessure(FileRtf* doc, bool& fessurata, const RisulDir& d, const Materiale* m, int comb,
+                                            double c)
 {
     const Normativa codice = form->datiVari->codiceNormativa;
     const int n = numeroFess(d, comb);
-    const DatiSoll* t = tabellaCarichi(comb == freq ? 4 : comb == qperm ? 5 : 3);
-    bool senzaFlessione = false;
-    if (n > 0 && t && n <= t->numComb) {
-        const double mx = std::abs(t->Mx[static_cast<size_t>(n - 1)]), my = std::abs(t->My[static_cast<size_t>(n - 1)]);
-        senzaFlessione = comb == freq ? mx < 1 && my < 1 : mx == 0 && my == 0;
-    }
+    // The width is worked past 0.7 fct, fct the flexural strength under the section's own
+    // moment at the face (not the column's).
+    const bool senzaFlessione = !(std::abs(momentoFess(d, comb)) >= 1);
     std::string limite;
     if (normativa::ntc(codice))
         limite = senzaFlessione ? formatta("¥st=fctm/1.2=-%.2f %s, fctk=-%.2f %s", T(m->fctm * 0.8333333333333334), umTensione,
@@ -258,14 +272,31 @@ void OutQuzetRtf::scriviCombinazioneFessure(FileRtf* doc, bool& fessurata, const
                          T(d.tensMinServizio[i]), umTensione, limite);
     if (!(d.aperturaFess[i] > 0))
         return;
-    fessurata = true;
     const auto& f = comb == freq ? d.fessFreq : comb == qperm ? d.fessQP : d.fessRara;
-    const double rho = f[0] != 0 ? f[1] / f[0] : 0;
-    if (normativa::ntc(codice)) {
-        scriviFessuraEc2(doc, f, m);
+    if (senzaBarreTese(d, comb)) {
+        if (normativa::ntc(codice) && f[7] > 0)
+            doc->scriviParagrafo(1, "Nessuna barra tesa entro hc,ef=%.2f cm dal lembo teso: l'ampiezza delle fessure non si può calcolare",
+                                 f[7]);
+        else
+            doc->scriviParagrafo(1, "Nessuna barra tesa nell'area tesa efficace: l'ampiezza delle fessure non si può calcolare");
         return;
     }
-    doc->scriviParagrafo(1, "c=%.2f cm; Aceff=%.2f cm²; As=%.2f cm²; ¥r=As/Aceff=%.6f; s=%.2f cm", form->datiArma->copriferro, f[0],
+    fessurata = true;
+    // A combination that does not crack the section itself (its uncracked stress within
+    // 0.7 fct, fct = fcfm under the face moment) has a width because another service
+    // combination of the run cracked it.
+    const bool conMomento = std::abs(momentoFess(d, comb)) >= 1;
+    const double sogliaFessura = 0.7 * (conMomento ? m->fcfm : m->fctm);
+    if (!(f[8] < -sogliaFessura))
+        doc->scriviParagrafo(1, conMomento ? "¥st=%.2f %s > -0.7•fcfm=-%.2f %s: sezione già fessurata da un'altra combinazione di esercizio, ampiezza sulla sezione fessurata"
+                                           : "¥st=%.2f %s > -0.7•fctm=-%.2f %s: sezione già fessurata da un'altra combinazione di esercizio, ampiezza sulla sezione fessurata",
+                             T(f[8]), umTensione, T(sogliaFessura), umTensione);
+    const double rho = f[0] != 0 ? f[1] / f[0] : 0;
+    if (normativa::ntc(codice)) {
+        scriviFessuraEc2(doc, f, m, c);
+        return;
+    }
+    doc->scriviParagrafo(1, "c=%.2f cm; Aceff=%.2f cm²; As=%.2f cm²; ¥r=As/Aceff=%.6f; s=%.2f cm", c, f[0],
                          f[1], rho, f[2]);
     // zeta = max(1 - beta1 beta2 (fc/sigma_t)², 0.4): where the floor holds, the formula's
     // value is not the one printed.
@@ -278,9 +309,8 @@ void OutQuzetRtf::scriviCombinazioneFessure(FileRtf* doc, bool& fessurata, const
 
 // EN 1992-1-1 7.3.4 of one combination. The results keep Ac,eff, As, s, phi_eq, k2,
 // alpha_e, sr,max, hc,ef, the uncracked stress, sigma_s, kt, h - x and eps_sm - eps_cm.
-void OutQuzetRtf::scriviFessuraEc2(FileRtf* doc, const std::array<double, 13>& f, const Materiale* m)
+void OutQuzetRtf::scriviFessuraEc2(FileRtf* doc, const std::array<double, 13>& f, const Materiale* m, double c)
 {
-    const double c = form->datiArma->copriferro;
     const double rho = f[0] != 0 ? f[1] / f[0] : 0;
     doc->scriviParagrafo(1, "c=%.2f cm; hc,ef=%.2f cm; Ac,eff=%.2f cm²; As=%.2f cm²; ¥r=As/Ac,eff=%.6f; s=%.2f cm", c, f[7],
                          f[0], f[1], rho, f[2]);

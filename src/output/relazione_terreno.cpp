@@ -340,19 +340,29 @@ int OutQuzetRtf::scriviScorrimento(FileRtf* doc, const RisulQuz& r)
         doc->scriviParagrafo(0, "  (%s; Ntot=%.2f %s, Aeff=%.2f cm², H=%.2f %s):", etD, F(r.nTotScorr) * fattoreForze,
                              umForzaRelazione, r.aEffScorr, F(r.hScorr) * fattoreForze, umForzaRelazione);
     // From the values of the calculation, so that the printed quotient is Ks.
-    const double resistenza =
-        std::tan(r.deltaScorr * std::numbers::pi / 180) * r.nTotScorr + r.caScorr * r.aEffScorr;
+    const double tanDelta = std::tan(r.deltaScorr * std::numbers::pi / 180);
+    const double resistenza = tanDelta * r.nTotScorr + r.caScorr * r.aEffScorr;
+    // A combination whose soil strengths are factored (M2) takes tan(delta) and ca divided by
+    // their factors: the line says by how much, and the values it took.
+    const DatiVari& v = *form->datiVari;
+    const double tanDato = std::tan(v.angAttrTerFond * std::numbers::pi / 180);
+    const double gPhi = tanDelta != 0 ? tanDato / tanDelta : 1, gCoes = r.caScorr != 0 ? v.aderenzaTerrFond / r.caScorr : 1;
+    const bool ridotti = std::abs(gPhi - 1) > 1e-9 || std::abs(gCoes - 1) > 1e-9;
+    const std::string formula = ridotti ? formatta("Ks = (V•tang(¥d)/%.2f + ca/%.2f•Aeff)/ H", gPhi, gCoes)
+                                        : std::string("Ks = (V•tang(¥d) + ca•Aeff)/ H");
+    if (r.ksScorr != 1000 && ridotti)
+        doc->scriviParagrafo(1, "       tang(¥d)/%.2f = %.4f; ca/%.2f = %.4f %s", gPhi, tanDelta, gCoes, T(r.caScorr), umTensione);
     if (r.ksScorrRichiesto != 0 && r.ksScorr >= r.ksScorrRichiesto) {
         if (r.ksScorr == 1000) {
             doc->scriviParagrafo(1, "       Forze orizzontali nulle");
         } else {
-            doc->scriviParagrafo(1, "       Coeff. di sicurezza: Ks = (V•tang(¥d) + ca•Aeff)/ H = %.2f/%.2f %s = %.2f > %.2f  => ",
+            doc->scriviParagrafo(1, "       Coeff. di sicurezza: %s = %.2f/%.2f %s = %.2f > %.2f  => ", formula,
                                  F(resistenza) * fattoreForze, F(r.hScorr) * fattoreForze, umForzaRelazione, r.ksScorr,
                                  r.ksScorrRichiesto);
             positiva(doc);
         }
     } else {
-        doc->scriviParagrafo(1, "       Coeff. di sicurezza: Ks = (V•tang(¥d) + ca•Aeff)/ H = %.2f/%.2f %s = %.2f < %.2f",
+        doc->scriviParagrafo(1, "       Coeff. di sicurezza: %s = %.2f/%.2f %s = %.2f < %.2f", formula,
                              F(resistenza) * fattoreForze, F(r.hScorr) * fattoreForze, umForzaRelazione, r.ksScorr,
                                  r.ksScorrRichiesto);
         negativa(doc, 0);

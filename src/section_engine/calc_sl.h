@@ -159,6 +159,10 @@ private:
 
     // shear work values of the combination in work
     double taglioSd = 0, dTaglio = 0, hTaglio = 0, bwTaglio = 0;
+    // The width the tension bars are spread over (at the level of the lowest bar), at least
+    // bw: the ratio rho_l of the bars over a web narrower than their row (a truncated
+    // pyramid's) counts only the bars the web holds.
+    double bRhoTaglio = 0;
     int32_t nBracciTaglio = 0;
     double areaTesaComb = 0;
     // The stretched bars that the shear counts in rho_l: those in the tension half of the
@@ -206,6 +210,11 @@ private:
     int32_t nIntersezioniAsseLav = 0;
     double myTrazione = 0, myCompressione = 0;
     double yMinLav = 0, yMaxLav = 0, yMinFerriLav = 0;
+
+    // Crack state of the service checks: once a service combination of the run cracks the
+    // section, every crack width of the run is worked on the cracked section.
+    bool fessurataInEsercizio = false;
+    bool combinazioneFessura(const DatiSoll& t, int i);
 
     // The design loop and the bar-area rules it reads.
     int cicloProgetto();

@@ -32,6 +32,12 @@ constexpr double inizioTens = 1000000.0, inizioApertura = -1000000.0;
 
 double diametroCm(double area) { return std::sqrt(400 * area / pi) / 10; }
 
+// c of the crack formulas: the cover of the layer the crack opens to.
+double copriferroFessure(const OpzioniCalcComm& o)
+{
+    return o.copriferroFessure > 0 ? o.copriferroFessure : o.copriferro;
+}
+
 // The factors are single-precision values kept in the bits of an integer slot.
 int32_t bitsFloat(float v) { return std::bit_cast<int32_t>(v); }
 
@@ -105,7 +111,8 @@ CalcSl::ValoriFessura CalcSl::aperturaFessura(const DatiSoll& t, int i, const Va
         return v;
     tensioniEsercizio(2, t.N[i], t.Mx[i], t.My[i]);
     double fct = (std::fabs(t.Mx[i]) >= 1 || std::fabs(t.My[i]) >= 1) ? m.fcfm : m.fctm;
-    if (!(lo < -0.7 * fct || hi < -0.7 * fct))
+    // A section some service combination has cracked stays cracked (EN 1992-1-1 7.1(2)).
+    if (!fessurataInEsercizio && !(lo < -0.7 * fct || hi < -0.7 * fct))
         return v;
     if (famigliaNtc())
         return aperturaEc2(v);
@@ -117,6 +124,21 @@ CalcSl::ValoriFessura CalcSl::aperturaFessura(const DatiSoll& t, int i, const Va
     v.epsSm = deformMediaAcciaio(fct, v);
     v.wk = 1.7 * v.srm * v.epsSm * 10;   // cm to mm
     return v;
+}
+
+// Whether combination i of a service table cracks the section: its uncracked tension
+// beyond 0.7 fct, fct the flexural strength under a moment; a combination without actions
+// cracks nothing.
+bool CalcSl::combinazioneFessura(const DatiSoll& t, int i)
+{
+    const bool momento = std::fabs(t.Mx[i]) >= 1 || std::fabs(t.My[i]) >= 1;
+    if (!momento && std::fabs(t.N[i]) < 1)
+        return false;
+    double lo = 0, hi = 0;
+    tensioniEsercizio(1, t.N[i], t.Mx[i], t.My[i]);
+    minMaxValori(valoriVertici, nVertici, &lo, &hi);
+    const double fct = momento ? materiale->fcfm : materiale->fctm;
+    return lo < -0.7 * fct || hi < -0.7 * fct;
 }
 
 // EN 1992-1-1 7.3.4 (the Circolare's C4.1.2.2.4 to the NTC) on the cracked section just
@@ -147,7 +169,7 @@ CalcSl::ValoriFessura CalcSl::aperturaEc2(ValoriFessura v)
     sez.tensBassa = tens(*std::min_element(sez.yCls.begin(), sez.yCls.end()));
     sez.tensAlta = tens(*std::max_element(sez.yCls.begin(), sez.yCls.end()));
     ParametriFessureEc2 p;
-    p.copriferro = opz.copriferro;
+    p.copriferro = copriferroFessure(opz);
     p.fctEff = m.fctm;
     p.es = m.esAcciaio;
     p.ecm = m.ec > 0 ? m.ec : m.esAcciaio / m.coeffOmogeneizzazione;
@@ -264,7 +286,7 @@ double CalcSl::calcSrm(ValoriFessura& v)
     else if (s1 < 0 && std::fabs(s1 - s2) < 0.00001)
         k3 = 0.25;
     v.k3 = static_cast<float>(k3);
-    return 2 * (opz.copriferro + v.interasse / 10) + 0.4 * k3 * v.diamMedio / rho;
+    return 2 * (copriferroFessure(opz) + v.interasse / 10) + 0.4 * k3 * v.diamMedio / rho;
 }
 
 // One set of service combinations folded into the record of its check, from what the
@@ -307,6 +329,13 @@ int CalcSl::verifCombSLEFess(int)
     double w1 = 0.2, w2 = 0.3, w3 = 0.4;   // NTC 2008 4.1.2.2.4.1, EN 1992-1-1 7.3.1
     if (dm96)
         w1 = 0.1, w2 = 0.2, w3 = 0.4;      // D.M. 1996 4.3.1.7.1
+    // A section cracked by any service combination of the run (the characteristic ones
+    // included) is cracked for the frequent and quasi-permanent checks too (EN 1992-1-1
+    // 7.1(2), 7.3.4): the safe reading of a member whose loads come in any order.
+    fessurataInEsercizio = false;
+    for (const DatiSoll* t : {sollRare, sollFrequenti, sollQuasiPerm})
+        for (int i = 0; conComb(t) && i < t->numComb && !fessurataInEsercizio; ++i)
+            fessurataInEsercizio = combinazioneFessura(*t, i);
     // The terms a combination's width does not reach keep the last combination's.
     ValoriFessura ultima;
     auto insieme = [&](DatiSoll* t, int k, bool tutteTensMin) {

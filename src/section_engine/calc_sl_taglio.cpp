@@ -94,6 +94,9 @@ void CalcSl::calcTaglio(double a, double tx, double ty, double mx, double my, do
             bwTaglio = b;
         prec = b;
     }
+    double bFerri = 0, xFerri = 0;
+    calcB(nVertici, vertLavoro.data(), ybMin, &bFerri, &xFerri, &diagnostiche);
+    bRhoTaglio = std::max(bwTaglio, bFerri);
 
     if (regoleTraveSismicaA() && normativa::normeTecniche(opz.codiceNormativa)) {
         RisulSez2& rs = *risul;

@@ -50,7 +50,7 @@ double CalcSl::vcACI(double n, double mx, double my, double radice, double lambd
 {
     const CostantiACI k = costantiACI(opz.codiceNormativa);
     double d = dTaglio, ag = risul->areaSezione, m = 100 * bwTaglio * d;
-    double rhoW = areaTesaTaglioComb / (bwTaglio * d);
+    double rhoW = areaTesaTaglioComb / (bRhoTaglio * d);
     double nSuA = convKgcm2MpaEsatta(-n / ag);
     if (std::fabs(n) >= 0.01 && n > 0.01)
         return std::max(m * radice * lambda * k.v * (1 + k.u * nSuA), 0.0);

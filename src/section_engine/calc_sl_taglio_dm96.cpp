@@ -50,7 +50,7 @@ RisultatoTaglio CalcSl::calcTaglioDM96(double n, double mx, double my)
         e.conVRdc = true;
         c.coeffR = 1.6 - std::min(0.01 * d, 0.6);
         c.areaTesa = areaTesaTaglioComb;
-        c.rhoL = std::min(areaTesaTaglioComb / (bw * d), 0.02);
+        c.rhoL = std::min(areaTesaTaglioComb / (bRhoTaglio * d), 0.02);
         c.vRdc = (1 + 50 * c.rhoL) * 0.25 * m.fctd * bw * d * e.delta * c.coeffR;
         if (opz.tipoElemento != TipoElemento::plinto || vEd <= c.vRdc)
             return e;

@@ -10,7 +10,7 @@
 RisultatoTaglio CalcSl::calcTaglioNTC2008(double n)
 {
     const MaterialeSezione& m = *materiale;
-    const GeometriaTaglio g{dTaglio, bwTaglio, risul->areaSezione};
+    const GeometriaTaglio g{dTaglio, bwTaglio, risul->areaSezione, bRhoTaglio};
     const MaterialeTaglio mt{m.fck, m.fcd, m.gammaC, m.fyd, m.fywd};
     const ForzeTaglio f{taglioSd, n, areaTesaTaglioComb, nIntersezioniAsseLav > 0};
     const RisultatoTaglio t = taglioNtc(g, mt, f, opzioniTaglioNtc());

@@ -38,14 +38,14 @@ void calcAlfaC(double n, double area, double fcd, double* scp, double* alfaC)
 
 // NTC 2018 eq. 4.1.23 (NTC 2008 eq. 4.1.14): VRd,c = max(0.18 k (100 rho_l fck)^(1/3) /
 // gamma_c, v_min) bw d + 0.15 s_cp bw d, with v_min = 0.035 k^1.5 fck^0.5, k = 1 + (200 /
-// d)^0.5 at most 2 (d in mm) and rho_l at most 0.02.
+// d)^0.5 at most 2 (d in mm) and rho_l at most 0.02; s_cp negative in tension.
 ResistenzaSenzaArmatura calcVRdc(const GeometriaTaglio& g, const MaterialeTaglio& m,
                                  double areaTesa, double scpKgcm2)
 {
     ResistenzaSenzaArmatura r;
     double d = g.d, bw = g.bw;
     r.areaTesa = areaTesa;
-    r.rhoL = std::min(areaTesa / (bw * d), 0.02);
+    r.rhoL = std::min(areaTesa / (std::max(bw, g.bRho) * d), 0.02);
     r.k = std::min(1 + std::sqrt(200 / (10 * d)), 2.0);
     // Exact conversions: the resistance of a section is the same whatever unit the report
     // prints in (the rounded factor of the technical units moved VRd by about 1.3 %).
@@ -57,7 +57,8 @@ ResistenzaSenzaArmatura calcVRdc(const GeometriaTaglio& g, const MaterialeTaglio
     r.vRdc1 = convKnTonEsatta(100 * d * bw *
                         (0.18 * r.k * std::cbrt(100 * r.rhoL * fck) / m.gammaC + 0.15 * scp));
     r.vRdc2 = convKnTonEsatta(100 * d * bw * (vmin + 0.15 * scp));
-    r.vRdc = std::max(r.vRdc1, r.vRdc2);
+    // A tension that takes both below zero leaves no resistance, not a negative one.
+    r.vRdc = std::max({r.vRdc1, r.vRdc2, 0.0});
     return r;
 }
 
@@ -134,6 +135,10 @@ RisultatoTaglio taglioNtc(const GeometriaTaglio& g, const MaterialeTaglio& m,
     double d = g.d, bw = g.bw, vEd = f.vEd;
     r.delta = coeffAssialeNtc(f.n, f.asseNeutroInterno, o.tipoElemento);
     calcAlfaC(f.n, g.areaSezione, m.fcd, &r.scp, &r.alfaC);
+    // An axial tension gives sigma_cp = NEd / Ac < 0, which lowers VRd,c (EN 1992-1-1
+    // 6.2.2(1)); the struts keep alpha_c = 1.
+    if (f.n > 0.01 && g.areaSezione > 0)
+        r.scp = -f.n / g.areaSezione;
     if (o.senzaArmatura) {
         r.conVRdc = true;
         r.cls = calcVRdc(g, m, f.areaTesa, r.scp);

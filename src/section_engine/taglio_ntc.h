@@ -12,6 +12,7 @@ struct GeometriaTaglio {
     double d = 0;             // effective depth
     double bw = 0;            // narrowest web between the extreme bars
     double areaSezione = 0;   // concrete area, for the mean axial stress
+    double bRho = 0;          // width the tension bars spread over, for rho_l; below bw: bw
 };
 
 struct MaterialeTaglio {

@@ -82,17 +82,19 @@ TEST(CalcolaTA, VerificationOfTheStoredBars)
     EXPECT_NEAR(r.momentoFilo, 960000, 1e-3);
     EXPECT_EQ(r.idCombFlessione.indice, 1);
     EXPECT_EQ(r.idCombFlessione.famiglia, FamigliaCarichi::ta);
-    // Shear 24,000 kg: tau = 24,000 / (0.9 x 200 x 55) = 2.42 < tau_c0: no bent bars asked.
-    EXPECT_NEAR(r.tensTaglio, 24000 / 9900.0, 1e-9);
+    // The stresses and the shear take the stored bars where they lie: the bottom phi16 at
+    // 4 + 16/20 = 4.8 cm (d = 55.2), the top phi10 at 4 + 10/20 = 4.5 cm.
+    // Shear 24,000 kg: tau = 24,000 / (0.9 x 200 x 55.2) = 2.4155 < tau_c0: no bent bars.
+    EXPECT_NEAR(r.altezzaUtileTaglio, 55.2, 1e-9);
+    EXPECT_NEAR(r.tensTaglio, 24000 / (0.9 * 200 * 55.2), 1e-9);
     EXPECT_EQ(r.armTaglioRich, 0);
-    // Cracked section, equivalent bars 4 + 10/20 = 4.5 cm from the faces (d = 55.5):
-    // 100 x² + 15 x 1.571 (x - 4.5) = 15 x 11.624 (55.5 - x) gives x = 8.951 cm;
-    // I = 200 x³/3 + 15 x 1.571 (x - 4.5)² + 15 x 11.624 (55.5 - x)² = 426,079 cm⁴;
-    // sigma_c = M x / I = 20.17, sigma_s = -15 M (55.5 - x) / I = -1573.2 kg/cm², the top
-    // bars 15 M (x - 4.5) / I = 150.4 kg/cm².
-    EXPECT_NEAR(r.tensCls, 20.167, 0.01);
-    EXPECT_NEAR(r.tensAcciaio, -1573.2, 0.5);
-    EXPECT_NEAR(r.tensAcciaioCompr, 150.4, 0.2);
+    // Cracked section: 100 x² + 15 x 1.571 (x - 4.5) = 15 x 11.624 (55.2 - x) gives
+    // x = 8.9243 cm; I = 200 x³/3 + 15 x 1.571 (x - 4.5)² + 15 x 11.624 (55.2 - x)² =
+    // 421,223 cm⁴; sigma_c = M x / I = 20.339, sigma_s = -15 M (55.2 - x) / I = -1581.99
+    // kg/cm², the top bars 15 M (x - 4.5) / I = 151.25 kg/cm².
+    EXPECT_NEAR(r.tensCls, 20.339, 0.001);
+    EXPECT_NEAR(r.tensAcciaio, -1581.99, 0.01);
+    EXPECT_NEAR(r.tensAcciaioCompr, 151.25, 0.01);
 }
 
 TEST(CalcolaTA, ASectionWithoutBarsFailsItsCheckInsteadOfPassingAtZeroStress)

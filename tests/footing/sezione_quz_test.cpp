@@ -102,8 +102,8 @@ TEST(SezioneQuz, TheYBarsLieOnTheXBars)
     // bottom row of the y section is one x diameter higher (its d one diameter smaller).
     // Stored: x 5 phi16, y 4 phi12 with 2 closed phi12 stirrup-bars: y rows at
     // 4 + 0.6 + 1.6 = 6.2. Equivalent bars of two areas: in a design (bars not known yet)
-    // the main diameter 10 lifts the y base bars from 4.5 to 5.5, in a verification the
-    // stored x diameter 16 to 6.1; the x section keeps 4.5.
+    // the main diameter 10 lifts the y base bars from 4.5 to 5.5; in a verification they lie
+    // where the stored bars do, at 6.2, as the x ones at 4.8.
     Tronco t;
     t.d.barre.copriferro = 4;
     t.d.barre.diamBarre[0] = 10;
@@ -135,5 +135,14 @@ TEST(SezioneQuz, TheYBarsLieOnTheXBars)
     EXPECT_DOUBLE_EQ(ay.pos[0].y, 5.5);
     c.progetta = 0;
     c.barreDaAree(2, 10, 0, av);
-    EXPECT_DOUBLE_EQ(av.pos[0].y, 6.1);
+    EXPECT_DOUBLE_EQ(av.pos[0].y, 6.2);
+    BarreSezione avx;
+    c.barreDaAree(1, 10, 0, avx);
+    EXPECT_DOUBLE_EQ(avx.pos[0].y, 4.8);
+    // The verification pass that follows a design checks the stored bars too.
+    BarreSezione dopo;
+    c.progetta = 1;
+    c.passoVerifica = true;
+    c.barreDaAree(2, 10, 0, dopo);
+    EXPECT_DOUBLE_EQ(dopo.pos[0].y, 6.2);
 }

@@ -202,16 +202,16 @@ TEST(VerificaTaglioTA, Thresholds)
     const Caso casi[] = {{5, 0}, {6, 0}, {7.7, 1}, {7.9, 2}, {18, 2}, {18.5, 2}};
     for (const Caso& k : casi) {
         double tau = 0;
-        EXPECT_EQ(c.verificaTaglioTA(-k.tau * 9900, 200, 80, tau), k.esito) << k.tau;
+        EXPECT_EQ(c.verificaTaglioTA(-k.tau * 9900, 200, 80, tau, 5), k.esito) << k.tau;
         EXPECT_NEAR(tau, k.tau, 1e-12);
     }
     // Tapered: Hmin 30, he = 50, d = 45; be = 100 + 280/4 = 170.
     c.formaQuzeto = 1;
     c.dimensioni.Hmin = 30;
     double tau = 0;
-    c.verificaTaglioTA(0.9 * 170 * 45, 200, 80, tau);
+    c.verificaTaglioTA(0.9 * 170 * 45, 200, 80, tau, 5);
     EXPECT_NEAR(tau, 1.0, 1e-12);
     // The y bars on Ø16 x bars: d = 45 - 1.6 = 43.4.
-    c.verificaTaglioTA(0.9 * 170 * 43.4, 200, 80, tau, 1.6);
+    c.verificaTaglioTA(0.9 * 170 * 43.4, 200, 80, tau, 5 + 1.6);
     EXPECT_NEAR(tau, 1.0, 1e-12);
 }

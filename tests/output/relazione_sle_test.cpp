@@ -45,7 +45,7 @@ TEST_F(Sle, StressesAgainstTheCodesFractions)
     d.verTensioni = {0, 1, 1};
     d.tensServizio = {160, -2000, 90};
     const Materiale& m = lavoro.materiale();
-    EXPECT_EQ(writer.scriviVerificheSLE(&doc, d, &m), 1);
+    EXPECT_EQ(writer.scriviVerificheSLE(&doc, d, &m, 0), 1);
     const std::string t = testo();
     // NTC: rare concrete 0.6 fck; 0.6 x 249 = 149.40 kg/cm² < 160.
     EXPECT_NE(t.find(formatta("Comb. rara n.ro 2: M=1500 Kgm;  Tens. cls= 160.00 > 0.60•fck = %.2f Kg/cm²", 0.6 * m.fck)),
@@ -65,7 +65,7 @@ TEST_F(Sle, ServiceMomentsPerMetreInEitherUnitSystem)
     sistemaUnita = 0;
     impostaEtichetteUnita();
     writer.umForzaRelazione = umForza;
-    writer.scriviVerificheSLE(&doc, d, &m);
+    writer.scriviVerificheSLE(&doc, d, &m, 0);
     sistemaUnita = 1;
     impostaEtichetteUnita();
     const std::string t = testo();
@@ -82,7 +82,7 @@ TEST_F(Sle, AnUncrackedSectionPrintsItsTextWithATab)
     d.verFess = {1, 1, 1};
     d.aperturaFess = {0, 0, 0};
     const Materiale& m = lavoro.materiale();
-    EXPECT_EQ(writer.scriviVerificheSLE(&doc, d, &m), 0);
+    EXPECT_EQ(writer.scriviVerificheSLE(&doc, d, &m, 0), 0);
     const std::string t = testo();
     EXPECT_NE(t.find("Verifiche S.L.E. fessurazione"), std::string::npos);
     EXPECT_NE(t.find("wk=0.0   Sezione non fessurata\t=> VERIFICA POSITIVA"), std::string::npos) << t;
@@ -101,7 +101,7 @@ TEST_F(Sle, AWideCrackFailsAndTheLegendFollows)
     d.aperturaFess = {0.35, 0.1, 0};
     d.fessFreq = {200, 4, 15, 1.6, 0.4, 0.125, 20, 0.8, -25, 2000, 1, 0.5, 0.001};
     const Materiale& m = lavoro.materiale();
-    EXPECT_EQ(writer.scriviVerificheSLE(&doc, d, &m), 1);
+    EXPECT_EQ(writer.scriviVerificheSLE(&doc, d, &m, 0), 1);
     const std::string t = testo();
     // Environment 1, not sensitive: the frequent width against w2.
     EXPECT_NE(t.find("wk=1.7•srm•esm=0.3500 mm > w2=0.2 mm\t" + caricaTesto(20782)), std::string::npos) << t;
@@ -130,7 +130,7 @@ TEST_F(Sle, ACrackOfTheNtcPrintsTheTermsOfEurocode2)
         d.aperturaFess = {srMax * 0.001 * 10, 0.1, 0};
         d.fessFreq = {200, 4, s, 1.6, 0.5, 6.354087, srMax, 2.5, -25, -2000, 0.4, 40, 0.001};
         const Materiale& m = lavoro.materiale();
-        EXPECT_EQ(writer.scriviVerificheSLE(&doc, d, &m), 0);
+        EXPECT_EQ(writer.scriviVerificheSLE(&doc, d, &m, 0), 0);
         const std::string t = testo();
         EXPECT_NE(t.find(formatta("wk=sr,max•(esm-ecm)=%.4f mm < w2=0.3 mm", srMax * 0.01)), std::string::npos) << t;
         EXPECT_NE(t.find(formatta("c=4.00 cm; hc,ef=2.50 cm; Ac,eff=200.00 cm²; As=4.00 cm²; r=As/Ac,eff=0.020000; "
@@ -166,7 +166,7 @@ TEST_F(Sle, ACheckWhoseTableHasNoCombinationIsSaidNotMadeAndFails)
     d.verFess = {1, 1, 1};
     d.aperturaFess = {0, 0.12, 0.15};
     const Materiale& m = lavoro.materiale();
-    EXPECT_EQ(writer.scriviVerificheSLE(&doc, d, &m), 1);
+    EXPECT_EQ(writer.scriviVerificheSLE(&doc, d, &m, 0), 1);
     const std::string t = testo();
     EXPECT_NE(t.find("Comb. freq.: nessuna combinazione, fessurazione non verificata " + caricaTesto(20782)),
               std::string::npos) << t;
@@ -177,7 +177,7 @@ TEST_F(Sle, ACheckWhoseTableHasNoCombinationIsSaidNotMadeAndFails)
     // keep their lines, and the stress block's verdict is not positive.
     vista.documento.blocchi.clear();
     d.combServizio = {1, 0, 1, 0, 0, 0};
-    EXPECT_EQ(writer.scriviVerificheSLE(&doc, d, &m), 1);
+    EXPECT_EQ(writer.scriviVerificheSLE(&doc, d, &m, 0), 1);
     const std::string t2 = testo();
     EXPECT_NE(t2.find("Comb. q. per.: nessuna combinazione, tensione nel cls non verificata"), std::string::npos) << t2;
     EXPECT_NE(t2.find("Comb. rara n.ro 1:"), std::string::npos) << t2;
@@ -196,12 +196,33 @@ TEST_F(Sle, TheFloorOfZetaIsSaid)
     d.aperturaFess = {0.1, 0, 0};
     d.fessFreq = {100, 5, 10, 1.2, 0.4, 0.125, 20, 0.4, 10, 2000, 1, 0.5, 0.0005};
     const Materiale& m = lavoro.materiale();
-    writer.scriviVerificheSLE(&doc, d, &m);
+    writer.scriviVerificheSLE(&doc, d, &m, 0);
     EXPECT_NE(testo().find("srm=20.0000 cm; z=0.40000 (minimo 0.4)\n"), std::string::npos) << testo();
     vista.Clear();
     d.fessFreq[7] = 0.65;
-    writer.scriviVerificheSLE(&doc, d, &m);
+    writer.scriviVerificheSLE(&doc, d, &m, 0);
     EXPECT_NE(testo().find("z=0.65000\n"), std::string::npos) << testo();
+}
+
+// A cracked section with no stretched bar within hc,ef: the engine keeps the spacing
+// 1000 cm and the conventional width 10 mm. The report says what that is, in place of the
+// formula lines that would not give it.
+TEST_F(Sle, NoStretchedBarInTheEffectiveAreaIsSaid)
+{
+    d.combServizio = {0, 0, 0, 0, 0, 1};
+    d.momentiServizio = {0, 0, 0, 0, 0, 1000000};
+    d.verFess = {0, 1, 1};
+    d.aperturaFess = {10, 0, 0};
+    d.tensMinServizio = {-50, 0, 0};
+    d.fessFreq[6] = 1000;
+    d.fessFreq[7] = 12.5;
+    const Materiale& m = lavoro.materiale();
+    EXPECT_EQ(writer.scriviVerificheSLE(&doc, d, &m, 0), 1);
+    const std::string t = testo();
+    EXPECT_NE(t.find("Nessuna barra tesa entro hc,ef=12.50 cm dal lembo teso: l'ampiezza delle fessure non si può calcolare"),
+              std::string::npos) << t;
+    EXPECT_NE(t.find("wk=10.0000 mm convenzionale (nessuna barra tesa nell'area efficace) > w=0.4 mm"), std::string::npos) << t;
+    EXPECT_EQ(t.find("sr,max"), std::string::npos) << t;
 }
 
 }  // namespace

@@ -186,6 +186,25 @@ TEST(TaglioNtc, CompressioneEEurocodice)
     }
 }
 
+// An axial tension lowers VRd,c (EN 1992-1-1 6.2.2(1), sigma_cp = NEd / Ac < 0): N = 15 t
+// on 1500 cm² gives sigma_cp = -10 kg/cm² = -0.981 MPa, 0.15 sigma_cp bw d = -0.15 x 0.981
+// x 138000 = -20306.7 N; VRd,c1 = 67115.6 - 20306.7 = 46808.9 N = 4771.55 kg, VRd,c2 =
+// 51622.2 - 20306.7 = 31315.5 N. At N = 100 t (-6.54 MPa, -135378 N) both fall below zero:
+// no resistance. The struts keep alpha_c = 1.
+TEST(TaglioNtc, UnaTrazioneAbbassaVRdc)
+{
+    RisultatoTaglio r = taglioNtc(sezione, c25b450(), forze(3000, 15000), plinto());
+    ASSERT_TRUE(r.conVRdc);
+    EXPECT_NEAR(r.scp, -10, 1e-12);
+    EXPECT_NEAR(r.alfaC, 1, 1e-12);
+    EXPECT_NEAR(r.cls.vRdc1, 46808.9 * kg, 0.02);
+    EXPECT_NEAR(r.cls.vRdc2, 31315.5 * kg, 0.02);
+    EXPECT_NEAR(r.cls.vRdc, 4771.55, 0.02);
+    const RisultatoTaglio t = taglioNtc(sezione, c25b450(), forze(3000, 100000), plinto());
+    EXPECT_LT(t.cls.vRdc1, 0);
+    EXPECT_EQ(t.cls.vRdc, 0);
+}
+
 // The record keeps a step's values from the last combination that reached it: a crushed
 // strut leaves VRd,max(2.5) and cot theta of the combination before.
 TEST(TaglioNtc, UnPassoNonRaggiuntoTieneIValoriPrecedenti)

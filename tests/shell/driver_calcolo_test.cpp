@@ -384,7 +384,7 @@ TEST_F(Driver, IlMarcatoreDelleSegnalazioniInterneArrivaDalComando)
         ASSERT_EQ(l.registro.dati.size(), 1u);
         ASSERT_EQ(l.registro.bicchieri.size(), 1u);
         EXPECT_EQ(l.registro.dati[0].avvisiInterni, marcatore);
-        EXPECT_EQ(CalcArmaQuzeto(l.registro.dati[0]).opzioniSezione().avvisiInterni, marcatore);
+        EXPECT_EQ(CalcArmaQuzeto(l.registro.dati[0]).opzioniSezione(1, true).avvisiInterni, marcatore);
         EXPECT_EQ(l.registro.bicchieri[0].avvisiInterni, marcatore);
     }
 }

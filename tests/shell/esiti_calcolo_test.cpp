@@ -76,6 +76,28 @@ TEST_F(Esiti, AllowableStressVerificationWithoutBarsStopsLikeTheLimitStateOne)
     EXPECT_TRUE(con.nelRiepilogo(nonPositive)) << con.riepilogo;
 }
 
+// The same base with 9 Ø16 each way: the x bars' centre lies 4 + 0.8 = 4.8 cm up, d = 55.2;
+// the y bars lie on them, d = 60 - 4 - 1.6 - 0.8 = 53.6. The stresses and the shear take
+// those depths. As = 9 x 2.010619 = 18.09557 cm², M = 1,083,750 kg·cm, 100 x² = 15 As (d - x):
+//   x: x = 10.95840, z = d - x/3 = 51.54720, sigma_s = M / (As z) = 1161.854 kg/cm²,
+//      tau = V / (0.9 b d) = 25,500 / (0.9 x 200 x 55.2) = 2.566425 kg/cm² (V = 1.5 x 200 x 85);
+//   y: x = 10.78080, z = 50.00640, sigma_s = 1197.653, tau = 2.643035.
+TEST_F(Esiti, AllowableStressChecksTakeEachLayersDepth)
+{
+    const EsitoLavoro e = esegui(ta60 + "progetto 0\nbarre x 9 16\nbarre y 9 16\n");
+    ASSERT_TRUE(e.risultati);
+    const RisulDir& x = e.risul.risulDirX;
+    const RisulDir& y = e.risul.risulDirY;
+    EXPECT_NEAR(-x.tensAcciaio, 1161.854, 0.01);
+    EXPECT_NEAR(-y.tensAcciaio, 1197.653, 0.01);
+    EXPECT_NEAR(x.altezzaUtileTaglio, 55.2, 1e-9);
+    EXPECT_NEAR(y.altezzaUtileTaglio, 53.6, 1e-9);
+    EXPECT_NEAR(x.tensTaglio, 2.566425, 1e-6);
+    EXPECT_NEAR(y.tensTaglio, 2.643035, 1e-6);
+    EXPECT_TRUE(e.nelRiepilogo("d=55.20 cm; b=200.00 cm")) << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo("d=53.60 cm; b=200.00 cm")) << e.riepilogo;
+}
+
 TEST_F(Esiti, AFailureAfterTheDesignLeavesTheTypedBars)
 {
     // Typed bars 3 Ø12 each way. The design passes succeed; the verification pass that
@@ -189,6 +211,9 @@ barre y 12 16
     EXPECT_EQ(e.risul.ksScorrRichiesto, 1.1);
     // The printed line recomputes from the design friction it prints with.
     EXPECT_NEAR(std::tan(e.risul.deltaScorr * std::numbers::pi / 180), std::tan(25 * std::numbers::pi / 180) / 1.25, 1e-12);
+    // and says the factor: tan 25° / 1.25 = 0.373046.
+    EXPECT_TRUE(e.nelRiepilogo("tang(δ)/1.25 = 0.3730; ca/1.00 = 0.0000 N/mm²")) << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo("Coeff. di sicurezza: Ks = (V•tang(δ)/1.25 + ca/1.00•Aeff)/ H = ")) << e.riepilogo;
     EXPECT_TRUE(e.nelRiepilogo(nonPositive)) << e.riepilogo;
 }
 
@@ -222,17 +247,31 @@ TEST_F(Esiti, AHoggingOverhangWithoutTopBarsFailsWithItsReason)
     EXPECT_FALSE(e.nelRiepilogo("-98.10")) << e.riepilogo;
     EXPECT_TRUE(e.nelRiepilogo(nonPositive)) << e.riepilogo;
 
-    // Three top bars Ø12 (3.393 cm²) over the 9 Ø12 below (10.18 cm²), n = 15, d = 55.5,
-    // d' = 4.5: 100 x² + 15 x 10.18 (x - 4.5) = 15 x 3.393 (55.5 - x) gives x = 4.995 cm;
-    // M = σc (100 x (d - x/3) + 15 (x - d')/x 10.18 (d - d')) = 27662 σc: σc = 1.306,
-    // σs = 15 σc (d - x)/x = 198.1 kg/cm² < 2599.4 (D.M. 1996, cracked elastic section).
+    // Three top bars Ø12 (3.393 cm²) over the 9 Ø12 below (10.18 cm²), each layer at its
+    // own depth: n = 15, d = 60 - 4 - 0.6 = 55.4, d' = 4.6: 100 x² + 15 x 10.18 (x - 4.6) =
+    // 15 x 3.393 (55.4 - x) gives x = 5.0033 cm; I = 200 x³/3 + 15 x 10.18 (x - d')² + 15 x
+    // 3.393 (d - x)² = 137,637 cm⁴: σc = M x / I = 1.3132, σs = 15 M (d - x) / I = 198.41
+    // kg/cm² < 2599.4 (D.M. 1996, cracked elastic section).
     const EsitoLavoro con = esegui(sollevato + "staffoni x 3 12\nstaffoni y 3 12\nchiusi 0\n");
     ASSERT_TRUE(con.risultati);
     const RisulDir& x = con.risul.risulDirX;
     EXPECT_EQ(x.esitoNegativo, RisulDir::negativoVerificato);
-    EXPECT_NEAR(-x.sicNegativo, 198.1, 1.5);
-    EXPECT_NEAR(x.tensClsNegativo, 1.306, 0.02);
+    EXPECT_NEAR(-x.sicNegativo, 198.41, 0.01);
+    EXPECT_NEAR(x.tensClsNegativo, 1.3132, 0.0001);
     EXPECT_TRUE(con.nelRiepilogo(positive)) << con.riepilogo;
+}
+
+// The same lifted base checked by limit states (NTC 2018): the line of the hogging check
+// names the top bars it checked, 3 Ø12 = 3 x 1.131 = 3.39 cm².
+TEST_F(Esiti, AHoggingCheckByLimitStatesNamesItsTopBars)
+{
+    std::string descrizione = sollevato + "staffoni x 3 12\nstaffoni y 3 12\nchiusi 0\n";
+    descrizione.replace(descrizione.find("metodo 0\nnormativa 0"), 20, "metodo 1\nnormativa 3\napproccio 1");
+    const EsitoLavoro e = esegui(descrizione);
+    ASSERT_TRUE(e.risultati);
+    EXPECT_NEAR(e.risul.risulDirX.areaSup, 3 * 1.1309734, 1e-6);
+    EXPECT_EQ(e.risul.risulDirX.esitoNegativo, RisulDir::negativoVerificato);
+    EXPECT_TRUE(e.nelRiepilogo("Armatura superiore (Af'=3.39 cm²): Coeff. sicurezza: ")) << e.riepilogo;
 }
 
 TEST_F(Esiti, ACornerColumnsLiftedOverhangIsSaidUnderItsDirection)
@@ -633,4 +672,33 @@ chiusi 0
     EXPECT_TRUE(e.nelRiepilogo("Mx=0.0, My=196200000.0 Nmm.")) << e.riepilogo;
     EXPECT_FALSE(e.nelRiepilogo("Lo spessore della base è insufficiente")) << e.riepilogo;
     EXPECT_TRUE(e.nelRiepilogo(positive)) << e.riepilogo;
+}
+
+// A truncated pyramid 200 x 200 to 50 x 50, heights 30 + 30, NTC 2018: along x the 12 Ø16
+// and the 2 closed Ø16's bottom legs (As = 14 x 2.010619 = 28.14867 cm²) lie at 4.8 cm
+// across the whole 200 cm base, d = 60 - 4.8 = 55.2 cm. Their ratio is worked over the
+// width they spread over, not over the narrow web near the top face the resistance takes:
+// rho_l = As / (b d) = 28.14867 / (200 x 55.2) = 0.002549698 (NTC 2018 eq. 4.1.23).
+TEST_F(Esiti, AFrustumsBarRatioCountsTheBarsItsWidthHolds)
+{
+    const EsitoLavoro e = esegui(R"(metodo 1
+normativa 3
+approccio 1
+pilastro 40 40
+dimensioni 100 100 100 100 60
+tronco 25 25 25 25 30
+terreno 30 20 1800 2.5
+comb 2 150000 0 0 0 0
+progetto 0
+barre x 12 16
+barre y 12 16
+staffoni x 2 16
+staffoni y 2 16
+chiusi 1
+)");
+    ASSERT_TRUE(e.risultati);
+    const RisulDir& x = e.risul.risulDirX;
+    EXPECT_NEAR(x.altezzaUtileTaglio, 55.2, 1e-9);
+    EXPECT_LT(x.bwTaglio, 100);
+    EXPECT_NEAR(x.rhoL, 0.002549698, 1e-9);
 }

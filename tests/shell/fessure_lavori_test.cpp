@@ -64,3 +64,84 @@ TEST(FessureLavori, LeNtcApronoLeFessureComeLEurocodice)
     EXPECT_TRUE(v.nelRiepilogo("wk=1.7•srm•εsm=")) << v.riepilogo;
     EXPECT_FALSE(v.nelRiepilogo("sr,max")) << v.riepilogo;
 }
+
+// The y bars lie on the x bars (as the drawing lays them): along y the lower row is 4 +
+// 1.6 + 0.8 = 6.4 cm from the bottom and its cover c = 4 + 1.6 = 5.6 cm. Same M = 4,000,000
+// kg·cm, cracked section:
+//   100 x² + 15 A's (x - 4.8) = 15 As (53.6 - x)  ->  x = 12.91801 cm,
+//   I = 846,489.0 cm⁴, sigma_s = 15 M (53.6 - x) / I = 2883.581 kg/cm²;
+//   hc,ef = min(2.5 x 6.4, (60 - x)/3, 30) = 15.69400 cm, rho = 28.14867 / (200 hc,ef) =
+//   0.008967973; s = 17.3091 within 5 (c + phi/2) = 32 (7.3.4(3));
+//   sr,max = 3.4 x 5.6 + 0.8 x 0.5 x 0.425 x 1.6 / rho = 49.37015 cm (eq. 7.11), where the
+//   x bars' cover 4 would give 43.93015;
+//   eps_sm - eps_cm = 0.6 sigma_s / Es = 8.239203e-4 (eq. 7.9, its floor governs);
+//   wk = 49.37015 x 8.239203e-4 x 10 = 0.406771 mm > w3 = 0.4: the check fails (with the
+//   cover 4 it would pass at 0.361949).
+TEST(FessureLavori, IFerriYHannoIlLoroCopriferro)
+{
+    CartellaTemporanea t;
+    const EsitoLavoro e = eseguiLavoro(lavoro(3), t / "ntc2018/");
+    ASSERT_TRUE(e.risultati);
+    const RisulDir& y = e.risul.risulDirY;
+    EXPECT_NEAR(y.momentiServizio[5], 4000000, 1);
+    EXPECT_NEAR(y.fessFreq[7], 15.69400, 1e-4);    // hc,ef
+    EXPECT_NEAR(y.fessFreq[9], -2883.581, 0.01);   // sigma_s
+    EXPECT_NEAR(y.fessFreq[6], 49.37015, 1e-4);    // sr,max
+    EXPECT_NEAR(y.fessFreq[12], 8.239203e-4, 1e-9);
+    EXPECT_NEAR(y.aperturaFess[0], 0.406771, 1e-6);
+    EXPECT_EQ(y.verFess[0], 0);
+    EXPECT_TRUE(e.nelRiepilogo("c=5.60 cm; hc,ef=15.69 cm")) << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo("wk=sr,max•(εsm-εcm)=0.4068 mm > w3=0.4 mm")) << e.riepilogo;
+    // The x bars keep the typed cover.
+    EXPECT_TRUE(e.nelRiepilogo("c=4.00 cm; hc,ef=12.00 cm")) << e.riepilogo;
+
+    // The D.M. 1996 spacing of the NTC 2005 takes the same cover: srm = 2 (c + s/10) +
+    // k2 k3 phi / rho_r (D.M. 9/1/1996 4.3.1.7.1.4), k2 = 0.4, with c = 5.6 along y.
+    const EsitoLavoro v = eseguiLavoro(lavoro(1), t / "ntc2005/");
+    ASSERT_TRUE(v.risultati);
+    const auto& f = v.risul.risulDirY.fessFreq;
+    ASSERT_GT(f[0], 0);
+    EXPECT_NEAR(f[6], 2 * (5.6 + f[2] / 10) + 0.4 * f[5] * f[3] / (f[1] / f[0]), 1e-6);
+    EXPECT_TRUE(v.nelRiepilogo("c=5.60 cm; Aceff=")) << v.riepilogo;
+}
+
+// The frequent combination (N = 250 t) cracks the section; the quasi-permanent one, N =
+// 175 t, would not on its own: its uncracked stress 0.7 x -2.97 = -2.08 MPa stays within
+// -0.7 fcfm = -0.7 x 1.2 fctm = -2.149 MPa. A cracked section does not heal between loads
+// (EN 1992-1-1 7.1(2)): its width is worked on the cracked section, M = 0.7 x 4,000,000:
+//   x: sigma_s = 0.7 x 2796.792 = 1957.754 kg/cm²; eps_sm - eps_cm = max(4.762575e-4,
+//      0.6 sigma_s / Es = 5.593856e-4) (eq. 7.9); wk = 36.79115 x 5.593856e-4 x 10 = 0.205804 mm;
+//   y: sigma_s = 2018.507, eps = 5.767442e-4, wk = 49.37015 x 5.767442e-4 x 10 = 0.284739 mm.
+TEST(FessureLavori, UnaSezioneFessurataRestaFessurata)
+{
+    std::string descrizione = lavoro(3);
+    descrizione.replace(descrizione.find("comb 7 250000"), 13, "comb 7 175000");
+    CartellaTemporanea t;
+    const EsitoLavoro e = eseguiLavoro(descrizione, t / "lavoro/");
+    ASSERT_TRUE(e.risultati);
+    const RisulQuz& r = e.risul;
+    EXPECT_NEAR(r.risulDirX.momentiServizio[4], 2800000, 1);
+    EXPECT_NEAR(r.risulDirX.fessQP[9], -1957.754, 0.01);   // sigma_s
+    EXPECT_NEAR(r.risulDirX.aperturaFess[1], 0.205804, 1e-6);
+    EXPECT_NEAR(r.risulDirY.aperturaFess[1], 0.284739, 1e-6);
+    EXPECT_TRUE(e.nelRiepilogo("σt=-2.08 N/mm² > -0.7•fcfm=-2.15 N/mm²: sezione già fessurata da un'altra "
+                               "combinazione di esercizio, ampiezza sulla sezione fessurata"))
+        << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo("wk=sr,max•(εsm-εcm)=0.2058 mm < w2=0.3 mm")) << e.riepilogo;
+    // The column is centred, the section bent: its threshold is the flexural one, 0.7 fcfm
+    // = 0.7 x 1.2 x 2.558119 = 2.149 MPa, beside the formation limit fctm/1.2 = 2.132 MPa.
+    EXPECT_TRUE(e.nelRiepilogo("σt=fctm/1.2=-2.13 N/mm², fcfk=-2.15 N/mm²")) << e.riepilogo;
+    EXPECT_FALSE(e.nelRiepilogo("fctk=-1.79")) << e.riepilogo;
+}
+
+// A very aggressive environment with sensitive bars: the NTC judge the frequent
+// combination by the formation of cracks, its uncracked stress -2.97 MPa against -fctm/1.2
+// = -2.13 MPa (NTC 2018 Tab. 4.1.IV): it fails, and the line names that limit.
+TEST(FessureLavori, LaFormazioneDelleFessureSiGiudicaSuFctmSu12)
+{
+    CartellaTemporanea t;
+    const EsitoLavoro e = eseguiLavoro(lavoro(3) + "ambiente 2\nsensibile 1\n", t / "lavoro/");
+    ASSERT_TRUE(e.risultati);
+    EXPECT_EQ(e.risul.risulDirX.verFess[0], 0);
+    EXPECT_TRUE(e.nelRiepilogo("Tens. min. cls < -fctm/1.2=-2.13 N/mm²")) << e.riepilogo;
+}
