@@ -91,6 +91,13 @@ TDlgCadEsecOGL::TDlgCadEsecOGL(EsecBase& esec, int modo, QWidget* genitore)
     layout->setMenuBar(barraMenu);
     barraVista = new QToolBar(QString::fromStdString(caricaTesto(11497)), this);
     layout->addWidget(barraVista);
+    avvisoDati = new QLabel(this);
+    avvisoDati->setObjectName("avvisoDati");
+    avvisoDati->setWordWrap(true);
+    avvisoDati->setMargin(6);
+    avvisoDati->setStyleSheet("QLabel { background: #fff3b0; color: #a00000; font-weight: bold; }");
+    avvisoDati->hide();
+    layout->addWidget(avvisoDati);
     layout->addWidget(OpenGLAPPanelEsec, 1);
     auto* stato = new QStatusBar(this);
     for (QLabel*& p : pannelloStato)
@@ -211,6 +218,7 @@ void TDlgCadEsecOGL::comando(int n)
     case 857:
         if (editorArmatura() && editorArmatura()(this)) {
             esec_.costruisciDisegno(0);
+            esec_.aggiornaAvvisoDati();
             ridisegna();
         }
         break;
@@ -337,6 +345,13 @@ bool TDlgCadEsecOGL::scegliFileDxf(const std::string& proposto, const std::strin
     scelto = dialogo.selectedFiles().first().toStdString();
     ultimaCartella = QFileInfo(dialogo.selectedFiles().first()).path();
     return true;
+}
+
+void TDlgCadEsecOGL::mostraAvvisoDati(const std::string& testo)
+{
+    avvisoDati->setText(QString::fromStdString(testo));
+    avvisoDati->setAccessibleName(avvisoDati->text());
+    avvisoDati->setVisible(!testo.empty());
 }
 
 bool TDlgCadEsecOGL::dialogoDatiCad(DatiCad& dati)
