@@ -90,6 +90,7 @@ bool OutQuzetRtf::leggiRisultati()
 
 int OutQuzetRtf::scriviRelazione(int kind)
 {
+    verdetti_[kind != 0 ? 1 : 0] = {};
     if (!leggiRisultati())
         return 0;
     const DatiMate2& mate = *form->datiMate;
@@ -155,6 +156,7 @@ int OutQuzetRtf::scriviRelazione(int kind)
         esito = 1;
     }
     // Without the checks no verdict exists, so none is written.
+    verdetti_[kind != 0 ? 1 : 0] = {verifiche, verifiche && esito == 0, doc.verificheNegative};
     if (verifiche) {
         if (esito == 0) {
             doc.scriviParagrafo(2, "VERIFICHE TUTTE POSITIVE");

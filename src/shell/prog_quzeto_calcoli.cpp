@@ -80,6 +80,18 @@ void CalcoliLavoro::scriviRelazioni()
     r->scriviDistinta();
 }
 
+EsitoVerifiche CalcoliLavoro::esitoVerifiche() const
+{
+    OutQuzetRtf* r = form_.relazione();
+    if (!r)
+        return {};
+    // The report's verdict; the summary's when the report options leave the checks out.
+    OutQuzetRtf::Verdetto v = r->verdetto(0);
+    if (!v.scritto)
+        v = r->verdetto(1);
+    return {v.scritto, v.positive, v.negative};
+}
+
 void CalcoliLavoro::mostraTensioniTerreno()
 {
     if (OutQuzetRtf* r = form_.relazione())

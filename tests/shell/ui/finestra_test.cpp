@@ -11,7 +11,10 @@
 #include "shell/impronta_risultati.h"
 #include "output/ui/dlg_out_tens.h"
 
+#include "shell/ui/lavoro_finestra.h"
 #include <QComboBox>
+#include <fstream>
+#include <iterator>
 #include <QRegularExpression>
 #include <functional>
 #include <map>
@@ -295,7 +298,7 @@ TEST_F(Finestra, ProgettoEVuoiVedereIRisultatiApreLeTensioniSulTerreno)
     f->azione("MnCalcProgettoSL")->trigger();
 
     EXPECT_TRUE(std::any_of(ui.eventi.begin(), ui.eventi.end(), [](const EventoUtente& e) {
-        return e.genere == EventoUtente::Box && e.testo == caricaTesto(20051);
+        return e.genere == EventoUtente::Box && e.testo.rfind("Calcoli eseguiti: ", 0) == 0;
     }));
     EXPECT_EQ(combinazioni, 1);   // the dialog opened on the one combination
     EXPECT_EQ(gancioTest::mostrate("TDlgCadEsecOGL"), 1);
@@ -318,6 +321,46 @@ TEST_F(Finestra, ProgettoEVuoiVedereIRisultatiApreLeTensioniSulTerreno)
     EXPECT_EQ(gancioTest::mostrate("TDlgCadEsecOGL"), 0);
     EXPECT_TRUE(std::none_of(ui.eventi.begin(), ui.eventi.end(),
                              [](const EventoUtente& e) { return e.genere == EventoUtente::Programma; }));
+}
+
+// The question after a design says what the report concludes: its checks all positive,
+// with the information icon; or as many negative checks as the report prints "VERIFICA
+// NEGATIVA", with the warning icon. Answering no then passes over no failed check unseen.
+TEST_F(Finestra, LaDomandaDopoIlCalcoloDiceLEsitoDelleVerifiche)
+{
+    struct Caso {
+        const char* nome;
+        double N;  // kg, on a 200 x 200 cm base with an allowable soil pressure of 2.5 kg/cm²
+        bool positive;
+    };
+    f->risposteFile = {t / "Esito.quz"};  // the unnamed job is named first
+    for (const Caso& c : {Caso{"verifiche positive", 60000, true}, Caso{"carico limite superato", 200000, false}}) {
+        SCOPED_TRACE(c.nome);
+        lavoroCalcolabile(*f);
+        f->datiSoll[2]->N[0] = c.N;
+        ui.pulisci();
+        ASSERT_TRUE(f->comandi.esegui(Menu::Calcoli, 433));
+        std::ifstream in(f->dirDatiLavoro + "Relaz.rtf", std::ios::binary);
+        const std::string relazione((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(relazione.empty());
+        int negative = 0;
+        for (auto p = relazione.find("VERIFICA NEGATIVA"); p != std::string::npos;
+             p = relazione.find("VERIFICA NEGATIVA", p + 1))
+            ++negative;
+        ASSERT_TRUE(ui.ultimo());
+        const EventoUtente& domanda = *ui.ultimo();
+        if (c.positive) {
+            EXPECT_EQ(negative, 0);
+            EXPECT_NE(relazione.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
+            EXPECT_EQ(domanda.testo, caricaTesto(21422));
+            EXPECT_EQ(domanda.tipoBox, TipoBox::DomandaInformazione);
+        } else {
+            ASSERT_GT(negative, 0);
+            EXPECT_NE(relazione.find("VERIFICHE NON TUTTE POSITIVE"), std::string::npos);
+            EXPECT_EQ(domanda.testo, negative == 1 ? caricaTesto(21423) : caricaTesto(21424, negative));
+            EXPECT_EQ(domanda.tipoBox, TipoBox::DomandaAvviso);
+        }
+    }
 }
 
 // The construction-drawing window's reinforcement command opens the bars as placed; OK
