@@ -363,6 +363,108 @@ TEST_F(Finestra, LaDomandaDopoIlCalcoloDiceLEsitoDelleVerifiche)
     }
 }
 
+// A report the engineer changed since the program wrote it (notes saved from the report
+// editor) is never written over without a question, neither by a calculation nor by the
+// report command: Sì (the default) keeps it under a dated name, Annulla leaves it and opens
+// it as it is, only No writes over it. An unchanged report is written over with no question.
+TEST_F(Finestra, LaRelazioneModificataNonSiSovrascriveSenzaChiedere)
+{
+    namespace fs = std::filesystem;
+    lavoroCalcolabile(*f);
+    f->risposteFile = {t / "Note.quz"};
+    ui.pulisci();
+    ASSERT_TRUE(f->comandi.esegui(Menu::Calcoli, 433));  // "vedere i risultati?" no
+    const std::string relazione = f->dirDatiLavoro + "Relaz.rtf";
+    auto leggi = [](const std::string& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::string nota = "Nota dell'ingegnere";
+    auto annota = [&] {
+        std::string testo = leggi(relazione);
+        ASSERT_FALSE(testo.empty());
+        testo.insert(testo.rfind('}'), "\\par " + nota);
+        std::ofstream(relazione, std::ios::binary) << testo;
+    };
+    auto datate = [&] {
+        std::vector<std::string> r;
+        for (const auto& e : fs::directory_iterator(f->dirDatiLavoro)) {
+            const std::string n = e.path().filename().string();
+            if (n.rfind("Relaz 2", 0) == 0 && e.path().extension() == ".rtf")
+                r.push_back(e.path().string());
+        }
+        return r;
+    };
+    auto domande = [&] {
+        std::vector<const EventoUtente*> r;
+        for (const EventoUtente& e : ui.eventi)
+            if (e.genere == EventoUtente::Box && e.testo.rfind("Il file Relaz.rtf è stato modificato", 0) == 0)
+                r.push_back(&e);
+        return r;
+    };
+    auto aperta = [&] {
+        return std::any_of(ui.eventi.begin(), ui.eventi.end(), [&](const EventoUtente& e) {
+            return e.genere == EventoUtente::Programma && e.argomenti == std::vector<std::string>{relazione};
+        });
+    };
+
+    // The calculation: its first box is the question, answered Sì.
+    annota();
+    ui.pulisci();
+    ui.risposte = {IDYES};
+    // Were the yes taken by "vedere i risultati?", its two windows close at once.
+    for (int i = 0; i < 2; ++i)
+        gancioTest::pilotaProssima([](FormModale& d) { d.chiudiCon(mrOk); });
+    ASSERT_TRUE(f->comandi.esegui(Menu::Calcoli, 433));
+    gancioTest::azzera();
+    ASSERT_EQ(domande().size(), 1u);
+    EXPECT_EQ(&ui.eventi[0], domande()[0]);
+    EXPECT_EQ(domande()[0]->tipoBox, TipoBox::DomandaAnnulla);
+    ASSERT_EQ(datate().size(), 1u);
+    EXPECT_NE(leggi(datate()[0]).find(nota), std::string::npos);
+    EXPECT_EQ(leggi(relazione).find(nota), std::string::npos);
+    EXPECT_NE(leggi(relazione).find("VERIFICHE"), std::string::npos);
+    const std::string primaCopia = datate()[0];
+
+    // The report command on the report as the program wrote it: no question.
+    ui.pulisci();
+    f->azione("MnRisulRelaz")->trigger();
+    EXPECT_TRUE(domande().empty());
+    EXPECT_TRUE(aperta());
+
+    // Annulla: opened as it is, the note kept.
+    annota();
+    ui.pulisci();
+    ui.risposte = {IDCANCEL};
+    f->azione("MnRisulRelaz")->trigger();
+    ASSERT_EQ(domande().size(), 1u);
+    EXPECT_NE(domande()[0]->testo.find("Annulla: lo apre così com'è"), std::string::npos);
+    EXPECT_NE(leggi(relazione).find(nota), std::string::npos);
+    EXPECT_TRUE(aperta());
+    EXPECT_EQ(datate().size(), 1u);
+
+    // Sì: kept under a second dated name, the new report written and opened.
+    ui.pulisci();
+    ui.risposte = {IDYES};
+    f->azione("MnRisulRelaz")->trigger();
+    ASSERT_EQ(domande().size(), 1u);
+    ASSERT_EQ(datate().size(), 2u);
+    for (const std::string& d : datate())
+        EXPECT_NE(leggi(d).find(nota), std::string::npos) << d;
+    EXPECT_EQ(leggi(relazione).find(nota), std::string::npos);
+    EXPECT_TRUE(aperta());
+
+    // No: written over, nothing kept.
+    annota();
+    ui.pulisci();
+    ui.risposte = {IDNO};
+    f->azione("MnRisulRelaz")->trigger();
+    ASSERT_EQ(domande().size(), 1u);
+    EXPECT_EQ(leggi(relazione).find(nota), std::string::npos);
+    EXPECT_EQ(datate().size(), 2u);
+    EXPECT_TRUE(fs::exists(primaCopia));
+}
+
 // The construction-drawing window's reinforcement command opens the bars as placed; OK
 // tells the window to rebuild its drawing. The hook goes with the main window.
 TEST_F(Finestra, LArmaturaSiModificaDalDisegnoEsecutivo)
