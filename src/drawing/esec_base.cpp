@@ -332,6 +332,8 @@ bool EsecBase::stampaLavoro()
 {
     try {
         int copie = 0;
+        if (stampante && principale)
+            stampante->proponiFile(principale->dirDatiLavoro() + principale->nomeLavoro());
         if (!stampante || !stampante->dialogoStampa(copie))
             return stampante != nullptr;
         leggiFoglio();

@@ -326,16 +326,9 @@ void TDlgCadEsecOGL::mostraStatoAnteprima(bool inAnteprima)
 
 bool TDlgCadEsecOGL::scegliFileDxf(const std::string& proposto, const std::string&, std::string& scelto)
 {
-    // The drawing goes beside the job, not among the program's files of its work folder
-    // (".lav"); after one export, into the folder the user chose then.
-    static QString ultimaCartella;
-    const QFileInfo file(QString::fromStdString(proposto));
-    QDir cartella = file.dir();
-    if (cartella.dirName().endsWith(".lav"))
-        cartella.cdUp();
-    if (!ultimaCartella.isEmpty() && QDir(ultimaCartella).exists())
-        cartella.setPath(ultimaCartella);
-    const QString iniziale = cartella.filePath(file.fileName());
+    // The job's name in the job's folder, where the DXF written after every calculation and
+    // the reports are.
+    const QString iniziale = QString::fromStdString(proposto);
     QFileDialog dialogo(this, QString::fromStdString(caricaTesto(10264)), iniziale, "File Dxf (*.dxf *.DXF)");
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setDefaultSuffix("dxf");
@@ -343,7 +336,6 @@ bool TDlgCadEsecOGL::scegliFileDxf(const std::string& proposto, const std::strin
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return false;
     scelto = dialogo.selectedFiles().first().toStdString();
-    ultimaCartella = QFileInfo(dialogo.selectedFiles().first()).path();
     return true;
 }
 

@@ -21,6 +21,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QPrintDialog>
 #include <QTimer>
 #include <QApplication>
 #include <QPageSize>
@@ -311,7 +312,7 @@ TEST(EsecutivoDallaFinestra, IlDisegnoDiDatiNonVerificatiLoDiceENonSiStampaNeSiE
         // The Data door: "Dati armatura da verificare", its editor cancelled over the drawing.
         gancioTest::azzera();
         bool editore = false, avvisoVisto = false, stampaChiesta = false, dxfChiesto = false;
-        std::string avviso;
+        std::string avviso, pdfProposto, dxfProposto;
         std::vector<std::string> rifiuti;
         gancioTest::pilotaProssima([&](FormModale& m) {
             m.show();
@@ -327,21 +328,24 @@ TEST(EsecutivoDallaFinestra, IlDisegnoDiDatiNonVerificatiLoDiceENonSiStampaNeSiE
                 m.grab().save(QDir::temp().filePath("esecutivo_non_verificato.png"));
             auto& finestra = static_cast<TDlgCadEsecOGL&>(m);
             ui.pulisci();
-            StampanteQt::gancioDialogo() = [&](QPrinter&) {
-                stampaChiesta = true;
-                return false;  // the print dialog cancelled
-            };
-            finestra.comando(855);
-            StampanteQt::gancioDialogo() = nullptr;
-            // The export's save dialog, when it opens, is cancelled.
+            // The print and export dialogs, when they open, are read and cancelled.
             QTimer chiudi;
             QObject::connect(&chiudi, &QTimer::timeout, [&] {
-                if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                QWidget* w = QApplication::activeModalWidget();
+                if (auto* d = qobject_cast<QPrintDialog*>(w)) {
+                    stampaChiesta = true;
+                    if (auto* nome = d->findChild<QLineEdit*>("filename"))
+                        pdfProposto = nome->text().toStdString();
+                    d->reject();
+                } else if (auto* d = qobject_cast<QFileDialog*>(w)) {
                     dxfChiesto = true;
+                    if (!d->selectedFiles().isEmpty())
+                        dxfProposto = d->selectedFiles().first().toStdString();
                     d->reject();
                 }
             });
             chiudi.start(100);
+            finestra.comando(855);
             finestra.comando(851);
             chiudi.stop();
             for (const EventoUtente& e : ui.eventi)
@@ -366,6 +370,10 @@ TEST(EsecutivoDallaFinestra, IlDisegnoDiDatiNonVerificatiLoDiceENonSiStampaNeSiE
             EXPECT_EQ(rifiuti, std::vector<std::string>(2, caricaTesto(c.rifiuto)));
         } else {
             EXPECT_TRUE(rifiuti.empty()) << rifiuti.front();
+            // Printed to a file or exported, the drawing is proposed under the job's name in
+            // the job's folder, beside the DXF written after every calculation.
+            EXPECT_EQ(pdfProposto, f.dirDatiLavoro + f.nomeLavoro + ".pdf");
+            EXPECT_EQ(dxfProposto, f.dirDatiLavoro + f.nomeLavoro + ".dxf");
         }
         if (c.datiCambiati)
             f.datiDime->As -= 20;
