@@ -7,6 +7,7 @@
 #include "drawing/ui/tdlg_cad_esec_ogl.h"
 #include "data/dati_soll.h"
 #include "data/dati_dime.h"
+#include "data/ui/dlg_dati_dime.h"
 #include "footing/risul_quz.h"
 #include "shell/impronta_risultati.h"
 #include "output/ui/dlg_out_tens.h"
@@ -463,6 +464,59 @@ TEST_F(Finestra, LaRelazioneModificataNonSiSovrascriveSenzaChiedere)
     EXPECT_EQ(leggi(relazione).find(nota), std::string::npos);
     EXPECT_EQ(datate().size(), 2u);
     EXPECT_TRUE(fs::exists(primaCopia));
+}
+
+// A data change that leaves the results behind moves the documents of those results aside
+// under a name that says so: the report, the summary, the bill and the DXF are no longer
+// in the job's folder under their usual names. A report with the engineer's notes goes
+// under a dated name of its own. A dialog closed with the same data moves nothing.
+TEST_F(Finestra, IDocumentiDiRisultatiSuperatiSiSpostanoDaParte)
+{
+    namespace fs = std::filesystem;
+    lavoroCalcolabile(*f);
+    f->risposteFile = {t / "Superati.quz"};
+    ASSERT_TRUE(f->comandi.esegui(Menu::Calcoli, 433));  // "vedere i risultati?" no
+    const std::string dir = f->dirDatiLavoro;
+    const std::vector<std::string> documenti = {"Relaz.rtf", "Ris.rtf", "Distinta.rtf", "Superati.dxf"};
+    for (const std::string& d : documenti)
+        ASSERT_TRUE(fs::exists(dir + d)) << d;
+    auto dimensioni = [&](const char* as) {
+        gancioTest::azzera();
+        gancioTest::pilotaProssima([as](FormModale& d) {
+            static_cast<TDlgDatiDime&>(d).Edit[0]->setText(as);
+            EXPECT_TRUE(d.chiudiCon(mrOk));
+        });
+        f->azione("MnDatiDimensioni")->trigger();
+        EXPECT_EQ(gancioTest::mostrate("TDlgDatiDime"), 1);
+    };
+
+    dimensioni("100");  // the value it has: the results stay current
+    for (const std::string& d : documenti)
+        EXPECT_TRUE(fs::exists(dir + d)) << d;
+
+    // The engineer's note in the report.
+    {
+        std::ofstream(dir + "Relaz.rtf", std::ios::app) << "Nota";
+    }
+    dimensioni("120");
+    for (const char* d : {"Ris.rtf", "Distinta.rtf", "Superati.dxf"}) {
+        EXPECT_FALSE(fs::exists(dir + d)) << d;
+        const fs::path p(d);
+        EXPECT_TRUE(fs::exists(dir + p.stem().string() + " - non aggiornato" + p.extension().string())) << d;
+    }
+    EXPECT_FALSE(fs::exists(dir + "Relaz.rtf"));
+    int conNota = 0;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().rfind("Relaz - non aggiornato 2", 0) == 0)
+            ++conNota;
+    EXPECT_EQ(conNota, 1);
+
+    // The report editor started from Utilities finds no old report under its usual name,
+    // and the Results menu still refuses the out-of-date results.
+    ui.pulisci();
+    f->azione("MnRisulRelaz")->trigger();
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.ultimo()->testo, caricaTesto(21400));
 }
 
 // The construction-drawing window's reinforcement command opens the bars as placed; OK
