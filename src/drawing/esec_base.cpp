@@ -100,8 +100,10 @@ int EsecBase::mostraEsecutivo(uint8_t modo)
         disegno->collegaDispositivo(finestra->dispositivo());
     inAnteprima = false;
     const int costruito = ricostruisci();
-    if (costruito)
+    if (costruito) {
+        aggiornaAvvisoDati();
         finestra->mostraModale();
+    }
     // Nothing draws through the device once the window is gone.
     if (disegno)
         disegno->collegaDispositivo(nullptr);
@@ -163,9 +165,28 @@ void EsecBase::disegna()
     disegno->disegna(inAnteprima);
 }
 
+void EsecBase::aggiornaAvvisoDati()
+{
+    if (!finestra)
+        return;
+    const StatoRisultati stato = principale ? principale->statoRisultati() : StatoRisultati::aggiornati;
+    finestra->mostraAvvisoDati(stato == StatoRisultati::aggiornati ? std::string()
+                               : caricaTesto(stato == StatoRisultati::mancanti ? 21420 : 21421));
+}
+
+bool EsecBase::risultatiUtilizzabili()
+{
+    const StatoRisultati stato = principale ? principale->statoRisultati() : StatoRisultati::aggiornati;
+    if (stato == StatoRisultati::aggiornati)
+        return true;
+    // The texts of the Results menu's own refusals.
+    erroreId(stato == StatoRisultati::mancanti ? 10343 : 21400);
+    return false;
+}
+
 void EsecBase::esportaDxf()
 {
-    if (!finestra || !principale || !disegno)
+    if (!finestra || !principale || !disegno || !risultatiUtilizzabili())
         return;
     std::string cartella = principale->dirDatiLavoro();
     std::string scelto;
@@ -284,7 +305,7 @@ int EsecBase::leggiFoglio()
 
 int EsecBase::stampa()
 {
-    if (!finestra)
+    if (!finestra || !risultatiUtilizzabili())
         return 1;
     if (!stampaPagine())
         erroreId(10333);
@@ -311,6 +332,8 @@ bool EsecBase::stampaLavoro()
 {
     try {
         int copie = 0;
+        if (stampante && principale)
+            stampante->proponiFile(principale->dirDatiLavoro() + principale->nomeLavoro());
         if (!stampante || !stampante->dialogoStampa(copie))
             return stampante != nullptr;
         leggiFoglio();

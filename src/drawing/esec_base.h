@@ -15,6 +15,10 @@ class DatiCad;
 class Disegno;
 class FDCOGL;
 
+// Whether the bars the drawing shows are those a calculation checked: the results of the
+// data as they are now, results older than the data, or none at all.
+enum class StatoRisultati { aggiornati, nonAggiornati, mancanti };
+
 // The construction-drawing window, as the output drives it.
 class FinestraEsecutivo {
 public:
@@ -31,6 +35,8 @@ public:
     // The CAD settings and the rotation, origin and font dialog; true on OK.
     virtual bool dialogoDatiCad(DatiCad& dati) = 0;
     virtual bool dialogoRotOrig(DatiCad& dati) = 0;
+    // The notice over the drawing that it shows data no calculation checked; empty: none.
+    virtual void mostraAvvisoDati(const std::string& /*testo*/) {}
 };
 
 // What the output needs of the main form.
@@ -46,6 +52,8 @@ public:
     // True the first time it is asked for the named marker of the install folder, which it
     // then leaves there; false afterwards, and where there is no install folder.
     virtual bool primaVolta(const std::string& /*marcatore*/) { return false; }
+    // Whether the job's results are those of its data now.
+    virtual StatoRisultati statoRisultati() { return StatoRisultati::aggiornati; }
 };
 
 // 1 once the user has stopped the print running; 0 when a print starts.
@@ -97,6 +105,12 @@ public:
     // The settings the figures read, refreshed from the CAD record.
     const OpzioniCad& opzioni() const { return opzioni_; }
     void aggiornaOpzioni();
+    // The window's notice brought up to the results as they are now: whatever door opened
+    // the drawing, and after the bars were edited over it.
+    void aggiornaAvvisoDati();
+    // True when the results are the data's; otherwise says why not (missing, or older than
+    // the data) and gives false: a drawing of unchecked bars is neither printed nor exported.
+    bool risultatiUtilizzabili();
 
     FinestraEsecutivo* finestra = nullptr;
     PrincipaleEsecutivo* principale = nullptr;

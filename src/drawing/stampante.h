@@ -3,6 +3,7 @@
 // dialogs, and one print job whose pages the figures paint on. The forms give one over
 // Qt's printer (paper or PDF); tests give a recorder.
 #include <stdexcept>
+#include <string>
 
 class CartaStampa;
 
@@ -19,6 +20,8 @@ public:
     // The print dialog: false when cancelled, else the copies asked for. The job then
     // goes to the printer chosen there.
     virtual bool dialogoStampa(int& copie) = 0;
+    // The file a print to file proposes, without its extension: the job's, in its folder.
+    virtual void proponiFile(const std::string& /*percorso*/) {}
     virtual void dialogoImpostazione() = 0;
     // The job; every step false when refused.
     virtual bool iniziaDocumento() = 0;

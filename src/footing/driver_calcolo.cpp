@@ -331,8 +331,23 @@ void progettaVerifica(FormCalcolo& form, int progetto)
     form.scriviRelazioni();
     if (p.datiCad && p.datiCad->creaSempreDxf)
         form.creaDxfAutomatico();
-    if (domandaId(20051) == IDYES)
+    // The question says what the report concludes, so that a failed check is never passed
+    // over by answering no.
+    const EsitoVerifiche esito = form.esitoVerifiche();
+    const DomandaRisultati domanda = domandaRisultati(esito);
+    if (domandaEsitoId(domanda.buona, domanda.testo, esito.negative) == IDYES)
         mostraRisultati(form);
+}
+
+DomandaRisultati domandaRisultati(const EsitoVerifiche& e)
+{
+    if (!e.noto)
+        return {};
+    if (e.positive)
+        return {21422, true};
+    if (e.negative == 1)
+        return {21423, false};
+    return {e.negative > 1 ? 21424 : 21425, false};
 }
 
 void mostraRisultati(FormCalcolo& form)

@@ -21,6 +21,21 @@ struct DomandaDimensioniFisse {
     DimensioniFisse valori{};
 };
 
+// The closing verdict of the report just written: its checks all positive, or how many
+// of them it prints negative.
+struct EsitoVerifiche {
+    bool noto = false;      // a report was written with its checks
+    bool positive = false;  // "VERIFICHE TUTTE POSITIVE"
+    int negative = 0;       // "VERIFICA NEGATIVA" verdicts printed
+};
+// The question after a run, with its outcome: the text number (20051 when no verdict is
+// known) and whether the outcome is good.
+struct DomandaRisultati {
+    int testo = 20051;
+    bool buona = true;
+};
+DomandaRisultati domandaRisultati(const EsitoVerifiche& e);
+
 // What the drivers ask of the main form besides its records.
 class FormCalcolo {
 public:
@@ -52,6 +67,8 @@ public:
     // Writes the report, the results summary and the bill of bars, without opening them;
     // each shows its own message when it cannot be written.
     virtual void scriviRelazioni() = 0;
+    // The verdict of the documents scriviRelazioni wrote.
+    virtual EsitoVerifiche esitoVerifiche() const { return {}; }
     // The results in sequence: the soil-stress dialog, the construction drawing, the report.
     virtual void mostraTensioniTerreno() = 0;
     virtual void apriRelazione() = 0;

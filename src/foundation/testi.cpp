@@ -152,6 +152,10 @@ int domandaBoxId(int, int tipo, const std::string& testo)
         return interfacciaUtente().mostraBox(TipoBox::DomandaAnnulla, titoloAvviso, testo);
     case 3:
         return interfacciaUtente().mostraBox(TipoBox::DomandaNo, titoloAvviso, testo);
+    case 4:
+        return interfacciaUtente().mostraBox(TipoBox::DomandaInformazione, titoloAvviso, testo);
+    case 5:
+        return interfacciaUtente().mostraBox(TipoBox::DomandaAvviso, titoloAvviso, testo);
     default:
         return interfacciaUtente().mostraBox(TipoBox::Domanda, titoloAvviso, testo);
     }

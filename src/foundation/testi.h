@@ -108,6 +108,15 @@ int domandaNoId(int numero, const A&... a)
     if (t.empty()) { testoMancante(numero, "Warnings"); return 7; }
     return domandaBoxId(numero, 3, formatta(t, a...));
 }
+// A yes/no question after an outcome, its icon the outcome's: information when it is good,
+// a warning when it is not.
+template <typename... A>
+int domandaEsitoId(bool buono, int numero, const A&... a)
+{
+    std::string t = testoGrezzo(numero);
+    if (t.empty()) { testoMancante(numero, "Warnings"); return 7; }
+    return domandaBoxId(numero, buono ? 4 : 5, formatta(t, a...));
+}
 // A yes/no/cancel question by number (IDYES, IDNO, IDCANCEL); missing text answers IDCANCEL.
 template <typename... A>
 int domandaAnnullaId(int numero, const A&... a)

@@ -2,6 +2,7 @@
 // in the configured word processor.
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
+#include "output/documenti_scritti.h"
 #include "output/out_quzet_rtf.h"
 #include "platform/interfaccia_utente.h"
 
@@ -55,8 +56,15 @@ void OutQuzetRtf::apriDocumento(const std::string& percorso, bool sempreEditor)
 void OutQuzetRtf::apriRelazione()
 {
     leggiDatiDime();
+    const std::string percorso = form->dirDatiLavoro + caricaTesto(10102);
+    // A report the engineer changed since it was written is opened as it is when so chosen.
+    if (documenti_scritti::primaDiSovrascrivere(percorso, true) == documenti_scritti::Scelta::lascia) {
+        if (esiste(percorso))
+            apriDocumento(percorso, false);
+        return;
+    }
     if (scriviRelazione(0))
-        apriDocumento(form->dirDatiLavoro + caricaTesto(10102), false);
+        apriDocumento(percorso, false);
 }
 
 void OutQuzetRtf::apriRisultati()

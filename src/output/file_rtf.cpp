@@ -150,6 +150,9 @@ bool FileRtf::rigaFinisceConSpazio() const
 void FileRtf::aggiungiTesto(int righeVuote_, const std::string& testo)
 {
     righeVuote = righeVuote_;
+    static const std::string negativa = "VERIFICA NEGATIVA";
+    for (auto p = testo.find(negativa); p != std::string::npos; p = testo.find(negativa, p + negativa.size()))
+        ++verificheNegative;
     if (contieneMarkup(testo))
         scriviTestoMarkup(testo);
     else

@@ -84,6 +84,8 @@ public:
     int righeVuote = 0;
     int stileTesto = 0;
     int stileSimbolo = 6;
+    // The negative verdicts ("VERIFICA NEGATIVA") written so far.
+    int verificheNegative = 0;
 
 private:
     void costruisciStili();

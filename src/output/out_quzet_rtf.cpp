@@ -3,6 +3,7 @@
 #include "data/dati_arma_quz.h"
 #include "data/dati_dime.h"
 #include "data/dati_soll.h"
+#include "output/documenti_scritti.h"
 #include "data/dati_vari.h"
 #include "data/metodo_car_lim.h"
 #include "drawing/esec_base.h"
@@ -90,6 +91,7 @@ bool OutQuzetRtf::leggiRisultati()
 
 int OutQuzetRtf::scriviRelazione(int kind)
 {
+    verdetti_[kind != 0 ? 1 : 0] = {};
     if (!leggiRisultati())
         return 0;
     const DatiMate2& mate = *form->datiMate;
@@ -155,6 +157,7 @@ int OutQuzetRtf::scriviRelazione(int kind)
         esito = 1;
     }
     // Without the checks no verdict exists, so none is written.
+    verdetti_[kind != 0 ? 1 : 0] = {verifiche, verifiche && esito == 0, doc.verificheNegative};
     if (verifiche) {
         if (esito == 0) {
             doc.scriviParagrafo(2, "VERIFICHE TUTTE POSITIVE");
@@ -164,7 +167,13 @@ int OutQuzetRtf::scriviRelazione(int kind)
             doc.resetStileAvviso();
         }
     }
-    return doc.salva();
+    if (!doc.salva())
+        return 0;
+    // The report may be edited in the report editor: what the program wrote is recorded, so
+    // that notes added since are never written over without a question.
+    if (kind == 0)
+        documenti_scritti::registra(percorso);
+    return 1;
 }
 
 void OutQuzetRtf::scriviRigheArmatura(FileRtf* doc)

@@ -51,6 +51,13 @@ public:
 
     // kind 0 the report, 1 the results summary; 1 when saved.
     int scriviRelazione(int kind) override;
+    // The closing verdict of the last document of that kind written with its checks.
+    struct Verdetto {
+        bool scritto = false;   // the document printed its checks and their verdict
+        bool positive = false;  // "VERIFICHE TUTTE POSITIVE"
+        int negative = 0;       // "VERIFICA NEGATIVA" verdicts printed
+    };
+    Verdetto verdetto(int kind) const { return verdetti_[kind != 0 ? 1 : 0]; }
     int scriviDistinta() override;
     int scriviVerificheCombinazioni(FileRtf* doc, const Materiale* materiale, bool riepilogo,
                                     FamigliaCarichi famiglia, int gruppo, int numero);
@@ -147,6 +154,7 @@ protected:
     virtual bool misureBarre(BarreDisegno& disegno);
 
 private:
+    std::array<Verdetto, 2> verdetti_{};
     void inserisciSchizzo(FileRtf* doc);
     void apriDocumento(const std::string& percorso, bool sempreEditor);
     void scriviFamiglieCombinazioni(FileRtf* doc, const Materiale* materiale, int kind);

@@ -37,6 +37,8 @@ int InterfacciaRegistrata::mostraBox(TipoBox tipo, const std::string& titolo,
     case TipoBox::DomandaErrore:
     case TipoBox::DomandaAnnulla:
     case TipoBox::DomandaNo:
+    case TipoBox::DomandaInformazione:
+    case TipoBox::DomandaAvviso:
         return rispostaDomanda;
     default:
         return IDOK;

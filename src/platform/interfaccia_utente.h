@@ -21,6 +21,8 @@ enum class TipoBox {
     DomandaErrore,  // error icon, Yes and No
     DomandaAnnulla, // question icon, Yes, No and Cancel
     DomandaNo,      // question icon, Yes and No, No the default: Return does not agree to a loss
+    DomandaInformazione,  // information icon, Yes and No: a question after an outcome that is good
+    DomandaAvviso,        // warning icon, Yes and No: a question after an outcome that is not
 };
 
 class InterfacciaUtente {

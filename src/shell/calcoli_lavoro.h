@@ -21,6 +21,7 @@ public:
     void costruisciDisegno() override;
     void creaDxfAutomatico() override;
     void scriviRelazioni() override;
+    EsitoVerifiche esitoVerifiche() const override;
     void mostraTensioniTerreno() override;
     void apriRelazione() override;
     void mostraEsecutivo() override;

@@ -9,6 +9,7 @@
 #include "foundation/metodo_configurato.h"
 #include "foundation/normativa.h"
 #include "foundation/testi.h"
+#include "output/documenti_scritti.h"
 #include "platform/interfaccia_utente.h"
 #include "platform/file_bin.h"
 #include "platform/scrittura_sicura.h"
@@ -260,10 +261,15 @@ int CommonSezQuz::caricaLavoro()
 
 void CommonSezQuz::cancellaRisultati()
 {
+    // A report the engineer changed since it was written stays: the calculation asks about
+    // it before it writes the new one.
     for (const std::string& nome : {caricaTesto(10102), caricaTesto(10101), std::string("risult.ris"),
                                     caricaTesto(10103), caricaTesto(10099), caricaTesto(10098),
-                                    caricaTesto(10100), std::string(impronta_risultati::nomeFile)})
-        std::remove((form_.dirDatiLavoro + nome).c_str());
+                                    caricaTesto(10100), std::string(impronta_risultati::nomeFile)}) {
+        const std::string percorso = form_.dirDatiLavoro + nome;
+        if (nome != caricaTesto(10102) || !documenti_scritti::modificato(percorso))
+            std::remove(percorso.c_str());
+    }
 }
 
 EsitoVerificaDati CommonSezQuz::verificaDatiPerCalcolo(MetodoCalcolo metodo) const

@@ -72,6 +72,16 @@ public:
         }
         arma_->posFerriL = 0;
         arma_->lungFerriL = arma_->lungFerriRipresa = arma_->valoreRisultati = 0;
+        // The socket's drawing marks and measures its bars as well.
+        for (ArmaturaBicchiere* b : {&arma_->barreBicc1, &arma_->barreBicc2}) {
+            b->posVertPilastrini = b->posVertPareti = 0;
+            b->posOrizz1 = b->posOrizz2 = b->posOrizz3 = b->posOrizz4 = 0;
+            b->lungVertPareti = b->lungVertPilastrini = 0;
+            b->lungOrizz1 = b->lungOrizz2 = b->lungOrizz3 = b->lungOrizz4 = 0;
+        }
+        DatiBicc& d = arma_->datiBicc;
+        d.posOrizzInfA = d.posOrizzInfB = 0;
+        d.lungOrizzInfA = d.lungOrizzInfB = 0;
     }
     ~SenzaValoriDeiDocumenti()
     {

@@ -14,12 +14,14 @@
 #include "platform/cartelle_utente.h"
 #include "platform/profilo.h"
 #include "seismic/dati_sismici2.h"
+#include "shell/documenti_superati.h"
 #include "shell/file_dati_lavoro.h"
 #include "shell/impronta_risultati.h"
 #include "shell/nomi_lavoro.h"
 
 #include <algorithm>
 #include <array>
+#include <ctime>
 #include <filesystem>
 #include <utility>
 
@@ -168,6 +170,12 @@ void ProgQuzeto::salvataggioAutomatico()
         backupLavoro();
     nascondiTestoStatoDopo(2000);
     salvataggioInCorso_ = false;
+}
+
+void ProgQuzeto::segnaModificato()
+{
+    ProgGen::segnaModificato();
+    documenti_superati::mettiDaParte(*this, std::time(nullptr));
 }
 
 void ProgQuzeto::aggiornaComandi()

@@ -112,6 +112,9 @@ public:
     virtual int dialogoOpzioniRelazione() { return 2; }
 
     void aggiornaComandi() override;
+    // The data changed: the job is marked modified, and the documents of results the data
+    // have left behind are moved aside.
+    void segnaModificato() override;
     bool salvaDatiLavoro() override;
     void scriviDatiLavoro(FileBin& f) override;
     int leggiDatiLavoro(FileBin& f) override;

@@ -3,6 +3,7 @@
 #include "shell/prog_quzeto.h"
 
 #include "drawing/esec_base.h"
+#include "output/documenti_scritti.h"
 #include "output/out_quzet_rtf.h"
 #include "shell/calcoli_lavoro.h"
 #include "foundation/globali.h"
@@ -75,9 +76,23 @@ void CalcoliLavoro::scriviRelazioni()
     if (!r)
         return;
     r->leggiDatiDime();
-    r->scriviRelazione(0);
+    const std::string relazione = form_.dirDatiLavoro + caricaTesto(10102);
+    if (documenti_scritti::primaDiSovrascrivere(relazione, false) == documenti_scritti::Scelta::scrivi)
+        r->scriviRelazione(0);
     r->scriviRelazione(1);
     r->scriviDistinta();
+}
+
+EsitoVerifiche CalcoliLavoro::esitoVerifiche() const
+{
+    OutQuzetRtf* r = form_.relazione();
+    if (!r)
+        return {};
+    // The report's verdict; the summary's when the report options leave the checks out.
+    OutQuzetRtf::Verdetto v = r->verdetto(0);
+    if (!v.scritto)
+        v = r->verdetto(1);
+    return {v.scritto, v.positive, v.negative};
 }
 
 void CalcoliLavoro::mostraTensioniTerreno()

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 // A configuration in the install folder, so that the start asks no settings.
@@ -20,7 +21,10 @@ void configurazioneGiaScritta(const std::string& installazione)
     ASSERT_TRUE(forma.scriviConfigurazione());
 }
 
-void avviaEVedi(const char* eseguibile, const char* titolo, bool configurato = false)
+// Starts the program and waits for its window on the screen; the caption it shows, with
+// the window still open when `mentreAperta` runs.
+void avviaEVedi(const char* eseguibile, const char* titolo, bool configurato = false,
+                const std::function<void(const std::string& didascalia)>& mentreAperta = {})
 {
     CartellaTemporanea casa;  // the program's own files stay out of the user's home
     if (configurato)
@@ -42,6 +46,9 @@ void avviaEVedi(const char* eseguibile, const char* titolo, bool configurato = f
     // The caption begins with the title; Quzeto's goes on with the open job.
     EXPECT_EQ(uscita.trimmed().toStdString().rfind(std::string("finestra visibile: ") + titolo, 0), 0u)
         << uscita.toStdString() << programma.readAllStandardError().toStdString();
+    const std::string annuncio = "finestra visibile: ";
+    if (mentreAperta && uscita.trimmed().startsWith(annuncio.c_str()))
+        mentreAperta(uscita.trimmed().toStdString().substr(annuncio.size()));
     // Still up two seconds later: the start did not end in a crash.
     EXPECT_FALSE(programma.waitForFinished(2000)) << programma.readAllStandardError().toStdString();
     programma.terminate();
@@ -59,4 +66,18 @@ TEST(AvvioProgrammi, QuzetoShowsItsWindow)
 TEST(AvvioProgrammi, PelmarexShowsItsWindow)
 {
     avviaEVedi(QUZ_ESEGUIBILE_PELMAREX, "Senzanome");
+}
+
+// The report editor is an ordinary window: the window manager is never asked to keep it
+// above the others, so the main program's dialogs and questions open in front of it.
+TEST(AvvioProgrammi, PelmarexNonStaSopraLeAltreFinestre)
+{
+    bool vista = false;
+    avviaEVedi(QUZ_ESEGUIBILE_PELMAREX, "Senzanome", false, [&](const std::string& didascalia) {
+        const std::string stato = esegui({"/usr/bin/xprop", "-name", didascalia, "_NET_WM_STATE", "WM_NAME"});
+        vista = stato.find("WM_NAME") != std::string::npos;
+        EXPECT_EQ(stato.find("_NET_WM_STATE_ABOVE"), std::string::npos) << stato;
+        EXPECT_EQ(stato.find("_NET_WM_STATE_STAYS_ON_TOP"), std::string::npos) << stato;
+    });
+    EXPECT_TRUE(vista);
 }

@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <algorithm>
 #include <map>
 #include <set>
 #include <sstream>
@@ -127,7 +128,12 @@ TEST(DistintaBicchiere, NoCalculationTellsOneCauseTwice)
                 ++volte[v.testo];
         for (const auto& [testo, n] : volte)
             EXPECT_EQ(n, 1) << testo;
-        EXPECT_TRUE(aggiunta[0] == 'c' ? e.mostrato(caricaTesto(20051)) : e.mostrato(caricaTesto(20100, 35)));
+        // The run ends with its question, which says the checks the socket failed.
+        const bool domanda = std::any_of(e.eventi.begin(), e.eventi.end(), [](const EventoUtente& v) {
+            return v.genere == EventoUtente::Box && v.tipoBox == TipoBox::DomandaAvviso &&
+                   v.testo.rfind("Calcoli eseguiti: ", 0) == 0;
+        });
+        EXPECT_TRUE(aggiunta[0] == 'c' ? domanda : e.mostrato(caricaTesto(20100, 35)));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "lavori_riferimento.h"
 #include "output/testo_documento.h"
 #include "shell/copie_archivio.h"
+#include "output/documenti_scritti.h"
 #include "shell/impronta_risultati.h"
 
 #include <gtest/gtest.h>
@@ -95,13 +96,15 @@ std::string differenza(const std::string& atteso, const std::string& trovato)
 
 // The job's own files, which the runner's save writes before the run from the description:
 // its data file, header and modified marker, the copy of the column section and materials
-// it names; and the fingerprint of those inputs that the run leaves beside its results. They are the job, not documents of the run; the job data
+// it names; the fingerprint of those inputs that the run leaves beside its results, and the
+// one of the report it wrote. They are the job, not documents of the run; the job data
 // file's and the fingerprint's tests read them, and scripts/documenti-identici compares
 // their bytes.
 bool fileDelLavoro(const std::string& nome)
 {
     return nome == "dati.qz2" || nome == "dati.dau" || nome == "isdirty.qz2" || nome == fileCopiaSezioni ||
-           nome == fileCopiaMateriali || nome == impronta_risultati::nomeFile;
+           nome == fileCopiaMateriali || nome == impronta_risultati::nomeFile ||
+           nome == documenti_scritti::nomeFile;
 }
 
 // Each file of the run's work folder in its readable form, by the expected file's name:

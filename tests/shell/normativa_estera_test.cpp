@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -73,7 +75,7 @@ TEST(NormativaEsteraCalcolo, PlintoACI31808ControllatoAMano)
         CartellaTemporanea t;
         const EsitoLavoro e = eseguiLavoro("unita " + std::to_string(k.unita) + "\n" + lavoroEstero, t / "l/");
         ASSERT_TRUE(e.risultati);
-        EXPECT_TRUE(e.mostrato(caricaTesto(20051)));
+        EXPECT_TRUE(e.mostrato(caricaTesto(21422)));  // "verifiche tutte positive"
         const RisulQuz& r = e.risul;
         for (double s : r.tensVertici)
             EXPECT_NEAR(s, k.q, 1e-6);
@@ -157,7 +159,10 @@ TEST(NormativaEsteraCalcolo, TensioniAmmissibiliEBicchiereRifiutati)
                                            t / "l/");
         EXPECT_FALSE(e.risultati);
         EXPECT_TRUE(e.mostrato(caricaTesto(k.testo, k.codice)));
-        EXPECT_FALSE(e.mostrato(caricaTesto(20051)));
+        // Nothing was calculated, so no outcome is offered.
+        EXPECT_TRUE(std::none_of(e.eventi.begin(), e.eventi.end(), [](const EventoUtente& v) {
+            return v.genere == EventoUtente::Box && v.testo.rfind("Calcoli eseguiti", 0) == 0;
+        }));
     }
 }
 

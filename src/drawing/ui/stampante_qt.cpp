@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QProgressDialog>
 #include <QPrintDialog>
@@ -54,6 +55,15 @@ bool StampanteQt::dialogoStampa(int& copie)
         ok = gancioDialogo()(stampante);
     } else {
         QPrintDialog dialogo(&stampante, sopraAllaFinestra(finestra));
+        // Printed to a file, the drawing goes beside the job's other documents, under its
+        // name, not to "print.pdf" in the home folder.
+        if (!fileProposto_.empty()) {
+            const QString pdf = QString::fromStdString(fileProposto_ + ".pdf");
+            if (auto* nome = dialogo.findChild<QLineEdit*>("filename"))
+                nome->setText(pdf);
+            if (stampante.outputFormat() == QPrinter::PdfFormat)
+                stampante.setOutputFileName(pdf);
+        }
         ok = dialogo.exec() == QDialog::Accepted;
     }
     copie = stampante.copyCount();

@@ -21,6 +21,7 @@ public:
 
     bool leggiPagina(PaginaStampante& pagina) override;
     bool dialogoStampa(int& copie) override;
+    void proponiFile(const std::string& percorso) override { fileProposto_ = percorso; }
     void dialogoImpostazione() override;
     bool iniziaDocumento() override;
     bool iniziaPagina() override;
@@ -52,6 +53,7 @@ public:
 private:
     QPointF punto(double x, double y) const;
 
+    std::string fileProposto_;
     std::unique_ptr<QPainter> pittore_;
     std::unique_ptr<QProgressDialog> dlgStampa_;  // "PrintDlgBox" while a job runs
     bool primaPagina_ = true;

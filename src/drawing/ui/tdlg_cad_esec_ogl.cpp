@@ -91,6 +91,13 @@ TDlgCadEsecOGL::TDlgCadEsecOGL(EsecBase& esec, int modo, QWidget* genitore)
     layout->setMenuBar(barraMenu);
     barraVista = new QToolBar(QString::fromStdString(caricaTesto(11497)), this);
     layout->addWidget(barraVista);
+    avvisoDati = new QLabel(this);
+    avvisoDati->setObjectName("avvisoDati");
+    avvisoDati->setWordWrap(true);
+    avvisoDati->setMargin(6);
+    avvisoDati->setStyleSheet("QLabel { background: #fff3b0; color: #a00000; font-weight: bold; }");
+    avvisoDati->hide();
+    layout->addWidget(avvisoDati);
     layout->addWidget(OpenGLAPPanelEsec, 1);
     auto* stato = new QStatusBar(this);
     for (QLabel*& p : pannelloStato)
@@ -211,6 +218,7 @@ void TDlgCadEsecOGL::comando(int n)
     case 857:
         if (editorArmatura() && editorArmatura()(this)) {
             esec_.costruisciDisegno(0);
+            esec_.aggiornaAvvisoDati();
             ridisegna();
         }
         break;
@@ -318,16 +326,9 @@ void TDlgCadEsecOGL::mostraStatoAnteprima(bool inAnteprima)
 
 bool TDlgCadEsecOGL::scegliFileDxf(const std::string& proposto, const std::string&, std::string& scelto)
 {
-    // The drawing goes beside the job, not among the program's files of its work folder
-    // (".lav"); after one export, into the folder the user chose then.
-    static QString ultimaCartella;
-    const QFileInfo file(QString::fromStdString(proposto));
-    QDir cartella = file.dir();
-    if (cartella.dirName().endsWith(".lav"))
-        cartella.cdUp();
-    if (!ultimaCartella.isEmpty() && QDir(ultimaCartella).exists())
-        cartella.setPath(ultimaCartella);
-    const QString iniziale = cartella.filePath(file.fileName());
+    // The job's name in the job's folder, where the DXF written after every calculation and
+    // the reports are.
+    const QString iniziale = QString::fromStdString(proposto);
     QFileDialog dialogo(this, QString::fromStdString(caricaTesto(10264)), iniziale, "File Dxf (*.dxf *.DXF)");
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setDefaultSuffix("dxf");
@@ -335,8 +336,14 @@ bool TDlgCadEsecOGL::scegliFileDxf(const std::string& proposto, const std::strin
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return false;
     scelto = dialogo.selectedFiles().first().toStdString();
-    ultimaCartella = QFileInfo(dialogo.selectedFiles().first()).path();
     return true;
+}
+
+void TDlgCadEsecOGL::mostraAvvisoDati(const std::string& testo)
+{
+    avvisoDati->setText(QString::fromStdString(testo));
+    avvisoDati->setAccessibleName(avvisoDati->text());
+    avvisoDati->setVisible(!testo.empty());
 }
 
 bool TDlgCadEsecOGL::dialogoDatiCad(DatiCad& dati)

@@ -40,6 +40,7 @@ public:
     bool scegliFileDxf(const std::string& proposto, const std::string& cartella, std::string& scelto) override;
     bool dialogoDatiCad(DatiCad& dati) override;
     bool dialogoRotOrig(DatiCad& dati) override;
+    void mostraAvvisoDati(const std::string& testo) override;
 
     // Runs a menu or tool command by number.
     void comando(int numero);
@@ -55,6 +56,8 @@ public:
     QMenuBar* barraMenu;
     QToolBar* barraVista;
     QLabel* pannelloStato[2];
+    // Over the drawing, while it shows bars no calculation of the data now has checked.
+    QLabel* avvisoDati;
     std::map<int, QAction*> voci;
 
 protected:

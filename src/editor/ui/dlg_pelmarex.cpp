@@ -50,7 +50,8 @@ QToolButton* pulsanteStato(QWidget* genitore, const QString& didascalia)
 
 TDlgPelmarex::TDlgPelmarex(QWidget* genitore, const std::optional<std::string>& avvio) : QMainWindow(genitore)
 {
-    setWindowFlag(Qt::WindowStaysOnTopHint);
+    // An ordinary window: kept on top it would hide the dialogs and questions of the main
+    // program, which would then look frozen under it.
     rve = new QTextEdit(this);
     rve->setAcceptRichText(true);
     rve->setFont(QFont(QString::fromStdString(FormatoCarattere().font), 12));

@@ -29,7 +29,7 @@ QWidget* genitoreBox()
 int InterfacciaQt::mostraBox(TipoBox tipo, const std::string& titolo, const std::string& testo)
 {
     // A box opens in front of everything it blocks, and of the windows other programs keep
-    // on top (the report editor): otherwise the program looks frozen behind it. It takes the
+    // on top: otherwise the program looks frozen behind it. It takes the
     // focus once shown, so Return and Escape answer it. It has no owner window: a window
     // manager keeps an owned box in its owner's layer, under the windows kept on top, so it
     // blocks the whole program instead and is centred over the window it would have had.
@@ -41,7 +41,7 @@ int InterfacciaQt::mostraBox(TipoBox tipo, const std::string& titolo, const std:
         box.raise();
         box.activateWindow();
     });
-    // A program started just before (the report editor, always on top) can map its window
+    // A program started just before (the report editor) can map its window
     // seconds later, over the box: the box comes back in front for as long as it is open,
     // and takes the focus back while such a late window may still appear.
     QElapsedTimer aperta;
@@ -84,6 +84,14 @@ int InterfacciaQt::mostraBox(TipoBox tipo, const std::string& titolo, const std:
         box.setIcon(QMessageBox::Question);
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::No);
+        break;
+    case TipoBox::DomandaInformazione:
+        box.setIcon(QMessageBox::Information);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    case TipoBox::DomandaAvviso:
+        box.setIcon(QMessageBox::Warning);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         break;
     }
     if (sopra) {

@@ -6,8 +6,10 @@
 #include "drawing/ui/tdlg_cad_esec_ogl.h"
 #include "data/ui/dlg_dati_arma_ver.h"
 #include "footing/bicchiere_elem_quze.h"
+#include "footing/risul_quz.h"
 #include "foundation/proprietario.h"
 #include "output/esec_quzet.h"
+#include "shell/impronta_risultati.h"
 
 EsecutivoPrincipale::EsecutivoPrincipale(Proprietario& lavoro, QWidget* finestra, PaintBoxFDC* schizzo)
     : f_(lavoro), schizzo_(schizzo),
@@ -57,4 +59,11 @@ void EsecutivoPrincipale::invalida()
 {
     if (schizzo_)
         schizzo_->update();
+}
+
+StatoRisultati EsecutivoPrincipale::statoRisultati()
+{
+    if (!RisulQuz::presenti(f_.dirDatiLavoro))
+        return StatoRisultati::mancanti;
+    return impronta_risultati::aggiornati(f_) ? StatoRisultati::aggiornati : StatoRisultati::nonAggiornati;
 }

@@ -26,6 +26,7 @@ public:
     void mostraSchizzo() override;
     bool primaVolta(const std::string& marcatore) override;
     void invalida() override;
+    StatoRisultati statoRisultati() override;
 
     EsecQuzet& esec() { return *esec_; }
 

@@ -127,7 +127,7 @@ TEST(CalcoloDallaFinestra, NuovoLavoroDatiDigitatiEProgettoSL)
     EXPECT_NEAR(media, (60000 + 1.3 * 220 * 220 * 60 * 2548.42e-6) / (220.0 * 220), 1e-4);
     // The results are offered and shown: the report goes to the report editor.
     EXPECT_TRUE(std::any_of(ui.eventi.begin(), ui.eventi.end(), [](const EventoUtente& e) {
-        return e.genere == EventoUtente::Box && e.testo == caricaTesto(20051);
+        return e.genere == EventoUtente::Box && e.testo.rfind("Calcoli eseguiti: ", 0) == 0;
     }));
     for (const char* nome : {"Relaz.rtf", "Ris.rtf", "Distinta.rtf"})
         EXPECT_TRUE(esisteFile(t / "lavori/Plinto.lav/" + nome)) << nome;

@@ -13,10 +13,16 @@
 #include "data/dati_dime.h"
 #include "data/dati_form.h"
 #include "footing/bicchiere_elem_quze.h"
+#include "footing/risul_quz.h"
+#include "foundation/testi.h"
+#include "shell/impronta_risultati.h"
 #include "platform/ui/form_modale.h"
 #include "shell/ui/tquzeto2.h"
 
 #include <QDir>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QTimer>
 #include <QApplication>
 #include <QPageSize>
 #include <QPrinter>
@@ -44,6 +50,16 @@ void attendiEsposta(QWidget& w)
         QThread::msleep(30);
     }
 }
+
+// Results of the data as they are now, as a calculation leaves them: what the drawing's print
+// and export ask for.
+void risultatiDeiDati(TQuzeto2& f)
+{
+    RisulQuz r;
+    r.tensVertici = {1.0, 1.5, 2.0, 1.2};
+    ASSERT_TRUE(r.scriviFile(RisulQuz::nomeFile(f.dirDatiLavoro)));
+    ASSERT_TRUE(impronta_risultati::registra(f));
+}
 }
 
 TEST(EsecutivoDallaFinestra, Comando507MostraIlDisegnoDelPlintoNellaSuaFinestra)
@@ -61,6 +77,7 @@ TEST(EsecutivoDallaFinestra, Comando507MostraIlDisegnoDelPlintoNellaSuaFinestra)
 
     // The second job: a truncated pyramid with bent bars and a socket.
     for (int lavoro = 0; lavoro < 2; ++lavoro) {
+        SCOPED_TRACE(lavoro);
         if (lavoro == 1) {
             f.datiForm->tipoForma = 1;
             f.datiDime->Htot = 70, f.datiDime->Hmin = 35;
@@ -72,6 +89,7 @@ TEST(EsecutivoDallaFinestra, Comando507MostraIlDisegnoDelPlintoNellaSuaFinestra)
             f.datiArma->armaturaX.tabTaglio1[1] = f.datiArma->armaturaX.tabTaglio2[1] = 20;
             f.datiArma->armaturaX.tabTaglio1[2] = f.datiArma->armaturaX.tabTaglio2[2] = 40;
         }
+        risultatiDeiDati(f);
         const std::string nome = QDir::temp().filePath("esecutivo_quzeto_").toStdString() + std::to_string(lavoro);
         gancioTest::azzera();
         int linee = 0;
@@ -183,6 +201,7 @@ TEST(EsecutivoDallaFinestra, UnDisegnoCheNonEntraInA4SiStampaInteroAllaScalaProp
     // A designed footing of 300 x 300 cm with its bars.
     f.datiDime->As = f.datiDime->Ad = f.datiDime->Bs = f.datiDime->Bg = 150;
     f.datiArma->armaturaX.numDritti = f.datiArma->armaturaY.numDritti = 12;
+    risultatiDeiDati(f);
     RegistratoreUtente ui;
     const std::string pdf = utente.t / "esecutivo_a4.pdf";
     QRectF area;
@@ -244,4 +263,119 @@ TEST(EsecutivoDallaFinestra, UnDisegnoCheNonEntraInA4SiStampaInteroAllaScalaProp
     EXPECT_EQ(f.datiCad->scala[0], 50);
     f.leggiConfigurazione();
     EXPECT_EQ(f.datiCad->scala[0], 50);
+}
+
+// Whatever door opens it, a drawing of bars that no calculation of the data as they are now
+// has checked says so over the drawing, and is neither printed nor exported, with the
+// Results menu's own words: a job never calculated, and a job whose data changed after its
+// calculation. The Results door does not open it at all. Current results let both through.
+TEST(EsecutivoDallaFinestra, IlDisegnoDiDatiNonVerificatiLoDiceENonSiStampaNeSiEsporta)
+{
+    UtenteNuovo utente;
+    std::string installazione = ProgQuzeto::cartellaInstallazioneDaProfilo();
+    std::filesystem::create_directories(installazione);
+    for (int i = 0; i < 3; ++i)
+        gancioTest::pilotaProssima([](FormModale&) {});
+    TQuzeto2 f(installazione);
+    f.show();
+    attendiEsposta(f);
+    f.datiArma->armaturaX.numDritti = f.datiArma->armaturaY.numDritti = 8;
+    RegistratoreUtente ui;
+    struct Caso {
+        const char* nome;
+        bool risultati, datiCambiati;
+        int avviso, rifiuto;  // 0: none
+    };
+    const Caso casi[] = {
+        {"mai calcolato", false, false, 21420, 10343},
+        {"dati cambiati dopo il calcolo", true, true, 21421, 21400},
+        {"risultati dei dati", true, false, 0, 0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        std::filesystem::remove(RisulQuz::nomeFile(f.dirDatiLavoro));
+        if (c.risultati)
+            risultatiDeiDati(f);
+        if (c.datiCambiati)
+            f.datiDime->As += 20;  // the footing 20 cm wider, not recalculated
+
+        if (c.rifiuto) {
+            ui.pulisci();
+            gancioTest::azzera();
+            gancioTest::pilotaProssima([](FormModale& m) { m.chiudiCon(1); });  // were it opened
+            f.comandi.esegui(Menu::Risultati, 507);
+            ASSERT_EQ(ui.contaBox(), 1);
+            EXPECT_EQ(ui.ultimo()->testo, caricaTesto(c.rifiuto));
+            EXPECT_EQ(gancioTest::mostrate("TDlgCadEsecOGL"), 0);
+        }
+
+        // The Data door: "Dati armatura da verificare", its editor cancelled over the drawing.
+        gancioTest::azzera();
+        bool editore = false, avvisoVisto = false, stampaChiesta = false, dxfChiesto = false;
+        std::string avviso, pdfProposto, dxfProposto;
+        std::vector<std::string> rifiuti;
+        gancioTest::pilotaProssima([&](FormModale& m) {
+            m.show();
+            attendiEsposta(m);
+            QElapsedTimer attesa;
+            attesa.start();
+            while (attesa.elapsed() < 5000 && !editore)
+                QApplication::processEvents(QEventLoop::AllEvents, 50);
+            auto* etichetta = m.findChild<QLabel*>("avvisoDati");
+            avvisoVisto = etichetta && etichetta->isVisible();
+            avviso = etichetta ? etichetta->text().toStdString() : std::string();
+            if (c.avviso)
+                m.grab().save(QDir::temp().filePath("esecutivo_non_verificato.png"));
+            auto& finestra = static_cast<TDlgCadEsecOGL&>(m);
+            ui.pulisci();
+            // The print and export dialogs, when they open, are read and cancelled.
+            QTimer chiudi;
+            QObject::connect(&chiudi, &QTimer::timeout, [&] {
+                QWidget* w = QApplication::activeModalWidget();
+                if (auto* d = qobject_cast<QPrintDialog*>(w)) {
+                    stampaChiesta = true;
+                    if (auto* nome = d->findChild<QLineEdit*>("filename"))
+                        pdfProposto = nome->text().toStdString();
+                    d->reject();
+                } else if (auto* d = qobject_cast<QFileDialog*>(w)) {
+                    dxfChiesto = true;
+                    if (!d->selectedFiles().isEmpty())
+                        dxfProposto = d->selectedFiles().first().toStdString();
+                    d->reject();
+                }
+            });
+            chiudi.start(100);
+            finestra.comando(855);
+            finestra.comando(851);
+            chiudi.stop();
+            for (const EventoUtente& e : ui.eventi)
+                if (e.genere == EventoUtente::Box)
+                    rifiuti.push_back(e.testo);
+            m.chiudiCon(1);
+        });
+        gancioTest::pilotaProssima([&](FormModale& d) {
+            editore = true;
+            d.chiudiCon(mrCancel);
+        });
+        ASSERT_TRUE(f.comandi.esegui(Menu::Dati, 329));
+        EXPECT_EQ(gancioTest::mostrate("TDlgCadEsecOGL"), 1);
+        EXPECT_TRUE(editore);
+        EXPECT_EQ(avvisoVisto, c.avviso != 0);
+        if (c.avviso) {
+            EXPECT_EQ(avviso, caricaTesto(c.avviso));
+        }
+        EXPECT_EQ(stampaChiesta, c.rifiuto == 0);
+        EXPECT_EQ(dxfChiesto, c.rifiuto == 0);
+        if (c.rifiuto) {
+            EXPECT_EQ(rifiuti, std::vector<std::string>(2, caricaTesto(c.rifiuto)));
+        } else {
+            EXPECT_TRUE(rifiuti.empty()) << rifiuti.front();
+            // Printed to a file or exported, the drawing is proposed under the job's name in
+            // the job's folder, beside the DXF written after every calculation.
+            EXPECT_EQ(pdfProposto, f.dirDatiLavoro + f.nomeLavoro + ".pdf");
+            EXPECT_EQ(dxfProposto, f.dirDatiLavoro + f.nomeLavoro + ".dxf");
+        }
+        if (c.datiCambiati)
+            f.datiDime->As -= 20;
+    }
 }

@@ -61,6 +61,9 @@ TEST_F(Finestra, UnBicchiereNonProgettabileNonApreBoxDiErroreInterno)
         // The socket was not designable, said once; the run ends as every run does.
         EXPECT_EQ(ui.contaBox(), 3) << ui.ultimo()->testo;
         EXPECT_EQ(volte.count(caricaTesto(20988)), 1u);
-        EXPECT_EQ(ui.ultimo()->testo, caricaTesto(20051));
+        // A socket left without bars fails its checks: the last question says so.
+        EXPECT_EQ(ui.ultimo()->testo.rfind("Calcoli eseguiti: ", 0), 0u) << ui.ultimo()->testo;
+        EXPECT_NE(ui.ultimo()->testo.find("NEGATIV"), std::string::npos) << ui.ultimo()->testo;
+        EXPECT_EQ(ui.ultimo()->tipoBox, TipoBox::DomandaAvviso);
     }
 }

@@ -7,11 +7,15 @@
 #include "drawing/ui/tdlg_cad_esec_ogl.h"
 #include "data/dati_soll.h"
 #include "data/dati_dime.h"
+#include "data/ui/dlg_dati_dime.h"
 #include "footing/risul_quz.h"
 #include "shell/impronta_risultati.h"
 #include "output/ui/dlg_out_tens.h"
 
+#include "shell/ui/lavoro_finestra.h"
 #include <QComboBox>
+#include <fstream>
+#include <iterator>
 #include <QRegularExpression>
 #include <functional>
 #include <map>
@@ -295,7 +299,7 @@ TEST_F(Finestra, ProgettoEVuoiVedereIRisultatiApreLeTensioniSulTerreno)
     f->azione("MnCalcProgettoSL")->trigger();
 
     EXPECT_TRUE(std::any_of(ui.eventi.begin(), ui.eventi.end(), [](const EventoUtente& e) {
-        return e.genere == EventoUtente::Box && e.testo == caricaTesto(20051);
+        return e.genere == EventoUtente::Box && e.testo.rfind("Calcoli eseguiti: ", 0) == 0;
     }));
     EXPECT_EQ(combinazioni, 1);   // the dialog opened on the one combination
     EXPECT_EQ(gancioTest::mostrate("TDlgCadEsecOGL"), 1);
@@ -318,6 +322,201 @@ TEST_F(Finestra, ProgettoEVuoiVedereIRisultatiApreLeTensioniSulTerreno)
     EXPECT_EQ(gancioTest::mostrate("TDlgCadEsecOGL"), 0);
     EXPECT_TRUE(std::none_of(ui.eventi.begin(), ui.eventi.end(),
                              [](const EventoUtente& e) { return e.genere == EventoUtente::Programma; }));
+}
+
+// The question after a design says what the report concludes: its checks all positive,
+// with the information icon; or as many negative checks as the report prints "VERIFICA
+// NEGATIVA", with the warning icon. Answering no then passes over no failed check unseen.
+TEST_F(Finestra, LaDomandaDopoIlCalcoloDiceLEsitoDelleVerifiche)
+{
+    struct Caso {
+        const char* nome;
+        double N;  // kg, on a 200 x 200 cm base with an allowable soil pressure of 2.5 kg/cm²
+        bool positive;
+    };
+    f->risposteFile = {t / "Esito.quz"};  // the unnamed job is named first
+    for (const Caso& c : {Caso{"verifiche positive", 60000, true}, Caso{"carico limite superato", 200000, false}}) {
+        SCOPED_TRACE(c.nome);
+        lavoroCalcolabile(*f);
+        f->datiSoll[2]->N[0] = c.N;
+        ui.pulisci();
+        ASSERT_TRUE(f->comandi.esegui(Menu::Calcoli, 433));
+        std::ifstream in(f->dirDatiLavoro + "Relaz.rtf", std::ios::binary);
+        const std::string relazione((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(relazione.empty());
+        int negative = 0;
+        for (auto p = relazione.find("VERIFICA NEGATIVA"); p != std::string::npos;
+             p = relazione.find("VERIFICA NEGATIVA", p + 1))
+            ++negative;
+        ASSERT_TRUE(ui.ultimo());
+        const EventoUtente& domanda = *ui.ultimo();
+        if (c.positive) {
+            EXPECT_EQ(negative, 0);
+            EXPECT_NE(relazione.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
+            EXPECT_EQ(domanda.testo, caricaTesto(21422));
+            EXPECT_EQ(domanda.tipoBox, TipoBox::DomandaInformazione);
+        } else {
+            ASSERT_GT(negative, 0);
+            EXPECT_NE(relazione.find("VERIFICHE NON TUTTE POSITIVE"), std::string::npos);
+            EXPECT_EQ(domanda.testo, negative == 1 ? caricaTesto(21423) : caricaTesto(21424, negative));
+            EXPECT_EQ(domanda.tipoBox, TipoBox::DomandaAvviso);
+        }
+    }
+}
+
+// A report the engineer changed since the program wrote it (notes saved from the report
+// editor) is never written over without a question, neither by a calculation nor by the
+// report command: Sì (the default) keeps it under a dated name, Annulla leaves it and opens
+// it as it is, only No writes over it. An unchanged report is written over with no question.
+TEST_F(Finestra, LaRelazioneModificataNonSiSovrascriveSenzaChiedere)
+{
+    namespace fs = std::filesystem;
+    lavoroCalcolabile(*f);
+    f->risposteFile = {t / "Note.quz"};
+    ui.pulisci();
+    ASSERT_TRUE(f->comandi.esegui(Menu::Calcoli, 433));  // "vedere i risultati?" no
+    const std::string relazione = f->dirDatiLavoro + "Relaz.rtf";
+    auto leggi = [](const std::string& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::string nota = "Nota dell'ingegnere";
+    auto annota = [&] {
+        std::string testo = leggi(relazione);
+        ASSERT_FALSE(testo.empty());
+        testo.insert(testo.rfind('}'), "\\par " + nota);
+        std::ofstream(relazione, std::ios::binary) << testo;
+    };
+    auto datate = [&] {
+        std::vector<std::string> r;
+        for (const auto& e : fs::directory_iterator(f->dirDatiLavoro)) {
+            const std::string n = e.path().filename().string();
+            if (n.rfind("Relaz 2", 0) == 0 && e.path().extension() == ".rtf")
+                r.push_back(e.path().string());
+        }
+        return r;
+    };
+    auto domande = [&] {
+        std::vector<const EventoUtente*> r;
+        for (const EventoUtente& e : ui.eventi)
+            if (e.genere == EventoUtente::Box && e.testo.rfind("Il file Relaz.rtf è stato modificato", 0) == 0)
+                r.push_back(&e);
+        return r;
+    };
+    auto aperta = [&] {
+        return std::any_of(ui.eventi.begin(), ui.eventi.end(), [&](const EventoUtente& e) {
+            return e.genere == EventoUtente::Programma && e.argomenti == std::vector<std::string>{relazione};
+        });
+    };
+
+    // The calculation: its first box is the question, answered Sì.
+    annota();
+    ui.pulisci();
+    ui.risposte = {IDYES};
+    // Were the yes taken by "vedere i risultati?", its two windows close at once.
+    for (int i = 0; i < 2; ++i)
+        gancioTest::pilotaProssima([](FormModale& d) { d.chiudiCon(mrOk); });
+    ASSERT_TRUE(f->comandi.esegui(Menu::Calcoli, 433));
+    gancioTest::azzera();
+    ASSERT_EQ(domande().size(), 1u);
+    EXPECT_EQ(&ui.eventi[0], domande()[0]);
+    EXPECT_EQ(domande()[0]->tipoBox, TipoBox::DomandaAnnulla);
+    ASSERT_EQ(datate().size(), 1u);
+    EXPECT_NE(leggi(datate()[0]).find(nota), std::string::npos);
+    EXPECT_EQ(leggi(relazione).find(nota), std::string::npos);
+    EXPECT_NE(leggi(relazione).find("VERIFICHE"), std::string::npos);
+    const std::string primaCopia = datate()[0];
+
+    // The report command on the report as the program wrote it: no question.
+    ui.pulisci();
+    f->azione("MnRisulRelaz")->trigger();
+    EXPECT_TRUE(domande().empty());
+    EXPECT_TRUE(aperta());
+
+    // Annulla: opened as it is, the note kept.
+    annota();
+    ui.pulisci();
+    ui.risposte = {IDCANCEL};
+    f->azione("MnRisulRelaz")->trigger();
+    ASSERT_EQ(domande().size(), 1u);
+    EXPECT_NE(domande()[0]->testo.find("Annulla: lo apre così com'è"), std::string::npos);
+    EXPECT_NE(leggi(relazione).find(nota), std::string::npos);
+    EXPECT_TRUE(aperta());
+    EXPECT_EQ(datate().size(), 1u);
+
+    // Sì: kept under a second dated name, the new report written and opened.
+    ui.pulisci();
+    ui.risposte = {IDYES};
+    f->azione("MnRisulRelaz")->trigger();
+    ASSERT_EQ(domande().size(), 1u);
+    ASSERT_EQ(datate().size(), 2u);
+    for (const std::string& d : datate())
+        EXPECT_NE(leggi(d).find(nota), std::string::npos) << d;
+    EXPECT_EQ(leggi(relazione).find(nota), std::string::npos);
+    EXPECT_TRUE(aperta());
+
+    // No: written over, nothing kept.
+    annota();
+    ui.pulisci();
+    ui.risposte = {IDNO};
+    f->azione("MnRisulRelaz")->trigger();
+    ASSERT_EQ(domande().size(), 1u);
+    EXPECT_EQ(leggi(relazione).find(nota), std::string::npos);
+    EXPECT_EQ(datate().size(), 2u);
+    EXPECT_TRUE(fs::exists(primaCopia));
+}
+
+// A data change that leaves the results behind moves the documents of those results aside
+// under a name that says so: the report, the summary, the bill and the DXF are no longer
+// in the job's folder under their usual names. A report with the engineer's notes goes
+// under a dated name of its own. A dialog closed with the same data moves nothing.
+TEST_F(Finestra, IDocumentiDiRisultatiSuperatiSiSpostanoDaParte)
+{
+    namespace fs = std::filesystem;
+    lavoroCalcolabile(*f);
+    f->risposteFile = {t / "Superati.quz"};
+    ASSERT_TRUE(f->comandi.esegui(Menu::Calcoli, 433));  // "vedere i risultati?" no
+    const std::string dir = f->dirDatiLavoro;
+    const std::vector<std::string> documenti = {"Relaz.rtf", "Ris.rtf", "Distinta.rtf", "Superati.dxf"};
+    for (const std::string& d : documenti)
+        ASSERT_TRUE(fs::exists(dir + d)) << d;
+    auto dimensioni = [&](const char* as) {
+        gancioTest::azzera();
+        gancioTest::pilotaProssima([as](FormModale& d) {
+            static_cast<TDlgDatiDime&>(d).Edit[0]->setText(as);
+            EXPECT_TRUE(d.chiudiCon(mrOk));
+        });
+        f->azione("MnDatiDimensioni")->trigger();
+        EXPECT_EQ(gancioTest::mostrate("TDlgDatiDime"), 1);
+    };
+
+    dimensioni("100");  // the value it has: the results stay current
+    for (const std::string& d : documenti)
+        EXPECT_TRUE(fs::exists(dir + d)) << d;
+
+    // The engineer's note in the report.
+    {
+        std::ofstream(dir + "Relaz.rtf", std::ios::app) << "Nota";
+    }
+    dimensioni("120");
+    for (const char* d : {"Ris.rtf", "Distinta.rtf", "Superati.dxf"}) {
+        EXPECT_FALSE(fs::exists(dir + d)) << d;
+        const fs::path p(d);
+        EXPECT_TRUE(fs::exists(dir + p.stem().string() + " - non aggiornato" + p.extension().string())) << d;
+    }
+    EXPECT_FALSE(fs::exists(dir + "Relaz.rtf"));
+    int conNota = 0;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().rfind("Relaz - non aggiornato 2", 0) == 0)
+            ++conNota;
+    EXPECT_EQ(conNota, 1);
+
+    // The report editor started from Utilities finds no old report under its usual name,
+    // and the Results menu still refuses the out-of-date results.
+    ui.pulisci();
+    f->azione("MnRisulRelaz")->trigger();
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.ultimo()->testo, caricaTesto(21400));
 }
 
 // The construction-drawing window's reinforcement command opens the bars as placed; OK
