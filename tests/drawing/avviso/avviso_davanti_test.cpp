@@ -1,4 +1,4 @@
-// Under a window manager, with the report editor (another program, always on top) already
+// Under a window manager, with the report editor (another program) already
 // on the screen, the construction-drawing window opens and a second later its first-opening
 // hint: the hint must come in front of everything, the editor included, and take the focus,
 // or the user sees a drawing that does not answer and never the box that blocks it.
@@ -173,9 +173,9 @@ TEST_F(AvvisoDavanti, IlPrimoAvvisoDelDisegnoSiApreSopraLEditorGiaAperto)
     EXPECT_TRUE(attivo) << "the hint does not have the focus";
 }
 
-// A question of the main window is open when the report editor, started just before, maps
-// its always-on-top window: the question comes back in front with the focus, or the program
-// looks frozen and the clicks land in the editor.
+// A question of the main window is open when the report editor maps its window: the
+// question comes back in front with the focus, or the program looks frozen and the clicks
+// land in the editor.
 TEST_F(AvvisoDavanti, UnaDomandaApertaRestaSopraLEditorCheAppareDopo)
 {
     InterfacciaQt qt([](int, const std::string&) {});
@@ -185,11 +185,11 @@ TEST_F(AvvisoDavanti, UnaDomandaApertaRestaSopraLEditorCheAppareDopo)
     principale.show();
     attendi([] { return false; }, 500);
 
-    // The editor is started as the results sequence starts it, and the question is asked at
-    // once: the editor's window maps while the question is already on the screen.
-    const std::vector<unsigned long> prima = pila();
+    // The editor is started, as the results sequence starts it, once the question is on the
+    // screen: however quickly it maps, its window comes after the question's. (Started
+    // before the question, a quick editor maps first and there is nothing to check.)
+    std::vector<unsigned long> prima;
     QProcess editor;
-    editor.start(QUZ_ESEGUIBILE_PELMAREX, {""});
     unsigned long finestraEditor = 0;
     bool domandaPrima = false, sopra = false, attivo = false;
     QTimer guarda;
@@ -200,14 +200,18 @@ TEST_F(AvvisoDavanti, UnaDomandaApertaRestaSopraLEditorCheAppareDopo)
                 box = b;
         if (!box || finestraEditor != 0)
             return;
+        if (!domandaPrima) {
+            domandaPrima = true;   // the question shows, the editor has not started yet
+            prima = pila();
+            editor.start(QUZ_ESEGUIBILE_PELMAREX, {""});
+            return;
+        }
         for (unsigned long w : pila())
             if (std::find(prima.begin(), prima.end(), w) == prima.end() && w != box->winId()
                 && w != principale.winId())
                 finestraEditor = w;
-        if (finestraEditor == 0) {
-            domandaPrima = true;   // the question shows, the editor has not mapped yet
+        if (finestraEditor == 0)
             return;
-        }
         guarda.stop();
         attendi([] { return false; }, 1500);   // the editor settles, the box answers
         std::vector<unsigned long> p = pila();
@@ -232,7 +236,7 @@ TEST_F(AvvisoDavanti, UnaDomandaApertaRestaSopraLEditorCheAppareDopo)
     fermaGestore();
 
     ASSERT_NE(finestraEditor, 0u) << "the report editor never showed: " << editor.readAllStandardError().toStdString();
-    EXPECT_TRUE(domandaPrima) << "the editor mapped before the question: nothing was shown";
+    EXPECT_TRUE(domandaPrima) << "the question never showed";
     EXPECT_TRUE(sopra) << "the question lies under the report editor";
     EXPECT_TRUE(attivo) << "the question does not have the focus";
 }
