@@ -165,8 +165,9 @@ comb 2 80000 0 50000 0 0
       // = 0.389546 (k = 2), β = 1.096362 as at u0. The base is taken back to the column face
       // on the near edge (gap 200 < d), so the perimeter runs in x ≥ −150, |y| ≤ 1000, and
       // from a = 850 on (the gap to the y edges) it leaves the base on both: only its front
-      // stays, u(a) = 300 + 2·a·asin(850/a). The ring of 2d falls below 1 only between a =
-      // 792 and 850; past 850 the cut perimeter is too short until a_out. VEd,rid =
+      // stays, u(a) = 300 + 2·a·asin(850/a). vEd/vRd,c falls below 1 at a = 792 (1.98 d)
+      // but the perimeter loses its two sides parallel to the y edges at 850 and the ratio
+      // jumps back over 1 (1.3 at 880); it stays over until a_out. VEd,rid =
       // VEd·(1 − A(a)/(2350·2000)), A(a) = 2150·2000 − (1850 − a)·2000 − 2·corner, each corner
       // beyond the arc 850·(a − t0) − ∫[t0, a] √(a² − t²) dt, t0 = √(a² − 850²). Solved by
       // bisection: a_out = 1694.94 (4.2373 d), VEd,rid = 139581 N. The program measures the
