@@ -437,12 +437,18 @@ int OutQuzetRtf::scriviArmaturaPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
                              arma.numFilePunz, arma.numFilePunz == r.nFilePunz ? "=" : ">", r.nFilePunz);
         positiva(doc);
     }
-    doc->scriviParagrafo(1, "    Verifica diametro minimo  (Asw1,min=%.2f cm²):", 0.01 * r.aswMin);
     const double phi = std::min(x.diamPunzonamento, y.diamPunzonamento);
-    if (x.diamPunzonamento >= phiMin && y.diamPunzonamento >= phiMin) {
+    if (!(r.aswMin > 0) || !(r.srPunz > 0) || !(r.stPunz > 0)) {
+        // Asw1,min (EN 1992-1-1 eq. 9.11) needs the spacings of the rows laid: without them
+        // the minimum diameter is not known.
+        rosso(doc, 1, "    Verifica diametro minimo non eseguita: distanze sr, st delle armature non determinate");
+        esito = std::max(esito, 1);
+    } else if (x.diamPunzonamento >= phiMin && y.diamPunzonamento >= phiMin) {
+        doc->scriviParagrafo(1, "    Verifica diametro minimo  (Asw1,min=%.2f cm²):", 0.01 * r.aswMin);
         doc->scriviParagrafo(0, "    ¥f=%.0f mm  >  ¥fmin=%.2f mm   ", phi, phiMin);
         positiva(doc);
     } else {
+        doc->scriviParagrafo(1, "    Verifica diametro minimo  (Asw1,min=%.2f cm²):", 0.01 * r.aswMin);
         rosso(doc, 0, "    ¥f=%.0f mm  <  ¥fmin=%.2f mm   ", phi, phiMin);
         negativa(doc, 0);
         rosso(doc, 0, "    => Modificare i diametri o quelli disponibili per il progetto");
