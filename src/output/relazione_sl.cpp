@@ -6,6 +6,7 @@
 #include "foundation/normativa.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
+#include "materials/formule_materiali.h"
 #include "materials/materiale.h"
 #include "materials/unita.h"
 #include "output/file_rtf.h"
@@ -166,7 +167,8 @@ int piegatiNecessari(FileRtf* doc, const RisulDir& d, const ArmaturaDirezione& a
 // Shear by the foreign codes, as the section engine worked it (ACI 318M-08 11.2.1.1, eq.
 // 11-3, with N = 0 in the footing's section): Vc = v lambda sqrt(f'c) bw d, in N with f'c in
 // MPa (its root at most 8.3 MPa, 11.1.2, when the material asks) and bw, d in mm; v = 0.17,
-// 1/6 in CIRSOC 201 and NCh 430. No reinforcement while Vu <= 0.5 phi Vc (11.4.6.1); above,
+// 1/6 in CIRSOC 201 and NCh 430; lambda from the typed fct when the material asks it
+// (8.6.1). No reinforcement while Vu <= 0.5 phi Vc (11.4.6.1); above,
 // Vs = Vu/phi - Vc (eq. 11-2) goes to bent bars, up to Vs <= 0.66 sqrt(f'c) bw d (11.4.7.9).
 int taglioAci(FileRtf* doc, const Materiale* m, const RisulDir& d, const ArmaturaDirezione& a, bool troppiPiegati,
               const Forze& fr, Normativa codice)
@@ -175,8 +177,7 @@ int taglioAci(FileRtf* doc, const Materiale* m, const RisulDir& d, const Armatur
     double radice = std::sqrt(fc);
     if (m->limitaRadiceFc)
         radice = std::min(radice, 8.3);
-    const double lambda = m->fctSpecificato ? std::min(convKgcm2MpaEsatta(m->fctd) / (0.56 * std::sqrt(fc)), 1.0)
-                          : m->lambdaCls != 0 ? m->lambdaCls : 1.0;
+    const double lambda = calcLambdaACI(m->fctSpecificato, m->fctd, m->fck, m->lambdaCls);
     const double phi = m->phiTaglio != 0 ? m->phiTaglio : 0.75;
     const bool sudamericana = normativa::cirsocNch(codice);
     doc->scriviParagrafo(1, "   Vu=%.2f %s; d=%.2f cm; bw=%.2f cm; f'c=%.2f %s; ¥l=%.2f; ¥f=%.2f;", fr(d.vEd), fr.u,
