@@ -3,7 +3,7 @@
 #include "data/dati_prez.h"
 #include "footing/bicchiere_elem_quze.h"
 #include "footing/calc_arma_quzeto.h"
-#include "footing/driver_calcolo.h"
+#include "shell/driver_calcolo.h"
 #include "footing/predim.h"
 #include "materials/gest_materiali.h"
 #include "materials/materiale.h"

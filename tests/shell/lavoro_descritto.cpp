@@ -12,7 +12,7 @@
 #include "footing/bicchiere_elem_quze.h"
 #include "drawing/dati_cad.h"
 #include "drawing/disegno.h"
-#include "footing/driver_calcolo.h"
+#include "shell/driver_calcolo.h"
 #include "foundation/globali.h"
 #include "output/esec_quzet.h"
 #include "output/out_quzet_rtf.h"

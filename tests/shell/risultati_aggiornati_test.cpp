@@ -5,7 +5,7 @@
 #include "data/dati_form.h"
 #include "data/dati_prez.h"
 #include "footing/bicchiere_elem_quze.h"
-#include "footing/driver_calcolo.h"
+#include "shell/driver_calcolo.h"
 #include "lavoro_calcolo.h"
 #include "materials/dati_mate2.h"
 #include "materials/gest_materiali.h"

@@ -1,6 +1,6 @@
 #include "data/dati_dime.h"
 #include "footing/bicchiere_elem_quze.h"
-#include "footing/driver_calcolo.h"
+#include "shell/driver_calcolo.h"
 #include "footing/verifica_dati.h"
 #include "lavoro_calcolo.h"
 #include "materials/dati_mate2.h"

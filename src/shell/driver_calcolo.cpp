@@ -1,4 +1,4 @@
-#include "footing/driver_calcolo.h"
+#include "shell/driver_calcolo.h"
 
 #include "data/dati_arma_quz.h"
 #include "data/dati_dime.h"
