@@ -5,6 +5,7 @@
 #include "lavoro_calcolo.h"
 #include "materials/dati_mate2.h"
 #include "materials/materiale.h"
+#include "shell/vista_lavoro.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +101,7 @@ TEST_F(VerificaDati, PianoDiCampagnaSottoLaBaseConIlMagrone)
 
 TEST_F(VerificaDati, GammaCDiversoDaQuelloDellaNormaChiedeConferma)
 {
-    Materiale* m = materialeFondazione(l.f);
+    Materiale* m = materialeFondazione(vistaLavoro(l.f));
     ASSERT_TRUE(m);
     struct Caso { int codice; double gammaC; double norma; } casi[] = {
         {2, 1.55, 0}, {2, 1.5, 0}, {2, 1.6, 1.5}, {3, 1.6, 1.5},
