@@ -5,7 +5,7 @@
 #include "data/dati_vari.h"
 #include "data/limiti_soll.h"
 #include "data/pagine_soll.h"
-#include "footing/bicchiere_elem_quze.h"
+#include "data/bicchiere_elem_quze.h"
 #include "foundation/normativa.h"
 #include "foundation/testi.h"
 #include "materials/dati_mate2.h"

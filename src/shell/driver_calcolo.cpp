@@ -5,7 +5,7 @@
 #include "data/dati_soll.h"
 #include "data/dati_vari.h"
 #include "drawing/dati_cad.h"
-#include "footing/bicchiere_elem_quze.h"
+#include "data/bicchiere_elem_quze.h"
 #include "footing/calcolatori.h"
 #include "footing/progetta_bicchieri.h"
 #include "footing/risul_bicc.h"

@@ -5,7 +5,7 @@
 #include "data/dati_form.h"
 #include "data/dati_prez.h"
 #include "data/dati_vari.h"
-#include "footing/bicchiere_elem_quze.h"
+#include "data/bicchiere_elem_quze.h"
 #include "footing/verifica_dati.h"
 #include "foundation/normativa.h"
 #include "foundation/proprietario.h"

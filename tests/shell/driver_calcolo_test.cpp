@@ -1,7 +1,7 @@
 #include "data/dati_arma_quz.h"
 #include "data/dati_dime.h"
 #include "data/dati_prez.h"
-#include "footing/bicchiere_elem_quze.h"
+#include "data/bicchiere_elem_quze.h"
 #include "footing/calc_arma_quzeto.h"
 #include "shell/driver_calcolo.h"
 #include "footing/predim.h"

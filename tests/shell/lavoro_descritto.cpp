@@ -9,7 +9,7 @@
 #include "materials/dati_mate2.h"
 #include "data/dati_soll.h"
 #include "data/dati_vari.h"
-#include "footing/bicchiere_elem_quze.h"
+#include "data/bicchiere_elem_quze.h"
 #include "drawing/dati_cad.h"
 #include "drawing/disegno.h"
 #include "shell/driver_calcolo.h"

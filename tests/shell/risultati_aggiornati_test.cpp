@@ -4,7 +4,7 @@
 #include "data/dati_dime.h"
 #include "data/dati_form.h"
 #include "data/dati_prez.h"
-#include "footing/bicchiere_elem_quze.h"
+#include "data/bicchiere_elem_quze.h"
 #include "shell/driver_calcolo.h"
 #include "lavoro_calcolo.h"
 #include "materials/dati_mate2.h"

@@ -1,5 +1,5 @@
 #include "data/dati_dime.h"
-#include "footing/bicchiere_elem_quze.h"
+#include "data/bicchiere_elem_quze.h"
 #include "shell/driver_calcolo.h"
 #include "footing/verifica_dati.h"
 #include "lavoro_calcolo.h"
