@@ -2,7 +2,7 @@
 // both unit systems, judged from the results file and the results summary.
 #include "data/dati_dime.h"
 #include "data/dati_vari.h"
-#include "footing/driver_calcolo.h"
+#include "shell/driver_calcolo.h"
 #include "footing/risul_quz.h"
 #include "foundation/testi.h"
 #include "lavori_riferimento.h"
