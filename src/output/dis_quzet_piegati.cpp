@@ -128,7 +128,12 @@ double DisQuzet::ferroPiegato(double x0, double y0, double e1, double e2, double
         punto(dx.ex, dx.ey);
     xMax = *std::max_element(x.begin(), x.end());
     xMin = *std::min_element(x.begin(), x.end());
+    // The lengths along the top of each run, but those of the slopes under them: outside the
+    // bar's V, where the two slopes' lengths cannot meet each other or the bottom run's.
     std::vector<int> tipi(x.size(), 6);
+    for (std::size_t i = 0; i + 1 < x.size(); ++i)
+        if (std::fabs(x[i + 1] - x[i]) > 0.01 && std::fabs(y[i + 1] - y[i]) > 0.01)
+            tipi[i] = 7;
     tipi.front() = 5;
     if (x.size() >= 2)
         tipi[x.size() - 2] = 5;
@@ -169,7 +174,7 @@ double DisQuzet::piegatiTaglio(double x0, double y0, double e1, double e2, doubl
                                 estremi.max[i], estremi.min[i]);
         totale += barre * l;
         if (!inSezione)
-            y += 1.6 * h + d_.Htot;
+            y += passoFilaPiegati();
     }
     yFine = y;
     return totale;
@@ -187,7 +192,7 @@ double DisQuzet::piegatiPunzonamento(double x0, double y0, double e1, double e2,
                                 estremi.min[i]);
         totale += n * l;
         if (!inSezione)
-            y += 1.6 * h + d_.Htot;
+            y += passoFilaPiegati();
     }
     yFine = y;
     return totale;
