@@ -142,7 +142,8 @@ double DisQuzet::ferroPiegato(double x0, double y0, double e1, double e2, double
     if (!inSezione) {
         pos = posizioneSagoma(l);
         righeScheda_.push_back({n, l, pos});
-        d_.quote->inserisciQuota(float(s.cx), float(s.cy), float(dx.cx), float(dx.cy), 5,
+        // The label under the lengths of the slopes, which stand under them too.
+        d_.quote->inserisciQuota(float(s.cx), float(s.cy), float(dx.cx), float(dx.cy), 8,
                                  formatta("%d@%.0f pos. %d L=%.0f", n, diam, pos, l), 0);
     }
     return l;
