@@ -1,7 +1,8 @@
 // The DXF of the construction drawing read back by ezdxf: footings 160 to 180 cm wide with
-// bent shear bars, designed by limit states (NTC 2018) and by allowable stresses (D.M. 1996), where the bent-bar
-// shapes crowd their lengths and labels most at 1:100. No text of the file, in the model space or in a
-// dimension's block, covers another where a CAD program writes it.
+// bent shear bars, designed by limit states (NTC 2018) or verified by allowable stresses
+// (D.M. 1996), whose bent-bar shapes crowd their lengths and labels most at 1:100. No text of
+// the file, in the model space or in a dimension's block, covers another where a CAD program
+// writes it.
 #include "common/fixtures.h"
 #include "drawing/dati_cad.h"
 #include "drawing/disposizione_testi.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <sstream>
@@ -71,13 +73,14 @@ TEST(TestiDxf, NessunTestoDelFileNeCopreUnAltro)
         const char* metodo;  // "metodo" and "normativa" items
         const char* dimensioni;
     };
-    // Centred and eccentric, 160 to 180 cm wide; NTC 2018 limit states and D.M. 1996
-    // allowable stresses.
+    // Centred and eccentric, 160 to 180 cm wide; NTC 2018 limit states designing the bars,
+    // and D.M. 1996 allowable stresses verifying the bars typed (its design needs no bent bar).
     const Caso casi[] = {
         {"metodo 1\nnormativa 3", "80 80 80 80 60"},  {"metodo 1\nnormativa 3", "85 85 85 85 60"},
         {"metodo 1\nnormativa 3", "90 90 90 90 60"},  {"metodo 1\nnormativa 3", "60 100 80 80 60"},
         {"metodo 1\nnormativa 3", "60 100 60 100 60"}, {"metodo 1\nnormativa 3", "80 100 80 80 60"},
-        {"metodo 0\nnormativa 0", "80 80 80 80 60"},  {"metodo 0\nnormativa 0", "60 100 80 80 60"},
+        {"metodo 0\nnormativa 0\nprogetto 0\nbarre x 8 12\nbarre y 8 12", "80 80 80 80 60"},
+        {"metodo 0\nnormativa 0\nprogetto 0\nbarre x 8 12\nbarre y 8 12", "60 100 80 80 60"},
     };
     CartellaTemporanea cartella;
     int n = 0;
@@ -91,6 +94,8 @@ TEST(TestiDxf, NessunTestoDelFileNeCopreUnAltro)
         ASSERT_TRUE(e.risultati);
         const std::vector<TestoDxf> t = testiDxfLetti(e.cartella + "Lavoro.dxf");
         ASSERT_GT(t.size(), 60u);
+        const auto piegati = [](const TestoDxf& x) { return x.testo.find("Piegati a taglio") == 0; };
+        EXPECT_TRUE(std::any_of(t.begin(), t.end(), piegati)) << "the bent bars are drawn";
         int coppie = 0;
         for (std::size_t i = 0; i < t.size(); ++i)
             for (std::size_t j = i + 1; j < t.size(); ++j) {
