@@ -129,6 +129,14 @@ inline double cellaTestoFont(double h) { return 1.5 * h; }
 // placement put it; a dimension's lines go through the segment when one is given.
 RettangoloTesto rettangoloTestoQuota(const CampiQuota& q, const OpzioniCad* opzioni, const Segmento& linee = {});
 
+// Where the DXF writes the text of a dimension or of a text on a segment: its middle at
+// this many text heights from the segment, across it.
+double scostamentoTestoDxf(int tipo);
+// The rectangle the DXF's text of a dimension or of a text on a segment covers in a CAD
+// program (letters of the drawings' font, capitals as high as the text), moved where the
+// placement put it; false for the other texts, which the DXF writes as the paper does.
+bool rettangoloTestoDxf(const CampiQuota& q, RettangoloTesto& r);
+
 // The Windows-font rendering on paper (print scale set): font from the options, "Arial"
 // without them.
 void disegnaFontSuCarta(CampiQuota& q, StileEstremi stile, double lunghezza, CartaStampa* carta, TColor colore,

@@ -113,6 +113,9 @@ void disponiTestiDisegno(Disegno& d)
         RettangoloTesto r = rettangoloTestoQuota(*q, opzioni, [&linee, id](double x1, double y1, double x2, double y2) {
             linee.push_back({x1, y1, x2, y2, id});
         });
+        // The DXF writes some texts a little off the paper's place: the room of both is kept.
+        if (RettangoloTesto dxf; rettangoloTestoDxf(*q, dxf))
+            unisci(r, dxf);
         const double h = q->altezzaTesto;
         r.mezzaLunghezza += gioco * h;
         const double lx = double(q->x2) - q->x1, ly = double(q->y2) - q->y1, lung = std::hypot(lx, ly);

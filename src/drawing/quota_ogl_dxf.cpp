@@ -10,20 +10,6 @@
 
 namespace {
 constexpr double gradi = 180.0 / std::numbers::pi;
-
-// Offset of a text placement from its segment, in text heights.
-double scostamentoDxf(int tipo)
-{
-    switch (tipo) {
-    case 4: return 1;
-    case 10: return 2;
-    case 11: return 0.5;
-    case 5: return -1.35;
-    case 8: return -1.7;
-    case 9: return -1.1;
-    default: return 1;
-    }
-}
 }
 
 void QuotaOGL::scriviDxf(FDCDxf_dxflib* dxf, float dx, float dy)
@@ -59,7 +45,7 @@ void QuotaOGL::scriviDxf(FDCDxf_dxflib* dxf, float dx, float dy)
                 dxf->setTesto(altezzaTesto);
             }
         } else {
-            d = altezzaTesto * scostamentoDxf(tipoQuota);
+            d = altezzaTesto * scostamentoTestoDxf(tipoQuota);
         }
         double xd, yd, xt, yt;
         locale(p2, 0, d, xd, yd);

@@ -52,3 +52,38 @@ RettangoloTesto rettangoloTestoQuota(const CampiQuota& figura, const OpzioniCad*
     RiferimentoQuota p = riferimentoQuota(posto.x, posto.y, fi);
     return rettangolo(p, a0, a0 + w, base - m.inchiostroGiu * em, base + m.inchiostroSu * em);
 }
+
+double scostamentoTestoDxf(int tipo)
+{
+    switch (tipo) {
+    case 4: return 1;
+    case 10: return 2;
+    case 11: return 0.5;
+    case 5: return -1.35;
+    case 8: return -1.7;
+    case 9: return -1.1;
+    default: return 1;
+    }
+}
+
+bool rettangoloTestoDxf(const CampiQuota& q, RettangoloTesto& r)
+{
+    if (!eQuota(q.tipoQuota) && !eTestoSuSegmento(q.tipoQuota))
+        return false;
+    const double dx = double(q.x2) - q.x1, dy = double(q.y2) - q.y1;
+    const double lunghezza = std::hypot(dx, dy), fi = std::atan2(dy, dx);
+    double h = q.altezzaTesto, d = h;
+    if (eQuota(q.tipoQuota)) {
+        // The writer's own shrinking of a text longer than its dimension.
+        if (0.6 * lunghezza < q.testo.size() * double(q.larghezzaCarattere) && 0.4 * lunghezza < q.larghezzaCarattere)
+            h = d = 0.4 * lunghezza;
+    } else {
+        d = h * scostamentoTestoDxf(q.tipoQuota);
+    }
+    const MetricheFont& m = metricheFont("Arial");
+    const double em = h / m.inchiostroSu, w = m.larghezza(testoFont(q.testo)) * em;
+    RiferimentoQuota p = riferimentoQuota(q.x1 + q.dxTesto, q.y1 + q.dyTesto, fi);
+    // Centred on the middle of the capitals, the descenders under them.
+    r = rettangolo(p, lunghezza / 2 - w / 2, lunghezza / 2 + w / 2, d - h / 2 - m.inchiostroGiu * em, d + h / 2);
+    return true;
+}

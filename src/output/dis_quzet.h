@@ -89,6 +89,9 @@ public:
     int posizioneSagoma(double lunghezza);
     double ferroPiegato(double x0, double y0, double e1, double e2, double t1, double t2, double xa, double xb,
                         int n, double diam, int pos, bool inSezione, double& xMax, double& xMin);
+    // From one row of a bent-bar schedule to the next: the bar's height, its label under it
+    // (clear of the lengths of the slopes) and the lengths beside its legs, at any scale.
+    double passoFilaPiegati() const { return d_.Htot + 4 * h; }
     double piegatiTaglio(double x0, double y0, double e1, double e2, double t1, double t2, double* x1,
                          double* x2, int n, double diam, int pos, bool inSezione, double& yFine,
                          EstremiFile& estremi);

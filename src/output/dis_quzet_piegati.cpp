@@ -128,7 +128,12 @@ double DisQuzet::ferroPiegato(double x0, double y0, double e1, double e2, double
         punto(dx.ex, dx.ey);
     xMax = *std::max_element(x.begin(), x.end());
     xMin = *std::min_element(x.begin(), x.end());
+    // The lengths along the top of each run, but those of the slopes under them: outside the
+    // bar's V, where the two slopes' lengths cannot meet each other or the bottom run's.
     std::vector<int> tipi(x.size(), 6);
+    for (std::size_t i = 0; i + 1 < x.size(); ++i)
+        if (std::fabs(x[i + 1] - x[i]) > 0.01 && std::fabs(y[i + 1] - y[i]) > 0.01)
+            tipi[i] = 7;
     tipi.front() = 5;
     if (x.size() >= 2)
         tipi[x.size() - 2] = 5;
@@ -137,7 +142,8 @@ double DisQuzet::ferroPiegato(double x0, double y0, double e1, double e2, double
     if (!inSezione) {
         pos = posizioneSagoma(l);
         righeScheda_.push_back({n, l, pos});
-        d_.quote->inserisciQuota(float(s.cx), float(s.cy), float(dx.cx), float(dx.cy), 5,
+        // The label under the lengths of the slopes, which stand under them too.
+        d_.quote->inserisciQuota(float(s.cx), float(s.cy), float(dx.cx), float(dx.cy), 8,
                                  formatta("%d@%.0f pos. %d L=%.0f", n, diam, pos, l), 0);
     }
     return l;
@@ -169,7 +175,7 @@ double DisQuzet::piegatiTaglio(double x0, double y0, double e1, double e2, doubl
                                 estremi.max[i], estremi.min[i]);
         totale += barre * l;
         if (!inSezione)
-            y += 1.6 * h + d_.Htot;
+            y += passoFilaPiegati();
     }
     yFine = y;
     return totale;
@@ -187,7 +193,7 @@ double DisQuzet::piegatiPunzonamento(double x0, double y0, double e1, double e2,
                                 estremi.min[i]);
         totale += n * l;
         if (!inSezione)
-            y += 1.6 * h + d_.Htot;
+            y += passoFilaPiegati();
     }
     yFine = y;
     return totale;

@@ -1,8 +1,8 @@
 // The construction drawings of reference footings at 1:100, where the texts crowd most:
-// a truncated pyramid with bent bars and the footing with a socket, each designed or
-// verified by the program. No text covers another on paper (as painted, and as printed
-// into a PDF read back) nor in the window at "Adatta", and none is printed in a colour
-// too light for white paper.
+// a truncated pyramid with bent bars, the footing with a socket and a narrower footing with
+// bent bars, each designed or verified by the program. No text covers another on paper (as
+// painted, and as printed into a PDF read back) nor in the window at "Adatta", and none is
+// printed in a colour too light for white paper.
 #include "common/attesa.h"
 #include "common/carta_testi.h"
 #include "common/fixtures.h"
@@ -44,7 +44,8 @@ std::string lavoro(const char* nome)
 }
 
 // The truncated pyramid verified with its straight bars and two rows of bent shear bars a
-// direction, as an engineer types them; the footing with a socket designed.
+// direction, as an engineer types them; the footing with a socket designed; a 160 cm footing
+// whose bent bars are designed.
 struct Disegnato {
     const char* nome;
     std::string descrizione;
@@ -62,6 +63,12 @@ std::vector<Disegnato> disegnati()
              }
          }},
         {"bicchiere", lavoro("bicchiere"), {}},
+        // 160 cm wide, its two bent bars a direction designed by limit states: eight shapes
+        // whose slopes and legs are short beside their lengths written at 1:100.
+        {"160 con piegati",
+         "metodo 1\nnormativa 3\ndimensioni 80 80 80 80 60\nterreno 30 20 1800 2.5\n"
+         "comb 2 90000 2000 1000 0 0\npiegati x 2 10 2\npiegati y 2 10 2\n",
+         {}},
     };
 }
 
