@@ -21,6 +21,8 @@
 //   cls RCK                 the footing's concrete of the class with this Rck (MPa), made in
 //                           the material archive from the built-in material as the materials
 //                           form does, on the job's design code whatever the item's place
+//   gammac G                that concrete's partial factor (the materials form's 1.5 when
+//                           not given)
 //   terreno phi delta gamma tensAmm
 //   tensamm MANO LIMMIN     allowable soil stress typed, and taken as the smaller of the typed
 //                           one and the one from the bearing capacity (0|1 each)
