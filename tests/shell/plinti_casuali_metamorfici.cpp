@@ -2,6 +2,7 @@
 #include "plinti_casuali_metamorfici.h"
 
 #include "footing/driver_calcolo.h"
+#include "footing/risul_bicc.h"
 
 #include <algorithm>
 #include <cmath>
@@ -107,7 +108,6 @@ void numeriDirezione(const RisulDir& d, const std::string& g, std::vector<Numero
     n.push_back({g, "numDritti", double(d.numDritti)});
     n.push_back({g, "diamDritti", d.diamDritti});
     n.push_back({g, "numTaglio", double(d.numTaglio)});
-    n.push_back({g, "numPunzonamento", double(d.numPunzonamento)});
     for (size_t j = 0; j < 3; ++j)
         n.push_back({g, "aperturaFess[" + std::to_string(j) + "]", d.aperturaFess[j]});
     for (size_t j = 0; j < 3; ++j)
@@ -151,6 +151,8 @@ void numeriPunzonamento(const RisulQuz& r, std::vector<Numero>& n)
     n.push_back({"punzonamento", "tauPunzMax", r.tauPunzMax});
     n.push_back({"punzonamento", "forzaPunz", r.forzaPunz});
     n.push_back({"punzonamento", "nFilePunz", double(r.nFilePunz)});
+    n.push_back({"punzonamento", "numPunzonamento x", double(r.risulDirX.numPunzonamento)});
+    n.push_back({"punzonamento", "numPunzonamento y", double(r.risulDirY.numPunzonamento)});
 }
 
 bool uguali(double a, double b)
@@ -355,9 +357,11 @@ void combinazioniInverse(const PlintoCasuale& p, const EsitoCasuale& e, const st
         if (!uguali(a[i].valore, b[i].valore))
             diversi.push_back(a[i].nome + " " + numero(a[i].valore) + " / " + numero(b[i].valore));
     if (!diversi.empty()) {
-        // The aspect is the first field's record: the punching perimeters, a direction, the soil.
+        // The aspect is the first field's: punching (its perimeters, or a direction's punching
+        // bars), a direction's section, the soil.
         const std::string& primo = diversi.front();
-        const std::string aspetto = primo.rfind("punz", 0) == 0 ? "punzonamento"
+        const std::string aspetto = primo.find("punz") != std::string::npos || primo.find("Punz") != std::string::npos
+                                        ? "punzonamento"
                                     : primo.rfind("risulDir", 0) == 0 ? "sezioni"
                                                                       : "terreno";
         std::string altri;
@@ -398,6 +402,41 @@ std::map<std::string, std::string> fileRisultati(const std::string& cartella)
     return f;
 }
 
+template <class Record>
+std::vector<CampoNominato> campi(const std::string& immagine)
+{
+    Record r;
+    r.caricaImmagine(reinterpret_cast<const uint8_t*>(immagine.data()), immagine.size());
+    return r.campiNominati();
+}
+
+// The fields that differ between two images of the footing's or the socket's record, the
+// first four named; a file of another kind differs as a whole. A verification of a job
+// without socket bars designs them and stores them in the job: run again, it verifies them
+// ("verified" where the first run said "designed in a verification"), and that is all.
+std::string campiDiversi(const std::string& file, const std::string& a, const std::string& b)
+{
+    std::vector<CampoNominato> x, y;
+    if (file == "risult.ris")
+        x = campi<RisulQuz>(a), y = campi<RisulQuz>(b);
+    else if (file == "risultBicc.ris")
+        x = campi<RisulBicc>(a), y = campi<RisulBicc>(b);
+    else
+        return " (file)";
+    std::string d;
+    int n = 0;
+    for (size_t i = 0; i < x.size() && i < y.size(); ++i) {
+        if (x[i].valore == y[i].valore || (std::isnan(x[i].valore) && std::isnan(y[i].valore)))
+            continue;
+        if (x[i].nome == "origineBarre" && x[i].valore == double(RisulBicc::ProgettateInVerifica) &&
+            y[i].valore == double(RisulBicc::Verificate))
+            continue;
+        if (n++ < 4)
+            d += (d.empty() ? " (" : "; ") + x[i].nome + " " + numero(x[i].valore) + " / " + numero(y[i].valore);
+    }
+    return d.empty() ? d : d + (n > 4 ? " e altri " + std::to_string(n - 4) : "") + ")";
+}
+
 void riapertura(const PlintoCasuale& p, const std::string& cartella, std::vector<std::string>& v)
 {
     std::filesystem::remove_all(cartella);
@@ -431,7 +470,8 @@ void riapertura(const PlintoCasuale& p, const std::string& cartella, std::vector
         if (d == dopo.end())
             v.push_back(nome + ", risultati: " + file + " non riscritto");
         else if (d->second != testo)
-            v.push_back(nome + ", risultati: " + file + " diverso");
+            if (const std::string c = campiDiversi(file, testo, d->second); !c.empty())
+                v.push_back(nome + ", risultati: " + file + " diverso" + c);
     }
     for (const auto& [file, testo] : dopo)
         if (!prima.count(file))
