@@ -264,9 +264,56 @@ void scambio(const PlintoCasuale& p, const EsitoCasuale& e, const std::string& c
     }
 }
 
+// The checks that fail in one another's place as the actions grow: punching (the bars
+// needed, then the stress beyond any bars), a direction's shear (its bars, then its
+// struts or its stress), the bearing capacity (made, then not makeable).
+std::string famiglia(const std::string& c)
+{
+    for (const char* f : {"punzonamento", "carico limite"})
+        if (c.rfind(f, 0) == 0)
+            return f;
+    for (const char* f : {"taglio ", "piegati "})
+        if (c.rfind(f, 0) == 0)
+            return "taglio " + c.substr(std::string(f).size(), 1);
+    return c;
+}
+
+// Whether a check of a run's failing set fails in the other set, itself or one of its family.
+bool fallisceAncora(const std::string& c, const std::set<std::string>& altri)
+{
+    for (const std::string& a : altri)
+        if (famiglia(a) == famiglia(c))
+            return true;
+    return false;
+}
+
 // A lifted overhang hangs by its own weight and the soil's above it, which a larger column
 // load, pressing the base harder, lifts less: its check may pass under larger actions.
 bool sollevato(const std::string& c) { return c.rfind("sbalzo negativo", 0) == 0; }
+
+// The y bars lie on the x bars: the section of y is that of a footing whose y bars are the
+// lower layer under a cover larger by the x diameter. The footing swapped with that cover
+// has the y bars there: its x section must give the first footing's y section's figures
+// (with no top bars, which the larger cover would move down).
+void stratoSuperiore(const PlintoCasuale& p, const EsitoCasuale& e, const std::string& cartella,
+                     std::vector<std::string>& v)
+{
+    // The cover moves the top bars too: footings without them.
+    if (p.progetto != 0 || p.staffoni != 0 || !e.lavoro.risultati)
+        return;
+    PlintoCasuale q = scambioAssi(p);
+    q.copriferro += p.diamX / 10;
+    const EsitoCasuale m = esegui(q, cartella);
+    if (!m.lavoro.risultati)
+        return;
+    std::vector<Numero> a, b;
+    numeriDirezione(e.lavoro.risul.risulDirY, "sezione y", a);
+    numeriDirezione(m.lavoro.risul.risulDirX, "sezione y", b);
+    std::vector<std::string> w;
+    stessiNumeri("strato superiore", a, b, w);
+    for (const std::string& x : w)
+        v.push_back(x);
+}
 
 void azioniAumentate(const PlintoCasuale& p, const EsitoCasuale& e, const std::string& cartella,
                      std::vector<std::string>& v)
@@ -283,7 +330,7 @@ void azioniAumentate(const PlintoCasuale& p, const EsitoCasuale& e, const std::s
     // A design answers larger actions with more bars: only the soil's checks are held.
     const std::set<std::string> dopo = falliti(q, m);
     for (const std::string& c : falliti(p, e))
-        if ((p.progetto == 0 || diTerreno(c)) && !sollevato(c) && !dopo.count(c))
+        if ((p.progetto == 0 || diTerreno(c)) && !sollevato(c) && !fallisceAncora(c, dopo))
             v.push_back("azioni x1.15, verdetto: " + c + " non passa con le azioni date e passa con le maggiori");
 }
 
@@ -299,7 +346,7 @@ void barreInPiu(const PlintoCasuale& p, const EsitoCasuale& e, const std::string
         return;
     const std::set<std::string> prima = falliti(p, e);
     for (const std::string& c : falliti(q, m))
-        if (diResistenza(c) && !prima.count(c))
+        if (diResistenza(c) && !fallisceAncora(c, prima))
             v.push_back("due barre in più, verdetto: " + c + " passa con le barre date e non con due in più");
 }
 
@@ -532,6 +579,7 @@ std::vector<std::string> invariantiMetamorfici(const PlintoCasuale& p, const Esi
         [&](auto& v) { combinazioniInverse(p, e, cartella + "inverse/", v); },
         [&](auto& v) { momentoMinimo(p, e, cartella + "momento/", v); },
         [&](auto& v) { riapertura(p, cartella + "riaperto/", v); },
+        [&](auto& v) { stratoSuperiore(p, e, cartella + "strato/", v); },
     };
     std::vector<std::string> v;
     for (size_t k = 0; k < prove.size(); ++k)
@@ -547,6 +595,9 @@ const std::vector<GuastoNoto>& guastiNoti()
         "the punching perimeters and the column's class come from the order in which the base's edges are looked "
         "at (a column near three edges), beta at u0 from a fragment of the perimeter, and the u_out kept is the one "
         "of the larger ratio, which is 1 at u_out by construction: a rounding draw";
+    static const char* const coperturaY =
+        "the y bars' crack width takes the x bars' cover c, not c + the x diameter: the upper layer's width comes out "
+        "low";
     static const char* const uOut = "the u_out kept is a rounding draw between combinations (its ratio is 1 by construction)";
     static const std::vector<GuastoNoto> g = {
         {"specchio in x, punzonamento", perimetri},
@@ -561,9 +612,8 @@ const std::vector<GuastoNoto>& guastiNoti()
         {"azioni x1.15, verdetto: punzonamento: u_out", uOut},
         {"combinazioni in ordine inverso, punzonamento", uOut},
         {"combinazioni in ordine inverso, verdetto: punzonamento", uOut},
-        {"scambio degli assi, sezione x in alto: aperturaFess",
-         "the y bars' crack width takes the x bars' cover c, not c + the x diameter: the upper layer's width comes "
-         "out low"},
+        {"scambio degli assi, sezione x in alto: aperturaFess", coperturaY},
+        {"strato superiore, sezione y: aperturaFess", coperturaY},
     };
     return g;
 }

@@ -11,7 +11,9 @@
 //   - two more bars of the same diameter each way: no passing strength check fails;
 //   - the combinations of each table in reverse order: the same results;
 //   - a zero moment made 0.001 kg·m: the same verdicts;
-//   - saved, reopened and run again: the same results files.
+//   - saved, reopened and run again: the same results files;
+//   - its y bars, which lie on the x bars, made the lower layer of the footing swapped under
+//     a cover larger by the x diameter: the same figures of their section.
 // Each invariant runs on a sample of the footings: the footing whose index modulo passo is
 // the invariant's own remainder (every footing when passo is 1).
 #include "plinti_casuali.h"
