@@ -48,7 +48,7 @@ std::string primoRifiuto(const EsitoLavoro& l)
 
 TEST(PlintiCasuali, InvariantiDiOgniCalcolo)
 {
-    std::map<std::string, int> conteggio, noti, falliti, nonRiusciti;
+    std::map<std::string, int> conteggio, noti, perInvariante, falliti, nonRiusciti;
     int positivi = 0, riusciti = 0;
     for (const PlintoCasuale& p : plintiCasuali(seme(), numero())) {
         const std::string cartella = "plinti_casuali/" + std::to_string(p.indice) + "/";
@@ -73,9 +73,10 @@ TEST(PlintiCasuali, InvariantiDiOgniCalcolo)
         for (const std::string& x : invariantiMetamorfici(p, e, cartella, passo()))
             v.push_back(x);
         // The faults known and still open are counted apart and fail nothing.
-        std::set<std::string> invarianti, invariantiNoti;
+        std::set<std::string> invarianti, invariantiNoti, nomi;
         std::vector<std::string> nuovi;
         for (const std::string& x : v) {
+            nomi.insert(x.substr(0, x.find_first_of(",:")));
             if (guastoNoto(x))
                 invariantiNoti.insert(x.substr(0, x.find(':')));
             else {
@@ -87,6 +88,8 @@ TEST(PlintiCasuali, InvariantiDiOgniCalcolo)
             ++conteggio[x];
         for (const std::string& x : invariantiNoti)
             ++noti[x];
+        for (const std::string& x : nomi)
+            ++perInvariante[x];
         EXPECT_TRUE(nuovi.empty()) << p.descrizione() << [&] {
             std::string s;
             for (const std::string& x : v)
@@ -101,6 +104,9 @@ TEST(PlintiCasuali, InvariantiDiOgniCalcolo)
         riepilogo += "  " + k + ": " + std::to_string(n) + "\n";
     riepilogo += " guasti noti ancora aperti (plinti, non fanno fallire):\n";
     for (const auto& [k, n] : noti)
+        riepilogo += "  " + k + ": " + std::to_string(n) + "\n";
+    riepilogo += " per invariante, guasti noti compresi (plinti):\n";
+    for (const auto& [k, n] : perInvariante)
         riepilogo += "  " + k + ": " + std::to_string(n) + "\n";
     riepilogo += " calcoli non riusciti, dal messaggio che li ferma:\n";
     for (const auto& [k, n] : nonRiusciti)
