@@ -596,8 +596,8 @@ const std::vector<GuastoNoto>& guastiNoti()
         "at (a column near three edges), beta at u0 from a fragment of the perimeter, and the u_out kept is the one "
         "of the larger ratio, which is 1 at u_out by construction: a rounding draw";
     static const char* const coperturaY =
-        "the y bars' crack width takes the x bars' cover c, not c + the x diameter: the upper layer's width comes out "
-        "low";
+        "the y bars are checked with the x bars' cover c, not c + the x diameter, and not at their own effective "
+        "depth in every formula (the crack width comes out low, the shear d and the stresses move)";
     static const char* const uOut = "the u_out kept is a rounding draw between combinations (its ratio is 1 by construction)";
     static const std::vector<GuastoNoto> g = {
         {"specchio in x, punzonamento", perimetri},
@@ -610,10 +610,11 @@ const std::vector<GuastoNoto>& guastiNoti()
          "beta of an edge or corner column adds the column's offset only for a moment of one sign: a moment of "
          "0.001 kg·m changes beta by a third and u0 can fail or go unchecked"},
         {"azioni x1.15, verdetto: punzonamento: u_out", uOut},
+        {"due barre in più, verdetto: punzonamento: u_out", uOut},
         {"combinazioni in ordine inverso, punzonamento", uOut},
         {"combinazioni in ordine inverso, verdetto: punzonamento", uOut},
         {"scambio degli assi, sezione x in alto: aperturaFess", coperturaY},
-        {"strato superiore, sezione y: aperturaFess", coperturaY},
+        {"strato superiore, sezione y", coperturaY},
     };
     return g;
 }
