@@ -297,6 +297,33 @@ TEST(CalcSlEsercizio, OgniInsiemeGiudicaLeSueVerifiche)
     EXPECT_EQ(r.fessure[sleQuasiPermanente].esito, 0);
 }
 
+// Two frequent combinations that leave the section uncracked have the same width, 0: the
+// one of the smaller (more tensile) uncracked stress governs, whichever comes first. On the
+// uncracked section of OgniInsiemeGiudicaLeSueVerifiche the bottom edge is at
+// -M (25 - 1.7225) / 364178.7: -12.784 kg/cm² under 2 t·m and -19.175 under 3 t·m, both
+// within 0.7 fcfm, the flexural tensile strength fcfm = 1.2 fctm (NTC 2008 11.2.10.2).
+TEST(CalcSlEsercizio, APariAperturaGovernaLaTensioneMinore)
+{
+    for (bool crescente : {true, false}) {
+        SezioneEsercizio s;
+        s.rettangolo(30, 50);
+        s.materialeNtc2008();
+        s.mat.fyk = 5000;
+        s.mat.fcfm = 1.2 * s.mat.fctm;   // 0.7 fcfm = 21.97 kg/cm²
+        for (double x : {-10.0, 0.0, 10.0})
+            s.ferro(x, -20, 20);
+        SezioneEsercizio::aggiungi(s.frequenti, 0, crescente ? -200000 : -300000);
+        SezioneEsercizio::aggiungi(s.frequenti, 0, crescente ? -300000 : -200000);
+        auto c = s.crea();
+        c->verifCombSLEFess(0);
+        const RisulSez2::FessureSle& f = s.risul.fessure[sleFrequente];
+        EXPECT_EQ(f.apertura, 0) << crescente;
+        EXPECT_EQ(f.comb, crescente ? 2 : 1);
+        EXPECT_NEAR(f.tensMin, -19.175, 1e-2) << crescente;
+        EXPECT_NEAR(f.tensMinGov, -19.175, 1e-2) << crescente;
+    }
+}
+
 // A limit or a width that is not a number passes nothing.
 TEST(CalcSlEsercizio, UnValoreNonNumericoNonPassa)
 {

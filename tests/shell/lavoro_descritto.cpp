@@ -47,6 +47,7 @@ struct Richieste {
     double fcEstero = 0;      // a foreign code's concrete by its f'c (MPa), with this bar steel
     int acciaioEstero = 0;
     double fctEstero = 0;     // its typed splitting strength fct (MPa), lambda following from it
+    double gammaC = 0;  // that concrete's partial factor; 0 the materials form's
 };
 
 using Voce = std::function<void(FormaProva&, std::istringstream&, Richieste&)>;
@@ -136,7 +137,7 @@ void pilastro(FormaProva& f, std::istringstream& s)
 // The footing's concrete of the class with this Rck, as the materials form makes it from
 // the built-in material when the class is picked from its list: a new archive material,
 // then chosen for the footing. Made once the whole description is read, on its design code.
-void materialeCls(FormaProva& f, double rck)
+void materialeCls(FormaProva& f, double rck, double gammaC)
 {
     // The classes of the materials form, fck·100 + Rck (MPa).
     static constexpr int classi[] = {1215, 1620, 2025, 2530, 2835, 3037, 3240, 3545, 4050, 4555, 5060, 5567};
@@ -149,6 +150,8 @@ void materialeCls(FormaProva& f, double rck)
     m->nome = creaNomeClasseCls(*c) + "_B450C";
     m->codiceClasseCls = *c;
     m->rck = m->rcm = calcRckDaClasse(*c);
+    if (gammaC > 0)
+        m->gammaC = gammaC;
     m->calcDerivatiCls();
     f.datiMate->nomeMaterialeFondazione = m->nome;
     if (!f.gestMateriali->cercaNome(m->nome))
@@ -254,6 +257,7 @@ const std::map<std::string, Voce>& voci()
              r.acciaioEstero = static_cast<int>(leggi(s));
          }},
         {"fct", [](FormaProva&, auto& s, Richieste& r) { r.fctEstero = leggi(s); }},
+        {"gammac", [](FormaProva&, auto& s, Richieste& r) { r.gammaC = leggi(s); }},
         {"terreno", [](FormaProva& f, auto& s, Richieste&) {
              DatiVari& v = *f.datiVari;
              for (double* x : {&v.angAttrTer, &v.angAttrTerFond, &v.psTerreno, &v.tensAmmTerr})
@@ -354,7 +358,7 @@ Richieste descrivi(FormaProva& f, const std::string& descrizione)
         v->second(f, s, r);
     }
     if (r.rck != 0)
-        materialeCls(f, r.rck);
+        materialeCls(f, r.rck, r.gammaC);
     if (r.fcEstero != 0)
         materialeEstero(f, r.fcEstero, r.acciaioEstero, r.fctEstero);
     return r;

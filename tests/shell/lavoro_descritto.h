@@ -27,6 +27,8 @@
 //                           the defaults of the job's code
 //   fct FCT                 that concrete's splitting strength fct (MPa) typed over its
 //                           fctd, the lightweight-concrete factor to follow from it
+//   gammac G                that concrete's partial factor (the materials form's 1.5 when
+//                           not given)
 //   terreno phi delta gamma tensAmm
 //   tensamm MANO LIMMIN     allowable soil stress typed, and taken as the smaller of the typed
 //                           one and the one from the bearing capacity (0|1 each)

@@ -109,6 +109,8 @@ PlintoCasuale plinto(Dado& d, int indice)
         p.Hmin = std::max(25.0, d.passo(p.Htot * 0.4, p.Htot * 0.7, 5));
     }
     p.rck = d.uno({25.0, 30.0, 30.0, 35.0, 40.0});
+    // The concrete's partial factor of the code, which the calculation takes without asking.
+    p.gammaC = p.normativa == 0 ? 1.6 : 1.5;
     p.phi = d.passo(25, 38, 1);
     p.delta = std::round(p.phi * d.tra(0.6, 1.0));
     p.gammaTerra = d.passo(1700, 2000, 50);
@@ -179,6 +181,7 @@ std::string PlintoCasuale::descrizione() const
     if (tronco)
         riga("tronco", {as, ad, bs, bg, Hmin});
     riga("cls", {rck});
+    riga("gammac", {gammaC});
     riga("terreno", {phi, delta, gammaTerra, tensAmm});
     riga("tensamm", {double(tensAmmManuale), double(tensAmmMinima)});
     riga("ridecc", {double(riduciEcc)});
@@ -442,7 +445,8 @@ void azioniAllaBase(const PlintoCasuale& p, const EsitoCasuale& e, const PlintoC
 }
 
 // The integrals over the base of the pressure that is compressive: force and its moments
-// about the base centre (x, y from the centre), from the four corner pressures.
+// about the base centre (x, y from the centre), from the four corner pressures, with their
+// signs (a compressive pressure is negative).
 void integraPressioni(const PlintoCasuale& p, const std::array<double, 4>& s, double& N, double& Mx, double& My)
 {
     const double X = p.As + p.Ad, Y = p.Bs + p.Bg;
@@ -478,7 +482,6 @@ void integraPressioni(const PlintoCasuale& p, const std::array<double, 4>& s, do
     N = a * Sx + b * Sy + c0 * A;
     My = a * Ixx + b * Ixy + c0 * Sx;
     Mx = a * Ixy + b * Iyy + c0 * Sy;
-    N = std::fabs(N), Mx = std::fabs(Mx), My = std::fabs(My);
 }
 
 }  // namespace
@@ -591,10 +594,12 @@ std::vector<std::string> invariantiViolati(const PlintoCasuale& p, const EsitoCa
             azioniAllaBase(p, e, *c, famiglia, gruppo, N, Mx, My);
             integraPressioni(p, l.risul.tensVertici, n, mx, my);
             const double L = std::max(p.As + p.Ad, p.Bs + p.Bg);
-            if (std::fabs(n - N) > 1e-4 * std::fabs(N) + 1 || std::fabs(mx - std::fabs(Mx)) > 1e-4 * std::fabs(N) * L + 100 ||
-                std::fabs(my - std::fabs(My)) > 1e-4 * std::fabs(N) * L + 100)
-                v.push_back("pressioni non in equilibrio: N " + numero(n) + "/" + numero(N) + ", Mx " + numero(mx) + "/" +
-                            numero(Mx) + ", My " + numero(my) + "/" + numero(My));
+            // The pressures push up: their resultant and its moments are those of the actions
+            // with the sign changed, each moment with its own sign.
+            if (std::fabs(n + N) > 1e-4 * std::fabs(N) + 1 || std::fabs(mx + Mx) > 1e-4 * std::fabs(N) * L + 100 ||
+                std::fabs(my + My) > 1e-4 * std::fabs(N) * L + 100)
+                v.push_back("pressioni non in equilibrio: N " + numero(-n) + "/" + numero(N) + ", Mx " + numero(-mx) + "/" +
+                            numero(Mx) + ", My " + numero(-my) + "/" + numero(My));
         }
     }
     return v;

@@ -7,7 +7,7 @@
 //   - a run that fails changes no bar;
 //   - a design ends with bars that pass the checks it makes on them, or says it could not;
 //   - SI and technical units give the same results record;
-//   - the soil pressures carry N and the two moments of their combination.
+//   - the soil pressures carry N and the two moments of their combination, each with its sign.
 //
 // Units as the job runner's: kg, cm, kg·m.
 #include "lavoro_descritto.h"
@@ -25,6 +25,7 @@ struct PlintoCasuale {
     double as = 0, ad = 0, bs = 0, bg = 0, Hmin = 0;
     double pilX = 30, pilY = 30;
     double rck = 30;   // MPa
+    double gammaC = 1.5;   // the code's: 1.6 for the 1996 code, 1.5 for the NTC
     double phi = 30, delta = 20, gammaTerra = 1800, tensAmm = 2.5, quota = 0;
     bool tensAmmManuale = true, tensAmmMinima = true, riduciEcc = true;
     double copriferro = 4;

@@ -1,8 +1,11 @@
 // Random footings through the design driver, each run held to the invariants of
-// plinti_casuali.h. A fixed seed: the same footings on every run. A longer run with
-// another seed: scripts/plinti-casuali (QUZ_PLINTI_SEME, QUZ_PLINTI_NUMERO).
+// plinti_casuali.h and, on a sample, to those of plinti_casuali_metamorfici.h. A fixed
+// seed: the same footings on every run. A longer run with another seed and a larger sample:
+// scripts/plinti-casuali (QUZ_PLINTI_SEME, QUZ_PLINTI_NUMERO, QUZ_PLINTI_PASSO).
 #include "plinti_casuali.h"
+#include "plinti_casuali_metamorfici.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -23,9 +26,29 @@ int numero()
     return s ? std::atoi(s) : 200;
 }
 
+// Each metamorphic invariant runs on one footing in passo.
+int passo()
+{
+    const char* s = std::getenv("QUZ_PLINTI_PASSO");
+    return s ? std::max(1, std::atoi(s)) : 10;
+}
+
+// What stopped a run that did not compute: the first box that is not a question (the
+// concrete partial factor's question goes before the refusal behind it).
+std::string primoRifiuto(const EsitoLavoro& l)
+{
+    for (const EventoUtente& u : l.eventi)
+        if (u.genere == EventoUtente::Box && u.tipoBox != TipoBox::Domanda)
+            return u.testo.substr(0, 60);
+    for (const EventoUtente& u : l.eventi)
+        if (u.genere == EventoUtente::Box)
+            return "domanda: " + u.testo.substr(0, 50);
+    return "nessun messaggio";
+}
+
 TEST(PlintiCasuali, InvariantiDiOgniCalcolo)
 {
-    std::map<std::string, int> conteggio, falliti, nonRiusciti;
+    std::map<std::string, int> conteggio, noti, perInvariante, falliti, nonRiusciti;
     int positivi = 0, riusciti = 0;
     for (const PlintoCasuale& p : plintiCasuali(seme(), numero())) {
         const std::string cartella = "plinti_casuali/" + std::to_string(p.indice) + "/";
@@ -37,11 +60,7 @@ TEST(PlintiCasuali, InvariantiDiOgniCalcolo)
             for (const std::string& c : controlliFalliti(p, e))
                 ++falliti[c.substr(0, c.find_first_of(" (:"))];
         else
-            for (const EventoUtente& u : e.lavoro.eventi)
-                if (u.genere == EventoUtente::Box) {
-                    ++nonRiusciti[u.testo.substr(0, 40)];
-                    break;
-                }
+            ++nonRiusciti[primoRifiuto(e.lavoro)];
         std::vector<std::string> v = invariantiViolati(p, e);
         // The same footing in technical units: the same results record.
         if (p.indice % 3 == 0 && e.lavoro.risultati) {
@@ -51,12 +70,27 @@ TEST(PlintiCasuali, InvariantiDiOgniCalcolo)
             else if (!differenzeRecord(e.lavoro.risul, t.lavoro.risul).empty())
                 v.push_back("unità tecniche: record diverso");
         }
-        std::set<std::string> invarianti;
-        for (const std::string& x : v)
-            invarianti.insert(x.substr(0, x.find(':')));
+        for (const std::string& x : invariantiMetamorfici(p, e, cartella, passo()))
+            v.push_back(x);
+        // The faults known and still open are counted apart and fail nothing.
+        std::set<std::string> invarianti, invariantiNoti, nomi;
+        std::vector<std::string> nuovi;
+        for (const std::string& x : v) {
+            nomi.insert(x.substr(0, x.find_first_of(",:")));
+            if (guastoNoto(x))
+                invariantiNoti.insert(x.substr(0, x.find(':')));
+            else {
+                invarianti.insert(x.substr(0, x.find(':')));
+                nuovi.push_back(x);
+            }
+        }
         for (const std::string& x : invarianti)
             ++conteggio[x];
-        EXPECT_TRUE(v.empty()) << p.descrizione() << [&] {
+        for (const std::string& x : invariantiNoti)
+            ++noti[x];
+        for (const std::string& x : nomi)
+            ++perInvariante[x];
+        EXPECT_TRUE(nuovi.empty()) << p.descrizione() << [&] {
             std::string s;
             for (const std::string& x : v)
                 s += "  " + x + "\n";
@@ -68,14 +102,21 @@ TEST(PlintiCasuali, InvariantiDiOgniCalcolo)
     std::string riepilogo = " invarianti violati (plinti):\n";
     for (const auto& [k, n] : conteggio)
         riepilogo += "  " + k + ": " + std::to_string(n) + "\n";
-    riepilogo += " calcoli non riusciti, dal primo messaggio:\n";
+    riepilogo += " guasti noti ancora aperti (plinti, non fanno fallire):\n";
+    for (const auto& [k, n] : noti)
+        riepilogo += "  " + k + ": " + std::to_string(n) + "\n";
+    riepilogo += " per invariante, guasti noti compresi (plinti):\n";
+    for (const auto& [k, n] : perInvariante)
+        riepilogo += "  " + k + ": " + std::to_string(n) + "\n";
+    riepilogo += " calcoli non riusciti, dal messaggio che li ferma:\n";
     for (const auto& [k, n] : nonRiusciti)
         riepilogo += "  " + k + ": " + std::to_string(n) + "\n";
     riepilogo += " verifiche non superate nei record (volte):\n";
     for (const auto& [k, n] : falliti)
         riepilogo += "  " + k + ": " + std::to_string(n) + "\n";
-    std::printf("plinti casuali (seme %u): %d calcoli, %d riusciti, %d positivi\n%s", seme(), numero(), riusciti,
-                positivi, riepilogo.c_str());
+    std::printf("plinti casuali (seme %u, invarianti metamorfici su un plinto ogni %d): %d calcoli, %d riusciti, "
+                "%d positivi\n%s",
+                seme(), passo(), numero(), riusciti, positivi, riepilogo.c_str());
 }
 
 }  // namespace

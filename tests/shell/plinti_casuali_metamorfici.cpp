@@ -1,0 +1,604 @@
+// The random footings turned, mirrored and nudged: see plinti_casuali_metamorfici.h.
+#include "plinti_casuali_metamorfici.h"
+
+#include "shell/driver_calcolo.h"
+#include "footing/risul_bicc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <set>
+
+namespace {
+
+std::string numero(double x)
+{
+    char t[40];
+    std::snprintf(t, sizeof t, "%.6g", x);
+    return t;
+}
+
+// x and y exchanged in a check's name ("flessione x" and "flessione y").
+std::string scambiaXY(std::string s)
+{
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != 'x' && s[i] != 'y')
+            continue;
+        const bool inizio = i == 0 || s[i - 1] == ' ';
+        const bool fine = i + 1 == s.size() || s[i + 1] == ' ' || s[i + 1] == ':';
+        if (inizio && fine)
+            s[i] = s[i] == 'x' ? 'y' : 'x';
+    }
+    return s;
+}
+
+// The failing checks of a run by name, their figures left out.
+std::set<std::string> falliti(const PlintoCasuale& p, const EsitoCasuale& e, bool scambio = false)
+{
+    std::set<std::string> f;
+    if (!e.lavoro.risultati)
+        return f;
+    for (const std::string& c : controlliFalliti(p, e)) {
+        const std::string nome = c.substr(0, c.find(" ("));
+        f.insert(scambio ? scambiaXY(nome) : nome);
+    }
+    return f;
+}
+
+bool diTerreno(const std::string& c)
+{
+    for (const char* t : {"carico limite", "pressione sul terreno", "ribaltamento", "scorrimento"})
+        if (c.rfind(t, 0) == 0)
+            return true;
+    return false;
+}
+
+// A check of strength: not of the soil and not of service.
+bool diResistenza(const std::string& c)
+{
+    return !diTerreno(c) && c.rfind("fessurazione", 0) != 0 && c.rfind("tensioni di esercizio", 0) != 0;
+}
+
+std::string elenco(const std::set<std::string>& s)
+{
+    std::string t;
+    for (const std::string& x : s)
+        t += (t.empty() ? "" : ", ") + x;
+    return t.empty() ? "nessuno" : t;
+}
+
+// The two runs' verdicts: computed or not, the summary's verdict and the failing checks.
+void stessiVerdetti(const std::string& nome, const PlintoCasuale& p, const EsitoCasuale& a, const PlintoCasuale& q,
+                    const EsitoCasuale& b, bool scambio, std::vector<std::string>& v)
+{
+    if (a.lavoro.risultati != b.lavoro.risultati) {
+        v.push_back(nome + ", verdetto: calcolo " + (a.lavoro.risultati ? "riuscito" : "non riuscito") + " / " +
+                    (b.lavoro.risultati ? "riuscito" : "non riuscito"));
+        return;
+    }
+    const std::set<std::string> fa = falliti(p, a), fb = falliti(q, b, scambio);
+    std::set<std::string> solo;
+    std::set_symmetric_difference(fa.begin(), fa.end(), fb.begin(), fb.end(), std::inserter(solo, solo.end()));
+    for (const std::string& c : solo)
+        v.push_back(nome + ", verdetto: " + c + (fa.count(c) ? " (fallisce solo nel primo)" : " (fallisce solo nel secondo)"));
+    if (solo.empty() && a.positivo != b.positivo)
+        v.push_back(nome + ", verdetto: riepilogo " + (a.positivo ? "positivo" : "negativo") + " / " +
+                    (b.positivo ? "positivo" : "negativo"));
+}
+
+struct Numero {
+    std::string gruppo, nome;
+    double valore;
+};
+
+void numeriDirezione(const RisulDir& d, const std::string& g, std::vector<Numero>& n)
+{
+    n.push_back({g, "sicMin", d.sicMin});
+    n.push_back({g, "momentoFilo", d.momentoFilo});
+    n.push_back({g, "armTaglioRich", d.armTaglioRich});
+    n.push_back({g, "tensCls", d.tensCls});
+    n.push_back({g, "tensAcciaio", d.tensAcciaio});
+    n.push_back({g, "vEd", d.vEd});
+    n.push_back({g, "tensTaglio", d.tensTaglio});
+    n.push_back({g, "numDritti", double(d.numDritti)});
+    n.push_back({g, "diamDritti", d.diamDritti});
+    n.push_back({g, "numTaglio", double(d.numTaglio)});
+    for (size_t j = 0; j < 3; ++j)
+        n.push_back({g, "aperturaFess[" + std::to_string(j) + "]", d.aperturaFess[j]});
+    for (size_t j = 0; j < 3; ++j)
+        n.push_back({g, "tensServizio[" + std::to_string(j) + "]", d.tensServizio[j]});
+}
+
+// The soil's figures, whatever the orientation: the corner pressures as a set, the reacting
+// area, the bearing capacity, sliding and overturning (each direction's under its own name).
+void numeriTerreno(const RisulQuz& r, bool scambio, std::vector<Numero>& n)
+{
+    std::array<double, 4> s = r.tensVertici;
+    std::sort(s.begin(), s.end());
+    for (size_t j = 0; j < 4; ++j)
+        n.push_back({"terreno", "pressione d'angolo " + std::to_string(j + 1) + "a", s[j]});
+    n.push_back({"terreno", "areaTensTerr", r.areaTensTerr});
+    n.push_back({"terreno", "caricoLimite", r.caricoLimite});
+    n.push_back({"terreno", "qlim", r.qlim});
+    n.push_back({"terreno", "qamm", r.qamm});
+    n.push_back({"terreno", "rapportoCarLim", r.rapportoCarLim});
+    n.push_back({"terreno", "ksScorr", r.ksScorr});
+    n.push_back({"terreno", "krRibaltamento x", (scambio ? r.risulDirY : r.risulDirX).krRibaltamento});
+    n.push_back({"terreno", "krRibaltamento y", (scambio ? r.risulDirX : r.risulDirY).krRibaltamento});
+}
+
+// The punching perimeters: their lengths say the column's class (inner, edge, corner).
+void numeriClassePunzonamento(const RisulQuz& r, std::vector<Numero>& n)
+{
+    n.push_back({"punzonamento", "u0", r.punzU0.u});
+    n.push_back({"punzonamento", "u", r.punzU.u});
+    n.push_back({"punzonamento", "superficiePunz", r.superficiePunz});
+}
+
+void numeriPunzonamento(const RisulQuz& r, std::vector<Numero>& n)
+{
+    numeriClassePunzonamento(r, n);
+    n.push_back({"punzonamento", "uout", r.punzUout.u});
+    n.push_back({"punzonamento", "beta u0", r.punzU0.beta});
+    n.push_back({"punzonamento", "beta u", r.punzU.beta});
+    n.push_back({"punzonamento", "vEd u0", r.punzU0.vEdTens});
+    n.push_back({"punzonamento", "vEd u", r.punzU.vEdTens});
+    n.push_back({"punzonamento", "tauPunzMax", r.tauPunzMax});
+    n.push_back({"punzonamento", "forzaPunz", r.forzaPunz});
+    n.push_back({"punzonamento", "nFilePunz", double(r.nFilePunz)});
+    n.push_back({"punzonamento", "numPunzonamento x", double(r.risulDirX.numPunzonamento)});
+    n.push_back({"punzonamento", "numPunzonamento y", double(r.risulDirY.numPunzonamento)});
+}
+
+bool uguali(double a, double b)
+{
+    if (std::isnan(a) || std::isnan(b))
+        return std::isnan(a) && std::isnan(b);
+    // The perimeters are clipped on an integer grid: a mirror moves their figures in the
+    // fifth digit.
+    return std::fabs(a - b) <= 1e-4 * std::max(std::fabs(a), std::fabs(b)) + 1e-9;
+}
+
+void stessiNumeri(const std::string& nome, const std::vector<Numero>& a, const std::vector<Numero>& b,
+                  std::vector<std::string>& v)
+{
+    std::set<std::string> gruppi;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (!uguali(a[i].valore, b[i].valore) && gruppi.insert(a[i].gruppo).second)
+            v.push_back(nome + ", " + a[i].gruppo + ": " + a[i].nome + " " + numero(a[i].valore) + " / " +
+                        numero(b[i].valore));
+}
+
+PlintoCasuale::Comb specchioComb(PlintoCasuale::Comb c, bool x)
+{
+    if (x)
+        c.My = -c.My, c.Tx = -c.Tx;
+    else
+        c.Mx = -c.Mx, c.Ty = -c.Ty;
+    return c;
+}
+
+EsitoCasuale esegui(const PlintoCasuale& q, const std::string& cartella)
+{
+    std::filesystem::remove_all(cartella);
+    return eseguiPlinto(q, cartella);
+}
+
+void specchio(const std::string& nome, const PlintoCasuale& p, const EsitoCasuale& e, const PlintoCasuale& q,
+              const std::string& cartella, std::vector<std::string>& v)
+{
+    const EsitoCasuale m = esegui(q, cartella);
+    stessiVerdetti(nome, p, e, q, m, false, v);
+    if (!e.lavoro.risultati || !m.lavoro.risultati)
+        return;
+    std::vector<Numero> a, b;
+    const RisulQuz& r = e.lavoro.risul;
+    const RisulQuz& s = m.lavoro.risul;
+    numeriTerreno(r, false, a), numeriTerreno(s, false, b);
+    numeriDirezione(r.risulDirX, "sezione x", a), numeriDirezione(s.risulDirX, "sezione x", b);
+    numeriDirezione(r.risulDirY, "sezione y", a), numeriDirezione(s.risulDirY, "sezione y", b);
+    numeriPunzonamento(r, a), numeriPunzonamento(s, b);
+    stessiNumeri(nome, a, b, v);
+}
+
+// A direction's bars moved from the lower layer (prima) to the upper one (dopo), their
+// effective depth less by the other layer's diameter: no safer, its safety factor no
+// larger, its stresses and crack widths no smaller.
+void menoSicura(const std::string& nome, const RisulDir& prima, const RisulDir& dopo, int metodo,
+                std::vector<std::string>& v)
+{
+    auto peggio = [&](const char* n, double a, double b, bool cresce) {
+        const double t = 1e-6 * std::max(std::fabs(a), std::fabs(b)) + 1e-9;
+        if (cresce ? b < a - t : b > a + t) {
+            v.push_back(nome + ": " + n + " " + numero(a) + " / " + numero(b));
+            return true;
+        }
+        return false;
+    };
+    if (metodo == 1) {
+        if (peggio("sicMin", prima.sicMin, dopo.sicMin, false))
+            return;
+        for (size_t j = 0; j < 3; ++j)
+            if (peggio(("aperturaFess[" + std::to_string(j) + "]").c_str(), prima.aperturaFess[j], dopo.aperturaFess[j], true))
+                return;
+    } else {
+        if (!peggio("tensCls", prima.tensCls, dopo.tensCls, true))
+            peggio("tensAcciaio", std::fabs(prima.tensAcciaio), std::fabs(dopo.tensAcciaio), true);
+    }
+}
+
+void scambio(const PlintoCasuale& p, const EsitoCasuale& e, const std::string& cartella, std::vector<std::string>& v)
+{
+    const std::string nome = "scambio degli assi";
+    const PlintoCasuale q = scambioAssi(p);
+    const EsitoCasuale m = esegui(q, cartella);
+    if (e.lavoro.risultati != m.lavoro.risultati) {
+        stessiVerdetti(nome, p, e, q, m, true, v);
+        return;
+    }
+    if (!e.lavoro.risultati)
+        return;
+    // The soil's verdicts are the same; the sections' are compared by their figures.
+    std::set<std::string> fa, fb;
+    for (const std::string& c : falliti(p, e))
+        if (diTerreno(c))
+            fa.insert(c);
+    for (const std::string& c : falliti(q, m, true))
+        if (diTerreno(c))
+            fb.insert(c);
+    if (fa != fb)
+        v.push_back(nome + ", verdetto: terreno " + elenco(fa) + " / " + elenco(fb));
+    std::vector<Numero> a, b;
+    numeriTerreno(e.lavoro.risul, false, a), numeriTerreno(m.lavoro.risul, true, b);
+    numeriClassePunzonamento(e.lavoro.risul, a), numeriClassePunzonamento(m.lavoro.risul, b);
+    stessiNumeri(nome, a, b, v);
+    // Entered bars: the x bars go into the upper layer, the y bars into the lower one.
+    if (p.progetto == 0) {
+        menoSicura(nome + ", sezione x in alto", e.lavoro.risul.risulDirX, m.lavoro.risul.risulDirY, p.metodo, v);
+        menoSicura(nome + ", sezione y in basso", m.lavoro.risul.risulDirX, e.lavoro.risul.risulDirY, p.metodo, v);
+    }
+}
+
+// The checks that fail in one another's place as the actions grow: punching (the bars
+// needed, then the stress beyond any bars), a direction's shear (its bars, then its
+// struts or its stress), the bearing capacity (made, then not makeable).
+std::string famiglia(const std::string& c)
+{
+    for (const char* f : {"punzonamento", "carico limite"})
+        if (c.rfind(f, 0) == 0)
+            return f;
+    for (const char* f : {"taglio ", "piegati "})
+        if (c.rfind(f, 0) == 0)
+            return "taglio " + c.substr(std::string(f).size(), 1);
+    return c;
+}
+
+// Whether a check of a run's failing set fails in the other set, itself or one of its family.
+bool fallisceAncora(const std::string& c, const std::set<std::string>& altri)
+{
+    for (const std::string& a : altri)
+        if (famiglia(a) == famiglia(c))
+            return true;
+    return false;
+}
+
+// A lifted overhang hangs by its own weight and the soil's above it, which a larger column
+// load, pressing the base harder, lifts less: its check may pass under larger actions.
+bool sollevato(const std::string& c) { return c.rfind("sbalzo negativo", 0) == 0; }
+
+// The y bars lie on the x bars: the section of y is that of a footing whose y bars are the
+// lower layer under a cover larger by the x diameter. The footing swapped with that cover
+// has the y bars there: its x section must give the first footing's y section's figures
+// (with no top bars, which the larger cover would move down).
+void stratoSuperiore(const PlintoCasuale& p, const EsitoCasuale& e, const std::string& cartella,
+                     std::vector<std::string>& v)
+{
+    // The cover moves the top bars too: footings without them.
+    if (p.progetto != 0 || p.staffoni != 0 || !e.lavoro.risultati)
+        return;
+    PlintoCasuale q = scambioAssi(p);
+    q.copriferro += p.diamX / 10;
+    const EsitoCasuale m = esegui(q, cartella);
+    if (!m.lavoro.risultati)
+        return;
+    std::vector<Numero> a, b;
+    numeriDirezione(e.lavoro.risul.risulDirY, "sezione y", a);
+    numeriDirezione(m.lavoro.risul.risulDirX, "sezione y", b);
+    std::vector<std::string> w;
+    stessiNumeri("strato superiore", a, b, w);
+    for (const std::string& x : w)
+        v.push_back(x);
+}
+
+void azioniAumentate(const PlintoCasuale& p, const EsitoCasuale& e, const std::string& cartella,
+                     std::vector<std::string>& v)
+{
+    if (!e.lavoro.risultati)
+        return;
+    PlintoCasuale q = p;
+    for (PlintoCasuale::Comb& c : q.comb)
+        for (double* x : {&c.N, &c.Mx, &c.My, &c.Tx, &c.Ty})
+            *x *= 1.15;
+    const EsitoCasuale m = esegui(q, cartella);
+    if (!m.lavoro.risultati)
+        return;
+    // A design answers larger actions with more bars: only the soil's checks are held.
+    const std::set<std::string> dopo = falliti(q, m);
+    for (const std::string& c : falliti(p, e))
+        if ((p.progetto == 0 || diTerreno(c)) && !sollevato(c) && !fallisceAncora(c, dopo))
+            v.push_back("azioni x1.15, verdetto: " + c + " non passa con le azioni date e passa con le maggiori");
+}
+
+void barreInPiu(const PlintoCasuale& p, const EsitoCasuale& e, const std::string& cartella, std::vector<std::string>& v)
+{
+    if (p.progetto != 0 || !e.lavoro.risultati)
+        return;
+    PlintoCasuale q = p;
+    q.barreX += 2;
+    q.barreY += 2;
+    const EsitoCasuale m = esegui(q, cartella);
+    if (!m.lavoro.risultati)
+        return;
+    const std::set<std::string> prima = falliti(p, e);
+    for (const std::string& c : falliti(q, m))
+        if (diResistenza(c) && !fallisceAncora(c, prima))
+            v.push_back("due barre in più, verdetto: " + c + " passa con le barre date e non con due in più");
+}
+
+// The named fields of a record that are not the index of a combination. Where combinations
+// tie, the figures of the one kept are left out: without horizontal forces for sliding, at
+// the safety factor's cap of 60 for a section's bending (its face shear).
+std::vector<CampoNominato> campiSenzaIndici(const RisulQuz& r)
+{
+    const bool scorrimentoPari = r.ksScorr == 1000;
+    const bool flessionePari[2] = {r.risulDirX.sicMin >= 60, r.risulDirY.sicMin >= 60};
+    std::vector<CampoNominato> c;
+    for (const CampoNominato& x : r.campiNominati()) {
+        std::string n = x.nome;
+        std::transform(n.begin(), n.end(), n.begin(), [](unsigned char k) { return std::tolower(k); });
+        if (scorrimentoPari && n.find("scorr") != std::string::npos && n != "ksscorr")
+            continue;
+        // The neutral axis's crossings of the base beyond those of the pressures kept carry
+        // nothing (a base wholly in contact leaves a previous combination's).
+        if (n.rfind("xasseneutro[", 0) == 0 || n.rfind("yasseneutro[", 0) == 0) {
+            const int k = n[12] - '0';
+            if (r.nIntersezioniAsse < 1 || r.nIntersezioniAsse > 2 || k >= r.nIntersezioniAsse)
+                continue;
+        }
+        if ((flessionePari[0] && n == "risuldirx.tagliofilo") || (flessionePari[1] && n == "risuldiry.tagliofilo"))
+            continue;
+        if (n.find("comb") == std::string::npos && n.rfind("id", 0) != 0)
+            c.push_back(x);
+    }
+    return c;
+}
+
+void combinazioniInverse(const PlintoCasuale& p, const EsitoCasuale& e, const std::string& cartella,
+                         std::vector<std::string>& v)
+{
+    PlintoCasuale q = p;
+    std::stable_sort(q.comb.begin(), q.comb.end(),
+                     [](const PlintoCasuale::Comb& a, const PlintoCasuale::Comb& b) { return a.tabella < b.tabella; });
+    bool cambia = false;
+    for (auto i = q.comb.begin(); i != q.comb.end();) {
+        auto j = std::find_if(i, q.comb.end(), [&](const PlintoCasuale::Comb& c) { return c.tabella != i->tabella; });
+        cambia |= std::distance(i, j) > 1;
+        std::reverse(i, j);
+        i = j;
+    }
+    if (!cambia)
+        return;
+    const std::string nome = "combinazioni in ordine inverso";
+    const EsitoCasuale m = esegui(q, cartella);
+    stessiVerdetti(nome, p, e, q, m, false, v);
+    if (!e.lavoro.risultati || !m.lavoro.risultati)
+        return;
+    const std::vector<CampoNominato> a = campiSenzaIndici(e.lavoro.risul), b = campiSenzaIndici(m.lavoro.risul);
+    std::vector<std::string> diversi;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (!uguali(a[i].valore, b[i].valore))
+            diversi.push_back(a[i].nome + " " + numero(a[i].valore) + " / " + numero(b[i].valore));
+    if (!diversi.empty()) {
+        // The aspect is the first field's: punching (its perimeters, or a direction's punching
+        // bars), a direction's section, the soil.
+        const std::string& primo = diversi.front();
+        const std::string aspetto = primo.find("punz") != std::string::npos || primo.find("Punz") != std::string::npos
+                                        ? "punzonamento"
+                                    : primo.rfind("risulDir", 0) == 0 ? "sezioni"
+                                                                      : "terreno";
+        std::string altri;
+        for (size_t i = 1; i < diversi.size() && i < 4; ++i)
+            altri += "; " + diversi[i];
+        v.push_back(nome + ", " + aspetto + ": " + primo + altri +
+                    (diversi.size() > 4 ? " e altri " + std::to_string(diversi.size() - 4) : ""));
+    }
+}
+
+void momentoMinimo(const PlintoCasuale& p, const EsitoCasuale& e, const std::string& cartella,
+                   std::vector<std::string>& v)
+{
+    PlintoCasuale q = p;
+    bool cambia = false;
+    double segno = 1;
+    for (PlintoCasuale::Comb& c : q.comb) {
+        for (double* m : {&c.Mx, &c.My})
+            if (*m == 0) {
+                *m = 0.001 * segno;
+                segno = -segno;
+                cambia = true;
+            }
+    }
+    if (cambia)
+        stessiVerdetti("momento di 0.001 kg·m", p, e, q, esegui(q, cartella), false, v);
+}
+
+// Every file of the work folder that holds results, by name and content.
+std::map<std::string, std::string> fileRisultati(const std::string& cartella)
+{
+    std::map<std::string, std::string> f;
+    for (const auto& x : std::filesystem::directory_iterator(cartella))
+        if (x.path().extension() == ".ris") {
+            std::ifstream s(x.path(), std::ios::binary);
+            f[x.path().filename().string()] = std::string(std::istreambuf_iterator<char>(s), {});
+        }
+    return f;
+}
+
+template <class Record>
+std::vector<CampoNominato> campi(const std::string& immagine)
+{
+    Record r;
+    r.caricaImmagine(reinterpret_cast<const uint8_t*>(immagine.data()), immagine.size());
+    return r.campiNominati();
+}
+
+// The fields that differ between two images of the footing's or the socket's record, the
+// first four named; a file of another kind differs as a whole. A verification of a job
+// without socket bars designs them and stores them in the job: run again, it verifies them
+// ("verified" where the first run said "designed in a verification"), and that is all.
+std::string campiDiversi(const std::string& file, const std::string& a, const std::string& b)
+{
+    std::vector<CampoNominato> x, y;
+    if (file == "risult.ris")
+        x = campi<RisulQuz>(a), y = campi<RisulQuz>(b);
+    else if (file == "risultBicc.ris")
+        x = campi<RisulBicc>(a), y = campi<RisulBicc>(b);
+    else
+        return " (file)";
+    std::string d;
+    int n = 0;
+    for (size_t i = 0; i < x.size() && i < y.size(); ++i) {
+        if (x[i].valore == y[i].valore || (std::isnan(x[i].valore) && std::isnan(y[i].valore)))
+            continue;
+        if (x[i].nome == "origineBarre" && x[i].valore == double(RisulBicc::ProgettateInVerifica) &&
+            y[i].valore == double(RisulBicc::Verificate))
+            continue;
+        if (n++ < 4)
+            d += (d.empty() ? " (" : "; ") + x[i].nome + " " + numero(x[i].valore) + " / " + numero(y[i].valore);
+    }
+    return d.empty() ? d : d + (n > 4 ? " e altri " + std::to_string(n - 4) : "") + ")";
+}
+
+void riapertura(const PlintoCasuale& p, const std::string& cartella, std::vector<std::string>& v)
+{
+    std::filesystem::remove_all(cartella);
+    std::map<std::string, std::string> prima, dopo;
+    bool salvato = false, riaperto = false;
+    const EsitoLavoro l = eseguiLavoro(p.descrizione(), cartella, {}, [&](FormaProva& f) {
+        prima = fileRisultati(f.dirDatiLavoro);
+        const std::string lavoro = f.fileLavoro;
+        salvato = f.salvaLavoro() == 1;
+        riaperto = salvato && f.apriLavoro(lavoro) == 1;
+        if (!riaperto)
+            return;
+        // The results of the first run go, so that the second run's are its own.
+        for (const auto& [nome, testo] : prima)
+            std::filesystem::remove(f.dirDatiLavoro + nome);
+        progettaVerifica(f.calcoli, p.progetto);
+        dopo = fileRisultati(f.dirDatiLavoro);
+    });
+    const std::string nome = "salvato e riaperto";
+    if (!riaperto) {
+        // The last box shown says why.
+        std::string box;
+        for (const EventoUtente& u : l.eventi)
+            if (u.genere == EventoUtente::Box)
+                box = " (\"" + u.testo.substr(0, 80) + "\")";
+        v.push_back(nome + ", lavoro: " + (salvato ? "non riaperto" : "non salvato") + box);
+        return;
+    }
+    for (const auto& [file, testo] : prima) {
+        auto d = dopo.find(file);
+        if (d == dopo.end())
+            v.push_back(nome + ", risultati: " + file + " non riscritto");
+        else if (d->second != testo)
+            if (const std::string c = campiDiversi(file, testo, d->second); !c.empty())
+                v.push_back(nome + ", risultati: " + file + " diverso" + c);
+    }
+    for (const auto& [file, testo] : dopo)
+        if (!prima.count(file))
+            v.push_back(nome + ", risultati: " + file + " in più");
+}
+
+}  // namespace
+
+PlintoCasuale specchioX(const PlintoCasuale& p)
+{
+    PlintoCasuale q = p;
+    std::swap(q.As, q.Ad);
+    std::swap(q.as, q.ad);
+    for (PlintoCasuale::Comb& c : q.comb)
+        c = specchioComb(c, true);
+    return q;
+}
+
+PlintoCasuale specchioY(const PlintoCasuale& p)
+{
+    PlintoCasuale q = p;
+    std::swap(q.Bs, q.Bg);
+    std::swap(q.bs, q.bg);
+    for (PlintoCasuale::Comb& c : q.comb)
+        c = specchioComb(c, false);
+    return q;
+}
+
+// The moment about the base centre is, along x, Htot·Tx + My − N·(Ad − As)/2 and, along y,
+// Htot·Ty − Mx − N·(Bs − Bg)/2: the new x takes the old y with Tx = Ty, My = −Mx and
+// Ad − As = Bs − Bg, and the new y the old x alike.
+PlintoCasuale scambioAssi(const PlintoCasuale& p)
+{
+    PlintoCasuale q = p;
+    q.Ad = p.Bs, q.As = p.Bg, q.Bs = p.Ad, q.Bg = p.As;
+    q.ad = p.bs, q.as = p.bg, q.bs = p.ad, q.bg = p.as;
+    q.pilX = p.pilY, q.pilY = p.pilX;
+    q.barreX = p.barreY, q.barreY = p.barreX;
+    q.diamX = p.diamY, q.diamY = p.diamX;
+    for (PlintoCasuale::Comb& c : q.comb) {
+        const PlintoCasuale::Comb o = c;
+        c.Tx = o.Ty, c.Ty = o.Tx;
+        c.My = -o.Mx, c.Mx = -o.My;
+    }
+    return q;
+}
+
+std::vector<std::string> invariantiMetamorfici(const PlintoCasuale& p, const EsitoCasuale& e,
+                                               const std::string& cartella, int passo)
+{
+    using Prova = std::function<void(std::vector<std::string>&)>;
+    const std::vector<Prova> prove = {
+        [&](auto& v) { specchio("specchio in x", p, e, specchioX(p), cartella + "specchio_x/", v); },
+        [&](auto& v) { specchio("specchio in y", p, e, specchioY(p), cartella + "specchio_y/", v); },
+        [&](auto& v) { scambio(p, e, cartella + "scambio/", v); },
+        [&](auto& v) { azioniAumentate(p, e, cartella + "azioni/", v); },
+        [&](auto& v) { barreInPiu(p, e, cartella + "barre/", v); },
+        [&](auto& v) { combinazioniInverse(p, e, cartella + "inverse/", v); },
+        [&](auto& v) { momentoMinimo(p, e, cartella + "momento/", v); },
+        [&](auto& v) { riapertura(p, cartella + "riaperto/", v); },
+        [&](auto& v) { stratoSuperiore(p, e, cartella + "strato/", v); },
+    };
+    std::vector<std::string> v;
+    for (size_t k = 0; k < prove.size(); ++k)
+        if (passo <= 1 || p.indice % passo == static_cast<int>(k) % passo)
+            prove[k](v);
+    return v;
+}
+
+// Each entry goes when its fault is mended: the suite then holds the invariant again.
+const std::vector<GuastoNoto>& guastiNoti()
+{
+    static const std::vector<GuastoNoto> g = {};
+    return g;
+}
+
+const GuastoNoto* guastoNoto(const std::string& riga)
+{
+    for (const GuastoNoto& g : guastiNoti())
+        if (riga.rfind(g.prefisso, 0) == 0)
+            return &g;
+    return nullptr;
+}

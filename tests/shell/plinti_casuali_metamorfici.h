@@ -1,0 +1,43 @@
+#pragma once
+// The same random footing looked at another way, run again and held to what the first run
+// found:
+//   - mirrored in x or in y: the same verdicts and the same numbers;
+//   - its axes swapped (B and L, the column's sides, moments, shears and bars mapped): the
+//     same soil pressures, bearing capacity, sliding and overturning figures and the same
+//     punching perimeters; a section moved into the upper layer is no safer, one moved into
+//     the lower layer no less safe, than it was;
+//   - every action of the column ×1.15, the weights unchanged: no failing check passes (but
+//     that of a lifted overhang, which a larger load presses down);
+//   - two more bars of the same diameter each way: no passing strength check fails;
+//   - the combinations of each table in reverse order: the same results;
+//   - a zero moment made 0.001 kg·m: the same verdicts;
+//   - saved, reopened and run again: the same results files;
+//   - its y bars, which lie on the x bars, made the lower layer of the footing swapped under
+//     a cover larger by the x diameter: the same figures of their section.
+// Each invariant runs on a sample of the footings: the footing whose index modulo passo is
+// the invariant's own remainder (every footing when passo is 1).
+#include "plinti_casuali.h"
+
+#include <string>
+#include <vector>
+
+// The footing mirrored in x (As and Ad exchanged, My and Tx of opposite sign), or in y.
+PlintoCasuale specchioX(const PlintoCasuale& p);
+PlintoCasuale specchioY(const PlintoCasuale& p);
+// The footing with x and y exchanged: a reflection about the line x = y.
+PlintoCasuale scambioAssi(const PlintoCasuale& p);
+
+// The lines of the invariants the footing breaks, "invariant, aspect: details"; the runs it
+// makes go into folders under cartella.
+std::vector<std::string> invariantiMetamorfici(const PlintoCasuale& p, const EsitoCasuale& e,
+                                               const std::string& cartella, int passo);
+
+// A fault known and still open that an invariant finds: lines starting with prefisso are
+// counted but do not fail the suite.
+struct GuastoNoto {
+    const char* prefisso;
+    const char* perche;
+};
+const std::vector<GuastoNoto>& guastiNoti();
+// The known fault a line of a broken invariant is; nullptr when it is none.
+const GuastoNoto* guastoNoto(const std::string& riga);
