@@ -298,7 +298,7 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
 {
     passoVerifica = !progetto;
     risul.metodo = 1;
-    if (formaQuzeto == 0)
+    if (formaQuzeto == FormaPlinto::parallelepipedo)
         dimensioni.Hmin = dimensioni.Htot;
     if (verifica && !caricoLimiteCompleto())
         return -1;

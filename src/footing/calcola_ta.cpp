@@ -264,7 +264,7 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
 {
     passoVerifica = !progetto;
     risul.metodo = 0;
-    if (formaQuzeto == 0)
+    if (formaQuzeto == FormaPlinto::parallelepipedo)
         dimensioni.Hmin = dimensioni.Htot;
     pesiPropri(FamigliaCarichi::ta, 0, 1);
     if (verifica && !caricoLimiteCompleto())

@@ -7,6 +7,7 @@
 // results, its bars, the sizes of a sizing) come back as values, and the command writes
 // them into the job.
 #include "data/dati_arma_quz.h"
+#include "data/forma_plinto.h"
 #include "data/metodo_car_lim.h"
 #include "foundation/metodo_calcolo.h"
 #include "foundation/normativa.h"
@@ -89,7 +90,7 @@ struct DatiCalcolo {
     const FormaSez* sezPilastro = nullptr;
     double rotPilastro = 0;
     double riservato3 = 0;
-    int32_t formaQuzeto = 0;  // 0 parallelepiped, 1 truncated pyramid
+    FormaPlinto formaQuzeto = FormaPlinto::parallelepipedo;
 
     double tensAmmTerr = 0, maxRappLati = 4, spSottoQuz = 0, stSottoQuz = 0;
     double profBaseSup = 0, delta = 0, gammaTerr = 0;

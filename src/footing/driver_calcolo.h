@@ -16,7 +16,7 @@ class DatiArmaQuz;
 // truncated pyramid, whose top face and edge height may be fixed), the column's sizes
 // shown beside them, and the values, edited in place.
 struct DomandaDimensioniFisse {
-    int formaQuzeto = 0;
+    FormaPlinto formaQuzeto = FormaPlinto::parallelepipedo;
     double ingPilX = 0, ingPilY = 0;
     DimensioniFisse valori{};
 };

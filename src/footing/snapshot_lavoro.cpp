@@ -157,7 +157,7 @@ bool raccogliDatiCalcolo(const Proprietario& lavoro, MetodoCalcolo metodo, uint8
     d.formaArea = forma.improntaMensola;
     d.sezPilastro = sezione;
     d.rotPilastro = forma.rotazione;
-    d.formaQuzeto = forma.tipoForma;
+    d.formaQuzeto = formaPlintoDaNumero(forma.tipoForma);
     terrenoEOpzioni(*lavoro.datiVari, d);
     coefficientiParziali(*lavoro.datiVari, d);
     d.tabSlu = tabellaCarichi(lavoro.datiSoll[2]);

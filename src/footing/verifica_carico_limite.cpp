@@ -14,7 +14,7 @@ double BaseCalc::volumeQuzeto(double& eccX, double& eccY, double& volumeTerra) c
 {
     const Dimensioni& d = dimensioni;
     double X = d.As + d.Ad, Y = d.Bs + d.Bg, V;
-    if (formaQuzeto == 0) {
+    if (formaQuzeto == FormaPlinto::parallelepipedo) {
         V = X * Y * d.Htot;
         eccX = (d.Ad - d.As) / 2;
         eccY = (d.Bs - d.Bg) / 2;

@@ -82,7 +82,7 @@ TEST(SollecitazioniSezione, TaperedFootingAgainstIntegratedConcrete)
     // integrated here on a fine grid of its thickness Hmin + C min(1, fx, fy), the roof of
     // sloped faces that the volume of the footing assumes.
     DatiCalcolo d = datiSbalzo();
-    d.formaQuzeto = 1;
+    d.formaQuzeto = FormaPlinto::troncoPiramide;
     d.dimensioni.Hmin = 30;
     d.nonConsTerraSopra = 1;   // no soil above: the concrete weighs 0.0025
     CalcProva c(d);
@@ -206,7 +206,7 @@ TEST(VerificaTaglioTA, Thresholds)
         EXPECT_NEAR(tau, k.tau, 1e-12);
     }
     // Tapered: Hmin 30, he = 50, d = 45; be = 100 + 280/4 = 170.
-    c.formaQuzeto = 1;
+    c.formaQuzeto = FormaPlinto::troncoPiramide;
     c.dimensioni.Hmin = 30;
     double tau = 0;
     c.verificaTaglioTA(0.9 * 170 * 45, 200, 80, tau, 5);

@@ -62,7 +62,7 @@ void momentiTronco(const Dimensioni& d, double& mx, double& my)
 TEST(VolumeQuzeto, TruncatedPyramid)
 {
     DatiCalcolo d;
-    d.formaQuzeto = 1;
+    d.formaQuzeto = FormaPlinto::troncoPiramide;
     d.dimensioni = {100, 100, 100, 100, 25, 25, 25, 25, 60, 20};
     d.profBaseSup = 30;
     CalcProva c(d);
