@@ -153,7 +153,7 @@ void CalcArmaQuzeto::registraDirezioneTA(int k, const EsitoCombinazione& e, int 
     double F = k == 0 ? e.rib.fsX : e.rib.fsY;
     if (fsRibalt != 0 && F / fsRibalt < r.rapportoKrMin)
         ribaltamento(r, e, k, indice, famiglia);
-    registraNegativo(k, e, indice, famiglia, 0, 1);
+    registraNegativo(k, e, indice, famiglia, ApproccioGeotecnico::approccio1, 1);
     if (e.M[k] > r.momentoFilo) {
         r.momentoFilo = e.M[k];
         r.idCombFlessione.indice = indice;
@@ -266,7 +266,7 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
     risul.metodo = 0;
     if (formaQuzeto == FormaPlinto::parallelepipedo)
         dimensioni.Hmin = dimensioni.Htot;
-    pesiPropri(FamigliaCarichi::ta, 0, 1);
+    pesiPropri(FamigliaCarichi::ta, ApproccioGeotecnico::approccio1, 1);
     if (verifica && !caricoLimiteCompleto())
         return -1;
     double strisce[2][50] = {};

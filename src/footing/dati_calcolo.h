@@ -6,6 +6,7 @@
 // nothing. It carries nothing a calculator writes: the records a calculation makes (its
 // results, its bars, the sizes of a sizing) come back as values, and the command writes
 // them into the job.
+#include "data/approccio_geotecnico.h"
 #include "data/dati_arma_quz.h"
 #include "data/forma_plinto.h"
 #include "data/metodo_car_lim.h"
@@ -120,7 +121,7 @@ struct DatiCalcolo {
     TabellaCarichi tabRara, tabFreq, tabQP;      // service: rare, frequent, quasi-permanent
 
     uint8_t inZonaSismica = 0;
-    int32_t tipoApproccio = 0;   // 0 Approach 1, 1 Approach 2
+    ApproccioGeotecnico tipoApproccio = ApproccioGeotecnico::approccio1;
     double zc = 1, zq = 1, zg = 1;
 
     double pesoQuzetoSfav = 1e200, pesoQuzetoFav = 1e200;

@@ -254,11 +254,11 @@ void Predim::famiglieCombinazioni(EsitoPasso& e)
         // The foreign codes take the tables by approach and the overturning and sliding
         // factors of their options, as the reinforcement calculator does.
         verificaCombinazioni(FamigliaCarichi::slu, tabSlu, fsRibalt, fsScorr, e);
-        if (tipoApproccio == 0 && continua())
+        if (tipoApproccio == ApproccioGeotecnico::approccio1 && continua())
             verificaCombinazioni(FamigliaCarichi::slu, tabSlu2, fsRibalt, fsScorr, e);
         if (sismico && continua())
             verificaCombinazioni(FamigliaCarichi::slv, tabSlv, fsRibalt, fsScorr, e);
-    } else if (tipoApproccio == 0) {
+    } else if (tipoApproccio == ApproccioGeotecnico::approccio1) {
         verificaCombinazioni(FamigliaCarichi::slu, tabSlu, gRRibR1, gRScorR1, e);
         if (continua())
             verificaCombinazioni(FamigliaCarichi::slu, tabSlu2, gRRibR2, gRScorR2, e);

@@ -151,7 +151,7 @@ TEST(SollecitazioniSezione, HoggingTakesTheWeightsWithTheirFactor)
     DatiCalcolo d = datiSbalzo();
     d.gGSfavDM96 = 1.5;
     CalcProva c(d);
-    c.pesiPropri(FamigliaCarichi::slu, 0, 1);
+    c.pesiPropri(FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 1);
     EXPECT_EQ(c.gammaPesiSfav, 1.5);
     struct Caso { double sigma, sovr, M; };
     for (const Caso& k : {Caso{0.4, 0, -60800}, Caso{0.6, 0, 172800}, Caso{0.55, 500, -12800}}) {
@@ -162,7 +162,7 @@ TEST(SollecitazioniSezione, HoggingTakesTheWeightsWithTheirFactor)
         EXPECT_NEAR(M, k.M, 1e-6 * 640000) << k.sigma;
     }
     // The seismic family and allowable stresses keep the weights unfactored.
-    c.pesiPropri(FamigliaCarichi::slv, 0, 1);
+    c.pesiPropri(FamigliaCarichi::slv, ApproccioGeotecnico::approccio1, 1);
     EXPECT_EQ(c.gammaPesiSfav, 1);
 }
 

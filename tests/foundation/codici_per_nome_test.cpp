@@ -1,8 +1,11 @@
 // Codes and kinds are compared by name, and the compiler holds every source to it: a design
-// code (Normativa), a section family (TipoSezione) and a load table's family
-// (FamigliaCarichi) are made from a number only explicitly, where a record is read, and
-// compare with nothing but their own kind, so a bare number against one does not compile.
+// code (Normativa), a section family (TipoSezione), a load table's family (FamigliaCarichi),
+// a footing's shape (FormaPlinto) and a geotechnical approach (ApproccioGeotecnico) are made
+// from a number only explicitly, where a record is read, and compare with nothing but their
+// own kind, so a bare number against one does not compile.
+#include "data/approccio_geotecnico.h"
 #include "data/famiglia_carichi.h"
+#include "data/forma_plinto.h"
 #include "foundation/normativa.h"
 #include "sections/forma_sez.h"
 
@@ -29,4 +32,12 @@ static_assert(ordinabili<TipoSezione, TipoSezione>);
 static_assert(!std::is_convertible_v<int, FamigliaCarichi>);
 static_assert(!std::is_convertible_v<FamigliaCarichi, int>);
 static_assert(!std::equality_comparable_with<FamigliaCarichi, int>);
+
+static_assert(!std::is_convertible_v<int, FormaPlinto>);
+static_assert(!std::is_convertible_v<FormaPlinto, int>);
+static_assert(!std::equality_comparable_with<FormaPlinto, int>);
+
+static_assert(!std::is_convertible_v<int, ApproccioGeotecnico>);
+static_assert(!std::is_convertible_v<ApproccioGeotecnico, int>);
+static_assert(!std::equality_comparable_with<ApproccioGeotecnico, int>);
 }  // namespace

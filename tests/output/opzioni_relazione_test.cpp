@@ -31,7 +31,7 @@ struct OpzioniScelte : ::testing::Test {
         impostaEtichetteUnita();
         metodoCalcolo = MetodoCalcolo::statiLimite;
         lavoro.vari.codiceNormativa = normativa::ntc2008;
-        lavoro.vari.approccioGeotecnico = 1;
+        lavoro.vari.approccioGeotecnico = ApproccioGeotecnico::approccio2;
         lavoro.scriviRisultati(LavoroRelazione::risultatiTipici());
         OpzioniRelazione o;
         o.fontRelazione = {"Courier New", "Liberation Serif", "Liberation Mono", "DejaVu Sans", "Courier New"};

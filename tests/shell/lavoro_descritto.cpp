@@ -227,7 +227,7 @@ const std::map<std::string, Voce>& voci()
         {"progetto", [](FormaProva&, auto& s, Richieste& r) { r.progetto = static_cast<int>(leggi(s)); }},
         {"unita", [](FormaProva&, auto& s, Richieste&) { leggi(s); }},   // taken before the job is made
         {"normativa", [](FormaProva& f, auto& s, Richieste&) { f.datiVari->codiceNormativa = Normativa(static_cast<int>(leggi(s))); }},
-        {"approccio", [](FormaProva& f, auto& s, Richieste&) { f.datiVari->approccioGeotecnico = static_cast<int>(leggi(s)); }},
+        {"approccio", [](FormaProva& f, auto& s, Richieste&) { f.datiVari->approccioGeotecnico = approccioDaNumero(static_cast<int>(leggi(s))); }},
         {"pilastro", [](FormaProva& f, auto& s, Richieste&) { pilastro(f, s); }},
         {"dimensioni", [](FormaProva& f, auto& s, Richieste&) {
              DatiDime& d = *f.datiDime;

@@ -478,7 +478,7 @@ void inputSollecitazioni(Proprietario& p, bool inZonaSismica, QWidget* genitore)
 {
     Normativa codice = p.getNormativa();
     bool sle = p.datiVari && p.datiVari->verificheSLE;
-    int approccio = p.datiVari ? p.datiVari->approccioGeotecnico : 1;
+    ApproccioGeotecnico approccio = p.datiVari ? p.datiVari->approccioGeotecnico : ApproccioGeotecnico::approccio2;
     PagineSoll pagine = pagineSollecitazioni(metodoConfigurato(), codice, approccio, sle, inZonaSismica);
     DatiSoll* tabelle[TDlgSollec3::numeroPagine] = {};
     for (int k = 0; k < TDlgSollec3::numeroPagine; ++k)
