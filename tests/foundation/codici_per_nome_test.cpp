@@ -1,12 +1,13 @@
 // Codes and kinds are compared by name, and the compiler holds every source to it: a design
 // code (Normativa), a section family (TipoSezione), a load table's family (FamigliaCarichi),
-// a footing's shape (FormaPlinto) and a geotechnical approach (ApproccioGeotecnico) are made
-// from a number only explicitly, where a record is read, and compare with nothing but their
-// own kind, so a bare number against one does not compile.
+// a footing's shape (FormaPlinto), a geotechnical approach (ApproccioGeotecnico) and a unit
+// system (SistemaUnita) are made from a number only explicitly, where a record is read, and
+// compare with nothing but their own kind, so a bare number against one does not compile.
 #include "data/approccio_geotecnico.h"
 #include "data/famiglia_carichi.h"
 #include "data/forma_plinto.h"
 #include "foundation/normativa.h"
+#include "materials/unita.h"
 #include "sections/forma_sez.h"
 
 #include <concepts>
@@ -40,4 +41,8 @@ static_assert(!std::equality_comparable_with<FormaPlinto, int>);
 static_assert(!std::is_convertible_v<int, ApproccioGeotecnico>);
 static_assert(!std::is_convertible_v<ApproccioGeotecnico, int>);
 static_assert(!std::equality_comparable_with<ApproccioGeotecnico, int>);
+
+static_assert(!std::is_convertible_v<int, SistemaUnita>);
+static_assert(!std::is_convertible_v<SistemaUnita, int>);
+static_assert(!std::equality_comparable_with<SistemaUnita, int>);
 }  // namespace

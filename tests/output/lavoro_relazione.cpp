@@ -6,7 +6,7 @@
 LavoroRelazione::LavoroRelazione()
 {
     // Technical units: stresses in kg/cm², forces in kg, as the results store them.
-    sistemaUnita = 1;
+    sistemaUnita = SistemaUnita::tecnico;
     impostaEtichetteUnita();
     archivio.creaMaterialeBase();
     gestMateriali = &archivio;

@@ -27,7 +27,7 @@ struct OpzioniScelte : ::testing::Test {
 
     void SetUp() override
     {
-        sistemaUnita = 1;
+        sistemaUnita = SistemaUnita::tecnico;
         impostaEtichetteUnita();
         metodoCalcolo = MetodoCalcolo::statiLimite;
         lavoro.vari.codiceNormativa = normativa::ntc2008;

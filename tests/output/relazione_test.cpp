@@ -54,7 +54,7 @@ struct Relazione : ::testing::Test {
 
     void SetUp() override
     {
-        sistemaUnita = 1;
+        sistemaUnita = SistemaUnita::tecnico;
         impostaEtichetteUnita();
         sollecitazioniK = 0;
         metodoCalcolo = MetodoCalcolo::statiLimite;
@@ -94,7 +94,7 @@ TEST_F(Relazione, LimitStateReportHoldsEverySectionAndTheResultsNumbers)
 
 TEST_F(Relazione, StressesFollowTheJobsUnits)
 {
-    sistemaUnita = 0;
+    sistemaUnita = SistemaUnita::si;
     unitaTensioniMPa = 1;
     impostaEtichetteUnita();
     lavoro.scriviRisultati(LavoroRelazione::risultatiTipici());
@@ -102,7 +102,7 @@ TEST_F(Relazione, StressesFollowTheJobsUnits)
     // 2.0 kg/cm² x 0.0980665 = 0.1961 MPa (exact factor of the SI units).
     EXPECT_TRUE(contiene(t, "σt (MPa)")) << t;
     EXPECT_TRUE(contiene(t, "0.196")) << t;
-    sistemaUnita = 1;
+    sistemaUnita = SistemaUnita::tecnico;
     impostaEtichetteUnita();
 }
 

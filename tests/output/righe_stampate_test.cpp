@@ -34,7 +34,7 @@ struct Righe : ::testing::Test {
     }
     static void unita(int sistema)
     {
-        sistemaUnita = sistema;
+        sistemaUnita = sistemaUnitaDaNumero(sistema);
         unitaTensioniMPa = 0;
         impostaEtichetteUnita();
     }

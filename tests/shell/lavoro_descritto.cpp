@@ -321,7 +321,7 @@ std::vector<std::pair<std::string, std::string>> righe(const std::string& descri
 // The unit system the description asks for; the one in force when it names none.
 int unitaDescritte(const std::string& descrizione)
 {
-    int sistema = sistemaUnita;
+    int sistema = numeroSistemaUnita(sistemaUnita);
     for (const auto& [nome, resto] : righe(descrizione))
         if (nome == "unita") {
             std::istringstream s(resto);

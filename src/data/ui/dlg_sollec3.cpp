@@ -147,7 +147,7 @@ void TDlgSollec3::creaPulsanti()
     ButtonCalcAutoACI->setVisible(!italiana);
     ButtonCalcAutoACI->setEnabled(!italiana);
     // Without its mnemonic, which "Elimina &selezionate" holds here.
-    CheckBoxSollK = new QCheckBox(qs(caricaTesto(sistemaUnita == 0 ? 10501 : 10500)).remove(QChar('&')), this);
+    CheckBoxSollK = new QCheckBox(qs(caricaTesto(sistemaUnita == SistemaUnita::si ? 10501 : 10500)).remove(QChar('&')), this);
     CheckBoxSollK->setChecked(sollecitazioniK == 1);
     QFont grassetto = CheckBoxSollK->font();
     grassetto.setBold(true);

@@ -20,10 +20,11 @@
 
 namespace {
 struct Unita {
-    int sistema = sistemaUnita, k = sollecitazioniK;
+    SistemaUnita sistema = sistemaUnita;
+    int k = sollecitazioniK;
     Unita(int s, int kappa)
     {
-        sistemaUnita = s;
+        sistemaUnita = sistemaUnitaDaNumero(s);
         sollecitazioniK = kappa;
         impostaEtichetteUnita();
     }
