@@ -50,7 +50,7 @@ bool ProgettaBicchieri::verificaTraveFrontale(double b, double h, double coprife
     o.passoSpilliX = 33.0;
     o.distMinFerroSpillo = 3.0;
     o.dimMinBracci = o.dimLatoMinFerri = 200.0;
-    o.modoStaffe = 3;
+    o.modoStaffe = ModoStaffe::ordinarie;
     o.conStaffe = 1;
     o.conPiegati = 0;
     o.quotaStaffe = 100.0;

@@ -17,6 +17,7 @@
 #include "foundation/punto2d.h"
 #include "section_engine/layout_lati.h"
 #include "section_engine/materiale_sezione.h"
+#include "section_engine/modo_staffe.h"
 #include "section_engine/sezione_analizzata.h"
 #include "sections/forma_sez.h"
 #include "sections/tipo_elemento.h"
@@ -55,7 +56,8 @@ struct OpzioniCalcComm {
     uint8_t sismicaDM96 = 0;
     int32_t zonaSismica = 0;
     int32_t latoArma2Dato = -1, latoArma1Dato = -1;
-    int32_t modoStaffe = 3, modoStaffe2 = 0;
+    ModoStaffe modoStaffe = ModoStaffe::ordinarie;
+    int32_t modoStaffe2 = 0;
     int32_t regola12Diametri = 0;
     double diamStaffe = 8.0;
     double passoStaffe = 0;

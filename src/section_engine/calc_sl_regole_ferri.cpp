@@ -49,8 +49,8 @@ CalcSl::TaglioSulleBarre CalcSl::verifTaglioFerri()
 int CalcSl::verifArmaAppoggio()
 {
     RisulSez2& r = *risul;
-    if (r.tipoVerifica != TipoElemento::trave || !sismica() || (opz.modoStaffe != 1 && opz.modoStaffe != 2) ||
-        !opz.modoStaffe2)
+    const bool regolaTaglio = opz.modoStaffe == ModoStaffe::sismiche || opz.modoStaffe == ModoStaffe::soloMinimoTaglio;
+    if (r.tipoVerifica != TipoElemento::trave || !sismica() || !regolaTaglio || !opz.modoStaffe2)
         return 1;
     const double taglioMaxRis = taglioMassimo().first;
     double lungo2 = 0, lungo1 = 0;
@@ -241,7 +241,7 @@ void CalcSl::verifRapportiTrave()
         if (rhoT > rhoC + 3.5 / fyk && rhoC != 0 && compressaMinore())
             manca();
         bool cod23 = normativa::ntc(opz.codiceNormativa);
-        double quota = opz.modoStaffe == 1 ? 0.5 : 0.25;
+        double quota = opz.modoStaffe == ModoStaffe::sismiche ? 0.5 : 0.25;
         if (cod23 && rhoC != 0 && rhoC < quota * rhoT && compressaMinore())
             manca();
     } else if (rhoT > 7 / fyk) {

@@ -128,7 +128,7 @@ bool CalcSl::famigliaNtc() const { return normativa::statiLimiteItaliana(opz.cod
 bool CalcSl::regoleTraveSismicaA() const
 {
     return opz.zonaSismica && !opz.saltaRegoleDuttilita && opz.classeDuttilita == 0 &&
-           opz.modoStaffe == 1 && opz.tipoElemento == TipoElemento::trave && opz.facciaArma == 0;
+           opz.modoStaffe == ModoStaffe::sismiche && opz.tipoElemento == TipoElemento::trave && opz.facciaArma == 0;
 }
 
 void CalcSl::salvaTaglioGov(int i)

@@ -391,7 +391,7 @@ CalcSl::EsitoPasso CalcSl::pressoflessioneETaglio(int i, int progetto, EsitoComb
         } else {
             if (primoPasso)
                 cotTheta = (!opz.saltaRegoleDuttilita && opz.zonaSismica && ntc() &&
-                            opz.classeDuttilita == 0 && opz.modoStaffe == 1) ? 1.0 : 2.5;
+                            opz.classeDuttilita == 0 && opz.modoStaffe == ModoStaffe::sismiche) ? 1.0 : 2.5;
             double angolo = 0;
             const double sicCombinazione = sicurezzaConRiprove(i, &angolo);
             angoliComb[i] = angolo;

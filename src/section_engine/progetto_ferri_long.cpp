@@ -69,7 +69,7 @@ void CalcComm::calcAreeMinime()
         opz.tipoElemento == TipoElemento::plinto) {
         h = opz.latoArma1Dato == -1 ? r.latoArma1 : opz.latoArma1Dato;
         g = 1;
-        f = (opz.modoStaffe == 1 || opz.modoStaffe == 2) && opz.modoStaffe2 != 0;
+        f = (opz.modoStaffe == ModoStaffe::sismiche || opz.modoStaffe == ModoStaffe::soloMinimoTaglio) && opz.modoStaffe2 != 0;
     }
     if (regolaTrave)
         l = opz.latoArma2Dato == -1 ? r.latoArma2 : opz.latoArma2Dato;

@@ -189,7 +189,7 @@ TEST(CalcSlTaglio, InversioneDelTaglioInTraveSismica)
     s.opz.tipoElemento = TipoElemento::trave;
     s.opz.zonaSismica = 1;
     s.opz.classeDuttilita = 0;
-    s.opz.modoStaffe = 1;
+    s.opz.modoStaffe = ModoStaffe::sismiche;
     auto c = creaMotore(s);
     RisulSez2& r = s.risul;
     r.taglioMinimo = -30000;

@@ -164,7 +164,7 @@ TEST(CalcStaffe, TraveSismicaClasseA)
     trave(s, 2);
     s.opz.zonaSismica = 1;
     s.opz.classeDuttilita = 0;
-    s.opz.modoStaffe = 1;
+    s.opz.modoStaffe = ModoStaffe::sismiche;
     s.opz.diamStaffe = 8;
     auto c = creaMotore(s);
     RisulSez2& r = s.risul;
