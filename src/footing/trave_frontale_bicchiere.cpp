@@ -67,7 +67,7 @@ bool ProgettaBicchieri::verificaTraveFrontale(double b, double h, double coprife
     // A socket wall is designed without the seismic detailing of the members.
     o.zonaSismica = 0;
     o.sismicaDM96 = 0;
-    o.classeDuttilita = -1;
+    o.classeDuttilita = ClasseDuttilita::nessuna;
     o.eccLimiteTrave = 1000.0;
     o.avvisiInterni = par.avvisiInterni;
     OpzioniCalcSl oSl;

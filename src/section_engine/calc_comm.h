@@ -15,6 +15,7 @@
 #include "foundation/metodo_calcolo.h"
 #include "foundation/normativa.h"
 #include "foundation/punto2d.h"
+#include "section_engine/classe_duttilita.h"
 #include "section_engine/layout_lati.h"
 #include "section_engine/materiale_sezione.h"
 #include "section_engine/modo_staffe.h"
@@ -68,7 +69,7 @@ struct OpzioniCalcComm {
     double passoPiegati = 50.0;
     double quotaStaffe = 0.0, quotaPiegati = 100.0;
     uint8_t armTaglioTipo2 = 0;
-    int32_t classeDuttilita = -1;
+    ClasseDuttilita classeDuttilita = ClasseDuttilita::nessuna;
     int32_t spirale = 0;
     uint8_t opzioneArmaMin = 0;
     uint8_t saltaRegoleDuttilita = 0;

@@ -127,7 +127,7 @@ bool CalcSl::famigliaNtc() const { return normativa::statiLimiteItaliana(opz.cod
 // A beam of the first main face in the high ductility class with the seismic stirrups.
 bool CalcSl::regoleTraveSismicaA() const
 {
-    return opz.zonaSismica && !opz.saltaRegoleDuttilita && opz.classeDuttilita == 0 &&
+    return opz.zonaSismica && !opz.saltaRegoleDuttilita && opz.classeDuttilita == ClasseDuttilita::alta &&
            opz.modoStaffe == ModoStaffe::sismiche && opz.tipoElemento == TipoElemento::trave && opz.facciaArma == 0;
 }
 

@@ -351,8 +351,8 @@ bool CalcSl::fuoriLimitiAssiali(int i, EsitoCombinazioni* e)
         r.esitoCompressione = 0;
     if (opz.zonaSismica && ntc()) {
         const double tFcd = -materiale->fcd * r.areaSezione;
-        bool oltre = (!opz.saltaRegoleDuttilita && opz.classeDuttilita == 0 && 0.55 * tFcd > n) ||
-                     (opz.classeDuttilita == 1 && 0.65 * tFcd > n);
+        bool oltre = (!opz.saltaRegoleDuttilita && opz.classeDuttilita == ClasseDuttilita::alta && 0.55 * tFcd > n) ||
+                     (opz.classeDuttilita == ClasseDuttilita::bassa && 0.65 * tFcd > n);
         if (oltre) {
             r.esitoCompressioneSismica = 0;
             return true;
@@ -391,7 +391,7 @@ CalcSl::EsitoPasso CalcSl::pressoflessioneETaglio(int i, int progetto, EsitoComb
         } else {
             if (primoPasso)
                 cotTheta = (!opz.saltaRegoleDuttilita && opz.zonaSismica && ntc() &&
-                            opz.classeDuttilita == 0 && opz.modoStaffe == ModoStaffe::sismiche) ? 1.0 : 2.5;
+                            opz.classeDuttilita == ClasseDuttilita::alta && opz.modoStaffe == ModoStaffe::sismiche) ? 1.0 : 2.5;
             double angolo = 0;
             const double sicCombinazione = sicurezzaConRiprove(i, &angolo);
             angoliComb[i] = angolo;

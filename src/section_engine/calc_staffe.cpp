@@ -146,7 +146,7 @@ void CalcSl::calcStaffe_()
 bool CalcSl::classeAlta() const
 {
     const Normativa cc = opz.codiceNormativa;
-    return (normativa::normeTecniche(cc) && !opz.saltaRegoleDuttilita && opz.classeDuttilita == 0) ||
+    return (normativa::normeTecniche(cc) && !opz.saltaRegoleDuttilita && opz.classeDuttilita == ClasseDuttilita::alta) ||
            (cc == normativa::dm1996 && opz.sismicaDM96);
 }
 
@@ -158,7 +158,7 @@ void CalcSl::limitiPassoStaffeNTC(double a1, int n, double c[nCandidati])
     double mm = 100 * n * a1, d = r.altezzaUtileTaglio, bw = r.larghezzaTaglio;
     double phiMin = r.diamFerroMin, d1 = dimForma(1), d2 = dimForma(2);
     const TipoElemento tipo = r.tipoVerifica;
-    bool a = !opz.saltaRegoleDuttilita && opz.classeDuttilita == 0;
+    bool a = !opz.saltaRegoleDuttilita && opz.classeDuttilita == ClasseDuttilita::alta;
     if (tipo == TipoElemento::trave || tipo == TipoElemento::dueFacce) {
         c[6] = 33.3;
         if (bw > 1) {

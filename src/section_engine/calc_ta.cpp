@@ -17,7 +17,7 @@ CalcTa::CalcTa(RisulSez2* risul_, int32_t* nFerri_,
     : CalcComm(materiale_, formaSez_, nFerri_, coordFerri_, areeFerri_, soll_, risul_,
                [&] {
                    OpzioniCalcComm o = opzioni;
-                   o.classeDuttilita = -1;
+                   o.classeDuttilita = ClasseDuttilita::nessuna;
                    o.saltaRegoleDuttilita = 0;
                    return o;
                }())

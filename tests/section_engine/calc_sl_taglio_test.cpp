@@ -188,7 +188,7 @@ TEST(CalcSlTaglio, InversioneDelTaglioInTraveSismica)
     s.materialeNtc2008();
     s.opz.tipoElemento = TipoElemento::trave;
     s.opz.zonaSismica = 1;
-    s.opz.classeDuttilita = 0;
+    s.opz.classeDuttilita = ClasseDuttilita::alta;
     s.opz.modoStaffe = ModoStaffe::sismiche;
     auto c = creaMotore(s);
     RisulSez2& r = s.risul;

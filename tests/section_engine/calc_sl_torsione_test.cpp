@@ -163,7 +163,7 @@ TEST(CalcStaffe, TraveSismicaClasseA)
     SezioneProva s;
     trave(s, 2);
     s.opz.zonaSismica = 1;
-    s.opz.classeDuttilita = 0;
+    s.opz.classeDuttilita = ClasseDuttilita::alta;
     s.opz.modoStaffe = ModoStaffe::sismiche;
     s.opz.diamStaffe = 8;
     auto c = creaMotore(s);

@@ -215,7 +215,7 @@ TEST(CalcSlVerifica, LimiteAssialeSismicoAncheOltreLaResistenza)
     s.opz.tipoElemento = TipoElemento::pilastro;
     s.opz.codiceNormativa = normativa::ntc2008;
     s.opz.zonaSismica = 1;
-    s.opz.classeDuttilita = 0;
+    s.opz.classeDuttilita = ClasseDuttilita::alta;
     for (Vertice v : {Vertice{-11, -11}, Vertice{-11, 11}, Vertice{11, 11}, Vertice{11, -11}})
         s.ferro(v.x, v.y, 16);
     s.combinazione(-400000, 0, 0);
