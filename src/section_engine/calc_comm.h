@@ -16,6 +16,7 @@
 #include "foundation/normativa.h"
 #include "foundation/punto2d.h"
 #include "section_engine/classe_duttilita.h"
+#include "section_engine/faccia_arma.h"
 #include "section_engine/layout_lati.h"
 #include "section_engine/materiale_sezione.h"
 #include "section_engine/modo_staffe.h"
@@ -52,7 +53,7 @@ struct OpzioniCalcComm {
     uint8_t simmetriaLati24 = 0, simmetriaLati13 = 0, simmetriaTutti = 0, simmetriaSoloPilastri = 0;
     double eccLimiteTrave = 1000.0;
     TipoElemento tipoElemento = TipoElemento::plinto;
-    int32_t facciaArma = 0;
+    FacciaArma facciaArma = FacciaArma::prima;
     Normativa codiceNormativa = normativa::ntc2008;
     uint8_t sismicaDM96 = 0;
     int32_t zonaSismica = 0;

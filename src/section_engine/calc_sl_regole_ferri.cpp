@@ -57,9 +57,9 @@ int CalcSl::verifArmaAppoggio()
     areeFerriLati(r.latoArma2, r.latoArma1, &lungo2, &lungo1);
     r.regolaAppoggio = 1;
     r.armaAppoggioRich = taglioMaxRis / materiale->fyd;
-    if (opz.facciaArma != 0 && opz.facciaArma != 1)
+    if (opz.facciaArma != FacciaArma::prima && opz.facciaArma != FacciaArma::seconda)
         return 1;
-    r.armaAppoggio = opz.facciaArma == 0 ? lungo1 : lungo2;
+    r.armaAppoggio = opz.facciaArma == FacciaArma::prima ? lungo1 : lungo2;
     if (r.armaAppoggio < r.armaAppoggioRich) {
         r.esitoArmaAppoggio = 0;   // verArmaAppoggio
         return 0;
@@ -248,7 +248,7 @@ void CalcSl::verifRapportiTrave()
         r.verRhoMax = 0;
     }
     const double rhoMin = r.areaTesaMin / ac;
-    if (ntc && opz.facciaArma == 1) {
+    if (ntc && opz.facciaArma == FacciaArma::seconda) {
         double limite = opz.opzioneArmaMin ? 0.002 : std::max(1.4 / fyk, 0.002);
         if (rhoMin < limite)
             r.verRhoMin = 0;

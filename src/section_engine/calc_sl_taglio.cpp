@@ -128,7 +128,8 @@ bool CalcSl::famigliaNtc() const { return normativa::statiLimiteItaliana(opz.cod
 bool CalcSl::regoleTraveSismicaA() const
 {
     return opz.zonaSismica && !opz.saltaRegoleDuttilita && opz.classeDuttilita == ClasseDuttilita::alta &&
-           opz.modoStaffe == ModoStaffe::sismiche && opz.tipoElemento == TipoElemento::trave && opz.facciaArma == 0;
+           opz.modoStaffe == ModoStaffe::sismiche && opz.tipoElemento == TipoElemento::trave &&
+           opz.facciaArma == FacciaArma::prima;
 }
 
 void CalcSl::salvaTaglioGov(int i)

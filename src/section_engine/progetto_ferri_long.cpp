@@ -41,7 +41,7 @@ void CalcComm::calcAreeMinime()
     if (sismica() && r.tipoVerifica == TipoElemento::trave) {
         regolaTrave = true;
         aMinTrave = 1.4 * ac / fykMpa;
-        if (normativa::normeTecniche(opz.codiceNormativa) && opz.facciaArma == 1)
+        if (normativa::normeTecniche(opz.codiceNormativa) && opz.facciaArma == FacciaArma::seconda)
             aMinTrave = opz.opzioneArmaMin ? 0.002 * ac : std::max(0.002 * ac, aMinTrave);
     } else if (sismica() && r.tipoVerifica == TipoElemento::pilastro) {
         regolaPilastro = true;
