@@ -279,7 +279,7 @@ int CalcArmaQuzeto::sezioneSL(int progetto, int dir, const std::vector<double>& 
             if (esito > 0)
                 leggiAreeSezione(calc, areaInf, areaSup);
         } else {
-            esito = calc._verificheNew(0, 1);
+            esito = calc._verificheNew(0, ModoVerifica::armaturaRichiesta);
         }
         diagnostiche.accoda(calc.messaggi());
     }

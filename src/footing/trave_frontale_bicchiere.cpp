@@ -78,7 +78,7 @@ bool ProgettaBicchieri::verificaTraveFrontale(double b, double h, double coprife
     MaterialeSezione m = mat;
     CalcSl calc(&rs, &nFerri, aree, pFerri, &m, &forma, &soll, nullptr, nullptr,
                 nullptr, oSl, o);
-    const int esito = calc._verificheNew(0, 1);
+    const int esito = calc._verificheNew(0, ModoVerifica::armaturaRichiesta);
     diagnostiche.accoda(calc.messaggi());
     sicurezza = rs.coefficienteSicurezza;
     // The engine turns the loads into the principal frame, where the beam's bending may

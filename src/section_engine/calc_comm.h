@@ -20,6 +20,7 @@
 #include "section_engine/layout_lati.h"
 #include "section_engine/materiale_sezione.h"
 #include "section_engine/modo_staffe.h"
+#include "section_engine/modo_verifica.h"
 #include "section_engine/sezione_analizzata.h"
 #include "sections/forma_sez.h"
 #include "sections/tipo_elemento.h"

@@ -102,7 +102,7 @@ int CalcSl::cicloProgetto()
     double areaPrima = -1;
     RisulSez2& r = *risul;
     for (;;) {
-        if (_verificheNew(1, 1) == 0) {
+        if (_verificheNew(1, ModoVerifica::armaturaRichiesta) == 0) {
             if (r.esitoTensioni == -2 || falliti >= 5)   // verArmaLong
                 return 0;
             ++falliti;

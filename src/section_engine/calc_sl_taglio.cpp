@@ -235,7 +235,7 @@ void CalcSl::esitoTaglio(int i)
         r.esitoTaglio = -3;
         return;
     }
-    if (modoVerifica) {
+    if (modoVerifica != ModoVerifica::armaturaData) {
         if (!(armTaglioRichGov > t.armRich) && armTaglioCalcGov < t.armCalc)
             salvaArmaTaglio(i);
     } else {

@@ -245,7 +245,7 @@ void esitoSpaziatura(int tipo, int progetto, int32_t* esito)
 // came before every shear combination: results files written so far carry it.
 constexpr double vEdCombinazioneSenzaAzioni = 0.12345678;
 
-int CalcSl::_verificheNew(int progetto, int verifica)
+int CalcSl::_verificheNew(int progetto, ModoVerifica verifica)
 {
     avviaVerifica(verifica);
     const EsitoCombinazioni e = scorriCombinazioniUltime(progetto);
@@ -270,7 +270,7 @@ int CalcSl::_verificheNew(int progetto, int verifica)
     return 1;
 }
 
-void CalcSl::avviaVerifica(int verifica)
+void CalcSl::avviaVerifica(ModoVerifica verifica)
 {
     RisulSez2& r = *risul;
     modoVerifica = verifica;
