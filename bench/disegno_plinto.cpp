@@ -5,7 +5,7 @@
 #include "data/dati_arma_quz.h"
 #include "drawing/disegno.h"
 #include "drawing/opzioni_cad.h"
-#include "footing/bicchiere_elem_quze.h"
+#include "data/bicchiere_elem_quze.h"
 #include "foundation/globali.h"
 #include "foundation/proprietario.h"
 #include "materials/materiale.h"

@@ -3,7 +3,7 @@
 // combinations each, every question answered yes.
 #include "data/dati_soll.h"
 #include "data/dati_vari.h"
-#include "footing/driver_calcolo.h"
+#include "shell/driver_calcolo.h"
 #include "footing/risul_quz.h"
 #include "foundation/globali.h"
 #include "platform/interfaccia_utente.h"

@@ -6,7 +6,7 @@
 #include "data/dati_prez.h"
 #include "data/dati_soll.h"
 #include "data/dati_vari.h"
-#include "footing/bicchiere_elem_quze.h"
+#include "data/bicchiere_elem_quze.h"
 #include "foundation/globali.h"
 #include "foundation/proprietario.h"
 #include "materials/dati_mate2.h"

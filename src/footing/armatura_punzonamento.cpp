@@ -66,9 +66,13 @@ Disposizione giro(const DatiArmaturaPunz& a, double d, double asw, double sr, do
     const double lato[2] = {cx, cy};
     for (int i = 0; i < 2; ++i) {
         // Three bars or fewer stay within the column less the covers; more spread over the
-        // column plus 0.2 d each side. EN 1992-1-1 9.4.3(2) bounds the tangential spacing.
-        double l = r.barre[i] <= 3 ? lato[i] - 2 * a.copriferro : 0.4 * d + lato[i];
-        r.st = std::max(r.st, r.barre[i] > 1 ? l / (r.barre[i] - 1) : 1.5 * d);
+        // column plus 0.2 d each side. EN 1992-1-1 9.4.3(2): st <= 1.5 d within the basic
+        // control perimeter, where the first row always lies; a row has as many bars as
+        // keep them so close.
+        auto lunghezza = [&](int n) { return n <= 3 ? lato[i] - 2 * a.copriferro : 0.4 * d + lato[i]; };
+        while (lunghezza(r.barre[i]) / (r.barre[i] - 1) > 1.5 * d)
+            ++r.barre[i];
+        r.st = std::max(r.st, lunghezza(r.barre[i]) / (r.barre[i] - 1));
     }
     return r;
 }

@@ -4,7 +4,7 @@
 #include "data/famiglia_carichi.h"
 #include "data/metodo_bicchiere.h"
 #include "footing/dati_calcolo.h"
-#include "footing/misure_bicchiere.h"
+#include "data/misure_bicchiere.h"
 #include "footing/risul_bicc.h"
 #include "footing/risul_quz.h"
 #include "foundation/diagnostica.h"

@@ -56,6 +56,15 @@ struct EsitoPredimensionamento {
     DimensioniFisse dimFisse{};
 };
 
+// The fixed dimensions the pre-dimensioning asks the user to confirm: the shape (1 a
+// truncated pyramid, whose top face and edge height may be fixed), the column's sizes
+// shown beside them, and the values, edited in place.
+struct DomandaDimensioniFisse {
+    FormaPlinto formaQuzeto = FormaPlinto::parallelepipedo;
+    double ingPilX = 0, ingPilY = 0;
+    DimensioniFisse valori{};
+};
+
 struct TabellaCarichi {
     int32_t numComb = 0;
     std::vector<double> N, Mx, My, Tx, Ty;

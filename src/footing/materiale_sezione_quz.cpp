@@ -43,6 +43,7 @@ MaterialeSezione materialeSezioneDa(const Materiale& m, double tensAmmAcciaio, d
     s.dimMinPilastro = se(m.dimMinPilastro, s.dimMinPilastro);
     s.percSogliaTorsione = se(m.percTorLimite, s.percSogliaTorsione);
     s.lambdaDaFct = m.fctSpecificato;
+    s.fctSpecificata = m.fctd;
     s.lambdaMat = se(m.lambdaCls, s.lambdaMat);
     s.limiteRadiceFc = m.limitaRadiceFc;
     s.phiCompressione = se(m.phiCompStaffe, s.phiCompressione);

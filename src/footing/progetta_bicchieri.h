@@ -9,7 +9,7 @@
 // kg and kg·m as the load tables hold them.
 #include "data/famiglia_carichi.h"
 #include "data/metodo_bicchiere.h"
-#include "footing/misure_bicchiere.h"
+#include "data/misure_bicchiere.h"
 #include "footing/risul_bicc.h"
 #include "foundation/diagnostica.h"
 #include "foundation/metodo_calcolo.h"

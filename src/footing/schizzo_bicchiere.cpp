@@ -2,7 +2,7 @@
 // footing's section view and its plan about the column centre.
 #include "data/schizzo_plinto.h"
 #include "drawing/fdc.h"
-#include "footing/bicchiere_elem_quze.h"
+#include "data/bicchiere_elem_quze.h"
 
 #include <algorithm>
 

@@ -6,11 +6,9 @@
 #include "data/dati_prez.h"
 #include "data/dati_soll.h"
 #include "data/dati_vari.h"
-#include "footing/bicchiere_elem_quze.h"
+#include "data/bicchiere_elem_quze.h"
 #include "footing/verifica_dati.h"
 #include "foundation/calcoli_in_corso.h"
-#include "foundation/proprietario.h"
-#include "foundation/testi.h"
 #include "materials/dati_mate2.h"
 #include "materials/materiale.h"
 #include "seismic/coefficienti_sismici.h"
@@ -82,7 +80,7 @@ void coefficientiParziali(const DatiVari& v, DatiCalcolo& d)
     d.gGSfavA2 = v.gammaPPNTCSfavA2, d.gGFavA2 = v.gammaPPNTCFavA2;
 }
 
-void bicchiere(const Proprietario& lavoro, DatiCalcolo& d)
+void bicchiere(const VistaLavoro& lavoro, DatiCalcolo& d)
 {
     d.conPesoProprio = 1;
     const BicchiereElemQuze* b = lavoro.bicchiere;
@@ -125,19 +123,20 @@ TabellaCarichi tabellaCarichi(const DatiSoll* t)
     return c;
 }
 
-bool raccogliDatiCalcolo(const Proprietario& lavoro, MetodoCalcolo metodo, uint8_t progetto, DatiCalcolo& d)
+bool raccogliDatiCalcolo(const VistaLavoro& lavoro, MetodoCalcolo metodo, uint8_t progetto, DatiCalcolo& d,
+                         Diagnostiche& diagnostiche)
 {
     const DatiForm& forma = *lavoro.datiForm;
     auto* sezione = lavoro.gestFormaSez
                         ? dynamic_cast<FormaSez*>(lavoro.gestFormaSez->cercaNome(forma.nomeSezione))
                         : nullptr;
     if (!sezione) {
-        erroreId(10379, forma.nomeSezione);
+        diagnostiche.errore("dati", 10379, forma.nomeSezione);
         return false;
     }
     Materiale* materiale = materialeFondazione(lavoro);
     if (!materiale) {
-        erroreId(10386, lavoro.datiMate ? lavoro.datiMate->nomeMaterialeFondazione : std::string());
+        diagnostiche.errore("dati", 10386, lavoro.datiMate ? lavoro.datiMate->nomeMaterialeFondazione : std::string());
         return false;
     }
     d = DatiCalcolo();

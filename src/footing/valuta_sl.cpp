@@ -250,6 +250,8 @@ void CalcArmaQuzeto::registraPunzonamento(RisulQuz& R, const RisulQuz& S,
         risul.fywdEff = S.fywdEff;
         risul.srPunz = S.srPunz;
         risul.stPunz = S.stPunz;
+        // The rows laid later to the farthest u_out are spread over the same column sides.
+        risul.latiPilastroPunz = S.latiPilastroPunz;
         for (int k = 0; k < 2; ++k) {
             RisulDir& r = risulDir(k + 1);
             const RisulDir& s = k == 0 ? S.risulDirX : S.risulDirY;

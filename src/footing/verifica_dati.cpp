@@ -5,9 +5,8 @@
 #include "data/dati_vari.h"
 #include "data/limiti_soll.h"
 #include "data/pagine_soll.h"
-#include "footing/bicchiere_elem_quze.h"
+#include "data/bicchiere_elem_quze.h"
 #include "foundation/normativa.h"
-#include "foundation/proprietario.h"
 #include "foundation/testi.h"
 #include "materials/dati_mate2.h"
 #include "materials/gest_materiali.h"
@@ -20,7 +19,7 @@
 
 namespace {
 
-Materiale* cercaMateriale(const Proprietario& lavoro, const std::string& nome)
+Materiale* cercaMateriale(const VistaLavoro& lavoro, const std::string& nome)
 {
     if (!lavoro.gestMateriali)
         return nullptr;
@@ -60,7 +59,7 @@ EsitoVerificaDati verificaGammaC(const Materiale& materiale, Normativa normativa
 // A value no footing carries (typed before the loads grid refused it, or read from a
 // damaged file) would run the whole calculation into its internal checks, box after box:
 // the first such combination of a page the loads dialog shows stops it with one message.
-bool azioniValide(const Proprietario& lavoro, MetodoCalcolo metodo, Diagnostiche& diagnostiche)
+bool azioniValide(const VistaLavoro& lavoro, MetodoCalcolo metodo, Diagnostiche& diagnostiche)
 {
     const DatiVari& vari = *lavoro.datiVari;
     const bool sismica = lavoro.datiSismici && lavoro.datiSismici->inZonaSismica != 0;
@@ -83,7 +82,7 @@ bool azioniValide(const Proprietario& lavoro, MetodoCalcolo metodo, Diagnostiche
 // stress would be its yield strength), the socket's rules (CNR 10025) are Italian and so
 // are the limits of the service checks: a foreign job is computed by limit states, without
 // a socket and without service checks, and says so otherwise.
-bool calcolabileEstera(const Proprietario& lavoro, MetodoCalcolo metodo, Diagnostiche& diagnostiche)
+bool calcolabileEstera(const VistaLavoro& lavoro, MetodoCalcolo metodo, Diagnostiche& diagnostiche)
 {
     const Normativa codice = lavoro.datiVari->codiceNormativa;
     if (!normativa::estera(codice))
@@ -106,17 +105,17 @@ bool calcolabileEstera(const Proprietario& lavoro, MetodoCalcolo metodo, Diagnos
 
 }  // namespace
 
-Materiale* materialeFondazione(const Proprietario& lavoro)
+Materiale* materialeFondazione(const VistaLavoro& lavoro)
 {
     return lavoro.datiMate ? cercaMateriale(lavoro, lavoro.datiMate->nomeMaterialeFondazione) : nullptr;
 }
 
-Materiale* materialeBicchiere(const Proprietario& lavoro)
+Materiale* materialeBicchiere(const VistaLavoro& lavoro)
 {
     return lavoro.datiMate ? cercaMateriale(lavoro, lavoro.datiMate->nomeMaterialeBicchiere) : nullptr;
 }
 
-EsitoVerificaDati verificaDatiPerCalcolo(const Proprietario& lavoro, int lavoroAperto, MetodoCalcolo metodo)
+EsitoVerificaDati verificaDatiPerCalcolo(const VistaLavoro& lavoro, int lavoroAperto, MetodoCalcolo metodo)
 {
     EsitoVerificaDati e;
     if (!lavoroAperto || !lavoro.datiVari || !lavoro.datiSoll[2] || !lavoro.datiMate || !lavoro.datiDime) {

@@ -4,10 +4,10 @@
 // code, the materials exist in the archive, the ground is not below the footing's base
 // and the concrete partial factor is the code's, or the user accepts the one entered.
 // The check says what it found; the driver shows its message and asks its question.
+#include "footing/vista_lavoro.h"
 #include "foundation/diagnostica.h"
 #include "foundation/metodo_calcolo.h"
 
-class Proprietario;
 class Materiale;
 
 struct EsitoVerificaDati {
@@ -19,9 +19,9 @@ struct EsitoVerificaDati {
     bool chiedeGammaC() const { return gammaCNorma > 0; }
 };
 
-EsitoVerificaDati verificaDatiPerCalcolo(const Proprietario& lavoro, int lavoroAperto, MetodoCalcolo metodo);
+EsitoVerificaDati verificaDatiPerCalcolo(const VistaLavoro& lavoro, int lavoroAperto, MetodoCalcolo metodo);
 
 // The footing's and the socket's material of the job, looked up by name in the material
 // archive; nullptr when the archive does not hold it.
-Materiale* materialeFondazione(const Proprietario& lavoro);
-Materiale* materialeBicchiere(const Proprietario& lavoro);
+Materiale* materialeFondazione(const VistaLavoro& lavoro);
+Materiale* materialeBicchiere(const VistaLavoro& lavoro);

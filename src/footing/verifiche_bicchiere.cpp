@@ -1,6 +1,6 @@
 // The checks of one direction of the socket: the forces and capacities of CNR 10025/98,
 // the frontal beam, struts and ties of CNR 10025/84, and the dimensional checks.
-#include "footing/bicchiere_elem_quze.h"
+#include "data/bicchiere_elem_quze.h"
 #include "footing/progetta_bicchieri.h"
 #include "materials/barre.h"
 

@@ -130,6 +130,15 @@ double calcBeta1ACI(double fc, Normativa codice)
     return 0.85;
 }
 
+// ACI 318M-08 8.6.1: lambda = fct / (0.56 sqrt(f'c)) <= 1.0, with f'c itself (the 8.3 MPa
+// cap of the shear formulas is no part of it).
+double calcLambdaACI(bool daFct, double fct, double fc, double lambdaDato)
+{
+    if (daFct)
+        return std::min(invE(fct) / (0.56 * std::sqrt(invE(fc))), 1.0);
+    return lambdaDato > 0 ? lambdaDato : 1.0;
+}
+
 double calcTauRd(double fck)
 {
     return conv(std::pow(inv(fck), 2.0 / 3.0) * 0.03571428571428571);

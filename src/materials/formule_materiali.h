@@ -52,6 +52,9 @@ void calcParAcciaioDaNorma(Normativa codice, ParametriAcciaio& p);
 // ADN 420 S, 2 A63-42H), fyd / es otherwise.
 double calcDeformSnervamento(double tipo, int selettore, double es, double fyd);
 double calcBeta1ACI(double fc, Normativa codice);
+// Lightweight-concrete factor of the foreign codes: from the typed splitting strength fct
+// when the material asks it, else the lambda given (1 when none is); fct and fc kg/cm².
+double calcLambdaACI(bool daFct, double fct, double fc, double lambdaDato);
 double calcTauRd(double fck);
 
 // Allowable-stress method.

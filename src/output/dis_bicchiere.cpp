@@ -2,7 +2,7 @@
 
 #include "data/dati_arma_quz.h"
 #include "drawing/quota_ogl.h"
-#include "footing/bicchiere_elem_quze.h"
+#include "data/bicchiere_elem_quze.h"
 #include "foundation/testi.h"
 
 #include <algorithm>

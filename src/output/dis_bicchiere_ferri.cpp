@@ -2,7 +2,7 @@
 // wall stirrups, and the labelled details that number them.
 #include "data/dati_arma_quz.h"
 #include "drawing/quota_ogl.h"
-#include "footing/bicchiere_elem_quze.h"
+#include "data/bicchiere_elem_quze.h"
 #include "foundation/testi.h"
 #include "output/dis_bicchiere.h"
 

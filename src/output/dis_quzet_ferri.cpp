@@ -20,12 +20,13 @@ namespace {
 // 12.2.2, psi_t = psi_e = 1; CIRSOC 201 and NCh 430 alike): ld = fy db / (2.1 lambda
 // sqrt(f'c)) for bars up to 20 mm (No. 19 and smaller), / (1.7 lambda sqrt(f'c)) above,
 // with sqrt(f'c) at most 8.3 MPa (12.1.2) and ld at least 300 mm (12.2.1); in cm for db in
-// mm. Their materials carry no fbd.
+// mm; lambda the material's, from its typed fct when it asks (12.2.4(d), 8.6.1). Their
+// materials carry no fbd.
 double sviluppoACI(const Materiale& m, double diam)
 {
     const double fy = convKgcm2MpaEsatta(m.fyd);
     const double radice = std::min(std::sqrt(convKgcm2MpaEsatta(m.fck)), 8.3);
-    const double lambda = m.lambdaCls > 0 ? m.lambdaCls : 1.0;
+    const double lambda = calcLambdaACI(m.fctSpecificato, m.fctd, m.fck, m.lambdaCls);
     const double c = diam <= 20 ? 2.1 : 1.7;
     return std::max(fy / (c * lambda * radice) * diam * 0.1, 30.0);
 }

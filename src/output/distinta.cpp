@@ -4,7 +4,7 @@
 #include "data/dati_dime.h"
 #include "data/dati_form.h"
 #include "data/dati_prez.h"
-#include "footing/bicchiere_elem_quze.h"
+#include "data/bicchiere_elem_quze.h"
 #include "foundation/geometria_piana.h"
 #include "foundation/globali.h"
 #include "foundation/testi.h"

@@ -7,7 +7,7 @@
 #include "drawing/dati_cad.h"
 #include "drawing/disegno.h"
 #include "drawing/disposizione_disegno.h"
-#include "footing/bicchiere_elem_quze.h"
+#include "data/bicchiere_elem_quze.h"
 #include "foundation/globali.h"
 #include "foundation/metodo_configurato.h"
 #include "foundation/testi.h"

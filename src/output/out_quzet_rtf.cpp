@@ -7,7 +7,7 @@
 #include "data/dati_vari.h"
 #include "data/metodo_car_lim.h"
 #include "drawing/esec_base.h"
-#include "footing/bicchiere_elem_quze.h"
+#include "data/bicchiere_elem_quze.h"
 #include "foundation/globali.h"
 #include "foundation/normativa.h"
 #include "foundation/proprietario.h"

@@ -1,7 +1,7 @@
 // The socket checks of the report and of the results summary: title and legend, the
 // dimensional checks and the strength checks of both directions by CNR 10025/84 or /98.
 #include "data/dati_vari.h"
-#include "footing/bicchiere_elem_quze.h"
+#include "data/bicchiere_elem_quze.h"
 #include "footing/dimensioni_bicchiere.h"
 #include "foundation/globali.h"
 #include "foundation/proprietario.h"

@@ -10,6 +10,7 @@
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
 #include "materials/dati_mate2.h"
+#include "materials/formule_materiali.h"
 #include "materials/materiale.h"
 #include "materials/unita.h"
 #include "output/file_rtf.h"
@@ -56,7 +57,7 @@ void scriviMaterialiEsteri(FileRtf* doc, const Materiale& m)
     doc->scriviParagrafo(1, "Conglomerato cementizio: f'c=%.2f; Ec= %.2f; (in %s); PS= %0.2f (%s/mc).", T(m.fck), T(m.moduloE),
                          umTensione, F(m.pesoSpecifico), umForza);
     doc->scriviParagrafo(1, "Blocco rettangolare: 0.85•f'c=%.2f %s; ¥b1=%.4f; ¥ecu=%.4f; ¥l=%.2f", T(m.fcd), umTensione, m.beta1,
-                         m.epsCu, m.lambdaCls != 0 ? m.lambdaCls : 1.0);
+                         m.epsCu, calcLambdaACI(m.fctSpecificato, m.fctd, m.fck, m.lambdaCls));
     doc->scriviParagrafo(1, "Tipo acciaio barre longitudinali: %s;", m.creaNomeAcciaio());
     doc->scriviParagrafo(1, "fy=%.2f; Es=%.2f; (in %s); ¥esu=%.4f;  k=%.2f", T(m.fyd), T(m.es), umTensione, m.epsSu, m.coeffK);
     doc->scriviParagrafo(1, "Fattori di riduzione: ¥f flessione (sezione tesa)=%.2f; ¥f taglio=%.2f; ¥gc punzonamento=%.2f",

@@ -6,6 +6,7 @@
 #include "foundation/normativa.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
+#include "materials/formule_materiali.h"
 #include "materials/materiale.h"
 #include "materials/unita.h"
 #include "output/file_rtf.h"
@@ -166,7 +167,8 @@ int piegatiNecessari(FileRtf* doc, const RisulDir& d, const ArmaturaDirezione& a
 // Shear by the foreign codes, as the section engine worked it (ACI 318M-08 11.2.1.1, eq.
 // 11-3, with N = 0 in the footing's section): Vc = v lambda sqrt(f'c) bw d, in N with f'c in
 // MPa (its root at most 8.3 MPa, 11.1.2, when the material asks) and bw, d in mm; v = 0.17,
-// 1/6 in CIRSOC 201 and NCh 430. No reinforcement while Vu <= 0.5 phi Vc (11.4.6.1); above,
+// 1/6 in CIRSOC 201 and NCh 430; lambda from the typed fct when the material asks it
+// (8.6.1). No reinforcement while Vu <= 0.5 phi Vc (11.4.6.1); above,
 // Vs = Vu/phi - Vc (eq. 11-2) goes to bent bars, up to Vs <= 0.66 sqrt(f'c) bw d (11.4.7.9).
 int taglioAci(FileRtf* doc, const Materiale* m, const RisulDir& d, const ArmaturaDirezione& a, bool troppiPiegati,
               const Forze& fr, Normativa codice)
@@ -175,8 +177,7 @@ int taglioAci(FileRtf* doc, const Materiale* m, const RisulDir& d, const Armatur
     double radice = std::sqrt(fc);
     if (m->limitaRadiceFc)
         radice = std::min(radice, 8.3);
-    const double lambda = m->fctSpecificato ? std::min(convKgcm2MpaEsatta(m->fctd) / (0.56 * std::sqrt(fc)), 1.0)
-                          : m->lambdaCls != 0 ? m->lambdaCls : 1.0;
+    const double lambda = calcLambdaACI(m->fctSpecificato, m->fctd, m->fck, m->lambdaCls);
     const double phi = m->phiTaglio != 0 ? m->phiTaglio : 0.75;
     const bool sudamericana = normativa::cirsocNch(codice);
     doc->scriviParagrafo(1, "   Vu=%.2f %s; d=%.2f cm; bw=%.2f cm; f'c=%.2f %s; ¥l=%.2f; ¥f=%.2f;", fr(d.vEd), fr.u,
@@ -437,12 +438,18 @@ int OutQuzetRtf::scriviArmaturaPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
                              arma.numFilePunz, arma.numFilePunz == r.nFilePunz ? "=" : ">", r.nFilePunz);
         positiva(doc);
     }
-    doc->scriviParagrafo(1, "    Verifica diametro minimo  (Asw1,min=%.2f cm²):", 0.01 * r.aswMin);
     const double phi = std::min(x.diamPunzonamento, y.diamPunzonamento);
-    if (x.diamPunzonamento >= phiMin && y.diamPunzonamento >= phiMin) {
+    if (!(r.aswMin > 0) || !(r.srPunz > 0) || !(r.stPunz > 0)) {
+        // Asw1,min (EN 1992-1-1 eq. 9.11) needs the spacings of the rows laid: without them
+        // the minimum diameter is not known.
+        rosso(doc, 1, "    Verifica diametro minimo non eseguita: distanze sr, st delle armature non determinate");
+        esito = std::max(esito, 1);
+    } else if (x.diamPunzonamento >= phiMin && y.diamPunzonamento >= phiMin) {
+        doc->scriviParagrafo(1, "    Verifica diametro minimo  (Asw1,min=%.2f cm²):", 0.01 * r.aswMin);
         doc->scriviParagrafo(0, "    ¥f=%.0f mm  >  ¥fmin=%.2f mm   ", phi, phiMin);
         positiva(doc);
     } else {
+        doc->scriviParagrafo(1, "    Verifica diametro minimo  (Asw1,min=%.2f cm²):", 0.01 * r.aswMin);
         rosso(doc, 0, "    ¥f=%.0f mm  <  ¥fmin=%.2f mm   ", phi, phiMin);
         negativa(doc, 0);
         rosso(doc, 0, "    => Modificare i diametri o quelli disponibili per il progetto");

@@ -2,7 +2,7 @@
 #include "data/dati_arma_quz.h"
 #include "data/dati_vari.h"
 #include "drawing/esec_base.h"
-#include "footing/bicchiere_elem_quze.h"
+#include "data/bicchiere_elem_quze.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
 #include "materials/dati_mate2.h"

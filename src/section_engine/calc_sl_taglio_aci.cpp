@@ -4,6 +4,7 @@
 #include "section_engine/calc_sl.h"
 
 #include "foundation/normativa.h"
+#include "materials/formule_materiali.h"
 #include "materials/unita.h"
 #include "sections/risul_sez2.h"
 
@@ -31,15 +32,12 @@ double CalcSl::radiceFcACI() const
 }
 
 // ACI 318M-08 8.6.1: with fct specified, lambda = fct / (0.56 sqrt(f'c)) <= 1.0, fct the
-// material's typed tensile strength and f'c its own (the 8.3 MPa cap of the shear
-// formulas is no part of it); else the lambda given.
+// material's typed tensile strength (not the fctd the set-up of these codes rewrites) and
+// f'c its own; else the lambda given.
 double CalcSl::lambdaACI() const
 {
     const MaterialeSezione& m = *materiale;
-    if (m.lambdaDaFct)
-        return std::min(convKgcm2MpaEsatta(m.fctd) /
-                            (0.56 * std::sqrt(convKgcm2MpaEsatta(m.fck))), 1.0);
-    return m.lambdaMat;
+    return calcLambdaACI(m.lambdaDaFct, m.fctSpecificata, m.fck, m.lambdaMat);
 }
 
 // Vc in N of the simple (ACI 318 eq. 11-3, 11-4, 11-8) or detailed (eq. 11-5, 11-6, 11-7)

@@ -34,6 +34,7 @@ struct MaterialeSezione {
     // torsion and foreign codes
     double percSogliaTorsione = 100.0;
     int32_t lambdaDaFct = 0;
+    double fctSpecificata = 0;        // the typed fct lambda follows from, kept from the set-up
     double lambdaMat = 1.0;
     uint8_t limiteRadiceFc = 1;
     double phiCompressione = 0.65, phiSpirale = 0.75, phiTaglio = 0.75;

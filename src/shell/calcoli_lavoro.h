@@ -2,7 +2,7 @@
 // The main form as the calculation drivers see it: its records, the data check, the
 // unnamed job's save, the deletion of old results, the dimensions dialog, and the report
 // writer and construction drawing the window supplies (done in prog_quzeto_calcoli.cpp).
-#include "footing/driver_calcolo.h"
+#include "shell/driver_calcolo.h"
 
 class ProgQuzeto;
 

@@ -18,6 +18,7 @@
 #include "shell/nomi_lavoro.h"
 #include "shell/prog_gen.h"
 #include "shell/sostituzione_lavoro.h"
+#include "shell/vista_lavoro.h"
 
 #include <cctype>
 #include <cstdio>
@@ -274,5 +275,5 @@ void CommonSezQuz::cancellaRisultati()
 
 EsitoVerificaDati CommonSezQuz::verificaDatiPerCalcolo(MetodoCalcolo metodo) const
 {
-    return ::verificaDatiPerCalcolo(form_, form_.lavoroAperto, metodo);
+    return ::verificaDatiPerCalcolo(vistaLavoro(form_), form_.lavoroAperto, metodo);
 }

@@ -18,6 +18,7 @@
 #include "seismic/coefficienti_sismici.h"
 #include "seismic/dati_sismici2.h"
 #include "shell/file_dati_lavoro.h"
+#include "shell/vista_lavoro.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -111,8 +112,9 @@ std::string calcola(Proprietario& lavoro)
     const uint8_t digitati = lavoro.datiSismici ? lavoro.datiSismici->fattoriZDigitati : 0;
     f.scriviUint8(digitati == digitatiTutti ? 1 : digitati == 0 ? 0 : static_cast<uint8_t>(8 + digitati));
     if (lavoro.datiMate) {
-        scriviElemento(f, materialeFondazione(lavoro), lavoro.datiMate->nomeMaterialeFondazione);
-        scriviElemento(f, materialeBicchiere(lavoro), lavoro.datiMate->nomeMaterialeBicchiere);
+        const VistaLavoro vista = vistaLavoro(lavoro);
+        scriviElemento(f, materialeFondazione(vista), lavoro.datiMate->nomeMaterialeFondazione);
+        scriviElemento(f, materialeBicchiere(vista), lavoro.datiMate->nomeMaterialeBicchiere);
     }
     if (lavoro.datiForm) {
         const std::string& sezione = lavoro.datiForm->nomeSezione;

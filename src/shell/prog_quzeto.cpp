@@ -5,7 +5,7 @@
 #include "data/dati_form.h"
 #include "data/dati_vari.h"
 #include "data/sezioni_colonna.h"
-#include "footing/bicchiere_elem_quze.h"
+#include "data/bicchiere_elem_quze.h"
 #include "footing/risul_quz.h"
 #include "foundation/globali.h"
 #include "foundation/metodo_configurato.h"

@@ -5,7 +5,7 @@
 #include "data/dati_form.h"
 #include "data/dati_prez.h"
 #include "data/dati_vari.h"
-#include "footing/bicchiere_elem_quze.h"
+#include "data/bicchiere_elem_quze.h"
 #include "footing/verifica_dati.h"
 #include "foundation/normativa.h"
 #include "foundation/proprietario.h"
@@ -15,6 +15,7 @@
 #include "materials/materiale.h"
 #include "platform/interfaccia_utente.h"
 #include "seismic/dati_sismici2.h"
+#include "shell/vista_lavoro.h"
 
 #include <initializer_list>
 
@@ -34,8 +35,9 @@ ElencoFuoriIntervallo StatoLavoro::fuoriIntervallo() const
     const Normativa codice = p.getNormativa();
     if (!formuleDellaNormativa(codice))
         return elenco;
-    Materiale* fondazione = materialeFondazione(p);
-    Materiale* bicchiere = p.bicchierePresente() ? materialeBicchiere(p) : nullptr;
+    const VistaLavoro vista = vistaLavoro(p);
+    Materiale* fondazione = materialeFondazione(vista);
+    Materiale* bicchiere = p.bicchierePresente() ? materialeBicchiere(vista) : nullptr;
     for (Materiale* m : {fondazione, bicchiere == fondazione ? nullptr : bicchiere})
         if (m)
             fuoriIntervalloMateriale(*m, codice, conColonna(caricaTesto(10946), m->nome), elenco);

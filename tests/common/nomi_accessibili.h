@@ -24,7 +24,9 @@ inline bool conMarcatori(const QString& t)
 // "-0", "-0.0", "-0,00" standing as a number of their own, not "-0.05" nor "10-0.5".
 inline bool zeroNegativo(const QString& t)
 {
-    static const QRegularExpression meno("(^|[^0-9.,])-0([.,]0*)?(?![0-9])");
+    // A number stands alone: "-0" inside a word (a temporary folder "quzeto-test-0s6WwV" in
+    // a title) is no number.
+    static const QRegularExpression meno("(^|[^0-9.,\\w])-0([.,]0*)?(?![0-9\\w]|[.,][0-9])");
     return meno.match(t).hasMatch();
 }
 

@@ -2,7 +2,7 @@
 #include "data/dati_form.h"
 #include "data/dati_vari.h"
 #include "data/sezioni_colonna.h"
-#include "footing/bicchiere_elem_quze.h"
+#include "data/bicchiere_elem_quze.h"
 #include "materials/dati_mate2.h"
 #include "materials/gest_materiali.h"
 #include "materials/materiale.h"

@@ -14,8 +14,10 @@ TEST(MaterialeSezioneQuz, IlLambdaDelCalcestruzzoLeggeroArrivaAlMotore)
         Materiale m;
         m.fctSpecificato = daFct;
         m.lambdaCls = 0.85;
+        m.fctd = 12.5;
         MaterialeSezione s = materialeSezioneDa(m, 0, 0);
         EXPECT_EQ(s.lambdaDaFct, daFct);
+        EXPECT_DOUBLE_EQ(s.fctSpecificata, 12.5);
         EXPECT_DOUBLE_EQ(s.lambdaMat, 0.85);
     }
 }

@@ -2,7 +2,7 @@
 #include "footing/progetta_bicchieri.h"
 
 #include "data/dati_arma_quz.h"
-#include "footing/bicchiere_elem_quze.h"
+#include "data/bicchiere_elem_quze.h"
 #include "foundation/globali.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"

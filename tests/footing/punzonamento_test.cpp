@@ -387,22 +387,26 @@ TEST(Punzonamento, BarsOfARowWorkedByHand)
     // raised to an even count, half of it per direction (when half is odd the larger
     // column side takes half/2 + 1, a direction with one free side doubles its count, never
     // fewer than 2); st = spread / (bars - 1), the spread being the column side less two
-    // covers for up to 3 bars, else 0.4 d + the side. From st = 1.5 d while st shrinks.
+    // covers for up to 3 bars, else 0.4 d + the side; a direction whose bars would stand
+    // farther apart than 1.5 d takes more (EN 1992-1-1 9.4.3(2): st <= 1.5 d within the
+    // basic control perimeter, where the first row lies). From st = 1.5 d while st shrinks.
     //  a) d 400, sr 300, column 400 x 400, Asw 1000:
     //     st 600: Asw1,min 90.51, phi > 10.74 -> 12, n 8.84 -> 10, half 5: 3 + 2 bars,
     //       st = max(320/2, 320/1) = 320;
     //     st 320: 48.27, phi > 7.84 -> 8, n 19.89 -> 20, half 10: 5 + 5, st = 560/4 = 140;
     //     st 140: 21.119, phi 8, 5 + 5, st 140: stop.
     //  b) d 300, sr 200, column 800 x 800, Asw 100: st 450: Asw1,min 45.255, phi 8,
-    //     n 1.99 -> 2, half 1: 1 + 0 bars, raised to 2 + 2; st = (800 - 80)/1 = 720, not
-    //     below 450: stop.
+    //     n 1.99 -> 2, half 1: 1 + 0 bars, raised to 2 + 2; (800 - 80)/1 = 720 > 450, so
+    //     3 + 3 bars, st = 720/2 = 360; st 360: Asw1,min 36.204, phi > 6.79 -> 8, the same
+    //     bars: stop. (Two bars 720 apart passed before.)
     //  c) verification with 12 mm entered both ways, d 400, sr 300, column 500 x 400, x with
     //     two free sides, y with one, Asw 1500: n 13.26 -> 14, half 7: x 4, y 3 doubled to
     //     6; st = max((0.4 x 400 + 500)/3, (160 + 400)/5) = 220; st 220: Asw1,min 33.187,
     //     the same bars: stop.
     //  d) d 1000, sr 750, column 2000 x 2000, Asw 100: Asw1,min = 565.69 asks phi > 26.8:
-    //     none of the six offered is larger, the largest of them (20) is taken; 2 + 2 bars,
-    //     st = 1920.
+    //     none of the six offered is larger, the largest of them (20) is taken; 2 + 2 bars
+    //     1920 apart > 1500, so 3 + 3, st = 960; st 960: Asw1,min 362.04 asks phi > 21.5:
+    //     20 again, the same bars: stop.
     const double diametri[7] = {8, 10, 12, 14, 16, 20, 25};   // the seventh is not offered
     struct Caso {
         char nome;
@@ -416,9 +420,9 @@ TEST(Punzonamento, BarsOfARowWorkedByHand)
     };
     const Caso casi[] = {
         {'a', true, 0, 2, 400, 1000, 300, 400, 400, 21.11892, 8, 5, 5, 140},
-        {'b', true, 0, 2, 300, 100, 200, 800, 800, 45.25483, 8, 2, 2, 720},
+        {'b', true, 0, 2, 300, 100, 200, 800, 800, 36.20387, 8, 3, 3, 360},
         {'c', false, 12, 1, 400, 1500, 300, 500, 400, 33.18688, 12, 4, 6, 220},
-        {'d', true, 0, 2, 1000, 100, 750, 2000, 2000, 565.6854, 20, 2, 2, 1920},
+        {'d', true, 0, 2, 1000, 100, 750, 2000, 2000, 362.0387, 20, 3, 3, 960},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);

@@ -107,6 +107,26 @@ TEST(Formule, Beta1OfTheAciCodes)
     EXPECT_NEAR(calcBeta1ACI(convMpaKgcm2(35), normativa::cirsoc201), 0.8142857142857143, 1e-12);
 }
 
+// ACI 318M-08 8.6.1: lambda = fct / (0.56 sqrt(f'c)) at most 1 when fct is specified, with
+// f'c uncapped (f'c = 100 MPa: 3.0 / 5.6); else the lambda given, 1 when none is.
+TEST(Formule, LambdaOfTheAciCodes)
+{
+    const double k = 10.19367991845056;   // kg/cm² per MPa
+    struct Caso {
+        bool daFct;
+        double fct, fc, dato, atteso;
+    };
+    const Caso casi[] = {
+        {true, 2.0, 28, 0.85, 2.0 / (0.56 * std::sqrt(28.0))},
+        {true, 3.0, 100, 1, 3.0 / 5.6},
+        {true, 4.0, 28, 0.5, 1.0},
+        {false, 2.0, 28, 0.85, 0.85},
+        {false, 2.0, 28, 0, 1.0},
+    };
+    for (const Caso& c : casi)
+        EXPECT_NEAR(calcLambdaACI(c.daFct, c.fct * k, c.fc * k, c.dato), c.atteso, 1e-12) << c.fct << " " << c.fc;
+}
+
 TEST(Formule, The1996CodeInTechnicalUnits)
 {
     UnitaProva u(1);

@@ -8,7 +8,7 @@
 #include "data/dati_vari.h"
 #include "drawing/dati_cad.h"
 #include "drawing/disegno.h"
-#include "footing/bicchiere_elem_quze.h"
+#include "data/bicchiere_elem_quze.h"
 #include "foundation/globali.h"
 #include "materials/dati_mate2.h"
 #include "materials/gest_materiali.h"

@@ -116,6 +116,26 @@ TEST_F(Cantiere, ForeignCodeBarsTakeTheAciDevelopmentLength)
     EXPECT_EQ(arma.armaturaY.lungDritti, 142);
 }
 
+// A lightweight concrete whose fct is typed takes lambda from it (ACI 318M-08 12.2.4(d),
+// 8.6.1): fct = 2.1 MPa, lambda = 2.1 / (0.56 sqrt(28)) = 0.708683, ld = 420 x 12 /
+// (2.1 lambda sqrt(28)) = 420 x 12 x 0.56 / (2.1 x 2.1) = 640 mm, 2 la = 128 from the axis.
+// On a 120 cm footing the left end climbs 128 - 45.4 = 82.6, below the top inset (120 -
+// 4.6 - 4.6 = 110.8): 6 + 130 + 82 = 218 (lambda 1 gave 90.7 - 45.4 = 45.3 and 181).
+TEST_F(Cantiere, ForeignLightweightConcreteBarsTakeLambdaFromTheTypedFct)
+{
+    parallelepipedo();
+    dime.Htot = 120;
+    vari.codiceNormativa = normativa::aci318_08;
+    materiale->fck = convMpaKgcm2Esatta(28);
+    materiale->fyd = convMpaKgcm2Esatta(420);
+    materiale->fbd = 0;
+    materiale->fctd = convMpaKgcm2Esatta(2.1);
+    materiale->fctSpecificato = 1;
+    ASSERT_EQ(costruisci(), 1);
+    EXPECT_EQ(arma.armaturaX.lungDritti, 218);
+    EXPECT_EQ(arma.armaturaY.lungDritti, 142);
+}
+
 TEST_F(Cantiere, ParallelepipedDxfReadsCleanWithOutlineDimensionsAndTheRecordsBarLabels)
 {
     parallelepipedo();

@@ -354,8 +354,9 @@ TEST(CalcSlTaglio, EquazioneDelleBielleSenzaRadici)
 //   11.1.2: sqrt(f'c) at most 8.3 MPa: f'c = 80 gives 0.17 x 8.3 x 138,000 N = 19,848.93 kg,
 //     21,389.67 kg without the limit.
 //   lambda from the specified splitting strength (ACI 318M-08 8.6.1, fct / (0.56
-//     sqrt(f'c)) <= 1): fct = 0.7 x 0.3 x 25^(2/3) = 1.795475 MPa, lambda = 0.641241,
-//     Vc = 7,667.44 kg (1.8 fct / sqrt(f'c) in its place gave 0.646371 and 7,728.78).
+//     sqrt(f'c)) <= 1): the typed fct = 1.5 MPa, lambda = 1.5 / 2.8 = 0.535714, Vc =
+//     6,405.64 kg (the fctd the set-up rewrites, 0.7 x 0.3 x 25^(2/3) = 1.795475 MPa, would
+//     give 0.641241 and 7,667.44).
 //   eq. 11-8 never below 0: 60 t of tension (3.924 MPa) gives 1 - 0.29 x 3.924 < 0: Vc = 0.
 //   eq. 11-5 with Vu d / Mu at most 1: Mu = 1e5 kg cm gives 2.3, taken as 1:
 //     (0.8 + 17 x 0.0058279) x 138,000 N = 12,647.52 kg.
@@ -391,7 +392,7 @@ TEST(CalcSlTaglio, Aci318CalcestruzzoVcCalcolatoAMano)
         {"no 8.3", 108, 80, 0, 5000, false, false, 21389.67, 0},
         {"Vs ACI", 108, 25, 0, 30000, false, true, 11957.19, 46422.02},
         {"Vs CIRSOC", 200, 25, 0, 30000, false, true, 11722.73, 46890.93},
-        {"lambda", 108, 25, 0, 3000, false, true, 7667.44, 0, true},
+        {"lambda", 108, 25, 0, 3000, false, true, 6405.64, 0, true},
         {"11-8 zero", 108, 25, 60000, 3000, false, true, 0, 0, false, 100000},
         {"11-5 Vd/M 1", 108, 25, 0, 5000, true, true, 12647.52, 0, false, 100000},
         {"11-7", 108, 25, -30000, 5000, true, true, 25549.76, 0, false, 590000},
@@ -409,6 +410,7 @@ TEST(CalcSlTaglio, Aci318CalcestruzzoVcCalcolatoAMano)
         s.mat.fck = k.fc / 0.0981;
         s.mat.limiteRadiceFc = k.limite;
         s.mat.lambdaDaFct = k.lambdaFct;
+        s.mat.fctSpecificata = 1.5 / 0.0981;
         s.opz.conStaffe = !k.piegati;
         s.opz.conPiegati = k.piegati;
         s.combinazione(k.n, k.momento, 0, 0, k.taglio);

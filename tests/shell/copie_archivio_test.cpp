@@ -3,7 +3,7 @@
 #include "data/dati_form.h"
 #include "data/dati_soll.h"
 #include "data/dati_vari.h"
-#include "footing/driver_calcolo.h"
+#include "shell/driver_calcolo.h"
 #include "footing/risul_quz.h"
 #include "forma_prova.h"
 #include "foundation/testi.h"

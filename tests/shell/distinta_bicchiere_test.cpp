@@ -3,7 +3,7 @@
 // the precast column has no starter bars; no cause is reported twice.
 #include "lavori_riferimento.h"
 
-#include "footing/bicchiere_elem_quze.h"
+#include "data/bicchiere_elem_quze.h"
 #include "common/fixtures.h"
 #include "foundation/testi.h"
 #include "output/testo_documento.h"

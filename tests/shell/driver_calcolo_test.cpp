@@ -1,9 +1,9 @@
 #include "data/dati_arma_quz.h"
 #include "data/dati_dime.h"
 #include "data/dati_prez.h"
-#include "footing/bicchiere_elem_quze.h"
+#include "data/bicchiere_elem_quze.h"
 #include "footing/calc_arma_quzeto.h"
-#include "footing/driver_calcolo.h"
+#include "shell/driver_calcolo.h"
 #include "footing/predim.h"
 #include "materials/gest_materiali.h"
 #include "materials/materiale.h"
@@ -11,6 +11,7 @@
 #include "lavoro_calcolo.h"
 #include "materials/dati_mate2.h"
 #include "seismic/dati_sismici2.h"
+#include "shell/vista_lavoro.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -357,12 +358,13 @@ TEST_F(Driver, IlCalcoloRiceveIlPesoEL_AltezzaDelBicchiere)
     m->pesoSpecifico = 2400;
     l.f.datiVari->normaBicchiere = MetodoBicchiere::cnr98;
     DatiCalcolo d;
-    ASSERT_TRUE(raccogliDatiCalcolo(l.f, MetodoCalcolo::statiLimite, 1, d));
+    Diagnostiche diagnostiche;
+    ASSERT_TRUE(raccogliDatiCalcolo(vistaLavoro(l.f), MetodoCalcolo::statiLimite, 1, d, diagnostiche));
     EXPECT_NEAR(d.pesoBicchiere, 681.6, 1e-9);
     EXPECT_EQ(d.hBicchiere, 50);
     l.f.datiVari->normaBicchiere = MetodoBicchiere::cnr84;
     l.f.datiMate->nomeMaterialeBicchiere = "nessuno";
-    ASSERT_TRUE(raccogliDatiCalcolo(l.f, MetodoCalcolo::statiLimite, 1, d));
+    ASSERT_TRUE(raccogliDatiCalcolo(vistaLavoro(l.f), MetodoCalcolo::statiLimite, 1, d, diagnostiche));
     EXPECT_EQ(d.pesoBicchiere, 0);
     EXPECT_EQ(d.hBicchiere, 60);
 }
@@ -506,6 +508,33 @@ TEST_F(Driver, SezioneDelPilastroMancante)
     progetto(1);
     EXPECT_TRUE(passi.empty());
     EXPECT_TRUE(l.mostrato(caricaTesto(10379, std::string("P99"))));
+}
+
+// The input of a calculation says what it cannot find in the archives as its message and
+// shows no box: the command shows it.
+TEST_F(Driver, LInputDelCalcoloRendeIlSuoMessaggioSenzaMostrarlo)
+{
+    struct Caso {
+        const char* sezione;
+        const char* materiale;
+        int testo;
+        const char* argomento;
+    };
+    const std::string sezione = l.f.nomeSezionePilastro();
+    const std::string materiale = l.f.datiMate->nomeMaterialeFondazione;
+    for (const Caso& c : {Caso{"P99", materiale.c_str(), 10379, "P99"},
+                          Caso{sezione.c_str(), "Inesistente", 10386, "Inesistente"}}) {
+        l.f.impostaNomeSezionePilastro(c.sezione);
+        l.f.datiMate->nomeMaterialeFondazione = c.materiale;
+        l.ui.pulisci();
+        DatiCalcolo d;
+        Diagnostiche diagnostiche;
+        EXPECT_FALSE(raccogliDatiCalcolo(vistaLavoro(l.f), MetodoCalcolo::statiLimite, 1, d, diagnostiche));
+        ASSERT_EQ(diagnostiche.size(), 1u);
+        EXPECT_EQ(diagnostiche[0].gravita, Gravita::errore);
+        EXPECT_EQ(diagnostiche[0].testoMostrato(), caricaTesto(c.testo, std::string(c.argomento)));
+        EXPECT_TRUE(l.ui.eventi.empty());
+    }
 }
 
 // A job may bring a code the calculators cannot compute (35, the Eurocodes, has no item in

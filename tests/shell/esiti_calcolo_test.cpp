@@ -6,7 +6,7 @@
 // Units: kg, cm; moments kg·cm; stresses kg/cm². The built-in material: allowable steel
 // stress 2599.4 kg/cm², n = 15; the column 30 x 30.
 #include "data/dati_arma_quz.h"
-#include "footing/bicchiere_elem_quze.h"
+#include "data/bicchiere_elem_quze.h"
 #include "footing/risul_quz.h"
 #include "foundation/testi.h"
 #include "lavoro_descritto.h"

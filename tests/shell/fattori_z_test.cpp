@@ -8,6 +8,7 @@
 #include "output/testo_documento.h"
 #include "seismic/coefficienti_sismici.h"
 #include "seismic/dati_sismici2.h"
+#include "shell/vista_lavoro.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -26,7 +27,8 @@ struct FattoriZ : ::testing::Test {
     double zcDelCalcolo()
     {
         DatiCalcolo d;
-        EXPECT_TRUE(raccogliDatiCalcolo(l.f, MetodoCalcolo::statiLimite, 1, d));
+        Diagnostiche diagnostiche;
+        EXPECT_TRUE(raccogliDatiCalcolo(vistaLavoro(l.f), MetodoCalcolo::statiLimite, 1, d, diagnostiche));
         return d.zc;
     }
     void riapri()

@@ -1,5 +1,5 @@
 #include "common/fixtures.h"
-#include "footing/bicchiere_elem_quze.h"
+#include "data/bicchiere_elem_quze.h"
 #include "foundation/base_file.h"
 #include "platform/file_bin.h"
 #include "seismic/dati_sismici2.h"

@@ -16,6 +16,7 @@ struct ControlloIndipendente {
     double (*programma)(const EsitoLavoro&);    // the program's value in the run
     double valore;                              // the independent value
     const char* calcolo;                        // how it was worked, and from what
+    double scarto = 0;                          // relative gap allowed, 0: scartoAmmesso
 };
 
 struct Riferimento {

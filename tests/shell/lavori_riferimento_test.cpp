@@ -2,7 +2,7 @@
 // calculator; their results files are read back and compared field by field.
 //
 // The jobs, their numbers and the hand checks are in lavori_riferimento.cpp.
-#include "footing/bicchiere_elem_quze.h"
+#include "data/bicchiere_elem_quze.h"
 #include "foundation/testi.h"
 #include "lavori_riferimento.h"
 #include "materials/unita.h"

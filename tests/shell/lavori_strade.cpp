@@ -144,6 +144,8 @@ comb 2 60000 2000 1000 0 0
     // A column 35 cm from the left edge of a 235 x 200 base, 45 high (d = 400 mm), with a
     // moment that brings the soil's resultant back towards the middle: the control
     // perimeters of an edge column, punching bars and the perimeter u_out where they stop.
+    // β at u0 is that of the basic perimeter u1 at 2d with its W1 (EN 1992-1-1 6.4.3(4)); the
+    // moment points to the interior, across the edge, so β = u1/u1* (eq. 6.46).
     {"punzonamento al bordo", R"(metodo 1
 normativa 3
 dimensioni 35 200 100 100 45
@@ -158,8 +160,33 @@ comb 2 80000 0 50000 0 0
       {"β in u0", [](const EsitoLavoro& e) { return e.risul.punzU0.beta; }, 1.096362,
        "u1/u1* = (300 + 2·300 + π·800)/(300 + 2·min(1.5d, c1/2) + π·800) = 3413.27/3113.27 "
        "(EN 1992-1-1 6.4.3(4), eq. 6.46)"},
-      {"u_out (mm)", [](const EsitoLavoro& e) { return e.risul.punzUout.u; }, 3386.89,
-       "300 + 2·300 + π·a_out, a_out = 1.979005·400 = 791.60 (contorno di bordo, EN 1992-1-1 6.4.5(4))"},
+      // u_out (EN 1992-1-1 6.4.5(4), eq. 6.54 with the footing's vRd,c of 6.4.4(2)): the
+      // farthest perimeter where β·VEd,rid/(u·d) = vRd,c·2d/a, vRd,c = vmin = 0.035·k^1.5·√fck
+      // = 0.389546 (k = 2), β = 1.096362 as at u0. The base is taken back to the column face
+      // on the near edge (gap 200 < d), so the perimeter runs in x ≥ −150, |y| ≤ 1000, and
+      // from a = 850 on (the gap to the y edges) it leaves the base on both: only its front
+      // stays, u(a) = 300 + 2·a·asin(850/a). vEd/vRd,c falls below 1 at a = 792 (1.98 d)
+      // but the perimeter loses its two sides parallel to the y edges at 850 and the ratio
+      // jumps back over 1 (1.3 at 880); it stays over until a_out. VEd,rid =
+      // VEd·(1 − A(a)/(2350·2000)), A(a) = 2150·2000 − (1850 − a)·2000 − 2·corner, each corner
+      // beyond the arc 850·(a − t0) − ∫[t0, a] √(a² − t²) dt, t0 = √(a² − 850²). Solved by
+      // bisection: a_out = 1694.94 (4.2373 d), VEd,rid = 139581 N. The program measures the
+      // cut perimeter on points 5 mm apart and counts no piece that ends on an edge: 1.8 mm
+      // shorter, a_out 0.5 mm farther; 0.1 % allowed.
+      {"u_out (mm)", [](const EsitoLavoro& e) { return e.risul.punzUout.u; }, 2080.78,
+       "300 + 2·a_out·asin(850/a_out), a_out = 1694.94 dove β·VEd,rid/(u·d) = vmin·2d/a: il perimetro "
+       "esce dai due bordi in y oltre a = 850 (contorno di bordo tagliato, EN 1992-1-1 6.4.5(4), 6.4.4(2))",
+       1e-3},
+      // The rows laid out to that u_out (EN 1992-1-1 9.4.3): two bars a row each way, so they
+      // stay within the column less the covers, st = (300 − 2·40)/(2 − 1), under 1.5 d.
+      {"st (mm)", [](const EsitoLavoro& e) { return e.risul.stPunz; }, 220,
+       "(c − 2·copriferro)/(nf − 1) = (300 − 80)/1, nf = 2 ferri per fila e direzione ≤ 1.5 d "
+       "(EN 1992-1-1 9.4.3(2))"},
+      {"Asw1,min (mm²)", [](const EsitoLavoro& e) { return e.risul.aswMin; }, 29.529,
+       "0.08·√fck·sr·st/((cos α + 1.5 sin α)·fyk) = 0.08·√24.9·267.47·220/(1.76777·450), sr = "
+       "(a_out − 1.5d − 0.5d − (d − c))/(3 − 1) = (1694.94 − 600 − 200 − 360)/2 (EN 1992-1-1 eq. "
+       "9.11, 6.4.5(4), 9.4.3(1))",
+       1e-3},
       {"fywd,ef (N/mm²)", [](const EsitoLavoro& e) { return e.risul.fywdEff; }, 350,
        "250 + 0.25·d = 250 + 0.25·400 ≤ fywd (EN 1992-1-1 6.4.5(1), eq. 6.52)"}}},
     // A seismic site by its coordinates: L'Aquila (13.3995 E, 42.3498 N), soil C, flat

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -45,7 +46,8 @@ TEST_P(LavoriStrade, NumeriCalcolatiAManoNeiDueSistemiDiUnita)
         ASSERT_TRUE(e->risultati);
         EXPECT_TRUE(e->nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e->riepilogo;
         for (const ControlloIndipendente& c : l.controlli)
-            EXPECT_NEAR(c.programma(*e), c.valore, scartoAmmesso * std::abs(c.valore)) << c.grandezza << ": " << c.calcolo;
+            EXPECT_NEAR(c.programma(*e), c.valore, std::max(scartoAmmesso, c.scarto) * std::abs(c.valore))
+                << c.grandezza << ": " << c.calcolo;
     }
     EXPECT_TRUE(si.risul.immagine() == tecniche.risul.immagine());
     EXPECT_EQ(si.risultatiBicc, tecniche.risultatiBicc);

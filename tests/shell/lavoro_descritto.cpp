@@ -9,10 +9,10 @@
 #include "materials/dati_mate2.h"
 #include "data/dati_soll.h"
 #include "data/dati_vari.h"
-#include "footing/bicchiere_elem_quze.h"
+#include "data/bicchiere_elem_quze.h"
 #include "drawing/dati_cad.h"
 #include "drawing/disegno.h"
-#include "footing/driver_calcolo.h"
+#include "shell/driver_calcolo.h"
 #include "foundation/globali.h"
 #include "output/esec_quzet.h"
 #include "output/out_quzet_rtf.h"
@@ -46,6 +46,7 @@ struct Richieste {
     double rck = 0;     // the footing's concrete class by its Rck (MPa); 0 the built-in material
     double fcEstero = 0;      // a foreign code's concrete by its f'c (MPa), with this bar steel
     int acciaioEstero = 0;
+    double fctEstero = 0;     // its typed splitting strength fct (MPa), lambda following from it
 };
 
 using Voce = std::function<void(FormaProva&, std::istringstream&, Richieste&)>;
@@ -203,7 +204,7 @@ void sito(FormaProva& f, std::istringstream& s)
 // The footing's concrete of a foreign code, as a user of that edition makes it: a new
 // archive material with the defaults of the job's code, f'c typed in MPa and the bar steel
 // picked from its list. Made once the whole description is read, on its design code.
-void materialeEstero(FormaProva& f, double fc, int acciaio)
+void materialeEstero(FormaProva& f, double fc, int acciaio, double fct)
 {
     auto m = std::make_unique<Materiale>(f.gestMateriali);
     m->impostaDefault();
@@ -215,6 +216,12 @@ void materialeEstero(FormaProva& f, double fc, int acciaio)
     m->tipoAcciaioBarre = acciaio;
     m->fyk = m->fyd = calcFykDaTipoAcc(acciaio);
     m->calcDerivati();
+    if (fct != 0) {   // typed over the computed fctd, as the materials form takes it
+        m->fctd = convMpaKgcm2Esatta(fct);
+        m->fctSpecificato = 1;
+        std::snprintf(nome, sizeof nome, "fc%g_%d_fct%g", fc, acciaio, fct);
+        m->nome = nome;
+    }
     f.datiMate->nomeMaterialeFondazione = m->nome;
     if (!f.gestMateriali->cercaNome(m->nome))
         f.gestMateriali->inserisciOrdinato(std::move(m));
@@ -246,6 +253,7 @@ const std::map<std::string, Voce>& voci()
              r.fcEstero = leggi(s);
              r.acciaioEstero = static_cast<int>(leggi(s));
          }},
+        {"fct", [](FormaProva&, auto& s, Richieste& r) { r.fctEstero = leggi(s); }},
         {"terreno", [](FormaProva& f, auto& s, Richieste&) {
              DatiVari& v = *f.datiVari;
              for (double* x : {&v.angAttrTer, &v.angAttrTerFond, &v.psTerreno, &v.tensAmmTerr})
@@ -348,7 +356,7 @@ Richieste descrivi(FormaProva& f, const std::string& descrizione)
     if (r.rck != 0)
         materialeCls(f, r.rck);
     if (r.fcEstero != 0)
-        materialeEstero(f, r.fcEstero, r.acciaioEstero);
+        materialeEstero(f, r.fcEstero, r.acciaioEstero, r.fctEstero);
     return r;
 }
 

@@ -25,6 +25,8 @@
 //   estero FC ACC           the footing's concrete of a foreign code: f'c (MPa) and the bar
 //                           steel type (20-22, 40-45, 60-62), a new archive material with
 //                           the defaults of the job's code
+//   fct FCT                 that concrete's splitting strength fct (MPa) typed over its
+//                           fctd, the lightweight-concrete factor to follow from it
 //   terreno phi delta gamma tensAmm
 //   tensamm MANO LIMMIN     allowable soil stress typed, and taken as the smaller of the typed
 //                           one and the one from the bearing capacity (0|1 each)

@@ -2,7 +2,7 @@
 // both unit systems, judged from the results file and the results summary.
 #include "data/dati_dime.h"
 #include "data/dati_vari.h"
-#include "footing/driver_calcolo.h"
+#include "shell/driver_calcolo.h"
 #include "footing/risul_quz.h"
 #include "foundation/testi.h"
 #include "lavori_riferimento.h"
@@ -134,6 +134,39 @@ TEST(NormativaEsteraCalcolo, PlintoACI31808ControllatoAMano)
                                  (k.unita == 0 ? "N/mm²; β1=0.8500; εcu=0.0030; λ=1.00" : "Kg/cm²; β1=0.8461; εcu=0.0030; λ=1.00")),
                   std::string::npos)
             << relazione;
+    }
+}
+
+// The same footing of a lightweight concrete whose splitting strength is typed, fct = 2.0
+// MPa (ACI 318M-08 8.6.1): lambda = fct / (0.56 sqrt(f'c)) = 2.0 / (0.56 x 5.291503) =
+// 0.674937 <= 1, so eq. 11-3 gives Vc = 0.17 lambda sqrt(f'c) bw d = 0.17 x 2.0/0.56 x 2000
+// x 452 = 548,857.14 N = 55,948.74 kg along x (436 mm: 529,428.57 N = 53,968.25 kg); Vu =
+// 319,920 N stays below phi Vc = 411,642.86 and 397,071.43 N. The report prints that lambda
+// in the shear and material lines. (The EN fctk = 0.7 x 0.3 x 28^(2/3) = 1.936 MPa that the
+// limit-state set-up writes over fctd would give lambda 0.6535.)
+TEST(NormativaEsteraCalcolo, CalcestruzzoLeggeroLambdaDallaFctDigitata)
+{
+    const double lambda = 2.0 / (0.56 * std::sqrt(28.0));
+    for (int unita : {0, 1}) {
+        SCOPED_TRACE(unita);
+        CartellaTemporanea t;
+        const EsitoLavoro e =
+            eseguiLavoro("unita " + std::to_string(unita) + "\n" + lavoroEstero + "fct 2.0\n", t / "l/");
+        ASSERT_TRUE(e.risultati);
+        const double d[2] = {452, 436};
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            const RisulDir& rd = i == 0 ? e.risul.risulDirX : e.risul.risulDirY;
+            const double vc = 0.17 * 2.0 / 0.56 * 2000 * d[i] / 9.81;
+            EXPECT_NEAR(rd.taglioCls, vc, 1e-6 * vc);
+            EXPECT_TRUE(e.nelRiepilogo(formatta("Vc=0.17•λ•(f'c)^0.5•bw•d=%.2f ", vc * (unita == 0 ? 9.81 : 1)) +
+                                       (unita == 0 ? "N;" : "Kg;")))
+                << e.riepilogo;
+        }
+        EXPECT_TRUE(e.nelRiepilogo(formatta("λ=%.2f; φ=0.75;", lambda))) << e.riepilogo;
+        EXPECT_TRUE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e.riepilogo;
+        const std::string relazione = testoRtf(e.cartella + "Relaz.rtf");
+        EXPECT_NE(relazione.find(formatta("εcu=0.0030; λ=%.2f", lambda)), std::string::npos) << relazione;
     }
 }
 

@@ -2,7 +2,7 @@
 #include "data/dati_form.h"
 #include "data/dati_soll.h"
 #include "data/dati_vari.h"
-#include "footing/bicchiere_elem_quze.h"
+#include "data/bicchiere_elem_quze.h"
 #include "forma_prova.h"
 #include "platform/interfaccia_utente.h"
 #include "seismic/dati_sismici2.h"

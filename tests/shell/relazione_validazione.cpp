@@ -88,7 +88,10 @@ void scriviControlli(FileRtf& doc, const std::vector<ControlloIndipendente>& con
     for (const ControlloIndipendente& c : controlli) {
         const double p = c.programma(e);
         celle.push_back({c.grandezza, numero(p), numero(c.valore),
-                         formatta("%.4f %%", 100 * std::abs(p - c.valore) / std::abs(c.valore)), c.calcolo});
+                         formatta("%.4f %%", 100 * std::abs(p - c.valore) / std::abs(c.valore)),
+                         c.scarto > scartoAmmesso
+                             ? std::string(c.calcolo) + formatta(" (scarto ammesso %.2f %%)", 100 * c.scarto)
+                             : std::string(c.calcolo)});
     }
     const int colonne[] = {20, 13, 13, 10, 44};
     doc.scriviParagrafo(2, "Confronto con valori indipendenti");
@@ -104,7 +107,8 @@ void scriviIntroduzione(FileRtf& doc)
                            "riportano formula e dati.");
     doc.scriviParagrafo(2, "Il documento è scritto dal programma stesso a partire dai lavori di riferimento, "
                            "e a ogni rilascio si controlla che coincida con quanto il programma calcola; lo "
-                           "scarto ammesso fra programma e valore indipendente è %.2f %%.", 100 * scartoAmmesso);
+                           "scarto ammesso fra programma e valore indipendente è %.2f %%, dove un confronto non ne "
+                           "indica un altro.", 100 * scartoAmmesso);
     doc.scriviParagrafo(2, "Unità: kg, cm; carichi del lavoro in kg e kg·m, risultati in kg·cm e kg/cm² (quelli del "
                            "punzonamento in N e mm: ogni grandezza confrontata riporta la sua unità). Materiali: "
                            "calcestruzzo 25 kN/m³, fck 253.8 kg/cm², fyd 3988.8 kg/cm², tensione ammissibile "

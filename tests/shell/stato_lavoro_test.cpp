@@ -3,6 +3,7 @@
 #include "materials/materiale.h"
 #include "materials/unita.h"
 #include "lavoro_calcolo.h"
+#include "shell/vista_lavoro.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -105,7 +106,7 @@ TEST(StatoLavoro, TheMaterialsOfAForeignCodeAreCheckedToo)
     CartellaTemporanea t;
     LavoroCalcolo l{t};
     l.f.datiVari->codiceNormativa = normativa::aci318_08;
-    Materiale* m = materialeFondazione(l.f);
+    Materiale* m = materialeFondazione(vistaLavoro(l.f));
     ASSERT_NE(m, nullptr);
     m->impostaDefault();
     EXPECT_TRUE(l.f.statoLavoro.fuoriIntervallo().empty());

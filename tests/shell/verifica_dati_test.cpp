@@ -1,10 +1,11 @@
 #include "data/dati_dime.h"
-#include "footing/bicchiere_elem_quze.h"
-#include "footing/driver_calcolo.h"
+#include "data/bicchiere_elem_quze.h"
+#include "shell/driver_calcolo.h"
 #include "footing/verifica_dati.h"
 #include "lavoro_calcolo.h"
 #include "materials/dati_mate2.h"
 #include "materials/materiale.h"
+#include "shell/vista_lavoro.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +101,7 @@ TEST_F(VerificaDati, PianoDiCampagnaSottoLaBaseConIlMagrone)
 
 TEST_F(VerificaDati, GammaCDiversoDaQuelloDellaNormaChiedeConferma)
 {
-    Materiale* m = materialeFondazione(l.f);
+    Materiale* m = materialeFondazione(vistaLavoro(l.f));
     ASSERT_TRUE(m);
     struct Caso { int codice; double gammaC; double norma; } casi[] = {
         {2, 1.55, 0}, {2, 1.5, 0}, {2, 1.6, 1.5}, {3, 1.6, 1.5},

@@ -2,7 +2,7 @@
 // The socket dialog. Accepted edits go into the record at once, so that the main
 // window's sketch follows the typing; Cancel puts back the record as it was. With
 // "Adatta al pilastro" the plan sides follow the column and cannot be typed.
-#include "footing/bicchiere_elem_quze.h"
+#include "data/bicchiere_elem_quze.h"
 #include "foundation/ui/campo_edit.h"
 #include "platform/ui/form_modale.h"
 

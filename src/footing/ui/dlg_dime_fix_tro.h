@@ -1,7 +1,7 @@
 #pragma once
 // The fixed dimensions of the pre-dimensioning: the sizes that must not change (a side
 // against a boundary, a given height); 0 leaves a size to the sizing.
-#include "footing/driver_calcolo.h"
+#include "footing/dati_calcolo.h"
 #include "foundation/ui/campo_edit.h"
 #include "platform/ui/form_modale.h"
 

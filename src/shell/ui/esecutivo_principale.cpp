@@ -5,7 +5,7 @@
 #include "drawing/ui/stampante_qt.h"
 #include "drawing/ui/tdlg_cad_esec_ogl.h"
 #include "data/ui/dlg_dati_arma_ver.h"
-#include "footing/bicchiere_elem_quze.h"
+#include "data/bicchiere_elem_quze.h"
 #include "footing/risul_quz.h"
 #include "foundation/proprietario.h"
 #include "output/esec_quzet.h"

@@ -9,7 +9,7 @@
 #include "data/dati_dime.h"
 #include "drawing/ui/cursori_schermo.h"
 #include "drawing/ui/paint_box_fdc.h"
-#include "footing/bicchiere_elem_quze.h"
+#include "data/bicchiere_elem_quze.h"
 #include "foundation/globali.h"
 #include "foundation/testi.h"
 #include "shell/cartelle_lavoro.h"

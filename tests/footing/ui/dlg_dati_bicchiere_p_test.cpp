@@ -1,6 +1,6 @@
 #include "common/fixtures.h"
 #include "data/ui/proprietario_dialoghi.h"
-#include "footing/bicchiere_elem_quze.h"
+#include "data/bicchiere_elem_quze.h"
 #include "footing/ui/dlg_dati_bicchiere_p.h"
 #include "platform/interfaccia_utente.h"
 

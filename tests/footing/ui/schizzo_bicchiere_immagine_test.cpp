@@ -4,7 +4,7 @@
 #include "drawing/disegno_sezione.h"
 #include "drawing/fdc.h"
 #include "drawing/ui/tela_qt.h"
-#include "footing/bicchiere_elem_quze.h"
+#include "data/bicchiere_elem_quze.h"
 #include "foundation/proprietario.h"
 
 #include <QDir>

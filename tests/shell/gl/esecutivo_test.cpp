@@ -12,7 +12,7 @@
 #include "drawing/ui/tdlg_cad_esec_ogl.h"
 #include "data/dati_dime.h"
 #include "data/dati_form.h"
-#include "footing/bicchiere_elem_quze.h"
+#include "data/bicchiere_elem_quze.h"
 #include "footing/risul_quz.h"
 #include "foundation/testi.h"
 #include "shell/impronta_risultati.h"

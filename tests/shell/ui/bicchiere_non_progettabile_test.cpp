@@ -4,7 +4,7 @@
 // every build of the drawing report a bend of radius 0, 400 times a run.
 #include "data/dati_soll.h"
 #include "data/dati_vari.h"
-#include "footing/bicchiere_elem_quze.h"
+#include "data/bicchiere_elem_quze.h"
 #include "foundation/testi.h"
 #include "seismic/dati_sismici2.h"
 #include "shell/tabella_comandi.h"

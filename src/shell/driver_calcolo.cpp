@@ -1,11 +1,11 @@
-#include "footing/driver_calcolo.h"
+#include "shell/driver_calcolo.h"
 
 #include "data/dati_arma_quz.h"
 #include "data/dati_dime.h"
 #include "data/dati_soll.h"
 #include "data/dati_vari.h"
 #include "drawing/dati_cad.h"
-#include "footing/bicchiere_elem_quze.h"
+#include "data/bicchiere_elem_quze.h"
 #include "footing/calcolatori.h"
 #include "footing/progetta_bicchieri.h"
 #include "footing/risul_bicc.h"
@@ -20,6 +20,7 @@
 #include "materials/dati_mate2.h"
 #include "platform/interfaccia_utente.h"
 #include "seismic/dati_sismici2.h"
+#include "shell/vista_lavoro.h"
 
 #include <cstdio>
 
@@ -174,7 +175,7 @@ bool passoBicchiere(Proprietario& p, const DatiCalcolo& d, int progetto, bool me
     RisulBicc risul;
     risul.volumeCls = p.bicchiere->calcVolume();
     DatiProgettoBicchiere dp;
-    dp.materiale = materialeBicchiere(p);
+    dp.materiale = materialeBicchiere(vistaLavoro(p));
     if (!dp.materiale) {
         erroreId(10386, p.datiMate->nomeMaterialeBicchiere);
         return false;
@@ -250,6 +251,15 @@ bool datiPronti(FormCalcolo& form, MetodoCalcolo metodo)
     return !e.chiedeGammaC() || domandaId(10423, e.gammaC, e.gammaCNorma) == IDYES;
 }
 
+// The calculation's input from the job's records; false after its message.
+bool datiCalcolo(const Proprietario& p, MetodoCalcolo metodo, uint8_t progetto, DatiCalcolo& d)
+{
+    Diagnostiche diagnostiche;
+    const bool raccolti = raccogliDatiCalcolo(vistaLavoro(p), metodo, progetto, d, diagnostiche);
+    mostraDiagnostiche(diagnostiche);
+    return raccolti;
+}
+
 }  // namespace
 
 void areeArmaturaInferiore(const DatiArmaQuz& arma, double& areaX, double& areaY)
@@ -266,7 +276,7 @@ void predimensiona(FormCalcolo& form)
         return;
     Proprietario& p = form.lavoro();
     DatiCalcolo d;
-    if (!raccogliDatiCalcolo(p, metodo, 1, d))
+    if (!datiCalcolo(p, metodo, 1, d))
         return;
     // The user's own dimensions come back when the calculated ones are cancelled.
     const DatiDime dimensioniUtente(*p.datiDime);
@@ -302,7 +312,7 @@ void progettaVerifica(FormCalcolo& form, int progetto)
     const std::string percorso = RisulQuz::nomeFile(p.dirDatiLavoro);
     std::remove(percorso.c_str());
     DatiCalcolo dati;
-    if (!raccogliDatiCalcolo(p, metodo, static_cast<uint8_t>(progetto), dati))
+    if (!datiCalcolo(p, metodo, static_cast<uint8_t>(progetto), dati))
         return;
     const DatiCalcolo& d = dati;
     // The passes give their records back to the driver: the job's bars change only once

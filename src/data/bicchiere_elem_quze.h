@@ -3,7 +3,7 @@
 // column is set. Heights and plan sides in cm, the plan sides either typed or derived from
 // the column through the gaps and wall thicknesses.
 #include "data/metodo_bicchiere.h"
-#include "footing/misure_bicchiere.h"
+#include "data/misure_bicchiere.h"
 #include "foundation/base_file.h"
 
 #include <cstdint>

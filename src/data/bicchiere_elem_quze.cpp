@@ -1,4 +1,4 @@
-#include "footing/bicchiere_elem_quze.h"
+#include "data/bicchiere_elem_quze.h"
 
 #include "data/dati_form.h"
 #include "data/dati_vari.h"

@@ -12,15 +12,6 @@
 class Proprietario;
 class DatiArmaQuz;
 
-// The fixed dimensions the pre-dimensioning asks the user to confirm: the shape (1 a
-// truncated pyramid, whose top face and edge height may be fixed), the column's sizes
-// shown beside them, and the values, edited in place.
-struct DomandaDimensioniFisse {
-    FormaPlinto formaQuzeto = FormaPlinto::parallelepipedo;
-    double ingPilX = 0, ingPilY = 0;
-    DimensioniFisse valori{};
-};
-
 // The closing verdict of the report just written: its checks all positive, or how many
 // of them it prints negative.
 struct EsitoVerifiche {
