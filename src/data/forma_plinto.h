@@ -1,7 +1,7 @@
 #pragma once
-// The shape of a footing. The job record keeps it as a number (0 parallelepiped, 1
-// truncated pyramid); the calculation's snapshot takes it as a shape where it is made
-// from the record, and compares it only with the two names below.
+// The shape of a footing. The job record and the DOS job keep it as a number (0
+// parallelepiped, 1 truncated pyramid); it becomes a shape where one of them is read and a
+// number again where the record is written, and is compared only with the two names below.
 #include <cstdint>
 
 enum class FormaPlinto : int32_t { parallelepipedo = 0, troncoPiramide = 1 };

@@ -156,7 +156,7 @@ bool raccogliDatiCalcolo(const VistaLavoro& lavoro, MetodoCalcolo metodo, uint8_
     d.formaArea = forma.improntaMensola;
     d.sezPilastro = sezione;
     d.rotPilastro = forma.rotazione;
-    d.formaQuzeto = formaPlintoDaNumero(forma.tipoForma);
+    d.formaQuzeto = forma.tipoForma;
     terrenoEOpzioni(*lavoro.datiVari, d);
     coefficientiParziali(*lavoro.datiVari, d);
     d.tabSlu = tabellaCarichi(lavoro.datiSoll[2]);

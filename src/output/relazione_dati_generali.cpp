@@ -293,7 +293,7 @@ void scriviDimensioni(FileRtf* doc, const DatiDime& d, const DatiForm& f)
     doc->scriviParagrafo(2, "Sezione pilastro sovrastante: %s", f.nomeSezione);
     doc->scriviParagrafo(1, "Dimensioni base inferiore lungo x: As = %6.2f cm  Ad = %6.2f cm", d.As, d.Ad);
     doc->scriviParagrafo(1, "Dimensioni base inferiore lungo y: Bs = %6.2f cm  Bg = %6.2f cm", d.Bs, d.Bg);
-    if (f.tipoForma == 0) {
+    if (f.tipoForma == FormaPlinto::parallelepipedo) {
         doc->scriviParagrafo(1, "Altezza:  Hquz = %.2f cm", d.Htot);
     } else {
         doc->scriviParagrafo(1, "Dimensioni base superiore lungo x: as = %6.2f cm  ad = %6.2f cm", d.as, d.ad);

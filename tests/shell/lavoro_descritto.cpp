@@ -245,7 +245,7 @@ const std::map<std::string, Voce>& voci()
              DatiDime& d = *f.datiDime;
              for (double* x : {&d.as, &d.ad, &d.bs, &d.bg, &d.Hmin})
                  *x = leggi(s);
-             f.datiForm->tipoForma = 1;
+             f.datiForm->tipoForma = FormaPlinto::troncoPiramide;
          }},
         {"magrone", [](FormaProva& f, auto& s, Richieste&) { f.datiDime->sp = leggi(s); f.datiDime->st = leggi(s); }},
         {"cls", [](FormaProva&, auto& s, Richieste& r) { r.rck = leggi(s); }},
