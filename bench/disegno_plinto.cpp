@@ -76,7 +76,7 @@ struct Plinto {
         d.yPil = {-0.2, 0.2, 0.2, -0.2, -0.2};
         d.nomeSezione = "40x40";
         d.larghPilX = d.larghPilY = 40;
-        d.forma = 1;
+        d.forma = FormaPlinto::troncoPiramide;
         d.As = d.Ad = d.Bs = d.Bg = 130;
         d.as = d.ad = d.bs = d.bg = 60;
         d.Htot = 80, d.Hmin = 40, d.sp = 15;

@@ -51,7 +51,7 @@ struct Lavoro : ProgQuzeto {
         dirDatiLavoro = cartella + "Plinto.lav/";
         std::filesystem::create_directories(dirDatiLavoro);
         datiVari->codiceNormativa = normativa::ntc2018;
-        datiVari->approccioGeotecnico = 0;
+        datiVari->approccioGeotecnico = ApproccioGeotecnico::approccio1;
         datiVari->verificheSLE = true;
         datiSismici->inZonaSismica = 1;
         for (int i = 0; i < 8; ++i)

@@ -50,7 +50,7 @@ struct LavoroRelazione {
                 soll[i]->N[c] = 50000 + 100 * c;
             p.datiSoll[i] = soll[i].get();
         }
-        vari.approccioGeotecnico = 0;
+        vari.approccioGeotecnico = ApproccioGeotecnico::approccio1;
         vari.verificheSLE = true;
         vari.visualizzaRisTutteComb = true;
         sismici.inZonaSismica = 1;

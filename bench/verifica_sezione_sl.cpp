@@ -83,7 +83,7 @@ static void verificaSezione30x60(benchmark::State& stato)
                       &rare, &freq, &qp, opzSl, opz);
         // Every round must reach the service checks: the frequent and quasi-permanent crack
         // widths and the shear check.
-        if (!uscitaAttesa(stato, motore._verificheNew(0, 1) == 1 && risul.fessure[sleFrequente].comb != 0 &&
+        if (!uscitaAttesa(stato, motore._verificheNew(0, ModoVerifica::armaturaRichiesta) == 1 && risul.fessure[sleFrequente].comb != 0 &&
                                      risul.fessure[sleQuasiPermanente].comb != 0 && risul.combTaglio != 0,
                           "the verification stopped before its service checks"))
             break;

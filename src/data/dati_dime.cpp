@@ -79,7 +79,7 @@ void DatiDime::salvaDefault()
 double DatiDime::calcVolume() const
 {
     double X = As + Ad, Y = Bs + Bg;
-    if (!datiForm || datiForm->tipoForma == 0)
+    if (!datiForm || datiForm->tipoForma == FormaPlinto::parallelepipedo)
         return X * Y * Htot;
     double x = as + ad, y = bs + bg, h = Htot - Hmin;
     double a = (As - as) + (Ad - ad), b = (Bs - bs) + (Bg - bg);

@@ -21,7 +21,7 @@ int DatiForm::scriviDati(FileBin& f)
     f.scriviDouble(larghezzaPilastro);
     f.scriviDouble(altezzaPilastro);
     f.scriviZeri(8);
-    f.scriviInt32(tipoForma);
+    f.scriviInt32(numeroFormaPlinto(tipoForma));
     f.scriviInt32(improntaMensola);
     f.scriviInt32(marcatore);
     f.scriviInt32(versione);
@@ -40,7 +40,9 @@ int DatiForm::leggiDati(FileBin& f)
     f.leggiDouble(letto.larghezzaPilastro);
     f.leggiDouble(letto.altezzaPilastro);
     f.salta(8);
-    f.leggiInt32(letto.tipoForma);
+    int32_t forma = numeroFormaPlinto(letto.tipoForma);
+    f.leggiInt32(forma);
+    letto.tipoForma = formaPlintoDaNumero(forma);
     f.leggiInt32(letto.improntaMensola);
     int32_t marca = f.int32();
     f.salta(4 + 8);
@@ -67,7 +69,8 @@ int DatiForm::leggiDati(FileBin& f)
 void DatiForm::impostaPredefiniti()
 {
     larghezzaPilastro = altezzaPilastro = 30;
-    tipoForma = improntaMensola = 0;
+    tipoForma = FormaPlinto::parallelepipedo;
+    improntaMensola = 0;
     nomeSezione = "30x30";
     rotazione = dx = dy = 0;
 }

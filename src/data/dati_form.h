@@ -1,6 +1,7 @@
 #pragma once
 // Shape of the footing and the column standing on it: the column section's name in the
 // section archive and its rotation.
+#include "data/forma_plinto.h"
 #include "data/sezioni_archivio.h"
 #include "foundation/base_file.h"
 
@@ -44,7 +45,7 @@ public:
     double rotazione = 0;          // degrees, counter-clockwise
     double dx = 0, dy = 0;         // not in use: 0 after every read
     double larghezzaPilastro = 30, altezzaPilastro = 30;   // from jobs of the DOS version
-    int tipoForma = 0;             // 0 parallelepiped, 1 truncated pyramid
+    FormaPlinto tipoForma = FormaPlinto::parallelepipedo;
     int improntaMensola = 0;       // cantilever footprint: 0 rectangular, 1 trapezoidal
 
     static constexpr int32_t marcatore = 1256789;

@@ -22,6 +22,12 @@ public:
         campo(n);
         v = Normativa(n);
     }
+    void campo(ApproccioGeotecnico& v)
+    {
+        int32_t n = numeroApproccio(v);
+        campo(n);
+        v = approccioDaNumero(n);
+    }
     void campo(MetodoBicchiere& v)
     {
         int32_t n = numeroMetodoBicchiere(v);
@@ -217,7 +223,7 @@ void DatiVari::impostaDefaultTerreno()
     profFalda = 1000;
     consNastrif = 2;
     presFalda = false;
-    approccioGeotecnico = 1;
+    approccioGeotecnico = ApproccioGeotecnico::approccio2;
     impostaCoeffNormativa();
 }
 

@@ -2,6 +2,7 @@
 // Soil, design code, partial factors, pre-dimensioning, lean concrete, socket method and
 // output options of the job. Stresses in kg/cm², unit weights in kg/m³, surface loads in
 // kg/m², lengths in cm, angles in degrees.
+#include "data/approccio_geotecnico.h"
 #include "data/metodo_bicchiere.h"
 #include "foundation/base_file.h"
 #include "foundation/normativa.h"
@@ -34,7 +35,7 @@ public:
     // Design code and general options.
     Normativa codiceNormativa = normativa::ntc2018;
     int normaBarre = 0;            // foreign editions: 0 ASTM A 615, 1 IRAM-IAS, 2 NCh204
-    int approccioGeotecnico = 1;   // 0 Approach 1 (A1+M1+R1, A2+M2+R2), 1 Approach 2
+    ApproccioGeotecnico approccioGeotecnico = ApproccioGeotecnico::approccio2;
     int ambiente = 0;              // 0 slightly, 1 moderately, 2 very aggressive
     int sensibArma = 0;            // 0 slightly sensitive, 1 sensitive
     bool verificheSLE = false;

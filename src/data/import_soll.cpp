@@ -36,7 +36,7 @@ int troncaIntero(double v)
 OpzioniImportSoll OpzioniImportSoll::predefinite()
 {
     OpzioniImportSoll o;
-    o.unitaForze = sistemaUnita == 1 ? 3 : 0;
+    o.unitaForze = sistemaUnita == SistemaUnita::tecnico ? 3 : 0;
     return o;
 }
 
@@ -86,7 +86,7 @@ void convertiUnita(const OpzioniImportSoll& o, CombinazioneImport& v)
     if (o.unitaLunghezze == 1)
         for (int q : {1, 2, 5})
             v[q] *= 0.01;
-    bool tecnico = sistemaUnita == 1;
+    bool tecnico = sistemaUnita == SistemaUnita::tecnico;
     for (double& x : v) {
         switch (o.unitaForze) {
         case 0: x = tecnico ? x / 9.81 : x; break;

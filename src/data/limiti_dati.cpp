@@ -130,7 +130,8 @@ void DatiDime::fuoriIntervallo(ElencoFuoriIntervallo& elenco) const
 int DatiForm::controllaDati()
 {
     return tuttiEntro({rotazione, dx, dy, larghezzaPilastro, altezzaPilastro}, -misuraLimite, misuraLimite)
-        && (tipoForma == 0 || tipoForma == 1) && (improntaMensola == 0 || improntaMensola == 1);
+        && (tipoForma == FormaPlinto::parallelepipedo || tipoForma == FormaPlinto::troncoPiramide)
+        && (improntaMensola == 0 || improntaMensola == 1);
 }
 
 void DatiForm::fuoriIntervallo(ElencoFuoriIntervallo& elenco) const

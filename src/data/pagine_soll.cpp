@@ -10,7 +10,7 @@ int PagineSoll::conteggio() const
     return n;
 }
 
-PagineSoll pagineSollecitazioni(MetodoCalcolo metodo, Normativa codiceNormativa, int approccio,
+PagineSoll pagineSollecitazioni(MetodoCalcolo metodo, Normativa codiceNormativa, ApproccioGeotecnico approccio,
                                 bool verificheSLE, bool inZonaSismica)
 {
     PagineSoll p;
@@ -28,7 +28,7 @@ PagineSoll pagineSollecitazioni(MetodoCalcolo metodo, Normativa codiceNormativa,
         return p;
     }
     aggiungi(2, 20336);
-    if (approccio == 0)
+    if (approccio == ApproccioGeotecnico::approccio1)
         aggiungi(3, 20337);
     if (inZonaSismica)
         aggiungi(4, 20338);

@@ -2,6 +2,7 @@
 // Which load tables the loads dialog shows, in which order and under which titles: the
 // choice follows the calculation method, the design code, the geotechnical approach, the
 // service checks and whether the site lies in a seismic zone.
+#include "data/approccio_geotecnico.h"
 #include "foundation/metodo_calcolo.h"
 #include "foundation/normativa.h"
 
@@ -13,6 +14,5 @@ struct PagineSoll {
     int conteggio() const;
 };
 
-// approccio 0 Approach 1, 1 Approach 2.
-PagineSoll pagineSollecitazioni(MetodoCalcolo metodo, Normativa codiceNormativa, int approccio,
+PagineSoll pagineSollecitazioni(MetodoCalcolo metodo, Normativa codiceNormativa, ApproccioGeotecnico approccio,
                                 bool verificheSLE, bool inZonaSismica);

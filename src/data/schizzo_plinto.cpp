@@ -23,7 +23,7 @@ IngombroPianta ingombroPianta(const MisurePlinto& d)
 {
     // As piantaBase, piantaTronco and pianta draw them.
     const double m = margineSchizzo(d);
-    const bool tronco = d.tipoForma != 0;
+    const bool tronco = d.tipoForma != FormaPlinto::parallelepipedo;
     IngombroPianta p;
     p.internoSinistra = tronco ? -d.as : -d.As;
     p.internoDestra = tronco ? d.ad : d.Ad;
@@ -80,7 +80,7 @@ double SchizzoPlinto::disegnaSchema(const ColonnaSchizzo& colonna, const ValoriB
 
 void SchizzoPlinto::pianta(double x0, double y0)
 {
-    if (d_.tipoForma == 0)
+    if (d_.tipoForma == FormaPlinto::parallelepipedo)
         piantaBase(x0, y0);
     else
         piantaTronco(x0, y0);
@@ -118,7 +118,7 @@ void SchizzoPlinto::piantaTronco(double x0, double y0)
 void SchizzoPlinto::sezione(double x0, double y0s, double w, const ValoriBicchiere& bicchiere)
 {
     double sinistra = d_.As, destra = d_.Ad;
-    if (d_.tipoForma == 0) {
+    if (d_.tipoForma == FormaPlinto::parallelepipedo) {
         sezioneParallelepipedo(x0, y0s);
     } else {
         sezioneTronco(x0, y0s);

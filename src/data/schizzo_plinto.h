@@ -4,6 +4,7 @@
 // centre with the lean concrete, the column stub or the column in its socket. Dimension
 // lines carry their measured length while drawing is enabled and the field names while
 // a data dialog is open. The report's bare plan with numbered corners comes from here too.
+#include "data/forma_plinto.h"
 #include "drawing/tela.h"
 
 #include <string>
@@ -17,7 +18,7 @@ struct MisurePlinto {
     double As = 70, Ad = 70, Bs = 70, Bg = 70;
     double as = 20, ad = 20, bs = 20, bg = 20;
     double Htot = 40, Hmin = 20, sp = 15, st = 8;
-    int tipoForma = 0;
+    FormaPlinto tipoForma = FormaPlinto::parallelepipedo;
 };
 
 // The socket as the sketch needs it; all zero for a job without socket.

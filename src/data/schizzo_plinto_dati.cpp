@@ -16,7 +16,7 @@ MisurePlinto misure(const DatiDime& d)
     m.As = d.As, m.Ad = d.Ad, m.Bs = d.Bs, m.Bg = d.Bg;
     m.as = d.as, m.ad = d.ad, m.bs = d.bs, m.bg = d.bg;
     m.Htot = d.Htot, m.Hmin = d.Hmin, m.sp = d.sp, m.st = d.st;
-    m.tipoForma = d.datiForm ? d.datiForm->tipoForma : 0;
+    m.tipoForma = d.datiForm ? d.datiForm->tipoForma : FormaPlinto::parallelepipedo;
     return m;
 }
 

@@ -70,7 +70,7 @@ public:
     double volumeQuzeto(double& eccX, double& eccY, double& volumeTerra) const;
     // The four weights, factored for the static limit-state family, and the soil's partial
     // factors of the group for sliding; 1.
-    int pesiPropri(FamigliaCarichi famiglia, int approccio, int gruppo);
+    int pesiPropri(FamigliaCarichi famiglia, ApproccioGeotecnico approccio, int gruppo);
     // γφ' and γc' of the combinations in work: M2 in group 2 of Approach 1 (A2+M2+R2), M1
     // otherwise by limit states past the 1996 code, 1 elsewhere (NTC 2018 Tab. 6.2.II,
     // EN 1997-1 A.4). The interface friction derived from φ' is reduced with it.
@@ -80,7 +80,7 @@ public:
     // pressure does (EN 1990 A1.3.1(4): one source, one factor).
     double gammaPesiSfav = 1;
     // Bearing capacity of every combination of one family, with its per-combination file.
-    int verificaCaricoLimiteComb(const TabellaCarichi& tab, int approccio, int gruppo,
+    int verificaCaricoLimiteComb(const TabellaCarichi& tab, ApproccioGeotecnico approccio, int gruppo,
                                  FamigliaCarichi famiglia, double gPhi, double gCoes, double gCu,
                                  double gGamma, double gR, int sismico);
     // Every family of the design code; then the adopted allowable soil stress and the

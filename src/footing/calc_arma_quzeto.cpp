@@ -15,7 +15,7 @@ CalcArmaQuzeto::CalcArmaQuzeto(const DatiCalcolo& dati)
             diametriOrdinati.push_back(datiArma.diamBarre[i]);
     std::sort(diametriOrdinati.begin(), diametriOrdinati.end());
     Dimensioni& d = dimensioni;
-    if (formaQuzeto == 0)
+    if (formaQuzeto == FormaPlinto::parallelepipedo)
         d.Hmin = d.Htot;
     risul.quzetoAlto = 0;
     const double sbalzi[4] = {d.As - ingPilX / 2, d.Ad - ingPilX / 2, d.Bs - ingPilY / 2,

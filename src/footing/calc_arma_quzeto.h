@@ -113,8 +113,8 @@ public:
                             double Tx, double Ty, EsitoCombinazione& e, RisulQuz& S);
     // The hogging moment of a combination into the direction's results when it is the
     // most negative so far.
-    void registraNegativo(int k, const EsitoCombinazione& e, int indice, FamigliaCarichi famiglia, int approccio,
-                          int gruppo);
+    void registraNegativo(int k, const EsitoCombinazione& e, int indice, FamigliaCarichi famiglia,
+                          ApproccioGeotecnico approccio, int gruppo);
     // The hogging overhangs of the pass checked on the top bars of each direction (stored
     // bars, or the designed ones): a direction without top bars is not verified (20096
     // shown when avvisa). False when the engine could not run.
@@ -139,7 +139,7 @@ public:
     // actions of every combination when raccolte is given; the running largest soil
     // stress is shared by the tables of a pass.
     int valutaTabellaSL(double areaX, double areaY, const TabellaCarichi& tab, FamigliaCarichi famiglia,
-                        int approccio, int gruppo, AzioniRaccolte* raccolte, double& tensMax);
+                        ApproccioGeotecnico approccio, int gruppo, AzioniRaccolte* raccolte, double& tensMax);
     // Required safety factors of overturning and sliding by code, approach and group;
     // 0 where the code asks none.
     void fattoriRichiesti(int gruppo, double& Fr, double& Fsr) const;
@@ -148,7 +148,7 @@ public:
     // Punching values of one combination into its record R and, when they govern, into
     // the results; S holds the detailed check of the combination.
     void registraPunzonamento(RisulQuz& R, const RisulQuz& S, const EsitoCombinazione& e,
-                              int indice, FamigliaCarichi famiglia, int approccio, int gruppo,
+                              int indice, FamigliaCarichi famiglia, ApproccioGeotecnico approccio, int gruppo,
                               double areaX, double areaY);
 
     // --- sections of the two directions
@@ -187,7 +187,7 @@ public:
     static void copiaServizioSL(const RisulSez2& rs, const std::vector<double>* servizio,
                                 RisulDir& r);
     static void decodificaCombinazione(bool sismico, int modo, int k, int c1, int c2, int& indice,
-                                       int& approccio, int& gruppo, FamigliaCarichi& famiglia);
+                                       ApproccioGeotecnico& approccio, int& gruppo, FamigliaCarichi& famiglia);
 
     // --- allowable-stress path
     // 0 done; -1 a combination without soil equilibrium, a refused bearing-capacity run

@@ -76,17 +76,17 @@ std::unique_ptr<DatiSoll> tabellaSezione(const std::vector<double>& M, const std
 }  // namespace
 
 void CalcArmaQuzeto::decodificaCombinazione(bool sismico, int modo, int k, int c1, int c2,
-                                            int& indice, int& approccio, int& gruppo,
+                                            int& indice, ApproccioGeotecnico& approccio, int& gruppo,
                                             FamigliaCarichi& famiglia)
 {
     if (modo == 1 || modo == 3) {
         if (modo == 3)
-            approccio = 1;
+            approccio = ApproccioGeotecnico::approccio2;
         bool slv = sismico && k > c1;
         indice = slv ? k - c1 : k;
         famiglia = slv ? FamigliaCarichi::slv : FamigliaCarichi::slu;
     } else if (modo == 2) {
-        approccio = 0;
+        approccio = ApproccioGeotecnico::approccio1;
         if (sismico && k > c1 + c2) {
             indice = k - c1 - c2;
             famiglia = FamigliaCarichi::slv;
@@ -117,7 +117,7 @@ void CalcArmaQuzeto::sollecitazioniSLE(int tabella, const TabellaCarichi& tab,
     FileBin file = fileRisulCombInMemoria(tab.numComb);
     static constexpr FamigliaCarichi famiglie[] = {FamigliaCarichi::sleRara, FamigliaCarichi::sleFrequente,
                                                    FamigliaCarichi::sleQuasiPermanente};
-    pesiPropri(famiglie[tabella - 1], 0, 1);
+    pesiPropri(famiglie[tabella - 1], ApproccioGeotecnico::approccio1, 1);
     for (int i = 0; i < tab.numComb; ++i) {
         AzioniBase b = riduciAlCentro(tab.N[i], tab.Mx[i], tab.My[i], tab.Tx[i], tab.Ty[i]);
         double tensMax = 0, vertici[5] = {}, x[maxPuntiContatto], y[maxPuntiContatto], area = 0;
@@ -279,7 +279,7 @@ int CalcArmaQuzeto::sezioneSL(int progetto, int dir, const std::vector<double>& 
             if (esito > 0)
                 leggiAreeSezione(calc, areaInf, areaSup);
         } else {
-            esito = calc._verificheNew(0, 1);
+            esito = calc._verificheNew(0, ModoVerifica::armaturaRichiesta);
         }
         diagnostiche.accoda(calc.messaggi());
     }
@@ -298,7 +298,7 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
 {
     passoVerifica = !progetto;
     risul.metodo = 1;
-    if (formaQuzeto == 0)
+    if (formaQuzeto == FormaPlinto::parallelepipedo)
         dimensioni.Hmin = dimensioni.Htot;
     if (verifica && !caricoLimiteCompleto())
         return -1;
@@ -308,10 +308,11 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
 
     // Every code but D.M. 1996 takes its ultimate tables by approach.
     const bool sismico = inZonaSismica != 0;
-    int modo = normativa == normativa::dm1996 ? 1 : tipoApproccio != 0 ? 3 : 2;
+    constexpr ApproccioGeotecnico a1 = ApproccioGeotecnico::approccio1;
+    int modo = normativa == normativa::dm1996 ? 1 : tipoApproccio != a1 ? 3 : 2;
     int esito = 0;
     if (modo == 1) {
-        esito = valutaTabellaSL(areaX, areaY, tabSlu, FamigliaCarichi::slu, 0, 1, &racc, tensMax);
+        esito = valutaTabellaSL(areaX, areaY, tabSlu, FamigliaCarichi::slu, a1, 1, &racc, tensMax);
         if (esito >= 0 && sismico)
             esito = valutaTabellaSL(areaX, areaY, tabSlv, FamigliaCarichi::slv, tipoApproccio, 1, &racc, tensMax);
     } else if (modo == 3) {
@@ -319,13 +320,13 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
         if (esito >= 0 && sismico)
             esito = valutaTabellaSL(areaX, areaY, tabSlv, FamigliaCarichi::slv, tipoApproccio, 1, &racc, tensMax);
     } else {
-        esito = valutaTabellaSL(areaX, areaY, tabSlu, FamigliaCarichi::slu, 0, 1, &racc, tensMax);
+        esito = valutaTabellaSL(areaX, areaY, tabSlu, FamigliaCarichi::slu, a1, 1, &racc, tensMax);
         if (esito >= 0)
-            esito = valutaTabellaSL(areaX, areaY, tabSlu2, FamigliaCarichi::slu, 0, 2, &racc, tensMax);
+            esito = valutaTabellaSL(areaX, areaY, tabSlu2, FamigliaCarichi::slu, a1, 2, &racc, tensMax);
         if (esito >= 0 && sismico)
-            esito = valutaTabellaSL(areaX, areaY, tabSlv, FamigliaCarichi::slv, 0, 1, &racc, tensMax);
+            esito = valutaTabellaSL(areaX, areaY, tabSlv, FamigliaCarichi::slv, a1, 1, &racc, tensMax);
         if (esito >= 0 && sismico)
-            esito = valutaTabellaSL(areaX, areaY, tabSlv, FamigliaCarichi::slv, 0, 2, nullptr, tensMax);
+            esito = valutaTabellaSL(areaX, areaY, tabSlv, FamigliaCarichi::slv, a1, 2, nullptr, tensMax);
     }
     if (esito < 0) {
         risul.areaTensTerr = -1.0;

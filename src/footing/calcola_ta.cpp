@@ -153,7 +153,7 @@ void CalcArmaQuzeto::registraDirezioneTA(int k, const EsitoCombinazione& e, int 
     double F = k == 0 ? e.rib.fsX : e.rib.fsY;
     if (fsRibalt != 0 && F / fsRibalt < r.rapportoKrMin)
         ribaltamento(r, e, k, indice, famiglia);
-    registraNegativo(k, e, indice, famiglia, 0, 1);
+    registraNegativo(k, e, indice, famiglia, ApproccioGeotecnico::approccio1, 1);
     if (e.M[k] > r.momentoFilo) {
         r.momentoFilo = e.M[k];
         r.idCombFlessione.indice = indice;
@@ -228,7 +228,7 @@ int CalcArmaQuzeto::motoreTA(bool progetto, int dir, double M, BarreSezione& bar
     CalcTa calc(&rs, &barre.n, barre.pPos.data(), barre.area.data(), &mat, &t, &forma,
                 opzioniSezione(dir, !progetto));
     if (!progetto) {
-        const int esito = calc.verifica(1);
+        const int esito = calc.verifica(ModoVerifica::armaturaRichiesta);
         diagnostiche.accoda(calc.messaggi());
         return esito;
     }
@@ -264,9 +264,9 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
 {
     passoVerifica = !progetto;
     risul.metodo = 0;
-    if (formaQuzeto == 0)
+    if (formaQuzeto == FormaPlinto::parallelepipedo)
         dimensioni.Hmin = dimensioni.Htot;
-    pesiPropri(FamigliaCarichi::ta, 0, 1);
+    pesiPropri(FamigliaCarichi::ta, ApproccioGeotecnico::approccio1, 1);
     if (verifica && !caricoLimiteCompleto())
         return -1;
     double strisce[2][50] = {};

@@ -1,13 +1,15 @@
 #pragma once
 // One load case of the bearing capacity, seen in one orientation: B is the side along
 // which HB acts. Loads at the base centre (kg, kg·cm), sizes cm, angles degrees.
+#include "data/approccio_geotecnico.h"
 #include "data/famiglia_carichi.h"
 
 #include <cstdint>
 
 struct CasoCaricoLimite {
     int32_t indice = 0;                  // 0-based combination index
-    int32_t approccio = 0, gruppo = 1;
+    ApproccioGeotecnico approccio = ApproccioGeotecnico::approccio1;
+    int32_t gruppo = 1;
     FamigliaCarichi famiglia = FamigliaCarichi::slu;
     double coesione = 0, coesioneNDre = 0, phi = 0;
     double eta = 0, beta = 0;            // foundation-plane inclination, ground slope

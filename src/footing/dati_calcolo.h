@@ -6,7 +6,9 @@
 // nothing. It carries nothing a calculator writes: the records a calculation makes (its
 // results, its bars, the sizes of a sizing) come back as values, and the command writes
 // them into the job.
+#include "data/approccio_geotecnico.h"
 #include "data/dati_arma_quz.h"
+#include "data/forma_plinto.h"
 #include "data/metodo_car_lim.h"
 #include "foundation/metodo_calcolo.h"
 #include "foundation/normativa.h"
@@ -58,7 +60,7 @@ struct EsitoPredimensionamento {
 // truncated pyramid, whose top face and edge height may be fixed), the column's sizes
 // shown beside them, and the values, edited in place.
 struct DomandaDimensioniFisse {
-    int formaQuzeto = 0;
+    FormaPlinto formaQuzeto = FormaPlinto::parallelepipedo;
     double ingPilX = 0, ingPilY = 0;
     DimensioniFisse valori{};
 };
@@ -98,7 +100,7 @@ struct DatiCalcolo {
     const FormaSez* sezPilastro = nullptr;
     double rotPilastro = 0;
     double riservato3 = 0;
-    int32_t formaQuzeto = 0;  // 0 parallelepiped, 1 truncated pyramid
+    FormaPlinto formaQuzeto = FormaPlinto::parallelepipedo;
 
     double tensAmmTerr = 0, maxRappLati = 4, spSottoQuz = 0, stSottoQuz = 0;
     double profBaseSup = 0, delta = 0, gammaTerr = 0;
@@ -128,7 +130,7 @@ struct DatiCalcolo {
     TabellaCarichi tabRara, tabFreq, tabQP;      // service: rare, frequent, quasi-permanent
 
     uint8_t inZonaSismica = 0;
-    int32_t tipoApproccio = 0;   // 0 Approach 1, 1 Approach 2
+    ApproccioGeotecnico tipoApproccio = ApproccioGeotecnico::approccio1;
     double zc = 1, zq = 1, zg = 1;
 
     double pesoQuzetoSfav = 1e200, pesoQuzetoFav = 1e200;

@@ -84,7 +84,7 @@ int CalcArmaQuzeto::progettaArmaturaDirezione(int dir, double& areaInf, double& 
     const double c2 = 2 * da.copriferro, s = da.distMinBarre, S = da.distMaxBarre;
     const bool chiusi = da.staffoniChiusi != 0, ferriL = da.ferriL != 0;
     double Wb = (dir == 1 ? d.Bs + d.Bg : d.As + d.Ad) - c2;
-    double Wt = formaQuzeto == 1 ? (dir == 1 ? d.bs + d.bg : d.as + d.ad)
+    double Wt = formaQuzeto == FormaPlinto::troncoPiramide ? (dir == 1 ? d.bs + d.bg : d.as + d.ad)
                                  : 2 * (dir == 1 ? ingPilY : ingPilX);
     Wt -= c2;
 

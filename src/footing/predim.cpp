@@ -109,10 +109,10 @@ int Predim::dimensiona()
 {
     ottimizzaAltezza = dimFisse[8] == 0 && prezzi.acciaio != 0 ? 1 : 0;
     Dimensioni& d = dimensioni;
-    const double margine = formaQuzeto == 1 ? 5 : 0;
+    const double margine = formaQuzeto == FormaPlinto::troncoPiramide ? 5 : 0;
     d.as = d.ad = ingPilX / 2 + margine;
     d.bs = d.bg = ingPilY / 2 + margine;
-    if (formaQuzeto == 1)
+    if (formaQuzeto == FormaPlinto::troncoPiramide)
         for (int i = 4; i < 8; ++i)
             if (dimFisse[i] != 0)
                 *dimensione(i) = dimFisse[i];
@@ -166,7 +166,7 @@ void Predim::calcAltezza()
     if (m / 3 > d.Htot)
         d.Htot = std::max(d.Htot, m / 3 - 5);
     d.Htot = vicino5(d.Htot);
-    d.Hmin = formaQuzeto == 1 ? std::max(su5(0.3 * d.Htot), 10.0) : d.Htot;
+    d.Hmin = formaQuzeto == FormaPlinto::troncoPiramide ? std::max(su5(0.3 * d.Htot), 10.0) : d.Htot;
     if (dimFisse[8] != 0)
         d.Htot = dimFisse[8];
     if (dimFisse[9] != 0)
@@ -178,7 +178,7 @@ void Predim::imponiFisse()
     for (int i = 0; i < 4; ++i)
         if (dimFisse[i] != 0)
             *dimensione(i) = dimFisse[i];
-    if (formaQuzeto != 1) {
+    if (formaQuzeto != FormaPlinto::troncoPiramide) {
         Dimensioni& d = dimensioni;
         d.as = d.As;
         d.ad = d.Ad;
@@ -254,11 +254,11 @@ void Predim::famiglieCombinazioni(EsitoPasso& e)
         // The foreign codes take the tables by approach and the overturning and sliding
         // factors of their options, as the reinforcement calculator does.
         verificaCombinazioni(FamigliaCarichi::slu, tabSlu, fsRibalt, fsScorr, e);
-        if (tipoApproccio == 0 && continua())
+        if (tipoApproccio == ApproccioGeotecnico::approccio1 && continua())
             verificaCombinazioni(FamigliaCarichi::slu, tabSlu2, fsRibalt, fsScorr, e);
         if (sismico && continua())
             verificaCombinazioni(FamigliaCarichi::slv, tabSlv, fsRibalt, fsScorr, e);
-    } else if (tipoApproccio == 0) {
+    } else if (tipoApproccio == ApproccioGeotecnico::approccio1) {
         verificaCombinazioni(FamigliaCarichi::slu, tabSlu, gRRibR1, gRScorR1, e);
         if (continua())
             verificaCombinazioni(FamigliaCarichi::slu, tabSlu2, gRRibR2, gRScorR2, e);

@@ -127,7 +127,7 @@ bool Predim::calcArmaturaFlessione(double B, double b, double M, double& as, dou
 {
     const Dimensioni& d = dimensioni;
     double larghezza = B;
-    if (formaQuzeto == 1 && d.Htot != d.Hmin)
+    if (formaQuzeto == FormaPlinto::troncoPiramide && d.Htot != d.Hmin)
         larghezza = (3 * B + b) / 4;
     const double utile = d.Hmin + (d.Htot - d.Hmin) * 2 / 3 - (datiArma.copriferro + 1);
     return progettaSezRettTA(larghezza, utile, M, as, as1);

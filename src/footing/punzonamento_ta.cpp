@@ -30,7 +30,7 @@ int BaseCalc::verificaPunzonamentoTA(double N, EsitoPunzonamentoTA& ta)
     // Thickness of a truncated pyramid at distance m from the axis, never above h where
     // the perimeter still lies under the top face.
     auto spessore = [&](double esteso, double superiore, double m) {
-        if (formaQuzeto != 1 || esteso - superiore <= 0)
+        if (formaQuzeto != FormaPlinto::troncoPiramide || esteso - superiore <= 0)
             return h;
         return std::min(h, D.Hmin + std::max(0.0, esteso - m) * (h - D.Hmin) / (esteso - superiore));
     };

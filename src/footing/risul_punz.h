@@ -1,6 +1,7 @@
 #pragma once
 // One control perimeter of the detailed punching check (mm, N, N·mm, MPa): a 200-byte
 // block of the footing results image.
+#include "data/approccio_geotecnico.h"
 #include "data/famiglia_carichi.h"
 #include "footing/campo_nominato.h"
 
@@ -24,7 +25,7 @@ public:
 
     int32_t comb = 0;       // 1-based governing combination
     FamigliaCarichi famiglia = FamigliaCarichi::nessuna;
-    int32_t approccio = 0;
+    ApproccioGeotecnico approccio = ApproccioGeotecnico::approccio1;
     int32_t gruppo = 0;
     double vEd = 0;         // vertical action of the column (N)
     std::array<double, 2> mEd = {}; // Mx, My of the column in its own frame (N·mm)

@@ -80,7 +80,7 @@ bool CalcArmaQuzeto::verificaNegativo(int k)
         // No owner: the section's own results file stays that of the sagging check.
         CalcSl calc(&rs, &barre.n, barre.area.data(), barre.pPos.data(), &mat, &forma, &ult,
                     &vuota, &vuota, &vuota, OpzioniCalcSl{}, opzioniSezione(dir, true));
-        esito = calc._verificheNew(0, 1);
+        esito = calc._verificheNew(0, ModoVerifica::armaturaRichiesta);
         diagnostiche.accoda(calc.messaggi());
     }
     // A section the engine cannot balance has no resistance to that moment.

@@ -57,14 +57,15 @@ void BarreSezione::fila(int count, double d, double x1, double x2, double y)
 bool CalcArmaQuzeto::iniVertSezQuz(int dir, FormaSez& f) const
 {
     const Dimensioni& d = dimensioni;
-    if ((dir != 1 && dir != 2) || (formaQuzeto != 0 && formaQuzeto != 1)) {
+    if ((dir != 1 && dir != 2)
+        || (formaQuzeto != FormaPlinto::parallelepipedo && formaQuzeto != FormaPlinto::troncoPiramide)) {
         diagnostiche.testoPronto(Gravita::avvisoErrore, "sezione", "Errore if: iniVertSezQuz");
         return false;
     }
     Larghezze l = larghezze(d, dir);
     f.tipoSezione = sezGenerica;
     f.nVertici = 0;
-    if (formaQuzeto == 0) {
+    if (formaQuzeto == FormaPlinto::parallelepipedo) {
         const double xs[5] = {-l.w1, -l.w1, l.w2, l.w2, -l.w1}, ys[5] = {0, d.Htot, d.Htot, 0, 0};
         for (int i = 0; i < 5; ++i)
             f.aggiungiVertice(xs[i], ys[i]);
@@ -91,7 +92,8 @@ void CalcArmaQuzeto::barreDaAree(int dir, double areaInf, double areaSup, BarreS
         const ArmaturaDirezione& a = dir == 1 ? datiArma.armaturaX : datiArma.armaturaY;
         const double eSup =
             datiArma.copriferro + (barreMemorizzate() && a.diamStaffoni > 0 ? a.diamStaffoni : datiArma.diamBarre[0]) / 20;
-        double t1 = formaQuzeto == 1 ? l.t1 : l.w1, t2 = formaQuzeto == 1 ? l.t2 : l.w2;
+        const bool tronco = formaQuzeto == FormaPlinto::troncoPiramide;
+        double t1 = tronco ? l.t1 : l.w1, t2 = tronco ? l.t2 : l.w2;
         b.aggiungi(-t1 + eSup, d.Htot - eSup, areaSup / 2);
         b.aggiungi(t2 - eSup, d.Htot - eSup, areaSup / 2);
     }
@@ -117,7 +119,8 @@ void CalcArmaQuzeto::barreDaArchivio(int dir, BarreSezione& b) const
         b.fila(n, diam, -l.w1 + e, l.w2 - e, e + sotto);
     };
     double eSt = c + a.diamStaffoni / 20;
-    double t1 = formaQuzeto == 1 ? l.t1 : l.w1, t2 = formaQuzeto == 1 ? l.t2 : l.w2;
+    const bool tronco = formaQuzeto == FormaPlinto::troncoPiramide;
+    double t1 = tronco ? l.t1 : l.w1, t2 = tronco ? l.t2 : l.w2;
     b.fila(a.numStaffoni, a.diamStaffoni, -t1 + eSt, t2 - eSt, d.Htot - eSt);
     lungoBase(a.numDritti, a.diamDritti);
     if (datiArma.staffoniChiusi)
@@ -133,7 +136,7 @@ void CalcArmaQuzeto::leggiAreeSezione(const CalcComm& calc, double& areaInf,
 {
     double lati[maxVerticiSezione] = {}, angoli[maxVerticiSezione] = {}, totale = 0;
     calc.leggiArmature(lati, angoli, &totale);
-    if (formaQuzeto == 0) {
+    if (formaQuzeto == FormaPlinto::parallelepipedo) {
         // Sides: 0 left, 1 top, 2 right, 3 base; corners from the lower left, clockwise.
         areaInf = lati[3] + angoli[0] + angoli[3];
         areaSup = lati[1] + angoli[1] + angoli[2];

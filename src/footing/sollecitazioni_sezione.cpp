@@ -62,7 +62,7 @@ Sbalzo sbalzo(const DatiCalcolo& c, int lato)
 // Edge height: a parallelepiped is Htot throughout.
 double altezzaBordo(const DatiCalcolo& c)
 {
-    return c.formaQuzeto == 0 ? c.dimensioni.Htot : c.dimensioni.Hmin;
+    return c.formaQuzeto == FormaPlinto::parallelepipedo ? c.dimensioni.Htot : c.dimensioni.Hmin;
 }
 
 // Unit weight of the soil resting on the footing (kg/cm³): none when the job leaves it out.
@@ -156,7 +156,7 @@ double BaseCalc::sollecitazioniSezioneRastremata(int lato, double& M, double& V,
     }
 
     const double C = d.Htot - hMin;
-    if (formaQuzeto == 1 && C > 0) {
+    if (formaQuzeto == FormaPlinto::troncoPiramide && C > 0) {
         double c = std::clamp(s.corsaLungo, 0.0, g), l = g - c;
         auto parte = [&](double v, double braccio) {
             vol += v;
@@ -198,7 +198,7 @@ int BaseCalc::verificaTaglioTA(double V, double b, double b2, double& tau, doubl
     const double Htot = dimensioni.Htot, hMin = altezzaBordo(*this);
     double he = hMin + 2.0 / 3.0 * (Htot - hMin);
     double d = he - eInf;
-    double be = formaQuzeto == 1 && Htot != hMin ? b / 2 + (b + b2) / 4 : b;
+    double be = formaQuzeto == FormaPlinto::troncoPiramide && Htot != hMin ? b / 2 + (b + b2) / 4 : b;
     if (dUtile)
         *dUtile = d;
     if (bEfficace)

@@ -50,7 +50,7 @@ bool ProgettaBicchieri::verificaTraveFrontale(double b, double h, double coprife
     o.passoSpilliX = 33.0;
     o.distMinFerroSpillo = 3.0;
     o.dimMinBracci = o.dimLatoMinFerri = 200.0;
-    o.modoStaffe = 3;
+    o.modoStaffe = ModoStaffe::ordinarie;
     o.conStaffe = 1;
     o.conPiegati = 0;
     o.quotaStaffe = 100.0;
@@ -67,7 +67,7 @@ bool ProgettaBicchieri::verificaTraveFrontale(double b, double h, double coprife
     // A socket wall is designed without the seismic detailing of the members.
     o.zonaSismica = 0;
     o.sismicaDM96 = 0;
-    o.classeDuttilita = -1;
+    o.classeDuttilita = ClasseDuttilita::nessuna;
     o.eccLimiteTrave = 1000.0;
     o.avvisiInterni = par.avvisiInterni;
     OpzioniCalcSl oSl;
@@ -78,7 +78,7 @@ bool ProgettaBicchieri::verificaTraveFrontale(double b, double h, double coprife
     MaterialeSezione m = mat;
     CalcSl calc(&rs, &nFerri, aree, pFerri, &m, &forma, &soll, nullptr, nullptr,
                 nullptr, oSl, o);
-    const int esito = calc._verificheNew(0, 1);
+    const int esito = calc._verificheNew(0, ModoVerifica::armaturaRichiesta);
     diagnostiche.accoda(calc.messaggi());
     sicurezza = rs.coefficienteSicurezza;
     // The engine turns the loads into the principal frame, where the beam's bending may

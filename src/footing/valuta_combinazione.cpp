@@ -71,7 +71,7 @@ bool CalcArmaQuzeto::caricoLimiteCompleto()
 }
 
 void CalcArmaQuzeto::registraNegativo(int k, const EsitoCombinazione& e, int indice, FamigliaCarichi famiglia,
-                                      int approccio, int gruppo)
+                                      ApproccioGeotecnico approccio, int gruppo)
 {
     RisulDir& r = risulDir(k + 1);
     if (!(e.Mneg[k] < r.momentoNegativo))

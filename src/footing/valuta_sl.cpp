@@ -16,7 +16,8 @@ namespace {
 struct Id {
     int indice;
     FamigliaCarichi famiglia;
-    int approccio, gruppo;
+    ApproccioGeotecnico approccio;
+    int gruppo;
     IdCombinazione agf() const { return {approccio, gruppo, famiglia}; }
 };
 
@@ -102,7 +103,8 @@ void CalcArmaQuzeto::fattoriRichiesti(int gruppo, double& Fr, double& Fsr) const
     // The Italian codes from 2005 on by approach: R3 for Approach 2, R1 and R2 for the
     // two groups of Approach 1.
     if (normativa == normativa::nt2005 || normativa::ntc(normativa)) {
-        bool r1 = tipoApproccio == 0 && gruppo == 1, r3 = tipoApproccio != 0;
+        const bool approccio1 = tipoApproccio == ApproccioGeotecnico::approccio1;
+        bool r1 = approccio1 && gruppo == 1, r3 = !approccio1;
         Fr = r3 ? gRRibR3 : r1 ? gRRibR1 : gRRibR2;
         Fsr = r3 ? gRScorR3 : r1 ? gRScorR1 : gRScorR2;
     }
@@ -126,7 +128,7 @@ void CalcArmaQuzeto::iniziaMassimiSL()
 }
 
 int CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const TabellaCarichi& tab,
-                                    FamigliaCarichi famiglia, int approccio, int gruppo,
+                                    FamigliaCarichi famiglia, ApproccioGeotecnico approccio, int gruppo,
                                     AzioniRaccolte* raccolte, double& tensMax)
 {
     if (tab.numComb == 0)
@@ -197,7 +199,7 @@ int CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const TabellaCar
 
 void CalcArmaQuzeto::registraPunzonamento(RisulQuz& R, const RisulQuz& S,
                                           const EsitoCombinazione& e, int indice, FamigliaCarichi famiglia,
-                                          int approccio, int gruppo, double areaX, double areaY)
+                                          ApproccioGeotecnico approccio, int gruppo, double areaX, double areaY)
 {
     const Id id{indice, famiglia, approccio, gruppo};
     if (normativa == normativa::dm1996) {

@@ -14,7 +14,7 @@ double BaseCalc::volumeQuzeto(double& eccX, double& eccY, double& volumeTerra) c
 {
     const Dimensioni& d = dimensioni;
     double X = d.As + d.Ad, Y = d.Bs + d.Bg, V;
-    if (formaQuzeto == 0) {
+    if (formaQuzeto == FormaPlinto::parallelepipedo) {
         V = X * Y * d.Htot;
         eccX = (d.Ad - d.As) / 2;
         eccY = (d.Bs - d.Bg) / 2;
@@ -39,7 +39,7 @@ double BaseCalc::volumeQuzeto(double& eccX, double& eccY, double& volumeTerra) c
     return V;
 }
 
-int BaseCalc::pesiPropri(FamigliaCarichi famiglia, int approccio, int gruppo)
+int BaseCalc::pesiPropri(FamigliaCarichi famiglia, ApproccioGeotecnico approccio, int gruppo)
 {
     const Dimensioni& d = dimensioni;
     double volumeTerra;
@@ -54,7 +54,8 @@ int BaseCalc::pesiPropri(FamigliaCarichi famiglia, int approccio, int gruppo)
         if (normativa == normativa::dm1996) {
             sfav = gGSfavDM96;
             fav = gGFavDM96;
-        } else if (approccio == 1 || (approccio == 0 && gruppo == 1)) {
+        } else if (approccio == ApproccioGeotecnico::approccio2
+                   || (approccio == ApproccioGeotecnico::approccio1 && gruppo == 1)) {
             sfav = gGSfavA1;
             fav = gGFavA1;
         }
@@ -66,14 +67,14 @@ int BaseCalc::pesiPropri(FamigliaCarichi famiglia, int approccio, int gruppo)
     }
     gPhiScorr = gCoesScorr = 1;
     if (metodo == MetodoCalcolo::statiLimite && normativa != normativa::dm1996) {
-        const bool m2 = approccio == 0 && gruppo == 2;
+        const bool m2 = approccio == ApproccioGeotecnico::approccio1 && gruppo == 2;
         gPhiScorr = m2 ? gPhiM2 : gPhiM1;
         gCoesScorr = m2 ? gCoesM2 : gCoesM1;
     }
     return 1;
 }
 
-int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, int approccio, int gruppo,
+int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, ApproccioGeotecnico approccio, int gruppo,
                                        FamigliaCarichi famiglia, double gPhi, double gCoes, double gCu,
                                        double gGamma, double gR, int sismico)
 {
@@ -199,7 +200,7 @@ int BaseCalc::verificaCaricoLimite()
                                                                                      : FamigliaCarichi::slu;
         completo = famiglia(tabSlu, 1, statica, 1, 1, 1, 1, fsTensTerr, 0) &&
                    (!sismico || famiglia(tabSlv, 1, FamigliaCarichi::slv, 1, 1, 1, 1, fsTensTerr, z));
-    } else if (tipoApproccio == 0) {
+    } else if (tipoApproccio == ApproccioGeotecnico::approccio1) {
         // A first family that gives 0 does not stop Approach 1.
         famiglia(tabSlu, 1, FamigliaCarichi::slu, gPhiM1, gCoesM1, gCuM1, gGammaM1, gRCapR1, 0);
         completo = stato >= 0 &&

@@ -48,7 +48,7 @@ double calcFykDaTipoAcc(int tipo)
 {
     if (double mpa = mpaEstero(tipo))
         return convE(mpa);
-    bool tecnica = sistemaUnita == 1;
+    bool tecnica = sistemaUnita == SistemaUnita::tecnico;
     switch (tipo) {
     case acciaio::feb22k: return tecnica ? 2200 : convE(215);
     case acciaio::feb32k: return tecnica ? 3200 : convE(315);
@@ -80,7 +80,7 @@ void calcParAcciaioDaNorma(Normativa codice, ParametriAcciaio& p)
     p.fyd = p.fyk / gs;
     p.fyks = calcFykDaTipoAcc(p.tipoAcciaioStaffe);
     p.fyds = p.fyks / gs;
-    p.es = sistemaUnita == 1 ? 2100000 : convE(206000);
+    p.es = sistemaUnita == SistemaUnita::tecnico ? 2100000 : convE(206000);
     p.epsSu = 0.01;
     p.coeffK = 1.0;
     if (normativa::ntc(codice) && p.tipoAcciaioBarre == acciaio::b450a) {

@@ -39,7 +39,7 @@ void dm1996(ParametriCls& p)
 {
     double gc = gammaValido(p.gammaC, 1.6);
     p.fck = 0.83 * p.rck;
-    bool tecnica = sistemaUnita == 1;
+    bool tecnica = sistemaUnita == SistemaUnita::tecnico;
     p.moduloE = tecnica ? 18000 * std::sqrt(p.rck) : conv(5700 * std::sqrt(inv(p.rck)));
     p.fcd = p.fck / gc;
     p.fctm = tecnica ? 0.58 * std::pow(p.rck, 2.0 / 3.0)

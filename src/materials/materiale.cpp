@@ -98,7 +98,7 @@ void Materiale::impostaDatiGeneraliCls()
     riduzioneTensCls = 0;
     dimMinPilastro = 25;
     poisson = 0.2;
-    pesoSpecifico = sistemaUnita == 1 ? 2500 : convKnTonEsatta(25000);
+    pesoSpecifico = sistemaUnita == SistemaUnita::tecnico ? 2500 : convKnTonEsatta(25000);
     dilatTermica = 0.00001;
     calcDerivati();
 }

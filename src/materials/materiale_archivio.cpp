@@ -291,7 +291,7 @@ void Materiale::aggiornaLeggiVecchie(Normativa codice)
 
 void Materiale::convertiUnitaVecchie()
 {
-    if (sistemaUnita != 0 || edizione != 0)
+    if (sistemaUnita != SistemaUnita::si || edizione != 0)
         return;
     constexpr double fattore = 1.019367991845056;
     for (double* v : {&rck, &rcm, &moduloE, &moduloG, &fck, &fcm, &fcd, &fctk, &fctd, &fctm,

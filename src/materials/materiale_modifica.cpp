@@ -51,7 +51,7 @@ int Materiale::modificaProprieta(int esistente, std::string& nome, int nomeModif
             break;
         case 1:
             if (!esistente) {
-                moduloE = sistemaUnita == 1 ? 2100000 : convMpaKgcm2Esatta(206000);
+                moduloE = sistemaUnita == SistemaUnita::tecnico ? 2100000 : convMpaKgcm2Esatta(206000);
                 poisson = 0.3;
                 pesoSpecifico = 7850;
                 dilatTermica = 0.000012;

@@ -56,7 +56,7 @@ double calcTauC1(double rck, Normativa codice)
 double calcTensAcc(int tipo, double fyk, double rck, Normativa codice)
 {
     if (codice == normativa::dm1996 || normativa::ntc(codice)) {
-        bool tecnica = sistemaUnita == 1;
+        bool tecnica = sistemaUnita == SistemaUnita::tecnico;
         double kg, mpa;
         switch (tipo) {
         case acciaio::feb22k: kg = 1200; mpa = 115; break;

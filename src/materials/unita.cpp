@@ -2,7 +2,7 @@
 
 #include "foundation/globali.h"
 
-int sistemaUnita = 0;
+SistemaUnita sistemaUnita = SistemaUnita::si;
 int unitaTensioniMPa = 0;
 int unitaDiametri = 0;
 
@@ -18,8 +18,8 @@ constexpr double daTon = 0.1019367991845056;
 constexpr double aMpa = 0.0981;
 constexpr double aKn = 9.81;
 
-bool tecnica() { return sistemaUnita == 1; }
-bool arrotondata() { return sistemaUnita == 1 && edizione == 0; }
+bool tecnica() { return sistemaUnita == SistemaUnita::tecnico; }
+bool arrotondata() { return sistemaUnita == SistemaUnita::tecnico && edizione == 0; }
 }
 
 void impostaEtichetteUnita()

@@ -2,9 +2,17 @@
 // The unit systems. Stresses are stored in kg/cm², large forces in tonnes and small ones in
 // kilograms whatever the screens show; a display conversion is applied once on the way out
 // and once on the way in.
+#include <cstdint>
 #include <string>
 
-extern int sistemaUnita;       // 1 technical units (kg, Ton, kg/cm²), 0 SI units
+// The configuration file keeps the unit system as a number (1 technical, 0 SI); it becomes a
+// system where the file is read and a number again where it is written. Any other number is
+// kept as it is, as the program took it before.
+enum class SistemaUnita : int32_t { si = 0, tecnico = 1 };
+constexpr SistemaUnita sistemaUnitaDaNumero(int32_t numero) { return static_cast<SistemaUnita>(numero); }
+constexpr int32_t numeroSistemaUnita(SistemaUnita s) { return static_cast<int32_t>(s); }
+
+extern SistemaUnita sistemaUnita;   // technical units (kg, Ton, kg/cm²) or SI units
 extern int unitaTensioniMPa;   // in SI units, 1 labels stresses "MPa", 0 "N/mm²"
 extern int unitaDiametri;      // 0 millimetres, 1 imperial bar numbers, 2 soft-metric sizes
 

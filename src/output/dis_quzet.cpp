@@ -14,7 +14,7 @@ struct DisQuzet::Livelli {
 
 DisQuzet::DisQuzet(const DatiDisQuzet& dati) : d_(dati)
 {
-    if (d_.forma == 0) {
+    if (d_.forma == FormaPlinto::parallelepipedo) {
         d_.as = d_.As, d_.ad = d_.Ad, d_.bs = d_.Bs, d_.bg = d_.Bg;
         d_.Hmin = d_.Htot;
     }
@@ -52,8 +52,8 @@ DisQuzet::Livelli DisQuzet::livelli() const
     l.yPunz = l.yS1 + l.hStaffoni + 4 * h;
     l.yTaglio = l.yS1 + l.hStaffoni + l.hPunz + 4 * h;
     l.ySez = l.yS1 + l.hStaffoni + l.hPunz + l.hTaglio + 7 * h + d_.sp;
-    l.xB = L + d_.sp + (d_.forma == 1 ? 17 : 14) * h;
-    l.xP = L + d_.sp + (d_.forma == 1 ? 21 : 18) * h;
+    l.xB = L + d_.sp + (d_.forma == FormaPlinto::troncoPiramide ? 17 : 14) * h;
+    l.xP = L + d_.sp + (d_.forma == FormaPlinto::troncoPiramide ? 21 : 18) * h;
     return l;
 }
 

@@ -5,6 +5,7 @@
 // graphic scale and a title block. It writes each bar group's mark and cut length into
 // the reinforcement record, where the bill of bars reads them.
 #include "data/dati_arma_quz.h"
+#include "data/forma_plinto.h"
 #include "drawing/ferri_sagomati.h"
 #include "foundation/metodo_calcolo.h"
 #include "foundation/normativa.h"
@@ -41,7 +42,7 @@ struct DatiDisQuzet {
     std::string nomeSezione;
     std::vector<double> xPil, yPil;   // column outline, m, centred and turned; first vertex repeated
     double larghPilX = 0, larghPilY = 0;
-    int forma = 0;                    // 0 parallelepiped, 1 truncated pyramid
+    FormaPlinto forma = FormaPlinto::parallelepipedo;
     double As = 0, Ad = 0, Bs = 0, Bg = 0, as = 0, ad = 0, bs = 0, bg = 0;
     double Htot = 0, Hmin = 0, sp = 0;
     double sporgenza[4] = {};         // lean concrete beyond the base: left, right, top, bottom

@@ -157,7 +157,7 @@ void DisQuzet::pianoStaffoni(double x0, double y0, ElencoFerriSezione& elencoX, 
     // more for 3 to 5, the whole base (the top face of a truncated pyramid) for more.
     auto zona = [&](int n, double lato1, double lato2, double largh, double top1, double top2, double& z1,
                     double& z2) {
-        if (d_.forma == 1 || n >= 6)
+        if (d_.forma == FormaPlinto::troncoPiramide || n >= 6)
             z1 = top1, z2 = top2;
         else if (n >= 3)
             z1 = (lato1 - largh / 2) / 3 + largh / 2, z2 = (lato2 - largh / 2) / 3 + largh / 2;

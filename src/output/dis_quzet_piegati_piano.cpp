@@ -49,7 +49,7 @@ void DisQuzet::pianoPiegatiTaglio(double x0, double y0, const EstremiFile& estX,
     const ArmaturaDirezione& x = a.armaturaX;
     const ArmaturaDirezione& y = a.armaturaY;
     const PiantaPiegati pianta{d_, nomeLayer(3), nomeLayer(5), 0.2 * h};
-    const bool tronco = d_.forma == 1;
+    const bool tronco = d_.forma == FormaPlinto::troncoPiramide;
     auto meta = [&](double lato, double largh, double top) { return tronco ? top : (lato + largh / 2) / 2; };
     d_.quote->setStileQuota(pianta.testo, 0, float(h), float(h), 6, 6);
     if (x.numTaglio > 0) {

@@ -38,7 +38,7 @@ void DisQuzet::disegnaPianta(double x0, double y0, bool conNome)
                                float(y0 - s[3]), 1);
     l.setLayerCorrente(nomeLayer(0));
     rettangolo(l, x0, y0, x0 + L, y0 + B, "");
-    if (d_.forma == 1) {
+    if (d_.forma == FormaPlinto::troncoPiramide) {
         double xs = x0 + d_.As - d_.as, ys = y0 + d_.Bg - d_.bg, xd = x0 + d_.As + d_.ad, yd = y0 + d_.Bg + d_.bs;
         rettangolo(l, xs, ys, xd, yd, "");
         l.inserisciLinea(float(x0), float(y0), float(xs), float(ys));
@@ -126,7 +126,7 @@ void DisQuzet::disegnaSezione(int numero, double x0, double y0, double w, double
         const MetricheFont& m = metricheFont("Arial");
         const double larghezza = m.larghezza(magrone) * cellaTestoFont(h) / m.cella();
         const bool entra = sp >= 1.4 * h && larghezza + 2 * h <= e1 + e2 + sporg1 + sporg2;
-        const double yMagrone = entra ? y0 - sp / 2 : y0 - sp - (d_.forma == 1 ? 6.2 : 4) * h;
+        const double yMagrone = entra ? y0 - sp / 2 : y0 - sp - (d_.forma == FormaPlinto::troncoPiramide ? 6.2 : 4) * h;
         q.setStileQuota(nomeLayer(5), 0, float(h), float(h), 6, 6);
         q.inserisciTesto(float(x0 + (e1 + e2) / 2), float(yMagrone), magrone);
     }
@@ -145,7 +145,7 @@ void DisQuzet::disegnaSezione(int numero, double x0, double y0, double w, double
         q.inserisciQuotaMisura(float(xq), float(yb), float(xq), float(ya), 1);
     };
     const double cima = hBicchiere != 0 ? y0 + H + hBicchiere + h : y0 + H + 6 * h;
-    const bool tronco = d_.forma == 1;
+    const bool tronco = d_.forma == FormaPlinto::troncoPiramide;
     const double yQuoteBase = y0 - sp - (tronco ? 5 : 2) * h;
     l.inserisciLinea(float(x0), float(y0), float(xc), float(y0));
     quotaX(x0, xc, yQuoteBase);

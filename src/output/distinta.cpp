@@ -51,7 +51,7 @@ double casseratura(const ContestoDistinta& c)
     const DatiDime& d = *c.dime;
     const double p = 2 * (d.As + d.Ad) + 2 * (d.Bs + d.Bg);
     double s = p * d.Htot;
-    if (c.forma && c.forma->tipoForma != 0) {
+    if (c.forma && c.forma->tipoForma != FormaPlinto::parallelepipedo) {
         const double h2 = d.Htot - d.Hmin;
         const double sAs = modulo2D(d.As - d.as, h2), sAd = modulo2D(d.Ad - d.ad, h2);
         const double sBs = modulo2D(d.Bs - d.bs, h2), sBg = modulo2D(d.Bg - d.bg, h2);

@@ -208,7 +208,7 @@ void OutQuzetRtf::scriviFamiglieCombinazioni(FileRtf* doc, const Materiale* mate
             if (sism && s3 > 0)
                 famiglie.push_back({"Combinazioni SLV", FamigliaCarichi::slv, 1, s3});
         }
-    } else if (v.approccioGeotecnico != 0) {
+    } else if (v.approccioGeotecnico != ApproccioGeotecnico::approccio1) {
         totale = s1 + (sism ? s3 : 0);
         famiglie.push_back({"Combinazioni SLU Approccio 2 - Combinazioni: A1+M1+R3", FamigliaCarichi::slu, 1, s1});
         if (sism && s3 > 0)

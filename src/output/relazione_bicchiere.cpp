@@ -98,6 +98,9 @@ void scriviLegenda(FileRtf* doc, const BicchiereElemQuze& b, const RisulBicc& r,
         doc->scriviParagrafo(1, "Tensioni di calcolo: fcd=%0.2f; fctd=%0.2f; fyd=%.2f; (in %s)", T(m->fcd), T(m->fctd), T(m->fyd), umTensione);
 }
 
+// The socket's combinations come from one table, named by its family alone.
+IdCombinazione senzaApproccio(FamigliaCarichi famiglia) { return {ApproccioGeotecnico::nessuno, -1, famiglia}; }
+
 }  // namespace
 
 int OutQuzetRtf::scriviVerificheBicchiere(FileRtf* doc, bool riepilogo, const RisulBicc& r)
@@ -163,7 +166,7 @@ void OutQuzetRtf::scriviVerificheDimensionali(FileRtf* doc, const RisulBicc& r, 
     const Simboli k = simboli(form->datiVari->normaBicchiere, metodoRisultati());
     const Forze fr = forzeRelazione(fattoreForze, umForzaRelazione);
     std::string et;
-    nomeCombinazione(et, numeroNellaTabella(*this, d.cmbEccMax, d.famigliaEccMax), {-1, -1, d.famigliaEccMax});
+    nomeCombinazione(et, numeroNellaTabella(*this, d.cmbEccMax, d.famigliaEccMax), senzaApproccio(d.famigliaEccMax));
     doc->scriviParagrafo(1, "-- Verifiche dimensionali.");
     doc->scriviParagrafo(1, "- Verifiche altezza %s alloggiamento. %s; Msd=%0.2f %scm, Nsd=%0.2f %s, e=Msd/Nsd=%0.2f cm", k.L1, et,
                          fr(d.mEccMax), fr.u, fr(d.nEccMax), fr.u, d.eccMax);
@@ -224,7 +227,7 @@ int OutQuzetRtf::scriviResistenzaCnr84(FileRtf* doc, const RisulBicc& r, const R
     std::string et;
     if (d.cmbFSdSup != 0) {
         scritto = true;
-        nomeCombinazione(et, numeroNellaTabella(*this, d.cmbFSdSup, d.famigliaFSdSup), {-1, -1, d.famigliaFSdSup});
+        nomeCombinazione(et, numeroNellaTabella(*this, d.cmbFSdSup, d.famigliaFSdSup), senzaApproccio(d.famigliaFSdSup));
         doc->scriviParagrafo(1, "- Verifica bordo superiore.  %s; Msd=%0.2f %scm, Vsd=%0.2f %s", et, fr(d.mFSdSup), fr.u,
                              fr(d.vFSdSup), fr.u);
         doc->scriviParagrafo(1, b.superfici == 0 ? "F'Sd=|3/2*(Msd/lp +11*Vsd/12)|=%0.2f" : "F'Sd=|6/5*(Msd/lp +Vsd)|=%0.2f",
@@ -272,7 +275,7 @@ int OutQuzetRtf::scriviResistenzaCnr84(FileRtf* doc, const RisulBicc& r, const R
     }
     if (form->datiVari->verifFsBase && d.cmbFSdBase != 0) {
         scritto = true;
-        nomeCombinazione(et, numeroNellaTabella(*this, d.cmbFSdBase, d.famigliaFSdBase), {-1, -1, d.famigliaFSdBase});
+        nomeCombinazione(et, numeroNellaTabella(*this, d.cmbFSdBase, d.famigliaFSdBase), senzaApproccio(d.famigliaFSdBase));
         doc->scriviParagrafo(1, "- Verifica base.  %s; Nsd=%0.2f %s, Msd=%0.2f %scm, Vsd=%0.2f %s", et, fr(d.nFSdBase), fr.u,
                              fr(d.mFSdBase), fr.u, fr(d.vFSdBase), fr.u);
         doc->scriviParagrafo(1, b.superfici == 0 ? "FSd=|3/2*(Msd/lp + 3*Vsd/12)|=%0.2f" : "FSd=|6/5*(Msd/lp + Vsd/6)|=%0.2f",
@@ -311,7 +314,7 @@ int OutQuzetRtf::scriviResistenzaCnr98(FileRtf* doc, const RisulBicc& r, const R
     std::string et;
     if (d.cmbFS1 != 0) {
         scritto = true;
-        nomeCombinazione(et, numeroNellaTabella(*this, d.cmbFS1, d.famigliaFS1), {-1, -1, d.famigliaFS1});
+        nomeCombinazione(et, numeroNellaTabella(*this, d.cmbFS1, d.famigliaFS1), senzaApproccio(d.famigliaFS1));
         doc->scriviParagrafo(1, "- Verifica bordi frontali superiore.  (%s; Msd=%0.2f %scm, Vsd=%0.2f %s;", et, fr(d.mFS1), fr.u,
                              fr(d.vFS1), fr.u);
         doc->scriviParagrafo(1, "¥a=1; ¥ac=%0.2f; ¥l=c/z=%0.2f; z=0.9*d=%0.2f cm; d=%0.2f cm; c=%0.2f cm)", d.alfaC, d.lambda, d.zSup,
@@ -329,7 +332,7 @@ int OutQuzetRtf::scriviResistenzaCnr98(FileRtf* doc, const RisulBicc& r, const R
     }
     if (d.cmbFS2 != 0) {
         scritto = true;
-        nomeCombinazione(et, numeroNellaTabella(*this, d.cmbFS2, d.famigliaFS2), {-1, -1, d.famigliaFS2});
+        nomeCombinazione(et, numeroNellaTabella(*this, d.cmbFS2, d.famigliaFS2), senzaApproccio(d.famigliaFS2));
         doc->scriviParagrafo(1, "- Verifica bordi frontali alla base.  (%s; Msd=%0.2f %scm, Vsd=%0.2f %s;", et, fr(d.mFS2), fr.u,
                              fr(d.vFS2), fr.u);
         doc->scriviParagrafo(1, " Armatura verticale non nei pilastrini: %d staffe Ø%.0f => %dØ%.0f => Aw=%0.2f cm²", d.nBarreVert,

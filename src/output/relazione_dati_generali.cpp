@@ -104,7 +104,8 @@ void scriviCoefficienti(FileRtf* doc, const DatiVari& v, MetodoCalcolo metodo)
 {
     if (v.codiceNormativa != normativa::dm1996 && metodo != MetodoCalcolo::tensioniAmmissibili) {
         doc->scriviParagrafo(2, "%s ", testo(20491));
-        doc->scriviParagrafo(0, "%s", caricaTesto(v.approccioGeotecnico == 0 ? 20492 : 20493));
+        const bool approccio1 = v.approccioGeotecnico == ApproccioGeotecnico::approccio1;
+        doc->scriviParagrafo(0, "%s", caricaTesto(approccio1 ? 20492 : 20493));
         doc->scriviParagrafo(2, caricaTesto(20494));
         doc->scriviParagrafo(0, " (M1, M2):");
         const double m1[] = {v.cpTanfiM1, v.cpCoesM1, v.cpCoesNDreM1, v.cpGammaM1};
@@ -292,7 +293,7 @@ void scriviDimensioni(FileRtf* doc, const DatiDime& d, const DatiForm& f)
     doc->scriviParagrafo(2, "Sezione pilastro sovrastante: %s", f.nomeSezione);
     doc->scriviParagrafo(1, "Dimensioni base inferiore lungo x: As = %6.2f cm  Ad = %6.2f cm", d.As, d.Ad);
     doc->scriviParagrafo(1, "Dimensioni base inferiore lungo y: Bs = %6.2f cm  Bg = %6.2f cm", d.Bs, d.Bg);
-    if (f.tipoForma == 0) {
+    if (f.tipoForma == FormaPlinto::parallelepipedo) {
         doc->scriviParagrafo(1, "Altezza:  Hquz = %.2f cm", d.Htot);
     } else {
         doc->scriviParagrafo(1, "Dimensioni base superiore lungo x: as = %6.2f cm  ad = %6.2f cm", d.as, d.ad);
@@ -343,7 +344,7 @@ void OutQuzetRtf::scriviDatiGenerali(FileRtf* doc, int kind, const Materiale* ma
     std::vector<std::pair<int, int>> tabelle;  // table, title text
     if (metodo != MetodoCalcolo::tensioniAmmissibili && v.codiceNormativa != normativa::dm1996) {
         tabelle.push_back({0, 20336});
-        if (v.approccioGeotecnico == 0)
+        if (v.approccioGeotecnico == ApproccioGeotecnico::approccio1)
             tabelle.push_back({1, 20337});
         if (sism)
             tabelle.push_back({2, 20338});

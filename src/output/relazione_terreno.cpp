@@ -192,14 +192,14 @@ int OutQuzetRtf::nomeCombinazione(std::string& testo, int numero, const IdCombin
     const std::string m1 = sismica ? "M1" : "A1+M1";
     const std::string m2 = sismica ? "M2" : "A2+M2";
     const int combinazione = id.gruppo;
-    if (id.approccio == 0) {
+    if (id.approccio == ApproccioGeotecnico::approccio1) {
         if (combinazione != 1 && combinazione != 2) {
             testo = "XXXXXXXXXXX";
             return 1;
         }
         testo = formatta("comb. %d " + famiglia + (sismica ? "+" : " ") + (combinazione == 1 ? m1 + "+R1" : m2 + "+R2"),
                          numero);
-    } else if (id.approccio == 1) {
+    } else if (id.approccio == ApproccioGeotecnico::approccio2) {
         testo = formatta("comb. %d " + famiglia + (sismica ? "+" : " ") + m1 + "+R3", numero);
     } else {
         testo = formatta("comb. %d " + famiglia, numero);

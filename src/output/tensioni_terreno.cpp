@@ -104,7 +104,7 @@ void OutQuzetRtf::mostraTensioniTerreno()
             if (sism && s3 > 0)
                 leggiCombinazioniTensioni(FamigliaCarichi::slv, 1, s3, lista, false);
         }
-    } else if (v.approccioGeotecnico != 0) {
+    } else if (v.approccioGeotecnico != ApproccioGeotecnico::approccio1) {
         if (s1 + (sism ? s3 : 0) > 1) {
             leggiCombinazioniTensioni(FamigliaCarichi::slu, 1, s1, lista, false);
             if (sism && s3 > 0)

@@ -243,7 +243,8 @@ void CalcComm::impostaSpilli()
 {
     RisulSez2& r = *risul;
     bool ntcSismica = normativa::ntc(opz.codiceNormativa) && opz.zonaSismica;
-    if (r.tipoVerifica == TipoElemento::pilastro && !circolare() && sismica() && (opz.modoStaffe == 1 || ntcSismica)) {
+    if (r.tipoVerifica == TipoElemento::pilastro && !circolare() && sismica()
+        && (opz.modoStaffe == ModoStaffe::sismiche || ntcSismica)) {
         r.legatureSismiche = 1;
         r.passoMaxLegature = ntcSismica ? 25.0 : 30.0;
     }

@@ -15,8 +15,12 @@
 #include "foundation/metodo_calcolo.h"
 #include "foundation/normativa.h"
 #include "foundation/punto2d.h"
+#include "section_engine/classe_duttilita.h"
+#include "section_engine/faccia_arma.h"
 #include "section_engine/layout_lati.h"
 #include "section_engine/materiale_sezione.h"
+#include "section_engine/modo_staffe.h"
+#include "section_engine/modo_verifica.h"
 #include "section_engine/sezione_analizzata.h"
 #include "sections/forma_sez.h"
 #include "sections/tipo_elemento.h"
@@ -50,12 +54,13 @@ struct OpzioniCalcComm {
     uint8_t simmetriaLati24 = 0, simmetriaLati13 = 0, simmetriaTutti = 0, simmetriaSoloPilastri = 0;
     double eccLimiteTrave = 1000.0;
     TipoElemento tipoElemento = TipoElemento::plinto;
-    int32_t facciaArma = 0;
+    FacciaArma facciaArma = FacciaArma::prima;
     Normativa codiceNormativa = normativa::ntc2008;
     uint8_t sismicaDM96 = 0;
     int32_t zonaSismica = 0;
     int32_t latoArma2Dato = -1, latoArma1Dato = -1;
-    int32_t modoStaffe = 3, modoStaffe2 = 0;
+    ModoStaffe modoStaffe = ModoStaffe::ordinarie;
+    int32_t modoStaffe2 = 0;
     int32_t regola12Diametri = 0;
     double diamStaffe = 8.0;
     double passoStaffe = 0;
@@ -66,7 +71,7 @@ struct OpzioniCalcComm {
     double passoPiegati = 50.0;
     double quotaStaffe = 0.0, quotaPiegati = 100.0;
     uint8_t armTaglioTipo2 = 0;
-    int32_t classeDuttilita = -1;
+    ClasseDuttilita classeDuttilita = ClasseDuttilita::nessuna;
     int32_t spirale = 0;
     uint8_t opzioneArmaMin = 0;
     uint8_t saltaRegoleDuttilita = 0;

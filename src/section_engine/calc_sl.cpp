@@ -153,9 +153,9 @@ CalcSl::ResistenzeAssiali CalcSl::impostaResistenzeAssiali()
     double t = -materiale->fcd * r.areaSezione;
     bool ntc = normativa::ntc(opz.codiceNormativa);
     if (opz.zonaSismica && ntc) {
-        if (!opz.saltaRegoleDuttilita && opz.classeDuttilita == 0)
+        if (!opz.saltaRegoleDuttilita && opz.classeDuttilita == ClasseDuttilita::alta)
             r.nLimiteCompressione = std::max(r.nRd, 0.55 * t);
-        else if (opz.classeDuttilita == 1)
+        else if (opz.classeDuttilita == ClasseDuttilita::bassa)
             r.nLimiteCompressione = std::max(r.nRd, 0.65 * t);
     }
     calcResistenzeAssiali(&mxTrazione, &myTrazione, &nRdTrazioneLav, &mxCompressione,

@@ -45,7 +45,7 @@ public:
     int progetta();
     // Checks the given bars against every ultimate combination; 1 when it ran to its
     // end, 0 when a combination found no plane or the bar rules stopped it.
-    int _verificheNew(int modoProgetto, int modoVerifica);
+    int _verificheNew(int modoProgetto, ModoVerifica modoVerifica);
 
     // The steps of a check one by one; each writes its outcome into the record.
     void eccentricitaMinime(double* ecc2, double* ecc1, double* dim2, double* dim1);
@@ -170,7 +170,7 @@ private:
     // 6.2.2(1)); a footing's top legs of closed stirrup-bars, stretched too when the
     // neutral axis lies above them, are not among them.
     double areaTesaTaglioComb = 0;
-    int32_t modoVerifica = 1;
+    ModoVerifica modoVerifica = ModoVerifica::armaturaRichiesta;
     double nMinimo = 0;
 
     // checks
@@ -340,7 +340,7 @@ private:
     // One combination's domain and shear: done, no plane found, or the design loop's
     // stop at a safety factor below 1.
     enum class EsitoPasso { fatto, senzaPiano, interrotto };
-    void avviaVerifica(int verifica);
+    void avviaVerifica(ModoVerifica verifica);
     EsitoCombinazioni scorriCombinazioniUltime(int progetto);
     bool combinazioneSenzaAzioni(int i, EsitoCombinazioni* e);
     bool fuoriLimitiAssiali(int i, EsitoCombinazioni* e);

@@ -102,7 +102,7 @@ int CalcSl::cicloProgetto()
     double areaPrima = -1;
     RisulSez2& r = *risul;
     for (;;) {
-        if (_verificheNew(1, 1) == 0) {
+        if (_verificheNew(1, ModoVerifica::armaturaRichiesta) == 0) {
             if (r.esitoTensioni == -2 || falliti >= 5)   // verArmaLong
                 return 0;
             ++falliti;
@@ -200,7 +200,7 @@ int CalcSl::passoDaRegole(int* passo, int* tesi, int* ultimoTeso, int* alternanz
     if (normativa::esteraDa70(opz.codiceNormativa))
         return 1;
     if (verifArmaAppoggio() == 0 && tipo != TipoElemento::plinto)
-        return sulLato(opz.facciaArma == 0 ? r.latoArma1 : r.latoArma2);
+        return sulLato(opz.facciaArma == FacciaArma::prima ? r.latoArma1 : r.latoArma2);
     if (verifTaglioFerri().esito == 0 && tipo != TipoElemento::plinto) {
         *passo = 3;
         return aumentaTuttiLati();

@@ -49,17 +49,17 @@ CalcSl::TaglioSulleBarre CalcSl::verifTaglioFerri()
 int CalcSl::verifArmaAppoggio()
 {
     RisulSez2& r = *risul;
-    if (r.tipoVerifica != TipoElemento::trave || !sismica() || (opz.modoStaffe != 1 && opz.modoStaffe != 2) ||
-        !opz.modoStaffe2)
+    const bool regolaTaglio = opz.modoStaffe == ModoStaffe::sismiche || opz.modoStaffe == ModoStaffe::soloMinimoTaglio;
+    if (r.tipoVerifica != TipoElemento::trave || !sismica() || !regolaTaglio || !opz.modoStaffe2)
         return 1;
     const double taglioMaxRis = taglioMassimo().first;
     double lungo2 = 0, lungo1 = 0;
     areeFerriLati(r.latoArma2, r.latoArma1, &lungo2, &lungo1);
     r.regolaAppoggio = 1;
     r.armaAppoggioRich = taglioMaxRis / materiale->fyd;
-    if (opz.facciaArma != 0 && opz.facciaArma != 1)
+    if (opz.facciaArma != FacciaArma::prima && opz.facciaArma != FacciaArma::seconda)
         return 1;
-    r.armaAppoggio = opz.facciaArma == 0 ? lungo1 : lungo2;
+    r.armaAppoggio = opz.facciaArma == FacciaArma::prima ? lungo1 : lungo2;
     if (r.armaAppoggio < r.armaAppoggioRich) {
         r.esitoArmaAppoggio = 0;   // verArmaAppoggio
         return 0;
@@ -241,14 +241,14 @@ void CalcSl::verifRapportiTrave()
         if (rhoT > rhoC + 3.5 / fyk && rhoC != 0 && compressaMinore())
             manca();
         bool cod23 = normativa::ntc(opz.codiceNormativa);
-        double quota = opz.modoStaffe == 1 ? 0.5 : 0.25;
+        double quota = opz.modoStaffe == ModoStaffe::sismiche ? 0.5 : 0.25;
         if (cod23 && rhoC != 0 && rhoC < quota * rhoT && compressaMinore())
             manca();
     } else if (rhoT > 7 / fyk) {
         r.verRhoMax = 0;
     }
     const double rhoMin = r.areaTesaMin / ac;
-    if (ntc && opz.facciaArma == 1) {
+    if (ntc && opz.facciaArma == FacciaArma::seconda) {
         double limite = opz.opzioneArmaMin ? 0.002 : std::max(1.4 / fyk, 0.002);
         if (rhoMin < limite)
             r.verRhoMin = 0;

@@ -127,8 +127,9 @@ bool CalcSl::famigliaNtc() const { return normativa::statiLimiteItaliana(opz.cod
 // A beam of the first main face in the high ductility class with the seismic stirrups.
 bool CalcSl::regoleTraveSismicaA() const
 {
-    return opz.zonaSismica && !opz.saltaRegoleDuttilita && opz.classeDuttilita == 0 &&
-           opz.modoStaffe == 1 && opz.tipoElemento == TipoElemento::trave && opz.facciaArma == 0;
+    return opz.zonaSismica && !opz.saltaRegoleDuttilita && opz.classeDuttilita == ClasseDuttilita::alta &&
+           opz.modoStaffe == ModoStaffe::sismiche && opz.tipoElemento == TipoElemento::trave &&
+           opz.facciaArma == FacciaArma::prima;
 }
 
 void CalcSl::salvaTaglioGov(int i)
@@ -234,7 +235,7 @@ void CalcSl::esitoTaglio(int i)
         r.esitoTaglio = -3;
         return;
     }
-    if (modoVerifica) {
+    if (modoVerifica != ModoVerifica::armaturaData) {
         if (!(armTaglioRichGov > t.armRich) && armTaglioCalcGov < t.armCalc)
             salvaArmaTaglio(i);
     } else {

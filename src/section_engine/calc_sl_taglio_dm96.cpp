@@ -65,7 +65,7 @@ RisultatoTaglio CalcSl::calcTaglioDM96(double n, double mx, double my)
     e.vRdMax45 = staffe && piegati ? std::min(rd2Staffe, rd2Piegati) : (staffe ? rd2Staffe : rd2Piegati);
     // Vcd = 0.60 fctd bw d delta, left out on request and in the high-ductility NTC 2005.
     bool senzaVcd = opzSl.opzioneTaglio1 || (opz.zonaSismica && !opz.saltaRegoleDuttilita &&
-                                             opz.classeDuttilita == 0 && opz.codiceNormativa == normativa::nt2005);
+                                             opz.classeDuttilita == ClasseDuttilita::alta && opz.codiceNormativa == normativa::nt2005);
     e.vRdMax = senzaVcd ? 0 : 0.60 * m.fctd * bw * d * e.delta;
     double vwd = std::max(vEd - e.vRdMax, 0.5 * vEd);
     double kAlfa = opz.alfaStaffe == 90 ? 1.0 : std::sin(pi * opz.alfaStaffe / 180) + std::cos(pi * opz.alfaStaffe / 180);

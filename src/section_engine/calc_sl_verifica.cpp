@@ -245,7 +245,7 @@ void esitoSpaziatura(int tipo, int progetto, int32_t* esito)
 // came before every shear combination: results files written so far carry it.
 constexpr double vEdCombinazioneSenzaAzioni = 0.12345678;
 
-int CalcSl::_verificheNew(int progetto, int verifica)
+int CalcSl::_verificheNew(int progetto, ModoVerifica verifica)
 {
     avviaVerifica(verifica);
     const EsitoCombinazioni e = scorriCombinazioniUltime(progetto);
@@ -270,7 +270,7 @@ int CalcSl::_verificheNew(int progetto, int verifica)
     return 1;
 }
 
-void CalcSl::avviaVerifica(int verifica)
+void CalcSl::avviaVerifica(ModoVerifica verifica)
 {
     RisulSez2& r = *risul;
     modoVerifica = verifica;
@@ -351,8 +351,8 @@ bool CalcSl::fuoriLimitiAssiali(int i, EsitoCombinazioni* e)
         r.esitoCompressione = 0;
     if (opz.zonaSismica && ntc()) {
         const double tFcd = -materiale->fcd * r.areaSezione;
-        bool oltre = (!opz.saltaRegoleDuttilita && opz.classeDuttilita == 0 && 0.55 * tFcd > n) ||
-                     (opz.classeDuttilita == 1 && 0.65 * tFcd > n);
+        bool oltre = (!opz.saltaRegoleDuttilita && opz.classeDuttilita == ClasseDuttilita::alta && 0.55 * tFcd > n) ||
+                     (opz.classeDuttilita == ClasseDuttilita::bassa && 0.65 * tFcd > n);
         if (oltre) {
             r.esitoCompressioneSismica = 0;
             return true;
@@ -391,7 +391,7 @@ CalcSl::EsitoPasso CalcSl::pressoflessioneETaglio(int i, int progetto, EsitoComb
         } else {
             if (primoPasso)
                 cotTheta = (!opz.saltaRegoleDuttilita && opz.zonaSismica && ntc() &&
-                            opz.classeDuttilita == 0 && opz.modoStaffe == 1) ? 1.0 : 2.5;
+                            opz.classeDuttilita == ClasseDuttilita::alta && opz.modoStaffe == ModoStaffe::sismiche) ? 1.0 : 2.5;
             double angolo = 0;
             const double sicCombinazione = sicurezzaConRiprove(i, &angolo);
             angoliComb[i] = angolo;

@@ -86,7 +86,7 @@ void CalcSl::chiudiStaffe(double passo, double domanda)
     if (passo > 100)
         passo = 33.0;
     r.passoStaffeMax = passo;
-    if (modoVerifica == 0 && passo < opz.passoStaffe)
+    if (modoVerifica == ModoVerifica::armaturaData && passo < opz.passoStaffe)
         r.esitoCalcoloStaffe = 0;   // verPassoStaffe
     r.armStaffeMinRich = std::max(100 * r.nBracciStaffeRis * areaBraccio() / passo, domanda);
 }
@@ -109,7 +109,7 @@ void CalcSl::calcStaffe_()
             c[1] = 0.8 * d;
         c[2] = 33.3;
         r.passoRegolaBase = 12 * phiMin;
-        if (opz.modoStaffe == 1 && tipo != TipoElemento::dueFacce) {
+        if (opz.modoStaffe == ModoStaffe::sismiche && tipo != TipoElemento::dueFacce) {
             c[3] = 12 * phiMin;
             if (sism)
                 c[3] = std::min({c[3], 15.0, d / 4, duttileA ? 6 * phiMin : c[3]});
@@ -119,7 +119,7 @@ void CalcSl::calcStaffe_()
         c[1] = 25;
         c[2] = 15 * phiMin;
         r.passoRegolaBase = 12 * phiMin;
-        if (opz.modoStaffe == 1) {
+        if (opz.modoStaffe == ModoStaffe::sismiche) {
             c[3] = 12 * phiMin;
             if (sism)
                 c[3] = std::min({c[3], 15.0, dimMin / 4, duttileA ? 6 * phiMin : c[3]});
@@ -146,7 +146,7 @@ void CalcSl::calcStaffe_()
 bool CalcSl::classeAlta() const
 {
     const Normativa cc = opz.codiceNormativa;
-    return (normativa::normeTecniche(cc) && !opz.saltaRegoleDuttilita && opz.classeDuttilita == 0) ||
+    return (normativa::normeTecniche(cc) && !opz.saltaRegoleDuttilita && opz.classeDuttilita == ClasseDuttilita::alta) ||
            (cc == normativa::dm1996 && opz.sismicaDM96);
 }
 
@@ -158,7 +158,7 @@ void CalcSl::limitiPassoStaffeNTC(double a1, int n, double c[nCandidati])
     double mm = 100 * n * a1, d = r.altezzaUtileTaglio, bw = r.larghezzaTaglio;
     double phiMin = r.diamFerroMin, d1 = dimForma(1), d2 = dimForma(2);
     const TipoElemento tipo = r.tipoVerifica;
-    bool a = !opz.saltaRegoleDuttilita && opz.classeDuttilita == 0;
+    bool a = !opz.saltaRegoleDuttilita && opz.classeDuttilita == ClasseDuttilita::alta;
     if (tipo == TipoElemento::trave || tipo == TipoElemento::dueFacce) {
         c[6] = 33.3;
         if (bw > 1) {
@@ -186,7 +186,7 @@ void CalcSl::limitiPassoStaffeNTC(double a1, int n, double c[nCandidati])
             }
         }
         r.passoRegolaBase = 33.3;
-        if (opz.modoStaffe == 1 && tipo != TipoElemento::dueFacce) {
+        if (opz.modoStaffe == ModoStaffe::sismiche && tipo != TipoElemento::dueFacce) {
             c[3] = 33.3;
             if (opz.zonaSismica)
                 c[3] = std::min({33.3, d / 4, (a ? 6 : 8) * phiMin, a ? 17.5 : 22.5,
@@ -198,7 +198,7 @@ void CalcSl::limitiPassoStaffeNTC(double a1, int n, double c[nCandidati])
         c[2] = r.passoRegolaBase = 12 * phiMin;
         double bst = std::fabs(larghezzaNucleoStaffe(r.angoloCombTaglio));
         r.larghezzaNucleo = bst;
-        if (opz.modoStaffe == 1) {
+        if (opz.modoStaffe == ModoStaffe::sismiche) {
             c[3] = 12 * phiMin;
             if (opz.zonaSismica) {
                 double v = a ? (circolare() ? 2 * d1 / 3 : dimMin / 3) : (circolare() ? d1 : dimMin / 2);

@@ -17,7 +17,7 @@ CalcTa::CalcTa(RisulSez2* risul_, int32_t* nFerri_,
     : CalcComm(materiale_, formaSez_, nFerri_, coordFerri_, areeFerri_, soll_, risul_,
                [&] {
                    OpzioniCalcComm o = opzioni;
-                   o.classeDuttilita = -1;
+                   o.classeDuttilita = ClasseDuttilita::nessuna;
                    o.saltaRegoleDuttilita = 0;
                    return o;
                }())
@@ -41,7 +41,7 @@ CalcTa::CalcTa(RisulSez2* risul_, int32_t* nFerri_,
         m.tensAmmStaffe = 1000;
     double b = m.dimMinPilastro;
     coeffCompressione = b >= 25 ? 0.7 : (1 - (25 - b) * 0.03) * 0.7;
-    modoVerifica = 1;
+    modoVerifica = ModoVerifica::armaturaRichiesta;
 }
 
 int CalcTa::calcPianoTensioni(int modo, double n, double mx, double my)
@@ -179,7 +179,7 @@ bool CalcTa::classificaCombinazione(int m, double n, double margine, double& mig
     return governa;
 }
 
-int CalcTa::verifica(int modo)
+int CalcTa::verifica(ModoVerifica modo)
 {
     RisulSez2& r = *risul;
     const DatiSoll& t = *soll;

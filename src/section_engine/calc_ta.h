@@ -16,7 +16,7 @@ public:
            const OpzioniCalcComm& opzioni);
 
     // 1 when every combination was processed, 0 when one has no equilibrium.
-    int verifica(int modo);
+    int verifica(ModoVerifica modo);
     // Stress plane of one combination; mode 2 without tension, 1 on the whole section.
     // 1, or -1 when the equilibrium system is singular.
     int calcPianoTensioni(int modo, double n, double mx, double my);
@@ -27,7 +27,7 @@ public:
     IntegraliSezione integrali;
     std::vector<double> tensVertici, tensBarre;
     double areaBarreTot = 0;
-    int32_t modoVerifica = 1;
+    ModoVerifica modoVerifica = ModoVerifica::armaturaRichiesta;
     // The shear on the bars: the largest resultant shear, its combination, and that shear
     // over the whole bar area.
     double taglioMaxRis = 0, rappTaglioArmatura = 0;

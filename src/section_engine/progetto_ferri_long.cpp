@@ -41,7 +41,7 @@ void CalcComm::calcAreeMinime()
     if (sismica() && r.tipoVerifica == TipoElemento::trave) {
         regolaTrave = true;
         aMinTrave = 1.4 * ac / fykMpa;
-        if (normativa::normeTecniche(opz.codiceNormativa) && opz.facciaArma == 1)
+        if (normativa::normeTecniche(opz.codiceNormativa) && opz.facciaArma == FacciaArma::seconda)
             aMinTrave = opz.opzioneArmaMin ? 0.002 * ac : std::max(0.002 * ac, aMinTrave);
     } else if (sismica() && r.tipoVerifica == TipoElemento::pilastro) {
         regolaPilastro = true;
@@ -69,7 +69,7 @@ void CalcComm::calcAreeMinime()
         opz.tipoElemento == TipoElemento::plinto) {
         h = opz.latoArma1Dato == -1 ? r.latoArma1 : opz.latoArma1Dato;
         g = 1;
-        f = (opz.modoStaffe == 1 || opz.modoStaffe == 2) && opz.modoStaffe2 != 0;
+        f = (opz.modoStaffe == ModoStaffe::sismiche || opz.modoStaffe == ModoStaffe::soloMinimoTaglio) && opz.modoStaffe2 != 0;
     }
     if (regolaTrave)
         l = opz.latoArma2Dato == -1 ? r.latoArma2 : opz.latoArma2Dato;

@@ -13,7 +13,7 @@ void ProgQuzeto::configurazioneDefault()
 {
     ProgGen::configurazioneDefault();
     unitaDiametri = 0;
-    sistemaUnita = 0;
+    sistemaUnita = SistemaUnita::si;
     impostaMetodoConfigurato(MetodoCalcolo::statiLimite);
     larghezzaPannello = 160;
     visibilitaPannello = 1;

@@ -178,7 +178,7 @@ bool ProgQuzeto::scriviConfigurazione()
         f.scriviInt32(editorRelazione);
         f.scriviTesto(dirImportSoll, 256);
         f.scriviZeri(3 * 4 + 4 * 8);
-        for (int v : {sistemaUnita, numeroMetodoCalcolo(metodoConfigurato()), larghezzaPannello, visibilitaPannello, posizionePannello})
+        for (int v : {numeroSistemaUnita(sistemaUnita), numeroMetodoCalcolo(metodoConfigurato()), larghezzaPannello, visibilitaPannello, posizionePannello})
             f.scriviInt32(v);
         for (TColor* c : coloriGrafici)
             f.scriviInt32(static_cast<int32_t>(*c));
@@ -246,7 +246,7 @@ int ProgQuzeto::leggiConfigurazione()
     editorRelazione = f.int32();
     dirImportSoll = testoCampo(f, 256);
     f.salta(3 * 4 + 4 * 8);
-    sistemaUnita = f.int32();
+    sistemaUnita = sistemaUnitaDaNumero(f.int32());
     impostaMetodoConfigurato(metodoCalcoloDaNumero(f.int32()));
     for (int* v : {&larghezzaPannello, &visibilitaPannello, &posizionePannello})
         *v = f.int32();

@@ -209,7 +209,9 @@ int importaDatiDos(const std::string& percorso, Proprietario& p)
     l(forma.larghezzaPilastro);
     l(forma.altezzaPilastro);
     l.salta(8);
-    l(forma.tipoForma);
+    int tipoForma = numeroFormaPlinto(forma.tipoForma);
+    l(tipoForma);
+    forma.tipoForma = formaPlintoDaNumero(tipoForma);
     l(forma.improntaMensola);
     l.saltaBlocco();
 

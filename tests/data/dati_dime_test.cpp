@@ -65,7 +65,7 @@ TEST(DatiDime, VolumeOfTheDefaults)
 {
     Lavoro l;
     EXPECT_DOUBLE_EQ(l.dime.calcVolume(), 140.0 * 140 * 40);
-    l.forma.tipoForma = 1;
+    l.forma.tipoForma = FormaPlinto::troncoPiramide;
     // 20·140·140 + 20·(40·40 + 40·100/2 + 40·100/2 + 100·100/3)
     EXPECT_NEAR(l.dime.calcVolume(), 570666.67, 0.01);
 }
@@ -73,7 +73,7 @@ TEST(DatiDime, VolumeOfTheDefaults)
 TEST(DatiDime, VolumeOfAnOffCentreTruncatedPyramid)
 {
     Lavoro l;
-    l.forma.tipoForma = 1;
+    l.forma.tipoForma = FormaPlinto::troncoPiramide;
     l.dime.As = 50, l.dime.Ad = 90, l.dime.Bs = 60, l.dime.Bg = 80;
     l.dime.as = 10, l.dime.ad = 30, l.dime.bs = 20, l.dime.bg = 20;
     l.dime.Htot = 60, l.dime.Hmin = 30;

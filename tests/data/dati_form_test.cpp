@@ -48,7 +48,7 @@ TEST(DatiForm, BodyIs127BytesWithTheNameAt80)
 {
     Forma f;
     f.forma.larghezzaPilastro = 40;
-    f.forma.tipoForma = 1;
+    f.forma.tipoForma = FormaPlinto::troncoPiramide;
     f.forma.improntaMensola = 1;
     f.forma.rotazione = 12.5;
     f.forma.nomeSezione = "P40x60";
@@ -68,7 +68,7 @@ TEST(DatiForm, BodyIs127BytesWithTheNameAt80)
     EXPECT_EQ(leggiCorpo(letto.forma, b), 1);
     EXPECT_EQ(letto.forma.nomeSezione, "P40x60");
     EXPECT_EQ(letto.forma.rotazione, 12.5);
-    EXPECT_EQ(letto.forma.tipoForma, 1);
+    EXPECT_EQ(letto.forma.tipoForma, FormaPlinto::troncoPiramide);
 }
 
 TEST(DatiForm, OffsetsAreZeroAfterEveryRead)

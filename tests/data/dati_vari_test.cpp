@@ -38,8 +38,9 @@ void valoriDistinti(DatiVari& v)
         *d = x += 1;
     v.codiceNormativa = Normativa(20);
     int n = 21;
-    for (int* i : {&v.normaBarre, &v.metodoCarl, &v.approccioGeotecnico})
+    for (int* i : {&v.normaBarre, &v.metodoCarl})
         *i = n++;
+    v.approccioGeotecnico = approccioDaNumero(n++);
     v.normaBicchiere = metodoBicchiereDaNumero(n++);
     for (int* i : {&v.riservatoBicchiere, &v.ambiente, &v.sensibArma})
         *i = n++;
@@ -67,7 +68,7 @@ TEST(DatiVari, CurrentBodyRoundTripsWithItsSparesZero)
     EXPECT_EQ(le::f64(&b[0]), l.vari.tensAmmTerr);
     EXPECT_EQ(le::i32(&b[144]), l.vari.metodoCarl);
     EXPECT_EQ(le::f64(&b[222]), l.vari.cpSLURibR3);
-    EXPECT_EQ(le::i32(&b[385]), l.vari.approccioGeotecnico);
+    EXPECT_EQ(le::i32(&b[385]), numeroApproccio(l.vari.approccioGeotecnico));
     EXPECT_EQ(le::f64(&b[423]), l.vari.consNastrif);
     EXPECT_EQ(le::f64(&b[442]), l.vari.sovrSulFondazione);
     EXPECT_EQ(b[450], 1);

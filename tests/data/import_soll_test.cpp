@@ -15,8 +15,8 @@ void scriviTesto(const std::string& percorso, const std::string& testo)
 }
 
 struct UnitaTecniche {
-    int prima = sistemaUnita;
-    explicit UnitaTecniche(int s = 1) { sistemaUnita = s; }
+    SistemaUnita prima = sistemaUnita;
+    explicit UnitaTecniche(int s = 1) { sistemaUnita = sistemaUnitaDaNumero(s); }
     ~UnitaTecniche() { sistemaUnita = prima; }
 };
 }

@@ -23,7 +23,7 @@ TEST(PagineSoll, PagesByMethodCodeApproachAndZone)
         {sl, 35, 1, false, false, {2}, {20336}, false},
     };
     for (const Caso& c : casi) {
-        PagineSoll p = pagineSollecitazioni(c.metodo, Normativa(c.codice), c.approccio, c.sle, c.sismico);
+        PagineSoll p = pagineSollecitazioni(c.metodo, Normativa(c.codice), approccioDaNumero(c.approccio), c.sle, c.sismico);
         ASSERT_EQ(p.conteggio(), static_cast<int>(c.tabelle.size()));
         for (size_t k = 0; k < c.tabelle.size(); ++k) {
             EXPECT_EQ(p.tabella[k], c.tabelle[k]);

@@ -59,7 +59,7 @@ TEST(SchizzoPlinto, DefaultBaseDellaSezioneEAltezzaDellaTesta)
 TEST(SchizzoPlinto, LeQuoteMostranoINomiADialogoApertoPoiLeLunghezze)
 {
     Schizzo s;
-    s.misure.tipoForma = 1;
+    s.misure.tipoForma = FormaPlinto::troncoPiramide;
     s.disegna(0);
     for (const char* nome : {"As", "Ad", "Bs", "Bg", "as", "ad", "bs", "bg", "Hmin", "H1", "Htot", "st", "sp", "AP"})
         EXPECT_GE(s.conta(nome), 1) << nome;

@@ -266,18 +266,18 @@ TEST(BaseCalc, SlidingInGroupTwoTakesTheSoilFactors)
     d.aderenza = 0.1;
     d.gPhiM2 = d.gCoesM2 = 1.25;
     CalcProva c(d);
-    c.pesiPropri(FamigliaCarichi::slu, 0, 2);   // 200 x 200 x 60 x 0.0025 = 6000 kg of concrete, as the fixture's
+    c.pesiPropri(FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 2);   // 200 x 200 x 60 x 0.0025 = 6000 kg of concrete, as the fixture's
     EsitoScorrimento e = c.calcScorrimento(30000, 3000, 4000, 0, 0, 2000, 200, 200);
     EXPECT_NEAR(e.fs, (38000 * std::tan(M_PI / 6) / 1.25 + 4000 / 1.25) / 5000, 1e-12);
     EXPECT_NEAR(std::tan(c.deltaProgetto() * M_PI / 180), std::tan(M_PI / 6) / 1.25, 1e-12);
     EXPECT_NEAR(c.aderenzaProgetto(), 0.08, 1e-12);
     // Group 1 and Approach 2 take M1 (1.0), allowable stresses no factor.
     for (auto [approccio, gruppo] : {std::pair{0, 1}, std::pair{1, 1}}) {
-        c.pesiPropri(FamigliaCarichi::slu, approccio, gruppo);
+        c.pesiPropri(FamigliaCarichi::slu, approccioDaNumero(approccio), gruppo);
         EXPECT_EQ(c.gPhiScorr, 1);
         EXPECT_EQ(c.gCoesScorr, 1);
     }
     c.metodo = MetodoCalcolo::tensioniAmmissibili;
-    c.pesiPropri(FamigliaCarichi::ta, 0, 2);
+    c.pesiPropri(FamigliaCarichi::ta, ApproccioGeotecnico::approccio1, 2);
     EXPECT_EQ(c.gPhiScorr, 1);
 }

@@ -116,7 +116,7 @@ TEST(ValutaTabellaSL, RecordsOfTheEvaluatedCombinationsOnly)
     c.iniziaMassimiSL();
     AzioniRaccolte racc;
     double tensMax = -1000;
-    ASSERT_EQ(c.valutaTabellaSL(0, 0, l.d.tabSlu, FamigliaCarichi::slu, 0, 1, &racc, tensMax), 0);
+    ASSERT_EQ(c.valutaTabellaSL(0, 0, l.d.tabSlu, FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 1, &racc, tensMax), 0);
     std::vector<uint8_t> b = leggiByteFile(l.file("SLU", "1"));
     ASSERT_EQ(b.size(), 3 * 7056u);
     EXPECT_EQ(i32(b, 6252), 1);                 // combTensMax of the record at 0
@@ -149,7 +149,7 @@ TEST(ValutaTabellaSL, EachRecordStartsCleared)
     c.iniziaMassimiSL();
     double tensMax = -1000;
     RegistratoreUtente ui;
-    ASSERT_EQ(c.valutaTabellaSL(0, 0, l.d.tabSlu, FamigliaCarichi::slu, 0, 1, nullptr, tensMax), 0);
+    ASSERT_EQ(c.valutaTabellaSL(0, 0, l.d.tabSlu, FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 1, nullptr, tensMax), 0);
     std::vector<uint8_t> b = leggiByteFile(l.file("SLU", "1"));
     ASSERT_EQ(b.size(), 3 * 7056u);
     EXPECT_EQ(i32(b, 6256), 2);
@@ -181,14 +181,14 @@ TEST(ValutaTabellaSL, RequiredFactorsOfZeroLeaveTheRatiosUncomputed)
 {
     // NTC 2008, Approach 2, with R3 factors of 0 for sliding and overturning.
     Lavoro l(normativa::ntc2008);
-    l.d.tipoApproccio = 1;
+    l.d.tipoApproccio = ApproccioGeotecnico::approccio2;
     l.d.gRScorR3 = 0;
     l.d.gRRibR3 = 0;
     l.slu.aggiungi(60000, 10, 0, 3000, 0);
     CalcArmaQuzeto& c = l.crea();
     c.iniziaMassimiSL();
     double tensMax = -1000;
-    ASSERT_EQ(c.valutaTabellaSL(0, 0, l.d.tabSlu, FamigliaCarichi::slu, 1, 1, nullptr, tensMax), 0);
+    ASSERT_EQ(c.valutaTabellaSL(0, 0, l.d.tabSlu, FamigliaCarichi::slu, ApproccioGeotecnico::approccio2, 1, nullptr, tensMax), 0);
     std::vector<uint8_t> b = leggiByteFile(l.file("SLU", "1"));
     ASSERT_EQ(b.size(), 7056u);
     RisulQuz r;
@@ -216,7 +216,7 @@ TEST(ValutaTabellaSL, HoggingOverhangIsCheckedOnTheTopBars)
     double tensMax = -1000;
     RegistratoreUtente ui;
     AzioniRaccolte racc;
-    ASSERT_EQ(c.valutaTabellaSL(0, 0, l.d.tabSlu, FamigliaCarichi::slu, 0, 1, &racc, tensMax), 0);
+    ASSERT_EQ(c.valutaTabellaSL(0, 0, l.d.tabSlu, FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 1, &racc, tensMax), 0);
     EXPECT_TRUE(c.diagnostiche.vuota());
     EXPECT_NEAR(l.calc->risul.risulDirX.momentoNegativo, -142080, 1e-6 * 142080);
     EXPECT_EQ(l.calc->risul.risulDirX.latoNegativo, 1);
@@ -283,7 +283,7 @@ TEST(ValutaTabellaSL, PunchingBarsOfBothDirectionsReachTheResults)
     c.iniziaMassimiSL();
     double tensMax = -1000;
     RegistratoreUtente ui;
-    ASSERT_EQ(c.valutaTabellaSL(20, 20, l.d.tabSlu, FamigliaCarichi::slu, 0, 1, nullptr, tensMax), 0);
+    ASSERT_EQ(c.valutaTabellaSL(20, 20, l.d.tabSlu, FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 1, nullptr, tensMax), 0);
     ASSERT_EQ(l.calc->risul.nFilePunz, 2);
     const RisulDir& x = l.calc->risul.risulDirX;
     const RisulDir& y = l.calc->risul.risulDirY;
@@ -297,13 +297,14 @@ TEST(ValutaTabellaSL, PunchingBarsOfBothDirectionsReachTheResults)
 
 TEST(DecodificaCombinazione, PositionsOfTheCollectedTables)
 {
-    int i = 0, a = 5, g = 5;
+    int i = 0, g = 5;
+    ApproccioGeotecnico a = approccioDaNumero(5);
     FamigliaCarichi f = FamigliaCarichi::ta;
     CalcArmaQuzeto::decodificaCombinazione(true, 2, 4, 3, 2, i, a, g, f);   // c1 + 1
     EXPECT_EQ(i, 1);
     EXPECT_EQ(f, FamigliaCarichi::slu);
     EXPECT_EQ(g, 2);
-    EXPECT_EQ(a, 0);
+    EXPECT_EQ(a, ApproccioGeotecnico::approccio1);
     CalcArmaQuzeto::decodificaCombinazione(true, 2, 6, 3, 2, i, a, g, f);
     EXPECT_EQ(i, 1);
     EXPECT_EQ(f, FamigliaCarichi::slv);
@@ -311,7 +312,7 @@ TEST(DecodificaCombinazione, PositionsOfTheCollectedTables)
     CalcArmaQuzeto::decodificaCombinazione(true, 3, 5, 3, 0, i, a, g, f);
     EXPECT_EQ(i, 2);
     EXPECT_EQ(f, FamigliaCarichi::slv);
-    EXPECT_EQ(a, 1);
+    EXPECT_EQ(a, ApproccioGeotecnico::approccio2);
 }
 
 TEST(CalcolaSL, Ntc2018VerificationOfGivenBars)

@@ -143,7 +143,7 @@ TEST(Predim, ConstraintsFileAndTheQuestionBeforeSizing)
 TEST(Predim, TruncatedPyramidWithEqualHeightsBecomesAParallelepiped)
 {
     LavoroPredim l;
-    l.d.formaQuzeto = 1;
+    l.d.formaQuzeto = FormaPlinto::troncoPiramide;
     l.sta.aggiungi(90000, 0, 0);
     const double fisse[10] = {0, 0, 0, 0, 0, 0, 0, 0, 70, 70};
     Predim& p = l.crea(0, fisse);

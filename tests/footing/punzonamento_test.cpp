@@ -628,7 +628,7 @@ TEST(PunzonamentoSemplificato, PyramidSlabIsNeverThickerThanTheFooting)
     // 20 + 55 x 30/40 = 61.25).
     Plinto p(100, 50, 40);
     p.dati.metodo = MetodoCalcolo::tensioniAmmissibili;
-    p.dati.formaQuzeto = 1;
+    p.dati.formaQuzeto = FormaPlinto::troncoPiramide;
     p.dati.dimensioni.Hmin = 20;
     p.dati.dimensioni.as = p.dati.dimensioni.ad = p.dati.dimensioni.bs = p.dati.dimensioni.bg = 60;
     EsitoPunzonamentoTA ta;

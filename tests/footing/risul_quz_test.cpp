@@ -26,13 +26,13 @@ TEST(RisulQuz, ImagePutsFieldsWhereReadersLookForThem)
     r.nFilePunz = 3;
     r.angoloPunz = 45.0;
     r.qamm = 2.25;
-    r.idCombPunzTA = {0, 1, FamigliaCarichi::ta};
+    r.idCombPunzTA = {ApproccioGeotecnico::approccio1, 1, FamigliaCarichi::ta};
     r.fattoriSismici[2] = 0.9;
     r.quzetoAlto = 1;
     // The hogging overhang in slots the layout leaves reserved.
     RisulDir& x = r.risulDirX;
     x.esitoNegativo = RisulDir::armaturaSuperioreInsufficiente;
-    x.idCombNegativo = {0, 2, FamigliaCarichi::slu};
+    x.idCombNegativo = {ApproccioGeotecnico::approccio1, 2, FamigliaCarichi::slu};
     x.momentoNegativo = -36125;
     x.combNegativo = 2;
     x.sicNegativo = 0.8;
@@ -84,8 +84,8 @@ TEST(RisulQuz, ImagePutsFieldsWhereReadersLookForThem)
 TEST(RisulQuz, CombinationIdentifiersKeepTheirSlotsAndNumbers)
 {
     RisulQuz r;
-    r.risulDirX.idCombFlessione = {0, 2, FamigliaCarichi::slv, 7};
-    r.idNMax = {{1, 2, FamigliaCarichi::ta}, 9};
+    r.risulDirX.idCombFlessione = {ApproccioGeotecnico::approccio1, 2, FamigliaCarichi::slv, 7};
+    r.idNMax = {{ApproccioGeotecnico::approccio2, 2, FamigliaCarichi::ta}, 9};
     r.risulDirY.famigliaPiegati = FamigliaCarichi::ta;
     r.punzU.famiglia = FamigliaCarichi::slv;
     auto b = r.immagine();
@@ -114,7 +114,7 @@ TEST(RisulQuz, ResetGivesTheStartingValuesAndKeepsWhatItMust)
     RisulQuz r;
     r.metodo = 1;
     r.risulDirX.areaInf = 8.5;
-    r.risulDirY.idCombRibaltamento = {1, 2, FamigliaCarichi::slv};
+    r.risulDirY.idCombRibaltamento = {ApproccioGeotecnico::approccio2, 2, FamigliaCarichi::slv};
     r.punzU0.famiglia = FamigliaCarichi::slv;
     r.combCarLim = 3;
     r.qlim = 2.0;

@@ -18,7 +18,7 @@ struct Tronco {
     Tronco()
     {
         d.dimensioni = {100, 100, 90, 70, 40, 40, 30, 30, 70, 30};
-        d.formaQuzeto = 1;
+        d.formaQuzeto = FormaPlinto::troncoPiramide;
         d.ingPilX = d.ingPilY = 40;
     }
 };
@@ -38,7 +38,7 @@ TEST(SezioneQuz, OutlinesOfBothShapes)
         EXPECT_EQ(f.vertici[i].x, xs[i]) << i;
         EXPECT_EQ(f.vertici[i].y, ys[i]) << i;
     }
-    c.formaQuzeto = 0;
+    c.formaQuzeto = FormaPlinto::parallelepipedo;
     ASSERT_TRUE(c.iniVertSezQuz(2, f));
     ASSERT_EQ(f.nVertici, 5);
     EXPECT_EQ(f.vertici[2].x, 100);

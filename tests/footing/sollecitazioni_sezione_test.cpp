@@ -82,7 +82,7 @@ TEST(SollecitazioniSezione, TaperedFootingAgainstIntegratedConcrete)
     // integrated here on a fine grid of its thickness Hmin + C min(1, fx, fy), the roof of
     // sloped faces that the volume of the footing assumes.
     DatiCalcolo d = datiSbalzo();
-    d.formaQuzeto = 1;
+    d.formaQuzeto = FormaPlinto::troncoPiramide;
     d.dimensioni.Hmin = 30;
     d.nonConsTerraSopra = 1;   // no soil above: the concrete weighs 0.0025
     CalcProva c(d);
@@ -151,7 +151,7 @@ TEST(SollecitazioniSezione, HoggingTakesTheWeightsWithTheirFactor)
     DatiCalcolo d = datiSbalzo();
     d.gGSfavDM96 = 1.5;
     CalcProva c(d);
-    c.pesiPropri(FamigliaCarichi::slu, 0, 1);
+    c.pesiPropri(FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 1);
     EXPECT_EQ(c.gammaPesiSfav, 1.5);
     struct Caso { double sigma, sovr, M; };
     for (const Caso& k : {Caso{0.4, 0, -60800}, Caso{0.6, 0, 172800}, Caso{0.55, 500, -12800}}) {
@@ -162,7 +162,7 @@ TEST(SollecitazioniSezione, HoggingTakesTheWeightsWithTheirFactor)
         EXPECT_NEAR(M, k.M, 1e-6 * 640000) << k.sigma;
     }
     // The seismic family and allowable stresses keep the weights unfactored.
-    c.pesiPropri(FamigliaCarichi::slv, 0, 1);
+    c.pesiPropri(FamigliaCarichi::slv, ApproccioGeotecnico::approccio1, 1);
     EXPECT_EQ(c.gammaPesiSfav, 1);
 }
 
@@ -206,7 +206,7 @@ TEST(VerificaTaglioTA, Thresholds)
         EXPECT_NEAR(tau, k.tau, 1e-12);
     }
     // Tapered: Hmin 30, he = 50, d = 45; be = 100 + 280/4 = 170.
-    c.formaQuzeto = 1;
+    c.formaQuzeto = FormaPlinto::troncoPiramide;
     c.dimensioni.Hmin = 30;
     double tau = 0;
     c.verificaTaglioTA(0.9 * 170 * 45, 200, 80, tau, 5);

@@ -62,7 +62,7 @@ void momentiTronco(const Dimensioni& d, double& mx, double& my)
 TEST(VolumeQuzeto, TruncatedPyramid)
 {
     DatiCalcolo d;
-    d.formaQuzeto = 1;
+    d.formaQuzeto = FormaPlinto::troncoPiramide;
     d.dimensioni = {100, 100, 100, 100, 25, 25, 25, 25, 60, 20};
     d.profBaseSup = 30;
     CalcProva c(d);
@@ -102,7 +102,7 @@ TEST(PesiPropri, FactorsByCodeApproachAndFamily)
         {2, slu, 0, 2, 1.1, 0.7}, {2, FamigliaCarichi::slv, 1, 1, 1.0, 1.0}};
     for (auto k : casi) {
         c.normativa = Normativa(k.normativa);
-        EXPECT_EQ(c.pesiPropri(k.famiglia, k.approccio, k.gruppo), 1);
+        EXPECT_EQ(c.pesiPropri(k.famiglia, approccioDaNumero(k.approccio), k.gruppo), 1);
         EXPECT_NEAR(c.pesoQuzetoSfav, cls * k.sfav, 1e-9);
         EXPECT_NEAR(c.pesoTerraSfav, terra * k.sfav, 1e-9);
         EXPECT_NEAR(c.pesoQuzetoFav, cls * k.fav, 1e-9);
@@ -110,7 +110,7 @@ TEST(PesiPropri, FactorsByCodeApproachAndFamily)
     }
     EXPECT_DOUBLE_EQ(r.volumeQuzeto, 2000000);
     c.metodo = MetodoCalcolo::tensioniAmmissibili;
-    c.pesiPropri(FamigliaCarichi::slu, 1, 1);
+    c.pesiPropri(FamigliaCarichi::slu, ApproccioGeotecnico::approccio2, 1);
     EXPECT_NEAR(c.pesoQuzetoSfav, cls, 1e-9);
 }
 
@@ -124,7 +124,7 @@ TEST(VerificaCaricoLimite, OneFamilyWritesOneRecordPerEvaluatedCombination)
     Tabella t{{40000, 0, 50000}, {0, 0, 0}, {0, 0, 20}, {0, 0, 0}, {0, 0, 0}};
     r.rapportoCarLim = 0;
     r.qamm = 1e10;
-    EXPECT_EQ(c.verificaCaricoLimiteComb(t.t(), 0, 1, FamigliaCarichi::ta, 1, 1, 1, 1, 3, 0), 1);
+    EXPECT_EQ(c.verificaCaricoLimiteComb(t.t(), ApproccioGeotecnico::approccio1, 1, FamigliaCarichi::ta, 1, 1, 1, 1, 3, 0), 1);
     std::vector<uint8_t> file = leggiByteFile(owner.dirDatiLavoro + "risultCarLimNCmb_TA_1.ris");
     ASSERT_EQ(file.size(), 3 * RisulQuz::dimensione);
     RisulQuz primo, vuoto, terzo;
@@ -154,7 +154,7 @@ TEST(VerificaCaricoLimite, SquareBasesAreSeenInBothOrientations)
         RisulQuz& r = c.risul;
         Tabella t{{40000}, {0}, {0}, {0}, {0}};
         RegistratoreUtente ui;
-        int stato = c.verificaCaricoLimiteComb(t.t(), 0, 1, FamigliaCarichi::ta, 1, 1, 1, 1, 3, 0);
+        int stato = c.verificaCaricoLimiteComb(t.t(), ApproccioGeotecnico::approccio1, 1, FamigliaCarichi::ta, 1, 1, 1, 1, 3, 0);
         EXPECT_EQ(stato, k.seconda ? -1 : 1) << k.Y;
         EXPECT_EQ(r.esitoCarLim, k.seconda ? -2 : 1) << k.Y;
     }
@@ -190,7 +190,7 @@ TEST(VerificaCaricoLimite, ApproachTwoOnASeismicSiteWritesTwoFiles)
     Tabella t{{40000}, {0}, {0}, {0}, {0}};
     DatiCalcolo d = plinto(200, 200);
     d.normativa = normativa::ntc2018;
-    d.tipoApproccio = 1;
+    d.tipoApproccio = ApproccioGeotecnico::approccio2;
     d.inZonaSismica = 1;
     d.tabSlu = d.tabSlu2 = d.tabSlv = t.t();
     d.gRCapR3 = 2.3;

@@ -8,7 +8,7 @@ public:
     explicit UnitaProva(int sistema, int ed = 0, int mpa = 0)
         : sistema_(sistemaUnita), edizione_(edizione), mpa_(unitaTensioniMPa)
     {
-        sistemaUnita = sistema;
+        sistemaUnita = sistemaUnitaDaNumero(sistema);
         edizione = ed;
         unitaTensioniMPa = mpa;
         impostaEtichetteUnita();
@@ -24,5 +24,6 @@ public:
     UnitaProva& operator=(const UnitaProva&) = delete;
 
 private:
-    int sistema_, edizione_, mpa_;
+    SistemaUnita sistema_;
+    int edizione_, mpa_;
 };

@@ -27,7 +27,7 @@ void Cantiere::SetUp()
 
 void Cantiere::parallelepipedo()
 {
-    form.tipoForma = 0;
+    form.tipoForma = FormaPlinto::parallelepipedo;
     dime.As = 50, dime.Ad = 90, dime.Bs = 70, dime.Bg = 70;
     dime.Htot = 40, dime.sp = 15, dime.st = 8;
     arma.copriferro = 4;
@@ -45,7 +45,7 @@ void Cantiere::parallelepipedo()
 void Cantiere::troncoDiPiramide()
 {
     parallelepipedo();
-    form.tipoForma = 1;
+    form.tipoForma = FormaPlinto::troncoPiramide;
     dime.As = dime.Ad = dime.Bs = dime.Bg = 110;
     dime.as = dime.ad = dime.bs = dime.bg = 50;
     dime.Htot = 80, dime.Hmin = 40;

@@ -161,7 +161,7 @@ TEST_F(Cantiere, BentBarLegOnTheTopFaceDoesNotDependOnWhereTheSectionLies)
     DatiDisQuzet d;
     d.datiArma = &arma;
     d.materiale = materiale;
-    d.forma = 1;
+    d.forma = FormaPlinto::troncoPiramide;
     d.As = d.Ad = d.Bs = d.Bg = 110;
     d.as = d.ad = d.bs = d.bg = 100;
     d.Htot = 80, d.Hmin = 70;

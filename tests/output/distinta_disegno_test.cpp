@@ -21,7 +21,7 @@ protected:
     {
         // The footing's materials are made and its bill checked in SI units, whatever an
         // earlier test left set.
-        sistemaUnita = 0;
+        sistemaUnita = SistemaUnita::si;
         Cantiere::SetUp();
         p.nomeLavoro = "plinto";
         p.gestMateriali = &materiali;

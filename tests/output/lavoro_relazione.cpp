@@ -6,7 +6,7 @@
 LavoroRelazione::LavoroRelazione()
 {
     // Technical units: stresses in kg/cm², forces in kg, as the results store them.
-    sistemaUnita = 1;
+    sistemaUnita = SistemaUnita::tecnico;
     impostaEtichetteUnita();
     archivio.creaMaterialeBase();
     gestMateriali = &archivio;
@@ -44,7 +44,7 @@ RisulQuz LavoroRelazione::risultatiTipici()
     r.metodo = 1;
     r.tensVertici = {1.2, 1.6, 2.0, 1.4};
     r.combCarLim = 1;
-    r.idCombCarLim = {1, 1, FamigliaCarichi::slu};
+    r.idCombCarLim = {ApproccioGeotecnico::approccio2, 1, FamigliaCarichi::slu};
     r.esitoCarLim = 1;
     r.bCarLim = r.lCarLim = 200;
     r.dPiano = 60;
@@ -54,20 +54,20 @@ RisulQuz LavoroRelazione::risultatiTipici()
     r.caricoLimite = 6.5 * 200 * 200;  // qlim B L = 260000 kg
     r.fattoreSicurezza = 2.3;
     r.combScorr = 1;
-    r.idCombScorr = {1, 1, FamigliaCarichi::slu};
+    r.idCombScorr = {ApproccioGeotecnico::approccio2, 1, FamigliaCarichi::slu};
     r.ksScorr = 1000;
     r.ksScorrRichiesto = 1;
     r.volumeQuzeto = 200.0 * 200 * 60;
     for (RisulDir* d : {&r.risulDirX, &r.risulDirY}) {
         d->verPressoflessione = 1;
         d->sicMin = 1.8;
-        d->idCombFlessione = {1, 1, FamigliaCarichi::slu, 1};
+        d->idCombFlessione = {ApproccioGeotecnico::approccio2, 1, FamigliaCarichi::slu, 1};
         d->momentoFilo = 1.2e6;
         d->statoArmTaglio = 2;
     }
     r.punzU0.comb = r.punzU.comb = 1;
     r.punzU0.famiglia = r.punzU.famiglia = FamigliaCarichi::slu;
-    r.punzU0.approccio = r.punzU.approccio = 1;
+    r.punzU0.approccio = r.punzU.approccio = ApproccioGeotecnico::approccio2;
     // The detailed punching check keeps MPa: 0.2 fcd of a C25/30 and a vRd,c of 0.5 MPa.
     r.vRdMaxPunz = 2.83333;
     r.punzU.resistenza = 0.5;

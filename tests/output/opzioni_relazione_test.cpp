@@ -27,11 +27,11 @@ struct OpzioniScelte : ::testing::Test {
 
     void SetUp() override
     {
-        sistemaUnita = 1;
+        sistemaUnita = SistemaUnita::tecnico;
         impostaEtichetteUnita();
         metodoCalcolo = MetodoCalcolo::statiLimite;
         lavoro.vari.codiceNormativa = normativa::ntc2008;
-        lavoro.vari.approccioGeotecnico = 1;
+        lavoro.vari.approccioGeotecnico = ApproccioGeotecnico::approccio2;
         lavoro.scriviRisultati(LavoroRelazione::risultatiTipici());
         OpzioniRelazione o;
         o.fontRelazione = {"Courier New", "Liberation Serif", "Liberation Mono", "DejaVu Sans", "Courier New"};

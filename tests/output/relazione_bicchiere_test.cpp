@@ -31,7 +31,7 @@ struct Bicchiere : ::testing::Test {
         lavoro.vari.normaBicchiere = MetodoBicchiere::cnr84;
         lavoro.bicc.presente = 1;
         risultati.qamm = 2.5;  // allowable pressure above the greatest, 2.0 kg/cm²
-        risultati.idCombCarLim = {-1, -1, FamigliaCarichi::ta};  // an allowable-stress combination
+        risultati.idCombCarLim = {ApproccioGeotecnico::nessuno, -1, FamigliaCarichi::ta};  // an allowable-stress combination
         perMetodo(MetodoCalcolo::tensioniAmmissibili);
         rb.marcatore = 1234;
         rb.lp = 50;

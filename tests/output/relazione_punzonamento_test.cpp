@@ -27,7 +27,7 @@ struct ArmaturaPunz : ::testing::Test {
         RisulPunz& uo = r.punzUout;
         uo.comb = 1;
         uo.famiglia = FamigliaCarichi::slu;
-        uo.approccio = 1;
+        uo.approccio = ApproccioGeotecnico::approccio2;
         uo.gruppo = 1;
         uo.aSuD = 4.2386;
         uo.u = 2079;

@@ -62,11 +62,11 @@ TEST_F(Sle, ServiceMomentsPerMetreInEitherUnitSystem)
     d.verTensioni = {1, 1, 1};
     d.verFess = {1, 1, 1};
     const Materiale& m = lavoro.materiale();
-    sistemaUnita = 0;
+    sistemaUnita = SistemaUnita::si;
     impostaEtichetteUnita();
     writer.umForzaRelazione = umForza;
     writer.scriviVerificheSLE(&doc, d, &m, 0);
-    sistemaUnita = 1;
+    sistemaUnita = SistemaUnita::tecnico;
     impostaEtichetteUnita();
     const std::string t = testo();
     EXPECT_NE(t.find("Comb. rara n.ro 1: M=186390 Nm;"), std::string::npos) << t;

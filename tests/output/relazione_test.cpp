@@ -54,12 +54,12 @@ struct Relazione : ::testing::Test {
 
     void SetUp() override
     {
-        sistemaUnita = 1;
+        sistemaUnita = SistemaUnita::tecnico;
         impostaEtichetteUnita();
         sollecitazioniK = 0;
         metodoCalcolo = MetodoCalcolo::statiLimite;
         lavoro.vari.codiceNormativa = normativa::ntc2008;
-        lavoro.vari.approccioGeotecnico = 1;
+        lavoro.vari.approccioGeotecnico = ApproccioGeotecnico::approccio2;
     }
     std::string relazione() const { return lavoro.dirDatiLavoro + "Relaz.rtf"; }
     std::string scrivi(int kind = 0)
@@ -94,7 +94,7 @@ TEST_F(Relazione, LimitStateReportHoldsEverySectionAndTheResultsNumbers)
 
 TEST_F(Relazione, StressesFollowTheJobsUnits)
 {
-    sistemaUnita = 0;
+    sistemaUnita = SistemaUnita::si;
     unitaTensioniMPa = 1;
     impostaEtichetteUnita();
     lavoro.scriviRisultati(LavoroRelazione::risultatiTipici());
@@ -102,7 +102,7 @@ TEST_F(Relazione, StressesFollowTheJobsUnits)
     // 2.0 kg/cm² x 0.0980665 = 0.1961 MPa (exact factor of the SI units).
     EXPECT_TRUE(contiene(t, "σt (MPa)")) << t;
     EXPECT_TRUE(contiene(t, "0.196")) << t;
-    sistemaUnita = 1;
+    sistemaUnita = SistemaUnita::tecnico;
     impostaEtichetteUnita();
 }
 
@@ -175,7 +175,7 @@ TEST_F(Relazione, ABearingCapacityThatIsNotANumberChecksNothing)
         SCOPED_TRACE(caso);
         RisulQuz r = LavoroRelazione::risultatiTipici();
         r.metodo = 0;
-        r.idCombCarLim = {-1, -1, FamigliaCarichi::ta};
+        r.idCombCarLim = {ApproccioGeotecnico::nessuno, -1, FamigliaCarichi::ta};
         (caso == 0 ? r.caricoLimite : r.qamm) = nan;
         lavoro.scriviRisultati(r);
         const std::string t = scrivi(1);
@@ -314,12 +314,12 @@ TEST_F(Relazione, LabelsOfTheCombinations)
         const char* atteso;
     };
     using enum FamigliaCarichi;
-    const Caso casi[] = {{0, 0, 3, {-1, -1, ta}, "comb. 3"},
-                         {0, 0, 3, {-1, -1, slv}, "comb. 3 sism"},
-                         {2, 1, 4, {0, 2, slu}, "comb. 4 SLU A2+M2+R2"},
-                         {2, 1, 4, {0, 3, slu}, "XXXXXXXXXXX"},
-                         {2, 1, 2, {1, 1, slv}, "comb. 2 SLV sismica+M1+R3"},
-                         {2, 1, 5, {0, 1, slv}, "comb. 5 SLV sismica+M1+R1"}};
+    const Caso casi[] = {{0, 0, 3, {ApproccioGeotecnico::nessuno, -1, ta}, "comb. 3"},
+                         {0, 0, 3, {ApproccioGeotecnico::nessuno, -1, slv}, "comb. 3 sism"},
+                         {2, 1, 4, {ApproccioGeotecnico::approccio1, 2, slu}, "comb. 4 SLU A2+M2+R2"},
+                         {2, 1, 4, {ApproccioGeotecnico::approccio1, 3, slu}, "XXXXXXXXXXX"},
+                         {2, 1, 2, {ApproccioGeotecnico::approccio2, 1, slv}, "comb. 2 SLV sismica+M1+R3"},
+                         {2, 1, 5, {ApproccioGeotecnico::approccio1, 1, slv}, "comb. 5 SLV sismica+M1+R1"}};
     for (const Caso& c : casi) {
         lavoro.vari.codiceNormativa = Normativa(c.codice);
         metodoCalcolo = metodoCalcoloDaNumero(c.metodo);
@@ -330,7 +330,7 @@ TEST_F(Relazione, LabelsOfTheCombinations)
     // A service table, and a number no family has (a file from elsewhere), name nothing.
     for (FamigliaCarichi f : {sleRara, static_cast<FamigliaCarichi>(7)}) {
         std::string t = "prima";
-        EXPECT_EQ(writer.nomeCombinazione(t, 1, {1, 1, f}), 0);
+        EXPECT_EQ(writer.nomeCombinazione(t, 1, {ApproccioGeotecnico::approccio2, 1, f}), 0);
         EXPECT_EQ(t, "prima");
     }
     metodoCalcolo = MetodoCalcolo::statiLimite;
@@ -362,7 +362,7 @@ TEST_F(Relazione, TheSeismicFamiliesAreHeadedAsTheirLines)
 {
     lavoro.vari.visualizzaRisTutteComb = true;
     lavoro.vari.codiceNormativa = normativa::ntc2008;
-    lavoro.vari.approccioGeotecnico = 0;
+    lavoro.vari.approccioGeotecnico = ApproccioGeotecnico::approccio1;
     lavoro.sismici.inZonaSismica = 1;
     for (int k : {2, 3, 4})
         lavoro.soll[k]->numComb = 1;

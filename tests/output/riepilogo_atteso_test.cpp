@@ -24,7 +24,7 @@ TEST(RiepilogoAtteso, TheReferenceJobReadsAsApproved)
     LavoroRelazione lavoro;
     metodoCalcolo = MetodoCalcolo::statiLimite;
     lavoro.vari.codiceNormativa = normativa::ntc2008;
-    lavoro.vari.approccioGeotecnico = 1;
+    lavoro.vari.approccioGeotecnico = ApproccioGeotecnico::approccio2;
     lavoro.scriviRisultati(LavoroRelazione::risultatiTipici());
     OutQuzetRtf writer(&lavoro);
     ASSERT_EQ(writer.scriviRelazione(1), 1);

@@ -25,7 +25,7 @@ struct Righe : ::testing::Test {
         sollecitazioniK = 0;
         metodoCalcolo = MetodoCalcolo::statiLimite;
         lavoro.vari.codiceNormativa = normativa::ntc2008;
-        lavoro.vari.approccioGeotecnico = 1;
+        lavoro.vari.approccioGeotecnico = ApproccioGeotecnico::approccio2;
     }
     void TearDown() override
     {
@@ -34,7 +34,7 @@ struct Righe : ::testing::Test {
     }
     static void unita(int sistema)
     {
-        sistemaUnita = sistema;
+        sistemaUnita = sistemaUnitaDaNumero(sistema);
         unitaTensioniMPa = 0;
         impostaEtichetteUnita();
     }
@@ -81,7 +81,7 @@ TEST_F(Righe, OverturningMomentsInTheReportsUnitAndSize)
         d->krRichiesto = 1.15;
         d->momentoRibaltante = -981000;
         d->combRibaltamento = 1;
-        d->idCombRibaltamento = {1, 1, FamigliaCarichi::slu};
+        d->idCombRibaltamento = {ApproccioGeotecnico::approccio2, 1, FamigliaCarichi::slu};
     }
     std::string t = scrivi();
     EXPECT_TRUE(contiene(t, "Kr = Mstab/(M + T•Hquz) = 24525.00/9810.00 Kgm = 2.50 > 1.15")) << t;
@@ -166,7 +166,7 @@ TEST_F(Righe, NeutralAxisFromTheColumnAxis)
     r.xAsseNeutro = {-50, 30};
     r.yAsseNeutro = {-100, 100};
     r.combTensMax = 1;
-    r.idCombTensMax = {1, 1, FamigliaCarichi::slu};
+    r.idCombTensMax = {ApproccioGeotecnico::approccio2, 1, FamigliaCarichi::slu};
     const std::string t = scrivi();
     EXPECT_TRUE(contiene(t, "   (-30.00 , -100.00)  (50.00 , 100.00) cm (origine al centro del pilastro)")) << t;
     EXPECT_TRUE(contiene(t, "origine al centro del pilastro) (N.B.")) << t;
@@ -185,12 +185,12 @@ TEST_F(Righe, AllowableStressesSayWhatWasCheckedAgainstWhat)
     r.tauPunzMax = 0;
     r.forzaPunz = 0;
     for (RisulDir* d : {&r.risulDirX, &r.risulDirY}) {
-        d->idCombFlessione = {-1, -1, FamigliaCarichi::ta, 1};
+        d->idCombFlessione = {ApproccioGeotecnico::nessuno, -1, FamigliaCarichi::ta, 1};
         d->krRibaltamento = 3;
         d->krRichiesto = 1.5;
         d->momentoRibaltante = 100000;
         d->combRibaltamento = 1;
-        d->idCombRibaltamento = {-1, -1, FamigliaCarichi::ta};
+        d->idCombRibaltamento = {ApproccioGeotecnico::nessuno, -1, FamigliaCarichi::ta};
         d->tensAcciaio = -1200;
     }
     std::string t = scrivi();

@@ -52,7 +52,7 @@ TEST_F(ListaTensioni, ApproachOneInASeismicZoneListsEveryGroup)
 {
     metodoCalcolo = MetodoCalcolo::statiLimite;
     lavoro.vari.codiceNormativa = normativa::ntc2008;
-    lavoro.vari.approccioGeotecnico = 0;
+    lavoro.vari.approccioGeotecnico = ApproccioGeotecnico::approccio1;
     lavoro.sismici.inZonaSismica = 1;
     lavoro.soll[2]->numComb = 2;
     lavoro.soll[3]->numComb = 2;

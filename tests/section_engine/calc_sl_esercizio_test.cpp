@@ -80,7 +80,7 @@ TEST(CalcSlEsercizio, VerificaCompletaConEsercizio)
     rettangoloFessurato(s);
     s.combinazione(0, -1400000, 0, 0, 3000);
     auto c = s.crea();
-    ASSERT_EQ(c->_verificheNew(0, 1), 1);
+    ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
     EXPECT_NEAR(s.risul.maxTensioneClsRara, 102.750, 1e-3);
     EXPECT_EQ(s.risul.fessure[sleFrequente].comb, 1);
     EXPECT_GT(s.risul.fessure[sleFrequente].apertura, 0);

@@ -53,7 +53,7 @@ TEST(CalcSlTaglio, StrisciaDM96ENtc2005)
         s.combinazione(0, 1000000, 0, 0, 5000);
         s.combinazione(0, 1000000, 0, 0, 10000);
         auto c = creaMotore(s);
-        ASSERT_EQ(c->_verificheNew(0, 1), 1);
+        ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
         const RisulSez2& r = s.risul;
         EXPECT_EQ(ui.contaBox(), 0);
         EXPECT_EQ(r.esitoTaglio, 1);
@@ -74,7 +74,7 @@ TEST(CalcSlTaglio, StrisciaDM96SenzaArmatura)
     striscia(s, 0);
     s.combinazione(0, 1000000, 0, 0, 6000);   // just below VRd1 = 6094.86
     auto c = creaMotore(s);
-    ASSERT_EQ(c->_verificheNew(0, 1), 1);
+    ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
     EXPECT_EQ(s.risul.esitoArmaturaTaglio, 2);
     EXPECT_EQ(s.risul.esitoTaglio, 1);
     EXPECT_EQ(s.risul.passoStaffeMax, 50.0);
@@ -105,7 +105,7 @@ TEST(CalcSlTaglio, FootingNtc2008SenzaArmaturaHaPasso50)
             s.ferro(x, y, 16);
     s.combinazione(0, 1000000, 0, 0, 3000);
     auto c = creaMotore(s);
-    ASSERT_EQ(c->_verificheNew(0, 1), 1);
+    ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
     EXPECT_EQ(s.risul.esitoArmaturaTaglio, 2);
     EXPECT_EQ(s.risul.passoStaffeMax, 50.0);   // passoStaffeMax
 }
@@ -121,7 +121,7 @@ TEST(CalcSlTaglio, StrisciaEurocodice)
     s.materialeNtc2008();
     s.combinazione(0, 1000000, 0, 0, 12000);
     auto c = creaMotore(s);
-    ASSERT_EQ(c->_verificheNew(0, 1), 1);
+    ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
     EXPECT_EQ(ui.contaBox(), 0);
     EXPECT_EQ(s.risul.esitoTaglio, 1);
     EXPECT_EQ(s.risul.esitoArmaturaTaglio, 3);
@@ -148,7 +148,7 @@ TEST(CalcSlTaglio, TraveDM96MinimoDiStaffe)
     traveConStaffe(s, 0);
     s.combinazione(0, 1000000, 0, 0, 3000);
     auto c = creaMotore(s);
-    ASSERT_EQ(c->_verificheNew(0, 1), 1);
+    ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
     EXPECT_NEAR(s.risul.taglio.armTaglioCalc, 0.95697, 1e-5);
     EXPECT_NEAR(s.risul.taglio.armTaglioRich, 3.69, 1e-9);
 }
@@ -170,7 +170,7 @@ TEST(CalcSlTaglio, Aci318SenzaArmaturaFinoAMetaPhiVc)
         s.opz.consentiSenzaArmTaglio = 0;
         s.combinazione(0, 1000000, 0, 0, k.vEd);
         auto c = creaMotore(s);
-        ASSERT_EQ(c->_verificheNew(0, 1), 1);
+        ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
         EXPECT_NEAR(s.risul.taglio.taglioCls, 11957.19, 0.01);
         EXPECT_EQ(c->ultimoTaglio().aci.senzaStaffe, k.senza != 0);
         EXPECT_EQ(s.risul.torsione.senzaStaffe, k.senza);   // senzaStaffe
@@ -188,8 +188,8 @@ TEST(CalcSlTaglio, InversioneDelTaglioInTraveSismica)
     s.materialeNtc2008();
     s.opz.tipoElemento = TipoElemento::trave;
     s.opz.zonaSismica = 1;
-    s.opz.classeDuttilita = 0;
-    s.opz.modoStaffe = 1;
+    s.opz.classeDuttilita = ClasseDuttilita::alta;
+    s.opz.modoStaffe = ModoStaffe::sismiche;
     auto c = creaMotore(s);
     RisulSez2& r = s.risul;
     r.taglioMinimo = -30000;
@@ -216,7 +216,7 @@ TEST(CalcSlTaglio, Aci318StaffeFitte)
     s.mat.fck = 25 / 0.0981;
     s.combinazione(0, 1000000, 0, 0, 30000);
     auto c = creaMotore(s);
-    ASSERT_EQ(c->_verificheNew(0, 1), 1);
+    ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
     const RisulSez2& r = s.risul;
     EXPECT_EQ(r.esitoTaglio, 1);
     EXPECT_NEAR(r.taglio.vsRich, 40000 - 11957.19, 0.01);   // vsRich
@@ -246,7 +246,7 @@ TEST(CalcSlTaglio, Ntc2008BielleCompresseAlfaC)
         ASSERT_NEAR(s.mat.fcd, fcd, 1e-3);
         s.combinazione(-k.scp * 1500, 1000000, 0, 0, 3000);
         auto c = creaMotore(s);
-        ASSERT_EQ(c->_verificheNew(0, 1), 1);
+        ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
         const RisulSez2& r = s.risul;
         EXPECT_NEAR(r.taglio.tensCompMedia, k.scpVRdc, 1e-9);
         EXPECT_NEAR(r.taglio.alfaCw, k.alfaC, 1e-5);
@@ -265,7 +265,7 @@ TEST(CalcSlTaglio, Ntc2008TraveMinimoDiStaffe)
     s.materialeNtc2008();
     s.combinazione(0, 1000000, 0, 0, 3000);
     auto c = creaMotore(s);
-    ASSERT_EQ(c->_verificheNew(0, 1), 1);
+    ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
     // NTC 2008 eq. 4.1.18 solved for Asw/s, upright legs: 100 VEd/(0.9 d fywd cot theta).
     const RisulSez2& r = s.risul;
     EXPECT_DOUBLE_EQ(r.taglio.cotThetaTaglio, 2.5);
@@ -287,7 +287,7 @@ TEST(CalcSlTaglio, Ntc2008SenzaArmaturaCompressioneAggiunge015Scp)
             s.ferro(x, y, 16);
     s.combinazione(-30000, 1000000, 0, 0, 3000);
     auto c = creaMotore(s);
-    ASSERT_EQ(c->_verificheNew(0, 1), 1);
+    ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
     const RisulSez2::Taglio& t = s.risul.taglio;
     const double bd = 100 * s.risul.altezzaUtileTaglio * 30;
     const double scp = convKgcm2MpaEsatta(20) * convKnTonEsatta(1);
@@ -309,7 +309,7 @@ TEST(CalcSlTaglio, Ntc2008RhoLNonOltre2PerCento)
             s.ferro(x, y, 32);
     s.combinazione(0, 1000000, 0, 0, 3000);
     auto c = creaMotore(s);
-    ASSERT_EQ(c->_verificheNew(0, 1), 1);
+    ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
     const RisulSez2& r = s.risul;
     EXPECT_GT(r.taglio.areaTesaTaglio / (30 * r.altezzaUtileTaglio), 0.02);
     EXPECT_DOUBLE_EQ(r.taglio.rhoL, 0.02);
@@ -417,7 +417,7 @@ TEST(CalcSlTaglio, Aci318CalcestruzzoVcCalcolatoAMano)
         OpzioniCalcSl opzSl;
         opzSl.opzioneTaglio3 = k.dettaglio;
         auto c = creaMotore(s, opzSl);
-        ASSERT_EQ(c->_verificheNew(0, 1), 1);
+        ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
         const RisulSez2::Taglio& t = s.risul.taglio;
         if (k.vc == 0) {
             EXPECT_EQ(t.taglioCls, 0);

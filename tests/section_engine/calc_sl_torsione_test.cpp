@@ -163,8 +163,8 @@ TEST(CalcStaffe, TraveSismicaClasseA)
     SezioneProva s;
     trave(s, 2);
     s.opz.zonaSismica = 1;
-    s.opz.classeDuttilita = 0;
-    s.opz.modoStaffe = 1;
+    s.opz.classeDuttilita = ClasseDuttilita::alta;
+    s.opz.modoStaffe = ModoStaffe::sismiche;
     s.opz.diamStaffe = 8;
     auto c = creaMotore(s);
     RisulSez2& r = s.risul;

@@ -38,7 +38,7 @@ TEST(CalcSlVerifica, StrisciaDiPlintoFlessioneETaglio)
     s.combinazione(0, 1000000, 0, 0, 5000);
     s.combinazione(0, 1000000, 0, 0, 10000);
     auto c = creaMotore(s);
-    ASSERT_EQ(c->_verificheNew(0, 1), 1);
+    ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
     const RisulSez2& r = s.risul;
     EXPECT_NEAR(r.coefficienteSicurezza, 1.3808, 0.005);
     EXPECT_EQ(r.combGovernante, 1);   // equal factors: the first one stays
@@ -75,7 +75,7 @@ TEST(CalcSlVerifica, TaglioSottoLaResistenzaSenzaArmatura)
     striscia30x50(s);
     s.combinazione(0, 1000000, 0, 0, 5000);
     auto c = creaMotore(s);
-    ASSERT_EQ(c->_verificheNew(0, 1), 1);
+    ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
     EXPECT_EQ(s.risul.esitoArmaturaTaglio, 2);
     EXPECT_EQ(s.risul.taglio.armTaglioRich, 0);
 }
@@ -86,7 +86,7 @@ TEST(CalcSlVerifica, BielleSchiacciate)
     striscia30x50(s);
     s.combinazione(0, 1000000, 0, 0, 95000);   // above VRd,max = 89 679 kg at 45 degrees
     auto c = creaMotore(s);
-    ASSERT_EQ(c->_verificheNew(0, 1), 1);
+    ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
     EXPECT_EQ(s.risul.esitoTaglio, -3);
     EXPECT_EQ(c->ultimoTaglio().armRich, 100);   // the strut crushes at any angle
 }
@@ -100,7 +100,7 @@ TEST(CalcSlVerifica, CombinazioniScartateEPriveDiAzioni)
     s.combinazione(80000, 0, 0);           // beyond the tensile resistance
     s.combinazione(-20000, 500000, 0);
     auto c = creaMotore(s);
-    ASSERT_EQ(c->_verificheNew(0, 1), 1);
+    ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
     const RisulSez2& r = s.risul;
     EXPECT_EQ(r.esitoCompressione, 0);
     EXPECT_EQ(r.esitoTrazione, 0);
@@ -113,7 +113,7 @@ TEST(CalcSlVerifica, CombinazioniScartateEPriveDiAzioni)
     striscia30x50(z);
     z.combinazione(0, 0, 0);
     auto d = creaMotore(z);
-    ASSERT_EQ(d->_verificheNew(0, 1), 1);
+    ASSERT_EQ(d->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
     EXPECT_EQ(z.risul.coefficienteSicurezza, 60);
     EXPECT_EQ(z.risul.combGovernante, 1);
     // Stored results mark a combination without any action, before every shear
@@ -127,7 +127,7 @@ TEST(CalcSlVerifica, CombinazioniScartateEPriveDiAzioni)
     striscia30x50(n);
     n.combinazione(80000, 0, 0);
     auto e = creaMotore(n);
-    ASSERT_EQ(e->_verificheNew(0, 1), 1);
+    ASSERT_EQ(e->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
     EXPECT_EQ(n.risul.esitoTrazione, 0);
     EXPECT_EQ(n.risul.combGovernante, 0);
     EXPECT_EQ(n.risul.taglio.taglioSdGov, 0);
@@ -162,7 +162,7 @@ TEST(CalcSlVerifica, RegoleDelleBarreDelPilastro)
             s.ferro(angoli[b].x, angoli[b].y, k.diametro);
         s.combinazione(-50000, 0, 0);
         auto c = creaMotore(s);
-        c->_verificheNew(0, 1);
+        c->_verificheNew(0, ModoVerifica::armaturaRichiesta);
         EXPECT_EQ(s.risul.esitoTensioni, k.atteso);
     }
 }
@@ -197,7 +197,7 @@ TEST(CalcSlVerifica, DiametroDelleStaffeDelPilastroNormeEstere)
             s.ferro(v.x, v.y, k.barra);
         s.combinazione(-50000, 0, 0);
         auto c = creaMotore(s);
-        c->_verificheNew(0, 1);
+        c->_verificheNew(0, ModoVerifica::armaturaRichiesta);
         EXPECT_EQ(s.risul.esitoDiametroStaffe, k.richiesto == 0 ? 1 : 0);
         EXPECT_NEAR(s.risul.diametroStaffeMinimo, k.richiesto, 1e-9);
     }
@@ -215,12 +215,12 @@ TEST(CalcSlVerifica, LimiteAssialeSismicoAncheOltreLaResistenza)
     s.opz.tipoElemento = TipoElemento::pilastro;
     s.opz.codiceNormativa = normativa::ntc2008;
     s.opz.zonaSismica = 1;
-    s.opz.classeDuttilita = 0;
+    s.opz.classeDuttilita = ClasseDuttilita::alta;
     for (Vertice v : {Vertice{-11, -11}, Vertice{-11, 11}, Vertice{11, 11}, Vertice{11, -11}})
         s.ferro(v.x, v.y, 16);
     s.combinazione(-400000, 0, 0);
     auto c = creaMotore(s);
-    c->_verificheNew(0, 1);
+    c->_verificheNew(0, ModoVerifica::armaturaRichiesta);
     EXPECT_EQ(s.risul.esitoCompressione, 0);
     EXPECT_EQ(s.risul.esitoCompressioneSismica, 0);
 }
@@ -240,7 +240,7 @@ TEST(CalcSlVerifica, MinimoDiBarreDellaTrave)
             s.ferro(x, y, 10);
     s.combinazione(0, 300000, 0);
     auto c = creaMotore(s);
-    ASSERT_EQ(c->_verificheNew(0, 1), 1);
+    ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
     const RisulSez2& r = s.risul;
     EXPECT_NEAR(r.areaTesaMin, 3.1416, 1e-4);
     EXPECT_EQ(r.flagDominio, 1);        // verArmaMinEseguita

@@ -113,7 +113,7 @@ TEST(ProgettoSl, StrisciaDiPlintoComeIlBloccoParabolaRettangolo)
     }
     v.nFerri = s.nFerri;
     auto w = creaSl(v);
-    ASSERT_EQ(w->_verificheNew(0, 1), 1);
+    ASSERT_EQ(w->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
     EXPECT_GE(v.risul.coefficienteSicurezza, 1.0);
     EXPECT_LT(v.risul.coefficienteSicurezza, 1.15);
 }

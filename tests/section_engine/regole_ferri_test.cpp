@@ -72,7 +72,7 @@ TEST(RegoleFerri, ArmaturaMinimaDiUnaTrave)
     s.ferro(10.5, 20.5, 10);
     s.combinazione(0, -5e5, 0);
     auto c = crea(s);
-    ASSERT_EQ(c->_verificheNew(0, 1), 1);
+    ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
     s.risul.armaturaMinima1 = s.risul.armaturaMinima2 = 1e6;
     c->armaMinTraveNTC(0);
     const double d = 45.5;

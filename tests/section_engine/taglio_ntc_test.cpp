@@ -86,10 +86,10 @@ TEST(TaglioNtc, PlintoSenzaArmaturaFinoAVRdc)
 // (VRd,c1 = 6841.55 kg above became 6754 kg, 1.3 % less).
 TEST(TaglioNtc, LaResistenzaNonDipendeDalleUnitaDiStampa)
 {
-    const int unita = sistemaUnita;
+    const SistemaUnita unita = sistemaUnita;
     for (int s : {0, 1}) {
         SCOPED_TRACE(s);
-        sistemaUnita = s;
+        sistemaUnita = sistemaUnitaDaNumero(s);
         RisultatoTaglio r = taglioNtc(sezione, c25b450(), forze(5000), plinto());
         EXPECT_NEAR(r.cls.vRdc1, 6841.55, 0.01);
         EXPECT_NEAR(r.cls.vRdc2, 5262.20, 0.01);

@@ -32,7 +32,7 @@ struct Configurazione : ::testing::Test {
         numeroRighe = 70, distanzaNumeroPagina = 40, paginazione = 1, numeroPrimaPagina = 3, margineSinistro = 5;
         f.editorRelazione = 2;
         f.dirImportSoll = "/importazioni/";
-        sistemaUnita = 1, metodoCalcolo = MetodoCalcolo::tensioniAmmissibili, unitaDiametri = 2, sollecitazioniK = 1, unitaTensioniMPa = 1;
+        sistemaUnita = SistemaUnita::tecnico, metodoCalcolo = MetodoCalcolo::tensioniAmmissibili, unitaDiametri = 2, sollecitazioniK = 1, unitaTensioniMPa = 1;
         f.larghezzaPannello = 200, f.visibilitaPannello = 0, f.posizionePannello = 0;
         coloreSfondoGrafico = 1, coloreAssi = 2, coloreLineeCls = 3, coloreTratteggio = 4;
         coloreSfondo = 5, coloreTestoQuote = 6, coloreLineeQuote = 7, colorePuntatore = 8;
@@ -214,7 +214,7 @@ TEST_F(Configurazione, DefaultEApplicazione)
     EXPECT_EQ(f.contesto.passoGriglia, 10);
     EXPECT_EQ(coloreSfondo, 0u);
 
-    sistemaUnita = 1;
+    sistemaUnita = SistemaUnita::tecnico;
     f.applicaConfigurazione();
     EXPECT_EQ(f.timerImpostati, 1);
     EXPECT_EQ(umForza, "Kg");

@@ -181,7 +181,7 @@ TEST(DatiLavoro, ValuesNoRecordCanHoldRefuseTheFile)
         {"As NaN", [nan](LavoroCompleto& l) { l.dime.As = nan; }},
         {"Htot 2e6", [](LavoroCompleto& l) { l.dime.Htot = 2e6; }},
         {"pilastro 1e300", [](LavoroCompleto& l) { l.forma.larghezzaPilastro = 1e300; }},
-        {"tipoForma 32767", [](LavoroCompleto& l) { l.forma.tipoForma = 32767; }},
+        {"tipoForma 32767", [](LavoroCompleto& l) { l.forma.tipoForma = formaPlintoDaNumero(32767); }},
         {"prezzo inf", [](LavoroCompleto& l) { l.prez.prezzoScavo = -INFINITY; }},
         {"carico inf", [](LavoroCompleto& l) { l.soll[5]->Mx[1] = INFINITY; }},
         {"copriferro NaN", [nan](LavoroCompleto& l) { l.arma.copriferro = nan; }},

@@ -111,7 +111,7 @@ TEST_F(ImportDos, TheFileLandsInTheRecordsAndInANewMaterial)
               (std::vector<double>{25, 26, 27, 28, 100, 110, 120, 130, 60, 30, 12}));
     EXPECT_EQ(f.datiForm->larghezzaPilastro, 40);
     EXPECT_EQ(f.datiForm->altezzaPilastro, 50);
-    EXPECT_EQ(f.datiForm->tipoForma, 1);
+    EXPECT_EQ(f.datiForm->tipoForma, FormaPlinto::troncoPiramide);
     EXPECT_EQ(f.datiForm->improntaMensola, 1);
     const DatiArmaQuz& a = *f.datiArma;
     EXPECT_EQ(a.copriferro, 5);

@@ -61,14 +61,14 @@ TEST(LavoriRiferimento, StessiRisultatiNeiDueSistemiDiUnita)
     for (const Riferimento& r : lavoriRiferimento())
         lavori.emplace_back(r.nome, r.lavoro);
     lavori.emplace_back("servizio", lavoroServizio);
-    const int unita = sistemaUnita;
+    const SistemaUnita unita = sistemaUnita;
     for (const auto& [nome, lavoro] : lavori) {
         SCOPED_TRACE(nome);
-        sistemaUnita = 0;
+        sistemaUnita = SistemaUnita::si;
         impostaEtichetteUnita();
         const EsitoLavoro si = eseguiLavoro(lavoro, "unita/" + nome + "/si/");
         const EsitoLavoro tecniche = eseguiLavoro(lavoro, "unita/" + nome + "/tecniche/", [](FormaProva&) {
-            sistemaUnita = 1;
+            sistemaUnita = SistemaUnita::tecnico;
             impostaEtichetteUnita();
         });
         ASSERT_TRUE(si.risultati);

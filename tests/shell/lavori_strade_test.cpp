@@ -23,13 +23,13 @@ class LavoriStrade : public ::testing::TestWithParam<LavoroStrada> {};
 // documents of the job made in technical units are the expected files'.
 EsitoLavoro esegui(const LavoroStrada& l, int unita)
 {
-    const int prima = sistemaUnita;
-    sistemaUnita = 0;
+    const SistemaUnita prima = sistemaUnita;
+    sistemaUnita = SistemaUnita::si;
     impostaEtichetteUnita();
     const std::string cartella = "lavori_strade/" + std::string(l.nome) + (unita ? "/tecniche/" : "/si/");
     std::filesystem::remove_all(cartella);
     EsitoLavoro e = eseguiLavoro(l.lavoro, cartella, [unita](FormaProva&) {
-        sistemaUnita = unita;
+        sistemaUnita = sistemaUnitaDaNumero(unita);
         impostaEtichetteUnita();
     });
     sistemaUnita = prima;

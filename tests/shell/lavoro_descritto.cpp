@@ -237,7 +237,7 @@ const std::map<std::string, Voce>& voci()
         {"progetto", [](FormaProva&, auto& s, Richieste& r) { r.progetto = static_cast<int>(leggi(s)); }},
         {"unita", [](FormaProva&, auto& s, Richieste&) { leggi(s); }},   // taken before the job is made
         {"normativa", [](FormaProva& f, auto& s, Richieste&) { f.datiVari->codiceNormativa = Normativa(static_cast<int>(leggi(s))); }},
-        {"approccio", [](FormaProva& f, auto& s, Richieste&) { f.datiVari->approccioGeotecnico = static_cast<int>(leggi(s)); }},
+        {"approccio", [](FormaProva& f, auto& s, Richieste&) { f.datiVari->approccioGeotecnico = approccioDaNumero(static_cast<int>(leggi(s))); }},
         {"pilastro", [](FormaProva& f, auto& s, Richieste&) { pilastro(f, s); }},
         {"dimensioni", [](FormaProva& f, auto& s, Richieste&) {
              DatiDime& d = *f.datiDime;
@@ -248,7 +248,7 @@ const std::map<std::string, Voce>& voci()
              DatiDime& d = *f.datiDime;
              for (double* x : {&d.as, &d.ad, &d.bs, &d.bg, &d.Hmin})
                  *x = leggi(s);
-             f.datiForm->tipoForma = 1;
+             f.datiForm->tipoForma = FormaPlinto::troncoPiramide;
          }},
         {"magrone", [](FormaProva& f, auto& s, Richieste&) { f.datiDime->sp = leggi(s); f.datiDime->st = leggi(s); }},
         {"cls", [](FormaProva&, auto& s, Richieste& r) { r.rck = leggi(s); }},
@@ -333,7 +333,7 @@ std::vector<std::pair<std::string, std::string>> righe(const std::string& descri
 // The unit system the description asks for; the one in force when it names none.
 int unitaDescritte(const std::string& descrizione)
 {
-    int sistema = sistemaUnita;
+    int sistema = numeroSistemaUnita(sistemaUnita);
     for (const auto& [nome, resto] : righe(descrizione))
         if (nome == "unita") {
             std::istringstream s(resto);

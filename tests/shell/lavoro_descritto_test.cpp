@@ -39,7 +39,7 @@ sensibile 1
     bool visto = false;
     eseguiLavoro(voci + base, "descritto/", [&](FormaProva& f) {
         visto = true;
-        EXPECT_EQ(sistemaUnita, 1);
+        EXPECT_EQ(sistemaUnita, SistemaUnita::tecnico);
         // The column's box as the calculation takes it: B along x, H along y.
         double lx = 0, ly = 0, xc = 0, yc = 0;
         EXPECT_EQ(f.datiForm->calcIngombroPilastro(lx, ly, xc, yc), 1);
@@ -68,7 +68,7 @@ sensibile 1
         EXPECT_EQ(v.sensibArma, 1);
     });
     EXPECT_TRUE(visto);
-    EXPECT_EQ(sistemaUnita, 0) << "the unit system is put back after the run";
+    EXPECT_EQ(sistemaUnita, SistemaUnita::si) << "the unit system is put back after the run";
 }
 
 TEST(LavoroDescritto, RefusesWhatNoDialogOffers)

@@ -220,7 +220,7 @@ std::vector<PlintoCasuale> plintiCasuali(uint32_t seme, int numero)
 EsitoCasuale eseguiPlinto(const PlintoCasuale& p, const std::string& cartella, bool tecniche)
 {
     EsitoCasuale e;
-    const int unita = sistemaUnita;
+    const SistemaUnita unita = sistemaUnita;
     e.lavoro = eseguiLavoro(
         p.descrizione(), cartella,
         [&](FormaProva& f) {
@@ -229,7 +229,7 @@ EsitoCasuale eseguiPlinto(const PlintoCasuale& p, const std::string& cartella, b
             // The technical units chosen once the job is made: both runs work on the same
             // material, whose values a new material takes from the unit system it is made in.
             if (tecniche) {
-                sistemaUnita = 1;
+                sistemaUnita = SistemaUnita::tecnico;
                 impostaEtichetteUnita();
             }
         },

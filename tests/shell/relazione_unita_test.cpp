@@ -98,12 +98,12 @@ std::string scheletro(std::string t)
 // The report of the open job in one unit system.
 std::vector<std::string> relazione(OutQuzetRtf& w, int sistema, const std::string& copia)
 {
-    sistemaUnita = sistema;
+    sistemaUnita = sistemaUnitaDaNumero(sistema);
     impostaEtichetteUnita();
     EXPECT_EQ(w.scriviRelazione(0), 1);
     const std::string fatta = w.form->dirDatiLavoro + "Relaz.rtf";
     fs::copy_file(fatta, copia, fs::copy_options::overwrite_existing);
-    sistemaUnita = 0;
+    sistemaUnita = SistemaUnita::si;
     impostaEtichetteUnita();
     return righeTesto(testoRtf(copia));
 }

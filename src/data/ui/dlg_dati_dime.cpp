@@ -30,7 +30,7 @@ double* TDlgDatiDime::campo(DatiDime& d, int i) const
     return campi[i];
 }
 
-TDlgDatiDime::TDlgDatiDime(QWidget* genitore, int calcolate, int tipoForma, DatiDime* dati)
+TDlgDatiDime::TDlgDatiDime(QWidget* genitore, int calcolate, FormaPlinto tipoForma, DatiDime* dati)
     : FormModale(genitore), dati(dati), copia(*dati), tipoForma(tipoForma), calcolate(calcolate)
 {
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint);
@@ -42,7 +42,7 @@ TDlgDatiDime::TDlgDatiDime(QWidget* genitore, int calcolate, int tipoForma, Dati
         Edit[i] = rigaCampo(this, griglia, i, 0, Label[i], etichetteDimensioni[i]);
         campi[i].collega(Edit[i], Label[i], *campo(*dati, i), 0, 1000, 5, 1);
         connect(Edit[i], &QLineEdit::textEdited, this, &TDlgDatiDime::Edit1Change);
-        if (tipoForma == 0 && dimensioneSoloTronco(i)) {
+        if (tipoForma == FormaPlinto::parallelepipedo && dimensioneSoloTronco(i)) {
             Label[i]->setEnabled(false);
             Edit[i]->setEnabled(false);
         }
@@ -114,7 +114,8 @@ int inputDatiDime(DatiDime& dati, int calcolate, QWidget* genitore)
     if (p)
         p->ridisegna();
     {
-        TDlgDatiDime dlg(genitore, calcolate, dati.datiForm ? dati.datiForm->tipoForma : 0, &dati);
+        const FormaPlinto forma = dati.datiForm ? dati.datiForm->tipoForma : FormaPlinto::parallelepipedo;
+        TDlgDatiDime dlg(genitore, calcolate, forma, &dati);
         esito = dlg.ShowModal();
     }
     if (dati.disegnoAbilitato)

@@ -2,6 +2,7 @@
 // The footing dimensions dialog. It writes every keystroke into the record so that the
 // main window's sketch follows the typing, and puts the record back as it was on Cancel.
 #include "data/dati_dime.h"
+#include "data/forma_plinto.h"
 #include "foundation/ui/campo_edit.h"
 #include "platform/ui/form_modale.h"
 
@@ -20,7 +21,7 @@ class TDlgDatiDime : public FormModale {
     Q_OBJECT
 public:
     // calcolate is 1 right after the pre-dimensioning wrote new dimensions.
-    TDlgDatiDime(QWidget* genitore, int calcolate, int tipoForma, DatiDime* dati);
+    TDlgDatiDime(QWidget* genitore, int calcolate, FormaPlinto tipoForma, DatiDime* dati);
 
     void leggiCampi();
 
@@ -43,7 +44,7 @@ private:
 
     DatiDime* dati;
     DatiDime copia;   // the record as it was when the dialog opened
-    int tipoForma;
+    FormaPlinto tipoForma;
     int calcolate;
     CampoEdit campi[numeroCampi];
 };

@@ -46,7 +46,7 @@ TDlgDatiForma::TDlgDatiForma(QWidget* genitore, DatiForm* dati)
 
     ComboBoxImpr = listaVoci(this, {20426, 20427}, dati->improntaMensola);
     GroupBoxImpr = gruppoCon(this, 20425, ComboBoxImpr);
-    ComboBoxFor = listaVoci(this, {20429, 20430}, dati->tipoForma);
+    ComboBoxFor = listaVoci(this, {20429, 20430}, numeroFormaPlinto(dati->tipoForma));
     GroupBoxFor = gruppoCon(this, 20428, ComboBoxFor);
     connect(ComboBoxFor, &QComboBox::currentIndexChanged, this, &TDlgDatiForma::ComboBoxForChange);
     connect(ComboBoxSez, &QComboBox::editTextChanged, this, &TDlgDatiForma::ComboBoxForChange);
@@ -110,7 +110,7 @@ void TDlgDatiForma::leggiCampi()
     dati->rotazione = campoRotazione.leggiDouble();
     dati->dx = campoDx.leggiDouble();
     dati->dy = campoDy.leggiDouble();
-    dati->tipoForma = ComboBoxFor->currentIndex();
+    dati->tipoForma = formaPlintoDaNumero(ComboBoxFor->currentIndex());
     dati->improntaMensola = ComboBoxImpr->currentIndex();
 }
 

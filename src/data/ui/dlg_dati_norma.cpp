@@ -93,7 +93,7 @@ TDlgDatiNorma::TDlgDatiNorma(QWidget* genitore, DatiVari& dati)
         if (copia_.codiceNormativa == codiciItaliani[i])
             voce = i;
     RadioGroupNormeTecniche->setItemIndex(voce);
-    ComboTipoApproccio->setCurrentIndex(copia_.approccioGeotecnico);
+    ComboTipoApproccio->setCurrentIndex(numeroApproccio(copia_.approccioGeotecnico));
     mostraValori(copia_);
 }
 
@@ -169,7 +169,7 @@ void TDlgDatiNorma::leggiForm()
     if (int voce = RadioGroupNormeTecniche->itemIndex(); voce >= 0)
         copia_.codiceNormativa = codiciItaliani[voce];
     if (int approccio = ComboTipoApproccio->currentIndex(); approccio >= 0)
-        copia_.approccioGeotecnico = approccio;
+        copia_.approccioGeotecnico = approccioDaNumero(approccio);
     // A factor left as shown keeps its exact value: the display's rounding never changes
     // the job.
     for (int i = 0; i < numeroCampi; ++i)
@@ -198,7 +198,7 @@ bool TDlgDatiNorma::FormCloseQuery()
             return false;
     leggiForm();
     // NTC 2018 provides only Approach 2 for foundations.
-    if (copia_.codiceNormativa == normativa::ntc2018 && copia_.approccioGeotecnico != 1 &&
+    if (copia_.codiceNormativa == normativa::ntc2018 && copia_.approccioGeotecnico != ApproccioGeotecnico::approccio2 &&
         domandaId(20056) != IDYES)
         return false;
     riportaDatiVari(dati_, copia_);

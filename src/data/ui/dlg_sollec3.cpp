@@ -147,7 +147,7 @@ void TDlgSollec3::creaPulsanti()
     ButtonCalcAutoACI->setVisible(!italiana);
     ButtonCalcAutoACI->setEnabled(!italiana);
     // Without its mnemonic, which "Elimina &selezionate" holds here.
-    CheckBoxSollK = new QCheckBox(qs(caricaTesto(sistemaUnita == 0 ? 10501 : 10500)).remove(QChar('&')), this);
+    CheckBoxSollK = new QCheckBox(qs(caricaTesto(sistemaUnita == SistemaUnita::si ? 10501 : 10500)).remove(QChar('&')), this);
     CheckBoxSollK->setChecked(sollecitazioniK == 1);
     QFont grassetto = CheckBoxSollK->font();
     grassetto.setBold(true);
@@ -478,7 +478,7 @@ void inputSollecitazioni(Proprietario& p, bool inZonaSismica, QWidget* genitore)
 {
     Normativa codice = p.getNormativa();
     bool sle = p.datiVari && p.datiVari->verificheSLE;
-    int approccio = p.datiVari ? p.datiVari->approccioGeotecnico : 1;
+    ApproccioGeotecnico approccio = p.datiVari ? p.datiVari->approccioGeotecnico : ApproccioGeotecnico::approccio2;
     PagineSoll pagine = pagineSollecitazioni(metodoConfigurato(), codice, approccio, sle, inZonaSismica);
     DatiSoll* tabelle[TDlgSollec3::numeroPagine] = {};
     for (int k = 0; k < TDlgSollec3::numeroPagine; ++k)

@@ -23,7 +23,7 @@ TDlgDimeFixTro::TDlgDimeFixTro(QWidget* genitore, DomandaDimensioniFisse& domand
         Edit[i] = rigaCampo(this, griglia, i, 0, Label[i], etichetteDimensioni[i]);
         campi[i].collega(Edit[i], Label[i], domanda.valori[static_cast<size_t>(i)], 0, 1000, 5, 1);
         // A parallelepiped has no top face nor edge height to fix.
-        if (domanda.formaQuzeto == 0 && dimensioneSoloTronco(i)) {
+        if (domanda.formaQuzeto == FormaPlinto::parallelepipedo && dimensioneSoloTronco(i)) {
             Label[i]->setEnabled(false);
             Edit[i]->setEnabled(false);
         }

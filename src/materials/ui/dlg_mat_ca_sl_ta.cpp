@@ -236,7 +236,7 @@ void DlgMatCaSlTa::collega(Legame& l)
     double minimo = 0, massimo = 0;
     intervalloMostrato(c, minimo, massimo);
     // The torsion limit is small in SI units: it needs more decimals there.
-    int decimali = c.membro == &ValoriMateriale::tauTorLimite && sistemaUnita != 1 ? 4 : c.decimali;
+    int decimali = c.membro == &ValoriMateriale::tauTorLimite && sistemaUnita != SistemaUnita::tecnico ? 4 : c.decimali;
     l.campo.collega(l.edit, l.etichetta, valore, minimo, massimo, c.lunghezza, decimali);
     l.mostrato = l.edit->text();
     l.esatto = materiale.*c.membro;

@@ -155,7 +155,7 @@ void TDlgConfSezQuz::creaPagine()
 void TDlgConfSezQuz::riempi()
 {
     RadioGroupMetodo->setItemIndex(metodoConfigurato() == MetodoCalcolo::statiLimite ? 0 : 1);
-    RadioGroupUnita->setItemIndex(sistemaUnita == 1 ? 0 : 1);
+    RadioGroupUnita->setItemIndex(sistemaUnita == SistemaUnita::tecnico ? 0 : 1);
     CheckBoxSollK->setChecked(sollecitazioniK != 0);
     RadioGroupUnitaTens->setItemIndex(unitaTensioniMPa != 0 ? 1 : 0);
     RadioGroupUnitaDiametri->setItemIndex(unitaDiametri);
@@ -234,7 +234,7 @@ bool TDlgConfSezQuz::FormCloseQuery()
 
 void TDlgConfSezQuz::memorizza()
 {
-    sistemaUnita = RadioGroupUnita->itemIndex() == 0 ? 1 : 0;
+    sistemaUnita = RadioGroupUnita->itemIndex() == 0 ? SistemaUnita::tecnico : SistemaUnita::si;
     unitaTensioniMPa = RadioGroupUnitaTens->itemIndex() == 1 ? 1 : 0;
     sollecitazioniK = CheckBoxSollK->isChecked() ? 1 : 0;
     impostaEtichetteUnita();

@@ -31,7 +31,7 @@ TEST(TDlgDatiForma, ChangesFollowLiveAndCancelRestores)
         d.ComboBoxSez->setEditText("40x60");
         EXPECT_EQ(l.forma.nomeSezione, "40x60");
         d.ComboBoxFor->setCurrentIndex(1);
-        EXPECT_EQ(l.forma.tipoForma, 1);
+        EXPECT_EQ(l.forma.tipoForma, FormaPlinto::troncoPiramide);
         d.EditAngSez->setText("45");
         emit d.EditAngSez->textEdited("45");
         EXPECT_EQ(l.forma.rotazione, 45);
@@ -45,7 +45,7 @@ TEST(TDlgDatiForma, ChangesFollowLiveAndCancelRestores)
     EXPECT_EQ(l.p.dialogoFormaAperto, 0);
     EXPECT_EQ(l.p.disegnoAbilitato, 1);
     EXPECT_EQ(l.forma.nomeSezione, "30x30");
-    EXPECT_EQ(l.forma.tipoForma, 0);
+    EXPECT_EQ(l.forma.tipoForma, FormaPlinto::parallelepipedo);
     EXPECT_EQ(l.forma.rotazione, 0);
     EXPECT_GT(l.p.adattamenti, adattamentiPrima + 3);   // re-fitted to the restored column
     EXPECT_EQ(l.p.modifiche, 0);

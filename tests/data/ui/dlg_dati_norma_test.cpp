@@ -92,11 +92,11 @@ TEST(TDlgDatiNorma, Ntc2018ConApproccio1ChiedeConferma)
     ui.risposte = {IDNO};
     EXPECT_FALSE(d.chiudiCon(mrOk));
     EXPECT_EQ(ui.ultimo()->testo, caricaTesto(20056));
-    EXPECT_EQ(vari.approccioGeotecnico, 1);
+    EXPECT_EQ(vari.approccioGeotecnico, ApproccioGeotecnico::approccio2);
     // NTC 2008 allows Approach 1: no question.
     d.RadioGroupNormeTecniche->setItemIndex(2);
     EXPECT_TRUE(d.chiudiCon(mrOk));
     EXPECT_EQ(ui.contaBox(), 1);
     EXPECT_EQ(vari.codiceNormativa, normativa::ntc2008);
-    EXPECT_EQ(vari.approccioGeotecnico, 0);
+    EXPECT_EQ(vari.approccioGeotecnico, ApproccioGeotecnico::approccio1);
 }

@@ -13,8 +13,8 @@
 namespace {
 // The SI units for one test.
 struct UnitaSI {
-    int prima = sistemaUnita;
-    UnitaSI() { sistemaUnita = 0, impostaEtichetteUnita(); }
+    SistemaUnita prima = sistemaUnita;
+    UnitaSI() { sistemaUnita = SistemaUnita::si, impostaEtichetteUnita(); }
     ~UnitaSI() { sistemaUnita = prima, impostaEtichetteUnita(); }
 };
 }  // namespace

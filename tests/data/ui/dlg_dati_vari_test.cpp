@@ -22,10 +22,10 @@ struct Lavoro {
     Lavoro() { p.datiDime = &dime; }
 };
 
-struct SistemaUnita {
-    int prima = sistemaUnita;
-    explicit SistemaUnita(int s) { sistemaUnita = s; impostaEtichetteUnita(); }
-    ~SistemaUnita() { sistemaUnita = prima; impostaEtichetteUnita(); }
+struct UnitaImpostate {
+    SistemaUnita prima = sistemaUnita;
+    explicit UnitaImpostate(int s) { sistemaUnita = sistemaUnitaDaNumero(s); impostaEtichetteUnita(); }
+    ~UnitaImpostate() { sistemaUnita = prima; impostaEtichetteUnita(); }
 };
 
 TDlgDatiVari& dialogo(FormModale& f) { return dynamic_cast<TDlgDatiVari&>(f); }
@@ -33,7 +33,7 @@ TDlgDatiVari& dialogo(FormModale& f) { return dynamic_cast<TDlgDatiVari&>(f); }
 
 TEST(TDlgDatiVari, SiUnitsShownAndReadBack)
 {
-    SistemaUnita si(0);
+    UnitaImpostate si(0);
     Lavoro l;
     l.vari.psTerreno = 1900;
     l.vari.coesione = 0.25;
@@ -61,7 +61,7 @@ TEST(TDlgDatiVari, SiUnitsShownAndReadBack)
 
 TEST(TDlgDatiVari, OkWritesBackOnlyARealChange)
 {
-    SistemaUnita tecnico(1);
+    UnitaImpostate tecnico(1);
     Lavoro l;
     l.vari.ambiente = 1;
     gancioTest::pilotaProssima([](FormModale& f) { f.chiudiCon(mrOk); });

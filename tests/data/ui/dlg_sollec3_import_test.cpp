@@ -22,13 +22,14 @@ struct Pagina {
     DatiSoll* tabelle[6] = {&tabella};
     int titoli[6] = {20336};
     std::string scelto;
-    int sistema = sistemaUnita, k = sollecitazioniK;
+    SistemaUnita sistema = sistemaUnita;
+    int k = sollecitazioniK;
     std::function<std::string(const std::string&, const std::string&, const std::string&,
                               const std::string&)>
         sceltaPrima = TDlgSollec3::scegliFile;
     Pagina()
     {
-        sistemaUnita = 1;
+        sistemaUnita = SistemaUnita::tecnico;
         sollecitazioniK = 0;
         TDlgSollec3::scegliFile = [this](const std::string&, const std::string&,
                                          const std::string&, const std::string& cartella) {

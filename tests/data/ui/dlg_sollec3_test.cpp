@@ -20,10 +20,11 @@
 
 namespace {
 struct Unita {
-    int sistema = sistemaUnita, k = sollecitazioniK;
+    SistemaUnita sistema = sistemaUnita;
+    int k = sollecitazioniK;
     Unita(int s, int kappa)
     {
-        sistemaUnita = s;
+        sistemaUnita = sistemaUnitaDaNumero(s);
         sollecitazioniK = kappa;
         impostaEtichetteUnita();
     }
@@ -249,7 +250,7 @@ TEST(TDlgSollec3, OnlyChangedPagesAreWrittenAndCancelKeepsAll)
     MetodoImpostato m(MetodoCalcolo::statiLimite);
     Lavoro l;
     l.p.normativa = normativa::ntc2018;
-    l.vari.approccioGeotecnico = 0;
+    l.vari.approccioGeotecnico = ApproccioGeotecnico::approccio1;
     l.aggiungi(3, 500, 0, 0);
     gancioTest::pilotaProssima([](FormModale& f) {
         auto& d = dialogo(f);
@@ -332,7 +333,7 @@ TEST(TDlgSollec3, DeleteSelectedAndDeleteAll)
     MetodoImpostato m(MetodoCalcolo::statiLimite);
     Lavoro l;
     l.p.normativa = normativa::ntc2018;
-    l.vari.approccioGeotecnico = 1;
+    l.vari.approccioGeotecnico = ApproccioGeotecnico::approccio2;
     for (double n : {1, 2, 3})
         l.aggiungi(2, n, 0, 0);
     RegistratoreUtente ui;

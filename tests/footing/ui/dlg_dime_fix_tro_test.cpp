@@ -12,7 +12,7 @@ namespace {
 // The question of a 30 x 45.5 column.
 struct Prova {
     DomandaDimensioniFisse domanda;
-    explicit Prova(int forma) { domanda = {forma, 30, 45.5, {}}; }
+    explicit Prova(FormaPlinto forma) { domanda = {forma, 30, 45.5, {}}; }
     // The dialog as the main window opens it; the pilot must have run.
     bool apri(std::function<void(TDlgDimeFixTro&)> pilota)
     {
@@ -32,7 +32,7 @@ struct Prova {
 
 TEST(TDlgDimeFixTro, ParallelepipedKeepsItsTopValuesAndOkStoresTheRest)
 {
-    Prova t(0);
+    Prova t(FormaPlinto::parallelepipedo);
     t.domanda.valori[5] = 33;
     EXPECT_TRUE(t.apri([](TDlgDimeFixTro& d) {
         EXPECT_EQ(d.windowTitle().toStdString(), "Dimensioni fisse");
@@ -53,7 +53,7 @@ TEST(TDlgDimeFixTro, ParallelepipedKeepsItsTopValuesAndOkStoresTheRest)
 
 TEST(TDlgDimeFixTro, OutOfRangeIsRefusedAndCancelChangesNothing)
 {
-    Prova t(1);
+    Prova t(FormaPlinto::troncoPiramide);
     RegistratoreUtente ui;
     EXPECT_FALSE(t.apri([&](TDlgDimeFixTro& d) {
         EXPECT_TRUE(d.Edit[5]->isEnabled());
@@ -69,7 +69,7 @@ TEST(TDlgDimeFixTro, OutOfRangeIsRefusedAndCancelChangesNothing)
 
 TEST(TDlgDimeFixTro, ReturnStoresAndEscapeCancels)
 {
-    Prova t(1);
+    Prova t(FormaPlinto::troncoPiramide);
     const auto tasto = [](QWidget& w, int k) {
         QKeyEvent premuto(QEvent::KeyPress, k, Qt::NoModifier);
         QApplication::sendEvent(&w, &premuto);

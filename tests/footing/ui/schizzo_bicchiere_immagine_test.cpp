@@ -110,7 +110,7 @@ TEST(SchizzoBicchiereImmagine, NessunaEtichettaSopraUnAltra)
     piccolo.As = piccolo.Ad = piccolo.Bs = piccolo.Bg = 45;
     piccolo.sp = 10, piccolo.st = 5, piccolo.Htot = 30;
     MisurePlinto tronco;
-    tronco.tipoForma = 1;
+    tronco.tipoForma = FormaPlinto::troncoPiramide;
     tronco.As = 40, tronco.Ad = 120, tronco.Hmin = 25, tronco.Htot = 60;
     for (const Caso& c : {Caso{"default", MisurePlinto{}, 1}, Caso{"default names", MisurePlinto{}, 0},
                           Caso{"small", piccolo, 1}, Caso{"small names", piccolo, 0}, Caso{"truncated", tronco, 1}}) {

@@ -31,7 +31,7 @@ struct DialogoTensioni : ::testing::Test {
                                             {{0.8, 0.9, 1.0, 1.1}, "SLU 2"}};
     void SetUp() override
     {
-        sistemaUnita = 1;
+        sistemaUnita = SistemaUnita::tecnico;
         impostaEtichetteUnita();
     }
 };

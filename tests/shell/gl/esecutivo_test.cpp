@@ -79,7 +79,7 @@ TEST(EsecutivoDallaFinestra, Comando507MostraIlDisegnoDelPlintoNellaSuaFinestra)
     for (int lavoro = 0; lavoro < 2; ++lavoro) {
         SCOPED_TRACE(lavoro);
         if (lavoro == 1) {
-            f.datiForm->tipoForma = 1;
+            f.datiForm->tipoForma = FormaPlinto::troncoPiramide;
             f.datiDime->Htot = 70, f.datiDime->Hmin = 35;
             f.bicchiere->presente = 1;
             // Socket bars of a design: a socket without them is drawn as its outline.

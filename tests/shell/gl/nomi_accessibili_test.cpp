@@ -241,7 +241,7 @@ TEST_F(NomiAccessibili, OgniControlloDiOgniFinestraHaUnNome)
     { TdlgPianIns2D d(nullptr, 1); mostra(d); }
     { TDlgSegnErrore d(nullptr, 0, "Errore interno 12"); mostra(d); }
     {
-        DomandaDimensioniFisse domanda{0, 30, 30, {}};
+        DomandaDimensioniFisse domanda{FormaPlinto::parallelepipedo, 30, 30, {}};
         TDlgDimeFixTro d(nullptr, domanda);
         mostra(d);
     }

@@ -136,7 +136,7 @@ TEST_F(Impostazioni, OkMemorizzaEAnnullaNo)
     }
     EXPECT_NE(f.pathElaboratoreTesti, "/usr/bin/abiword");
     EXPECT_EQ(f.editorRelazione, 3);
-    EXPECT_EQ(sistemaUnita, 0);
+    EXPECT_EQ(sistemaUnita, SistemaUnita::si);
     EXPECT_EQ(f.minutiSalvataggio, 10);
 
     TDlgConfSezQuz d(f);
@@ -153,7 +153,7 @@ TEST_F(Impostazioni, OkMemorizzaEAnnullaNo)
     EXPECT_EQ(d.ShowModal(), mrOk);
     EXPECT_EQ(f.pathElaboratoreTesti, "/usr/bin/abiword");
     EXPECT_EQ(f.editorRelazione, 2);
-    EXPECT_EQ(sistemaUnita, 1);
+    EXPECT_EQ(sistemaUnita, SistemaUnita::tecnico);
     EXPECT_EQ(umForza, "Kg");
     EXPECT_EQ(sollecitazioniK, 1);
     EXPECT_EQ(metodoCalcolo, MetodoCalcolo::tensioniAmmissibili);
