@@ -76,7 +76,8 @@ void ArmaturaDirezione::leggi(FileBin& f)
 
 bool ArmaturaDirezione::contiValidi() const
 {
-    // Shear bars stand two to a row, and each overhang has 50 row positions.
-    return numStaffoni >= 0 && numStaffoni <= 100 && numDritti >= 0 && numDritti <= 100 &&
+    // Shear bars stand two to a row, and each overhang has 50 row positions; stirrup-bars and
+    // straight bars have no table, only the design's own limit.
+    return numStaffoni >= 0 && numStaffoni <= maxBarre && numDritti >= 0 && numDritti <= maxBarre &&
            numTaglio >= 0 && numTaglio <= 2 * 50;
 }

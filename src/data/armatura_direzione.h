@@ -7,6 +7,9 @@ class FileBin;
 
 struct ArmaturaDirezione {
     static constexpr int dimensioneFile = 4864;
+    // The most stirrup-bars or straight bars of a direction: a design that needs more refuses
+    // ("Troppe barre"), so every job it saves opens again.
+    static constexpr int maxBarre = 1000;
 
     // Each group's mark and cut length are left by the construction drawing; the length
     // is one bar's for stirrups and straight bars, all the direction's bars of the group

@@ -86,7 +86,8 @@ public:
                     int g, double& diam, int& num) const;
     int progettaArmaturaDirezione(int dir, double& areaInf, double& areaSup, double& diamStaffoni,
                                   double& diamDritti, int& numStaffoni, int& numDritti) const;
-    void progettaArmature(double areaInfX, double areaSupX, double areaInfY, double areaSupY);
+    // false, with its message, when a direction would need more bars than a job can hold.
+    bool progettaArmature(double areaInfX, double areaSupX, double areaInfY, double areaSupY);
     void progettaPiegatiSL(double A1, double A2);
     void piegatiDirezioneSL(int dir, double& A, double dMin);
     // Bend positions from the column face of n bars bent in pairs over an overhang L.
@@ -129,7 +130,7 @@ public:
     int verificaProgettoTA(bool alto);
     // The bars laid out again for the areas of each direction grown by fattore (bottom,
     // top), and stored in the calculator's record.
-    void ingrandisciArmature(const double (*fattore)[2]);
+    bool ingrandisciArmature(const double (*fattore)[2]);
     // The top bars of direction k under its most negative face moment: limit states, the
     // engine's safety factor; allowable stresses, the concrete and steel stresses.
     bool verificaNegativo(int k);

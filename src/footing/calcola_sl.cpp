@@ -363,7 +363,8 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
         }
     }
     if (progetto) {
-        progettaArmature(rx.areaInf, rx.areaSup, ry.areaInf, ry.areaSup);
+        if (!progettaArmature(rx.areaInf, rx.areaSup, ry.areaInf, ry.areaSup))
+            return -1;
         datiArma.copiaDaRisulQuz(risul.immagine());
         // From here the design checks the bars it laid, where they lie.
         passoVerifica = true;

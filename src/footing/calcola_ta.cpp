@@ -283,7 +283,8 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
     if (alto)
         tiranteQuzetoAlto(tensAmmAcciaio);
     if (progetto) {
-        progettaArmature(rx.areaInf, rx.areaSup, ry.areaInf, ry.areaSup);
+        if (!progettaArmature(rx.areaInf, rx.areaSup, ry.areaInf, ry.areaSup))
+            return -1;
         // The checks that follow read the bars of the calculator's record, as a
         // verification does.
         datiArma.copiaDaRisulQuz(risul.immagine());

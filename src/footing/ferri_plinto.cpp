@@ -115,7 +115,7 @@ int CalcArmaQuzeto::progettaArmaturaDirezione(int dir, double& areaInf, double& 
     return nLow;
 }
 
-void CalcArmaQuzeto::progettaArmature(double areaInfX, double areaSupX, double areaInfY,
+bool CalcArmaQuzeto::progettaArmature(double areaInfX, double areaSupX, double areaInfY,
                                       double areaSupY)
 {
     const double inf[2] = {areaInfX, areaInfY}, sup[2] = {areaSupX, areaSupY};
@@ -126,7 +126,13 @@ void CalcArmaQuzeto::progettaArmature(double areaInfX, double areaSupX, double a
         ArmaturaDirezione& a = dir == 1 ? datiArma.armaturaX : datiArma.armaturaY;
         a.extraFine = progettaArmaturaDirezione(dir, r.areaInf, r.areaSup, r.diamStaffoni,
                                                 r.diamDritti, r.numStaffoni, r.numDritti);
+        const int n = std::max(r.numStaffoni, r.numDritti);
+        if (n > ArmaturaDirezione::maxBarre) {
+            diagnostiche.errore("armature", 20070, n);
+            return false;
+        }
     }
+    return true;
 }
 
 bool CalcArmaQuzeto::posizioniPiegati(double L, int n, double* P, bool)

@@ -38,7 +38,7 @@ bool servizioFallito(const RisulDir& r)
 
 }  // namespace
 
-void CalcArmaQuzeto::ingrandisciArmature(const double (*fattore)[2])
+bool CalcArmaQuzeto::ingrandisciArmature(const double (*fattore)[2])
 {
     double aree[2][2];
     for (int k = 0; k < 2; ++k) {
@@ -53,8 +53,10 @@ void CalcArmaQuzeto::ingrandisciArmature(const double (*fattore)[2])
             aree[k][1] = std::fabs(r.momentoNegativo) / (0.8 * dimensioni.Htot * f);
         }
     }
-    progettaArmature(aree[0][0], aree[0][1], aree[1][0], aree[1][1]);
+    if (!progettaArmature(aree[0][0], aree[0][1], aree[1][0], aree[1][1]))
+        return false;
     datiArma.copiaDaRisulQuz(risul.immagine());
+    return true;
 }
 
 int CalcArmaQuzeto::verificaProgettoSL(bool alto, const AzioniRaccolte& racc, const std::vector<double> (*sle)[3],
@@ -93,7 +95,8 @@ int CalcArmaQuzeto::verificaProgettoSL(bool alto, const AzioniRaccolte& racc, co
                     diagnostiche.errore("progettoVerificato", 20099, k + 1);
             return 0;
         }
-        ingrandisciArmature(fattore);
+        if (!ingrandisciArmature(fattore))
+            return -1;
     }
 }
 
@@ -133,6 +136,7 @@ int CalcArmaQuzeto::verificaProgettoTA(bool alto)
                     diagnostiche.errore("progettoVerificato", 20099, k + 1);
             return 0;
         }
-        ingrandisciArmature(fattore);
+        if (!ingrandisciArmature(fattore))
+            return -1;
     }
 }
