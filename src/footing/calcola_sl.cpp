@@ -132,11 +132,11 @@ void CalcArmaQuzeto::sollecitazioniSLE(int tabella, const TabellaCarichi& tab,
             R.tensVertici[k] = vertici[k];
         scriviRisulComb(file, i, R);
         double tab50[nStrisce], V = 0, Ma = 0, Mb = 0;
-        sollecitazioniSezione(1, Ma, tab50, V, vertici, nStrisce);
-        sollecitazioniSezione(3, Mb, tab50, V, vertici, nStrisce);
+        azioniFaccia(1, Ma, tab50, V, vertici);
+        azioniFaccia(3, Mb, tab50, V, vertici);
         M1[i] = std::max(Ma, Mb);
-        sollecitazioniSezione(2, Ma, tab50, V, vertici, nStrisce);
-        sollecitazioniSezione(4, Mb, tab50, V, vertici, nStrisce);
+        azioniFaccia(2, Ma, tab50, V, vertici);
+        azioniFaccia(4, Mb, tab50, V, vertici);
         M2[i] = std::max(Ma, Mb);
     }
     if (!percorso.empty())
@@ -297,6 +297,7 @@ int CalcArmaQuzeto::sezioneSL(int progetto, int dir, const std::vector<double>& 
 int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int verifica)
 {
     risul.metodo = 1;
+    iniziaAzioniFacce();
     if (formaQuzeto == 0)
         dimensioni.Hmin = dimensioni.Htot;
     if (verifica && !caricoLimiteCompleto())

@@ -263,6 +263,7 @@ int CalcArmaQuzeto::verificaSezioneTA(int dir, double M, double areaInf, double 
 int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
 {
     risul.metodo = 0;
+    iniziaAzioniFacce();
     if (formaQuzeto == 0)
         dimensioni.Hmin = dimensioni.Htot;
     pesiPropri(FamigliaCarichi::ta, 0, 1);
