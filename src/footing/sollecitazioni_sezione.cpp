@@ -92,6 +92,21 @@ void BaseCalc::sollecitazioniSezione(int lato, double& M, double* tabTaglio, dou
     const double pesoCellaNeg = gammaPesiSfav * (pesoCella + sovrQuzeto * 1e-4);
     const double Lx = d.As + d.Ad, Ly = d.Bs + d.Bg;
     const double h = s.g / n;
+    // The soil pressure is bilinear over the base: along y first, between the sides x = 0
+    // and x = Lx, then along x. The values on those sides depend on y alone: for an
+    // overhang along y they are the same over a strip, for one along x over a column of
+    // cells, which is the same in every strip when the loaded area is the full width.
+    auto laterali = [&](double y, double& l, double& r) {
+        l = interpolaLato(y + d.Bg, Ly, sigma[0], sigma[1]);
+        r = interpolaLato(y + d.Bg, Ly, sigma[3], sigma[2]);
+    };
+    double colonnaL[nMaxStrisce], colonnaR[nMaxStrisce];
+    const bool colonneFisse = s.lungoX && formaArea == 0 && n <= nMaxStrisce;
+    if (colonneFisse) {
+        const double w = s.larghezza / n;
+        for (int j = 0; j < n; ++j)
+            laterali(s.inizio + w / 2 + j * w, colonnaL[j], colonnaR[j]);
+    }
     // The same integral with the weights factored, for an overhang that hogs.
     double Mneg = 0, Vneg = 0, tabNeg[nMaxStrisce];
     int indice = n - 1;
@@ -104,11 +119,22 @@ void BaseCalc::sollecitazioniSezione(int lato, double& M, double* tabTaglio, dou
         }
         const double w = u / n, areaCella = w * h;
         const double lungo = s.segno * (s.facciaPil + o);
+        double l = 0, r = 0;
+        if (!s.lungoX)
+            laterali(lungo, l, r);
         for (int j = 0; j < n; ++j) {
             double t = primo + w / 2 + j * w;
-            double x = s.lungoX ? lungo : t, y = s.lungoX ? t : lungo;
-            double sig = interpolaBilineare(x + d.As, y + d.Bg, Lx, Ly, sigma[0], sigma[1],
-                                            sigma[2], sigma[3]);
+            double x = t;
+            if (s.lungoX) {
+                x = lungo;
+                if (colonneFisse) {
+                    l = colonnaL[j];
+                    r = colonnaR[j];
+                } else {
+                    laterali(t, l, r);
+                }
+            }
+            double sig = interpolaTraLati(x + d.As, Lx, l, r);
             double F = sig > 0 ? sig * areaCella : 0.0;
             double netto = F - pesoCella * areaCella;
             M += netto * o;
