@@ -119,22 +119,7 @@ void BaseCalc::sollecitazioniSezione(int lato, double& M, double* tabTaglio, dou
         }
         const double w = u / n, areaCella = w * h;
         const double lungo = s.segno * (s.facciaPil + o);
-        double l = 0, r = 0;
-        if (!s.lungoX)
-            laterali(lungo, l, r);
-        for (int j = 0; j < n; ++j) {
-            double t = primo + w / 2 + j * w;
-            double x = t;
-            if (s.lungoX) {
-                x = lungo;
-                if (colonneFisse) {
-                    l = colonnaL[j];
-                    r = colonnaR[j];
-                } else {
-                    laterali(t, l, r);
-                }
-            }
-            double sig = interpolaTraLati(x + d.As, Lx, l, r);
+        auto cella = [&](double sig) {
             double F = sig > 0 ? sig * areaCella : 0.0;
             double netto = F - pesoCella * areaCella;
             M += netto * o;
@@ -142,6 +127,21 @@ void BaseCalc::sollecitazioniSezione(int lato, double& M, double* tabTaglio, dou
             double nettoNeg = F - pesoCellaNeg * areaCella;
             Mneg += nettoNeg * o;
             Vneg += nettoNeg;
+        };
+        if (!s.lungoX) {
+            double l = 0, r = 0;
+            laterali(lungo, l, r);
+            for (int j = 0; j < n; ++j)
+                cella(interpolaTraLati(primo + w / 2 + j * w + d.As, Lx, l, r));
+        } else if (colonneFisse) {
+            for (int j = 0; j < n; ++j)
+                cella(interpolaTraLati(lungo + d.As, Lx, colonnaL[j], colonnaR[j]));
+        } else {
+            for (int j = 0; j < n; ++j) {
+                double l = 0, r = 0;
+                laterali(primo + w / 2 + j * w, l, r);
+                cella(interpolaTraLati(lungo + d.As, Lx, l, r));
+            }
         }
         tabTaglio[indice] = V;
         if (indice < nMaxStrisce)
