@@ -2,7 +2,6 @@
 #include "data/dati_arma_quz.h"
 #include "footing/calc_arma_quzeto.h"
 #include "footing/calcolatori.h"
-#include "footing/driver_calcolo.h"
 #include "footing/risul_quz.h"
 #include "foundation/globali.h"
 #include "foundation/normativa.h"
@@ -684,12 +683,14 @@ TEST(CalcolaSL, PassiDiUnCalcolatoreComePassiSeparati)
             barre = p.back().barre;
             barre.copiaDaRisulQuz(p.back().risul.immagine());
         };
+        // The bottom areas of the pass before, as the designed bars give them.
+        auto aree = [&](int dir) {
+            const RisulDir& r = dir == 1 ? p.back().risul.risulDirX : p.back().risul.risulDirY;
+            return r.areaInf;
+        };
         passo(1, 0, 0, 0);
-        double ax = 0, ay = 0;
-        areeArmaturaInferiore(barre, ax, ay);
-        passo(1, ax, ay, 0);
-        areeArmaturaInferiore(barre, ax, ay);
-        passo(0, ax, ay, 0);
+        passo(1, aree(1), aree(2), 0);
+        passo(0, aree(1), aree(2), 0);
         return p;
     };
     const std::vector<PassoArmatura> uno = passi(true), separati = passi(false);
