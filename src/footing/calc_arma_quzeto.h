@@ -11,6 +11,8 @@
 #include "footing/contatto_base.h"
 #include "footing/esito_punzonamento.h"
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "foundation/punto2d.h"
@@ -218,8 +220,34 @@ public:
     const RisulDir& risulDir(int dir) const;
 
 
+    // The actions at the face of overhang lato under the soil pressures sigma, as
+    // sollecitazioniSezione gives them on nStrisce strips; worked out once per run.
+    void azioniFaccia(int lato, double& M, double* taglio, double& V, const double* sigma);
+    // A pass starts asking for the face actions from the first.
+    void iniziaAzioniFacce();
+
 private:
     std::vector<double> diametriOrdinati;
+    // The face actions of one overhang, with the soil pressures and the factor on the
+    // weights they were worked from.
+    struct AzioniFaccia {
+        int lato = 0;
+        double sigma[4] = {}, gammaPesi = 0;
+        double M = 0, V = 0, taglio[nStrisce] = {};
+    };
+    // The face actions of the run in the order a pass asks for them, and the next one.
+    std::vector<AzioniFaccia> azioniFacce;
+    size_t prossimaFaccia = 0;
+    // The section design a design pass made of a direction, with its engine's messages:
+    // outcome, bottom and top areas, the engine's results.
+    struct ProgettoSezione {
+        int esito = 0;
+        double areaInf = 0, areaSup = 0;
+        std::shared_ptr<const RisulSez2> risultati;
+        Diagnostiche messaggi;
+    };
+    // The section designs of the design pass without bottom areas, for the one with them.
+    std::optional<ProgettoSezione> progettiSezione[2];
     // One run of the allowable-stress engine on the section of a direction under the
     // face moment M: a design (areas read back) or a verification (stresses in rs).
     int motoreTA(bool progetto, int dir, double M, BarreSezione& barre, RisulSez2& rs,

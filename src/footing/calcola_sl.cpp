@@ -132,11 +132,11 @@ void CalcArmaQuzeto::sollecitazioniSLE(int tabella, const TabellaCarichi& tab,
             R.tensVertici[k] = vertici[k];
         scriviRisulComb(file, i, R);
         double tab50[nStrisce], V = 0, Ma = 0, Mb = 0;
-        sollecitazioniSezione(1, Ma, tab50, V, vertici, nStrisce);
-        sollecitazioniSezione(3, Mb, tab50, V, vertici, nStrisce);
+        azioniFaccia(1, Ma, tab50, V, vertici);
+        azioniFaccia(3, Mb, tab50, V, vertici);
         M1[i] = std::max(Ma, Mb);
-        sollecitazioniSezione(2, Ma, tab50, V, vertici, nStrisce);
-        sollecitazioniSezione(4, Mb, tab50, V, vertici, nStrisce);
+        azioniFaccia(2, Ma, tab50, V, vertici);
+        azioniFaccia(4, Mb, tab50, V, vertici);
         M2[i] = std::max(Ma, Mb);
     }
     if (!percorso.empty())
@@ -258,18 +258,26 @@ int CalcArmaQuzeto::sezioneSL(int progetto, int dir, const std::vector<double>& 
         barreDaArchivio(dir, barre);
 
     RisulSez2 rs;
-    auto ult = tabellaSezione(M, &V);
-    auto rara = tabellaSezione(servizio[0], nullptr);
-    auto freq = tabellaSezione(servizio[1], nullptr);
-    auto qp = tabellaSezione(servizio[2], nullptr);
-    MaterialeSezione mat = materialeSezione();
-    OpzioniCalcSl opzSl;
-    if (verificheSLE) {
-        opzSl.classeAmbiente = ambiente;
-        opzSl.sensibilitaArmature = sensibArma;
-    }
     int esito = 0;
-    {
+    std::optional<ProgettoSezione>& fatto = progettiSezione[dir - 1];
+    if (progetto && fatto) {
+        // The design this run made of the section already, on the same actions.
+        esito = fatto->esito;
+        rs = *fatto->risultati;
+        areaInf = fatto->areaInf;
+        areaSup = fatto->areaSup;
+        diagnostiche.accoda(fatto->messaggi);
+    } else {
+        auto ult = tabellaSezione(M, &V);
+        auto rara = tabellaSezione(servizio[0], nullptr);
+        auto freq = tabellaSezione(servizio[1], nullptr);
+        auto qp = tabellaSezione(servizio[2], nullptr);
+        MaterialeSezione mat = materialeSezione();
+        OpzioniCalcSl opzSl;
+        if (verificheSLE) {
+            opzSl.classeAmbiente = ambiente;
+            opzSl.sensibilitaArmature = sensibArma;
+        }
         CalcSl calc(&rs, &barre.n, barre.area.data(), barre.pPos.data(), &mat, &forma,
                     ult.get(), rara.get(), freq.get(), qp.get(), opzSl, opzioniSezione(dir, !progetto));
         if (progetto) {
@@ -278,6 +286,7 @@ int CalcArmaQuzeto::sezioneSL(int progetto, int dir, const std::vector<double>& 
                 segnaRidimensionamento();
             if (esito > 0)
                 leggiAreeSezione(calc, areaInf, areaSup);
+            fatto = ProgettoSezione{esito, areaInf, areaSup, std::make_shared<const RisulSez2>(rs), calc.messaggi()};
         } else {
             esito = calc._verificheNew(0, ModoVerifica::armaturaRichiesta);
         }
@@ -298,10 +307,15 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
 {
     passoVerifica = !progetto;
     risul.metodo = 1;
+    iniziaAzioniFacce();
     if (formaQuzeto == FormaPlinto::parallelepipedo)
         dimensioni.Hmin = dimensioni.Htot;
     if (verifica && !caricoLimiteCompleto())
         return -1;
+    // The design pass with the bottom areas given repeats the one without them but for the
+    // punching check, which the sections do not see: it takes that pass's section designs.
+    if (!(progetto && (areaX != 0 || areaY != 0)))
+        progettiSezione[0] = progettiSezione[1] = std::nullopt;
     iniziaMassimiSL();
     double tensMax = -1000.0;
     AzioniRaccolte racc;

@@ -264,6 +264,7 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
 {
     passoVerifica = !progetto;
     risul.metodo = 0;
+    iniziaAzioniFacce();
     if (formaQuzeto == FormaPlinto::parallelepipedo)
         dimensioni.Hmin = dimensioni.Htot;
     pesiPropri(FamigliaCarichi::ta, ApproccioGeotecnico::approccio1, 1);

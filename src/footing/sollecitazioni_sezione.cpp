@@ -92,6 +92,21 @@ void BaseCalc::sollecitazioniSezione(int lato, double& M, double* tabTaglio, dou
     const double pesoCellaNeg = gammaPesiSfav * (pesoCella + sovrQuzeto * 1e-4);
     const double Lx = d.As + d.Ad, Ly = d.Bs + d.Bg;
     const double h = s.g / n;
+    // The soil pressure is bilinear over the base: along y first, between the sides x = 0
+    // and x = Lx, then along x. The values on those sides depend on y alone: for an
+    // overhang along y they are the same over a strip, for one along x over a column of
+    // cells, which is the same in every strip when the loaded area is the full width.
+    auto laterali = [&](double y, double& l, double& r) {
+        l = interpolaLato(y + d.Bg, Ly, sigma[0], sigma[1]);
+        r = interpolaLato(y + d.Bg, Ly, sigma[3], sigma[2]);
+    };
+    double colonnaL[nMaxStrisce], colonnaR[nMaxStrisce];
+    const bool colonneFisse = s.lungoX && formaArea == 0 && n <= nMaxStrisce;
+    if (colonneFisse) {
+        const double w = s.larghezza / n;
+        for (int j = 0; j < n; ++j)
+            laterali(s.inizio + w / 2 + j * w, colonnaL[j], colonnaR[j]);
+    }
     // The same integral with the weights factored, for an overhang that hogs.
     double Mneg = 0, Vneg = 0, tabNeg[nMaxStrisce];
     int indice = n - 1;
@@ -104,11 +119,7 @@ void BaseCalc::sollecitazioniSezione(int lato, double& M, double* tabTaglio, dou
         }
         const double w = u / n, areaCella = w * h;
         const double lungo = s.segno * (s.facciaPil + o);
-        for (int j = 0; j < n; ++j) {
-            double t = primo + w / 2 + j * w;
-            double x = s.lungoX ? lungo : t, y = s.lungoX ? t : lungo;
-            double sig = interpolaBilineare(x + d.As, y + d.Bg, Lx, Ly, sigma[0], sigma[1],
-                                            sigma[2], sigma[3]);
+        auto cella = [&](double sig) {
             double F = sig > 0 ? sig * areaCella : 0.0;
             double netto = F - pesoCella * areaCella;
             M += netto * o;
@@ -116,6 +127,21 @@ void BaseCalc::sollecitazioniSezione(int lato, double& M, double* tabTaglio, dou
             double nettoNeg = F - pesoCellaNeg * areaCella;
             Mneg += nettoNeg * o;
             Vneg += nettoNeg;
+        };
+        if (!s.lungoX) {
+            double l = 0, r = 0;
+            laterali(lungo, l, r);
+            for (int j = 0; j < n; ++j)
+                cella(interpolaTraLati(primo + w / 2 + j * w + d.As, Lx, l, r));
+        } else if (colonneFisse) {
+            for (int j = 0; j < n; ++j)
+                cella(interpolaTraLati(lungo + d.As, Lx, colonnaL[j], colonnaR[j]));
+        } else {
+            for (int j = 0; j < n; ++j) {
+                double l = 0, r = 0;
+                laterali(primo + w / 2 + j * w, l, r);
+                cella(interpolaTraLati(lungo + d.As, Lx, l, r));
+            }
         }
         tabTaglio[indice] = V;
         if (indice < nMaxStrisce)

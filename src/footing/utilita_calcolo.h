@@ -11,13 +11,21 @@ int quasiUguali(double a, double b, double tol);
 double valoreAssoluto(double x);
 // The smallest power of two that still changes 1 in double arithmetic (2^-52).
 double epsilonMacchina();
+// The two steps of a bilinear interpolation, for a caller that keeps the first: the value
+// at y along the side from a at 0 to b at Ly, and the value at x between two such values
+// l at 0 and r at Lx.
+inline double interpolaLato(double y, double Ly, double a, double b)
+{
+    return a + (b - a) * y / Ly;
+}
+inline double interpolaTraLati(double x, double Lx, double l, double r)
+{
+    return l + (r - l) * x / Lx;
+}
 // Bilinear interpolation over the rectangle [0, Lx] x [0, Ly] with the corner values A at
 // (0, 0), B at (0, Ly), C at (Lx, Ly) and D at (Lx, 0).
-// Inline: the soil-stress integration calls it for every cell of every overhang.
 inline double interpolaBilineare(double x, double y, double Lx, double Ly, double A, double B,
                                  double C, double D)
 {
-    double l = A + (B - A) * y / Ly;
-    double r = D + (C - D) * y / Ly;
-    return l + (r - l) * x / Lx;
+    return interpolaTraLati(x, Lx, interpolaLato(y, Ly, A, B), interpolaLato(y, Ly, D, C));
 }

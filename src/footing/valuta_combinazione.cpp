@@ -37,7 +37,7 @@ void CalcArmaQuzeto::valutaCombinazione(double areaX, double areaY, double N, do
         e.latoNegativo[k] = 0;
         for (int lato : lati[k]) {
             double M = 0, V = 0, tab[nStrisce];
-            sollecitazioniSezione(lato, M, tab, V, e.vertici, nStrisce);
+            azioniFaccia(lato, M, tab, V, e.vertici);
             // A hogging overhang bends the top of the section: the bottom bars see only the
             // sagging ones.
             if (M < e.Mneg[k]) {

@@ -377,4 +377,19 @@ private:
     std::vector<Punto2D*> vertLavoro, ferriLavoro;
     LarghezzeStrisce larghezzeStrisce;
     double kLav = 0;
+
+    // The boundary states of a working section (outline, bars and areas at one angle) with
+    // everything they were worked from, so that the many combinations asked of the same
+    // bars at the same angle integrate them once.
+    struct ConfiniTenuti {
+        std::vector<double> dati;
+        double sforzi[4] = {}, momentiX[4] = {}, momentiY[4] = {};
+    };
+    static constexpr int nConfiniTenuti = 4;
+    ConfiniTenuti confiniTenuti[nConfiniTenuti];
+    int prossimiConfini = 0;
+    std::vector<double> datiConfiniLavoro;
+    // What the boundary states of the working section depend on, into d: the material's
+    // laws, the strips, the working outline and bars, the bar areas.
+    void datiConfini(std::vector<double>& d) const;
 };

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 double CalcSl::tensioneCls(double eps) const
 {
@@ -176,14 +177,48 @@ bool CalcSl::strisciaTagliataDalBlocco(double y, double dy, double* n, double* m
     return true;
 }
 
+void CalcSl::datiConfini(std::vector<double>& d) const
+{
+    const MaterialeSezione& m = *materiale;
+    d.assign({static_cast<double>(opz.codiceNormativa.numero()), m.epsUd, m.epsCu, m.epsC2, m.fcdDominio, m.fcd,
+              static_cast<double>(m.leggeCls), m.esponenteParabola, m.beta1Cls,
+              static_cast<double>(m.parabolaRettangolo), m.fyd, m.esAcciaio, moduloIncrudimento,
+              deformSnervamento, coeffParabola1, coeffParabola2, rapportoDeformCls, nStrisce, yMinLav, yMaxLav,
+              yMinFerriLav, altezzaLav, static_cast<double>(nVertici), static_cast<double>(*nFerri)});
+    for (int i = 0; i < nVertici; ++i)
+        d.insert(d.end(), {vertLavoro[i]->x, vertLavoro[i]->y});
+    for (int i = 0; i < *nFerri; ++i)
+        d.insert(d.end(), {ferriLavoro[i]->x, ferriLavoro[i]->y, areeFerri[i]});
+}
+
 void CalcSl::puntiConfine()
 {
+    // Compared bit for bit: a state worked from anything else is worked out afresh.
+    datiConfini(datiConfiniLavoro);
+    const size_t byte = datiConfiniLavoro.size() * sizeof(double);
+    for (const ConfiniTenuti& c : confiniTenuti)
+        if (c.dati.size() == datiConfiniLavoro.size() &&
+            std::memcmp(c.dati.data(), datiConfiniLavoro.data(), byte) == 0) {
+            std::copy(c.sforzi, c.sforzi + 4, sforziConfine);
+            std::copy(c.momentiX, c.momentiX + 4, momentiConfineX);
+            std::copy(c.momentiY, c.momentiY + 4, momentiConfineY);
+            // The plane the integration leaves set, as below.
+            impostaRegione(3);
+            impostaPiano(curvFinale);
+            return;
+        }
     for (int j = 0; j < 4; ++j) {
         int regione = j < 3 ? j + 1 : 3;
         impostaRegione(regione);
         impostaPiano(j < 3 ? curvIniziale : curvFinale);
         integraSezione(&sforziConfine[j], &momentiConfineX[j], &momentiConfineY[j]);
     }
+    ConfiniTenuti& c = confiniTenuti[prossimiConfini];
+    prossimiConfini = (prossimiConfini + 1) % nConfiniTenuti;
+    c.dati.swap(datiConfiniLavoro);
+    std::copy(sforziConfine, sforziConfine + 4, c.sforzi);
+    std::copy(momentiConfineX, momentiConfineX + 4, c.momentiX);
+    std::copy(momentiConfineY, momentiConfineY + 4, c.momentiY);
 }
 
 namespace {

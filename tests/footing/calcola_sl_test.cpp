@@ -652,3 +652,72 @@ TEST(CalcolaSL, LoStessoIngressoDueVolteDaGliStessiRecord)
     EXPECT_TRUE(d.barre.stessiDati(prima));
     EXPECT_EQ(d.barre.armaturaX.numDritti, 0);
 }
+
+// The passes of one calculator hand on what does not change between them (the face
+// actions, the sections the first design pass designed): the records are those of passes
+// each run by a calculator of its own, which works everything out afresh.
+TEST(CalcolaSL, PassiDiUnCalcolatoreComePassiSeparati)
+{
+    Lavoro l(normativa::ntc2018);
+    l.d.inZonaSismica = 1;
+    l.d.verificheSLE = true;
+    l.slu.aggiungi(200000, 15000, -8000, 2000, 1000);
+    l.slu.aggiungi(150000, -9000, 3000);
+    l.slu2.aggiungi(120000, 6000, 0);
+    l.slv.aggiungi(90000, 25000, 12000, 5000, 3000);
+    TabellaProva servizio;
+    servizio.aggiungi(130000, 7000, -2000);
+    servizio.aggiungi(100000, -3000, 1000);
+    l.d.tabRara = l.d.tabFreq = l.d.tabQP = servizio.t();
+    l.crea();
+    const DatiCalcolo& d = l.d;
+    // The driver's three passes: design, design with the bottom areas, verification (here
+    // without the bearing capacity).
+    auto passi = [&](bool unCalcolatore) {
+        std::unique_ptr<PassiArmatura> c = calcolatoriProgramma().armatura(d);
+        std::vector<PassoArmatura> p;
+        DatiArmaQuz barre = d.barre;
+        auto passo = [&](int progetto, double ax, double ay, int verifica) {
+            if (!unCalcolatore)
+                c = calcolatoriProgramma().armatura(d);
+            p.push_back(c->calcolaSL(barre, progetto, ax, ay, verifica));
+            barre = p.back().barre;
+            barre.copiaDaRisulQuz(p.back().risul.immagine());
+        };
+        // The bottom areas of the pass before, as the designed bars give them.
+        auto aree = [&](int dir) {
+            const RisulDir& r = dir == 1 ? p.back().risul.risulDirX : p.back().risul.risulDirY;
+            return r.areaInf;
+        };
+        passo(1, 0, 0, 0);
+        passo(1, aree(1), aree(2), 0);
+        passo(0, aree(1), aree(2), 0);
+        return p;
+    };
+    const std::vector<PassoArmatura> uno = passi(true), separati = passi(false);
+    for (size_t k = 0; k < uno.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(uno[k].esito, 1);
+        EXPECT_EQ(uno[k].esito, separati[k].esito);
+        EXPECT_EQ(testiMostrati(uno[k].diagnostiche), testiMostrati(separati[k].diagnostiche));
+        EXPECT_TRUE(uno[k].barre.stessiDati(separati[k].barre));
+        for (int dir = 0; dir < 2; ++dir) {
+            const RisulDir& a = dir == 0 ? uno[k].risul.risulDirX : uno[k].risul.risulDirY;
+            const RisulDir& b = dir == 0 ? separati[k].risul.risulDirX : separati[k].risul.risulDirY;
+            if (k < 2) {   // the areas a design gives; a verification keeps those it found
+                EXPECT_EQ(a.areaInf, b.areaInf);
+                EXPECT_EQ(a.areaSup, b.areaSup);
+            }
+            EXPECT_EQ(a.momentoFilo, b.momentoFilo);
+            EXPECT_EQ(a.verPressoflessione, b.verPressoflessione);
+            EXPECT_EQ(a.sicMin, b.sicMin);
+            EXPECT_EQ(a.taglioFiloMax, b.taglioFiloMax);
+            EXPECT_EQ(a.momentoNegativo, b.momentoNegativo);
+            EXPECT_EQ(a.momentiServizio, b.momentiServizio);
+            EXPECT_EQ(a.aperturaFess, b.aperturaFess);
+        }
+    }
+    EXPECT_GT(uno.back().risul.risulDirX.numDritti, 0);
+    // The service checks were made on the face moments of the service table.
+    EXPECT_GT(uno.back().risul.risulDirX.momentiServizio[0], 0);
+}
