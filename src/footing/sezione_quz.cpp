@@ -14,16 +14,19 @@
 
 namespace {
 
-// Half-widths of the base (w1, w2) and of the top face (t1, t2) across the section.
+// Half-widths of the base (w1, w2) and of the top face (t1, t2) across the section, from
+// the middle of the base: the section of a footing and that of its mirror image are then
+// mirror images about the same axis, and the engine finds the same factor for both (from
+// the column's axis, an off-centre column moved the factor in the fourth digit).
 struct Larghezze {
     double w1, w2, t1, t2;
 };
 
 Larghezze larghezze(const Dimensioni& d, int dir)
 {
-    if (dir == 1)
-        return {d.Bg, d.Bs, d.bg, d.bs};
-    return {d.As, d.Ad, d.as, d.ad};
+    const Larghezze l = dir == 1 ? Larghezze{d.Bg, d.Bs, d.bg, d.bs} : Larghezze{d.As, d.Ad, d.as, d.ad};
+    const double s = (l.w2 - l.w1) / 2, m = (l.w1 + l.w2) / 2;
+    return {m, m, l.t1 + s, l.t2 - s};
 }
 
 double areaBarra(double d) { return M_PI * d * d / 400; }

@@ -23,6 +23,16 @@ std::string scambiate(std::string d, const std::string& a, const std::string& b)
     return d;
 }
 
+// The footing's description with the line a made b.
+std::string sostituita(std::string d, const std::string& a, const std::string& b)
+{
+    const size_t i = d.find(a);
+    EXPECT_NE(i, std::string::npos);
+    if (i != std::string::npos)
+        d.replace(i, a.size(), b);
+    return d;
+}
+
 }  // namespace
 
 // A centred ultimate combination whose x section carries no action beside one that bends
@@ -57,5 +67,41 @@ chiusi 1
     ASSERT_TRUE(b.risultati);
     EXPECT_GT(a.risul.risulDirX.sicMin, 60);
     EXPECT_DOUBLE_EQ(a.risul.risulDirX.sicMin, b.risul.risulDirX.sicMin);
+    EXPECT_DOUBLE_EQ(a.risul.risulDirY.sicMin, b.risul.risulDirY.sicMin);
+}
+
+// A footing mirrored in y: its x section is the same rectangle, 200 wide, reaching 175 cm
+// on one side of the column's axis and 25 on the other or the other way round, under the
+// same face moments: the same safety factor.
+TEST(StessoPlinto, LoSpecchioNonMuoveIlFattoreDiSicurezza)
+{
+    const std::string d = R"(metodo 1
+progetto 0
+normativa 3
+approccio 1
+pilastro 35 50
+dimensioni 105 105 25 175 70
+cls 30
+terreno 26 17 1950 2.75
+tensamm 0 0
+ridecc 1
+quota 100
+comb 2 60856 -19798 -18390 0 0
+copriferro 4.5
+barre x 17 12
+barre y 21 20
+staffoni x 0 16
+staffoni y 0 16
+chiusi 0
+)";
+    std::string s = sostituita(d, "dimensioni 105 105 25 175 70", "dimensioni 105 105 175 25 70");
+    s = sostituita(s, "comb 2 60856 -19798 -18390 0 0", "comb 2 60856 19798 -18390 0 0");
+    CartellaTemporanea t;
+    const EsitoLavoro a = eseguiLavoro(d, t / "diritto/");
+    const EsitoLavoro b = eseguiLavoro(s, t / "specchio/");
+    ASSERT_TRUE(a.risultati);
+    ASSERT_TRUE(b.risultati);
+    EXPECT_NEAR(a.risul.risulDirX.momentoFilo, b.risul.risulDirX.momentoFilo, 1e-6);
+    EXPECT_DOUBLE_EQ(a.risul.risulDirX.sicMin, b.risul.risulDirX.sicMin) << a.risul.risulDirX.sicMin;
     EXPECT_DOUBLE_EQ(a.risul.risulDirY.sicMin, b.risul.risulDirY.sicMin);
 }
