@@ -15,9 +15,10 @@
 namespace {
 
 // Half-widths of the base (w1, w2) and of the top face (t1, t2) across the section, from
-// the middle of the base: the section of a footing and that of its mirror image are then
-// mirror images about the same axis, and the engine finds the same factor for both (from
-// the column's axis, an off-centre column moved the factor in the fourth digit).
+// the middle of the base, the top face's wider half on the right: a footing and its mirror
+// image then give the engine the same section, and the same figures (from the column's
+// axis, an off-centre column moved the factor in the fourth digit; a truncated pyramid's
+// top face off the middle tilts the neutral axis one way or the other).
 struct Larghezze {
     double w1, w2, t1, t2;
 };
@@ -26,7 +27,8 @@ Larghezze larghezze(const Dimensioni& d, int dir)
 {
     const Larghezze l = dir == 1 ? Larghezze{d.Bg, d.Bs, d.bg, d.bs} : Larghezze{d.As, d.Ad, d.as, d.ad};
     const double s = (l.w2 - l.w1) / 2, m = (l.w1 + l.w2) / 2;
-    return {m, m, l.t1 + s, l.t2 - s};
+    const double t1 = l.t1 + s, t2 = l.t2 - s;
+    return {m, m, std::min(t1, t2), std::max(t1, t2)};
 }
 
 double areaBarra(double d) { return M_PI * d * d / 400; }

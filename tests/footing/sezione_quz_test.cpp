@@ -12,8 +12,9 @@
 namespace {
 
 // A truncated pyramid 200 x 160 (As = Ad = 100, Bs = 90, Bg = 70), top 80 x 60, 70 high
-// with edges of 30; cover 4. A section's abscissae run from the middle of its base: across
-// y, 10 cm short of the column's axis.
+// with edges of 30; cover 4. A section's abscissae run from the middle of its base, the top
+// face's wider half on the right: across y, from 10 cm short of the column's axis, the top
+// face from -30 + 10 to 30 + 10.
 struct Tronco {
     DatiCalcolo d;
     Tronco()
@@ -31,10 +32,10 @@ TEST(SezioneQuz, OutlinesOfBothShapes)
     Tronco t;
     CalcArmaQuzeto c(t.d);
     FormaSez f;
-    ASSERT_TRUE(c.iniVertSezQuz(1, f));   // across y: from -80 to 80, top from -bg - 10 to bs - 10
+    ASSERT_TRUE(c.iniVertSezQuz(1, f));   // across y: from -80 to 80, top from -20 to 40
     ASSERT_EQ(f.nVertici, 7);
     EXPECT_EQ(f.nLati, 6);
-    const double xs[7] = {-80, -80, -40, 20, 80, 80, -80}, ys[7] = {0, 30, 70, 70, 30, 0, 0};
+    const double xs[7] = {-80, -80, -20, 40, 80, 80, -80}, ys[7] = {0, 30, 70, 70, 30, 0, 0};
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(f.vertici[i].x, xs[i]) << i;
         EXPECT_EQ(f.vertici[i].y, ys[i]) << i;
@@ -60,8 +61,8 @@ TEST(SezioneQuz, EquivalentBarsOfTwoAreas)
     BarreSezione b;
     c.barreDaAree(1, 10, 2, b);
     ASSERT_EQ(b.n, 7);
-    EXPECT_DOUBLE_EQ(b.pos[0].x, -40 + 4.5);
-    EXPECT_DOUBLE_EQ(b.pos[1].x, 20 - 4.5);
+    EXPECT_DOUBLE_EQ(b.pos[0].x, -20 + 4.5);
+    EXPECT_DOUBLE_EQ(b.pos[1].x, 40 - 4.5);
     EXPECT_DOUBLE_EQ(b.pos[1].y, 70 - 4.5);
     EXPECT_DOUBLE_EQ(b.area[0], 1);
     const double xs[5] = {-80 + 4.5, -40, 0, 40, 80 - 4.5};

@@ -105,3 +105,46 @@ chiusi 0
     EXPECT_DOUBLE_EQ(a.risul.risulDirX.sicMin, b.risul.risulDirX.sicMin) << a.risul.risulDirX.sicMin;
     EXPECT_DOUBLE_EQ(a.risul.risulDirY.sicMin, b.risul.risulDirY.sicMin);
 }
+
+// A truncated pyramid whose top face is off the middle of its base in both directions,
+// mirrored in x: each section is the mirror image of the other footing's, its neutral axis
+// tilted the other way, and its figures are the same.
+TEST(StessoPlinto, LoSpecchioDiUnTroncoNonMuoveLeSezioni)
+{
+    const std::string d = R"(metodo 1
+progetto 0
+normativa 0
+approccio 0
+pilastro 30 40
+dimensioni 116 94 65 65 50
+tronco 20 35 30 25 30
+cls 25
+terreno 27 18 1950 2.5
+tensamm 0 0
+ridecc 0
+quota 100
+comb 2 36492 6646 -10540 566 -4188
+copriferro 6
+barre x 7 14
+barre y 12 24
+staffoni x 0 16
+staffoni y 0 16
+chiusi 0
+)";
+    std::string s = sostituita(d, "dimensioni 116 94 65 65 50", "dimensioni 94 116 65 65 50");
+    s = sostituita(s, "tronco 20 35 30 25 30", "tronco 35 20 30 25 30");
+    s = sostituita(s, "comb 2 36492 6646 -10540 566 -4188", "comb 2 36492 6646 10540 -566 -4188");
+    CartellaTemporanea t;
+    const EsitoLavoro a = eseguiLavoro(d, t / "diritto/");
+    const EsitoLavoro b = eseguiLavoro(s, t / "specchio/");
+    ASSERT_TRUE(a.risultati);
+    ASSERT_TRUE(b.risultati);
+    for (auto dir : {&RisulQuz::risulDirX, &RisulQuz::risulDirY}) {
+        const RisulDir &x = a.risul.*dir, &y = b.risul.*dir;
+        EXPECT_NEAR(x.momentoFilo, y.momentoFilo, 1e-6);
+        EXPECT_DOUBLE_EQ(x.sicMin, y.sicMin);
+        EXPECT_DOUBLE_EQ(x.tensAcciaio, y.tensAcciaio);
+        EXPECT_DOUBLE_EQ(x.vEd, y.vEd);
+        EXPECT_DOUBLE_EQ(x.taglioRd1, y.taglioRd1);
+    }
+}
