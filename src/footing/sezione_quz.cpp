@@ -14,16 +14,21 @@
 
 namespace {
 
-// Half-widths of the base (w1, w2) and of the top face (t1, t2) across the section.
+// Half-widths of the base (w1, w2) and of the top face (t1, t2) across the section, from
+// the middle of the base, the top face's wider half on the right: a footing and its mirror
+// image then give the engine the same section, and the same figures (from the column's
+// axis, an off-centre column moved the factor in the fourth digit; a truncated pyramid's
+// top face off the middle tilts the neutral axis one way or the other).
 struct Larghezze {
     double w1, w2, t1, t2;
 };
 
 Larghezze larghezze(const Dimensioni& d, int dir)
 {
-    if (dir == 1)
-        return {d.Bg, d.Bs, d.bg, d.bs};
-    return {d.As, d.Ad, d.as, d.ad};
+    const Larghezze l = dir == 1 ? Larghezze{d.Bg, d.Bs, d.bg, d.bs} : Larghezze{d.As, d.Ad, d.as, d.ad};
+    const double s = (l.w2 - l.w1) / 2, m = (l.w1 + l.w2) / 2;
+    const double t1 = l.t1 + s, t2 = l.t2 - s;
+    return {m, m, std::min(t1, t2), std::max(t1, t2)};
 }
 
 double areaBarra(double d) { return M_PI * d * d / 400; }

@@ -336,6 +336,7 @@ private:
         bool sicurezzaTrovata = false;
         bool senzaAzioniPrimaDelTaglio = false;
         bool senzaPiano = false;
+        int primaSenzaAzioni = 0;   // the first combination without any action, 1-based
     };
     // One combination's domain and shear: done, no plane found, or the design loop's
     // stop at a safety factor below 1.

@@ -309,11 +309,18 @@ CalcSl::EsitoCombinazioni CalcSl::scorriCombinazioniUltime(int progetto)
         if (risul->esitoTaglio <= -3)
             break;
     }
+    if (!e.sicurezzaTrovata && risul->combGovernante == 0 && e.primaSenzaAzioni > 0) {
+        e.sicurezzaTrovata = true;
+        risul->coefficienteSicurezza = 60.0;
+        risul->combGovernante = e.primaSenzaAzioni;
+    }
     return e;
 }
 
-// A combination without moments and axial force governs with the factor 60 when none
-// governs yet; without shear and torsion too it is left out.
+// A combination without moments and axial force has no factor of its own; the first one
+// governs with the factor 60 only when no combination of the run gives one (after the
+// walk, so that the order of the combinations does not matter). Without shear and torsion
+// too it is left out.
 bool CalcSl::combinazioneSenzaAzioni(int i, EsitoCombinazioni* e)
 {
     RisulSez2& r = *risul;
@@ -321,11 +328,8 @@ bool CalcSl::combinazioneSenzaAzioni(int i, EsitoCombinazioni* e)
     const double tx = t.conTaglio ? t.Tx[i] : 0, ty = t.conTaglio ? t.Ty[i] : 0;
     if (std::fabs(t.Mx[i]) > 0.1 || std::fabs(t.My[i]) > 0.1 || std::fabs(t.N[i]) > 0.1)
         return false;
-    if (!e->sicurezzaTrovata && r.combGovernante == 0) {
-        e->sicurezzaTrovata = true;
-        r.coefficienteSicurezza = 60.0;
-        r.combGovernante = i + 1;
-    }
+    if (e->primaSenzaAzioni == 0)
+        e->primaSenzaAzioni = i + 1;
     if (std::fabs(tx) >= 0.1 || std::fabs(ty) >= 0.1 || std::fabs(t.Mt[i]) >= 0.1)
         return false;
     if (r.combTaglio == 0)

@@ -12,7 +12,9 @@
 namespace {
 
 // A truncated pyramid 200 x 160 (As = Ad = 100, Bs = 90, Bg = 70), top 80 x 60, 70 high
-// with edges of 30; cover 4.
+// with edges of 30; cover 4. A section's abscissae run from the middle of its base, the top
+// face's wider half on the right: across y, from 10 cm short of the column's axis, the top
+// face from -30 + 10 to 30 + 10.
 struct Tronco {
     DatiCalcolo d;
     Tronco()
@@ -30,10 +32,10 @@ TEST(SezioneQuz, OutlinesOfBothShapes)
     Tronco t;
     CalcArmaQuzeto c(t.d);
     FormaSez f;
-    ASSERT_TRUE(c.iniVertSezQuz(1, f));   // across y: from -Bg to +Bs, top from -bg to +bs
+    ASSERT_TRUE(c.iniVertSezQuz(1, f));   // across y: from -80 to 80, top from -20 to 40
     ASSERT_EQ(f.nVertici, 7);
     EXPECT_EQ(f.nLati, 6);
-    const double xs[7] = {-70, -70, -30, 30, 90, 90, -70}, ys[7] = {0, 30, 70, 70, 30, 0, 0};
+    const double xs[7] = {-80, -80, -20, 40, 80, 80, -80}, ys[7] = {0, 30, 70, 70, 30, 0, 0};
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(f.vertici[i].x, xs[i]) << i;
         EXPECT_EQ(f.vertici[i].y, ys[i]) << i;
@@ -59,11 +61,11 @@ TEST(SezioneQuz, EquivalentBarsOfTwoAreas)
     BarreSezione b;
     c.barreDaAree(1, 10, 2, b);
     ASSERT_EQ(b.n, 7);
-    EXPECT_DOUBLE_EQ(b.pos[0].x, -30 + 4.5);
-    EXPECT_DOUBLE_EQ(b.pos[1].x, 30 - 4.5);
+    EXPECT_DOUBLE_EQ(b.pos[0].x, -20 + 4.5);
+    EXPECT_DOUBLE_EQ(b.pos[1].x, 40 - 4.5);
     EXPECT_DOUBLE_EQ(b.pos[1].y, 70 - 4.5);
     EXPECT_DOUBLE_EQ(b.area[0], 1);
-    const double xs[5] = {-70 + 4.5, -30, 10, 50, 90 - 4.5};
+    const double xs[5] = {-80 + 4.5, -40, 0, 40, 80 - 4.5};
     for (int i = 0; i < 5; ++i) {
         EXPECT_DOUBLE_EQ(b.pos[2 + i].x, xs[i]);
         EXPECT_DOUBLE_EQ(b.pos[2 + i].y, 4.5);
@@ -87,8 +89,8 @@ TEST(SezioneQuz, StoredBarsOfADirection)
     c.barreDaArchivio(1, b);
     ASSERT_EQ(b.n, 9);
     EXPECT_DOUBLE_EQ(b.pos[0].y, 70 - 4.5);              // stirrup-bars on top
-    EXPECT_DOUBLE_EQ(b.pos[2].x, -70 + 4.8);             // straight bars, e = 4 + 16/20
-    EXPECT_DOUBLE_EQ(b.pos[6].x, 90 - 4.8);
+    EXPECT_DOUBLE_EQ(b.pos[2].x, -80 + 4.8);             // straight bars, e = 4 + 16/20
+    EXPECT_DOUBLE_EQ(b.pos[6].x, 80 - 4.8);
     EXPECT_NEAR(b.area[2], M_PI * 1.6 * 1.6 / 4, 1e-12);
     EXPECT_DOUBLE_EQ(b.pos[7].y, 4.5);                   // and again at the bottom
     BarreSezione vuota;
