@@ -1,12 +1,12 @@
 #include "output/documenti_scritti.h"
 
+#include "foundation/impronta.h"
 #include "foundation/testi.h"
 #include "platform/file_bin.h"
 #include "platform/interfaccia_utente.h"
 #include "platform/scrittura_sicura.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,20 +19,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// 64-bit FNV-1a of the file's bytes, as 16 hexadecimal digits; empty when unreadable.
+// The fingerprint of the file's bytes; empty when unreadable.
 std::string impronta(const std::string& percorso)
 {
     std::ifstream in(percorso, std::ios::binary);
     if (!in)
         return {};
-    uint64_t h = 14695981039346656037ull;
-    for (std::istreambuf_iterator<char> i(in), fine; i != fine; ++i) {
-        h ^= static_cast<uint8_t>(*i);
-        h *= 1099511628211ull;
-    }
-    char testo[17];
-    std::snprintf(testo, sizeof testo, "%016llx", static_cast<unsigned long long>(h));
-    return testo;
+    const std::string byte((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return improntaEsadecimale(fnv1a(reinterpret_cast<const uint8_t*>(byte.data()), byte.size()));
 }
 
 std::string fileRegistro(const std::string& percorso)

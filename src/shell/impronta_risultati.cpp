@@ -1,12 +1,11 @@
 #include "shell/impronta_risultati.h"
 
-#include "seismic/coefficienti_sismici.h"
-
 #include "data/armatura_direzione.h"
 #include "data/dati_arma_quz.h"
 #include "data/dati_form.h"
 #include "footing/verifica_dati.h"
 #include "foundation/globali.h"
+#include "foundation/impronta.h"
 #include "foundation/metodo_configurato.h"
 #include "foundation/proprietario.h"
 #include "materials/dati_mate2.h"
@@ -21,23 +20,12 @@
 #include "shell/vista_lavoro.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 
 namespace impronta_risultati {
 
 namespace {
-
-// 64-bit FNV-1a: a change of any byte changes the fingerprint.
-uint64_t fnv1a(const std::vector<uint8_t>& byte, uint64_t h = 14695981039346656037ull)
-{
-    for (uint8_t b : byte) {
-        h ^= b;
-        h *= 1099511628211ull;
-    }
-    return h;
-}
 
 std::string percorso(const Proprietario& lavoro)
 {
@@ -120,9 +108,7 @@ std::string calcola(Proprietario& lavoro)
         const std::string& sezione = lavoro.datiForm->nomeSezione;
         scriviElemento(f, lavoro.gestFormaSez ? lavoro.gestFormaSez->cercaNome(sezione) : nullptr, sezione);
     }
-    char testo[17];
-    std::snprintf(testo, sizeof testo, "%016llx", static_cast<unsigned long long>(fnv1a(f.byte())));
-    return testo;
+    return improntaEsadecimale(fnv1a(f.byte().data(), f.byte().size()));
 }
 
 bool registra(Proprietario& lavoro)
