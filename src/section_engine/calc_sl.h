@@ -170,8 +170,6 @@ private:
     // 6.2.2(1)); a footing's top legs of closed stirrup-bars, stretched too when the
     // neutral axis lies above them, are not among them.
     double areaTesaTaglioComb = 0;
-    ModoVerifica modoVerifica = ModoVerifica::armaturaRichiesta;
-    double nMinimo = 0;
 
     // checks
     RisultatoTaglio calcTaglioDM96(double n, double mx, double my);
@@ -189,7 +187,6 @@ private:
     int calcBwDTors(double bw, double d, double* bwOut, double* dOut) const;
 
     RisultatoTorsione torsioneLav;
-    double rappTorsioneGov = 0;
 
     OpzioniCalcSl opzSl;
     DatiSoll* sollRare;
@@ -328,21 +325,30 @@ private:
                      Piano piano, double* theta);
     void statoFinale(double theta);
     double sicurezzaConRiprove(int i, double* angolo);
-    // What the walk of the ultimate combinations found: the extreme axial forces, whether
-    // a combination set the safety factor, whether one without any action came before
-    // every shear combination, and whether a combination found no plane.
+    // What one verification folds over its ultimate combinations, started afresh by each
+    // verification: the extreme axial forces, whether a combination set the safety factor,
+    // whether one without any action came before every shear combination, whether a
+    // combination found no plane; the governing combinations so far of the concrete's
+    // shear (VRd / VEd), of the struts (VRd2 / VEd) and of the torsion (TRd / TEd), the
+    // largest shear demand so far and the least TRd / TEd of the foreign codes.
     struct EsitoCombinazioni {
+        ModoVerifica modo = ModoVerifica::armaturaRichiesta;   // of this verification
         double nMin = 0, nMax = 0;
+        double nMinimo = 0;   // the most compressive N of every combination
         bool sicurezzaTrovata = false;
         bool senzaAzioniPrimaDelTaglio = false;
         bool senzaPiano = false;
         int primaSenzaAzioni = 0;   // the first combination without any action, 1-based
+        Governante clsGov, bielleGov, torsioneGov;
+        double armTaglioRichGov = -1e6, armTaglioCalcGov = -1e6;
+        double rappTorsioneGov = 0;
     };
+    EsitoCombinazioni esitoComb;
     // One combination's domain and shear: done, no plane found, or the design loop's
     // stop at a safety factor below 1.
     enum class EsitoPasso { fatto, senzaPiano, interrotto };
     void avviaVerifica(ModoVerifica verifica);
-    EsitoCombinazioni scorriCombinazioniUltime(int progetto);
+    void scorriCombinazioniUltime(int progetto);
     bool combinazioneSenzaAzioni(int i, EsitoCombinazioni* e);
     bool fuoriLimitiAssiali(int i, EsitoCombinazioni* e);
     EsitoPasso pressoflessioneETaglio(int i, int progetto, EsitoCombinazioni* e);
@@ -359,10 +365,6 @@ private:
     void salvaTaglioGov(int i);
     void salvaArmaTaglio(int i);
     bool senzaArmaturaTaglio() const;
-    // The governing combinations so far of the concrete's shear (VRd / VEd), of the struts
-    // (VRd2 / VEd) and of the torsion (TRd / TEd); the largest shear demand so far.
-    Governante clsGov, bielleGov, torsioneGov;
-    double armTaglioRichGov = -1e6, armTaglioCalcGov = -1e6;
     void intersezioniAsseNeutro();
     double fattorePhi();
     // Centre of the domain's section at the axial force n (the pure axial resistance's

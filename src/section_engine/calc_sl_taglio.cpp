@@ -195,8 +195,8 @@ void CalcSl::salvaArmaTaglio(int i)
     r.taglio.hStaffe = hTaglio;
     r.taglio.deltaStaffe = t.delta;
     r.taglio.taglioSdStaffe = taglioSd;
-    armTaglioRichGov = t.armRich;
-    armTaglioCalcGov = t.armCalc;
+    esitoComb.armTaglioRichGov = t.armRich;
+    esitoComb.armTaglioCalcGov = t.armCalc;
 }
 
 void CalcSl::esitoTaglio(int i)
@@ -205,16 +205,16 @@ void CalcSl::esitoTaglio(int i)
     const RisultatoTaglio& t = taglioLav;
     const double vEd = taglioSd, taglioRd1 = t.cls.vRdc;
     if (senzaArmaturaTaglio()) {
-        if (clsGov.trovata && !clsGov.piuGravosa(taglioRd1, vEd))
+        if (esitoComb.clsGov.trovata && !esitoComb.clsGov.piuGravosa(taglioRd1, vEd))
             return;
         r.taglio.primoTaglioCls = 0;
         salvaTaglioGov(i);
-        clsGov.tieni(taglioRd1, vEd);
+        esitoComb.clsGov.tieni(taglioRd1, vEd);
         if (opz.tipoElemento == TipoElemento::plinto) {
             if (vEd <= taglioRd1) {
                 if (r.esitoArmaturaTaglio != 0 && r.esitoArmaturaTaglio != 3)
                     r.esitoArmaturaTaglio = 2;
-                r.taglio.armTaglioRich = armTaglioRichGov = 0;
+                r.taglio.armTaglioRich = esitoComb.armTaglioRichGov = 0;
                 return;
             }
             if (r.esitoTaglio == -3)
@@ -223,7 +223,7 @@ void CalcSl::esitoTaglio(int i)
         } else {
             if (vEd <= taglioRd1)
                 return;
-            r.taglio.armTaglioRich = armTaglioRichGov = 0;
+            r.taglio.armTaglioRich = esitoComb.armTaglioRichGov = 0;
             r.esitoArmaturaTaglio = 0;
             if (r.taglio.deltaTaglio == 0)
                 r.esitoTaglio = -3;
@@ -235,8 +235,8 @@ void CalcSl::esitoTaglio(int i)
         r.esitoTaglio = -3;
         return;
     }
-    if (modoVerifica != ModoVerifica::armaturaData) {
-        if (!(armTaglioRichGov > t.armRich) && armTaglioCalcGov < t.armCalc)
+    if (esitoComb.modo != ModoVerifica::armaturaData) {
+        if (!(esitoComb.armTaglioRichGov > t.armRich) && esitoComb.armTaglioCalcGov < t.armCalc)
             salvaArmaTaglio(i);
     } else {
         double rapporto = (t.vRdStaffe + t.vRdPiegati) / vEd;
@@ -254,7 +254,7 @@ void CalcSl::esitoTaglioACI(int i)
     governaBielle(i);
     if (risul->esitoTaglio == -3)
         return;
-    if (!(armTaglioRichGov > taglioLav.armRich))
+    if (!(esitoComb.armTaglioRichGov > taglioLav.armRich))
         salvaArmaTaglio(i);
 }
 
@@ -262,10 +262,10 @@ void CalcSl::esitoTaglioACI(int i)
 bool CalcSl::governaBielle(int i)
 {
     const double vEd = taglioSd, taglioRd2 = taglioLav.vRdMax45;
-    if (bielleGov.trovata && !bielleGov.piuGravosa(taglioRd2, vEd))
+    if (esitoComb.bielleGov.trovata && !esitoComb.bielleGov.piuGravosa(taglioRd2, vEd))
         return false;
     risul->taglio.primoTaglioRd2 = 0;
     salvaTaglioGov(i);
-    bielleGov.tieni(taglioRd2, vEd);
+    esitoComb.bielleGov.tieni(taglioRd2, vEd);
     return true;
 }

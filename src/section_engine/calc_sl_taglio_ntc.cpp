@@ -34,7 +34,7 @@ OpzioniTaglioNtc CalcSl::opzioniTaglioNtc() const
     o.quotaPiegati = opz.quotaPiegati;
     o.eurocodice = !ntc();
     o.bielle45 = bielle45Sismiche();
-    o.resistenzaDate = modoVerifica == ModoVerifica::armaturaData;
+    o.resistenzaDate = esitoComb.modo == ModoVerifica::armaturaData;
     ArmatureTaglioDate& d = o.date;
     d.diamStaffe = opz.diamStaffe;
     d.passoStaffe = opz.passoStaffe;

@@ -234,10 +234,10 @@ void CalcSl::esitoTorsione(int i, const RisultatoTorsione& t)
 {
     RisulSez2& r = *risul;
     double tEd = t.tEd;
-    bool governa = (!torsioneGov.trovata && tEd != 0) || torsioneGov.piuGravosa(t.tRd45, tEd);
+    bool governa = (!esitoComb.torsioneGov.trovata && tEd != 0) || esitoComb.torsioneGov.piuGravosa(t.tRd45, tEd);
     if (!governa)
         return;
-    torsioneGov.tieni(t.tRd45, tEd);
+    esitoComb.torsioneGov.tieni(t.tRd45, tEd);
     r.torsione.primoTorsione = 0;
     if (tEd > t.tRd45 || tEd > 1.0001 * t.tRd)
         r.esitoTorsione = -3;

@@ -171,7 +171,7 @@ double CalcSl::calcAltezzaUtile(double* rapporto)
 int CalcSl::verifArmaLongPilas()
 {
     const RisulSez2& r = *risul;
-    double a = *nFerri > 0 ? areaFerriTot : 0, n = std::fabs(nMinimo);
+    double a = *nFerri > 0 ? areaFerriTot : 0, n = std::fabs(esitoComb.nMinimo);
     double ac = r.areaSezione, fyd = materiale->fyd;
     const Normativa c = opz.codiceNormativa;
     double min1 = 0, min2 = 0, max = 0;
@@ -248,7 +248,8 @@ constexpr double vEdCombinazioneSenzaAzioni = 0.12345678;
 int CalcSl::_verificheNew(int progetto, ModoVerifica verifica)
 {
     avviaVerifica(verifica);
-    const EsitoCombinazioni e = scorriCombinazioniUltime(progetto);
+    scorriCombinazioniUltime(progetto);
+    const EsitoCombinazioni& e = esitoComb;
     if (e.senzaAzioniPrimaDelTaglio && risul->combTaglio == 0)
         risul->taglio.taglioSdGov = vEdCombinazioneSenzaAzioni;
     if (e.senzaPiano)
@@ -273,32 +274,29 @@ int CalcSl::_verificheNew(int progetto, ModoVerifica verifica)
 void CalcSl::avviaVerifica(ModoVerifica verifica)
 {
     RisulSez2& r = *risul;
-    modoVerifica = verifica;
+    esitoComb = {};
+    esitoComb.modo = verifica;
     r.azzera();
-    clsGov = bielleGov = torsioneGov = {};
-    armTaglioRichGov = armTaglioCalcGov = -1e6;
-    rappTorsioneGov = 0;
     impostaResistenzeAssiali();
     r.eccMinimaAttiva = opzSl.eccMinimaRichiesta &&
                  (!opzSl.eccMinimaSoloPilastri || opz.tipoElemento == TipoElemento::pilastro);   // eccMinimaAttiva
     eccentricitaMinime(&r.eccMinima2, &r.eccMinima1, &r.dimSezione2, &r.dimSezione1);
     r.flagTaglioPresente = 0;   // flessionePresente
     r.nCombUlt = soll->numComb;
-    nMinimo = 0;
 }
 
-CalcSl::EsitoCombinazioni CalcSl::scorriCombinazioniUltime(int progetto)
+void CalcSl::scorriCombinazioniUltime(int progetto)
 {
-    EsitoCombinazioni e;
+    EsitoCombinazioni& e = esitoComb;
     for (int i = 0; i < soll->numComb; ++i) {
-        nMinimo = std::min(nMinimo, soll->N[i]);
+        e.nMinimo = std::min(e.nMinimo, soll->N[i]);
         angoliComb[i] = 0;
         if (combinazioneSenzaAzioni(i, &e) || fuoriLimitiAssiali(i, &e))
             continue;
         const EsitoPasso passo = pressoflessioneETaglio(i, progetto, &e);
         if (passo == EsitoPasso::senzaPiano) {
             e.senzaPiano = true;
-            return e;
+            return;
         }
         if (passo == EsitoPasso::fatto && std::fabs(soll->Mt[i]) > 1 &&
             (opz.tipoElemento == TipoElemento::pilastro || opz.tipoElemento == TipoElemento::trave)) {
@@ -314,7 +312,6 @@ CalcSl::EsitoCombinazioni CalcSl::scorriCombinazioniUltime(int progetto)
         risul->coefficienteSicurezza = 60.0;
         risul->combGovernante = e.primaSenzaAzioni;
     }
-    return e;
 }
 
 // A combination without moments and axial force has no factor of its own; the first one

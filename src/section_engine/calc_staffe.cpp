@@ -86,7 +86,7 @@ void CalcSl::chiudiStaffe(double passo, double domanda)
     if (passo > 100)
         passo = 33.0;
     r.passoStaffeMax = passo;
-    if (modoVerifica == ModoVerifica::armaturaData && passo < opz.passoStaffe)
+    if (esitoComb.modo == ModoVerifica::armaturaData && passo < opz.passoStaffe)
         r.esitoCalcoloStaffe = 0;   // verPassoStaffe
     r.armStaffeMinRich = std::max(100 * r.nBracciStaffeRis * areaBraccio() / passo, domanda);
 }
