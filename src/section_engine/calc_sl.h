@@ -35,8 +35,14 @@ double angoloVettore2PiRif(double x, double y, double riferimento);
 
 class CalcSl : public CalcComm {
 public:
+    // The engine keeps the exact area of a round shape in the shape it is given.
     CalcSl(RisulSez2* risul, int32_t* nFerri, double* areeFerri,
            Punto2D* const* coordFerri, MaterialeSezione* materiale, FormaSez* formaSez,
+           DatiSoll* soll, DatiSoll* sollRare, DatiSoll* sollFrequenti, DatiSoll* sollQuasiPerm,
+           const OpzioniCalcSl& opzioniSl, const OpzioniCalcComm& opzioni);
+    // The same on a shape it leaves as it is.
+    CalcSl(RisulSez2* risul, int32_t* nFerri, double* areeFerri,
+           Punto2D* const* coordFerri, MaterialeSezione* materiale, const FormaSez& formaSez,
            DatiSoll* soll, DatiSoll* sollRare, DatiSoll* sollFrequenti, DatiSoll* sollQuasiPerm,
            const OpzioniCalcSl& opzioniSl, const OpzioniCalcComm& opzioni);
 

@@ -4,6 +4,7 @@
 #include "materials/unita.h"
 #include "platform/interfaccia_utente.h"
 #include "section_engine/risolvi_eq2.h"
+#include "section_engine/verifica_sezione.h"
 #include "motore_prova.h"
 
 #include <gtest/gtest.h>
@@ -276,6 +277,54 @@ TEST(Equazione2Grado, RadiciEMessaggi)
     EXPECT_EQ(ui.contaBox(), 0);
     EXPECT_EQ(testoGrezzo(10322), "L'equazione ha radici complesse");
     EXPECT_EQ(testoGrezzo(10323), "Equazione di 2^ grado con coefficienti nulli");
+}
+
+// The verification as a value gives the record the engine leaves, and leaves its inputs as
+// they were: a round section (whose exact area the engine keeps in the shape it holds) and a
+// flat rectangle, whose principal frame is a quarter turn from the shape's (the engine turns
+// the combinations it holds).
+TEST(CalcSlVerifica, VerificaSezioneComeIlMotoreSenzaToccareIDati)
+{
+    for (bool tondo : {true, false}) {
+        SCOPED_TRACE(tondo ? "cerchio" : "rettangolo 50 x 30");
+        SezioneProva s;
+        s.materialeNtc2008();
+        if (tondo) {
+            s.cerchio(25);
+            for (int k = 0; k < 8; ++k)
+                s.ferro(20 * std::cos(k * pi / 4), 20 * std::sin(k * pi / 4), 16);
+        } else {
+            s.rettangolo(50, 30);
+            for (double x : {-21.0, 21.0})
+                for (double y : {-11.0, 11.0})
+                    s.ferro(x, y, 16);
+        }
+        s.combinazione(-20000, 1500000, 300000, 4000, 2000);
+        s.combinazione(-5000, -800000, 0, 0, 6000);
+        const double areaForma = s.forma.area;
+
+        const EsitoSezione v = verificaSezione(
+            s.forma, Barre::prime(s.nFerri, s.pFerri.data(), s.aree.data()), s.mat,
+            {s.soll, std::nullopt, std::nullopt, std::nullopt}, OpzioniCalcSl{}, s.opz);
+        EXPECT_EQ(s.forma.area, areaForma);
+        EXPECT_EQ(s.soll.Mx[0], 1500000);
+        EXPECT_EQ(s.soll.My[0], 300000);
+        EXPECT_EQ(s.soll.Ty[1], 6000);
+
+        auto c = creaMotore(s);
+        ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
+        const RisulSez2& r = s.risul;
+        EXPECT_EQ(v.esito, 1);
+        EXPECT_GT(r.coefficienteSicurezza, 0.1);   // a plane was found
+        EXPECT_EQ(v.risultati.coefficienteSicurezza, r.coefficienteSicurezza);
+        EXPECT_EQ(v.risultati.combGovernante, r.combGovernante);
+        EXPECT_EQ(v.risultati.mxResistente, r.mxResistente);
+        EXPECT_EQ(v.risultati.areaTesaMin, r.areaTesaMin);
+        EXPECT_EQ(v.risultati.combTaglio, r.combTaglio);
+        EXPECT_EQ(v.risultati.taglio.taglioRdc1, r.taglio.taglioRdc1);
+        EXPECT_EQ(v.risultati.areaSezione, r.areaSezione);
+        EXPECT_EQ(v.messaggi.size(), c->messaggi().size());
+    }
 }
 
 } // namespace
