@@ -160,22 +160,29 @@ private:
     double calcAltezzaUtile(double* rapporto);
     int verifArmaLongPilas();
     int salvaCombPressoflessione(int i, double sicurezza);
-    double areeFerriComb(int i, double* tensMax);
+    // The bar areas of combination i's plane into the record's extremes and the shear's
+    // rho_l; the largest strain of the bars.
+    double areeFerriComb(int i);
     int numBracciStaffe(double angolo) const;
 
-    // shear work values of the combination in work
-    double taglioSd = 0, dTaglio = 0, hTaglio = 0, bwTaglio = 0;
-    // The width the tension bars are spread over (at the level of the lowest bar), at least
-    // bw: the ratio rho_l of the bars over a web narrower than their row (a truncated
-    // pyramid's) counts only the bars the web holds.
-    double bRhoTaglio = 0;
-    int32_t nBracciTaglio = 0;
-    double areaTesaComb = 0;
-    // The stretched bars that the shear counts in rho_l: those in the tension half of the
-    // section's depth, the ones anchored beyond it (NTC 2018 4.1.2.3.5.1, EN 1992-1-1
-    // 6.2.2(1)); a footing's top legs of closed stirrup-bars, stretched too when the
-    // neutral axis lies above them, are not among them.
-    double areaTesaTaglioComb = 0;
+    // The shear values of the combination in work: VEd across the direction of the neutral
+    // axis, the effective depth, the height and the web width in that direction, the stirrup
+    // legs. The torsion and the stirrup rules read those of the last combination that
+    // reached the shear.
+    struct TaglioInLavoro {
+        double taglioSd = 0, dTaglio = 0, hTaglio = 0, bwTaglio = 0;
+        // The width the tension bars are spread over (at the level of the lowest bar), at
+        // least bw: the ratio rho_l of the bars over a web narrower than their row (a
+        // truncated pyramid's) counts only the bars the web holds.
+        double bRhoTaglio = 0;
+        int32_t nBracciTaglio = 0;
+        // The stretched bars that the shear counts in rho_l: those in the tension half of
+        // the section's depth, the ones anchored beyond it (NTC 2018 4.1.2.3.5.1, EN 1992-1-1
+        // 6.2.2(1)); a footing's top legs of closed stirrup-bars, stretched too when the
+        // neutral axis lies above them, are not among them.
+        double areaTesaTaglioComb = 0;
+    };
+    TaglioInLavoro taglioComb;
 
     // checks
     RisultatoTaglio calcTaglioDM96(double n, double mx, double my);

@@ -45,11 +45,11 @@ int CalcSl::verifTaglioComb(int i)
     const DatiSoll& t = *soll;
     if (!t.conTaglio || senzaFerri())
         return 1;
-    nBracciTaglio = opz.nBracciStaffe ? opz.nBracciStaffe : numBracciStaffe(angoliComb[i]);
-    if (nBracciTaglio == 0)
+    taglioComb.nBracciTaglio = opz.nBracciStaffe ? opz.nBracciStaffe : numBracciStaffe(angoliComb[i]);
+    if (taglioComb.nBracciTaglio == 0)
         opz.consentiSenzaArmTaglio = 1;
     calcTaglio(angoliComb[i], t.Tx[i], t.Ty[i], t.Mx[i], t.My[i], t.N[i]);
-    if (taglioSd < 1.0)
+    if (taglioComb.taglioSd < 1.0)
         return 1;
     if (normativa::italiana(opz.codiceNormativa))
         esitoTaglio(i);
@@ -63,23 +63,23 @@ void CalcSl::calcTaglio(double a, double tx, double ty, double mx, double my, do
     double al = sezione.alfa;
     double u = tx * std::cos(al) - ty * std::sin(al);
     double v = tx * std::sin(al) + ty * std::cos(al);
-    taglioSd = std::fabs(std::cos(a) * v - std::sin(a) * u);
+    taglioComb.taglioSd = std::fabs(std::cos(a) * v - std::sin(a) * u);
 
     ruotaSezione(a);
     int nf = *nFerri;
     double ymin = 0, ymax = 0, ybMin = 0, ybMax = 0;
     calcEstremiY(nVertici, vertLavoro.data(), &nf, ferriLavoro.data(), &ymin, &ymax, &ybMin, &ybMax);
-    dTaglio = ymax - ybMin;
-    hTaglio = ymax - ymin;
+    taglioComb.dTaglio = ymax - ybMin;
+    taglioComb.hTaglio = ymax - ymin;
     if (std::fabs(mx) < 1e-5 && std::fabs(my) < 1e-5)
-        dTaglio = std::max(dTaglio, std::fabs(ymin - ybMax));
+        taglioComb.dTaglio = std::max(taglioComb.dTaglio, std::fabs(ymin - ybMax));
 
     // The narrowest web between the extreme bars, past jumps above 10 % and slivers.
     int livelli = static_cast<int>(2 * (ybMax - ybMin));
     if (livelli == 0)
         livelli = 5;
     double passo = (ybMax - ybMin) / livelli, y = ybMin - passo / 2, prec = 0;
-    bwTaglio = 1e6;
+    taglioComb.bwTaglio = 1e6;
     for (int k = 0; k < livelli; ++k) {
         y += passo;
         double b = 0, xc = 0, salto = 0;
@@ -90,22 +90,22 @@ void CalcSl::calcTaglio(double a, double tx, double ty, double mx, double my, do
         } else {
             salto = std::fabs(prec - b) / b;
         }
-        if ((k == 0 || salto <= 0.1) && b < bwTaglio && b > 1.0)
-            bwTaglio = b;
+        if ((k == 0 || salto <= 0.1) && b < taglioComb.bwTaglio && b > 1.0)
+            taglioComb.bwTaglio = b;
         prec = b;
     }
     double bFerri = 0, xFerri = 0;
     calcB(nVertici, vertLavoro.data(), ybMin, &bFerri, &xFerri, &diagnostiche);
-    bRhoTaglio = std::max(bwTaglio, bFerri);
+    taglioComb.bRhoTaglio = std::max(taglioComb.bwTaglio, bFerri);
 
     if (regoleTraveSismicaA() && normativa::normeTecniche(opz.codiceNormativa)) {
         RisulSez2& rs = *risul;
         double dominante = std::fabs(tx) > std::fabs(ty) ? tx : ty;
         if (dominante > 0)
-            rs.taglioMassimo = std::max(rs.taglioMassimo, taglioSd);
+            rs.taglioMassimo = std::max(rs.taglioMassimo, taglioComb.taglioSd);
         else
-            rs.taglioMinimo = std::min(rs.taglioMinimo, -taglioSd);
-        rs.taglioMassimoModulo = std::max(rs.taglioMassimoModulo, taglioSd);   // taglioMaxAssoluto
+            rs.taglioMinimo = std::min(rs.taglioMinimo, -taglioComb.taglioSd);
+        rs.taglioMassimoModulo = std::max(rs.taglioMassimoModulo, taglioComb.taglioSd);   // taglioMaxAssoluto
     }
 
     RisultatoTaglio e;
@@ -143,11 +143,11 @@ void CalcSl::salvaTaglioGov(int i)
     r.vxCombTaglio = t.Tx[i];
     r.vyCombTaglio = t.Ty[i];
     r.angoloCombTaglio = angoliComb[i];
-    r.nBracciStaffeRis = nBracciTaglio;
-    r.altezzaUtileTaglio = dTaglio;
-    r.larghezzaTaglio = bwTaglio;
-    r.taglio.hTaglio = hTaglio;
-    r.taglio.taglioSdGov = taglioSd;
+    r.nBracciStaffeRis = taglioComb.nBracciTaglio;
+    r.altezzaUtileTaglio = taglioComb.dTaglio;
+    r.larghezzaTaglio = taglioComb.bwTaglio;
+    r.taglio.hTaglio = taglioComb.hTaglio;
+    r.taglio.taglioSdGov = taglioComb.taglioSd;
     copiaTaglio(taglioLav, r);
     r.taglio.cotThetaTaglio = cotTheta;
 }
@@ -190,11 +190,11 @@ void CalcSl::salvaArmaTaglio(int i)
     r.taglio.armTaglioTot = t.armTot;
     r.taglio.taglioResStaffe = t.vRdStaffe;   // the given bars of the NTC check mode
     r.taglio.taglioResPiegati = t.vRdPiegati;
-    r.taglio.bwStaffe = bwTaglio;
-    r.taglio.dStaffe = dTaglio;
-    r.taglio.hStaffe = hTaglio;
+    r.taglio.bwStaffe = taglioComb.bwTaglio;
+    r.taglio.dStaffe = taglioComb.dTaglio;
+    r.taglio.hStaffe = taglioComb.hTaglio;
     r.taglio.deltaStaffe = t.delta;
-    r.taglio.taglioSdStaffe = taglioSd;
+    r.taglio.taglioSdStaffe = taglioComb.taglioSd;
     esitoComb.armTaglioRichGov = t.armRich;
     esitoComb.armTaglioCalcGov = t.armCalc;
 }
@@ -203,7 +203,7 @@ void CalcSl::esitoTaglio(int i)
 {
     RisulSez2& r = *risul;
     const RisultatoTaglio& t = taglioLav;
-    const double vEd = taglioSd, taglioRd1 = t.cls.vRdc;
+    const double vEd = taglioComb.taglioSd, taglioRd1 = t.cls.vRdc;
     if (senzaArmaturaTaglio()) {
         if (esitoComb.clsGov.trovata && !esitoComb.clsGov.piuGravosa(taglioRd1, vEd))
             return;
@@ -261,7 +261,7 @@ void CalcSl::esitoTaglioACI(int i)
 // The strut rule: the combination of the smallest VRd2 / VEd is stored.
 bool CalcSl::governaBielle(int i)
 {
-    const double vEd = taglioSd, taglioRd2 = taglioLav.vRdMax45;
+    const double vEd = taglioComb.taglioSd, taglioRd2 = taglioLav.vRdMax45;
     if (esitoComb.bielleGov.trovata && !esitoComb.bielleGov.piuGravosa(taglioRd2, vEd))
         return false;
     risul->taglio.primoTaglioRd2 = 0;

@@ -206,7 +206,7 @@ RisultatoTorsione CalcSl::torsioneComb(int i, const TaglioDellaTorsione& v,
 
 TaglioDellaTorsione CalcSl::taglioDellaTorsione() const
 {
-    return {taglioSd, dTaglio, bwTaglio, cotTheta, nBracciTaglio};
+    return {taglioComb.taglioSd, taglioComb.dTaglio, taglioComb.bwTaglio, cotTheta, taglioComb.nBracciTaglio};
 }
 
 int CalcSl::verifTorsioneComb(int i)
@@ -261,7 +261,7 @@ CalcSl::TaglioPiuTorsione CalcSl::taglioPiuTorsione() const
 {
     const bool dm96 = normativa::preNtc(opz.codiceNormativa);
     return {torsioneLav.tEd, torsioneLav.tRd, torsioneLav.armStaffe,
-            taglioSd,        dm96 ? taglioLav.vRdMax45 : taglioLav.vRdMax, dTaglio, cotTheta};
+            taglioComb.taglioSd,        dm96 ? taglioLav.vRdMax45 : taglioLav.vRdMax, taglioComb.dTaglio, cotTheta};
 }
 
 // Shear and torsion together: TEd / TRd + VEd / VRd <= 1.

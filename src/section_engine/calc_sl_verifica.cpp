@@ -94,53 +94,80 @@ int CalcSl::salvaCombPressoflessione(int i, double sicurezza)
     return *nFerri;
 }
 
-double CalcSl::areeFerriComb(int i, double* tensMax)
+namespace {
+
+// The bar areas of one combination's plane, from the strains it gives the outline's
+// vertices and the bars: those in tension, those the shear counts in rho_l (in tension
+// and past the strain at mid-depth, halfway between the extreme strains of the outline),
+// all of them, and the largest strain of the bars. A combination without actions counts
+// half the bars in tension.
+struct AreeBarrePiano {
+    double tesa = 0, tesaTaglio = 0, totale = 0, deformMax = -1e10;
+};
+
+template <class LeggeAcciaio>
+AreeBarrePiano areeBarrePiano(const std::vector<double>& deformVertici, int nVertici,
+                              const std::vector<double>& deformFerri, const double* aree,
+                              int nFerri, LeggeAcciaio tensione, bool senzaAzioni)
 {
-    RisulSez2& r = *risul;
-    const DatiSoll& t = *soll;
-    areaTesaComb = areaTesaTaglioComb = 0;
-    *tensMax = -1e10;
-    if (*nFerri <= 0)
-        return 0;
-    // The strain at mid-depth, across the neutral axis: halfway between the extreme
-    // strains of the outline.
-    const auto estremi = std::minmax_element(valoriVertici.begin(), valoriVertici.begin() + nVertici);
+    AreeBarrePiano a;
+    const auto estremi = std::minmax_element(deformVertici.begin(), deformVertici.begin() + nVertici);
     const double epsMeta = nVertici > 0 ? (*estremi.first + *estremi.second) / 2 : 0;
-    double totale = 0;
-    for (int k = 0; k < *nFerri; ++k) {
-        double s = tensioneAcciaio(valoriFerri[k]);
-        totale += areeFerri[k];
+    for (int k = 0; k < nFerri; ++k) {
+        const double s = tensione(deformFerri[k]);
+        a.totale += aree[k];
         if (s > 0)
-            areaTesaComb += areeFerri[k];
-        if (s > 0 && valoriFerri[k] >= epsMeta)
-            areaTesaTaglioComb += areeFerri[k];
-        *tensMax = std::max(*tensMax, s);
+            a.tesa += aree[k];
+        if (s > 0 && deformFerri[k] >= epsMeta)
+            a.tesaTaglio += aree[k];
+        a.deformMax = std::max(a.deformMax, deformFerri[k]);
     }
-    if (std::fabs(t.Mx[i]) <= 0.1 && std::fabs(t.My[i]) <= 0.1 && std::fabs(t.N[i]) <= 0.1)
-        areaTesaComb = areaTesaTaglioComb = totale / 2;
-    if (areaTesaComb < r.areaTesaMin) {
-        r.areaTesaMin = areaTesaComb;
+    if (senzaAzioni)
+        a.tesa = a.tesaTaglio = a.totale / 2;
+    return a;
+}
+
+// The extremes over the combinations of the bar areas in tension and, of a combination
+// with a moment, of the others.
+void piegaAreeBarre(RisulSez2& r, int i, const AreeBarrePiano& a, bool conMomento)
+{
+    if (a.tesa < r.areaTesaMin) {
+        r.areaTesaMin = a.tesa;
         r.combAreaTesaMin = i + 1;
     }
-    if (areaTesaComb > r.areaTesaMax) {
-        r.areaTesaMax = areaTesaComb;
+    if (a.tesa > r.areaTesaMax) {
+        r.areaTesaMax = a.tesa;
         r.combAreaTesaMax = i + 1;
     }
-    if (std::fabs(t.Mx[i]) > 1 || std::fabs(t.My[i]) > 1) {
-        double compressa = totale - areaTesaComb;
-        if (compressa > r.areaNonTesaMax) {
-            r.areaNonTesaMax = compressa;
-            r.combAreaNonTesaMax = i + 1;
-        }
-        if (compressa < r.areaNonTesaMin) {
-            r.areaNonTesaMin = compressa;
-            r.combAreaNonTesaMin = i + 1;
-        }
+    if (!conMomento)
+        return;
+    const double compressa = a.totale - a.tesa;
+    if (compressa > r.areaNonTesaMax) {
+        r.areaNonTesaMax = compressa;
+        r.combAreaNonTesaMax = i + 1;
     }
-    double epsMax = -1e10;
-    for (int k = 0; k < *nFerri; ++k)
-        epsMax = std::max(epsMax, valoriFerri[k]);
-    return epsMax;
+    if (compressa < r.areaNonTesaMin) {
+        r.areaNonTesaMin = compressa;
+        r.combAreaNonTesaMin = i + 1;
+    }
+}
+
+}  // namespace
+
+double CalcSl::areeFerriComb(int i)
+{
+    const DatiSoll& t = *soll;
+    taglioComb.areaTesaTaglioComb = 0;
+    if (*nFerri <= 0)
+        return 0;
+    const bool senzaAzioni =
+        std::fabs(t.Mx[i]) <= 0.1 && std::fabs(t.My[i]) <= 0.1 && std::fabs(t.N[i]) <= 0.1;
+    const AreeBarrePiano a = areeBarrePiano(valoriVertici, nVertici, valoriFerri, areeFerri, *nFerri,
+                                            [this](double eps) { return tensioneAcciaio(eps); },
+                                            senzaAzioni);
+    taglioComb.areaTesaTaglioComb = a.tesaTaglio;
+    piegaAreeBarre(*risul, i, a, std::fabs(t.Mx[i]) > 1 || std::fabs(t.My[i]) > 1);
+    return a.deformMax;
 }
 
 double CalcSl::calcAltezzaUtile(double* rapporto)
@@ -412,8 +439,7 @@ CalcSl::EsitoPasso CalcSl::pressoflessioneETaglio(int i, int progetto, EsitoComb
             if (progetto && !primoPasso && r.coefficienteSicurezza < 1)
                 return EsitoPasso::interrotto;
         }
-        double tensMax = 0;
-        double deform = areeFerriComb(i, &tensMax);
+        const double deform = areeFerriComb(i);
         if (!piccola)
             deformTrazioneACI(i, deform);
         double cot0 = cotTheta;

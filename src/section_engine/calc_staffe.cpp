@@ -251,7 +251,7 @@ void CalcSl::calcStaffeNTC2008()
             double ct = r.taglio.cotThetaTaglio, d = r.altezzaUtileTaglio;   // cotThetaTaglio
             double zPiegati = sinB * 0.9 * m.fyd * d * (cotB + ct);
             if (r.taglio.armStaffeRich > g)   // armStaffeRich
-                r.taglio.armPiegatiRich = opz.quotaPiegati * taglioSd / zPiegati;
+                r.taglio.armPiegatiRich = opz.quotaPiegati * taglioComb.taglioSd / zPiegati;
             else
                 r.taglio.armPiegatiRich -= 100 * (m.fywd * 0.9 * d * sinA * (cotA + ct) * (g - taglioLav.armStaffe) * 0.01) / zPiegati;
             c0 = r.taglio.armStaffeRich > 0 ? 100 * n * a1 / r.taglio.armStaffeRich : nessunLimite;
