@@ -361,6 +361,46 @@ bool CalcSl::combinazioneSenzaAzioni(int i, EsitoCombinazioni* e)
     return true;
 }
 
+namespace {
+
+// The axial checks of one combination: beyond the compressive resistance (nRd, negative),
+// beyond the seismic limit of the compression when one applies, beyond the tensile
+// resistance.
+struct LimitiAssiali {
+    double nRd = 0, nRdTrazione = 0;
+    bool conLimiteSismico = false;
+    double nLimiteSismico = 0;
+};
+struct EsitoAssiale {
+    bool oltreResistenza = false, oltreSismico = false, oltreTrazione = false;
+};
+
+EsitoAssiale esitoAssiale(double n, const LimitiAssiali& l)
+{
+    return {n < l.nRd, l.conLimiteSismico && l.nLimiteSismico > n, n > l.nRdTrazione};
+}
+
+// The axial limits of the verification: the seismic limit of the compression is 0.55 fcd Ac
+// in the high ductility class and 0.65 fcd Ac in the low one (NTC 2008 7.4.4.2.2.1).
+LimitiAssiali limitiAssiali(const RisulSez2& r, const OpzioniCalcComm& opz, double fcd,
+                            bool sismicaNtc)
+{
+    LimitiAssiali l{r.nRd, r.nRdTrazione};
+    if (!sismicaNtc)
+        return l;
+    const double tFcd = -fcd * r.areaSezione;
+    if (!opz.saltaRegoleDuttilita && opz.classeDuttilita == ClasseDuttilita::alta) {
+        l.conLimiteSismico = true;
+        l.nLimiteSismico = 0.55 * tFcd;
+    } else if (opz.classeDuttilita == ClasseDuttilita::bassa) {
+        l.conLimiteSismico = true;
+        l.nLimiteSismico = 0.65 * tFcd;
+    }
+    return l;
+}
+
+}  // namespace
+
 // The extreme axial forces, and the axial checks that leave a combination out: a
 // compression beyond the resistance is also judged against the seismic limit before the
 // combination is left, so that both verdicts show.
@@ -374,25 +414,20 @@ bool CalcSl::fuoriLimitiAssiali(int i, EsitoCombinazioni* e)
         e->nMin = n;
         r.combGovernante2 = i + 1;   // cmbCompressioneMax
     }
-    const bool oltreResistenza = n < r.nRd;
-    if (oltreResistenza)
+    const EsitoAssiale a = esitoAssiale(n, limitiAssiali(r, opz, materiale->fcd, opz.zonaSismica && ntc()));
+    if (a.oltreResistenza)
         r.esitoCompressione = 0;
-    if (opz.zonaSismica && ntc()) {
-        const double tFcd = -materiale->fcd * r.areaSezione;
-        bool oltre = (!opz.saltaRegoleDuttilita && opz.classeDuttilita == ClasseDuttilita::alta && 0.55 * tFcd > n) ||
-                     (opz.classeDuttilita == ClasseDuttilita::bassa && 0.65 * tFcd > n);
-        if (oltre) {
-            r.esitoCompressioneSismica = 0;
-            return true;
-        }
+    if (a.oltreSismico) {
+        r.esitoCompressioneSismica = 0;
+        return true;
     }
-    if (oltreResistenza)
+    if (a.oltreResistenza)
         return true;
     if (n > e->nMax) {
         e->nMax = n;
         r.combGovernante3 = i + 1;   // cmbTrazioneMax
     }
-    if (n > r.nRdTrazione) {
+    if (a.oltreTrazione) {
         r.esitoTrazione = 0;   // verTrazione
         return true;
     }

@@ -226,6 +226,45 @@ TEST(CalcSlVerifica, LimiteAssialeSismicoAncheOltreLaResistenza)
     EXPECT_EQ(s.risul.esitoCompressioneSismica, 0);
 }
 
+// The seismic axial limit by ductility class (NTC 2008 7.4.4.2.2.1): 0.55 fcd Ac = 71,527 kg
+// in class A, 0.65 fcd Ac = 84,532 kg in class B (fcd = 144.5 kg/cm², Ac = 900 cm²), both
+// within the compressive resistance of 162,100 kg; class A with its ductility rules left
+// out has no limit.
+TEST(CalcSlVerifica, LimiteAssialeSismicoPerClasse)
+{
+    struct Caso {
+        ClasseDuttilita classe;
+        bool saltaRegole;
+        double n;
+        int esito;
+    } casi[] = {
+        {ClasseDuttilita::alta, false, -78000, 0},
+        {ClasseDuttilita::alta, false, -70000, 1},
+        {ClasseDuttilita::bassa, false, -78000, 1},
+        {ClasseDuttilita::bassa, false, -90000, 0},
+        {ClasseDuttilita::alta, true, -90000, 1},
+        {ClasseDuttilita::bassa, true, -90000, 0},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(testing::Message() << "N " << k.n << " salta " << k.saltaRegole);
+        SezioneProva s;
+        s.rettangolo(30, 30);
+        s.materialeNtc2008();
+        s.opz.tipoElemento = TipoElemento::pilastro;
+        s.opz.codiceNormativa = normativa::ntc2008;
+        s.opz.zonaSismica = 1;
+        s.opz.classeDuttilita = k.classe;
+        s.opz.saltaRegoleDuttilita = k.saltaRegole;
+        for (Vertice v : {Vertice{-11, -11}, Vertice{-11, 11}, Vertice{11, 11}, Vertice{11, -11}})
+            s.ferro(v.x, v.y, 16);
+        s.combinazione(k.n, 0, 0);
+        auto c = creaMotore(s);
+        c->_verificheNew(0, ModoVerifica::armaturaRichiesta);
+        EXPECT_EQ(s.risul.esitoCompressioneSismica, k.esito);
+        EXPECT_EQ(s.risul.esitoCompressione, 1);
+    }
+}
+
 // D.M. 1996 5.3.1: a beam's tension bars at least 0.15 % of the concrete, 0.0015 x 2400 =
 // 3.6 cm². So little steel keeps the neutral axis above the upper bars too: all four
 // bars of 10 mm (3.1416 cm²) are stretched, and still fall short.
