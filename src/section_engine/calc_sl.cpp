@@ -154,10 +154,7 @@ double CalcSl::calcolaNrd(double as)
 CalcSl::ResistenzeAssiali CalcSl::impostaResistenzeAssiali()
 {
     RisulSez2& r = *risul;
-    areaFerriTot = 0;
-    for (int i = 0; i < *nFerri; ++i)
-        areaFerriTot += areeFerri[i];
-    r.nRd = calcolaNrd(areaFerriTot);    // nRdCompressione
+    r.nRd = calcolaNrd(areaBarre());    // nRdCompressione
     r.nLimiteCompressione = r.nRd;
     double t = -materiale->fcd * r.areaSezione;
     bool ntc = normativa::ntc(opz.codiceNormativa);
@@ -167,9 +164,16 @@ CalcSl::ResistenzeAssiali CalcSl::impostaResistenzeAssiali()
         else if (opz.classeDuttilita == ClasseDuttilita::bassa)
             r.nLimiteCompressione = std::max(r.nRd, 0.65 * t);
     }
-    calcResistenzeAssiali(&mxTrazione, &myTrazione, &nRdTrazioneLav, &mxCompressione,
-                          &myCompressione, &nRdCompressioneLav);
-    r.nRdTrazione = nRdTrazioneLav;
-    return {nRdTrazioneLav, mxTrazione, myTrazione, nRdCompressioneLav, mxCompressione,
-            myCompressione};
+    ResistenzeAssiali& a = assiali;
+    calcResistenzeAssiali(&a.mxT, &a.myT, &a.nT, &a.mxC, &a.myC, &a.nC);
+    r.nRdTrazione = a.nT;
+    return a;
+}
+
+double CalcSl::areaBarre() const
+{
+    double a = 0;
+    for (int i = 0; i < *nFerri; ++i)
+        a += areeFerri[i];
+    return a;
 }

@@ -69,6 +69,8 @@ public:
     // The bar total, the axial resistances and the compressive limit of the domain, as
     // every verification sets them before its combinations.
     ResistenzeAssiali impostaResistenzeAssiali();
+    // The sum of the bar areas.
+    double areaBarre() const;
     // The plane of the ultimate state a search found for a combination and what it resists.
     struct PianoUltimo {
         double sicurezza = -1;         // -1 when no plane was found
@@ -205,7 +207,6 @@ private:
     DatiSoll* sollRare;
     DatiSoll* sollFrequenti;
     DatiSoll* sollQuasiPerm;
-    double areaFerriTot = 0;
     double moduloIncrudimento = 0, limiteXD = 0.45;
     double coeffParabola1 = 0, coeffParabola2 = 0, rapportoDeformCls = 0;
     double cotTheta = 2.5;
@@ -218,7 +219,6 @@ private:
     double momentiConfineX[60] = {}, momentiConfineY[60] = {}, sforziConfine[60] = {};
     double xIntersezioniAsseLav[50] = {}, yIntersezioniAsseLav[50] = {};
     int32_t nIntersezioniAsseLav = 0;
-    double myTrazione = 0, myCompressione = 0;
     double yMinLav = 0, yMaxLav = 0, yMinFerriLav = 0;
 
     // Crack state of the service checks: once a service combination of the run cracks the
@@ -238,8 +238,6 @@ private:
     std::vector<double> valoriVertici, valoriFerri;
     double momentoResX = 0, momentoResY = 0, sforzoRes = 0;
     double centroDominioX = 0, centroDominioY = 0;
-    double mxTrazione = 0, nRdTrazioneLav = 0;
-    double mxCompressione = 0, nRdCompressioneLav = 0;
     int32_t regioneFinale = 0;
     // Safety factor of ultimate combination i at constant N; -1 and converged 0 when no
     // plane was found.
@@ -336,6 +334,8 @@ private:
     template <class Piano>
     bool cercaAngolo(double obiettivo, double obiettivo2Pi, double cx, double cy, double toll,
                      Piano piano, double* theta);
+    // The uniform tension and compression states of the verification in work.
+    ResistenzeAssiali assiali;
     void statoFinale(double theta);
     double sicurezzaConRiprove(int i, double* angolo);
     // What one verification folds over its ultimate combinations, started afresh by each

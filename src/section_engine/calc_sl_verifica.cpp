@@ -198,7 +198,7 @@ double CalcSl::calcAltezzaUtile(double* rapporto)
 int CalcSl::verifArmaLongPilas()
 {
     const RisulSez2& r = *risul;
-    double a = *nFerri > 0 ? areaFerriTot : 0, n = std::fabs(esitoComb.nMinimo);
+    double a = *nFerri > 0 ? areaBarre() : 0, n = std::fabs(esitoComb.nMinimo);
     double ac = r.areaSezione, fyd = materiale->fyd;
     const Normativa c = opz.codiceNormativa;
     double min1 = 0, min2 = 0, max = 0;
