@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 double CalcSl::sicurezzaConRiprove(int i, double* angolo)
 {
@@ -195,21 +196,36 @@ double CalcSl::calcAltezzaUtile(double* rapporto)
     return x + u;
 }
 
-int CalcSl::verifArmaLongPilas()
+namespace {
+
+// The longitudinal bars of a column and what their rules read: the column's largest
+// compression (a magnitude), its concrete area, the bars' design strength.
+struct BarrePilastro {
+    const double* aree = nullptr;
+    int n = 0;
+    bool circolare = false;
+    double nMassimo = 0, areaCls = 0, fyd = 0;
+};
+
+// The rules of a column's longitudinal bars: 1 when they hold, -1 too little area, -2 too
+// much, -3 a bar thinner than 12 mm, -4 too few bars; a code without rules says so and
+// passes (NTC 2008 4.1.6.1.2 and 7.4.6.2.2, D.M. 1996 5.3.4, ACI 318 10.9).
+int esitoBarrePilastro(Normativa c, const BarrePilastro& b, bool zonaSismica, bool sismica,
+                       Diagnostiche& diagnostiche)
 {
-    const RisulSez2& r = *risul;
-    double a = *nFerri > 0 ? areaBarre() : 0, n = std::fabs(esitoComb.nMinimo);
-    double ac = r.areaSezione, fyd = materiale->fyd;
-    const Normativa c = opz.codiceNormativa;
+    double a = 0;
+    for (int i = 0; i < b.n; ++i)
+        a += b.aree[i];
+    const double n = b.nMassimo, ac = b.areaCls, fyd = b.fyd;
     double min1 = 0, min2 = 0, max = 0;
     if (normativa::ntc(c)) {
         min1 = 0.1 * n / fyd;
-        min2 = opz.zonaSismica ? 0.01 * ac : 0.003 * ac;
+        min2 = zonaSismica ? 0.01 * ac : 0.003 * ac;
         max = 0.04 * ac;
     } else if (normativa::preNtc(c)) {
         min1 = 0.15 * n / fyd;
-        min2 = sismica() ? 0.01 * ac : 0.003 * ac;
-        max = sismica() ? 0.04 * ac : 0.06 * ac;
+        min2 = sismica ? 0.01 * ac : 0.003 * ac;
+        max = sismica ? 0.04 * ac : 0.06 * ac;
     } else if (normativa::esteraDa70(c)) {
         min2 = 0.01 * ac;
         max = 0.08 * ac;
@@ -222,16 +238,25 @@ int CalcSl::verifArmaLongPilas()
         esito = -1;
     else if (a > max)
         esito = -2;
-    if ((normativa::italianaSotto70(c) || c == normativa::cirsoc201) && *nFerri > 0) {
-        double aMin = *std::min_element(areeFerri, areeFerri + *nFerri);
+    if ((normativa::italianaSotto70(c) || c == normativa::cirsoc201) && b.n > 0) {
+        double aMin = *std::min_element(b.aree, b.aree + b.n);
         if (std::sqrt(400 * aMin / std::numbers::pi) < 12 - 1e-9)
             esito = -3;
     }
-    if (*nFerri > 0) {
-        if (circolare() ? (normativa::italianaSotto70(c) && *nFerri < 6) : *nFerri < 4)
+    if (b.n > 0) {
+        if (b.circolare ? (normativa::italianaSotto70(c) && b.n < 6) : b.n < 4)
             esito = -4;
     }
     return esito;
+}
+
+}  // namespace
+
+int CalcSl::verifArmaLongPilas()
+{
+    const BarrePilastro b{areeFerri, std::max(*nFerri, 0), circolare(), std::fabs(esitoComb.nMinimo),
+                          risul->areaSezione, materiale->fyd};
+    return esitoBarrePilastro(opz.codiceNormativa, b, opz.zonaSismica != 0, sismica(), diagnostiche);
 }
 
 namespace {
@@ -250,6 +275,19 @@ double diametroStaffeEstero(Normativa codice, double dL)
     if (unitaDiametri == 1)
         return diamDaNumeroBarra(numeroBarraDaDiam(d) <= 10 ? 3 : 4);
     return diamDaMisuraMetrica(misuraMetricaDaDiam(d) <= 32 ? 10 : 13);
+}
+
+// The smallest tie diameter (mm) of a column with the given bars: by the Italian codes the
+// smallest stirrup, at least a quarter of the largest bar; by the foreign ones the rule of
+// the largest bar, and none without bars.
+std::optional<double> diametroStaffePilastro(Normativa codice, double diamMinStaffe,
+                                             const double* aree, int n)
+{
+    const bool estera = normativa::estera(codice);
+    if (n <= 0)
+        return estera ? std::nullopt : std::optional<double>(diamMinStaffe);
+    const double dL = std::sqrt(400 * *std::max_element(aree, aree + n) / std::numbers::pi);
+    return estera ? diametroStaffeEstero(codice, dL) : std::max(diamMinStaffe, 0.25 * dL);
 }
 
 
@@ -542,18 +580,11 @@ bool CalcSl::regolePilastro()
     r.esitoTensioni = verifArmaLongPilas();   // verArmaLong
     if (r.esitoTensioni == -2)
         return false;
-    double richiesto = diamMinStaffe;
-    const bool estera = normativa::estera(opz.codiceNormativa);
-    double dL = 0;
-    if (*nFerri > 0)
-        dL = std::sqrt(400 * *std::max_element(areeFerri, areeFerri + *nFerri) / std::numbers::pi);
-    if (!estera && *nFerri > 0)
-        richiesto = std::max(richiesto, 0.25 * dL);
-    if (estera && *nFerri > 0)
-        richiesto = diametroStaffeEstero(opz.codiceNormativa, dL);
-    if ((!estera || *nFerri > 0) && opz.diamStaffe < richiesto) {
+    const std::optional<double> richiesto =
+        diametroStaffePilastro(opz.codiceNormativa, diamMinStaffe, areeFerri, *nFerri);
+    if (richiesto && opz.diamStaffe < *richiesto) {
         r.esitoDiametroStaffe = 0;
-        r.diametroStaffeMinimo = richiesto;
+        r.diametroStaffeMinimo = *richiesto;
     }
     return true;
 }
