@@ -355,7 +355,11 @@ private:
         Governante clsGov, bielleGov, torsioneGov;
         double armTaglioRichGov = -1e6, armTaglioCalcGov = -1e6;
         double rappTorsioneGov = 0;
+        // A combination found no stirrup legs in its direction: from then on the section
+        // is checked as one allowed to go without shear reinforcement.
+        bool senzaBracci = false;
     };
+    bool consentiSenzaArmTaglio() const { return opz.consentiSenzaArmTaglio || esitoComb.senzaBracci; }
     EsitoCombinazioni esitoComb;
     // One combination's domain and shear: done, no plane found, or the design loop's
     // stop at a safety factor below 1.

@@ -28,7 +28,7 @@ bool CalcSl::senzaArmaturaTaglio() const
 {
     const TipoElemento t = opz.tipoElemento;
     return (t == TipoElemento::dueFacce && !opz.armTaglioTipo2) ||
-           (t != TipoElemento::dueFacce && opz.consentiSenzaArmTaglio) || t == TipoElemento::plinto;
+           (t != TipoElemento::dueFacce && consentiSenzaArmTaglio()) || t == TipoElemento::plinto;
 }
 
 // A section without bars can carry neither shear nor torsion.
@@ -47,7 +47,7 @@ int CalcSl::verifTaglioComb(int i)
         return 1;
     taglioComb.nBracciTaglio = opz.nBracciStaffe ? opz.nBracciStaffe : numBracciStaffe(angoliComb[i]);
     if (taglioComb.nBracciTaglio == 0)
-        opz.consentiSenzaArmTaglio = 1;
+        esitoComb.senzaBracci = true;
     calcTaglio(angoliComb[i], t.Tx[i], t.Ty[i], t.Mx[i], t.My[i], t.N[i]);
     if (taglioComb.taglioSd < 1.0)
         return 1;

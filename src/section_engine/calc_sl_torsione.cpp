@@ -141,7 +141,7 @@ SezioneTorsione CalcSl::sezioneTorsioneNtc() const
 RisultatoTorsione CalcSl::torsioneNtc2008(const TaglioDellaTorsione& v, RisultatoTorsione t) const
 {
     const MaterialeSezione& m = *materiale;
-    const bool senzaStaffe = opz.tipoElemento == TipoElemento::dueFacce || opz.consentiSenzaArmTaglio;
+    const bool senzaStaffe = opz.tipoElemento == TipoElemento::dueFacce || consentiSenzaArmTaglio();
     const SezioneTorsione s = sezioneTorsioneNtc();
     const RisultatoTorsioneNtc n =
         torsioneNtc(s, {m.fcd, m.fyd, m.fywd}, {t.tEd, v.vEd, v.cotTheta}, senzaStaffe);

@@ -341,6 +341,19 @@ void CalcSl::avviaVerifica(ModoVerifica verifica)
     RisulSez2& r = *risul;
     esitoComb = {};
     esitoComb.modo = verifica;
+    // What a combination reads from the one before it (the plane of a combination too
+    // small for the domain, the shear and torsion terms a step did not reach) starts as in
+    // a new engine: a design's verification of a bar layout gives what the verification
+    // of the same bars alone gives.
+    taglioLav = {};
+    torsioneLav = {};
+    taglioComb = {};
+    cotTheta = 2.5;
+    std::fill(valoriVertici.begin(), valoriVertici.end(), 0.0);
+    std::fill(valoriFerri.begin(), valoriFerri.end(), 0.0);
+    asseNeutroLavA = asseNeutroLavB = asseNeutroLavC = 0;
+    nIntersezioniAsseLav = 0;
+    momentoResX = momentoResY = sforzoRes = 0;
     r.azzera();
     impostaResistenzeAssiali();
     r.eccMinimaAttiva = opzSl.eccMinimaRichiesta &&

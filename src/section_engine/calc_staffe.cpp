@@ -40,7 +40,7 @@ bool CalcSl::inizioStaffe()
     if (famigliaNtc() && r.esitoTaglio == -3)
         return false;
     if (t == TipoElemento::baseTerreno || (t == TipoElemento::dueFacce && !opz.armTaglioTipo2) ||
-        (t != TipoElemento::dueFacce && t != TipoElemento::plinto && opz.consentiSenzaArmTaglio))
+        (t != TipoElemento::dueFacce && t != TipoElemento::plinto && consentiSenzaArmTaglio()))
         return false;
     datiStaffeRisultati();
     if (fallimentoGrave())
