@@ -343,8 +343,8 @@ void CalcSl::avviaVerifica(ModoVerifica verifica)
     esitoComb.modo = verifica;
     // What a combination reads from the one before it (the plane of a combination too
     // small for the domain, the shear and torsion terms a step did not reach) starts as in
-    // a new engine: a design's verification of a bar layout gives what the verification
-    // of the same bars alone gives.
+    // a new engine: what a verification finds does not hang on the verifications the same
+    // engine ran before it (the design loop's).
     taglioLav = {};
     torsioneLav = {};
     taglioComb = {};
