@@ -81,6 +81,11 @@ public:
         double nRes = 0, mxRes = 0, myRes = 0;   // the resisting forces, principal frame
         double cx = 0, cy = 0;         // the centre of the domain's section at that N
         std::vector<double> deformFerri;   // the bars' strains
+        std::vector<double> deformVertici;   // the outline's vertices' strains
+        // The neutral axis a x + b y + c = 0 in the section's frame and the outline of the
+        // compressed part.
+        double a = 0, b = 0, c = 0;
+        std::vector<double> xReagente, yReagente;
     };
     // Safety factor of ultimate combination i at constant N, and the same along the load ray.
     PianoUltimo pianoNCostante(int i);
@@ -161,10 +166,10 @@ private:
     int verifTaglioComb(int i);
     double calcAltezzaUtile(double* rapporto);
     int verifArmaLongPilas();
-    int salvaCombPressoflessione(int i, double sicurezza);
+    int salvaCombPressoflessione(int i, const PianoUltimo& p);
     // The bar areas of combination i's plane into the record's extremes and the shear's
     // rho_l; the largest strain of the bars.
-    double areeFerriComb(int i);
+    double areeFerriComb(int i, const PianoUltimo& p);
     int numBracciStaffe(double angolo) const;
 
     // The shear values of the combination in work: VEd across the direction of the neutral
@@ -337,7 +342,7 @@ private:
     // The uniform tension and compression states of the verification in work.
     ResistenzeAssiali assiali;
     void statoFinale(double theta);
-    double sicurezzaConRiprove(int i, double* angolo);
+    PianoUltimo sicurezzaConRiprove(int i);
     // What one verification folds over its ultimate combinations, started afresh by each
     // verification: the extreme axial forces, whether a combination set the safety factor,
     // whether one without any action came before every shear combination, whether a
@@ -358,6 +363,9 @@ private:
         // A combination found no stirrup legs in its direction: from then on the section
         // is checked as one allowed to go without shear reinforcement.
         bool senzaBracci = false;
+        // The plane of the last combination that reached the domain, whose bar strains a
+        // combination too small for the domain takes (none: all strains 0).
+        PianoUltimo ultimoPiano;
     };
     bool consentiSenzaArmTaglio() const { return opz.consentiSenzaArmTaglio || esitoComb.senzaBracci; }
     EsitoCombinazioni esitoComb;

@@ -332,6 +332,10 @@ CalcSl::PianoUltimo CalcSl::pianoTrovato(double sicurezza, double angolo, int co
     p.nRes = sforzoRes, p.mxRes = momentoResX, p.myRes = momentoResY;
     p.cx = centroDominioX, p.cy = centroDominioY;
     p.deformFerri.assign(valoriFerri.begin(), valoriFerri.begin() + numeroFerri());
+    p.deformVertici.assign(valoriVertici.begin(), valoriVertici.begin() + nVertici);
+    p.a = asseNeutroLavA, p.b = asseNeutroLavB, p.c = asseNeutroLavC;
+    p.xReagente.assign(xIntersezioniAsseLav, xIntersezioniAsseLav + nIntersezioniAsseLav);
+    p.yReagente.assign(yIntersezioniAsseLav, yIntersezioniAsseLav + nIntersezioniAsseLav);
     return p;
 }
 

@@ -15,8 +15,9 @@
 #include <numbers>
 #include <optional>
 
-double CalcSl::sicurezzaConRiprove(int i, double* angolo)
+CalcSl::PianoUltimo CalcSl::sicurezzaConRiprove(int i)
 {
+    double a = 0, *angolo = &a;
     int conv = 0, nulli = 0;
     double sic = sicurezzaNCostante(i, angolo, &conv);
     if (!conv) {
@@ -25,7 +26,7 @@ double CalcSl::sicurezzaConRiprove(int i, double* angolo)
             sic = sicurezzaNCostante(i, angolo, &conv);
     }
     if (conv)
-        return sic;
+        return pianoTrovato(sic, a, conv);
     // Retries with the axial force nudged for the call only and looser tolerances.
     DatiSoll& t = *soll;
     const double n0 = t.N[i], toll0 = tolleranza, strisce0 = nStrisce;
@@ -56,11 +57,12 @@ double CalcSl::sicurezzaConRiprove(int i, double* angolo)
     fatto = fatto || prova(1.3, true) || prova(1.5, true) || prova(1.3, false);
     tolleranza = toll0;
     nStrisce = strisce0;
-    return conv ? sic : -1;
+    return pianoTrovato(conv ? sic : -1, a, conv);
 }
 
-int CalcSl::salvaCombPressoflessione(int i, double sicurezza)
+int CalcSl::salvaCombPressoflessione(int i, const PianoUltimo& p)
 {
+    const double sicurezza = p.sicurezza;
     RisulSez2& r = *risul;
     const DatiSoll& t = *soll;
     r.coefficienteSicurezza = sicurezza;        // sicMin
@@ -72,25 +74,25 @@ int CalcSl::salvaCombPressoflessione(int i, double sicurezza)
         r.vxComb = t.Tx[i];
         r.vyComb = t.Ty[i];
     }
-    r.mxResistente = momentoResX;
-    r.myResistente = momentoResY;
-    r.nResistente = sforzoRes;
-    r.pianoA = asseNeutroLavA;
-    r.pianoB = asseNeutroLavB;
-    r.pianoC = asseNeutroLavC;
+    r.mxResistente = p.mxRes;
+    r.myResistente = p.myRes;
+    r.nResistente = p.nRes;
+    r.pianoA = p.a;
+    r.pianoB = p.b;
+    r.pianoC = p.c;
     r.angoloComb = angoliComb[i];
-    r.nVertPoligono = std::min(nIntersezioniAsseLav, RisulSez2::capacitaPoligono);
-    r.xPoligono.assign(xIntersezioniAsseLav, xIntersezioniAsseLav + r.nVertPoligono);
-    r.yPoligono.assign(yIntersezioniAsseLav, yIntersezioniAsseLav + r.nVertPoligono);
+    r.nVertPoligono = std::min(static_cast<int32_t>(p.xReagente.size()), RisulSez2::capacitaPoligono);
+    r.xPoligono.assign(p.xReagente.begin(), p.xReagente.begin() + r.nVertPoligono);
+    r.yPoligono.assign(p.yReagente.begin(), p.yReagente.begin() + r.nVertPoligono);
     r.nValVertici = nVertici;
-    r.valVertici.assign(valoriVertici.begin(), valoriVertici.begin() + nVertici);
+    r.valVertici = p.deformVertici;
     r.areaBarreTese = 0;   // areaFerriTesiGov
     if (*nFerri <= 0)
         return 0;
     r.nValPunti = *nFerri;
-    r.valPunti.assign(valoriFerri.begin(), valoriFerri.begin() + *nFerri);
+    r.valPunti = p.deformFerri;
     for (int k = 0; k < *nFerri; ++k)
-        if (valoriFerri[k] > 0)
+        if (p.deformFerri[k] > 0)
             r.areaBarreTese += areeFerri[k];
     return *nFerri;
 }
@@ -155,7 +157,7 @@ void piegaAreeBarre(RisulSez2& r, int i, const AreeBarrePiano& a, bool conMoment
 
 }  // namespace
 
-double CalcSl::areeFerriComb(int i)
+double CalcSl::areeFerriComb(int i, const PianoUltimo& p)
 {
     const DatiSoll& t = *soll;
     taglioComb.areaTesaTaglioComb = 0;
@@ -163,7 +165,7 @@ double CalcSl::areeFerriComb(int i)
         return 0;
     const bool senzaAzioni =
         std::fabs(t.Mx[i]) <= 0.1 && std::fabs(t.My[i]) <= 0.1 && std::fabs(t.N[i]) <= 0.1;
-    const AreeBarrePiano a = areeBarrePiano(valoriVertici, nVertici, valoriFerri, areeFerri, *nFerri,
+    const AreeBarrePiano a = areeBarrePiano(p.deformVertici, nVertici, p.deformFerri, areeFerri, *nFerri,
                                             [this](double eps) { return tensioneAcciaio(eps); },
                                             senzaAzioni);
     taglioComb.areaTesaTaglioComb = a.tesaTaglio;
@@ -341,6 +343,8 @@ void CalcSl::avviaVerifica(ModoVerifica verifica)
     RisulSez2& r = *risul;
     esitoComb = {};
     esitoComb.modo = verifica;
+    esitoComb.ultimoPiano.deformVertici.assign(nVertici, 0.0);
+    esitoComb.ultimoPiano.deformFerri.assign(numeroFerri(), 0.0);
     // What a combination reads from the one before it (the plane of a combination too
     // small for the domain, the shear and torsion terms a step did not reach) starts as in
     // a new engine: what a verification finds does not hang on the verifications the same
@@ -506,13 +510,14 @@ CalcSl::EsitoPasso CalcSl::pressoflessioneETaglio(int i, int progetto, EsitoComb
             if (primoPasso)
                 cotTheta = (!opz.saltaRegoleDuttilita && opz.zonaSismica && ntc() &&
                             opz.classeDuttilita == ClasseDuttilita::alta && opz.modoStaffe == ModoStaffe::sismiche) ? 1.0 : 2.5;
-            double angolo = 0;
-            const double sicCombinazione = sicurezzaConRiprove(i, &angolo);
-            angoliComb[i] = angolo;
+            e->ultimoPiano = sicurezzaConRiprove(i);
+            const PianoUltimo& piano = e->ultimoPiano;
+            angoliComb[i] = piano.angolo;
+            const double sicCombinazione = piano.sicurezza;
             if (sicCombinazione < 0.001)
                 return EsitoPasso::senzaPiano;
             if (sicCombinazione < r.coefficienteSicurezza) {
-                salvaCombPressoflessione(i, sicCombinazione);
+                salvaCombPressoflessione(i, piano);
                 e->sicurezzaTrovata = true;
             }
             if (numeroFerri() > 0 && opz.tipoElemento == TipoElemento::trave) {
@@ -525,7 +530,7 @@ CalcSl::EsitoPasso CalcSl::pressoflessioneETaglio(int i, int progetto, EsitoComb
             if (progetto && !primoPasso && r.coefficienteSicurezza < 1)
                 return EsitoPasso::interrotto;
         }
-        const double deform = areeFerriComb(i);
+        const double deform = areeFerriComb(i, e->ultimoPiano);
         if (!piccola)
             deformTrazioneACI(i, deform);
         double cot0 = cotTheta;
