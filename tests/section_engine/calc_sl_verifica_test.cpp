@@ -70,6 +70,33 @@ TEST(CalcSlVerifica, StrisciaDiPlintoFlessioneETaglio)
     EXPECT_LT(r.rapportoAsseNeutro, 0.2);
 }
 
+// A verification's outcome is that of its own combinations: a combination too small for the
+// domain (M = 100 kg cm) takes no bar strains from the plane an earlier verification of the
+// same engine found, so its shear counts no stretched bars in rho_l, as in a new engine.
+TEST(CalcSlVerifica, VerificaNonRisenteDellaPrecedente)
+{
+    SezioneProva s;
+    striscia30x50(s);
+    s.combinazione(0, 1000000, 0, 0, 5000);
+    auto c = creaMotore(s);
+    ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
+    EXPECT_GT(s.risul.taglio.rhoL, 0);
+    s.soll.numComb = 0;
+    s.combinazione(0, 100, 0, 0, 3000);
+    ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
+
+    SezioneProva nuova;
+    striscia30x50(nuova);
+    nuova.combinazione(0, 100, 0, 0, 3000);
+    auto d = creaMotore(nuova);
+    ASSERT_EQ(d->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
+    EXPECT_EQ(s.risul.combTaglio, 1);
+    EXPECT_EQ(s.risul.taglio.rhoL, nuova.risul.taglio.rhoL);
+    EXPECT_EQ(s.risul.taglio.taglioRdc1, nuova.risul.taglio.taglioRdc1);
+    EXPECT_EQ(s.risul.taglio.cotThetaTaglio, nuova.risul.taglio.cotThetaTaglio);
+    EXPECT_EQ(s.risul.areaTesaMin, nuova.risul.areaTesaMin);
+}
+
 TEST(CalcSlVerifica, TaglioSottoLaResistenzaSenzaArmatura)
 {
     SezioneProva s;
