@@ -154,7 +154,10 @@ double CalcSl::calcolaNrd(double as)
 CalcSl::ResistenzeAssiali CalcSl::impostaResistenzeAssiali()
 {
     RisulSez2& r = *risul;
-    r.nRd = calcolaNrd(areaBarre());    // nRdCompressione
+    double areaBarre = 0;
+    for (int i = 0; i < *nFerri; ++i)
+        areaBarre += areeFerri[i];
+    r.nRd = calcolaNrd(areaBarre);    // nRdCompressione
     r.nLimiteCompressione = r.nRd;
     double t = -materiale->fcd * r.areaSezione;
     bool ntc = normativa::ntc(opz.codiceNormativa);
@@ -170,10 +173,3 @@ CalcSl::ResistenzeAssiali CalcSl::impostaResistenzeAssiali()
     return a;
 }
 
-double CalcSl::areaBarre() const
-{
-    double a = 0;
-    for (int i = 0; i < *nFerri; ++i)
-        a += areeFerri[i];
-    return a;
-}

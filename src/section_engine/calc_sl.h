@@ -69,8 +69,6 @@ public:
     // The bar total, the axial resistances and the compressive limit of the domain, as
     // every verification sets them before its combinations.
     ResistenzeAssiali impostaResistenzeAssiali();
-    // The sum of the bar areas.
-    double areaBarre() const;
     // The plane of the ultimate state a search found for a combination and what it resists.
     struct PianoUltimo {
         double sicurezza = -1;         // -1 when no plane was found
@@ -165,7 +163,6 @@ private:
 
     int verifTaglioComb(int i);
     double calcAltezzaUtile(double* rapporto);
-    int verifArmaLongPilas();
     int salvaCombPressoflessione(int i, const PianoUltimo& p);
     // The bar areas of combination i's plane into the record's extremes and the shear's
     // rho_l; the largest strain of the bars.

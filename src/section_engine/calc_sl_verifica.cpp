@@ -254,13 +254,6 @@ int esitoBarrePilastro(Normativa c, const BarrePilastro& b, bool zonaSismica, bo
 
 }  // namespace
 
-int CalcSl::verifArmaLongPilas()
-{
-    const BarrePilastro b{areeFerri, std::max(*nFerri, 0), circolare(), std::fabs(esitoComb.nMinimo),
-                          risul->areaSezione, materiale->fyd};
-    return esitoBarrePilastro(opz.codiceNormativa, b, opz.zonaSismica != 0, sismica(), diagnostiche);
-}
-
 namespace {
 
 // Smallest tie diameter (mm) of a column whose largest bar is dL mm, by the foreign codes:
@@ -595,7 +588,10 @@ void CalcSl::regoleTaglioFinali(int progetto, bool sicurezzaTrovata)
 bool CalcSl::regolePilastro()
 {
     RisulSez2& r = *risul;
-    r.esitoTensioni = verifArmaLongPilas();   // verArmaLong
+    const BarrePilastro b{areeFerri, std::max(*nFerri, 0), circolare(), std::fabs(esitoComb.nMinimo),
+                          r.areaSezione, materiale->fyd};
+    r.esitoTensioni = esitoBarrePilastro(opz.codiceNormativa, b, opz.zonaSismica != 0, sismica(),
+                                         diagnostiche);   // verArmaLong
     if (r.esitoTensioni == -2)
         return false;
     const std::optional<double> richiesto =
