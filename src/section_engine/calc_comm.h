@@ -201,7 +201,7 @@ protected:
 
 private:
     FDC* fdc;
-    int32_t sottoTipoSezione = 0;
+    SottotipoTRovescia sottoTipoSezione = SottotipoTRovescia::aliAlteEntrambeInclinate;
     // --- rules fixed at construction
     double diamMinLong = 0;
     double diamLongSismico = 0;
