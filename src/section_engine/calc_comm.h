@@ -194,7 +194,6 @@ protected:
     double diamMinStaffe = 6.0;              // fixed at construction
     LayoutLati perLato;
     std::vector<double> angoliComb;          // per combination: the neutral axis's angle
-    double armaLongTors = 0;
     // What the analysis has to tell the user, in order. The checks that change nothing
     // else (const) append to it too.
     mutable Diagnostiche diagnostiche;
