@@ -168,37 +168,46 @@ bool CalcTa::classificaCombinazione(int m, double n, const TensioniCombinazione&
     return governa;
 }
 
-int CalcTa::verifica()
+bool CalcTa::tensioniCombinazioni(double areaBarre, double margine, bool progetto)
 {
     RisulSez2& r = *risul;
     const DatiSoll& t = *soll;
-    r.azzera();
     r.estremoTa = -1000000;   // compressioneMediaMax
     r.areaTesaMin = 1000000;
-    const double acc = materiale->tensAmmAcc;
-    double migliorCls = -1000000 / tensAmmCls, migliorAcc = -1000000 / acc;
-    const double areaBarre = areaTotale();
+    double migliorCls = -1000000 / tensAmmCls, migliorAcc = -1000000 / materiale->tensAmmAcc;
     bool governata = false;
     for (int i = 0; i < t.numComb; ++i) {
         double n = t.N[i], mx = t.Mx[i], my = t.My[i];
         if (std::fabs(n) < 1 && std::fabs(mx) < 1 && std::fabs(my) < 1)
             continue;
-        int m = i + 1;
+        const int m = i + 1;
         const auto tensioni = calcPianoTensioni(2, n, mx, my);
         if (!tensioni) {
-            if (opz.tipoElemento != TipoElemento::baseTerreno)
+            // the soil under a base tells its own callers
+            if (progetto || opz.tipoElemento != TipoElemento::baseTerreno)
                 diagnostiche.errore("equilibrio", 20069, m);
-            return 0;
+            if (progetto)
+                continue;
+            return false;
         }
-        governata |= classificaCombinazione(m, n, *tensioni, 1.0, areaBarre, migliorCls,
+        governata |= classificaCombinazione(m, n, *tensioni, margine, areaBarre, migliorCls,
                                             migliorAcc);
     }
     if (governata) {
         double angolo = angoloAsseNeutro(r.combGovernante, r.pianoA, r.pianoB);
         r.altezzaUtileGovernante = calcAltezzaUtile(angolo);   // altezzaUtile
     }
-    verifTaglioBarre(areaBarre);
     chiudiInviluppo(governata);
+    return true;
+}
+
+int CalcTa::verifica()
+{
+    risul->azzera();
+    const double areaBarre = areaTotale();
+    if (!tensioniCombinazioni(areaBarre, 1.0, false))
+        return 0;
+    verifTaglioBarre(areaBarre);
     return 1;
 }
 

@@ -45,6 +45,11 @@ private:
     // combination.
     bool classificaCombinazione(int m, double n, const TensioniCombinazione& t, double margine,
                                 double areaBarre, double& migliorCls, double& migliorAcc);
+    // The stresses of every combination with actions on the bars of area areaBarre, each
+    // classified, then the governing combination's effective depth and the envelope closed.
+    // A combination without equilibrium ends a verification (false), and in a design it is
+    // told and skipped.
+    bool tensioniCombinazioni(double areaBarre, double margine, bool progetto);
     double calcAltezzaUtile(double angolo);
     // The tensile bar area of the governing combination, when one governed; the unset
     // extremes of the envelope read as 0.

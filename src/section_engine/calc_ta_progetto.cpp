@@ -72,35 +72,13 @@ int CalcTa::lato(int azione)
 double CalcTa::verificaProgetto()
 {
     RisulSez2& r = *risul;
-    const DatiSoll& t = *soll;
-    const double acc = materiale->tensAmmAcc;
-    double migliorCls = -1000000 / tensAmmCls, migliorAcc = -1000000 / acc;
     r.esitoPressoflessione = r.esitoCompressioneCentrata = r.esitoTensioni = r.esitoDominio = 1;
     r.esitoDiametroStaffe = 1;
     r.valoreDominio = 0;   // armaMinRichiesta
     r.flagDominio = 0;     // verArmaMinEseguita
-    r.areaTesaMin = 1000000;
-    r.estremoTa = -1000000;   // compressioneMediaMax
     r.armaturaPilastro = 0;
     const double areaBarre = areaTotale();
-    bool governata = false;
-    for (int i = 0; i < t.numComb; ++i) {
-        double n = t.N[i], mx = t.Mx[i], my = t.My[i];
-        if (std::fabs(n) < 1 && std::fabs(mx) < 1 && std::fabs(my) < 1)
-            continue;
-        const int m = i + 1;
-        const auto tensioni = calcPianoTensioni(2, n, mx, my);
-        if (!tensioni) {
-            diagnostiche.errore("equilibrio", 20069, m);
-            continue;
-        }
-        governata |= classificaCombinazione(m, n, *tensioni, margineAcciaio, areaBarre,
-                                            migliorCls, migliorAcc);
-    }
-    if (governata)
-        r.altezzaUtileGovernante =
-            calcAltezzaUtile(angoloAsseNeutro(r.combGovernante, r.pianoA, r.pianoB));
-    chiudiInviluppo(governata);
+    tensioniCombinazioni(areaBarre, margineAcciaio, true);
     return areaBarre;
 }
 
