@@ -161,7 +161,9 @@ private:
     // Axial compressive resistance of the section with the bar area As (negative).
     double calcolaNrd(double areaFerri);
 
-    int verifTaglioComb(int i);
+    // The shear of combination i on the plane p of its domain (the last one found for a
+    // combination too small for the domain).
+    int verifTaglioComb(int i, const PianoUltimo& p);
     double calcAltezzaUtile(double* rapporto);
     int salvaCombPressoflessione(int i, const PianoUltimo& p);
     // The bar areas of combination i's plane into the record's extremes and the shear's
@@ -185,6 +187,8 @@ private:
         // 6.2.2(1)); a footing's top legs of closed stirrup-bars, stretched too when the
         // neutral axis lies above them, are not among them.
         double areaTesaTaglioComb = 0;
+        // The plane has a compressed part (the domain found a reacting outline).
+        bool conParteCompressa = false;
     };
     TaglioInLavoro taglioComb;
 

@@ -40,11 +40,12 @@ bool CalcSl::senzaFerri()
     return true;
 }
 
-int CalcSl::verifTaglioComb(int i)
+int CalcSl::verifTaglioComb(int i, const PianoUltimo& p)
 {
     const DatiSoll& t = *soll;
     if (!t.conTaglio || senzaFerri())
         return 1;
+    taglioComb.conParteCompressa = !p.xReagente.empty();
     taglioComb.nBracciTaglio = opz.nBracciStaffe ? opz.nBracciStaffe : numBracciStaffe(angoliComb[i]);
     if (taglioComb.nBracciTaglio == 0)
         esitoComb.senzaBracci = true;

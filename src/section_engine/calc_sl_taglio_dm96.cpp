@@ -28,7 +28,7 @@ void CalcSl::angoliArmTaglio(double* cotA, double* sinA, double* cotB, double* s
 double CalcSl::coeffAssialeDM96(double n, double mx, double my)
 {
     if (n > 0.01)
-        return (nIntersezioniAsseLav > 0 || opz.tipoElemento == TipoElemento::dueFacce) ? 1 : 0;
+        return (taglioComb.conParteCompressa || opz.tipoElemento == TipoElemento::dueFacce) ? 1 : 0;
     if (n >= -0.01)
         return 1;
     double m = std::hypot(mx, my);

@@ -12,7 +12,7 @@ RisultatoTaglio CalcSl::calcTaglioNTC2008(double n)
     const MaterialeSezione& m = *materiale;
     const GeometriaTaglio g{taglioComb.dTaglio, taglioComb.bwTaglio, risul->areaSezione, taglioComb.bRhoTaglio};
     const MaterialeTaglio mt{m.fck, m.fcd, m.gammaC, m.fyd, m.fywd};
-    const ForzeTaglio f{taglioComb.taglioSd, n, taglioComb.areaTesaTaglioComb, nIntersezioniAsseLav > 0};
+    const ForzeTaglio f{taglioComb.taglioSd, n, taglioComb.areaTesaTaglioComb, taglioComb.conParteCompressa};
     const RisultatoTaglio t = taglioNtc(g, mt, f, opzioniTaglioNtc());
     if (t.testoEquazione)
         diagnostiche.errore("taglio", t.testoEquazione);

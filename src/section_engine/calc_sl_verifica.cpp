@@ -527,7 +527,7 @@ CalcSl::EsitoPasso CalcSl::pressoflessioneETaglio(int i, int progetto, EsitoComb
         if (!piccola)
             deformTrazioneACI(i, deform);
         double cot0 = cotTheta;
-        verifTaglioComb(i);
+        verifTaglioComb(i, e->ultimoPiano);
         if (famigliaNtc() && !piccola && primoPasso && cotTheta != cot0) {
             primoPasso = false;
             continue;   // once more with the new strut inclination
