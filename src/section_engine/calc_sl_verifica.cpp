@@ -393,18 +393,37 @@ void CalcSl::scorriCombinazioniUltime(int progetto)
 // governs with the factor 60 only when no combination of the run gives one (after the
 // walk, so that the order of the combinations does not matter). Without shear and torsion
 // too it is left out.
+namespace {
+
+// What a combination leaves to check: no moment nor axial force (no safety factor of its
+// own), and no shear nor torsion either (nothing at all).
+struct AzioniAssenti {
+    bool senzaPressoflessione = false, senzaAzioni = false;
+};
+
+AzioniAssenti azioniAssenti(const DatiSoll& t, int i)
+{
+    AzioniAssenti a;
+    const double tx = t.conTaglio ? t.Tx[i] : 0, ty = t.conTaglio ? t.Ty[i] : 0;
+    a.senzaPressoflessione =
+        !(std::fabs(t.Mx[i]) > 0.1 || std::fabs(t.My[i]) > 0.1 || std::fabs(t.N[i]) > 0.1);
+    a.senzaAzioni = a.senzaPressoflessione &&
+                    !(std::fabs(tx) >= 0.1 || std::fabs(ty) >= 0.1 || std::fabs(t.Mt[i]) >= 0.1);
+    return a;
+}
+
+}  // namespace
+
 bool CalcSl::combinazioneSenzaAzioni(int i, EsitoCombinazioni* e)
 {
-    RisulSez2& r = *risul;
-    const DatiSoll& t = *soll;
-    const double tx = t.conTaglio ? t.Tx[i] : 0, ty = t.conTaglio ? t.Ty[i] : 0;
-    if (std::fabs(t.Mx[i]) > 0.1 || std::fabs(t.My[i]) > 0.1 || std::fabs(t.N[i]) > 0.1)
+    const AzioniAssenti a = azioniAssenti(*soll, i);
+    if (!a.senzaPressoflessione)
         return false;
     if (e->primaSenzaAzioni == 0)
         e->primaSenzaAzioni = i + 1;
-    if (std::fabs(tx) >= 0.1 || std::fabs(ty) >= 0.1 || std::fabs(t.Mt[i]) >= 0.1)
+    if (!a.senzaAzioni)
         return false;
-    if (r.combTaglio == 0)
+    if (risul->combTaglio == 0)
         e->senzaAzioniPrimaDelTaglio = true;
     return true;
 }
@@ -536,6 +555,19 @@ CalcSl::EsitoPasso CalcSl::pressoflessioneETaglio(int i, int progetto, EsitoComb
     }
 }
 
+namespace {
+
+// The ductility of a section in bending with little axial force (an eccentricity beyond
+// the limit; none at all counts as beyond): its neutral axis's depth x / d within the limit.
+bool duttilitaInsufficiente(double n, double mx, double my, double eccLimite, double xd,
+                            double limiteXD)
+{
+    const double m = std::hypot(mx, my);
+    return m != 0 && std::fabs(n) / m < 1 / eccLimite && xd > limiteXD;
+}
+
+}  // namespace
+
 // The verdicts of the governing combination: a safety factor that is not a number is no
 // safety factor of 1 or more.
 void CalcSl::chiudiPressoflessione()
@@ -546,12 +578,10 @@ void CalcSl::chiudiPressoflessione()
     if (!(r.coefficienteSicurezza >= 1))
         r.esitoPressoflessione = 0;
     r.altezzaUtileGovernante = calcAltezzaUtile(&r.rapportoAsseNeutro);
-    if (normativa::preNtc(opz.codiceNormativa)) {
-        double m = std::hypot(r.mxComb, r.myComb);
-        if (m != 0 && std::fabs(r.nComb) / m < 1 / opz.eccLimiteTrave &&
-            r.rapportoAsseNeutro > limiteXD)
-            r.esitoDuttilita = 0;
-    }
+    if (normativa::preNtc(opz.codiceNormativa) &&
+        duttilitaInsufficiente(r.nComb, r.mxComb, r.myComb, opz.eccLimiteTrave,
+                               r.rapportoAsseNeutro, limiteXD))
+        r.esitoDuttilita = 0;
 }
 
 // The spacing rules of the longitudinal bars and of the torsion's longitudinal bars.
