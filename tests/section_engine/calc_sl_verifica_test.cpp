@@ -292,6 +292,40 @@ TEST(CalcSlVerifica, LimiteAssialeSismicoPerClasse)
     }
 }
 
+// The x / d limit of the governing combination (0.45 with fck = 255 kg/cm²) holds by the
+// codes before the NTC 2008 only, and only in bending with little axial force (M / |N| above
+// 1000 cm; N = 0 counts as beyond). A 30 x 50 strip with 8 bars of 26 mm (42.5 cm²) at
+// d = 46 cm is over-reinforced: with the stress block 0.8 x · 30 · 144.5 = 42.5 · 3990, x
+// would be 48.9 cm > d, so the steel stays elastic and x / d is well above 0.45.
+TEST(CalcSlVerifica, DuttilitaDellaSezioneInflessa)
+{
+    struct Caso {
+        Normativa codice;
+        double n;
+        int esito;
+    } casi[] = {
+        {normativa::dm1996, 0, 0},
+        {normativa::nt2005, 0, 0},
+        {normativa::ntc2008, 0, 1},
+        {normativa::dm1996, -2000, 0},     // M / |N| = 1500 cm
+        {normativa::dm1996, -6000, 1},     // M / |N| = 500 cm
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(testing::Message() << "codice " << k.codice.numero() << " N " << k.n);
+        SezioneProva s;
+        striscia30x50(s);
+        s.nFerri = 0;
+        for (int j = 0; j < 8; ++j)
+            s.ferro(-12 + j * 24.0 / 7, -21, 26);
+        s.opz.codiceNormativa = k.codice;
+        s.combinazione(k.n, 3000000, 0);
+        auto c = creaMotore(s);
+        c->_verificheNew(0, ModoVerifica::armaturaRichiesta);
+        EXPECT_GT(s.risul.rapportoAsseNeutro, 0.45);
+        EXPECT_EQ(s.risul.esitoDuttilita, k.esito);
+    }
+}
+
 // D.M. 1996 5.3.1: a beam's tension bars at least 0.15 % of the concrete, 0.0015 x 2400 =
 // 3.6 cm². So little steel keeps the neutral axis above the upper bars too: all four
 // bars of 10 mm (3.1416 cm²) are stretched, and still fall short.
