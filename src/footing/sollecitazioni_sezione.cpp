@@ -31,7 +31,7 @@ struct Sbalzo {
     double facciaPil = 0;
 };
 
-Sbalzo sbalzo(const DatiCalcolo& c, int lato)
+Sbalzo sbalzo(const BaseCalc& c, int lato)
 {
     const Dimensioni& d = c.dimensioni;
     Sbalzo s;
@@ -60,7 +60,7 @@ Sbalzo sbalzo(const DatiCalcolo& c, int lato)
 }
 
 // Edge height: a parallelepiped is Htot throughout.
-double altezzaBordo(const DatiCalcolo& c)
+double altezzaBordo(const BaseCalc& c)
 {
     return c.formaQuzeto == FormaPlinto::parallelepipedo ? c.dimensioni.Htot : c.dimensioni.Hmin;
 }

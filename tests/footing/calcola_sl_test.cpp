@@ -71,7 +71,6 @@ struct Lavoro {
         d.gammaTerr = 1800;
         d.gammaCls = 2500e-6;
         d.tensAmmTerr = 3;
-        d.nLimite = 1e12;
         d.tensAmmStaffe = 2200;
         d.tensAmmAcciaio = 2600;
     }
@@ -82,6 +81,7 @@ struct Lavoro {
         d.tabSlv = slv.t();
         d.barre = arma;
         calc = std::make_unique<CalcArmaQuzeto>(d);
+        calc->nLimite = 1e12;
         return *calc;
     }
     std::string file(const char* famiglia, const char* gruppo) const
@@ -342,6 +342,7 @@ TEST(CalcolaSL, Ntc2018VerificationOfGivenBars)
     l.d.barre = l.arma;
     l.calc = std::make_unique<CalcArmaQuzeto>(l.d);
     CalcArmaQuzeto& c = *l.calc;
+    c.nLimite = 1e12;
     c.tabRara = rara.t();
     c.tabFreq = freq.t();
     c.tabQP = qp.t();
@@ -515,6 +516,7 @@ TEST(CalcolaSL, CrackSpacingIsThatOfTheBarsAsPlaced)
     l.d.barre = l.arma;
     l.calc = std::make_unique<CalcArmaQuzeto>(l.d);
     CalcArmaQuzeto& c = *l.calc;
+    c.nLimite = 1e12;
     c.tabRara = rara.t();
     c.tabFreq = freq.t();
     c.tabQP = qp.t();
@@ -576,6 +578,7 @@ TEST(CalcolaSL, CrackWidthOfTheBarsAsPlacedWorkedByHand)
     l.d.barre = l.arma;
     l.calc = std::make_unique<CalcArmaQuzeto>(l.d);
     CalcArmaQuzeto& c = *l.calc;
+    c.nLimite = 1e12;
     c.tabRara = rara.t();
     c.tabFreq = freq.t();
     c.tabQP = qp.t();

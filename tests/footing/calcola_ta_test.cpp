@@ -43,7 +43,6 @@ struct LavoroTA {
         d.profBaseSup = 40;
         d.gammaTerr = 1800;
         d.tensAmmTerr = 3;
-        d.nLimite = 1e12;
         d.tensAmmAcciaio = 2600;
         d.tensAmmStaffe = 2200;
         for (ArmaturaDirezione* a : {&arma.armaturaX, &arma.armaturaY}) {
@@ -59,6 +58,7 @@ struct LavoroTA {
         d.tabSlv = sis.t();
         d.barre = arma;
         calc = std::make_unique<CalcArmaQuzeto>(d);
+        calc->nLimite = 1e12;
         return *calc;
     }
 };
