@@ -7,6 +7,7 @@
 #include "footing/dati_calcolo.h"
 // punching
 #include "footing/esito_punzonamento.h"
+#include "footing/id_combinazione.h"
 #include "footing/memoria_perimetri.h"
 #include "footing/risul_quz.h"
 #include "foundation/base_file.h"
@@ -15,6 +16,14 @@
 // One load combination moved to the centre of the base, weights included.
 struct AzioniBase {
     double Mx = 0, My = 0, N = 0;   // kg·cm, kg·cm, kg
+};
+
+// The partial factors a family's bearing capacity takes: on tan φ', c', cu and the soil's
+// unit weight, and on the resistance; the seismic zone of a seismic family (0 static).
+struct FattoriCaricoLimite {
+    double gPhi = 1, gCoes = 1, gCu = 1, gGamma = 1;
+    double gR = 1;
+    int sismico = 0;
 };
 
 struct EsitoRibaltamento {
@@ -102,10 +111,10 @@ public:
     // The four weights, factored for the static limit-state family, and the soil's partial
     // factors of the group for sliding; 1.
     int pesiPropri(FamigliaCarichi famiglia, ApproccioGeotecnico approccio, int gruppo);
-    // Bearing capacity of every combination of one family, with its per-combination file.
-    int verificaCaricoLimiteComb(const TabellaCarichi& tab, ApproccioGeotecnico approccio, int gruppo,
-                                 FamigliaCarichi famiglia, double gPhi, double gCoes, double gCu,
-                                 double gGamma, double gR, int sismico);
+    // Bearing capacity of every combination of one family (its approach, group and family in
+    // id), with its per-combination file.
+    int verificaCaricoLimiteComb(const TabellaCarichi& tab, const IdCombinazione& id,
+                                 const FattoriCaricoLimite& fattori);
     // Every family of the design code; then the adopted allowable soil stress and the
     // axial-load limit. > 0 done, 0 a file failed, < 0 a case was not applicable or a
     // file could not be written for a reason told (a full disk, a read-only folder).

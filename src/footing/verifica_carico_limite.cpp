@@ -74,10 +74,12 @@ int BaseCalc::pesiPropri(FamigliaCarichi famiglia, ApproccioGeotecnico approccio
     return 1;
 }
 
-int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, ApproccioGeotecnico approccio, int gruppo,
-                                       FamigliaCarichi famiglia, double gPhi, double gCoes, double gCu,
-                                       double gGamma, double gR, int sismico)
+int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, const IdCombinazione& id,
+                                       const FattoriCaricoLimite& fattori)
 {
+    const ApproccioGeotecnico approccio = id.approccio;
+    const int gruppo = id.gruppo;
+    const FamigliaCarichi famiglia = id.famiglia;
     pesiPropri(famiglia, approccio, gruppo);
     const Dimensioni& d = dimensioni;
     const std::string percorso = nomeFileRisulComb(cartellaLavoro, nomeRisultCarLim,
@@ -114,12 +116,12 @@ int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, ApproccioGeote
         k.coesioneNDre = coesioneNDre;
         k.phi = phi;
         k.N = Ntot;
-        k.gPhi = gPhi;
-        k.gCoes = gCoes;
-        k.gCu = gCu;
-        k.gGamma = gGamma;
-        k.gR = gR;
-        k.sismico = sismico;
+        k.gPhi = fattori.gPhi;
+        k.gCoes = fattori.gCoes;
+        k.gCu = fattori.gCu;
+        k.gGamma = fattori.gGamma;
+        k.gR = fattori.gR;
+        k.sismico = fattori.sismico;
         k.zc = zc;
         k.zq = zq;
         k.zg = zg;
@@ -187,30 +189,31 @@ int BaseCalc::verificaCaricoLimite()
     risul.qamm = 1e10;
     const bool sismico = metodo == MetodoCalcolo::statiLimite && inZonaSismica && tabSlv.numComb > 0;
     const int z = inZonaSismica;
+    // The soil factors of the two sets, M1 and M2, with the resistance factor and the zone.
+    auto m1 = [&](double gR, int zona) { return FattoriCaricoLimite{gPhiM1, gCoesM1, gCuM1, gGammaM1, gR, zona}; };
+    auto m2 = [&](double gR, int zona) { return FattoriCaricoLimite{gPhiM2, gCoesM2, gCuM2, gGammaM2, gR, zona}; };
     int stato = 1;
     // Each family stops the run when it ends at 0 or below.
-    auto famiglia = [&](const TabellaCarichi& t, int gruppo, FamigliaCarichi fam, double gPhi, double gC,
-                        double gCu, double gG, double gR, int sism) {
-        stato = verificaCaricoLimiteComb(t, tipoApproccio, gruppo, fam, gPhi, gC, gCu, gG, gR, sism);
+    auto famiglia = [&](const TabellaCarichi& t, int gruppo, FamigliaCarichi fam, const FattoriCaricoLimite& f) {
+        stato = verificaCaricoLimiteComb(t, {tipoApproccio, gruppo, fam}, f);
         return stato > 0;
     };
     bool completo;
     if (metodo == MetodoCalcolo::tensioniAmmissibili || normativa == normativa::dm1996) {
         const FamigliaCarichi statica = metodo == MetodoCalcolo::tensioniAmmissibili ? FamigliaCarichi::ta
                                                                                      : FamigliaCarichi::slu;
-        completo = famiglia(tabSlu, 1, statica, 1, 1, 1, 1, fsTensTerr, 0) &&
-                   (!sismico || famiglia(tabSlv, 1, FamigliaCarichi::slv, 1, 1, 1, 1, fsTensTerr, z));
+        const FattoriCaricoLimite senzaFattori{1, 1, 1, 1, fsTensTerr, 0}, sismici{1, 1, 1, 1, fsTensTerr, z};
+        completo = famiglia(tabSlu, 1, statica, senzaFattori) &&
+                   (!sismico || famiglia(tabSlv, 1, FamigliaCarichi::slv, sismici));
     } else if (tipoApproccio == ApproccioGeotecnico::approccio1) {
         // A first family that gives 0 does not stop Approach 1.
-        famiglia(tabSlu, 1, FamigliaCarichi::slu, gPhiM1, gCoesM1, gCuM1, gGammaM1, gRCapR1, 0);
-        completo = stato >= 0 &&
-                   famiglia(tabSlu2, 2, FamigliaCarichi::slu, gPhiM2, gCoesM2, gCuM2, gGammaM2, gRCapR2, 0) &&
-                   (!sismico ||
-                    (famiglia(tabSlv, 1, FamigliaCarichi::slv, gPhiM1, gCoesM1, gCuM1, gGammaM1, gRCapR1, z) &&
-                     famiglia(tabSlv, 2, FamigliaCarichi::slv, gPhiM2, gCoesM2, gCuM2, gGammaM2, gRCapR2, z)));
+        famiglia(tabSlu, 1, FamigliaCarichi::slu, m1(gRCapR1, 0));
+        completo = stato >= 0 && famiglia(tabSlu2, 2, FamigliaCarichi::slu, m2(gRCapR2, 0)) &&
+                   (!sismico || (famiglia(tabSlv, 1, FamigliaCarichi::slv, m1(gRCapR1, z)) &&
+                                 famiglia(tabSlv, 2, FamigliaCarichi::slv, m2(gRCapR2, z))));
     } else {
-        completo = famiglia(tabSlu, 1, FamigliaCarichi::slu, gPhiM1, gCoesM1, gCuM1, gGammaM1, gRCapR3, 0) &&
-                   (!sismico || famiglia(tabSlv, 1, FamigliaCarichi::slv, gPhiM1, gCoesM1, gCuM1, gGammaM1, gRCapR3, z));
+        completo = famiglia(tabSlu, 1, FamigliaCarichi::slu, m1(gRCapR3, 0)) &&
+                   (!sismico || famiglia(tabSlv, 1, FamigliaCarichi::slv, m1(gRCapR3, z)));
     }
 
     if (completo) {

@@ -124,7 +124,7 @@ TEST(VerificaCaricoLimite, OneFamilyWritesOneRecordPerEvaluatedCombination)
     Tabella t{{40000, 0, 50000}, {0, 0, 0}, {0, 0, 20}, {0, 0, 0}, {0, 0, 0}};
     r.rapportoCarLim = 0;
     r.qamm = 1e10;
-    EXPECT_EQ(c.verificaCaricoLimiteComb(t.t(), ApproccioGeotecnico::approccio1, 1, FamigliaCarichi::ta, 1, 1, 1, 1, 3, 0), 1);
+    EXPECT_EQ(c.verificaCaricoLimiteComb(t.t(), {ApproccioGeotecnico::approccio1, 1, FamigliaCarichi::ta}, {1, 1, 1, 1, 3, 0}), 1);
     std::vector<uint8_t> file = leggiByteFile(owner.dirDatiLavoro + "risultCarLimNCmb_TA_1.ris");
     ASSERT_EQ(file.size(), 3 * RisulQuz::dimensione);
     RisulQuz primo, vuoto, terzo;
@@ -154,7 +154,7 @@ TEST(VerificaCaricoLimite, SquareBasesAreSeenInBothOrientations)
         RisulQuz& r = c.risul;
         Tabella t{{40000}, {0}, {0}, {0}, {0}};
         RegistratoreUtente ui;
-        int stato = c.verificaCaricoLimiteComb(t.t(), ApproccioGeotecnico::approccio1, 1, FamigliaCarichi::ta, 1, 1, 1, 1, 3, 0);
+        int stato = c.verificaCaricoLimiteComb(t.t(), {ApproccioGeotecnico::approccio1, 1, FamigliaCarichi::ta}, {1, 1, 1, 1, 3, 0});
         EXPECT_EQ(stato, k.seconda ? -1 : 1) << k.Y;
         EXPECT_EQ(r.esitoCarLim, k.seconda ? -2 : 1) << k.Y;
     }
