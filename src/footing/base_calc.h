@@ -7,6 +7,7 @@
 #include "footing/dati_calcolo.h"
 // punching
 #include "footing/esito_punzonamento.h"
+#include "footing/file_combinazioni.h"
 #include "footing/id_combinazione.h"
 #include "footing/memoria_perimetri.h"
 #include "footing/risul_quz.h"
@@ -180,6 +181,8 @@ public:
     // bars a design lays out).
     RisulQuz risul;
     DatiArmaQuz datiArma;
+    // The per-combination files the calculation made, which the driver takes back and writes.
+    FileRisultatiCombinazioni fileCombinazioni;
 
     // What the calculation has to tell the user, in order; the driver shows it. The
     // checks that change nothing else (const) append to it too.

@@ -10,6 +10,7 @@
 #include "data/dati_arma_quz.h"
 #include "data/forma_plinto.h"
 #include "data/metodo_car_lim.h"
+#include "footing/file_combinazioni.h"
 #include "foundation/metodo_calcolo.h"
 #include "foundation/normativa.h"
 
@@ -54,6 +55,8 @@ struct EsitoPredimensionamento {
     bool modificato = false;
     Dimensioni dimensioni;
     DimensioniFisse dimFisse{};
+    // The per-combination files of the bearing capacity the sizing checked.
+    FileRisultatiCombinazioni file;
 };
 
 // The fixed dimensions the pre-dimensioning asks the user to confirm: the shape (1 a

@@ -1,10 +1,8 @@
 #include "footing/base_calc.h"
 
 #include "footing/risul_quz.h"
-#include "foundation/errore_scrittura.h"
 #include "foundation/normativa.h"
 #include "platform/file_bin.h"
-#include "platform/scrittura_sicura.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,10 +80,7 @@ int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, const IdCombin
     const FamigliaCarichi famiglia = id.famiglia;
     pesiPropri(famiglia, approccio, gruppo);
     const Dimensioni& d = dimensioni;
-    const std::string percorso = nomeFileRisulComb(cartellaLavoro, nomeRisultCarLim,
-                                                   famiglia, gruppo);
-    std::remove(percorso.c_str());
-    // The records are gathered in memory and the file written whole at the end.
+    // The records are gathered in memory and the file made whole at the end.
     FileBin file = fileRisulCombInMemoria(tab.numComb);
 
     double X = d.As + d.Ad, Y = d.Bs + d.Bg;
@@ -172,15 +167,8 @@ int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, const IdCombin
         }
         scriviRisulComb(file, i, R);
     }
-    const std::vector<uint8_t>& byte = file.byte();
-    bool scritto = scriviFileSicuro(percorso, [&](FileBin& f) {
-        f.scriviByte(byte.data(), byte.size());
-        return true;
-    });
-    if (scritto)
-        return stato;
-    // A full disk or a folder that cannot be written is said as such; the run stops there.
-    return spiegaErroreScrittura(percorso, erroreUltimaScrittura()) ? -1 : 0;
+    fileCombinazioni.scrivi(nomeFileRisulComb(cartellaLavoro, nomeRisultCarLim, famiglia, gruppo), file.byte(), true);
+    return stato;
 }
 
 int BaseCalc::verificaCaricoLimite()

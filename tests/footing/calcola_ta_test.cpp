@@ -162,8 +162,11 @@ TEST(CalcolaTA, EmptySeismicTableWritesNoSoilStressFile)
     scriviByteFile(sismico, std::vector<uint8_t>(7056, 1));
     CalcArmaQuzeto& c = l.crea();
     ASSERT_EQ(c.calcolaTA(0, 0), 0);
-    EXPECT_EQ(leggiByteFile(l.owner.dirDatiLavoro + "risultatiSigPunzNCmb_TA_1.ris").size(), 7056u);
-    EXPECT_FALSE(esisteFile(sismico));
+    EXPECT_EQ(byteFatti(c, l.owner.dirDatiLavoro + "risultatiSigPunzNCmb_TA_1.ris").size(), 7056u);
+    // The seismic file is one the run leaves absent.
+    const FileCombinazioni* f = c.fileCombinazioni.cerca(sismico);
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(f->byte);
 }
 
 TEST(CalcolaTA, TallFootingWithoutOverhangHasNoSteelStress)
