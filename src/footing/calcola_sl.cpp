@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace {
 // The empty marker a design leaves in the current folder when the section, not its bars,
@@ -140,7 +141,7 @@ void CalcArmaQuzeto::sollecitazioniSLE(int tabella, const TabellaCarichi& tab,
         M2[i] = std::max(Ma, Mb);
     }
     if (!percorso.empty())
-        fileCombinazioni.scrivi(percorso, file.byte());
+        fileCombinazioni.scrivi(percorso, std::move(file).prendiByte());
 }
 
 void CalcArmaQuzeto::copiaRisulSezioneSL(const RisulSez2& rs, const std::vector<double>& M,

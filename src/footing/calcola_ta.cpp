@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -73,7 +74,7 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi f
     FileBin file = fileRisulCombInMemoria(suFile ? tab.numComb : 0);
     auto salva = [&] {
         if (suFile)
-            fileCombinazioni.scrivi(percorso, file.byte());
+            fileCombinazioni.scrivi(percorso, std::move(file).prendiByte());
     };
     for (int i = 0; i < tab.numComb; ++i) {
         if (combinazioneVuota(tab, i))

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct FileCombinazioni {
@@ -21,16 +22,17 @@ struct FileCombinazioni {
 
 class FileRisultatiCombinazioni {
 public:
-    void scrivi(const std::string& percorso, const std::vector<uint8_t>& byte, bool necessario = false)
+    void scrivi(const std::string& percorso, std::vector<uint8_t> byte, bool necessario = false)
     {
-        sostituisci({percorso, byte, necessario});
+        sostituisci({percorso, std::move(byte), necessario});
     }
     void togli(const std::string& percorso) { sostituisci({percorso, std::nullopt, false}); }
     // The files of a later pass over these.
-    void unisci(const FileRisultatiCombinazioni& dopo)
+    void unisci(FileRisultatiCombinazioni&& dopo)
     {
-        for (const FileCombinazioni& f : dopo.file_)
-            sostituisci(f);
+        for (FileCombinazioni& f : dopo.file_)
+            sostituisci(std::move(f));
+        dopo.file_.clear();
     }
     // In the order each path was last made.
     const std::vector<FileCombinazioni>& file() const { return file_; }

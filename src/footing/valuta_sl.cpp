@@ -7,6 +7,7 @@
 #include "platform/file_bin.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -184,7 +185,8 @@ int CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const TabellaCar
         registraPunzonamento(R, S, e, id.indice, famiglia, approccio, gruppo, areaX, areaY);
         scriviRisulComb(file, i, R);
     }
-    fileCombinazioni.scrivi(nomeFileRisulComb(cartellaLavoro, nomeRisultSigPunz, famiglia, gruppo), file.byte());
+    fileCombinazioni.scrivi(nomeFileRisulComb(cartellaLavoro, nomeRisultSigPunz, famiglia, gruppo),
+                           std::move(file).prendiByte());
     return esito;
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 double BaseCalc::volumeQuzeto(double& eccX, double& eccY, double& volumeTerra) const
 {
@@ -167,7 +168,8 @@ int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, const IdCombin
         }
         scriviRisulComb(file, i, R);
     }
-    fileCombinazioni.scrivi(nomeFileRisulComb(cartellaLavoro, nomeRisultCarLim, famiglia, gruppo), file.byte(), true);
+    fileCombinazioni.scrivi(nomeFileRisulComb(cartellaLavoro, nomeRisultCarLim, famiglia, gruppo),
+                           std::move(file).prendiByte(), true);
     return stato;
 }
 

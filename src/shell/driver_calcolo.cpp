@@ -80,7 +80,7 @@ int ricevi(PassoArmatura passo, RecordPassi& r)
     mostraDiagnostiche(passo.diagnostiche);
     r.risul = passo.risul;
     r.arma = passo.barre;
-    r.file.unisci(passo.file);
+    r.file.unisci(std::move(passo.file));
     return passo.esito;
 }
 
