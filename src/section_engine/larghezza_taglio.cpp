@@ -3,6 +3,8 @@
 #include "section_engine/geometria_sezione.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <vector>
 
@@ -42,12 +44,14 @@ struct Ultime {
     LarghezzeTaglio larghezze;
     bool valide = false;
 
+    // The same values bit for bit (a coordinate of -0 is not taken for one of 0).
     bool stesse(int n, const Punto2D* const* c, double yMin, double yMax) const
     {
-        if (!valide || static_cast<int>(contorno.size()) != n || ybMin != yMin || ybMax != yMax)
+        auto uguale = [](double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); };
+        if (!valide || static_cast<int>(contorno.size()) != n || !uguale(ybMin, yMin) || !uguale(ybMax, yMax))
             return false;
         for (int i = 0; i < n; ++i)
-            if (contorno[i].x != c[i]->x || contorno[i].y != c[i]->y)
+            if (!uguale(contorno[static_cast<size_t>(i)].x, c[i]->x) || !uguale(contorno[static_cast<size_t>(i)].y, c[i]->y))
                 return false;
         return true;
     }
