@@ -76,8 +76,10 @@ void ArmaturaDirezione::leggi(FileBin& f)
 
 bool ArmaturaDirezione::contiValidi() const
 {
-    // Shear bars stand two to a row, and each overhang has 50 row positions; stirrup-bars and
-    // straight bars have no table, only the design's own limit.
+    // No count indexes a table: bent shear bars stand two to a row in at most 49 rows, and a
+    // design that needs more keeps its count and says that they do not fit (the drawing lays
+    // the rows the table holds), so the job it saves must open again. Every count is held to
+    // the bar limit of the design.
     return numStaffoni >= 0 && numStaffoni <= maxBarre && numDritti >= 0 && numDritti <= maxBarre &&
-           numTaglio >= 0 && numTaglio <= 2 * 50;
+           numTaglio >= 0 && numTaglio <= maxBarre;
 }

@@ -7,8 +7,8 @@ class FileBin;
 
 struct ArmaturaDirezione {
     static constexpr int dimensioneFile = 4864;
-    // The most stirrup-bars or straight bars of a direction: a design that needs more refuses
-    // ("Troppe barre"), so every job it saves opens again.
+    // The most bars of one group of a direction: a design that needs more stirrup-bars or
+    // straight bars refuses ("Troppe barre"), so every job it saves opens again.
     static constexpr int maxBarre = 1000;
 
     // Each group's mark and cut length are left by the construction drawing; the length

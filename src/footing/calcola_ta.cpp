@@ -225,7 +225,7 @@ int CalcArmaQuzeto::motoreTA(bool progetto, int dir, double M, BarreSezione& bar
     CalcTa calc(&rs, &barre.n, barre.pPos.data(), barre.area.data(), &mat, &t, &forma,
                 opzioniSezione(dir, !progetto));
     if (!progetto) {
-        const int esito = calc.verifica(ModoVerifica::armaturaRichiesta);
+        const int esito = calc.verifica();
         diagnostiche.accoda(calc.messaggi());
         return esito;
     }

@@ -48,7 +48,7 @@ DisQuzet::Livelli DisQuzet::livelli() const
     bool punz = a.armaturaX.numPunzonamento > 0 || a.armaturaY.numPunzonamento > 0;
     l.hPunz = punz ? passoFilaPiegati() * a.numFilePunz : 0;
     int nTaglio = std::max(a.armaturaX.numTaglio, a.armaturaY.numTaglio);
-    l.hTaglio = nTaglio > 0 ? passoFilaPiegati() * ((nTaglio + 1) / 2 + 1) : 0;
+    l.hTaglio = nTaglio > 0 ? passoFilaPiegati() * (std::min((nTaglio + 1) / 2, fileMaxPiegati) + 1) : 0;
     l.yPunz = l.yS1 + l.hStaffoni + 4 * h;
     l.yTaglio = l.yS1 + l.hStaffoni + l.hPunz + 4 * h;
     l.ySez = l.yS1 + l.hStaffoni + l.hPunz + l.hTaglio + 7 * h + d_.sp;

@@ -29,6 +29,10 @@ struct FerroSezione {
 };
 using ElencoFerriSezione = std::vector<FerroSezione>;
 
+// The rows of bent shear bars the design's table holds: a count that needs more (the design
+// says so) is drawn with these rows.
+constexpr int fileMaxPiegati = 49;
+
 // Smallest and largest abscissa of each row of bent bars as drawn in its section.
 struct EstremiFile {
     std::vector<double> min = std::vector<double>(51, 0), max = std::vector<double>(51, 0);

@@ -167,7 +167,7 @@ double DisQuzet::piegatiTaglio(double x0, double y0, double e1, double e2, doubl
     stileQuote(nomeLayer(4), 6, 6);
     d_.linee->setLayerCorrente(nomeLayer(3));
     x1[0] = x2[0] = 5;
-    const int file = std::min((n + 1) / 2, 49);
+    const int file = std::min((n + 1) / 2, fileMaxPiegati);
     double y = y0, totale = 0;
     for (int i = file; i >= 1; --i) {
         const int barre = (n % 2 == 1 && i == 1) ? 1 : 2;

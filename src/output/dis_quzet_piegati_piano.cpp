@@ -61,7 +61,7 @@ void DisQuzet::pianoPiegatiTaglio(double x0, double y0, const EstremiFile& estX,
         const bool sopra = d_.Bs >= d_.Bg;
         const Richiamo bt{x0 + L + 4 * h, sopra ? y0 + h : y0 + B - h};
         d_.quote->inserisciTesto(float(bt.bx - 1), float(sopra ? y0 - h : y0 + B), marchiSagome(a.sagomeTaglio[0]));
-        for (int i = (n + 1) / 2, k = 0; i >= 1; --i, ++k) {
+        for (int i = std::min((n + 1) / 2, fileMaxPiegati), k = 0; i >= 1; --i, ++k) {
             std::vector<double> ys;
             if (n % 2 == 1 && i == 1)
                 ys = {x.numPunzonamento % 2 == 1 ? m + 0.1 * x.diamTaglio + 1 : m};
@@ -79,7 +79,7 @@ void DisQuzet::pianoPiegatiTaglio(double x0, double y0, const EstremiFile& estX,
         const double m = (s + t) / 2, p = n > 1 ? (t - s) / (n - 1) : 0;
         const Richiamo bt{x0 + (d_.As >= d_.Ad ? 3 * L / 4 : L / 4), y0 + B + 3 * h};
         d_.quote->inserisciTesto(float(bt.bx - 1), float(bt.by + h), marchiSagome(a.sagomeTaglio[1]));
-        for (int i = (n + 1) / 2, k = 0; i >= 1; --i, ++k) {
+        for (int i = std::min((n + 1) / 2, fileMaxPiegati), k = 0; i >= 1; --i, ++k) {
             std::vector<double> xs;
             if (n % 2 == 1 && i == 1)
                 xs = {y.numPunzonamento % 2 == 1 ? m + 0.1 * y.diamTaglio + 1 : m};

@@ -36,7 +36,8 @@ int CalcComm::redirigiIncremento(int s, int assembla, bool dividi, float x, int*
     };
     const double l0 = opz.dimLatoMinFerri;
     const double d1 = dimForma(1), d2 = dimForma(2), d3 = dimForma(3), d6 = dimForma(6);
-    const int v = sottoTipoSezione;
+    const SottotipoTRovescia v = sottoTipoSezione;
+    using enum SottotipoTRovescia;
     if (opz.tipoElemento == TipoElemento::dueFacce && tra({1, 3}))
         return meta(2, 4);
     switch (tipoSezione) {
@@ -49,24 +50,24 @@ int CalcComm::redirigiIncremento(int s, int assembla, bool dividi, float x, int*
         if (s == 8 && d1 < l0) return meta(1, 7);
         break;
     case sezTRovescia:
-        if (v == 7 || v == 8) {
+        if (aliBasse(v) && dueAli(v)) {
             if (tra({1, 2, 6, 7})) return intero(8);
             if (tra({3, 5})) return intero(4);
-        } else if (v == 9 || v == 10) {
+        } else if (aliBasse(v) && soloAlaDestra(v)) {
             if (s == 1) return meta(6, 2, false);
             if (s == 3) return intero(2);
             if (tra({4, 5})) return intero(6);
-        } else if (v == 11 || v == 12) {
+        } else if (aliBasse(v) && soloAlaSinistra(v)) {
             if (tra({1, 2})) return intero(6);
             if (s == 3) return intero(4);
             if (s == 5) return meta(6, 4, false);
-        } else if (v == 0) {
+        } else if (v == aliAlteEntrambeInclinate) {
             if (tra({1, 5})) return intero(6);
             if (tra({2, 4})) return intero(3);
-        } else if (v == 2) {
+        } else if (v == aliAlteSoloDestraInclinata) {
             if (s == 4) return intero(5);
             if (s == 3) return intero(2);
-        } else if (v == 4) {
+        } else if (v == aliAlteSoloSinistraInclinata) {
             if (s == 1) return intero(5);
             if (s == 2) return intero(3);
         }
@@ -190,7 +191,7 @@ int CalcComm::applicaSimmetrie(bool s24, bool s13, bool tutti, bool riposiziona)
 {
     using Coppie = std::vector<std::pair<int, int>>;
     Coppie c13, c24;
-    const int v = sottoTipoSezione;
+    const SottotipoTRovescia v = sottoTipoSezione;
     switch (tipoSezione) {
     case sezRettangolare: case sezRettangolareCava: case sezTrapezoidale:
         c13 = {{1, 3}}; c24 = {{2, 4}}; break;
@@ -205,8 +206,8 @@ int CalcComm::applicaSimmetrie(bool s24, bool s13, bool tutti, bool riposiziona)
         if (s13 || s24) c13 = {{1, 6}, {3, 4}, {2, 5}}, s13 = true;
         break;
     case sezTRovescia:
-        if (v == 7 || v == 8) c13 = {{3, 5}, {2, 6}, {1, 7}};
-        else if (v == 1 || v == 3 || v == 5 || v == 6 || v == 13) c13 = {{1, 3}}, c24 = {{2, 4}};
+        if (aliBasse(v) && dueAli(v)) c13 = {{3, 5}, {2, 6}, {1, 7}};
+        else if (contornoRettangolare(v)) c13 = {{1, 3}}, c24 = {{2, 4}};
         break;
     default: break;
     }

@@ -213,11 +213,12 @@ void CalcComm::impostaFerriSpigoli()
     case sezI: rientrante({2, 3, 8, 9}); break;
     case sezC: rientrante({4, 5}); break;
     case sezTRovescia:
-        if (sottoTipoSezione == 7 || sottoTipoSezione == 8)
+        // the corners where a lower wing meets the rib
+        if (aliBasse(sottoTipoSezione) && dueAli(sottoTipoSezione))
             rientrante({2, 5});
-        else if (sottoTipoSezione == 9 || sottoTipoSezione == 10)
+        else if (aliBasse(sottoTipoSezione) && soloAlaDestra(sottoTipoSezione))
             rientrante({3});
-        else if (sottoTipoSezione == 11 || sottoTipoSezione == 12)
+        else if (aliBasse(sottoTipoSezione) && soloAlaSinistra(sottoTipoSezione))
             rientrante({2});
         break;
     default: break;
@@ -267,11 +268,11 @@ void CalcComm::impostaSpilli()
     case sezI: metti(cY, {2, 8}); metti(cX, {5, 11}); break;
     case sezC: metti(cY, {0, 4}); metti(cX, {1, 7}); break;
     case sezTRovescia: {
-        int v = sottoTipoSezione;
-        if (v == 7 || v == 8) { metti(cY, {2, 4}); metti(cX, {3, 7}); }
-        else if (v == 9 || v == 10) { metti(cY, {0, 2}); metti(cX, {1, 5}); }
-        else if (v == 11 || v == 12) { metti(cY, {2, 4}); metti(cX, {3, 5}); }
-        else if (v >= 0 && v <= 13) { metti(cY, {0, 2}); metti(cX, {1, 3}); }
+        const SottotipoTRovescia v = sottoTipoSezione;
+        if (aliBasse(v) && dueAli(v)) { metti(cY, {2, 4}); metti(cX, {3, 7}); }
+        else if (aliBasse(v) && soloAlaDestra(v)) { metti(cY, {0, 2}); metti(cX, {1, 5}); }
+        else if (aliBasse(v) && soloAlaSinistra(v)) { metti(cY, {2, 4}); metti(cX, {3, 5}); }
+        else if (sottotipoNoto(v)) { metti(cY, {0, 2}); metti(cX, {1, 3}); }
         break;
     }
     case sezL: {

@@ -194,14 +194,13 @@ protected:
     double diamMinStaffe = 6.0;              // fixed at construction
     LayoutLati perLato;
     std::vector<double> angoliComb;          // per combination: the neutral axis's angle
-    double armaLongTors = 0;
     // What the analysis has to tell the user, in order. The checks that change nothing
     // else (const) append to it too.
     mutable Diagnostiche diagnostiche;
 
 private:
     FDC* fdc;
-    int32_t sottoTipoSezione = 0;
+    SottotipoTRovescia sottoTipoSezione = SottotipoTRovescia::aliAlteEntrambeInclinate;
     // --- rules fixed at construction
     double diamMinLong = 0;
     double diamLongSismico = 0;

@@ -124,9 +124,9 @@ public:
         double areaEff = 0, areaFerriEff = 0, diamMedio = 0, interasse = 0, tensAcc = 0;
         float beta1 = 0, beta2 = 0, k2 = 0, k3 = 0, zeta = 0;
     };
-    // Crack width of combination i of a service table; the terms a step it does not reach
-    // keep those of the last combination (ultima).
-    ValoriFessura aperturaFessura(const DatiSoll& t, int i, const ValoriFessura& ultima);
+    // Crack width of combination i of a service table, from that combination's terms alone
+    // (those a step it does not reach are 0).
+    ValoriFessura aperturaFessura(const DatiSoll& t, int i);
 
     // --- bar rules of the design
     int latoVerticeMax() const;
@@ -261,8 +261,7 @@ private:
     void regoleStaffe();
     void deformTrazioneACI(int i, double deform);
     struct FessureInsieme;   // the governing crack width of one service set
-    FessureInsieme scorriFessure(DatiSoll& t, FessureInsieme e, bool tutteTensMin,
-                                 ValoriFessura& ultima);
+    FessureInsieme scorriFessure(DatiSoll& t, FessureInsieme e);
     void decidiFessure(double w1, double w2, double w3, FessureInsieme& freq,
                        FessureInsieme& rara, FessureInsieme& qp) const;
     void controllaTensioni(double limClsRara, double limAcc, double limClsQp);

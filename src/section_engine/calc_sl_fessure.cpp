@@ -41,13 +41,11 @@ double copriferroFessure(const OpzioniCalcComm& o)
 // The factors are single-precision values kept in the bits of an integer slot.
 int32_t bitsFloat(float v) { return std::bit_cast<int32_t>(v); }
 
-// A width governs its set when it is larger, or as large at a smaller uncracked stress;
-// one that is not a number governs: it is no width within any limit.
-bool governaFessura(const RisulSez2::FessureSle& s, const CalcSl::ValoriFessura& v,
-                    bool tutteTensMin)
+// A width governs its set when it is larger, or as large at a smaller uncracked stress than
+// the governing one's; one that is not a number governs: it is no width within any limit.
+bool governaFessura(const RisulSez2::FessureSle& s, const CalcSl::ValoriFessura& v)
 {
-    const double confronto = tutteTensMin ? s.tensMinGov : s.tensMin;
-    return std::isnan(v.wk) || v.wk > s.apertura || (v.wk == s.apertura && v.sMin < confronto);
+    return std::isnan(v.wk) || v.wk > s.apertura || (v.wk == s.apertura && v.sMin < s.tensMinGov);
 }
 
 void tieniFessura(RisulSez2::FessureSle& s, const CalcSl::ValoriFessura& v, const DatiSoll& t,
@@ -98,11 +96,12 @@ double CalcSl::deformMediaAcciaio(double fct, ValoriFessura& v)
     return std::fabs(ss * zeta / materiale->esAcciaio);
 }
 
-CalcSl::ValoriFessura CalcSl::aperturaFessura(const DatiSoll& t, int i, const ValoriFessura& ultima)
+CalcSl::ValoriFessura CalcSl::aperturaFessura(const DatiSoll& t, int i)
 {
-    ValoriFessura v = ultima;
+    // Every term from this combination alone: one that leaves the section uncracked keeps
+    // none of another's, whatever the order of the combinations.
+    ValoriFessura v;
     const MaterialeSezione& m = *materiale;
-    v.wk = v.srm = v.epsSm = 0;
     double lo = 0, hi = 0;
     tensioniEsercizio(1, t.N[i], t.Mx[i], t.My[i]);
     minMaxValori(valoriVertici, nVertici, &lo, &hi);
@@ -291,21 +290,20 @@ double CalcSl::calcSrm(ValoriFessura& v)
 
 // One set of service combinations folded into the record of its check, from what the
 // record holds: the largest crack width with its details, the tie to the combination of
-// the smaller uncracked stress; and the stress limit of its decompression check (0 when
-// no combination set the least stress).
-CalcSl::FessureInsieme CalcSl::scorriFessure(DatiSoll& t, FessureInsieme e, bool tutteTensMin,
-                                             ValoriFessura& ultima)
+// the smaller uncracked stress; the least uncracked stress of all its combinations, which
+// its decompression and crack-formation checks judge, and the stress limit of that check
+// (0 when no combination set the least stress). Neither depends on the combinations' order.
+CalcSl::FessureInsieme CalcSl::scorriFessure(DatiSoll& t, FessureInsieme e)
 {
     const MaterialeSezione& m = *materiale;
     RisulSez2::FessureSle& s = e.sle;
     for (int i = 0; i < t.numComb; ++i) {
         if (std::fabs(t.Mx[i]) < 1 && std::fabs(t.My[i]) < 1 && std::fabs(t.N[i]) < 1)
             t.N[i] = -10.0;
-        const ValoriFessura v = ultima = aperturaFessura(t, i, ultima);
-        const bool governa = governaFessura(s, v, tutteTensMin);
-        if (governa)
+        const ValoriFessura v = aperturaFessura(t, i);
+        if (governaFessura(s, v))
             tieniFessura(s, v, t, i);
-        if ((governa || tutteTensMin) && v.sMin < s.tensMin) {
+        if (v.sMin < s.tensMin) {
             s.tensMin = v.sMin;
             bool momento = std::fabs(t.Mx[i]) >= 1 || std::fabs(t.My[i]) >= 1;
             e.limite = famigliaNtc() ? m.fctm / 1.2 : (momento ? 1.2 * m.fctk : m.fctk);
@@ -336,19 +334,17 @@ int CalcSl::verifCombSLEFess(int)
     for (const DatiSoll* t : {sollRare, sollFrequenti, sollQuasiPerm})
         for (int i = 0; conComb(t) && i < t->numComb && !fessurataInEsercizio; ++i)
             fessurataInEsercizio = combinazioneFessura(*t, i);
-    // The terms a combination's width does not reach keep the last combination's.
-    ValoriFessura ultima;
-    auto insieme = [&](DatiSoll* t, int k, bool tutteTensMin) {
+    auto insieme = [&](DatiSoll* t, int k) {
         FessureInsieme e{r.fessure[k], 0};
         e.sle.tensMin = inizioTens;
         e.sle.apertura = inizioApertura;
-        return conComb(t) ? scorriFessure(*t, e, tutteTensMin, ultima) : e;
+        return conComb(t) ? scorriFessure(*t, e) : e;
     };
-    FessureInsieme freq = insieme(sollFrequenti, sleFrequente, false);
+    FessureInsieme freq = insieme(sollFrequenti, sleFrequente);
     // The aggressive environment of the D.M. 1996 judges the characteristic combinations.
     bool usaRare = opzSl.classeAmbiente == 2 && dm96;
-    FessureInsieme rara = insieme(usaRare ? sollRare : nullptr, sleRara, true);
-    FessureInsieme qp = insieme(usaRare ? nullptr : sollQuasiPerm, sleQuasiPermanente, true);
+    FessureInsieme rara = insieme(usaRare ? sollRare : nullptr, sleRara);
+    FessureInsieme qp = insieme(usaRare ? nullptr : sollQuasiPerm, sleQuasiPermanente);
     decidiFessure(w1, w2, w3, freq, rara, qp);
     for (auto [e, k] : {std::pair{&freq, sleFrequente}, std::pair{&rara, sleRara},
                         std::pair{&qp, sleQuasiPermanente}}) {

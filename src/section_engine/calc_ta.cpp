@@ -23,8 +23,6 @@ CalcTa::CalcTa(RisulSez2* risul_, int32_t* nFerri_,
                }())
 {
     risul->areaSezione = std::fabs(sezione.areaPoligono);
-    tensVertici.assign(std::max(nVertici, 1), 0.0);
-    tensBarre.assign(maxFerri, 0.0);
     reagente.assign(2 * nVertici + 50, Punto2D{});
     for (Punto2D& p : reagente)
         pReagente.push_back(&p);
@@ -41,32 +39,30 @@ CalcTa::CalcTa(RisulSez2* risul_, int32_t* nFerri_,
         m.tensAmmStaffe = 1000;
     double b = m.dimMinPilastro;
     coeffCompressione = b >= 25 ? 0.7 : (1 - (25 - b) * 0.03) * 0.7;
-    modoVerifica = ModoVerifica::armaturaRichiesta;
 }
 
-int CalcTa::calcPianoTensioni(int modo, double n, double mx, double my)
+std::optional<TensioniCombinazione> CalcTa::calcPianoTensioni(int modo, double n, double mx,
+                                                              double my)
 {
     const double nh = materiale->coeffOmogeneizzazione;
     int nf = numFerri();
     const SezioneElastica sez{nVertici, vertici.data(), nFerri && nf > 0 ? &nf : nullptr,
                               coordFerri, areeFerri, nh, pReagente.data()};
-    PianoElastico p;
-    int esito = calcPianoElastico(sez, modo, n, mx, my, 1e-5, &p);
-    pianoA = p.a, pianoB = p.b, pianoC = p.c;
-    integrali = p.integrali;
-    nVertReag = p.nIntersezioni;
-    std::copy(p.xIntersezioni, p.xIntersezioni + maxIntersezioniReagente, xReag);
-    std::copy(p.yIntersezioni, p.yIntersezioni + maxIntersezioniReagente, yReag);
-    if (esito < 0)
-        return -1;
+    TensioniCombinazione t;
+    if (calcPianoElastico(sez, modo, n, mx, my, 1e-5, &t.piano) < 0)
+        return std::nullopt;
+    const double a = t.piano.a, b = t.piano.b, c = t.piano.c;
+    // one vertex at least, so that the largest vertex stress is a number
+    t.vertici.assign(std::max(nVertici, 1), 0.0);
     for (int i = 0; i < nVertici; ++i)
-        tensVertici[i] = pianoA * vertici[i]->x + pianoB * vertici[i]->y + pianoC;
+        t.vertici[i] = a * vertici[i]->x + b * vertici[i]->y + c;
+    t.barre.assign(std::max(nf, 0), 0.0);
     for (int i = 0; i < nf; ++i)
-        tensBarre[i] = nh * (pianoA * coordFerri[i]->x + pianoB * coordFerri[i]->y + pianoC);
-    return 1;
+        t.barre[i] = nh * (a * coordFerri[i]->x + b * coordFerri[i]->y + c);
+    return t;
 }
 
-void CalcTa::memorizzaCmb(int m)
+void CalcTa::memorizzaCmb(int m, const TensioniCombinazione& tc)
 {
     RisulSez2& r = *risul;
     const DatiSoll& t = *soll;
@@ -77,27 +73,28 @@ void CalcTa::memorizzaCmb(int m)
     r.myComb = t.My[i];
     r.vxComb = t.conTaglio ? t.Tx[i] : 0;
     r.vyComb = t.conTaglio ? t.Ty[i] : 0;
-    r.nVertPoligono = std::min(nVertReag, RisulSez2::capacitaPoligono);
-    r.xPoligono.assign(xReag, xReag + r.nVertPoligono);
-    r.yPoligono.assign(yReag, yReag + r.nVertPoligono);
-    r.pianoA = pianoA;
-    r.pianoB = pianoB;
-    r.pianoC = pianoC;
+    const PianoElastico& p = tc.piano;
+    r.nVertPoligono = std::min(p.nIntersezioni, RisulSez2::capacitaPoligono);
+    r.xPoligono.assign(p.xIntersezioni, p.xIntersezioni + r.nVertPoligono);
+    r.yPoligono.assign(p.yIntersezioni, p.yIntersezioni + r.nVertPoligono);
+    r.pianoA = p.a;
+    r.pianoB = p.b;
+    r.pianoC = p.c;
     r.nValVertici = nVertici;
-    r.valVertici.assign(tensVertici.begin(), tensVertici.begin() + nVertici);
+    r.valVertici.assign(tc.vertici.begin(), tc.vertici.begin() + nVertici);
     int nf = numFerri();
     r.nValPunti = nf;
-    r.valPunti.assign(tensBarre.begin(), tensBarre.begin() + nf);
+    r.valPunti.assign(tc.barre.begin(), tc.barre.begin() + nf);
     r.areaBarreTese = 0;
     for (int k = 0; k < nf; ++k)
-        if (tensBarre[k] < 0)
+        if (tc.barre[k] < 0)
             r.areaBarreTese += areeFerri[k];
-    r.areaReagente = integrali.area;
-    r.sxReagente = integrali.y;
-    r.syReagente = integrali.x;
-    r.ixxReagente = integrali.yy;
-    r.iyyReagente = integrali.xx;
-    r.ixyReagente = integrali.xy;
+    r.areaReagente = p.integrali.area;
+    r.sxReagente = p.integrali.y;
+    r.syReagente = p.integrali.x;
+    r.ixxReagente = p.integrali.yy;
+    r.iyyReagente = p.integrali.xx;
+    r.ixyReagente = p.integrali.xy;
 }
 
 double CalcTa::calcAltezzaUtile(double angolo)
@@ -122,54 +119,46 @@ double CalcTa::calcAltezzaUtile(double angolo)
     return yMax - yMinF;
 }
 
-void CalcTa::verifTaglioBarre()
+void CalcTa::verifTaglioBarre(double areaBarre)
 {
     RisulSez2& r = *risul;
     const DatiSoll& t = *soll;
     double tMax = 0;
-    int cmb = 0;
-    for (int i = 0; t.conTaglio && i < t.numComb; ++i) {
-        double v = modulo2D(t.Tx[i], t.Ty[i]);
-        if (v > tMax)
-            tMax = v, cmb = i + 1;
-    }
-    taglioMaxRis = tMax;
-    cmbTaglioMaxRis = cmb;
+    for (int i = 0; t.conTaglio && i < t.numComb; ++i)
+        tMax = std::max(tMax, modulo2D(t.Tx[i], t.Ty[i]));
     r.esitoStaffe = 1;   // verTaglioFerri
-    if (areaBarreTot > 0.1) {
-        rappTaglioArmatura = tMax / areaBarreTot;
-        if (std::fabs(materiale->tensAmmAcc) < rappTaglioArmatura)
-            r.esitoStaffe = 0;
-    }
+    if (areaBarre > 0.1 && std::fabs(materiale->tensAmmAcc) < tMax / areaBarre)
+        r.esitoStaffe = 0;
 }
 
-bool CalcTa::classificaCombinazione(int m, double n, double margine, double& migliorCls,
+bool CalcTa::classificaCombinazione(int m, double n, const TensioniCombinazione& t,
+                                    double margine, double areaBarre, double& migliorCls,
                                     double& migliorAcc)
 {
     RisulSez2& r = *risul;
     const double acc = materiale->tensAmmAcc;
     const int nf = numFerri();
     bool governa = false;
-    double sMax = *std::max_element(tensVertici.begin(), tensVertici.begin() + nVertici);
+    double sMax = *std::max_element(t.vertici.begin(), t.vertici.begin() + nVertici);
     double rc = sMax / tensAmmCls, rs = migliorAcc, ss = 0;
     if (nf > 0) {
-        ss = *std::min_element(tensBarre.begin(), tensBarre.begin() + nf);
+        ss = *std::min_element(t.barre.begin(), t.barre.begin() + nf);
         rs = ss / -acc;
     }
     if (rc > migliorCls && rc > migliorAcc && rc > rs && rc > 0) {
         migliorCls = rc;
-        memorizzaCmb(m);
+        memorizzaCmb(m, t);
         governa = true;
         if (sMax > tensAmmCls)
             r.esitoPressoflessione = -1;
     } else if (nf > 0 && rs > migliorAcc && rs > migliorCls && rs > rc) {
         migliorAcc = rs;
-        memorizzaCmb(m);
+        memorizzaCmb(m, t);
         governa = true;
         if (margine * ss < -acc)
             r.esitoPressoflessione = -2;
     }
-    double q = n / (materiale->coeffOmogeneizzazione * areaBarreTot + r.areaSezione);
+    double q = n / (materiale->coeffOmogeneizzazione * areaBarre + r.areaSezione);
     if (q > r.estremoTa) {
         r.estremoTa = q;
         r.combEstremoTa = m;   // cmbCompressioneMedia
@@ -179,36 +168,46 @@ bool CalcTa::classificaCombinazione(int m, double n, double margine, double& mig
     return governa;
 }
 
-int CalcTa::verifica(ModoVerifica modo)
+bool CalcTa::tensioniCombinazioni(double areaBarre, double margine, bool progetto)
 {
     RisulSez2& r = *risul;
     const DatiSoll& t = *soll;
-    modoVerifica = modo;
-    r.azzera();
     r.estremoTa = -1000000;   // compressioneMediaMax
     r.areaTesaMin = 1000000;
-    const double acc = materiale->tensAmmAcc;
-    double migliorCls = -1000000 / tensAmmCls, migliorAcc = -1000000 / acc;
-    areaBarreTot = areaTotale();
+    double migliorCls = -1000000 / tensAmmCls, migliorAcc = -1000000 / materiale->tensAmmAcc;
     bool governata = false;
     for (int i = 0; i < t.numComb; ++i) {
         double n = t.N[i], mx = t.Mx[i], my = t.My[i];
         if (std::fabs(n) < 1 && std::fabs(mx) < 1 && std::fabs(my) < 1)
             continue;
-        int m = i + 1;
-        if (calcPianoTensioni(2, n, mx, my) == -1) {
-            if (opz.tipoElemento != TipoElemento::baseTerreno)
+        const int m = i + 1;
+        const auto tensioni = calcPianoTensioni(2, n, mx, my);
+        if (!tensioni) {
+            // the soil under a base tells its own callers
+            if (progetto || opz.tipoElemento != TipoElemento::baseTerreno)
                 diagnostiche.errore("equilibrio", 20069, m);
-            return 0;
+            if (progetto)
+                continue;
+            return false;
         }
-        governata |= classificaCombinazione(m, n, 1.0, migliorCls, migliorAcc);
+        governata |= classificaCombinazione(m, n, *tensioni, margine, areaBarre, migliorCls,
+                                            migliorAcc);
     }
     if (governata) {
         double angolo = angoloAsseNeutro(r.combGovernante, r.pianoA, r.pianoB);
         r.altezzaUtileGovernante = calcAltezzaUtile(angolo);   // altezzaUtile
     }
-    verifTaglioBarre();
     chiudiInviluppo(governata);
+    return true;
+}
+
+int CalcTa::verifica()
+{
+    risul->azzera();
+    const double areaBarre = areaTotale();
+    if (!tensioniCombinazioni(areaBarre, 1.0, false))
+        return 0;
+    verifTaglioBarre(areaBarre);
     return 1;
 }
 

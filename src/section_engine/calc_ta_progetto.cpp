@@ -30,7 +30,7 @@ int CalcTa::progetta()
     RisulSez2& q = *risul;
     int alterna = 1, senzaEffetto = 0;
     for (;;) {
-        verificaProgetto();
+        const double areaVerificata = verificaProgetto();
         const bool cls = q.esitoPressoflessione == -1 || q.esitoCompressioneCentrata == 0;
         int azione = 0;
         if (alterna == 1 && cls) {
@@ -41,13 +41,13 @@ int CalcTa::progetta()
             alterna = 1;
         }
         if (azione == 0) {
-            verifTaglioBarre();
+            verifTaglioBarre(areaVerificata);
             verificaTaglioFinale();
             return 1;
         }
         if (int e = lato(azione); e <= 0)
             return e;
-        senzaEffetto = areaBarreTot + 1e-9 < areaTotale() ? 0 : senzaEffetto + 1;
+        senzaEffetto = areaVerificata + 1e-9 < areaTotale() ? 0 : senzaEffetto + 1;
         if (senzaEffetto >= passiSenzaEffettoMax) {
             diagnostiche.errore("ferriLongitudinali", 20070, numFerri());
             return 0;
@@ -69,36 +69,17 @@ int CalcTa::lato(int azione)
     return aumentaAreaLato(s, 1, true, 1.0f);
 }
 
-void CalcTa::verificaProgetto()
+double CalcTa::verificaProgetto()
 {
     RisulSez2& r = *risul;
-    const DatiSoll& t = *soll;
-    const double acc = materiale->tensAmmAcc;
-    double migliorCls = -1000000 / tensAmmCls, migliorAcc = -1000000 / acc;
     r.esitoPressoflessione = r.esitoCompressioneCentrata = r.esitoTensioni = r.esitoDominio = 1;
     r.esitoDiametroStaffe = 1;
     r.valoreDominio = 0;   // armaMinRichiesta
     r.flagDominio = 0;     // verArmaMinEseguita
-    r.areaTesaMin = 1000000;
-    r.estremoTa = -1000000;   // compressioneMediaMax
     r.armaturaPilastro = 0;
-    areaBarreTot = areaTotale();
-    bool governata = false;
-    for (int i = 0; i < t.numComb; ++i) {
-        double n = t.N[i], mx = t.Mx[i], my = t.My[i];
-        if (std::fabs(n) < 1 && std::fabs(mx) < 1 && std::fabs(my) < 1)
-            continue;
-        const int m = i + 1;
-        if (calcPianoTensioni(2, n, mx, my) == -1) {
-            diagnostiche.errore("equilibrio", 20069, m);
-            continue;
-        }
-        governata |= classificaCombinazione(m, n, margineAcciaio, migliorCls, migliorAcc);
-    }
-    if (governata)
-        r.altezzaUtileGovernante =
-            calcAltezzaUtile(angoloAsseNeutro(r.combGovernante, r.pianoA, r.pianoB));
-    chiudiInviluppo(governata);
+    const double areaBarre = areaTotale();
+    tensioniCombinazioni(areaBarre, margineAcciaio, true);
+    return areaBarre;
 }
 
 int CalcTa::latoTeso() const

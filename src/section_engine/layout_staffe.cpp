@@ -68,18 +68,20 @@ void CalcComm::calcNumFerriStaffe()
         metti(nY, y0, y1);
         metti(nX, x0, x1);
     };
-    const int v = sottoTipoSezione;
+    const SottotipoTRovescia v = sottoTipoSezione;
+    using enum SottotipoTRovescia;
     switch (t) {
     case sezRettangolare: coppie(0, 2, 1, 3); break;
     case sezT: coppie(0, 6, 3, 7); break;
     case sezI: coppie(2, 8, 5, 11); break;
     case sezC: coppie(0, 4, 1, 7); break;
     case sezTRovescia:
-        if (v == 7 || v == 8) coppie(2, 4, 3, 7);
-        else if (v == 9 || v == 10) coppie(0, 2, 1, 5);
-        else if (v == 11 || v == 12) coppie(2, 4, 3, 5);
-        else if (v == 0) coppie(0, 4, 2, 5);
-        else if (v == 2 || v == 4) coppie(0, 3, 2, 4);
+        if (aliBasse(v) && dueAli(v)) coppie(2, 4, 3, 7);
+        else if (aliBasse(v) && soloAlaDestra(v)) coppie(0, 2, 1, 5);
+        else if (aliBasse(v) && soloAlaSinistra(v)) coppie(2, 4, 3, 5);
+        else if (v == aliAlteEntrambeInclinate) coppie(0, 4, 2, 5);
+        else if (v == aliAlteSoloDestraInclinata || v == aliAlteSoloSinistraInclinata)
+            coppie(0, 3, 2, 4);
         else coppie(0, 2, 1, 3);
         break;
     case sezL:
@@ -266,7 +268,7 @@ bool CalcComm::posFerriStaffeL(const std::vector<Punto2D>& B)
 void CalcComm::posFerriStaffeTRovescia(const std::vector<Punto2D>& B)
 {
     RigheStaffe R{perLato.ferriStaffeLato, perLato.bracciLato, B};
-    const int v = sottoTipoSezione;
+    const SottotipoTRovescia v = sottoTipoSezione;
     const double c = opz.copriferro, H = dimForma(2), Hr = H - 2 * c - 1;
     const double salita = H - dimForma(3) - dimForma(6);   // H - t - h
     const double wL = dimForma(4), wR = dimForma(5);
@@ -277,29 +279,29 @@ void CalcComm::posFerriStaffeTRovescia(const std::vector<Punto2D>& B)
             R.append(j, B[a] + u(a, b) * salita);
         R.passi(j, B[a], u(a, b), Hr);
     };
-    if (v == 6 || v == 13) {
+    if (senzaAli(v)) {
         for (int j = 0; j < nLati; ++j)
             R.su(j, B[j], B[j + 1]);
-    } else if ((v == 7 || v == 8) && nLati >= 8) {
+    } else if (aliBasse(v) && dueAli(v) && nLati >= 8) {
         R.su(3, B[3], B[4]);
-        faccia(2, 3, 2, v == 7);
-        faccia(4, 4, 5, v == 7);
+        faccia(2, 3, 2, aliInclinate(v));
+        faccia(4, 4, 5, aliInclinate(v));
         Punto2D p = B[0] + u(0, 7) * wL, q = B[7] - u(0, 7) * wR;
         R.su(7, p, q);
         R.append(7, {p, q});
-    } else if ((v == 9 || v == 10) && nLati >= 6) {
+    } else if (aliBasse(v) && soloAlaDestra(v) && nLati >= 6) {
         R.su(1, B[1], B[2]);
         R.append(0, B[1] - u(0, 1) * salita);
         R.passi(0, B[0], u(0, 1), Hr);
-        faccia(2, 2, 3, v == 9);
+        faccia(2, 2, 3, aliInclinate(v));
         R.su(5, B[0], B[5] - u(0, 5) * wR);
-    } else if ((v == 11 || v == 12) && nLati >= 6) {
+    } else if (aliBasse(v) && soloAlaSinistra(v) && nLati >= 6) {
         R.su(3, B[3], B[4]);
-        faccia(2, 3, 2, v == 11);
+        faccia(2, 3, 2, aliInclinate(v));
         R.append(4, B[4] - u(5, 4) * salita);
         R.passi(4, B[5], u(5, 4), Hr);
         R.su(5, B[0] + u(0, 5) * wL, B[5]);
-    } else if (v >= 0 && v <= 5) {
+    } else if (aliAlte(v)) {
         staffeCostola();
     }
 }
@@ -308,28 +310,40 @@ void CalcComm::posFerriStaffeTRovescia(const std::vector<Punto2D>& B)
 // on the outline's own vertices; false when its top side has no length.
 bool CalcComm::rettangoloCostola(Punto2D R[5]) const
 {
-    const int v = sottoTipoSezione;
+    const SottotipoTRovescia v = sottoTipoSezione;
     const auto& V = sezione.contorno;
-    const int ultimo = v == 0 ? 5 : (v == 2 || v == 4) ? 4 : 3;   // last vertex read
-    if (v < 0 || v > 5 || nVertici <= ultimo)
+    // the last vertex read: a sloping wing adds a side to the four of the rectangle
+    const int ultimo = aliInclinate(v) ? (dueAli(v) ? 5 : 4) : 3;
+    if (!aliAlte(v) || nVertici <= ultimo)
         return false;
     const double primo = opz.diametri && opz.nDiametri > 0 ? opz.diametri[0] : 0;
     const double d = opz.copriferro + 0.05 * primo, wL = dimForma(4), wR = dimForma(5);
-    int a = (v == 0 || v == 4) ? 2 : 1;
+    // the top side, after the left wing's slope when there is one
+    int a = aliInclinate(v) && alaSinistra(v) ? 2 : 1;
     if (lunghezza(V[a], V[a + 1]) == 0)
         return false;
     Punto2D u = versore(V[a], V[a + 1]);
+    using enum SottotipoTRovescia;
     switch (v) {
-    case 0: R[0] = V[0] + u * (wL - d + 1); R[1] = V[2] - u * (d - 1);
-            R[2] = V[3] + u * (d - 1); R[3] = V[5] - u * (wR - d + 1); break;
-    case 4: R[0] = V[0] + u * (wL - d + 1); R[1] = V[2] - u * (d - 1); R[2] = V[3]; R[3] = V[4];
-            break;
-    case 2: R[0] = V[0]; R[1] = V[1]; R[2] = V[2] + u * (d - 1); R[3] = V[4] - u * (wR - d + 1);
-            break;
-    case 1: R[0] = V[0] + u * wL; R[1] = V[1] + u * wL; R[2] = V[2] - u * wR; R[3] = V[3] - u * wR;
-            break;
-    case 3: R[0] = V[0]; R[1] = V[1]; R[2] = V[2] - u * wR; R[3] = V[3] - u * wR; break;
-    default: R[0] = V[0] + u * wL; R[1] = V[1] + u * wL; R[2] = V[2]; R[3] = V[3]; break;
+    case aliAlteEntrambeInclinate:
+        R[0] = V[0] + u * (wL - d + 1); R[1] = V[2] - u * (d - 1);
+        R[2] = V[3] + u * (d - 1); R[3] = V[5] - u * (wR - d + 1);
+        break;
+    case aliAlteSoloSinistraInclinata:
+        R[0] = V[0] + u * (wL - d + 1); R[1] = V[2] - u * (d - 1); R[2] = V[3]; R[3] = V[4];
+        break;
+    case aliAlteSoloDestraInclinata:
+        R[0] = V[0]; R[1] = V[1]; R[2] = V[2] + u * (d - 1); R[3] = V[4] - u * (wR - d + 1);
+        break;
+    case aliAlteEntrambePiane:
+        R[0] = V[0] + u * wL; R[1] = V[1] + u * wL; R[2] = V[2] - u * wR; R[3] = V[3] - u * wR;
+        break;
+    case aliAlteSoloDestraPiana:
+        R[0] = V[0]; R[1] = V[1]; R[2] = V[2] - u * wR; R[3] = V[3] - u * wR;
+        break;
+    default:   // the left wing alone, flat
+        R[0] = V[0] + u * wL; R[1] = V[1] + u * wL; R[2] = V[2]; R[3] = V[3];
+        break;
     }
     R[4] = R[0];
     return true;

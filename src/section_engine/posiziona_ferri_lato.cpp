@@ -28,18 +28,20 @@ int CalcComm::latoSenzaIntermedi(int s) const
                 return true;
         return false;
     };
-    const int v = sottoTipoSezione;
+    const SottotipoTRovescia v = sottoTipoSezione;
+    using enum SottotipoTRovescia;
     switch (tipoSezione) {
     case sezRettangolare:
         return (tra({2, 4}) && d1 < l0 && l0 <= d2) || (tra({1, 3}) && d2 < l0 && l0 <= d1);
     case sezT: return (tra({3, 5}) && d3 < l0) || (s == 8 && d1 < l0);
     case sezTRovescia:
-        if (v == 7 || v == 8) return (tra({1, 7}) && d3 < l0) || (s == 4 && d1 < l0);
-        if (v == 9 || v == 10) return (s == 5 && d3 < l0) || (s == 2 && d1 < l0);
-        if (v == 11 || v == 12) return (s == 1 && d3 < l0) || (s == 4 && d1 < l0);
-        if (v == 0) return tra({1, 5}) && d3 < l0;
-        if (v == 2) return s == 4 && d3 < l0;
-        if (v == 4) return s == 1 && d3 < l0;
+        if (aliBasse(v) && dueAli(v))
+            return (tra({1, 7}) && d3 < l0) || (s == 4 && d1 < l0);
+        if (aliBasse(v) && soloAlaDestra(v)) return (s == 5 && d3 < l0) || (s == 2 && d1 < l0);
+        if (aliBasse(v) && soloAlaSinistra(v)) return (s == 1 && d3 < l0) || (s == 4 && d1 < l0);
+        if (v == aliAlteEntrambeInclinate) return tra({1, 5}) && d3 < l0;
+        if (v == aliAlteSoloDestraInclinata) return s == 4 && d3 < l0;
+        if (v == aliAlteSoloSinistraInclinata) return s == 1 && d3 < l0;
         return false;
     case sezI: return (tra({5, 7}) && d3 < l0) || (tra({1, 11}) && d6 < l0);
     case sezC: return tra({3, 7}) && d3 < l0;

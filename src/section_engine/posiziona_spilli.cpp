@@ -26,7 +26,7 @@ int CalcComm::posizionaReggiSpilloni()
     if (!conSpilli)
         return 0;
     const double c = opz.copriferro;
-    if (tipoSezione == sezTRovescia && sottoTipoSezione >= 0 && sottoTipoSezione <= 5) {
+    if (tipoSezione == sezTRovescia && aliAlte(sottoTipoSezione)) {
         Punto2D R[5];
         ListeRettangolo liste;
         if (rettangoloCostola(R))
@@ -52,7 +52,7 @@ int CalcComm::posizionaReggiSpilloni()
         return Segmento{e[a], e[a] + versore(e[a], e[b]) * l, l};
     };
     auto segmento = [&](int i) -> std::optional<Segmento> {
-        const int v = sottoTipoSezione;
+        const SottotipoTRovescia v = sottoTipoSezione;
         switch (tipoSezione) {
         case sezRettangolare: return lato(i, i + 1);
         case sezT:
@@ -98,14 +98,14 @@ int CalcComm::posizionaReggiSpilloni()
             if (i == 5) return Segmento{e[5], e[5] + (e[3] - e[4])};
             break;
         case sezTRovescia:
-            if (v == 6 || v == 13) return lato(i, i + 1);
-            if ((v == 7 || v == 8) && nLati >= 8) {
+            if (senzaAli(v)) return lato(i, i + 1);
+            if (aliBasse(v) && dueAli(v) && nLati >= 8) {
                 if (i == 3) return lato(3, 4);
                 if (i == 2) return lato(3, 2);
                 if (i == 7) return lato(0, 7);
                 if (i == 4) return lato(4, 5);
             }
-            if ((v == 11 || v == 12) && nLati >= 6) {
+            if (aliBasse(v) && soloAlaSinistra(v) && nLati >= 6) {
                 if (i == 3 || i == 4) return lato(i + 1, i);
                 if (i == 2) return Segmento{e[3], e[2], dimForma(2) - 2 * c - 1};
                 if (i == 5) return lato(0, 5);

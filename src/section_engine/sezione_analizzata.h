@@ -13,7 +13,7 @@
 struct SezioneAnalizzata {
     // --- the outline
     TipoSezione tipo = sezGenerica;  // family of the shape
-    int32_t sottotipo = 0;         // variant of the inverted T
+    SottotipoTRovescia sottotipo = SottotipoTRovescia::aliAlteEntrambeInclinate;   // of an inverted T
     int32_t nLati = 0;             // sides of the outer outline, at most maxLati
     double base = 0, altezza = 0, spessoreSup = 0;   // the family's first three dimensions
     // The outline with its first point repeated last (see geometria_sezione.h): nVertici

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "foundation/elem_arc_base_new.h"
+#include "sections/sottotipo_t_rovescia.h"
 
 class FileBin;
 class FDC;
@@ -179,7 +180,7 @@ public:
     int32_t nVertici = 0;            // closing vertex included; 0 to 120
     int32_t nLati = 0;
     TipoSezione tipoSezione = sezRettangolare;
-    int32_t sottotipo = 0;           // variant of the inverted T
+    SottotipoTRovescia sottotipo = SottotipoTRovescia::aliAlteEntrambeInclinate;   // of an inverted T
     double base = 30;
     double altezza = 60;
     double spessoreSup = 10;

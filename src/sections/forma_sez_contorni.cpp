@@ -233,19 +233,7 @@ void FormaSez::costruisciV()
 void FormaSez::calcSottotipoTRovescia()
 {
     double hp = spessoreSup, hi = spessoreInf, h = altezza, ls = baseSup, ld = baseInf;
-    bool pieno = hp + hi == h, senzaS = ls == 0, senzaD = ld == 0, piatto = hi == 0;
-    int v;
-    if (senzaS && senzaD)
-        v = pieno ? 6 : 13;
-    else if (senzaS)
-        v = pieno ? 2 : 9;
-    else if (senzaD)
-        v = pieno ? 4 : 11;
-    else
-        v = pieno ? 0 : 7;
-    if (piatto && !(senzaS && senzaD))
-        ++v;
-    sottotipo = v;
+    sottotipo = sottotipoTRovescia(hp + hi == h, ls != 0, ld != 0, hi == 0);
 }
 
 void FormaSez::costruisciTRovescia()
@@ -257,33 +245,34 @@ void FormaSez::costruisciTRovescia()
     double y3 = altezza / 2;
     nVertici = 0;
     auto v = [this](double x, double y) { aggiungiVertice(x, y); };
+    using enum SottotipoTRovescia;
     switch (sottotipo) {
-    case 7: case 8:
+    case aliBasseEntrambeInclinate: case aliBasseEntrambePiane:
         v(x1, y0); v(x1, y1); v(x2, y2); v(x2, y3); v(x3, y3); v(x3, y2); v(x4, y1);
         v(x4, y0); v(x1, y0);
         break;
-    case 9: case 10:
+    case aliBasseSoloDestraInclinata: case aliBasseSoloDestraPiana:
         v(x2, y0); v(x2, y3); v(x3, y3); v(x3, y2); v(x4, y1); v(x4, y0); v(x2, y0);
         break;
-    case 11: case 12:
+    case aliBasseSoloSinistraInclinata: case aliBasseSoloSinistraPiana:
         v(x1, y0); v(x1, y1); v(x2, y2); v(x2, y3); v(x3, y3); v(x3, y0); v(x1, y0);
         break;
-    case 0:
+    case aliAlteEntrambeInclinate:
         v(x1, y0); v(x1, y1); v(x2, y2); v(x3, y2); v(x4, y1); v(x4, y0); v(x1, y0);
         break;
-    case 2:
+    case aliAlteSoloDestraInclinata:
         v(x2, y0); v(x2, y3); v(x3, y3); v(x4, y3 - hi); v(x4, y0); v(x2, y0);
         break;
-    case 4:
+    case aliAlteSoloSinistraInclinata:
         v(x1, y0); v(x1, y1); v(x2, y2); v(x3, y2); v(x3, y0); v(x1, y0);
         break;
-    case 3:
+    case aliAlteSoloDestraPiana:
         v(x2, y0); v(x2, y3); v(x4, y3); v(x4, y0); v(x2, y0);
         break;
-    case 5:
+    case aliAlteSoloSinistraPiana:
         v(x1, y0); v(x1, y3); v(x3, y3); v(x3, y0); v(x1, y0);
         break;
-    default:  // 1, 6, 13
+    default:  // both wings flat and as tall as the rib, or no wing: the whole rectangle
         v(x1, y0); v(x1, y3); v(x4, y3); v(x4, y0); v(x1, y0);
         break;
     }

@@ -77,7 +77,8 @@ int FormaSez::scriviDatiElementoVar(FileBin& f)
     f.scriviTesto(nome, 30);
     f.scriviInt32(ID_El);
     scriviMisure(f, *this);
-    for (int32_t v : {static_cast<int32_t>(tipoSezione), sottotipo, nLati, nVertici})
+    for (int32_t v : {static_cast<int32_t>(tipoSezione), static_cast<int32_t>(sottotipo), nLati,
+                      nVertici})
         f.scriviInt32(v);
     f.scriviTesto(nomeProfilo, 50);
     for (double v : {raggioRaccordo, datoProfiloRiservato, distanzaProfili,
@@ -129,7 +130,7 @@ int FormaSez::leggiDatiElementoVar(FileBin& f)
     ID_El = f.int32();
     leggiMisure(f, *this);
     tipoSezione = static_cast<TipoSezione>(f.int32());
-    sottotipo = f.int32();
+    sottotipo = static_cast<SottotipoTRovescia>(f.int32());
     nLati = f.int32();
     int32_t n = f.int32();
     if (f.fallito() || !contoValido(n))
@@ -153,7 +154,7 @@ int FormaSez::leggiDatiElementoVarVecchio(FileBin& f)
         int32_t layout = f.int32();
         leggiMisure(f, *this);
         tipoSezione = static_cast<TipoSezione>(f.int32());
-        sottotipo = f.int32();
+        sottotipo = static_cast<SottotipoTRovescia>(f.int32());
         nLati = f.int32();
         int vertici = leggiVertici(f);
         if (vertici == 0)
@@ -174,7 +175,7 @@ int FormaSez::leggiDatiElementoVarVecchio(FileBin& f)
     if (segno == 123.0) {
         int32_t versione = f.int32();
         if (versione >= 125)
-            sottotipo = f.int32();
+            sottotipo = static_cast<SottotipoTRovescia>(f.int32());
     } else {
         f.salta(23 * 8 + 6 * 4);
     }

@@ -137,13 +137,15 @@ TEST(DatiArmaQuz, CountsBeyondTheirTablesAreRefused)
         int32_t valore;
         bool accettato;
     };
-    // Stirrup-bars and straight bars have no table: up to the most a design lays (a wide
-    // base designs 121 straight bars, and its job must open again).
+    // Stirrup-bars, straight bars and bent shear bars index no table: up to the most a design
+    // lays (a wide base designs 121 straight bars, a tall one 107 bent bars that the 49 rows
+    // of its table cannot hold, and each job must open again).
     for (Caso c : {Caso{140, 7, false}, Caso{140, 6, true}, Caso{148, -1, false},
                    Caso{192, 9, false}, Caso{311 + 4, 1001, false}, Caso{311 + 4, 1000, true},
                    Caso{311 + 820, 121, true}, Caso{5175 + 820, 1001, false},
-                   Caso{5175 + 820, -3, false}, Caso{5175 + 1636, 101, false},
-                   Caso{311 + 1636, 100, true}, Caso{10039, 51, false}, Caso{10039, 50, true}}) {
+                   Caso{5175 + 820, -3, false}, Caso{5175 + 1636, 107, true},
+                   Caso{5175 + 1636, 1001, false}, Caso{311 + 1636, -1, false},
+                   Caso{311 + 1636, 1000, true}, Caso{10039, 51, false}, Caso{10039, 50, true}}) {
         auto b = buono;
         le::put(b, c.offset, c.valore);
         DatiArmaQuz letto(&p);

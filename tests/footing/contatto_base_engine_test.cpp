@@ -45,7 +45,7 @@ Esito motore(double a, double b, double N, double Mx, double My)
     int32_t nFerri = 0;
     CalcTa calc(&risul, &nFerri, nullptr, nullptr, &mat, &soll, &forma, opz);
     Esito e;
-    e.equilibrio = calc.verifica(ModoVerifica::armaturaRichiesta) == 1;
+    e.equilibrio = calc.verifica() == 1;
     if (!e.equilibrio)
         return e;
     for (int i = 0; i < 5; ++i)

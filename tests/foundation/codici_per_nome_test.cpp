@@ -1,9 +1,10 @@
 // Codes and kinds are compared by name, and the compiler holds every source to it: a design
 // code (Normativa), a section family (TipoSezione), a load table's family (FamigliaCarichi),
 // a footing's shape (FormaPlinto), a geotechnical approach (ApproccioGeotecnico), a unit
-// system (SistemaUnita) and the section check's options (ModoStaffe, ClasseDuttilita,
-// FacciaArma, ModoVerifica) are made from a number only explicitly, where a record is read,
-// and compare with nothing but their own kind, so a bare number against one does not compile.
+// system (SistemaUnita), the section check's options (ModoStaffe, ClasseDuttilita,
+// FacciaArma, ModoVerifica) and the variant of an inverted T (SottotipoTRovescia) are made
+// from a number only explicitly, where a record is read, and compare with nothing but their
+// own kind, so a bare number against one does not compile.
 #include "data/approccio_geotecnico.h"
 #include "data/famiglia_carichi.h"
 #include "data/forma_plinto.h"
@@ -14,6 +15,7 @@
 #include "section_engine/modo_staffe.h"
 #include "section_engine/modo_verifica.h"
 #include "sections/forma_sez.h"
+#include "sections/sottotipo_t_rovescia.h"
 
 #include <concepts>
 #include <type_traits>
@@ -66,4 +68,11 @@ static_assert(!std::equality_comparable_with<FacciaArma, int>);
 static_assert(!std::is_convertible_v<int, ModoVerifica>);
 static_assert(!std::is_convertible_v<ModoVerifica, int>);
 static_assert(!std::equality_comparable_with<ModoVerifica, int>);
+
+// The variants of an inverted T are named by their groups, never by a range of numbers.
+static_assert(!std::is_convertible_v<int, SottotipoTRovescia>);
+static_assert(!std::is_convertible_v<SottotipoTRovescia, int>);
+static_assert(!std::equality_comparable_with<SottotipoTRovescia, int>);
+static_assert(!ordinabili<SottotipoTRovescia, int>);
+static_assert(!ordinabili<SottotipoTRovescia, SottotipoTRovescia>);
 }  // namespace

@@ -122,7 +122,7 @@ TEST(CalcSlEsercizio, AperturaFessureDelTirante)
     s.servizio(20000, 40000);
     s.opz.codiceNormativa = normativa::dm1996;
     auto c = s.crea();
-    const CalcSl::ValoriFessura v = c->aperturaFessura(s.frequenti, 0, {});
+    const CalcSl::ValoriFessura v = c->aperturaFessura(s.frequenti, 0);
     EXPECT_NEAR(v.sMin, -56.1509, 1e-3);
     EXPECT_NEAR(v.areaEff, 225, 1e-9);
     EXPECT_NEAR(v.interasse, 10, 1e-9);
@@ -191,7 +191,7 @@ TEST(CalcSlEsercizio, AperturaFessureEurocodicePerLeNtc)
                 s.servizio(0, -cs.m);
             }
             auto c = s.crea();
-            const CalcSl::ValoriFessura v = c->aperturaFessura(s.quasiPerm, 0, {});
+            const CalcSl::ValoriFessura v = c->aperturaFessura(s.quasiPerm, 0);
             EXPECT_NEAR(v.zeta, cs.hcEff, 1e-4);   // hc,ef
             EXPECT_NEAR(v.areaEff, cs.areaEff, 1e-2);
             EXPECT_NEAR(v.k2, cs.k2, 1e-6);
@@ -236,7 +236,7 @@ TEST(CalcSlEsercizio, NessunaBarraNellaZonaEfficace)
         s.ferro(x, 0, 16);
     s.servizio(0, -3000000);
     auto c = s.crea();
-    const CalcSl::ValoriFessura v = c->aperturaFessura(s.frequenti, 0, {});
+    const CalcSl::ValoriFessura v = c->aperturaFessura(s.frequenti, 0);
     EXPECT_EQ(v.wk, 10.0);
     EXPECT_EQ(v.srm, 1000.0);
     c->verifCombSLEFess(0);
@@ -340,3 +340,59 @@ TEST(CalcSlEsercizio, UnValoreNonNumericoNonPassa)
 }
 
 } // namespace
+// Two frequent combinations of a 30 x 50 section with 3 bars of 20 mm at d = 45, by the
+// D.M. 1996 (4.3.1.7.1.4), fcfm = 30 kg/cm², Es = 2,060,000 kg/cm², c = 4 cm. Each width
+// and each term of the record come from one combination alone, and the set's least
+// uncracked stress from all of them, in either order.
+// G: M = 10 t m sagging. Uncracked (n = 15): A = 1641.372 cm², centroid at y = -1.72260,
+//   I = 364,177.6 cm⁴, sigma_t = -M 23.2774 / I = -63.9176 kg/cm²; cracked (as
+//   TensioniDelRettangoloFessurato) x = 16.41394 cm, sigma_s = 2684.210 kg/cm².
+//   Ac,eff: the whole width up to half the depth in tension, 30 (25 + 8.58606) / 2 =
+//   503.791 cm² (every point within 7 phi of a bar), rho_r = 3 pi / 503.791 = 0.01870772;
+//   bars 10 cm apart: srm = 2 (c + s/10) + k2 k3 phi / rho_r = 2 (4 + 1) + 0.4 x 0.125 x
+//   2 / rho_r = 15.34539 cm; zeta = 1 - beta1 beta2 (fcfm / sigma_t)² = 1 - 0.5 (30 /
+//   63.9176)² = 0.889853, eps_sm = sigma_s zeta / Es = 1.159492e-3;
+//   wk = 1.7 srm eps_sm = 0.302478 mm.
+// L: N = 120 t compression with M = 20 t m: sigma_t = 120000 / A - (2,000,000 + 120000 x
+//   1.72260) 23.2774 / I = -67.9382 kg/cm², more tension than G's but a smaller width.
+// V: N = 120 t with M = 15 t m: no bar stretched beyond half the extreme tension, the
+//   conventional wk = 10 mm that governs, with no spacing, diameter nor steel stress.
+TEST(CalcSlEsercizio, OgniCombinazioneFessuraConIPropriTermini)
+{
+    struct Caso {
+        const char* nome;
+        double n, m;
+        int governa;   // 0: G, 1: the other
+        double wk, srm, interasse, tensAcc, tensMin;
+    };
+    const Caso casi[] = {
+        {"G e L", -120000, -2000000, 0, 0.302478, 15.34539, 10, -2684.21, -67.9382},
+        {"G e V", -120000, -1500000, 1, 10, 1000, 0, 0, -63.9176},
+    };
+    for (const Caso& cs : casi)
+        for (bool gPrima : {true, false}) {
+            SCOPED_TRACE(testing::Message() << cs.nome << (gPrima ? ", G prima" : ", G dopo"));
+            SezioneEsercizio s;
+            s.rettangolo(30, 50);
+            s.materialeNtc2008();
+            s.mat.fcfm = 30;
+            s.mat.esAcciaio = 2060000;
+            for (double x : {-10.0, 0.0, 10.0})
+                s.ferro(x, -20, 20);
+            s.opz.codiceNormativa = normativa::dm1996;
+            const double comb[2][2] = {{0, -1000000}, {cs.n, cs.m}};
+            for (int j = 0; j < 2; ++j) {
+                const int k = gPrima ? j : 1 - j;
+                SezioneEsercizio::aggiungi(s.frequenti, comb[k][0], comb[k][1]);
+            }
+            auto c = s.crea();
+            c->verifCombSLEFess(0);
+            const RisulSez2::FessureSle& f = s.risul.fessure[sleFrequente];
+            EXPECT_EQ(f.comb, (cs.governa == 0) == gPrima ? 1 : 2);
+            EXPECT_NEAR(f.apertura, cs.wk, 1e-5);
+            EXPECT_NEAR(f.srm, cs.srm, 1e-4);
+            EXPECT_NEAR(f.interasse, cs.interasse, 1e-9);
+            EXPECT_NEAR(f.tensAcc, cs.tensAcc, 1e-2);
+            EXPECT_NEAR(f.tensMin, cs.tensMin, 1e-3);
+        }
+}

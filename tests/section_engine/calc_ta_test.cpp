@@ -34,7 +34,7 @@ TEST(CalcTa, RettangoloFessuratoInFlessione)
             s.ferro(x, y, 16);
     s.combinazione(0, 1000000, 0);
     auto c = crea(s);
-    ASSERT_EQ(c->verifica(ModoVerifica::armaturaRichiesta), 1);
+    ASSERT_EQ(c->verifica(), 1);
     const RisulSez2& r = s.risul;
     double as = 4 * 16 * 16 * std::numbers::pi * 0.0025;
     double x = (-2 * 15 * as + std::sqrt(4 * 225 * as * as + 4 * 15 * 15 * as * 50)) / 30;
@@ -66,7 +66,7 @@ TEST(CalcTa, SforzoNormaleNegatoECompressioneMedia)
     EXPECT_EQ(s.soll.N[0], 150000);
     EXPECT_EQ(c->materialeLavoro().tensAmmAcc, 1000);
     EXPECT_EQ(s.mat.tensAmmAcc, 0);   // the caller's material stays as it was
-    ASSERT_EQ(c->verifica(ModoVerifica::armaturaRichiesta), 1);
+    ASSERT_EQ(c->verifica(), 1);
     EXPECT_NEAR(s.risul.estremoTa, 100, 1e-9);   // 150 t over 1500 cm²
     EXPECT_EQ(s.risul.esitoCompressioneCentrata, 0);       // above 0.7 x 97.5
     EXPECT_NEAR(s.risul.valVertici[0], 100, 1e-6);
@@ -83,7 +83,7 @@ TEST(CalcTa, BaseSenzaTrazioni)
     s.nFerri = 0;
     s.combinazione(-40000, 40000 * 50, 0);
     auto c = crea(s);
-    ASSERT_EQ(c->verifica(ModoVerifica::armaturaRichiesta), 1);
+    ASSERT_EQ(c->verifica(), 1);
     double sMax = *std::max_element(s.risul.valVertici.begin(), s.risul.valVertici.end());
     EXPECT_NEAR(sMax, 2 * 40000.0 / (150 * 200), 1e-4);
     ASSERT_EQ(s.risul.nVertPoligono, 2);

@@ -416,6 +416,30 @@ TEST(LayoutForme, StaffeESpilliPuntoPerPunto)
     }
 }
 
+// A variant read from a file that no outline sets belongs to no group: the inverted T whose
+// right wing takes ties as variant 9 gets none.
+TEST(LayoutForme, TRovesciaDiVarianteIgnotaSenzaSpilli)
+{
+    auto conVariante = [](int32_t numero) {
+        return [numero](SezioneProva& s) {
+            sezioneTRovescia(s, 80, 20, 10, 0, 30);
+            s.forma.sottotipo = static_cast<SottotipoTRovescia>(numero);
+        };
+    };
+    auto spilli = [](const CalcComm& c, int nLati) {
+        int n = 0;
+        for (int j = 0; j < nLati; ++j)
+            n += c.layoutLati().spilliLato[j];
+        return n;
+    };
+    Costruita nota(conVariante(9));
+    EXPECT_GT(spilli(nota.c, nota.s.forma.nLati), 0);
+    for (int32_t numero : {14, -1}) {
+        Costruita ignota(conVariante(numero));
+        EXPECT_EQ(spilli(ignota.c, ignota.s.forma.nLati), 0) << numero;
+    }
+}
+
 // Dimensions that do not fit together: the layout is refused with a report naming the
 // routine, and no point lands outside the concrete.
 TEST(LayoutForme, SezioniDegeneriSenzaPuntiFuori)

@@ -102,7 +102,7 @@ TEST(LayoutStaffe, TRovesciaConAliBasse)
     s.forma.baseSup = s.forma.baseInf = 30;
     s.forma.spessoreInf = 10;
     s.forma.costruisciTRovescia();
-    ASSERT_EQ(s.forma.sottotipo, 7);
+    ASSERT_EQ(s.forma.sottotipo, SottotipoTRovescia::aliBasseEntrambeInclinate);
     s.opz.nBracciX = s.opz.nBracciY = 2;
     s.opz.dimMinBracci = 30;
     CalcComm c = crea(s);

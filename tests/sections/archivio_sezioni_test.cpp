@@ -28,7 +28,7 @@ struct FormaProva : FormaSez {
         tipoSezione = sezI;
         base = 12;
         costruisciContorno();
-        sottotipo = 4;
+        sottotipo = SottotipoTRovescia::aliAlteSoloSinistraInclinata;
         angoloRotazione = 15;
         nomeProfilo = "HEA200";
         raggioRaccordo = 1.8;
@@ -125,7 +125,7 @@ TEST(RecordSezione, ReadsBackEveryMemberButTheDescription)
     ASSERT_EQ(letta.leggiDatiElementoVar(f), 1);
     EXPECT_EQ(letta.nome, "Pilastro A");
     EXPECT_EQ(letta.ID_El, 7);
-    EXPECT_EQ(letta.sottotipo, 4);
+    EXPECT_EQ(letta.sottotipo, SottotipoTRovescia::aliAlteSoloSinistraInclinata);
     EXPECT_TRUE(letta.descrizione.empty());
     s.descrizione.clear();
     EXPECT_EQ(letta.uguale(s), 1);
@@ -204,7 +204,7 @@ TEST(RecordSezione, OldestRecordOfAnInvertedTDerivesItsVariant)
     FileBin f = FileBin::daByte(b);
     ASSERT_EQ(s.leggiDatiElementoVarVecchio(f), 1);
     EXPECT_EQ(s.tipoSezione, sezTRovescia);
-    EXPECT_EQ(s.sottotipo, 9);
+    EXPECT_EQ(s.sottotipo, SottotipoTRovescia::aliBasseSoloDestraInclinata);
     EXPECT_EQ(s.nVertici, 0);
 
     // Without the 123 mark: 23 doubles and 6 integers are skipped.
@@ -291,11 +291,11 @@ TEST(FormaSez, CopyAndComparisonLeaveTheNameAndIdAlone)
     FormaSez b;
     b.nome = "Altro";
     b.ID_El = 3;
-    b.sottotipo = 1;
+    b.sottotipo = SottotipoTRovescia::aliAlteEntrambePiane;
     b.inputPropElemento(a);
     EXPECT_EQ(b.nome, "Altro");
     EXPECT_EQ(b.ID_El, 3);
-    EXPECT_EQ(b.sottotipo, 1);
+    EXPECT_EQ(b.sottotipo, SottotipoTRovescia::aliAlteEntrambePiane);
     EXPECT_EQ(b.nomeProfilo, "HEA200");
     EXPECT_EQ(b.uguale(a), 1);
     b.vertici[100].x = 1e-9;   // a slot beyond the outline still counts

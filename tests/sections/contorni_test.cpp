@@ -41,7 +41,7 @@ TEST(FormaSez, NewShapeIsThe30By60Rectangle)
     EXPECT_EQ(contorno(s), (std::vector<Vertice>{{-15, -30}, {-15, 30}, {15, 30}, {15, -30},
                                                   {-15, -30}}));
     EXPECT_TRUE(s.descrizione.empty());
-    EXPECT_EQ(s.sottotipo, 0);
+    EXPECT_EQ(s.sottotipo, SottotipoTRovescia::aliAlteEntrambeInclinate);
     EXPECT_EQ(s.curvaInstabilita, 0);
     EXPECT_EQ(s.raggioRaccordo, 2);
     EXPECT_EQ(s.spessoreAnimaCentrale, 2);
@@ -195,6 +195,7 @@ TEST(Contorni, VMeetsItsLegsAtTheInnerCorner)
 
 TEST(Contorni, InvertedTVariants)
 {
+    // sottotipo: the number the section records keep
     struct Caso { double hp, hi, ls, ld; int sottotipo; int vertici; };
     // H = 60, b = 40.
     const Caso casi[] = {
@@ -214,7 +215,7 @@ TEST(Contorni, InvertedTVariants)
         s.baseSup = c.ls;
         s.baseInf = c.ld;
         s.costruisciContorno();
-        EXPECT_EQ(s.sottotipo, c.sottotipo) << c.hp << " " << c.hi << " " << c.ls << " " << c.ld;
+        EXPECT_EQ(static_cast<int>(s.sottotipo), c.sottotipo) << c.hp << " " << c.hi << " " << c.ls << " " << c.ld;
         EXPECT_EQ(s.nVertici, c.vertici) << c.sottotipo;
         EXPECT_EQ(s.nLati, c.vertici - 1);
         EXPECT_EQ(s.vertici[s.nVertici - 1], s.vertici[0]);

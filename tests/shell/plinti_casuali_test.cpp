@@ -1,7 +1,8 @@
 // Random footings through the design driver, each run held to the invariants of
 // plinti_casuali.h and, on a sample, to those of plinti_casuali_metamorfici.h. A fixed
 // seed: the same footings on every run. A longer run with another seed and a larger sample:
-// scripts/plinti-casuali (QUZ_PLINTI_SEME, QUZ_PLINTI_NUMERO, QUZ_PLINTI_PASSO).
+// scripts/plinti-casuali (QUZ_PLINTI_SEME, QUZ_PLINTI_NUMERO, QUZ_PLINTI_PASSO), which may
+// share the footings among processes (QUZ_PLINTI_PARTI, QUZ_PLINTI_PARTE).
 #include "plinti_casuali.h"
 #include "plinti_casuali_metamorfici.h"
 
@@ -33,6 +34,21 @@ int passo()
     return s ? std::max(1, std::atoi(s)) : 10;
 }
 
+// The share of the footings this process runs when several share them: footing i goes to
+// part i modulo parti. Every part makes the same footings (the generator runs through all
+// of them), so footing i is the same footing whatever the number of parts.
+int parti()
+{
+    const char* s = std::getenv("QUZ_PLINTI_PARTI");
+    return s ? std::max(1, std::atoi(s)) : 1;
+}
+
+int parte()
+{
+    const char* s = std::getenv("QUZ_PLINTI_PARTE");
+    return s ? std::clamp(std::atoi(s), 0, parti() - 1) : 0;
+}
+
 // What stopped a run that did not compute: the first box that is not a question (the
 // concrete partial factor's question goes before the refusal behind it).
 std::string primoRifiuto(const EsitoLavoro& l)
@@ -49,8 +65,11 @@ std::string primoRifiuto(const EsitoLavoro& l)
 TEST(PlintiCasuali, InvariantiDiOgniCalcolo)
 {
     std::map<std::string, int> conteggio, noti, perInvariante, falliti, nonRiusciti;
-    int positivi = 0, riusciti = 0;
+    int positivi = 0, riusciti = 0, calcoli = 0;
     for (const PlintoCasuale& p : plintiCasuali(seme(), numero())) {
+        if (p.indice % parti() != parte())
+            continue;
+        ++calcoli;
         const std::string cartella = "plinti_casuali/" + std::to_string(p.indice) + "/";
         std::filesystem::remove_all(cartella);
         const EsitoCasuale e = eseguiPlinto(p, cartella);
@@ -116,7 +135,7 @@ TEST(PlintiCasuali, InvariantiDiOgniCalcolo)
         riepilogo += "  " + k + ": " + std::to_string(n) + "\n";
     std::printf("plinti casuali (seme %u, invarianti metamorfici su un plinto ogni %d): %d calcoli, %d riusciti, "
                 "%d positivi\n%s",
-                seme(), passo(), numero(), riusciti, positivi, riepilogo.c_str());
+                seme(), passo(), calcoli, riusciti, positivi, riepilogo.c_str());
 }
 
 }  // namespace
