@@ -6,6 +6,7 @@
 #include "foundation/normativa.h"
 #include "materials/unita.h"
 #include "section_engine/geometria_sezione.h"
+#include "section_engine/larghezza_taglio.h"
 #include "sections/bracci_staffe.h"
 #include "sections/risul_sez2.h"
 
@@ -75,28 +76,9 @@ void CalcSl::calcTaglio(double a, double tx, double ty, double mx, double my, do
         dTaglio = std::max(dTaglio, std::fabs(ymin - ybMax));
 
     // The narrowest web between the extreme bars, past jumps above 10 % and slivers.
-    int livelli = static_cast<int>(2 * (ybMax - ybMin));
-    if (livelli == 0)
-        livelli = 5;
-    double passo = (ybMax - ybMin) / livelli, y = ybMin - passo / 2, prec = 0;
-    bwTaglio = 1e6;
-    for (int k = 0; k < livelli; ++k) {
-        y += passo;
-        double b = 0, xc = 0, salto = 0;
-        calcB(nVertici, vertLavoro.data(), y, &b, &xc, &diagnostiche);
-        if (b == 0) {
-            b = 5.0;
-            salto = 1.0;
-        } else {
-            salto = std::fabs(prec - b) / b;
-        }
-        if ((k == 0 || salto <= 0.1) && b < bwTaglio && b > 1.0)
-            bwTaglio = b;
-        prec = b;
-    }
-    double bFerri = 0, xFerri = 0;
-    calcB(nVertici, vertLavoro.data(), ybMin, &bFerri, &xFerri, &diagnostiche);
-    bRhoTaglio = std::max(bwTaglio, bFerri);
+    const LarghezzeTaglio l = larghezzeTaglio(nVertici, vertLavoro.data(), ybMin, ybMax, &diagnostiche);
+    bwTaglio = l.anima;
+    bRhoTaglio = std::max(bwTaglio, l.ferri);
 
     if (regoleTraveSismicaA() && normativa::normeTecniche(opz.codiceNormativa)) {
         RisulSez2& rs = *risul;

@@ -71,7 +71,6 @@ struct Lavoro {
         d.gammaTerr = 1800;
         d.gammaCls = 2500e-6;
         d.tensAmmTerr = 3;
-        d.nLimite = 1e12;
         d.tensAmmStaffe = 2200;
         d.tensAmmAcciaio = 2600;
     }
@@ -82,6 +81,7 @@ struct Lavoro {
         d.tabSlv = slv.t();
         d.barre = arma;
         calc = std::make_unique<CalcArmaQuzeto>(d);
+        calc->nLimite = 1e12;
         return *calc;
     }
     std::string file(const char* famiglia, const char* gruppo) const
@@ -117,7 +117,7 @@ TEST(ValutaTabellaSL, RecordsOfTheEvaluatedCombinationsOnly)
     AzioniRaccolte racc;
     double tensMax = -1000;
     ASSERT_EQ(c.valutaTabellaSL(0, 0, l.d.tabSlu, FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 1, &racc, tensMax), 0);
-    std::vector<uint8_t> b = leggiByteFile(l.file("SLU", "1"));
+    std::vector<uint8_t> b = byteFatti(*l.calc, l.file("SLU", "1"));
     ASSERT_EQ(b.size(), 3 * 7056u);
     EXPECT_EQ(i32(b, 6252), 1);                 // combTensMax of the record at 0
     EXPECT_EQ(i32(b, 7056 + 6252), 0);          // nothing at 7,056
@@ -150,7 +150,7 @@ TEST(ValutaTabellaSL, EachRecordStartsCleared)
     double tensMax = -1000;
     RegistratoreUtente ui;
     ASSERT_EQ(c.valutaTabellaSL(0, 0, l.d.tabSlu, FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 1, nullptr, tensMax), 0);
-    std::vector<uint8_t> b = leggiByteFile(l.file("SLU", "1"));
+    std::vector<uint8_t> b = byteFatti(*l.calc, l.file("SLU", "1"));
     ASSERT_EQ(b.size(), 3 * 7056u);
     EXPECT_EQ(i32(b, 6256), 2);
     EXPECT_NE(f64(b, 6300), 0.0);                       // xAsseNeutro of the first
@@ -189,7 +189,7 @@ TEST(ValutaTabellaSL, RequiredFactorsOfZeroLeaveTheRatiosUncomputed)
     c.iniziaMassimiSL();
     double tensMax = -1000;
     ASSERT_EQ(c.valutaTabellaSL(0, 0, l.d.tabSlu, FamigliaCarichi::slu, ApproccioGeotecnico::approccio2, 1, nullptr, tensMax), 0);
-    std::vector<uint8_t> b = leggiByteFile(l.file("SLU", "1"));
+    std::vector<uint8_t> b = byteFatti(*l.calc, l.file("SLU", "1"));
     ASSERT_EQ(b.size(), 7056u);
     RisulQuz r;
     r.caricaImmagine(b.data(), b.size());
@@ -342,6 +342,7 @@ TEST(CalcolaSL, Ntc2018VerificationOfGivenBars)
     l.d.barre = l.arma;
     l.calc = std::make_unique<CalcArmaQuzeto>(l.d);
     CalcArmaQuzeto& c = *l.calc;
+    c.nLimite = 1e12;
     c.tabRara = rara.t();
     c.tabFreq = freq.t();
     c.tabQP = qp.t();
@@ -382,7 +383,7 @@ TEST(CalcolaSL, Ntc2018VerificationOfGivenBars)
         EXPECT_EQ(r->verFess[0], 1);
         EXPECT_EQ(r->aperturaFess[0], 0);
     }
-    EXPECT_TRUE(esisteFile(l.file("SLU", "1")));
+    EXPECT_TRUE(fileFatto(*l.calc, l.file("SLU", "1")));
     EXPECT_EQ(l.calc->risul.nMax, 60000);
     // The detailed punching check ran on the given bars.
     EXPECT_EQ(l.calc->risul.punzU.comb, 1);
@@ -402,8 +403,8 @@ TEST(CalcolaSL, Ntc2005EvaluatesItsUltimateTablesByApproach)
     CalcArmaQuzeto& c = l.crea();
     double A = 8 * M_PI * 1.6 * 1.6 / 4;
     ASSERT_EQ(c.calcolaSL(0, A, A, 0), 1);
-    EXPECT_EQ(leggiByteFile(l.file("SLU", "1")).size(), 2 * 7056u);
-    EXPECT_EQ(leggiByteFile(l.file("SLU", "2")).size(), 7056u);
+    EXPECT_EQ(byteFatti(*l.calc, l.file("SLU", "1")).size(), 2 * 7056u);
+    EXPECT_EQ(byteFatti(*l.calc, l.file("SLU", "2")).size(), 7056u);
     EXPECT_EQ(l.calc->risul.nMax, 70000);
     EXPECT_EQ(l.calc->risul.idNMax.indice, 2);
     EXPECT_EQ(l.calc->risul.combScorr, 1);
@@ -460,7 +461,7 @@ TEST(CalcolaSL, ApproachOneOnASeismicSiteWritesFourFiles)
     double A = 8 * M_PI * 1.6 * 1.6 / 4;
     ASSERT_EQ(c.calcolaSL(0, A, A, 0), 1);
     for (auto [f, g] : {std::pair{"SLU", "1"}, {"SLU", "2"}, {"SLV", "1"}, {"SLV", "2"}})
-        EXPECT_EQ(leggiByteFile(l.file(f, g)).size(), 7056u) << f << g;
+        EXPECT_EQ(byteFatti(*l.calc, l.file(f, g)).size(), 7056u) << f << g;
     EXPECT_EQ(l.calc->risul.idNMax.famiglia, FamigliaCarichi::slv);
     // The governing bending combination is the seismic one, third of the collected three.
     EXPECT_EQ(l.calc->risul.risulDirX.idCombFlessione.famiglia, FamigliaCarichi::slv);
@@ -515,6 +516,7 @@ TEST(CalcolaSL, CrackSpacingIsThatOfTheBarsAsPlaced)
     l.d.barre = l.arma;
     l.calc = std::make_unique<CalcArmaQuzeto>(l.d);
     CalcArmaQuzeto& c = *l.calc;
+    c.nLimite = 1e12;
     c.tabRara = rara.t();
     c.tabFreq = freq.t();
     c.tabQP = qp.t();
@@ -576,6 +578,7 @@ TEST(CalcolaSL, CrackWidthOfTheBarsAsPlacedWorkedByHand)
     l.d.barre = l.arma;
     l.calc = std::make_unique<CalcArmaQuzeto>(l.d);
     CalcArmaQuzeto& c = *l.calc;
+    c.nLimite = 1e12;
     c.tabRara = rara.t();
     c.tabFreq = freq.t();
     c.tabQP = qp.t();
