@@ -1,4 +1,5 @@
 #include "footing/valuta_perimetro.h"
+#include "footing/tratti_perimetro.h"
 #include "sections/forma_sez.h"
 
 #include "punti_prova.h"
@@ -167,8 +168,8 @@ TEST(ValutaPerimetro, EdgeColumnWithInwardMomentTakesUOverUStar)
 TEST(ValutaPerimetro, CutPerimeterMeasuredAgreesWithTheFormulas)
 {
     // The same edge and corner columns taken as shapes without formulas: u and u* are
-    // measured on the perimeter cut by the base and by the base cut short; each end of a
-    // cut part loses less than one 5 mm step.
+    // measured on the perimeter cut by the base and by the base cut short, the area
+    // enclosed on the region inside both: the formulas' figures.
     struct Caso {
         const char* nome;
         double xc, yc;
@@ -180,10 +181,9 @@ TEST(ValutaPerimetro, CutPerimeterMeasuredAgreesWithTheFormulas)
         g.tipoPilastro = sezGenerica;
         ASSERT_EQ(valutaPerimetro(500, r), 1);
         ASSERT_EQ(valutaPerimetro(500, g), 1);
-        EXPECT_NEAR(g.perimetro.u, r.perimetro.u, 10.5);
-        EXPECT_LE(g.perimetro.u, r.perimetro.u);
-        EXPECT_NEAR(g.perimetro.uRidotto, r.perimetro.uRidotto, 10.5);
-        EXPECT_NEAR(g.perimetro.area, r.perimetro.area, 1);
+        EXPECT_NEAR(g.perimetro.u, r.perimetro.u, 1e-9);
+        EXPECT_NEAR(g.perimetro.uRidotto, r.perimetro.uRidotto, 1e-9);
+        EXPECT_NEAR(g.perimetro.area, r.perimetro.area, 1e-6);
     }
 }
 
@@ -195,8 +195,7 @@ TEST(ValutaPerimetro, CornerPerimeterReachingAThirdEdgeIsWhatTheBaseLeaves)
     // the edge cuts the arc where its x reaches 1000 from the column's corner (EN 1992-1-1
     // 6.4.2(4), Fig. 6.15): u = cx + a (pi/2 - acos(1000/1200)) = 400 + 1200 x 0.985111 =
     // 1582.13 mm, and u* keeps 200 of the straight part: 1382.13 mm; the closed form
-    // 600 pi + 800 = 2684.96 took the part beyond the edge as well. Measured: each end of
-    // the cut part loses less than one 5 mm step.
+    // 600 pi + 800 = 2684.96 took the part beyond the edge as well.
     DatiPerimPunz b = blocco(400, 3000, -1300, -1300);
     b.base = rettangolo(1400, 3000, -800, 0);
     std::rotate(b.base.x.begin(), b.base.x.begin() + 1, b.base.x.end() - 1);
@@ -211,9 +210,8 @@ TEST(ValutaPerimetro, CornerPerimeterReachingAThirdEdgeIsWhatTheBaseLeaves)
     b.perimetro.azzera();
     ASSERT_EQ(valutaPerimetro(1200, b), 1);
     const double arco = 1200 * (pi / 2 - std::acos(1000.0 / 1200));
-    EXPECT_NEAR(b.perimetro.u, 400 + arco, 10.5);
-    EXPECT_LE(b.perimetro.u, 400 + arco);
-    EXPECT_NEAR(b.perimetro.uRidotto, 200 + arco, 10.5);
+    EXPECT_NEAR(b.perimetro.u, 400 + arco, 1e-9);
+    EXPECT_NEAR(b.perimetro.uRidotto, 200 + arco, 1e-9);
 }
 
 TEST(ValutaPerimetro, GivenBetaBelowOneIsOne)
@@ -241,16 +239,15 @@ TEST(ValutaPerimetro, MoreSoilReactionThanActionIsAFailedPoint)
 
 TEST(ValutaPerimetro, PerimeterLeavingTheBaseCountsItsInsidePart)
 {
-    // Inner column on a 2 m base, a = 800 reaches 200 beyond every side: only the four
-    // arcs' inner parts and nothing of the straight sides lie inside; the length, the
-    // stress and the ratio stay positive and finite.
+    // Inner column on a 2 m base, a = 800: the straight parts lie along the base's sides
+    // and do not count, the four quarter arcs between them do: u = 2 pi a; the stress and
+    // the ratio stay positive and finite.
     DatiPerimPunz b = blocco(400, 2000);
     b.mEdY = 5e7;
     b.mEdX = -3e7;
     ASSERT_EQ(valutaPerimetro(800, b), 1);
     const RisulPunz& r = b.perimetro;
-    EXPECT_GT(r.u, 0);
-    EXPECT_LT(r.u, 1600 * pi);
+    EXPECT_NEAR(r.u, 1600 * pi, 1e-9);
     EXPECT_GE(r.beta, 1);
     EXPECT_GT(r.vEdTens, 0);
     EXPECT_TRUE(std::isfinite(r.rapporto));
@@ -266,10 +263,8 @@ TEST(ValutaPerimetro, DegenerateBetaIsAFailureNotAFreePass)
     b.perimetro.u = 1000;
     b.perimetro.uRidotto = 0;
     b.perimetro.vEdRid = 5e5;
-    ContornoRaccordato c;
-    Punti vuoto;
-    std::vector<uint8_t> flag;
-    PerimetroW w{&c, &vuoto, &flag, sezRettangolare, 0, 800, pilastroBordo, false};
+    Tratti vuoto;
+    PerimetroW w{&vuoto, sezRettangolare, 0, 800, pilastroBordo, false};
     b.mEdY = -1e7;
     EXPECT_EQ(calcBetaPunz(b, w), 0);
     b.mEdY = 1e7;
@@ -405,10 +400,8 @@ TEST(ValutaPerimetro, CircularInnerColumnBetaOfEq642)
     b.perimetro.vEdRid = 5e5;
     b.mEdY = 3e7;
     b.mEdX = 4e7;
-    ContornoRaccordato c;
-    Punti vuoto;
-    std::vector<uint8_t> flag;
-    PerimetroW w{&c, &vuoto, &flag, sezCircolare, 200, 400, pilastroInterno, true};
+    Tratti vuoto;
+    PerimetroW w{&vuoto, sezCircolare, 200, 400, pilastroInterno, true};
     ASSERT_EQ(calcBetaPunz(b, w), 1);
     EXPECT_NEAR(b.perimetro.beta, 1 + 0.6 * M_PI * 100 / 1200, 1e-12);
 }
