@@ -162,24 +162,38 @@ double distanzaPerimetro(const Tratti& tr, double x, double y)
     return d;
 }
 
-// Winding number of the perimeter round a point off it: the polygon of its chords, each
-// arc (less than half a turn) adding one turn round the points between it and its chord.
+// Angle the stretch sweeps seen from a point off it: that of its chord, and for an arc
+// (less than half a turn) one turn more round the points between it and its chord. A
+// point on the chord, where the chord's angle is half a turn either way, takes the arc's
+// two halves instead.
+double angoloVisto(const TrattoPerimetro& t, double x, double y, int livello = 0)
+{
+    double ax = t.x1 - x, ay = t.y1 - y, bx = t.x2 - x, by = t.y2 - y;
+    double croce = ax * by - ay * bx, scalare = ax * bx + ay * by;
+    if (arco(t) && livello < 20 && scalare < 0 &&
+        std::fabs(croce) <= 1e-9 * std::hypot(ax, ay) * std::hypot(bx, by)) {
+        double mezzo = (t.t1 + t.t2) / 2;
+        return angoloVisto(arcoDa(t.xc, t.yc, t.r, t.t1, mezzo), x, y, livello + 1) +
+               angoloVisto(arcoDa(t.xc, t.yc, t.r, mezzo, t.t2), x, y, livello + 1);
+    }
+    double angolo = std::atan2(croce, scalare);
+    if (!arco(t) || !(std::hypot(x - t.xc, y - t.yc) < t.r))
+        return angolo;
+    double xm, ym;
+    punto(t, 0.5, xm, ym);
+    double cx = t.x2 - t.x1, cy = t.y2 - t.y1;
+    double lp = cx * (y - t.y1) - cy * (x - t.x1), lm = cx * (ym - t.y1) - cy * (xm - t.x1);
+    if (lp * lm > 0)
+        angolo += t.t2 > t.t1 ? 2 * pi : -2 * pi;
+    return angolo;
+}
+
+// Winding number of the perimeter round a point off it.
 bool dentroPerimetro(const Tratti& tr, double x, double y)
 {
     double giri = 0;
-    for (const TrattoPerimetro& t : tr) {
-        double ax = t.x1 - x, ay = t.y1 - y, bx = t.x2 - x, by = t.y2 - y;
-        giri += std::atan2(ax * by - ay * bx, ax * bx + ay * by);
-        if (!arco(t) || !(std::hypot(x - t.xc, y - t.yc) < t.r))
-            continue;
-        // The point and the arc's middle on the same side of the chord.
-        double xm, ym;
-        punto(t, 0.5, xm, ym);
-        double cx = t.x2 - t.x1, cy = t.y2 - t.y1;
-        double lp = cx * (y - t.y1) - cy * (x - t.x1), lm = cx * (ym - t.y1) - cy * (xm - t.x1);
-        if (lp * lm > 0)
-            giri += t.t2 > t.t1 ? 2 * pi : -2 * pi;
-    }
+    for (const TrattoPerimetro& t : tr)
+        giri += angoloVisto(t, x, y);
     return std::fabs(giri) > pi;
 }
 
