@@ -393,6 +393,19 @@ int areaComune(const Tratti& perimetro, const Punti& poligono, double& area, dou
                 g.aggiungi(green(p), 1);
         });
     }
+    // A box round the perimeter (each arc's whole circle): the sides' parts outside it
+    // are outside the perimeter.
+    double xMin = 1e300, xMax = -1e300, yMin = 1e300, yMax = -1e300;
+    auto includi = [&](double x, double y, double r) {
+        xMin = std::min(xMin, x - r), xMax = std::max(xMax, x + r);
+        yMin = std::min(yMin, y - r), yMax = std::max(yMax, y + r);
+    };
+    for (const TrattoPerimetro& q : perimetro) {
+        includi(q.x1, q.y1, 0);
+        includi(q.x2, q.y2, 0);
+        if (arco(q))
+            includi(q.xc, q.yc, q.r);
+    }
     for (const TrattoPerimetro& t : lati) {
         s.clear();
         for (const TrattoPerimetro& q : perimetro) {
@@ -404,6 +417,8 @@ int areaComune(const Tratti& perimetro, const Punti& poligono, double& area, dou
         perParti(t, s, [&](const TrattoPerimetro& p) {
             double x, y;
             punto(p, 0.5, x, y);
+            if (x < xMin || x > xMax || y < yMin || y > yMax)
+                return;
             if (distanzaPerimetro(perimetro, x, y) > tolleranza && dentroPerimetro(perimetro, x, y))
                 g.aggiungi(green(p), verso * versoLati);
         });
