@@ -5,8 +5,8 @@
 #include <cmath>
 
 namespace {
-// Bounds the memory when the searches wander (a cut perimeter holds a few thousand
-// points); the distances every combination visits come back after a clear.
+// Bounds the memory when the searches wander; the distances every combination visits
+// come back after a clear.
 constexpr size_t maxPerimetri = 256;
 } // namespace
 
