@@ -3,7 +3,6 @@
 #include "footing/geometria_perimetro.h"
 
 #include "footing/dati_perim_punz.h"
-#include "foundation/geometria_piana.h"
 #include "sections/forma_sez.h"
 
 #include <algorithm>
