@@ -103,7 +103,7 @@ int perimetroBetaU0(double aMax, const DatiPerimPunz& b, RisulPunz& u1)
     DatiPerimPunz c = b;
     c.modoU0 = 0;
     c.calcolaBeta = 1;
-    c.memoria = nullptr;   // a base of its own: the calculation's perimeters stay as they are
+    // A base of its own, kept by the calculation's memory beside the check's.
     c.base = baseDeiBordiToccati(b, 10 * (2 * b.d + b.cx + b.cy));
     for (double a : {2 * b.d, aMax}) {
         GeometriaPerimetro locale;

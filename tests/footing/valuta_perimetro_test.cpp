@@ -1,5 +1,6 @@
 #include "footing/valuta_perimetro.h"
 #include "footing/geometria_perimetro.h"
+#include "footing/memoria_perimetri.h"
 #include "footing/tratti_perimetro.h"
 #include "sections/forma_sez.h"
 
@@ -512,5 +513,25 @@ TEST(ValutaPerimetro, CutPerimeterLengthAreaCentroidAndWByHand)
                 EXPECT_NEAR(moduloW1(x1, y1, x2, y2, w, c.c1, c.c2), c.W, 1e-6);
             }
         }
+    }
+}
+
+TEST(MemoriaPerimetri, KeepsTwoBasesAndNeverHandsOneTheOthersPerimeter)
+{
+    // The same column at the bottom edge of three bases, visited in turns: each perimeter
+    // the memory hands over is the one built afresh for that base.
+    DatiPerimPunz basi[3] = {blocco(400, 3000, 0, -1300), blocco(400, 3000, 0, -1300),
+                             blocco(400, 3000, 0, -1300)};
+    basi[1].base = rettangolo(2600, 3000, 0, 0);
+    basi[2].base = rettangolo(2200, 3000, 0, 0);
+    MemoriaPerimetri m;
+    for (int i : {0, 1, 0, 2, 1, 0, 0}) {
+        SCOPED_TRACE(i);
+        GeometriaPerimetro atteso;
+        costruisciGeometria(1200, basi[i], atteso);
+        const GeometriaPerimetro& g = m.perimetro(1200, basi[i]);
+        EXPECT_EQ(g.u, atteso.u);
+        EXPECT_EQ(g.area, atteso.area);
+        EXPECT_LE(m.nPerimetri(), 2);
     }
 }
