@@ -60,9 +60,9 @@ int scansione(DatiPerimPunz& b, double lo, double hi, Attraversamento verso)
             continue;
         }
         // The interval no longer narrows: every later pass would repeat this one. With a
-        // crossing held between lo and hi the ratio jumps over the band round 1 there (the
-        // lengths of cut perimeters move in steps of the densifying): the perimeter at hi,
-        // past the crossing, is the one sought.
+        // crossing held between lo and hi the ratio jumps over the band round 1 there (a
+        // straight part of the perimeter reaching a base edge leaves its length at once):
+        // the perimeter at hi, past the crossing, is the one sought.
         if (!racchiuso)
             return 0;
         double r = rapportoPerimetro(hi, b);
