@@ -735,29 +735,40 @@ TEST(CalcolaSL, FrustumShearTakesTheSmallestWidthOfItsHeight)
     // below vmin = 0.035 x 1.60193^1.5 x 5 = 0.35482 MPa; VRd,c = 0.35482 x 600 x 552 =
     // 117,515 N = 11,979.1 kg (9.81 N/kg). The y bars lie on the x bars: d = 53.6 cm,
     // k = 1.61085, vmin = 0.35778 MPa, VRd,c = 0.35778 x 600 x 536 = 115,063 N = 11,729.2 kg.
-    Lavoro l(normativa::ntc2018);
-    l.d.dimensioni = {100, 100, 100, 100, 30, 30, 30, 30, 60, 30};
-    l.d.formaQuzeto = FormaPlinto::troncoPiramide;
-    for (ArmaturaDirezione* a : {&l.arma.armaturaX, &l.arma.armaturaY}) {
-        a->numDritti = 8;
-        a->diamDritti = 16;
-    }
-    FormaSez pilastro;
-    pilastro.tipoSezione = sezRettangolare;
-    pilastro.base = pilastro.altezza = 40;
-    pilastro.costruisciRettangolo();
-    l.d.sezPilastro = &pilastro;
-    l.slu.aggiungi(60000, 0, 0);
-    CalcArmaQuzeto& c = l.crea();
-    const double A = 8 * M_PI * 1.6 * 1.6 / 4;
-    ASSERT_EQ(c.calcolaSL(0, A, A, 0), 1);
-    const double dAtteso[2] = {55.2, 53.6}, vRdc[2] = {11979.1, 11729.2};
-    for (int k = 0; k < 2; ++k) {
-        const RisulDir& r = k == 0 ? l.calc->risul.risulDirX : l.calc->risul.risulDirY;
-        SCOPED_TRACE(k);
-        EXPECT_NEAR(r.bwTaglio, 60, 1e-6);
-        EXPECT_NEAR(r.altezzaUtileTaglio, dAtteso[k], 1e-9);
-        EXPECT_NEAR(r.rhoL, A / (200 * dAtteso[k]), 1e-9);
-        EXPECT_NEAR(std::max(r.taglioRdc1, r.taglioRdc2), vRdc[k], 0.1);
+    // The same figures with the column off the middle of the base and of the top face: the
+    // section is no longer symmetric and its neutral axis tilts, which neither the width nor
+    // the depth, both vertical figures of the section, may follow (rho_l counts the bars
+    // it leaves stretched: one y bar fewer there).
+    for (const Dimensioni& dim : {Dimensioni{100, 100, 100, 100, 30, 30, 30, 30, 60, 30},
+                                  Dimensioni{130, 70, 120, 80, 20, 40, 25, 35, 60, 30}}) {
+        SCOPED_TRACE(dim.As);
+        Lavoro l(normativa::ntc2018);
+        l.d.dimensioni = dim;
+        l.d.formaQuzeto = FormaPlinto::troncoPiramide;
+        for (ArmaturaDirezione* a : {&l.arma.armaturaX, &l.arma.armaturaY}) {
+            a->numDritti = 8;
+            a->diamDritti = 16;
+        }
+        FormaSez pilastro;
+        pilastro.tipoSezione = sezRettangolare;
+        pilastro.base = pilastro.altezza = 40;
+        pilastro.costruisciRettangolo();
+        l.d.sezPilastro = &pilastro;
+        l.slu.aggiungi(60000, 0, 0);
+        CalcArmaQuzeto& c = l.crea();
+        const double A = 8 * M_PI * 1.6 * 1.6 / 4;
+        ASSERT_EQ(c.calcolaSL(0, A, A, 0), 1);
+        const double dAtteso[2] = {55.2, 53.6}, vRdc[2] = {11979.1, 11729.2};
+        for (int k = 0; k < 2; ++k) {
+            const RisulDir& r = k == 0 ? l.calc->risul.risulDirX : l.calc->risul.risulDirY;
+            SCOPED_TRACE(k);
+            EXPECT_NEAR(r.bwTaglio, 60, 1e-6);
+            EXPECT_NEAR(r.altezzaUtileTaglio, dAtteso[k], 1e-9);
+            if (dim.As == 100) {
+                EXPECT_NEAR(r.rhoL, A / (200 * dAtteso[k]), 1e-9);
+            }
+            EXPECT_LE(r.rhoL, A / (200 * dAtteso[k]) + 1e-12);
+            EXPECT_NEAR(std::max(r.taglioRdc1, r.taglioRdc2), vRdc[k], 0.1);
+        }
     }
 }
