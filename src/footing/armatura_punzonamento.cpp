@@ -193,6 +193,6 @@ int verificaPerimetri(DatiPerimPunz& b, double aMax, double fcd, double fywd,
     comb.angoloPunz = 45;
     comb.aswTotale = f.nFile * asw;
     comb.fywdEff = b.fywdEf;
-    comb.latiPilastroPunz = {b.cx, b.cy};
-    return disponiBarrePunz(arm, b.d, asw, b.d / f.rappDSr, f.nFile, b.cx, b.cy, comb);
+    comb.latiPilastroPunz = {arm.latoX, arm.latoY};
+    return disponiBarrePunz(arm, b.d, asw, b.d / f.rappDSr, f.nFile, arm.latoX, arm.latoY, comb);
 }

@@ -13,6 +13,9 @@ struct DatiArmaturaPunz {
     const double* diametri = nullptr; // the six diameters offered (mm)
     double diamEntrati[2] = {};       // entered for x and y, 0 = not entered
     int latiX = 0, latiY = 0;         // free sides of the base along x and along y
+    // The column's widths along the footing's x and y (mm): the bars of each direction
+    // span their own, whichever edge the check's frame was turned to.
+    double latoX = 0, latoY = 0;
 };
 
 struct FilePunz {

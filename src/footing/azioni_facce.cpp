@@ -4,27 +4,79 @@
 // change only the bars, which the face actions do not see. Each pass asks for them in the
 // same order (the tables of the code and approach, then the service tables), so the n-th
 // request of a pass is the n-th of the first; a request that differs from the stored one
-// (a pass that asked otherwise) is worked out afresh and stored in its place.
+// (a pass that asked otherwise) is looked for among the stored ones, else worked out afresh,
+// and stored in its place.
 #include "footing/calc_arma_quzeto.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+
+namespace {
+
+// The same values bit for bit: a pressure of -0 is not taken for one of 0.
+bool stessiBit(double a, double b)
+{
+    return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
+
+size_t chiaveFaccia(int lato, const double* sigma, double gammaPesi)
+{
+    size_t h = static_cast<size_t>(lato);
+    auto mescola = [&h](double v) { h = h * 1099511628211u ^ std::bit_cast<uint64_t>(v); };
+    for (int i = 0; i < 4; ++i)
+        mescola(sigma[i]);
+    mescola(gammaPesi);
+    return h;
+}
+
+}  // namespace
 
 void CalcArmaQuzeto::iniziaAzioniFacce()
 {
     prossimaFaccia = 0;
 }
 
+const CalcArmaQuzeto::AzioniFaccia* CalcArmaQuzeto::cercaFaccia(int lato, const double* sigma, size_t chiave) const
+{
+    const auto [primo, ultimo] = indiceFacce.equal_range(chiave);
+    for (auto i = primo; i != ultimo; ++i) {
+        const AzioniFaccia& a = azioniFacce[i->second];
+        if (a.lato == lato && stessiBit(a.gammaPesi, gammaPesiSfav) &&
+            std::equal(sigma, sigma + 4, a.sigma, stessiBit))
+            return &a;
+    }
+    return nullptr;
+}
+
 void CalcArmaQuzeto::azioniFaccia(int lato, double& M, double* taglio, double& V, const double* sigma)
 {
     if (prossimaFaccia == azioniFacce.size())
         azioniFacce.emplace_back();
-    AzioniFaccia& a = azioniFacce[prossimaFaccia++];
+    const size_t posto = prossimaFaccia++;
+    AzioniFaccia& a = azioniFacce[posto];
     const bool uguali = a.lato == lato && std::equal(sigma, sigma + 4, a.sigma) && a.gammaPesi == gammaPesiSfav;
     if (!uguali) {
-        a.lato = lato;
-        std::copy(sigma, sigma + 4, a.sigma);
-        a.gammaPesi = gammaPesiSfav;
-        sollecitazioniSezione(lato, a.M, a.taglio, a.V, sigma, nStrisce);
+        const size_t chiave = chiaveFaccia(lato, sigma, gammaPesiSfav);
+        // The slot's old values go from the index before it takes the new ones.
+        if (a.lato != 0) {
+            const size_t vecchia = chiaveFaccia(a.lato, a.sigma, a.gammaPesi);
+            const auto [primo, ultimo] = indiceFacce.equal_range(vecchia);
+            for (auto i = primo; i != ultimo; ++i)
+                if (i->second == posto) {
+                    indiceFacce.erase(i);
+                    break;
+                }
+        }
+        if (const AzioniFaccia* fatta = cercaFaccia(lato, sigma, chiave)) {
+            a = *fatta;
+        } else {
+            a.lato = lato;
+            std::copy(sigma, sigma + 4, a.sigma);
+            a.gammaPesi = gammaPesiSfav;
+            sollecitazioniSezione(lato, a.M, a.taglio, a.V, sigma, nStrisce);
+        }
+        indiceFacce.emplace(chiave, posto);
     }
     M = a.M;
     V = a.V;

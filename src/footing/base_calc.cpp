@@ -12,6 +12,8 @@
 BaseCalc::BaseCalc(const DatiCalcolo& dati)
     : BaseFile(nullptr), DatiCalcolo(dati), datiArma(dati.barre)
 {
+    StatoCalcolo::dimensioni = dati.dimensioni;
+    StatoCalcolo::tensAmmTerr = dati.tensAmmTerr;
     risul.metodo = numeroMetodoCalcolo(metodo);
 }
 

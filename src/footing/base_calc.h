@@ -7,6 +7,8 @@
 #include "footing/dati_calcolo.h"
 // punching
 #include "footing/esito_punzonamento.h"
+#include "footing/file_combinazioni.h"
+#include "footing/id_combinazione.h"
 #include "footing/memoria_perimetri.h"
 #include "footing/risul_quz.h"
 #include "foundation/base_file.h"
@@ -15,6 +17,14 @@
 // One load combination moved to the centre of the base, weights included.
 struct AzioniBase {
     double Mx = 0, My = 0, N = 0;   // kg·cm, kg·cm, kg
+};
+
+// The partial factors a family's bearing capacity takes: on tan φ', c', cu and the soil's
+// unit weight, and on the resistance; the seismic zone of a seismic family (0 static).
+struct FattoriCaricoLimite {
+    double gPhi = 1, gCoes = 1, gCu = 1, gGamma = 1;
+    double gR = 1;
+    int sismico = 0;
 };
 
 struct EsitoRibaltamento {
@@ -28,9 +38,40 @@ struct EsitoScorrimento {
     double nTot = 0;                // the vertical force of the resistance, favourable weights
 };
 
-class BaseCalc : public BaseFile, public DatiCalcolo {
+// What a calculation works out and reads back as it goes, kept apart from its input: the
+// dimensions in work (a sizing's, or the input's with the edge height of a parallelepiped),
+// the adopted allowable soil stress and the axial-load limit of the bearing capacity, the
+// weights of the family in work with the offsets of the footing's centroid, the soil's
+// partial factors for sliding, and the sides a sizing enlarges.
+struct StatoCalcolo {
+    Dimensioni dimensioni;
+    double tensAmmTerr = 0;
+    // 0 until the bearing capacity gives it: no load is within it.
+    double nLimite = 0;
+    double pesoQuzetoSfav = 1e200, pesoQuzetoFav = 1e200;
+    double pesoTerraSfav = 1e200, pesoTerraFav = 1e200;
+    double eccPesoX = 0, eccPesoY = 0;
+    // γφ' and γc' of the combinations in work: M2 in group 2 of Approach 1 (A2+M2+R2), M1
+    // otherwise by limit states past the 1996 code, 1 elsewhere (NTC 2018 Tab. 6.2.II,
+    // EN 1997-1 A.4). The interface friction derived from φ' is reduced with it.
+    double gPhiScorr = 1, gCoesScorr = 1;
+    // The factor of the unfavourable weights in work (1 where they are not factored): a
+    // hogging overhang takes its own weight and the soil on it with it, as the soil
+    // pressure does (EN 1990 A1.3.1(4): one source, one factor).
+    double gammaPesiSfav = 1;
+    int32_t tipoModifica = 0;
+};
+
+// The calculator reads its input (DatiCalcolo, copied at construction and never written)
+// and works on its own values (StatoCalcolo): the dimensions and the allowable soil stress
+// start as the input's, and the names reach the working ones.
+class BaseCalc : public BaseFile, public DatiCalcolo, public StatoCalcolo {
 public:
     explicit BaseCalc(const DatiCalcolo& dati);
+    using StatoCalcolo::dimensioni;
+    using StatoCalcolo::tensAmmTerr;
+    // The values the calculation has worked out so far.
+    const StatoCalcolo& stato() const { return *this; }
 
     // Column loads N (kg), Mx, My (kg·m), Tx, Ty (kg) at the column axis, moved to the
     // base centre with the unfavourable weights.
@@ -71,18 +112,10 @@ public:
     // The four weights, factored for the static limit-state family, and the soil's partial
     // factors of the group for sliding; 1.
     int pesiPropri(FamigliaCarichi famiglia, ApproccioGeotecnico approccio, int gruppo);
-    // γφ' and γc' of the combinations in work: M2 in group 2 of Approach 1 (A2+M2+R2), M1
-    // otherwise by limit states past the 1996 code, 1 elsewhere (NTC 2018 Tab. 6.2.II,
-    // EN 1997-1 A.4). The interface friction derived from φ' is reduced with it.
-    double gPhiScorr = 1, gCoesScorr = 1;
-    // The factor of the unfavourable weights in work (1 where they are not factored): a
-    // hogging overhang takes its own weight and the soil on it with it, as the soil
-    // pressure does (EN 1990 A1.3.1(4): one source, one factor).
-    double gammaPesiSfav = 1;
-    // Bearing capacity of every combination of one family, with its per-combination file.
-    int verificaCaricoLimiteComb(const TabellaCarichi& tab, ApproccioGeotecnico approccio, int gruppo,
-                                 FamigliaCarichi famiglia, double gPhi, double gCoes, double gCu,
-                                 double gGamma, double gR, int sismico);
+    // Bearing capacity of every combination of one family (its approach, group and family in
+    // id), with its per-combination file.
+    int verificaCaricoLimiteComb(const TabellaCarichi& tab, const IdCombinazione& id,
+                                 const FattoriCaricoLimite& fattori);
     // Every family of the design code; then the adopted allowable soil stress and the
     // axial-load limit. > 0 done, 0 a file failed, < 0 a case was not applicable or a
     // file could not be written for a reason told (a full disk, a read-only folder).
@@ -148,6 +181,8 @@ public:
     // bars a design lays out).
     RisulQuz risul;
     DatiArmaQuz datiArma;
+    // The per-combination files the calculation made, which the driver takes back and writes.
+    FileRisultatiCombinazioni fileCombinazioni;
 
     // What the calculation has to tell the user, in order; the driver shows it. The
     // checks that change nothing else (const) append to it too.

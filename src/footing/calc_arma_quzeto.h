@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/punto2d.h"
@@ -238,6 +239,11 @@ private:
     // The face actions of the run in the order a pass asks for them, and the next one.
     std::vector<AzioniFaccia> azioniFacce;
     size_t prossimaFaccia = 0;
+    // Where the face actions of an overhang under given soil pressures and weights were
+    // stored, by a hash of those values: a table asked for again within a pass (the seismic
+    // table in both groups of Approach 1, under the same unfactored weights) reads them back.
+    std::unordered_multimap<size_t, size_t> indiceFacce;
+    const AzioniFaccia* cercaFaccia(int lato, const double* sigma, size_t chiave) const;
     // The section design a design pass made of a direction, with its engine's messages:
     // outcome, bottom and top areas, the engine's results.
     struct ProgettoSezione {

@@ -9,7 +9,6 @@
 #include "foundation/vettori.h"
 #include "materials/materiale.h"
 #include "platform/file_bin.h"
-#include "platform/scrittura_sicura.h"
 #include "section_engine/calc_sl.h"
 #include "section_engine/sezione_insufficiente.h"
 #include "section_engine/verifica_sezione.h"
@@ -22,6 +21,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace {
 // The empty marker a design leaves in the current folder when the section, not its bars,
@@ -111,10 +111,11 @@ void CalcArmaQuzeto::sollecitazioniSLE(int tabella, const TabellaCarichi& tab,
     M2.assign(tab.numComb, 0.0);
     // The service soil pressures go to a file of their own, for the soil-stress dialog.
     const std::string percorso = cartellaLavoro.empty() ? "" : nomeFileTensioniServizio(cartellaLavoro, tabella);
-    if (!percorso.empty())
-        std::remove(percorso.c_str());
-    if (tab.numComb == 0)
+    if (tab.numComb == 0) {
+        if (!percorso.empty())
+            fileCombinazioni.togli(percorso);
         return;
+    }
     FileBin file = fileRisulCombInMemoria(tab.numComb);
     static constexpr FamigliaCarichi famiglie[] = {FamigliaCarichi::sleRara, FamigliaCarichi::sleFrequente,
                                                    FamigliaCarichi::sleQuasiPermanente};
@@ -141,10 +142,7 @@ void CalcArmaQuzeto::sollecitazioniSLE(int tabella, const TabellaCarichi& tab,
         M2[i] = std::max(Ma, Mb);
     }
     if (!percorso.empty())
-        scriviFileSicuro(percorso, [&](FileBin& f) {
-            f.scriviByte(file.byte().data(), file.byte().size());
-            return true;
-        });
+        fileCombinazioni.scrivi(percorso, std::move(file).prendiByte());
 }
 
 void CalcArmaQuzeto::copiaRisulSezioneSL(const RisulSez2& rs, const std::vector<double>& M,

@@ -9,7 +9,6 @@
 #include "foundation/vettori.h"
 #include "materials/materiale.h"
 #include "platform/file_bin.h"
-#include "platform/scrittura_sicura.h"
 #include "section_engine/calc_ta.h"
 #include "sections/forma_sez.h"
 #include "sections/risul_sez2.h"
@@ -17,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -61,23 +61,20 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi f
                                     double (*strisce)[50])
 {
     // The static and the seismic table keep one record per combination on file, for the
-    // soil-stress list; written whole at the end, as far as it got. A table without
+    // soil-stress list; made whole at the end, as far as it got. A table without
     // combinations (the seismic one of a job on a seismic site that has none) has nothing
     // to list: its file of an earlier run goes and none is written.
     const bool famigliaSuFile = (famiglia == FamigliaCarichi::ta || famiglia == FamigliaCarichi::slv) &&
                                 !cartellaLavoro.empty();
     const std::string percorso = famigliaSuFile ? nomeFileRisulComb(cartellaLavoro, nomeRisultSigPunz, famiglia, 1)
                                                 : std::string();
-    if (famigliaSuFile)
-        std::remove(percorso.c_str());
     const bool suFile = famigliaSuFile && tab.numComb > 0;
+    if (famigliaSuFile && !suFile)
+        fileCombinazioni.togli(percorso);
     FileBin file = fileRisulCombInMemoria(suFile ? tab.numComb : 0);
     auto salva = [&] {
         if (suFile)
-            scriviFileSicuro(percorso, [&](FileBin& f) {
-                f.scriviByte(file.byte().data(), file.byte().size());
-                return true;
-            });
+            fileCombinazioni.scrivi(percorso, std::move(file).prendiByte());
     };
     for (int i = 0; i < tab.numComb; ++i) {
         if (combinazioneVuota(tab, i))

@@ -26,7 +26,8 @@ public:
 private:
     PassoArmatura esito(int codice)
     {
-        return {codice, calcolo_.risul, calcolo_.datiArma, std::exchange(calcolo_.diagnostiche, {})};
+        return {codice, calcolo_.risul, calcolo_.datiArma, std::exchange(calcolo_.fileCombinazioni, {}),
+                std::exchange(calcolo_.diagnostiche, {})};
     }
 
     CalcArmaQuzeto calcolo_;

@@ -4,6 +4,7 @@
 #include "data/famiglia_carichi.h"
 #include "data/metodo_bicchiere.h"
 #include "footing/dati_calcolo.h"
+#include "footing/file_combinazioni.h"
 #include "data/misure_bicchiere.h"
 #include "footing/risul_bicc.h"
 #include "footing/risul_quz.h"
@@ -15,12 +16,13 @@
 
 
 // What a pass of the reinforcement calculator gives back: its code (negative when it
-// failed), the results record and the bar record as the pass left them, and what it has
-// to tell the user, in order.
+// failed), the results record and the bar record as the pass left them, the
+// per-combination files it made, and what it has to tell the user, in order.
 struct PassoArmatura {
     int esito = 0;
     RisulQuz risul;
     DatiArmaQuz barre{nullptr};
+    FileRisultatiCombinazioni file;
     Diagnostiche diagnostiche;
 };
 

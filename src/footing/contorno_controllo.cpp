@@ -1,4 +1,4 @@
-// Offset outlines of the column and their sampling into points.
+// Offset outlines of the column.
 #include "footing/perimetro_punzonamento.h"
 
 #include "foundation/geometria_piana.h"
@@ -178,29 +178,4 @@ ContornoRaccordato contornoCircolare(double a, double xc, double yc, double ragg
     }
     c.lunghezza = 2 * pi * R;
     return c;
-}
-
-void discretizzaContorno(int perSegmento, int perArco, const ContornoRaccordato& c, Punti& p)
-{
-    p.svuota();
-    for (int e = 0; e < c.nElementi(); ++e) {
-        const SegmentoContorno& s = c.segmenti[e];
-        if (std::hypot(s.x2 - s.x1, s.y2 - s.y1) > 0) {
-            for (int j = 0; j < perSegmento; ++j) {
-                double t = static_cast<double>(j) / perSegmento;
-                p.aggiungi(s.x1 + t * (s.x2 - s.x1), s.y1 + t * (s.y2 - s.y1));
-            }
-        }
-        const ArcoContorno& a = c.archi[e];
-        bool fuoriCentro = std::fabs(a.xi - a.xc) > 1e-6 || std::fabs(a.yi - a.yc) > 1e-6;
-        if (a.r != 0 && fuoriCentro && a.r * a.ampiezza != 0) {
-            double a0 = std::atan2(a.yi - a.yc, a.xi - a.xc);
-            p.aggiungi(a.xi, a.yi);
-            for (int j = 1; j < perArco; ++j) {
-                double ang = a0 - j * a.ampiezza / perArco;
-                p.aggiungi(a.xc + a.r * std::cos(ang), a.yc + a.r * std::sin(ang));
-            }
-        }
-    }
-    p.chiudi();
 }

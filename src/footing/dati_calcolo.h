@@ -10,6 +10,7 @@
 #include "data/dati_arma_quz.h"
 #include "data/forma_plinto.h"
 #include "data/metodo_car_lim.h"
+#include "footing/file_combinazioni.h"
 #include "foundation/metodo_calcolo.h"
 #include "foundation/normativa.h"
 
@@ -54,6 +55,8 @@ struct EsitoPredimensionamento {
     bool modificato = false;
     Dimensioni dimensioni;
     DimensioniFisse dimFisse{};
+    // The per-combination files of the bearing capacity the sizing checked.
+    FileRisultatiCombinazioni file;
 };
 
 // The fixed dimensions the pre-dimensioning asks the user to confirm: the shape (1 a
@@ -124,7 +127,6 @@ struct DatiCalcolo {
     double gammaTerrSat = 0, profFalda = 0, aderenza = 0;
     uint8_t presFalda = 0;
     double rappNastro = 2;
-    double nLimite = 0;
 
     TabellaCarichi tabSlu, tabSlu2, tabSlv;      // ultimate: static (two for Approach 1), seismic
     TabellaCarichi tabRara, tabFreq, tabQP;      // service: rare, frequent, quasi-permanent
@@ -133,16 +135,10 @@ struct DatiCalcolo {
     ApproccioGeotecnico tipoApproccio = ApproccioGeotecnico::approccio1;
     double zc = 1, zq = 1, zg = 1;
 
-    double pesoQuzetoSfav = 1e200, pesoQuzetoFav = 1e200;
-    double pesoTerraSfav = 1e200, pesoTerraFav = 1e200;
-
     double lavoro = 0;
     // The pre-dimensioning's prices and the least height it may give.
     PrezziPredim prezziPredim;
     double altezzaMinima = 0;
-    int32_t ottimizzaAltezza = 0;
-    double eccPesoX = 0, eccPesoY = 0;
-    int32_t tipoModifica = 0;
 
     uint8_t conPesoProprio = 1;
     double hBicchiere = 0, pesoBicchiere = 0, hiBicchiere = 0, heBicchiere = 0;

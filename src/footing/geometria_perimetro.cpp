@@ -1,9 +1,8 @@
 // The load-independent part of one control perimeter: outline, cut by the base, lengths
-// u and u*, enclosed area and centroid.
+// u and u*, enclosed area and centroid, each measured in closed form.
 #include "footing/geometria_perimetro.h"
 
 #include "footing/dati_perim_punz.h"
-#include "foundation/geometria_piana.h"
 #include "sections/forma_sez.h"
 
 #include <algorithm>
@@ -23,32 +22,8 @@ bool cerchio(const DatiPerimPunz& b)
     return b.tipoPilastro == sezCircolare || b.tipoPilastro == sezCircolareCava;
 }
 
-// A sampled point clearly outside the base: the cut polygon then runs along the base
-// outline, so not all of its points can lie strictly inside.
-bool esceDallaBase(const Punti& p, const Punti& base)
-{
-    for (int i = 0; i < p.n(); ++i)
-        if (!puntoInPoligono(p.x[i], p.y[i], base.x.data(), base.y.data(), base.n(), 0.01))
-            return true;
-    return false;
-}
-
-void taglia(const DatiPerimPunz& b, bool infittisci, const Punti& punti, GeometriaPerimetro& g)
-{
-    intersecaConBase(punti, b.base, g.interno);
-    orientaPoligono(g.interno.n(), g.interno.x.data(), g.interno.y.data());
-    if (infittisci) {
-        Punti fitto;
-        infittisciPoligonale(5, g.interno, fitto);
-        g.interno = fitto;
-    }
-    g.tuttiInterni = puntiInterniBase(g.interno, b.base, g.interni);
-}
-
-// The outline, sampled into punti and cut by the base. The cheap division serves a
-// rectangle or a circle wholly inside the base, whose lengths and areas are then taken in
-// closed form.
-void costruisci(double a, const DatiPerimPunz& b, GeometriaPerimetro& g, Punti& punti)
+// The outline cut by the base; the stretches of the whole outline go into tutto.
+void costruisci(double a, const DatiPerimPunz& b, GeometriaPerimetro& g, Tratti& tutto)
 {
     if (cerchio(b)) {
         double xc, yc, area;
@@ -57,18 +32,15 @@ void costruisci(double a, const DatiPerimPunz& b, GeometriaPerimetro& g, Punti& 
     } else {
         g.contorno = contornoControllo(b.modoU0, b.pilastro, a, b.diagnostiche);
     }
-    // Only the refined division serves other shapes and perimeters leaving the base:
-    // cutting the first one as well would change nothing.
-    bool semplice = rettangolo(b) || cerchio(b);
-    if (semplice) {
-        discretizzaContorno(2, 50, g.contorno, punti);
-        if (!esceDallaBase(punti, b.base))
-            taglia(b, false, punti, g);
-    }
-    if (!g.tuttiInterni) {
-        discretizzaContorno(100, 500, g.contorno, punti);
-        taglia(b, true, punti, g);
-    }
+    tutto = trattiContorno(g.contorno);
+    g.tratti = trattiInterni(tutto, b.base, g.tuttiInterni);
+}
+
+// Length of the perimeter inside the base cut short along the touched edges.
+double lunghezzaNelTaglio(const Tratti& tutto, const Punti& tagliata)
+{
+    bool tutti;
+    return lunghezzaTratti(trattiInterni(tutto, tagliata, tutti));
 }
 
 // The closed forms of an edge or corner column hold while the perimeter keeps clear of
@@ -121,7 +93,7 @@ double lunghezzaChiusa(double a, const DatiPerimPunz& b, const GeometriaPerimetr
 
 // u* of an edge or corner column (EN 1992-1-1 Fig. 6.20): the legs along the free edges
 // reach at most min(1.5 d, c/2) from the inner face. 0 when the base needed no cut.
-double lunghezzaRidotta(double a, const DatiPerimPunz& b, const Punti& punti)
+double lunghezzaRidotta(double a, const DatiPerimPunz& b, const Tratti& tutto)
 {
     Punti tagliata;
     if (!tagliaBaseBordi(1, b.d, b.pilastro, b.base, b.bordiToccati, tagliata))
@@ -149,25 +121,25 @@ double lunghezzaRidotta(double a, const DatiPerimPunz& b, const Punti& punti)
     case pilastroTuttiBordi:
         return 0;
     }
-    return lunghezzaInternaTaglio(punti, tagliata);
+    return lunghezzaNelTaglio(tutto, tagliata);
 }
 
 double lunghezzaNumerica(const DatiPerimPunz& b, const GeometriaPerimetro& g,
-                         const Punti& punti)
+                         const Tratti& tutto)
 {
     if (!b.modoU0)
-        return lunghezzaInterna(g.interno, g.interni);
+        return lunghezzaTratti(g.tratti);
     Punti tagliata;
     tagliaBaseBordi(0, b.d, b.pilastro, b.base, b.bordiToccati, tagliata);
-    return lunghezzaInternaTaglio(punti, tagliata);
+    return lunghezzaNelTaglio(tutto, tagliata);
 }
 
 // Area inside the perimeter, over which the soil reaction is deducted, and its centroid.
-void areaInterna(double a, const DatiPerimPunz& b, GeometriaPerimetro& g)
+void areaInterna(double a, const DatiPerimPunz& b, const Tratti& tutto, GeometriaPerimetro& g)
 {
     double area = 0;
     g.baricentro = {0, 0};
-    baricentroPoligono(g.interno, g.baricentro[0], g.baricentro[1], area);
+    areaComune(tutto, b.base, area, g.baricentro[0], g.baricentro[1]);
     if (b.posizione == pilastroInterno && g.tuttiInterni) {
         if (rettangolo(b))
             area = pi * a * a + b.cx * b.cy + 2 * b.cx * a + 2 * b.cy * a;
@@ -181,12 +153,12 @@ void areaInterna(double a, const DatiPerimPunz& b, GeometriaPerimetro& g)
 void costruisciGeometria(double a, const DatiPerimPunz& b, GeometriaPerimetro& g)
 {
     g = GeometriaPerimetro{};
-    Punti punti;
-    costruisci(a, b, g, punti);
+    Tratti tutto;
+    costruisci(a, b, g, tutto);
     g.u = lunghezzaChiusa(a, b, g);
-    g.uRidotto = lunghezzaRidotta(a, b, punti);
+    g.uRidotto = lunghezzaRidotta(a, b, tutto);
     if (g.u < 0)
-        g.u = lunghezzaNumerica(b, g, punti);
+        g.u = lunghezzaNumerica(b, g, tutto);
     if (g.u > 0)
-        areaInterna(a, b, g);
+        areaInterna(a, b, tutto, g);
 }

@@ -3,6 +3,7 @@
 // and depth, whatever the loads: its outline, its part inside the base, its lengths, the
 // area it encloses and its centroid. Millimetres.
 #include "footing/perimetro_punzonamento.h"
+#include "footing/tratti_perimetro.h"
 
 #include <array>
 #include <optional>
@@ -12,9 +13,8 @@ struct DatiPerimPunz;
 
 struct GeometriaPerimetro {
     ContornoRaccordato contorno;
-    Punti interno;                  // the sampled perimeter's part inside the base
-    std::vector<uint8_t> interni;   // flags of the points of interno
-    bool tuttiInterni = false;
+    Tratti tratti;                  // the stretches inside the base
+    bool tuttiInterni = false;      // the whole perimeter is inside the base
     double u = 0;                   // length; not positive: no usable perimeter
     double uRidotto = 0;            // u* of an edge or corner column, 0 when not used
     double area = 0;                // enclosed, over which the soil reaction is deducted

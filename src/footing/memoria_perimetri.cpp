@@ -5,8 +5,8 @@
 #include <cmath>
 
 namespace {
-// Bounds the memory when the searches wander (a cut perimeter holds a few thousand
-// points); the distances every combination visits come back after a clear.
+// Bounds the memory when the searches wander; the distances every combination visits
+// come back after a clear.
 constexpr size_t maxPerimetri = 256;
 } // namespace
 
@@ -23,17 +23,30 @@ bool MemoriaPerimetri::Forma::uguale(const DatiPerimPunz& b) const
            bordiToccati == b.bordiToccati && pilastro == b.pilastro && base == b.base;
 }
 
+MemoriaPerimetri::Insieme& MemoriaPerimetri::insieme(const DatiPerimPunz& b)
+{
+    for (int i : {ultimo, 1 - ultimo}) {
+        if (insiemi[i].forma.uguale(b)) {
+            ultimo = i;
+            return insiemi[i];
+        }
+    }
+    ultimo = 1 - ultimo;
+    insiemi[ultimo].perimetri.clear();
+    insiemi[ultimo].forma = Forma::di(b);
+    return insiemi[ultimo];
+}
+
 GeometriaPerimetro& MemoriaPerimetri::perimetro(double a, const DatiPerimPunz& b)
 {
     if (!std::isfinite(a)) {
         costruisciGeometria(a, b, nonTenuto);
         return nonTenuto;
     }
-    if (!forma.uguale(b) || perimetri.size() >= maxPerimetri) {
-        perimetri.clear();
-        forma = Forma::di(b);
-    }
-    auto [it, nuovo] = perimetri.try_emplace({a, b.modoU0 != 0});
+    Insieme& s = insieme(b);
+    if (s.perimetri.size() >= maxPerimetri)
+        s.perimetri.clear();
+    auto [it, nuovo] = s.perimetri.try_emplace({a, b.modoU0 != 0});
     if (nuovo)
         costruisciGeometria(a, b, it->second);
     return it->second;

@@ -1,10 +1,9 @@
 #pragma once
 // Geometry of the control perimeters of the detailed punching check: the column outline
 // offset outwards by a distance a (straight parts parallel to the sides, arcs of radius a
-// round the corners), sampled into points, cut by the footing base, and the lengths,
+// round the corners), cut by the footing base, and the lengths,
 // integrals W and centroid the check needs. Millimetres, in the check's frame (origin at
-// the column axis). Point lists grow as needed: long perimeters densified every 5 mm
-// hold far more points than any fixed buffer sized by the outline.
+// the column axis).
 #include "sections/forma_sez.h"
 
 #include <array>
@@ -82,34 +81,17 @@ ContornoRaccordato contornoControllo(bool modoU0, const Punti& pilastro, double 
                                      Diagnostiche* diagnostiche = nullptr);
 ContornoRaccordato contornoCircolare(double a, double xc, double yc, double raggioPilastro);
 
-// Points of an offset outline, closed: perSegmento per straight part, perArco per arc.
-void discretizzaContorno(int perSegmento, int perArco, const ContornoRaccordato& c, Punti& p);
-
-// The part of the sampled perimeter's area inside the base, one closed polygon; empty when
-// they do not overlap. Coordinates go to the clipping library as integers of 1/1000 mm.
-void intersecaConBase(const Punti& perimetro, const Punti& base, Punti& interno);
-// Sides longer than the step on either axis split into equal pieces.
-void infittisciPoligonale(double passo, const Punti& p, Punti& fitto);
-// Flags the points strictly inside the base (0.1 mm off its outline), the first flag
-// repeated last; true when there are points and all are inside.
-bool puntiInterniBase(const Punti& p, const Punti& base, std::vector<uint8_t>& interni);
-// Length of the sides whose two ends are flagged.
-double lunghezzaInterna(const Punti& p, const std::vector<uint8_t>& interni);
-// Length of the perimeter lying strictly inside a (cut) base.
-double lunghezzaInternaTaglio(const Punti& perimetro, const Punti& baseTagliata);
-
 // The base cut short along every touched edge: modo 1 keeps the legs of u* within
 // min(c/2, 1.5 d) of the inner face of the column, modo 0 reaches 1.5 d beyond it.
 // 1 when at least one cut was made.
 int tagliaBaseBordi(int modo, double d, const Punti& pilastro, const Punti& base,
                     const std::vector<uint8_t>& bordi, Punti& tagliata);
 
-// What moduloW1 needs besides the axis: the offset outline, the perimeter points with
-// their inside flags and the column.
+struct TrattoPerimetro;
+// What moduloW1 needs besides the axis: the perimeter's stretches inside the base and the
+// column.
 struct PerimetroW {
-    const ContornoRaccordato* contorno = nullptr;
-    const Punti* punti = nullptr;
-    const std::vector<uint8_t>* interni = nullptr;
+    const std::vector<TrattoPerimetro>* tratti = nullptr;
     TipoSezione tipoSezione = sezNessuna;
     double raggioPilastro = 0;
     double a = 0;

@@ -392,5 +392,6 @@ EsitoPredimensionamento predimensionaQuzeto(const DatiCalcolo& dati, const Dimen
     e.dimensionato = predim.dimensionato;
     e.modificato = predim.modificato;
     e.dimensioni = predim.dimensioniCalcolate;
+    e.file = predim.fileCombinazioni;
     return e;
 }

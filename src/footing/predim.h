@@ -36,6 +36,8 @@ public:
     PrezziPredim prezzi;
     double dimFisse[10] = {};   // As, Ad, Bs, Bg, as, ad, bs, bg, Htot, Hmin; 0 free
     double hMinima = 0;
+    // 1 with a free height and prices: the cheapest of the heights tried.
+    int32_t ottimizzaAltezza = 0;
     int32_t mostraDialogo = 1;
     const double* dimFisseEsterne = nullptr;
     // The sizes for the job, kept where a completed sizing hands them back; modificato when

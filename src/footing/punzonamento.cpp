@@ -160,6 +160,8 @@ int BaseCalc::verificaPunzonamento(double areaX, double areaY, int flagNormativa
     rapportiArmatura(areaX, areaY, b, risul);
     DatiArmaturaPunz arm = datiBarre(datiArma, progetta, c, b.fck, *materiale);
     latiLiberi(b, arm.latiX, arm.latiY);
+    arm.latoX = b.cx;
+    arm.latoY = b.cy;
 
     if (!puntoInPoligono(0, 0, b.base.x.data(), b.base.y.data(), b.base.n(), 0))
         return 0;

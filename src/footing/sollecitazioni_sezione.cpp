@@ -31,7 +31,7 @@ struct Sbalzo {
     double facciaPil = 0;
 };
 
-Sbalzo sbalzo(const DatiCalcolo& c, int lato)
+Sbalzo sbalzo(const BaseCalc& c, int lato)
 {
     const Dimensioni& d = c.dimensioni;
     Sbalzo s;
@@ -60,7 +60,7 @@ Sbalzo sbalzo(const DatiCalcolo& c, int lato)
 }
 
 // Edge height: a parallelepiped is Htot throughout.
-double altezzaBordo(const DatiCalcolo& c)
+double altezzaBordo(const BaseCalc& c)
 {
     return c.formaQuzeto == FormaPlinto::parallelepipedo ? c.dimensioni.Htot : c.dimensioni.Hmin;
 }
@@ -107,8 +107,18 @@ void BaseCalc::sollecitazioniSezione(int lato, double& M, double* tabTaglio, dou
         for (int j = 0; j < n; ++j)
             laterali(s.inizio + w / 2 + j * w, colonnaL[j], colonnaR[j]);
     }
-    // The same integral with the weights factored, for an overhang that hogs.
-    double Mneg = 0, Vneg = 0, tabNeg[nMaxStrisce];
+    // Across an overhang along y the cells of a full-width strip lie at the same abscissas
+    // in every strip.
+    double xCelle[nMaxStrisce];
+    const bool ascisseFisse = !s.lungoX && formaArea == 0 && n <= nMaxStrisce;
+    if (ascisseFisse) {
+        const double w = s.larghezza / n;
+        for (int j = 0; j < n; ++j)
+            xCelle[j] = s.inizio + w / 2 + j * w + d.As;
+    }
+    // The sums run in locals (M and V may be any caller's); the same integral with the
+    // weights factored, for an overhang that hogs.
+    double m = 0, v = 0, Mneg = 0, Vneg = 0, tabNeg[nMaxStrisce];
     int indice = n - 1;
     for (double o = s.g - h / 2; o > 0 && indice >= 0; o -= h, --indice) {
         double u = s.larghezza, primo = s.inizio;
@@ -118,17 +128,23 @@ void BaseCalc::sollecitazioniSezione(int lato, double& M, double* tabTaglio, dou
             primo = -u / 2;
         }
         const double w = u / n, areaCella = w * h;
+        const double pesoArea = pesoCella * areaCella, pesoAreaNeg = pesoCellaNeg * areaCella;
         const double lungo = s.segno * (s.facciaPil + o);
         auto cella = [&](double sig) {
             double F = sig > 0 ? sig * areaCella : 0.0;
-            double netto = F - pesoCella * areaCella;
-            M += netto * o;
-            V += netto;
-            double nettoNeg = F - pesoCellaNeg * areaCella;
+            double netto = F - pesoArea;
+            m += netto * o;
+            v += netto;
+            double nettoNeg = F - pesoAreaNeg;
             Mneg += nettoNeg * o;
             Vneg += nettoNeg;
         };
-        if (!s.lungoX) {
+        if (ascisseFisse) {
+            double l = 0, r = 0;
+            laterali(lungo, l, r);
+            for (int j = 0; j < n; ++j)
+                cella(interpolaTraLati(xCelle[j], Lx, l, r));
+        } else if (!s.lungoX) {
             double l = 0, r = 0;
             laterali(lungo, l, r);
             for (int j = 0; j < n; ++j)
@@ -143,10 +159,12 @@ void BaseCalc::sollecitazioniSezione(int lato, double& M, double* tabTaglio, dou
                 cella(interpolaTraLati(lungo + d.As, Lx, l, r));
             }
         }
-        tabTaglio[indice] = V;
+        tabTaglio[indice] = v;
         if (indice < nMaxStrisce)
             tabNeg[indice] = Vneg;
     }
+    M = m;
+    V = v;
     double Mc = 0, Vc = 0;
     sollecitazioniSezioneRastremata(lato, Mc, Vc, n);
     M -= Mc;

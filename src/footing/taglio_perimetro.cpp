@@ -1,19 +1,15 @@
-// The control perimeter against the footing base: where the column touches the base
-// edges, the cut of the sampled perimeter by the base and the lengths inside it.
+// The column against the footing base: where it touches the base edges, how far it
+// stands from them, and the base cut short along them.
 #include "footing/perimetro_punzonamento.h"
 
 #include "foundation/geometria_piana.h"
 #include "foundation/segmenti.h"
-
-#include <polyclipping/clipper.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace {
-constexpr double scalaClipper = 1000.0;
-
 double distanzaDaRetta(double px, double py, double x1, double y1, double x2, double y2)
 {
     double A = y1 - y2, B = x2 - x1, C = y2 * x1 - y1 * x2;
@@ -34,16 +30,6 @@ bool bordoToccato(const Punti& pil, const Punti& base, int j)
             return true;
     }
     return false;
-}
-
-// The closed list without its closing point, in integer units of the clipping library.
-ClipperLib::Path percorsoIntero(const Punti& p)
-{
-    ClipperLib::Path percorso;
-    for (int i = 0; i + 1 < p.n(); ++i)
-        percorso.emplace_back(static_cast<ClipperLib::cInt>(p.x[i] * scalaClipper),
-                              static_cast<ClipperLib::cInt>(p.y[i] * scalaClipper));
-    return percorso;
 }
 
 // Distance of column vertex k from the line of base edge j, positive inside the base.
@@ -144,78 +130,6 @@ int posizionePilastro(const Punti& pilastro, const Punti& base, std::vector<uint
     if (toccati > 0 && toccati >= pilastro.n())
         codice = pilastroTuttiBordi;
     return codice;
-}
-
-void intersecaConBase(const Punti& perimetro, const Punti& base, Punti& interno)
-{
-    interno.svuota();
-    ClipperLib::Clipper c;
-    c.ReverseSolution(true);
-    c.AddPath(percorsoIntero(perimetro), ClipperLib::ptSubject, true);
-    c.AddPath(percorsoIntero(base), ClipperLib::ptClip, true);
-    ClipperLib::Paths risultato;
-    c.Execute(ClipperLib::ctIntersection, risultato, ClipperLib::pftNonZero,
-              ClipperLib::pftNonZero);
-    if (risultato.empty() || risultato[0].empty())
-        return;
-    for (const ClipperLib::IntPoint& q : risultato[0])
-        interno.aggiungi(q.X / scalaClipper, q.Y / scalaClipper);
-    interno.chiudi();
-}
-
-void infittisciPoligonale(double passo, const Punti& p, Punti& fitto)
-{
-    fitto.svuota();
-    if (p.n() == 0)
-        return;
-    fitto.aggiungi(p.x[0], p.y[0]);
-    for (int i = 0; i + 1 < p.n(); ++i) {
-        double dx = p.x[i + 1] - p.x[i], dy = p.y[i + 1] - p.y[i];
-        double lato = std::max(std::fabs(dx), std::fabs(dy));
-        if (lato <= passo) {
-            fitto.aggiungi(p.x[i + 1], p.y[i + 1]);
-            continue;
-        }
-        int m = passo == 0 ? 1 : static_cast<int>(std::floor(lato / passo));
-        for (int j = 1; j <= m; ++j)
-            fitto.aggiungi(p.x[i] + dx * j / m, p.y[i] + dy * j / m);
-    }
-}
-
-bool puntiInterniBase(const Punti& p, const Punti& base, std::vector<uint8_t>& interni)
-{
-    interni.assign(p.n() + 1, 0);
-    bool tutti = p.n() > 0;
-    for (int i = 0; i < p.n(); ++i) {
-        interni[i] = static_cast<uint8_t>(
-            puntoInternoPoligono(p.x[i], p.y[i], base.x.data(), base.y.data(), base.n(), 0.1));
-        tutti = tutti && interni[i];
-    }
-    if (p.n() > 0)
-        interni[p.n()] = interni[0];
-    return tutti;
-}
-
-double lunghezzaInterna(const Punti& p, const std::vector<uint8_t>& interni)
-{
-    double l = 0;
-    for (int i = 0; i + 1 < p.n(); ++i)
-        if (interni[i] && interni[i + 1])
-            l += std::hypot(p.x[i + 1] - p.x[i], p.y[i + 1] - p.y[i]);
-    return l;
-}
-
-double lunghezzaInternaTaglio(const Punti& perimetro, const Punti& baseTagliata)
-{
-    Punti interno, fitto;
-    intersecaConBase(perimetro, baseTagliata, interno);
-    if (interno.n() == 0)
-        return 0;
-    orientaPoligono(interno.n(), interno.x.data(), interno.y.data());
-    infittisciPoligonale(5, interno, fitto);
-    std::vector<uint8_t> interni;
-    puntiInterniBase(fitto, baseTagliata, interni);
-    return lunghezzaInterna(fitto, interni);
 }
 
 int tagliaBaseBordi(int modo, double d, const Punti& pilastro, const Punti& base,

@@ -81,8 +81,8 @@ int valutaPerimetro(double a, DatiPerimPunz& b)
         return 0;
     }
     if (b.calcolaBeta) {
-        PerimetroW w{&g.contorno, &g.interno, &g.interni, b.tipoPilastro, b.raggioPilastro, a,
-                     b.posizione, g.tuttiInterni, &g.wAssi};
+        PerimetroW w{&g.tratti, b.tipoPilastro, b.raggioPilastro, a, b.posizione,
+                     g.tuttiInterni, &g.wAssi};
         if (!calcBetaPunz(b, w))
             return 0;
     } else {
@@ -103,7 +103,7 @@ int perimetroBetaU0(double aMax, const DatiPerimPunz& b, RisulPunz& u1)
     DatiPerimPunz c = b;
     c.modoU0 = 0;
     c.calcolaBeta = 1;
-    c.memoria = nullptr;   // a base of its own: the calculation's perimeters stay as they are
+    // A base of its own, kept by the calculation's memory beside the check's.
     c.base = baseDeiBordiToccati(b, 10 * (2 * b.d + b.cx + b.cy));
     for (double a : {2 * b.d, aMax}) {
         GeometriaPerimetro locale;
@@ -118,8 +118,8 @@ int perimetroBetaU0(double aMax, const DatiPerimPunz& b, RisulPunz& u1)
         r.aSuD = a / b.d;
         // Eq. 6.39 with the column's MEd / VEd: the soil under u1 is not deducted here.
         r.vEdRid = b.vEd;
-        PerimetroW w{&g.contorno, &g.interno, &g.interni, c.tipoPilastro, c.raggioPilastro, a,
-                     c.posizione, g.tuttiInterni, &g.wAssi};
+        PerimetroW w{&g.tratti, c.tipoPilastro, c.raggioPilastro, a, c.posizione,
+                     g.tuttiInterni, &g.wAssi};
         if (!calcBetaPunz(c, w))
             return 0;
         u1 = r;

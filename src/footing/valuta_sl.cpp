@@ -1,14 +1,13 @@
 // Limit-state evaluation of an ultimate load table, combination by combination, with the
-// governing values kept in the results record and one record per combination on file.
+// governing values kept in the results record and one record per combination for its file.
 #include "footing/calc_arma_quzeto.h"
 
 #include "footing/risul_quz.h"
 #include "foundation/normativa.h"
 #include "platform/file_bin.h"
-#include "platform/scrittura_sicura.h"
 
 #include <cmath>
-#include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -134,9 +133,6 @@ int CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const TabellaCar
     if (tab.numComb == 0)
         return 0;
     pesiPropri(famiglia, approccio, gruppo);
-    const std::string percorso = nomeFileRisulComb(cartellaLavoro,
-                                                   nomeRisultSigPunz, famiglia, gruppo);
-    std::remove(percorso.c_str());
     FileBin file = fileRisulCombInMemoria(tab.numComb);
 
     double Fr = 0, Fsr = 0;
@@ -189,11 +185,8 @@ int CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const TabellaCar
         registraPunzonamento(R, S, e, id.indice, famiglia, approccio, gruppo, areaX, areaY);
         scriviRisulComb(file, i, R);
     }
-    const std::vector<uint8_t>& byte = file.byte();
-    scriviFileSicuro(percorso, [&](FileBin& f) {
-        f.scriviByte(byte.data(), byte.size());
-        return true;
-    });
+    fileCombinazioni.scrivi(nomeFileRisulComb(cartellaLavoro, nomeRisultSigPunz, famiglia, gruppo),
+                           std::move(file).prendiByte());
     return esito;
 }
 

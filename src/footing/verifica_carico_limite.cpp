@@ -1,14 +1,13 @@
 #include "footing/base_calc.h"
 
 #include "footing/risul_quz.h"
-#include "foundation/errore_scrittura.h"
 #include "foundation/normativa.h"
 #include "platform/file_bin.h"
-#include "platform/scrittura_sicura.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 double BaseCalc::volumeQuzeto(double& eccX, double& eccY, double& volumeTerra) const
 {
@@ -74,16 +73,15 @@ int BaseCalc::pesiPropri(FamigliaCarichi famiglia, ApproccioGeotecnico approccio
     return 1;
 }
 
-int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, ApproccioGeotecnico approccio, int gruppo,
-                                       FamigliaCarichi famiglia, double gPhi, double gCoes, double gCu,
-                                       double gGamma, double gR, int sismico)
+int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, const IdCombinazione& id,
+                                       const FattoriCaricoLimite& fattori)
 {
+    const ApproccioGeotecnico approccio = id.approccio;
+    const int gruppo = id.gruppo;
+    const FamigliaCarichi famiglia = id.famiglia;
     pesiPropri(famiglia, approccio, gruppo);
     const Dimensioni& d = dimensioni;
-    const std::string percorso = nomeFileRisulComb(cartellaLavoro, nomeRisultCarLim,
-                                                   famiglia, gruppo);
-    std::remove(percorso.c_str());
-    // The records are gathered in memory and the file written whole at the end.
+    // The records are gathered in memory and the file made whole at the end.
     FileBin file = fileRisulCombInMemoria(tab.numComb);
 
     double X = d.As + d.Ad, Y = d.Bs + d.Bg;
@@ -114,12 +112,12 @@ int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, ApproccioGeote
         k.coesioneNDre = coesioneNDre;
         k.phi = phi;
         k.N = Ntot;
-        k.gPhi = gPhi;
-        k.gCoes = gCoes;
-        k.gCu = gCu;
-        k.gGamma = gGamma;
-        k.gR = gR;
-        k.sismico = sismico;
+        k.gPhi = fattori.gPhi;
+        k.gCoes = fattori.gCoes;
+        k.gCu = fattori.gCu;
+        k.gGamma = fattori.gGamma;
+        k.gR = fattori.gR;
+        k.sismico = fattori.sismico;
         k.zc = zc;
         k.zq = zq;
         k.zg = zg;
@@ -170,15 +168,9 @@ int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, ApproccioGeote
         }
         scriviRisulComb(file, i, R);
     }
-    const std::vector<uint8_t>& byte = file.byte();
-    bool scritto = scriviFileSicuro(percorso, [&](FileBin& f) {
-        f.scriviByte(byte.data(), byte.size());
-        return true;
-    });
-    if (scritto)
-        return stato;
-    // A full disk or a folder that cannot be written is said as such; the run stops there.
-    return spiegaErroreScrittura(percorso, erroreUltimaScrittura()) ? -1 : 0;
+    fileCombinazioni.scrivi(nomeFileRisulComb(cartellaLavoro, nomeRisultCarLim, famiglia, gruppo),
+                           std::move(file).prendiByte(), true);
+    return stato;
 }
 
 int BaseCalc::verificaCaricoLimite()
@@ -187,30 +179,31 @@ int BaseCalc::verificaCaricoLimite()
     risul.qamm = 1e10;
     const bool sismico = metodo == MetodoCalcolo::statiLimite && inZonaSismica && tabSlv.numComb > 0;
     const int z = inZonaSismica;
+    // The soil factors of the two sets, M1 and M2, with the resistance factor and the zone.
+    auto m1 = [&](double gR, int zona) { return FattoriCaricoLimite{gPhiM1, gCoesM1, gCuM1, gGammaM1, gR, zona}; };
+    auto m2 = [&](double gR, int zona) { return FattoriCaricoLimite{gPhiM2, gCoesM2, gCuM2, gGammaM2, gR, zona}; };
     int stato = 1;
     // Each family stops the run when it ends at 0 or below.
-    auto famiglia = [&](const TabellaCarichi& t, int gruppo, FamigliaCarichi fam, double gPhi, double gC,
-                        double gCu, double gG, double gR, int sism) {
-        stato = verificaCaricoLimiteComb(t, tipoApproccio, gruppo, fam, gPhi, gC, gCu, gG, gR, sism);
+    auto famiglia = [&](const TabellaCarichi& t, int gruppo, FamigliaCarichi fam, const FattoriCaricoLimite& f) {
+        stato = verificaCaricoLimiteComb(t, {tipoApproccio, gruppo, fam}, f);
         return stato > 0;
     };
     bool completo;
     if (metodo == MetodoCalcolo::tensioniAmmissibili || normativa == normativa::dm1996) {
         const FamigliaCarichi statica = metodo == MetodoCalcolo::tensioniAmmissibili ? FamigliaCarichi::ta
                                                                                      : FamigliaCarichi::slu;
-        completo = famiglia(tabSlu, 1, statica, 1, 1, 1, 1, fsTensTerr, 0) &&
-                   (!sismico || famiglia(tabSlv, 1, FamigliaCarichi::slv, 1, 1, 1, 1, fsTensTerr, z));
+        const FattoriCaricoLimite senzaFattori{1, 1, 1, 1, fsTensTerr, 0}, sismici{1, 1, 1, 1, fsTensTerr, z};
+        completo = famiglia(tabSlu, 1, statica, senzaFattori) &&
+                   (!sismico || famiglia(tabSlv, 1, FamigliaCarichi::slv, sismici));
     } else if (tipoApproccio == ApproccioGeotecnico::approccio1) {
         // A first family that gives 0 does not stop Approach 1.
-        famiglia(tabSlu, 1, FamigliaCarichi::slu, gPhiM1, gCoesM1, gCuM1, gGammaM1, gRCapR1, 0);
-        completo = stato >= 0 &&
-                   famiglia(tabSlu2, 2, FamigliaCarichi::slu, gPhiM2, gCoesM2, gCuM2, gGammaM2, gRCapR2, 0) &&
-                   (!sismico ||
-                    (famiglia(tabSlv, 1, FamigliaCarichi::slv, gPhiM1, gCoesM1, gCuM1, gGammaM1, gRCapR1, z) &&
-                     famiglia(tabSlv, 2, FamigliaCarichi::slv, gPhiM2, gCoesM2, gCuM2, gGammaM2, gRCapR2, z)));
+        famiglia(tabSlu, 1, FamigliaCarichi::slu, m1(gRCapR1, 0));
+        completo = stato >= 0 && famiglia(tabSlu2, 2, FamigliaCarichi::slu, m2(gRCapR2, 0)) &&
+                   (!sismico || (famiglia(tabSlv, 1, FamigliaCarichi::slv, m1(gRCapR1, z)) &&
+                                 famiglia(tabSlv, 2, FamigliaCarichi::slv, m2(gRCapR2, z))));
     } else {
-        completo = famiglia(tabSlu, 1, FamigliaCarichi::slu, gPhiM1, gCoesM1, gCuM1, gGammaM1, gRCapR3, 0) &&
-                   (!sismico || famiglia(tabSlv, 1, FamigliaCarichi::slv, gPhiM1, gCoesM1, gCuM1, gGammaM1, gRCapR3, z));
+        completo = famiglia(tabSlu, 1, FamigliaCarichi::slu, m1(gRCapR3, 0)) &&
+                   (!sismico || famiglia(tabSlv, 1, FamigliaCarichi::slv, m1(gRCapR3, z)));
     }
 
     if (completo) {

@@ -30,6 +30,8 @@ public:
     // field.
     static FileBin inMemoria(size_t capacita);
     const std::vector<uint8_t>& byte() const { return buffer_; }
+    // The bytes of a file in memory handed over; the file holds none after.
+    std::vector<uint8_t> prendiByte() && { return std::move(buffer_); }
 
     FileBin(FileBin&& altro) noexcept;
     FileBin& operator=(FileBin&& altro) noexcept;

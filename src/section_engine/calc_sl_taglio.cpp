@@ -6,6 +6,7 @@
 #include "foundation/normativa.h"
 #include "materials/unita.h"
 #include "section_engine/geometria_sezione.h"
+#include "section_engine/larghezza_taglio.h"
 #include "sections/bracci_staffe.h"
 #include "sections/risul_sez2.h"
 
@@ -14,6 +15,63 @@
 #include <numbers>
 
 using std::numbers::pi;
+
+namespace {
+// Smallest width of the outline over the levels strictly between lo and hi. Between the
+// levels of its vertices a width is linear, so the smallest lies next to one of them.
+double larghezzaMinima(int n, const Punto2D* const* v, double lo, double hi, Diagnostiche* dg)
+{
+    const double eps = 1e-9 * std::max(hi - lo, 1.0);
+    std::vector<double> livelli{lo + eps, hi - eps};
+    for (int i = 0; i < n; ++i)
+        for (double y : {v[i]->y - eps, v[i]->y + eps})
+            if (y > lo && y < hi)
+                livelli.push_back(y);
+    double minima = 1e300;
+    for (double y : livelli) {
+        double b = 0, xc = 0;
+        calcB(n, v, y, &b, &xc, dg);
+        minima = std::min(minima, b);
+    }
+    return minima;
+}
+
+// A footing's section carries the soil's shear vertically, however its neutral axis tilts:
+// its widths and depths are measured horizontally and vertically, in the section's own
+// frame, where the tilt can neither clip a corner nor stretch a depth. EN 1992-1-1
+// 6.2.2(1): bw is the smallest width of the tensile zone, which reaches the compressed face
+// as the neutral axis' depth shrinks; the safe reading takes the smallest width over the
+// whole height, a figure of the section alone that neither the bars nor the actions move
+// (a frustum's top face). rho_l sets the stretched bars against the width at their own
+// level, over which they are spread; d runs from them to the compressed face.
+struct SezioneFondazione {
+    double bw, bRho, d, h;
+};
+bool misureFondazione(int nVertici, const Punto2D* const* vertici, int nf,
+                      const Punto2D* const* ferriLavoro, const Punto2D* const* coordFerri,
+                      bool tesoSotto, Diagnostiche* dg, SezioneFondazione& s)
+{
+    double ymin = 1e300, ymax = -1e300;
+    for (int i = 0; i < nVertici; ++i) {
+        ymin = std::min(ymin, vertici[i]->y);
+        ymax = std::max(ymax, vertici[i]->y);
+    }
+    if (!(ymax > ymin) || nf <= 0)
+        return false;
+    s.bw = larghezzaMinima(nVertici, vertici, ymin, ymax, dg);
+    int teso = 0;
+    for (int i = 1; i < nf; ++i)
+        if (ferriLavoro[i]->y < ferriLavoro[teso]->y)
+            teso = i;
+    const double yTeso = coordFerri[teso]->y;
+    double bFerri = 0, xFerri = 0;
+    calcB(nVertici, vertici, yTeso, &bFerri, &xFerri, dg);
+    s.bRho = std::max(s.bw, bFerri);
+    s.d = tesoSotto ? ymax - yTeso : yTeso - ymin;
+    s.h = ymax - ymin;
+    return true;
+}
+} // namespace
 
 int CalcSl::numBracciStaffe(double angolo) const
 {
@@ -76,28 +134,18 @@ void CalcSl::calcTaglio(double a, double tx, double ty, double mx, double my, do
         taglioComb.dTaglio = std::max(taglioComb.dTaglio, std::fabs(ymin - ybMax));
 
     // The narrowest web between the extreme bars, past jumps above 10 % and slivers.
-    int livelli = static_cast<int>(2 * (ybMax - ybMin));
-    if (livelli == 0)
-        livelli = 5;
-    double passo = (ybMax - ybMin) / livelli, y = ybMin - passo / 2, prec = 0;
-    taglioComb.bwTaglio = 1e6;
-    for (int k = 0; k < livelli; ++k) {
-        y += passo;
-        double b = 0, xc = 0, salto = 0;
-        calcB(nVertici, vertLavoro.data(), y, &b, &xc, &diagnostiche);
-        if (b == 0) {
-            b = 5.0;
-            salto = 1.0;
-        } else {
-            salto = std::fabs(prec - b) / b;
-        }
-        if ((k == 0 || salto <= 0.1) && b < taglioComb.bwTaglio && b > 1.0)
-            taglioComb.bwTaglio = b;
-        prec = b;
+    const LarghezzeTaglio l = larghezzeTaglio(nVertici, vertLavoro.data(), ybMin, ybMax, &diagnostiche);
+    taglioComb.bwTaglio = l.anima;
+    taglioComb.bRhoTaglio = std::max(taglioComb.bwTaglio, l.ferri);
+    SezioneFondazione f;
+    if (opz.tipoElemento == TipoElemento::plinto &&
+        misureFondazione(nVertici, vertici.data(), nf, ferriLavoro.data(), coordFerri, std::cos(a) >= 0,
+                         &diagnostiche, f)) {
+        taglioComb.bwTaglio = f.bw;
+        taglioComb.bRhoTaglio = f.bRho;
+        taglioComb.dTaglio = f.d;
+        taglioComb.hTaglio = f.h;
     }
-    double bFerri = 0, xFerri = 0;
-    calcB(nVertici, vertLavoro.data(), ybMin, &bFerri, &xFerri, &diagnostiche);
-    taglioComb.bRhoTaglio = std::max(taglioComb.bwTaglio, bFerri);
 
     if (regoleTraveSismicaA() && normativa::normeTecniche(opz.codiceNormativa)) {
         RisulSez2& rs = *risul;

@@ -13,12 +13,15 @@
 #include "footing/snapshot_lavoro.h"
 #include "footing/verifica_dati.h"
 #include "foundation/diagnostica.h"
+#include "foundation/errore_scrittura.h"
 #include "foundation/normativa.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
 #include "foundation/una_segnalazione_per_causa.h"
 #include "materials/dati_mate2.h"
+#include "platform/file_bin.h"
 #include "platform/interfaccia_utente.h"
+#include "platform/scrittura_sicura.h"
 #include "seismic/dati_sismici2.h"
 #include "shell/vista_lavoro.h"
 
@@ -61,21 +64,50 @@ bool armaturaInferiorePresente(const DatiArmaQuz& arma, double& areaX, double& a
     return true;
 }
 
-// The records of the passes: the results, and the bar record each pass starts from and
-// gives back (the job's at first, then with the designed bars).
+// The records of the passes: the results, the bar record each pass starts from and gives
+// back (the job's at first, then with the designed bars), and the per-combination files,
+// a later pass's over an earlier one's.
 struct RecordPassi {
     RisulQuz risul;
     DatiArmaQuz arma{nullptr};
+    FileRisultatiCombinazioni file;
 };
 
 // What a pass gives back: its messages shown as it returns, before anything the driver says
-// next; its records kept for the next pass and the results file.
+// next; its records kept for the next pass and the results files.
 int ricevi(PassoArmatura passo, RecordPassi& r)
 {
     mostraDiagnostiche(passo.diagnostiche);
     r.risul = passo.risul;
     r.arma = passo.barre;
+    r.file.unisci(std::move(passo.file));
     return passo.esito;
+}
+
+// The per-combination files of a calculation, each written whole to a temporary name and
+// renamed over the old one, which goes first (a file that cannot be written leaves none);
+// false, after saying why, when one the run needs could not be written.
+bool scriviFileCombinazioni(const FileRisultatiCombinazioni& file)
+{
+    bool scritti = true;
+    for (const FileCombinazioni& f : file.file()) {
+        std::remove(f.percorso.c_str());
+        if (!f.byte)
+            continue;
+        const std::vector<uint8_t>& byte = *f.byte;
+        const bool scritto = scriviFileSicuro(f.percorso, [&](FileBin& b) {
+            b.scriviByte(byte.data(), byte.size());
+            return true;
+        });
+        if (scritto || !f.necessario)
+            continue;
+        // A full disk or a folder that cannot be written is said as such; otherwise the
+        // bearing capacity is not complete, and the run cannot go on.
+        if (!spiegaErroreScrittura(f.percorso, erroreUltimaScrittura()))
+            erroreId(20097);
+        scritti = false;
+    }
+    return scritti;
 }
 
 // Any negative result is a failed pass: the calculators use -1 and lower codes alike.
@@ -288,6 +320,8 @@ void predimensiona(FormCalcolo& form)
     EsitoPredimensionamento esito = calcolatori().predimensiona(d, nullptr, diagnostiche);
     if (esito.esito == EsitoPredimensionamento::chiedeDimensioniFisse)
         esito = conDimensioniFisse(form, d, esito.dimFisse, diagnostiche);
+    // A bearing-capacity file the sizing could not write is said; the sizes stand.
+    scriviFileCombinazioni(esito.file);
     mostraDiagnostiche(diagnostiche);
     if (esito.dimensionato)
         scriviDimensioni(esito.dimensioni, *p.datiDime);
@@ -319,6 +353,8 @@ void progettaVerifica(FormCalcolo& form, int progetto)
     // every pass has succeeded and the results are written.
     RecordPassi r;
     bool fallito = passiArmatura(p, d, progetto, r) < 0;
+    if (!scriviFileCombinazioni(r.file))
+        fallito = true;
     r.risul.metodo = numeroMetodoCalcolo(metodo);
     r.risul.progetto = static_cast<uint8_t>(progetto);
     form.cancellaRisultati();

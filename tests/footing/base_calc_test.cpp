@@ -19,12 +19,20 @@ DatiCalcolo datiBase()
 {
     DatiCalcolo d;
     d.dimensioni = {100, 100, 100, 100, 0, 0, 0, 0, 60, 30};
-    d.pesoQuzetoSfav = d.pesoQuzetoFav = 6000;
-    d.pesoTerraSfav = d.pesoTerraFav = 0;
     d.tensAmmTerr = 2.0;
-    d.nLimite = 1e9;
     return d;
 }
+
+// The calculator of the fixture, with the weights and the axial-load limit a pass would have
+// worked out.
+struct CalcBase : CalcProva {
+    explicit CalcBase(const DatiCalcolo& d) : CalcProva(d)
+    {
+        pesoQuzetoSfav = pesoQuzetoFav = 6000;
+        pesoTerraSfav = pesoTerraFav = 0;
+        nLimite = 1e9;
+    }
+};
 
 struct Tensioni {
     int codice = -99;
@@ -121,10 +129,10 @@ TEST(BaseCalc, LoadsMovedToTheBaseCentre)
     DatiCalcolo d = datiBase();
     d.dimensioni.As = 60;    // centre at l = (100 - 60)/2 = 20 along x
     d.dimensioni.Bg = 140;   // centre at o = (100 - 140)/2 = -20 along y
-    d.eccPesoX = 5;
-    d.pesoTerraSfav = 1000;
     d.hBicchiere = 40;       // lever h = 100
-    CalcProva c(d);
+    CalcBase c(d);
+    c.eccPesoX = 5;
+    c.pesoTerraSfav = 1000;
     AzioniBase a = c.riduciAlCentro(50000, 10, 20, 300, 400);
     EXPECT_DOUBLE_EQ(a.Mx, 100 * 400 - 1000 - 50000 * -20 - (-20 - 0) * 6000);
     EXPECT_DOUBLE_EQ(a.My, 100 * 300 + 2000 - 50000 * 20 - (20 - 5) * 6000);
@@ -134,7 +142,7 @@ TEST(BaseCalc, LoadsMovedToTheBaseCentre)
 TEST(BaseCalc, SoilStressCodes)
 {
     RegistratoreUtente ui;
-    CalcProva c(datiBase());
+    CalcBase c(datiBase());
     {
         c.metodo = MetodoCalcolo::tensioniAmmissibili;
         Tensioni t = tensioni(c, 0, 0, 60000);   // 1.5 kg/cm² everywhere
@@ -182,7 +190,7 @@ TEST(BaseCalc, SoilStressCodes)
 TEST(BaseCalc, Tipomodifica)
 {
     RegistratoreUtente ui;
-    CalcProva c(datiBase());
+    CalcBase c(datiBase());
     struct { double s[4]; double Ma, Mb; int codice, tipo; } casi[] = {
         {{1, 1, 1, 1.05}, 0, 1000, 3, 0},        // stresses within 0.1
         {{1, 2, 3, 4}, 100, 95, 3, 0},           // moments within 10 %
@@ -214,7 +222,7 @@ TEST(BaseCalc, Overturning)
     // Column load 30000 kg, weight 6000 kg, soil 2000 kg; base 200 wide; h = 60.
     // About the +x edge: R2 = 100 x 6000 + 30000 x 100 + 200 x 2000 / 2 = 3,800,000;
     // My,rib = 60 x 1000 + 100 x 5000 = 560,000: FSx = 6.7857.
-    CalcProva c(datiBase());
+    CalcBase c(datiBase());
     EsitoRibaltamento e = c.calcRibaltamento(30000, 0, 5000, 1000, 0, 2000);
     EXPECT_DOUBLE_EQ(e.MyRib, 560000);
     EXPECT_NEAR(e.fsX, 3800000.0 / 560000, 1e-12);
@@ -236,7 +244,7 @@ TEST(BaseCalc, Sliding)
     DatiCalcolo d = datiBase();
     d.delta = 30;
     d.aderenza = 0.1;
-    CalcProva c(d);
+    CalcBase c(d);
     // V = 30000 + 6000 + 2000 = 38000; H = 5000 (3000, 4000);
     // FS = (38000 tan 30° + 40000 x 0.1) / 5000.
     EsitoScorrimento e = c.calcScorrimento(30000, 3000, 4000, 0, 0, 2000, 200, 200);
@@ -265,7 +273,7 @@ TEST(BaseCalc, SlidingInGroupTwoTakesTheSoilFactors)
     d.delta = 30;
     d.aderenza = 0.1;
     d.gPhiM2 = d.gCoesM2 = 1.25;
-    CalcProva c(d);
+    CalcBase c(d);
     c.pesiPropri(FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 2);   // 200 x 200 x 60 x 0.0025 = 6000 kg of concrete, as the fixture's
     EsitoScorrimento e = c.calcScorrimento(30000, 3000, 4000, 0, 0, 2000, 200, 200);
     EXPECT_NEAR(e.fs, (38000 * std::tan(M_PI / 6) / 1.25 + 4000 / 1.25) / 5000, 1e-12);

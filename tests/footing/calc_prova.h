@@ -2,7 +2,21 @@
 // The footing calculator base on its own, for the tests of its routines.
 #include "footing/base_calc.h"
 
+#include <string>
 #include <vector>
+
+// The bytes of the per-combination file a calculation made for the path; none when it made
+// none or left the path without a file.
+inline std::vector<uint8_t> byteFatti(const BaseCalc& c, const std::string& percorso)
+{
+    const FileCombinazioni* f = c.fileCombinazioni.cerca(percorso);
+    return f && f->byte ? *f->byte : std::vector<uint8_t>();
+}
+inline bool fileFatto(const BaseCalc& c, const std::string& percorso)
+{
+    const FileCombinazioni* f = c.fileCombinazioni.cerca(percorso);
+    return f && f->byte;
+}
 
 class CalcProva : public BaseCalc {
 public:

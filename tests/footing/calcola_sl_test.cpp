@@ -71,7 +71,6 @@ struct Lavoro {
         d.gammaTerr = 1800;
         d.gammaCls = 2500e-6;
         d.tensAmmTerr = 3;
-        d.nLimite = 1e12;
         d.tensAmmStaffe = 2200;
         d.tensAmmAcciaio = 2600;
     }
@@ -82,6 +81,7 @@ struct Lavoro {
         d.tabSlv = slv.t();
         d.barre = arma;
         calc = std::make_unique<CalcArmaQuzeto>(d);
+        calc->nLimite = 1e12;
         return *calc;
     }
     std::string file(const char* famiglia, const char* gruppo) const
@@ -117,7 +117,7 @@ TEST(ValutaTabellaSL, RecordsOfTheEvaluatedCombinationsOnly)
     AzioniRaccolte racc;
     double tensMax = -1000;
     ASSERT_EQ(c.valutaTabellaSL(0, 0, l.d.tabSlu, FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 1, &racc, tensMax), 0);
-    std::vector<uint8_t> b = leggiByteFile(l.file("SLU", "1"));
+    std::vector<uint8_t> b = byteFatti(*l.calc, l.file("SLU", "1"));
     ASSERT_EQ(b.size(), 3 * 7056u);
     EXPECT_EQ(i32(b, 6252), 1);                 // combTensMax of the record at 0
     EXPECT_EQ(i32(b, 7056 + 6252), 0);          // nothing at 7,056
@@ -150,7 +150,7 @@ TEST(ValutaTabellaSL, EachRecordStartsCleared)
     double tensMax = -1000;
     RegistratoreUtente ui;
     ASSERT_EQ(c.valutaTabellaSL(0, 0, l.d.tabSlu, FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 1, nullptr, tensMax), 0);
-    std::vector<uint8_t> b = leggiByteFile(l.file("SLU", "1"));
+    std::vector<uint8_t> b = byteFatti(*l.calc, l.file("SLU", "1"));
     ASSERT_EQ(b.size(), 3 * 7056u);
     EXPECT_EQ(i32(b, 6256), 2);
     EXPECT_NE(f64(b, 6300), 0.0);                       // xAsseNeutro of the first
@@ -189,7 +189,7 @@ TEST(ValutaTabellaSL, RequiredFactorsOfZeroLeaveTheRatiosUncomputed)
     c.iniziaMassimiSL();
     double tensMax = -1000;
     ASSERT_EQ(c.valutaTabellaSL(0, 0, l.d.tabSlu, FamigliaCarichi::slu, ApproccioGeotecnico::approccio2, 1, nullptr, tensMax), 0);
-    std::vector<uint8_t> b = leggiByteFile(l.file("SLU", "1"));
+    std::vector<uint8_t> b = byteFatti(*l.calc, l.file("SLU", "1"));
     ASSERT_EQ(b.size(), 7056u);
     RisulQuz r;
     r.caricaImmagine(b.data(), b.size());
@@ -342,6 +342,7 @@ TEST(CalcolaSL, Ntc2018VerificationOfGivenBars)
     l.d.barre = l.arma;
     l.calc = std::make_unique<CalcArmaQuzeto>(l.d);
     CalcArmaQuzeto& c = *l.calc;
+    c.nLimite = 1e12;
     c.tabRara = rara.t();
     c.tabFreq = freq.t();
     c.tabQP = qp.t();
@@ -382,7 +383,7 @@ TEST(CalcolaSL, Ntc2018VerificationOfGivenBars)
         EXPECT_EQ(r->verFess[0], 1);
         EXPECT_EQ(r->aperturaFess[0], 0);
     }
-    EXPECT_TRUE(esisteFile(l.file("SLU", "1")));
+    EXPECT_TRUE(fileFatto(*l.calc, l.file("SLU", "1")));
     EXPECT_EQ(l.calc->risul.nMax, 60000);
     // The detailed punching check ran on the given bars.
     EXPECT_EQ(l.calc->risul.punzU.comb, 1);
@@ -402,8 +403,8 @@ TEST(CalcolaSL, Ntc2005EvaluatesItsUltimateTablesByApproach)
     CalcArmaQuzeto& c = l.crea();
     double A = 8 * M_PI * 1.6 * 1.6 / 4;
     ASSERT_EQ(c.calcolaSL(0, A, A, 0), 1);
-    EXPECT_EQ(leggiByteFile(l.file("SLU", "1")).size(), 2 * 7056u);
-    EXPECT_EQ(leggiByteFile(l.file("SLU", "2")).size(), 7056u);
+    EXPECT_EQ(byteFatti(*l.calc, l.file("SLU", "1")).size(), 2 * 7056u);
+    EXPECT_EQ(byteFatti(*l.calc, l.file("SLU", "2")).size(), 7056u);
     EXPECT_EQ(l.calc->risul.nMax, 70000);
     EXPECT_EQ(l.calc->risul.idNMax.indice, 2);
     EXPECT_EQ(l.calc->risul.combScorr, 1);
@@ -460,7 +461,7 @@ TEST(CalcolaSL, ApproachOneOnASeismicSiteWritesFourFiles)
     double A = 8 * M_PI * 1.6 * 1.6 / 4;
     ASSERT_EQ(c.calcolaSL(0, A, A, 0), 1);
     for (auto [f, g] : {std::pair{"SLU", "1"}, {"SLU", "2"}, {"SLV", "1"}, {"SLV", "2"}})
-        EXPECT_EQ(leggiByteFile(l.file(f, g)).size(), 7056u) << f << g;
+        EXPECT_EQ(byteFatti(*l.calc, l.file(f, g)).size(), 7056u) << f << g;
     EXPECT_EQ(l.calc->risul.idNMax.famiglia, FamigliaCarichi::slv);
     // The governing bending combination is the seismic one, third of the collected three.
     EXPECT_EQ(l.calc->risul.risulDirX.idCombFlessione.famiglia, FamigliaCarichi::slv);
@@ -515,6 +516,7 @@ TEST(CalcolaSL, CrackSpacingIsThatOfTheBarsAsPlaced)
     l.d.barre = l.arma;
     l.calc = std::make_unique<CalcArmaQuzeto>(l.d);
     CalcArmaQuzeto& c = *l.calc;
+    c.nLimite = 1e12;
     c.tabRara = rara.t();
     c.tabFreq = freq.t();
     c.tabQP = qp.t();
@@ -576,6 +578,7 @@ TEST(CalcolaSL, CrackWidthOfTheBarsAsPlacedWorkedByHand)
     l.d.barre = l.arma;
     l.calc = std::make_unique<CalcArmaQuzeto>(l.d);
     CalcArmaQuzeto& c = *l.calc;
+    c.nLimite = 1e12;
     c.tabRara = rara.t();
     c.tabFreq = freq.t();
     c.tabQP = qp.t();
@@ -720,4 +723,55 @@ TEST(CalcolaSL, PassiDiUnCalcolatoreComePassiSeparati)
     EXPECT_GT(uno.back().risul.risulDirX.numDritti, 0);
     // The service checks were made on the face moments of the service table.
     EXPECT_GT(uno.back().risul.risulDirX.momentiServizio[0], 0);
+}
+
+TEST(CalcolaSL, FrustumShearTakesTheSmallestWidthOfItsHeight)
+{
+    // A truncated pyramid 200 x 200, top face 60 x 60, Hmin 30, Htot 60, on a 40 x 40
+    // column; 8 phi16 each way, NTC 2018, C25/30. EN 1992-1-1 6.2.2(1): bw is the smallest
+    // width of the tensile zone, which reaches the top face as the neutral axis' depth
+    // shrinks: bw = 60 cm, measured horizontally whatever the neutral axis' tilt, with
+    // rho_l the bars over the width at their level, 200 cm, that they are spread across.
+    // Across x: d = 60 - (4 + 1.6/2) = 55.2 cm, As = 8 x 2.0106 = 16.085 cm², rho_l =
+    // 16.085 / (200 x 55.2) = 0.0014570, k = 1 + sqrt(200/552) = 1.60193; eq. 6.2a (NTC
+    // 2018 eq. 4.1.23): 0.18/1.5 x 1.60193 x (100 x 0.0014570 x 25)^(1/3) = 0.29577 MPa
+    // below vmin = 0.035 x 1.60193^1.5 x 5 = 0.35482 MPa; VRd,c = 0.35482 x 600 x 552 =
+    // 117,515 N = 11,979.1 kg (9.81 N/kg). The y bars lie on the x bars: d = 53.6 cm,
+    // k = 1.61085, vmin = 0.35778 MPa, VRd,c = 0.35778 x 600 x 536 = 115,063 N = 11,729.2 kg.
+    // The same figures with the column off the middle of the base and of the top face: the
+    // section is no longer symmetric and its neutral axis tilts, which neither the width nor
+    // the depth, both vertical figures of the section, may follow (rho_l counts the bars
+    // it leaves stretched: one y bar fewer there).
+    for (const Dimensioni& dim : {Dimensioni{100, 100, 100, 100, 30, 30, 30, 30, 60, 30},
+                                  Dimensioni{130, 70, 120, 80, 20, 40, 25, 35, 60, 30}}) {
+        SCOPED_TRACE(dim.As);
+        Lavoro l(normativa::ntc2018);
+        l.d.dimensioni = dim;
+        l.d.formaQuzeto = FormaPlinto::troncoPiramide;
+        for (ArmaturaDirezione* a : {&l.arma.armaturaX, &l.arma.armaturaY}) {
+            a->numDritti = 8;
+            a->diamDritti = 16;
+        }
+        FormaSez pilastro;
+        pilastro.tipoSezione = sezRettangolare;
+        pilastro.base = pilastro.altezza = 40;
+        pilastro.costruisciRettangolo();
+        l.d.sezPilastro = &pilastro;
+        l.slu.aggiungi(60000, 0, 0);
+        CalcArmaQuzeto& c = l.crea();
+        const double A = 8 * M_PI * 1.6 * 1.6 / 4;
+        ASSERT_EQ(c.calcolaSL(0, A, A, 0), 1);
+        const double dAtteso[2] = {55.2, 53.6}, vRdc[2] = {11979.1, 11729.2};
+        for (int k = 0; k < 2; ++k) {
+            const RisulDir& r = k == 0 ? l.calc->risul.risulDirX : l.calc->risul.risulDirY;
+            SCOPED_TRACE(k);
+            EXPECT_NEAR(r.bwTaglio, 60, 1e-6);
+            EXPECT_NEAR(r.altezzaUtileTaglio, dAtteso[k], 1e-9);
+            if (dim.As == 100) {
+                EXPECT_NEAR(r.rhoL, A / (200 * dAtteso[k]), 1e-9);
+            }
+            EXPECT_LE(r.rhoL, A / (200 * dAtteso[k]) + 1e-12);
+            EXPECT_NEAR(std::max(r.taglioRdc1, r.taglioRdc2), vRdc[k], 0.1);
+        }
+    }
 }

@@ -43,7 +43,6 @@ struct LavoroTA {
         d.profBaseSup = 40;
         d.gammaTerr = 1800;
         d.tensAmmTerr = 3;
-        d.nLimite = 1e12;
         d.tensAmmAcciaio = 2600;
         d.tensAmmStaffe = 2200;
         for (ArmaturaDirezione* a : {&arma.armaturaX, &arma.armaturaY}) {
@@ -59,6 +58,7 @@ struct LavoroTA {
         d.tabSlv = sis.t();
         d.barre = arma;
         calc = std::make_unique<CalcArmaQuzeto>(d);
+        calc->nLimite = 1e12;
         return *calc;
     }
 };
@@ -162,8 +162,11 @@ TEST(CalcolaTA, EmptySeismicTableWritesNoSoilStressFile)
     scriviByteFile(sismico, std::vector<uint8_t>(7056, 1));
     CalcArmaQuzeto& c = l.crea();
     ASSERT_EQ(c.calcolaTA(0, 0), 0);
-    EXPECT_EQ(leggiByteFile(l.owner.dirDatiLavoro + "risultatiSigPunzNCmb_TA_1.ris").size(), 7056u);
-    EXPECT_FALSE(esisteFile(sismico));
+    EXPECT_EQ(byteFatti(c, l.owner.dirDatiLavoro + "risultatiSigPunzNCmb_TA_1.ris").size(), 7056u);
+    // The seismic file is one the run leaves absent.
+    const FileCombinazioni* f = c.fileCombinazioni.cerca(sismico);
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(f->byte);
 }
 
 TEST(CalcolaTA, TallFootingWithoutOverhangHasNoSteelStress)

@@ -1,4 +1,5 @@
 #include "footing/perimetro_punzonamento.h"
+#include "footing/tratti_perimetro.h"
 #include "foundation/diagnostica.h"
 #include "platform/interfaccia_utente.h"
 #include "sections/forma_sez.h"
@@ -14,16 +15,11 @@
 namespace {
 constexpr double pi = std::numbers::pi;
 
-// Length of the sampled perimeter inside the base, with the refined division.
-double lunghezzaCampionata(const ContornoRaccordato& c, const Punti& b)
+// Length of the perimeter inside the base.
+double lunghezzaDentro(const ContornoRaccordato& c, const Punti& b)
 {
-    Punti punti, interno, fitto;
-    discretizzaContorno(100, 500, c, punti);
-    intersecaConBase(punti, b, interno);
-    infittisciPoligonale(5, interno, fitto);
-    std::vector<uint8_t> flag;
-    puntiInterniBase(fitto, b, flag);
-    return lunghezzaInterna(fitto, flag);
+    bool tutti;
+    return lunghezzaTratti(trattiInterni(trattiContorno(c), b, tutti));
 }
 } // namespace
 
@@ -43,8 +39,8 @@ TEST(PerimetroPunz, InnerRectangleIsFourSidesAndFourQuarterArcs)
     EXPECT_NEAR(c.segmenti[0].x1, -500, 1e-9);
     EXPECT_NEAR(c.segmenti[0].y1, -300, 1e-9);
     EXPECT_NEAR(c.segmenti[0].y2, 300, 1e-9);
-    // Sampled, cut by a base that holds it whole and densified: the same length.
-    EXPECT_NEAR(lunghezzaCampionata(c, base(3000)), 2000 + 600 * pi, 0.05);
+    // Cut by a base that holds it whole: the same length.
+    EXPECT_NEAR(lunghezzaDentro(c, base(3000)), 2000 + 600 * pi, 1e-9);
 }
 
 TEST(PerimetroPunz, AtDistanceZeroIsTheColumnOutline)
@@ -101,7 +97,7 @@ TEST(PerimetroPunz, CircularColumn)
     ContornoRaccordato c = contornoCircolare(400, 10, 20, 250);
     EXPECT_EQ(c.nElementi(), 4);
     EXPECT_NEAR(c.lunghezza, 2 * pi * 650, 1e-9);
-    EXPECT_NEAR(lunghezzaCampionata(c, base(3000)), 2 * pi * 650, 0.05);
+    EXPECT_NEAR(lunghezzaDentro(c, base(3000)), 2 * pi * 650, 1e-9);
 }
 
 TEST(PerimetroPunz, RepeatedPointIsReported)
@@ -195,41 +191,37 @@ TEST(PerimetroPunz, ABaseEdgeNearTheColumnIsTakenBackToIt)
 TEST(PerimetroPunz, PerimeterOutsideTheBaseIsEmpty)
 {
     ContornoRaccordato c = contornoControllo(false, rettangolo(400, 400, 5000, 5000), 200);
-    Punti punti, interno;
-    discretizzaContorno(2, 50, c, punti);
-    intersecaConBase(punti, base(3000), interno);
-    EXPECT_EQ(interno.n(), 0);
-    EXPECT_EQ(lunghezzaInternaTaglio(punti, base(3000)), 0);
-    std::vector<uint8_t> flag;
-    EXPECT_FALSE(puntiInterniBase(interno, base(3000), flag));
-    EXPECT_EQ(lunghezzaInterna(interno, flag), 0);
+    bool tutti = true;
+    EXPECT_TRUE(trattiInterni(trattiContorno(c), base(3000), tutti).empty());
+    EXPECT_FALSE(tutti);
+    double area = -1, xG, yG;
+    EXPECT_EQ(areaComune(trattiContorno(c), base(3000), area, xG, yG), 0);
+    EXPECT_EQ(area, 0);
 }
 
 TEST(PerimetroPunz, PerimeterCutByTheBaseCountsOnlyItsInsidePart)
 {
     // Column 400 x 400 with its top face on the top edge, a = 300: inside the base lie the
-    // two legs of 400, two quarter arcs and the far side: 3 x 400 + pi a; the parts beyond
-    // the edge and along it do not count, nor the last step (< 5 mm) of each leg that
-    // ends on the edge.
+    // two legs of 400, two quarter arcs and the far side: 3 x 400 + pi a, each leg up to
+    // the edge it ends on; the parts beyond the edge and along it do not count.
     ContornoRaccordato c = contornoControllo(false, rettangolo(400, 400, 0, 1300), 300);
-    double l = lunghezzaCampionata(c, base(3000));
-    EXPECT_LE(l, 1200 + 300 * pi);
-    EXPECT_GE(l, 1200 + 300 * pi - 2 * 5.1);
+    EXPECT_NEAR(lunghezzaDentro(c, base(3000)), 1200 + 300 * pi, 1e-9);
 }
 
-TEST(PerimetroPunz, LongPerimeterOutgrowsAnyOutlineSizedBuffer)
+TEST(PerimetroPunz, LongPerimeterInsideTheBaseIsWhole)
 {
-    // a = 20 m round a 400 x 400 column: densified every 5 mm the cut perimeter holds about
-    // 25,000 points, far above the 4 x 2200 a buffer sized by the outline would take.
+    // a = 20 m round a 400 x 400 column on a 50 m base: the whole perimeter, 1600 + 2 pi a,
+    // enclosing c² + 4 c a + pi a².
     ContornoRaccordato c = contornoControllo(false, rettangolo(400, 400), 20000);
-    Punti punti, interno, fitto;
-    discretizzaContorno(100, 500, c, punti);
-    intersecaConBase(punti, base(50000), interno);
-    infittisciPoligonale(5, interno, fitto);
-    EXPECT_GT(fitto.n(), 4 * 2200);
-    std::vector<uint8_t> flag;
-    EXPECT_TRUE(puntiInterniBase(fitto, base(50000), flag));
-    EXPECT_NEAR(lunghezzaInterna(fitto, flag), 1600 + 40000 * pi, 1.0);
+    bool tutti = false;
+    Tratti dentro = trattiInterni(trattiContorno(c), base(50000), tutti);
+    EXPECT_TRUE(tutti);
+    EXPECT_NEAR(lunghezzaTratti(dentro), 1600 + 40000 * pi, 1e-6);
+    double area, xG, yG;
+    ASSERT_EQ(areaComune(dentro, base(50000), area, xG, yG), 1);
+    EXPECT_NEAR(area, 160000 + 1600 * 20000 + pi * 4e8, 1e-3);
+    EXPECT_NEAR(xG, 0, 1e-6);
+    EXPECT_NEAR(yG, 0, 1e-6);
 }
 
 TEST(PerimetroPunz, BaseCutShortAlongTouchedEdges)
@@ -261,13 +253,12 @@ TEST(PerimetroPunz, WOfTheInnerRectangleByFormulaAndByIntegration)
     // c1²/2 + c1 c2 + 4 c2 d + 16 d² + 2 pi d c1 = 80,000 + 160,000 + 640,000 + 2,560,000
     // + 1,005,310 = 4,445,310 mm².
     ContornoRaccordato c = contornoControllo(false, rettangolo(400, 400), 800);
-    Punti punti;
-    std::vector<uint8_t> flag;
-    PerimetroW w{&c, &punti, &flag, sezRettangolare, 0, 800, pilastroInterno, true};
+    Tratti tratti = trattiContorno(c);
+    PerimetroW w{&tratti, sezRettangolare, 0, 800, pilastroInterno, true};
     EXPECT_NEAR(moduloW1(-100, 0, 100, 0, w, 400, 400), 4445309.6, 0.1);
-    // The same perimeter integrated element by element (a shape without a formula).
+    // The same perimeter integrated stretch by stretch (a shape without a formula).
     w.tipoSezione = sezGenerica;
-    EXPECT_NEAR(moduloW1(-100, 0, 100, 0, w, 400, 400), 4445309.6, 20);
+    EXPECT_NEAR(moduloW1(-100, 0, 100, 0, w, 400, 400), 4445309.6, 0.1);
     // Circle of radius R + a about a diameter: 4 (R + a)².
     w.tipoSezione = sezCircolare;
     w.raggioPilastro = 200;

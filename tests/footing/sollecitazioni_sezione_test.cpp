@@ -1,5 +1,6 @@
 #include "calc_prova.h"
 #include "data/dati_arma_quz.h"
+#include "footing/calc_arma_quzeto.h"
 #include "footing/utilita_calcolo.h"
 #include "materials/materiale.h"
 
@@ -214,4 +215,42 @@ TEST(VerificaTaglioTA, Thresholds)
     // The y bars on Ø16 x bars: d = 45 - 1.6 = 43.4.
     c.verificaTaglioTA(0.9 * 170 * 43.4, 200, 80, tau, 5 + 1.6);
     EXPECT_NEAR(tau, 1.0, 1e-12);
+}
+
+TEST(AzioniFaccia, ReadBackWhereverAskedAndExactlyAsWorkedOut)
+{
+    // A first pass asks for overhang 2 under the pressures A, then B, then C (which hogs); the
+    // next asks for B first, then C under factored weights, then A. Each answer is the
+    // integral itself, bit for bit: a stored one read back only for the same overhang,
+    // pressures and factor.
+    const DatiCalcolo d = datiSbalzo();
+    CalcArmaQuzeto c(d);
+    const double A[5] = {1.5, 1.2, 0.9, 1.1, 1.5}, B[5] = {0.8, 1.4, 1.0, 0.6, 0.8}, C[5] = {0.1, 0.1, 0.1, 0.1, 0.1};
+    auto chiedi = [&c](const double* sig) {
+        Azioni a;
+        c.azioniFaccia(2, a.M, a.tab, a.V, sig);
+        return a;
+    };
+    auto attese = [&d](const double* sig, double gamma) {
+        CalcProva p(d);
+        p.gammaPesiSfav = gamma;
+        Azioni a;
+        p.sollecitazioniSezione(2, a.M, a.tab, a.V, sig, 50);
+        return a;
+    };
+    auto uguali = [](const Azioni& x, const Azioni& y) {
+        return x.M == y.M && x.V == y.V && std::equal(x.tab, x.tab + 50, y.tab);
+    };
+    c.iniziaAzioniFacce();
+    ASSERT_TRUE(uguali(chiedi(A), attese(A, 1)));
+    ASSERT_TRUE(uguali(chiedi(B), attese(B, 1)));
+    ASSERT_TRUE(uguali(chiedi(C), attese(C, 1)));
+    c.iniziaAzioniFacce();
+    EXPECT_TRUE(uguali(chiedi(B), attese(B, 1)));
+    c.gammaPesiSfav = 1.3;
+    const Azioni fattorizzate = chiedi(C);
+    EXPECT_TRUE(uguali(fattorizzate, attese(C, 1.3)));
+    EXPECT_LT(fattorizzate.M, attese(C, 1).M);
+    c.gammaPesiSfav = 1;
+    EXPECT_TRUE(uguali(chiedi(A), attese(A, 1)));
 }

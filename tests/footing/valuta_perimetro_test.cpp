@@ -1,4 +1,7 @@
 #include "footing/valuta_perimetro.h"
+#include "footing/geometria_perimetro.h"
+#include "footing/memoria_perimetri.h"
+#include "footing/tratti_perimetro.h"
 #include "sections/forma_sez.h"
 
 #include "punti_prova.h"
@@ -9,6 +12,8 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <string>
+#include <utility>
 
 namespace {
 constexpr double pi = std::numbers::pi;
@@ -167,8 +172,8 @@ TEST(ValutaPerimetro, EdgeColumnWithInwardMomentTakesUOverUStar)
 TEST(ValutaPerimetro, CutPerimeterMeasuredAgreesWithTheFormulas)
 {
     // The same edge and corner columns taken as shapes without formulas: u and u* are
-    // measured on the perimeter cut by the base and by the base cut short; each end of a
-    // cut part loses less than one 5 mm step.
+    // measured on the perimeter cut by the base and by the base cut short, the area
+    // enclosed on the region inside both: the formulas' figures.
     struct Caso {
         const char* nome;
         double xc, yc;
@@ -180,10 +185,9 @@ TEST(ValutaPerimetro, CutPerimeterMeasuredAgreesWithTheFormulas)
         g.tipoPilastro = sezGenerica;
         ASSERT_EQ(valutaPerimetro(500, r), 1);
         ASSERT_EQ(valutaPerimetro(500, g), 1);
-        EXPECT_NEAR(g.perimetro.u, r.perimetro.u, 10.5);
-        EXPECT_LE(g.perimetro.u, r.perimetro.u);
-        EXPECT_NEAR(g.perimetro.uRidotto, r.perimetro.uRidotto, 10.5);
-        EXPECT_NEAR(g.perimetro.area, r.perimetro.area, 1);
+        EXPECT_NEAR(g.perimetro.u, r.perimetro.u, 1e-9);
+        EXPECT_NEAR(g.perimetro.uRidotto, r.perimetro.uRidotto, 1e-9);
+        EXPECT_NEAR(g.perimetro.area, r.perimetro.area, 1e-6);
     }
 }
 
@@ -195,8 +199,7 @@ TEST(ValutaPerimetro, CornerPerimeterReachingAThirdEdgeIsWhatTheBaseLeaves)
     // the edge cuts the arc where its x reaches 1000 from the column's corner (EN 1992-1-1
     // 6.4.2(4), Fig. 6.15): u = cx + a (pi/2 - acos(1000/1200)) = 400 + 1200 x 0.985111 =
     // 1582.13 mm, and u* keeps 200 of the straight part: 1382.13 mm; the closed form
-    // 600 pi + 800 = 2684.96 took the part beyond the edge as well. Measured: each end of
-    // the cut part loses less than one 5 mm step.
+    // 600 pi + 800 = 2684.96 took the part beyond the edge as well.
     DatiPerimPunz b = blocco(400, 3000, -1300, -1300);
     b.base = rettangolo(1400, 3000, -800, 0);
     std::rotate(b.base.x.begin(), b.base.x.begin() + 1, b.base.x.end() - 1);
@@ -211,9 +214,8 @@ TEST(ValutaPerimetro, CornerPerimeterReachingAThirdEdgeIsWhatTheBaseLeaves)
     b.perimetro.azzera();
     ASSERT_EQ(valutaPerimetro(1200, b), 1);
     const double arco = 1200 * (pi / 2 - std::acos(1000.0 / 1200));
-    EXPECT_NEAR(b.perimetro.u, 400 + arco, 10.5);
-    EXPECT_LE(b.perimetro.u, 400 + arco);
-    EXPECT_NEAR(b.perimetro.uRidotto, 200 + arco, 10.5);
+    EXPECT_NEAR(b.perimetro.u, 400 + arco, 1e-9);
+    EXPECT_NEAR(b.perimetro.uRidotto, 200 + arco, 1e-9);
 }
 
 TEST(ValutaPerimetro, GivenBetaBelowOneIsOne)
@@ -241,16 +243,15 @@ TEST(ValutaPerimetro, MoreSoilReactionThanActionIsAFailedPoint)
 
 TEST(ValutaPerimetro, PerimeterLeavingTheBaseCountsItsInsidePart)
 {
-    // Inner column on a 2 m base, a = 800 reaches 200 beyond every side: only the four
-    // arcs' inner parts and nothing of the straight sides lie inside; the length, the
-    // stress and the ratio stay positive and finite.
+    // Inner column on a 2 m base, a = 800: the straight parts lie along the base's sides
+    // and do not count, the four quarter arcs between them do: u = 2 pi a; the stress and
+    // the ratio stay positive and finite.
     DatiPerimPunz b = blocco(400, 2000);
     b.mEdY = 5e7;
     b.mEdX = -3e7;
     ASSERT_EQ(valutaPerimetro(800, b), 1);
     const RisulPunz& r = b.perimetro;
-    EXPECT_GT(r.u, 0);
-    EXPECT_LT(r.u, 1600 * pi);
+    EXPECT_NEAR(r.u, 1600 * pi, 1e-9);
     EXPECT_GE(r.beta, 1);
     EXPECT_GT(r.vEdTens, 0);
     EXPECT_TRUE(std::isfinite(r.rapporto));
@@ -266,10 +267,8 @@ TEST(ValutaPerimetro, DegenerateBetaIsAFailureNotAFreePass)
     b.perimetro.u = 1000;
     b.perimetro.uRidotto = 0;
     b.perimetro.vEdRid = 5e5;
-    ContornoRaccordato c;
-    Punti vuoto;
-    std::vector<uint8_t> flag;
-    PerimetroW w{&c, &vuoto, &flag, sezRettangolare, 0, 800, pilastroBordo, false};
+    Tratti vuoto;
+    PerimetroW w{&vuoto, sezRettangolare, 0, 800, pilastroBordo, false};
     b.mEdY = -1e7;
     EXPECT_EQ(calcBetaPunz(b, w), 0);
     b.mEdY = 1e7;
@@ -394,6 +393,58 @@ TEST(RicercaPerimetro, UoutIsFoundWheneverTheRatioCrossesOne)
     EXPECT_GT(cercati, 5);
 }
 
+TEST(RicercaPerimetro, UoutIsTheFarthestCrossingWhereTheRatioDipsAndRisesAgain)
+{
+    // Column 800 (x) x 400 (y) on a base 3000 x 1400, its faces 200 mm from the upper edge
+    // and 800 from the lower one, 1100 from the ends: amax 1100, d 400, beta 1. Where an
+    // edge cuts a side of the perimeter the side's straight part leaves it and u drops:
+    // vEd/vRd,c falls through 1 before the lower edge and rises above it again past it.
+    // By side, with m = min(a, e) and the edge distance e: u = 2 cy + [a < e] cx + 2 a
+    // theta, theta = pi/2 (a <= e) or asin(e/a); A = cy (cx + 2a) + sum 2 (cx m/2 +
+    // m/2 sqrt(a² - m²) + a²/2 asin(m/a)). VEd,red = VEd (1 - A / 4.2e6); EN 1992-1-1
+    // 6.4.4(2): vRd,c = 0.12 x 1.70711 x 12.5^(1/3) x 2d/a = 380.337/a MPa (a in mm).
+    // VEd 2.9 MN: the ratio is 1 at a = 766.28 (u 4412.8), 0.8986 at a = 800⁻ (u 4517.6),
+    // 1.0927 at 800⁺ (u 3715.0), 1.1391 at 825 and 1 again at a = 904.80 (u 3166.24,
+    // A 3,428,975 mm², VEd,red 532,374 N, vEd = vRd,c = 0.42035 MPa): u_out lies there,
+    // past the dip. The ratio is proportional to VEd, so at 1.15 VEd the dip stays above 1
+    // and u_out moves out to a = 951.41 (u 3103.67). The cut perimeter is measured on its
+    // points, up to 0.5 % short of the exact one.
+    auto bloccoStriscia = [](double vEd) {
+        DatiPerimPunz b;
+        b.tipoPilastro = sezRettangolare;
+        b.pilastro = rettangolo(800, 400);
+        dimensioniContorno(b.pilastro, b.cx, b.cy);
+        b.base = rettangolo(3000, 1400, 0, -300);
+        b.posizione = posizionePilastro(b.pilastro, b.base, b.bordiToccati, b.indiceBordo);
+        b.d = 400;
+        b.fck = 25;
+        b.gammaC = 1.5;
+        b.rhoL = 0.005;
+        b.vEd = vEd;
+        b.pressioneMedia = vEd / (3000.0 * 1400);
+        b.calcolaBeta = 0;
+        b.perimetro.azzera();
+        return b;
+    };
+    DatiPerimPunz b = bloccoStriscia(2.9e6);
+    ASSERT_EQ(b.posizione, pilastroInterno);
+    EXPECT_NEAR(rapportoPerimetro(766.28 / 400, b), 1, 5e-3);
+    EXPECT_NEAR(rapportoPerimetro(799.9 / 400, b), 0.8986, 5e-3);
+    EXPECT_NEAR(rapportoPerimetro(825.0 / 400, b), 1.1391, 5e-3);
+    ASSERT_EQ(cercaPerimetroUout(b, 0.7, 1100), 1);
+    EXPECT_NEAR(b.perimetro.aSuD * 400, 904.80, 3.0);
+    EXPECT_NEAR(b.perimetro.u, 3166.24, 16.0);
+    EXPECT_LT(b.perimetro.rapporto, 1);
+    EXPECT_GT(b.perimetro.rapporto, 0.999);
+    const double aOut = b.perimetro.aSuD;
+
+    // Larger actions only move u_out outwards.
+    DatiPerimPunz c = bloccoStriscia(1.15 * 2.9e6);
+    ASSERT_EQ(cercaPerimetroUout(c, 0.7, 1100), 1);
+    EXPECT_NEAR(c.perimetro.aSuD * 400, 951.41, 3.0);
+    EXPECT_GT(c.perimetro.aSuD, aOut);
+}
+
 TEST(ValutaPerimetro, CircularInnerColumnBetaOfEq642)
 {
     // EN 1992-1-1 eq. 6.42: beta = 1 + 0.6 pi e/(D + 4d). D = 400 (radius 200), the
@@ -405,10 +456,134 @@ TEST(ValutaPerimetro, CircularInnerColumnBetaOfEq642)
     b.perimetro.vEdRid = 5e5;
     b.mEdY = 3e7;
     b.mEdX = 4e7;
-    ContornoRaccordato c;
-    Punti vuoto;
-    std::vector<uint8_t> flag;
-    PerimetroW w{&c, &vuoto, &flag, sezCircolare, 200, 400, pilastroInterno, true};
+    Tratti vuoto;
+    PerimetroW w{&vuoto, sezCircolare, 200, 400, pilastroInterno, true};
     ASSERT_EQ(calcBetaPunz(b, w), 1);
     EXPECT_NEAR(b.perimetro.beta, 1 + 0.6 * M_PI * 100 / 1200, 1e-12);
+}
+
+namespace {
+// A footing's plane looked at another way: as it stands, mirrored in x or in y, or with x
+// and y exchanged.
+enum class Vista { diritta, specchioX, specchioY, scambio };
+
+void vedi(Vista v, double& x, double& y)
+{
+    if (v == Vista::specchioX)
+        x = -x;
+    else if (v == Vista::specchioY)
+        y = -y;
+    else if (v == Vista::scambio)
+        std::swap(x, y);
+}
+
+// Rectangle bx x by centred at (xc, yc) as the view shows it.
+Punti rettangoloVisto(Vista v, double bx, double by, double xc, double yc)
+{
+    if (v == Vista::scambio)
+        std::swap(bx, by);
+    vedi(v, xc, yc);
+    return rettangolo(bx, by, xc, yc);
+}
+} // namespace
+
+TEST(ValutaPerimetro, CutPerimeterLengthAreaCentroidAndWByHand)
+{
+    // A column without formulas (its measured perimeter) 400 x 400, d = 400, a = 800 in a
+    // 3000 x 3000 base (edges at ±1500), each stretch inside the base added by hand; W =
+    // integral of |e| dl about the axis given (EN 1992-1-1 6.4.3(3), eq. 6.40): a straight
+    // part at a constant distance e adds e l, one leaving the axis adds l²/2; a quarter arc of
+    // radius r centred on the axis adds r², one centred e0 off an axis along its chord's
+    // direction r (e0 phi + r sin phi) over the angle phi it sweeps from the axis's normal.
+    const double as = std::asin(300.0 / 800), th = std::acos(600.0 / 650);
+    struct Caso {
+        const char* nome;
+        double c1, c2, xc, yc, lato1, lato2, a;
+        double u, area, xG, yG;
+        double ax1, ay1, ax2, ay2, W;   // the axis and W about it
+    };
+    const double yEdge = (480000 * -900.0 + 640000 * -1300.0 +
+                          320000 * pi * (-1100 + 3200 / (3 * pi))) / (1120000 + 320000 * pi);
+    const double xyAngolo = (160000 * -1300.0 + 320000 * -1300.0 + 320000 * -700.0 +
+                             160000 * pi * (-1100 + 3200 / (3 * pi))) / (800000 + 160000 * pi);
+    const Caso casi[] = {
+        // On the bottom edge, column y from -1500 to -1100: the legs x = ±1000 of 400 up to
+        // the edge, two quarter arcs and the top side of 400 at y = -300: u = 1200 + 800 pi.
+        // Area: 400 x 1200 + 2 (800 x 400) + two quarter discs 320,000 pi. W about y = -1100:
+        // two legs 400²/2, two arcs 800², the side 800 x 400 = 1,760,000.
+        {"edge", 400, 400, 0, -1300, 3000, 3000, 800, 1200 + 800 * pi, 1120000 + 320000 * pi, 0,
+         yEdge, -100, -1100, 100, -1100, 1760000},
+        // The same about x = 0: legs 2 x 1000 x 400, arcs 2 x 800 (200 pi/2 + 800), the top
+        // side 2 x 200²/2: 2,120,000 + 160,000 pi.
+        {"edge, W across", 400, 400, 0, -1300, 3000, 3000, 800, 1200 + 800 * pi,
+         1120000 + 320000 * pi, 0, yEdge, 0, -100, 0, 100, 2120000 + 160000 * pi},
+        // In the bottom-left corner: the side y = -300 and the side x = -300, 400 each, and
+        // one quarter arc: u = 800 + 400 pi (EN 1992-1-1 Fig. 6.20); area 400² + 2 (400 x
+        // 800) + 160,000 pi. W about y = -1100: 800 x 400 + 800² + 400²/2 = 1,040,000.
+        {"corner", 400, 400, -1300, -1300, 3000, 3000, 800, 800 + 400 * pi, 800000 + 160000 * pi,
+         xyAngolo, xyAngolo, -100, -1100, 100, -1100, 1040000},
+        // 300 mm off the bottom edge (column y from -1200 to -800): the two lower arcs are
+        // cut where 800 sin(phi) = 300, each keeping 800 asin(3/8): u = 1200 + 800 pi +
+        // 1600 asin(3/8). W about x = 0: legs 2 x 1000 x 400, upper arcs 2 x 800 (200 pi/2 +
+        // 800), the top side 40,000, lower arcs 2 x 800 (200 asin(3/8) + 300).
+        {"near an edge", 400, 400, 0, -1000, 3000, 3000, 800, 1200 + 800 * pi + 1600 * as, -1,
+         0, 0, 0, -100, 0, 100, 2600000 + 160000 * pi + 320000 * as},
+        // 300 x 400 amid a 1500 x 1800 base, a = 650: the sides x = ±750 cut the four arcs
+        // where 650 cos(theta) = 600, each keeping 650 (pi/2 - theta), and take off two strips
+        // 50 x 400 and four half circular segments 650² (theta - sin theta cos theta) / 2;
+        // the edges pass through the arcs' chords.
+        {"amid two edges", 300, 400, 0, 0, 1500, 1800, 650, 600 + 2600 * (pi / 2 - th),
+         120000 + 1300 * 700 + pi * 650 * 650 - 40000 -
+             2 * 650 * 650 * (th - std::sin(th) * std::cos(th)),
+         0, 0, -100, 0, 100, 0, -1},
+    };
+    for (const Caso& c : casi) {
+        for (Vista v : {Vista::diritta, Vista::specchioX, Vista::specchioY, Vista::scambio}) {
+            SCOPED_TRACE(std::string(c.nome) + ", view " + std::to_string(static_cast<int>(v)));
+            DatiPerimPunz b;
+            b.tipoPilastro = sezGenerica;
+            b.pilastro = rettangoloVisto(v, c.c1, c.c2, c.xc, c.yc);
+            dimensioniContorno(b.pilastro, b.cx, b.cy);
+            b.base = rettangoloVisto(v, c.lato1, c.lato2, 0, 0);
+            b.posizione = posizionePilastro(b.pilastro, b.base, b.bordiToccati, b.indiceBordo);
+            b.d = 400;
+            GeometriaPerimetro g;
+            costruisciGeometria(c.a, b, g);
+            EXPECT_NEAR(g.u, c.u, 1e-8);
+            if (c.area > 0) {
+                double xG = c.xG, yG = c.yG;
+                vedi(v, xG, yG);
+                EXPECT_NEAR(g.area, c.area, 1e-6);
+                EXPECT_NEAR(g.baricentro[0], xG, 1e-6);
+                EXPECT_NEAR(g.baricentro[1], yG, 1e-6);
+            }
+            if (c.W > 0) {
+                double x1 = c.ax1, y1 = c.ay1, x2 = c.ax2, y2 = c.ay2;
+                vedi(v, x1, y1);
+                vedi(v, x2, y2);
+                PerimetroW w{&g.tratti, b.tipoPilastro, 0, c.a, b.posizione, g.tuttiInterni};
+                EXPECT_NEAR(moduloW1(x1, y1, x2, y2, w, c.c1, c.c2), c.W, 1e-6);
+            }
+        }
+    }
+}
+
+TEST(MemoriaPerimetri, KeepsTwoBasesAndNeverHandsOneTheOthersPerimeter)
+{
+    // The same column at the bottom edge of three bases, visited in turns: each perimeter
+    // the memory hands over is the one built afresh for that base.
+    DatiPerimPunz basi[3] = {blocco(400, 3000, 0, -1300), blocco(400, 3000, 0, -1300),
+                             blocco(400, 3000, 0, -1300)};
+    basi[1].base = rettangolo(2600, 3000, 0, 0);
+    basi[2].base = rettangolo(2200, 3000, 0, 0);
+    MemoriaPerimetri m;
+    for (int i : {0, 1, 0, 2, 1, 0, 0}) {
+        SCOPED_TRACE(i);
+        GeometriaPerimetro atteso;
+        costruisciGeometria(1200, basi[i], atteso);
+        const GeometriaPerimetro& g = m.perimetro(1200, basi[i]);
+        EXPECT_EQ(g.u, atteso.u);
+        EXPECT_EQ(g.area, atteso.area);
+        EXPECT_LE(m.nPerimetri(), 2);
+    }
 }

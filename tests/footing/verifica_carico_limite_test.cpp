@@ -124,8 +124,8 @@ TEST(VerificaCaricoLimite, OneFamilyWritesOneRecordPerEvaluatedCombination)
     Tabella t{{40000, 0, 50000}, {0, 0, 0}, {0, 0, 20}, {0, 0, 0}, {0, 0, 0}};
     r.rapportoCarLim = 0;
     r.qamm = 1e10;
-    EXPECT_EQ(c.verificaCaricoLimiteComb(t.t(), ApproccioGeotecnico::approccio1, 1, FamigliaCarichi::ta, 1, 1, 1, 1, 3, 0), 1);
-    std::vector<uint8_t> file = leggiByteFile(owner.dirDatiLavoro + "risultCarLimNCmb_TA_1.ris");
+    EXPECT_EQ(c.verificaCaricoLimiteComb(t.t(), {ApproccioGeotecnico::approccio1, 1, FamigliaCarichi::ta}, {1, 1, 1, 1, 3, 0}), 1);
+    std::vector<uint8_t> file = byteFatti(c, owner.dirDatiLavoro + "risultCarLimNCmb_TA_1.ris");
     ASSERT_EQ(file.size(), 3 * RisulQuz::dimensione);
     RisulQuz primo, vuoto, terzo;
     primo.caricaImmagine(file.data(), RisulQuz::dimensione);
@@ -154,7 +154,7 @@ TEST(VerificaCaricoLimite, SquareBasesAreSeenInBothOrientations)
         RisulQuz& r = c.risul;
         Tabella t{{40000}, {0}, {0}, {0}, {0}};
         RegistratoreUtente ui;
-        int stato = c.verificaCaricoLimiteComb(t.t(), ApproccioGeotecnico::approccio1, 1, FamigliaCarichi::ta, 1, 1, 1, 1, 3, 0);
+        int stato = c.verificaCaricoLimiteComb(t.t(), {ApproccioGeotecnico::approccio1, 1, FamigliaCarichi::ta}, {1, 1, 1, 1, 3, 0});
         EXPECT_EQ(stato, k.seconda ? -1 : 1) << k.Y;
         EXPECT_EQ(r.esitoCarLim, k.seconda ? -2 : 1) << k.Y;
     }
@@ -179,9 +179,9 @@ TEST(VerificaCaricoLimite, RunFixesTheAllowableStressAndTheAxialLimit)
         EXPECT_EQ(c.tensAmmTerr, manuale == 0 ? r.qamm : 0.5);
         EXPECT_EQ(r.tensTerrAdottata, c.tensAmmTerr);
         EXPECT_DOUBLE_EQ(c.nLimite, r.caricoLimite / 3);
+        EXPECT_TRUE(fileFatto(c, owner.dirDatiLavoro + "risultCarLimNCmb_TA_1.ris"));
+        EXPECT_FALSE(fileFatto(c, owner.dirDatiLavoro + "risultCarLimNCmb_SLU_1.ris"));
     }
-    EXPECT_TRUE(esisteFile(owner.dirDatiLavoro + "risultCarLimNCmb_TA_1.ris"));
-    EXPECT_FALSE(esisteFile(owner.dirDatiLavoro + "risultCarLimNCmb_SLU_1.ris"));
 }
 
 TEST(VerificaCaricoLimite, ApproachTwoOnASeismicSiteWritesTwoFiles)
@@ -198,8 +198,8 @@ TEST(VerificaCaricoLimite, ApproachTwoOnASeismicSiteWritesTwoFiles)
     CalcProva c(d);
     RisulQuz& r = c.risul;
     EXPECT_EQ(c.verificaCaricoLimite(), 1);
-    EXPECT_TRUE(esisteFile(owner.dirDatiLavoro + "risultCarLimNCmb_SLU_1.ris"));
-    EXPECT_TRUE(esisteFile(owner.dirDatiLavoro + "risultCarLimNCmb_SLV_1.ris"));
-    EXPECT_FALSE(esisteFile(owner.dirDatiLavoro + "risultCarLimNCmb_SLU_2.ris"));
+    EXPECT_TRUE(fileFatto(c, owner.dirDatiLavoro + "risultCarLimNCmb_SLU_1.ris"));
+    EXPECT_TRUE(fileFatto(c, owner.dirDatiLavoro + "risultCarLimNCmb_SLV_1.ris"));
+    EXPECT_FALSE(fileFatto(c, owner.dirDatiLavoro + "risultCarLimNCmb_SLU_2.ris"));
     EXPECT_EQ(r.fattoreSicurezza, 2.3);
 }

@@ -1,5 +1,6 @@
 #include "common/diagnostiche_prova.h"
 #include "section_engine/geometria_sezione.h"
+#include "section_engine/larghezza_taglio.h"
 #include "section_engine/larghezze_strisce.h"
 #include "platform/interfaccia_utente.h"
 
@@ -340,4 +341,28 @@ TEST(GeometriaSezione, CalcBWithFiftyCrossingsReportsAndGoesOn)
     ASSERT_EQ(d.size(), 2u);
     EXPECT_EQ(d[1].messaggio, "Atan(0//0) commsez calcBxMinMax()");
     EXPECT_TRUE(ui.eventi.empty());
+}
+
+TEST(LarghezzeTaglio, WebBetweenTheBarsAndWidthAtTheLowestBars)
+{
+    // A T: web 30 wide up to 40 cm, flange 100 wide from 40 to 60; bars from 5 to 55 cm. The
+    // web is the narrowest width between them (the flange is wider, and its jump of
+    // |30 - 100| / 100 = 0.7 is past 10 % anyway); at the lowest bars the web again.
+    const Punti t = {{-15, 0}, {-15, 40}, {-50, 40}, {-50, 60}, {50, 60}, {50, 40}, {15, 40}, {15, 0}, {-15, 0}};
+    // A 40 wide rectangle asked for at the same bar levels right after: its own widths, not
+    // the T's kept from the call before.
+    const Punti rettangolo = {{-20, 0}, {-20, 60}, {20, 60}, {20, 0}, {-20, 0}};
+    Diagnostiche d;
+    for (int giro = 0; giro < 2; ++giro) {
+        LarghezzeTaglio l = larghezzeTaglio(t.n(), *t, 5, 55, &d);
+        EXPECT_DOUBLE_EQ(l.anima, 30);
+        EXPECT_DOUBLE_EQ(l.ferri, 30);
+        l = larghezzeTaglio(rettangolo.n(), *rettangolo, 5, 55, &d);
+        EXPECT_DOUBLE_EQ(l.anima, 40);
+        EXPECT_DOUBLE_EQ(l.ferri, 40);
+        // The same rectangle with its bars on one level: five levels at that height.
+        l = larghezzeTaglio(rettangolo.n(), *rettangolo, 5, 5, &d);
+        EXPECT_DOUBLE_EQ(l.anima, 40);
+    }
+    EXPECT_TRUE(d.vuota());
 }

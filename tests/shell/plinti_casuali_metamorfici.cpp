@@ -309,6 +309,12 @@ void stratoSuperiore(const PlintoCasuale& p, const EsitoCasuale& e, const std::s
     std::vector<Numero> a, b;
     numeriDirezione(e.lavoro.risul.risulDirY, "sezione y", a);
     numeriDirezione(m.lavoro.risul.risulDirX, "sezione y", b);
+    // The shear bars are those the punching rows leave to add, and the punching check takes
+    // the mean depth of both layers, which the larger cover lowers: their count is the
+    // section's own only where neither run lays punching rows.
+    if (e.lavoro.risul.nFilePunz > 0 || m.lavoro.risul.nFilePunz > 0)
+        for (std::vector<Numero>* n : {&a, &b})
+            std::erase_if(*n, [](const Numero& x) { return x.nome == "numTaglio"; });
     std::vector<std::string> w;
     stessiNumeri("strato superiore", a, b, w);
     for (const std::string& x : w)

@@ -1,0 +1,54 @@
+#pragma once
+// The per-combination files a calculation makes (one record per combination of a load table,
+// for the report and the soil-stress list), handed back for the command to write once the
+// calculation is over. A path made again replaces what it held before: a later pass's file
+// stands, as it would had each pass written its own.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct FileCombinazioni {
+    std::string percorso;
+    // None: the path is left without a file (a table without combinations; the file of an
+    // earlier run goes).
+    std::optional<std::vector<uint8_t>> byte;
+    // A file the run cannot do without (the bearing capacity's, which the report reads): when
+    // it cannot be written the run fails, saying why (or that the bearing capacity is not
+    // complete).
+    bool necessario = false;
+};
+
+class FileRisultatiCombinazioni {
+public:
+    void scrivi(const std::string& percorso, std::vector<uint8_t> byte, bool necessario = false)
+    {
+        sostituisci({percorso, std::move(byte), necessario});
+    }
+    void togli(const std::string& percorso) { sostituisci({percorso, std::nullopt, false}); }
+    // The files of a later pass over these.
+    void unisci(FileRisultatiCombinazioni&& dopo)
+    {
+        for (FileCombinazioni& f : dopo.file_)
+            sostituisci(std::move(f));
+        dopo.file_.clear();
+    }
+    // In the order each path was last made.
+    const std::vector<FileCombinazioni>& file() const { return file_; }
+    const FileCombinazioni* cerca(const std::string& percorso) const
+    {
+        for (const FileCombinazioni& f : file_)
+            if (f.percorso == percorso)
+                return &f;
+        return nullptr;
+    }
+
+private:
+    void sostituisci(FileCombinazioni f)
+    {
+        std::erase_if(file_, [&](const FileCombinazioni& g) { return g.percorso == f.percorso; });
+        file_.push_back(std::move(f));
+    }
+    std::vector<FileCombinazioni> file_;
+};

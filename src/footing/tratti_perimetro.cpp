@@ -1,0 +1,434 @@
+// A control perimeter cut by a polygon, measured in closed form. Each stretch is split
+// where it crosses the line of a polygon side (or, for the polygon's sides, the line or
+// circle of a perimeter stretch) and each part is kept or dropped by its midpoint: a
+// crossing the splitting did not need only splits a part in two.
+#include "footing/tratti_perimetro.h"
+
+#include "foundation/geometria_piana.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+constexpr double pi = std::numbers::pi;
+
+bool arco(const TrattoPerimetro& t)
+{
+    return t.r > 0;
+}
+
+TrattoPerimetro segmento(double x1, double y1, double x2, double y2)
+{
+    TrattoPerimetro t;
+    t.x1 = x1, t.y1 = y1, t.x2 = x2, t.y2 = y2;
+    return t;
+}
+
+TrattoPerimetro arcoDa(double xc, double yc, double r, double t1, double t2)
+{
+    TrattoPerimetro t;
+    t.xc = xc, t.yc = yc, t.r = r, t.t1 = t1, t.t2 = t2;
+    t.x1 = xc + r * std::cos(t1), t.y1 = yc + r * std::sin(t1);
+    t.x2 = xc + r * std::cos(t2), t.y2 = yc + r * std::sin(t2);
+    return t;
+}
+
+void punto(const TrattoPerimetro& t, double s, double& x, double& y)
+{
+    if (arco(t)) {
+        double a = t.t1 + s * (t.t2 - t.t1);
+        x = t.xc + t.r * std::cos(a), y = t.yc + t.r * std::sin(a);
+    } else if (s == 1) {
+        x = t.x2, y = t.y2;
+    } else {
+        x = t.x1 + s * (t.x2 - t.x1), y = t.y1 + s * (t.y2 - t.y1);
+    }
+}
+
+TrattoPerimetro parte(const TrattoPerimetro& t, double s1, double s2)
+{
+    if (arco(t))
+        return arcoDa(t.xc, t.yc, t.r, t.t1 + s1 * (t.t2 - t.t1), t.t1 + s2 * (t.t2 - t.t1));
+    double xa, ya, xb, yb;
+    punto(t, s1, xa, ya);
+    punto(t, s2, xb, yb);
+    return segmento(xa, ya, xb, yb);
+}
+
+// The fraction of an arc at angle theta, when it lies strictly inside the arc (of less
+// than a whole turn).
+void angoloSullArco(const TrattoPerimetro& t, double theta, std::vector<double>& s)
+{
+    double lo = std::min(t.t1, t.t2), hi = std::max(t.t1, t.t2);
+    theta -= 2 * pi * std::floor((theta - lo) / (2 * pi));
+    if (theta > lo && theta < hi)
+        s.push_back((theta - t.t1) / (t.t2 - t.t1));
+}
+
+// Unit normal and offset of the line through two points: e = nx x + ny y - c.
+bool retta(double x1, double y1, double x2, double y2, double& nx, double& ny, double& c)
+{
+    nx = y1 - y2, ny = x2 - x1;
+    double m = std::hypot(nx, ny);
+    if (!(m > 0))
+        return false;
+    nx /= m, ny /= m;
+    c = nx * x1 + ny * y1;
+    return true;
+}
+
+// Fractions of stretch t where it crosses the line through the two points.
+void tagliRetta(const TrattoPerimetro& t, double x1, double y1, double x2, double y2,
+                std::vector<double>& s)
+{
+    double nx, ny, c;
+    if (!retta(x1, y1, x2, y2, nx, ny, c))
+        return;
+    if (!arco(t)) {
+        double f1 = nx * t.x1 + ny * t.y1 - c, f2 = nx * t.x2 + ny * t.y2 - c;
+        if ((f1 < 0 && f2 > 0) || (f1 > 0 && f2 < 0))
+            s.push_back(f1 / (f1 - f2));
+        return;
+    }
+    // nx x + ny y - c = k + r cos(theta - phi) on the arc.
+    double q = -(nx * t.xc + ny * t.yc - c) / t.r;
+    if (!(std::fabs(q) < 1))
+        return;
+    double phi = std::atan2(ny, nx), delta = std::acos(q);
+    angoloSullArco(t, phi + delta, s);
+    angoloSullArco(t, phi - delta, s);
+}
+
+// Fractions of the straight stretch t where it crosses the circle.
+void tagliCerchio(const TrattoPerimetro& t, double xc, double yc, double r, std::vector<double>& s)
+{
+    double dx = t.x2 - t.x1, dy = t.y2 - t.y1, fx = t.x1 - xc, fy = t.y1 - yc;
+    double A = dx * dx + dy * dy, B = 2 * (fx * dx + fy * dy), C = fx * fx + fy * fy - r * r;
+    double D = B * B - 4 * A * C;
+    if (!(A > 0) || !(D > 0))
+        return;
+    for (double u : {(-B - std::sqrt(D)) / (2 * A), (-B + std::sqrt(D)) / (2 * A)})
+        if (u > 0 && u < 1)
+            s.push_back(u);
+}
+
+// Calls f on each part of t between consecutive fractions of s.
+template <class F>
+void perParti(const TrattoPerimetro& t, std::vector<double>& s, F&& f)
+{
+    s.push_back(0);
+    s.push_back(1);
+    std::sort(s.begin(), s.end());
+    for (size_t i = 0; i + 1 < s.size(); ++i)
+        if (s[i + 1] - s[i] > 1e-12)
+            f(s[i] == 0 && s[i + 1] == 1 ? t : parte(t, s[i], s[i + 1]));
+}
+
+enum class Lato { fuori, sulBordo, dentro };
+
+Lato latoPoligono(const Punti& p, double x, double y, double tolleranza)
+{
+    if (puntoInternoPoligono(x, y, p.x.data(), p.y.data(), p.n(), tolleranza))
+        return Lato::dentro;
+    if (puntoInPoligono(x, y, p.x.data(), p.y.data(), p.n(), tolleranza))
+        return Lato::sulBordo;
+    return Lato::fuori;
+}
+
+double distanzaTratto(const TrattoPerimetro& t, double x, double y)
+{
+    if (arco(t)) {
+        double lo = std::min(t.t1, t.t2), hi = std::max(t.t1, t.t2);
+        double a = std::atan2(y - t.yc, x - t.xc);
+        a -= 2 * pi * std::floor((a - lo) / (2 * pi));
+        if (a <= hi)
+            return std::fabs(std::hypot(x - t.xc, y - t.yc) - t.r);
+    } else {
+        double dx = t.x2 - t.x1, dy = t.y2 - t.y1, l2 = dx * dx + dy * dy;
+        if (l2 > 0) {
+            double u = std::clamp(((x - t.x1) * dx + (y - t.y1) * dy) / l2, 0.0, 1.0);
+            return std::hypot(x - t.x1 - u * dx, y - t.y1 - u * dy);
+        }
+    }
+    return std::min(std::hypot(x - t.x1, y - t.y1), std::hypot(x - t.x2, y - t.y2));
+}
+
+double distanzaPerimetro(const Tratti& tr, double x, double y)
+{
+    double d = 1e300;
+    for (const TrattoPerimetro& t : tr)
+        d = std::min(d, distanzaTratto(t, x, y));
+    return d;
+}
+
+// Angle the stretch sweeps seen from a point off it: that of its chord, and for an arc
+// (less than half a turn) one turn more round the points between it and its chord. A
+// point on the chord, where the chord's angle is half a turn either way, takes the arc's
+// two halves instead.
+double angoloVisto(const TrattoPerimetro& t, double x, double y, int livello = 0)
+{
+    double ax = t.x1 - x, ay = t.y1 - y, bx = t.x2 - x, by = t.y2 - y;
+    double croce = ax * by - ay * bx, scalare = ax * bx + ay * by;
+    if (arco(t) && livello < 20 && scalare < 0 &&
+        std::fabs(croce) <= 1e-9 * std::hypot(ax, ay) * std::hypot(bx, by)) {
+        double mezzo = (t.t1 + t.t2) / 2;
+        return angoloVisto(arcoDa(t.xc, t.yc, t.r, t.t1, mezzo), x, y, livello + 1) +
+               angoloVisto(arcoDa(t.xc, t.yc, t.r, mezzo, t.t2), x, y, livello + 1);
+    }
+    double angolo = std::atan2(croce, scalare);
+    if (!arco(t) || !(std::hypot(x - t.xc, y - t.yc) < t.r))
+        return angolo;
+    double xm, ym;
+    punto(t, 0.5, xm, ym);
+    double cx = t.x2 - t.x1, cy = t.y2 - t.y1;
+    double lp = cx * (y - t.y1) - cy * (x - t.x1), lm = cx * (ym - t.y1) - cy * (xm - t.x1);
+    if (lp * lm > 0)
+        angolo += t.t2 > t.t1 ? 2 * pi : -2 * pi;
+    return angolo;
+}
+
+// Winding number of the perimeter round a point off it.
+bool dentroPerimetro(const Tratti& tr, double x, double y)
+{
+    double giri = 0;
+    for (const TrattoPerimetro& t : tr)
+        giri += angoloVisto(t, x, y);
+    return std::fabs(giri) > pi;
+}
+
+// Twice the signed area and the doubled first moments swept along a stretch (Green's
+// theorem: A = 1/2 ∮ x dy - y dx, ∫x dA = 1/2 ∮ x² dy, ∫y dA = -1/2 ∮ y² dx; positive
+// anticlockwise).
+struct Integrali {
+    double a = 0, mx = 0, my = 0;
+
+    void aggiungi(const Integrali& g, double segno)
+    {
+        a += segno * g.a, mx += segno * g.mx, my += segno * g.my;
+    }
+};
+
+Integrali green(const TrattoPerimetro& t)
+{
+    Integrali g;
+    if (!arco(t)) {
+        g.a = t.x1 * t.y2 - t.x2 * t.y1;
+        g.mx = (t.y2 - t.y1) * (t.x1 * t.x1 + t.x1 * t.x2 + t.x2 * t.x2) / 3;
+        g.my = -(t.x2 - t.x1) * (t.y1 * t.y1 + t.y1 * t.y2 + t.y2 * t.y2) / 3;
+        return g;
+    }
+    // x = xc + r cos, y = yc + r sin.
+    const double xc = t.xc, yc = t.yc, r = t.r;
+    auto fa = [&](double q) { return r * xc * std::sin(q) - r * yc * std::cos(q) + r * r * q; };
+    auto fx = [&](double q) {
+        double s = std::sin(q);
+        return r * (xc * xc * s + 2 * xc * r * (q / 2 + std::sin(2 * q) / 4) + r * r * (s - s * s * s / 3));
+    };
+    auto fy = [&](double q) {
+        double c = std::cos(q);
+        return -r * (-yc * yc * c + 2 * yc * r * (q / 2 - std::sin(2 * q) / 4) + r * r * (c * c * c / 3 - c));
+    };
+    g.a = fa(t.t2) - fa(t.t1);
+    g.mx = fx(t.t2) - fx(t.t1);
+    g.my = -(fy(t.t2) - fy(t.t1));
+    return g;
+}
+
+Integrali greenTutti(const Tratti& tr)
+{
+    Integrali g;
+    for (const TrattoPerimetro& t : tr)
+        g.aggiungi(green(t), 1);
+    return g;
+}
+
+Tratti latiPoligono(const Punti& p)
+{
+    Tratti lati;
+    for (int j = 0; j + 1 < p.n(); ++j)
+        if (p.x[j] != p.x[j + 1] || p.y[j] != p.y[j + 1])
+            lati.push_back(segmento(p.x[j], p.y[j], p.x[j + 1], p.y[j + 1]));
+    return lati;
+}
+
+void tagliPoligono(const TrattoPerimetro& t, const Punti& p, std::vector<double>& s)
+{
+    s.clear();
+    for (int j = 0; j + 1 < p.n(); ++j)
+        tagliRetta(t, p.x[j], p.y[j], p.x[j + 1], p.y[j + 1], s);
+}
+
+// A part of the perimeter lying along the polygon's outline bounds the common region when
+// the perimeter's inside lies inside the polygon there: a point 1 mm towards it tells.
+bool versoInterno(const TrattoPerimetro& t, const Punti& p, double verso, double tolleranza)
+{
+    double xm, ym, tx, ty;
+    punto(t, 0.5, xm, ym);
+    if (arco(t)) {
+        double q = (t.t1 + t.t2) / 2, s = t.t2 > t.t1 ? 1 : -1;
+        tx = -s * std::sin(q), ty = s * std::cos(q);
+    } else {
+        double l = t.lunghezza();
+        tx = (t.x2 - t.x1) / l, ty = (t.y2 - t.y1) / l;
+    }
+    // Anticlockwise (verso 1), the inside is on the left.
+    return latoPoligono(p, xm - verso * ty, ym + verso * tx, tolleranza) == Lato::dentro;
+}
+} // namespace
+
+double TrattoPerimetro::lunghezza() const
+{
+    return r > 0 ? r * std::fabs(t2 - t1) : std::hypot(x2 - x1, y2 - y1);
+}
+
+Tratti trattiContorno(const ContornoRaccordato& c)
+{
+    Tratti tr;
+    for (int e = 0; e < c.nElementi(); ++e) {
+        const SegmentoContorno& s = c.segmenti[e];
+        if (std::hypot(s.x2 - s.x1, s.y2 - s.y1) > 0)
+            tr.push_back(segmento(s.x1, s.y1, s.x2, s.y2));
+        const ArcoContorno& a = c.archi[e];
+        bool fuoriCentro = std::fabs(a.xi - a.xc) > 1e-6 || std::fabs(a.yi - a.yc) > 1e-6;
+        if (a.r == 0 || !fuoriCentro || a.r * a.ampiezza == 0)
+            continue;
+        double a0 = std::atan2(a.yi - a.yc, a.xi - a.xc);
+        int parti = std::max(1, static_cast<int>(std::ceil(std::fabs(a.ampiezza) / (pi / 2) - 1e-9)));
+        for (int j = 0; j < parti; ++j) {
+            TrattoPerimetro t = arcoDa(a.xc, a.yc, std::fabs(a.r), a0 - j * a.ampiezza / parti,
+                                       a0 - (j + 1) * a.ampiezza / parti);
+            if (j == 0)
+                t.x1 = a.xi, t.y1 = a.yi;
+            tr.push_back(t);
+        }
+    }
+    return tr;
+}
+
+Tratti trattiInterni(const Tratti& perimetro, const Punti& poligono, bool& tutti,
+                     double tolleranza)
+{
+    Tratti dentro;
+    tutti = !perimetro.empty();
+    std::vector<double> s;
+    for (const TrattoPerimetro& t : perimetro) {
+        tagliPoligono(t, poligono, s);
+        perParti(t, s, [&](const TrattoPerimetro& p) {
+            double x, y;
+            punto(p, 0.5, x, y);
+            if (latoPoligono(poligono, x, y, tolleranza) == Lato::dentro)
+                dentro.push_back(p);
+            else
+                tutti = false;
+        });
+    }
+    return dentro;
+}
+
+double lunghezzaTratti(const Tratti& t)
+{
+    double l = 0;
+    for (const TrattoPerimetro& p : t)
+        l += p.lunghezza();
+    return l;
+}
+
+double integraleWTratti(const Tratti& tr, double x1, double y1, double x2, double y2)
+{
+    double nx, ny, c;
+    if (!retta(x1, y1, x2, y2, nx, ny, c))
+        return 0;
+    double w = 0;
+    std::vector<double> s;
+    for (const TrattoPerimetro& t : tr) {
+        if (!arco(t)) {
+            // |e| linear along the stretch: the mean of its ends, or the two triangles
+            // either side of the axis.
+            double e1 = nx * t.x1 + ny * t.y1 - c, e2 = nx * t.x2 + ny * t.y2 - c;
+            double l = t.lunghezza();
+            if (e1 * e2 >= 0)
+                w += l * std::fabs(e1 + e2) / 2;
+            else
+                w += l * (e1 * e1 + e2 * e2) / (2 * (std::fabs(e1) + std::fabs(e2)));
+            continue;
+        }
+        // e = k + r (nx cos + ny sin): its integral r (k q + r (nx sin - ny cos)) over
+        // each part where it keeps its sign.
+        double k = nx * t.xc + ny * t.yc - c;
+        auto f = [&](double q) { return t.r * (k * q + t.r * (nx * std::sin(q) - ny * std::cos(q))); };
+        s.clear();
+        tagliRetta(t, x1, y1, x2, y2, s);
+        s.push_back(0);
+        s.push_back(1);
+        std::sort(s.begin(), s.end());
+        for (size_t i = 0; i + 1 < s.size(); ++i)
+            w += std::fabs(f(t.t1 + s[i + 1] * (t.t2 - t.t1)) - f(t.t1 + s[i] * (t.t2 - t.t1)));
+    }
+    return w;
+}
+
+int areaComune(const Tratti& perimetro, const Punti& poligono, double& area, double& xG,
+               double& yG)
+{
+    area = xG = yG = 0;
+    const Tratti lati = latiPoligono(poligono);
+    if (perimetro.empty() || lati.size() < 3)
+        return 0;
+    constexpr double tolleranza = 0.1;
+    const double verso = greenTutti(perimetro).a < 0 ? -1 : 1;
+    const double versoLati = greenTutti(lati).a < 0 ? -1 : 1;
+    // The common region's outline: the perimeter inside the polygon (or along its outline
+    // with its inside inwards) and the polygon's sides inside the perimeter, both run the
+    // same way round.
+    Integrali g;
+    std::vector<double> s;
+    for (const TrattoPerimetro& t : perimetro) {
+        tagliPoligono(t, poligono, s);
+        perParti(t, s, [&](const TrattoPerimetro& p) {
+            double x, y;
+            punto(p, 0.5, x, y);
+            Lato l = latoPoligono(poligono, x, y, tolleranza);
+            if (l == Lato::dentro || (l == Lato::sulBordo && versoInterno(p, poligono, verso, tolleranza)))
+                g.aggiungi(green(p), 1);
+        });
+    }
+    // A box round the perimeter (each arc's whole circle): the sides' parts outside it
+    // are outside the perimeter.
+    double xMin = 1e300, xMax = -1e300, yMin = 1e300, yMax = -1e300;
+    auto includi = [&](double x, double y, double r) {
+        xMin = std::min(xMin, x - r), xMax = std::max(xMax, x + r);
+        yMin = std::min(yMin, y - r), yMax = std::max(yMax, y + r);
+    };
+    for (const TrattoPerimetro& q : perimetro) {
+        includi(q.x1, q.y1, 0);
+        includi(q.x2, q.y2, 0);
+        if (arco(q))
+            includi(q.xc, q.yc, q.r);
+    }
+    for (const TrattoPerimetro& t : lati) {
+        s.clear();
+        for (const TrattoPerimetro& q : perimetro) {
+            if (arco(q))
+                tagliCerchio(t, q.xc, q.yc, q.r, s);
+            else
+                tagliRetta(t, q.x1, q.y1, q.x2, q.y2, s);
+        }
+        perParti(t, s, [&](const TrattoPerimetro& p) {
+            double x, y;
+            punto(p, 0.5, x, y);
+            if (x < xMin || x > xMax || y < yMin || y > yMax)
+                return;
+            if (distanzaPerimetro(perimetro, x, y) > tolleranza && dentroPerimetro(perimetro, x, y))
+                g.aggiungi(green(p), verso * versoLati);
+        });
+    }
+    if (!(std::fabs(g.a) > 2e-5))
+        return 0;
+    area = std::fabs(g.a) / 2;
+    // To a nanometre: the sums' rounding, which differs between a footing and its mirror
+    // image, leaves no trace, and a symmetric region has its centroid on its axis.
+    xG = std::round(g.mx / g.a * 1e6) / 1e6 + 0.0;
+    yG = std::round(g.my / g.a * 1e6) / 1e6 + 0.0;
+    return 1;
+}

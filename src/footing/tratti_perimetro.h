@@ -1,0 +1,34 @@
+#pragma once
+// A control perimeter (straight parts and arcs) cut by a polygon and measured in closed
+// form: the stretches lying inside, their length and their integral W about an axis
+// (EN 1992-1-1 eq. 6.40), and the area and centroid of the region inside both. Nothing is
+// sampled, so a footing and its mirror image or its axes swapped give the same figures.
+// Millimetres.
+#include "footing/perimetro_punzonamento.h"
+
+#include <vector>
+
+// A straight stretch from (x1, y1) to (x2, y2) when r is 0; else an arc of radius r round
+// (xc, yc) from angle t1 to angle t2 (t2 < t1: swept clockwise), its ends in x1 .. y2.
+struct TrattoPerimetro {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    double xc = 0, yc = 0, r = 0, t1 = 0, t2 = 0;
+
+    double lunghezza() const;
+};
+using Tratti = std::vector<TrattoPerimetro>;
+
+// The perimeter's stretches, arcs split into parts of at most a quarter turn.
+Tratti trattiContorno(const ContornoRaccordato& c);
+// The stretches of the perimeter lying inside the closed polygon farther than tolleranza
+// from its outline; tutti is set when that is the whole perimeter.
+Tratti trattiInterni(const Tratti& perimetro, const Punti& poligono, bool& tutti,
+                     double tolleranza = 0.1);
+double lunghezzaTratti(const Tratti& t);
+// Integral of |e| dl along the stretches, e the distance from the line through the two
+// points (EN 1992-1-1 6.4.3(3)).
+double integraleWTratti(const Tratti& t, double x1, double y1, double x2, double y2);
+// Area of the region inside both the perimeter and the closed polygon, and its centroid;
+// 0 when they do not overlap.
+int areaComune(const Tratti& perimetro, const Punti& poligono, double& area, double& xG,
+               double& yG);
