@@ -98,7 +98,9 @@ public:
     void progettaPiegatiTA(double A1, double A2, const double* taglio1, const double* taglio2,
                            double F1, double F2, int n);
     void piegatiDirezioneTA(int dir, double& A, double dMin, const double* taglio, double F, int n);
-    bool posizioniPiegatiTA(double F, const double* taglio, double L, int nBarre, double* P,
+    // The bend positions of direction dir from the strip shears, each strip's demand on a
+    // lever arm 0.9 d to the direction's own bottom bars.
+    bool posizioniPiegatiTA(int dir, double F, const double* taglio, double L, int nBarre, double* P,
                             bool dispari, int n);
     void posizioniPunzonamento();
     void filePunzonamento(int dir, int file, double* tab1, double* tab2) const;
@@ -213,7 +215,8 @@ public:
     // Section areas of the stored bars: straight bars, closed stirrup-bars on top (and
     // again at the bottom when closed).
     void areeDaArchivio();
-    // Force (kg) the bent bars of side k must carry, from its strip shears.
+    // Force (kg) the bent bars of side k must carry, from its strip shears, on a lever arm
+    // 0.9 d to the bottom bars the side loads.
     double taglioPiegati(int lato, const double* taglio, int n) const;
 
     RisulDir& risulDir(int dir);
