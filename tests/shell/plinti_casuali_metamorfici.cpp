@@ -323,8 +323,8 @@ void stratoSuperiore(const PlintoCasuale& p, const EsitoCasuale& e, const std::s
     // The larger cover moves the outermost bars in from the sides as well, where the y bars
     // keep the cover c: a section that is not symmetric bends about a tilted neutral axis
     // that sees where they lie across it, and its figures move in the fourth digit (0.4 %
-    // at most over 1,500 footings). A y layer at the x layer's depth moves them by φx/d, a
-    // few per cent: the tolerance still tells the two apart.
+    // at most over 1,500 footings). A y layer laid at the x layer's depth moves them by
+    // about φx/d, above 1 % on all but the deepest of these sections.
     stessiNumeri("strato superiore", a, b, w, sezioneYAsimmetrica(p) ? 1e-2 : tolleranzaNumeri);
     for (const std::string& x : w)
         v.push_back(x);
