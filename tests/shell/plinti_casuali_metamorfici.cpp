@@ -319,6 +319,12 @@ void stratoSuperiore(const PlintoCasuale& p, const EsitoCasuale& e, const std::s
     std::vector<Numero> a, b;
     numeriDirezione(e.lavoro.risul.risulDirY, "sezione y", a);
     numeriDirezione(m.lavoro.risul.risulDirX, "sezione y", b);
+    // The larger cover lifts both layers of the swapped footing: its punching depth, their
+    // mean, is less by φx, and it may need punching bars where the first footing does not.
+    // The bent bars are what the shear needs beyond the punching bars: then left out.
+    if (e.lavoro.risul.nFilePunz != 0 || m.lavoro.risul.nFilePunz != 0)
+        for (std::vector<Numero>* n : {&a, &b})
+            std::erase_if(*n, [](const Numero& x) { return x.nome == "numTaglio"; });
     std::vector<std::string> w;
     // The larger cover moves the outermost bars in from the sides as well, where the y bars
     // keep the cover c: a section that is not symmetric bends about a tilted neutral axis
