@@ -55,6 +55,7 @@ struct EsitoCombinazione {
     double Mneg[2] = {};
     int latoNegativo[2] = {};
     double forza[2] = {};
+    int latoForza[2] = {};
     double taglio[2][50] = {};
 };
 
@@ -205,6 +206,9 @@ public:
     // moment, face shear and its stress, bent-bar force with its strip shears.
     void registraDirezioneTA(int k, const EsitoCombinazione& e, int indice, FamigliaCarichi famiglia,
                              double* strisce);
+    // The shear stress and the bent bars' force of direction k (0: x) worked again on the
+    // depth of the bars a design laid, from the governing face shear and strip shears.
+    void taglioSulleBarrePosate(int k, const double* strisce);
     void sicurezzeCombinazione(RisulQuz& r, const EsitoCombinazione& e, int indice, FamigliaCarichi famiglia, double H) const;
     // The overturning check of direction k (0: x) of a combination into its record.
     void ribaltamento(RisulDir& d, const EsitoCombinazione& e, int k, int indice, FamigliaCarichi famiglia) const;
@@ -241,6 +245,8 @@ private:
     // The face actions of the run in the order a pass asks for them, and the next one.
     std::vector<AzioniFaccia> azioniFacce;
     size_t prossimaFaccia = 0;
+    // The side whose strip shears give each direction's bent-bar force (0: none yet).
+    int latoPiegati[2] = {};
     // The section design a design pass made of a direction, with its engine's messages:
     // outcome, bottom and top areas, the engine's results.
     struct ProgettoSezione {
