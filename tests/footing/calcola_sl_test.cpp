@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -774,4 +775,36 @@ TEST(CalcolaSL, FrustumShearTakesTheSmallestWidthOfItsHeight)
             EXPECT_NEAR(std::max(r.taglioRdc1, r.taglioRdc2), vRdc[k], 0.1);
         }
     }
+}
+
+TEST(CalcolaSL, TheYSectionIsDesignedAtItsOwnDepth)
+{
+    // The first design pass of the 300 x 300 x 45 footing (cover 4, diameters 10, 12, 16)
+    // on one face action each way, M 2,000,000 kg·cm and V 60,000 kg. The engine lays its
+    // bars of the smallest diameter, 10 mm; the y bars rest on the x bars of the main
+    // diameter, 10 mm: d_x = 45 - 4 - 0.5 = 40.5, d_y = 45 - 4 - 1.0 - 0.5 = 39.5.
+    // Bent bars at 45° with cot θ = 2.5 (NTC 2018 eq. 4.1.27, VRsd = 0.9 d Asw/s fyd
+    // (cot α + cot θ) sin α), fyd = 450/1.15 MPa: Asw/s = V / (0.9 d fyd 3.5 sin 45°), spread
+    // over the overhang of 130 cm. The y bars, higher, need more of both.
+    Lavoro l(normativa::ntc2018);
+    l.d.dimensioni = {150, 150, 150, 150, 0, 0, 0, 0, 45, 45};
+    l.d.tensAmmTerr = 10;
+    l.slu.aggiungi(200000, 0, 0);
+    CalcArmaQuzeto& c = l.crea();
+    RegistratoreUtente ui;
+    const std::vector<double> M{2.0e6}, V{60000};
+    const std::vector<double> servizio[3];
+    double area[3] = {};
+    for (auto [dir, d] : {std::pair{1, 40.5}, {2, 39.5}}) {
+        double sup = 0;
+        ASSERT_EQ(c.sezioneSL(1, dir, M, V, servizio, area[dir], sup, 2, 1, 0), 1);
+        const RisulDir& r = c.risulDir(dir);
+        EXPECT_NEAR(r.altezzaUtile, d, 1e-9) << dir;
+        EXPECT_NEAR(r.altezzaUtileTaglio, d, 1e-9) << dir;
+        const double asw = 100 * 60000 / (0.9 * d * l.mat.fyd * 3.5 * std::sqrt(0.5));   // cm²/m
+        EXPECT_NEAR(r.armTaglioCalc, asw, 1e-9 * asw) << dir;
+        EXPECT_NEAR(r.armTaglioRich, asw * 1.30, 1e-9 * asw) << dir;
+        EXPECT_GE(r.sicMin, 1) << dir;
+    }
+    EXPECT_GT(area[2], area[1]);
 }
