@@ -11,6 +11,7 @@
 #include "platform/file_bin.h"
 #include "section_engine/calc_sl.h"
 #include "section_engine/sezione_insufficiente.h"
+#include "section_engine/verifica_sezione.h"
 #include "sections/forma_sez.h"
 #include "sections/risul_sez2.h"
 
@@ -276,19 +277,23 @@ int CalcArmaQuzeto::sezioneSL(int progetto, int dir, const std::vector<double>& 
             opzSl.classeAmbiente = ambiente;
             opzSl.sensibilitaArmature = sensibArma;
         }
-        CalcSl calc(&rs, &barre.n, barre.area.data(), barre.pPos.data(), &mat, &forma,
-                    ult.get(), rara.get(), freq.get(), qp.get(), opzSl, opzioniSezione(dir, !progetto));
         if (progetto) {
+            CalcSl calc(&rs, &barre.n, barre.area.data(), barre.pPos.data(), &mat, &forma,
+                        ult.get(), rara.get(), freq.get(), qp.get(), opzSl, opzioniSezione(dir, false));
             esito = calc.progetta();
             if (esito < 0 && richiedeSezioneMaggiore(rs))
                 segnaRidimensionamento();
             if (esito > 0)
                 leggiAreeSezione(calc, areaInf, areaSup);
             fatto = ProgettoSezione{esito, areaInf, areaSup, std::make_shared<const RisulSez2>(rs), calc.messaggi()};
+            diagnostiche.accoda(calc.messaggi());
         } else {
-            esito = calc._verificheNew(0, ModoVerifica::armaturaRichiesta);
+            EsitoSezione v = verificaSezione(forma, Barre::prime(barre.n, barre.pPos.data(), barre.area.data()),
+                                             mat, {*ult, *rara, *freq, *qp}, opzSl, opzioniSezione(dir, true));
+            esito = v.esito;
+            rs = std::move(v.risultati);
+            diagnostiche.accoda(v.messaggi);
         }
-        diagnostiche.accoda(calc.messaggi());
     }
     if (esito <= 0) {
         diagnostiche.errore("sezione", 20098, dir);

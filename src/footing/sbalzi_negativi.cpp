@@ -9,7 +9,7 @@
 #include "data/dati_soll.h"
 #include "footing/risul_quz.h"
 #include "materials/materiale.h"
-#include "section_engine/calc_sl.h"
+#include "section_engine/verifica_sezione.h"
 #include "sections/forma_sez.h"
 #include "sections/risul_sez2.h"
 
@@ -70,19 +70,16 @@ bool CalcArmaQuzeto::verificaNegativo(int k)
     forma.base = 30;
     BarreSezione barre;
     barreDaArchivio(dir, barre);
-    RisulSez2 rs;
     DatiSoll ult(nullptr, 1, 0, 2), vuota(nullptr, 1, 0, 2);
     ult.numComb = 1;
     ult.Mx[0] = -r.momentoNegativo;
-    MaterialeSezione mat = materialeSezione();
-    int esito = 0;
-    {
-        // No owner: the section's own results file stays that of the sagging check.
-        CalcSl calc(&rs, &barre.n, barre.area.data(), barre.pPos.data(), &mat, &forma, &ult,
-                    &vuota, &vuota, &vuota, OpzioniCalcSl{}, opzioniSezione(dir, true));
-        esito = calc._verificheNew(0, ModoVerifica::armaturaRichiesta);
-        diagnostiche.accoda(calc.messaggi());
-    }
+    // No owner: the section's own results file stays that of the sagging check.
+    const EsitoSezione v = verificaSezione(forma, Barre::prime(barre.n, barre.pPos.data(), barre.area.data()),
+                                           materialeSezione(), {ult, vuota, vuota, vuota},
+                                           OpzioniCalcSl{}, opzioniSezione(dir, true));
+    diagnostiche.accoda(v.messaggi);
+    const int esito = v.esito;
+    const RisulSez2& rs = v.risultati;
     // A section the engine cannot balance has no resistance to that moment.
     r.sicNegativo = esito > 0 && std::isfinite(rs.coefficienteSicurezza) ? rs.coefficienteSicurezza : 0;
     r.esitoNegativo = r.sicNegativo >= 1 ? RisulDir::negativoVerificato : RisulDir::armaturaSuperioreInsufficiente;

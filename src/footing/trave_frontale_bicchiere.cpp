@@ -3,7 +3,7 @@
 #include "data/dati_soll.h"
 #include "footing/progetta_bicchieri.h"
 #include "materials/barre.h"
-#include "section_engine/calc_sl.h"
+#include "section_engine/verifica_sezione.h"
 #include "sections/forma_sez.h"
 #include "sections/risul_sez2.h"
 
@@ -74,12 +74,11 @@ bool ProgettaBicchieri::verificaTraveFrontale(double b, double h, double coprife
     oSl.classeAmbiente = par.ambiente;
     oSl.sensibilitaArmature = par.sensibArma;
 
-    RisulSez2 rs;
-    MaterialeSezione m = mat;
-    CalcSl calc(&rs, &nFerri, aree, pFerri, &m, &forma, &soll, nullptr, nullptr,
-                nullptr, oSl, o);
-    const int esito = calc._verificheNew(0, ModoVerifica::armaturaRichiesta);
-    diagnostiche.accoda(calc.messaggi());
+    const EsitoSezione v = verificaSezione(forma, Barre::prime(nFerri, pFerri, aree), mat,
+                                           {soll, std::nullopt, std::nullopt, std::nullopt}, oSl, o);
+    const int esito = v.esito;
+    const RisulSez2& rs = v.risultati;
+    diagnostiche.accoda(v.messaggi);
     sicurezza = rs.coefficienteSicurezza;
     // The engine turns the loads into the principal frame, where the beam's bending may
     // lie about either axis: the resisting moment is the magnitude of both components.

@@ -12,7 +12,7 @@
 
 using std::numbers::pi;
 
-CalcComm::CalcComm(MaterialeSezione* materiale_, FormaSez* formaSez_,
+CalcComm::CalcComm(MaterialeSezione* materiale_, const FormaSez* formaSez_,
                    int32_t* nFerri_, Punto2D* const* coordFerri_, double* areeFerri_,
                    DatiSoll* soll_, RisulSez2* risul_, const OpzioniCalcComm& opzioni, FDC* fdc_)
     : materiale(materiale_), nFerri(nFerri_), sezione(analizzaSezione(*formaSez_, maxLati)),

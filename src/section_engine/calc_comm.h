@@ -92,7 +92,7 @@ public:
     static constexpr int posizioniLato = 600;
     static constexpr double fineLista = -1000000.0;
 
-    CalcComm(MaterialeSezione* materiale, FormaSez* formaSez,
+    CalcComm(MaterialeSezione* materiale, const FormaSez* formaSez,
              int32_t* nFerri, Punto2D* const* coordFerri, double* areeFerri, DatiSoll* soll,
              RisulSez2* risul, const OpzioniCalcComm& opzioni, FDC* fdc = nullptr);
     virtual ~CalcComm() = default;
@@ -186,7 +186,7 @@ protected:
     std::vector<const Punto2D*> vertici;     // the points of sezione.contorno
     Punto2D* const* coordFerri;
     double* areeFerri;
-    FormaSez* formaSez;
+    const FormaSez* formaSez;
     double nStrisce = 30.0;
     double tolleranza = 0.00001;
     TipoSezione tipoSezione = sezGenerica;

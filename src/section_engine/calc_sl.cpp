@@ -15,14 +15,26 @@
 using std::numbers::pi;
 
 CalcSl::CalcSl(RisulSez2* risul_, int32_t* nFerri_, double* areeFerri_,
-               Punto2D* const* coordFerri_, MaterialeSezione* materiale_, FormaSez* formaSez_,
+               Punto2D* const* coordFerri_, MaterialeSezione* materiale_, const FormaSez& formaSez_,
                DatiSoll* soll_, DatiSoll* rare, DatiSoll* frequenti, DatiSoll* quasiPerm,
                const OpzioniCalcSl& opzioniSl, const OpzioniCalcComm& opzioni)
-    : CalcComm(materiale_, formaSez_, nFerri_, coordFerri_, areeFerri_, soll_, risul_,
+    : CalcComm(materiale_, &formaSez_, nFerri_, coordFerri_, areeFerri_, soll_, risul_,
                opzioni),
       opzSl(opzioniSl), sollRare(rare), sollFrequenti(frequenti), sollQuasiPerm(quasiPerm)
 {
     inizializza();
+}
+
+CalcSl::CalcSl(RisulSez2* risul_, int32_t* nFerri_, double* areeFerri_,
+               Punto2D* const* coordFerri_, MaterialeSezione* materiale_, FormaSez* formaSez_,
+               DatiSoll* soll_, DatiSoll* rare, DatiSoll* frequenti, DatiSoll* quasiPerm,
+               const OpzioniCalcSl& opzioniSl, const OpzioniCalcComm& opzioni)
+    : CalcSl(risul_, nFerri_, areeFerri_, coordFerri_, materiale_, *formaSez_, soll_, rare,
+             frequenti, quasiPerm, opzioniSl, opzioni)
+{
+    // The loads follow the shape's own outline, which the engine copied unchanged.
+    if (circolare())
+        formaSez_->area = sezione.area;
 }
 
 void CalcSl::proprietaSezione()
@@ -78,9 +90,6 @@ void CalcSl::costantiMateriale()
 void CalcSl::inizializza()
 {
     proprietaSezione();
-    // The loads follow the shape's own outline, which the engine copied unchanged.
-    if (circolare() && formaSez)
-        formaSez->area = sezione.area;
     trasformaCombinazioni();
 }
 
@@ -145,10 +154,10 @@ double CalcSl::calcolaNrd(double as)
 CalcSl::ResistenzeAssiali CalcSl::impostaResistenzeAssiali()
 {
     RisulSez2& r = *risul;
-    areaFerriTot = 0;
+    double areaBarre = 0;
     for (int i = 0; i < *nFerri; ++i)
-        areaFerriTot += areeFerri[i];
-    r.nRd = calcolaNrd(areaFerriTot);    // nRdCompressione
+        areaBarre += areeFerri[i];
+    r.nRd = calcolaNrd(areaBarre);    // nRdCompressione
     r.nLimiteCompressione = r.nRd;
     double t = -materiale->fcd * r.areaSezione;
     bool ntc = normativa::ntc(opz.codiceNormativa);
@@ -158,9 +167,9 @@ CalcSl::ResistenzeAssiali CalcSl::impostaResistenzeAssiali()
         else if (opz.classeDuttilita == ClasseDuttilita::bassa)
             r.nLimiteCompressione = std::max(r.nRd, 0.65 * t);
     }
-    calcResistenzeAssiali(&mxTrazione, &myTrazione, &nRdTrazioneLav, &mxCompressione,
-                          &myCompressione, &nRdCompressioneLav);
-    r.nRdTrazione = nRdTrazioneLav;
-    return {nRdTrazioneLav, mxTrazione, myTrazione, nRdCompressioneLav, mxCompressione,
-            myCompressione};
+    ResistenzeAssiali& a = assiali;
+    calcResistenzeAssiali(&a.mxT, &a.myT, &a.nT, &a.mxC, &a.myC, &a.nC);
+    r.nRdTrazione = a.nT;
+    return a;
 }
+

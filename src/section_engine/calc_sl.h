@@ -35,8 +35,14 @@ double angoloVettore2PiRif(double x, double y, double riferimento);
 
 class CalcSl : public CalcComm {
 public:
+    // The engine keeps the exact area of a round shape in the shape it is given.
     CalcSl(RisulSez2* risul, int32_t* nFerri, double* areeFerri,
            Punto2D* const* coordFerri, MaterialeSezione* materiale, FormaSez* formaSez,
+           DatiSoll* soll, DatiSoll* sollRare, DatiSoll* sollFrequenti, DatiSoll* sollQuasiPerm,
+           const OpzioniCalcSl& opzioniSl, const OpzioniCalcComm& opzioni);
+    // The same on a shape it leaves as it is.
+    CalcSl(RisulSez2* risul, int32_t* nFerri, double* areeFerri,
+           Punto2D* const* coordFerri, MaterialeSezione* materiale, const FormaSez& formaSez,
            DatiSoll* soll, DatiSoll* sollRare, DatiSoll* sollFrequenti, DatiSoll* sollQuasiPerm,
            const OpzioniCalcSl& opzioniSl, const OpzioniCalcComm& opzioni);
 
@@ -73,6 +79,11 @@ public:
         double nRes = 0, mxRes = 0, myRes = 0;   // the resisting forces, principal frame
         double cx = 0, cy = 0;         // the centre of the domain's section at that N
         std::vector<double> deformFerri;   // the bars' strains
+        std::vector<double> deformVertici;   // the outline's vertices' strains
+        // The neutral axis a x + b y + c = 0 in the section's frame and the outline of the
+        // compressed part.
+        double a = 0, b = 0, c = 0;
+        std::vector<double> xReagente, yReagente;
     };
     // Safety factor of ultimate combination i at constant N, and the same along the load ray.
     PianoUltimo pianoNCostante(int i);
@@ -150,28 +161,36 @@ private:
     // Axial compressive resistance of the section with the bar area As (negative).
     double calcolaNrd(double areaFerri);
 
-    int verifTaglioComb(int i);
+    // The shear of combination i on the plane p of its domain (the last one found for a
+    // combination too small for the domain).
+    int verifTaglioComb(int i, const PianoUltimo& p);
     double calcAltezzaUtile(double* rapporto);
-    int verifArmaLongPilas();
-    int salvaCombPressoflessione(int i, double sicurezza);
-    double areeFerriComb(int i, double* tensMax);
+    int salvaCombPressoflessione(int i, const PianoUltimo& p);
+    // The bar areas of combination i's plane into the record's extremes and the shear's
+    // rho_l; the largest strain of the bars.
+    double areeFerriComb(int i, const PianoUltimo& p);
     int numBracciStaffe(double angolo) const;
 
-    // shear work values of the combination in work
-    double taglioSd = 0, dTaglio = 0, hTaglio = 0, bwTaglio = 0;
-    // The width the tension bars are spread over (at the level of the lowest bar), at least
-    // bw: the ratio rho_l of the bars over a web narrower than their row (a truncated
-    // pyramid's) counts only the bars the web holds.
-    double bRhoTaglio = 0;
-    int32_t nBracciTaglio = 0;
-    double areaTesaComb = 0;
-    // The stretched bars that the shear counts in rho_l: those in the tension half of the
-    // section's depth, the ones anchored beyond it (NTC 2018 4.1.2.3.5.1, EN 1992-1-1
-    // 6.2.2(1)); a footing's top legs of closed stirrup-bars, stretched too when the
-    // neutral axis lies above them, are not among them.
-    double areaTesaTaglioComb = 0;
-    ModoVerifica modoVerifica = ModoVerifica::armaturaRichiesta;
-    double nMinimo = 0;
+    // The shear values of the combination in work: VEd across the direction of the neutral
+    // axis, the effective depth, the height and the web width in that direction, the stirrup
+    // legs. The torsion and the stirrup rules read those of the last combination that
+    // reached the shear.
+    struct TaglioInLavoro {
+        double taglioSd = 0, dTaglio = 0, hTaglio = 0, bwTaglio = 0;
+        // The width the tension bars are spread over (at the level of the lowest bar), at
+        // least bw: the ratio rho_l of the bars over a web narrower than their row (a
+        // truncated pyramid's) counts only the bars the web holds.
+        double bRhoTaglio = 0;
+        int32_t nBracciTaglio = 0;
+        // The stretched bars that the shear counts in rho_l: those in the tension half of
+        // the section's depth, the ones anchored beyond it (NTC 2018 4.1.2.3.5.1, EN 1992-1-1
+        // 6.2.2(1)); a footing's top legs of closed stirrup-bars, stretched too when the
+        // neutral axis lies above them, are not among them.
+        double areaTesaTaglioComb = 0;
+        // The plane has a compressed part (the domain found a reacting outline).
+        bool conParteCompressa = false;
+    };
+    TaglioInLavoro taglioComb;
 
     // checks
     RisultatoTaglio calcTaglioDM96(double n, double mx, double my);
@@ -189,13 +208,11 @@ private:
     int calcBwDTors(double bw, double d, double* bwOut, double* dOut) const;
 
     RisultatoTorsione torsioneLav;
-    double rappTorsioneGov = 0;
 
     OpzioniCalcSl opzSl;
     DatiSoll* sollRare;
     DatiSoll* sollFrequenti;
     DatiSoll* sollQuasiPerm;
-    double areaFerriTot = 0;
     double moduloIncrudimento = 0, limiteXD = 0.45;
     double coeffParabola1 = 0, coeffParabola2 = 0, rapportoDeformCls = 0;
     double cotTheta = 2.5;
@@ -208,7 +225,6 @@ private:
     double momentiConfineX[60] = {}, momentiConfineY[60] = {}, sforziConfine[60] = {};
     double xIntersezioniAsseLav[50] = {}, yIntersezioniAsseLav[50] = {};
     int32_t nIntersezioniAsseLav = 0;
-    double myTrazione = 0, myCompressione = 0;
     double yMinLav = 0, yMaxLav = 0, yMinFerriLav = 0;
 
     // Crack state of the service checks: once a service combination of the run cracks the
@@ -228,8 +244,6 @@ private:
     std::vector<double> valoriVertici, valoriFerri;
     double momentoResX = 0, momentoResY = 0, sforzoRes = 0;
     double centroDominioX = 0, centroDominioY = 0;
-    double mxTrazione = 0, nRdTrazioneLav = 0;
-    double mxCompressione = 0, nRdCompressioneLav = 0;
     int32_t regioneFinale = 0;
     // Safety factor of ultimate combination i at constant N; -1 and converged 0 when no
     // plane was found.
@@ -325,23 +339,41 @@ private:
     template <class Piano>
     bool cercaAngolo(double obiettivo, double obiettivo2Pi, double cx, double cy, double toll,
                      Piano piano, double* theta);
+    // The uniform tension and compression states of the verification in work.
+    ResistenzeAssiali assiali;
     void statoFinale(double theta);
-    double sicurezzaConRiprove(int i, double* angolo);
-    // What the walk of the ultimate combinations found: the extreme axial forces, whether
-    // a combination set the safety factor, whether one without any action came before
-    // every shear combination, and whether a combination found no plane.
+    PianoUltimo sicurezzaConRiprove(int i);
+    // What one verification folds over its ultimate combinations, started afresh by each
+    // verification: the extreme axial forces, whether a combination set the safety factor,
+    // whether one without any action came before every shear combination, whether a
+    // combination found no plane; the governing combinations so far of the concrete's
+    // shear (VRd / VEd), of the struts (VRd2 / VEd) and of the torsion (TRd / TEd), the
+    // largest shear demand so far and the least TRd / TEd of the foreign codes.
     struct EsitoCombinazioni {
+        ModoVerifica modo = ModoVerifica::armaturaRichiesta;   // of this verification
         double nMin = 0, nMax = 0;
+        double nMinimo = 0;   // the most compressive N of every combination
         bool sicurezzaTrovata = false;
         bool senzaAzioniPrimaDelTaglio = false;
         bool senzaPiano = false;
         int primaSenzaAzioni = 0;   // the first combination without any action, 1-based
+        Governante clsGov, bielleGov, torsioneGov;
+        double armTaglioRichGov = -1e6, armTaglioCalcGov = -1e6;
+        double rappTorsioneGov = 0;
+        // A combination found no stirrup legs in its direction: from then on the section
+        // is checked as one allowed to go without shear reinforcement.
+        bool senzaBracci = false;
+        // The plane of the last combination that reached the domain, whose bar strains a
+        // combination too small for the domain takes (none: all strains 0).
+        PianoUltimo ultimoPiano;
     };
+    bool consentiSenzaArmTaglio() const { return opz.consentiSenzaArmTaglio || esitoComb.senzaBracci; }
+    EsitoCombinazioni esitoComb;
     // One combination's domain and shear: done, no plane found, or the design loop's
     // stop at a safety factor below 1.
     enum class EsitoPasso { fatto, senzaPiano, interrotto };
     void avviaVerifica(ModoVerifica verifica);
-    EsitoCombinazioni scorriCombinazioniUltime(int progetto);
+    void scorriCombinazioniUltime(int progetto);
     bool combinazioneSenzaAzioni(int i, EsitoCombinazioni* e);
     bool fuoriLimitiAssiali(int i, EsitoCombinazioni* e);
     EsitoPasso pressoflessioneETaglio(int i, int progetto, EsitoCombinazioni* e);
@@ -358,10 +390,6 @@ private:
     void salvaTaglioGov(int i);
     void salvaArmaTaglio(int i);
     bool senzaArmaturaTaglio() const;
-    // The governing combinations so far of the concrete's shear (VRd / VEd), of the struts
-    // (VRd2 / VEd) and of the torsion (TRd / TEd); the largest shear demand so far.
-    Governante clsGov, bielleGov, torsioneGov;
-    double armTaglioRichGov = -1e6, armTaglioCalcGov = -1e6;
     void intersezioniAsseNeutro();
     double fattorePhi();
     // Centre of the domain's section at the axial force n (the pure axial resistance's

@@ -167,7 +167,7 @@ int CalcSl::passoDaRegole(int* passo, int* tesi, int* ultimoTeso, int* alternanz
         return tesa();
     if ((comp0 || traz0) && !*ultimoTeso)
         return tesa();
-    const bool senzaArmTaglio = tipo == TipoElemento::dueFacce ? !opz.armTaglioTipo2 : opz.consentiSenzaArmTaglio;
+    const bool senzaArmTaglio = tipo == TipoElemento::dueFacce ? !opz.armTaglioTipo2 : consentiSenzaArmTaglio();
     if (senzaArmTaglio && r.esitoArmaturaTaglio == 0)   // statoArmTaglio
         return tesa();
     if (nm0 || (comp0 && *ultimoTeso))

@@ -190,10 +190,11 @@ void CalcSl::intersezioniAsseNeutro()
 void CalcSl::centroDominio(double n, double* cx, double* cy) const
 {
     *cx = *cy = 0;
-    if (n > 0 && nRdTrazioneLav != 0)
-        *cx = n * mxTrazione / nRdTrazioneLav, *cy = n * myTrazione / nRdTrazioneLav;
-    else if (n < 0 && nRdCompressioneLav != 0)
-        *cx = n * mxCompressione / nRdCompressioneLav, *cy = n * myCompressione / nRdCompressioneLav;
+    const ResistenzeAssiali& a = assiali;
+    if (n > 0 && a.nT != 0)
+        *cx = n * a.mxT / a.nT, *cy = n * a.myT / a.nT;
+    else if (n < 0 && a.nC != 0)
+        *cx = n * a.mxC / a.nC, *cy = n * a.myC / a.nC;
 }
 
 bool CalcSl::momentoResistenteN(double n, double obiettivo, double obiettivo2Pi, double* theta)
@@ -284,7 +285,7 @@ double CalcSl::sicurezzaAssiale(double n)
     impostaRegione(regioneFinale);
     impostaPiano(trazione ? curvIniziale : curvFinale);
     statoFinale(0);
-    double resistenza = trazione ? nRdTrazioneLav : risul->nLimiteCompressione;
+    double resistenza = trazione ? assiali.nT : risul->nLimiteCompressione;
     sforzoRes = resistenza;
     momentoResX = momentoResY = 0;
     if (n == 0)
@@ -331,6 +332,10 @@ CalcSl::PianoUltimo CalcSl::pianoTrovato(double sicurezza, double angolo, int co
     p.nRes = sforzoRes, p.mxRes = momentoResX, p.myRes = momentoResY;
     p.cx = centroDominioX, p.cy = centroDominioY;
     p.deformFerri.assign(valoriFerri.begin(), valoriFerri.begin() + numeroFerri());
+    p.deformVertici.assign(valoriVertici.begin(), valoriVertici.begin() + nVertici);
+    p.a = asseNeutroLavA, p.b = asseNeutroLavB, p.c = asseNeutroLavC;
+    p.xReagente.assign(xIntersezioniAsseLav, xIntersezioniAsseLav + nIntersezioniAsseLav);
+    p.yReagente.assign(yIntersezioniAsseLav, yIntersezioniAsseLav + nIntersezioniAsseLav);
     return p;
 }
 

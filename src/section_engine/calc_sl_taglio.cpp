@@ -86,7 +86,7 @@ bool CalcSl::senzaArmaturaTaglio() const
 {
     const TipoElemento t = opz.tipoElemento;
     return (t == TipoElemento::dueFacce && !opz.armTaglioTipo2) ||
-           (t != TipoElemento::dueFacce && opz.consentiSenzaArmTaglio) || t == TipoElemento::plinto;
+           (t != TipoElemento::dueFacce && consentiSenzaArmTaglio()) || t == TipoElemento::plinto;
 }
 
 // A section without bars can carry neither shear nor torsion.
@@ -98,16 +98,17 @@ bool CalcSl::senzaFerri()
     return true;
 }
 
-int CalcSl::verifTaglioComb(int i)
+int CalcSl::verifTaglioComb(int i, const PianoUltimo& p)
 {
     const DatiSoll& t = *soll;
     if (!t.conTaglio || senzaFerri())
         return 1;
-    nBracciTaglio = opz.nBracciStaffe ? opz.nBracciStaffe : numBracciStaffe(angoliComb[i]);
-    if (nBracciTaglio == 0)
-        opz.consentiSenzaArmTaglio = 1;
+    taglioComb.conParteCompressa = !p.xReagente.empty();
+    taglioComb.nBracciTaglio = opz.nBracciStaffe ? opz.nBracciStaffe : numBracciStaffe(angoliComb[i]);
+    if (taglioComb.nBracciTaglio == 0)
+        esitoComb.senzaBracci = true;
     calcTaglio(angoliComb[i], t.Tx[i], t.Ty[i], t.Mx[i], t.My[i], t.N[i]);
-    if (taglioSd < 1.0)
+    if (taglioComb.taglioSd < 1.0)
         return 1;
     if (normativa::italiana(opz.codiceNormativa))
         esitoTaglio(i);
@@ -121,39 +122,39 @@ void CalcSl::calcTaglio(double a, double tx, double ty, double mx, double my, do
     double al = sezione.alfa;
     double u = tx * std::cos(al) - ty * std::sin(al);
     double v = tx * std::sin(al) + ty * std::cos(al);
-    taglioSd = std::fabs(std::cos(a) * v - std::sin(a) * u);
+    taglioComb.taglioSd = std::fabs(std::cos(a) * v - std::sin(a) * u);
 
     ruotaSezione(a);
     int nf = *nFerri;
     double ymin = 0, ymax = 0, ybMin = 0, ybMax = 0;
     calcEstremiY(nVertici, vertLavoro.data(), &nf, ferriLavoro.data(), &ymin, &ymax, &ybMin, &ybMax);
-    dTaglio = ymax - ybMin;
-    hTaglio = ymax - ymin;
+    taglioComb.dTaglio = ymax - ybMin;
+    taglioComb.hTaglio = ymax - ymin;
     if (std::fabs(mx) < 1e-5 && std::fabs(my) < 1e-5)
-        dTaglio = std::max(dTaglio, std::fabs(ymin - ybMax));
+        taglioComb.dTaglio = std::max(taglioComb.dTaglio, std::fabs(ymin - ybMax));
 
     // The narrowest web between the extreme bars, past jumps above 10 % and slivers.
     const LarghezzeTaglio l = larghezzeTaglio(nVertici, vertLavoro.data(), ybMin, ybMax, &diagnostiche);
-    bwTaglio = l.anima;
-    bRhoTaglio = std::max(bwTaglio, l.ferri);
+    taglioComb.bwTaglio = l.anima;
+    taglioComb.bRhoTaglio = std::max(taglioComb.bwTaglio, l.ferri);
     SezioneFondazione f;
     if (opz.tipoElemento == TipoElemento::plinto &&
         misureFondazione(nVertici, vertici.data(), nf, ferriLavoro.data(), coordFerri, std::cos(a) >= 0,
                          &diagnostiche, f)) {
-        bwTaglio = f.bw;
-        bRhoTaglio = f.bRho;
-        dTaglio = f.d;
-        hTaglio = f.h;
+        taglioComb.bwTaglio = f.bw;
+        taglioComb.bRhoTaglio = f.bRho;
+        taglioComb.dTaglio = f.d;
+        taglioComb.hTaglio = f.h;
     }
 
     if (regoleTraveSismicaA() && normativa::normeTecniche(opz.codiceNormativa)) {
         RisulSez2& rs = *risul;
         double dominante = std::fabs(tx) > std::fabs(ty) ? tx : ty;
         if (dominante > 0)
-            rs.taglioMassimo = std::max(rs.taglioMassimo, taglioSd);
+            rs.taglioMassimo = std::max(rs.taglioMassimo, taglioComb.taglioSd);
         else
-            rs.taglioMinimo = std::min(rs.taglioMinimo, -taglioSd);
-        rs.taglioMassimoModulo = std::max(rs.taglioMassimoModulo, taglioSd);   // taglioMaxAssoluto
+            rs.taglioMinimo = std::min(rs.taglioMinimo, -taglioComb.taglioSd);
+        rs.taglioMassimoModulo = std::max(rs.taglioMassimoModulo, taglioComb.taglioSd);   // taglioMaxAssoluto
     }
 
     RisultatoTaglio e;
@@ -191,11 +192,11 @@ void CalcSl::salvaTaglioGov(int i)
     r.vxCombTaglio = t.Tx[i];
     r.vyCombTaglio = t.Ty[i];
     r.angoloCombTaglio = angoliComb[i];
-    r.nBracciStaffeRis = nBracciTaglio;
-    r.altezzaUtileTaglio = dTaglio;
-    r.larghezzaTaglio = bwTaglio;
-    r.taglio.hTaglio = hTaglio;
-    r.taglio.taglioSdGov = taglioSd;
+    r.nBracciStaffeRis = taglioComb.nBracciTaglio;
+    r.altezzaUtileTaglio = taglioComb.dTaglio;
+    r.larghezzaTaglio = taglioComb.bwTaglio;
+    r.taglio.hTaglio = taglioComb.hTaglio;
+    r.taglio.taglioSdGov = taglioComb.taglioSd;
     copiaTaglio(taglioLav, r);
     r.taglio.cotThetaTaglio = cotTheta;
 }
@@ -238,31 +239,31 @@ void CalcSl::salvaArmaTaglio(int i)
     r.taglio.armTaglioTot = t.armTot;
     r.taglio.taglioResStaffe = t.vRdStaffe;   // the given bars of the NTC check mode
     r.taglio.taglioResPiegati = t.vRdPiegati;
-    r.taglio.bwStaffe = bwTaglio;
-    r.taglio.dStaffe = dTaglio;
-    r.taglio.hStaffe = hTaglio;
+    r.taglio.bwStaffe = taglioComb.bwTaglio;
+    r.taglio.dStaffe = taglioComb.dTaglio;
+    r.taglio.hStaffe = taglioComb.hTaglio;
     r.taglio.deltaStaffe = t.delta;
-    r.taglio.taglioSdStaffe = taglioSd;
-    armTaglioRichGov = t.armRich;
-    armTaglioCalcGov = t.armCalc;
+    r.taglio.taglioSdStaffe = taglioComb.taglioSd;
+    esitoComb.armTaglioRichGov = t.armRich;
+    esitoComb.armTaglioCalcGov = t.armCalc;
 }
 
 void CalcSl::esitoTaglio(int i)
 {
     RisulSez2& r = *risul;
     const RisultatoTaglio& t = taglioLav;
-    const double vEd = taglioSd, taglioRd1 = t.cls.vRdc;
+    const double vEd = taglioComb.taglioSd, taglioRd1 = t.cls.vRdc;
     if (senzaArmaturaTaglio()) {
-        if (clsGov.trovata && !clsGov.piuGravosa(taglioRd1, vEd))
+        if (esitoComb.clsGov.trovata && !esitoComb.clsGov.piuGravosa(taglioRd1, vEd))
             return;
         r.taglio.primoTaglioCls = 0;
         salvaTaglioGov(i);
-        clsGov.tieni(taglioRd1, vEd);
+        esitoComb.clsGov.tieni(taglioRd1, vEd);
         if (opz.tipoElemento == TipoElemento::plinto) {
             if (vEd <= taglioRd1) {
                 if (r.esitoArmaturaTaglio != 0 && r.esitoArmaturaTaglio != 3)
                     r.esitoArmaturaTaglio = 2;
-                r.taglio.armTaglioRich = armTaglioRichGov = 0;
+                r.taglio.armTaglioRich = esitoComb.armTaglioRichGov = 0;
                 return;
             }
             if (r.esitoTaglio == -3)
@@ -271,7 +272,7 @@ void CalcSl::esitoTaglio(int i)
         } else {
             if (vEd <= taglioRd1)
                 return;
-            r.taglio.armTaglioRich = armTaglioRichGov = 0;
+            r.taglio.armTaglioRich = esitoComb.armTaglioRichGov = 0;
             r.esitoArmaturaTaglio = 0;
             if (r.taglio.deltaTaglio == 0)
                 r.esitoTaglio = -3;
@@ -283,8 +284,8 @@ void CalcSl::esitoTaglio(int i)
         r.esitoTaglio = -3;
         return;
     }
-    if (modoVerifica != ModoVerifica::armaturaData) {
-        if (!(armTaglioRichGov > t.armRich) && armTaglioCalcGov < t.armCalc)
+    if (esitoComb.modo != ModoVerifica::armaturaData) {
+        if (!(esitoComb.armTaglioRichGov > t.armRich) && esitoComb.armTaglioCalcGov < t.armCalc)
             salvaArmaTaglio(i);
     } else {
         double rapporto = (t.vRdStaffe + t.vRdPiegati) / vEd;
@@ -302,18 +303,18 @@ void CalcSl::esitoTaglioACI(int i)
     governaBielle(i);
     if (risul->esitoTaglio == -3)
         return;
-    if (!(armTaglioRichGov > taglioLav.armRich))
+    if (!(esitoComb.armTaglioRichGov > taglioLav.armRich))
         salvaArmaTaglio(i);
 }
 
 // The strut rule: the combination of the smallest VRd2 / VEd is stored.
 bool CalcSl::governaBielle(int i)
 {
-    const double vEd = taglioSd, taglioRd2 = taglioLav.vRdMax45;
-    if (bielleGov.trovata && !bielleGov.piuGravosa(taglioRd2, vEd))
+    const double vEd = taglioComb.taglioSd, taglioRd2 = taglioLav.vRdMax45;
+    if (esitoComb.bielleGov.trovata && !esitoComb.bielleGov.piuGravosa(taglioRd2, vEd))
         return false;
     risul->taglio.primoTaglioRd2 = 0;
     salvaTaglioGov(i);
-    bielleGov.tieni(taglioRd2, vEd);
+    esitoComb.bielleGov.tieni(taglioRd2, vEd);
     return true;
 }

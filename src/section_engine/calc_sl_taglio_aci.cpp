@@ -47,8 +47,8 @@ double CalcSl::vcACI(double n, double mx, double my, double radice, double lambd
                      DettaglioTaglioAci& aci) const
 {
     const CostantiACI k = costantiACI(opz.codiceNormativa);
-    double d = dTaglio, ag = risul->areaSezione, m = 100 * bwTaglio * d;
-    double rhoW = areaTesaTaglioComb / (bRhoTaglio * d);
+    double d = taglioComb.dTaglio, ag = risul->areaSezione, m = 100 * taglioComb.bwTaglio * d;
+    double rhoW = taglioComb.areaTesaTaglioComb / (taglioComb.bRhoTaglio * d);
     double nSuA = convKgcm2MpaEsatta(-n / ag);
     if (std::fabs(n) >= 0.01 && n > 0.01)
         return std::max(m * radice * lambda * k.v * (1 + k.u * nSuA), 0.0);
@@ -59,8 +59,8 @@ double CalcSl::vcACI(double n, double mx, double my, double radice, double lambd
     }
     aci.momentoUlt = std::hypot(mx, my);
     if (n < -0.01) {
-        aci.momentoMod = n * (4 * hTaglio - d) / 8 + aci.momentoUlt;
-        double r = std::fabs(aci.momentoMod) > 1e-4 ? taglioSd * d / aci.momentoMod : 1;
+        aci.momentoMod = n * (4 * taglioComb.hTaglio - d) / 8 + aci.momentoUlt;
+        double r = std::fabs(aci.momentoMod) > 1e-4 ? taglioComb.taglioSd * d / aci.momentoMod : 1;
         aci.vcMax = k.u * lambda * radice * m * std::sqrt(1 + k.u * nSuA);
         aci.vcDettaglio = aci.momentoMod >= 0
                               ? std::min(aci.vcMax, m * (k.o * lambda * radice + k.t * rhoW * r))
@@ -69,7 +69,7 @@ double CalcSl::vcACI(double n, double mx, double my, double radice, double lambd
     }
     if (std::fabs(n) >= 0.01)
         return 0;
-    double r = aci.momentoUlt <= 1e-4 ? 1 : std::min(taglioSd * d / aci.momentoUlt, 1.0);
+    double r = aci.momentoUlt <= 1e-4 ? 1 : std::min(taglioComb.taglioSd * d / aci.momentoUlt, 1.0);
     aci.vcDettaglio = std::min(m * (k.o * lambda * radice + k.t * rhoW * r), k.u * lambda * radice * m);
     return aci.vcDettaglio;
 }
@@ -87,7 +87,7 @@ RisultatoTaglio CalcSl::calcTaglioACI(double n, double mx, double my)
     DettaglioTaglioAci& a = e.aci;
     a = taglioLav.aci;
     e.vRdMax45 = e.vRdMax = convKnTonEsatta(vcACI(n, mx, my, radice, lambda, a));
-    double phi = m.phiTaglio, vEd = taglioSd;
+    double phi = m.phiTaglio, vEd = taglioComb.taglioSd;
     a.vsRich = vEd / phi - e.vRdMax;
     a.senzaStaffe = false;
     // ACI 318 11.4.6.1: no shear reinforcement while Vu <= 0.5 phi Vc.
@@ -97,7 +97,7 @@ RisultatoTaglio CalcSl::calcTaglioACI(double n, double mx, double my)
     }
     r.torsione.senzaStaffe = 0;
     const CostantiACI k = costantiACI(opz.codiceNormativa);
-    a.vsMax = convKnTonEsatta(k.w * 100 * bwTaglio * dTaglio * radice);
+    a.vsMax = convKnTonEsatta(k.w * 100 * taglioComb.bwTaglio * taglioComb.dTaglio * radice);
     if (a.vsRich > a.vsMax) {
         r.esitoTaglio = -3;
         return e;
@@ -105,7 +105,7 @@ RisultatoTaglio CalcSl::calcTaglioACI(double n, double mx, double my)
     if (a.vsRich <= 0)
         return e;
     // ACI 318 eq. 11-15: Av / s = Vs / (fyt d).
-    double d = dTaglio;
+    double d = taglioComb.dTaglio;
     bool staffe = conStaffeTaglio(), piegati = opz.conPiegati;
     if (staffe && piegati) {
         e.armStaffe = opz.quotaStaffe * a.vsRich / (m.fywd * d) + 0.01;

@@ -28,7 +28,7 @@ void CalcSl::angoliArmTaglio(double* cotA, double* sinA, double* cotB, double* s
 double CalcSl::coeffAssialeDM96(double n, double mx, double my)
 {
     if (n > 0.01)
-        return (nIntersezioniAsseLav > 0 || opz.tipoElemento == TipoElemento::dueFacce) ? 1 : 0;
+        return (taglioComb.conParteCompressa || opz.tipoElemento == TipoElemento::dueFacce) ? 1 : 0;
     if (n >= -0.01)
         return 1;
     double m = std::hypot(mx, my);
@@ -40,7 +40,7 @@ double CalcSl::coeffAssialeDM96(double n, double mx, double my)
 RisultatoTaglio CalcSl::calcTaglioDM96(double n, double mx, double my)
 {
     const MaterialeSezione& m = *materiale;
-    double d = dTaglio, bw = bwTaglio, vEd = taglioSd;
+    double d = taglioComb.dTaglio, bw = taglioComb.bwTaglio, vEd = taglioComb.taglioSd;
     RisultatoTaglio e;
     e.vRdMax45 = 1e6;
     e.delta = coeffAssialeDM96(n, mx, my);
@@ -49,8 +49,8 @@ RisultatoTaglio CalcSl::calcTaglioDM96(double n, double mx, double my)
         ResistenzaSenzaArmatura& c = e.cls;
         e.conVRdc = true;
         c.coeffR = 1.6 - std::min(0.01 * d, 0.6);
-        c.areaTesa = areaTesaTaglioComb;
-        c.rhoL = std::min(areaTesaTaglioComb / (bRhoTaglio * d), 0.02);
+        c.areaTesa = taglioComb.areaTesaTaglioComb;
+        c.rhoL = std::min(taglioComb.areaTesaTaglioComb / (taglioComb.bRhoTaglio * d), 0.02);
         c.vRdc = (1 + 50 * c.rhoL) * 0.25 * m.fctd * bw * d * e.delta * c.coeffR;
         if (opz.tipoElemento != TipoElemento::plinto || vEd <= c.vRdc)
             return e;

@@ -10,9 +10,9 @@
 RisultatoTaglio CalcSl::calcTaglioNTC2008(double n)
 {
     const MaterialeSezione& m = *materiale;
-    const GeometriaTaglio g{dTaglio, bwTaglio, risul->areaSezione, bRhoTaglio};
+    const GeometriaTaglio g{taglioComb.dTaglio, taglioComb.bwTaglio, risul->areaSezione, taglioComb.bRhoTaglio};
     const MaterialeTaglio mt{m.fck, m.fcd, m.gammaC, m.fyd, m.fywd};
-    const ForzeTaglio f{taglioSd, n, areaTesaTaglioComb, nIntersezioniAsseLav > 0};
+    const ForzeTaglio f{taglioComb.taglioSd, n, taglioComb.areaTesaTaglioComb, taglioComb.conParteCompressa};
     const RisultatoTaglio t = taglioNtc(g, mt, f, opzioniTaglioNtc());
     if (t.testoEquazione)
         diagnostiche.errore("taglio", t.testoEquazione);
@@ -34,7 +34,7 @@ OpzioniTaglioNtc CalcSl::opzioniTaglioNtc() const
     o.quotaPiegati = opz.quotaPiegati;
     o.eurocodice = !ntc();
     o.bielle45 = bielle45Sismiche();
-    o.resistenzaDate = modoVerifica == ModoVerifica::armaturaData;
+    o.resistenzaDate = esitoComb.modo == ModoVerifica::armaturaData;
     ArmatureTaglioDate& d = o.date;
     d.diamStaffe = opz.diamStaffe;
     d.passoStaffe = opz.passoStaffe;

@@ -141,7 +141,7 @@ SezioneTorsione CalcSl::sezioneTorsioneNtc() const
 RisultatoTorsione CalcSl::torsioneNtc2008(const TaglioDellaTorsione& v, RisultatoTorsione t) const
 {
     const MaterialeSezione& m = *materiale;
-    const bool senzaStaffe = opz.tipoElemento == TipoElemento::dueFacce || opz.consentiSenzaArmTaglio;
+    const bool senzaStaffe = opz.tipoElemento == TipoElemento::dueFacce || consentiSenzaArmTaglio();
     const SezioneTorsione s = sezioneTorsioneNtc();
     const RisultatoTorsioneNtc n =
         torsioneNtc(s, {m.fcd, m.fyd, m.fywd}, {t.tEd, v.vEd, v.cotTheta}, senzaStaffe);
@@ -206,7 +206,7 @@ RisultatoTorsione CalcSl::torsioneComb(int i, const TaglioDellaTorsione& v,
 
 TaglioDellaTorsione CalcSl::taglioDellaTorsione() const
 {
-    return {taglioSd, dTaglio, bwTaglio, cotTheta, nBracciTaglio};
+    return {taglioComb.taglioSd, taglioComb.dTaglio, taglioComb.bwTaglio, cotTheta, taglioComb.nBracciTaglio};
 }
 
 int CalcSl::verifTorsioneComb(int i)
@@ -234,10 +234,10 @@ void CalcSl::esitoTorsione(int i, const RisultatoTorsione& t)
 {
     RisulSez2& r = *risul;
     double tEd = t.tEd;
-    bool governa = (!torsioneGov.trovata && tEd != 0) || torsioneGov.piuGravosa(t.tRd45, tEd);
+    bool governa = (!esitoComb.torsioneGov.trovata && tEd != 0) || esitoComb.torsioneGov.piuGravosa(t.tRd45, tEd);
     if (!governa)
         return;
-    torsioneGov.tieni(t.tRd45, tEd);
+    esitoComb.torsioneGov.tieni(t.tRd45, tEd);
     r.torsione.primoTorsione = 0;
     if (tEd > t.tRd45 || tEd > 1.0001 * t.tRd)
         r.esitoTorsione = -3;
@@ -261,7 +261,7 @@ CalcSl::TaglioPiuTorsione CalcSl::taglioPiuTorsione() const
 {
     const bool dm96 = normativa::preNtc(opz.codiceNormativa);
     return {torsioneLav.tEd, torsioneLav.tRd, torsioneLav.armStaffe,
-            taglioSd,        dm96 ? taglioLav.vRdMax45 : taglioLav.vRdMax, dTaglio, cotTheta};
+            taglioComb.taglioSd,        dm96 ? taglioLav.vRdMax45 : taglioLav.vRdMax, taglioComb.dTaglio, cotTheta};
 }
 
 // Shear and torsion together: TEd / TRd + VEd / VRd <= 1.

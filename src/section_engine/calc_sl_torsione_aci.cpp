@@ -131,10 +131,10 @@ void CalcSl::esitoTorsioneACI(int i, const RisultatoTorsione& t)
     if (a.considerata)
         r.torsione.torsioneConsiderata = 1;
     double tu = a.tu, rapporto = tu != 0 ? a.soglia / tu : 1e30;
-    bool governa = (r.torsione.primoTorsione && t.tEd != 0) || rapporto < rappTorsioneGov;
+    bool governa = (r.torsione.primoTorsione && t.tEd != 0) || rapporto < esitoComb.rappTorsioneGov;
     if (governa) {
         r.torsione.primoTorsione = 0;
-        rappTorsioneGov = rapporto;
+        esitoComb.rappTorsioneGov = rapporto;
         r.combTorsione = i + 1;
         r.torsione.torsioneSd = t.tEd;
         auto kgcm = [](double nmm) { return convKnTonEsatta(nmm) * 0.1; };

@@ -13,9 +13,11 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
-double CalcSl::sicurezzaConRiprove(int i, double* angolo)
+CalcSl::PianoUltimo CalcSl::sicurezzaConRiprove(int i)
 {
+    double a = 0, *angolo = &a;
     int conv = 0, nulli = 0;
     double sic = sicurezzaNCostante(i, angolo, &conv);
     if (!conv) {
@@ -24,7 +26,7 @@ double CalcSl::sicurezzaConRiprove(int i, double* angolo)
             sic = sicurezzaNCostante(i, angolo, &conv);
     }
     if (conv)
-        return sic;
+        return pianoTrovato(sic, a, conv);
     // Retries with the axial force nudged for the call only and looser tolerances.
     DatiSoll& t = *soll;
     const double n0 = t.N[i], toll0 = tolleranza, strisce0 = nStrisce;
@@ -55,11 +57,12 @@ double CalcSl::sicurezzaConRiprove(int i, double* angolo)
     fatto = fatto || prova(1.3, true) || prova(1.5, true) || prova(1.3, false);
     tolleranza = toll0;
     nStrisce = strisce0;
-    return conv ? sic : -1;
+    return pianoTrovato(conv ? sic : -1, a, conv);
 }
 
-int CalcSl::salvaCombPressoflessione(int i, double sicurezza)
+int CalcSl::salvaCombPressoflessione(int i, const PianoUltimo& p)
 {
+    const double sicurezza = p.sicurezza;
     RisulSez2& r = *risul;
     const DatiSoll& t = *soll;
     r.coefficienteSicurezza = sicurezza;        // sicMin
@@ -71,76 +74,103 @@ int CalcSl::salvaCombPressoflessione(int i, double sicurezza)
         r.vxComb = t.Tx[i];
         r.vyComb = t.Ty[i];
     }
-    r.mxResistente = momentoResX;
-    r.myResistente = momentoResY;
-    r.nResistente = sforzoRes;
-    r.pianoA = asseNeutroLavA;
-    r.pianoB = asseNeutroLavB;
-    r.pianoC = asseNeutroLavC;
+    r.mxResistente = p.mxRes;
+    r.myResistente = p.myRes;
+    r.nResistente = p.nRes;
+    r.pianoA = p.a;
+    r.pianoB = p.b;
+    r.pianoC = p.c;
     r.angoloComb = angoliComb[i];
-    r.nVertPoligono = std::min(nIntersezioniAsseLav, RisulSez2::capacitaPoligono);
-    r.xPoligono.assign(xIntersezioniAsseLav, xIntersezioniAsseLav + r.nVertPoligono);
-    r.yPoligono.assign(yIntersezioniAsseLav, yIntersezioniAsseLav + r.nVertPoligono);
+    r.nVertPoligono = std::min(static_cast<int32_t>(p.xReagente.size()), RisulSez2::capacitaPoligono);
+    r.xPoligono.assign(p.xReagente.begin(), p.xReagente.begin() + r.nVertPoligono);
+    r.yPoligono.assign(p.yReagente.begin(), p.yReagente.begin() + r.nVertPoligono);
     r.nValVertici = nVertici;
-    r.valVertici.assign(valoriVertici.begin(), valoriVertici.begin() + nVertici);
+    r.valVertici = p.deformVertici;
     r.areaBarreTese = 0;   // areaFerriTesiGov
     if (*nFerri <= 0)
         return 0;
     r.nValPunti = *nFerri;
-    r.valPunti.assign(valoriFerri.begin(), valoriFerri.begin() + *nFerri);
+    r.valPunti = p.deformFerri;
     for (int k = 0; k < *nFerri; ++k)
-        if (valoriFerri[k] > 0)
+        if (p.deformFerri[k] > 0)
             r.areaBarreTese += areeFerri[k];
     return *nFerri;
 }
 
-double CalcSl::areeFerriComb(int i, double* tensMax)
+namespace {
+
+// The bar areas of one combination's plane, from the strains it gives the outline's
+// vertices and the bars: those in tension, those the shear counts in rho_l (in tension
+// and past the strain at mid-depth, halfway between the extreme strains of the outline),
+// all of them, and the largest strain of the bars. A combination without actions counts
+// half the bars in tension.
+struct AreeBarrePiano {
+    double tesa = 0, tesaTaglio = 0, totale = 0, deformMax = -1e10;
+};
+
+template <class LeggeAcciaio>
+AreeBarrePiano areeBarrePiano(const std::vector<double>& deformVertici, int nVertici,
+                              const std::vector<double>& deformFerri, const double* aree,
+                              int nFerri, LeggeAcciaio tensione, bool senzaAzioni)
 {
-    RisulSez2& r = *risul;
-    const DatiSoll& t = *soll;
-    areaTesaComb = areaTesaTaglioComb = 0;
-    *tensMax = -1e10;
-    if (*nFerri <= 0)
-        return 0;
-    // The strain at mid-depth, across the neutral axis: halfway between the extreme
-    // strains of the outline.
-    const auto estremi = std::minmax_element(valoriVertici.begin(), valoriVertici.begin() + nVertici);
+    AreeBarrePiano a;
+    const auto estremi = std::minmax_element(deformVertici.begin(), deformVertici.begin() + nVertici);
     const double epsMeta = nVertici > 0 ? (*estremi.first + *estremi.second) / 2 : 0;
-    double totale = 0;
-    for (int k = 0; k < *nFerri; ++k) {
-        double s = tensioneAcciaio(valoriFerri[k]);
-        totale += areeFerri[k];
+    for (int k = 0; k < nFerri; ++k) {
+        const double s = tensione(deformFerri[k]);
+        a.totale += aree[k];
         if (s > 0)
-            areaTesaComb += areeFerri[k];
-        if (s > 0 && valoriFerri[k] >= epsMeta)
-            areaTesaTaglioComb += areeFerri[k];
-        *tensMax = std::max(*tensMax, s);
+            a.tesa += aree[k];
+        if (s > 0 && deformFerri[k] >= epsMeta)
+            a.tesaTaglio += aree[k];
+        a.deformMax = std::max(a.deformMax, deformFerri[k]);
     }
-    if (std::fabs(t.Mx[i]) <= 0.1 && std::fabs(t.My[i]) <= 0.1 && std::fabs(t.N[i]) <= 0.1)
-        areaTesaComb = areaTesaTaglioComb = totale / 2;
-    if (areaTesaComb < r.areaTesaMin) {
-        r.areaTesaMin = areaTesaComb;
+    if (senzaAzioni)
+        a.tesa = a.tesaTaglio = a.totale / 2;
+    return a;
+}
+
+// The extremes over the combinations of the bar areas in tension and, of a combination
+// with a moment, of the others.
+void piegaAreeBarre(RisulSez2& r, int i, const AreeBarrePiano& a, bool conMomento)
+{
+    if (a.tesa < r.areaTesaMin) {
+        r.areaTesaMin = a.tesa;
         r.combAreaTesaMin = i + 1;
     }
-    if (areaTesaComb > r.areaTesaMax) {
-        r.areaTesaMax = areaTesaComb;
+    if (a.tesa > r.areaTesaMax) {
+        r.areaTesaMax = a.tesa;
         r.combAreaTesaMax = i + 1;
     }
-    if (std::fabs(t.Mx[i]) > 1 || std::fabs(t.My[i]) > 1) {
-        double compressa = totale - areaTesaComb;
-        if (compressa > r.areaNonTesaMax) {
-            r.areaNonTesaMax = compressa;
-            r.combAreaNonTesaMax = i + 1;
-        }
-        if (compressa < r.areaNonTesaMin) {
-            r.areaNonTesaMin = compressa;
-            r.combAreaNonTesaMin = i + 1;
-        }
+    if (!conMomento)
+        return;
+    const double compressa = a.totale - a.tesa;
+    if (compressa > r.areaNonTesaMax) {
+        r.areaNonTesaMax = compressa;
+        r.combAreaNonTesaMax = i + 1;
     }
-    double epsMax = -1e10;
-    for (int k = 0; k < *nFerri; ++k)
-        epsMax = std::max(epsMax, valoriFerri[k]);
-    return epsMax;
+    if (compressa < r.areaNonTesaMin) {
+        r.areaNonTesaMin = compressa;
+        r.combAreaNonTesaMin = i + 1;
+    }
+}
+
+}  // namespace
+
+double CalcSl::areeFerriComb(int i, const PianoUltimo& p)
+{
+    const DatiSoll& t = *soll;
+    taglioComb.areaTesaTaglioComb = 0;
+    if (*nFerri <= 0)
+        return 0;
+    const bool senzaAzioni =
+        std::fabs(t.Mx[i]) <= 0.1 && std::fabs(t.My[i]) <= 0.1 && std::fabs(t.N[i]) <= 0.1;
+    const AreeBarrePiano a = areeBarrePiano(p.deformVertici, nVertici, p.deformFerri, areeFerri, *nFerri,
+                                            [this](double eps) { return tensioneAcciaio(eps); },
+                                            senzaAzioni);
+    taglioComb.areaTesaTaglioComb = a.tesaTaglio;
+    piegaAreeBarre(*risul, i, a, std::fabs(t.Mx[i]) > 1 || std::fabs(t.My[i]) > 1);
+    return a.deformMax;
 }
 
 double CalcSl::calcAltezzaUtile(double* rapporto)
@@ -168,21 +198,36 @@ double CalcSl::calcAltezzaUtile(double* rapporto)
     return x + u;
 }
 
-int CalcSl::verifArmaLongPilas()
+namespace {
+
+// The longitudinal bars of a column and what their rules read: the column's largest
+// compression (a magnitude), its concrete area, the bars' design strength.
+struct BarrePilastro {
+    const double* aree = nullptr;
+    int n = 0;
+    bool circolare = false;
+    double nMassimo = 0, areaCls = 0, fyd = 0;
+};
+
+// The rules of a column's longitudinal bars: 1 when they hold, -1 too little area, -2 too
+// much, -3 a bar thinner than 12 mm, -4 too few bars; a code without rules says so and
+// passes (NTC 2008 4.1.6.1.2 and 7.4.6.2.2, D.M. 1996 5.3.4, ACI 318 10.9).
+int esitoBarrePilastro(Normativa c, const BarrePilastro& b, bool zonaSismica, bool sismica,
+                       Diagnostiche& diagnostiche)
 {
-    const RisulSez2& r = *risul;
-    double a = *nFerri > 0 ? areaFerriTot : 0, n = std::fabs(nMinimo);
-    double ac = r.areaSezione, fyd = materiale->fyd;
-    const Normativa c = opz.codiceNormativa;
+    double a = 0;
+    for (int i = 0; i < b.n; ++i)
+        a += b.aree[i];
+    const double n = b.nMassimo, ac = b.areaCls, fyd = b.fyd;
     double min1 = 0, min2 = 0, max = 0;
     if (normativa::ntc(c)) {
         min1 = 0.1 * n / fyd;
-        min2 = opz.zonaSismica ? 0.01 * ac : 0.003 * ac;
+        min2 = zonaSismica ? 0.01 * ac : 0.003 * ac;
         max = 0.04 * ac;
     } else if (normativa::preNtc(c)) {
         min1 = 0.15 * n / fyd;
-        min2 = sismica() ? 0.01 * ac : 0.003 * ac;
-        max = sismica() ? 0.04 * ac : 0.06 * ac;
+        min2 = sismica ? 0.01 * ac : 0.003 * ac;
+        max = sismica ? 0.04 * ac : 0.06 * ac;
     } else if (normativa::esteraDa70(c)) {
         min2 = 0.01 * ac;
         max = 0.08 * ac;
@@ -195,17 +240,19 @@ int CalcSl::verifArmaLongPilas()
         esito = -1;
     else if (a > max)
         esito = -2;
-    if ((normativa::italianaSotto70(c) || c == normativa::cirsoc201) && *nFerri > 0) {
-        double aMin = *std::min_element(areeFerri, areeFerri + *nFerri);
+    if ((normativa::italianaSotto70(c) || c == normativa::cirsoc201) && b.n > 0) {
+        double aMin = *std::min_element(b.aree, b.aree + b.n);
         if (std::sqrt(400 * aMin / std::numbers::pi) < 12 - 1e-9)
             esito = -3;
     }
-    if (*nFerri > 0) {
-        if (circolare() ? (normativa::italianaSotto70(c) && *nFerri < 6) : *nFerri < 4)
+    if (b.n > 0) {
+        if (b.circolare ? (normativa::italianaSotto70(c) && b.n < 6) : b.n < 4)
             esito = -4;
     }
     return esito;
 }
+
+}  // namespace
 
 namespace {
 
@@ -223,6 +270,19 @@ double diametroStaffeEstero(Normativa codice, double dL)
     if (unitaDiametri == 1)
         return diamDaNumeroBarra(numeroBarraDaDiam(d) <= 10 ? 3 : 4);
     return diamDaMisuraMetrica(misuraMetricaDaDiam(d) <= 32 ? 10 : 13);
+}
+
+// The smallest tie diameter (mm) of a column with the given bars: by the Italian codes the
+// smallest stirrup, at least a quarter of the largest bar; by the foreign ones the rule of
+// the largest bar, and none without bars.
+std::optional<double> diametroStaffePilastro(Normativa codice, double diamMinStaffe,
+                                             const double* aree, int n)
+{
+    const bool estera = normativa::estera(codice);
+    if (n <= 0)
+        return estera ? std::nullopt : std::optional<double>(diamMinStaffe);
+    const double dL = std::sqrt(400 * *std::max_element(aree, aree + n) / std::numbers::pi);
+    return estera ? diametroStaffeEstero(codice, dL) : std::max(diamMinStaffe, 0.25 * dL);
 }
 
 
@@ -248,7 +308,8 @@ constexpr double vEdCombinazioneSenzaAzioni = 0.12345678;
 int CalcSl::_verificheNew(int progetto, ModoVerifica verifica)
 {
     avviaVerifica(verifica);
-    const EsitoCombinazioni e = scorriCombinazioniUltime(progetto);
+    scorriCombinazioniUltime(progetto);
+    const EsitoCombinazioni& e = esitoComb;
     if (e.senzaAzioniPrimaDelTaglio && risul->combTaglio == 0)
         risul->taglio.taglioSdGov = vEdCombinazioneSenzaAzioni;
     if (e.senzaPiano)
@@ -273,32 +334,44 @@ int CalcSl::_verificheNew(int progetto, ModoVerifica verifica)
 void CalcSl::avviaVerifica(ModoVerifica verifica)
 {
     RisulSez2& r = *risul;
-    modoVerifica = verifica;
+    esitoComb = {};
+    esitoComb.modo = verifica;
+    esitoComb.ultimoPiano.deformVertici.assign(nVertici, 0.0);
+    esitoComb.ultimoPiano.deformFerri.assign(numeroFerri(), 0.0);
+    // What a combination reads from the one before it (the plane of a combination too
+    // small for the domain, the shear and torsion terms a step did not reach) starts as in
+    // a new engine: what a verification finds does not hang on the verifications the same
+    // engine ran before it (the design loop's).
+    taglioLav = {};
+    torsioneLav = {};
+    taglioComb = {};
+    cotTheta = 2.5;
+    std::fill(valoriVertici.begin(), valoriVertici.end(), 0.0);
+    std::fill(valoriFerri.begin(), valoriFerri.end(), 0.0);
+    asseNeutroLavA = asseNeutroLavB = asseNeutroLavC = 0;
+    nIntersezioniAsseLav = 0;
+    momentoResX = momentoResY = sforzoRes = 0;
     r.azzera();
-    clsGov = bielleGov = torsioneGov = {};
-    armTaglioRichGov = armTaglioCalcGov = -1e6;
-    rappTorsioneGov = 0;
     impostaResistenzeAssiali();
     r.eccMinimaAttiva = opzSl.eccMinimaRichiesta &&
                  (!opzSl.eccMinimaSoloPilastri || opz.tipoElemento == TipoElemento::pilastro);   // eccMinimaAttiva
     eccentricitaMinime(&r.eccMinima2, &r.eccMinima1, &r.dimSezione2, &r.dimSezione1);
     r.flagTaglioPresente = 0;   // flessionePresente
     r.nCombUlt = soll->numComb;
-    nMinimo = 0;
 }
 
-CalcSl::EsitoCombinazioni CalcSl::scorriCombinazioniUltime(int progetto)
+void CalcSl::scorriCombinazioniUltime(int progetto)
 {
-    EsitoCombinazioni e;
+    EsitoCombinazioni& e = esitoComb;
     for (int i = 0; i < soll->numComb; ++i) {
-        nMinimo = std::min(nMinimo, soll->N[i]);
+        e.nMinimo = std::min(e.nMinimo, soll->N[i]);
         angoliComb[i] = 0;
         if (combinazioneSenzaAzioni(i, &e) || fuoriLimitiAssiali(i, &e))
             continue;
         const EsitoPasso passo = pressoflessioneETaglio(i, progetto, &e);
         if (passo == EsitoPasso::senzaPiano) {
             e.senzaPiano = true;
-            return e;
+            return;
         }
         if (passo == EsitoPasso::fatto && std::fabs(soll->Mt[i]) > 1 &&
             (opz.tipoElemento == TipoElemento::pilastro || opz.tipoElemento == TipoElemento::trave)) {
@@ -314,28 +387,86 @@ CalcSl::EsitoCombinazioni CalcSl::scorriCombinazioniUltime(int progetto)
         risul->coefficienteSicurezza = 60.0;
         risul->combGovernante = e.primaSenzaAzioni;
     }
-    return e;
 }
 
 // A combination without moments and axial force has no factor of its own; the first one
 // governs with the factor 60 only when no combination of the run gives one (after the
 // walk, so that the order of the combinations does not matter). Without shear and torsion
 // too it is left out.
+namespace {
+
+// What a combination leaves to check: no moment nor axial force (no safety factor of its
+// own), and no shear nor torsion either (nothing at all).
+struct AzioniAssenti {
+    bool senzaPressoflessione = false, senzaAzioni = false;
+};
+
+AzioniAssenti azioniAssenti(const DatiSoll& t, int i)
+{
+    AzioniAssenti a;
+    const double tx = t.conTaglio ? t.Tx[i] : 0, ty = t.conTaglio ? t.Ty[i] : 0;
+    a.senzaPressoflessione =
+        !(std::fabs(t.Mx[i]) > 0.1 || std::fabs(t.My[i]) > 0.1 || std::fabs(t.N[i]) > 0.1);
+    a.senzaAzioni = a.senzaPressoflessione &&
+                    !(std::fabs(tx) >= 0.1 || std::fabs(ty) >= 0.1 || std::fabs(t.Mt[i]) >= 0.1);
+    return a;
+}
+
+}  // namespace
+
 bool CalcSl::combinazioneSenzaAzioni(int i, EsitoCombinazioni* e)
 {
-    RisulSez2& r = *risul;
-    const DatiSoll& t = *soll;
-    const double tx = t.conTaglio ? t.Tx[i] : 0, ty = t.conTaglio ? t.Ty[i] : 0;
-    if (std::fabs(t.Mx[i]) > 0.1 || std::fabs(t.My[i]) > 0.1 || std::fabs(t.N[i]) > 0.1)
+    const AzioniAssenti a = azioniAssenti(*soll, i);
+    if (!a.senzaPressoflessione)
         return false;
     if (e->primaSenzaAzioni == 0)
         e->primaSenzaAzioni = i + 1;
-    if (std::fabs(tx) >= 0.1 || std::fabs(ty) >= 0.1 || std::fabs(t.Mt[i]) >= 0.1)
+    if (!a.senzaAzioni)
         return false;
-    if (r.combTaglio == 0)
+    if (risul->combTaglio == 0)
         e->senzaAzioniPrimaDelTaglio = true;
     return true;
 }
+
+namespace {
+
+// The axial checks of one combination: beyond the compressive resistance (nRd, negative),
+// beyond the seismic limit of the compression when one applies, beyond the tensile
+// resistance.
+struct LimitiAssiali {
+    double nRd = 0, nRdTrazione = 0;
+    bool conLimiteSismico = false;
+    double nLimiteSismico = 0;
+};
+struct EsitoAssiale {
+    bool oltreResistenza = false, oltreSismico = false, oltreTrazione = false;
+};
+
+EsitoAssiale esitoAssiale(double n, const LimitiAssiali& l)
+{
+    return {n < l.nRd, l.conLimiteSismico && l.nLimiteSismico > n, n > l.nRdTrazione};
+}
+
+// The axial limits of the verification: the seismic limit of the compression is 0.55 fcd Ac
+// in the high ductility class and 0.65 fcd Ac in the low one (NTC 2008 7.4.4.2.2.1).
+LimitiAssiali limitiAssiali(const RisulSez2& r, const OpzioniCalcComm& opz, double fcd,
+                            bool sismicaNtc)
+{
+    LimitiAssiali l{r.nRd, r.nRdTrazione};
+    if (!sismicaNtc)
+        return l;
+    const double tFcd = -fcd * r.areaSezione;
+    if (!opz.saltaRegoleDuttilita && opz.classeDuttilita == ClasseDuttilita::alta) {
+        l.conLimiteSismico = true;
+        l.nLimiteSismico = 0.55 * tFcd;
+    } else if (opz.classeDuttilita == ClasseDuttilita::bassa) {
+        l.conLimiteSismico = true;
+        l.nLimiteSismico = 0.65 * tFcd;
+    }
+    return l;
+}
+
+}  // namespace
 
 // The extreme axial forces, and the axial checks that leave a combination out: a
 // compression beyond the resistance is also judged against the seismic limit before the
@@ -350,25 +481,20 @@ bool CalcSl::fuoriLimitiAssiali(int i, EsitoCombinazioni* e)
         e->nMin = n;
         r.combGovernante2 = i + 1;   // cmbCompressioneMax
     }
-    const bool oltreResistenza = n < r.nRd;
-    if (oltreResistenza)
+    const EsitoAssiale a = esitoAssiale(n, limitiAssiali(r, opz, materiale->fcd, opz.zonaSismica && ntc()));
+    if (a.oltreResistenza)
         r.esitoCompressione = 0;
-    if (opz.zonaSismica && ntc()) {
-        const double tFcd = -materiale->fcd * r.areaSezione;
-        bool oltre = (!opz.saltaRegoleDuttilita && opz.classeDuttilita == ClasseDuttilita::alta && 0.55 * tFcd > n) ||
-                     (opz.classeDuttilita == ClasseDuttilita::bassa && 0.65 * tFcd > n);
-        if (oltre) {
-            r.esitoCompressioneSismica = 0;
-            return true;
-        }
+    if (a.oltreSismico) {
+        r.esitoCompressioneSismica = 0;
+        return true;
     }
-    if (oltreResistenza)
+    if (a.oltreResistenza)
         return true;
     if (n > e->nMax) {
         e->nMax = n;
         r.combGovernante3 = i + 1;   // cmbTrazioneMax
     }
-    if (n > r.nRdTrazione) {
+    if (a.oltreTrazione) {
         r.esitoTrazione = 0;   // verTrazione
         return true;
     }
@@ -396,13 +522,14 @@ CalcSl::EsitoPasso CalcSl::pressoflessioneETaglio(int i, int progetto, EsitoComb
             if (primoPasso)
                 cotTheta = (!opz.saltaRegoleDuttilita && opz.zonaSismica && ntc() &&
                             opz.classeDuttilita == ClasseDuttilita::alta && opz.modoStaffe == ModoStaffe::sismiche) ? 1.0 : 2.5;
-            double angolo = 0;
-            const double sicCombinazione = sicurezzaConRiprove(i, &angolo);
-            angoliComb[i] = angolo;
+            e->ultimoPiano = sicurezzaConRiprove(i);
+            const PianoUltimo& piano = e->ultimoPiano;
+            angoliComb[i] = piano.angolo;
+            const double sicCombinazione = piano.sicurezza;
             if (sicCombinazione < 0.001)
                 return EsitoPasso::senzaPiano;
             if (sicCombinazione < r.coefficienteSicurezza) {
-                salvaCombPressoflessione(i, sicCombinazione);
+                salvaCombPressoflessione(i, piano);
                 e->sicurezzaTrovata = true;
             }
             if (numeroFerri() > 0 && opz.tipoElemento == TipoElemento::trave) {
@@ -415,12 +542,11 @@ CalcSl::EsitoPasso CalcSl::pressoflessioneETaglio(int i, int progetto, EsitoComb
             if (progetto && !primoPasso && r.coefficienteSicurezza < 1)
                 return EsitoPasso::interrotto;
         }
-        double tensMax = 0;
-        double deform = areeFerriComb(i, &tensMax);
+        const double deform = areeFerriComb(i, e->ultimoPiano);
         if (!piccola)
             deformTrazioneACI(i, deform);
         double cot0 = cotTheta;
-        verifTaglioComb(i);
+        verifTaglioComb(i, e->ultimoPiano);
         if (famigliaNtc() && !piccola && primoPasso && cotTheta != cot0) {
             primoPasso = false;
             continue;   // once more with the new strut inclination
@@ -428,6 +554,19 @@ CalcSl::EsitoPasso CalcSl::pressoflessioneETaglio(int i, int progetto, EsitoComb
         return EsitoPasso::fatto;
     }
 }
+
+namespace {
+
+// The ductility of a section in bending with little axial force (an eccentricity beyond
+// the limit; none at all counts as beyond): its neutral axis's depth x / d within the limit.
+bool duttilitaInsufficiente(double n, double mx, double my, double eccLimite, double xd,
+                            double limiteXD)
+{
+    const double m = std::hypot(mx, my);
+    return m != 0 && std::fabs(n) / m < 1 / eccLimite && xd > limiteXD;
+}
+
+}  // namespace
 
 // The verdicts of the governing combination: a safety factor that is not a number is no
 // safety factor of 1 or more.
@@ -439,12 +578,10 @@ void CalcSl::chiudiPressoflessione()
     if (!(r.coefficienteSicurezza >= 1))
         r.esitoPressoflessione = 0;
     r.altezzaUtileGovernante = calcAltezzaUtile(&r.rapportoAsseNeutro);
-    if (normativa::preNtc(opz.codiceNormativa)) {
-        double m = std::hypot(r.mxComb, r.myComb);
-        if (m != 0 && std::fabs(r.nComb) / m < 1 / opz.eccLimiteTrave &&
-            r.rapportoAsseNeutro > limiteXD)
-            r.esitoDuttilita = 0;
-    }
+    if (normativa::preNtc(opz.codiceNormativa) &&
+        duttilitaInsufficiente(r.nComb, r.mxComb, r.myComb, opz.eccLimiteTrave,
+                               r.rapportoAsseNeutro, limiteXD))
+        r.esitoDuttilita = 0;
 }
 
 // The spacing rules of the longitudinal bars and of the torsion's longitudinal bars.
@@ -481,21 +618,17 @@ void CalcSl::regoleTaglioFinali(int progetto, bool sicurezzaTrovata)
 bool CalcSl::regolePilastro()
 {
     RisulSez2& r = *risul;
-    r.esitoTensioni = verifArmaLongPilas();   // verArmaLong
+    const BarrePilastro b{areeFerri, std::max(*nFerri, 0), circolare(), std::fabs(esitoComb.nMinimo),
+                          r.areaSezione, materiale->fyd};
+    r.esitoTensioni = esitoBarrePilastro(opz.codiceNormativa, b, opz.zonaSismica != 0, sismica(),
+                                         diagnostiche);   // verArmaLong
     if (r.esitoTensioni == -2)
         return false;
-    double richiesto = diamMinStaffe;
-    const bool estera = normativa::estera(opz.codiceNormativa);
-    double dL = 0;
-    if (*nFerri > 0)
-        dL = std::sqrt(400 * *std::max_element(areeFerri, areeFerri + *nFerri) / std::numbers::pi);
-    if (!estera && *nFerri > 0)
-        richiesto = std::max(richiesto, 0.25 * dL);
-    if (estera && *nFerri > 0)
-        richiesto = diametroStaffeEstero(opz.codiceNormativa, dL);
-    if ((!estera || *nFerri > 0) && opz.diamStaffe < richiesto) {
+    const std::optional<double> richiesto =
+        diametroStaffePilastro(opz.codiceNormativa, diamMinStaffe, areeFerri, *nFerri);
+    if (richiesto && opz.diamStaffe < *richiesto) {
         r.esitoDiametroStaffe = 0;
-        r.diametroStaffeMinimo = richiesto;
+        r.diametroStaffeMinimo = *richiesto;
     }
     return true;
 }

@@ -40,7 +40,7 @@ bool CalcSl::inizioStaffe()
     if (famigliaNtc() && r.esitoTaglio == -3)
         return false;
     if (t == TipoElemento::baseTerreno || (t == TipoElemento::dueFacce && !opz.armTaglioTipo2) ||
-        (t != TipoElemento::dueFacce && t != TipoElemento::plinto && opz.consentiSenzaArmTaglio))
+        (t != TipoElemento::dueFacce && t != TipoElemento::plinto && consentiSenzaArmTaglio()))
         return false;
     datiStaffeRisultati();
     if (fallimentoGrave())
@@ -86,7 +86,7 @@ void CalcSl::chiudiStaffe(double passo, double domanda)
     if (passo > 100)
         passo = 33.0;
     r.passoStaffeMax = passo;
-    if (modoVerifica == ModoVerifica::armaturaData && passo < opz.passoStaffe)
+    if (esitoComb.modo == ModoVerifica::armaturaData && passo < opz.passoStaffe)
         r.esitoCalcoloStaffe = 0;   // verPassoStaffe
     r.armStaffeMinRich = std::max(100 * r.nBracciStaffeRis * areaBraccio() / passo, domanda);
 }
@@ -251,7 +251,7 @@ void CalcSl::calcStaffeNTC2008()
             double ct = r.taglio.cotThetaTaglio, d = r.altezzaUtileTaglio;   // cotThetaTaglio
             double zPiegati = sinB * 0.9 * m.fyd * d * (cotB + ct);
             if (r.taglio.armStaffeRich > g)   // armStaffeRich
-                r.taglio.armPiegatiRich = opz.quotaPiegati * taglioSd / zPiegati;
+                r.taglio.armPiegatiRich = opz.quotaPiegati * taglioComb.taglioSd / zPiegati;
             else
                 r.taglio.armPiegatiRich -= 100 * (m.fywd * 0.9 * d * sinA * (cotA + ct) * (g - taglioLav.armStaffe) * 0.01) / zPiegati;
             c0 = r.taglio.armStaffeRich > 0 ? 100 * n * a1 / r.taglio.armStaffeRich : nessunLimite;

@@ -69,7 +69,7 @@ void CalcSl::calcStaffeACI()
     }
     double passo = *std::min_element(slot, slot + nSlot);
     r.passoStaffeMax = passo;
-    if (modoVerifica == ModoVerifica::armaturaData && passo < opz.passoStaffe)
+    if (esitoComb.modo == ModoVerifica::armaturaData && passo < opz.passoStaffe)
         r.esitoCalcoloStaffe = 0;
     r.armStaffeMinRich = 100 * n * a1 / passo;
 }

@@ -4,6 +4,7 @@
 #include "materials/unita.h"
 #include "platform/interfaccia_utente.h"
 #include "section_engine/risolvi_eq2.h"
+#include "section_engine/verifica_sezione.h"
 #include "motore_prova.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,33 @@ TEST(CalcSlVerifica, StrisciaDiPlintoFlessioneETaglio)
     EXPECT_NEAR(r.altezzaUtileGovernante, 46, 1e-6);
     EXPECT_GT(r.rapportoAsseNeutro, 0.05);
     EXPECT_LT(r.rapportoAsseNeutro, 0.2);
+}
+
+// A verification's outcome is that of its own combinations: a combination too small for the
+// domain (M = 100 kg cm) takes no bar strains from the plane an earlier verification of the
+// same engine found, so its shear counts no stretched bars in rho_l, as in a new engine.
+TEST(CalcSlVerifica, VerificaNonRisenteDellaPrecedente)
+{
+    SezioneProva s;
+    striscia30x50(s);
+    s.combinazione(0, 1000000, 0, 0, 5000);
+    auto c = creaMotore(s);
+    ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
+    EXPECT_GT(s.risul.taglio.rhoL, 0);
+    s.soll.numComb = 0;
+    s.combinazione(0, 100, 0, 0, 3000);
+    ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
+
+    SezioneProva nuova;
+    striscia30x50(nuova);
+    nuova.combinazione(0, 100, 0, 0, 3000);
+    auto d = creaMotore(nuova);
+    ASSERT_EQ(d->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
+    EXPECT_EQ(s.risul.combTaglio, 1);
+    EXPECT_EQ(s.risul.taglio.rhoL, nuova.risul.taglio.rhoL);
+    EXPECT_EQ(s.risul.taglio.taglioRdc1, nuova.risul.taglio.taglioRdc1);
+    EXPECT_EQ(s.risul.taglio.cotThetaTaglio, nuova.risul.taglio.cotThetaTaglio);
+    EXPECT_EQ(s.risul.areaTesaMin, nuova.risul.areaTesaMin);
 }
 
 TEST(CalcSlVerifica, TaglioSottoLaResistenzaSenzaArmatura)
@@ -225,6 +253,79 @@ TEST(CalcSlVerifica, LimiteAssialeSismicoAncheOltreLaResistenza)
     EXPECT_EQ(s.risul.esitoCompressioneSismica, 0);
 }
 
+// The seismic axial limit by ductility class (NTC 2008 7.4.4.2.2.1): 0.55 fcd Ac = 71,527 kg
+// in class A, 0.65 fcd Ac = 84,532 kg in class B (fcd = 144.5 kg/cm², Ac = 900 cm²), both
+// within the compressive resistance of 162,100 kg; class A with its ductility rules left
+// out has no limit.
+TEST(CalcSlVerifica, LimiteAssialeSismicoPerClasse)
+{
+    struct Caso {
+        ClasseDuttilita classe;
+        bool saltaRegole;
+        double n;
+        int esito;
+    } casi[] = {
+        {ClasseDuttilita::alta, false, -78000, 0},
+        {ClasseDuttilita::alta, false, -70000, 1},
+        {ClasseDuttilita::bassa, false, -78000, 1},
+        {ClasseDuttilita::bassa, false, -90000, 0},
+        {ClasseDuttilita::alta, true, -90000, 1},
+        {ClasseDuttilita::bassa, true, -90000, 0},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(testing::Message() << "N " << k.n << " salta " << k.saltaRegole);
+        SezioneProva s;
+        s.rettangolo(30, 30);
+        s.materialeNtc2008();
+        s.opz.tipoElemento = TipoElemento::pilastro;
+        s.opz.codiceNormativa = normativa::ntc2008;
+        s.opz.zonaSismica = 1;
+        s.opz.classeDuttilita = k.classe;
+        s.opz.saltaRegoleDuttilita = k.saltaRegole;
+        for (Vertice v : {Vertice{-11, -11}, Vertice{-11, 11}, Vertice{11, 11}, Vertice{11, -11}})
+            s.ferro(v.x, v.y, 16);
+        s.combinazione(k.n, 0, 0);
+        auto c = creaMotore(s);
+        c->_verificheNew(0, ModoVerifica::armaturaRichiesta);
+        EXPECT_EQ(s.risul.esitoCompressioneSismica, k.esito);
+        EXPECT_EQ(s.risul.esitoCompressione, 1);
+    }
+}
+
+// The x / d limit of the governing combination (0.45 with fck = 255 kg/cm²) holds by the
+// codes before the NTC 2008 only, and only in bending with little axial force (M / |N| above
+// 1000 cm; N = 0 counts as beyond). A 30 x 50 strip with 8 bars of 26 mm (42.5 cm²) at
+// d = 46 cm is over-reinforced: with the stress block 0.8 x · 30 · 144.5 = 42.5 · 3990, x
+// would be 48.9 cm > d, so the steel stays elastic and x / d is well above 0.45.
+TEST(CalcSlVerifica, DuttilitaDellaSezioneInflessa)
+{
+    struct Caso {
+        Normativa codice;
+        double n;
+        int esito;
+    } casi[] = {
+        {normativa::dm1996, 0, 0},
+        {normativa::nt2005, 0, 0},
+        {normativa::ntc2008, 0, 1},
+        {normativa::dm1996, -2000, 0},     // M / |N| = 1500 cm
+        {normativa::dm1996, -6000, 1},     // M / |N| = 500 cm
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(testing::Message() << "codice " << k.codice.numero() << " N " << k.n);
+        SezioneProva s;
+        striscia30x50(s);
+        s.nFerri = 0;
+        for (int j = 0; j < 8; ++j)
+            s.ferro(-12 + j * 24.0 / 7, -21, 26);
+        s.opz.codiceNormativa = k.codice;
+        s.combinazione(k.n, 3000000, 0);
+        auto c = creaMotore(s);
+        c->_verificheNew(0, ModoVerifica::armaturaRichiesta);
+        EXPECT_GT(s.risul.rapportoAsseNeutro, 0.45);
+        EXPECT_EQ(s.risul.esitoDuttilita, k.esito);
+    }
+}
+
 // D.M. 1996 5.3.1: a beam's tension bars at least 0.15 % of the concrete, 0.0015 x 2400 =
 // 3.6 cm². So little steel keeps the neutral axis above the upper bars too: all four
 // bars of 10 mm (3.1416 cm²) are stretched, and still fall short.
@@ -276,6 +377,54 @@ TEST(Equazione2Grado, RadiciEMessaggi)
     EXPECT_EQ(ui.contaBox(), 0);
     EXPECT_EQ(testoGrezzo(10322), "L'equazione ha radici complesse");
     EXPECT_EQ(testoGrezzo(10323), "Equazione di 2^ grado con coefficienti nulli");
+}
+
+// The verification as a value gives the record the engine leaves, and leaves its inputs as
+// they were: a round section (whose exact area the engine keeps in the shape it holds) and a
+// flat rectangle, whose principal frame is a quarter turn from the shape's (the engine turns
+// the combinations it holds).
+TEST(CalcSlVerifica, VerificaSezioneComeIlMotoreSenzaToccareIDati)
+{
+    for (bool tondo : {true, false}) {
+        SCOPED_TRACE(tondo ? "cerchio" : "rettangolo 50 x 30");
+        SezioneProva s;
+        s.materialeNtc2008();
+        if (tondo) {
+            s.cerchio(25);
+            for (int k = 0; k < 8; ++k)
+                s.ferro(20 * std::cos(k * pi / 4), 20 * std::sin(k * pi / 4), 16);
+        } else {
+            s.rettangolo(50, 30);
+            for (double x : {-21.0, 21.0})
+                for (double y : {-11.0, 11.0})
+                    s.ferro(x, y, 16);
+        }
+        s.combinazione(-20000, 1500000, 300000, 4000, 2000);
+        s.combinazione(-5000, -800000, 0, 0, 6000);
+        const double areaForma = s.forma.area;
+
+        const EsitoSezione v = verificaSezione(
+            s.forma, Barre::prime(s.nFerri, s.pFerri.data(), s.aree.data()), s.mat,
+            {s.soll, std::nullopt, std::nullopt, std::nullopt}, OpzioniCalcSl{}, s.opz);
+        EXPECT_EQ(s.forma.area, areaForma);
+        EXPECT_EQ(s.soll.Mx[0], 1500000);
+        EXPECT_EQ(s.soll.My[0], 300000);
+        EXPECT_EQ(s.soll.Ty[1], 6000);
+
+        auto c = creaMotore(s);
+        ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
+        const RisulSez2& r = s.risul;
+        EXPECT_EQ(v.esito, 1);
+        EXPECT_GT(r.coefficienteSicurezza, 0.1);   // a plane was found
+        EXPECT_EQ(v.risultati.coefficienteSicurezza, r.coefficienteSicurezza);
+        EXPECT_EQ(v.risultati.combGovernante, r.combGovernante);
+        EXPECT_EQ(v.risultati.mxResistente, r.mxResistente);
+        EXPECT_EQ(v.risultati.areaTesaMin, r.areaTesaMin);
+        EXPECT_EQ(v.risultati.combTaglio, r.combTaglio);
+        EXPECT_EQ(v.risultati.taglio.taglioRdc1, r.taglio.taglioRdc1);
+        EXPECT_EQ(v.risultati.areaSezione, r.areaSezione);
+        EXPECT_EQ(v.messaggi.size(), c->messaggi().size());
+    }
 }
 
 } // namespace

@@ -1,0 +1,41 @@
+#include "section_engine/verifica_sezione.h"
+
+#include <algorithm>
+
+Barre Barre::prime(int n, const Punto2D* const* posizioni, const double* aree)
+{
+    Barre b;
+    for (int i = 0; i < n; ++i) {
+        b.posizioni.push_back(*posizioni[i]);
+        b.aree.push_back(aree[i]);
+    }
+    return b;
+}
+
+EsitoSezione verificaSezione(const FormaSez& forma, const Barre& barre,
+                             const MaterialeSezione& materiale, CombinazioniSezione combinazioni,
+                             const OpzioniCalcSl& opzioniSl, const OpzioniCalcComm& opzioni)
+{
+    // The engine works on arrays with room for every bar it may place; it turns the
+    // ultimate combinations into the principal frame and marks the service ones without
+    // actions in place: on copies here.
+    const int n = std::min(static_cast<int>(barre.aree.size()), CalcComm::maxFerri);
+    std::vector<Punto2D> posizioni(CalcComm::maxFerri);
+    std::vector<Punto2D*> pPosizioni(CalcComm::maxFerri);
+    std::vector<double> aree(CalcComm::maxFerri, 0.0);
+    for (int i = 0; i < CalcComm::maxFerri; ++i)
+        pPosizioni[i] = &posizioni[i];
+    std::copy_n(barre.posizioni.begin(), n, posizioni.begin());
+    std::copy_n(barre.aree.begin(), n, aree.begin());
+    int32_t nFerri = n;
+    MaterialeSezione m = materiale;
+    auto servizio = [](std::optional<DatiSoll>& t) { return t ? &*t : nullptr; };
+
+    EsitoSezione e;
+    CalcSl calc(&e.risultati, &nFerri, aree.data(), pPosizioni.data(), &m, forma,
+                &combinazioni.ultime, servizio(combinazioni.rare), servizio(combinazioni.frequenti),
+                servizio(combinazioni.quasiPermanenti), opzioniSl, opzioni);
+    e.esito = calc._verificheNew(0, ModoVerifica::armaturaRichiesta);
+    e.messaggi = calc.messaggi();
+    return e;
+}
