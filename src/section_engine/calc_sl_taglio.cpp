@@ -284,6 +284,10 @@ void CalcSl::esitoTaglio(int i)
         r.esitoTaglio = -3;
         return;
     }
+    // Struts that crushed under another combination leave no demand to store: the shear
+    // lines stay those of the combination that crushes them most, whatever the order.
+    if (r.esitoTaglio == -3)
+        return;
     if (esitoComb.modo != ModoVerifica::armaturaData) {
         if (!(esitoComb.armTaglioRichGov > t.armRich) && esitoComb.armTaglioCalcGov < t.armCalc)
             salvaArmaTaglio(i);

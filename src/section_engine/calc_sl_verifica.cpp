@@ -379,8 +379,6 @@ void CalcSl::scorriCombinazioniUltime(int progetto)
             if (normativa::italianaSotto70(opz.codiceNormativa))
                 progettaTaglioPiuTors(i, taglioPiuTorsione());
         }
-        if (risul->esitoTaglio <= -3)
-            break;
     }
     if (!e.sicurezzaTrovata && risul->combGovernante == 0 && e.primaSenzaAzioni > 0) {
         e.sicurezzaTrovata = true;

@@ -428,3 +428,35 @@ TEST(CalcSlVerifica, VerificaSezioneComeIlMotoreSenzaToccareIDati)
 }
 
 } // namespace
+
+// Struts that crush under one combination end no walk: every combination's bending is still
+// checked, so the safety factor is the least of all of them and the shear lines those of the
+// combination that crushes the struts most, whatever order the combinations come in. The
+// first combination's shear, 2,000 kN on a 30 x 50 section, is far beyond any strut
+// resistance 0.5 ν fcd bw 0.9 d; the second bends the section more than the first.
+TEST(CalcSlVerifica, BielleSchiacciateNonFermanoLaVerificaDelleAltreCombinazioni)
+{
+    auto verifica = [](bool taglioPrima) {
+        SezioneProva s;
+        s.materialeNtc2008();
+        s.rettangolo(50, 30);
+        for (double x : {-21.0, 21.0})
+            for (double y : {-11.0, 11.0})
+                s.ferro(x, y, 16);
+        const double taglio[5] = {-5000, 100000, 0, 0, 200000};
+        const double flessione[5] = {-5000, 1500000, 0, 0, 1000};
+        for (const double* c : taglioPrima ? std::array{taglio, flessione} : std::array{flessione, taglio})
+            s.combinazione(c[0], c[1], c[2], c[3], c[4]);
+        return verificaSezione(s.forma, Barre::prime(s.nFerri, s.pFerri.data(), s.aree.data()), s.mat,
+                               {s.soll, std::nullopt, std::nullopt, std::nullopt}, OpzioniCalcSl{}, s.opz);
+    };
+    const EsitoSezione a = verifica(true), b = verifica(false);
+    EXPECT_EQ(a.risultati.esitoTaglio, -3);
+    EXPECT_EQ(b.risultati.esitoTaglio, -3);
+    EXPECT_GT(a.risultati.coefficienteSicurezza, 0.1);
+    EXPECT_EQ(a.risultati.coefficienteSicurezza, b.risultati.coefficienteSicurezza);
+    EXPECT_EQ(a.risultati.mxResistente, b.risultati.mxResistente);
+    EXPECT_EQ(a.risultati.combTaglio, 1);
+    EXPECT_EQ(b.risultati.combTaglio, 2);
+    EXPECT_EQ(a.risultati.taglio.taglioRdc2, b.risultati.taglio.taglioRdc2);
+}
