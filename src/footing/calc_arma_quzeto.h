@@ -56,6 +56,7 @@ struct EsitoCombinazione {
     double Mneg[2] = {};
     int latoNegativo[2] = {};
     double forza[2] = {};
+    int latoForza[2] = {};
     double taglio[2][50] = {};
 };
 
@@ -99,7 +100,9 @@ public:
     void progettaPiegatiTA(double A1, double A2, const double* taglio1, const double* taglio2,
                            double F1, double F2, int n);
     void piegatiDirezioneTA(int dir, double& A, double dMin, const double* taglio, double F, int n);
-    bool posizioniPiegatiTA(double F, const double* taglio, double L, int nBarre, double* P,
+    // The bend positions of direction dir from the strip shears, each strip's demand on a
+    // lever arm 0.9 d to the direction's own bottom bars.
+    bool posizioniPiegatiTA(int dir, double F, const double* taglio, double L, int nBarre, double* P,
                             bool dispari, int n);
     void posizioniPunzonamento();
     void filePunzonamento(int dir, int file, double* tab1, double* tab2) const;
@@ -204,6 +207,9 @@ public:
     // moment, face shear and its stress, bent-bar force with its strip shears.
     void registraDirezioneTA(int k, const EsitoCombinazione& e, int indice, FamigliaCarichi famiglia,
                              double* strisce);
+    // The shear stress and the bent bars' force of direction k (0: x) worked again on the
+    // depth of the bars a design laid, from the governing face shear and strip shears.
+    void taglioSulleBarrePosate(int k, const double* strisce);
     void sicurezzeCombinazione(RisulQuz& r, const EsitoCombinazione& e, int indice, FamigliaCarichi famiglia, double H) const;
     // The overturning check of direction k (0: x) of a combination into its record.
     void ribaltamento(RisulDir& d, const EsitoCombinazione& e, int k, int indice, FamigliaCarichi famiglia) const;
@@ -214,7 +220,8 @@ public:
     // Section areas of the stored bars: straight bars, closed stirrup-bars on top (and
     // again at the bottom when closed).
     void areeDaArchivio();
-    // Force (kg) the bent bars of side k must carry, from its strip shears.
+    // Force (kg) the bent bars of side k must carry, from its strip shears, on a lever arm
+    // 0.9 d to the bottom bars the side loads.
     double taglioPiegati(int lato, const double* taglio, int n) const;
 
     RisulDir& risulDir(int dir);
@@ -244,6 +251,8 @@ private:
     // table in both groups of Approach 1, under the same unfactored weights) reads them back.
     std::unordered_multimap<size_t, size_t> indiceFacce;
     const AzioniFaccia* cercaFaccia(int lato, const double* sigma, size_t chiave) const;
+    // The side whose strip shears give each direction's bent-bar force (0: none yet).
+    int latoPiegati[2] = {};
     // The section design a design pass made of a direction, with its engine's messages:
     // outcome, bottom and top areas, the engine's results.
     struct ProgettoSezione {

@@ -174,12 +174,29 @@ void CalcArmaQuzeto::registraDirezioneTA(int k, const EsitoCombinazione& e, int 
         r.armTaglioRich = e.forza[k] / (std::sqrt(2.0) * tensAmmStaffe);
         r.combPiegati = indice;
         r.famigliaPiegati = famiglia;
+        latoPiegati[k] = e.latoForza[k];
         std::copy(e.taglio[k], e.taglio[k] + nStrisce, strisce);
+    }
+}
+
+void CalcArmaQuzeto::taglioSulleBarrePosate(int k, const double* strisce)
+{
+    const Dimensioni& d = dimensioni;
+    RisulDir& r = risulDir(k + 1);
+    if (r.taglioFiloMax > -1000.0) {
+        const double b = k == 0 ? d.Bs + d.Bg : d.As + d.Ad, b2 = k == 0 ? d.bs + d.bg : d.as + d.ad;
+        verificaTaglioTA(r.taglioFiloMax, b, b2, r.tensTaglio, baricentroInferiore(k + 1), &r.altezzaUtileTaglio,
+                         &r.bwTaglio);
+    }
+    if (latoPiegati[k] != 0 && r.forzaPiegati > 0) {
+        r.forzaPiegati = taglioPiegati(latoPiegati[k], strisce, nStrisce);
+        r.armTaglioRich = r.forzaPiegati / (std::sqrt(2.0) * tensAmmStaffe);
     }
 }
 
 int CalcArmaQuzeto::valutaCombinazioniTA(double (*strisce)[50])
 {
+    latoPiegati[0] = latoPiegati[1] = 0;
     for (RisulDir* r : {&risul.risulDirX, &risul.risulDirY}) {
         r->forzaPiegati = r->taglioFiloMax = r->momentoFilo = -1000.0;
         r->rapportoKrMin = 1500.0;
@@ -290,6 +307,11 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
         passoVerifica = true;
         if (verificaProgettoTA(alto) < 0)
             return -1;
+        // The combinations were worked before the bars were chosen, on the main diameter:
+        // the shear and the bent bars take the depth of the bars laid, which the
+        // verification that follows checks them on.
+        for (int k = 0; k < 2; ++k)
+            taglioSulleBarrePosate(k, strisce[k]);
     }
     for (RisulDir* r : {&rx, &ry})
         if (r->tensTaglio < materiale->tauC0)

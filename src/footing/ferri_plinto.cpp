@@ -193,7 +193,7 @@ void CalcArmaQuzeto::progettaPiegatiSL(double A1, double A2)
         piegatiDirezioneSL(2, A2, risul.risulDirY.diamDritti);
 }
 
-bool CalcArmaQuzeto::posizioniPiegatiTA(double F, const double* taglio, double L, int nBarre,
+bool CalcArmaQuzeto::posizioniPiegatiTA(int dir, double F, const double* taglio, double L, int nBarre,
                                         double* P, bool dispari, int n)
 {
     std::fill(P, P + 50, 0.0);
@@ -201,13 +201,14 @@ bool CalcArmaQuzeto::posizioniPiegatiTA(double F, const double* taglio, double L
         return true;
     const Dimensioni& d = dimensioni;
     const double a = L / n, b = (d.Htot - d.Hmin) / n, f = F / nBarre;
-    const double c = datiArma.copriferro;
+    // The strip's depth down to the bottom bars of the direction, where they lie.
+    const double eInf = baricentroInferiore(dir);
     int j = 0;
     double D = 0;
     for (int i = 0; i < n; ++i) {
         double capacita = j == 0 ? 0 : dispari ? (2 * j - 1) * f : 2 * j * f;
         double G = dispari && j == 0 ? f : 2 * f;
-        double di = d.Hmin - (c + 1) + (n - i) * b * 2 / 3;
+        double di = d.Hmin - eInf + (n - i) * b * 2 / 3;
         D += taglio[i] * a / (0.9 * di);
         if (D - capacita >= G / 2) {
             if (troppiGruppi(j + 1))
@@ -224,8 +225,8 @@ void CalcArmaQuzeto::piegatiDirezioneTA(int dir, double& A, double dMin, const d
     RisulDir& r = risulDir(dir);
     double L1 = 0, L2 = 0;
     bool dispari = scegliPiegati(dir, A, dMin, L1, L2);
-    if (posizioniPiegatiTA(F, taglio, L1, r.numTaglio, r.tabTaglio1.data(), dispari, n))
-        posizioniPiegatiTA(F, taglio, L2, r.numTaglio, r.tabTaglio2.data(), dispari, n);
+    if (posizioniPiegatiTA(dir, F, taglio, L1, r.numTaglio, r.tabTaglio1.data(), dispari, n))
+        posizioniPiegatiTA(dir, F, taglio, L2, r.numTaglio, r.tabTaglio2.data(), dispari, n);
 }
 
 void CalcArmaQuzeto::progettaPiegatiTA(double A1, double A2, const double* taglio1,
@@ -279,10 +280,12 @@ double CalcArmaQuzeto::taglioPiegati(int lato, const double* taglio, int n) cons
     if (a < 10)
         return 0;
     const Dimensioni& d = dimensioni;
-    const double c = datiArma.copriferro;
+    // Overhangs 1 and 3 load the x bars, 2 and 4 the y bars, which lie on the x bars: each
+    // strip's lever arm 0.9 d reaches the bars of its own direction.
+    const double eInf = baricentroInferiore(lato == 1 || lato == 3 ? 1 : 2);
     double F = 0;
     for (int i = 0; i < n; ++i) {
-        double di = d.Hmin - (c + 1) + (d.Htot - d.Hmin) / n * (n - i) * 2 / 3;
+        double di = d.Hmin - eInf + (d.Htot - d.Hmin) / n * (n - i) * 2 / 3;
         F += a / n * taglio[i] / (0.9 * di);
     }
     return F;

@@ -1,8 +1,8 @@
 // A design ends with bars that pass the checks it makes on them, or says it could not.
-// The section engines design an area on a section of their own making (the y bars at the
-// depth of the x bars, equivalent bars, one diameter); the bars laid out for it lie
-// otherwise (the y bars on the x bars, the diameter the layout chose), and may fall short
-// of what they were designed for by a fraction. Each direction is verified on the bars
+// The section engines design an area on a section of their own making (equivalent bars of
+// one diameter, the y ones on x bars of the main diameter); the bars laid out for it lie
+// otherwise (on the x bars laid, of the diameter the layout chose), and may fall short of
+// what they were designed for by a fraction. Each direction is verified on the bars
 // laid out; one that fails a check more bars cure gets more area and is laid out again.
 #include "footing/calc_arma_quzeto.h"
 

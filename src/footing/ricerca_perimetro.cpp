@@ -9,6 +9,8 @@
 namespace {
 constexpr double puntoFallito = 1000.123;
 constexpr int passateScansione = 100;
+// Grid of the u_out scan (a/d): finer than any dip of the ratio between two crossings of 1.
+constexpr double passoUout = 0.02;
 
 // Which way the ratio crosses 1 at the perimeter searched: rising at the start of the
 // punching bars, falling at u_out.
@@ -215,7 +217,45 @@ int cercaInizioArmatura(DatiPerimPunz& b, double aSuDCritico)
 
 int cercaPerimetroUout(DatiPerimPunz& b, double aSuDCritico, double aMax)
 {
-    return scansione(b, aSuDCritico, std::min(aMax / b.d, 5.0), Attraversamento{false});
+    // Past 2d the resistance falls as 2d/a while the base's edges cut the perimeter short:
+    // the ratio can dip below 1 and rise above it again. The rows must reach the farthest
+    // perimeter that still needs them, whatever the actions' size: the scan runs from the
+    // base's edge farthest from the column inwards, on a grid the actions do not move (so
+    // a larger action can only move u_out outwards), to the first point that needs bars,
+    // and the crossing beyond it is narrowed by bisection. A point without a perimeter, or
+    // with more soil reaction than action inside it, carries nothing.
+    auto rapporto = [&](double x) {
+        double r = rapportoPerimetro(x, b);
+        return r == sentinellaPerimetro ? 0.0 : r;
+    };
+    const double fine = aMax / b.d;
+    if (!(fine > aSuDCritico))
+        return 0;
+    double lo = aSuDCritico, hi = fine;
+    for (int k = static_cast<int>(std::floor(fine / passoUout)); k * passoUout > aSuDCritico; --k) {
+        const double x = k * passoUout;
+        if (x < fine && rapporto(x) >= 1) {
+            lo = x;
+            break;
+        }
+        hi = std::min(hi, x);
+    }
+    double rHi = rapporto(hi);
+    if (rHi >= 1)
+        return 0;   // bars needed up to the base's edge: no u_out within it
+    // lo needs bars, hi does not: halve until hi is within 1e-4 below 1 or the interval
+    // closes on a step of the ratio (cut lengths move in steps of the densifying).
+    for (int i = 0; i < 60 && 1 - rHi >= 1e-4 && hi - lo > 1e-9; ++i) {
+        const double m = (lo + hi) / 2, r = rapporto(m);
+        if (r >= 1) {
+            lo = m;
+        } else {
+            hi = m;
+            rHi = r;
+        }
+    }
+    rapportoPerimetro(hi, b);
+    return 1;
 }
 
 int cercaAswMassima(DatiPerimPunz& b, double aSuDCritico, double& asw)

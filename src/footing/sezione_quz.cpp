@@ -165,6 +165,9 @@ OpzioniCalcComm CalcArmaQuzeto::opzioniSezione(int dir, bool barreArchivio) cons
     // design takes the x layer of its first diameter, as its depths do.
     o.copriferroFessure = barreArchivio ? datiArma.copriferroInferiore(dir)
                                         : datiArma.copriferro + (dir == 2 ? diametroStratoSotto() : 0);
+    // The bars a design lays along the base lie there too, at that cover: the y section is
+    // designed at its own depth d = h - c - φx - φy/2.
+    o.rialzoFerriBase = o.copriferroFessure - datiArma.copriferro;
     o.metodo = metodo;
     o.nDiametri = static_cast<int32_t>(diametriOrdinati.size());
     o.diametri = diametriOrdinati.empty() ? nullptr : diametriOrdinati.data();

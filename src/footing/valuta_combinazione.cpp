@@ -49,6 +49,7 @@ void CalcArmaQuzeto::valutaCombinazione(double areaX, double areaY, double N, do
             double F = taglioPiegati(lato, tab, nStrisce);
             if (F > e.forza[k]) {
                 e.forza[k] = F;
+                e.latoForza[k] = lato;
                 std::copy(tab, tab + nStrisce, e.taglio[k]);
             }
         }

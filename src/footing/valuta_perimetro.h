@@ -40,7 +40,8 @@ int cercaPerimetroCritico(DatiPerimPunz& b, double aMax);
 // Where vEd / vRd,c rises through 1 between a/d 0.05 and the critical one; when it cannot
 // be found the critical a/d is left in the block and 0 returned.
 int cercaInizioArmatura(DatiPerimPunz& b, double aSuDCritico);
-// The perimeter u_out beyond which vEd / vRd,c stays below 1.
+// The perimeter u_out beyond which vEd / vRd,c stays below 1 up to the base's edge at
+// amax (the farthest crossing of 1, just past it); 0 when the ratio is not below 1 there.
 int cercaPerimetroUout(DatiPerimPunz& b, double aSuDCritico, double aMax);
 // The perimeter needing the largest area of one row of punching bars (mm²), between the
 // a/d left in the block and the critical one.

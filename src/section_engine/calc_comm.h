@@ -42,6 +42,9 @@ struct OpzioniCalcComm {
     // The cover of the bars a crack opens to, when that layer lies deeper than copriferro
     // (the upper of two crossed layers); 0: copriferro.
     double copriferroFessure = 0;
+    // How much higher (cm) than the cover the bars a design lays along the section's base
+    // lie: the upper of two crossed layers rests on the lower one. 0: at the cover.
+    double rialzoFerriBase = 0;
     double interferroMin = 2.0, interferroMin2 = 2.0;
     int32_t nBracciX = 0, nBracciY = 0, nBracciX2 = 0, nBracciY2 = 0;
     int32_t nSpilliX = 0, nSpilliY = 0, nSpilliX2 = 0, nSpilliY2 = 0;

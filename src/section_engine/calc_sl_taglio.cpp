@@ -16,6 +16,63 @@
 
 using std::numbers::pi;
 
+namespace {
+// Smallest width of the outline over the levels strictly between lo and hi. Between the
+// levels of its vertices a width is linear, so the smallest lies next to one of them.
+double larghezzaMinima(int n, const Punto2D* const* v, double lo, double hi, Diagnostiche* dg)
+{
+    const double eps = 1e-9 * std::max(hi - lo, 1.0);
+    std::vector<double> livelli{lo + eps, hi - eps};
+    for (int i = 0; i < n; ++i)
+        for (double y : {v[i]->y - eps, v[i]->y + eps})
+            if (y > lo && y < hi)
+                livelli.push_back(y);
+    double minima = 1e300;
+    for (double y : livelli) {
+        double b = 0, xc = 0;
+        calcB(n, v, y, &b, &xc, dg);
+        minima = std::min(minima, b);
+    }
+    return minima;
+}
+
+// A footing's section carries the soil's shear vertically, however its neutral axis tilts:
+// its widths and depths are measured horizontally and vertically, in the section's own
+// frame, where the tilt can neither clip a corner nor stretch a depth. EN 1992-1-1
+// 6.2.2(1): bw is the smallest width of the tensile zone, which reaches the compressed face
+// as the neutral axis' depth shrinks; the safe reading takes the smallest width over the
+// whole height, a figure of the section alone that neither the bars nor the actions move
+// (a frustum's top face). rho_l sets the stretched bars against the width at their own
+// level, over which they are spread; d runs from them to the compressed face.
+struct SezioneFondazione {
+    double bw, bRho, d, h;
+};
+bool misureFondazione(int nVertici, const Punto2D* const* vertici, int nf,
+                      const Punto2D* const* ferriLavoro, const Punto2D* const* coordFerri,
+                      bool tesoSotto, Diagnostiche* dg, SezioneFondazione& s)
+{
+    double ymin = 1e300, ymax = -1e300;
+    for (int i = 0; i < nVertici; ++i) {
+        ymin = std::min(ymin, vertici[i]->y);
+        ymax = std::max(ymax, vertici[i]->y);
+    }
+    if (!(ymax > ymin) || nf <= 0)
+        return false;
+    s.bw = larghezzaMinima(nVertici, vertici, ymin, ymax, dg);
+    int teso = 0;
+    for (int i = 1; i < nf; ++i)
+        if (ferriLavoro[i]->y < ferriLavoro[teso]->y)
+            teso = i;
+    const double yTeso = coordFerri[teso]->y;
+    double bFerri = 0, xFerri = 0;
+    calcB(nVertici, vertici, yTeso, &bFerri, &xFerri, dg);
+    s.bRho = std::max(s.bw, bFerri);
+    s.d = tesoSotto ? ymax - yTeso : yTeso - ymin;
+    s.h = ymax - ymin;
+    return true;
+}
+} // namespace
+
 int CalcSl::numBracciStaffe(double angolo) const
 {
     const RisulSez2& r = *risul;
@@ -79,6 +136,15 @@ void CalcSl::calcTaglio(double a, double tx, double ty, double mx, double my, do
     const LarghezzeTaglio l = larghezzeTaglio(nVertici, vertLavoro.data(), ybMin, ybMax, &diagnostiche);
     bwTaglio = l.anima;
     bRhoTaglio = std::max(bwTaglio, l.ferri);
+    SezioneFondazione f;
+    if (opz.tipoElemento == TipoElemento::plinto &&
+        misureFondazione(nVertici, vertici.data(), nf, ferriLavoro.data(), coordFerri, std::cos(a) >= 0,
+                         &diagnostiche, f)) {
+        bwTaglio = f.bw;
+        bRhoTaglio = f.bRho;
+        dTaglio = f.d;
+        hTaglio = f.h;
+    }
 
     if (regoleTraveSismicaA() && normativa::normeTecniche(opz.codiceNormativa)) {
         RisulSez2& rs = *risul;

@@ -37,6 +37,15 @@ int CalcComm::calcVerticiInterni(double d, bool ordineContorno)
     int esito = calcCopriferro(tipoSezione, d, nVertici, nLati, vertici.data(), &k,
                                verticiInterni.data(), &diagnostiche);
     nVerticiInterni = k;
+    if (opz.rialzoFerriBase > 0 && k > 0) {
+        // The base's corners go up their vertical sides: the base's line of bars alone rises.
+        double yMin = puntiInterni[0].y;
+        for (int i = 1; i < k; ++i)
+            yMin = std::min(yMin, puntiInterni[i].y);
+        for (int i = 0; i <= k; ++i)
+            if (std::fabs(puntiInterni[i].y - yMin) < 1e-6)
+                puntiInterni[i].y += opz.rialzoFerriBase;
+    }
     if (ordineContorno && k > 0) {
         // entry j becomes the image of vertex j, entry k repeats entry 0
         std::rotate(puntiInterni.begin(), puntiInterni.begin() + (k - 1), puntiInterni.begin() + k);

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -723,4 +724,87 @@ TEST(CalcolaSL, PassiDiUnCalcolatoreComePassiSeparati)
     EXPECT_GT(uno.back().risul.risulDirX.numDritti, 0);
     // The service checks were made on the face moments of the service table.
     EXPECT_GT(uno.back().risul.risulDirX.momentiServizio[0], 0);
+}
+
+TEST(CalcolaSL, FrustumShearTakesTheSmallestWidthOfItsHeight)
+{
+    // A truncated pyramid 200 x 200, top face 60 x 60, Hmin 30, Htot 60, on a 40 x 40
+    // column; 8 phi16 each way, NTC 2018, C25/30. EN 1992-1-1 6.2.2(1): bw is the smallest
+    // width of the tensile zone, which reaches the top face as the neutral axis' depth
+    // shrinks: bw = 60 cm, measured horizontally whatever the neutral axis' tilt, with
+    // rho_l the bars over the width at their level, 200 cm, that they are spread across.
+    // Across x: d = 60 - (4 + 1.6/2) = 55.2 cm, As = 8 x 2.0106 = 16.085 cm², rho_l =
+    // 16.085 / (200 x 55.2) = 0.0014570, k = 1 + sqrt(200/552) = 1.60193; eq. 6.2a (NTC
+    // 2018 eq. 4.1.23): 0.18/1.5 x 1.60193 x (100 x 0.0014570 x 25)^(1/3) = 0.29577 MPa
+    // below vmin = 0.035 x 1.60193^1.5 x 5 = 0.35482 MPa; VRd,c = 0.35482 x 600 x 552 =
+    // 117,515 N = 11,979.1 kg (9.81 N/kg). The y bars lie on the x bars: d = 53.6 cm,
+    // k = 1.61085, vmin = 0.35778 MPa, VRd,c = 0.35778 x 600 x 536 = 115,063 N = 11,729.2 kg.
+    // The same figures with the column off the middle of the base and of the top face: the
+    // section is no longer symmetric and its neutral axis tilts, which neither the width nor
+    // the depth, both vertical figures of the section, may follow (rho_l counts the bars
+    // it leaves stretched: one y bar fewer there).
+    for (const Dimensioni& dim : {Dimensioni{100, 100, 100, 100, 30, 30, 30, 30, 60, 30},
+                                  Dimensioni{130, 70, 120, 80, 20, 40, 25, 35, 60, 30}}) {
+        SCOPED_TRACE(dim.As);
+        Lavoro l(normativa::ntc2018);
+        l.d.dimensioni = dim;
+        l.d.formaQuzeto = FormaPlinto::troncoPiramide;
+        for (ArmaturaDirezione* a : {&l.arma.armaturaX, &l.arma.armaturaY}) {
+            a->numDritti = 8;
+            a->diamDritti = 16;
+        }
+        FormaSez pilastro;
+        pilastro.tipoSezione = sezRettangolare;
+        pilastro.base = pilastro.altezza = 40;
+        pilastro.costruisciRettangolo();
+        l.d.sezPilastro = &pilastro;
+        l.slu.aggiungi(60000, 0, 0);
+        CalcArmaQuzeto& c = l.crea();
+        const double A = 8 * M_PI * 1.6 * 1.6 / 4;
+        ASSERT_EQ(c.calcolaSL(0, A, A, 0), 1);
+        const double dAtteso[2] = {55.2, 53.6}, vRdc[2] = {11979.1, 11729.2};
+        for (int k = 0; k < 2; ++k) {
+            const RisulDir& r = k == 0 ? l.calc->risul.risulDirX : l.calc->risul.risulDirY;
+            SCOPED_TRACE(k);
+            EXPECT_NEAR(r.bwTaglio, 60, 1e-6);
+            EXPECT_NEAR(r.altezzaUtileTaglio, dAtteso[k], 1e-9);
+            if (dim.As == 100) {
+                EXPECT_NEAR(r.rhoL, A / (200 * dAtteso[k]), 1e-9);
+            }
+            EXPECT_LE(r.rhoL, A / (200 * dAtteso[k]) + 1e-12);
+            EXPECT_NEAR(std::max(r.taglioRdc1, r.taglioRdc2), vRdc[k], 0.1);
+        }
+    }
+}
+
+TEST(CalcolaSL, TheYSectionIsDesignedAtItsOwnDepth)
+{
+    // The first design pass of the 300 x 300 x 45 footing (cover 4, diameters 10, 12, 16)
+    // on one face action each way, M 2,000,000 kg·cm and V 60,000 kg. The engine lays its
+    // bars of the smallest diameter, 10 mm; the y bars rest on the x bars of the main
+    // diameter, 10 mm: d_x = 45 - 4 - 0.5 = 40.5, d_y = 45 - 4 - 1.0 - 0.5 = 39.5.
+    // Bent bars at 45° with cot θ = 2.5 (NTC 2018 eq. 4.1.27, VRsd = 0.9 d Asw/s fyd
+    // (cot α + cot θ) sin α), fyd = 450/1.15 MPa: Asw/s = V / (0.9 d fyd 3.5 sin 45°), spread
+    // over the overhang of 130 cm. The y bars, higher, need more of both.
+    Lavoro l(normativa::ntc2018);
+    l.d.dimensioni = {150, 150, 150, 150, 0, 0, 0, 0, 45, 45};
+    l.d.tensAmmTerr = 10;
+    l.slu.aggiungi(200000, 0, 0);
+    CalcArmaQuzeto& c = l.crea();
+    RegistratoreUtente ui;
+    const std::vector<double> M{2.0e6}, V{60000};
+    const std::vector<double> servizio[3];
+    double area[3] = {};
+    for (auto [dir, d] : {std::pair{1, 40.5}, {2, 39.5}}) {
+        double sup = 0;
+        ASSERT_EQ(c.sezioneSL(1, dir, M, V, servizio, area[dir], sup, 2, 1, 0), 1);
+        const RisulDir& r = c.risulDir(dir);
+        EXPECT_NEAR(r.altezzaUtile, d, 1e-9) << dir;
+        EXPECT_NEAR(r.altezzaUtileTaglio, d, 1e-9) << dir;
+        const double asw = 100 * 60000 / (0.9 * d * l.mat.fyd * 3.5 * std::sqrt(0.5));   // cm²/m
+        EXPECT_NEAR(r.armTaglioCalc, asw, 1e-9 * asw) << dir;
+        EXPECT_NEAR(r.armTaglioRich, asw * 1.30, 1e-9 * asw) << dir;
+        EXPECT_GE(r.sicMin, 1) << dir;
+    }
+    EXPECT_GT(area[2], area[1]);
 }

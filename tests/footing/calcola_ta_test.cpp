@@ -1,6 +1,7 @@
 #include "calc_prova.h"
 #include "data/dati_arma_quz.h"
 #include "footing/calc_arma_quzeto.h"
+#include "footing/calcolatori.h"
 #include "footing/risul_quz.h"
 #include "foundation/globali.h"
 #include "materials/materiale.h"
@@ -227,5 +228,48 @@ TEST(CalcolaTA, DesignGivesBarsAndTheirStresses)
         EXPECT_LE(r->tensCls, 97.5);
         EXPECT_LT(r->tensAcciaio, 0);
         EXPECT_GE(r->tensAcciaio, -2600 * 1.001);
+    }
+}
+
+TEST(CalcolaTA, TheDesignsBentBarsHoldTheShearOfTheBarsItLaid)
+{
+    // 200 x 200 x 45 under 150 t, the design's diameters 20 (the main one) and 10 (cover
+    // 4): the face shear stress lies between tau_c0 and tau_c1 and bent bars carry it. The
+    // combinations are worked before the bars are chosen, at the main diameter (y on x bars
+    // of 20 mm, d = 45 - 4 - 2.0 - 1.0 = 38); the bars laid are others, and the y bars lie
+    // on the x bars laid: the verification of those bars (d_y = 45 - 4 - φx - φy/2) finds
+    // the same force F = Σ a/n V / (0.9 d) and the same area F / (√2 σ_st) as the design,
+    // and the bent bars laid hold it.
+    LavoroTA l;
+    l.d.dimensioni = {100, 100, 100, 100, 0, 0, 0, 0, 45, 45};
+    l.arma.numDiamBarre = 2;
+    l.arma.diamBarre[0] = 20;
+    l.arma.diamBarre[1] = 10;
+    l.arma.diamBarre[2] = 0;
+    l.d.tensAmmTerr = 10;
+    l.sta.aggiungi(150000, 0, 0);
+    l.crea();
+    RegistratoreUtente ui;
+    std::unique_ptr<PassiArmatura> c = calcolatoriProgramma().armatura(l.d);
+    const PassoArmatura progetto = c->calcolaTA(l.d.barre, 1, 0);
+    ASSERT_GE(progetto.esito, 0);
+    DatiArmaQuz barre = progetto.barre;
+    barre.copiaDaRisulQuz(progetto.risul.immagine());
+    const PassoArmatura verifica = calcolatoriProgramma().armatura(l.d)->calcolaTA(barre, 0, 0);
+    ASSERT_GE(verifica.esito, 0);
+    const RisulDir* p[2] = {&progetto.risul.risulDirX, &progetto.risul.risulDirY};
+    const RisulDir* v[2] = {&verifica.risul.risulDirX, &verifica.risul.risulDirY};
+    const double phiX = barre.armaturaX.diamDritti / 10, phiY = barre.armaturaY.diamDritti / 10;
+    ASSERT_NE(phiX, 2.0);   // laid otherwise than the main diameter
+    const double d[2] = {45 - 4 - phiX / 2, 45 - 4 - phiX - phiY / 2};
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_GT(p[k]->armTaglioRich, 0.1);
+        EXPECT_NEAR(p[k]->altezzaUtileTaglio, d[k], 1e-9);
+        EXPECT_NEAR(v[k]->altezzaUtileTaglio, d[k], 1e-9);
+        EXPECT_NEAR(p[k]->tensTaglio, v[k]->tensTaglio, 1e-9 * v[k]->tensTaglio);
+        EXPECT_NEAR(p[k]->forzaPiegati, v[k]->forzaPiegati, 1e-9 * v[k]->forzaPiegati);
+        EXPECT_NEAR(p[k]->armTaglioRich, v[k]->forzaPiegati / (std::sqrt(2.0) * 2200), 1e-9 * p[k]->armTaglioRich);
+        EXPECT_GE(p[k]->numTaglio * M_PI * p[k]->diamTaglio * p[k]->diamTaglio / 400, v[k]->armTaglioRich);
     }
 }

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -199,33 +200,45 @@ TEST(Piegati, LimitStateDesignOfBothDirections)
 
 TEST(Piegati, AllowableStressGroupsFollowTheShearDemand)
 {
-    // Uniform strip shear V over L = 80 in 50 strips (a = 1.6), parallelepiped 60 high:
-    // d = 60 - (4 + 1) = 55; V = 49.5 / 1.6 x 10 adds 10 to the demand per strip, 500 in
-    // all, which is the force F. Four bars: f = 125, groups of 250; a group starts when
-    // the demand less the capacity placed reaches 125: strip 12 (130), strip 37 (380 - 250).
+    // Uniform strip shear V over L = 80 in 50 strips (a = 1.6), parallelepiped 60 high, a
+    // design's bars of 10 mm: d = 60 - (4 + 0.5) = 55.5 to the x bars; V = 49.95 / 1.6 x 10
+    // adds a V / (0.9 d) = 10 to the demand per strip, 500 in all, which is the force F.
+    // Four bars: f = 125, groups of 250; a group starts when the demand less the capacity
+    // placed reaches 125: strip 12 (130), strip 37 (380 - 250).
     Plinto p;
     double V[50];
-    std::fill(V, V + 50, 49.5 / 1.6 * 10);
+    std::fill(V, V + 50, 49.95 / 1.6 * 10);
     double P[50];
-    EXPECT_TRUE(p.calc->posizioniPiegatiTA(500, V, 80, 4, P, false, 50));
+    EXPECT_TRUE(p.calc->posizioniPiegatiTA(1, 500, V, 80, 4, P, false, 50));
     EXPECT_NEAR(P[1], 12 * 1.6, 1e-9);
     EXPECT_NEAR(P[2], 37 * 1.6, 1e-9);
     EXPECT_EQ(P[3], 0);
     // Three bars: f = 166.7; the first group is one bar, started at 83.3 (strip 8); the
     // second at 166.7 + 166.7 (strip 33).
-    EXPECT_TRUE(p.calc->posizioniPiegatiTA(500, V, 80, 3, P, true, 50));
+    EXPECT_TRUE(p.calc->posizioniPiegatiTA(1, 500, V, 80, 3, P, true, 50));
     EXPECT_NEAR(P[1], 8 * 1.6, 1e-9);
     EXPECT_NEAR(P[2], 33 * 1.6, 1e-9);
     EXPECT_EQ(P[3], 0);
+    // The y bars lie on the x bars: d = 55.5 - 1.0 = 54.5, the demand 10 x 55.5 / 54.5 a
+    // strip; the first group of four bars starts at strip 12 still, the second where
+    // 10.183 (i + 1) - 250 reaches 125: strip 36.
+    EXPECT_TRUE(p.calc->posizioniPiegatiTA(2, 500, V, 80, 4, P, false, 50));
+    EXPECT_NEAR(P[1], 12 * 1.6, 1e-9);
+    EXPECT_NEAR(P[2], 36 * 1.6, 1e-9);
 }
 
 TEST(Piegati, ForceOfTheBentBarsFromTheStripShears)
 {
-    // F = sum a/n V / (0.9 d) = 50 x 1.6 x 99 / 49.5 = 160; an overhang of 9.9 has none.
+    // F = sum a/n V / (0.9 d) = 50 x 1.6 V / (0.9 d) (allowable-stress shear of bent bars,
+    // lever arm 0.9 d), d to the bottom bars the overhang loads, a design's 10 mm bars
+    // under a cover of 4: overhangs 1 and 3 the x bars, d = 60 - 4.5 = 55.5; 2 and 4 the
+    // y bars on them, d = 60 - 4.5 - 1.0 = 54.5. An overhang of 9.9 has none.
     Plinto p;
     double V[50];
-    std::fill(V, V + 50, 99.0);
-    EXPECT_NEAR(p.calc->taglioPiegati(3, V, 50), 160, 1e-9);
+    for (auto [lato, d] : {std::pair{1, 55.5}, {3, 55.5}, {2, 54.5}, {4, 54.5}}) {
+        std::fill(V, V + 50, 0.9 * d);
+        EXPECT_NEAR(p.calc->taglioPiegati(lato, V, 50), 80, 1e-9) << lato;
+    }
     p.calc->ingPilX = 180.2;
     EXPECT_EQ(p.calc->taglioPiegati(3, V, 50), 0);
 }

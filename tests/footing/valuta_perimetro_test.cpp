@@ -393,6 +393,58 @@ TEST(RicercaPerimetro, UoutIsFoundWheneverTheRatioCrossesOne)
     EXPECT_GT(cercati, 5);
 }
 
+TEST(RicercaPerimetro, UoutIsTheFarthestCrossingWhereTheRatioDipsAndRisesAgain)
+{
+    // Column 800 (x) x 400 (y) on a base 3000 x 1400, its faces 200 mm from the upper edge
+    // and 800 from the lower one, 1100 from the ends: amax 1100, d 400, beta 1. Where an
+    // edge cuts a side of the perimeter the side's straight part leaves it and u drops:
+    // vEd/vRd,c falls through 1 before the lower edge and rises above it again past it.
+    // By side, with m = min(a, e) and the edge distance e: u = 2 cy + [a < e] cx + 2 a
+    // theta, theta = pi/2 (a <= e) or asin(e/a); A = cy (cx + 2a) + sum 2 (cx m/2 +
+    // m/2 sqrt(a² - m²) + a²/2 asin(m/a)). VEd,red = VEd (1 - A / 4.2e6); EN 1992-1-1
+    // 6.4.4(2): vRd,c = 0.12 x 1.70711 x 12.5^(1/3) x 2d/a = 380.337/a MPa (a in mm).
+    // VEd 2.9 MN: the ratio is 1 at a = 766.28 (u 4412.8), 0.8986 at a = 800⁻ (u 4517.6),
+    // 1.0927 at 800⁺ (u 3715.0), 1.1391 at 825 and 1 again at a = 904.80 (u 3166.24,
+    // A 3,428,975 mm², VEd,red 532,374 N, vEd = vRd,c = 0.42035 MPa): u_out lies there,
+    // past the dip. The ratio is proportional to VEd, so at 1.15 VEd the dip stays above 1
+    // and u_out moves out to a = 951.41 (u 3103.67). The cut perimeter is measured on its
+    // points, up to 0.5 % short of the exact one.
+    auto bloccoStriscia = [](double vEd) {
+        DatiPerimPunz b;
+        b.tipoPilastro = sezRettangolare;
+        b.pilastro = rettangolo(800, 400);
+        dimensioniContorno(b.pilastro, b.cx, b.cy);
+        b.base = rettangolo(3000, 1400, 0, -300);
+        b.posizione = posizionePilastro(b.pilastro, b.base, b.bordiToccati, b.indiceBordo);
+        b.d = 400;
+        b.fck = 25;
+        b.gammaC = 1.5;
+        b.rhoL = 0.005;
+        b.vEd = vEd;
+        b.pressioneMedia = vEd / (3000.0 * 1400);
+        b.calcolaBeta = 0;
+        b.perimetro.azzera();
+        return b;
+    };
+    DatiPerimPunz b = bloccoStriscia(2.9e6);
+    ASSERT_EQ(b.posizione, pilastroInterno);
+    EXPECT_NEAR(rapportoPerimetro(766.28 / 400, b), 1, 5e-3);
+    EXPECT_NEAR(rapportoPerimetro(799.9 / 400, b), 0.8986, 5e-3);
+    EXPECT_NEAR(rapportoPerimetro(825.0 / 400, b), 1.1391, 5e-3);
+    ASSERT_EQ(cercaPerimetroUout(b, 0.7, 1100), 1);
+    EXPECT_NEAR(b.perimetro.aSuD * 400, 904.80, 3.0);
+    EXPECT_NEAR(b.perimetro.u, 3166.24, 16.0);
+    EXPECT_LT(b.perimetro.rapporto, 1);
+    EXPECT_GT(b.perimetro.rapporto, 0.999);
+    const double aOut = b.perimetro.aSuD;
+
+    // Larger actions only move u_out outwards.
+    DatiPerimPunz c = bloccoStriscia(1.15 * 2.9e6);
+    ASSERT_EQ(cercaPerimetroUout(c, 0.7, 1100), 1);
+    EXPECT_NEAR(c.perimetro.aSuD * 400, 951.41, 3.0);
+    EXPECT_GT(c.perimetro.aSuD, aOut);
+}
+
 TEST(ValutaPerimetro, CircularInnerColumnBetaOfEq642)
 {
     // EN 1992-1-1 eq. 6.42: beta = 1 + 0.6 pi e/(D + 4d). D = 400 (radius 200), the

@@ -352,12 +352,13 @@ chiusi 1
 
 TEST_F(Esiti, ADesignEndsWithBarsThatPassItsOwnChecks)
 {
-    // D.M. 1996 limit states, 280 x 280 x 45, centred 160 t: the y bars lie on the x bars
-    // and the design, worked on a section whose bars sit at the x depth, left y at
-    // Coeff. sicurezza 0.995. Every direction now passes its bending check on the bars laid
-    // out. Independently, the y bars' resisting moment by the rectangular block (EN 1992-1-1
-    // 3.1.7(3)): x = As fyd / (0.8 b fcd), MRd = As fyd (d - 0.4 x) with d = 45 - c - φx -
-    // φy/2, at least the face moment.
+    // D.M. 1996 limit states, 280 x 280 x 45, centred 160 t: the y bars lie on the x bars,
+    // and the design works their section at that depth: every direction passes its bending
+    // check on the bars laid out, with no round of growth past what it needs. Independently,
+    // the y bars' resisting moment by the rectangular block (EN 1992-1-1 3.1.7(3)) and the
+    // steel's inclined branch (3.2.7(2), k = 1.15 reached at εuk = 7.5 %, εs up to εud =
+    // 6.75 %): x = As σs / (0.8 b fcd), εs = 3.5 ‰ (d - x) / x, MRd = As σs (d - 0.4 x), with
+    // d = 45 - c - φx - φy/2: at least the face moment, and the engine's factor.
     const EsitoLavoro e = esegui(R"(metodo 1
 normativa 0
 dimensioni 140 140 140 140 45
@@ -373,17 +374,23 @@ comb 2 160000 0 0 0 0
     const ArmaturaDirezione& x = e.armatura[0];
     const ArmaturaDirezione& y = e.armatura[1];
     // C25/30 (fck = 0.83 x 30 MPa), γc 1.5 of the built-in material, B450C.
-    const double fcd = 0.85 * 24.9 / 1.5 * 10.19367991845056;
+    const double k = 10.19367991845056;
+    const double fcd = 0.85 * 24.9 / 1.5 * k;
     const double As = area(y.numDritti, y.diamDritti) + area(y.numStaffoni, y.diamStaffoni);
-    const double fy = 450 / 1.15 * 10.19367991845056;
+    const double fyd = 450 / 1.15 * k, epsYd = fyd / (200000 * k);
     const double d = 45 - 4 - x.diamDritti / 10 - y.diamDritti / 20;
-    const double xn = As * fy / (0.8 * 280 * fcd);
+    double sigma = fyd, xn = 0;
+    for (int i = 0; i < 50; ++i) {
+        xn = As * sigma / (0.8 * 280 * fcd);
+        const double eps = std::min(0.0035 * (d - xn) / xn, 0.0675);
+        sigma = fyd + 0.15 * fyd * (eps - epsYd) / (0.075 - epsYd);
+    }
+    const double MRd = As * sigma * (d - 0.4 * xn);
     // The face moment: weights 280·280·45·2548.42e-6 = 8990.8 kg, x 1.5 in the soil pressure
     // (2.212834 kg/cm²), unfactored on the overhang (0.114679): M = 2.098155 x 280 x 125²/2.
     EXPECT_NEAR(e.risul.risulDirY.momentoFilo, 4589716, 5);
-    // The block without the steel's hardening (B450C, k = 1.15 up to εud, which the engine
-    // counts) is a lower bound within 2 %.
-    EXPECT_GE(As * fy * (d - 0.4 * xn), 0.98 * e.risul.risulDirY.momentoFilo);
+    EXPECT_GE(MRd, e.risul.risulDirY.momentoFilo);
+    EXPECT_NEAR(MRd / e.risul.risulDirY.momentoFilo, e.risul.risulDirY.sicMin, 0.01);
     EXPECT_TRUE(e.nelRiepilogo(positive)) << e.riepilogo;
 }
 

@@ -122,14 +122,16 @@ comb 2 60000 2000 1000 0 0
     // D.M. 1996, allowable stresses: weight unfactored, σ = 51116.2/40000 ± 150000/W ±
     // 80000/W = 1.27791 ± 0.1125 ± 0.06, max 1.45041. Face moment x:
     // 200·(3612.5·1.125 + 258895.8·0.0006) = 843880. Bars: As = M/(0.9·d·σs) =
-    // 843878/(0.9·55.5·2599.4) = 6.50 cm² ≤ 7 Ø10 + 2 Ø10 = 7.069 cm².
+    // 843878/(0.9·55.5·2599.4) = 6.50 cm² ≤ 7 Ø10 + 2 Ø10 = 7.069 cm². The y bars lie on
+    // the x bars, d = 54.5: on 7.069 cm² their stress is 2364.2 kg/cm², just above the
+    // 2600/1.1 = 2363.6 the design keeps to, so 8 Ø10 + 2 Ø10 = 7.854 cm².
     {"DM 1996 TA", R"(metodo 0
 normativa 0
 dimensioni 100 100 100 100 60
 terreno 30 20 1800 2.5
 comb 2 45000 1500 800 0 0
 )", 21422, {1.3304052, 1.1054052, 1.2254052, 1.4504052}, {843877.543, 871059.457},
-     {7.06858347, 7.06858347}, {7, 7}, {0, 0},
+     {7.06858347, 7.85398163}, {7, 8}, {0, 0},
      "D.M. 1996, tensioni ammissibili: peso proprio non amplificato",
      {{"tensione massima al vertice (kg/cm²)", sigmaMax, 1.45041,
        "51116.2/40000 + 150000/W + 80000/W, W = 200·200²/6 (Navier, calcolo a mano)"},

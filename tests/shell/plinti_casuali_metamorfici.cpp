@@ -155,21 +155,23 @@ void numeriPunzonamento(const RisulQuz& r, std::vector<Numero>& n)
     n.push_back({"punzonamento", "numPunzonamento y", double(r.risulDirY.numPunzonamento)});
 }
 
-bool uguali(double a, double b)
+// The perimeters are clipped on an integer grid: a mirror moves their figures in the fifth
+// digit.
+constexpr double tolleranzaNumeri = 1e-4;
+
+bool uguali(double a, double b, double tolleranza = tolleranzaNumeri)
 {
     if (std::isnan(a) || std::isnan(b))
         return std::isnan(a) && std::isnan(b);
-    // The perimeters are clipped on an integer grid: a mirror moves their figures in the
-    // fifth digit.
-    return std::fabs(a - b) <= 1e-4 * std::max(std::fabs(a), std::fabs(b)) + 1e-9;
+    return std::fabs(a - b) <= tolleranza * std::max(std::fabs(a), std::fabs(b)) + 1e-9;
 }
 
 void stessiNumeri(const std::string& nome, const std::vector<Numero>& a, const std::vector<Numero>& b,
-                  std::vector<std::string>& v)
+                  std::vector<std::string>& v, double tolleranza = tolleranzaNumeri)
 {
     std::set<std::string> gruppi;
     for (size_t i = 0; i < a.size() && i < b.size(); ++i)
-        if (!uguali(a[i].valore, b[i].valore) && gruppi.insert(a[i].gruppo).second)
+        if (!uguali(a[i].valore, b[i].valore, tolleranza) && gruppi.insert(a[i].gruppo).second)
             v.push_back(nome + ", " + a[i].gruppo + ": " + a[i].nome + " " + numero(a[i].valore) + " / " +
                         numero(b[i].valore));
 }
@@ -291,6 +293,14 @@ bool fallisceAncora(const std::string& c, const std::set<std::string>& altri)
 // load, pressing the base harder, lifts less: its check may pass under larger actions.
 bool sollevato(const std::string& c) { return c.rfind("sbalzo negativo", 0) == 0; }
 
+// Whether the y section of a truncated pyramid is not symmetric: its top face, laid from
+// the middle of the base, is off the middle by half the difference of its two parts.
+bool sezioneYAsimmetrica(const PlintoCasuale& p)
+{
+    const double s = (p.Ad - p.As) / 2;
+    return p.tronco && std::fabs((p.as + s) - (p.ad - s)) > 1e-9;
+}
+
 // The y bars lie on the x bars: the section of y is that of a footing whose y bars are the
 // lower layer under a cover larger by the x diameter. The footing swapped with that cover
 // has the y bars there: its x section must give the first footing's y section's figures
@@ -309,8 +319,19 @@ void stratoSuperiore(const PlintoCasuale& p, const EsitoCasuale& e, const std::s
     std::vector<Numero> a, b;
     numeriDirezione(e.lavoro.risul.risulDirY, "sezione y", a);
     numeriDirezione(m.lavoro.risul.risulDirX, "sezione y", b);
+    // The shear bars are those the punching rows leave to add, and the punching check takes
+    // the mean depth of both layers, which the larger cover lowers: their count is the
+    // section's own only where neither run lays punching rows.
+    if (e.lavoro.risul.nFilePunz > 0 || m.lavoro.risul.nFilePunz > 0)
+        for (std::vector<Numero>* n : {&a, &b})
+            std::erase_if(*n, [](const Numero& x) { return x.nome == "numTaglio"; });
     std::vector<std::string> w;
-    stessiNumeri("strato superiore", a, b, w);
+    // The larger cover moves the outermost bars in from the sides as well, where the y bars
+    // keep the cover c: a section that is not symmetric bends about a tilted neutral axis
+    // that sees where they lie across it, and its figures move in the fourth digit (0.4 %
+    // at most over 1,500 footings). A y layer laid at the x layer's depth moves them by
+    // about φx/d, above 1 % on all but the deepest of these sections.
+    stessiNumeri("strato superiore", a, b, w, sezioneYAsimmetrica(p) ? 1e-2 : tolleranzaNumeri);
     for (const std::string& x : w)
         v.push_back(x);
 }

@@ -13,7 +13,9 @@
 //   - a zero moment made 0.001 kg·m: the same verdicts;
 //   - saved, reopened and run again: the same results files;
 //   - its y bars, which lie on the x bars, made the lower layer of the footing swapped under
-//     a cover larger by the x diameter: the same figures of their section.
+//     a cover larger by the x diameter: the same figures of their section (to 1 % where the
+//     section is not symmetric, which sees the outermost bars moved in by the larger cover;
+//     the bent bars but where neither footing lays punching bars, whose depth it lessens).
 // Each invariant runs on a sample of the footings: the footing whose index modulo passo is
 // the invariant's own remainder (every footing when passo is 1).
 #include "plinti_casuali.h"

@@ -205,7 +205,7 @@ TEST_F(Punzonamento, MomentoEvanescenteNonSpostaIlBeta)
 }
 
 // The u_out kept is the farthest of all combinations, whatever their order, and the rows
-// reach it. An edge column 50 x 30 on a 330 x 210 x 40 base, C45/55, NTC 2018 A2, cover 3
+// reach it. An edge column 50 x 30 on a 370 x 234 x 40 base, C45/55, NTC 2018 A2, cover 3
 // cm, two ultimate and two seismic combinations, given in one order and in the reverse:
 // d = 400 - 30 - Ø10 = 360 mm (the mean depth of the two layers of the first diameter a
 // design offers, EN 1992-1-1 eq. 6.32);
@@ -213,12 +213,15 @@ TEST_F(Punzonamento, MomentoEvanescenteNonSpostaIlBeta)
 // u_out. Rows (EN 1992-1-1 9.4.3(1), 6.4.5(4)): the outer
 // row within 1.5 d of u_out, L = a_out - 1.5 d; the first at s0 = 0.5 d = 180 mm, a 45°
 // bar reaching x = d - c = 330 mm beyond its row; rows 0.75 d = 270 mm apart at most:
-// n = 3 while (n - 1) 270 + 510 <= L, sr = (L - 510) / (n - 1). Before, the order in which
-// the combinations came decided whether a u_out was kept at all, and which.
+// n grows from 2 while (n - 1) 270 + 510 <= L, sr = (L - 510) / (n - 1). Before, the order
+// in which the combinations came decided whether a u_out was kept at all, and which. On a
+// 330 x 210 base the light combination's vEd/vRd,c falls through 1 at a/d 4.05 and rises
+// above it again from 4.2 to the far edge (4.36 d), where the perimeter is cut short: bars
+// are needed up to the edge, no u_out lies within the base and punching fails.
 TEST_F(Punzonamento, UoutPiuLontanoQualunqueLOrdine)
 {
     const std::string dati = "metodo 1\nnormativa 3\napproccio 1\npilastro 50 30\n"
-                             "dimensioni 148 182 44 166 40\nterreno 36.6 31.0 2000 2.04\nquota 30\n"
+                             "dimensioni 170 200 44 190 40\nterreno 36.6 31.0 2000 2.04\nquota 30\n"
                              "cls 55\ncopriferro 3\nsismico 1\nkh 0.055 0.9\n";
     const std::string c1 = "comb 2 166461.1 -68765.6 -117858.8 8775.9 0.0\n",
                       c2 = "comb 2 83325.7 -4321.2 38061.2 0.0 0.0\n",
@@ -244,7 +247,7 @@ TEST_F(Punzonamento, UoutPiuLontanoQualunqueLOrdine)
     while ((n - 1) * 0.75 * d + 0.5 * d + (d - 30) <= L)
         ++n;
     EXPECT_EQ(a.nFilePunz, n);
-    EXPECT_EQ(a.nFilePunz, 3);
+    EXPECT_EQ(a.nFilePunz, 4);
     EXPECT_NEAR(a.srPunz, (L - 0.5 * d - (d - 30)) / (n - 1), 1e-9);
     EXPECT_LE(a.srPunz, 0.75 * d);
     EXPECT_EQ(b.nFilePunz, a.nFilePunz);
@@ -258,6 +261,14 @@ TEST_F(Punzonamento, UoutPiuLontanoQualunqueLOrdine)
     for (int k = 0; k < 2; ++k)
         EXPECT_EQ((k ? a.risulDirY : a.risulDirX).totPunzonamento,
                   a.nFilePunz * (k ? a.risulDirY : a.risulDirX).numPunzonamento);
+
+    std::string corta = dati + c2;
+    corta.replace(corta.find("170 200 44 190"), 14, "148 182 44 166");
+    const EsitoLavoro e = esegui(corta);
+    ASSERT_TRUE(e.risultati);
+    EXPECT_GT(e.risul.punzU.rapporto, 1);
+    EXPECT_EQ(e.risul.punzUout.comb, 0);
+    EXPECT_TRUE(e.nelRiepilogo("armatura a punzonamento *** VERIFICA NEGATIVA ***")) << e.riepilogo;
 }
 
 // A footing and its copy turned over (Bs and Bg exchanged) are one footing: a 320 x 120 x
