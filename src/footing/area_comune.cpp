@@ -11,9 +11,8 @@
 namespace {
 // Integer units of the clipping library: micrometres.
 constexpr double scalaClipper = 1000.0;
-// Angular step of the sampled arcs: the chords lose at most step² / 6 of a whole disc's
-// area (6.7e-7 at 0.002), so the region's area keeps to about 1e-6 of its exact value.
-constexpr double passoArco = 0.002;
+// Angular step of the sampled arcs, at most.
+constexpr double passoArco = 0.02;
 
 // Rounded to the nearest unit, halves away from zero: a footing and its mirror image map
 // to the same integers, signs apart.
@@ -21,6 +20,23 @@ ClipperLib::IntPoint intero(double x, double y)
 {
     return {static_cast<ClipperLib::cInt>(std::llround(x * scalaClipper)),
             static_cast<ClipperLib::cInt>(std::llround(y * scalaClipper))};
+}
+
+// Radius of an arc's inner sample points, n steps of angle q from end to end, so that the
+// fan of the polygon round the arc's centre has the sector's area r² n q / 2: the two end
+// triangles r r' sin(q) / 2 and the n - 2 inner ones r'² sin(q) / 2. The chords at r lose
+// a share q² / 6 of the area; at r' an arc not cut loses nothing and a cut one at most a
+// part of one step, some 1e-7 of the region at q = 0.02, and the centroid of each step
+// keeps to q⁴ of its place.
+double raggioCampioni(double r, int n, double q)
+{
+    const double s = std::sin(q);
+    if (n < 2 || !(s > 0))
+        return r;
+    if (n == 2)
+        return r * q / s;
+    const double a = (n - 2) * s, b = 2 * s, c = -n * q;
+    return r * (-b + std::sqrt(b * b - 4 * a * c)) / (2 * a);
 }
 
 // The outline as a polygon: each stretch's start point, and along an arc the points a
@@ -35,9 +51,10 @@ ClipperLib::Path campiona(const Tratti& perimetro)
             continue;
         const double ampiezza = t.t2 - t.t1;
         const int n = static_cast<int>(std::ceil(std::fabs(ampiezza) / passoArco));
+        const double r = raggioCampioni(t.r, n, std::fabs(ampiezza) / n);
         for (int j = 1; j < n; ++j) {
             double q = 2 * j <= n ? t.t1 + ampiezza * j / n : t.t2 - ampiezza * (n - j) / n;
-            p.push_back(intero(t.xc + t.r * std::cos(q), t.yc + t.r * std::sin(q)));
+            p.push_back(intero(t.xc + r * std::cos(q), t.yc + r * std::sin(q)));
         }
     }
     return p;

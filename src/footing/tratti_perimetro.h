@@ -30,8 +30,8 @@ double integraleWTratti(const Tratti& t, double x1, double y1, double x2, double
 // Area and centroid of the region inside the perimeter, in closed form; 0 when it has none.
 int areaRegione(const Tratti& perimetro, double& area, double& xG, double& yG);
 // Area of the region inside both the perimeter and the closed polygon, and its centroid;
-// 0 when they do not overlap. The perimeter's arcs are sampled at a fine fixed angular
-// step, the region and the polygon intersected by the clipping library on a micrometre
-// grid: the area keeps to about 1e-6 of its exact value.
+// 0 when they do not overlap. The perimeter's arcs are sampled at a fixed angular step,
+// at the radius that keeps their area, and the region and the polygon intersected by the
+// clipping library on a micrometre grid: the area keeps to about 1e-7 of its exact value.
 int areaComune(const Tratti& perimetro, const Punti& poligono, double& area, double& xG,
                double& yG);

@@ -223,11 +223,11 @@ TEST(PerimetroPunz, LongPerimeterInsideTheBaseIsWhole)
     EXPECT_NEAR(area, atteso, 1e-3);
     EXPECT_NEAR(xG, 0, 1e-6);
     EXPECT_NEAR(yG, 0, 1e-6);
-    // Clipped by the base it lies in, the sampled region loses to its chords at most
-    // step² / 6 = 6.7e-7 of the four quarter discs, and keeps its centroid on both axes.
+    // Clipped by the base it lies in, the sampled region has the closed form's area but
+    // for the micrometre grid, which moves each point by at most 0.7 µm: some 0.7e-3 mm
+    // times the 127 m outline, 1e-7 of the area; its centroid stays on both axes.
     ASSERT_EQ(areaComune(dentro, base(50000), area, xG, yG), 1);
-    EXPECT_LT(area, atteso);
-    EXPECT_NEAR(area, atteso, 7e-7 * pi * 4e8);
+    EXPECT_NEAR(area, atteso, 1e-7 * atteso);
     EXPECT_NEAR(xG, 0, 1e-6);
     EXPECT_NEAR(yG, 0, 1e-6);
 }
@@ -249,7 +249,8 @@ TEST(PerimetroPunz, RegionSplitByThePolygonCountsEveryPiece)
     ASSERT_EQ(areaComune(trattiContorno(contornoControllo(false, rettangolo(400, 400), 200)), u,
                          area, xG, yG),
               1);
-    EXPECT_NEAR(area, 2 * pezzo, 7e-7 * 2 * pezzo);
+    // Each cut arc's sampled polygon departs from it within the cut step only (see below).
+    EXPECT_NEAR(area, 2 * pezzo, 0.01);
     EXPECT_NEAR(xG, 0, 1e-6);
 }
 

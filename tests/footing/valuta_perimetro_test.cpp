@@ -552,14 +552,16 @@ TEST(ValutaPerimetro, CutPerimeterLengthAreaCentroidAndWByHand)
             costruisciGeometria(c.a, b, g);
             EXPECT_NEAR(g.u, c.u, 1e-8);
             if (c.area > 0) {
-                // The region cut by the base is clipped with its arcs sampled at 0.002 rad:
-                // the chords lose at most 0.002² / 6 = 6.7e-7 of the area, and the centroid
-                // moves by as little times the region's span (2.6 m).
+                // The region cut by the base is clipped with its arcs sampled in steps of
+                // q <= 0.02 rad, at the radius that keeps each uncut arc's area: an arc the
+                // base cuts departs from its polygon by about r q² / 24 over at most r q
+                // (0.2 mm² at r = 800), four cuts 1 mm² at most; the centroid moves by
+                // 1e-4 mm at most.
                 double xG = c.xG, yG = c.yG;
                 vedi(v, xG, yG);
-                EXPECT_NEAR(g.area, c.area, 7e-7 * c.area);
-                EXPECT_NEAR(g.baricentro[0], xG, 2e-3);
-                EXPECT_NEAR(g.baricentro[1], yG, 2e-3);
+                EXPECT_NEAR(g.area, c.area, 1.0);
+                EXPECT_NEAR(g.baricentro[0], xG, 1e-4);
+                EXPECT_NEAR(g.baricentro[1], yG, 1e-4);
             }
             // Its mirror images and its axes swapped sample and clip alike.
             if (areaDiritta < 0)
