@@ -26,8 +26,8 @@ ClipperLib::IntPoint intero(double x, double y)
 // fan of the polygon round the arc's centre has the sector's area r² n q / 2: the two end
 // triangles r r' sin(q) / 2 and the n - 2 inner ones r'² sin(q) / 2. The chords at r lose
 // a share q² / 6 of the area; at r' an arc not cut loses nothing and a cut one at most a
-// part of one step, some 1e-7 of the region at q = 0.02, and the centroid of each step
-// keeps to q⁴ of its place.
+// part of one step, some 1e-7 of the region at q = 0.02; the centroid moves by some
+// 1e-4 mm.
 double raggioCampioni(double r, int n, double q)
 {
     const double s = std::sin(q);
