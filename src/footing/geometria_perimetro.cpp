@@ -1,5 +1,6 @@
 // The load-independent part of one control perimeter: outline, cut by the base, lengths
-// u and u*, enclosed area and centroid, each measured in closed form.
+// u and u* in closed form, enclosed area and centroid (clipped where the base cuts the
+// region).
 #include "footing/geometria_perimetro.h"
 
 #include "footing/dati_perim_punz.h"
@@ -134,13 +135,41 @@ double lunghezzaNumerica(const DatiPerimPunz& b, const GeometriaPerimetro& g,
     return lunghezzaNelTaglio(tutto, tagliata);
 }
 
-// Area inside the perimeter, over which the soil reaction is deducted, and its centroid.
+// The region inside the perimeter lies whole inside the base when the whole perimeter
+// does and no base corner reaches into the box round it (each arc's whole circle).
+bool regioneIntera(const Tratti& tutto, const Punti& base, bool tuttiInterni)
+{
+    if (!tuttiInterni)
+        return false;
+    double xMin = 1e300, xMax = -1e300, yMin = 1e300, yMax = -1e300;
+    auto includi = [&](double x, double y, double r) {
+        xMin = std::min(xMin, x - r), xMax = std::max(xMax, x + r);
+        yMin = std::min(yMin, y - r), yMax = std::max(yMax, y + r);
+    };
+    for (const TrattoPerimetro& t : tutto) {
+        includi(t.x1, t.y1, 0);
+        if (t.r > 0)
+            includi(t.xc, t.yc, t.r);
+    }
+    for (int j = 0; j < base.n(); ++j)
+        if (base.x[j] >= xMin && base.x[j] <= xMax && base.y[j] >= yMin && base.y[j] <= yMax)
+            return false;
+    return true;
+}
+
+// Area inside the perimeter and the base, over which the soil reaction is deducted, and
+// its centroid: in closed form when the base leaves the region whole, else clipped.
 void areaInterna(double a, const DatiPerimPunz& b, const Tratti& tutto, GeometriaPerimetro& g)
 {
     double area = 0;
     g.baricentro = {0, 0};
-    areaComune(tutto, b.base, area, g.baricentro[0], g.baricentro[1]);
-    if (b.posizione == pilastroInterno && g.tuttiInterni) {
+    if (!regioneIntera(tutto, b.base, g.tuttiInterni)) {
+        areaComune(tutto, b.base, area, g.baricentro[0], g.baricentro[1]);
+        g.area = area;
+        return;
+    }
+    areaRegione(tutto, area, g.baricentro[0], g.baricentro[1]);
+    if (b.posizione == pilastroInterno) {
         if (rettangolo(b))
             area = pi * a * a + b.cx * b.cy + 2 * b.cx * a + 2 * b.cy * a;
         else if (cerchio(b))

@@ -1,7 +1,6 @@
 // A control perimeter cut by a polygon, measured in closed form. Each stretch is split
-// where it crosses the line of a polygon side (or, for the polygon's sides, the line or
-// circle of a perimeter stretch) and each part is kept or dropped by its midpoint: a
-// crossing the splitting did not need only splits a part in two.
+// where it crosses the line of a polygon side and each part is kept or dropped by its
+// midpoint: a crossing the splitting did not need only splits a part in two.
 #include "footing/tratti_perimetro.h"
 
 #include "foundation/geometria_piana.h"
@@ -100,19 +99,6 @@ void tagliRetta(const TrattoPerimetro& t, double x1, double y1, double x2, doubl
     angoloSullArco(t, phi - delta, s);
 }
 
-// Fractions of the straight stretch t where it crosses the circle.
-void tagliCerchio(const TrattoPerimetro& t, double xc, double yc, double r, std::vector<double>& s)
-{
-    double dx = t.x2 - t.x1, dy = t.y2 - t.y1, fx = t.x1 - xc, fy = t.y1 - yc;
-    double A = dx * dx + dy * dy, B = 2 * (fx * dx + fy * dy), C = fx * fx + fy * fy - r * r;
-    double D = B * B - 4 * A * C;
-    if (!(A > 0) || !(D > 0))
-        return;
-    for (double u : {(-B - std::sqrt(D)) / (2 * A), (-B + std::sqrt(D)) / (2 * A)})
-        if (u > 0 && u < 1)
-            s.push_back(u);
-}
-
 // Calls f on each part of t between consecutive fractions of s.
 template <class F>
 void perParti(const TrattoPerimetro& t, std::vector<double>& s, F&& f)
@@ -125,76 +111,9 @@ void perParti(const TrattoPerimetro& t, std::vector<double>& s, F&& f)
             f(s[i] == 0 && s[i + 1] == 1 ? t : parte(t, s[i], s[i + 1]));
 }
 
-enum class Lato { fuori, sulBordo, dentro };
-
-Lato latoPoligono(const Punti& p, double x, double y, double tolleranza)
+bool dentroPoligono(const Punti& p, double x, double y, double tolleranza)
 {
-    if (puntoInternoPoligono(x, y, p.x.data(), p.y.data(), p.n(), tolleranza))
-        return Lato::dentro;
-    if (puntoInPoligono(x, y, p.x.data(), p.y.data(), p.n(), tolleranza))
-        return Lato::sulBordo;
-    return Lato::fuori;
-}
-
-double distanzaTratto(const TrattoPerimetro& t, double x, double y)
-{
-    if (arco(t)) {
-        double lo = std::min(t.t1, t.t2), hi = std::max(t.t1, t.t2);
-        double a = std::atan2(y - t.yc, x - t.xc);
-        a -= 2 * pi * std::floor((a - lo) / (2 * pi));
-        if (a <= hi)
-            return std::fabs(std::hypot(x - t.xc, y - t.yc) - t.r);
-    } else {
-        double dx = t.x2 - t.x1, dy = t.y2 - t.y1, l2 = dx * dx + dy * dy;
-        if (l2 > 0) {
-            double u = std::clamp(((x - t.x1) * dx + (y - t.y1) * dy) / l2, 0.0, 1.0);
-            return std::hypot(x - t.x1 - u * dx, y - t.y1 - u * dy);
-        }
-    }
-    return std::min(std::hypot(x - t.x1, y - t.y1), std::hypot(x - t.x2, y - t.y2));
-}
-
-double distanzaPerimetro(const Tratti& tr, double x, double y)
-{
-    double d = 1e300;
-    for (const TrattoPerimetro& t : tr)
-        d = std::min(d, distanzaTratto(t, x, y));
-    return d;
-}
-
-// Angle the stretch sweeps seen from a point off it: that of its chord, and for an arc
-// (less than half a turn) one turn more round the points between it and its chord. A
-// point on the chord, where the chord's angle is half a turn either way, takes the arc's
-// two halves instead.
-double angoloVisto(const TrattoPerimetro& t, double x, double y, int livello = 0)
-{
-    double ax = t.x1 - x, ay = t.y1 - y, bx = t.x2 - x, by = t.y2 - y;
-    double croce = ax * by - ay * bx, scalare = ax * bx + ay * by;
-    if (arco(t) && livello < 20 && scalare < 0 &&
-        std::fabs(croce) <= 1e-9 * std::hypot(ax, ay) * std::hypot(bx, by)) {
-        double mezzo = (t.t1 + t.t2) / 2;
-        return angoloVisto(arcoDa(t.xc, t.yc, t.r, t.t1, mezzo), x, y, livello + 1) +
-               angoloVisto(arcoDa(t.xc, t.yc, t.r, mezzo, t.t2), x, y, livello + 1);
-    }
-    double angolo = std::atan2(croce, scalare);
-    if (!arco(t) || !(std::hypot(x - t.xc, y - t.yc) < t.r))
-        return angolo;
-    double xm, ym;
-    punto(t, 0.5, xm, ym);
-    double cx = t.x2 - t.x1, cy = t.y2 - t.y1;
-    double lp = cx * (y - t.y1) - cy * (x - t.x1), lm = cx * (ym - t.y1) - cy * (xm - t.x1);
-    if (lp * lm > 0)
-        angolo += t.t2 > t.t1 ? 2 * pi : -2 * pi;
-    return angolo;
-}
-
-// Winding number of the perimeter round a point off it.
-bool dentroPerimetro(const Tratti& tr, double x, double y)
-{
-    double giri = 0;
-    for (const TrattoPerimetro& t : tr)
-        giri += angoloVisto(t, x, y);
-    return std::fabs(giri) > pi;
+    return puntoInternoPoligono(x, y, p.x.data(), p.y.data(), p.n(), tolleranza);
 }
 
 // Twice the signed area and the doubled first moments swept along a stretch (Green's
@@ -203,9 +122,9 @@ bool dentroPerimetro(const Tratti& tr, double x, double y)
 struct Integrali {
     double a = 0, mx = 0, my = 0;
 
-    void aggiungi(const Integrali& g, double segno)
+    void aggiungi(const Integrali& g)
     {
-        a += segno * g.a, mx += segno * g.mx, my += segno * g.my;
+        a += g.a, mx += g.mx, my += g.my;
     }
 };
 
@@ -235,23 +154,6 @@ Integrali green(const TrattoPerimetro& t)
     return g;
 }
 
-Integrali greenTutti(const Tratti& tr)
-{
-    Integrali g;
-    for (const TrattoPerimetro& t : tr)
-        g.aggiungi(green(t), 1);
-    return g;
-}
-
-Tratti latiPoligono(const Punti& p)
-{
-    Tratti lati;
-    for (int j = 0; j + 1 < p.n(); ++j)
-        if (p.x[j] != p.x[j + 1] || p.y[j] != p.y[j + 1])
-            lati.push_back(segmento(p.x[j], p.y[j], p.x[j + 1], p.y[j + 1]));
-    return lati;
-}
-
 void tagliPoligono(const TrattoPerimetro& t, const Punti& p, std::vector<double>& s)
 {
     s.clear();
@@ -259,22 +161,6 @@ void tagliPoligono(const TrattoPerimetro& t, const Punti& p, std::vector<double>
         tagliRetta(t, p.x[j], p.y[j], p.x[j + 1], p.y[j + 1], s);
 }
 
-// A part of the perimeter lying along the polygon's outline bounds the common region when
-// the perimeter's inside lies inside the polygon there: a point 1 mm towards it tells.
-bool versoInterno(const TrattoPerimetro& t, const Punti& p, double verso, double tolleranza)
-{
-    double xm, ym, tx, ty;
-    punto(t, 0.5, xm, ym);
-    if (arco(t)) {
-        double q = (t.t1 + t.t2) / 2, s = t.t2 > t.t1 ? 1 : -1;
-        tx = -s * std::sin(q), ty = s * std::cos(q);
-    } else {
-        double l = t.lunghezza();
-        tx = (t.x2 - t.x1) / l, ty = (t.y2 - t.y1) / l;
-    }
-    // Anticlockwise (verso 1), the inside is on the left.
-    return latoPoligono(p, xm - verso * ty, ym + verso * tx, tolleranza) == Lato::dentro;
-}
 } // namespace
 
 double TrattoPerimetro::lunghezza() const
@@ -317,7 +203,7 @@ Tratti trattiInterni(const Tratti& perimetro, const Punti& poligono, bool& tutti
         perParti(t, s, [&](const TrattoPerimetro& p) {
             double x, y;
             punto(p, 0.5, x, y);
-            if (latoPoligono(poligono, x, y, tolleranza) == Lato::dentro)
+            if (dentroPoligono(poligono, x, y, tolleranza))
                 dentro.push_back(p);
             else
                 tutti = false;
@@ -368,61 +254,12 @@ double integraleWTratti(const Tratti& tr, double x1, double y1, double x2, doubl
     return w;
 }
 
-int areaComune(const Tratti& perimetro, const Punti& poligono, double& area, double& xG,
-               double& yG)
+int areaRegione(const Tratti& perimetro, double& area, double& xG, double& yG)
 {
     area = xG = yG = 0;
-    const Tratti lati = latiPoligono(poligono);
-    if (perimetro.empty() || lati.size() < 3)
-        return 0;
-    constexpr double tolleranza = 0.1;
-    const double verso = greenTutti(perimetro).a < 0 ? -1 : 1;
-    const double versoLati = greenTutti(lati).a < 0 ? -1 : 1;
-    // The common region's outline: the perimeter inside the polygon (or along its outline
-    // with its inside inwards) and the polygon's sides inside the perimeter, both run the
-    // same way round.
     Integrali g;
-    std::vector<double> s;
-    for (const TrattoPerimetro& t : perimetro) {
-        tagliPoligono(t, poligono, s);
-        perParti(t, s, [&](const TrattoPerimetro& p) {
-            double x, y;
-            punto(p, 0.5, x, y);
-            Lato l = latoPoligono(poligono, x, y, tolleranza);
-            if (l == Lato::dentro || (l == Lato::sulBordo && versoInterno(p, poligono, verso, tolleranza)))
-                g.aggiungi(green(p), 1);
-        });
-    }
-    // A box round the perimeter (each arc's whole circle): the sides' parts outside it
-    // are outside the perimeter.
-    double xMin = 1e300, xMax = -1e300, yMin = 1e300, yMax = -1e300;
-    auto includi = [&](double x, double y, double r) {
-        xMin = std::min(xMin, x - r), xMax = std::max(xMax, x + r);
-        yMin = std::min(yMin, y - r), yMax = std::max(yMax, y + r);
-    };
-    for (const TrattoPerimetro& q : perimetro) {
-        includi(q.x1, q.y1, 0);
-        includi(q.x2, q.y2, 0);
-        if (arco(q))
-            includi(q.xc, q.yc, q.r);
-    }
-    for (const TrattoPerimetro& t : lati) {
-        s.clear();
-        for (const TrattoPerimetro& q : perimetro) {
-            if (arco(q))
-                tagliCerchio(t, q.xc, q.yc, q.r, s);
-            else
-                tagliRetta(t, q.x1, q.y1, q.x2, q.y2, s);
-        }
-        perParti(t, s, [&](const TrattoPerimetro& p) {
-            double x, y;
-            punto(p, 0.5, x, y);
-            if (x < xMin || x > xMax || y < yMin || y > yMax)
-                return;
-            if (distanzaPerimetro(perimetro, x, y) > tolleranza && dentroPerimetro(perimetro, x, y))
-                g.aggiungi(green(p), verso * versoLati);
-        });
-    }
+    for (const TrattoPerimetro& t : perimetro)
+        g.aggiungi(green(t));
     if (!(std::fabs(g.a) > 2e-5))
         return 0;
     area = std::fabs(g.a) / 2;

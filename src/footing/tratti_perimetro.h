@@ -1,9 +1,8 @@
 #pragma once
-// A control perimeter (straight parts and arcs) cut by a polygon and measured in closed
-// form: the stretches lying inside, their length and their integral W about an axis
-// (EN 1992-1-1 eq. 6.40), and the area and centroid of the region inside both. Nothing is
-// sampled, so a footing and its mirror image or its axes swapped give the same figures.
-// Millimetres.
+// A control perimeter (straight parts and arcs) cut by a polygon: the stretches lying
+// inside, their length and their integral W about an axis (EN 1992-1-1 eq. 6.40) in
+// closed form, so that a footing and its mirror image or its axes swapped give the same
+// figures; the area and centroid of the region inside both. Millimetres.
 #include "footing/perimetro_punzonamento.h"
 
 #include <vector>
@@ -28,7 +27,11 @@ double lunghezzaTratti(const Tratti& t);
 // Integral of |e| dl along the stretches, e the distance from the line through the two
 // points (EN 1992-1-1 6.4.3(3)).
 double integraleWTratti(const Tratti& t, double x1, double y1, double x2, double y2);
+// Area and centroid of the region inside the perimeter, in closed form; 0 when it has none.
+int areaRegione(const Tratti& perimetro, double& area, double& xG, double& yG);
 // Area of the region inside both the perimeter and the closed polygon, and its centroid;
-// 0 when they do not overlap.
+// 0 when they do not overlap. The perimeter's arcs are sampled at a fixed angular step,
+// at the radius that keeps their area, and the region and the polygon intersected by the
+// clipping library on a micrometre grid: the area keeps to about 1e-7 of its exact value.
 int areaComune(const Tratti& perimetro, const Punti& poligono, double& area, double& xG,
                double& yG);

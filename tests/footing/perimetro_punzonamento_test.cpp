@@ -217,11 +217,41 @@ TEST(PerimetroPunz, LongPerimeterInsideTheBaseIsWhole)
     Tratti dentro = trattiInterni(trattiContorno(c), base(50000), tutti);
     EXPECT_TRUE(tutti);
     EXPECT_NEAR(lunghezzaTratti(dentro), 1600 + 40000 * pi, 1e-6);
+    const double atteso = 160000 + 1600 * 20000 + pi * 4e8;
     double area, xG, yG;
-    ASSERT_EQ(areaComune(dentro, base(50000), area, xG, yG), 1);
-    EXPECT_NEAR(area, 160000 + 1600 * 20000 + pi * 4e8, 1e-3);
+    ASSERT_EQ(areaRegione(dentro, area, xG, yG), 1);
+    EXPECT_NEAR(area, atteso, 1e-3);
     EXPECT_NEAR(xG, 0, 1e-6);
     EXPECT_NEAR(yG, 0, 1e-6);
+    // Clipped by the base it lies in, the sampled region has the closed form's area but
+    // for the micrometre grid, which moves each point by at most 0.7 µm: some 0.7e-3 mm
+    // times the 127 m outline, 1e-7 of the area; its centroid stays on both axes.
+    ASSERT_EQ(areaComune(dentro, base(50000), area, xG, yG), 1);
+    EXPECT_NEAR(area, atteso, 1e-7 * atteso);
+    EXPECT_NEAR(xG, 0, 1e-6);
+    EXPECT_NEAR(yG, 0, 1e-6);
+}
+
+TEST(PerimetroPunz, RegionSplitByThePolygonCountsEveryPiece)
+{
+    // Column 400 x 400, a = 200: the region reaches |x|, |y| = 400, its corners quarter
+    // circles of radius 200 round (±200, ±200). A U-shaped polygon enters it with two
+    // prongs 100 <= |x| <= 300 from y = -100 up, leaving two pieces, each 100 x 500 beside
+    // the top side and, under the arc, 100 x 300 + the circular part of 200² from 0 to 100:
+    // (100 sqrt(200² - 100²) + 200² asin(1/2)) / 2.
+    Punti u;
+    for (auto [x, y] : {std::pair{-300, -100}, {-100, -100}, {-100, 1000}, {100, 1000},
+                        {100, -100}, {300, -100}, {300, 1200}, {-300, 1200}})
+        u.aggiungi(x, y);
+    u.chiudi();
+    const double pezzo = 50000 + 30000 + (100 * std::sqrt(30000.0) + 40000 * pi / 6) / 2;
+    double area, xG, yG;
+    ASSERT_EQ(areaComune(trattiContorno(contornoControllo(false, rettangolo(400, 400), 200)), u,
+                         area, xG, yG),
+              1);
+    // Each cut arc's sampled polygon departs from it within the cut step only (see below).
+    EXPECT_NEAR(area, 2 * pezzo, 0.01);
+    EXPECT_NEAR(xG, 0, 1e-6);
 }
 
 TEST(PerimetroPunz, BaseCutShortAlongTouchedEdges)

@@ -538,6 +538,7 @@ TEST(ValutaPerimetro, CutPerimeterLengthAreaCentroidAndWByHand)
          0, 0, -100, 0, 100, 0, -1},
     };
     for (const Caso& c : casi) {
+        double areaDiritta = -1;
         for (Vista v : {Vista::diritta, Vista::specchioX, Vista::specchioY, Vista::scambio}) {
             SCOPED_TRACE(std::string(c.nome) + ", view " + std::to_string(static_cast<int>(v)));
             DatiPerimPunz b;
@@ -551,12 +552,21 @@ TEST(ValutaPerimetro, CutPerimeterLengthAreaCentroidAndWByHand)
             costruisciGeometria(c.a, b, g);
             EXPECT_NEAR(g.u, c.u, 1e-8);
             if (c.area > 0) {
+                // The region cut by the base is clipped with its arcs sampled in steps of
+                // q <= 0.02 rad, at the radius that keeps each uncut arc's area: an arc the
+                // base cuts departs from its polygon by about r q² / 24 over at most r q
+                // (0.2 mm² at r = 800), four cuts 1 mm² at most; the centroid moves by
+                // 1e-4 mm at most.
                 double xG = c.xG, yG = c.yG;
                 vedi(v, xG, yG);
-                EXPECT_NEAR(g.area, c.area, 1e-6);
-                EXPECT_NEAR(g.baricentro[0], xG, 1e-6);
-                EXPECT_NEAR(g.baricentro[1], yG, 1e-6);
+                EXPECT_NEAR(g.area, c.area, 1.0);
+                EXPECT_NEAR(g.baricentro[0], xG, 1e-4);
+                EXPECT_NEAR(g.baricentro[1], yG, 1e-4);
             }
+            // Its mirror images and its axes swapped sample and clip alike.
+            if (areaDiritta < 0)
+                areaDiritta = g.area;
+            EXPECT_EQ(g.area, areaDiritta);
             if (c.W > 0) {
                 double x1 = c.ax1, y1 = c.ay1, x2 = c.ax2, y2 = c.ay2;
                 vedi(v, x1, y1);
