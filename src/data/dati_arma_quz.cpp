@@ -282,3 +282,9 @@ double DatiArmaQuz::copriferroInferiore(int direzione) const
 {
     return copriferro + (direzione == 2 ? armaturaX.diamDritti / 10 : 0);
 }
+
+double DatiArmaQuz::copriferroSuperiore(int direzione) const
+{
+    const bool sotto = direzione == 2 && armaturaX.numStaffoni >= 2;
+    return copriferro + (sotto ? armaturaX.diamStaffoni / 10 : 0);
+}

@@ -37,6 +37,9 @@ public:
     // The cover of the stored lower bars of a direction (1 x, 2 y), in cm: the y bars lie
     // on the straight x bars, as the construction drawing lays them.
     double copriferroInferiore(int direzione) const;
+    // The cover of the stored top bars of a direction, in cm: the y stirrup-bars lie under
+    // the x ones, when x has a top layer.
+    double copriferroSuperiore(int direzione) const;
 
     double copriferro = 4;
     int numDiamBarre = 3;

@@ -146,6 +146,9 @@ public:
     // The diameter (cm) of the bottom x bars, on which the y bars lie: the stored straight
     // bars in a verification, the main diameter in a design.
     double diametroStratoSotto() const;
+    // The diameter (cm) of the top x bars, under which the top y bars lie: the stored
+    // stirrup-bars in a verification (0 when x has none), the main diameter in a design.
+    double diametroStratoSopra() const;
     // Whether the bars of the record are those checked: always in a verification job, and
     // in the verification pass that follows a design.
     bool barreMemorizzate() const { return !progetta || passoVerifica; }

@@ -163,9 +163,12 @@ public:
     // warning box) for a wrong direction or shape.
     bool iniVertSezQuz(int dir, FormaSez& forma) const;
     // Equivalent bars of two areas: two at the top corners, five along the base.
-    void barreDaAree(int dir, double areaInf, double areaSup, BarreSezione& b) const;
-    // The bars stored in the reinforcement record for the direction.
-    void barreDaArchivio(int dir, BarreSezione& b) const;
+    // For the hogging check (negativo) the top bars lie at their own depth: the y ones
+    // under the x ones.
+    void barreDaAree(int dir, double areaInf, double areaSup, BarreSezione& b, bool negativo = false) const;
+    // The bars stored in the reinforcement record for the direction; for the hogging check
+    // the top y bars lie under the top x ones.
+    void barreDaArchivio(int dir, BarreSezione& b, bool negativo = false) const;
     MaterialeSezione materialeSezione() const;
     // Bottom and top areas of the bars a design placed on the section's sides and corners.
     void leggiAreeSezione(const CalcComm& calc, double& areaInf, double& areaSup) const;
@@ -216,7 +219,7 @@ public:
     int sezioneTA(int progetto, int dir, double M, double& areaInf, double& areaSup);
     // 1 done; -1 (20098 shown) when the engine could not verify the section.
     int verificaSezioneTA(int dir, double M, double areaInf, double areaSup, double& cls,
-                          double& accMin, double& accMax);
+                          double& accMin, double& accMax, bool negativo = false);
     // Section areas of the stored bars: straight bars, closed stirrup-bars on top (and
     // again at the bottom when closed).
     void areeDaArchivio();

@@ -254,11 +254,11 @@ int CalcArmaQuzeto::motoreTA(bool progetto, int dir, double M, BarreSezione& bar
 }
 
 int CalcArmaQuzeto::verificaSezioneTA(int dir, double M, double areaInf, double areaSup,
-                                      double& cls, double& accMin, double& accMax)
+                                      double& cls, double& accMin, double& accMax, bool negativo)
 {
     cls = accMin = accMax = 0;
     BarreSezione barre;
-    barreDaAree(dir, areaInf, areaSup, barre);
+    barreDaAree(dir, areaInf, areaSup, barre, negativo);
     RisulSez2 rs;
     // A section whose equilibrium cannot be found (no bars in tension) has no stresses:
     // its check is not made, and zeros would read as a check passed.

@@ -55,7 +55,7 @@ bool CalcArmaQuzeto::verificaNegativo(int k)
     if (metodoCalcoloDaNumero(risul.metodo) == MetodoCalcolo::tensioniAmmissibili) {
         // Allowable stresses: the equivalent bars of the two areas, as the sagging check.
         double cls = 0, accMin = 0, accMax = 0;
-        if (verificaSezioneTA(dir, r.momentoNegativo, r.areaInf, r.areaSup, cls, accMin, accMax) < 0)
+        if (verificaSezioneTA(dir, r.momentoNegativo, r.areaInf, r.areaSup, cls, accMin, accMax, true) < 0)
             return false;
         r.tensClsNegativo = cls;
         r.sicNegativo = accMin;
@@ -69,7 +69,7 @@ bool CalcArmaQuzeto::verificaNegativo(int k)
     iniVertSezQuz(dir, forma);
     forma.base = 30;
     BarreSezione barre;
-    barreDaArchivio(dir, barre);
+    barreDaArchivio(dir, barre, true);
     DatiSoll ult(nullptr, 1, 0, 2), vuota(nullptr, 1, 0, 2);
     ult.numComb = 1;
     ult.Mx[0] = -r.momentoNegativo;

@@ -84,7 +84,8 @@ bool CalcArmaQuzeto::iniVertSezQuz(int dir, FormaSez& f) const
     return true;
 }
 
-void CalcArmaQuzeto::barreDaAree(int dir, double areaInf, double areaSup, BarreSezione& b) const
+void CalcArmaQuzeto::barreDaAree(int dir, double areaInf, double areaSup, BarreSezione& b,
+                                 bool negativo) const
 {
     const Dimensioni& d = dimensioni;
     Larghezze l = larghezze(d, dir);
@@ -97,10 +98,13 @@ void CalcArmaQuzeto::barreDaAree(int dir, double areaInf, double areaSup, BarreS
         const ArmaturaDirezione& a = dir == 1 ? datiArma.armaturaX : datiArma.armaturaY;
         const double eSup =
             datiArma.copriferro + (barreMemorizzate() && a.diamStaffoni > 0 ? a.diamStaffoni : datiArma.diamBarre[0]) / 20;
+        // The top y bars lie under the top x bars, as the bottom y bars lie on the x ones:
+        // the hogging check, which stretches them, takes their own depth.
+        const double ySup = d.Htot - eSup - (negativo && dir == 2 ? diametroStratoSopra() : 0);
         const bool tronco = formaQuzeto == FormaPlinto::troncoPiramide;
         double t1 = tronco ? l.t1 : l.w1, t2 = tronco ? l.t2 : l.w2;
-        b.aggiungi(-t1 + eSup, d.Htot - eSup, areaSup / 2);
-        b.aggiungi(t2 - eSup, d.Htot - eSup, areaSup / 2);
+        b.aggiungi(-t1 + eSup, ySup, areaSup / 2);
+        b.aggiungi(t2 - eSup, ySup, areaSup / 2);
     }
     if (areaInf != 0) {
         const double W = l.w1 + l.w2, sx = -l.w1;
@@ -110,7 +114,7 @@ void CalcArmaQuzeto::barreDaAree(int dir, double areaInf, double areaSup, BarreS
     }
 }
 
-void CalcArmaQuzeto::barreDaArchivio(int dir, BarreSezione& b) const
+void CalcArmaQuzeto::barreDaArchivio(int dir, BarreSezione& b, bool negativo) const
 {
     const Dimensioni& d = dimensioni;
     Larghezze l = larghezze(d, dir);
@@ -124,9 +128,12 @@ void CalcArmaQuzeto::barreDaArchivio(int dir, BarreSezione& b) const
         b.fila(n, diam, -l.w1 + e, l.w2 - e, e + sotto);
     };
     double eSt = c + a.diamStaffoni / 20;
+    // The top y bars lie under the top x bars, one x stirrup-bar diameter deeper: the
+    // hogging check, which stretches them, takes their own depth.
+    const double ySt = d.Htot - eSt - (negativo ? datiArma.copriferroSuperiore(dir) - c : 0);
     const bool tronco = formaQuzeto == FormaPlinto::troncoPiramide;
     double t1 = tronco ? l.t1 : l.w1, t2 = tronco ? l.t2 : l.w2;
-    b.fila(a.numStaffoni, a.diamStaffoni, -t1 + eSt, t2 - eSt, d.Htot - eSt);
+    b.fila(a.numStaffoni, a.diamStaffoni, -t1 + eSt, t2 - eSt, ySt);
     lungoBase(a.numDritti, a.diamDritti);
     if (datiArma.staffoniChiusi)
         lungoBase(a.numStaffoni, a.diamStaffoni);

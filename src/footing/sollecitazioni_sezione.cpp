@@ -229,6 +229,12 @@ double BaseCalc::diametroStratoSotto() const
     return phi / 10;
 }
 
+double BaseCalc::diametroStratoSopra() const
+{
+    return barreMemorizzate() ? datiArma.copriferroSuperiore(2) - datiArma.copriferro
+                              : datiArma.diamBarre[0] / 10;
+}
+
 double BaseCalc::baricentroInferiore(int dir) const
 {
     const ArmaturaDirezione& a = dir == 1 ? datiArma.armaturaX : datiArma.armaturaY;

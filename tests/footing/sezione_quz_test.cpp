@@ -148,3 +148,54 @@ TEST(SezioneQuz, TheYBarsLieOnTheXBars)
     c.barreDaAree(2, 10, 0, dopo);
     EXPECT_DOUBLE_EQ(dopo.pos[0].y, 6.2);
 }
+
+TEST(SezioneQuz, TheTopYBarsLieUnderTheTopXBars)
+{
+    // The two top layers cross as the bottom ones do: the x stirrup-bars outside, the y ones
+    // one x diameter further in. The hogging check's effective depth, from the base it compresses
+    // (h 70, c 4; x 2 closed phi16, y 3 closed phi12):
+    //   dx = h - c - phix/2        = 70 - 4 - 0.8       = 65.2
+    //   dy = h - c - phix - phiy/2 = 70 - 4 - 1.6 - 0.6 = 63.8
+    // for the stored bars (limit states) and for the equivalent bars of the areas
+    // (allowable stresses) alike; a design, whose bars are not known yet, takes the main
+    // diameter 10 for both: dx = 65.5, dy = 70 - 4 - 1.0 - 0.5 = 64.5.
+    Tronco t;
+    t.d.barre.copriferro = 4;
+    t.d.barre.diamBarre[0] = 10;
+    t.d.barre.staffoniChiusi = 1;
+    t.d.barre.armaturaX = {};
+    t.d.barre.armaturaY = {};
+    t.d.barre.armaturaX.numDritti = t.d.barre.armaturaY.numDritti = 4;
+    t.d.barre.armaturaX.diamDritti = t.d.barre.armaturaY.diamDritti = 16;
+    t.d.barre.armaturaX.numStaffoni = 2;
+    t.d.barre.armaturaX.diamStaffoni = 16;
+    t.d.barre.armaturaY.numStaffoni = 3;
+    t.d.barre.armaturaY.diamStaffoni = 12;
+    CalcArmaQuzeto c(t.d);
+    struct Caso {
+        int dir;
+        bool progetto;
+        double dArchivio, dAree;
+    };
+    const Caso casi[] = {{1, false, 65.2, 65.2}, {2, false, 63.8, 63.8}, {1, true, 0, 65.5}, {2, true, 0, 64.5}};
+    for (const Caso& k : casi) {
+        c.progetta = k.progetto ? 1 : 0;
+        if (!k.progetto) {
+            BarreSezione s;
+            c.barreDaArchivio(k.dir, s, true);
+            ASSERT_GE(s.n, 2) << k.dir;
+            EXPECT_NEAR(s.pos[0].y, k.dArchivio, 1e-12) << k.dir;
+            EXPECT_NEAR(s.pos[1].y, k.dArchivio, 1e-12) << k.dir;
+        }
+        BarreSezione a;
+        c.barreDaAree(k.dir, 10, 2, a, true);
+        ASSERT_EQ(a.n, 7) << k.dir;
+        EXPECT_NEAR(a.pos[0].y, k.dAree, 1e-12) << k.dir << " " << k.progetto;
+        EXPECT_NEAR(a.pos[1].y, k.dAree, 1e-12) << k.dir << " " << k.progetto;
+    }
+    // The sagging check, where they are compressed, keeps them at the cover.
+    c.progetta = 0;
+    BarreSezione s;
+    c.barreDaArchivio(2, s);
+    EXPECT_NEAR(s.pos[0].y, 70 - 4.6, 1e-12);
+}
