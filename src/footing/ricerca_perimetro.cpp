@@ -229,7 +229,11 @@ int cercaPerimetroUout(DatiPerimPunz& b, double aSuDCritico, double aMax)
         return r == sentinellaPerimetro ? 0.0 : r;
     };
     const double fine = aMax / b.d;
-    if (!(fine > aSuDCritico))
+    // A critical perimeter at the base's far edge leaves no perimeter beyond it. The two
+    // distances are worked along different paths (and a mirrored base gives aMax to the
+    // last bit otherwise): within rounding they are one, else a footing and its mirror
+    // image part on whether the edge itself is searched.
+    if (!(fine - aSuDCritico > 1e-9 * fine))
         return 0;
     double lo = aSuDCritico, hi = fine;
     for (int k = static_cast<int>(std::floor(fine / passoUout)); k * passoUout > aSuDCritico; --k) {

@@ -77,6 +77,26 @@ PlintoCasuale nelMezzo()
     return p;
 }
 
+// A verification on a socket: a 35 x 40 column 98 cm from one edge of a 290 x 330 x 125
+// base, whose critical perimeter lies at the far edge itself. No perimeter beyond it can
+// end the rows (a random footing found u_out 3423.01 mm in its mirror image, none as it
+// stood).
+PlintoCasuale criticoAlBordo()
+{
+    PlintoCasuale p = plinto(35, 40, {192, 98, 165, 165, 125}, 30,
+                             {{2, 188815, 0, 121969, 10676, -3102},
+                              {2, 212940, -160219, 0, -18071, -19702}});
+    p.progetto = 0;
+    p.phi = 35, p.delta = 29, p.gammaTerra = 1900, p.tensAmm = 3.75;
+    p.quota = 60;
+    p.bicchiere = true;
+    p.copriferro = 3;
+    p.barreX = 35, p.diamX = 12, p.barreY = 17, p.diamY = 14;
+    p.staffoni = 3, p.diamStaffoni = 10;
+    p.chiusi = true;
+    return p;
+}
+
 // The punching figures the report prints, each rounded as it prints it; with the axes
 // swapped the bars of x are those of y.
 std::vector<std::pair<std::string, std::string>> punzonamento(const RisulQuz& r, bool scambio)
@@ -121,7 +141,8 @@ TEST(PunzonamentoOrientamento, MirrorsAndSwapGiveTheSamePunchingRows)
                                       {"scambio degli assi", scambioAssi, true}};
     for (const auto& [caso, p] : {std::pair{"vicino a un bordo", vicinoAUnBordo()},
                                   std::pair{"vicino a un angolo", vicinoAUnAngolo()},
-                                  std::pair{"nel mezzo", nelMezzo()}}) {
+                                  std::pair{"nel mezzo", nelMezzo()},
+                                  std::pair{"critico al bordo", criticoAlBordo()}}) {
         SCOPED_TRACE(caso);
         CartellaTemporanea t;
         const EsitoCasuale e = eseguiPlinto(p, t / "plinto/");
