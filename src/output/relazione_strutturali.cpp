@@ -193,7 +193,9 @@ int OutQuzetRtf::scriviVerificheTA(FileRtf* doc, const Materiale* m, const Risul
         }
         doc->scriviParagrafo(1, "       Tensione: ¥t = T/(0.9•d•b) = %8.2f %s < ¥tc1 = %.2f %s", T(d.tensTaglio), umTensione,
                              T(m->tauC1), umTensione);
-        if (d.armTaglioRich > 0.1 && r.troppiPiegatiTaglio) {
+        // The bent bars carry the shear or the punching, whichever needs more (the design
+        // lays them for the larger): when they did not fit, neither is carried.
+        if (std::max(d.armTaglioRich, d.areaPunzSempl) > 0.1 && r.troppiPiegatiTaglio) {
             // The bent bars that would carry it did not fit: none was placed.
             rosso(doc, 1, "****** Troppi ferri piegati - Ferri non inseriti - VERIFICA NEGATIVA ******");
             e = 1;

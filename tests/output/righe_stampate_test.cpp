@@ -326,3 +326,24 @@ TEST_F(Righe, TooManyBentBarsAreSaidAndFailTheChecks)
 }
 
 }  // namespace
+
+namespace {
+
+// By allowable stresses the bent bars are laid for the shear or for the punching, whichever
+// needs more: bent bars that did not fit for the punching alone fail the checks too.
+TEST_F(Righe, TooManyBentBarsForThePunchingFailTheAllowableStressChecks)
+{
+    metodoCalcolo = MetodoCalcolo::tensioniAmmissibili;
+    lavoro.vari.codiceNormativa = normativa::dm1996;
+    r.metodo = 0;
+    r.troppiPiegatiTaglio = 1;
+    RisulDir& d = r.risulDirX;
+    d.armTaglioRich = 0;
+    d.areaPunzSempl = 5;
+    d.tensTaglio = 1;
+    const std::string t = scrivi();
+    EXPECT_TRUE(contiene(t, "****** Troppi ferri piegati - Ferri non inseriti - VERIFICA NEGATIVA ******")) << t;
+    EXPECT_TRUE(contiene(t, "VERIFICHE NON TUTTE POSITIVE")) << t;
+}
+
+}  // namespace
