@@ -47,13 +47,16 @@ double lunghezzaNelTaglio(const Tratti& tutto, const Punti& tagliata)
 // The closed forms of an edge or corner column hold while the perimeter keeps clear of
 // the edges the column does not stand on; one that reaches a further edge (a column near
 // three edges, EN 1992-1-1 6.4.2(4), Fig. 6.15) is what the base leaves of it, measured.
+// One that lies along a further edge, to the tolerance the measuring drops a stretch by,
+// is measured too: the stretch on the edge is not counted, whichever side of it the
+// rounding puts the perimeter.
 bool liberoDaAltriBordi(double a, const DatiPerimPunz& b)
 {
     if (a <= 0 || b.base.n() < 2)
         return true;
     for (int j = 0; j + 1 < b.base.n(); ++j) {
         bool toccato = j < static_cast<int>(b.bordiToccati.size()) && b.bordiToccati[j];
-        if (!toccato && luceDalBordo(b.pilastro, b.base, j) <= a)
+        if (!toccato && luceDalBordo(b.pilastro, b.base, j) <= a + tolleranzaTratti)
             return false;
     }
     return true;

@@ -19,10 +19,12 @@ using Tratti = std::vector<TrattoPerimetro>;
 
 // The perimeter's stretches, arcs split into parts of at most a quarter turn.
 Tratti trattiContorno(const ContornoRaccordato& c);
+// How far inside the outline a stretch must lie to be kept, mm.
+constexpr double tolleranzaTratti = 0.1;
 // The stretches of the perimeter lying inside the closed polygon farther than tolleranza
 // from its outline; tutti is set when that is the whole perimeter.
 Tratti trattiInterni(const Tratti& perimetro, const Punti& poligono, bool& tutti,
-                     double tolleranza = 0.1);
+                     double tolleranza = tolleranzaTratti);
 double lunghezzaTratti(const Tratti& t);
 // Integral of |e| dl along the stretches, e the distance from the line through the two
 // points (EN 1992-1-1 6.4.3(3)).

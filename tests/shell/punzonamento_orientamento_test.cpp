@@ -97,6 +97,23 @@ PlintoCasuale criticoAlBordo()
     return p;
 }
 
+// A 60 x 30 column 15 cm from one edge of a 120 x 120 x 45 base: the edge cuts every
+// perimeter the check searches (a random footing found u 2913.4 mm as it stood, and
+// 1413.72 in its mirror image).
+PlintoCasuale aFiloDiUnBordo()
+{
+    PlintoCasuale p = plinto(60, 30, {45, 75, 60, 60, 45}, 25,
+                             {{2, 13145, -2183, -2816, 0, 0},
+                              {2, 14018, 0, 0, 0, 0},
+                              {2, 12675, 2271, 834, -379, 770}});
+    p.phi = 26, p.delta = 17, p.gammaTerra = 1900, p.tensAmm = 2.5;
+    p.tensAmmMinima = false;
+    p.riduciEcc = false;
+    p.quota = 30;
+    p.copriferro = 6;
+    return p;
+}
+
 // The punching figures the report prints, each rounded as it prints it; with the axes
 // swapped the bars of x are those of y.
 std::vector<std::pair<std::string, std::string>> punzonamento(const RisulQuz& r, bool scambio)
@@ -142,7 +159,8 @@ TEST(PunzonamentoOrientamento, MirrorsAndSwapGiveTheSamePunchingRows)
     for (const auto& [caso, p] : {std::pair{"vicino a un bordo", vicinoAUnBordo()},
                                   std::pair{"vicino a un angolo", vicinoAUnAngolo()},
                                   std::pair{"nel mezzo", nelMezzo()},
-                                  std::pair{"critico al bordo", criticoAlBordo()}}) {
+                                  std::pair{"critico al bordo", criticoAlBordo()},
+                                  std::pair{"a filo di un bordo", aFiloDiUnBordo()}}) {
         SCOPED_TRACE(caso);
         CartellaTemporanea t;
         const EsitoCasuale e = eseguiPlinto(p, t / "plinto/");
