@@ -208,11 +208,20 @@ void specchio(const std::string& nome, const PlintoCasuale& p, const EsitoCasual
     stessiNumeri(nome, a, b, v);
 }
 
-// A direction's bars moved from the lower layer (prima) to the upper one (dopo), their
-// effective depth less by the other layer's diameter: no safer, its safety factor no
-// larger, its stresses and crack widths no smaller.
+// Whether the crack spacing of a set of crack values is 1.3 (h - x), the bars in tension
+// farther apart than 5 (c + φ/2) under the cover c of their layer.
+bool fessureDistanziate(const std::array<double, 13>& f, double copriferro)
+{
+    return f[2] > 5 * (copriferro + f[3] / 2);
+}
+
+// A direction's bars moved from the lower layer (prima, cover cPrima) to the upper one
+// (dopo, cover cDopo), their effective depth less by the other layer's diameter: no safer,
+// its safety factor no larger, its stresses and crack widths no smaller. Not the crack width
+// of bars spaced more than 5 (c + φ/2) apart under the lower cover and not under the upper
+// one: their spacing 1.3 (h - x) becomes that of the cover and the bars, and can be shorter.
 void menoSicura(const std::string& nome, const RisulDir& prima, const RisulDir& dopo, int metodo,
-                std::vector<std::string>& v)
+                bool spaziatura, double cPrima, double cDopo, std::vector<std::string>& v)
 {
     auto peggio = [&](const char* n, double a, double b, bool cresce) {
         const double t = 1e-6 * std::max(std::fabs(a), std::fabs(b)) + 1e-9;
@@ -225,8 +234,12 @@ void menoSicura(const std::string& nome, const RisulDir& prima, const RisulDir& 
     if (metodo == 1) {
         if (peggio("sicMin", prima.sicMin, dopo.sicMin, false))
             return;
+        const std::array<double, 13> RisulDir::*valori[3] = {&RisulDir::fessFreq, &RisulDir::fessQP,
+                                                             &RisulDir::fessRara};
         for (size_t j = 0; j < 3; ++j)
-            if (peggio(("aperturaFess[" + std::to_string(j) + "]").c_str(), prima.aperturaFess[j], dopo.aperturaFess[j], true))
+            if (!(spaziatura && fessureDistanziate(prima.*valori[j], cPrima) &&
+                  !fessureDistanziate(dopo.*valori[j], cDopo)) &&
+                peggio(("aperturaFess[" + std::to_string(j) + "]").c_str(), prima.aperturaFess[j], dopo.aperturaFess[j], true))
                 return;
     } else {
         if (!peggio("tensCls", prima.tensCls, dopo.tensCls, true))
@@ -261,8 +274,14 @@ void scambio(const PlintoCasuale& p, const EsitoCasuale& e, const std::string& c
     stessiNumeri(nome, a, b, v);
     // Entered bars: the x bars go into the upper layer, the y bars into the lower one.
     if (p.progetto == 0) {
-        menoSicura(nome + ", sezione x in alto", e.lavoro.risul.risulDirX, m.lavoro.risul.risulDirY, p.metodo, v);
-        menoSicura(nome + ", sezione y in basso", m.lavoro.risul.risulDirX, e.lavoro.risul.risulDirY, p.metodo, v);
+        // The spacing rule is that of the codes after D.M. 1996; the upper layer lies on the
+        // lower one's bars.
+        const bool spaziatura = p.normativa != 0;
+        const double c = p.copriferro;
+        menoSicura(nome + ", sezione x in alto", e.lavoro.risul.risulDirX, m.lavoro.risul.risulDirY, p.metodo,
+                   spaziatura, c, c + p.diamY / 10, v);
+        menoSicura(nome + ", sezione y in basso", m.lavoro.risul.risulDirX, e.lavoro.risul.risulDirY, p.metodo,
+                   spaziatura, c, c + p.diamX / 10, v);
     }
 }
 
