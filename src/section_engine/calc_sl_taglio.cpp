@@ -253,14 +253,21 @@ void CalcSl::esitoTaglio(int i)
     RisulSez2& r = *risul;
     const RisultatoTaglio& t = taglioLav;
     const double vEd = taglioComb.taglioSd, taglioRd1 = t.cls.vRdc;
+    // The concrete's governing combination keeps the shear lines; in a footing every
+    // combination the concrete alone does not carry goes on to the struts and the demand,
+    // so the largest demand is stored whatever the order.
+    bool governa = true;
     if (senzaArmaturaTaglio()) {
-        if (esitoComb.clsGov.trovata && !esitoComb.clsGov.piuGravosa(taglioRd1, vEd))
-            return;
-        r.taglio.primoTaglioCls = 0;
-        salvaTaglioGov(i);
-        esitoComb.clsGov.tieni(taglioRd1, vEd);
+        governa = !esitoComb.clsGov.trovata || esitoComb.clsGov.piuGravosa(taglioRd1, vEd);
+        if (governa) {
+            r.taglio.primoTaglioCls = 0;
+            salvaTaglioGov(i);
+            esitoComb.clsGov.tieni(taglioRd1, vEd);
+        }
         if (opz.tipoElemento == TipoElemento::plinto) {
             if (vEd <= taglioRd1) {
+                if (!governa)
+                    return;
                 if (r.esitoArmaturaTaglio != 0 && r.esitoArmaturaTaglio != 3)
                     r.esitoArmaturaTaglio = 2;
                 r.taglio.armTaglioRich = esitoComb.armTaglioRichGov = 0;
@@ -270,7 +277,7 @@ void CalcSl::esitoTaglio(int i)
                 return;
             r.esitoArmaturaTaglio = 3;
         } else {
-            if (vEd <= taglioRd1)
+            if (!governa || vEd <= taglioRd1)
                 return;
             r.taglio.armTaglioRich = esitoComb.armTaglioRichGov = 0;
             r.esitoArmaturaTaglio = 0;
@@ -280,7 +287,10 @@ void CalcSl::esitoTaglio(int i)
         }
     }
     // A shear or a resistance that is not a number does not pass the struts.
-    if (governaBielle(i) && !(vEd <= t.vRdMax45)) {
+    // A combination that does not govern the concrete takes the struts' lines only when it
+    // crushes them.
+    const bool schiaccia = !(vEd <= t.vRdMax45);
+    if ((governa || schiaccia) && governaBielle(i) && schiaccia) {
         r.esitoTaglio = -3;
         return;
     }

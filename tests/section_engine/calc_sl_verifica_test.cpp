@@ -460,3 +460,35 @@ TEST(CalcSlVerifica, BielleSchiacciateNonFermanoLaVerificaDelleAltreCombinazioni
     EXPECT_EQ(b.risultati.combTaglio, 2);
     EXPECT_EQ(a.risultati.taglio.taglioRdc2, b.risultati.taglio.taglioRdc2);
 }
+
+// A footing's section stores the largest shear reinforcement demand whatever the order of
+// the combinations. The first combination, squeezed by a large axial force, has the higher
+// concrete resistance over its shear, so the second governs the concrete; the first still
+// asks for more reinforcement, as its shear is the larger.
+TEST(CalcSlVerifica, PlintoTieneLaDomandaDiArmaturaATaglioMaggioreInOgniOrdine)
+{
+    auto verifica = [](bool compressaPrima) {
+        SezioneProva s;
+        s.materialeNtc2008();
+        s.opz.tipoElemento = TipoElemento::plinto;
+        s.rettangolo(100, 40);
+        for (double x : {-40.0, -20.0, 0.0, 20.0, 40.0})
+            s.ferro(x, -15, 16);
+        const double compressa[5] = {-300000, -1500000, 0, 0, 60000};
+        const double semplice[5] = {0, -1500000, 0, 0, 40000};
+        for (const double* c : compressaPrima ? std::array{compressa, semplice} : std::array{semplice, compressa})
+            s.combinazione(c[0], c[1], c[2], c[3], c[4]);
+        return verificaSezione(s.forma, Barre::prime(s.nFerri, s.pFerri.data(), s.aree.data()), s.mat,
+                               {s.soll, std::nullopt, std::nullopt, std::nullopt}, OpzioniCalcSl{}, s.opz);
+    };
+    const EsitoSezione a = verifica(true), b = verifica(false);
+    EXPECT_GT(a.risultati.taglio.armTaglioRich, 0);
+    EXPECT_EQ(a.risultati.taglio.armTaglioRich, b.risultati.taglio.armTaglioRich);
+    EXPECT_EQ(a.risultati.taglio.armTaglioCalc, b.risultati.taglio.armTaglioCalc);
+    EXPECT_EQ(a.risultati.combStaffe, 1);
+    EXPECT_EQ(b.risultati.combStaffe, 2);
+    // The shear lines stay those of the combination that governs the concrete.
+    EXPECT_EQ(a.risultati.combTaglio, 2);
+    EXPECT_EQ(b.risultati.combTaglio, 1);
+    EXPECT_EQ(a.risultati.taglio.taglioSdGov, b.risultati.taglio.taglioSdGov);
+}
