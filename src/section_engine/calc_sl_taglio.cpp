@@ -133,10 +133,6 @@ void CalcSl::calcTaglio(double a, double tx, double ty, double mx, double my, do
     if (std::fabs(mx) < 1e-5 && std::fabs(my) < 1e-5)
         taglioComb.dTaglio = std::max(taglioComb.dTaglio, std::fabs(ymin - ybMax));
 
-    // The narrowest web between the extreme bars, past jumps above 10 % and slivers.
-    const LarghezzeTaglio l = larghezzeTaglio(nVertici, vertLavoro.data(), ybMin, ybMax, &diagnostiche);
-    taglioComb.bwTaglio = l.anima;
-    taglioComb.bRhoTaglio = std::max(taglioComb.bwTaglio, l.ferri);
     SezioneFondazione f;
     if (opz.tipoElemento == TipoElemento::plinto &&
         misureFondazione(nVertici, vertici.data(), nf, ferriLavoro.data(), coordFerri, std::cos(a) >= 0,
@@ -145,6 +141,11 @@ void CalcSl::calcTaglio(double a, double tx, double ty, double mx, double my, do
         taglioComb.bRhoTaglio = f.bRho;
         taglioComb.dTaglio = f.d;
         taglioComb.hTaglio = f.h;
+    } else {
+        // The narrowest web between the extreme bars, past jumps above 10 % and slivers.
+        const LarghezzeTaglio l = larghezzeTaglio(nVertici, vertLavoro.data(), ybMin, ybMax, &diagnostiche);
+        taglioComb.bwTaglio = l.anima;
+        taglioComb.bRhoTaglio = std::max(taglioComb.bwTaglio, l.ferri);
     }
 
     if (regoleTraveSismicaA() && normativa::normeTecniche(opz.codiceNormativa)) {

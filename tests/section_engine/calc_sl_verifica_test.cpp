@@ -379,6 +379,13 @@ TEST(Equazione2Grado, RadiciEMessaggi)
     EXPECT_EQ(testoGrezzo(10323), "Equazione di 2^ grado con coefficienti nulli");
 }
 
+// The verification as a value of a test section, its ultimate combinations only.
+EsitoSezione verificaComeValore(const SezioneProva& s)
+{
+    return verificaSezione(s.forma, Barre::prime(s.nFerri, s.pFerri.data(), s.aree.data()), s.mat,
+                           {s.soll, std::nullopt, std::nullopt, std::nullopt}, OpzioniCalcSl{}, s.opz);
+}
+
 // The verification as a value gives the record the engine leaves, and leaves its inputs as
 // they were: a round section (whose exact area the engine keeps in the shape it holds) and a
 // flat rectangle, whose principal frame is a quarter turn from the shape's (the engine turns
@@ -403,9 +410,7 @@ TEST(CalcSlVerifica, VerificaSezioneComeIlMotoreSenzaToccareIDati)
         s.combinazione(-5000, -800000, 0, 0, 6000);
         const double areaForma = s.forma.area;
 
-        const EsitoSezione v = verificaSezione(
-            s.forma, Barre::prime(s.nFerri, s.pFerri.data(), s.aree.data()), s.mat,
-            {s.soll, std::nullopt, std::nullopt, std::nullopt}, OpzioniCalcSl{}, s.opz);
+        const EsitoSezione v = verificaComeValore(s);
         EXPECT_EQ(s.forma.area, areaForma);
         EXPECT_EQ(s.soll.Mx[0], 1500000);
         EXPECT_EQ(s.soll.My[0], 300000);
@@ -447,8 +452,7 @@ TEST(CalcSlVerifica, BielleSchiacciateNonFermanoLaVerificaDelleAltreCombinazioni
         const double flessione[5] = {-5000, 1500000, 0, 0, 1000};
         for (const double* c : taglioPrima ? std::array{taglio, flessione} : std::array{flessione, taglio})
             s.combinazione(c[0], c[1], c[2], c[3], c[4]);
-        return verificaSezione(s.forma, Barre::prime(s.nFerri, s.pFerri.data(), s.aree.data()), s.mat,
-                               {s.soll, std::nullopt, std::nullopt, std::nullopt}, OpzioniCalcSl{}, s.opz);
+        return verificaComeValore(s);
     };
     const EsitoSezione a = verifica(true), b = verifica(false);
     EXPECT_EQ(a.risultati.esitoTaglio, -3);
@@ -478,8 +482,7 @@ TEST(CalcSlVerifica, PlintoTieneLaDomandaDiArmaturaATaglioMaggioreInOgniOrdine)
         const double semplice[5] = {0, -1500000, 0, 0, 40000};
         for (const double* c : compressaPrima ? std::array{compressa, semplice} : std::array{semplice, compressa})
             s.combinazione(c[0], c[1], c[2], c[3], c[4]);
-        return verificaSezione(s.forma, Barre::prime(s.nFerri, s.pFerri.data(), s.aree.data()), s.mat,
-                               {s.soll, std::nullopt, std::nullopt, std::nullopt}, OpzioniCalcSl{}, s.opz);
+        return verificaComeValore(s);
     };
     const EsitoSezione a = verifica(true), b = verifica(false);
     EXPECT_GT(a.risultati.taglio.armTaglioRich, 0);
