@@ -170,8 +170,12 @@ public:
     // the top y bars lie under the top x ones.
     void barreDaArchivio(int dir, BarreSezione& b, bool negativo = false) const;
     MaterialeSezione materialeSezione() const;
-    // Bottom and top areas of the bars a design placed on the section's sides and corners.
+    // Bottom and top areas of the bars a design placed on the section's sides and corners:
+    // as the engine holds them, or side by side from side 0 (intermediate bars, and the
+    // bar at the side's first corner).
     void leggiAreeSezione(const CalcComm& calc, double& areaInf, double& areaSup) const;
+    void leggiAreeSezione(const std::vector<double>& lati, const std::vector<double>& angoli,
+                          double& areaInf, double& areaSup) const;
     // The engine options of the section of direction dir (1 x, 2 y), on the stored bars
     // or on the areas of a design.
     OpzioniCalcComm opzioniSezione(int dir, bool barreArchivio) const;
@@ -266,10 +270,6 @@ private:
     };
     // The section designs of the design pass without bottom areas, for the one with them.
     std::optional<ProgettoSezione> progettiSezione[2];
-    // One run of the allowable-stress engine on the section of a direction under the
-    // face moment M: a design (areas read back) or a verification (stresses in rs).
-    int motoreTA(bool progetto, int dir, double M, BarreSezione& barre, RisulSez2& rs,
-                 double& areaInf, double& areaSup);
     double areaDiametro(double d) const;
     bool troppiGruppi(int gruppi);
     // Bent bars of a direction for the area A (raised to the bars chosen) and the two

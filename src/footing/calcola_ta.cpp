@@ -9,7 +9,7 @@
 #include "foundation/vettori.h"
 #include "materials/materiale.h"
 #include "platform/file_bin.h"
-#include "section_engine/calc_ta.h"
+#include "section_engine/verifica_sezione_ta.h"
 #include "sections/forma_sez.h"
 #include "sections/risul_sez2.h"
 
@@ -27,6 +27,16 @@ void tensioniCombinazione(RisulQuz& r, const EsitoCombinazione& e, int indice, F
     r.combTensMax = indice;
     r.idCombTensMax.famiglia = famiglia;
     copiaTensioniTerreno(r, e);
+}
+
+// The one combination a section of the footing takes: the face moment M, positive when it
+// stretches the base (as a negative Mx does).
+DatiSoll tabellaMomento(double M)
+{
+    DatiSoll t(nullptr, 0, 0, 2);
+    t.numComb = 1;
+    t.Mx[0] = -M;
+    return t;
 }
 
 }  // namespace
@@ -218,39 +228,22 @@ int CalcArmaQuzeto::sezioneTA(int progetto, int dir, double M, double& areaInf, 
     // A verification reads nothing back: the stored bars give the areas afterwards.
     if (!progetto)
         return 1;
-    BarreSezione barre;
-    RisulSez2 rs;
-    if (motoreTA(true, dir, M, barre, rs, areaInf, areaSup) <= 0) {
+    FormaSez forma;
+    int esito = 0;
+    if (iniVertSezQuz(dir, forma)) {
+        forma.base = 30;
+        const ProgettoSezioneTa p =
+            progettaSezioneTa(forma, materialeSezione(), tabellaMomento(M), opzioniSezione(dir, false));
+        esito = p.esito.esito;
+        diagnostiche.accoda(p.esito.messaggi);
+        if (esito > 0)
+            leggiAreeSezione(p.areeLati, p.areeSpigoli, areaInf, areaSup);
+    }
+    if (esito <= 0) {
         diagnostiche.errore("sezione", 20098, dir);
         return -1;
     }
     return 1;
-}
-
-int CalcArmaQuzeto::motoreTA(bool progetto, int dir, double M, BarreSezione& barre,
-                             RisulSez2& rs, double& areaInf, double& areaSup)
-{
-    FormaSez forma;
-    if (!iniVertSezQuz(dir, forma))
-        return 0;
-    if (progetto)
-        forma.base = 30;
-    DatiSoll t(nullptr, 0, 0, 2);
-    t.numComb = 1;
-    t.Mx[0] = -M;
-    MaterialeSezione mat = materialeSezione();
-    CalcTa calc(&rs, &barre.n, barre.pPos.data(), barre.area.data(), &mat, &t, &forma,
-                opzioniSezione(dir, !progetto));
-    if (!progetto) {
-        const int esito = calc.verifica();
-        diagnostiche.accoda(calc.messaggi());
-        return esito;
-    }
-    int esito = calc.progetta();
-    diagnostiche.accoda(calc.messaggi());
-    if (esito > 0)
-        leggiAreeSezione(calc, areaInf, areaSup);
-    return esito;
 }
 
 int CalcArmaQuzeto::verificaSezioneTA(int dir, double M, double areaInf, double areaSup,
@@ -259,14 +252,21 @@ int CalcArmaQuzeto::verificaSezioneTA(int dir, double M, double areaInf, double 
     cls = accMin = accMax = 0;
     BarreSezione barre;
     barreDaAree(dir, areaInf, areaSup, barre, negativo);
-    RisulSez2 rs;
+    FormaSez forma;
+    EsitoSezione v;
+    if (iniVertSezQuz(dir, forma)) {
+        v = verificaSezioneTa(forma, Barre::prime(barre.n, barre.pPos.data(), barre.area.data()),
+                              materialeSezione(), tabellaMomento(M), opzioniSezione(dir, true));
+        diagnostiche.accoda(v.messaggi);
+    }
     // A section whose equilibrium cannot be found (no bars in tension) has no stresses:
     // its check is not made, and zeros would read as a check passed.
-    if (motoreTA(false, dir, M, barre, rs, areaInf, areaSup) != 1) {
+    if (v.esito != 1) {
         diagnostiche.errore("sezione", 20098, dir);
         return -1;
     }
     // Without bars, or without a moment, the section has no steel stress to report.
+    const RisulSez2& rs = v.risultati;
     cls = massimoVettore(rs.valVertici.data(), std::min<int>(rs.nValVertici, rs.valVertici.size()));
     int nb = std::min<int>(rs.nValPunti, rs.valPunti.size());
     accMin = minimoVettore(rs.valPunti.data(), nb);

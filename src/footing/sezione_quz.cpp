@@ -146,8 +146,20 @@ void CalcArmaQuzeto::barreDaArchivio(int dir, BarreSezione& b, bool negativo) co
 void CalcArmaQuzeto::leggiAreeSezione(const CalcComm& calc, double& areaInf,
                                       double& areaSup) const
 {
-    double lati[maxVerticiSezione] = {}, angoli[maxVerticiSezione] = {}, totale = 0;
-    calc.leggiArmature(lati, angoli, &totale);
+    std::vector<double> lati(maxVerticiSezione), angoli(maxVerticiSezione);
+    double totale = 0;
+    calc.leggiArmature(lati.data(), angoli.data(), &totale);
+    leggiAreeSezione(lati, angoli, areaInf, areaSup);
+}
+
+void CalcArmaQuzeto::leggiAreeSezione(const std::vector<double>& perLato,
+                                      const std::vector<double>& perAngolo, double& areaInf,
+                                      double& areaSup) const
+{
+    // the sides a section lacks carry nothing
+    double lati[maxVerticiSezione] = {}, angoli[maxVerticiSezione] = {};
+    std::copy_n(perLato.begin(), std::min<size_t>(perLato.size(), maxVerticiSezione), lati);
+    std::copy_n(perAngolo.begin(), std::min<size_t>(perAngolo.size(), maxVerticiSezione), angoli);
     if (formaQuzeto == FormaPlinto::parallelepipedo) {
         // Sides: 0 left, 1 top, 2 right, 3 base; corners from the lower left, clockwise.
         areaInf = lati[3] + angoli[0] + angoli[3];

@@ -13,8 +13,8 @@
 
 CalcTa::CalcTa(RisulSez2* risul_, int32_t* nFerri_,
                Punto2D* const* coordFerri_, double* areeFerri_, MaterialeSezione* materiale_,
-               DatiSoll* soll_, FormaSez* formaSez_, const OpzioniCalcComm& opzioni)
-    : CalcComm(materiale_, formaSez_, nFerri_, coordFerri_, areeFerri_, soll_, risul_,
+               DatiSoll* soll_, const FormaSez& forma, const OpzioniCalcComm& opzioni)
+    : CalcComm(materiale_, &forma, nFerri_, coordFerri_, areeFerri_, soll_, risul_,
                [&] {
                    OpzioniCalcComm o = opzioni;
                    o.classeDuttilita = ClasseDuttilita::nessuna;

@@ -2,8 +2,10 @@
 // The allowable-stress section engine: the stress plane of a section whose concrete
 // takes no tension, for every load combination, and the checks of the largest
 // concrete stress, the most stretched bar, the mean compression and the shear on the
-// bars. Stresses are positive in compression. The constructor negates N of the load
-// table in place (from then on positive in compression): callers pass a work copy.
+// bars. Stresses are positive in compression. The engine works on the arrays, the table
+// and the record it is given, and negates N of that table (from then on positive in
+// compression): the functions of verifica_sezione_ta.h hand it their own copies, and they
+// are the way in for everyone else.
 #include "section_engine/calc_comm.h"
 #include "section_engine/geometria_sezione.h"
 #include "section_engine/piano_elastico.h"
@@ -18,10 +20,10 @@ struct TensioniCombinazione {
     std::vector<double> vertici, barre;
 };
 
-class CalcTa : public CalcComm {
+class CalcTa : private CalcComm {
 public:
     CalcTa(RisulSez2* risul, int32_t* nFerri, Punto2D* const* coordFerri,
-           double* areeFerri, MaterialeSezione* materiale, DatiSoll* soll, FormaSez* formaSez,
+           double* areeFerri, MaterialeSezione* materiale, DatiSoll* soll, const FormaSez& forma,
            const OpzioniCalcComm& opzioni);
 
     // Checks the bars given. 1 when every combination was processed, 0 when one has no
@@ -30,6 +32,12 @@ public:
     // The allowable-stress design loop: the stress verification it repeats, the sides it
     // reinforces and the shear results of the final layout.
     int progetta();
+
+    using CalcComm::messaggi;
+    // Side by side, the area of the bars a design laid between the corners and of the bar
+    // at each side's first corner; nothing for a circle.
+    std::vector<double> areeFerriIntermedi() const;
+    std::vector<double> areeFerriSpigoli() const;
 
 private:
     int numFerri() const { return nFerri ? *nFerri : 0; }

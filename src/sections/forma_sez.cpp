@@ -52,8 +52,11 @@ void FormaSez::azzeraDati()
     }
 }
 
-// Everything but the name, the id, the inverted-T variant, the bounding box and the
-// drawing context: the browser duplicates shapes with it, the editor keeps its backup.
+// The whole shape: its data, the inverted-T variant its outline was built for and the
+// bounding box of that outline. Not the name and the id (the element's own), the drawing
+// context and the editor's two switches (what the view shows, and whether the sizes wait
+// to be typed). The browser duplicates and renames shapes with it, the archive swaps two
+// neighbours through it, the editor keeps its backup and puts it back on Cancel.
 void FormaSez::copiaDa(const FormaSez& a)
 {
     coloreElemento = a.coloreElemento;
@@ -69,6 +72,7 @@ void FormaSez::copiaDa(const FormaSez& a)
     yBaricentro = a.yBaricentro;
     angoloRotazione = a.angoloRotazione;
     tipoSezione = a.tipoSezione;
+    sottotipo = a.sottotipo;
     nLati = a.nLati;
     nVertici = a.nVertici;
     area = a.area;
@@ -89,6 +93,10 @@ void FormaSez::copiaDa(const FormaSez& a)
     basePiattoInf = a.basePiattoInf;
     spessorePiattoInf = a.spessorePiattoInf;
     vertici = a.vertici;
+    xMin = a.xMin;
+    xMax = a.xMax;
+    yMin = a.yMin;
+    yMax = a.yMax;
 }
 
 int FormaSez::inputPropElemento(const ElemBase2& altro)
@@ -100,7 +108,8 @@ int FormaSez::inputPropElemento(const ElemBase2& altro)
     return 1;
 }
 
-// Exact comparison of everything the copy takes over, the unused vertex slots included.
+// Exact comparison of the data the copy takes over, the unused vertex slots included; not of
+// the inverted-T variant and the bounding box, which follow from the data.
 int FormaSez::uguale(const FormaSez& a) const
 {
     bool u = vertici == a.vertici && coloreElemento == a.coloreElemento

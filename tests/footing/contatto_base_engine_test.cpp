@@ -4,7 +4,7 @@
 #include "data/dati_soll.h"
 #include "footing/contatto_base.h"
 #include "foundation/punto2d.h"
-#include "section_engine/calc_ta.h"
+#include "section_engine/verifica_sezione_ta.h"
 #include "section_engine/materiale_sezione.h"
 #include "sections/forma_sez.h"
 #include "sections/risul_sez2.h"
@@ -33,7 +33,6 @@ Esito motore(double a, double b, double N, double Mx, double My)
     for (int i = 0; i < 5; ++i)
         forma.aggiungiVertice(xs[i], ys[i]);
     forma.nLati = 4;
-    RisulSez2 risul;
     DatiSoll soll(nullptr, 0, 0, 2);
     soll.numComb = 1;
     soll.N[0] = -N;
@@ -42,10 +41,10 @@ Esito motore(double a, double b, double N, double Mx, double My)
     MaterialeSezione mat;
     OpzioniCalcComm opz;
     opz.tipoElemento = TipoElemento::baseTerreno;
-    int32_t nFerri = 0;
-    CalcTa calc(&risul, &nFerri, nullptr, nullptr, &mat, &soll, &forma, opz);
+    const EsitoSezione v = verificaSezioneTa(forma, Barre{}, mat, soll, opz);
+    const RisulSez2& risul = v.risultati;
     Esito e;
-    e.equilibrio = calc.verifica() == 1;
+    e.equilibrio = v.esito == 1;
     if (!e.equilibrio)
         return e;
     for (int i = 0; i < 5; ++i)

@@ -1,7 +1,7 @@
 // The design loops of both engines on footing strips, checked against hand formulas.
 #include "common/diagnostiche_prova.h"
 #include "section_engine/calc_sl.h"
-#include "section_engine/calc_ta.h"
+#include "section_engine/verifica_sezione_ta.h"
 #include "section_engine/sezione_insufficiente.h"
 #include "sections/risul_sez2.h"
 
@@ -75,12 +75,6 @@ std::unique_ptr<CalcSl> creaSl(SezioneProva& s)
                                     OpzioniCalcSl{}, s.opz);
 }
 
-std::unique_ptr<CalcTa> creaTa(SezioneProva& s)
-{
-    return std::make_unique<CalcTa>(&s.risul, &s.nFerri, s.pFerri.data(), s.aree.data(),
-                                    &s.mat, &s.soll, &s.forma, s.opz);
-}
-
 TEST(ProgettoSl, StrisciaDiPlintoComeIlBloccoParabolaRettangolo)
 {
     SezioneProva s;
@@ -132,9 +126,13 @@ TEST(ProgettoTa, StrisciaDiPlintoComeLaSezioneFessurata)
     s.mat.coeffOmogeneizzazione = 15;
     const double M = 30e5;
     s.combinazione(0, -M, 0);
-    auto c = creaTa(s);
-    ASSERT_EQ(c->progetta(), 1);
-    Armature a = leggi(*c);
+    const ProgettoSezioneTa p = progettaSezioneTa(s.forma, s.mat, s.soll, s.opz);
+    ASSERT_EQ(p.esito.esito, 1);
+    // sides 0 left, 1 top, 2 right, 3 base; corners from the lower left, clockwise
+    ASSERT_EQ(p.areeLati.size(), 4u);
+    EXPECT_NEAR(p.areeLati[0] + p.areeLati[2], 0, 1e-9);
+    const Armature a{p.areeLati[3] + p.areeSpigoli[0] + p.areeSpigoli[3],
+                     p.areeLati[1] + p.areeSpigoli[1] + p.areeSpigoli[2]};
     const double b = 250, d = 55.5, d2 = 4.5, n = 15, barra = 0.7854;
     auto tensioneAcciaio = [&](double as) {
         double x = bisezione(0.01, d, [&](double x) {
@@ -147,7 +145,7 @@ TEST(ProgettoTa, StrisciaDiPlintoComeLaSezioneFessurata)
     EXPECT_GE(a.sotto, richiesta * 0.999);
     EXPECT_LE(a.sotto, richiesta + barra + 1e-6);
     EXPECT_LT((a.sotto - richiesta) / richiesta, 0.02);
-    EXPECT_EQ(s.risul.esitoPressoflessione, 1);
+    EXPECT_EQ(p.esito.risultati.esitoPressoflessione, 1);
 }
 
 // A table of many combinations: a column runs first on the six extremes of N, Mx and My

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -285,9 +286,14 @@ TEST(RecordSezione, VerticesThatAreNotSensibleCoordinatesAreRefused)
     EXPECT_EQ(l.leggiDatiElementoVarVecchio(g), ElemBase2::elementoRifiutato);
 }
 
-TEST(FormaSez, CopyAndComparisonLeaveTheNameAndIdAlone)
+// The copy takes the whole shape: every value the archive record keeps (its bytes but the
+// name and the id), the description and the slots beyond the outline (uguale), the
+// inverted-T variant and the bounding box. The name and the id stay the copy's own.
+TEST(FormaSez, CopyTakesTheWholeShapeButNotTheNameAndId)
 {
     FormaProva a;
+    a.descrizione = "HEA 200 ruotato";
+    a.calcIngombro();
     FormaSez b;
     b.nome = "Altro";
     b.ID_El = 3;
@@ -295,11 +301,45 @@ TEST(FormaSez, CopyAndComparisonLeaveTheNameAndIdAlone)
     b.inputPropElemento(a);
     EXPECT_EQ(b.nome, "Altro");
     EXPECT_EQ(b.ID_El, 3);
-    EXPECT_EQ(b.sottotipo, SottotipoTRovescia::aliAlteEntrambePiane);
+    EXPECT_EQ(b.sottotipo, SottotipoTRovescia::aliAlteSoloSinistraInclinata);
     EXPECT_EQ(b.nomeProfilo, "HEA200");
+    EXPECT_EQ(b.descrizione, a.descrizione);
+    EXPECT_NE(a.xMax, 0);
+    EXPECT_EQ((std::array{b.xMin, b.xMax, b.yMin, b.yMax}), (std::array{a.xMin, a.xMax, a.yMin, a.yMax}));
+    auto senzaNomeNeId = [](FormaSez& s) {
+        std::vector<uint8_t> r = record(s);
+        r.erase(r.begin() + 4, r.begin() + 38);
+        return r;
+    };
+    EXPECT_EQ(senzaNomeNeId(b), senzaNomeNeId(a));
     EXPECT_EQ(b.uguale(a), 1);
     b.vertici[100].x = 1e-9;   // a slot beyond the outline still counts
     EXPECT_EQ(b.uguale(a), 0);
+}
+
+// Moving a shape down the archive swaps the data of two neighbours: each inverted T keeps
+// the variant its outline was built for.
+TEST(ArchivioSezioni, MovingAShapeTakesItsInvertedTVariantAlong)
+{
+    ProprietarioConPilastro p;
+    GestFormaSez g(&p);
+    auto tRovescia = [&](const std::string& nome, double baseInf) {
+        auto e = std::make_unique<FormaSez>(&g);
+        e->nome = nome;
+        e->tipoSezione = sezTRovescia;
+        e->azzeraDati();
+        e->baseInf = baseInf;
+        e->costruisciContorno();
+        const SottotipoTRovescia v = e->sottotipo;
+        g.inserisci(std::move(e));
+        return v;
+    };
+    const SottotipoTRovescia dueAli = tRovescia("DUE ALI", 10), unaAla = tRovescia("UNA ALA", 0);
+    ASSERT_NE(dueAli, unaAla);
+    g.spostaGiu(1);
+    ASSERT_EQ(g.primo()->nome, "UNA ALA");
+    EXPECT_EQ(g.cercaSezione("UNA ALA")->sottotipo, unaAla);
+    EXPECT_EQ(g.cercaSezione("DUE ALI")->sottotipo, dueAli);
 }
 
 TEST(ArchivioSezioni, WritesMarkedEntriesAndReadsThemBackWithTheirBoxes)

@@ -232,6 +232,25 @@ TEST(EditorSezione, CancelEscapeAndTheCloseBoxPutTheSectionBack)
     EXPECT_EQ(e.s->fdc, nullptr);
 }
 
+// Cancel puts back the inverted-T variant with the outline it goes with: the section
+// engine lays its ties by the variant.
+TEST(EditorSezione, CancelPutsBackTheInvertedTVariant)
+{
+    Editor e;
+    e.s->tipoSezione = sezTRovescia;
+    e.s->azzeraDati();
+    e.s->costruisciContorno();
+    const SottotipoTRovescia prima = e.s->sottotipo;
+    EXPECT_EQ(e.apri([&](TDlgInputForm4& d) {
+        scrivi(d.Edit[5], "0");   // no right wing
+        EXPECT_EQ(e.s->baseInf, 0);
+        EXPECT_NE(e.s->sottotipo, prima);
+        d.ButtonCancel->click();
+    }), mrCancel);
+    EXPECT_EQ(e.s->baseInf, 10);
+    EXPECT_EQ(e.s->sottotipo, prima);
+}
+
 TEST(EditorSezione, ChecksKeepTheEditorOpen)
 {
     Editor e;
