@@ -78,7 +78,7 @@ double* Predim::dimensione(int i)
 
 int Predim::vai()
 {
-    const std::string& cartella = cartellaLavoro;
+    const std::string& cartella = dati.cartellaLavoro;
     if (!leggiFile(cartella, "dati", ".vin"))
         azzeraDimFisse();
     if (!dimFisseEsterne) {
@@ -109,10 +109,10 @@ int Predim::dimensiona()
 {
     ottimizzaAltezza = dimFisse[8] == 0 && prezzi.acciaio != 0 ? 1 : 0;
     Dimensioni& d = dimensioni;
-    const double margine = formaQuzeto == FormaPlinto::troncoPiramide ? 5 : 0;
-    d.as = d.ad = ingPilX / 2 + margine;
-    d.bs = d.bg = ingPilY / 2 + margine;
-    if (formaQuzeto == FormaPlinto::troncoPiramide)
+    const double margine = dati.formaQuzeto == FormaPlinto::troncoPiramide ? 5 : 0;
+    d.as = d.ad = dati.ingPilX / 2 + margine;
+    d.bs = d.bg = dati.ingPilY / 2 + margine;
+    if (dati.formaQuzeto == FormaPlinto::troncoPiramide)
         for (int i = 4; i < 8; ++i)
             if (dimFisse[i] != 0)
                 *dimensione(i) = dimFisse[i];
@@ -134,8 +134,8 @@ void Predim::registraDimensioni()
 int Predim::dimensioniIniziali()
 {
     double nMax = 100;
-    for (int i = 0; i < tabSlu.numComb; ++i)
-        nMax = std::max(nMax, tabSlu.N[i]);
+    for (int i = 0; i < dati.tabSlu.numComb; ++i)
+        nMax = std::max(nMax, dati.tabSlu.N[i]);
     verificaCaricoLimite();
     if (std::fabs(tensAmmTerr) < 0.00001) {
         diagnostiche.avvisoErrore("predimensionamento", 20975);
@@ -153,7 +153,7 @@ int Predim::dimensioniIniziali()
     d.Bs = su5(std::max(d.bs, a));
     d.Bg = su5(std::max(d.bg, a));
     // Punching of the column load on the concrete alone: 1.5 N over a 12 tau_c0 ring.
-    const double tau = materiale ? materiale->tauC0 : 0;
+    const double tau = dati.materiale ? dati.materiale->tauC0 : 0;
     const double h = tau > 0 ? vicino5(std::sqrt(1.5 * nMax / (12 * tau))) : 0;
     d.Htot = std::max(hMinima, h);
     return 1;
@@ -166,7 +166,7 @@ void Predim::calcAltezza()
     if (m / 3 > d.Htot)
         d.Htot = std::max(d.Htot, m / 3 - 5);
     d.Htot = vicino5(d.Htot);
-    d.Hmin = formaQuzeto == FormaPlinto::troncoPiramide ? std::max(su5(0.3 * d.Htot), 10.0) : d.Htot;
+    d.Hmin = dati.formaQuzeto == FormaPlinto::troncoPiramide ? std::max(su5(0.3 * d.Htot), 10.0) : d.Htot;
     if (dimFisse[8] != 0)
         d.Htot = dimFisse[8];
     if (dimFisse[9] != 0)
@@ -178,7 +178,7 @@ void Predim::imponiFisse()
     for (int i = 0; i < 4; ++i)
         if (dimFisse[i] != 0)
             *dimensione(i) = dimFisse[i];
-    if (formaQuzeto != FormaPlinto::troncoPiramide) {
+    if (dati.formaQuzeto != FormaPlinto::troncoPiramide) {
         Dimensioni& d = dimensioni;
         d.as = d.As;
         d.ad = d.Ad;
@@ -225,7 +225,7 @@ void Predim::allargaBase(int K, double sigma, int k)
         cresci(d.Bs, d.Bg, 5);
     }
     // No side longer than maxRappLati times the other.
-    const double m = maxRappLati, B = d.As + d.Ad, L = d.Bs + d.Bg;
+    const double m = dati.maxRappLati, B = d.As + d.Ad, L = d.Bs + d.Bg;
     const auto rapporto = [m](double lungo, bool liberoS, bool liberoG, double& s, double& g) {
         if (liberoS && liberoG)
             s = g = lungo / (2 * m);
@@ -242,32 +242,32 @@ void Predim::allargaBase(int K, double sigma, int k)
 
 void Predim::famiglieCombinazioni(EsitoPasso& e)
 {
-    const bool sismico = inZonaSismica != 0;
+    const bool sismico = dati.inZonaSismica != 0;
     const auto continua = [&e] { return e.sigma != 1000; };
-    if (metodo == MetodoCalcolo::tensioniAmmissibili || normativa == normativa::dm1996) {
+    if (dati.metodo == MetodoCalcolo::tensioniAmmissibili || dati.normativa == normativa::dm1996) {
         // Allowable stresses take both tables as their own family.
-        const bool ta = metodo == MetodoCalcolo::tensioniAmmissibili;
-        verificaCombinazioni(ta ? FamigliaCarichi::ta : FamigliaCarichi::slu, tabSlu, fsRibalt, fsScorr, e);
+        const bool ta = dati.metodo == MetodoCalcolo::tensioniAmmissibili;
+        verificaCombinazioni(ta ? FamigliaCarichi::ta : FamigliaCarichi::slu, dati.tabSlu, dati.fsRibalt, dati.fsScorr, e);
         if (sismico && continua())
-            verificaCombinazioni(ta ? FamigliaCarichi::ta : FamigliaCarichi::slv, tabSlv, fsRibalt, fsScorr, e);
-    } else if (normativa::estera(normativa)) {
+            verificaCombinazioni(ta ? FamigliaCarichi::ta : FamigliaCarichi::slv, dati.tabSlv, dati.fsRibalt, dati.fsScorr, e);
+    } else if (normativa::estera(dati.normativa)) {
         // The foreign codes take the tables by approach and the overturning and sliding
         // factors of their options, as the reinforcement calculator does.
-        verificaCombinazioni(FamigliaCarichi::slu, tabSlu, fsRibalt, fsScorr, e);
-        if (tipoApproccio == ApproccioGeotecnico::approccio1 && continua())
-            verificaCombinazioni(FamigliaCarichi::slu, tabSlu2, fsRibalt, fsScorr, e);
+        verificaCombinazioni(FamigliaCarichi::slu, dati.tabSlu, dati.fsRibalt, dati.fsScorr, e);
+        if (dati.tipoApproccio == ApproccioGeotecnico::approccio1 && continua())
+            verificaCombinazioni(FamigliaCarichi::slu, dati.tabSlu2, dati.fsRibalt, dati.fsScorr, e);
         if (sismico && continua())
-            verificaCombinazioni(FamigliaCarichi::slv, tabSlv, fsRibalt, fsScorr, e);
-    } else if (tipoApproccio == ApproccioGeotecnico::approccio1) {
-        verificaCombinazioni(FamigliaCarichi::slu, tabSlu, gRRibR1, gRScorR1, e);
+            verificaCombinazioni(FamigliaCarichi::slv, dati.tabSlv, dati.fsRibalt, dati.fsScorr, e);
+    } else if (dati.tipoApproccio == ApproccioGeotecnico::approccio1) {
+        verificaCombinazioni(FamigliaCarichi::slu, dati.tabSlu, dati.gRRibR1, dati.gRScorR1, e);
         if (continua())
-            verificaCombinazioni(FamigliaCarichi::slu, tabSlu2, gRRibR2, gRScorR2, e);
+            verificaCombinazioni(FamigliaCarichi::slu, dati.tabSlu2, dati.gRRibR2, dati.gRScorR2, e);
         if (sismico && continua())
-            verificaCombinazioni(FamigliaCarichi::slv, tabSlv, gRRibR1, gRScorR1, e);
+            verificaCombinazioni(FamigliaCarichi::slv, dati.tabSlv, dati.gRRibR1, dati.gRScorR1, e);
     } else {
-        verificaCombinazioni(FamigliaCarichi::slu, tabSlu, gRRibR3, gRScorR3, e);
+        verificaCombinazioni(FamigliaCarichi::slu, dati.tabSlu, dati.gRRibR3, dati.gRScorR3, e);
         if (sismico && continua())
-            verificaCombinazioni(FamigliaCarichi::slv, tabSlv, gRRibR1, gRScorR1, e);
+            verificaCombinazioni(FamigliaCarichi::slv, dati.tabSlv, dati.gRRibR1, dati.gRScorR1, e);
     }
 }
 
@@ -277,7 +277,7 @@ int Predim::cicloDimensionamento()
                             dimFisse[3] == 0};
     double sbalzi[4];
     for (int i = 0; i < 4; ++i)
-        sbalzi[i] = liberi[i] ? stSottoQuz : 0;
+        sbalzi[i] = liberi[i] ? dati.stSottoQuz : 0;
     double costoMigliore = 1e10, hRiferimento = 0;
     bool trovato = false;
     Dimensioni migliore = dimensioni;
@@ -372,8 +372,8 @@ double Predim::costo(const EsitoPasso& e, const double sbalzi[4]) const
     as1B = std::max(as1B, minSup);
     const double Vs = (asL + as1L) * B + (asB + as1B) * L;
     const double pianta = (sbalzi[0] + sbalzi[1] + d.As + d.Ad) * (sbalzi[2] + sbalzi[3] + d.Bs + d.Bg);
-    const double Vm = spSottoQuz > 0 ? pianta * spSottoQuz * 1e-6 : 0;
-    const double profondita = profBaseSup + d.Htot + spSottoQuz;
+    const double Vm = dati.spSottoQuz > 0 ? pianta * dati.spSottoQuz * 1e-6 : 0;
+    const double profondita = dati.profBaseSup + d.Htot + dati.spSottoQuz;
     const double Ve = profondita > 0 ? pianta * profondita * 1e-6 : 0;
     double eccX = 0, eccY = 0, terra = 0;
     const double Vc = volumeQuzeto(eccX, eccY, terra) * 1e-6;
