@@ -14,7 +14,6 @@
 #include "foundation/metodo_calcolo.h"
 #include "foundation/normativa.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -38,9 +37,14 @@ struct PrezziPredim {
     double acciaio = 0, cls = 0, casseri = 0, scavo = 0, magrone = 0;
 };
 
-// The dimensions a pre-dimensioning must keep, in the order of Dimensioni (As, Ad, Bs, Bg,
-// as, ad, bs, bg, Htot, Hmin); 0 leaves one to the sizing.
-using DimensioniFisse = std::array<double, 10>;
+// The dimensions a pre-dimensioning must keep (cm), named as the footing's (Dimensioni);
+// 0 leaves one to the sizing.
+struct DimensioniFisse {
+    double As = 0, Ad = 0, Bs = 0, Bg = 0;
+    double as = 0, ad = 0, bs = 0, bg = 0;   // top face of a truncated pyramid
+    double Htot = 0, Hmin = 0;
+    bool operator==(const DimensioniFisse&) const = default;
+};
 
 // What a pre-dimensioning gives back: 0 done (also after a failure the user was told of),
 // -3 cancelled, < 0 not sizeable, or chiedeDimensioniFisse when it stopped before sizing

@@ -37,43 +37,51 @@ double su2e5(double v)
 }
 
 constexpr int messaggioNonPredim = 20973, messaggioTroppoGrande = 20974;
+
+// A dimension fixed (not 0) replaces the one in work.
+void fissa(double& dimensione, double fissata)
+{
+    if (fissata != 0)
+        dimensione = fissata;
+}
 }
 
 Predim::Predim(const DatiCalcolo& dati, const PrezziPredim& prezzi,
-               double hMinima, int mostraDialogo, const double* dimFisseEsterne)
+               double hMinima, int mostraDialogo, const DimensioniFisse* dimFisseEsterne)
     : BaseCalc(dati), prezzi(prezzi), hMinima(hMinima),
       mostraDialogo(mostraDialogo), dimFisseEsterne(dimFisseEsterne)
 {
 }
 
+namespace {
+// The fixed dimensions in the order of the file: As, Ad, Bs, Bg, as, ad, bs, bg, Htot, Hmin.
+constexpr double DimensioniFisse::*ordineFile[10] = {
+    &DimensioniFisse::As, &DimensioniFisse::Ad, &DimensioniFisse::Bs, &DimensioniFisse::Bg,
+    &DimensioniFisse::as, &DimensioniFisse::ad, &DimensioniFisse::bs, &DimensioniFisse::bg,
+    &DimensioniFisse::Htot, &DimensioniFisse::Hmin};
+}
+
 int Predim::scriviDati(FileBin& f)
 {
-    for (double v : dimFisse)
-        f.scriviDouble(v);
+    for (double DimensioniFisse::*campo : ordineFile)
+        f.scriviDouble(dimFisse.*campo);
     return f.fallito() ? 0 : 1;
 }
 
 int Predim::leggiDati(FileBin& f)
 {
-    double letti[10];
-    for (double& v : letti)
-        f.leggiDouble(v);
+    DimensioniFisse letti;
+    for (double DimensioniFisse::*campo : ordineFile)
+        f.leggiDouble(letti.*campo);
     if (f.fallito())
         return 0;
-    std::copy(letti, letti + 10, dimFisse);
+    dimFisse = letti;
     return 1;
 }
 
 void Predim::azzeraDimFisse()
 {
-    std::fill(dimFisse, dimFisse + 10, 0.0);
-}
-
-double* Predim::dimensione(int i)
-{
-    Dimensioni& d = dimensioni;
-    double* v[10] = {&d.As, &d.Ad, &d.Bs, &d.Bg, &d.as, &d.ad, &d.bs, &d.bg, &d.Htot, &d.Hmin};
-    return v[i];
+    dimFisse = {};
 }
 
 int Predim::vai()
@@ -87,7 +95,7 @@ int Predim::vai()
         diagnostiche.avvisoErrore("predimensionamento", 20978);
         return 0;
     }
-    std::copy(dimFisseEsterne, dimFisseEsterne + 10, dimFisse);
+    dimFisse = *dimFisseEsterne;
     scriviFile(cartella, "dati", ".vin");
     const int rc = dimensiona();
     if (rc < 0)
@@ -107,15 +115,17 @@ int Predim::vai()
 
 int Predim::dimensiona()
 {
-    ottimizzaAltezza = dimFisse[8] == 0 && prezzi.acciaio != 0 ? 1 : 0;
+    ottimizzaAltezza = dimFisse.Htot == 0 && prezzi.acciaio != 0 ? 1 : 0;
     Dimensioni& d = dimensioni;
     const double margine = dati.formaQuzeto == FormaPlinto::troncoPiramide ? 5 : 0;
     d.as = d.ad = dati.ingPilX / 2 + margine;
     d.bs = d.bg = dati.ingPilY / 2 + margine;
-    if (dati.formaQuzeto == FormaPlinto::troncoPiramide)
-        for (int i = 4; i < 8; ++i)
-            if (dimFisse[i] != 0)
-                *dimensione(i) = dimFisse[i];
+    if (dati.formaQuzeto == FormaPlinto::troncoPiramide) {
+        fissa(d.as, dimFisse.as);
+        fissa(d.ad, dimFisse.ad);
+        fissa(d.bs, dimFisse.bs);
+        fissa(d.bg, dimFisse.bg);
+    }
     const int rc = cicloDimensionamento();
     if (rc == -2 || rc == -1) {
         diagnostiche.avvisoErrore("predimensionamento", rc == -2 ? messaggioNonPredim : messaggioTroppoGrande);
@@ -167,19 +177,18 @@ void Predim::calcAltezza()
         d.Htot = std::max(d.Htot, m / 3 - 5);
     d.Htot = vicino5(d.Htot);
     d.Hmin = dati.formaQuzeto == FormaPlinto::troncoPiramide ? std::max(su5(0.3 * d.Htot), 10.0) : d.Htot;
-    if (dimFisse[8] != 0)
-        d.Htot = dimFisse[8];
-    if (dimFisse[9] != 0)
-        d.Hmin = dimFisse[9];
+    fissa(d.Htot, dimFisse.Htot);
+    fissa(d.Hmin, dimFisse.Hmin);
 }
 
 void Predim::imponiFisse()
 {
-    for (int i = 0; i < 4; ++i)
-        if (dimFisse[i] != 0)
-            *dimensione(i) = dimFisse[i];
+    Dimensioni& d = dimensioni;
+    fissa(d.As, dimFisse.As);
+    fissa(d.Ad, dimFisse.Ad);
+    fissa(d.Bs, dimFisse.Bs);
+    fissa(d.Bg, dimFisse.Bg);
     if (dati.formaQuzeto != FormaPlinto::troncoPiramide) {
-        Dimensioni& d = dimensioni;
         d.as = d.As;
         d.ad = d.Ad;
         d.bs = d.Bs;
@@ -192,15 +201,14 @@ void Predim::allargaBase(int K, double sigma, int k)
     if (K == 0)
         return;
     Dimensioni& d = dimensioni;
-    const bool liberoAs = dimFisse[0] == 0, liberoAd = dimFisse[1] == 0;
-    const bool liberoBs = dimFisse[2] == 0, liberoBg = dimFisse[3] == 0;
+    const bool liberoAs = dimFisse.As == 0, liberoAd = dimFisse.Ad == 0;
+    const bool liberoBs = dimFisse.Bs == 0, liberoBg = dimFisse.Bg == 0;
     const double f = sigma / tensAmmTerr >= 1.2 ? 5 : 2;
     const int liberi = liberoAs + liberoAd + liberoBs + liberoBg;
     if (liberi == 1) {
         // The one free extent takes the whole growth.
-        for (int i : {2, 3, 0, 1})
-            if (dimFisse[i] == 0)
-                *dimensione(i) += 5;
+        double& libero = liberoBs ? d.Bs : liberoBg ? d.Bg : liberoAs ? d.As : d.Ad;
+        libero += 5;
         return;
     }
     const auto cresci = [](double& a, double& b, double di) { a += di, b += di; };
@@ -273,8 +281,7 @@ void Predim::famiglieCombinazioni(EsitoPasso& e)
 
 int Predim::cicloDimensionamento()
 {
-    const bool liberi[4] = {dimFisse[0] == 0, dimFisse[1] == 0, dimFisse[2] == 0,
-                            dimFisse[3] == 0};
+    const bool liberi[4] = {dimFisse.As == 0, dimFisse.Ad == 0, dimFisse.Bs == 0, dimFisse.Bg == 0};
     double sbalzi[4];
     for (int i = 0; i < 4; ++i)
         sbalzi[i] = liberi[i] ? dati.stSottoQuz : 0;
@@ -305,9 +312,9 @@ int Predim::cicloDimensionamento()
             if (d.Htot > 200)
                 return -2;
         }
-        if ((e.P > 0 || e.F > 0) && e.K == 0 && dimFisse[8] != 0)
+        if ((e.P > 0 || e.F > 0) && e.K == 0 && dimFisse.Htot != 0)
             return -2;
-        if (ottimizzaAltezza == 1 && dimFisse[8] == 0) {
+        if (ottimizzaAltezza == 1 && dimFisse.Htot == 0) {
             if (hRiferimento == 0)
                 hRiferimento = std::max({d.As, d.Ad, d.Bs, d.Bg});
             // Each height that passes is priced, then a taller one is tried while the
@@ -338,20 +345,16 @@ int Predim::cicloDimensionamento()
 void Predim::arrotondaBase(double sigmaPeggiore)
 {
     Dimensioni& d = dimensioni;
-    for (int i = 0; i < 4; ++i) {
-        double& v = *dimensione(i);
-        if (std::fmod(v, 5.0) != 0)
-            v = su2e5(v);
-    }
+    for (double* v : {&d.As, &d.Ad, &d.Bs, &d.Bg})
+        if (std::fmod(*v, 5.0) != 0)
+            *v = su2e5(*v);
     const double B = d.As + d.Ad, L = d.Bs + d.Bg;
     const bool rettangolo = B / L > 1 || L / B > 1;
     if (rettangolo && tensAmmTerr - sigmaPeggiore > 0.05 * tensAmmTerr)
         return;
-    for (int i = 0; i < 4; ++i) {
-        double& v = *dimensione(i);
-        if (std::fmod(v, 5.0) != 0)
-            v += 2.5;
-    }
+    for (double* v : {&d.As, &d.Ad, &d.Bs, &d.Bg})
+        if (std::fmod(*v, 5.0) != 0)
+            *v += 2.5;
 }
 
 double Predim::costo(const EsitoPasso& e, const double sbalzi[4]) const
@@ -384,10 +387,10 @@ double Predim::costo(const EsitoPasso& e, const double sbalzi[4]) const
 EsitoPredimensionamento predimensionaQuzeto(const DatiCalcolo& dati, const DimensioniFisse* dimFisse,
                                             Diagnostiche& diagnostiche)
 {
-    Predim predim(dati, dati.prezziPredim, dati.altezzaMinima, 1, dimFisse ? dimFisse->data() : nullptr);
+    Predim predim(dati, dati.prezziPredim, dati.altezzaMinima, 1, dimFisse);
     EsitoPredimensionamento e;
     e.esito = predim.vai();
-    std::copy(predim.dimFisse, predim.dimFisse + 10, e.dimFisse.begin());
+    e.dimFisse = predim.dimFisse;
     diagnostiche.accoda(predim.diagnostiche);
     e.dimensionato = predim.dimensionato;
     e.modificato = predim.modificato;

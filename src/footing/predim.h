@@ -9,10 +9,10 @@
 
 class Predim : public BaseCalc {
 public:
-    // The fixed dimensions are dimFisseEsterne (ten values). Without them, mostraDialogo 1
-    // stops before sizing for the user to confirm the stored ones; 0 is refused.
+    // The fixed dimensions are dimFisseEsterne. Without them, mostraDialogo 1 stops before
+    // sizing for the user to confirm the stored ones; 0 is refused.
     Predim(const DatiCalcolo& dati, const PrezziPredim& prezzi,
-           double hMinima, int mostraDialogo, const double* dimFisseEsterne);
+           double hMinima, int mostraDialogo, const DimensioniFisse* dimFisseEsterne);
 
     // 0 done (also after a failure the user was told of), the negative code of dimensiona,
     // or EsitoPredimensionamento::chiedeDimensioniFisse with the stored fixed dimensions in
@@ -34,12 +34,12 @@ public:
     void arrotondaBase(double sigmaPeggiore);
 
     PrezziPredim prezzi;
-    double dimFisse[10] = {};   // As, Ad, Bs, Bg, as, ad, bs, bg, Htot, Hmin; 0 free
+    DimensioniFisse dimFisse;
     double hMinima = 0;
     // 1 with a free height and prices: the cheapest of the heights tried.
     int32_t ottimizzaAltezza = 0;
     int32_t mostraDialogo = 1;
-    const double* dimFisseEsterne = nullptr;
+    const DimensioniFisse* dimFisseEsterne = nullptr;
     // The sizes for the job, kept where a completed sizing hands them back; modificato when
     // the sizing also made the top face the base's (a truncated pyramid become a parallelepiped).
     bool dimensionato = false;
@@ -80,9 +80,6 @@ private:
                  double& as, double& as1) const;
     double costo(const EsitoPasso& e, const double sbalziMagrone[4]) const;
     void famiglieCombinazioni(EsitoPasso& e);
-
-    double& fisso(int i) { return dimFisse[i]; }
-    double* dimensione(int i);
 };
 
 // The pre-dimensioning as the Calculation command runs it: the prices and minimum height of

@@ -52,12 +52,12 @@ struct LavoroPredim {
         d.tensAmmAcciaio = 2600;
         d.dimensioni = {100, 100, 100, 100, 100, 100, 100, 100, 50, 50};
     }
-    Predim& crea(int mostraDialogo = 0, const double* fisse = nullptr)
+    Predim& crea(int mostraDialogo = 0, const DimensioniFisse* fisse = nullptr)
     {
-        static const double libere[10] = {};
+        static const DimensioniFisse libere;
         d.tabSlu = sta.t();
         p = std::make_unique<Predim>(d, prezzi, 40, mostraDialogo,
-                                     fisse ? fisse : (mostraDialogo ? nullptr : libere));
+                                     fisse ? fisse : (mostraDialogo ? nullptr : &libere));
         return *p;
     }
 };
@@ -99,8 +99,8 @@ TEST(Predim, AllFixedAndTooSmallGrowsTheHeightUntilItFails)
 {
     LavoroPredim l;
     l.sta.aggiungi(90000, 0, 0);
-    const double fisse[10] = {25, 25, 25, 25, 0, 0, 0, 0, 0, 0};
-    Predim& p = l.crea(0, fisse);
+    const DimensioniFisse fisse{.As = 25, .Ad = 25, .Bs = 25, .Bg = 25};
+    Predim& p = l.crea(0, &fisse);
     RegistratoreUtente ui;
     EXPECT_EQ(p.vai(), -2);
     EXPECT_EQ(ui.contaBox(), 0);
@@ -126,9 +126,8 @@ TEST(Predim, ConstraintsFileAndTheQuestionBeforeSizing)
     EXPECT_FALSE(esisteFile(vin));
     EXPECT_FALSE(l.p->dimensionato);
 
-    double fisse[10] = {};
-    fisse[8] = 60;
-    EXPECT_EQ(l.crea(1, fisse).vai(), 0);
+    const DimensioniFisse fisse{.Htot = 60};
+    EXPECT_EQ(l.crea(1, &fisse).vai(), 0);
     // Header float 5.0, the ten doubles, trailer int16 1.
     const auto byte = leggiByteFile(vin);
     ASSERT_EQ(byte.size(), 86u);
@@ -136,8 +135,7 @@ TEST(Predim, ConstraintsFileAndTheQuestionBeforeSizing)
     EXPECT_EQ(l.p->dimensioniCalcolate.Htot, 60);
     // The next question starts from the stored constraints.
     EXPECT_EQ(l.crea(1).vai(), EsitoPredimensionamento::chiedeDimensioniFisse);
-    EXPECT_EQ(l.p->dimFisse[8], 60);
-    EXPECT_EQ(l.p->dimFisse[0], 0);
+    EXPECT_EQ(l.p->dimFisse, fisse);
 }
 
 TEST(Predim, TruncatedPyramidWithEqualHeightsBecomesAParallelepiped)
@@ -145,8 +143,8 @@ TEST(Predim, TruncatedPyramidWithEqualHeightsBecomesAParallelepiped)
     LavoroPredim l;
     l.d.formaQuzeto = FormaPlinto::troncoPiramide;
     l.sta.aggiungi(90000, 0, 0);
-    const double fisse[10] = {0, 0, 0, 0, 0, 0, 0, 0, 70, 70};
-    Predim& p = l.crea(0, fisse);
+    const DimensioniFisse fisse{.Htot = 70, .Hmin = 70};
+    Predim& p = l.crea(0, &fisse);
     ASSERT_EQ(p.vai(), 0);
     const Dimensioni& d = p.dimensioni;
     EXPECT_EQ(d.Htot, 70);

@@ -609,7 +609,7 @@ TEST_F(Driver, PredimensionamentoChiedeLeDimensioniFisseMemorizzatePrimaDiDimens
         EXPECT_EQ(l.f.disegnoAbilitato, 0);
         EXPECT_TRUE(l.f.dialoghiDati.empty());
         EXPECT_EQ(l.ui.contaBox(), 0);
-        d.valori[8] = 70;
+        d.valori.Htot = 70;
         return true;
     };
     l.f.esitoDialoghi = 1;
@@ -629,12 +629,12 @@ TEST_F(Driver, PredimensionamentoChiedeLeDimensioniFisseMemorizzatePrimaDiDimens
     l.f.dialoghiDati.clear();
     l.f.modificato = 0;
     l.f.rispostaDimFisse = [](DomandaDimensioniFisse& d) {
-        d.valori[8] = 90;
+        d.valori.Htot = 90;
         return false;
     };
     predimensiona(l.f.calcoli);
     ASSERT_EQ(l.f.domandeDimFisse.size(), 2u);
-    EXPECT_EQ(l.f.domandeDimFisse[1].valori[8], 70);
+    EXPECT_EQ(l.f.domandeDimFisse[1].valori.Htot, 70);
     EXPECT_TRUE(l.f.dialoghiDati.empty());
     EXPECT_EQ(l.ui.contaBox(), 0);
     EXPECT_EQ(l.f.modificato, 0);
