@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cmath>
 
-// No owner: a calculation reads its input and nothing of the job.
+// A calculation reads its input and nothing of the job, and reads or writes no file.
 BaseCalc::BaseCalc(const DatiCalcolo& dati)
-    : BaseFile(nullptr), dati(dati), datiArma(dati.barre)
+    : dati(dati), datiArma(dati.barre)
 {
     dimensioni = dati.dimensioni;
     tensAmmTerr = dati.tensAmmTerr;

@@ -11,7 +11,6 @@
 #include "footing/id_combinazione.h"
 #include "footing/memoria_perimetri.h"
 #include "footing/risul_quz.h"
-#include "foundation/base_file.h"
 #include "foundation/diagnostica.h"
 
 // One load combination moved to the centre of the base, weights included.
@@ -65,7 +64,7 @@ struct StatoCalcolo {
 // The calculator reads its input (dati, copied at construction and read only) and works on
 // its own values (StatoCalcolo): the dimensions and the allowable soil stress start as the
 // input's.
-class BaseCalc : public BaseFile, public StatoCalcolo {
+class BaseCalc : public StatoCalcolo {
 public:
     explicit BaseCalc(const DatiCalcolo& dati);
     // The values the calculation has worked out so far.

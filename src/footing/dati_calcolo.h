@@ -47,18 +47,13 @@ struct DimensioniFisse {
 };
 
 // What a pre-dimensioning gives back: 0 done (also after a failure the user was told of),
-// -3 cancelled, < 0 not sizeable, or chiedeDimensioniFisse when it stopped before sizing
-// for the user to confirm its fixed dimensions (dimFisse, the stored ones); the sizes once
-// a sizing completed, and whether it also changed the job beyond them (a truncated pyramid
-// become a parallelepiped).
+// < 0 not sizeable; the sizes once a sizing completed, and whether it also changed the job
+// beyond them (a truncated pyramid become a parallelepiped).
 struct EsitoPredimensionamento {
-    static constexpr int chiedeDimensioniFisse = 1;
-    static constexpr int annullato = -3;
     int esito = 0;
     bool dimensionato = false;
     bool modificato = false;
     Dimensioni dimensioni;
-    DimensioniFisse dimFisse{};
     // The per-combination files of the bearing capacity the sizing checked.
     FileRisultatiCombinazioni file;
 };

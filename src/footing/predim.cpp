@@ -5,7 +5,6 @@
 #include "foundation/globali.h"
 #include "foundation/normativa.h"
 #include "materials/materiale.h"
-#include "platform/file_bin.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,57 +45,14 @@ void fissa(double& dimensione, double fissata)
 }
 }
 
-Predim::Predim(const DatiCalcolo& dati, const PrezziPredim& prezzi,
-               double hMinima, int mostraDialogo, const DimensioniFisse* dimFisseEsterne)
-    : BaseCalc(dati), prezzi(prezzi), hMinima(hMinima),
-      mostraDialogo(mostraDialogo), dimFisseEsterne(dimFisseEsterne)
+Predim::Predim(const DatiCalcolo& dati, const PrezziPredim& prezzi, double hMinima,
+               const DimensioniFisse& dimFisse)
+    : BaseCalc(dati), prezzi(prezzi), dimFisse(dimFisse), hMinima(hMinima)
 {
-}
-
-namespace {
-// The fixed dimensions in the order of the file: As, Ad, Bs, Bg, as, ad, bs, bg, Htot, Hmin.
-constexpr double DimensioniFisse::*ordineFile[10] = {
-    &DimensioniFisse::As, &DimensioniFisse::Ad, &DimensioniFisse::Bs, &DimensioniFisse::Bg,
-    &DimensioniFisse::as, &DimensioniFisse::ad, &DimensioniFisse::bs, &DimensioniFisse::bg,
-    &DimensioniFisse::Htot, &DimensioniFisse::Hmin};
-}
-
-int Predim::scriviDati(FileBin& f)
-{
-    for (double DimensioniFisse::*campo : ordineFile)
-        f.scriviDouble(dimFisse.*campo);
-    return f.fallito() ? 0 : 1;
-}
-
-int Predim::leggiDati(FileBin& f)
-{
-    DimensioniFisse letti;
-    for (double DimensioniFisse::*campo : ordineFile)
-        f.leggiDouble(letti.*campo);
-    if (f.fallito())
-        return 0;
-    dimFisse = letti;
-    return 1;
-}
-
-void Predim::azzeraDimFisse()
-{
-    dimFisse = {};
 }
 
 int Predim::vai()
 {
-    const std::string& cartella = dati.cartellaLavoro;
-    if (!leggiFile(cartella, "dati", ".vin"))
-        azzeraDimFisse();
-    if (!dimFisseEsterne) {
-        if (mostraDialogo == 1)
-            return EsitoPredimensionamento::chiedeDimensioniFisse;
-        diagnostiche.avvisoErrore("predimensionamento", 20978);
-        return 0;
-    }
-    dimFisse = *dimFisseEsterne;
-    scriviFile(cartella, "dati", ".vin");
     const int rc = dimensiona();
     if (rc < 0)
         return rc;
@@ -108,8 +64,7 @@ int Predim::vai()
         d.bg = d.Bg;
         modificato = true;
     }
-    if (mostraDialogo == 1)
-        registraDimensioni();
+    registraDimensioni();
     return 0;
 }
 
@@ -384,13 +339,12 @@ double Predim::costo(const EsitoPasso& e, const double sbalzi[4]) const
            (2 * B + 2 * L) * d.Hmin * 1e-4 * prezzi.casseri + Ve * prezzi.scavo;
 }
 
-EsitoPredimensionamento predimensionaQuzeto(const DatiCalcolo& dati, const DimensioniFisse* dimFisse,
+EsitoPredimensionamento predimensionaQuzeto(const DatiCalcolo& dati, const DimensioniFisse& dimFisse,
                                             Diagnostiche& diagnostiche)
 {
-    Predim predim(dati, dati.prezziPredim, dati.altezzaMinima, 1, dimFisse);
+    Predim predim(dati, dati.prezziPredim, dati.altezzaMinima, dimFisse);
     EsitoPredimensionamento e;
     e.esito = predim.vai();
-    e.dimFisse = predim.dimFisse;
     diagnostiche.accoda(predim.diagnostiche);
     e.dimensionato = predim.dimensionato;
     e.modificato = predim.modificato;
