@@ -18,12 +18,7 @@
 #include <string>
 
 namespace {
-class Calcolatore : public BaseCalc {
-public:
-    using BaseCalc::BaseCalc;
-    int scriviDati(FileBin&) override { return 1; }
-    int leggiDati(FileBin&) override { return 1; }
-};
+using Calcolatore = BaseCalc;
 
 // Base 250 x 250 cm, 35 cm high, column 40 x 40 cm at (-As + 20) from the left edge
 // (20: on the edge, 125: centred); C25/30, B450C; N (kg) needs punching bars. primo: a

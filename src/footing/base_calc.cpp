@@ -8,13 +8,13 @@
 #include <algorithm>
 #include <cmath>
 
-// No owner: a calculation reads its input and nothing of the job.
+// A calculation reads its input and nothing of the job, and reads or writes no file.
 BaseCalc::BaseCalc(const DatiCalcolo& dati)
-    : BaseFile(nullptr), DatiCalcolo(dati), datiArma(dati.barre)
+    : dati(dati), datiArma(dati.barre)
 {
-    StatoCalcolo::dimensioni = dati.dimensioni;
-    StatoCalcolo::tensAmmTerr = dati.tensAmmTerr;
-    risul.metodo = numeroMetodoCalcolo(metodo);
+    dimensioni = dati.dimensioni;
+    tensAmmTerr = dati.tensAmmTerr;
+    risul.metodo = numeroMetodoCalcolo(dati.metodo);
 }
 
 AzioniBase BaseCalc::riduciAlCentro(double N, double Mx, double My, double Tx, double Ty) const
@@ -24,7 +24,7 @@ AzioniBase BaseCalc::riduciAlCentro(double N, double Mx, double My, double Tx, d
     AzioniBase a;
     a.Mx = h * Ty - 100 * Mx - N * o - (o - eccPesoY) * pesoQuzetoSfav;
     a.My = h * Tx + 100 * My - N * l - (l - eccPesoX) * pesoQuzetoSfav;
-    a.N = conPesoProprio ? N + pesoQuzetoSfav + pesoTerraSfav : N;
+    a.N = dati.conPesoProprio ? N + pesoQuzetoSfav + pesoTerraSfav : N;
     return a;
 }
 
@@ -33,7 +33,7 @@ int BaseCalc::calcTensioniTerreno(double MxBase, double MyBase, double Ntot, dou
                                   double* yPunti, double& area)
 {
     const Dimensioni& d = dimensioni;
-    bool sottoControllo = metodo == MetodoCalcolo::tensioniAmmissibili || verifTensTerrSL;
+    bool sottoControllo = dati.metodo == MetodoCalcolo::tensioniAmmissibili || dati.verifTensTerrSL;
     ContattoBase c = risolviContattoBase((d.As + d.Ad) / 2, (d.Bs + d.Bg) / 2, Ntot, MxBase, MyBase);
     if (!c.equilibrio && sottoControllo) {
         area = -1.0;
@@ -86,9 +86,9 @@ EsitoScorrimento BaseCalc::calcScorrimento(double N, double Tx, double Ty, doubl
                                            double MyBase, double W, double B, double L) const
 {
     // The weights resist sliding: their favourable values, the safe side.
-    double V = conPesoProprio ? N + pesoQuzetoFav + W : N;
+    double V = dati.conPesoProprio ? N + pesoQuzetoFav + W : N;
     double Bp = B, Lp = L;
-    if (riduciEcc && std::fabs(V) > 0.01) {
+    if (dati.riduciEcc && std::fabs(V) > 0.01) {
         Lp = L - 2 * std::fabs(MxBase / V);
         Bp = B - 2 * std::fabs(MyBase / V);
     }
@@ -103,12 +103,12 @@ EsitoScorrimento BaseCalc::calcScorrimento(double N, double Tx, double Ty, doubl
 
 double BaseCalc::deltaProgetto() const
 {
-    return std::atan(std::tan(delta * M_PI / 180) / gPhiScorr) * 180 / M_PI;
+    return std::atan(std::tan(dati.delta * M_PI / 180) / gPhiScorr) * 180 / M_PI;
 }
 
 double BaseCalc::aderenzaProgetto() const
 {
-    return aderenza / gCoesScorr;
+    return dati.aderenza / gCoesScorr;
 }
 
 int BaseCalc::tipomodifica(const double* s, double sigmaMax, double Ma, double Mb)

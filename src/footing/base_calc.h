@@ -11,7 +11,6 @@
 #include "footing/id_combinazione.h"
 #include "footing/memoria_perimetri.h"
 #include "footing/risul_quz.h"
-#include "foundation/base_file.h"
 #include "foundation/diagnostica.h"
 
 // One load combination moved to the centre of the base, weights included.
@@ -62,16 +61,17 @@ struct StatoCalcolo {
     int32_t tipoModifica = 0;
 };
 
-// The calculator reads its input (DatiCalcolo, copied at construction and never written)
-// and works on its own values (StatoCalcolo): the dimensions and the allowable soil stress
-// start as the input's, and the names reach the working ones.
-class BaseCalc : public BaseFile, public DatiCalcolo, public StatoCalcolo {
+// The calculator reads its input (dati, copied at construction and read only) and works on
+// its own values (StatoCalcolo): the dimensions and the allowable soil stress start as the
+// input's.
+class BaseCalc : public StatoCalcolo {
 public:
     explicit BaseCalc(const DatiCalcolo& dati);
-    using StatoCalcolo::dimensioni;
-    using StatoCalcolo::tensAmmTerr;
     // The values the calculation has worked out so far.
     const StatoCalcolo& stato() const { return *this; }
+
+    // The calculation's input: the job as the command took it.
+    const DatiCalcolo dati;
 
     // Column loads N (kg), Mx, My (kg·m), Tx, Ty (kg) at the column axis, moved to the
     // base centre with the unfavourable weights.
@@ -151,7 +151,7 @@ public:
     double diametroStratoSopra() const;
     // Whether the bars of the record are those checked: always in a verification job, and
     // in the verification pass that follows a design.
-    bool barreMemorizzate() const { return !progetta || passoVerifica; }
+    bool barreMemorizzate() const { return !dati.progetta || passoVerifica; }
     bool passoVerifica = false;
     // The height (cm) of the centre of the bottom bars of a direction (1 x, 2 y) above the
     // base: the cover, half their diameter (the stored straight bars' in a verification, the
@@ -177,7 +177,7 @@ public:
     int filePerUoutLontano(RisulQuz& r) const;
 
     // Lever arm of the column shears: footing plus socket.
-    double altezzaLeva() const { return dimensioni.Htot + hBicchiere; }
+    double altezzaLeva() const { return dimensioni.Htot + dati.hBicchiere; }
 
     // The records the calculation makes, which the driver takes back after each pass: the
     // results, and the bar record the passes work on (at first the input's, then with the

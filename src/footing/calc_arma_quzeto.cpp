@@ -15,11 +15,11 @@ CalcArmaQuzeto::CalcArmaQuzeto(const DatiCalcolo& dati)
             diametriOrdinati.push_back(datiArma.diamBarre[i]);
     std::sort(diametriOrdinati.begin(), diametriOrdinati.end());
     Dimensioni& d = dimensioni;
-    if (formaQuzeto == FormaPlinto::parallelepipedo)
+    if (dati.formaQuzeto == FormaPlinto::parallelepipedo)
         d.Hmin = d.Htot;
     risul.quzetoAlto = 0;
-    const double sbalzi[4] = {d.As - ingPilX / 2, d.Ad - ingPilX / 2, d.Bs - ingPilY / 2,
-                              d.Bg - ingPilY / 2};
+    const double sbalzi[4] = {d.As - dati.ingPilX / 2, d.Ad - dati.ingPilX / 2, d.Bs - dati.ingPilY / 2,
+                              d.Bg - dati.ingPilY / 2};
     double L = *std::max_element(sbalzi, sbalzi + 4);
     if (L < 0) {
         diagnostiche.errore("dimensioni", 20087);

@@ -80,9 +80,6 @@ public:
     static constexpr int nStrisce = 50;
 
     explicit CalcArmaQuzeto(const DatiCalcolo& dati);
-    // The calculator is never saved.
-    int scriviDati(FileBin&) override { return 1; }
-    int leggiDati(FileBin&) override { return 1; }
 
     // --- bar layouts, bent bars, punching rows, tie
     // Diameter and count for the area A over the width W; returns the smallest count used.

@@ -110,7 +110,7 @@ void CalcArmaQuzeto::sollecitazioniSLE(int tabella, const TabellaCarichi& tab,
     M1.assign(tab.numComb, 0.0);
     M2.assign(tab.numComb, 0.0);
     // The service soil pressures go to a file of their own, for the soil-stress dialog.
-    const std::string percorso = cartellaLavoro.empty() ? "" : nomeFileTensioniServizio(cartellaLavoro, tabella);
+    const std::string percorso = dati.cartellaLavoro.empty() ? "" : nomeFileTensioniServizio(dati.cartellaLavoro, tabella);
     if (tab.numComb == 0) {
         if (!percorso.empty())
             fileCombinazioni.togli(percorso);
@@ -149,7 +149,7 @@ void CalcArmaQuzeto::copiaRisulSezioneSL(const RisulSez2& rs, const std::vector<
                                          const std::vector<double>& V, int modo, int c1, int c2,
                                          RisulDir& r) const
 {
-    const bool sismico = inZonaSismica != 0;
+    const bool sismico = dati.inZonaSismica != 0;
     const int n = static_cast<int>(M.size());
     r.verPressoflessione = rs.esitoPressoflessione;
     int k = rs.combGovernante;
@@ -273,9 +273,9 @@ int CalcArmaQuzeto::sezioneSL(int progetto, int dir, const std::vector<double>& 
         auto qp = tabellaSezione(servizio[2], nullptr);
         MaterialeSezione mat = materialeSezione();
         OpzioniCalcSl opzSl;
-        if (verificheSLE) {
-            opzSl.classeAmbiente = ambiente;
-            opzSl.sensibilitaArmature = sensibArma;
+        if (dati.verificheSLE) {
+            opzSl.classeAmbiente = dati.ambiente;
+            opzSl.sensibilitaArmature = dati.sensibArma;
         }
         if (progetto) {
             CalcSl calc(&rs, &barre.n, barre.area.data(), barre.pPos.data(), &mat, &forma,
@@ -311,7 +311,7 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
     passoVerifica = !progetto;
     risul.metodo = 1;
     iniziaAzioniFacce();
-    if (formaQuzeto == FormaPlinto::parallelepipedo)
+    if (dati.formaQuzeto == FormaPlinto::parallelepipedo)
         dimensioni.Hmin = dimensioni.Htot;
     if (verifica && !caricoLimiteCompleto())
         return -1;
@@ -324,26 +324,26 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
     AzioniRaccolte racc;
 
     // Every code but D.M. 1996 takes its ultimate tables by approach.
-    const bool sismico = inZonaSismica != 0;
+    const bool sismico = dati.inZonaSismica != 0;
     constexpr ApproccioGeotecnico a1 = ApproccioGeotecnico::approccio1;
-    int modo = normativa == normativa::dm1996 ? 1 : tipoApproccio != a1 ? 3 : 2;
+    int modo = dati.normativa == normativa::dm1996 ? 1 : dati.tipoApproccio != a1 ? 3 : 2;
     int esito = 0;
     if (modo == 1) {
-        esito = valutaTabellaSL(areaX, areaY, tabSlu, FamigliaCarichi::slu, a1, 1, &racc, tensMax);
+        esito = valutaTabellaSL(areaX, areaY, dati.tabSlu, FamigliaCarichi::slu, a1, 1, &racc, tensMax);
         if (esito >= 0 && sismico)
-            esito = valutaTabellaSL(areaX, areaY, tabSlv, FamigliaCarichi::slv, tipoApproccio, 1, &racc, tensMax);
+            esito = valutaTabellaSL(areaX, areaY, dati.tabSlv, FamigliaCarichi::slv, dati.tipoApproccio, 1, &racc, tensMax);
     } else if (modo == 3) {
-        esito = valutaTabellaSL(areaX, areaY, tabSlu, FamigliaCarichi::slu, tipoApproccio, 1, &racc, tensMax);
+        esito = valutaTabellaSL(areaX, areaY, dati.tabSlu, FamigliaCarichi::slu, dati.tipoApproccio, 1, &racc, tensMax);
         if (esito >= 0 && sismico)
-            esito = valutaTabellaSL(areaX, areaY, tabSlv, FamigliaCarichi::slv, tipoApproccio, 1, &racc, tensMax);
+            esito = valutaTabellaSL(areaX, areaY, dati.tabSlv, FamigliaCarichi::slv, dati.tipoApproccio, 1, &racc, tensMax);
     } else {
-        esito = valutaTabellaSL(areaX, areaY, tabSlu, FamigliaCarichi::slu, a1, 1, &racc, tensMax);
+        esito = valutaTabellaSL(areaX, areaY, dati.tabSlu, FamigliaCarichi::slu, a1, 1, &racc, tensMax);
         if (esito >= 0)
-            esito = valutaTabellaSL(areaX, areaY, tabSlu2, FamigliaCarichi::slu, a1, 2, &racc, tensMax);
+            esito = valutaTabellaSL(areaX, areaY, dati.tabSlu2, FamigliaCarichi::slu, a1, 2, &racc, tensMax);
         if (esito >= 0 && sismico)
-            esito = valutaTabellaSL(areaX, areaY, tabSlv, FamigliaCarichi::slv, a1, 1, &racc, tensMax);
+            esito = valutaTabellaSL(areaX, areaY, dati.tabSlv, FamigliaCarichi::slv, a1, 1, &racc, tensMax);
         if (esito >= 0 && sismico)
-            esito = valutaTabellaSL(areaX, areaY, tabSlv, FamigliaCarichi::slv, a1, 2, nullptr, tensMax);
+            esito = valutaTabellaSL(areaX, areaY, dati.tabSlv, FamigliaCarichi::slv, a1, 2, nullptr, tensMax);
     }
     if (esito < 0) {
         risul.areaTensTerr = -1.0;
@@ -353,11 +353,11 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
     filePerUoutLontano(risul);
 
     std::vector<double> sle[2][3];
-    const TabellaCarichi* tabSle[3] = {&tabRara, &tabFreq, &tabQP};
+    const TabellaCarichi* tabSle[3] = {&dati.tabRara, &dati.tabFreq, &dati.tabQP};
     for (int t = 0; t < 3; ++t)
         sollecitazioniSLE(t + 1, *tabSle[t], sle[0][t], sle[1][t]);
 
-    const int c1 = tabSlu.numComb, c2 = tabSlu2.numComb;
+    const int c1 = dati.tabSlu.numComb, c2 = dati.tabSlu2.numComb;
     RisulDir& rx = risul.risulDirX;
     RisulDir& ry = risul.risulDirY;
     if (sezioneSL(progetto, 1, racc.M1, racc.V1, sle[0], rx.areaInf, rx.areaSup, modo, c1, c2) <= 0)
@@ -368,7 +368,7 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
     }
     const bool alto = risul.quzetoAlto == 1;
     if (alto)
-        tiranteQuzetoAlto(materiale->fyd);
+        tiranteQuzetoAlto(dati.materiale->fyd);
     // A verification's results carry the areas of the stored bars it checked, as a
     // design's carry the areas it laid; a tall footing keeps below the area its tie needs.
     if (!progetto) {
@@ -386,7 +386,7 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
         // From here the design checks the bars it laid, where they lie.
         passoVerifica = true;
         // Past the 1996 code the second design pass (areas given) is the one that stands.
-        const bool ultimo = normativa == normativa::dm1996 || areaX != 0 || areaY != 0;
+        const bool ultimo = dati.normativa == normativa::dm1996 || areaX != 0 || areaY != 0;
         if (verificaProgettoSL(alto, racc, sle, modo, c1, c2, ultimo) < 0)
             return -1;
     }
@@ -405,7 +405,7 @@ int CalcArmaQuzeto::chiudiSLAlto(int progetto, double areaX, double areaY)
     }
     risul.forzaPunz = 0;
     if (areaX != 0 || areaY != 0) {
-        if (normativa != normativa::dm1996)
+        if (dati.normativa != normativa::dm1996)
             posizioniPunzonamento();
         else
             progettaPiegatiSL(risul.risulDirX.areaPunzSempl, risul.risulDirY.areaPunzSempl);
@@ -426,14 +426,14 @@ int CalcArmaQuzeto::chiudiSLBasso(double areaX, double areaY)
     RisulDir& ry = risul.risulDirY;
     const bool dato = areaX != 0 || areaY != 0;
     double P = 0, Q = 0;
-    if (normativa == normativa::dm1996) {
+    if (dati.normativa == normativa::dm1996) {
         P = rx.areaPunzSempl;
         Q = ry.areaPunzSempl;
     } else if (dato) {
         P = rx.numPunzonamento * risul.nFilePunz * areaDiametro(rx.diamPunzonamento);
         Q = ry.numPunzonamento * risul.nFilePunz * areaDiametro(ry.diamPunzonamento);
     }
-    if (normativa == normativa::dm1996) {
+    if (dati.normativa == normativa::dm1996) {
         progettaPiegatiSL(std::max(rx.armTaglioRich, P), std::max(ry.armTaglioRich, Q));
     } else if (dato) {
         progettaPiegatiSL(std::max(rx.armTaglioRich - P, 0.0), std::max(ry.armTaglioRich - Q, 0.0));

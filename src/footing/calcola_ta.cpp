@@ -45,8 +45,8 @@ void CalcArmaQuzeto::ribaltamento(RisulDir& d, const EsitoCombinazione& e, int k
                                    FamigliaCarichi famiglia) const
 {
     const double F = k == 0 ? e.rib.fsX : e.rib.fsY;
-    d.rapportoKrMin = F / fsRibalt;
-    d.krRichiesto = fsRibalt;
+    d.rapportoKrMin = F / dati.fsRibalt;
+    d.krRichiesto = dati.fsRibalt;
     d.krRibaltamento = F;
     d.combRibaltamento = indice;
     d.momentoRibaltante = k == 0 ? e.rib.MyRib : e.rib.MxRib;
@@ -58,11 +58,11 @@ void CalcArmaQuzeto::ribaltamento(RisulDir& d, const EsitoCombinazione& e, int k
 void CalcArmaQuzeto::sicurezzeCombinazione(RisulQuz& r, const EsitoCombinazione& e, int indice, FamigliaCarichi famiglia,
                                            double H) const
 {
-    for (int k = 0; k < 2 && fsRibalt != 0; ++k)
+    for (int k = 0; k < 2 && dati.fsRibalt != 0; ++k)
         ribaltamento(k == 0 ? r.risulDirX : r.risulDirY, e, k, indice, famiglia);
-    if (fsScorr == 0)
+    if (dati.fsScorr == 0)
         return;
-    copiaScorrimento(r, e, fsScorr, deltaProgetto(), aderenzaProgetto(), H);
+    copiaScorrimento(r, e, dati.fsScorr, deltaProgetto(), aderenzaProgetto(), H);
     r.combScorr = indice;
     r.idCombScorr.famiglia = famiglia;
 }
@@ -75,8 +75,8 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi f
     // combinations (the seismic one of a job on a seismic site that has none) has nothing
     // to list: its file of an earlier run goes and none is written.
     const bool famigliaSuFile = (famiglia == FamigliaCarichi::ta || famiglia == FamigliaCarichi::slv) &&
-                                !cartellaLavoro.empty();
-    const std::string percorso = famigliaSuFile ? nomeFileRisulComb(cartellaLavoro, nomeRisultSigPunz, famiglia, 1)
+                                !dati.cartellaLavoro.empty();
+    const std::string percorso = famigliaSuFile ? nomeFileRisulComb(dati.cartellaLavoro, nomeRisultSigPunz, famiglia, 1)
                                                 : std::string();
     const bool suFile = famigliaSuFile && tab.numComb > 0;
     if (famigliaSuFile && !suFile)
@@ -124,9 +124,9 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi f
             risul.idNMax.indice = indice;
             risul.idNMax.famiglia = famiglia;
         }
-        if (fsScorr != 0 && e.scorr.fs / fsScorr < risul.rapportoScorrMin) {
-            risul.rapportoScorrMin = e.scorr.fs / fsScorr;
-            risul.ksScorrRichiesto = fsScorr;
+        if (dati.fsScorr != 0 && e.scorr.fs / dati.fsScorr < risul.rapportoScorrMin) {
+            risul.rapportoScorrMin = e.scorr.fs / dati.fsScorr;
+            risul.ksScorrRichiesto = dati.fsScorr;
             risul.deltaScorr = deltaProgetto();
             risul.caScorr = aderenzaProgetto();
             risul.aEffScorr = e.scorr.areaEfficace;
@@ -158,7 +158,7 @@ void CalcArmaQuzeto::registraDirezioneTA(int k, const EsitoCombinazione& e, int 
     const Dimensioni& d = dimensioni;
     RisulDir& r = risulDir(k + 1);
     double F = k == 0 ? e.rib.fsX : e.rib.fsY;
-    if (fsRibalt != 0 && F / fsRibalt < r.rapportoKrMin)
+    if (dati.fsRibalt != 0 && F / dati.fsRibalt < r.rapportoKrMin)
         ribaltamento(r, e, k, indice, famiglia);
     registraNegativo(k, e, indice, famiglia, ApproccioGeotecnico::approccio1, 1);
     if (e.M[k] > r.momentoFilo) {
@@ -181,7 +181,7 @@ void CalcArmaQuzeto::registraDirezioneTA(int k, const EsitoCombinazione& e, int 
     if (e.forza[k] > r.forzaPiegati) {
         r.forzaPiegati = e.forza[k];
         // The bent bars work at 45 degrees.
-        r.armTaglioRich = e.forza[k] / (std::sqrt(2.0) * tensAmmStaffe);
+        r.armTaglioRich = e.forza[k] / (std::sqrt(2.0) * dati.tensAmmStaffe);
         r.combPiegati = indice;
         r.famigliaPiegati = famiglia;
         latoPiegati[k] = e.latoForza[k];
@@ -200,7 +200,7 @@ void CalcArmaQuzeto::taglioSulleBarrePosate(int k, const double* strisce)
     }
     if (latoPiegati[k] != 0 && r.forzaPiegati > 0) {
         r.forzaPiegati = taglioPiegati(latoPiegati[k], strisce, nStrisce);
-        r.armTaglioRich = r.forzaPiegati / (std::sqrt(2.0) * tensAmmStaffe);
+        r.armTaglioRich = r.forzaPiegati / (std::sqrt(2.0) * dati.tensAmmStaffe);
     }
 }
 
@@ -215,9 +215,9 @@ int CalcArmaQuzeto::valutaCombinazioniTA(double (*strisce)[50])
     risul.tauPunzMax = risul.nMax = -1000.0;
     risul.rapportoScorrMin = 1500.0;
     double tensMax = -1000.0;
-    if (valutaTabellaTA(tabSlu, FamigliaCarichi::ta, tensMax, strisce) < 0)
+    if (valutaTabellaTA(dati.tabSlu, FamigliaCarichi::ta, tensMax, strisce) < 0)
         return -1;
-    if (inZonaSismica && valutaTabellaTA(tabSlv, FamigliaCarichi::slv, tensMax, strisce) < 0)
+    if (dati.inZonaSismica && valutaTabellaTA(dati.tabSlv, FamigliaCarichi::slv, tensMax, strisce) < 0)
         return -1;
     return 0;
 }
@@ -279,7 +279,7 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
     passoVerifica = !progetto;
     risul.metodo = 0;
     iniziaAzioniFacce();
-    if (formaQuzeto == FormaPlinto::parallelepipedo)
+    if (dati.formaQuzeto == FormaPlinto::parallelepipedo)
         dimensioni.Hmin = dimensioni.Htot;
     pesiPropri(FamigliaCarichi::ta, ApproccioGeotecnico::approccio1, 1);
     if (verifica && !caricoLimiteCompleto())
@@ -296,7 +296,7 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
         return -1;
     const bool alto = risul.quzetoAlto == 1;
     if (alto)
-        tiranteQuzetoAlto(tensAmmAcciaio);
+        tiranteQuzetoAlto(dati.tensAmmAcciaio);
     if (progetto) {
         if (!progettaArmature(rx.areaInf, rx.areaSup, ry.areaInf, ry.areaSup))
             return -1;
@@ -314,7 +314,7 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
             taglioSulleBarrePosate(k, strisce[k]);
     }
     for (RisulDir* r : {&rx, &ry})
-        if (r->tensTaglio < materiale->tauC0)
+        if (r->tensTaglio < dati.materiale->tauC0)
             r->armTaglioRich = 0;
 
     if (alto) {

@@ -87,9 +87,8 @@ struct EsitoBicchiere {
 struct Calcolatori {
     std::function<std::unique_ptr<PassiArmatura>(const DatiCalcolo& dati)> armatura;
     // Sizes the footing with the fixed dimensions the user confirmed and gives the sizes
-    // back; without them, gives the stored ones back for the driver to ask. Its messages go
-    // into the list, for the driver to show.
-    std::function<EsitoPredimensionamento(const DatiCalcolo& dati, const DimensioniFisse* dimFisse,
+    // back. Its messages go into the list, for the driver to show.
+    std::function<EsitoPredimensionamento(const DatiCalcolo& dati, const DimensioniFisse& dimFisse,
                                           Diagnostiche& diagnostiche)>
         predimensiona;
     // Designs the socket, or checks the bars its starting results hold.

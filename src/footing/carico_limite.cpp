@@ -302,7 +302,7 @@ void generaleDrenato(Calcolo& c, bool forma)
 
 int BaseCalc::caricoLimite(const CasoCaricoLimite& k, RisulQuz& r)
 {
-    Calcolo c(k, metodoCarLim, diagnostiche);
+    Calcolo c(k, dati.metodoCarLim, diagnostiche);
     c.phi = k.phi;
     // Plane strain on long bases: phi_ps = 1.5 phi_tr - 17° for phi_tr > 34° (Lade and Lee 1976).
     if (k.Lp / k.Bp > 2 && c.phi > 34) {
@@ -311,9 +311,9 @@ int BaseCalc::caricoLimite(const CasoCaricoLimite& k, RisulQuz& r)
     }
     c.nonDrenato = std::fabs(c.phi) < 0.01;
     // The adhesion is a strength of the soil: it takes γc' of the group, as c' does.
-    c.ca = aderenza / k.gCoes;
-    c.g = gammaTerr * 1e-6;
-    c.gsat = gammaTerrSat * 1e-6;
+    c.ca = dati.aderenza / k.gCoes;
+    c.g = dati.gammaTerr * 1e-6;
+    c.gsat = dati.gammaTerrSat * 1e-6;
     c.g1 = c.gsat - gammaAcqua;
     double alfa = std::fabs(k.HB) > 0.1 || std::fabs(k.N) > 0.1 ? std::fabs(std::atan2(k.HB, k.N)) : 0;
     c.alfaG = alfa * 180 / pi;
@@ -334,7 +334,7 @@ int BaseCalc::caricoLimite(const CasoCaricoLimite& k, RisulQuz& r)
         c.stato = -1;
     } else {
         c.Af = k.Bp * k.Lp;
-        c.D = profBaseSup + dimensioni.Htot + spSottoQuz;
+        c.D = dati.profBaseSup + dimensioni.Htot + dati.spSottoQuz;
         c.g /= k.gGamma;
         c.gsat /= k.gGamma;
         c.c /= k.gCoes;
@@ -343,15 +343,15 @@ int BaseCalc::caricoLimite(const CasoCaricoLimite& k, RisulQuz& r)
         c.tf = std::tan(c.phid);
         c.kp1 = std::tan(c.phid / 2 + pi / 4);
 
-        double sovr = sovrTerr * 1e-4;
+        double sovr = dati.sovrTerr * 1e-4;
         c.q = c.D * c.g + sovr;
         c.qu = c.D * c.gsat + sovr;
-        if (presFalda && c.D + k.B >= profFalda) {
-            double dw = c.D - profFalda;
+        if (dati.presFalda && c.D + k.B >= dati.profFalda) {
+            double dw = c.D - dati.profFalda;
             if (dw >= 0) {
                 c.gN = c.g1;
                 c.qw = gammaAcqua * dw;
-                c.q = dw > c.D ? c.g1 * c.D + sovr : c.g * profFalda + c.g1 * dw + sovr;
+                c.q = dw > c.D ? c.g1 * c.D + sovr : c.g * dati.profFalda + c.g1 * dw + sovr;
             } else {
                 double z = -dw;
                 c.gN = ((k.Bp - z) * c.g1 + z * c.g) / k.Bp;
@@ -371,15 +371,15 @@ int BaseCalc::caricoLimite(const CasoCaricoLimite& k, RisulQuz& r)
         double cc = c.nonDrenato ? c.cu : c.c;
         double qq = c.nonDrenato ? c.qu : c.q;
         double gg = c.nonDrenato ? c.gsat : c.gN;
-        if (metodoClassico(metodoCarLim) && !senzaInclinazioni(c)) {
+        if (metodoClassico(dati.metodoCarLim) && !senzaInclinazioni(c)) {
             // refused: no value of the flat-ground formula
-        } else if (metodoCarLim == M::terzaghi) {
+        } else if (dati.metodoCarLim == M::terzaghi) {
             if (!terzaghi(c, cc, qq, gg))
                 return -1;
-        } else if (metodoCarLim == M::meyerhof) {
+        } else if (dati.metodoCarLim == M::meyerhof) {
             meyerhof(c, cc, qq, gg);
         } else if (!c.nonDrenato &&
-                   !(std::fabs(k.HB) <= std::fabs(std::tan(delta * pi / 180) / k.gPhi * k.N + c.Af * c.ca))) {
+                   !(std::fabs(k.HB) <= std::fabs(std::tan(dati.delta * pi / 180) / k.gPhi * k.N + c.Af * c.ca))) {
             // The base slides before it fails in bearing: tan δ takes γφ' of the group (M2
             // in A2+M2+R2), as the sliding check does; a force that is not a number is no
             // force the base holds.
@@ -400,7 +400,7 @@ int BaseCalc::caricoLimite(const CasoCaricoLimite& k, RisulQuz& r)
             c.m = c.mL * quadrato(std::cos(c.theta)) + c.mB * quadrato(std::sin(c.theta));
             double dB = c.D / k.B;
             c.kk = dB <= 1 ? dB : std::atan(dB);
-            bool forma = coeffSIncl || std::fabs(k.HB) < 0.01;
+            bool forma = dati.coeffSIncl || std::fabs(k.HB) < 0.01;
             if (c.nonDrenato) {
                 if (!generaleNonDrenato(c, forma))
                     return -1;
@@ -454,7 +454,7 @@ int BaseCalc::caricoLimite(const CasoCaricoLimite& k, RisulQuz& r)
     r.inclCarico = c.alfaG;
     r.thetaH = c.theta * 180 / pi;
     r.esponentiM = {c.mB, c.mL, c.m, c.kk};
-    r.kpGamma = metodoCarLim == M::terzaghi ? c.kpg : 0;
+    r.kpGamma = dati.metodoCarLim == M::terzaghi ? c.kpg : 0;
     r.rGamma = c.rg;
     r.fattoriC = c.fc.comeArray();
     r.fattoriQ = c.fq.comeArray();

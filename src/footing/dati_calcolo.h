@@ -14,7 +14,6 @@
 #include "foundation/metodo_calcolo.h"
 #include "foundation/normativa.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -38,23 +37,23 @@ struct PrezziPredim {
     double acciaio = 0, cls = 0, casseri = 0, scavo = 0, magrone = 0;
 };
 
-// The dimensions a pre-dimensioning must keep, in the order of Dimensioni (As, Ad, Bs, Bg,
-// as, ad, bs, bg, Htot, Hmin); 0 leaves one to the sizing.
-using DimensioniFisse = std::array<double, 10>;
+// The dimensions a pre-dimensioning must keep (cm), named as the footing's (Dimensioni);
+// 0 leaves one to the sizing.
+struct DimensioniFisse {
+    double As = 0, Ad = 0, Bs = 0, Bg = 0;
+    double as = 0, ad = 0, bs = 0, bg = 0;   // top face of a truncated pyramid
+    double Htot = 0, Hmin = 0;
+    bool operator==(const DimensioniFisse&) const = default;
+};
 
 // What a pre-dimensioning gives back: 0 done (also after a failure the user was told of),
-// -3 cancelled, < 0 not sizeable, or chiedeDimensioniFisse when it stopped before sizing
-// for the user to confirm its fixed dimensions (dimFisse, the stored ones); the sizes once
-// a sizing completed, and whether it also changed the job beyond them (a truncated pyramid
-// become a parallelepiped).
+// < 0 not sizeable; the sizes once a sizing completed, and whether it also changed the job
+// beyond them (a truncated pyramid become a parallelepiped).
 struct EsitoPredimensionamento {
-    static constexpr int chiedeDimensioniFisse = 1;
-    static constexpr int annullato = -3;
     int esito = 0;
     bool dimensionato = false;
     bool modificato = false;
     Dimensioni dimensioni;
-    DimensioniFisse dimFisse{};
     // The per-combination files of the bearing capacity the sizing checked.
     FileRisultatiCombinazioni file;
 };

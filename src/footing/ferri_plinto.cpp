@@ -84,8 +84,8 @@ int CalcArmaQuzeto::progettaArmaturaDirezione(int dir, double& areaInf, double& 
     const double c2 = 2 * da.copriferro, s = da.distMinBarre, S = da.distMaxBarre;
     const bool chiusi = da.staffoniChiusi != 0, ferriL = da.ferriL != 0;
     double Wb = (dir == 1 ? d.Bs + d.Bg : d.As + d.Ad) - c2;
-    double Wt = formaQuzeto == FormaPlinto::troncoPiramide ? (dir == 1 ? d.bs + d.bg : d.as + d.ad)
-                                 : 2 * (dir == 1 ? ingPilY : ingPilX);
+    double Wt = dati.formaQuzeto == FormaPlinto::troncoPiramide ? (dir == 1 ? d.bs + d.bg : d.as + d.ad)
+                                 : 2 * (dir == 1 ? dati.ingPilY : dati.ingPilX);
     Wt -= c2;
 
     if (areaSup > 0.1) {
@@ -242,7 +242,7 @@ void CalcArmaQuzeto::progettaPiegatiTA(double A1, double A2, const double* tagli
 void CalcArmaQuzeto::filePunzonamento(int dir, int file, double* tab1, double* tab2) const
 {
     // dPunz is in mm: 0.05 dP and 0.075 dP are half and three quarters of the depth in cm.
-    const double dP = risul.dPunz, mezzoPil = (dir == 1 ? ingPilX : ingPilY) / 2;
+    const double dP = risul.dPunz, mezzoPil = (dir == 1 ? dati.ingPilX : dati.ingPilY) / 2;
     std::fill(tab1, tab1 + 50, 0.0);
     std::fill(tab2, tab2 + 50, 0.0);
     for (int i = 0; i < std::min(file, 50); ++i)
@@ -261,8 +261,8 @@ void CalcArmaQuzeto::posizioniPunzonamento()
 void CalcArmaQuzeto::tiranteQuzetoAlto(double f)
 {
     const Dimensioni& d = dimensioni;
-    const double Nmax = risul.nMax, k = formaArea != 0 ? 12 : 8;
-    const double luce[2] = {d.As + d.Ad - ingPilX, d.Bs + d.Bg - ingPilY};
+    const double Nmax = risul.nMax, k = dati.formaArea != 0 ? 12 : 8;
+    const double luce[2] = {d.As + d.Ad - dati.ingPilX, d.Bs + d.Bg - dati.ingPilY};
     for (int dir = 1; dir <= 2; ++dir) {
         RisulDir& r = risulDir(dir);
         double T = 0, l = luce[dir - 1];

@@ -5,7 +5,6 @@
 #include "foundation/globali.h"
 #include "foundation/normativa.h"
 #include "materials/materiale.h"
-#include "platform/file_bin.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,58 +36,23 @@ double su2e5(double v)
 }
 
 constexpr int messaggioNonPredim = 20973, messaggioTroppoGrande = 20974;
+
+// A dimension fixed (not 0) replaces the one in work.
+void fissa(double& dimensione, double fissata)
+{
+    if (fissata != 0)
+        dimensione = fissata;
+}
 }
 
-Predim::Predim(const DatiCalcolo& dati, const PrezziPredim& prezzi,
-               double hMinima, int mostraDialogo, const double* dimFisseEsterne)
-    : BaseCalc(dati), prezzi(prezzi), hMinima(hMinima),
-      mostraDialogo(mostraDialogo), dimFisseEsterne(dimFisseEsterne)
+Predim::Predim(const DatiCalcolo& dati, const PrezziPredim& prezzi, double hMinima,
+               const DimensioniFisse& dimFisse)
+    : BaseCalc(dati), prezzi(prezzi), dimFisse(dimFisse), hMinima(hMinima)
 {
-}
-
-int Predim::scriviDati(FileBin& f)
-{
-    for (double v : dimFisse)
-        f.scriviDouble(v);
-    return f.fallito() ? 0 : 1;
-}
-
-int Predim::leggiDati(FileBin& f)
-{
-    double letti[10];
-    for (double& v : letti)
-        f.leggiDouble(v);
-    if (f.fallito())
-        return 0;
-    std::copy(letti, letti + 10, dimFisse);
-    return 1;
-}
-
-void Predim::azzeraDimFisse()
-{
-    std::fill(dimFisse, dimFisse + 10, 0.0);
-}
-
-double* Predim::dimensione(int i)
-{
-    Dimensioni& d = dimensioni;
-    double* v[10] = {&d.As, &d.Ad, &d.Bs, &d.Bg, &d.as, &d.ad, &d.bs, &d.bg, &d.Htot, &d.Hmin};
-    return v[i];
 }
 
 int Predim::vai()
 {
-    const std::string& cartella = cartellaLavoro;
-    if (!leggiFile(cartella, "dati", ".vin"))
-        azzeraDimFisse();
-    if (!dimFisseEsterne) {
-        if (mostraDialogo == 1)
-            return EsitoPredimensionamento::chiedeDimensioniFisse;
-        diagnostiche.avvisoErrore("predimensionamento", 20978);
-        return 0;
-    }
-    std::copy(dimFisseEsterne, dimFisseEsterne + 10, dimFisse);
-    scriviFile(cartella, "dati", ".vin");
     const int rc = dimensiona();
     if (rc < 0)
         return rc;
@@ -100,22 +64,23 @@ int Predim::vai()
         d.bg = d.Bg;
         modificato = true;
     }
-    if (mostraDialogo == 1)
-        registraDimensioni();
+    registraDimensioni();
     return 0;
 }
 
 int Predim::dimensiona()
 {
-    ottimizzaAltezza = dimFisse[8] == 0 && prezzi.acciaio != 0 ? 1 : 0;
+    ottimizzaAltezza = dimFisse.Htot == 0 && prezzi.acciaio != 0 ? 1 : 0;
     Dimensioni& d = dimensioni;
-    const double margine = formaQuzeto == FormaPlinto::troncoPiramide ? 5 : 0;
-    d.as = d.ad = ingPilX / 2 + margine;
-    d.bs = d.bg = ingPilY / 2 + margine;
-    if (formaQuzeto == FormaPlinto::troncoPiramide)
-        for (int i = 4; i < 8; ++i)
-            if (dimFisse[i] != 0)
-                *dimensione(i) = dimFisse[i];
+    const double margine = dati.formaQuzeto == FormaPlinto::troncoPiramide ? 5 : 0;
+    d.as = d.ad = dati.ingPilX / 2 + margine;
+    d.bs = d.bg = dati.ingPilY / 2 + margine;
+    if (dati.formaQuzeto == FormaPlinto::troncoPiramide) {
+        fissa(d.as, dimFisse.as);
+        fissa(d.ad, dimFisse.ad);
+        fissa(d.bs, dimFisse.bs);
+        fissa(d.bg, dimFisse.bg);
+    }
     const int rc = cicloDimensionamento();
     if (rc == -2 || rc == -1) {
         diagnostiche.avvisoErrore("predimensionamento", rc == -2 ? messaggioNonPredim : messaggioTroppoGrande);
@@ -134,8 +99,8 @@ void Predim::registraDimensioni()
 int Predim::dimensioniIniziali()
 {
     double nMax = 100;
-    for (int i = 0; i < tabSlu.numComb; ++i)
-        nMax = std::max(nMax, tabSlu.N[i]);
+    for (int i = 0; i < dati.tabSlu.numComb; ++i)
+        nMax = std::max(nMax, dati.tabSlu.N[i]);
     verificaCaricoLimite();
     if (std::fabs(tensAmmTerr) < 0.00001) {
         diagnostiche.avvisoErrore("predimensionamento", 20975);
@@ -153,7 +118,7 @@ int Predim::dimensioniIniziali()
     d.Bs = su5(std::max(d.bs, a));
     d.Bg = su5(std::max(d.bg, a));
     // Punching of the column load on the concrete alone: 1.5 N over a 12 tau_c0 ring.
-    const double tau = materiale ? materiale->tauC0 : 0;
+    const double tau = dati.materiale ? dati.materiale->tauC0 : 0;
     const double h = tau > 0 ? vicino5(std::sqrt(1.5 * nMax / (12 * tau))) : 0;
     d.Htot = std::max(hMinima, h);
     return 1;
@@ -166,20 +131,19 @@ void Predim::calcAltezza()
     if (m / 3 > d.Htot)
         d.Htot = std::max(d.Htot, m / 3 - 5);
     d.Htot = vicino5(d.Htot);
-    d.Hmin = formaQuzeto == FormaPlinto::troncoPiramide ? std::max(su5(0.3 * d.Htot), 10.0) : d.Htot;
-    if (dimFisse[8] != 0)
-        d.Htot = dimFisse[8];
-    if (dimFisse[9] != 0)
-        d.Hmin = dimFisse[9];
+    d.Hmin = dati.formaQuzeto == FormaPlinto::troncoPiramide ? std::max(su5(0.3 * d.Htot), 10.0) : d.Htot;
+    fissa(d.Htot, dimFisse.Htot);
+    fissa(d.Hmin, dimFisse.Hmin);
 }
 
 void Predim::imponiFisse()
 {
-    for (int i = 0; i < 4; ++i)
-        if (dimFisse[i] != 0)
-            *dimensione(i) = dimFisse[i];
-    if (formaQuzeto != FormaPlinto::troncoPiramide) {
-        Dimensioni& d = dimensioni;
+    Dimensioni& d = dimensioni;
+    fissa(d.As, dimFisse.As);
+    fissa(d.Ad, dimFisse.Ad);
+    fissa(d.Bs, dimFisse.Bs);
+    fissa(d.Bg, dimFisse.Bg);
+    if (dati.formaQuzeto != FormaPlinto::troncoPiramide) {
         d.as = d.As;
         d.ad = d.Ad;
         d.bs = d.Bs;
@@ -192,15 +156,14 @@ void Predim::allargaBase(int K, double sigma, int k)
     if (K == 0)
         return;
     Dimensioni& d = dimensioni;
-    const bool liberoAs = dimFisse[0] == 0, liberoAd = dimFisse[1] == 0;
-    const bool liberoBs = dimFisse[2] == 0, liberoBg = dimFisse[3] == 0;
+    const bool liberoAs = dimFisse.As == 0, liberoAd = dimFisse.Ad == 0;
+    const bool liberoBs = dimFisse.Bs == 0, liberoBg = dimFisse.Bg == 0;
     const double f = sigma / tensAmmTerr >= 1.2 ? 5 : 2;
     const int liberi = liberoAs + liberoAd + liberoBs + liberoBg;
     if (liberi == 1) {
         // The one free extent takes the whole growth.
-        for (int i : {2, 3, 0, 1})
-            if (dimFisse[i] == 0)
-                *dimensione(i) += 5;
+        double& libero = liberoBs ? d.Bs : liberoBg ? d.Bg : liberoAs ? d.As : d.Ad;
+        libero += 5;
         return;
     }
     const auto cresci = [](double& a, double& b, double di) { a += di, b += di; };
@@ -225,7 +188,7 @@ void Predim::allargaBase(int K, double sigma, int k)
         cresci(d.Bs, d.Bg, 5);
     }
     // No side longer than maxRappLati times the other.
-    const double m = maxRappLati, B = d.As + d.Ad, L = d.Bs + d.Bg;
+    const double m = dati.maxRappLati, B = d.As + d.Ad, L = d.Bs + d.Bg;
     const auto rapporto = [m](double lungo, bool liberoS, bool liberoG, double& s, double& g) {
         if (liberoS && liberoG)
             s = g = lungo / (2 * m);
@@ -242,42 +205,41 @@ void Predim::allargaBase(int K, double sigma, int k)
 
 void Predim::famiglieCombinazioni(EsitoPasso& e)
 {
-    const bool sismico = inZonaSismica != 0;
+    const bool sismico = dati.inZonaSismica != 0;
     const auto continua = [&e] { return e.sigma != 1000; };
-    if (metodo == MetodoCalcolo::tensioniAmmissibili || normativa == normativa::dm1996) {
+    if (dati.metodo == MetodoCalcolo::tensioniAmmissibili || dati.normativa == normativa::dm1996) {
         // Allowable stresses take both tables as their own family.
-        const bool ta = metodo == MetodoCalcolo::tensioniAmmissibili;
-        verificaCombinazioni(ta ? FamigliaCarichi::ta : FamigliaCarichi::slu, tabSlu, fsRibalt, fsScorr, e);
+        const bool ta = dati.metodo == MetodoCalcolo::tensioniAmmissibili;
+        verificaCombinazioni(ta ? FamigliaCarichi::ta : FamigliaCarichi::slu, dati.tabSlu, dati.fsRibalt, dati.fsScorr, e);
         if (sismico && continua())
-            verificaCombinazioni(ta ? FamigliaCarichi::ta : FamigliaCarichi::slv, tabSlv, fsRibalt, fsScorr, e);
-    } else if (normativa::estera(normativa)) {
+            verificaCombinazioni(ta ? FamigliaCarichi::ta : FamigliaCarichi::slv, dati.tabSlv, dati.fsRibalt, dati.fsScorr, e);
+    } else if (normativa::estera(dati.normativa)) {
         // The foreign codes take the tables by approach and the overturning and sliding
         // factors of their options, as the reinforcement calculator does.
-        verificaCombinazioni(FamigliaCarichi::slu, tabSlu, fsRibalt, fsScorr, e);
-        if (tipoApproccio == ApproccioGeotecnico::approccio1 && continua())
-            verificaCombinazioni(FamigliaCarichi::slu, tabSlu2, fsRibalt, fsScorr, e);
+        verificaCombinazioni(FamigliaCarichi::slu, dati.tabSlu, dati.fsRibalt, dati.fsScorr, e);
+        if (dati.tipoApproccio == ApproccioGeotecnico::approccio1 && continua())
+            verificaCombinazioni(FamigliaCarichi::slu, dati.tabSlu2, dati.fsRibalt, dati.fsScorr, e);
         if (sismico && continua())
-            verificaCombinazioni(FamigliaCarichi::slv, tabSlv, fsRibalt, fsScorr, e);
-    } else if (tipoApproccio == ApproccioGeotecnico::approccio1) {
-        verificaCombinazioni(FamigliaCarichi::slu, tabSlu, gRRibR1, gRScorR1, e);
+            verificaCombinazioni(FamigliaCarichi::slv, dati.tabSlv, dati.fsRibalt, dati.fsScorr, e);
+    } else if (dati.tipoApproccio == ApproccioGeotecnico::approccio1) {
+        verificaCombinazioni(FamigliaCarichi::slu, dati.tabSlu, dati.gRRibR1, dati.gRScorR1, e);
         if (continua())
-            verificaCombinazioni(FamigliaCarichi::slu, tabSlu2, gRRibR2, gRScorR2, e);
+            verificaCombinazioni(FamigliaCarichi::slu, dati.tabSlu2, dati.gRRibR2, dati.gRScorR2, e);
         if (sismico && continua())
-            verificaCombinazioni(FamigliaCarichi::slv, tabSlv, gRRibR1, gRScorR1, e);
+            verificaCombinazioni(FamigliaCarichi::slv, dati.tabSlv, dati.gRRibR1, dati.gRScorR1, e);
     } else {
-        verificaCombinazioni(FamigliaCarichi::slu, tabSlu, gRRibR3, gRScorR3, e);
+        verificaCombinazioni(FamigliaCarichi::slu, dati.tabSlu, dati.gRRibR3, dati.gRScorR3, e);
         if (sismico && continua())
-            verificaCombinazioni(FamigliaCarichi::slv, tabSlv, gRRibR1, gRScorR1, e);
+            verificaCombinazioni(FamigliaCarichi::slv, dati.tabSlv, dati.gRRibR1, dati.gRScorR1, e);
     }
 }
 
 int Predim::cicloDimensionamento()
 {
-    const bool liberi[4] = {dimFisse[0] == 0, dimFisse[1] == 0, dimFisse[2] == 0,
-                            dimFisse[3] == 0};
+    const bool liberi[4] = {dimFisse.As == 0, dimFisse.Ad == 0, dimFisse.Bs == 0, dimFisse.Bg == 0};
     double sbalzi[4];
     for (int i = 0; i < 4; ++i)
-        sbalzi[i] = liberi[i] ? stSottoQuz : 0;
+        sbalzi[i] = liberi[i] ? dati.stSottoQuz : 0;
     double costoMigliore = 1e10, hRiferimento = 0;
     bool trovato = false;
     Dimensioni migliore = dimensioni;
@@ -305,9 +267,9 @@ int Predim::cicloDimensionamento()
             if (d.Htot > 200)
                 return -2;
         }
-        if ((e.P > 0 || e.F > 0) && e.K == 0 && dimFisse[8] != 0)
+        if ((e.P > 0 || e.F > 0) && e.K == 0 && dimFisse.Htot != 0)
             return -2;
-        if (ottimizzaAltezza == 1 && dimFisse[8] == 0) {
+        if (ottimizzaAltezza == 1 && dimFisse.Htot == 0) {
             if (hRiferimento == 0)
                 hRiferimento = std::max({d.As, d.Ad, d.Bs, d.Bg});
             // Each height that passes is priced, then a taller one is tried while the
@@ -338,20 +300,16 @@ int Predim::cicloDimensionamento()
 void Predim::arrotondaBase(double sigmaPeggiore)
 {
     Dimensioni& d = dimensioni;
-    for (int i = 0; i < 4; ++i) {
-        double& v = *dimensione(i);
-        if (std::fmod(v, 5.0) != 0)
-            v = su2e5(v);
-    }
+    for (double* v : {&d.As, &d.Ad, &d.Bs, &d.Bg})
+        if (std::fmod(*v, 5.0) != 0)
+            *v = su2e5(*v);
     const double B = d.As + d.Ad, L = d.Bs + d.Bg;
     const bool rettangolo = B / L > 1 || L / B > 1;
     if (rettangolo && tensAmmTerr - sigmaPeggiore > 0.05 * tensAmmTerr)
         return;
-    for (int i = 0; i < 4; ++i) {
-        double& v = *dimensione(i);
-        if (std::fmod(v, 5.0) != 0)
-            v += 2.5;
-    }
+    for (double* v : {&d.As, &d.Ad, &d.Bs, &d.Bg})
+        if (std::fmod(*v, 5.0) != 0)
+            *v += 2.5;
 }
 
 double Predim::costo(const EsitoPasso& e, const double sbalzi[4]) const
@@ -372,8 +330,8 @@ double Predim::costo(const EsitoPasso& e, const double sbalzi[4]) const
     as1B = std::max(as1B, minSup);
     const double Vs = (asL + as1L) * B + (asB + as1B) * L;
     const double pianta = (sbalzi[0] + sbalzi[1] + d.As + d.Ad) * (sbalzi[2] + sbalzi[3] + d.Bs + d.Bg);
-    const double Vm = spSottoQuz > 0 ? pianta * spSottoQuz * 1e-6 : 0;
-    const double profondita = profBaseSup + d.Htot + spSottoQuz;
+    const double Vm = dati.spSottoQuz > 0 ? pianta * dati.spSottoQuz * 1e-6 : 0;
+    const double profondita = dati.profBaseSup + d.Htot + dati.spSottoQuz;
     const double Ve = profondita > 0 ? pianta * profondita * 1e-6 : 0;
     double eccX = 0, eccY = 0, terra = 0;
     const double Vc = volumeQuzeto(eccX, eccY, terra) * 1e-6;
@@ -381,13 +339,12 @@ double Predim::costo(const EsitoPasso& e, const double sbalzi[4]) const
            (2 * B + 2 * L) * d.Hmin * 1e-4 * prezzi.casseri + Ve * prezzi.scavo;
 }
 
-EsitoPredimensionamento predimensionaQuzeto(const DatiCalcolo& dati, const DimensioniFisse* dimFisse,
+EsitoPredimensionamento predimensionaQuzeto(const DatiCalcolo& dati, const DimensioniFisse& dimFisse,
                                             Diagnostiche& diagnostiche)
 {
-    Predim predim(dati, dati.prezziPredim, dati.altezzaMinima, 1, dimFisse ? dimFisse->data() : nullptr);
+    Predim predim(dati, dati.prezziPredim, dati.altezzaMinima, dimFisse);
     EsitoPredimensionamento e;
     e.esito = predim.vai();
-    std::copy(predim.dimFisse, predim.dimFisse + 10, e.dimFisse.begin());
     diagnostiche.accoda(predim.diagnostiche);
     e.dimensionato = predim.dimensionato;
     e.modificato = predim.modificato;

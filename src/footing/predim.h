@@ -3,25 +3,18 @@
 // pyramid and the two heights, grown pass by pass until every load combination satisfies
 // soil stress, bearing capacity, overturning, sliding, punching and the shear of the
 // overhangs, and the bottom bars of an allowable-stress design fit the base; with prices
-// and a free height, the cheapest footing found. Any dimension may be fixed (0 = free);
-// the fixed ones persist in "dati.vin" of the work folder.
+// and a free height, the cheapest footing found. Any dimension may be fixed (0 = free); the
+// command keeps the fixed ones for the job, the sizing reads and writes no file.
 #include "footing/base_calc.h"
 
 class Predim : public BaseCalc {
 public:
-    // The fixed dimensions are dimFisseEsterne (ten values). Without them, mostraDialogo 1
-    // stops before sizing for the user to confirm the stored ones; 0 is refused.
-    Predim(const DatiCalcolo& dati, const PrezziPredim& prezzi,
-           double hMinima, int mostraDialogo, const double* dimFisseEsterne);
+    Predim(const DatiCalcolo& dati, const PrezziPredim& prezzi, double hMinima,
+           const DimensioniFisse& dimFisse);
 
-    // 0 done (also after a failure the user was told of), the negative code of dimensiona,
-    // or EsitoPredimensionamento::chiedeDimensioniFisse with the stored fixed dimensions in
-    // dimFisse.
+    // 0 done (also after a failure the user was told of), or the negative code of dimensiona.
     int vai();
-    int scriviDati(FileBin& f) override;
-    int leggiDati(FileBin& f) override;
 
-    void azzeraDimFisse();
     // 0, or -1 too large, -2 not sizeable (after its message).
     int dimensiona();
 
@@ -34,12 +27,10 @@ public:
     void arrotondaBase(double sigmaPeggiore);
 
     PrezziPredim prezzi;
-    double dimFisse[10] = {};   // As, Ad, Bs, Bg, as, ad, bs, bg, Htot, Hmin; 0 free
+    const DimensioniFisse dimFisse;
     double hMinima = 0;
     // 1 with a free height and prices: the cheapest of the heights tried.
     int32_t ottimizzaAltezza = 0;
-    int32_t mostraDialogo = 1;
-    const double* dimFisseEsterne = nullptr;
     // The sizes for the job, kept where a completed sizing hands them back; modificato when
     // the sizing also made the top face the base's (a truncated pyramid become a parallelepiped).
     bool dimensionato = false;
@@ -80,14 +71,10 @@ private:
                  double& as, double& as1) const;
     double costo(const EsitoPasso& e, const double sbalziMagrone[4]) const;
     void famiglieCombinazioni(EsitoPasso& e);
-
-    double& fisso(int i) { return dimFisse[i]; }
-    double* dimensione(int i);
 };
 
 // The pre-dimensioning as the Calculation command runs it: the prices and minimum height of
-// its input and the fixed dimensions the user confirmed. Without them it stops at once and
-// gives the stored ones back (chiedeDimensioniFisse) for the command to ask; the sizes come
-// back for the command to write into the job. Its messages are appended to diagnostiche.
-EsitoPredimensionamento predimensionaQuzeto(const DatiCalcolo& dati, const DimensioniFisse* dimFisse,
+// its input and the fixed dimensions the user confirmed; the sizes come back for the command
+// to write into the job. Its messages are appended to diagnostiche.
+EsitoPredimensionamento predimensionaQuzeto(const DatiCalcolo& dati, const DimensioniFisse& dimFisse,
                                             Diagnostiche& diagnostiche);

@@ -30,11 +30,11 @@ void Predim::verificaCombinazioni(FamigliaCarichi famiglia, const TabellaCarichi
     const double dMax = *std::max_element(datiArma.diamBarre, datiArma.diamBarre + 6);
     const double abMax = std::numbers::pi * dMax * dMax / 400;
     const double c = datiArma.copriferro;
-    const int gruppo = &t == &tabSlu2 ? 2 : 1;
+    const int gruppo = &t == &dati.tabSlu2 ? 2 : 1;
     for (int j = 0; j < t.numComb; ++j) {
         if (vuota(t, j))
             continue;
-        pesiPropri(famiglia, tipoApproccio, gruppo);
+        pesiPropri(famiglia, dati.tipoApproccio, gruppo);
         const EsitoCombinazione r =
             verificaCombinazione(t.N[j], t.Mx[j], t.My[j], t.Tx[j], t.Ty[j], gRib, gScorr);
         e.M1 = r.M1;
@@ -51,8 +51,8 @@ void Predim::verificaCombinazioni(FamigliaCarichi famiglia, const TabellaCarichi
         e.P = std::max(e.P, r.P);
         if (e.K == 0) {
             const double m = std::max({d.As, d.Ad, d.Bs, d.Bg});
-            const double g = std::max({d.As - ingPilX / 2, d.Ad - ingPilX / 2,
-                                       d.Bs - ingPilY / 2, d.Bg - ingPilY / 2});
+            const double g = std::max({d.As - dati.ingPilX / 2, d.Ad - dati.ingPilX / 2,
+                                       d.Bs - dati.ingPilY / 2, d.Bg - dati.ingPilY / 2});
             // A slender footing: its bending bars must fit the base at 5 cm below and
             // 3 cm above, with top bars no more than a tenth of the bottom ones.
             if (g > 0 && d.Htot / g < 1) {
@@ -127,7 +127,7 @@ bool Predim::calcArmaturaFlessione(double B, double b, double M, double& as, dou
 {
     const Dimensioni& d = dimensioni;
     double larghezza = B;
-    if (formaQuzeto == FormaPlinto::troncoPiramide && d.Htot != d.Hmin)
+    if (dati.formaQuzeto == FormaPlinto::troncoPiramide && d.Htot != d.Hmin)
         larghezza = (3 * B + b) / 4;
     const double utile = d.Hmin + (d.Htot - d.Hmin) * 2 / 3 - (datiArma.copriferro + 1);
     return progettaSezRettTA(larghezza, utile, M, as, as1);
@@ -136,8 +136,8 @@ bool Predim::calcArmaturaFlessione(double B, double b, double M, double& as, dou
 bool Predim::progettaSezRettTA(double b, double d, double M, double& as, double& as1) const
 {
     as = as1 = 0;
-    const double n = materiale ? materiale->coeffOmog : 0;
-    const double ss = tensAmmAcciaio, scAmm = materiale ? materiale->tensAmmCls : 0;
+    const double n = dati.materiale ? dati.materiale->coeffOmog : 0;
+    const double ss = dati.tensAmmAcciaio, scAmm = dati.materiale ? dati.materiale->tensAmmCls : 0;
     if (b <= 0 || d <= 0 || n <= 0 || ss <= 0)
         return false;
     const double radice = M / b != 0 ? std::sqrt(std::fabs(M / b)) : std::sqrt(10 / b);

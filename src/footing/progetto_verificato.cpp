@@ -48,8 +48,8 @@ bool CalcArmaQuzeto::ingrandisciArmature(const double (*fattore)[2])
         // No top bars yet: as many as the hogging moment needs on a lever arm of 0.8 h.
         if (fattore[k][1] > 1 && r.areaSup <= 0.1) {
             const double f = metodoCalcoloDaNumero(risul.metodo) == MetodoCalcolo::tensioniAmmissibili
-                                 ? tensAmmAcciaio
-                                 : materiale->fyd;
+                                 ? dati.tensAmmAcciaio
+                                 : dati.materiale->fyd;
             aree[k][1] = std::fabs(r.momentoNegativo) / (0.8 * dimensioni.Htot * f);
         }
     }
@@ -113,8 +113,8 @@ int CalcArmaQuzeto::verificaProgettoTA(bool alto)
             if (verificaSezioneTA(k + 1, r.momentoFilo, r.areaInf, r.areaSup, cls, accMin, accMax) < 0)
                 return -1;
             // The steel stress falls as the area grows; the concrete's, more slowly.
-            const double sf = std::fabs(accMin) > 0 ? tensAmmAcciaio / std::fabs(accMin) : 1e9;
-            const double sc = cls > 0 ? materiale->tensAmmCls / cls : 1e9;
+            const double sf = std::fabs(accMin) > 0 ? dati.tensAmmAcciaio / std::fabs(accMin) : 1e9;
+            const double sc = cls > 0 ? dati.materiale->tensAmmCls / cls : 1e9;
             if (!(sf >= 1) || !(sc >= 1))
                 fattore[k][0] = crescita(std::min(sf, sc));
         }
@@ -123,7 +123,7 @@ int CalcArmaQuzeto::verificaProgettoTA(bool alto)
         for (int k = 0; k < 2; ++k) {
             const RisulDir& r = risulDir(k + 1);
             if (r.negativoNonPassa()) {
-                const double sf = r.sicNegativo != 0 ? tensAmmAcciaio / std::fabs(r.sicNegativo) : 0;
+                const double sf = r.sicNegativo != 0 ? dati.tensAmmAcciaio / std::fabs(r.sicNegativo) : 0;
                 fattore[k][1] = crescita(sf);
             }
             passa = passa && fattore[k][0] == 1 && fattore[k][1] == 1;

@@ -109,18 +109,18 @@ void latiLiberi(const DatiPerimPunz& b, int& U, int& V)
 int BaseCalc::punzonamento(double areaX, double areaY, double N, double Mx, double My,
                            EsitoPunzonamentoTA& ta, RisulQuz& comb)
 {
-    if (metodo == MetodoCalcolo::tensioniAmmissibili || normativa == normativa::dm1996)
+    if (dati.metodo == MetodoCalcolo::tensioniAmmissibili || dati.normativa == normativa::dm1996)
         return verificaPunzonamentoTA(N, ta);
     if (areaX == 0 || areaY == 0)
         return 0;
-    int flag = normativa == normativa::ntc2018 || normativa == normativa::eurocodici ? 1 : 0;
+    int flag = dati.normativa == normativa::ntc2018 || dati.normativa == normativa::eurocodici ? 1 : 0;
     return verificaPunzonamento(areaX, areaY, flag, N, Mx, My, comb);
 }
 
 int BaseCalc::verificaPunzonamento(double areaX, double areaY, int flagNormativa, double N,
                                    double Mx, double My, RisulQuz& comb)
 {
-    if (!sezPilastro)
+    if (!dati.sezPilastro)
         return 0;
     const Dimensioni& D = dimensioni;
     DatiPerimPunz b;
@@ -128,19 +128,19 @@ int BaseCalc::verificaPunzonamento(double areaX, double areaY, int flagNormativa
     b.diagnostiche = &diagnostiche;
     b.perimetro.azzera();
     b.flagNormativa = static_cast<uint8_t>(flagNormativa);
-    b.tipoPilastro = sezPilastro->tipoSezione;
-    b.raggioPilastro = sezPilastro->base * 10;
-    b.gammaC = materiale->gammaC;
-    b.fck = convKgcm2MpaEsatta(materiale->fck);
+    b.tipoPilastro = dati.sezPilastro->tipoSezione;
+    b.raggioPilastro = dati.sezPilastro->base * 10;
+    b.gammaC = dati.materiale->gammaC;
+    b.fck = convKgcm2MpaEsatta(dati.materiale->fck);
 
-    double rot = rotPilastro * pi / 180;
+    double rot = dati.rotPilastro * pi / 180;
     b.base = baseNelPilastro(D, rot);
     risul.areaBasePunz = (D.As + D.Ad) * (D.Bs + D.Bg) * 100;
     b.vEd = comb.vEdPunz = convTonKn(N);
     // The slab under the socket's pocket; mean depth of the two bottom layers
     // (EN 1992-1-1 eq. 6.32: deff = (dy + dz)/2), the y bars a diameter higher.
-    double t = std::max(hiBicchiere - heBicchiere, 0.0);
-    double c = datiArma.copriferro, fi = diametroPrincipale(datiArma, progetta);
+    double t = std::max(dati.hiBicchiere - dati.heBicchiere, 0.0);
+    double c = datiArma.copriferro, fi = diametroPrincipale(datiArma, dati.progetta);
     double dx = 10 * D.Htot - 10 * t - (10 * c + 0.5 * fi);
     double dy = 10 * D.Htot - 10 * t - (10 * c + 1.5 * fi);
     b.d = risul.dPunz = (dx + dy) / 2;
@@ -155,10 +155,10 @@ int BaseCalc::verificaPunzonamento(double areaX, double areaY, int flagNormativa
     b.mEdY = m[0];
     b.mEdX = m[1];
 
-    contornoPilastro(*sezPilastro, b.pilastro);
+    contornoPilastro(*dati.sezPilastro, b.pilastro);
     dimensioniContorno(b.pilastro, b.cx, b.cy);
     rapportiArmatura(areaX, areaY, b, risul);
-    DatiArmaturaPunz arm = datiBarre(datiArma, progetta, c, b.fck, *materiale);
+    DatiArmaturaPunz arm = datiBarre(datiArma, dati.progetta, c, b.fck, *dati.materiale);
     latiLiberi(b, arm.latiX, arm.latiY);
     arm.latoX = b.cx;
     arm.latoY = b.cy;
@@ -170,7 +170,7 @@ int BaseCalc::verificaPunzonamento(double areaX, double areaY, int flagNormativa
     b.posizione = posizionePilastro(b.pilastro, b.base, b.bordiToccati, b.indiceBordo);
     if (b.posizione >= pilastroBordo && b.posizione <= pilastroTreBordi)
         ruotaSulBordo(b);
-    double fcd = convKgcm2MpaEsatta(materiale->fcd), fywd = convKgcm2MpaEsatta(materiale->fyds);
+    double fcd = convKgcm2MpaEsatta(dati.materiale->fcd), fywd = convKgcm2MpaEsatta(dati.materiale->fyds);
     int esito = verificaPerimetri(b, distanzaMassima(b.pilastro, b.base), fcd, fywd, arm, risul, comb);
     // Every perimeter reports the column's action it was checked for.
     for (RisulPunz* p : {&comb.punzU, &comb.punzU0, &comb.punzUout, &comb.punzUAsw}) {
@@ -185,8 +185,8 @@ int BaseCalc::filePerUoutLontano(RisulQuz& r) const
     const double d = r.dPunz, aOut = r.punzUout.aSuD * d;
     if (r.punzUout.comb == 0 || !(r.aswFila > 0) || !(r.srPunz > 0) || !(aOut > 0))
         return 0;
-    DatiArmaturaPunz arm = datiBarre(datiArma, progetta, datiArma.copriferro,
-                                     convKgcm2MpaEsatta(materiale->fck), *materiale);
+    DatiArmaturaPunz arm = datiBarre(datiArma, dati.progetta, datiArma.copriferro,
+                                     convKgcm2MpaEsatta(dati.materiale->fck), *dati.materiale);
     arm.latiX = r.risulDirX.latiPunz;
     arm.latiY = r.risulDirY.latiPunz;
     FilePunz f = filePunzonamento(d, arm.copriferro, aOut);

@@ -22,15 +22,15 @@ int BaseCalc::verificaPunzonamentoTA(double N, EsitoPunzonamentoTA& ta)
 {
     const Dimensioni& D = dimensioni;
     ta = EsitoPunzonamentoTA{};
-    double h = D.Htot - std::max(hiBicchiere - heBicchiere, 0.0);
-    double mx = h / 2 + ingPilX / 2, my = h / 2 + ingPilY / 2;
+    double h = D.Htot - std::max(dati.hiBicchiere - dati.heBicchiere, 0.0);
+    double mx = h / 2 + dati.ingPilX / 2, my = h / 2 + dati.ingPilY / 2;
     double xl = std::min(D.As, mx), xr = std::min(D.Ad, mx);
     double yu = std::min(D.Bs, my), yd = std::min(D.Bg, my);
 
     // Thickness of a truncated pyramid at distance m from the axis, never above h where
     // the perimeter still lies under the top face.
     auto spessore = [&](double esteso, double superiore, double m) {
-        if (formaQuzeto != FormaPlinto::troncoPiramide || esteso - superiore <= 0)
+        if (dati.formaQuzeto != FormaPlinto::troncoPiramide || esteso - superiore <= 0)
             return h;
         return std::min(h, D.Hmin + std::max(0.0, esteso - m) * (h - D.Hmin) / (esteso - superiore));
     };
@@ -52,21 +52,21 @@ int BaseCalc::verificaPunzonamentoTA(double N, EsitoPunzonamentoTA& ta)
     double R = (yu + yd) * (xl + xr) * N / ((D.As + D.Ad) * (D.Bs + D.Bg));
     ta.forzaPunz = R > 0 ? N - R : N;
 
-    if (metodo == MetodoCalcolo::statiLimite) {
-        ta.forzaRes = 0.5 * S * materiale->fctd;
+    if (dati.metodo == MetodoCalcolo::statiLimite) {
+        ta.forzaRes = 0.5 * S * dati.materiale->fctd;
         if (ta.forzaPunz <= ta.forzaRes)
             return 0;
         double t = ta.forzaPunz / S;
-        ta.areaX = h * (yu + yd) * t / (materiale->fyd * senoPiegati);
-        ta.areaY = h * (xl + xr) * t / (materiale->fyd * senoPiegati);
+        ta.areaX = h * (yu + yd) * t / (dati.materiale->fyd * senoPiegati);
+        ta.areaY = h * (xl + xr) * t / (dati.materiale->fyd * senoPiegati);
         return 1;
     }
     ta.tau = 1.5 * (N - R) / S;
-    if (ta.tau > materiale->tauC1)
+    if (ta.tau > dati.materiale->tauC1)
         return 2;
     // D.M. 9/1/1996: tau_c0 < tau <= tau_c1 needs bars, tau_c1 itself included.
-    if (ta.tau > materiale->tauC0) {
-        double sigma = 0.8 * tensAmmStaffe * senoPiegati;
+    if (ta.tau > dati.materiale->tauC0) {
+        double sigma = 0.8 * dati.tensAmmStaffe * senoPiegati;
         ta.areaX = h * (yu + yd) * ta.tau / sigma;
         ta.areaY = h * (xl + xr) * ta.tau / sigma;
         return 1;

@@ -59,7 +59,7 @@ bool CalcArmaQuzeto::verificaNegativo(int k)
             return false;
         r.tensClsNegativo = cls;
         r.sicNegativo = accMin;
-        const bool passa = cls <= materiale->tensAmmCls && std::fabs(accMin) <= tensAmmAcciaio;
+        const bool passa = cls <= dati.materiale->tensAmmCls && std::fabs(accMin) <= dati.tensAmmAcciaio;
         r.esitoNegativo = passa ? RisulDir::negativoVerificato : RisulDir::armaturaSuperioreInsufficiente;
         return true;
     }

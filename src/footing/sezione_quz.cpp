@@ -63,14 +63,14 @@ bool CalcArmaQuzeto::iniVertSezQuz(int dir, FormaSez& f) const
 {
     const Dimensioni& d = dimensioni;
     if ((dir != 1 && dir != 2)
-        || (formaQuzeto != FormaPlinto::parallelepipedo && formaQuzeto != FormaPlinto::troncoPiramide)) {
+        || (dati.formaQuzeto != FormaPlinto::parallelepipedo && dati.formaQuzeto != FormaPlinto::troncoPiramide)) {
         diagnostiche.testoPronto(Gravita::avvisoErrore, "sezione", "Errore if: iniVertSezQuz");
         return false;
     }
     Larghezze l = larghezze(d, dir);
     f.tipoSezione = sezGenerica;
     f.nVertici = 0;
-    if (formaQuzeto == FormaPlinto::parallelepipedo) {
+    if (dati.formaQuzeto == FormaPlinto::parallelepipedo) {
         const double xs[5] = {-l.w1, -l.w1, l.w2, l.w2, -l.w1}, ys[5] = {0, d.Htot, d.Htot, 0, 0};
         for (int i = 0; i < 5; ++i)
             f.aggiungiVertice(xs[i], ys[i]);
@@ -101,7 +101,7 @@ void CalcArmaQuzeto::barreDaAree(int dir, double areaInf, double areaSup, BarreS
         // The top y bars lie under the top x bars, as the bottom y bars lie on the x ones:
         // the hogging check, which stretches them, takes their own depth.
         const double ySup = d.Htot - eSup - (negativo && dir == 2 ? diametroStratoSopra() : 0);
-        const bool tronco = formaQuzeto == FormaPlinto::troncoPiramide;
+        const bool tronco = dati.formaQuzeto == FormaPlinto::troncoPiramide;
         double t1 = tronco ? l.t1 : l.w1, t2 = tronco ? l.t2 : l.w2;
         b.aggiungi(-t1 + eSup, ySup, areaSup / 2);
         b.aggiungi(t2 - eSup, ySup, areaSup / 2);
@@ -131,7 +131,7 @@ void CalcArmaQuzeto::barreDaArchivio(int dir, BarreSezione& b, bool negativo) co
     // The top y bars lie under the top x bars, one x stirrup-bar diameter deeper: the
     // hogging check, which stretches them, takes their own depth.
     const double ySt = d.Htot - eSt - (negativo ? datiArma.copriferroSuperiore(dir) - c : 0);
-    const bool tronco = formaQuzeto == FormaPlinto::troncoPiramide;
+    const bool tronco = dati.formaQuzeto == FormaPlinto::troncoPiramide;
     double t1 = tronco ? l.t1 : l.w1, t2 = tronco ? l.t2 : l.w2;
     b.fila(a.numStaffoni, a.diamStaffoni, -t1 + eSt, t2 - eSt, ySt);
     lungoBase(a.numDritti, a.diamDritti);
@@ -160,7 +160,7 @@ void CalcArmaQuzeto::leggiAreeSezione(const std::vector<double>& perLato,
     double lati[maxVerticiSezione] = {}, angoli[maxVerticiSezione] = {};
     std::copy_n(perLato.begin(), std::min<size_t>(perLato.size(), maxVerticiSezione), lati);
     std::copy_n(perAngolo.begin(), std::min<size_t>(perAngolo.size(), maxVerticiSezione), angoli);
-    if (formaQuzeto == FormaPlinto::parallelepipedo) {
+    if (dati.formaQuzeto == FormaPlinto::parallelepipedo) {
         // Sides: 0 left, 1 top, 2 right, 3 base; corners from the lower left, clockwise.
         areaInf = lati[3] + angoli[0] + angoli[3];
         areaSup = lati[1] + angoli[1] + angoli[2];
@@ -173,7 +173,7 @@ void CalcArmaQuzeto::leggiAreeSezione(const std::vector<double>& perLato,
 
 MaterialeSezione CalcArmaQuzeto::materialeSezione() const
 {
-    return materialeSezioneDa(*materiale, tensAmmAcciaio, tensAmmStaffe);
+    return materialeSezioneDa(*dati.materiale, dati.tensAmmAcciaio, dati.tensAmmStaffe);
 }
 
 OpzioniCalcComm CalcArmaQuzeto::opzioniSezione(int dir, bool barreArchivio) const
@@ -187,7 +187,7 @@ OpzioniCalcComm CalcArmaQuzeto::opzioniSezione(int dir, bool barreArchivio) cons
     // The bars a design lays along the base lie there too, at that cover: the y section is
     // designed at its own depth d = h - c - φx - φy/2.
     o.rialzoFerriBase = o.copriferroFessure - datiArma.copriferro;
-    o.metodo = metodo;
+    o.metodo = dati.metodo;
     o.nDiametri = static_cast<int32_t>(diametriOrdinati.size());
     o.diametri = diametriOrdinati.empty() ? nullptr : diametriOrdinati.data();
     o.copriferro = datiArma.copriferro;
@@ -195,7 +195,7 @@ OpzioniCalcComm CalcArmaQuzeto::opzioniSezione(int dir, bool barreArchivio) cons
     o.alfaStaffe = 90;
     o.alfaPiegati = 45;
     o.tipoElemento = TipoElemento::plinto;
-    o.codiceNormativa = normativa;
-    o.avvisiInterni = avvisiInterni;
+    o.codiceNormativa = dati.normativa;
+    o.avvisiInterni = dati.avvisiInterni;
     return o;
 }

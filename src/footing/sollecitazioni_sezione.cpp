@@ -38,23 +38,23 @@ Sbalzo sbalzo(const BaseCalc& c, int lato)
     s.lungoX = lato == 1 || lato == 3;
     s.segno = lato == 1 || lato == 4 ? -1 : 1;
     if (s.lungoX) {
-        s.facciaPil = c.ingPilX / 2;
+        s.facciaPil = c.dati.ingPilX / 2;
         s.larghezza = d.Bs + d.Bg;
         s.inizio = -d.Bg;
-        s.larghPil = c.ingPilY;
+        s.larghPil = c.dati.ingPilY;
         s.larghSup = d.bs + d.bg;
         s.corsaLati = (d.Bs - d.bs) + (d.Bg - d.bg);
         s.corsaLungo = lato == 1 ? d.As - d.as : d.Ad - d.ad;
-        s.g = (lato == 1 ? d.As : d.Ad) - c.ingPilX / 2;
+        s.g = (lato == 1 ? d.As : d.Ad) - c.dati.ingPilX / 2;
     } else {
-        s.facciaPil = c.ingPilY / 2;
+        s.facciaPil = c.dati.ingPilY / 2;
         s.larghezza = d.As + d.Ad;
         s.inizio = -d.As;
-        s.larghPil = c.ingPilX;
+        s.larghPil = c.dati.ingPilX;
         s.larghSup = d.as + d.ad;
         s.corsaLati = (d.As - d.as) + (d.Ad - d.ad);
         s.corsaLungo = lato == 2 ? d.Bs - d.bs : d.Bg - d.bg;
-        s.g = (lato == 2 ? d.Bs : d.Bg) - c.ingPilY / 2;
+        s.g = (lato == 2 ? d.Bs : d.Bg) - c.dati.ingPilY / 2;
     }
     return s;
 }
@@ -62,7 +62,7 @@ Sbalzo sbalzo(const BaseCalc& c, int lato)
 // Edge height: a parallelepiped is Htot throughout.
 double altezzaBordo(const BaseCalc& c)
 {
-    return c.formaQuzeto == FormaPlinto::parallelepipedo ? c.dimensioni.Htot : c.dimensioni.Hmin;
+    return c.dati.formaQuzeto == FormaPlinto::parallelepipedo ? c.dimensioni.Htot : c.dimensioni.Hmin;
 }
 
 // Unit weight of the soil resting on the footing (kg/cm³): none when the job leaves it out.
@@ -88,8 +88,8 @@ void BaseCalc::sollecitazioniSezione(int lato, double& M, double* tabTaglio, dou
     if (s.g < sbalzoMinimo)
         return;
 
-    const double pesoCella = (profBaseSup + d.Htot) * gammaTerraSopra(*this);
-    const double pesoCellaNeg = gammaPesiSfav * (pesoCella + sovrQuzeto * 1e-4);
+    const double pesoCella = (dati.profBaseSup + d.Htot) * gammaTerraSopra(dati);
+    const double pesoCellaNeg = gammaPesiSfav * (pesoCella + dati.sovrQuzeto * 1e-4);
     const double Lx = d.As + d.Ad, Ly = d.Bs + d.Bg;
     const double h = s.g / n;
     // The soil pressure is bilinear over the base: along y first, between the sides x = 0
@@ -101,7 +101,7 @@ void BaseCalc::sollecitazioniSezione(int lato, double& M, double* tabTaglio, dou
         r = interpolaLato(y + d.Bg, Ly, sigma[3], sigma[2]);
     };
     double colonnaL[nMaxStrisce], colonnaR[nMaxStrisce];
-    const bool colonneFisse = s.lungoX && formaArea == 0 && n <= nMaxStrisce;
+    const bool colonneFisse = s.lungoX && dati.formaArea == 0 && n <= nMaxStrisce;
     if (colonneFisse) {
         const double w = s.larghezza / n;
         for (int j = 0; j < n; ++j)
@@ -110,7 +110,7 @@ void BaseCalc::sollecitazioniSezione(int lato, double& M, double* tabTaglio, dou
     // Across an overhang along y the cells of a full-width strip lie at the same abscissas
     // in every strip.
     double xCelle[nMaxStrisce];
-    const bool ascisseFisse = !s.lungoX && formaArea == 0 && n <= nMaxStrisce;
+    const bool ascisseFisse = !s.lungoX && dati.formaArea == 0 && n <= nMaxStrisce;
     if (ascisseFisse) {
         const double w = s.larghezza / n;
         for (int j = 0; j < n; ++j)
@@ -122,7 +122,7 @@ void BaseCalc::sollecitazioniSezione(int lato, double& M, double* tabTaglio, dou
     int indice = n - 1;
     for (double o = s.g - h / 2; o > 0 && indice >= 0; o -= h, --indice) {
         double u = s.larghezza, primo = s.inizio;
-        if (formaArea != 0) {
+        if (dati.formaArea != 0) {
             // The loaded trapezoid widens from the column at the face to the base at the edge.
             u = s.larghPil + 2 * o * (s.larghezza - s.larghPil) / (2 * s.g);
             primo = -u / 2;
@@ -186,7 +186,7 @@ double BaseCalc::sollecitazioniSezioneRastremata(int lato, double& M, double& V,
     if (s.g < sbalzoMinimo)
         return 0;
     const double g = s.g;
-    const bool pieno = formaArea == 0;
+    const bool pieno = dati.formaArea == 0;
 
     // Slab of height Hmin: the loaded trapezoid as two triangles, plus the two side
     // triangles that complete the full-width rectangle.
@@ -200,7 +200,7 @@ double BaseCalc::sollecitazioniSezioneRastremata(int lato, double& M, double& V,
     }
 
     const double C = d.Htot - hMin;
-    if (formaQuzeto == FormaPlinto::troncoPiramide && C > 0) {
+    if (dati.formaQuzeto == FormaPlinto::troncoPiramide && C > 0) {
         double c = std::clamp(s.corsaLungo, 0.0, g), l = g - c;
         auto parte = [&](double v, double braccio) {
             vol += v;
@@ -216,7 +216,7 @@ double BaseCalc::sollecitazioniSezioneRastremata(int lato, double& M, double& V,
         }
     }
 
-    double gamma = profBaseSup + d.Htot == 0 ? gammaCls : gammaCls - gammaTerraSopra(*this);
+    double gamma = dati.profBaseSup + d.Htot == 0 ? dati.gammaCls : dati.gammaCls - gammaTerraSopra(dati);
     M = mom * gamma;
     V = vol * gamma;
     return M;
@@ -248,14 +248,14 @@ int BaseCalc::verificaTaglioTA(double V, double b, double b2, double& tau, doubl
     const double Htot = dimensioni.Htot, hMin = altezzaBordo(*this);
     double he = hMin + 2.0 / 3.0 * (Htot - hMin);
     double d = he - eInf;
-    double be = formaQuzeto == FormaPlinto::troncoPiramide && Htot != hMin ? b / 2 + (b + b2) / 4 : b;
+    double be = dati.formaQuzeto == FormaPlinto::troncoPiramide && Htot != hMin ? b / 2 + (b + b2) / 4 : b;
     if (dUtile)
         *dUtile = d;
     if (bEfficace)
         *bEfficace = be;
     // A hogging overhang is sheared as much as a sagging one.
     tau = std::fabs(V) / (0.9 * be * d);
-    const double t0 = materiale->tauC0, t1 = materiale->tauC1;
+    const double t0 = dati.materiale->tauC0, t1 = dati.materiale->tauC1;
     if (tau > t1)
         return 2;
     if (tau <= t0)

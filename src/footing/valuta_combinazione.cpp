@@ -24,7 +24,7 @@ void CalcArmaQuzeto::valutaCombinazione(double areaX, double areaY, double N, do
         return;
     e.esitoPunz = punzonamento(areaX, areaY, N, Mx, My, e.punz, S);
     // The simplified check leaves its resistance and surface in the results every time.
-    if (metodo == MetodoCalcolo::tensioniAmmissibili || normativa == normativa::dm1996) {
+    if (dati.metodo == MetodoCalcolo::tensioniAmmissibili || dati.normativa == normativa::dm1996) {
         risul.forzaPunzRes = e.punz.forzaRes;
         risul.superficiePunz = e.punz.superficie;
     }

@@ -94,18 +94,18 @@ void CalcArmaQuzeto::fattoriRichiesti(int gruppo, double& Fr, double& Fsr) const
     Fr = Fsr = 0;
     // The foreign codes take the overturning and sliding factors their options dialog
     // edits, the same fields as the D.M. 1996.
-    if (normativa == normativa::dm1996 || normativa::estera(normativa)) {
-        Fr = fsRibalt;
-        Fsr = fsScorr;
+    if (dati.normativa == normativa::dm1996 || normativa::estera(dati.normativa)) {
+        Fr = dati.fsRibalt;
+        Fsr = dati.fsScorr;
         return;
     }
     // The Italian codes from 2005 on by approach: R3 for Approach 2, R1 and R2 for the
     // two groups of Approach 1.
-    if (normativa == normativa::nt2005 || normativa::ntc(normativa)) {
-        const bool approccio1 = tipoApproccio == ApproccioGeotecnico::approccio1;
+    if (dati.normativa == normativa::nt2005 || normativa::ntc(dati.normativa)) {
+        const bool approccio1 = dati.tipoApproccio == ApproccioGeotecnico::approccio1;
         bool r1 = approccio1 && gruppo == 1, r3 = !approccio1;
-        Fr = r3 ? gRRibR3 : r1 ? gRRibR1 : gRRibR2;
-        Fsr = r3 ? gRScorR3 : r1 ? gRScorR1 : gRScorR2;
+        Fr = r3 ? dati.gRRibR3 : r1 ? dati.gRRibR1 : dati.gRRibR2;
+        Fsr = r3 ? dati.gRScorR3 : r1 ? dati.gRScorR1 : dati.gRScorR2;
     }
 }
 
@@ -185,7 +185,7 @@ int CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const TabellaCar
         registraPunzonamento(R, S, e, id.indice, famiglia, approccio, gruppo, areaX, areaY);
         scriviRisulComb(file, i, R);
     }
-    fileCombinazioni.scrivi(nomeFileRisulComb(cartellaLavoro, nomeRisultSigPunz, famiglia, gruppo),
+    fileCombinazioni.scrivi(nomeFileRisulComb(dati.cartellaLavoro, nomeRisultSigPunz, famiglia, gruppo),
                            std::move(file).prendiByte());
     return esito;
 }
@@ -195,7 +195,7 @@ void CalcArmaQuzeto::registraPunzonamento(RisulQuz& R, const RisulQuz& S,
                                           ApproccioGeotecnico approccio, int gruppo, double areaX, double areaY)
 {
     const Id id{indice, famiglia, approccio, gruppo};
-    if (normativa == normativa::dm1996) {
+    if (dati.normativa == normativa::dm1996) {
         R.forzaPunz = e.punz.forzaPunz;
         R.risulDirX.areaPunzSempl = e.punz.areaX;
         R.risulDirY.areaPunzSempl = e.punz.areaY;

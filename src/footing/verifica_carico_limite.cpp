@@ -13,7 +13,7 @@ double BaseCalc::volumeQuzeto(double& eccX, double& eccY, double& volumeTerra) c
 {
     const Dimensioni& d = dimensioni;
     double X = d.As + d.Ad, Y = d.Bs + d.Bg, V;
-    if (formaQuzeto == FormaPlinto::parallelepipedo) {
+    if (dati.formaQuzeto == FormaPlinto::parallelepipedo) {
         V = X * Y * d.Htot;
         eccX = (d.Ad - d.As) / 2;
         eccY = (d.Bs - d.Bg) / 2;
@@ -34,7 +34,7 @@ double BaseCalc::volumeQuzeto(double& eccX, double& eccY, double& volumeTerra) c
                 (d.bs + 3 * vs / 8) * (CpP + CmP) + (-d.bg - vg / 3) * WyM +
                 (-d.bg - 3 * vg / 8) * (CpM + CmM) + P0 * (d.Bs - d.Bg) / 2) / V;
     }
-    volumeTerra = nonConsTerraSopra ? 0 : std::max(0.0, X * Y * (profBaseSup + d.Htot) - V);
+    volumeTerra = dati.nonConsTerraSopra ? 0 : std::max(0.0, X * Y * (dati.profBaseSup + d.Htot) - V);
     return V;
 }
 
@@ -44,19 +44,19 @@ int BaseCalc::pesiPropri(FamigliaCarichi famiglia, ApproccioGeotecnico approccio
     double volumeTerra;
     double V = volumeQuzeto(eccPesoX, eccPesoY, volumeTerra);
     risul.volumeQuzeto = V;
-    pesoQuzetoSfav = pesoQuzetoFav = gammaCls * V + pesoBicchiere;
+    pesoQuzetoSfav = pesoQuzetoFav = dati.gammaCls * V + dati.pesoBicchiere;
     pesoTerraSfav = pesoTerraFav =
-        volumeTerra * gammaTerr * 1e-6 + (d.As + d.Ad) * (d.Bs + d.Bg) * sovrQuzeto * 1e-4;
+        volumeTerra * dati.gammaTerr * 1e-6 + (d.As + d.Ad) * (d.Bs + d.Bg) * dati.sovrQuzeto * 1e-4;
     gammaPesiSfav = 1;
-    if (metodo == MetodoCalcolo::statiLimite && famiglia == FamigliaCarichi::slu) {
-        double sfav = gGSfavA2, fav = gGFavA2;
-        if (normativa == normativa::dm1996) {
-            sfav = gGSfavDM96;
-            fav = gGFavDM96;
+    if (dati.metodo == MetodoCalcolo::statiLimite && famiglia == FamigliaCarichi::slu) {
+        double sfav = dati.gGSfavA2, fav = dati.gGFavA2;
+        if (dati.normativa == normativa::dm1996) {
+            sfav = dati.gGSfavDM96;
+            fav = dati.gGFavDM96;
         } else if (approccio == ApproccioGeotecnico::approccio2
                    || (approccio == ApproccioGeotecnico::approccio1 && gruppo == 1)) {
-            sfav = gGSfavA1;
-            fav = gGFavA1;
+            sfav = dati.gGSfavA1;
+            fav = dati.gGFavA1;
         }
         gammaPesiSfav = sfav;
         pesoQuzetoSfav *= sfav;
@@ -65,10 +65,10 @@ int BaseCalc::pesiPropri(FamigliaCarichi famiglia, ApproccioGeotecnico approccio
         pesoTerraFav *= fav;
     }
     gPhiScorr = gCoesScorr = 1;
-    if (metodo == MetodoCalcolo::statiLimite && normativa != normativa::dm1996) {
+    if (dati.metodo == MetodoCalcolo::statiLimite && dati.normativa != normativa::dm1996) {
         const bool m2 = approccio == ApproccioGeotecnico::approccio1 && gruppo == 2;
-        gPhiScorr = m2 ? gPhiM2 : gPhiM1;
-        gCoesScorr = m2 ? gCoesM2 : gCoesM1;
+        gPhiScorr = m2 ? dati.gPhiM2 : dati.gPhiM1;
+        gCoesScorr = m2 ? dati.gCoesM2 : dati.gCoesM1;
     }
     return 1;
 }
@@ -95,7 +95,7 @@ int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, const IdCombin
             std::fabs(Tx) < 0.1 && std::fabs(Ty) < 0.1)
             continue;
         double Mxb = hT * Ty - 100 * Mx - N * yc, Myb = hT * Tx + 100 * My - N * xc, Ntot = N;
-        if (conPesoProprio) {
+        if (dati.conPesoProprio) {
             Mxb -= (yc - eccPesoY) * pesoQuzetoSfav;
             Myb -= (xc - eccPesoX) * pesoQuzetoSfav;
             Ntot += pesoQuzetoSfav + pesoTerraSfav;
@@ -108,9 +108,9 @@ int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, const IdCombin
         k.approccio = approccio;
         k.gruppo = gruppo;
         k.famiglia = famiglia;
-        k.coesione = coesione;
-        k.coesioneNDre = coesioneNDre;
-        k.phi = phi;
+        k.coesione = dati.coesione;
+        k.coesioneNDre = dati.coesioneNDre;
+        k.phi = dati.phi;
         k.N = Ntot;
         k.gPhi = fattori.gPhi;
         k.gCoes = fattori.gCoes;
@@ -118,9 +118,9 @@ int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, const IdCombin
         k.gGamma = fattori.gGamma;
         k.gR = fattori.gR;
         k.sismico = fattori.sismico;
-        k.zc = zc;
-        k.zq = zq;
-        k.zg = zg;
+        k.zc = dati.zc;
+        k.zq = dati.zq;
+        k.zg = dati.zg;
         bool lungoY = Y >= X;
         k.B = lungoY ? X : Y;
         k.L = lungoY ? Y : X;
@@ -130,16 +130,16 @@ int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, const IdCombin
         k.HL = lungoY ? Ty : Tx;
         k.Bp = k.B;
         k.Lp = k.L;
-        if (riduciEcc && std::fabs(Ntot) > 0.01) {
+        if (dati.riduciEcc && std::fabs(Ntot) > 0.01) {
             k.eB = std::fabs(k.ML / Ntot);
             k.eL = std::fabs(k.MB / Ntot);
             k.Bp = k.B - 2 * k.eB;
             k.Lp = k.L - 2 * k.eL;
         }
-        k.nastro = std::max(k.Bp, k.Lp) / std::min(k.Bp, k.Lp) > rappNastro;
+        k.nastro = std::max(k.Bp, k.Lp) / std::min(k.Bp, k.Lp) > dati.rappNastro;
 
-        k.eta = inclPianoB;
-        k.beta = inclPendB;
+        k.eta = dati.inclPianoB;
+        k.beta = dati.inclPendB;
         RisulQuz T;
         T.azzera();
         stato = caricoLimite(k, T);
@@ -153,8 +153,8 @@ int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, const IdCombin
 
         if (k.B * 1.01 >= k.L || k.Bp * 1.01 >= k.Lp) {
             CasoCaricoLimite s = k;
-            s.eta = inclPianoL;
-            s.beta = inclPendL;
+            s.eta = dati.inclPianoL;
+            s.beta = dati.inclPendL;
             std::swap(s.ML, s.MB);
             std::swap(s.HB, s.HL);
             std::swap(s.Bp, s.Lp);
@@ -168,7 +168,7 @@ int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, const IdCombin
         }
         scriviRisulComb(file, i, R);
     }
-    fileCombinazioni.scrivi(nomeFileRisulComb(cartellaLavoro, nomeRisultCarLim, famiglia, gruppo),
+    fileCombinazioni.scrivi(nomeFileRisulComb(dati.cartellaLavoro, nomeRisultCarLim, famiglia, gruppo),
                            std::move(file).prendiByte(), true);
     return stato;
 }
@@ -177,39 +177,39 @@ int BaseCalc::verificaCaricoLimite()
 {
     risul.rapportoCarLim = 0;
     risul.qamm = 1e10;
-    const bool sismico = metodo == MetodoCalcolo::statiLimite && inZonaSismica && tabSlv.numComb > 0;
-    const int z = inZonaSismica;
+    const bool sismico = dati.metodo == MetodoCalcolo::statiLimite && dati.inZonaSismica && dati.tabSlv.numComb > 0;
+    const int z = dati.inZonaSismica;
     // The soil factors of the two sets, M1 and M2, with the resistance factor and the zone.
-    auto m1 = [&](double gR, int zona) { return FattoriCaricoLimite{gPhiM1, gCoesM1, gCuM1, gGammaM1, gR, zona}; };
-    auto m2 = [&](double gR, int zona) { return FattoriCaricoLimite{gPhiM2, gCoesM2, gCuM2, gGammaM2, gR, zona}; };
+    auto m1 = [&](double gR, int zona) { return FattoriCaricoLimite{dati.gPhiM1, dati.gCoesM1, dati.gCuM1, dati.gGammaM1, gR, zona}; };
+    auto m2 = [&](double gR, int zona) { return FattoriCaricoLimite{dati.gPhiM2, dati.gCoesM2, dati.gCuM2, dati.gGammaM2, gR, zona}; };
     int stato = 1;
     // Each family stops the run when it ends at 0 or below.
     auto famiglia = [&](const TabellaCarichi& t, int gruppo, FamigliaCarichi fam, const FattoriCaricoLimite& f) {
-        stato = verificaCaricoLimiteComb(t, {tipoApproccio, gruppo, fam}, f);
+        stato = verificaCaricoLimiteComb(t, {dati.tipoApproccio, gruppo, fam}, f);
         return stato > 0;
     };
     bool completo;
-    if (metodo == MetodoCalcolo::tensioniAmmissibili || normativa == normativa::dm1996) {
-        const FamigliaCarichi statica = metodo == MetodoCalcolo::tensioniAmmissibili ? FamigliaCarichi::ta
+    if (dati.metodo == MetodoCalcolo::tensioniAmmissibili || dati.normativa == normativa::dm1996) {
+        const FamigliaCarichi statica = dati.metodo == MetodoCalcolo::tensioniAmmissibili ? FamigliaCarichi::ta
                                                                                      : FamigliaCarichi::slu;
-        const FattoriCaricoLimite senzaFattori{1, 1, 1, 1, fsTensTerr, 0}, sismici{1, 1, 1, 1, fsTensTerr, z};
-        completo = famiglia(tabSlu, 1, statica, senzaFattori) &&
-                   (!sismico || famiglia(tabSlv, 1, FamigliaCarichi::slv, sismici));
-    } else if (tipoApproccio == ApproccioGeotecnico::approccio1) {
+        const FattoriCaricoLimite senzaFattori{1, 1, 1, 1, dati.fsTensTerr, 0}, sismici{1, 1, 1, 1, dati.fsTensTerr, z};
+        completo = famiglia(dati.tabSlu, 1, statica, senzaFattori) &&
+                   (!sismico || famiglia(dati.tabSlv, 1, FamigliaCarichi::slv, sismici));
+    } else if (dati.tipoApproccio == ApproccioGeotecnico::approccio1) {
         // A first family that gives 0 does not stop Approach 1.
-        famiglia(tabSlu, 1, FamigliaCarichi::slu, m1(gRCapR1, 0));
-        completo = stato >= 0 && famiglia(tabSlu2, 2, FamigliaCarichi::slu, m2(gRCapR2, 0)) &&
-                   (!sismico || (famiglia(tabSlv, 1, FamigliaCarichi::slv, m1(gRCapR1, z)) &&
-                                 famiglia(tabSlv, 2, FamigliaCarichi::slv, m2(gRCapR2, z))));
+        famiglia(dati.tabSlu, 1, FamigliaCarichi::slu, m1(dati.gRCapR1, 0));
+        completo = stato >= 0 && famiglia(dati.tabSlu2, 2, FamigliaCarichi::slu, m2(dati.gRCapR2, 0)) &&
+                   (!sismico || (famiglia(dati.tabSlv, 1, FamigliaCarichi::slv, m1(dati.gRCapR1, z)) &&
+                                 famiglia(dati.tabSlv, 2, FamigliaCarichi::slv, m2(dati.gRCapR2, z))));
     } else {
-        completo = famiglia(tabSlu, 1, FamigliaCarichi::slu, m1(gRCapR3, 0)) &&
-                   (!sismico || famiglia(tabSlv, 1, FamigliaCarichi::slv, m1(gRCapR3, z)));
+        completo = famiglia(dati.tabSlu, 1, FamigliaCarichi::slu, m1(dati.gRCapR3, 0)) &&
+                   (!sismico || famiglia(dati.tabSlv, 1, FamigliaCarichi::slv, m1(dati.gRCapR3, z)));
     }
 
     if (completo) {
-        if (!tensTerrManuale)
+        if (!dati.tensTerrManuale)
             tensAmmTerr = risul.qamm;
-        else if (tensTerrLimInf)
+        else if (dati.tensTerrLimInf)
             tensAmmTerr = std::min(tensAmmTerr, risul.qamm);
         risul.tensTerrAdottata = tensAmmTerr;
         nLimite = risul.fattoreSicurezza != 0 ? risul.caricoLimite / risul.fattoreSicurezza : 0;

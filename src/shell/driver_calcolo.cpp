@@ -23,6 +23,7 @@
 #include "platform/interfaccia_utente.h"
 #include "platform/scrittura_sicura.h"
 #include "seismic/dati_sismici2.h"
+#include "shell/file_dimensioni_fisse.h"
 #include "shell/vista_lavoro.h"
 
 #include <cstdio>
@@ -260,17 +261,18 @@ bool passoBicchiere(Proprietario& p, const DatiCalcolo& d, int progetto, bool me
     return true;
 }
 
-// The sizing with the fixed dimensions the user confirms, starting from the stored ones;
-// confirming them changes the job (they are kept in its work folder).
-EsitoPredimensionamento conDimensioniFisse(FormCalcolo& form, const DatiCalcolo& d,
-                                           const DimensioniFisse& memorizzate, Diagnostiche& diagnostiche)
+// The fixed dimensions the user confirms, starting from the ones stored for the job; OK
+// changes the job, whose work folder keeps them for the next run (a file that cannot be
+// written is said, and the sizing goes on with them). false when cancelled.
+bool dimensioniFisseConfermate(FormCalcolo& form, const DatiCalcolo& d, DimensioniFisse& fisse)
 {
-    DomandaDimensioniFisse domanda{d.formaQuzeto, d.ingPilX, d.ingPilY, memorizzate};
+    DomandaDimensioniFisse domanda{d.formaQuzeto, d.ingPilX, d.ingPilY, leggiDimensioniFisse(d.cartellaLavoro)};
     if (!form.chiediDimensioniFisse(domanda))
-        return {EsitoPredimensionamento::annullato};
-    Proprietario& p = form.lavoro();
-    p.segnaModificato();
-    return calcolatori().predimensiona(d, &domanda.valori, diagnostiche);
+        return false;
+    form.lavoro().segnaModificato();
+    scriviDimensioniFisse(d.cartellaLavoro, domanda.valori);
+    fisse = domanda.valori;
+    return true;
 }
 
 // The data check's message or question; true when the calculation may start.
@@ -314,12 +316,16 @@ void predimensiona(FormCalcolo& form)
     const DatiDime dimensioniUtente(*p.datiDime);
     p.disegnoAbilitato = 0;
     p.ridisegna();
-    // The sizing first gives back the stored fixed dimensions, for the user to confirm; its
-    // messages, of both calls, show once it is over.
+    // The sizing runs on the fixed dimensions the user confirms; its messages show once it
+    // is over.
+    DimensioniFisse fisse;
+    if (!dimensioniFisseConfermate(form, d, fisse)) {
+        p.disegnoAbilitato = 1;
+        p.ridisegna();
+        return;
+    }
     Diagnostiche diagnostiche;
-    EsitoPredimensionamento esito = calcolatori().predimensiona(d, nullptr, diagnostiche);
-    if (esito.esito == EsitoPredimensionamento::chiedeDimensioniFisse)
-        esito = conDimensioniFisse(form, d, esito.dimFisse, diagnostiche);
+    const EsitoPredimensionamento esito = calcolatori().predimensiona(d, fisse, diagnostiche);
     // A bearing-capacity file the sizing could not write is said; the sizes stand.
     scriviFileCombinazioni(esito.file);
     mostraDiagnostiche(diagnostiche);

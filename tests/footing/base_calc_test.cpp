@@ -114,14 +114,14 @@ TEST(BaseCalc, WorksOnItsOwnCopyOfTheInput)
     d.tabSlu.numComb = 1;
     d.tabSlu.N = {5000};
     CalcProva c(d);
-    EXPECT_EQ(c.conPesoProprio, 1);
-    EXPECT_EQ(c.hBicchiere, 0);
+    EXPECT_EQ(c.dati.conPesoProprio, 1);
+    EXPECT_EQ(c.dati.hBicchiere, 0);
     EXPECT_EQ(c.pesoQuzetoSfav, 1e200);
 
     d.dimensioni.As = 99;
     d.tabSlu.N[0] = 1;
     EXPECT_EQ(c.dimensioni.As, 70);
-    EXPECT_EQ(c.tabSlu.N[0], 5000);
+    EXPECT_EQ(c.dati.tabSlu.N[0], 5000);
 }
 
 TEST(BaseCalc, LoadsMovedToTheBaseCentre)
@@ -142,9 +142,10 @@ TEST(BaseCalc, LoadsMovedToTheBaseCentre)
 TEST(BaseCalc, SoilStressCodes)
 {
     RegistratoreUtente ui;
-    CalcBase c(datiBase());
+    DatiCalcolo d = datiBase();
     {
-        c.metodo = MetodoCalcolo::tensioniAmmissibili;
+        d.metodo = MetodoCalcolo::tensioniAmmissibili;
+        CalcBase c(d);
         Tensioni t = tensioni(c, 0, 0, 60000);   // 1.5 kg/cm² everywhere
         EXPECT_EQ(t.codice, 0);
         EXPECT_NEAR(t.tensMax, 1.5, 1e-12);
@@ -162,7 +163,8 @@ TEST(BaseCalc, SoilStressCodes)
         EXPECT_EQ(t.area, -1.0);
     }
     {
-        c.metodo = MetodoCalcolo::statiLimite;   // allowable soil stress not checked
+        d.metodo = MetodoCalcolo::statiLimite;   // allowable soil stress not checked
+        CalcBase c(d);
         Tensioni t = tensioni(c, 0, 0, 200000);
         EXPECT_EQ(t.codice, 0);
         t = tensioni(c, 0, 0, -100);
@@ -171,13 +173,14 @@ TEST(BaseCalc, SoilStressCodes)
         EXPECT_EQ(t.vertici[2], 0);
         c.nLimite = 150000;
         EXPECT_EQ(tensioni(c, 0, 0, 200000).codice, 3);
-        c.verifTensTerrSL = 1;
-        c.nLimite = 1e9;
-        EXPECT_EQ(tensioni(c, 0, 0, -100).codice, 3);
+        d.verifTensTerrSL = 1;
+        CalcBase controllato(d);
+        EXPECT_EQ(tensioni(controllato, 0, 0, -100).codice, 3);
     }
     {
         // A limit that is not a number is no limit the load keeps within.
-        c.metodo = MetodoCalcolo::tensioniAmmissibili;
+        d.metodo = MetodoCalcolo::tensioniAmmissibili;
+        CalcBase c(d);
         c.tensAmmTerr = std::nan("");
         EXPECT_NE(tensioni(c, 0, 0, 60000).codice, 0);
         c.tensAmmTerr = 2.0;
@@ -252,12 +255,13 @@ TEST(BaseCalc, Sliding)
     EXPECT_EQ(e.areaEfficace, 40000);
     EXPECT_EQ(c.calcScorrimento(30000, 0, 0, 0, 0, 2000, 200, 200).fs, 1000);
 
-    c.riduciEcc = 1;
+    d.riduciEcc = 1;
+    const CalcBase ridotto(d);
     // e = 38000 x 30 / 38000 = 30: B' = 140.
-    e = c.calcScorrimento(30000, 3000, 4000, 0, 38000 * 30, 2000, 200, 200);
+    e = ridotto.calcScorrimento(30000, 3000, 4000, 0, 38000 * 30, 2000, 200, 200);
     EXPECT_DOUBLE_EQ(e.areaEfficace, 140 * 200);
     // An eccentricity beyond half the side leaves no effective area: friction alone.
-    e = c.calcScorrimento(30000, 3000, 4000, 38000 * 120, 0, 2000, 200, 200);
+    e = ridotto.calcScorrimento(30000, 3000, 4000, 38000 * 120, 0, 2000, 200, 200);
     EXPECT_EQ(e.areaEfficace, 0);
     EXPECT_NEAR(e.fs, 38000 * std::tan(M_PI / 6) / 5000, 1e-12);
 }
@@ -285,7 +289,8 @@ TEST(BaseCalc, SlidingInGroupTwoTakesTheSoilFactors)
         EXPECT_EQ(c.gPhiScorr, 1);
         EXPECT_EQ(c.gCoesScorr, 1);
     }
-    c.metodo = MetodoCalcolo::tensioniAmmissibili;
-    c.pesiPropri(FamigliaCarichi::ta, ApproccioGeotecnico::approccio1, 2);
-    EXPECT_EQ(c.gPhiScorr, 1);
+    d.metodo = MetodoCalcolo::tensioniAmmissibili;
+    CalcBase ta(d);
+    ta.pesiPropri(FamigliaCarichi::ta, ApproccioGeotecnico::approccio1, 2);
+    EXPECT_EQ(ta.gPhiScorr, 1);
 }

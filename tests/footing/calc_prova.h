@@ -18,12 +18,7 @@ inline bool fileFatto(const BaseCalc& c, const std::string& percorso)
     return f && f->byte;
 }
 
-class CalcProva : public BaseCalc {
-public:
-    using BaseCalc::BaseCalc;
-    int scriviDati(FileBin&) override { return 1; }
-    int leggiDati(FileBin&) override { return 1; }
-};
+using CalcProva = BaseCalc;
 
 // A load table built combination by combination.
 struct TabellaProva {

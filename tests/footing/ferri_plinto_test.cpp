@@ -239,8 +239,9 @@ TEST(Piegati, ForceOfTheBentBarsFromTheStripShears)
         std::fill(V, V + 50, 0.9 * d);
         EXPECT_NEAR(p.calc->taglioPiegati(lato, V, 50), 80, 1e-9) << lato;
     }
-    p.calc->ingPilX = 180.2;
-    EXPECT_EQ(p.calc->taglioPiegati(3, V, 50), 0);
+    DatiCalcolo d = Plinto::dati(60);
+    d.ingPilX = 180.2;
+    EXPECT_EQ(CalcArmaQuzeto(d).taglioPiegati(3, V, 50), 0);
 }
 
 TEST(Punzonamento, RowsAtHalfAndThreeQuartersOfTheDepth)

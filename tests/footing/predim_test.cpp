@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <map>
 #include <memory>
 
 namespace {
@@ -52,12 +54,10 @@ struct LavoroPredim {
         d.tensAmmAcciaio = 2600;
         d.dimensioni = {100, 100, 100, 100, 100, 100, 100, 100, 50, 50};
     }
-    Predim& crea(int mostraDialogo = 0, const double* fisse = nullptr)
+    Predim& crea(const DimensioniFisse& fisse = {})
     {
-        static const double libere[10] = {};
         d.tabSlu = sta.t();
-        p = std::make_unique<Predim>(d, prezzi, 40, mostraDialogo,
-                                     fisse ? fisse : (mostraDialogo ? nullptr : libere));
+        p = std::make_unique<Predim>(d, prezzi, 40, fisse);
         return *p;
     }
 };
@@ -99,8 +99,8 @@ TEST(Predim, AllFixedAndTooSmallGrowsTheHeightUntilItFails)
 {
     LavoroPredim l;
     l.sta.aggiungi(90000, 0, 0);
-    const double fisse[10] = {25, 25, 25, 25, 0, 0, 0, 0, 0, 0};
-    Predim& p = l.crea(0, fisse);
+    const DimensioniFisse fisse{.As = 25, .Ad = 25, .Bs = 25, .Bg = 25};
+    Predim& p = l.crea(fisse);
     RegistratoreUtente ui;
     EXPECT_EQ(p.vai(), -2);
     EXPECT_EQ(ui.contaBox(), 0);
@@ -115,29 +115,29 @@ TEST(Predim, AllFixedAndTooSmallGrowsTheHeightUntilItFails)
     EXPECT_FALSE(p.dimensionato);   // no sizes go back for the job
 }
 
-TEST(Predim, ConstraintsFileAndTheQuestionBeforeSizing)
+TEST(Predim, SizingLeavesTheWorkFolderUntouched)
 {
+    // The fixed dimensions come in as a value and the bearing-capacity files go back as
+    // values: the stored fixed dimensions (here a file cut short, which a reader would
+    // remove) are the command's to read and write.
     LavoroPredim l;
     l.sta.aggiungi(90000, 0, 0);
-    const std::string vin = l.owner.dirDatiLavoro + "dati.vin";
-    // Without confirmed constraints the command's sizing stops before anything: nothing
-    // stored, nothing sized.
-    EXPECT_EQ(l.crea(1).vai(), EsitoPredimensionamento::chiedeDimensioniFisse);
-    EXPECT_FALSE(esisteFile(vin));
-    EXPECT_FALSE(l.p->dimensionato);
-
-    double fisse[10] = {};
-    fisse[8] = 60;
-    EXPECT_EQ(l.crea(1, fisse).vai(), 0);
-    // Header float 5.0, the ten doubles, trailer int16 1.
-    const auto byte = leggiByteFile(vin);
-    ASSERT_EQ(byte.size(), 86u);
-    EXPECT_EQ(le::f64(&byte[4 + 8 * 8]), 60.0);
-    EXPECT_EQ(l.p->dimensioniCalcolate.Htot, 60);
-    // The next question starts from the stored constraints.
-    EXPECT_EQ(l.crea(1).vai(), EsitoPredimensionamento::chiedeDimensioniFisse);
-    EXPECT_EQ(l.p->dimFisse[8], 60);
-    EXPECT_EQ(l.p->dimFisse[0], 0);
+    l.d.tabSlu = l.sta.t();
+    const std::string cartella = l.owner.dirDatiLavoro;
+    scriviByteFile(cartella + "dati.vin", {0, 0, 0xa0, 0x40, 0, 0, 0});
+    const auto contenuto = [&cartella] {
+        std::map<std::string, std::vector<uint8_t>> c;
+        for (const auto& f : std::filesystem::recursive_directory_iterator(cartella))
+            c[f.path().string()] = f.is_regular_file() ? leggiByteFile(f.path().string()) : std::vector<uint8_t>();
+        return c;
+    };
+    const auto prima = contenuto();
+    Diagnostiche diagnostiche;
+    const EsitoPredimensionamento e = predimensionaQuzeto(l.d, DimensioniFisse{.Htot = 60}, diagnostiche);
+    ASSERT_EQ(e.esito, 0);
+    EXPECT_EQ(e.dimensioni.Htot, 60);
+    EXPECT_FALSE(e.file.file().empty());
+    EXPECT_EQ(contenuto(), prima);
 }
 
 TEST(Predim, TruncatedPyramidWithEqualHeightsBecomesAParallelepiped)
@@ -145,8 +145,7 @@ TEST(Predim, TruncatedPyramidWithEqualHeightsBecomesAParallelepiped)
     LavoroPredim l;
     l.d.formaQuzeto = FormaPlinto::troncoPiramide;
     l.sta.aggiungi(90000, 0, 0);
-    const double fisse[10] = {0, 0, 0, 0, 0, 0, 0, 0, 70, 70};
-    Predim& p = l.crea(0, fisse);
+    Predim& p = l.crea({.Htot = 70, .Hmin = 70});
     ASSERT_EQ(p.vai(), 0);
     const Dimensioni& d = p.dimensioni;
     EXPECT_EQ(d.Htot, 70);
@@ -154,19 +153,6 @@ TEST(Predim, TruncatedPyramidWithEqualHeightsBecomesAParallelepiped)
     EXPECT_EQ(d.as, d.As);
     EXPECT_EQ(d.bg, d.Bg);
     EXPECT_TRUE(p.modificato);
-}
-
-TEST(Predim, MissingFixedDimensionsWithoutDialog)
-{
-    LavoroPredim l;
-    l.sta.aggiungi(90000, 0, 0);
-    l.d.tabSlu = l.sta.t();
-    Predim p(l.d, l.prezzi, 40, 0, nullptr);
-    RegistratoreUtente ui;
-    EXPECT_EQ(p.vai(), 0);
-    EXPECT_EQ(ui.contaBox(), 0);
-    EXPECT_EQ(testiMostrati(p.diagnostiche), std::vector<std::string>{"Errore if sub Predim::vai"});
-    EXPECT_FALSE(p.dimensionato);
 }
 
 TEST(Predim, SingleReinforcedRectangleByAllowableStresses)
@@ -234,13 +220,8 @@ TEST(Predim, CommandEntryTakesThePricesAndMinimumHeightOfItsInput)
     l.d.altezzaMinima = 60;
     l.sta.aggiungi(90000, 0, 0);
     l.d.tabSlu = l.sta.t();
-    // First the stored constraints come back to be asked (none stored: all free).
     Diagnostiche diagnostiche;
-    const EsitoPredimensionamento domanda = predimensionaQuzeto(l.d, nullptr, diagnostiche);
-    EXPECT_EQ(domanda.esito, EsitoPredimensionamento::chiedeDimensioniFisse);
-    EXPECT_FALSE(domanda.dimensionato);
-    EXPECT_EQ(domanda.dimFisse, DimensioniFisse{});
-    const EsitoPredimensionamento e = predimensionaQuzeto(l.d, &domanda.dimFisse, diagnostiche);
+    const EsitoPredimensionamento e = predimensionaQuzeto(l.d, {}, diagnostiche);
     EXPECT_TRUE(diagnostiche.vuota());
     EXPECT_EQ(e.esito, 0);
     ASSERT_TRUE(e.dimensionato);

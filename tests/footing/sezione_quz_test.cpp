@@ -40,8 +40,9 @@ TEST(SezioneQuz, OutlinesOfBothShapes)
         EXPECT_EQ(f.vertici[i].x, xs[i]) << i;
         EXPECT_EQ(f.vertici[i].y, ys[i]) << i;
     }
-    c.formaQuzeto = FormaPlinto::parallelepipedo;
-    ASSERT_TRUE(c.iniVertSezQuz(2, f));
+    t.d.formaQuzeto = FormaPlinto::parallelepipedo;
+    const CalcArmaQuzeto parallelepipedo(t.d);
+    ASSERT_TRUE(parallelepipedo.iniVertSezQuz(2, f));
     ASSERT_EQ(f.nVertici, 5);
     EXPECT_EQ(f.vertici[2].x, 100);
     EXPECT_EQ(f.vertici[2].y, 70);
@@ -129,23 +130,24 @@ TEST(SezioneQuz, TheYBarsLieOnTheXBars)
         EXPECT_DOUBLE_EQ(y.pos[i].y, 6.2) << i;
 
     BarreSezione ax, ay, av;
-    c.progetta = 1;
-    c.barreDaAree(1, 10, 0, ax);
-    c.barreDaAree(2, 10, 0, ay);
+    t.d.progetta = 1;
+    CalcArmaQuzeto progetto(t.d);
+    progetto.barreDaAree(1, 10, 0, ax);
+    progetto.barreDaAree(2, 10, 0, ay);
     ASSERT_EQ(ay.n, 5);
     EXPECT_DOUBLE_EQ(ax.pos[0].y, 4.5);
     EXPECT_DOUBLE_EQ(ay.pos[0].y, 5.5);
-    c.progetta = 0;
-    c.barreDaAree(2, 10, 0, av);
+    t.d.progetta = 0;
+    const CalcArmaQuzeto verifica(t.d);
+    verifica.barreDaAree(2, 10, 0, av);
     EXPECT_DOUBLE_EQ(av.pos[0].y, 6.2);
     BarreSezione avx;
-    c.barreDaAree(1, 10, 0, avx);
+    verifica.barreDaAree(1, 10, 0, avx);
     EXPECT_DOUBLE_EQ(avx.pos[0].y, 4.8);
     // The verification pass that follows a design checks the stored bars too.
     BarreSezione dopo;
-    c.progetta = 1;
-    c.passoVerifica = true;
-    c.barreDaAree(2, 10, 0, dopo);
+    progetto.passoVerifica = true;
+    progetto.barreDaAree(2, 10, 0, dopo);
     EXPECT_DOUBLE_EQ(dopo.pos[0].y, 6.2);
 }
 
@@ -171,7 +173,6 @@ TEST(SezioneQuz, TheTopYBarsLieUnderTheTopXBars)
     t.d.barre.armaturaX.diamStaffoni = 16;
     t.d.barre.armaturaY.numStaffoni = 3;
     t.d.barre.armaturaY.diamStaffoni = 12;
-    CalcArmaQuzeto c(t.d);
     struct Caso {
         int dir;
         bool progetto;
@@ -179,7 +180,8 @@ TEST(SezioneQuz, TheTopYBarsLieUnderTheTopXBars)
     };
     const Caso casi[] = {{1, false, 65.2, 65.2}, {2, false, 63.8, 63.8}, {1, true, 0, 65.5}, {2, true, 0, 64.5}};
     for (const Caso& k : casi) {
-        c.progetta = k.progetto ? 1 : 0;
+        t.d.progetta = k.progetto ? 1 : 0;
+        const CalcArmaQuzeto c(t.d);
         if (!k.progetto) {
             BarreSezione s;
             c.barreDaArchivio(k.dir, s, true);
@@ -194,7 +196,8 @@ TEST(SezioneQuz, TheTopYBarsLieUnderTheTopXBars)
         EXPECT_NEAR(a.pos[1].y, k.dAree, 1e-12) << k.dir << " " << k.progetto;
     }
     // The sagging check, where they are compressed, keeps them at the cover.
-    c.progetta = 0;
+    t.d.progetta = 0;
+    const CalcArmaQuzeto c(t.d);
     BarreSezione s;
     c.barreDaArchivio(2, s);
     EXPECT_NEAR(s.pos[0].y, 70 - 4.6, 1e-12);

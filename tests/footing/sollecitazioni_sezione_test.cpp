@@ -151,18 +151,20 @@ TEST(SollecitazioniSezione, HoggingTakesTheWeightsWithTheirFactor)
     // 0.55 - 0.495 - 1.5 x 0.05 = -0.02, M = -12,800 kg·cm.
     DatiCalcolo d = datiSbalzo();
     d.gGSfavDM96 = 1.5;
-    CalcProva c(d);
-    c.pesiPropri(FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 1);
-    EXPECT_EQ(c.gammaPesiSfav, 1.5);
     struct Caso { double sigma, sovr, M; };
     for (const Caso& k : {Caso{0.4, 0, -60800}, Caso{0.6, 0, 172800}, Caso{0.55, 500, -12800}}) {
-        c.sovrQuzeto = k.sovr;
+        d.sovrQuzeto = k.sovr;
+        CalcProva c(d);
+        c.pesiPropri(FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 1);
+        EXPECT_EQ(c.gammaPesiSfav, 1.5);
         const double sig[5] = {k.sigma, k.sigma, k.sigma, k.sigma, k.sigma};
         double M = 0, V = 0, tab[50];
         c.sollecitazioniSezione(3, M, tab, V, sig, 50);
         EXPECT_NEAR(M, k.M, 1e-6 * 640000) << k.sigma;
     }
     // The seismic family and allowable stresses keep the weights unfactored.
+    CalcProva c(d);
+    c.pesiPropri(FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 1);
     c.pesiPropri(FamigliaCarichi::slv, ApproccioGeotecnico::approccio1, 1);
     EXPECT_EQ(c.gammaPesiSfav, 1);
 }
@@ -207,13 +209,14 @@ TEST(VerificaTaglioTA, Thresholds)
         EXPECT_NEAR(tau, k.tau, 1e-12);
     }
     // Tapered: Hmin 30, he = 50, d = 45; be = 100 + 280/4 = 170.
-    c.formaQuzeto = FormaPlinto::troncoPiramide;
-    c.dimensioni.Hmin = 30;
+    d.formaQuzeto = FormaPlinto::troncoPiramide;
+    d.dimensioni.Hmin = 30;
+    const CalcProva tronco(d);
     double tau = 0;
-    c.verificaTaglioTA(0.9 * 170 * 45, 200, 80, tau, 5);
+    tronco.verificaTaglioTA(0.9 * 170 * 45, 200, 80, tau, 5);
     EXPECT_NEAR(tau, 1.0, 1e-12);
     // The y bars on Ø16 x bars: d = 45 - 1.6 = 43.4.
-    c.verificaTaglioTA(0.9 * 170 * 43.4, 200, 80, tau, 5 + 1.6);
+    tronco.verificaTaglioTA(0.9 * 170 * 43.4, 200, 80, tau, 5 + 1.6);
     EXPECT_NEAR(tau, 1.0, 1e-12);
 }
 

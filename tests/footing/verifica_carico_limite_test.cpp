@@ -78,8 +78,8 @@ TEST(VolumeQuzeto, TruncatedPyramid)
     momentiTronco(c.dimensioni, mx, my);
     EXPECT_NEAR(ex * V, mx, 1e-9 * V);
     EXPECT_NEAR(ey * V, my, 1e-9 * V);
-    c.nonConsTerraSopra = 1;
-    c.volumeQuzeto(ex, ey, terra);
+    d.nonConsTerraSopra = 1;
+    CalcProva(d).volumeQuzeto(ex, ey, terra);
     EXPECT_EQ(terra, 0);
 }
 
@@ -91,8 +91,6 @@ TEST(PesiPropri, FactorsByCodeApproachAndFamily)
     d.gGSfavDM96 = 1.4; d.gGFavDM96 = 0.9;
     d.gGSfavA1 = 1.3;   d.gGFavA1 = 0.8;
     d.gGSfavA2 = 1.1;   d.gGFavA2 = 0.7;
-    CalcProva c(d);
-    RisulQuz& r = c.risul;
     // Concrete 200 x 200 x 50 x 0.0025 = 5000 kg plus the socket; soil 200 x 200 x 50 x
     // 0.0018 = 3600 kg plus the surcharge 40000 x 0.05 = 2000 kg.
     const double cls = 6000, terra = 5600;
@@ -101,17 +99,19 @@ TEST(PesiPropri, FactorsByCodeApproachAndFamily)
         {0, slu, 0, 2, 1.4, 0.9}, {2, slu, 1, 2, 1.3, 0.8}, {2, slu, 0, 1, 1.3, 0.8},
         {2, slu, 0, 2, 1.1, 0.7}, {2, FamigliaCarichi::slv, 1, 1, 1.0, 1.0}};
     for (auto k : casi) {
-        c.normativa = Normativa(k.normativa);
+        d.normativa = Normativa(k.normativa);
+        CalcProva c(d);
         EXPECT_EQ(c.pesiPropri(k.famiglia, approccioDaNumero(k.approccio), k.gruppo), 1);
         EXPECT_NEAR(c.pesoQuzetoSfav, cls * k.sfav, 1e-9);
         EXPECT_NEAR(c.pesoTerraSfav, terra * k.sfav, 1e-9);
         EXPECT_NEAR(c.pesoQuzetoFav, cls * k.fav, 1e-9);
         EXPECT_NEAR(c.pesoTerraFav, terra * k.fav, 1e-9);
+        EXPECT_DOUBLE_EQ(c.risul.volumeQuzeto, 2000000);
     }
-    EXPECT_DOUBLE_EQ(r.volumeQuzeto, 2000000);
-    c.metodo = MetodoCalcolo::tensioniAmmissibili;
-    c.pesiPropri(FamigliaCarichi::slu, ApproccioGeotecnico::approccio2, 1);
-    EXPECT_NEAR(c.pesoQuzetoSfav, cls, 1e-9);
+    d.metodo = MetodoCalcolo::tensioniAmmissibili;
+    CalcProva tensAmm(d);
+    tensAmm.pesiPropri(FamigliaCarichi::slu, ApproccioGeotecnico::approccio2, 1);
+    EXPECT_NEAR(tensAmm.pesoQuzetoSfav, cls, 1e-9);
 }
 
 TEST(VerificaCaricoLimite, OneFamilyWritesOneRecordPerEvaluatedCombination)

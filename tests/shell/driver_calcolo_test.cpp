@@ -4,6 +4,8 @@
 #include "data/bicchiere_elem_quze.h"
 #include "footing/calc_arma_quzeto.h"
 #include "shell/driver_calcolo.h"
+#include "shell/file_dimensioni_fisse.h"
+#include "platform/scrittura_sicura.h"
 #include "footing/predim.h"
 #include "materials/gest_materiali.h"
 #include "materials/materiale.h"
@@ -13,6 +15,7 @@
 #include "seismic/dati_sismici2.h"
 #include "shell/vista_lavoro.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -602,6 +605,7 @@ TEST_F(Driver, PredimensionamentoChiedeLeDimensioniFisseMemorizzatePrimaDiDimens
     predimensiona(l.f.calcoli);   // the recorder: what the calculator is given
     const DatiCalcolo input = l.registro.dati.back();
     calcolatori().predimensiona = calcolatoriProgramma().predimensiona;
+    l.f.domandeDimFisse.clear();
     l.f.dialoghiDati.clear();
     l.f.modificato = 0;
     l.ui.pulisci();
@@ -609,7 +613,7 @@ TEST_F(Driver, PredimensionamentoChiedeLeDimensioniFisseMemorizzatePrimaDiDimens
         EXPECT_EQ(l.f.disegnoAbilitato, 0);
         EXPECT_TRUE(l.f.dialoghiDati.empty());
         EXPECT_EQ(l.ui.contaBox(), 0);
-        d.valori[8] = 70;
+        d.valori.Htot = 70;
         return true;
     };
     l.f.esitoDialoghi = 1;
@@ -629,18 +633,53 @@ TEST_F(Driver, PredimensionamentoChiedeLeDimensioniFisseMemorizzatePrimaDiDimens
     l.f.dialoghiDati.clear();
     l.f.modificato = 0;
     l.f.rispostaDimFisse = [](DomandaDimensioniFisse& d) {
-        d.valori[8] = 90;
+        d.valori.Htot = 90;
         return false;
     };
     predimensiona(l.f.calcoli);
     ASSERT_EQ(l.f.domandeDimFisse.size(), 2u);
-    EXPECT_EQ(l.f.domandeDimFisse[1].valori[8], 70);
+    EXPECT_EQ(l.f.domandeDimFisse[1].valori.Htot, 70);
     EXPECT_TRUE(l.f.dialoghiDati.empty());
     EXPECT_EQ(l.ui.contaBox(), 0);
     EXPECT_EQ(l.f.modificato, 0);
     EXPECT_EQ(l.f.datiDime->Htot, prima70.Htot);
     EXPECT_EQ(l.f.datiDime->As, prima70.As);
     EXPECT_EQ(l.f.disegnoAbilitato, 1);
+}
+
+// The confirmed fixed dimensions are the ones the sizing takes and the ones the command stores
+// (a whole-record file, renamed into place); a file that cannot be written is said with its
+// path, and the sizing goes on with the values confirmed.
+TEST_F(Driver, PredimensionamentoScriveLeDimensioniFisseConfermate)
+{
+    const std::string vin = l.f.dirDatiLavoro + "dati.vin";
+    l.f.rispostaDimFisse = [](DomandaDimensioniFisse& d) {
+        d.valori.As = 120;
+        d.valori.Htot = 60;
+        return true;
+    };
+    predimensiona(l.f.calcoli);
+    const DimensioniFisse confermate{.As = 120, .Htot = 60};
+    ASSERT_EQ(l.registro.dimFisse.size(), 1u);
+    EXPECT_EQ(l.registro.dimFisse[0], confermate);
+    EXPECT_EQ(leggiDimensioniFisse(l.f.dirDatiLavoro), confermate);
+    EXPECT_FALSE(esisteFile(percorsoTemporaneo(vin)));
+    EXPECT_EQ(l.ui.contaBox(), 0);
+
+    const std::vector<uint8_t> scritti = leggiByteFile(vin);
+    guastoScrittura() = [](const std::string&) { return ENOSPC; };
+    l.f.rispostaDimFisse = [](DomandaDimensioniFisse& d) {
+        d.valori.Htot = 90;
+        return true;
+    };
+    predimensiona(l.f.calcoli);
+    guastoScrittura() = nullptr;
+    EXPECT_EQ(l.f.domandeDimFisse[1].valori, confermate);
+    ASSERT_EQ(l.registro.dimFisse.size(), 2u);
+    EXPECT_EQ(l.registro.dimFisse[1], (DimensioniFisse{.As = 120, .Htot = 90}));
+    EXPECT_EQ(leggiByteFile(vin), scritti);
+    ASSERT_EQ(l.ui.contaBox(), 1);
+    EXPECT_EQ(l.ui.ultimo()->testo, caricaTesto(10317, vin));
 }
 
 // A sizing that fails tells so after the question, and shows no calculated dimensions.

@@ -28,6 +28,7 @@ struct RegistroCalcoli {
     // Changes what a pass gives back, after the records above are set.
     std::function<void(PassoArmatura&)> ritocco;
     EsitoPredimensionamento predim;  // what the pre-dimensioning gives back
+    std::vector<DimensioniFisse> dimFisse;   // the fixed dimensions of each sizing, in order
     int esitoBicchiere = 1;
     Diagnostiche diagnosticheBicchiere;     // what the socket design has to say
 
@@ -88,9 +89,10 @@ inline Calcolatori calcolatoriRegistrati(RegistroCalcoli& r)
         r.dati.push_back(d);
         return std::make_unique<PassiRegistrati>(r);
     };
-    c.predimensiona = [&r](const DatiCalcolo& d, const DimensioniFisse*, Diagnostiche&) {
+    c.predimensiona = [&r](const DatiCalcolo& d, const DimensioniFisse& fisse, Diagnostiche&) {
         r.passi.push_back("predim");
         r.dati.push_back(d);
+        r.dimFisse.push_back(fisse);
         return r.predim;
     };
     // A design leaves 430 Ø18 frontal bars across A, as a design that ran away would.

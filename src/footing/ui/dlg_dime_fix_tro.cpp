@@ -11,6 +11,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+// The dimension of each row, in the order of the dimensions dialog's labels.
+constexpr double DimensioniFisse::*righe[TDlgDimeFixTro::numeroCampi] = {
+    &DimensioniFisse::As, &DimensioniFisse::Ad, &DimensioniFisse::Bs, &DimensioniFisse::Bg,
+    &DimensioniFisse::as, &DimensioniFisse::ad, &DimensioniFisse::bs, &DimensioniFisse::bg,
+    &DimensioniFisse::Htot, &DimensioniFisse::Hmin};
+}
+
 TDlgDimeFixTro::TDlgDimeFixTro(QWidget* genitore, DomandaDimensioniFisse& domanda)
     : FormModale(genitore), domanda(domanda)
 {
@@ -21,7 +29,7 @@ TDlgDimeFixTro::TDlgDimeFixTro(QWidget* genitore, DomandaDimensioniFisse& domand
     auto* griglia = new QGridLayout;
     for (int i = 0; i < numeroCampi; ++i) {
         Edit[i] = rigaCampo(this, griglia, i, 0, Label[i], etichetteDimensioni[i]);
-        campi[i].collega(Edit[i], Label[i], domanda.valori[static_cast<size_t>(i)], 0, 1000, 5, 1);
+        campi[i].collega(Edit[i], Label[i], domanda.valori.*righe[i], 0, 1000, 5, 1);
         // A parallelepiped has no top face nor edge height to fix.
         if (domanda.formaQuzeto == FormaPlinto::parallelepipedo && dimensioneSoloTronco(i)) {
             Label[i]->setEnabled(false);
@@ -53,7 +61,7 @@ bool TDlgDimeFixTro::FormCloseQuery()
         if (!c.controlla())
             return false;
     for (int i = 0; i < numeroCampi; ++i)
-        domanda.valori[static_cast<size_t>(i)] = campi[i].leggiDouble();
+        domanda.valori.*righe[i] = campi[i].leggiDouble();
     salvaPosizioneDialogo(this);
     return true;
 }

@@ -26,14 +26,13 @@ struct Prova {
         EXPECT_TRUE(aperto) << "the fixed-dimensions dialog never opened";
         return ok;
     }
-    double valore(int i) const { return domanda.valori[static_cast<size_t>(i)]; }
 };
 }
 
 TEST(TDlgDimeFixTro, ParallelepipedKeepsItsTopValuesAndOkStoresTheRest)
 {
     Prova t(FormaPlinto::parallelepipedo);
-    t.domanda.valori[5] = 33;
+    t.domanda.valori.ad = 33;
     EXPECT_TRUE(t.apri([](TDlgDimeFixTro& d) {
         EXPECT_EQ(d.windowTitle().toStdString(), "Dimensioni fisse");
         EXPECT_EQ(d.LabelMsg1->text().toStdString(), "AP=30.00, BP=45.50");
@@ -46,9 +45,7 @@ TEST(TDlgDimeFixTro, ParallelepipedKeepsItsTopValuesAndOkStoresTheRest)
         d.Edit[8]->setText("60");
         EXPECT_TRUE(d.chiudiCon(mrOk));
     }));
-    EXPECT_EQ(t.valore(0), 120);
-    EXPECT_EQ(t.valore(8), 60);
-    EXPECT_EQ(t.valore(5), 33);
+    EXPECT_EQ(t.domanda.valori, (DimensioniFisse{.As = 120, .ad = 33, .Htot = 60}));
 }
 
 TEST(TDlgDimeFixTro, OutOfRangeIsRefusedAndCancelChangesNothing)
@@ -63,8 +60,7 @@ TEST(TDlgDimeFixTro, OutOfRangeIsRefusedAndCancelChangesNothing)
         EXPECT_NE(ui.ultimo()->testo.find("1000"), std::string::npos);
         d.chiudiCon(mrCancel);
     }));
-    EXPECT_EQ(t.valore(0), 0);
-    EXPECT_EQ(t.valore(1), 0);
+    EXPECT_EQ(t.domanda.valori, DimensioniFisse{});
 }
 
 TEST(TDlgDimeFixTro, ReturnStoresAndEscapeCancels)
@@ -79,11 +75,11 @@ TEST(TDlgDimeFixTro, ReturnStoresAndEscapeCancels)
         d.Edit[8]->setText("70");
         tasto(d, Qt::Key_Escape);
     }));
-    EXPECT_EQ(t.valore(8), 0);
+    EXPECT_EQ(t.domanda.valori.Htot, 0);
     EXPECT_TRUE(t.apri([&](TDlgDimeFixTro& d) {
         d.show();
         d.Edit[8]->setText("70");
         tasto(d, Qt::Key_Return);
     }));
-    EXPECT_EQ(t.valore(8), 70);
+    EXPECT_EQ(t.domanda.valori.Htot, 70);
 }
