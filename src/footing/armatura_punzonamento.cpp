@@ -174,9 +174,14 @@ int verificaPerimetri(DatiPerimPunz& b, double aMax, double fcd, double fywd,
         return 0;
 
     b.modoU0 = 0;
-    // Bars are needed: without a perimeter where they stop no layout can be made.
-    if (!cercaPerimetroUout(b, aCrit, aMax))
+    // Bars are needed: without a perimeter where they stop no layout can be made. The
+    // combination keeps as its u_out the farthest perimeter within the base, where they are
+    // still needed: the envelope keeps the farthest u_out of all, so a combination that
+    // needs bars beyond the base fails the check whatever u_out the others found.
+    if (!cercaPerimetroUout(b, aCrit, aMax)) {
+        comb.punzUout.copiaValori(b.perimetro);
         return 2;
+    }
     comb.punzUout.copiaValori(b.perimetro);
     FilePunz f = filePunzonamento(b.d, arm.copriferro, b.perimetro.aSuD * b.d);
     b.fywdEf = fywdEfficace(b.d, fywd);

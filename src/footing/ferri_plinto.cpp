@@ -203,9 +203,14 @@ bool CalcArmaQuzeto::posizioniPiegatiTA(int dir, double F, const double* taglio,
     const double a = L / n, b = (d.Htot - d.Hmin) / n, f = F / nBarre;
     // The strip's depth down to the bottom bars of the direction, where they lie.
     const double eInf = baricentroInferiore(dir);
+    // Both overhangs take the governing overhang's strip shears over their own length: on
+    // a longer one they sum past the force F the bars were counted for, which no overhang
+    // carries (F is the larger of the two overhangs' own). Once every bar is placed the
+    // excess asks for groups without bars, not for more groups.
+    const int gruppi = (nBarre + 1) / 2;
     int j = 0;
     double D = 0;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n && j < gruppi; ++i) {
         double capacita = j == 0 ? 0 : dispari ? (2 * j - 1) * f : 2 * j * f;
         double G = dispari && j == 0 ? f : 2 * f;
         double di = d.Hmin - eInf + (n - i) * b * 2 / 3;

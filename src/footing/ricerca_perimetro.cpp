@@ -233,8 +233,10 @@ int cercaPerimetroUout(DatiPerimPunz& b, double aSuDCritico, double aMax)
     // distances are worked along different paths (and a mirrored base gives aMax to the
     // last bit otherwise): within rounding they are one, else a footing and its mirror
     // image part on whether the edge itself is searched.
-    if (!(fine - aSuDCritico > 1e-9 * fine))
+    if (!(fine - aSuDCritico > 1e-9 * fine)) {
+        rapportoPerimetro(aSuDCritico, b);
         return 0;
+    }
     double lo = aSuDCritico, hi = fine;
     for (int k = static_cast<int>(std::floor(fine / passoUout)); k * passoUout > aSuDCritico; --k) {
         const double x = k * passoUout;
@@ -245,8 +247,11 @@ int cercaPerimetroUout(DatiPerimPunz& b, double aSuDCritico, double aMax)
         hi = std::min(hi, x);
     }
     double rHi = rapporto(hi);
+    // Bars needed up to the base's edge: no u_out within it. The block is left on the
+    // perimeter at the edge, which still needs them (on the critical one where that is the
+    // edge's).
     if (rHi >= 1)
-        return 0;   // bars needed up to the base's edge: no u_out within it
+        return 0;
     // lo needs bars, hi does not: halve until hi is within 1e-4 below 1 or the interval
     // closes on a step of the ratio (cut lengths move in steps of the densifying).
     for (int i = 0; i < 60 && 1 - rHi >= 1e-4 && hi - lo > 1e-9; ++i) {

@@ -41,7 +41,8 @@ int cercaPerimetroCritico(DatiPerimPunz& b, double aMax);
 // be found the critical a/d is left in the block and 0 returned.
 int cercaInizioArmatura(DatiPerimPunz& b, double aSuDCritico);
 // The perimeter u_out beyond which vEd / vRd,c stays below 1 up to the base's edge at
-// amax (the farthest crossing of 1, just past it); 0 when the ratio is not below 1 there.
+// amax (the farthest crossing of 1, just past it); 0 when the ratio is not below 1 there,
+// the block left on the perimeter at the edge.
 int cercaPerimetroUout(DatiPerimPunz& b, double aSuDCritico, double aMax);
 // The perimeter needing the largest area of one row of punching bars (mm²), between the
 // a/d left in the block and the critical one.

@@ -228,8 +228,12 @@ void CalcArmaQuzeto::registraPunzonamento(RisulQuz& R, const RisulQuz& S,
     // far). The bars follow the largest area of one row per unit of radial spacing, the
     // measure that does not depend on the rows a combination's own u_out gave it; the rows
     // are laid to the farthest u_out once every combination is in.
+    // Distances equal within rounding are one (perimeters at the base's far edge, reached
+    // along different paths, or in a mirrored footing): there the larger ratio is kept, a
+    // combination's that needs bars up to the edge before another's that just stops there.
     const RisulPunz &uo = S.punzUout, &uoMax = risul.punzUout;
-    if (uo.u > 0 && (uo.aSuD > uoMax.aSuD || (uo.aSuD == uoMax.aSuD && uo.rapporto > uoMax.rapporto)))
+    const bool pari = std::fabs(uo.aSuD - uoMax.aSuD) <= 1e-9 * uoMax.aSuD;
+    if (uo.u > 0 && ((!pari && uo.aSuD > uoMax.aSuD) || (pari && uo.rapporto > uoMax.rapporto)))
         perimetro(risul.punzUout, S.punzUout, id, S);
     auto perPasso = [](const RisulQuz& q) { return q.srPunz > 0 ? q.aswFila / q.srPunz : 0.0; };
     if (S.aswTotale > 0 && perPasso(S) > perPasso(risul)) {

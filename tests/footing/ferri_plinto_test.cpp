@@ -227,6 +227,31 @@ TEST(Piegati, AllowableStressGroupsFollowTheShearDemand)
     EXPECT_NEAR(P[2], 36 * 1.6, 1e-9);
 }
 
+TEST(Piegati, AllowableStressBarsAllPlacedOnTheLongerOverhangAreNotTooManyGroups)
+{
+    // The other overhang, 25 times as long (L = 2000, a = 40), takes the governing one's
+    // strip shears above: 10 x 40 / 1.6 = 250 of demand a strip, 12,500 in all against the
+    // F = 500 the four bars were counted for (f = 125, groups of 250). A group starts at
+    // strip 0 (250 >= 125) and strip 1 (500 - 250 >= 125), and the four bars are placed;
+    // the demand beyond them would start a group at every strip to the 50th, which no bar
+    // is left for: not too many groups.
+    RegistratoreUtente ui;
+    Plinto p;
+    double V[50];
+    std::fill(V, V + 50, 49.95 / 1.6 * 10);
+    double P[50];
+    EXPECT_TRUE(p.calc->posizioniPiegatiTA(1, 500, V, 2000, 4, P, false, 50));
+    EXPECT_EQ(p.risul.troppiPiegatiTaglio, 0);
+    EXPECT_EQ(P[1], 0);
+    EXPECT_NEAR(P[2], 40, 1e-9);
+    for (int j = 3; j < 50; ++j)
+        EXPECT_EQ(P[j], 0) << j;
+    EXPECT_TRUE(testiMostrati(p.calc->diagnostiche).empty());
+    // 100 bars are 50 groups: too many, as on any overhang.
+    EXPECT_FALSE(p.calc->posizioniPiegatiTA(1, 500, V, 2000, 100, P, false, 50));
+    EXPECT_EQ(p.risul.troppiPiegatiTaglio, 1);
+}
+
 TEST(Piegati, ForceOfTheBentBarsFromTheStripShears)
 {
     // F = sum a/n V / (0.9 d) = 50 x 1.6 V / (0.9 d) (allowable-stress shear of bent bars,

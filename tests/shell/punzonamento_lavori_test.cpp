@@ -217,7 +217,9 @@ TEST_F(Punzonamento, MomentoEvanescenteNonSpostaIlBeta)
 // in which the combinations came decided whether a u_out was kept at all, and which. On a
 // 330 x 210 base the light combination's vEd/vRd,c falls through 1 at a/d 4.05 and rises
 // above it again from 4.2 to the far edge (4.36 d), where the perimeter is cut short: bars
-// are needed up to the edge, no u_out lies within the base and punching fails.
+// are needed up to the edge, no u_out lies within the base and punching fails. The
+// perimeter kept for u_out is the one at that edge, the column's face 1820 - 250 = 1570 mm
+// from it (a/d = 1570 / 360 = 4.3611), where vEd still exceeds vRd,c.
 TEST_F(Punzonamento, UoutPiuLontanoQualunqueLOrdine)
 {
     const std::string dati = "metodo 1\nnormativa 3\napproccio 1\npilastro 50 30\n"
@@ -267,8 +269,84 @@ TEST_F(Punzonamento, UoutPiuLontanoQualunqueLOrdine)
     const EsitoLavoro e = esegui(corta);
     ASSERT_TRUE(e.risultati);
     EXPECT_GT(e.risul.punzU.rapporto, 1);
-    EXPECT_EQ(e.risul.punzUout.comb, 0);
-    EXPECT_TRUE(e.nelRiepilogo("armatura a punzonamento *** VERIFICA NEGATIVA ***")) << e.riepilogo;
+    EXPECT_EQ(e.risul.punzUout.comb, 1);
+    EXPECT_NEAR(e.risul.punzUout.aSuD, 1570.0 / 360, 1e-9);
+    EXPECT_GT(e.risul.punzUout.rapporto, 1);
+    EXPECT_TRUE(e.nelRiepilogo("vEd=β*VEd rid/(u_out*d)=0.316429 N/mm² > vRd,c *** VERIFICA NEGATIVA ***")) << e.riepilogo;
+}
+
+// A combination that needs punching bars beyond the base fails the check whatever u_out
+// another one finds. The 330 x 210 base above: the action's combination, A, needs bars up
+// to the far edge (a/d = 4.3611, vEd/vRd,c there > 1). A lighter one, B = 0.75 A (N, Mx and
+// My alike), has at every perimeter three quarters of A's ratio: beta is that of
+// MEd / VEd, the same; VEd,red = VEd (1 - A_in / A_base) (EN 1992-1-1 6.4.4(2), the soil
+// pressure under the column's action); vRd,c (6.4.4(1)) does not depend on the action.
+// At the critical perimeter B needs bars too (0.75 x 1.8682 = 1.401 > 1), and its ratio
+// falls through 1 well before the edge: it finds a u_out (a/d 3.117) and alone passes.
+// Before, the two together kept B's u_out, the only one found, and passed; A's rows would
+// have had to run past the base.
+TEST_F(Punzonamento, UoutOltreLaBaseNonLoNascondeQuelloDiUnAltraCombinazione)
+{
+    const std::string dati = "metodo 1\nnormativa 3\napproccio 1\npilastro 50 30\n"
+                             "dimensioni 148 182 44 166 40\nterreno 36.6 31.0 2000 2.04\nquota 30\n"
+                             "cls 55\ncopriferro 3\nsismico 1\nkh 0.055 0.9\n";
+    const std::string a = "comb 2 83325.7 -4321.2 38061.2 0.0 0.0\n", b = "comb 2 62494.275 -3240.9 28545.9 0.0 0.0\n";
+    const std::string negativa = "> vRd,c *** VERIFICA NEGATIVA ***";
+    const EsitoLavoro sola = esegui(dati + b);
+    ASSERT_TRUE(sola.risultati);
+    EXPECT_NEAR(sola.risul.punzU.rapporto, 0.75 * 1.868226683, 1e-6);
+    EXPECT_EQ(sola.risul.punzUout.comb, 1);
+    EXPECT_NEAR(sola.risul.punzUout.aSuD, 3.117, 1e-3);
+    EXPECT_LT(sola.risul.punzUout.rapporto, 1);
+    EXPECT_FALSE(sola.nelRiepilogo(negativa)) << sola.riepilogo;
+    for (const std::string& combinazioni : {a + b, b + a}) {
+        const EsitoLavoro e = esegui(dati + combinazioni);
+        ASSERT_TRUE(e.risultati);
+        const RisulPunz& uo = e.risul.punzUout;
+        EXPECT_EQ(uo.comb, combinazioni == a + b ? 1 : 2);
+        EXPECT_NEAR(uo.aSuD, 1570.0 / 360, 1e-9);
+        EXPECT_GT(uo.rapporto, 1);
+        EXPECT_TRUE(e.nelRiepilogo(negativa)) << e.riepilogo;
+        EXPECT_FALSE(e.nelRiepilogo(positive));
+    }
+}
+
+// Perimeters at the base's far edge lie at one distance, whichever path found them: the one
+// kept there is the one that still needs bars, in the footing as in its mirror image. A 190
+// x 280 x 105 base on a 60 x 50 column 1700 mm from its far edge (Bs 195 - 25 cm), C28/35,
+// NTC 2018 A1, cover 3.5 cm, the stored bars Ø16 along x and Ø20 along y: d = 1050 - 35 -
+// 20 = 995 mm (EN 1992-1-1 eq. 6.32 on the two layers of Ø20), a/d at the edge = 1700 / 995
+// = 1.708543. Three combinations need bars: the second of the first group still at the
+// edge, where vEd/vRd,c is 1.19; the third of that group stops there (0.96), and the first
+// of the second group has its critical perimeter there. Before, the last bit of the
+// distances chose: the mirror image kept the second's and failed, the footing itself the
+// first one's of the second group (0.89) and passed.
+TEST_F(Punzonamento, AlBordoLontanoSiTieneIlPerimetroCheChiedeAncoraBarre)
+{
+    const std::string dati = "metodo 1\nprogetto 0\nnormativa 3\napproccio 0\npilastro 60 50\ncls 35\n"
+                             "terreno 30 20 2000 3.5\ntensamm 1 0\nquota 80\ncopriferro 3.5\n"
+                             "gammac 1.5\nridecc 1\nsismico 0\nbicchiere 0\nbarre x 28 16\nbarre y 11 20\n"
+                             "staffoni x 0 16\nstaffoni y 0 16\nchiusi 0\nsle 0\n";
+    const std::string footing = "dimensioni 32 158 195 85 105\n"
+                                "comb 2 68801 3770 0 0 0\ncomb 2 102516 37499 -13129 0 0\n"
+                                "comb 2 103881 -34479 -4371 -8967 606\ncomb 3 69400 43978 -15633 0 0\n"
+                                "comb 3 66708 -32771 27404 0 0\n";
+    // Mirrored in x: As and Ad exchanged, My and Tx of opposite sign.
+    const std::string specchio = "dimensioni 158 32 195 85 105\n"
+                                 "comb 2 68801 3770 0 0 0\ncomb 2 102516 37499 13129 0 0\n"
+                                 "comb 2 103881 -34479 4371 8967 606\ncomb 3 69400 43978 15633 0 0\n"
+                                 "comb 3 66708 -32771 -27404 0 0\n";
+    for (const std::string& p : {footing, specchio}) {
+        const EsitoLavoro e = esegui(dati + p);
+        ASSERT_TRUE(e.risultati);
+        EXPECT_NEAR(e.risul.dPunz, 995, 1e-9);
+        const RisulPunz& uo = e.risul.punzUout;
+        EXPECT_EQ(uo.comb, 2);
+        EXPECT_EQ(uo.gruppo, 1);
+        EXPECT_NEAR(uo.aSuD, 1700.0 / 995, 1e-9);
+        EXPECT_NEAR(uo.rapporto, 1.1939, 1e-4);
+        EXPECT_TRUE(e.nelRiepilogo("> vRd,c *** VERIFICA NEGATIVA ***")) << e.riepilogo;
+    }
 }
 
 // A footing and its copy turned over (Bs and Bg exchanged) are one footing: a 320 x 120 x
