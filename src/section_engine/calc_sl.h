@@ -135,9 +135,15 @@ public:
         double areaEff = 0, areaFerriEff = 0, diamMedio = 0, interasse = 0, tensAcc = 0;
         float beta1 = 0, beta2 = 0, k2 = 0, k3 = 0, zeta = 0;
     };
-    // Crack width of combination i of a service table, from that combination's terms alone
-    // (those a step it does not reach are 0).
-    ValoriFessura aperturaFessura(const DatiSoll& t, int i);
+    // What the crack checks of one verification carry over its service tables, started
+    // afresh by each verification: once a service combination of the run cracks the
+    // section, every crack width of the run is worked on the cracked section.
+    struct StatoEsercizio {
+        bool fessurata = false;
+    };
+    // Crack width of combination i of a service table in the state s of the run, from that
+    // combination's terms alone (those a step it does not reach are 0).
+    ValoriFessura aperturaFessura(const DatiSoll& t, int i, StatoEsercizio s);
 
     // --- bar rules of the design
     int latoVerticeMax() const;
@@ -227,9 +233,8 @@ private:
     int32_t nIntersezioniAsseLav = 0;
     double yMinLav = 0, yMaxLav = 0, yMinFerriLav = 0;
 
-    // Crack state of the service checks: once a service combination of the run cracks the
-    // section, every crack width of the run is worked on the cracked section.
-    bool fessurataInEsercizio = false;
+    // The state of the run folded over its service tables, the characteristic ones included.
+    StatoEsercizio statoEsercizio();
     bool combinazioneFessura(const DatiSoll& t, int i);
 
     // The design loop and the bar-area rules it reads.
@@ -275,7 +280,7 @@ private:
     void regoleStaffe();
     void deformTrazioneACI(int i, double deform);
     struct FessureInsieme;   // the governing crack width of one service set
-    FessureInsieme scorriFessure(DatiSoll& t, FessureInsieme e);
+    FessureInsieme scorriFessure(DatiSoll& t, StatoEsercizio stato, FessureInsieme e);
     void decidiFessure(double w1, double w2, double w3, FessureInsieme& freq,
                        FessureInsieme& rara, FessureInsieme& qp) const;
     void controllaTensioni(double limClsRara, double limAcc, double limClsQp);
