@@ -9,7 +9,7 @@
 #include "section_engine/larghezze_strisce.h"
 #include "section_engine/proprieta_contorno.h"
 #include "section_engine/taglio_ntc.h"
-#include "section_engine/risultato_torsione.h"
+#include "section_engine/taglio_in_lavoro.h"
 
 #include <utility>
 #include <vector>
@@ -100,11 +100,12 @@ public:
     // The moment that brings the least compressed fibre to zero stress under N.
     double calcMomentoDecompressione(double n, double mx, double my);
     void verifInversioneTaglio();
-    // Torsion of one combination with its outcome.
-    int verifTorsioneComb(int i);
-    // The torsion outcome of the last combination checked; a step that combination did not
-    // reach keeps the last one's values.
-    const RisultatoTorsione& ultimaTorsione() const { return torsioneLav; }
+    // Torsion of combination i, from the values the combinations before it left (its own
+    // shear among them), folded into the record: the combination's outcome, whose steps it
+    // did not reach keep the last one's values.
+    RisultatoTorsione verifTorsioneComb(int i, const UltimiTaglioTorsione& finora);
+    // The torsion outcome the verification's combinations ended with.
+    const RisultatoTorsione& ultimaTorsione() const { return esitoComb.ultimi.torsione; }
     // The shear and the torsion of one combination side by side.
     struct TaglioPiuTorsione {
         double tEd = 0, tRd = 0, armStaffeTors = 0;       // TEd, TRd and its stirrups
@@ -213,8 +214,6 @@ private:
     double larghezzaNucleoStaffe(double angolo) const;
     int calcBwDTors(double bw, double d, double* bwOut, double* dOut) const;
 
-    RisultatoTorsione torsioneLav;
-
     OpzioniCalcSl opzSl;
     DatiSoll* sollRare;
     DatiSoll* sollFrequenti;
@@ -262,7 +261,7 @@ private:
     template <class Esito>
     void scorriCombinazioni(const DatiSoll& t, int modo, Esito esito);
     bool senzaFerri();
-    TaglioPiuTorsione taglioPiuTorsione() const;
+    TaglioPiuTorsione taglioPiuTorsione(const UltimiTaglioTorsione& u) const;
     double cercaDecompressione(double n, double mx, double my);
     double coeffAssialeDM96(double n, double mx, double my);
     void esitoTaglioACI(int i);
@@ -371,6 +370,8 @@ private:
         // The plane of the last combination that reached the domain, whose bar strains a
         // combination too small for the domain takes (none: all strains 0).
         PianoUltimo ultimoPiano;
+        // What the shear and the torsion of the combinations so far hand on to the next.
+        UltimiTaglioTorsione ultimi;
     };
     bool consentiSenzaArmTaglio() const { return opz.consentiSenzaArmTaglio || esitoComb.senzaBracci; }
     EsitoCombinazioni esitoComb;

@@ -209,25 +209,24 @@ TaglioDellaTorsione CalcSl::taglioDellaTorsione() const
     return {taglioComb.taglioSd, taglioComb.dTaglio, taglioComb.bwTaglio, cotTheta, taglioComb.nBracciTaglio};
 }
 
-int CalcSl::verifTorsioneComb(int i)
+RisultatoTorsione CalcSl::verifTorsioneComb(int i, const UltimiTaglioTorsione& finora)
 {
     if (!soll->conTorsione || senzaFerri())
-        return 1;
-    torsioneLav = torsioneComb(i, taglioDellaTorsione(), taglioLav, torsioneLav);
-    const RisultatoTorsione& t = torsioneLav;
+        return finora.torsione;
+    const RisultatoTorsione t = torsioneComb(i, taglioDellaTorsione(), taglioLav, finora.torsione);
     if (t.codice == CodiceTorsione::aci) {
         esitoTorsioneACI(i, t);
-        return 1;
+        return t;
     }
     if (t.codice == CodiceTorsione::ntc)
         segnalaTorsioneNtc(t.ntc);
     if (t.codice == CodiceTorsione::nessuna)
-        return 1;
+        return t;
     double perc = materiale->percSogliaTorsione;
     if (std::fabs(t.tRd) * perc / 100 > t.tEd || perc == 100)
-        return 1;
+        return t;
     esitoTorsione(i, t);
-    return 1;
+    return t;
 }
 
 void CalcSl::esitoTorsione(int i, const RisultatoTorsione& t)
@@ -257,10 +256,10 @@ void CalcSl::esitoTorsione(int i, const RisultatoTorsione& t)
 
 // The combination in work: the D.M. 1996 weighs the shear against VRd2, the NTC against
 // VRd,max at the chosen strut inclination.
-CalcSl::TaglioPiuTorsione CalcSl::taglioPiuTorsione() const
+CalcSl::TaglioPiuTorsione CalcSl::taglioPiuTorsione(const UltimiTaglioTorsione& u) const
 {
     const bool dm96 = normativa::preNtc(opz.codiceNormativa);
-    return {torsioneLav.tEd, torsioneLav.tRd, torsioneLav.armStaffe,
+    return {u.torsione.tEd, u.torsione.tRd, u.torsione.armStaffe,
             taglioComb.taglioSd,        dm96 ? taglioLav.vRdMax45 : taglioLav.vRdMax, taglioComb.dTaglio, cotTheta};
 }
 

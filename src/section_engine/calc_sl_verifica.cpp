@@ -343,7 +343,6 @@ void CalcSl::avviaVerifica(ModoVerifica verifica)
     // a new engine: what a verification finds does not hang on the verifications the same
     // engine ran before it (the design loop's).
     taglioLav = {};
-    torsioneLav = {};
     taglioComb = {};
     cotTheta = 2.5;
     std::fill(valoriVertici.begin(), valoriVertici.end(), 0.0);
@@ -375,9 +374,9 @@ void CalcSl::scorriCombinazioniUltime(int progetto)
         }
         if (passo == EsitoPasso::fatto && std::fabs(soll->Mt[i]) > 1 &&
             (opz.tipoElemento == TipoElemento::pilastro || opz.tipoElemento == TipoElemento::trave)) {
-            verifTorsioneComb(i);
+            e.ultimi.torsione = verifTorsioneComb(i, e.ultimi);
             if (normativa::italianaSotto70(opz.codiceNormativa))
-                progettaTaglioPiuTors(i, taglioPiuTorsione());
+                progettaTaglioPiuTors(i, taglioPiuTorsione(e.ultimi));
         }
     }
     if (!e.sicurezzaTrovata && risul->combGovernante == 0 && e.primaSenzaAzioni > 0) {
