@@ -204,16 +204,16 @@ RisultatoTorsione CalcSl::torsioneComb(int i, const TaglioDellaTorsione& v,
     return t;
 }
 
-TaglioDellaTorsione CalcSl::taglioDellaTorsione() const
+TaglioDellaTorsione CalcSl::taglioDellaTorsione(const UltimiTaglioTorsione& u) const
 {
-    return {taglioComb.taglioSd, taglioComb.dTaglio, taglioComb.bwTaglio, cotTheta, taglioComb.nBracciTaglio};
+    return {u.comb.taglioSd, u.comb.dTaglio, u.comb.bwTaglio, u.cotTheta, u.comb.nBracciTaglio};
 }
 
 RisultatoTorsione CalcSl::verifTorsioneComb(int i, const UltimiTaglioTorsione& finora)
 {
     if (!soll->conTorsione || senzaFerri())
         return finora.torsione;
-    const RisultatoTorsione t = torsioneComb(i, taglioDellaTorsione(), taglioLav, finora.torsione);
+    const RisultatoTorsione t = torsioneComb(i, taglioDellaTorsione(finora), finora.taglio, finora.torsione);
     if (t.codice == CodiceTorsione::aci) {
         esitoTorsioneACI(i, t);
         return t;
@@ -260,7 +260,7 @@ CalcSl::TaglioPiuTorsione CalcSl::taglioPiuTorsione(const UltimiTaglioTorsione& 
 {
     const bool dm96 = normativa::preNtc(opz.codiceNormativa);
     return {u.torsione.tEd, u.torsione.tRd, u.torsione.armStaffe,
-            taglioComb.taglioSd,        dm96 ? taglioLav.vRdMax45 : taglioLav.vRdMax, taglioComb.dTaglio, cotTheta};
+            u.comb.taglioSd, dm96 ? u.taglio.vRdMax45 : u.taglio.vRdMax, u.comb.dTaglio, u.cotTheta};
 }
 
 // Shear and torsion together: TEd / TRd + VEd / VRd <= 1.
