@@ -264,7 +264,9 @@ private:
     FessureInsieme scorriFessure(DatiSoll& t, StatoEsercizio stato, FessureInsieme e);
     void decidiFessure(double w1, double w2, double w3, FessureInsieme& freq,
                        FessureInsieme& rara, FessureInsieme& qp) const;
-    void controllaTensioni(double limClsRara, double limAcc, double limClsQp);
+    struct TensioniGovernanti;   // the governing stresses of the service sets
+    void controllaTensioni(const TensioniGovernanti& g, double limClsRara, double limAcc,
+                           double limClsQp);
     double dimForma(int k) const;
     SezioneTorsione nucleoTorsione(double c) const;
     // The torsion check of combination i by the engine's code, from the shear of the same
