@@ -181,7 +181,9 @@ private:
     // checks
     RisultatoTaglio calcTaglioDM96(const TaglioInLavoro& g, double n, double mx, double my);
     RisultatoTaglio calcTaglioACI(const TaglioInLavoro& g, const DettaglioTaglioAci& ultimo,
-                                  double n, double mx, double my);
+                                  double n, double mx, double my) const;
+    void tieniTaglioACI(const DettaglioTaglioAci& a);
+    void tieniTaglioSismico(int i, double taglioSd);
     void angoliArmTaglio(double* cotA, double* sinA, double* cotB, double* sinB) const;
     void verifArmaMinTrave();
     void verifArmaMinTraveACI();

@@ -109,6 +109,9 @@ void CalcSl::verifTaglioComb(int i, const PianoUltimo& p, double areaTesaTaglio,
     if (g.nBracciTaglio == 0)
         e->senzaBracci = true;
     e->ultimi = calcTaglio(i, g, e->ultimi);
+    tieniTaglioSismico(i, e->ultimi.comb.taglioSd);
+    if (normativa::esteraDa70(opz.codiceNormativa))
+        tieniTaglioACI(e->ultimi.taglio.aci);
     if (e->ultimi.comb.taglioSd < 1.0)
         return;
     if (normativa::italiana(opz.codiceNormativa))
@@ -150,16 +153,6 @@ UltimiTaglioTorsione CalcSl::calcTaglio(int i, TaglioInLavoro g, UltimiTaglioTor
         g.bRhoTaglio = std::max(g.bwTaglio, l.ferri);
     }
 
-    if (regoleTraveSismicaA() && normativa::normeTecniche(opz.codiceNormativa)) {
-        RisulSez2& rs = *risul;
-        double dominante = std::fabs(tx) > std::fabs(ty) ? tx : ty;
-        if (dominante > 0)
-            rs.taglioMassimo = std::max(rs.taglioMassimo, g.taglioSd);
-        else
-            rs.taglioMinimo = std::min(rs.taglioMinimo, -g.taglioSd);
-        rs.taglioMassimoModulo = std::max(rs.taglioMassimoModulo, g.taglioSd);   // taglioMaxAssoluto
-    }
-
     RisultatoTaglio e;
     const Normativa c = opz.codiceNormativa;
     if (normativa::preNtc(c)) {
@@ -174,6 +167,22 @@ UltimiTaglioTorsione CalcSl::calcTaglio(int i, TaglioInLavoro g, UltimiTaglioTor
     aggiornaTaglio(ultimi.taglio, e);
     ultimi.comb = g;
     return ultimi;
+}
+
+// The extreme shears of a seismic beam, for the rule of the shear reversal: signed by the
+// larger of the combination's components.
+void CalcSl::tieniTaglioSismico(int i, double taglioSd)
+{
+    if (!regoleTraveSismicaA() || !normativa::normeTecniche(opz.codiceNormativa))
+        return;
+    RisulSez2& rs = *risul;
+    const double tx = soll->Tx[i], ty = soll->Ty[i];
+    double dominante = std::fabs(tx) > std::fabs(ty) ? tx : ty;
+    if (dominante > 0)
+        rs.taglioMassimo = std::max(rs.taglioMassimo, taglioSd);
+    else
+        rs.taglioMinimo = std::min(rs.taglioMinimo, -taglioSd);
+    rs.taglioMassimoModulo = std::max(rs.taglioMassimoModulo, taglioSd);   // taglioMaxAssoluto
 }
 
 bool CalcSl::ntc() const { return normativa::ntc(opz.codiceNormativa); }

@@ -77,30 +77,26 @@ double CalcSl::vcACI(const TaglioInLavoro& g, double n, double mx, double my, do
 // The concrete share stands for both resistances of the record; the detailed values and
 // Vs,max a combination does not reach stay the last combination's, ultimo.
 RisultatoTaglio CalcSl::calcTaglioACI(const TaglioInLavoro& g, const DettaglioTaglioAci& ultimo,
-                                      double n, double mx, double my)
+                                      double n, double mx, double my) const
 {
     const MaterialeSezione& m = *materiale;
     double radice = radiceFcACI(), lambda = lambdaACI();
-    RisulSez2& r = *risul;
-    r.torsione.radiceFc = convMpaKgcm2Esatta(radice);
-    r.torsione.lambdaCls = lambda;
     RisultatoTaglio e;
     DettaglioTaglioAci& a = e.aci;
     a = ultimo;
     e.vRdMax45 = e.vRdMax = convKnTonEsatta(vcACI(g, n, mx, my, radice, lambda, a));
     double phi = m.phiTaglio, vEd = g.taglioSd;
     a.vsRich = vEd / phi - e.vRdMax;
-    a.senzaStaffe = false;
+    a.senzaStaffe = a.oltreVsMax = false;
     // ACI 318 11.4.6.1: no shear reinforcement while Vu <= 0.5 phi Vc.
     if (vEd <= 0.5 * phi * e.vRdMax && !opzSl.opzioneTaglio2) {
         a.senzaStaffe = true;
         return e;
     }
-    r.torsione.senzaStaffe = 0;
     const CostantiACI k = costantiACI(opz.codiceNormativa);
     a.vsMax = convKnTonEsatta(k.w * 100 * g.bwTaglio * g.dTaglio * radice);
     if (a.vsRich > a.vsMax) {
-        r.esitoTaglio = -3;
+        a.oltreVsMax = true;
         return e;
     }
     if (a.vsRich <= 0)
@@ -118,4 +114,17 @@ RisultatoTaglio CalcSl::calcTaglioACI(const TaglioInLavoro& g, const DettaglioTa
     }
     e.armRich = e.armCalc = e.armStaffe + e.armPiegati;
     return e;
+}
+
+// What the ACI shear of a combination leaves in the record whatever its VEd: sqrt(f'c) and
+// lambda, that the member needs shear bars, and a section too small for Vs (ACI 318 11.4.7.9).
+void CalcSl::tieniTaglioACI(const DettaglioTaglioAci& a)
+{
+    RisulSez2& r = *risul;
+    r.torsione.radiceFc = convMpaKgcm2Esatta(radiceFcACI());
+    r.torsione.lambdaCls = lambdaACI();
+    if (!a.senzaStaffe)
+        r.torsione.senzaStaffe = 0;
+    if (a.oltreVsMax)
+        r.esitoTaglio = -3;
 }
