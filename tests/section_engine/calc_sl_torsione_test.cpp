@@ -53,6 +53,26 @@ TEST(CalcSlTorsione, Ntc2008SenzaTaglioCotTheta25)
                 1e-9);
 }
 
+// The torsion outcome a verification ends with is its last combination's, the struts that
+// combination crushes keeping the strut values of the one before it, whose struts held at
+// cot theta 2.5 (TRcd as in Ntc2008SenzaTaglioCotTheta25).
+TEST(CalcSlTorsione, LaTorsioneFinaleTieneLeBielleDellaCombinazionePrecedente)
+{
+    SezioneProva s;
+    trave(s, 2);
+    s.combinazione(-10000, 500000, 0, 0, 0, 200000);
+    s.combinazione(-10000, 500000, 0, 0, 0, 2000000);   // beyond the struts at any angle
+    auto c = creaMotore(s);
+    ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
+    const RisultatoTorsione& t = c->ultimaTorsione();
+    const double ak = 20.4 * 40.4;
+    EXPECT_EQ(t.tEd, 2000000);
+    EXPECT_TRUE(t.ntc.conBielle);
+    EXPECT_DOUBLE_EQ(t.ntc.cotTheta, 2.5);
+    EXPECT_NEAR(t.ntc.tRd25, 2 * ak * 9.6 * 0.5 * s.mat.fcd * 2.5 / 7.25, 1e-3);
+    EXPECT_EQ(s.risul.esitoTorsione, -3);
+}
+
 TEST(CalcSlTorsione, SogliaCentoSaltaLEsito)
 {
     SezioneProva s;
