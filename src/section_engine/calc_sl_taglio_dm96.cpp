@@ -87,8 +87,9 @@ RisultatoTaglio CalcSl::calcTaglioDM96(const TaglioInLavoro& g, double n, double
     return e;
 }
 
-// The service analyses below must leave the strains of the ultimate plane in place for
-// the combinations that follow without a plane of their own.
+// The search borrows the work arrays the domain and the elastic analyses share and gives
+// them back as it found them: a later elastic analysis that fails leaves them in place for
+// its caller to read.
 double CalcSl::calcMomentoDecompressione(double n, double mx, double my)
 {
     const std::vector<double> vertici0 = valoriVertici, ferri0 = valoriFerri;
