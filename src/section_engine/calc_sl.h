@@ -9,7 +9,7 @@
 #include "section_engine/larghezze_strisce.h"
 #include "section_engine/proprieta_contorno.h"
 #include "section_engine/taglio_ntc.h"
-#include "section_engine/risultato_torsione.h"
+#include "section_engine/taglio_in_lavoro.h"
 
 #include <utility>
 #include <vector>
@@ -94,17 +94,18 @@ public:
     void applicaEccMinima(double n, double tx, double ty, double* mx, double* my) const;
 
     // --- shear and torsion
-    // The shear outcome of the last combination checked, whichever code computed it; a
-    // step that combination did not reach keeps the last one's values.
-    const RisultatoTaglio& ultimoTaglio() const { return taglioLav; }
+    // The shear outcome the verification's combinations ended with, whichever code computed
+    // it: the last combination's, a step it did not reach keeping the last one's values.
+    const RisultatoTaglio& ultimoTaglio() const { return esitoComb.ultimi.taglio; }
     // The moment that brings the least compressed fibre to zero stress under N.
     double calcMomentoDecompressione(double n, double mx, double my);
     void verifInversioneTaglio();
-    // Torsion of one combination with its outcome.
-    int verifTorsioneComb(int i);
-    // The torsion outcome of the last combination checked; a step that combination did not
-    // reach keeps the last one's values.
-    const RisultatoTorsione& ultimaTorsione() const { return torsioneLav; }
+    // Torsion of combination i, from the values the combinations before it left (its own
+    // shear among them), folded into the record: the combination's outcome, whose steps it
+    // did not reach keep the last one's values.
+    RisultatoTorsione verifTorsioneComb(int i, const UltimiTaglioTorsione& finora);
+    // The torsion outcome the verification's combinations ended with.
+    const RisultatoTorsione& ultimaTorsione() const { return esitoComb.ultimi.torsione; }
     // The shear and the torsion of one combination side by side.
     struct TaglioPiuTorsione {
         double tEd = 0, tRd = 0, armStaffeTors = 0;       // TEd, TRd and its stirrups
@@ -135,9 +136,15 @@ public:
         double areaEff = 0, areaFerriEff = 0, diamMedio = 0, interasse = 0, tensAcc = 0;
         float beta1 = 0, beta2 = 0, k2 = 0, k3 = 0, zeta = 0;
     };
-    // Crack width of combination i of a service table, from that combination's terms alone
-    // (those a step it does not reach are 0).
-    ValoriFessura aperturaFessura(const DatiSoll& t, int i);
+    // What the crack checks of one verification carry over its service tables, started
+    // afresh by each verification: once a service combination of the run cracks the
+    // section, every crack width of the run is worked on the cracked section.
+    struct StatoEsercizio {
+        bool fessurata = false;
+    };
+    // Crack width of combination i of a service table in the state s of the run, from that
+    // combination's terms alone (those a step it does not reach are 0).
+    ValoriFessura aperturaFessura(const DatiSoll& t, int i, StatoEsercizio s);
 
     // --- bar rules of the design
     int latoVerticeMax() const;
@@ -161,40 +168,22 @@ private:
     // Axial compressive resistance of the section with the bar area As (negative).
     double calcolaNrd(double areaFerri);
 
-    // The shear of combination i on the plane p of its domain (the last one found for a
-    // combination too small for the domain).
-    int verifTaglioComb(int i, const PianoUltimo& p);
     double calcAltezzaUtile(double* rapporto);
     int salvaCombPressoflessione(int i, const PianoUltimo& p);
-    // The bar areas of combination i's plane into the record's extremes and the shear's
-    // rho_l; the largest strain of the bars.
-    double areeFerriComb(int i, const PianoUltimo& p);
+    // The bar areas of combination i's plane into the record's extremes: the largest strain
+    // of the bars and the stretched area the shear counts in rho_l.
+    struct BarreTeseComb {
+        double deformMax = 0, areaTesaTaglio = 0;
+    };
+    BarreTeseComb areeFerriComb(int i, const PianoUltimo& p);
     int numBracciStaffe(double angolo) const;
 
-    // The shear values of the combination in work: VEd across the direction of the neutral
-    // axis, the effective depth, the height and the web width in that direction, the stirrup
-    // legs. The torsion and the stirrup rules read those of the last combination that
-    // reached the shear.
-    struct TaglioInLavoro {
-        double taglioSd = 0, dTaglio = 0, hTaglio = 0, bwTaglio = 0;
-        // The width the tension bars are spread over (at the level of the lowest bar), at
-        // least bw: the ratio rho_l of the bars over a web narrower than their row (a
-        // truncated pyramid's) counts only the bars the web holds.
-        double bRhoTaglio = 0;
-        int32_t nBracciTaglio = 0;
-        // The stretched bars that the shear counts in rho_l: those in the tension half of
-        // the section's depth, the ones anchored beyond it (NTC 2018 4.1.2.3.5.1, EN 1992-1-1
-        // 6.2.2(1)); a footing's top legs of closed stirrup-bars, stretched too when the
-        // neutral axis lies above them, are not among them.
-        double areaTesaTaglioComb = 0;
-        // The plane has a compressed part (the domain found a reacting outline).
-        bool conParteCompressa = false;
-    };
-    TaglioInLavoro taglioComb;
-
     // checks
-    RisultatoTaglio calcTaglioDM96(double n, double mx, double my);
-    RisultatoTaglio calcTaglioACI(double n, double mx, double my);
+    RisultatoTaglio calcTaglioDM96(const TaglioInLavoro& g, double n, double mx, double my);
+    RisultatoTaglio calcTaglioACI(const TaglioInLavoro& g, const DettaglioTaglioAci& ultimo,
+                                  double n, double mx, double my) const;
+    void tieniTaglioACI(const DettaglioTaglioAci& a);
+    void tieniTaglioSismico(int i, double taglioSd);
     void angoliArmTaglio(double* cotA, double* sinA, double* cotB, double* sinB) const;
     void verifArmaMinTrave();
     void verifArmaMinTraveACI();
@@ -202,12 +191,10 @@ private:
     double deformMediaAcciaio(double fct, ValoriFessura& v);
     ValoriFessura aperturaEc2(ValoriFessura v);
     double distanzaAsseFerri() const;
-    void calcStaffeNTC2008();
+    void calcStaffeNTC2008(const UltimiTaglioTorsione& u);
     void calcStaffeACI();
     double larghezzaNucleoStaffe(double angolo) const;
     int calcBwDTors(double bw, double d, double* bwOut, double* dOut) const;
-
-    RisultatoTorsione torsioneLav;
 
     OpzioniCalcSl opzSl;
     DatiSoll* sollRare;
@@ -215,7 +202,9 @@ private:
     DatiSoll* sollQuasiPerm;
     double moduloIncrudimento = 0, limiteXD = 0.45;
     double coeffParabola1 = 0, coeffParabola2 = 0, rapportoDeformCls = 0;
-    double cotTheta = 2.5;
+    // The strut inclination the domain's moment shift reads, the verification's own set
+    // before each search.
+    double cotThetaDominio = 2.5;
 
     // domain state
     double asseNeutroLavA = 0, asseNeutroLavB = 0, asseNeutroLavC = 0;
@@ -227,9 +216,8 @@ private:
     int32_t nIntersezioniAsseLav = 0;
     double yMinLav = 0, yMaxLav = 0, yMinFerriLav = 0;
 
-    // Crack state of the service checks: once a service combination of the run cracks the
-    // section, every crack width of the run is worked on the cracked section.
-    bool fessurataInEsercizio = false;
+    // The state of the run folded over its service tables, the characteristic ones included.
+    StatoEsercizio statoEsercizio();
     bool combinazioneFessura(const DatiSoll& t, int i);
 
     // The design loop and the bar-area rules it reads.
@@ -257,11 +245,11 @@ private:
     template <class Esito>
     void scorriCombinazioni(const DatiSoll& t, int modo, Esito esito);
     bool senzaFerri();
-    TaglioPiuTorsione taglioPiuTorsione() const;
+    TaglioPiuTorsione taglioPiuTorsione(const UltimiTaglioTorsione& u) const;
     double cercaDecompressione(double n, double mx, double my);
-    double coeffAssialeDM96(double n, double mx, double my);
-    void esitoTaglioACI(int i);
-    bool governaBielle(int i);
+    double coeffAssialeDM96(bool conParteCompressa, double n, double mx, double my);
+    void esitoTaglioACI(int i, const UltimiTaglioTorsione& u);
+    bool governaBielle(int i, const UltimiTaglioTorsione& u);
     bool conStaffeTaglio() const { return opz.conStaffe || !opz.conPiegati; }
     bool bielle45Sismiche() const;
     bool regoleTraveSismicaA() const;
@@ -269,23 +257,25 @@ private:
     bool famigliaNtc() const;
     double radiceFcACI() const;
     double lambdaACI() const;
-    double vcACI(double n, double mx, double my, double radice, double lambda,
+    double vcACI(const TaglioInLavoro& g, double n, double mx, double my, double radice, double lambda,
                  DettaglioTaglioAci& aci) const;
     bool regoleTrave();
-    void regoleStaffe();
+    void regoleStaffe(const UltimiTaglioTorsione& u);
     void deformTrazioneACI(int i, double deform);
     struct FessureInsieme;   // the governing crack width of one service set
-    FessureInsieme scorriFessure(DatiSoll& t, FessureInsieme e);
+    FessureInsieme scorriFessure(DatiSoll& t, StatoEsercizio stato, FessureInsieme e);
     void decidiFessure(double w1, double w2, double w3, FessureInsieme& freq,
                        FessureInsieme& rara, FessureInsieme& qp) const;
-    void controllaTensioni(double limClsRara, double limAcc, double limClsQp);
+    struct TensioniGovernanti;   // the governing stresses of the service sets
+    void controllaTensioni(const TensioniGovernanti& g, double limClsRara, double limAcc,
+                           double limClsQp);
     double dimForma(int k) const;
     SezioneTorsione nucleoTorsione(double c) const;
     // The torsion check of combination i by the engine's code, from the shear of the same
     // combination and the last outcome, whose values a step not reached keeps.
     RisultatoTorsione torsioneComb(int i, const TaglioDellaTorsione& v,
                                    const RisultatoTaglio& taglio, RisultatoTorsione t) const;
-    TaglioDellaTorsione taglioDellaTorsione() const;
+    TaglioDellaTorsione taglioDellaTorsione(const UltimiTaglioTorsione& u) const;
     RisultatoTorsione torsioneDM96(RisultatoTorsione t) const;
     RisultatoTorsione torsioneNtc2008(const TaglioDellaTorsione& v, RisultatoTorsione t) const;
     RisultatoTorsione torsioneACI(int i, const TaglioDellaTorsione& v, const RisultatoTaglio& taglio,
@@ -366,6 +356,8 @@ private:
         // The plane of the last combination that reached the domain, whose bar strains a
         // combination too small for the domain takes (none: all strains 0).
         PianoUltimo ultimoPiano;
+        // What the shear and the torsion of the combinations so far hand on to the next.
+        UltimiTaglioTorsione ultimi;
     };
     bool consentiSenzaArmTaglio() const { return opz.consentiSenzaArmTaglio || esitoComb.senzaBracci; }
     EsitoCombinazioni esitoComb;
@@ -381,14 +373,20 @@ private:
     void verificaInterassi(int progetto);
     void regoleTaglioFinali(int progetto, bool sicurezzaTrovata);
     bool regolePilastro();
-    void calcTaglio(double angolo, double tx, double ty, double mx, double my, double n);
-    RisultatoTaglio calcTaglioNTC2008(double n);
+    // The shear of combination i on the plane p of its domain (the last one found for a
+    // combination too small for the domain), with the stretched bar area its rho_l counts,
+    // folded into the verification.
+    void verifTaglioComb(int i, const PianoUltimo& p, double areaTesaTaglio, EsitoCombinazioni* e);
+    // The shear of combination i on the values g its plane gave, from the values u the
+    // combinations before it left: u with this combination's.
+    UltimiTaglioTorsione calcTaglio(int i, TaglioInLavoro g, UltimiTaglioTorsione u);
+    RisultatoTaglio calcTaglioNTC2008(const TaglioInLavoro& g, double n);
     OpzioniTaglioNtc opzioniTaglioNtc() const;
     static void copiaTaglio(const RisultatoTaglio& t, RisulSez2& r);
-    RisultatoTaglio taglioLav;
-    void esitoTaglio(int i);
-    void salvaTaglioGov(int i);
-    void salvaArmaTaglio(int i);
+    // The shear outcome u of combination i into the record and the verification's fold.
+    void esitoTaglio(int i, const UltimiTaglioTorsione& u);
+    void salvaTaglioGov(int i, const UltimiTaglioTorsione& u);
+    void salvaArmaTaglio(int i, const UltimiTaglioTorsione& u);
     bool senzaArmaturaTaglio() const;
     void intersezioniAsseNeutro();
     double fattorePhi();

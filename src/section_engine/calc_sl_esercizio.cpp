@@ -27,6 +27,14 @@ void marcaSenzaAzioni(DatiSoll& t)
 }
 }
 
+// The governing stresses folded over the service sets: the largest concrete stress of the
+// characteristic and of the quasi-permanent combinations and the most stretched bar of the
+// characteristic ones, each with its combination from 1 (0 while none set it).
+struct CalcSl::TensioniGovernanti {
+    double clsRara = inizioMax, accRara = inizioMin, clsQp = inizioMax;
+    int32_t combClsRara = 0, combAcc = 0, combQp = 0;
+};
+
 int CalcSl::tensioniEsercizio(int modo, double n, double mx, double my)
 {
     if (pReagenteLav.empty()) {
@@ -105,22 +113,18 @@ int CalcSl::verifCombSLETens(int progetto)
     // Cracked when a characteristic combination cracks the section; without those, when a
     // quasi-permanent one does.
     int modo = modoAnalisiRare(conRare ? *sollRare : *sollQuasiPerm);
-    double& clsRara = r.maxTensioneClsRara;   // tensCalcRaraMax
-    double& accRara = r.minTensioneAcciaio;   // tensAccRaraMin
-    double& clsQp = r.maxTensioneClsQp;       // tensCalcQPMax
-    clsRara = clsQp = inizioMax;
-    accRara = inizioMin;
+    TensioniGovernanti g;
     if (conRare)
-        scorriCombinazioni(*sollRare, modo, [&](int i, double cls, double acc) {
-            if (cls > clsRara)
-                clsRara = cls, r.combSleTensioniRara = i + 1;
-            if (acc < accRara)
-                accRara = acc, r.combSleTensioniAcciaio = i + 1;
+        scorriCombinazioni(*sollRare, modo, [&g](int i, double cls, double acc) {
+            if (cls > g.clsRara)
+                g.clsRara = cls, g.combClsRara = i + 1;
+            if (acc < g.accRara)
+                g.accRara = acc, g.combAcc = i + 1;
         });
     if (conQp)
-        scorriCombinazioni(*sollQuasiPerm, modo, [&](int i, double cls, double) {
-            if (cls > clsQp)
-                clsQp = cls, r.combSleTensioniQp = i + 1;
+        scorriCombinazioni(*sollQuasiPerm, modo, [&g](int i, double cls, double) {
+            if (cls > g.clsQp)
+                g.clsQp = cls, g.combQp = i + 1;
         });
     const MaterialeSezione& m = *materiale;
     // Design runs keep 0.4 % off the limits.
@@ -129,30 +133,35 @@ int CalcSl::verifCombSLETens(int progetto)
     if (normativa::preNtc(c)) {
         // D.M. 1996 4.3.1: 0.6 (0.5) fck rare, 0.45 (0.4) fck quasi-permanent, 0.7 fyk.
         bool aggressivo = opzSl.classeAmbiente == 2;
-        controllaTensioni(m.fck * (aggressivo ? 0.5 : 0.6) * f, -0.7 * m.fyk * f,
+        controllaTensioni(g, m.fck * (aggressivo ? 0.5 : 0.6) * f, -0.7 * m.fyk * f,
                           m.fck * (aggressivo ? 0.4 : 0.45) * f);
     } else {
         // NTC 2008 4.1.2.2.5 and EN 1992-1-1 7.2: 0.6 fck, 0.45 fck, 0.8 fyk.
-        controllaTensioni(0.6 * m.fck * f, -0.8 * m.fyk * f, 0.45 * m.fck * f);
+        controllaTensioni(g, 0.6 * m.fck * f, -0.8 * m.fyk * f, 0.45 * m.fck * f);
     }
-    if (clsRara == inizioMax)
-        clsRara = 0;
-    if (accRara == inizioMin)
-        accRara = 0;
-    if (clsQp == inizioMax)
-        clsQp = 0;
+    // A set without a governing combination keeps the one the record holds, and 0 stresses.
+    r.maxTensioneClsRara = g.clsRara == inizioMax ? 0 : g.clsRara;   // tensCalcRaraMax
+    r.minTensioneAcciaio = g.accRara == inizioMin ? 0 : g.accRara;   // tensAccRaraMin
+    r.maxTensioneClsQp = g.clsQp == inizioMax ? 0 : g.clsQp;         // tensCalcQPMax
+    if (g.combClsRara != 0)
+        r.combSleTensioniRara = g.combClsRara;
+    if (g.combAcc != 0)
+        r.combSleTensioniAcciaio = g.combAcc;
+    if (g.combQp != 0)
+        r.combSleTensioniQp = g.combQp;
     return 1;
 }
 
-void CalcSl::controllaTensioni(double limClsRara, double limAcc, double limClsQp)
+void CalcSl::controllaTensioni(const TensioniGovernanti& g, double limClsRara, double limAcc,
+                               double limClsQp)
 {
     RisulSez2& r = *risul;
     // A stress that is not a number is no stress within its limit.
-    if (!(r.maxTensioneClsRara <= limClsRara))
+    if (!(g.clsRara <= limClsRara))
         r.esitoSleTensioniRara = 0;
-    if (!(r.minTensioneAcciaio >= limAcc))
+    if (!(g.accRara >= limAcc))
         r.esitoSleTensioniAcciaio = 0;
-    if (!(r.maxTensioneClsQp <= limClsQp))
+    if (!(g.clsQp <= limClsQp))
         r.esitoSleTensioniQp = 0;
 }
 

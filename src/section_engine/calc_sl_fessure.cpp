@@ -96,7 +96,7 @@ double CalcSl::deformMediaAcciaio(double fct, ValoriFessura& v)
     return std::fabs(ss * zeta / materiale->esAcciaio);
 }
 
-CalcSl::ValoriFessura CalcSl::aperturaFessura(const DatiSoll& t, int i)
+CalcSl::ValoriFessura CalcSl::aperturaFessura(const DatiSoll& t, int i, StatoEsercizio stato)
 {
     // Every term from this combination alone: one that leaves the section uncracked keeps
     // none of another's, whatever the order of the combinations.
@@ -111,7 +111,7 @@ CalcSl::ValoriFessura CalcSl::aperturaFessura(const DatiSoll& t, int i)
     tensioniEsercizio(2, t.N[i], t.Mx[i], t.My[i]);
     double fct = (std::fabs(t.Mx[i]) >= 1 || std::fabs(t.My[i]) >= 1) ? m.fcfm : m.fctm;
     // A section some service combination has cracked stays cracked (EN 1992-1-1 7.1(2)).
-    if (!fessurataInEsercizio && !(lo < -0.7 * fct || hi < -0.7 * fct))
+    if (!stato.fessurata && !(lo < -0.7 * fct || hi < -0.7 * fct))
         return v;
     if (famigliaNtc())
         return aperturaEc2(v);
@@ -138,6 +138,18 @@ bool CalcSl::combinazioneFessura(const DatiSoll& t, int i)
     minMaxValori(valoriVertici, nVertici, &lo, &hi);
     const double fct = momento ? materiale->fcfm : materiale->fctm;
     return lo < -0.7 * fct || hi < -0.7 * fct;
+}
+
+// A section cracked by any service combination of the run (the characteristic ones
+// included) is cracked for the frequent and quasi-permanent checks too (EN 1992-1-1
+// 7.1(2), 7.3.4): the safe reading of a member whose loads come in any order.
+CalcSl::StatoEsercizio CalcSl::statoEsercizio()
+{
+    StatoEsercizio s;
+    for (const DatiSoll* t : {sollRare, sollFrequenti, sollQuasiPerm})
+        for (int i = 0; t && i < t->numComb && !s.fessurata; ++i)
+            s.fessurata = combinazioneFessura(*t, i);
+    return s;
 }
 
 // EN 1992-1-1 7.3.4 (the Circolare's C4.1.2.2.4 to the NTC) on the cracked section just
@@ -293,14 +305,14 @@ double CalcSl::calcSrm(ValoriFessura& v)
 // the smaller uncracked stress; the least uncracked stress of all its combinations, which
 // its decompression and crack-formation checks judge, and the stress limit of that check
 // (0 when no combination set the least stress). Neither depends on the combinations' order.
-CalcSl::FessureInsieme CalcSl::scorriFessure(DatiSoll& t, FessureInsieme e)
+CalcSl::FessureInsieme CalcSl::scorriFessure(DatiSoll& t, StatoEsercizio stato, FessureInsieme e)
 {
     const MaterialeSezione& m = *materiale;
     RisulSez2::FessureSle& s = e.sle;
     for (int i = 0; i < t.numComb; ++i) {
         if (std::fabs(t.Mx[i]) < 1 && std::fabs(t.My[i]) < 1 && std::fabs(t.N[i]) < 1)
             t.N[i] = -10.0;
-        const ValoriFessura v = aperturaFessura(t, i);
+        const ValoriFessura v = aperturaFessura(t, i, stato);
         if (governaFessura(s, v))
             tieniFessura(s, v, t, i);
         if (v.sMin < s.tensMin) {
@@ -327,18 +339,12 @@ int CalcSl::verifCombSLEFess(int)
     double w1 = 0.2, w2 = 0.3, w3 = 0.4;   // NTC 2008 4.1.2.2.4.1, EN 1992-1-1 7.3.1
     if (dm96)
         w1 = 0.1, w2 = 0.2, w3 = 0.4;      // D.M. 1996 4.3.1.7.1
-    // A section cracked by any service combination of the run (the characteristic ones
-    // included) is cracked for the frequent and quasi-permanent checks too (EN 1992-1-1
-    // 7.1(2), 7.3.4): the safe reading of a member whose loads come in any order.
-    fessurataInEsercizio = false;
-    for (const DatiSoll* t : {sollRare, sollFrequenti, sollQuasiPerm})
-        for (int i = 0; conComb(t) && i < t->numComb && !fessurataInEsercizio; ++i)
-            fessurataInEsercizio = combinazioneFessura(*t, i);
+    const StatoEsercizio stato = statoEsercizio();
     auto insieme = [&](DatiSoll* t, int k) {
         FessureInsieme e{r.fessure[k], 0};
         e.sle.tensMin = inizioTens;
         e.sle.apertura = inizioApertura;
-        return conComb(t) ? scorriFessure(*t, e) : e;
+        return conComb(t) ? scorriFessure(*t, stato, e) : e;
     };
     FessureInsieme freq = insieme(sollFrequenti, sleFrequente);
     // The aggressive environment of the D.M. 1996 judges the characteristic combinations.

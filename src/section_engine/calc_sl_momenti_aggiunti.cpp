@@ -90,7 +90,7 @@ void CalcSl::momentiAggiunti(int i, double* mx, double* my)
     double n = t.N[i], tx = t.conTaglio ? t.Tx[i] : 0, ty = t.conTaglio ? t.Ty[i] : 0;
     if (opzSl.modoDominio2 && (opz.modoStaffe != ModoStaffe::sismiche || std::hypot(*mx, *my) <= 1000) &&
         (std::fabs(tx) >= 1 || std::fabs(ty) >= 1))
-        traslazioneMomenti(tx, ty, cotTheta, mx, my);
+        traslazioneMomenti(tx, ty, cotThetaDominio, mx, my);
     if (opzSl.modoDominio && n < 1 && opz.tipoElemento == TipoElemento::pilastro)
         applicaEccMinima(n, tx, ty, mx, my);
 }

@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <cmath>
 
-void CalcSl::regoleStaffe()
+// The stirrup rules of the design code; the NTC's share of the bent bars reads the shear
+// values u the combinations ended with.
+void CalcSl::regoleStaffe(const UltimiTaglioTorsione& u)
 {
     const Normativa c = opz.codiceNormativa;
     if (normativa::preNtc(c))
@@ -19,7 +21,7 @@ void CalcSl::regoleStaffe()
     else if (normativa::esteraDa70(c))
         calcStaffeACI();
     else
-        calcStaffeNTC2008();
+        calcStaffeNTC2008(u);
 }
 
 // ACI 318 10.3.5: the net tensile strain of a beam section at least 0.004.

@@ -98,75 +98,91 @@ bool CalcSl::senzaFerri()
     return true;
 }
 
-int CalcSl::verifTaglioComb(int i, const PianoUltimo& p)
+void CalcSl::verifTaglioComb(int i, const PianoUltimo& p, double areaTesaTaglio, EsitoCombinazioni* e)
 {
-    const DatiSoll& t = *soll;
-    if (!t.conTaglio || senzaFerri())
-        return 1;
-    taglioComb.conParteCompressa = !p.xReagente.empty();
-    taglioComb.nBracciTaglio = opz.nBracciStaffe ? opz.nBracciStaffe : numBracciStaffe(angoliComb[i]);
-    if (taglioComb.nBracciTaglio == 0)
-        esitoComb.senzaBracci = true;
-    calcTaglio(angoliComb[i], t.Tx[i], t.Ty[i], t.Mx[i], t.My[i], t.N[i]);
-    if (taglioComb.taglioSd < 1.0)
-        return 1;
+    if (!soll->conTaglio || senzaFerri())
+        return;
+    TaglioInLavoro g;
+    g.areaTesaTaglioComb = areaTesaTaglio;
+    g.conParteCompressa = !p.xReagente.empty();
+    g.nBracciTaglio = opz.nBracciStaffe ? opz.nBracciStaffe : numBracciStaffe(angoliComb[i]);
+    if (g.nBracciTaglio == 0)
+        e->senzaBracci = true;
+    e->ultimi = calcTaglio(i, g, e->ultimi);
+    tieniTaglioSismico(i, e->ultimi.comb.taglioSd);
+    if (normativa::esteraDa70(opz.codiceNormativa))
+        tieniTaglioACI(e->ultimi.taglio.aci);
+    if (e->ultimi.comb.taglioSd < 1.0)
+        return;
     if (normativa::italiana(opz.codiceNormativa))
-        esitoTaglio(i);
+        esitoTaglio(i, e->ultimi);
     else
-        esitoTaglioACI(i);
-    return 1;
+        esitoTaglioACI(i, e->ultimi);
 }
 
-void CalcSl::calcTaglio(double a, double tx, double ty, double mx, double my, double n)
+UltimiTaglioTorsione CalcSl::calcTaglio(int i, TaglioInLavoro g, UltimiTaglioTorsione ultimi)
 {
+    const DatiSoll& t = *soll;
+    const double a = angoliComb[i], tx = t.Tx[i], ty = t.Ty[i], mx = t.Mx[i], my = t.My[i], n = t.N[i];
     double al = sezione.alfa;
     double u = tx * std::cos(al) - ty * std::sin(al);
     double v = tx * std::sin(al) + ty * std::cos(al);
-    taglioComb.taglioSd = std::fabs(std::cos(a) * v - std::sin(a) * u);
+    g.taglioSd = std::fabs(std::cos(a) * v - std::sin(a) * u);
 
     ruotaSezione(a);
     int nf = *nFerri;
     double ymin = 0, ymax = 0, ybMin = 0, ybMax = 0;
     calcEstremiY(nVertici, vertLavoro.data(), &nf, ferriLavoro.data(), &ymin, &ymax, &ybMin, &ybMax);
-    taglioComb.dTaglio = ymax - ybMin;
-    taglioComb.hTaglio = ymax - ymin;
+    g.dTaglio = ymax - ybMin;
+    g.hTaglio = ymax - ymin;
     if (std::fabs(mx) < 1e-5 && std::fabs(my) < 1e-5)
-        taglioComb.dTaglio = std::max(taglioComb.dTaglio, std::fabs(ymin - ybMax));
+        g.dTaglio = std::max(g.dTaglio, std::fabs(ymin - ybMax));
 
     SezioneFondazione f;
     if (opz.tipoElemento == TipoElemento::plinto &&
         misureFondazione(nVertici, vertici.data(), nf, ferriLavoro.data(), coordFerri, std::cos(a) >= 0,
                          &diagnostiche, f)) {
-        taglioComb.bwTaglio = f.bw;
-        taglioComb.bRhoTaglio = f.bRho;
-        taglioComb.dTaglio = f.d;
-        taglioComb.hTaglio = f.h;
+        g.bwTaglio = f.bw;
+        g.bRhoTaglio = f.bRho;
+        g.dTaglio = f.d;
+        g.hTaglio = f.h;
     } else {
         // The narrowest web between the extreme bars, past jumps above 10 % and slivers.
         const LarghezzeTaglio l = larghezzeTaglio(nVertici, vertLavoro.data(), ybMin, ybMax, &diagnostiche);
-        taglioComb.bwTaglio = l.anima;
-        taglioComb.bRhoTaglio = std::max(taglioComb.bwTaglio, l.ferri);
-    }
-
-    if (regoleTraveSismicaA() && normativa::normeTecniche(opz.codiceNormativa)) {
-        RisulSez2& rs = *risul;
-        double dominante = std::fabs(tx) > std::fabs(ty) ? tx : ty;
-        if (dominante > 0)
-            rs.taglioMassimo = std::max(rs.taglioMassimo, taglioComb.taglioSd);
-        else
-            rs.taglioMinimo = std::min(rs.taglioMinimo, -taglioComb.taglioSd);
-        rs.taglioMassimoModulo = std::max(rs.taglioMassimoModulo, taglioComb.taglioSd);   // taglioMaxAssoluto
+        g.bwTaglio = l.anima;
+        g.bRhoTaglio = std::max(g.bwTaglio, l.ferri);
     }
 
     RisultatoTaglio e;
     const Normativa c = opz.codiceNormativa;
-    if (normativa::preNtc(c))
-        e = calcTaglioDM96(n, mx, my);
-    else if (normativa::esteraDa70(c))
-        e = calcTaglioACI(n, mx, my);
+    if (normativa::preNtc(c)) {
+        e = calcTaglioDM96(g, n, mx, my);
+    } else if (normativa::esteraDa70(c)) {
+        e = calcTaglioACI(g, ultimi.taglio.aci, n, mx, my);
+    } else {
+        e = calcTaglioNTC2008(g, n);
+        if (e.conBielle)
+            ultimi.cotTheta = e.cotTheta;
+    }
+    aggiornaTaglio(ultimi.taglio, e);
+    ultimi.comb = g;
+    return ultimi;
+}
+
+// The extreme shears of a seismic beam, for the rule of the shear reversal: signed by the
+// larger of the combination's components.
+void CalcSl::tieniTaglioSismico(int i, double taglioSd)
+{
+    if (!regoleTraveSismicaA() || !normativa::normeTecniche(opz.codiceNormativa))
+        return;
+    RisulSez2& rs = *risul;
+    const double tx = soll->Tx[i], ty = soll->Ty[i];
+    double dominante = std::fabs(tx) > std::fabs(ty) ? tx : ty;
+    if (dominante > 0)
+        rs.taglioMassimo = std::max(rs.taglioMassimo, taglioSd);
     else
-        e = calcTaglioNTC2008(n);
-    aggiornaTaglio(taglioLav, e);
+        rs.taglioMinimo = std::min(rs.taglioMinimo, -taglioSd);
+    rs.taglioMassimoModulo = std::max(rs.taglioMassimoModulo, taglioSd);   // taglioMaxAssoluto
 }
 
 bool CalcSl::ntc() const { return normativa::ntc(opz.codiceNormativa); }
@@ -182,7 +198,7 @@ bool CalcSl::regoleTraveSismicaA() const
            opz.facciaArma == FacciaArma::prima;
 }
 
-void CalcSl::salvaTaglioGov(int i)
+void CalcSl::salvaTaglioGov(int i, const UltimiTaglioTorsione& u)
 {
     RisulSez2& r = *risul;
     const DatiSoll& t = *soll;
@@ -193,13 +209,13 @@ void CalcSl::salvaTaglioGov(int i)
     r.vxCombTaglio = t.Tx[i];
     r.vyCombTaglio = t.Ty[i];
     r.angoloCombTaglio = angoliComb[i];
-    r.nBracciStaffeRis = taglioComb.nBracciTaglio;
-    r.altezzaUtileTaglio = taglioComb.dTaglio;
-    r.larghezzaTaglio = taglioComb.bwTaglio;
-    r.taglio.hTaglio = taglioComb.hTaglio;
-    r.taglio.taglioSdGov = taglioComb.taglioSd;
-    copiaTaglio(taglioLav, r);
-    r.taglio.cotThetaTaglio = cotTheta;
+    r.nBracciStaffeRis = u.comb.nBracciTaglio;
+    r.altezzaUtileTaglio = u.comb.dTaglio;
+    r.larghezzaTaglio = u.comb.bwTaglio;
+    r.taglio.hTaglio = u.comb.hTaglio;
+    r.taglio.taglioSdGov = u.comb.taglioSd;
+    copiaTaglio(u.taglio, r);
+    r.taglio.cotThetaTaglio = u.cotTheta;
 }
 
 // The outcome of the governing combination into the record.
@@ -228,10 +244,10 @@ void CalcSl::copiaTaglio(const RisultatoTaglio& t, RisulSez2& r)
     g.momentoUlt = t.aci.momentoUlt;
 }
 
-void CalcSl::salvaArmaTaglio(int i)
+void CalcSl::salvaArmaTaglio(int i, const UltimiTaglioTorsione& u)
 {
     RisulSez2& r = *risul;
-    const RisultatoTaglio& t = taglioLav;
+    const RisultatoTaglio& t = u.taglio;
     r.combStaffe = i + 1;
     r.taglio.armTaglioRich = t.armRich;
     r.taglio.armTaglioCalc = t.armCalc;
@@ -240,20 +256,20 @@ void CalcSl::salvaArmaTaglio(int i)
     r.taglio.armTaglioTot = t.armTot;
     r.taglio.taglioResStaffe = t.vRdStaffe;   // the given bars of the NTC check mode
     r.taglio.taglioResPiegati = t.vRdPiegati;
-    r.taglio.bwStaffe = taglioComb.bwTaglio;
-    r.taglio.dStaffe = taglioComb.dTaglio;
-    r.taglio.hStaffe = taglioComb.hTaglio;
+    r.taglio.bwStaffe = u.comb.bwTaglio;
+    r.taglio.dStaffe = u.comb.dTaglio;
+    r.taglio.hStaffe = u.comb.hTaglio;
     r.taglio.deltaStaffe = t.delta;
-    r.taglio.taglioSdStaffe = taglioComb.taglioSd;
+    r.taglio.taglioSdStaffe = u.comb.taglioSd;
     esitoComb.armTaglioRichGov = t.armRich;
     esitoComb.armTaglioCalcGov = t.armCalc;
 }
 
-void CalcSl::esitoTaglio(int i)
+void CalcSl::esitoTaglio(int i, const UltimiTaglioTorsione& u)
 {
     RisulSez2& r = *risul;
-    const RisultatoTaglio& t = taglioLav;
-    const double vEd = taglioComb.taglioSd, taglioRd1 = t.cls.vRdc;
+    const RisultatoTaglio& t = u.taglio;
+    const double vEd = u.comb.taglioSd, taglioRd1 = t.cls.vRdc;
     // The concrete's governing combination keeps the shear lines; in a footing every
     // combination the concrete alone does not carry goes on to the struts and the demand,
     // so the largest demand is stored whatever the order.
@@ -262,7 +278,7 @@ void CalcSl::esitoTaglio(int i)
         governa = !esitoComb.clsGov.trovata || esitoComb.clsGov.piuGravosa(taglioRd1, vEd);
         if (governa) {
             r.taglio.primoTaglioCls = 0;
-            salvaTaglioGov(i);
+            salvaTaglioGov(i, u);
             esitoComb.clsGov.tieni(taglioRd1, vEd);
         }
         if (opz.tipoElemento == TipoElemento::plinto) {
@@ -291,7 +307,7 @@ void CalcSl::esitoTaglio(int i)
     // A combination that does not govern the concrete takes the struts' lines only when it
     // crushes them.
     const bool schiaccia = !(vEd <= t.vRdMax45);
-    if ((governa || schiaccia) && governaBielle(i) && schiaccia) {
+    if ((governa || schiaccia) && governaBielle(i, u) && schiaccia) {
         r.esitoTaglio = -3;
         return;
     }
@@ -301,35 +317,35 @@ void CalcSl::esitoTaglio(int i)
         return;
     if (esitoComb.modo != ModoVerifica::armaturaData) {
         if (!(esitoComb.armTaglioRichGov > t.armRich) && esitoComb.armTaglioCalcGov < t.armCalc)
-            salvaArmaTaglio(i);
+            salvaArmaTaglio(i, u);
     } else {
         double rapporto = (t.vRdStaffe + t.vRdPiegati) / vEd;
         if (r.rappTaglioMin > rapporto) {   // rappTaglioMin
             r.rappTaglioMin = rapporto;
-            salvaArmaTaglio(i);
+            salvaArmaTaglio(i, u);
         }
     }
 }
 
 // The strut rule and the largest demand; the strength reduction and the crushing limit
 // are already in the resistances.
-void CalcSl::esitoTaglioACI(int i)
+void CalcSl::esitoTaglioACI(int i, const UltimiTaglioTorsione& u)
 {
-    governaBielle(i);
+    governaBielle(i, u);
     if (risul->esitoTaglio == -3)
         return;
-    if (!(esitoComb.armTaglioRichGov > taglioLav.armRich))
-        salvaArmaTaglio(i);
+    if (!(esitoComb.armTaglioRichGov > u.taglio.armRich))
+        salvaArmaTaglio(i, u);
 }
 
 // The strut rule: the combination of the smallest VRd2 / VEd is stored.
-bool CalcSl::governaBielle(int i)
+bool CalcSl::governaBielle(int i, const UltimiTaglioTorsione& u)
 {
-    const double vEd = taglioComb.taglioSd, taglioRd2 = taglioLav.vRdMax45;
+    const double vEd = u.comb.taglioSd, taglioRd2 = u.taglio.vRdMax45;
     if (esitoComb.bielleGov.trovata && !esitoComb.bielleGov.piuGravosa(taglioRd2, vEd))
         return false;
     risul->taglio.primoTaglioRd2 = 0;
-    salvaTaglioGov(i);
+    salvaTaglioGov(i, u);
     esitoComb.bielleGov.tieni(taglioRd2, vEd);
     return true;
 }

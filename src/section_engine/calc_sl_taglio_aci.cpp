@@ -43,12 +43,12 @@ double CalcSl::lambdaACI() const
 // Vc in N of the simple (ACI 318 eq. 11-3, 11-4, 11-8) or detailed (eq. 11-5, 11-6, 11-7)
 // formula; m = 100 bw d is the section in mm². The detailed values a branch does not reach
 // stay as they were.
-double CalcSl::vcACI(double n, double mx, double my, double radice, double lambda,
-                     DettaglioTaglioAci& aci) const
+double CalcSl::vcACI(const TaglioInLavoro& g, double n, double mx, double my, double radice,
+                     double lambda, DettaglioTaglioAci& aci) const
 {
     const CostantiACI k = costantiACI(opz.codiceNormativa);
-    double d = taglioComb.dTaglio, ag = risul->areaSezione, m = 100 * taglioComb.bwTaglio * d;
-    double rhoW = taglioComb.areaTesaTaglioComb / (taglioComb.bRhoTaglio * d);
+    double d = g.dTaglio, ag = risul->areaSezione, m = 100 * g.bwTaglio * d;
+    double rhoW = g.areaTesaTaglioComb / (g.bRhoTaglio * d);
     double nSuA = convKgcm2MpaEsatta(-n / ag);
     if (std::fabs(n) >= 0.01 && n > 0.01)
         return std::max(m * radice * lambda * k.v * (1 + k.u * nSuA), 0.0);
@@ -59,8 +59,8 @@ double CalcSl::vcACI(double n, double mx, double my, double radice, double lambd
     }
     aci.momentoUlt = std::hypot(mx, my);
     if (n < -0.01) {
-        aci.momentoMod = n * (4 * taglioComb.hTaglio - d) / 8 + aci.momentoUlt;
-        double r = std::fabs(aci.momentoMod) > 1e-4 ? taglioComb.taglioSd * d / aci.momentoMod : 1;
+        aci.momentoMod = n * (4 * g.hTaglio - d) / 8 + aci.momentoUlt;
+        double r = std::fabs(aci.momentoMod) > 1e-4 ? g.taglioSd * d / aci.momentoMod : 1;
         aci.vcMax = k.u * lambda * radice * m * std::sqrt(1 + k.u * nSuA);
         aci.vcDettaglio = aci.momentoMod >= 0
                               ? std::min(aci.vcMax, m * (k.o * lambda * radice + k.t * rhoW * r))
@@ -69,43 +69,40 @@ double CalcSl::vcACI(double n, double mx, double my, double radice, double lambd
     }
     if (std::fabs(n) >= 0.01)
         return 0;
-    double r = aci.momentoUlt <= 1e-4 ? 1 : std::min(taglioComb.taglioSd * d / aci.momentoUlt, 1.0);
+    double r = aci.momentoUlt <= 1e-4 ? 1 : std::min(g.taglioSd * d / aci.momentoUlt, 1.0);
     aci.vcDettaglio = std::min(m * (k.o * lambda * radice + k.t * rhoW * r), k.u * lambda * radice * m);
     return aci.vcDettaglio;
 }
 
 // The concrete share stands for both resistances of the record; the detailed values and
-// Vs,max a combination does not reach stay the last combination's.
-RisultatoTaglio CalcSl::calcTaglioACI(double n, double mx, double my)
+// Vs,max a combination does not reach stay the last combination's, ultimo.
+RisultatoTaglio CalcSl::calcTaglioACI(const TaglioInLavoro& g, const DettaglioTaglioAci& ultimo,
+                                      double n, double mx, double my) const
 {
     const MaterialeSezione& m = *materiale;
     double radice = radiceFcACI(), lambda = lambdaACI();
-    RisulSez2& r = *risul;
-    r.torsione.radiceFc = convMpaKgcm2Esatta(radice);
-    r.torsione.lambdaCls = lambda;
     RisultatoTaglio e;
     DettaglioTaglioAci& a = e.aci;
-    a = taglioLav.aci;
-    e.vRdMax45 = e.vRdMax = convKnTonEsatta(vcACI(n, mx, my, radice, lambda, a));
-    double phi = m.phiTaglio, vEd = taglioComb.taglioSd;
+    a = ultimo;
+    e.vRdMax45 = e.vRdMax = convKnTonEsatta(vcACI(g, n, mx, my, radice, lambda, a));
+    double phi = m.phiTaglio, vEd = g.taglioSd;
     a.vsRich = vEd / phi - e.vRdMax;
-    a.senzaStaffe = false;
+    a.senzaStaffe = a.oltreVsMax = false;
     // ACI 318 11.4.6.1: no shear reinforcement while Vu <= 0.5 phi Vc.
     if (vEd <= 0.5 * phi * e.vRdMax && !opzSl.opzioneTaglio2) {
         a.senzaStaffe = true;
         return e;
     }
-    r.torsione.senzaStaffe = 0;
     const CostantiACI k = costantiACI(opz.codiceNormativa);
-    a.vsMax = convKnTonEsatta(k.w * 100 * taglioComb.bwTaglio * taglioComb.dTaglio * radice);
+    a.vsMax = convKnTonEsatta(k.w * 100 * g.bwTaglio * g.dTaglio * radice);
     if (a.vsRich > a.vsMax) {
-        r.esitoTaglio = -3;
+        a.oltreVsMax = true;
         return e;
     }
     if (a.vsRich <= 0)
         return e;
     // ACI 318 eq. 11-15: Av / s = Vs / (fyt d).
-    double d = taglioComb.dTaglio;
+    double d = g.dTaglio;
     bool staffe = conStaffeTaglio(), piegati = opz.conPiegati;
     if (staffe && piegati) {
         e.armStaffe = opz.quotaStaffe * a.vsRich / (m.fywd * d) + 0.01;
@@ -117,4 +114,17 @@ RisultatoTaglio CalcSl::calcTaglioACI(double n, double mx, double my)
     }
     e.armRich = e.armCalc = e.armStaffe + e.armPiegati;
     return e;
+}
+
+// What the ACI shear of a combination leaves in the record whatever its VEd: sqrt(f'c) and
+// lambda, that the member needs shear bars, and a section too small for Vs (ACI 318 11.4.7.9).
+void CalcSl::tieniTaglioACI(const DettaglioTaglioAci& a)
+{
+    RisulSez2& r = *risul;
+    r.torsione.radiceFc = convMpaKgcm2Esatta(radiceFcACI());
+    r.torsione.lambdaCls = lambdaACI();
+    if (!a.senzaStaffe)
+        r.torsione.senzaStaffe = 0;
+    if (a.oltreVsMax)
+        r.esitoTaglio = -3;
 }

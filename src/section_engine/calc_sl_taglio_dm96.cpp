@@ -25,10 +25,10 @@ void CalcSl::angoliArmTaglio(double* cotA, double* sinA, double* cotB, double* s
 }
 
 // D.M. 1996 4.2.2.3: delta = 1 + M0 / M under compression, at most 2.
-double CalcSl::coeffAssialeDM96(double n, double mx, double my)
+double CalcSl::coeffAssialeDM96(bool conParteCompressa, double n, double mx, double my)
 {
     if (n > 0.01)
-        return (taglioComb.conParteCompressa || opz.tipoElemento == TipoElemento::dueFacce) ? 1 : 0;
+        return (conParteCompressa || opz.tipoElemento == TipoElemento::dueFacce) ? 1 : 0;
     if (n >= -0.01)
         return 1;
     double m = std::hypot(mx, my);
@@ -37,20 +37,20 @@ double CalcSl::coeffAssialeDM96(double n, double mx, double my)
     return std::min(1 + std::fabs(calcMomentoDecompressione(n, mx, my) / m), 2.0);
 }
 
-RisultatoTaglio CalcSl::calcTaglioDM96(double n, double mx, double my)
+RisultatoTaglio CalcSl::calcTaglioDM96(const TaglioInLavoro& g, double n, double mx, double my)
 {
     const MaterialeSezione& m = *materiale;
-    double d = taglioComb.dTaglio, bw = taglioComb.bwTaglio, vEd = taglioComb.taglioSd;
+    double d = g.dTaglio, bw = g.bwTaglio, vEd = g.taglioSd;
     RisultatoTaglio e;
     e.vRdMax45 = 1e6;
-    e.delta = coeffAssialeDM96(n, mx, my);
+    e.delta = coeffAssialeDM96(g.conParteCompressa, n, mx, my);
     if (senzaArmaturaTaglio()) {
         // D.M. 1996 4.2.2.2: VRd1 = 0.25 fctd r (1 + 50 rho_l) bw d delta.
         ResistenzaSenzaArmatura& c = e.cls;
         e.conVRdc = true;
         c.coeffR = 1.6 - std::min(0.01 * d, 0.6);
-        c.areaTesa = taglioComb.areaTesaTaglioComb;
-        c.rhoL = std::min(taglioComb.areaTesaTaglioComb / (taglioComb.bRhoTaglio * d), 0.02);
+        c.areaTesa = g.areaTesaTaglioComb;
+        c.rhoL = std::min(g.areaTesaTaglioComb / (g.bRhoTaglio * d), 0.02);
         c.vRdc = (1 + 50 * c.rhoL) * 0.25 * m.fctd * bw * d * e.delta * c.coeffR;
         if (opz.tipoElemento != TipoElemento::plinto || vEd <= c.vRdc)
             return e;
@@ -87,8 +87,9 @@ RisultatoTaglio CalcSl::calcTaglioDM96(double n, double mx, double my)
     return e;
 }
 
-// The service analyses below must leave the strains of the ultimate plane in place for
-// the combinations that follow without a plane of their own.
+// The search borrows the work arrays the domain and the elastic analyses share and gives
+// them back as it found them: a later elastic analysis that fails leaves them in place for
+// its caller to read.
 double CalcSl::calcMomentoDecompressione(double n, double mx, double my)
 {
     const std::vector<double> vertici0 = valoriVertici, ferri0 = valoriFerri;

@@ -1,23 +1,21 @@
 // The NTC and Eurocode shear of a combination in the engine: its geometry, material,
-// forces and options go to taglioNtc, whose outcome the engine keeps as the shear
-// outcome of the combination; the governing values go to the record.
+// forces and options go to taglioNtc, whose outcome is the shear outcome of the
+// combination; the governing values go to the record.
 #include "section_engine/calc_sl.h"
 
 #include "sections/risul_sez2.h"
 
 #include <algorithm>
 
-RisultatoTaglio CalcSl::calcTaglioNTC2008(double n)
+RisultatoTaglio CalcSl::calcTaglioNTC2008(const TaglioInLavoro& c, double n)
 {
     const MaterialeSezione& m = *materiale;
-    const GeometriaTaglio g{taglioComb.dTaglio, taglioComb.bwTaglio, risul->areaSezione, taglioComb.bRhoTaglio};
+    const GeometriaTaglio g{c.dTaglio, c.bwTaglio, risul->areaSezione, c.bRhoTaglio};
     const MaterialeTaglio mt{m.fck, m.fcd, m.gammaC, m.fyd, m.fywd};
-    const ForzeTaglio f{taglioComb.taglioSd, n, taglioComb.areaTesaTaglioComb, taglioComb.conParteCompressa};
+    const ForzeTaglio f{c.taglioSd, n, c.areaTesaTaglioComb, c.conParteCompressa};
     const RisultatoTaglio t = taglioNtc(g, mt, f, opzioniTaglioNtc());
     if (t.testoEquazione)
         diagnostiche.errore("taglio", t.testoEquazione);
-    if (t.conBielle)
-        cotTheta = t.cotTheta;
     return t;
 }
 

@@ -204,30 +204,29 @@ RisultatoTorsione CalcSl::torsioneComb(int i, const TaglioDellaTorsione& v,
     return t;
 }
 
-TaglioDellaTorsione CalcSl::taglioDellaTorsione() const
+TaglioDellaTorsione CalcSl::taglioDellaTorsione(const UltimiTaglioTorsione& u) const
 {
-    return {taglioComb.taglioSd, taglioComb.dTaglio, taglioComb.bwTaglio, cotTheta, taglioComb.nBracciTaglio};
+    return {u.comb.taglioSd, u.comb.dTaglio, u.comb.bwTaglio, u.cotTheta, u.comb.nBracciTaglio};
 }
 
-int CalcSl::verifTorsioneComb(int i)
+RisultatoTorsione CalcSl::verifTorsioneComb(int i, const UltimiTaglioTorsione& finora)
 {
     if (!soll->conTorsione || senzaFerri())
-        return 1;
-    torsioneLav = torsioneComb(i, taglioDellaTorsione(), taglioLav, torsioneLav);
-    const RisultatoTorsione& t = torsioneLav;
+        return finora.torsione;
+    const RisultatoTorsione t = torsioneComb(i, taglioDellaTorsione(finora), finora.taglio, finora.torsione);
     if (t.codice == CodiceTorsione::aci) {
         esitoTorsioneACI(i, t);
-        return 1;
+        return t;
     }
     if (t.codice == CodiceTorsione::ntc)
         segnalaTorsioneNtc(t.ntc);
     if (t.codice == CodiceTorsione::nessuna)
-        return 1;
+        return t;
     double perc = materiale->percSogliaTorsione;
     if (std::fabs(t.tRd) * perc / 100 > t.tEd || perc == 100)
-        return 1;
+        return t;
     esitoTorsione(i, t);
-    return 1;
+    return t;
 }
 
 void CalcSl::esitoTorsione(int i, const RisultatoTorsione& t)
@@ -257,11 +256,11 @@ void CalcSl::esitoTorsione(int i, const RisultatoTorsione& t)
 
 // The combination in work: the D.M. 1996 weighs the shear against VRd2, the NTC against
 // VRd,max at the chosen strut inclination.
-CalcSl::TaglioPiuTorsione CalcSl::taglioPiuTorsione() const
+CalcSl::TaglioPiuTorsione CalcSl::taglioPiuTorsione(const UltimiTaglioTorsione& u) const
 {
     const bool dm96 = normativa::preNtc(opz.codiceNormativa);
-    return {torsioneLav.tEd, torsioneLav.tRd, torsioneLav.armStaffe,
-            taglioComb.taglioSd,        dm96 ? taglioLav.vRdMax45 : taglioLav.vRdMax, taglioComb.dTaglio, cotTheta};
+    return {u.torsione.tEd, u.torsione.tRd, u.torsione.armStaffe,
+            u.comb.taglioSd, dm96 ? u.taglio.vRdMax45 : u.taglio.vRdMax, u.comb.dTaglio, u.cotTheta};
 }
 
 // Shear and torsion together: TEd / TRd + VEd / VRd <= 1.

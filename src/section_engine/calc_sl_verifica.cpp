@@ -157,20 +157,18 @@ void piegaAreeBarre(RisulSez2& r, int i, const AreeBarrePiano& a, bool conMoment
 
 }  // namespace
 
-double CalcSl::areeFerriComb(int i, const PianoUltimo& p)
+CalcSl::BarreTeseComb CalcSl::areeFerriComb(int i, const PianoUltimo& p)
 {
     const DatiSoll& t = *soll;
-    taglioComb.areaTesaTaglioComb = 0;
     if (*nFerri <= 0)
-        return 0;
+        return {};
     const bool senzaAzioni =
         std::fabs(t.Mx[i]) <= 0.1 && std::fabs(t.My[i]) <= 0.1 && std::fabs(t.N[i]) <= 0.1;
     const AreeBarrePiano a = areeBarrePiano(p.deformVertici, nVertici, p.deformFerri, areeFerri, *nFerri,
                                             [this](double eps) { return tensioneAcciaio(eps); },
                                             senzaAzioni);
-    taglioComb.areaTesaTaglioComb = a.tesaTaglio;
     piegaAreeBarre(*risul, i, a, std::fabs(t.Mx[i]) > 1 || std::fabs(t.My[i]) > 1);
-    return a.deformMax;
+    return {a.deformMax, a.tesaTaglio};
 }
 
 double CalcSl::calcAltezzaUtile(double* rapporto)
@@ -334,18 +332,16 @@ int CalcSl::_verificheNew(int progetto, ModoVerifica verifica)
 void CalcSl::avviaVerifica(ModoVerifica verifica)
 {
     RisulSez2& r = *risul;
+    // What a combination reads from the one before it (the plane of a combination too
+    // small for the domain, the shear and torsion terms a step did not reach, the strut
+    // inclination) starts afresh in the fold, and the work values as in a new engine: what
+    // a verification finds does not hang on the verifications the same engine ran before
+    // it (the design loop's).
     esitoComb = {};
     esitoComb.modo = verifica;
     esitoComb.ultimoPiano.deformVertici.assign(nVertici, 0.0);
     esitoComb.ultimoPiano.deformFerri.assign(numeroFerri(), 0.0);
-    // What a combination reads from the one before it (the plane of a combination too
-    // small for the domain, the shear and torsion terms a step did not reach) starts as in
-    // a new engine: what a verification finds does not hang on the verifications the same
-    // engine ran before it (the design loop's).
-    taglioLav = {};
-    torsioneLav = {};
-    taglioComb = {};
-    cotTheta = 2.5;
+    cotThetaDominio = 2.5;
     std::fill(valoriVertici.begin(), valoriVertici.end(), 0.0);
     std::fill(valoriFerri.begin(), valoriFerri.end(), 0.0);
     asseNeutroLavA = asseNeutroLavB = asseNeutroLavC = 0;
@@ -375,9 +371,9 @@ void CalcSl::scorriCombinazioniUltime(int progetto)
         }
         if (passo == EsitoPasso::fatto && std::fabs(soll->Mt[i]) > 1 &&
             (opz.tipoElemento == TipoElemento::pilastro || opz.tipoElemento == TipoElemento::trave)) {
-            verifTorsioneComb(i);
+            e.ultimi.torsione = verifTorsioneComb(i, e.ultimi);
             if (normativa::italianaSotto70(opz.codiceNormativa))
-                progettaTaglioPiuTors(i, taglioPiuTorsione());
+                progettaTaglioPiuTors(i, taglioPiuTorsione(e.ultimi));
         }
     }
     if (!e.sicurezzaTrovata && risul->combGovernante == 0 && e.primaSenzaAzioni > 0) {
@@ -518,8 +514,9 @@ CalcSl::EsitoPasso CalcSl::pressoflessioneETaglio(int i, int progetto, EsitoComb
             // strains stay those of the previous one.
         } else {
             if (primoPasso)
-                cotTheta = (!opz.saltaRegoleDuttilita && opz.zonaSismica && ntc() &&
-                            opz.classeDuttilita == ClasseDuttilita::alta && opz.modoStaffe == ModoStaffe::sismiche) ? 1.0 : 2.5;
+                e->ultimi.cotTheta = (!opz.saltaRegoleDuttilita && opz.zonaSismica && ntc() &&
+                                      opz.classeDuttilita == ClasseDuttilita::alta && opz.modoStaffe == ModoStaffe::sismiche) ? 1.0 : 2.5;
+            cotThetaDominio = e->ultimi.cotTheta;
             e->ultimoPiano = sicurezzaConRiprove(i);
             const PianoUltimo& piano = e->ultimoPiano;
             angoliComb[i] = piano.angolo;
@@ -540,12 +537,12 @@ CalcSl::EsitoPasso CalcSl::pressoflessioneETaglio(int i, int progetto, EsitoComb
             if (progetto && !primoPasso && r.coefficienteSicurezza < 1)
                 return EsitoPasso::interrotto;
         }
-        const double deform = areeFerriComb(i, e->ultimoPiano);
+        const BarreTeseComb tese = areeFerriComb(i, e->ultimoPiano);
         if (!piccola)
-            deformTrazioneACI(i, deform);
-        double cot0 = cotTheta;
-        verifTaglioComb(i, e->ultimoPiano);
-        if (famigliaNtc() && !piccola && primoPasso && cotTheta != cot0) {
+            deformTrazioneACI(i, tese.deformMax);
+        const double cot0 = e->ultimi.cotTheta;
+        verifTaglioComb(i, e->ultimoPiano, tese.areaTesaTaglio, e);
+        if (famigliaNtc() && !piccola && primoPasso && e->ultimi.cotTheta != cot0) {
             primoPasso = false;
             continue;   // once more with the new strut inclination
         }
@@ -606,7 +603,7 @@ void CalcSl::regoleTaglioFinali(int progetto, bool sicurezzaTrovata)
         verifTaglioFerri();
         verifArmaAppoggio();
     }
-    regoleStaffe();
+    regoleStaffe(esitoComb.ultimi);
     if (!progetto)
         verifInversioneTaglio();
 }

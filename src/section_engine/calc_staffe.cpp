@@ -225,7 +225,7 @@ double CalcSl::larghezzaNucleoStaffe(double angolo) const
     return b == 0 ? dimForma(7) - 2 * c : b;
 }
 
-void CalcSl::calcStaffeNTC2008()
+void CalcSl::calcStaffeNTC2008(const UltimiTaglioTorsione& u)
 {
     if (!inizioStaffe())
         return;
@@ -251,9 +251,9 @@ void CalcSl::calcStaffeNTC2008()
             double ct = r.taglio.cotThetaTaglio, d = r.altezzaUtileTaglio;   // cotThetaTaglio
             double zPiegati = sinB * 0.9 * m.fyd * d * (cotB + ct);
             if (r.taglio.armStaffeRich > g)   // armStaffeRich
-                r.taglio.armPiegatiRich = opz.quotaPiegati * taglioComb.taglioSd / zPiegati;
+                r.taglio.armPiegatiRich = opz.quotaPiegati * u.comb.taglioSd / zPiegati;
             else
-                r.taglio.armPiegatiRich -= 100 * (m.fywd * 0.9 * d * sinA * (cotA + ct) * (g - taglioLav.armStaffe) * 0.01) / zPiegati;
+                r.taglio.armPiegatiRich -= 100 * (m.fywd * 0.9 * d * sinA * (cotA + ct) * (g - u.taglio.armStaffe) * 0.01) / zPiegati;
             c0 = r.taglio.armStaffeRich > 0 ? 100 * n * a1 / r.taglio.armStaffeRich : nessunLimite;
             r.passoPiegatiCalc = r.taglio.armPiegatiRich > 0 ? 100 * opz.nPiegati * aMin / r.taglio.armPiegatiRich : 1e6;
         }

@@ -18,6 +18,7 @@ struct DettaglioTaglioAci {
     double vcDettaglio = 0, vcMax = 0;       // Vc of eq. 11-5 / 11-6 and its limit 11-7, N
     double vsRich = 0, vsMax = 0;            // Vs = Vu / phi - Vc and its limit 11.4.7.9
     bool senzaStaffe = false;                // Vu <= 0.5 phi Vc (11.4.6.1)
+    bool oltreVsMax = false;                 // Vs beyond its limit: the section is too small
 };
 
 // The steps a combination did not reach say so by their flags.

@@ -28,7 +28,7 @@ int avvisiDelDivisoreNullo(bool avvisiInterni)
             s.ferro(x, y, 16);
     s.combinazione(0, 0, 0, 0, 0, 200000);
     auto c = creaMotore(s);
-    c->verifTorsioneComb(0);
+    c->verifTorsioneComb(0, {});
     const Diagnostiche& d = c->messaggi();
     return static_cast<int>(std::count_if(d.begin(), d.end(), [](const Diagnostica& x) {
         return x.gravita == Gravita::erroreInterno &&

@@ -122,7 +122,7 @@ TEST(CalcSlEsercizio, AperturaFessureDelTirante)
     s.servizio(20000, 40000);
     s.opz.codiceNormativa = normativa::dm1996;
     auto c = s.crea();
-    const CalcSl::ValoriFessura v = c->aperturaFessura(s.frequenti, 0);
+    const CalcSl::ValoriFessura v = c->aperturaFessura(s.frequenti, 0, {});
     EXPECT_NEAR(v.sMin, -56.1509, 1e-3);
     EXPECT_NEAR(v.areaEff, 225, 1e-9);
     EXPECT_NEAR(v.interasse, 10, 1e-9);
@@ -191,7 +191,7 @@ TEST(CalcSlEsercizio, AperturaFessureEurocodicePerLeNtc)
                 s.servizio(0, -cs.m);
             }
             auto c = s.crea();
-            const CalcSl::ValoriFessura v = c->aperturaFessura(s.quasiPerm, 0);
+            const CalcSl::ValoriFessura v = c->aperturaFessura(s.quasiPerm, 0, {});
             EXPECT_NEAR(v.zeta, cs.hcEff, 1e-4);   // hc,ef
             EXPECT_NEAR(v.areaEff, cs.areaEff, 1e-2);
             EXPECT_NEAR(v.k2, cs.k2, 1e-6);
@@ -236,7 +236,7 @@ TEST(CalcSlEsercizio, NessunaBarraNellaZonaEfficace)
         s.ferro(x, 0, 16);
     s.servizio(0, -3000000);
     auto c = s.crea();
-    const CalcSl::ValoriFessura v = c->aperturaFessura(s.frequenti, 0);
+    const CalcSl::ValoriFessura v = c->aperturaFessura(s.frequenti, 0, {});
     EXPECT_EQ(v.wk, 10.0);
     EXPECT_EQ(v.srm, 1000.0);
     c->verifCombSLEFess(0);
@@ -322,6 +322,33 @@ TEST(CalcSlEsercizio, APariAperturaGovernaLaTensioneMinore)
         EXPECT_NEAR(f.tensMin, -19.175, 1e-2) << crescente;
         EXPECT_NEAR(f.tensMinGov, -19.175, 1e-2) << crescente;
     }
+}
+
+// A crack width in the state of the run: a combination whose uncracked tension stays
+// within 0.7 fcfm (-12.784 kg/cm² under 2 t m, as in APariAperturaGovernaLaTensioneMinore)
+// has none on a sound section, and on a section the run has cracked the width of the
+// cracked one (EN 1992-1-1 7.1(2)): sigma_s = 0.2 x 2684.21 = 536.842 kg/cm², a fifth of
+// that of rettangoloFessurato, is below kt fctm / rho_eff, so eps_sm - eps_cm = 0.6
+// sigma_s / Es (eq. 7.9) and wk = sr,max (eps_sm - eps_cm) (eq. 7.8).
+TEST(CalcSlEsercizio, UnaSezioneFessurataDalGiroApreLaFessura)
+{
+    SezioneEsercizio s;
+    s.rettangolo(30, 50);
+    s.materialeNtc2008();
+    s.opz.codiceNormativa = normativa::ntc2008;
+    s.mat.fcfm = 1.2 * s.mat.fctm;
+    for (double x : {-10.0, 0.0, 10.0})
+        s.ferro(x, -20, 20);
+    SezioneEsercizio::aggiungi(s.frequenti, 0, -200000);
+    auto c = s.crea();
+    const CalcSl::ValoriFessura integra = c->aperturaFessura(s.frequenti, 0, {});
+    EXPECT_NEAR(integra.sMin, -12.784, 1e-2);
+    EXPECT_EQ(integra.wk, 0);
+    const CalcSl::ValoriFessura v = c->aperturaFessura(s.frequenti, 0, {true});
+    EXPECT_NEAR(std::fabs(v.tensAcc), 536.842, 1e-2);
+    EXPECT_NEAR(v.epsSm, 0.6 * 536.842 / s.mat.esAcciaio, 1e-8);
+    EXPECT_GT(v.srm, 0);
+    EXPECT_NEAR(v.wk, v.srm * v.epsSm * 10, 1e-9);
 }
 
 // A limit or a width that is not a number passes nothing.

@@ -37,13 +37,13 @@ TEST(CalcSlTorsione, Ntc2008SenzaTaglioCotTheta25)
     trave(s, 2);
     s.combinazione(0, 0, 0, 0, 0, 200000);
     auto c = creaMotore(s);
-    c->verifTorsioneComb(0);
+    const RisultatoTorsione esito = c->verifTorsioneComb(0, {});
     const double fcd = s.mat.fcd, ak = 20.4 * 40.4;
     const RisulSez2::Torsione& t = s.risul.torsione;
     EXPECT_NEAR(t.areaNucleoTors, ak, 1e-6);
-    EXPECT_NEAR(c->ultimaTorsione().ntc.sezione.spessore, 9.6, 1e-9);
-    EXPECT_NEAR(c->ultimaTorsione().ntc.tRd25, 2 * ak * 9.6 * 0.5 * fcd * 2.5 / 7.25, 1e-3);
-    EXPECT_DOUBLE_EQ(c->ultimaTorsione().ntc.cotTheta, 2.5);
+    EXPECT_NEAR(esito.ntc.sezione.spessore, 9.6, 1e-9);
+    EXPECT_NEAR(esito.ntc.tRd25, 2 * ak * 9.6 * 0.5 * fcd * 2.5 / 7.25, 1e-3);
+    EXPECT_DOUBLE_EQ(esito.ntc.cotTheta, 2.5);
     EXPECT_EQ(s.risul.combTorsione, 1);
     EXPECT_EQ(s.risul.torsione.cotThetaTors, 2.5);   // cotThetaTors
     EXPECT_EQ(s.risul.esitoTorsione, 1);
@@ -53,6 +53,26 @@ TEST(CalcSlTorsione, Ntc2008SenzaTaglioCotTheta25)
                 1e-9);
 }
 
+// The torsion outcome a verification ends with is its last combination's, the struts that
+// combination crushes keeping the strut values of the one before it, whose struts held at
+// cot theta 2.5 (TRcd as in Ntc2008SenzaTaglioCotTheta25).
+TEST(CalcSlTorsione, LaTorsioneFinaleTieneLeBielleDellaCombinazionePrecedente)
+{
+    SezioneProva s;
+    trave(s, 2);
+    s.combinazione(-10000, 500000, 0, 0, 0, 200000);
+    s.combinazione(-10000, 500000, 0, 0, 0, 2000000);   // beyond the struts at any angle
+    auto c = creaMotore(s);
+    ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
+    const RisultatoTorsione& t = c->ultimaTorsione();
+    const double ak = 20.4 * 40.4;
+    EXPECT_EQ(t.tEd, 2000000);
+    EXPECT_TRUE(t.ntc.conBielle);
+    EXPECT_DOUBLE_EQ(t.ntc.cotTheta, 2.5);
+    EXPECT_NEAR(t.ntc.tRd25, 2 * ak * 9.6 * 0.5 * s.mat.fcd * 2.5 / 7.25, 1e-3);
+    EXPECT_EQ(s.risul.esitoTorsione, -3);
+}
+
 TEST(CalcSlTorsione, SogliaCentoSaltaLEsito)
 {
     SezioneProva s;
@@ -60,7 +80,7 @@ TEST(CalcSlTorsione, SogliaCentoSaltaLEsito)
     s.mat.percSogliaTorsione = 100;
     s.combinazione(0, 0, 0, 0, 0, 20000000);   // far beyond the struts
     auto c = creaMotore(s);
-    c->verifTorsioneComb(0);
+    c->verifTorsioneComb(0, {});
     EXPECT_EQ(s.risul.combTorsione, 0);
     EXPECT_EQ(s.risul.esitoTorsione, 1);
 }
@@ -82,8 +102,7 @@ TEST(CalcSlTorsione, RettangoloCavoSottile)
             s.ferro(x, y, 16);
     s.combinazione(0, 0, 0, 0, 0, 100000);
     auto c = creaMotore(s);
-    c->verifTorsioneComb(0);
-    EXPECT_NEAR(c->ultimaTorsione().ntc.sezione.spessore, 9.6, 1e-9);
+    EXPECT_NEAR(c->verifTorsioneComb(0, {}).ntc.sezione.spessore, 9.6, 1e-9);
 }
 
 // D.M. 1996 4.2.2.4 on a circle of radius 30 with c = 4.8: core 2 (R - c) = 50.4, wall one
@@ -100,7 +119,7 @@ TEST(CalcSlTorsione, CerchioDM96)
         s.ferro(25.2 * std::sin(k * pi / 4), 25.2 * std::cos(k * pi / 4), 16);
     s.combinazione(-10000, 0, 0, 0, 0, 100000);
     auto c = creaMotore(s);
-    c->verifTorsioneComb(0);
+    c->verifTorsioneComb(0, {});
     const RisulSez2::Torsione& t = s.risul.torsione;
     ASSERT_EQ(s.risul.combTorsione, 1);
     EXPECT_NEAR(t.dimNucleoTors, 50.4, 1e-9);
@@ -143,7 +162,7 @@ TEST(CalcSlTorsione, Aci318SogliaDiTorsione)
         s.combinazione(0, 0, 0, 0, 0, mt);
         auto c = creaMotore(s);
         s.risul.azzera();   // as a verification starts
-        c->verifTorsioneComb(0);
+        c->verifTorsioneComb(0, {});
         const RisulSez2& r = s.risul;
         // Tth = 0.75 x 0.083 x 5 x 1.40625e7 N mm, stored in kg cm.
         EXPECT_NEAR(r.torsione.torsioneSoglia, convKnTonEsatta(0.75 * 0.083 * 5 * 1.40625e7) / 10,

@@ -108,6 +108,29 @@ TEST(CalcSlVerifica, TaglioSottoLaResistenzaSenzaArmatura)
     EXPECT_EQ(s.risul.taglio.armTaglioRich, 0);
 }
 
+// The shear outcome a verification ends with is its last combination's, the steps that
+// combination did not reach keeping the values of the one before it. VEd = 10 t goes past
+// VRd,c = 6841.5 kg to the struts, whose VRd,max at cot theta 2.5 with the bent bars at 45
+// degrees is 0.9 d bw nu fcd (cot alpha + cot theta) / (1 + cot² theta) (NTC 2018 eq.
+// 4.1.28) = 89679 x 3.5 / 7.25 = 43293.3 kg; VEd = 5 t after it stops at the concrete and
+// has no strut resistance of its own.
+TEST(CalcSlVerifica, IlTaglioFinaleTieneLeBielleDellaCombinazionePrecedente)
+{
+    SezioneProva s;
+    striscia30x50(s);
+    s.combinazione(0, 1000000, 0, 0, 10000);
+    s.combinazione(0, 1000000, 0, 0, 5000);
+    auto c = creaMotore(s);
+    ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
+    const RisultatoTaglio& t = c->ultimoTaglio();
+    EXPECT_NEAR(t.cls.vRdc1, 6841.5, 0.5);
+    EXPECT_EQ(t.vRdMax45, 0);
+    EXPECT_EQ(t.armRich, 0);
+    EXPECT_TRUE(t.conBielle);
+    EXPECT_DOUBLE_EQ(t.cotTheta, 2.5);
+    EXPECT_NEAR(t.vRdMax25, 89679 * 3.5 / 7.25, 1);
+}
+
 TEST(CalcSlVerifica, BielleSchiacciate)
 {
     SezioneProva s;
