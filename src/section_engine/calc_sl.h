@@ -7,10 +7,13 @@
 #include "section_engine/calc_comm.h"
 #include "section_engine/governante.h"
 #include "section_engine/larghezze_strisce.h"
+#include "section_engine/piano_deformazione.h"
 #include "section_engine/proprieta_contorno.h"
+#include "section_engine/sezione_ruotata.h"
 #include "section_engine/taglio_ntc.h"
 #include "section_engine/risultato_torsione.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -219,13 +222,8 @@ private:
 
     // domain state
     double asseNeutroLavA = 0, asseNeutroLavB = 0, asseNeutroLavC = 0;
-    double deformPivot = 0, yPivot = 0, curvatura = 0, deformOrigine = 0;
-    double curvIniziale = 0, curvFinale = 0, passoCurvatura = 0, altezzaLav = 0;
-    double yAsseNeutroLav = 0;
-    double momentiConfineX[60] = {}, momentiConfineY[60] = {}, sforziConfine[60] = {};
     double xIntersezioniAsseLav[50] = {}, yIntersezioniAsseLav[50] = {};
     int32_t nIntersezioniAsseLav = 0;
-    double yMinLav = 0, yMaxLav = 0, yMinFerriLav = 0;
 
     // Crack state of the service checks: once a service combination of the run cracks the
     // section, every crack width of the run is worked on the cracked section.
@@ -322,26 +320,45 @@ private:
     void trasformaCombinazioni();
 
     // Work copies of the outline and the bars in the frame turned by theta about the
-    // centroid, the first with the extremes of the domain's search.
+    // centroid, for the shear and the crack widths.
     void ruotaSezione(double theta);
-    void ruotaLavoro(double theta);
-    void estremiSezione();
-    bool impostaRegione(int regione);
-    double deformazione(double y) const { return curvatura * y + deformOrigine; }
-    void impostaPiano(double k);
-    void integraSezione(double* n, double* mx, double* my);
+    // The analysed section turned by theta about its centroid.
+    SezioneRuotata ruotata(double theta) const;
+    // The region of the domain on the turned section; false after a message for one that
+    // is not 1 to 3.
+    bool regioneDominio(const SezioneRuotata& s, int regione, RegioneDominio* r) const;
+    // The plane that starts (or ends) a region.
+    PianoDeformazione pianoEstremo(const SezioneRuotata& s, int regione, bool finale) const;
+    // The concrete's strips and the bars under the plane.
+    SforziSezione integraSezione(const SezioneRuotata& s, const PianoDeformazione& p);
     bool bloccoRettangolare() const;
-    bool strisciaTagliataDalBlocco(double y, double dy, double* n, double* mx, double* my);
-    void puntiConfine();
-    bool puntoDominioN(double n, double theta);
-    bool puntoDominioRaggio(double n, double mx, double my, double theta);
+    bool strisciaTagliataDalBlocco(const SezioneRuotata& s, const PianoDeformazione& p, double y,
+                                   double dy, SforziSezione& f) const;
+    // The resultants of the four planes that bound the regions of the domain: the start of
+    // regions 1, 2 and 3 and the end of region 3.
+    struct ConfiniDominio {
+        double sforzi[4] = {}, momentiX[4] = {}, momentiY[4] = {};
+    };
+    ConfiniDominio puntiConfine(const SezioneRuotata& s);
+    // A plane of the domain found at the angle theta and its resultant, the moments in the
+    // principal frame.
+    struct PuntoDominio {
+        double theta = 0;
+        int regione = 0;
+        PianoDeformazione piano;
+        double n = 0, mx = 0, my = 0;
+    };
+    PuntoDominio puntoDelPiano(double theta, int regione, const PianoDeformazione& p,
+                               const SforziSezione& f) const;
+    std::optional<PuntoDominio> puntoDominioN(double n, double theta);
+    std::optional<PuntoDominio> puntoDominioRaggio(double n, double mx, double my, double theta);
     // Angle search of the neutral axis; the plane search is given as a function of theta.
     template <class Piano>
-    bool cercaAngolo(double obiettivo, double obiettivo2Pi, double cx, double cy, double toll,
-                     Piano piano, double* theta);
+    std::optional<PuntoDominio> cercaAngolo(double obiettivo, double obiettivo2Pi, double cx,
+                                            double cy, double toll, Piano piano);
     // The uniform tension and compression states of the verification in work.
     ResistenzeAssiali assiali;
-    void statoFinale(double theta);
+    void statoFinale(const PuntoDominio& q);
     PianoUltimo sicurezzaConRiprove(int i);
     // What one verification folds over its ultimate combinations, started afresh by each
     // verification: the extreme axial forces, whether a combination set the safety factor,
@@ -403,21 +420,20 @@ private:
 
     std::vector<Punto2D> puntiLavoro, ferriLav;
     std::vector<Punto2D*> vertLavoro, ferriLavoro;
+    // The widths of the strips of the outlines integrated last: a cache.
     LarghezzeStrisce larghezzeStrisce;
-    double kLav = 0;
 
-    // The boundary states of a working section (outline, bars and areas at one angle) with
+    // The boundary states of a turned section (outline, bars and areas at one angle) with
     // everything they were worked from, so that the many combinations asked of the same
-    // bars at the same angle integrate them once.
+    // bars at the same angle integrate them once: a cache.
     struct ConfiniTenuti {
         std::vector<double> dati;
-        double sforzi[4] = {}, momentiX[4] = {}, momentiY[4] = {};
+        ConfiniDominio confini;
     };
     static constexpr int nConfiniTenuti = 4;
     ConfiniTenuti confiniTenuti[nConfiniTenuti];
     int prossimiConfini = 0;
-    std::vector<double> datiConfiniLavoro;
-    // What the boundary states of the working section depend on, into d: the material's
-    // laws, the strips, the working outline and bars, the bar areas.
-    void datiConfini(std::vector<double>& d) const;
+    // What the boundary states of a turned section depend on, into d: the material's laws,
+    // the strips, the turned outline and bars, the bar areas.
+    void datiConfini(const SezioneRuotata& s, std::vector<double>& d) const;
 };

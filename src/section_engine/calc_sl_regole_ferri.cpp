@@ -82,7 +82,9 @@ int CalcSl::areeFerriLati(int latoA, int latoB, double* areaA, double* areaB)
         diagnostiche.testoPronto(Gravita::errore, "regoleTrave", "Profilo con vertici coincidenti");
         return 0;
     }
-    const double fascia = std::max(20.0, altezzaLav / 4);
+    // A quarter of the section's depth across the neutral axis of the last combination
+    // that reached the domain (in the section's own frame before any).
+    const double fascia = std::max(20.0, ruotata(esitoComb.ultimoPiano.angolo).altezza / 4);
     // distance of a bar from a side's line when it lies along the side, else -1
     auto distanza = [fascia](Punto2D p, Punto2D s0, Punto2D s1) {
         double l = lunghezza(s0, s1);

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 using std::numbers::pi;
 
@@ -58,26 +59,28 @@ double angoloVettoreRif(double x, double y, double rif)
 }
 
 template <class Piano>
-bool CalcSl::cercaAngolo(double obiettivo, double obiettivo2Pi, double cx, double cy, double toll,
-                         Piano piano, double* theta)
+std::optional<CalcSl::PuntoDominio> CalcSl::cercaAngolo(double obiettivo, double obiettivo2Pi,
+                                                        double cx, double cy, double toll,
+                                                        Piano piano)
 {
     double rif = 0;
+    std::optional<PuntoDominio> ultimo;   // the last trial that found a plane
     auto prova = [&](double t, bool giro, double* angolo) {
-        if (!piano(t))
+        std::optional<PuntoDominio> q = piano(t);
+        if (!q)
             return false;
-        *angolo = giro ? angoloVettore2PiRif(momentoResX - cx, momentoResY - cy, rif)
-                       : angoloVettoreRif(momentoResX - cx, momentoResY - cy, rif);
+        ultimo = q;
+        *angolo = giro ? angoloVettore2PiRif(q->mx - cx, q->my - cy, rif)
+                       : angoloVettoreRif(q->mx - cx, q->my - cy, rif);
         rif = *angolo;
         return true;
     };
     double a = 0;
     for (double t : {pi, 0.0}) {
         if (!prova(t, false, &a))
-            return false;
-        if (std::fabs(a - obiettivo) < toll) {
-            *theta = t;
-            return true;
-        }
+            return std::nullopt;
+        if (std::fabs(a - obiettivo) < toll)
+            return ultimo;
     }
     // Scan by quarter turns; the first pair of trials that brackets the target is halved.
     for (int giro = 0; giro < 2; ++giro) {
@@ -87,21 +90,17 @@ bool CalcSl::cercaAngolo(double obiettivo, double obiettivo2Pi, double cx, doubl
         if (g) {
             rif = 0;
             if (!prova(0.0, true, &prec))
-                return false;
-            if (std::fabs(prec - obj) < toll) {
-                *theta = 0;
-                return true;
-            }
+                return std::nullopt;
+            if (std::fabs(prec - obj) < toll)
+                return ultimo;
         }
         int iter = 0;
         for (double t = pi / 2; t < 6.286326899833176 && iter < 1000; t += pi / 2, ++iter) {
             double cur = 0;
             if (!prova(t, g, &cur))
-                return false;
-            if (std::fabs(cur - obj) < toll) {
-                *theta = t;
-                return true;
-            }
+                return std::nullopt;
+            if (std::fabs(cur - obj) < toll)
+                return ultimo;
             if (prec < obj && obj < cur) {
                 double passo = pi / 2, tt = t, ang = cur;
                 for (int k = 0; k < 1000; ++k) {
@@ -111,18 +110,16 @@ bool CalcSl::cercaAngolo(double obiettivo, double obiettivo2Pi, double cx, doubl
                     else if (ang > obj + toll)
                         tt -= passo;
                     if (!prova(tt, g, &ang))
-                        return false;
-                    if (std::fabs(ang - obj) < toll) {
-                        *theta = tt;
-                        return true;
-                    }
+                        return std::nullopt;
+                    if (std::fabs(ang - obj) < toll)
+                        return ultimo;
                 }
-                return false;
+                return std::nullopt;
             }
             prec = cur;
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 double CalcSl::fattorePhi()
@@ -144,19 +141,20 @@ double CalcSl::fattorePhi()
     return phiC + (0.9 - phiC) * (epsMax - ey) / (0.005 - ey);
 }
 
-void CalcSl::statoFinale(double theta)
+void CalcSl::statoFinale(const PuntoDominio& q)
 {
-    ruotaLavoro(theta);
-    impostaRegione(regioneFinale);
-    impostaPiano(kLav);
+    const SezioneRuotata sr = ruotata(q.theta);
     for (int i = 0; i < nVertici; ++i)
-        valoriVertici[i] = deformazione(vertLavoro[i]->y);
+        valoriVertici[i] = q.piano.deformazione(sr.vertici[i].y);
     for (int i = 0; i < *nFerri; ++i)
-        valoriFerri[i] = deformazione(ferriLavoro[i]->y);
+        valoriFerri[i] = q.piano.deformazione(sr.ferri[i].y);
+    sforzoRes = q.n;
+    momentoResX = q.mx, momentoResY = q.my;
+    regioneFinale = q.regione;
     // Two points 1000 cm apart on the axis, back in the section frame.
     const RisulSez2& r = *risul;
-    double c = std::cos(theta), s = std::sin(theta);
-    double y0 = yAsseNeutroLav;
+    double c = std::cos(q.theta), s = std::sin(q.theta);
+    double y0 = q.piano.yAsseNeutro();
     double x1 = -500 * c - y0 * s + r.xBaricentroSezione, y1 = -500 * s + y0 * c + r.yBaricentroSezione;
     double x2 = 500 * c - y0 * s + r.xBaricentroSezione, y2 = 500 * s + y0 * c + r.yBaricentroSezione;
     asseNeutroLavA = y2 - y1;
@@ -201,10 +199,12 @@ bool CalcSl::momentoResistenteN(double n, double obiettivo, double obiettivo2Pi,
 {
     double cx = 0, cy = 0;
     centroDominio(n, &cx, &cy);
-    if (!cercaAngolo(obiettivo, obiettivo2Pi, cx, cy, 0.001,
-                     [&](double th) { return puntoDominioN(n, th); }, theta))
+    const std::optional<PuntoDominio> q = cercaAngolo(
+        obiettivo, obiettivo2Pi, cx, cy, 0.001, [&](double th) { return puntoDominioN(n, th); });
+    if (!q)
         return false;
-    statoFinale(*theta);
+    *theta = q->theta;
+    statoFinale(*q);
     return true;
 }
 
@@ -279,15 +279,13 @@ double CalcSl::sicurezzaNCostanteEstera(double n, double mx, double my, double o
 
 double CalcSl::sicurezzaAssiale(double n)
 {
-    ruotaLavoro(0);
     bool trazione = n >= 0;
-    regioneFinale = trazione ? 1 : 3;
-    impostaRegione(regioneFinale);
-    impostaPiano(trazione ? curvIniziale : curvFinale);
-    statoFinale(0);
+    PuntoDominio q;
+    q.regione = trazione ? 1 : 3;
+    q.piano = pianoEstremo(ruotata(0), q.regione, !trazione);
     double resistenza = trazione ? assiali.nT : risul->nLimiteCompressione;
-    sforzoRes = resistenza;
-    momentoResX = momentoResY = 0;
+    q.n = resistenza;
+    statoFinale(q);
     if (n == 0)
         return 1000000.0;
     // The compression limit of the foreign codes is a design value already (ACI 318-08
@@ -311,14 +309,14 @@ double CalcSl::sicurezzaRadiale(int i, double* angolo, int* momentiNulli, int* c
     }
     double obiettivo = angoloVettore(mx, my);
     double obiettivo2Pi = angoloVettore2Pi(mx, my);
-    double theta = 0;
-    if (!cercaAngolo(obiettivo, obiettivo2Pi, 0, 0, 0.01,
-                     [&](double th) { return puntoDominioRaggio(n, mx, my, th); }, &theta)) {
+    const std::optional<PuntoDominio> q = cercaAngolo(
+        obiettivo, obiettivo2Pi, 0, 0, 0.01, [&](double th) { return puntoDominioRaggio(n, mx, my, th); });
+    if (!q) {
         *converge = 0;
         return -1;
     }
-    statoFinale(theta);
-    *angolo = theta;
+    statoFinale(*q);
+    *angolo = q->theta;
     return fattorePhi() * modulo3D(momentoResX, momentoResY, sforzoRes) / modulo3D(mx, my, n);
 }
 
