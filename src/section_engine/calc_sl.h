@@ -88,7 +88,8 @@ public:
         double a = 0, b = 0, c = 0;
         std::vector<double> xReagente, yReagente;
     };
-    // Safety factor of ultimate combination i at constant N, and the same along the load ray.
+    // Safety factor of ultimate combination i at constant N, and the same along the load
+    // ray (both moments below 1: factor 0, momentiNulli). A search leaves nothing behind.
     PianoUltimo pianoNCostante(int i);
     PianoUltimo pianoRadiale(int i);
     // The moment shift of the shear at the strut inclination cot theta and the minimum
@@ -154,7 +155,8 @@ public:
     };
     TaglioSulleBarre verifTaglioFerri();
     int areeFerriLati(int latoA, int latoB, double* areaA, double* areaB);
-    void armaMinTraveNTC(int i);
+    // The minimum bars of a beam from combination i's plane p.
+    void armaMinTraveNTC(int i, const PianoUltimo& p);
 
 
 private:
@@ -240,16 +242,9 @@ private:
 private:
     double deformSnervamento = 0;
     std::vector<double> valoriVertici, valoriFerri;
-    double momentoResX = 0, momentoResY = 0, sforzoRes = 0;
-    double centroDominioX = 0, centroDominioY = 0;
+    // The region of the plane of the last combination that reached the domain, which the
+    // design loop reads after the verification.
     int32_t regioneFinale = 0;
-    // Safety factor of ultimate combination i at constant N; -1 and converged 0 when no
-    // plane was found.
-    double sicurezzaNCostante(int i, double* angolo, int* converge);
-    // The same along the load ray; nullMoments 1 (result 0) when both moments are below 1.
-    double sicurezzaRadiale(int i, double* angolo, int* momentiNulli, int* converge);
-    // The state the last search left: its region, resisting forces and bar strains.
-    PianoUltimo pianoTrovato(double sicurezza, double angolo, int converge) const;
     int tensioniEsercizio(int modo, double n, double mx, double my);
     int modoAnalisiRare(const DatiSoll& rare);
     template <class Esito>
@@ -312,7 +307,7 @@ private:
     // The largest resultant shear of the combinations and its combination, from 1.
     std::pair<double, int> taglioMassimo() const;
     int passoDaRegole(int* passo, int* tesiDiSeguito, int* ultimoTeso, int* alternanza);
-    void estremiTrave(int i, double angolo, double* d, std::vector<Punto2D>* vert,
+    void estremiTrave(const PianoUltimo& piano, double angolo, double* d, std::vector<Punto2D>* vert,
                       std::vector<Punto2D>* ferri);
     void inizializza();
     void proprietaSezione();
@@ -350,6 +345,9 @@ private:
     };
     PuntoDominio puntoDelPiano(double theta, int regione, const PianoDeformazione& p,
                                const SforziSezione& f) const;
+    // The strains, the neutral axis and the compressed outline of the plane found at q,
+    // with q's region and resisting forces.
+    PianoUltimo pianoDelPunto(const PuntoDominio& q) const;
     std::optional<PuntoDominio> puntoDominioN(double n, double theta);
     std::optional<PuntoDominio> puntoDominioRaggio(double n, double mx, double my, double theta);
     // Angle search of the neutral axis; the plane search is given as a function of theta.
@@ -358,7 +356,6 @@ private:
                                             double cy, double toll, Piano piano);
     // The uniform tension and compression states of the verification in work.
     ResistenzeAssiali assiali;
-    void statoFinale(const PuntoDominio& q);
     PianoUltimo sicurezzaConRiprove(int i);
     // What one verification folds over its ultimate combinations, started afresh by each
     // verification: the extreme axial forces, whether a combination set the safety factor,
@@ -407,16 +404,22 @@ private:
     void salvaTaglioGov(int i);
     void salvaArmaTaglio(int i);
     bool senzaArmaturaTaglio() const;
-    void intersezioniAsseNeutro();
-    double fattorePhi();
+    // The crossings of the neutral axis of p with the outline, into p's reacting outline.
+    void intersezioniAsseNeutro(PianoUltimo& p) const;
+    // The strength reduction factor of the foreign codes from the bars' strains (1 for the
+    // Italian ones).
+    double fattorePhi(const std::vector<double>& deformFerri) const;
     // Centre of the domain's section at the axial force n (the pure axial resistance's
     // moment in proportion).
     void centroDominio(double n, double* cx, double* cy) const;
     // The resisting state at n whose moment about the centre points at the target angle.
-    bool momentoResistenteN(double n, double obiettivo, double obiettivo2Pi, double* theta);
-    double sicurezzaNCostanteEstera(double n, double mx, double my, double obiettivo,
-                                    double obiettivo2Pi, double* angolo, int* converge);
-    double sicurezzaAssiale(double n);
+    std::optional<PianoUltimo> momentoResistenteN(double n, double obiettivo, double obiettivo2Pi);
+    PianoUltimo sicurezzaNCostanteEstera(double n, double mx, double my, double obiettivo,
+                                         double obiettivo2Pi);
+    PianoUltimo sicurezzaAssiale(double n);
+    // The strains and the neutral axis of a plane the verification goes on with, for the
+    // service checks that find no plane of their own.
+    void lasciaPianoAlServizio(const PianoUltimo& p);
 
     std::vector<Punto2D> puntiLavoro, ferriLav;
     std::vector<Punto2D*> vertLavoro, ferriLavoro;

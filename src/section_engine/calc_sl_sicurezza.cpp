@@ -8,9 +8,11 @@
 #include "foundation/normativa.h"
 #include "sections/risul_sez2.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <utility>
 
 using std::numbers::pi;
 
@@ -122,13 +124,13 @@ std::optional<CalcSl::PuntoDominio> CalcSl::cercaAngolo(double obiettivo, double
     return std::nullopt;
 }
 
-double CalcSl::fattorePhi()
+double CalcSl::fattorePhi(const std::vector<double>& deformFerri) const
 {
     if (normativa::italiana(opz.codiceNormativa))
         return 1.0;
     double epsMax = -1e10;
     for (int i = 0; i < *nFerri; ++i)
-        epsMax = std::max(epsMax, valoriFerri[i]);
+        epsMax = std::max(epsMax, deformFerri[i]);
     // The ACI factor (ACI 318-08 9.3.2.2, 10.3.3 and 10.3.4): 0.65 (0.75 spiral)
     // compression-controlled up to the yield strain, 0.9 from a net tensile strain of 0.005
     // (tension-controlled), linear between.
@@ -141,47 +143,47 @@ double CalcSl::fattorePhi()
     return phiC + (0.9 - phiC) * (epsMax - ey) / (0.005 - ey);
 }
 
-void CalcSl::statoFinale(const PuntoDominio& q)
+CalcSl::PianoUltimo CalcSl::pianoDelPunto(const PuntoDominio& q) const
 {
+    PianoUltimo p;
+    p.angolo = q.theta;
+    p.regione = q.regione;
+    p.nRes = q.n, p.mxRes = q.mx, p.myRes = q.my;
     const SezioneRuotata sr = ruotata(q.theta);
+    p.deformVertici.resize(nVertici);
     for (int i = 0; i < nVertici; ++i)
-        valoriVertici[i] = q.piano.deformazione(sr.vertici[i].y);
-    for (int i = 0; i < *nFerri; ++i)
-        valoriFerri[i] = q.piano.deformazione(sr.ferri[i].y);
-    sforzoRes = q.n;
-    momentoResX = q.mx, momentoResY = q.my;
-    regioneFinale = q.regione;
+        p.deformVertici[i] = q.piano.deformazione(sr.vertici[i].y);
+    p.deformFerri.resize(std::max(numeroFerri(), 0));
+    for (int i = 0; i < numeroFerri(); ++i)
+        p.deformFerri[i] = q.piano.deformazione(sr.ferri[i].y);
     // Two points 1000 cm apart on the axis, back in the section frame.
     const RisulSez2& r = *risul;
     double c = std::cos(q.theta), s = std::sin(q.theta);
     double y0 = q.piano.yAsseNeutro();
     double x1 = -500 * c - y0 * s + r.xBaricentroSezione, y1 = -500 * s + y0 * c + r.yBaricentroSezione;
     double x2 = 500 * c - y0 * s + r.xBaricentroSezione, y2 = 500 * s + y0 * c + r.yBaricentroSezione;
-    asseNeutroLavA = y2 - y1;
-    asseNeutroLavB = x1 - x2;
-    asseNeutroLavC = x2 * y1 - x1 * y2;
-    intersezioniAsseNeutro();
+    p.a = y2 - y1;
+    p.b = x1 - x2;
+    p.c = x2 * y1 - x1 * y2;
+    intersezioniAsseNeutro(p);
+    return p;
 }
 
-void CalcSl::intersezioniAsseNeutro()
+void CalcSl::intersezioniAsseNeutro(PianoUltimo& p) const
 {
-    nIntersezioniAsseLav = 0;
-    double a = asseNeutroLavA, b = asseNeutroLavB, c = asseNeutroLavC;
-    for (int i = 0; i + 1 < nVertici && nIntersezioniAsseLav < 50; ++i) {
-        const Punto2D& p = *vertici[i];
-        const Punto2D& q = *vertici[i + 1];
-        double den = a * (q.x - p.x) + b * (q.y - p.y);
-        double lung = std::hypot(q.x - p.x, q.y - p.y) * std::hypot(a, b);
-        if (lung == 0 || std::fabs(den) / lung < 1e-4) {
-            xIntersezioniAsseLav[nIntersezioniAsseLav] = -123000.0;   // parallel: not counted
-            continue;
-        }
-        double t = -(a * p.x + b * p.y + c) / den;
+    const double a = p.a, b = p.b, c = p.c;
+    for (int i = 0; i + 1 < nVertici && p.xReagente.size() < 50; ++i) {
+        const Punto2D& u = *vertici[i];
+        const Punto2D& v = *vertici[i + 1];
+        double den = a * (v.x - u.x) + b * (v.y - u.y);
+        double lung = std::hypot(v.x - u.x, v.y - u.y) * std::hypot(a, b);
+        if (lung == 0 || std::fabs(den) / lung < 1e-4)
+            continue;   // parallel: not counted
+        double t = -(a * u.x + b * u.y + c) / den;
         if (t < -1e-4 || t > 1 + 1e-4)
             continue;
-        xIntersezioniAsseLav[nIntersezioniAsseLav] = p.x + t * (q.x - p.x);
-        yIntersezioniAsseLav[nIntersezioniAsseLav] = p.y + t * (q.y - p.y);
-        ++nIntersezioniAsseLav;
+        p.xReagente.push_back(u.x + t * (v.x - u.x));
+        p.yReagente.push_back(u.y + t * (v.y - u.y));
     }
 }
 
@@ -195,65 +197,64 @@ void CalcSl::centroDominio(double n, double* cx, double* cy) const
         *cx = n * a.mxC / a.nC, *cy = n * a.myC / a.nC;
 }
 
-bool CalcSl::momentoResistenteN(double n, double obiettivo, double obiettivo2Pi, double* theta)
+std::optional<CalcSl::PianoUltimo> CalcSl::momentoResistenteN(double n, double obiettivo,
+                                                              double obiettivo2Pi)
 {
     double cx = 0, cy = 0;
     centroDominio(n, &cx, &cy);
     const std::optional<PuntoDominio> q = cercaAngolo(
         obiettivo, obiettivo2Pi, cx, cy, 0.001, [&](double th) { return puntoDominioN(n, th); });
     if (!q)
-        return false;
-    *theta = q->theta;
-    statoFinale(*q);
-    return true;
+        return std::nullopt;
+    return pianoDelPunto(*q);
 }
 
-double CalcSl::sicurezzaNCostante(int i, double* angolo, int* converge)
+CalcSl::PianoUltimo CalcSl::pianoNCostante(int i)
 {
     const DatiSoll& t = *soll;
     double n = t.N[i], mx = t.Mx[i], my = t.My[i];
     momentiAggiunti(i, &mx, &my);
-    *converge = 1;
     double cx = 0, cy = 0;
     centroDominio(n, &cx, &cy);
-    centroDominioX = cx, centroDominioY = cy;
-    *angolo = 0;
-    if (std::fabs(mx - cx) < 1 && std::fabs(my - cy) < 1)
-        return sicurezzaAssiale(n);
+    if (std::fabs(mx - cx) < 1 && std::fabs(my - cy) < 1) {
+        PianoUltimo p = sicurezzaAssiale(n);
+        p.cx = cx, p.cy = cy;
+        return p;
+    }
     double obiettivo = angoloVettore(mx - cx, my - cy);
     double obiettivo2Pi = angoloVettore2Pi(mx - cx, my - cy);
-    double theta = 0;
     if (normativa::estera(opz.codiceNormativa))
-        return sicurezzaNCostanteEstera(n, mx - cx, my - cy, obiettivo, obiettivo2Pi, angolo, converge);
-    if (!momentoResistenteN(n, obiettivo, obiettivo2Pi, &theta)) {
-        *converge = 0;
-        return -1;
-    }
-    *angolo = theta;
-    return modulo2D(momentoResX - cx, momentoResY - cy) / modulo2D(mx - cx, my - cy);
+        return sicurezzaNCostanteEstera(n, mx - cx, my - cy, obiettivo, obiettivo2Pi);
+    std::optional<PianoUltimo> p = momentoResistenteN(n, obiettivo, obiettivo2Pi);
+    if (!p)
+        return {};
+    p->converge = true;
+    p->cx = cx, p->cy = cy;
+    p->sicurezza = modulo2D(p->mxRes - cx, p->myRes - cy) / modulo2D(mx - cx, my - cy);
+    return *p;
 }
 
 // ACI 318-08 9.3.2 applies phi to the pair: the design strength at Pu is phi Mn found at
 // Pn = Pu / phi, phi following the net tensile strain of that state (9.3.2.2, 10.3.3,
 // 10.3.4). phi = phi(Pu / phi) is found by halving between the compression-controlled
 // value and 0.9; phi Mn at Pn is a moment about the centre phi c(Pn) = c(Pu) of the load.
-double CalcSl::sicurezzaNCostanteEstera(double n, double mx, double my, double obiettivo,
-                                        double obiettivo2Pi, double* angolo, int* converge)
+CalcSl::PianoUltimo CalcSl::sicurezzaNCostanteEstera(double n, double mx, double my,
+                                                     double obiettivo, double obiettivo2Pi)
 {
-    double theta = 0;
+    std::optional<PianoUltimo> trovato;   // the state of the last phi that had one
     // phi(Pu / phi) - phi: false when Pu / phi has no resisting state.
     auto scarto = [&](double phi, double* g) {
-        if (!momentoResistenteN(n / phi, obiettivo, obiettivo2Pi, &theta))
+        std::optional<PianoUltimo> p = momentoResistenteN(n / phi, obiettivo, obiettivo2Pi);
+        if (!p)
             return false;
-        *g = fattorePhi() - phi;
+        trovato = std::move(p);
+        *g = fattorePhi(trovato->deformFerri) - phi;
         return true;
     };
     double lo = opz.spirale ? materiale->phiSpirale : materiale->phiCompressione, hi = 0.9;
     double g = 0, phi = hi;
-    if (!scarto(hi, &g)) {
-        *converge = 0;
-        return -1;
-    }
+    if (!scarto(hi, &g))
+        return {};
     if (g < 0) {
         phi = lo;
         bool ok = scarto(lo, &g);
@@ -264,20 +265,19 @@ double CalcSl::sicurezzaNCostanteEstera(double n, double mx, double my, double o
                 (scarto(phi, &g) && g <= 0 ? hi : lo) = phi;
             }
             phi = hi;
-            if (!scarto(phi, &g)) {
-                *converge = 0;
-                return -1;
-            }
+            if (!scarto(phi, &g))
+                return {};
         }
     }
     // The nominal pair (Pn, Mn) stays in the state, its centre with it.
-    centroDominio(n / phi, &centroDominioX, &centroDominioY);
-    *angolo = theta;
-    return phi * modulo2D(momentoResX - centroDominioX, momentoResY - centroDominioY) /
-           modulo2D(mx, my);
+    PianoUltimo p = std::move(*trovato);
+    p.converge = true;
+    centroDominio(n / phi, &p.cx, &p.cy);
+    p.sicurezza = phi * modulo2D(p.mxRes - p.cx, p.myRes - p.cy) / modulo2D(mx, my);
+    return p;
 }
 
-double CalcSl::sicurezzaAssiale(double n)
+CalcSl::PianoUltimo CalcSl::sicurezzaAssiale(double n)
 {
     bool trazione = n >= 0;
     PuntoDominio q;
@@ -285,72 +285,39 @@ double CalcSl::sicurezzaAssiale(double n)
     q.piano = pianoEstremo(ruotata(0), q.regione, !trazione);
     double resistenza = trazione ? assiali.nT : risul->nLimiteCompressione;
     q.n = resistenza;
-    statoFinale(q);
-    if (n == 0)
-        return 1000000.0;
+    PianoUltimo p = pianoDelPunto(q);
+    p.converge = true;
+    if (n == 0) {
+        p.sicurezza = 1000000.0;
+        return p;
+    }
     // The compression limit of the foreign codes is a design value already (ACI 318-08
     // 10.3.6: 0.80 phi P0): its phi is not applied again.
-    double phi = trazione ? fattorePhi() : 1.0;
-    return phi * std::fabs(resistenza / n);
+    double phi = trazione ? fattorePhi(p.deformFerri) : 1.0;
+    p.sicurezza = phi * std::fabs(resistenza / n);
+    return p;
 }
 
-double CalcSl::sicurezzaRadiale(int i, double* angolo, int* momentiNulli, int* converge)
+CalcSl::PianoUltimo CalcSl::pianoRadiale(int i)
 {
     const DatiSoll& t = *soll;
     double n = t.N[i], mx = t.Mx[i], my = t.My[i];
     momentiAggiunti(i, &mx, &my);
-    *converge = 1;
-    *momentiNulli = 0;
-    *angolo = 0;
-    centroDominioX = centroDominioY = 0;
     if (std::fabs(mx) < 1 && std::fabs(my) < 1) {
-        *momentiNulli = 1;
-        return 0;
+        PianoUltimo p;
+        p.sicurezza = 0;
+        p.converge = true;
+        p.momentiNulli = true;
+        return p;
     }
     double obiettivo = angoloVettore(mx, my);
     double obiettivo2Pi = angoloVettore2Pi(mx, my);
     const std::optional<PuntoDominio> q = cercaAngolo(
         obiettivo, obiettivo2Pi, 0, 0, 0.01, [&](double th) { return puntoDominioRaggio(n, mx, my, th); });
-    if (!q) {
-        *converge = 0;
-        return -1;
-    }
-    statoFinale(*q);
-    *angolo = q->theta;
-    return fattorePhi() * modulo3D(momentoResX, momentoResY, sforzoRes) / modulo3D(mx, my, n);
-}
-
-CalcSl::PianoUltimo CalcSl::pianoTrovato(double sicurezza, double angolo, int converge) const
-{
-    PianoUltimo p;
-    p.sicurezza = sicurezza;
-    p.angolo = angolo;
-    p.converge = converge != 0;
-    p.regione = regioneFinale;
-    p.nRes = sforzoRes, p.mxRes = momentoResX, p.myRes = momentoResY;
-    p.cx = centroDominioX, p.cy = centroDominioY;
-    p.deformFerri.assign(valoriFerri.begin(), valoriFerri.begin() + numeroFerri());
-    p.deformVertici.assign(valoriVertici.begin(), valoriVertici.begin() + nVertici);
-    p.a = asseNeutroLavA, p.b = asseNeutroLavB, p.c = asseNeutroLavC;
-    p.xReagente.assign(xIntersezioniAsseLav, xIntersezioniAsseLav + nIntersezioniAsseLav);
-    p.yReagente.assign(yIntersezioniAsseLav, yIntersezioniAsseLav + nIntersezioniAsseLav);
-    return p;
-}
-
-CalcSl::PianoUltimo CalcSl::pianoNCostante(int i)
-{
-    double angolo = 0;
-    int converge = 0;
-    const double sic = sicurezzaNCostante(i, &angolo, &converge);
-    return pianoTrovato(sic, angolo, converge);
-}
-
-CalcSl::PianoUltimo CalcSl::pianoRadiale(int i)
-{
-    double angolo = 0;
-    int nulli = 0, converge = 0;
-    const double sic = sicurezzaRadiale(i, &angolo, &nulli, &converge);
-    PianoUltimo p = pianoTrovato(sic, angolo, converge);
-    p.momentiNulli = nulli != 0;
+    if (!q)
+        return {};
+    PianoUltimo p = pianoDelPunto(*q);
+    p.converge = true;
+    p.sicurezza = fattorePhi(p.deformFerri) * modulo3D(p.mxRes, p.myRes, p.nRes) / modulo3D(mx, my, n);
     return p;
 }

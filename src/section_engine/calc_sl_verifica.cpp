@@ -17,25 +17,22 @@
 
 CalcSl::PianoUltimo CalcSl::sicurezzaConRiprove(int i)
 {
-    double a = 0, *angolo = &a;
-    int conv = 0, nulli = 0;
-    double sic = sicurezzaNCostante(i, angolo, &conv);
-    if (!conv) {
-        sic = sicurezzaRadiale(i, angolo, &nulli, &conv);
-        if (nulli)
-            sic = sicurezzaNCostante(i, angolo, &conv);
+    PianoUltimo p = pianoNCostante(i);
+    if (!p.converge) {
+        p = pianoRadiale(i);
+        if (p.momentiNulli)
+            p = pianoNCostante(i);
     }
-    if (conv)
-        return pianoTrovato(sic, a, conv);
+    if (p.converge)
+        return p;
     // Retries with the axial force nudged for the call only and looser tolerances.
     DatiSoll& t = *soll;
     const double n0 = t.N[i], toll0 = tolleranza, strisce0 = nStrisce;
     auto prova = [&](double fattore, bool radiale) {
         t.N[i] = n0 * fattore;
-        sic = radiale ? sicurezzaRadiale(i, angolo, &nulli, &conv)
-                      : sicurezzaNCostante(i, angolo, &conv);
+        p = radiale ? pianoRadiale(i) : pianoNCostante(i);
         t.N[i] = n0;
-        return conv != 0;
+        return p.converge;
     };
     bool fatto = prova(1.01, false);
     if (!fatto) {
@@ -57,7 +54,19 @@ CalcSl::PianoUltimo CalcSl::sicurezzaConRiprove(int i)
     fatto = fatto || prova(1.3, true) || prova(1.5, true) || prova(1.3, false);
     tolleranza = toll0;
     nStrisce = strisce0;
-    return pianoTrovato(conv ? sic : -1, a, conv);
+    // A load ray without moments found on a retry ends the search with the factor 0.
+    p.momentiNulli = false;
+    return p;
+}
+
+void CalcSl::lasciaPianoAlServizio(const PianoUltimo& p)
+{
+    std::copy(p.deformVertici.begin(), p.deformVertici.end(), valoriVertici.begin());
+    std::copy(p.deformFerri.begin(), p.deformFerri.end(), valoriFerri.begin());
+    asseNeutroLavA = p.a, asseNeutroLavB = p.b, asseNeutroLavC = p.c;
+    nIntersezioniAsseLav = static_cast<int32_t>(p.xReagente.size());
+    std::copy(p.xReagente.begin(), p.xReagente.end(), xIntersezioniAsseLav);
+    std::copy(p.yReagente.begin(), p.yReagente.end(), yIntersezioniAsseLav);
 }
 
 int CalcSl::salvaCombPressoflessione(int i, const PianoUltimo& p)
@@ -350,7 +359,6 @@ void CalcSl::avviaVerifica(ModoVerifica verifica)
     std::fill(valoriFerri.begin(), valoriFerri.end(), 0.0);
     asseNeutroLavA = asseNeutroLavB = asseNeutroLavC = 0;
     nIntersezioniAsseLav = 0;
-    momentoResX = momentoResY = sforzoRes = 0;
     r.azzera();
     impostaResistenzeAssiali();
     r.eccMinimaAttiva = opzSl.eccMinimaRichiesta &&
@@ -526,6 +534,10 @@ CalcSl::EsitoPasso CalcSl::pressoflessioneETaglio(int i, int progetto, EsitoComb
             const double sicCombinazione = piano.sicurezza;
             if (sicCombinazione < 0.001)
                 return EsitoPasso::senzaPiano;
+            regioneFinale = piano.regione;
+            // A service analysis whose elastic system has no solution leaves its strains
+            // and neutral axis as they were: those of this plane.
+            lasciaPianoAlServizio(piano);
             if (sicCombinazione < r.coefficienteSicurezza) {
                 salvaCombPressoflessione(i, piano);
                 e->sicurezzaTrovata = true;
@@ -533,7 +545,7 @@ CalcSl::EsitoPasso CalcSl::pressoflessioneETaglio(int i, int progetto, EsitoComb
             if (numeroFerri() > 0 && opz.tipoElemento == TipoElemento::trave) {
                 const normativa::Famiglia f = normativa::famiglia(opz.codiceNormativa);
                 if (f == normativa::Famiglia::ntc)
-                    armaMinTraveNTC(i);
+                    armaMinTraveNTC(i, piano);
                 else if (f == normativa::Famiglia::estera)
                     armaMinTraveACI(i);
             }
