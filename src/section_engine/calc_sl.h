@@ -421,6 +421,8 @@ private:
     // service checks that find no plane of their own.
     void lasciaPianoAlServizio(const PianoUltimo& p);
 
+    // Room for a turned outline and bars, which the shear and the crack widths fill before
+    // they read it (ruotaSezione); the domain works on SezioneRuotata values.
     std::vector<Punto2D> puntiLavoro, ferriLav;
     std::vector<Punto2D*> vertLavoro, ferriLavoro;
     // The widths of the strips of the outlines integrated last: a cache.

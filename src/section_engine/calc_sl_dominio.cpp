@@ -60,7 +60,7 @@ SezioneRuotata CalcSl::ruotata(double theta) const
 bool CalcSl::regioneDominio(const SezioneRuotata& s, int regione, RegioneDominio* r) const
 {
     const MaterialeSezione& m = *materiale;
-    double ymin = s.yMin, ymax = s.yMax, yBar = s.yMinFerri;
+    double ymin = s.yMin, ymax = s.yMax, yBar = s.yTeso();
     switch (regione) {
     case 1:
         r->deformPivot = m.epsUd;
@@ -170,7 +170,7 @@ void CalcSl::datiConfini(const SezioneRuotata& s, std::vector<double>& d) const
               static_cast<double>(m.leggeCls), m.esponenteParabola, m.beta1Cls,
               static_cast<double>(m.parabolaRettangolo), m.fyd, m.esAcciaio, moduloIncrudimento,
               deformSnervamento, coeffParabola1, coeffParabola2, rapportoDeformCls, nStrisce, s.yMin, s.yMax,
-              s.yMinFerri, s.altezza, static_cast<double>(nVertici), static_cast<double>(*nFerri)});
+              s.yTeso(), s.altezza, static_cast<double>(nVertici), static_cast<double>(*nFerri)});
     for (int i = 0; i < nVertici; ++i)
         d.insert(d.end(), {s.vertici[i].x, s.vertici[i].y});
     for (int i = 0; i < *nFerri; ++i)

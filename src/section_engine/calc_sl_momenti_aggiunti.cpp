@@ -21,11 +21,8 @@ double segno(double v) { return std::fabs(v) <= 1e-9 ? 1 : (v > 0 ? 1 : -1); }
 // Top fibre to the lowest bar with the section turned by the angle.
 double CalcSl::altezzaUtileDirezione(double angolo)
 {
-    ruotaSezione(angolo);
-    int nf = *nFerri;
-    double y0 = 0, y1 = 0, yb0 = 0, yb1 = 0;
-    calcEstremiY(nVertici, vertLavoro.data(), &nf, ferriLavoro.data(), &y0, &y1, &yb0, &yb1);
-    return y1 - yb0;
+    const SezioneRuotata s = ruotata(angolo);
+    return s.yMax - s.yMinFerri;
 }
 
 // NTC 2008 4.1.2.1.3.3 (a1 = 0.9 d (cot theta - cot alpha) / 2) and D.M. 1996 4.2.2.3.2

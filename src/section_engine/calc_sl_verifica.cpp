@@ -191,11 +191,9 @@ double CalcSl::calcAltezzaUtile(double* rapporto)
     const auto& vv = r.valVertici;
     auto [vMin, vMax] = std::minmax_element(vv.begin(), vv.begin() + r.nValVertici);
     if (!(*vMax > 0) || !(*vMin < 0)) {
-        ruotaSezione(sezione.alfa);
-        double y0, y1, yb0, yb1;
-        calcEstremiY(nVertici, vertLavoro.data(), &nf, ferriLavoro.data(), &y0, &y1, &yb0, &yb1);
+        const SezioneRuotata s = ruotata(sezione.alfa);
         *rapporto = 1.0;
-        return yb1 - yb0;
+        return s.yMaxFerri - s.yMinFerri;
     }
     const Punto2D& v = *vertici[vMin - vv.begin()];
     const auto& vp = r.valPunti;

@@ -16,11 +16,8 @@ SezioneRuotata sezioneRuotata(int n, const Punto2D* const* contorno, int nFerri,
         s.pFerri.push_back(&p);
     ruotaPunti(n, contorno, xc, yc, theta, s.pVertici.data());
     ruotaPunti(nFerri, ferri, xc, yc, theta, s.pFerri.data());
-    double yMaxFerri = 0;
     calcEstremiY(n, s.pVertici.data(), &nFerri, s.pFerri.data(), &s.yMin, &s.yMax, &s.yMinFerri,
-                 &yMaxFerri);
-    if (nFerri <= 0)
-        s.yMinFerri = s.yMin;
+                 &s.yMaxFerri);
     s.altezza = s.yMax - s.yMin;
     return s;
 }

@@ -10,11 +10,13 @@ struct SezioneRuotata {
     std::vector<Punto2D> vertici, ferri;
     // The points of the two lists, as the outline functions take them.
     std::vector<Punto2D*> pVertici, pFerri;
-    double yMin = 0, yMax = 0;
-    // The lowest bar; the bottom fibre when there are no bars, where the tension pivot
-    // then sits.
-    double yMinFerri = 0;
+    // The extremes of the outline and of the bars (1000000 and -1000000 without bars).
+    double yMin = 0, yMax = 0, yMinFerri = 0, yMaxFerri = 0;
     double altezza = 0;
+
+    // The level of the tension pivot of the domain: the lowest bar, the bottom fibre
+    // without bars.
+    double yTeso() const { return ferri.empty() ? yMin : yMinFerri; }
 
     SezioneRuotata() = default;
     // The pointers point into the section's own lists: it moves, it is not copied.
