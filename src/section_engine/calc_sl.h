@@ -317,8 +317,9 @@ private:
     // Work copies of the outline and the bars in the frame turned by theta about the
     // centroid, for the shear and the crack widths.
     void ruotaSezione(double theta);
-    // The analysed section turned by theta about its centroid.
+    // The analysed section turned by theta about its centroid, and the same into s.
     SezioneRuotata ruotata(double theta) const;
+    void ruotaIn(double theta, SezioneRuotata& s) const;
     // The region of the domain on the turned section; false after a message for one that
     // is not 1 to 3.
     bool regioneDominio(const SezioneRuotata& s, int regione, RegioneDominio* r) const;
@@ -346,10 +347,13 @@ private:
     PuntoDominio puntoDelPiano(double theta, int regione, const PianoDeformazione& p,
                                const SforziSezione& f) const;
     // The strains, the neutral axis and the compressed outline of the plane found at q,
-    // with q's region and resisting forces.
-    PianoUltimo pianoDelPunto(const PuntoDominio& q) const;
-    std::optional<PuntoDominio> puntoDominioN(double n, double theta);
-    std::optional<PuntoDominio> puntoDominioRaggio(double n, double mx, double my, double theta);
+    // with q's region and resisting forces; sr is the room of the turned section.
+    PianoUltimo pianoDelPunto(const PuntoDominio& q, SezioneRuotata& sr) const;
+    // The plane at the angle theta with the axial force n, or on the ray of (n, mx, my);
+    // s is the room of the turned section.
+    std::optional<PuntoDominio> puntoDominioN(double n, double theta, SezioneRuotata& s);
+    std::optional<PuntoDominio> puntoDominioRaggio(double n, double mx, double my, double theta,
+                                                   SezioneRuotata& s);
     // Angle search of the neutral axis; the plane search is given as a function of theta.
     template <class Piano>
     std::optional<PuntoDominio> cercaAngolo(double obiettivo, double obiettivo2Pi, double cx,

@@ -57,6 +57,11 @@ SezioneRuotata CalcSl::ruotata(double theta) const
     return sezioneRuotata(nVertici, vertici.data(), *nFerri, coordFerri, sezione.xg, sezione.yg, theta);
 }
 
+void CalcSl::ruotaIn(double theta, SezioneRuotata& s) const
+{
+    ruotaSezioneIn(nVertici, vertici.data(), *nFerri, coordFerri, sezione.xg, sezione.yg, theta, s);
+}
+
 bool CalcSl::regioneDominio(const SezioneRuotata& s, int regione, RegioneDominio* r) const
 {
     const MaterialeSezione& m = *materiale;
@@ -166,6 +171,7 @@ bool CalcSl::strisciaTagliataDalBlocco(const SezioneRuotata& s, const PianoDefor
 void CalcSl::datiConfini(const SezioneRuotata& s, std::vector<double>& d) const
 {
     const MaterialeSezione& m = *materiale;
+    d.reserve(24 + 2 * static_cast<size_t>(nVertici) + 3 * static_cast<size_t>(std::max(*nFerri, 0)));
     d.assign({static_cast<double>(opz.codiceNormativa.numero()), m.epsUd, m.epsCu, m.epsC2, m.fcdDominio, m.fcd,
               static_cast<double>(m.leggeCls), m.esponenteParabola, m.beta1Cls,
               static_cast<double>(m.parabolaRettangolo), m.fyd, m.esAcciaio, moduloIncrudimento,
@@ -234,9 +240,9 @@ CalcSl::PuntoDominio CalcSl::puntoDelPiano(double theta, int regione, const Pian
     return q;
 }
 
-std::optional<CalcSl::PuntoDominio> CalcSl::puntoDominioN(double n, double theta)
+std::optional<CalcSl::PuntoDominio> CalcSl::puntoDominioN(double n, double theta, SezioneRuotata& s)
 {
-    const SezioneRuotata s = ruotata(theta);
+    ruotaIn(theta, s);
     const ConfiniDominio confini = puntiConfine(s);
     const double* sforzi = confini.sforzi;
     int regione = 0;
@@ -265,9 +271,9 @@ std::optional<CalcSl::PuntoDominio> CalcSl::puntoDominioN(double n, double theta
 }
 
 std::optional<CalcSl::PuntoDominio> CalcSl::puntoDominioRaggio(double n, double mxL, double myL,
-                                                               double theta)
+                                                               double theta, SezioneRuotata& s)
 {
-    const SezioneRuotata s = ruotata(theta);
+    ruotaIn(theta, s);
     const ConfiniDominio confini = puntiConfine(s);
     double phi = std::atan2(myL, mxL);
     double p = std::cos(phi), q = std::sin(phi);

@@ -143,13 +143,13 @@ double CalcSl::fattorePhi(const std::vector<double>& deformFerri) const
     return phiC + (0.9 - phiC) * (epsMax - ey) / (0.005 - ey);
 }
 
-CalcSl::PianoUltimo CalcSl::pianoDelPunto(const PuntoDominio& q) const
+CalcSl::PianoUltimo CalcSl::pianoDelPunto(const PuntoDominio& q, SezioneRuotata& sr) const
 {
     PianoUltimo p;
     p.angolo = q.theta;
     p.regione = q.regione;
     p.nRes = q.n, p.mxRes = q.mx, p.myRes = q.my;
-    const SezioneRuotata sr = ruotata(q.theta);
+    ruotaIn(q.theta, sr);
     p.deformVertici.resize(nVertici);
     for (int i = 0; i < nVertici; ++i)
         p.deformVertici[i] = q.piano.deformazione(sr.vertici[i].y);
@@ -172,7 +172,10 @@ CalcSl::PianoUltimo CalcSl::pianoDelPunto(const PuntoDominio& q) const
 void CalcSl::intersezioniAsseNeutro(PianoUltimo& p) const
 {
     const double a = p.a, b = p.b, c = p.c;
-    for (int i = 0; i + 1 < nVertici && p.xReagente.size() < 50; ++i) {
+    constexpr int massimo = 50;
+    double x[massimo], y[massimo];
+    int n = 0;
+    for (int i = 0; i + 1 < nVertici && n < massimo; ++i) {
         const Punto2D& u = *vertici[i];
         const Punto2D& v = *vertici[i + 1];
         double den = a * (v.x - u.x) + b * (v.y - u.y);
@@ -182,9 +185,12 @@ void CalcSl::intersezioniAsseNeutro(PianoUltimo& p) const
         double t = -(a * u.x + b * u.y + c) / den;
         if (t < -1e-4 || t > 1 + 1e-4)
             continue;
-        p.xReagente.push_back(u.x + t * (v.x - u.x));
-        p.yReagente.push_back(u.y + t * (v.y - u.y));
+        x[n] = u.x + t * (v.x - u.x);
+        y[n] = u.y + t * (v.y - u.y);
+        ++n;
     }
+    p.xReagente.assign(x, x + n);
+    p.yReagente.assign(y, y + n);
 }
 
 void CalcSl::centroDominio(double n, double* cx, double* cy) const
@@ -202,11 +208,12 @@ std::optional<CalcSl::PianoUltimo> CalcSl::momentoResistenteN(double n, double o
 {
     double cx = 0, cy = 0;
     centroDominio(n, &cx, &cy);
+    SezioneRuotata s;
     const std::optional<PuntoDominio> q = cercaAngolo(
-        obiettivo, obiettivo2Pi, cx, cy, 0.001, [&](double th) { return puntoDominioN(n, th); });
+        obiettivo, obiettivo2Pi, cx, cy, 0.001, [&](double th) { return puntoDominioN(n, th, s); });
     if (!q)
         return std::nullopt;
-    return pianoDelPunto(*q);
+    return pianoDelPunto(*q, s);
 }
 
 CalcSl::PianoUltimo CalcSl::pianoNCostante(int i)
@@ -231,7 +238,7 @@ CalcSl::PianoUltimo CalcSl::pianoNCostante(int i)
     p->converge = true;
     p->cx = cx, p->cy = cy;
     p->sicurezza = modulo2D(p->mxRes - cx, p->myRes - cy) / modulo2D(mx - cx, my - cy);
-    return *p;
+    return std::move(*p);
 }
 
 // ACI 318-08 9.3.2 applies phi to the pair: the design strength at Pu is phi Mn found at
@@ -282,10 +289,11 @@ CalcSl::PianoUltimo CalcSl::sicurezzaAssiale(double n)
     bool trazione = n >= 0;
     PuntoDominio q;
     q.regione = trazione ? 1 : 3;
-    q.piano = pianoEstremo(ruotata(0), q.regione, !trazione);
     double resistenza = trazione ? assiali.nT : risul->nLimiteCompressione;
     q.n = resistenza;
-    PianoUltimo p = pianoDelPunto(q);
+    SezioneRuotata s = ruotata(0);
+    q.piano = pianoEstremo(s, q.regione, !trazione);
+    PianoUltimo p = pianoDelPunto(q, s);
     p.converge = true;
     if (n == 0) {
         p.sicurezza = 1000000.0;
@@ -312,11 +320,13 @@ CalcSl::PianoUltimo CalcSl::pianoRadiale(int i)
     }
     double obiettivo = angoloVettore(mx, my);
     double obiettivo2Pi = angoloVettore2Pi(mx, my);
-    const std::optional<PuntoDominio> q = cercaAngolo(
-        obiettivo, obiettivo2Pi, 0, 0, 0.01, [&](double th) { return puntoDominioRaggio(n, mx, my, th); });
+    SezioneRuotata s;
+    const std::optional<PuntoDominio> q =
+        cercaAngolo(obiettivo, obiettivo2Pi, 0, 0, 0.01,
+                    [&](double th) { return puntoDominioRaggio(n, mx, my, th, s); });
     if (!q)
         return {};
-    PianoUltimo p = pianoDelPunto(*q);
+    PianoUltimo p = pianoDelPunto(*q, s);
     p.converge = true;
     p.sicurezza = fattorePhi(p.deformFerri) * modulo3D(p.mxRes, p.myRes, p.nRes) / modulo3D(mx, my, n);
     return p;

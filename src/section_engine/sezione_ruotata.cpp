@@ -3,21 +3,36 @@
 #include "section_engine/geometria_sezione.h"
 #include "section_engine/proprieta_contorno.h"
 
-SezioneRuotata sezioneRuotata(int n, const Punto2D* const* contorno, int nFerri,
-                              const Punto2D* const* ferri, double xc, double yc, double theta)
+namespace {
+void prepara(std::vector<Punto2D>& punti, std::vector<Punto2D*>& p, int n)
 {
-    SezioneRuotata s;
+    const size_t dimensione = n > 0 ? static_cast<size_t>(n) : 0;
+    if (punti.size() == dimensione && p.size() == dimensione)
+        return;   // the same room: the pointers still point into it
+    punti.resize(dimensione);
+    p.resize(dimensione);
+    for (size_t i = 0; i < dimensione; ++i)
+        p[i] = &punti[i];
+}
+} // namespace
+
+void ruotaSezioneIn(int n, const Punto2D* const* contorno, int nFerri, const Punto2D* const* ferri,
+                    double xc, double yc, double theta, SezioneRuotata& s)
+{
     s.theta = theta;
-    s.vertici.resize(n);
-    s.ferri.resize(nFerri > 0 ? nFerri : 0);
-    for (Punto2D& p : s.vertici)
-        s.pVertici.push_back(&p);
-    for (Punto2D& p : s.ferri)
-        s.pFerri.push_back(&p);
+    prepara(s.vertici, s.pVertici, n);
+    prepara(s.ferri, s.pFerri, nFerri);
     ruotaPunti(n, contorno, xc, yc, theta, s.pVertici.data());
     ruotaPunti(nFerri, ferri, xc, yc, theta, s.pFerri.data());
     calcEstremiY(n, s.pVertici.data(), &nFerri, s.pFerri.data(), &s.yMin, &s.yMax, &s.yMinFerri,
                  &s.yMaxFerri);
     s.altezza = s.yMax - s.yMin;
+}
+
+SezioneRuotata sezioneRuotata(int n, const Punto2D* const* contorno, int nFerri,
+                              const Punto2D* const* ferri, double xc, double yc, double theta)
+{
+    SezioneRuotata s;
+    ruotaSezioneIn(n, contorno, nFerri, ferri, xc, yc, theta, s);
     return s;
 }

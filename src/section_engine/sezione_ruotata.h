@@ -29,3 +29,7 @@ struct SezioneRuotata {
 // The outline of n points and the nFerri bars turned by theta about (xc, yc).
 SezioneRuotata sezioneRuotata(int n, const Punto2D* const* contorno, int nFerri,
                               const Punto2D* const* ferri, double xc, double yc, double theta);
+// The same into s, whose room it reuses: a search turning the section to many angles
+// allocates once.
+void ruotaSezioneIn(int n, const Punto2D* const* contorno, int nFerri, const Punto2D* const* ferri,
+                    double xc, double yc, double theta, SezioneRuotata& s);
