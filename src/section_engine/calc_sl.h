@@ -92,6 +92,18 @@ public:
     // ray (both moments below 1: factor 0, momentiNulli). A search leaves nothing behind.
     PianoUltimo pianoNCostante(int i);
     PianoUltimo pianoRadiale(int i);
+    // The actions of a combination on the domain, in the principal frame: N, the moments
+    // and the shear that may shift them.
+    struct AzioniDominio {
+        double n = 0, mx = 0, my = 0, tx = 0, ty = 0;
+    };
+    // How finely a search integrates the section (at least that many strips) and how close
+    // it comes to its target forces.
+    struct PrecisioneDominio {
+        double tolleranza = 0, strisce = 0;
+    };
+    PianoUltimo pianoNCostante(const AzioniDominio& a, const PrecisioneDominio& prec);
+    PianoUltimo pianoRadiale(const AzioniDominio& a, const PrecisioneDominio& prec);
     // The moment shift of the shear at the strut inclination cot theta and the minimum
     // eccentricity of the domain.
     void traslazioneMomenti(double tx, double ty, double cotTheta, double* mx, double* my);
@@ -298,7 +310,7 @@ private:
     void chiudiStaffe(double passo, double domanda);
     bool classeAlta() const;
     double altezzaUtileDirezione(double angolo);
-    void momentiAggiunti(int i, double* mx, double* my);
+    void momentiAggiunti(const AzioniDominio& a, double* mx, double* my);
     std::vector<Punto2D> reagenteLav;
     std::vector<Punto2D*> pReagenteLav;
 
@@ -326,7 +338,8 @@ private:
     // The plane that starts (or ends) a region.
     PianoDeformazione pianoEstremo(const SezioneRuotata& s, int regione, bool finale) const;
     // The concrete's strips and the bars under the plane.
-    SforziSezione integraSezione(const SezioneRuotata& s, const PianoDeformazione& p);
+    SforziSezione integraSezione(const SezioneRuotata& s, const PianoDeformazione& p,
+                                 double nStrisceMin);
     bool bloccoRettangolare() const;
     bool strisciaTagliataDalBlocco(const SezioneRuotata& s, const PianoDeformazione& p, double y,
                                    double dy, SforziSezione& f) const;
@@ -335,7 +348,7 @@ private:
     struct ConfiniDominio {
         double sforzi[4] = {}, momentiX[4] = {}, momentiY[4] = {};
     };
-    ConfiniDominio puntiConfine(const SezioneRuotata& s);
+    ConfiniDominio puntiConfine(const SezioneRuotata& s, double nStrisceMin);
     // A plane of the domain found at the angle theta and its resultant, the moments in the
     // principal frame.
     struct PuntoDominio {
@@ -351,9 +364,10 @@ private:
     PianoUltimo pianoDelPunto(const PuntoDominio& q, SezioneRuotata& sr) const;
     // The plane at the angle theta with the axial force n, or on the ray of (n, mx, my);
     // s is the room of the turned section.
-    std::optional<PuntoDominio> puntoDominioN(double n, double theta, SezioneRuotata& s);
+    std::optional<PuntoDominio> puntoDominioN(double n, double theta, SezioneRuotata& s,
+                                              const PrecisioneDominio& prec);
     std::optional<PuntoDominio> puntoDominioRaggio(double n, double mx, double my, double theta,
-                                                   SezioneRuotata& s);
+                                                   SezioneRuotata& s, const PrecisioneDominio& prec);
     // Angle search of the neutral axis; the plane search is given as a function of theta.
     template <class Piano>
     std::optional<PuntoDominio> cercaAngolo(double obiettivo, double obiettivo2Pi, double cx,
@@ -417,9 +431,14 @@ private:
     // moment in proportion).
     void centroDominio(double n, double* cx, double* cy) const;
     // The resisting state at n whose moment about the centre points at the target angle.
-    std::optional<PianoUltimo> momentoResistenteN(double n, double obiettivo, double obiettivo2Pi);
+    // The actions of ultimate combination i, and the engine's own precision, which the
+    // retries of a search loosen.
+    AzioniDominio azioniDominio(int i) const;
+    PrecisioneDominio precisioneDominio() const { return {tolleranza, nStrisce}; }
+    std::optional<PianoUltimo> momentoResistenteN(double n, double obiettivo, double obiettivo2Pi,
+                                                  const PrecisioneDominio& prec);
     PianoUltimo sicurezzaNCostanteEstera(double n, double mx, double my, double obiettivo,
-                                         double obiettivo2Pi);
+                                         double obiettivo2Pi, const PrecisioneDominio& prec);
     PianoUltimo sicurezzaAssiale(double n);
     // The strains and the neutral axis of a plane the verification goes on with, for the
     // service checks that find no plane of their own.
@@ -444,5 +463,5 @@ private:
     int prossimiConfini = 0;
     // What the boundary states of a turned section depend on, into d: the material's laws,
     // the strips, the turned outline and bars, the bar areas.
-    void datiConfini(const SezioneRuotata& s, std::vector<double>& d) const;
+    void datiConfini(const SezioneRuotata& s, double nStrisceMin, std::vector<double>& d) const;
 };

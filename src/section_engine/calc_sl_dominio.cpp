@@ -105,10 +105,11 @@ PianoDeformazione CalcSl::pianoEstremo(const SezioneRuotata& s, int regione, boo
     return PianoDeformazione::diRegione(r, finale ? r.curvFinale : r.curvIniziale);
 }
 
-SforziSezione CalcSl::integraSezione(const SezioneRuotata& s, const PianoDeformazione& p)
+SforziSezione CalcSl::integraSezione(const SezioneRuotata& s, const PianoDeformazione& p,
+                                     double nStrisceMin)
 {
     double h = s.altezza;
-    int strisce = std::max(static_cast<int>(2 * h), static_cast<int>(nStrisce));
+    int strisce = std::max(static_cast<int>(2 * h), static_cast<int>(nStrisceMin));
     double dy = h / strisce;
     SforziSezione f;
     larghezzeStrisce.prepara(nVertici, s.pVertici.data(), s.yMin, h, strisce, &diagnostiche);
@@ -168,14 +169,14 @@ bool CalcSl::strisciaTagliataDalBlocco(const SezioneRuotata& s, const PianoDefor
     return true;
 }
 
-void CalcSl::datiConfini(const SezioneRuotata& s, std::vector<double>& d) const
+void CalcSl::datiConfini(const SezioneRuotata& s, double nStrisceMin, std::vector<double>& d) const
 {
     const MaterialeSezione& m = *materiale;
     d.reserve(24 + 2 * static_cast<size_t>(nVertici) + 3 * static_cast<size_t>(std::max(*nFerri, 0)));
     d.assign({static_cast<double>(opz.codiceNormativa.numero()), m.epsUd, m.epsCu, m.epsC2, m.fcdDominio, m.fcd,
               static_cast<double>(m.leggeCls), m.esponenteParabola, m.beta1Cls,
               static_cast<double>(m.parabolaRettangolo), m.fyd, m.esAcciaio, moduloIncrudimento,
-              deformSnervamento, coeffParabola1, coeffParabola2, rapportoDeformCls, nStrisce, s.yMin, s.yMax,
+              deformSnervamento, coeffParabola1, coeffParabola2, rapportoDeformCls, nStrisceMin, s.yMin, s.yMax,
               s.yTeso(), s.altezza, static_cast<double>(nVertici), static_cast<double>(*nFerri)});
     for (int i = 0; i < nVertici; ++i)
         d.insert(d.end(), {s.vertici[i].x, s.vertici[i].y});
@@ -183,18 +184,19 @@ void CalcSl::datiConfini(const SezioneRuotata& s, std::vector<double>& d) const
         d.insert(d.end(), {s.ferri[i].x, s.ferri[i].y, areeFerri[i]});
 }
 
-CalcSl::ConfiniDominio CalcSl::puntiConfine(const SezioneRuotata& s)
+CalcSl::ConfiniDominio CalcSl::puntiConfine(const SezioneRuotata& s, double nStrisceMin)
 {
     // Compared bit for bit: a state worked from anything else is worked out afresh.
     std::vector<double> dati;
-    datiConfini(s, dati);
+    datiConfini(s, nStrisceMin, dati);
     const size_t byte = dati.size() * sizeof(double);
     for (const ConfiniTenuti& c : confiniTenuti)
         if (c.dati.size() == dati.size() && std::memcmp(c.dati.data(), dati.data(), byte) == 0)
             return c.confini;
     ConfiniDominio confini;
     for (int j = 0; j < 4; ++j) {
-        const SforziSezione f = integraSezione(s, pianoEstremo(s, j < 3 ? j + 1 : 3, j == 3));
+        const SforziSezione f =
+            integraSezione(s, pianoEstremo(s, j < 3 ? j + 1 : 3, j == 3), nStrisceMin);
         confini.sforzi[j] = f.n;
         confini.momentiX[j] = f.mx;
         confini.momentiY[j] = f.my;
@@ -220,10 +222,11 @@ void CalcSl::calcResistenzeAssiali(double* mxT, double* myT, double* nT, double*
                                    double* myC, double* nC)
 {
     const SezioneRuotata s = ruotata(0);
-    const SforziSezione t = integraSezione(s, pianoEstremo(s, 1, false));
+    const double strisce = precisioneDominio().strisce;
+    const SforziSezione t = integraSezione(s, pianoEstremo(s, 1, false), strisce);
     *nT = t.n;
     riportaMomenti(t.mx, t.my, sezione.alfa, mxT, myT);
-    const SforziSezione c = integraSezione(s, pianoEstremo(s, 3, true));
+    const SforziSezione c = integraSezione(s, pianoEstremo(s, 3, true), strisce);
     *nC = c.n;
     riportaMomenti(c.mx, c.my, sezione.alfa, mxC, myC);
 }
@@ -240,10 +243,11 @@ CalcSl::PuntoDominio CalcSl::puntoDelPiano(double theta, int regione, const Pian
     return q;
 }
 
-std::optional<CalcSl::PuntoDominio> CalcSl::puntoDominioN(double n, double theta, SezioneRuotata& s)
+std::optional<CalcSl::PuntoDominio> CalcSl::puntoDominioN(double n, double theta, SezioneRuotata& s,
+                                                          const PrecisioneDominio& prec)
 {
     ruotaIn(theta, s);
-    const ConfiniDominio confini = puntiConfine(s);
+    const ConfiniDominio confini = puntiConfine(s, prec.strisce);
     const double* sforzi = confini.sforzi;
     int regione = 0;
     for (int j = 1; j <= 3 && !regione; ++j)
@@ -251,7 +255,7 @@ std::optional<CalcSl::PuntoDominio> CalcSl::puntoDominioN(double n, double theta
             regione = j;
     if (!regione)
         return std::nullopt;
-    double tollN = std::max(std::fabs(sforzi[regione - 1] - sforzi[regione]) * tolleranza, 1.0);
+    double tollN = std::max(std::fabs(sforzi[regione - 1] - sforzi[regione]) * prec.tolleranza, 1.0);
     RegioneDominio r;
     regioneDominio(s, regione, &r);
     double passo = r.passo() / 2, k = r.curvIniziale + passo;
@@ -259,7 +263,7 @@ std::optional<CalcSl::PuntoDominio> CalcSl::puntoDominioN(double n, double theta
         if (iter > 200)
             return std::nullopt;
         const PianoDeformazione p = PianoDeformazione::diRegione(r, k);
-        const SforziSezione f = integraSezione(s, p);
+        const SforziSezione f = integraSezione(s, p, prec.strisce);
         if (std::fabs(f.n - n) < tollN)
             return puntoDelPiano(theta, regione, p, f);
         passo /= 2;
@@ -271,10 +275,11 @@ std::optional<CalcSl::PuntoDominio> CalcSl::puntoDominioN(double n, double theta
 }
 
 std::optional<CalcSl::PuntoDominio> CalcSl::puntoDominioRaggio(double n, double mxL, double myL,
-                                                               double theta, SezioneRuotata& s)
+                                                               double theta, SezioneRuotata& s,
+                                                               const PrecisioneDominio& prec)
 {
     ruotaIn(theta, s);
-    const ConfiniDominio confini = puntiConfine(s);
+    const ConfiniDominio confini = puntiConfine(s, prec.strisce);
     double phi = std::atan2(myL, mxL);
     double p = std::cos(phi), q = std::sin(phi);
     double m = p * mxL + q * myL;
@@ -302,7 +307,7 @@ std::optional<CalcSl::PuntoDominio> CalcSl::puntoDominioRaggio(double n, double 
             regione = j;
     if (!regione)
         return std::nullopt;
-    double toll = std::max(std::fabs(f[regione] - f[regione - 1]) * tolleranza, 1.0);
+    double toll = std::max(std::fabs(f[regione] - f[regione - 1]) * prec.tolleranza, 1.0);
     RegioneDominio reg;
     regioneDominio(s, regione, &reg);
     // The sign of F along the region fixes which way the slope moves.
@@ -312,7 +317,7 @@ std::optional<CalcSl::PuntoDominio> CalcSl::puntoDominioRaggio(double n, double 
         if (iter > 200)
             return std::nullopt;
         const PianoDeformazione piano = PianoDeformazione::diRegione(reg, k);
-        const SforziSezione sf = integraSezione(s, piano);
+        const SforziSezione sf = integraSezione(s, piano, prec.strisce);
         double v = funzione(sf.n, sf.mx, sf.my) * verso;
         if (std::fabs(v) < toll)
             return puntoDelPiano(theta, regione, piano, sf);

@@ -79,12 +79,11 @@ void CalcSl::applicaEccMinima(double n, double tx, double ty, double* mx, double
 }
 
 // The additions of the domain, for the codes of the Italian family only.
-void CalcSl::momentiAggiunti(int i, double* mx, double* my)
+void CalcSl::momentiAggiunti(const AzioniDominio& a, double* mx, double* my)
 {
-    const DatiSoll& t = *soll;
     if (normativa::esteraDa70(opz.codiceNormativa))
         return;
-    double n = t.N[i], tx = t.conTaglio ? t.Tx[i] : 0, ty = t.conTaglio ? t.Ty[i] : 0;
+    double n = a.n, tx = a.tx, ty = a.ty;
     if (opzSl.modoDominio2 && (opz.modoStaffe != ModoStaffe::sismiche || std::hypot(*mx, *my) <= 1000) &&
         (std::fabs(tx) >= 1 || std::fabs(ty) >= 1))
         traslazioneMomenti(tx, ty, cotTheta, mx, my);

@@ -204,23 +204,39 @@ void CalcSl::centroDominio(double n, double* cx, double* cy) const
 }
 
 std::optional<CalcSl::PianoUltimo> CalcSl::momentoResistenteN(double n, double obiettivo,
-                                                              double obiettivo2Pi)
+                                                              double obiettivo2Pi,
+                                                              const PrecisioneDominio& prec)
 {
     double cx = 0, cy = 0;
     centroDominio(n, &cx, &cy);
     SezioneRuotata s;
     const std::optional<PuntoDominio> q = cercaAngolo(
-        obiettivo, obiettivo2Pi, cx, cy, 0.001, [&](double th) { return puntoDominioN(n, th, s); });
+        obiettivo, obiettivo2Pi, cx, cy, 0.001, [&](double th) { return puntoDominioN(n, th, s, prec); });
     if (!q)
         return std::nullopt;
     return pianoDelPunto(*q, s);
 }
 
-CalcSl::PianoUltimo CalcSl::pianoNCostante(int i)
+CalcSl::AzioniDominio CalcSl::azioniDominio(int i) const
 {
     const DatiSoll& t = *soll;
-    double n = t.N[i], mx = t.Mx[i], my = t.My[i];
-    momentiAggiunti(i, &mx, &my);
+    return {t.N[i], t.Mx[i], t.My[i], t.conTaglio ? t.Tx[i] : 0, t.conTaglio ? t.Ty[i] : 0};
+}
+
+CalcSl::PianoUltimo CalcSl::pianoNCostante(int i)
+{
+    return pianoNCostante(azioniDominio(i), precisioneDominio());
+}
+
+CalcSl::PianoUltimo CalcSl::pianoRadiale(int i)
+{
+    return pianoRadiale(azioniDominio(i), precisioneDominio());
+}
+
+CalcSl::PianoUltimo CalcSl::pianoNCostante(const AzioniDominio& azioni, const PrecisioneDominio& prec)
+{
+    double n = azioni.n, mx = azioni.mx, my = azioni.my;
+    momentiAggiunti(azioni, &mx, &my);
     double cx = 0, cy = 0;
     centroDominio(n, &cx, &cy);
     if (std::fabs(mx - cx) < 1 && std::fabs(my - cy) < 1) {
@@ -231,8 +247,8 @@ CalcSl::PianoUltimo CalcSl::pianoNCostante(int i)
     double obiettivo = angoloVettore(mx - cx, my - cy);
     double obiettivo2Pi = angoloVettore2Pi(mx - cx, my - cy);
     if (normativa::estera(opz.codiceNormativa))
-        return sicurezzaNCostanteEstera(n, mx - cx, my - cy, obiettivo, obiettivo2Pi);
-    std::optional<PianoUltimo> p = momentoResistenteN(n, obiettivo, obiettivo2Pi);
+        return sicurezzaNCostanteEstera(n, mx - cx, my - cy, obiettivo, obiettivo2Pi, prec);
+    std::optional<PianoUltimo> p = momentoResistenteN(n, obiettivo, obiettivo2Pi, prec);
     if (!p)
         return {};
     p->converge = true;
@@ -246,12 +262,13 @@ CalcSl::PianoUltimo CalcSl::pianoNCostante(int i)
 // 10.3.4). phi = phi(Pu / phi) is found by halving between the compression-controlled
 // value and 0.9; phi Mn at Pn is a moment about the centre phi c(Pn) = c(Pu) of the load.
 CalcSl::PianoUltimo CalcSl::sicurezzaNCostanteEstera(double n, double mx, double my,
-                                                     double obiettivo, double obiettivo2Pi)
+                                                     double obiettivo, double obiettivo2Pi,
+                                                     const PrecisioneDominio& prec)
 {
     std::optional<PianoUltimo> trovato;   // the state of the last phi that had one
     // phi(Pu / phi) - phi: false when Pu / phi has no resisting state.
     auto scarto = [&](double phi, double* g) {
-        std::optional<PianoUltimo> p = momentoResistenteN(n / phi, obiettivo, obiettivo2Pi);
+        std::optional<PianoUltimo> p = momentoResistenteN(n / phi, obiettivo, obiettivo2Pi, prec);
         if (!p)
             return false;
         trovato = std::move(p);
@@ -306,11 +323,10 @@ CalcSl::PianoUltimo CalcSl::sicurezzaAssiale(double n)
     return p;
 }
 
-CalcSl::PianoUltimo CalcSl::pianoRadiale(int i)
+CalcSl::PianoUltimo CalcSl::pianoRadiale(const AzioniDominio& azioni, const PrecisioneDominio& prec)
 {
-    const DatiSoll& t = *soll;
-    double n = t.N[i], mx = t.Mx[i], my = t.My[i];
-    momentiAggiunti(i, &mx, &my);
+    double n = azioni.n, mx = azioni.mx, my = azioni.my;
+    momentiAggiunti(azioni, &mx, &my);
     if (std::fabs(mx) < 1 && std::fabs(my) < 1) {
         PianoUltimo p;
         p.sicurezza = 0;
@@ -323,7 +339,7 @@ CalcSl::PianoUltimo CalcSl::pianoRadiale(int i)
     SezioneRuotata s;
     const std::optional<PuntoDominio> q =
         cercaAngolo(obiettivo, obiettivo2Pi, 0, 0, 0.01,
-                    [&](double th) { return puntoDominioRaggio(n, mx, my, th, s); });
+                    [&](double th) { return puntoDominioRaggio(n, mx, my, th, s, prec); });
     if (!q)
         return {};
     PianoUltimo p = pianoDelPunto(*q, s);

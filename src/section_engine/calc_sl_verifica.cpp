@@ -25,35 +25,34 @@ CalcSl::PianoUltimo CalcSl::sicurezzaConRiprove(int i)
     }
     if (p.converge)
         return p;
-    // Retries with the axial force nudged for the call only and looser tolerances.
-    DatiSoll& t = *soll;
-    const double n0 = t.N[i], toll0 = tolleranza, strisce0 = nStrisce;
+    // Retries with the axial force nudged and looser tolerances.
+    const AzioniDominio azioni = azioniDominio(i);
+    const PrecisioneDominio prec0 = precisioneDominio();
+    PrecisioneDominio prec = prec0;
     auto prova = [&](double fattore, bool radiale) {
-        t.N[i] = n0 * fattore;
-        p = radiale ? pianoRadiale(i) : pianoNCostante(i);
-        t.N[i] = n0;
+        AzioniDominio a = azioni;
+        a.n = azioni.n * fattore;
+        p = radiale ? pianoRadiale(a, prec) : pianoNCostante(a, prec);
         return p.converge;
     };
     bool fatto = prova(1.01, false);
     if (!fatto) {
-        tolleranza = toll0 * 10;
+        prec.tolleranza = prec0.tolleranza * 10;
         for (int k = 0; k < 5 && !fatto; ++k) {
-            nStrisce *= 2;
+            prec.strisce *= 2;
             fatto = prova(1.01, false);
         }
     }
     fatto = fatto || prova(1.1, true);
     if (!fatto) {
-        tolleranza = toll0 * 100;
-        nStrisce = strisce0;
+        prec.tolleranza = prec0.tolleranza * 100;
+        prec.strisce = prec0.strisce;
         for (int k = 0; k < 5 && !fatto; ++k) {
-            nStrisce *= 2;
+            prec.strisce *= 2;
             fatto = prova(1.1, true);
         }
     }
     fatto = fatto || prova(1.3, true) || prova(1.5, true) || prova(1.3, false);
-    tolleranza = toll0;
-    nStrisce = strisce0;
     // A load ray without moments found on a retry ends the search with the factor 0.
     p.momentiNulli = false;
     return p;
