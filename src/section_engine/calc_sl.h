@@ -234,7 +234,9 @@ private:
     double coeffParabola1 = 0, coeffParabola2 = 0, rapportoDeformCls = 0;
     double cotTheta = 2.5;
 
-    // domain state
+    // The neutral axis a x + b y + c = 0 and its crossings with the outline of the last
+    // elastic analysis of the service checks, or of the ultimate plane the verification
+    // handed on since.
     double asseNeutroLavA = 0, asseNeutroLavB = 0, asseNeutroLavC = 0;
     double xIntersezioniAsseLav[50] = {}, yIntersezioniAsseLav[50] = {};
     int32_t nIntersezioniAsseLav = 0;
@@ -253,6 +255,8 @@ private:
 
 private:
     double deformSnervamento = 0;
+    // The stresses at the vertices and at the bars of the last elastic analysis, or the
+    // strains of the ultimate plane handed on since (as the neutral axis above).
     std::vector<double> valoriVertici, valoriFerri;
     // The region of the plane of the last combination that reached the domain, which the
     // design loop reads after the verification.
@@ -430,11 +434,11 @@ private:
     // Centre of the domain's section at the axial force n (the pure axial resistance's
     // moment in proportion).
     void centroDominio(double n, double* cx, double* cy) const;
-    // The resisting state at n whose moment about the centre points at the target angle.
     // The actions of ultimate combination i, and the engine's own precision, which the
     // retries of a search loosen.
     AzioniDominio azioniDominio(int i) const;
     PrecisioneDominio precisioneDominio() const { return {tolleranza, nStrisce}; }
+    // The resisting state at n whose moment about the centre points at the target angle.
     std::optional<PianoUltimo> momentoResistenteN(double n, double obiettivo, double obiettivo2Pi,
                                                   const PrecisioneDominio& prec);
     PianoUltimo sicurezzaNCostanteEstera(double n, double mx, double my, double obiettivo,
