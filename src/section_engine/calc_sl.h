@@ -93,9 +93,10 @@ public:
     PianoUltimo pianoNCostante(int i);
     PianoUltimo pianoRadiale(int i);
     // The actions of a combination on the domain, in the principal frame: N, the moments
-    // and the shear that may shift them.
+    // and the shear that may shift them at the strut inclination cot theta.
     struct AzioniDominio {
         double n = 0, mx = 0, my = 0, tx = 0, ty = 0;
+        double cotTheta = 2.5;
     };
     // How finely a search integrates the section (at least that many strips) and how close
     // it comes to its target forces.
@@ -434,8 +435,8 @@ private:
     // Centre of the domain's section at the axial force n (the pure axial resistance's
     // moment in proportion).
     void centroDominio(double n, double* cx, double* cy) const;
-    // The actions of ultimate combination i, and the engine's own precision, which the
-    // retries of a search loosen.
+    // The actions of ultimate combination i at the strut inclination of the combination in
+    // work, and the engine's own precision, which the retries of a search loosen.
     AzioniDominio azioniDominio(int i) const;
     PrecisioneDominio precisioneDominio() const { return {tolleranza, nStrisce}; }
     // The resisting state at n whose moment about the centre points at the target angle.

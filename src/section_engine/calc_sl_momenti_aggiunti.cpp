@@ -86,7 +86,7 @@ void CalcSl::momentiAggiunti(const AzioniDominio& a, double* mx, double* my)
     double n = a.n, tx = a.tx, ty = a.ty;
     if (opzSl.modoDominio2 && (opz.modoStaffe != ModoStaffe::sismiche || std::hypot(*mx, *my) <= 1000) &&
         (std::fabs(tx) >= 1 || std::fabs(ty) >= 1))
-        traslazioneMomenti(tx, ty, cotTheta, mx, my);
+        traslazioneMomenti(tx, ty, a.cotTheta, mx, my);
     if (opzSl.modoDominio && n < 1 && opz.tipoElemento == TipoElemento::pilastro)
         applicaEccMinima(n, tx, ty, mx, my);
 }

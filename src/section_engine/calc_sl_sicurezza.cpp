@@ -220,7 +220,7 @@ std::optional<CalcSl::PianoUltimo> CalcSl::momentoResistenteN(double n, double o
 CalcSl::AzioniDominio CalcSl::azioniDominio(int i) const
 {
     const DatiSoll& t = *soll;
-    return {t.N[i], t.Mx[i], t.My[i], t.conTaglio ? t.Tx[i] : 0, t.conTaglio ? t.Ty[i] : 0};
+    return {t.N[i], t.Mx[i], t.My[i], t.conTaglio ? t.Tx[i] : 0, t.conTaglio ? t.Ty[i] : 0, cotTheta};
 }
 
 CalcSl::PianoUltimo CalcSl::pianoNCostante(int i)
