@@ -113,14 +113,7 @@ void CalcSl::trasformaCombinazioni()
 
 void CalcSl::eccentricitaMinime(double* ecc2, double* ecc1, double* dim2, double* dim1)
 {
-    auto estensione = [&](double angolo) {
-        ruotaSezione(angolo);
-        int n = *nFerri;
-        double yMin = 0, yMax = 0, yMinF = 0, yMaxF = 0;
-        calcEstremiY(nVertici, vertLavoro.data(), &n, ferriLavoro.data(), &yMin, &yMax, &yMinF,
-                     &yMaxF);
-        return yMax - yMin;
-    };
+    auto estensione = [&](double angolo) { return ruotata(angolo).altezza; };
     auto ecc = [&](double dim, double lungh) {
         if (opz.codiceNormativa == normativa::ntc2008)
             return std::max(0.05 * dim, 2.0);

@@ -7,10 +7,13 @@
 #include "section_engine/calc_comm.h"
 #include "section_engine/governante.h"
 #include "section_engine/larghezze_strisce.h"
+#include "section_engine/piano_deformazione.h"
 #include "section_engine/proprieta_contorno.h"
+#include "section_engine/sezione_ruotata.h"
 #include "section_engine/taglio_ntc.h"
 #include "section_engine/taglio_in_lavoro.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -85,9 +88,24 @@ public:
         double a = 0, b = 0, c = 0;
         std::vector<double> xReagente, yReagente;
     };
-    // Safety factor of ultimate combination i at constant N, and the same along the load ray.
-    PianoUltimo pianoNCostante(int i);
-    PianoUltimo pianoRadiale(int i);
+    // Safety factor of ultimate combination i at constant N, and the same along the load
+    // ray (both moments below 1: factor 0, momentiNulli), the shear shifting the moments
+    // at the strut inclination cotTheta. A search leaves nothing behind.
+    PianoUltimo pianoNCostante(int i, double cotTheta = 2.5);
+    PianoUltimo pianoRadiale(int i, double cotTheta = 2.5);
+    // The actions of a combination on the domain, in the principal frame: N, the moments
+    // and the shear that may shift them at the strut inclination cot theta.
+    struct AzioniDominio {
+        double n = 0, mx = 0, my = 0, tx = 0, ty = 0;
+        double cotTheta = 2.5;
+    };
+    // How finely a search integrates the section (at least that many strips) and how close
+    // it comes to its target forces.
+    struct PrecisioneDominio {
+        double tolleranza = 0, strisce = 0;
+    };
+    PianoUltimo pianoNCostante(const AzioniDominio& a, const PrecisioneDominio& prec);
+    PianoUltimo pianoRadiale(const AzioniDominio& a, const PrecisioneDominio& prec);
     // The moment shift of the shear at the strut inclination cot theta and the minimum
     // eccentricity of the domain.
     void traslazioneMomenti(double tx, double ty, double cotTheta, double* mx, double* my);
@@ -158,7 +176,8 @@ public:
     };
     TaglioSulleBarre verifTaglioFerri();
     int areeFerriLati(int latoA, int latoB, double* areaA, double* areaB);
-    void armaMinTraveNTC(int i);
+    // The minimum bars of a beam from combination i's plane p.
+    void armaMinTraveNTC(int i, const PianoUltimo& p);
 
 
 private:
@@ -202,19 +221,13 @@ private:
     DatiSoll* sollQuasiPerm;
     double moduloIncrudimento = 0, limiteXD = 0.45;
     double coeffParabola1 = 0, coeffParabola2 = 0, rapportoDeformCls = 0;
-    // The strut inclination the domain's moment shift reads, the verification's own set
-    // before each search.
-    double cotThetaDominio = 2.5;
 
-    // domain state
+    // The neutral axis a x + b y + c = 0 and its crossings with the outline of the last
+    // elastic analysis of the service checks, or of the ultimate plane the verification
+    // handed on since.
     double asseNeutroLavA = 0, asseNeutroLavB = 0, asseNeutroLavC = 0;
-    double deformPivot = 0, yPivot = 0, curvatura = 0, deformOrigine = 0;
-    double curvIniziale = 0, curvFinale = 0, passoCurvatura = 0, altezzaLav = 0;
-    double yAsseNeutroLav = 0;
-    double momentiConfineX[60] = {}, momentiConfineY[60] = {}, sforziConfine[60] = {};
     double xIntersezioniAsseLav[50] = {}, yIntersezioniAsseLav[50] = {};
     int32_t nIntersezioniAsseLav = 0;
-    double yMinLav = 0, yMaxLav = 0, yMinFerriLav = 0;
 
     // The state of the run folded over its service tables, the characteristic ones included.
     StatoEsercizio statoEsercizio();
@@ -229,17 +242,12 @@ private:
 
 private:
     double deformSnervamento = 0;
+    // The stresses at the vertices and at the bars of the last elastic analysis, or the
+    // strains of the ultimate plane handed on since (as the neutral axis above).
     std::vector<double> valoriVertici, valoriFerri;
-    double momentoResX = 0, momentoResY = 0, sforzoRes = 0;
-    double centroDominioX = 0, centroDominioY = 0;
+    // The region of the plane of the last combination that reached the domain, which the
+    // design loop reads after the verification.
     int32_t regioneFinale = 0;
-    // Safety factor of ultimate combination i at constant N; -1 and converged 0 when no
-    // plane was found.
-    double sicurezzaNCostante(int i, double* angolo, int* converge);
-    // The same along the load ray; nullMoments 1 (result 0) when both moments are below 1.
-    double sicurezzaRadiale(int i, double* angolo, int* momentiNulli, int* converge);
-    // The state the last search left: its region, resisting forces and bar strains.
-    PianoUltimo pianoTrovato(double sicurezza, double angolo, int converge) const;
     int tensioniEsercizio(int modo, double n, double mx, double my);
     int modoAnalisiRare(const DatiSoll& rare);
     template <class Esito>
@@ -295,7 +303,7 @@ private:
     void chiudiStaffe(double passo, double domanda);
     bool classeAlta() const;
     double altezzaUtileDirezione(double angolo);
-    void momentiAggiunti(int i, double* mx, double* my);
+    void momentiAggiunti(const AzioniDominio& a, double* mx, double* my);
     std::vector<Punto2D> reagenteLav;
     std::vector<Punto2D*> pReagenteLav;
 
@@ -304,7 +312,7 @@ private:
     // The largest resultant shear of the combinations and its combination, from 1.
     std::pair<double, int> taglioMassimo() const;
     int passoDaRegole(int* passo, int* tesiDiSeguito, int* ultimoTeso, int* alternanza);
-    void estremiTrave(int i, double angolo, double* d, std::vector<Punto2D>* vert,
+    void estremiTrave(const PianoUltimo& piano, double angolo, double* d, std::vector<Punto2D>* vert,
                       std::vector<Punto2D>* ferri);
     void inizializza();
     void proprietaSezione();
@@ -312,27 +320,54 @@ private:
     void trasformaCombinazioni();
 
     // Work copies of the outline and the bars in the frame turned by theta about the
-    // centroid, the first with the extremes of the domain's search.
+    // centroid, for the shear and the crack widths.
     void ruotaSezione(double theta);
-    void ruotaLavoro(double theta);
-    void estremiSezione();
-    bool impostaRegione(int regione);
-    double deformazione(double y) const { return curvatura * y + deformOrigine; }
-    void impostaPiano(double k);
-    void integraSezione(double* n, double* mx, double* my);
+    // The analysed section turned by theta about its centroid, and the same into s.
+    SezioneRuotata ruotata(double theta) const;
+    void ruotaIn(double theta, SezioneRuotata& s) const;
+    // The region of the domain on the turned section; false after a message for one that
+    // is not 1 to 3.
+    bool regioneDominio(const SezioneRuotata& s, int regione, RegioneDominio* r) const;
+    // The plane that starts (or ends) a region.
+    PianoDeformazione pianoEstremo(const SezioneRuotata& s, int regione, bool finale) const;
+    // The concrete's strips and the bars under the plane.
+    SforziSezione integraSezione(const SezioneRuotata& s, const PianoDeformazione& p,
+                                 double nStrisceMin);
     bool bloccoRettangolare() const;
-    bool strisciaTagliataDalBlocco(double y, double dy, double* n, double* mx, double* my);
-    void puntiConfine();
-    bool puntoDominioN(double n, double theta);
-    bool puntoDominioRaggio(double n, double mx, double my, double theta);
+    bool strisciaTagliataDalBlocco(const SezioneRuotata& s, const PianoDeformazione& p, double y,
+                                   double dy, SforziSezione& f) const;
+    // The resultants of the four planes that bound the regions of the domain: the start of
+    // regions 1, 2 and 3 and the end of region 3.
+    struct ConfiniDominio {
+        double sforzi[4] = {}, momentiX[4] = {}, momentiY[4] = {};
+    };
+    ConfiniDominio puntiConfine(const SezioneRuotata& s, double nStrisceMin);
+    // A plane of the domain found at the angle theta and its resultant, the moments in the
+    // principal frame.
+    struct PuntoDominio {
+        double theta = 0;
+        int regione = 0;
+        PianoDeformazione piano;
+        double n = 0, mx = 0, my = 0;
+    };
+    PuntoDominio puntoDelPiano(double theta, int regione, const PianoDeformazione& p,
+                               const SforziSezione& f) const;
+    // The strains, the neutral axis and the compressed outline of the plane found at q,
+    // with q's region and resisting forces; sr is the room of the turned section.
+    PianoUltimo pianoDelPunto(const PuntoDominio& q, SezioneRuotata& sr) const;
+    // The plane at the angle theta with the axial force n, or on the ray of (n, mx, my);
+    // s is the room of the turned section.
+    std::optional<PuntoDominio> puntoDominioN(double n, double theta, SezioneRuotata& s,
+                                              const PrecisioneDominio& prec);
+    std::optional<PuntoDominio> puntoDominioRaggio(double n, double mx, double my, double theta,
+                                                   SezioneRuotata& s, const PrecisioneDominio& prec);
     // Angle search of the neutral axis; the plane search is given as a function of theta.
     template <class Piano>
-    bool cercaAngolo(double obiettivo, double obiettivo2Pi, double cx, double cy, double toll,
-                     Piano piano, double* theta);
+    std::optional<PuntoDominio> cercaAngolo(double obiettivo, double obiettivo2Pi, double cx,
+                                            double cy, double toll, Piano piano);
     // The uniform tension and compression states of the verification in work.
     ResistenzeAssiali assiali;
-    void statoFinale(double theta);
-    PianoUltimo sicurezzaConRiprove(int i);
+    PianoUltimo sicurezzaConRiprove(int i, double cotTheta);
     // What one verification folds over its ultimate combinations, started afresh by each
     // verification: the extreme axial forces, whether a combination set the safety factor,
     // whether one without any action came before every shear combination, whether a
@@ -388,34 +423,46 @@ private:
     void salvaTaglioGov(int i, const UltimiTaglioTorsione& u);
     void salvaArmaTaglio(int i, const UltimiTaglioTorsione& u);
     bool senzaArmaturaTaglio() const;
-    void intersezioniAsseNeutro();
-    double fattorePhi();
+    // The crossings of the neutral axis of p with the outline, into p's reacting outline.
+    void intersezioniAsseNeutro(PianoUltimo& p) const;
+    // The strength reduction factor of the foreign codes from the bars' strains (1 for the
+    // Italian ones).
+    double fattorePhi(const std::vector<double>& deformFerri) const;
     // Centre of the domain's section at the axial force n (the pure axial resistance's
     // moment in proportion).
     void centroDominio(double n, double* cx, double* cy) const;
+    // The actions of ultimate combination i at the strut inclination cotTheta, and the
+    // engine's own precision, which the retries of a search loosen.
+    AzioniDominio azioniDominio(int i, double cotTheta) const;
+    PrecisioneDominio precisioneDominio() const { return {tolleranza, nStrisce}; }
     // The resisting state at n whose moment about the centre points at the target angle.
-    bool momentoResistenteN(double n, double obiettivo, double obiettivo2Pi, double* theta);
-    double sicurezzaNCostanteEstera(double n, double mx, double my, double obiettivo,
-                                    double obiettivo2Pi, double* angolo, int* converge);
-    double sicurezzaAssiale(double n);
+    std::optional<PianoUltimo> momentoResistenteN(double n, double obiettivo, double obiettivo2Pi,
+                                                  const PrecisioneDominio& prec);
+    PianoUltimo sicurezzaNCostanteEstera(double n, double mx, double my, double obiettivo,
+                                         double obiettivo2Pi, const PrecisioneDominio& prec);
+    PianoUltimo sicurezzaAssiale(double n);
+    // The strains and the neutral axis of a plane the verification goes on with, for the
+    // service checks that find no plane of their own.
+    void lasciaPianoAlServizio(const PianoUltimo& p);
 
+    // Room for a turned outline and bars, which the shear and the crack widths fill before
+    // they read it (ruotaSezione); the domain works on SezioneRuotata values.
     std::vector<Punto2D> puntiLavoro, ferriLav;
     std::vector<Punto2D*> vertLavoro, ferriLavoro;
+    // The widths of the strips of the outlines integrated last: a cache.
     LarghezzeStrisce larghezzeStrisce;
-    double kLav = 0;
 
-    // The boundary states of a working section (outline, bars and areas at one angle) with
+    // The boundary states of a turned section (outline, bars and areas at one angle) with
     // everything they were worked from, so that the many combinations asked of the same
-    // bars at the same angle integrate them once.
+    // bars at the same angle integrate them once: a cache.
     struct ConfiniTenuti {
         std::vector<double> dati;
-        double sforzi[4] = {}, momentiX[4] = {}, momentiY[4] = {};
+        ConfiniDominio confini;
     };
     static constexpr int nConfiniTenuti = 4;
     ConfiniTenuti confiniTenuti[nConfiniTenuti];
     int prossimiConfini = 0;
-    std::vector<double> datiConfiniLavoro;
-    // What the boundary states of the working section depend on, into d: the material's
-    // laws, the strips, the working outline and bars, the bar areas.
-    void datiConfini(std::vector<double>& d) const;
+    // What the boundary states of a turned section depend on, into d: the material's laws,
+    // the strips, the turned outline and bars, the bar areas.
+    void datiConfini(const SezioneRuotata& s, double nStrisceMin, std::vector<double>& d) const;
 };

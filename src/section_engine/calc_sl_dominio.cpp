@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 double CalcSl::tensioneCls(double eps) const
 {
@@ -51,100 +52,90 @@ void CalcSl::ruotaSezione(double theta)
     ruotaPunti(*nFerri, coordFerri, sezione.xg, sezione.yg, theta, ferriLavoro.data());
 }
 
-void CalcSl::ruotaLavoro(double theta)
+SezioneRuotata CalcSl::ruotata(double theta) const
 {
-    ruotaSezione(theta);
-    estremiSezione();
+    return sezioneRuotata(nVertici, vertici.data(), *nFerri, coordFerri, sezione.xg, sezione.yg, theta);
 }
 
-void CalcSl::estremiSezione()
+void CalcSl::ruotaIn(double theta, SezioneRuotata& s) const
 {
-    double yMaxF = 0;
-    int n = *nFerri;
-    calcEstremiY(nVertici, vertLavoro.data(), &n, ferriLavoro.data(), &yMinLav, &yMaxLav,
-                 &yMinFerriLav, &yMaxF);
-    if (n <= 0)   // without bars the tension pivot sits on the bottom fibre
-        yMinFerriLav = yMinLav;
-    altezzaLav = yMaxLav - yMinLav;
+    ruotaSezioneIn(nVertici, vertici.data(), *nFerri, coordFerri, sezione.xg, sezione.yg, theta, s);
 }
 
-bool CalcSl::impostaRegione(int regione)
+bool CalcSl::regioneDominio(const SezioneRuotata& s, int regione, RegioneDominio* r) const
 {
     const MaterialeSezione& m = *materiale;
-    double ymin = yMinLav, ymax = yMaxLav, yBar = yMinFerriLav;
+    double ymin = s.yMin, ymax = s.yMax, yBar = s.yTeso();
     switch (regione) {
     case 1:
-        deformPivot = m.epsUd;
-        yPivot = yBar;
-        curvIniziale = 0;
-        curvFinale = (-m.epsCu - m.epsUd) / (ymax - yBar);
+        r->deformPivot = m.epsUd;
+        r->yPivot = yBar;
+        r->curvIniziale = 0;
+        r->curvFinale = (-m.epsCu - m.epsUd) / (ymax - yBar);
         break;
     case 2:
-        deformPivot = -m.epsCu;
-        yPivot = ymax;
-        curvIniziale = (m.epsUd + m.epsCu) / (yBar - ymax);
-        curvFinale = m.epsCu / (ymin - ymax);
+        r->deformPivot = -m.epsCu;
+        r->yPivot = ymax;
+        r->curvIniziale = (m.epsUd + m.epsCu) / (yBar - ymax);
+        r->curvFinale = m.epsCu / (ymin - ymax);
         break;
     case 3:
         if (normativa::italiana(opz.codiceNormativa) || m.parabolaRettangolo) {
-            deformPivot = -m.epsC2;
-            yPivot = ymax - rapportoDeformCls * (ymax - ymin);
-            curvIniziale = m.epsC2 / (ymin - yPivot);
+            r->deformPivot = -m.epsC2;
+            r->yPivot = ymax - rapportoDeformCls * (ymax - ymin);
+            r->curvIniziale = m.epsC2 / (ymin - r->yPivot);
         } else {
-            deformPivot = -m.epsCu;
-            yPivot = ymax;
-            curvIniziale = m.epsCu / (ymin - ymax);
+            r->deformPivot = -m.epsCu;
+            r->yPivot = ymax;
+            r->curvIniziale = m.epsCu / (ymin - ymax);
         }
-        curvFinale = 0;
+        r->curvFinale = 0;
         break;
     default:
         diagnostiche.testoPronto(Gravita::avvisoErrore, "dominio", "DOMINIO Di Sicurezza");
         return false;
     }
-    passoCurvatura = curvFinale - curvIniziale;
     return true;
 }
 
-void CalcSl::impostaPiano(double k)
+PianoDeformazione CalcSl::pianoEstremo(const SezioneRuotata& s, int regione, bool finale) const
 {
-    curvatura = k;
-    deformOrigine = deformPivot - k * yPivot;
-    kLav = k;
-    if (std::fabs(k) < 1e-6)
-        yAsseNeutroLav = deformOrigine >= 0 ? 1000000.0 : -1000000.0;
-    else
-        yAsseNeutroLav = -deformOrigine / k;
+    RegioneDominio r;
+    regioneDominio(s, regione, &r);
+    return PianoDeformazione::diRegione(r, finale ? r.curvFinale : r.curvIniziale);
 }
 
-void CalcSl::integraSezione(double* n, double* mx, double* my)
+SforziSezione CalcSl::integraSezione(const SezioneRuotata& s, const PianoDeformazione& p,
+                                     double nStrisceMin)
 {
-    double h = altezzaLav;
-    int strisce = std::max(static_cast<int>(2 * h), static_cast<int>(nStrisce));
+    double h = s.altezza;
+    int strisce = std::max(static_cast<int>(2 * h), static_cast<int>(nStrisceMin));
     double dy = h / strisce;
-    *n = *mx = *my = 0;
-    larghezzeStrisce.prepara(nVertici, vertLavoro.data(), yMinLav, h, strisce, &diagnostiche);
+    SforziSezione f;
+    larghezzeStrisce.prepara(nVertici, s.pVertici.data(), s.yMin, h, strisce, &diagnostiche);
     bool blocco = bloccoRettangolare();
     for (int i = 0; i < strisce; ++i) {
-        double y = yMinLav + dy / 2 + i * dy;
-        if (blocco && strisciaTagliataDalBlocco(y, dy, n, mx, my))
+        double y = s.yMin + dy / 2 + i * dy;
+        if (blocco && strisciaTagliataDalBlocco(s, p, y, dy, f))
             continue;
-        double s = tensioneCls(deformazione(y));
-        if (s == 0)
+        double sigma = tensioneCls(p.deformazione(y));
+        if (sigma == 0)
             continue;
         double b = 0, xc = 0;
         larghezzeStrisce.striscia(i, y, b, xc);
-        double dn = b * s * dy;
-        *n += dn;
-        *mx += dn * y;
-        *my -= dn * xc;
+        double dn = b * sigma * dy;
+        f.n += dn;
+        f.mx += dn * y;
+        f.my -= dn * xc;
     }
     for (int i = 0; i < *nFerri; ++i) {
-        const Punto2D& p = *ferriLavoro[i];
-        double f = areeFerri[i] * tensioneAcciaio(deformazione(p.y));
-        *n += f;
-        *mx += f * p.y;
-        *my -= f * p.x;
+        const Punto2D& q = s.ferri[i];
+        double forza = areeFerri[i] * tensioneAcciaio(p.deformazione(q.y));
+        f.n += forza;
+        f.mx += forza * q.y;
+        f.my -= forza * q.x;
     }
+    return f;
 }
 
 bool CalcSl::bloccoRettangolare() const
@@ -158,67 +149,63 @@ bool CalcSl::bloccoRettangolare() const
 // so the resultant follows the block's depth without jumps: a whole strip switched on at
 // once moves N by b fcd dy, far more than the force tolerance of the plane search, which
 // then never meets it. Strips the block covers or misses wholly are left to the caller.
-bool CalcSl::strisciaTagliataDalBlocco(double y, double dy, double* n, double* mx, double* my)
+bool CalcSl::strisciaTagliataDalBlocco(const SezioneRuotata& s, const PianoDeformazione& p,
+                                       double y, double dy, SforziSezione& f) const
 {
     const MaterialeSezione& m = *materiale;
     double limite = -(1 - m.beta1Cls) * m.epsCu;
     double y0 = y - dy / 2, y1 = y + dy / 2;
-    bool sotto = deformazione(y0) <= limite, sopra = deformazione(y1) <= limite;
+    bool sotto = p.deformazione(y0) <= limite, sopra = p.deformazione(y1) <= limite;
     if (sotto == sopra)
         return false;
-    double yTaglio = std::clamp((limite - deformOrigine) / curvatura, y0, y1);
+    double yTaglio = std::clamp((limite - p.deformOrigine) / p.curvatura, y0, y1);
     double da = sopra ? yTaglio : y0, a = sopra ? y1 : yTaglio;
     double yMedio = (da + a) / 2, b = 0, xc = 0;
-    calcB(nVertici, vertLavoro.data(), yMedio, &b, &xc, &diagnostiche);
+    calcB(nVertici, s.pVertici.data(), yMedio, &b, &xc, &diagnostiche);
     double dn = -m.fcd * b * (a - da);
-    *n += dn;
-    *mx += dn * yMedio;
-    *my -= dn * xc;
+    f.n += dn;
+    f.mx += dn * yMedio;
+    f.my -= dn * xc;
     return true;
 }
 
-void CalcSl::datiConfini(std::vector<double>& d) const
+void CalcSl::datiConfini(const SezioneRuotata& s, double nStrisceMin, std::vector<double>& d) const
 {
     const MaterialeSezione& m = *materiale;
+    d.reserve(24 + 2 * static_cast<size_t>(nVertici) + 3 * static_cast<size_t>(std::max(*nFerri, 0)));
     d.assign({static_cast<double>(opz.codiceNormativa.numero()), m.epsUd, m.epsCu, m.epsC2, m.fcdDominio, m.fcd,
               static_cast<double>(m.leggeCls), m.esponenteParabola, m.beta1Cls,
               static_cast<double>(m.parabolaRettangolo), m.fyd, m.esAcciaio, moduloIncrudimento,
-              deformSnervamento, coeffParabola1, coeffParabola2, rapportoDeformCls, nStrisce, yMinLav, yMaxLav,
-              yMinFerriLav, altezzaLav, static_cast<double>(nVertici), static_cast<double>(*nFerri)});
+              deformSnervamento, coeffParabola1, coeffParabola2, rapportoDeformCls, nStrisceMin, s.yMin, s.yMax,
+              s.yTeso(), s.altezza, static_cast<double>(nVertici), static_cast<double>(*nFerri)});
     for (int i = 0; i < nVertici; ++i)
-        d.insert(d.end(), {vertLavoro[i]->x, vertLavoro[i]->y});
+        d.insert(d.end(), {s.vertici[i].x, s.vertici[i].y});
     for (int i = 0; i < *nFerri; ++i)
-        d.insert(d.end(), {ferriLavoro[i]->x, ferriLavoro[i]->y, areeFerri[i]});
+        d.insert(d.end(), {s.ferri[i].x, s.ferri[i].y, areeFerri[i]});
 }
 
-void CalcSl::puntiConfine()
+CalcSl::ConfiniDominio CalcSl::puntiConfine(const SezioneRuotata& s, double nStrisceMin)
 {
     // Compared bit for bit: a state worked from anything else is worked out afresh.
-    datiConfini(datiConfiniLavoro);
-    const size_t byte = datiConfiniLavoro.size() * sizeof(double);
+    std::vector<double> dati;
+    datiConfini(s, nStrisceMin, dati);
+    const size_t byte = dati.size() * sizeof(double);
     for (const ConfiniTenuti& c : confiniTenuti)
-        if (c.dati.size() == datiConfiniLavoro.size() &&
-            std::memcmp(c.dati.data(), datiConfiniLavoro.data(), byte) == 0) {
-            std::copy(c.sforzi, c.sforzi + 4, sforziConfine);
-            std::copy(c.momentiX, c.momentiX + 4, momentiConfineX);
-            std::copy(c.momentiY, c.momentiY + 4, momentiConfineY);
-            // The plane the integration leaves set, as below.
-            impostaRegione(3);
-            impostaPiano(curvFinale);
-            return;
-        }
+        if (c.dati.size() == dati.size() && std::memcmp(c.dati.data(), dati.data(), byte) == 0)
+            return c.confini;
+    ConfiniDominio confini;
     for (int j = 0; j < 4; ++j) {
-        int regione = j < 3 ? j + 1 : 3;
-        impostaRegione(regione);
-        impostaPiano(j < 3 ? curvIniziale : curvFinale);
-        integraSezione(&sforziConfine[j], &momentiConfineX[j], &momentiConfineY[j]);
+        const SforziSezione f =
+            integraSezione(s, pianoEstremo(s, j < 3 ? j + 1 : 3, j == 3), nStrisceMin);
+        confini.sforzi[j] = f.n;
+        confini.momentiX[j] = f.mx;
+        confini.momentiY[j] = f.my;
     }
     ConfiniTenuti& c = confiniTenuti[prossimiConfini];
     prossimiConfini = (prossimiConfini + 1) % nConfiniTenuti;
-    c.dati.swap(datiConfiniLavoro);
-    std::copy(sforziConfine, sforziConfine + 4, c.sforzi);
-    std::copy(momentiConfineX, momentiConfineX + 4, c.momentiX);
-    std::copy(momentiConfineY, momentiConfineY + 4, c.momentiY);
+    c.dati.swap(dati);
+    c.confini = confini;
+    return confini;
 }
 
 namespace {
@@ -234,107 +221,107 @@ void riportaMomenti(double mx, double my, double angolo, double* rx, double* ry)
 void CalcSl::calcResistenzeAssiali(double* mxT, double* myT, double* nT, double* mxC,
                                    double* myC, double* nC)
 {
-    ruotaLavoro(0);
-    double mx = 0, my = 0;
-    impostaRegione(1);
-    impostaPiano(curvIniziale);
-    integraSezione(nT, &mx, &my);
-    riportaMomenti(mx, my, sezione.alfa, mxT, myT);
-    impostaRegione(3);
-    impostaPiano(curvFinale);
-    integraSezione(nC, &mx, &my);
-    riportaMomenti(mx, my, sezione.alfa, mxC, myC);
+    const SezioneRuotata s = ruotata(0);
+    const double strisce = precisioneDominio().strisce;
+    const SforziSezione t = integraSezione(s, pianoEstremo(s, 1, false), strisce);
+    *nT = t.n;
+    riportaMomenti(t.mx, t.my, sezione.alfa, mxT, myT);
+    const SforziSezione c = integraSezione(s, pianoEstremo(s, 3, true), strisce);
+    *nC = c.n;
+    riportaMomenti(c.mx, c.my, sezione.alfa, mxC, myC);
 }
 
-bool CalcSl::puntoDominioN(double n, double theta)
+CalcSl::PuntoDominio CalcSl::puntoDelPiano(double theta, int regione, const PianoDeformazione& p,
+                                           const SforziSezione& f) const
 {
-    ruotaLavoro(theta);
-    puntiConfine();
+    PuntoDominio q;
+    q.theta = theta;
+    q.regione = regione;
+    q.piano = p;
+    q.n = f.n;
+    riportaMomenti(f.mx, f.my, sezione.alfa - theta, &q.mx, &q.my);
+    return q;
+}
+
+std::optional<CalcSl::PuntoDominio> CalcSl::puntoDominioN(double n, double theta, SezioneRuotata& s,
+                                                          const PrecisioneDominio& prec)
+{
+    ruotaIn(theta, s);
+    const ConfiniDominio confini = puntiConfine(s, prec.strisce);
+    const double* sforzi = confini.sforzi;
     int regione = 0;
     for (int j = 1; j <= 3 && !regione; ++j)
-        if (n <= sforziConfine[j - 1] && n >= sforziConfine[j])
+        if (n <= sforzi[j - 1] && n >= sforzi[j])
             regione = j;
     if (!regione)
-        return false;
-    double tollN = std::max(std::fabs(sforziConfine[regione - 1] - sforziConfine[regione]) *
-                                tolleranza,
-                            1.0);
-    impostaRegione(regione);
-    double passo = passoCurvatura / 2, k = curvIniziale + passo;
-    double nr = 0, mx = 0, my = 0;
+        return std::nullopt;
+    double tollN = std::max(std::fabs(sforzi[regione - 1] - sforzi[regione]) * prec.tolleranza, 1.0);
+    RegioneDominio r;
+    regioneDominio(s, regione, &r);
+    double passo = r.passo() / 2, k = r.curvIniziale + passo;
     for (int iter = 0;; ++iter) {
         if (iter > 200)
-            return false;
-        impostaPiano(k);
-        integraSezione(&nr, &mx, &my);
-        if (std::fabs(nr - n) < tollN)
-            break;
+            return std::nullopt;
+        const PianoDeformazione p = PianoDeformazione::diRegione(r, k);
+        const SforziSezione f = integraSezione(s, p, prec.strisce);
+        if (std::fabs(f.n - n) < tollN)
+            return puntoDelPiano(theta, regione, p, f);
         passo /= 2;
-        if (nr - n < -tollN)
+        if (f.n - n < -tollN)
             k -= passo;
-        else if (nr - n > tollN)
+        else if (f.n - n > tollN)
             k += passo;
     }
-    sforzoRes = nr;
-    riportaMomenti(mx, my, sezione.alfa - theta, &momentoResX, &momentoResY);
-    regioneFinale = regione;
-    return true;
 }
 
-bool CalcSl::puntoDominioRaggio(double n, double mxL, double myL, double theta)
+std::optional<CalcSl::PuntoDominio> CalcSl::puntoDominioRaggio(double n, double mxL, double myL,
+                                                               double theta, SezioneRuotata& s,
+                                                               const PrecisioneDominio& prec)
 {
-    ruotaLavoro(theta);
-    puntiConfine();
+    ruotaIn(theta, s);
+    const ConfiniDominio confini = puntiConfine(s, prec.strisce);
     double phi = std::atan2(myL, mxL);
     double p = std::cos(phi), q = std::sin(phi);
     double m = p * mxL + q * myL;
     double scala = std::max(std::floor(std::fabs(n)), std::floor(std::fabs(m)));
     if (scala < 1)
         scala = 1;
-    double r = -n / scala, s = m / scala;
+    double r = -n / scala, sm = m / scala;
     auto funzione = [&](double nr, double mx, double my) {
         double rx = 0, ry = 0;
         riportaMomenti(mx, my, sezione.alfa - theta, &rx, &ry);
-        return r * (p * rx + q * ry) + s * nr;
+        return r * (p * rx + q * ry) + sm * nr;
     };
     if (std::fabs(mxL) < 1 && std::fabs(myL) < 1) {
         int j = n > 0 ? 0 : 3;
-        impostaRegione(j == 0 ? 1 : 3);
-        impostaPiano(j == 0 ? curvIniziale : curvFinale);
-        sforzoRes = sforziConfine[j];
-        riportaMomenti(momentiConfineX[j], momentiConfineY[j], sezione.alfa - theta,
-                       &momentoResX, &momentoResY);
-        regioneFinale = j == 0 ? 1 : 3;
-        return true;
+        int regione = j == 0 ? 1 : 3;
+        const SforziSezione f{confini.sforzi[j], confini.momentiX[j], confini.momentiY[j]};
+        return puntoDelPiano(theta, regione, pianoEstremo(s, regione, j != 0), f);
     }
     double f[4];
     for (int j = 0; j < 4; ++j)
-        f[j] = funzione(sforziConfine[j], momentiConfineX[j], momentiConfineY[j]);
+        f[j] = funzione(confini.sforzi[j], confini.momentiX[j], confini.momentiY[j]);
     int regione = 0;
     for (int j = 1; j < 4 && !regione; ++j)
         if ((f[j] > 0) != (f[j - 1] > 0))
             regione = j;
     if (!regione)
-        return false;
-    double toll = std::max(std::fabs(f[regione] - f[regione - 1]) * tolleranza, 1.0);
-    impostaRegione(regione);
+        return std::nullopt;
+    double toll = std::max(std::fabs(f[regione] - f[regione - 1]) * prec.tolleranza, 1.0);
+    RegioneDominio reg;
+    regioneDominio(s, regione, &reg);
     // The sign of F along the region fixes which way the slope moves.
     double verso = f[regione] > f[regione - 1] ? 1.0 : -1.0;
-    double passo = passoCurvatura / 2, k = curvIniziale + passo;
-    double nr = 0, mx = 0, my = 0;
+    double passo = reg.passo() / 2, k = reg.curvIniziale + passo;
     for (int iter = 0;; ++iter) {
         if (iter > 200)
-            return false;
-        impostaPiano(k);
-        integraSezione(&nr, &mx, &my);
-        double v = funzione(nr, mx, my) * verso;
+            return std::nullopt;
+        const PianoDeformazione piano = PianoDeformazione::diRegione(reg, k);
+        const SforziSezione sf = integraSezione(s, piano, prec.strisce);
+        double v = funzione(sf.n, sf.mx, sf.my) * verso;
         if (std::fabs(v) < toll)
-            break;
+            return puntoDelPiano(theta, regione, piano, sf);
         passo /= 2;
         k += v > 0 ? -passo : passo;
     }
-    sforzoRes = nr;
-    riportaMomenti(mx, my, sezione.alfa - theta, &momentoResX, &momentoResY);
-    regioneFinale = regione;
-    return true;
 }

@@ -21,11 +21,8 @@ double segno(double v) { return std::fabs(v) <= 1e-9 ? 1 : (v > 0 ? 1 : -1); }
 // Top fibre to the lowest bar with the section turned by the angle.
 double CalcSl::altezzaUtileDirezione(double angolo)
 {
-    ruotaSezione(angolo);
-    int nf = *nFerri;
-    double y0 = 0, y1 = 0, yb0 = 0, yb1 = 0;
-    calcEstremiY(nVertici, vertLavoro.data(), &nf, ferriLavoro.data(), &y0, &y1, &yb0, &yb1);
-    return y1 - yb0;
+    const SezioneRuotata s = ruotata(angolo);
+    return s.yMax - s.yMinFerri;
 }
 
 // NTC 2008 4.1.2.1.3.3 (a1 = 0.9 d (cot theta - cot alpha) / 2) and D.M. 1996 4.2.2.3.2
@@ -82,15 +79,14 @@ void CalcSl::applicaEccMinima(double n, double tx, double ty, double* mx, double
 }
 
 // The additions of the domain, for the codes of the Italian family only.
-void CalcSl::momentiAggiunti(int i, double* mx, double* my)
+void CalcSl::momentiAggiunti(const AzioniDominio& a, double* mx, double* my)
 {
-    const DatiSoll& t = *soll;
     if (normativa::esteraDa70(opz.codiceNormativa))
         return;
-    double n = t.N[i], tx = t.conTaglio ? t.Tx[i] : 0, ty = t.conTaglio ? t.Ty[i] : 0;
+    double n = a.n, tx = a.tx, ty = a.ty;
     if (opzSl.modoDominio2 && (opz.modoStaffe != ModoStaffe::sismiche || std::hypot(*mx, *my) <= 1000) &&
         (std::fabs(tx) >= 1 || std::fabs(ty) >= 1))
-        traslazioneMomenti(tx, ty, cotThetaDominio, mx, my);
+        traslazioneMomenti(tx, ty, a.cotTheta, mx, my);
     if (opzSl.modoDominio && n < 1 && opz.tipoElemento == TipoElemento::pilastro)
         applicaEccMinima(n, tx, ty, mx, my);
 }

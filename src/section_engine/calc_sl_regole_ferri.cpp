@@ -82,7 +82,9 @@ int CalcSl::areeFerriLati(int latoA, int latoB, double* areaA, double* areaB)
         diagnostiche.testoPronto(Gravita::errore, "regoleTrave", "Profilo con vertici coincidenti");
         return 0;
     }
-    const double fascia = std::max(20.0, altezzaLav / 4);
+    // A quarter of the section's depth across the neutral axis of the last combination
+    // that reached the domain (in the section's own frame before any).
+    const double fascia = std::max(20.0, ruotata(esitoComb.ultimoPiano.angolo).altezza / 4);
     // distance of a bar from a side's line when it lies along the side, else -1
     auto distanza = [fascia](Punto2D p, Punto2D s0, Punto2D s1) {
         double l = lunghezza(s0, s1);
@@ -101,14 +103,13 @@ int CalcSl::areeFerriLati(int latoA, int latoB, double* areaA, double* areaB)
     return 1;
 }
 
-// Outline and bars of the section in the frame of combination i's neutral axis: the
+// Outline and bars of the section in the frame of the neutral axis of the plane: the
 // axis on y = 0 with the compressed side up; d from the top of the outline to the
 // lowest bar.
-void CalcSl::estremiTrave(int i, double angolo, double* d, std::vector<Punto2D>* vert,
+void CalcSl::estremiTrave(const PianoUltimo& piano, double angolo, double* d, std::vector<Punto2D>* vert,
                           std::vector<Punto2D>* ferri)
 {
-    (void)i;
-    double a = asseNeutroLavA, b = asseNeutroLavB, c = asseNeutroLavC, m = a * a + b * b;
+    double a = piano.a, b = piano.b, c = piano.c, m = a * a + b * b;
     double x0 = sezione.xg, y0 = sezione.yg;
     if (m > 0) {
         x0 = -a * c / m;
@@ -126,8 +127,8 @@ void CalcSl::estremiTrave(int i, double angolo, double* d, std::vector<Punto2D>*
     };
     gira(angolo);
     // the most stretched bar lies below the axis
-    int teso = static_cast<int>(std::max_element(valoriFerri.begin(), valoriFerri.begin() + nf) -
-                                valoriFerri.begin());
+    const std::vector<double>& deform = piano.deformFerri;
+    int teso = static_cast<int>(std::max_element(deform.begin(), deform.begin() + nf) - deform.begin());
     if (nf > 0 && (*ferri)[teso].y > 0)
         gira(angolo + 3.141592653589793);
     int n = nVertici;
@@ -136,15 +137,16 @@ void CalcSl::estremiTrave(int i, double angolo, double* d, std::vector<Punto2D>*
     *d = yMax - yfMin;
 }
 
-void CalcSl::armaMinTraveNTC(int i)
+void CalcSl::armaMinTraveNTC(int i, const PianoUltimo& p)
 {
+    (void)i;
     if (numeroFerri() <= 0)
         return;
     RisulSez2& r = *risul;
     const MaterialeSezione& m = *materiale;
     double d = 0;
     std::vector<Punto2D> v, f;
-    estremiTrave(i, angoloAsseNeutro(1, asseNeutroLavA, asseNeutroLavB), &d, &v, &f);
+    estremiTrave(p, angoloAsseNeutro(1, p.a, p.b), &d, &v, &f);
     std::vector<Punto2D*> pv;
     for (Punto2D& p : v) pv.push_back(&p);
     double yMin = 1e300;

@@ -15,49 +15,57 @@
 #include <numbers>
 #include <optional>
 
-CalcSl::PianoUltimo CalcSl::sicurezzaConRiprove(int i)
+CalcSl::PianoUltimo CalcSl::sicurezzaConRiprove(int i, double cotTheta)
 {
-    double a = 0, *angolo = &a;
-    int conv = 0, nulli = 0;
-    double sic = sicurezzaNCostante(i, angolo, &conv);
-    if (!conv) {
-        sic = sicurezzaRadiale(i, angolo, &nulli, &conv);
-        if (nulli)
-            sic = sicurezzaNCostante(i, angolo, &conv);
+    PianoUltimo p = pianoNCostante(i, cotTheta);
+    if (!p.converge) {
+        p = pianoRadiale(i, cotTheta);
+        if (p.momentiNulli)
+            p = pianoNCostante(i, cotTheta);
     }
-    if (conv)
-        return pianoTrovato(sic, a, conv);
-    // Retries with the axial force nudged for the call only and looser tolerances.
-    DatiSoll& t = *soll;
-    const double n0 = t.N[i], toll0 = tolleranza, strisce0 = nStrisce;
+    if (p.converge)
+        return p;
+    // Retries with the axial force nudged and looser tolerances.
+    const AzioniDominio azioni = azioniDominio(i, cotTheta);
+    const PrecisioneDominio prec0 = precisioneDominio();
+    PrecisioneDominio prec = prec0;
     auto prova = [&](double fattore, bool radiale) {
-        t.N[i] = n0 * fattore;
-        sic = radiale ? sicurezzaRadiale(i, angolo, &nulli, &conv)
-                      : sicurezzaNCostante(i, angolo, &conv);
-        t.N[i] = n0;
-        return conv != 0;
+        AzioniDominio a = azioni;
+        a.n = azioni.n * fattore;
+        p = radiale ? pianoRadiale(a, prec) : pianoNCostante(a, prec);
+        return p.converge;
     };
     bool fatto = prova(1.01, false);
     if (!fatto) {
-        tolleranza = toll0 * 10;
+        prec.tolleranza = prec0.tolleranza * 10;
         for (int k = 0; k < 5 && !fatto; ++k) {
-            nStrisce *= 2;
+            prec.strisce *= 2;
             fatto = prova(1.01, false);
         }
     }
     fatto = fatto || prova(1.1, true);
     if (!fatto) {
-        tolleranza = toll0 * 100;
-        nStrisce = strisce0;
+        prec.tolleranza = prec0.tolleranza * 100;
+        prec.strisce = prec0.strisce;
         for (int k = 0; k < 5 && !fatto; ++k) {
-            nStrisce *= 2;
+            prec.strisce *= 2;
             fatto = prova(1.1, true);
         }
     }
     fatto = fatto || prova(1.3, true) || prova(1.5, true) || prova(1.3, false);
-    tolleranza = toll0;
-    nStrisce = strisce0;
-    return pianoTrovato(conv ? sic : -1, a, conv);
+    // A load ray without moments found on a retry ends the search with the factor 0.
+    p.momentiNulli = false;
+    return p;
+}
+
+void CalcSl::lasciaPianoAlServizio(const PianoUltimo& p)
+{
+    std::copy(p.deformVertici.begin(), p.deformVertici.end(), valoriVertici.begin());
+    std::copy(p.deformFerri.begin(), p.deformFerri.end(), valoriFerri.begin());
+    asseNeutroLavA = p.a, asseNeutroLavB = p.b, asseNeutroLavC = p.c;
+    nIntersezioniAsseLav = static_cast<int32_t>(p.xReagente.size());
+    std::copy(p.xReagente.begin(), p.xReagente.end(), xIntersezioniAsseLav);
+    std::copy(p.yReagente.begin(), p.yReagente.end(), yIntersezioniAsseLav);
 }
 
 int CalcSl::salvaCombPressoflessione(int i, const PianoUltimo& p)
@@ -180,11 +188,9 @@ double CalcSl::calcAltezzaUtile(double* rapporto)
     const auto& vv = r.valVertici;
     auto [vMin, vMax] = std::minmax_element(vv.begin(), vv.begin() + r.nValVertici);
     if (!(*vMax > 0) || !(*vMin < 0)) {
-        ruotaSezione(sezione.alfa);
-        double y0, y1, yb0, yb1;
-        calcEstremiY(nVertici, vertLavoro.data(), &nf, ferriLavoro.data(), &y0, &y1, &yb0, &yb1);
+        const SezioneRuotata s = ruotata(sezione.alfa);
         *rapporto = 1.0;
-        return yb1 - yb0;
+        return s.yMaxFerri - s.yMinFerri;
     }
     const Punto2D& v = *vertici[vMin - vv.begin()];
     const auto& vp = r.valPunti;
@@ -341,12 +347,10 @@ void CalcSl::avviaVerifica(ModoVerifica verifica)
     esitoComb.modo = verifica;
     esitoComb.ultimoPiano.deformVertici.assign(nVertici, 0.0);
     esitoComb.ultimoPiano.deformFerri.assign(numeroFerri(), 0.0);
-    cotThetaDominio = 2.5;
     std::fill(valoriVertici.begin(), valoriVertici.end(), 0.0);
     std::fill(valoriFerri.begin(), valoriFerri.end(), 0.0);
     asseNeutroLavA = asseNeutroLavB = asseNeutroLavC = 0;
     nIntersezioniAsseLav = 0;
-    momentoResX = momentoResY = sforzoRes = 0;
     r.azzera();
     impostaResistenzeAssiali();
     r.eccMinimaAttiva = opzSl.eccMinimaRichiesta &&
@@ -516,13 +520,16 @@ CalcSl::EsitoPasso CalcSl::pressoflessioneETaglio(int i, int progetto, EsitoComb
             if (primoPasso)
                 e->ultimi.cotTheta = (!opz.saltaRegoleDuttilita && opz.zonaSismica && ntc() &&
                                       opz.classeDuttilita == ClasseDuttilita::alta && opz.modoStaffe == ModoStaffe::sismiche) ? 1.0 : 2.5;
-            cotThetaDominio = e->ultimi.cotTheta;
-            e->ultimoPiano = sicurezzaConRiprove(i);
+            e->ultimoPiano = sicurezzaConRiprove(i, e->ultimi.cotTheta);
             const PianoUltimo& piano = e->ultimoPiano;
             angoliComb[i] = piano.angolo;
             const double sicCombinazione = piano.sicurezza;
             if (sicCombinazione < 0.001)
                 return EsitoPasso::senzaPiano;
+            regioneFinale = piano.regione;
+            // A service analysis whose elastic system has no solution leaves its strains
+            // and neutral axis as they were: those of this plane.
+            lasciaPianoAlServizio(piano);
             if (sicCombinazione < r.coefficienteSicurezza) {
                 salvaCombPressoflessione(i, piano);
                 e->sicurezzaTrovata = true;
@@ -530,7 +537,7 @@ CalcSl::EsitoPasso CalcSl::pressoflessioneETaglio(int i, int progetto, EsitoComb
             if (numeroFerri() > 0 && opz.tipoElemento == TipoElemento::trave) {
                 const normativa::Famiglia f = normativa::famiglia(opz.codiceNormativa);
                 if (f == normativa::Famiglia::ntc)
-                    armaMinTraveNTC(i);
+                    armaMinTraveNTC(i, piano);
                 else if (f == normativa::Famiglia::estera)
                     armaMinTraveACI(i);
             }

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <vector>
 
 using std::numbers::pi;
 
@@ -430,6 +431,72 @@ TEST(CalcSlDominio, BloccoRettangolareSuSezioneCircolare)
         const CalcSl::PianoUltimo r = c->pianoRadiale(0);
         ASSERT_GT(r.sicurezza, 0);
         EXPECT_TRUE(r.converge);
+    }
+}
+
+void expectStessoPiano(const CalcSl::PianoUltimo& a, const CalcSl::PianoUltimo& b)
+{
+    EXPECT_EQ(a.sicurezza, b.sicurezza);
+    EXPECT_EQ(a.converge, b.converge);
+    EXPECT_EQ(a.momentiNulli, b.momentiNulli);
+    EXPECT_EQ(a.angolo, b.angolo);
+    EXPECT_EQ(a.regione, b.regione);
+    EXPECT_EQ(a.nRes, b.nRes);
+    EXPECT_EQ(a.mxRes, b.mxRes);
+    EXPECT_EQ(a.myRes, b.myRes);
+    EXPECT_EQ(a.cx, b.cx);
+    EXPECT_EQ(a.cy, b.cy);
+    EXPECT_EQ(a.deformFerri, b.deformFerri);
+    EXPECT_EQ(a.deformVertici, b.deformVertici);
+    EXPECT_EQ(a.a, b.a);
+    EXPECT_EQ(a.b, b.b);
+    EXPECT_EQ(a.c, b.c);
+    EXPECT_EQ(a.xReagente, b.xReagente);
+    EXPECT_EQ(a.yReagente, b.yReagente);
+}
+
+// A search reads nothing the searches before it left: every combination's plane, found or
+// not, is the same bit for bit on an engine of its own as after the searches of all the
+// others, by either search and by the Italian and the ACI laws. The tension beyond the
+// bars' resistance finds no plane at constant N: it returns no strains, no region and no
+// forces, not those of the plane found before it.
+TEST(CalcSlDominio, OgniRicercaDaiSoliSuoiValori)
+{
+    for (bool aci : {false, true}) {
+        SCOPED_TRACE(aci);
+        auto prepara = [aci](SezioneProva& s) {
+            if (aci)
+                traveACI(s);
+            else
+                trave30x50(s);
+            s.combinazione(-80000, 1200000, 300000);
+            s.combinazione(500000, 200000, 0);
+            s.combinazione(-50000, -400000, 900000);
+            s.combinazione(-100000, 0, 0);
+            s.combinazione(10000, 0.5, 0.5);
+        };
+        SezioneProva s;
+        prepara(s);
+        auto c = crea(s);
+        std::vector<CalcSl::PianoUltimo> nCostante, radiale;
+        for (int i = 0; i < s.soll.numComb; ++i) {
+            nCostante.push_back(c->pianoNCostante(i));
+            radiale.push_back(c->pianoRadiale(i));
+        }
+        EXPECT_TRUE(nCostante[0].converge);
+        EXPECT_FALSE(nCostante[1].converge);
+        EXPECT_EQ(nCostante[1].regione, 0);
+        EXPECT_TRUE(nCostante[1].deformFerri.empty());
+        EXPECT_TRUE(radiale[4].momentiNulli);
+        for (int i = 0; i < s.soll.numComb; ++i) {
+            SCOPED_TRACE(i);
+            SezioneProva t;
+            prepara(t);
+            expectStessoPiano(nCostante[i], crea(t)->pianoNCostante(i));
+            SezioneProva u;
+            prepara(u);
+            expectStessoPiano(radiale[i], crea(u)->pianoRadiale(i));
+        }
     }
 }
 

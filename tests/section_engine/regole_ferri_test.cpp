@@ -74,7 +74,7 @@ TEST(RegoleFerri, ArmaturaMinimaDiUnaTrave)
     auto c = crea(s);
     ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
     s.risul.armaturaMinima1 = s.risul.armaturaMinima2 = 1e6;
-    c->armaMinTraveNTC(0);
+    c->armaMinTraveNTC(0, c->pianoNCostante(0));
     const double d = 45.5;
     EXPECT_NEAR(s.risul.altezzaUtile, d, 1e-6);
     EXPECT_NEAR(s.risul.larghezzaZonaTesa, 30, 1e-6);
