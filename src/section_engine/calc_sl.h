@@ -4,6 +4,7 @@
 // factor of a combination. Axial force is negative in compression; strains are
 // positive in tension. Loads of the ultimate table are moved to the centroid and
 // turned into the principal axes at construction, in place.
+#include "data/dati_soll.h"
 #include "section_engine/calc_comm.h"
 #include "section_engine/governante.h"
 #include "section_engine/larghezze_strisce.h"
@@ -11,6 +12,7 @@
 #include "section_engine/taglio_ntc.h"
 #include "section_engine/risultato_torsione.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -45,6 +47,33 @@ public:
            Punto2D* const* coordFerri, MaterialeSezione* materiale, const FormaSez& formaSez,
            DatiSoll* soll, DatiSoll* sollRare, DatiSoll* sollFrequenti, DatiSoll* sollQuasiPerm,
            const OpzioniCalcSl& opzioniSl, const OpzioniCalcComm& opzioni);
+    // The same on the shape's section as analysed already.
+    CalcSl(RisulSez2* risul, int32_t* nFerri, double* areeFerri,
+           Punto2D* const* coordFerri, MaterialeSezione* materiale, const FormaSez& formaSez,
+           const SezioneAnalizzata& analizzata, DatiSoll* soll, DatiSoll* sollRare,
+           DatiSoll* sollFrequenti, DatiSoll* sollQuasiPerm, const OpzioniCalcSl& opzioniSl,
+           const OpzioniCalcComm& opzioni);
+
+    // What the domain's integration keeps from one verification to the next of the same
+    // section: the boundary states of the last working sections and the widths of their
+    // strips, each kept with everything it was worked from, so that reuse is sound.
+    struct CacheDominio {
+        struct ConfiniTenuti {
+            std::vector<double> dati;
+            double sforzi[4] = {}, momentiX[4] = {}, momentiY[4] = {};
+        };
+        static constexpr int nConfini = 4;
+        ConfiniTenuti confini[nConfini];
+        int prossimiConfini = 0;
+        LarghezzeStrisce larghezze;
+    };
+    // The verifications of this engine keep their boundary states and widths in c (a
+    // design hands its trials its own), which outlives them.
+    void usaCacheDominio(CacheDominio* c) { cache = c; }
+    // The strain region of the last plane a search found, 1 to 5.
+    int regioneUltimoPiano() const { return regioneFinale; }
+    // A combination of the last verification found no stirrup legs in its direction.
+    bool senzaBracciTaglio() const { return esitoComb.senzaBracci; }
 
     // The limit-state design loop: bars laid and increased until every check holds; 1
     // when it ends with a section that passes.
@@ -234,6 +263,14 @@ private:
 
     // The design loop and the bar-area rules it reads.
     int cicloProgetto();
+    // One trial of the design: the verification of the bars laid so far as a value, with
+    // what the design hands on; its record and messages come back into the design.
+    int provaProgetto();
+    // What the design hands its trials: the caller's material and options as given, and
+    // the ultimate combinations in the shape's frame, ordered as the table in work.
+    MaterialeSezione materialeDato;
+    OpzioniCalcComm opzioniDate;
+    std::optional<DatiSoll> combinazioniForma;
     int aggiungiFerriLato(int tipo, int* lato);
     int verifArmaAppoggio();
     void armaMinTraveACI(int i);
@@ -403,19 +440,13 @@ private:
 
     std::vector<Punto2D> puntiLavoro, ferriLav;
     std::vector<Punto2D*> vertLavoro, ferriLavoro;
-    LarghezzeStrisce larghezzeStrisce;
     double kLav = 0;
 
-    // The boundary states of a working section (outline, bars and areas at one angle) with
-    // everything they were worked from, so that the many combinations asked of the same
-    // bars at the same angle integrate them once.
-    struct ConfiniTenuti {
-        std::vector<double> dati;
-        double sforzi[4] = {}, momentiX[4] = {}, momentiY[4] = {};
-    };
-    static constexpr int nConfiniTenuti = 4;
-    ConfiniTenuti confiniTenuti[nConfiniTenuti];
-    int prossimiConfini = 0;
+    // The boundary states of a working section (outline, bars and areas at one angle) and
+    // the strip widths, so that the many combinations asked of the same bars at the same
+    // angle integrate them once: the engine's own, or those its caller hands it.
+    CacheDominio cacheProprio;
+    CacheDominio* cache = &cacheProprio;
     std::vector<double> datiConfiniLavoro;
     // What the boundary states of the working section depend on, into d: the material's
     // laws, the strips, the working outline and bars, the bar areas.

@@ -122,7 +122,7 @@ void CalcSl::integraSezione(double* n, double* mx, double* my)
     int strisce = std::max(static_cast<int>(2 * h), static_cast<int>(nStrisce));
     double dy = h / strisce;
     *n = *mx = *my = 0;
-    larghezzeStrisce.prepara(nVertici, vertLavoro.data(), yMinLav, h, strisce, &diagnostiche);
+    cache->larghezze.prepara(nVertici, vertLavoro.data(), yMinLav, h, strisce, &diagnostiche);
     bool blocco = bloccoRettangolare();
     for (int i = 0; i < strisce; ++i) {
         double y = yMinLav + dy / 2 + i * dy;
@@ -132,7 +132,7 @@ void CalcSl::integraSezione(double* n, double* mx, double* my)
         if (s == 0)
             continue;
         double b = 0, xc = 0;
-        larghezzeStrisce.striscia(i, y, b, xc);
+        cache->larghezze.striscia(i, y, b, xc);
         double dn = b * s * dy;
         *n += dn;
         *mx += dn * y;
@@ -196,7 +196,7 @@ void CalcSl::puntiConfine()
     // Compared bit for bit: a state worked from anything else is worked out afresh.
     datiConfini(datiConfiniLavoro);
     const size_t byte = datiConfiniLavoro.size() * sizeof(double);
-    for (const ConfiniTenuti& c : confiniTenuti)
+    for (const CacheDominio::ConfiniTenuti& c : cache->confini)
         if (c.dati.size() == datiConfiniLavoro.size() &&
             std::memcmp(c.dati.data(), datiConfiniLavoro.data(), byte) == 0) {
             std::copy(c.sforzi, c.sforzi + 4, sforziConfine);
@@ -213,8 +213,8 @@ void CalcSl::puntiConfine()
         impostaPiano(j < 3 ? curvIniziale : curvFinale);
         integraSezione(&sforziConfine[j], &momentiConfineX[j], &momentiConfineY[j]);
     }
-    ConfiniTenuti& c = confiniTenuti[prossimiConfini];
-    prossimiConfini = (prossimiConfini + 1) % nConfiniTenuti;
+    CacheDominio::ConfiniTenuti& c = cache->confini[cache->prossimiConfini];
+    cache->prossimiConfini = (cache->prossimiConfini + 1) % CacheDominio::nConfini;
     c.dati.swap(datiConfiniLavoro);
     std::copy(sforziConfine, sforziConfine + 4, c.sforzi);
     std::copy(momentiConfineX, momentiConfineX + 4, c.momentiX);
