@@ -178,8 +178,9 @@ TEST(ProgettoSl, InviluppoDelleCombinazioni)
 // The record and messages a design ends with are those of its last trial alone: the bars it
 // laid, verified afresh as a trial, give the same record byte for byte, and the messages of
 // that verification close the design's. A footing strip whose centroid lies off the origin
-// (the loads move to it) and a flat column with service tables, whose principal frame is a
-// quarter turn from the shape's.
+// (the loads move to it); a flat column with service tables, whose principal frame is a
+// quarter turn from the shape's; the same column under twelve combinations, which it designs
+// first for the six extreme ones.
 TEST(ProgettoSl, UltimaProvaComeLaVerificaDelleBarrePosate)
 {
     auto byte = [](RisulSez2 r) {
@@ -187,36 +188,40 @@ TEST(ProgettoSl, UltimaProvaComeLaVerificaDelleBarrePosate)
         r.scriviDati(f);
         return f.byte();
     };
-    for (bool pilastro : {false, true}) {
-        SCOPED_TRACE(pilastro ? "pilastro 60 x 30" : "striscia di plinto");
+    enum Caso { striscia150x50, pilastroConEsercizio, pilastroInviluppo };
+    for (Caso caso : {striscia150x50, pilastroConEsercizio, pilastroInviluppo}) {
+        SCOPED_TRACE(testing::Message() << "caso " << caso);
         SezioneProva s;
         s.materialeNtc2008();
         DatiSoll rare{nullptr, 0, 0, 10}, frequenti{nullptr, 0, 0, 10}, quasiPerm{nullptr, 0, 0, 10};
-        if (pilastro) {
+        const bool esercizio = caso == pilastroConEsercizio;
+        if (caso == striscia150x50) {
+            striscia(s, 150, 50);
+            s.combinazione(0, -45e5, 0, 0, 20000);
+            s.combinazione(0, -30e5, 0, 0, 35000);
+        } else {
             s.rettangolo(60, 30);
             s.opz.tipoElemento = TipoElemento::pilastro;
             s.combinazione(-40000, 3e5, 8e5, 6000, 3000);
             s.combinazione(-90000, -2e5, 10e5, 0, 5000);
+        }
+        if (caso == pilastroInviluppo)
+            for (int i = 0; i < 10; ++i)
+                s.combinazione(-30000 - 8000 * i, 1e5 * (i % 4) - 2e5, 2e5 * (i % 3), 0, 2000);
+        if (esercizio)
             for (DatiSoll* t : {&rare, &frequenti, &quasiPerm}) {
                 t->numComb = 2;
                 t->N[0] = -30000, t->Mx[0] = 2e5, t->My[0] = 6e5;
                 t->N[1] = 0.5, t->Mx[1] = 0.2, t->My[1] = 0;   // no actions: marked
             }
-        } else {
-            striscia(s, 150, 50);
-            s.combinazione(0, -45e5, 0, 0, 20000);
-            s.combinazione(0, -30e5, 0, 0, 35000);
-        }
         const DatiSoll ultime = s.soll;
         const CombinazioniSezione date{ultime,
-                                       pilastro ? std::optional(rare) : std::nullopt,
-                                       pilastro ? std::optional(frequenti) : std::nullopt,
-                                       pilastro ? std::optional(quasiPerm) : std::nullopt};
-        DatiSoll* servizio[3] = {nullptr, nullptr, nullptr};
-        if (pilastro)
-            servizio[0] = &rare, servizio[1] = &frequenti, servizio[2] = &quasiPerm;
+                                       esercizio ? std::optional(rare) : std::nullopt,
+                                       esercizio ? std::optional(frequenti) : std::nullopt,
+                                       esercizio ? std::optional(quasiPerm) : std::nullopt};
         CalcSl c(&s.risul, &s.nFerri, s.aree.data(), s.pFerri.data(), &s.mat, &s.forma, &s.soll,
-                 servizio[0], servizio[1], servizio[2], OpzioniCalcSl{}, s.opz);
+                 esercizio ? &rare : nullptr, esercizio ? &frequenti : nullptr,
+                 esercizio ? &quasiPerm : nullptr, OpzioniCalcSl{}, s.opz);
         ASSERT_EQ(c.progetta(), 1);
         ASSERT_GT(s.nFerri, 4);   // more than the first layout: several trials
 
@@ -228,11 +233,12 @@ TEST(ProgettoSl, UltimaProvaComeLaVerificaDelleBarrePosate)
         EXPECT_GE(v.risultati.coefficienteSicurezza, 1.0);
         EXPECT_EQ(v.risultati.coefficienteSicurezza, s.risul.coefficienteSicurezza);
         EXPECT_EQ(v.risultati.combGovernante, s.risul.combGovernante);
+        EXPECT_EQ(v.risultati.nCombUlt, s.risul.nCombUlt);
         EXPECT_EQ(v.risultati.valVertici, s.risul.valVertici);
         EXPECT_EQ(v.risultati.taglio.taglioRdc1, s.risul.taglio.taglioRdc1);
         EXPECT_EQ(v.risultati.maxTensioneClsRara, s.risul.maxTensioneClsRara);
         EXPECT_EQ(v.risultati.fessure[sleFrequente].apertura, s.risul.fessure[sleFrequente].apertura);
-        if (pilastro) {
+        if (esercizio) {
             EXPECT_GT(v.risultati.maxTensioneClsRara, 0);   // the service checks were made
         }
         EXPECT_EQ(byte(v.risultati), byte(s.risul));
