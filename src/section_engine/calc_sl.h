@@ -271,6 +271,14 @@ private:
     MaterialeSezione materialeDato;
     OpzioniCalcComm opzioniDate;
     std::optional<DatiSoll> combinazioniForma;
+    // What the steps read of the last trial besides its record: the strain region of its
+    // last plane (1 after a trial that found none) and whether a combination found no
+    // stirrup legs, which lets the section go without shear reinforcement.
+    struct UltimaProva {
+        int regioneFinale = 0;
+        bool senzaBracci = false;
+    };
+    UltimaProva ultimaProva;
     int aggiungiFerriLato(int tipo, int* lato);
     int verifArmaAppoggio();
     void armaMinTraveACI(int i);

@@ -117,7 +117,7 @@ int CalcSl::cicloProgetto()
                 return 0;
             ++falliti;
             r.esitoPressoflessione = 0;
-            regioneFinale = 1;
+            ultimaProva.regioneFinale = 1;
         }
         int passo = 0;
         int esito = passoDaRegole(&passo, &tesiDiSeguito, &ultimoTeso, &alternanza);
@@ -148,8 +148,7 @@ int CalcSl::provaProgetto()
                                      {opzSl, opzioniDate, true}, &stato);
     *risul = std::move(e.risultati);
     diagnostiche.accoda(e.messaggi);
-    regioneFinale = e.regioneFinale;
-    esitoComb.senzaBracci = e.senzaBracci;
+    ultimaProva = {e.regioneFinale, e.senzaBracci};
     // The service combinations without actions stay marked for the next trial.
     for (auto [t, v] : {std::pair{sollRare, &e.rare}, std::pair{sollFrequenti, &e.frequenti},
                         std::pair{sollQuasiPerm, &e.quasiPermanenti}})
@@ -194,11 +193,14 @@ int CalcSl::passoDaRegole(int* passo, int* tesi, int* ultimoTeso, int* alternanz
         *passo = 3;
         return aumentaTuttiLati();
     }
-    if (nm0 && (regioneFinale == 1 || (regioneFinale == 2 && *tesi < 7)))
+    const int regione = ultimaProva.regioneFinale;
+    if (nm0 && (regione == 1 || (regione == 2 && *tesi < 7)))
         return tesa();
     if ((comp0 || traz0) && !*ultimoTeso)
         return tesa();
-    const bool senzaArmTaglio = tipo == TipoElemento::dueFacce ? !opz.armTaglioTipo2 : consentiSenzaArmTaglio();
+    const bool senzaArmTaglio = tipo == TipoElemento::dueFacce
+                                    ? !opz.armTaglioTipo2
+                                    : opz.consentiSenzaArmTaglio || ultimaProva.senzaBracci;
     if (senzaArmTaglio && r.esitoArmaturaTaglio == 0)   // statoArmTaglio
         return tesa();
     if (nm0 || (comp0 && *ultimoTeso))
