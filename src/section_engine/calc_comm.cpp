@@ -9,13 +9,23 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 using std::numbers::pi;
 
 CalcComm::CalcComm(MaterialeSezione* materiale_, const FormaSez* formaSez_,
                    int32_t* nFerri_, Punto2D* const* coordFerri_, double* areeFerri_,
                    DatiSoll* soll_, RisulSez2* risul_, const OpzioniCalcComm& opzioni, FDC* fdc_)
-    : materiale(materiale_), nFerri(nFerri_), sezione(analizzaSezione(*formaSez_, maxLati)),
+    : CalcComm(materiale_, formaSez_, analizzaSezione(*formaSez_, maxLati), nFerri_, coordFerri_,
+               areeFerri_, soll_, risul_, opzioni, fdc_)
+{
+}
+
+CalcComm::CalcComm(MaterialeSezione* materiale_, const FormaSez* formaSez_,
+                   SezioneAnalizzata analizzata, int32_t* nFerri_, Punto2D* const* coordFerri_,
+                   double* areeFerri_, DatiSoll* soll_, RisulSez2* risul_,
+                   const OpzioniCalcComm& opzioni, FDC* fdc_)
+    : materiale(materiale_), nFerri(nFerri_), sezione(std::move(analizzata)),
       coordFerri(coordFerri_), areeFerri(areeFerri_), formaSez(formaSez_), opz(opzioni),
       soll(soll_), risul(risul_), fdc(fdc_)
 {

@@ -95,6 +95,10 @@ public:
     CalcComm(MaterialeSezione* materiale, const FormaSez* formaSez,
              int32_t* nFerri, Punto2D* const* coordFerri, double* areeFerri, DatiSoll* soll,
              RisulSez2* risul, const OpzioniCalcComm& opzioni, FDC* fdc = nullptr);
+    // The same on the shape's section as analysed already.
+    CalcComm(MaterialeSezione* materiale, const FormaSez* formaSez, SezioneAnalizzata analizzata,
+             int32_t* nFerri, Punto2D* const* coordFerri, double* areeFerri, DatiSoll* soll,
+             RisulSez2* risul, const OpzioniCalcComm& opzioni, FDC* fdc = nullptr);
     virtual ~CalcComm() = default;
     CalcComm(const CalcComm&) = delete;
     CalcComm& operator=(const CalcComm&) = delete;
@@ -113,6 +117,10 @@ public:
     double diametroMinimoLong() const { return diamMinLong; }
     double diametroLongSismico() const { return diamLongSismico; }
     const LayoutLati& layoutLati() const { return perLato; }
+    // The bars by side a design laid, in place of those the constructor set out.
+    void impostaLayoutLati(const LayoutLati& l) { perLato = l; }
+    // Forgets the messages so far: those of a section whose set-up was reported already.
+    void dimenticaMessaggi() { diagnostiche.svuota(); }
     // The outline moved inwards by the last calcVerticiInterni.
     const std::vector<Punto2D>& contornoInterno() const { return puntiInterni; }
     // The area side lato (from 0) asks, and the area of the corner bar at point vertice,

@@ -18,9 +18,21 @@ CalcSl::CalcSl(RisulSez2* risul_, int32_t* nFerri_, double* areeFerri_,
                Punto2D* const* coordFerri_, MaterialeSezione* materiale_, const FormaSez& formaSez_,
                DatiSoll* soll_, DatiSoll* rare, DatiSoll* frequenti, DatiSoll* quasiPerm,
                const OpzioniCalcSl& opzioniSl, const OpzioniCalcComm& opzioni)
-    : CalcComm(materiale_, &formaSez_, nFerri_, coordFerri_, areeFerri_, soll_, risul_,
+    : CalcSl(risul_, nFerri_, areeFerri_, coordFerri_, materiale_, formaSez_,
+             analizzaSezione(formaSez_, maxLati), soll_, rare, frequenti, quasiPerm, opzioniSl,
+             opzioni)
+{
+}
+
+CalcSl::CalcSl(RisulSez2* risul_, int32_t* nFerri_, double* areeFerri_,
+               Punto2D* const* coordFerri_, MaterialeSezione* materiale_, const FormaSez& formaSez_,
+               const SezioneAnalizzata& analizzata, DatiSoll* soll_, DatiSoll* rare,
+               DatiSoll* frequenti, DatiSoll* quasiPerm, const OpzioniCalcSl& opzioniSl,
+               const OpzioniCalcComm& opzioni)
+    : CalcComm(materiale_, &formaSez_, analizzata, nFerri_, coordFerri_, areeFerri_, soll_, risul_,
                opzioni),
-      opzSl(opzioniSl), sollRare(rare), sollFrequenti(frequenti), sollQuasiPerm(quasiPerm)
+      opzSl(opzioniSl), sollRare(rare), sollFrequenti(frequenti), sollQuasiPerm(quasiPerm),
+      materialeDato(*materiale_), opzioniDate(opzioni)
 {
     inizializza();
 }
@@ -90,6 +102,8 @@ void CalcSl::costantiMateriale()
 void CalcSl::inizializza()
 {
     proprietaSezione();
+    if (soll)
+        combinazioniForma.emplace(*soll);
     trasformaCombinazioni();
 }
 

@@ -4,6 +4,7 @@
 // factor of a combination. Axial force is negative in compression; strains are
 // positive in tension. Loads of the ultimate table are moved to the centroid and
 // turned into the principal axes at construction, in place.
+#include "data/dati_soll.h"
 #include "section_engine/calc_comm.h"
 #include "section_engine/governante.h"
 #include "section_engine/larghezze_strisce.h"
@@ -48,6 +49,38 @@ public:
            Punto2D* const* coordFerri, MaterialeSezione* materiale, const FormaSez& formaSez,
            DatiSoll* soll, DatiSoll* sollRare, DatiSoll* sollFrequenti, DatiSoll* sollQuasiPerm,
            const OpzioniCalcSl& opzioniSl, const OpzioniCalcComm& opzioni);
+    // The same on the shape's section as analysed already.
+    CalcSl(RisulSez2* risul, int32_t* nFerri, double* areeFerri,
+           Punto2D* const* coordFerri, MaterialeSezione* materiale, const FormaSez& formaSez,
+           const SezioneAnalizzata& analizzata, DatiSoll* soll, DatiSoll* sollRare,
+           DatiSoll* sollFrequenti, DatiSoll* sollQuasiPerm, const OpzioniCalcSl& opzioniSl,
+           const OpzioniCalcComm& opzioni);
+
+    // What the domain's integration keeps from one verification to the next of the same
+    // section: the boundary states of the last working sections and the widths of their
+    // strips, each kept with everything it was worked from, so that reuse is sound.
+    // The resultants of the four planes that bound the regions of the domain: the start of
+    // regions 1, 2 and 3 and the end of region 3.
+    struct ConfiniDominio {
+        double sforzi[4] = {}, momentiX[4] = {}, momentiY[4] = {};
+    };
+    struct CacheDominio {
+        struct ConfiniTenuti {
+            std::vector<double> dati;
+            ConfiniDominio confini;
+        };
+        static constexpr int nConfini = 4;
+        ConfiniTenuti confini[nConfini];
+        int prossimiConfini = 0;
+        LarghezzeStrisce larghezze;
+    };
+    // The verifications of this engine keep their boundary states and widths in c (a
+    // design hands its trials its own), which outlives them.
+    void usaCacheDominio(CacheDominio* c) { cache = c; }
+    // The strain region of the last plane a search found, 1 to 5.
+    int regioneUltimoPiano() const { return regioneFinale; }
+    // A combination of the last verification found no stirrup legs in its direction.
+    bool senzaBracciTaglio() const { return esitoComb.senzaBracci; }
 
     // The limit-state design loop: bars laid and increased until every check holds; 1
     // when it ends with a section that passes.
@@ -235,6 +268,22 @@ private:
 
     // The design loop and the bar-area rules it reads.
     int cicloProgetto();
+    // One trial of the design: the verification of the bars laid so far as a value, with
+    // what the design hands on; its record and messages come back into the design.
+    int provaProgetto();
+    // What the design hands its trials: the caller's material and options as given, and
+    // the ultimate combinations in the shape's frame, ordered as the table in work.
+    MaterialeSezione materialeDato;
+    OpzioniCalcComm opzioniDate;
+    std::optional<DatiSoll> combinazioniForma;
+    // What the steps read of the last trial besides its record: the strain region of its
+    // last plane (1 after a trial that found none) and whether a combination found no
+    // stirrup legs, which lets the section go without shear reinforcement.
+    struct UltimaProva {
+        int regioneFinale = 0;
+        bool senzaBracci = false;
+    };
+    UltimaProva ultimaProva;
     int aggiungiFerriLato(int tipo, int* lato);
     int verifArmaAppoggio();
     void armaMinTraveACI(int i);
@@ -336,11 +385,6 @@ private:
     bool bloccoRettangolare() const;
     bool strisciaTagliataDalBlocco(const SezioneRuotata& s, const PianoDeformazione& p, double y,
                                    double dy, SforziSezione& f) const;
-    // The resultants of the four planes that bound the regions of the domain: the start of
-    // regions 1, 2 and 3 and the end of region 3.
-    struct ConfiniDominio {
-        double sforzi[4] = {}, momentiX[4] = {}, momentiY[4] = {};
-    };
     ConfiniDominio puntiConfine(const SezioneRuotata& s, double nStrisceMin);
     // A plane of the domain found at the angle theta and its resultant, the moments in the
     // principal frame.
@@ -449,19 +493,11 @@ private:
     // they read it (ruotaSezione); the domain works on SezioneRuotata values.
     std::vector<Punto2D> puntiLavoro, ferriLav;
     std::vector<Punto2D*> vertLavoro, ferriLavoro;
-    // The widths of the strips of the outlines integrated last: a cache.
-    LarghezzeStrisce larghezzeStrisce;
-
-    // The boundary states of a turned section (outline, bars and areas at one angle) with
-    // everything they were worked from, so that the many combinations asked of the same
-    // bars at the same angle integrate them once: a cache.
-    struct ConfiniTenuti {
-        std::vector<double> dati;
-        ConfiniDominio confini;
-    };
-    static constexpr int nConfiniTenuti = 4;
-    ConfiniTenuti confiniTenuti[nConfiniTenuti];
-    int prossimiConfini = 0;
+    // The boundary states of a turned section (outline, bars and areas at one angle) and
+    // the strip widths, so that the many combinations asked of the same bars at the same
+    // angle integrate them once: the engine's own, or those its caller hands it.
+    CacheDominio cacheProprio;
+    CacheDominio* cache = &cacheProprio;
     // What the boundary states of a turned section depend on, into d: the material's laws,
     // the strips, the turned outline and bars, the bar areas.
     void datiConfini(const SezioneRuotata& s, double nStrisceMin, std::vector<double>& d) const;

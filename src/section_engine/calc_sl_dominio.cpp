@@ -112,7 +112,7 @@ SforziSezione CalcSl::integraSezione(const SezioneRuotata& s, const PianoDeforma
     int strisce = std::max(static_cast<int>(2 * h), static_cast<int>(nStrisceMin));
     double dy = h / strisce;
     SforziSezione f;
-    larghezzeStrisce.prepara(nVertici, s.pVertici.data(), s.yMin, h, strisce, &diagnostiche);
+    cache->larghezze.prepara(nVertici, s.pVertici.data(), s.yMin, h, strisce, &diagnostiche);
     bool blocco = bloccoRettangolare();
     for (int i = 0; i < strisce; ++i) {
         double y = s.yMin + dy / 2 + i * dy;
@@ -122,7 +122,7 @@ SforziSezione CalcSl::integraSezione(const SezioneRuotata& s, const PianoDeforma
         if (sigma == 0)
             continue;
         double b = 0, xc = 0;
-        larghezzeStrisce.striscia(i, y, b, xc);
+        cache->larghezze.striscia(i, y, b, xc);
         double dn = b * sigma * dy;
         f.n += dn;
         f.mx += dn * y;
@@ -190,7 +190,7 @@ CalcSl::ConfiniDominio CalcSl::puntiConfine(const SezioneRuotata& s, double nStr
     std::vector<double> dati;
     datiConfini(s, nStrisceMin, dati);
     const size_t byte = dati.size() * sizeof(double);
-    for (const ConfiniTenuti& c : confiniTenuti)
+    for (const CacheDominio::ConfiniTenuti& c : cache->confini)
         if (c.dati.size() == dati.size() && std::memcmp(c.dati.data(), dati.data(), byte) == 0)
             return c.confini;
     ConfiniDominio confini;
@@ -201,8 +201,8 @@ CalcSl::ConfiniDominio CalcSl::puntiConfine(const SezioneRuotata& s, double nStr
         confini.momentiX[j] = f.mx;
         confini.momentiY[j] = f.my;
     }
-    ConfiniTenuti& c = confiniTenuti[prossimiConfini];
-    prossimiConfini = (prossimiConfini + 1) % nConfiniTenuti;
+    CacheDominio::ConfiniTenuti& c = cache->confini[cache->prossimiConfini];
+    cache->prossimiConfini = (cache->prossimiConfini + 1) % CacheDominio::nConfini;
     c.dati.swap(dati);
     c.confini = confini;
     return confini;

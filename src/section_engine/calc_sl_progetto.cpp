@@ -6,10 +6,12 @@
 #include "data/dati_soll.h"
 #include "foundation/normativa.h"
 #include "section_engine/sezione_insufficiente.h"
+#include "section_engine/verifica_sezione.h"
 #include "sections/forma_sez.h"
 #include "sections/risul_sez2.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 // A loop whose steps leave the bar area unchanged this many times in a row can never
@@ -56,16 +58,20 @@ int CalcSl::progetta()
 }
 
 // The envelope run of a table of many combinations: the loop first on the six extreme
-// combinations of N, Mx and My, then on all of them from the bars found.
+// combinations of N, Mx and My, then on all of them from the bars found. The extremes are
+// those of the principal frame; the trials take the same combinations in the shape's.
 int CalcSl::eseguiCiclo(int n)
 {
     DatiSoll& t = *soll;
+    DatiSoll& f = *combinazioniForma;
     using Colonna = std::vector<double> DatiSoll::*;
     const Colonna colonne[6] = {&DatiSoll::N, &DatiSoll::Mx, &DatiSoll::My,
                                 &DatiSoll::Tx, &DatiSoll::Ty, &DatiSoll::Mt};
-    std::vector<double> copie[6];
-    for (int c = 0; c < 6; ++c)
+    std::vector<double> copie[6], copieForma[6];
+    for (int c = 0; c < 6; ++c) {
         copie[c] = t.*colonne[c];
+        copieForma[c] = f.*colonne[c];
+    }
     double minimo[3] = {1e20, 1e20, 1e20}, massimo[3] = {-1e20, -1e20, -1e20};
     int iMin[3] = {0, 0, 0}, iMax[3] = {0, 0, 0};
     bool considerata = false;
@@ -83,14 +89,18 @@ int CalcSl::eseguiCiclo(int n)
     if (considerata) {
         const int scelte[6] = {iMin[0], iMax[0], iMin[1], iMax[1], iMin[2], iMax[2]};
         for (int k = 0; k < 6; ++k)
-            for (int c = 0; c < 6; ++c)
+            for (int c = 0; c < 6; ++c) {
                 (t.*colonne[c])[k] = copie[c][scelte[k]];
-        t.numComb = 6;
+                (f.*colonne[c])[k] = copieForma[c][scelte[k]];
+            }
+        t.numComb = f.numComb = 6;
         r = cicloProgetto();
     }
-    t.numComb = n;
-    for (int c = 0; c < 6; ++c)
+    t.numComb = f.numComb = n;
+    for (int c = 0; c < 6; ++c) {
         t.*colonne[c] = copie[c];
+        f.*colonne[c] = copieForma[c];
+    }
     if (r > 0 && considerata)
         r = cicloProgetto();
     return r;
@@ -102,12 +112,12 @@ int CalcSl::cicloProgetto()
     double areaPrima = -1;
     RisulSez2& r = *risul;
     for (;;) {
-        if (_verificheNew(1, ModoVerifica::armaturaRichiesta) == 0) {
+        if (provaProgetto() == 0) {
             if (r.esitoTensioni == -2 || falliti >= 5)   // verArmaLong
                 return 0;
             ++falliti;
             r.esitoPressoflessione = 0;
-            regioneFinale = 1;
+            ultimaProva.regioneFinale = 1;
         }
         int passo = 0;
         int esito = passoDaRegole(&passo, &tesiDiSeguito, &ultimoTeso, &alternanza);
@@ -125,6 +135,26 @@ int CalcSl::cicloProgetto()
             return 0;
         }
     }
+}
+
+int CalcSl::provaProgetto()
+{
+    auto copia = [](const DatiSoll* t) { return t ? std::optional<DatiSoll>(*t) : std::nullopt; };
+    const StatoDiProgetto stato{*risul, perLato, *cache};
+    EsitoSezione e = verificaSezione({*formaSez, sezione, materialeDato},
+                                     Barre::prime(numeroFerri(), coordFerri, areeFerri),
+                                     {*combinazioniForma, copia(sollRare), copia(sollFrequenti),
+                                      copia(sollQuasiPerm)},
+                                     {opzSl, opzioniDate, true}, &stato);
+    *risul = std::move(e.risultati);
+    diagnostiche.accoda(e.messaggi);
+    ultimaProva = {e.regioneFinale, e.senzaBracci};
+    // The service combinations without actions stay marked for the next trial.
+    for (auto [t, v] : {std::pair{sollRare, &e.rare}, std::pair{sollFrequenti, &e.frequenti},
+                        std::pair{sollQuasiPerm, &e.quasiPermanenti}})
+        if (t)
+            *t = std::move(**v);
+    return e.esito;
 }
 
 // The reinforcing step the checks of the last verification ask for (passo 0: none) and
@@ -163,11 +193,14 @@ int CalcSl::passoDaRegole(int* passo, int* tesi, int* ultimoTeso, int* alternanz
         *passo = 3;
         return aumentaTuttiLati();
     }
-    if (nm0 && (regioneFinale == 1 || (regioneFinale == 2 && *tesi < 7)))
+    const int regione = ultimaProva.regioneFinale;
+    if (nm0 && (regione == 1 || (regione == 2 && *tesi < 7)))
         return tesa();
     if ((comp0 || traz0) && !*ultimoTeso)
         return tesa();
-    const bool senzaArmTaglio = tipo == TipoElemento::dueFacce ? !opz.armTaglioTipo2 : consentiSenzaArmTaglio();
+    const bool senzaArmTaglio = tipo == TipoElemento::dueFacce
+                                    ? !opz.armTaglioTipo2
+                                    : opz.consentiSenzaArmTaglio || ultimaProva.senzaBracci;
     if (senzaArmTaglio && r.esitoArmaturaTaglio == 0)   // statoArmTaglio
         return tesa();
     if (nm0 || (comp0 && *ultimoTeso))

@@ -1,6 +1,7 @@
 #include "section_engine/verifica_sezione.h"
 
 #include <algorithm>
+#include <utility>
 
 Barre Barre::prime(int n, const Punto2D* const* posizioni, const double* aree)
 {
@@ -12,9 +13,9 @@ Barre Barre::prime(int n, const Punto2D* const* posizioni, const double* aree)
     return b;
 }
 
-EsitoSezione verificaSezione(const FormaSez& forma, const Barre& barre,
-                             const MaterialeSezione& materiale, CombinazioniSezione combinazioni,
-                             const OpzioniCalcSl& opzioniSl, const OpzioniCalcComm& opzioni)
+EsitoSezione verificaSezione(const SezioneDaVerificare& sezione, const Barre& barre,
+                             CombinazioniSezione combinazioni, const OpzioniVerifica& opzioni,
+                             const StatoDiProgetto* stato)
 {
     // The engine works on arrays with room for every bar it may place; it turns the
     // ultimate combinations into the principal frame and marks the service ones without
@@ -28,14 +29,36 @@ EsitoSezione verificaSezione(const FormaSez& forma, const Barre& barre,
     std::copy_n(barre.posizioni.begin(), n, posizioni.begin());
     std::copy_n(barre.aree.begin(), n, aree.begin());
     int32_t nFerri = n;
-    MaterialeSezione m = materiale;
+    MaterialeSezione m = sezione.materiale;
     auto servizio = [](std::optional<DatiSoll>& t) { return t ? &*t : nullptr; };
 
     EsitoSezione e;
-    CalcSl calc(&e.risultati, &nFerri, aree.data(), pPosizioni.data(), &m, forma,
-                &combinazioni.ultime, servizio(combinazioni.rare), servizio(combinazioni.frequenti),
-                servizio(combinazioni.quasiPermanenti), opzioniSl, opzioni);
-    e.esito = calc._verificheNew(0, ModoVerifica::armaturaRichiesta);
+    CalcSl calc(&e.risultati, &nFerri, aree.data(), pPosizioni.data(), &m, sezione.forma,
+                sezione.analizzata, &combinazioni.ultime, servizio(combinazioni.rare),
+                servizio(combinazioni.frequenti), servizio(combinazioni.quasiPermanenti),
+                opzioni.sl, opzioni.comm);
+    if (stato) {
+        // The design's own engine set the section up and told its messages already.
+        calc.dimenticaMessaggi();
+        e.risultati = stato->risultati;
+        calc.impostaLayoutLati(stato->perLato);
+        calc.usaCacheDominio(&stato->cache);
+    }
+    e.esito = calc._verificheNew(opzioni.progetto ? 1 : 0, ModoVerifica::armaturaRichiesta);
     e.messaggi = calc.messaggi();
+    e.regioneFinale = calc.regioneUltimoPiano();
+    e.senzaBracci = calc.senzaBracciTaglio();
+    e.rare = std::move(combinazioni.rare);
+    e.frequenti = std::move(combinazioni.frequenti);
+    e.quasiPermanenti = std::move(combinazioni.quasiPermanenti);
     return e;
+}
+
+EsitoSezione verificaSezione(const FormaSez& forma, const Barre& barre,
+                             const MaterialeSezione& materiale, CombinazioniSezione combinazioni,
+                             const OpzioniCalcSl& opzioniSl, const OpzioniCalcComm& opzioni)
+{
+    const SezioneAnalizzata analizzata = analizzaSezione(forma, CalcComm::maxLati);
+    return verificaSezione({forma, analizzata, materiale}, barre, std::move(combinazioni),
+                           {opzioniSl, opzioni, false});
 }

@@ -11,6 +11,7 @@
 #include "foundation/diagnostica.h"
 #include "foundation/punto2d.h"
 #include "section_engine/calc_sl.h"
+#include "section_engine/sezione_analizzata.h"
 #include "sections/forma_sez.h"
 #include "sections/risul_sez2.h"
 
@@ -31,14 +32,51 @@ struct CombinazioniSezione {
     std::optional<DatiSoll> rare, frequenti, quasiPermanenti;
 };
 
+// The section a verification reads besides its bars: the shape (the stirrup legs and the
+// torsion's core read its measures), the section analysed from it once, the material.
+struct SezioneDaVerificare {
+    const FormaSez& forma;
+    const SezioneAnalizzata& analizzata;
+    const MaterialeSezione& materiale;
+};
+
+// The options of a verification; a design's trial stops a combination whose safety factor
+// stays below 1 after the strut inclination moved, leaves the bar rules the design's steps
+// cure to them and keeps the shear reversal for the design's end.
+struct OpzioniVerifica {
+    OpzioniCalcSl sl;
+    OpzioniCalcComm comm;
+    bool progetto = false;
+};
+
+// What a design hands a trial from the trials and steps before it: the record they left
+// (a verification resets its verdicts and extremes, the rest it reads as it finds it: the
+// governing combinations so far, the shear's effective depth, the minimum areas), the bars
+// by side it laid, and the domain's cache of the section.
+struct StatoDiProgetto {
+    const RisulSez2& risultati;
+    const LayoutLati& perLato;
+    CalcSl::CacheDominio& cache;
+};
+
 // What a verification gives: 1 when it ran to its end, 0 when a combination found no
-// plane or the bar rules stopped it; the results, the messages for the user in order.
+// plane or the bar rules stopped it; the results, the messages for the user in order (a
+// design's trial only those of its checks); what a design's steps read besides the record;
+// the service tables as the checks left them, a combination without actions marked with
+// 10 kg of compression.
 struct EsitoSezione {
     int esito = 0;
     RisulSez2 risultati;
     Diagnostiche messaggi;
+    int regioneFinale = 0;      // the strain region of the last plane found, 1 to 5
+    bool senzaBracci = false;   // a combination found no stirrup legs in its direction
+    std::optional<DatiSoll> rare, frequenti, quasiPermanenti;
 };
 
+EsitoSezione verificaSezione(const SezioneDaVerificare& sezione, const Barre& barre,
+                             CombinazioniSezione combinazioni, const OpzioniVerifica& opzioni,
+                             const StatoDiProgetto* stato = nullptr);
+// The same on a shape not analysed yet.
 EsitoSezione verificaSezione(const FormaSez& forma, const Barre& barre,
                              const MaterialeSezione& materiale, CombinazioniSezione combinazioni,
                              const OpzioniCalcSl& opzioniSl, const OpzioniCalcComm& opzioni);

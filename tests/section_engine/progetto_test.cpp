@@ -3,6 +3,8 @@
 #include "section_engine/calc_sl.h"
 #include "section_engine/verifica_sezione_ta.h"
 #include "section_engine/sezione_insufficiente.h"
+#include "section_engine/verifica_sezione.h"
+#include "platform/file_bin.h"
 #include "sections/risul_sez2.h"
 
 #include "foundation/testi.h"
@@ -168,6 +170,80 @@ TEST(ProgettoSl, InviluppoDelleCombinazioni)
         EXPECT_EQ(s.soll.confronta(prima), 1);
         EXPECT_EQ(s.risul.nCombUlt, n);   // the last verification saw the whole table
         EXPECT_GE(s.risul.coefficienteSicurezza, 1.0);
+    }
+}
+
+// The record and messages a design ends with are those of its last trial alone: the bars it
+// laid, verified afresh as a trial, give the same record byte for byte, and the messages of
+// that verification close the design's. A footing strip whose centroid lies off the origin
+// (the loads move to it); a flat column with service tables, whose principal frame is a
+// quarter turn from the shape's; the same column under twelve combinations, which it designs
+// first for the six extreme ones.
+TEST(ProgettoSl, UltimaProvaComeLaVerificaDelleBarrePosate)
+{
+    auto byte = [](RisulSez2 r) {
+        FileBin f = FileBin::inMemoria();
+        r.scriviDati(f);
+        return f.byte();
+    };
+    enum Caso { striscia150x50, pilastroConEsercizio, pilastroInviluppo };
+    for (Caso caso : {striscia150x50, pilastroConEsercizio, pilastroInviluppo}) {
+        SCOPED_TRACE(testing::Message() << "caso " << caso);
+        SezioneProva s;
+        s.materialeNtc2008();
+        DatiSoll rare{nullptr, 0, 0, 10}, frequenti{nullptr, 0, 0, 10}, quasiPerm{nullptr, 0, 0, 10};
+        const bool esercizio = caso == pilastroConEsercizio;
+        if (caso == striscia150x50) {
+            striscia(s, 150, 50);
+            s.combinazione(0, -45e5, 0, 0, 20000);
+            s.combinazione(0, -30e5, 0, 0, 35000);
+        } else {
+            s.rettangolo(60, 30);
+            s.opz.tipoElemento = TipoElemento::pilastro;
+            s.combinazione(-40000, 3e5, 8e5, 6000, 3000);
+            s.combinazione(-90000, -2e5, 10e5, 0, 5000);
+        }
+        if (caso == pilastroInviluppo)
+            for (int i = 0; i < 10; ++i)
+                s.combinazione(-30000 - 8000 * i, 1e5 * (i % 4) - 2e5, 2e5 * (i % 3), 0, 2000);
+        if (esercizio)
+            for (DatiSoll* t : {&rare, &frequenti, &quasiPerm}) {
+                t->numComb = 2;
+                t->N[0] = -30000, t->Mx[0] = 2e5, t->My[0] = 6e5;
+                t->N[1] = 0.5, t->Mx[1] = 0.2, t->My[1] = 0;   // no actions: marked
+            }
+        const DatiSoll ultime = s.soll;
+        const CombinazioniSezione date{ultime,
+                                       esercizio ? std::optional(rare) : std::nullopt,
+                                       esercizio ? std::optional(frequenti) : std::nullopt,
+                                       esercizio ? std::optional(quasiPerm) : std::nullopt};
+        CalcSl c(&s.risul, &s.nFerri, s.aree.data(), s.pFerri.data(), &s.mat, &s.forma, &s.soll,
+                 esercizio ? &rare : nullptr, esercizio ? &frequenti : nullptr,
+                 esercizio ? &quasiPerm : nullptr, OpzioniCalcSl{}, s.opz);
+        ASSERT_EQ(c.progetta(), 1);
+        ASSERT_GT(s.nFerri, 4);   // more than the first layout: several trials
+
+        const SezioneAnalizzata analizzata = analizzaSezione(s.forma, CalcComm::maxLati);
+        const EsitoSezione v = verificaSezione({s.forma, analizzata, s.mat},
+                                               Barre::prime(s.nFerri, s.pFerri.data(), s.aree.data()),
+                                               date, {OpzioniCalcSl{}, s.opz, true});
+        EXPECT_EQ(v.esito, 1);
+        EXPECT_GE(v.risultati.coefficienteSicurezza, 1.0);
+        EXPECT_EQ(v.risultati.coefficienteSicurezza, s.risul.coefficienteSicurezza);
+        EXPECT_EQ(v.risultati.combGovernante, s.risul.combGovernante);
+        EXPECT_EQ(v.risultati.nCombUlt, s.risul.nCombUlt);
+        EXPECT_EQ(v.risultati.valVertici, s.risul.valVertici);
+        EXPECT_EQ(v.risultati.taglio.taglioRdc1, s.risul.taglio.taglioRdc1);
+        EXPECT_EQ(v.risultati.maxTensioneClsRara, s.risul.maxTensioneClsRara);
+        EXPECT_EQ(v.risultati.fessure[sleFrequente].apertura, s.risul.fessure[sleFrequente].apertura);
+        if (esercizio) {
+            EXPECT_GT(v.risultati.maxTensioneClsRara, 0);   // the service checks were made
+        }
+        EXPECT_EQ(byte(v.risultati), byte(s.risul));
+        ASSERT_LE(v.messaggi.size(), c.messaggi().size());
+        const size_t primo = c.messaggi().size() - v.messaggi.size();
+        for (size_t i = 0; i < v.messaggi.size(); ++i)
+            EXPECT_EQ(v.messaggi[i].testoMostrato(), c.messaggi()[primo + i].testoMostrato());
     }
 }
 
