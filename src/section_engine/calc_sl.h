@@ -81,6 +81,8 @@ public:
     int regioneUltimoPiano() const { return regioneFinale; }
     // A combination of the last verification found no stirrup legs in its direction.
     bool senzaBracciTaglio() const { return esitoComb.senzaBracci; }
+    // The shear and torsion outcomes the combinations of the last verification left.
+    const UltimiTaglioTorsione& ultimiTaglioTorsione() const { return esitoComb.ultimi; }
 
     // The limit-state design loop: bars laid and increased until every check holds; 1
     // when it ends with a section that passes.

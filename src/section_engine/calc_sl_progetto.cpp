@@ -149,6 +149,9 @@ int CalcSl::provaProgetto()
     *risul = std::move(e.risultati);
     diagnostiche.accoda(e.messaggi);
     ultimaProva = {e.regioneFinale, e.senzaBracci};
+    // Who reads the engine after a design reads what its last trial ended with.
+    esitoComb.senzaBracci = e.senzaBracci;
+    esitoComb.ultimi = std::move(e.ultimi);
     // The service combinations without actions stay marked for the next trial.
     for (auto [t, v] : {std::pair{sollRare, &e.rare}, std::pair{sollFrequenti, &e.frequenti},
                         std::pair{sollQuasiPerm, &e.quasiPermanenti}})

@@ -48,6 +48,7 @@ EsitoSezione verificaSezione(const SezioneDaVerificare& sezione, const Barre& ba
     e.messaggi = calc.messaggi();
     e.regioneFinale = calc.regioneUltimoPiano();
     e.senzaBracci = calc.senzaBracciTaglio();
+    e.ultimi = calc.ultimiTaglioTorsione();
     e.rare = std::move(combinazioni.rare);
     e.frequenti = std::move(combinazioni.frequenti);
     e.quasiPermanenti = std::move(combinazioni.quasiPermanenti);

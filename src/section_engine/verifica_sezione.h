@@ -70,6 +70,7 @@ struct EsitoSezione {
     Diagnostiche messaggi;
     int regioneFinale = 0;      // the strain region of the last plane found, 1 to 5
     bool senzaBracci = false;   // a combination found no stirrup legs in its direction
+    UltimiTaglioTorsione ultimi;   // the shear and torsion outcomes the combinations left
     std::optional<DatiSoll> rare, frequenti, quasiPermanenti;
 };
 

@@ -240,6 +240,13 @@ TEST(ProgettoSl, UltimaProvaComeLaVerificaDelleBarrePosate)
             EXPECT_GT(v.risultati.maxTensioneClsRara, 0);   // the service checks were made
         }
         EXPECT_EQ(byte(v.risultati), byte(s.risul));
+        // What the engine tells of its last shear and torsion after a design is the last
+        // trial's, not what it held before the design.
+        EXPECT_EQ(v.ultimi.taglio.vRdMax25, c.ultimoTaglio().vRdMax25);
+        EXPECT_EQ(v.ultimi.taglio.cls.vRdc, c.ultimoTaglio().cls.vRdc);
+        EXPECT_EQ(v.ultimi.cotTheta, c.ultimiTaglioTorsione().cotTheta);
+        EXPECT_EQ(v.ultimi.comb.dTaglio, c.ultimiTaglioTorsione().comb.dTaglio);
+        EXPECT_EQ(v.senzaBracci, c.senzaBracciTaglio());
         ASSERT_LE(v.messaggi.size(), c.messaggi().size());
         const size_t primo = c.messaggi().size() - v.messaggi.size();
         for (size_t i = 0; i < v.messaggi.size(); ++i)
