@@ -67,17 +67,18 @@ int CalcArmaQuzeto::verificaProgettoSL(bool alto, const AzioniRaccolte& racc, co
         bool passa = true;
         for (int k = 0; k < 2; ++k) {
             RisulDir& r = risulDir(k + 1);
-            if (!alto) {
-                double inf = r.areaInf, sup = r.areaSup;
-                const std::vector<double>& M = k == 0 ? racc.M1 : racc.M2;
-                const std::vector<double>& V = k == 0 ? racc.V1 : racc.V2;
-                if (sezioneSL(0, k + 1, M, V, sle[k], inf, sup, modo, c1, c2) < 1)
-                    return -1;
-                if (r.verPressoflessione == 0 || !(r.sicMin >= 1))
-                    fattore[k][0] = crescita(r.sicMin);
-                else if (servizioFallito(r))
-                    fattore[k][0] = 1.15;
-            }
+            // A tall footing's bottom bars are its tie, whose bending check is the tie's
+            // stress; the service checks still stress them as the section they lie in.
+            const bool sezione = !alto || dati.verificheSLE;
+            double inf = r.areaInf, sup = r.areaSup;
+            const std::vector<double>& M = k == 0 ? racc.M1 : racc.M2;
+            const std::vector<double>& V = k == 0 ? racc.V1 : racc.V2;
+            if (sezione && sezioneSL(0, k + 1, M, V, sle[k], inf, sup, modo, c1, c2) < 1)
+                return -1;
+            if (!alto && (r.verPressoflessione == 0 || !(r.sicMin >= 1)))
+                fattore[k][0] = crescita(r.sicMin);
+            else if (sezione && servizioFallito(r))
+                fattore[k][0] = 1.15;
         }
         if (!verificaSbalziNegativi(false))
             return -1;

@@ -808,3 +808,58 @@ TEST(CalcolaSL, TheYSectionIsDesignedAtItsOwnDepth)
     }
     EXPECT_GT(area[2], area[1]);
 }
+
+TEST(CalcolaSL, TallFootingDesignLaysBarsThatPassItsServiceStressCheck)
+{
+    // D.M. 1996, the 200 x 200 x 80 footing on overhangs of 80 (a tall one), cover 4, bars
+    // of 10 mm. Ultimate N 60 t, My 20 t·m: the x face moment 1,664,000 kg·cm over the
+    // lever arm Htot gives the tie T = 20,800 kg, T / fyd = 5.214 cm², laid as 7 phi10 =
+    // 5.4978 cm² (5 straight bars, 2 closed stirrup-bars).
+    // Rare N 46 t, My 17 t·m: net pressure 1.15 + 0.01275 x kg/cm² (x from the centre, cm),
+    // face moment M = 200 ∫ p (x - 20) dx over 20..100 = 1,334,400 kg·cm.
+    // Cracked section, n = 15, b = 200, bottom bars at d = 80 - 4 - 0.5 = 75.5, two phi10 at
+    // d' = 4.5 (D.M. 1996 4.3.1: sigma_s <= 0.7 fyk = 0.7 x 450 MPa = 3211.01 kg/cm²):
+    //   b x²/2 + 15 A's (x - d') = 15 As (d - x),  I = b x³/3 + 15 A's (x - d')² + 15 As (d - x)²,
+    //   sigma_s = 15 M (d - x) / I.
+    //   7 phi10: x = 7.4451, I = 409,659 cm⁴, sigma_s = 3325.18 > 3211.01: the tie's bars fail.
+    //   9 phi10: x = 8.3815, I = 517,256 cm⁴, sigma_s = 2597.25: they pass.
+    // The design lays bars that the verification of the same bars passes.
+    Lavoro l(normativa::dm1996);
+    l.d.dimensioni.Htot = l.d.dimensioni.Hmin = 80;
+    l.arma.numDiamBarre = 1;
+    l.arma.diamBarre[0] = 10;
+    l.slu.aggiungi(60000, 0, 20000);
+    TabellaProva rara, freq, qp;
+    rara.aggiungi(46000, 0, 17000);
+    freq.aggiungi(40000, 0, 0);
+    qp.aggiungi(30000, 0, 0);
+    l.d.verificheSLE = true;
+    l.d.tabRara = rara.t();
+    l.d.tabFreq = freq.t();
+    l.d.tabQP = qp.t();
+    CalcArmaQuzeto& c = l.crea();
+    ASSERT_EQ(c.risul.quzetoAlto, 1);
+    RegistratoreUtente ui;
+    ASSERT_EQ(c.calcolaSL(1, 0, 0, 0), 1);
+    for (const std::string& t : testiMostrati(c.diagnostiche))
+        ADD_FAILURE() << t;
+    const RisulDir& x = c.risul.risulDirX;
+    EXPECT_NEAR(x.tiro, 1664000.0 / 80, 2);
+    EXPECT_EQ(x.diamDritti, 10);
+    EXPECT_EQ(x.numDritti + x.numStaffoni, 9);
+    const double areaX = x.areaInf, areaY = c.risul.risulDirY.areaInf;
+    EXPECT_NEAR(areaX, 9 * M_PI / 4, 1e-9);
+
+    l.arma = c.datiArma;
+    CalcArmaQuzeto& v = l.crea();
+    ASSERT_EQ(v.calcolaSL(0, areaX, areaY, 0), 1);
+    for (const RisulDir* r : {&v.risul.risulDirX, &v.risul.risulDirY})
+        for (size_t j = 0; j < 3; ++j) {
+            EXPECT_NE(r->combServizio[j], 0) << j;
+            EXPECT_EQ(r->verTensioni[j], 1) << j;
+        }
+    // The face moment of 50 strips, within 0.01 % of the integral.
+    const RisulDir& vx = v.risul.risulDirX;
+    EXPECT_NEAR(vx.momentiServizio[2], 1334400, 134);
+    EXPECT_NEAR(vx.tensServizio[1], -2597.25 * vx.momentiServizio[2] / 1334400, 0.01);
+}
