@@ -10,9 +10,10 @@
 
 namespace {
 
-// 30 x 50 without bars, one combination of 10 t m in each service table. Uncracked:
-// sigma = M / W = 1000000 / (30 x 50² / 6) = 80 kg/cm², beyond fcfm = 31.3 kg/cm²: the
-// section cracks, and its cracked analysis has nothing to solve for.
+// 30 x 50 without bars, one combination of 10 t m in each service table, worked on the
+// cracked section as the material asks: no bars and no compressed concrete that could hold
+// the moment alone, so the cracked analysis has nothing to solve for. (Uncracked, sigma =
+// M / W = 1000000 / (30 x 50² / 6) = 80 kg/cm², beyond fcfm = 31.3 kg/cm²: it cracks.)
 struct SezioneSenzaFerri : SezioneProva {
     DatiSoll rare{nullptr, 0, 0, 10}, frequenti{nullptr, 0, 0, 10}, quasiPerm{nullptr, 0, 0, 10};
 
@@ -49,8 +50,8 @@ TEST(CalcSlEsercizioSenzaSoluzione, LAnalisiFessurataNonDaTensioni)
     const CalcSl::TensioniElastiche t = c.tensioniElastiche(2, 0, -1000000, 0);
     EXPECT_EQ(t.esito, -1);
     EXPECT_TRUE(t.vertici.empty());
-    // The checks read the 80 kg/cm² of the uncracked analysis before, within 0.6 fck and
-    // 0.45 fck (152.9 and 114.7): the stress checks passed.
+    // A new engine's work stresses are 0, which the checks once read as stresses within
+    // 0.6 fck and 0.45 fck: the stress checks passed.
     c.verifCombSLETens(0);
     EXPECT_EQ(s.risul.esitoSleTensioniRara, 0);
     EXPECT_EQ(s.risul.esitoSleTensioniQp, 0);
