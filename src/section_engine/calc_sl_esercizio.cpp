@@ -38,6 +38,9 @@ struct CalcSl::TensioniGovernanti {
 std::optional<CalcSl::PianoServizio> CalcSl::tensioniEsercizio(int modo, double n, double mx,
                                                                double my)
 {
+    // No outline, no section to hold the actions.
+    if (nVertici <= 0)
+        return std::nullopt;
     if (pReagenteLav.empty()) {
         reagenteLav.assign(2 * nVertici + 50, Punto2D{});
         for (Punto2D& p : reagenteLav)
