@@ -51,8 +51,6 @@ CalcSl::CalcSl(RisulSez2* risul_, int32_t* nFerri_, double* areeFerri_,
 
 void CalcSl::proprietaSezione()
 {
-    valoriVertici.assign(std::max(nVertici, 1), 0.0);
-    valoriFerri.assign(maxFerri, 0.0);
     puntiLavoro.assign(nVertici + 50, Punto2D{});
     ferriLav.assign(maxFerri, Punto2D{});
     vertLavoro.clear();

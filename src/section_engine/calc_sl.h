@@ -150,7 +150,8 @@ public:
     // The shear outcome the verification's combinations ended with, whichever code computed
     // it: the last combination's, a step it did not reach keeping the last one's values.
     const RisultatoTaglio& ultimoTaglio() const { return esitoComb.ultimi.taglio; }
-    // The moment that brings the least compressed fibre to zero stress under N.
+    // The moment that brings the least compressed fibre to zero stress under N; 0 when the
+    // search finds none or an elastic section of it has no solution.
     double calcMomentoDecompressione(double n, double mx, double my);
     void verifInversioneTaglio();
     // Torsion of combination i, from the values the combinations before it left (its own
@@ -172,7 +173,7 @@ public:
     // --- service states
     // Elastic stresses (compression positive) of the uncracked (1) or cracked (2)
     // section with the modular ratio 15, at the vertices and at the bars; esito 1, or -1
-    // when the system is singular.
+    // and no stresses when the system is singular.
     struct TensioniElastiche {
         int esito = 0;
         std::vector<double> vertici, ferri;
@@ -185,6 +186,7 @@ public:
     // keeps sr,max in srm, eps_sm - eps_cm in epsSm, alpha_e in k3, kt in beta1, h - x in
     // beta2 and hc,ef in zeta).
     struct ValoriFessura {
+        bool fatta = true;   // false: an elastic analysis of the combination had no solution
         double wk = 0, sMin = 0, srm = 0, epsSm = 0;
         double areaEff = 0, areaFerriEff = 0, diamMedio = 0, interasse = 0, tensAcc = 0;
         float beta1 = 0, beta2 = 0, k2 = 0, k3 = 0, zeta = 0;
@@ -232,6 +234,12 @@ private:
     BarreTeseComb areeFerriComb(int i, const PianoUltimo& p);
     int numBracciStaffe(double angolo) const;
 
+    // The elastic section of one service analysis: its stress plane s = a x + b y + c and
+    // the stresses at the outline vertices and at the bars.
+    struct PianoServizio {
+        double a = 0, b = 0, c = 0;
+        std::vector<double> vertici, ferri;
+    };
     // checks
     RisultatoTaglio calcTaglioDM96(const TaglioInLavoro& g, double n, double mx, double my);
     RisultatoTaglio calcTaglioACI(const TaglioInLavoro& g, const DettaglioTaglioAci& ultimo,
@@ -241,9 +249,9 @@ private:
     void angoliArmTaglio(double* cotA, double* sinA, double* cotB, double* sinB) const;
     void verifArmaMinTrave();
     void verifArmaMinTraveACI();
-    double calcSrm(ValoriFessura& v);
-    double deformMediaAcciaio(double fct, ValoriFessura& v);
-    ValoriFessura aperturaEc2(ValoriFessura v);
+    double calcSrm(const PianoServizio& fessurata, ValoriFessura& v);
+    double deformMediaAcciaio(const PianoServizio& fessurata, double fct, ValoriFessura& v);
+    ValoriFessura aperturaEc2(const PianoServizio& fessurata, ValoriFessura v);
     double distanzaAsseFerri() const;
     void calcStaffeNTC2008(const UltimiTaglioTorsione& u);
     void calcStaffeACI();
@@ -256,13 +264,6 @@ private:
     DatiSoll* sollQuasiPerm;
     double moduloIncrudimento = 0, limiteXD = 0.45;
     double coeffParabola1 = 0, coeffParabola2 = 0, rapportoDeformCls = 0;
-
-    // The neutral axis a x + b y + c = 0 and its crossings with the outline of the last
-    // elastic analysis of the service checks, or of the ultimate plane the verification
-    // handed on since.
-    double asseNeutroLavA = 0, asseNeutroLavB = 0, asseNeutroLavC = 0;
-    double xIntersezioniAsseLav[50] = {}, yIntersezioniAsseLav[50] = {};
-    int32_t nIntersezioniAsseLav = 0;
 
     // The state of the run folded over its service tables, the characteristic ones included.
     StatoEsercizio statoEsercizio();
@@ -293,16 +294,16 @@ private:
 
 private:
     double deformSnervamento = 0;
-    // The stresses at the vertices and at the bars of the last elastic analysis, or the
-    // strains of the ultimate plane handed on since (as the neutral axis above).
-    std::vector<double> valoriVertici, valoriFerri;
     // The region of the plane of the last combination that reached the domain, which the
     // design loop reads after the verification.
     int32_t regioneFinale = 0;
-    int tensioniEsercizio(int modo, double n, double mx, double my);
+    // The elastic section under (n, mx, my), none when its equilibrium system is singular.
+    std::optional<PianoServizio> tensioniEsercizio(int modo, double n, double mx, double my);
     int modoAnalisiRare(const DatiSoll& rare);
+    // false when the analysis of some combination had no solution: the check of the set
+    // was not made.
     template <class Esito>
-    void scorriCombinazioni(const DatiSoll& t, int modo, Esito esito);
+    bool scorriCombinazioni(const DatiSoll& t, int modo, Esito esito);
     bool senzaFerri();
     TaglioPiuTorsione taglioPiuTorsione(const UltimiTaglioTorsione& u) const;
     double cercaDecompressione(double n, double mx, double my);
@@ -487,9 +488,6 @@ private:
     PianoUltimo sicurezzaNCostanteEstera(double n, double mx, double my, double obiettivo,
                                          double obiettivo2Pi, const PrecisioneDominio& prec);
     PianoUltimo sicurezzaAssiale(double n);
-    // The strains and the neutral axis of a plane the verification goes on with, for the
-    // service checks that find no plane of their own.
-    void lasciaPianoAlServizio(const PianoUltimo& p);
 
     // Room for a turned outline and bars, which the shear and the crack widths fill before
     // they read it (ruotaSezione); the domain works on SezioneRuotata values.

@@ -35,8 +35,12 @@ struct CalcSl::TensioniGovernanti {
     int32_t combClsRara = 0, combAcc = 0, combQp = 0;
 };
 
-int CalcSl::tensioniEsercizio(int modo, double n, double mx, double my)
+std::optional<CalcSl::PianoServizio> CalcSl::tensioniEsercizio(int modo, double n, double mx,
+                                                               double my)
 {
+    // No outline, no section to hold the actions.
+    if (nVertici <= 0)
+        return std::nullopt;
     if (pReagenteLav.empty()) {
         reagenteLav.assign(2 * nVertici + 50, Punto2D{});
         for (Punto2D& p : reagenteLav)
@@ -48,20 +52,19 @@ int CalcSl::tensioniEsercizio(int modo, double n, double mx, double my)
     PianoElastico p;
     int esito = calcPianoElastico(sez, modo, -n, mx, my, 1e-6, &p);
     if (esito < 0)
-        return -1;
-    asseNeutroLavA = p.a, asseNeutroLavB = p.b, asseNeutroLavC = p.c;
-    nIntersezioniAsseLav = std::min(p.nIntersezioni, 50);
-    std::copy(p.xIntersezioni, p.xIntersezioni + nIntersezioniAsseLav, xIntersezioniAsseLav);
-    std::copy(p.yIntersezioni, p.yIntersezioni + nIntersezioniAsseLav, yIntersezioniAsseLav);
+        return std::nullopt;
+    PianoServizio s{p.a, p.b, p.c, {}, {}};
     for (int k = 0; k < nVertici; ++k)
-        valoriVertici[k] = p.a * vertici[k]->x + p.b * vertici[k]->y + p.c;
+        s.vertici.push_back(p.a * vertici[k]->x + p.b * vertici[k]->y + p.c);
     for (int j = 0; j < nf; ++j)
-        valoriFerri[j] = nOmogeneizzazione * (p.a * coordFerri[j]->x + p.b * coordFerri[j]->y + p.c);
-    return 1;
+        s.ferri.push_back(nOmogeneizzazione * (p.a * coordFerri[j]->x + p.b * coordFerri[j]->y + p.c));
+    return s;
 }
 
 // Cracked analysis when the material asks for it, or when some characteristic
-// combination stretches the uncracked concrete beyond its tensile strength.
+// combination stretches the uncracked concrete beyond its tensile strength; one whose
+// uncracked section has no solution is taken as cracking it, the side of the larger
+// stresses.
 int CalcSl::modoAnalisiRare(const DatiSoll& rare)
 {
     const MaterialeSezione& m = *materiale;
@@ -69,8 +72,8 @@ int CalcSl::modoAnalisiRare(const DatiSoll& rare)
         return 2;
     for (int i = 0; i < rare.numComb; ++i) {
         double fct = senzaMomento(rare, i) ? m.fctm : m.fcfm;
-        tensioniEsercizio(1, rare.N[i], rare.Mx[i], rare.My[i]);
-        if (*std::min_element(valoriVertici.begin(), valoriVertici.begin() + nVertici) < -fct)
+        const auto t = tensioniEsercizio(1, rare.N[i], rare.Mx[i], rare.My[i]);
+        if (!t || *std::min_element(t->vertici.begin(), t->vertici.end()) < -fct)
             return 2;
     }
     return 1;
@@ -78,22 +81,28 @@ int CalcSl::modoAnalisiRare(const DatiSoll& rare)
 
 // Every combination with actions (the last one when none has them) in the given mode:
 // the largest concrete stress and the most stretched bar.
+// A combination whose elastic section has no solution gives no stresses: the checks of its
+// set were not made, which the user is told with the combination.
 template <class Esito>
-void CalcSl::scorriCombinazioni(const DatiSoll& t, int modo, Esito esito)
+bool CalcSl::scorriCombinazioni(const DatiSoll& t, int modo, Esito esito)
 {
-    bool fatta = false;
+    bool fatta = false, tutte = true;
     for (int i = 0; i < t.numComb; ++i) {
         bool ultima = i == t.numComb - 1;
         if (t.N[i] == nSenzaAzioni && !(ultima && !fatta))
             continue;
         fatta = true;
-        tensioniEsercizio(modo, t.N[i], t.Mx[i], t.My[i]);
-        double cls = *std::max_element(valoriVertici.begin(), valoriVertici.begin() + nVertici);
-        int nf = *nFerri;
-        double acc = nf > 0 ? *std::min_element(valoriFerri.begin(), valoriFerri.begin() + nf)
-                            : inizioMin;
+        const auto p = tensioniEsercizio(modo, t.N[i], t.Mx[i], t.My[i]);
+        if (!p) {
+            diagnostiche.errore("tensioni", 20069, i + 1);
+            tutte = false;
+            continue;
+        }
+        double cls = *std::max_element(p->vertici.begin(), p->vertici.end());
+        double acc = p->ferri.empty() ? inizioMin : *std::min_element(p->ferri.begin(), p->ferri.end());
         esito(i, cls, acc);
     }
+    return tutte;
 }
 
 int CalcSl::verifCombSLETens(int progetto)
@@ -114,15 +123,16 @@ int CalcSl::verifCombSLETens(int progetto)
     // quasi-permanent one does.
     int modo = modoAnalisiRare(conRare ? *sollRare : *sollQuasiPerm);
     TensioniGovernanti g;
+    bool rareFatte = true, qpFatte = true;
     if (conRare)
-        scorriCombinazioni(*sollRare, modo, [&g](int i, double cls, double acc) {
+        rareFatte = scorriCombinazioni(*sollRare, modo, [&g](int i, double cls, double acc) {
             if (cls > g.clsRara)
                 g.clsRara = cls, g.combClsRara = i + 1;
             if (acc < g.accRara)
                 g.accRara = acc, g.combAcc = i + 1;
         });
     if (conQp)
-        scorriCombinazioni(*sollQuasiPerm, modo, [&g](int i, double cls, double) {
+        qpFatte = scorriCombinazioni(*sollQuasiPerm, modo, [&g](int i, double cls, double) {
             if (cls > g.clsQp)
                 g.clsQp = cls, g.combQp = i + 1;
         });
@@ -139,6 +149,11 @@ int CalcSl::verifCombSLETens(int progetto)
         // NTC 2008 4.1.2.2.5 and EN 1992-1-1 7.2: 0.6 fck, 0.45 fck, 0.8 fyk.
         controllaTensioni(g, 0.6 * m.fck * f, -0.8 * m.fyk * f, 0.45 * m.fck * f);
     }
+    // A check that was not made for every combination of its set has not passed.
+    if (!rareFatte)
+        r.esitoSleTensioniRara = r.esitoSleTensioniAcciaio = 0;
+    if (!qpFatte)
+        r.esitoSleTensioniQp = 0;
     // A set without a governing combination keeps the one the record holds, and 0 stresses.
     r.maxTensioneClsRara = g.clsRara == inizioMax ? 0 : g.clsRara;   // tensCalcRaraMax
     r.minTensioneAcciaio = g.accRara == inizioMin ? 0 : g.accRara;   // tensAccRaraMin
@@ -168,8 +183,11 @@ void CalcSl::controllaTensioni(const TensioniGovernanti& g, double limClsRara, d
 CalcSl::TensioniElastiche CalcSl::tensioniElastiche(int modo, double n, double mx, double my)
 {
     TensioniElastiche t;
-    t.esito = tensioniEsercizio(modo, n, mx, my);
-    t.vertici.assign(valoriVertici.begin(), valoriVertici.begin() + nVertici);
-    t.ferri.assign(valoriFerri.begin(), valoriFerri.begin() + numeroFerri());
+    auto p = tensioniEsercizio(modo, n, mx, my);
+    t.esito = p ? 1 : -1;
+    if (p) {
+        t.vertici = std::move(p->vertici);
+        t.ferri = std::move(p->ferri);
+    }
     return t;
 }

@@ -18,11 +18,12 @@
 
 using std::numbers::pi;
 
-// The governing crack width of one service set as its record keeps it, and the stress
-// limit of its decompression check.
+// The governing crack width of one service set as its record keeps it, the stress limit of
+// its decompression check, and whether every combination of the set could be worked.
 struct CalcSl::FessureInsieme {
     RisulSez2::FessureSle sle;
     double limite = 0;
+    bool fatta = true;
 };
 
 namespace {
@@ -70,18 +71,18 @@ void tieniFessura(RisulSez2::FessureSle& s, const CalcSl::ValoriFessura& v, cons
     s.zeta = v.zeta;
 }
 
-void minMaxValori(const std::vector<double>& v, int n, double* lo, double* hi)
+void minMaxValori(const std::vector<double>& v, double* lo, double* hi)
 {
-    auto [a, b] = std::minmax_element(v.begin(), v.begin() + n);
+    auto [a, b] = std::minmax_element(v.begin(), v.end());
     *lo = *a;
     *hi = *b;
 }
 }
 
-double CalcSl::deformMediaAcciaio(double fct, ValoriFessura& v)
+double CalcSl::deformMediaAcciaio(const PianoServizio& fessurata, double fct, ValoriFessura& v)
 {
-    int nf = *nFerri;
-    double ss = nf > 0 ? *std::min_element(valoriFerri.begin(), valoriFerri.begin() + nf) : 0;
+    const std::vector<double>& ferri = fessurata.ferri;
+    double ss = ferri.empty() ? 0 : *std::min_element(ferri.begin(), ferri.end());
     v.tensAcc = ss;
     v.beta1 = 1.0f;
     v.beta2 = 0.5f;
@@ -99,43 +100,54 @@ double CalcSl::deformMediaAcciaio(double fct, ValoriFessura& v)
 CalcSl::ValoriFessura CalcSl::aperturaFessura(const DatiSoll& t, int i, StatoEsercizio stato)
 {
     // Every term from this combination alone: one that leaves the section uncracked keeps
-    // none of another's, whatever the order of the combinations.
+    // none of another's, whatever the order of the combinations. An elastic section without
+    // solution gives no width: the check of the combination was not made.
     ValoriFessura v;
     const MaterialeSezione& m = *materiale;
     double lo = 0, hi = 0;
-    tensioniEsercizio(1, t.N[i], t.Mx[i], t.My[i]);
-    minMaxValori(valoriVertici, nVertici, &lo, &hi);
+    const auto integra = tensioniEsercizio(1, t.N[i], t.Mx[i], t.My[i]);
+    if (!integra) {
+        v.fatta = false;
+        return v;
+    }
+    minMaxValori(integra->vertici, &lo, &hi);
     v.sMin = lo;
     if (lo >= 0 && hi >= 0)
         return v;
-    tensioniEsercizio(2, t.N[i], t.Mx[i], t.My[i]);
+    const auto fessurata = tensioniEsercizio(2, t.N[i], t.Mx[i], t.My[i]);
+    if (!fessurata) {
+        v.fatta = false;
+        return v;
+    }
     double fct = (std::fabs(t.Mx[i]) >= 1 || std::fabs(t.My[i]) >= 1) ? m.fcfm : m.fctm;
     // A section some service combination has cracked stays cracked (EN 1992-1-1 7.1(2)).
     if (!stato.fessurata && !(lo < -0.7 * fct || hi < -0.7 * fct))
         return v;
     if (famigliaNtc())
-        return aperturaEc2(v);
-    v.srm = calcSrm(v);
+        return aperturaEc2(*fessurata, v);
+    v.srm = calcSrm(*fessurata, v);
     if (v.srm == srmSenzaFerri) {
         v.wk = wkSenzaFerri;
         return v;
     }
-    v.epsSm = deformMediaAcciaio(fct, v);
+    v.epsSm = deformMediaAcciaio(*fessurata, fct, v);
     v.wk = 1.7 * v.srm * v.epsSm * 10;   // cm to mm
     return v;
 }
 
 // Whether combination i of a service table cracks the section: its uncracked tension
 // beyond 0.7 fct, fct the flexural strength under a moment; a combination without actions
-// cracks nothing.
+// cracks nothing, one whose uncracked section has no solution is taken as cracking it.
 bool CalcSl::combinazioneFessura(const DatiSoll& t, int i)
 {
     const bool momento = std::fabs(t.Mx[i]) >= 1 || std::fabs(t.My[i]) >= 1;
     if (!momento && std::fabs(t.N[i]) < 1)
         return false;
     double lo = 0, hi = 0;
-    tensioniEsercizio(1, t.N[i], t.Mx[i], t.My[i]);
-    minMaxValori(valoriVertici, nVertici, &lo, &hi);
+    const auto integra = tensioniEsercizio(1, t.N[i], t.Mx[i], t.My[i]);
+    if (!integra)
+        return true;
+    minMaxValori(integra->vertici, &lo, &hi);
     const double fct = momento ? materiale->fcfm : materiale->fctm;
     return lo < -0.7 * fct || hi < -0.7 * fct;
 }
@@ -155,10 +167,10 @@ CalcSl::StatoEsercizio CalcSl::statoEsercizio()
 // EN 1992-1-1 7.3.4 (the Circolare's C4.1.2.2.4 to the NTC) on the cracked section just
 // computed. The values carry its terms: spacing sr,max in srm, eps_sm - eps_cm in eps_sm,
 // alpha_e in k3, kt in beta1, h - x in beta2, hc,ef in zeta.
-CalcSl::ValoriFessura CalcSl::aperturaEc2(ValoriFessura v)
+CalcSl::ValoriFessura CalcSl::aperturaEc2(const PianoServizio& fessurata, ValoriFessura v)
 {
     const MaterialeSezione& m = *materiale;
-    double a = asseNeutroLavA, b = asseNeutroLavB, c = asseNeutroLavC;
+    double a = fessurata.a, b = fessurata.b, c = fessurata.c;
     double l = std::hypot(a, b), angolo = std::atan2(-a, b);
     int nf = *nFerri;
     ruotaPunti(nVertici, vertici.data(), 0, 0, angolo, vertLavoro.data());
@@ -172,7 +184,7 @@ CalcSl::ValoriFessura CalcSl::aperturaEc2(ValoriFessura v)
         sez.xFerri.push_back(ferriLavoro[f]->x);
         sez.yFerri.push_back(ferriLavoro[f]->y);
         sez.areeFerri.push_back(areeFerri[f]);
-        sez.tensFerri.push_back(valoriFerri[f]);
+        sez.tensFerri.push_back(fessurata.ferri[static_cast<size_t>(f)]);
     }
     // A plane without slope stretches (or compresses) the whole section evenly.
     sez.yAsse = l > 0 ? -c / l : (c < 0 ? 1e30 : -1e30);
@@ -206,11 +218,11 @@ CalcSl::ValoriFessura CalcSl::aperturaEc2(ValoriFessura v)
     return v;
 }
 
-double CalcSl::calcSrm(ValoriFessura& v)
+double CalcSl::calcSrm(const PianoServizio& fessurata, ValoriFessura& v)
 {
-    double a = asseNeutroLavA, b = asseNeutroLavB, c = asseNeutroLavC;
+    double a = fessurata.a, b = fessurata.b, c = fessurata.c;
     double s1 = 0, s2 = 0;
-    minMaxValori(valoriVertici, nVertici, &s1, &s2);
+    minMaxValori(fessurata.vertici, &s1, &s2);
     if (a == 0 && b == 0)
         diagnostiche.testoPronto(Gravita::avvisoErrore, "fessure", "Errore atan2: calcSrm");
     // The frame whose y is the distance from the neutral axis, tension below it.
@@ -266,7 +278,7 @@ double CalcSl::calcSrm(ValoriFessura& v)
     v.areaFerriEff = v.diamMedio = 0;
     int contati = 0, piuBasso = -1;
     for (int f = 0; f < nf; ++f) {
-        if (!(valoriFerri[f] / 15 < meta))
+        if (!(fessurata.ferri[static_cast<size_t>(f)] / 15 < meta))
             continue;
         v.areaFerriEff += areeFerri[f];
         v.diamMedio += diametroCm(areeFerri[f]);
@@ -313,6 +325,11 @@ CalcSl::FessureInsieme CalcSl::scorriFessure(DatiSoll& t, StatoEsercizio stato, 
         if (std::fabs(t.Mx[i]) < 1 && std::fabs(t.My[i]) < 1 && std::fabs(t.N[i]) < 1)
             t.N[i] = -10.0;
         const ValoriFessura v = aperturaFessura(t, i, stato);
+        if (!v.fatta) {
+            diagnostiche.errore("fessure", 20069, i + 1);
+            e.fatta = false;
+            continue;
+        }
         if (governaFessura(s, v))
             tieniFessura(s, v, t, i);
         if (v.sMin < s.tensMin) {
@@ -354,6 +371,9 @@ int CalcSl::verifCombSLEFess(int)
     decidiFessure(w1, w2, w3, freq, rara, qp);
     for (auto [e, k] : {std::pair{&freq, sleFrequente}, std::pair{&rara, sleRara},
                         std::pair{&qp, sleQuasiPermanente}}) {
+        // A check not made for every combination of its set has not passed.
+        if (!e->fatta)
+            e->sle.esito = 0;
         if (e->sle.tensMin == inizioTens)
             e->sle.tensMin = 0;
         if (e->sle.apertura == inizioApertura)

@@ -87,20 +87,9 @@ RisultatoTaglio CalcSl::calcTaglioDM96(const TaglioInLavoro& g, double n, double
     return e;
 }
 
-// The search borrows the work arrays the domain and the elastic analyses share and gives
-// them back as it found them: a later elastic analysis that fails leaves them in place for
-// its caller to read.
 double CalcSl::calcMomentoDecompressione(double n, double mx, double my)
 {
-    const std::vector<double> vertici0 = valoriVertici, ferri0 = valoriFerri;
-    const double a0 = asseNeutroLavA, b0 = asseNeutroLavB, c0 = asseNeutroLavC;
-    const int n0 = nIntersezioniAsseLav;
-    double m0 = cercaDecompressione(n, mx, my);
-    valoriVertici = vertici0;
-    valoriFerri = ferri0;
-    asseNeutroLavA = a0, asseNeutroLavB = b0, asseNeutroLavC = c0;
-    nIntersezioniAsseLav = n0;
-    return m0;
+    return cercaDecompressione(n, mx, my);
 }
 
 double CalcSl::cercaDecompressione(double n, double mx, double my)
@@ -108,8 +97,12 @@ double CalcSl::cercaDecompressione(double n, double mx, double my)
     double px = mx, py = my, sx = mx, sy = my;
     int ultima = 0;   // 1 after an addition, -1 after a subtraction
     for (int k = 0; k < mosseDecompressione; ++k) {
-        tensioniEsercizio(1, n, px, py);
-        auto [lo, hi] = std::minmax_element(valoriVertici.begin(), valoriVertici.begin() + nVertici);
+        // Without the stresses of a trial there is no decompression moment, and the shear
+        // takes no benefit from the compression.
+        const auto t = tensioniEsercizio(1, n, px, py);
+        if (!t)
+            return 0;
+        auto [lo, hi] = std::minmax_element(t->vertici.begin(), t->vertici.end());
         if (*lo >= 1e-4 && *hi >= 1e-4) {
             if (ultima == -1)
                 sx /= 2, sy /= 2;

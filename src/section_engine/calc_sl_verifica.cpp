@@ -58,16 +58,6 @@ CalcSl::PianoUltimo CalcSl::sicurezzaConRiprove(int i, double cotTheta)
     return p;
 }
 
-void CalcSl::lasciaPianoAlServizio(const PianoUltimo& p)
-{
-    std::copy(p.deformVertici.begin(), p.deformVertici.end(), valoriVertici.begin());
-    std::copy(p.deformFerri.begin(), p.deformFerri.end(), valoriFerri.begin());
-    asseNeutroLavA = p.a, asseNeutroLavB = p.b, asseNeutroLavC = p.c;
-    nIntersezioniAsseLav = static_cast<int32_t>(p.xReagente.size());
-    std::copy(p.xReagente.begin(), p.xReagente.end(), xIntersezioniAsseLav);
-    std::copy(p.yReagente.begin(), p.yReagente.end(), yIntersezioniAsseLav);
-}
-
 int CalcSl::salvaCombPressoflessione(int i, const PianoUltimo& p)
 {
     const double sicurezza = p.sicurezza;
@@ -347,10 +337,6 @@ void CalcSl::avviaVerifica(ModoVerifica verifica)
     esitoComb.modo = verifica;
     esitoComb.ultimoPiano.deformVertici.assign(nVertici, 0.0);
     esitoComb.ultimoPiano.deformFerri.assign(numeroFerri(), 0.0);
-    std::fill(valoriVertici.begin(), valoriVertici.end(), 0.0);
-    std::fill(valoriFerri.begin(), valoriFerri.end(), 0.0);
-    asseNeutroLavA = asseNeutroLavB = asseNeutroLavC = 0;
-    nIntersezioniAsseLav = 0;
     r.azzera();
     impostaResistenzeAssiali();
     r.eccMinimaAttiva = opzSl.eccMinimaRichiesta &&
@@ -527,9 +513,6 @@ CalcSl::EsitoPasso CalcSl::pressoflessioneETaglio(int i, int progetto, EsitoComb
             if (sicCombinazione < 0.001)
                 return EsitoPasso::senzaPiano;
             regioneFinale = piano.regione;
-            // A service analysis whose elastic system has no solution leaves its strains
-            // and neutral axis as they were: those of this plane.
-            lasciaPianoAlServizio(piano);
             if (sicCombinazione < r.coefficienteSicurezza) {
                 salvaCombPressoflessione(i, piano);
                 e->sicurezzaTrovata = true;
