@@ -73,9 +73,9 @@ TEST(CalcSlVerifica, StrisciaDiPlintoFlessioneETaglio)
 
 // A verification's outcome is that of its own combinations: a combination too small for the
 // domain (M = 100 kg cm) takes no bar strains from the plane an earlier verification found,
-// though it starts, as a design's trial does, from the record and the domain's cache the
-// earlier one left; so its shear counts no stretched bars in rho_l, as in a verification of
-// its own.
+// whether it starts, as a design's trial does, from the record and the domain's cache the
+// earlier one left, or runs on the same engine after it; so its shear counts no stretched
+// bars in rho_l, as in a verification of its own.
 TEST(CalcSlVerifica, VerificaNonRisenteDellaPrecedente)
 {
     SezioneProva s;
@@ -110,6 +110,21 @@ TEST(CalcSlVerifica, VerificaNonRisenteDellaPrecedente)
     EXPECT_EQ(dopo.risultati.taglio.taglioRdc1, sola.risultati.taglio.taglioRdc1);
     EXPECT_EQ(dopo.risultati.taglio.cotThetaTaglio, sola.risultati.taglio.cotThetaTaglio);
     EXPECT_EQ(dopo.risultati.areaTesaMin, sola.risultati.areaTesaMin);
+
+    SezioneProva stesso;
+    striscia30x50(stesso);
+    stesso.combinazione(0, 1000000, 0, 0, 5000);
+    auto c = creaMotore(stesso);
+    ASSERT_EQ(VerificaSulMotore::verifica(*c, 0, ModoVerifica::armaturaRichiesta), 1);
+    EXPECT_GT(stesso.risul.taglio.rhoL, 0);
+    stesso.soll.numComb = 0;
+    stesso.combinazione(0, 100, 0, 0, 3000);
+    ASSERT_EQ(VerificaSulMotore::verifica(*c, 0, ModoVerifica::armaturaRichiesta), 1);
+    EXPECT_EQ(stesso.risul.combTaglio, 1);
+    EXPECT_EQ(stesso.risul.taglio.rhoL, sola.risultati.taglio.rhoL);
+    EXPECT_EQ(stesso.risul.taglio.taglioRdc1, sola.risultati.taglio.taglioRdc1);
+    EXPECT_EQ(stesso.risul.taglio.cotThetaTaglio, sola.risultati.taglio.cotThetaTaglio);
+    EXPECT_EQ(stesso.risul.areaTesaMin, sola.risultati.areaTesaMin);
 }
 
 TEST(CalcSlVerifica, TaglioSottoLaResistenzaSenzaArmatura)
