@@ -31,6 +31,7 @@ struct OpzioniCalcSl {
     uint8_t opzioneTaglio3 = 0, opzioneTorsione = 0;
 };
 
+// The value form of a verification (verifica_sezione.h), which alone runs the engine's own.
 struct SezioneDaVerificare;
 struct Barre;
 struct CombinazioniSezione;
