@@ -2,7 +2,7 @@
 // the interaction domain, shear, stirrup rules, service stresses and crack widths of a
 // 30 x 60 section with 8 bars under 50 combinations in each of the four load tables.
 #include "data/dati_soll.h"
-#include "section_engine/calc_sl.h"
+#include "section_engine/verifica_sezione.h"
 #include "sections/forma_sez.h"
 #include "sections/risul_sez2.h"
 
@@ -56,14 +56,12 @@ static void verificaSezione30x60(benchmark::State& stato)
     forma.costruisciRettangolo();
     MaterialeSezione mat;
     materiale(mat);
-    std::vector<Punto2D> ferri;
+    Barre barre;
     for (double y : {-25.2, 25.2})
-        for (double x : {-10.2, -3.4, 3.4, 10.2})
-            ferri.push_back({x, y});
-    std::vector<Punto2D*> pFerri;
-    for (Punto2D& p : ferri)
-        pFerri.push_back(&p);
-    std::vector<double> aree(ferri.size(), 2.0106);
+        for (double x : {-10.2, -3.4, 3.4, 10.2}) {
+            barre.posizioni.push_back({x, y});
+            barre.aree.push_back(2.0106);
+        }
     double diametri[3] = {10, 12, 16};
     OpzioniCalcComm opz;
     opz.nDiametri = 3;
@@ -72,18 +70,16 @@ static void verificaSezione30x60(benchmark::State& stato)
     opzSl.classeAmbiente = 1;
     DatiSoll ult(nullptr, 1, 0, nComb), rare(nullptr, 0, 0, nComb), freq(nullptr, 0, 0, nComb),
         qp(nullptr, 0, 0, nComb);
+    riempi(ult, 1.0);
+    riempi(rare, 0.7);
+    riempi(freq, 0.6);
+    riempi(qp, 0.5);
     for (auto _ : stato) {
-        riempi(ult, 1.0);
-        riempi(rare, 0.7);
-        riempi(freq, 0.6);
-        riempi(qp, 0.5);
-        RisulSez2 risul;
-        int32_t nFerri = static_cast<int32_t>(ferri.size());
-        CalcSl motore(&risul, &nFerri, aree.data(), pFerri.data(), &mat, &forma, &ult,
-                      &rare, &freq, &qp, opzSl, opz);
+        const EsitoSezione e = verificaSezione(forma, barre, mat, {ult, rare, freq, qp}, opzSl, opz);
+        const RisulSez2& risul = e.risultati;
         // Every round must reach the service checks: the frequent and quasi-permanent crack
         // widths and the shear check.
-        if (!uscitaAttesa(stato, motore._verificheNew(0, ModoVerifica::armaturaRichiesta) == 1 && risul.fessure[sleFrequente].comb != 0 &&
+        if (!uscitaAttesa(stato, e.esito == 1 && risul.fessure[sleFrequente].comb != 0 &&
                                      risul.fessure[sleQuasiPermanente].comb != 0 && risul.combTaglio != 0,
                           "the verification stopped before its service checks"))
             break;

@@ -31,6 +31,14 @@ struct OpzioniCalcSl {
     uint8_t opzioneTaglio3 = 0, opzioneTorsione = 0;
 };
 
+// The value form of a verification (verifica_sezione.h), which alone runs the engine's own.
+struct SezioneDaVerificare;
+struct Barre;
+struct CombinazioniSezione;
+struct OpzioniVerifica;
+struct StatoDiProgetto;
+struct EsitoSezione;
+
 // Angles of a vector whose components below 1 count as 0.
 double angoloVettore(double x, double y);
 double angoloVettore2Pi(double x, double y);
@@ -87,9 +95,6 @@ public:
     // The limit-state design loop: bars laid and increased until every check holds; 1
     // when it ends with a section that passes.
     int progetta();
-    // Checks the given bars against every ultimate combination; 1 when it ran to its
-    // end, 0 when a combination found no plane or the bar rules stopped it.
-    int _verificheNew(int modoProgetto, ModoVerifica modoVerifica);
 
     // The steps of a check one by one; each writes its outcome into the record.
     void eccentricitaMinime(double* ecc2, double* ecc1, double* dim2, double* dim1);
@@ -147,9 +152,6 @@ public:
     void applicaEccMinima(double n, double tx, double ty, double* mx, double* my) const;
 
     // --- shear and torsion
-    // The shear outcome the verification's combinations ended with, whichever code computed
-    // it: the last combination's, a step it did not reach keeping the last one's values.
-    const RisultatoTaglio& ultimoTaglio() const { return esitoComb.ultimi.taglio; }
     // The moment that brings the least compressed fibre to zero stress under N; 0 when the
     // search finds none or an elastic section of it has no solution.
     double calcMomentoDecompressione(double n, double mx, double my);
@@ -158,8 +160,6 @@ public:
     // shear among them), folded into the record: the combination's outcome, whose steps it
     // did not reach keep the last one's values.
     RisultatoTorsione verifTorsioneComb(int i, const UltimiTaglioTorsione& finora);
-    // The torsion outcome the verification's combinations ended with.
-    const RisultatoTorsione& ultimaTorsione() const { return esitoComb.ultimi.torsione; }
     // The shear and the torsion of one combination side by side.
     struct TaglioPiuTorsione {
         double tEd = 0, tRd = 0, armStaffeTors = 0;       // TEd, TRd and its stirrups
@@ -218,6 +218,16 @@ public:
 
 
 private:
+    // Callers reach a verification as a value (verifica_sezione.h); only the tests that run
+    // one verification after another on the same engine call it here.
+    friend EsitoSezione verificaSezione(const SezioneDaVerificare&, const Barre&,
+                                        CombinazioniSezione, const OpzioniVerifica&,
+                                        const StatoDiProgetto*);
+    friend struct VerificaSulMotore;
+    // Checks the given bars against every ultimate combination; 1 when it ran to its
+    // end, 0 when a combination found no plane or the bar rules stopped it.
+    int _verificheNew(int modoProgetto, ModoVerifica modoVerifica);
+
     // Uniform tension and uniform compression (eps_c2) states, moments in the principal frame.
     void calcResistenzeAssiali(double* mxT, double* myT, double* nT, double* mxC, double* myC,
                                double* nC);

@@ -1,6 +1,7 @@
 #include "section_engine/calc_sl.h"
 
 #include "platform/interfaccia_utente.h"
+#include "section_engine/verifica_sezione.h"
 #include "sezione_prova.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,11 @@ struct SezioneEsercizio : SezioneProva {
     {
         for (DatiSoll* t : {&rare, &frequenti, &quasiPerm})
             aggiungi(*t, n, mx);
+    }
+    EsitoSezione verifica() const
+    {
+        return verificaSezione(forma, Barre::prime(nFerri, pFerri.data(), aree.data()), mat,
+                               {soll, rare, frequenti, quasiPerm}, opzSl, opz);
     }
     std::unique_ptr<CalcSl> crea()
     {
@@ -79,11 +85,11 @@ TEST(CalcSlEsercizio, VerificaCompletaConEsercizio)
     SezioneEsercizio s;
     rettangoloFessurato(s);
     s.combinazione(0, -1400000, 0, 0, 3000);
-    auto c = s.crea();
-    ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
-    EXPECT_NEAR(s.risul.maxTensioneClsRara, 102.750, 1e-3);
-    EXPECT_EQ(s.risul.fessure[sleFrequente].comb, 1);
-    EXPECT_GT(s.risul.fessure[sleFrequente].apertura, 0);
+    const EsitoSezione v = s.verifica();
+    ASSERT_EQ(v.esito, 1);
+    EXPECT_NEAR(v.risultati.maxTensioneClsRara, 102.750, 1e-3);
+    EXPECT_EQ(v.risultati.fessure[sleFrequente].comb, 1);
+    EXPECT_GT(v.risultati.fessure[sleFrequente].apertura, 0);
 }
 
 // The rare limit 0.6 fck just above the stress passes a verification and fails a design

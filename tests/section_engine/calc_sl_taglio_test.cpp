@@ -52,9 +52,9 @@ TEST(CalcSlTaglio, StrisciaDM96ENtc2005)
         striscia(s, codice);
         s.combinazione(0, 1000000, 0, 0, 5000);
         s.combinazione(0, 1000000, 0, 0, 10000);
-        auto c = creaMotore(s);
-        ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
-        const RisulSez2& r = s.risul;
+        const EsitoSezione v = verificaComeValore(s);
+        ASSERT_EQ(v.esito, 1);
+        const RisulSez2& r = v.risultati;
         EXPECT_EQ(ui.contaBox(), 0);
         EXPECT_EQ(r.esitoTaglio, 1);
         EXPECT_EQ(r.esitoArmaturaTaglio, 3);
@@ -73,11 +73,11 @@ TEST(CalcSlTaglio, StrisciaDM96SenzaArmatura)
     SezioneProva s;
     striscia(s, 0);
     s.combinazione(0, 1000000, 0, 0, 6000);   // just below VRd1 = 6094.86
-    auto c = creaMotore(s);
-    ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
-    EXPECT_EQ(s.risul.esitoArmaturaTaglio, 2);
-    EXPECT_EQ(s.risul.esitoTaglio, 1);
-    EXPECT_EQ(s.risul.passoStaffeMax, 50.0);
+    const EsitoSezione v = verificaComeValore(s);
+    ASSERT_EQ(v.esito, 1);
+    EXPECT_EQ(v.risultati.esitoArmaturaTaglio, 2);
+    EXPECT_EQ(v.risultati.esitoTaglio, 1);
+    EXPECT_EQ(v.risultati.passoStaffeMax, 50.0);
 }
 
 // With compression the decompression moment raises delta: a 30 x 50 section of concrete
@@ -104,10 +104,10 @@ TEST(CalcSlTaglio, FootingNtc2008SenzaArmaturaHaPasso50)
         for (double x : {-11.0, 11.0})
             s.ferro(x, y, 16);
     s.combinazione(0, 1000000, 0, 0, 3000);
-    auto c = creaMotore(s);
-    ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
-    EXPECT_EQ(s.risul.esitoArmaturaTaglio, 2);
-    EXPECT_EQ(s.risul.passoStaffeMax, 50.0);   // passoStaffeMax
+    const EsitoSezione v = verificaComeValore(s);
+    ASSERT_EQ(v.esito, 1);
+    EXPECT_EQ(v.risultati.esitoArmaturaTaglio, 2);
+    EXPECT_EQ(v.risultati.passoStaffeMax, 50.0);   // passoStaffeMax
 }
 
 // EN 1992-1-1 6.2.3 for the Eurocodes: with the bent bars at 45 degrees VRd,max(45) =
@@ -120,13 +120,13 @@ TEST(CalcSlTaglio, StrisciaEurocodice)
     striscia(s, 35);
     s.materialeNtc2008();
     s.combinazione(0, 1000000, 0, 0, 12000);
-    auto c = creaMotore(s);
-    ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
+    const EsitoSezione v = verificaComeValore(s);
+    ASSERT_EQ(v.esito, 1);
     EXPECT_EQ(ui.contaBox(), 0);
-    EXPECT_EQ(s.risul.esitoTaglio, 1);
-    EXPECT_EQ(s.risul.esitoArmaturaTaglio, 3);
-    EXPECT_NEAR(s.risul.taglio.taglioRd2, 0.9 * 46 * 30 * 0.54 * s.mat.fcd, 1e-6);
-    EXPECT_DOUBLE_EQ(s.risul.taglio.cotThetaTaglio, 2.5);
+    EXPECT_EQ(v.risultati.esitoTaglio, 1);
+    EXPECT_EQ(v.risultati.esitoArmaturaTaglio, 3);
+    EXPECT_NEAR(v.risultati.taglio.taglioRd2, 0.9 * 46 * 30 * 0.54 * s.mat.fcd, 1e-6);
+    EXPECT_DOUBLE_EQ(v.risultati.taglio.cotThetaTaglio, 2.5);
 }
 
 // The strip as a beam with two-legged upright stirrups.
@@ -147,10 +147,10 @@ TEST(CalcSlTaglio, TraveDM96MinimoDiStaffe)
     SezioneProva s;
     traveConStaffe(s, 0);
     s.combinazione(0, 1000000, 0, 0, 3000);
-    auto c = creaMotore(s);
-    ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
-    EXPECT_NEAR(s.risul.taglio.armTaglioCalc, 0.95697, 1e-5);
-    EXPECT_NEAR(s.risul.taglio.armTaglioRich, 3.69, 1e-9);
+    const EsitoSezione v = verificaComeValore(s);
+    ASSERT_EQ(v.esito, 1);
+    EXPECT_NEAR(v.risultati.taglio.armTaglioCalc, 0.95697, 1e-5);
+    EXPECT_NEAR(v.risultati.taglio.armTaglioRich, 3.69, 1e-9);
 }
 
 // ACI 318 11.2.1.1 with f'c = 25 MPa: Vc = 0.17 sqrt(f'c) bw d = 0.17 x 5 x 138000 N =
@@ -169,13 +169,13 @@ TEST(CalcSlTaglio, Aci318SenzaArmaturaFinoAMetaPhiVc)
         s.opz.tipoElemento = TipoElemento::trave;
         s.opz.consentiSenzaArmTaglio = 0;
         s.combinazione(0, 1000000, 0, 0, k.vEd);
-        auto c = creaMotore(s);
-        ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
-        EXPECT_NEAR(s.risul.taglio.taglioCls, 11957.19, 0.01);
-        EXPECT_EQ(c->ultimoTaglio().aci.senzaStaffe, k.senza != 0);
-        EXPECT_EQ(s.risul.torsione.senzaStaffe, k.senza);   // senzaStaffe
-        EXPECT_EQ(s.risul.taglio.armTaglioRich, 0);
-        EXPECT_EQ(s.risul.esitoTaglio, 1);
+        const EsitoSezione v = verificaComeValore(s);
+        ASSERT_EQ(v.esito, 1);
+        EXPECT_NEAR(v.risultati.taglio.taglioCls, 11957.19, 0.01);
+        EXPECT_EQ(v.ultimi.taglio.aci.senzaStaffe, k.senza != 0);
+        EXPECT_EQ(v.risultati.torsione.senzaStaffe, k.senza);   // senzaStaffe
+        EXPECT_EQ(v.risultati.taglio.armTaglioRich, 0);
+        EXPECT_EQ(v.risultati.esitoTaglio, 1);
     }
 }
 
@@ -215,9 +215,9 @@ TEST(CalcSlTaglio, Aci318StaffeFitte)
     s.materialeNtc2008();
     s.mat.fck = 25 / 0.0981;
     s.combinazione(0, 1000000, 0, 0, 30000);
-    auto c = creaMotore(s);
-    ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
-    const RisulSez2& r = s.risul;
+    const EsitoSezione v = verificaComeValore(s);
+    ASSERT_EQ(v.esito, 1);
+    const RisulSez2& r = v.risultati;
     EXPECT_EQ(r.esitoTaglio, 1);
     EXPECT_NEAR(r.taglio.vsRich, 40000 - 11957.19, 0.01);   // vsRich
     EXPECT_EQ(r.passoRegolaBase, 30);                         // passoRegolaBase
@@ -245,9 +245,9 @@ TEST(CalcSlTaglio, Ntc2008BielleCompresseAlfaC)
         s.materialeNtc2008();
         ASSERT_NEAR(s.mat.fcd, fcd, 1e-3);
         s.combinazione(-k.scp * 1500, 1000000, 0, 0, 3000);
-        auto c = creaMotore(s);
-        ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
-        const RisulSez2& r = s.risul;
+        const EsitoSezione v = verificaComeValore(s);
+        ASSERT_EQ(v.esito, 1);
+        const RisulSez2& r = v.risultati;
         EXPECT_NEAR(r.taglio.tensCompMedia, k.scpVRdc, 1e-9);
         EXPECT_NEAR(r.taglio.alfaCw, k.alfaC, 1e-5);
         EXPECT_NEAR(r.taglio.taglioRd2,
@@ -264,10 +264,10 @@ TEST(CalcSlTaglio, Ntc2008TraveMinimoDiStaffe)
     traveConStaffe(s, 2);
     s.materialeNtc2008();
     s.combinazione(0, 1000000, 0, 0, 3000);
-    auto c = creaMotore(s);
-    ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
+    const EsitoSezione v = verificaComeValore(s);
+    ASSERT_EQ(v.esito, 1);
     // NTC 2008 eq. 4.1.18 solved for Asw/s, upright legs: 100 VEd/(0.9 d fywd cot theta).
-    const RisulSez2& r = s.risul;
+    const RisulSez2& r = v.risultati;
     EXPECT_DOUBLE_EQ(r.taglio.cotThetaTaglio, 2.5);
     EXPECT_NEAR(r.taglio.armTaglioCalc,
                 100 * 3000 / (0.9 * r.altezzaUtileTaglio * s.mat.fywd * 2.5), 1e-9);
@@ -286,10 +286,10 @@ TEST(CalcSlTaglio, Ntc2008SenzaArmaturaCompressioneAggiunge015Scp)
         for (double x : {-11.0, 11.0})
             s.ferro(x, y, 16);
     s.combinazione(-30000, 1000000, 0, 0, 3000);
-    auto c = creaMotore(s);
-    ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
-    const RisulSez2::Taglio& t = s.risul.taglio;
-    const double bd = 100 * s.risul.altezzaUtileTaglio * 30;
+    const EsitoSezione v = verificaComeValore(s);
+    ASSERT_EQ(v.esito, 1);
+    const RisulSez2::Taglio& t = v.risultati.taglio;
+    const double bd = 100 * v.risultati.altezzaUtileTaglio * 30;
     const double scp = convKgcm2MpaEsatta(20) * convKnTonEsatta(1);
     EXPECT_NEAR(t.taglioRdc2, bd * t.vMin + bd * 0.15 * scp, 1e-6);
     double fck = convKgcm2MpaEsatta(s.mat.fck);
@@ -308,9 +308,9 @@ TEST(CalcSlTaglio, Ntc2008RhoLNonOltre2PerCento)
         for (double x : {-11.0, -11.0 / 3, 11.0 / 3, 11.0})
             s.ferro(x, y, 32);
     s.combinazione(0, 1000000, 0, 0, 3000);
-    auto c = creaMotore(s);
-    ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
-    const RisulSez2& r = s.risul;
+    const EsitoSezione v = verificaComeValore(s);
+    ASSERT_EQ(v.esito, 1);
+    const RisulSez2& r = v.risultati;
     EXPECT_GT(r.taglio.areaTesaTaglio / (30 * r.altezzaUtileTaglio), 0.02);
     EXPECT_DOUBLE_EQ(r.taglio.rhoL, 0.02);
 }
@@ -416,9 +416,9 @@ TEST(CalcSlTaglio, Aci318CalcestruzzoVcCalcolatoAMano)
         s.combinazione(k.n, k.momento, 0, 0, k.taglio);
         OpzioniCalcSl opzSl;
         opzSl.opzioneTaglio3 = k.dettaglio;
-        auto c = creaMotore(s, opzSl);
-        ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
-        const RisulSez2::Taglio& t = s.risul.taglio;
+        const EsitoSezione v = verificaComeValore(s, opzSl);
+        ASSERT_EQ(v.esito, 1);
+        const RisulSez2::Taglio& t = v.risultati.taglio;
         if (k.vc == 0) {
             EXPECT_EQ(t.taglioCls, 0);
         } else {

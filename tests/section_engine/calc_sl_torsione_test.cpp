@@ -62,15 +62,15 @@ TEST(CalcSlTorsione, LaTorsioneFinaleTieneLeBielleDellaCombinazionePrecedente)
     trave(s, 2);
     s.combinazione(-10000, 500000, 0, 0, 0, 200000);
     s.combinazione(-10000, 500000, 0, 0, 0, 2000000);   // beyond the struts at any angle
-    auto c = creaMotore(s);
-    ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
-    const RisultatoTorsione& t = c->ultimaTorsione();
+    const EsitoSezione v = verificaComeValore(s);
+    ASSERT_EQ(v.esito, 1);
+    const RisultatoTorsione& t = v.ultimi.torsione;
     const double ak = 20.4 * 40.4;
     EXPECT_EQ(t.tEd, 2000000);
     EXPECT_TRUE(t.ntc.conBielle);
     EXPECT_DOUBLE_EQ(t.ntc.cotTheta, 2.5);
     EXPECT_NEAR(t.ntc.tRd25, 2 * ak * 9.6 * 0.5 * s.mat.fcd * 2.5 / 7.25, 1e-3);
-    EXPECT_EQ(s.risul.esitoTorsione, -3);
+    EXPECT_EQ(v.risultati.esitoTorsione, -3);
 }
 
 TEST(CalcSlTorsione, SogliaCentoSaltaLEsito)

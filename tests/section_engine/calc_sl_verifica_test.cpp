@@ -6,6 +6,7 @@
 #include "section_engine/risolvi_eq2.h"
 #include "section_engine/verifica_sezione.h"
 #include "motore_prova.h"
+#include "verifica_sul_motore.h"
 
 #include <gtest/gtest.h>
 
@@ -38,20 +39,20 @@ TEST(CalcSlVerifica, StrisciaDiPlintoFlessioneETaglio)
     striscia30x50(s);
     s.combinazione(0, 1000000, 0, 0, 5000);
     s.combinazione(0, 1000000, 0, 0, 10000);
-    auto c = creaMotore(s);
-    ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
-    const RisulSez2& r = s.risul;
+    const EsitoSezione v = verificaComeValore(s);
+    ASSERT_EQ(v.esito, 1);
+    const RisulSez2& r = v.risultati;
     EXPECT_NEAR(r.coefficienteSicurezza, 1.3808, 0.005);
     EXPECT_EQ(r.combGovernante, 1);   // equal factors: the first one stays
     EXPECT_EQ(r.esitoPressoflessione, 1);
     EXPECT_NEAR(r.areaTesaMin, 8.0425, 1e-3);
     EXPECT_NEAR(r.areaBarreTese, 8.0425, 1e-3);
-    EXPECT_NEAR(c->ultimoTaglio().cls.vRdc1, 6841.5, 0.5);
-    EXPECT_NEAR(c->ultimoTaglio().cls.vRdc2, 5262.2, 0.5);
+    EXPECT_NEAR(v.ultimi.taglio.cls.vRdc1, 6841.5, 0.5);
+    EXPECT_NEAR(v.ultimi.taglio.cls.vRdc2, 5262.2, 0.5);
     EXPECT_EQ(r.esitoArmaturaTaglio, 3);   // the second one needs shear bars
     EXPECT_EQ(r.esitoTaglio, 1);
     EXPECT_EQ(r.combTaglio, 2);
-    EXPECT_DOUBLE_EQ(c->ultimoTaglio().cotTheta, 2.5);
+    EXPECT_DOUBLE_EQ(v.ultimi.taglio.cotTheta, 2.5);
     // The governing values kept in the record.
     EXPECT_EQ(r.taglio.taglioSdGov, 10000);             // VEd
     EXPECT_NEAR(r.taglio.coeffK, 1.659, 1e-3);     // k
@@ -71,30 +72,59 @@ TEST(CalcSlVerifica, StrisciaDiPlintoFlessioneETaglio)
 }
 
 // A verification's outcome is that of its own combinations: a combination too small for the
-// domain (M = 100 kg cm) takes no bar strains from the plane an earlier verification of the
-// same engine found, so its shear counts no stretched bars in rho_l, as in a new engine.
+// domain (M = 100 kg cm) takes no bar strains from the plane an earlier verification found,
+// whether it starts, as a design's trial does, from the record and the domain's cache the
+// earlier one left, or runs on the same engine after it; so its shear counts no stretched
+// bars in rho_l, as in a verification of its own.
 TEST(CalcSlVerifica, VerificaNonRisenteDellaPrecedente)
 {
     SezioneProva s;
     striscia30x50(s);
     s.combinazione(0, 1000000, 0, 0, 5000);
-    auto c = creaMotore(s);
-    ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
-    EXPECT_GT(s.risul.taglio.rhoL, 0);
+    const SezioneAnalizzata analizzata = analizzaSezione(s.forma, CalcComm::maxLati);
+    const SezioneDaVerificare sezione{s.forma, analizzata, s.mat};
+    const Barre barre = Barre::prime(s.nFerri, s.pFerri.data(), s.aree.data());
+    const OpzioniVerifica opzioni{OpzioniCalcSl{}, s.opz, false};
+    const LayoutLati perLato;
+    CalcSl::CacheDominio cache;
+    // The first starts from the record a verification of the section left, the second from
+    // the first's; both keep their boundary states and widths in the same cache.
+    const EsitoSezione impostata = verificaComeValore(s);
+    const StatoDiProgetto primo{impostata.risultati, perLato, cache};
+    const EsitoSezione prima = verificaSezione(sezione, barre, {s.soll, {}, {}, {}}, opzioni, &primo);
+    ASSERT_EQ(prima.esito, 1);
+    EXPECT_GT(prima.risultati.taglio.rhoL, 0);
     s.soll.numComb = 0;
     s.combinazione(0, 100, 0, 0, 3000);
-    ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
+    const StatoDiProgetto secondo{prima.risultati, perLato, cache};
+    const EsitoSezione dopo = verificaSezione(sezione, barre, {s.soll, {}, {}, {}}, opzioni, &secondo);
+    ASSERT_EQ(dopo.esito, 1);
 
     SezioneProva nuova;
     striscia30x50(nuova);
     nuova.combinazione(0, 100, 0, 0, 3000);
-    auto d = creaMotore(nuova);
-    ASSERT_EQ(d->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
-    EXPECT_EQ(s.risul.combTaglio, 1);
-    EXPECT_EQ(s.risul.taglio.rhoL, nuova.risul.taglio.rhoL);
-    EXPECT_EQ(s.risul.taglio.taglioRdc1, nuova.risul.taglio.taglioRdc1);
-    EXPECT_EQ(s.risul.taglio.cotThetaTaglio, nuova.risul.taglio.cotThetaTaglio);
-    EXPECT_EQ(s.risul.areaTesaMin, nuova.risul.areaTesaMin);
+    const EsitoSezione sola = verificaComeValore(nuova);
+    ASSERT_EQ(sola.esito, 1);
+    EXPECT_EQ(dopo.risultati.combTaglio, 1);
+    EXPECT_EQ(dopo.risultati.taglio.rhoL, sola.risultati.taglio.rhoL);
+    EXPECT_EQ(dopo.risultati.taglio.taglioRdc1, sola.risultati.taglio.taglioRdc1);
+    EXPECT_EQ(dopo.risultati.taglio.cotThetaTaglio, sola.risultati.taglio.cotThetaTaglio);
+    EXPECT_EQ(dopo.risultati.areaTesaMin, sola.risultati.areaTesaMin);
+
+    SezioneProva stesso;
+    striscia30x50(stesso);
+    stesso.combinazione(0, 1000000, 0, 0, 5000);
+    auto c = creaMotore(stesso);
+    ASSERT_EQ(VerificaSulMotore::verifica(*c, 0, ModoVerifica::armaturaRichiesta), 1);
+    EXPECT_GT(stesso.risul.taglio.rhoL, 0);
+    stesso.soll.numComb = 0;
+    stesso.combinazione(0, 100, 0, 0, 3000);
+    ASSERT_EQ(VerificaSulMotore::verifica(*c, 0, ModoVerifica::armaturaRichiesta), 1);
+    EXPECT_EQ(stesso.risul.combTaglio, 1);
+    EXPECT_EQ(stesso.risul.taglio.rhoL, sola.risultati.taglio.rhoL);
+    EXPECT_EQ(stesso.risul.taglio.taglioRdc1, sola.risultati.taglio.taglioRdc1);
+    EXPECT_EQ(stesso.risul.taglio.cotThetaTaglio, sola.risultati.taglio.cotThetaTaglio);
+    EXPECT_EQ(stesso.risul.areaTesaMin, sola.risultati.areaTesaMin);
 }
 
 TEST(CalcSlVerifica, TaglioSottoLaResistenzaSenzaArmatura)
@@ -102,10 +132,10 @@ TEST(CalcSlVerifica, TaglioSottoLaResistenzaSenzaArmatura)
     SezioneProva s;
     striscia30x50(s);
     s.combinazione(0, 1000000, 0, 0, 5000);
-    auto c = creaMotore(s);
-    ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
-    EXPECT_EQ(s.risul.esitoArmaturaTaglio, 2);
-    EXPECT_EQ(s.risul.taglio.armTaglioRich, 0);
+    const EsitoSezione v = verificaComeValore(s);
+    ASSERT_EQ(v.esito, 1);
+    EXPECT_EQ(v.risultati.esitoArmaturaTaglio, 2);
+    EXPECT_EQ(v.risultati.taglio.armTaglioRich, 0);
 }
 
 // The shear outcome a verification ends with is its last combination's, the steps that
@@ -120,9 +150,9 @@ TEST(CalcSlVerifica, IlTaglioFinaleTieneLeBielleDellaCombinazionePrecedente)
     striscia30x50(s);
     s.combinazione(0, 1000000, 0, 0, 10000);
     s.combinazione(0, 1000000, 0, 0, 5000);
-    auto c = creaMotore(s);
-    ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
-    const RisultatoTaglio& t = c->ultimoTaglio();
+    const EsitoSezione v = verificaComeValore(s);
+    ASSERT_EQ(v.esito, 1);
+    const RisultatoTaglio& t = v.ultimi.taglio;
     EXPECT_NEAR(t.cls.vRdc1, 6841.5, 0.5);
     EXPECT_EQ(t.vRdMax45, 0);
     EXPECT_EQ(t.armRich, 0);
@@ -136,10 +166,10 @@ TEST(CalcSlVerifica, BielleSchiacciate)
     SezioneProva s;
     striscia30x50(s);
     s.combinazione(0, 1000000, 0, 0, 95000);   // above VRd,max = 89 679 kg at 45 degrees
-    auto c = creaMotore(s);
-    ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
-    EXPECT_EQ(s.risul.esitoTaglio, -3);
-    EXPECT_EQ(c->ultimoTaglio().armRich, 100);   // the strut crushes at any angle
+    const EsitoSezione v = verificaComeValore(s);
+    ASSERT_EQ(v.esito, 1);
+    EXPECT_EQ(v.risultati.esitoTaglio, -3);
+    EXPECT_EQ(v.ultimi.taglio.armRich, 100);   // the strut crushes at any angle
 }
 
 TEST(CalcSlVerifica, CombinazioniScartateEPriveDiAzioni)
@@ -150,9 +180,9 @@ TEST(CalcSlVerifica, CombinazioniScartateEPriveDiAzioni)
     s.combinazione(-400000, 100000, 0);    // beyond the compressive resistance
     s.combinazione(80000, 0, 0);           // beyond the tensile resistance
     s.combinazione(-20000, 500000, 0);
-    auto c = creaMotore(s);
-    ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
-    const RisulSez2& r = s.risul;
+    const EsitoSezione v = verificaComeValore(s);
+    ASSERT_EQ(v.esito, 1);
+    const RisulSez2& r = v.risultati;
     EXPECT_EQ(r.esitoCompressione, 0);
     EXPECT_EQ(r.esitoTrazione, 0);
     EXPECT_EQ(r.combGovernante2, 2);   // largest compression
@@ -163,26 +193,26 @@ TEST(CalcSlVerifica, CombinazioniScartateEPriveDiAzioni)
     SezioneProva z;
     striscia30x50(z);
     z.combinazione(0, 0, 0);
-    auto d = creaMotore(z);
-    ASSERT_EQ(d->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
-    EXPECT_EQ(z.risul.coefficienteSicurezza, 60);
-    EXPECT_EQ(z.risul.combGovernante, 1);
+    const EsitoSezione vz = verificaComeValore(z);
+    ASSERT_EQ(vz.esito, 1);
+    EXPECT_EQ(vz.risultati.coefficienteSicurezza, 60);
+    EXPECT_EQ(vz.risultati.combGovernante, 1);
     // Stored results mark a combination without any action, before every shear
     // combination, by this VEd; the shear depth is the governing one's (0 without a
     // plane), not the 50 cm taken when none governs.
-    EXPECT_EQ(z.risul.taglio.taglioSdGov, 0.12345678);
-    EXPECT_EQ(z.risul.altezzaUtileTaglio, 0);
+    EXPECT_EQ(vz.risultati.taglio.taglioSdGov, 0.12345678);
+    EXPECT_EQ(vz.risultati.altezzaUtileTaglio, 0);
 
     // No combination reaches the domain: no governing one, and the shear depth 50 cm.
     SezioneProva n;
     striscia30x50(n);
     n.combinazione(80000, 0, 0);
-    auto e = creaMotore(n);
-    ASSERT_EQ(e->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
-    EXPECT_EQ(n.risul.esitoTrazione, 0);
-    EXPECT_EQ(n.risul.combGovernante, 0);
-    EXPECT_EQ(n.risul.taglio.taglioSdGov, 0);
-    EXPECT_EQ(n.risul.altezzaUtileTaglio, 50);
+    const EsitoSezione vn = verificaComeValore(n);
+    ASSERT_EQ(vn.esito, 1);
+    EXPECT_EQ(vn.risultati.esitoTrazione, 0);
+    EXPECT_EQ(vn.risultati.combGovernante, 0);
+    EXPECT_EQ(vn.risultati.taglio.taglioSdGov, 0);
+    EXPECT_EQ(vn.risultati.altezzaUtileTaglio, 50);
 }
 
 TEST(CalcSlVerifica, RegoleDelleBarreDelPilastro)
@@ -212,9 +242,8 @@ TEST(CalcSlVerifica, RegoleDelleBarreDelPilastro)
         for (int b = 0; b < k.nBarre; ++b)
             s.ferro(angoli[b].x, angoli[b].y, k.diametro);
         s.combinazione(-50000, 0, 0);
-        auto c = creaMotore(s);
-        c->_verificheNew(0, ModoVerifica::armaturaRichiesta);
-        EXPECT_EQ(s.risul.esitoTensioni, k.atteso);
+        const EsitoSezione v = verificaComeValore(s);
+        EXPECT_EQ(v.risultati.esitoTensioni, k.atteso);
     }
 }
 
@@ -247,10 +276,9 @@ TEST(CalcSlVerifica, DiametroDelleStaffeDelPilastroNormeEstere)
         for (Vertice v : {Vertice{-15, -15}, Vertice{-15, 15}, Vertice{15, 15}, Vertice{15, -15}})
             s.ferro(v.x, v.y, k.barra);
         s.combinazione(-50000, 0, 0);
-        auto c = creaMotore(s);
-        c->_verificheNew(0, ModoVerifica::armaturaRichiesta);
-        EXPECT_EQ(s.risul.esitoDiametroStaffe, k.richiesto == 0 ? 1 : 0);
-        EXPECT_NEAR(s.risul.diametroStaffeMinimo, k.richiesto, 1e-9);
+        const EsitoSezione v = verificaComeValore(s);
+        EXPECT_EQ(v.risultati.esitoDiametroStaffe, k.richiesto == 0 ? 1 : 0);
+        EXPECT_NEAR(v.risultati.diametroStaffeMinimo, k.richiesto, 1e-9);
     }
     unitaDiametri = unitaPrima;
 }
@@ -270,10 +298,9 @@ TEST(CalcSlVerifica, LimiteAssialeSismicoAncheOltreLaResistenza)
     for (Vertice v : {Vertice{-11, -11}, Vertice{-11, 11}, Vertice{11, 11}, Vertice{11, -11}})
         s.ferro(v.x, v.y, 16);
     s.combinazione(-400000, 0, 0);
-    auto c = creaMotore(s);
-    c->_verificheNew(0, ModoVerifica::armaturaRichiesta);
-    EXPECT_EQ(s.risul.esitoCompressione, 0);
-    EXPECT_EQ(s.risul.esitoCompressioneSismica, 0);
+    const EsitoSezione v = verificaComeValore(s);
+    EXPECT_EQ(v.risultati.esitoCompressione, 0);
+    EXPECT_EQ(v.risultati.esitoCompressioneSismica, 0);
 }
 
 // The seismic axial limit by ductility class (NTC 2008 7.4.4.2.2.1): 0.55 fcd Ac = 71,527 kg
@@ -308,10 +335,9 @@ TEST(CalcSlVerifica, LimiteAssialeSismicoPerClasse)
         for (Vertice v : {Vertice{-11, -11}, Vertice{-11, 11}, Vertice{11, 11}, Vertice{11, -11}})
             s.ferro(v.x, v.y, 16);
         s.combinazione(k.n, 0, 0);
-        auto c = creaMotore(s);
-        c->_verificheNew(0, ModoVerifica::armaturaRichiesta);
-        EXPECT_EQ(s.risul.esitoCompressioneSismica, k.esito);
-        EXPECT_EQ(s.risul.esitoCompressione, 1);
+        const EsitoSezione v = verificaComeValore(s);
+        EXPECT_EQ(v.risultati.esitoCompressioneSismica, k.esito);
+        EXPECT_EQ(v.risultati.esitoCompressione, 1);
     }
 }
 
@@ -342,10 +368,9 @@ TEST(CalcSlVerifica, DuttilitaDellaSezioneInflessa)
             s.ferro(-12 + j * 24.0 / 7, -21, 26);
         s.opz.codiceNormativa = k.codice;
         s.combinazione(k.n, 3000000, 0);
-        auto c = creaMotore(s);
-        c->_verificheNew(0, ModoVerifica::armaturaRichiesta);
-        EXPECT_GT(s.risul.rapportoAsseNeutro, 0.45);
-        EXPECT_EQ(s.risul.esitoDuttilita, k.esito);
+        const EsitoSezione v = verificaComeValore(s);
+        EXPECT_GT(v.risultati.rapportoAsseNeutro, 0.45);
+        EXPECT_EQ(v.risultati.esitoDuttilita, k.esito);
     }
 }
 
@@ -363,9 +388,9 @@ TEST(CalcSlVerifica, MinimoDiBarreDellaTrave)
         for (double x : {-11.0, 11.0})
             s.ferro(x, y, 10);
     s.combinazione(0, 300000, 0);
-    auto c = creaMotore(s);
-    ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
-    const RisulSez2& r = s.risul;
+    const EsitoSezione v = verificaComeValore(s);
+    ASSERT_EQ(v.esito, 1);
+    const RisulSez2& r = v.risultati;
     EXPECT_NEAR(r.areaTesaMin, 3.1416, 1e-4);
     EXPECT_EQ(r.flagDominio, 1);        // verArmaMinEseguita
     EXPECT_EQ(r.esitoDominio, -1);      // verArmaMin
@@ -402,13 +427,6 @@ TEST(Equazione2Grado, RadiciEMessaggi)
     EXPECT_EQ(testoGrezzo(10323), "Equazione di 2^ grado con coefficienti nulli");
 }
 
-// The verification as a value of a test section, its ultimate combinations only.
-EsitoSezione verificaComeValore(const SezioneProva& s)
-{
-    return verificaSezione(s.forma, Barre::prime(s.nFerri, s.pFerri.data(), s.aree.data()), s.mat,
-                           {s.soll, std::nullopt, std::nullopt, std::nullopt}, OpzioniCalcSl{}, s.opz);
-}
-
 // The verification as a value gives the record the engine leaves, and leaves its inputs as
 // they were: a round section (whose exact area the engine keeps in the shape it holds) and a
 // flat rectangle, whose principal frame is a quarter turn from the shape's (the engine turns
@@ -440,7 +458,7 @@ TEST(CalcSlVerifica, VerificaSezioneComeIlMotoreSenzaToccareIDati)
         EXPECT_EQ(s.soll.Ty[1], 6000);
 
         auto c = creaMotore(s);
-        ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
+        ASSERT_EQ(VerificaSulMotore::verifica(*c, 0, ModoVerifica::armaturaRichiesta), 1);
         const RisulSez2& r = s.risul;
         EXPECT_EQ(v.esito, 1);
         EXPECT_GT(r.coefficienteSicurezza, 0.1);   // a plane was found

@@ -103,15 +103,11 @@ TEST(ProgettoSl, StrisciaDiPlintoComeIlBloccoParabolaRettangolo)
     striscia(v, 250, 60);
     v.materialeNtc2008();
     v.combinazione(0, -M, 0);
-    for (int i = 0; i < s.nFerri; ++i) {
-        v.ferri[i] = s.ferri[i];
-        v.aree[i] = s.aree[i];
-    }
-    v.nFerri = s.nFerri;
-    auto w = creaSl(v);
-    ASSERT_EQ(w->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
-    EXPECT_GE(v.risul.coefficienteSicurezza, 1.0);
-    EXPECT_LT(v.risul.coefficienteSicurezza, 1.15);
+    const EsitoSezione w = verificaSezione(v.forma, Barre::prime(s.nFerri, s.pFerri.data(), s.aree.data()),
+                                           v.mat, {v.soll, {}, {}, {}}, OpzioniCalcSl{}, v.opz);
+    ASSERT_EQ(w.esito, 1);
+    EXPECT_GE(w.risultati.coefficienteSicurezza, 1.0);
+    EXPECT_LT(w.risultati.coefficienteSicurezza, 1.15);
 }
 
 // Allowable stresses, n = 15, C25/30 with 97.5 and 2550 kg/cm²: the cracked section with
@@ -242,8 +238,8 @@ TEST(ProgettoSl, UltimaProvaComeLaVerificaDelleBarrePosate)
         EXPECT_EQ(byte(v.risultati), byte(s.risul));
         // What the engine tells of its last shear and torsion after a design is the last
         // trial's, not what it held before the design.
-        EXPECT_EQ(v.ultimi.taglio.vRdMax25, c.ultimoTaglio().vRdMax25);
-        EXPECT_EQ(v.ultimi.taglio.cls.vRdc, c.ultimoTaglio().cls.vRdc);
+        EXPECT_EQ(v.ultimi.taglio.vRdMax25, c.ultimiTaglioTorsione().taglio.vRdMax25);
+        EXPECT_EQ(v.ultimi.taglio.cls.vRdc, c.ultimiTaglioTorsione().taglio.cls.vRdc);
         EXPECT_EQ(v.ultimi.cotTheta, c.ultimiTaglioTorsione().cotTheta);
         EXPECT_EQ(v.ultimi.comb.dTaglio, c.ultimiTaglioTorsione().comb.dTaglio);
         EXPECT_EQ(v.senzaBracci, c.senzaBracciTaglio());

@@ -2,7 +2,7 @@
 #include "section_engine/calc_sl.h"
 
 #include "platform/interfaccia_utente.h"
-#include "sezione_prova.h"
+#include "motore_prova.h"
 
 #include <gtest/gtest.h>
 
@@ -71,11 +71,17 @@ TEST(RegoleFerri, ArmaturaMinimaDiUnaTrave)
     s.ferro(-10.5, 20.5, 10);
     s.ferro(10.5, 20.5, 10);
     s.combinazione(0, -5e5, 0);
+    const double d = 45.5;
+    // The verification of the beam, and the rule alone on its combination's plane with the
+    // bar total and axial resistances set as a verification sets them first.
+    const EsitoSezione v = verificaComeValore(s);
+    ASSERT_EQ(v.esito, 1);
+    EXPECT_NEAR(v.risultati.altezzaUtile, d, 1e-6);
+    EXPECT_NEAR(v.risultati.larghezzaZonaTesa, 30, 1e-6);
     auto c = crea(s);
-    ASSERT_EQ(c->_verificheNew(0, ModoVerifica::armaturaRichiesta), 1);
+    c->impostaResistenzeAssiali();
     s.risul.armaturaMinima1 = s.risul.armaturaMinima2 = 1e6;
     c->armaMinTraveNTC(0, c->pianoNCostante(0));
-    const double d = 45.5;
     EXPECT_NEAR(s.risul.altezzaUtile, d, 1e-6);
     EXPECT_NEAR(s.risul.larghezzaZonaTesa, 30, 1e-6);
     EXPECT_NEAR(s.risul.armaturaMinima1, 0.26 * s.mat.fctm * 30 * d / s.mat.fyk, 1e-6);

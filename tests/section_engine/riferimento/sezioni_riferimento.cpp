@@ -15,6 +15,8 @@
 #include "sections/forma_sez.h"
 #include "sections/risul_sez2.h"
 
+#include "../verifica_sul_motore.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -209,8 +211,8 @@ void stampaEsito(const char* cosa, int esito, const CalcSl& c, const RisulSez2& 
 {
     std::printf("%s %d\n", cosa, esito);
     stampaRecord(r);
-    stampaTaglio(c.ultimoTaglio());
-    stampaTorsione(c.ultimaTorsione());
+    stampaTaglio(c.ultimiTaglioTorsione().taglio);
+    stampaTorsione(c.ultimiTaglioTorsione().torsione);
 }
 
 }  // namespace
@@ -235,7 +237,7 @@ int main(int argc, char** argv)
         for (auto [progetto, modo] : {std::pair{0, ModoVerifica::armaturaRichiesta},
                                       std::pair{0, ModoVerifica::armaturaData},
                                       std::pair{1, ModoVerifica::armaturaRichiesta}})
-            stampaEsito("verifica", c._verificheNew(progetto, modo), c, s.risul);
+            stampaEsito("verifica", VerificaSulMotore::verifica(c, progetto, modo), c, s.risul);
         if (caso % 4 == 0)
             stampaEsito("progetto", c.progetta(), c, s.risul);
         for (const Diagnostica& d : c.messaggi())
