@@ -289,14 +289,6 @@ private:
     MaterialeSezione materialeDato;
     OpzioniCalcComm opzioniDate;
     std::optional<DatiSoll> combinazioniForma;
-    // What the steps read of the last trial besides its record: the strain region of its
-    // last plane (1 after a trial that found none) and whether a combination found no
-    // stirrup legs, which lets the section go without shear reinforcement.
-    struct UltimaProva {
-        int regioneFinale = 0;
-        bool senzaBracci = false;
-    };
-    UltimaProva ultimaProva;
     int aggiungiFerriLato(int tipo, int* lato);
     int verifArmaAppoggio();
     void armaMinTraveACI(int i);
@@ -304,8 +296,8 @@ private:
 
 private:
     double deformSnervamento = 0;
-    // The region of the plane of the last combination that reached the domain, which the
-    // design loop reads after the verification.
+    // The region of the plane of the last combination that reached the domain; in a design,
+    // that of its last trial (1 after a trial that found none), which its steps read.
     int32_t regioneFinale = 0;
     // The elastic section under (n, mx, my), none when its equilibrium system is singular.
     std::optional<PianoServizio> tensioniEsercizio(int modo, double n, double mx, double my);

@@ -117,7 +117,7 @@ int CalcSl::cicloProgetto()
                 return 0;
             ++falliti;
             r.esitoPressoflessione = 0;
-            ultimaProva.regioneFinale = 1;
+            regioneFinale = 1;
         }
         int passo = 0;
         int esito = passoDaRegole(&passo, &tesiDiSeguito, &ultimoTeso, &alternanza);
@@ -148,8 +148,10 @@ int CalcSl::provaProgetto()
                                      {opzSl, opzioniDate, true}, &stato);
     *risul = std::move(e.risultati);
     diagnostiche.accoda(e.messaggi);
-    ultimaProva = {e.regioneFinale, e.senzaBracci};
-    // Who reads the engine after a design reads what its last trial ended with.
+    // What the steps read of the last trial besides its record (the strain region of its
+    // last plane, whether a combination found no stirrup legs), and who reads the engine
+    // after a design, is what that trial ended with.
+    regioneFinale = e.regioneFinale;
     esitoComb.senzaBracci = e.senzaBracci;
     esitoComb.ultimi = std::move(e.ultimi);
     // The service combinations without actions stay marked for the next trial.
@@ -196,14 +198,11 @@ int CalcSl::passoDaRegole(int* passo, int* tesi, int* ultimoTeso, int* alternanz
         *passo = 3;
         return aumentaTuttiLati();
     }
-    const int regione = ultimaProva.regioneFinale;
-    if (nm0 && (regione == 1 || (regione == 2 && *tesi < 7)))
+    if (nm0 && (regioneFinale == 1 || (regioneFinale == 2 && *tesi < 7)))
         return tesa();
     if ((comp0 || traz0) && !*ultimoTeso)
         return tesa();
-    const bool senzaArmTaglio = tipo == TipoElemento::dueFacce
-                                    ? !opz.armTaglioTipo2
-                                    : opz.consentiSenzaArmTaglio || ultimaProva.senzaBracci;
+    const bool senzaArmTaglio = tipo == TipoElemento::dueFacce ? !opz.armTaglioTipo2 : consentiSenzaArmTaglio();
     if (senzaArmTaglio && r.esitoArmaturaTaglio == 0)   // statoArmTaglio
         return tesa();
     if (nm0 || (comp0 && *ultimoTeso))

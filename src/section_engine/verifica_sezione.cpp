@@ -13,6 +13,16 @@ Barre Barre::prime(int n, const Punto2D* const* posizioni, const double* aree)
     return b;
 }
 
+FerriLavoro::FerriLavoro(const Barre& barre)
+    : posizioni(CalcComm::maxFerri), aree(CalcComm::maxFerri, 0.0)
+{
+    for (Punto2D& p : posizioni)
+        pPosizioni.push_back(&p);
+    n = std::min(static_cast<int>(barre.aree.size()), CalcComm::maxFerri);
+    std::copy_n(barre.posizioni.begin(), n, posizioni.begin());
+    std::copy_n(barre.aree.begin(), n, aree.begin());
+}
+
 EsitoSezione verificaSezione(const SezioneDaVerificare& sezione, const Barre& barre,
                              CombinazioniSezione combinazioni, const OpzioniVerifica& opzioni,
                              const StatoDiProgetto* stato)
@@ -20,23 +30,15 @@ EsitoSezione verificaSezione(const SezioneDaVerificare& sezione, const Barre& ba
     // The engine works on arrays with room for every bar it may place; it turns the
     // ultimate combinations into the principal frame and marks the service ones without
     // actions in place: on copies here.
-    const int n = std::min(static_cast<int>(barre.aree.size()), CalcComm::maxFerri);
-    std::vector<Punto2D> posizioni(CalcComm::maxFerri);
-    std::vector<Punto2D*> pPosizioni(CalcComm::maxFerri);
-    std::vector<double> aree(CalcComm::maxFerri, 0.0);
-    for (int i = 0; i < CalcComm::maxFerri; ++i)
-        pPosizioni[i] = &posizioni[i];
-    std::copy_n(barre.posizioni.begin(), n, posizioni.begin());
-    std::copy_n(barre.aree.begin(), n, aree.begin());
-    int32_t nFerri = n;
+    FerriLavoro ferri(barre);
     MaterialeSezione m = sezione.materiale;
     auto servizio = [](std::optional<DatiSoll>& t) { return t ? &*t : nullptr; };
 
     EsitoSezione e;
-    CalcSl calc(&e.risultati, &nFerri, aree.data(), pPosizioni.data(), &m, sezione.forma,
-                sezione.analizzata, &combinazioni.ultime, servizio(combinazioni.rare),
-                servizio(combinazioni.frequenti), servizio(combinazioni.quasiPermanenti),
-                opzioni.sl, opzioni.comm);
+    CalcSl calc(&e.risultati, &ferri.n, ferri.aree.data(), ferri.pPosizioni.data(), &m,
+                sezione.forma, sezione.analizzata, &combinazioni.ultime,
+                servizio(combinazioni.rare), servizio(combinazioni.frequenti),
+                servizio(combinazioni.quasiPermanenti), opzioni.sl, opzioni.comm);
     if (stato) {
         // The design's own engine set the section up and told its messages already.
         calc.dimenticaMessaggi();

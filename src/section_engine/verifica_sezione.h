@@ -24,6 +24,20 @@ struct Barre {
     static Barre prime(int n, const Punto2D* const* posizioni, const double* aree);
 };
 
+// The engines' bar arrays, with room for every bar a design may place, filled with the
+// first bars given and zeros after them. Not copied: the pointers lead into its own arrays.
+struct FerriLavoro {
+    int32_t n = 0;
+    std::vector<Punto2D> posizioni;
+    std::vector<Punto2D*> pPosizioni;
+    std::vector<double> aree;
+
+    explicit FerriLavoro(const Barre& barre);
+    FerriLavoro(const FerriLavoro&) = delete;
+    FerriLavoro& operator=(const FerriLavoro&) = delete;
+    Barre barre() const { return Barre::prime(n, pPosizioni.data(), aree.data()); }
+};
+
 // The combinations a section is verified against, in the frame of its shape: the ultimate
 // ones, and the rare, frequent and quasi-permanent service ones; without all three service
 // tables the service checks are not made.

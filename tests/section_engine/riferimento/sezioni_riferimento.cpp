@@ -15,6 +15,7 @@
 #include "sections/forma_sez.h"
 #include "sections/risul_sez2.h"
 
+#include "../sezione_prova.h"
 #include "../verifica_sul_motore.h"
 
 #include <cmath>
@@ -76,33 +77,10 @@ void stampaRecord(const RisulSez2& r)
     std::printf("record %zu %016llx\n", f.byte().size(), h);
 }
 
-struct Sezione {
-    FormaSez forma;
-    RisulSez2 risul;
-    DatiSoll soll{nullptr, 1, 1, 20};
+// The shared test section with the service tables and the limit-state options.
+struct Sezione : SezioneProva {
     DatiSoll rare{nullptr, 0, 0, 10}, frequenti{nullptr, 0, 0, 10}, quasiPerm{nullptr, 0, 0, 10};
-    MaterialeSezione mat;
-    OpzioniCalcComm opz;
     OpzioniCalcSl opzSl;
-    int32_t nFerri = 0;
-    std::vector<Punto2D> ferri = std::vector<Punto2D>(CalcComm::maxFerri);
-    std::vector<Punto2D*> pFerri;
-    std::vector<double> aree = std::vector<double>(CalcComm::maxFerri, 0.0);
-    double diametri[3] = {10, 12, 16};
-
-    Sezione()
-    {
-        for (Punto2D& p : ferri)
-            pFerri.push_back(&p);
-        opz.nDiametri = 3;
-        opz.diametri = diametri;
-    }
-    void ferro(double x, double y, double diametroMm)
-    {
-        ferri[nFerri] = {x, y};
-        aree[nFerri] = diametroMm * diametroMm * std::numbers::pi * 0.0025;
-        ++nFerri;
-    }
 };
 
 // Concrete of class fck with B450C, in kg/cm² (1 MPa = 10.1937 kg/cm²).
