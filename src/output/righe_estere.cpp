@@ -28,59 +28,46 @@ int tensioneTirante(FileRtf* doc, const Materiale& m, const RisulDir& d, Normati
     return 1;
 }
 
+namespace {
+// A line that compares, its verdict after it: positive on the line, or red and negative.
+template <typename... A>
+int confronto(FileRtf* doc, bool ok, const std::string& fmt, const A&... a)
+{
+    if (ok) {
+        doc->scriviParagrafo(1, fmt + "   => ", a...);
+        positiva(doc);
+        return 0;
+    }
+    rosso(doc, 1, fmt, a...);
+    negativa(doc, 0);
+    return 1;
+}
+}  // namespace
+
 int ancoraggio(FileRtf* doc, const AncoraggioTirante& a)
 {
     if (!a.esiste)
         return 0;
     const char* come = a.uncino ? "ldh=%.2f cm (Ø%.0f con gancio, 12.5.2)" : "ld=%.2f cm (Ø%.0f diritti, 12.2.2)";
     const std::string testo = std::string("   Ancoraggio del tirante oltre il nodo: la=%.2f cm ") + (a.ok() ? ">= " : "< ") + come;
-    if (a.ok()) {
-        doc->scriviParagrafo(1, testo + "   => ", a.disponibile, a.richiesto, a.diametro);
-        positiva(doc);
-        return 0;
-    }
-    rosso(doc, 1, testo, a.disponibile, a.richiesto, a.diametro);
-    negativa(doc, 0);
-    return 1;
+    return confronto(doc, a.ok(), testo, a.disponibile, a.richiesto, a.diametro);
 }
 
 int deformazioneNetta(FileRtf* doc, const RisulDir& d)
 {
     const double eps = d.tensAcciaio;
-    if (eps >= aci::epsTMinimo) {
-        doc->scriviParagrafo(1, "   ¥et = %.4f >= 0.004 (10.3.5)   => ", eps);
-        positiva(doc);
-        return 0;
-    }
-    rosso(doc, 1, "   ¥et = %.4f < 0.004 (10.3.5)", eps);
-    negativa(doc, 0);
-    return 1;
+    const bool ok = eps >= aci::epsTMinimo;
+    return confronto(doc, ok, ok ? "   ¥et = %.4f >= 0.004 (10.3.5)" : "   ¥et = %.4f < 0.004 (10.3.5)", eps);
 }
 
 int armaturaMinima(FileRtf* doc, const ArmaturaMinima& a)
 {
-    int esito = 0;
-    const std::string area = formatta("   As=%.2f cm² %s As,min=%.4f•b•h=%.4f•%.2f cm²=%.2f cm² (10.5.4, 7.12.2.1)", a.area,
-                                      a.areaOk() ? ">=" : "<", a.rapporto, a.rapporto, a.areaLorda, a.areaMinima());
-    if (a.areaOk()) {
-        doc->scriviParagrafo(1, area + "   => ");
-        positiva(doc);
-    } else {
-        rosso(doc, 1, area);
-        negativa(doc, 0);
-        esito = 1;
-    }
-    const std::string passo = formatta("   Interasse medio dei ferri inferiori s=%.2f cm %s smax=min(3•h; 45 cm)=%.2f cm (10.5.4)",
-                                       a.passo, a.passoOk() ? "<=" : ">", a.passoMassimo);
-    if (a.passoOk()) {
-        doc->scriviParagrafo(1, passo + "   => ");
-        positiva(doc);
-    } else {
-        rosso(doc, 1, passo);
-        negativa(doc, 0);
-        esito = 1;
-    }
-    return esito;
+    const int area = confronto(doc, a.areaOk(), "   As=%.2f cm² %s As,min=%.4f•b•h=%.4f•%.2f cm²=%.2f cm² (10.5.4, 7.12.2.1)",
+                               a.area, a.areaOk() ? ">=" : "<", a.rapporto, a.rapporto, a.areaLorda, a.areaMinima());
+    const int passo = confronto(doc, a.passoOk(),
+                                "   Interasse medio dei ferri inferiori s=%.2f cm %s smax=min(3•h; 45 cm)=%.2f cm (10.5.4)",
+                                a.passo, a.passoOk() ? "<=" : ">", a.passoMassimo);
+    return area || passo ? 1 : 0;
 }
 
 }  // namespace righe_estere
