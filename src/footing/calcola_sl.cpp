@@ -446,7 +446,9 @@ int CalcArmaQuzeto::chiudiSLBasso(double areaX, double areaY)
     if (dati.normativa == normativa::dm1996) {
         P = rx.areaPunzSempl;
         Q = ry.areaPunzSempl;
-    } else if (dato) {
+    } else if (dato && !normativa::estera(dati.normativa)) {
+        // The foreign codes' one-way shear counts the bent bars alone, as their check on
+        // the section at d from the face does: the punching bars stand by the column.
         P = rx.numPunzonamento * risul.nFilePunz * areaDiametro(rx.diamPunzonamento);
         Q = ry.numPunzonamento * risul.nFilePunz * areaDiametro(ry.diamPunzonamento);
     }

@@ -318,8 +318,8 @@ TEST(NormativaEsteraCalcolo, PlintoAltoTiranteConPhiFy)
 // MPa, Grade 60, column 40 x 40, base 240 x 240 x 35, Pu = 150 t, design. The net pressure
 // on the overhangs: (Pu + 1.3 W) / A less the concrete's own weight, p = 150,000 / 57,600 +
 // 0.3 x 35 x gamma kg/cm² (gamma the unit weight, kg/cm³): in SI 2.630925 kg/cm² = 0.258094
-// N/mm². At d from the face (the bars' depth, 30.5 cm for Ø10 on the x bars... the engine's
-// d of the bars laid): Vu = p (100 - d) 240; with d = 30.5: 0.258094 x (1000 - 305) x 2400
+// N/mm². At d from the face (d of the bars laid, down to the lowest layer: 35 - 4 - 1.0/2 =
+// 30.5 cm for the x bars of Ø10): Vu = p (100 - d) 240 = 0.258094 x (1000 - 305) x 2400
 // = 430,500 N < phi Vc = 0.75 x 0.17 x sqrt(28) x 2400 x 305 = 493,856 N: no shear bars,
 // where at the face (Vu = 619,426 N) the design asked 13.08 cm²/m and laid none.
 TEST(NormativaEsteraCalcolo, TaglioADistanzaDalFiloDelPilastro)
@@ -349,6 +349,39 @@ TEST(NormativaEsteraCalcolo, TaglioADistanzaDalFiloDelPilastro)
         EXPECT_TRUE(e.nelRiepilogo(" a d dal filo del pilastro (11.11.1.1); d=30.50 cm; bw=240.00 cm;")) << e.riepilogo;
         EXPECT_TRUE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e.riepilogo;
     }
+}
+
+// A design lays the bent bars its one-way shear asks, though it lays punching bars too: the
+// check on the section at d from the face counts the bent bars alone. ACI 318M-08, f'c 28
+// MPa, Grade 60, column 40 x 40, base 200 x 200 x 25, Pu = 100 t. Net pressure p =
+// 100,000 / 40,000 + 0.3 x 25 x 2548.42e-6 = 2.519113 kg/cm²; the x bars at d = 25 - 4 -
+// 1.0/2 = 20.5 cm: Vu = p (80 - 20.5) 200 = 29,977.44 kg = 294,078.7 N > phi Vc = 0.75 x
+// 0.17 x sqrt(28) x 2000 x 205 = 276,613.3 N; Vs = Vu / phi - Vc = 23,287.3 N; bent bars at
+// 45 degrees (eq. 11-16) Av / s = Vs / (fy (sin a + cos a) d) = 23,287.3 / (420 x sqrt(2) x
+// 205) = 1.9124 cm²/m, with the engine's 0.01 over the overhang's 0.80 m: 1.538 cm².
+TEST(NormativaEsteraCalcolo, ProgettoPosaIPiegatiDelTaglio)
+{
+    CartellaTemporanea t;
+    const EsitoLavoro e = eseguiLavoro("unita 0\nmetodo 1\nnormativa 108\npilastro 40 40\nestero 28 21\n"
+                                       "dimensioni 100 100 100 100 25\nterreno 30 20 1800 30\ncoesione 3 0 0\n"
+                                       "tensamm 1 0\ncomb 2 100000 0 0 0 0\nprogetto 1\n",
+                                       t / "l/");
+    ASSERT_TRUE(e.risultati);
+    const RisulDir& x = e.risul.risulDirX;
+    const double p = 100000.0 / 40000 + 0.3 * 25 * 2548.42e-6;
+    ASSERT_NEAR(x.altezzaUtileTaglio, 20.5, 1e-9);
+    EXPECT_NEAR(x.vEd, p * 59.5 * 200, 1e-6 * x.vEd);
+    const double vs = x.vEd * 9.81 / 0.75 - 0.17 * std::sqrt(28.0) * 2000 * 205;
+    EXPECT_NEAR(x.armTaglioRich, (vs / (420 * std::sqrt(2.0) * 205) * 10 + 0.01) * 0.80, 1e-6);
+    EXPECT_GT(e.armatura[0].numPunzonamento + e.armatura[1].numPunzonamento, 0);
+    for (int i = 0; i < 2; ++i) {
+        const RisulDir& r = i == 0 ? e.risul.risulDirX : e.risul.risulDirY;
+        const ArmaturaDirezione& a = e.armatura[i];
+        EXPECT_GT(r.armTaglioRich, 0.1) << i;
+        EXPECT_GE(a.numTaglio * std::numbers::pi * a.diamTaglio * a.diamTaglio / 400, r.armTaglioRich) << i;
+    }
+    EXPECT_TRUE(e.nelRiepilogo("AfpIns (2Ø10) = 1.57 cm² >  AfpNec   => VERIFICA POSITIVA")) << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e.riepilogo;
 }
 
 // Each edition's own shear equation on the reference footing (d = 452 mm along x): ACI
