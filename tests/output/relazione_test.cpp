@@ -127,7 +127,7 @@ TEST_F(Relazione, PerimeterAlongTheColumnPrintsItsOwnBeta)
     r.punzU0.beta = 5.0970;
     lavoro.scriviRisultati(r);
     const std::string t = scrivi();
-    EXPECT_TRUE(contiene(t, "β=[1+k(Med*u)/(Ved*W)]=2.9473")) << t;
+    EXPECT_TRUE(contiene(t, "β=1+0.6*π*e/(D+2a)=2.9473: ")) << t;
     EXPECT_TRUE(contiene(t, "< vRd max (β=5.0970 in u0)")) << t;
 }
 
