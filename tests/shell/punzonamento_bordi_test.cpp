@@ -345,7 +345,7 @@ TEST_F(PunzonamentoBordi, OgniBetaStampatoSiRicalcola)
 // 9.4.3(1), 6.4.5(4)): L = a_out - 1.5 d = 1321.8, the first row at 0.5 d = 122, a 45°
 // bar reaching d - c = 204 beyond it, rows at most 0.75 d = 183 apart: 7 rows, sr =
 // (1321.8 - 326) / 6 = 165.97 mm. A search that stops at 5d finds no u_out there (the
-// ratio 1.150) and declares the slab too thin.
+// ratio 1.150) and lays no rows.
 TEST_F(PunzonamentoBordi, UoutOltreCinqueD)
 {
     const EsitoLavoro e = esegui("metodo 1\nnormativa 3\napproccio 1\npilastro 40 40\n"
