@@ -78,12 +78,13 @@ void raccogli(AzioniRaccolte* r, const EsitoCombinazione& e, double gammaPesi)
 }
 
 // One perimeter of the combination with its identifier, and the column's VEd, Mx and My
-// that the check worked it with.
+// that the check worked it with, with where the column stands.
 void perimetro(RisulPunz& a, const RisulPunz& da, const Id& id, const RisulQuz& S)
 {
     a.copiaValori(da);
     a.vEd = S.vEdPunz;
-    a.mEd = S.mEdPunz;
+    a.mEd = da.mEd;
+    a.posizione = da.posizione;
     a.comb = id.indice;
     a.famiglia = id.famiglia;
     a.approccio = id.approccio;

@@ -4,6 +4,7 @@
 #include "data/dati_dime.h"
 #include "data/dati_form.h"
 #include "data/dati_vari.h"
+#include "footing/perimetro_punzonamento.h"
 #include "foundation/globali.h"
 #include "foundation/normativa.h"
 #include "foundation/proprietario.h"
@@ -15,6 +16,7 @@
 #include "output/file_rtf.h"
 #include "output/out_quzet_rtf.h"
 #include "output/righe_estere.h"
+#include "output/righe_punzonamento.h"
 #include "output/righe_verifica.h"
 
 #include <cmath>
@@ -288,6 +290,35 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
     return esito;
 }
 
+namespace {
+
+// The column's gaps to the base edges (mm): left, right, top, bottom, from the base's
+// extents about the column axis and the column's bounding box as it stands.
+bool luciDaiBordi(const Proprietario* form, double luci[4])
+{
+    if (!form || !form->datiDime || !form->datiForm)
+        return false;
+    double lx, ly, xc, yc;
+    form->datiForm->calcIngombroPilastro(lx, ly, xc, yc);
+    const DatiDime& d = *form->datiDime;
+    luci[0] = 10 * (d.As + xc - lx / 2);
+    luci[1] = 10 * (d.Ad - xc - lx / 2);
+    luci[2] = 10 * (d.Bs - yc - ly / 2);
+    luci[3] = 10 * (d.Bg + yc - ly / 2);
+    return true;
+}
+
+// The column's width across x (mm): a circular column's diameter.
+double larghezzaPilastro(const Proprietario* form)
+{
+    double lx = 0, ly, xc, yc;
+    if (form && form->datiForm)
+        form->datiForm->calcIngombroPilastro(lx, ly, xc, yc);
+    return 10 * lx;
+}
+
+}  // namespace
+
 int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
 {
     const Forze fr = forzeRelazione(fattoreForze, umForzaRelazione);
@@ -298,17 +329,8 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
     doc->scriviParagrafo(1, "  u=%.0f mm. Perimetro di verifica critico, che massimizza il rapporto vEd/vRd,c);", u.u);
     doc->scriviParagrafo(1, "  a=%.4f mm. Distanza del perimetro critico u dal pilastro (a/d=%.4f);", u.aSuD * r.dPunz, u.aSuD);
     doc->scriviParagrafo(1, "  vEd=¥b*VEd rid/(d*u). Tensione di punzonamento sollecitante nel perimetro critico u;");
-    // An edge or corner column takes the larger of u/u* and eq. 6.39 with the moment about
-    // the perimeter's centroid.
-    doc->scriviParagrafo(1, u.uRidotto != 0
-                                ? "  ¥b=max[u/u*; 1+k(Med*u)/(Ved*W)]=%.4f: coefficiente di amplificazione per eccentricità di carico nel perimetro u;"
-                                : "  ¥b=[1+k(Med*u)/(Ved*W)]=%.4f: coefficiente di amplificazione per eccentricità di carico nel perimetro u;",
-                         u.beta);
-    // A distribution of exactly -1 is not used along that side.
-    if (u.w12[0] != -1)
-        doc->scriviParagrafo(1, "  W1=%.0f, k1=%.4f : distribuzione del taglio e coefficiente k lungo la direzione c1;", u.w12[0], u.k12[0]);
-    if (u.w12[1] != -1)
-        doc->scriviParagrafo(1, "  W2=%.0f, k2=%.4f: distribuzione del taglio e coefficiente k lungo la direzione c2", u.w12[1], u.k12[1]);
+    if (u.comb != 0)
+        scriviBetaPunzonamento(doc, {u, "u", "VEd rid", u.u, u.uRidotto, u.vEdRid, "  ", false, u.aSuD * r.dPunz, larghezzaPilastro(form)}, fr);
     doc->scriviParagrafo(1, "  vRd max=0.4*¥n*fcd=%.4f %s, ¥n=min(0.5; 0.6*(1-fck/250)). Tensione resistente di progetto di punzonamento massimo;",
                          tensioneDaMpa(r.vRdMaxPunz), umTensione);
     auto azioni = [&](const RisulPunz& p) {
@@ -319,18 +341,16 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
     const RisulPunz& u0 = r.punzU0;
     if (nomeCombinazione(et, u0.comb, {u0.approccio, u0.gruppo, u0.famiglia})) {
         doc->scriviParagrafo(2, "  Verifica nel perimetro in adiacenza al pilastro u0=%.0f mm (%s)", u0.u, et);
+        double luci[4];
+        if (luciDaiBordi(form, luci))
+            scriviPosizionePilastro(doc, u0.posizione, luci, r.dPunz);
         azioni(u0);
         // u0 takes the beta of the basic perimeter u1, worked with the column's VEd and Med.
         if (u0.uBeta > 0) {
             doc->scriviParagrafo(1, "    ¥b=%.4f: quello del perimetro di base u1=%.0f mm, con VEd e Med del pilastro; u1 e W1 sulla "
                                     "stessa linea a 2d, tagliata solo dai bordi vicini al pilastro;",
                                  u0.beta, u0.uBeta);
-            if (u0.w12[0] != -1)
-                doc->scriviParagrafo(1, "    W1=%.0f, k1=%.4f : distribuzione del taglio e coefficiente k di u1 lungo la direzione c1;",
-                                     u0.w12[0], u0.k12[0]);
-            if (u0.w12[1] != -1)
-                doc->scriviParagrafo(1, "    W2=%.0f, k2=%.4f: distribuzione del taglio e coefficiente k di u1 lungo la direzione c2",
-                                     u0.w12[1], u0.k12[1]);
+            scriviBetaPunzonamento(doc, {u0, "u1", "VEd", u0.uBeta, u0.uRidotto, u0.vEd, "    ", true, 2 * r.dPunz, larghezzaPilastro(form)}, fr);
         }
         if (u0.vEdTens > r.vRdMaxPunz) {
             doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u0*d)=%.4f %s > vRd max (¥b=%.4f in u0)", tensioneDaMpa(u0.vEdTens), umTensione,
@@ -349,7 +369,10 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
     if (nomeCombinazione(et, u.comb, {u.approccio, u.gruppo, u.famiglia})) {
         doc->scriviParagrafo(2, "  Verifica nel perimetro critico u=%.0f mm (%s)", u.u, et);
         azioni(u);
-        doc->scriviParagrafo(1, "    Mx=%.1f, My=%.1f %smm. Momenti flettenti provenienti dal pilastro (nel sistema di riferimento del pilastro);",
+        doc->scriviParagrafo(1, u.posizione == pilastroInterno
+                                    ? "    Mx=%.1f, My=%.1f %smm. Momenti flettenti provenienti dal pilastro (nel sistema di riferimento del pilastro);"
+                                    : "    Mx=%.1f, My=%.1f %smm. Momenti flettenti provenienti dal pilastro (nel sistema di riferimento del "
+                                      "bordo: x lungo il bordo, y verso l'interno della base);",
                              fr.daN(u.mEd[0]), fr.daN(u.mEd[1]), fr.u);
         doc->scriviParagrafo(1, "    vRd,c=%.6f  %s. Tensione resistente nel quzeto privo di armatura a punzonamento nel perimetro u;",
                              tensioneDaMpa(u.resistenza), umTensione);
