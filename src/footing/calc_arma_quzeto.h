@@ -39,11 +39,12 @@ struct BarreSezione {
 
 // What one load combination gives at the base and at the column faces.
 struct EsitoCombinazione {
+    EsitoSollevamento soll;
     AzioniBase base;
     EsitoRibaltamento rib;
     EsitoScorrimento scorr;
     double tensMax = 0, vertici[5] = {};
-    double area = 0;                   // not above 0: no equilibrium
+    double area = 0;                   // not above 0: no equilibrium, or a footing lifted
     int nPunti = 0;
     double xPunti[maxPuntiContatto] = {}, yPunti[maxPuntiContatto] = {};
     EsitoPunzonamentoTA punz;
@@ -63,6 +64,10 @@ struct EsitoCombinazione {
 // The soil pressures of a combination into a results record: area, corners and the points
 // where the neutral axis crosses the base.
 void copiaTensioniTerreno(RisulQuz& r, const EsitoCombinazione& e);
+
+// The uplift of a combination whose column pulls into a results record, with the
+// combination's index and identifier; nothing for one that does not pull.
+void copiaSollevamento(RisulQuz& r, const EsitoSollevamento& s, int indice, const IdCombinazione& id);
 
 // The sliding check of a combination into a results record, with the factor asked (Fsr),
 // the friction angle δ and the adhesion of the base; a factor of 0 leaves the ratio at 0.
@@ -113,8 +118,13 @@ public:
     bool caricoLimiteCompleto();
 
     // --- one combination, both paths
+    // A footing the column pulls out of the ground (e.soll) is left there: its overturning
+    // and sliding are worked, not its soil pressures nor what follows from them (e.area 0).
     void valutaCombinazione(double areaX, double areaY, double N, double Mx, double My,
                             double Tx, double Ty, EsitoCombinazione& e, RisulQuz& S);
+    // The uplift of a combination into its record R and, when it comes nearest to lifting
+    // the footing so far, into the results.
+    void registraSollevamento(RisulQuz& R, const EsitoSollevamento& s, int indice, const IdCombinazione& id);
     // The hogging moment of a combination into the direction's results when it is the
     // most negative so far.
     void registraNegativo(int k, const EsitoCombinazione& e, int indice, FamigliaCarichi famiglia,

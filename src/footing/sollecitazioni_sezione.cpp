@@ -89,7 +89,7 @@ void BaseCalc::sollecitazioniSezione(int lato, double& M, double* tabTaglio, dou
         return;
 
     const double pesoCella = (dati.profBaseSup + d.Htot) * gammaTerraSopra(dati);
-    const double pesoCellaNeg = gammaPesiSfav * (pesoCella + dati.sovrQuzeto * 1e-4);
+    const double pesoCellaNeg = gammaPesi * (pesoCella + dati.sovrQuzeto * 1e-4);
     const double Lx = d.As + d.Ad, Ly = d.Bs + d.Bg;
     const double h = s.g / n;
     // The soil pressure is bilinear over the base: along y first, between the sides x = 0
@@ -169,8 +169,8 @@ void BaseCalc::sollecitazioniSezione(int lato, double& M, double* tabTaglio, dou
     sollecitazioniSezioneRastremata(lato, Mc, Vc, n);
     M -= Mc;
     V -= Vc;
-    Mneg -= gammaPesiSfav * Mc;
-    Vneg -= gammaPesiSfav * Vc;
+    Mneg -= gammaPesi * Mc;
+    Vneg -= gammaPesi * Vc;
     if (Mneg < 0 && n <= nMaxStrisce) {
         M = Mneg;
         V = Vneg;

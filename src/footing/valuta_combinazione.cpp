@@ -13,11 +13,14 @@ void CalcArmaQuzeto::valutaCombinazione(double areaX, double areaY, double N, do
                                         RisulQuz& S)
 {
     const Dimensioni& d = dimensioni;
+    e.soll = calcSollevamento(N);
     e.base = riduciAlCentro(N, Mx, My, Tx, Ty);
     e.rib = calcRibaltamento(N, -Mx, My, Tx, Ty, pesoTerraFav);
     e.scorr = calcScorrimento(N, Tx, Ty, e.base.Mx, e.base.My, pesoTerraFav, d.As + d.Ad,
                               d.Bs + d.Bg);
     e.area = 0;
+    if (e.soll.solleva())
+        return;
     calcTensioniTerreno(e.base.Mx, e.base.My, e.base.N, e.tensMax, e.vertici, e.nPunti, e.xPunti,
                         e.yPunti, e.area);
     if (e.area <= 0)
@@ -81,6 +84,33 @@ void CalcArmaQuzeto::registraNegativo(int k, const EsitoCombinazione& e, int ind
     r.latoNegativo = e.latoNegativo[k];
     r.combNegativo = indice;
     r.idCombNegativo = {approccio, gruppo, famiglia};
+}
+
+void copiaSollevamento(RisulQuz& r, const EsitoSollevamento& s, int indice, const IdCombinazione& id)
+{
+    if (!s.tira)
+        return;
+    r.combSollevamento = indice;
+    r.idCombSollevamento = id;
+    r.nSollevamento = s.N;
+    r.pesiSollevamento = {s.pesoQuzeto, s.pesoTerra};
+    r.fattoreSollevamento = s.fattore;
+}
+
+void CalcArmaQuzeto::registraSollevamento(RisulQuz& R, const EsitoSollevamento& s, int indice,
+                                          const IdCombinazione& id)
+{
+    copiaSollevamento(R, s, indice, id);
+    if (!s.tira)
+        return;
+    EsitoSollevamento tenuto;
+    tenuto.tira = risul.combSollevamento != 0;
+    tenuto.N = risul.nSollevamento;
+    tenuto.pesoQuzeto = risul.pesiSollevamento[0];
+    tenuto.pesoTerra = risul.pesiSollevamento[1];
+    tenuto.fattore = risul.fattoreSollevamento;
+    if (!tenuto.tira || s.rapporto() > tenuto.rapporto())
+        copiaSollevamento(risul, s, indice, id);
 }
 
 void copiaTensioniTerreno(RisulQuz& r, const EsitoCombinazione& e)

@@ -113,6 +113,7 @@ void CalcArmaQuzeto::iniziaMassimiSL()
 {
     risul.forzaPunz = -1000.0;
     risul.rapportoScorrMin = 1500.0;
+    risul.combSollevamento = 0;
     risul.nMax = -1000.0;
     for (RisulDir* r : {&risul.risulDirX, &risul.risulDirY}) {
         r->rapportoKrMin = 1500.0;
@@ -151,7 +152,9 @@ int CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const TabellaCar
         S.azzera();
         valutaCombinazione(areaX, areaY, tab.N[i], tab.Mx[i], tab.My[i], tab.Tx[i], tab.Ty[i], e, S);
         raccogli(raccolte, e);
-        if (e.area <= 0) {
+        // A footing the column lifts fails its uplift check; the other combinations go on.
+        const bool sollevata = e.soll.solleva();
+        if (!sollevata && e.area <= 0) {
             // No soil equilibrium: the combination cannot be carried and the pass fails.
             diagnostiche.errore("equilibrio", 20069, i + 1);
             R.areaTensTerr = e.area;
@@ -159,10 +162,13 @@ int CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const TabellaCar
             esito = -1;
             break;
         }
-        tensioni(R, e, id);
-        if (e.tensMax > tensMax) {
-            tensioni(risul, e, id);
-            tensMax = e.tensMax;
+        registraSollevamento(R, e.soll, id.indice, id.agf());
+        if (!sollevata) {
+            tensioni(R, e, id);
+            if (e.tensMax > tensMax) {
+                tensioni(risul, e, id);
+                tensMax = e.tensMax;
+            }
         }
         if (tab.N[i] > risul.nMax) {
             risul.nMax = tab.N[i];
@@ -182,7 +188,8 @@ int CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const TabellaCar
         if (Fsr != 0 && e.scorr.fs / Fsr < risul.rapportoScorrMin)
             scorrimento(risul, e, Fsr, deltaProgetto(), aderenzaProgetto(), H, id);
 
-        registraPunzonamento(R, S, e, id.indice, famiglia, approccio, gruppo, areaX, areaY);
+        if (!sollevata)
+            registraPunzonamento(R, S, e, id.indice, famiglia, approccio, gruppo, areaX, areaY);
         scriviRisulComb(file, i, R);
     }
     fileCombinazioni.scrivi(nomeFileRisulComb(dati.cartellaLavoro, nomeRisultSigPunz, famiglia, gruppo),

@@ -73,6 +73,9 @@ public:
     int scriviRibaltamento(FileRtf* doc, int direzione, const RisulDir& d, double fattore);
     int scriviPressioneAmmissibile(FileRtf* doc, const RisulQuz& r, double pMax);
     int scriviScorrimento(FileRtf* doc, const RisulQuz& r);
+    // The uplift check of the combination that comes nearest to pulling the footing out of
+    // the ground; nothing when no combination pulls. 1 when the footing lifts.
+    int scriviSollevamento(FileRtf* doc, const RisulQuz& r);
 
     // Structural checks by method.
     int scriviVerificheTA(FileRtf* doc, const Materiale* materiale, const RisulQuz& r);

@@ -164,7 +164,9 @@ TEST(ValutaTabellaSL, NoSoilEquilibriumFailsThePass)
     Lavoro l;
     l.slu.aggiungi(60000, 0, 0);
     l.slu.aggiungi(50000, 0, 0);
-    l.slu.aggiungi(-90000, 0, 0);   // pulls more than the footing and the soil weigh
+    // N + weights = 10,000 + 8,880 kg with a moment of 100,000 kg·m: its resultant falls
+    // 530 cm off the centre of a 200 cm base.
+    l.slu.aggiungi(10000, 100000, 0);
     l.slu.aggiungi(60000, 0, 0);
     CalcArmaQuzeto& c = l.crea();
     RegistratoreUtente ui;
@@ -176,6 +178,50 @@ TEST(ValutaTabellaSL, NoSoilEquilibriumFailsThePass)
     EXPECT_EQ(std::get<int>(c.diagnostiche[0].argomenti.at(0)), 3);
     EXPECT_EQ(c.diagnostiche[0].testoMostrato(), "Equilibrio impossibile con la combinazione di carico 3.");
     EXPECT_EQ(l.calc->risul.areaTensTerr, -1.0);
+}
+
+// A combination whose column pulls the footing out of the ground fails its uplift and
+// leaves the others to go on. Weights 200 x 200 x 60 x 2500e-6 = 6,000 kg of concrete and
+// 200 x 200 x 40 x 1800e-6 = 2,880 kg of soil, held down with the favourable 0.9 of the
+// limit states (EN 1990 Tab. A1.2(A), gamma_G,inf for the D.M. 1996): 7,992 kg. N = -9,000
+// lifts it (ratio 9,000 / 7,992 = 1.126); N = -5,000 does not (0.626). The lifted one has
+// no edge to turn on: its Kr is 0 under My = 50 kg·m, whatever its weights about an edge.
+TEST(ValutaTabellaSL, ALiftedFootingFailsItsUpliftAndThePassGoesOn)
+{
+    Lavoro l;
+    l.slu.aggiungi(60000, 0, 0);
+    l.slu.aggiungi(-5000, 0, 0);
+    l.slu.aggiungi(-9000, 0, 50);
+    l.slu.aggiungi(50000, 0, 0);
+    CalcArmaQuzeto& c = l.crea();
+    c.iniziaMassimiSL();
+    AzioniRaccolte racc;
+    double tensMax = -1000;
+    RegistratoreUtente ui;
+    ASSERT_EQ(c.valutaTabellaSL(0, 0, l.d.tabSlu, FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 1, &racc, tensMax), 0);
+    EXPECT_TRUE(c.diagnostiche.vuota());
+    const RisulQuz& r = l.calc->risul;
+    EXPECT_EQ(r.combSollevamento, 3);
+    EXPECT_EQ(r.idCombSollevamento.famiglia, FamigliaCarichi::slu);
+    EXPECT_EQ(r.nSollevamento, -9000);
+    EXPECT_NEAR(r.pesiSollevamento[0], 6000, 1e-9);
+    EXPECT_NEAR(r.pesiSollevamento[1], 2880, 1e-9);
+    EXPECT_EQ(r.fattoreSollevamento, 0.9);
+    EXPECT_TRUE(r.sollevato());
+    EXPECT_EQ(r.risulDirX.krRibaltamento, 0);
+    EXPECT_EQ(r.risulDirX.combRibaltamento, 3);
+    // Nothing of the lifted one reaches the sections or the soil pressures.
+    ASSERT_EQ(racc.n(), 4);
+    EXPECT_EQ(racc.M1[2], 0);
+    EXPECT_EQ(racc.V1[2], 0);
+    EXPECT_EQ(r.combTensMax, 1);
+    // Each pulling combination keeps its own uplift in its record.
+    std::vector<uint8_t> b = byteFatti(*l.calc, l.file("SLU", "1"));
+    ASSERT_EQ(b.size(), 4 * 7056u);
+    EXPECT_EQ(i32(b, 7044), 0);
+    EXPECT_EQ(i32(b, 7056 + 7044), 2);
+    EXPECT_EQ(f64(b, 7056 + 6420), -5000);
+    EXPECT_EQ(i32(b, 14112 + 7044), 3);
 }
 
 TEST(ValutaTabellaSL, RequiredFactorsOfZeroLeaveTheRatiosUncomputed)
