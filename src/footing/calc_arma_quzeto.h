@@ -50,10 +50,12 @@ struct EsitoCombinazione {
     EsitoPunzonamentoTA punz;
     int esitoPunz = 0;
     // Per direction (0: direction 1, 1: direction 2): the larger sagging face moment
-    // (0 when both overhangs hog) and face shear of its two overhangs, the more negative
-    // moment of an overhang that hogs with its side (0 and 0 when none does), the larger
-    // bent-bar force and the strip shears of the side that gives it.
+    // (0 when both overhangs hog) and face shear (a magnitude) of its two overhangs, whether
+    // that shear is a hogging overhang's, the more negative moment of an overhang that hogs
+    // with its side (0 and 0 when none does), the larger bent-bar force and the strip
+    // shears of the side that gives it.
     double M[2] = {}, V[2] = {};
+    bool taglioNegativo[2] = {};
     double Mneg[2] = {};
     int latoNegativo[2] = {};
     double forza[2] = {};
@@ -74,7 +76,9 @@ void copiaSollevamento(RisulQuz& r, const EsitoSollevamento& s, int indice, cons
 void copiaScorrimento(RisulQuz& r, const EsitoCombinazione& e, double Fsr, double delta, double ca,
                       double H);
 
-// Face moments and shears of every combination of the ultimate tables, in table order.
+// Face moments and shears of every combination of the ultimate tables, in table order. A
+// shear is negative where a hogging overhang gives it: the section carries it on its top
+// bars.
 struct AzioniRaccolte {
     std::vector<double> M1, V1, M2, V2;
     int n() const { return static_cast<int>(M1.size()); }
@@ -170,11 +174,12 @@ public:
     // warning box) for a wrong direction or shape.
     bool iniVertSezQuz(int dir, FormaSez& forma) const;
     // Equivalent bars of two areas: two at the top corners, five along the base.
-    // For the hogging check (negativo) the top bars lie at their own depth: the y ones
-    // under the x ones.
+    // For the checks that stretch the top bars (negativo: the hogging moment, and the
+    // limit-state section whose shear may be a hogging overhang's) they lie at their own
+    // depth: the y ones under the x ones.
     void barreDaAree(int dir, double areaInf, double areaSup, BarreSezione& b, bool negativo = false) const;
-    // The bars stored in the reinforcement record for the direction; for the hogging check
-    // the top y bars lie under the top x ones.
+    // The bars stored in the reinforcement record for the direction; for the checks that
+    // stretch the top bars the top y bars lie under the top x ones.
     void barreDaArchivio(int dir, BarreSezione& b, bool negativo = false) const;
     MaterialeSezione materialeSezione() const;
     // Bottom and top areas of the bars a design placed on the section's sides and corners:

@@ -158,7 +158,7 @@ void CalcArmaQuzeto::copiaRisulSezioneSL(const RisulSez2& rs, const std::vector<
         id.indice = k;
         decodificaCombinazione(sismico, modo, k, c1, c2, id.indice, id.approccio, id.gruppo, id.famiglia);
         r.momentoFilo = M[k - 1];
-        r.taglioFilo = V[k - 1];
+        r.taglioFilo = std::fabs(V[k - 1]);
     }
     r.sicMin = rs.coefficienteSicurezza;
     if (!rs.valVertici.empty())
@@ -172,7 +172,7 @@ void CalcArmaQuzeto::copiaRisulSezioneSL(const RisulSez2& rs, const std::vector<
         r.combTaglio = kt;
         IdCombinazione& id = r.idCombTaglio;
         decodificaCombinazione(sismico, modo, kt, c1, c2, r.combTaglio, id.approccio, id.gruppo, id.famiglia);
-        r.taglioFiloMax = V[kt - 1];
+        r.taglioFiloMax = std::fabs(V[kt - 1]);
     }
     r.altezzaUtile = rs.altezzaUtileGovernante;
     r.verTaglio = rs.esitoTaglio;
@@ -250,11 +250,13 @@ int CalcArmaQuzeto::sezioneSL(int progetto, int dir, const std::vector<double>& 
     FormaSez forma;
     iniVertSezQuz(dir, forma);
     forma.base = 30;
+    // Every layer at its own depth, the top y bars under the top x ones: a hogging
+    // overhang's shear stretches them.
     BarreSezione barre;
     if (progetto)
-        barreDaAree(dir, areaInf, areaSup, barre);
+        barreDaAree(dir, areaInf, areaSup, barre, true);
     else
-        barreDaArchivio(dir, barre);
+        barreDaArchivio(dir, barre, true);
 
     RisulSez2 rs;
     int esito = 0;

@@ -35,9 +35,10 @@ void CalcArmaQuzeto::valutaCombinazione(double areaX, double areaY, double N, do
     // Direction 1 is loaded by sides 1 and 3, direction 2 by sides 4 and 2.
     const int lati[2][2] = {{1, 3}, {4, 2}};
     for (int k = 0; k < 2; ++k) {
-        e.V[k] = e.forza[k] = -1e300;
-        e.M[k] = e.Mneg[k] = 0;
+        e.forza[k] = -1e300;
+        e.V[k] = e.M[k] = e.Mneg[k] = 0;
         e.latoNegativo[k] = 0;
+        e.taglioNegativo[k] = false;
         for (int lato : lati[k]) {
             double M = 0, V = 0, tab[nStrisce];
             azioniFaccia(lato, M, tab, V, e.vertici);
@@ -48,7 +49,12 @@ void CalcArmaQuzeto::valutaCombinazione(double areaX, double areaY, double N, do
                 e.latoNegativo[k] = lato;
             }
             e.M[k] = std::max(e.M[k], M);
-            e.V[k] = std::max(e.V[k], V);
+            // The section takes the larger shear of its two faces, a hogging overhang's as
+            // much as a sagging one's.
+            if (std::fabs(V) > e.V[k]) {
+                e.V[k] = std::fabs(V);
+                e.taglioNegativo[k] = M < 0;
+            }
             double F = taglioPiegati(lato, tab, nStrisce);
             if (F > e.forza[k]) {
                 e.forza[k] = F;

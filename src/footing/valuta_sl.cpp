@@ -68,10 +68,11 @@ void raccogli(AzioniRaccolte* r, const EsitoCombinazione& e)
     if (!r)
         return;
     bool ok = e.area > 0;
+    auto taglio = [&e, ok](int k) { return !ok ? 0 : e.taglioNegativo[k] ? -e.V[k] : e.V[k]; };
     r->M1.push_back(ok ? e.M[0] : 0);
-    r->V1.push_back(ok ? e.V[0] : 0);
+    r->V1.push_back(taglio(0));
     r->M2.push_back(ok ? e.M[1] : 0);
-    r->V2.push_back(ok ? e.V[1] : 0);
+    r->V2.push_back(taglio(1));
 }
 
 // One perimeter of the combination with its identifier, and the column's VEd, Mx and My

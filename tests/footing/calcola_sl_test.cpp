@@ -855,6 +855,52 @@ TEST(CalcolaSL, TheYSectionIsDesignedAtItsOwnDepth)
     EXPECT_GT(area[2], area[1]);
 }
 
+// A face shear is carried by the bars its overhang stretches: a sagging overhang's by the
+// bottom bars, d = h - c - phi/2; a hogging one's (the footing passes its shear negative)
+// by the top bars, d = h - c' - phi'/2, rho_l of them alone. The 200 x 200 x 60 footing,
+// cover 4, 8 Ø16 below and 4 Ø12 on top each way, not closed. Across x: d = 60 - 4 - 0.8 =
+// 55.2 below, 60 - 4 - 0.6 = 55.4 on top, rho_l = 4 x 1.1310 / (200 x 55.4). Across y the
+// bars lie on the x bars below and under them on top: d = 60 - 4 - 1.6 - 0.8 = 53.6 and
+// 60 - 4 - 1.2 - 0.6 = 54.2. Without top bars a hogging shear takes the depth they would
+// have below the cover, 60 - 4 = 56, and no bar in rho_l.
+TEST(CalcolaSL, AHoggingOverhangsShearIsCarriedByTheTopBars)
+{
+    Lavoro l(normativa::ntc2018);
+    for (ArmaturaDirezione* a : {&l.arma.armaturaX, &l.arma.armaturaY}) {
+        a->numDritti = 8;
+        a->diamDritti = 16;
+        a->numStaffoni = 4;
+        a->diamStaffoni = 12;
+    }
+    l.arma.staffoniChiusi = 0;
+    l.slu.aggiungi(60000, 0, 0);
+    CalcArmaQuzeto& c = l.crea();
+    RegistratoreUtente ui;
+    const std::vector<double> M{0}, servizio[3];
+    struct Caso {
+        int dir;
+        double V, d;
+    };
+    for (const Caso& k : {Caso{1, 20000, 55.2}, Caso{1, -20000, 55.4}, Caso{2, 20000, 53.6}, Caso{2, -20000, 54.2}}) {
+        SCOPED_TRACE(testing::Message() << "dir " << k.dir << " V " << k.V);
+        double inf = 0, sup = 0;
+        ASSERT_EQ(c.sezioneSL(0, k.dir, M, {k.V}, servizio, inf, sup, 2, 1, 0), 1);
+        const RisulDir& r = c.risulDir(k.dir);
+        EXPECT_NEAR(r.altezzaUtileTaglio, k.d, 1e-9);
+        EXPECT_NEAR(r.vEd, 20000, 1e-9);
+        EXPECT_EQ(r.taglioFiloMax, 20000);
+        if (k.V < 0) {
+            EXPECT_NEAR(r.rhoL, 4 * 1.2 * 1.2 * M_PI / 4 / (200 * k.d), 1e-12);
+        }
+    }
+    l.arma.armaturaY.numStaffoni = 0;
+    CalcArmaQuzeto& senza = l.crea();
+    double inf = 0, sup = 0;
+    ASSERT_EQ(senza.sezioneSL(0, 2, M, {-20000}, servizio, inf, sup, 2, 1, 0), 1);
+    EXPECT_NEAR(senza.risulDir(2).altezzaUtileTaglio, 56, 1e-9);
+    EXPECT_EQ(senza.risulDir(2).rhoL, 0);
+}
+
 TEST(CalcolaSL, TallFootingDesignLaysBarsThatPassItsServiceStressCheck)
 {
     // D.M. 1996, the 200 x 200 x 80 footing on overhangs of 80 (a tall one), cover 4, bars
