@@ -305,8 +305,6 @@ void CalcSl::esitoTaglio(int i, const UltimiTaglioTorsione& u)
                 r.taglio.armTaglioRich = esitoComb.armTaglioRichGov = 0;
                 return;
             }
-            if (r.esitoTaglio == -3)
-                return;
             r.esitoArmaturaTaglio = 3;
         } else {
             if (!governa || vEd <= taglioRd1)
@@ -326,9 +324,11 @@ void CalcSl::esitoTaglio(int i, const UltimiTaglioTorsione& u)
         r.esitoTaglio = -3;
         return;
     }
-    // Struts that crushed under another combination leave no demand to store: the shear
-    // lines stay those of the combination that crushes them most, whatever the order.
-    if (r.esitoTaglio == -3)
+    // A combination that crushes the struts asks for no bars that would help. The shear
+    // lines stay those of the combination that crushes them most, and the others' demands
+    // are stored as they come: the largest is kept whatever the order, struts crushed
+    // before it or after.
+    if (schiaccia)
         return;
     if (esitoComb.modo != ModoVerifica::armaturaData) {
         if (!(esitoComb.armTaglioRichGov > t.armRich) && esitoComb.armTaglioCalcGov < t.armCalc)
@@ -347,7 +347,9 @@ void CalcSl::esitoTaglio(int i, const UltimiTaglioTorsione& u)
 void CalcSl::esitoTaglioACI(int i, const UltimiTaglioTorsione& u)
 {
     governaBielle(i, u);
-    if (risul->esitoTaglio == -3)
+    // A combination whose Vs exceeds its limit asks for no bars; the others' demands are
+    // stored whatever the order.
+    if (u.taglio.aci.oltreVsMax)
         return;
     if (!(esitoComb.armTaglioRichGov > u.taglio.armRich))
         salvaArmaTaglio(i, u);
