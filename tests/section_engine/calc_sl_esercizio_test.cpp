@@ -375,6 +375,30 @@ TEST(CalcSlEsercizio, UnaSezioneFessurataDalGiroApreLaFessura)
     EXPECT_NEAR(v.wk, v.srm * v.epsSm * 10, 1e-9);
 }
 
+// The rare set cracks the section for the others (EN 1992-1-1 7.1(2)): the 30 x 50 section
+// under a frequent and a quasi-permanent 2 t m, which alone leave it sound (-12.784 kg/cm²
+// within 0.7 fcfm), and a rare 10 t m, which cracks it (-63.918 kg/cm²). Their widths are
+// those of the cracked section, sigma_s = 0.2 x 2684.21 = 536.842 kg/cm², not 0.
+TEST(CalcSlEsercizio, LeRareFessuranoLaSezionePerLeAltre)
+{
+    SezioneEsercizio s;
+    s.rettangolo(30, 50);
+    s.materialeNtc2008();
+    s.mat.fcfm = 1.2 * s.mat.fctm;
+    for (double x : {-10.0, 0.0, 10.0})
+        s.ferro(x, -20, 20);
+    SezioneEsercizio::aggiungi(s.rare, 0, -1000000);
+    SezioneEsercizio::aggiungi(s.frequenti, 0, -200000);
+    SezioneEsercizio::aggiungi(s.quasiPerm, 0, -200000);
+    auto c = s.crea();
+    const CalcSl::ValoriFessura fessurata = c->aperturaFessura(s.frequenti, 0, {true});
+    EXPECT_NEAR(std::fabs(fessurata.tensAcc), 536.842, 1e-2);
+    ASSERT_GT(fessurata.wk, 0);
+    c->verifCombSLEFess(0);
+    EXPECT_EQ(s.risul.fessure[sleFrequente].apertura, fessurata.wk);
+    EXPECT_EQ(s.risul.fessure[sleQuasiPermanente].apertura, fessurata.wk);
+}
+
 // A limit or a width that is not a number passes nothing.
 TEST(CalcSlEsercizio, UnValoreNonNumericoNonPassa)
 {
