@@ -114,6 +114,14 @@ public:
     void filePunzonamento(int dir, int file, double* tab1, double* tab2) const;
     // Tie of the strut-and-tie model of a tall footing, steel stress f (kg/cm²).
     void tiranteQuzetoAlto(double f);
+    // The tie force (kg) of direction dir under the axial load N (kg) and the face moment M
+    // (kg·cm): max(l N / (k Htot), M / Htot), l the base less the column across, k 12 for
+    // the trapezoidal loaded area and 8 for the full one; 0 without overhang.
+    double forzaTirante(int dir, double N, double M) const;
+    // The service steel stress of a tall footing's tie under the rare combinations (face
+    // moments Mrare of direction dir) on the bottom bars' area (cm²): T / As, as its
+    // strength check takes it, into the direction's rare steel-stress check.
+    void servizioTirante(int dir, const std::vector<double>& Mrare, double area);
 
     // All five actions below 0.1: a combination left empty, neither evaluated nor written.
     static bool combinazioneVuota(const TabellaCarichi& t, int i);

@@ -379,6 +379,11 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
         if (alto) {
             rx.areaInf = tirante[0];
             ry.areaInf = tirante[1];
+            // The tie's service stress on the bars checked, as its strength's.
+            if (dati.verificheSLE) {
+                servizioTirante(1, sle[0][0], areaX);
+                servizioTirante(2, sle[1][0], areaY);
+            }
         }
     }
     if (progetto) {

@@ -99,11 +99,18 @@ int OutQuzetRtf::scriviVerificheSLE(FileRtf* doc, const RisulDir& d, const Mater
                                           : "Comb. rara n.ro %d: M=%.*f %sm;  Tens. cls= %.2f > %.2f•fck = %.2f %s",
                                  c[0], decimaliForze, momento(mom[0]), u, T(s[0]), lim.clsRara, T(lim.clsRara * m->fck),
                                  umTensione);
-        if (c[2])
+        if (c[2] && d.tiroServizio > 0) {
+            // A tall footing's bars are its tie: the stress is the tie's force over them.
+            doc->scriviParagrafo(1, ok[2] ? "Comb. rara n.ro %d: M=%.*f %sm; T=%.2f %s; As=%.2f cm²;  Tens. acciaio=-T/As= %.2f > -%.2f•fyk = -%.2f %s"
+                                          : "Comb. rara n.ro %d: M=%.*f %sm; T=%.2f %s; As=%.2f cm²;   Tens. acciaio=-T/As= %.2f < -%.2f•fyk = -%.2f %s",
+                                 c[2], decimaliForze, momento(mom[2]), u, F(d.tiroServizio) * fattoreForze, u,
+                                 d.tiroServizio / -s[1], T(s[1]), lim.accRara, T(lim.accRara * m->fyk), umTensione);
+        } else if (c[2]) {
             doc->scriviParagrafo(1, ok[2] ? "Comb. rara n.ro %d: M=%.*f %sm;  Tens. acciaio= %.2f > -%.2f•fyk = -%.2f %s"
                                           : "Comb. rara n.ro %d: M=%.*f %sm;   Tens. acciaio= %.2f < -%.2f•fyk = -%.2f %s",
                                  c[2], decimaliForze, momento(mom[2]), u, T(s[1]), lim.accRara, T(lim.accRara * m->fyk),
                                  umTensione);
+        }
         if (c[1])
             doc->scriviParagrafo(1, ok[1] ? "Comb. q. per. n.ro %d: M=%.*f %sm;   Tens. cls= %.2f < %.2f•fck = %.2f %s"
                                           : "Comb. q. per n.ro %d: M=%.*f %sm;   Tens. cls= %.2f > %.2f•fck = %.2f %s",

@@ -909,13 +909,11 @@ TEST(CalcolaSL, TallFootingDesignLaysBarsThatPassItsServiceStressCheck)
     // 5.4978 cm² (5 straight bars, 2 closed stirrup-bars).
     // Rare N 46 t, My 17 t·m: net pressure 1.15 + 0.01275 x kg/cm² (x from the centre, cm),
     // face moment M = 200 ∫ p (x - 20) dx over 20..100 = 1,334,400 kg·cm.
-    // Cracked section, n = 15, b = 200, bottom bars at d = 80 - 4 - 0.5 = 75.5, two phi10 at
-    // d' = 4.5 (D.M. 1996 4.3.1: sigma_s <= 0.7 fyk = 0.7 x 450 MPa = 3211.01 kg/cm²):
-    //   b x²/2 + 15 A's (x - d') = 15 As (d - x),  I = b x³/3 + 15 A's (x - d')² + 15 As (d - x)²,
-    //   sigma_s = 15 M (d - x) / I.
-    //   7 phi10: x = 7.4451, I = 409,659 cm⁴, sigma_s = 3325.18 > 3211.01: the tie's bars fail.
-    //   9 phi10: x = 8.3815, I = 517,256 cm⁴, sigma_s = 2597.25: they pass.
-    // The design lays bars that the verification of the same bars passes.
+    // The bars are the tie, in service as at failure: T = max(l N / (8 Htot), M / Htot) =
+    // max(160 x 46,000 / 640, 1,334,400 / 80) = 16,680 kg, sigma_s = T / As = 16,680 /
+    // 5.4978 = 3033.9 kg/cm² <= 0.7 fyk = 3211.01 (D.M. 1996 4.3.1): the 7 phi10 pass. The
+    // cracked section of beam theory (x = 7.4451, I = 409,659 cm⁴, sigma_s = 15 M (d - x) / I =
+    // 3325.18) failed them and the design grew them to 9.
     Lavoro l(normativa::dm1996);
     l.d.dimensioni.Htot = l.d.dimensioni.Hmin = 80;
     l.arma.numDiamBarre = 1;
@@ -938,9 +936,9 @@ TEST(CalcolaSL, TallFootingDesignLaysBarsThatPassItsServiceStressCheck)
     const RisulDir& x = c.risul.risulDirX;
     EXPECT_NEAR(x.tiro, 1664000.0 / 80, 2);
     EXPECT_EQ(x.diamDritti, 10);
-    EXPECT_EQ(x.numDritti + x.numStaffoni, 9);
+    EXPECT_EQ(x.numDritti + x.numStaffoni, 7);
     const double areaX = x.areaInf, areaY = c.risul.risulDirY.areaInf;
-    EXPECT_NEAR(areaX, 9 * M_PI / 4, 1e-9);
+    EXPECT_NEAR(areaX, 7 * M_PI / 4, 1e-9);
 
     l.arma = c.datiArma;
     CalcArmaQuzeto& v = l.crea();
@@ -953,5 +951,9 @@ TEST(CalcolaSL, TallFootingDesignLaysBarsThatPassItsServiceStressCheck)
     // The face moment of 50 strips, within 0.01 % of the integral.
     const RisulDir& vx = v.risul.risulDirX;
     EXPECT_NEAR(vx.momentiServizio[2], 1334400, 134);
-    EXPECT_NEAR(vx.tensServizio[1], -2597.25 * vx.momentiServizio[2] / 1334400, 0.01);
+    EXPECT_NEAR(vx.tiroServizio, vx.momentiServizio[2] / 80, 1e-9);
+    EXPECT_NEAR(vx.tensServizio[1], -vx.tiroServizio / areaX, 1e-9);
+    EXPECT_NEAR(vx.tensServizio[1], -3033.9, 0.1);
+    // Across y the rare load's share governs: 160 x 46,000 / 640 = 11,500 kg.
+    EXPECT_NEAR(v.risul.risulDirY.tiroServizio, 11500, 1e-9);
 }
