@@ -28,7 +28,7 @@ DatiCalcolo datiBase()
 struct CalcBase : CalcProva {
     explicit CalcBase(const DatiCalcolo& d) : CalcProva(d)
     {
-        pesoQuzetoSfav = pesoQuzetoFav = 6000;
+        pesoQuzetoSfav = pesoQuzetoFav = pesoQuzetoCar = 6000;
         pesoTerraSfav = pesoTerraFav = 0;
         nLimite = 1e9;
     }
@@ -278,7 +278,6 @@ TEST(BaseCalc, UpliftTakesTheFavourableFactorOfTheMethod)
     // ACI 318-08 9.2.1 0.9 D), 1 by allowable stresses. 0.9 x (6,000 + 2,000) = 7,200 kg.
     DatiCalcolo d = datiBase();
     CalcBase c(d);
-    c.pesoQuzetoCar = 6000;
     c.pesoTerraCar = 2000;
     EsitoSollevamento s = c.calcSollevamento(-7200);
     EXPECT_TRUE(s.tira);
@@ -288,7 +287,6 @@ TEST(BaseCalc, UpliftTakesTheFavourableFactorOfTheMethod)
     EXPECT_FALSE(c.calcSollevamento(5000).tira);
     d.metodo = MetodoCalcolo::tensioniAmmissibili;
     CalcBase ta(d);
-    ta.pesoQuzetoCar = 6000;
     ta.pesoTerraCar = 2000;
     EXPECT_FALSE(ta.calcSollevamento(-7999).solleva());
     EXPECT_TRUE(ta.calcSollevamento(-8000).solleva());

@@ -75,6 +75,16 @@ struct Lavoro {
         d.tensAmmStaffe = 2200;
         d.tensAmmAcciaio = 2600;
     }
+    // The same stored bars each way: straight bars and stirrup-bars (count, diameter mm).
+    void barre(int dritti, double diam, int staffoni, double diamStaffoni)
+    {
+        for (ArmaturaDirezione* a : {&arma.armaturaX, &arma.armaturaY}) {
+            a->numDritti = dritti;
+            a->diamDritti = diam;
+            a->numStaffoni = staffoni;
+            a->diamStaffoni = diamStaffoni;
+        }
+    }
     CalcArmaQuzeto& crea()
     {
         d.tabSlu = slu.t();
@@ -368,12 +378,7 @@ TEST(CalcolaSL, Ntc2018VerificationOfGivenBars)
     // combination and one of each service kind: the face moment 1.5 x 200 x 80²/2 =
     // 960,000 kg·cm on a 200 x 60 section; the column 40 x 40 for the punching check.
     Lavoro l(normativa::ntc2018);
-    for (ArmaturaDirezione* a : {&l.arma.armaturaX, &l.arma.armaturaY}) {
-        a->numDritti = 8;
-        a->diamDritti = 16;
-        a->numStaffoni = 2;
-        a->diamStaffoni = 12;
-    }
+    l.barre(8, 16, 2, 12);
     FormaSez pilastro;
     pilastro.tipoSezione = sezRettangolare;
     pilastro.base = pilastro.altezza = 40;
@@ -866,12 +871,7 @@ TEST(CalcolaSL, TheYSectionIsDesignedAtItsOwnDepth)
 TEST(CalcolaSL, AHoggingOverhangsShearIsCarriedByTheTopBars)
 {
     Lavoro l(normativa::ntc2018);
-    for (ArmaturaDirezione* a : {&l.arma.armaturaX, &l.arma.armaturaY}) {
-        a->numDritti = 8;
-        a->diamDritti = 16;
-        a->numStaffoni = 4;
-        a->diamStaffoni = 12;
-    }
+    l.barre(8, 16, 4, 12);
     l.arma.staffoniChiusi = 0;
     l.slu.aggiungi(60000, 0, 0);
     CalcArmaQuzeto& c = l.crea();

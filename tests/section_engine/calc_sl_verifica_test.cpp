@@ -510,22 +510,29 @@ TEST(CalcSlVerifica, BielleSchiacciateNonFermanoLaVerificaDelleAltreCombinazioni
 // the combinations. The first combination, squeezed by a large axial force, has the higher
 // concrete resistance over its shear, so the second governs the concrete; the first still
 // asks for more reinforcement, as its shear is the larger.
+namespace {
+
+// A footing's 100 x 40 section with 5 Ø16 at 5 cm from the bottom (NTC 2008), verified
+// under two combinations N, Mx, My, Tx, Ty in the order given.
+EsitoSezione plintoDueCombinazioni(const std::array<double, 5>& prima, const std::array<double, 5>& seconda)
+{
+    SezioneProva s;
+    s.materialeNtc2008();
+    s.opz.tipoElemento = TipoElemento::plinto;
+    s.rettangolo(100, 40);
+    for (double x : {-40.0, -20.0, 0.0, 20.0, 40.0})
+        s.ferro(x, -15, 16);
+    for (const std::array<double, 5>& c : {prima, seconda})
+        s.combinazione(c[0], c[1], c[2], c[3], c[4]);
+    return verificaComeValore(s);
+}
+
+}  // namespace
+
 TEST(CalcSlVerifica, PlintoTieneLaDomandaDiArmaturaATaglioMaggioreInOgniOrdine)
 {
-    auto verifica = [](bool compressaPrima) {
-        SezioneProva s;
-        s.materialeNtc2008();
-        s.opz.tipoElemento = TipoElemento::plinto;
-        s.rettangolo(100, 40);
-        for (double x : {-40.0, -20.0, 0.0, 20.0, 40.0})
-            s.ferro(x, -15, 16);
-        const double compressa[5] = {-300000, -1500000, 0, 0, 60000};
-        const double semplice[5] = {0, -1500000, 0, 0, 40000};
-        for (const double* c : compressaPrima ? std::array{compressa, semplice} : std::array{semplice, compressa})
-            s.combinazione(c[0], c[1], c[2], c[3], c[4]);
-        return verificaComeValore(s);
-    };
-    const EsitoSezione a = verifica(true), b = verifica(false);
+    const std::array<double, 5> compressa{-300000, -1500000, 0, 0, 60000}, semplice{0, -1500000, 0, 0, 40000};
+    const EsitoSezione a = plintoDueCombinazioni(compressa, semplice), b = plintoDueCombinazioni(semplice, compressa);
     EXPECT_GT(a.risultati.taglio.armTaglioRich, 0);
     EXPECT_EQ(a.risultati.taglio.armTaglioRich, b.risultati.taglio.armTaglioRich);
     EXPECT_EQ(a.risultati.taglio.armTaglioCalc, b.risultati.taglio.armTaglioCalc);
@@ -546,21 +553,8 @@ TEST(CalcSlVerifica, PlintoTieneLaDomandaDiArmaturaATaglioMaggioreInOgniOrdine)
 // = 19.295 cm²/m (eq. 4.1.18).
 TEST(CalcSlVerifica, PlintoTieneLaDomandaAncheConLeBielleSchiacciate)
 {
-    auto verifica = [](bool schiacciaPrima) {
-        SezioneProva s;
-        s.materialeNtc2008();
-        s.opz.tipoElemento = TipoElemento::plinto;
-        s.rettangolo(100, 40);
-        for (double x : {-40.0, -20.0, 0.0, 20.0, 40.0})
-            s.ferro(x, -15, 16);
-        const double schiaccia[5] = {0, -1500000, 0, 0, 300000};
-        const double domanda[5] = {0, -1500000, 0, 0, 60000};
-        for (const double* c : schiacciaPrima ? std::array{schiaccia, domanda} : std::array{domanda, schiaccia})
-            s.combinazione(c[0], c[1], c[2], c[3], c[4]);
-        return verificaSezione(s.forma, Barre::prime(s.nFerri, s.pFerri.data(), s.aree.data()), s.mat,
-                               {s.soll, std::nullopt, std::nullopt, std::nullopt}, OpzioniCalcSl{}, s.opz);
-    };
-    const EsitoSezione a = verifica(true), b = verifica(false);
+    const std::array<double, 5> schiaccia{0, -1500000, 0, 0, 300000}, domanda{0, -1500000, 0, 0, 60000};
+    const EsitoSezione a = plintoDueCombinazioni(schiaccia, domanda), b = plintoDueCombinazioni(domanda, schiaccia);
     const double fyd = 450 / 1.15 * 10.19367991845056;   // kg/cm², the fixture's B450C
     const double asw = 100 * 60000 / (0.9 * 35 * fyd * std::sqrt(0.5) * 3.5);
     for (const EsitoSezione* v : {&a, &b}) {

@@ -17,16 +17,14 @@ namespace {
 
 const std::string nonPositive = "********* VERIFICHE NON TUTTE POSITIVE **********";
 
-// The job of a code and method whose second combination pulls N (kg) with moments M (kg·m)
-// about both axes.
-std::string tirato(const std::string& codice, double N, double M)
+// The footing of a code and method under its combinations.
+std::string plinto(const std::string& codice, const std::string& combinazioni)
 {
     return codice + R"(
 pilastro 30 30
 dimensioni 75 75 75 75 50
 terreno 32 25 1800 2.5
-comb 2 30000 0 0 0 0
-comb 2 )" + std::to_string(N) + " " + std::to_string(M) + " " + std::to_string(M) + R"( 0 0
+)" + combinazioni + R"(
 progetto 0
 barre x 10 12
 barre y 10 12
@@ -34,6 +32,13 @@ staffoni x 6 12
 staffoni y 6 12
 chiusi 1
 )";
+}
+
+// The job whose second combination pulls N (kg) with moments M (kg·m) about both axes.
+std::string tirato(const std::string& codice, double N, double M)
+{
+    return plinto(codice, "comb 2 30000 0 0 0 0\ncomb 2 " + std::to_string(N) + " " + std::to_string(M) + " " +
+                              std::to_string(M) + " 0 0");
 }
 
 const std::string ntc2018 = "metodo 1\nnormativa 3\napproccio 1\ncls 30";
@@ -101,21 +106,7 @@ TEST_F(Sollevamento, AFootingItsWeightsHoldDownSaysSo)
     EXPECT_FALSE(e.nelRiepilogo(nonPositive)) << e.riepilogo;
     // Combination 2 alone on the same base: its uniform pressure is the net force over
     // 150 x 150 cm.
-    const EsitoLavoro sola = esegui(R"(metodo 1
-normativa 3
-approccio 1
-cls 30
-pilastro 30 30
-dimensioni 75 75 75 75 50
-terreno 32 25 1800 2.5
-comb 2 -2500 0 0 0 0
-progetto 0
-barre x 10 12
-barre y 10 12
-staffoni x 6 12
-staffoni y 6 12
-chiusi 1
-)");
+    const EsitoLavoro sola = esegui(plinto(ntc2018, "comb 2 -2500 0 0 0 0"));
     ASSERT_TRUE(sola.risultati);
     EXPECT_NEAR(sola.risul.tensVertici[0], (28125 / 9.81 - 2500) / (150.0 * 150), 1e-9);
 }
