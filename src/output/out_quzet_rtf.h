@@ -87,8 +87,10 @@ public:
                           const ArmaturaDirezione& a, int direzione);
     int scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r);
     int scriviArmaturaPunzonamentoSLU(FileRtf* doc, const RisulQuz& r);
-    // Service checks of one direction (0 x, 1 y); 1 when one failed.
-    int scriviVerificheSLE(FileRtf* doc, const RisulDir& d, const Materiale* materiale, int direzione);
+    // Service checks of one direction (0 x, 1 y); 1 when one failed. A tall footing's
+    // (tirante) steel stress is its tie's, printed with the tie's force.
+    int scriviVerificheSLE(FileRtf* doc, const RisulDir& d, const Materiale* materiale, int direzione,
+                           bool tirante = false);
     int scriviFessurazione(FileRtf* doc, const RisulDir& d, const Materiale* materiale, const std::array<double, 3>& w,
                            int direzione);
     int scriviEsitoFessure(FileRtf* doc, const RisulDir& d, const Materiale* materiale, int tipo, int comb, double wN,

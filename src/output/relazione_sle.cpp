@@ -73,7 +73,7 @@ double momentoFess(const RisulDir& d, int comb) { return d.momentiServizio[stati
 
 }  // namespace
 
-int OutQuzetRtf::scriviVerificheSLE(FileRtf* doc, const RisulDir& d, const Materiale* m, int direzione)
+int OutQuzetRtf::scriviVerificheSLE(FileRtf* doc, const RisulDir& d, const Materiale* m, int direzione, bool tirante)
 {
     const DatiVari& v = *form->datiVari;
     const Limiti lim = limiti(v.codiceNormativa, v.ambiente);
@@ -99,8 +99,10 @@ int OutQuzetRtf::scriviVerificheSLE(FileRtf* doc, const RisulDir& d, const Mater
                                           : "Comb. rara n.ro %d: M=%.*f %sm;  Tens. cls= %.2f > %.2f•fck = %.2f %s",
                                  c[0], decimaliForze, momento(mom[0]), u, T(s[0]), lim.clsRara, T(lim.clsRara * m->fck),
                                  umTensione);
-        if (c[2] && d.tiroServizio > 0) {
-            // A tall footing's bars are its tie: the stress is the tie's force over them.
+        // A tall footing's bars are its tie: the stress is the tie's force over them. The
+        // force's slot is read for a tall footing only (a low one's results leave it as
+        // they found it).
+        if (c[2] && tirante && d.tiroServizio > 0) {
             doc->scriviParagrafo(1, ok[2] ? "Comb. rara n.ro %d: M=%.*f %sm; T=%.2f %s; As=%.2f cm²;  Tens. acciaio=-T/As= %.2f > -%.2f•fyk = -%.2f %s"
                                           : "Comb. rara n.ro %d: M=%.*f %sm; T=%.2f %s; As=%.2f cm²;   Tens. acciaio=-T/As= %.2f < -%.2f•fyk = -%.2f %s",
                                  c[2], decimaliForze, momento(mom[2]), u, F(d.tiroServizio) * fattoreForze, u,
