@@ -42,7 +42,7 @@ const CalcArmaQuzeto::AzioniFaccia* CalcArmaQuzeto::cercaFaccia(int lato, const 
     const auto [primo, ultimo] = indiceFacce.equal_range(chiave);
     for (auto i = primo; i != ultimo; ++i) {
         const AzioniFaccia& a = azioniFacce[i->second];
-        if (a.lato == lato && stessiBit(a.gammaPesi, gammaPesiSfav) &&
+        if (a.lato == lato && stessiBit(a.gammaPesi, gammaPesi) &&
             std::equal(sigma, sigma + 4, a.sigma, stessiBit))
             return &a;
     }
@@ -55,9 +55,9 @@ void CalcArmaQuzeto::azioniFaccia(int lato, double& M, double* taglio, double& V
         azioniFacce.emplace_back();
     const size_t posto = prossimaFaccia++;
     AzioniFaccia& a = azioniFacce[posto];
-    const bool uguali = a.lato == lato && std::equal(sigma, sigma + 4, a.sigma) && a.gammaPesi == gammaPesiSfav;
+    const bool uguali = a.lato == lato && std::equal(sigma, sigma + 4, a.sigma) && a.gammaPesi == gammaPesi;
     if (!uguali) {
-        const size_t chiave = chiaveFaccia(lato, sigma, gammaPesiSfav);
+        const size_t chiave = chiaveFaccia(lato, sigma, gammaPesi);
         // The slot's old values go from the index before it takes the new ones.
         if (a.lato != 0) {
             const size_t vecchia = chiaveFaccia(a.lato, a.sigma, a.gammaPesi);
@@ -73,7 +73,7 @@ void CalcArmaQuzeto::azioniFaccia(int lato, double& M, double* taglio, double& V
         } else {
             a.lato = lato;
             std::copy(sigma, sigma + 4, a.sigma);
-            a.gammaPesi = gammaPesiSfav;
+            a.gammaPesi = gammaPesi;
             sollecitazioniSezione(lato, a.M, a.taglio, a.V, sigma, nStrisce);
         }
         indiceFacce.emplace(chiave, posto);

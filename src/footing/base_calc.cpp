@@ -17,15 +17,48 @@ BaseCalc::BaseCalc(const DatiCalcolo& dati)
     risul.metodo = numeroMetodoCalcolo(dati.metodo);
 }
 
-AzioniBase BaseCalc::riduciAlCentro(double N, double Mx, double My, double Tx, double Ty) const
+AzioniBase BaseCalc::riduciAlCentro(double N, double Mx, double My, double Tx, double Ty)
 {
     const Dimensioni& d = dimensioni;
     double o = (d.Bs - d.Bg) / 2, l = (d.Ad - d.As) / 2, h = altezzaLeva();
+    const double quzeto = pesoQuzetoSulTerreno(N), terra = pesoTerraSulTerreno(N);
+    gammaPesi = N < 0 ? gammaPesiFav : gammaPesiSfav;
     AzioniBase a;
-    a.Mx = h * Ty - 100 * Mx - N * o - (o - eccPesoY) * pesoQuzetoSfav;
-    a.My = h * Tx + 100 * My - N * l - (l - eccPesoX) * pesoQuzetoSfav;
-    a.N = dati.conPesoProprio ? N + pesoQuzetoSfav + pesoTerraSfav : N;
+    a.Mx = h * Ty - 100 * Mx - N * o - (o - eccPesoY) * quzeto;
+    a.My = h * Tx + 100 * My - N * l - (l - eccPesoX) * quzeto;
+    a.N = dati.conPesoProprio ? N + quzeto + terra : N;
     return a;
+}
+
+double EsitoSollevamento::rapporto() const
+{
+    const double t = trattenuta();
+    return t > 0 ? -N / t : 1e300;
+}
+
+double BaseCalc::fattoreSollevamento() const
+{
+    // Allowable stresses take the weights as they are. Every limit-state code the program
+    // knows takes 0.9 on the permanent loads that hold a structure down: NTC 2008 and NTC
+    // 2018 Tab. 6.2.III (UPL, gamma_G1 favourable; Tab. 2.6.I EQU alike), ACI 318-05/08
+    // 9.2.1 eq. 9-6 and 9-7 (0.9 D), and CIRSOC 201-05 and NCh 430, which take the ACI
+    // combinations. The D.M. 1996 and the NT 2005 give no factor of their own for uplift:
+    // they take the EQU value of the Eurocode they refer to, EN 1990 Tab. A1.2(A)
+    // (ENV 1991-1 Tab. 9.2), gamma_G,inf = 0.9.
+    return dati.metodo == MetodoCalcolo::tensioniAmmissibili ? 1.0 : 0.9;
+}
+
+EsitoSollevamento BaseCalc::calcSollevamento(double N) const
+{
+    EsitoSollevamento e;
+    e.tira = N < 0;
+    e.N = N;
+    // The surcharge on the footing is not relied on to hold it down (NTC Tab. 6.2.III takes
+    // the non-structural permanent loads with 0 where they are favourable).
+    e.pesoQuzeto = pesoQuzetoCar;
+    e.pesoTerra = pesoTerraCar;
+    e.fattore = fattoreSollevamento();
+    return e;
 }
 
 int BaseCalc::calcTensioniTerreno(double MxBase, double MyBase, double Ntot, double& tensMax,
@@ -66,19 +99,24 @@ EsitoRibaltamento BaseCalc::calcRibaltamento(double N, double M1, double My, dou
     double h = altezzaLeva();
     EsitoRibaltamento e;
 
+    // A footing the column pulls up more than its weights hold down rests on no edge.
+    const bool preme = N + pesoQuzetoFav + W > 0;
+    // The stabilising moment about the edge a moment turns the footing on, over it.
+    auto fs = [preme](double Rmeno, double Rpiu, double M) { return preme ? (M > 0 ? Rpiu : Rmeno) / std::fabs(M) : 0.0; };
+
     double w = (d.As + d.Ad) * W / 2;
     double R1 = (d.As + eccPesoX) * pesoQuzetoFav + N * d.As + w;
     double R2 = (d.Ad - eccPesoX) * pesoQuzetoFav + N * d.Ad + w;
     e.MyRib = h * Tx + 100 * My;
     if (std::fabs(e.MyRib) > 0.1)
-        e.fsX = std::max(R2 / e.MyRib, -R1 / e.MyRib);
+        e.fsX = fs(R1, R2, e.MyRib);
 
     w = (d.Bs + d.Bg) * W / 2;
     double R3 = (d.Bg + eccPesoY) * pesoQuzetoFav + N * d.Bg + w;
     double R4 = (d.Bs - eccPesoY) * pesoQuzetoFav + N * d.Bs + w;
     e.MxRib = h * Ty + 100 * M1;
     if (std::fabs(e.MxRib) > 1.0)
-        e.fsY = std::max(R4 / e.MxRib, -R3 / e.MxRib);
+        e.fsY = fs(R3, R4, e.MxRib);
     return e;
 }
 

@@ -31,6 +31,23 @@ struct EsitoRibaltamento {
     double MyRib = 0, MxRib = 0;
 };
 
+// Whether a combination pulls the footing out of the ground: the column's N (kg, upward
+// negative) against the weights that hold the footing down, taken with the favourable
+// factor of uplift. Kept only for a column that pulls (N < 0).
+struct EsitoSollevamento {
+    bool tira = false;              // N < 0: the column pulls
+    double N = 0;
+    double pesoQuzeto = 0;          // the footing's concrete and the socket's walls (kg)
+    double pesoTerra = 0;           // the soil resting on the footing (kg)
+    double fattore = 1;             // favourable factor of the weights against uplift
+    // The weights that hold the footing down: fattore (pesoQuzeto + pesoTerra).
+    double trattenuta() const { return fattore * (pesoQuzeto + pesoTerra); }
+    // The footing lifts when they do not exceed the pull.
+    bool solleva() const { return tira && !(trattenuta() > -N); }
+    // The pull over the weights, the larger the nearer to uplift.
+    double rapporto() const;
+};
+
 struct EsitoScorrimento {
     double fs = 1000;               // 1000: no horizontal force
     double areaEfficace = 0;
@@ -49,15 +66,21 @@ struct StatoCalcolo {
     double nLimite = 0;
     double pesoQuzetoSfav = 1e200, pesoQuzetoFav = 1e200;
     double pesoTerraSfav = 1e200, pesoTerraFav = 1e200;
+    // The unfactored weights of the footing's concrete (with the socket's walls) and of the
+    // soil on it, the surcharge on the footing left out.
+    double pesoQuzetoCar = 0, pesoTerraCar = 0;
     double eccPesoX = 0, eccPesoY = 0;
     // γφ' and γc' of the combinations in work: M2 in group 2 of Approach 1 (A2+M2+R2), M1
     // otherwise by limit states past the 1996 code, 1 elsewhere (NTC 2018 Tab. 6.2.II,
     // EN 1997-1 A.4). The interface friction derived from φ' is reduced with it.
     double gPhiScorr = 1, gCoesScorr = 1;
-    // The factor of the unfavourable weights in work (1 where they are not factored): a
-    // hogging overhang takes its own weight and the soil on it with it, as the soil
-    // pressure does (EN 1990 A1.3.1(4): one source, one factor).
-    double gammaPesiSfav = 1;
+    // The factors of the unfavourable and the favourable weights in work (1 where they are
+    // not factored).
+    double gammaPesiSfav = 1, gammaPesiFav = 1;
+    // The factor of the weights of the combination in work (riduciAlCentro): a hogging
+    // overhang takes its own weight and the soil on it with it, as the soil pressure does
+    // (EN 1990 A1.3.1(4): one source, one factor).
+    double gammaPesi = 1;
     int32_t tipoModifica = 0;
 };
 
@@ -74,8 +97,20 @@ public:
     const DatiCalcolo dati;
 
     // Column loads N (kg), Mx, My (kg·m), Tx, Ty (kg) at the column axis, moved to the
-    // base centre with the unfavourable weights.
-    AzioniBase riduciAlCentro(double N, double Mx, double My, double Tx, double Ty) const;
+    // base centre with the weights: unfavourable where they press the soil with the
+    // column's load, favourable where they hold down a footing the column pulls (N < 0),
+    // as the overturning takes them. The factor taken becomes the one of the combination
+    // in work (gammaPesi).
+    AzioniBase riduciAlCentro(double N, double Mx, double My, double Tx, double Ty);
+    // The weights of the footing and of the soil on it that a combination with this N
+    // puts on the soil: unfavourable, or favourable where the column pulls.
+    double pesoQuzetoSulTerreno(double N) const { return N < 0 ? pesoQuzetoFav : pesoQuzetoSfav; }
+    double pesoTerraSulTerreno(double N) const { return N < 0 ? pesoTerraFav : pesoTerraSfav; }
+
+    // Uplift of a combination whose column pulls (N < 0, kg).
+    EsitoSollevamento calcSollevamento(double N) const;
+    // The favourable factor of the weights against uplift of the job's code and method.
+    double fattoreSollevamento() const;
 
     // 0 soil check satisfied, 3 no equilibrium or no base area, otherwise the code of
     // tipomodifica. area is written only when the stresses were found or the check failed
@@ -83,7 +118,10 @@ public:
     int calcTensioniTerreno(double MxBase, double MyBase, double Ntot, double& tensMax,
                             double* valVertici, int& nPunti, double* xPunti, double* yPunti,
                             double& area);
-    // M1 is the column moment Mx with its sign changed; W the soil weight on the base.
+    // M1 is the column moment Mx with its sign changed; W the soil weight on the base. The
+    // stabilising moment is the one about the edge the moment turns the footing on; a net
+    // vertical force that does not press the footing down (N with the favourable weights)
+    // stabilises nothing: the footing lifts, Kr is 0.
     EsitoRibaltamento calcRibaltamento(double N, double M1, double My, double Tx, double Ty,
                                        double W) const;
     // The friction tan δ and the adhesion of the base enter with the soil's partial factors
@@ -133,10 +171,10 @@ public:
     // negative for a hogging overhang. tabTaglio[n-1] (edge strip) to tabTaglio[0] (face
     // strip) take the running shear of soil less soil above. Below 10 cm: M = V = 0.
     // The sagging moment takes the weights unfactored (the larger moment); the weights
-    // that make an overhang hog take their unfavourable factor, the surcharge on the
-    // footing with them. With da > 0 the same of the section cut da cm out from the face
-    // (none beyond the edge); of a truncated pyramid only where the top face still
-    // covers the cut.
+    // that make an overhang hog take the factor of the combination's weights (gammaPesi),
+    // the surcharge on the footing with them. With da > 0 the same of the section cut da cm
+    // out from the face (none beyond the edge); of a truncated pyramid only where the top
+    // face still covers the cut.
     void sollecitazioniSezione(int lato, double& M, double* tabTaglio, double& V,
                                const double* sigma, int n, double da = 0) const;
     // Weight of the overhang's concrete net of the soil it displaces: its moment about

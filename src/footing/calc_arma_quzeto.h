@@ -40,20 +40,23 @@ struct BarreSezione {
 
 // What one load combination gives at the base and at the column faces.
 struct EsitoCombinazione {
+    EsitoSollevamento soll;
     AzioniBase base;
     EsitoRibaltamento rib;
     EsitoScorrimento scorr;
     double tensMax = 0, vertici[5] = {};
-    double area = 0;                   // not above 0: no equilibrium
+    double area = 0;                   // not above 0: no equilibrium, or a footing lifted
     int nPunti = 0;
     double xPunti[maxPuntiContatto] = {}, yPunti[maxPuntiContatto] = {};
     EsitoPunzonamentoTA punz;
     int esitoPunz = 0;
     // Per direction (0: direction 1, 1: direction 2): the larger sagging face moment
-    // (0 when both overhangs hog) and face shear of its two overhangs, the more negative
-    // moment of an overhang that hogs with its side (0 and 0 when none does), the larger
-    // bent-bar force and the strip shears of the side that gives it.
+    // (0 when both overhangs hog) and face shear (a magnitude) of its two overhangs, whether
+    // that shear is a hogging overhang's, the more negative moment of an overhang that hogs
+    // with its side (0 and 0 when none does), the larger bent-bar force and the strip
+    // shears of the side that gives it.
     double M[2] = {}, V[2] = {};
+    bool taglioNegativo[2] = {};
     double Mneg[2] = {};
     int latoNegativo[2] = {};
     double forza[2] = {};
@@ -65,6 +68,10 @@ struct EsitoCombinazione {
 // where the neutral axis crosses the base.
 void copiaTensioniTerreno(RisulQuz& r, const EsitoCombinazione& e);
 
+// The uplift of a combination whose column pulls into a results record, with the
+// combination's index and identifier; nothing for one that does not pull.
+void copiaSollevamento(RisulQuz& r, const EsitoSollevamento& s, int indice, const IdCombinazione& id);
+
 // The sliding check of a combination into a results record, with the factor asked (Fsr),
 // the friction angle δ and the adhesion of the base; a factor of 0 leaves the ratio at 0.
 void copiaScorrimento(RisulQuz& r, const EsitoCombinazione& e, double Fsr, double delta, double ca,
@@ -72,7 +79,8 @@ void copiaScorrimento(RisulQuz& r, const EsitoCombinazione& e, double Fsr, doubl
 
 // Face moments and shears of every combination of the ultimate tables, in table order,
 // with the soil pressures at the four corners and the factor on the weights they were
-// worked from (all 0 for a combination left empty or without soil equilibrium).
+// worked from (all 0 for a combination left empty or without soil equilibrium). A shear is
+// negative where a hogging overhang gives it: the section carries it on its top bars.
 struct AzioniRaccolte {
     std::vector<double> M1, V1, M2, V2;
     std::vector<std::array<double, 4>> pressioni;
@@ -116,6 +124,14 @@ public:
     void filePunzonamento(int dir, int file, double* tab1, double* tab2) const;
     // Tie of the strut-and-tie model of a tall footing, steel stress f (kg/cm²).
     void tiranteQuzetoAlto(double f);
+    // The tie force (kg) of direction dir under the axial load N (kg) and the face moment M
+    // (kg·cm): max(l N / (k Htot), M / Htot), l the base less the column across, k 12 for
+    // the trapezoidal loaded area and 8 for the full one; 0 without overhang.
+    double forzaTirante(int dir, double N, double M) const;
+    // The service steel stress of a tall footing's tie under the rare combinations (face
+    // moments Mrare of direction dir) on the bottom bars' area (cm²): T / As, as its
+    // strength check takes it, into the direction's rare steel-stress check.
+    void servizioTirante(int dir, const std::vector<double>& Mrare, double area);
 
     // All five actions below 0.1: a combination left empty, neither evaluated nor written.
     static bool combinazioneVuota(const TabellaCarichi& t, int i);
@@ -124,8 +140,13 @@ public:
     bool caricoLimiteCompleto();
 
     // --- one combination, both paths
+    // A footing the column pulls out of the ground (e.soll) is left there: its overturning
+    // and sliding are worked, not its soil pressures nor what follows from them (e.area 0).
     void valutaCombinazione(double areaX, double areaY, double N, double Mx, double My,
                             double Tx, double Ty, EsitoCombinazione& e, RisulQuz& S);
+    // The uplift of a combination into its record R and, when it comes nearest to lifting
+    // the footing so far, into the results.
+    void registraSollevamento(RisulQuz& R, const EsitoSollevamento& s, int indice, const IdCombinazione& id);
     // The hogging moment of a combination into the direction's results when it is the
     // most negative so far.
     void registraNegativo(int k, const EsitoCombinazione& e, int indice, FamigliaCarichi famiglia,
@@ -171,11 +192,12 @@ public:
     // warning box) for a wrong direction or shape.
     bool iniVertSezQuz(int dir, FormaSez& forma) const;
     // Equivalent bars of two areas: two at the top corners, five along the base.
-    // For the hogging check (negativo) the top bars lie at their own depth: the y ones
-    // under the x ones.
+    // For the checks that stretch the top bars (negativo: the hogging moment, and the
+    // limit-state section whose shear may be a hogging overhang's) they lie at their own
+    // depth: the y ones under the x ones.
     void barreDaAree(int dir, double areaInf, double areaSup, BarreSezione& b, bool negativo = false) const;
-    // The bars stored in the reinforcement record for the direction; for the hogging check
-    // the top y bars lie under the top x ones.
+    // The bars stored in the reinforcement record for the direction; for the checks that
+    // stretch the top bars the top y bars lie under the top x ones.
     void barreDaArchivio(int dir, BarreSezione& b, bool negativo = false) const;
     MaterialeSezione materialeSezione() const;
     // Bottom and top areas of the bars a design placed on the section's sides and corners:

@@ -159,7 +159,7 @@ void CalcArmaQuzeto::copiaRisulSezioneSL(const RisulSez2& rs, const std::vector<
         id.indice = k;
         decodificaCombinazione(sismico, modo, k, c1, c2, id.indice, id.approccio, id.gruppo, id.famiglia);
         r.momentoFilo = M[k - 1];
-        r.taglioFilo = V[k - 1];
+        r.taglioFilo = std::fabs(V[k - 1]);
     }
     r.sicMin = rs.coefficienteSicurezza;
     if (!rs.valVertici.empty())
@@ -173,7 +173,7 @@ void CalcArmaQuzeto::copiaRisulSezioneSL(const RisulSez2& rs, const std::vector<
         r.combTaglio = kt;
         IdCombinazione& id = r.idCombTaglio;
         decodificaCombinazione(sismico, modo, kt, c1, c2, r.combTaglio, id.approccio, id.gruppo, id.famiglia);
-        r.taglioFiloMax = V[kt - 1];
+        r.taglioFiloMax = std::fabs(V[kt - 1]);
     }
     r.altezzaUtile = rs.altezzaUtileGovernante;
     r.verTaglio = rs.esitoTaglio;
@@ -252,11 +252,13 @@ int CalcArmaQuzeto::sezioneSL(int progetto, int dir, const std::vector<double>& 
     FormaSez forma;
     iniVertSezQuz(dir, forma);
     forma.base = 30;
+    // Every layer at its own depth, the top y bars under the top x ones: a hogging
+    // overhang's shear stretches them.
     BarreSezione barre;
     if (progetto)
-        barreDaAree(dir, areaInf, areaSup, barre);
+        barreDaAree(dir, areaInf, areaSup, barre, true);
     else
-        barreDaArchivio(dir, barre);
+        barreDaArchivio(dir, barre, true);
     // The foreign codes check the one-way shear at d from the face, d down to the lowest
     // bar as the engine takes it: the stored bars', or the layer a design lays its bars in.
     std::vector<double> taglioADistanza;
@@ -394,6 +396,11 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
         if (alto) {
             rx.areaInf = tirante[0];
             ry.areaInf = tirante[1];
+            // The tie's service stress on the bars checked, as its strength's.
+            if (dati.verificheSLE) {
+                servizioTirante(1, sle[0][0], areaX);
+                servizioTirante(2, sle[1][0], areaY);
+            }
         }
     }
     if (progetto) {

@@ -95,17 +95,21 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi f
         S.azzera();
         R.azzera();
         valutaCombinazione(10, 10, tab.N[i], tab.Mx[i], tab.My[i], tab.Tx[i], tab.Ty[i], e, S);
-        if (e.area <= 0) {
+        // A footing the column lifts fails its uplift check; the other combinations go on.
+        const bool sollevata = e.soll.solleva();
+        if (!sollevata && e.area <= 0) {
             diagnostiche.errore("equilibrio", 20069, indice);
             R.areaTensTerr = e.area;
             scriviRisulComb(file, i, R);
             salva();
             return -1;
         }
-        tensioniCombinazione(R, e, indice, famiglia);
+        registraSollevamento(R, e.soll, indice, {ApproccioGeotecnico::approccio1, 1, famiglia});
+        if (!sollevata)
+            tensioniCombinazione(R, e, indice, famiglia);
         sicurezzeCombinazione(R, e, indice, famiglia, std::hypot(tab.Tx[i], tab.Ty[i]));
         scriviRisulComb(file, i, R);
-        if (e.tensMax > tensMax) {
+        if (!sollevata && e.tensMax > tensMax) {
             tensMax = e.tensMax;
             risul.combTensMax = indice;
             risul.idCombTensMax.famiglia = famiglia;
@@ -136,7 +140,7 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi f
             risul.idCombScorr.famiglia = famiglia;
             risul.hScorr = std::hypot(tab.Tx[i], tab.Ty[i]);
         }
-        if (e.punz.tau > risul.tauPunzMax) {
+        if (!sollevata && e.punz.tau > risul.tauPunzMax) {
             risul.tauPunzMax = e.punz.tau;
             risul.forzaPunz = e.punz.forzaPunz;
             risul.superficiePunz = e.punz.superficie;
@@ -214,6 +218,7 @@ int CalcArmaQuzeto::valutaCombinazioniTA(double (*strisce)[50])
     }
     risul.tauPunzMax = risul.nMax = -1000.0;
     risul.rapportoScorrMin = 1500.0;
+    risul.combSollevamento = 0;
     double tensMax = -1000.0;
     if (valutaTabellaTA(dati.tabSlu, FamigliaCarichi::ta, tensMax, strisce) < 0)
         return -1;

@@ -82,6 +82,12 @@ Predim::EsitoCombinazione Predim::verificaCombinazione(double N, double Mx, doub
 {
     const Dimensioni& d = dimensioni;
     EsitoCombinazione r;
+    // A footing the column pulls out of the ground grows, and its weight with it.
+    if (calcSollevamento(N).solleva()) {
+        r.K = 3;
+        r.sigma = 1000;
+        return r;
+    }
     const AzioniBase base = riduciAlCentro(N, Mx, My, Tx, Ty);
     const EsitoRibaltamento rib = calcRibaltamento(N, -Mx, My, Tx, Ty, pesoTerraFav);
     const EsitoScorrimento sc = calcScorrimento(N, Tx, Ty, base.Mx, base.My, pesoTerraFav,

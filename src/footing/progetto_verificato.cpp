@@ -69,14 +69,17 @@ int CalcArmaQuzeto::verificaProgettoSL(bool alto, const AzioniRaccolte& racc, co
         bool passa = true;
         for (int k = 0; k < 2; ++k) {
             RisulDir& r = risulDir(k + 1);
-            // A tall footing's bottom bars are its tie, whose bending check is the tie's
-            // stress; the service checks still stress them as the section they lie in.
+            // A tall footing's bottom bars are its tie, whose bending check and service
+            // steel stress are the tie's; the concrete stresses and the cracks of the service
+            // checks are still the section's they lie in.
             const bool sezione = !alto || dati.verificheSLE;
             double inf = r.areaInf, sup = r.areaSup;
             const std::vector<double>& M = k == 0 ? racc.M1 : racc.M2;
             const std::vector<double>& V = k == 0 ? racc.V1 : racc.V2;
             if (sezione && sezioneSL(0, k + 1, M, V, sle[k], inf, sup, modo, c1, c2, &racc) < 1)
                 return -1;
+            if (alto && dati.verificheSLE)
+                servizioTirante(k + 1, sle[k][0], r.areaInf);
             // Under the foreign codes the bars must stretch by at least 0.004 at the
             // section's nominal strength (ACI 318M-08 10.3.5): more bars stretch less, so a
             // section too thin for the bars its bending asks cannot be designed.

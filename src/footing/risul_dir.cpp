@@ -5,6 +5,7 @@
 namespace {
 template <class V, class R> void campi(V& c, R& r)
 {
+    c(0, CAMPO(r.tiroServizio));
     c(8, CAMPO(r.areaInf));
     c(16, CAMPO(r.areaSup));
     c(24, CAMPO(r.tensCls));

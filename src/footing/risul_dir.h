@@ -115,6 +115,9 @@ public:
     // concrete stress under it.
     double sicNegativo = 0;
     double tensClsNegativo = 0;
+    // 0: a tall footing's tie force under the rare combination of the service steel stress
+    // (kg), which that stress is over the bars' area.
+    double tiroServizio = 0;
     bool negativoNonPassa() const
     {
         return esitoNegativo == senzaArmaturaSuperiore || esitoNegativo == armaturaSuperioreInsufficiente;

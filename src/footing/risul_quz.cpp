@@ -51,6 +51,7 @@ template <class V, class R> void campi(V& c, R& r)
     c(6268, CAMPO(r.tensVertici));
     c(6300, CAMPO(r.xAsseNeutro));
     c(6316, CAMPO(r.yAsseNeutro));
+    c(6332, CAMPO(r.pesiSollevamento));
     c(6348, CAMPO(r.volumeQuzeto));
     c(6360, CAMPO(r.troppiPiegatiTaglio));
     c(6361, CAMPO(r.troppiPiegatiPunz));
@@ -61,6 +62,8 @@ template <class V, class R> void campi(V& c, R& r)
     c(6396, CAMPO(r.rapportoScorrMin));
     c(6404, CAMPO(r.aEffScorr));
     c(6412, CAMPO(r.nTotScorr));
+    c(6420, CAMPO(r.nSollevamento));
+    c(6428, CAMPO(r.fattoreSollevamento));
     c(6436, CAMPO(r.combCarLim));
     c(6440, CAMPO(r.esitoCarLim));
     c(6444, CAMPO(r.dimEffNegative));
@@ -107,9 +110,11 @@ template <class V, class R> void campi(V& c, R& r)
     c(6948, CAMPO(r.idCombQamm));
     c(6964, CAMPO(r.hScorr));
     c(6972, CAMPO(r.idCombTensMax));
+    c(6984, CAMPO(r.idCombSollevamento));
     c(6996, CAMPO(r.idCombScorr));
     c(7008, CAMPO(r.idCombPunzTA));
     c(7020, CAMPO(r.fattoriSismici));
+    c(7044, CAMPO(r.combSollevamento));
     c(7048, CAMPO(r.quzetoAlto));
 }
 }
@@ -138,6 +143,10 @@ void RisulQuz::azzera()
     tensVertici = {};
     xAsseNeutro = {};
     yAsseNeutro = {};
+    pesiSollevamento = {};
+    nSollevamento = fattoreSollevamento = 0;
+    combSollevamento = 0;
+    idCombSollevamento = {};
     troppiPiegatiTaglio = troppiPiegatiPunz = 0;
     nFilePunz = 0;
     ksScorrRichiesto = rapportoScorrMin = ksScorr = 0;

@@ -84,6 +84,11 @@ public:
     std::array<double, 4> tensVertici = {};
     std::array<double, 2> xAsseNeutro = {};
     std::array<double, 2> yAsseNeutro = {};
+    // Uplift of the governing combination whose column pulls (combSollevamento, 0 when
+    // none pulls): the column's N (negative), the unfactored weights of the footing
+    // (concrete and socket walls) and of the soil on it, and the favourable factor they are
+    // taken with. The footing lifts when the factored weights do not exceed -N.
+    std::array<double, 2> pesiSollevamento = {};  // footing, soil (kg)
     double volumeQuzeto = 0;        // cm³
     uint8_t troppiPiegatiTaglio = 0;
     uint8_t troppiPiegatiPunz = 0;
@@ -94,6 +99,8 @@ public:
     double rapportoScorrMin = 0;
     double aEffScorr = 0;
     double nTotScorr = 0;
+    double nSollevamento = 0;       // kg
+    double fattoreSollevamento = 0;
     int32_t combCarLim = 0;
     int32_t esitoCarLim = 0;
     uint8_t dimEffNegative = 0;
@@ -140,10 +147,20 @@ public:
     IdCombinazione idCombQamm;
     double hScorr = 0;
     IdCombinazione idCombTensMax;
+    IdCombinazione idCombSollevamento;
     IdCombinazione idCombScorr;
     IdCombinazione idCombPunzTA;
     std::array<double, 3> fattoriSismici = {}; // zc, zq, zgamma
+    int32_t combSollevamento = 0;   // 1-based index; 0 no combination pulls
     int32_t quzetoAlto = 0;         // 1 for a tall footing
+
+    // The footing lifts under the governing pulling combination: its favourable weights
+    // do not exceed the pull.
+    bool sollevato() const
+    {
+        return combSollevamento != 0 &&
+               !(fattoreSollevamento * (pesiSollevamento[0] + pesiSollevamento[1]) > -nSollevamento);
+    }
 };
 
 // Per-combination files: one image per combination of a load table, at i x 7056.

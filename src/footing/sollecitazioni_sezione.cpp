@@ -97,7 +97,7 @@ void BaseCalc::sollecitazioniSezione(int lato, double& M, double* tabTaglio, dou
         return;
 
     const double pesoCella = (dati.profBaseSup + d.Htot) * gammaTerraSopra(dati);
-    const double pesoCellaNeg = gammaPesiSfav * (pesoCella + dati.sovrQuzeto * 1e-4);
+    const double pesoCellaNeg = gammaPesi * (pesoCella + dati.sovrQuzeto * 1e-4);
     const double Lx = d.As + d.Ad, Ly = d.Bs + d.Bg;
     // The strips run from the section cut at da (0: the face) to the edge.
     const double h = (s.g - da) / n;
@@ -178,8 +178,8 @@ void BaseCalc::sollecitazioniSezione(int lato, double& M, double* tabTaglio, dou
     sollecitazioniSezioneRastremata(lato, Mc, Vc, n, da);
     M -= Mc;
     V -= Vc;
-    Mneg -= gammaPesiSfav * Mc;
-    Vneg -= gammaPesiSfav * Vc;
+    Mneg -= gammaPesi * Mc;
+    Vneg -= gammaPesi * Vc;
     if (Mneg < 0 && n <= nMaxStrisce) {
         M = Mneg;
         V = Vneg;

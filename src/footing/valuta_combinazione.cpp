@@ -13,11 +13,14 @@ void CalcArmaQuzeto::valutaCombinazione(double areaX, double areaY, double N, do
                                         RisulQuz& S)
 {
     const Dimensioni& d = dimensioni;
+    e.soll = calcSollevamento(N);
     e.base = riduciAlCentro(N, Mx, My, Tx, Ty);
     e.rib = calcRibaltamento(N, -Mx, My, Tx, Ty, pesoTerraFav);
     e.scorr = calcScorrimento(N, Tx, Ty, e.base.Mx, e.base.My, pesoTerraFav, d.As + d.Ad,
                               d.Bs + d.Bg);
     e.area = 0;
+    if (e.soll.solleva())
+        return;
     calcTensioniTerreno(e.base.Mx, e.base.My, e.base.N, e.tensMax, e.vertici, e.nPunti, e.xPunti,
                         e.yPunti, e.area);
     if (e.area <= 0)
@@ -32,9 +35,10 @@ void CalcArmaQuzeto::valutaCombinazione(double areaX, double areaY, double N, do
     // Direction 1 is loaded by sides 1 and 3, direction 2 by sides 4 and 2.
     const int lati[2][2] = {{1, 3}, {4, 2}};
     for (int k = 0; k < 2; ++k) {
-        e.V[k] = e.forza[k] = -1e300;
-        e.M[k] = e.Mneg[k] = 0;
+        e.forza[k] = -1e300;
+        e.V[k] = e.M[k] = e.Mneg[k] = 0;
         e.latoNegativo[k] = 0;
+        e.taglioNegativo[k] = false;
         for (int lato : lati[k]) {
             double M = 0, V = 0, tab[nStrisce];
             azioniFaccia(lato, M, tab, V, e.vertici);
@@ -45,7 +49,12 @@ void CalcArmaQuzeto::valutaCombinazione(double areaX, double areaY, double N, do
                 e.latoNegativo[k] = lato;
             }
             e.M[k] = std::max(e.M[k], M);
-            e.V[k] = std::max(e.V[k], V);
+            // The section takes the larger shear of its two faces, a hogging overhang's as
+            // much as a sagging one's.
+            if (std::fabs(V) > e.V[k]) {
+                e.V[k] = std::fabs(V);
+                e.taglioNegativo[k] = M < 0;
+            }
             double F = taglioPiegati(lato, tab, nStrisce);
             if (F > e.forza[k]) {
                 e.forza[k] = F;
@@ -81,6 +90,33 @@ void CalcArmaQuzeto::registraNegativo(int k, const EsitoCombinazione& e, int ind
     r.latoNegativo = e.latoNegativo[k];
     r.combNegativo = indice;
     r.idCombNegativo = {approccio, gruppo, famiglia};
+}
+
+void copiaSollevamento(RisulQuz& r, const EsitoSollevamento& s, int indice, const IdCombinazione& id)
+{
+    if (!s.tira)
+        return;
+    r.combSollevamento = indice;
+    r.idCombSollevamento = id;
+    r.nSollevamento = s.N;
+    r.pesiSollevamento = {s.pesoQuzeto, s.pesoTerra};
+    r.fattoreSollevamento = s.fattore;
+}
+
+void CalcArmaQuzeto::registraSollevamento(RisulQuz& R, const EsitoSollevamento& s, int indice,
+                                          const IdCombinazione& id)
+{
+    copiaSollevamento(R, s, indice, id);
+    if (!s.tira)
+        return;
+    EsitoSollevamento tenuto;
+    tenuto.tira = risul.combSollevamento != 0;
+    tenuto.N = risul.nSollevamento;
+    tenuto.pesoQuzeto = risul.pesiSollevamento[0];
+    tenuto.pesoTerra = risul.pesiSollevamento[1];
+    tenuto.fattore = risul.fattoreSollevamento;
+    if (!tenuto.tira || s.rapporto() > tenuto.rapporto())
+        copiaSollevamento(risul, s, indice, id);
 }
 
 void copiaTensioniTerreno(RisulQuz& r, const EsitoCombinazione& e)

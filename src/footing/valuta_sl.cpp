@@ -68,10 +68,11 @@ void raccogli(AzioniRaccolte* r, const EsitoCombinazione& e, double gammaPesi)
     if (!r)
         return;
     bool ok = e.area > 0;
+    auto taglio = [&e, ok](int k) { return !ok ? 0 : e.taglioNegativo[k] ? -e.V[k] : e.V[k]; };
     r->M1.push_back(ok ? e.M[0] : 0);
-    r->V1.push_back(ok ? e.V[0] : 0);
+    r->V1.push_back(taglio(0));
     r->M2.push_back(ok ? e.M[1] : 0);
-    r->V2.push_back(ok ? e.V[1] : 0);
+    r->V2.push_back(taglio(1));
     r->pressioni.push_back(ok ? std::array<double, 4>{e.vertici[0], e.vertici[1], e.vertici[2], e.vertici[3]}
                               : std::array<double, 4>{});
     r->gammaPesi.push_back(ok ? gammaPesi : 0);
@@ -117,6 +118,7 @@ void CalcArmaQuzeto::iniziaMassimiSL()
 {
     risul.forzaPunz = -1000.0;
     risul.rapportoScorrMin = 1500.0;
+    risul.combSollevamento = 0;
     risul.nMax = -1000.0;
     for (RisulDir* r : {&risul.risulDirX, &risul.risulDirY}) {
         r->rapportoKrMin = 1500.0;
@@ -155,7 +157,9 @@ int CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const TabellaCar
         S.azzera();
         valutaCombinazione(areaX, areaY, tab.N[i], tab.Mx[i], tab.My[i], tab.Tx[i], tab.Ty[i], e, S);
         raccogli(raccolte, e, gammaPesiSfav);
-        if (e.area <= 0) {
+        // A footing the column lifts fails its uplift check; the other combinations go on.
+        const bool sollevata = e.soll.solleva();
+        if (!sollevata && e.area <= 0) {
             // No soil equilibrium: the combination cannot be carried and the pass fails.
             diagnostiche.errore("equilibrio", 20069, i + 1);
             R.areaTensTerr = e.area;
@@ -163,10 +167,13 @@ int CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const TabellaCar
             esito = -1;
             break;
         }
-        tensioni(R, e, id);
-        if (e.tensMax > tensMax) {
-            tensioni(risul, e, id);
-            tensMax = e.tensMax;
+        registraSollevamento(R, e.soll, id.indice, id.agf());
+        if (!sollevata) {
+            tensioni(R, e, id);
+            if (e.tensMax > tensMax) {
+                tensioni(risul, e, id);
+                tensMax = e.tensMax;
+            }
         }
         if (tab.N[i] > risul.nMax) {
             risul.nMax = tab.N[i];
@@ -186,7 +193,8 @@ int CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const TabellaCar
         if (Fsr != 0 && e.scorr.fs / Fsr < risul.rapportoScorrMin)
             scorrimento(risul, e, Fsr, deltaProgetto(), aderenzaProgetto(), H, id);
 
-        registraPunzonamento(R, S, e, id.indice, famiglia, approccio, gruppo, areaX, areaY);
+        if (!sollevata)
+            registraPunzonamento(R, S, e, id.indice, famiglia, approccio, gruppo, areaX, areaY);
         scriviRisulComb(file, i, R);
     }
     fileCombinazioni.scrivi(nomeFileRisulComb(dati.cartellaLavoro, nomeRisultSigPunz, famiglia, gruppo),

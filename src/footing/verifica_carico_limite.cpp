@@ -44,10 +44,11 @@ int BaseCalc::pesiPropri(FamigliaCarichi famiglia, ApproccioGeotecnico approccio
     double volumeTerra;
     double V = volumeQuzeto(eccPesoX, eccPesoY, volumeTerra);
     risul.volumeQuzeto = V;
-    pesoQuzetoSfav = pesoQuzetoFav = dati.gammaCls * V + dati.pesoBicchiere;
-    pesoTerraSfav = pesoTerraFav =
-        volumeTerra * dati.gammaTerr * 1e-6 + (d.As + d.Ad) * (d.Bs + d.Bg) * dati.sovrQuzeto * 1e-4;
-    gammaPesiSfav = 1;
+    pesoQuzetoCar = dati.gammaCls * V + dati.pesoBicchiere;
+    pesoTerraCar = volumeTerra * dati.gammaTerr * 1e-6;
+    pesoQuzetoSfav = pesoQuzetoFav = pesoQuzetoCar;
+    pesoTerraSfav = pesoTerraFav = pesoTerraCar + (d.As + d.Ad) * (d.Bs + d.Bg) * dati.sovrQuzeto * 1e-4;
+    gammaPesiSfav = gammaPesiFav = 1;
     if (dati.metodo == MetodoCalcolo::statiLimite && famiglia == FamigliaCarichi::slu) {
         double sfav = dati.gGSfavA2, fav = dati.gGFavA2;
         if (dati.normativa == normativa::dm1996) {
@@ -59,11 +60,13 @@ int BaseCalc::pesiPropri(FamigliaCarichi famiglia, ApproccioGeotecnico approccio
             fav = dati.gGFavA1;
         }
         gammaPesiSfav = sfav;
+        gammaPesiFav = fav;
         pesoQuzetoSfav *= sfav;
         pesoTerraSfav *= sfav;
         pesoQuzetoFav *= fav;
         pesoTerraFav *= fav;
     }
+    gammaPesi = gammaPesiSfav;
     gPhiScorr = gCoesScorr = 1;
     if (dati.metodo == MetodoCalcolo::statiLimite && dati.normativa != normativa::dm1996) {
         const bool m2 = approccio == ApproccioGeotecnico::approccio1 && gruppo == 2;
@@ -96,9 +99,11 @@ int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, const IdCombin
             continue;
         double Mxb = hT * Ty - 100 * Mx - N * yc, Myb = hT * Tx + 100 * My - N * xc, Ntot = N;
         if (dati.conPesoProprio) {
-            Mxb -= (yc - eccPesoY) * pesoQuzetoSfav;
-            Myb -= (xc - eccPesoX) * pesoQuzetoSfav;
-            Ntot += pesoQuzetoSfav + pesoTerraSfav;
+            // The weights as the soil pressure takes them.
+            const double quzeto = pesoQuzetoSulTerreno(N);
+            Mxb -= (yc - eccPesoY) * quzeto;
+            Myb -= (xc - eccPesoX) * quzeto;
+            Ntot += quzeto + pesoTerraSulTerreno(N);
         }
         if (Ntot < 0)
             continue;

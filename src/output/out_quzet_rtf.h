@@ -74,6 +74,9 @@ public:
     int scriviRibaltamento(FileRtf* doc, int direzione, const RisulDir& d, double fattore);
     int scriviPressioneAmmissibile(FileRtf* doc, const RisulQuz& r, double pMax);
     int scriviScorrimento(FileRtf* doc, const RisulQuz& r);
+    // The uplift check of the combination that comes nearest to pulling the footing out of
+    // the ground; nothing when no combination pulls. 1 when the footing lifts.
+    int scriviSollevamento(FileRtf* doc, const RisulQuz& r);
 
     // Structural checks by method.
     int scriviVerificheTA(FileRtf* doc, const Materiale* materiale, const RisulQuz& r);
@@ -90,8 +93,10 @@ public:
     Dimensioni dimensioniPlinto() const;
     int scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r);
     int scriviArmaturaPunzonamentoSLU(FileRtf* doc, const RisulQuz& r);
-    // Service checks of one direction (0 x, 1 y); 1 when one failed.
-    int scriviVerificheSLE(FileRtf* doc, const RisulDir& d, const Materiale* materiale, int direzione);
+    // Service checks of one direction (0 x, 1 y); 1 when one failed. A tall footing's
+    // (tirante) steel stress is its tie's, printed with the tie's force.
+    int scriviVerificheSLE(FileRtf* doc, const RisulDir& d, const Materiale* materiale, int direzione,
+                           bool tirante = false);
     int scriviFessurazione(FileRtf* doc, const RisulDir& d, const Materiale* materiale, const std::array<double, 3>& w,
                            int direzione);
     int scriviEsitoFessure(FileRtf* doc, const RisulDir& d, const Materiale* materiale, int tipo, int comb, double wN,

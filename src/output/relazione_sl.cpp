@@ -254,7 +254,7 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
             esito = 1;
         if (scriviSbalzoNegativo(doc, m, d) && esito == 0)
             esito = 1;
-        if (sle && scriviVerificheSLE(doc, d, m, direzione) && esito == 0)
+        if (sle && scriviVerificheSLE(doc, d, m, direzione, true) && esito == 0)
             esito = 1;
         return esito;
     }

@@ -73,7 +73,7 @@ double momentoFess(const RisulDir& d, int comb) { return d.momentiServizio[stati
 
 }  // namespace
 
-int OutQuzetRtf::scriviVerificheSLE(FileRtf* doc, const RisulDir& d, const Materiale* m, int direzione)
+int OutQuzetRtf::scriviVerificheSLE(FileRtf* doc, const RisulDir& d, const Materiale* m, int direzione, bool tirante)
 {
     const DatiVari& v = *form->datiVari;
     const Limiti lim = limiti(v.codiceNormativa, v.ambiente);
@@ -99,11 +99,20 @@ int OutQuzetRtf::scriviVerificheSLE(FileRtf* doc, const RisulDir& d, const Mater
                                           : "Comb. rara n.ro %d: M=%.*f %sm;  Tens. cls= %.2f > %.2f•fck = %.2f %s",
                                  c[0], decimaliForze, momento(mom[0]), u, T(s[0]), lim.clsRara, T(lim.clsRara * m->fck),
                                  umTensione);
-        if (c[2])
+        // A tall footing's bars are its tie: the stress is the tie's force over them. The
+        // force's slot is read for a tall footing only (a low one's results leave it as
+        // they found it).
+        if (c[2] && tirante && d.tiroServizio > 0) {
+            doc->scriviParagrafo(1, ok[2] ? "Comb. rara n.ro %d: M=%.*f %sm; T=%.2f %s; As=%.2f cm²;  Tens. acciaio=-T/As= %.2f > -%.2f•fyk = -%.2f %s"
+                                          : "Comb. rara n.ro %d: M=%.*f %sm; T=%.2f %s; As=%.2f cm²;   Tens. acciaio=-T/As= %.2f < -%.2f•fyk = -%.2f %s",
+                                 c[2], decimaliForze, momento(mom[2]), u, F(d.tiroServizio) * fattoreForze, u,
+                                 d.tiroServizio / -s[1], T(s[1]), lim.accRara, T(lim.accRara * m->fyk), umTensione);
+        } else if (c[2]) {
             doc->scriviParagrafo(1, ok[2] ? "Comb. rara n.ro %d: M=%.*f %sm;  Tens. acciaio= %.2f > -%.2f•fyk = -%.2f %s"
                                           : "Comb. rara n.ro %d: M=%.*f %sm;   Tens. acciaio= %.2f < -%.2f•fyk = -%.2f %s",
                                  c[2], decimaliForze, momento(mom[2]), u, T(s[1]), lim.accRara, T(lim.accRara * m->fyk),
                                  umTensione);
+        }
         if (c[1])
             doc->scriviParagrafo(1, ok[1] ? "Comb. q. per. n.ro %d: M=%.*f %sm;   Tens. cls= %.2f < %.2f•fck = %.2f %s"
                                           : "Comb. q. per n.ro %d: M=%.*f %sm;   Tens. cls= %.2f > %.2f•fck = %.2f %s",
@@ -314,6 +323,14 @@ void OutQuzetRtf::scriviFessuraEc2(FileRtf* doc, const std::array<double, 13>& f
     const double rho = f[0] != 0 ? f[1] / f[0] : 0;
     doc->scriviParagrafo(1, "c=%.2f cm; hc,ef=%.2f cm; Ac,eff=%.2f cm²; As=%.2f cm²; ¥r=As/Ac,eff=%.6f; s=%.2f cm", c, f[7],
                          f[0], f[1], rho, f[2]);
+    // EN 1992-1-1 7.3.4(3): no stretched bar within Ac,eff bounds the spacing by eq. 7.14,
+    // and eq. 7.9 with rho = 0 keeps its lower bound.
+    if (f[1] == 0) {
+        doc->scriviParagrafo(1, "nessuna barra tesa entro hc,ef: sr,max=1.3•(h-x)=%.4f cm; h-x=%.2f cm", f[6], f[11]);
+        doc->scriviParagrafo(1, "¥ss=%.2f %s; Es=%.0f %s", T(f[9]), umTensione, T(m->es), umTensione);
+        doc->scriviParagrafo(1, "¥esm-¥ecm=0.6•|¥ss|/Es=%.6f", f[12]);
+        return;
+    }
     // EN 1992-1-1 eq. 7.14 where the bars are farther apart than 5 (c + phi/2).
     if (f[2] > 5 * (c + f[3] / 2))
         doc->scriviParagrafo(1, "¥f=%.2f cm; s > 5•(c+¥f/2): sr,max=1.3•(h-x)=%.4f cm; h-x=%.2f cm", f[3], f[6], f[11]);

@@ -285,9 +285,32 @@ int OutQuzetRtf::scriviVerificheTerreno(FileRtf* doc, const RisulQuz& r, int kin
             esito += scriviRibaltamento(doc, 1, r.risulDirY, fattoreForze);
         }
     }
+    if (scriviSollevamento(doc, r))
+        esito = 1;
     if (scriviScorrimento(doc, r))
         esito = 1;
     return esito;
+}
+
+int OutQuzetRtf::scriviSollevamento(FileRtf* doc, const RisulQuz& r)
+{
+    if (r.combSollevamento == 0)
+        return 0;
+    std::string et;
+    nomeCombinazione(et, r.combSollevamento, r.idCombSollevamento);
+    const double f = fattoreForze;
+    const std::string& u = umForzaRelazione;
+    const double trattenuta = r.fattoreSollevamento * (r.pesiSollevamento[0] + r.pesiSollevamento[1]);
+    const bool solleva = r.sollevato();
+    doc->scriviParagrafo(2, caricaTesto(solleva ? 21851 : 21850), et, F(r.nSollevamento) * f, u, r.fattoreSollevamento,
+                         F(r.pesiSollevamento[0]) * f, F(r.pesiSollevamento[1]) * f, F(trattenuta) * f, u,
+                         F(-r.nSollevamento) * f, u);
+    if (!solleva) {
+        positiva(doc);
+        return 0;
+    }
+    negativa(doc, 0);
+    return 1;
 }
 
 // The allowable pressure and the soil-pressure check; 1 when it failed.
@@ -396,6 +419,9 @@ int OutQuzetRtf::scriviRibaltamento(FileRtf* doc, int direzione, const RisulDir&
     }
     doc->scriviParagrafo(1, "       Coeff. di sicur. lungo %s (%s): Kr = Mstab/(M + T•Hquz) = %.2f/%.2f %sm = %.2f < %.2f",
                          nome, etichetta, stab, rib, u, d.krRibaltamento, d.krRichiesto);
+    // A footing the column pulls up more than its weights hold it down turns on no edge.
+    if (d.krRibaltamento == 0)
+        doc->scriviParagrafo(0, " (forza verticale netta verso l'alto: nessun momento stabilizzante)");
     negativa(doc, 0);
     return 1;
 }

@@ -44,12 +44,17 @@ double larghezzaMinima(int n, const Punto2D* const* v, double lo, double hi, Dia
 // whole height, a figure of the section alone that neither the bars nor the actions move
 // (a frustum's top face). rho_l sets the stretched bars against the width at their own
 // level, over which they are spread; d runs from them to the compressed face.
+// The footing says which face its shear stretches by the shear's sign in the section's
+// frame: a sagging overhang's (positive) the bottom, with the bottom bars; a hogging
+// overhang's (negative) the top, whose bars alone are its tension chord: d = h - c' - phi'/2
+// and rho_l of the bars above mid-height. Without top bars the depth is the one they would
+// take below the cover, with none of them in rho_l.
 struct SezioneFondazione {
     double bw, bRho, d, h;
+    double areaTesa = -1;   // the hogging section's top bars; -1: the plane's stretched bars
 };
-bool misureFondazione(int nVertici, const Punto2D* const* vertici, int nf,
-                      const Punto2D* const* ferriLavoro, const Punto2D* const* coordFerri,
-                      bool tesoSotto, Diagnostiche* dg, SezioneFondazione& s)
+bool misureFondazione(int nVertici, const Punto2D* const* vertici, int nf, const Punto2D* const* coordFerri,
+                      const double* aree, bool tesoSotto, double copriferro, Diagnostiche* dg, SezioneFondazione& s)
 {
     double ymin = 1e300, ymax = -1e300;
     for (int i = 0; i < nVertici; ++i) {
@@ -61,9 +66,18 @@ bool misureFondazione(int nVertici, const Punto2D* const* vertici, int nf,
     s.bw = larghezzaMinima(nVertici, vertici, ymin, ymax, dg);
     int teso = 0;
     for (int i = 1; i < nf; ++i)
-        if (ferriLavoro[i]->y < ferriLavoro[teso]->y)
+        if (tesoSotto ? coordFerri[i]->y < coordFerri[teso]->y : coordFerri[i]->y > coordFerri[teso]->y)
             teso = i;
-    const double yTeso = coordFerri[teso]->y;
+    double yTeso = coordFerri[teso]->y;
+    if (!tesoSotto) {
+        const double meta = (ymin + ymax) / 2;
+        s.areaTesa = 0;
+        for (int i = 0; i < nf; ++i)
+            if (coordFerri[i]->y > meta)
+                s.areaTesa += aree[i];
+        if (!(yTeso > meta))
+            yTeso = ymax - copriferro;
+    }
     double bFerri = 0, xFerri = 0;
     calcB(nVertici, vertici, yTeso, &bFerri, &xFerri, dg);
     s.bRho = std::max(s.bw, bFerri);
@@ -140,12 +154,13 @@ UltimiTaglioTorsione CalcSl::calcTaglio(int i, TaglioInLavoro g, UltimiTaglioTor
 
     SezioneFondazione f;
     if (opz.tipoElemento == TipoElemento::plinto &&
-        misureFondazione(nVertici, vertici.data(), nf, ferriLavoro.data(), coordFerri, std::cos(a) >= 0,
-                         &diagnostiche, f)) {
+        misureFondazione(nVertici, vertici.data(), nf, coordFerri, areeFerri, v >= 0, opz.copriferro, &diagnostiche, f)) {
         g.bwTaglio = f.bw;
         g.bRhoTaglio = f.bRho;
         g.dTaglio = f.d;
         g.hTaglio = f.h;
+        if (f.areaTesa >= 0)
+            g.areaTesaTaglioComb = f.areaTesa;
     } else {
         // The narrowest web between the extreme bars, past jumps above 10 % and slivers.
         const LarghezzeTaglio l = larghezzeTaglio(nVertici, vertLavoro.data(), ybMin, ybMax, &diagnostiche);
@@ -290,8 +305,6 @@ void CalcSl::esitoTaglio(int i, const UltimiTaglioTorsione& u)
                 r.taglio.armTaglioRich = esitoComb.armTaglioRichGov = 0;
                 return;
             }
-            if (r.esitoTaglio == -3)
-                return;
             r.esitoArmaturaTaglio = 3;
         } else {
             if (!governa || vEd <= taglioRd1)
@@ -311,9 +324,11 @@ void CalcSl::esitoTaglio(int i, const UltimiTaglioTorsione& u)
         r.esitoTaglio = -3;
         return;
     }
-    // Struts that crushed under another combination leave no demand to store: the shear
-    // lines stay those of the combination that crushes them most, whatever the order.
-    if (r.esitoTaglio == -3)
+    // A combination that crushes the struts asks for no bars that would help. The shear
+    // lines stay those of the combination that crushes them most, and the others' demands
+    // are stored as they come: the largest is kept whatever the order, struts crushed
+    // before it or after.
+    if (schiaccia)
         return;
     if (esitoComb.modo != ModoVerifica::armaturaData) {
         if (!(esitoComb.armTaglioRichGov > t.armRich) && esitoComb.armTaglioCalcGov < t.armCalc)
@@ -332,7 +347,9 @@ void CalcSl::esitoTaglio(int i, const UltimiTaglioTorsione& u)
 void CalcSl::esitoTaglioACI(int i, const UltimiTaglioTorsione& u)
 {
     governaBielle(i, u);
-    if (risul->esitoTaglio == -3)
+    // A combination whose Vs exceeds its limit asks for no bars; the others' demands are
+    // stored whatever the order.
+    if (u.taglio.aci.oltreVsMax)
         return;
     if (!(esitoComb.armTaglioRichGov > u.taglio.armRich))
         salvaArmaTaglio(i, u);

@@ -84,8 +84,20 @@ AperturaEc2 aperturaFessuraEc2(const SezioneFessurata& s, const ParametriFessure
         if (piuBasso < 0 || s.yFerri[i] < s.yFerri[static_cast<size_t>(piuBasso)])
             piuBasso = static_cast<int>(i);
     }
-    if (r.areaFerri == 0 || r.areaEff == 0) {
+    if (r.areaEff == 0) {
         r.senzaFerri = true;
+        return r;
+    }
+    r.alfaE = p.es / p.ecm;
+    const double sigma = -r.sigmaS;
+    if (r.areaFerri == 0) {
+        // 7.3.4(3): no bonded bar within the tension zone Ac,eff bounds the spacing by
+        // sr,max = 1.3 (h - x) (eq. 7.14); with rho_p,eff = 0 eq. 7.9 keeps its lower
+        // bound 0.6 sigma_s / Es.
+        r.fuoriZona = true;
+        r.srMax = 1.3 * (h - x);
+        r.deltaEps = 0.6 * sigma / p.es;
+        r.wk = r.srMax * r.deltaEps * 10;   // eq. 7.8, cm to mm
         return r;
     }
     r.diametro = sommaPhi2 / sommaPhi;
@@ -109,8 +121,6 @@ AperturaEc2 aperturaFessuraEc2(const SezioneFessurata& s, const ParametriFessure
                          : k3 * p.copriferro + k1 * r.k2 * k4 * r.diametro / r.rho;  // eq. 7.11
 
     // eq. 7.9: (sigma_s - kt fct,eff / rho (1 + alpha_e rho)) / Es, at least 0.6 sigma_s / Es.
-    const double sigma = -r.sigmaS;
-    r.alfaE = p.es / p.ecm;
     r.deltaEps = std::max((sigma - p.kt * p.fctEff / r.rho * (1 + r.alfaE * r.rho)) / p.es,
                           0.6 * sigma / p.es);
     r.wk = r.srMax * r.deltaEps * 10;   // eq. 7.8, cm to mm

@@ -21,7 +21,7 @@ struct ParametriFessureEc2 {
 };
 
 struct AperturaEc2 {
-    bool senzaFerri = false;  // no stretched bar within Ac,eff: no width can be worked
+    bool senzaFerri = false;  // no stretched bar: no width can be worked
     double hcEff = 0;         // 7.3.2(3): min(2.5 (h - d), (h - x)/3, h/2)
     double areaEff = 0;       // Ac,eff
     double areaFerri = 0;     // As within Ac,eff
@@ -31,6 +31,7 @@ struct AperturaEc2 {
     double k2 = 0;            // 0.5 bending, 1 pure tension, (e1 + e2)/(2 e1) between
     double hMenoX = 0;        // h - x
     bool spaziati = false;    // spacing above 5 (c + phi/2): sr,max = 1.3 (h - x) (eq. 7.14)
+    bool fuoriZona = false;   // stretched bars, none within Ac,eff: sr,max = 1.3 (h - x) too
     double srMax = 0;         // eq. 7.11 or 7.14, cm
     double sigmaS = 0;        // the largest bar tension, negative
     double alfaE = 0;

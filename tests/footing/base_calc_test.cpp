@@ -28,7 +28,7 @@ DatiCalcolo datiBase()
 struct CalcBase : CalcProva {
     explicit CalcBase(const DatiCalcolo& d) : CalcProva(d)
     {
-        pesoQuzetoSfav = pesoQuzetoFav = 6000;
+        pesoQuzetoSfav = pesoQuzetoFav = pesoQuzetoCar = 6000;
         pesoTerraSfav = pesoTerraFav = 0;
         nLimite = 1e9;
     }
@@ -240,6 +240,56 @@ TEST(BaseCalc, Overturning)
     EXPECT_NE(e.fsX, 1000);
     e = c.calcRibaltamento(30000, -3000, 0, 0, 0, 0);
     EXPECT_NEAR(e.fsY, (100 * 6000 + 3000000) / 300000.0, 1e-12);
+    // A pull of 9,000 kg against 6,000 + 2,000 kg of weights: the footing rests on no
+    // edge and nothing stabilises it, Kr = 0. About either edge R = 100 x 6,000 - 9,000 x
+    // 100 + 200 x 2,000 / 2 = -100,000 kg·cm: the larger of R/M and -R/M read the upward
+    // force as stabilising, 100,000 / 5,000 = 20 under My = 50 kg·m.
+    c.eccPesoX = 0;
+    e = c.calcRibaltamento(-9000, -50, 50, 0, 0, 2000);
+    EXPECT_EQ(e.fsX, 0);
+    EXPECT_EQ(e.fsY, 0);
+    e = c.calcRibaltamento(-9000, 0, 0, 0, 0, 2000);
+    EXPECT_EQ(e.fsX, 1000);
+}
+
+TEST(BaseCalc, APullingColumnLeavesTheWeightsFavourable)
+{
+    // The soil pressure takes the weights as the overturning does where the column pulls
+    // (N < 0): favourable, 6,000 + 1,000 kg, where it pressed the soil with the unfavourable
+    // 7,800 + 1,300 and found contact under a footing that lifts (-8,000 + 7,000 < 0). A
+    // column that presses keeps the unfavourable ones.
+    DatiCalcolo d = datiBase();
+    CalcBase c(d);
+    c.pesoQuzetoSfav = 7800;
+    c.pesoTerraSfav = 1300;
+    c.pesoTerraFav = 1000;
+    c.gammaPesiSfav = 1.3;
+    AzioniBase a = c.riduciAlCentro(-8000, 0, 0, 0, 0);
+    EXPECT_DOUBLE_EQ(a.N, -1000);
+    EXPECT_EQ(c.gammaPesi, 1);
+    a = c.riduciAlCentro(8000, 0, 0, 0, 0);
+    EXPECT_DOUBLE_EQ(a.N, 17100);
+    EXPECT_EQ(c.gammaPesi, 1.3);
+}
+
+TEST(BaseCalc, UpliftTakesTheFavourableFactorOfTheMethod)
+{
+    // The unfactored weights against the pull: 0.9 by limit states (NTC 2018 Tab. 6.2.III,
+    // ACI 318-08 9.2.1 0.9 D), 1 by allowable stresses. 0.9 x (6,000 + 2,000) = 7,200 kg.
+    DatiCalcolo d = datiBase();
+    CalcBase c(d);
+    c.pesoTerraCar = 2000;
+    EsitoSollevamento s = c.calcSollevamento(-7200);
+    EXPECT_TRUE(s.tira);
+    EXPECT_DOUBLE_EQ(s.trattenuta(), 7200);
+    EXPECT_TRUE(s.solleva());
+    EXPECT_FALSE(c.calcSollevamento(-7199).solleva());
+    EXPECT_FALSE(c.calcSollevamento(5000).tira);
+    d.metodo = MetodoCalcolo::tensioniAmmissibili;
+    CalcBase ta(d);
+    ta.pesoTerraCar = 2000;
+    EXPECT_FALSE(ta.calcSollevamento(-7999).solleva());
+    EXPECT_TRUE(ta.calcSollevamento(-8000).solleva());
 }
 
 TEST(BaseCalc, Sliding)

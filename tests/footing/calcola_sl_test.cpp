@@ -75,6 +75,16 @@ struct Lavoro {
         d.tensAmmStaffe = 2200;
         d.tensAmmAcciaio = 2600;
     }
+    // The same stored bars each way: straight bars and stirrup-bars (count, diameter mm).
+    void barre(int dritti, double diam, int staffoni, double diamStaffoni)
+    {
+        for (ArmaturaDirezione* a : {&arma.armaturaX, &arma.armaturaY}) {
+            a->numDritti = dritti;
+            a->diamDritti = diam;
+            a->numStaffoni = staffoni;
+            a->diamStaffoni = diamStaffoni;
+        }
+    }
     CalcArmaQuzeto& crea()
     {
         d.tabSlu = slu.t();
@@ -164,7 +174,9 @@ TEST(ValutaTabellaSL, NoSoilEquilibriumFailsThePass)
     Lavoro l;
     l.slu.aggiungi(60000, 0, 0);
     l.slu.aggiungi(50000, 0, 0);
-    l.slu.aggiungi(-90000, 0, 0);   // pulls more than the footing and the soil weigh
+    // N + weights = 10,000 + 8,880 kg with a moment of 100,000 kg·m: its resultant falls
+    // 530 cm off the centre of a 200 cm base.
+    l.slu.aggiungi(10000, 100000, 0);
     l.slu.aggiungi(60000, 0, 0);
     CalcArmaQuzeto& c = l.crea();
     RegistratoreUtente ui;
@@ -176,6 +188,50 @@ TEST(ValutaTabellaSL, NoSoilEquilibriumFailsThePass)
     EXPECT_EQ(std::get<int>(c.diagnostiche[0].argomenti.at(0)), 3);
     EXPECT_EQ(c.diagnostiche[0].testoMostrato(), "Equilibrio impossibile con la combinazione di carico 3.");
     EXPECT_EQ(l.calc->risul.areaTensTerr, -1.0);
+}
+
+// A combination whose column pulls the footing out of the ground fails its uplift and
+// leaves the others to go on. Weights 200 x 200 x 60 x 2500e-6 = 6,000 kg of concrete and
+// 200 x 200 x 40 x 1800e-6 = 2,880 kg of soil, held down with the favourable 0.9 of the
+// limit states (EN 1990 Tab. A1.2(A), gamma_G,inf for the D.M. 1996): 7,992 kg. N = -9,000
+// lifts it (ratio 9,000 / 7,992 = 1.126); N = -5,000 does not (0.626). The lifted one has
+// no edge to turn on: its Kr is 0 under My = 50 kg·m, whatever its weights about an edge.
+TEST(ValutaTabellaSL, ALiftedFootingFailsItsUpliftAndThePassGoesOn)
+{
+    Lavoro l;
+    l.slu.aggiungi(60000, 0, 0);
+    l.slu.aggiungi(-5000, 0, 0);
+    l.slu.aggiungi(-9000, 0, 50);
+    l.slu.aggiungi(50000, 0, 0);
+    CalcArmaQuzeto& c = l.crea();
+    c.iniziaMassimiSL();
+    AzioniRaccolte racc;
+    double tensMax = -1000;
+    RegistratoreUtente ui;
+    ASSERT_EQ(c.valutaTabellaSL(0, 0, l.d.tabSlu, FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 1, &racc, tensMax), 0);
+    EXPECT_TRUE(c.diagnostiche.vuota());
+    const RisulQuz& r = l.calc->risul;
+    EXPECT_EQ(r.combSollevamento, 3);
+    EXPECT_EQ(r.idCombSollevamento.famiglia, FamigliaCarichi::slu);
+    EXPECT_EQ(r.nSollevamento, -9000);
+    EXPECT_NEAR(r.pesiSollevamento[0], 6000, 1e-9);
+    EXPECT_NEAR(r.pesiSollevamento[1], 2880, 1e-9);
+    EXPECT_EQ(r.fattoreSollevamento, 0.9);
+    EXPECT_TRUE(r.sollevato());
+    EXPECT_EQ(r.risulDirX.krRibaltamento, 0);
+    EXPECT_EQ(r.risulDirX.combRibaltamento, 3);
+    // Nothing of the lifted one reaches the sections or the soil pressures.
+    ASSERT_EQ(racc.n(), 4);
+    EXPECT_EQ(racc.M1[2], 0);
+    EXPECT_EQ(racc.V1[2], 0);
+    EXPECT_EQ(r.combTensMax, 1);
+    // Each pulling combination keeps its own uplift in its record.
+    std::vector<uint8_t> b = byteFatti(*l.calc, l.file("SLU", "1"));
+    ASSERT_EQ(b.size(), 4 * 7056u);
+    EXPECT_EQ(i32(b, 7044), 0);
+    EXPECT_EQ(i32(b, 7056 + 7044), 2);
+    EXPECT_EQ(f64(b, 7056 + 6420), -5000);
+    EXPECT_EQ(i32(b, 14112 + 7044), 3);
 }
 
 TEST(ValutaTabellaSL, RequiredFactorsOfZeroLeaveTheRatiosUncomputed)
@@ -322,12 +378,7 @@ TEST(CalcolaSL, Ntc2018VerificationOfGivenBars)
     // combination and one of each service kind: the face moment 1.5 x 200 x 80²/2 =
     // 960,000 kg·cm on a 200 x 60 section; the column 40 x 40 for the punching check.
     Lavoro l(normativa::ntc2018);
-    for (ArmaturaDirezione* a : {&l.arma.armaturaX, &l.arma.armaturaY}) {
-        a->numDritti = 8;
-        a->diamDritti = 16;
-        a->numStaffoni = 2;
-        a->diamStaffoni = 12;
-    }
+    l.barre(8, 16, 2, 12);
     FormaSez pilastro;
     pilastro.tipoSezione = sezRettangolare;
     pilastro.base = pilastro.altezza = 40;
@@ -809,6 +860,47 @@ TEST(CalcolaSL, TheYSectionIsDesignedAtItsOwnDepth)
     EXPECT_GT(area[2], area[1]);
 }
 
+// A face shear is carried by the bars its overhang stretches: a sagging overhang's by the
+// bottom bars, d = h - c - phi/2; a hogging one's (the footing passes its shear negative)
+// by the top bars, d = h - c' - phi'/2, rho_l of them alone. The 200 x 200 x 60 footing,
+// cover 4, 8 Ø16 below and 4 Ø12 on top each way, not closed. Across x: d = 60 - 4 - 0.8 =
+// 55.2 below, 60 - 4 - 0.6 = 55.4 on top, rho_l = 4 x 1.1310 / (200 x 55.4). Across y the
+// bars lie on the x bars below and under them on top: d = 60 - 4 - 1.6 - 0.8 = 53.6 and
+// 60 - 4 - 1.2 - 0.6 = 54.2. Without top bars a hogging shear takes the depth they would
+// have below the cover, 60 - 4 = 56, and no bar in rho_l.
+TEST(CalcolaSL, AHoggingOverhangsShearIsCarriedByTheTopBars)
+{
+    Lavoro l(normativa::ntc2018);
+    l.barre(8, 16, 4, 12);
+    l.arma.staffoniChiusi = 0;
+    l.slu.aggiungi(60000, 0, 0);
+    CalcArmaQuzeto& c = l.crea();
+    RegistratoreUtente ui;
+    const std::vector<double> M{0}, servizio[3];
+    struct Caso {
+        int dir;
+        double V, d;
+    };
+    for (const Caso& k : {Caso{1, 20000, 55.2}, Caso{1, -20000, 55.4}, Caso{2, 20000, 53.6}, Caso{2, -20000, 54.2}}) {
+        SCOPED_TRACE(testing::Message() << "dir " << k.dir << " V " << k.V);
+        double inf = 0, sup = 0;
+        ASSERT_EQ(c.sezioneSL(0, k.dir, M, {k.V}, servizio, inf, sup, 2, 1, 0), 1);
+        const RisulDir& r = c.risulDir(k.dir);
+        EXPECT_NEAR(r.altezzaUtileTaglio, k.d, 1e-9);
+        EXPECT_NEAR(r.vEd, 20000, 1e-9);
+        EXPECT_EQ(r.taglioFiloMax, 20000);
+        if (k.V < 0) {
+            EXPECT_NEAR(r.rhoL, 4 * 1.2 * 1.2 * M_PI / 4 / (200 * k.d), 1e-12);
+        }
+    }
+    l.arma.armaturaY.numStaffoni = 0;
+    CalcArmaQuzeto& senza = l.crea();
+    double inf = 0, sup = 0;
+    ASSERT_EQ(senza.sezioneSL(0, 2, M, {-20000}, servizio, inf, sup, 2, 1, 0), 1);
+    EXPECT_NEAR(senza.risulDir(2).altezzaUtileTaglio, 56, 1e-9);
+    EXPECT_EQ(senza.risulDir(2).rhoL, 0);
+}
+
 TEST(CalcolaSL, TallFootingDesignLaysBarsThatPassItsServiceStressCheck)
 {
     // D.M. 1996, the 200 x 200 x 80 footing on overhangs of 80 (a tall one), cover 4, bars
@@ -817,13 +909,11 @@ TEST(CalcolaSL, TallFootingDesignLaysBarsThatPassItsServiceStressCheck)
     // 5.4978 cm² (5 straight bars, 2 closed stirrup-bars).
     // Rare N 46 t, My 17 t·m: net pressure 1.15 + 0.01275 x kg/cm² (x from the centre, cm),
     // face moment M = 200 ∫ p (x - 20) dx over 20..100 = 1,334,400 kg·cm.
-    // Cracked section, n = 15, b = 200, bottom bars at d = 80 - 4 - 0.5 = 75.5, two phi10 at
-    // d' = 4.5 (D.M. 1996 4.3.1: sigma_s <= 0.7 fyk = 0.7 x 450 MPa = 3211.01 kg/cm²):
-    //   b x²/2 + 15 A's (x - d') = 15 As (d - x),  I = b x³/3 + 15 A's (x - d')² + 15 As (d - x)²,
-    //   sigma_s = 15 M (d - x) / I.
-    //   7 phi10: x = 7.4451, I = 409,659 cm⁴, sigma_s = 3325.18 > 3211.01: the tie's bars fail.
-    //   9 phi10: x = 8.3815, I = 517,256 cm⁴, sigma_s = 2597.25: they pass.
-    // The design lays bars that the verification of the same bars passes.
+    // The bars are the tie, in service as at failure: T = max(l N / (8 Htot), M / Htot) =
+    // max(160 x 46,000 / 640, 1,334,400 / 80) = 16,680 kg, sigma_s = T / As = 16,680 /
+    // 5.4978 = 3033.9 kg/cm² <= 0.7 fyk = 3211.01 (D.M. 1996 4.3.1): the 7 phi10 pass. The
+    // cracked section of beam theory (x = 7.4451, I = 409,659 cm⁴, sigma_s = 15 M (d - x) / I =
+    // 3325.18) failed them and the design grew them to 9.
     Lavoro l(normativa::dm1996);
     l.d.dimensioni.Htot = l.d.dimensioni.Hmin = 80;
     l.arma.numDiamBarre = 1;
@@ -846,9 +936,9 @@ TEST(CalcolaSL, TallFootingDesignLaysBarsThatPassItsServiceStressCheck)
     const RisulDir& x = c.risul.risulDirX;
     EXPECT_NEAR(x.tiro, 1664000.0 / 80, 2);
     EXPECT_EQ(x.diamDritti, 10);
-    EXPECT_EQ(x.numDritti + x.numStaffoni, 9);
+    EXPECT_EQ(x.numDritti + x.numStaffoni, 7);
     const double areaX = x.areaInf, areaY = c.risul.risulDirY.areaInf;
-    EXPECT_NEAR(areaX, 9 * M_PI / 4, 1e-9);
+    EXPECT_NEAR(areaX, 7 * M_PI / 4, 1e-9);
 
     l.arma = c.datiArma;
     CalcArmaQuzeto& v = l.crea();
@@ -861,5 +951,9 @@ TEST(CalcolaSL, TallFootingDesignLaysBarsThatPassItsServiceStressCheck)
     // The face moment of 50 strips, within 0.01 % of the integral.
     const RisulDir& vx = v.risul.risulDirX;
     EXPECT_NEAR(vx.momentiServizio[2], 1334400, 134);
-    EXPECT_NEAR(vx.tensServizio[1], -2597.25 * vx.momentiServizio[2] / 1334400, 0.01);
+    EXPECT_NEAR(vx.tiroServizio, vx.momentiServizio[2] / 80, 1e-9);
+    EXPECT_NEAR(vx.tensServizio[1], -vx.tiroServizio / areaX, 1e-9);
+    EXPECT_NEAR(vx.tensServizio[1], -3033.9, 0.1);
+    // Across y the rare load's share governs: 160 x 46,000 / 640 = 11,500 kg.
+    EXPECT_NEAR(v.risul.risulDirY.tiroServizio, 11500, 1e-9);
 }

@@ -125,7 +125,7 @@ TEST(CalcolaTA, NoEquilibriumStopsAtTheCombinationAndSkipsTheSeismicTable)
     l.d.inZonaSismica = 1;
     l.sta.aggiungi(60000, 0, 0);
     l.sta.aggiungi(60000, 0, 0);
-    l.sta.aggiungi(-90000, 0, 0);
+    l.sta.aggiungi(10000, 100000, 0);   // its resultant falls outside the base
     l.sis.aggiungi(80000, 0, 0);
     CalcArmaQuzeto& c = l.crea();
     RegistratoreUtente ui;
@@ -137,6 +137,27 @@ TEST(CalcolaTA, NoEquilibriumStopsAtTheCombinationAndSkipsTheSeismicTable)
     EXPECT_EQ(testiMostrati(c.diagnostiche)[0], "Equilibrio impossibile con la combinazione di carico 3.");
     EXPECT_EQ(l.calc->risul.areaTensTerr, -1.0);
     EXPECT_EQ(l.calc->risul.nMax, 60000);   // the seismic 80,000 was never seen
+}
+
+// Allowable stresses take the weights as they are: 200 x 200 x 60 x 2500e-6 = 6,000 kg of
+// concrete and 200 x 200 x 40 x 1800e-6 = 2,880 kg of soil hold down 8,880 kg. A pull of 9,000 kg lifts the footing: the check fails and the pass goes on
+// with the other combinations, where it stopped for want of soil equilibrium.
+TEST(CalcolaTA, ALiftedFootingFailsItsUpliftAndThePassGoesOn)
+{
+    LavoroTA l;
+    l.sta.aggiungi(60000, 0, 0);
+    l.sta.aggiungi(-9000, 0, 0);
+    CalcArmaQuzeto& c = l.crea();
+    RegistratoreUtente ui;
+    ASSERT_EQ(c.calcolaTA(0, 0), 0);
+    const RisulQuz& r = l.calc->risul;
+    EXPECT_EQ(r.combSollevamento, 2);
+    EXPECT_EQ(r.idCombSollevamento.famiglia, FamigliaCarichi::ta);
+    EXPECT_EQ(r.fattoreSollevamento, 1);
+    EXPECT_NEAR(r.pesiSollevamento[0] + r.pesiSollevamento[1], 8880, 1e-9);
+    EXPECT_TRUE(r.sollevato());
+    EXPECT_EQ(r.combTensMax, 1);
+    EXPECT_NEAR(r.risulDirX.momentoFilo, 960000, 1e-3);
 }
 
 TEST(CalcolaTA, SeismicValuesCarryTheirFamily)

@@ -236,7 +236,7 @@ TEST(AzioniFaccia, ReadBackWhereverAskedAndExactlyAsWorkedOut)
     };
     auto attese = [&d](const double* sig, double gamma) {
         CalcProva p(d);
-        p.gammaPesiSfav = gamma;
+        p.gammaPesi = gamma;
         Azioni a;
         p.sollecitazioniSezione(2, a.M, a.tab, a.V, sig, 50);
         return a;
@@ -250,11 +250,11 @@ TEST(AzioniFaccia, ReadBackWhereverAskedAndExactlyAsWorkedOut)
     ASSERT_TRUE(uguali(chiedi(C), attese(C, 1)));
     c.iniziaAzioniFacce();
     EXPECT_TRUE(uguali(chiedi(B), attese(B, 1)));
-    c.gammaPesiSfav = 1.3;
+    c.gammaPesi = 1.3;
     const Azioni fattorizzate = chiedi(C);
     EXPECT_TRUE(uguali(fattorizzate, attese(C, 1.3)));
     EXPECT_LT(fattorizzate.M, attese(C, 1).M);
-    c.gammaPesiSfav = 1;
+    c.gammaPesi = 1;
     EXPECT_TRUE(uguali(chiedi(A), attese(A, 1)));
 }
 

@@ -231,23 +231,41 @@ TEST(CalcSlEsercizio, LaVerificaNtcGiudicaLAperturaEurocodice)
     EXPECT_EQ(qp.esito, 0);
 }
 
-// Bars at mid-height stay outside the zone of the stretched half: no bar, srm 1000 and
-// a crack width of 10 mm that fails every limit.
+// A footing's section with no stretched bar within hc,ef: EN 1992-1-1 7.3.4(3) bounds the
+// crack spacing by sr,max = 1.3 (h - x) (eq. 7.14), where it took the conventional 10 mm.
+// 200 x 40, cover 7.5, 16 Ø26 (84.9487 cm²) at 7.5 + 1.3 = 8.8 cm from the bottom, d = 31.2,
+// M = 30 t m. Cracked section, n = 15: 100 x² = 15 As (d - x) gives x = 14.5609 cm, so
+// hc,ef = min(2.5 x 8.8, (40 - x)/3, 20) = 8.4797 cm leaves the bars' centres out;
+// I = 200 x³/3 + 15 As (d - x)² = 558,596 cm⁴, sigma_s = 15 M (d - x) / I = 1340.43 kg/cm².
+// With rho_p,eff = 0 eq. 7.9 keeps 0.6 sigma_s / Es; wk = 1.3 x 25.4391 x 0.6 x 1340.43 /
+// 2,038,736 x 10 = 0.1305 mm.
 TEST(CalcSlEsercizio, NessunaBarraNellaZonaEfficace)
 {
     SezioneEsercizio s;
-    s.rettangolo(30, 60);
+    s.rettangolo(200, 40);
     s.materialeNtc2008();
-    for (double x : {-10.0, 0.0, 10.0})
-        s.ferro(x, 0, 16);
+    s.opz.copriferro = 7.5;
+    for (int i = 0; i < 16; ++i)
+        s.ferro(-90 + 12 * i, -11.2, 26);
     s.servizio(0, -3000000);
     auto c = s.crea();
     const CalcSl::ValoriFessura v = c->aperturaFessura(s.frequenti, 0, {});
-    EXPECT_EQ(v.wk, 10.0);
-    EXPECT_EQ(v.srm, 1000.0);
+    const double As = 16 * 26 * 26 * pi / 400, b = 200, d = 31.2, n = 15, M = 3000000;
+    const double x = (-n * As + std::sqrt(n * As * n * As + 2 * b * n * As * d)) / b;
+    const double I = b * x * x * x / 3 + n * As * (d - x) * (d - x);
+    const double sigma = n * M * (d - x) / I;
+    EXPECT_NEAR(x, 14.5609, 1e-4);
+    EXPECT_NEAR(sigma, 1340.43, 0.01);
+    EXPECT_NEAR(v.zeta, (40 - x) / 3, 1e-5);     // hc,ef
+    EXPECT_EQ(v.areaFerriEff, 0);
+    EXPECT_NEAR(v.beta2, 40 - x, 1e-5);          // h - x
+    EXPECT_NEAR(v.srm, 1.3 * (40 - x), 1e-6);
+    EXPECT_NEAR(v.tensAcc, -sigma, 1e-6);
+    EXPECT_NEAR(v.epsSm, 0.6 * sigma / s.mat.esAcciaio, 1e-12);
+    EXPECT_NEAR(v.wk, 1.3 * (40 - x) * 0.6 * sigma / s.mat.esAcciaio * 10, 1e-9);
+    EXPECT_NEAR(v.wk, 0.1305, 1e-4);
     c->verifCombSLEFess(0);
-    EXPECT_EQ(s.risul.fessure[sleFrequente].apertura, 10.0);
-    EXPECT_EQ(s.risul.fessure[sleFrequente].esito, 0);
+    EXPECT_NEAR(s.risul.fessure[sleFrequente].apertura, v.wk, 1e-12);
 }
 
 // Under the D.M. 1996 the aggressive environment judges the characteristic set for
@@ -355,6 +373,30 @@ TEST(CalcSlEsercizio, UnaSezioneFessurataDalGiroApreLaFessura)
     EXPECT_NEAR(v.epsSm, 0.6 * 536.842 / s.mat.esAcciaio, 1e-8);
     EXPECT_GT(v.srm, 0);
     EXPECT_NEAR(v.wk, v.srm * v.epsSm * 10, 1e-9);
+}
+
+// The rare set cracks the section for the others (EN 1992-1-1 7.1(2)): the 30 x 50 section
+// under a frequent and a quasi-permanent 2 t m, which alone leave it sound (-12.784 kg/cm²
+// within 0.7 fcfm), and a rare 10 t m, which cracks it (-63.918 kg/cm²). Their widths are
+// those of the cracked section, sigma_s = 0.2 x 2684.21 = 536.842 kg/cm², not 0.
+TEST(CalcSlEsercizio, LeRareFessuranoLaSezionePerLeAltre)
+{
+    SezioneEsercizio s;
+    s.rettangolo(30, 50);
+    s.materialeNtc2008();
+    s.mat.fcfm = 1.2 * s.mat.fctm;
+    for (double x : {-10.0, 0.0, 10.0})
+        s.ferro(x, -20, 20);
+    SezioneEsercizio::aggiungi(s.rare, 0, -1000000);
+    SezioneEsercizio::aggiungi(s.frequenti, 0, -200000);
+    SezioneEsercizio::aggiungi(s.quasiPerm, 0, -200000);
+    auto c = s.crea();
+    const CalcSl::ValoriFessura fessurata = c->aperturaFessura(s.frequenti, 0, {true});
+    EXPECT_NEAR(std::fabs(fessurata.tensAcc), 536.842, 1e-2);
+    ASSERT_GT(fessurata.wk, 0);
+    c->verifCombSLEFess(0);
+    EXPECT_EQ(s.risul.fessure[sleFrequente].apertura, fessurata.wk);
+    EXPECT_EQ(s.risul.fessure[sleQuasiPermanente].apertura, fessurata.wk);
 }
 
 // A limit or a width that is not a number passes nothing.

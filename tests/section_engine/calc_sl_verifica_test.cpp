@@ -510,22 +510,29 @@ TEST(CalcSlVerifica, BielleSchiacciateNonFermanoLaVerificaDelleAltreCombinazioni
 // the combinations. The first combination, squeezed by a large axial force, has the higher
 // concrete resistance over its shear, so the second governs the concrete; the first still
 // asks for more reinforcement, as its shear is the larger.
+namespace {
+
+// A footing's 100 x 40 section with 5 Ø16 at 5 cm from the bottom (NTC 2008), verified
+// under two combinations N, Mx, My, Tx, Ty in the order given.
+EsitoSezione plintoDueCombinazioni(const std::array<double, 5>& prima, const std::array<double, 5>& seconda)
+{
+    SezioneProva s;
+    s.materialeNtc2008();
+    s.opz.tipoElemento = TipoElemento::plinto;
+    s.rettangolo(100, 40);
+    for (double x : {-40.0, -20.0, 0.0, 20.0, 40.0})
+        s.ferro(x, -15, 16);
+    for (const std::array<double, 5>& c : {prima, seconda})
+        s.combinazione(c[0], c[1], c[2], c[3], c[4]);
+    return verificaComeValore(s);
+}
+
+}  // namespace
+
 TEST(CalcSlVerifica, PlintoTieneLaDomandaDiArmaturaATaglioMaggioreInOgniOrdine)
 {
-    auto verifica = [](bool compressaPrima) {
-        SezioneProva s;
-        s.materialeNtc2008();
-        s.opz.tipoElemento = TipoElemento::plinto;
-        s.rettangolo(100, 40);
-        for (double x : {-40.0, -20.0, 0.0, 20.0, 40.0})
-            s.ferro(x, -15, 16);
-        const double compressa[5] = {-300000, -1500000, 0, 0, 60000};
-        const double semplice[5] = {0, -1500000, 0, 0, 40000};
-        for (const double* c : compressaPrima ? std::array{compressa, semplice} : std::array{semplice, compressa})
-            s.combinazione(c[0], c[1], c[2], c[3], c[4]);
-        return verificaComeValore(s);
-    };
-    const EsitoSezione a = verifica(true), b = verifica(false);
+    const std::array<double, 5> compressa{-300000, -1500000, 0, 0, 60000}, semplice{0, -1500000, 0, 0, 40000};
+    const EsitoSezione a = plintoDueCombinazioni(compressa, semplice), b = plintoDueCombinazioni(semplice, compressa);
     EXPECT_GT(a.risultati.taglio.armTaglioRich, 0);
     EXPECT_EQ(a.risultati.taglio.armTaglioRich, b.risultati.taglio.armTaglioRich);
     EXPECT_EQ(a.risultati.taglio.armTaglioCalc, b.risultati.taglio.armTaglioCalc);
@@ -535,4 +542,29 @@ TEST(CalcSlVerifica, PlintoTieneLaDomandaDiArmaturaATaglioMaggioreInOgniOrdine)
     EXPECT_EQ(a.risultati.combTaglio, 2);
     EXPECT_EQ(b.risultati.combTaglio, 1);
     EXPECT_EQ(a.risultati.taglio.taglioSdGov, b.risultati.taglio.taglioSdGov);
+}
+
+// Struts that crush under one combination leave the demand of the others as it is, whatever
+// the order: it was stored only when the crushing came last (22 cm² against 0). The 100 x 40
+// section, d = 20 + 15 = 35, bent bars at 45° (cot beta = 1), fcd = 0.85 x 25 / 1.5 MPa:
+// A = 0.9 d bw alpha_c 0.5 fcd, VRd,max(cot theta = 1) = A (1 + 1) / 2 = A = 227,447 kg < 300
+// t, which crush the struts (NTC 2008 eq. 4.1.19); 60 t stay below A (1 + 2.5) / 7.25 =
+// 109,802 kg, cot theta = 2.5, and ask for Asw/s = 100 VEd / (0.9 d fyd sin 45° (1 + 2.5))
+// = 19.295 cm²/m (eq. 4.1.18).
+TEST(CalcSlVerifica, PlintoTieneLaDomandaAncheConLeBielleSchiacciate)
+{
+    const std::array<double, 5> schiaccia{0, -1500000, 0, 0, 300000}, domanda{0, -1500000, 0, 0, 60000};
+    const EsitoSezione a = plintoDueCombinazioni(schiaccia, domanda), b = plintoDueCombinazioni(domanda, schiaccia);
+    const double fyd = 450 / 1.15 * 10.19367991845056;   // kg/cm², the fixture's B450C
+    const double asw = 100 * 60000 / (0.9 * 35 * fyd * std::sqrt(0.5) * 3.5);
+    for (const EsitoSezione* v : {&a, &b}) {
+        EXPECT_EQ(v->risultati.esitoTaglio, -3);
+        EXPECT_NEAR(v->risultati.taglio.armTaglioRich, asw, 1e-9 * asw);
+    }
+    EXPECT_NEAR(asw, 19.295, 0.001);
+    EXPECT_EQ(a.risultati.combStaffe, 2);
+    EXPECT_EQ(b.risultati.combStaffe, 1);
+    // The shear lines are those of the combination that crushes the struts.
+    EXPECT_EQ(a.risultati.combTaglio, 1);
+    EXPECT_EQ(b.risultati.combTaglio, 2);
 }

@@ -65,18 +65,18 @@ TEST(FessureLavori, LeNtcApronoLeFessureComeLEurocodice)
     EXPECT_FALSE(v.nelRiepilogo("sr,max")) << v.riepilogo;
 }
 
-// The y bars lie on the x bars (as the drawing lays them): along y the lower row is 4 +
-// 1.6 + 0.8 = 6.4 cm from the bottom and its cover c = 4 + 1.6 = 5.6 cm. Same M = 4,000,000
-// kg·cm, cracked section:
-//   100 x² + 15 A's (x - 4.8) = 15 As (53.6 - x)  ->  x = 12.91801 cm,
-//   I = 846,489.0 cm⁴, sigma_s = 15 M (53.6 - x) / I = 2883.581 kg/cm²;
-//   hc,ef = min(2.5 x 6.4, (60 - x)/3, 30) = 15.69400 cm, rho = 28.14867 / (200 hc,ef) =
-//   0.008967973; s = 17.3091 within 5 (c + phi/2) = 32 (7.3.4(3));
-//   sr,max = 3.4 x 5.6 + 0.8 x 0.5 x 0.425 x 1.6 / rho = 49.37015 cm (eq. 7.11), where the
-//   x bars' cover 4 would give 43.93015;
-//   eps_sm - eps_cm = 0.6 sigma_s / Es = 8.239203e-4 (eq. 7.9, its floor governs);
-//   wk = 49.37015 x 8.239203e-4 x 10 = 0.406771 mm > w3 = 0.4: the check fails (with the
-//   cover 4 it would pass at 0.361949).
+// The y bars lie on the x bars below and under them on top (as the drawing lays them):
+// along y the lower row is 4 + 1.6 + 0.8 = 6.4 cm from the bottom, its cover c = 4 + 1.6 =
+// 5.6 cm, and the upper one 6.4 cm from the top. Same M = 4,000,000 kg·cm, cracked section:
+//   100 x² + 15 A's (x - 6.4) = 15 As (53.6 - x)  ->  x = 12.94945 cm,
+//   I = 845,073.4 cm⁴, sigma_s = 15 M (53.6 - x) / I = 2886.179 kg/cm²;
+//   hc,ef = min(2.5 x 6.4, (60 - x)/3, 30) = 15.68352 cm, rho = 28.14867 / (200 hc,ef) =
+//   0.008973967; s = 17.3091 within 5 (c + phi/2) = 32 (7.3.4(3));
+//   sr,max = 3.4 x 5.6 + 0.8 x 0.5 x 0.425 x 1.6 / rho = 49.34990 cm (eq. 7.11), where the
+//   x bars' cover 4 would give 43.90990;
+//   eps_sm - eps_cm = 0.6 sigma_s / Es = 8.246625e-4 (eq. 7.9, its floor governs);
+//   wk = 49.34990 x 8.246625e-4 x 10 = 0.406970 mm > w3 = 0.4: the check fails (with the
+//   cover 4 it would pass at 0.362110).
 TEST(FessureLavori, IFerriYHannoIlLoroCopriferro)
 {
     CartellaTemporanea t;
@@ -84,14 +84,14 @@ TEST(FessureLavori, IFerriYHannoIlLoroCopriferro)
     ASSERT_TRUE(e.risultati);
     const RisulDir& y = e.risul.risulDirY;
     EXPECT_NEAR(y.momentiServizio[5], 4000000, 1);
-    EXPECT_NEAR(y.fessFreq[7], 15.69400, 1e-4);    // hc,ef
-    EXPECT_NEAR(y.fessFreq[9], -2883.581, 0.01);   // sigma_s
-    EXPECT_NEAR(y.fessFreq[6], 49.37015, 1e-4);    // sr,max
-    EXPECT_NEAR(y.fessFreq[12], 8.239203e-4, 1e-9);
-    EXPECT_NEAR(y.aperturaFess[0], 0.406771, 1e-6);
+    EXPECT_NEAR(y.fessFreq[7], 15.68352, 1e-4);    // hc,ef
+    EXPECT_NEAR(y.fessFreq[9], -2886.179, 0.01);   // sigma_s
+    EXPECT_NEAR(y.fessFreq[6], 49.34990, 1e-4);    // sr,max
+    EXPECT_NEAR(y.fessFreq[12], 8.246625e-4, 1e-9);
+    EXPECT_NEAR(y.aperturaFess[0], 0.406970, 1e-6);
     EXPECT_EQ(y.verFess[0], 0);
-    EXPECT_TRUE(e.nelRiepilogo("c=5.60 cm; hc,ef=15.69 cm")) << e.riepilogo;
-    EXPECT_TRUE(e.nelRiepilogo("wk=sr,max•(εsm-εcm)=0.4068 mm > w3=0.4 mm")) << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo("c=5.60 cm; hc,ef=15.68 cm")) << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo("wk=sr,max•(εsm-εcm)=0.4070 mm > w3=0.4 mm")) << e.riepilogo;
     // The x bars keep the typed cover.
     EXPECT_TRUE(e.nelRiepilogo("c=4.00 cm; hc,ef=12.00 cm")) << e.riepilogo;
 
@@ -111,7 +111,7 @@ TEST(FessureLavori, IFerriYHannoIlLoroCopriferro)
 // (EN 1992-1-1 7.1(2)): its width is worked on the cracked section, M = 0.7 x 4,000,000:
 //   x: sigma_s = 0.7 x 2796.792 = 1957.754 kg/cm²; eps_sm - eps_cm = max(4.762575e-4,
 //      0.6 sigma_s / Es = 5.593856e-4) (eq. 7.9); wk = 36.79115 x 5.593856e-4 x 10 = 0.205804 mm;
-//   y: sigma_s = 2018.507, eps = 5.767442e-4, wk = 49.37015 x 5.767442e-4 x 10 = 0.284739 mm.
+//   y: sigma_s = 2020.325, eps = 5.772638e-4, wk = 49.34990 x 5.772638e-4 x 10 = 0.284879 mm.
 TEST(FessureLavori, UnaSezioneFessurataRestaFessurata)
 {
     std::string descrizione = lavoro(3);
@@ -123,7 +123,7 @@ TEST(FessureLavori, UnaSezioneFessurataRestaFessurata)
     EXPECT_NEAR(r.risulDirX.momentiServizio[4], 2800000, 1);
     EXPECT_NEAR(r.risulDirX.fessQP[9], -1957.754, 0.01);   // sigma_s
     EXPECT_NEAR(r.risulDirX.aperturaFess[1], 0.205804, 1e-6);
-    EXPECT_NEAR(r.risulDirY.aperturaFess[1], 0.284739, 1e-6);
+    EXPECT_NEAR(r.risulDirY.aperturaFess[1], 0.284879, 1e-6);
     EXPECT_TRUE(e.nelRiepilogo("σt=-2.08 N/mm² > -0.7•fcfm=-2.15 N/mm²: sezione già fessurata da un'altra "
                                "combinazione di esercizio, ampiezza sulla sezione fessurata"))
         << e.riepilogo;

@@ -61,15 +61,16 @@ const std::vector<Riferimento>& lavoriRiferimento()
     // 200·(3612.5·1.545875 + 258895.8·0.00075) = 1.15572e6. Bars: 5 Ø10 + 2 closed
     // stirrup-bars Ø10 = 7·0.7854 = 5.498 cm²; MRd ≈ 5.498·4587·(55.5 − 0.4·1.10) =
     // 1.389e6 = 1.20·MEd (the engine's parabola-rectangle: 1.203). Direction y, d = 54.5:
-    // MRd ≈ 5.498·4587·(54.5 − 0.44) = 1.3633e6 = 1.141·MEd,y (1.19455e6; the engine 1.1433,
-    // 1.1641 when both layers took d = 55.5).
+    // MRd ≈ 5.498·4587·(54.5 − 0.44) = 1.3633e6 = 1.141·MEd,y (1.19455e6; the engine 1.1486
+    // with the top y bars under the top x ones, 1.1433 with them at the x bars' depth, 1.1641
+    // when both bottom layers took d = 55.5).
     {"NTC 2018", R"(metodo 1
 normativa 3
 dimensioni 100 100 100 100 60
 terreno 30 20 1800 2.5
 comb 2 60000 2000 1000 0 0
 )", 21422, {1.77377676, 1.47377676, 1.62377676, 1.92377676}, {1155723.51, 1194554.81},
-     {5.49778714, 5.49778714}, {5, 5}, {1.20317287, 1.14329020},
+     {5.49778714, 5.49778714}, {5, 5}, {1.20317287, 1.14862864},
      "NTC 2018, approccio 2, carico centrato con due momenti",
      {{"tensione massima al vertice (kg/cm²)", sigmaMax, 1.92378, W_NTC},
       {"momento al filo, dir. x (kg·cm)", momentoX, 1.15572e6, M_NTC},
@@ -87,7 +88,7 @@ terreno 28 20 1900 2.5
 comb 2 80000 3000 -1500 1000 500
 comb 2 50000 1000 2500 0 0
 )", 21422, {1.89065622, 3.89315622, 2.57315622, 0.570656218}, {1446309.15, 1546558.78},
-     {5.49778714, 5.49778714}, {5, 5}, {1.13317597, 1.04367104},
+     {5.49778714, 5.49778714}, {5, 5}, {1.13317597, 1.04779308},
      "NTC 2008, plinto eccentrico 200 x 200, due combinazioni con tagli",
      {{"media delle tensioni ai vertici (kg/cm²)", sigmaMedia, 2.2319,
        "(80000 + 1.3·7135.6)/40000, peso 200·200·70·2548.42e-6 = 7135.6 kg; la media dei "
@@ -100,7 +101,7 @@ dimensioni 100 100 100 100 60
 terreno 30 20 1800 2.5
 comb 2 60000 2000 1000 0 0
 )", 21422, {1.77377676, 1.47377676, 1.62377676, 1.92377676}, {1155723.51, 1194554.81},
-     {5.49778714, 5.49778714}, {5, 5}, {1.20317287, 1.14329020},
+     {5.49778714, 5.49778714}, {5, 5}, {1.20317287, 1.14862864},
      "NTC 2005: coefficienti A1 come le norme successive, stessi numeri del lavoro NTC 2018",
      {{"tensione massima al vertice (kg/cm²)", sigmaMax, 1.92378, W_NTC},
       {"momento al filo, dir. x (kg·cm)", momentoX, 1.15572e6, M_NTC}}},
@@ -112,7 +113,7 @@ dimensioni 100 100 100 100 60
 terreno 30 20 1800 2.5
 comb 2 60000 2000 1000 0 0
 )", 21422, {1.8043578, 1.5043578, 1.6543578, 1.9543578}, {1177818.31, 1216649.61},
-     {5.49778714, 5.49778714}, {5, 5}, {1.18060244, 1.12252763},
+     {5.49778714, 5.49778714}, {5, 5}, {1.18060244, 1.12776913},
      "D.M. 1996, stati limite: peso proprio per 1.5",
      {{"tensione massima al vertice (kg/cm²)", sigmaMax, 1.95436,
        "(60000 + 1.5·6116.2)/40000 + 200000/W + 100000/W, W = 200·200²/6 (Navier, calcolo a mano)"},
@@ -150,7 +151,7 @@ tronco 25 25 25 25 30
 terreno 30 20 1800 2.5
 comb 2 60000 2000 1000 0 0
 )", 21422, {1.7573583, 1.4573583, 1.6073583, 1.9073583}, {1155259.37, 1194090.67},
-     {6.28318531, 6.28318531}, {6, 6}, {1.26803065, 1.20261984},
+     {6.28318531, 6.28318531}, {6, 6}, {1.26803065, 1.20100678},
      "tronco di piramide da 200 x 200 a 50 x 50, altezze 30 + 30",
      {{"tensione massima al vertice (kg/cm²)", sigmaMax, 1.90736,
        "(60000 + 1.3·(4396.0 + 1215.0))/40000 + 0.15 + 0.075; calcestruzzo 200·200·30 + "
@@ -167,7 +168,7 @@ dimensioni 100 100 100 100 60
 terreno 30 20 1800 4
 comb 2 40000 18000 0 0 0
 )", 21422, {2.55895713, -0.172269321, -0.172269321, 2.55895713}, {755632.879, 1458764.2},
-     {5.49778714, 6.28318531}, {5, 6}, {1.84022587, 1.06656703},
+     {5.49778714, 6.28318531}, {5, 6}, {1.84022587, 1.07093149},
      "parzializzazione: eccentricità oltre il terzo medio",
      {{"tensione massima al vertice (kg/cm²)", sigmaMax, 2.55896,
        "2N/(3·u·B), N = 40000 + 7951.0, u = 100 − 1.8e6/47951 = 62.46 (sezione parzializzata, "
@@ -187,7 +188,7 @@ sismico 1
 comb 2 60000 2000 1000 0 0
 comb 4 45000 6000 3000 2000 1000
 )", 21422, {1.3679052, 0.557905199, 1.1879052, 1.9979052}, {1155723.51, 1194554.81},
-     {5.49778714, 5.49778714}, {5, 5}, {1.20317287, 1.14329020},
+     {5.49778714, 5.49778714}, {5, 5}, {1.20317287, 1.14862864},
      "zona sismica: la combinazione sismica governa il terreno",
      {{"tensione massima al vertice (kg/cm²)", sigmaMax, 1.99791,
        "51116.2/40000 + 540000/W + 420000/W, momenti alla base Mx − Ty·60 e My + Tx·60, "
@@ -204,7 +205,7 @@ terreno 30 20 1800 2.5
 bicchiere 1
 comb 2 60000 2000 1000 0 0
 )", 21423, {1.78661431, 1.48661431, 1.63661431, 1.93661431}, {1164998.64, 1203829.94},
-     {5.49778714, 5.49778714}, {5, 5}, {1.19359382, 1.13448151},
+     {5.49778714, 5.49778714}, {5, 5}, {1.19359382, 1.13977882},
      "plinto con bicchiere di dimensioni predefinite",
      {{"tensione massima al vertice (kg/cm²)", sigmaMax, 1.93661,
        "(60000 + 7951.0 + 1.3·395.0)/40000 + 0.15 + 0.075, pareti del bicchiere 155000 cm³ "

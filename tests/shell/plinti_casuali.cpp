@@ -246,6 +246,9 @@ EsitoCasuale eseguiPlinto(const PlintoCasuale& p, const std::string& cartella, b
             e.gammaG[0] = f.datiVari->gammaPPDM96Sfav;
             e.gammaG[1] = f.datiVari->gammaPPNTCSfavA1;
             e.gammaG[2] = f.datiVari->gammaPPNTCSfavA2;
+            e.gammaGFav[0] = f.datiVari->gammaPPDM96Fav;
+            e.gammaGFav[1] = f.datiVari->gammaPPNTCFavA1;
+            e.gammaGFav[2] = f.datiVari->gammaPPNTCFavA2;
         });
     sistemaUnita = unita;
     impostaEtichetteUnita();
@@ -429,14 +432,18 @@ const PlintoCasuale::Comb* combinazioneGovernante(const PlintoCasuale& p, const 
 }
 
 // N and the two moments at the base centre that the soil must carry, worked by hand for
-// a parallelepiped: concrete and soil above, factored in the static limit-state family.
+// a parallelepiped: concrete and soil above, factored in the static limit-state family,
+// unfavourable where the column presses and favourable where it pulls (they hold the
+// footing down).
 void azioniAllaBase(const PlintoCasuale& p, const EsitoCasuale& e, const PlintoCasuale::Comb& c, FamigliaCarichi famiglia,
                     int gruppo, double& N, double& Mx, double& My)
 {
     const double X = p.As + p.Ad, Y = p.Bs + p.Bg, V = X * Y * p.Htot;
     double g = 1;
-    if (p.metodo == 1 && famiglia == FamigliaCarichi::slu)
-        g = p.normativa == 0 ? e.gammaG[0] : (p.approccio == 1 || gruppo == 1) ? e.gammaG[1] : e.gammaG[2];
+    if (p.metodo == 1 && famiglia == FamigliaCarichi::slu) {
+        const int k = p.normativa == 0 ? 0 : (p.approccio == 1 || gruppo == 1) ? 1 : 2;
+        g = c.N < 0 ? e.gammaGFav[k] : e.gammaG[k];
+    }
     const double peso = e.gammaCls * V + p.gammaTerra * 1e-6 * X * Y * p.quota;
     const double o = (p.Bs - p.Bg) / 2, l = (p.Ad - p.As) / 2;
     N = c.N + g * peso;

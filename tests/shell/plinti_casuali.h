@@ -68,6 +68,7 @@ struct EsitoCasuale {
     bool verifSempreSigT = false;    // the soil pressure checked under limit states too
     int numFilePunz = 1;
     double gammaG[3] = {1.5, 1.3, 1.0};   // unfavourable weights: 1996 code, A1, A2
+    double gammaGFav[3] = {1, 1, 1};      // favourable weights, where the column pulls
     ArmaturaDirezione primaX, primaY;
     int segnalazioni = 0;            // internal-error reports
 };
