@@ -716,7 +716,8 @@ const std::vector<GuastoNoto>& guastiNoti()
         {"sollevamento con verdetto positivo", sollevamento},
         {"azioni x1.15, verdetto: ribaltamento", sollevamento},
         {"base 0.1 mm più larga, verdetto: taglio", taglioSollevato},
-        {"pilastro 1 mm all'interno", bordo},
+        {"pilastro 1 mm all'interno, punzonamento", bordo},
+        {"pilastro 1 mm all'interno, verdetto: punzonamento", bordo},
     };
     return g;
 }
