@@ -64,9 +64,10 @@ void combinazioni(Dado& d, PlintoCasuale& p, int tabella, int n, double N0, doub
     const double Lx = p.As + p.Ad, Ly = p.Bs + p.Bg;
     for (int i = 0; i < n; ++i) {
         PlintoCasuale::Comb c{tabella, 0, 0, 0, 0, 0};
-        if (d.vero(0.03)) {
-            // The column pulls the footing up.
-            c.N = -std::round(d.tra(500, 5000));
+        if (d.vero(0.05)) {
+            // The column pulls the footing up, by about its own weight (2.5 kg/dm³, the soil
+            // over it left out): by less than that half of the time, by more the other half.
+            c.N = -std::round(Lx * Ly * p.Htot * 2.5e-3 * d.tra(0.5, 1.5));
             c.Mx = std::round(d.tra(-1, 1) * 500);
             c.My = std::round(d.tra(-1, 1) * 500);
         } else {

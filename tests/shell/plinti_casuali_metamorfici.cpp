@@ -718,6 +718,7 @@ const std::vector<GuastoNoto>& guastiNoti()
         {"base 0.1 mm più larga, verdetto: taglio", taglioSollevato},
         {"pilastro 1 mm all'interno, punzonamento", bordo},
         {"pilastro 1 mm all'interno, verdetto: punzonamento", bordo},
+        {"pilastro 1 mm all'interno, verdetto: riepilogo", bordo},
     };
     return g;
 }
