@@ -54,6 +54,7 @@
 //   altezze He Hi           the socket's outer height and its hole's depth (cm), its sides
 //                           as they are
 //   copriferro C            cover of the footing's bars
+//   ancoraggio L            the leg that ends the straight bottom bars, in diameters
 //   barre x|y N D           straight bottom bars of a direction (count, diameter mm)
 //   staffoni x|y N D        closed stirrup-bars (top bars) of a direction (count, diameter mm)
 //   chiusi 0|1              closed stirrup-bars used
