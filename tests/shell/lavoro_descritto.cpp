@@ -297,6 +297,10 @@ const std::map<std::string, Voce>& voci()
              b.adattaPilastro = 1;
              f.adattaBicchiere();
          }},
+        {"altezze", [](FormaProva& f, auto& s, Richieste&) {
+             f.bicchiere->He = leggi(s);
+             f.bicchiere->Hi = leggi(s);
+         }},
         {"copriferro", [](FormaProva& f, auto& s, Richieste&) { f.datiArma->copriferro = leggi(s); }},
         // The leg that ends the straight bottom bars, in diameters.
         {"ancoraggio", [](FormaProva& f, auto& s, Richieste&) { f.datiArma->ancorDritti = leggi(s); }},

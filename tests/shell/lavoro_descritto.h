@@ -51,6 +51,8 @@
 //   pareti GI GS SI SS      the socket's sides follow the column (after pilastro): gaps
 //                           between wall and column and wall thicknesses, at the base and
 //                           at the top, as the socket dialog sets them
+//   altezze He Hi           the socket's outer height and its hole's depth (cm), its sides
+//                           as they are
 //   copriferro C            cover of the footing's bars
 //   ancoraggio L            the leg that ends the straight bottom bars, in diameters
 //   barre x|y N D           straight bottom bars of a direction (count, diameter mm)

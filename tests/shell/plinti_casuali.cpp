@@ -3,8 +3,10 @@
 
 #include "output/testo_documento.h"
 
+#include "data/bicchiere_elem_quze.h"
 #include "data/dati_arma_quz.h"
 #include "data/dati_vari.h"
+#include "footing/risul_bicc.h"
 #include "footing/risul_quz.h"
 #include "foundation/testi.h"
 #include "materials/dati_mate2.h"
@@ -62,9 +64,10 @@ void combinazioni(Dado& d, PlintoCasuale& p, int tabella, int n, double N0, doub
     const double Lx = p.As + p.Ad, Ly = p.Bs + p.Bg;
     for (int i = 0; i < n; ++i) {
         PlintoCasuale::Comb c{tabella, 0, 0, 0, 0, 0};
-        if (d.vero(0.03)) {
-            // The column pulls the footing up.
-            c.N = -std::round(d.tra(500, 5000));
+        if (d.vero(0.05)) {
+            // The column pulls the footing up, by about its own weight (2.5 kg/dm³, the soil
+            // over it left out): by less than that half of the time, by more the other half.
+            c.N = -std::round(Lx * Ly * p.Htot * 2.5e-3 * d.tra(0.5, 1.5));
             c.Mx = std::round(d.tra(-1, 1) * 500);
             c.My = std::round(d.tra(-1, 1) * 500);
         } else {
@@ -86,8 +89,9 @@ PlintoCasuale plinto(Dado& d, int indice)
     PlintoCasuale p;
     p.indice = indice;
     p.metodo = d.vero(0.6) ? 1 : 0;
-    // Allowable stresses are a method of the 1996 code alone.
-    p.normativa = p.metodo == 1 ? d.uno({0, 2, 3, 3}) : 0;
+    // Allowable stresses are a method of the 1996 code alone; the foreign codes (ACI 318-05
+    // and -08, CIRSOC 201, NCh 430) take limit states.
+    p.normativa = p.metodo == 1 ? d.uno({0, 1, 2, 3, 3, 3, 105, 108, 200, 300}) : 0;
     p.approccio = d.intero(0, 1);
     p.progetto = d.vero(0.55) ? 1 : 0;
     p.pilX = d.uno({30.0, 35.0, 40.0, 50.0, 60.0});
@@ -109,6 +113,14 @@ PlintoCasuale plinto(Dado& d, int indice)
         p.Hmin = std::max(25.0, d.passo(p.Htot * 0.4, p.Htot * 0.7, 5));
     }
     p.rck = d.uno({25.0, 30.0, 30.0, 35.0, 40.0});
+    if (p.estera()) {
+        // f'c of the code's usual classes and a bar steel of its own list: ACI 318 grades
+        // 40, 60 and 75, CIRSOC's ADN 220, 420 and ATR 500 N, NCh's A44-28H, A56-35H and A63-42H.
+        p.fcEstero = d.uno({21.0, 25.0, 28.0, 28.0, 35.0});
+        const bool aci = Normativa(p.normativa) == normativa::aci318_05 || Normativa(p.normativa) == normativa::aci318_08;
+        p.acciaioEstero = aci ? d.uno({20, 21, 21, 22}) : Normativa(p.normativa) == normativa::cirsoc201 ? d.uno({40, 42, 42, 44})
+                                                                                                  : d.uno({60, 61, 62, 62});
+    }
     // The concrete's partial factor of the code, which the calculation takes without asking.
     p.gammaC = p.normativa == 0 ? 1.6 : 1.5;
     p.phi = d.passo(25, 38, 1);
@@ -132,7 +144,8 @@ PlintoCasuale plinto(Dado& d, int indice)
         p.kh = d.passo(0.02, 0.15, 0.005);
         combinazioni(d, p, 4, d.intero(1, 2), N0, 0.75);
     }
-    p.sle = p.metodo == 1 && p.normativa != 1 && d.vero(0.45);
+    // The service checks and the socket are Italian: a foreign job has neither.
+    p.sle = p.metodo == 1 && !p.estera() && d.vero(0.45);
     if (p.sle) {
         p.ambiente = d.intero(0, 2);
         p.sensibile = d.intero(0, 1);
@@ -140,7 +153,23 @@ PlintoCasuale plinto(Dado& d, int indice)
             if (d.vero(0.7))
                 combinazioni(d, p, t, d.intero(1, 2), N0, 0.7);
     }
-    p.bicchiere = sbalzoMin > 35 && d.vero(0.1);
+    p.bicchiere = !p.estera() && sbalzoMin > 35 && d.vero(0.1);
+    if (p.bicchiere) {
+        // The sides follow the column through gaps and walls the socket form takes: gaps from
+        // 3 at the base and 5 at the top; walls from 10, most a third of the hole's side or
+        // more (CNR 10025/98), and a hole 1.2 to 2.4 times the column deep, 50 cm at least
+        // (CNR 10025/84), so that most sockets pass their dimensional checks and have their
+        // strength checked.
+        p.cnr = d.intero(0, 1);
+        const double lato = std::max(p.pilX, p.pilY);
+        p.pareti[0] = d.uno({3.0, 3.0, 4.0, 6.0});
+        p.pareti[1] = d.uno({5.0, 5.0, 6.0, 8.0});
+        for (int k : {2, 3}) {
+            const double terzo = std::ceil((lato + 2 * p.pareti[k - 2]) / 3);
+            p.pareti[k] = d.vero(0.1) ? d.uno({10.0, 12.0}) : std::max(10.0, terzo + d.uno({0.0, 2.0, 5.0}));
+        }
+        p.profonditaBicchiere = std::max(50.0, d.passo(1.2 * lato, 2.4 * lato, 5));
+    }
     p.staffoni = d.vero(0.4) ? d.intero(2, 6) : 0;
     p.diamStaffoni = d.uno({10.0, 12.0, 14.0, 16.0});
     p.chiusi = p.staffoni > 0 && d.vero(0.7);
@@ -180,8 +209,12 @@ std::string PlintoCasuale::descrizione() const
     riga("dimensioni", {As, Ad, Bs, Bg, Htot});
     if (tronco)
         riga("tronco", {as, ad, bs, bg, Hmin});
-    riga("cls", {rck});
-    riga("gammac", {gammaC});
+    if (estera()) {
+        riga("estero", {fcEstero, double(acciaioEstero)});
+    } else {
+        riga("cls", {rck});
+        riga("gammac", {gammaC});
+    }
     riga("terreno", {phi, delta, gammaTerra, tensAmm});
     riga("tensamm", {double(tensAmmManuale), double(tensAmmMinima)});
     riga("ridecc", {double(riduciEcc)});
@@ -192,6 +225,11 @@ std::string PlintoCasuale::descrizione() const
     if (sismico)
         riga("kh", {kh, 0.9});
     riga("bicchiere", {double(bicchiere)});
+    if (bicchiere) {
+        riga("cnr", {double(cnr)});
+        riga("pareti", {pareti[0], pareti[1], pareti[2], pareti[3]});
+        riga("altezze", {profonditaBicchiere, profonditaBicchiere});
+    }
     riga("copriferro", {copriferro});
     if (progetto == 0) {
         s << "barre x " << barreX << ' ' << numero(diamX) << '\n';
@@ -249,6 +287,10 @@ EsitoCasuale eseguiPlinto(const PlintoCasuale& p, const std::string& cartella, b
             e.gammaGFav[0] = f.datiVari->gammaPPDM96Fav;
             e.gammaGFav[1] = f.datiVari->gammaPPNTCFavA1;
             e.gammaGFav[2] = f.datiVari->gammaPPNTCFavA2;
+            e.verifFsBase = f.datiVari->verifFsBase;
+            if (f.bicchiere->presente)
+                if (const auto* m = dynamic_cast<const Materiale*>(f.gestMateriali->cercaNome(f.datiMate->nomeMaterialeBicchiere)))
+                    e.pesoBicchiere = f.bicchiere->calcPeso(m->pesoSpecifico);
         });
     sistemaUnita = unita;
     impostaEtichetteUnita();
@@ -403,6 +445,104 @@ void controlliTerreno(const PlintoCasuale& p, const EsitoCasuale& e, std::vector
         f.push_back("scorrimento");
 }
 
+// One check of the socket: whether its method made it, whether it passes by its numbers and
+// by the value stored for it, and whether that value is the one its numbers give.
+struct ControlloBicchiere {
+    std::string nome;
+    bool fatto = true;
+    bool supera = true;
+    bool coerente = true;
+    std::string valori;   // stored / from its numbers
+};
+
+// A ratio of capacity to demand, passing at 1 or more, held to its capacity over its demand
+// (1000 when the demand is none).
+ControlloBicchiere rapporto(const std::string& nome, bool fatto, double r, double capacita, double domanda)
+{
+    const double atteso = std::fabs(domanda) > 0.1 ? std::fabs(capacita / domanda) : 1000;
+    return {nome, fatto, r >= 1 && atteso >= 1, std::fabs(r - atteso) <= 1e-6 * std::max(1.0, atteso),
+            numero(r) + " / " + numero(atteso)};
+}
+
+// A dimensional check: its stored flag and what its numbers say.
+ControlloBicchiere dimensione(const std::string& nome, uint8_t esito, bool numeri)
+{
+    return {nome, true, esito == 1 && numeri, (esito == 1) == numeri,
+            std::to_string(esito) + " / " + (numeri ? "1" : "0")};
+}
+
+// The dimensional checks of one direction from its own numbers (CNR 10025/84 and /98): the
+// embedded length against the column size by the eccentricity, the smallest embedded length,
+// the walls and the gaps.
+void dimensioniBicchiere(const std::string& n, const RisulBiccDir& d, double lp, bool cnr98,
+                         std::vector<ControlloBicchiere>& v)
+{
+    const double b = d.latoPilastro, e = d.eccMax;
+    const double k = e <= 0.15 * b ? 1.2 : e >= 2 * b ? 2.0 : 1.2 + 0.8 * (e - 0.15 * b) / (1.85 * b);
+    v.push_back(dimensione(n + "altezza di alloggiamento", d.verAlloggio, lp + 0.1 >= k * b));
+    v.push_back(dimensione(n + "altezza minima", d.verAltezzaMin, lp >= (cnr98 ? 30 : 50)));
+    v.push_back(dimensione(n + "spessore pareti frontali", d.verSpessoreFrontale, d.tfi >= 10 && d.tfs >= 10));
+    v.push_back(dimensione(n + "spessore pareti laterali", d.verSpessoreLaterale,
+                           !cnr98 || (d.tpi >= d.terzoLatoIntBase && d.tps >= d.terzoLatoIntSommita)));
+    v.push_back(dimensione(n + "gioco alla base", d.verGiocoBase, d.latoIntBase - d.latoPilastro + 0.0001 >= 6));
+    v.push_back(dimensione(n + "gioco in sommità", d.verGiocoSommita,
+                           d.latoIntSommita - d.latoPilastro2 + 0.0001 >= (cnr98 ? 6 : 10)));
+}
+
+// The strength checks of one direction, each made where its combination was found.
+void resistenzaBicchiere(const std::string& n, const RisulBiccDir& d, bool cnr98, bool sl, bool base,
+                         std::vector<ControlloBicchiere>& v)
+{
+    if (cnr98) {
+        const bool s = d.cmbFS1 != 0;
+        v.push_back(rapporto(n + "cs1 ferri del bordo superiore", s, d.cs1, d.fRdFerriSup, d.fS1));
+        v.push_back(rapporto(n + "cs2 cls del bordo superiore", s, d.cs2, d.fRdClsSup, d.fS1));
+        v.push_back(rapporto(n + "cs3 bordo alla base", d.cmbFS2 != 0, d.cs3, d.fRdBase, d.fS2));
+        v.push_back(rapporto(n + "cs4 ferri laterali esterni", s, d.cs4, d.fRdLatEsterni, d.fS1));
+        v.push_back(rapporto(n + "cs5 ferri laterali interni", s, d.cs5, d.fRdLatInterni, d.fS1));
+        v.push_back(rapporto(n + "cs6 pilastrini", s, d.cs6, d.fRdPilastrini, d.fS1));
+        v.push_back(rapporto(n + "cs7 cls delle pareti laterali", s, d.cs7, d.fRdClsLat, d.fS1));
+        return;
+    }
+    const bool s = d.cmbFSdSup != 0;
+    v.push_back(rapporto(n + "bordo superiore", s, d.csSup, d.fRdSup, d.fSdSup));
+    // Ft against F'Sd/2.
+    v.push_back(rapporto(n + "tiranti orizzontali", s, d.csTiranti, 2 * d.ftTiranti, d.fSdSup));
+    if (sl) {
+        // The frontal beam's safety factor is the section engine's own.
+        v.push_back({n + "trave frontale", s, d.cs1 >= 1, true, numero(d.cs1)});
+    } else {
+        v.push_back({n + "trave frontale, cls", s, d.csTensCls >= 1, true, numero(d.csTensCls)});
+        v.push_back({n + "trave frontale, acciaio", s, d.csTensAcc >= 1, true, numero(d.csTensAcc)});
+        v.push_back({n + "trave frontale, acciaio compresso", s, d.csTensAccComp >= 1, true, numero(d.csTensAccComp)});
+    }
+    v.push_back(rapporto(n + "pilastrini", s, d.cs6, d.nsRd, d.nsSd));
+    v.push_back(rapporto(n + "puntoni", s, d.csPuntoni, d.ncRd, d.ncSd));
+    v.push_back(rapporto(n + "base", base && d.cmbFSdBase != 0, d.csBase, d.fRdBaseMin, d.fSdBase));
+}
+
+// Every check of the socket, "bicchiere A: ..." and "bicchiere B: ...", and those of a run
+// that did not check it.
+std::vector<ControlloBicchiere> controlliBicchiere(const PlintoCasuale& p, const EsitoCasuale& e)
+{
+    std::vector<ControlloBicchiere> v;
+    const RisulBicc& r = e.lavoro.risulBicc;
+    if (!e.lavoro.risultatiBicc)
+        return {{"bicchiere: risultati mancanti", true, false}};
+    if (r.origineBarre == RisulBicc::NonProgettabile)
+        v.push_back({"bicchiere: armature non progettabili", true, false});
+    const bool senzaBarre = r.origineBarre == RisulBicc::NonProgettabileDimensioni;
+    if (senzaBarre)
+        v.push_back({"bicchiere: resistenza non verificata", true, false});
+    const bool cnr98 = p.cnr == 1;
+    for (const auto& [n, d] : {std::pair{"bicchiere A: ", &r.direzioneA}, std::pair{"bicchiere B: ", &r.direzioneB}}) {
+        dimensioniBicchiere(n, *d, r.lp, cnr98, v);
+        if (!senzaBarre)
+            resistenzaBicchiere(n, *d, cnr98, p.metodo == 1, e.verifFsBase, v);
+    }
+    return v;
+}
+
 // A real number printed as "nan" or "inf" by printf, not a word.
 bool numeriNonFiniti(const std::string& testo)
 {
@@ -506,6 +646,10 @@ std::vector<std::string> controlliFalliti(const PlintoCasuale& p, const EsitoCas
     controlliPunzonamento(p, e, f);
     if (e.lavoro.risul.troppiPiegatiTaglio)
         f.push_back("troppi piegati a taglio");
+    if (p.bicchiere && e.lavoro.risultati)
+        for (const ControlloBicchiere& c : controlliBicchiere(p, e))
+            if (c.fatto && !c.supera)
+                f.push_back(c.nome);
     return f;
 }
 
@@ -529,9 +673,10 @@ std::vector<std::string> servizioNonEseguito(const PlintoCasuale& p, const Risul
     std::vector<std::string> v;
     if (p.metodo != 1 || !p.sle)
         return v;
-    // Crack checks: the rare set with the 1996 code in a very aggressive environment, the
-    // quasi-permanent one otherwise, and the frequent one (slots 3 rare, 4 q.p., 5 freq.).
-    const bool rare = p.ambiente == 2 && p.normativa == 0;
+    // Crack checks: the rare set with the codes before the NTC (D.M. 1996, NT 2005) in a very
+    // aggressive environment, the quasi-permanent one otherwise, and the frequent one (slots 3
+    // rare, 4 q.p., 5 freq.).
+    const bool rare = p.ambiente == 2 && normativa::preNtc(Normativa(p.normativa));
     for (int k = 0; k < 2; ++k) {
         const RisulDir& d = k == 0 ? r.risulDirX : r.risulDirY;
         for (size_t j : {size_t{0}, size_t{1}, size_t{2}, size_t{5}, rare ? size_t{3} : size_t{4}})
@@ -549,6 +694,75 @@ bool mostratoInizio(const EsitoLavoro& l, int testo)
         if (u.genere == EventoUtente::Box && u.testo.rfind(inizio, 0) == 0)
             return true;
     return false;
+}
+
+// The factor of the weights that hold the footing down against a column that pulls it up,
+// in an ultimate combination of the table: 0.9 by the NTC (NTC 2008 and 2018 Tab. 6.2.III,
+// UPL: γG1,fav = 0.9) and by the codes after ACI 318 (ACI 318-05/08 9.2.1 eq. (9-6), 0.9 D);
+// the weights as they are in the seismic combinations (NTC 2018 eq. 2.5.5), by allowable
+// stresses and by the codes before the NTC (D.M. 9/1/1996: γg = 1.0 where favourable).
+double fattorePesiFavorevoli(const PlintoCasuale& p, int tabella)
+{
+    if (p.metodo == 0 || tabella == 4 || Normativa(p.normativa) == normativa::dm1996 ||
+        Normativa(p.normativa) == normativa::nt2005)
+        return 1.0;
+    return 0.9;
+}
+
+// The weights that hold the footing down (kg): its concrete (a truncated pyramid by the
+// prismoidal formula), its socket, and the soil over it up to the ground.
+double pesiCheTrattengono(const PlintoCasuale& p, const EsitoCasuale& e)
+{
+    const double X = p.As + p.Ad, Y = p.Bs + p.Bg;
+    double V = X * Y * p.Htot;
+    if (p.tronco) {
+        const double h = p.Htot - p.Hmin, x = p.as + p.ad, y = p.bs + p.bg;
+        V = X * Y * p.Hmin + h / 6 * (X * Y + (X + x) * (Y + y) + x * y);
+    }
+    const double terra = std::max(0.0, X * Y * (p.quota + p.Htot) - V) * p.gammaTerra * 1e-6;
+    return e.gammaCls * V + e.pesoBicchiere + terra;
+}
+
+// The ultimate combinations (and those by allowable stresses) whose column pulls up more than
+// the weights hold down.
+std::vector<std::string> sollevamenti(const PlintoCasuale& p, const EsitoCasuale& e)
+{
+    std::vector<std::string> v;
+    const double W = pesiCheTrattengono(p, e);
+    int indice[8] = {};
+    for (const PlintoCasuale::Comb& c : p.comb) {
+        const int i = ++indice[c.tabella];
+        if (c.tabella > 4)
+            continue;
+        const double f = fattorePesiFavorevoli(p, c.tabella);
+        if (c.N + f * W < -1)
+            v.push_back("tabella " + std::to_string(c.tabella) + " comb. " + std::to_string(i) + ": N " + numero(c.N) +
+                        " + " + numero(f) + "·" + numero(W) + " = " + numero(c.N + f * W) + " kg");
+    }
+    return v;
+}
+
+// The socket's printed verdict against its checks, and each check's stored value against its
+// numbers.
+void verdettoBicchiere(const PlintoCasuale& p, const EsitoCasuale& e, std::vector<std::string>& v)
+{
+    std::string falliti;
+    for (const ControlloBicchiere& c : controlliBicchiere(p, e)) {
+        if (c.fatto && !c.supera)
+            falliti += (falliti.empty() ? "" : ", ") + c.nome;
+        if (!c.coerente)
+            v.push_back("bicchiere, valore diverso dai suoi numeri: " + c.nome + " " + c.valori);
+    }
+    const char* positivo = "VERIFICHE BICCHIERE: TUTTE LE VERIFICHE SONO POSITIVE";
+    for (const auto& [documento, testo] : {std::pair{"relazione", &e.relazione}, std::pair{"riepilogo", &e.lavoro.riepilogo}}) {
+        if (testo->empty())
+            continue;
+        const bool stampato = testo->find(positivo) != std::string::npos;
+        if (stampato && !falliti.empty())
+            v.push_back(std::string("bicchiere, verdetto positivo nel ") + documento + " con controlli falliti: " + falliti);
+        if (!stampato && falliti.empty())
+            v.push_back(std::string("bicchiere, verdetto negativo nel ") + documento + " senza controlli falliti");
+    }
 }
 
 }  // namespace
@@ -593,6 +807,11 @@ std::vector<std::string> invariantiViolati(const PlintoCasuale& p, const EsitoCa
         for (const std::string& c : controlliFalliti(p, e))
             if (controlloDiArmatura(c))
                 v.push_back("progetto che non passa la sua verifica: " + c);
+    if (e.positivo)
+        for (const std::string& c : sollevamenti(p, e))
+            v.push_back("sollevamento con verdetto positivo: " + c);
+    if (l.risultati && p.bicchiere)
+        verdettoBicchiere(p, e, v);
     if (l.risultati && p.equilibrioVerificabile()) {
         FamigliaCarichi famiglia = FamigliaCarichi::nessuna;
         int gruppo = 0;

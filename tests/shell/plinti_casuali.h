@@ -6,11 +6,17 @@
 //   - no value that is not a number in the results record nor in a printed line;
 //   - a run that fails changes no bar;
 //   - a design ends with bars that pass the checks it makes on them, or says it could not;
-//   - SI and technical units give the same results record;
-//   - the soil pressures carry N and the two moments of their combination, each with its sign.
+//   - the soil pressures carry N and the two moments of their combination, each with its sign;
+//   - no positive verdict where an ultimate combination pulls the footing up: the column's N
+//     upwards larger than the weights of the footing, its socket and the soil over it, taken
+//     with the code's favourable factor;
+//   - the socket's printed verdict is that of its checks: each dimensional check of its
+//     numbers, each ratio of its capacity and demand, as its method makes them.
 //
 // Units as the job runner's: kg, cm, kg·m.
 #include "lavoro_descritto.h"
+
+#include "foundation/normativa.h"
 
 #include <cstdint>
 #include <random>
@@ -25,6 +31,9 @@ struct PlintoCasuale {
     double as = 0, ad = 0, bs = 0, bg = 0, Hmin = 0;
     double pilX = 30, pilY = 30;
     double rck = 30;   // MPa
+    // A foreign code's concrete instead: f'c (MPa) and the bar steel's type.
+    double fcEstero = 0;
+    int acciaioEstero = 0;
     double gammaC = 1.5;   // the code's: 1.6 for the 1996 code, 1.5 for the NTC
     double phi = 30, delta = 20, gammaTerra = 1800, tensAmm = 2.5, quota = 0;
     bool tensAmmManuale = true, tensAmmMinima = true, riduciEcc = true;
@@ -37,6 +46,9 @@ struct PlintoCasuale {
     bool sismico = false;
     double kh = 0;
     bool bicchiere = false;
+    int cnr = 0;                               // the socket by CNR 10025/84 (0) or /98 (1)
+    double pareti[4] = {3, 5, 10, 10};         // its gaps and walls, at the base and at the top
+    double profonditaBicchiere = 50;           // its height and its hole's depth
     bool sle = false;
     int ambiente = 0, sensibile = 0;
     // The entered bars of a verification: straight bars of x and y, closed stirrup-bars.
@@ -51,6 +63,7 @@ struct PlintoCasuale {
     // Whether the base is a parallelepiped without socket, surcharge nor water: the soil
     // pressures can then be checked against a hand sum of the loads and weights.
     bool equilibrioVerificabile() const { return !tronco && !bicchiere; }
+    bool estera() const { return normativa::estera(Normativa(normativa)); }
 };
 
 // The footings of one seed, in order; the same seed gives the same footings.
@@ -69,6 +82,8 @@ struct EsitoCasuale {
     int numFilePunz = 1;
     double gammaG[3] = {1.5, 1.3, 1.0};   // unfavourable weights: 1996 code, A1, A2
     double gammaGFav[3] = {1, 1, 1};      // favourable weights, where the column pulls
+    double pesoBicchiere = 0;        // the socket walls' weight (kg)
+    bool verifFsBase = false;        // the socket's base checked (CNR 10025/84)
     ArmaturaDirezione primaX, primaY;
     int segnalazioni = 0;            // internal-error reports
 };
@@ -79,7 +94,8 @@ EsitoCasuale eseguiPlinto(const PlintoCasuale& p, const std::string& cartella, b
 
 // The invariants a run breaks, one line each naming the invariant; empty when it keeps them.
 std::vector<std::string> invariantiViolati(const PlintoCasuale& p, const EsitoCasuale& e);
-// The checks of the results record that fail (or are not numbers), whatever the verdict.
+// The checks of the results record that fail (or are not numbers), whatever the verdict;
+// those of the socket named "bicchiere A: ..." and "bicchiere B: ...".
 std::vector<std::string> controlliFalliti(const PlintoCasuale& p, const EsitoCasuale& e);
 // Differences between two results records of the same footing, field by field (by byte
 // offset of the real-number fields that differ).

@@ -1,11 +1,15 @@
 // The random footings turned, mirrored and nudged: see plinti_casuali_metamorfici.h.
 #include "plinti_casuali_metamorfici.h"
 
+#include "confronto_unita.h"
+#include "output/testo_documento.h"
+
 #include "shell/driver_calcolo.h"
 #include "footing/risul_bicc.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -274,9 +278,9 @@ void scambio(const PlintoCasuale& p, const EsitoCasuale& e, const std::string& c
     stessiNumeri(nome, a, b, v);
     // Entered bars: the x bars go into the upper layer, the y bars into the lower one.
     if (p.progetto == 0) {
-        // The spacing rule is that of the codes after D.M. 1996; the upper layer lies on the
+        // The spacing rule is that of the NTC (EN 1992-1-1 7.3.4); the upper layer lies on the
         // lower one's bars.
-        const bool spaziatura = p.normativa != 0;
+        const bool spaziatura = normativa::statiLimiteItaliana(Normativa(p.normativa));
         const double c = p.copriferro;
         menoSicura(nome + ", sezione x in alto", e.lavoro.risul.risulDirX, m.lavoro.risul.risulDirY, p.metodo,
                    spaziatura, c, c + p.diamY / 10, v);
@@ -367,10 +371,12 @@ void azioniAumentate(const PlintoCasuale& p, const EsitoCasuale& e, const std::s
     const EsitoCasuale m = esegui(q, cartella);
     if (!m.lavoro.risultati)
         return;
-    // A design answers larger actions with more bars: only the soil's checks are held.
+    // A design answers larger actions with more bars: only the soil's checks are held. The
+    // socket's bars are designed in every run (these jobs store none).
     const std::set<std::string> dopo = falliti(q, m);
     for (const std::string& c : falliti(p, e))
-        if ((p.progetto == 0 || diTerreno(c)) && !sollevato(c) && !fallisceAncora(c, dopo))
+        if ((p.progetto == 0 || diTerreno(c)) && c.rfind("bicchiere", 0) != 0 && !sollevato(c) &&
+            !fallisceAncora(c, dopo))
             v.push_back("azioni x1.15, verdetto: " + c + " non passa con le azioni date e passa con le maggiori");
 }
 
@@ -477,6 +483,47 @@ void momentoMinimo(const PlintoCasuale& p, const EsitoCasuale& e, const std::str
         stessiVerdetti("momento di 0.001 kg·m", p, e, q, esegui(q, cartella), false, v);
 }
 
+// The column moved 1 mm inwards from each base edge it touches (a face less than 1 mm from
+// it): the same class of column for punching, which its perimeter u0 tells, and the same
+// verdicts.
+void pilastroAllInterno(const PlintoCasuale& p, const EsitoCasuale& e, const std::string& cartella,
+                        std::vector<std::string>& v)
+{
+    PlintoCasuale q = p;
+    bool tocca = false;
+    auto sposta = [&](double pil, double& meno, double& piu) {
+        for (auto [lato, altro] : {std::pair{&meno, &piu}, std::pair{&piu, &meno}})
+            if (*lato - pil / 2 < 0.1) {
+                *lato += 0.1;
+                *altro -= 0.1;
+                tocca = true;
+                return;
+            }
+    };
+    sposta(p.pilX, q.As, q.Ad);
+    sposta(p.pilY, q.Bg, q.Bs);
+    if (!tocca)
+        return;
+    const std::string nome = "pilastro 1 mm all'interno";
+    const EsitoCasuale m = esegui(q, cartella);
+    stessiVerdetti(nome, p, e, q, m, false, v);
+    if (!e.lavoro.risultati || !m.lavoro.risultati)
+        return;
+    std::vector<Numero> a{{"punzonamento", "u0", e.lavoro.risul.punzU0.u}},
+        b{{"punzonamento", "u0", m.lavoro.risul.punzU0.u}};
+    stessiNumeri(nome, a, b, v);
+}
+
+// The base 0.1 mm wider on one side (which, by the footing's index): the same verdicts.
+void baseAllargata(const PlintoCasuale& p, const EsitoCasuale& e, const std::string& cartella,
+                   std::vector<std::string>& v)
+{
+    PlintoCasuale q = p;
+    double* lati[] = {&q.As, &q.Bs, &q.Ad, &q.Bg};
+    *lati[p.indice % 4] += 0.01;
+    stessiVerdetti("base 0.1 mm più larga", p, e, q, esegui(q, cartella), false, v);
+}
+
 // Every file of the work folder that holds results, by name and content.
 std::map<std::string, std::string> fileRisultati(const std::string& cartella)
 {
@@ -567,6 +614,30 @@ void riapertura(const PlintoCasuale& p, const std::string& cartella, std::vector
 
 }  // namespace
 
+void unitaTecniche(const PlintoCasuale& p, const EsitoCasuale& e, const std::string& cartella,
+                   std::vector<std::string>& v)
+{
+    const EsitoCasuale t = eseguiPlinto(p, cartella, true);
+    if (!t.lavoro.risultati) {
+        v.push_back("unità tecniche: calcolo fallito");
+        return;
+    }
+    if (!differenzeRecord(e.lavoro.risul, t.lavoro.risul).empty())
+        v.push_back("unità tecniche: record diverso");
+    if (e.positivo != t.positivo)
+        v.push_back(std::string("unità tecniche, verdetto: riepilogo ") + (e.positivo ? "positivo" : "negativo") +
+                    " in SI, " + (t.positivo ? "positivo" : "negativo") + " in unità tecniche");
+    for (const auto& [nome, si, tecniche] : {std::tuple{"relazione", &e.relazione, &t.relazione},
+                                             std::tuple{"riepilogo", &e.lavoro.riepilogo, &t.lavoro.riepilogo}}) {
+        const std::vector<std::string> d = differenzeUnita(righeTesto(*tecniche), righeTesto(*si));
+        // The first few say where; the count says how many.
+        for (size_t i = 0; i < d.size() && i < 3; ++i)
+            v.push_back(std::string("unità tecniche, ") + nome + ": " + d[i]);
+        if (d.size() > 3)
+            v.push_back(std::string("unità tecniche, ") + nome + ": e altre " + std::to_string(d.size() - 3));
+    }
+}
+
 PlintoCasuale specchioX(const PlintoCasuale& p)
 {
     PlintoCasuale q = p;
@@ -620,6 +691,8 @@ std::vector<std::string> invariantiMetamorfici(const PlintoCasuale& p, const Esi
         [&](auto& v) { momentoMinimo(p, e, cartella + "momento/", v); },
         [&](auto& v) { riapertura(p, cartella + "riaperto/", v); },
         [&](auto& v) { stratoSuperiore(p, e, cartella + "strato/", v); },
+        [&](auto& v) { pilastroAllInterno(p, e, cartella + "interno/", v); },
+        [&](auto& v) { baseAllargata(p, e, cartella + "allargata/", v); },
     };
     std::vector<std::string> v;
     for (size_t k = 0; k < prove.size(); ++k)
@@ -631,12 +704,17 @@ std::vector<std::string> invariantiMetamorfici(const PlintoCasuale& p, const Esi
 // Each entry goes when its fault is mended: the suite then holds the invariant again.
 const std::vector<GuastoNoto>& guastiNoti()
 {
-    static const std::vector<GuastoNoto> g = {};
+    // None known: a fault found goes here, with its cause, until the branch that mends it.
+    static const std::vector<GuastoNoto> g;
     return g;
 }
 
 const GuastoNoto* guastoNoto(const std::string& riga)
 {
+    // QUZ_PLINTI_GUASTI_NOTI=0 holds the known faults as any other: a branch that mends one
+    // shows it gone before its entry goes.
+    if (const char* s = std::getenv("QUZ_PLINTI_GUASTI_NOTI"); s && std::string(s) == "0")
+        return nullptr;
     for (const GuastoNoto& g : guastiNoti())
         if (riga.rfind(g.prefisso, 0) == 0)
             return &g;

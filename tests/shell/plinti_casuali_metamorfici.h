@@ -12,6 +12,9 @@
 //   - the combinations of each table in reverse order: the same results;
 //   - a zero moment made 0.001 kg·m: the same verdicts;
 //   - saved, reopened and run again: the same results files;
+//   - the column moved 1 mm inwards from the base edges it touches: the same punching
+//     perimeter u0 (the same class of column) and the same verdicts;
+//   - the base 0.1 mm wider on one side: the same verdicts;
 //   - its y bars, which lie on the x bars, made the lower layer of the footing swapped under
 //     a cover larger by the x diameter: the same figures of their section (to 1 % where the
 //     section is not symmetric, which sees the outermost bars moved in by the larger cover;
@@ -29,6 +32,12 @@ PlintoCasuale specchioY(const PlintoCasuale& p);
 // The footing with x and y exchanged: a reflection about the line x = y.
 PlintoCasuale scambioAssi(const PlintoCasuale& p);
 
+// The footing run again in technical units (where it computes): the same results record, the
+// same verdict, and its report and results summary saying the same, each number converted by
+// the unit printed beside it.
+void unitaTecniche(const PlintoCasuale& p, const EsitoCasuale& e, const std::string& cartella,
+                   std::vector<std::string>& v);
+
 // The lines of the invariants the footing breaks, "invariant, aspect: details"; the runs it
 // makes go into folders under cartella.
 std::vector<std::string> invariantiMetamorfici(const PlintoCasuale& p, const EsitoCasuale& e,
@@ -41,5 +50,6 @@ struct GuastoNoto {
     const char* perche;
 };
 const std::vector<GuastoNoto>& guastiNoti();
-// The known fault a line of a broken invariant is; nullptr when it is none.
+// The known fault a line of a broken invariant is; nullptr when it is none, and for every
+// line when QUZ_PLINTI_GUASTI_NOTI is 0.
 const GuastoNoto* guastoNoto(const std::string& riga);

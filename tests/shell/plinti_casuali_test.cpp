@@ -81,14 +81,9 @@ TEST(PlintiCasuali, InvariantiDiOgniCalcolo)
         else
             ++nonRiusciti[primoRifiuto(e.lavoro)];
         std::vector<std::string> v = invariantiViolati(p, e);
-        // The same footing in technical units: the same results record.
-        if (p.indice % 3 == 0 && e.lavoro.risultati) {
-            const EsitoCasuale t = eseguiPlinto(p, cartella + "tecniche/", true);
-            if (!t.lavoro.risultati)
-                v.push_back("unità tecniche: calcolo fallito");
-            else if (!differenzeRecord(e.lavoro.risul, t.lavoro.risul).empty())
-                v.push_back("unità tecniche: record diverso");
-        }
+        // The same footing in technical units, one in three.
+        if (p.indice % 3 == 0 && e.lavoro.risultati)
+            unitaTecniche(p, e, cartella + "tecniche/", v);
         for (const std::string& x : invariantiMetamorfici(p, e, cartella, passo()))
             v.push_back(x);
         // The faults known and still open are counted apart and fail nothing.

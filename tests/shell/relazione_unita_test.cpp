@@ -3,6 +3,7 @@
 // program's factor for the unit printed beside it (a force 9.81, a stress 0.0981, a
 // number with no unit not at all). A few quantities are also held to the value the
 // results file keeps, and the shear resistance to the formula its line prints.
+#include "confronto_unita.h"
 #include "lavori_riferimento.h"
 
 #include "common/fixtures.h"
@@ -16,84 +17,10 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
-#include <regex>
-#include <sstream>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-enum class Grandezza { Nessuna, Forza, Tensione };
-
-double fattore(Grandezza g)
-{
-    return g == Grandezza::Forza ? 9.81 : g == Grandezza::Tensione ? 0.0981 : 1.0;
-}
-
-struct Numero {
-    double valore = 0;
-    int decimali = 0;
-    Grandezza grandezza = Grandezza::Nessuna;
-    size_t posizione = 0;
-};
-
-bool cifra(char c) { return c >= '0' && c <= '9'; }
-bool lettera(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_' || (c & 0x80); }
-
-// The unit printed right after a number (past blanks, a '|' and a '('), in either system.
-Grandezza unitaDopo(const std::string& t, size_t i)
-{
-    while (i < t.size() && (t[i] == ' ' || t[i] == '|' || t[i] == '('))
-        ++i;
-    const std::string r = t.substr(i, 8);
-    auto inizia = [&](const char* p) { return r.rfind(p, 0) == 0; };
-    if (inizia("N/mm²") || inizia("MPa") || inizia("Kg/cm²"))
-        return Grandezza::Tensione;
-    if (inizia("KN") || inizia("Ton") || inizia("Kg"))
-        return Grandezza::Forza;
-    // "N", "Nm", "Nmm", "Ncm", "N·cm", "N/m²", "N/cml"; not a symbol such as "Nsd" or "Nq".
-    if (inizia("N") && (r.size() == 1 || !std::islower(static_cast<unsigned char>(r[1])) || r[1] == 'm' || r[1] == 'c'))
-        return Grandezza::Forza;
-    return Grandezza::Nessuna;
-}
-
-// The numbers of a line, with the unit beside each; digits inside a name (A1, u0, w2)
-// are not numbers.
-std::vector<Numero> numeri(const std::string& t)
-{
-    std::vector<Numero> n;
-    for (size_t i = 0; i < t.size();) {
-        if (!cifra(t[i]) || (i > 0 && (lettera(t[i - 1]) || cifra(t[i - 1]) || t[i - 1] == '.'))) {
-            ++i;
-            continue;
-        }
-        size_t inizio = i > 0 && t[i - 1] == '-' ? i - 1 : i;
-        while (i < t.size() && cifra(t[i]))
-            ++i;
-        int decimali = 0;
-        if (i + 1 < t.size() && t[i] == '.' && cifra(t[i + 1])) {
-            ++i;
-            while (i < t.size() && cifra(t[i])) {
-                ++i;
-                ++decimali;
-            }
-        }
-        n.push_back({std::stod(t.substr(inizio, i - inizio)), decimali, unitaDopo(t, i), inizio});
-    }
-    return n;
-}
-
-// The line with its numbers as '#' and the technical labels as the SI ones.
-std::string scheletro(std::string t)
-{
-    for (auto [da, a] : {std::pair{"Kg/cm²", "N/mm²"}, {"Ton", "KN"}, {"Kg", "N"}})
-        for (size_t p; (p = t.find(da)) != std::string::npos;)
-            t.replace(p, std::string(da).size(), a);
-    static const std::regex numero(R"((^|[^A-Za-z0-9_.])-?\d+(\.\d+)?)");
-    static const std::regex spazi(" +");
-    // Fixed-width fields pad with blanks that depend on the figure.
-    return std::regex_replace(std::regex_replace(t, numero, "$1#"), spazi, "");
-}
 
 // The report of the open job in one unit system.
 std::vector<std::string> relazione(OutQuzetRtf& w, int sistema, const std::string& copia)
@@ -106,52 +33,6 @@ std::vector<std::string> relazione(OutQuzetRtf& w, int sistema, const std::strin
     sistemaUnita = SistemaUnita::si;
     impostaEtichetteUnita();
     return righeTesto(testoRtf(copia));
-}
-
-// The unit a line declares for a number that has none beside it: "Rck=...; Ec=...; (in
-// N/mm²)" for the numbers before it, "Peso specifico (N/m³) γ: 17658.00" for the number of
-// its own clause, "Carichi (N, N·cm): N=...; MB=..." for the whole line, and "fyks=...;
-// fyds=... (N/mm²)" for the pair.
-Grandezza unitaDichiarata(const std::string& s, size_t posizione)
-{
-    const size_t in = s.find("(in ");
-    if (in != std::string::npos && posizione < in)
-        return unitaDopo(s, in + 4);
-    const size_t clausola = s.rfind(';', posizione);
-    const size_t parentesi = s.rfind('(', posizione);
-    if (parentesi != std::string::npos && (clausola == std::string::npos || parentesi > clausola))
-        if (const Grandezza g = unitaDopo(s, parentesi + 1); g != Grandezza::Nessuna)
-            return g;
-    if (s.find("(N, N·cm)") != std::string::npos || s.find("(KN, KN·cm)") != std::string::npos)
-        return Grandezza::Forza;
-    if (s.compare(posizione >= 5 ? posizione - 5 : 0, 5, "fyks=") == 0)
-        return Grandezza::Tensione;
-    return Grandezza::Nessuna;
-}
-
-// A table row's cells (the reader joins them with " | ").
-std::vector<std::string> celle(const std::string& riga)
-{
-    std::vector<std::string> c;
-    size_t inizio = 0;
-    for (size_t p; (p = riga.find(" | ", inizio)) != std::string::npos; inizio = p + 3)
-        c.push_back(riga.substr(inizio, p - inizio));
-    c.push_back(riga.substr(inizio));
-    return c;
-}
-
-// The units a table's heading row gives its columns, "N (N)", "Mx (Nm)"; empty when the
-// row declares none.
-std::vector<Grandezza> unitaColonne(const std::string& riga)
-{
-    std::vector<Grandezza> u;
-    bool dichiara = false;
-    for (const std::string& c : celle(riga)) {
-        const size_t p = c.find('(');
-        u.push_back(p == std::string::npos ? Grandezza::Nessuna : unitaDopo(c, p + 1));
-        dichiara = dichiara || u.back() != Grandezza::Nessuna;
-    }
-    return dichiara ? u : std::vector<Grandezza>{};
 }
 
 struct Relazioni {
@@ -179,47 +60,8 @@ Relazioni scriviEntrambe(const CartellaTemporanea& prova, const std::string& nom
 // the rounding of the two printed figures.
 void confronta(const Relazioni& r)
 {
-    ASSERT_EQ(r.tecniche.size(), r.si.size());
-    std::vector<Grandezza> colonne;
-    for (size_t i = 0; i < r.si.size(); ++i) {
-        const std::string& t = r.tecniche[i];
-        const std::string& s = r.si[i];
-        ASSERT_EQ(scheletro(t), scheletro(s)) << "line " << i;
-        if (s.find(" | ") == std::string::npos)
-            colonne.clear();
-        else if (auto u = unitaColonne(s); !u.empty())
-            colonne = u;
-        const std::vector<Numero> nt = numeri(t), ns = numeri(s);
-        ASSERT_EQ(nt.size(), ns.size()) << s;
-        for (size_t k = 0; k < ns.size(); ++k) {
-            // A number with no unit of its own in a clause that ends with one ("Tens. cls=
-            // 24.70 < 0.60•fck = 152.29 N/mm²", "Mx=..., My=... Nmm") may be either.
-            const size_t fine = std::min(s.find(';', ns[k].posizione), s.size());
-            Grandezza clausola = Grandezza::Nessuna;
-            for (size_t j = k + 1; j < ns.size() && ns[j].posizione < fine && clausola == Grandezza::Nessuna; ++j)
-                clausola = ns[j].grandezza;
-            Grandezza g = ns[k].grandezza != Grandezza::Nessuna ? ns[k].grandezza : unitaDichiarata(s, ns[k].posizione);
-            if (g == Grandezza::Nessuna && !colonne.empty()) {
-                const size_t colonna = celle(s.substr(0, ns[k].posizione)).size() - 1;
-                g = colonna < colonne.size() ? colonne[colonna] : g;
-            }
-            EXPECT_EQ(nt[k].grandezza, ns[k].grandezza) << t << "\n" << s;
-            auto converte = [&](double f) {
-                const double tolleranza = 0.5 * std::pow(10.0, -ns[k].decimali) +
-                                          f * 0.5 * std::pow(10.0, -nt[k].decimali) + 1e-9 * std::abs(ns[k].valore);
-                return std::abs(ns[k].valore - nt[k].valore * f) <= tolleranza;
-            };
-            // A constant of a formula ("1/4*h", "3/2*(Msd/lp") is the same number in both.
-            const size_t dopo = ns[k].posizione + std::to_string(static_cast<long long>(std::abs(ns[k].valore))).size();
-            const bool frazione = ns[k].decimali == 0 && ((ns[k].posizione > 0 && s[ns[k].posizione - 1] == '/') ||
-                                                          (dopo + 1 < s.size() && s[dopo] == '/' && cifra(s[dopo + 1])));
-            const double f = frazione ? 1.0 : fattore(g);
-            const bool ammesso = converte(f) || (g == Grandezza::Nessuna && clausola != Grandezza::Nessuna &&
-                                                 converte(fattore(clausola)));
-            EXPECT_TRUE(ammesso) << "number " << k << " (" << ns[k].valore << ") converts by " << f
-                                 << "\n  technical: " << t << "\n  SI:        " << s;
-        }
-    }
+    for (const std::string& d : differenzeUnita(r.tecniche, r.si))
+        ADD_FAILURE() << d;
 }
 
 // The first number after chiave in the n-th line (from 0) holding it and riga.
