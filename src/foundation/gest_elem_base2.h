@@ -25,7 +25,8 @@ public:
     // 0 when the file was not read whole. In the marked layout an entry its element refuses
     // is left out and the reading goes on (text 20793 names them), an entry that cannot be
     // read stops it (text 20794); every element read is kept. The writers give 1, or 0
-    // after text 10317 when the file cannot be written (an old file is then kept whole).
+    // after saying why the file cannot be written (erroreScritturaFile; an old file is then
+    // kept whole).
     // A file read in part is rewritten only after the user agrees (question 20795): the
     // elements not read would be lost; 0 when the user does not.
     virtual int leggiArchivio(const std::string& percorso = "");

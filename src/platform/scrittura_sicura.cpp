@@ -58,8 +58,14 @@ bool scriviTemporaneo(const FileDaScrivere& d)
             ultimoErrore = e;
             return false;
         }
-    if (eSolaLettura(cartellaDi(d.percorso).string()) || eSolaLettura(d.percorso)) {
+    // A folder that cannot be written is a cause the user can act on; a file marked
+    // read-only, the desktop's attribute, is no system error.
+    if (eSolaLettura(cartellaDi(d.percorso).string())) {
         ultimoErrore = EACCES;
+        return false;
+    }
+    if (eSolaLettura(d.percorso)) {
+        ultimoErrore = 0;
         return false;
     }
     FileBin f;

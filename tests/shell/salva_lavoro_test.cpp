@@ -26,7 +26,8 @@ TEST(SalvaLavoro, FailedSaveKeepsTheOldDataFileAndTheJobModified)
     EXPECT_EQ(leggiByteFile(f.dirDatiLavoro + "dati.qz2"), prima);
     EXPECT_TRUE(esisteFile(f.dirDatiLavoro + "isdirty.qz2"));
     EXPECT_TRUE(f.leggiModificato());
-    EXPECT_EQ(ui.eventi.front().testo, caricaTesto(10317, f.dirDatiLavoro + "dati.qz2"));
+    // The folder cannot be written: said as such, not as the generic list of causes.
+    EXPECT_EQ(ui.eventi.front().testo, caricaTesto(21608, f.dirDatiLavoro + "dati.qz2"));
 }
 
 TEST(SalvaLavoro, HeaderIsWrittenOnceStartedAndComesBackWithTheJob)
