@@ -75,6 +75,10 @@ public:
     void svuota();
     bool vuoto() const { return conta_ == 0; }
     void calcMaxID();
+    // Gives each element the id of its place in the list, from 1: the numbers the archive
+    // browser shows. A sorted archive is numbered so once read, whatever ids its file held
+    // or the order its elements came in, so that written again it is written the same.
+    void numeraInOrdine();
     // Exchange the data and names of the element at a 1-based position and its neighbour.
     void spostaSu(int posizione);
     void spostaGiu(int posizione);

@@ -160,6 +160,8 @@ int GestElemBase2::leggiArchivio(const std::string& percorso)
         if (accettato(*e))
             inserisci(std::move(e));
     }
+    if (ordinato())
+        numeraInOrdine();
     if (rifiutati.empty() && esito < 0)
         return -1;
     segnalaLetturaParziale(dove, rifiutati, esito == 0);
@@ -196,5 +198,7 @@ int GestElemBase2::leggiElementi(FileBin* f)
         if (accettato(*e))
             inserisci(std::move(e));
     }
+    if (ordinato())
+        numeraInOrdine();
     return conta() > 0 ? 1 : -1;
 }
