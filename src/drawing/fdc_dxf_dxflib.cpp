@@ -1,6 +1,7 @@
 #include "drawing/fdc_dxf_dxflib.h"
 
 #include "drawing/scrittore_dxf_memoria.h"
+#include "foundation/errore_scrittura.h"
 #include "foundation/testi.h"
 #include "platform/file_bin.h"
 #include "platform/scrittura_sicura.h"
@@ -85,7 +86,7 @@ bool FDCDxf_dxflib::scriviSuDisco(const std::string& contenuto)
         return !f.fallito();
     });
     if (!scritto)
-        erroreId(10317, nomeFile_);
+        erroreScritturaFile(nomeFile_);
     if (esitoScrittura)
         *esitoScrittura = scritto;
     return scritto;

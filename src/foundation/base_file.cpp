@@ -1,5 +1,6 @@
 #include "foundation/base_file.h"
 
+#include "foundation/errore_scrittura.h"
 #include "foundation/globali.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
@@ -36,7 +37,7 @@ int BaseFile::scriviFile(const std::string& cartella, const std::string& nome,
         return true;
     });
     if (!ok) {
-        erroreId(10317, percorso);
+        erroreScritturaFile(percorso);
         return 0;
     }
     return 1;

@@ -25,8 +25,9 @@ public:
     virtual int leggiDatiNew(FileBin&) { return 0; }
     virtual void impostaDefault() {}
 
-    // Saves the record as a whole file; on failure shows text 10317 with the path, leaves
-    // any old file whole and returns 0. 1 when written.
+    // Saves the record as a whole file; on failure shows why (a full disk, a folder that
+    // cannot be written, else text 10317) with the path, leaves any old file whole and
+    // returns 0. 1 when written.
     int scriviFile(const std::string& cartella, const std::string& nome,
                    const std::string& estensione, int alternativo = 0);
     // 1 when the file was whole and the record accepted its body; a file that ends

@@ -1,6 +1,7 @@
 #include "foundation/errore_scrittura.h"
 
 #include "foundation/testi.h"
+#include "platform/scrittura_sicura.h"
 
 #include <cerrno>
 
@@ -20,4 +21,10 @@ bool spiegaErroreScrittura(const std::string& percorso, int errore)
     default:
         return false;
     }
+}
+
+void erroreScritturaFile(const std::string& percorso)
+{
+    if (!spiegaErroreScrittura(percorso, erroreUltimaScrittura()))
+        erroreId(10317, percorso);
 }

@@ -224,6 +224,16 @@ void GestElemBase2::calcMaxID()
             maxID_ = p->ID_El;
 }
 
+void GestElemBase2::numeraInOrdine()
+{
+    int id = 0;
+    for (ElemBase2* p = primo_; p; p = p->successivo_)
+        p->ID_El = ++id;
+    if (id > 0)
+        maxID_ = id;
+    ricostruisciIndice();
+}
+
 ElemBase2* GestElemBase2::aPosizione(int posizione) const
 {
     ElemBase2* p = primo_;

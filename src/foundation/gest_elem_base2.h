@@ -25,7 +25,8 @@ public:
     // 0 when the file was not read whole. In the marked layout an entry its element refuses
     // is left out and the reading goes on (text 20793 names them), an entry that cannot be
     // read stops it (text 20794); every element read is kept. The writers give 1, or 0
-    // after text 10317 when the file cannot be written (an old file is then kept whole).
+    // after saying why the file cannot be written (erroreScritturaFile; an old file is then
+    // kept whole).
     // A file read in part is rewritten only after the user agrees (question 20795): the
     // elements not read would be lost; 0 when the user does not.
     virtual int leggiArchivio(const std::string& percorso = "");
@@ -74,6 +75,10 @@ public:
     void svuota();
     bool vuoto() const { return conta_ == 0; }
     void calcMaxID();
+    // Gives each element the id of its place in the list, from 1: the numbers the archive
+    // browser shows. A sorted archive is numbered so once read, whatever ids its file held
+    // or the order its elements came in, so that written again it is written the same.
+    void numeraInOrdine();
     // Exchange the data and names of the element at a 1-based position and its neighbour.
     void spostaSu(int posizione);
     void spostaGiu(int posizione);

@@ -2,6 +2,7 @@
 // element, with the two older entry layouts still readable) and the "New" layout.
 #include "foundation/gest_elem_base2.h"
 
+#include "foundation/errore_scrittura.h"
 #include "foundation/globali.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
@@ -76,7 +77,7 @@ int GestElemBase2::scriviMarcati(const std::string& percorso, bool copieDelLavor
         return true;
     });
     if (!ok) {
-        erroreId(10317, dove);
+        erroreScritturaFile(dove);
         return 0;
     }
     return 1;
@@ -92,7 +93,7 @@ int GestElemBase2::scriviArchivioNew(const std::string& percorso)
         return true;
     });
     if (!ok) {
-        erroreId(10317, dove);
+        erroreScritturaFile(dove);
         return 0;
     }
     return 1;
@@ -159,6 +160,8 @@ int GestElemBase2::leggiArchivio(const std::string& percorso)
         if (accettato(*e))
             inserisci(std::move(e));
     }
+    if (ordinato())
+        numeraInOrdine();
     if (rifiutati.empty() && esito < 0)
         return -1;
     segnalaLetturaParziale(dove, rifiutati, esito == 0);
@@ -195,5 +198,7 @@ int GestElemBase2::leggiElementi(FileBin* f)
         if (accettato(*e))
             inserisci(std::move(e));
     }
+    if (ordinato())
+        numeraInOrdine();
     return conta() > 0 ? 1 : -1;
 }

@@ -83,14 +83,11 @@ void GestMateriali::riempiGriglia(GrigliaArchivio& g)
     g.impostaLarghezzaColonna(0, 12 * p);
     g.impostaLarghezzaColonna(1, 12 * p);
     riempiIntestazione(g);
+    // The grid numbers the archive in list order.
+    numeraInOrdine();
     int riga = 1;
-    for (ElemBase2* e = primo(); e; e = e->successivo(), ++riga) {
-        e->ID_El = riga;
+    for (ElemBase2* e = primo(); e; e = e->successivo(), ++riga)
         riempiRiga(g, riga, static_cast<const Materiale&>(*e));
-    }
-    calcMaxID();
-    for (ElemBase2* e = primo(); e; e = e->successivo())
-        aggiornaIndice(e);
     for (int c = 1; c < colonne; ++c)
         g.adattaLarghezzaColonna(c, 1);
     g.adattaLarghezzaColonna(0, 1);

@@ -2,6 +2,7 @@
 
 #include "editor/scrittore_rtf.h"
 #include "editor/testo_codifiche.h"
+#include "foundation/errore_scrittura.h"
 #include "output/immagine_bmp.h"
 #include "output/larghezza_colonne.h"
 #include "platform/file_bin.h"
@@ -378,7 +379,7 @@ int FileRtf::salva()
         return true;
     });
     if (!scritto) {
-        erroreId(10317, nomeFile);
+        erroreScritturaFile(nomeFile);
         return 0;
     }
     return 1;

@@ -24,7 +24,8 @@ public:
             bool numeriPagina, int margineNumeroPagina);
     virtual ~FileRtf() = default;
 
-    // Saves the document and clears the view; 1 when saved, 0 after error 10317.
+    // Saves the document and clears the view; 1 when saved, 0 after saying why it could not
+    // be (erroreScritturaFile).
     int salva();
 
     // Adds a paragraph after righeVuote line breaks: 0 continues the current line, 1 starts

@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
@@ -58,8 +57,14 @@ bool scriviTemporaneo(const FileDaScrivere& d)
             ultimoErrore = e;
             return false;
         }
-    if (eSolaLettura(cartellaDi(d.percorso).string()) || eSolaLettura(d.percorso)) {
+    // A folder that cannot be written is a cause the user can act on; a file marked
+    // read-only, the desktop's attribute, is no system error.
+    if (eSolaLettura(cartellaDi(d.percorso).string())) {
         ultimoErrore = EACCES;
+        return false;
+    }
+    if (eSolaLettura(d.percorso)) {
+        ultimoErrore = 0;
         return false;
     }
     FileBin f;
@@ -111,6 +116,10 @@ bool rinominaInPosto(const std::string& percorso)
 
 bool scriviFileSicuri(const std::vector<FileDaScrivere>& file)
 {
+    // The list names its files by name alone, relative to its own folder: they lie there.
+    for (const auto& d : file)
+        if (cartellaDi(d.percorso) != cartellaDi(file.front().percorso))
+            return false;
     bool ok = true;
     for (const auto& d : file) {
         passo();
@@ -122,7 +131,7 @@ bool scriviFileSicuri(const std::vector<FileDaScrivere>& file)
         passo();
         ok = scriviTemporaneo({elenco, [&file](FileBin& f) {
                                    for (const auto& d : file) {
-                                       const std::string riga = d.percorso + "\n";
+                                       const std::string riga = fs::path(d.percorso).filename().string() + "\n";
                                        f.scriviByte(reinterpret_cast<const uint8_t*>(riga.data()), riga.size());
                                    }
                                    return true;
@@ -151,18 +160,56 @@ bool scriviFileSicuri(const std::vector<FileDaScrivere>& file)
     return ok;
 }
 
+namespace {
+bool finisceCon(const std::string& s, const std::string& fine)
+{
+    return s.size() > fine.size() && s.compare(s.size() - fine.size(), fine.size(), fine) == 0;
+}
+
+bool nomeSemplice(const std::string& nome)
+{
+    return !nome.empty() && nome != "." && nome != ".." && nome.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+}
+
+// The files a list names, directly in its folder; none when any line names something else:
+// a list is obeyed only as a whole, and only inside its own folder.
+// Earlier versions listed full paths. The list always lay in the one folder of its files,
+// so each path stands for its last part there: a job moved or copied after the kill
+// completes its own files, and never those of the folder it came from.
+std::vector<std::string> nomiElenco(const std::string& elenco)
+{
+    std::vector<std::string> nomi;
+    std::ifstream f(elenco);
+    for (std::string riga; std::getline(f, riga);) {
+        if (riga.empty())
+            continue;
+        const std::string nome = riga.front() == '/' ? fs::path(riga).filename().string() : riga;
+        if (!nomeSemplice(nome))
+            return {};
+        nomi.push_back(nome);
+    }
+    return nomi;
+}
+}  // namespace
+
+bool nomeDiScrittura(const std::string& nome)
+{
+    return finisceCon(nome, percorsoTemporaneo("")) || finisceCon(nome, suffissoInsieme);
+}
+
 void completaScrittureInsieme(const std::string& cartella)
 {
     std::error_code ec;
+    const fs::path dove = fs::path(cartella).has_filename() ? fs::path(cartella) : fs::path(cartella).parent_path();
     for (const auto& voce : fs::directory_iterator(cartella, ec)) {
         const std::string elenco = voce.path().string();
-        if (elenco.size() < std::strlen(suffissoInsieme) ||
-            elenco.compare(elenco.size() - std::strlen(suffissoInsieme), std::string::npos, suffissoInsieme) != 0)
+        if (!finisceCon(voce.path().filename().string(), suffissoInsieme))
             continue;
-        std::ifstream f(elenco);
-        for (std::string percorso; std::getline(f, percorso);)
-            if (!percorso.empty() && fs::exists(percorsoTemporaneo(percorso), ec))
+        for (const std::string& nome : nomiElenco(elenco)) {
+            const std::string percorso = (dove / nome).string();
+            if (fs::exists(fs::symlink_status(percorsoTemporaneo(percorso), ec)))
                 rinominaInPosto(percorso);
+        }
         std::remove(elenco.c_str());
     }
     sincronizzaCartella(cartella);

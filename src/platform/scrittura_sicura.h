@@ -14,25 +14,34 @@ class FileBin;
 // leaves the old file or the new one.
 bool scriviFileSicuro(const std::string& percorso, const std::function<bool(FileBin&)>& scrittore);
 
-// Files that change together (a job's data and its header): each is written whole to its
-// temporary and flushed first; only when all of them are whole are they listed beside the
-// first ("<first>.insieme~") and renamed into place, in order; then the list goes. false
-// when any cannot be written: every old file is then as it was. A write stopped once the
-// list is there (the program killed) is completed by completaScrittureInsieme, so that a
+// Files that change together (a job's data and its header), all in one folder: each is
+// written whole to its temporary and flushed first; only when all of them are whole are they
+// listed beside the first ("<first>.insieme~", their names one a line, without the folder)
+// and renamed into place, in order; then the list goes. false when any cannot be written, or
+// when they are not in one folder: every old file is then as it was. A write stopped once
+// the list is there (the program killed) is completed by completaScrittureInsieme, so that a
 // reader never takes one file of the group without the others.
 struct FileDaScrivere {
     std::string percorso;
     std::function<bool(FileBin&)> scrittore;
 };
 bool scriviFileSicuri(const std::vector<FileDaScrivere>& file);
-// Puts into place the files of every group the folder lists whose write was stopped.
+// Puts into place the files of every group the folder lists whose write was stopped, and
+// removes the lists. A list names files of its own folder only: one holding any other name
+// (a folder, "..", a path elsewhere) is not obeyed at all, so that a folder moved or copied
+// after the kill, or a list received from elsewhere, changes no other folder. A list of an
+// earlier version (full paths) names by each path's last part the file in the list's folder.
 void completaScrittureInsieme(const std::string& cartella);
+// Whether a file name is one the writes above use on the way (a temporary, a list): never
+// a file of its own, and never taken from elsewhere.
+bool nomeDiScrittura(const std::string& nome);
 // Tests: called before every change a write makes on disk; a test ends the process there,
 // as a kill would. Empty in the program.
 std::function<void()>& passoScrittura();
 
 // The system's error number of the last write above that failed (ENOSPC a full disk, EROFS
-// or EACCES a folder that cannot be written); 0 when it gave none.
+// or EACCES a folder that cannot be written); 0 when it gave none (a target file marked
+// read-only among them).
 int erroreUltimaScrittura();
 // Tests: the error number a write of the path is made to fail with before it starts (0 for
 // none), as a full disk or a read-only folder would. Empty in the program.

@@ -175,10 +175,11 @@ void GestFormaSez::riempiGriglia(GrigliaArchivio& g)
     g.impostaCella(1, 0, intestazione(senzaAmpersand(10308)));
     g.impostaCella(2, 0, intestazione(caricaTesto(11092)));
     g.impostaCella(4, 0, intestazione("Col."));
+    // The grid numbers the archive in list order.
+    numeraInOrdine();
     int riga = 1;
     for (ElemBase2* e = primo(); e; e = e->successivo(), ++riga) {
         auto& s = *static_cast<FormaSez*>(e);
-        s.ID_El = riga;   // the grid numbers the archive in list order
         g.impostaCella(0, riga, s.nome);
         g.impostaCella(1, riga, s.descrizione);
         g.impostaCella(2, riga, etichettaFamiglia(s.tipoSezione));
@@ -186,9 +187,5 @@ void GestFormaSez::riempiGriglia(GrigliaArchivio& g)
         g.impostaCella(4, riga, "   ");
         g.impostaColoreCella(4, riga, s.coloreElemento);
     }
-    // The ids changed: the id index follows them.
-    calcMaxID();
-    for (ElemBase2* e = primo(); e; e = e->successivo())
-        aggiornaIndice(e);
     g.adattaLarghezzaColonna(0, 1);
 }

@@ -3,11 +3,11 @@
 #include "foundation/testi.h"
 #include "platform/file_bin.h"
 #include "platform/scrittura_sicura.h"
+#include "shell/cartelle_lavoro.h"
 #include "shell/prog_gen.h"
 #include "shell/zip_lavoro.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <vector>
 
@@ -38,17 +38,6 @@ long numeroBackupDi(const std::string& file, const std::string& nomeLavoro)
     return std::stol(cifre);
 }
 
-// A partial zip of a backup that never ended: libzip writes "<zip>.XXXXXX" and renames it
-// into place only when whole, so a kill leaves it behind.
-bool temporaneoBackup(const std::string& file, const std::string& nomeLavoro)
-{
-    const size_t punto = file.size() > 7 ? file.size() - 7 : 0;
-    if (punto == 0 || file[punto] != '.' || numeroBackupDi(file.substr(0, punto), nomeLavoro) < 0)
-        return false;
-    return std::all_of(file.begin() + long(punto) + 1, file.end(),
-                       [](unsigned char c) { return std::isalnum(c) != 0; });
-}
-
 // Of the job's backup zips numbered up to ultimo, deletes all but the newest "tenuti" (whatever
 // gaps earlier failures left in the numbers), and the partial zips of backups that never ended.
 void eliminaBackup(const std::string& dirDatiLavoro, const std::string& nomeLavoro, long ultimo, int tenuti)
@@ -62,7 +51,7 @@ void eliminaBackup(const std::string& dirDatiLavoro, const std::string& nomeLavo
         long n = numeroBackupDi(nome, nomeLavoro);
         if (n >= 0 && n <= ultimo)
             backup.emplace_back(n, it->path());
-        else if (temporaneoBackup(nome, nomeLavoro))
+        else if (zipBackupInterrotto(nome, nomeLavoro))
             vecchi.push_back(it->path());
     }
     std::sort(backup.begin(), backup.end(), [](const auto& a, const auto& b) { return a.first > b.first; });

@@ -20,7 +20,7 @@ public:
     void risultatiScritti() override;
     void costruisciDisegno() override;
     void creaDxfAutomatico() override;
-    void scriviRelazioni() override;
+    std::vector<std::string> scriviRelazioni() override;
     EsitoVerifiche esitoVerifiche() const override;
     void mostraTensioniTerreno() override;
     void apriRelazione() override;

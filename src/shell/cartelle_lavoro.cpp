@@ -3,8 +3,9 @@
 #include "platform/scrittura_sicura.h"
 #include "shell/nomi_lavoro.h"
 
-#include <cstdlib>
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -33,11 +34,6 @@ fs::path senzaBarra(const std::string& cartella)
 {
     fs::path p(cartella);
     return p.has_filename() ? p : p.parent_path();
-}
-
-bool finisceCon(const std::string& s, const std::string& fine)
-{
-    return s.size() > fine.size() && s.compare(s.size() - fine.size(), fine.size(), fine) == 0;
 }
 
 }  // namespace
@@ -158,13 +154,40 @@ std::vector<std::string> nomiFileCartella(const std::string& cartella)
     return r;
 }
 
+bool nomeProvvisorio(const std::string& nome)
+{
+    const std::string fine = suffissoEstrazione;
+    return nomeDiScrittura(nome) ||
+           (nome.size() > fine.size() && nome.compare(nome.size() - fine.size(), fine.size(), fine) == 0);
+}
+
+bool zipBackupInterrotto(const std::string& nome, const std::string& nomeLavoro)
+{
+    // libzip writes "<zip>.XXXXXX" and renames it into place only when whole.
+    const std::string zip = ".zip.", prefisso = nomeLavoro + "_";
+    const size_t punto = nome.size() >= zip.size() + 6 ? nome.size() - 6 - zip.size() : std::string::npos;
+    if (punto == std::string::npos || nome.compare(punto, zip.size(), zip) != 0 ||
+        !std::all_of(nome.begin() + long(punto + zip.size()), nome.end(),
+                     [](unsigned char c) { return std::isalnum(c) != 0; }))
+        return false;
+    // "<job>_NNNN": the job's name, an underscore, then the number.
+    return punto > prefisso.size() && nome.rfind(prefisso, 0) == 0 &&
+           std::all_of(nome.begin() + long(prefisso.size()), nome.begin() + long(punto),
+                       [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
 void rimuoviTemporaneiLavoro(const std::string& cartella)
 {
     // A save stopped once its files were whole goes into place; the rest are leftovers.
     completaScrittureInsieme(cartella);
-    const std::string tmp = percorsoTemporaneo("");
     std::error_code ec;
     for (const std::string& nome : nomiFileCartella(cartella))
-        if (finisceCon(nome, tmp) || finisceCon(nome, ".estrazione"))
+        if (nomeProvvisorio(nome))
             fs::remove(senzaBarra(cartella) / nome, ec);
+    // The work folder is "<job>.lav".
+    const fs::path backup = senzaBarra(cartella) / "Backup";
+    const std::string lavoro = senzaBarra(cartella).stem().string();
+    for (const std::string& nome : nomiFileCartella(backup.string()))
+        if (zipBackupInterrotto(nome, lavoro))
+            fs::remove(backup / nome, ec);
 }

@@ -29,6 +29,16 @@ std::string cartellaProvvisoria(const std::string& dentro, const std::string& pr
 void rimuoviCartella(const std::string& cartella);
 // The names of the regular files directly inside the folder (no links, no folders), sorted.
 std::vector<std::string> nomiFileCartella(const std::string& cartella);
+// The suffix of a file being unpacked by the zip import, until it is whole.
+constexpr const char* suffissoEstrazione = ".estrazione";
+// Whether a file name is one the program uses on the way (a temporary or list of its safe
+// writes, a file being unpacked): never part of a job, so never packed into a zip nor
+// unpacked from one.
+bool nomeProvvisorio(const std::string& nome);
 // Removes the temporary files a save that never ended (the program killed, a power loss)
-// left directly in the work folder: "<file>.tmp~" and the import's "<file>.estrazione".
+// left directly in the work folder ("<file>.tmp~", the import's "<file>.estrazione"), once
+// a save stopped with its files whole is completed, and the partial zips of backups that
+// never ended in its "Backup" folder.
 void rimuoviTemporaneiLavoro(const std::string& cartella);
+// A partial zip of a backup of the job that never ended: "<job>_NNNN.zip.XXXXXX".
+bool zipBackupInterrotto(const std::string& nome, const std::string& nomeLavoro);

@@ -1,6 +1,7 @@
 #include "shell/common_sez_quz.h"
 
 #include "footing/verifica_dati.h"
+#include "foundation/errore_scrittura.h"
 #include "seismic/coefficienti_sismici.h"
 #include "seismic/dati_sismici2.h"
 #include "drawing/fdc.h"
@@ -164,7 +165,7 @@ bool CommonSezQuz::scriviFileDati()
     if (!ok)
         ok = scriviFileSicuri({dati});
     if (!ok)
-        erroreId(10317, fileDati());
+        erroreScritturaFile(fileDati());
     form_.fileDatiScritto = ok;
     return ok;
 }

@@ -3,6 +3,7 @@
 #include "drawing/colori_grafici.h"
 #include "drawing/dati_cad.h"
 #include "drawing/fdc.h"
+#include "foundation/errore_scrittura.h"
 #include "foundation/globali.h"
 #include "foundation/metodo_configurato.h"
 #include "foundation/testi.h"
@@ -209,7 +210,7 @@ bool ProgQuzeto::scriviConfigurazione()
         return true;
     });
     if (!ok)
-        erroreId(10317, fileConfig);
+        erroreScritturaFile(fileConfig);
     return ok;
 }
 

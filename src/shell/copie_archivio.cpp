@@ -10,6 +10,7 @@
 #include "sections/forma_sez.h"
 #include "sections/gest_forma_sez.h"
 #include "shell/differenze_elementi.h"
+#include "shell/nome_copia.h"
 
 #include <filesystem>
 
@@ -117,10 +118,8 @@ CopiaRinominata rinomina(GestElemBase2& archivio, const ElementoLavoro& u, const
                          std::string diff)
 {
     CopiaRinominata r{u, {}, std::move(diff)};
-    constexpr size_t lunghezzaMassima = 29;   // what the archive record keeps of a name
     for (int n = 2;; ++n) {
-        const std::string suffisso = " (" + std::to_string(n) + ")";
-        r.nuovoNome = taglioCaratteri(u.nome, lunghezzaMassima - suffisso.size()) + suffisso;
+        r.nuovoNome = nomeCopia(u.nome, n);
         const ElemBase2* stesso = archivio.cercaNome(r.nuovoNome);
         if (!stesso)
             break;
@@ -151,6 +150,22 @@ void rinominaNelLavoro(Proprietario& p, const CopiaRinominata& r)
                 *nome = r.nuovoNome;
 }
 
+// A copy the job took under a new name on another profile ("25x25 (2)"), opened where the
+// archive holds the element it was copied from with the same values: the job names that
+// element again, which computes alike, and nothing is offered to the archive. true then.
+bool riprendiOriginale(Proprietario& p, const GestElemBase2& archivio, const ElementoLavoro& u, const ElemBase2& copia)
+{
+    if (const ElemBase2* stesso = archivio.cercaNome(u.nome))
+        if (differenze(u.genere, copia, *stesso).empty())
+            return false;
+    for (const ElemBase2* o = archivio.primo(); o; o = o->successivo())
+        if (!o->copiaDelLavoro && eNomeCopiaDi(u.nome, o->nome) && differenze(u.genere, copia, *o).empty()) {
+            rinominaNelLavoro(p, CopiaRinominata{u, o->nome, {}});
+            return true;
+        }
+    return false;
+}
+
 }  // namespace
 
 EsitoCopie caricaCopieLavoro(Proprietario& p)
@@ -172,6 +187,8 @@ EsitoCopie caricaCopieLavoro(Proprietario& p)
                 copia->leggiArchivio(fileCopia(p, u.genere));
         }
         const ElemBase2* e = copia->cercaNome(u.nome);
+        if (e && riprendiOriginale(p, *archivio, u, *e))
+            continue;
         if (const ElemBase2* proprio = archivio->cercaNome(u.nome)) {
             // The archive's element computes the job only when it is the job's own.
             std::string diff = e ? differenze(u.genere, *e, *proprio) : std::string();

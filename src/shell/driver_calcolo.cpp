@@ -285,6 +285,20 @@ bool datiPronti(FormCalcolo& form, MetodoCalcolo metodo)
     return !e.chiedeGammaC() || domandaId(10423, e.gammaC, e.gammaCNorma) == IDYES;
 }
 
+// The question after a run says what the report concludes, so that a failed check is never
+// passed over by answering no; and, first, the documents that could not be written, so that
+// a missing summary or bill is never taken for one written.
+int chiediRisultati(const EsitoVerifiche& esito, const std::vector<std::string>& mancanti)
+{
+    const DomandaRisultati domanda = domandaRisultati(esito);
+    if (mancanti.empty())
+        return domandaEsitoId(domanda.buona, domanda.testo, esito.negative);
+    std::string elenco;
+    for (size_t i = 0; i < mancanti.size(); ++i)
+        elenco += (i == 0 ? "" : i + 1 == mancanti.size() ? " e " : ", ") + mancanti[i];
+    return domandaBoxId(domanda.testo, 5, caricaTesto(21630, elenco) + "\n" + caricaTesto(domanda.testo, esito.negative));
+}
+
 // The calculation's input from the job's records; false after its message.
 bool datiCalcolo(const Proprietario& p, MetodoCalcolo metodo, uint8_t progetto, DatiCalcolo& d)
 {
@@ -380,14 +394,10 @@ void progettaVerifica(FormCalcolo& form, int progetto)
     if (fallito)
         return;
     form.risultatiScritti();
-    form.scriviRelazioni();
+    const std::vector<std::string> mancanti = form.scriviRelazioni();
     if (p.datiCad && p.datiCad->creaSempreDxf)
         form.creaDxfAutomatico();
-    // The question says what the report concludes, so that a failed check is never passed
-    // over by answering no.
-    const EsitoVerifiche esito = form.esitoVerifiche();
-    const DomandaRisultati domanda = domandaRisultati(esito);
-    if (domandaEsitoId(domanda.buona, domanda.testo, esito.negative) == IDYES)
+    if (chiediRisultati(form.esitoVerifiche(), mancanti) == IDYES)
         mostraRisultati(form);
 }
 

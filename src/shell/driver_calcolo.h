@@ -8,6 +8,7 @@
 #include "foundation/metodo_calcolo.h"
 
 #include <string>
+#include <vector>
 
 class Proprietario;
 class DatiArmaQuz;
@@ -56,8 +57,9 @@ public:
     // beside them, so that the results commands can tell results older than the data.
     virtual void risultatiScritti() {}
     // Writes the report, the results summary and the bill of bars, without opening them;
-    // each shows its own message when it cannot be written.
-    virtual void scriviRelazioni() = 0;
+    // each shows its own message when it cannot be written. Returns those not written,
+    // each as the closing question names it ("il riepilogo dei risultati (Ris.rtf)").
+    virtual std::vector<std::string> scriviRelazioni() = 0;
     // The verdict of the documents scriviRelazioni wrote.
     virtual EsitoVerifiche esitoVerifiche() const { return {}; }
     // The results in sequence: the soil-stress dialog, the construction drawing, the report.

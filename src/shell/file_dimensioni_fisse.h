@@ -12,6 +12,7 @@ std::string nomeFileDimensioniFisse(const std::string& cartella);
 // The stored fixed dimensions; all free when there is no whole file (one cut short before its
 // trailer is removed, as any record's).
 DimensioniFisse leggiDimensioniFisse(const std::string& cartella);
-// Writes them to a temporary name renamed over the old file; false after text 10317 with the
-// path, the old file left as it was.
+// Writes them to a temporary name renamed over the old file; false after saying why with the
+// path (a full disk, a folder that cannot be written, else text 10317), the old file left as
+// it was.
 bool scriviDimensioniFisse(const std::string& cartella, const DimensioniFisse& fisse);

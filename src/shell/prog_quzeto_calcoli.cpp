@@ -70,17 +70,24 @@ void CalcoliLavoro::creaDxfAutomatico()
         e->creaDxfAutomatico();
 }
 
-void CalcoliLavoro::scriviRelazioni()
+std::vector<std::string> CalcoliLavoro::scriviRelazioni()
 {
     OutQuzetRtf* r = form_.relazione();
     if (!r)
-        return;
+        return {};
     r->leggiDatiDime();
+    std::vector<std::string> mancanti;
+    auto scritto = [&mancanti](int esito, int descrizione, int file) {
+        if (!esito)
+            mancanti.push_back(caricaTesto(descrizione, caricaTesto(file)));
+    };
+    // A report the engineer chose to keep as it is was not meant to be written.
     const std::string relazione = form_.dirDatiLavoro + caricaTesto(10102);
     if (documenti_scritti::primaDiSovrascrivere(relazione, false) == documenti_scritti::Scelta::scrivi)
-        r->scriviRelazione(0);
-    r->scriviRelazione(1);
-    r->scriviDistinta();
+        scritto(r->scriviRelazione(0), 21631, 10102);
+    scritto(r->scriviRelazione(1), 21632, 10101);
+    scritto(r->scriviDistinta(), 21633, 10103);
+    return mancanti;
 }
 
 EsitoVerifiche CalcoliLavoro::esitoVerifiche() const

@@ -1,6 +1,7 @@
 #include "shell/zip_lavoro.h"
 
 #include "platform/scrittura_sicura.h"
+#include "shell/cartelle_lavoro.h"
 #include "shell/sostituzione_lavoro.h"
 
 #include <zip.h>
@@ -80,7 +81,7 @@ bool estraiVoce(zip_t* z, zip_uint64_t i, const fs::path& meta, uint64_t massimo
     if (!f)
         return false;
     fs::path temporaneo = meta;
-    temporaneo += ".estrazione";
+    temporaneo += suffissoEstrazione;
     std::error_code ec;
     fs::remove(temporaneo, ec);
     bool ok = true;
@@ -160,7 +161,8 @@ bool impacchettaLavoro(const std::string& zip, const std::string& fileLavoro,
               aggiungiFile(z, fileLavoro, fs::path(fileLavoro).filename().string());
     const std::string prefisso = cartella.filename().string() + "/";
     for (const fs::path& p : file)
-        ok = ok && aggiungiFile(z, p, prefisso + p.filename().string());
+        if (!nomeProvvisorio(p.filename().string()))
+            ok = ok && aggiungiFile(z, p, prefisso + p.filename().string());
     if (!ok) {
         zip_discard(z);
         return false;
@@ -210,6 +212,10 @@ EsitoEstrazione estraiLavoro(const std::string& zip, const std::string& cartella
         if (!voce.empty() && voce.back() == '/')
             continue;  // a folder: the files land flat anyway
         std::string nome = nomeVoceSicuro(voce);
+        // What the program writes on the way is never part of a job: a list or a temporary
+        // from elsewhere would be put into place at the job's next opening, unchecked.
+        if (nomeProvvisorio(nome))
+            continue;
         uint64_t massimo = std::min(limiti.voce, limiti.totale - std::min(scritti, limiti.totale));
         if (nome.empty() || !voceDaEstrarre(z, i) ||
             !estraiVoce(z, i, dove / nome, massimo, scritti, esito.oltreLimite, esito.erroreScrittura))

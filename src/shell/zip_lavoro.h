@@ -26,7 +26,8 @@ struct EsitoEstrazione {
     int erroreScrittura = 0;   // an entry could not be written: the system's error number
     bool intero() const { return letto && rifiutati == 0 && !oltreLimite; }
 };
-// Unpacks every regular entry into the folder (which must exist and be no link). A file already there
+// Unpacks every regular entry into the folder (which must exist and be no link), but the
+// program's own temporaries and lists (nomeProvvisorio, cartelle_lavoro.h). A file already there
 // is replaced, never written through: a symbolic link in its place is replaced by the file. The sizes
 // the zip declares are checked before anything is written, and the bytes really unpacked as they come.
 EsitoEstrazione estraiLavoro(const std::string& zip, const std::string& cartella,

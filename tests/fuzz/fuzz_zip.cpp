@@ -1,6 +1,7 @@
 // The zip import's unpacking: whatever the archive holds lands in the one folder given,
-// and only there.
+// and only there, and none of the program's own temporaries or lists.
 #include "fuzz/comune_fuzz.h"
+#include "shell/cartelle_lavoro.h"
 #include "shell/zip_lavoro.h"
 
 #include <filesystem>
@@ -19,6 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n)
     for (const auto& voce : fs::directory_iterator(cartellaFuzz(), ec))
         verificaFuzz(voce.path().filename() == "lavoro.zip" || voce.path().filename() == "estratto",
                      "an entry landed outside the folder");
+    for (const auto& voce : fs::directory_iterator(cartella, ec))
+        verificaFuzz(!nomeProvvisorio(voce.path().filename().string()), "a temporary or a list was unpacked");
     fs::remove_all(cartella, ec);
     return 0;
 }

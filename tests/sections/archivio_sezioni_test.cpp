@@ -369,6 +369,45 @@ TEST(ArchivioSezioni, WritesMarkedEntriesAndReadsThemBackWithTheirBoxes)
     EXPECT_EQ(letto.cercaVertici("manca"), nullptr);
 }
 
+// An archive whose entries are not in the order of their names (another program's, or one
+// whose names were edited) is read in that order and numbered in the list's: written, read
+// and written again, it is written the same, each element with the id of its place.
+TEST(ArchivioSezioni, AnArchiveReadAndWrittenAgainKeepsItsIds)
+{
+    ProprietarioConPilastro p;
+    std::vector<uint8_t> byte;
+    for (const char* nome : {"b", "a", "C"}) {
+        GestFormaSez uno(&p);
+        auto e = std::make_unique<FormaSez>(&uno);
+        e->nome = nome;
+        e->tipoSezione = sezCircolare;
+        e->base = 20;
+        e->costruisciContorno();
+        uno.inserisci(std::move(e));
+        ASSERT_EQ(uno.scriviArchivio(p.dirDatiLavoro + "uno.sec"), 1);
+        const auto entrata = leggiByteFile(p.dirDatiLavoro + "uno.sec");
+        byte.insert(byte.end(), entrata.begin(), entrata.end());
+    }
+    scriviByteFile(p.dirDatiLavoro + "disordinato.sec", byte);
+    std::vector<std::vector<uint8_t>> scritti;
+    std::string da = p.dirDatiLavoro + "disordinato.sec";
+    for (int giro = 0; giro < 3; ++giro) {
+        GestFormaSez g(&p);
+        g.leggiArchivio(da);
+        ASSERT_EQ(g.conta(), 3);
+        int id = 1;
+        for (ElemBase2* e = g.primo(); e; e = e->successivo(), ++id) {
+            EXPECT_EQ(e->ID_El, id) << e->nome;
+            EXPECT_EQ(g.elementoDaID(id), e);
+        }
+        da = p.dirDatiLavoro + "copia" + std::to_string(giro) + ".sec";
+        ASSERT_EQ(g.scriviArchivio(da), 1);
+        scritti.push_back(leggiByteFile(da));
+    }
+    EXPECT_EQ(scritti[1], scritti[0]);
+    EXPECT_EQ(scritti[2], scritti[0]);
+}
+
 TEST(ArchivioSezioni, CutAndRandomFilesNeverBreakTheReader)
 {
     ProprietarioConPilastro p;

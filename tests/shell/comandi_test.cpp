@@ -175,7 +175,8 @@ TEST_F(Comandi, SalvaMostraLaConfermaSoloQuandoIDatiSonoScritti)
     ::chmod(f.dirDatiLavoro.c_str(), 0555);
     f.comandi.esegui(Menu::File, 104);
     EXPECT_EQ(f.messaggi.size(), 1u);
-    EXPECT_EQ(ui.ultimo()->testo, caricaTesto(10317, f.dirDatiLavoro + "dati.qz2"));
+    // The folder cannot be written: said as such.
+    EXPECT_EQ(ui.ultimo()->testo, caricaTesto(21608, f.dirDatiLavoro + "dati.qz2"));
 }
 
 TEST_F(Comandi, EliminaLavoro)

@@ -49,6 +49,17 @@ void elementiPropri(FormaProva& f)
     f.gestMateriali->inserisci(std::move(m));
 }
 
+// Another "40x40" in the profile's archive: 60 × 60.
+void altra40x40(FormaProva& f)
+{
+    auto s = std::make_unique<FormaSez>(f.gestFormaSez);
+    s->tipoSezione = sezRettangolare;
+    s->nome = "40x40";
+    s->base = s->altezza = 60;
+    s->costruisciRettangolo();
+    f.gestFormaSez->inserisci(std::move(s));
+}
+
 void usa(FormaProva& f, const std::string& sezione, const std::string& materiale)
 {
     f.datiForm->nomeSezione = sezione;
@@ -130,6 +141,34 @@ TEST_F(Copie, ElementsAddedToTheArchiveStayThere)
     EXPECT_NE(libreria.cercaNome("40x40"), nullptr);
 }
 
+// The job renamed its column on another profile ("40x40 (2)", beside that profile's other
+// "40x40") and comes back to its author: it names the author's own "40x40" again, which
+// computes alike, and offers nothing to the author's archive.
+TEST_F(Copie, ACopyRenamedElsewhereComesBackAsTheAuthorsOwnElement)
+{
+    Profilo autore, altro;
+    lavoroDellAutore(autore);
+    ASSERT_EQ(autore.f.salvaLavoro(), 1);
+    altra40x40(altro.f);
+    ui.risposte = {IDNO, IDNO};   // neither the material nor the renamed section into that archive
+    ASSERT_EQ(altro.f.apriLavoro(file), 1);
+    ASSERT_EQ(altro.f.datiForm->nomeSezione, "40x40 (2)");
+    ASSERT_EQ(altro.f.salvaLavoro(), 1);
+    const std::vector<uint8_t> risultati = progetta(altro.f);
+    ASSERT_FALSE(risultati.empty());
+
+    // The design elsewhere marked the job, whose folder both profiles share, as modified:
+    // the author does not save it over.
+    ui.pulisci();
+    ui.risposte = {IDNO};
+    ASSERT_EQ(autore.f.apriLavoro(file), 1);
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.eventi.front().testo, caricaTesto(10396));
+    EXPECT_EQ(autore.f.datiForm->nomeSezione, "40x40");
+    EXPECT_EQ(autore.f.gestFormaSez->cercaNome("40x40 (2)"), nullptr);
+    EXPECT_EQ(progetta(autore.f), risultati);
+}
+
 // An older job, saved without the copy: it opens as before, says what is missing and what
 // the sketch shows instead, and no calculation runs on a stand-in.
 TEST_F(Copie, AJobWithoutItsCopyNamesWhatIsMissingAndDoesNotCalculate)
@@ -189,12 +228,7 @@ TEST_F(Copie, ASectionOfTheSameNameInTheArchiveDoesNotComputeTheJob)
     Profilo autore, altro;
     const std::vector<uint8_t> risultati = lavoroDellAutore(autore);
     ASSERT_FALSE(risultati.empty());
-    auto s = std::make_unique<FormaSez>(altro.f.gestFormaSez);
-    s->tipoSezione = sezRettangolare;
-    s->nome = "40x40";
-    s->base = s->altezza = 60;
-    s->costruisciRettangolo();
-    altro.f.gestFormaSez->inserisci(std::move(s));
+    altra40x40(altro.f);
 
     ui.pulisci();
     ui.risposte = {IDNO, IDNO};   // neither the material this profile lacks nor the section

@@ -1,6 +1,9 @@
-// A full disk during a design is said as such: not "bearing capacity not completed".
+// A full disk or a folder that cannot be written is said as such: by a design (not "bearing
+// capacity not completed"), and by the Save (not the generic list of causes).
+#include "forma_prova.h"
 #include "foundation/testi.h"
 #include "lavori_riferimento.h"
+#include "platform/interfaccia_utente.h"
 #include "platform/scrittura_sicura.h"
 
 #include <cerrno>
@@ -26,4 +29,62 @@ TEST(DiscoPieno, TheDesignSaysTheDiskIsFullWhereItCouldNotWrite)
         EXPECT_FALSE(e.mostrato(caricaTesto(20097)));
         EXPECT_FALSE(e.risultati);
     }
+}
+
+// The Save on a full disk or in a folder that cannot be written says so for the files it
+// could not write, the job's data file among them: never the generic list of causes.
+TEST(DiscoPieno, TheSaveSaysTheDiskIsFullOrTheFolderCannotBeWritten)
+{
+    for (const auto& [erroreCaso, testo] : {std::pair{ENOSPC, 21607}, std::pair{EROFS, 21608}}) {
+        const int errore = erroreCaso;
+        CartellaTemporanea t;
+        RegistratoreUtente ui;
+        FormaProva f(t);
+        f.creaOggettiLavoro();
+        f.nuovoLavoro();
+        creaLavoro(f, t / "lavori/", "Plinto");
+        f.segnaModificato();
+        guastoScrittura() = [errore](const std::string&) { return errore; };
+        EXPECT_EQ(f.salvaLavoro(), 0);
+        guastoScrittura() = nullptr;
+        EXPECT_TRUE(f.leggiModificato());
+        bool datiDetti = false;
+        for (const EventoUtente& e : ui.eventi) {
+            EXPECT_EQ(e.testo.find(caricaTesto(10317, std::string()).substr(30)), std::string::npos) << e.testo;
+            datiDetti = datiDetti || e.testo == caricaTesto(testo, f.dirDatiLavoro + "dati.qz2");
+        }
+        EXPECT_TRUE(datiDetti);
+    }
+}
+
+// A design whose results are written but not the results summary and the bill of bars: each
+// is said as it fails, and the closing question says both are missing before the outcome.
+TEST(DiscoPieno, ADesignThatCannotWriteTheSummaryAndTheBillSaysSoAtTheEnd)
+{
+    std::vector<std::string> rifiutati;
+    auto documento = [](const std::string& p) {
+        return p.size() >= 7 && (p.compare(p.size() - 7, 7, "Ris.rtf") == 0 ||
+                                 (p.size() >= 12 && p.compare(p.size() - 12, 12, "Distinta.rtf") == 0));
+    };
+    const EsitoLavoro e = eseguiLavoro(lavoriRiferimento().front().lavoro, "disco_pieno_documenti/",
+                                       [&](FormaProva&) {
+                                           guastoScrittura() = [&](const std::string& p) {
+                                               if (!documento(p))
+                                                   return 0;
+                                               rifiutati.push_back(p);
+                                               return ENOSPC;
+                                           };
+                                       },
+                                       [](FormaProva&) { guastoScrittura() = nullptr; });
+    ASSERT_EQ(rifiutati.size(), 2u);
+    for (const std::string& p : rifiutati)
+        EXPECT_TRUE(e.mostrato(caricaTesto(21607, p))) << p;
+    EXPECT_TRUE(e.risultati);
+    ASSERT_FALSE(e.eventi.empty());
+    const std::string mancanti = caricaTesto(21630, caricaTesto(21632, std::string("Ris.rtf")) + " e " +
+                                                        caricaTesto(21633, std::string("Distinta.rtf")));
+    const std::string verdetto = caricaTesto(21422);
+    EXPECT_TRUE(e.mostrato(mancanti + "\n" + verdetto));
+    for (const EventoUtente& domanda : e.eventi)
+        EXPECT_TRUE(domanda.testo.find(verdetto) == std::string::npos || domanda.tipoBox == TipoBox::DomandaAvviso);
 }

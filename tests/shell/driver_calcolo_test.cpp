@@ -679,7 +679,7 @@ TEST_F(Driver, PredimensionamentoScriveLeDimensioniFisseConfermate)
     EXPECT_EQ(l.registro.dimFisse[1], (DimensioniFisse{.As = 120, .Htot = 90}));
     EXPECT_EQ(leggiByteFile(vin), scritti);
     ASSERT_EQ(l.ui.contaBox(), 1);
-    EXPECT_EQ(l.ui.ultimo()->testo, caricaTesto(10317, vin));
+    EXPECT_EQ(l.ui.ultimo()->testo, caricaTesto(21607, vin));
 }
 
 // A sizing that fails tells so after the question, and shows no calculated dimensions.

@@ -5,7 +5,9 @@
 #include "platform/scrittura_sicura.h"
 #include "shell/cartelle_lavoro.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,7 +28,8 @@ TEST(SalvaLavoro, FailedSaveKeepsTheOldDataFileAndTheJobModified)
     EXPECT_EQ(leggiByteFile(f.dirDatiLavoro + "dati.qz2"), prima);
     EXPECT_TRUE(esisteFile(f.dirDatiLavoro + "isdirty.qz2"));
     EXPECT_TRUE(f.leggiModificato());
-    EXPECT_EQ(ui.eventi.front().testo, caricaTesto(10317, f.dirDatiLavoro + "dati.qz2"));
+    // The folder cannot be written: said as such, not as the generic list of causes.
+    EXPECT_EQ(ui.eventi.front().testo, caricaTesto(21608, f.dirDatiLavoro + "dati.qz2"));
 }
 
 TEST(SalvaLavoro, HeaderIsWrittenOnceStartedAndComesBackWithTheJob)
@@ -72,17 +75,29 @@ TEST(SalvaLavoro, DataFileCutInsideARecordIsRefused)
     EXPECT_EQ(f.versioneDatiLetta, 5.5f);
 }
 
-// A save cut short by a crash leaves its temporary; the next load of the job removes it.
-TEST(SalvaLavoro, LoadingRemovesALeftoverTemporaryOfTheDataFile)
+// A save, a fixed-dimensions write or a backup cut short by a crash leaves its partial file
+// (libzip's "<zip>.XXXXXX" for a backup); the next opening of the job removes it, and nothing
+// else.
+TEST(SalvaLavoro, OpeningRemovesWhatWritesCutShortLeft)
 {
     CartellaTemporanea t;
     RegistratoreUtente ui;
     FormaConDati f(t);
     creaLavoro(f, t / "lavori/", "Plinto");
-    const std::string temporaneo = percorsoTemporaneo(f.dirDatiLavoro + "dati.qz2");
-    scriviByteFile(temporaneo, {1, 2, 3});
+    std::filesystem::create_directories(f.dirDatiLavoro + "Backup");
+    const std::vector<std::string> avanzi = {"dati.qz2.tmp~", "dati.vin.tmp~", "Backup/Plinto_0001.zip.a1B2c3",
+                                             "Backup/Plinto_12345.zip.Zz9yX8"};
+    const std::vector<std::string> tenuti = {"Backup/Plinto_0001.zip", "Backup/Plinto_0002.zip.txt",
+                                             "Backup/Altro_0001.zip.abcdef", "Backup/Plinto_0003.zip.abc",
+                                             "Backup/Plinto_x.zip.abcdef", "dati.vin"};
+    for (const auto& elenco : {avanzi, tenuti})
+        for (const std::string& nome : elenco)
+            scriviByteFile(f.dirDatiLavoro + nome, {1, 2, 3});
     ASSERT_EQ(f.caricaLavoro(), 1);
-    EXPECT_FALSE(esisteFile(temporaneo));
+    for (const std::string& nome : avanzi)
+        EXPECT_FALSE(esisteFile(f.dirDatiLavoro + nome)) << nome;
+    for (const std::string& nome : tenuti)
+        EXPECT_TRUE(esisteFile(f.dirDatiLavoro + nome)) << nome;
 }
 
 TEST(SalvaLavoro, OldDataFileNamedAfterTheJobBecomesDati)
@@ -122,6 +137,83 @@ TEST(SalvaLavoro, SaveAsCopiesTheFilesAndRenamesTheOnesNamedAfterTheJob)
     EXPECT_TRUE(esisteFile(t / "lavori/A.lav/dati.qz2"));
 }
 
+namespace {
+// The job saved anew (header "nuovo", value 2.5) in a child process that ends before the k-th
+// change the save makes on disk, as a kill would.
+void salvaUcciso(FormaConDati& f, int k)
+{
+    const pid_t figlio = fork();
+    ASSERT_GE(figlio, 0);
+    if (figlio == 0) {
+        int n = 0;
+        passoScrittura() = [&n, k] {
+            if (n++ == k)
+                _exit(3);
+        };
+        f.intestazione.autore = "nuovo";
+        f.valore = 2.5;
+        f.salvaDatiLavoro();
+        _exit(0);
+    }
+    int stato = 0;
+    ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
+    ASSERT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 3);
+}
+
+// The changes a save of the job makes on disk.
+int passiSalvataggio(FormaConDati& f)
+{
+    int passi = 0;
+    passoScrittura() = [&passi] { ++passi; };
+    f.salvaDatiLavoro();
+    passoScrittura() = nullptr;
+    return passi;
+}
+
+// The form's job the one of that job file, as File => Apri names it.
+void nomina(FormaConDati& f, const std::string& file)
+{
+    const std::filesystem::path p(file);
+    f.fileLavoro = file;
+    f.dirLavoro = p.parent_path().string() + "/";
+    f.nomeLavoro = p.stem().string();
+    f.dirDatiLavoro = f.dirLavoro + f.nomeLavoro + ".lav/";
+}
+
+// The job opened from its job file: the data and the header of one save, the old or the new.
+// true when the new.
+bool apertoIntero(FormaConDati& f, const std::string& file)
+{
+    nomina(f, file);
+    f.valore = 0;
+    f.intestazione.autore.clear();
+    EXPECT_EQ(f.caricaLavoro(), 1);
+    const bool nuovo = f.valore == 2.5;
+    EXPECT_EQ(f.intestazione.autore, nuovo ? "nuovo" : "vecchio");
+    EXPECT_TRUE(nuovo || f.valore == 1.5);
+    return nuovo;
+}
+
+// Every file of the folder with its bytes.
+std::map<std::string, std::vector<uint8_t>> fileDi(const std::string& cartella)
+{
+    std::map<std::string, std::vector<uint8_t>> r;
+    for (const std::string& nome : nomiFileCartella(cartella))
+        r[nome] = leggiByteFile(cartella + nome);
+    return r;
+}
+
+// The job "Plinto" saved with the header "vecchio" and the value 1.5.
+void lavoroVecchio(FormaConDati& f, const std::string& cartella)
+{
+    creaLavoro(f, cartella, "Plinto");
+    f.avvioCompletato = 1;
+    f.intestazione.autore = "vecchio";
+    f.valore = 1.5;
+    ASSERT_TRUE(f.salvaDatiLavoro());
+}
+}  // namespace
+
 // The program killed before each change a save makes on disk: the job opened afterwards
 // has the data and the header of one save, the old or the new, never the new data with
 // the old header; and nothing of the save is left beside them.
@@ -130,53 +222,62 @@ TEST(SalvaLavoro, KilledAtAnyStepTheDataAndTheirHeaderComeBackTogether)
     CartellaTemporanea t;
     RegistratoreUtente ui;
     FormaConDati f(t);
-    creaLavoro(f, t / "lavori/", "Plinto");
-    f.avvioCompletato = 1;
-    f.intestazione.autore = "vecchio";
-    ASSERT_TRUE(f.salvaDatiLavoro());
-    const std::string dati = f.dirDatiLavoro + "dati.qz2", intestazione = f.dirDatiLavoro + "dati.dau";
-    const auto vecchiDati = leggiByteFile(dati), vecchiaIntestazione = leggiByteFile(intestazione);
+    lavoroVecchio(f, t / "lavori/");
+    const auto vecchio = fileDi(f.dirDatiLavoro);
     const auto nomi = nomiFileCartella(f.dirDatiLavoro);
-
-    auto salvaNuovo = [&f] {
-        f.intestazione.autore = "nuovo";
-        f.valore = 2.5;
-        return f.salvaDatiLavoro();
-    };
-    int passi = 0;
-    passoScrittura() = [&passi] { ++passi; };
-    ASSERT_TRUE(salvaNuovo());
-    passoScrittura() = nullptr;
+    const int passi = passiSalvataggio(f);
     ASSERT_GE(passi, 5);   // two temporaries, the list, two renames
 
     bool vistoNuovo = false, vistoVecchio = false;
     for (int k = 0; k < passi; ++k) {
         SCOPED_TRACE(k);
-        scriviByteFile(dati, vecchiDati);
-        scriviByteFile(intestazione, vecchiaIntestazione);
-        const pid_t figlio = fork();
-        ASSERT_GE(figlio, 0);
-        if (figlio == 0) {
-            int n = 0;
-            passoScrittura() = [&n, k] {
-                if (n++ == k)
-                    _exit(3);
-            };
-            salvaNuovo();
-            _exit(0);
-        }
-        int stato = 0;
-        ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
-        ASSERT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 3);
-
-        f.valore = 0;
-        f.intestazione.autore.clear();
-        ASSERT_EQ(f.caricaLavoro(), 1);
-        const bool nuovo = f.valore == 2.5;
-        EXPECT_EQ(f.intestazione.autore, nuovo ? "nuovo" : "vecchio");
-        EXPECT_TRUE(nuovo || f.valore == 1.5);
-        (nuovo ? vistoNuovo : vistoVecchio) = true;
+        for (const auto& [nome, byte] : vecchio)
+            scriviByteFile(f.dirDatiLavoro + nome, byte);
+        salvaUcciso(f, k);
+        (apertoIntero(f, f.fileLavoro) ? vistoNuovo : vistoVecchio) = true;
         EXPECT_EQ(nomiFileCartella(f.dirDatiLavoro), nomi);
+    }
+    EXPECT_TRUE(vistoNuovo && vistoVecchio);
+}
+
+// The same kills, and the job's folder then copied, or moved and renamed, before it is
+// opened: each folder completes its own save, never the one it came from. Opening the copy
+// leaves the original as it was; the moved job comes back with data and header together.
+TEST(SalvaLavoro, KilledThenCopiedOrMovedTheJobComesBackWholeAndAloneChanged)
+{
+    namespace fs = std::filesystem;
+    CartellaTemporanea t;
+    RegistratoreUtente ui;
+    FormaConDati f(t);
+    const std::string lavori = t / "lavori/", originale = lavori + "Plinto.lav/";
+    lavoroVecchio(f, lavori);
+    const auto vecchio = fileDi(originale);
+    const int passi = passiSalvataggio(f);
+    fs::create_directories(t / "altrove");
+
+    bool vistoNuovo = false, vistoVecchio = false;
+    for (int k = 0; k < passi; ++k) {
+        SCOPED_TRACE(k);
+        fs::remove_all(t / "altrove/Spostato.lav");
+        fs::remove_all(lavori + "Copia.lav");
+        fs::create_directories(originale);
+        for (const std::string& nome : nomiFileCartella(originale))
+            fs::remove(originale + nome);
+        for (const auto& [nome, byte] : vecchio)
+            scriviByteFile(originale + nome, byte);
+        nomina(f, lavori + "Plinto.quz");
+        salvaUcciso(f, k);
+
+        fs::copy(originale, lavori + "Copia.lav");
+        scriviByteFile(lavori + "Copia.quz", {});
+        const auto ucciso = fileDi(originale);
+        apertoIntero(f, lavori + "Copia.quz");
+        EXPECT_EQ(fileDi(originale), ucciso);
+
+        fs::rename(originale, t / "altrove/Spostato.lav");
+        scriviByteFile(t / "altrove/Spostato.quz", {});
+        (apertoIntero(f, t / "altrove/Spostato.quz") ? vistoNuovo : vistoVecchio) = true;
+        EXPECT_EQ(nomiFileCartella(t / "altrove/Spostato.lav/"), nomiFileCartella(lavori + "Copia.lav/"));
     }
     EXPECT_TRUE(vistoNuovo && vistoVecchio);
 }

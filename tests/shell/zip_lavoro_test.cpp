@@ -3,6 +3,7 @@
 #include "foundation/testi.h"
 #include "platform/interfaccia_utente.h"
 #include "platform/scrittura_sicura.h"
+#include "shell/cartelle_lavoro.h"
 #include "shell/sostituzione_lavoro.h"
 #include "shell/zip_lavoro.h"
 
@@ -362,6 +363,47 @@ TEST_F(Importazione, AnAcceptedArchiveReplacesTheFilesOfItsNamesAndKeepsTheOther
               (std::vector<std::string>{"Plinto.lav", "Plinto.lav/Plinto.quz", "Plinto.lav/dati.dau",
                                         "Plinto.lav/dati.qz2", "Plinto.lav/materiali.mtr", "Plinto.lav/nuovo.txt",
                                         "Plinto.lav/sezioni.sec", "Plinto.lav/solo_qui.txt", "Plinto.quz"}));
+}
+
+// A received archive carrying the program's own list of files written together, and
+// temporaries: none is taken. Nothing outside the job's folder changes, at the import nor at
+// the opening that follows it, and the job opened holds the data file the import checked.
+TEST_F(Importazione, TheProgramsOwnListsAndTemporariesAreNotTakenFromAnArchive)
+{
+    // A file outside, beside what a save killed half-way left of it.
+    const std::string fuori = t / "fuori/";
+    fs::create_directories(fuori);
+    scriviByteFile(fuori + "vittima", {1});
+    scriviByteFile(fuori + "vittima.tmp~", {2});
+    const auto primaFuori = contenuto(fuori);
+    // The same job with another footing side: what the temporary of its data file holds.
+    const double lato = f.datiDime->As;
+    f.datiDime->As = lato + 53;
+    ASSERT_TRUE(f.salvaDatiLavoro());
+    const std::vector<uint8_t> altri = leggiByteFile(f.dirDatiLavoro + "dati.qz2");
+    f.datiDime->As = lato;
+    ASSERT_TRUE(f.salvaDatiLavoro());
+
+    auto voci = buone;
+    const std::string elenco = "dati.qz2\n" + fuori + "vittima\n";
+    voci.push_back({"Plinto.lav/dati.qz2.insieme~", elenco, S_IFREG | 0644});
+    voci.push_back({"Plinto.lav/dati.qz2.tmp~", std::string(altri.begin(), altri.end()), S_IFREG | 0644});
+    voci.push_back({"Plinto.lav/sezioni.sec.estrazione", "x", S_IFREG | 0644});
+    const std::string zip = t / "arrivo/Plinto.zip";
+    fs::create_directories(t / "arrivo");
+    scriviZip(zip, voci);
+
+    fs::create_directories(t / "nuova");
+    ASSERT_EQ(importa(zip, t / "nuova/", {}), 1);
+    EXPECT_EQ(contenuto(fuori), primaFuori);
+    EXPECT_EQ(f.dirDatiLavoro, t / "nuova/Plinto.lav/");
+    EXPECT_EQ(f.datiDime->As, lato);
+    for (const std::string& nome : nomiFileCartella(f.dirDatiLavoro))
+        EXPECT_FALSE(nomeProvvisorio(nome)) << nome;
+    // Opened again: still the archive's data file, and nothing outside changed.
+    ASSERT_EQ(f.apriLavoro(f.fileLavoro), 1);
+    EXPECT_EQ(f.datiDime->As, lato);
+    EXPECT_EQ(contenuto(fuori), primaFuori);
 }
 
 namespace {
