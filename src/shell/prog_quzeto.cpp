@@ -252,12 +252,23 @@ void ProgQuzeto::scriviDatiLavoro(FileBin& f)
 
 int ProgQuzeto::leggiDatiLavoro(FileBin& f)
 {
-    return oggetti ? FileDatiLavoro(oggetti->voci()).leggi(f) : 1;
+    return leggiOProva(f, false);
 }
 
 int ProgQuzeto::provaDatiLavoro(FileBin& f)
 {
-    return oggetti ? FileDatiLavoro(oggetti->voci()).prova(f) : 1;
+    return leggiOProva(f, true);
+}
+
+int ProgQuzeto::leggiOProva(FileBin& f, bool prova)
+{
+    valoriRifiutati.clear();
+    if (!oggetti)
+        return 1;
+    FileDatiLavoro file(oggetti->voci());
+    const int esito = prova ? file.prova(f) : file.leggi(f);
+    valoriRifiutati = file.valoriRifiutati();
+    return esito;
 }
 
 Normativa ProgQuzeto::getNormativa() const

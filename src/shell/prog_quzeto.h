@@ -142,6 +142,7 @@ public:
 
 private:
     void registraComandi();
+    int leggiOProva(FileBin& f, bool prova);
     bool salvataggioInCorso_ = false;
     EsitoCopie copieAperte_;   // what the last opening found of the elements the job names
 };
