@@ -173,13 +173,18 @@ bool BicchiereElemQuze::stessiDati(const BicchiereElemQuze& a) const
            SpazioSup == a.SpazioSup && SpessInf == a.SpessInf && SpessSup == a.SpessSup;
 }
 
-int BicchiereElemQuze::controllaDati()
+void BicchiereElemQuze::valoriRifiutati(ElencoFuoriIntervallo& elenco) const
 {
-    for (double v : {He, Hi, Aei, Bei, Aii, Bii, Aes, Bes, Ais, Bis, SpazioSotto, SpazioInf, SpazioSup,
-                     SpessInf, SpessSup})
-        if (!(v >= -misuraLimite && v <= misuraLimite))
-            return 0;
-    return 1;
+    // Whether the socket is present or not: the sketch draws it with these sizes as soon as
+    // the user puts it in.
+    const std::string dialogo = caricaTesto(11326);
+    const std::pair<std::string, double> misure[] = {
+        {"He", He},   {"Hi", Hi},   {"Aei", Aei}, {"Bei", Bei}, {"Aii", Aii},
+        {"Bii", Bii}, {"Aes", Aes}, {"Bes", Bes}, {"Ais", Ais}, {"Bis", Bis},
+        {caricaTesto(11333), SpazioSotto}, {caricaTesto(11335), SpazioInf}, {caricaTesto(11336), SpazioSup},
+        {caricaTesto(11337), SpessInf},    {caricaTesto(11338), SpessSup}};
+    for (const auto& [campo, v] : misure)
+        controllaLimite(elenco, dialogo, campo, v, misuraLimite);
 }
 
 void BicchiereElemQuze::fuoriIntervallo(ElencoFuoriIntervallo& elenco) const

@@ -24,8 +24,8 @@ public:
     int scriviDati(FileBin& f) override;
     // 0, with the record unchanged, when the body is cut short.
     int leggiDati(FileBin& f) override;
-    // 1 when the socket's sizes are numbers within ±misuraLimite.
-    int controllaDati() override;
+    // A size of the socket (the sketch draws them) that is not a number within ±misuraLimite.
+    void valoriRifiutati(ElencoFuoriIntervallo& elenco) const override;
     // With a socket, the sizes its dialog would refuse: heights from 50 cm (30 cm with
     // CNR 10025/98) and sides to 1000 cm, the space under the column to 100 cm, and when
     // the sides follow the column the gaps and walls as well.

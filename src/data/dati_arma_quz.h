@@ -19,10 +19,11 @@ public:
     // beyond their tables, or a file ending inside the body, is refused with 0 and the
     // record is left as it was.
     int leggiDati(FileBin& f) override;
-    // 1 when the design fields are numbers within ±misuraLimite and the counts fit their
-    // tables (0 to 99, diameters 0 to 6); the design dialog's ranges are what
-    // fuoriIntervallo lists.
-    int controllaDati() override;
+    // A cover, anchorage or starter-bar value (the construction drawing reads them) or a
+    // value no dialog shows that is not a number within ±misuraLimite, a count that does not
+    // fit its table (0 to 99, diameters 0 to 6); the design dialog's ranges, the available
+    // diameters and the spacings included, are what fuoriIntervallo lists.
+    void valoriRifiutati(ElencoFuoriIntervallo& elenco) const override;
     void fuoriIntervallo(ElencoFuoriIntervallo& elenco) const override;
 
     void leggiDefault();

@@ -20,9 +20,9 @@ public:
     int scriviDati(FileBin& f) override;
     // Always reads the whole body; 0 only when the file ends inside it (record unchanged).
     int leggiDati(FileBin& f) override;
-    // 1 when every dimension is a number within ±misuraLimite; the dialog's range, 0 to
-    // misuraMassima cm, is what fuoriIntervallo lists.
-    int controllaDati() override;
+    // A dimension that is not a number within ±misuraLimite (the sketch draws them all); the
+    // dialog's range, 0 to misuraMassima cm, is what fuoriIntervallo lists.
+    void valoriRifiutati(ElencoFuoriIntervallo& elenco) const override;
     void fuoriIntervallo(ElencoFuoriIntervallo& elenco) const override;
     static constexpr double misuraMassima = 1000;
 

@@ -14,9 +14,10 @@ public:
     int scriviDati(FileBin& f) override;
     // 0 only when the file ends inside the body; the record is then unchanged.
     int leggiDati(FileBin& f) override;
-    // 1 when rotation, offsets and DOS column sizes are numbers within ±misuraLimite and
-    // the two kinds are known; a rotation beyond ±180 degrees is listed by fuoriIntervallo.
-    int controllaDati() override;
+    // A rotation, offset or DOS column size that is not a number within ±misuraLimite, a
+    // kind the program does not know; a rotation beyond ±180 degrees is listed by
+    // fuoriIntervallo.
+    void valoriRifiutati(ElencoFuoriIntervallo& elenco) const override;
     void fuoriIntervallo(ElencoFuoriIntervallo& elenco) const override;
 
     void leggiDefault();

@@ -9,9 +9,8 @@ public:
     int scriviDati(FileBin& f) override;
     // 0 only when the file ends inside the body; the record is then unchanged.
     int leggiDati(FileBin& f) override;
-    // 1 when every price is a number within ±valoreLimite; the dialog's range, 0 to
-    // prezzoMassimo, is what fuoriIntervallo lists.
-    int controllaDati() override;
+    // A price is never refused: whatever it holds (not a number, infinite, beyond the
+    // dialog's range, 0 to prezzoMassimo) is what fuoriIntervallo lists.
     void fuoriIntervallo(ElencoFuoriIntervallo& elenco) const override;
     static constexpr double prezzoMassimo = 9000000;
 

@@ -16,8 +16,9 @@ public:
     // A count below 0 or above the capacity, or a file ending inside the body, is refused
     // with 0 and the table is left as it was.
     int leggiDati(FileBin& f) override;
-    // 1 when the count fits the table and every load is a number.
-    int controllaDati() override;
+    // A count that does not fit the table. A load that is not a number is not refused: the
+    // job lists it (under the page that shows it) until it is corrected.
+    void valoriRifiutati(ElencoFuoriIntervallo& elenco) const override;
 
     void azzera();
     // This table becomes an image of the source, flags included; at most `maxComb`

@@ -1,11 +1,13 @@
-// What a job file or a DOS import may bring into the records, in two tiers. A value no
-// dialog could ever hold (not a number, a footing side of 1e300, a shape kind 32767) in a
-// record the drawing reads would break it: the file is refused. The soil, design-code and
-// seismic records reach no drawing: whatever they hold is listed (a value that is not a
-// number, a code the program does not know) like a value out of range. A number outside the range
-// its dialog lets through today (saved by an older program, typed before the range was
-// there) opens with the job and is listed; the calculation waits until it is corrected.
-// Values are in the units the records keep; the list shows them as the dialogs do.
+// What a job file or a DOS import may bring into the records, in two tiers. A value the
+// drawing of the job reads (the sketch: dimensions, column, socket; the construction drawing:
+// covers, anchorages, starter bars), or that no dialog shows and corrects, must be one no
+// dialog could ever hold to be refused (not a number, infinite, a footing side of 1e300, a
+// shape kind 32767): the file is refused, and the refusal names the dialog and the field.
+// Any other value is listed like a value out of range: the soil, design-code and seismic
+// records, the prices, the loads, the available diameters and spacings. A number outside
+// the range its dialog lets through today (saved by an older program, typed before the
+// range was there) opens with the job and is listed; the calculation waits until it is
+// corrected. Values are in the units the records keep; the list shows them as the dialogs do.
 #include "data/dati_arma_quz.h"
 #include "data/dati_dime.h"
 #include "data/dati_form.h"
@@ -19,20 +21,10 @@
 #include "foundation/testo_numeri.h"
 #include "materials/unita.h"
 
-#include <cmath>
-#include <initializer_list>
+#include <tuple>
+#include <utility>
 
 namespace {
-bool entro(double v, double minimo, double massimo) { return v >= minimo && v <= massimo; }
-
-bool tuttiEntro(std::initializer_list<double> valori, double minimo, double massimo)
-{
-    for (double v : valori)
-        if (!entro(v, minimo, massimo))
-            return false;
-    return true;
-}
-
 enum class Unita { Nessuna, Forza, Tensione };
 
 double mostrato(double v, Unita u)
@@ -109,42 +101,49 @@ std::string etichetta(const CampoVari& c)
     return caricaTesto(c.testo, a == "F" ? umForza : a == "T" ? umTensione : a);
 }
 
-const char* const nomiDimensioni[] = {"As", "Ad", "Bs", "Bg", "as", "ad",
-                                      "bs", "bg", "Htot", "Hmin", "sp", "st"};
+// The dimensions dialog's fields, in the record's order.
+std::string campoDimensione(size_t i)
+{
+    const char* const nomi[] = {"As", "Ad", "Bs", "Bg", "as", "ad", "bs", "bg", "Htot", "Hmin", "sp", "st"};
+    return std::string(nomi[i]) + " (cm)";
+}
 
 }  // namespace
 
-int DatiDime::controllaDati()
+void DatiDime::valoriRifiutati(ElencoFuoriIntervallo& elenco) const
 {
-    return tuttiEntro({As, Ad, Bs, Bg, as, ad, bs, bg, Htot, Hmin, sp, st}, -misuraLimite, misuraLimite);
+    const double valori[] = {As, Ad, Bs, Bg, as, ad, bs, bg, Htot, Hmin, sp, st};
+    for (size_t i = 0; i < std::size(valori); ++i)
+        controllaLimite(elenco, caricaTesto(20436), campoDimensione(i), valori[i], misuraLimite);
 }
 
 void DatiDime::fuoriIntervallo(ElencoFuoriIntervallo& elenco) const
 {
     const double valori[] = {As, Ad, Bs, Bg, as, ad, bs, bg, Htot, Hmin, sp, st};
     for (size_t i = 0; i < std::size(valori); ++i)
-        controllaIntervallo(elenco, caricaTesto(20436), std::string(nomiDimensioni[i]) + " (cm)", valori[i],
-                            0, misuraMassima, 1);
+        controllaIntervallo(elenco, caricaTesto(20436), campoDimensione(i), valori[i], 0, misuraMassima, 1);
 }
 
-int DatiForm::controllaDati()
+void DatiForm::valoriRifiutati(ElencoFuoriIntervallo& elenco) const
 {
-    return tuttiEntro({rotazione, dx, dy, larghezzaPilastro, altezzaPilastro}, -misuraLimite, misuraLimite)
-        && (tipoForma == FormaPlinto::parallelepipedo || tipoForma == FormaPlinto::troncoPiramide)
-        && (improntaMensola == 0 || improntaMensola == 1);
+    // The offsets and the column sizes of the earlier version are not shown: their member names.
+    const std::string dialogo = caricaTesto(20418);
+    const std::pair<std::string, double> misure[] = {{caricaTesto(20422), rotazione},
+                                                     {"dx", dx},
+                                                     {"dy", dy},
+                                                     {"larghezzaPilastro", larghezzaPilastro},
+                                                     {"altezzaPilastro", altezzaPilastro}};
+    for (const auto& [campo, v] : misure)
+        controllaLimite(elenco, dialogo, campo, v, misuraLimite);
+    controllaCodice(elenco, dialogo, caricaTesto(20428), numeroFormaPlinto(tipoForma),
+                    tipoForma == FormaPlinto::parallelepipedo || tipoForma == FormaPlinto::troncoPiramide);
+    controllaCodice(elenco, dialogo, caricaTesto(20425), improntaMensola, improntaMensola == 0 || improntaMensola == 1);
 }
 
 void DatiForm::fuoriIntervallo(ElencoFuoriIntervallo& elenco) const
 {
     // The offsets are not shown by the dialog: only the rotation can be corrected there.
     controllaIntervallo(elenco, caricaTesto(20418), caricaTesto(20422), rotazione, -180, 180, 5);
-}
-
-int DatiPrez::controllaDati()
-{
-    return tuttiEntro({prezzoCls, prezzoMagrone, prezzoAcciaio, prezzoCasseratura, prezzoScavo,
-                       prezzoAcciaioBicchiere, prezzoClsBicchiere},
-                      -valoreLimite, valoreLimite);
 }
 
 void DatiPrez::fuoriIntervallo(ElencoFuoriIntervallo& elenco) const
@@ -176,31 +175,39 @@ void DatiVari::fuoriIntervallo(ElencoFuoriIntervallo& elenco) const
                     metodoBicchiereNoto(normaBicchiere));
 }
 
-int DatiSoll::controllaDati()
+void DatiSoll::valoriRifiutati(ElencoFuoriIntervallo& elenco) const
 {
-    if (numComb < 0 || numComb > maxComb)
-        return 0;
-    for (const std::vector<double>* a : {&N, &Mx, &My, &Tx, &Ty, &Mt})
-        for (int i = 0; i < numComb && i < static_cast<int>(a->size()); ++i)
-            if (!std::isfinite((*a)[i]))
-                return 0;
-    return 1;
+    // The loads themselves are listed by the job's state, under the pages that show them.
+    controllaIntervallo(elenco, caricaTesto(20305), "numComb", numComb, 0, maxComb, 0);
 }
 
-int DatiArmaQuz::controllaDati()
+void DatiArmaQuz::valoriRifiutati(ElencoFuoriIntervallo& elenco) const
 {
-    for (const double* gruppo : {diamBarre, diamPunz, diamBicc})
-        for (int i = 0; i < 5; ++i)
-            if (!entro(gruppo[i], -misuraLimite, misuraLimite))
-                return 0;
-    return tuttiEntro({copriferro, diamFerriRipresa, diamFerriL, ancorPiegati, ancorAltro,
-                       ancorDritti, ancorFerriL, ancorFerriRipresa, distMinBarre, distMaxBarre,
-                       sporgenzaFerriRipresa, copriferroBicc, distMaxFerriOrizzBicc,
-                       distMaxFerriVertBicc},
-                      -misuraLimite, misuraLimite)
-        && tuttiEntro({double(numMinStaffoni), double(numFerriRipresa), double(numFilePunz)}, 0, 99)
-        && tuttiEntro({double(numDiamBarre), double(numDiamPunz), double(numDiamBicc)}, 0, 6)
-        && entro(inclinazionePunz, 0, 90);
+    // What the construction drawing reads, and what no dialog shows (by member name). The
+    // available diameters and the spacings only reach the design: fuoriIntervallo lists them.
+    const std::string dialogo = caricaTesto(20718);
+    const std::pair<std::string, double> misure[] = {
+        {caricaTesto(20727), copriferro},
+        {conColonna(caricaTesto(20727), caricaTesto(20717)), copriferroBicc},
+        {caricaTesto(20733), ancorPiegati},
+        {caricaTesto(20734), ancorDritti},
+        {caricaTesto(20735), ancorFerriL},
+        {caricaTesto(20737), diamFerriRipresa},
+        {caricaTesto(20738), sporgenzaFerriRipresa},
+        {caricaTesto(20739), ancorFerriRipresa},
+        {"ancorAltro", ancorAltro},
+        {"diamFerriL", diamFerriL}};
+    for (const auto& [campo, v] : misure)
+        controllaLimite(elenco, dialogo, campo, v, misuraLimite);
+    const std::tuple<std::string, int, int> conteggi[] = {{caricaTesto(20731), numMinStaffoni, 99},
+                                                          {caricaTesto(20736), numFerriRipresa, 99},
+                                                          {"numFilePunz", numFilePunz, 99},
+                                                          {"numDiamBarre", numDiamBarre, 6},
+                                                          {"numDiamPunz", numDiamPunz, 6},
+                                                          {"numDiamBicc", numDiamBicc, 6}};
+    for (const auto& [campo, n, massimo] : conteggi)
+        controllaIntervallo(elenco, dialogo, campo, n, 0, massimo, 0);
+    controllaIntervallo(elenco, dialogo, "inclinazionePunz", inclinazionePunz, 0, 90, 0);
 }
 
 void DatiArmaQuz::fuoriIntervallo(ElencoFuoriIntervallo& elenco) const

@@ -9,6 +9,13 @@
 
 #include <cstdio>
 
+int BaseFile::controllaDati() const
+{
+    ElencoFuoriIntervallo elenco;
+    valoriRifiutati(elenco);
+    return elenco.empty() ? 1 : 0;
+}
+
 std::string BaseFile::percorsoFile(const std::string& cartella, const std::string& nome,
                                    const std::string& estensione)
 {

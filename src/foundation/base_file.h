@@ -16,9 +16,15 @@ public:
 
     virtual int scriviDati(FileBin& f) = 0;
     virtual int leggiDati(FileBin& f) = 0;
-    // 1 when every value can be held: a number, of a size no footing exceeds, a kind or a
-    // count the program knows. A job file that fails it is refused.
-    virtual int controllaDati() { return 1; }
+    // 1 when every value can be held (valoriRifiutati lists none). A job file that fails it
+    // is refused.
+    int controllaDati() const;
+    // Adds the values the record cannot hold even until they are corrected, each with the
+    // dialog and the field that show it: not a number, infinite, of a size no footing
+    // exceeds, a kind or a count the program does not know, where the drawing of the job
+    // or a field no dialog corrects would take it. Elsewhere such a value is only listed
+    // by fuoriIntervallo.
+    virtual void valoriRifiutati(ElencoFuoriIntervallo&) const {}
     // Adds the values its dialog would not let through (older programs allowed them).
     virtual void fuoriIntervallo(ElencoFuoriIntervallo&) const {}
     virtual int scriviDatiNew(FileBin&) { return 0; }

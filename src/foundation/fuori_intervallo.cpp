@@ -19,7 +19,13 @@ void controllaNumero(ElencoFuoriIntervallo& elenco, const std::string& dialogo, 
                      double valore)
 {
     if (!std::isfinite(valore))
-        elenco.push_back({dialogo, campo, 0, 0, 0, 0, testoNonNumero});
+        elenco.push_back({dialogo, campo, 0, 0, 0, 0, std::isnan(valore) ? testoNonNumero : testoInfinito});
+}
+
+void controllaLimite(ElencoFuoriIntervallo& elenco, const std::string& dialogo, const std::string& campo,
+                     double valore, double limite)
+{
+    controllaIntervallo(elenco, dialogo, campo, valore, -limite, limite, 0);
 }
 
 void controllaCodice(ElencoFuoriIntervallo& elenco, const std::string& dialogo, const std::string& campo,
@@ -36,7 +42,7 @@ std::string conColonna(const std::string& campo, const std::string& colonna)
 
 std::string rigaFuoriIntervallo(const FuoriIntervallo& f)
 {
-    if (f.motivo == testoNonNumero)
+    if (f.motivo == testoNonNumero || f.motivo == testoInfinito || f.motivo == testoNomeNonValido)
         return formatta("%s, %s: %s", nomeCampoPulito(f.dialogo), nomeCampoPulito(f.campo), caricaTesto(f.motivo));
     if (f.motivo)
         return formatta("%s, %s: %.10g (%s)", nomeCampoPulito(f.dialogo), nomeCampoPulito(f.campo), f.valore,

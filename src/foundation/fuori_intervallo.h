@@ -20,6 +20,8 @@ struct FuoriIntervallo {
     int motivo = 0;             // 0: out of the range; else the text that says what it is
 };
 constexpr int testoNonNumero = 21616;          // "non è un numero"
+constexpr int testoInfinito = 21640;           // "infinito"
+constexpr int testoNomeNonValido = 21643;      // "nome con caratteri di controllo"
 constexpr int testoCodiceSconosciuto = 21617;  // "codice sconosciuto"
 using ElencoFuoriIntervallo = std::vector<FuoriIntervallo>;
 
@@ -27,9 +29,14 @@ using ElencoFuoriIntervallo = std::vector<FuoriIntervallo>;
 void controllaIntervallo(ElencoFuoriIntervallo& elenco, const std::string& dialogo,
                          const std::string& campo, double valore, double minimo, double massimo,
                          int decimali);
-// Adds the value to the list when it is not a number (a value with no range of its own).
+// Adds the value to the list when it is not a number or is infinite (a value with no range
+// of its own).
 void controllaNumero(ElencoFuoriIntervallo& elenco, const std::string& dialogo, const std::string& campo,
                      double valore);
+// Adds the value to the list when a record cannot hold it at all: not a number, infinite or
+// beyond ±limite (misuraLimite, valoreLimite), listed with those bounds.
+void controllaLimite(ElencoFuoriIntervallo& elenco, const std::string& dialogo, const std::string& campo,
+                     double valore, double limite);
 // Adds the code to the list when the program does not know it.
 void controllaCodice(ElencoFuoriIntervallo& elenco, const std::string& dialogo, const std::string& campo,
                      int codice, bool noto);
@@ -39,7 +46,7 @@ std::string conColonna(const std::string& campo, const std::string& colonna);
 // "Dimensioni, Htot (cm): 1200 (0.0 ÷ 1000.0)": the field as the dialog names it, the value
 // with the digits it has, the range as the dialog's hint writes it; "Dati sismici, kh (SLV):
 // non è un numero"; "Normativa e coefficienti, Normativa tecnica adottata: 99 (codice
-// sconosciuto)".
+// sconosciuto)"; "Dimensioni, As (cm): infinito".
 std::string rigaFuoriIntervallo(const FuoriIntervallo& f);
 // One line for each value, at most massimoRighe; then a line that says how many more.
 constexpr size_t massimoRigheFuoriIntervallo = 25;

@@ -92,6 +92,13 @@ public:
     bool ordinato() const { return ordinato_ != 0; }
     Proprietario* proprietario() const { return proprietario_; }
 
+    // After a read (leggiArchivio): the names of the entries left out as damaged, and
+    // whether the reading stopped at one it could not read.
+    const std::vector<std::string>& rifiutatiUltimaLettura() const { return rifiutati_; }
+    bool letturaFermata() const { return fermata_; }
+    // false: a file read in part is not told (texts 20793, 20794); the caller tells it.
+    bool avvisaLetturaParziale = true;
+
     ElemBase2* corrente = nullptr;
     GestElemBase2* filtro = nullptr;   // when set, only ids it holds are kept on reading
     std::string titolo;
@@ -117,4 +124,6 @@ private:
     int ordinato_;
     std::vector<ElemBase2*> indice_;
     std::string letturaParziale_;   // the file last read in part, until it may be rewritten
+    std::vector<std::string> rifiutati_;
+    bool fermata_ = false;
 };

@@ -109,6 +109,10 @@ void GestElemBase2::segnalaLetturaParziale(const std::string& dove,
                                            const std::vector<std::string>& rifiutati, bool fermata)
 {
     letturaParziale_ = dove;
+    rifiutati_ = rifiutati;
+    fermata_ = fermata;
+    if (!avvisaLetturaParziale)
+        return;
     if (!rifiutati.empty()) {
         std::string nomi;
         for (const std::string& n : rifiutati)
@@ -141,6 +145,8 @@ int GestElemBase2::leggiArchivio(const std::string& percorso)
     svuota();
     if (letturaParziale_ == dove)
         letturaParziale_.clear();
+    rifiutati_.clear();
+    fermata_ = false;
     FileBin f;
     if (!f.apri(dove, "rb"))
         return -1;

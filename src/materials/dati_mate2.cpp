@@ -28,13 +28,16 @@ int DatiMate2::leggiDati(FileBin& f)
     return 1;
 }
 
-int DatiMate2::controllaDati()
+void DatiMate2::valoriRifiutati(ElencoFuoriIntervallo& elenco) const
 {
-    for (const std::string* nome : {&nomeMaterialeFondazione, &nomeMaterialeBicchiere})
+    const std::pair<int, const std::string*> nomi[] = {{20775, &nomeMaterialeFondazione},
+                                                       {20776, &nomeMaterialeBicchiere}};
+    for (const auto& [campo, nome] : nomi)
         for (unsigned char c : *nome)
-            if (c < 0x20 || c == 0x7f)
-                return 0;
-    return 1;
+            if (c < 0x20 || c == 0x7f) {
+                elenco.push_back({caricaTesto(20774), caricaTesto(campo), 0, 0, 0, 0, testoNomeNonValido});
+                break;
+            }
 }
 
 void DatiMate2::verificaNome(std::string& nome) const

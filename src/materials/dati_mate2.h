@@ -18,8 +18,8 @@ public:
     // Takes the names as they stand: a job names its materials even where the archive
     // lacks them (the shell takes them from the job's own copy, or says they are missing).
     int leggiDati(FileBin& f) override;
-    // 1 when both names are text a name can be: no control characters.
-    int controllaDati() override;
+    // A name that is not text a name can be: control characters.
+    void valoriRifiutati(ElencoFuoriIntervallo& elenco) const override;
     // "materiali.def" in the install folder.
     int salvaDefault();
     // Loads "materiali.def"; when it is missing or damaged, or names a material the archive

@@ -13,11 +13,12 @@
 #include "shell/nome_copia.h"
 
 #include <filesystem>
+#include <strings.h>
 
 namespace {
 
-constexpr int genereSezione = 11409;
-constexpr int genereMateriale = 11403;
+// Names are compared as the archives compare them: without regard to case.
+bool stessoNome(const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) == 0; }
 
 // The names the job uses, each once (the two materials are often one).
 std::vector<ElementoLavoro> elementiUsati(const Proprietario& p)
@@ -70,17 +71,23 @@ std::unique_ptr<ElemBase2> copiaDi(GestElemBase2& archivio, const ElemBase2& e)
 
 }  // namespace
 
-bool scriviCopieLavoro(Proprietario& p)
+bool scriviCopieLavoro(Proprietario& p, const std::vector<ElementoLavoro>& esclusi)
 {
     bool ok = true;
     const std::vector<ElementoLavoro> usati = elementiUsati(p);
+    auto escluso = [&esclusi](const ElementoLavoro& u) {
+        for (const ElementoLavoro& e : esclusi)
+            if (e.genere == u.genere && stessoNome(e.nome, u.nome))
+                return true;
+        return false;
+    };
     for (int genere : {genereSezione, genereMateriale}) {
         GestElemBase2* archivio = archivioDi(p, genere);
         if (!archivio)
             continue;
         std::unique_ptr<GestElemBase2> copia = archivioVuoto(p, genere);
         for (const ElementoLavoro& u : usati)
-            if (u.genere == genere)
+            if (u.genere == genere && !escluso(u))
                 if (const ElemBase2* e = archivio->cercaNome(u.nome))
                     if (auto c = copiaDi(*copia, *e))
                         copia->inserisci(std::move(c));
@@ -98,6 +105,41 @@ std::string differenze(int genere, const ElemBase2& lavoro, const ElemBase2& arc
             differenzeSezione(static_cast<const FormaSez&>(lavoro), static_cast<const FormaSez&>(archivio)));
     return testoDifferenze(
         differenzeMateriale(static_cast<const Materiale&>(lavoro), static_cast<const Materiale&>(archivio)));
+}
+
+bool finito(int genere, const ElemBase2& e)
+{
+    return valoriFiniti(genere == genereSezione ? valoriSezione(static_cast<const FormaSez&>(e))
+                                                : valoriMateriale(static_cast<const Materiale&>(e)));
+}
+
+std::string testoElemento(int genere, const ElemBase2& e)
+{
+    return genere == genereSezione ? testoSezione(static_cast<const FormaSez&>(e))
+                                   : testoMateriale(static_cast<const Materiale&>(e));
+}
+
+// The job's copy of one kind, as read from its work folder, and why an element it lacks is
+// missing from it.
+struct CopiaLetta {
+    std::unique_ptr<GestElemBase2> elementi;
+    int motivoAssenza = 21649;   // not in the copy
+};
+
+CopiaLetta leggiCopia(Proprietario& p, int genere)
+{
+    CopiaLetta c{archivioVuoto(p, genere)};
+    std::error_code ec;
+    if (!std::filesystem::exists(fileCopia(p, genere), ec)) {
+        c.motivoAssenza = 21647;
+        return c;
+    }
+    // The damage is told with what it means for the job, not as an archive's.
+    c.elementi->avvisaLetturaParziale = false;
+    c.elementi->leggiArchivio(fileCopia(p, genere));
+    if (!c.elementi->rifiutatiUltimaLettura().empty() || c.elementi->letturaFermata())
+        c.motivoAssenza = 21648;
+    return c;
 }
 
 // The job's copy, in the archive's kind, marked as the job's.
@@ -174,24 +216,31 @@ EsitoCopie caricaCopieLavoro(Proprietario& p)
     for (int genere : {genereSezione, genereMateriale})
         if (GestElemBase2* archivio = archivioDi(p, genere))
             archivio->eliminaCopieDelLavoro();
-    std::unique_ptr<GestElemBase2> copie[2];
+    CopiaLetta copie[2];
     for (const ElementoLavoro& u : elementiUsati(p)) {
         GestElemBase2* archivio = archivioDi(p, u.genere);
         if (!archivio)
             continue;
-        std::unique_ptr<GestElemBase2>& copia = copie[u.genere == genereSezione ? 0 : 1];
-        if (!copia) {
-            copia = archivioVuoto(p, u.genere);
-            std::error_code ec;
-            if (std::filesystem::exists(fileCopia(p, u.genere), ec))
-                copia->leggiArchivio(fileCopia(p, u.genere));
+        CopiaLetta& copia = copie[u.genere == genereSezione ? 0 : 1];
+        if (!copia.elementi)
+            copia = leggiCopia(p, u.genere);
+        const ElemBase2* e = copia.elementi->cercaNome(u.nome);
+        int motivo = copia.motivoAssenza;
+        // A value that is not a finite number: the copy cannot be computed, nor offered.
+        if (e && !finito(u.genere, *e)) {
+            e = nullptr;
+            motivo = 21648;
         }
-        const ElemBase2* e = copia->cercaNome(u.nome);
         if (e && riprendiOriginale(p, *archivio, u, *e))
             continue;
         if (const ElemBase2* proprio = archivio->cercaNome(u.nome)) {
-            // The archive's element computes the job only when it is the job's own.
-            std::string diff = e ? differenze(u.genere, *e, *proprio) : std::string();
+            // The archive's element computes the job only when it is the job's own, or once
+            // the user has chosen it.
+            if (!e) {
+                esito.illeggibili.push_back({u, motivo, testoElemento(u.genere, *proprio)});
+                continue;
+            }
+            std::string diff = differenze(u.genere, *e, *proprio);
             if (diff.empty())
                 continue;
             CopiaRinominata r = rinomina(*archivio, u, *e, std::move(diff));
@@ -214,13 +263,70 @@ EsitoCopie caricaCopieLavoro(Proprietario& p)
     return esito;
 }
 
+namespace {
+
+std::string nomeElemento(const ElementoLavoro& e)
+{
+    return "\n" + caricaTesto(e.genere) + " \"" + e.nome + "\"";
+}
+
+// Whether the job still names the element.
+bool nominato(const Proprietario& p, const ElementoLavoro& e)
+{
+    if (e.genere == genereSezione)
+        return p.datiForm && stessoNome(p.datiForm->nomeSezione, e.nome);
+    return p.datiMate && (stessoNome(p.datiMate->nomeMaterialeFondazione, e.nome) ||
+                          stessoNome(p.datiMate->nomeMaterialeBicchiere, e.nome));
+}
+
+}  // namespace
+
+void ElementiDaScegliere::imposta(const EsitoCopie& esito)
+{
+    elementi_.clear();
+    for (const CopiaIlleggibile& c : esito.illeggibili)
+        elementi_.push_back(c.elemento);
+}
+
+void ElementiDaScegliere::scelti(int genere)
+{
+    std::erase_if(elementi_, [genere](const ElementoLavoro& e) { return e.genere == genere; });
+}
+
+std::vector<ElementoLavoro> ElementiDaScegliere::inAttesa(const Proprietario& p) const
+{
+    std::vector<ElementoLavoro> attesa;
+    for (const ElementoLavoro& e : elementi_)
+        if (nominato(p, e))
+            attesa.push_back(e);
+    return attesa;
+}
+
+int ElementiDaScegliere::calcoloConsentito(const Proprietario& p) const
+{
+    const std::vector<ElementoLavoro> attesa = inAttesa(p);
+    if (attesa.empty())
+        return 1;
+    std::string elenco;
+    for (const ElementoLavoro& e : attesa)
+        elenco += nomeElemento(e);
+    erroreId(21645, elenco);
+    return 0;
+}
+
 void avvisaCopieLavoro(Proprietario& p, const EsitoCopie& esito, const std::function<void()>& salvaArchivi)
 {
-    auto nome = [](const ElementoLavoro& e) { return "\n" + caricaTesto(e.genere) + " \"" + e.nome + "\""; };
+    if (!esito.illeggibili.empty()) {
+        std::string elenco;
+        for (const CopiaIlleggibile& c : esito.illeggibili)
+            elenco += "\n" + caricaTesto(21646, caricaTesto(c.elemento.genere), c.elemento.nome,
+                                          caricaTesto(c.motivo), c.valoriArchivio);
+        avvisoId(21644, elenco);
+    }
     if (!esito.dallaCopia.empty()) {
         std::string elenco;
         for (const ElementoLavoro& e : esito.dallaCopia)
-            elenco += nome(e);
+            elenco += nomeElemento(e);
         if (domandaId(21603, elenco) == IDYES) {
             for (const ElementoLavoro& e : esito.dallaCopia)
                 if (GestElemBase2* archivio = archivioDi(p, e.genere))
@@ -245,7 +351,7 @@ void avvisaCopieLavoro(Proprietario& p, const EsitoCopie& esito, const std::func
     if (!esito.mancanti.empty()) {
         std::string elenco;
         for (const ElementoLavoro& e : esito.mancanti)
-            elenco += nome(e) + ": " + caricaTesto(e.genere == genereSezione ? 21605 : 21606);
+            elenco += nomeElemento(e) + ": " + caricaTesto(e.genere == genereSezione ? 21605 : 21606);
         avvisoId(21604, elenco);
     }
 }

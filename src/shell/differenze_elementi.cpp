@@ -1,5 +1,6 @@
 #include "shell/differenze_elementi.h"
 
+#include "foundation/fuori_intervallo.h"
 #include "foundation/testi.h"
 #include "foundation/testo_numeri.h"
 #include "materials/campi_materiale.h"
@@ -7,19 +8,24 @@
 #include "materials/unita.h"
 #include "sections/campi_sezione.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace {
 
-std::string numero(double v) { return formatta("%.10g", v); }
-
-void confronta(Differenze& d, const std::string& campo, double lavoro, double archivio)
+// A value that is not a number is named as the job's lists name it, never printed "nan".
+std::string numero(double v)
 {
-    // Bit for bit: the calculation of one would not give the other's numbers (a NaN
-    // against a NaN aside, which no archive keeps).
-    if (std::memcmp(&lavoro, &archivio, sizeof lavoro) != 0 && !(lavoro == archivio))
-        d.push_back({campo, numero(lavoro), numero(archivio)});
+    if (std::isnan(v))
+        return caricaTesto(testoNonNumero);
+    if (std::isinf(v))
+        return caricaTesto(testoInfinito);
+    return formatta("%.10g", v);
 }
+
+// Bit for bit: the calculation of one would not give the other's numbers (zero and minus
+// zero aside, which compute alike).
+bool diversi(double a, double b) { return std::memcmp(&a, &b, sizeof a) != 0 && !(a == b); }
 
 // The values of a material the calculation reads that the dialog's field table does not
 // show: the class and steel codes, the laws, the foreign codes' factors.
@@ -55,34 +61,85 @@ constexpr AltroValore altriValori[] = {
     {"gammaMateriale", &ValoriMateriale::gammaMateriale, nullptr, nullptr},
 };
 
+std::string testoValori(const ValoriElemento& valori, std::string testo)
+{
+    for (const ValoreElemento& v : valori)
+        if (v.nelDialogo)
+            testo += (testo.empty() ? "" : "; ") + v.campo + ": " + v.testo;
+    return testo;
+}
+
+Differenze confronta(const ValoriElemento& lavoro, const ValoriElemento& archivio)
+{
+    Differenze d;
+    for (size_t i = 0; i < lavoro.size() && i < archivio.size(); ++i)
+        if (diversi(lavoro[i].valore, archivio[i].valore))
+            d.push_back({lavoro[i].campo, lavoro[i].testo, archivio[i].testo});
+    return d;
+}
+
 }  // namespace
+
+ValoriElemento valoriSezione(const FormaSez& s)
+{
+    // The fields of the family's own editor page: a free polygon has only its equivalent
+    // diameter, a steel profile its profile fields.
+    ValoriElemento v;
+    const TipoSezione t = s.tipoSezione;
+    if (t == sezGenerica) {
+        v.push_back({nomeCampoPulito(caricaTesto(11137)), s.diametroEquivalente, numero(s.diametroEquivalente)});
+        return v;
+    }
+    for (const CampoSezione& c : t >= profTubo ? campiProfilato(t) : campiFamiglia(t))
+        if (c.membro)
+            v.push_back({nomeCampoPulito(c.testo ? caricaTesto(c.testo) : std::string(c.etichetta)), s.*c.membro,
+                         numero(s.*c.membro)});
+    return v;
+}
+
+ValoriElemento valoriMateriale(const Materiale& m)
+{
+    ValoriElemento v;
+    for (const CampoMateriale* c : ordineCampiMateriale(true)) {
+        const std::string um = c->unita == campoMateriale::Unita::Forza ? umForza : umTensione;
+        const double x = m.*c->membro;
+        v.push_back({nomeCampoPulito(caricaTesto(c->testo, um)), x,
+                     std::isfinite(x) ? testoValoreFedele(valoreMostrato(*c, x), c->decimali) : numero(x)});
+    }
+    for (const AltroValore& a : altriValori) {
+        const double x = a.reale ? m.*a.reale : a.intero ? double(m.*a.intero) : double(m.*a.flag);
+        v.push_back({a.nome, x, numero(x), false});
+    }
+    return v;
+}
+
+bool valoriFiniti(const ValoriElemento& v)
+{
+    for (const ValoreElemento& x : v)
+        if (!std::isfinite(x.valore))
+            return false;
+    return true;
+}
+
+std::string testoSezione(const FormaSez& s)
+{
+    return testoValori(valoriSezione(s), nomeCampoPulito(caricaTesto(11092)) + ": " + etichettaFamiglia(s.tipoSezione));
+}
+
+std::string testoMateriale(const Materiale& m) { return testoValori(valoriMateriale(m), {}); }
 
 Differenze differenzeSezione(const FormaSez& lavoro, const FormaSez& archivio)
 {
-    Differenze d;
-    if (lavoro.tipoSezione != archivio.tipoSezione) {
-        d.push_back({nomeCampoPulito(caricaTesto(11092)), etichettaFamiglia(lavoro.tipoSezione),
-                     etichettaFamiglia(archivio.tipoSezione)});
-        return d;
-    }
-    // The fields of the family's own editor page: a free polygon has only its equivalent
-    // diameter, a steel profile its profile fields.
-    const TipoSezione t = lavoro.tipoSezione;
-    if (t == sezGenerica) {
-        confronta(d, nomeCampoPulito(caricaTesto(11137)), lavoro.diametroEquivalente, archivio.diametroEquivalente);
-    } else {
-        const bool acciaio = t >= profTubo;
-        for (const CampoSezione& c : acciaio ? campiProfilato(t) : campiFamiglia(t))
-            if (c.membro)
-                confronta(d, nomeCampoPulito(c.testo ? caricaTesto(c.testo) : std::string(c.etichetta)),
-                          lavoro.*c.membro, archivio.*c.membro);
-    }
+    if (lavoro.tipoSezione != archivio.tipoSezione)
+        return {{nomeCampoPulito(caricaTesto(11092)), etichettaFamiglia(lavoro.tipoSezione),
+                 etichettaFamiglia(archivio.tipoSezione)}};
+    Differenze d = confronta(valoriSezione(lavoro), valoriSezione(archivio));
     // What the dimensions do not tell: a free polygon, or an outline edited by hand.
     const int n = lavoro.nVertici;
     bool stessoContorno = n == archivio.nVertici;
     for (int i = 0; stessoContorno && i < n && i < maxVerticiSezione; ++i)
         stessoContorno = lavoro.vertici[size_t(i)] == archivio.vertici[size_t(i)];
-    if (!stessoContorno && (d.empty() || t == sezGenerica))
+    if (!stessoContorno && (d.empty() || lavoro.tipoSezione == sezGenerica))
         d.push_back({caricaTesto(21614), caricaTesto(21615, lavoro.nVertici),
                      caricaTesto(21615, archivio.nVertici)});
     return d;
@@ -90,23 +147,7 @@ Differenze differenzeSezione(const FormaSez& lavoro, const FormaSez& archivio)
 
 Differenze differenzeMateriale(const Materiale& lavoro, const Materiale& archivio)
 {
-    Differenze d;
-    for (const CampoMateriale* c : ordineCampiMateriale(true)) {
-        const std::string um = c->unita == campoMateriale::Unita::Forza ? umForza : umTensione;
-        const double a = valoreMostrato(*c, lavoro.*c->membro), b = valoreMostrato(*c, archivio.*c->membro);
-        if (lavoro.*c->membro != archivio.*c->membro)
-            d.push_back({nomeCampoPulito(caricaTesto(c->testo, um)), testoValoreFedele(a, c->decimali),
-                         testoValoreFedele(b, c->decimali)});
-    }
-    for (const AltroValore& v : altriValori) {
-        if (v.reale)
-            confronta(d, v.nome, lavoro.*v.reale, archivio.*v.reale);
-        else if (v.intero && lavoro.*v.intero != archivio.*v.intero)
-            d.push_back({v.nome, numero(lavoro.*v.intero), numero(archivio.*v.intero)});
-        else if (v.flag && lavoro.*v.flag != archivio.*v.flag)
-            d.push_back({v.nome, numero(lavoro.*v.flag), numero(archivio.*v.flag)});
-    }
-    return d;
+    return confronta(valoriMateriale(lavoro), valoriMateriale(archivio));
 }
 
 std::string testoDifferenze(const Differenze& d)

@@ -73,6 +73,7 @@ int FileDatiLavoro::leggiERipristina(FileBin& f, bool sempre)
         conserva(*v);
     for (const auto& d : vociDopoMarcatore())
         conserva(*d.voce);
+    rifiutati_.clear();
     const int letto = leggiRecord(f) && valoriAmmessi() ? 1 : 0;
     if (letto && !sempre)
         return 1;
@@ -87,12 +88,10 @@ int FileDatiLavoro::leggiERipristina(FileBin& f, bool sempre)
 bool FileDatiLavoro::valoriAmmessi()
 {
     for (VoceLavoro* v : vociIniziali())
-        if (!v->record->controllaDati())
-            return false;
+        v->record->valoriRifiutati(rifiutati_);
     for (const auto& d : vociDopoMarcatore())
-        if (!d.voce->record->controllaDati())
-            return false;
-    return true;
+        d.voce->record->valoriRifiutati(rifiutati_);
+    return rifiutati_.empty();
 }
 
 bool FileDatiLavoro::leggiVoce(VoceLavoro& v, FileBin& f)

@@ -7,6 +7,7 @@
 // its layout promises (a marker, a known layout number, the end where that layout ends), is
 // refused and the job keeps every value it had; records that an older layout lacks take their new-job values,
 // never the values of the job open before.
+#include "foundation/fuori_intervallo.h"
 #include "shell/voci_lavoro.h"
 
 class FileDatiLavoro {
@@ -26,17 +27,21 @@ public:
     // Writes every record; 1 when every field was written.
     int scrivi(FileBin& f);
     // 1 when the file was read (whole, or an older layout to its end); 0 when it was cut
-    // short, holds a record that cannot be read or a value no record can hold (in the
-    // records the drawing reads: not a number, beyond any footing, a kind the program does
-    // not know: the record's controllaDati): then nothing changed. A value merely outside
-    // its dialog's range is read, and so is a value of the soil, design-code and seismic
-    // records that is not a number or a code the program does not know; the job lists
-    // them once open (StatoLavoro).
+    // short, holds a record that cannot be read or a value no record can hold (where the
+    // drawing of the job reads it, or no dialog corrects it: not a number, infinite, beyond
+    // any footing, a kind the program does not know: the records' valoriRifiutati, kept in
+    // valoriRifiutati()): then nothing changed. A value merely outside its dialog's range
+    // is read, and so is any other value that is not a number or a code the program does
+    // not know (soil, design code, seismic data, prices, loads, available diameters); the
+    // job lists them once open (StatoLavoro).
     int leggi(FileBin& f);
     // leggi that always leaves the job as it was: 1 when the file would be read.
     int prova(FileBin& f);
     // New-job values of every record but the materials, which keep their names.
     void datiDefault();
+    // What made the last leggi or prova refuse a file whose records were whole, each with
+    // its dialog and field; empty otherwise.
+    const ElencoFuoriIntervallo& valoriRifiutati() const { return rifiutati_; }
 
 private:
     // The records after the layout number, in file order, each with the first layout
@@ -55,4 +60,5 @@ private:
     static bool leggiMarcatore(FileBin& f, int32_t& layout);
 
     VociLavoro voci_;
+    ElencoFuoriIntervallo rifiutati_;
 };

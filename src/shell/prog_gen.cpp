@@ -190,10 +190,15 @@ void ProgGen::impostaNomi(const std::string& percorsoFile)
 
 void ProgGen::avvisaCaricamento(int esito)
 {
-    if (esito == 0)
-        avvisoId(versioneDatiLetta > versioneDati ? 10401 : 10400);
-    else
+    if (esito != 0)
         avvisoId(10399);
+    else if (versioneDatiLetta > versioneDati)
+        avvisoId(10401);
+    else if (!valoriRifiutati.empty())
+        avvisoId(21641, testoFuoriIntervallo(valoriRifiutati));
+    else
+        avvisoId(10400);
+    valoriRifiutati.clear();
 }
 
 bool ProgGen::ricaricaPrecedente(const std::string& file, const std::string& dir, const std::string& nome)

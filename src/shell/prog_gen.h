@@ -3,6 +3,7 @@
 // unnamed job, new, open, save, save-as and close with the question before a job is left,
 // the caption, the recent jobs and the data-changed protocol every dialog calls. What only
 // the program or the screen can do is a virtual operation the main form supplies.
+#include "foundation/fuori_intervallo.h"
 #include "foundation/proprietario.h"
 #include "shell/intestazione_lavoro.h"
 #include "shell/lista_recenti.h"
@@ -114,6 +115,9 @@ public:
     int avvioCompletato = 0;
     bool fileDatiScritto = false;  // the last write of the job's data file succeeded
     float versioneDatiLetta = 0;
+    // What the last data file refused held that no record can hold, with dialog and field
+    // (leggiDatiLavoro and provaDatiLavoro set it); the refusal names them.
+    ElencoFuoriIntervallo valoriRifiutati;
     IntestazioneLavoro intestazione;  // the job header, saved and loaded with the job
     std::vector<std::string> nomiLayer;
     ListaRecenti recenti;

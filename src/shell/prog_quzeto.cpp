@@ -81,10 +81,13 @@ void ProgQuzeto::registraComandi()
                 progettaVerifica(calcoli, 0);
         });
     comandi.registra(Menu::Calcoli, 436, [this] { commonSez.cambiaMetodo(); });
-    // A value outside its dialog's range (an older job) stops every calculation until it
-    // is corrected; changing the method and the guide stay open.
-    comandi.proteggi(Menu::Calcoli,
-                     [this](int numero) { return numero == 436 || numero == 434 || statoLavoro.calcoloConsentito(); });
+    // A value outside its dialog's range (an older job), or an element whose own copy could
+    // not be read and whose archive namesake the user has not chosen, stops every
+    // calculation until it is corrected; changing the method and the guide stay open.
+    comandi.proteggi(Menu::Calcoli, [this](int numero) {
+        return numero == 436 || numero == 434 ||
+               (statoLavoro.calcoloConsentito() && daScegliere.calcoloConsentito(*this));
+    });
     // Results older than the data are never shown, printed or drawn as if current.
     comandi.proteggi(Menu::Risultati, [this](int numero) { return numero == 508 || risultatiAggiornati(); });
     comandi.registra(Menu::Risultati, 501, [this] {
@@ -207,6 +210,7 @@ void ProgQuzeto::caricaLibreria()
         oggetti->caricaArchivi(dirLibreria);
     lavoroAperto = 1;
     disegnoAbilitato = 1;
+    daScegliere = {};
     if (oggetti)
         FileDatiLavoro(oggetti->voci()).datiDefault();
     if (datiSismici)
@@ -217,8 +221,10 @@ void ProgQuzeto::caricaLibreria()
 int ProgQuzeto::caricaLavoro()
 {
     const int esito = commonSez.caricaLavoro();
-    if (esito > 0)
+    if (esito > 0) {
         copieAperte_ = caricaCopieLavoro(*this);
+        daScegliere.imposta(copieAperte_);
+    }
     return esito;
 }
 
@@ -239,8 +245,9 @@ bool ProgQuzeto::salvaDatiLavoro()
     // The copy of the archive elements the job names goes with every save, so that the
     // job computes the same wherever it is opened.
     const bool scritto = commonSez.salvaDatiLavoro();
+    // An element not yet chosen is not the job's own: its copy is not written.
     if (scritto && oggetti)
-        scriviCopieLavoro(*this);
+        scriviCopieLavoro(*this, daScegliere.inAttesa(*this));
     return scritto;
 }
 
@@ -252,12 +259,23 @@ void ProgQuzeto::scriviDatiLavoro(FileBin& f)
 
 int ProgQuzeto::leggiDatiLavoro(FileBin& f)
 {
-    return oggetti ? FileDatiLavoro(oggetti->voci()).leggi(f) : 1;
+    return leggiOProva(f, false);
 }
 
 int ProgQuzeto::provaDatiLavoro(FileBin& f)
 {
-    return oggetti ? FileDatiLavoro(oggetti->voci()).prova(f) : 1;
+    return leggiOProva(f, true);
+}
+
+int ProgQuzeto::leggiOProva(FileBin& f, bool prova)
+{
+    valoriRifiutati.clear();
+    if (!oggetti)
+        return 1;
+    FileDatiLavoro file(oggetti->voci());
+    const int esito = prova ? file.prova(f) : file.leggi(f);
+    valoriRifiutati = file.valoriRifiutati();
+    return esito;
 }
 
 Normativa ProgQuzeto::getNormativa() const

@@ -131,6 +131,9 @@ public:
     // ("Stati Limite · Norme tecniche 2018").
     std::string metodoENormativa() const;
     void avvisiApertura() override;
+    // The elements of the open job whose own copy could not be read: the archive's element
+    // of their name computes the job only once the user has chosen it.
+    ElementiDaScegliere daScegliere;
     // The window mirrors the commands' state and shows status texts.
     virtual void mostraComandi() {}
     virtual void testoStato(const std::string&) {}
@@ -142,6 +145,7 @@ public:
 
 private:
     void registraComandi();
+    int leggiOProva(FileBin& f, bool prova);
     bool salvataggioInCorso_ = false;
     EsitoCopie copieAperte_;   // what the last opening found of the elements the job names
 };

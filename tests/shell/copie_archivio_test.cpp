@@ -10,11 +10,15 @@
 #include "materials/dati_mate2.h"
 #include "materials/gest_materiali.h"
 #include "materials/materiale.h"
+#include "output/out_quzet_rtf.h"
 #include "platform/interfaccia_utente.h"
 #include "sections/gest_forma_sez.h"
 #include "shell/copie_archivio.h"
 
+#include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -290,4 +294,221 @@ TEST_F(Copie, AMaterialOfTheSameNameInTheArchiveDoesNotComputeTheJob)
     apriDalMenu(altro.f, file);
     EXPECT_EQ(boxRinominate(ui), "");
     EXPECT_EQ(altro.f.datiMate->nomeMaterialeFondazione, "C25_FeB44k (2)");
+}
+
+namespace {
+
+// Jobs that travelled from one profile to another, as the program saved them: "Plinto25",
+// whose column "25x25" is 25 × 25 cm in its copy, and the section archive of another
+// profile, whose "25x25" is 60 × 60 cm.
+const std::filesystem::path viaggio = std::filesystem::path(QUZ_SOURCE_DATA_DIR) / ".." / "tests/shell/viaggio";
+const std::filesystem::path stessoNome = viaggio / "sezione_stesso_nome";
+
+// A profile whose library holds the given archives before its first job.
+struct ProfiloConArchivi {
+    CartellaTemporanea radice;
+    FormaProva f{radice};
+    OutQuzetRtf relazione{&f};   // whose verdict the design's last question says
+    explicit ProfiloConArchivi(const std::filesystem::path& sezioni, const std::filesystem::path& materiali = {})
+    {
+        f.relazioneProva = &relazione;
+        const std::filesystem::path libreria = f.dirProgramma + "Library/";
+        std::filesystem::create_directories(libreria);
+        std::filesystem::copy_file(sezioni, libreria / "dati.sec");
+        if (!materiali.empty())
+            std::filesystem::copy_file(materiali, libreria / "dati.mtr");
+        f.creaOggettiLavoro();
+        f.nuovoLavoro();
+    }
+};
+
+// The job "Plinto25" copied into a folder of the test; its job file.
+std::string copiaLavoro(const CartellaTemporanea& cartella)
+{
+    const std::filesystem::path dove = cartella / "lavoro";
+    std::filesystem::copy(stessoNome / "lavoro", dove, std::filesystem::copy_options::recursive);
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dove))
+        std::filesystem::permissions(e.path(), std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add);
+    return (dove / "Plinto25.quz").string();
+}
+
+// Designs by limit states through the Calculation menu and its guard: the results record,
+// empty when none was written.
+std::vector<uint8_t> progettaSL(FormaProva& f)
+{
+    std::filesystem::remove(RisulQuz::nomeFile(f.dirDatiLavoro));
+    EXPECT_TRUE(f.comandi.esegui(Menu::Calcoli, 433));
+    if (!esisteFile(RisulQuz::nomeFile(f.dirDatiLavoro)))
+        return {};
+    return leggiByteFile(RisulQuz::nomeFile(f.dirDatiLavoro));
+}
+
+bool mostrato(const RegistratoreUtente& ui, const std::string& testo)
+{
+    for (const EventoUtente& e : ui.eventi)
+        if (e.testo == testo)
+            return true;
+    return false;
+}
+
+struct Viaggio : Copie {
+    // The author's results: the job opened where the archives hold its own elements.
+    std::vector<uint8_t> risultatiAutore;
+    void SetUp() override
+    {
+        Copie::SetUp();
+        metodoCalcolo = MetodoCalcolo::statiLimite;
+        const std::filesystem::path copie = stessoNome / "lavoro/Plinto25.lav";
+        ProfiloConArchivi autore(copie / "sezioni.sec", copie / "materiali.mtr");
+        CartellaTemporanea suoi;
+        apriDalMenu(autore.f, copiaLavoro(suoi));
+        ui.pulisci();
+        risultatiAutore = progettaSL(autore.f);
+        // Its own verdict: one check, punching at the column's perimeter, fails.
+        ASSERT_TRUE(mostrato(ui, caricaTesto(21423))) << ui.eventi.back().testo;
+        ui.pulisci();
+    }
+};
+
+}  // namespace
+
+// The profile's "25x25" is 60 × 60: the job computes with its own 25 × 25, renamed, and the
+// difference is said; the results are the author's, byte for byte.
+TEST_F(Viaggio, ASectionOfTheSameNameComputesTheAuthorsResults)
+{
+    ASSERT_FALSE(risultatiAutore.empty());
+    ProfiloConArchivi altro(stessoNome / "profilo_Library_dati.sec");
+    ui.risposte = {IDNO, IDNO};   // neither the materials this profile lacks nor the renamed section
+    const std::string file = copiaLavoro(lavori);
+    apriDalMenu(altro.f, file);
+    EXPECT_EQ(boxRinominate(ui),
+              caricaTesto(21610, "\n" + caricaTesto(21612, std::string("sezione"), std::string("25x25"),
+                                                    std::string("25x25 (2)"),
+                                                    std::string("Base (cm): 25 nel lavoro, 60 nell'archivio; "
+                                                                "Altezza (cm): 25.000001 nel lavoro, 60 "
+                                                                "nell'archivio"))));
+    EXPECT_EQ(progettaSL(altro.f), risultatiAutore);
+    EXPECT_TRUE(mostrato(ui, caricaTesto(21423)));
+}
+
+// The job's own "25x25" cannot be read (a vertex of its copy is not a number; the copy is
+// missing, empty, cut; its base is not a number): the archive's 60 × 60 "25x25" does not
+// compute the job until the user chooses it, and the box says both things.
+TEST_F(Viaggio, ACopyThatCannotBeReadNeverHandsTheJobToTheArchivesElement)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(const std::filesystem::path&)> guasta;
+        int motivo;
+    } casi[] = {
+        {"vertice NaN", [](const std::filesystem::path& c) {
+             std::filesystem::copy_file(viaggio / "sezione_copia_danneggiata/sezioni.sec", c,
+                                        std::filesystem::copy_options::overwrite_existing);
+         }, 21648},
+        {"copia mancante", [](const std::filesystem::path& c) { std::filesystem::remove(c); }, 21647},
+        {"copia vuota", [](const std::filesystem::path& c) { std::filesystem::resize_file(c, 0); }, 21649},
+        {"copia tagliata", [](const std::filesystem::path& c) { std::filesystem::resize_file(c, 200); }, 21648},
+        {"base NaN", [](const std::filesystem::path& c) {
+             std::vector<uint8_t> b = leggiByteFile(c.string());
+             const double nan = std::nan("");
+             std::memcpy(b.data() + 42, &nan, sizeof nan);   // marker, layout, name (30), id, then the base
+             scriviByteFile(c.string(), b);
+         }, 21648},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        ProfiloConArchivi altro(stessoNome / "profilo_Library_dati.sec");
+        CartellaTemporanea cartella;
+        const std::string file = copiaLavoro(cartella);
+        k.guasta(cartella / "lavoro/Plinto25.lav/sezioni.sec");
+        ui.pulisci();
+        ui.risposte = {IDNO};   // not the materials this profile lacks into its archive
+        apriDalMenu(altro.f, file);
+        EXPECT_EQ(ui.eventi.front().testo,
+                  caricaTesto(21644, "\n" + caricaTesto(21646, std::string("sezione"), std::string("25x25"),
+                                                        caricaTesto(k.motivo),
+                                                        std::string("Forma: Rett; Base (cm): 60; Altezza (cm): 60; "
+                                                                    "Rotazione: 0"))));
+        for (const EventoUtente& e : ui.eventi) {
+            EXPECT_EQ(e.testo.find("nan"), std::string::npos) << e.testo;
+            EXPECT_EQ(e.testo.find("(2)"), std::string::npos) << e.testo;   // nothing offered to the archive
+        }
+        ui.pulisci();
+        EXPECT_TRUE(progettaSL(altro.f).empty());
+        EXPECT_EQ(ui.eventi.back().testo, caricaTesto(21645, std::string("\nsezione \"25x25\"")));
+    }
+}
+
+// Saved before a choice, the job keeps waiting for it when opened again; once the user
+// confirms the archive's element (OK in Dati => Tipo forma) the job computes with it, and
+// naming another element is a choice too.
+TEST_F(Viaggio, TheJobWaitsForTheChoiceAcrossASaveAndComputesWithTheElementChosen)
+{
+    ProfiloConArchivi altro(stessoNome / "profilo_Library_dati.sec");
+    const std::string file = copiaLavoro(lavori);
+    std::filesystem::copy_file(viaggio / "sezione_copia_danneggiata/sezioni.sec",
+                               lavori / "lavoro/Plinto25.lav/sezioni.sec",
+                               std::filesystem::copy_options::overwrite_existing);
+    ui.risposte = {IDNO};
+    apriDalMenu(altro.f, file);
+    ASSERT_TRUE(altro.f.salvaDatiLavoro());
+    // The archive's element was not written as the job's own.
+    GestFormaSez copia(&altro.f);
+    copia.leggiArchivio(altro.f.dirDatiLavoro + fileCopiaSezioni);
+    EXPECT_EQ(copia.cercaNome("25x25"), nullptr);
+
+    ui.pulisci();
+    apriDalMenu(altro.f, file);
+    EXPECT_NE(ui.eventi.front().testo.find(caricaTesto(21649)), std::string::npos) << ui.eventi.front().testo;
+    EXPECT_TRUE(progettaSL(altro.f).empty());
+
+    altro.f.daScegliere.scelti(genereSezione);   // what OK in Dati => Tipo forma does
+    ui.pulisci();
+    const std::vector<uint8_t> risultati = progettaSL(altro.f);
+    EXPECT_FALSE(risultati.empty());
+    EXPECT_NE(risultati, risultatiAutore);
+    EXPECT_TRUE(mostrato(ui, caricaTesto(21422)));   // the 60 × 60 column: every check passes
+
+    // Chosen, it is the job's own from the next save on: no question at the next opening.
+    ASSERT_TRUE(altro.f.salvaDatiLavoro());
+    ui.pulisci();
+    apriDalMenu(altro.f, file);
+    EXPECT_EQ(ui.contaBox(), 0);
+    EXPECT_EQ(progettaSL(altro.f), risultati);
+
+    // Another job of the same kind: naming another section is choosing it.
+    CartellaTemporanea altri;
+    const std::string secondo = copiaLavoro(altri);
+    std::filesystem::remove(altri / "lavoro/Plinto25.lav/sezioni.sec");
+    ui.pulisci();
+    apriDalMenu(altro.f, secondo);
+    EXPECT_TRUE(progettaSL(altro.f).empty());
+    altro.f.datiForm->nomeSezione = "30x30";
+    EXPECT_FALSE(progettaSL(altro.f).empty());
+}
+
+// A job the program saved under the Eurocodes: its elements come from its copy, no internal
+// error is reported, and the calculation is refused with its message.
+TEST_F(Copie, AJobOfTheEurocodesOpensWithoutInternalErrorsAndIsRefusedWithItsMessage)
+{
+    metodoCalcolo = MetodoCalcolo::statiLimite;
+    Profilo altro;
+    std::filesystem::copy(viaggio / "normativa_35", lavori / "normativa_35", std::filesystem::copy_options::recursive);
+    for (const auto& e : std::filesystem::recursive_directory_iterator(lavori / "normativa_35"))
+        std::filesystem::permissions(e.path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    ui.pulisci();
+    ui.risposte = {IDNO};
+    apriDalMenu(altro.f, lavori / "normativa_35/Lavoro.quz");
+    EXPECT_EQ(altro.f.getNormativa(), normativa::eurocodici);
+    EXPECT_EQ(ui.contaSegnalazioni(), 0);
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.eventi[0].testo, caricaTesto(21603, std::string("\nsezione \"45x35\"\nmateriale \"C28/35_B450C\"")));
+    ui.pulisci();
+    for (int comando : {433, 438, 431}) {
+        EXPECT_TRUE(altro.f.comandi.esegui(Menu::Calcoli, comando));
+        EXPECT_EQ(ui.contaSegnalazioni(), 0);
+        EXPECT_EQ(ui.eventi.back().testo, caricaTesto(20100, 35));
+    }
+    EXPECT_FALSE(esisteFile(RisulQuz::nomeFile(altro.f.dirDatiLavoro)));
 }

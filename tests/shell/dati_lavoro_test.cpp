@@ -12,9 +12,11 @@
 #include "platform/file_bin.h"
 #include "seismic/dati_sismici2.h"
 #include "shell/file_dati_lavoro.h"
+#include "shell/stato_lavoro.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
@@ -167,36 +169,171 @@ TEST(DatiLavoro, CutsAndRandomBytesNeverHalfLoadARealJob)
     }
 }
 
-// A job file is outside input: a value no record can hold (a rotation or a footing side
-// that is not a number, a column 1e300 wide, a shape kind 32767) refuses the file, and the
-// job open keeps every value it had.
-TEST(DatiLavoro, ValuesNoRecordCanHoldRefuseTheFile)
+// A job file is outside input. One value that is not a number or is infinite, record by
+// record and field by field. Where the drawing of the job reads it (the sketch: dimensions,
+// column, socket; the construction drawing: covers, anchorages, starter bars) or no dialog
+// shows it, the file is refused, the job open keeps every value it had and the refusal
+// names dialog and field. Anywhere else (prices, loads of the combinations in use, the
+// available diameters and spacings) the job opens and lists it, as a value out of range:
+// the calculation waits for its correction.
+TEST(DatiLavoro, EveryValueThatIsNoFiniteNumberIsNamedByItsDialogAndField)
 {
     const double nan = std::nan("");
+    const double inf = INFINITY;
     struct Caso {
-        const char* campo;
+        std::string riga;   // as the refusal or the list names the value
+        bool rifiutato;
         std::function<void(LavoroCompleto&)> guasta;
-    } casi[] = {
-        {"rotazione NaN", [nan](LavoroCompleto& l) { l.forma.rotazione = nan; }},
-        {"As NaN", [nan](LavoroCompleto& l) { l.dime.As = nan; }},
-        {"Htot 2e6", [](LavoroCompleto& l) { l.dime.Htot = 2e6; }},
-        {"pilastro 1e300", [](LavoroCompleto& l) { l.forma.larghezzaPilastro = 1e300; }},
-        {"tipoForma 32767", [](LavoroCompleto& l) { l.forma.tipoForma = formaPlintoDaNumero(32767); }},
-        {"prezzo inf", [](LavoroCompleto& l) { l.prez.prezzoScavo = -INFINITY; }},
-        {"carico inf", [](LavoroCompleto& l) { l.soll[5]->Mx[1] = INFINITY; }},
-        {"copriferro NaN", [nan](LavoroCompleto& l) { l.arma.copriferro = nan; }},
-        {"bicchiere 1e9", [](LavoroCompleto& l) { l.bicchiere.Aei = 1e9; }},
-        {"nome materiale", [](LavoroCompleto& l) { l.mate.nomeMaterialeBicchiere = "C25\x01"; }},
+    };
+    std::vector<Caso> casi;
+    // Every dimension and every size of the socket, alternately not a number and infinite.
+    const std::pair<const char*, double DatiDime::*> dimensioni[] = {
+        {"As", &DatiDime::As}, {"Ad", &DatiDime::Ad},     {"Bs", &DatiDime::Bs},     {"Bg", &DatiDime::Bg},
+        {"as", &DatiDime::as}, {"ad", &DatiDime::ad},     {"bs", &DatiDime::bs},     {"bg", &DatiDime::bg},
+        {"Htot", &DatiDime::Htot}, {"Hmin", &DatiDime::Hmin}, {"sp", &DatiDime::sp}, {"st", &DatiDime::st}};
+    for (size_t i = 0; i < std::size(dimensioni); ++i) {
+        const auto m = dimensioni[i].second;
+        const double v = i % 2 ? inf : nan;
+        casi.push_back({std::string("Dimensioni, ") + dimensioni[i].first + " (cm): " +
+                            (i % 2 ? "infinito" : "non è un numero"),
+                        true, [m, v](LavoroCompleto& l) { l.dime.*m = v; }});
+    }
+    const std::pair<const char*, double BicchiereElemQuze::*> bicchiere[] = {
+        {"He", &BicchiereElemQuze::He}, {"Hi", &BicchiereElemQuze::Hi}, {"Aei", &BicchiereElemQuze::Aei},
+        {"Bei", &BicchiereElemQuze::Bei}, {"Aii", &BicchiereElemQuze::Aii}, {"Bii", &BicchiereElemQuze::Bii},
+        {"Aes", &BicchiereElemQuze::Aes}, {"Bes", &BicchiereElemQuze::Bes}, {"Ais", &BicchiereElemQuze::Ais},
+        {"Bis", &BicchiereElemQuze::Bis}, {"Spazio sotto il pilastro", &BicchiereElemQuze::SpazioSotto},
+        {"Spazio inf. parete-pilastro", &BicchiereElemQuze::SpazioInf},
+        {"Spazio sup. parete-pilastro", &BicchiereElemQuze::SpazioSup},
+        {"Spess. pareti inferiormente", &BicchiereElemQuze::SpessInf},
+        {"Spess. pareti superiormente", &BicchiereElemQuze::SpessSup}};
+    for (size_t i = 0; i < std::size(bicchiere); ++i) {
+        const auto m = bicchiere[i].second;
+        const double v = i % 2 ? nan : -inf;
+        casi.push_back({std::string("Dati bicchiere, ") + bicchiere[i].first + ": " +
+                            (i % 2 ? "non è un numero" : "infinito"),
+                        true, [m, v](LavoroCompleto& l) { l.bicchiere.*m = v; }});
+    }
+    const std::vector<Caso> altri = {
+        {"Tipo forma, Rotaz. (gradi): non è un numero", true, [nan](LavoroCompleto& l) { l.forma.rotazione = nan; }},
+        {"Tipo forma, larghezzaPilastro: infinito", true,
+         [](LavoroCompleto& l) { l.forma.larghezzaPilastro = INFINITY; }},
+        {"Tipo forma, altezzaPilastro: non è un numero", true,
+         [nan](LavoroCompleto& l) { l.forma.altezzaPilastro = nan; }},
+        {"Dati di progetto delle armature, Copriferro (cm): non è un numero", true,
+         [nan](LavoroCompleto& l) { l.arma.copriferro = nan; }},
+        {"Dati di progetto delle armature, Copriferro (cm) (Bicchiere): infinito", true,
+         [](LavoroCompleto& l) { l.arma.copriferroBicc = INFINITY; }},
+        {"Dati di progetto delle armature, Lunghezza ancoraggio ferri piegati (coeff. molt.): ø *: infinito", true,
+         [](LavoroCompleto& l) { l.arma.ancorPiegati = INFINITY; }},
+        {"Dati di progetto delle armature, Lunghezza ancoraggio ferri dritti inferiori (coeff. molt.): ø *: non è "
+         "un numero", true, [nan](LavoroCompleto& l) { l.arma.ancorDritti = nan; }},
+        {"Dati di progetto delle armature, Lunghezza ancoraggio ferri ad L inferiori (coeff. molt.): ø *: infinito",
+         true, [](LavoroCompleto& l) { l.arma.ancorFerriL = -INFINITY; }},
+        {"Dati di progetto delle armature, Diametro dei ferri di ripresa (mm): non è un numero", true,
+         [nan](LavoroCompleto& l) { l.arma.diamFerriRipresa = nan; }},
+        {"Dati di progetto delle armature, Sporgenza dei ferri di ripresa dal quzeto (cm): infinito", true,
+         [](LavoroCompleto& l) { l.arma.sporgenzaFerriRipresa = INFINITY; }},
+        {"Dati di progetto delle armature, Lung. di ancoraggio dei ferri di ripresa (cm): non è un numero", true,
+         [nan](LavoroCompleto& l) { l.arma.ancorFerriRipresa = nan; }},
+        {"Dati di progetto delle armature, ancorAltro: infinito", true,
+         [](LavoroCompleto& l) { l.arma.ancorAltro = INFINITY; }},
+        {"Dati di progetto delle armature, diamFerriL: non è un numero", true,
+         [nan](LavoroCompleto& l) { l.arma.diamFerriL = nan; }},
+        {"Dati di progetto delle armature, inclinazionePunz: non è un numero", true,
+         [nan](LavoroCompleto& l) { l.arma.inclinazionePunz = nan; }},
+        // Read by the design alone.
+        {"Dati di progetto delle armature, Diametro n. 2 (mm) (Diam. disponibili longit. e pieg. taglio): non è "
+         "un numero", false, [nan](LavoroCompleto& l) { l.arma.diamBarre[1] = nan; }},
+        {"Dati di progetto delle armature, Diametro n. 5 (mm) (Diam. disponibili e piegati punzonamento): "
+         "infinito", false, [](LavoroCompleto& l) { l.arma.diamPunz[4] = INFINITY; }},
+        {"Dati di progetto delle armature, Diametro n. 1 (mm) (Diam. disponibili): infinito", false,
+         [](LavoroCompleto& l) { l.arma.diamBicc[0] = INFINITY; }},
+        {"Dati di progetto delle armature, Distanza minima barre (cm): non è un numero", false,
+         [nan](LavoroCompleto& l) { l.arma.distMinBarre = nan; }},
+        {"Dati di progetto delle armature, Distanza massima barre (media) (cm): infinito", false,
+         [](LavoroCompleto& l) { l.arma.distMaxBarre = INFINITY; }},
+        {"Dati di progetto delle armature, Distanza massima ferri orizzontali: non è un numero", false,
+         [nan](LavoroCompleto& l) { l.arma.distMaxFerriOrizzBicc = nan; }},
+        {"Dati di progetto delle armature, Distanza massima ferri verticali: infinito", false,
+         [](LavoroCompleto& l) { l.arma.distMaxFerriVertBicc = INFINITY; }},
+        {"Prezzi Unitari, Prezzo cls, escluso scavo e casseratura (€/m³): non è un numero", false,
+         [nan](LavoroCompleto& l) { l.prez.prezzoCls = nan; }},
+        {"Prezzi Unitari, Prezzo unitario scavo (€/m³): infinito", false,
+         [](LavoroCompleto& l) { l.prez.prezzoScavo = -INFINITY; }},
+        {"Prezzi Unitari, Prezzo cls bicchiere (escl. casseratura) (€/m³): infinito", false,
+         [](LavoroCompleto& l) { l.prez.prezzoClsBicchiere = INFINITY; }},
+        // The first ultimate table, under its page of the loads dialog, and its combination.
+        {"Sollecitazioni - Combinazioni, SLU A1, Comb. N.ro 3, N: non è un numero", false,
+         [nan](LavoroCompleto& l) { l.soll[2]->N[2] = nan; }},
+        {"Sollecitazioni - Combinazioni, SLU A1, Comb. N.ro 1, Mx: infinito", false,
+         [](LavoroCompleto& l) { l.soll[2]->Mx[0] = INFINITY; }},
+        {"Sollecitazioni - Combinazioni, SLU A1, Comb. N.ro 2, Ty: non è un numero", false,
+         [nan](LavoroCompleto& l) { l.soll[2]->Ty[1] = nan; }},
+        {"Dati materiali, Materiale bicchiere: nome con caratteri di controllo", true,
+         [](LavoroCompleto& l) { l.mate.nomeMaterialeBicchiere = "C25\x01"; }},
+    };
+    casi.insert(casi.end(), altri.begin(), altri.end());
+
+    const std::string moneta = unitaMonetaria;
+    unitaMonetaria = "€";
+    const MetodoCalcolo metodo = metodoCalcolo;
+    metodoCalcolo = MetodoCalcolo::statiLimite;
+    LavoroCompleto l;
+    l.cambia(3.0);
+    const auto prima = l.salva();
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.riga);
+        LavoroCompleto a;
+        a.cambia(7.0);
+        a.vari.codiceNormativa = normativa::ntc2018;
+        a.sismici.inZonaSismica = 0;
+        k.guasta(a);
+        FileBin f = FileBin::daByte(a.salva());
+        FileDatiLavoro file = FileDatiLavoro::di(l.p);
+        if (k.rifiutato) {
+            EXPECT_EQ(file.leggi(f), 0);
+            EXPECT_EQ(l.salva(), prima);
+            ASSERT_EQ(file.valoriRifiutati().size(), 1u);
+            EXPECT_EQ(rigaFuoriIntervallo(file.valoriRifiutati()[0]), k.riga);
+            continue;
+        }
+        ASSERT_EQ(file.leggi(f), 1);
+        EXPECT_TRUE(file.valoriRifiutati().empty());
+        std::vector<std::string> righe;
+        for (const FuoriIntervallo& x : StatoLavoro(l.p).fuoriIntervallo())
+            righe.push_back(rigaFuoriIntervallo(x));
+        EXPECT_NE(std::find(righe.begin(), righe.end(), k.riga), righe.end()) << ::testing::PrintToString(righe);
+        ASSERT_EQ(l.carica(prima), 1);
+    }
+    metodoCalcolo = metodo;
+    unitaMonetaria = moneta;
+}
+
+// Beyond any footing, or a kind the program does not know, is refused and named as well.
+TEST(DatiLavoro, ValuesBeyondAnyFootingAndUnknownKindsAreRefusedNamed)
+{
+    const std::pair<const char*, std::function<void(LavoroCompleto&)>> casi[] = {
+        {"Dimensioni, Htot (cm): 2000000 (-1000000 ÷ 1000000)", [](LavoroCompleto& l) { l.dime.Htot = 2e6; }},
+        {"Tipo forma, larghezzaPilastro: 1e+300 (-1000000 ÷ 1000000)",
+         [](LavoroCompleto& l) { l.forma.larghezzaPilastro = 1e300; }},
+        {"Tipo forma, Forma del quzeto: 32767 (codice sconosciuto)",
+         [](LavoroCompleto& l) { l.forma.tipoForma = formaPlintoDaNumero(32767); }},
+        {"Dati bicchiere, Aei: 1000000001 (-1000000 ÷ 1000000)", [](LavoroCompleto& l) { l.bicchiere.Aei = 1e9 + 1; }},
     };
     LavoroCompleto l;
     l.cambia(3.0);
     const auto prima = l.salva();
-    for (const auto& k : casi) {
+    for (const auto& [riga, guasta] : casi) {
         LavoroCompleto a;
         a.cambia(7.0);
-        k.guasta(a);
-        EXPECT_EQ(l.carica(a.salva()), 0) << k.campo;
-        EXPECT_EQ(l.salva(), prima) << k.campo;
+        guasta(a);
+        FileBin f = FileBin::daByte(a.salva());
+        FileDatiLavoro file = FileDatiLavoro::di(l.p);
+        EXPECT_EQ(file.leggi(f), 0) << riga;
+        EXPECT_EQ(l.salva(), prima) << riga;
+        ASSERT_EQ(file.valoriRifiutati().size(), 1u) << riga;
+        EXPECT_EQ(rigaFuoriIntervallo(file.valoriRifiutati()[0]), riga);
     }
 }
 
@@ -223,7 +360,7 @@ TEST(DatiLavoro, ValuesThatAreNoNumberAndUnknownCodesOpenAndAreListed)
           "sconosciuto)"}},
         {"kh SLV NaN", [nan](LavoroCompleto& l) { l.sismici.kh[2] = nan; },
          {"Dati sismici, kh (SLV): non è un numero"}},
-        {"Zc inf", [](LavoroCompleto& l) { l.sismici.zc = INFINITY; }, {"Dati sismici, Zc: non è un numero"}},
+        {"Zc inf", [](LavoroCompleto& l) { l.sismici.zc = INFINITY; }, {"Dati sismici, Zc: infinito"}},
         {"sito NaN fuori zona", [nan](LavoroCompleto& l) { l.sismici.latitudine = nan, l.sismici.inZonaSismica = 0; },
          {"Dati sismici, latitudine: non è un numero"}},
         {"spettro NaN", [nan](LavoroCompleto& l) { l.sismici.c932[3][7] = nan; }, {}},

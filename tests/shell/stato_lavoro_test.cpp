@@ -5,6 +5,7 @@
 #include "lavoro_calcolo.h"
 #include "shell/vista_lavoro.h"
 
+#include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -114,4 +115,41 @@ TEST(StatoLavoro, TheMaterialsOfAForeignCodeAreCheckedToo)
     const ElencoFuoriIntervallo elenco = l.f.statoLavoro.fuoriIntervallo();
     ASSERT_EQ(elenco.size(), 1u);
     EXPECT_EQ(elenco[0].campo, caricaTesto(11006, umTensione));
+}
+
+// A job file with a value that is not a finite number, opened by the user. Where the sketch
+// would draw it (a dimension), the job is not opened and the box names dialog and field, not
+// a bare "Dati non validi"; elsewhere (a load of a combination in use, infinite) the job
+// opens, lists it, and no calculation runs until it is corrected.
+TEST(StatoLavoro, AValueThatIsNoFiniteNumberIsNamedWhetherTheJobOpensOrNot)
+{
+    CartellaTemporanea t;
+    LavoroCalcolo l{t};
+    metodoCalcolo = MetodoCalcolo::statiLimite;
+    l.f.datiVari->codiceNormativa = normativa::ntc2018;
+    ASSERT_TRUE(l.f.salvaDatiLavoro());
+    const std::string file = l.f.fileLavoro;
+    l.f.datiDime->Hmin = std::nan("");
+    const std::string rotto = creaLavoro(l.f, t / "altri/", "Rotto");
+    ASSERT_EQ(l.f.apriLavoro(file), 1);
+    l.ui.pulisci();
+    EXPECT_EQ(l.f.apriLavoro(rotto), 0);
+    EXPECT_EQ(l.testiBox(),
+              std::vector<std::string>{caricaTesto(21641, std::string("\nDimensioni, Hmin (cm): non è un numero"))});
+    EXPECT_EQ(l.f.fileLavoro, file);   // the job open before stays open
+
+    l.f.datiSoll[2]->Mx[0] = -INFINITY;
+    ASSERT_TRUE(l.f.salvaDatiLavoro());
+    l.f.datiSoll[2]->Mx[0] = 500;
+    l.ui.pulisci();
+    ASSERT_EQ(l.f.apriLavoro(file), 1);
+    const std::string elenco = "\nSollecitazioni - Combinazioni, SLU A1, Comb. N.ro 1, Mx: infinito";
+    EXPECT_EQ(l.testiBox(), std::vector<std::string>{caricaTesto(21600, elenco)});
+    l.ui.pulisci();
+    EXPECT_TRUE(l.f.comandi.esegui(Menu::Calcoli, 433));
+    EXPECT_TRUE(l.registro.passi.empty());
+    EXPECT_EQ(l.testiBox(), std::vector<std::string>{caricaTesto(21601, elenco)});
+    l.f.datiSoll[2]->Mx[0] = 500;   // as the loads dialog stores it
+    l.f.comandi.esegui(Menu::Calcoli, 433);
+    EXPECT_FALSE(l.registro.passi.empty());
 }

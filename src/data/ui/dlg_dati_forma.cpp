@@ -210,7 +210,7 @@ bool TDlgDatiForma::sezioneInArchivio()
     return true;
 }
 
-void inputDatiForma(DatiForm& dati, QWidget* genitore)
+int inputDatiForma(DatiForm& dati, QWidget* genitore)
 {
     Proprietario* p = dati.formPrincipale;
     if (dati.dialogoFormaAperto)
@@ -219,9 +219,10 @@ void inputDatiForma(DatiForm& dati, QWidget* genitore)
         *dati.disegnoAbilitato = 0;
     if (p)
         p->ridisegna();
+    int esito = mrCancel;
     {
         TDlgDatiForma dlg(genitore, &dati);
-        dlg.ShowModal();
+        esito = dlg.ShowModal();
     }
     if (dati.dialogoFormaAperto)
         *dati.dialogoFormaAperto = 0;
@@ -229,4 +230,5 @@ void inputDatiForma(DatiForm& dati, QWidget* genitore)
         *dati.disegnoAbilitato = 1;
     if (p)
         p->ridisegna();
+    return esito;
 }

@@ -62,4 +62,5 @@ private:
 };
 
 // Shows the shape dialog; the sketch shows the field names and the cantilevers meanwhile.
-void inputDatiForma(DatiForm& dati, QWidget* genitore = nullptr);
+// Returns the dialog's modal result.
+int inputDatiForma(DatiForm& dati, QWidget* genitore = nullptr);

@@ -29,9 +29,17 @@ void TQuzeto2::registraComandiDati()
         ridisegna();
     });
     // The materials dialog is there once the program has installed the material forms.
+    // OK chooses the elements the dialog shows (an element whose copy could not be read
+    // waits for it).
     if (dialoghiMateriale().datiMateriali)
-        registra(324, [this] { datiMate->inputDati(); });
-    registra(325, [this] { inputDatiForma(*datiForm, this); });
+        registra(324, [this] {
+            if (datiMate->inputDati() == mrOk)
+                daScegliere.scelti(genereMateriale);
+        });
+    registra(325, [this] {
+        if (inputDatiForma(*datiForm, this) == mrOk)
+            daScegliere.scelti(genereSezione);
+    });
     registra(326, [this] { inputDatiDime(*datiDime, 0, this); });
     registra(327, [this] { inputDatiBicchiere(*bicchiere, this); });
     registra(328, [this] { inputDatiArmaProg(*datiArma, this); });

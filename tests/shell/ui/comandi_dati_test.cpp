@@ -1,4 +1,5 @@
 #include "data/dati_dime.h"
+#include "data/dati_form.h"
 #include "data/dati_soll.h"
 #include "data/dati_vari.h"
 #include "data/ui/dlg_dati_dime.h"
@@ -8,6 +9,7 @@
 #include "materials/dati_mate2.h"
 #include "materials/gest_materiali.h"
 #include "materials/ui/dlg_dati_materiali.h"
+#include "foundation/testi.h"
 #include "foundation/ui/gruppo_radio.h"
 #include "materials/ui/dialoghi_materiali_qt.h"
 #include "seismic/ui/dialoghi_sismici_qt.h"
@@ -155,4 +157,34 @@ TEST_F(ComandiDati, SenzaDisegnoLArmaturaDaVerificareApreIlSuoDialogo)
     f->datiMate->nomeMaterialeFondazione = "Nessun materiale";
     EXPECT_TRUE(apre(f->azione("MnDatiArmaVerif"), "TDlgDatiArmaVer"));
     EXPECT_EQ(gancioTest::mostrate("TDlgCadEsecOGL"), 0);
+}
+
+// An element whose own copy could not be read waits for the user's choice: OK in the dialog
+// that shows it chooses it, Cancel leaves it waiting, and the calculation is refused meanwhile.
+TEST_F(ComandiDati, OkInTheDialogThatShowsAnElementChoosesIt)
+{
+    EsitoCopie esito;
+    esito.illeggibili = {{{genereSezione, f->datiForm->nomeSezione}, 21648, ""},
+                         {{genereMateriale, f->datiMate->nomeMaterialeFondazione}, 21648, ""}};
+    f->daScegliere.imposta(esito);
+    auto chiudi = [&](const char* voce, int esito) {
+        gancioTest::pilotaProssima([esito](FormModale& d) { EXPECT_TRUE(d.chiudiCon(esito)); });
+        f->azione(voce)->trigger();
+        EXPECT_FALSE(gancioTest::attivo()) << voce;
+    };
+    chiudi("MnDatiForma", mrCancel);
+    chiudi("MnDatiMaterial", mrCancel);
+    EXPECT_EQ(f->daScegliere.inAttesa(*f).size(), 2u);
+    ui.pulisci();
+    f->comandi.esegui(Menu::Calcoli, 433);
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.eventi.back().testo,
+              caricaTesto(21645, "\nsezione \"" + f->datiForm->nomeSezione + "\"\nmateriale \"" +
+                                     f->datiMate->nomeMaterialeFondazione + "\""));
+
+    chiudi("MnDatiForma", mrOk);
+    ASSERT_EQ(f->daScegliere.inAttesa(*f).size(), 1u);
+    EXPECT_EQ(f->daScegliere.inAttesa(*f)[0].genere, genereMateriale);
+    chiudi("MnDatiMaterial", mrOk);
+    EXPECT_TRUE(f->daScegliere.inAttesa(*f).empty());
 }
