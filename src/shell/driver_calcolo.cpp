@@ -199,8 +199,8 @@ CombinazioniBicchiere combinazioniBicchiere(const Proprietario& p, MetodoCalcolo
 // Designs the socket, or in a verification checks the socket bars the job holds, and writes
 // its results file; false after a message when the socket material is missing, the run
 // failed or the file could not be written. A verification of a job without socket bars
-// designs them, and the results say so; a design that gives up stores no bars, nor does a
-// run whose footing passes failed (memorizza false).
+// designs them, and the results say so; a design that gives up stores no bars and takes out
+// those the job held, and a run whose footing passes failed (memorizza false) stores none.
 bool passoBicchiere(Proprietario& p, const DatiCalcolo& d, int progetto, bool memorizza)
 {
     const std::string percorso = RisulBicc::nomeFile(p.dirDatiLavoro);
@@ -250,11 +250,18 @@ bool passoBicchiere(Proprietario& p, const DatiCalcolo& d, int progetto, bool me
         erroreId(20963, percorso);
         return false;
     }
-    if (esito == 0) {
-        // The bars of the last design step never passed: the drawing and the bill keep
-        // showing the job's own.
+    if (esito == 0 && !verifica) {
+        // The bars of the last design step never passed, and those the job holds were
+        // verified by no calculation of these data: none is stored, so that the drawing,
+        // its DXF and the bill show the socket's outline and say that it has no bars. A
+        // verification that could not be made keeps the bars the engineer typed: they are
+        // data, and its report says that they were not checked.
+        if (p.datiArma->haBarreBicchiere()) {
+            p.datiArma->azzeraBarreBicchiere();
+            p.segnaModificato();
+        }
         erroreId(20988);
-    } else if (!verifica && memorizza) {
+    } else if (esito != 0 && !verifica && memorizza) {
         p.datiArma->copiaDaRisulBicc(risul.immagine());
         p.segnaModificato();
     }

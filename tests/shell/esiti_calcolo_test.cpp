@@ -591,8 +591,9 @@ TEST_F(Esiti, ASocketDesignThatGivesUpStoresNoRunawayBars)
     // carry 2·Al·fyd/(α·c/z' − 1), which is nothing when α·c/z' ≤ 1: c = (36 + 35)/2 −
     // 30/4 = 28.0, z' = 0.9·(35 − 2 − 0.4) = 29.34, α = 1, so 0.954 whatever the bars. The
     // design adds lateral bars up to the most the walls hold, nLim = trunc(50/6 + 1) = 9 of
-    // the largest listed diameter, and names the check. The job keeps its own socket bars
-    // (2 Ø10 typed each way), and the drawing and the bill with them.
+    // the largest listed diameter, and names the check. The socket bars the job had (2 Ø10
+    // each way), which this calculation did not verify, are taken out with the runaway ones:
+    // the drawing and the bill show none.
     const auto spesse = [](FormaProva& f) {
         BicchiereElemQuze& b = *f.bicchiere;
         b.Aei = b.Aes = b.Bei = b.Bes = 106;
@@ -613,9 +614,9 @@ TEST_F(Esiti, ASocketDesignThatGivesUpStoresNoRunawayBars)
     EXPECT_TRUE(e.mostrato(caricaTesto(20989, "FS1 pareti laterali esterne", "A")));
     EXPECT_EQ(e.risulBicc.origineBarre, RisulBicc::NonProgettabile);
     EXPECT_TRUE(e.mostrato(caricaTesto(20988)));
-    EXPECT_EQ(e.barreBicc[0].nOrizz1, 2);
+    EXPECT_EQ(e.barreBicc[0].nOrizz1, 0);
     EXPECT_EQ(e.barreBicc[0].nOrizz3, 0);
-    EXPECT_EQ(e.datiBicc.diamOrizzSup1, 10);
+    EXPECT_EQ(e.datiBicc.diamOrizzSup1, 0);
     EXPECT_TRUE(e.nelRiepilogo(caricaTesto(20987))) << e.riepilogo;
     EXPECT_FALSE(e.nelRiepilogo(positive));
 }
