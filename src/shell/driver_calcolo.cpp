@@ -243,7 +243,8 @@ bool passoBicchiere(Proprietario& p, const DatiCalcolo& d, int progetto, bool me
         esito = e.esito;
         risul = e.risul;
     }
-    if (esito == 0 && risul.origineBarre != RisulBicc::NonProgettabileDimensioni)
+    // A verification that could not be run stays one of the typed bars, which it keeps.
+    if (esito == 0 && !verifica && risul.origineBarre != RisulBicc::NonProgettabileDimensioni)
         risul.origineBarre = RisulBicc::NonProgettabile;
     risul.marcatore = RisulBicc::marcatoreRisultati;
     if (!risul.scriviFile(percorso)) {
@@ -392,21 +393,39 @@ void progettaVerifica(FormCalcolo& form, int progetto)
         form.creaDxfAutomatico();
     // The question says what the report concludes, so that a failed check is never passed
     // over by answering no.
-    const EsitoVerifiche esito = form.esitoVerifiche();
-    const DomandaRisultati domanda = domandaRisultati(esito);
-    if (domandaEsitoId(domanda.buona, domanda.testo, esito.negative) == IDYES)
+    const DomandaRisultati domanda = domandaRisultati(form.esitoVerifiche());
+    if (domandaEsitoTesto(domanda.buona, domanda.testo, domanda.testoCompleto()) == IDYES)
         mostraRisultati(form);
 }
 
 DomandaRisultati domandaRisultati(const EsitoVerifiche& e)
 {
+    DomandaRisultati d;
+    d.relazioneSuperata = e.relazioneSuperata;
     if (!e.noto)
-        return {};
+        return d;
+    d.buona = e.positive;
     if (e.positive)
-        return {21422, true};
-    if (e.negative == 1)
-        return {21423, false};
-    return {e.negative > 1 ? 21424 : 21425, false};
+        d.testo = 21422;
+    else if (e.negative > 0)
+        d.testo = e.negative == 1 ? 21423 : 21424, d.numero = e.negative;
+    else if (e.eseguitePositive && e.nonEseguite > 0)
+        d.testo = 21450, d.numero = e.nonEseguite;
+    else
+        d.testo = 21425;
+    return d;
+}
+
+// The report kept as the engineer changed it is not of these results: said before the
+// question, which stays last.
+std::string DomandaRisultati::testoCompleto() const
+{
+    std::string t = caricaTesto(testo, numero);
+    if (!relazioneSuperata)
+        return t;
+    const size_t domanda = t.rfind('\n');
+    const std::string nota = caricaTesto(21451, caricaTesto(10102), caricaTesto(10101));
+    return domanda == std::string::npos ? t + "\n" + nota : t.substr(0, domanda) + "\n" + nota + t.substr(domanda);
 }
 
 void mostraRisultati(FormCalcolo& form)

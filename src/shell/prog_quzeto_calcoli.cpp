@@ -77,7 +77,12 @@ void CalcoliLavoro::scriviRelazioni()
         return;
     r->leggiDatiDime();
     const std::string relazione = form_.dirDatiLavoro + caricaTesto(10102);
-    if (documenti_scritti::primaDiSovrascrivere(relazione, false) == documenti_scritti::Scelta::scrivi)
+    // A report left as the engineer changed it is still made of these results, unwritten:
+    // the verdict after the calculation is theirs, and says that the report is not.
+    relazioneSuperata_ = documenti_scritti::primaDiSovrascrivere(relazione, false) != documenti_scritti::Scelta::scrivi;
+    if (relazioneSuperata_)
+        r->valutaRelazione(0);
+    else
         r->scriviRelazione(0);
     r->scriviRelazione(1);
     r->scriviDistinta();
@@ -92,7 +97,7 @@ EsitoVerifiche CalcoliLavoro::esitoVerifiche() const
     OutQuzetRtf::Verdetto v = r->verdetto(0);
     if (!v.scritto)
         v = r->verdetto(1);
-    return {v.scritto, v.positive, v.negative};
+    return {v.scritto, v.positive, v.negative, v.nonEseguite, v.eseguitePositive, relazioneSuperata_};
 }
 
 void CalcoliLavoro::mostraTensioniTerreno()

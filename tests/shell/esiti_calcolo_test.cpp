@@ -121,19 +121,27 @@ TEST_F(Esiti, AFailureAfterTheDesignLeavesTheTypedBars)
     EXPECT_TRUE(ok.nelRiepilogo(positive));
 }
 
-TEST_F(Esiti, AServiceCheckWithoutItsTableIsSaidAndFails)
+TEST_F(Esiti, AServiceCheckWithoutItsTableIsSaidNotMadeAndIsNoFailure)
 {
     // Service checks with a rare and a quasi-permanent combination and no frequent one:
-    // the stress checks and the quasi-permanent crack check run; the frequent crack check
-    // asked for (environment 0) has no combination: printed as not made, and no positive
-    // verdict over it.
+    // the stress checks and the quasi-permanent crack check run and pass; the frequent
+    // crack check asked for (environment 0) has no combination, in each direction: printed
+    // as not made, with no negative verdict; the summary's verdict says that two checks
+    // were not made and the made ones passed, and so does the box after the run, which
+    // counts no failure.
     const EsitoLavoro e = esegui(ntc2018 + "sle 1\ncomb 5 45000 1500 800 0 0\ncomb 7 35000 1000 500 0 0\n");
     ASSERT_TRUE(e.risultati);
     EXPECT_EQ(e.risul.risulDirX.combServizio[5], 0);
     EXPECT_NE(e.risul.risulDirX.combServizio[4], 0);
-    EXPECT_TRUE(e.nelRiepilogo("Comb. freq.: nessuna combinazione, fessurazione non verificata")) << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo("Comb. freq.: nessuna combinazione, verifica a fessurazione non eseguita")) << e.riepilogo;
     EXPECT_TRUE(e.nelRiepilogo("Comb. q. per.")) << e.riepilogo;
-    EXPECT_TRUE(e.nelRiepilogo(nonPositive)) << e.riepilogo;
+    EXPECT_FALSE(e.nelRiepilogo("NEGATIVA")) << e.riepilogo;
+    EXPECT_FALSE(e.nelRiepilogo(positive)) << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo("********* VERIFICHE NON TUTTE ESEGUITE **********\n"
+                               " Le verifiche eseguite sono tutte positive; 2 verifiche non sono state eseguite (il motivo è "
+                               "detto sopra)."))
+        << e.riepilogo;
+    EXPECT_TRUE(e.mostrato(caricaTesto(21450, 2)));
 }
 
 // NTC 2018, Approach 1, 12 Ø12 each way verified under a centred 84 t with moments;
@@ -172,8 +180,11 @@ TEST_F(Esiti, FrequentAndQuasiPermanentTablesAreCheckedWithoutARareOne)
     EXPECT_EQ(x.combServizio[5], 1);
     EXPECT_LT(x.tensMinServizio[1], 0);
     EXPECT_EQ(x.verFess[1], 0);
-    EXPECT_TRUE(e.nelRiepilogo("Comb. rara: nessuna combinazione, tensione nel cls non verificata")) << e.riepilogo;
-    EXPECT_TRUE(e.nelRiepilogo(nonPositive)) << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo("Comb. rara: nessuna combinazione, verifica della tensione nel cls non eseguita"))
+        << e.riepilogo;
+    // The failed check counts, the ones not made are said beside it.
+    EXPECT_TRUE(e.nelRiepilogo(nonPositive + "\n Inoltre 4 verifiche non sono state eseguite (il motivo è detto sopra)."))
+        << e.riepilogo;
     EXPECT_FALSE(e.nelRiepilogo(positive));
 
     const EsitoLavoro conRara = esegui(servizioN2 + "comb 5 60000 2000 1000 0 0\n");
