@@ -7,9 +7,7 @@
 
 DatiArmaQuz::DatiArmaQuz(Proprietario* formPrincipale) : BaseFile(formPrincipale)
 {
-    barreBicc1 = {};
-    barreBicc2 = {};
-    datiBicc = {};
+    azzeraBarreBicchiere();
     leggiDefault();
 }
 
@@ -170,6 +168,26 @@ void DatiArmaQuz::azzeraArmature()
     armaturaY.azzera();
     numFilePunz = 1;
     inclinazionePunz = 45;
+}
+
+void DatiArmaQuz::azzeraBarreBicchiere()
+{
+    barreBicc1 = {};
+    barreBicc2 = {};
+    datiBicc = {};
+}
+
+bool DatiArmaQuz::haBarreBicchiere() const
+{
+    const DatiBicc& d = datiBicc;
+    auto barre = [](int n, double diam) { return n > 0 && diam > 0; };
+    for (const ArmaturaBicchiere* r : {&barreBicc1, &barreBicc2}) {
+        const int orizz = r->nOrizz1 + r->nOrizz2 + r->nOrizz3 + r->nOrizz4;
+        if (barre(r->nVertPilastrini, d.diamVertPilastrini) || barre(r->nVertPareti, r->diamVertPareti) ||
+            barre(orizz, std::max(d.diamOrizzSup1, d.diamOrizzSup2)))
+            return true;
+    }
+    return barre(d.nOrizzInf, d.diamOrizzInf);
 }
 
 void DatiArmaQuz::leggiDefault()

@@ -29,6 +29,10 @@ public:
     void leggiDefault();
     void salvaDefault();
     void azzeraArmature();
+    // The socket bars as a job that was never designed has them: none.
+    void azzeraBarreBicchiere();
+    // Whether the record holds a socket bar of some count and diameter.
+    bool haBarreBicchiere() const;
     // From the footing results image (7,056 bytes) and the socket results image (2,040
     // bytes); 0 and nothing copied when the image is shorter.
     int copiaDaRisulQuz(const std::vector<uint8_t>& risultati);

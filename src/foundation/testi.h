@@ -117,6 +117,11 @@ int domandaEsitoId(bool buono, int numero, const A&... a)
     if (t.empty()) { testoMancante(numero, "Warnings"); return 7; }
     return domandaBoxId(numero, buono ? 4 : 5, formatta(t, a...));
 }
+// The same with its text already made.
+inline int domandaEsitoTesto(bool buono, int numero, const std::string& testo)
+{
+    return domandaBoxId(numero, buono ? 4 : 5, testo);
+}
 // A yes/no/cancel question by number (IDYES, IDNO, IDCANCEL); missing text answers IDCANCEL.
 template <typename... A>
 int domandaAnnullaId(int numero, const A&... a)

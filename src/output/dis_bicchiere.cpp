@@ -104,20 +104,6 @@ void DisBicchiere::disegnaSezione(double x, double y, int senzaQuote, double c, 
     }
 }
 
-bool DisBicchiere::conFerri() const
-{
-    const DatiArmaQuz& a = *arma_;
-    const DatiBicc& d = a.datiBicc;
-    auto barre = [](int n, double diam) { return n > 0 && diam > 0; };
-    for (const ArmaturaBicchiere* r : {&a.barreBicc1, &a.barreBicc2}) {
-        const int orizz = r->nOrizz1 + r->nOrizz2 + r->nOrizz3 + r->nOrizz4;
-        if (barre(r->nVertPilastrini, d.diamVertPilastrini) || barre(r->nVertPareti, r->diamVertPareti) ||
-            barre(orizz, std::max(d.diamOrizzSup1, d.diamOrizzSup2)))
-            return true;
-    }
-    return barre(d.nOrizzInf, d.diamOrizzInf);
-}
-
 void DisBicchiere::disegna(double x, double y, int contatore)
 {
     const BicchiereElemQuze& b = *b_;
@@ -134,7 +120,7 @@ void DisBicchiere::disegna(double x, double y, int contatore)
     disegnaPianta(xP, yV, 0, h);
     // A socket the design could not reinforce has no bars to draw, label or bill: its
     // outline, and the drawing says so.
-    if (!conFerri()) {
+    if (!a.haBarreBicchiere()) {
         quote_->setLayerCorrente(nomeLayer(5));
         // Centred under the three views, below their titles.
         quote_->inserisciTestoH(float((xA + xP + b.Aei) / 2), float(yV - 9 * h), caricaTesto(21700), 6);

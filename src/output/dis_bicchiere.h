@@ -46,7 +46,6 @@ private:
     void etichetta(double x1, double y, double x2, const std::string& testo);
     // A labelled bar shape, for the bill: n bars of diameter diam, each of that length.
     void segnaSagoma(const char* descrizione, int pos, int n, double diam, double lunghezza);
-    bool conFerri() const;
     std::string nomeLayer(int indice) const;
     ListeFerro liste() const;
 

@@ -87,6 +87,8 @@ public:
     int stileSimbolo = 6;
     // The negative verdicts ("VERIFICA NEGATIVA") written so far.
     int verificheNegative = 0;
+    // The checks said not made (no combination to make them with, ...) written so far.
+    int verificheNonEseguite = 0;
 
 private:
     void costruisciStili();

@@ -89,7 +89,39 @@ bool OutQuzetRtf::leggiRisultati()
     return true;
 }
 
+// The closing verdict: every check made and passed, some failed, or all those made passed
+// and some could not be made; the checks not made are counted either way.
+void OutQuzetRtf::scriviVerdetto(FileRtf* doc, int esito, int nonEseguite)
+{
+    if (esito == 0 && nonEseguite == 0) {
+        doc->scriviParagrafo(2, "VERIFICHE TUTTE POSITIVE");
+        return;
+    }
+    const std::string quante = nonEseguite == 1 ? std::string("una verifica non è stata eseguita")
+                                                : formatta("%d verifiche non sono state eseguite", nonEseguite);
+    doc->setStileAvviso();
+    if (esito == 0) {
+        doc->scriviParagrafo(2, "********* VERIFICHE NON TUTTE ESEGUITE **********");
+        doc->scriviParagrafo(1, "Le verifiche eseguite sono tutte positive; %s (il motivo è detto sopra).", quante);
+    } else {
+        doc->scriviParagrafo(2, "********* VERIFICHE NON TUTTE POSITIVE **********");
+        if (nonEseguite > 0)
+            doc->scriviParagrafo(1, "Inoltre %s (il motivo è detto sopra).", quante);
+    }
+    doc->resetStileAvviso();
+}
+
 int OutQuzetRtf::scriviRelazione(int kind)
+{
+    return componi(kind, true);
+}
+
+int OutQuzetRtf::valutaRelazione(int kind)
+{
+    return componi(kind, false);
+}
+
+int OutQuzetRtf::componi(int kind, bool salva)
 {
     verdetti_[kind != 0 ? 1 : 0] = {};
     if (!leggiRisultati())
@@ -156,17 +188,15 @@ int OutQuzetRtf::scriviRelazione(int kind)
         doc.resetStileAvviso();
         esito = 1;
     }
-    // Without the checks no verdict exists, so none is written.
-    verdetti_[kind != 0 ? 1 : 0] = {verifiche, verifiche && esito == 0, doc.verificheNegative};
-    if (verifiche) {
-        if (esito == 0) {
-            doc.scriviParagrafo(2, "VERIFICHE TUTTE POSITIVE");
-        } else {
-            doc.setStileAvviso();
-            doc.scriviParagrafo(2, "********* VERIFICHE NON TUTTE POSITIVE **********");
-            doc.resetStileAvviso();
-        }
-    }
+    // Without the checks no verdict exists, so none is written. A check that could not be
+    // made is no failure, but the verdict is positive only when every check was made.
+    const int nonEseguite = verifiche ? doc.verificheNonEseguite : 0;
+    verdetti_[kind != 0 ? 1 : 0] = {verifiche, verifiche && esito == 0 && nonEseguite == 0, doc.verificheNegative,
+                                    nonEseguite, verifiche && esito == 0};
+    if (verifiche)
+        scriviVerdetto(&doc, esito, nonEseguite);
+    if (!salva)
+        return 1;
     if (!doc.salva())
         return 0;
     // The report may be edited in the report editor: what the program wrote is recorded, so

@@ -52,11 +52,16 @@ public:
 
     // kind 0 the report, 1 the results summary; 1 when saved.
     int scriviRelazione(int kind) override;
+    // The same document made from the current results and not written, for its verdict: a
+    // report the engineer chose to keep as it is still gets the verdict of these results.
+    int valutaRelazione(int kind);
     // The closing verdict of the last document of that kind written with its checks.
     struct Verdetto {
         bool scritto = false;   // the document printed its checks and their verdict
-        bool positive = false;  // "VERIFICHE TUTTE POSITIVE"
+        bool positive = false;  // "VERIFICHE TUTTE POSITIVE": every check made and passed
         int negative = 0;       // "VERIFICA NEGATIVA" verdicts printed
+        int nonEseguite = 0;    // checks said not made
+        bool eseguitePositive = false;  // every check made passed (some may not be made)
     };
     Verdetto verdetto(int kind) const { return verdetti_[kind != 0 ? 1 : 0]; }
     int scriviDistinta() override;
@@ -167,6 +172,8 @@ protected:
 private:
     std::array<Verdetto, 2> verdetti_{};
     void inserisciSchizzo(FileRtf* doc);
+    void scriviVerdetto(FileRtf* doc, int esito, int nonEseguite);
+    int componi(int kind, bool salva);
     void apriDocumento(const std::string& percorso, bool sempreEditor);
     void scriviFamiglieCombinazioni(FileRtf* doc, const Materiale* materiale, int kind);
     void scriviRigheArmatura(FileRtf* doc);

@@ -87,13 +87,14 @@ int OutQuzetRtf::scriviVerificheSLE(FileRtf* doc, const RisulDir& d, const Mater
         const auto& ok = d.verTensioni;  // rare cls, q.perm, rare steel
         const auto& s = d.tensServizio;  // rare cls, rare steel, q.perm
         const std::string& u = umForzaRelazione;
-        // A check asked for whose table has no combination was not made: said, and not a pass.
+        // A check asked for whose table has no combination was not made: said, and neither
+        // a pass nor a failure.
         if (!c[0])
-            rosso(doc, 1, "Comb. rara: nessuna combinazione, tensione nel cls non verificata");
+            nonEseguita(doc, 1, "Comb. rara: nessuna combinazione, verifica della tensione nel cls non eseguita");
         if (!c[2])
-            rosso(doc, 1, "Comb. rara: nessuna combinazione, tensione nell'acciaio non verificata");
+            nonEseguita(doc, 1, "Comb. rara: nessuna combinazione, verifica della tensione nell'acciaio non eseguita");
         if (!c[1])
-            rosso(doc, 1, "Comb. q. per.: nessuna combinazione, tensione nel cls non verificata");
+            nonEseguita(doc, 1, "Comb. q. per.: nessuna combinazione, verifica della tensione nel cls non eseguita");
         if (c[0])
             doc->scriviParagrafo(1, ok[0] ? "Comb. rara n.ro %d: M=%.*f %sm;  Tens. cls= %.2f < %.2f•fck = %.2f %s"
                                           : "Comb. rara n.ro %d: M=%.*f %sm;  Tens. cls= %.2f > %.2f•fck = %.2f %s",
@@ -118,11 +119,15 @@ int OutQuzetRtf::scriviVerificheSLE(FileRtf* doc, const RisulDir& d, const Mater
                                           : "Comb. q. per n.ro %d: M=%.*f %sm;   Tens. cls= %.2f > %.2f•fck = %.2f %s",
                                  c[1], decimaliForze, momento(mom[1]), u, T(s[2]), lim.clsQPerm, T(lim.clsQPerm * m->fck),
                                  umTensione);
-        if (c[0] && ok[0] && c[1] && ok[1] && c[2] && ok[2]) {
-            doc->scriviParagrafo(1, "VERIFICHE POSITIVE");
-        } else {
+        const bool fallita = (c[0] && !ok[0]) || (c[1] && !ok[1]) || (c[2] && !ok[2]);
+        const int eseguite = (c[0] != 0) + (c[1] != 0) + (c[2] != 0);
+        if (fallita) {
             negativa(doc, 1);
             esito = 1;
+        } else if (eseguite == 3) {
+            doc->scriviParagrafo(1, "VERIFICHE POSITIVE");
+        } else if (eseguite > 0) {
+            doc->scriviParagrafo(1, "VERIFICHE ESEGUITE POSITIVE");
         }
     }
     esito |= scriviFessurazione(doc, d, m, lim.w, direzione);
@@ -173,20 +178,19 @@ int OutQuzetRtf::scriviFessurazione(FileRtf* doc, const RisulDir& d, const Mater
     doc->scriviParagrafo(2, "Verifiche S.L.E. fessurazione");
     bool fessurata = false;
     int esito = 0;
-    static const char* const nonEseguita[] = {"Comb. freq.: nessuna combinazione, fessurazione non verificata ",
-                                              "Comb. q. per.: nessuna combinazione, fessurazione non verificata ",
-                                              "Comb. Rare.: nessuna combinazione, fessurazione non verificata "};
+    static const char* const senzaCombinazioni[] = {"Comb. freq.: nessuna combinazione, verifica a fessurazione non eseguita",
+                                                    "Comb. q. per.: nessuna combinazione, verifica a fessurazione non eseguita",
+                                                    "Comb. Rare.: nessuna combinazione, verifica a fessurazione non eseguita"};
     for (size_t i = 0; i < controlli.size(); ++i) {
         const C& k = controlli[i];
         if (k.tipo == C::Nessuno)
             continue;
         if (i > 0 && controlli[0].tipo != C::Nessuno)
             doc->scriviParagrafo(1, "");
-        // A check asked for whose table has no combination was not made: said, and not a pass.
+        // A check asked for whose table has no combination was not made: said, and neither
+        // a pass nor a failure.
         if (numeroFess(d, k.comb) == 0) {
-            rosso(doc, 1, nonEseguita[static_cast<size_t>(k.comb)]);
-            negativa(doc, 0);
-            esito = 1;
+            nonEseguita(doc, 1, senzaCombinazioni[static_cast<size_t>(k.comb)]);
             continue;
         }
         scriviCombinazioneFessure(doc, fessurata, d, m, k.comb, c);

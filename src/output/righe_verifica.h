@@ -59,6 +59,14 @@ void rosso(FileRtf* doc, int righe, const std::string& fmt, const A&... a)
 
 inline void negativa(FileRtf* doc, int righe) { rosso(doc, righe, verdetto(doc, righe, 20782)); }
 
+// A check that could not be made says so and why: neither passed nor failed, it keeps the
+// closing verdict from being positive without counting as a failure.
+inline void nonEseguita(FileRtf* doc, int righe, const std::string& testo)
+{
+    rosso(doc, righe, testo);
+    ++doc->verificheNonEseguite;
+}
+
 }  // namespace verifica
 
 // The bars of one direction that work in bending, as area and as bars.

@@ -64,8 +64,16 @@ int OutQuzetRtf::scriviDistinta()
                 o.righePerPaginaRelazione, o.inserisciNumeroPagina, o.distanzaNumeroPagina);
     doc.scriviTitolo(caricaTesto(20013, form->nomeLavoro), 100, 1);
     std::vector<GruppoDistinta> gruppi = gruppiDistinta(*form->datiArma, disegno, *materiale);
-    if (form->bicchiere && form->bicchiere->presente)
+    if (form->bicchiere && form->bicchiere->presente) {
         aggiungiGruppiBicchiere(gruppi, disegno.bicchiere, bicchiere->tipoAcciaioBarre);
+        // The bill travels without the report: a socket whose bars the drawing does not
+        // show is said to have none, not priced as concrete alone without a word.
+        if (disegno.bicchiere.empty()) {
+            doc.setStileAvviso();
+            doc.scriviParagrafo(2, caricaTesto(21700));
+            doc.resetStileAvviso();
+        }
+    }
     scriviCorpoDistinta(&doc, gruppi, c);
     return doc.salva();
 }

@@ -28,4 +28,6 @@ public:
 
 private:
     ProgQuzeto& form_;
+    // The last calculation left the report on disk as the engineer changed it.
+    bool relazioneSuperata_ = false;
 };

@@ -199,8 +199,8 @@ CombinazioniBicchiere combinazioniBicchiere(const Proprietario& p, MetodoCalcolo
 // Designs the socket, or in a verification checks the socket bars the job holds, and writes
 // its results file; false after a message when the socket material is missing, the run
 // failed or the file could not be written. A verification of a job without socket bars
-// designs them, and the results say so; a design that gives up stores no bars, nor does a
-// run whose footing passes failed (memorizza false).
+// designs them, and the results say so; a design that gives up stores no bars and takes out
+// those the job held, and a run whose footing passes failed (memorizza false) stores none.
 bool passoBicchiere(Proprietario& p, const DatiCalcolo& d, int progetto, bool memorizza)
 {
     const std::string percorso = RisulBicc::nomeFile(p.dirDatiLavoro);
@@ -243,18 +243,26 @@ bool passoBicchiere(Proprietario& p, const DatiCalcolo& d, int progetto, bool me
         esito = e.esito;
         risul = e.risul;
     }
-    if (esito == 0 && risul.origineBarre != RisulBicc::NonProgettabileDimensioni)
+    // A verification that could not be run stays one of the typed bars, which it keeps.
+    if (esito == 0 && !verifica && risul.origineBarre != RisulBicc::NonProgettabileDimensioni)
         risul.origineBarre = RisulBicc::NonProgettabile;
     risul.marcatore = RisulBicc::marcatoreRisultati;
     if (!risul.scriviFile(percorso)) {
         erroreId(20963, percorso);
         return false;
     }
-    if (esito == 0) {
-        // The bars of the last design step never passed: the drawing and the bill keep
-        // showing the job's own.
+    if (esito == 0 && !verifica) {
+        // The bars of the last design step never passed, and those the job holds were
+        // verified by no calculation of these data: none is stored, so that the drawing,
+        // its DXF and the bill show the socket's outline and say that it has no bars. A
+        // verification that could not be made keeps the bars the engineer typed: they are
+        // data, and its report says that they were not checked.
+        if (p.datiArma->haBarreBicchiere()) {
+            p.datiArma->azzeraBarreBicchiere();
+            p.segnaModificato();
+        }
         erroreId(20988);
-    } else if (!verifica && memorizza) {
+    } else if (esito != 0 && !verifica && memorizza) {
         p.datiArma->copiaDaRisulBicc(risul.immagine());
         p.segnaModificato();
     }
@@ -292,11 +300,11 @@ int chiediRisultati(const EsitoVerifiche& esito, const std::vector<std::string>&
 {
     const DomandaRisultati domanda = domandaRisultati(esito);
     if (mancanti.empty())
-        return domandaEsitoId(domanda.buona, domanda.testo, esito.negative);
+        return domandaEsitoTesto(domanda.buona, domanda.testo, domanda.testoCompleto());
     std::string elenco;
     for (size_t i = 0; i < mancanti.size(); ++i)
         elenco += (i == 0 ? "" : i + 1 == mancanti.size() ? " e " : ", ") + mancanti[i];
-    return domandaBoxId(domanda.testo, 5, caricaTesto(21630, elenco) + "\n" + caricaTesto(domanda.testo, esito.negative));
+    return domandaBoxId(domanda.testo, 5, caricaTesto(21630, elenco) + "\n" + domanda.testoCompleto());
 }
 
 // The calculation's input from the job's records; false after its message.
@@ -397,19 +405,40 @@ void progettaVerifica(FormCalcolo& form, int progetto)
     const std::vector<std::string> mancanti = form.scriviRelazioni();
     if (p.datiCad && p.datiCad->creaSempreDxf)
         form.creaDxfAutomatico();
+    // The question says what the report concludes, so that a failed check is never passed
+    // over by answering no.
     if (chiediRisultati(form.esitoVerifiche(), mancanti) == IDYES)
         mostraRisultati(form);
 }
 
 DomandaRisultati domandaRisultati(const EsitoVerifiche& e)
 {
+    DomandaRisultati d;
+    d.relazioneSuperata = e.relazioneSuperata;
     if (!e.noto)
-        return {};
+        return d;
+    d.buona = e.positive;
     if (e.positive)
-        return {21422, true};
-    if (e.negative == 1)
-        return {21423, false};
-    return {e.negative > 1 ? 21424 : 21425, false};
+        d.testo = 21422;
+    else if (e.negative > 0)
+        d.testo = e.negative == 1 ? 21423 : 21424, d.numero = e.negative;
+    else if (e.eseguitePositive && e.nonEseguite > 0)
+        d.testo = 21450, d.numero = e.nonEseguite;
+    else
+        d.testo = 21425;
+    return d;
+}
+
+// The report kept as the engineer changed it is not of these results: said before the
+// question, which stays last.
+std::string DomandaRisultati::testoCompleto() const
+{
+    std::string t = caricaTesto(testo, numero);
+    if (!relazioneSuperata)
+        return t;
+    const size_t domanda = t.rfind('\n');
+    const std::string nota = caricaTesto(21451, caricaTesto(10102), caricaTesto(10101));
+    return domanda == std::string::npos ? t + "\n" + nota : t.substr(0, domanda) + "\n" + nota + t.substr(domanda);
 }
 
 void mostraRisultati(FormCalcolo& form)

@@ -13,18 +13,25 @@
 class Proprietario;
 class DatiArmaQuz;
 
-// The closing verdict of the report just written: its checks all positive, or how many
-// of them it prints negative.
+// The closing verdict of the calculation just made, as its report gives it: its checks all
+// positive, how many of them it prints negative, how many it could not make; and whether
+// the report on disk is another, kept as the engineer changed it.
 struct EsitoVerifiche {
-    bool noto = false;      // a report was written with its checks
+    bool noto = false;      // the report was made with its checks
     bool positive = false;  // "VERIFICHE TUTTE POSITIVE"
     int negative = 0;       // "VERIFICA NEGATIVA" verdicts printed
+    int nonEseguite = 0;    // checks said not made
+    bool eseguitePositive = false;   // every check made passed
+    bool relazioneSuperata = false;  // the report on disk is not of these results
 };
 // The question after a run, with its outcome: the text number (20051 when no verdict is
-// known) and whether the outcome is good.
+// known) with its count, whether the outcome is good, and the whole text.
 struct DomandaRisultati {
     int testo = 20051;
     bool buona = true;
+    int numero = 0;
+    std::string testoCompleto() const;
+    bool relazioneSuperata = false;
 };
 DomandaRisultati domandaRisultati(const EsitoVerifiche& e);
 

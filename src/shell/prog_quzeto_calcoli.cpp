@@ -81,9 +81,13 @@ std::vector<std::string> CalcoliLavoro::scriviRelazioni()
         if (!esito)
             mancanti.push_back(caricaTesto(descrizione, caricaTesto(file)));
     };
-    // A report the engineer chose to keep as it is was not meant to be written.
     const std::string relazione = form_.dirDatiLavoro + caricaTesto(10102);
-    if (documenti_scritti::primaDiSovrascrivere(relazione, false) == documenti_scritti::Scelta::scrivi)
+    // A report left as the engineer changed it is still made of these results, unwritten:
+    // the verdict after the calculation is theirs, and says that the report is not.
+    relazioneSuperata_ = documenti_scritti::primaDiSovrascrivere(relazione, false) != documenti_scritti::Scelta::scrivi;
+    if (relazioneSuperata_)
+        r->valutaRelazione(0);
+    else
         scritto(r->scriviRelazione(0), 21631, 10102);
     scritto(r->scriviRelazione(1), 21632, 10101);
     scritto(r->scriviDistinta(), 21633, 10103);
@@ -99,7 +103,7 @@ EsitoVerifiche CalcoliLavoro::esitoVerifiche() const
     OutQuzetRtf::Verdetto v = r->verdetto(0);
     if (!v.scritto)
         v = r->verdetto(1);
-    return {v.scritto, v.positive, v.negative};
+    return {v.scritto, v.positive, v.negative, v.nonEseguite, v.eseguitePositive, relazioneSuperata_};
 }
 
 void CalcoliLavoro::mostraTensioniTerreno()

@@ -151,12 +151,13 @@ TEST_F(Sle, ACrackOfTheNtcPrintsTheTermsOfEurocode2)
     }
 }
 
-TEST_F(Sle, ACheckWhoseTableHasNoCombinationIsSaidNotMadeAndFails)
+TEST_F(Sle, ACheckWhoseTableHasNoCombinationIsSaidNotMadeAndNeitherPassesNorFails)
 {
     // Rare and quasi-permanent tables with combinations, the frequent one empty: the
     // results hold no frequent combination (0). Environment 0, not sensitive: the frequent
-    // width against w3 is asked for and cannot be made: said so, and no positive verdict;
-    // the quasi-permanent one against w2 = 0.3 mm passes.
+    // width against w3 is asked for and cannot be made: said so and counted as not made,
+    // with no verdict of its own (neither passed nor failed); the quasi-permanent one
+    // against w2 = 0.3 mm passes.
     lavoro.vari.ambiente = 0;
     lavoro.vari.sensibArma = 0;
     d.combServizio = {1, 2, 1, 1, 2, 0};
@@ -166,22 +167,34 @@ TEST_F(Sle, ACheckWhoseTableHasNoCombinationIsSaidNotMadeAndFails)
     d.verFess = {1, 1, 1};
     d.aperturaFess = {0, 0.12, 0.15};
     const Materiale& m = lavoro.materiale();
-    EXPECT_EQ(writer.scriviVerificheSLE(&doc, d, &m, 0), 1);
+    EXPECT_EQ(writer.scriviVerificheSLE(&doc, d, &m, 0), 0);
     const std::string t = testo();
-    EXPECT_NE(t.find("Comb. freq.: nessuna combinazione, fessurazione non verificata " + caricaTesto(20782)),
-              std::string::npos) << t;
+    EXPECT_NE(t.find("Comb. freq.: nessuna combinazione, verifica a fessurazione non eseguita\n"), std::string::npos) << t;
+    EXPECT_EQ(t.find("NEGATIVA"), std::string::npos) << t;
     EXPECT_EQ(t.find("w3="), std::string::npos) << t;
     EXPECT_NE(t.find("wk=sr,max•(esm-ecm)=0.1200 mm < w2=0.3 mm  => VERIFICA POSITIVA"), std::string::npos) << t;
+    EXPECT_EQ(doc.verificheNonEseguite, 1);
+    EXPECT_EQ(doc.verificheNegative, 0);
 
-    // No quasi-permanent table either: its stress check is said not made, the rare ones
-    // keep their lines, and the stress block's verdict is not positive.
+    // No quasi-permanent table either: its stress check and both crack checks are said not
+    // made, the rare ones keep their lines, and the stress block says that only the checks
+    // made passed.
     vista.documento.blocchi.clear();
     d.combServizio = {1, 0, 1, 0, 0, 0};
-    EXPECT_EQ(writer.scriviVerificheSLE(&doc, d, &m, 0), 1);
+    EXPECT_EQ(writer.scriviVerificheSLE(&doc, d, &m, 0), 0);
     const std::string t2 = testo();
-    EXPECT_NE(t2.find("Comb. q. per.: nessuna combinazione, tensione nel cls non verificata"), std::string::npos) << t2;
+    EXPECT_NE(t2.find("Comb. q. per.: nessuna combinazione, verifica della tensione nel cls non eseguita"), std::string::npos)
+        << t2;
     EXPECT_NE(t2.find("Comb. rara n.ro 1:"), std::string::npos) << t2;
-    EXPECT_EQ(t2.find("VERIFICHE POSITIVE"), std::string::npos) << t2;
+    EXPECT_NE(t2.find(" VERIFICHE ESEGUITE POSITIVE\n"), std::string::npos) << t2;
+    EXPECT_EQ(t2.find("NEGATIVA"), std::string::npos) << t2;
+    EXPECT_EQ(doc.verificheNonEseguite, 1 + 3);
+
+    // A made check that fails still fails beside one not made.
+    vista.documento.blocchi.clear();
+    d.verTensioni = {0, 1, 1};
+    EXPECT_EQ(writer.scriviVerificheSLE(&doc, d, &m, 0), 1);
+    EXPECT_NE(testo().find(caricaTesto(20782)), std::string::npos) << testo();
 }
 
 // zeta = 1 - beta1 beta2 (fc/sigma_t)² has the floor 0.4: where the floor holds, the line

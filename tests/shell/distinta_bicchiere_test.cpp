@@ -1,9 +1,15 @@
 // The reference socket job run through the design driver: every socket bar the DXF labels
 // is one bill row with the label's count and one bar's length, as ezdxf reads the file;
-// the precast column has no starter bars; no cause is reported twice.
+// the precast column has no starter bars; a socket redesigned into failure keeps no bars
+// of its earlier design; no cause is reported twice.
 #include "lavori_riferimento.h"
 
 #include "data/bicchiere_elem_quze.h"
+#include "data/dati_arma_quz.h"
+#include "drawing/esec_base.h"
+#include "output/out_quzet_rtf.h"
+#include "shell/driver_calcolo.h"
+#include "shell/impronta_risultati.h"
 #include "common/fixtures.h"
 #include "foundation/testi.h"
 #include "output/testo_documento.h"
@@ -106,6 +112,88 @@ TEST(DistintaBicchiere, TheBillListsTheSocketBarsAsTheDrawingLabelsThem)
     for (const std::string& r : dxf)
         EXPECT_EQ(r.find("ferri di ripresa"), std::string::npos) << r;
     EXPECT_EQ(testoRtf(e.cartella + "Distinta.rtf").find("Ferri di ripresa"), std::string::npos);
+}
+
+// What a site receives of the socket: whether the job holds socket bars, the labels of the
+// DXF the calculation writes (read by ezdxf), and the bill.
+struct DocumentiBicchiere {
+    bool barre = false;
+    std::vector<std::string> dxf;
+    std::string distinta;
+};
+
+DocumentiBicchiere documenti(FormaProva& f)
+{
+    DocumentiBicchiere d;
+    d.barre = f.datiArma->haBarreBicchiere();
+    d.dxf = testiDxf(f.dirDatiLavoro + f.nomeLavoro + ".dxf");
+    d.distinta = testoRtf(f.dirDatiLavoro + "Distinta.rtf");
+    return d;
+}
+
+// The labels of the socket's bar details, which every detail of a socket with bars has.
+bool etichetteBarreBicchiere(const std::vector<std::string>& dxf)
+{
+    return std::any_of(dxf.begin(), dxf.end(), [](const std::string& r) {
+        return r.find("verticali nei pilastrini") != std::string::npos || r.find("orizz. metà") != std::string::npos;
+    });
+}
+
+// A socket designed, then made shallower and designed again, which it cannot be: the bars of
+// the first design were verified by no calculation of the socket as it now is. Before, the
+// job kept them: the DXF and the bill carried them re-cut to the new socket with no word,
+// also after the job was opened again. Now the drawing shows the socket's outline with the
+// note of a socket without bars, the bill lists none and says why, saved and reopened alike.
+TEST(DistintaBicchiere, ASocketRedesignedIntoFailureKeepsNoBarsOfItsOldDesign)
+{
+    CartellaTemporanea prova;
+    // A 60 x 60 column in a socket fitted to it (gaps 3 and 5 cm, walls 10 cm), N 1000 kN,
+    // My 150 kN·m (101,971.62 kg and 15,295.74 kg·m).
+    const std::string lavoro = "pilastro 60 60\nbicchiere 1\npareti 3 5 10 10\ncomb 2 101971.62 0 15295.74 0 0\ndxf 1\n";
+    const auto alto80 = [](FormaProva& f) { f.bicchiere->He = f.bicchiere->Hi = 80; };
+    DocumentiBicchiere progettato, fallito, riaperto;
+    bool aggiornati = false;
+    const EsitoLavoro e = eseguiLavoro(lavoro, prova / "bicchiere", alto80, [&](FormaProva& f) {
+        progettato = documenti(f);
+        f.bicchiere->He = f.bicchiere->Hi = 50;
+        f.segnaModificato();
+        progettaVerifica(f.calcoli, 1);
+        fallito = documenti(f);
+        // Saved and opened again: the drawing's DXF and the bill written anew from the job.
+        const std::string file = f.fileLavoro;
+        ASSERT_TRUE(f.salvaLavoro());
+        ASSERT_EQ(f.apriLavoro(file), 1);
+        aggiornati = impronta_risultati::aggiornati(f);
+        std::remove((f.dirDatiLavoro + f.nomeLavoro + ".dxf").c_str());
+        std::remove((f.dirDatiLavoro + "Distinta.rtf").c_str());
+        f.esecutivo()->creaDxfAutomatico();
+        ASSERT_EQ(f.relazione()->scriviDistinta(), 1);
+        riaperto = documenti(f);
+    });
+    ASSERT_TRUE(progettato.barre);
+    EXPECT_TRUE(etichetteBarreBicchiere(progettato.dxf));
+    EXPECT_FALSE(righeBicchiere(progettato.distinta).empty()) << progettato.distinta;
+
+    EXPECT_TRUE(e.mostrato(caricaTesto(20988)));
+    ASSERT_TRUE(e.risultatiBicc);
+    EXPECT_NE(e.risulBicc.origineBarre, RisulBicc::Progettate);
+    // The results of the failed run stay those of the job's data, which it can print.
+    EXPECT_TRUE(aggiornati);
+    const struct {
+        const char* nome;
+        const DocumentiBicchiere& d;
+    } casi[] = {{"dopo il progetto non riuscito", fallito}, {"riaperto", riaperto}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_FALSE(c.d.barre);
+        ASSERT_FALSE(c.d.dxf.empty());
+        EXPECT_EQ(c.d.dxf[0], "errori 0");
+        EXPECT_FALSE(etichetteBarreBicchiere(c.d.dxf));
+        EXPECT_TRUE(std::find(c.d.dxf.begin(), c.d.dxf.end(), "TESTO1|" + caricaTesto(21700)) != c.d.dxf.end());
+        EXPECT_TRUE(std::find(c.d.dxf.begin(), c.d.dxf.end(), "TESTO1|Sezione A-A") != c.d.dxf.end());
+        EXPECT_TRUE(righeBicchiere(c.d.distinta).empty()) << c.d.distinta;
+        EXPECT_NE(c.d.distinta.find(caricaTesto(21700)), std::string::npos) << c.d.distinta;
+    }
 }
 
 }  // namespace

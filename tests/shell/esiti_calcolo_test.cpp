@@ -121,19 +121,27 @@ TEST_F(Esiti, AFailureAfterTheDesignLeavesTheTypedBars)
     EXPECT_TRUE(ok.nelRiepilogo(positive));
 }
 
-TEST_F(Esiti, AServiceCheckWithoutItsTableIsSaidAndFails)
+TEST_F(Esiti, AServiceCheckWithoutItsTableIsSaidNotMadeAndIsNoFailure)
 {
     // Service checks with a rare and a quasi-permanent combination and no frequent one:
-    // the stress checks and the quasi-permanent crack check run; the frequent crack check
-    // asked for (environment 0) has no combination: printed as not made, and no positive
-    // verdict over it.
+    // the stress checks and the quasi-permanent crack check run and pass; the frequent
+    // crack check asked for (environment 0) has no combination, in each direction: printed
+    // as not made, with no negative verdict; the summary's verdict says that two checks
+    // were not made and the made ones passed, and so does the box after the run, which
+    // counts no failure.
     const EsitoLavoro e = esegui(ntc2018 + "sle 1\ncomb 5 45000 1500 800 0 0\ncomb 7 35000 1000 500 0 0\n");
     ASSERT_TRUE(e.risultati);
     EXPECT_EQ(e.risul.risulDirX.combServizio[5], 0);
     EXPECT_NE(e.risul.risulDirX.combServizio[4], 0);
-    EXPECT_TRUE(e.nelRiepilogo("Comb. freq.: nessuna combinazione, fessurazione non verificata")) << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo("Comb. freq.: nessuna combinazione, verifica a fessurazione non eseguita")) << e.riepilogo;
     EXPECT_TRUE(e.nelRiepilogo("Comb. q. per.")) << e.riepilogo;
-    EXPECT_TRUE(e.nelRiepilogo(nonPositive)) << e.riepilogo;
+    EXPECT_FALSE(e.nelRiepilogo("NEGATIVA")) << e.riepilogo;
+    EXPECT_FALSE(e.nelRiepilogo(positive)) << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo("********* VERIFICHE NON TUTTE ESEGUITE **********\n"
+                               " Le verifiche eseguite sono tutte positive; 2 verifiche non sono state eseguite (il motivo è "
+                               "detto sopra)."))
+        << e.riepilogo;
+    EXPECT_TRUE(e.mostrato(caricaTesto(21450, 2)));
 }
 
 // NTC 2018, Approach 1, 12 Ø12 each way verified under a centred 84 t with moments;
@@ -172,8 +180,11 @@ TEST_F(Esiti, FrequentAndQuasiPermanentTablesAreCheckedWithoutARareOne)
     EXPECT_EQ(x.combServizio[5], 1);
     EXPECT_LT(x.tensMinServizio[1], 0);
     EXPECT_EQ(x.verFess[1], 0);
-    EXPECT_TRUE(e.nelRiepilogo("Comb. rara: nessuna combinazione, tensione nel cls non verificata")) << e.riepilogo;
-    EXPECT_TRUE(e.nelRiepilogo(nonPositive)) << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo("Comb. rara: nessuna combinazione, verifica della tensione nel cls non eseguita"))
+        << e.riepilogo;
+    // The failed check counts, the ones not made are said beside it.
+    EXPECT_TRUE(e.nelRiepilogo(nonPositive + "\n Inoltre 4 verifiche non sono state eseguite (il motivo è detto sopra)."))
+        << e.riepilogo;
     EXPECT_FALSE(e.nelRiepilogo(positive));
 
     const EsitoLavoro conRara = esegui(servizioN2 + "comb 5 60000 2000 1000 0 0\n");
@@ -638,8 +649,9 @@ TEST_F(Esiti, ASocketDesignThatGivesUpStoresNoRunawayBars)
     // carry 2·Al·fyd/(α·c/z' − 1), which is nothing when α·c/z' ≤ 1: c = (36 + 35)/2 −
     // 30/4 = 28.0, z' = 0.9·(35 − 2 − 0.4) = 29.34, α = 1, so 0.954 whatever the bars. The
     // design adds lateral bars up to the most the walls hold, nLim = trunc(50/6 + 1) = 9 of
-    // the largest listed diameter, and names the check. The job keeps its own socket bars
-    // (2 Ø10 typed each way), and the drawing and the bill with them.
+    // the largest listed diameter, and names the check. The socket bars the job had (2 Ø10
+    // each way), which this calculation did not verify, are taken out with the runaway ones:
+    // the drawing and the bill show none.
     const auto spesse = [](FormaProva& f) {
         BicchiereElemQuze& b = *f.bicchiere;
         b.Aei = b.Aes = b.Bei = b.Bes = 106;
@@ -660,9 +672,9 @@ TEST_F(Esiti, ASocketDesignThatGivesUpStoresNoRunawayBars)
     EXPECT_TRUE(e.mostrato(caricaTesto(20989, "FS1 pareti laterali esterne", "A")));
     EXPECT_EQ(e.risulBicc.origineBarre, RisulBicc::NonProgettabile);
     EXPECT_TRUE(e.mostrato(caricaTesto(20988)));
-    EXPECT_EQ(e.barreBicc[0].nOrizz1, 2);
+    EXPECT_EQ(e.barreBicc[0].nOrizz1, 0);
     EXPECT_EQ(e.barreBicc[0].nOrizz3, 0);
-    EXPECT_EQ(e.datiBicc.diamOrizzSup1, 10);
+    EXPECT_EQ(e.datiBicc.diamOrizzSup1, 0);
     EXPECT_TRUE(e.nelRiepilogo(caricaTesto(20987))) << e.riepilogo;
     EXPECT_FALSE(e.nelRiepilogo(positive));
 }

@@ -1,0 +1,69 @@
+// The box after a calculation gives the verdict of the calculation just made, also when the
+// engineer keeps the report edited in the report editor as it is: that report is of the
+// earlier results, and the box says so.
+#include "foundation/testi.h"
+#include "data/dati_soll.h"
+#include "shell/tabella_comandi.h"
+#include "shell/ui/finestra_prova.h"
+#include "shell/ui/lavoro_finestra.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+std::string leggi(const std::string& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The question after the run: the last box.
+const EventoUtente* domandaFinale(const RegistratoreUtente& ui)
+{
+    for (auto e = ui.eventi.rbegin(); e != ui.eventi.rend(); ++e)
+        if (e->genere == EventoUtente::Box)
+            return &*e;
+    return nullptr;
+}
+
+TEST_F(Finestra, TheBoxAfterARunGivesItsVerdictWhenTheEditedReportIsLeft)
+{
+    // 60 t on a 200 x 200 cm base with an allowable soil pressure of 2.5 kg/cm² passes.
+    lavoroCalcolabile(*f);
+    f->risposteFile = {t / "Esito.quz"};
+    ui.pulisci();
+    ASSERT_TRUE(f->comandi.esegui(Menu::Calcoli, 433));
+    ASSERT_TRUE(domandaFinale(ui));
+    EXPECT_EQ(domandaFinale(ui)->testo, caricaTesto(21422));
+    const std::string relazione = f->dirDatiLavoro + "Relaz.rtf";
+
+    // The engineer adds a note in the report editor.
+    std::string testo = leggi(relazione);
+    ASSERT_FALSE(testo.empty());
+    testo.insert(testo.rfind('}'), "\\par Nota dell'ingegnere");
+    std::ofstream(relazione, std::ios::binary) << testo;
+
+    // 200 t exceeds the bearing capacity: run again, Annulla to the question about the
+    // edited report, which stays as it was, with its positive verdict.
+    f->datiSoll[2]->N[0] = 200000;
+    ui.pulisci();
+    ui.risposte = {IDCANCEL};
+    ASSERT_TRUE(f->comandi.esegui(Menu::Calcoli, 433));
+    EXPECT_EQ(leggi(relazione), testo);
+    EXPECT_NE(leggi(f->dirDatiLavoro + "Ris.rtf").find("VERIFICA NEGATIVA"), std::string::npos);
+
+    // The box: the failed checks of this run, with the warning icon, and the report kept
+    // named as not of these results; the question stays last.
+    const EventoUtente* d = domandaFinale(ui);
+    ASSERT_TRUE(d);
+    const std::string primaRiga = d->testo.substr(0, d->testo.find('\n'));
+    EXPECT_TRUE(primaRiga == caricaTesto(21423).substr(0, caricaTesto(21423).find('\n')) ||
+                primaRiga.find("verifiche NEGATIVE (VERIFICHE NON TUTTE POSITIVE") != std::string::npos)
+        << d->testo;
+    EXPECT_EQ(d->tipoBox, TipoBox::DomandaAvviso);
+    EXPECT_NE(d->testo.find("\n" + caricaTesto(21451, "Relaz.rtf", "Ris.rtf") + "\n"), std::string::npos) << d->testo;
+    EXPECT_EQ(d->testo.substr(d->testo.rfind('\n') + 1), "Vuoi vedere i risultati?");
+}
+
+}  // namespace
