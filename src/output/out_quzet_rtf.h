@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,9 @@ private:
     std::array<Verdetto, 2> verdetti_{};
     void inserisciSchizzo(FileRtf* doc);
     void apriDocumento(const std::string& percorso, bool sempreEditor);
+    // Writes the document with scrivi and opens it; a document the engineer changed since it
+    // was written is asked about first (and opened as it is when so chosen).
+    void scriviEApri(const std::string& percorso, bool sempreEditor, const std::function<int()>& scrivi);
     void scriviFamiglieCombinazioni(FileRtf* doc, const Materiale* materiale, int kind);
     void scriviRigheArmatura(FileRtf* doc);
     const Materiale* materialeDi(const std::string& nome) const;

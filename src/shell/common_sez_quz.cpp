@@ -14,14 +14,17 @@
 #include "platform/file_bin.h"
 #include "platform/scrittura_sicura.h"
 #include "shell/cartelle_lavoro.h"
+#include "shell/documenti_superati.h"
 #include "shell/impronta_risultati.h"
 #include "shell/nomi_lavoro.h"
 #include "shell/prog_gen.h"
 #include "shell/sostituzione_lavoro.h"
 #include "shell/vista_lavoro.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -262,13 +265,15 @@ int CommonSezQuz::caricaLavoro()
 
 void CommonSezQuz::cancellaRisultati()
 {
-    // A report the engineer changed since it was written stays: the calculation asks about
-    // it before it writes the new one.
-    for (const std::string& nome : {caricaTesto(10102), caricaTesto(10101), std::string("risult.ris"),
-                                    caricaTesto(10103), caricaTesto(10099), caricaTesto(10098),
-                                    caricaTesto(10100), std::string(impronta_risultati::nomeFile)}) {
+    // A report, summary or bill the engineer changed since it was written stays: the
+    // calculation asks about it before it writes the new one.
+    const std::string modificabili[] = {caricaTesto(10102), caricaTesto(10101), caricaTesto(10103)};
+    for (const std::string& nome : {modificabili[0], modificabili[1], std::string("risult.ris"), modificabili[2],
+                                    caricaTesto(10099), caricaTesto(10098), caricaTesto(10100),
+                                    std::string(impronta_risultati::nomeFile)}) {
         const std::string percorso = form_.dirDatiLavoro + nome;
-        if (nome != caricaTesto(10102) || !documenti_scritti::modificato(percorso))
+        if (std::find(std::begin(modificabili), std::end(modificabili), nome) == std::end(modificabili) ||
+            !documenti_scritti::modificato(percorso))
             std::remove(percorso.c_str());
     }
 }

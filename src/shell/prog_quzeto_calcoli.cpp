@@ -12,6 +12,9 @@
 #include "shell/impronta_risultati.h"
 #include "shell/nomi_lavoro.h"
 
+#include <algorithm>
+#include <vector>
+
 Proprietario& CalcoliLavoro::lavoro()
 {
     return form_;
@@ -77,10 +80,19 @@ void CalcoliLavoro::scriviRelazioni()
         return;
     r->leggiDatiDime();
     const std::string relazione = form_.dirDatiLavoro + caricaTesto(10102);
-    if (documenti_scritti::primaDiSovrascrivere(relazione, false) == documenti_scritti::Scelta::scrivi)
+    const std::string riepilogo = form_.dirDatiLavoro + caricaTesto(10101);
+    const std::string distinta = form_.dirDatiLavoro + caricaTesto(10103);
+    // One question names every document the engineer changed since it was written.
+    const std::vector<std::string> daScrivere = documenti_scritti::daScrivere({relazione, riepilogo, distinta}, false);
+    auto scrivere = [&](const std::string& p) {
+        return std::find(daScrivere.begin(), daScrivere.end(), p) != daScrivere.end();
+    };
+    if (scrivere(relazione))
         r->scriviRelazione(0);
-    r->scriviRelazione(1);
-    r->scriviDistinta();
+    if (scrivere(riepilogo))
+        r->scriviRelazione(1);
+    if (scrivere(distinta))
+        r->scriviDistinta();
 }
 
 EsitoVerifiche CalcoliLavoro::esitoVerifiche() const
