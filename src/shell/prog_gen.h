@@ -33,6 +33,10 @@ public:
     // The first show: the configuration (read, or set up with the user), the start-up
     // job, the marker "chiusura.ok" of a running program, the window's placement.
     void avvio();
+    // Once the window is on the screen after a start that did not reopen the last job
+    // because the run before did not end (the job may be what ended it): says so and offers
+    // it, and opens it when the user agrees.
+    void offriLavoroNonRiaperto();
     // The clean end of a run: the placement is stored and the marker goes.
     void chiusuraProgramma();
 
@@ -199,5 +203,6 @@ private:
     int importaInCartella(const std::string& zip, const std::string& destinazione, const std::string& nome);
     void segnaModificatoInSilenzio();
     bool modificatoInMemoria_ = false;
+    std::string lavoroNonRiaperto_;  // the last job, left closed at the start; empty: none
     std::string titolo_;
 };
