@@ -50,6 +50,14 @@ void CommonSezQuz::abilitaComandiMetodo()
     c.abilita(Menu::Calcoli, 438, sl);
 }
 
+void CommonSezQuz::metodoImpostato()
+{
+    abilitaComandiMetodo();
+    // The results of the other method leave their documents behind, and those of this one
+    // take theirs back.
+    documenti_superati::allinea(form_, std::time(nullptr));
+}
+
 void CommonSezQuz::impostaComandiEdizione()
 {
     if (edizione == 0)
@@ -70,9 +78,8 @@ void CommonSezQuz::impostaComandiEdizione()
 
 void CommonSezQuz::cambiaMetodo()
 {
-    impostaMetodoConfigurato(metodoConfigurato() == MetodoCalcolo::statiLimite ? MetodoCalcolo::tensioniAmmissibili
-                                                                               : MetodoCalcolo::statiLimite);
-    abilitaComandiMetodo();
+    impostaMetodoConfigurato(altroMetodo(metodoConfigurato()));
+    metodoImpostato();
     form_.aggiornaComandi();
     form_.scriviConfigurazione();
     // The job's code may refuse the new method: said at the switch, not first at the next
@@ -91,9 +98,7 @@ bool CommonSezQuz::metodoDelComando(int numero)
         numero == 432 || numero == 437 ? MetodoCalcolo::tensioniAmmissibili : MetodoCalcolo::statiLimite;
     if (metodo == metodoConfigurato())
         return true;
-    // 10953 "Stati Limite", 10954 "Tensioni Ammissibili".
-    auto nome = [](MetodoCalcolo m) { return caricaTesto(m == MetodoCalcolo::statiLimite ? 10953 : 10954); };
-    erroreId(21313, nome(metodo), nome(metodoConfigurato()));
+    erroreId(21313, nomeMetodo(metodo), nomeMetodo(metodoConfigurato()));
     abilitaComandiMetodo();
     form_.aggiornaComandi();
     return false;

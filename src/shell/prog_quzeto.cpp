@@ -86,7 +86,9 @@ void ProgQuzeto::registraComandi()
     comandi.proteggi(Menu::Calcoli,
                      [this](int numero) { return numero == 436 || numero == 434 || statoLavoro.calcoloConsentito(); });
     // Results older than the data are never shown, printed or drawn as if current.
-    comandi.proteggi(Menu::Risultati, [this](int numero) { return numero == 508 || risultatiAggiornati(); });
+    // The validation examples ship with the program: they are of no job's results.
+    comandi.proteggi(Menu::Risultati,
+                     [this](int numero) { return numero == 508 || numero == 505 || risultatiAggiornati(); });
     comandi.registra(Menu::Risultati, 501, [this] {
         // Without results each step would say so and the drawing would still open: one
         // warning, nothing opened.
@@ -108,6 +110,11 @@ bool ProgQuzeto::risultatiAggiornati()
 {
     if (!oggetti || !RisulQuz::presenti(dirDatiLavoro) || impronta_risultati::aggiornati(*this))
         return true;
+    // The data are those of the results but the method is not: the reason is the method.
+    if (impronta_risultati::soloDellAltroMetodo(*this)) {
+        erroreTesto(testoAltroMetodo(21441));
+        return false;
+    }
     // 21400: the data changed after the last calculation (or the results carry no record of
     // the data they came from).
     erroreId(21400);
@@ -175,7 +182,7 @@ void ProgQuzeto::salvataggioAutomatico()
 void ProgQuzeto::segnaModificato()
 {
     ProgGen::segnaModificato();
-    documenti_superati::mettiDaParte(*this, std::time(nullptr));
+    documenti_superati::allinea(*this, std::time(nullptr));
 }
 
 void ProgQuzeto::aggiornaComandi()
@@ -217,8 +224,12 @@ void ProgQuzeto::caricaLibreria()
 int ProgQuzeto::caricaLavoro()
 {
     const int esito = commonSez.caricaLavoro();
-    if (esito > 0)
+    if (esito > 0) {
         copieAperte_ = caricaCopieLavoro(*this);
+        // A job left with its changes not saved is back at the data of its results: their
+        // documents take back their names.
+        documenti_superati::allinea(*this, std::time(nullptr));
+    }
     return esito;
 }
 
@@ -302,6 +313,5 @@ std::string ProgQuzeto::metodoENormativa() const
     for (const auto& [c, nome] : esteri)
         if (c == codice)
             norma = nome;
-    // 10953 "Stati Limite", 10954 "Tensioni Ammissibili".
-    return caricaTesto(metodoConfigurato() == MetodoCalcolo::statiLimite ? 10953 : 10954) + " · " + norma;
+    return nomeMetodo(metodoConfigurato()) + " · " + norma;
 }
