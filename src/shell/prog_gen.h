@@ -78,10 +78,11 @@ public:
     int cambiLavoroInCorso = 0;
     bool confermaChiusuraLavoro();
     // The two steps of confermaChiusuraLavoro: the question about unsaved changes (false when
-    // cancelled or the save failed), and the deletion of the unnamed job once it is really
-    // left. A command that still shows a dialog deletes nothing before that dialog's OK.
+    // cancelled or the save failed), and the job really left: the unnamed one deleted, a named
+    // one whose changes were not saved taken back to its data on disk (modificheScartate). A
+    // command that still shows a dialog leaves nothing before that dialog's OK.
     bool chiediSalvataggio();
-    void lasciaSenzanome();
+    void lasciaLavoro();
     void nuovoLavoro();
     // A new unnamed job in the install folder, without asking about the open one.
     void avviaSenzanome();
@@ -149,6 +150,9 @@ public:
     // Once a job has been opened (from a dialog, a recent item, at start-up, by an import):
     // what the user must know of its data before working on it.
     virtual void avvisiApertura() {}
+    // A named job is left with changes that were not saved: what depends on its data on disk
+    // is set after them.
+    virtual void modificheScartate() {}
     virtual int accettaNomeLavoro(const std::string&, const std::string&) { return 1; }
     // Zips the job into the next numbered backup, keeping the newest numeroBackup; 1 when
     // written, 0 (told to the user) when not.

@@ -233,6 +233,15 @@ int ProgQuzeto::caricaLavoro()
     return esito;
 }
 
+void ProgQuzeto::modificheScartate()
+{
+    // The job's data read back as saved: its documents are named after them (back to their
+    // own names when those are the data of its results), not after the changes dropped.
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(fileLavoro, ec))
+        caricaLavoro();
+}
+
 void ProgQuzeto::avvisiApertura()
 {
     avvisaCopieLavoro(*this, copieAperte_, [this] {

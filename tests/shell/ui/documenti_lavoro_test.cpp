@@ -240,7 +240,7 @@ TEST_F(DocumentiLavoro, UnRiepilogoGiaApertoNellEditorVieneAvanti)
 }
 
 // The data back at those of the results, by undoing the change in its dialog, by leaving the
-// change unsaved and opening the job again, or by switching the method back: the documents
+// job with the change not saved, or by switching the method back: the documents
 // are the job's current ones again, under their own names, the DXF among them.
 TEST_F(DocumentiLavoro, IDocumentiRiprendonoIlLoroNomeQuandoIDatiTornanoQuelliDeiRisultati)
 {
@@ -261,17 +261,24 @@ TEST_F(DocumentiLavoro, IDocumentiRiprendonoIlLoroNomeQuandoIDatiTornanoQuelliDe
     larghezza("100");
     tutti(true);
 
-    // Left unsaved: "Dati modificati. Vuoi salvare le modifiche?" No, and the job (saved with
-    // the bars of its design) opened again.
+    // Left unsaved: "Dati modificati. Vuoi salvare le modifiche?" No, for a new job. The job
+    // on disk (saved with the bars of its design) is at the data of its results as soon as
+    // it is left, and so are its documents, before it is ever opened again.
     ASSERT_TRUE(f->comandi.esegui(Menu::File, 104));
+    const std::string lavoro = f->fileLavoro;
     larghezza("120");
     tutti(false);
     ui.pulisci();
     ui.risposte = {IDNO};
-    f->risposteFile = {f->fileLavoro};
-    f->azione("MnFileOpen")->trigger();
+    f->azione("MnFileNew")->trigger();
     ASSERT_EQ(ui.contaBox(), 1);
     EXPECT_EQ(ui.ultimo()->testo, caricaTesto(10396));
+    ASSERT_NE(f->fileLavoro, lavoro);
+    tutti(true);
+    ui.pulisci();
+    f->risposteFile = {lavoro};
+    f->azione("MnFileOpen")->trigger();
+    ASSERT_EQ(f->fileLavoro, lavoro);
     tutti(true);
     ui.pulisci();
     f->azione("MnRisulRelaz")->trigger();
