@@ -158,9 +158,12 @@ int verificaPerimetri(DatiPerimPunz& b, double aMax, double fcd, double fywd,
     b.perimetro.aSuD = 0;
     if (!valutaPerimetro(0, b))
         return 2;
+    // u0 keeps what its beta was worked from: u1's length, u1*, centroid, k and W.
     b.perimetro.k12 = u1.k12;
     b.perimetro.w12 = u1.w12;
     b.perimetro.uBeta = u1.u;
+    b.perimetro.uRidotto = u1.uRidotto;
+    b.perimetro.baricentro = u1.baricentro;
     b.perimetro.resistenza = vRdMax;
     b.perimetro.rapporto = b.perimetro.vEdTens / vRdMax;
     comb.punzU0.copiaValori(b.perimetro);

@@ -124,6 +124,9 @@ public:
     // Overhangs, side 1 towards -x, 2 towards +y, 3 towards +x, 4 towards -y: the length
     // from the column face to the base edge (cm).
     double lunghezzaSbalzo(int lato) const;
+    // The length from the column face over which the overhang keeps the full height: the
+    // whole overhang, of a truncated pyramid the part under the top face.
+    double lunghezzaPiana(int lato) const;
     // Moment (kg·cm) and shear (kg) at the column face of one overhang, from the four
     // vertex stresses of the base integrated over n strips, less the soil above and the
     // concrete. Positive when the soil bends the overhang upwards (bottom in tension),
@@ -131,12 +134,15 @@ public:
     // strip) take the running shear of soil less soil above. Below 10 cm: M = V = 0.
     // The sagging moment takes the weights unfactored (the larger moment); the weights
     // that make an overhang hog take their unfavourable factor, the surcharge on the
-    // footing with them.
+    // footing with them. With da > 0 the same of the section cut da cm out from the face
+    // (none beyond the edge); of a truncated pyramid only where the top face still
+    // covers the cut.
     void sollecitazioniSezione(int lato, double& M, double* tabTaglio, double& V,
-                               const double* sigma, int n) const;
+                               const double* sigma, int n, double da = 0) const;
     // Weight of the overhang's concrete net of the soil it displaces: its moment about
-    // the column face (returned and in M) and its force V.
-    double sollecitazioniSezioneRastremata(int lato, double& M, double& V, int n) const;
+    // the column face (returned and in M) and its force V; with da > 0, of the part beyond
+    // the section da cm out from the face, about that section.
+    double sollecitazioniSezioneRastremata(int lato, double& M, double& V, int n, double da = 0) const;
     // Allowable-stress shear of a face section with widths b (face) and b2 (edge):
     // 0 no bars needed, 1 bars needed, 2 section inadequate; tau (kg/cm²) out. eInf is the
     // height (cm) of the centre of the section's bottom bars above the base.

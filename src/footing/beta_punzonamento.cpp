@@ -10,6 +10,14 @@
 
 namespace {
 constexpr double trascurabile = 1e-4;
+// Below a micrometre an offset of the column from a perimeter's centroid is the rounding
+// of the two centroids of a perimeter symmetric about the column.
+constexpr double scartoTrascurabile = 1e-3;
+
+double scarto(double s)
+{
+    return std::fabs(s) > scartoTrascurabile ? s : 0;
+}
 
 struct Beta {
     DatiPerimPunz& b;
@@ -34,33 +42,38 @@ struct Beta {
             (*w.wAssi)[i] = W;
         return W;
     }
-    double wAsseX() const { return wAsse(0); }
-    double wAsseY() const { return wAsse(1); }
-    // k M u / (VEd,red W) of eq. 6.39.
-    double termine(double k, double M, double W) const
+    // The moments about the centroid that beta takes, along c1 and c2.
+    std::array<double, 2> momenti() const
     {
-        return std::fabs(k * M * r.u / (r.vEdRid * W));
+        return momentiBeta(b.posizione, xc - r.baricentro[0], yc - r.baricentro[1], b.mEdY, b.mEdX,
+                           r.vEdRid);
     }
-    double fuori(int i, double scarto, double mFuori, double c1, double c2);
+    // k M u / (VEd,red W) of eq. 6.39 along axis i, k of the sizes c1 along the
+    // eccentricity and c2 across it; 0 without a moment, -1 when W has no value.
+    double termine(int i, double M, double c1, double c2)
+    {
+        if (!(M > trascurabile))
+            return 0;
+        r.k12[i] = fattoreKPunz(c1, c2, 1);
+        r.w12[i] = wAsse(i);
+        if (!(r.w12[i] > 0))
+            return -1;
+        return std::fabs(r.k12[i] * M * r.u / (r.vEdRid * r.w12[i]));
+    }
     double interno();
     double bordo();
     double angolo();
 };
 
+// Eq. 6.39 with both moments about the perimeter's centroid; where an edge cuts the
+// perimeter the column stands off that centroid and its load is eccentric by as much.
 double Beta::interno()
 {
-    bool conMy = std::fabs(b.mEdY) > trascurabile, conMx = std::fabs(b.mEdX) > trascurabile;
-    if (conMy) {
-        r.k12[0] = fattoreKPunz(b.cy, b.cx, 1);
-        r.w12[0] = wAsseX();
+    const std::array<double, 2> M = momenti();
+    if (kFlag() == 1 || !w.tuttiInterni) {
+        double t1 = termine(0, M[0], b.cy, b.cx), t2 = termine(1, M[1], b.cx, b.cy);
+        return t1 < 0 || t2 < 0 ? 0 : 1 + t1 + t2;
     }
-    if (conMx) {
-        r.k12[1] = fattoreKPunz(b.cx, b.cy, 1);
-        r.w12[1] = wAsseY();
-    }
-    if (kFlag() == 1 || !w.tuttiInterni)
-        return 1 + (conMy ? termine(r.k12[0], b.mEdY, r.w12[0]) : 0) +
-               (conMx ? termine(r.k12[1], b.mEdX, r.w12[1]) : 0);
     // Circular inner column, EN 1992-1-1 eq. 6.42 with the perimeter at a.
     double D = 2 * b.raggioPilastro;
     if (r.vEdRid == 0 || D + 2 * w.a == 0) {
@@ -68,26 +81,8 @@ double Beta::interno()
             b.diagnostiche->errore("punzonamento", 20091);
         return 0;
     }
-    double e = std::hypot(b.mEdY, b.mEdX) / r.vEdRid;
+    double e = std::hypot(M[0], M[1]) / r.vEdRid;
     return 1 + 0.6 * std::numbers::pi * e / (D + 2 * w.a);
-}
-
-// Term of eq. 6.39 for the moment about the perimeter's centroid whose eccentricity
-// points outwards along axis i (0: along y, 1: along x): the column's load stands off
-// that centroid towards the free edge by scarto, so the moment is scarto VEd,red plus the
-// column's own moment mFuori (outwards positive). An inward moment smaller than that
-// only lessens it: beta moves continuously through a vanishing moment of either sign.
-// -1 when W has no value.
-double Beta::fuori(int i, double scarto, double mFuori, double c1, double c2)
-{
-    double M = std::fabs(scarto * r.vEdRid) + mFuori;
-    if (!(M > trascurabile))
-        return 0;
-    r.k12[i] = fattoreKPunz(c1, c2, 1);
-    r.w12[i] = wAsse(i);
-    if (!(r.w12[i] > 0))
-        return -1;
-    return termine(r.k12[i], M, r.w12[i]);
 }
 
 // Edge column, x along the edge, the base towards +y (EN 1992-1-1 6.4.3(4)): the
@@ -96,17 +91,10 @@ double Beta::fuori(int i, double scarto, double mFuori, double c1, double c2)
 // the edge adds its own term (eq. 6.44).
 double Beta::bordo()
 {
-    double t1 = fuori(0, r.baricentro[1] - yc, b.mEdY, 0.5 * b.cy, b.cx);
-    if (t1 < 0)
+    const std::array<double, 2> M = momenti();
+    double t1 = termine(0, M[0], 0.5 * b.cy, b.cx), t2 = termine(1, M[1], 0.5 * b.cx, b.cy);
+    if (t1 < 0 || t2 < 0)
         return 0;
-    double t2 = 0;
-    if (std::fabs(b.mEdX) > trascurabile) {
-        r.k12[1] = fattoreKPunz(0.5 * b.cx, b.cy, 1);
-        r.w12[1] = wAsseY();
-        if (!(r.w12[1] > 0))
-            return 0;
-        t2 = termine(r.k12[1], b.mEdX, r.w12[1]);
-    }
     return std::max(r.u / r.uRidotto, 1 + t1) + t2;
 }
 
@@ -114,13 +102,26 @@ double Beta::bordo()
 // eccentricities towards the inside, eq. 6.39 for those outwards, the larger of the two.
 double Beta::angolo()
 {
-    double t1 = fuori(0, r.baricentro[1] - yc, b.mEdY, b.cy, b.cx);
-    double t2 = fuori(1, r.baricentro[0] - xc, -b.mEdX, b.cx, b.cy);
+    const std::array<double, 2> M = momenti();
+    double t1 = termine(0, M[0], b.cy, b.cx), t2 = termine(1, M[1], b.cx, b.cy);
     if (t1 < 0 || t2 < 0)
         return 0;
     return std::max(r.u / r.uRidotto, 1 + t1 + t2);
 }
 } // namespace
+
+std::array<double, 2> momentiBeta(int posizione, double ex, double ey, double mEdY, double mEdX,
+                                  double vEd)
+{
+    // Along +y and +x: a load at the column displaced by (My, -Mx) / N from it.
+    const double sy = scarto(ey) * vEd - mEdY, sx = scarto(ex) * vEd + mEdX;
+    switch (posizione) {
+    case pilastroInterno: return {std::fabs(sy), std::fabs(sx)};
+    case pilastroBordo: return {-sy, std::fabs(sx)};
+    case pilastroAngolo: return {-sy, -sx};
+    default: return {0, 0};
+    }
+}
 
 int calcBetaPunz(DatiPerimPunz& b, const PerimetroW& perimetro)
 {

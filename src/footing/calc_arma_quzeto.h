@@ -11,6 +11,7 @@
 #include "footing/contatto_base.h"
 #include "footing/esito_punzonamento.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -69,9 +70,13 @@ void copiaTensioniTerreno(RisulQuz& r, const EsitoCombinazione& e);
 void copiaScorrimento(RisulQuz& r, const EsitoCombinazione& e, double Fsr, double delta, double ca,
                       double H);
 
-// Face moments and shears of every combination of the ultimate tables, in table order.
+// Face moments and shears of every combination of the ultimate tables, in table order,
+// with the soil pressures at the four corners and the factor on the weights they were
+// worked from (all 0 for a combination left empty or without soil equilibrium).
 struct AzioniRaccolte {
     std::vector<double> M1, V1, M2, V2;
+    std::vector<std::array<double, 4>> pressioni;
+    std::vector<double> gammaPesi;
     int n() const { return static_cast<int>(M1.size()); }
 };
 
@@ -88,7 +93,13 @@ public:
     int progettaArmaturaDirezione(int dir, double& areaInf, double& areaSup, double& diamStaffoni,
                                   double& diamDritti, int& numStaffoni, int& numDritti) const;
     // false, with its message, when a direction would need more bars than a job can hold.
+    // The foreign codes' bars are at least those of the smallest flexural area, no farther
+    // apart than its largest spacing.
     bool progettaArmature(double areaInfX, double areaSupX, double areaInfY, double areaSupY);
+    // More straight bars in direction dir, of its diameter, until the bars along the base
+    // (with the bottom legs of closed stirrup-bars) are on average no farther apart than
+    // passoMassimo; the bottom area follows.
+    void infittisciFerri(int dir, double passoMassimo, RisulDir& r) const;
     void progettaPiegatiSL(double A1, double A2);
     void piegatiDirezioneSL(int dir, double& A, double dMin);
     // Bend positions from the column face of n bars bent in pairs over an overhang L.
@@ -180,9 +191,17 @@ public:
     // --- limit-state path
     // 1 done; negative: a failed evaluation, section or bearing-capacity run.
     int calcolaSL(int progetto, double areaX, double areaY, int verifica);
+    // With the collected actions (racc), a foreign code checks the one-way shear at d from
+    // the column face (tagliADistanza).
     int sezioneSL(int progetto, int dir, const std::vector<double>& M, const std::vector<double>& V,
                   const std::vector<double>* servizio, double& areaInf, double& areaSup, int modo,
-                  int c1, int c2);
+                  int c1, int c2, const AzioniRaccolte* racc = nullptr);
+    // The one-way shear of direction dir of every collected combination on the section cut
+    // d cm out from the column face, the larger of its two overhangs as at the face (ACI
+    // 318M-08 11.11.1.1(a) with 11.1.3.1, ACI 318M-05 11.12.1.1(a) with 11.1.3.1). The
+    // section there must be that of the face: of a truncated pyramid, under the top face.
+    std::vector<double> tagliADistanza(int dir, const AzioniRaccolte& racc, double d);
+    bool sezioneUgualeADistanza(int dir, double d) const;
     // Face moments of the direction's service combinations: table 1 rare, 2 frequent, 3
     // quasi-permanent.
     void sollecitazioniSLE(int tabella, const TabellaCarichi& tab, std::vector<double>& M1,

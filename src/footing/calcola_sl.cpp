@@ -4,6 +4,7 @@
 
 #include "data/dati_arma_quz.h"
 #include "data/dati_soll.h"
+#include "footing/regole_estere.h"
 #include "footing/risul_quz.h"
 #include "foundation/normativa.h"
 #include "foundation/vettori.h"
@@ -243,7 +244,8 @@ void CalcArmaQuzeto::copiaServizioSL(const RisulSez2& rs, const std::vector<doub
 
 int CalcArmaQuzeto::sezioneSL(int progetto, int dir, const std::vector<double>& M,
                               const std::vector<double>& V, const std::vector<double>* servizio,
-                              double& areaInf, double& areaSup, int modo, int c1, int c2)
+                              double& areaInf, double& areaSup, int modo, int c1, int c2,
+                              const AzioniRaccolte* racc)
 {
     if (progetto)
         areaInf = areaSup = 0;
@@ -255,6 +257,20 @@ int CalcArmaQuzeto::sezioneSL(int progetto, int dir, const std::vector<double>& 
         barreDaAree(dir, areaInf, areaSup, barre);
     else
         barreDaArchivio(dir, barre);
+    // The foreign codes check the one-way shear at d from the face, d down to the lowest
+    // bar as the engine takes it: the stored bars', or the layer a design lays its bars in.
+    std::vector<double> taglioADistanza;
+    const bool aDistanza = racc && normativa::estera(dati.normativa);
+    if (aDistanza) {
+        double yFerri = baricentroInferiore(dir);
+        if (!progetto)
+            for (int i = 0; i < barre.n; ++i)
+                yFerri = i == 0 ? barre.pos[i].y : std::min(yFerri, barre.pos[i].y);
+        const double d = dimensioni.Htot - yFerri;
+        if (sezioneUgualeADistanza(dir, d))
+            taglioADistanza = tagliADistanza(dir, *racc, d);
+    }
+    const std::vector<double>& taglio = taglioADistanza.empty() ? V : taglioADistanza;
 
     RisulSez2 rs;
     int esito = 0;
@@ -267,7 +283,7 @@ int CalcArmaQuzeto::sezioneSL(int progetto, int dir, const std::vector<double>& 
         areaSup = fatto->areaSup;
         diagnostiche.accoda(fatto->messaggi);
     } else {
-        auto ult = tabellaSezione(M, &V);
+        auto ult = tabellaSezione(M, &taglio);
         auto rara = tabellaSezione(servizio[0], nullptr);
         auto freq = tabellaSezione(servizio[1], nullptr);
         auto qp = tabellaSezione(servizio[2], nullptr);
@@ -300,6 +316,7 @@ int CalcArmaQuzeto::sezioneSL(int progetto, int dir, const std::vector<double>& 
         return -1;
     }
     copiaRisulSezioneSL(rs, M, V, modo, c1, c2, risulDir(dir));
+    risulDir(dir).taglioADistanza = !taglioADistanza.empty();
     // The engine gives Asw/s (cm²/m); the bent bars are counted whole over the overhang.
     risulDir(dir).armTaglioRich = rs.taglio.armTaglioRich * lunghezzaPiegati(dir);
     copiaServizioSL(rs, servizio, risulDir(dir));
@@ -360,15 +377,15 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
     const int c1 = dati.tabSlu.numComb, c2 = dati.tabSlu2.numComb;
     RisulDir& rx = risul.risulDirX;
     RisulDir& ry = risul.risulDirY;
-    if (sezioneSL(progetto, 1, racc.M1, racc.V1, sle[0], rx.areaInf, rx.areaSup, modo, c1, c2) <= 0)
+    if (sezioneSL(progetto, 1, racc.M1, racc.V1, sle[0], rx.areaInf, rx.areaSup, modo, c1, c2, &racc) <= 0)
         return -1;
-    if (sezioneSL(progetto, 2, racc.M2, racc.V2, sle[1], ry.areaInf, ry.areaSup, modo, c1, c2) < 0) {
+    if (sezioneSL(progetto, 2, racc.M2, racc.V2, sle[1], ry.areaInf, ry.areaSup, modo, c1, c2, &racc) < 0) {
         risul.areaTensTerr = -1.0;
         return -1;
     }
     const bool alto = risul.quzetoAlto == 1;
     if (alto)
-        tiranteQuzetoAlto(dati.materiale->fyd);
+        tiranteQuzetoAlto(tensioneTirante(*dati.materiale, dati.normativa));
     // A verification's results carry the areas of the stored bars it checked, as a
     // design's carry the areas it laid; a tall footing keeps below the area its tie needs.
     if (!progetto) {
@@ -429,7 +446,9 @@ int CalcArmaQuzeto::chiudiSLBasso(double areaX, double areaY)
     if (dati.normativa == normativa::dm1996) {
         P = rx.areaPunzSempl;
         Q = ry.areaPunzSempl;
-    } else if (dato) {
+    } else if (dato && !normativa::estera(dati.normativa)) {
+        // The foreign codes' one-way shear counts the bent bars alone, as their check on
+        // the section at d from the face does: the punching bars stand by the column.
         P = rx.numPunzonamento * risul.nFilePunz * areaDiametro(rx.diamPunzonamento);
         Q = ry.numPunzonamento * risul.nFilePunz * areaDiametro(ry.diamPunzonamento);
     }

@@ -3,7 +3,10 @@
 #include "footing/calc_arma_quzeto.h"
 
 #include "data/dati_arma_quz.h"
+#include "footing/regole_estere.h"
 #include "footing/risul_quz.h"
+#include "foundation/normativa.h"
+#include "materials/materiale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -119,13 +122,22 @@ bool CalcArmaQuzeto::progettaArmature(double areaInfX, double areaSupX, double a
                                       double areaSupY)
 {
     const double inf[2] = {areaInfX, areaInfY}, sup[2] = {areaSupX, areaSupY};
+    const bool estera = normativa::estera(dati.normativa);
     for (int dir = 1; dir <= 2; ++dir) {
         RisulDir& r = risulDir(dir);
         r.areaInf = inf[dir - 1];
         r.areaSup = sup[dir - 1];
+        // The foreign codes' smallest flexural bars (ACI 318M-08 10.5.4, 7.12.2.1).
+        ArmaturaMinima minima;
+        if (estera) {
+            minima = armaturaMinima(dimensioni, dati.formaQuzeto, dir, dati.materiale->fyd, 0, 0, datiArma.copriferro);
+            r.areaInf = std::max(r.areaInf, minima.areaMinima());
+        }
         ArmaturaDirezione& a = dir == 1 ? datiArma.armaturaX : datiArma.armaturaY;
         a.extraFine = progettaArmaturaDirezione(dir, r.areaInf, r.areaSup, r.diamStaffoni,
                                                 r.diamDritti, r.numStaffoni, r.numDritti);
+        if (estera)
+            infittisciFerri(dir, minima.passoMassimo, r);
         const int n = std::max(r.numStaffoni, r.numDritti);
         if (n > ArmaturaDirezione::maxBarre) {
             diagnostiche.errore("armature", 20070, n);
@@ -133,6 +145,22 @@ bool CalcArmaQuzeto::progettaArmature(double areaInfX, double areaSupX, double a
         }
     }
     return true;
+}
+
+void CalcArmaQuzeto::infittisciFerri(int dir, double passoMassimo, RisulDir& r) const
+{
+    const Dimensioni& d = dimensioni;
+    const bool chiusi = datiArma.staffoniChiusi != 0;
+    const double W = (dir == 1 ? d.Bs + d.Bg : d.As + d.Ad) - 2 * datiArma.copriferro;
+    // Bars along the base: the straight ones and the bottom legs of closed stirrup-bars.
+    const int servono = static_cast<int>(std::ceil(W / passoMassimo - 1e-9)) + 1;
+    const int presenti = r.numDritti + (chiusi ? r.numStaffoni : 0);
+    if (presenti >= servono)
+        return;
+    if (r.numDritti == 0)
+        r.diamDritti = r.diamStaffoni;
+    r.numDritti += servono - presenti;
+    r.areaInf = r.numDritti * areaDiametro(r.diamDritti) + (chiusi ? r.numStaffoni * areaDiametro(r.diamStaffoni) : 0);
 }
 
 bool CalcArmaQuzeto::posizioniPiegati(double L, int n, double* P, bool)

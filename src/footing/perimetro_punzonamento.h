@@ -66,8 +66,18 @@ double luceDalBordo(const Punti& pilastro, const Punti& base, int j);
 // taken back to the column along every edge nearer than d (and than half the clear gap to
 // the opposite edge, or nearer than 0.1 d), the strip between them carrying no punching
 // shear, so that the check and its verdict do not jump between a column on the edge and
-// one a few millimetres off it. The number of edges taken back.
+// one a few millimetres off it. Any gap above a micrometre is taken back: the column then
+// touches the edge, and only a column at no gap touches one of the base as given. The
+// number of edges taken back.
 int baseSulPilastro(const Punti& pilastro, const Punti& base, double d, Punti& tagliata);
+// How near an edge must be to be taken back: d, but no more than half the gap to the
+// opposite edge (so that a column midway in a small base stays an inner column) and no
+// less than 0.1 d.
+double limiteBordoVicino(double d, double luceOpposta);
+// Whether an edge at the gap luce (mm) is near: more than nothing (to the micrometre, so
+// that no gap falls between touching an edge and standing near it) and not beyond the
+// limit (a gap at the limit itself counts: the safe side, and the same for the mirror).
+bool bordoVicino(double luce, double luceOpposta, double d);
 
 // Per vertex of a closed clockwise outline: the direction theta of the side arriving at
 // it, the interior angle psi and the turn phi = pi - psi. 0 when two consecutive points

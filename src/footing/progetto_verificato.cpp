@@ -8,6 +8,8 @@
 
 #include "data/dati_arma_quz.h"
 #include "footing/risul_quz.h"
+#include "foundation/normativa.h"
+#include "materials/formule_aci.h"
 #include "materials/materiale.h"
 
 #include <algorithm>
@@ -73,8 +75,15 @@ int CalcArmaQuzeto::verificaProgettoSL(bool alto, const AzioniRaccolte& racc, co
             double inf = r.areaInf, sup = r.areaSup;
             const std::vector<double>& M = k == 0 ? racc.M1 : racc.M2;
             const std::vector<double>& V = k == 0 ? racc.V1 : racc.V2;
-            if (sezione && sezioneSL(0, k + 1, M, V, sle[k], inf, sup, modo, c1, c2) < 1)
+            if (sezione && sezioneSL(0, k + 1, M, V, sle[k], inf, sup, modo, c1, c2, &racc) < 1)
                 return -1;
+            // Under the foreign codes the bars must stretch by at least 0.004 at the
+            // section's nominal strength (ACI 318M-08 10.3.5): more bars stretch less, so a
+            // section too thin for the bars its bending asks cannot be designed.
+            if (!alto && normativa::estera(dati.normativa) && !(r.tensAcciaio >= aci::epsTMinimo)) {
+                diagnostiche.errore("deformazioneNetta", 20094, k + 1, r.tensAcciaio);
+                return -1;
+            }
             if (!alto && (r.verPressoflessione == 0 || !(r.sicMin >= 1)))
                 fattore[k][0] = crescita(r.sicMin);
             else if (sezione && servizioFallito(r))

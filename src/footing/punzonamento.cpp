@@ -172,10 +172,12 @@ int BaseCalc::verificaPunzonamento(double areaX, double areaY, int flagNormativa
         ruotaSulBordo(b);
     double fcd = convKgcm2MpaEsatta(dati.materiale->fcd), fywd = convKgcm2MpaEsatta(dati.materiale->fyds);
     int esito = verificaPerimetri(b, distanzaMassima(b.pilastro, b.base), fcd, fywd, arm, risul, comb);
-    // Every perimeter reports the column's action it was checked for.
+    // Every perimeter reports the column's action it was checked for, its moments in the
+    // frame its beta was worked in, and where the column stands.
     for (RisulPunz* p : {&comb.punzU, &comb.punzU0, &comb.punzUout, &comb.punzUAsw}) {
         p->vEd = comb.vEdPunz;
-        p->mEd = comb.mEdPunz;
+        p->mEd = {b.mEdY, b.mEdX};
+        p->posizione = b.posizione;
     }
     return esito;
 }

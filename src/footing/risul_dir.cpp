@@ -14,6 +14,7 @@ template <class V, class R> void campi(V& c, R& r)
     c(56, CAMPO(r.taglioFilo));
     c(64, CAMPO(r.sicMin));
     c(72, CAMPO(r.combTaglio));
+    c(76, CAMPO(r.taglioADistanza));
     c(80, CAMPO(r.taglioFiloMax));
     c(88, CAMPO(r.vEd));
     c(96, CAMPO(r.tensTaglio));

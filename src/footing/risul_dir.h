@@ -31,6 +31,9 @@ public:
     double taglioFilo = 0;          // SL: face shear of the governing bending combination
     double sicMin = 0;              // SL: smallest safety factor
     int32_t combTaglio = 0;         // 1-based shear-governing combination
+    // 76, a slot the layout leaves reserved: 1 when the limit-state shear is that of the
+    // section d from the face (the foreign codes), 0 at the face.
+    int32_t taglioADistanza = 0;
     double taglioFiloMax = 0;       // face shear of that combination
     double vEd = 0;                 // SL: VEd of the engine's governing shear combination
     double tensTaglio = 0;          // TA: shear stress of the largest face shear

@@ -32,6 +32,7 @@ template <class V, class R> void campi(V& c, R& r)
     c(12, CAMPO(r.gruppo));
     c(16, CAMPO(r.vEd));
     c(24, CAMPO(r.mEd));
+    c(40, CAMPO(r.posizione));
     campiValori(c, r);
 }
 }
@@ -43,6 +44,7 @@ void RisulPunz::azzera()
     famiglia = identificativo.famiglia;
     approccio = identificativo.approccio;
     gruppo = identificativo.gruppo;
+    posizione = identificativo.posizione;   // bytes 40 to 47 survive a reset
     beta = 1.0;
     w12 = {1.0, 1.0};
 }

@@ -28,10 +28,16 @@ public:
     ApproccioGeotecnico approccio = ApproccioGeotecnico::approccio1;
     int32_t gruppo = 0;
     double vEd = 0;         // vertical action of the column (N)
-    std::array<double, 2> mEd = {}; // Mx, My of the column in its own frame (N·mm)
+    // Mx, My of the column (N·mm) in the check's frame: the column's own, turned for an edge
+    // or corner column into the frame of the edge (x along it, the base towards +y).
+    std::array<double, 2> mEd = {};
+    int32_t posizione = 0;  // where the column stands against the base (PosizionePilastro)
     double u = 0;           // perimeter length
-    double uRidotto = 0;    // u* of an edge or corner column (0 = not used)
-    std::array<double, 2> baricentro = {}; // of the part inside the base
+    // u* of an edge or corner column (0 = not used); u0 keeps u1*, whose beta it takes.
+    double uRidotto = 0;
+    // Of the part inside the base, in the check's frame, whose origin is the column's
+    // centroid; u0 keeps u1's.
+    std::array<double, 2> baricentro = {};
     double area = 0;        // enclosed by that part (mm²)
     double vEdRid = 0;      // VEd less the soil reaction inside the perimeter
     double beta = 0;        // eccentricity amplification

@@ -78,20 +78,29 @@ double BaseCalc::lunghezzaSbalzo(int lato) const
     return sbalzo(*this, lato).g;
 }
 
+double BaseCalc::lunghezzaPiana(int lato) const
+{
+    const Sbalzo s = sbalzo(*this, lato);
+    if (dati.formaQuzeto != FormaPlinto::troncoPiramide || dimensioni.Htot <= altezzaBordo(*this))
+        return s.g;
+    return s.g - std::clamp(s.corsaLungo, 0.0, s.g);
+}
+
 void BaseCalc::sollecitazioniSezione(int lato, double& M, double* tabTaglio, double& V,
-                                     const double* sigma, int n) const
+                                     const double* sigma, int n, double da) const
 {
     const Dimensioni& d = dimensioni;
     M = V = 0;
     std::fill(tabTaglio, tabTaglio + n, 0.0);
     Sbalzo s = sbalzo(*this, lato);
-    if (s.g < sbalzoMinimo)
+    if (s.g < sbalzoMinimo || da >= s.g)
         return;
 
     const double pesoCella = (dati.profBaseSup + d.Htot) * gammaTerraSopra(dati);
     const double pesoCellaNeg = gammaPesiSfav * (pesoCella + dati.sovrQuzeto * 1e-4);
     const double Lx = d.As + d.Ad, Ly = d.Bs + d.Bg;
-    const double h = s.g / n;
+    // The strips run from the section cut at da (0: the face) to the edge.
+    const double h = (s.g - da) / n;
     // The soil pressure is bilinear over the base: along y first, between the sides x = 0
     // and x = Lx, then along x. The values on those sides depend on y alone: for an
     // overhang along y they are the same over a strip, for one along x over a column of
@@ -120,7 +129,7 @@ void BaseCalc::sollecitazioniSezione(int lato, double& M, double* tabTaglio, dou
     // weights factored, for an overhang that hogs.
     double m = 0, v = 0, Mneg = 0, Vneg = 0, tabNeg[nMaxStrisce];
     int indice = n - 1;
-    for (double o = s.g - h / 2; o > 0 && indice >= 0; o -= h, --indice) {
+    for (double o = s.g - h / 2; o > da && indice >= 0; o -= h, --indice) {
         double u = s.larghezza, primo = s.inizio;
         if (dati.formaArea != 0) {
             // The loaded trapezoid widens from the column at the face to the base at the edge.
@@ -133,10 +142,10 @@ void BaseCalc::sollecitazioniSezione(int lato, double& M, double* tabTaglio, dou
         auto cella = [&](double sig) {
             double F = sig > 0 ? sig * areaCella : 0.0;
             double netto = F - pesoArea;
-            m += netto * o;
+            m += netto * (o - da);
             v += netto;
             double nettoNeg = F - pesoAreaNeg;
-            Mneg += nettoNeg * o;
+            Mneg += nettoNeg * (o - da);
             Vneg += nettoNeg;
         };
         if (ascisseFisse) {
@@ -166,7 +175,7 @@ void BaseCalc::sollecitazioniSezione(int lato, double& M, double* tabTaglio, dou
     M = m;
     V = v;
     double Mc = 0, Vc = 0;
-    sollecitazioniSezioneRastremata(lato, Mc, Vc, n);
+    sollecitazioniSezioneRastremata(lato, Mc, Vc, n, da);
     M -= Mc;
     V -= Vc;
     Mneg -= gammaPesiSfav * Mc;
@@ -178,7 +187,7 @@ void BaseCalc::sollecitazioniSezione(int lato, double& M, double* tabTaglio, dou
     }
 }
 
-double BaseCalc::sollecitazioniSezioneRastremata(int lato, double& M, double& V, int) const
+double BaseCalc::sollecitazioniSezioneRastremata(int lato, double& M, double& V, int, double da) const
 {
     const Dimensioni& d = dimensioni;
     M = V = 0;
@@ -214,6 +223,28 @@ double BaseCalc::sollecitazioniSezioneRastremata(int lato, double& M, double& V,
             // c x run rectangle, volume c run C / 3 with its centroid 3c/8 out.
             parte(c * s.corsaLati * C / 3, l + 3 * c / 8);
         }
+    }
+
+    if (da > 0) {
+        // The concrete between the face and the section at da leaves: the slab over the
+        // loaded width there, and under the top face (which the section must not pass) the
+        // prism and the side wedges, both as long along the overhang as the top face.
+        const double a = std::min(da, g);
+        double fetta = s.larghezza * a, momFetta = s.larghezza * a * a / 2;
+        if (!pieno) {
+            const double k = (s.larghezza - s.larghPil) / g;
+            fetta = s.larghPil * a + k * a * a / 2;
+            momFetta = s.larghPil * a * a / 2 + k * a * a * a / 3;
+        }
+        double tolto = hMin * fetta, momTolto = hMin * momFetta;
+        if (dati.formaQuzeto == FormaPlinto::troncoPiramide && C > 0) {
+            const double sezione = s.larghSup * C + (pieno ? s.corsaLati * C / 2 : 0);
+            tolto += sezione * a;
+            momTolto += sezione * a * a / 2;
+        }
+        // What remains beyond the cut, its moment about the cut.
+        vol -= tolto;
+        mom -= momTolto + da * vol;
     }
 
     double gamma = dati.profBaseSup + d.Htot == 0 ? dati.gammaCls : dati.gammaCls - gammaTerraSopra(dati);

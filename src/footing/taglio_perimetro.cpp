@@ -67,6 +67,16 @@ double luceDalBordo(const Punti& pil, const Punti& base, int j)
     return e;
 }
 
+double limiteBordoVicino(double d, double luceOpposta)
+{
+    return std::min(d, std::max(0.1 * d, luceOpposta / 2));
+}
+
+bool bordoVicino(double luce, double luceOpposta, double d)
+{
+    return alMicron(luce) > 0 && alMicron(luce) <= alMicron(limiteBordoVicino(d, luceOpposta));
+}
+
 int baseSulPilastro(const Punti& pilastro, const Punti& base, double d, Punti& tagliata)
 {
     tagliata = base;
@@ -83,8 +93,7 @@ int baseSulPilastro(const Punti& pilastro, const Punti& base, double d, Punti& t
         // them, so that a column midway in a small base stays an inner column. A gap
         // below 0.1 d, which every perimeter the check looks at crosses, always counts.
         // A gap at the limit itself counts: the safe side, and the same for the mirror.
-        double limite = alMicron(std::min(d, std::max(0.1 * d, e[(j + 2) % 4] / 2)));
-        if (!(alMicron(e[j]) > 1.0 && alMicron(e[j]) <= limite))
+        if (!bordoVicino(e[j], e[(j + 2) % 4], d))
             continue;
         Punti parte;
         parte.x.resize(2 * tagliata.n() + 2);

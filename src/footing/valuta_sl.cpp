@@ -63,7 +63,7 @@ void scorrimento(RisulQuz& r, const EsitoCombinazione& e, double Fsr, double del
 
 // The face actions of a combination appended to the collected ones; nothing for an empty
 // combination or one without soil equilibrium.
-void raccogli(AzioniRaccolte* r, const EsitoCombinazione& e)
+void raccogli(AzioniRaccolte* r, const EsitoCombinazione& e, double gammaPesi)
 {
     if (!r)
         return;
@@ -72,15 +72,19 @@ void raccogli(AzioniRaccolte* r, const EsitoCombinazione& e)
     r->V1.push_back(ok ? e.V[0] : 0);
     r->M2.push_back(ok ? e.M[1] : 0);
     r->V2.push_back(ok ? e.V[1] : 0);
+    r->pressioni.push_back(ok ? std::array<double, 4>{e.vertici[0], e.vertici[1], e.vertici[2], e.vertici[3]}
+                              : std::array<double, 4>{});
+    r->gammaPesi.push_back(ok ? gammaPesi : 0);
 }
 
 // One perimeter of the combination with its identifier, and the column's VEd, Mx and My
-// that the check worked it with.
+// that the check worked it with, with where the column stands.
 void perimetro(RisulPunz& a, const RisulPunz& da, const Id& id, const RisulQuz& S)
 {
     a.copiaValori(da);
     a.vEd = S.vEdPunz;
-    a.mEd = S.mEdPunz;
+    a.mEd = da.mEd;
+    a.posizione = da.posizione;
     a.comb = id.indice;
     a.famiglia = id.famiglia;
     a.approccio = id.approccio;
@@ -143,14 +147,14 @@ int CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const TabellaCar
         const Id id{i + 1, famiglia, approccio, gruppo};
         EsitoCombinazione e;
         if (combinazioneVuota(tab, i)) {
-            raccogli(raccolte, e);
+            raccogli(raccolte, e, gammaPesiSfav);
             continue;
         }
         RisulQuz R, S;
         R.azzera();
         S.azzera();
         valutaCombinazione(areaX, areaY, tab.N[i], tab.Mx[i], tab.My[i], tab.Tx[i], tab.Ty[i], e, S);
-        raccogli(raccolte, e);
+        raccogli(raccolte, e, gammaPesiSfav);
         if (e.area <= 0) {
             // No soil equilibrium: the combination cannot be carried and the pass fails.
             diagnostiche.errore("equilibrio", 20069, i + 1);

@@ -121,21 +121,27 @@ void calcolaDaNormativa(Normativa codice, ParametriCls& p)
         segnalaErrore(0, "calcolaDaNormativa()");
 }
 
+// f'c in MPa by the exact factor, as every other value of these codes: a concrete has the
+// same beta1 in both unit systems (ACI 318M-08 10.2.7.3: 0.85 up to 28 MPa).
 double calcBeta1ACI(double fc, Normativa codice)
 {
-    double x = inv(fc);
+    double x = invE(fc);
     double r = codice == normativa::cirsoc201 ? 30 : 28;
     if (x > r)
         return std::max(0.65, 0.85 - 0.05 * (x - r) / 7);
     return 0.85;
 }
 
-// ACI 318M-08 8.6.1: lambda = fct / (0.56 sqrt(f'c)) <= 1.0, with f'c itself (the 8.3 MPa
-// cap of the shear formulas is no part of it).
-double calcLambdaACI(bool daFct, double fct, double fc, double lambdaDato)
+// ACI 318M-08 8.6.1: lambda = fct / (0.56 sqrt(f'c)) <= 1.0; ACI 318M-05 11.2.1.1 (CIRSOC
+// 201-05, NCh 430): 1.8 fct in place of sqrt(f'c), at most sqrt(f'c), that is lambda = 1.8
+// fct / sqrt(f'c) <= 1.0. With f'c itself (the 8.3 MPa cap of the shear formulas is no
+// part of it).
+double calcLambdaACI(bool daFct, double fct, double fc, double lambdaDato, Normativa codice)
 {
-    if (daFct)
-        return std::min(invE(fct) / (0.56 * std::sqrt(invE(fc))), 1.0);
+    if (daFct) {
+        const double r = std::sqrt(invE(fc));
+        return std::min(codice == normativa::aci318_08 ? invE(fct) / (0.56 * r) : 1.8 * invE(fct) / r, 1.0);
+    }
     return lambdaDato > 0 ? lambdaDato : 1.0;
 }
 

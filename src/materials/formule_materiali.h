@@ -53,8 +53,9 @@ void calcParAcciaioDaNorma(Normativa codice, ParametriAcciaio& p);
 double calcDeformSnervamento(double tipo, int selettore, double es, double fyd);
 double calcBeta1ACI(double fc, Normativa codice);
 // Lightweight-concrete factor of the foreign codes: from the typed splitting strength fct
-// when the material asks it, else the lambda given (1 when none is); fct and fc kg/cm².
-double calcLambdaACI(bool daFct, double fct, double fc, double lambdaDato);
+// when the material asks it, by the code's own edition, else the lambda given (1 when none
+// is); fct and fc kg/cm².
+double calcLambdaACI(bool daFct, double fct, double fc, double lambdaDato, Normativa codice);
 double calcTauRd(double fck);
 
 // Allowable-stress method.

@@ -62,7 +62,9 @@ int Materiale::impostaDefault()
     if (!estera) {
         tipoAcciaioBarre = acciaio::b450c;
     } else {
-        fck = calcFckDaClasse(codiceClasseCls);
+        // f'c in MPa by the exact factor, as every value of these codes: the same concrete
+        // in both unit systems (the rounded 10 kg/cm² per MPa is the Italian classes' own).
+        fck = convMpaKgcm2Esatta(codiceClasseCls / 100);
         acciaioEsteroDiNorma(codice);
         fyk = fyd = calcFykDaTipoAcc(tipoAcciaioBarre);
         fyks = fyds = convMpaKgcm2Esatta(420);

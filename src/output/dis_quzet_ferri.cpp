@@ -5,6 +5,7 @@
 #include "drawing/quota_ogl.h"
 #include "foundation/geometria_piana.h"
 #include "foundation/testi.h"
+#include "materials/formule_aci.h"
 #include "materials/formule_materiali.h"
 #include "foundation/normativa.h"
 #include "materials/materiale.h"
@@ -16,19 +17,13 @@
 #include <vector>
 
 namespace {
-// The foreign codes' development length of a bottom, uncoated bar in tension (ACI 318M-08
-// 12.2.2, psi_t = psi_e = 1; CIRSOC 201 and NCh 430 alike): ld = fy db / (2.1 lambda
-// sqrt(f'c)) for bars up to 20 mm (No. 19 and smaller), / (1.7 lambda sqrt(f'c)) above,
-// with sqrt(f'c) at most 8.3 MPa (12.1.2) and ld at least 300 mm (12.2.1); in cm for db in
-// mm; lambda the material's, from its typed fct when it asks (12.2.4(d), 8.6.1). Their
-// materials carry no fbd.
-double sviluppoACI(const Materiale& m, double diam)
+// The foreign codes' development length of a bottom, uncoated bar in tension, spaced as
+// the footing's bars are (ACI 318M-08 12.2.2; CIRSOC 201 and NCh 430 alike), lambda the
+// material's by the code's edition. Their materials carry no fbd.
+double sviluppoACI(const Materiale& m, double diam, Normativa normativa)
 {
-    const double fy = convKgcm2MpaEsatta(m.fyd);
-    const double radice = std::min(std::sqrt(convKgcm2MpaEsatta(m.fck)), 8.3);
-    const double lambda = calcLambdaACI(m.fctSpecificato, m.fctd, m.fck, m.lambdaCls);
-    const double c = diam <= 20 ? 2.1 : 1.7;
-    return std::max(fy / (c * lambda * radice) * diam * 0.1, 30.0);
+    const double lambda = calcLambdaACI(m.fctSpecificato, m.fctd, m.fck, m.lambdaCls, normativa);
+    return aci::lunghezzaSviluppo(m.fyd, m.fck, lambda, diam, true);
 }
 
 // lb = diam fyd / (40 fbd) by limit states, diam sigma / (40 tau_b) by allowable
@@ -37,7 +32,7 @@ double dueLa(const Materiale* m, double diam, double ammissibile, MetodoCalcolo 
 {
     double lb = 0;
     if (m && metodo == MetodoCalcolo::statiLimite && normativa::estera(normativa))
-        lb = sviluppoACI(*m, diam);
+        lb = sviluppoACI(*m, diam, normativa);
     else if (m && metodo == MetodoCalcolo::statiLimite && m->fbd > 0)
         lb = diam * m->fyd / (40 * m->fbd);
     else if (m && metodo != MetodoCalcolo::statiLimite) {

@@ -5,6 +5,7 @@
 // processor, and collects the soil pressures of every combination for the soil-stress
 // dialog. What only the screen can do (the sketch snapshot, the dialog, repainting) is a
 // virtual step the window's writer supplies.
+#include "footing/regole_estere.h"
 #include "footing/risul_bicc.h"
 #include "footing/risul_quz.h"
 #include "foundation/metodo_calcolo.h"
@@ -83,6 +84,11 @@ public:
     int scriviVerificheSL(FileRtf* doc, const Materiale* materiale, const RisulQuz& r);
     int scriviDirezioneSL(FileRtf* doc, const Materiale* materiale, const RisulQuz& r, const RisulDir& d,
                           const ArmaturaDirezione& a, int direzione);
+    // The foreign codes' tie anchorage and smallest flexural bars of direction dir (1 x, 2
+    // y), on the job's footing, column and bars as the calculation took them.
+    AncoraggioTirante ancoraggioTirante(int dir, const Materiale& m) const;
+    ArmaturaMinima armaturaMinimaEstera(int dir, const ArmaturaDirezione& a, double fy) const;
+    Dimensioni dimensioniPlinto() const;
     int scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r);
     int scriviArmaturaPunzonamentoSLU(FileRtf* doc, const RisulQuz& r);
     // Service checks of one direction (0 x, 1 y); 1 when one failed.

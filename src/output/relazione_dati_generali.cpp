@@ -52,12 +52,12 @@ void scriviMetodo(FileRtf* doc, MetodoCalcolo metodo, Normativa codice)
 // with beta1 (ACI 318M-08 10.2.7), the bars' fy with phi of a tension-controlled section
 // and of shear (9.3.2), and the gammaC that only the punching check by control perimeters
 // takes.
-void scriviMaterialiEsteri(FileRtf* doc, const Materiale& m)
+void scriviMaterialiEsteri(FileRtf* doc, const Materiale& m, Normativa codice)
 {
     doc->scriviParagrafo(1, "Conglomerato cementizio: f'c=%.2f; Ec= %.2f; (in %s); PS= %0.2f (%s/mc).", T(m.fck), T(m.moduloE),
                          umTensione, F(m.pesoSpecifico), umForza);
     doc->scriviParagrafo(1, "Blocco rettangolare: 0.85•f'c=%.2f %s; ¥b1=%.4f; ¥ecu=%.4f; ¥l=%.2f", T(m.fcd), umTensione, m.beta1,
-                         m.epsCu, calcLambdaACI(m.fctSpecificato, m.fctd, m.fck, m.lambdaCls));
+                         m.epsCu, calcLambdaACI(m.fctSpecificato, m.fctd, m.fck, m.lambdaCls, codice));
     doc->scriviParagrafo(1, "Tipo acciaio barre longitudinali: %s;", m.creaNomeAcciaio());
     doc->scriviParagrafo(1, "fy=%.2f; Es=%.2f; (in %s); ¥esu=%.4f;  k=%.2f", T(m.fyd), T(m.es), umTensione, m.epsSu, m.coeffK);
     doc->scriviParagrafo(1, "Fattori di riduzione: ¥f flessione (sezione tesa)=%.2f; ¥f taglio=%.2f; ¥gc punzonamento=%.2f",
@@ -70,7 +70,7 @@ void scriviMateriali(FileRtf* doc, const std::string& nome, const Materiale& m, 
 {
     doc->scriviParagrafo(1, "Materiale quzeto: %s", nome);
     if (normativa::estera(codice) && metodo != MetodoCalcolo::tensioniAmmissibili) {
-        scriviMaterialiEsteri(doc, m);
+        scriviMaterialiEsteri(doc, m, codice);
         return;
     }
     doc->scriviParagrafo(1, "Conglomerato cementizio: Rck=%.2f; Rcm= %.2f; Ec= %.2f; (in %s); ¥gc= %0.2f; PS= %0.2f (%s/mc).",

@@ -1,16 +1,22 @@
 // The limit-state checks of one face section (bending, shear) and the punching checks
 // along the control perimeters.
 #include "data/dati_arma_quz.h"
+#include "data/dati_dime.h"
+#include "data/dati_form.h"
 #include "data/dati_vari.h"
+#include "footing/perimetro_punzonamento.h"
 #include "foundation/globali.h"
 #include "foundation/normativa.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
+#include "materials/formule_aci.h"
 #include "materials/formule_materiali.h"
 #include "materials/materiale.h"
 #include "materials/unita.h"
 #include "output/file_rtf.h"
 #include "output/out_quzet_rtf.h"
+#include "output/righe_estere.h"
+#include "output/righe_punzonamento.h"
 #include "output/righe_verifica.h"
 
 #include <cmath>
@@ -164,12 +170,15 @@ int piegatiNecessari(FileRtf* doc, const RisulDir& d, const ArmaturaDirezione& a
     return 0;
 }
 
-// Shear by the foreign codes, as the section engine worked it (ACI 318M-08 11.2.1.1, eq.
-// 11-3, with N = 0 in the footing's section): Vc = v lambda sqrt(f'c) bw d, in N with f'c in
-// MPa (its root at most 8.3 MPa, 11.1.2, when the material asks) and bw, d in mm; v = 0.17,
-// 1/6 in CIRSOC 201 and NCh 430; lambda from the typed fct when the material asks it
-// (8.6.1). No reinforcement while Vu <= 0.5 phi Vc (11.4.6.1); above,
-// Vs = Vu/phi - Vc (eq. 11-2) goes to bent bars, up to Vs <= 0.66 sqrt(f'c) bw d (11.4.7.9).
+// Shear by the foreign codes, as the section engine worked it, each by its own edition
+// (N = 0 in the footing's section): ACI 318M-08 11.2.1.1 eq. 11-3, Vc = 0.17 lambda sqrt(f'c)
+// bw d; ACI 318M-05 11.3.1.1 eq. 11-3 (CIRSOC 201-05, NCh 430), Vc = (1/6) sqrt(f'c) bw d,
+// a lightweight concrete taking 1.8 fct in place of sqrt(f'c) (11.2.1.1): lambda = 1.8 fct /
+// sqrt(f'c). In N with f'c in MPa (its root at most 8.3 MPa, 11.1.2, when the material
+// asks) and bw, d in mm. Vu on the section d from the column face (11.11.1.1(a), 11.1.3.1;
+// 318M-05 11.12.1.1(a)), unless a truncated pyramid's slope starts nearer. No reinforcement
+// while Vu <= 0.5 phi Vc (11.4.6.1); above, Vs = Vu/phi - Vc (eq. 11-2) goes to bent bars,
+// up to Vs <= w sqrt(f'c) bw d (11.4.7.9: 0.66; 318M-05: 2/3).
 int taglioAci(FileRtf* doc, const Materiale* m, const RisulDir& d, const ArmaturaDirezione& a, bool troppiPiegati,
               const Forze& fr, Normativa codice)
 {
@@ -177,18 +186,23 @@ int taglioAci(FileRtf* doc, const Materiale* m, const RisulDir& d, const Armatur
     double radice = std::sqrt(fc);
     if (m->limitaRadiceFc)
         radice = std::min(radice, 8.3);
-    const double lambda = calcLambdaACI(m->fctSpecificato, m->fctd, m->fck, m->lambdaCls);
+    const double lambda = calcLambdaACI(m->fctSpecificato, m->fctd, m->fck, m->lambdaCls, codice);
     const double phi = m->phiTaglio != 0 ? m->phiTaglio : 0.75;
-    const bool sudamericana = normativa::cirsocNch(codice);
-    doc->scriviParagrafo(1, "   Vu=%.2f %s; d=%.2f cm; bw=%.2f cm; f'c=%.2f %s; ¥l=%.2f; ¥f=%.2f;", fr(d.vEd), fr.u,
-                         d.altezzaUtileTaglio, d.bwTaglio, T(m->fck), umTensione, lambda, phi);
-    doc->scriviParagrafo(1, "   Vc=%s•¥l•(f'c)^0.5•bw•d=%.2f %s%s;", sudamericana ? "(1/6)" : "0.17", fr(d.taglioCls), fr.u,
+    const aci::CostantiTaglio k = aci::costantiTaglio(codice);
+    // The 2005 text has no lambda in eq. 11-3: printed only where 11.2 reduces sqrt(f'c).
+    const bool conLambda = aci::testo2008(codice) || lambda != 1;
+    const std::string dove = d.taglioADistanza ? " a d dal filo del pilastro (11.11.1.1)" : " al filo del pilastro";
+    const std::string datiLambda = !conLambda ? ""
+                                   : aci::testo2008(codice) || !m->fctSpecificato ? formatta(" ¥l=%.2f;", lambda)
+                                                                                  : formatta(" ¥l=1.8•fct/(f'c)^0.5=%.2f;", lambda);
+    doc->scriviParagrafo(1, "   Vu=%.2f %s%s; d=%.2f cm; bw=%.2f cm; f'c=%.2f %s;%s ¥f=%.2f;", fr(d.vEd), fr.u, dove,
+                         d.altezzaUtileTaglio, d.bwTaglio, T(m->fck), umTensione, datiLambda, phi);
+    doc->scriviParagrafo(1, "   Vc=%s•%s(f'c)^0.5•bw•d=%.2f %s%s;", k.testoV, conLambda ? "¥l•" : "", fr(d.taglioCls), fr.u,
                          m->limitaRadiceFc && radice < std::sqrt(fc) ? " ((f'c)^0.5 al più 8.3 MPa)" : "");
     const double phiVc = phi * d.taglioCls;
     if (d.verTaglio == -3) {
-        const double vsMax = convKnTonEsatta((sudamericana ? 2.0 / 3 : 0.66) * radice * 100 * d.bwTaglio * d.altezzaUtileTaglio);
-        rosso(doc, 1, "   Vs=Vu/¥f-Vc > %s•(f'c)^0.5•bw•d=%.2f %s: sezione non adatta   => ", sudamericana ? "(2/3)" : "0.66",
-              fr(vsMax), fr.u);
+        const double vsMax = convKnTonEsatta(k.w * radice * 100 * d.bwTaglio * d.altezzaUtileTaglio);
+        rosso(doc, 1, "   Vs=Vu/¥f-Vc > %s•(f'c)^0.5•bw•d=%.2f %s: sezione non adatta   => ", k.testoW, fr(vsMax), fr.u);
         doc->scriviParagrafo(0, caricaTesto(20782));
         return 1;
     }
@@ -205,6 +219,7 @@ int taglioAci(FileRtf* doc, const Materiale* m, const RisulDir& d, const Armatur
     }
     doc->scriviParagrafo(1, "   Vu > ¥f•Vc=%.2f %s: e' necessaria armatura al taglio, Vs=Vu/¥f-Vc=%.2f %s.", fr(phiVc), fr.u,
                          fr(d.vEd / phi - d.taglioCls), fr.u);
+    doc->scriviParagrafo(1, "   Piegati a 45°: Av/s=Vs/(fy•(sin(¥a)+cos(¥a))•d) (eq. 11-16)");
     return piegatiNecessari(doc, d, a, troppiPiegati);
 }
 
@@ -228,15 +243,15 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
                            form->datiArma->ferriL ? form->datiArma->diamFerriL : 0);
     // The service checks count in the verdict like every other check.
     const bool sle = form->datiVari->verificheSLE;
+    const Normativa codice = form->datiVari->codiceNormativa;
+    const bool estera = normativa::estera(codice);
     if (r.quzetoAlto != 0) {
-        const bool oltre = d.tensAcciaio > m->fyd;
-        doc->scriviParagrafo(1, oltre ? "                                   ¥sf = |%8.2f| %s > fyd = %.2f %s"
-                                      : "                                   ¥sf = |%8.2f| %s < fyd = %.2f %s",
-                             T(-d.tensAcciaio), umTensione, T(m->fyd), umTensione);
-        if (oltre) {
-            negativa(doc, 1);
+        if (righe_estere::tensioneTirante(doc, *m, d, codice))
             esito = 1;
-        }
+        if (estera && righe_estere::ancoraggio(doc, ancoraggioTirante(direzione + 1, *m)) && esito == 0)
+            esito = 1;
+        if (estera && righe_estere::armaturaMinima(doc, armaturaMinimaEstera(direzione + 1, a, m->fyd)) && esito == 0)
+            esito = 1;
         if (scriviSbalzoNegativo(doc, m, d) && esito == 0)
             esito = 1;
         if (sle && scriviVerificheSLE(doc, d, m, direzione) && esito == 0)
@@ -255,15 +270,18 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
         doc->scriviParagrafo(1, "   Coeff. sicurezza: %.4f > 1 ;   => ", d.sicMin);
         positiva(doc);
     }
+    if (estera && righe_estere::deformazioneNetta(doc, d))
+        esito = 1;
+    if (estera && righe_estere::armaturaMinima(doc, armaturaMinimaEstera(direzione + 1, a, m->fyd)))
+        esito = 1;
     if (scriviSbalzoNegativo(doc, m, d))
         esito = 1;
     std::string etT;
     nomeCombinazione(etT, d.combTaglio, d.idCombTaglio);
     doc->scriviParagrafo(2, "  Verifiche taglio S.L.U. (%s):", etT);
-    const Normativa codice = form->datiVari->codiceNormativa;
     const bool troppi = r.troppiPiegatiTaglio != 0;
     const int taglio = normativa::ntc(codice)     ? taglioNtc(doc, d, a, form->datiArma->numFilePunz, troppi, fr)
-                       : normativa::estera(codice) ? taglioAci(doc, m, d, a, troppi, fr, codice)
+                       : estera                    ? taglioAci(doc, m, d, a, troppi, fr, codice)
                                                    : taglioDm96(doc, m, d, a, troppi, fr);
     if (taglio)
         esito = taglio;
@@ -271,6 +289,35 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
         esito = 1;
     return esito;
 }
+
+namespace {
+
+// The column's gaps to the base edges (mm): left, right, top, bottom, from the base's
+// extents about the column axis and the column's bounding box as it stands.
+bool luciDaiBordi(const Proprietario* form, double luci[4])
+{
+    if (!form || !form->datiDime || !form->datiForm)
+        return false;
+    double lx, ly, xc, yc;
+    form->datiForm->calcIngombroPilastro(lx, ly, xc, yc);
+    const DatiDime& d = *form->datiDime;
+    luci[0] = 10 * (d.As + xc - lx / 2);
+    luci[1] = 10 * (d.Ad - xc - lx / 2);
+    luci[2] = 10 * (d.Bs - yc - ly / 2);
+    luci[3] = 10 * (d.Bg + yc - ly / 2);
+    return true;
+}
+
+// The column's width across x (mm): a circular column's diameter.
+double larghezzaPilastro(const Proprietario* form)
+{
+    double lx = 0, ly, xc, yc;
+    if (form && form->datiForm)
+        form->datiForm->calcIngombroPilastro(lx, ly, xc, yc);
+    return 10 * lx;
+}
+
+}  // namespace
 
 int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
 {
@@ -282,17 +329,8 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
     doc->scriviParagrafo(1, "  u=%.0f mm. Perimetro di verifica critico, che massimizza il rapporto vEd/vRd,c);", u.u);
     doc->scriviParagrafo(1, "  a=%.4f mm. Distanza del perimetro critico u dal pilastro (a/d=%.4f);", u.aSuD * r.dPunz, u.aSuD);
     doc->scriviParagrafo(1, "  vEd=¥b*VEd rid/(d*u). Tensione di punzonamento sollecitante nel perimetro critico u;");
-    // An edge or corner column takes the larger of u/u* and eq. 6.39 with the moment about
-    // the perimeter's centroid.
-    doc->scriviParagrafo(1, u.uRidotto != 0
-                                ? "  ¥b=max[u/u*; 1+k(Med*u)/(Ved*W)]=%.4f: coefficiente di amplificazione per eccentricità di carico nel perimetro u;"
-                                : "  ¥b=[1+k(Med*u)/(Ved*W)]=%.4f: coefficiente di amplificazione per eccentricità di carico nel perimetro u;",
-                         u.beta);
-    // A distribution of exactly -1 is not used along that side.
-    if (u.w12[0] != -1)
-        doc->scriviParagrafo(1, "  W1=%.0f, k1=%.4f : distribuzione del taglio e coefficiente k lungo la direzione c1;", u.w12[0], u.k12[0]);
-    if (u.w12[1] != -1)
-        doc->scriviParagrafo(1, "  W2=%.0f, k2=%.4f: distribuzione del taglio e coefficiente k lungo la direzione c2", u.w12[1], u.k12[1]);
+    if (u.comb != 0)
+        scriviBetaPunzonamento(doc, {u, "u", "VEd rid", u.u, u.uRidotto, u.vEdRid, "  ", false, u.aSuD * r.dPunz, larghezzaPilastro(form)}, fr);
     doc->scriviParagrafo(1, "  vRd max=0.4*¥n*fcd=%.4f %s, ¥n=min(0.5; 0.6*(1-fck/250)). Tensione resistente di progetto di punzonamento massimo;",
                          tensioneDaMpa(r.vRdMaxPunz), umTensione);
     auto azioni = [&](const RisulPunz& p) {
@@ -303,18 +341,16 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
     const RisulPunz& u0 = r.punzU0;
     if (nomeCombinazione(et, u0.comb, {u0.approccio, u0.gruppo, u0.famiglia})) {
         doc->scriviParagrafo(2, "  Verifica nel perimetro in adiacenza al pilastro u0=%.0f mm (%s)", u0.u, et);
+        double luci[4];
+        if (luciDaiBordi(form, luci))
+            scriviPosizionePilastro(doc, u0.posizione, luci, r.dPunz);
         azioni(u0);
         // u0 takes the beta of the basic perimeter u1, worked with the column's VEd and Med.
         if (u0.uBeta > 0) {
             doc->scriviParagrafo(1, "    ¥b=%.4f: quello del perimetro di base u1=%.0f mm, con VEd e Med del pilastro; u1 e W1 sulla "
                                     "stessa linea a 2d, tagliata solo dai bordi vicini al pilastro;",
                                  u0.beta, u0.uBeta);
-            if (u0.w12[0] != -1)
-                doc->scriviParagrafo(1, "    W1=%.0f, k1=%.4f : distribuzione del taglio e coefficiente k di u1 lungo la direzione c1;",
-                                     u0.w12[0], u0.k12[0]);
-            if (u0.w12[1] != -1)
-                doc->scriviParagrafo(1, "    W2=%.0f, k2=%.4f: distribuzione del taglio e coefficiente k di u1 lungo la direzione c2",
-                                     u0.w12[1], u0.k12[1]);
+            scriviBetaPunzonamento(doc, {u0, "u1", "VEd", u0.uBeta, u0.uRidotto, u0.vEd, "    ", true, 2 * r.dPunz, larghezzaPilastro(form)}, fr);
         }
         if (u0.vEdTens > r.vRdMaxPunz) {
             doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u0*d)=%.4f %s > vRd max (¥b=%.4f in u0)", tensioneDaMpa(u0.vEdTens), umTensione,
@@ -333,7 +369,10 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
     if (nomeCombinazione(et, u.comb, {u.approccio, u.gruppo, u.famiglia})) {
         doc->scriviParagrafo(2, "  Verifica nel perimetro critico u=%.0f mm (%s)", u.u, et);
         azioni(u);
-        doc->scriviParagrafo(1, "    Mx=%.1f, My=%.1f %smm. Momenti flettenti provenienti dal pilastro (nel sistema di riferimento del pilastro);",
+        doc->scriviParagrafo(1, u.posizione == pilastroInterno
+                                    ? "    Mx=%.1f, My=%.1f %smm. Momenti flettenti provenienti dal pilastro (nel sistema di riferimento del pilastro);"
+                                    : "    Mx=%.1f, My=%.1f %smm. Momenti flettenti provenienti dal pilastro (nel sistema di riferimento del "
+                                      "bordo: x lungo il bordo, y verso l'interno della base);",
                              fr.daN(u.mEd[0]), fr.daN(u.mEd[1]), fr.u);
         doc->scriviParagrafo(1, "    vRd,c=%.6f  %s. Tensione resistente nel quzeto privo di armatura a punzonamento nel perimetro u;",
                              tensioneDaMpa(u.resistenza), umTensione);
@@ -474,4 +513,30 @@ int OutQuzetRtf::scriviArmaturaPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
         esito = 3;
     }
     return esito;
+}
+
+// The footing's sizes and its column's, as the calculation took them.
+AncoraggioTirante OutQuzetRtf::ancoraggioTirante(int dir, const Materiale& m) const
+{
+    double lx = 0, ly = 0, xc = 0, yc = 0;
+    form->datiForm->calcIngombroPilastro(lx, ly, xc, yc);
+    return ::ancoraggioTirante(dimensioniPlinto(), lx, ly, form->datiForm->improntaMensola, *form->datiArma, dir, m,
+                               form->datiVari->codiceNormativa);
+}
+
+ArmaturaMinima OutQuzetRtf::armaturaMinimaEstera(int dir, const ArmaturaDirezione& a, double fy) const
+{
+    double area = 0;
+    int barre = 0;
+    barreLungoBase(a, form->datiArma->staffoniChiusi != 0, area, barre);
+    return ::armaturaMinima(dimensioniPlinto(), form->datiForm->tipoForma, dir, fy, area, barre,
+                            form->datiArma->copriferro);
+}
+
+Dimensioni OutQuzetRtf::dimensioniPlinto() const
+{
+    const DatiDime& d = *form->datiDime;
+    // A parallelepiped's edge height is its height, as the calculation takes it.
+    const bool tronco = form->datiForm->tipoForma == FormaPlinto::troncoPiramide;
+    return {d.As, d.Ad, d.Bs, d.Bg, d.as, d.ad, d.bs, d.bg, d.Htot, tronco ? d.Hmin : d.Htot};
 }

@@ -4,26 +4,14 @@
 #include "section_engine/calc_sl.h"
 
 #include "foundation/normativa.h"
+#include "materials/formule_aci.h"
 #include "materials/formule_materiali.h"
 #include "materials/unita.h"
 #include "sections/risul_sez2.h"
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-// Factors of the Vc formulas: ACI 318 11.2 and 11.4.7.9 with their metric constants;
-// CIRSOC and NCh use the exact fractions.
-struct CostantiACI {
-    double w, v, u, t, o;
-};
-CostantiACI costantiACI(Normativa codice)
-{
-    if (normativa::cirsocNch(codice))
-        return {2.0 / 3, 1.0 / 6, 0.3, 120.0 / 7, 1.0 / 7};
-    return {0.66, 0.17, 0.29, 17, 0.16};
-}
-}
+#include <numbers>
 
 double CalcSl::radiceFcACI() const
 {
@@ -31,13 +19,13 @@ double CalcSl::radiceFcACI() const
     return materiale->limiteRadiceFc ? std::min(r, 8.3) : r;
 }
 
-// ACI 318M-08 8.6.1: with fct specified, lambda = fct / (0.56 sqrt(f'c)) <= 1.0, fct the
-// material's typed tensile strength (not the fctd the set-up of these codes rewrites) and
-// f'c its own; else the lambda given.
+// With fct specified, lambda by the code's edition (ACI 318M-08 8.6.1, ACI 318M-05 11.2.1.1),
+// fct the material's typed tensile strength (not the fctd the set-up of these codes
+// rewrites) and f'c its own; else the lambda given.
 double CalcSl::lambdaACI() const
 {
     const MaterialeSezione& m = *materiale;
-    return calcLambdaACI(m.lambdaDaFct, m.fctSpecificata, m.fck, m.lambdaMat);
+    return calcLambdaACI(m.lambdaDaFct, m.fctSpecificata, m.fck, m.lambdaMat, opz.codiceNormativa);
 }
 
 // Vc in N of the simple (ACI 318 eq. 11-3, 11-4, 11-8) or detailed (eq. 11-5, 11-6, 11-7)
@@ -46,7 +34,7 @@ double CalcSl::lambdaACI() const
 double CalcSl::vcACI(const TaglioInLavoro& g, double n, double mx, double my, double radice,
                      double lambda, DettaglioTaglioAci& aci) const
 {
-    const CostantiACI k = costantiACI(opz.codiceNormativa);
+    const aci::CostantiTaglio k = aci::costantiTaglio(opz.codiceNormativa);
     double d = g.dTaglio, ag = risul->areaSezione, m = 100 * g.bwTaglio * d;
     double rhoW = g.areaTesaTaglioComb / (g.bRhoTaglio * d);
     double nSuA = convKgcm2MpaEsatta(-n / ag);
@@ -93,7 +81,7 @@ RisultatoTaglio CalcSl::calcTaglioACI(const TaglioInLavoro& g, const DettaglioTa
         a.senzaStaffe = true;
         return e;
     }
-    const CostantiACI k = costantiACI(opz.codiceNormativa);
+    const aci::CostantiTaglio k = aci::costantiTaglio(opz.codiceNormativa);
     a.vsMax = convKnTonEsatta(k.w * 100 * g.bwTaglio * g.dTaglio * radice);
     if (a.vsRich > a.vsMax) {
         a.oltreVsMax = true;
@@ -101,16 +89,20 @@ RisultatoTaglio CalcSl::calcTaglioACI(const TaglioInLavoro& g, const DettaglioTa
     }
     if (a.vsRich <= 0)
         return e;
-    // ACI 318 eq. 11-15: Av / s = Vs / (fyt d).
+    // ACI 318 eq. 11-15: Av / s = Vs / (fyt d) for stirrups at 90 degrees; bars inclined at
+    // alpha, a series of bent bars among them, eq. 11-16: Av / s = Vs / (fy (sin alpha + cos
+    // alpha) d) (ACI 318M-08 11.4.7.4, 11.4.7.6; sqrt(2) at 45 degrees).
     double d = g.dTaglio;
+    const double alfa = opz.alfaPiegati * std::numbers::pi / 180;
+    const double kPiegati = std::sin(alfa) + std::cos(alfa);
     bool staffe = conStaffeTaglio(), piegati = opz.conPiegati;
     if (staffe && piegati) {
         e.armStaffe = opz.quotaStaffe * a.vsRich / (m.fywd * d) + 0.01;
-        e.armPiegati = opz.quotaPiegati * a.vsRich / (m.fyd * d) + 0.01;
+        e.armPiegati = opz.quotaPiegati * a.vsRich / (m.fyd * kPiegati * d) + 0.01;
     } else if (staffe) {
         e.armStaffe = 100 * a.vsRich / (m.fywd * d) + 0.01;
     } else {
-        e.armPiegati = 100 * a.vsRich / (m.fyd * d) + 0.01;
+        e.armPiegati = 100 * a.vsRich / (m.fyd * kPiegati * d) + 0.01;
     }
     e.armRich = e.armCalc = e.armStaffe + e.armPiegati;
     return e;

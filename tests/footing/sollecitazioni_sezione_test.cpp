@@ -257,3 +257,66 @@ TEST(AzioniFaccia, ReadBackWhereverAskedAndExactlyAsWorkedOut)
     c.gammaPesiSfav = 1;
     EXPECT_TRUE(uguali(chiedi(A), attese(A, 1)));
 }
+
+// The section cut da cm out from the face (the foreign codes' one-way shear at d): the
+// soil and the concrete beyond the cut, the moment about it.
+TEST(SollecitazioniSezione, SectionCutBeyondTheFace)
+{
+    DatiCalcolo d = datiSbalzo();
+    auto oltre = [](const DatiCalcolo& dati, int lato, double s0, double s1, double s2, double s3, double da) {
+        CalcProva c(dati);
+        const double sig[5] = {s0, s1, s2, s3, s0};
+        Azioni a;
+        c.sollecitazioniSezione(lato, a.M, a.tab, a.V, sig, 50, da);
+        return a;
+    };
+    // Uniform net 1.17 over 50 of the 80 cm and the full width: V = 1.17 x 50 x 200, M =
+    // 1.17 x 200 x 50² / 2.
+    Azioni a = oltre(d, 1, 1.5, 1.5, 1.5, 1.5, 30);
+    EXPECT_NEAR(a.V, 11700, 1e-6);
+    EXPECT_NEAR(a.M, 292500, 1e-5);
+    // Linear stress sigma = 1 + x/100 on overhang 3, cut at x = 50: soil 200 x (50 +
+    // (100² - 50²) / 200) = 17,500 less 0.33 x 50 x 200 = 3,300.
+    EXPECT_NEAR(oltre(d, 3, 0, 0, 2, 2, 30).V, 17500 - 3300, 1e-6);
+    // The trapezoidal region beyond 30: integral of (40 + 2o) over 30..80 = 7,500; its
+    // moment about the cut, integral of (100 + 2t) t over 0..50 = 208,333.3.
+    DatiCalcolo t = d;
+    t.formaArea = 1;
+    a = oltre(t, 3, 1.5, 1.5, 1.5, 1.5, 30);
+    EXPECT_NEAR(a.V, 1.17 * 7500, 1e-6);
+    EXPECT_NEAR(a.M, 1.17 * 208333.333, 1.17 * 208333.333 * 1e-4);
+    // Beyond the edge nothing is left.
+    a = oltre(d, 1, 1.5, 1.5, 1.5, 1.5, 80);
+    EXPECT_EQ(a.V, 0);
+    EXPECT_EQ(a.M, 0);
+}
+
+// A truncated pyramid cut under its top face (80 x 80: 20 cm of each overhang): the
+// concrete beyond the cut at 15 is the whole overhang's less the slab, the prism under the
+// top face and the wedges under the side faces over 15 cm, 15 x (30 x 200 + 30 x 80 + 30 x
+// 120 / 2) = 153,000 cm³ (integrated on a fine grid, 30 + 30 min(1, fy) over the width).
+TEST(SollecitazioniSezione, TaperedFootingCutUnderItsTopFace)
+{
+    DatiCalcolo d = datiSbalzo();
+    d.formaQuzeto = FormaPlinto::troncoPiramide;
+    d.dimensioni.Hmin = 30;
+    d.nonConsTerraSopra = 1;
+    CalcProva c(d);
+    EXPECT_DOUBLE_EQ(c.lunghezzaPiana(1), 20);
+    const double sig[5] = {1, 1, 1, 1, 1};
+    double M0 = 0, V0 = 0, M = 0, V = 0, tab[50];
+    c.sollecitazioniSezione(1, M0, tab, V0, sig, 50);
+    c.sollecitazioniSezione(1, M, tab, V, sig, 50, 15);
+    const int ny = 2000;
+    double tolto = 0;
+    for (int j = 0; j < ny; ++j) {
+        const double y = -100 + (j + 0.5) * 200.0 / ny;
+        tolto += (30 + 30 * std::min(1.0, (100 - std::fabs(y)) / 60)) * 200.0 / ny * 15;
+    }
+    EXPECT_NEAR(tolto, 153000, 1e-6 * 153000);
+    EXPECT_NEAR(V0 - V, 200 * 15 - 153000 * 2500e-6, 1e-6);
+    // The moment about the cut: the face's less the part cut off, less V times the cut.
+    EXPECT_NEAR(M, M0 - (200 * 15 * 7.5 - 153000 * 2500e-6 * 7.5) - 15 * V, 1e-5);
+    // A parallelepiped keeps its height to the edge.
+    EXPECT_DOUBLE_EQ(CalcProva(datiSbalzo()).lunghezzaPiana(1), 80);
+}

@@ -97,34 +97,55 @@ TEST(Formule, BondStressByCode)
     EXPECT_EQ(ui.contaSegnalazioni(), 0);   // reported only while calculations are traced
 }
 
+// ACI 318M-08 10.2.7.3: beta1 = 0.85 up to 28 MPa (CIRSOC 201-05: 30 MPa), 0.05 less per
+// 7 MPa above, at least 0.65; f'c taken by the exact factor, the same in both unit systems
+// (the rounded 10 kg/cm² per MPa of the Italian edition's technical units made 28 MPa into
+// 28.54 and beta1 0.8461).
 TEST(Formule, Beta1OfTheAciCodes)
 {
-    UnitaProva u(1);
-    EXPECT_NEAR(calcBeta1ACI(convMpaKgcm2(35), normativa::aci318_08), 0.8, 1e-12);
-    EXPECT_DOUBLE_EQ(calcBeta1ACI(convMpaKgcm2(28), normativa::aci318_08), 0.85);
-    EXPECT_DOUBLE_EQ(calcBeta1ACI(convMpaKgcm2(60), normativa::aci318_08), 0.65);
-    EXPECT_DOUBLE_EQ(calcBeta1ACI(convMpaKgcm2(30), normativa::cirsoc201), 0.85);
-    EXPECT_NEAR(calcBeta1ACI(convMpaKgcm2(35), normativa::cirsoc201), 0.8142857142857143, 1e-12);
+    struct Caso {
+        double fc;
+        Normativa codice;
+        double atteso;
+    };
+    const Caso casi[] = {{35, normativa::aci318_08, 0.8},
+                         {28, normativa::aci318_08, 0.85},
+                         {60, normativa::aci318_08, 0.65},
+                         {30, normativa::cirsoc201, 0.85},
+                         {35, normativa::cirsoc201, 0.8142857142857143}};
+    for (int unita : {0, 1}) {
+        UnitaProva u(unita);
+        for (const Caso& c : casi)
+            EXPECT_NEAR(calcBeta1ACI(convMpaKgcm2Esatta(c.fc), c.codice), c.atteso, 1e-12) << unita << " " << c.fc;
+    }
 }
 
 // ACI 318M-08 8.6.1: lambda = fct / (0.56 sqrt(f'c)) at most 1 when fct is specified, with
-// f'c uncapped (f'c = 100 MPa: 3.0 / 5.6); else the lambda given, 1 when none is.
+// f'c uncapped (f'c = 100 MPa: 3.0 / 5.6); ACI 318M-05 11.2.1.1 (105, and CIRSOC 201-05
+// and NCh 430 that adopt it): 1.8 fct in place of sqrt(f'c), lambda = 1.8 fct / sqrt(f'c)
+// at most 1 (2.0 MPa on 28: 3.6 / 5.291503 = 0.680336); else the lambda given, 1 when none is.
 TEST(Formule, LambdaOfTheAciCodes)
 {
     const double k = 10.19367991845056;   // kg/cm² per MPa
     struct Caso {
         bool daFct;
-        double fct, fc, dato, atteso;
+        double fct, fc, dato;
+        Normativa codice;
+        double atteso;
     };
     const Caso casi[] = {
-        {true, 2.0, 28, 0.85, 2.0 / (0.56 * std::sqrt(28.0))},
-        {true, 3.0, 100, 1, 3.0 / 5.6},
-        {true, 4.0, 28, 0.5, 1.0},
-        {false, 2.0, 28, 0.85, 0.85},
-        {false, 2.0, 28, 0, 1.0},
+        {true, 2.0, 28, 0.85, normativa::aci318_08, 2.0 / (0.56 * std::sqrt(28.0))},
+        {true, 3.0, 100, 1, normativa::aci318_08, 3.0 / 5.6},
+        {true, 4.0, 28, 0.5, normativa::aci318_08, 1.0},
+        {true, 2.0, 28, 0.85, normativa::aci318_05, 3.6 / std::sqrt(28.0)},
+        {true, 2.0, 28, 0.85, normativa::nch430, 3.6 / std::sqrt(28.0)},
+        {true, 3.0, 28, 0.85, normativa::cirsoc201, 1.0},
+        {false, 2.0, 28, 0.85, normativa::aci318_08, 0.85},
+        {false, 2.0, 28, 0, normativa::aci318_05, 1.0},
     };
     for (const Caso& c : casi)
-        EXPECT_NEAR(calcLambdaACI(c.daFct, c.fct * k, c.fc * k, c.dato), c.atteso, 1e-12) << c.fct << " " << c.fc;
+        EXPECT_NEAR(calcLambdaACI(c.daFct, c.fct * k, c.fc * k, c.dato, c.codice), c.atteso, 1e-12)
+            << c.fct << " " << c.fc << " " << c.codice.numero();
 }
 
 TEST(Formule, The1996CodeInTechnicalUnits)

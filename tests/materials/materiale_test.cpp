@@ -82,7 +82,7 @@ TEST(Materiale, NewMaterialUnderForeignCodes)
     EXPECT_EQ(m.leggeAcciaio, 0);
     EXPECT_EQ(m.pivotC2, 0);
     EXPECT_EQ(m.phiCompSpirale, 0.70);
-    EXPECT_EQ(m.fck, 250);
+    EXPECT_DOUBLE_EQ(m.fck, 25 * 10.19367991845056);
     EXPECT_EQ(m.beta1, 0.85);
     EXPECT_EQ(m.epsLimiteComp, m.fyd / m.es);   // the selector is the code, not the bar standard
 
@@ -92,6 +92,28 @@ TEST(Materiale, NewMaterialUnderForeignCodes)
     EXPECT_EQ(n.phiCompSpirale, 0.75);
     ProprietarioMateriali cile(300);
     EXPECT_EQ(Materiale(&cile.archivio).tipoAcciaioBarre, 60);
+}
+
+// A foreign code's new material is the same concrete and steel in both unit systems: f'c
+// 25 MPa (not the 250 kg/cm² = 24.5 MPa the Italian classes' rounded factor gives), and
+// every value derived from it (ACI 318M-08 8.5.1 Ec = 4700 sqrt(f'c), 10.2.7.3 beta1).
+TEST(Materiale, ForeignMaterialTheSameInBothUnitSystems)
+{
+    for (int codice : {105, 108, 200, 300}) {
+        SCOPED_TRACE(codice);
+        double valori[2][6] = {};
+        for (int unita : {0, 1}) {
+            UnitaProva u(unita);
+            ProprietarioMateriali p(codice);
+            Materiale m(&p.archivio);
+            const double v[6] = {m.fck, m.moduloE, m.fcd, m.fyd, m.beta1, m.epsLimiteComp};
+            std::copy(std::begin(v), std::end(v), valori[unita]);
+        }
+        for (int i = 0; i < 6; ++i)
+            EXPECT_DOUBLE_EQ(valori[0][i], valori[1][i]) << i;
+        EXPECT_DOUBLE_EQ(valori[0][0], 25 * 10.19367991845056);
+        EXPECT_NEAR(valori[0][1], 4700 * 5 * 10.19367991845056, 1e-9);
+    }
 }
 
 TEST(Materiale, SiUnitWeight)

@@ -127,8 +127,27 @@ TEST_F(Relazione, PerimeterAlongTheColumnPrintsItsOwnBeta)
     r.punzU0.beta = 5.0970;
     lavoro.scriviRisultati(r);
     const std::string t = scrivi();
-    EXPECT_TRUE(contiene(t, "β=[1+k(Med*u)/(Ved*W)]=2.9473")) << t;
+    EXPECT_TRUE(contiene(t, "β=1+0.6*π*e/(D+2a)=2.9473: ")) << t;
     EXPECT_TRUE(contiene(t, "< vRd max (β=5.0970 in u0)")) << t;
+}
+
+TEST_F(Relazione, CircularColumnPrintsTheBetaOfItsWholePerimeter)
+{
+    // The check of a circular inner column whose perimeter the base does not cut: EN
+    // 1992-1-1 eq. 6.42, beta = 1 + 0.6 pi e / (D + 2a), e = My / VEd,red = 98.1e6 /
+    // 500,000 = 196.2 mm, a = 2 d = 800 mm, D the column's 300 mm across:
+    // 1 + 0.6 pi 196.2 / 1900 = 1.194641.
+    RisulQuz r = LavoroRelazione::risultatiTipici();
+    r.dPunz = 400;
+    r.punzU.aSuD = 2;
+    r.punzU.vEdRid = 500000;
+    r.punzU.mEd = {0, 98.1e6};
+    r.punzU.beta = 1.194641;
+    lavoro.scriviRisultati(r);
+    const std::string t = scrivi();
+    EXPECT_TRUE(contiene(t, "β=1+0.6*π*e/(D+2a)=1.1946: pilastro circolare, perimetro u intero (EN 1992-1-1 eq. 6.42)")) << t;
+    // In the job's technical units: My = 10,000,000 kg·mm over VEd,red = 50,968.4 kg.
+    EXPECT_TRUE(contiene(t, "Mx=0.0, My=10000000.0 Kgmm; e=sqrt(Mx²+My²)/VEd rid=196.2 mm; D=300.0 mm, a=800.0 mm;")) << t;
 }
 
 TEST_F(Relazione, ShearBarsCompareWholeAreasAndSayTheirUnits)

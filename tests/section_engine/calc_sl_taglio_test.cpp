@@ -350,7 +350,9 @@ TEST(CalcSlTaglio, EquazioneDelleBielleSenzaRadici)
 //   eq. 11-6 with Mm = Mu - Nu (4h - d)/8 = 1e6 - 30,000 x 19.25 = 422,500 kg cm, Vu d / Mm
 //     = 0.544379: 117,842.9 N = 12,012.52 kg, below eq. 11-7 0.29 sqrt(f'c) bw d
 //     sqrt(1 + 0.29 Nu/Ag) = 250,643 N.
-//   CIRSOC 201 and NCh 430 with the exact fraction 1/6: 115,000 N = 11,722.73 kg.
+//   ACI 318M-05 eq. 11-3 (code 105), and CIRSOC 201 and NCh 430 that adopt it, with the
+//     exact fraction 1/6: 115,000 N = 11,722.73 kg; lambda from fct by 318M-05 11.2.1.1,
+//     1.8 fct in place of sqrt(f'c): 1.8 x 1.5 / 5 = 0.54, Vc = 6,330.27 kg.
 //   11.1.2: sqrt(f'c) at most 8.3 MPa: f'c = 80 gives 0.17 x 8.3 x 138,000 N = 19,848.93 kg,
 //     21,389.67 kg without the limit.
 //   lambda from the specified splitting strength (ACI 318M-08 8.6.1, fct / (0.56
@@ -365,10 +367,11 @@ TEST(CalcSlTaglio, EquazioneDelleBielleSenzaRadici)
 //   CIRSOC 201 detailed with 1/7 and 120/7: (5/7 + 120/7 x 0.0058279 x 0.23) x 138,000 N =
 //     10,371.30 kg; in tension with 0.3: (1 - 0.3 x 1.308) x 115,000 N = 7,122.73 kg.
 // Above 0.5 phi Vc, Vs is limited to 0.66 sqrt(f'c) bw d (11.4.7.9) = 455,400 N =
-// 46,422.02 kg, 2/3 sqrt(f'c) bw d = 46,890.93 kg for CIRSOC; stirrups per metre (eq. 11-15)
-// 100 Vs / (fyt d) + 0.01 = 100 x (30,000 / 0.75 - 11,957.19) / (3988.8 x 46) + 0.01 =
-// 15.2933 cm²/m, the same for bent bars alone at fyd = fywd. With Mu = 0, Vu d / Mu is taken
-// as 1 (12,647.52 kg as above).
+// 46,422.02 kg, 2/3 sqrt(f'c) bw d = 46,890.93 kg for ACI 318M-05 and CIRSOC; stirrups per
+// metre (eq. 11-15) 100 Vs / (fyt d) + 0.01 = 100 x (30,000 / 0.75 - 11,957.19) / (3988.8 x
+// 46) + 0.01 = 15.2933 cm²/m; bent bars alone at 45 degrees, fyd = fywd (eq. 11-16, ACI
+// 318M-08 11.4.7.4 and 11.4.7.6: Vs = Av fy (sin a + cos a) d / s): 15.2833 / sqrt(2) + 0.01
+// = 10.8169 cm²/m. With Mu = 0, Vu d / Mu is taken as 1 (12,647.52 kg as above).
 TEST(CalcSlTaglio, Aci318CalcestruzzoVcCalcolatoAMano)
 {
     struct Caso {
@@ -399,7 +402,10 @@ TEST(CalcSlTaglio, Aci318CalcestruzzoVcCalcolatoAMano)
         {"CIRSOC 11-5", 200, 25, 0, 5000, true, true, 10371.30, 0},
         {"CIRSOC 11-8", 200, 25, 20000, 3000, false, true, 7122.73, 0},
         {"staffe", 108, 25, 0, 30000, false, true, 11957.19, 46422.02, false, 1000000, 15.2933},
-        {"piegati", 108, 25, 0, 30000, false, true, 11957.19, 46422.02, false, 1000000, 15.2933, true},
+        {"piegati", 108, 25, 0, 30000, false, true, 11957.19, 46422.02, false, 1000000, 10.8169, true},
+        {"ACI 318-05", 105, 25, 0, 5000, false, true, 11722.73, 0},
+        {"Vs ACI 318-05", 105, 25, 0, 30000, false, true, 11722.73, 46890.93},
+        {"lambda ACI 318-05", 105, 25, 0, 3000, false, true, 6330.27, 0, true},
         {"11-5 Mu 0", 108, 25, 0, 5000, true, true, 12647.52, 0, false, 0},
     };
     for (const Caso& k : casi) {

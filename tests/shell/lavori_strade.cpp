@@ -216,6 +216,51 @@ comb 4 45000 6000 3000 2000 1000
       {"Zq = Zγ del carico limite", [](const EsitoLavoro& e) { return e.risul.fattoriSismici[1]; }, 0.937583,
        "(1 − kh/tan φ)^0.35 = (1 − 0.097101/0.57735)^0.35 (Paolucci e Pecker 1997; Zc = 1 − 0.32·kh = "
        "0.968928)"}}},
+    // ACI 318-08 tall footing (the tie of a strut-and-tie model), f'c 28 MPa, Grade 60:
+    // base 130 x 130 x 60 on a 40 x 40 column, overhang 45 <= 60; Pu = 400 t on a soil
+    // whose cohesion carries it. The bars end in hooks of 12 diameters (7.1.2).
+    {"ACI 318-08 plinto alto", R"(metodo 1
+normativa 108
+pilastro 40 40
+estero 28 21
+dimensioni 65 65 65 65 60
+terreno 30 20 1800 30
+coesione 3 0 0
+tensamm 1 0
+ancoraggio 12
+comb 2 400000 0 0 0 0
+)",
+     "plinto alto di normativa estera: tirante con φ·fy e ancoraggio oltre il nodo",
+     {{"forza del tirante, dir. x (kg)", [](const EsitoLavoro& e) { return e.risul.risulDirX.tiro; }, 75000,
+       "T = l·N/(8·H) = 90·400,000/(8·60) = 735,750 N (modello tirante-puntone, ACI 318M-08 appendice A)"},
+      {"area del tirante richiesta, dir. x (cm²)", [](const EsitoLavoro& e) { return e.risul.risulDirX.areaInf; },
+       23.3571, "T/(φ·fy) = 735,750/(0.75·420) mm² (ACI 318M-08 9.3.2.6, A.4.1)"},
+      {"tensione del tirante, dir. x (kg/cm²)", [](const EsitoLavoro& e) { return e.risul.risulDirX.tensAcciaio; },
+       3183.10, "T/As, As = 28 Ø10 + 2 staffoni chiusi Ø10 = 30·0.785398 = 23.562 cm² ≤ φ·fy = 3211.01 kg/cm²"}}},
+    // ACI 318-05 (code 105), f'c 28 MPa, Grade 60: base 240 x 240 x 35 on a 40 x 40 column,
+    // Pu = 150 t, designed. The one-way shear on the section d from the column face
+    // (11.12.1.1(a), 11.1.3.1), Vc by eq. 11-3 of the 2005 text, (1/6) sqrt(f'c) bw d: no
+    // shear bars. The net pressure on the overhangs p = 150,000/57,600 + 0.3·35·2548.42e-6
+    // = 2.630925 kg/cm² (the footing's weight factored 1.3 on the soil, 1.0 on the overhang).
+    {"ACI 318-05 taglio a d", R"(metodo 1
+normativa 105
+pilastro 40 40
+estero 28 21
+dimensioni 120 120 120 120 35
+terreno 30 20 1800 3
+tensamm 1 0
+sigtsl 1
+comb 2 150000 0 0 0 0
+)",
+     "normativa ACI 318-05: taglio a d dal filo con la formula della propria edizione",
+     {{"tensione massima al vertice (kg/cm²)", [](const EsitoLavoro& e) { return e.risul.tensVertici[0]; }, 2.72012,
+       "(150,000 + 1.3·240·240·35·2548.42e-6)/57,600 (carico centrato, calcolo a mano)"},
+      {"altezza utile a taglio, dir. x (cm)", [](const EsitoLavoro& e) { return e.risul.risulDirX.altezzaUtileTaglio; },
+       30.5, "35 − 4 − 1.0/2, ferri Ø10"},
+      {"taglio a d dal filo, dir. x (kg)", [](const EsitoLavoro& e) { return e.risul.risulDirX.vEd; }, 43883.83,
+       "p·(100 − d)·240 = 2.630925·69.5·240 = 430,500 N (ACI 318M-05 11.12.1.1(a))"},
+      {"Vc, dir. x (kg)", [](const EsitoLavoro& e) { return e.risul.risulDirX.taglioCls; }, 65806.66,
+       "(1/6)·√28·2400·305 = 645,563 N (ACI 318M-05 eq. 11-3); φVc = 0.75·Vc = 484,172 N > Vu"}}},
     };
     return l;
 }

@@ -298,6 +298,8 @@ const std::map<std::string, Voce>& voci()
              f.adattaBicchiere();
          }},
         {"copriferro", [](FormaProva& f, auto& s, Richieste&) { f.datiArma->copriferro = leggi(s); }},
+        // The leg that ends the straight bottom bars, in diameters.
+        {"ancoraggio", [](FormaProva& f, auto& s, Richieste&) { f.datiArma->ancorDritti = leggi(s); }},
         {"barre", [](FormaProva& f, auto& s, Richieste&) { barre(f, s); }},
         {"staffoni", [](FormaProva& f, auto& s, Richieste&) { staffoni(f, s); }},
         {"piegati", [](FormaProva& f, auto& s, Richieste&) { piegati(f, s); }},

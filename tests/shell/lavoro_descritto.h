@@ -52,6 +52,7 @@
 //                           between wall and column and wall thicknesses, at the base and
 //                           at the top, as the socket dialog sets them
 //   copriferro C            cover of the footing's bars
+//   ancoraggio L            the leg that ends the straight bottom bars, in diameters
 //   barre x|y N D           straight bottom bars of a direction (count, diameter mm)
 //   staffoni x|y N D        closed stirrup-bars (top bars) of a direction (count, diameter mm)
 //   chiusi 0|1              closed stirrup-bars used

@@ -52,7 +52,9 @@ std::string formatta(const char* f, double a, double b = 0)
 //     engine finds the plane by its domain search: within 2e-4.
 //   One-way shear (11.2.1.1, eq. 11-3): Vc = 0.17 lambda sqrt(f'c) bw d = 0.17 x 1 x
 //     5.291503 x 2000 x 452 = 813,198.1 N = 82,894.81 kg (436 mm: 79,960.48 kg); phi = 0.75
-//     (9.3.2.3): Vu = 319,920 N <= phi Vc = 609,898.6 N.
+//     (9.3.2.3); Vu on the section d from the face (11.11.1.1(a), 11.1.3.1): q b (l - d) =
+//     2.038226 x 200 x (80 - 45.2) = 14,186.05 kg = 139,165.2 N (2.0375: 14,181.00 kg) <=
+//     0.5 phi Vc: no shear bars (11.4.6.1).
 //   Punching, by the control perimeters of the footing's limit-state check: d = (452 +
 //     436)/2 = 444 mm; along the column u0 = 1600 mm, VEd,red = 784,800 (1 - 400²/2000²) =
 //     753,408 N, vEd = 753,408/(1600 x 444) = 1.060541 MPa <= vRd,max = 0.2 x 0.85 f'c =
@@ -67,8 +69,10 @@ TEST(NormativaEsteraCalcolo, PlintoACI31808ControllatoAMano)
         const char* vu;    // the shear line of direction x as the summary prints it
     };
     const Caso casi[] = {
-        {0, 2.1656473, 1304464.8318, 32611.6208, "Vu=319920.00 N; d=45.20 cm; bw=200.00 cm; f'c=28.00 N/mm²; λ=1.00; φ=0.75;"},
-        {1, 2.1625, 1304000, 32600, "Vu=32600.00 Kg; d=45.20 cm; bw=200.00 cm; f'c=285.42 Kg/cm²; λ=1.00; φ=0.75;"},
+        {0, 2.1656473, 1304464.8318, 32611.6208,
+         "Vu=139165.20 N a d dal filo del pilastro (11.11.1.1); d=45.20 cm; bw=200.00 cm; f'c=28.00 N/mm²; λ=1.00; φ=0.75;"},
+        {1, 2.1625, 1304000, 32600,
+         "Vu=14181.00 Kg a d dal filo del pilastro (11.11.1.1); d=45.20 cm; bw=200.00 cm; f'c=285.42 Kg/cm²; λ=1.00; φ=0.75;"},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.unita);
@@ -101,7 +105,8 @@ TEST(NormativaEsteraCalcolo, PlintoACI31808ControllatoAMano)
             EXPECT_NEAR(rd.tensCls, -0.003, 1e-9);
             const double vc = 0.17 * std::sqrt(28.0) * 2000 * d[i] / 9.81;
             EXPECT_NEAR(rd.taglioCls, vc, 1e-6 * vc);
-            EXPECT_LE(rd.vEd, 0.75 * vc);
+            EXPECT_NEAR(rd.vEd, k.V / 80 * (80 - d[i] / 10), 1e-7 * k.V);
+            EXPECT_LE(rd.vEd, 0.5 * 0.75 * vc);
             EXPECT_EQ(rd.armTaglioRich, 0);
             EXPECT_TRUE(e.nelRiepilogo(formatta("Vc=0.17•λ•(f'c)^0.5•bw•d=%.2f ", vc * (k.unita == 0 ? 9.81 : 1))
                                        + (k.unita == 0 ? "N;" : "Kg;")))
@@ -124,14 +129,13 @@ TEST(NormativaEsteraCalcolo, PlintoACI31808ControllatoAMano)
 
         // The report names the code and gives the material by the values the checks read:
         // f'c and 0.85 f'c (technical units: x 10.19368 kg/cm² per MPa), beta1 = 0.85 for
-        // 28 MPa (10.2.7.3; in technical units the material's beta1 takes f'c through the
-        // edition's rounded 10 kg/cm² per MPa, 28.54 MPa, and is 0.8461).
+        // 28 MPa (10.2.7.3) in both unit systems.
         const std::string relazione = testoRtf(e.cartella + "Relaz.rtf");
         EXPECT_NE(relazione.find("Normativa tecnica adottata: ACI 318-08 - USA;"), std::string::npos) << relazione;
         const double mpa = k.unita == 0 ? 1 : 10.19367991845056;
         EXPECT_NE(relazione.find(formatta("f'c=%.2f;", 28 * mpa)), std::string::npos) << relazione;
         EXPECT_NE(relazione.find(formatta("0.85•f'c=%.2f ", 0.85 * 28 * mpa) +
-                                 (k.unita == 0 ? "N/mm²; β1=0.8500; εcu=0.0030; λ=1.00" : "Kg/cm²; β1=0.8461; εcu=0.0030; λ=1.00")),
+                                 (k.unita == 0 ? "N/mm²; β1=0.8500; εcu=0.0030; λ=1.00" : "Kg/cm²; β1=0.8500; εcu=0.0030; λ=1.00")),
                   std::string::npos)
             << relazione;
     }
@@ -214,7 +218,7 @@ TEST(NormativaEsteraCalcolo, ProgettoCirsocConRibaltamentoEScorrimento)
                                                "progetto 1\n",
                                            t / "l/");
         ASSERT_TRUE(e.risultati);
-        EXPECT_TRUE(e.nelRiepilogo("Vc=(1/6)•λ•(f'c)^0.5•bw•d=")) << e.riepilogo;
+        EXPECT_TRUE(e.nelRiepilogo("Vc=(1/6)•(f'c)^0.5•bw•d=")) << e.riepilogo;
         EXPECT_EQ(e.risul.risulDirX.krRichiesto, 1.5);
         EXPECT_EQ(e.risul.ksScorrRichiesto, 1.3);
         EXPECT_TRUE(e.nelRiepilogo(" > 1.50  => VERIFICA POSITIVA")) << e.riepilogo;
@@ -245,4 +249,251 @@ TEST(NormativaEsteraCalcolo, PredimensionamentoDimensionaLaBase)
                                        });
     EXPECT_GE(area, 80000 / 1.5);
     EXPECT_LT(area, 1.5 * 80000 / 1.5);
+}
+
+// The tall footing of a foreign code designs and checks its tie with phi fy (ACI 318M-08
+// 9.3.2.6 and A.4.1, phi = 0.75 for strut-and-tie models; 318M-05 9.3.2.6 the same, CIRSOC
+// 201-05 and NCh 430 adopting it). f'c 28 MPa, 420-MPa bars, column 40 x 40, base 130 x 130
+// x 60: overhang 45 <= 60, a tall footing. Pu = 400 t: T = l N / (8 H) = 90 x 400,000 /
+// (8 x 60) = 75,000 kg = 735,750 N; As >= T / (0.75 fy) = 735,750 / 315 = 2335.7 mm² =
+// 23.357 cm² (fyd = fy = 420 MPa would have given 17.52 cm², 25 % short). The bars are
+// anchored beyond the node, a quarter of the base from the edge: 130/4 - 4 (cover) = 28.5
+// cm. Straight Ø10 need ld = 420 x 10 / (2.1 x sqrt(28)) = 378.0 mm (12.2.2), more than
+// that: short; ending in a standard hook (a leg of 12 diameters, 7.1.2) they need ldh =
+// 0.24 x 420 x 10 / sqrt(28) = 190.5 mm (12.5.2), which fits.
+TEST(NormativaEsteraCalcolo, PlintoAltoTiranteConPhiFy)
+{
+    struct Caso {
+        int codice, acciaio;
+        const char* ancoraggio;
+        bool ancorato;
+    };
+    const Caso casi[] = {{108, 21, "", false}, {108, 21, "ancoraggio 12\n", true},
+                         {105, 21, "ancoraggio 12\n", true}, {200, 42, "ancoraggio 12\n", true},
+                         {300, 62, "ancoraggio 12\n", true}};
+    const double fy = 420 * 10.19367991845056;   // kg/cm²
+    for (const Caso& k : casi) {
+        for (int unita : {0, 1}) {
+            SCOPED_TRACE(std::to_string(k.codice) + (unita ? " tecniche" : " SI") + (k.ancorato ? " gancio" : ""));
+            CartellaTemporanea t;
+            const EsitoLavoro e = eseguiLavoro("unita " + std::to_string(unita) + "\nmetodo 1\nnormativa " +
+                                                   std::to_string(k.codice) + "\npilastro 40 40\nestero 28 " +
+                                                   std::to_string(k.acciaio) +
+                                                   "\ndimensioni 65 65 65 65 60\nterreno 30 20 1800 30\n"
+                                                   "coesione 3 0 0\ntensamm 1 0\ncomb 2 400000 0 0 0 0\nprogetto 1\n" +
+                                                   k.ancoraggio,
+                                               t / "l/");
+            ASSERT_TRUE(e.risultati);
+            ASSERT_EQ(e.risul.quzetoAlto, 1);
+            for (int i = 0; i < 2; ++i) {
+                const RisulDir& r = i == 0 ? e.risul.risulDirX : e.risul.risulDirY;
+                const ArmaturaDirezione& a = e.armatura[i];
+                EXPECT_NEAR(r.tiro, 75000, 1e-6 * 75000);
+                EXPECT_NEAR(r.areaInf, 75000 / (0.75 * fy), 1e-6);   // the tie's need
+                const double laid = (a.numDritti + a.numStaffoni) * std::numbers::pi * a.diamDritti * a.diamDritti / 400;
+                EXPECT_EQ(a.diamStaffoni, a.diamDritti);
+                EXPECT_GE(laid, 75000 / (0.75 * fy));
+                EXPECT_NEAR(r.tensAcciaio, r.tiro / laid, 1e-9 * r.tensAcciaio);
+                EXPECT_LE(r.tensAcciaio, 0.75 * fy);
+            }
+            const std::string r = testoRtf(e.cartella + "Relaz.rtf");
+            const std::string limite = unita == 0 ? "< φ•fy = 0.75•420.00 = 315.00 N/mm² (9.3.2.6)"
+                                                  : "< φ•fy = 0.75•4281.35 = 3211.01 Kg/cm² (9.3.2.6)";
+            EXPECT_NE(r.find(limite), std::string::npos) << r;
+            const double d = e.armatura[0].diamDritti;
+            ASSERT_EQ(d, 10);
+            const std::string ancoraggio =
+                k.ancorato ? formatta("Ancoraggio del tirante oltre il nodo: la=28.50 cm >= ldh=%.2f cm (Ø10 con gancio, 12.5.2)",
+                                      0.24 * 420 * d / std::sqrt(28.0) / 10)
+                           : formatta("Ancoraggio del tirante oltre il nodo: la=28.50 cm < ld=%.2f cm (Ø10 diritti, 12.2.2) "
+                                      "*** VERIFICA NEGATIVA ***",
+                                      420 * d / (2.1 * std::sqrt(28.0)) / 10);
+            EXPECT_NE(r.find(ancoraggio), std::string::npos) << r;
+            EXPECT_EQ(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE"), k.ancorato) << e.riepilogo;
+        }
+    }
+}
+
+// One-way shear at d from the column face (ACI 318M-08 11.11.1.1(a) with 11.1.3.1). f'c 28
+// MPa, Grade 60, column 40 x 40, base 240 x 240 x 35, Pu = 150 t, design. The net pressure
+// on the overhangs: (Pu + 1.3 W) / A less the concrete's own weight, p = 150,000 / 57,600 +
+// 0.3 x 35 x gamma kg/cm² (gamma the unit weight, kg/cm³): in SI 2.630925 kg/cm² = 0.258094
+// N/mm². At d from the face (d of the bars laid, down to the lowest layer: 35 - 4 - 1.0/2 =
+// 30.5 cm for the x bars of Ø10): Vu = p (100 - d) 240 = 0.258094 x (1000 - 305) x 2400
+// = 430,500 N < phi Vc = 0.75 x 0.17 x sqrt(28) x 2400 x 305 = 493,856 N: no shear bars,
+// where at the face (Vu = 619,426 N) the design asked 13.08 cm²/m and laid none.
+TEST(NormativaEsteraCalcolo, TaglioADistanzaDalFiloDelPilastro)
+{
+    for (int unita : {0, 1}) {
+        SCOPED_TRACE(unita);
+        CartellaTemporanea t;
+        const EsitoLavoro e = eseguiLavoro("unita " + std::to_string(unita) +
+                                               "\nmetodo 1\nnormativa 108\npilastro 40 40\nestero 28 21\n"
+                                               "dimensioni 120 120 120 120 35\nterreno 30 20 1800 3\ntensamm 1 0\n"
+                                               "sigtsl 1\ncomb 2 150000 0 0 0 0\nprogetto 1\n",
+                                           t / "l/");
+        ASSERT_TRUE(e.risultati);
+        const double gamma = unita == 0 ? 2548.42e-6 : 2500e-6;
+        const double p = 150000.0 / 57600 + 0.3 * 35 * gamma;
+        for (const RisulDir* r : {&e.risul.risulDirX, &e.risul.risulDirY}) {
+            const double d = r->altezzaUtileTaglio;
+            EXPECT_EQ(r->taglioADistanza, 1);
+            EXPECT_NEAR(r->vEd, p * (100 - d) * 240, 1e-6 * r->vEd);
+            const double vc = 0.17 * std::sqrt(28.0) * 2400 * d * 10 / 9.81;
+            EXPECT_NEAR(r->taglioCls, vc, 1e-6 * vc);
+            EXPECT_LT(r->vEd, 0.75 * vc);
+            EXPECT_EQ(r->armTaglioRich, 0);
+        }
+        EXPECT_NEAR(e.risul.risulDirX.altezzaUtileTaglio, 30.5, 1e-9);
+        EXPECT_EQ(e.armatura[0].numTaglio + e.armatura[1].numTaglio, 0);
+        EXPECT_TRUE(e.nelRiepilogo(" a d dal filo del pilastro (11.11.1.1); d=30.50 cm; bw=240.00 cm;")) << e.riepilogo;
+        EXPECT_TRUE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e.riepilogo;
+    }
+}
+
+// A design lays the bent bars its one-way shear asks, though it lays punching bars too: the
+// check on the section at d from the face counts the bent bars alone. ACI 318M-08, f'c 28
+// MPa, Grade 60, column 40 x 40, base 200 x 200 x 25, Pu = 100 t. Net pressure p =
+// 100,000 / 40,000 + 0.3 x 25 x 2548.42e-6 = 2.519113 kg/cm²; the x bars at d = 25 - 4 -
+// 1.0/2 = 20.5 cm: Vu = p (80 - 20.5) 200 = 29,977.44 kg = 294,078.7 N > phi Vc = 0.75 x
+// 0.17 x sqrt(28) x 2000 x 205 = 276,613.3 N; Vs = Vu / phi - Vc = 23,287.3 N; bent bars at
+// 45 degrees (eq. 11-16) Av / s = Vs / (fy (sin a + cos a) d) = 23,287.3 / (420 x sqrt(2) x
+// 205) = 1.9124 cm²/m, with the engine's 0.01 over the overhang's 0.80 m: 1.538 cm².
+TEST(NormativaEsteraCalcolo, ProgettoPosaIPiegatiDelTaglio)
+{
+    CartellaTemporanea t;
+    const EsitoLavoro e = eseguiLavoro("unita 0\nmetodo 1\nnormativa 108\npilastro 40 40\nestero 28 21\n"
+                                       "dimensioni 100 100 100 100 25\nterreno 30 20 1800 30\ncoesione 3 0 0\n"
+                                       "tensamm 1 0\ncomb 2 100000 0 0 0 0\nprogetto 1\n",
+                                       t / "l/");
+    ASSERT_TRUE(e.risultati);
+    const RisulDir& x = e.risul.risulDirX;
+    const double p = 100000.0 / 40000 + 0.3 * 25 * 2548.42e-6;
+    ASSERT_NEAR(x.altezzaUtileTaglio, 20.5, 1e-9);
+    EXPECT_NEAR(x.vEd, p * 59.5 * 200, 1e-6 * x.vEd);
+    const double vs = x.vEd * 9.81 / 0.75 - 0.17 * std::sqrt(28.0) * 2000 * 205;
+    EXPECT_NEAR(x.armTaglioRich, (vs / (420 * std::sqrt(2.0) * 205) * 10 + 0.01) * 0.80, 1e-6);
+    EXPECT_GT(e.armatura[0].numPunzonamento + e.armatura[1].numPunzonamento, 0);
+    for (int i = 0; i < 2; ++i) {
+        const RisulDir& r = i == 0 ? e.risul.risulDirX : e.risul.risulDirY;
+        const ArmaturaDirezione& a = e.armatura[i];
+        EXPECT_GT(r.armTaglioRich, 0.1) << i;
+        EXPECT_GE(a.numTaglio * std::numbers::pi * a.diamTaglio * a.diamTaglio / 400, r.armTaglioRich) << i;
+    }
+    EXPECT_TRUE(e.nelRiepilogo("AfpIns (2Ø10) = 1.57 cm² >  AfpNec   => VERIFICA POSITIVA")) << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e.riepilogo;
+}
+
+// Each edition's own shear equation on the reference footing (d = 452 mm along x): ACI
+// 318M-05 eq. 11-3 (code 105; CIRSOC 201-05 and NCh 430 adopt it) Vc = (1/6) sqrt(f'c) bw d
+// = 5.291503 / 6 x 2000 x 452 = 797,253.1 N, no lambda in it; ACI 318M-08 eq. 11-3 Vc = 0.17
+// lambda sqrt(f'c) bw d = 813,198.1 N. A lightweight concrete of fct = 2.0 MPa: 318M-05
+// 11.2.1.1 puts 1.8 fct in place of sqrt(f'c), lambda = 3.6 / 5.291503 = 0.680336, Vc =
+// 542,400.0 N.
+TEST(NormativaEsteraCalcolo, TaglioConLaFormulaDellaPropriaEdizione)
+{
+    struct Caso {
+        int codice, acciaio;
+        const char* fct;
+        double vc;   // N
+        const char* formula;
+    };
+    const Caso casi[] = {
+        {105, 21, "", std::sqrt(28.0) / 6 * 2000 * 452, "Vc=(1/6)•(f'c)^0.5•bw•d="},
+        {200, 42, "", std::sqrt(28.0) / 6 * 2000 * 452, "Vc=(1/6)•(f'c)^0.5•bw•d="},
+        {300, 62, "", std::sqrt(28.0) / 6 * 2000 * 452, "Vc=(1/6)•(f'c)^0.5•bw•d="},
+        {108, 21, "", 0.17 * std::sqrt(28.0) * 2000 * 452, "Vc=0.17•λ•(f'c)^0.5•bw•d="},
+        {105, 21, "fct 2.0\n", 3.6 / 6 * 2000 * 452, "Vc=(1/6)•λ•(f'c)^0.5•bw•d="},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(std::to_string(k.codice) + k.fct);
+        std::string lavoro = lavoroEstero;
+        lavoro.replace(lavoro.find("normativa 108"), 13, "normativa " + std::to_string(k.codice));
+        lavoro.replace(lavoro.find("estero 28 21"), 12, "estero 28 " + std::to_string(k.acciaio));
+        CartellaTemporanea t;
+        const EsitoLavoro e = eseguiLavoro("unita 0\n" + lavoro + k.fct, t / "l/");
+        ASSERT_TRUE(e.risultati);
+        EXPECT_NEAR(e.risul.risulDirX.taglioCls * 9.81, k.vc, 1e-6);
+        EXPECT_TRUE(e.nelRiepilogo(k.formula + formatta("%.2f N;", k.vc))) << e.riepilogo;
+        const bool lambda = k.codice == 108 || *k.fct;
+        EXPECT_EQ(e.nelRiepilogo("λ="), lambda) << e.riepilogo;
+        if (*k.fct) {
+            EXPECT_TRUE(e.nelRiepilogo("λ=1.8•fct/(f'c)^0.5=0.68;")) << e.riepilogo;
+        }
+    }
+}
+
+// ACI 318M-08 10.3.5: a non-prestressed flexural member (the footing's section carries no
+// axial load) needs eps_t >= 0.004 at nominal strength. 50 Ø20 each way in a 200 x 200 x 40
+// base: As = 15,708 mm², a = As fy / (0.85 f'c b) = 15,708 x 420 / (0.85 x 28 x 2000) =
+// 138.6 mm, c = a / 0.85 = 163.0 mm (10.2.7.3), the x bars at d = 400 - 40 - 10 = 350 mm:
+// eps_t = 0.003 (d - c) / c = 0.00344 < 0.004, though the safety factor is far above 1. A
+// design never lays such bars: a base 25 high under 300 t needs so many that they would
+// stretch less, and the design says why and lays none.
+TEST(NormativaEsteraCalcolo, DeformazioneNettaMinimaDellAcciaioTeso)
+{
+    CartellaTemporanea t;
+    const EsitoLavoro v = eseguiLavoro("unita 0\nmetodo 1\nnormativa 108\npilastro 40 40\nestero 28 21\n"
+                                       "dimensioni 100 100 100 100 40\nterreno 30 20 1800 30\ntensamm 1 0\n"
+                                       "comb 2 80000 0 0 0 0\nprogetto 0\nbarre x 50 20\nbarre y 50 20\n",
+                                       t / "v/");
+    ASSERT_TRUE(v.risultati);
+    const double As = 50 * std::numbers::pi * 100, a = As * 420 / (0.85 * 28 * 2000), c = a / 0.85;
+    const double epsT = 0.003 * (350 - c) / c;
+    EXPECT_NEAR(v.risul.risulDirX.tensAcciaio, epsT, 0.01 * epsT);
+    EXPECT_GE(v.risul.risulDirX.sicMin, 1);
+    EXPECT_TRUE(v.nelRiepilogo(formatta("εt = %.4f < 0.004 (10.3.5) *** VERIFICA NEGATIVA ***", v.risul.risulDirX.tensAcciaio)))
+        << v.riepilogo;
+    EXPECT_TRUE(v.nelRiepilogo("VERIFICHE NON TUTTE POSITIVE")) << v.riepilogo;
+
+    const EsitoLavoro p = eseguiLavoro("unita 0\nmetodo 1\nnormativa 108\npilastro 40 40\nestero 28 21\n"
+                                       "dimensioni 100 100 100 100 25\nterreno 30 20 1800 30\ntensamm 1 0\n"
+                                       "comb 2 300000 0 0 0 0\nprogetto 1\n",
+                                       t / "p/");
+    EXPECT_FALSE(p.risultati);
+    EXPECT_TRUE(std::any_of(p.eventi.begin(), p.eventi.end(), [](const EventoUtente& ev) {
+        return ev.testo.find("troppo sottile") != std::string::npos && ev.testo.find("(10.3.5)") != std::string::npos;
+    }));
+    EXPECT_EQ(p.armatura[0].numDritti, 0);
+}
+
+// ACI 318M-08 10.5.4 with 7.12.2.1: the flexural bars of a footing of uniform thickness are
+// at least 0.0018 b h (Grade 420), no farther apart than 3 h and 450 mm. Base 240 x 240 x 42:
+// As,min = 0.0018 x 2400 x 420 = 1814.4 mm²; 8 Ø14 = 1231.5 mm² fall short; 6 Ø20 = 1885.0
+// mm² are enough but (2400 - 80) / 5 = 464 mm apart, more than 450. A design of the base
+// under a light load lays at least that area, its bars no farther apart.
+TEST(NormativaEsteraCalcolo, ArmaturaMinimaDiFlessioneEPasso)
+{
+    struct Caso {
+        const char* barre;
+        bool area, passo;
+    };
+    const Caso casi[] = {{"barre x 8 14\nbarre y 8 14\n", false, true},
+                         {"barre x 6 20\nbarre y 6 20\n", true, false},
+                         {"barre x 10 16\nbarre y 10 16\n", true, true}};
+    const std::string lavoro = "unita 0\nmetodo 1\nnormativa 108\npilastro 40 40\nestero 28 21\n"
+                               "dimensioni 120 120 120 120 42\nterreno 30 20 1800 30\ntensamm 1 0\n"
+                               "comb 2 30000 0 0 0 0\n";
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.barre);
+        CartellaTemporanea t;
+        const EsitoLavoro e = eseguiLavoro(lavoro + "progetto 0\n" + k.barre, t / "l/");
+        ASSERT_TRUE(e.risultati);
+        const std::string area = "As,min=0.0018•b•h=0.0018•10080.00 cm²=18.14 cm² (10.5.4, 7.12.2.1)";
+        EXPECT_TRUE(e.nelRiepilogo(area + (k.area ? "   => VERIFICA POSITIVA" : " *** VERIFICA NEGATIVA ***"))) << e.riepilogo;
+        EXPECT_TRUE(e.nelRiepilogo(k.passo ? "smax=min(3•h; 45 cm)=45.00 cm (10.5.4)   => VERIFICA POSITIVA"
+                                           : "s=46.40 cm > smax=min(3•h; 45 cm)=45.00 cm (10.5.4) *** VERIFICA NEGATIVA ***"))
+            << e.riepilogo;
+    }
+    CartellaTemporanea t;
+    const EsitoLavoro p = eseguiLavoro(lavoro + "progetto 1\n", t / "p/");
+    ASSERT_TRUE(p.risultati);
+    for (int i = 0; i < 2; ++i) {
+        const ArmaturaDirezione& a = p.armatura[i];
+        const double As = (a.numDritti * a.diamDritti * a.diamDritti + a.numStaffoni * a.diamStaffoni * a.diamStaffoni) *
+                          std::numbers::pi / 400;
+        EXPECT_GE(As, 0.0018 * 240 * 42) << i;
+        EXPECT_LE(232.0 / (a.numDritti + a.numStaffoni - 1), 45) << i;
+    }
+    EXPECT_TRUE(p.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << p.riepilogo;
 }

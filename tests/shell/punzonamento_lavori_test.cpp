@@ -94,8 +94,15 @@ TEST_F(Punzonamento, LungoIlPilastroIlBetaDelPerimetroDiBase)
             << e.riepilogo;
         EXPECT_TRUE(e.nelRiepilogo(formatta2("β=%.4f: quello del perimetro di base u1=%.0f mm", u0.beta, u0.uBeta)))
             << e.riepilogo;
-        EXPECT_TRUE(e.nelRiepilogo(formatta2("W2=%.0f, k2=%.4f: distribuzione del taglio e coefficiente k di u1", u0.w12[1],
-                                             u0.k12[1])))
+        EXPECT_TRUE(e.nelRiepilogo(formatta2("β=1+k2*M2*u1/(VEd*W2)=%.4f: coefficiente di amplificazione per eccentricità "
+                                             "di carico nel perimetro u1;\n     e2=0.0 mm scostamento del pilastro dal "
+                                             "baricentro di u1 lungo c2; My=%.1f Nmm", u0.beta, k.my * 9810)))
+            << e.riepilogo;
+        // My in N·mm: kg·m x 9.81 N/kg x 1000 mm/m.
+        EXPECT_TRUE(e.nelRiepilogo(formatta2("My=%.1f Nmm; M2=|VEd*e2+My|=%.1f Nmm", k.my * 9810, k.my * 9810)))
+            << e.riepilogo;
+        EXPECT_TRUE(e.nelRiepilogo(formatta2("W2=%.0f, k2=%.4f: distribuzione del taglio e coefficiente k lungo la direzione c2",
+                                             u0.w12[1], u0.k12[1])))
             << e.riepilogo;
     }
 }

@@ -1,0 +1,94 @@
+// The foreign codes' tie and smallest flexural bars of a footing: see regole_estere.h.
+#include "footing/regole_estere.h"
+
+#include "data/armatura_direzione.h"
+#include "materials/formule_aci.h"
+#include "materials/formule_materiali.h"
+#include "materials/materiale.h"
+#include "materials/unita.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+double areaBarre(int n, double diam) { return n * M_PI * diam * diam / 400; }
+
+// Base width across the section of direction dir.
+double larghezzaBase(const Dimensioni& d, int dir) { return dir == 1 ? d.Bs + d.Bg : d.As + d.Ad; }
+}  // namespace
+
+double tensioneTirante(const Materiale& m, Normativa codice)
+{
+    return normativa::estera(codice) ? aci::phiPuntoniTiranti * m.fyd : m.fyd;
+}
+
+void barreLungoBase(const ArmaturaDirezione& a, bool staffoniChiusi, double& area, int& barre)
+{
+    area = areaBarre(a.numDritti, a.diamDritti);
+    barre = a.numDritti;
+    if (a.numTaglio != 0 && a.numTaglioFlex != 0) {
+        area += areaBarre(a.numTaglioFlex, a.diamTaglio);
+        barre += a.numTaglioFlex;
+    }
+    if (a.numPunzonamento != 0 && a.numPunzFlex != 0) {
+        area += areaBarre(a.numPunzFlex, a.diamPunzonamento);
+        barre += a.numPunzFlex;
+    }
+    if (staffoniChiusi) {
+        area += areaBarre(a.numStaffoni, a.diamStaffoni);
+        barre += a.numStaffoni;
+    }
+}
+
+AncoraggioTirante ancoraggioTirante(const Dimensioni& d, double ingPilX, double ingPilY, double formaArea,
+                                    const DatiArmaQuz& arma, int dir, const Materiale& m, Normativa codice)
+{
+    AncoraggioTirante r;
+    const ArmaturaDirezione& a = dir == 1 ? arma.armaturaX : arma.armaturaY;
+    const double lato = dir == 1 ? std::min(d.As, d.Ad) : std::min(d.Bs, d.Bg);
+    const double pilastro = dir == 1 ? ingPilX : ingPilY;
+    const double luce = (dir == 1 ? d.As + d.Ad : d.Bs + d.Bg) - pilastro;
+    const double k = formaArea != 0 ? 12 : 8;
+    const double c = arma.copriferro;
+    r.disponibile = std::max(lato - pilastro / 4 - 2 * luce / k - c, 0.0);
+
+    double area = 0;
+    int barre = 0;
+    barreLungoBase(a, arma.staffoniChiusi != 0, area, barre);
+    const double lambda = calcLambdaACI(m.fctSpecificato, m.fctd, m.fck, m.lambdaCls, codice);
+    const double passo = barre > 1 ? (larghezzaBase(d, dir) - 2 * c) / (barre - 1) : 1e9;
+    // A group of bars along the base: its diameter, and whether it ends in a hook.
+    auto gruppo = [&](int n, double diam, bool uncino) {
+        if (n <= 0 || diam <= 0)
+            return;
+        const bool spaziati = passo - diam / 10 >= 2 * diam / 10 && c >= diam / 10;
+        const double l = uncino ? aci::lunghezzaUncino(m.fyd, m.fck, lambda, diam)
+                                : aci::lunghezzaSviluppo(m.fyd, m.fck, lambda, diam, spaziati);
+        if (!r.esiste || l > r.richiesto) {
+            r.richiesto = l;
+            r.diametro = diam;
+            r.uncino = uncino;
+            r.esiste = true;
+        }
+    };
+    gruppo(a.numDritti, a.diamDritti, arma.ancorDritti >= 12);
+    if (arma.staffoniChiusi)
+        gruppo(a.numStaffoni, a.diamStaffoni, true);
+    return r;
+}
+
+ArmaturaMinima armaturaMinima(const Dimensioni& d, FormaPlinto forma, int dir, double fy, double area, int barre,
+                              double copriferro)
+{
+    ArmaturaMinima r;
+    const double b = larghezzaBase(d, dir);
+    const bool tronco = forma == FormaPlinto::troncoPiramide && d.Htot > d.Hmin;
+    const double superiore = dir == 1 ? d.bs + d.bg : d.as + d.ad;
+    r.areaLorda = tronco ? b * d.Hmin + (b + superiore) / 2 * (d.Htot - d.Hmin) : b * d.Htot;
+    r.rapporto = aci::rapportoMinimoFlessione(convKgcm2MpaEsatta(fy));
+    r.area = area;
+    // One bar leaves the whole width without another.
+    r.passo = (b - 2 * copriferro) / std::max(barre - 1, 1);
+    r.passoMassimo = aci::passoMassimoFlessione(tronco ? d.Hmin : d.Htot);
+    return r;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// What the foreign codes ask of a footing's bars beyond the section's own checks, worked
+// alike by the calculation and by the report that prints it: the tie of a tall footing
+// (its design stress and its anchorage beyond the node) and the smallest flexural bars.
+// Lengths cm, areas cm², stresses kg/cm².
+#include "footing/dati_calcolo.h"
+#include "foundation/normativa.h"
+
+class Materiale;
+struct ArmaturaDirezione;
+
+// The steel stress a tall footing's tie is designed and checked with: phi fy under the
+// foreign codes (a strut-and-tie model, ACI 318M-08 9.3.2.6, A.4.1: phi Ast fy >= Fu), the
+// design yield stress fyd under the Italian ones.
+double tensioneTirante(const Materiale& m, Normativa codice);
+
+// The anchorage of a tall footing's tie beyond its node, the point where the strut from
+// the column meets the bottom bars: at the resultant of the soil under a half base, a
+// quarter of the base from the edge (k = 8 of T = l N / (k H)), and nearer the column for
+// a loaded area narrowing to it (k = 12): the node lies 2 l / k beyond a quarter of the
+// column, l = base length less the column's. The bars run from it to the edge, less the
+// cover, on the shorter side. They must develop fy there (ACI 318M-08 A.4.3.2): straight
+// over ld (12.2.2), or, ending in a standard hook (a leg of at least 12 diameters, 7.1.2;
+// closed stirrup-bars rise along the sides), over ldh (12.5.2). The bars of the layer that
+// need the longest length govern.
+struct AncoraggioTirante {
+    double disponibile = 0;   // from the node to the bar's end
+    double richiesto = 0;     // ld or ldh of the governing bars
+    double diametro = 0;      // their diameter (mm)
+    bool uncino = false;      // they end in a standard hook
+    bool esiste = false;      // the direction has bars along its base
+    bool ok() const { return disponibile >= richiesto; }
+};
+// dir 1: the x bars, along the base's x extent; 2: the y bars.
+AncoraggioTirante ancoraggioTirante(const Dimensioni& d, double ingPilX, double ingPilY, double formaArea,
+                                    const DatiArmaQuz& arma, int dir, const Materiale& m, Normativa codice);
+
+// The smallest flexural bars of a footing section under the foreign codes (ACI 318M-08
+// 10.5.4 with 7.12.2.1): As >= rho (b h), b h the gross area of the section at the column
+// face (a truncated pyramid's, its thickness not uniform), the bars along its base no
+// farther apart on average than three times the thickness, 45 cm at most (a truncated
+// pyramid's edge height).
+struct ArmaturaMinima {
+    double rapporto = 0;      // rho of 7.12.2.1
+    double areaLorda = 0;     // b h
+    double area = 0;          // the bars along the base
+    double passo = 0;         // their mean spacing (one bar: the whole width)
+    double passoMassimo = 0;
+    double areaMinima() const { return rapporto * areaLorda; }
+    bool areaOk() const { return area >= areaMinima(); }
+    bool passoOk() const { return passo <= passoMassimo; }
+};
+// The rule of the section of direction dir on its bottom area and bar count.
+ArmaturaMinima armaturaMinima(const Dimensioni& d, FormaPlinto forma, int dir, double fy, double area, int barre,
+                              double copriferro);
+// The area and the count of the stored bars along the base of a direction: straight bars,
+// the bent bars counted in bending, the bottom legs of closed stirrup-bars.
+void barreLungoBase(const ArmaturaDirezione& a, bool staffoniChiusi, double& area, int& barre);

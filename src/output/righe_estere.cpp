@@ -1,0 +1,73 @@
+// The foreign codes' lines of a face section's checks: see righe_estere.h.
+#include "output/righe_estere.h"
+
+#include "footing/risul_dir.h"
+#include "materials/formule_aci.h"
+#include "materials/materiale.h"
+#include "output/righe_verifica.h"
+
+namespace righe_estere {
+
+using namespace verifica;
+
+int tensioneTirante(FileRtf* doc, const Materiale& m, const RisulDir& d, Normativa codice)
+{
+    const double limite = ::tensioneTirante(m, codice);
+    const bool oltre = d.tensAcciaio > limite;
+    if (normativa::estera(codice))
+        doc->scriviParagrafo(1, oltre ? "                                   ¥sf = |%8.2f| %s > ¥f•fy = %.2f•%.2f = %.2f %s (9.3.2.6)"
+                                      : "                                   ¥sf = |%8.2f| %s < ¥f•fy = %.2f•%.2f = %.2f %s (9.3.2.6)",
+                             T(-d.tensAcciaio), umTensione, aci::phiPuntoniTiranti, T(m.fyd), T(limite), umTensione);
+    else
+        doc->scriviParagrafo(1, oltre ? "                                   ¥sf = |%8.2f| %s > fyd = %.2f %s"
+                                      : "                                   ¥sf = |%8.2f| %s < fyd = %.2f %s",
+                             T(-d.tensAcciaio), umTensione, T(limite), umTensione);
+    if (!oltre)
+        return 0;
+    negativa(doc, 1);
+    return 1;
+}
+
+namespace {
+// A line that compares, its verdict after it: positive on the line, or red and negative.
+template <typename... A>
+int confronto(FileRtf* doc, bool ok, const std::string& fmt, const A&... a)
+{
+    if (ok) {
+        doc->scriviParagrafo(1, fmt + "   => ", a...);
+        positiva(doc);
+        return 0;
+    }
+    rosso(doc, 1, fmt, a...);
+    negativa(doc, 0);
+    return 1;
+}
+}  // namespace
+
+int ancoraggio(FileRtf* doc, const AncoraggioTirante& a)
+{
+    if (!a.esiste)
+        return 0;
+    const char* come = a.uncino ? "ldh=%.2f cm (Ø%.0f con gancio, 12.5.2)" : "ld=%.2f cm (Ø%.0f diritti, 12.2.2)";
+    const std::string testo = std::string("   Ancoraggio del tirante oltre il nodo: la=%.2f cm ") + (a.ok() ? ">= " : "< ") + come;
+    return confronto(doc, a.ok(), testo, a.disponibile, a.richiesto, a.diametro);
+}
+
+int deformazioneNetta(FileRtf* doc, const RisulDir& d)
+{
+    const double eps = d.tensAcciaio;
+    const bool ok = eps >= aci::epsTMinimo;
+    return confronto(doc, ok, ok ? "   ¥et = %.4f >= 0.004 (10.3.5)" : "   ¥et = %.4f < 0.004 (10.3.5)", eps);
+}
+
+int armaturaMinima(FileRtf* doc, const ArmaturaMinima& a)
+{
+    const int area = confronto(doc, a.areaOk(), "   As=%.2f cm² %s As,min=%.4f•b•h=%.4f•%.2f cm²=%.2f cm² (10.5.4, 7.12.2.1)",
+                               a.area, a.areaOk() ? ">=" : "<", a.rapporto, a.rapporto, a.areaLorda, a.areaMinima());
+    const int passo = confronto(doc, a.passoOk(),
+                                "   Interasse medio dei ferri inferiori s=%.2f cm %s smax=min(3•h; 45 cm)=%.2f cm (10.5.4)",
+                                a.passo, a.passoOk() ? "<=" : ">", a.passoMassimo);
+    return area || passo ? 1 : 0;
+}
+
+}  // namespace righe_estere

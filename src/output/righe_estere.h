@@ -1,0 +1,23 @@
+#pragma once
+// The lines a foreign code adds to the limit-state checks of a face section, each with the
+// values it compares and the clause it applies: the tie's stress against phi fy and its
+// anchorage beyond the node, the net tensile strain of the bending, the smallest flexural
+// bars and their spacing. Each returns 1 when its check fails, else 0.
+#include "footing/regole_estere.h"
+
+class FileRtf;
+class Materiale;
+class RisulDir;
+
+namespace righe_estere {
+
+// The tie's stress |T/As| against the stress it is designed with (phi fy of the foreign
+// codes, fyd of the Italian ones).
+int tensioneTirante(FileRtf* doc, const Materiale& m, const RisulDir& d, Normativa codice);
+int ancoraggio(FileRtf* doc, const AncoraggioTirante& a);
+// ACI 318M-08 10.3.5: eps_t >= 0.004 at nominal strength (the strain of the section's
+// check, tension positive).
+int deformazioneNetta(FileRtf* doc, const RisulDir& d);
+int armaturaMinima(FileRtf* doc, const ArmaturaMinima& a);
+
+}  // namespace righe_estere

@@ -1,0 +1,34 @@
+#pragma once
+// The lines of the detailed punching check that say where the column stands against the
+// base edges and how a perimeter's beta was worked: the formula of the column's position,
+// the column's offset from the perimeter's centroid and the moment it makes, each number
+// printed so that the line recomputes.
+#include "output/righe_verifica.h"
+
+class FileRtf;
+class RisulPunz;
+
+// A perimeter whose beta is printed.
+struct BetaStampato {
+    const RisulPunz& p;
+    const char* u;       // its name, "u" or "u1"
+    const char* azione;  // the action's name, "VEd rid" or "VEd"
+    double lunghezza;    // u (mm)
+    double ridotto;      // u* (mm), 0 when not used
+    double azioneN;      // the action beta was worked with (N)
+    const char* rientro; // the lines' indent
+    bool conRidotto;     // u and u* printed here (not on a line of their own)
+    double a = 0;        // the perimeter's distance from the column (mm)
+    double diametro = 0; // a circular column's diameter D (mm), 0 when not known
+};
+
+// The formula of beta with its value, and for each moment it takes the column's offset
+// from the centroid and the moment about it, then k and W; for an edge or corner column
+// where eq. 6.39 gives more than u/u*, a line that says so.
+void scriviBetaPunzonamento(FileRtf* doc, const BetaStampato& b, const verifica::Forze& fr);
+
+// Which class the column is (inner, edge, corner, between two or on three edges) and
+// why: its gaps to the base edges (mm; left, right, top, bottom) against the limit within
+// which an edge is near, and the formula of u0 that goes with the class (EN 1992-1-1
+// 6.4.5(3)).
+void scriviPosizionePilastro(FileRtf* doc, int posizione, const double luci[4], double d);

@@ -1,0 +1,364 @@
+// Punching of a column at or near a base edge, through the whole run: the class of the
+// column (inner, edge, corner) does not move on a millimetre, the eccentricity factor of a
+// perimeter cut by an edge counts the column's offset from the perimeter's centroid
+// whatever the class, and every beta the summary prints recomputes from its lines.
+// NTC 2018, the built-in C25/30 (fck = 24.9 MPa) unless a job says otherwise.
+//
+// Units of the descriptions: kg, cm, kg·m.
+#include "footing/perimetro_punzonamento.h"
+#include "footing/risul_quz.h"
+#include "lavoro_descritto.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+
+namespace {
+
+const std::string positive = "VERIFICHE TUTTE POSITIVE";
+
+struct PunzonamentoBordi : ::testing::Test {
+    CartellaTemporanea t;
+    int lavori = 0;
+    EsitoLavoro esegui(const std::string& descrizione)
+    {
+        return eseguiLavoro(descrizione, t / ("lavori" + std::to_string(++lavori) + "/"));
+    }
+};
+
+std::string numero(double x)
+{
+    std::ostringstream s;
+    s << x;
+    return s.str();
+}
+
+// The corner column 40 x 40 of a 200 x 160 x 90 base (cover 5 cm, C25/30 by Rck 30, three
+// combinations with moments), off both edges of its corner by the gap (cm).
+std::string angolo40(double luce)
+{
+    return "metodo 1\nnormativa 3\napproccio 0\npilastro 40 40\ndimensioni " + numero(20 + luce) + " " +
+           numero(180 - luce) + " " + numero(140 - luce) + " " + numero(20 + luce) +
+           " 90\nterreno 33.2 24.3 2000 2.45\nquota 50\ncls 30\ncopriferro 5\n"
+           "comb 2 58313.6 -21155.9 -13668.5 -2132.9 0.0\ncomb 2 20908.5 -1218.6 -2291.3 0.0 0.0\n"
+           "comb 3 14724.6 -4417.2 6413.7 -1289.4 -164.1\n"
+           "progetto 0\nbarre x 12 16\nbarre y 14 14\nchiusi 1\n";
+}
+
+// The corner column 30 x 30 of a 150 x 150 x 60 base, N = 50 t and no moment.
+std::string angolo30(double luce)
+{
+    return "metodo 1\nnormativa 3\napproccio 1\npilastro 30 30\ndimensioni " + numero(15 + luce) + " " +
+           numero(135 - luce) + " " + numero(15 + luce) + " " + numero(135 - luce) +
+           " 60\nterreno 30 20 1800 2.5\ncomb 2 50000 0 0 0 0\nprogetto 0\nbarre x 12 16\nbarre y 12 16\n"
+           "staffoni x 6 12\nstaffoni y 6 12\nchiusi 1\n";
+}
+
+// A 40 x 40 column on a 260 x 260 x 50 base, its face luce mm from the left edge, N = 60 t
+// and no moment, 12 Ø16 each way: d = 500 - 40 - 16 = 444 mm.
+std::string soglia(double luce)
+{
+    const double as = 20 + luce / 10;
+    return "metodo 1\nnormativa 3\napproccio 1\npilastro 40 40\ndimensioni " + numero(as) + " " + numero(260 - as) +
+           " 130 130 50\nterreno 30 20 1800 2.5\ncomb 2 60000 0 0 0 0\nprogetto 0\nbarre x 12 16\nbarre y 12 16\n";
+}
+
+}  // namespace
+
+// A column stands on an edge, or near it, or inside: no gap falls between touching an
+// edge and standing near it. The corner column 40 x 40 of a 200 x 160 x 90 base, d = (842 +
+// 826)/2 = 834 mm: from on its two edges to 5 mm off them it is the same corner column,
+// u0 = min(3d; c1 + c2) = min(2502; 800) = 800 mm (EN 1992-1-1 6.4.5(3)), and its stress
+// along the column moves by no more than the 5 mm move of the column within the base
+// gives (the soil under the base, the basic perimeter u1 at 2d). The corner column 30 x 30
+// of a 150 x 150 x 60 base, d = 544 mm, on its edges and 1 mm off them: u0 = min(1632;
+// 600) = 600 mm. Before, a column exactly 1.000 mm off was neither touching (under 1 mm)
+// nor near (over 1 mm): an inner column, u0 = 1600 mm and vEd0 0.526 against 1.726 MPa.
+TEST_F(PunzonamentoBordi, UnMillimetroDalBordoStessaClasse)
+{
+    struct Caso {
+        std::string (*lavoro)(double);
+        double u0;
+        std::vector<double> luci;   // cm
+    };
+    const Caso casi[] = {{angolo40, 800, {0, 0.05, 0.09, 0.1, 0.11, 0.2, 0.5}}, {angolo30, 600, {0, 0.1}}};
+    for (const Caso& c : casi) {
+        double vEd0 = 0;
+        bool esitoAlBordo = false;
+        for (double luce : c.luci) {
+            SCOPED_TRACE(c.lavoro(luce));
+            const EsitoLavoro e = esegui(c.lavoro(luce));
+            ASSERT_TRUE(e.risultati);
+            const RisulPunz& u0 = e.risul.punzU0;
+            ASSERT_NE(u0.comb, 0);
+            EXPECT_EQ(u0.posizione, pilastroAngolo);
+            EXPECT_NEAR(u0.u, c.u0, 1e-3);   // the column the shape form makes is 40 cm to 1e-7
+            EXPECT_TRUE(e.nelRiepilogo("Pilastro d'angolo: i due bordi più vicini distano")) << e.riepilogo;
+            if (luce == 0) {
+                vEd0 = u0.vEdTens;
+                esitoAlBordo = e.nelRiepilogo(positive);
+                continue;
+            }
+            EXPECT_NEAR(u0.vEdTens, vEd0, 0.01 * vEd0);
+            EXPECT_EQ(e.nelRiepilogo(positive), esitoAlBordo);
+        }
+    }
+}
+
+namespace {
+
+// A formula as the summary prints it (+ - * /, brackets, |x| and max[a; b]) evaluated on
+// the values of its names.
+class Formula {
+public:
+    Formula(const std::string& testo, const std::map<std::string, double>& valori) : s(testo), v(valori) {}
+    double valore()
+    {
+        double x = somma();
+        if (i != s.size())
+            ADD_FAILURE() << "formula non letta fino in fondo: " << s;
+        return x;
+    }
+
+private:
+    std::string s;
+    std::map<std::string, double> v;
+    size_t i = 0;
+
+    bool prendi(const std::string& t)
+    {
+        if (s.compare(i, t.size(), t) != 0)
+            return false;
+        i += t.size();
+        return true;
+    }
+    double somma()
+    {
+        double x = prodotto();
+        for (;;) {
+            if (prendi("+"))
+                x += prodotto();
+            else if (prendi("-"))
+                x -= prodotto();
+            else
+                return x;
+        }
+    }
+    double prodotto()
+    {
+        double x = fattore();
+        for (;;) {
+            if (prendi("*"))
+                x *= fattore();
+            else if (prendi("/"))
+                x /= fattore();
+            else
+                return x;
+        }
+    }
+    double fattore()
+    {
+        if (prendi("max[")) {
+            const double a = somma();
+            prendi("; ");
+            const double b = somma();
+            prendi("]");
+            return std::max(a, b);
+        }
+        if (prendi("(")) {
+            const double a = somma();
+            prendi(")");
+            return a;
+        }
+        if (prendi("|")) {
+            const double a = somma();
+            prendi("|");
+            return std::fabs(a);
+        }
+        // The longest name that starts here ("VEd rid" before "VEd", "u*" before "u").
+        std::string nome;
+        for (const auto& [n, x] : v)
+            if (n.size() > nome.size() && s.compare(i, n.size(), n) == 0)
+                nome = n;
+        if (!nome.empty()) {
+            i += nome.size();
+            return v.at(nome);
+        }
+        size_t fine = 0;
+        const double x = std::stod(s.substr(i), &fine);
+        i += fine;
+        return x;
+    }
+};
+
+double leggi(const std::string& testo, const std::string& schema)
+{
+    std::smatch m;
+    if (!std::regex_search(testo, m, std::regex(schema))) {
+        ADD_FAILURE() << "manca " << schema << " in:\n" << testo;
+        return NAN;
+    }
+    return std::stod(m[1]);
+}
+
+// The beta of one perimeter as the summary prints it, recomputed from its lines: the
+// formula on the printed u, u*, action, k, W and moments, and each moment from the printed
+// offset and column moment. p names the perimeter ("u", "u1"), forza its action.
+void betaSiRicalcola(const std::string& blocco, const std::string& p, const std::string& forza,
+                     double u, double uRidotto, double azione, double beta)
+{
+    std::map<std::string, double> v = {{p, u}, {p + "*", uRidotto}, {forza, azione}};
+    for (int i = 1; i <= 2; ++i) {
+        const std::string n = std::to_string(i);
+        std::smatch m;
+        const std::regex momento("e" + n + "=(-?[0-9.]+) mm[^;]*; (M[xy])=(-?[0-9.]+) Nmm; M" + n +
+                                 "=([^=]+)=(-?[0-9.]+) Nmm");
+        if (std::regex_search(blocco, m, momento)) {
+            std::map<std::string, double> w = {{forza, azione}, {"e" + n, std::stod(m[1])}, {m[2], std::stod(m[3])}};
+            const double M = std::stod(m[5]);
+            EXPECT_NEAR(Formula(m[4], w).valore(), M, 1e-3 * std::fabs(M) + 0.1 * azione) << m[0];
+            v["M" + n] = M;
+        }
+        if (std::regex_search(blocco, m, std::regex("W" + n + "=([0-9]+), k" + n + "=([0-9.]+): distribuzione"))) {
+            v["W" + n] = std::stod(m[1]);
+            v["k" + n] = std::stod(m[2]);
+        }
+    }
+    std::smatch m;
+    if (std::regex_search(blocco, m, std::regex("β=([0-9.]+): nessun momento rispetto al baricentro di " + p + ";"))) {
+        EXPECT_EQ(std::stod(m[1]), 1);
+        EXPECT_EQ(beta, 1);
+        return;
+    }
+    ASSERT_TRUE(std::regex_search(blocco, m, std::regex("β=([^:]+): coefficiente di amplificazione per eccentricità "
+                                                        "di carico nel perimetro " + p + ";")))
+        << blocco;
+    const std::string riga = m[1];
+    const size_t uguale = riga.rfind('=');
+    ASSERT_NE(uguale, std::string::npos) << riga;
+    const double stampato = std::stod(riga.substr(uguale + 1));
+    EXPECT_NEAR(stampato, beta, 1e-4);
+    EXPECT_NEAR(Formula(riga.substr(0, uguale), v).valore(), stampato, 1e-3 * stampato) << riga;
+}
+
+}  // namespace
+
+// At the edge of the class the column's offset from the perimeter's centroid stays in
+// beta. A 40 x 40 column on a 260 x 260 x 50 base, N = 60 t, no moment, d = 444 mm,
+// VEd = 588,600 N, p = VEd / 2600² = 0.087071 MPa; vRd,c = vmin 2d/a (EN 1992-1-1
+// 6.4.4(2)), vmin = 0.035 k^1.5 fck^0.5 = 0.377306 MPa (k = 1 + (200/444)^0.5 = 1.671156;
+// CRd,c k (100 rho fck)^(1/3) = 0.347523 with rho = 2412.7 / (2600 x 444) = 0.002090).
+// Its face 444.1 mm from the left edge, beyond d: an inner column whose perimeters from
+// a = 444.1 on are cut by that edge. Worked by hand, integrating the region x >= -644.1
+// inside the perimeter at a: u = 3 x 400 + pi a + 2 a asin(444.1/a) (the left side and
+// most of the left arcs lie beyond the edge), A and its centroid xG right of the column,
+// VEd,red = VEd - p A, M2 = xG VEd,red about the centroid, W2 = integral of |x - xG|
+// along u (eq. 6.40), k2 = 0.6 (Table 6.1): beta = 1 + 0.6 xG u / W2 (eq. 6.39), vEd =
+// beta VEd,red / (u d). vEd/vRd,c is largest, 0.441343, at a/d 1.6312 and as much to
+// six digits over the few thousandths around it where the search stops; at a/d 1.6276:
+//   u = 4426.795 mm, A = 2,623,932 mm², xG = 97.225 mm, VEd,red = 360,131.6 N,
+//   W2 = 2,211,664 mm², beta = 1.116762, vEd = 0.204621 MPa, vRd,c = 0.463634 MPa.
+// (At 1.6312: u = 4431.42, beta = 1.117382.) Before, the inner column took beta = 1: its
+// ratio 0.401 (at a/d 1.43) against 0.824 with the face 443.9 mm off, an edge column whose
+// base is taken back to the column (u = pi a + 2 c2 + c1, beta with its offset). u0 steps
+// with the class, as EN 1992-1-1 6.4.5(3) gives it: min(c2 + 3d; c2 + 2c1) = 1200 mm at
+// the edge, the column's 1600 mm inside; the summary says which and why.
+TEST_F(PunzonamentoBordi, AllaSogliaDelBordoIlBetaTieneLoScostamento)
+{
+    const EsitoLavoro interno = esegui(soglia(444.1)), bordo = esegui(soglia(443.9));
+    ASSERT_TRUE(interno.risultati);
+    ASSERT_TRUE(bordo.risultati);
+    const RisulPunz &ui = interno.risul.punzU, &ub = bordo.risul.punzU;
+    EXPECT_NEAR(interno.risul.dPunz, 444, 1e-9);
+    EXPECT_EQ(ui.posizione, pilastroInterno);
+    EXPECT_EQ(ub.posizione, pilastroBordo);
+    EXPECT_NEAR(ui.aSuD, 1.63, 0.01);
+    EXPECT_NEAR(ui.u, 4429, 5);
+    EXPECT_NEAR(ui.beta, 1.1171, 1e-3);
+    EXPECT_NEAR(ui.rapporto, 0.441343, 1e-5);
+    // The column the shape form makes is 40 cm to 1e-7.
+    EXPECT_NEAR(interno.risul.punzU0.u, 1600, 1e-3);
+    EXPECT_NEAR(bordo.risul.punzU0.u, 1200, 1e-3);
+    EXPECT_TRUE(interno.nelRiepilogo("Pilastro interno: il bordo più vicino dista 444.1 mm > 444.0 mm")) << interno.riepilogo;
+    EXPECT_TRUE(bordo.nelRiepilogo("Pilastro di bordo: il bordo più vicino dista 443.9 mm <= 444.0 mm")) << bordo.riepilogo;
+}
+
+// Every beta the summary prints recomputes from its lines: the formula the column's class
+// gives, on the printed u, u*, action, k and W, and the moments it takes from the printed
+// offset of the column from the perimeter's centroid and the column's moment. An edge
+// column without a moment (the soglia base, its face 443.9 mm from the edge): u/u* would
+// give about 1.2, the offset taken as an eccentricity (eq. 6.39) more, and the summary says
+// that this reading is kept. Before, such a line read "β=max[u/u*; 1+k(Med*u)/(Ved*W)]
+// =2.0946" with MEd = 0 and no offset: nothing on it gave the value. Also a corner column
+// without a moment, an edge column whose moment points inwards (u/u*), an inner column
+// whose perimeter an edge cuts, and one with moments about both axes.
+TEST_F(PunzonamentoBordi, OgniBetaStampatoSiRicalcola)
+{
+    const std::string angolo = "metodo 1\nnormativa 3\napproccio 1\ndimensioni 15 135 15 135 50\n"
+                               "terreno 35 25 1900 20\ntensamm 1 0\nridecc 0\ncomb 2 30000 0 0 0 0\n"
+                               "progetto 0\nbarre x 12 16\nbarre y 12 16\n";
+    const std::string versoInterno = "metodo 1\nnormativa 3\ndimensioni 35 200 100 100 45\n"
+                                     "terreno 30 20 1800 4\ncomb 2 80000 0 50000 0 0\n";
+    const std::string momenti = "metodo 1\nnormativa 3\napproccio 1\npilastro 40 40\n"
+                                "dimensioni 200 200 200 200 65\nterreno 30 20 1800 2.5\n"
+                                "comb 2 156000 -12000 30000 0 0\nprogetto 0\nbarre x 12 16\nbarre y 12 16\n";
+    for (const std::string& lavoro : {soglia(443.9), angolo, versoInterno, soglia(444.1), momenti}) {
+        SCOPED_TRACE(lavoro);
+        const EsitoLavoro e = esegui(lavoro);
+        ASSERT_TRUE(e.risultati);
+        const RisulQuz& r = e.risul;
+        const std::string& t = e.riepilogo;
+        const size_t inizio = t.find("Verifiche a punzonamento S.L.U."), u0 = t.find("Verifica nel perimetro in adiacenza"),
+                     critico = t.find("Verifica nel perimetro critico u=");
+        ASSERT_NE(inizio, std::string::npos) << t;
+        ASSERT_NE(u0, std::string::npos) << t;
+        ASSERT_NE(critico, std::string::npos) << t;
+        const std::string testa = t.substr(inizio, u0 - inizio), bloccoU0 = t.substr(u0, critico - u0),
+                          bloccoU = t.substr(critico, t.find("VERIFICA", critico) - critico);
+        const double u = leggi(testa, "u=([0-9]+) mm. Perimetro di verifica critico");
+        const double uRidotto = r.punzU.uRidotto != 0 ? leggi(bloccoU, "u\\*=([0-9]+) mm \\(u/u") : 0;
+        betaSiRicalcola(testa, "u", "VEd rid", u, uRidotto, leggi(bloccoU, "VEd rid= VEd-ΔVEd=([0-9.]+) N"), r.punzU.beta);
+        const double u1 = leggi(bloccoU0, "u1=([0-9]+) mm, con VEd");
+        const double u1Ridotto = r.punzU0.uRidotto != 0 ? leggi(bloccoU0, "u1\\*=([0-9]+) mm") : 0;
+        betaSiRicalcola(bloccoU0, "u1", "VEd", u1, u1Ridotto, leggi(bloccoU0, "VEd=([0-9.]+) N;"), r.punzU0.beta);
+        if (r.punzU.posizione == pilastroBordo && r.punzU.mEd[0] == 0) {
+            EXPECT_GT(r.punzU.beta, r.punzU.u / r.punzU.uRidotto + 0.01);
+            EXPECT_NE(testa.find("la lettura a favore di sicurezza"), std::string::npos) << testa;
+        }
+    }
+}
+
+// The rows reach the farthest u_out, however far from the column. An inner 40 x 40 column
+// on a 600 x 600 x 30 base, N = 60 t, no moment, 20 Ø16 each way: d = 300 - 40 - 16 = 244
+// mm; vRd,c = vmin 2d/a (EN 1992-1-1 6.4.4(2)), vmin = 0.035 k^1.5 fck^0.5 = 0.459338 MPa
+// (k = 1 + (200/244)^0.5 = 1.905357) above CRd,c k (100 rho fck)^(1/3) = 0.293942 with rho =
+// 4021.2 (1864 / 6000) / (6000 x 244) = 0.000853 over the width 6d + c (6.4.4(1)). The
+// perimeter stays whole up to the far edges (2800 mm from the column):
+// u = 1600 + 2 pi a, A = 400² + 1600 a + pi a², VEd,red = VEd (1 - A / 6000²), beta = 1,
+// vEd = VEd,red / (u d). vEd/vRd,c is 1.073 at 2d (bars needed) and 1.150 at 5d, and falls
+// through 1 at a/d = 6.917351 (bisection by hand): a_out = 1687.83 mm. Rows (EN 1992-1-1
+// 9.4.3(1), 6.4.5(4)): L = a_out - 1.5 d = 1321.8, the first row at 0.5 d = 122, a 45°
+// bar reaching d - c = 204 beyond it, rows at most 0.75 d = 183 apart: 7 rows, sr =
+// (1321.8 - 326) / 6 = 165.97 mm. A search that stops at 5d finds no u_out there (the
+// ratio 1.150) and lays no rows.
+TEST_F(PunzonamentoBordi, UoutOltreCinqueD)
+{
+    const EsitoLavoro e = esegui("metodo 1\nnormativa 3\napproccio 1\npilastro 40 40\n"
+                                 "dimensioni 300 300 300 300 30\nterreno 30 20 1800 2.5\ncomb 2 60000 0 0 0 0\n"
+                                 "progetto 0\nbarre x 20 16\nbarre y 20 16\n");
+    ASSERT_TRUE(e.risultati);
+    const RisulQuz& r = e.risul;
+    EXPECT_NEAR(r.dPunz, 244, 1e-9);
+    EXPECT_GT(r.punzU.rapporto, 1);
+    ASSERT_NE(r.punzUout.comb, 0);
+    EXPECT_NEAR(r.punzUout.aSuD, 6.917351, 1e-3);
+    EXPECT_LT(r.punzUout.rapporto, 1);
+    EXPECT_EQ(r.nFilePunz, 7);
+    EXPECT_NEAR(r.srPunz, 165.97, 0.3);
+    EXPECT_EQ(r.spessoreInsuffPunz, 0);
+}
