@@ -4,6 +4,7 @@
 #include "foundation/globali.h"
 #include "foundation/testi.h"
 #include "foundation/ui/interfaccia_programma.h"
+#include "platform/canale_documento.h"
 #include "platform/profilo.h"
 #include "platform/ui/applicazione.h"
 
@@ -17,6 +18,10 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         argomento += (i > 1 ? " " : "") + std::string(argv[i]);
     scriviProfiloTesto("PARAMWINMAIN", "par", argomento, "Pelmarex2.ini");
+    // A document another editor shows already comes forward there: two editors on one file
+    // would overwrite each other's saves.
+    if (!argomento.empty() && mostraDocumentoAperto(argomento))
+        return 0;
 
     QApplication app(argc, argv);
     impostaLocaleNumerico();

@@ -7,10 +7,12 @@
 #include "drawing/fdc_ogl.h"
 #include "foundation/file_cartelle.h"
 #include "foundation/globali.h"
+#include "foundation/metodo_configurato.h"
 #include "foundation/testi_informazione.h"
 #include "platform/interfaccia_utente.h"
 
 #include <cmath>
+#include <filesystem>
 #include <exception>
 
 namespace {
@@ -170,8 +172,9 @@ void EsecBase::aggiornaAvvisoDati()
     if (!finestra)
         return;
     const StatoRisultati stato = principale ? principale->statoRisultati() : StatoRisultati::aggiornati;
-    finestra->mostraAvvisoDati(stato == StatoRisultati::aggiornati ? std::string()
-                               : caricaTesto(stato == StatoRisultati::mancanti ? 21420 : 21421));
+    finestra->mostraAvvisoDati(stato == StatoRisultati::aggiornati    ? std::string()
+                               : stato == StatoRisultati::altroMetodo ? testoAltroMetodo(21442)
+                                                                      : caricaTesto(stato == StatoRisultati::mancanti ? 21420 : 21421));
 }
 
 bool EsecBase::risultatiUtilizzabili()
@@ -180,7 +183,10 @@ bool EsecBase::risultatiUtilizzabili()
     if (stato == StatoRisultati::aggiornati)
         return true;
     // The texts of the Results menu's own refusals.
-    erroreId(stato == StatoRisultati::mancanti ? 10343 : 21400);
+    if (stato == StatoRisultati::altroMetodo)
+        erroreTesto(testoAltroMetodo(21441));
+    else
+        erroreId(stato == StatoRisultati::mancanti ? 10343 : 21400);
     return false;
 }
 
@@ -189,12 +195,26 @@ void EsecBase::esportaDxf()
     if (!finestra || !principale || !disegno || !risultatiUtilizzabili())
         return;
     std::string cartella = principale->dirDatiLavoro();
-    std::string scelto;
-    if (!finestra->scegliFileDxf(cartella + principale->nomeLavoro() + ".dxf", cartella, scelto))
-        return;
-    // The user is told where the file went, with the extension the writer gives it.
-    if (ricostruisci() && disegno->scriviDxf(scelto, opzioni_.versAcad))
-        informazioneId(21404, FDCDxf_dxflib::completaNome(scelto));
+    std::string proposto = cartella + principale->nomeLavoro() + ".dxf", scelto, file;
+    for (;;) {
+        if (!finestra->scegliFileDxf(proposto, cartella, scelto))
+            return;
+        // With the extension the writer gives it. The DXF the program wrote (after the
+        // calculation, the one proposed) is the same drawing: written again without a
+        // question. Any other file is replaced only when the user agrees; No, the default,
+        // goes back to the choice.
+        file = FDCDxf_dxflib::completaNome(scelto);
+        std::error_code ec;
+        if (!std::filesystem::exists(file, ec) || principale->documentoDelProgramma(file) ||
+            domandaNoId(21443, file) == IDYES)
+            break;
+        proposto = file;
+    }
+    // The user is told where the file went.
+    if (ricostruisci() && disegno->scriviDxf(scelto, opzioni_.versAcad)) {
+        principale->documentoScritto(file);
+        informazioneId(21404, file);
+    }
 }
 
 void EsecBase::posizionaSulFoglio()
@@ -286,8 +306,11 @@ void EsecBase::creaDxfAutomatico()
 {
     if (!disegno)
         return;
-    if (ricostruisci() && principale)
-        disegno->scriviDxf(principale->dirDatiLavoro() + principale->nomeLavoro(), opzioni_.versAcad);
+    if (ricostruisci() && principale) {
+        const std::string nome = principale->dirDatiLavoro() + principale->nomeLavoro();
+        if (disegno->scriviDxf(nome, opzioni_.versAcad))
+            principale->documentoScritto(FDCDxf_dxflib::completaNome(nome));
+    }
     disegno->svuota();
 }
 
@@ -368,6 +391,8 @@ bool EsecBase::stampaLavoro()
             ok = stampante->fineDocumento();
         else
             stampante->annulla();
+        if (ok && !stampaInterrotta && principale && !stampante->fileStampato().empty())
+            principale->documentoScritto(stampante->fileStampato());
         return ok && !stampaInterrotta;
     } catch (const std::exception& e) {
         // A failed print is never reported as printed.

@@ -16,8 +16,9 @@ class Disegno;
 class FDCOGL;
 
 // Whether the bars the drawing shows are those a calculation checked: the results of the
-// data as they are now, results older than the data, or none at all.
-enum class StatoRisultati { aggiornati, nonAggiornati, mancanti };
+// data as they are now, results older than the data, results of these data by the method
+// that is no longer set, or none at all.
+enum class StatoRisultati { aggiornati, nonAggiornati, altroMetodo, mancanti };
 
 // The construction-drawing window, as the output drives it.
 class FinestraEsecutivo {
@@ -54,6 +55,12 @@ public:
     virtual bool primaVolta(const std::string& /*marcatore*/) { return false; }
     // Whether the job's results are those of its data now.
     virtual StatoRisultati statoRisultati() { return StatoRisultati::aggiornati; }
+    // A document of the drawing just written (its DXF, a print to a file): one in the job's
+    // work folder is recorded there as a document of the job's results.
+    virtual void documentoScritto(const std::string& /*percorso*/) {}
+    // Whether the file is a document the program wrote and nobody changed since, which an
+    // export may write again without a question.
+    virtual bool documentoDelProgramma(const std::string& /*percorso*/) { return false; }
 };
 
 // 1 once the user has stopped the print running; 0 when a print starts.

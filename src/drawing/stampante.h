@@ -33,6 +33,8 @@ public:
     virtual bool fineDocumento() = 0;
     // Drops the job after a failure: nothing of it is printed.
     virtual void annulla() = 0;
+    // The file the last job went to (printed to a PDF); empty on paper.
+    virtual std::string fileStampato() const { return {}; }
 
     // The stop dialog "PrintDlgBox" over the pages of a job ("Per fermare la stampa premere
     // Annulla."), which keeps the rest of the program out of reach while it is open.

@@ -4,9 +4,11 @@
 #include "foundation/testi.h"
 #include "output/documenti_scritti.h"
 #include "output/out_quzet_rtf.h"
+#include "platform/canale_documento.h"
 #include "platform/interfaccia_utente.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -50,28 +52,35 @@ void OutQuzetRtf::apriDocumento(const std::string& percorso, bool sempreEditor)
         erroreId(10344);
         return;
     }
+    // A report editor that shows the document already comes forward: a second one on the
+    // same file would overwrite the first one's saves, and the other way round.
+    if (mostraDocumentoAperto(percorso))
+        return;
     avvia(impostazioni.programmaEditor, percorso);
+}
+
+void OutQuzetRtf::scriviEApri(const std::string& percorso, bool sempreEditor, const std::function<int()>& scrivi)
+{
+    // A document the engineer changed since it was written is opened as it is when so chosen.
+    if (documenti_scritti::primaDiSovrascrivere(percorso, true) == documenti_scritti::Scelta::lascia) {
+        if (esiste(percorso))
+            apriDocumento(percorso, sempreEditor);
+        return;
+    }
+    if (scrivi())
+        apriDocumento(percorso, sempreEditor);
 }
 
 void OutQuzetRtf::apriRelazione()
 {
     leggiDatiDime();
-    const std::string percorso = form->dirDatiLavoro + caricaTesto(10102);
-    // A report the engineer changed since it was written is opened as it is when so chosen.
-    if (documenti_scritti::primaDiSovrascrivere(percorso, true) == documenti_scritti::Scelta::lascia) {
-        if (esiste(percorso))
-            apriDocumento(percorso, false);
-        return;
-    }
-    if (scriviRelazione(0))
-        apriDocumento(percorso, false);
+    scriviEApri(form->dirDatiLavoro + caricaTesto(10102), false, [this] { return scriviRelazione(0); });
 }
 
 void OutQuzetRtf::apriRisultati()
 {
     leggiDatiDime();
-    if (scriviRelazione(1))
-        apriDocumento(form->dirDatiLavoro + caricaTesto(10101), true);
+    scriviEApri(form->dirDatiLavoro + caricaTesto(10101), true, [this] { return scriviRelazione(1); });
 }
 
 void OutQuzetRtf::apriDistinta()
@@ -80,8 +89,7 @@ void OutQuzetRtf::apriDistinta()
     if (!leggiRisultati())
         return;
     leggiDatiDime();
-    if (scriviDistinta())
-        apriDocumento(form->dirDatiLavoro + caricaTesto(10103), false);
+    scriviEApri(form->dirDatiLavoro + caricaTesto(10103), false, [this] { return scriviDistinta(); });
 }
 
 void OutQuzetRtf::apriValidazione()

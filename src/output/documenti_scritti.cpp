@@ -6,11 +6,11 @@
 #include "platform/interfaccia_utente.h"
 #include "platform/scrittura_sicura.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <sstream>
 
 namespace documenti_scritti {
@@ -19,50 +19,103 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::string leggiTutto(const std::string& percorso)
+{
+    std::ifstream in(percorso, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 // The fingerprint of the file's bytes; empty when unreadable.
 std::string impronta(const std::string& percorso)
 {
     std::ifstream in(percorso, std::ios::binary);
     if (!in)
         return {};
-    const std::string byte((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string byte = leggiTutto(percorso);
     return improntaEsadecimale(fnv1a(reinterpret_cast<const uint8_t*>(byte.data()), byte.size()));
 }
 
-std::string fileRegistro(const std::string& percorso)
+std::string cartellaDi(const std::string& percorso)
 {
-    return (fs::path(percorso).parent_path() / nomeFile).string();
+    return fs::path(percorso).parent_path().string();
 }
 
-// One line per document: its name, a tab, its fingerprint.
-std::map<std::string, std::string> leggiRegistro(const std::string& file)
+std::string nomeDi(const std::string& percorso)
 {
-    std::map<std::string, std::string> r;
-    std::ifstream in(file);
-    std::string riga;
-    while (std::getline(in, riga)) {
-        const auto tab = riga.find('\t');
-        if (tab != std::string::npos)
-            r[riga.substr(0, tab)] = riga.substr(tab + 1);
-    }
+    return fs::path(percorso).filename().string();
+}
+
+// "a", "a e b", "a, b e c".
+std::string elenco(const std::vector<std::string>& voci)
+{
+    std::string r;
+    for (size_t i = 0; i < voci.size(); ++i)
+        r += (i == 0 ? "" : i + 1 == voci.size() ? " e " : ", ") + voci[i];
     return r;
+}
+
+// Keeps the document under the dated name; false, said, when it cannot be renamed.
+bool conserva(const std::string& percorso, const std::string& datato)
+{
+    std::error_code ec;
+    fs::rename(percorso, datato, ec);
+    if (!ec)
+        return true;
+    erroreId(21428, nomeDi(percorso), datato);
+    return false;
 }
 
 }  // namespace
 
-bool registra(const std::string& percorso)
+// One line per document: its name, its fingerprint, that of its results and the name it was
+// written under, apart by tabs; the last two only where known (a record of an earlier
+// program has the first two).
+Registro leggiRegistro(const std::string& cartella)
 {
-    const std::string file = fileRegistro(percorso);
-    auto registro = leggiRegistro(file);
-    registro[fs::path(percorso).filename().string()] = impronta(percorso);
+    Registro r;
+    std::istringstream in(leggiTutto((fs::path(cartella) / nomeFile).string()));
+    std::string riga;
+    while (std::getline(in, riga)) {
+        std::vector<std::string> campi;
+        std::istringstream parti(riga);
+        for (std::string c; std::getline(parti, c, '\t');)
+            campi.push_back(c);
+        if (campi.size() < 2)
+            continue;
+        campi.resize(4);
+        r[campi[0]] = {campi[1], campi[2], campi[3]};
+    }
+    return r;
+}
+
+bool scriviRegistro(const std::string& cartella, const Registro& registro)
+{
     std::ostringstream testo;
-    for (const auto& [nome, h] : registro)
-        testo << nome << '\t' << h << '\n';
+    for (const auto& [nome, v] : registro)
+        testo << nome << '\t' << v.impronta << '\t' << v.risultati << '\t' << v.origine << '\n';
     const std::string byte = testo.str();
-    return scriviFileSicuro(file, [&byte](FileBin& f) {
+    return scriviFileSicuro((fs::path(cartella) / nomeFile).string(), [&byte](FileBin& f) {
         f.scriviByte(byte.data(), byte.size());
         return true;
     });
+}
+
+std::string risultatiDellaCartella(const std::string& cartella)
+{
+    return leggiTutto((fs::path(cartella) / fileImprontaRisultati).string());
+}
+
+bool registra(const std::string& percorso)
+{
+    const std::string cartella = cartellaDi(percorso);
+    Registro registro = leggiRegistro(cartella);
+    registro[nomeDi(percorso)] = {impronta(percorso), risultatiDellaCartella(cartella), {}};
+    return scriviRegistro(cartella, registro);
+}
+
+bool comeNellaVoce(const std::string& percorso, const Voce& voce)
+{
+    return !voce.impronta.empty() && voce.impronta == impronta(percorso);
 }
 
 bool modificato(const std::string& percorso)
@@ -70,9 +123,15 @@ bool modificato(const std::string& percorso)
     std::error_code ec;
     if (!fs::is_regular_file(percorso, ec))
         return false;
-    const auto registro = leggiRegistro(fileRegistro(percorso));
-    const auto i = registro.find(fs::path(percorso).filename().string());
-    return i == registro.end() || i->second != impronta(percorso);
+    const Registro registro = leggiRegistro(cartellaDi(percorso));
+    const auto i = registro.find(nomeDi(percorso));
+    return i == registro.end() || !comeNellaVoce(percorso, i->second);
+}
+
+bool comeScritto(const std::string& percorso)
+{
+    std::error_code ec;
+    return fs::is_regular_file(percorso, ec) && !modificato(percorso);
 }
 
 std::string nomeDatato(const std::string& percorso, std::time_t quando)
@@ -90,28 +149,43 @@ std::string nomeDatato(const std::string& percorso, std::time_t quando)
     return nome.string();
 }
 
+std::vector<std::string> daScrivere(const std::vector<std::string>& percorsi, bool perAprire)
+{
+    std::vector<std::string> cambiati, nomi, datati;
+    const std::time_t ora = std::time(nullptr);
+    for (const std::string& p : percorsi)
+        if (modificato(p)) {
+            cambiati.push_back(p);
+            nomi.push_back(nomeDi(p));
+            // Each its own free name, also when two share a stem.
+            datati.push_back(nomeDatato(p, ora));
+        }
+    if (cambiati.empty())
+        return percorsi;
+    // Return keeps the engineer's files under the dated names, Escape leaves them untouched:
+    // only an explicit No writes over them.
+    int risposta;
+    if (cambiati.size() == 1) {
+        risposta = domandaAnnullaId(perAprire ? 21426 : 21427, nomi[0], nomeDi(datati[0]));
+    } else {
+        std::vector<std::string> citati;
+        for (const std::string& d : datati)
+            citati.push_back("\"" + nomeDi(d) + "\"");
+        risposta = domandaAnnullaId(21440, elenco(nomi), elenco(citati));
+    }
+    std::vector<std::string> r;
+    for (const std::string& p : percorsi) {
+        const auto i = std::find(cambiati.begin(), cambiati.end(), p);
+        if (i == cambiati.end() || risposta == IDNO ||
+            (risposta == IDYES && conserva(p, datati[static_cast<size_t>(i - cambiati.begin())])))
+            r.push_back(p);
+    }
+    return r;
+}
+
 Scelta primaDiSovrascrivere(const std::string& percorso, bool perAprire)
 {
-    if (!modificato(percorso))
-        return Scelta::scrivi;
-    const std::string datato = nomeDatato(percorso, std::time(nullptr));
-    const std::string nome = fs::path(percorso).filename().string();
-    // Return keeps the engineer's file under the dated name, Escape leaves it untouched:
-    // only an explicit No writes over it.
-    switch (domandaAnnullaId(perAprire ? 21426 : 21427, nome, fs::path(datato).filename().string())) {
-    case IDNO:
-        return Scelta::scrivi;
-    case IDYES: {
-        std::error_code ec;
-        fs::rename(percorso, datato, ec);
-        if (!ec)
-            return Scelta::scrivi;
-        erroreId(21428, nome, datato);
-        return Scelta::lascia;
-    }
-    default:
-        return Scelta::lascia;
-    }
+    return daScrivere({percorso}, perAprire).empty() ? Scelta::lascia : Scelta::scrivi;
 }
 
 }  // namespace documenti_scritti

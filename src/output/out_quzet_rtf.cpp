@@ -199,10 +199,9 @@ int OutQuzetRtf::componi(int kind, bool salva)
         return 1;
     if (!doc.salva())
         return 0;
-    // The report may be edited in the report editor: what the program wrote is recorded, so
-    // that notes added since are never written over without a question.
-    if (kind == 0)
-        documenti_scritti::registra(percorso);
+    // The documents may be edited in the report editor: what the program wrote is recorded,
+    // so that notes added since are never written over without a question.
+    documenti_scritti::registra(percorso);
     return 1;
 }
 

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,9 @@ private:
     void scriviVerdetto(FileRtf* doc, int esito, int nonEseguite);
     int componi(int kind, bool salva);
     void apriDocumento(const std::string& percorso, bool sempreEditor);
+    // Writes the document with scrivi and opens it; a document the engineer changed since it
+    // was written is asked about first (and opened as it is when so chosen).
+    void scriviEApri(const std::string& percorso, bool sempreEditor, const std::function<int()>& scrivi);
     void scriviFamiglieCombinazioni(FileRtf* doc, const Materiale* materiale, int kind);
     void scriviRigheArmatura(FileRtf* doc);
     const Materiale* materialeDi(const std::string& nome) const;

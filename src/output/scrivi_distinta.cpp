@@ -8,6 +8,7 @@
 #include "materials/dati_mate2.h"
 #include "materials/materiale.h"
 #include "output/distinta.h"
+#include "output/documenti_scritti.h"
 #include "output/file_rtf.h"
 #include "output/opzioni_relazione.h"
 #include "output/out_quzet_rtf.h"
@@ -60,8 +61,9 @@ int OutQuzetRtf::scriviDistinta()
     c.quotaRelTerr = form->datiVari->quotaRelTerr;
     std::copy(sporgenzeMagrone.begin(), sporgenzeMagrone.end(), c.sporgenzeMagrone);
     const OpzioniRelazione& o = opzioniRelazione();
-    FileRtf doc(&vistaRelazione(), form->dirDatiLavoro + caricaTesto(10103), o.numeroPrimaPagina,
-                o.righePerPaginaRelazione, o.inserisciNumeroPagina, o.distanzaNumeroPagina);
+    const std::string percorso = form->dirDatiLavoro + caricaTesto(10103);
+    FileRtf doc(&vistaRelazione(), percorso, o.numeroPrimaPagina, o.righePerPaginaRelazione,
+                o.inserisciNumeroPagina, o.distanzaNumeroPagina);
     doc.scriviTitolo(caricaTesto(20013, form->nomeLavoro), 100, 1);
     std::vector<GruppoDistinta> gruppi = gruppiDistinta(*form->datiArma, disegno, *materiale);
     if (form->bicchiere && form->bicchiere->presente) {
@@ -75,5 +77,9 @@ int OutQuzetRtf::scriviDistinta()
         }
     }
     scriviCorpoDistinta(&doc, gruppi, c);
-    return doc.salva();
+    if (!doc.salva())
+        return 0;
+    // Notes the engineer adds to the bill are never written over without a question.
+    documenti_scritti::registra(percorso);
+    return 1;
 }

@@ -15,14 +15,17 @@
 #include "platform/file_bin.h"
 #include "platform/scrittura_sicura.h"
 #include "shell/cartelle_lavoro.h"
+#include "shell/documenti_superati.h"
 #include "shell/impronta_risultati.h"
 #include "shell/nomi_lavoro.h"
 #include "shell/prog_gen.h"
 #include "shell/sostituzione_lavoro.h"
 #include "shell/vista_lavoro.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -48,6 +51,14 @@ void CommonSezQuz::abilitaComandiMetodo()
     c.abilita(Menu::Calcoli, 438, sl);
 }
 
+void CommonSezQuz::metodoImpostato()
+{
+    abilitaComandiMetodo();
+    // The results of the other method leave their documents behind, and those of this one
+    // take theirs back.
+    documenti_superati::allinea(form_, std::time(nullptr));
+}
+
 void CommonSezQuz::impostaComandiEdizione()
 {
     if (edizione == 0)
@@ -68,9 +79,8 @@ void CommonSezQuz::impostaComandiEdizione()
 
 void CommonSezQuz::cambiaMetodo()
 {
-    impostaMetodoConfigurato(metodoConfigurato() == MetodoCalcolo::statiLimite ? MetodoCalcolo::tensioniAmmissibili
-                                                                               : MetodoCalcolo::statiLimite);
-    abilitaComandiMetodo();
+    impostaMetodoConfigurato(altroMetodo(metodoConfigurato()));
+    metodoImpostato();
     form_.aggiornaComandi();
     form_.scriviConfigurazione();
     // The job's code may refuse the new method: said at the switch, not first at the next
@@ -89,9 +99,7 @@ bool CommonSezQuz::metodoDelComando(int numero)
         numero == 432 || numero == 437 ? MetodoCalcolo::tensioniAmmissibili : MetodoCalcolo::statiLimite;
     if (metodo == metodoConfigurato())
         return true;
-    // 10953 "Stati Limite", 10954 "Tensioni Ammissibili".
-    auto nome = [](MetodoCalcolo m) { return caricaTesto(m == MetodoCalcolo::statiLimite ? 10953 : 10954); };
-    erroreId(21313, nome(metodo), nome(metodoConfigurato()));
+    erroreId(21313, nomeMetodo(metodo), nomeMetodo(metodoConfigurato()));
     abilitaComandiMetodo();
     form_.aggiornaComandi();
     return false;
@@ -263,13 +271,15 @@ int CommonSezQuz::caricaLavoro()
 
 void CommonSezQuz::cancellaRisultati()
 {
-    // A report the engineer changed since it was written stays: the calculation asks about
-    // it before it writes the new one.
-    for (const std::string& nome : {caricaTesto(10102), caricaTesto(10101), std::string("risult.ris"),
-                                    caricaTesto(10103), caricaTesto(10099), caricaTesto(10098),
-                                    caricaTesto(10100), std::string(impronta_risultati::nomeFile)}) {
+    // A report, summary or bill the engineer changed since it was written stays: the
+    // calculation asks about it before it writes the new one.
+    const std::string modificabili[] = {caricaTesto(10102), caricaTesto(10101), caricaTesto(10103)};
+    for (const std::string& nome : {modificabili[0], modificabili[1], std::string("risult.ris"), modificabili[2],
+                                    caricaTesto(10099), caricaTesto(10098), caricaTesto(10100),
+                                    std::string(impronta_risultati::nomeFile)}) {
         const std::string percorso = form_.dirDatiLavoro + nome;
-        if (nome != caricaTesto(10102) || !documenti_scritti::modificato(percorso))
+        if (std::find(std::begin(modificabili), std::end(modificabili), nome) == std::end(modificabili) ||
+            !documenti_scritti::modificato(percorso))
             std::remove(percorso.c_str());
     }
 }

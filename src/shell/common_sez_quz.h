@@ -20,6 +20,8 @@ public:
     void aggiornaComandi();
     // The design and verification items of the configured method.
     void abilitaComandiMetodo();
+    // After the method is set: its commands, and the documents named for what they are.
+    void metodoImpostato();
     // The items the foreign editions do without: the allowable-stress design, the change
     // of method, the import of DOS jobs and the results viewer; in edition 1 also three of
     // the web pages.

@@ -1,9 +1,13 @@
 #pragma once
-// The documents of a calculation whose results the data have since left behind: the
-// report, the results summary, the bill of bars and the drawing's DXF are renamed "… - non
-// aggiornato" in the job's work folder, so that nobody (nor the report editor) takes them
-// for the job's current documents. A report the engineer changed since it was written is
-// kept under a dated name of that kind, never replaced.
+// Every document of a job's work folder is named for what it is. A document of the job's
+// results (the report, the results summary, the bill of bars, the drawing's DXF and a
+// drawing printed to a file) keeps its name while the results are those of the data; once
+// the data or the method leave them behind it is renamed "… - non aggiornato", so that
+// nobody (nor the report editor) takes it for the job's current document; when the data
+// come back to those results (a change undone, or not saved and the job opened again) it
+// takes its name back, where that name is free. A document changed since the program wrote
+// it (the engineer's notes) is set aside under a dated name of that kind, and nothing the
+// engineer changed is ever written over.
 #include <ctime>
 #include <string>
 
@@ -13,9 +17,10 @@ namespace documenti_superati {
 
 // The marked name of a document: "Relaz.rtf" gives "Relaz - non aggiornato.rtf".
 std::string nomeSuperato(const std::string& percorso);
-// When the job's results are out of date, moves its documents aside; how many it moved.
-// Results that carry no record of their data (an earlier program's) are left alone, as is
-// a calculation under way (its record is written once its results are).
-int mettiDaParte(Proprietario& lavoro, std::time_t quando);
+// Names the job's documents after the results and the data as they are now; how many it
+// renamed. Nothing is renamed while the job has no record of the data of its results (an
+// earlier program's results, none at all, or a calculation under way, which writes it
+// once its results are written).
+int allinea(Proprietario& lavoro, std::time_t quando);
 
 }  // namespace documenti_superati

@@ -281,7 +281,7 @@ void CommonSezQuz::importaLavoroDos()
     if (scelto.empty())
         return;  // the open job, unnamed or not, stays as it was
     cartellaImportDos = cartellaDiFile(scelto);
-    form_.lasciaSenzanome();
+    form_.lasciaLavoro();
     form_.avviaSenzanome();
     form_.segnaModificato();
     const bool importato = importaDatiDos(scelto, form_) != 0;

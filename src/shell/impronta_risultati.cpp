@@ -21,7 +21,6 @@
 
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 
 namespace impronta_risultati {
 
@@ -89,12 +88,17 @@ private:
 
 std::string calcola(Proprietario& lavoro)
 {
+    return calcola(lavoro, metodoConfigurato());
+}
+
+std::string calcola(Proprietario& lavoro, MetodoCalcolo metodo)
+{
     FileBin f = FileBin::inMemoria();
     {
         SenzaValoriDeiDocumenti senza(lavoro.datiArma);
         FileDatiLavoro::di(lavoro).scrivi(f);
     }
-    f.scriviInt32(numeroMetodoCalcolo(metodoConfigurato()));
+    f.scriviInt32(numeroMetodoCalcolo(metodo));
     // Which seismic factors are typed: 1 for all three, as before each could be typed on
     // its own, so that older results stay current; a part of them past 8.
     const uint8_t digitati = lavoro.datiSismici ? lavoro.datiSismici->fattoriZDigitati : 0;
@@ -125,13 +129,21 @@ bool presente(const Proprietario& lavoro)
     return std::ifstream(percorso(lavoro)).good();
 }
 
+std::string registrata(const Proprietario& lavoro)
+{
+    return documenti_scritti::risultatiDellaCartella(lavoro.dirDatiLavoro);
+}
+
 bool aggiornati(Proprietario& lavoro)
 {
-    std::ifstream in(percorso(lavoro), std::ios::binary);
-    if (!in)
-        return false;
-    const std::string letta{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string letta = registrata(lavoro);
     return !letta.empty() && letta == calcola(lavoro);
+}
+
+bool soloDellAltroMetodo(Proprietario& lavoro)
+{
+    const std::string letta = registrata(lavoro);
+    return !letta.empty() && letta == calcola(lavoro, altroMetodo(metodoConfigurato()));
 }
 
 }  // namespace impronta_risultati

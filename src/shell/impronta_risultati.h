@@ -9,21 +9,30 @@
 // The fingerprint is a file of its own in the job's work folder, never a field of the data
 // file: the data file keeps its layout, older programs read it as before, and the file goes
 // with the job wherever its work folder goes (save as, backups, zip export and import).
+#include "foundation/metodo_calcolo.h"
+#include "output/documenti_scritti.h"
+
 #include <string>
 
 class Proprietario;
 
 namespace impronta_risultati {
 
-constexpr const char* nomeFile = "risultati.imp";
+constexpr const char* nomeFile = documenti_scritti::fileImprontaRisultati;
 
-// The fingerprint of what a calculation reads, as 16 hexadecimal digits.
+// The fingerprint of what a calculation reads, as 16 hexadecimal digits: by the method
+// configured, or by the one given.
 std::string calcola(Proprietario& lavoro);
+std::string calcola(Proprietario& lavoro, MetodoCalcolo metodo);
+// The fingerprint the results on disk were recorded with; empty without one.
+std::string registrata(const Proprietario& lavoro);
 // Writes the current fingerprint beside the results; false when it could not be written.
 bool registra(Proprietario& lavoro);
 // Whether the job's work folder holds a fingerprint.
 bool presente(const Proprietario& lavoro);
 // Whether the fingerprint on disk is the one of the data now; false without one.
 bool aggiornati(Proprietario& lavoro);
+// Whether the results are those of the data now but for the method, the other one.
+bool soloDellAltroMetodo(Proprietario& lavoro);
 
 }  // namespace impronta_risultati

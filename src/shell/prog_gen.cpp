@@ -127,7 +127,7 @@ bool ProgGen::confermaChiusuraLavoro()
 {
     if (!chiediSalvataggio())
         return false;
-    lasciaSenzanome();
+    lasciaLavoro();
     return true;
 }
 
@@ -146,10 +146,13 @@ bool ProgGen::chiediSalvataggio()
     return true;
 }
 
-void ProgGen::lasciaSenzanome()
+void ProgGen::lasciaLavoro()
 {
-    if (!eSenzanome(nomeLavoro))
+    if (!eSenzanome(nomeLavoro)) {
+        if (lavoroAperto && leggiModificato())
+            modificheScartate();
         return;
+    }
     dirLavoro = dirProgramma;
     fileLavoro = dirLavoro + nomeLavoro + estLavoro;
     cancellaLavoro(fileLavoro);
@@ -240,7 +243,7 @@ int ProgGen::apriLavoroConfermato(const std::string& percorso)
             scriviCartellaApertura(fileInstallazione("nome_dir_open"), cartellaDiFile(scelto));
         }
         // Only now is the unnamed job left: a cancelled dialog keeps it whole.
-        lasciaSenzanome();
+        lasciaLavoro();
         impostaNomi(scelto);
         esito = caricaLavoro();
         if (esito > 0) {

@@ -34,6 +34,10 @@ public:
     // The first show: the configuration (read, or set up with the user), the start-up
     // job, the marker "chiusura.ok" of a running program, the window's placement.
     void avvio();
+    // Once the window is on the screen after a start that did not reopen the last job
+    // because the run before did not end (the job may be what ended it): says so and offers
+    // it, and opens it when the user agrees.
+    void offriLavoroNonRiaperto();
     // The clean end of a run: the placement is stored and the marker goes.
     void chiusuraProgramma();
 
@@ -75,10 +79,11 @@ public:
     int cambiLavoroInCorso = 0;
     bool confermaChiusuraLavoro();
     // The two steps of confermaChiusuraLavoro: the question about unsaved changes (false when
-    // cancelled or the save failed), and the deletion of the unnamed job once it is really
-    // left. A command that still shows a dialog deletes nothing before that dialog's OK.
+    // cancelled or the save failed), and the job really left: the unnamed one deleted, a named
+    // one whose changes were not saved taken back to its data on disk (modificheScartate). A
+    // command that still shows a dialog leaves nothing before that dialog's OK.
     bool chiediSalvataggio();
-    void lasciaSenzanome();
+    void lasciaLavoro();
     void nuovoLavoro();
     // A new unnamed job in the install folder, without asking about the open one.
     void avviaSenzanome();
@@ -149,6 +154,9 @@ public:
     // Once a job has been opened (from a dialog, a recent item, at start-up, by an import):
     // what the user must know of its data before working on it.
     virtual void avvisiApertura() {}
+    // A named job is left with changes that were not saved: what depends on its data on disk
+    // is set after them.
+    virtual void modificheScartate() {}
     virtual int accettaNomeLavoro(const std::string&, const std::string&) { return 1; }
     // Zips the job into the next numbered backup, keeping the newest numeroBackup; 1 when
     // written, 0 (told to the user) when not.
@@ -203,5 +211,6 @@ private:
     int importaInCartella(const std::string& zip, const std::string& destinazione, const std::string& nome);
     void segnaModificatoInSilenzio();
     bool modificatoInMemoria_ = false;
+    std::string lavoroNonRiaperto_;  // the last job, left closed at the start; empty: none
     std::string titolo_;
 };

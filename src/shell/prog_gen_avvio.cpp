@@ -4,6 +4,7 @@
 
 #include "foundation/globali.h"
 #include "foundation/testi.h"
+#include "platform/interfaccia_utente.h"
 #include "platform/profilo.h"
 #include "platform/scrittura_sicura.h"
 #include "shell/elaboratore_testi.h"
@@ -12,6 +13,7 @@
 #include "shell/sostituzione_lavoro.h"
 
 #include <filesystem>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -60,11 +62,14 @@ void ProgGen::avvio()
     if (!parametro.empty())
         fileLavoro = parametro.substr(0, 260);
     std::error_code ec;
-    // A marker already there means the last run did not end: its job is not trusted.
-    bool riapribile = fs::is_regular_file(fileLavoro, ec) && esisteFileSegnale(segnaleChiusura) != 0;
+    const bool esiste = fs::is_regular_file(fileLavoro, ec) && (trovato || fileLavoro != nomeSenzanome());
+    // A marker already there means the last run did not end: its job (which may be what
+    // ended it) is not opened unasked; it is offered once the window is up.
+    const bool riapribile = esiste && esisteFileSegnale(segnaleChiusura) != 0;
+    lavoroNonRiaperto_ = esiste && !riapribile ? fileLavoro : std::string();
     creaFileSegnale(segnaleChiusura);
 
-    if ((trovato || fileLavoro != nomeSenzanome()) && riapribile) {
+    if (riapribile) {
         impostaNomi(fileLavoro);
         fs::create_directories(dirDatiLavoro, ec);
         caricaLibreria();
@@ -87,6 +92,13 @@ void ProgGen::avvio()
     avvioCompletato = 1;
     aggiornaTitolo();
     aggiornaComandi();
+}
+
+void ProgGen::offriLavoroNonRiaperto()
+{
+    const std::string lavoro = std::exchange(lavoroNonRiaperto_, std::string());
+    if (!lavoro.empty() && domandaId(21444, lavoro) == IDYES)
+        apriLavoro(lavoro);
 }
 
 void ProgGen::ripristinaFinestra()

@@ -89,7 +89,9 @@ void ProgQuzeto::registraComandi()
                (statoLavoro.calcoloConsentito() && daScegliere.calcoloConsentito(*this));
     });
     // Results older than the data are never shown, printed or drawn as if current.
-    comandi.proteggi(Menu::Risultati, [this](int numero) { return numero == 508 || risultatiAggiornati(); });
+    // The validation examples ship with the program: they are of no job's results.
+    comandi.proteggi(Menu::Risultati,
+                     [this](int numero) { return numero == 508 || numero == 505 || risultatiAggiornati(); });
     comandi.registra(Menu::Risultati, 501, [this] {
         // Without results each step would say so and the drawing would still open: one
         // warning, nothing opened.
@@ -111,6 +113,11 @@ bool ProgQuzeto::risultatiAggiornati()
 {
     if (!oggetti || !RisulQuz::presenti(dirDatiLavoro) || impronta_risultati::aggiornati(*this))
         return true;
+    // The data are those of the results but the method is not: the reason is the method.
+    if (impronta_risultati::soloDellAltroMetodo(*this)) {
+        erroreTesto(testoAltroMetodo(21441));
+        return false;
+    }
     // 21400: the data changed after the last calculation (or the results carry no record of
     // the data they came from).
     erroreId(21400);
@@ -178,7 +185,7 @@ void ProgQuzeto::salvataggioAutomatico()
 void ProgQuzeto::segnaModificato()
 {
     ProgGen::segnaModificato();
-    documenti_superati::mettiDaParte(*this, std::time(nullptr));
+    documenti_superati::allinea(*this, std::time(nullptr));
 }
 
 void ProgQuzeto::aggiornaComandi()
@@ -224,8 +231,20 @@ int ProgQuzeto::caricaLavoro()
     if (esito > 0) {
         copieAperte_ = caricaCopieLavoro(*this);
         daScegliere.imposta(copieAperte_);
+        // A job left with its changes not saved is back at the data of its results: their
+        // documents take back their names.
+        documenti_superati::allinea(*this, std::time(nullptr));
     }
     return esito;
+}
+
+void ProgQuzeto::modificheScartate()
+{
+    // The job's data read back as saved: its documents are named after them (back to their
+    // own names when those are the data of its results), not after the changes dropped.
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(fileLavoro, ec))
+        caricaLavoro();
 }
 
 void ProgQuzeto::avvisiApertura()
@@ -320,6 +339,5 @@ std::string ProgQuzeto::metodoENormativa() const
     for (const auto& [c, nome] : esteri)
         if (c == codice)
             norma = nome;
-    // 10953 "Stati Limite", 10954 "Tensioni Ammissibili".
-    return caricaTesto(metodoConfigurato() == MetodoCalcolo::statiLimite ? 10953 : 10954) + " · " + norma;
+    return nomeMetodo(metodoConfigurato()) + " · " + norma;
 }

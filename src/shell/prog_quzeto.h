@@ -121,6 +121,7 @@ public:
     // Loads the job, then takes from its own copy the archive elements it names and the
     // user's archives lack.
     int caricaLavoro() override;
+    void modificheScartate() override;
     int provaLavoro(const std::string& cartella, const std::string& nome) override
     {
         return commonSez.provaFileDati(cartella, nome);

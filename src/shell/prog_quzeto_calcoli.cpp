@@ -12,6 +12,9 @@
 #include "shell/impronta_risultati.h"
 #include "shell/nomi_lavoro.h"
 
+#include <algorithm>
+#include <vector>
+
 Proprietario& CalcoliLavoro::lavoro()
 {
     return form_;
@@ -82,15 +85,26 @@ std::vector<std::string> CalcoliLavoro::scriviRelazioni()
             mancanti.push_back(caricaTesto(descrizione, caricaTesto(file)));
     };
     const std::string relazione = form_.dirDatiLavoro + caricaTesto(10102);
+    const std::string riepilogo = form_.dirDatiLavoro + caricaTesto(10101);
+    const std::string distinta = form_.dirDatiLavoro + caricaTesto(10103);
+    // One question names every document the engineer changed since it was written.
+    const std::vector<std::string> daScrivere = documenti_scritti::daScrivere({relazione, riepilogo, distinta}, false);
+    auto scrivere = [&](const std::string& p) {
+        return std::find(daScrivere.begin(), daScrivere.end(), p) != daScrivere.end();
+    };
     // A report left as the engineer changed it is still made of these results, unwritten:
     // the verdict after the calculation is theirs, and says that the report is not.
-    relazioneSuperata_ = documenti_scritti::primaDiSovrascrivere(relazione, false) != documenti_scritti::Scelta::scrivi;
+    relazioneSuperata_ = !scrivere(relazione);
     if (relazioneSuperata_)
         r->valutaRelazione(0);
     else
         scritto(r->scriviRelazione(0), 21631, 10102);
-    scritto(r->scriviRelazione(1), 21632, 10101);
-    scritto(r->scriviDistinta(), 21633, 10103);
+    if (scrivere(riepilogo))
+        scritto(r->scriviRelazione(1), 21632, 10101);
+    else
+        r->valutaRelazione(1);
+    if (scrivere(distinta))
+        scritto(r->scriviDistinta(), 21633, 10103);
     return mancanti;
 }
 

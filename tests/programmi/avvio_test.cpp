@@ -1,5 +1,6 @@
 // Both programs start on the X server and put their window on the screen.
 #include "common/fixtures.h"
+#include "platform/canale_documento.h"
 #include "shell/prog_quzeto.h"
 
 #include <QProcess>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -80,4 +82,40 @@ TEST(AvvioProgrammi, PelmarexNonStaSopraLeAltreFinestre)
         EXPECT_EQ(stato.find("_NET_WM_STATE_STAYS_ON_TOP"), std::string::npos) << stato;
     });
     EXPECT_TRUE(vista);
+}
+
+// One editor to a file: a second start on a document an editor shows ends at once, with no
+// window of its own, and the first one stays; the first one gone (killed, its socket left
+// behind), nobody answers for the document any more.
+TEST(AvvioProgrammi, UnSecondoPelmarexSulloStessoFileLasciaIlPrimo)
+{
+    CartellaTemporanea casa;
+    const std::string documento = casa / "Ris.rtf";
+    std::ofstream(documento) << "{\\rtf1 Riepilogo\\par}";
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert("QUZ_ANNUNCIA_FINESTRA", "1");
+    ambiente.insert("QT_QPA_PLATFORM", "xcb");
+    ambiente.insert("XDG_CONFIG_HOME", QString::fromStdString(casa / "config"));
+    QProcess primo, secondo;
+    for (QProcess* p : {&primo, &secondo}) {
+        p->setProcessEnvironment(ambiente);
+        p->setProcessChannelMode(QProcess::SeparateChannels);
+    }
+    primo.start(QUZ_ESEGUIBILE_PELMAREX, {QString::fromStdString(documento)});
+    QByteArray uscita;
+    while (!uscita.contains("\n") && primo.waitForReadyRead(15000))
+        uscita += primo.readAllStandardOutput();
+    ASSERT_EQ(uscita.trimmed().toStdString(), "finestra visibile: Ris.rtf") << primo.readAllStandardError().toStdString();
+
+    secondo.start(QUZ_ESEGUIBILE_PELMAREX, {QString::fromStdString(documento)});
+    ASSERT_TRUE(secondo.waitForFinished(10000));
+    EXPECT_EQ(secondo.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(secondo.exitCode(), 0);
+    EXPECT_TRUE(secondo.readAllStandardOutput().isEmpty());
+    EXPECT_FALSE(primo.waitForFinished(500));
+    EXPECT_TRUE(mostraDocumentoAperto(documento));
+
+    primo.kill();
+    primo.waitForFinished(5000);
+    EXPECT_FALSE(mostraDocumentoAperto(documento));
 }

@@ -64,7 +64,7 @@ TEST_F(Avvio, PrimoAvvioChiedeLaConfigurazioneELaScrive)
     EXPECT_EQ(seconda.configurazioni, 0);
 }
 
-TEST_F(Avvio, RiapreLUltimoLavoroSoloDopoUnaChiusuraPulita)
+TEST_F(Avvio, RiapreLUltimoLavoroSenzaChiedereSoloDopoUnaChiusuraPulita)
 {
     std::string plinto = lavoroSalvato();
     {
@@ -75,12 +75,19 @@ TEST_F(Avvio, RiapreLUltimoLavoroSoloDopoUnaChiusuraPulita)
         EXPECT_TRUE(marcatore());
         // No clean end: the marker stays behind.
     }
+    // The unnamed job opens; the last one is offered after the start, and "No" leaves it.
     FormaConfigurazione f{t};
     f.avvio();
+    EXPECT_EQ(ui.contaBox(), 0);
     EXPECT_EQ(f.nomeLavoro, "Senzanome");
     EXPECT_EQ(f.fileLavoro, inst() + "Senzanome.quz");
     EXPECT_TRUE(marcatore());
-    EXPECT_EQ(ui.contaBox(), 0);
+    ui.risposte = {IDNO};
+    f.offriLavoroNonRiaperto();
+    EXPECT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(f.nomeLavoro, "Senzanome");
+    f.offriLavoroNonRiaperto();  // offered once
+    EXPECT_EQ(ui.contaBox(), 1);
 }
 
 TEST_F(Avvio, IlParametroDiAvvioApreIlLavoroAncheSenzaPrecNom)

@@ -15,6 +15,7 @@
 #include "sections/gest_forma_sez.h"
 #include "seismic/dati_sismici2.h"
 #include "shell/impronta_risultati.h"
+#include "foundation/metodo_configurato.h"
 
 #include <filesystem>
 #include <functional>
@@ -34,12 +35,12 @@ struct RisultatiAggiornati : ::testing::Test {
         l.ui.pulisci();
     }
     // The results in sequence (501): true when they were let through, false after the one
-    // message that they are out of date.
+    // message that they are out of date (by the data, or by the method alone).
     bool mostrati()
     {
         l.ui.pulisci();
         l.f.comandi.esegui(Menu::Risultati, 501);
-        const bool rifiutati = l.mostrato(caricaTesto(21400));
+        const bool rifiutati = l.mostrato(caricaTesto(21400)) || l.mostrato(testoAltroMetodo(21441));
         EXPECT_EQ(l.ui.contaBox(), rifiutati ? 1 : 0);
         return !rifiutati;
     }

@@ -131,6 +131,11 @@ void StampanteQt::annulla()
         QFile::remove(stampante.outputFileName());
 }
 
+std::string StampanteQt::fileStampato() const
+{
+    return stampante.outputFormat() == QPrinter::PdfFormat ? stampante.outputFileName().toStdString() : std::string();
+}
+
 void StampanteQt::apriDialogoInterruzione(int pagine)
 {
     // Over the window that asked for the print, which stays out of reach until the end.

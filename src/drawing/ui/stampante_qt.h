@@ -29,6 +29,7 @@ public:
     bool finePagina() override;
     bool fineDocumento() override;
     void annulla() override;
+    std::string fileStampato() const override;
     void apriDialogoInterruzione(int pagine) override;
     void chiudiDialogoInterruzione() override;
     int procAbortStampa(int pagineFatte) override;

@@ -331,6 +331,8 @@ bool TDlgCadEsecOGL::scegliFileDxf(const std::string& proposto, const std::strin
     const QString iniziale = QString::fromStdString(proposto);
     QFileDialog dialogo(this, QString::fromStdString(caricaTesto(10264)), iniziale, "File Dxf (*.dxf *.DXF)");
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    // The export asks itself before it replaces a file, and not for the DXF it wrote.
+    dialogo.setOption(QFileDialog::DontConfirmOverwrite);
     dialogo.setDefaultSuffix("dxf");
     dialogo.selectFile(iniziale);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())

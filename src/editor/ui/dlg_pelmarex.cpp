@@ -4,6 +4,7 @@
 #include "editor/ui/barra_trova.h"
 #include "foundation/testi.h"
 #include "platform/profilo.h"
+#include "platform/canale_documento.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QToolBar>
@@ -92,7 +94,11 @@ TDlgPelmarex::TDlgPelmarex(QWidget* genitore, const std::optional<std::string>& 
         nomeDocumento = par;
 }
 
-TDlgPelmarex::~TDlgPelmarex() = default;
+TDlgPelmarex::~TDlgPelmarex()
+{
+    // The watch goes before the channel it watches.
+    delete avvisoCanale;
+}
 
 void TDlgPelmarex::FormCreate()
 {

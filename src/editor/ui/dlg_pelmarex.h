@@ -9,16 +9,19 @@
 
 #include <QMainWindow>
 
+#include <memory>
 #include <optional>
 #include <string>
 
 class BarraTrova;
+class CanaleDocumento;
 class QAction;
 class QButtonGroup;
 class QComboBox;
 class QFileSystemWatcher;
 class QLabel;
 class QPrinter;
+class QSocketNotifier;
 class QTextEdit;
 class QToolButton;
 
@@ -77,6 +80,8 @@ public:
     // report again): the question to load it again, at once when the window is active,
     // else when it next becomes active.
     void fileCambiato();
+    // Another program asked for the document this window shows: the window comes forward.
+    void mostraInPrimoPiano();
 
     QTextEdit* rve;
     FoglioStili rvs;
@@ -146,6 +151,8 @@ private:
     // Watches the document's file from now, taking its present state as the one known.
     void sorvegliaFile();
     void chiediRicarica();
+    // Answers from now for the document shown, to a program about to open it again.
+    void rispondiPerDocumento();
 
     std::string nomeDocumento;
     // The encoding of a document opened as plain text, which Save keeps; none for rich text.
@@ -157,6 +164,9 @@ private:
     QFileSystemWatcher* sorvegliante = nullptr;
     std::string statoFileNoto;  // modification time and size of the file as last loaded or saved
     bool ricaricaInAttesa = false;
+    std::unique_ptr<CanaleDocumento> canale;
+    QSocketNotifier* avvisoCanale = nullptr;
+    std::string documentoCanale;  // the document the channel answers for
     std::string titoloHtml;
     std::string cartellaDialoghi;  // the folder last chosen in a file dialog
     std::string nomeCarattere;

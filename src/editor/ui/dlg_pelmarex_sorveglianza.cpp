@@ -1,7 +1,11 @@
 // The document's file watched on disk: the main program writes a report again while an
 // editor shows the old one, and the editor offers to load it again instead of going on
-// stale (and overwriting the new report on Save).
+// stale (and overwriting the new report on Save). And the editor answers for its document:
+// the main program about to open it again brings this window forward instead of starting a
+// second editor on the same file.
 #include "editor/ui/dlg_pelmarex.h"
+
+#include "platform/canale_documento.h"
 
 #include "editor/ui/file_documento.h"
 #include "foundation/testi.h"
@@ -11,6 +15,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QSocketNotifier>
 #include <QTextEdit>
 
 namespace {
@@ -36,6 +41,35 @@ void TDlgPelmarex::sorvegliaFile()
     // A page saved as HTML cannot be read back here: it is not watched.
     if (!statoFileNoto.empty() && !stileHtml)
         sorvegliante->addPath(QString::fromStdString(nomeDocumento));
+    rispondiPerDocumento();
+}
+
+void TDlgPelmarex::rispondiPerDocumento()
+{
+    if (canale && documentoCanale == nomeDocumento)
+        return;
+    delete avvisoCanale;
+    avvisoCanale = nullptr;
+    if (!canale)
+        canale = std::make_unique<CanaleDocumento>();
+    documentoCanale = nomeDocumento;
+    if (!canale->ascolta(nomeDocumento))
+        return;
+    avvisoCanale = new QSocketNotifier(canale->descrittore(), QSocketNotifier::Read, this);
+    connect(avvisoCanale, &QSocketNotifier::activated, this, [this] {
+        if (canale->richieste() > 0)
+            mostraInPrimoPiano();
+    });
+}
+
+void TDlgPelmarex::mostraInPrimoPiano()
+{
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    raise();
+    activateWindow();
 }
 
 void TDlgPelmarex::fileCambiato()

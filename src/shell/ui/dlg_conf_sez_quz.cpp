@@ -246,7 +246,7 @@ void TDlgConfSezQuz::memorizza()
                                                                     : MetodoCalcolo::tensioniAmmissibili);
         unitaDiametri = 0;
     }
-    form_.commonSez.abilitaComandiMetodo();
+    form_.commonSez.metodoImpostato();
     form_.mostraComandi();
     form_.editorRelazione = RadioEdit->itemIndex() == 0 ? 3 : 2;
     paginazione = RadioPag->itemIndex() == 1 ? 1 : 0;

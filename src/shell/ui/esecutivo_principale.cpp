@@ -8,8 +8,11 @@
 #include "data/bicchiere_elem_quze.h"
 #include "footing/risul_quz.h"
 #include "foundation/proprietario.h"
+#include "output/documenti_scritti.h"
 #include "output/esec_quzet.h"
 #include "shell/impronta_risultati.h"
+
+#include <filesystem>
 
 EsecutivoPrincipale::EsecutivoPrincipale(Proprietario& lavoro, QWidget* finestra, PaintBoxFDC* schizzo)
     : f_(lavoro), schizzo_(schizzo),
@@ -65,5 +68,19 @@ StatoRisultati EsecutivoPrincipale::statoRisultati()
 {
     if (!RisulQuz::presenti(f_.dirDatiLavoro))
         return StatoRisultati::mancanti;
-    return impronta_risultati::aggiornati(f_) ? StatoRisultati::aggiornati : StatoRisultati::nonAggiornati;
+    if (impronta_risultati::aggiornati(f_))
+        return StatoRisultati::aggiornati;
+    return impronta_risultati::soloDellAltroMetodo(f_) ? StatoRisultati::altroMetodo : StatoRisultati::nonAggiornati;
+}
+
+void EsecutivoPrincipale::documentoScritto(const std::string& percorso)
+{
+    std::error_code ec;
+    if (std::filesystem::equivalent(std::filesystem::path(percorso).parent_path(), f_.dirDatiLavoro, ec))
+        documenti_scritti::registra(percorso);
+}
+
+bool EsecutivoPrincipale::documentoDelProgramma(const std::string& percorso)
+{
+    return documenti_scritti::comeScritto(percorso);
 }

@@ -27,6 +27,8 @@ public:
     bool primaVolta(const std::string& marcatore) override;
     void invalida() override;
     StatoRisultati statoRisultati() override;
+    void documentoScritto(const std::string& percorso) override;
+    bool documentoDelProgramma(const std::string& percorso) override;
 
     EsecQuzet& esec() { return *esec_; }
 

@@ -131,6 +131,8 @@ void TQuzeto2::FormShow()
     impostaTimer();
     leggiLayoutBarre();
     richiestaAggiornamentiEvasa();
+    // Asked over the window, once it is on the screen.
+    QTimer::singleShot(0, this, [this] { offriLavoroNonRiaperto(); });
 }
 
 void TQuzeto2::nascondiPannelloLato()

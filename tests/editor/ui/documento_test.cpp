@@ -4,6 +4,7 @@
 
 #include "editor/lettore_rtf.h"
 #include "editor/ui/documento_qt.h"
+#include "platform/canale_documento.h"
 #include "platform/interfaccia_utente.h"
 
 #include <QAction>
@@ -431,4 +432,38 @@ TEST_F(ProvaDocumento, AFileChangedOnDiskIsOfferedAgain)
     ASSERT_EQ(ui.contaBox(), 2);
     EXPECT_NE(ui.ultimo()->testo.find("\nLe modifiche non salvate andranno perse."), std::string::npos);
     EXPECT_EQ(f.rve->toPlainText(), "mio nuova relazione");
+}
+
+// The window answers for the document it shows: a program about to open that file again
+// brings the window forward (from behind another, or minimised) instead of a second editor.
+// Another document, or this one once the window shows another, is not its.
+TEST_F(ProvaDocumento, ChiApreDiNuovoIlDocumentoNePortaAvantiLaFinestra)
+{
+    RegistratoreUtente ui;
+    const std::string percorso = scriviFile("Ris.rtf", rtfReport);
+    PelmarexProva f(nullptr, percorso);
+    f.show();
+    auto attendi = [](const std::function<bool()>& fatto) {
+        for (int i = 0; i < 300 && !fatto(); ++i) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(10);
+        }
+        return fatto();
+    };
+    QWidget davanti;
+    davanti.show();
+    davanti.activateWindow();
+    ASSERT_TRUE(attendi([&] { return davanti.isActiveWindow(); }));
+    EXPECT_TRUE(mostraDocumentoAperto(percorso));
+    EXPECT_TRUE(attendi([&] { return f.isActiveWindow(); }));
+
+    f.showMinimized();
+    ASSERT_TRUE(attendi([&] { return f.isMinimized(); }));
+    EXPECT_TRUE(mostraDocumentoAperto(percorso));
+    EXPECT_TRUE(attendi([&] { return !f.isMinimized() && f.isActiveWindow(); }));
+
+    EXPECT_FALSE(mostraDocumentoAperto(scriviFile("Relaz.rtf", rtfReport)));
+    f.nuovoDocumento();
+    EXPECT_FALSE(mostraDocumentoAperto(percorso));
+    EXPECT_EQ(ui.contaBox(), 0);
 }

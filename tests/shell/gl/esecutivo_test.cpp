@@ -4,6 +4,7 @@
 #include "common/fixtures.h"
 #include "data/dati_arma_quz.h"
 #include "data/ui/dlg_dati_arma_ver.h"
+#include "data/ui/dlg_dati_dime.h"
 #include "shell/tabella_comandi.h"
 #include "drawing/dati_cad.h"
 #include "drawing/disegno.h"
@@ -17,6 +18,7 @@
 #include "foundation/testi.h"
 #include "shell/impronta_risultati.h"
 #include "platform/ui/form_modale.h"
+#include "shell/ui/lavoro_finestra.h"
 #include "shell/ui/tquzeto2.h"
 
 #include <QDir>
@@ -32,6 +34,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QThread>
 #include <QWindow>
 #include <cstdlib>
@@ -378,4 +381,123 @@ TEST(EsecutivoDallaFinestra, IlDisegnoDiDatiNonVerificatiLoDiceENonSiStampaNeSiE
         if (c.datiCambiati)
             f.datiDime->As -= 20;
     }
+}
+
+// The drawing of a calculated job, printed to a PDF in the job's folder and exported as
+// DXF there: both are documents of the job's results. The export of the DXF the calculation
+// has just written replaces it with no question; a file that is not the program's own is
+// replaced only when the user agrees (No, the default, goes back to the choice). A data
+// change sets the PDF aside with the report and the DXF; the change undone brings both
+// back under their names.
+TEST(EsecutivoDallaFinestra, PdfEDxfNellaCartellaDelLavoroSonoDocumentiDeiSuoiRisultati)
+{
+    namespace fs = std::filesystem;
+    UtenteNuovo utente;
+    std::string installazione = ProgQuzeto::cartellaInstallazioneDaProfilo();
+    fs::create_directories(installazione);
+    for (int i = 0; i < 3; ++i)
+        gancioTest::pilotaProssima([](FormModale&) {});
+    TQuzeto2 f(installazione);
+    f.show();
+    attendiEsposta(f);
+    gancioTest::azzera();
+    const std::string cartella = utente.t / "lavori/";
+    fs::create_directories(cartella + "Stampa.lav");
+    f.fileLavoro = cartella + "Stampa.quz";
+    f.dirLavoro = cartella;
+    f.nomeLavoro = "Stampa";
+    f.dirDatiLavoro = cartella + "Stampa.lav/";
+    lavoroCalcolabile(f);
+    ASSERT_EQ(f.salvaLavoro(), 1);
+    RegistratoreUtente ui;
+    ASSERT_TRUE(f.comandi.esegui(Menu::Calcoli, 433));  // "vedere i risultati?" no
+    const std::string dxf = f.dirDatiLavoro + "Stampa.dxf", pdf = f.dirDatiLavoro + "Stampa.pdf";
+    ASSERT_TRUE(esisteFile(dxf));
+
+    // In the drawing window: printed to the PDF the print proposes, then exported; the
+    // export's dialogs are answered by what they show.
+    std::vector<std::string> proposti, domandeQt;
+    int sceltaDxf = 0, scelteDaAccettare = 0;
+    auto disegno = [&](bool stampa) {
+        gancioTest::azzera();
+        gancioTest::pilotaProssima([&, stampa](FormModale& m) {
+            m.show();
+            attendiEsposta(m);
+            auto& finestra = static_cast<TDlgCadEsecOGL&>(m);
+            if (stampa) {
+                StampanteQt::gancioDialogo() = [&](QPrinter& p) {
+                    p.setOutputFormat(QPrinter::PdfFormat);
+                    p.setOutputFileName(QString::fromStdString(pdf));
+                    p.setPageSize(QPageSize(QPageSize::A0));
+                    return true;
+                };
+                finestra.comando(855);
+                StampanteQt::gancioDialogo() = nullptr;
+            }
+            QTimer rispondi;
+            QObject::connect(&rispondi, &QTimer::timeout, [&] {
+                QWidget* w = QApplication::activeModalWidget();
+                if (auto* d = qobject_cast<QFileDialog*>(w)) {
+                    proposti.push_back(d->selectedFiles().value(0).toStdString());
+                    if (++sceltaDxf <= scelteDaAccettare)
+                        static_cast<QDialog*>(d)->accept();  // QFileDialog's own is protected
+                    else
+                        d->reject();
+                } else if (auto* b = qobject_cast<QMessageBox*>(w)) {
+                    domandeQt.push_back(b->text().toStdString());
+                    b->reject();
+                }
+            });
+            rispondi.start(100);
+            finestra.comando(851);
+            rispondi.stop();
+            m.chiudiCon(1);
+        });
+        ASSERT_TRUE(f.comandi.esegui(Menu::Risultati, 507));
+        EXPECT_EQ(gancioTest::mostrate("TDlgCadEsecOGL"), 1);
+    };
+    ui.pulisci();
+    scelteDaAccettare = 1;
+    disegno(true);
+    ASSERT_TRUE(esisteFile(pdf));
+    EXPECT_EQ(proposti, std::vector<std::string>{dxf});
+    EXPECT_TRUE(domandeQt.empty()) << domandeQt.front();
+    ASSERT_TRUE(ui.ultimo());
+    EXPECT_EQ(ui.ultimo()->testo, caricaTesto(21404, dxf));
+
+    // Another program's file under that name: asked, No, the dialog again, cancelled there.
+    scriviByteFile(dxf, {'0', '\n', 'E', 'O', 'F', '\n'});
+    ui.pulisci();
+    proposti.clear();
+    sceltaDxf = 0;
+    disegno(false);
+    EXPECT_EQ(proposti, std::vector<std::string>(2, dxf));
+    EXPECT_TRUE(domandeQt.empty()) << domandeQt.front();
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.eventi[0].testo, caricaTesto(21443, dxf));
+    EXPECT_EQ(ui.eventi[0].tipoBox, TipoBox::DomandaNo);
+    EXPECT_EQ(leggiByteFile(dxf).size(), 6u);
+    fs::remove(dxf);
+    f.esecutivo()->creaDxfAutomatico();  // the calculation's DXF again
+
+    // The data changed in their dialog, and back.
+    auto larghezza = [&](const char* as) {
+        gancioTest::azzera();
+        gancioTest::pilotaProssima([as](FormModale& d) {
+            static_cast<TDlgDatiDime&>(d).Edit[0]->setText(as);
+            d.chiudiCon(mrOk);
+        });
+        ASSERT_TRUE(f.comandi.esegui(Menu::Dati, 326));
+        EXPECT_EQ(gancioTest::mostrate("TDlgDatiDime"), 1);
+    };
+    larghezza("120");
+    for (const std::string nome : {"Stampa.pdf", "Stampa.dxf", "Relaz.rtf"}) {
+        const fs::path p(nome);
+        EXPECT_FALSE(esisteFile(f.dirDatiLavoro + nome)) << nome;
+        EXPECT_TRUE(esisteFile(f.dirDatiLavoro + p.stem().string() + " - non aggiornato" + p.extension().string()))
+            << nome;
+    }
+    larghezza("100");
+    for (const std::string nome : {"Stampa.pdf", "Stampa.dxf", "Relaz.rtf"})
+        EXPECT_TRUE(esisteFile(f.dirDatiLavoro + nome)) << nome;
 }

@@ -173,7 +173,8 @@ TEST_F(Finestra, IComandiDeiRisultatiScrivonoEApronoIDocumenti)
 }
 
 // Results older than the data: every results command says so once and opens nothing, from
-// the menu as from its button; the same data again let them through.
+// the menu as from its button; the same data again let them through. The validation
+// examples, which ship with the program and are of no job, open all the same.
 TEST_F(Finestra, IRisultatiPiuVecchiDeiDatiNonSiAprono)
 {
     RisulQuz r;
@@ -181,7 +182,16 @@ TEST_F(Finestra, IRisultatiPiuVecchiDeiDatiNonSiAprono)
     ASSERT_TRUE(r.scriviFile(RisulQuz::nomeFile(f->dirDatiLavoro)));
     ASSERT_TRUE(impronta_risultati::registra(*f));
     f->datiDime->As -= 40;
-    for (const char* nome : {"MnRisulInSucc", "MnRisulTensTerr", "MnRisulVediRis", "MnRisulRelaz", "MnRisulValid",
+    const std::string validazione = f->dirProgramma + "Valid/ValidQuz.rtf";
+    std::filesystem::create_directories(f->dirProgramma + "Valid");
+    scriviByteFile(validazione, {'{', '}'});
+    ui.pulisci();
+    f->azione("MnRisulValid")->trigger();
+    ASSERT_TRUE(ui.ultimo());
+    EXPECT_EQ(ui.ultimo()->genere, EventoUtente::Programma);
+    EXPECT_EQ(ui.ultimo()->argomenti, std::vector<std::string>{validazione});
+    EXPECT_EQ(ui.contaBox(), 0);
+    for (const char* nome : {"MnRisulInSucc", "MnRisulTensTerr", "MnRisulVediRis", "MnRisulRelaz",
                              "MnRisulDistinta", "MnRisulEsec", "ToolButtonRelaz", "ToolButtonEsec"}) {
         ui.pulisci();
         gancioTest::azzera();

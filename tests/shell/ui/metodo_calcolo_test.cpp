@@ -1,6 +1,9 @@
 // "Modifica metodo di calcolo": the items and buttons the user sees follow the method at
 // once, and a calculation command of the other method never runs the configured one.
+#include "data/dati_dime.h"
+#include "footing/risul_quz.h"
 #include "foundation/testi.h"
+#include "shell/impronta_risultati.h"
 #include "shell/tabella_comandi.h"
 #include "shell/ui/finestra_prova.h"
 
@@ -61,4 +64,45 @@ TEST_F(Finestra, UnComandoDiCalcoloDellAltroMetodoNonParte)
     f->azione("MnCalcProgettoSL")->trigger();
     ASSERT_EQ(ui.contaBox(), 1);
     EXPECT_EQ(ui.ultimo()->testo, caricaTesto(20063));
+}
+
+// Results of the data as they are, worked out by the method that is no longer set: every
+// Results command refuses them, saying it is the method, from the menu and from the buttons;
+// the validation examples open; the method set back lets the results through.
+TEST_F(Finestra, IRisultatiDellAltroMetodoSonoRifiutatiPerIlMetodo)
+{
+    RisulQuz r;
+    r.tensVertici = {1.0, 1.5, 2.0, 1.2};
+    ASSERT_TRUE(r.scriviFile(RisulQuz::nomeFile(f->dirDatiLavoro)));
+    ASSERT_TRUE(impronta_risultati::registra(*f));
+    f->azione("MnCalcModif")->trigger();
+    ASSERT_EQ(metodoCalcolo, MetodoCalcolo::tensioniAmmissibili);
+    const std::string motivo = caricaTesto(21441, std::string("Stati Limite"), std::string("Tensioni Ammissibili"),
+                                           std::string("Stati Limite"));
+    EXPECT_EQ(motivo.rfind("Risultati non aggiornati: sono stati calcolati col metodo \"Stati Limite\"", 0), 0u);
+    for (const char* nome : {"MnRisulInSucc", "MnRisulTensTerr", "MnRisulVediRis", "MnRisulRelaz", "MnRisulDistinta",
+                             "MnRisulEsec", "ToolButtonRelaz", "ToolButtonEsec"}) {
+        ui.pulisci();
+        gancioTest::azzera();
+        f->azione(nome)->trigger();
+        ASSERT_EQ(ui.contaBox(), 1) << nome;
+        EXPECT_EQ(ui.ultimo()->testo, motivo) << nome;
+        EXPECT_EQ(gancioTest::mostrate("TDlgOutTens") + gancioTest::mostrate("TDlgCadEsecOGL"), 0) << nome;
+    }
+    ui.pulisci();
+    f->azione("MnRisulValid")->trigger();
+    EXPECT_NE(ui.ultimo()->testo, motivo);
+
+    // The data changed too: the reason is the data.
+    f->datiDime->As += 40;
+    ui.pulisci();
+    f->azione("MnRisulRelaz")->trigger();
+    EXPECT_EQ(ui.ultimo()->testo, caricaTesto(21400));
+    f->datiDime->As -= 40;
+
+    f->azione("MnCalcModif")->trigger();
+    ui.pulisci();
+    f->azione("MnRisulRelaz")->trigger();
+    ASSERT_TRUE(ui.ultimo());
+    EXPECT_EQ(ui.ultimo()->genere, EventoUtente::Programma);
 }

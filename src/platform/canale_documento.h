@@ -1,0 +1,42 @@
+#pragma once
+// One report editor to a document. An editor that shows a document listens on a local
+// socket named after the document's path, in a folder only its user can reach; a program
+// about to open that document asks through it for the editor's window instead of starting a
+// second editor on the same file, whose saves would overwrite each other. A socket left by
+// an editor that ended refuses the connection, so it is never taken for a live one; the
+// same holds on every Unix of the desktop, where a lock or marker file would outlive a
+// crash and say nothing about the process that made it.
+#include <string>
+#include <vector>
+
+// The socket's path for a document: in $XDG_RUNTIME_DIR, else in a folder of the user's own
+// under the temporary folder; empty when neither is safe to use.
+std::string percorsoCanaleDocumento(const std::string& documento);
+
+// Asks the editor that shows the document to bring its window forward; false when no editor
+// listens for it.
+bool mostraDocumentoAperto(const std::string& documento);
+
+// The editor's side: listens for one document at a time.
+class CanaleDocumento {
+public:
+    CanaleDocumento() = default;
+    ~CanaleDocumento() { chiudi(); }
+    CanaleDocumento(const CanaleDocumento&) = delete;
+    CanaleDocumento& operator=(const CanaleDocumento&) = delete;
+
+    // Listens for the document from now on (none when empty); false when another live editor
+    // already listens for it, or the socket cannot be made.
+    bool ascolta(const std::string& documento);
+    void chiudi();
+    // The descriptor to watch for requests; -1 when not listening.
+    int descrittore() const { return fd_; }
+    // How many requests for this document came since the last call (a request for another
+    // document, or a bare probe of another editor, counts none).
+    int richieste();
+
+private:
+    int fd_ = -1;
+    std::string percorso_;
+    std::string documento_;
+};

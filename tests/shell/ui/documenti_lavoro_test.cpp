@@ -1,0 +1,292 @@
+// The documents of a job's results in its work folder. The engineer's notes in the report,
+// the results summary and the bill of bars (saved from the report editor) are never lost: a
+// calculation asks once, naming every document that holds notes; the Results commands ask
+// before they write one again; a data change sets them aside under dated names, never over
+// one another. A document an editor shows already is brought forward there, not opened in a
+// second editor. And every document is named for what it is: set aside as "non aggiornato"
+// while the data or the method are not those of its results, under its own name again once
+// they are.
+#include "data/dati_dime.h"
+#include "data/ui/dlg_dati_dime.h"
+#include "foundation/testi.h"
+#include "platform/canale_documento.h"
+#include "shell/tabella_comandi.h"
+#include "shell/ui/finestra_prova.h"
+#include "shell/ui/lavoro_finestra.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string nota = "Nota dell'ingegnere";
+
+std::string leggi(const std::string& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool conNota(const std::string& p)
+{
+    return leggi(p).find(nota) != std::string::npos;
+}
+
+// The note added as the report editor saves it: a paragraph before the document's end.
+void annota(const std::string& p)
+{
+    std::string testo = leggi(p);
+    ASSERT_FALSE(testo.empty()) << p;
+    testo.insert(testo.rfind('}'), "\\par " + nota);
+    std::ofstream(p, std::ios::binary) << testo;
+}
+
+struct DocumentiLavoro : Finestra {
+    std::string dir;
+    void calcola()
+    {
+        ASSERT_TRUE(f->comandi.esegui(Menu::Calcoli, 433));  // "vedere i risultati?" no
+        dir = f->dirDatiLavoro;
+    }
+    void SetUp() override
+    {
+        Finestra::SetUp();
+        lavoroCalcolabile(*f);
+        f->risposteFile = {t / "Note.quz"};
+        calcola();
+        for (const char* d : {"Relaz.rtf", "Ris.rtf", "Distinta.rtf"})
+            ASSERT_TRUE(fs::exists(dir + d)) << d;
+        ui.pulisci();
+    }
+    // The files of the work folder whose name starts so, with the extension given.
+    std::vector<std::string> chiamati(const std::string& inizio, const std::string& estensione = ".rtf") const
+    {
+        std::vector<std::string> r;
+        for (const auto& e : fs::directory_iterator(dir)) {
+            const std::string n = e.path().filename().string();
+            if (n.rfind(inizio, 0) == 0 && e.path().extension() == estensione)
+                r.push_back(e.path().string());
+        }
+        std::sort(r.begin(), r.end());
+        return r;
+    }
+    std::vector<const EventoUtente*> domande() const
+    {
+        std::vector<const EventoUtente*> r;
+        for (const EventoUtente& e : ui.eventi)
+            if (e.genere == EventoUtente::Box && e.testo.find("modificat") != std::string::npos &&
+                e.testo.find("dopo che il programma") != std::string::npos)
+                r.push_back(&e);
+        return r;
+    }
+    bool aperto(const std::string& p) const
+    {
+        return std::any_of(ui.eventi.begin(), ui.eventi.end(), [&](const EventoUtente& e) {
+            return e.genere == EventoUtente::Programma && e.argomenti == std::vector<std::string>{p};
+        });
+    }
+    // The footing's As typed in the dimensions dialog and confirmed.
+    void larghezza(const char* as)
+    {
+        gancioTest::azzera();
+        gancioTest::pilotaProssima([as](FormModale& d) {
+            static_cast<TDlgDatiDime&>(d).Edit[0]->setText(as);
+            EXPECT_TRUE(d.chiudiCon(mrOk));
+        });
+        f->azione("MnDatiDimensioni")->trigger();
+        EXPECT_EQ(gancioTest::mostrate("TDlgDatiDime"), 1);
+    }
+};
+
+}  // namespace
+
+// The calculation's one question names each document with notes: Sì keeps each under a
+// dated name and writes all three; Annulla leaves those with notes as they are and writes the
+// others; No writes over them.
+TEST_F(DocumentiLavoro, LaDomandaDelCalcoloNominaOgniDocumentoAnnotato)
+{
+    for (const char* d : {"Relaz.rtf", "Ris.rtf", "Distinta.rtf"})
+        annota(dir + d);
+    ui.risposte = {IDYES};
+    calcola();
+    ASSERT_EQ(domande().size(), 1u);
+    EXPECT_EQ(domande()[0], &ui.eventi[0]);
+    EXPECT_EQ(domande()[0]->testo.rfind("I file Relaz.rtf, Ris.rtf e Distinta.rtf sono stati modificati", 0), 0u)
+        << domande()[0]->testo;
+    EXPECT_EQ(domande()[0]->tipoBox, TipoBox::DomandaAnnulla);
+    for (const char* stem : {"Relaz 2", "Ris 2", "Distinta 2"}) {
+        const auto copie = chiamati(stem);
+        ASSERT_EQ(copie.size(), 1u) << stem;
+        EXPECT_TRUE(conNota(copie[0])) << copie[0];
+        // The dated name the question gave is the one the copy has.
+        EXPECT_NE(domande()[0]->testo.find("\"" + fs::path(copie[0]).filename().string() + "\""), std::string::npos)
+            << stem;
+    }
+    for (const char* d : {"Relaz.rtf", "Ris.rtf", "Distinta.rtf"}) {
+        EXPECT_FALSE(conNota(dir + d)) << d;
+        EXPECT_FALSE(leggi(dir + d).empty()) << d;
+    }
+
+    // Annulla: the summary and the bill with notes stay; the report, unchanged, is written.
+    annota(dir + "Ris.rtf");
+    annota(dir + "Distinta.rtf");
+    ui.pulisci();
+    ui.risposte = {IDCANCEL};
+    calcola();
+    ASSERT_EQ(domande().size(), 1u);
+    EXPECT_EQ(domande()[0]->testo.rfind("I file Ris.rtf e Distinta.rtf sono stati modificati", 0), 0u)
+        << domande()[0]->testo;
+    EXPECT_TRUE(conNota(dir + "Ris.rtf"));
+    EXPECT_TRUE(conNota(dir + "Distinta.rtf"));
+    EXPECT_EQ(chiamati("Ris 2").size(), 1u);
+
+    // One document with notes: the question names it alone. No writes over it.
+    ui.pulisci();
+    ui.risposte = {IDNO};
+    fs::remove(dir + "Distinta.rtf");
+    calcola();
+    ASSERT_EQ(domande().size(), 1u);
+    EXPECT_EQ(domande()[0]->testo.rfind("Il file Ris.rtf è stato modificato", 0), 0u) << domande()[0]->testo;
+    EXPECT_FALSE(conNota(dir + "Ris.rtf"));
+    EXPECT_TRUE(fs::exists(dir + "Distinta.rtf"));
+    EXPECT_EQ(chiamati("Ris 2").size(), 1u);
+}
+
+// "Risultati" and "Distinta armature" write their document again before they open it: with
+// notes in it they ask first, as the report command does.
+TEST_F(DocumentiLavoro, IComandiDeiRisultatiChiedonoPrimaDiRiscrivereRiepilogoEDistinta)
+{
+    for (const auto& [azione, documento, stem] : {std::tuple{"MnRisulVediRis", "Ris.rtf", "Ris 2"},
+                                                  std::tuple{"MnRisulDistinta", "Distinta.rtf", "Distinta 2"}}) {
+        SCOPED_TRACE(azione);
+        const std::string p = dir + documento;
+        annota(p);
+        // Annulla: opened as it is.
+        ui.pulisci();
+        ui.risposte = {IDCANCEL};
+        f->azione(azione)->trigger();
+        ASSERT_EQ(domande().size(), 1u);
+        EXPECT_NE(domande()[0]->testo.find("Annulla: lo apre così com'è"), std::string::npos);
+        EXPECT_TRUE(conNota(p));
+        EXPECT_TRUE(aperto(p));
+        // Sì: kept under a dated name, written again and opened.
+        ui.pulisci();
+        ui.risposte = {IDYES};
+        f->azione(azione)->trigger();
+        ASSERT_EQ(domande().size(), 1u);
+        ASSERT_EQ(chiamati(stem).size(), 1u);
+        EXPECT_TRUE(conNota(chiamati(stem)[0]));
+        EXPECT_FALSE(conNota(p));
+        EXPECT_TRUE(aperto(p));
+        // As the program wrote it: no question.
+        ui.pulisci();
+        f->azione(azione)->trigger();
+        EXPECT_TRUE(domande().empty());
+        EXPECT_TRUE(aperto(p));
+    }
+}
+
+// Documents set aside by a data change keep their notes through the next calculation and
+// the next change: the newer document goes under a dated name, never over the notes.
+TEST_F(DocumentiLavoro, UnSecondoCambioDeiDatiNonCopreLeNote)
+{
+    larghezza("120");
+    const std::string riepilogoSuperato = dir + "Ris - non aggiornato.rtf";
+    ASSERT_TRUE(fs::exists(riepilogoSuperato));
+    ASSERT_FALSE(fs::exists(dir + "Ris.rtf"));
+    // The engineer writes the notes in the summary set aside, and in the bill of the new run.
+    annota(riepilogoSuperato);
+    calcola();
+    annota(dir + "Distinta.rtf");
+    ui.pulisci();
+    larghezza("140");
+    EXPECT_TRUE(conNota(riepilogoSuperato));
+    ASSERT_EQ(chiamati("Ris - non aggiornato 2").size(), 1u);
+    EXPECT_FALSE(conNota(chiamati("Ris - non aggiornato 2")[0]));
+    ASSERT_EQ(chiamati("Distinta - non aggiornato 2").size(), 1u);
+    EXPECT_TRUE(conNota(chiamati("Distinta - non aggiornato 2")[0]));
+    for (const char* d : {"Relaz.rtf", "Ris.rtf", "Distinta.rtf"})
+        EXPECT_FALSE(fs::exists(dir + d)) << d;
+    EXPECT_EQ(ui.contaBox(), 0);  // a data change asks nothing
+}
+
+// An editor that shows the summary already (its channel open for that file) is asked to
+// come forward: no second editor starts on the same file. Once it has closed, one starts.
+TEST_F(DocumentiLavoro, UnRiepilogoGiaApertoNellEditorVieneAvanti)
+{
+    const std::string riepilogo = dir + "Ris.rtf";
+    CanaleDocumento editor;
+    ASSERT_TRUE(editor.ascolta(riepilogo));
+    f->azione("MnRisulVediRis")->trigger();
+    EXPECT_EQ(editor.richieste(), 1);
+    EXPECT_FALSE(aperto(riepilogo));
+    EXPECT_EQ(ui.contaBox(), 0);
+
+    // Another document is not that editor's.
+    f->azione("MnRisulRelaz")->trigger();
+    EXPECT_EQ(editor.richieste(), 0);
+    EXPECT_TRUE(aperto(dir + "Relaz.rtf"));
+
+    editor.chiudi();
+    ui.pulisci();
+    f->azione("MnRisulVediRis")->trigger();
+    EXPECT_TRUE(aperto(riepilogo));
+}
+
+// The data back at those of the results, by undoing the change in its dialog, by leaving the
+// job with the change not saved, or by switching the method back: the documents
+// are the job's current ones again, under their own names, the DXF among them.
+TEST_F(DocumentiLavoro, IDocumentiRiprendonoIlLoroNomeQuandoIDatiTornanoQuelliDeiRisultati)
+{
+    const std::vector<std::string> documenti = {"Relaz.rtf", "Ris.rtf", "Distinta.rtf", "Note.dxf"};
+    int passo = 0;
+    auto tutti = [&](bool correnti) {
+        SCOPED_TRACE(++passo);
+        for (const std::string& d : documenti) {
+            const fs::path p(d);
+            const std::string superato = p.stem().string() + " - non aggiornato" + p.extension().string();
+            EXPECT_EQ(fs::exists(dir + d), correnti) << d;
+            EXPECT_EQ(fs::exists(dir + superato), !correnti) << superato;
+        }
+    };
+    tutti(true);
+    larghezza("120");
+    tutti(false);
+    larghezza("100");
+    tutti(true);
+
+    // Left unsaved: "Dati modificati. Vuoi salvare le modifiche?" No, for a new job. The job
+    // on disk (saved with the bars of its design) is at the data of its results as soon as
+    // it is left, and so are its documents, before it is ever opened again.
+    ASSERT_TRUE(f->comandi.esegui(Menu::File, 104));
+    const std::string lavoro = f->fileLavoro;
+    larghezza("120");
+    tutti(false);
+    ui.pulisci();
+    ui.risposte = {IDNO};
+    f->azione("MnFileNew")->trigger();
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.ultimo()->testo, caricaTesto(10396));
+    ASSERT_NE(f->fileLavoro, lavoro);
+    tutti(true);
+    ui.pulisci();
+    f->risposteFile = {lavoro};
+    f->azione("MnFileOpen")->trigger();
+    ASSERT_EQ(f->fileLavoro, lavoro);
+    tutti(true);
+    ui.pulisci();
+    f->azione("MnRisulRelaz")->trigger();
+    EXPECT_TRUE(aperto(dir + "Relaz.rtf"));
+
+    // The method switched and back.
+    f->azione("MnCalcModif")->trigger();
+    tutti(false);
+    f->azione("MnCalcModif")->trigger();
+    tutti(true);
+}
