@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -352,6 +353,15 @@ bool mostrato(const RegistratoreUtente& ui, const std::string& testo)
     return false;
 }
 
+// The closing box of a calculation ends with its verdict, whatever it says before it.
+bool esito(const RegistratoreUtente& ui, const std::string& testo)
+{
+    return std::any_of(ui.eventi.begin(), ui.eventi.end(), [&](const EventoUtente& e) {
+        return e.testo.size() >= testo.size() &&
+               e.testo.compare(e.testo.size() - testo.size(), testo.size(), testo) == 0;
+    });
+}
+
 struct Viaggio : Copie {
     // The author's results: the job opened where the archives hold its own elements.
     std::vector<uint8_t> risultatiAutore;
@@ -365,8 +375,9 @@ struct Viaggio : Copie {
         apriDalMenu(autore.f, copiaLavoro(suoi));
         ui.pulisci();
         risultatiAutore = progettaSL(autore.f);
-        // Its own verdict: one check, punching at the column's perimeter, fails.
-        ASSERT_TRUE(mostrato(ui, caricaTesto(21423))) << ui.eventi.back().testo;
+        // Its own verdict: one check, punching at the column's perimeter, fails (the box may
+        // say first that the bill was not written: these jobs build no drawing).
+        ASSERT_TRUE(esito(ui, caricaTesto(21423)));
         ui.pulisci();
     }
 };
@@ -389,7 +400,7 @@ TEST_F(Viaggio, ASectionOfTheSameNameComputesTheAuthorsResults)
                                                                 "Altezza (cm): 25.000001 nel lavoro, 60 "
                                                                 "nell'archivio"))));
     EXPECT_EQ(progettaSL(altro.f), risultatiAutore);
-    EXPECT_TRUE(mostrato(ui, caricaTesto(21423)));
+    EXPECT_TRUE(esito(ui, caricaTesto(21423)));
 }
 
 // The job's own "25x25" cannot be read (a vertex of its copy is not a number; the copy is
@@ -468,7 +479,7 @@ TEST_F(Viaggio, TheJobWaitsForTheChoiceAcrossASaveAndComputesWithTheElementChose
     const std::vector<uint8_t> risultati = progettaSL(altro.f);
     EXPECT_FALSE(risultati.empty());
     EXPECT_NE(risultati, risultatiAutore);
-    EXPECT_TRUE(mostrato(ui, caricaTesto(21422)));   // the 60 × 60 column: every check passes
+    EXPECT_TRUE(esito(ui, caricaTesto(21422)));   // the 60 × 60 column: every check passes
 
     // Chosen, it is the job's own from the next save on: no question at the next opening.
     ASSERT_TRUE(altro.f.salvaDatiLavoro());

@@ -1,12 +1,13 @@
 // The box after a calculation gives the verdict of the calculation just made, also when the
-// engineer keeps the report edited in the report editor as it is: that report is of the
-// earlier results, and the box says so.
+// engineer keeps the report edited in the report editor as it is: the box says that report
+// is not of these results.
 #include "foundation/testi.h"
 #include "data/dati_soll.h"
 #include "shell/tabella_comandi.h"
 #include "shell/ui/finestra_prova.h"
 #include "shell/ui/lavoro_finestra.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -44,26 +45,35 @@ TEST_F(Finestra, TheBoxAfterARunGivesItsVerdictWhenTheEditedReportIsLeft)
     testo.insert(testo.rfind('}'), "\\par Nota dell'ingegnere");
     std::ofstream(relazione, std::ios::binary) << testo;
 
-    // 200 t exceeds the bearing capacity: run again, Annulla to the question about the
-    // edited report, which stays as it was, with its positive verdict.
-    f->datiSoll[2]->N[0] = 200000;
+    // Run again on the same data, Annulla to the question about the edited report, which
+    // stays as it was: the box is this run's verdict and names the report kept as not of
+    // these results; the question stays last.
     ui.pulisci();
     ui.risposte = {IDCANCEL};
     ASSERT_TRUE(f->comandi.esegui(Menu::Calcoli, 433));
     EXPECT_EQ(leggi(relazione), testo);
-    EXPECT_NE(leggi(f->dirDatiLavoro + "Ris.rtf").find("VERIFICA NEGATIVA"), std::string::npos);
-
-    // The box: the failed checks of this run, with the warning icon, and the report kept
-    // named as not of these results; the question stays last.
     const EventoUtente* d = domandaFinale(ui);
     ASSERT_TRUE(d);
-    const std::string primaRiga = d->testo.substr(0, d->testo.find('\n'));
-    EXPECT_TRUE(primaRiga == caricaTesto(21423).substr(0, caricaTesto(21423).find('\n')) ||
-                primaRiga.find("verifiche NEGATIVE (VERIFICHE NON TUTTE POSITIVE") != std::string::npos)
-        << d->testo;
-    EXPECT_EQ(d->tipoBox, TipoBox::DomandaAvviso);
+    EXPECT_EQ(d->testo.substr(0, d->testo.find('\n')), caricaTesto(21422).substr(0, caricaTesto(21422).find('\n')));
     EXPECT_NE(d->testo.find("\n" + caricaTesto(21451, "Relaz.rtf", "Ris.rtf") + "\n"), std::string::npos) << d->testo;
     EXPECT_EQ(d->testo.substr(d->testo.rfind('\n') + 1), "Vuoi vedere i risultati?");
+
+    // 200 t exceeds the bearing capacity. The data change names the documents of the old
+    // results as such, the edited report under a dated name of its own, so the run writes
+    // a report of its own results: the box gives their failed checks, with the warning icon.
+    f->datiSoll[2]->N[0] = 200000;
+    ui.pulisci();
+    ASSERT_TRUE(f->comandi.esegui(Menu::Calcoli, 433));
+    EXPECT_NE(leggi(relazione).find("VERIFICA NEGATIVA"), std::string::npos);
+    bool conservata = false;
+    for (const auto& q : std::filesystem::directory_iterator(f->dirDatiLavoro))
+        conservata = conservata || leggi(q.path().string()) == testo;
+    EXPECT_TRUE(conservata);
+    d = domandaFinale(ui);
+    ASSERT_TRUE(d);
+    EXPECT_NE(d->testo.find("verifiche NEGATIVE (VERIFICHE NON TUTTE POSITIVE"), std::string::npos) << d->testo;
+    EXPECT_EQ(d->tipoBox, TipoBox::DomandaAvviso);
+    EXPECT_EQ(d->testo.find(caricaTesto(21451, "Relaz.rtf", "Ris.rtf")), std::string::npos) << d->testo;
 }
 
 }  // namespace
