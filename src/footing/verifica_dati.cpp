@@ -80,24 +80,33 @@ bool azioniValide(const VistaLavoro& lavoro, MetodoCalcolo metodo, Diagnostiche&
 
 // The foreign codes give the footing no allowable stresses (the material's allowable steel
 // stress would be its yield strength), the socket's rules (CNR 10025) are Italian and so
-// are the limits of the service checks: a foreign job is computed by limit states, without
-// a socket and without service checks, and says so otherwise.
+// are the limits of the service checks and the seismic action: a foreign job is computed by
+// limit states, without a socket, service checks or seismic combinations, and says so
+// otherwise.
 bool calcolabileEstera(const VistaLavoro& lavoro, MetodoCalcolo metodo, Diagnostiche& diagnostiche)
 {
     const Normativa codice = lavoro.datiVari->codiceNormativa;
     if (!normativa::estera(codice))
         return true;
     if (metodo == MetodoCalcolo::tensioniAmmissibili) {
-        diagnostiche.errore("dati", 20101, codice.numero());
+        diagnostiche.errore("dati", 20101, nomeCodice(codice));
         return false;
     }
     if (lavoro.bicchiere && lavoro.bicchiere->presente) {
-        diagnostiche.errore("dati", 20092, codice.numero());
+        diagnostiche.errore("dati", 20092, nomeCodice(codice));
+        return false;
+    }
+    // The seismic action on the soil (site hazard, spectra, kh and kv, the correction of
+    // the bearing capacity) is the Italian technical standards' own: a foreign job with
+    // seismic combinations to compute is refused; without them the zone changes nothing.
+    const DatiSoll* slv = lavoro.datiSoll[4];
+    if (lavoro.datiSismici && lavoro.datiSismici->inZonaSismica && slv && slv->numComb > 0) {
+        diagnostiche.errore("dati", 20095, nomeCodice(codice));
         return false;
     }
     // The section engine has stress and crack-width limits for the Italian codes alone.
     if (lavoro.datiVari->verificheSLE) {
-        diagnostiche.errore("dati", 20093, codice.numero());
+        diagnostiche.errore("dati", 20093, nomeCodice(codice));
         return false;
     }
     return true;
@@ -127,7 +136,7 @@ EsitoVerificaDati verificaDatiPerCalcolo(const VistaLavoro& lavoro, int lavoroAp
     // code; a job naming 35, the Eurocodes, gets one message here and no calculation.
     const Normativa codice = lavoro.datiVari->codiceNormativa;
     if (!normativa::nazionale(codice) && !normativa::estera(codice)) {
-        e.diagnostiche.errore("dati", 20100, codice.numero());
+        e.diagnostiche.errore("dati", 20100, nomeCodice(codice));
         return e;
     }
     if (!calcolabileEstera(lavoro, metodo, e.diagnostiche))

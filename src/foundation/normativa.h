@@ -84,3 +84,7 @@ constexpr int nch204 = 2;
 // The name of a code in the confirmation of the design-code dialog ("!!!Errore" for the
 // foreign codes and for unknown ones).
 std::string nomeNormativa(Normativa codice);
+
+// The name a report, a refusal or the status bar gives a code: the national codes' own,
+// the foreign codes' edition ("ACI 318-08", "CIRSOC 201-05"), "codice N" for any other.
+std::string nomeCodice(Normativa codice);

@@ -130,3 +130,17 @@ std::string creaNomeAcciaio(int tipo, const std::string& nomeUtente, double fyk)
         return formatta("fy=%.2f %s", convertiTensOut(fyk), umTensione);
     }
 }
+
+int tipoAcciaioDellaNorma(int tipo, double fy, Normativa codice)
+{
+    using namespace acciaio;
+    if (!normativa::estera(codice) || tipo < feb22k || tipo > b450c)
+        return tipo;
+    const std::vector<int> gradi = normativa::aci318(codice)      ? std::vector<int>{grado40, grado60, grado75}
+                                   : codice == normativa::cirsoc201 ? std::vector<int>{adn220, adn420, atr500n}
+                                                                    : std::vector<int>{a4428h, a5635h, a6342h};
+    for (int g : gradi)
+        if (calcFykDaTipoAcc(g) == fy)
+            return g;
+    return -1;
+}

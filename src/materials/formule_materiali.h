@@ -75,3 +75,8 @@ double calcRckDaClasse(int classe);
 std::string creaNomeClasseCls(int classe);
 double calcFykDaTipoAcc(int tipo);
 std::string creaNomeAcciaio(int tipo, const std::string& nomeUtente, double fyk);
+// The steel type a foreign code names a steel by: its own types as they are, an Italian
+// type (a B450C kept as the stirrup steel) by the code's grade of the same fy (ACI Grade
+// 60, ADN 420, A63-42H for 420 MPa), -1 when the code has no grade of that fy. Under an
+// Italian code every type stays as it is.
+int tipoAcciaioDellaNorma(int tipo, double fy, Normativa codice);

@@ -3,6 +3,7 @@
 #include "foundation/gest_elem_base2.h"
 #include "foundation/normativa.h"
 #include "foundation/proprietario.h"
+#include "foundation/testi.h"
 #include "materials/formule_materiali.h"
 #include "materials/unita.h"
 
@@ -226,12 +227,48 @@ double Materiale::calcPhiACI(double epsT, int spirale) const
     return phiTrazione - (phiTrazione - c) * (epsLimiteTraz - epsT) / (epsLimiteTraz - epsLimiteComp);
 }
 
+namespace {
+std::string nomeAcciaio(int tipo, const std::string& nomeUtente, double fy, Normativa codice)
+{
+    const int nominato = tipoAcciaioDellaNorma(tipo, fy, codice);
+    return ::creaNomeAcciaio(nominato, nominato == tipo ? nomeUtente : std::string(), fy);
+}
+
+// 28, 28.5, 285.52: as many decimals as the value has, up to two.
+std::string senzaZeri(double v)
+{
+    std::string t = formatta("%.2f", v);
+    while (t.back() == '0')
+        t.pop_back();
+    if (t.back() == '.')
+        t.pop_back();
+    return t;
+}
+}
+
 std::string Materiale::creaNomeAcciaio() const
 {
-    return ::creaNomeAcciaio(tipoAcciaioBarre, nomeAltroAccBarre, fyk);
+    return nomeAcciaio(tipoAcciaioBarre, nomeAltroAccBarre, fyk, normativa());
 }
 
 std::string Materiale::creaNomeAcciaioStaffe() const
 {
-    return ::creaNomeAcciaio(tipoAcciaioStaffe, nomeAltroAccStaffe, fyks);
+    return nomeAcciaio(tipoAcciaioStaffe, nomeAltroAccStaffe, fyks, normativa());
+}
+
+int Materiale::tipoAcciaioBarreDellaNorma() const
+{
+    return tipoAcciaioDellaNorma(tipoAcciaioBarre, fyk, normativa());
+}
+
+int Materiale::tipoAcciaioStaffeDellaNorma() const
+{
+    return tipoAcciaioDellaNorma(tipoAcciaioStaffe, fyks, normativa());
+}
+
+std::string Materiale::resistenzaCls(const char* separatore) const
+{
+    if (normativa::estera(normativa()))
+        return "f'c" + std::string(separatore) + senzaZeri(convertiTensOut(fck));
+    return "Rck" + std::string(separatore) + formatta("%.0f", convertiTensOutEd(rck));
 }

@@ -38,8 +38,15 @@ public:
     bool uguale(const Materiale& altro) const;
     // ACI strength-reduction factor for a net tensile strain.
     double calcPhiACI(double epsT, int spirale) const;
+    // The steels by the names of the job's code (formule_materiali.h tipoAcciaioDellaNorma).
     std::string creaNomeAcciaio() const;
     std::string creaNomeAcciaioStaffe() const;
+    int tipoAcciaioBarreDellaNorma() const;
+    int tipoAcciaioStaffeDellaNorma() const;
+    // The concrete as a bill or a title block names it: "Rck 30" by the Italian codes, by
+    // its specified strength "f'c 28" by the foreign ones, in the output stress unit;
+    // separatore goes between the symbol and the number.
+    std::string resistenzaCls(const char* separatore) const;
 
     int dialogoNomeDescrizione(std::string& nome, int nomeModificabile);
     int modificaCls();

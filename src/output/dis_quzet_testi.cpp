@@ -14,14 +14,16 @@ namespace {
 // "sigma" spelled out: the symbol of the allowable steel stress.
 const char* const simboloTensione = "sigma";
 
-std::string testoAcciaio(int tipo, const std::string& nome, double fyk, double ammissibile, MetodoCalcolo metodo)
+// tipo is the type the job's code names the steel by; a foreign code's strength is fy.
+std::string testoAcciaio(int tipo, const std::string& nome, double fyk, double ammissibile, MetodoCalcolo metodo,
+                         Normativa codice)
 {
     // A steel of no listed type shows its stresses as stored.
     auto tensione = [tipo](double v) { return tipo != 0 ? convertiTensOut(v) : v; };
     if (metodo == MetodoCalcolo::statiLimite) {
-        if (tipo != 0 && calcFykDaTipoAcc(tipo) == fyk)
+        if (tipo > 0 && calcFykDaTipoAcc(tipo) == fyk)
             return caricaTesto(20032, nome);
-        return caricaTesto(20033, std::string("fyk"), tensione(fyk), umTensioneTxt);
+        return caricaTesto(20033, std::string(normativa::estera(codice) ? "fy" : "fyk"), tensione(fyk), umTensioneTxt);
     }
     return caricaTesto(20033, std::string(simboloTensione), tensione(ammissibile), umTensioneTxt);
 }
@@ -54,16 +56,19 @@ void DisQuzet::cartiglio(double x, double y)
     const double x1 = x + th, y1 = y + 7 * th;
     std::string acciaio, cls;
     if (const Materiale* m = d_.materiale) {
-        std::string barre = testoAcciaio(m->tipoAcciaioBarre, m->creaNomeAcciaio(), m->fyk, m->tensAmmAcc,
-                                         d_.metodoCalcolo);
-        if (m->tipoAcciaioStaffe != m->tipoAcciaioBarre) {
-            std::string staffe = testoAcciaio(m->tipoAcciaioStaffe, m->creaNomeAcciaioStaffe(), m->fyks,
-                                              m->tensAmmAccPiegati, d_.metodoCalcolo);
+        const int tipoBarre = m->tipoAcciaioBarreDellaNorma(), tipoStaffe = m->tipoAcciaioStaffeDellaNorma();
+        std::string barre = testoAcciaio(tipoBarre, m->creaNomeAcciaio(), m->fyk, m->tensAmmAcc, d_.metodoCalcolo,
+                                         d_.normativa);
+        if (tipoStaffe != tipoBarre) {
+            std::string staffe = testoAcciaio(tipoStaffe, m->creaNomeAcciaioStaffe(), m->fyks, m->tensAmmAccPiegati,
+                                              d_.metodoCalcolo, d_.normativa);
             acciaio = formatta("Barre: %s, Pieg: %s", barre, staffe);
         } else {
             acciaio = barre;
         }
-        cls = caricaTesto(20034, convertiTensOutEd(m->rck), umTensioneTxt);
+        // A foreign concrete by its f'c, as its calculation takes it.
+        cls = normativa::estera(d_.normativa) ? formatta("CLS: %s %s", m->resistenzaCls("="), umTensioneTxt)
+                                              : caricaTesto(20034, convertiTensOutEd(m->rck), umTensioneTxt);
     }
     std::string lavoro = d_.nomeLavoro;
     if (!lavoro.empty())

@@ -159,9 +159,9 @@ void tabellaTotali(FileRtf* doc, const ContestoDistinta& c, const Quantita& q)
     if (acciaiDiversi(c))
         t.push_back({formatta("Peso totale barre bicchiere acciaio %s", c.materialeBicchiere->creaNomeAcciaio()),
                      formatta("%7.1f Kg", q.F)});
-    t.push_back({formatta("Volume calcestruzzo Rck %.0f", convertiTensOutEd(m.rck)), formatta("%7.2f m³", q.V)});
+    t.push_back({"Volume calcestruzzo " + m.resistenzaCls(" "), formatta("%7.2f m³", q.V)});
     if (conBicchiere(c) && q.Vb != 0)
-        t.push_back({formatta("Volume bicchiere calcestruzzo Rck %.0f", convertiTensOutEd(c.materialeBicchiere->rck)),
+        t.push_back({"Volume bicchiere calcestruzzo " + c.materialeBicchiere->resistenzaCls(" "),
                      formatta("%7.2f m³", q.Vb)});
     // Without concrete there is no incidence to show.
     const double cls = q.V + q.Vb;
@@ -192,9 +192,9 @@ void tabellaCosti(FileRtf* doc, const ContestoDistinta& c, const Quantita& q)
     t.push_back({formatta("Costo acciaio barre %s", m.creaNomeAcciaio()), importo(cA)});
     if (cAb != 0)
         t.push_back({formatta("Costo acciaio bicchiere barre %s", c.materialeBicchiere->creaNomeAcciaio()), importo(cAb)});
-    t.push_back({formatta("Costo calcestruzzo Rck %.0f", convertiTensOutEd(m.rck)), importo(cC)});
+    t.push_back({"Costo calcestruzzo " + m.resistenzaCls(" "), importo(cC)});
     if (cCb != 0)
-        t.push_back({formatta("Costo calcestruzzo bicchiere Rck %.0f", convertiTensOutEd(c.materialeBicchiere->rck)),
+        t.push_back({"Costo calcestruzzo bicchiere " + c.materialeBicchiere->resistenzaCls(" "),
                      importo(cCb)});
     t.push_back({"Costo casseratura", importo(cF)});
     if (c.dime->sp != 0)

@@ -56,7 +56,7 @@ void scriviMaterialiEsteri(FileRtf* doc, const Materiale& m, Normativa codice)
 {
     doc->scriviParagrafo(1, "Conglomerato cementizio: f'c=%.2f; Ec= %.2f; (in %s); PS= %0.2f (%s/mc).", T(m.fck), T(m.moduloE),
                          umTensione, F(m.pesoSpecifico), umForza);
-    doc->scriviParagrafo(1, "Blocco rettangolare: 0.85•f'c=%.2f %s; ¥b1=%.4f; ¥ecu=%.4f; ¥l=%.2f", T(m.fcd), umTensione, m.beta1,
+    doc->scriviParagrafo(1, "Blocco rettangolare: 0.85•f'c=%.2f %s; ¥b1=%.4f; ¥ecu=%.4f; ¥l=%.2f", T(0.85 * m.fck), umTensione, m.beta1,
                          m.epsCu, calcLambdaACI(m.fctSpecificato, m.fctd, m.fck, m.lambdaCls, codice));
     doc->scriviParagrafo(1, "Tipo acciaio barre longitudinali: %s;", m.creaNomeAcciaio());
     doc->scriviParagrafo(1, "fy=%.2f; Es=%.2f; (in %s); ¥esu=%.4f;  k=%.2f", T(m.fyd), T(m.es), umTensione, m.epsSu, m.coeffK);
@@ -327,7 +327,9 @@ void OutQuzetRtf::scriviDatiGenerali(FileRtf* doc, int kind, const Materiale* ma
             doc->scriviParagrafo(1, "Tensione ammissibile del terreno inserita a mano: ¥st amm. man.= %7.4f  %s",
                                  T(v.tensAmmTerr), umTensione);
         scriviCoefficienti(doc, v, metodo);
-        if (form->datiSismici)
+        // The seismic block is the Italian technical standards' (a foreign job computes no
+        // seismic combination).
+        if (form->datiSismici && normativa::italiana(v.codiceNormativa))
             scriviSismica(doc, *form->datiSismici, v);
         scriviTerreno(doc, v, nomeMetodoCarLim);
         scriviDimensioni(doc, *form->datiDime, *form->datiForm);

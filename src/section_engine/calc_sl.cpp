@@ -79,7 +79,9 @@ void CalcSl::costantiMateriale()
         m.fywk = m.fywd;
         m.fyk = m.fyd;
         m.fcm = (fckMpa + 8) * kg;
-        m.fcd = m.alfaCc * m.fck;
+        // The rectangular block is 0.85 f'c by ACI 318M-08 10.2.7.1 whatever alpha_cc the
+        // material keeps for the Italian codes.
+        m.fcd = 0.85 * m.fck;
         double fctm = m.codiceClasseCls <= 5060 ? 0.3 * std::pow(fckMpa, 2.0 / 3)
                                                 : 2.12 * std::log(1 + fckMpa / 10);
         m.fctm = fctm * kg;

@@ -85,9 +85,11 @@ void CommonSezQuz::cambiaMetodo()
     form_.scriviConfigurazione();
     // The job's code may refuse the new method: said at the switch, not first at the next
     // calculation.
-    if (metodoConfigurato() == MetodoCalcolo::tensioniAmmissibili && form_.datiVari &&
-        normativa::normeTecniche(form_.datiVari->codiceNormativa))
-        avvisoId(21804, nomeNormativa(form_.datiVari->codiceNormativa));
+    if (metodoConfigurato() != MetodoCalcolo::tensioniAmmissibili || !form_.datiVari)
+        return;
+    const Normativa codice = form_.datiVari->codiceNormativa;
+    if (normativa::normeTecniche(codice) || normativa::estera(codice))
+        avvisoId(21804, nomeCodice(codice));
 }
 
 bool CommonSezQuz::metodoDelComando(int numero)

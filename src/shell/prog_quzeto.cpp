@@ -331,13 +331,7 @@ bool ProgQuzeto::bicchierePresente() const
 
 std::string ProgQuzeto::metodoENormativa() const
 {
-    using namespace normativa;
     const Normativa codice = getNormativa();
-    std::string norma = nomeNormativa(codice);
-    const std::pair<Normativa, const char*> esteri[] = {
-        {aci318_05, "ACI 318-05"}, {aci318_08, "ACI 318-08"}, {cirsoc201, "CIRSOC 201"}, {nch430, "NCh 430"}};
-    for (const auto& [c, nome] : esteri)
-        if (c == codice)
-            norma = nome;
+    const std::string norma = normativa::nota(codice) ? nomeCodice(codice) : nomeNormativa(codice);
     return nomeMetodo(metodoConfigurato()) + " · " + norma;
 }

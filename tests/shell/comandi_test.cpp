@@ -93,17 +93,18 @@ TEST_F(Comandi, AbilitazionePerMetodoDiCalcolo)
 }
 
 // Switching to allowable stresses on a job whose code has none (the technical norms of
-// 2005, 2008 and 2018) says so at once, naming the code; the switch is made all the same,
-// since the next step may be to change the code. Back to limit states, or under D.M. 1996,
-// nothing is said.
+// 2005, 2008 and 2018, and the foreign codes) says so at once, naming the code; the switch
+// is made all the same, since the next step may be to change the code. Back to limit
+// states, or under D.M. 1996, nothing is said.
 TEST_F(Comandi, ModificaMetodoVersoLeTensioniAmmissibiliAvvisaSeLaNormativaNonLeAmmette)
 {
     const struct { Normativa norma; bool avviso; } casi[] = {
-        {normativa::ntc2018, true}, {normativa::ntc2008, true}, {normativa::nt2005, true}, {normativa::dm1996, false}};
+        {normativa::ntc2018, true},  {normativa::ntc2008, true},    {normativa::nt2005, true},
+        {normativa::dm1996, false},  {normativa::aci318_08, true},  {normativa::nch430, true}};
     f.creaOggettiLavoro();
     ASSERT_NE(f.datiVari, nullptr);
     for (const auto& c : casi) {
-        SCOPED_TRACE(nomeNormativa(c.norma));
+        SCOPED_TRACE(nomeCodice(c.norma));
         metodoCalcolo = MetodoCalcolo::statiLimite;
         f.datiVari->codiceNormativa = c.norma;
         ui.pulisci();
@@ -111,7 +112,7 @@ TEST_F(Comandi, ModificaMetodoVersoLeTensioniAmmissibiliAvvisaSeLaNormativaNonLe
         EXPECT_EQ(metodoCalcolo, MetodoCalcolo::tensioniAmmissibili);
         ASSERT_EQ(ui.contaBox(), c.avviso ? 1 : 0);
         if (c.avviso) {
-            EXPECT_EQ(ui.ultimo()->testo, caricaTesto(21804, nomeNormativa(c.norma)));
+            EXPECT_EQ(ui.ultimo()->testo, caricaTesto(21804, nomeCodice(c.norma)));
         }
         ui.pulisci();
         ASSERT_TRUE(f.comandi.esegui(Menu::Calcoli, 436));

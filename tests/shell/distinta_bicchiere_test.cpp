@@ -221,7 +221,7 @@ TEST(DistintaBicchiere, NoCalculationTellsOneCauseTwice)
             return v.genere == EventoUtente::Box && v.tipoBox == TipoBox::DomandaAvviso &&
                    v.testo.rfind("Calcoli eseguiti: ", 0) == 0;
         });
-        EXPECT_TRUE(aggiunta[0] == 'c' ? domanda : e.mostrato(caricaTesto(20100, 35)));
+        EXPECT_TRUE(aggiunta[0] == 'c' ? domanda : e.mostrato(caricaTesto(20100, std::string("Eurocodici"))));
     }
 }
 

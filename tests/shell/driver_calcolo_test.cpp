@@ -557,7 +557,7 @@ TEST_F(Driver, NormativaNonCalcolabileFermaOgniComandoDiCalcolo)
             predimensiona(l.f.calcoli);
             EXPECT_TRUE(passi.empty());
             EXPECT_EQ(l.ui.contaBox(), 3);
-            EXPECT_TRUE(l.mostrato(caricaTesto(20100, codice)));
+            EXPECT_TRUE(l.mostrato(caricaTesto(20100, nomeCodice(Normativa(codice)))));
             EXPECT_FALSE(fs::exists(l.risultati()));
         }
     }

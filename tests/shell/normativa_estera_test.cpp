@@ -5,7 +5,11 @@
 #include "shell/driver_calcolo.h"
 #include "footing/risul_quz.h"
 #include "foundation/testi.h"
+#include "forma_prova.h"
 #include "lavori_riferimento.h"
+#include "materials/dati_mate2.h"
+#include "materials/gest_materiali.h"
+#include "materials/materiale.h"
 #include "output/testo_documento.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +18,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <numbers>
 #include <string>
 
@@ -174,19 +180,26 @@ TEST(NormativaEsteraCalcolo, CalcestruzzoLeggeroLambdaDallaFctDigitata)
     }
 }
 
-// The foreign codes give no allowable stresses, and the socket's rules and the limits of
-// the service checks are Italian: such a job by allowable stresses, with a socket or with
-// the service checks is refused with its own message and nothing is computed; code 35
-// stays refused as before.
+// The foreign codes give no allowable stresses, and the socket's rules, the limits of the
+// service checks and the seismic action on the soil are Italian: such a job by allowable
+// stresses, with a socket, the service checks or a seismic zone is refused with its own
+// message naming the code as the report does, and nothing is computed; code 35 stays
+// refused, its message listing the codes that compute.
 TEST(NormativaEsteraCalcolo, TensioniAmmissibiliEBicchiereRifiutati)
 {
     struct Caso {
         int codice;
         const char* aggiunta;
         int testo;
+        const char* nome;  // the code as the refusal names it, as the report does
     };
-    const Caso casi[] = {{108, "metodo 0\n", 20101}, {200, "metodo 0\n", 20101}, {105, "bicchiere 1\n", 20092},
-                         {300, "bicchiere 1\n", 20092}, {108, "sle 1\n", 20093}, {35, "", 20100}};
+    const Caso casi[] = {{108, "metodo 0\n", 20101, "normativa estera ACI 318-08,"},
+                         {200, "metodo 0\n", 20101, "normativa estera CIRSOC 201-05,"},
+                         {105, "bicchiere 1\n", 20092, "normativa estera ACI 318-05,"},
+                         {300, "bicchiere 1\n", 20092, "normativa estera NCh 430,"},
+                         {108, "sle 1\n", 20093, "normativa estera ACI 318-08,"},
+                         {200, "sismico 1\ncomb 4 50000 0 0 0 0\n", 20095, "normativa estera CIRSOC 201-05,"},
+                         {35, "", 20100, "normativa Eurocodici, che"}};
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.codice);
         CartellaTemporanea t;
@@ -195,7 +208,9 @@ TEST(NormativaEsteraCalcolo, TensioniAmmissibiliEBicchiereRifiutati)
                                                "terreno 30 20 1800 3\ncomb 2 80000 0 0 0 0\n" + k.aggiunta,
                                            t / "l/");
         EXPECT_FALSE(e.risultati);
-        EXPECT_TRUE(e.mostrato(caricaTesto(k.testo, k.codice)));
+        const std::string atteso = caricaTesto(k.testo, std::string(nomeCodice(Normativa(k.codice))));
+        EXPECT_NE(atteso.find(k.nome), std::string::npos) << atteso;
+        EXPECT_TRUE(e.mostrato(atteso));
         // Nothing was calculated, so no outcome is offered.
         EXPECT_TRUE(std::none_of(e.eventi.begin(), e.eventi.end(), [](const EventoUtente& v) {
             return v.genere == EventoUtente::Box && v.testo.rfind("Calcoli eseguiti", 0) == 0;
@@ -496,4 +511,68 @@ TEST(NormativaEsteraCalcolo, ArmaturaMinimaDiFlessioneEPasso)
         EXPECT_LE(232.0 / (a.numDritti + a.numStaffoni - 1), 45) << i;
     }
     EXPECT_TRUE(p.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << p.riepilogo;
+}
+
+namespace {
+std::string contenuto(const std::string& percorso)
+{
+    std::ifstream f(percorso, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+}  // namespace
+
+// The reference ACI 318-08 footing names its materials as its code does, in the report,
+// the bill and the drawing's title block, in both unit systems. Its material is given the
+// values an Italian material keeps (alpha_cc 1.0 and fcd = 0.85 fck / 1.5 = 13.23 MPa, a
+// B450C for the bent bars with fyt = 420 MPa): ACI 318M-08 10.2.7.1 takes the rectangular
+// block at 0.85 f'c = 0.85 x 28 = 23.80 MPa (technical: 0.85 x 285.42 = 242.61 kg/cm²)
+// whatever they are, so the safety factors are those of the material of the code, and the
+// 420 MPa bent bars are Grade 60 (ACI 318M-08 3.5.3.1, ASTM A615M Grade 420).
+TEST(NormativaEsteraCalcolo, EtichetteNominanoIlMaterialeDellaNormativa)
+{
+    struct Caso {
+        int unita;
+        const char *blocco, *volume, *cls;
+    };
+    const Caso casi[] = {
+        {0, "Blocco rettangolare: 0.85•f'c=23.80 N/mm²;", "Volume calcestruzzo f'c 28", "CLS: f'c=28 N/mm^2"},
+        {1, "Blocco rettangolare: 0.85•f'c=242.61 Kg/cm²;", "Volume calcestruzzo f'c 285.42", "CLS: f'c=285.42 Kg/cm^2"},
+    };
+    auto italiano = [](FormaProva& f) {
+        auto* m = static_cast<Materiale*>(f.gestMateriali->cercaNome(f.datiMate->nomeMaterialeFondazione));
+        ASSERT_NE(m, nullptr);
+        m->alfaCC = 1.0;
+        m->fcd = 0.85 * m->fck / 1.5;
+        ASSERT_EQ(m->tipoAcciaioStaffe, 5);   // B450C
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.unita);
+        CartellaTemporanea t;
+        // In a seismic zone without seismic combinations: the zone changes nothing, and the
+        // report has no Italian seismic block.
+        const std::string lavoro = "unita " + std::to_string(k.unita) + "\n" + lavoroEstero + "dxf 1\nsismico 1\n";
+        const EsitoLavoro di = eseguiLavoro(lavoro, t / "d/");
+        const EsitoLavoro e = eseguiLavoro(lavoro, t / "l/", italiano);
+        ASSERT_TRUE(e.risultati);
+        EXPECT_EQ(e.risul.risulDirX.sicMin, di.risul.risulDirX.sicMin);
+        EXPECT_EQ(e.risul.risulDirY.sicMin, di.risul.risulDirY.sicMin);
+
+        const std::string relaz = testoRtf(e.cartella + "Relaz.rtf");
+        EXPECT_NE(relaz.find(k.blocco), std::string::npos) << relaz.substr(0, 800);
+        EXPECT_NE(relaz.find("Tipo acciaio piegati a taglio e punzonamento: Grado 60 [420];"), std::string::npos);
+        EXPECT_EQ(relaz.find(caricaTesto(20707)), std::string::npos);   // "Considera la sismicità"
+        const std::string distinta = testoRtf(e.cartella + "Distinta.rtf");
+        EXPECT_NE(distinta.find(k.volume), std::string::npos) << distinta;
+        EXPECT_EQ(distinta.find("Rck"), std::string::npos);
+        const std::string dxf = contenuto(e.cartella + "Lavoro.dxf");
+        // A text of the drawing is a value line of its own.
+        auto riga = [&dxf](const std::string& t) {
+            const size_t i = dxf.find("\n" + t);
+            return i != std::string::npos && (dxf[i + 1 + t.size()] == '\n' || dxf[i + 1 + t.size()] == '\r');
+        };
+        EXPECT_TRUE(riga(k.cls)) << k.cls;
+        EXPECT_TRUE(riga("ACCIAIO: Grado 60 [420]"));
+        EXPECT_EQ(dxf.find("Rck"), std::string::npos);
+        EXPECT_EQ(dxf.find("Pieg:"), std::string::npos);
+    }
 }

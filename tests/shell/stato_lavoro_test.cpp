@@ -65,7 +65,7 @@ TEST(StatoLavoro, AJobOfACodeWithoutMaterialFormulasOpensWithoutInternalErrors)
     EXPECT_TRUE(l.registro.passi.empty());
     EXPECT_EQ(l.ui.contaSegnalazioni(), 0);
     ASSERT_EQ(l.ui.contaBox(), 1);
-    EXPECT_EQ(l.ui.eventi.back().testo, caricaTesto(20100, 35));
+    EXPECT_EQ(l.ui.eventi.back().testo, caricaTesto(20100, std::string("Eurocodici")));
 }
 
 // The job files of two fault reports, refused whole before with a message that named

@@ -16,9 +16,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
-// The codes in the order of the dialog's buttons.
-const Normativa codiciItaliani[] = {normativa::dm1996, normativa::nt2005, normativa::ntc2008, normativa::ntc2018};
+// The codes in the order of the dialog's buttons, with their texts; a job of a foreign
+// code (made in another edition) finds its own code ticked after them.
+const std::pair<Normativa, int> codiciItaliani[] = {{normativa::dm1996, 20476}, {normativa::nt2005, 20477},
+                                                    {normativa::ntc2008, 11547}, {normativa::ntc2018, 11548}};
+const std::pair<Normativa, int> codiciEsteri[] = {{normativa::aci318_08, 20472}, {normativa::aci318_05, 20473},
+                                                  {normativa::cirsoc201, 20474}, {normativa::nch430, 20475}};
 
 struct Fattore {
     const char* nome;
@@ -88,11 +95,8 @@ TDlgDatiNorma::TDlgDatiNorma(QWidget* genitore, DatiVari& dati)
 {
     setWindowTitle(qs(caricaTesto(20470)));
     creaControlli();
-    int voce = -1;
-    for (int i = 0; i < 4; ++i)
-        if (copia_.codiceNormativa == codiciItaliani[i])
-            voce = i;
-    RadioGroupNormeTecniche->setItemIndex(voce);
+    auto voce = std::find(codici_.begin(), codici_.end(), copia_.codiceNormativa);
+    RadioGroupNormeTecniche->setItemIndex(voce == codici_.end() ? -1 : int(voce - codici_.begin()));
     ComboTipoApproccio->setCurrentIndex(numeroApproccio(copia_.approccioGeotecnico));
     mostraValori(copia_);
 }
@@ -100,8 +104,15 @@ TDlgDatiNorma::TDlgDatiNorma(QWidget* genitore, DatiVari& dati)
 void TDlgDatiNorma::creaControlli()
 {
     QStringList codici;
-    for (int t : {20476, 20477, 11547, 11548})
-        codici << qs(caricaTesto(t));
+    auto aggiungi = [&](const std::pair<Normativa, int>& c) {
+        codici_.push_back(c.first);
+        codici << qs(caricaTesto(c.second));
+    };
+    for (const auto& c : codiciItaliani)
+        aggiungi(c);
+    for (const auto& c : codiciEsteri)
+        if (c.first == copia_.codiceNormativa)
+            aggiungi(c);
     RadioGroupNormeTecniche = new GruppoRadio(qs(caricaTesto(20471)), codici, this);
     ComboTipoApproccio = new QComboBox(this);
     ComboTipoApproccio->addItems({qs(caricaTesto(20492)), qs(caricaTesto(20493))});
@@ -167,7 +178,7 @@ void TDlgDatiNorma::mostraValori(const DatiVari& copia)
 void TDlgDatiNorma::leggiForm()
 {
     if (int voce = RadioGroupNormeTecniche->itemIndex(); voce >= 0)
-        copia_.codiceNormativa = codiciItaliani[voce];
+        copia_.codiceNormativa = codici_[size_t(voce)];
     if (int approccio = ComboTipoApproccio->currentIndex(); approccio >= 0)
         copia_.approccioGeotecnico = approccioDaNumero(approccio);
     // A factor left as shown keeps its exact value: the display's rounding never changes

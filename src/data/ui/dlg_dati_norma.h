@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <array>
+#include <vector>
 
 class GruppoRadio;
 class QComboBox;
@@ -42,6 +43,8 @@ private:
 
     DatiVari& dati_;
     DatiVari copia_;
+    // The codes of the buttons: the Italian ones, and a foreign job's own code after them.
+    std::vector<Normativa> codici_;
     std::array<CampoEdit, numeroCampi> campi_;
     std::array<QString, numeroCampi> mostrato_;
 };

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -99,4 +100,26 @@ TEST(TDlgDatiNorma, Ntc2018ConApproccio1ChiedeConferma)
     EXPECT_EQ(ui.contaBox(), 1);
     EXPECT_EQ(vari.codiceNormativa, normativa::ntc2008);
     EXPECT_EQ(vari.approccioGeotecnico, ApproccioGeotecnico::approccio1);
+}
+
+// A job of a foreign code (made in the other edition) finds its own code ticked after the
+// four Italian ones; OK keeps it, and an Italian button switches the job to that code.
+TEST(TDlgDatiNorma, UnLavoroEsteroTrovaIlSuoCodiceSpuntato)
+{
+    ProprietarioDialoghi p;
+    DatiVari vari(&p);
+    vari.codiceNormativa = normativa::cirsoc201;
+    {
+        TDlgDatiNorma d(nullptr, vari);
+        ASSERT_EQ(d.RadioGroupNormeTecniche->itemIndex(), 4);
+        const auto bottoni = d.RadioGroupNormeTecniche->findChildren<QRadioButton*>();
+        ASSERT_EQ(bottoni.size(), 5);
+        EXPECT_EQ(bottoni[4]->text().toStdString(), caricaTesto(20474));
+        EXPECT_TRUE(d.chiudiCon(mrOk));
+        EXPECT_EQ(vari.codiceNormativa, normativa::cirsoc201);
+    }
+    TDlgDatiNorma d(nullptr, vari);
+    d.RadioGroupNormeTecniche->setItemIndex(1);
+    EXPECT_TRUE(d.chiudiCon(mrOk));
+    EXPECT_EQ(vari.codiceNormativa, normativa::nt2005);
 }
