@@ -576,14 +576,19 @@ TEST_F(Finestra, LaBarraDiStatoMostraMetodoENormativa)
     EXPECT_EQ(testo(), "Tensioni Ammissibili · D.M. 9/1/1996");
 }
 
-// "Personalizza…" opens the bars' menu, once the menu that ran it has closed; each bar
-// style looks its own (raised buttons, flat ones, a shaded bar).
+// "Personalizza…" opens the bars' menu, once the menu that ran it has closed, with a
+// labelled toggle for each of the four bars and nothing else; each bar style looks its own
+// (raised buttons, flat ones, a shaded bar).
 TEST_F(Finestra, PersonalizzaMostraLeBarreEGliStiliSiVedono)
 {
     QString aperto;
+    QStringList voci;
     QTimer::singleShot(50, [&] {
         if (QWidget* p = QApplication::activePopupWidget()) {
             aperto = p->objectName();
+            for (QAction* a : p->actions())
+                if (a->isVisible() && !a->isSeparator())
+                    voci << a->text();
             p->close();
         }
     });
@@ -595,6 +600,9 @@ TEST_F(Finestra, PersonalizzaMostraLeBarreEGliStiliSiVedono)
     for (int i = 0; i < 20 && aperto.isEmpty(); ++i)
         QApplication::processEvents(QEventLoop::AllEvents, 20), QThread::msleep(10);
     EXPECT_EQ(aperto, "menuBarre");
+    ASSERT_EQ(voci.size(), 4) << voci.join('|').toStdString();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(voci[i], f->barre[size_t(i)]->windowTitle());
 
     auto pulsante = [&] { return f->barre[0]->findChildren<QToolButton*>().value(0); };
     f->azione("MnTBTemiWin98")->trigger();
