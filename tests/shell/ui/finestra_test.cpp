@@ -576,6 +576,21 @@ TEST_F(Finestra, LaBarraDiStatoMostraMetodoENormativa)
     EXPECT_EQ(testo(), "Tensioni Ammissibili · D.M. 9/1/1996");
 }
 
+// "Opzioni dei disegni esecutivi" from the main window's menu belongs to the main window,
+// which centres it over itself, as every other settings dialog; not to no window, which
+// put it at the screen's centre, off a window that is not maximised.
+TEST_F(Finestra, LeOpzioniDeiDisegniSiApronoSullaFinestraPrincipale)
+{
+    QWidget* sopra = nullptr;
+    gancioTest::pilotaProssima([&sopra](FormModale& d) {
+        sopra = d.parentWidget();
+        d.chiudiCon(mrCancel);
+    });
+    f->azione("MnOpziCad")->trigger();
+    EXPECT_EQ(gancioTest::mostrate("TDlgDatiCad"), 1);
+    EXPECT_EQ(sopra, f.get());
+}
+
 // "Personalizza…" opens the bars' menu, once the menu that ran it has closed, with a
 // labelled toggle for each of the four bars and nothing else; each bar style looks its own
 // (raised buttons, flat ones, a shaded bar).
