@@ -47,6 +47,8 @@ public:
     void disegnaSchema(double& yTesta, double He, double Hi, double spazioSotto, double latoBase);
     // The report's plan with numbered corners, in a window fitted to it.
     void disegnaPianta();
+    // The column's outline over that plan.
+    void disegnaColonnaInPianta();
 
     Proprietario* formPrincipale;
     FDC* fdc;

@@ -71,11 +71,18 @@ double SchizzoPlinto::disegnaSchema(const ColonnaSchizzo& colonna, const ValoriB
     const double y0s = baseSezione();
     sezione(0, y0s, w, bicchiere);
     pianta(0, 0);
+    disegnaColonna(colonna, true);
+    return y0s + d_.Htot;
+}
+
+void SchizzoPlinto::disegnaColonna(const ColonnaSchizzo& colonna, bool conNome)
+{
     const double cx = colonna.xCentro, cy = colonna.yCentro;
+    fdc_.setColorePenna(coloreLineeCls);
     if (colonna.contorno)
         colonna.contorno->disegnaSezione(fdc_, -cx, -cy, colonna.rotazione * std::numbers::pi / 180);
-    fdc_.scriviTestoSegmento(-10 - cx, 5 - cy, 10 - cx, 5 - cy, colonna.nome);
-    return y0s + d_.Htot;
+    if (conNome)
+        fdc_.scriviTestoSegmento(-10 - cx, 5 - cy, 10 - cx, 5 - cy, colonna.nome);
 }
 
 void SchizzoPlinto::pianta(double x0, double y0)

@@ -59,6 +59,8 @@ public:
     // The report's plan: corner numbers 1 to 4 and the base outline, in a window the
     // caller has fitted.
     void disegnaPianta();
+    // The column's outline in plan, turned and placed as on the footing, with its name.
+    void disegnaColonna(const ColonnaSchizzo& colonna, bool conNome);
 
     // 5 % of the larger base side: the sketch's unit of spacing.
     double margine() const;

@@ -34,6 +34,19 @@ DisegnoSezione contornoColonna(const SezioniColonna* sezioni, const std::string&
         return {x, y};
     return {{-15, 15, 15, -15, -15}, {-15, -15, 15, 15, -15}};
 }
+
+// The job's column as the sketch draws it: its name, size, place and turn; returns its
+// outline.
+DisegnoSezione colonnaDelLavoro(DatiForm* forma, ColonnaSchizzo& colonna)
+{
+    const SezioniColonna* sezioni = forma ? forma->sezioniUsate() : nullptr;
+    DisegnoSezione contorno = contornoColonna(sezioni, forma ? forma->nomeSezione : sezioneBase, colonna.nome);
+    if (forma) {
+        colonna.rotazione = forma->rotazione;
+        forma->calcIngombroPilastro(colonna.larghezza, colonna.altezza, colonna.xCentro, colonna.yCentro);
+    }
+    return contorno;
+}
 }
 
 void DatiDime::disegnaSchema(double& yTesta, double He, double Hi, double spazioSotto, double latoBase)
@@ -42,13 +55,8 @@ void DatiDime::disegnaSchema(double& yTesta, double He, double Hi, double spazio
         return;
     const MisurePlinto m = misure(*this);
     ColonnaSchizzo colonna;
-    const SezioniColonna* sezioni = datiForm ? datiForm->sezioniUsate() : nullptr;
-    const DisegnoSezione contorno = contornoColonna(sezioni, datiForm ? datiForm->nomeSezione : sezioneBase, colonna.nome);
+    const DisegnoSezione contorno = colonnaDelLavoro(datiForm, colonna);
     colonna.contorno = &contorno;
-    if (datiForm) {
-        colonna.rotazione = datiForm->rotazione;
-        datiForm->calcIngombroPilastro(colonna.larghezza, colonna.altezza, colonna.xCentro, colonna.yCentro);
-    }
     SchizzoPlinto schizzo(*fdc, m, disegnoAbilitato ? *disegnoAbilitato : 1,
                           dialogoFormaAperto ? *dialogoFormaAperto : 0);
     yTesta = schizzo.disegnaSchema(colonna, ValoriBicchiere{He, Hi, spazioSotto, latoBase});
@@ -67,4 +75,14 @@ void DatiDime::disegnaPianta()
     const FinestraSchizzo w = finestraSchizzo(0, 0, 0, margineSchizzo());
     fdc->impostaFinestra(w.destra, w.sinistra, w.alto, w.basso);
     SchizzoPlinto(*fdc, m, 1, 0).disegnaPianta();
+}
+
+void DatiDime::disegnaColonnaInPianta()
+{
+    if (!fdc)
+        return;
+    ColonnaSchizzo colonna;
+    const DisegnoSezione contorno = colonnaDelLavoro(datiForm, colonna);
+    colonna.contorno = &contorno;
+    SchizzoPlinto(*fdc, misure(*this), 1, 0).disegnaColonna(colonna, false);
 }

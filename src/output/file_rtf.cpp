@@ -32,6 +32,33 @@ FormatoCarattere formato(const std::string& font, int punti, uint8_t stile, uint
     return f;
 }
 
+bool cifraOLettera(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '.';
+}
+
+// A number that rounds to zero prints without a sign: "-0" and "-0.00" (a small negative
+// value, a difference of equal sides worked in floating point) become "0" and "0.00". A
+// minus after a letter, a digit or a point is a hyphen or a subtraction and stays.
+std::string senzaMenoSuZero(std::string testo)
+{
+    for (size_t p = testo.find('-'); p != std::string::npos; p = testo.find('-', p + 1)) {
+        if ((p > 0 && cifraOLettera(testo[p - 1])) || p + 1 >= testo.size() || testo[p + 1] != '0')
+            continue;
+        size_t fine = p + 2;
+        if (fine < testo.size() && testo[fine] == '.')
+            fine = std::min(testo.find_first_not_of('0', fine + 1), testo.size());
+        const bool altreCifre = fine < testo.size() && testo[fine] >= '0' && testo[fine] <= '9';
+        if (altreCifre)
+            continue;
+        if (p > 0 && testo[p - 1] == ' ')
+            testo[p] = ' ';   // a number padded to a width keeps it
+        else
+            testo.erase(p, 1);
+    }
+    return testo;
+}
+
 // A background or border colour; none when the option has no colour of its own.
 std::optional<uint32_t> coloreCella(uint32_t coloreWindows)
 {
@@ -148,9 +175,10 @@ bool FileRtf::rigaFinisceConSpazio() const
     return true;
 }
 
-void FileRtf::aggiungiTesto(int righeVuote_, const std::string& testo)
+void FileRtf::aggiungiTesto(int righeVuote_, const std::string& testoDato)
 {
     righeVuote = righeVuote_;
+    const std::string testo = senzaMenoSuZero(testoDato);
     static const std::string negativa = "VERIFICA NEGATIVA";
     for (auto p = testo.find(negativa); p != std::string::npos; p = testo.find(negativa, p + negativa.size()))
         ++verificheNegative;
@@ -266,8 +294,8 @@ Tabella FileRtf::compilaTabella(int righe, int colonne, int larghezza, const int
             riga[c].larghezzaTwip = larghezzaTabella * larghezzeColonne[c] / 100;
     for (int c = 0; c < colonne; ++c)
         for (int r = 0; r < righe; ++r) {
-            const std::string testo =
-                r < static_cast<int>(celle.size()) && c < static_cast<int>(celle[r].size()) ? celle[r][c] : "";
+            const std::string testo = senzaMenoSuZero(
+                r < static_cast<int>(celle.size()) && c < static_cast<int>(celle[r].size()) ? celle[r][c] : "");
             if (r >= primaRigaTitolo && r <= ultimaRigaTitolo) {
                 t.righe[r][c].sfondo = sfondoTitoli;
                 if (testo != "0")

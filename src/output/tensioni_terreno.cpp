@@ -138,6 +138,7 @@ void OutQuzetRtf::disegnaSchizzo()
     const double angoli[12] = {-d.As, -d.Bg, pressioniSchizzo[0], -d.As, d.Bs, pressioniSchizzo[1],
                                d.Ad,  d.Bs,  pressioniSchizzo[2], d.Ad,  -d.Bg, pressioniSchizzo[3]};
     form->fdc->disegnaQuadrilatero(angoli, soglieScala.data(), coloriScala.data(), 7, 0);
-    // The outline again, over the bands.
+    // The outline again, over the bands, and the column the pressures are read against.
     d.disegnaPianta();
+    d.disegnaColonnaInPianta();
 }

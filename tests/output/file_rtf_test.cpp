@@ -68,6 +68,32 @@ TEST_F(Builder, LineBreaksContinueStartOrLeaveAnEmptyLine)
     EXPECT_EQ(testo(p[3]), " Mx=0.0, My=-2.0");   // a zero with a sign is no negative number
 }
 
+TEST_F(Builder, ANumberThatRoundsToZeroPrintsWithoutASign)
+{
+    struct Caso { std::string fmt; double a, b, c; const char* atteso; };
+    const Caso casi[] = {
+        // A socket fitted to its column: the clearance worked in floating point is -1e-6.
+        {"alla base: %.2f-%.2f=%.2f cm", 60, 60, -1e-6, " alla base: 60.00-60.00=0.00 cm"},
+        {"Mx=%.0f; My=%.1f. N=%.3f", -0.4, -0.04, -0.0004, " Mx=0; My=0.0. N=0.000"},
+        // Numbers that do not round to zero, hyphens and subtractions keep their minus.
+        {"e=%.2f, %.1f, UNI EN 1992-1-1, 2-%.0f", -0.05, -0.5, -0.2, " e=-0.05, -0.5, UNI EN 1992-1-1, 2-0"},
+        {"(%.2f) [%.0f] %.0f", -0.001, -0.2, 0, " (0.00) [0] 0"},
+    };
+    for (const Caso& c : casi) {
+        vista.Clear();
+        doc.scriviParagrafo(1, c.fmt, c.a, c.b, c.c);
+        auto p = paragrafi(vista);
+        ASSERT_EQ(p.size(), 1u) << c.fmt;
+        EXPECT_EQ(testo(p[0]), c.atteso) << c.fmt;
+    }
+    // A table's column padded to a width keeps it.
+    vista.Clear();
+    scriviTabellaTitolata(&doc, "SOLLECITAZIONI", 70, {50, 50}, {{"comb.", "Mx"}, {"1", formatta("%12.0f", -0.3)}});
+    const Tabella& t = std::get<Tabella>(vista.documento.blocchi.back());
+    ASSERT_EQ(t.righe.size(), 3u);
+    EXPECT_EQ(testo(t.righe[2][1].paragrafi.at(0)), "           0");
+}
+
 TEST_F(Builder, EscapeWritesTheNextLetterInTheSymbolStyle)
 {
     struct Caso { const char* testo; std::vector<std::pair<std::string, int>> attesi; };

@@ -2,11 +2,15 @@
 // families the job's method and approach give, with their labels.
 #include "lavoro_relazione.h"
 
+#include "drawing/fdc.h"
+#include "drawing/tela_registro.h"
 #include "foundation/globali.h"
 #include "platform/file_bin.h"
 #include "platform/interfaccia_utente.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -95,6 +99,31 @@ TEST_F(ListaTensioni, OneCombinationShowsOnlyTheGoverningOne)
     writer.mostraTensioniTerreno();
     ASSERT_EQ(writer.vista.size(), 1u);
     EXPECT_EQ(writer.vista[0].pressioni[2], 2.0);
+}
+
+// The plan of the pressures shows the column they are read against, where the job places
+// it: the footing reaches As = 60 cm left and Ad = 140 cm right of the column's axis, the
+// column's 30 x 30 outline lies from -15 to 15 about it.
+TEST_F(ListaTensioni, ThePlanOfThePressuresDrawsTheColumn)
+{
+    lavoro.scriviRisultati(LavoroRelazione::risultatiTipici());
+    scriviFamiglia(lavoro.dirDatiLavoro, FamigliaCarichi::slu, 1, 1, 1.0);
+    TelaRegistro tela{{0, 0, 600, 800}};
+    FDC fdc{nullptr, &tela, -200, 200, 200, -200};
+    lavoro.fdc = lavoro.dime.fdc = &fdc;
+    lavoro.dime.As = 60, lavoro.dime.Ad = 140, lavoro.dime.Bs = lavoro.dime.Bg = 50;
+    writer.mostraTensioniTerreno();
+    writer.disegnaSchizzo();
+    auto haLinea = [&](double a1, double b1, double a2, double b2) {
+        const PixelPunto p1 = fdc.pianoSchermo(a1, b1), p2 = fdc.pianoSchermo(a2, b2);
+        return std::any_of(tela.linee.begin(), tela.linee.end(), [&](const auto& l) {
+            return (l.da == p1 && l.a == p2) || (l.da == p2 && l.a == p1);
+        });
+    };
+    EXPECT_TRUE(haLinea(-60, -50, -60, 50)) << "the footing's left side";
+    EXPECT_TRUE(haLinea(-15, -15, 15, -15)) << "the column's lower side";
+    EXPECT_TRUE(haLinea(15, -15, 15, 15)) << "the column's right side";
+    lavoro.fdc = lavoro.dime.fdc = nullptr;
 }
 
 TEST_F(ListaTensioni, NoResultsNoDialog)

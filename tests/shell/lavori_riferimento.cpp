@@ -197,7 +197,9 @@ comb 4 45000 6000 3000 2000 1000
     // Socket of the default size: walls 50/6·(5600 + 4200 + 4·4875) − 50/6·(1575 + 2000 +
     // 4·1781.25) = 155000 cm³ = 395.0 kg on the column, ×1.3; σ = (60000 + 7951.0 +
     // 513.5)/40000 ± 0.15 ± 0.075, max 1.93661. Face moment x: 200·(3612.5·(1.71161 −
-    // 0.152905) + 194.17) = 1.16500e6. The socket is designed and its results written.
+    // 0.152905) + 194.17) = 1.16500e6. The socket is not designed: its 35 cm pocket along B
+    // leaves less than the 6 cm of play round the 30 cm column at the base that a design
+    // needs (the test of the designed socket widens it); its results file holds its geometry.
     {"bicchiere", R"(metodo 1
 normativa 3
 dimensioni 100 100 100 100 60

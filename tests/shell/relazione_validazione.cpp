@@ -82,6 +82,21 @@ void scriviRisultati(FileRtf& doc, const EsitoLavoro& e)
     doc.scriviTabella(static_cast<int>(celle.size()), 3, larghezza, colonne, 0, nullptr, celle, 0, 0);
 }
 
+// What the run made of a job's socket: its bars designed or checked, or why it was not
+// designed. A socket that was not designed is no design that the report can vouch for.
+const char* statoBicchiere(const RisulBicc& r)
+{
+    switch (r.origineBarre) {
+    case RisulBicc::Progettate:
+    case RisulBicc::ProgettateInVerifica: return "Bicchiere progettato: armature calcolate dal programma.";
+    case RisulBicc::Verificate: return "Bicchiere verificato con le armature del lavoro.";
+    case RisulBicc::NonProgettabileDimensioni:
+        return "Bicchiere non progettato: le sue dimensioni non superano una verifica dimensionale; se ne "
+               "confronta la geometria.";
+    default: return "Bicchiere non progettato: il progetto delle armature non ha trovato una soluzione.";
+    }
+}
+
 void scriviControlli(FileRtf& doc, const std::vector<ControlloIndipendente>& controlli, const EsitoLavoro& e)
 {
     CelleTabella celle{{"Grandezza", "Programma", "Valore indipendente", "Scarto", "Calcolo e fonte"}};
@@ -141,6 +156,8 @@ bool scriviValidazione(const std::string& nomeFile, const std::string& cartellaL
             return;
         }
         scriviRisultati(doc, e);
+        if (e.risultatiBicc)
+            doc.scriviParagrafo(2, statoBicchiere(e.risulBicc));
         scriviControlli(doc, controlli, e);
     };
     for (const Riferimento& r : lavoriRiferimento())

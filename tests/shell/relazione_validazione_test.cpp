@@ -43,6 +43,12 @@ TEST(RelazioneValidazione, QuellaSpeditaEQuellaCheIlProgrammaDaOggi)
     EXPECT_NE(testo.find("Mx My (kg·m)"), std::string::npos) << testo;
     EXPECT_EQ(testo.find("sicurezza minima a flessione | 0 | 0"), std::string::npos) << testo;
     EXPECT_EQ(testo.find("tools/"), std::string::npos) << testo;
+    // The reference socket of default size is too narrow for a design: the report does not
+    // pass it off as designed.
+    const size_t bicchiere = testo.find("Lavoro \"bicchiere\"");
+    ASSERT_NE(bicchiere, std::string::npos);
+    const std::string lavoro = testo.substr(bicchiere, testo.find("Lavoro \"", bicchiere + 1) - bicchiere);
+    EXPECT_NE(lavoro.find("Bicchiere non progettato"), std::string::npos) << lavoro;
 
     if (!libreOfficePresente())
         GTEST_SKIP() << "LibreOffice is not installed";

@@ -80,7 +80,10 @@ void StampanteQt::dialogoImpostazione()
 
 bool StampanteQt::iniziaDocumento()
 {
-    stampante.setDocName("Print3: Printing");
+    // The name a print queue and a PDF's title show: the job's, and what it is.
+    const std::string lavoro = fileProposto_.substr(fileProposto_.rfind('/') + 1);
+    const std::string titolo = caricaTesto(10273);
+    stampante.setDocName(QString::fromStdString(lavoro.empty() ? titolo : lavoro + " - " + titolo));
     pittore_ = std::make_unique<QPainter>();
     primaPagina_ = true;
     return pittore_->begin(&stampante);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
@@ -25,6 +26,24 @@ QWidget* genitoreBox()
             return w;
     return nullptr;
 }
+
+namespace {
+// Keeps a box centred over a window while the box takes its size.
+class CentraSopra : public QObject {
+public:
+    explicit CentraSopra(QWidget* sopra) : sopra_(sopra) {}
+    void centra(QWidget& box) const { box.move(sopra_->frameGeometry().center() - box.rect().center()); }
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Resize)
+            centra(*static_cast<QWidget*>(oggetto));
+        return false;
+    }
+
+private:
+    QWidget* sopra_;
+};
+}  // namespace
 
 int InterfacciaQt::mostraBox(TipoBox tipo, const std::string& titolo, const std::string& testo)
 {
@@ -94,9 +113,13 @@ int InterfacciaQt::mostraBox(TipoBox tipo, const std::string& titolo, const std:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         break;
     }
+    // Centred over that window once it has its size: a message box sizes itself to its text
+    // only as it is shown, and a long text makes it wider and taller than before.
+    CentraSopra centra(sopra);
     if (sopra) {
         box.adjustSize();
-        box.move(sopra->frameGeometry().center() - box.rect().center());
+        centra.centra(box);
+        box.installEventFilter(&centra);
     }
     switch (box.exec()) {
     case QMessageBox::Yes: return IDYES;

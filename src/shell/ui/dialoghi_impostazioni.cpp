@@ -5,8 +5,7 @@
 #include "shell/ui/dlg_colori2.h"
 #include "shell/ui/dlg_conf_sez_quz.h"
 #include "shell/ui/dlg_dati_cad.h"
-
-#include <QApplication>
+#include "platform/ui/interfaccia_qt.h"
 
 int mostraConfigurazione(ProgQuzeto& form, QWidget* genitore)
 {
@@ -32,6 +31,7 @@ int mostraColori(ProgQuzeto& form, QWidget* genitore)
 
 void registraDialogoDatiCad()
 {
-    // Opened from the construction drawing too, which stays on top: the dialog goes over it.
-    DatiCad::impostaDialogo([](DatiCad& dati) { return dialogoDatiCad(dati, QApplication::activeModalWidget()); });
+    // Opened from the construction drawing too, which stays on top: the dialog goes over it,
+    // and from the main window over the main window, centred on it.
+    DatiCad::impostaDialogo([](DatiCad& dati) { return dialogoDatiCad(dati, genitoreBox()); });
 }

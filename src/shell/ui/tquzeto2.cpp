@@ -56,6 +56,8 @@ TQuzeto2::TQuzeto2(const std::string& cartellaInstallazione, QWidget* genitore) 
     PanelLato = new QDockWidget(this);
     PanelLato->setObjectName("PanelLato");
     addDockWidget(Qt::RightDockWidgetArea, PanelLato);
+    // The side panel has no title and no toggle of its own: the bars' menu lists the bars.
+    PanelLato->toggleViewAction()->setVisible(false);
     for (int i = 0; i < 2; ++i) {
         pannelloStato[i] = new QLabel(this);
         statusBar()->addPermanentWidget(pannelloStato[i], i == 0 ? 1 : 0);

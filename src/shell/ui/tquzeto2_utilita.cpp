@@ -54,11 +54,16 @@ void avviaCalcolatrice()
         avvisoId(21406);
 }
 
-// The CAD program of the configuration; a path that names no file is said at once.
+// The CAD program of the configuration; a path that names no file is said at once, and
+// when none was ever set the box names the option that sets it.
 void avviaCad(const std::string& programma)
 {
+    if (programma.empty()) {
+        erroreId(11960);
+        return;
+    }
     std::error_code ec;
-    if (programma.empty() || !std::filesystem::is_regular_file(programma, ec)) {
+    if (!std::filesystem::is_regular_file(programma, ec)) {
         erroreId(10335);
         return;
     }

@@ -60,6 +60,31 @@ TEST(InterfacciaQt, ABoxAfterAClosedDialogBelongsToTheMainWindow)
     EXPECT_EQ(genitoreBox(), &finestra);
 }
 
+// A box of many lines takes its size as it is shown: it opens centred over the window it
+// blocks all the same.
+TEST(InterfacciaQt, ALongBoxOpensCentredOverTheWindow)
+{
+    QWidget finestra;
+    finestra.setGeometry(60, 40, 1000, 760);
+    finestra.show();
+    QApplication::processEvents();
+    InterfacciaQt qt([](int, const std::string&) {});
+    std::string lungo;
+    for (int i = 0; i < 30; ++i)
+        lungo += "Una frase di un messaggio lungo, che va a capo più volte. ";
+    QRect box;
+    QTimer::singleShot(300, [&box] {
+        if (auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            box = b->frameGeometry();
+            b->button(QMessageBox::Ok)->click();
+        }
+    });
+    qt.mostraBox(TipoBox::Avviso, "Quzeto", lungo);
+    ASSERT_FALSE(box.isEmpty());
+    EXPECT_LE((box.center() - finestra.frameGeometry().center()).manhattanLength(), 4)
+        << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
+}
+
 // xdg-open starts whatever the desktop has: its exit status tells whether there was a program
 // for the address. A failure is told when it ends; a success, or a handler still running,
 // says nothing. The path is searched for a stand-in xdg-open of the test's own.

@@ -262,6 +262,12 @@ TEST(EsecutivoDallaFinestra, UnDisegnoCheNonEntraInA4SiStampaInteroAllaScalaProp
         ++scritte;
     EXPECT_EQ(scritte, 2) << testo;
     EXPECT_EQ(testo.find("Scala 1:50"), std::string::npos);
+    // The PDF is titled with the job's name and what it holds.
+    const std::string info = esegui({"/usr/bin/pdfinfo", pdf});
+    const std::size_t titolo = info.find("Title:");
+    ASSERT_NE(titolo, std::string::npos) << info;
+    const std::string riga = info.substr(titolo, info.find('\n', titolo) - titolo);
+    EXPECT_EQ(riga.substr(riga.find_first_not_of(' ', 6)), f.nomeLavoro + " - Disegni esecutivi") << info;
     // The settings, and the configuration file they are kept in, are the user's.
     EXPECT_EQ(f.datiCad->scala[0], 50);
     f.leggiConfigurazione();

@@ -40,6 +40,14 @@ TEST_F(Finestra, UtilitiesZipAndImportRowsRunTheirCommands)
 
 TEST_F(Finestra, TheCadRowAndTheCalculatorSayWhenTheyCannotStart)
 {
+    // No CAD ever set: the box names the option that sets it, not a missing file.
+    f->datiCad->nomeCad.clear();
+    ui.pulisci();
+    f->azione("MnUtilOpenCad")->trigger();
+    ASSERT_EQ(ui.eventi.size(), 1u);
+    EXPECT_EQ(ui.eventi[0].testo,
+              "Nessun programma CAD indicato: sceglierlo in Opzioni > Disegni esecutivi, alla voce \"Percorso Cad\".");
+
     f->datiCad->nomeCad = t / "acad/acad.exe";
     ui.pulisci();
     f->azione("MnUtilOpenCad")->trigger();

@@ -586,14 +586,34 @@ TEST_F(Finestra, LaBarraDiStatoMostraMetodoENormativa)
     EXPECT_EQ(testo(), "Tensioni Ammissibili · D.M. 9/1/1996");
 }
 
-// "Personalizza…" opens the bars' menu, once the menu that ran it has closed; each bar
-// style looks its own (raised buttons, flat ones, a shaded bar).
+// "Opzioni dei disegni esecutivi" from the main window's menu belongs to the main window,
+// which centres it over itself, as every other settings dialog; not to no window, which
+// put it at the screen's centre, off a window that is not maximised.
+TEST_F(Finestra, LeOpzioniDeiDisegniSiApronoSullaFinestraPrincipale)
+{
+    QWidget* sopra = nullptr;
+    gancioTest::pilotaProssima([&sopra](FormModale& d) {
+        sopra = d.parentWidget();
+        d.chiudiCon(mrCancel);
+    });
+    f->azione("MnOpziCad")->trigger();
+    EXPECT_EQ(gancioTest::mostrate("TDlgDatiCad"), 1);
+    EXPECT_EQ(sopra, f.get());
+}
+
+// "Personalizza…" opens the bars' menu, once the menu that ran it has closed, with a
+// labelled toggle for each of the four bars and nothing else; each bar style looks its own
+// (raised buttons, flat ones, a shaded bar).
 TEST_F(Finestra, PersonalizzaMostraLeBarreEGliStiliSiVedono)
 {
     QString aperto;
+    QStringList voci;
     QTimer::singleShot(50, [&] {
         if (QWidget* p = QApplication::activePopupWidget()) {
             aperto = p->objectName();
+            for (QAction* a : p->actions())
+                if (a->isVisible() && !a->isSeparator())
+                    voci << a->text();
             p->close();
         }
     });
@@ -605,6 +625,9 @@ TEST_F(Finestra, PersonalizzaMostraLeBarreEGliStiliSiVedono)
     for (int i = 0; i < 20 && aperto.isEmpty(); ++i)
         QApplication::processEvents(QEventLoop::AllEvents, 20), QThread::msleep(10);
     EXPECT_EQ(aperto, "menuBarre");
+    ASSERT_EQ(voci.size(), 4) << voci.join('|').toStdString();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(voci[i], f->barre[size_t(i)]->windowTitle());
 
     auto pulsante = [&] { return f->barre[0]->findChildren<QToolButton*>().value(0); };
     f->azione("MnTBTemiWin98")->trigger();
