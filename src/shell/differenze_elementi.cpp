@@ -23,6 +23,13 @@ std::string numero(double v)
     return formatta("%.10g", v);
 }
 
+// A section's sizes as the engineer typed them: the section editor keeps them to about seven
+// digits, so a typed 40 reads 40, not the 40.000001 the stored value carries.
+std::string misura(double v)
+{
+    return std::isfinite(v) ? formatta("%.7g", v) : numero(v);
+}
+
 // Bit for bit: the calculation of one would not give the other's numbers (zero and minus
 // zero aside, which compute alike).
 bool diversi(double a, double b) { return std::memcmp(&a, &b, sizeof a) != 0 && !(a == b); }
@@ -87,13 +94,13 @@ ValoriElemento valoriSezione(const FormaSez& s)
     ValoriElemento v;
     const TipoSezione t = s.tipoSezione;
     if (t == sezGenerica) {
-        v.push_back({nomeCampoPulito(caricaTesto(11137)), s.diametroEquivalente, numero(s.diametroEquivalente)});
+        v.push_back({nomeCampoPulito(caricaTesto(11137)), s.diametroEquivalente, misura(s.diametroEquivalente)});
         return v;
     }
     for (const CampoSezione& c : t >= profTubo ? campiProfilato(t) : campiFamiglia(t))
         if (c.membro)
             v.push_back({nomeCampoPulito(c.testo ? caricaTesto(c.testo) : std::string(c.etichetta)), s.*c.membro,
-                         numero(s.*c.membro)});
+                         misura(s.*c.membro)});
     return v;
 }
 

@@ -397,7 +397,7 @@ TEST_F(Viaggio, ASectionOfTheSameNameComputesTheAuthorsResults)
               caricaTesto(21610, "\n" + caricaTesto(21612, std::string("sezione"), std::string("25x25"),
                                                     std::string("25x25 (2)"),
                                                     std::string("Base (cm): 25 nel lavoro, 60 nell'archivio; "
-                                                                "Altezza (cm): 25.000001 nel lavoro, 60 "
+                                                                "Altezza (cm): 25 nel lavoro, 60 "
                                                                 "nell'archivio"))));
     EXPECT_EQ(progettaSL(altro.f), risultatiAutore);
     EXPECT_TRUE(esito(ui, caricaTesto(21423)));
