@@ -519,7 +519,7 @@ TEST_F(Copie, AJobOfTheEurocodesOpensWithoutInternalErrorsAndIsRefusedWithItsMes
     for (int comando : {433, 438, 431}) {
         EXPECT_TRUE(altro.f.comandi.esegui(Menu::Calcoli, comando));
         EXPECT_EQ(ui.contaSegnalazioni(), 0);
-        EXPECT_EQ(ui.eventi.back().testo, caricaTesto(20100, 35));
+        EXPECT_EQ(ui.eventi.back().testo, caricaTesto(20100, std::string("Eurocodici")));
     }
     EXPECT_FALSE(esisteFile(RisulQuz::nomeFile(altro.f.dirDatiLavoro)));
 }
