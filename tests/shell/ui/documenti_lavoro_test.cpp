@@ -92,16 +92,7 @@ struct DocumentiLavoro : Finestra {
         });
     }
     // The footing's As typed in the dimensions dialog and confirmed.
-    void larghezza(const char* as)
-    {
-        gancioTest::azzera();
-        gancioTest::pilotaProssima([as](FormModale& d) {
-            static_cast<TDlgDatiDime&>(d).Edit[0]->setText(as);
-            EXPECT_TRUE(d.chiudiCon(mrOk));
-        });
-        f->azione("MnDatiDimensioni")->trigger();
-        EXPECT_EQ(gancioTest::mostrate("TDlgDatiDime"), 1);
-    }
+    void larghezza(const char* as) { digitaLarghezza(*f, as); }
 };
 
 }  // namespace

@@ -490,15 +490,7 @@ TEST_F(Finestra, IDocumentiDiRisultatiSuperatiSiSpostanoDaParte)
     const std::vector<std::string> documenti = {"Relaz.rtf", "Ris.rtf", "Distinta.rtf", "Superati.dxf"};
     for (const std::string& d : documenti)
         ASSERT_TRUE(fs::exists(dir + d)) << d;
-    auto dimensioni = [&](const char* as) {
-        gancioTest::azzera();
-        gancioTest::pilotaProssima([as](FormModale& d) {
-            static_cast<TDlgDatiDime&>(d).Edit[0]->setText(as);
-            EXPECT_TRUE(d.chiudiCon(mrOk));
-        });
-        f->azione("MnDatiDimensioni")->trigger();
-        EXPECT_EQ(gancioTest::mostrate("TDlgDatiDime"), 1);
-    };
+    auto dimensioni = [&](const char* as) { digitaLarghezza(*f, as); };
 
     dimensioni("100");  // the value it has: the results stay current
     for (const std::string& d : documenti)

@@ -4,9 +4,15 @@
 // N = 60000 kg, Mx = 2000, My = 1000 kg·m.
 #include "data/dati_dime.h"
 #include "data/dati_soll.h"
+#include "data/ui/dlg_dati_dime.h"
 #include "data/dati_vari.h"
 #include "seismic/dati_sismici2.h"
 #include "shell/ui/tquzeto2.h"
+#include "platform/ui/form_modale.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <gtest/gtest.h>
 
 inline void lavoroCalcolabile(TQuzeto2& f)
 {
@@ -22,4 +28,16 @@ inline void lavoroCalcolabile(TQuzeto2& f)
     DatiSoll& t = *f.datiSoll[2];
     t.numComb = 1;
     t.N[0] = 60000, t.Mx[0] = 2000, t.My[0] = 1000, t.Tx[0] = t.Ty[0] = 0;
+}
+
+// The engineer types the base's left half-width As through Dati => Dimensioni, OK.
+inline void digitaLarghezza(TQuzeto2& f, const char* as)
+{
+    gancioTest::azzera();
+    gancioTest::pilotaProssima([as](FormModale& d) {
+        static_cast<TDlgDatiDime&>(d).Edit[0]->setText(as);
+        EXPECT_TRUE(d.chiudiCon(mrOk));
+    });
+    f.azione("MnDatiDimensioni")->trigger();
+    EXPECT_EQ(gancioTest::mostrate("TDlgDatiDime"), 1);
 }
