@@ -345,14 +345,6 @@ std::vector<uint8_t> progettaSL(FormaProva& f)
     return leggiByteFile(RisulQuz::nomeFile(f.dirDatiLavoro));
 }
 
-bool mostrato(const RegistratoreUtente& ui, const std::string& testo)
-{
-    for (const EventoUtente& e : ui.eventi)
-        if (e.testo == testo)
-            return true;
-    return false;
-}
-
 // The closing box of a calculation ends with its verdict, whatever it says before it.
 bool esito(const RegistratoreUtente& ui, const std::string& testo)
 {
