@@ -39,9 +39,11 @@
 #include <QWindow>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
+
 void attendiEsposta(QWidget& w)
 {
     QElapsedTimer attesa;
@@ -52,6 +54,19 @@ void attendiEsposta(QWidget& w)
         QApplication::processEvents(QEventLoop::AllEvents, 30);
         QThread::msleep(30);
     }
+}
+
+// The main window as a new user first sees it, the first start's settings all cancelled.
+std::unique_ptr<TQuzeto2> finestraNuovoUtente()
+{
+    const std::string installazione = ProgQuzeto::cartellaInstallazioneDaProfilo();
+    std::filesystem::create_directories(installazione);
+    for (int i = 0; i < 3; ++i)
+        gancioTest::pilotaProssima([](FormModale&) {});
+    auto f = std::make_unique<TQuzeto2>(installazione);
+    f->show();
+    attendiEsposta(*f);
+    return f;
 }
 
 // Results of the data as they are now, as a calculation leaves them: what the drawing's print
@@ -68,13 +83,8 @@ void risultatiDeiDati(TQuzeto2& f)
 TEST(EsecutivoDallaFinestra, Comando507MostraIlDisegnoDelPlintoNellaSuaFinestra)
 {
     UtenteNuovo utente;
-    std::string installazione = ProgQuzeto::cartellaInstallazioneDaProfilo();
-    std::filesystem::create_directories(installazione);
-    for (int i = 0; i < 3; ++i)  // the first start's settings, all cancelled
-        gancioTest::pilotaProssima([](FormModale&) {});
-    TQuzeto2 f(installazione);
-    f.show();
-    attendiEsposta(f);
+    const std::unique_ptr<TQuzeto2> finestra = finestraNuovoUtente();
+    TQuzeto2& f = *finestra;
     f.datiArma->armaturaX.numDritti = 8;
     f.datiArma->armaturaY.numDritti = 8;
 
@@ -137,13 +147,8 @@ TEST(EsecutivoDallaFinestra, Comando507MostraIlDisegnoDelPlintoNellaSuaFinestra)
 TEST(EsecutivoDallaFinestra, Comando329ApreIlDisegnoCheApreDaSoloLArmatura)
 {
     UtenteNuovo utente;
-    std::string installazione = ProgQuzeto::cartellaInstallazioneDaProfilo();
-    std::filesystem::create_directories(installazione);
-    for (int i = 0; i < 3; ++i)  // the first start's settings, all cancelled
-        gancioTest::pilotaProssima([](FormModale&) {});
-    TQuzeto2 f(installazione);
-    f.show();
-    attendiEsposta(f);
+    const std::unique_ptr<TQuzeto2> finestra = finestraNuovoUtente();
+    TQuzeto2& f = *finestra;
     gancioTest::azzera();
     RegistratoreUtente ui;  // answers the first opening's hint
 
@@ -193,13 +198,8 @@ TEST(EsecutivoDallaFinestra, Comando329ApreIlDisegnoCheApreDaSoloLArmatura)
 TEST(EsecutivoDallaFinestra, UnDisegnoCheNonEntraInA4SiStampaInteroAllaScalaProposta)
 {
     UtenteNuovo utente;
-    std::string installazione = ProgQuzeto::cartellaInstallazioneDaProfilo();
-    std::filesystem::create_directories(installazione);
-    for (int i = 0; i < 3; ++i)
-        gancioTest::pilotaProssima([](FormModale&) {});
-    TQuzeto2 f(installazione);
-    f.show();
-    attendiEsposta(f);
+    const std::unique_ptr<TQuzeto2> finestra = finestraNuovoUtente();
+    TQuzeto2& f = *finestra;
     gancioTest::azzera();
     // A designed footing of 300 x 300 cm with its bars.
     f.datiDime->As = f.datiDime->Ad = f.datiDime->Bs = f.datiDime->Bg = 150;
@@ -281,13 +281,8 @@ TEST(EsecutivoDallaFinestra, UnDisegnoCheNonEntraInA4SiStampaInteroAllaScalaProp
 TEST(EsecutivoDallaFinestra, IlDisegnoDiDatiNonVerificatiLoDiceENonSiStampaNeSiEsporta)
 {
     UtenteNuovo utente;
-    std::string installazione = ProgQuzeto::cartellaInstallazioneDaProfilo();
-    std::filesystem::create_directories(installazione);
-    for (int i = 0; i < 3; ++i)
-        gancioTest::pilotaProssima([](FormModale&) {});
-    TQuzeto2 f(installazione);
-    f.show();
-    attendiEsposta(f);
+    const std::unique_ptr<TQuzeto2> finestra = finestraNuovoUtente();
+    TQuzeto2& f = *finestra;
     f.datiArma->armaturaX.numDritti = f.datiArma->armaturaY.numDritti = 8;
     RegistratoreUtente ui;
     struct Caso {
@@ -399,13 +394,8 @@ TEST(EsecutivoDallaFinestra, PdfEDxfNellaCartellaDelLavoroSonoDocumentiDeiSuoiRi
 {
     namespace fs = std::filesystem;
     UtenteNuovo utente;
-    std::string installazione = ProgQuzeto::cartellaInstallazioneDaProfilo();
-    fs::create_directories(installazione);
-    for (int i = 0; i < 3; ++i)
-        gancioTest::pilotaProssima([](FormModale&) {});
-    TQuzeto2 f(installazione);
-    f.show();
-    attendiEsposta(f);
+    const std::unique_ptr<TQuzeto2> finestra = finestraNuovoUtente();
+    TQuzeto2& f = *finestra;
     gancioTest::azzera();
     const std::string cartella = utente.t / "lavori/";
     fs::create_directories(cartella + "Stampa.lav");
