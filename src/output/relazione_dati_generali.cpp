@@ -9,6 +9,7 @@
 #include "foundation/normativa.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
+#include "foundation/voci_normativa.h"
 #include "materials/dati_mate2.h"
 #include "materials/formule_materiali.h"
 #include "materials/materiale.h"
@@ -38,14 +39,15 @@ void scriviMetodo(FileRtf* doc, MetodoCalcolo metodo, Normativa codice)
     doc->scriviParagrafo(2, "METODO DI CALCOLO: ");
     doc->scriviParagrafo(0, metodo != MetodoCalcolo::tensioniAmmissibili ? "Stati limite;" : "Tensioni Ammissibili;");
     doc->scriviParagrafo(0, " %s: ", caricaTesto(20471));
-    const std::pair<Normativa, int> testi[] = {{normativa::dm1996, 20476}, {normativa::nt2005, 20477},
-                                               {normativa::ntc2008, 11547}, {normativa::ntc2018, 11548},
-                                               {normativa::eurocodici, 11549}, {normativa::aci318_08, 20472},
-                                               {normativa::aci318_05, 20473}, {normativa::cirsoc201, 20474},
-                                               {normativa::nch430, 20475}};
-    for (const auto& [c, t] : testi)
-        if (c == codice)
-            doc->scriviParagrafo(0, "%s; ", testo(t));
+    auto scrivi = [&](const VoceNormativa& v) {
+        if (v.codice == codice)
+            doc->scriviParagrafo(0, "%s; ", testo(v.testo));
+    };
+    for (const VoceNormativa& v : vociNormativeItaliane)
+        scrivi(v);
+    scrivi({normativa::eurocodici, 11549});
+    for (const VoceNormativa& v : vociNormativeEstere)
+        scrivi(v);
 }
 
 // A foreign code's material by the values its calculation reads: f'c and its block 0.85 f'c

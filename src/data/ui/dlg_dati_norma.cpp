@@ -5,6 +5,7 @@
 #include "foundation/normativa.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
+#include "foundation/voci_normativa.h"
 #include "foundation/ui/gruppo_radio.h"
 #include "platform/interfaccia_utente.h"
 
@@ -17,16 +18,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <utility>
 
 namespace {
-// The codes in the order of the dialog's buttons, with their texts; a job of a foreign
-// code (made in another edition) finds its own code ticked after them.
-const std::pair<Normativa, int> codiciItaliani[] = {{normativa::dm1996, 20476}, {normativa::nt2005, 20477},
-                                                    {normativa::ntc2008, 11547}, {normativa::ntc2018, 11548}};
-const std::pair<Normativa, int> codiciEsteri[] = {{normativa::aci318_08, 20472}, {normativa::aci318_05, 20473},
-                                                  {normativa::cirsoc201, 20474}, {normativa::nch430, 20475}};
-
 struct Fattore {
     const char* nome;
     double DatiVari::*membro;
@@ -104,15 +97,16 @@ TDlgDatiNorma::TDlgDatiNorma(QWidget* genitore, DatiVari& dati)
 void TDlgDatiNorma::creaControlli()
 {
     QStringList codici;
-    auto aggiungi = [&](const std::pair<Normativa, int>& c) {
-        codici_.push_back(c.first);
-        codici << qs(caricaTesto(c.second));
+    auto aggiungi = [&](const VoceNormativa& v) {
+        codici_.push_back(v.codice);
+        codici << qs(caricaTesto(v.testo));
     };
-    for (const auto& c : codiciItaliani)
-        aggiungi(c);
-    for (const auto& c : codiciEsteri)
-        if (c.first == copia_.codiceNormativa)
-            aggiungi(c);
+    for (const VoceNormativa& v : vociNormativeItaliane)
+        aggiungi(v);
+    // A job of a foreign code (made in another edition) finds its own code ticked after them.
+    for (const VoceNormativa& v : vociNormativeEstere)
+        if (v.codice == copia_.codiceNormativa)
+            aggiungi(v);
     RadioGroupNormeTecniche = new GruppoRadio(qs(caricaTesto(20471)), codici, this);
     ComboTipoApproccio = new QComboBox(this);
     ComboTipoApproccio->addItems({qs(caricaTesto(20492)), qs(caricaTesto(20493))});

@@ -5,6 +5,7 @@
 #include "foundation/normativa.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
+#include "foundation/voci_normativa.h"
 #include "foundation/ui/controlli.h"
 #include "foundation/ui/gruppo_radio.h"
 #include "materials/unita.h"
@@ -16,8 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const Normativa codiciEsteri[] = {normativa::aci318_08, normativa::aci318_05, normativa::cirsoc201, normativa::nch430};
 
 enum class Unita { Nessuna, Tensione, Forza };
 struct Opzione {
@@ -69,7 +68,7 @@ TDlgDatiVariACI::TDlgDatiVariACI(QWidget* genitore, DatiVari& dati)
     RadioGroupNormBar = gruppo(this, 20478, {20479, 20480, 20481});
     int voce = -1;
     for (int i = 0; i < 4; ++i)
-        if (copia_.codiceNormativa == codiciEsteri[i])
+        if (copia_.codiceNormativa == vociNormativeEstere[i].codice)
             voce = i;
     RadioGroupNormeTecniche->setItemIndex(voce);
     RadioGroupNormBar->setItemIndex(copia_.normaBarre >= 0 && copia_.normaBarre <= 2 ? copia_.normaBarre : -1);
@@ -102,7 +101,7 @@ void TDlgDatiVariACI::leggiForm()
 {
     int voce = RadioGroupNormeTecniche->itemIndex();
     if (voce >= 0)
-        copia_.codiceNormativa = codiciEsteri[voce];
+        copia_.codiceNormativa = vociNormativeEstere[voce].codice;
     else
         segnalaErrore(0, "TDlgDatiOpzioniACI::leggiForm() 2");
     if (int norma = RadioGroupNormBar->itemIndex(); norma >= 0)
