@@ -109,14 +109,13 @@ void CalcArmaQuzeto::sollecitazioniSLE(int tabella, const TabellaCarichi& tab,
     pesiPropri(famiglie[tabella - 1], ApproccioGeotecnico::approccio1, 1);
     for (int i = 0; i < tab.numComb; ++i) {
         AzioniBase b = riduciAlCentro(tab.N[i], tab.Mx[i], tab.My[i], tab.Tx[i], tab.Ty[i]);
-        double tensMax = 0, vertici[5] = {}, x[maxPuntiContatto], y[maxPuntiContatto], area = 0;
-        int nPunti = 0;
-        calcTensioniTerreno(b.Mx, b.My, b.N, tensMax, vertici, nPunti, x, y, area);
+        const TensioniTerreno t = calcTensioniTerreno(b.Mx, b.My, b.N);
+        const double* vertici = t.vertici;
         RisulQuz R;
         R.azzera();
         R.combTensMax = i + 1;
-        R.areaTensTerr = area;
-        R.nIntersezioniAsse = nPunti;
+        R.areaTensTerr = t.area;
+        R.nIntersezioniAsse = t.nPunti;
         for (int k = 0; k < 4; ++k)
             R.tensVertici[k] = vertici[k];
         scriviRisulComb(file, i, R);

@@ -44,7 +44,14 @@ struct Tensioni {
 Tensioni tensioni(CalcProva& c, double Mx, double My, double N)
 {
     Tensioni t;
-    t.codice = c.calcTensioniTerreno(Mx, My, N, t.tensMax, t.vertici, t.nPunti, t.x, t.y, t.area);
+    const TensioniTerreno v = c.calcTensioniTerreno(Mx, My, N);
+    t.codice = v.codice;
+    t.tensMax = v.tensMax;
+    std::copy(v.vertici, v.vertici + 5, t.vertici);
+    t.nPunti = v.nPunti;
+    std::copy(v.xPunti, v.xPunti + maxPuntiContatto, t.x);
+    std::copy(v.yPunti, v.yPunti + maxPuntiContatto, t.y);
+    t.area = v.area;
     return t;
 }
 
@@ -169,7 +176,7 @@ TEST(BaseCalc, SoilStressCodes)
         EXPECT_EQ(t.codice, 0);
         t = tensioni(c, 0, 0, -100);
         EXPECT_EQ(t.codice, 0);
-        EXPECT_EQ(t.area, -7);                   // left as the caller set it
+        EXPECT_EQ(t.area, 0);                    // no equilibrium, no area
         EXPECT_EQ(t.vertici[2], 0);
         c.nLimite = 150000;
         EXPECT_EQ(tensioni(c, 0, 0, 200000).codice, 3);
