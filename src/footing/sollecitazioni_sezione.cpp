@@ -187,10 +187,11 @@ double BaseCalc::lunghezzaPiana(int lato) const
 AzioniSbalzo BaseCalc::sollecitazioniSezione(int lato, const double* sigma, int n, double da) const
 {
     AzioniSbalzo a;
-    a.taglio.assign(n, 0.0);
     Sbalzo s = sbalzo(*this, lato);
-    if (s.g < sbalzoMinimo || da >= s.g)
+    if (s.g < sbalzoMinimo || da >= s.g) {
+        a.taglio.assign(n, 0.0);
         return a;
+    }
     TerrenoSbalzo t = terrenoSbalzo(*this, s, sigma, n, da);
     const PesoSbalzo c = sollecitazioniSezioneRastremata(lato, da);
     a.M = t.m - c.M;

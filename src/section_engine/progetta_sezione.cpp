@@ -1,9 +1,9 @@
 #include "section_engine/progetta_sezione.h"
 
+#include "section_engine/lasciato_dal_motore.h"
 #include "sections/risul_sez2.h"
 
 #include <algorithm>
-#include <utility>
 
 ProgettoSezione progettaSezione(const FormaSez& forma, const MaterialeSezione& materiale,
                                 CombinazioniSezione combinazioni, const OpzioniCalcSl& opzioniSl,
@@ -19,13 +19,7 @@ ProgettoSezione progettaSezione(const FormaSez& forma, const MaterialeSezione& m
                 &combinazioni.ultime, servizio(combinazioni.rare), servizio(combinazioni.frequenti),
                 servizio(combinazioni.quasiPermanenti), opzioniSl, opzioni);
     e.esito = calc.progetta();
-    e.messaggi = calc.messaggi();
-    e.regioneFinale = calc.regioneUltimoPiano();
-    e.senzaBracci = calc.senzaBracciTaglio();
-    e.ultimi = calc.ultimiTaglioTorsione();
-    e.rare = std::move(combinazioni.rare);
-    e.frequenti = std::move(combinazioni.frequenti);
-    e.quasiPermanenti = std::move(combinazioni.quasiPermanenti);
+    lasciatoDalMotore(calc, combinazioni, e);
     p.barre = ferri.barre();
     p.areeLati = calc.areeFerriIntermedi();
     p.areeSpigoli = calc.areeFerriSpigoli();

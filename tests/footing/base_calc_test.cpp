@@ -34,25 +34,11 @@ struct CalcBase : CalcProva {
     }
 };
 
-struct Tensioni {
-    int codice = -99;
-    double tensMax = 0, vertici[5] = {}, x[maxPuntiContatto] = {}, y[maxPuntiContatto] = {};
-    int nPunti = -1;
-    double area = -7;
-};
+using Tensioni = TensioniTerreno;
 
 Tensioni tensioni(CalcProva& c, double Mx, double My, double N)
 {
-    Tensioni t;
-    const TensioniTerreno v = c.calcTensioniTerreno(Mx, My, N);
-    t.codice = v.codice;
-    t.tensMax = v.tensMax;
-    std::copy(v.vertici, v.vertici + 5, t.vertici);
-    t.nPunti = v.nPunti;
-    std::copy(v.xPunti, v.xPunti + maxPuntiContatto, t.x);
-    std::copy(v.yPunti, v.yPunti + maxPuntiContatto, t.y);
-    t.area = v.area;
-    return t;
+    return c.calcTensioniTerreno(Mx, My, N);
 }
 
 }  // namespace

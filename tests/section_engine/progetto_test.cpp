@@ -119,6 +119,24 @@ TEST(ProgettoSl, StrisciaDiPlintoComeIlBloccoParabolaRettangolo)
     EXPECT_LT(w.risultati.coefficienteSicurezza, 1.15);
 }
 
+// The footing's face actions: a positive moment stretches the bottom, and the shear goes
+// along y with its combination. The design lays its main bars at the bottom, the table
+// keeps one combination a moment.
+TEST(ProgettoSl, CombinazioniDiFlessioneTendonoIlFondo)
+{
+    const DatiSoll t = combinazioniFlessione({95e5, 40e5}, {20000, 10000});
+    ASSERT_EQ(t.numComb, 2);
+    EXPECT_EQ(t.Ty[1], 10000);
+    SezioneProva s;
+    striscia(s, 250, 60);
+    s.materialeNtc2008();
+    const ProgettoSezione p = progettaSezione(s.forma, s.mat, {t, {}, {}, {}}, OpzioniCalcSl{}, s.opz);
+    ASSERT_EQ(p.esito.esito, 1);
+    const Armature a = leggi(p);
+    EXPECT_GT(a.sotto, 3 * a.sopra);
+    EXPECT_EQ(p.esito.risultati.nCombUlt, 2);
+}
+
 // Allowable stresses, n = 15, C25/30 with 97.5 and 2550 kg/cm²: the cracked section with
 // bottom bars As at d and top bars At at d2 has its neutral axis at
 // b x² / 2 + n At (x - d2) = n As (d - x), I = b x³ / 3 + n At (x - d2)² + n As (d - x)²,

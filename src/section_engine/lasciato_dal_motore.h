@@ -1,0 +1,9 @@
+#pragma once
+// What the value forms of the limit-state verification and design take from the engine
+// they ran.
+#include "section_engine/calc_sl.h"
+#include "section_engine/verifica_sezione.h"
+
+// What an engine that ran on the combinations leaves in e besides its code and record: its
+// messages, what a design's steps read, and the service tables as its checks left them.
+void lasciatoDalMotore(const CalcSl& calc, CombinazioniSezione& combinazioni, EsitoSezione& e);
