@@ -74,7 +74,10 @@ void CalcArmaQuzeto::azioniFaccia(int lato, double& M, double* taglio, double& V
             a.lato = lato;
             std::copy(sigma, sigma + 4, a.sigma);
             a.gammaPesi = gammaPesi;
-            sollecitazioniSezione(lato, a.M, a.taglio, a.V, sigma, nStrisce);
+            const AzioniSbalzo s = sollecitazioniSezione(lato, sigma, nStrisce);
+            a.M = s.M;
+            a.V = s.V;
+            std::copy(s.taglio.begin(), s.taglio.end(), a.taglio);
         }
         indiceFacce.emplace(chiave, posto);
     }

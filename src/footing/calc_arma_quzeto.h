@@ -20,6 +20,7 @@
 #include "foundation/punto2d.h"
 #include "section_engine/calc_comm.h"
 #include "section_engine/materiale_sezione.h"
+#include "section_engine/progetta_sezione.h"
 
 class RisulDir;
 class FormaSez;
@@ -200,10 +201,8 @@ public:
     // stretch the top bars the top y bars lie under the top x ones.
     void barreDaArchivio(int dir, BarreSezione& b, bool negativo = false) const;
     MaterialeSezione materialeSezione() const;
-    // Bottom and top areas of the bars a design placed on the section's sides and corners:
-    // as the engine holds them, or side by side from side 0 (intermediate bars, and the
-    // bar at the side's first corner).
-    void leggiAreeSezione(const CalcComm& calc, double& areaInf, double& areaSup) const;
+    // Bottom and top areas of the bars a design placed on the section's sides and corners,
+    // side by side from side 0 (intermediate bars, and the bar at the side's first corner).
     void leggiAreeSezione(const std::vector<double>& lati, const std::vector<double>& angoli,
                           double& areaInf, double& areaSup) const;
     // The engine options of the section of direction dir (1 x, 2 y), on the stored bars
@@ -298,14 +297,6 @@ private:
     const AzioniFaccia* cercaFaccia(int lato, const double* sigma, size_t chiave) const;
     // The side whose strip shears give each direction's bent-bar force (0: none yet).
     int latoPiegati[2] = {};
-    // The section design a design pass made of a direction, with its engine's messages:
-    // outcome, bottom and top areas, the engine's results.
-    struct ProgettoSezione {
-        int esito = 0;
-        double areaInf = 0, areaSup = 0;
-        std::shared_ptr<const RisulSez2> risultati;
-        Diagnostiche messaggi;
-    };
     // The section designs of the design pass without bottom areas, for the one with them.
     std::optional<ProgettoSezione> progettiSezione[2];
     double areaDiametro(double d) const;

@@ -21,8 +21,13 @@ void CalcArmaQuzeto::valutaCombinazione(double areaX, double areaY, double N, do
     e.area = 0;
     if (e.soll.solleva())
         return;
-    calcTensioniTerreno(e.base.Mx, e.base.My, e.base.N, e.tensMax, e.vertici, e.nPunti, e.xPunti,
-                        e.yPunti, e.area);
+    const TensioniTerreno t = calcTensioniTerreno(e.base.Mx, e.base.My, e.base.N);
+    e.tensMax = t.tensMax;
+    std::copy(t.vertici, t.vertici + 5, e.vertici);
+    e.nPunti = t.nPunti;
+    std::copy(t.xPunti, t.xPunti + maxPuntiContatto, e.xPunti);
+    std::copy(t.yPunti, t.yPunti + maxPuntiContatto, e.yPunti);
+    e.area = t.area;
     if (e.area <= 0)
         return;
     e.esitoPunz = punzonamento(areaX, areaY, N, Mx, My, e.punz, S);
