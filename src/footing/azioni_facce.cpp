@@ -32,6 +32,19 @@ size_t chiaveFaccia(int lato, const double* sigma, double gammaPesi)
 
 }  // namespace
 
+// A run of eight tables of 50 combinations asks for some 2,000 face actions (near 1 MB).
+// Never destroyed, as calculators may outlive it at the program's exit.
+Scorta<CalcArmaQuzeto::AzioniFaccia>& CalcArmaQuzeto::scortaFacce()
+{
+    static Scorta<AzioniFaccia>* scorta = new Scorta<AzioniFaccia>(16u << 20);
+    return *scorta;
+}
+
+CalcArmaQuzeto::~CalcArmaQuzeto()
+{
+    scortaFacce().rendi(std::move(azioniFacce));
+}
+
 void CalcArmaQuzeto::iniziaAzioniFacce()
 {
     prossimaFaccia = 0;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "foundation/punto2d.h"
+#include "foundation/scorta.h"
 #include "section_engine/calc_comm.h"
 #include "section_engine/materiale_sezione.h"
 #include "section_engine/progetta_sezione.h"
@@ -94,6 +95,8 @@ public:
     static constexpr int nStrisce = 50;
 
     explicit CalcArmaQuzeto(const DatiCalcolo& dati);
+    // The face actions' room is kept for the next run.
+    ~CalcArmaQuzeto();
 
     // --- bar layouts, bent bars, punching rows, tie
     // Diameter and count for the area A over the width W; returns the smallest count used.
@@ -287,8 +290,10 @@ private:
         double sigma[4] = {}, gammaPesi = 0;
         double M = 0, V = 0, taglio[nStrisce] = {};
     };
-    // The face actions of the run in the order a pass asks for them, and the next one.
-    std::vector<AzioniFaccia> azioniFacce;
+    // The face actions of the run in the order a pass asks for them, and the next one; in
+    // the room an earlier run left.
+    static Scorta<AzioniFaccia>& scortaFacce();
+    std::vector<AzioniFaccia> azioniFacce = scortaFacce().prendi();
     size_t prossimaFaccia = 0;
     // Where the face actions of an overhang under given soil pressures and weights were
     // stored, by a hash of those values: a table asked for again within a pass (the seismic
