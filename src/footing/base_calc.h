@@ -12,6 +12,7 @@
 #include "footing/id_combinazione.h"
 #include "footing/memoria_perimetri.h"
 #include "footing/risul_quz.h"
+#include "footing/verifica_punzonamento.h"
 #include "foundation/diagnostica.h"
 
 #include <vector>
@@ -235,16 +236,22 @@ public:
     // punching
     // Punching of one combination: N (kg), Mx, My (kg·m) at the column, bottom bar areas
     // along x and y (cm²). The simplified check under allowable stresses or D.M. 1996,
-    // otherwise the detailed one into the combination record comb (0 without bars).
+    // otherwise the detailed one into the combination record comb (0 without bars), its
+    // footing's values into the results.
     int punzonamento(double areaX, double areaY, double N, double Mx, double My,
                      EsitoPunzonamentoTA& ta, RisulQuz& comb);
+    // Allowable stresses and D.M. 1996 take the simplified check.
+    bool punzonamentoSemplificato() const;
     // 45-degree cone at h/2 from the column: 0 no bars, 1 bars needed, 2 section
     // inadequate (allowable stresses).
     int verificaPunzonamentoTA(double N, EsitoPunzonamentoTA& ta);
-    // Control perimeters: 0 no punching bars needed or no check possible, 1 punching bars
-    // designed, 2 slab too thin or no perimeter or bar layout found.
-    int verificaPunzonamento(double areaX, double areaY, int flagNormativa, double N,
-                             double Mx, double My, RisulQuz& comb);
+    // The job's column, base in work, bars, material and code as the detailed check
+    // takes them, with the perimeters this calculation has built.
+    DatiPunzonamento datiPunzonamento();
+    // The detailed check of one combination (verificaPunzonamento); nothing checked
+    // (result 0) when either bar area is 0.
+    PunzonamentoCombinazione punzonamentoDettagliato(double areaX, double areaY, double N, double Mx,
+                                                     double My);
     // The rows of the envelope laid out to the farthest perimeter u_out kept in r, with
     // the area of one row that the largest need per unit of radial spacing gives there;
     // 0 when no bars are laid, 2 when no diameter is offered.

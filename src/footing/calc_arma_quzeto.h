@@ -10,6 +10,8 @@
 #include "footing/base_calc.h"
 #include "footing/contatto_base.h"
 #include "footing/esito_punzonamento.h"
+#include "footing/inviluppo_punzonamento.h"
+#include "footing/verifica_punzonamento.h"
 
 #include <array>
 #include <memory>
@@ -50,7 +52,10 @@ struct EsitoCombinazione {
     double area = 0;                   // not above 0: no equilibrium, or a footing lifted
     int nPunti = 0;
     double xPunti[maxPuntiContatto] = {}, yPunti[maxPuntiContatto] = {};
+    // The punching check: the simplified one's values, or the detailed one's record; its
+    // result.
     EsitoPunzonamentoTA punz;
+    PunzonamentoCombinazione punzDettagliato;
     int esitoPunz = 0;
     // Per direction (0: direction 1, 1: direction 2): the larger sagging face moment
     // (0 when both overhangs hog) and face shear (a magnitude) of its two overhangs, whether
@@ -88,6 +93,15 @@ struct AzioniRaccolte {
     std::vector<std::array<double, 4>> pressioni;
     std::vector<double> gammaPesi;
     int n() const { return static_cast<int>(M1.size()); }
+};
+
+// What the ultimate tables of a limit-state pass hand to its sections and its end: 0, or
+// -1 for a combination without soil equilibrium; the face actions of every combination;
+// the punching envelope, which the results take whatever the outcome.
+struct ValutazioneSL {
+    int esito = 0;
+    AzioniRaccolte azioni;
+    InviluppoPunzonamento punzonamento;
 };
 
 class CalcArmaQuzeto : public BaseCalc {
@@ -147,7 +161,7 @@ public:
     // A footing the column pulls out of the ground (e.soll) is left there: its overturning
     // and sliding are worked, not its soil pressures nor what follows from them (e.area 0).
     void valutaCombinazione(double areaX, double areaY, double N, double Mx, double My,
-                            double Tx, double Ty, EsitoCombinazione& e, RisulQuz& S);
+                            double Tx, double Ty, EsitoCombinazione& e);
     // The uplift of a combination into its record R and, when it comes nearest to lifting
     // the footing so far, into the results.
     void registraSollevamento(RisulQuz& R, const EsitoSollevamento& s, int indice, const IdCombinazione& id);
@@ -177,19 +191,24 @@ public:
     // --- limit-state evaluation of the ultimate tables
     // 0 done; -1 a combination without soil equilibrium (20069 shown). Appends the face
     // actions of every combination when raccolte is given; the running largest soil
-    // stress is shared by the tables of a pass.
+    // stress and the punching envelope are folded over the tables of a pass.
+    int valutaTabellaSL(double areaX, double areaY, const TabellaCarichi& tab, FamigliaCarichi famiglia,
+                        ApproccioGeotecnico approccio, int gruppo, AzioniRaccolte* raccolte, double& tensMax,
+                        InviluppoPunzonamento& punzonamento);
+    // The same for one table alone, its punching envelope folded onto the results' own.
     int valutaTabellaSL(double areaX, double areaY, const TabellaCarichi& tab, FamigliaCarichi famiglia,
                         ApproccioGeotecnico approccio, int gruppo, AzioniRaccolte* raccolte, double& tensMax);
+    // The ultimate tables of a pass in the order of the code's approach (modo 1 one
+    // approach without groups, 2 Approach 1 with its two groups, 3 Approach 2), from the
+    // start values of the governing checks; what they hand to the sections and the end of
+    // the pass.
+    ValutazioneSL valutaTabelleSL(double areaX, double areaY, int modo);
     // Required safety factors of overturning and sliding by code, approach and group;
     // 0 where the code asks none.
     void fattoriRichiesti(int gruppo, double& Fr, double& Fsr) const;
-    // Start values of the governing checks of a limit-state pass.
+    // Start values of the governing checks of a limit-state pass, the punching envelope's
+    // among them.
     void iniziaMassimiSL();
-    // Punching values of one combination into its record R and, when they govern, into
-    // the results; S holds the detailed check of the combination.
-    void registraPunzonamento(RisulQuz& R, const RisulQuz& S, const EsitoCombinazione& e,
-                              int indice, FamigliaCarichi famiglia, ApproccioGeotecnico approccio, int gruppo,
-                              double areaX, double areaY);
 
     // --- sections of the two directions
     // Outline of the vertical section of a direction, y up from the base; false (with the

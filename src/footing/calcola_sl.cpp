@@ -317,36 +317,16 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
     // punching check, which the sections do not see: it takes that pass's section designs.
     if (!(progetto && (areaX != 0 || areaY != 0)))
         progettiSezione[0] = progettiSezione[1] = std::nullopt;
-    iniziaMassimiSL();
-    double tensMax = -1000.0;
-    AzioniRaccolte racc;
-
     // Every code but D.M. 1996 takes its ultimate tables by approach.
-    const bool sismico = dati.inZonaSismica != 0;
     constexpr ApproccioGeotecnico a1 = ApproccioGeotecnico::approccio1;
     int modo = dati.normativa == normativa::dm1996 ? 1 : dati.tipoApproccio != a1 ? 3 : 2;
-    int esito = 0;
-    if (modo == 1) {
-        esito = valutaTabellaSL(areaX, areaY, dati.tabSlu, FamigliaCarichi::slu, a1, 1, &racc, tensMax);
-        if (esito >= 0 && sismico)
-            esito = valutaTabellaSL(areaX, areaY, dati.tabSlv, FamigliaCarichi::slv, dati.tipoApproccio, 1, &racc, tensMax);
-    } else if (modo == 3) {
-        esito = valutaTabellaSL(areaX, areaY, dati.tabSlu, FamigliaCarichi::slu, dati.tipoApproccio, 1, &racc, tensMax);
-        if (esito >= 0 && sismico)
-            esito = valutaTabellaSL(areaX, areaY, dati.tabSlv, FamigliaCarichi::slv, dati.tipoApproccio, 1, &racc, tensMax);
-    } else {
-        esito = valutaTabellaSL(areaX, areaY, dati.tabSlu, FamigliaCarichi::slu, a1, 1, &racc, tensMax);
-        if (esito >= 0)
-            esito = valutaTabellaSL(areaX, areaY, dati.tabSlu2, FamigliaCarichi::slu, a1, 2, &racc, tensMax);
-        if (esito >= 0 && sismico)
-            esito = valutaTabellaSL(areaX, areaY, dati.tabSlv, FamigliaCarichi::slv, a1, 1, &racc, tensMax);
-        if (esito >= 0 && sismico)
-            esito = valutaTabellaSL(areaX, areaY, dati.tabSlv, FamigliaCarichi::slv, a1, 2, nullptr, tensMax);
-    }
-    if (esito < 0) {
+    ValutazioneSL valutazione = valutaTabelleSL(areaX, areaY, modo);
+    valutazione.punzonamento.scriviIn(risul);
+    if (valutazione.esito < 0) {
         risul.areaTensTerr = -1.0;
         return -1;
     }
+    const AzioniRaccolte& racc = valutazione.azioni;
     // The diameters the combinations laid their rows with serve here as well.
     filePerUoutLontano(risul);
 
