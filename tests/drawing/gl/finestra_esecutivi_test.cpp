@@ -4,6 +4,7 @@
 
 #include "common/attesa.h"
 #include "common/fixtures.h"
+#include "drawing/stampa_pdf_prova.h"
 #include "drawing/ui/pannello_ogl.h"
 #include "drawing/ui/stampante_qt.h"
 #include "drawing/ui/tdlg_cad_esec_ogl.h"
@@ -165,13 +166,7 @@ TEST_F(FinestraEsecutivi, VistaPrecedenteRipristinaQuellaSalvataEFileVista)
 TEST_F(FinestraEsecutivi, StampaSuPdfUnaPaginaInScalaConLeLineeAlloroPosto)
 {
     std::string pdf = cartella / "esecutivo.pdf";
-    StampanteQt::gancioDialogo() = [&](QPrinter& p) {
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(QString::fromStdString(pdf));
-        p.setPageSize(QPageSize(QPageSize::A4));
-        p.setPageOrientation(QPageLayout::Portrait);
-        return true;
-    };
+    stampaInPdf(pdf, QPageSize::A4, QPageLayout::Portrait);
     finestra->comando(855);
     StampanteQt::gancioDialogo() = nullptr;
     EXPECT_EQ(ui.contaBox(), 0);

@@ -11,6 +11,7 @@
 #include "drawing/disegno.h"
 #include "drawing/esec_base.h"
 #include "drawing/metriche_font.h"
+#include "drawing/stampa_pdf_prova.h"
 #include "drawing/ui/pannello_ogl.h"
 #include "drawing/ui/stampante_qt.h"
 #include "drawing/ui/tdlg_cad_esec_ogl.h"
@@ -162,13 +163,7 @@ TEST(TestiDelDisegno, LaPaginaStampataLoConferma)
         const std::string pdf = cartella / (std::string(d.nome) + ".pdf");
         aCentoDi(d, cartella, [&](EsecBase& e) {
             StampanteQt stampante(nullptr);
-            StampanteQt::gancioDialogo() = [&](QPrinter& p) {
-                p.setOutputFormat(QPrinter::PdfFormat);
-                p.setOutputFileName(QString::fromStdString(pdf));
-                p.setPageSize(QPageSize(QPageSize::A3));
-                p.setPageOrientation(QPageLayout::Landscape);
-                return true;
-            };
+            stampaInPdf(pdf, QPageSize::A3, QPageLayout::Landscape);
             e.stampante = &stampante;
             RegistratoreUtente ui;
             EXPECT_TRUE(e.stampaPagine());
@@ -283,14 +278,7 @@ TEST(TestiDelDisegno, SuUnA4OgniParolaStaNellAreaStampabileOSiChiedePrima)
         QRectF area;
         aCentoDi(d, cartella, [&](EsecBase& e) {
             StampanteQt stampante(nullptr);
-            StampanteQt::gancioDialogo() = [&](QPrinter& p) {
-                p.setOutputFormat(QPrinter::PdfFormat);
-                p.setOutputFileName(QString::fromStdString(pdf));
-                p.setPageSize(QPageSize(QPageSize::A4));
-                p.setPageOrientation(QPageLayout::Portrait);
-                area = p.pageLayout().paintRect(QPageLayout::Point);
-                return true;
-            };
+            stampaInPdf(pdf, QPageSize::A4, QPageLayout::Portrait, &area);
             e.stampante = &stampante;
             RegistratoreUtente ui;
             if (!entra.at(d.nome))
