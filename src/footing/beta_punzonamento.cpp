@@ -85,21 +85,23 @@ double Beta::interno()
     return 1 + 0.6 * std::numbers::pi * e / (D + 2 * w.a);
 }
 
-// Edge column, x along the edge, the base towards +y (EN 1992-1-1 6.4.3(4)): the
-// eccentricity towards the inside gives u/u*, one outwards eq. 6.39; beta is the larger,
-// so that it is continuous in the moment and never below either reading. A moment along
-// the edge adds its own term (eq. 6.44).
+// Edge column, x along the edge, the base towards +y (EN 1992-1-1 6.4.3(4)): eq. 6.44,
+// u/u* for the eccentricity across the edge and eq. 6.39's term for the one along it. Eq.
+// 6.39 (6.4.3(3)) holds for any eccentricity about the perimeter's centroid, the column's
+// offset from it included, with Table 6.1's k of the column's own sides as for an inner
+// column: beta is the larger of the two readings, continuous in the moment, and at the
+// limit of the near edges, where u* = u, the inner column's beta.
 double Beta::bordo()
 {
     const std::array<double, 2> M = momenti();
-    double t1 = termine(0, M[0], 0.5 * b.cy, b.cx), t2 = termine(1, M[1], 0.5 * b.cx, b.cy);
+    double t1 = termine(0, M[0], b.cy, b.cx), t2 = termine(1, M[1], b.cx, b.cy);
     if (t1 < 0 || t2 < 0)
         return 0;
     return std::max(r.u / r.uRidotto, 1 + t1) + t2;
 }
 
-// Corner column, the base towards +x and +y (EN 1992-1-1 6.4.3(5)): u/u* for
-// eccentricities towards the inside, eq. 6.39 for those outwards, the larger of the two.
+// Corner column, the base towards +x and +y (EN 1992-1-1 6.4.3(5)): u/u* (eq. 6.45) or eq.
+// 6.39 with both eccentricities, the larger of the two.
 double Beta::angolo()
 {
     const std::array<double, 2> M = momenti();
@@ -116,9 +118,9 @@ std::array<double, 2> momentiBeta(int posizione, double ex, double ey, double mE
     // Along +y and +x: a load at the column displaced by (My, -Mx) / N from it.
     const double sy = scarto(ey) * vEd - mEdY, sx = scarto(ex) * vEd + mEdX;
     switch (posizione) {
-    case pilastroInterno: return {std::fabs(sy), std::fabs(sx)};
-    case pilastroBordo: return {-sy, std::fabs(sx)};
-    case pilastroAngolo: return {-sy, -sx};
+    case pilastroInterno:
+    case pilastroBordo:
+    case pilastroAngolo: return {std::fabs(sy), std::fabs(sx)};
     default: return {0, 0};
     }
 }

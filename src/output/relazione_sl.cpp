@@ -377,7 +377,9 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
         doc->scriviParagrafo(1, "    vRd,c=%.6f  %s. Tensione resistente nel quzeto privo di armatura a punzonamento nel perimetro u;",
                              tensioneDaMpa(u.resistenza), umTensione);
         if (u.uRidotto != 0)
-            doc->scriviParagrafo(2, "     Perimetro ridotto per pilastri di bordo o d'angolo, nel ¥b:  u*=%.0f mm (u/u*=%.4f)",
+            doc->scriviParagrafo(2, "     Perimetro ridotto per pilastri di bordo o d'angolo, nel ¥b:  u*=%.0f mm (u/u*=%.4f); "
+                                    "per un pilastro staccato dal bordo il taglio di u* si accosta al bordo in proporzione "
+                                    "alla distanza, u*=u al limite dei bordi vicini",
                                  u.uRidotto, u.u / u.uRidotto);
         if (u.vEdTens > u.resistenza) {
             doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(d*u)=%.4f %s > vRd,c=%.4f %s",

@@ -70,7 +70,7 @@ void scriviMomento(FileRtf* doc, const BetaStampato& b, const std::array<double,
     const double mEd = p.mEd[i];
     std::string somma;
     if (fuori)
-        somma = formatta("%s*e%d%s%s", b.azione, n, i == 0 ? "+" : "-", m);
+        somma = formatta("|%s*e%d%s%s|", b.azione, n, i == 0 ? "+" : "-", m);
     else
         somma = formatta("|%s*e%d%s%s|", b.azione, n, i == 0 ? "-" : "+", m);
     const std::string verso = fuori ? ", verso il bordo," : "";
@@ -78,7 +78,7 @@ void scriviMomento(FileRtf* doc, const BetaStampato& b, const std::array<double,
                                  "M%d=%s=%.1f %smm",
                                  b.rientro, n, e, verso.c_str(), b.u, n, m, fr.daN(mEd), fr.u, n, somma, fr.daN(M[i]), fr.u);
     if (fuori && !usato(p, i))
-        testo += formatta(" <= 0: momento verso l'interno, nel ¥b il rapporto %s/%s*;", b.u, b.u);
+        testo += formatta(": nessun momento, nel ¥b il rapporto %s/%s*;", b.u, b.u);
     else
         testo += formatta(": momento rispetto al baricentro di %s;", b.u);
     doc->scriviParagrafo(1, testo);
@@ -140,9 +140,8 @@ void scriviBetaPunzonamento(FileRtf* doc, const BetaStampato& b, const Forze& fr
     }
     if (!bordo || !(b.ridotto > 0))
         return;
-    // EN 1992-1-1 6.4.3(4) and (5) give u/u* for an eccentricity towards the inside; the
-    // column's offset from the centroid of a perimeter cut by the edges is an eccentricity
-    // outwards, for which eq. 6.39 holds: the larger is kept.
+    // EN 1992-1-1 6.4.3(4) and (5) give u/u*; eq. 6.39 holds for any eccentricity about
+    // the perimeter's centroid (6.4.3(3)), the column's offset included: the larger is kept.
     const double t0 = termine(b, M, 0), t1 = p.posizione == pilastroAngolo ? termine(b, M, 1) : 0;
     const double eq639 = 1 + t0 + t1, rapporto = b.lunghezza / b.ridotto;
     if (eq639 > rapporto)
@@ -170,7 +169,7 @@ void scriviPosizionePilastro(FileRtf* doc, int posizione, const double luci[4], 
         return;
     case pilastroBordo:
         doc->scriviParagrafo(1, "    Pilastro di bordo: il bordo più vicino dista %.1f mm <= %.1f mm (%s), la striscia tra "
-                                "pilastro e bordo non conta: u0=min(c2+3d; c2+2c1) (EN 1992-1-1 6.4.5(3));",
+                                "pilastro e bordo non conta in u0: u0=min(c2+3d; c2+2c1) (EN 1992-1-1 6.4.5(3));",
                              luci[vicino], limite(vicino), regola);
         return;
     case pilastroAngolo: {
@@ -179,7 +178,7 @@ void scriviPosizionePilastro(FileRtf* doc, int posizione, const double luci[4], 
             if (j != vicino && j != opposto[vicino] && (altro < 0 || luci[j] < luci[altro]))
                 altro = j;
         doc->scriviParagrafo(1, "    Pilastro d'angolo: i due bordi più vicini distano %.1f e %.1f mm <= %.1f e %.1f mm (%s), "
-                                "le strisce tra pilastro e bordi non contano: u0=min(3d; c1+c2) (EN 1992-1-1 6.4.5(3));",
+                                "le strisce tra pilastro e bordi non contano in u0: u0=min(3d; c1+c2) (EN 1992-1-1 6.4.5(3));",
                              luci[vicino], luci[altro], limite(vicino), limite(altro), regola);
         return;
     }

@@ -248,11 +248,11 @@ void betaSiRicalcola(const std::string& blocco, const std::string& p, const std:
 
 }  // namespace
 
-// At the edge of the class the column's offset from the perimeter's centroid stays in
-// beta. A 40 x 40 column on a 260 x 260 x 50 base, N = 60 t, no moment, d = 444 mm,
-// VEd = 588,600 N, p = VEd / 2600² = 0.087071 MPa; vRd,c = vmin 2d/a (EN 1992-1-1
-// 6.4.4(2)), vmin = 0.035 k^1.5 fck^0.5 = 0.377306 MPa (k = 1 + (200/444)^0.5 = 1.671156;
-// CRd,c k (100 rho fck)^(1/3) = 0.347523 with rho = 2412.7 / (2600 x 444) = 0.002090).
+// At the limit of the near edges the edge column and the inner column meet. A 40 x 40
+// column on a 260 x 260 x 50 base, N = 60 t, no moment, d = 444 mm, VEd = 588,600 N, p =
+// VEd / 2600² = 0.087071 MPa; vRd,c = vmin 2d/a (EN 1992-1-1 6.4.4(2)), vmin = 0.035
+// k^1.5 fck^0.5 = 0.377306 MPa (k = 1 + (200/444)^0.5 = 1.671156; CRd,c k (100 rho
+// fck)^(1/3) = 0.347523 with rho = 2412.7 / (2600 x 444) = 0.002090).
 // Its face 444.1 mm from the left edge, beyond d: an inner column whose perimeters from
 // a = 444.1 on are cut by that edge. Worked by hand, integrating the region x >= -644.1
 // inside the perimeter at a: u = 3 x 400 + pi a + 2 a asin(444.1/a) (the left side and
@@ -263,12 +263,17 @@ void betaSiRicalcola(const std::string& blocco, const std::string& p, const std:
 // six digits over the few thousandths around it where the search stops; at a/d 1.6276:
 //   u = 4426.795 mm, A = 2,623,932 mm², xG = 97.225 mm, VEd,red = 360,131.6 N,
 //   W2 = 2,211,664 mm², beta = 1.116762, vEd = 0.204621 MPa, vRd,c = 0.463634 MPa.
-// (At 1.6312: u = 4431.42, beta = 1.117382.) Before, the inner column took beta = 1: its
-// ratio 0.401 (at a/d 1.43) against 0.824 with the face 443.9 mm off, an edge column whose
-// base is taken back to the column (u = pi a + 2 c2 + c1, beta with its offset). u0 steps
+// Its face 443.9 mm off, within d: an edge column, whose perimeters run as the inner
+// one's across the strip to the edge, with the same eq. 6.39 and k; its u* (EN 1992-1-1
+// Fig. 6.20) is cut at (1 - 443.9/444) = 0.000225 of the line drawn for a column on the
+// edge, so u/u* = 1.0001 < 1 + 0.6 xG u / W2: the same beta. The perimeter moves 0.2 mm
+// with the edge: u by 2 a / (a² - g²)^0.5 = 2.5 mm per mm, the ratio by (0.4413 - 0.3524)
+// / 155.9 = 5.7e-4 per mm (the column 600 mm off): meeting to 1 mm in u and 1e-3 in
+// beta and the ratio. Before, the edge column's base was taken back to its face: u =
+// pi a + 2 c2 + c1 = 3343 mm, beta 1.366 and the ratio 0.824 against 0.441. u0 steps
 // with the class, as EN 1992-1-1 6.4.5(3) gives it: min(c2 + 3d; c2 + 2c1) = 1200 mm at
 // the edge, the column's 1600 mm inside; the summary says which and why.
-TEST_F(PunzonamentoBordi, AllaSogliaDelBordoIlBetaTieneLoScostamento)
+TEST_F(PunzonamentoBordi, AllaSogliaDelBordoIDueLatiSiIncontrano)
 {
     const EsitoLavoro interno = esegui(soglia(444.1)), bordo = esegui(soglia(443.9));
     ASSERT_TRUE(interno.risultati);
@@ -281,6 +286,10 @@ TEST_F(PunzonamentoBordi, AllaSogliaDelBordoIlBetaTieneLoScostamento)
     EXPECT_NEAR(ui.u, 4429, 5);
     EXPECT_NEAR(ui.beta, 1.1171, 1e-3);
     EXPECT_NEAR(ui.rapporto, 0.441343, 1e-5);
+    EXPECT_NEAR(ub.u, ui.u, 1);
+    EXPECT_NEAR(ub.beta, ui.beta, 1e-3);
+    EXPECT_NEAR(ub.rapporto, ui.rapporto, 1e-3);
+    EXPECT_LT(ub.u / ub.uRidotto, 1.001);
     // The column the shape form makes is 40 cm to 1e-7.
     EXPECT_NEAR(interno.risul.punzU0.u, 1600, 1e-3);
     EXPECT_NEAR(bordo.risul.punzU0.u, 1200, 1e-3);
@@ -303,7 +312,7 @@ TEST_F(PunzonamentoBordi, OgniBetaStampatoSiRicalcola)
                                "terreno 35 25 1900 20\ntensamm 1 0\nridecc 0\ncomb 2 30000 0 0 0 0\n"
                                "progetto 0\nbarre x 12 16\nbarre y 12 16\n";
     const std::string versoInterno = "metodo 1\nnormativa 3\ndimensioni 35 200 100 100 45\n"
-                                     "terreno 30 20 1800 4\ncomb 2 80000 0 50000 0 0\n";
+                                     "terreno 30 20 1800 4\ncomb 2 80000 0 25000 0 0\n";
     const std::string momenti = "metodo 1\nnormativa 3\napproccio 1\npilastro 40 40\n"
                                 "dimensioni 200 200 200 200 65\nterreno 30 20 1800 2.5\n"
                                 "comb 2 156000 -12000 30000 0 0\nprogetto 0\nbarre x 12 16\nbarre y 12 16\n";
