@@ -371,3 +371,37 @@ TEST_F(PunzonamentoBordi, UoutOltreCinqueD)
     EXPECT_NEAR(r.srPunz, 165.97, 0.3);
     EXPECT_EQ(r.spessoreInsuffPunz, 0);
 }
+
+// u_out does not move on a millimetre either. An NCh 430 footing (the random footings'
+// seed 23, no. 969): a 35 x 60 column with its face on the left edge of a 160 x 150 x 40
+// base, 220 mm from the bottom one (a corner column), three combinations with moments,
+// 15 Ø24 along x; the same column 1 mm inwards. Before, the touching column's perimeters
+// ran in the base as given and the other's in the base taken back to its face: two
+// different searches for u_out, and only the first failed. Now both run to the real
+// edges, 1 mm apart: the critical ratio moves by the millimetre's share (0.835 and 0.834,
+// below 1, so neither needs punching bars nor a u_out), and the verdict is the same.
+TEST_F(PunzonamentoBordi, UoutUnMillimetroDalBordo)
+{
+    auto lavoro = [](double as) {
+        return "metodo 1\nprogetto 0\nnormativa 300\napproccio 0\npilastro 35 60\ndimensioni " + numero(as) + " " +
+               numero(160 - as) + " 98 52 40\nestero 28 62\nterreno 30 28 2000 2.5\ntensamm 1 0\nridecc 0\nquota 20\n"
+               "comb 2 31595 -3520 -6545 19 -3\ncomb 3 24195 0 -0 1770 -2011\ncomb 3 32889 0 -5935 2458 -1836\n"
+               "sismico 0\nbicchiere 0\ncopriferro 4\nbarre x 15 24\nbarre y 6 12\nstaffoni x 5 16\nstaffoni y 5 16\n"
+               "chiusi 0\nsle 0\n";
+    };
+    const EsitoLavoro sul = esegui(lavoro(17.5)), dentro = esegui(lavoro(17.6));
+    ASSERT_TRUE(sul.risultati);
+    ASSERT_TRUE(dentro.risultati);
+    const RisulQuz &a = sul.risul, &b = dentro.risul;
+    EXPECT_EQ(a.punzU.posizione, pilastroAngolo);
+    EXPECT_EQ(b.punzU.posizione, pilastroAngolo);
+    EXPECT_NEAR(a.punzU.rapporto, b.punzU.rapporto, 0.005 * a.punzU.rapporto);
+    EXPECT_NEAR(a.punzU0.vEdTens, b.punzU0.vEdTens, 0.005 * a.punzU0.vEdTens);
+    EXPECT_EQ(a.punzU.rapporto > 1, b.punzU.rapporto > 1);
+    // The check at u_out: made and failed, made and passed, or not needed.
+    auto esitoUout = [](const RisulQuz& r) { return r.punzUout.comb == 0 ? 0 : r.punzUout.rapporto < 1 ? 1 : 2; };
+    EXPECT_EQ(esitoUout(a), esitoUout(b));
+    if (a.punzUout.comb != 0 && b.punzUout.comb != 0)
+        EXPECT_NEAR(a.punzUout.u, b.punzUout.u, 10);
+    EXPECT_EQ(sul.nelRiepilogo(positive), dentro.nelRiepilogo(positive));
+}
