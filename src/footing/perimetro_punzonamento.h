@@ -82,6 +82,12 @@ double limiteBordoVicino(double d, double luceOpposta);
 // that no gap falls between touching an edge and standing near it) and not beyond the
 // limit (a gap at the limit itself counts: the safe side, and the same for the mirror).
 bool bordoVicino(double luce, double luceOpposta, double d);
+// How far a column near base edge j stands off it, from 0 on the edge to 1 at the limit of
+// the near edges (the gap over that limit). The cut of u* (EN 1992-1-1 Fig. 6.20) moves by
+// it from where it lies for a column on the edge out to the edge itself, and beta by it
+// from the edge column's reading to the inner column's; 0 for a base other than a
+// rectangle.
+double pesoStaccato(const Punti& pilastro, const Punti& base, int j, double d);
 
 // Per vertex of a closed clockwise outline: the direction theta of the side arriving at
 // it, the interior angle psi and the turn phi = pi - psi. 0 when two consecutive points

@@ -167,20 +167,14 @@ int classePilastro(const Punti& pilastro, const Punti& base, double d, std::vect
     return posizioneDaiBordi(bordi, pilastro.n(), indiceBordo);
 }
 
-namespace {
-// How much of EN 1992-1-1 Fig. 6.20's cut u* takes along edge j: all of it for a column on
-// the edge, none for one at the limit of the near edges, linearly between. A column off
-// the edge has its perimeters run on across the strip to the edge, as an inner column
-// just beyond the limit has; u* = u there, and beta is eq. 6.39's for both.
-double pesoRidotto(const Punti& pilastro, const Punti& base, int j, double d)
+double pesoStaccato(const Punti& pilastro, const Punti& base, int j, double d)
 {
     if (base.n() != 5)
-        return 1;
+        return 0;
     const double luce = std::max(luceDalBordo(pilastro, base, j), 0.0);
     const double limite = limiteBordoVicino(d, luceDalBordo(pilastro, base, (j + 2) % 4));
-    return limite > 0 ? std::clamp(1 - luce / limite, 0.0, 1.0) : 1;
+    return limite > 0 ? std::clamp(luce / limite, 0.0, 1.0) : 0;
 }
-} // namespace
 
 int tagliaBaseBordi(int modo, double d, const Punti& pilastro, const Punti& base,
                     const std::vector<uint8_t>& bordi, Punti& tagliata)
@@ -191,7 +185,7 @@ int tagliaBaseBordi(int modo, double d, const Punti& pilastro, const Punti& base
         if (!bordi[j])
             continue;
         double e = profonditaDalBordo(pilastro, base, j);
-        double distanza = modo == 0 ? e - 1.5 * d : (e - std::min(e / 2, 1.5 * d)) * pesoRidotto(pilastro, base, j, d);
+        double distanza = modo == 0 ? e - 1.5 * d : (e - std::min(e / 2, 1.5 * d)) * (1 - pesoStaccato(pilastro, base, j, d));
         // The cut adds at most one point per side crossed, twice the points is room enough.
         Punti parte;
         parte.x.resize(2 * tagliata.n() + 2);

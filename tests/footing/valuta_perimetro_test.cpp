@@ -66,17 +66,17 @@ TEST(ValutaPerimetro, BetaAtAnEdgeOrCornerIsContinuousInTheMoment)
     // Column 400 x 400, d = 400, a = d = 400, VEd,red = VEd - A p with p = 0.01. The part of
     // the perimeter inside the base encloses an area whose centroid G lies inwards of the
     // column's: the load stands off G towards the free edges, a moment s VEd,red about G
-    // that no moment of the column's own is needed for. Eq. 6.39 takes it with W about G
-    // and Table 6.1's k, either way (6.4.3(3)); u/u* is the reading of 6.4.3(4), (5); beta
-    // is the larger, so that no moment, a vanishing one of either sign and an inward one
-    // that just cancels the offset move it continuously.
+    // that no moment of the column's own is needed for. Eq. 6.39 takes it with W about G;
+    // an inward eccentricity gives u/u* (EN 1992-1-1 6.4.3(4), (5)); beta is the larger, so
+    // that no moment, a vanishing one of either sign and an inward one that just cancels
+    // the offset move it continuously.
     //   edge (x along it): the region inside is 1200 x 400 below the column's inner face,
     //     400 x 400 above it and two quarter circles of radius 400: area 891,327.4 mm²,
     //     G 23.934 mm below the inner face, s = 200 - 23.934 = 176.066 mm; W1 about G =
     //     400 x 423.934 (straight part) + 2 (400² + 23.934 x 200 pi) (arcs) + 2 (376.066² +
-    //     23.934²)/2 (legs) = 661,648.9 mm²; k1 = 0.6 (Table 6.1, c1/c2 = 1);
-    //     u = 400 pi + 1200 = 2456.637 mm: t1 = 0.6 s u / W1 = 0.392236; u/u* = 1.194492;
-    //     beta = 1.392236.
+    //     23.934²)/2 (legs) = 661,648.9 mm²; k1 = 0.45 (Table 6.1 with c1/2c2 = 0.5);
+    //     u = 400 pi + 1200 = 2456.637 mm: t1 = 0.45 s u / W1 = 0.294177; u/u* = 1.194492;
+    //     beta = 1.294177.
     //   corner: 3 squares of 400² and a quarter circle: area 605,663.7 mm², G 17.612 mm
     //     inside the column's inner faces, s = 182.388 mm each way; W about G = 400 x
     //     417.612 + (400² + 17.612 x 200 pi) + (382.388² + 17.612²)/2 = 411,376.1 mm²; k = 0.6;
@@ -93,7 +93,7 @@ TEST(ValutaPerimetro, BetaAtAnEdgeOrCornerIsContinuousInTheMoment)
     };
     const Caso casi[] = {
         {"inner", 0, 0, pilastroInterno, 1.0, 0, 1, 1e-12},
-        {"edge", 0, -1300, pilastroBordo, 1.392236, 176.066, 1.194492, 0.0025},
+        {"edge", 0, -1300, pilastroBordo, 1.294177, 176.066, 1.194492, 0.0025},
         {"corner", -1300, -1300, pilastroAngolo, 1.759922, 182.388, 1.388985, 0.008},
     };
     for (const Caso& c : casi) {
@@ -108,8 +108,7 @@ TEST(ValutaPerimetro, BetaAtAnEdgeOrCornerIsContinuousInTheMoment)
             EXPECT_NEAR(b.perimetro.u / b.perimetro.uRidotto, c.uSuUr, 1e-6);
         }
         // A moment of 0.001 kg·m (9.81 N·mm) either way along each axis moves beta by less
-        // than 1e-7; an inward one as large as the offset's brings it down to u/u*, one
-        // twice as large puts the load as far inwards as it stood outwards: the same beta.
+        // than 1e-7; an inward one as large as the offset's brings it down to u/u*.
         for (double m : {-9.81, 9.81}) {
             for (int asse = 0; asse < 2; ++asse) {
                 DatiPerimPunz v = b;
@@ -131,7 +130,7 @@ TEST(ValutaPerimetro, BetaAtAnEdgeOrCornerIsContinuousInTheMoment)
         v.mEdX *= 2;
         v.perimetro.azzera();
         ASSERT_EQ(valutaPerimetro(400, v), 1);
-        EXPECT_NEAR(v.perimetro.beta, beta, 1e-4);
+        EXPECT_NEAR(v.perimetro.beta, c.uSuUr, 1e-6);
     }
     // Across the base or at three edges the perimeter is the column's own width: 1.
     for (Punti p : {rettangolo(3000, 400), rettangolo(3000, 400, 0, 1300)}) {
@@ -154,33 +153,20 @@ TEST(ValutaPerimetro, BetaAtAnEdgeOrCornerIsContinuousInTheMoment)
     EXPECT_NEAR(zero, b.perimetro.beta, 1e-9);
 }
 
-TEST(ValutaPerimetro, EdgeColumnWithInwardMomentTakesTheLargerReading)
+TEST(ValutaPerimetro, EdgeColumnWithInwardMomentTakesUOverUStar)
 {
     // Column 400 x 400 on the bottom edge (x along it, the base towards +y), a = 2d = 800:
     // u = pi a + 2 cy + cx = 800 pi + 1200; u* keeps min(1.5 d, cy/2) = 200 of each leg:
-    // 800 pi + 800; u/u* = 1.12073 (EN 1992-1-1 6.4.3(4)). An inward moment that just
-    // cancels the column's offset from the perimeter's centroid leaves u/u*; one of 1e9
-    // N·mm puts the load (1e9 - s VEd,red) / VEd,red inwards of the centroid, for which
-    // eq. 6.39 (6.4.3(3)) gives more: the larger is kept. Before, any inward moment gave
-    // u/u*, and an edge column just inside the limit of the near edges took 1.12 where
-    // the inner column just beyond it takes eq. 6.39.
+    // 800 pi + 800; beta = u/u* = 1.12073 (EN 1992-1-1 6.4.3(4)) once the inward moment
+    // outweighs the column's offset from the perimeter's centroid (below 600 mm) times
+    // VEd,red (below 1e6 N).
     DatiPerimPunz b = blocco(400, 3000, 0, -1300);
     ASSERT_EQ(b.posizione, pilastroBordo);
+    b.mEdY = -1e9;
     ASSERT_EQ(valutaPerimetro(800, b), 1);
     EXPECT_NEAR(b.perimetro.u, 800 * pi + 1200, 1e-9);
     EXPECT_NEAR(b.perimetro.uRidotto, 800 * pi + 800, 1e-9);
-    const double s = b.perimetro.baricentro[1] - (-1300), vEdRid = b.perimetro.vEdRid;
-    b.mEdY = -s * vEdRid;
-    b.perimetro.azzera();
-    ASSERT_EQ(valutaPerimetro(800, b), 1);
     EXPECT_NEAR(b.perimetro.beta, 1.120727, 1e-6);
-    b.mEdY = -1e9;
-    b.perimetro.azzera();
-    ASSERT_EQ(valutaPerimetro(800, b), 1);
-    const RisulPunz& r = b.perimetro;
-    EXPECT_NEAR(r.k12[0], 0.6, 1e-12);
-    EXPECT_NEAR(r.beta, 1 + 0.6 * (1e9 - s * vEdRid) * r.u / (vEdRid * r.w12[0]), 1e-9);
-    EXPECT_GT(r.beta, 1.5);
 }
 
 TEST(ValutaPerimetro, CutPerimeterMeasuredAgreesWithTheFormulas)

@@ -163,13 +163,14 @@ private:
     }
     double fattore()
     {
-        if (prendi("max[")) {
-            const double a = somma();
-            prendi("; ");
-            const double b = somma();
-            prendi("]");
-            return std::max(a, b);
-        }
+        for (const bool massimo : {true, false})
+            if (prendi(massimo ? "max[" : "min[")) {
+                const double a = somma();
+                prendi("; ");
+                const double b = somma();
+                prendi("]");
+                return massimo ? std::max(a, b) : std::min(a, b);
+            }
         if (prendi("(")) {
             const double a = somma();
             prendi(")");
@@ -243,6 +244,16 @@ void betaSiRicalcola(const std::string& blocco, const std::string& p, const std:
     ASSERT_NE(uguale, std::string::npos) << riga;
     const double stampato = std::stod(riga.substr(uguale + 1));
     EXPECT_NEAR(stampato, beta, 1e-4);
+    // A column off its edges: the weight from the printed gaps and limits, the edge
+    // reading from its own formula, and the inner one as printed.
+    if (std::regex_search(blocco, m, std::regex("w=([^=]+)=([0-9.]+): pilastro staccato dal bordo"))) {
+        v["w"] = std::stod(m[2]);
+        EXPECT_NEAR(Formula(m[1], v).valore(), v["w"], 1e-4) << m[0];
+        ASSERT_TRUE(std::regex_search(blocco, m, std::regex("β_b=([^=]+)=([0-9.]+); β_i=([0-9.]+): eq. 6.39"))) << blocco;
+        v["β_b"] = std::stod(m[2]);
+        v["β_i"] = std::stod(m[3]);
+        EXPECT_NEAR(Formula(m[1], v).valore(), v["β_b"], 1e-3 * v["β_b"]) << m[0];
+    }
     EXPECT_NEAR(Formula(riga.substr(0, uguale), v).valore(), stampato, 1e-3 * stampato) << riga;
 }
 
@@ -401,7 +412,8 @@ TEST_F(PunzonamentoBordi, UoutUnMillimetroDalBordo)
     // The check at u_out: made and failed, made and passed, or not needed.
     auto esitoUout = [](const RisulQuz& r) { return r.punzUout.comb == 0 ? 0 : r.punzUout.rapporto < 1 ? 1 : 2; };
     EXPECT_EQ(esitoUout(a), esitoUout(b));
-    if (a.punzUout.comb != 0 && b.punzUout.comb != 0)
+    if (a.punzUout.comb != 0 && b.punzUout.comb != 0) {
         EXPECT_NEAR(a.punzUout.u, b.punzUout.u, 10);
+    }
     EXPECT_EQ(sul.nelRiepilogo(positive), dentro.nelRiepilogo(positive));
 }
