@@ -274,16 +274,20 @@ void betaSiRicalcola(const std::string& blocco, const std::string& p, const std:
 // six digits over the few thousandths around it where the search stops; at a/d 1.6276:
 //   u = 4426.795 mm, A = 2,623,932 mm², xG = 97.225 mm, VEd,red = 360,131.6 N,
 //   W2 = 2,211,664 mm², beta = 1.116762, vEd = 0.204621 MPa, vRd,c = 0.463634 MPa.
-// Its face 443.9 mm off, within d: an edge column, whose perimeters run as the inner
-// one's across the strip to the edge, with the same eq. 6.39 and k; its u* (EN 1992-1-1
-// Fig. 6.20) is cut at (1 - 443.9/444) = 0.000225 of the line drawn for a column on the
-// edge, so u/u* = 1.0001 < 1 + 0.6 xG u / W2: the same beta. The perimeter moves 0.2 mm
-// with the edge: u by 2 a / (a² - g²)^0.5 = 2.5 mm per mm, the ratio by (0.4413 - 0.3524)
-// / 155.9 = 5.7e-4 per mm (the column 600 mm off): meeting to 1 mm in u and 1e-3 in
-// beta and the ratio. Before, the edge column's base was taken back to its face: u =
-// pi a + 2 c2 + c1 = 3343 mm, beta 1.366 and the ratio 0.824 against 0.441. u0 steps
-// with the class, as EN 1992-1-1 6.4.5(3) gives it: min(c2 + 3d; c2 + 2c1) = 1200 mm at
-// the edge, the column's 1600 mm inside; the summary says which and why.
+// Its face 443.9 mm off, within d: an edge column. Its perimeters run as the inner one's
+// across the strip to the edge; its u* (EN 1992-1-1 Fig. 6.20) is cut at (1 - 443.9/444)
+// = 0.000225 of the line drawn for a column on the edge, so u/u* = 1.0001; its beta is (1
+// - w) beta_b + w beta_i with w = 443.9/444 = 0.999775: beta_b the edge column's (6.4.3(4),
+// here 1 + 0.45 xG u / W1 = 1.0877, k = 0.45 of c1/2c2 = 0.5) and beta_i the inner one's
+// above on the same perimeter (1.1169), so beta = 1.1169 - 0.000225 x 0.0292 = 1.1169.
+// The perimeter moves 0.2 mm with the edge: u by 2 a / (a² - g²)^0.5 = 2.5 mm per mm, the
+// ratio by (0.4413 - 0.3524) / 155.9 = 5.7e-4 per mm (the column 600 mm off): the two
+// sides meet to 1 mm in u and 5e-4 in beta and the ratio (measured: 4426.3 against 4426.8
+// mm, 1.11694 against 1.11676, 0.44150 against 0.44134). Before, the edge column's base
+// was taken back to its face: u = pi a + 2 c2 + c1 = 3343 mm, beta 1.366 and the ratio
+// 0.824 against 0.441; with the perimeters run to the edge but beta_b alone, 1.0827 and
+// 0.430. u0 steps with the class, as EN 1992-1-1 6.4.5(3) gives it: min(c2 + 3d; c2 +
+// 2c1) = 1200 mm at the edge, the column's 1600 mm inside; the summary says which and why.
 TEST_F(PunzonamentoBordi, AllaSogliaDelBordoIDueLatiSiIncontrano)
 {
     const EsitoLavoro interno = esegui(soglia(444.1)), bordo = esegui(soglia(443.9));
@@ -298,9 +302,10 @@ TEST_F(PunzonamentoBordi, AllaSogliaDelBordoIDueLatiSiIncontrano)
     EXPECT_NEAR(ui.beta, 1.1171, 1e-3);
     EXPECT_NEAR(ui.rapporto, 0.441343, 1e-5);
     EXPECT_NEAR(ub.u, ui.u, 1);
-    EXPECT_NEAR(ub.beta, ui.beta, 1e-3);
-    EXPECT_NEAR(ub.rapporto, ui.rapporto, 1e-3);
+    EXPECT_NEAR(ub.beta, ui.beta, 5e-4);
+    EXPECT_NEAR(ub.rapporto, ui.rapporto, 5e-4);
     EXPECT_LT(ub.u / ub.uRidotto, 1.001);
+    EXPECT_TRUE(bordo.nelRiepilogo("w=443.9/444.0=0.9998: pilastro staccato dal bordo")) << bordo.riepilogo;
     // The column the shape form makes is 40 cm to 1e-7.
     EXPECT_NEAR(interno.risul.punzU0.u, 1600, 1e-3);
     EXPECT_NEAR(bordo.risul.punzU0.u, 1200, 1e-3);
