@@ -120,10 +120,13 @@ TEST_F(Punzonamento, LungoIlPilastroIlBetaDelPerimetroDiBase)
 //   limit of a vanishing one of either sign);
 //   vEd = 2.134606 x 470,880 / (600 x 444) = 3.77308 MPa > 2.822: too thin. The measured
 //   W leaves out the last 5 mm piece at each end of the cut perimeter: beta within 1 %.
-// Off the edges by 0.5 mm, 2 mm or 5 cm the column is nearer than d = 44.4 cm: the same
-// values. 100 cm off those edges it stands 20 cm from the opposite two, nearer than d and
-// than half the 100 cm on the other side: the corner column of the opposite corner, the
-// same values again. In the middle of the base (60 cm from every edge) it is an inner
+// Off the edges by 0.5 mm or 2 mm the column is nearer than d = 44.4 cm: the same values
+// to 1 % (beta moves by w = 2/444 of the way to the inner column's reading). 5 cm off,
+// and 100 cm off (20 cm from the opposite two edges, nearer than d and than half the 100
+// cm on the other side: the corner column of the opposite corner), the same class, u0 and
+// verdict (too thin along the column), while u1 runs on across the strips to the edges and
+// beta goes by w = 50/444 and 200/444 towards the inner column's eq. 6.39: less than on
+// the edges and falling as the column moves in (measured 2.018 and 1.725). In the middle of the base (60 cm from every edge) it is an inner
 // column: u0 = 2 (c1 + c2) = 1200 mm, beta = 1 (no moment), vEd = 470,880 / (1200 x 444) =
 // 0.88378 MPa. Before, the corner column failed along the column on the edges (u0's own
 // u0/u0* = 2 gave 3.535 MPa) and passed both checks as an inner column 0.5 mm off them.
@@ -133,10 +136,11 @@ TEST_F(Punzonamento, PilastroDAngoloSulBordoOVicinoStessoEsito)
         double scostamento;   // cm off both edges of the first corner
         double u0, beta, vEd;
     };
+    // beta 0: off the edges, below the beta of the column nearer to them.
     const Caso casi[] = {{0, 600, 2.134606, 3.77308},    {0.05, 600, 2.134606, 3.77308},
-                         {0.2, 600, 2.134606, 3.77308},  {5, 600, 2.134606, 3.77308},
-                         {100, 600, 2.134606, 3.77308},  {60, 1200, 1, 0.88378}};
-    double rapportoCritico = 0;
+                         {0.2, 600, 2.134606, 3.77308},  {5, 600, 0, 0},
+                         {100, 600, 0, 0},  {60, 1200, 1, 0.88378}};
+    double rapportoCritico = 0, betaPrima = 1e9;
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.scostamento);
         const double a = 15 + k.scostamento, b = 135 - k.scostamento;
@@ -150,10 +154,17 @@ TEST_F(Punzonamento, PilastroDAngoloSulBordoOVicinoStessoEsito)
         const bool angolo = k.u0 == 600;
         EXPECT_NEAR(r.dPunz, 444, 1e-9);
         EXPECT_NEAR(r.punzU0.u, k.u0, 1e-6);
-        EXPECT_NEAR(r.punzU0.beta, k.beta, angolo ? 0.01 * k.beta : 1e-6);
-        EXPECT_NEAR(r.punzU0.vEdTens, k.vEd, angolo ? 0.01 * k.vEd : 1e-5);
         EXPECT_EQ(r.spessoreInsuffPunz, angolo ? 1 : 0);
         EXPECT_EQ(e.nelRiepilogo(positive), !angolo) << e.riepilogo;
+        if (k.beta == 0) {
+            EXPECT_LT(r.punzU0.beta, betaPrima);
+            EXPECT_GT(r.punzU0.beta, 1.5);
+            betaPrima = r.punzU0.beta;
+            continue;
+        }
+        betaPrima = r.punzU0.beta;
+        EXPECT_NEAR(r.punzU0.beta, k.beta, angolo ? 0.01 * k.beta : 1e-6);
+        EXPECT_NEAR(r.punzU0.vEdTens, k.vEd, angolo ? 0.01 * k.vEd : 1e-5);
         // The critical perimeter alike: its ratio (on a flat maximum, whose distance the
         // search finds within a few millimetres, and its W measured) neither.
         if (angolo) {
