@@ -126,7 +126,8 @@ void scriviBetaPunzonamento(FileRtf* doc, const BetaStampato& b, const Forze& fr
         scriviBetaCircolare(doc, b, fr);
         return;
     }
-    if (p.posizione == pilastroInterno && !usato(p, 0) && !usato(p, 1))
+    const bool senzaMomenti = p.posizione == pilastroInterno && !usato(p, 0) && !usato(p, 1);
+    if (senzaMomenti)
         doc->scriviParagrafo(1, "%s¥b=%.4f: nessun momento rispetto al baricentro di %s; coefficiente di amplificazione per "
                                 "eccentricità di carico nel perimetro %s;",
                              b.rientro, p.beta, b.u, b.u);
@@ -147,7 +148,7 @@ void scriviBetaPunzonamento(FileRtf* doc, const BetaStampato& b, const Forze& fr
         doc->scriviParagrafo(1, "%s¥b_b=%s=%.4f; ¥b_i=%.4f: eq. 6.39 con l'eccentricità del carico rispetto al baricentro di %s, "
                                 "scostamento del pilastro e momento con il loro segno (EN 1992-1-1 6.4.3(3));",
                              b.rientro, formula(b), betaB, betaI, b.u);
-    } else {
+    } else if (!senzaMomenti) {
         doc->scriviParagrafo(1, "%s¥b=%s=%.4f: coefficiente di amplificazione per eccentricità di carico nel perimetro %s;",
                              b.rientro, formula(b), p.beta, b.u);
     }
