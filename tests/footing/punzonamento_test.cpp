@@ -519,10 +519,10 @@ TEST(Punzonamento, CornerColumnOnOrNearTheEdgesIsTheSameCornerColumn)
     // Off by 0.5 mm and 2 mm: the same to 1 %. 5 cm off, and 1000 mm off (200 mm from the
     // two opposite edges, nearer than d and than half the 1000 on the other side: the
     // corner column of the opposite corner), the same class and u0, while u1 runs on
-    // across the strips to the edges: the column's offset from its centroid, and beta with
-    // it, falls as the column moves in, to eq. 6.39's on the whole u1 at the limit of the
-    // near edges (d = 444 mm) where the inner column takes over. In the middle (600 mm from every
-    // edge, more than d) an inner column: u0 = 2 (c1 + c2) = 1200 mm, beta = 1 (no
+    // across the strips to the edges and beta goes by w = 50/444 and 200/444 from the
+    // corner column's reading towards the inner column's eq. 6.39, which it reaches at the
+    // limit of the near edges (d = 444 mm): it falls as the column moves in. In the middle
+    // (600 mm from every edge, more than d) an inner column: u0 = 2 (c1 + c2) = 1200 mm, beta = 1 (no
     // moment), vEd = 470,880 / (1200 x 444) = 0.88378 MPa.
     struct Caso {
         double scostamento;   // cm off both edges of the first corner
