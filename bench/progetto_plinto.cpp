@@ -11,6 +11,7 @@
 #include "shell/prog_quzeto.h"
 
 #include "common/fixtures.h"
+#include "comune/fault_pagina.h"
 #include "comune/uscita_attesa.h"
 
 #include <benchmark/benchmark.h>
@@ -90,11 +91,16 @@ void ProgettoEVerificaPlinto(benchmark::State& stato)
     {
         Lavoro lavoro(cartella.percorso());
         progettaVerifica(lavoro.calcoli, 1);
-        if (uscitaAttesa(stato, mancante(lavoro.dirDatiLavoro).empty(), mancante(lavoro.dirDatiLavoro)))
+        // One footing after another in one process, as an engineer designs them: what the
+        // first run leaves allocated is there for the next.
+        if (uscitaAttesa(stato, mancante(lavoro.dirDatiLavoro).empty(), mancante(lavoro.dirDatiLavoro))) {
+            const FaultPagina fault;
             for (auto _ : stato) {
                 ui.pulisci();
                 progettaVerifica(lavoro.calcoli, 1);
             }
+            fault.registra(stato);
+        }
         if (std::getenv("QUZ_BENCH_EVENTI"))
             for (const EventoUtente& e : ui.eventi)
                 std::fprintf(stderr, "%s\n", e.testo.c_str());

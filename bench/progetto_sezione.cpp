@@ -2,7 +2,7 @@
 // direction: a 100 x 60 section under 50 ultimate combinations of face moment and shear.
 #include "data/dati_soll.h"
 #include "foundation/globali.h"
-#include "section_engine/calc_sl.h"
+#include "section_engine/progetta_sezione.h"
 #include "sections/forma_sez.h"
 #include "sections/risul_sez2.h"
 
@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 static void progettoStriscia100x60(benchmark::State& stato)
@@ -31,11 +32,6 @@ static void progettoStriscia100x60(benchmark::State& stato)
     OpzioniCalcComm opz;
     opz.nDiametri = 3;
     opz.diametri = diametri;
-    std::vector<Punto2D> ferri(CalcComm::maxFerri);
-    std::vector<Punto2D*> pFerri;
-    for (Punto2D& p : ferri)
-        pFerri.push_back(&p);
-    std::vector<double> aree(CalcComm::maxFerri);
     bool primo = true;
     for (auto _ : stato) {
         FormaSez forma;
@@ -51,11 +47,10 @@ static void progettoStriscia100x60(benchmark::State& stato)
             soll.Ty[i] = 15000 + 500 * i;
         }
         soll.numComb = 50;
-        RisulSez2 risul;
-        int32_t nFerri = 0;
-        CalcSl c(&risul, &nFerri, aree.data(), pFerri.data(), &mat, &forma, &soll,
-                 nullptr, nullptr, nullptr, OpzioniCalcSl{}, opz);
-        const int esito = c.progetta();
+        const ProgettoSezione p = progettaSezione(forma, mat, {std::move(soll), {}, {}, {}}, OpzioniCalcSl{}, opz);
+        const int esito = p.esito.esito;
+        const int nFerri = static_cast<int>(p.barre.aree.size());
+        const RisulSez2& risul = p.esito.risultati;
         // The first round must be a finished design, bars laid and every combination safe.
         if (primo && !uscitaAttesa(stato, esito == 1 && nFerri > 0 && risul.coefficienteSicurezza >= 1,
                                    "the design laid no safe bars"))

@@ -146,11 +146,24 @@ void Disegno::calcEstensione(double& xMin, double& yMin, double& xMax, double& y
             punto(f->x1, f->y1);
             punto(f->x2, f->y2);
         });
+    // A dimension or a label reaches as far as the paper shows it: its lines and the box of
+    // its text (height, length in the drawing's font, alignment, turn and the placement's
+    // move), which may stand well off its points.
+    auto tratto = [&](double xa, double ya, double xb, double yb) {
+        punto(xa, ya);
+        punto(xb, yb);
+    };
     for (const GestQuoteOGL* q : {quote.get(), quote2.get()})
         perOgniFigura(*q, [&](ElemBase* e) {
             auto* f = static_cast<QuotaOGL*>(e);
             punto(f->x1, f->y1);
             punto(f->x2, f->y2);
+            if (!f->layer || f->testo.empty())
+                return;  // nothing of it is printed
+            double x[4], y[4];
+            rettangoloTestoQuota(*f, opzioni, tratto).angoli(x, y);
+            for (int i = 0; i < 4; ++i)
+                punto(x[i], y[i]);
         });
     perOgniFigura(*cerchi, [&](ElemBase* e) {
         auto* f = static_cast<CerchioOGL*>(e);

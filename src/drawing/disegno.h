@@ -32,7 +32,8 @@ public:
     void disegnaSuDC(CartaStampa* carta);
     // true when the file was written whole (a failure is told to the user).
     bool scriviDxf(const std::string& nomeFile, float versione);
-    // Sheet lists included; an empty drawing gives 1e6 / -1e6.
+    // What the paper shows: every text's box and every dimension's lines, the sheet lists
+    // included; an empty drawing gives 1e6 / -1e6.
     void calcEstensione(double& xMin, double& yMin, double& xMax, double& yMax) const;
     // Moves by (-dx, -dy), then turns clockwise by angolo (radians) about the origin.
     void rototrasla(double dx, double dy, double angolo);

@@ -32,8 +32,9 @@ double vRdMaxPunzonamento(double fck, double fcd);
 double fywdEfficace(double d, double fywd);
 
 // The checks of the critical perimeter, u0 and u_out, then the bars. The block holds the
-// combination in the frame of the check; the results go into comb, the envelope values
-// into risul. Result as BaseCalc::verificaPunzonamento.
+// combination in the frame of the check; the results go into comb, the footing's values
+// (vRd,max, a slab too thin at u0) into risul: verificaPunzonamento hands its one record
+// as both. Result as verificaPunzonamento.
 int verificaPerimetri(DatiPerimPunz& b, double aMax, double fcd, double fywd,
                       const DatiArmaturaPunz& arm, RisulQuz& risul, RisulQuz& comb);
 

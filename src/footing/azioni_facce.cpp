@@ -32,6 +32,19 @@ size_t chiaveFaccia(int lato, const double* sigma, double gammaPesi)
 
 }  // namespace
 
+// A run of eight tables of 50 combinations asks for some 2,000 face actions (near 1 MB).
+// Never destroyed, as calculators may outlive it at the program's exit.
+Scorta<CalcArmaQuzeto::AzioniFaccia>& CalcArmaQuzeto::scortaFacce()
+{
+    static Scorta<AzioniFaccia>* scorta = new Scorta<AzioniFaccia>(16u << 20);
+    return *scorta;
+}
+
+CalcArmaQuzeto::~CalcArmaQuzeto()
+{
+    scortaFacce().rendi(std::move(azioniFacce));
+}
+
 void CalcArmaQuzeto::iniziaAzioniFacce()
 {
     prossimaFaccia = 0;
@@ -74,7 +87,10 @@ void CalcArmaQuzeto::azioniFaccia(int lato, double& M, double* taglio, double& V
             a.lato = lato;
             std::copy(sigma, sigma + 4, a.sigma);
             a.gammaPesi = gammaPesi;
-            sollecitazioniSezione(lato, a.M, a.taglio, a.V, sigma, nStrisce);
+            const AzioniSbalzo s = sollecitazioniSezione(lato, sigma, nStrisce);
+            a.M = s.M;
+            a.V = s.V;
+            std::copy(s.taglio.begin(), s.taglio.end(), a.taglio);
         }
         indiceFacce.emplace(chiave, posto);
     }

@@ -61,35 +61,36 @@ EsitoSollevamento BaseCalc::calcSollevamento(double N) const
     return e;
 }
 
-int BaseCalc::calcTensioniTerreno(double MxBase, double MyBase, double Ntot, double& tensMax,
-                                  double* valVertici, int& nPunti, double* xPunti,
-                                  double* yPunti, double& area)
+TensioniTerreno BaseCalc::calcTensioniTerreno(double MxBase, double MyBase, double Ntot)
 {
     const Dimensioni& d = dimensioni;
+    TensioniTerreno t;
     bool sottoControllo = dati.metodo == MetodoCalcolo::tensioniAmmissibili || dati.verifTensTerrSL;
     ContattoBase c = risolviContattoBase((d.As + d.Ad) / 2, (d.Bs + d.Bg) / 2, Ntot, MxBase, MyBase);
     if (!c.equilibrio && sottoControllo) {
-        area = -1.0;
-        return 3;
+        t.area = -1.0;
+        t.codice = 3;
+        return t;
     }
     if (c.equilibrio) {
-        std::copy(c.vertici, c.vertici + 5, valVertici);
-        nPunti = c.nPunti;
-        std::copy(c.xPunti, c.xPunti + c.nPunti, xPunti);
-        std::copy(c.yPunti, c.yPunti + c.nPunti, yPunti);
-        area = (d.As + d.Ad) * (d.Bs + d.Bg);
-        if (area <= 0.1 && sottoControllo)
-            return 3;
-    } else {
-        std::fill(valVertici, valVertici + 5, 0.0);
+        std::copy(c.vertici, c.vertici + 5, t.vertici);
+        t.nPunti = c.nPunti;
+        std::copy(c.xPunti, c.xPunti + c.nPunti, t.xPunti);
+        std::copy(c.yPunti, c.yPunti + c.nPunti, t.yPunti);
+        t.area = (d.As + d.Ad) * (d.Bs + d.Bg);
+        if (t.area <= 0.1 && sottoControllo) {
+            t.codice = 3;
+            return t;
+        }
     }
-    tensMax = massimoVettore(valVertici, 5);
+    t.tensMax = massimoVettore(t.vertici, 5);
 
     // A load or a stress that is not a number is not within its limit.
     bool oltre = !(Ntot <= nLimite);
-    if (c.equilibrio && area > 0.1 && sottoControllo)
-        oltre = oltre || !(tensMax <= tensAmmTerr);
-    return oltre ? tipomodifica(valVertici, tensMax, MxBase, MyBase) : 0;
+    if (c.equilibrio && t.area > 0.1 && sottoControllo)
+        oltre = oltre || !(t.tensMax <= tensAmmTerr);
+    t.codice = oltre ? tipomodifica(t.vertici, t.tensMax, MxBase, MyBase) : 0;
+    return t;
 }
 
 EsitoRibaltamento BaseCalc::calcRibaltamento(double N, double M1, double My, double Tx,

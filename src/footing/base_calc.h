@@ -4,6 +4,7 @@
 // runs combination by combination: soil stresses, overturning, sliding.
 #include "data/famiglia_carichi.h"
 #include "footing/caso_carico_limite.h"
+#include "footing/contatto_base.h"
 #include "footing/dati_calcolo.h"
 // punching
 #include "footing/esito_punzonamento.h"
@@ -11,7 +12,10 @@
 #include "footing/id_combinazione.h"
 #include "footing/memoria_perimetri.h"
 #include "footing/risul_quz.h"
+#include "footing/verifica_punzonamento.h"
 #include "foundation/diagnostica.h"
+
+#include <vector>
 
 // One load combination moved to the centre of the base, weights included.
 struct AzioniBase {
@@ -52,6 +56,41 @@ struct EsitoScorrimento {
     double fs = 1000;               // 1000: no horizontal force
     double areaEfficace = 0;
     double nTot = 0;                // the vertical force of the resistance, favourable weights
+};
+
+// The soil stresses under a combination and their check. codice: 0 check satisfied, 3 no
+// equilibrium or no base area, otherwise the code of tipomodifica. The stresses at the four
+// corners (the first again in the fifth) and their largest, with the crossings of the
+// neutral axis with the outline, when an equilibrium was found (tensMax 0 when it was found
+// on no base area); the base area, -1 when no equilibrium was found where the stresses are
+// checked, 0 where they are not.
+struct TensioniTerreno {
+    int codice = 0;
+    double tensMax = 0, vertici[5] = {};
+    int nPunti = 0;
+    double xPunti[maxPuntiContatto] = {}, yPunti[maxPuntiContatto] = {};
+    double area = 0;
+};
+
+// The bearing capacity of one case: 1 computed, 0 unusable, -1 not applicable or failed
+// (the record's esitoCarLim tells why), and the record with its values.
+struct CaricoLimiteCaso {
+    int stato = 1;
+    RisulQuz risul;
+};
+
+// Moment (kg·cm) and shear (kg) at the column face of one overhang: positive when the soil
+// bends the overhang upwards (bottom in tension), negative for a hogging overhang; 0 for an
+// overhang below 10 cm. taglio[n-1] (edge strip) to taglio[0] (face strip) hold the running
+// shear of soil less soil above.
+struct AzioniSbalzo {
+    double M = 0, V = 0;
+    std::vector<double> taglio;
+};
+
+// The weight of an overhang's concrete: its moment (kg·cm) and its force (kg).
+struct PesoSbalzo {
+    double M = 0, V = 0;
 };
 
 // What a calculation works out and reads back as it goes, kept apart from its input: the
@@ -112,12 +151,9 @@ public:
     // The favourable factor of the weights against uplift of the job's code and method.
     double fattoreSollevamento() const;
 
-    // 0 soil check satisfied, 3 no equilibrium or no base area, otherwise the code of
-    // tipomodifica. area is written only when the stresses were found or the check failed
-    // (-1); callers preset it.
-    int calcTensioniTerreno(double MxBase, double MyBase, double Ntot, double& tensMax,
-                            double* valVertici, int& nPunti, double* xPunti, double* yPunti,
-                            double& area);
+    // The soil stresses of the loads at the base centre and the check of the allowable
+    // soil stress and of the axial-load limit.
+    TensioniTerreno calcTensioniTerreno(double MxBase, double MyBase, double Ntot);
     // M1 is the column moment Mx with its sign changed; W the soil weight on the base. The
     // stabilising moment is the one about the edge the moment turns the footing on; a net
     // vertical force that does not press the footing down (N with the favourable weights)
@@ -137,9 +173,8 @@ public:
     // when the stresses or the two moments are nearly even, 0 on an inconsistent call.
     int tipomodifica(const double* sigma, double sigmaMax, double Ma, double Mb);
 
-    // Bearing capacity of one case into r: 1 computed, 0 unusable, -1 not applicable or
-    // failed (the record's esitoCarLim tells why).
-    int caricoLimite(const CasoCaricoLimite& caso, RisulQuz& r);
+    // Bearing capacity of one case.
+    CaricoLimiteCaso caricoLimite(const CasoCaricoLimite& caso);
     // Merges a case into the envelope, which keeps the smallest allowable pressure and
     // the largest utilisation; a failed case always replaces them.
     static void aggiornaCaricoLimite(RisulQuz& inviluppo, const RisulQuz& caso);
@@ -165,22 +200,18 @@ public:
     // The length from the column face over which the overhang keeps the full height: the
     // whole overhang, of a truncated pyramid the part under the top face.
     double lunghezzaPiana(int lato) const;
-    // Moment (kg·cm) and shear (kg) at the column face of one overhang, from the four
-    // vertex stresses of the base integrated over n strips, less the soil above and the
-    // concrete. Positive when the soil bends the overhang upwards (bottom in tension),
-    // negative for a hogging overhang. tabTaglio[n-1] (edge strip) to tabTaglio[0] (face
-    // strip) take the running shear of soil less soil above. Below 10 cm: M = V = 0.
+    // The actions at the column face of one overhang, from the four vertex stresses of the
+    // base integrated over n strips, less the soil above and the concrete (AzioniSbalzo).
     // The sagging moment takes the weights unfactored (the larger moment); the weights
     // that make an overhang hog take the factor of the combination's weights (gammaPesi),
     // the surcharge on the footing with them. With da > 0 the same of the section cut da cm
     // out from the face (none beyond the edge); of a truncated pyramid only where the top
     // face still covers the cut.
-    void sollecitazioniSezione(int lato, double& M, double* tabTaglio, double& V,
-                               const double* sigma, int n, double da = 0) const;
+    AzioniSbalzo sollecitazioniSezione(int lato, const double* sigma, int n, double da = 0) const;
     // Weight of the overhang's concrete net of the soil it displaces: its moment about
-    // the column face (returned and in M) and its force V; with da > 0, of the part beyond
-    // the section da cm out from the face, about that section.
-    double sollecitazioniSezioneRastremata(int lato, double& M, double& V, int n, double da = 0) const;
+    // the column face and its force; with da > 0, of the part beyond the section da cm out
+    // from the face, about that section.
+    PesoSbalzo sollecitazioniSezioneRastremata(int lato, double da = 0) const;
     // Allowable-stress shear of a face section with widths b (face) and b2 (edge):
     // 0 no bars needed, 1 bars needed, 2 section inadequate; tau (kg/cm²) out. eInf is the
     // height (cm) of the centre of the section's bottom bars above the base.
@@ -205,16 +236,22 @@ public:
     // punching
     // Punching of one combination: N (kg), Mx, My (kg·m) at the column, bottom bar areas
     // along x and y (cm²). The simplified check under allowable stresses or D.M. 1996,
-    // otherwise the detailed one into the combination record comb (0 without bars).
+    // otherwise the detailed one into the combination record comb (0 without bars), its
+    // footing's values into the results.
     int punzonamento(double areaX, double areaY, double N, double Mx, double My,
                      EsitoPunzonamentoTA& ta, RisulQuz& comb);
+    // Allowable stresses and D.M. 1996 take the simplified check.
+    bool punzonamentoSemplificato() const;
     // 45-degree cone at h/2 from the column: 0 no bars, 1 bars needed, 2 section
     // inadequate (allowable stresses).
     int verificaPunzonamentoTA(double N, EsitoPunzonamentoTA& ta);
-    // Control perimeters: 0 no punching bars needed or no check possible, 1 punching bars
-    // designed, 2 slab too thin or no perimeter or bar layout found.
-    int verificaPunzonamento(double areaX, double areaY, int flagNormativa, double N,
-                             double Mx, double My, RisulQuz& comb);
+    // The job's column, base in work, bars, material and code as the detailed check
+    // takes them, with the perimeters this calculation has built.
+    DatiPunzonamento datiPunzonamento();
+    // The detailed check of one combination (verificaPunzonamento); nothing checked
+    // (result 0) when either bar area is 0.
+    PunzonamentoCombinazione punzonamentoDettagliato(double areaX, double areaY, double N, double Mx,
+                                                     double My);
     // The rows of the envelope laid out to the farthest perimeter u_out kept in r, with
     // the area of one row that the largest need per unit of radial spacing gives there;
     // 0 when no bars are laid, 2 when no diameter is offered.

@@ -10,6 +10,8 @@
 #include "footing/base_calc.h"
 #include "footing/contatto_base.h"
 #include "footing/esito_punzonamento.h"
+#include "footing/inviluppo_punzonamento.h"
+#include "footing/verifica_punzonamento.h"
 
 #include <array>
 #include <memory>
@@ -18,8 +20,10 @@
 #include <vector>
 
 #include "foundation/punto2d.h"
+#include "foundation/scorta.h"
 #include "section_engine/calc_comm.h"
 #include "section_engine/materiale_sezione.h"
+#include "section_engine/progetta_sezione.h"
 
 class RisulDir;
 class FormaSez;
@@ -48,7 +52,10 @@ struct EsitoCombinazione {
     double area = 0;                   // not above 0: no equilibrium, or a footing lifted
     int nPunti = 0;
     double xPunti[maxPuntiContatto] = {}, yPunti[maxPuntiContatto] = {};
+    // The punching check: the simplified one's values, or the detailed one's record; its
+    // result.
     EsitoPunzonamentoTA punz;
+    PunzonamentoCombinazione punzDettagliato;
     int esitoPunz = 0;
     // Per direction (0: direction 1, 1: direction 2): the larger sagging face moment
     // (0 when both overhangs hog) and face shear (a magnitude) of its two overhangs, whether
@@ -88,11 +95,22 @@ struct AzioniRaccolte {
     int n() const { return static_cast<int>(M1.size()); }
 };
 
+// What the ultimate tables of a limit-state pass hand to its sections and its end: 0, or
+// -1 for a combination without soil equilibrium; the face actions of every combination;
+// the punching envelope, which the results take whatever the outcome.
+struct ValutazioneSL {
+    int esito = 0;
+    AzioniRaccolte azioni;
+    InviluppoPunzonamento punzonamento;
+};
+
 class CalcArmaQuzeto : public BaseCalc {
 public:
     static constexpr int nStrisce = 50;
 
     explicit CalcArmaQuzeto(const DatiCalcolo& dati);
+    // The face actions' room is kept for the next run.
+    ~CalcArmaQuzeto();
 
     // --- bar layouts, bent bars, punching rows, tie
     // Diameter and count for the area A over the width W; returns the smallest count used.
@@ -143,7 +161,7 @@ public:
     // A footing the column pulls out of the ground (e.soll) is left there: its overturning
     // and sliding are worked, not its soil pressures nor what follows from them (e.area 0).
     void valutaCombinazione(double areaX, double areaY, double N, double Mx, double My,
-                            double Tx, double Ty, EsitoCombinazione& e, RisulQuz& S);
+                            double Tx, double Ty, EsitoCombinazione& e);
     // The uplift of a combination into its record R and, when it comes nearest to lifting
     // the footing so far, into the results.
     void registraSollevamento(RisulQuz& R, const EsitoSollevamento& s, int indice, const IdCombinazione& id);
@@ -173,19 +191,24 @@ public:
     // --- limit-state evaluation of the ultimate tables
     // 0 done; -1 a combination without soil equilibrium (20069 shown). Appends the face
     // actions of every combination when raccolte is given; the running largest soil
-    // stress is shared by the tables of a pass.
+    // stress and the punching envelope are folded over the tables of a pass.
+    int valutaTabellaSL(double areaX, double areaY, const TabellaCarichi& tab, FamigliaCarichi famiglia,
+                        ApproccioGeotecnico approccio, int gruppo, AzioniRaccolte* raccolte, double& tensMax,
+                        InviluppoPunzonamento& punzonamento);
+    // The same for one table alone, its punching envelope folded onto the results' own.
     int valutaTabellaSL(double areaX, double areaY, const TabellaCarichi& tab, FamigliaCarichi famiglia,
                         ApproccioGeotecnico approccio, int gruppo, AzioniRaccolte* raccolte, double& tensMax);
+    // The ultimate tables of a pass in the order of the code's approach (modo 1 one
+    // approach without groups, 2 Approach 1 with its two groups, 3 Approach 2), from the
+    // start values of the governing checks; what they hand to the sections and the end of
+    // the pass.
+    ValutazioneSL valutaTabelleSL(double areaX, double areaY, int modo);
     // Required safety factors of overturning and sliding by code, approach and group;
     // 0 where the code asks none.
     void fattoriRichiesti(int gruppo, double& Fr, double& Fsr) const;
-    // Start values of the governing checks of a limit-state pass.
+    // Start values of the governing checks of a limit-state pass, the punching envelope's
+    // among them.
     void iniziaMassimiSL();
-    // Punching values of one combination into its record R and, when they govern, into
-    // the results; S holds the detailed check of the combination.
-    void registraPunzonamento(RisulQuz& R, const RisulQuz& S, const EsitoCombinazione& e,
-                              int indice, FamigliaCarichi famiglia, ApproccioGeotecnico approccio, int gruppo,
-                              double areaX, double areaY);
 
     // --- sections of the two directions
     // Outline of the vertical section of a direction, y up from the base; false (with the
@@ -200,10 +223,8 @@ public:
     // stretch the top bars the top y bars lie under the top x ones.
     void barreDaArchivio(int dir, BarreSezione& b, bool negativo = false) const;
     MaterialeSezione materialeSezione() const;
-    // Bottom and top areas of the bars a design placed on the section's sides and corners:
-    // as the engine holds them, or side by side from side 0 (intermediate bars, and the
-    // bar at the side's first corner).
-    void leggiAreeSezione(const CalcComm& calc, double& areaInf, double& areaSup) const;
+    // Bottom and top areas of the bars a design placed on the section's sides and corners,
+    // side by side from side 0 (intermediate bars, and the bar at the side's first corner).
     void leggiAreeSezione(const std::vector<double>& lati, const std::vector<double>& angoli,
                           double& areaInf, double& areaSup) const;
     // The engine options of the section of direction dir (1 x, 2 y), on the stored bars
@@ -288,8 +309,10 @@ private:
         double sigma[4] = {}, gammaPesi = 0;
         double M = 0, V = 0, taglio[nStrisce] = {};
     };
-    // The face actions of the run in the order a pass asks for them, and the next one.
-    std::vector<AzioniFaccia> azioniFacce;
+    // The face actions of the run in the order a pass asks for them, and the next one; in
+    // the room an earlier run left.
+    static Scorta<AzioniFaccia>& scortaFacce();
+    std::vector<AzioniFaccia> azioniFacce = scortaFacce().prendi();
     size_t prossimaFaccia = 0;
     // Where the face actions of an overhang under given soil pressures and weights were
     // stored, by a hash of those values: a table asked for again within a pass (the seismic
@@ -298,14 +321,6 @@ private:
     const AzioniFaccia* cercaFaccia(int lato, const double* sigma, size_t chiave) const;
     // The side whose strip shears give each direction's bent-bar force (0: none yet).
     int latoPiegati[2] = {};
-    // The section design a design pass made of a direction, with its engine's messages:
-    // outcome, bottom and top areas, the engine's results.
-    struct ProgettoSezione {
-        int esito = 0;
-        double areaInf = 0, areaSup = 0;
-        std::shared_ptr<const RisulSez2> risultati;
-        Diagnostiche messaggi;
-    };
     // The section designs of the design pass without bottom areas, for the one with them.
     std::optional<ProgettoSezione> progettiSezione[2];
     double areaDiametro(double d) const;

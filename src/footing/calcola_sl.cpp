@@ -11,6 +11,7 @@
 #include "materials/materiale.h"
 #include "platform/file_bin.h"
 #include "section_engine/calc_sl.h"
+#include "section_engine/progetta_sezione.h"
 #include "section_engine/sezione_insufficiente.h"
 #include "section_engine/verifica_sezione.h"
 #include "sections/forma_sez.h"
@@ -21,7 +22,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdio>
-#include <memory>
 #include <utility>
 
 namespace {
@@ -60,20 +60,6 @@ constexpr DestinazioneFessure destinazioniFessure[] = {
     {sleQuasiPermanente, 2, 1, 4, &RisulDir::fessQP},
     {sleFrequente, 1, 0, 5, &RisulDir::fessFreq},
 };
-
-// One combination per face action: bending about the section's x axis and the shear.
-std::unique_ptr<DatiSoll> tabellaSezione(const std::vector<double>& M, const std::vector<double>* V)
-{
-    int n = static_cast<int>(M.size());
-    auto t = std::make_unique<DatiSoll>(nullptr, 1, 0, std::max(n, 1) + 1);
-    t->numComb = n;
-    for (int i = 0; i < n; ++i) {
-        t->Mx[i] = -M[i];
-        if (V)
-            t->Ty[i] = (*V)[i];
-    }
-    return t;
-}
 
 }  // namespace
 
@@ -123,14 +109,13 @@ void CalcArmaQuzeto::sollecitazioniSLE(int tabella, const TabellaCarichi& tab,
     pesiPropri(famiglie[tabella - 1], ApproccioGeotecnico::approccio1, 1);
     for (int i = 0; i < tab.numComb; ++i) {
         AzioniBase b = riduciAlCentro(tab.N[i], tab.Mx[i], tab.My[i], tab.Tx[i], tab.Ty[i]);
-        double tensMax = 0, vertici[5] = {}, x[maxPuntiContatto], y[maxPuntiContatto], area = 0;
-        int nPunti = 0;
-        calcTensioniTerreno(b.Mx, b.My, b.N, tensMax, vertici, nPunti, x, y, area);
+        const TensioniTerreno t = calcTensioniTerreno(b.Mx, b.My, b.N);
+        const double* vertici = t.vertici;
         RisulQuz R;
         R.azzera();
         R.combTensMax = i + 1;
-        R.areaTensTerr = area;
-        R.nIntersezioniAsse = nPunti;
+        R.areaTensTerr = t.area;
+        R.nIntersezioniAsse = t.nPunti;
         for (int k = 0; k < 4; ++k)
             R.tensVertici[k] = vertici[k];
         scriviRisulComb(file, i, R);
@@ -277,18 +262,9 @@ int CalcArmaQuzeto::sezioneSL(int progetto, int dir, const std::vector<double>& 
     RisulSez2 rs;
     int esito = 0;
     std::optional<ProgettoSezione>& fatto = progettiSezione[dir - 1];
-    if (progetto && fatto) {
-        // The design this run made of the section already, on the same actions.
-        esito = fatto->esito;
-        rs = *fatto->risultati;
-        areaInf = fatto->areaInf;
-        areaSup = fatto->areaSup;
-        diagnostiche.accoda(fatto->messaggi);
-    } else {
-        auto ult = tabellaSezione(M, &taglio);
-        auto rara = tabellaSezione(servizio[0], nullptr);
-        auto freq = tabellaSezione(servizio[1], nullptr);
-        auto qp = tabellaSezione(servizio[2], nullptr);
+    if (!(progetto && fatto)) {
+        CombinazioniSezione combinazioni{combinazioniFlessione(M, taglio), combinazioniFlessione(servizio[0]),
+                                         combinazioniFlessione(servizio[1]), combinazioniFlessione(servizio[2])};
         MaterialeSezione mat = materialeSezione();
         OpzioniCalcSl opzSl;
         if (dati.verificheSLE) {
@@ -296,22 +272,25 @@ int CalcArmaQuzeto::sezioneSL(int progetto, int dir, const std::vector<double>& 
             opzSl.sensibilitaArmature = dati.sensibArma;
         }
         if (progetto) {
-            CalcSl calc(&rs, &barre.n, barre.area.data(), barre.pPos.data(), &mat, &forma,
-                        ult.get(), rara.get(), freq.get(), qp.get(), opzSl, opzioniSezione(dir, false));
-            esito = calc.progetta();
-            if (esito < 0 && richiedeSezioneMaggiore(rs))
+            fatto = progettaSezione(forma, mat, std::move(combinazioni), opzSl, opzioniSezione(dir, false));
+            if (fatto->esito.esito < 0 && richiedeSezioneMaggiore(fatto->esito.risultati))
                 segnaRidimensionamento();
-            if (esito > 0)
-                leggiAreeSezione(calc, areaInf, areaSup);
-            fatto = ProgettoSezione{esito, areaInf, areaSup, std::make_shared<const RisulSez2>(rs), calc.messaggi()};
-            diagnostiche.accoda(calc.messaggi());
         } else {
             EsitoSezione v = verificaSezione(forma, Barre::prime(barre.n, barre.pPos.data(), barre.area.data()),
-                                             mat, {*ult, *rara, *freq, *qp}, opzSl, opzioniSezione(dir, true));
+                                             mat, std::move(combinazioni), opzSl, opzioniSezione(dir, true));
             esito = v.esito;
             rs = std::move(v.risultati);
             diagnostiche.accoda(v.messaggi);
         }
+    }
+    if (progetto) {
+        // The design of the section, or the one this run made of it already on the same
+        // actions.
+        esito = fatto->esito.esito;
+        rs = fatto->esito.risultati;
+        if (esito > 0)
+            leggiAreeSezione(fatto->areeLati, fatto->areeSpigoli, areaInf, areaSup);
+        diagnostiche.accoda(fatto->esito.messaggi);
     }
     if (esito <= 0) {
         diagnostiche.errore("sezione", 20098, dir);
@@ -338,36 +317,16 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
     // punching check, which the sections do not see: it takes that pass's section designs.
     if (!(progetto && (areaX != 0 || areaY != 0)))
         progettiSezione[0] = progettiSezione[1] = std::nullopt;
-    iniziaMassimiSL();
-    double tensMax = -1000.0;
-    AzioniRaccolte racc;
-
     // Every code but D.M. 1996 takes its ultimate tables by approach.
-    const bool sismico = dati.inZonaSismica != 0;
     constexpr ApproccioGeotecnico a1 = ApproccioGeotecnico::approccio1;
     int modo = dati.normativa == normativa::dm1996 ? 1 : dati.tipoApproccio != a1 ? 3 : 2;
-    int esito = 0;
-    if (modo == 1) {
-        esito = valutaTabellaSL(areaX, areaY, dati.tabSlu, FamigliaCarichi::slu, a1, 1, &racc, tensMax);
-        if (esito >= 0 && sismico)
-            esito = valutaTabellaSL(areaX, areaY, dati.tabSlv, FamigliaCarichi::slv, dati.tipoApproccio, 1, &racc, tensMax);
-    } else if (modo == 3) {
-        esito = valutaTabellaSL(areaX, areaY, dati.tabSlu, FamigliaCarichi::slu, dati.tipoApproccio, 1, &racc, tensMax);
-        if (esito >= 0 && sismico)
-            esito = valutaTabellaSL(areaX, areaY, dati.tabSlv, FamigliaCarichi::slv, dati.tipoApproccio, 1, &racc, tensMax);
-    } else {
-        esito = valutaTabellaSL(areaX, areaY, dati.tabSlu, FamigliaCarichi::slu, a1, 1, &racc, tensMax);
-        if (esito >= 0)
-            esito = valutaTabellaSL(areaX, areaY, dati.tabSlu2, FamigliaCarichi::slu, a1, 2, &racc, tensMax);
-        if (esito >= 0 && sismico)
-            esito = valutaTabellaSL(areaX, areaY, dati.tabSlv, FamigliaCarichi::slv, a1, 1, &racc, tensMax);
-        if (esito >= 0 && sismico)
-            esito = valutaTabellaSL(areaX, areaY, dati.tabSlv, FamigliaCarichi::slv, a1, 2, nullptr, tensMax);
-    }
-    if (esito < 0) {
+    ValutazioneSL valutazione = valutaTabelleSL(areaX, areaY, modo);
+    valutazione.punzonamento.scriviIn(risul);
+    if (valutazione.esito < 0) {
         risul.areaTensTerr = -1.0;
         return -1;
     }
+    const AzioniRaccolte& racc = valutazione.azioni;
     // The diameters the combinations laid their rows with serve here as well.
     filePerUoutLontano(risul);
 

@@ -91,10 +91,9 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi f
             continue;
         const int indice = i + 1;
         EsitoCombinazione e;
-        RisulQuz S, R;
-        S.azzera();
+        RisulQuz R;
         R.azzera();
-        valutaCombinazione(10, 10, tab.N[i], tab.Mx[i], tab.My[i], tab.Tx[i], tab.Ty[i], e, S);
+        valutaCombinazione(10, 10, tab.N[i], tab.Mx[i], tab.My[i], tab.Tx[i], tab.Ty[i], e);
         // A footing the column lifts fails its uplift check; the other combinations go on.
         const bool sollevata = e.soll.solleva();
         if (!sollevata && e.area <= 0) {

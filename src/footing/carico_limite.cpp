@@ -44,6 +44,8 @@ struct Calcolo {
     Fattori fc, fq, fg;
     double qlim = 0;
     int esito = 0, stato = 1;
+    // No effective base is left; the ground slopes more than the soil's friction angle.
+    bool senzaBase = false, pendioOltrePhi = false;
     Diagnostiche& diagnostiche;
 
     Calcolo(const CasoCaricoLimite& caso, MetodoCarLim m, Diagnostiche& d) : k(caso), metodo(m), diagnostiche(d) {}
@@ -298,10 +300,11 @@ void generaleDrenato(Calcolo& c, bool forma)
              0.5 * c.gN * k.Bp * fg.N * fg.s * fg.i * fg.d * fg.g * fg.b * c.zg * c.rg + c.qw;
 }
 
-}  // namespace
-
-int BaseCalc::caricoLimite(const CasoCaricoLimite& k, RisulQuz& r)
+// The values of the soil the formulas take for the case, its design values with the
+// partial factors of the group, the foundation plane and the water table.
+Calcolo valoriDiProgetto(const BaseCalc& b, const CasoCaricoLimite& k, Diagnostiche& diagnostiche)
 {
+    const DatiCalcolo& dati = b.dati;
     Calcolo c(k, dati.metodoCarLim, diagnostiche);
     c.phi = k.phi;
     // Plane strain on long bases: phi_ps = 1.5 phi_tr - 17° for phi_tr > 34° (Lade and Lee 1976).
@@ -322,100 +325,112 @@ int BaseCalc::caricoLimite(const CasoCaricoLimite& k, RisulQuz& r)
     c.c = k.coesione;
     c.cu = k.coesioneNDre;
     c.gN = c.g;
-    r.dimEffNegative = 0;
 
     // No effective base is left: an eccentricity of half a side or more. A zero side would
     // write infinities into the record.
     if (k.Bp <= 0 || k.Lp <= 0) {
-        r.dimEffNegative = 1;
+        c.senzaBase = true;
         diagnostiche.errore("caricoLimite", 20086);
         c.qlim = 0.001;
         c.Af = 1;
         c.stato = -1;
-    } else {
-        c.Af = k.Bp * k.Lp;
-        c.D = dati.profBaseSup + dimensioni.Htot + dati.spSottoQuz;
-        c.g /= k.gGamma;
-        c.gsat /= k.gGamma;
-        c.c /= k.gCoes;
-        c.cu /= k.gCu;
-        c.phid = std::atan(std::tan(c.phi * pi / 180) / k.gPhi);
-        c.tf = std::tan(c.phid);
-        c.kp1 = std::tan(c.phid / 2 + pi / 4);
+        return c;
+    }
+    c.Af = k.Bp * k.Lp;
+    c.D = dati.profBaseSup + b.dimensioni.Htot + dati.spSottoQuz;
+    c.g /= k.gGamma;
+    c.gsat /= k.gGamma;
+    c.c /= k.gCoes;
+    c.cu /= k.gCu;
+    c.phid = std::atan(std::tan(c.phi * pi / 180) / k.gPhi);
+    c.tf = std::tan(c.phid);
+    c.kp1 = std::tan(c.phid / 2 + pi / 4);
 
-        double sovr = dati.sovrTerr * 1e-4;
-        c.q = c.D * c.g + sovr;
-        c.qu = c.D * c.gsat + sovr;
-        if (dati.presFalda && c.D + k.B >= dati.profFalda) {
-            double dw = c.D - dati.profFalda;
-            if (dw >= 0) {
-                c.gN = c.g1;
-                c.qw = gammaAcqua * dw;
-                c.q = dw > c.D ? c.g1 * c.D + sovr : c.g * dati.profFalda + c.g1 * dw + sovr;
-            } else {
-                double z = -dw;
-                c.gN = ((k.Bp - z) * c.g1 + z * c.g) / k.Bp;
-            }
-        }
-        if (k.sismico) {
-            c.zc = k.zc;
-            c.zq = k.zq;
-            c.zg = k.zg;
-        }
-        c.fc.s = c.fg.s = k.nastro ? 1.0 : 1.3;
-        if (!k.nastro)
-            c.fg.s = 0.8;
-        c.esito = 1;
-        r.esitoCarLim = 1;
-
-        double cc = c.nonDrenato ? c.cu : c.c;
-        double qq = c.nonDrenato ? c.qu : c.q;
-        double gg = c.nonDrenato ? c.gsat : c.gN;
-        if (metodoClassico(dati.metodoCarLim) && !senzaInclinazioni(c)) {
-            // refused: no value of the flat-ground formula
-        } else if (dati.metodoCarLim == M::terzaghi) {
-            if (!terzaghi(c, cc, qq, gg))
-                return -1;
-        } else if (dati.metodoCarLim == M::meyerhof) {
-            meyerhof(c, cc, qq, gg);
-        } else if (!c.nonDrenato &&
-                   !(std::fabs(k.HB) <= std::fabs(std::tan(dati.delta * pi / 180) / k.gPhi * k.N + c.Af * c.ca))) {
-            // The base slides before it fails in bearing: tan δ takes γφ' of the group (M2
-            // in A2+M2+R2), as the sliding check does; a force that is not a number is no
-            // force the base holds.
-            nonApplicabile(c, -1);
-        } else if (k.beta > c.phi) {
-            r.phiCarLim = c.phi;
-            nonApplicabile(c, -2);
-        } else if (k.beta + k.eta > 90) {
-            nonApplicabile(c, -3);
+    double sovr = dati.sovrTerr * 1e-4;
+    c.q = c.D * c.g + sovr;
+    c.qu = c.D * c.gsat + sovr;
+    if (dati.presFalda && c.D + k.B >= dati.profFalda) {
+        double dw = c.D - dati.profFalda;
+        if (dw >= 0) {
+            c.gN = c.g1;
+            c.qw = gammaAcqua * dw;
+            c.q = dw > c.D ? c.g1 * c.D + sovr : c.g * dati.profFalda + c.g1 * dw + sovr;
         } else {
-            // EN 1997-1 D.4 (Vesic 1975): mB = (2 + B'/L')/(1 + B'/L'), mL = (2 + L'/B')/(1 + L'/B'),
-            // m = mL cos² theta + mB sin² theta; Hansen 1970: k = D/B, atan(D/B) beyond 1.
-            double rap = k.Bp / k.Lp, rapL = k.Lp / k.Bp;
-            c.mB = (rap + 2) / (rap + 1);
-            c.mL = (rapL + 2) / (rapL + 1);
-            if (std::fabs(k.HB) > 0.1 || std::fabs(k.HL) > 0.1)
-                c.theta = std::fabs(std::atan2(k.HB, k.HL));
-            c.m = c.mL * quadrato(std::cos(c.theta)) + c.mB * quadrato(std::sin(c.theta));
-            double dB = c.D / k.B;
-            c.kk = dB <= 1 ? dB : std::atan(dB);
-            bool forma = dati.coeffSIncl || std::fabs(k.HB) < 0.01;
-            if (c.nonDrenato) {
-                if (!generaleNonDrenato(c, forma))
-                    return -1;
-            } else {
-                generaleDrenato(c, forma);
-            }
-            if (c.stato >= 0) {
-                if (c.fq.i <= 0)
-                    nonApplicabile(c, -4);
-                else if (c.fg.i <= 0)
-                    nonApplicabile(c, -5);
-            }
+            double z = -dw;
+            c.gN = ((k.Bp - z) * c.g1 + z * c.g) / k.Bp;
         }
     }
+    if (k.sismico) {
+        c.zc = k.zc;
+        c.zq = k.zq;
+        c.zg = k.zg;
+    }
+    c.fc.s = c.fg.s = k.nastro ? 1.0 : 1.3;
+    if (!k.nastro)
+        c.fg.s = 0.8;
+    c.esito = 1;
+    return c;
+}
 
+// The formula of the job's method on the case's values; false when it ends without a
+// value, after a message.
+bool formulaDelMetodo(Calcolo& c, const DatiCalcolo& dati)
+{
+    const CasoCaricoLimite& k = c.k;
+    double cc = c.nonDrenato ? c.cu : c.c;
+    double qq = c.nonDrenato ? c.qu : c.q;
+    double gg = c.nonDrenato ? c.gsat : c.gN;
+    if (metodoClassico(dati.metodoCarLim) && !senzaInclinazioni(c)) {
+        // refused: no value of the flat-ground formula
+    } else if (dati.metodoCarLim == M::terzaghi) {
+        if (!terzaghi(c, cc, qq, gg))
+            return false;
+    } else if (dati.metodoCarLim == M::meyerhof) {
+        meyerhof(c, cc, qq, gg);
+    } else if (!c.nonDrenato &&
+               !(std::fabs(k.HB) <= std::fabs(std::tan(dati.delta * pi / 180) / k.gPhi * k.N + c.Af * c.ca))) {
+        // The base slides before it fails in bearing: tan δ takes γφ' of the group (M2
+        // in A2+M2+R2), as the sliding check does; a force that is not a number is no
+        // force the base holds.
+        nonApplicabile(c, -1);
+    } else if (k.beta > c.phi) {
+        c.pendioOltrePhi = true;
+        nonApplicabile(c, -2);
+    } else if (k.beta + k.eta > 90) {
+        nonApplicabile(c, -3);
+    } else {
+        // EN 1997-1 D.4 (Vesic 1975): mB = (2 + B'/L')/(1 + B'/L'), mL = (2 + L'/B')/(1 + L'/B'),
+        // m = mL cos² theta + mB sin² theta; Hansen 1970: k = D/B, atan(D/B) beyond 1.
+        double rap = k.Bp / k.Lp, rapL = k.Lp / k.Bp;
+        c.mB = (rap + 2) / (rap + 1);
+        c.mL = (rapL + 2) / (rapL + 1);
+        if (std::fabs(k.HB) > 0.1 || std::fabs(k.HL) > 0.1)
+            c.theta = std::fabs(std::atan2(k.HB, k.HL));
+        c.m = c.mL * quadrato(std::cos(c.theta)) + c.mB * quadrato(std::sin(c.theta));
+        double dB = c.D / k.B;
+        c.kk = dB <= 1 ? dB : std::atan(dB);
+        bool forma = dati.coeffSIncl || std::fabs(k.HB) < 0.01;
+        if (c.nonDrenato) {
+            if (!generaleNonDrenato(c, forma))
+                return false;
+        } else {
+            generaleDrenato(c, forma);
+        }
+        if (c.stato >= 0) {
+            if (c.fq.i <= 0)
+                nonApplicabile(c, -4);
+            else if (c.fg.i <= 0)
+                nonApplicabile(c, -5);
+        }
+    }
+    return true;
+}
+
+// The case's bearing capacity, allowable pressure and every value they were worked from
+// into the record; the case's state, 0 when the capacity is no usable number.
+int registraCaricoLimite(const Calcolo& c, RisulQuz& r)
+{
+    const CasoCaricoLimite& k = c.k;
     double Qlim = c.qlim * c.Af;
     double qamm = c.nonDrenato ? (c.qlim - c.qu) / k.gR + c.qu
                                : (c.qlim - c.qw - c.q) / k.gR + c.q + c.qw;
@@ -454,7 +469,7 @@ int BaseCalc::caricoLimite(const CasoCaricoLimite& k, RisulQuz& r)
     r.inclCarico = c.alfaG;
     r.thetaH = c.theta * 180 / pi;
     r.esponentiM = {c.mB, c.mL, c.m, c.kk};
-    r.kpGamma = dati.metodoCarLim == M::terzaghi ? c.kpg : 0;
+    r.kpGamma = c.metodo == M::terzaghi ? c.kpg : 0;
     r.rGamma = c.rg;
     r.fattoriC = c.fc.comeArray();
     r.fattoriQ = c.fq.comeArray();
@@ -465,6 +480,28 @@ int BaseCalc::caricoLimite(const CasoCaricoLimite& k, RisulQuz& r)
     r.lEff = k.Lp;
     r.fattoriSismici = {c.zc, c.zq, c.zg};
     return c.stato;
+}
+
+}  // namespace
+
+CaricoLimiteCaso BaseCalc::caricoLimite(const CasoCaricoLimite& k)
+{
+    CaricoLimiteCaso e;
+    RisulQuz& r = e.risul;
+    Calcolo c = valoriDiProgetto(*this, k, diagnostiche);
+    r.dimEffNegative = c.senzaBase ? 1 : 0;
+    if (!c.senzaBase) {
+        // What a formula that ends without a value leaves.
+        r.esitoCarLim = 1;
+        if (!formulaDelMetodo(c, dati)) {
+            e.stato = -1;
+            return e;
+        }
+    }
+    if (c.pendioOltrePhi)
+        r.phiCarLim = c.phi;
+    e.stato = registraCaricoLimite(c, r);
+    return e;
 }
 
 void BaseCalc::aggiornaCaricoLimite(RisulQuz& e, const RisulQuz& c)

@@ -3,6 +3,7 @@
 // for the report and the soil-stress list), handed back for the command to write once the
 // calculation is over. A path made again replaces what it held before: a later pass's file
 // stands, as it would had each pass written its own.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,8 +21,21 @@ struct FileCombinazioni {
     bool necessario = false;
 };
 
+// Room for per-combination images, kept from one run to the next: an empty buffer with
+// room for n bytes, and the room of one no longer needed given back for the next run.
+std::vector<uint8_t> spazioImmagini(size_t n);
+void restituisciSpazioImmagini(std::vector<uint8_t>&& byte);
+
 class FileRisultatiCombinazioni {
 public:
+    FileRisultatiCombinazioni() = default;
+    FileRisultatiCombinazioni(const FileRisultatiCombinazioni&) = default;
+    FileRisultatiCombinazioni(FileRisultatiCombinazioni&&) = default;
+    FileRisultatiCombinazioni& operator=(const FileRisultatiCombinazioni&) = default;
+    FileRisultatiCombinazioni& operator=(FileRisultatiCombinazioni&&) = default;
+    // The files' room is kept for the next run.
+    ~FileRisultatiCombinazioni();
+
     void scrivi(const std::string& percorso, std::vector<uint8_t> byte, bool necessario = false)
     {
         sostituisci({percorso, std::move(byte), necessario});
@@ -47,7 +61,13 @@ public:
 private:
     void sostituisci(FileCombinazioni f)
     {
-        std::erase_if(file_, [&](const FileCombinazioni& g) { return g.percorso == f.percorso; });
+        std::erase_if(file_, [&](FileCombinazioni& g) {
+            if (g.percorso != f.percorso)
+                return false;
+            if (g.byte)
+                restituisciSpazioImmagini(std::move(*g.byte));
+            return true;
+        });
         file_.push_back(std::move(f));
     }
     std::vector<FileCombinazioni> file_;

@@ -92,9 +92,11 @@ Predim::EsitoCombinazione Predim::verificaCombinazione(double N, double Mx, doub
     const EsitoRibaltamento rib = calcRibaltamento(N, -Mx, My, Tx, Ty, pesoTerraFav);
     const EsitoScorrimento sc = calcScorrimento(N, Tx, Ty, base.Mx, base.My, pesoTerraFav,
                                                 d.As + d.Ad, d.Bs + d.Bg);
-    double vertici[5] = {}, xP[maxPuntiContatto] = {}, yP[maxPuntiContatto] = {}, area = 0;
-    int nPunti = 0;
-    r.K = calcTensioniTerreno(base.Mx, base.My, base.N, r.sigma, vertici, nPunti, xP, yP, area);
+    const TensioniTerreno t = calcTensioniTerreno(base.Mx, base.My, base.N);
+    const double* vertici = t.vertici;
+    const double area = t.area;
+    r.K = t.codice;
+    r.sigma = t.tensMax;
     if (r.K == 0) {
         if (rib.fsX < gRib && gRib <= rib.fsY)
             r.K = 1;
@@ -114,9 +116,12 @@ Predim::EsitoCombinazione Predim::verificaCombinazione(double N, double Mx, doub
     r.P = punzonamento(0, 0, N, Mx, My, ta, comb);
     if (r.P == 0 && sc.fs < gScorr)
         r.P = 2;
-    double M[5] = {}, V[5] = {}, tab[nStrisce];
-    for (int lato = 1; lato <= 4; ++lato)
-        sollecitazioniSezione(lato, M[lato], tab, V[lato], vertici, nStrisce);
+    double M[5] = {}, V[5] = {};
+    for (int lato = 1; lato <= 4; ++lato) {
+        const AzioniSbalzo a = sollecitazioniSezione(lato, vertici, nStrisce);
+        M[lato] = a.M;
+        V[lato] = a.V;
+    }
     r.M1 = std::max(M[1], M[3]);
     r.M2 = std::max(M[2], M[4]);
     double tau = 0;

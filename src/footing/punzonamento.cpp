@@ -5,9 +5,11 @@
 
 #include "data/dati_arma_quz.h"
 #include "footing/armatura_punzonamento.h"
+#include "footing/inviluppo_punzonamento.h"
 #include "footing/risul_quz.h"
 #include "footing/ruota_punti.h"
 #include "footing/valuta_perimetro.h"
+#include "footing/verifica_punzonamento.h"
 #include "foundation/geometria_piana.h"
 #include "foundation/normativa.h"
 #include "materials/materiale.h"
@@ -104,30 +106,23 @@ void latiLiberi(const DatiPerimPunz& b, int& U, int& V)
     U = (xM - b.cx / 2 > 100) + (-xm - b.cx / 2 > 100);
     V = (yM - b.cy / 2 > 100) + (-ym - b.cy / 2 > 100);
 }
-} // namespace
 
-int BaseCalc::punzonamento(double areaX, double areaY, double N, double Mx, double My,
-                           EsitoPunzonamentoTA& ta, RisulQuz& comb)
-{
-    if (dati.metodo == MetodoCalcolo::tensioniAmmissibili || dati.normativa == normativa::dm1996)
-        return verificaPunzonamentoTA(N, ta);
-    if (areaX == 0 || areaY == 0)
-        return 0;
-    int flag = dati.normativa == normativa::ntc2018 || dati.normativa == normativa::eurocodici ? 1 : 0;
-    return verificaPunzonamento(areaX, areaY, flag, N, Mx, My, comb);
-}
-
-int BaseCalc::verificaPunzonamento(double areaX, double areaY, int flagNormativa, double N,
-                                   double Mx, double My, RisulQuz& comb)
+// The check into the record of verifica, the footing's values and the combination's
+// alike; its result as verificaPunzonamento's.
+int controllaPerimetri(const DatiPunzonamento& dati, double areaX, double areaY, double N, double Mx,
+                       double My, PunzonamentoCombinazione& verifica)
 {
     if (!dati.sezPilastro)
         return 0;
-    const Dimensioni& D = dimensioni;
+    const Dimensioni& D = dati.dimensioni;
+    const DatiArmaQuz& datiArma = *dati.arma;
+    RisulQuz &risul = verifica.record, &comb = verifica.record;
+    verifica.valoriPlinto = true;
     DatiPerimPunz b;
-    b.memoria = &memoriaPerimetri;
-    b.diagnostiche = &diagnostiche;
+    b.memoria = dati.memoria;
+    b.diagnostiche = &verifica.messaggi;
     b.perimetro.azzera();
-    b.flagNormativa = static_cast<uint8_t>(flagNormativa);
+    b.flagNormativa = dati.flagNormativa;
     b.tipoPilastro = dati.sezPilastro->tipoSezione;
     b.raggioPilastro = dati.sezPilastro->base * 10;
     b.gammaC = dati.materiale->gammaC;
@@ -180,6 +175,57 @@ int BaseCalc::verificaPunzonamento(double areaX, double areaY, int flagNormativa
         p->posizione = b.posizione;
     }
     return esito;
+}
+} // namespace
+
+PunzonamentoCombinazione verificaPunzonamento(const DatiPunzonamento& dati, double areaX, double areaY,
+                                              double N, double Mx, double My)
+{
+    PunzonamentoCombinazione verifica;
+    verifica.esito = controllaPerimetri(dati, areaX, areaY, N, Mx, My, verifica);
+    return verifica;
+}
+
+bool BaseCalc::punzonamentoSemplificato() const
+{
+    return dati.metodo == MetodoCalcolo::tensioniAmmissibili || dati.normativa == normativa::dm1996;
+}
+
+DatiPunzonamento BaseCalc::datiPunzonamento()
+{
+    DatiPunzonamento d;
+    d.sezPilastro = dati.sezPilastro;
+    d.rotPilastro = dati.rotPilastro;
+    d.dimensioni = dimensioni;
+    d.hiBicchiere = dati.hiBicchiere;
+    d.heBicchiere = dati.heBicchiere;
+    d.materiale = dati.materiale;
+    d.arma = &datiArma;
+    d.progetta = dati.progetta != 0;
+    d.flagNormativa = dati.normativa == normativa::ntc2018 || dati.normativa == normativa::eurocodici ? 1 : 0;
+    d.memoria = &memoriaPerimetri;
+    return d;
+}
+
+PunzonamentoCombinazione BaseCalc::punzonamentoDettagliato(double areaX, double areaY, double N, double Mx,
+                                                           double My)
+{
+    if (areaX == 0 || areaY == 0)
+        return {};
+    return verificaPunzonamento(datiPunzonamento(), areaX, areaY, N, Mx, My);
+}
+
+int BaseCalc::punzonamento(double areaX, double areaY, double N, double Mx, double My,
+                           EsitoPunzonamentoTA& ta, RisulQuz& comb)
+{
+    if (punzonamentoSemplificato())
+        return verificaPunzonamentoTA(N, ta);
+    PunzonamentoCombinazione p = punzonamentoDettagliato(areaX, areaY, N, Mx, My);
+    diagnostiche.accoda(p.messaggi);
+    if (p.valoriPlinto)
+        comb = p.record;
+    conValoriPlinto(InviluppoPunzonamento::di(risul), p).scriviIn(risul);
+    return p.esito;
 }
 
 int BaseCalc::filePerUoutLontano(RisulQuz& r) const

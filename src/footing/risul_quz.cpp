@@ -1,5 +1,6 @@
 #include "footing/risul_quz.h"
 
+#include "footing/file_combinazioni.h"
 #include "footing/immagine_record.h"
 #include "platform/file_immagine.h"
 
@@ -244,14 +245,19 @@ std::string nomeFileTensioniServizio(const std::string& dirLavoro, int tabella)
 
 FileBin fileRisulCombInMemoria(int combinazioni)
 {
-    return FileBin::inMemoria(static_cast<size_t>(std::max(combinazioni, 0)) * RisulQuz::dimensione);
+    return FileBin::inMemoria(spazioImmagini(static_cast<size_t>(std::max(combinazioni, 0)) * RisulQuz::dimensione));
 }
 
-void scriviRisulComb(FileBin& f, int32_t i, RisulQuz r)
+void scriviRisulComb(FileBin& f, int32_t i, const RisulQuz& r)
 {
-    if (i < 0)
+    if (i < 0 || !f.posiziona(static_cast<long>(i) * static_cast<long>(RisulQuz::dimensione)))
         return;
+    // In memory the image goes straight into its slot, whose bytes between the fields are
+    // zeros: fresh room, or an image written there before.
+    if (uint8_t* p = f.spazio(RisulQuz::dimensione)) {
+        r.scriviIn(p);
+        return;
+    }
     const std::vector<uint8_t> b = r.immagine();
-    if (f.posiziona(static_cast<long>(i) * static_cast<long>(RisulQuz::dimensione)))
-        f.scriviByte(b.data(), b.size());
+    f.scriviByte(b.data(), b.size());
 }

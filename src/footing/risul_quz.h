@@ -183,4 +183,4 @@ FileBin fileRisulCombInMemoria(int combinazioni);
 
 // Writes the record at slot i of an open per-combination file; the slots skipped before
 // it read as zeros.
-void scriviRisulComb(FileBin& f, int32_t i, RisulQuz r);
+void scriviRisulComb(FileBin& f, int32_t i, const RisulQuz& r);

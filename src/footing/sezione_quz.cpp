@@ -143,15 +143,6 @@ void CalcArmaQuzeto::barreDaArchivio(int dir, BarreSezione& b, bool negativo) co
         lungoBase(a.numPunzFlex, a.diamPunzonamento);
 }
 
-void CalcArmaQuzeto::leggiAreeSezione(const CalcComm& calc, double& areaInf,
-                                      double& areaSup) const
-{
-    std::vector<double> lati(maxVerticiSezione), angoli(maxVerticiSezione);
-    double totale = 0;
-    calc.leggiArmature(lati.data(), angoli.data(), &totale);
-    leggiAreeSezione(lati, angoli, areaInf, areaSup);
-}
-
 void CalcArmaQuzeto::leggiAreeSezione(const std::vector<double>& perLato,
                                       const std::vector<double>& perAngolo, double& areaInf,
                                       double& areaSup) const

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -71,33 +73,23 @@ double gammaTerraSopra(const DatiCalcolo& c)
     return c.nonConsTerraSopra ? 0.0 : c.gammaTerr * 1e-6;
 }
 
-}  // namespace
+// The soil under an overhang less the soil above it, cut into n strips from the section at
+// da to the edge: its moment about that section and its force, with the running shear of
+// each strip; the same with the weights factored, for an overhang that hogs.
+struct TerrenoSbalzo {
+    double m = 0, v = 0, mNeg = 0, vNeg = 0;
+    std::vector<double> tab, tabNeg;
+};
 
-double BaseCalc::lunghezzaSbalzo(int lato) const
+TerrenoSbalzo terrenoSbalzo(const BaseCalc& c, const Sbalzo& s, const double* sigma, int n, double da)
 {
-    return sbalzo(*this, lato).g;
-}
-
-double BaseCalc::lunghezzaPiana(int lato) const
-{
-    const Sbalzo s = sbalzo(*this, lato);
-    if (dati.formaQuzeto != FormaPlinto::troncoPiramide || dimensioni.Htot <= altezzaBordo(*this))
-        return s.g;
-    return s.g - std::clamp(s.corsaLungo, 0.0, s.g);
-}
-
-void BaseCalc::sollecitazioniSezione(int lato, double& M, double* tabTaglio, double& V,
-                                     const double* sigma, int n, double da) const
-{
-    const Dimensioni& d = dimensioni;
-    M = V = 0;
-    std::fill(tabTaglio, tabTaglio + n, 0.0);
-    Sbalzo s = sbalzo(*this, lato);
-    if (s.g < sbalzoMinimo || da >= s.g)
-        return;
-
+    const Dimensioni& d = c.dimensioni;
+    const DatiCalcolo& dati = c.dati;
+    TerrenoSbalzo t;
+    t.tab.assign(n, 0.0);
+    t.tabNeg.assign(n, 0.0);
     const double pesoCella = (dati.profBaseSup + d.Htot) * gammaTerraSopra(dati);
-    const double pesoCellaNeg = gammaPesi * (pesoCella + dati.sovrQuzeto * 1e-4);
+    const double pesoCellaNeg = c.gammaPesi * (pesoCella + dati.sovrQuzeto * 1e-4);
     const double Lx = d.As + d.Ad, Ly = d.Bs + d.Bg;
     // The strips run from the section cut at da (0: the face) to the edge.
     const double h = (s.g - da) / n;
@@ -125,9 +117,8 @@ void BaseCalc::sollecitazioniSezione(int lato, double& M, double* tabTaglio, dou
         for (int j = 0; j < n; ++j)
             xCelle[j] = s.inizio + w / 2 + j * w + d.As;
     }
-    // The sums run in locals (M and V may be any caller's); the same integral with the
-    // weights factored, for an overhang that hogs.
-    double m = 0, v = 0, Mneg = 0, Vneg = 0, tabNeg[nMaxStrisce];
+    // The same integral with the weights factored, for an overhang that hogs.
+    double m = 0, v = 0, Mneg = 0, Vneg = 0;
     int indice = n - 1;
     for (double o = s.g - h / 2; o > da && indice >= 0; o -= h, --indice) {
         double u = s.larghezza, primo = s.inizio;
@@ -168,32 +159,60 @@ void BaseCalc::sollecitazioniSezione(int lato, double& M, double* tabTaglio, dou
                 cella(interpolaTraLati(lungo + d.As, Lx, l, r));
             }
         }
-        tabTaglio[indice] = v;
-        if (indice < nMaxStrisce)
-            tabNeg[indice] = Vneg;
+        t.tab[indice] = v;
+        t.tabNeg[indice] = Vneg;
     }
-    M = m;
-    V = v;
-    double Mc = 0, Vc = 0;
-    sollecitazioniSezioneRastremata(lato, Mc, Vc, n, da);
-    M -= Mc;
-    V -= Vc;
-    Mneg -= gammaPesi * Mc;
-    Vneg -= gammaPesi * Vc;
-    if (Mneg < 0 && n <= nMaxStrisce) {
-        M = Mneg;
-        V = Vneg;
-        std::copy(tabNeg, tabNeg + n, tabTaglio);
-    }
+    t.m = m;
+    t.v = v;
+    t.mNeg = Mneg;
+    t.vNeg = Vneg;
+    return t;
 }
 
-double BaseCalc::sollecitazioniSezioneRastremata(int lato, double& M, double& V, int, double da) const
+}  // namespace
+
+double BaseCalc::lunghezzaSbalzo(int lato) const
+{
+    return sbalzo(*this, lato).g;
+}
+
+double BaseCalc::lunghezzaPiana(int lato) const
+{
+    const Sbalzo s = sbalzo(*this, lato);
+    if (dati.formaQuzeto != FormaPlinto::troncoPiramide || dimensioni.Htot <= altezzaBordo(*this))
+        return s.g;
+    return s.g - std::clamp(s.corsaLungo, 0.0, s.g);
+}
+
+AzioniSbalzo BaseCalc::sollecitazioniSezione(int lato, const double* sigma, int n, double da) const
+{
+    AzioniSbalzo a;
+    Sbalzo s = sbalzo(*this, lato);
+    if (s.g < sbalzoMinimo || da >= s.g) {
+        a.taglio.assign(n, 0.0);
+        return a;
+    }
+    TerrenoSbalzo t = terrenoSbalzo(*this, s, sigma, n, da);
+    const PesoSbalzo c = sollecitazioniSezioneRastremata(lato, da);
+    a.M = t.m - c.M;
+    a.V = t.v - c.V;
+    a.taglio = std::move(t.tab);
+    // An overhang that hogs under the factored weights.
+    const double Mneg = t.mNeg - gammaPesi * c.M;
+    if (Mneg < 0 && n <= nMaxStrisce) {
+        a.M = Mneg;
+        a.V = t.vNeg - gammaPesi * c.V;
+        a.taglio = std::move(t.tabNeg);
+    }
+    return a;
+}
+
+PesoSbalzo BaseCalc::sollecitazioniSezioneRastremata(int lato, double da) const
 {
     const Dimensioni& d = dimensioni;
-    M = V = 0;
     Sbalzo s = sbalzo(*this, lato);
     if (s.g < sbalzoMinimo)
-        return 0;
+        return {};
     const double g = s.g;
     const bool pieno = dati.formaArea == 0;
 
@@ -248,9 +267,7 @@ double BaseCalc::sollecitazioniSezioneRastremata(int lato, double& M, double& V,
     }
 
     double gamma = dati.profBaseSup + d.Htot == 0 ? dati.gammaCls : dati.gammaCls - gammaTerraSopra(dati);
-    M = mom * gamma;
-    V = vol * gamma;
-    return M;
+    return {mom * gamma, vol * gamma};
 }
 
 double BaseCalc::diametroStratoSotto() const

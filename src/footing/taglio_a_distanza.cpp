@@ -27,9 +27,7 @@ std::vector<double> CalcArmaQuzeto::tagliADistanza(int dir, const AzioniRaccolte
         gammaPesiSfav = racc.gammaPesi[i];
         double massimo = -1e300;
         for (int lato : latiDirezione[dir - 1]) {
-            double M = 0, v = 0, strisce[nStrisce];
-            sollecitazioniSezione(lato, M, strisce, v, racc.pressioni[i].data(), nStrisce, d);
-            massimo = std::max(massimo, v);
+            massimo = std::max(massimo, sollecitazioniSezione(lato, racc.pressioni[i].data(), nStrisce, d).V);
         }
         V[i] = massimo;
     }

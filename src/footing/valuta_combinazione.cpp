@@ -3,14 +3,12 @@
 #include "footing/calc_arma_quzeto.h"
 
 #include "footing/risul_quz.h"
-#include "foundation/normativa.h"
 
 #include <algorithm>
 #include <cmath>
 
 void CalcArmaQuzeto::valutaCombinazione(double areaX, double areaY, double N, double Mx,
-                                        double My, double Tx, double Ty, EsitoCombinazione& e,
-                                        RisulQuz& S)
+                                        double My, double Tx, double Ty, EsitoCombinazione& e)
 {
     const Dimensioni& d = dimensioni;
     e.soll = calcSollevamento(N);
@@ -21,15 +19,24 @@ void CalcArmaQuzeto::valutaCombinazione(double areaX, double areaY, double N, do
     e.area = 0;
     if (e.soll.solleva())
         return;
-    calcTensioniTerreno(e.base.Mx, e.base.My, e.base.N, e.tensMax, e.vertici, e.nPunti, e.xPunti,
-                        e.yPunti, e.area);
+    const TensioniTerreno t = calcTensioniTerreno(e.base.Mx, e.base.My, e.base.N);
+    e.tensMax = t.tensMax;
+    std::copy(t.vertici, t.vertici + 5, e.vertici);
+    e.nPunti = t.nPunti;
+    std::copy(t.xPunti, t.xPunti + maxPuntiContatto, e.xPunti);
+    std::copy(t.yPunti, t.yPunti + maxPuntiContatto, e.yPunti);
+    e.area = t.area;
     if (e.area <= 0)
         return;
-    e.esitoPunz = punzonamento(areaX, areaY, N, Mx, My, e.punz, S);
-    // The simplified check leaves its resistance and surface in the results every time.
-    if (dati.metodo == MetodoCalcolo::tensioniAmmissibili || dati.normativa == normativa::dm1996) {
+    if (punzonamentoSemplificato()) {
+        e.esitoPunz = verificaPunzonamentoTA(N, e.punz);
+        // The simplified check leaves its resistance and surface in the results every time.
         risul.forzaPunzRes = e.punz.forzaRes;
         risul.superficiePunz = e.punz.superficie;
+    } else {
+        e.punzDettagliato = punzonamentoDettagliato(areaX, areaY, N, Mx, My);
+        e.esitoPunz = e.punzDettagliato.esito;
+        diagnostiche.accoda(e.punzDettagliato.messaggi);
     }
 
     // Direction 1 is loaded by sides 1 and 3, direction 2 by sides 4 and 2.

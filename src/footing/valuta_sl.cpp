@@ -1,5 +1,6 @@
 // Limit-state evaluation of an ultimate load table, combination by combination, with the
-// governing values kept in the results record and one record per combination for its file.
+// governing values kept in the results record (the punching ones folded into an envelope
+// the pass carries) and one record per combination for its file.
 #include "footing/calc_arma_quzeto.h"
 
 #include "footing/risul_quz.h"
@@ -78,18 +79,20 @@ void raccogli(AzioniRaccolte* r, const EsitoCombinazione& e, double gammaPesi)
     r->gammaPesi.push_back(ok ? gammaPesi : 0);
 }
 
-// One perimeter of the combination with its identifier, and the column's VEd, Mx and My
-// that the check worked it with, with where the column stands.
-void perimetro(RisulPunz& a, const RisulPunz& da, const Id& id, const RisulQuz& S)
+// The punching check of a combination into its record R, and the envelope with it: the
+// simplified check's under D.M. 1996; otherwise the detailed one's, which needs the bars
+// (a first design pass keeps no punching values).
+InviluppoPunzonamento registraCombinazione(RisulQuz& R, InviluppoPunzonamento inv, const EsitoCombinazione& e,
+                                           const Id& id, bool semplificato, bool conBarre)
 {
-    a.copiaValori(da);
-    a.vEd = S.vEdPunz;
-    a.mEd = da.mEd;
-    a.posizione = da.posizione;
-    a.comb = id.indice;
-    a.famiglia = id.famiglia;
-    a.approccio = id.approccio;
-    a.gruppo = id.gruppo;
+    if (semplificato) {
+        registraPunzonamentoTA(R, e.punz, id.indice, id.agf());
+        return piegaPunzonamentoTA(inv, e.punz, id.indice, id.agf());
+    }
+    if (!conBarre)
+        return inv;
+    registraPunzonamento(R, e.punzDettagliato, id.indice, id.agf());
+    return piegaPunzonamento(inv, e.punzDettagliato, id.indice, id.agf());
 }
 
 }  // namespace
@@ -126,15 +129,51 @@ void CalcArmaQuzeto::iniziaMassimiSL()
     }
     for (RisulDir* r : {&risul.risulDirX, &risul.risulDirY})
         r->momentoNegativo = 0;
-    // The detailed punching check keeps its governing perimeters per pass.
-    for (RisulPunz* p : {&risul.punzU, &risul.punzU0, &risul.punzUout, &risul.punzUAsw})
-        p->azzera();
-    risul.aswTotale = risul.aswFila = risul.srPunz = 0;
+    InviluppoPunzonamento::inizio(risul).scriviIn(risul);
+}
+
+ValutazioneSL CalcArmaQuzeto::valutaTabelleSL(double areaX, double areaY, int modo)
+{
+    iniziaMassimiSL();
+    ValutazioneSL v;
+    v.punzonamento = InviluppoPunzonamento::di(risul);
+    double tensMax = -1000.0;
+    auto tabella = [&](const TabellaCarichi& tab, FamigliaCarichi famiglia, ApproccioGeotecnico approccio,
+                       int gruppo, bool raccogli) {
+        if (v.esito >= 0)
+            v.esito = valutaTabellaSL(areaX, areaY, tab, famiglia, approccio, gruppo,
+                                      raccogli ? &v.azioni : nullptr, tensMax, v.punzonamento);
+    };
+    const bool sismico = dati.inZonaSismica != 0;
+    constexpr ApproccioGeotecnico a1 = ApproccioGeotecnico::approccio1;
+    if (modo == 1 || modo == 3) {
+        tabella(dati.tabSlu, FamigliaCarichi::slu, modo == 1 ? a1 : dati.tipoApproccio, 1, true);
+        if (sismico)
+            tabella(dati.tabSlv, FamigliaCarichi::slv, dati.tipoApproccio, 1, true);
+    } else {
+        tabella(dati.tabSlu, FamigliaCarichi::slu, a1, 1, true);
+        tabella(dati.tabSlu2, FamigliaCarichi::slu, a1, 2, true);
+        if (sismico) {
+            tabella(dati.tabSlv, FamigliaCarichi::slv, a1, 1, true);
+            tabella(dati.tabSlv, FamigliaCarichi::slv, a1, 2, false);
+        }
+    }
+    return v;
 }
 
 int CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const TabellaCarichi& tab,
                                     FamigliaCarichi famiglia, ApproccioGeotecnico approccio, int gruppo,
                                     AzioniRaccolte* raccolte, double& tensMax)
+{
+    InviluppoPunzonamento punz = InviluppoPunzonamento::di(risul);
+    const int esito = valutaTabellaSL(areaX, areaY, tab, famiglia, approccio, gruppo, raccolte, tensMax, punz);
+    punz.scriviIn(risul);
+    return esito;
+}
+
+int CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const TabellaCarichi& tab,
+                                    FamigliaCarichi famiglia, ApproccioGeotecnico approccio, int gruppo,
+                                    AzioniRaccolte* raccolte, double& tensMax, InviluppoPunzonamento& punz)
 {
     if (tab.numComb == 0)
         return 0;
@@ -152,10 +191,9 @@ int CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const TabellaCar
             raccogli(raccolte, e, gammaPesiSfav);
             continue;
         }
-        RisulQuz R, S;
+        RisulQuz R;
         R.azzera();
-        S.azzera();
-        valutaCombinazione(areaX, areaY, tab.N[i], tab.Mx[i], tab.My[i], tab.Tx[i], tab.Ty[i], e, S);
+        valutaCombinazione(areaX, areaY, tab.N[i], tab.Mx[i], tab.My[i], tab.Tx[i], tab.Ty[i], e);
         raccogli(raccolte, e, gammaPesiSfav);
         // A footing the column lifts fails its uplift check; the other combinations go on.
         const bool sollevata = e.soll.solleva();
@@ -194,81 +232,11 @@ int CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const TabellaCar
             scorrimento(risul, e, Fsr, deltaProgetto(), aderenzaProgetto(), H, id);
 
         if (!sollevata)
-            registraPunzonamento(R, S, e, id.indice, famiglia, approccio, gruppo, areaX, areaY);
+            punz = registraCombinazione(R, punz, e, id, dati.normativa == normativa::dm1996,
+                                        areaX != 0 || areaY != 0);
         scriviRisulComb(file, i, R);
     }
     fileCombinazioni.scrivi(nomeFileRisulComb(dati.cartellaLavoro, nomeRisultSigPunz, famiglia, gruppo),
                            std::move(file).prendiByte());
     return esito;
-}
-
-void CalcArmaQuzeto::registraPunzonamento(RisulQuz& R, const RisulQuz& S,
-                                          const EsitoCombinazione& e, int indice, FamigliaCarichi famiglia,
-                                          ApproccioGeotecnico approccio, int gruppo, double areaX, double areaY)
-{
-    const Id id{indice, famiglia, approccio, gruppo};
-    if (dati.normativa == normativa::dm1996) {
-        R.forzaPunz = e.punz.forzaPunz;
-        R.risulDirX.areaPunzSempl = e.punz.areaX;
-        R.risulDirY.areaPunzSempl = e.punz.areaY;
-        R.idCombPunzTA = id.agf();
-        R.combPunzTA = indice;
-        if (e.punz.forzaPunz > risul.forzaPunz) {
-            risul.forzaPunz = e.punz.forzaPunz;
-            risul.risulDirX.areaPunzSempl = e.punz.areaX;
-            risul.risulDirY.areaPunzSempl = e.punz.areaY;
-            risul.idCombPunzTA = id.agf();
-            risul.combPunzTA = indice;
-        }
-        return;
-    }
-    // The detailed check needs the bars: a first design pass keeps no punching values.
-    if (areaX == 0 && areaY == 0)
-        return;
-    R.vEdPunz = S.vEdPunz;
-    R.mEdPunz = S.mEdPunz;
-    perimetro(R.punzU, S.punzU, id, S);
-    perimetro(R.punzU0, S.punzU0, id, S);
-    perimetro(R.punzUout, S.punzUout, id, S);
-    perimetro(R.punzUAsw, S.punzUAsw, id, S);
-    if (S.punzU.rapporto > risul.punzU.rapporto)
-        perimetro(risul.punzU, S.punzU, id, S);
-    if (S.punzU0.vEdTens > risul.punzU0.vEdTens)
-        perimetro(risul.punzU0, S.punzU0, id, S);
-    // At every u_out vEd / vRd,c is 1 within the search's tolerance: the one kept is the
-    // farthest from the column, which the rows must reach (the larger ratio of two equally
-    // far). The bars follow the largest area of one row per unit of radial spacing, the
-    // measure that does not depend on the rows a combination's own u_out gave it; the rows
-    // are laid to the farthest u_out once every combination is in.
-    // Distances equal within rounding are one (perimeters at the base's far edge, reached
-    // along different paths, or in a mirrored footing): there the larger ratio is kept, a
-    // combination's that needs bars up to the edge before another's that just stops there.
-    const RisulPunz &uo = S.punzUout, &uoMax = risul.punzUout;
-    const bool pari = std::fabs(uo.aSuD - uoMax.aSuD) <= 1e-9 * uoMax.aSuD;
-    if (uo.u > 0 && ((!pari && uo.aSuD > uoMax.aSuD) || (pari && uo.rapporto > uoMax.rapporto)))
-        perimetro(risul.punzUout, S.punzUout, id, S);
-    auto perPasso = [](const RisulQuz& q) { return q.srPunz > 0 ? q.aswFila / q.srPunz : 0.0; };
-    if (S.aswTotale > 0 && perPasso(S) > perPasso(risul)) {
-        perimetro(risul.punzUAsw, S.punzUAsw, id, S);
-        risul.aswTrovata = S.aswTrovata;
-        risul.aswFila = S.aswFila;
-        risul.aswMin = S.aswMin;
-        risul.nFilePunz = S.nFilePunz;
-        risul.angoloPunz = S.angoloPunz;
-        risul.aswTotale = S.aswTotale;
-        risul.fywdEff = S.fywdEff;
-        risul.srPunz = S.srPunz;
-        risul.stPunz = S.stPunz;
-        // The rows laid later to the farthest u_out are spread over the same column sides.
-        risul.latiPilastroPunz = S.latiPilastroPunz;
-        for (int k = 0; k < 2; ++k) {
-            RisulDir& r = risulDir(k + 1);
-            const RisulDir& s = k == 0 ? S.risulDirX : S.risulDirY;
-            r.diamPunzonamento = s.diamPunzonamento;
-            r.numPunzonamento = s.numPunzonamento;
-            r.latiPunz = s.latiPunz;
-            r.totPunzonamento = S.nFilePunz * s.numPunzonamento;
-            r.areaPunzSempl = 0;
-        }
-    }
 }

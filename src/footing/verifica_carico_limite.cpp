@@ -145,10 +145,9 @@ int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, const IdCombin
 
         k.eta = dati.inclPianoB;
         k.beta = dati.inclPendB;
-        RisulQuz T;
-        T.azzera();
-        stato = caricoLimite(k, T);
-        aggiornaCaricoLimite(R, T);
+        const CaricoLimiteCaso T = caricoLimite(k);
+        stato = T.stato;
+        aggiornaCaricoLimite(R, T.risul);
         aggiornaCaricoLimite(risul, R);
         if (stato < 0)
             break;
@@ -165,10 +164,9 @@ int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, const IdCombin
             std::swap(s.Bp, s.Lp);
             std::swap(s.B, s.L);
             std::swap(s.eB, s.eL);
-            RisulQuz T2;
-            T2.azzera();
-            stato = caricoLimite(s, T2);
-            aggiornaCaricoLimite(R, T2);
+            const CaricoLimiteCaso T2 = caricoLimite(s);
+            stato = T2.stato;
+            aggiornaCaricoLimite(R, T2.risul);
             aggiornaCaricoLimite(risul, R);
         }
         scriviRisulComb(file, i, R);

@@ -6,7 +6,11 @@
 #include <cstdio>
 #include <string>
 
-inline uint64_t fnv1a(const uint8_t* byte, size_t n, uint64_t h = 14695981039346656037ull)
+// The fingerprint of no bytes; the bytes of a file taken in blocks go on from the last
+// block's value, with the fingerprint of the whole.
+constexpr uint64_t fnv1aVuoto = 14695981039346656037ull;
+
+inline uint64_t fnv1a(const uint8_t* byte, size_t n, uint64_t h = fnv1aVuoto)
 {
     for (size_t i = 0; i < n; ++i) {
         h ^= byte[i];

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <vector>
 
 namespace documenti_scritti {
 
@@ -25,14 +26,20 @@ std::string leggiTutto(const std::string& percorso)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The fingerprint of the file's bytes; empty when unreadable.
+// The fingerprint of the file's bytes, read in blocks (a report runs to megabytes, and
+// reading it byte by byte cost more than hashing it); empty when unreadable.
 std::string impronta(const std::string& percorso)
 {
     std::ifstream in(percorso, std::ios::binary);
     if (!in)
         return {};
-    const std::string byte = leggiTutto(percorso);
-    return improntaEsadecimale(fnv1a(reinterpret_cast<const uint8_t*>(byte.data()), byte.size()));
+    std::vector<char> blocco(1 << 16);
+    uint64_t h = fnv1aVuoto;
+    while (in.read(blocco.data(), static_cast<std::streamsize>(blocco.size())) || in.gcount() > 0)
+        h = fnv1a(reinterpret_cast<const uint8_t*>(blocco.data()), static_cast<size_t>(in.gcount()), h);
+    if (in.bad())
+        return {};
+    return improntaEsadecimale(h);
 }
 
 std::string cartellaDi(const std::string& percorso)

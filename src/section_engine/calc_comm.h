@@ -172,6 +172,10 @@ public:
     static double lunghezzaOccupata(const double* dia, int a, int b, double g);
     int assFerri();
     int leggiArmature(double* intermedi, double* angoli, double* totale) const;
+    // Side by side, the area of the bars a design laid between the corners and of the bar
+    // at each side's first corner; nothing for a circle.
+    std::vector<double> areeFerriIntermedi() const;
+    std::vector<double> areeFerriSpigoli() const;
 
     int progArmLongTor(bool controllo, double passoMax, int* tipo, int* lato, double* area);
     int progArmLongTorMax30(int* tipo);

@@ -38,6 +38,7 @@ struct CombinazioniSezione;
 struct OpzioniVerifica;
 struct StatoDiProgetto;
 struct EsitoSezione;
+struct ProgettoSezione;
 
 // Angles of a vector whose components below 1 count as 0.
 double angoloVettore(double x, double y);
@@ -91,10 +92,6 @@ public:
     bool senzaBracciTaglio() const { return esitoComb.senzaBracci; }
     // The shear and torsion outcomes the combinations of the last verification left.
     const UltimiTaglioTorsione& ultimiTaglioTorsione() const { return esitoComb.ultimi; }
-
-    // The limit-state design loop: bars laid and increased until every check holds; 1
-    // when it ends with a section that passes.
-    int progetta();
 
     // The steps of a check one by one; each writes its outcome into the record.
     void eccentricitaMinime(double* ecc2, double* ecc1, double* dim2, double* dim1);
@@ -224,6 +221,13 @@ private:
                                         CombinazioniSezione, const OpzioniVerifica&,
                                         const StatoDiProgetto*);
     friend struct VerificaSulMotore;
+    // Callers reach a design as a value too (progetta_sezione.h).
+    friend ProgettoSezione progettaSezione(const FormaSez&, const MaterialeSezione&,
+                                           CombinazioniSezione, const OpzioniCalcSl&,
+                                           const OpzioniCalcComm&);
+    // The limit-state design loop: bars laid and increased until every check holds; 1
+    // when it ends with a section that passes.
+    int progetta();
     // Checks the given bars against every ultimate combination; 1 when it ran to its
     // end, 0 when a combination found no plane or the bar rules stopped it.
     int _verificheNew(int modoProgetto, ModoVerifica modoVerifica);

@@ -6,6 +6,7 @@
 #include "data/dati_soll.h"
 #include "foundation/normativa.h"
 #include "section_engine/geometria_sezione.h"
+#include "section_engine/strisce_compresse.h"
 #include "sections/risul_sez2.h"
 
 #include <algorithm>
@@ -114,7 +115,10 @@ SforziSezione CalcSl::integraSezione(const SezioneRuotata& s, const PianoDeforma
     SforziSezione f;
     cache->larghezze.prepara(nVertici, s.pVertici.data(), s.yMin, h, strisce, &diagnostiche);
     bool blocco = bloccoRettangolare();
-    for (int i = 0; i < strisce; ++i) {
+    // The strips left out would each be skipped below: the sums are those of every strip.
+    const double limiteBlocco = blocco ? -(1 - materiale->beta1Cls) * materiale->epsCu : 0;
+    const StrisceCompresse compresse = strisceCompresse(p, s.yMin, dy, strisce, blocco, limiteBlocco);
+    for (int i = compresse.primo; i < compresse.ultimo; ++i) {
         double y = s.yMin + dy / 2 + i * dy;
         if (blocco && strisciaTagliataDalBlocco(s, p, y, dy, f))
             continue;

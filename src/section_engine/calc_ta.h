@@ -34,10 +34,8 @@ public:
     int progetta();
 
     using CalcComm::messaggi;
-    // Side by side, the area of the bars a design laid between the corners and of the bar
-    // at each side's first corner; nothing for a circle.
-    std::vector<double> areeFerriIntermedi() const;
-    std::vector<double> areeFerriSpigoli() const;
+    using CalcComm::areeFerriIntermedi;
+    using CalcComm::areeFerriSpigoli;
 
 private:
     int numFerri() const { return nFerri ? *nFerri : 0; }

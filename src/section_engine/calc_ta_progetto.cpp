@@ -55,16 +55,6 @@ int CalcTa::progetta()
     }
 }
 
-std::vector<double> CalcTa::areeFerriIntermedi() const
-{
-    return circolare() ? std::vector<double>{} : perLato.areaFerriIntLato;
-}
-
-std::vector<double> CalcTa::areeFerriSpigoli() const
-{
-    return circolare() ? std::vector<double>{} : perLato.areaFerroLato;
-}
-
 double CalcTa::areaTotale() const
 {
     double a = 0;

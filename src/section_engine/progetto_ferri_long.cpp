@@ -278,3 +278,13 @@ int CalcComm::leggiArmature(double* intermedi, double* angoli, double* totale) c
         *totale += areeFerri[i];
     return numeroFerri();
 }
+
+std::vector<double> CalcComm::areeFerriIntermedi() const
+{
+    return circolare() ? std::vector<double>{} : perLato.areaFerriIntLato;
+}
+
+std::vector<double> CalcComm::areeFerriSpigoli() const
+{
+    return circolare() ? std::vector<double>{} : perLato.areaFerroLato;
+}

@@ -1,5 +1,7 @@
 #include "section_engine/verifica_sezione.h"
 
+#include "section_engine/lasciato_dal_motore.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -47,6 +49,12 @@ EsitoSezione verificaSezione(const SezioneDaVerificare& sezione, const Barre& ba
         calc.usaCacheDominio(&stato->cache);
     }
     e.esito = calc._verificheNew(opzioni.progetto ? 1 : 0, ModoVerifica::armaturaRichiesta);
+    lasciatoDalMotore(calc, combinazioni, e);
+    return e;
+}
+
+void lasciatoDalMotore(const CalcSl& calc, CombinazioniSezione& combinazioni, EsitoSezione& e)
+{
     e.messaggi = calc.messaggi();
     e.regioneFinale = calc.regioneUltimoPiano();
     e.senzaBracci = calc.senzaBracciTaglio();
@@ -54,7 +62,6 @@ EsitoSezione verificaSezione(const SezioneDaVerificare& sezione, const Barre& ba
     e.rare = std::move(combinazioni.rare);
     e.frequenti = std::move(combinazioni.frequenti);
     e.quasiPermanenti = std::move(combinazioni.quasiPermanenti);
-    return e;
 }
 
 EsitoSezione verificaSezione(const FormaSez& forma, const Barre& barre,

@@ -34,7 +34,46 @@ TEST_F(DisegnoVuoto, EstensioneComprendeFoglioArchiERaggioDegliArchi)
     d.linee2->inserisciLinea(-50, -20, 300, 200);
     d.quote2->setLayerCorrente("CLS");
     d.quote2->inserisciTestoH(-60, 210, "Area", 0);
-    EXPECT_EQ(estensione(), (std::array<double, 4>{-60, -20, 300, 210}));
+    // The caption's letters stand on its point: Arial's cell is 0.905 + 0.212 em, here
+    // 1.5 x 10 high, and the capitals reach 0.212 + 0.76 em over the point.
+    const double em = 1.5 * 10 / (0.905 + 0.212);
+    const auto e = estensione();
+    EXPECT_EQ((std::array<double, 3>{e[0], e[1], e[2]}), (std::array<double, 3>{-60, -20, 300}));
+    EXPECT_NEAR(e[3], 210 + (0.212 + 0.76) * em, 1e-4);
+}
+
+// A label reaches as far as its letters, not its point: the drawing is fitted to the sheet
+// by this box, so a label past the geometry stays on the paper.
+TEST_F(DisegnoVuoto, EstensioneComprendeLaScatolaDiOgniTesto)
+{
+    linea(0, 0, 100, 50);
+    d.quote->setStileQuota("CLS", 0, 10, 10, 0, 8);
+    // "ABC" in Arial, h = 10, left and bottom aligned at (100, 50): the cell is 1.5 h =
+    // 0.905 + 0.212 em, the advances A, B, C are 0.667 + 0.667 + 0.722 = 2.056 em, and the
+    // capitals rise 0.212 + 0.76 em over the point.
+    d.quote->inserisciTesto(100, 50, "ABC");
+    const double em = 1.5 * 10 / (0.905 + 0.212);
+    auto e = estensione();
+    EXPECT_NEAR(e[0], 0, 1e-9);
+    EXPECT_NEAR(e[1], 0, 1e-9);
+    EXPECT_NEAR(e[2], 100 + 2.056 * em, 1e-4);
+    EXPECT_NEAR(e[3], 50 + (0.212 + 0.76) * em, 1e-4);
+
+    // In stroke letters (cells 8 wide, 12 high, a sixth of a cell under the baseline),
+    // "12" turned upward and centred on (0, 30): 16 long from y = 22 to 38, and from the
+    // point 12 to its left (x = -12) and 2 to its right.
+    d.quote->svuota();
+    OpzioniCad tratti;
+    tratti.fontWindows = 0;
+    d.impostaOpzioni(&tratti);
+    d.quote->setStileQuota("CLS", 90, 8, 12, 6, 8);
+    d.quote->inserisciTesto(0, 30, "12");
+    e = estensione();
+    EXPECT_NEAR(e[0], -12, 1e-4);
+    EXPECT_NEAR(e[1], 0, 1e-9);
+    EXPECT_NEAR(e[2], 100, 1e-4);
+    EXPECT_NEAR(e[3], 50, 1e-4);
+    d.impostaOpzioni(&opzioni);
 }
 
 TEST_F(DisegnoVuoto, RototraslaSpostaPoiRuotaInSensoOrario)

@@ -34,18 +34,11 @@ struct CalcBase : CalcProva {
     }
 };
 
-struct Tensioni {
-    int codice = -99;
-    double tensMax = 0, vertici[5] = {}, x[maxPuntiContatto] = {}, y[maxPuntiContatto] = {};
-    int nPunti = -1;
-    double area = -7;
-};
+using Tensioni = TensioniTerreno;
 
 Tensioni tensioni(CalcProva& c, double Mx, double My, double N)
 {
-    Tensioni t;
-    t.codice = c.calcTensioniTerreno(Mx, My, N, t.tensMax, t.vertici, t.nPunti, t.x, t.y, t.area);
-    return t;
+    return c.calcTensioniTerreno(Mx, My, N);
 }
 
 }  // namespace
@@ -169,7 +162,7 @@ TEST(BaseCalc, SoilStressCodes)
         EXPECT_EQ(t.codice, 0);
         t = tensioni(c, 0, 0, -100);
         EXPECT_EQ(t.codice, 0);
-        EXPECT_EQ(t.area, -7);                   // left as the caller set it
+        EXPECT_EQ(t.area, 0);                    // no equilibrium, no area
         EXPECT_EQ(t.vertici[2], 0);
         c.nLimite = 150000;
         EXPECT_EQ(tensioni(c, 0, 0, 200000).codice, 3);

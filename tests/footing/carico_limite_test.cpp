@@ -34,6 +34,14 @@ CasoCaricoLimite caso(double phi, double B, double L, double N)
     return k;
 }
 
+// The bearing capacity of a case into r, as the envelope takes it; the case's state.
+int caricoLimite(BaseCalc& c, const CasoCaricoLimite& k, RisulQuz& r)
+{
+    const CaricoLimiteCaso e = c.caricoLimite(k);
+    r = e.risul;
+    return e.stato;
+}
+
 }  // namespace
 
 TEST(CaricoLimite, TerzaghiUndrained)
@@ -44,7 +52,7 @@ TEST(CaricoLimite, TerzaghiUndrained)
     CasoCaricoLimite k = caso(0, 200, 200, 40000);
     k.coesioneNDre = 0.5;
     RisulQuz r;
-    EXPECT_EQ(c.caricoLimite(k, r), 1);
+    EXPECT_EQ(caricoLimite(c, k, r), 1);
     EXPECT_NEAR(r.fattoriC[0], 5.7123889803847, 1e-12);
     EXPECT_NEAR(r.fattoriQ[0], 1.0, 1e-12);
     EXPECT_DOUBLE_EQ(r.kpGamma, 10.8);
@@ -63,20 +71,20 @@ TEST(CaricoLimite, TerzaghiShapeFactorsBySideRatio)
 {
     CalcProva c(terreno(0));
     RisulQuz r;
-    c.caricoLimite(caso(0, 200, 201, 1000), r);   // 0.5 % apart: square values
+    caricoLimite(c, caso(0, 200, 201, 1000), r);   // 0.5 % apart: square values
     EXPECT_DOUBLE_EQ(r.fattoriC[1], 1.3);
     EXPECT_DOUBLE_EQ(r.fattoriQ[1], 1.0);
-    c.caricoLimite(caso(0, 200, 201.5, 1000), r);   // 0.74 %: still square
+    caricoLimite(c, caso(0, 200, 201.5, 1000), r);   // 0.74 %: still square
     EXPECT_DOUBLE_EQ(r.fattoriC[1], 1.3);
-    c.caricoLimite(caso(0, 200, 203, 1000), r);     // 1.48 %: rectangular
+    caricoLimite(c, caso(0, 200, 203, 1000), r);     // 1.48 %: rectangular
     EXPECT_DOUBLE_EQ(r.fattoriC[1], 1 + 0.2 * 200 / 203);
-    c.caricoLimite(caso(0, 200, 210, 1000), r);
+    caricoLimite(c, caso(0, 200, 210, 1000), r);
     EXPECT_DOUBLE_EQ(r.fattoriC[1], 1 + 0.2 * 200 / 210);
     EXPECT_DOUBLE_EQ(r.fattoriQ[1], 1 + 0.2 * 200 / 210);
     EXPECT_DOUBLE_EQ(r.fattoriGamma[1], 1 - 0.3 * 200 / 210);
     CasoCaricoLimite nastro = caso(0, 200, 2000, 1000);   // Terzaghi 1943: a strip has none
     nastro.nastro = true;
-    c.caricoLimite(nastro, r);
+    caricoLimite(c, nastro, r);
     EXPECT_EQ(r.fattoriC[1], 1.0);
     EXPECT_EQ(r.fattoriGamma[1], 1.0);
 }
@@ -85,7 +93,7 @@ TEST(CaricoLimite, TerzaghiDeeperThanWideIsWrittenButUnusable)
 {
     CalcProva c(terreno(0));
     RisulQuz r;
-    EXPECT_EQ(c.caricoLimite(caso(30, 90, 90, 1000), r), 0);   // D = 100 > B = 90
+    EXPECT_EQ(caricoLimite(c, caso(30, 90, 90, 1000), r), 0);   // D = 100 > B = 90
     EXPECT_EQ(r.esitoCarLim, -7);
     EXPECT_DOUBLE_EQ(r.qlim, 0.001);
     EXPECT_EQ(r.combCarLim, 1);
@@ -98,7 +106,7 @@ TEST(CaricoLimite, BrinchHansenDrainedVerticalLoad)
     // sc = 1.6, sq = sgamma = 1.3; D/B = 0.5: dq = 1 + 2 tan30 (1 - sin30)² 0.5 = 1.1443.
     CalcProva c(terreno(3));
     RisulQuz r;
-    EXPECT_EQ(c.caricoLimite(caso(30, 200, 200, 100000), r), 1);
+    EXPECT_EQ(caricoLimite(c, caso(30, 200, 200, 100000), r), 1);
     EXPECT_NEAR(r.fattoriQ[0], 18.40, 0.005);
     EXPECT_NEAR(r.fattoriC[0], 30.14, 0.005);
     EXPECT_NEAR(r.fattoriGamma[0], 22.40, 0.005);
@@ -120,7 +128,7 @@ TEST(CaricoLimite, VesicInclinedLoad)
     CasoCaricoLimite k = caso(30, 200, 200, 10000);
     k.HB = 1000;
     RisulQuz r;
-    EXPECT_EQ(c.caricoLimite(k, r), 1);
+    EXPECT_EQ(caricoLimite(c, k, r), 1);
     EXPECT_DOUBLE_EQ(r.esponentiM[2], 1.5);
     EXPECT_NEAR(r.thetaH, 90, 1e-12);
     EXPECT_NEAR(r.fattoriQ[3], std::pow(0.9, 1.5), 1e-12);
@@ -136,7 +144,7 @@ TEST(CaricoLimite, PlaneStrainOnLongBases)
         {35, 500, 1, 35.5}, {34, 500, 0, 34}, {35, 400, 0, 35}};
     for (auto k : casi) {
         RisulQuz r;
-        c.caricoLimite(caso(k.phi, 200, k.L, 10000), r);
+        caricoLimite(c, caso(k.phi, 200, k.L, 10000), r);
         EXPECT_EQ(r.deformazionePiana, k.piana) << k.phi << " " << k.L;
         EXPECT_NEAR(r.phiCarLim, k.phiUsato, 1e-12) << k.phi << " " << k.L;
     }
@@ -149,7 +157,7 @@ TEST(CaricoLimite, WaterTableAtTheFoundationPlane)
     d.profFalda = 100;
     CalcProva c(d);
     RisulQuz r;
-    c.caricoLimite(caso(30, 200, 200, 10000), r);
+    caricoLimite(c, caso(30, 200, 200, 10000), r);
     EXPECT_NEAR(r.gammaNgamma, 0.002 - 0.001, 1e-15);
     EXPECT_EQ(r.qwCarLim, 0);
     EXPECT_NEAR(r.qDrenato, 0.0018 * 100, 1e-12);
@@ -187,7 +195,7 @@ TEST(CaricoLimite, NotApplicableCases)
         cc.eta = k.eta;
         cc.HB = k.HB;
         RisulQuz r;
-        EXPECT_EQ(c.caricoLimite(cc, r), -1) << k.testo;
+        EXPECT_EQ(caricoLimite(c, cc, r), -1) << k.testo;
         EXPECT_EQ(r.esitoCarLim, k.esito) << k.testo;
         EXPECT_DOUBLE_EQ(r.qlim, 0.001) << k.testo;
         ASSERT_EQ(c.diagnostiche.size(), 1u) << k.testo;
@@ -207,15 +215,15 @@ TEST(CaricoLimite, CasesThatWriteNothing)
     CalcProva hansen(terreno(2));
     RisulQuz r;
     r.qamm = 77;
-    EXPECT_EQ(hansen.caricoLimite(caso(0, 200, 200, 1000), r), -1);   // undrained, ca = 0
+    EXPECT_EQ(caricoLimite(hansen, caso(0, 200, 200, 1000), r), -1);   // undrained, ca = 0
     EXPECT_EQ(testiMostrati(hansen.diagnostiche),
               std::vector<std::string>{"Col metodo utilizzato l'aderenza terreno-fondazione non può essere nulla"});
-    EXPECT_EQ(r.qamm, 77);
+    EXPECT_EQ(r.qamm, RisulQuz().qamm);   // a fresh record's: nothing written
     EXPECT_EQ(r.esitoCarLim, 1);
 
     CasoCaricoLimite k = caso(30, 200, 200, 1000);
     k.Bp = -5;
-    EXPECT_EQ(hansen.caricoLimite(k, r), -1);
+    EXPECT_EQ(caricoLimite(hansen, k, r), -1);
     EXPECT_EQ(r.dimEffNegative, 1);
     EXPECT_DOUBLE_EQ(r.qlim, 0.001);
     EXPECT_EQ(hansen.diagnostiche.size(), 2u);
@@ -293,7 +301,7 @@ TEST(CaricoLimite, FactorsAtThirtyDegreesMatchThePublishedTables)
     for (const Caso& k : casi) {
         CalcProva c(terreno(k.metodo));
         RisulQuz r;
-        EXPECT_EQ(c.caricoLimite(caso(30, 200, 300, 100000), r), 1) << k.metodo;
+        EXPECT_EQ(caricoLimite(c, caso(30, 200, 300, 100000), r), 1) << k.metodo;
         EXPECT_NEAR(r.fattoriQ[0], k.Nq, 0.005) << k.metodo;
         EXPECT_NEAR(r.fattoriC[0], k.Nc, 0.005) << k.metodo;
         EXPECT_NEAR(r.fattoriGamma[0], k.Ng, 0.005) << k.metodo;
@@ -340,7 +348,7 @@ TEST(CaricoLimite, OneDrainedLimitPressurePerMethod)
         cl.coesione = 0.1;
         cl.HB = k.HB;
         RisulQuz r;
-        EXPECT_EQ(c.caricoLimite(cl, r), 1) << k.metodo;
+        EXPECT_EQ(caricoLimite(c, cl, r), 1) << k.metodo;
         EXPECT_NEAR(r.qlim, k.qlim, 1e-6) << k.metodo;
         EXPECT_NEAR(r.caricoLimite, k.qlim * 60000, 0.1) << k.metodo;
     }
@@ -353,10 +361,10 @@ TEST(CaricoLimite, MeyerhofLoadInclinedBeyondPhiLeavesNoGammaTerm)
     CasoCaricoLimite k = caso(30, 200, 200, 10000);
     k.HB = 10000;
     RisulQuz r;
-    c.caricoLimite(k, r);
+    caricoLimite(c, k, r);
     EXPECT_EQ(r.fattoriGamma[3], 0.0);
     k.HB = 1000;   // alpha 5.71°: (1 - 5.71/30)²
-    c.caricoLimite(k, r);
+    caricoLimite(c, k, r);
     EXPECT_NEAR(r.fattoriGamma[3], std::pow(1 - std::atan(0.1) * 180 / M_PI / 30, 2), 1e-12);
 }
 
@@ -368,7 +376,7 @@ TEST(CaricoLimite, TerzaghiPassiveCoefficientAtTheDesignAngle)
     CasoCaricoLimite k = caso(30, 200, 200, 10000);
     k.gPhi = 1.25;
     RisulQuz r;
-    c.caricoLimite(k, r);
+    caricoLimite(c, k, r);
     double phid = std::atan(std::tan(M_PI / 6) / 1.25) * 180 / M_PI;
     EXPECT_NEAR(r.kpGamma, 25 + 10 * (phid - 20) / 5, 1e-9);
 }
@@ -381,7 +389,7 @@ TEST(CaricoLimite, NoEffectiveBaseIsRefusedNotANumber)
         CasoCaricoLimite k = caso(30, 200, 200, 10000);
         k.Bp = Bp;
         RisulQuz r;
-        EXPECT_EQ(c.caricoLimite(k, r), -1) << Bp;
+        EXPECT_EQ(caricoLimite(c, k, r), -1) << Bp;
         EXPECT_EQ(r.dimEffNegative, 1);
         EXPECT_TRUE(std::isfinite(r.qlim) && std::isfinite(r.qamm) && std::isfinite(r.rapportoCarLim));
         EXPECT_EQ(ui.contaBox(), 0);
@@ -434,7 +442,7 @@ TEST(CaricoLimite, InclinedLoadOnASlopeOverATiltedBasePerMethod)
         cl.eta = 10;
         cl.beta = 5;
         RisulQuz r;
-        ASSERT_EQ(c.caricoLimite(cl, r), 1);
+        ASSERT_EQ(caricoLimite(c, cl, r), 1);
         EXPECT_NEAR(r.fattoriC[3], k.ic, 1e-9);
         EXPECT_NEAR(r.fattoriQ[3], k.iq, 1e-9);
         EXPECT_NEAR(r.fattoriGamma[3], k.ig, 1e-9);
@@ -483,7 +491,7 @@ TEST(CaricoLimite, UndrainedTiltedBaseUnderAnInclinedLoadPerMethod)
         cl.HB = 5000;
         cl.eta = 10;
         RisulQuz r;
-        ASSERT_EQ(c.caricoLimite(cl, r), 1);
+        ASSERT_EQ(caricoLimite(c, cl, r), 1);
         EXPECT_NEAR(r.fattoriC[0], k.Nc, 1e-12);
         EXPECT_NEAR(r.fattoriC[1], k.sc, 1e-9);
         EXPECT_NEAR(r.fattoriC[3], k.ic, 1e-9);
@@ -511,7 +519,7 @@ TEST(CaricoLimite, WaterTableAndSurchargeSetTheOverburden)
         d.sovrTerr = 5000;
         CalcProva c(d);
         RisulQuz r;
-        c.caricoLimite(caso(30, 200, 200, 10000), r);
+        caricoLimite(c, caso(30, 200, 200, 10000), r);
         EXPECT_NEAR(r.qDrenato, k.q, 1e-12);
         EXPECT_NEAR(r.qwCarLim, k.qw, 1e-12);
         EXPECT_NEAR(r.gammaNgamma, k.gammaN, 1e-12);
@@ -527,7 +535,7 @@ TEST(CaricoLimite, TerzaghiPassiveCoefficientAtEachTabulatedAngle)
     CalcProva c(terreno(0));
     for (int i = 0; i < 10; ++i) {
         RisulQuz r;
-        c.caricoLimite(caso(5.0 * (i + 1), 200, 200, 10000), r);
+        caricoLimite(c, caso(5.0 * (i + 1), 200, 200, 10000), r);
         EXPECT_NEAR(r.kpGamma, kp[i], 1e-9) << 5 * (i + 1);
     }
 }
@@ -549,7 +557,7 @@ TEST(CaricoLimite, DrainedShapeFactorsOfSquaresAndStrips)
         CasoCaricoLimite cl = caso(30, 200, k.L, 100000);
         cl.nastro = k.nastro;
         RisulQuz r;
-        ASSERT_EQ(c.caricoLimite(cl, r), 1);
+        ASSERT_EQ(caricoLimite(c, cl, r), 1);
         EXPECT_NEAR(r.fattoriC[1], k.sc, 1e-9);
         EXPECT_NEAR(r.fattoriQ[1], k.sq, 1e-9);
         EXPECT_NEAR(r.fattoriGamma[1], k.sg, 1e-9);
@@ -564,7 +572,7 @@ TEST(CaricoLimite, LimitsOfSlopeDepthAndLoadDirection)
     k.beta = 30;
     k.eta = 60;
     RisulQuz r;
-    hansen.caricoLimite(k, r);
+    caricoLimite(hansen, k, r);
     EXPECT_EQ(r.esitoCarLim, 1);
 
     // Vesic 1975 (EN 1997-1 D.4 alike), B = 80, L = 300, D = 100: D/B = 1.25 > 1 gives
@@ -573,7 +581,7 @@ TEST(CaricoLimite, LimitsOfSlopeDepthAndLoadDirection)
     CalcProva vesic(terreno(4));
     k = caso(30, 80, 300, 100000);
     k.HB = k.HL = 1000;
-    vesic.caricoLimite(k, r);
+    caricoLimite(vesic, k, r);
     EXPECT_NEAR(r.esponentiM[3], std::atan(1.25), 1e-12);
     EXPECT_NEAR(r.esponentiM[1], (300.0 / 80 + 2) / (300.0 / 80 + 1), 1e-12);
     EXPECT_NEAR(r.esponentiM[2], 0.5 * (r.esponentiM[0] + r.esponentiM[1]), 1e-12);
@@ -587,7 +595,7 @@ TEST(CaricoLimite, LimitsOfSlopeDepthAndLoadDirection)
     k.coesioneNDre = 0.1;
     k.indice = 4;
     RisulQuz t;
-    EXPECT_EQ(terzaghi.caricoLimite(k, t), 1);
+    EXPECT_EQ(caricoLimite(terzaghi, k, t), 1);
     EXPECT_NEAR(t.qlim, 0.1 * (1.5 * M_PI + 1) * 1.3 + 0.2, 1e-12);
     EXPECT_EQ(t.combCarLim, 5);
     EXPECT_EQ(t.combQamm, 5);
@@ -606,8 +614,8 @@ TEST(CaricoLimite, GroupTwoRefusesASlidingLoadWithTheFactoredFriction)
     CasoCaricoLimite cc = caso(30, 10, 10, 10000);
     cc.HB = 5000;
     RisulQuz r;
-    EXPECT_NE(c.caricoLimite(cc, r), -1);
+    EXPECT_NE(caricoLimite(c, cc, r), -1);
     cc.gPhi = 1.25;
-    EXPECT_EQ(c.caricoLimite(cc, r), -1);
+    EXPECT_EQ(caricoLimite(c, cc, r), -1);
     EXPECT_EQ(r.esitoCarLim, -1);
 }

@@ -1,6 +1,7 @@
 #include "calc_prova.h"
 #include "data/dati_arma_quz.h"
 #include "footing/armatura_punzonamento.h"
+#include "footing/inviluppo_punzonamento.h"
 #include "footing/risul_quz.h"
 #include "footing/ruota_punti.h"
 #include "foundation/globali.h"
@@ -654,4 +655,46 @@ TEST(RuotaPunti, DirectAndInverseUndoEachOther)
     EXPECT_NEAR(yr[1], 2, 1e-12);
     EXPECT_EQ(ruotaPuntiDiretta(2, x, y, 0, 0, 0, xr, yr), 2);
     EXPECT_EQ(xr[0], 1);
+}
+
+TEST(Punzonamento, CheckAndEnvelopeAreValuesOfTheirInputs)
+{
+    // Two combinations of the thin footing that both need punching bars: a heavy centred one,
+    // which governs along the column, and a lighter one whose moment (beta) governs at the
+    // critical perimeter.
+    Plinto p(130, 35, 40);
+    std::unique_ptr<CalcProva> c = p.calcolatore();
+    DatiPunzonamento dati = c->datiPunzonamento();
+    auto verifica = [&dati](double N, double Mx, double My) {
+        return verificaPunzonamento(dati, 20, 20, N, Mx, My);
+    };
+    auto immagine = [](const RisulQuz& r) {
+        std::vector<uint8_t> byte(RisulQuz::dimensione);
+        r.scriviIn(byte.data());
+        return byte;
+    };
+    const PunzonamentoCombinazione a = verifica(120000, 0, 0);
+    const PunzonamentoCombinazione b = verifica(80000, 20000, -10000);
+    ASSERT_EQ(a.esito, 1);
+    ASSERT_EQ(b.esito, 1);
+    // The same record after the other combination, on the perimeters the first two built
+    // and on none kept.
+    EXPECT_EQ(immagine(verifica(120000, 0, 0).record), immagine(a.record));
+    dati.memoria = nullptr;
+    EXPECT_EQ(immagine(verifica(80000, 20000, -10000).record), immagine(b.record));
+
+    // The envelope of the two in either order; each perimeter is the one of the combination
+    // whose value governs it.
+    const IdCombinazione id{ApproccioGeotecnico::approccio1, 1, FamigliaCarichi::slu};
+    const InviluppoPunzonamento inizio = InviluppoPunzonamento::inizio(RisulQuz());
+    RisulQuz ab, ba;
+    piegaPunzonamento(piegaPunzonamento(inizio, a, 1, id), b, 2, id).scriviIn(ab);
+    piegaPunzonamento(piegaPunzonamento(inizio, b, 2, id), a, 1, id).scriviIn(ba);
+    EXPECT_EQ(immagine(ab), immagine(ba));
+    const RisulQuz &ra = a.record, &rb = b.record;
+    EXPECT_EQ(ab.punzU.comb, ra.punzU.rapporto > rb.punzU.rapporto ? 1 : 2);
+    EXPECT_EQ(ab.punzU0.comb, ra.punzU0.vEdTens > rb.punzU0.vEdTens ? 1 : 2);
+    EXPECT_EQ(ab.punzUout.comb, ra.punzUout.aSuD > rb.punzUout.aSuD ? 1 : 2);
+    EXPECT_EQ(ab.punzUAsw.comb, ra.aswFila / ra.srPunz > rb.aswFila / rb.srPunz ? 1 : 2);
+    EXPECT_NE(ab.punzU.comb, ab.punzU0.comb);
 }

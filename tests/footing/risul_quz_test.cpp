@@ -1,4 +1,5 @@
 #include "common/fixtures.h"
+#include "footing/file_combinazioni.h"
 #include "footing/risul_quz.h"
 #include "platform/file_bin.h"
 
@@ -176,6 +177,38 @@ TEST(RisulQuz, CombinationFileLeavesSkippedSlotsZero)
                             [](uint8_t x) { return x == 0; }));
     EXPECT_EQ(le::f64(&b[7056 + 6868]), 1.5);
     EXPECT_EQ(le::f64(&b[3 * 7056 + 6868]), 3.5);
+}
+
+// A run writes its files in memory, in room an earlier run's files held: the slots it skips
+// read as zeros there too, and every byte is the one a file on disk gets.
+TEST(RisulQuz, CombinationFileInKeptRoomAsOnDisk)
+{
+    ProprietarioProva p;
+    const std::string percorso = nomeFileRisulComb(p.dirDatiLavoro, nomeRisultCarLim, FamigliaCarichi::slu, 1);
+    auto scrivi = [](FileBin& f) {
+        RisulQuz r;
+        r.qamm = 3.5;
+        scriviRisulComb(f, 3, r);
+        r.qamm = 1.5;
+        scriviRisulComb(f, 1, r);
+    };
+    {
+        FileBin f;
+        ASSERT_TRUE(f.apri(percorso, "wb"));
+        scrivi(f);
+    }
+    {
+        FileBin prima = fileRisulCombInMemoria(4);
+        RisulQuz pieno;
+        pieno.metodo = 1;
+        pieno.risulDirX.fessRara.fill(0.5);
+        for (int i = 0; i < 4; ++i)
+            scriviRisulComb(prima, i, pieno);
+        restituisciSpazioImmagini(std::move(prima).prendiByte());
+    }
+    FileBin f = fileRisulCombInMemoria(4);
+    scrivi(f);
+    EXPECT_EQ(f.byte(), leggiByteFile(percorso));
 }
 
 TEST(RisulQuz, CombinationFileNames)

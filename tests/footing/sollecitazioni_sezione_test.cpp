@@ -28,13 +28,21 @@ struct Azioni {
     double M = 0, V = 0, tab[50] = {};
 };
 
+Azioni comeAzioni(const AzioniSbalzo& s)
+{
+    Azioni a;
+    a.M = s.M;
+    a.V = s.V;
+    EXPECT_EQ(s.taglio.size(), 50u);
+    std::copy_n(s.taglio.begin(), std::min<size_t>(s.taglio.size(), 50), a.tab);
+    return a;
+}
+
 Azioni azioni(const DatiCalcolo& d, int lato, double s0, double s1, double s2, double s3)
 {
     CalcProva c(d);
     const double sig[5] = {s0, s1, s2, s3, s0};
-    Azioni a;
-    c.sollecitazioniSezione(lato, a.M, a.tab, a.V, sig, 50);
-    return a;
+    return comeAzioni(c.sollecitazioniSezione(lato, sig, 50));
 }
 
 }  // namespace
@@ -87,8 +95,8 @@ TEST(SollecitazioniSezione, TaperedFootingAgainstIntegratedConcrete)
     d.dimensioni.Hmin = 30;
     d.nonConsTerraSopra = 1;   // no soil above: the concrete weighs 0.0025
     CalcProva c(d);
-    double Mc = 0, Vc = 0;
-    c.sollecitazioniSezioneRastremata(1, Mc, Vc, 50);
+    const PesoSbalzo peso = c.sollecitazioniSezioneRastremata(1);
+    const double Mc = peso.M, Vc = peso.V;
 
     const int nx = 800, ny = 2000;
     const double hx = 80.0 / nx, hy = 200.0 / ny;
@@ -109,8 +117,8 @@ TEST(SollecitazioniSezione, TaperedFootingAgainstIntegratedConcrete)
 
     // The face actions are the soil less that concrete.
     const double sig[5] = {1, 1, 1, 1, 1};
-    double M = 0, V = 0, tab[50];
-    c.sollecitazioniSezione(1, M, tab, V, sig, 50);
+    const AzioniSbalzo f = c.sollecitazioniSezione(1, sig, 50);
+    const double M = f.M, V = f.V;
     EXPECT_NEAR(V, 16000 - Vc, 1e-6);
     EXPECT_NEAR(M, 1.0 * 200 * 3200 - Mc, 1e-5);
 }
@@ -158,8 +166,7 @@ TEST(SollecitazioniSezione, HoggingTakesTheWeightsWithTheirFactor)
         c.pesiPropri(FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 1);
         EXPECT_EQ(c.gammaPesiSfav, 1.5);
         const double sig[5] = {k.sigma, k.sigma, k.sigma, k.sigma, k.sigma};
-        double M = 0, V = 0, tab[50];
-        c.sollecitazioniSezione(3, M, tab, V, sig, 50);
+        const double M = c.sollecitazioniSezione(3, sig, 50).M;
         EXPECT_NEAR(M, k.M, 1e-6 * 640000) << k.sigma;
     }
     // The seismic family and allowable stresses keep the weights unfactored.
@@ -237,9 +244,7 @@ TEST(AzioniFaccia, ReadBackWhereverAskedAndExactlyAsWorkedOut)
     auto attese = [&d](const double* sig, double gamma) {
         CalcProva p(d);
         p.gammaPesi = gamma;
-        Azioni a;
-        p.sollecitazioniSezione(2, a.M, a.tab, a.V, sig, 50);
-        return a;
+        return comeAzioni(p.sollecitazioniSezione(2, sig, 50));
     };
     auto uguali = [](const Azioni& x, const Azioni& y) {
         return x.M == y.M && x.V == y.V && std::equal(x.tab, x.tab + 50, y.tab);
@@ -266,9 +271,7 @@ TEST(SollecitazioniSezione, SectionCutBeyondTheFace)
     auto oltre = [](const DatiCalcolo& dati, int lato, double s0, double s1, double s2, double s3, double da) {
         CalcProva c(dati);
         const double sig[5] = {s0, s1, s2, s3, s0};
-        Azioni a;
-        c.sollecitazioniSezione(lato, a.M, a.tab, a.V, sig, 50, da);
-        return a;
+        return comeAzioni(c.sollecitazioniSezione(lato, sig, 50, da));
     };
     // Uniform net 1.17 over 50 of the 80 cm and the full width: V = 1.17 x 50 x 200, M =
     // 1.17 x 200 x 50² / 2.
@@ -304,9 +307,8 @@ TEST(SollecitazioniSezione, TaperedFootingCutUnderItsTopFace)
     CalcProva c(d);
     EXPECT_DOUBLE_EQ(c.lunghezzaPiana(1), 20);
     const double sig[5] = {1, 1, 1, 1, 1};
-    double M0 = 0, V0 = 0, M = 0, V = 0, tab[50];
-    c.sollecitazioniSezione(1, M0, tab, V0, sig, 50);
-    c.sollecitazioniSezione(1, M, tab, V, sig, 50, 15);
+    const AzioniSbalzo faccia = c.sollecitazioniSezione(1, sig, 50), taglio = c.sollecitazioniSezione(1, sig, 50, 15);
+    const double M0 = faccia.M, V0 = faccia.V, M = taglio.M, V = taglio.V;
     const int ny = 2000;
     double tolto = 0;
     for (int j = 0; j < ny; ++j) {

@@ -1,6 +1,7 @@
 // The design loops of both engines on footing strips, checked against hand formulas.
 #include "common/diagnostiche_prova.h"
 #include "section_engine/calc_sl.h"
+#include "section_engine/progetta_sezione.h"
 #include "section_engine/verifica_sezione_ta.h"
 #include "section_engine/sezione_insufficiente.h"
 #include "section_engine/verifica_sezione.h"
@@ -62,12 +63,21 @@ struct Armature {
 };
 
 // Bottom (side 4 and its corners) and top (side 2 and its corners) areas read back.
-Armature leggi(const CalcComm& c)
+Armature leggi(const ProgettoSezione& p)
 {
-    double intermedi[4], angoli[4], totale = 0;
-    c.leggiArmature(intermedi, angoli, &totale);
+    const std::vector<double>& intermedi = p.areeLati;
+    const std::vector<double>& angoli = p.areeSpigoli;
+    EXPECT_GE(intermedi.size(), 4u);
+    EXPECT_GE(angoli.size(), 4u);
+    if (intermedi.size() < 4 || angoli.size() < 4)
+        return {};
     EXPECT_NEAR(intermedi[0] + intermedi[2], 0, 1e-9);   // nothing along the vertical faces
     return {intermedi[3] + angoli[0] + angoli[3], intermedi[1] + angoli[1] + angoli[2]};
+}
+
+ProgettoSezione progetta(const SezioneProva& s)
+{
+    return progettaSezione(s.forma, s.mat, {s.soll, {}, {}, {}}, OpzioniCalcSl{}, s.opz);
 }
 
 std::unique_ptr<CalcSl> creaSl(SezioneProva& s)
@@ -84,9 +94,9 @@ TEST(ProgettoSl, StrisciaDiPlintoComeIlBloccoParabolaRettangolo)
     s.materialeNtc2008();
     const double M = 95e5;   // kg cm; a negative Mx stretches the bottom
     s.combinazione(0, -M, 0);
-    auto c = creaSl(s);
-    ASSERT_EQ(c->progetta(), 1);
-    Armature a = leggi(*c);
+    const ProgettoSezione p = progetta(s);
+    ASSERT_EQ(p.esito.esito, 1);
+    Armature a = leggi(p);
     // 10 mm bars: d = 60 - 4 - 0.5, d2 = 4.5; the bottom area M needs with the top bars
     // the loop placed
     const double d = 55.5, d2 = 4.5, barra = 0.7854;
@@ -96,18 +106,35 @@ TEST(ProgettoSl, StrisciaDiPlintoComeIlBloccoParabolaRettangolo)
     EXPECT_GE(a.sotto, richiesta * 0.999);
     EXPECT_LE(a.sotto, richiesta + barra + 1e-6);
     EXPECT_LT((a.sotto - richiesta) / richiesta, 0.02);
-    EXPECT_GE(s.risul.coefficienteSicurezza, 1.0);
+    EXPECT_GE(p.esito.risultati.coefficienteSicurezza, 1.0);
 
     // the designed bars, verified afresh
     SezioneProva v;
     striscia(v, 250, 60);
     v.materialeNtc2008();
     v.combinazione(0, -M, 0);
-    const EsitoSezione w = verificaSezione(v.forma, Barre::prime(s.nFerri, s.pFerri.data(), s.aree.data()),
-                                           v.mat, {v.soll, {}, {}, {}}, OpzioniCalcSl{}, v.opz);
+    const EsitoSezione w = verificaSezione(v.forma, p.barre, v.mat, {v.soll, {}, {}, {}}, OpzioniCalcSl{}, v.opz);
     ASSERT_EQ(w.esito, 1);
     EXPECT_GE(w.risultati.coefficienteSicurezza, 1.0);
     EXPECT_LT(w.risultati.coefficienteSicurezza, 1.15);
+}
+
+// The footing's face actions: a positive moment stretches the bottom, and the shear goes
+// along y with its combination. The design lays its main bars at the bottom, the table
+// keeps one combination a moment.
+TEST(ProgettoSl, CombinazioniDiFlessioneTendonoIlFondo)
+{
+    const DatiSoll t = combinazioniFlessione({95e5, 40e5}, {20000, 10000});
+    ASSERT_EQ(t.numComb, 2);
+    EXPECT_EQ(t.Ty[1], 10000);
+    SezioneProva s;
+    striscia(s, 250, 60);
+    s.materialeNtc2008();
+    const ProgettoSezione p = progettaSezione(s.forma, s.mat, {t, {}, {}, {}}, OpzioniCalcSl{}, s.opz);
+    ASSERT_EQ(p.esito.esito, 1);
+    const Armature a = leggi(p);
+    EXPECT_GT(a.sotto, 3 * a.sopra);
+    EXPECT_EQ(p.esito.risultati.nCombUlt, 2);
 }
 
 // Allowable stresses, n = 15, C25/30 with 97.5 and 2550 kg/cm²: the cracked section with
@@ -159,13 +186,13 @@ TEST(ProgettoSl, InviluppoDelleCombinazioni)
         s.opz.tipoElemento = tipo;
         for (int i = 0; i < n; ++i)
             s.combinazione(-50000 - 10000 * i, 1e5 * (i % 4) - 1.5e5, 4e4 * (i % 3), 0, 0);
-        auto c = creaSl(s);
         const DatiSoll prima = s.soll;
-        EXPECT_EQ(c->progetta(), 1);
+        const ProgettoSezione p = progetta(s);
+        EXPECT_EQ(p.esito.esito, 1);
         EXPECT_EQ(s.soll.numComb, n);
         EXPECT_EQ(s.soll.confronta(prima), 1);
-        EXPECT_EQ(s.risul.nCombUlt, n);   // the last verification saw the whole table
-        EXPECT_GE(s.risul.coefficienteSicurezza, 1.0);
+        EXPECT_EQ(p.esito.risultati.nCombUlt, n);   // the last verification saw the whole table
+        EXPECT_GE(p.esito.risultati.coefficienteSicurezza, 1.0);
     }
 }
 
@@ -213,40 +240,38 @@ TEST(ProgettoSl, UltimaProvaComeLaVerificaDelleBarrePosate)
                                        esercizio ? std::optional(rare) : std::nullopt,
                                        esercizio ? std::optional(frequenti) : std::nullopt,
                                        esercizio ? std::optional(quasiPerm) : std::nullopt};
-        CalcSl c(&s.risul, &s.nFerri, s.aree.data(), s.pFerri.data(), &s.mat, &s.forma, &s.soll,
-                 esercizio ? &rare : nullptr, esercizio ? &frequenti : nullptr,
-                 esercizio ? &quasiPerm : nullptr, OpzioniCalcSl{}, s.opz);
-        ASSERT_EQ(c.progetta(), 1);
-        ASSERT_GT(s.nFerri, 4);   // more than the first layout: several trials
+        const ProgettoSezione p = progettaSezione(s.forma, s.mat, date, OpzioniCalcSl{}, s.opz);
+        const EsitoSezione& c = p.esito;
+        ASSERT_EQ(c.esito, 1);
+        ASSERT_GT(p.barre.aree.size(), 4u);   // more than the first layout: several trials
 
         const SezioneAnalizzata analizzata = analizzaSezione(s.forma, CalcComm::maxLati);
-        const EsitoSezione v = verificaSezione({s.forma, analizzata, s.mat},
-                                               Barre::prime(s.nFerri, s.pFerri.data(), s.aree.data()),
-                                               date, {OpzioniCalcSl{}, s.opz, true});
+        const EsitoSezione v = verificaSezione({s.forma, analizzata, s.mat}, p.barre, date,
+                                               {OpzioniCalcSl{}, s.opz, true});
         EXPECT_EQ(v.esito, 1);
         EXPECT_GE(v.risultati.coefficienteSicurezza, 1.0);
-        EXPECT_EQ(v.risultati.coefficienteSicurezza, s.risul.coefficienteSicurezza);
-        EXPECT_EQ(v.risultati.combGovernante, s.risul.combGovernante);
-        EXPECT_EQ(v.risultati.nCombUlt, s.risul.nCombUlt);
-        EXPECT_EQ(v.risultati.valVertici, s.risul.valVertici);
-        EXPECT_EQ(v.risultati.taglio.taglioRdc1, s.risul.taglio.taglioRdc1);
-        EXPECT_EQ(v.risultati.maxTensioneClsRara, s.risul.maxTensioneClsRara);
-        EXPECT_EQ(v.risultati.fessure[sleFrequente].apertura, s.risul.fessure[sleFrequente].apertura);
+        EXPECT_EQ(v.risultati.coefficienteSicurezza, c.risultati.coefficienteSicurezza);
+        EXPECT_EQ(v.risultati.combGovernante, c.risultati.combGovernante);
+        EXPECT_EQ(v.risultati.nCombUlt, c.risultati.nCombUlt);
+        EXPECT_EQ(v.risultati.valVertici, c.risultati.valVertici);
+        EXPECT_EQ(v.risultati.taglio.taglioRdc1, c.risultati.taglio.taglioRdc1);
+        EXPECT_EQ(v.risultati.maxTensioneClsRara, c.risultati.maxTensioneClsRara);
+        EXPECT_EQ(v.risultati.fessure[sleFrequente].apertura, c.risultati.fessure[sleFrequente].apertura);
         if (esercizio) {
             EXPECT_GT(v.risultati.maxTensioneClsRara, 0);   // the service checks were made
         }
-        EXPECT_EQ(byte(v.risultati), byte(s.risul));
+        EXPECT_EQ(byte(v.risultati), byte(c.risultati));
         // What the engine tells of its last shear and torsion after a design is the last
         // trial's, not what it held before the design.
-        EXPECT_EQ(v.ultimi.taglio.vRdMax25, c.ultimiTaglioTorsione().taglio.vRdMax25);
-        EXPECT_EQ(v.ultimi.taglio.cls.vRdc, c.ultimiTaglioTorsione().taglio.cls.vRdc);
-        EXPECT_EQ(v.ultimi.cotTheta, c.ultimiTaglioTorsione().cotTheta);
-        EXPECT_EQ(v.ultimi.comb.dTaglio, c.ultimiTaglioTorsione().comb.dTaglio);
-        EXPECT_EQ(v.senzaBracci, c.senzaBracciTaglio());
-        ASSERT_LE(v.messaggi.size(), c.messaggi().size());
-        const size_t primo = c.messaggi().size() - v.messaggi.size();
+        EXPECT_EQ(v.ultimi.taglio.vRdMax25, c.ultimi.taglio.vRdMax25);
+        EXPECT_EQ(v.ultimi.taglio.cls.vRdc, c.ultimi.taglio.cls.vRdc);
+        EXPECT_EQ(v.ultimi.cotTheta, c.ultimi.cotTheta);
+        EXPECT_EQ(v.ultimi.comb.dTaglio, c.ultimi.comb.dTaglio);
+        EXPECT_EQ(v.senzaBracci, c.senzaBracci);
+        ASSERT_LE(v.messaggi.size(), c.messaggi.size());
+        const size_t primo = c.messaggi.size() - v.messaggi.size();
         for (size_t i = 0; i < v.messaggi.size(); ++i)
-            EXPECT_EQ(v.messaggi[i].testoMostrato(), c.messaggi()[primo + i].testoMostrato());
+            EXPECT_EQ(v.messaggi[i].testoMostrato(), c.messaggi[primo + i].testoMostrato());
     }
 }
 
@@ -256,10 +281,10 @@ TEST(ProgettoSl, SenzaAzioniRestaIlLayoutIniziale)
     striscia(s, 100, 60);
     s.materialeNtc2008();
     s.combinazione(0, 0.0005, 0);
-    auto c = creaSl(s);
-    EXPECT_EQ(c->progetta(), 1);
-    EXPECT_EQ(s.nFerri, 4);
-    EXPECT_EQ(s.risul.esitoPressoflessione, 1);
+    const ProgettoSezione p = progetta(s);
+    EXPECT_EQ(p.esito.esito, 1);
+    EXPECT_EQ(p.barre.aree.size(), 4u);
+    EXPECT_EQ(p.esito.risultati.esitoPressoflessione, 1);
 }
 
 // Values 5, 9, 7, 5 at the vertices of a triangle: the largest is vertex 1 and its larger
@@ -284,13 +309,14 @@ TEST(ProgettoSl, SezioneTroppoPiccola)
     striscia(s, 40, 30);
     s.materialeNtc2008();
     s.combinazione(0, -60e5, 0);
-    auto c = creaSl(s);
-    EXPECT_LE(c->progetta(), 0);
+    const ProgettoSezione p = progetta(s);
+    const Diagnostiche& messaggi = p.esito.messaggi;
+    EXPECT_LE(p.esito.esito, 0);
     EXPECT_EQ(ui.contaBox(), 0);
-    ASSERT_GE(c->messaggi().size(), 1u);
-    EXPECT_EQ(c->messaggi()[c->messaggi().size() - 1].testo, 20070);
-    EXPECT_EQ(c->messaggi()[c->messaggi().size() - 1].verifica, "ferriLongitudinali");
-    EXPECT_NE(testiMostrati(c->messaggi()).back().find("Troppe barre"), std::string::npos);
+    ASSERT_GE(messaggi.size(), 1u);
+    EXPECT_EQ(messaggi[messaggi.size() - 1].testo, 20070);
+    EXPECT_EQ(messaggi[messaggi.size() - 1].verifica, "ferriLongitudinali");
+    EXPECT_NE(testiMostrati(messaggi).back().find("Troppe barre"), std::string::npos);
 }
 
 // Shear that crushes the struts is cured by a larger section, not by bars: the design
@@ -303,12 +329,10 @@ TEST(ProgettoSl, SegnaleDiRidimensionamento)
     striscia(s, 100, 60);
     s.materialeNtc2008();
     s.combinazione(0, -10e5, 0, 0, 400000);
-    auto c = std::make_unique<CalcSl>(&s.risul, &s.nFerri, s.aree.data(),
-                                      s.pFerri.data(), &s.mat, &s.forma, &s.soll, nullptr,
-                                      nullptr, nullptr, OpzioniCalcSl{}, s.opz);
-    EXPECT_EQ(c->progetta(), -1);
-    EXPECT_LE(s.risul.esitoTaglio, -2);
-    EXPECT_TRUE(richiedeSezioneMaggiore(s.risul));
+    const ProgettoSezione p = progetta(s);
+    EXPECT_EQ(p.esito.esito, -1);
+    EXPECT_LE(p.esito.risultati.esitoTaglio, -2);
+    EXPECT_TRUE(richiedeSezioneMaggiore(p.esito.risultati));
     EXPECT_FALSE(fs::exists("ridimens.ver"));
 }
 
@@ -361,9 +385,9 @@ TEST(ProgettoSl, ElementoADueFacceSenzaLatoArmabileRifiuta)
     s.opz.tipoElemento = TipoElemento::dueFacce;
     s.materialeNtc2008();
     s.combinazione(0, -9e6, 0);
-    auto c = creaSl(s);
-    EXPECT_LE(c->progetta(), 0);
+    const ProgettoSezione p = progetta(s);
+    EXPECT_LE(p.esito.esito, 0);
     EXPECT_EQ(ui.contaBox(), 0);
-    ASSERT_FALSE(c->messaggi().vuota());
-    EXPECT_EQ(testiMostrati(c->messaggi()).back(), caricaTesto(21500));
+    ASSERT_FALSE(p.esito.messaggi.vuota());
+    EXPECT_EQ(testiMostrati(p.esito.messaggi).back(), caricaTesto(21500));
 }

@@ -1,7 +1,7 @@
 #pragma once
-// One verification after another on the same engine, its record and its last shear and
-// torsion outcomes read off the engine between them: what the reference program prints,
-// and what the value form of the verification is held to.
+// One verification after another on the same engine, and a design after them, its record
+// and its last shear and torsion outcomes read off the engine between them: what the
+// reference program prints, and what the value form of the verification is held to.
 #include "section_engine/calc_sl.h"
 
 struct VerificaSulMotore {
@@ -9,4 +9,5 @@ struct VerificaSulMotore {
     {
         return c._verificheNew(progetto, modo);
     }
+    static int progetta(CalcSl& c) { return c.progetta(); }
 };

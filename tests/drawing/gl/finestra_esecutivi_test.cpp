@@ -4,6 +4,7 @@
 
 #include "common/attesa.h"
 #include "common/fixtures.h"
+#include "drawing/stampa_pdf_prova.h"
 #include "drawing/ui/pannello_ogl.h"
 #include "drawing/ui/stampante_qt.h"
 #include "drawing/ui/tdlg_cad_esec_ogl.h"
@@ -165,13 +166,7 @@ TEST_F(FinestraEsecutivi, VistaPrecedenteRipristinaQuellaSalvataEFileVista)
 TEST_F(FinestraEsecutivi, StampaSuPdfUnaPaginaInScalaConLeLineeAlloroPosto)
 {
     std::string pdf = cartella / "esecutivo.pdf";
-    StampanteQt::gancioDialogo() = [&](QPrinter& p) {
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(QString::fromStdString(pdf));
-        p.setPageSize(QPageSize(QPageSize::A4));
-        p.setPageOrientation(QPageLayout::Portrait);
-        return true;
-    };
+    stampaInPdf(pdf, QPageSize::A4, QPageLayout::Portrait);
     finestra->comando(855);
     StampanteQt::gancioDialogo() = nullptr;
     EXPECT_EQ(ui.contaBox(), 0);
@@ -181,13 +176,20 @@ TEST_F(FinestraEsecutivi, StampaSuPdfUnaPaginaInScalaConLeLineeAlloroPosto)
     ASSERT_TRUE(info.waitForFinished(10000));
     EXPECT_TRUE(QString(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\n")));
 
-    // At 1:50 a drawing unit is 0.2 mm. The extents (dimension included) are 200 x 130
-    // units, centred on the printable area: the outline's lower-left corner lies at
-    // (trunc((W - 200) / 2), trunc((H - 130) / 2) + 30) units from its lower-left corner.
+    // At 1:50 a drawing unit is 0.2 mm. The drawing stays where the print placed it: its
+    // extents (the dimension's text and lines included) centred on the printable area, to
+    // whole units, and the outline's first line starting at its lower-left corner.
     QRectF area = stampante.stampante.pageLayout().paintRect(QPageLayout::Millimeter);
     int W = unitaFoglio(int(area.width()), 50), H = unitaFoglio(int(area.height()), 50);
-    double xMm = area.left() + int((W - 200) * 0.5) * 0.2;
-    double yMm = area.top() + area.height() - (int((H - 130) * 0.5) + 30) * 0.2;  // from the top
+    double xMin, yMin, xMax, yMax;
+    disegno.calcEstensione(xMin, yMin, xMax, yMax);
+    EXPECT_NEAR(xMin, int((W - (xMax - xMin)) * 0.5), 1e-3);
+    EXPECT_NEAR(yMin, int((H - (yMax - yMin)) * 0.5), 1e-3);
+    const auto* angolo = static_cast<const LineaOGL*>(disegno.linee->primo());
+    ASSERT_NE(angolo, nullptr);
+    ASSERT_NEAR(angolo->x2 - angolo->x1, 200, 1e-3);  // the bottom side
+    double xMm = area.left() + angolo->x1 * 0.2;
+    double yMm = area.top() + area.height() - angolo->y1 * 0.2;  // from the top
     QProcess rendi;
     std::string png = cartella / "pagina";
     rendi.start("pdftoppm", {"-r", "72", "-png", "-singlefile", QString::fromStdString(pdf),

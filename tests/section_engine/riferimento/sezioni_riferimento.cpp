@@ -217,7 +217,7 @@ int main(int argc, char** argv)
                                       std::pair{1, ModoVerifica::armaturaRichiesta}})
             stampaEsito("verifica", VerificaSulMotore::verifica(c, progetto, modo), c, s.risul);
         if (caso % 4 == 0)
-            stampaEsito("progetto", c.progetta(), c, s.risul);
+            stampaEsito("progetto", VerificaSulMotore::progetta(c), c, s.risul);
         for (const Diagnostica& d : c.messaggi())
             std::printf("messaggio %d %d %s\n", static_cast<int>(d.gravita), d.testo, d.messaggio.c_str());
     }

@@ -5,6 +5,7 @@
 #include "data/dati_arma_quz.h"
 #include "data/ui/dlg_dati_arma_ver.h"
 #include "data/ui/dlg_dati_dime.h"
+#include "drawing/stampa_pdf_prova.h"
 #include "shell/tabella_comandi.h"
 #include "drawing/dati_cad.h"
 #include "drawing/disegno.h"
@@ -114,13 +115,7 @@ TEST(EsecutivoDallaFinestra, Comando507MostraIlDisegnoDelPlintoNellaSuaFinestra)
             attendiEsposta(m);
             m.grab().save(QString::fromStdString(nome + ".png"));
             // One printed page, as PDF, for a look.
-            StampanteQt::gancioDialogo() = [&](QPrinter& p) {
-                p.setOutputFormat(QPrinter::PdfFormat);
-                p.setOutputFileName(QString::fromStdString(nome + ".pdf"));
-                p.setPageSize(QPageSize(QPageSize::A3));
-                p.setPageOrientation(QPageLayout::Landscape);
-                return true;
-            };
+            stampaInPdf(nome + ".pdf", QPageSize::A3, QPageLayout::Landscape);
             static_cast<TDlgCadEsecOGL&>(m).comando(855);
             StampanteQt::gancioDialogo() = nullptr;
             m.chiudiCon(1);
@@ -211,14 +206,7 @@ TEST(EsecutivoDallaFinestra, UnDisegnoCheNonEntraInA4SiStampaInteroAllaScalaProp
     gancioTest::pilotaProssima([&](FormModale& m) {
         m.show();
         attendiEsposta(m);
-        StampanteQt::gancioDialogo() = [&](QPrinter& p) {
-            p.setOutputFormat(QPrinter::PdfFormat);
-            p.setOutputFileName(QString::fromStdString(pdf));
-            p.setPageSize(QPageSize(QPageSize::A4));
-            p.setPageOrientation(QPageLayout::Portrait);
-            area = p.pageLayout().paintRect(QPageLayout::Point);
-            return true;
-        };
+        stampaInPdf(pdf, QPageSize::A4, QPageLayout::Portrait, &area);
         ui.pulisci();
         ui.risposte = {IDYES};
         static_cast<TDlgCadEsecOGL&>(m).comando(855);

@@ -11,10 +11,12 @@
 #include "drawing/disegno.h"
 #include "drawing/esec_base.h"
 #include "drawing/metriche_font.h"
+#include "drawing/stampa_pdf_prova.h"
 #include "drawing/ui/pannello_ogl.h"
 #include "drawing/ui/stampante_qt.h"
 #include "drawing/ui/tdlg_cad_esec_ogl.h"
 #include "foundation/globali.h"
+#include "foundation/testi.h"
 #include "shell/lavori_riferimento.h"
 
 #include <QApplication>
@@ -30,6 +32,7 @@
 
 #include <cstring>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -160,13 +163,7 @@ TEST(TestiDelDisegno, LaPaginaStampataLoConferma)
         const std::string pdf = cartella / (std::string(d.nome) + ".pdf");
         aCentoDi(d, cartella, [&](EsecBase& e) {
             StampanteQt stampante(nullptr);
-            StampanteQt::gancioDialogo() = [&](QPrinter& p) {
-                p.setOutputFormat(QPrinter::PdfFormat);
-                p.setOutputFileName(QString::fromStdString(pdf));
-                p.setPageSize(QPageSize(QPageSize::A3));
-                p.setPageOrientation(QPageLayout::Landscape);
-                return true;
-            };
+            stampaInPdf(pdf, QPageSize::A3, QPageLayout::Landscape);
             e.stampante = &stampante;
             RegistratoreUtente ui;
             EXPECT_TRUE(e.stampaPagine());
@@ -263,5 +260,49 @@ TEST(TestiDelDisegno, NellaFinestraAdAdattaNessunTestoNeCopreUnAltro)
             e.disegno->collegaDispositivo(nullptr);
             e.finestra = nullptr;
         });
+    }
+}
+
+// At 1:100 on the smallest sheet, an A4 upright, the drawing is placed and checked by what
+// the paper shows, its texts' letters included. The narrower footing fits: printed into a
+// PDF and read back, every word lies inside the page's printable area. The others do not
+// fit once their labels count: the user is asked before anything is printed (No here),
+// where a label past the geometry used to be printed cut at the sheet's edge.
+TEST(TestiDelDisegno, SuUnA4OgniParolaStaNellAreaStampabileOSiChiedePrima)
+{
+    CartellaTemporanea cartella;
+    const std::map<std::string, bool> entra = {{"tronco di piramide", false}, {"bicchiere", false}, {"160 con piegati", true}};
+    for (const Disegnato& d : disegnati()) {
+        SCOPED_TRACE(d.nome);
+        const std::string pdf = cartella / (std::string(d.nome) + " A4.pdf");
+        QRectF area;
+        aCentoDi(d, cartella, [&](EsecBase& e) {
+            StampanteQt stampante(nullptr);
+            stampaInPdf(pdf, QPageSize::A4, QPageLayout::Portrait, &area);
+            e.stampante = &stampante;
+            RegistratoreUtente ui;
+            if (!entra.at(d.nome))
+                ui.risposte = {IDNO};
+            EXPECT_TRUE(e.stampaPagine());
+            if (entra.at(d.nome)) {
+                EXPECT_EQ(ui.contaBox(), 0) << ui.ultimo()->testo;
+            } else {
+                ASSERT_EQ(ui.contaBox(), 1);
+                EXPECT_EQ(ui.ultimo()->testo, caricaTesto(11935, 100));
+            }
+            StampanteQt::gancioDialogo() = nullptr;
+            e.stampante = nullptr;
+        });
+        if (!entra.at(d.nome)) {
+            EXPECT_FALSE(esisteFile(pdf));
+            continue;
+        }
+        ASSERT_TRUE(esisteFile(pdf));
+        const std::vector<Parola> p = parole(pdf);
+        ASSERT_GT(p.size(), 30u);
+        for (const Parola& w : p)
+            EXPECT_TRUE(w.x1 >= area.left() && w.y1 >= area.top() && w.x2 <= area.right() && w.y2 <= area.bottom())
+                << "\"" << w.testo << "\" at " << w.x1 << ", " << w.y1 << " - " << w.x2 << ", " << w.y2 << " outside "
+                << area.left() << ", " << area.top() << " - " << area.right() << ", " << area.bottom();
     }
 }

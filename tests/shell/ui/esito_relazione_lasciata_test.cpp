@@ -2,6 +2,7 @@
 // engineer keeps the report edited in the report editor as it is: the box says that report
 // is not of these results.
 #include "foundation/testi.h"
+#include "data/dati_arma_quz.h"
 #include "data/dati_soll.h"
 #include "shell/tabella_comandi.h"
 #include "shell/ui/finestra_prova.h"
@@ -74,6 +75,39 @@ TEST_F(Finestra, TheBoxAfterARunGivesItsVerdictWhenTheEditedReportIsLeft)
     EXPECT_NE(d->testo.find("verifiche NEGATIVE (VERIFICHE NON TUTTE POSITIVE"), std::string::npos) << d->testo;
     EXPECT_EQ(d->tipoBox, TipoBox::DomandaAvviso);
     EXPECT_EQ(d->testo.find(caricaTesto(21451, "Relaz.rtf", "Ris.rtf")), std::string::npos) << d->testo;
+}
+
+// On the same data the verification of the typed bars fails and the design then passes: with
+// the failed run's report edited and left as it is, the box gives the design's verdict, not
+// the one of the report kept.
+TEST_F(Finestra, TheBoxAfterADesignGivesItsVerdictNotTheOneOfTheReportLeft)
+{
+    // 2 Ø8 a direction carry no part of the 60 t footing's overhang moment.
+    lavoroCalcolabile(*f);
+    for (ArmaturaDirezione* a : {&f->datiArma->armaturaX, &f->datiArma->armaturaY})
+        a->numDritti = 2, a->diamDritti = 8;
+    f->risposteFile = {t / "Esito.quz"};
+    ui.pulisci();
+    ASSERT_TRUE(f->comandi.esegui(Menu::Calcoli, 438));
+    const EventoUtente* d = domandaFinale(ui);
+    ASSERT_TRUE(d);
+    EXPECT_NE(d->testo.find("NEGATIV"), std::string::npos) << d->testo;
+    const std::string relazione = f->dirDatiLavoro + "Relaz.rtf";
+    std::string testo = leggi(relazione);
+    ASSERT_NE(testo.find("VERIFICA NEGATIVA"), std::string::npos);
+    testo.insert(testo.rfind('}'), "\\par Nota dell'ingegnere");
+    std::ofstream(relazione, std::ios::binary) << testo;
+
+    ui.pulisci();
+    ui.risposte = {IDCANCEL};
+    ASSERT_TRUE(f->comandi.esegui(Menu::Calcoli, 433));
+    EXPECT_EQ(leggi(relazione), testo);
+    EXPECT_EQ(leggi(f->dirDatiLavoro + "Ris.rtf").find("VERIFICA NEGATIVA"), std::string::npos);
+    d = domandaFinale(ui);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->testo.substr(0, d->testo.find('\n')), caricaTesto(21422).substr(0, caricaTesto(21422).find('\n')));
+    EXPECT_NE(d->tipoBox, TipoBox::DomandaAvviso);
+    EXPECT_NE(d->testo.find("\n" + caricaTesto(21451, "Relaz.rtf", "Ris.rtf") + "\n"), std::string::npos) << d->testo;
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+#include "footing/file_combinazioni.h"
+
+#include "foundation/scorta.h"
+
+namespace {
+
+// A run of eight tables of 50 combinations holds 18 files of 353 KB at once; the room kept
+// is bounded, so that a job of very long tables does not hold on to its peak for good. Never
+// destroyed: records destroyed at the program's exit still give their room back to it.
+Scorta<uint8_t>& scortaImmagini()
+{
+    static Scorta<uint8_t>* scorta = new Scorta<uint8_t>(64u << 20);
+    return *scorta;
+}
+
+}  // namespace
+
+std::vector<uint8_t> spazioImmagini(size_t n)
+{
+    return scortaImmagini().prendi(n);
+}
+
+void restituisciSpazioImmagini(std::vector<uint8_t>&& byte)
+{
+    scortaImmagini().rendi(std::move(byte));
+}
+
+FileRisultatiCombinazioni::~FileRisultatiCombinazioni()
+{
+    for (FileCombinazioni& f : file_)
+        if (f.byte)
+            restituisciSpazioImmagini(std::move(*f.byte));
+}
