@@ -210,8 +210,8 @@ int areaRegione(const Tratti& perimetro, double& area, double& xG, double& yG)
     return daIntegrali(sommaGreen(perimetro), area, xG, yG);
 }
 
-int areaComune(const Tratti& perimetro, const Punti& poligono, double& area, double& xG,
-               double& yG)
+int areaComuneEsatta(const Tratti& perimetro, const Punti& poligono, double& area, double& xG,
+                     double& yG)
 {
     area = xG = yG = 0;
     const Tratti base = lati(poligono);

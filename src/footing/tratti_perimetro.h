@@ -50,8 +50,18 @@ double lunghezzaTratti(const Tratti& t);
 double integraleWTratti(const Tratti& t, double x1, double y1, double x2, double y2);
 // Area and centroid of the region inside the perimeter, in closed form; 0 when it has none.
 int areaRegione(const Tratti& perimetro, double& area, double& xG, double& yG);
-// Area of the region inside both the perimeter and the closed polygon, and its centroid, in
-// closed form on the perimeter's part inside the polygon and the polygon's part inside the
-// perimeter; 0 when they do not overlap.
+// Area of the region inside both the perimeter and the closed polygon, and its centroid; 0
+// when they do not overlap. In closed form on the perimeter's part inside the polygon and
+// the polygon's part inside the perimeter:
+int areaComuneEsatta(const Tratti& perimetro, const Punti& poligono, double& area, double& xG,
+                     double& yG);
+// with the perimeter's arcs sampled and the polygons clipped by the clipping library:
+int areaComuneCampionata(const Tratti& perimetro, const Punti& poligono, double& area,
+                         double& xG, double& yG);
+// and the closed form's figures, checked against the sampled ones: 2 when they disagree and
+// the sampled ones are taken.
 int areaComune(const Tratti& perimetro, const Punti& poligono, double& area, double& xG,
                double& yG);
+// Whether a region in closed form and its sampled image agree to the sampling's error.
+bool regioniConcordi(double areaEsatta, double xE, double yE, double areaCampionata, double xC,
+                     double yC);

@@ -345,7 +345,35 @@ TEST(PerimetroPunz, RegionCutByTheBaseInClosedForm)
         // The centroid is rounded to the nanometre, 1e-9 of the regions' widths.
         EXPECT_NEAR(xG, c.xG, 1e-6);
         EXPECT_NEAR(yG, c.yG, 1e-6);
+        // The clipping library's sampled region, which checks the closed form, misses the
+        // hand values by no more than its chords and micrometre corners allow.
+        EXPECT_EQ(areaComuneCampionata(c.perimetro, c.base, area, xG, yG), c.area > 0 ? 1 : 0);
+        EXPECT_NEAR(area, c.area, 1e-5 * c.area);
+        EXPECT_NEAR(xG, c.xG, 5e-3);
+        EXPECT_NEAR(yG, c.yG, 5e-3);
     }
+}
+
+TEST(PerimetroPunz, TheSampledRegionOverrulesAClosedFormThatMissesIt)
+{
+    // Region of 1e6 mm² with its centroid at (100, 0) as sampled; the closed form's figures
+    // are kept within 1e-4 of the area and 0.05 mm of the centroid.
+    struct Caso {
+        const char* nome;
+        double area, xG, yG;
+        bool concordi;
+    } casi[] = {
+        {"the same", 1e6, 100, 0, true},
+        {"within the sampling's error", 1e6 + 3.4, 100.0015, 0, true},
+        {"101 mm² more", 1e6 + 101, 100, 0, false},
+        {"the centroid 0.06 mm off", 1e6, 100, 0.06, false},
+        {"no region in closed form", 0, 0, 0, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(regioniConcordi(c.area, c.xG, c.yG, 1e6, 100, 0), c.concordi);
+    }
+    EXPECT_TRUE(regioniConcordi(0, 0, 0, 0, 0, 0));
 }
 
 TEST(PerimetroPunz, BaseCutShortAlongTouchedEdges)

@@ -1,0 +1,38 @@
+// The control region cut by the base: its figures in closed form, checked against the
+// clipping library's intersection of the sampled outline with the base. On 3,000 random
+// footings the sampled region missed the exact one by at most 3.4e-6 of its area and
+// 1.5e-3 mm at its centroid (arcs as chords, corners rounded to the micrometre); a wider gap
+// means the closed form took a piece of outline on the wrong side (a perimeter grazing a
+// corner of the base or running along a side), and the sampled figures, whose error is
+// bounded whatever the shape, are taken.
+#include "footing/tratti_perimetro.h"
+
+#include <cmath>
+
+namespace {
+// Agreement asked of the two: a share of the area, and a distance between the centroids,
+// mm; some thirty times the sampling's largest error.
+constexpr double scartoArea = 1e-4;
+constexpr double scartoBaricentro = 0.05;
+} // namespace
+
+bool regioniConcordi(double areaEsatta, double xE, double yE, double areaCampionata, double xC,
+                     double yC)
+{
+    if (!(areaEsatta > 0) || !(areaCampionata > 0))
+        return !(areaEsatta > 0) && !(areaCampionata > 0);
+    return std::fabs(areaEsatta - areaCampionata) <= scartoArea * areaCampionata &&
+           std::hypot(xE - xC, yE - yC) <= scartoBaricentro;
+}
+
+int areaComune(const Tratti& perimetro, const Punti& poligono, double& area, double& xG,
+               double& yG)
+{
+    const int esatta = areaComuneEsatta(perimetro, poligono, area, xG, yG);
+    double ac, xc, yc;
+    const int campionata = areaComuneCampionata(perimetro, poligono, ac, xc, yc);
+    if (regioniConcordi(esatta ? area : 0, xG, yG, campionata ? ac : 0, xc, yc))
+        return esatta;
+    area = ac, xG = xc, yG = yc;
+    return 2;
+}
