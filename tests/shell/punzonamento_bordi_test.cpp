@@ -321,7 +321,9 @@ TEST_F(PunzonamentoBordi, AllaSogliaDelBordoIDueLatiSiIncontrano)
 // that this reading is kept. Before, such a line read "β=max[u/u*; 1+k(Med*u)/(Ved*W)]
 // =2.0946" with MEd = 0 and no offset: nothing on it gave the value. Also a corner column
 // without a moment, an edge column whose moment points inwards (u/u*), an inner column
-// whose perimeter an edge cuts, and one with moments about both axes.
+// whose perimeter an edge cuts, one with moments about both axes, and a corner column 10
+// cm off both its edges, whose beta weighs the corner reading and the inner one by the
+// nearer edge's w = min[g1/limit1; g2/limit2].
 TEST_F(PunzonamentoBordi, OgniBetaStampatoSiRicalcola)
 {
     const std::string angolo = "metodo 1\nnormativa 3\napproccio 1\ndimensioni 15 135 15 135 50\n"
@@ -332,7 +334,9 @@ TEST_F(PunzonamentoBordi, OgniBetaStampatoSiRicalcola)
     const std::string momenti = "metodo 1\nnormativa 3\napproccio 1\npilastro 40 40\n"
                                 "dimensioni 200 200 200 200 65\nterreno 30 20 1800 2.5\n"
                                 "comb 2 156000 -12000 30000 0 0\nprogetto 0\nbarre x 12 16\nbarre y 12 16\n";
-    for (const std::string& lavoro : {soglia(443.9), angolo, versoInterno, soglia(444.1), momenti}) {
+    std::string staccato = angolo;
+    staccato.replace(staccato.find("15 135 15 135"), 13, "25 125 25 125");
+    for (const std::string& lavoro : {soglia(443.9), angolo, versoInterno, soglia(444.1), momenti, staccato}) {
         SCOPED_TRACE(lavoro);
         const EsitoLavoro e = esegui(lavoro);
         ASSERT_TRUE(e.risultati);
@@ -351,6 +355,10 @@ TEST_F(PunzonamentoBordi, OgniBetaStampatoSiRicalcola)
         const double u1 = leggi(bloccoU0, "u1=([0-9]+) mm, con VEd");
         const double u1Ridotto = r.punzU0.uRidotto != 0 ? leggi(bloccoU0, "u1\\*=([0-9]+) mm") : 0;
         betaSiRicalcola(bloccoU0, "u1", "VEd", u1, u1Ridotto, leggi(bloccoU0, "VEd=([0-9.]+) N;"), r.punzU0.beta);
+        if (lavoro == staccato) {
+            EXPECT_EQ(r.punzU.posizione, pilastroAngolo);
+            EXPECT_NE(testa.find("w=min[100.0/"), std::string::npos) << testa;
+        }
         if (r.punzU.posizione == pilastroBordo && r.punzU.mEd[0] == 0) {
             EXPECT_GT(r.punzU.beta, r.punzU.u / r.punzU.uRidotto + 0.01);
             EXPECT_NE(testa.find("la lettura a favore di sicurezza"), std::string::npos) << testa;
