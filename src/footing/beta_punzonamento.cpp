@@ -158,7 +158,8 @@ double pesoStaccatoPilastro(const DatiPerimPunz& b)
     bool bordo = false;
     for (int j = 0; j + 1 < b.base.n() && j < static_cast<int>(b.bordiToccati.size()); ++j)
         if (b.bordiToccati[j]) {
-            w = std::min(w, pesoStaccato(b.pilastro, b.base, j, b.d));
+            const bool dato = j < static_cast<int>(b.pesiStaccato.size());
+            w = std::min(w, dato ? b.pesiStaccato[j] : pesoStaccato(b.pilastro, b.base, j, b.d));
             bordo = true;
         }
     return bordo ? w : 0;

@@ -386,6 +386,11 @@ TEST_F(PunzonamentoBordi, AllaSogliaDelBordoIDueLatiSiIncontrano)
 // the top edge: c2 = 300, c1 = 500, k1_i = k(5/3), k2_i = k(0.6)), with moments about both
 // axes, the one across the top edge pointing inwards at u (the corner reading takes no W1
 // there) and outwards at u1. Before, beta_i was a bare value.
+// A circular column (D = 400) 220 mm off the left edge of a base whose right edge is 550
+// mm off: the limit of the near edges is min(d; 550/2) = 275 mm and w = 220/275 = 0.80 for
+// u and u1 alike (its k is Table 6.1's for the sides of its outline, 0.6001). Before, u1,
+// worked in a base of its own without the far edges, weighed by 220/d = 0.55 while the
+// line printed 0.80: beta at u0 1.3847 where the printed w, beta_b and beta_i give 1.4118.
 TEST_F(PunzonamentoBordi, OgniBetaStampatoSiRicalcola)
 {
     const std::string angolo = "metodo 1\nnormativa 3\napproccio 1\ndimensioni 15 135 15 135 50\n"
@@ -403,10 +408,12 @@ TEST_F(PunzonamentoBordi, OgniBetaStampatoSiRicalcola)
     const std::string angoloMomenti = "metodo 1\nnormativa 3\napproccio 1\npilastro 30 50\ndimensioni 135 25 35 135 50\n"
                                       "terreno 35 25 1900 20\ntensamm 1 0\nridecc 0\ncomb 2 30000 8000 -1000 0 0\n"
                                       "progetto 0\nbarre x 12 16\nbarre y 12 16\n";
+    const std::string cerchio = "metodo 1\nnormativa 3\ncerchio 20\ndimensioni 42 75 50 50 45\nterreno 30 20 1800 4\n"
+                                "comb 2 60000 3000 -5000 0 0\n";
     const std::vector<std::string> staccati = {staccato, versoInterno, "unita 1\n" + versoInterno, versoEsterno,
-                                               angoloMomenti};
+                                               angoloMomenti, cerchio};
     for (const std::string& lavoro : {soglia(443.9), angolo, versoInterno, soglia(444.1), momenti, staccato,
-                                      "unita 1\n" + versoInterno, versoEsterno, angoloMomenti}) {
+                                      "unita 1\n" + versoInterno, versoEsterno, angoloMomenti, cerchio}) {
         SCOPED_TRACE(lavoro);
         const EsitoLavoro e = esegui(lavoro);
         ASSERT_TRUE(e.risultati);
