@@ -360,9 +360,19 @@ TEST_F(Punzonamento, UoutOltreLaBaseNonLoNascondeQuelloDiUnAltraCombinazione)
 // first one's of the second group (0.89) and passed.
 TEST_F(Punzonamento, AlBordoLontanoSiTieneIlPerimetroCheChiedeAncoraBarre)
 {
-    GTEST_SKIP() << "the corner column stands 20 and 600 mm off its edges: its perimeters now run over the strips "
-                    "to the edges and no combination needs bars at the far edge (0.77 at most); a footing that "
-                    "does is wanted for this case";
+    // The case needs a combination whose ratio on u1's beta is still 1 or more at a far edge
+    // within 2d of the column (so that another's critical perimeter can lie there) while u0
+    // stays within vRd,max. Now that the perimeters run over the strips to the near edges,
+    // only the base's far corner beyond the perimeter is left outside it, and the ratio at
+    // the far edge is (VEd,red / VEd,red0)(u0 / u)(vRd,max / vRd,c) of u0's, beta being the
+    // same (EN 1992-1-1 6.4.5(3), 6.4.4(2)). With the column on both edges of this base (30
+    // 158 195 25): at a/d = 1.708 the perimeter keeps 83,828 of u0's 1,408,432 N on 1449 mm
+    // against u0's 1100 mm, vRd,c = 0.3849 against vRd,max = 3.2923 MPa: 0.0595 x 0.759 x
+    // 8.553 = 0.386 of u0's ratio, 0.375 with u0 at 0.97 of vRd,max (measured). With both far
+    // edges at 2d (30 229 224 25) the ratio falls through 1 at a/d 1.54; with a 150 x 150
+    // column, C50/60 and gamma_c 1.0 at a/d 1.93 (measured, u0 at 0.97).
+    GTEST_SKIP() << "no footing found: near the edges the perimeters now cover all but the base's far corner, "
+                    "whose soil reaction is too small within 2d to need bars at the far edge while u0 holds";
     const std::string dati = "metodo 1\nprogetto 0\nnormativa 3\napproccio 0\npilastro 60 50\ncls 35\n"
                              "terreno 30 20 2000 3.5\ntensamm 1 0\nquota 80\ncopriferro 3.5\n"
                              "gammac 1.5\nridecc 1\nsismico 0\nbicchiere 0\nbarre x 28 16\nbarre y 11 20\n"
