@@ -433,38 +433,30 @@ bool usabile(const Calcolo& c)
     return !(std::fabs(Qlim) < 0.0001 || (c.k.N > 0 && c.qlim < 0));
 }
 
-// The case's values: its outcome, and of a usable capacity the capacity, the allowable
-// pressure and every value they were worked from.
-ValoriCaricoLimite valoriDelCaso(const Calcolo& c)
+// The values of a usable case: its outcome, ratio and capacity, the loads and sides it was
+// taken on, the soil's design values, the exponents and the factors of the three terms.
+CasoGovernante casoUsabile(const Calcolo& c)
 {
     const CasoCaricoLimite& k = c.k;
-    ValoriCaricoLimite v;
-    v.dimEffNegative = c.senzaBase ? 1 : 0;
-    CasoGovernante& g = v.caso;
+    CasoGovernante g;
     g.esitoCarLim = c.esito;
-    if (c.pendioOltrePhi)
-        g.phiCarLim = c.phi;
-    if (!usabile(c))
-        return v;
-
-    const IdCombinazione id = {k.approccio, k.gruppo, k.famiglia};
-    const double Qlim = c.qlim * c.Af;
-    const double qamm = c.nonDrenato ? (c.qlim - c.qu) / k.gR + c.qu
-                                     : (c.qlim - c.qw - c.q) / k.gR + c.q + c.qw;
-    v.ammissibile = {c.qlim, k.indice + 1, qamm, id};
-    g.idCombCarLim = id;
+    g.idCombCarLim = {k.approccio, k.gruppo, k.famiglia};
+    g.combCarLim = k.indice + 1;
     g.fattoreSicurezza = k.gR;
-    g.rapportoCarLim = std::fabs(k.N / Qlim) * k.gR;
-    g.caricoLimite = Qlim;
+    g.caricoLimite = c.qlim * c.Af;
+    g.rapportoCarLim = std::fabs(k.N / g.caricoLimite) * k.gR;
+    g.qlim = std::fabs(c.qlim);
     g.deformazionePiana = c.piana;
     g.betaCarLim = k.beta;
-    g.qlim = std::fabs(c.qlim);
-    g.combCarLim = k.indice + 1;
     g.carichiCarLim = {k.N, k.MB, k.ML, k.HB, k.HL};
     g.bCarLim = k.B;
     g.lCarLim = k.L;
     g.hCarLim = k.HB;
     g.vCarLim = k.N;
+    g.eccB = k.eB;
+    g.eccL = k.eL;
+    g.bEff = k.Bp;
+    g.lEff = k.Lp;
     g.dPiano = c.D;
     g.gammaSatCarLim = c.gsat;
     g.gammaCarLim = c.g;
@@ -483,11 +475,27 @@ ValoriCaricoLimite valoriDelCaso(const Calcolo& c)
     g.fattoriC = c.fc.comeArray();
     g.fattoriQ = c.fq.comeArray();
     g.fattoriGamma = c.fg.comeArray();
-    g.eccB = k.eB;
-    g.eccL = k.eL;
-    g.bEff = k.Bp;
-    g.lEff = k.Lp;
     g.fattoriSismici = {c.zc, c.zq, c.zg};
+    return g;
+}
+
+// The case's values: of a usable capacity its allowable pressure and all casoUsabile
+// gives, of another its outcome alone (and the friction angle a slope passed).
+ValoriCaricoLimite valoriDelCaso(const Calcolo& c)
+{
+    const CasoCaricoLimite& k = c.k;
+    ValoriCaricoLimite v;
+    v.dimEffNegative = c.senzaBase ? 1 : 0;
+    if (!usabile(c)) {
+        v.caso.esitoCarLim = c.esito;
+        if (c.pendioOltrePhi)
+            v.caso.phiCarLim = c.phi;
+        return v;
+    }
+    const double qamm = c.nonDrenato ? (c.qlim - c.qu) / k.gR + c.qu
+                                     : (c.qlim - c.qw - c.q) / k.gR + c.q + c.qw;
+    v.ammissibile = {c.qlim, k.indice + 1, qamm, {k.approccio, k.gruppo, k.famiglia}};
+    v.caso = casoUsabile(c);
     return v;
 }
 
