@@ -1,6 +1,7 @@
 // Eccentricity factor beta of a control perimeter (EN 1992-1-1 6.4.3(3) to (6)).
 #include "footing/valuta_perimetro.h"
 
+#include "footing/perimetro_punzonamento.h"
 #include "foundation/diagnostica.h"
 #include "sections/forma_sez.h"
 
@@ -42,10 +43,11 @@ struct Beta {
             (*w.wAssi)[i] = W;
         return W;
     }
-    // The moments about the centroid that beta takes, along c1 and c2.
-    std::array<double, 2> momenti() const
+    // The moments about the centroid that beta takes, along c1 and c2, for a column of
+    // the class given.
+    std::array<double, 2> momenti(int posizione) const
     {
-        return momentiBeta(b.posizione, xc - r.baricentro[0], yc - r.baricentro[1], b.mEdY, b.mEdX,
+        return momentiBeta(posizione, xc - r.baricentro[0], yc - r.baricentro[1], b.mEdY, b.mEdX,
                            r.vEdRid);
     }
     // k M u / (VEd,red W) of eq. 6.39 along axis i, k of the sizes c1 along the
@@ -60,16 +62,17 @@ struct Beta {
             return -1;
         return std::fabs(r.k12[i] * M * r.u / (r.vEdRid * r.w12[i]));
     }
-    double interno();
+    double interno(int posizione);
     double bordo();
     double angolo();
+    double staccato(double beta);
 };
 
 // Eq. 6.39 with both moments about the perimeter's centroid; where an edge cuts the
 // perimeter the column stands off that centroid and its load is eccentric by as much.
-double Beta::interno()
+double Beta::interno(int posizione)
 {
-    const std::array<double, 2> M = momenti();
+    const std::array<double, 2> M = momenti(posizione);
     if (kFlag() == 1 || !w.tuttiInterni) {
         double t1 = termine(0, M[0], b.cy, b.cx), t2 = termine(1, M[1], b.cx, b.cy);
         return t1 < 0 || t2 < 0 ? 0 : 1 + t1 + t2;
@@ -91,7 +94,7 @@ double Beta::interno()
 // the edge adds its own term (eq. 6.44).
 double Beta::bordo()
 {
-    const std::array<double, 2> M = momenti();
+    const std::array<double, 2> M = momenti(b.posizione);
     double t1 = termine(0, M[0], 0.5 * b.cy, b.cx), t2 = termine(1, M[1], 0.5 * b.cx, b.cy);
     if (t1 < 0 || t2 < 0)
         return 0;
@@ -102,11 +105,34 @@ double Beta::bordo()
 // eccentricities towards the inside, eq. 6.39 for those outwards, the larger of the two.
 double Beta::angolo()
 {
-    const std::array<double, 2> M = momenti();
+    const std::array<double, 2> M = momenti(b.posizione);
     double t1 = termine(0, M[0], b.cy, b.cx), t2 = termine(1, M[1], b.cx, b.cy);
     if (t1 < 0 || t2 < 0)
         return 0;
     return std::max(r.u / r.uRidotto, 1 + t1 + t2);
+}
+
+// A column near an edge, off it, by the weight w of how far off it stands (0 on the
+// edge, 1 at the limit of the near edges; the least of its edges' at a corner, so that a
+// column that leaves one edge of its corner stays on the other): (1 - w) times the edge
+// or corner column's beta above and w times the inner column's, eq. 6.39 with the signed
+// eccentricity of the load about the perimeter's centroid (the column's offset from it
+// less the column's own moment over VEd,red, 6.4.3(3)), which is what the inner column
+// just beyond the limit takes on the same perimeter. A column on the edge keeps 6.4.3(4)
+// and (5), which allow u/u* alone for a moment pointing inwards; the two meet at the
+// limit. k, W and the moments kept are those of the edge reading.
+double Beta::staccato(double beta)
+{
+    const double w = pesoStaccatoPilastro(b);
+    if (!(w > 0))
+        return beta;
+    const std::array<double, 2> k = r.k12, W = r.w12;
+    const double interno = Beta::interno(pilastroInterno);
+    r.k12 = k;
+    r.w12 = W;
+    if (!(interno > 0))
+        return 0;
+    return (1 - w) * beta + w * interno;
 }
 } // namespace
 
@@ -123,6 +149,20 @@ std::array<double, 2> momentiBeta(int posizione, double ex, double ey, double mE
     }
 }
 
+double pesoStaccatoPilastro(const DatiPerimPunz& b)
+{
+    if (b.posizione != pilastroBordo && b.posizione != pilastroAngolo)
+        return 0;
+    double w = 1;
+    bool bordo = false;
+    for (int j = 0; j + 1 < b.base.n() && j < static_cast<int>(b.bordiToccati.size()); ++j)
+        if (b.bordiToccati[j]) {
+            w = std::min(w, pesoStaccato(b.pilastro, b.base, j, b.d));
+            bordo = true;
+        }
+    return bordo ? w : 0;
+}
+
 int calcBetaPunz(DatiPerimPunz& b, const PerimetroW& perimetro)
 {
     RisulPunz& r = b.perimetro;
@@ -134,9 +174,9 @@ int calcBetaPunz(DatiPerimPunz& b, const PerimetroW& perimetro)
     baricentroPoligono(b.pilastro, calc.xc, calc.yc, area);
     double beta;
     switch (b.posizione) {
-    case pilastroInterno: beta = calc.interno(); break;
-    case pilastroBordo: beta = calc.bordo(); break;
-    case pilastroAngolo: beta = calc.angolo(); break;
+    case pilastroInterno: beta = calc.interno(pilastroInterno); break;
+    case pilastroBordo: beta = calc.staccato(calc.bordo()); break;
+    case pilastroAngolo: beta = calc.staccato(calc.angolo()); break;
     case pilastroDueBordiOpposti:
     case pilastroTreBordi: beta = 1; break;
     default: return 0;

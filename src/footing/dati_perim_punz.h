@@ -22,7 +22,7 @@ struct DatiPerimPunz {
     uint8_t modoU0 = 0;          // 1: the perimeter along the column (a = 0)
     Punti pilastro;              // column outline, closed, clockwise
     double cx = 0, cy = 0;       // column widths along x and y
-    std::vector<uint8_t> bordiToccati;
+    std::vector<uint8_t> bordiToccati; // the edges of base the column stands on or near
     int32_t indiceBordo = 0;
     int32_t posizione = pilastroInterno;
     double gammaC = 1.5;
@@ -34,6 +34,10 @@ struct DatiPerimPunz {
     double fck = 0;
     double d = 0;                // mean effective depth
     Punti base;                  // base outline, closed, clockwise
+    // The base taken back to the column's face along the edges the column stands near, and
+    // the edges the column touches on it: the outline u0 is measured in. Empty: base.
+    Punti baseAlFilo;
+    std::vector<uint8_t> bordiAlFilo;
     RisulPunz perimetro;         // the perimeter being evaluated
     MemoriaPerimetri* memoria = nullptr; // the calculation's perimeters, if it keeps them
     Diagnostiche* diagnostiche = nullptr; // the calculation's messages, if it keeps them

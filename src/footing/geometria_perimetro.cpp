@@ -62,6 +62,17 @@ bool liberoDaAltriBordi(double a, const DatiPerimPunz& b)
     return true;
 }
 
+// The column stands on every edge its class puts it at, to the tolerance the measuring
+// drops a stretch by: the closed forms of an edge or corner column hold. A column near
+// an edge, off it, has perimeters that run on to the edge: they are measured.
+bool sulBordo(const DatiPerimPunz& b)
+{
+    for (int j = 0; j + 1 < b.base.n() && j < static_cast<int>(b.bordiToccati.size()); ++j)
+        if (b.bordiToccati[j] && luceDalBordo(b.pilastro, b.base, j) > tolleranzaTratti)
+            return false;
+    return true;
+}
+
 // u in closed form where the position allows it; -1 asks for the numeric length.
 double lunghezzaChiusa(double a, const DatiPerimPunz& b, const GeometriaPerimetro& g)
 {
@@ -77,11 +88,11 @@ double lunghezzaChiusa(double a, const DatiPerimPunz& b, const GeometriaPerimetr
             return 2 * pi * (R + a);
         return g.contorno.lunghezza;
     case pilastroBordo:
-        if (!rettangolo(b) || !liberoDaAltriBordi(a, b))
+        if (!rettangolo(b) || !liberoDaAltriBordi(a, b) || (!u0 && !sulBordo(b)))
             return -1;
         return u0 ? std::min(2 * cy + cx, 3 * d + cx) : pi * a + 2 * cy + cx;
     case pilastroAngolo:
-        if (!rettangolo(b) || !liberoDaAltriBordi(a, b))
+        if (!rettangolo(b) || !liberoDaAltriBordi(a, b) || (!u0 && !sulBordo(b)))
             return -1;
         return u0 ? std::min(cx + cy, 3 * d) : pi / 2 * a + cx + cy;
     case pilastroDueBordiOpposti:
@@ -104,7 +115,7 @@ double lunghezzaRidotta(double a, const DatiPerimPunz& b, const Tratti& tutto)
         return 0;
     double cx = b.cx, cy = b.cy, d = b.d, R = b.raggioPilastro;
     bool rett = rettangolo(b), cerc = cerchio(b);
-    bool chiusa = rett && liberoDaAltriBordi(a, b);
+    bool chiusa = rett && liberoDaAltriBordi(a, b) && sulBordo(b);
     switch (b.posizione) {
     case pilastroBordo:
         if (chiusa)
@@ -184,6 +195,16 @@ void areaInterna(double a, const DatiPerimPunz& b, const Tratti& tutto, Geometri
 
 void costruisciGeometria(double a, const DatiPerimPunz& b, GeometriaPerimetro& g)
 {
+    if (b.modoU0 && b.baseAlFilo.n() > 0) {
+        // Along the column (EN 1992-1-1 6.4.5(3)) the strip between the column and an edge
+        // it stands near carries no shear: u0 is measured in the base taken back to it.
+        DatiPerimPunz alFilo = b;
+        alFilo.base = b.baseAlFilo;
+        alFilo.bordiToccati = b.bordiAlFilo;
+        alFilo.baseAlFilo.svuota();
+        costruisciGeometria(a, alFilo, g);
+        return;
+    }
     g = GeometriaPerimetro{};
     Tratti tutto;
     costruisci(a, b, g, tutto);

@@ -27,7 +27,8 @@ private:
         double raggioPilastro = 0, cx = 0, cy = 0, d = 0;
         int32_t posizione = 0;
         std::vector<uint8_t> bordiToccati;
-        Punti pilastro, base;
+        Punti pilastro, base, baseAlFilo;
+        std::vector<uint8_t> bordiAlFilo;
 
         static Forma di(const DatiPerimPunz& b);
         bool uguale(const DatiPerimPunz& b) const;

@@ -62,13 +62,17 @@ int posizionePilastro(const Punti& pilastro, const Punti& base, std::vector<uint
 // Clear distance between the column and base edge j, negative when the column crosses it.
 double luceDalBordo(const Punti& pilastro, const Punti& base, int j);
 
-// A column standing near a base edge, not on it, is an edge or corner column: the base is
-// taken back to the column along every edge nearer than d (and than half the clear gap to
-// the opposite edge, or nearer than 0.1 d), the strip between them carrying no punching
-// shear, so that the check and its verdict do not jump between a column on the edge and
-// one a few millimetres off it. Any gap above a micrometre is taken back: the column then
-// touches the edge, and only a column at no gap touches one of the base as given. The
-// number of edges taken back.
+// A column standing near a base edge, not on it, is an edge or corner column: its class
+// (and EN 1992-1-1 6.4.5(3)'s u0 with it) does not jump between a column on the edge and
+// one a few millimetres off it. An edge counts as near when it is nearer than d (and than
+// half the clear gap to the opposite edge, or nearer than 0.1 d); any gap above a
+// micrometre counts, and only a column at no gap touches an edge of the base as given.
+// The flags of the edges the column stands on or near, on the base as given, and the
+// position code and edge index that go with them.
+int classePilastro(const Punti& pilastro, const Punti& base, double d, std::vector<uint8_t>& bordi,
+                   int& indiceBordo);
+// The base taken back to the column along every near edge: the strip between them carries
+// no shear along the column (u0). The number of edges taken back.
 int baseSulPilastro(const Punti& pilastro, const Punti& base, double d, Punti& tagliata);
 // How near an edge must be to be taken back: d, but no more than half the gap to the
 // opposite edge (so that a column midway in a small base stays an inner column) and no
@@ -78,6 +82,12 @@ double limiteBordoVicino(double d, double luceOpposta);
 // that no gap falls between touching an edge and standing near it) and not beyond the
 // limit (a gap at the limit itself counts: the safe side, and the same for the mirror).
 bool bordoVicino(double luce, double luceOpposta, double d);
+// How far a column near base edge j stands off it, from 0 on the edge to 1 at the limit of
+// the near edges (the gap over that limit). The cut of u* (EN 1992-1-1 Fig. 6.20) moves by
+// it from where it lies for a column on the edge out to the edge itself, and beta by it
+// from the edge column's reading to the inner column's; 0 for a base other than a
+// rectangle.
+double pesoStaccato(const Punti& pilastro, const Punti& base, int j, double d);
 
 // Per vertex of a closed clockwise outline: the direction theta of the side arriving at
 // it, the interior angle psi and the turn phi = pi - psi. 0 when two consecutive points

@@ -78,6 +78,7 @@ void ruotaSulBordo(DatiPerimPunz& b)
     int j = b.indiceBordo;
     double theta = std::atan2(b.base.y[j + 1] - b.base.y[j], b.base.x[j + 1] - b.base.x[j]) - pi;
     ruota(b.base, theta);
+    ruota(b.baseAlFilo, theta);
     ruota(b.pilastro, theta);
     ruotaPuntiInversa(1, &b.mEdY, &b.mEdX, 0, 0, theta, &b.mEdY, &b.mEdX);
     dimensioniContorno(b.pilastro, b.cx, b.cy);
@@ -160,9 +161,12 @@ int controllaPerimetri(const DatiPunzonamento& dati, double areaX, double areaY,
 
     if (!puntoInPoligono(0, 0, b.base.x.data(), b.base.y.data(), b.base.n(), 0))
         return 0;
-    Punti reale = b.base;
-    baseSulPilastro(b.pilastro, reale, b.d, b.base);
-    b.posizione = posizionePilastro(b.pilastro, b.base, b.bordiToccati, b.indiceBordo);
+    // The control perimeters run to the base's real edges; only u0 leaves out the strip
+    // between the column and an edge it stands near.
+    b.posizione = classePilastro(b.pilastro, b.base, b.d, b.bordiToccati, b.indiceBordo);
+    baseSulPilastro(b.pilastro, b.base, b.d, b.baseAlFilo);
+    int indiceAlFilo;
+    posizionePilastro(b.pilastro, b.baseAlFilo, b.bordiAlFilo, indiceAlFilo);
     if (b.posizione >= pilastroBordo && b.posizione <= pilastroTreBordi)
         ruotaSulBordo(b);
     double fcd = convKgcm2MpaEsatta(dati.materiale->fcd), fywd = convKgcm2MpaEsatta(dati.materiale->fyds);

@@ -87,12 +87,7 @@ int baseSulPilastro(const Punti& pilastro, const Punti& base, double d, Punti& t
         e[j] = luceDalBordo(pilastro, base, j);
     int tagli = 0;
     for (int j = 0; j < 4; ++j) {
-        // Nearer than d (EN 1992-1-1 6.4.2(5): "near or on an edge"), so that the edge cuts
-        // every control perimeter from d out to the basic one at 2d; and, where the
-        // opposite edge is near as well, in the outer third of the clear width between
-        // them, so that a column midway in a small base stays an inner column. A gap
-        // below 0.1 d, which every perimeter the check looks at crosses, always counts.
-        // A gap at the limit itself counts: the safe side, and the same for the mirror.
+        // The edges the column's class stands it near.
         if (!bordoVicino(e[j], e[(j + 2) % 4], d))
             continue;
         Punti parte;
@@ -111,17 +106,17 @@ int baseSulPilastro(const Punti& pilastro, const Punti& base, double d, Punti& t
     return tagli;
 }
 
-int posizionePilastro(const Punti& pilastro, const Punti& base, std::vector<uint8_t>& bordi,
-                      int& indiceBordo)
+namespace {
+// The position code of a column whose outline has nPilastro points (closed) from the flags
+// of the edges it stands on, with the index of the edge its frame is turned to.
+int posizioneDaiBordi(const std::vector<uint8_t>& bordi, int nPilastro, int& indiceBordo)
 {
-    int nLati = std::max(base.n() - 1, 0);
-    bordi.assign(nLati, 0);
+    const int nLati = static_cast<int>(bordi.size());
     indiceBordo = 0;
     int codice = pilastroInterno, toccati = 0;
     for (int j = 0; j < nLati; ++j) {
-        if (!bordoToccato(pilastro, base, j))
+        if (!bordi[j])
             continue;
-        bordi[j] = 1;
         if (++toccati == 1)
             codice = pilastroBordo, indiceBordo = j;
         if (j > 0 && bordi[j - 1])
@@ -132,13 +127,53 @@ int posizionePilastro(const Punti& pilastro, const Punti& base, std::vector<uint
             codice = pilastroDueBordiOpposti, indiceBordo = j - 1;
     }
     auto libero = std::find(bordi.begin(), bordi.end(), 0);
-    if (pilastro.n() == toccati + 2 && libero != bordi.end()) {
+    if (nPilastro == toccati + 2 && libero != bordi.end()) {
         codice = pilastroTreBordi;
         indiceBordo = static_cast<int>(libero - bordi.begin());
     }
-    if (toccati > 0 && toccati >= pilastro.n())
+    if (toccati > 0 && toccati >= nPilastro)
         codice = pilastroTuttiBordi;
     return codice;
+}
+} // namespace
+
+int posizionePilastro(const Punti& pilastro, const Punti& base, std::vector<uint8_t>& bordi,
+                      int& indiceBordo)
+{
+    const int nLati = std::max(base.n() - 1, 0);
+    bordi.assign(nLati, 0);
+    for (int j = 0; j < nLati; ++j)
+        bordi[j] = bordoToccato(pilastro, base, j) ? 1 : 0;
+    return posizioneDaiBordi(bordi, pilastro.n(), indiceBordo);
+}
+
+int classePilastro(const Punti& pilastro, const Punti& base, double d, std::vector<uint8_t>& bordi,
+                   int& indiceBordo)
+{
+    const int nLati = std::max(base.n() - 1, 0);
+    bordi.assign(nLati, 0);
+    for (int j = 0; j < nLati; ++j) {
+        bordi[j] = bordoToccato(pilastro, base, j) ? 1 : 0;
+        // Nearer than d (EN 1992-1-1 6.4.2(5): "near or on an edge"), so that the edge cuts
+        // every control perimeter from d out to the basic one at 2d; and, where the
+        // opposite edge is near as well, in the outer third of the clear width between
+        // them, so that a column midway in a small base stays an inner column. A gap
+        // below 0.1 d, which every perimeter the check looks at crosses, always counts.
+        // A gap at the limit itself counts: the safe side, and the same for the mirror.
+        if (nLati == 4 && pilastro.n() >= 2 &&
+            bordoVicino(luceDalBordo(pilastro, base, j), luceDalBordo(pilastro, base, (j + 2) % 4), d))
+            bordi[j] = 1;
+    }
+    return posizioneDaiBordi(bordi, pilastro.n(), indiceBordo);
+}
+
+double pesoStaccato(const Punti& pilastro, const Punti& base, int j, double d)
+{
+    if (base.n() != 5)
+        return 0;
+    const double luce = std::max(luceDalBordo(pilastro, base, j), 0.0);
+    const double limite = limiteBordoVicino(d, luceDalBordo(pilastro, base, (j + 2) % 4));
+    return limite > 0 ? std::clamp(luce / limite, 0.0, 1.0) : 0;
 }
 
 int tagliaBaseBordi(int modo, double d, const Punti& pilastro, const Punti& base,
@@ -150,7 +185,7 @@ int tagliaBaseBordi(int modo, double d, const Punti& pilastro, const Punti& base
         if (!bordi[j])
             continue;
         double e = profonditaDalBordo(pilastro, base, j);
-        double distanza = modo == 0 ? e - 1.5 * d : e - std::min(e / 2, 1.5 * d);
+        double distanza = modo == 0 ? e - 1.5 * d : (e - std::min(e / 2, 1.5 * d)) * (1 - pesoStaccato(pilastro, base, j, d));
         // The cut adds at most one point per side crossed, twice the points is room enough.
         Punti parte;
         parte.x.resize(2 * tagliata.n() + 2);

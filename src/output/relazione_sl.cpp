@@ -329,8 +329,16 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
     doc->scriviParagrafo(1, "  u=%.0f mm. Perimetro di verifica critico, che massimizza il rapporto vEd/vRd,c);", u.u);
     doc->scriviParagrafo(1, "  a=%.4f mm. Distanza del perimetro critico u dal pilastro (a/d=%.4f);", u.aSuD * r.dPunz, u.aSuD);
     doc->scriviParagrafo(1, "  vEd=¥b*VEd rid/(d*u). Tensione di punzonamento sollecitante nel perimetro critico u;");
+    double luci[4];
+    const bool conLuci = luciDaiBordi(form, luci);
+    // How far an edge or corner column stands off its edges, the weight its beta takes.
+    auto stampato = [&](BetaStampato b) {
+        if (conLuci)
+            b.peso = pesoStaccatoStampato(b.p.posizione, luci, r.dPunz, b.pesoFormula);
+        scriviBetaPunzonamento(doc, b, fr);
+    };
     if (u.comb != 0)
-        scriviBetaPunzonamento(doc, {u, "u", "VEd rid", u.u, u.uRidotto, u.vEdRid, "  ", false, u.aSuD * r.dPunz, larghezzaPilastro(form)}, fr);
+        stampato({u, "u", "VEd rid", u.u, u.uRidotto, u.vEdRid, "  ", false, u.aSuD * r.dPunz, larghezzaPilastro(form)});
     doc->scriviParagrafo(1, "  vRd max=0.4*¥n*fcd=%.4f %s, ¥n=min(0.5; 0.6*(1-fck/250)). Tensione resistente di progetto di punzonamento massimo;",
                          tensioneDaMpa(r.vRdMaxPunz), umTensione);
     auto azioni = [&](const RisulPunz& p) {
@@ -341,8 +349,7 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
     const RisulPunz& u0 = r.punzU0;
     if (nomeCombinazione(et, u0.comb, {u0.approccio, u0.gruppo, u0.famiglia})) {
         doc->scriviParagrafo(2, "  Verifica nel perimetro in adiacenza al pilastro u0=%.0f mm (%s)", u0.u, et);
-        double luci[4];
-        if (luciDaiBordi(form, luci))
+        if (conLuci)
             scriviPosizionePilastro(doc, u0.posizione, luci, r.dPunz);
         azioni(u0);
         // u0 takes the beta of the basic perimeter u1, worked with the column's VEd and Med.
@@ -350,7 +357,7 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
             doc->scriviParagrafo(1, "    ¥b=%.4f: quello del perimetro di base u1=%.0f mm, con VEd e Med del pilastro; u1 e W1 sulla "
                                     "stessa linea a 2d, tagliata solo dai bordi vicini al pilastro;",
                                  u0.beta, u0.uBeta);
-            scriviBetaPunzonamento(doc, {u0, "u1", "VEd", u0.uBeta, u0.uRidotto, u0.vEd, "    ", true, 2 * r.dPunz, larghezzaPilastro(form)}, fr);
+            stampato({u0, "u1", "VEd", u0.uBeta, u0.uRidotto, u0.vEd, "    ", true, 2 * r.dPunz, larghezzaPilastro(form)});
         }
         if (u0.vEdTens > r.vRdMaxPunz) {
             doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u0*d)=%.4f %s > vRd max (¥b=%.4f in u0)", tensioneDaMpa(u0.vEdTens), umTensione,

@@ -51,6 +51,17 @@ std::string formula(const BetaStampato& b)
     }
 }
 
+// The edge or corner column's beta as its formula gives it from the stored k, W, u, u*
+// and the moments.
+double betaBordo(const BetaStampato& b, const std::array<double, 2>& M)
+{
+    const RisulPunz& p = b.p;
+    const double rapporto = b.ridotto > 0 ? b.lunghezza / b.ridotto : 1;
+    if (p.posizione == pilastroBordo)
+        return (usato(p, 0) ? std::max(rapporto, 1 + termine(b, M, 0)) : rapporto) + termine(b, M, 1);
+    return usato(p, 0) || usato(p, 1) ? std::max(rapporto, 1 + termine(b, M, 0) + termine(b, M, 1)) : rapporto;
+}
+
 // The column's offset from the centroid along direction i, the column's moment and the
 // moment about the centroid they make, with the sense eq. 6.39 takes it in.
 void scriviMomento(FileRtf* doc, const BetaStampato& b, const std::array<double, 2>& M, int i,
@@ -115,18 +126,35 @@ void scriviBetaPunzonamento(FileRtf* doc, const BetaStampato& b, const Forze& fr
         scriviBetaCircolare(doc, b, fr);
         return;
     }
-    if (p.posizione == pilastroInterno && !usato(p, 0) && !usato(p, 1))
+    const bool senzaMomenti = p.posizione == pilastroInterno && !usato(p, 0) && !usato(p, 1);
+    if (senzaMomenti)
         doc->scriviParagrafo(1, "%s¥b=%.4f: nessun momento rispetto al baricentro di %s; coefficiente di amplificazione per "
                                 "eccentricità di carico nel perimetro %s;",
                              b.rientro, p.beta, b.u, b.u);
-    else
+    const std::array<double, 2> M = momentiBeta(p.posizione, -p.baricentro[0], -p.baricentro[1], p.mEd[0], p.mEd[1],
+                                                b.azioneN);
+    if (bordo && b.peso > 0 && b.ridotto > 0) {
+        // Off the edges beta goes from the edge or corner column's reading to the inner
+        // column's, eq. 6.39 with the load's eccentricity about the centroid, sign and
+        // all (EN 1992-1-1 6.4.3(3)), by how far the column stands off: beta_i is what
+        // the weighted sum leaves of beta beside the edge reading.
+        const double betaB = betaBordo(b, M), betaI = (p.beta - (1 - b.peso) * betaB) / b.peso;
+        doc->scriviParagrafo(1, "%s¥b=(1-w)*¥b_b+w*¥b_i=%.4f: coefficiente di amplificazione per eccentricità di carico nel "
+                                "perimetro %s;",
+                             b.rientro, p.beta, b.u);
+        doc->scriviParagrafo(1, "%sw=%s=%.4f: pilastro staccato dal bordo, ¥b va da quello del pilastro sul bordo (¥b_b, EN "
+                                "1992-1-1 6.4.3(4) e (5)) a quello del pilastro interno (¥b_i) al limite dei bordi vicini;",
+                             b.rientro, b.pesoFormula, b.peso);
+        doc->scriviParagrafo(1, "%s¥b_b=%s=%.4f; ¥b_i=%.4f: eq. 6.39 con l'eccentricità del carico rispetto al baricentro di %s, "
+                                "scostamento del pilastro e momento con il loro segno (EN 1992-1-1 6.4.3(3));",
+                             b.rientro, formula(b), betaB, betaI, b.u);
+    } else if (!senzaMomenti) {
         doc->scriviParagrafo(1, "%s¥b=%s=%.4f: coefficiente di amplificazione per eccentricità di carico nel perimetro %s;",
                              b.rientro, formula(b), p.beta, b.u);
+    }
     if (bordo && b.ridotto > 0 && b.conRidotto)
         doc->scriviParagrafo(1, "%s%s=%.0f mm, %s*=%.0f mm, %s/%s*=%.4f;", b.rientro, b.u, b.lunghezza, b.u, b.ridotto,
                              b.u, b.u, b.lunghezza / b.ridotto);
-    const std::array<double, 2> M = momentiBeta(p.posizione, -p.baricentro[0], -p.baricentro[1], p.mEd[0], p.mEd[1],
-                                                b.azioneN);
     for (int i = 0; i < 2; ++i) {
         // An edge or corner column's outward moment that vanishes gives u/u*: shown where
         // the column stands off the centroid or has a moment of its own.
@@ -152,14 +180,48 @@ void scriviBetaPunzonamento(FileRtf* doc, const BetaStampato& b, const Forze& fr
                              t1 > 0 ? ("+" + testoTermine(b, 1)).c_str() : "", eq639, b.u, b.u, rapporto, b.u);
 }
 
-void scriviPosizionePilastro(FileRtf* doc, int posizione, const double luci[4], double d)
+namespace {
+// The gaps left, right, top, bottom; the opposite of each is two places on.
+constexpr int opposto[4] = {1, 0, 3, 2};
+
+// The nearest edge, and the nearest of the two across it.
+void bordiVicini(const double luci[4], int& vicino, int& altro)
 {
-    // The gaps left, right, top, bottom; the opposite of each is two places on.
-    static const int opposto[4] = {1, 0, 3, 2};
-    int vicino = 0;
+    vicino = 0;
     for (int j = 1; j < 4; ++j)
         if (luci[j] < luci[vicino])
             vicino = j;
+    altro = -1;
+    for (int j = 0; j < 4; ++j)
+        if (j != vicino && j != opposto[vicino] && (altro < 0 || luci[j] < luci[altro]))
+            altro = j;
+}
+}  // namespace
+
+double pesoStaccatoStampato(int posizione, const double luci[4], double d, std::string& formula)
+{
+    formula.clear();
+    if (posizione != pilastroBordo && posizione != pilastroAngolo)
+        return 0;
+    int vicino, altro;
+    bordiVicini(luci, vicino, altro);
+    auto peso = [&](int j) {
+        const double limite = limiteBordoVicino(d, luci[opposto[j]]);
+        return limite > 0 ? std::clamp(std::max(luci[j], 0.0) / limite, 0.0, 1.0) : 0.0;
+    };
+    auto testo = [&](int j) { return formatta("%.1f/%.1f", luci[j], limiteBordoVicino(d, luci[opposto[j]])); };
+    if (posizione == pilastroBordo) {
+        formula = testo(vicino);
+        return peso(vicino);
+    }
+    formula = "min[" + testo(vicino) + "; " + testo(altro) + "]";
+    return std::min(peso(vicino), peso(altro));
+}
+
+void scriviPosizionePilastro(FileRtf* doc, int posizione, const double luci[4], double d)
+{
+    int vicino, altro;
+    bordiVicini(luci, vicino, altro);
     auto limite = [&](int j) { return limiteBordoVicino(d, luci[opposto[j]]); };
     const char* regola = "d, al più metà della distanza dal bordo opposto, almeno 0.1d";
     switch (posizione) {
@@ -170,19 +232,14 @@ void scriviPosizionePilastro(FileRtf* doc, int posizione, const double luci[4], 
         return;
     case pilastroBordo:
         doc->scriviParagrafo(1, "    Pilastro di bordo: il bordo più vicino dista %.1f mm <= %.1f mm (%s), la striscia tra "
-                                "pilastro e bordo non conta: u0=min(c2+3d; c2+2c1) (EN 1992-1-1 6.4.5(3));",
+                                "pilastro e bordo non conta in u0: u0=min(c2+3d; c2+2c1) (EN 1992-1-1 6.4.5(3));",
                              luci[vicino], limite(vicino), regola);
         return;
-    case pilastroAngolo: {
-        int altro = -1;
-        for (int j = 0; j < 4; ++j)
-            if (j != vicino && j != opposto[vicino] && (altro < 0 || luci[j] < luci[altro]))
-                altro = j;
+    case pilastroAngolo:
         doc->scriviParagrafo(1, "    Pilastro d'angolo: i due bordi più vicini distano %.1f e %.1f mm <= %.1f e %.1f mm (%s), "
-                                "le strisce tra pilastro e bordi non contano: u0=min(3d; c1+c2) (EN 1992-1-1 6.4.5(3));",
+                                "le strisce tra pilastro e bordi non contano in u0: u0=min(3d; c1+c2) (EN 1992-1-1 6.4.5(3));",
                              luci[vicino], luci[altro], limite(vicino), limite(altro), regola);
         return;
-    }
     case pilastroDueBordiOpposti:
         doc->scriviParagrafo(1, "    Pilastro tra due bordi opposti: u0 è la somma dei due lati del pilastro lungo i bordi;");
         return;

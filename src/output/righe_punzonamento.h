@@ -5,6 +5,8 @@
 // printed so that the line recomputes.
 #include "output/righe_verifica.h"
 
+#include <string>
+
 class FileRtf;
 class RisulPunz;
 
@@ -20,12 +22,22 @@ struct BetaStampato {
     bool conRidotto;     // u and u* printed here (not on a line of their own)
     double a = 0;        // the perimeter's distance from the column (mm)
     double diametro = 0; // a circular column's diameter D (mm), 0 when not known
+    // How far an edge or corner column stands off its edges, with the gaps and limits it
+    // comes from ("200.0/444.0"); 0 on the edges or not known.
+    double peso = 0;
+    std::string pesoFormula;
 };
 
 // The formula of beta with its value, and for each moment it takes the column's offset
 // from the centroid and the moment about it, then k and W; for an edge or corner column
 // where eq. 6.39 gives more than u/u*, a line that says so.
 void scriviBetaPunzonamento(FileRtf* doc, const BetaStampato& b, const verifica::Forze& fr);
+
+// The weight w of an edge or corner column off its edges, 0 on them to 1 at the limit of
+// the near edges (the least of the two at a corner), from its gaps to the base edges (mm;
+// left, right, top, bottom), with the formula that gives it from the gaps and limits the
+// class line prints.
+double pesoStaccatoStampato(int posizione, const double luci[4], double d, std::string& formula);
 
 // Which class the column is (inner, edge, corner, between two or on three edges) and
 // why: its gaps to the base edges (mm; left, right, top, bottom) against the limit within

@@ -144,8 +144,11 @@ comb 2 60000 2000 1000 0 0
     // A column 35 cm from the left edge of a 235 x 200 base, 45 high (d = 400 mm), with a
     // moment that brings the soil's resultant back towards the middle: the control
     // perimeters of an edge column, punching bars and the perimeter u_out where they stop.
-    // β at u0 is that of the basic perimeter u1 at 2d with its W1 (EN 1992-1-1 6.4.3(4)); the
-    // moment points to the interior, across the edge, so β = u1/u1* (eq. 6.46).
+    // β at u0 is that of the basic perimeter u1 at 2d with its W1. The column stands 200 mm
+    // off the edge, half the limit d of the near edges: w = 0.5 of the way from the edge
+    // column's β (EN 1992-1-1 6.4.3(4): the moment points to the interior, so u1/u1*, eq.
+    // 6.46) to the inner column's (eq. 6.39 with the load's eccentricity about the centroid
+    // of u1, 6.4.3(3)).
     {"punzonamento al bordo", R"(metodo 1
 normativa 3
 dimensioni 35 200 100 100 45
@@ -157,24 +160,33 @@ comb 2 80000 0 50000 0 0
        "0.4·ν·fcd = 0.4·0.5·0.85·24.9/1.5 (EN 1992-1-1 6.4.5(3))"},
       {"u0 del pilastro di bordo (mm)", [](const EsitoLavoro& e) { return e.risul.punzU0.u; }, 900,
        "min(c2 + 3d, c2 + 2c1) = min(300 + 1200, 300 + 600) (EN 1992-1-1 6.4.5(3))"},
-      {"β in u0", [](const EsitoLavoro& e) { return e.risul.punzU0.beta; }, 1.096362,
-       "u1/u1* = (300 + 2·300 + π·800)/(300 + 2·min(1.5d, c1/2) + π·800) = 3413.27/3113.27 "
-       "(EN 1992-1-1 6.4.3(4), eq. 6.46)"},
+      // u1 at a = 800 runs on to the edge at x = -350 (column at the origin, its face at
+      // -150): 3 x 300 of straight sides, the two right quarter arcs 2 x 400 pi and, of the
+      // left ones, the stretch within 200 of the column's face, 2 x 800 asin(0.25): u1 =
+      // 3817.56 mm. u1* keeps of the edge cut (e - min(e/2, 1.5d)) = 500 - 250 the share 1 -
+      // w: the base from x = -225 on, the left arcs 2 x 800 asin(75/800): u1* = 3563.49 mm;
+      // u1/u1* = 1.071299. Inside u1: 300² + 4 x 300 x 800 + 800² pi less the strip beyond
+      // the edge, 600 x 300, and the two segments of radius 800 beyond 200 from their
+      // centres, 2 x 344,337.5: A = 2,191,944 mm², its centroid 241.858 mm right of the
+      // column; M1 = VEd e1 + Mx = 784,800 x 241.858 - 490.5e6 = -300,689,539 N·mm; W1 =
+      // ∫|x - 241.858| along u1 = 212,443 (right side) + 2 x 72,557 (top and bottom) + 2 x
+      // 533,016 (right arcs) + 2 x 99,535 (left arcs) = 1,622,657 mm²; k = 0.6 (c1/c2 = 1,
+      // Table 6.1): eq. 6.39 1 + 0.6 x 300,689,539 x 3817.56 / (784,800 x 1,622,657) =
+      // 1.540842. β = 0.5 x 1.071299 + 0.5 x 1.540842 = 1.306070.
+      {"β in u0", [](const EsitoLavoro& e) { return e.risul.punzU0.beta; }, 1.306070,
+       "(1 − w)·u1/u1* + w·(1 + k·|VEd·e1 + Mx|·u1/(VEd·W1)) = 0.5·3817.56/3563.49 + 0.5·1.540842, w = 200/400 "
+       "(EN 1992-1-1 6.4.3(3), (4), eq. 6.39, 6.46)", 1e-4},
       // u_out (EN 1992-1-1 6.4.5(4), eq. 6.54 with the footing's vRd,c of 6.4.4(2)): the
       // farthest perimeter where β·VEd,rid/(u·d) = vRd,c·2d/a, vRd,c = vmin = 0.035·k^1.5·√fck
-      // = 0.389546 (k = 2), β = 1.096362 as at u0. The base is taken back to the column face
-      // on the near edge (gap 200 < d), so the perimeter runs in x ≥ −150, |y| ≤ 1000, and
-      // from a = 850 on (the gap to the y edges) it leaves the base on both: only its front
-      // stays, u(a) = 300 + 2·a·asin(850/a). vEd/vRd,c falls below 1 at a = 792 (1.98 d)
-      // but the perimeter loses its two sides parallel to the y edges at 850 and the ratio
-      // jumps back over 1 (1.3 at 880); it stays over until a_out. VEd,rid =
-      // VEd·(1 − A(a)/(2350·2000)), A(a) = 2150·2000 − (1850 − a)·2000 − 2·corner, each corner
-      // beyond the arc 850·(a − t0) − ∫[t0, a] √(a² − t²) dt, t0 = √(a² − 850²). Solved by
-      // bisection: a_out = 1694.94 (4.2373 d), VEd,rid = 139581 N. The program measures the
-      // cut perimeter on points 5 mm apart and counts no piece that ends on an edge: 1.8 mm
-      // shorter, a_out 0.5 mm farther; 0.1 % allowed.
-      {"u_out (mm)", [](const EsitoLavoro& e) { return e.risul.punzUout.u; }, 2080.78,
-       "300 + 2·a_out·asin(850/a_out), a_out = 1694.94 dove β·VEd,rid/(u·d) = vmin·2d/a: il perimetro "
+      // = 0.389546 (k = 2), β = 1.306070 as at u0. The perimeters run to the near edge (x ≥
+      // −350, |y| ≤ 1000); from a = 850 on (the gap to the y edges) they leave the base on
+      // both, and beyond a = (850² + 200²)^0.5 = 873 their left arcs lie wholly beyond the
+      // edges: u(a) = 300 + 2·a·asin(850/a). VEd,rid = VEd·(1 − A(a)/(2350·2000)), A(a) =
+      // 500·2000 + 2·(1000 t0 + ∫[t0, a] (150 + √(a² − t²)) dt), t0 = √(a² − 850²). Solved by
+      // bisection: a_out = 1526.96 (3.8174 d), u_out = 2102.92 mm, VEd,rid = 131,442 N. The
+      // program measures the cut perimeter on points 5 mm apart: 0.1 % allowed.
+      {"u_out (mm)", [](const EsitoLavoro& e) { return e.risul.punzUout.u; }, 2102.92,
+       "300 + 2·a_out·asin(850/a_out), a_out = 1526.96 dove β·VEd,rid/(u·d) = vmin·2d/a: il perimetro "
        "esce dai due bordi in y oltre a = 850 (contorno di bordo tagliato, EN 1992-1-1 6.4.5(4), 6.4.4(2))",
        1e-3},
       // The rows laid out to that u_out (EN 1992-1-1 9.4.3): two bars a row each way, so they
@@ -182,9 +194,9 @@ comb 2 80000 0 50000 0 0
       {"st (mm)", [](const EsitoLavoro& e) { return e.risul.stPunz; }, 220,
        "(c − 2·copriferro)/(nf − 1) = (300 − 80)/1, nf = 2 ferri per fila e direzione ≤ 1.5 d "
        "(EN 1992-1-1 9.4.3(2))"},
-      {"Asw1,min (mm²)", [](const EsitoLavoro& e) { return e.risul.aswMin; }, 29.529,
-       "0.08·√fck·sr·st/((cos α + 1.5 sin α)·fyk) = 0.08·√24.9·267.47·220/(1.76777·450), sr = "
-       "(a_out − 1.5d − 0.5d − (d − c))/(3 − 1) = (1694.94 − 600 − 200 − 360)/2 (EN 1992-1-1 eq. "
+      {"Asw1,min (mm²)", [](const EsitoLavoro& e) { return e.risul.aswMin; }, 20.256,
+       "0.08·√fck·sr·st/((cos α + 1.5 sin α)·fyk) = 0.08·√24.9·183.48·220/(1.76777·450), sr = "
+       "(a_out − 1.5d − 0.5d − (d − c))/(3 − 1) = (1526.96 − 600 − 200 − 360)/2 (EN 1992-1-1 eq. "
        "9.11, 6.4.5(4), 9.4.3(1))",
        1e-3},
       {"fywd,ef (N/mm²)", [](const EsitoLavoro& e) { return e.risul.fywdEff; }, 350,

@@ -163,13 +163,14 @@ private:
     }
     double fattore()
     {
-        if (prendi("max[")) {
-            const double a = somma();
-            prendi("; ");
-            const double b = somma();
-            prendi("]");
-            return std::max(a, b);
-        }
+        for (const bool massimo : {true, false})
+            if (prendi(massimo ? "max[" : "min[")) {
+                const double a = somma();
+                prendi("; ");
+                const double b = somma();
+                prendi("]");
+                return massimo ? std::max(a, b) : std::min(a, b);
+            }
         if (prendi("(")) {
             const double a = somma();
             prendi(")");
@@ -243,16 +244,26 @@ void betaSiRicalcola(const std::string& blocco, const std::string& p, const std:
     ASSERT_NE(uguale, std::string::npos) << riga;
     const double stampato = std::stod(riga.substr(uguale + 1));
     EXPECT_NEAR(stampato, beta, 1e-4);
+    // A column off its edges: the weight from the printed gaps and limits, the edge
+    // reading from its own formula, and the inner one as printed.
+    if (std::regex_search(blocco, m, std::regex("w=([^=]+)=([0-9.]+): pilastro staccato dal bordo"))) {
+        v["w"] = std::stod(m[2]);
+        EXPECT_NEAR(Formula(m[1], v).valore(), v["w"], 1e-4) << m[0];
+        ASSERT_TRUE(std::regex_search(blocco, m, std::regex("β_b=([^=]+)=([0-9.]+); β_i=([0-9.]+): eq. 6.39"))) << blocco;
+        v["β_b"] = std::stod(m[2]);
+        v["β_i"] = std::stod(m[3]);
+        EXPECT_NEAR(Formula(m[1], v).valore(), v["β_b"], 1e-3 * v["β_b"]) << m[0];
+    }
     EXPECT_NEAR(Formula(riga.substr(0, uguale), v).valore(), stampato, 1e-3 * stampato) << riga;
 }
 
 }  // namespace
 
-// At the edge of the class the column's offset from the perimeter's centroid stays in
-// beta. A 40 x 40 column on a 260 x 260 x 50 base, N = 60 t, no moment, d = 444 mm,
-// VEd = 588,600 N, p = VEd / 2600² = 0.087071 MPa; vRd,c = vmin 2d/a (EN 1992-1-1
-// 6.4.4(2)), vmin = 0.035 k^1.5 fck^0.5 = 0.377306 MPa (k = 1 + (200/444)^0.5 = 1.671156;
-// CRd,c k (100 rho fck)^(1/3) = 0.347523 with rho = 2412.7 / (2600 x 444) = 0.002090).
+// At the limit of the near edges the edge column and the inner column meet. A 40 x 40
+// column on a 260 x 260 x 50 base, N = 60 t, no moment, d = 444 mm, VEd = 588,600 N, p =
+// VEd / 2600² = 0.087071 MPa; vRd,c = vmin 2d/a (EN 1992-1-1 6.4.4(2)), vmin = 0.035
+// k^1.5 fck^0.5 = 0.377306 MPa (k = 1 + (200/444)^0.5 = 1.671156; CRd,c k (100 rho
+// fck)^(1/3) = 0.347523 with rho = 2412.7 / (2600 x 444) = 0.002090).
 // Its face 444.1 mm from the left edge, beyond d: an inner column whose perimeters from
 // a = 444.1 on are cut by that edge. Worked by hand, integrating the region x >= -644.1
 // inside the perimeter at a: u = 3 x 400 + pi a + 2 a asin(444.1/a) (the left side and
@@ -263,12 +274,21 @@ void betaSiRicalcola(const std::string& blocco, const std::string& p, const std:
 // six digits over the few thousandths around it where the search stops; at a/d 1.6276:
 //   u = 4426.795 mm, A = 2,623,932 mm², xG = 97.225 mm, VEd,red = 360,131.6 N,
 //   W2 = 2,211,664 mm², beta = 1.116762, vEd = 0.204621 MPa, vRd,c = 0.463634 MPa.
-// (At 1.6312: u = 4431.42, beta = 1.117382.) Before, the inner column took beta = 1: its
-// ratio 0.401 (at a/d 1.43) against 0.824 with the face 443.9 mm off, an edge column whose
-// base is taken back to the column (u = pi a + 2 c2 + c1, beta with its offset). u0 steps
-// with the class, as EN 1992-1-1 6.4.5(3) gives it: min(c2 + 3d; c2 + 2c1) = 1200 mm at
-// the edge, the column's 1600 mm inside; the summary says which and why.
-TEST_F(PunzonamentoBordi, AllaSogliaDelBordoIlBetaTieneLoScostamento)
+// Its face 443.9 mm off, within d: an edge column. Its perimeters run as the inner one's
+// across the strip to the edge; its u* (EN 1992-1-1 Fig. 6.20) is cut at (1 - 443.9/444)
+// = 0.000225 of the line drawn for a column on the edge, so u/u* = 1.0001; its beta is (1
+// - w) beta_b + w beta_i with w = 443.9/444 = 0.999775: beta_b the edge column's (6.4.3(4),
+// here 1 + 0.45 xG u / W1 = 1.0877, k = 0.45 of c1/2c2 = 0.5) and beta_i the inner one's
+// above on the same perimeter (1.1169), so beta = 1.1169 - 0.000225 x 0.0292 = 1.1169.
+// The perimeter moves 0.2 mm with the edge: u by 2 a / (a² - g²)^0.5 = 2.5 mm per mm, the
+// ratio by (0.4413 - 0.3524) / 155.9 = 5.7e-4 per mm (the column 600 mm off): the two
+// sides meet to 1 mm in u and 5e-4 in beta and the ratio (measured: 4426.3 against 4426.8
+// mm, 1.11694 against 1.11676, 0.44150 against 0.44134). Before, the edge column's base
+// was taken back to its face: u = pi a + 2 c2 + c1 = 3343 mm, beta 1.366 and the ratio
+// 0.824 against 0.441; with the perimeters run to the edge but beta_b alone, 1.0827 and
+// 0.430. u0 steps with the class, as EN 1992-1-1 6.4.5(3) gives it: min(c2 + 3d; c2 +
+// 2c1) = 1200 mm at the edge, the column's 1600 mm inside; the summary says which and why.
+TEST_F(PunzonamentoBordi, AllaSogliaDelBordoIDueLatiSiIncontrano)
 {
     const EsitoLavoro interno = esegui(soglia(444.1)), bordo = esegui(soglia(443.9));
     ASSERT_TRUE(interno.risultati);
@@ -281,6 +301,11 @@ TEST_F(PunzonamentoBordi, AllaSogliaDelBordoIlBetaTieneLoScostamento)
     EXPECT_NEAR(ui.u, 4429, 5);
     EXPECT_NEAR(ui.beta, 1.1171, 1e-3);
     EXPECT_NEAR(ui.rapporto, 0.441343, 1e-5);
+    EXPECT_NEAR(ub.u, ui.u, 1);
+    EXPECT_NEAR(ub.beta, ui.beta, 5e-4);
+    EXPECT_NEAR(ub.rapporto, ui.rapporto, 5e-4);
+    EXPECT_LT(ub.u / ub.uRidotto, 1.001);
+    EXPECT_TRUE(bordo.nelRiepilogo("w=443.9/444.0=0.9998: pilastro staccato dal bordo")) << bordo.riepilogo;
     // The column the shape form makes is 40 cm to 1e-7.
     EXPECT_NEAR(interno.risul.punzU0.u, 1600, 1e-3);
     EXPECT_NEAR(bordo.risul.punzU0.u, 1200, 1e-3);
@@ -296,18 +321,22 @@ TEST_F(PunzonamentoBordi, AllaSogliaDelBordoIlBetaTieneLoScostamento)
 // that this reading is kept. Before, such a line read "β=max[u/u*; 1+k(Med*u)/(Ved*W)]
 // =2.0946" with MEd = 0 and no offset: nothing on it gave the value. Also a corner column
 // without a moment, an edge column whose moment points inwards (u/u*), an inner column
-// whose perimeter an edge cuts, and one with moments about both axes.
+// whose perimeter an edge cuts, one with moments about both axes, and a corner column 10
+// cm off both its edges, whose beta weighs the corner reading and the inner one by the
+// nearer edge's w = min[g1/limit1; g2/limit2].
 TEST_F(PunzonamentoBordi, OgniBetaStampatoSiRicalcola)
 {
     const std::string angolo = "metodo 1\nnormativa 3\napproccio 1\ndimensioni 15 135 15 135 50\n"
                                "terreno 35 25 1900 20\ntensamm 1 0\nridecc 0\ncomb 2 30000 0 0 0 0\n"
                                "progetto 0\nbarre x 12 16\nbarre y 12 16\n";
     const std::string versoInterno = "metodo 1\nnormativa 3\ndimensioni 35 200 100 100 45\n"
-                                     "terreno 30 20 1800 4\ncomb 2 80000 0 50000 0 0\n";
+                                     "terreno 30 20 1800 4\ncomb 2 80000 0 25000 0 0\n";
     const std::string momenti = "metodo 1\nnormativa 3\napproccio 1\npilastro 40 40\n"
                                 "dimensioni 200 200 200 200 65\nterreno 30 20 1800 2.5\n"
                                 "comb 2 156000 -12000 30000 0 0\nprogetto 0\nbarre x 12 16\nbarre y 12 16\n";
-    for (const std::string& lavoro : {soglia(443.9), angolo, versoInterno, soglia(444.1), momenti}) {
+    std::string staccato = angolo;
+    staccato.replace(staccato.find("15 135 15 135"), 13, "25 125 25 125");
+    for (const std::string& lavoro : {soglia(443.9), angolo, versoInterno, soglia(444.1), momenti, staccato}) {
         SCOPED_TRACE(lavoro);
         const EsitoLavoro e = esegui(lavoro);
         ASSERT_TRUE(e.risultati);
@@ -326,6 +355,10 @@ TEST_F(PunzonamentoBordi, OgniBetaStampatoSiRicalcola)
         const double u1 = leggi(bloccoU0, "u1=([0-9]+) mm, con VEd");
         const double u1Ridotto = r.punzU0.uRidotto != 0 ? leggi(bloccoU0, "u1\\*=([0-9]+) mm") : 0;
         betaSiRicalcola(bloccoU0, "u1", "VEd", u1, u1Ridotto, leggi(bloccoU0, "VEd=([0-9.]+) N;"), r.punzU0.beta);
+        if (lavoro == staccato) {
+            EXPECT_EQ(r.punzU.posizione, pilastroAngolo);
+            EXPECT_NE(testa.find("w=min[100.0/"), std::string::npos) << testa;
+        }
         if (r.punzU.posizione == pilastroBordo && r.punzU.mEd[0] == 0) {
             EXPECT_GT(r.punzU.beta, r.punzU.u / r.punzU.uRidotto + 0.01);
             EXPECT_NE(testa.find("la lettura a favore di sicurezza"), std::string::npos) << testa;
@@ -361,4 +394,39 @@ TEST_F(PunzonamentoBordi, UoutOltreCinqueD)
     EXPECT_EQ(r.nFilePunz, 7);
     EXPECT_NEAR(r.srPunz, 165.97, 0.3);
     EXPECT_EQ(r.spessoreInsuffPunz, 0);
+}
+
+// u_out does not move on a millimetre either. An NCh 430 footing (the random footings'
+// seed 23, no. 969): a 35 x 60 column with its face on the left edge of a 160 x 150 x 40
+// base, 220 mm from the bottom one (a corner column), three combinations with moments,
+// 15 Ø24 along x; the same column 1 mm inwards. Before, the touching column's perimeters
+// ran in the base as given and the other's in the base taken back to its face: two
+// different searches for u_out, and only the first failed. Now both run to the real
+// edges, 1 mm apart: the critical ratio moves by the millimetre's share (0.835 and 0.834,
+// below 1, so neither needs punching bars nor a u_out), and the verdict is the same.
+TEST_F(PunzonamentoBordi, UoutUnMillimetroDalBordo)
+{
+    auto lavoro = [](double as) {
+        return "metodo 1\nprogetto 0\nnormativa 300\napproccio 0\npilastro 35 60\ndimensioni " + numero(as) + " " +
+               numero(160 - as) + " 98 52 40\nestero 28 62\nterreno 30 28 2000 2.5\ntensamm 1 0\nridecc 0\nquota 20\n"
+               "comb 2 31595 -3520 -6545 19 -3\ncomb 3 24195 0 -0 1770 -2011\ncomb 3 32889 0 -5935 2458 -1836\n"
+               "sismico 0\nbicchiere 0\ncopriferro 4\nbarre x 15 24\nbarre y 6 12\nstaffoni x 5 16\nstaffoni y 5 16\n"
+               "chiusi 0\nsle 0\n";
+    };
+    const EsitoLavoro sul = esegui(lavoro(17.5)), dentro = esegui(lavoro(17.6));
+    ASSERT_TRUE(sul.risultati);
+    ASSERT_TRUE(dentro.risultati);
+    const RisulQuz &a = sul.risul, &b = dentro.risul;
+    EXPECT_EQ(a.punzU.posizione, pilastroAngolo);
+    EXPECT_EQ(b.punzU.posizione, pilastroAngolo);
+    EXPECT_NEAR(a.punzU.rapporto, b.punzU.rapporto, 0.005 * a.punzU.rapporto);
+    EXPECT_NEAR(a.punzU0.vEdTens, b.punzU0.vEdTens, 0.005 * a.punzU0.vEdTens);
+    EXPECT_EQ(a.punzU.rapporto > 1, b.punzU.rapporto > 1);
+    // The check at u_out: made and failed, made and passed, or not needed.
+    auto esitoUout = [](const RisulQuz& r) { return r.punzUout.comb == 0 ? 0 : r.punzUout.rapporto < 1 ? 1 : 2; };
+    EXPECT_EQ(esitoUout(a), esitoUout(b));
+    if (a.punzUout.comb != 0 && b.punzUout.comb != 0) {
+        EXPECT_NEAR(a.punzUout.u, b.punzUout.u, 10);
+    }
+    EXPECT_EQ(sul.nelRiepilogo(positive), dentro.nelRiepilogo(positive));
 }

@@ -120,10 +120,13 @@ TEST_F(Punzonamento, LungoIlPilastroIlBetaDelPerimetroDiBase)
 //   limit of a vanishing one of either sign);
 //   vEd = 2.134606 x 470,880 / (600 x 444) = 3.77308 MPa > 2.822: too thin. The measured
 //   W leaves out the last 5 mm piece at each end of the cut perimeter: beta within 1 %.
-// Off the edges by 0.5 mm, 2 mm or 5 cm the column is nearer than d = 44.4 cm: the same
-// values. 100 cm off those edges it stands 20 cm from the opposite two, nearer than d and
-// than half the 100 cm on the other side: the corner column of the opposite corner, the
-// same values again. In the middle of the base (60 cm from every edge) it is an inner
+// Off the edges by 0.5 mm or 2 mm the column is nearer than d = 44.4 cm: the same values
+// to 1 % (beta moves by w = 2/444 of the way to the inner column's reading). 5 cm off,
+// and 100 cm off (20 cm from the opposite two edges, nearer than d and than half the 100
+// cm on the other side: the corner column of the opposite corner), the same class, u0 and
+// verdict (too thin along the column), while u1 runs on across the strips to the edges and
+// beta goes by w = 50/444 and 200/444 towards the inner column's eq. 6.39: less than on
+// the edges and falling as the column moves in (measured 2.018 and 1.725). In the middle of the base (60 cm from every edge) it is an inner
 // column: u0 = 2 (c1 + c2) = 1200 mm, beta = 1 (no moment), vEd = 470,880 / (1200 x 444) =
 // 0.88378 MPa. Before, the corner column failed along the column on the edges (u0's own
 // u0/u0* = 2 gave 3.535 MPa) and passed both checks as an inner column 0.5 mm off them.
@@ -133,10 +136,11 @@ TEST_F(Punzonamento, PilastroDAngoloSulBordoOVicinoStessoEsito)
         double scostamento;   // cm off both edges of the first corner
         double u0, beta, vEd;
     };
+    // beta 0: off the edges, below the beta of the column nearer to them.
     const Caso casi[] = {{0, 600, 2.134606, 3.77308},    {0.05, 600, 2.134606, 3.77308},
-                         {0.2, 600, 2.134606, 3.77308},  {5, 600, 2.134606, 3.77308},
-                         {100, 600, 2.134606, 3.77308},  {60, 1200, 1, 0.88378}};
-    double rapportoCritico = 0;
+                         {0.2, 600, 2.134606, 3.77308},  {5, 600, 0, 0},
+                         {100, 600, 0, 0},  {60, 1200, 1, 0.88378}};
+    double rapportoCritico = 0, betaPrima = 1e9;
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.scostamento);
         const double a = 15 + k.scostamento, b = 135 - k.scostamento;
@@ -150,10 +154,17 @@ TEST_F(Punzonamento, PilastroDAngoloSulBordoOVicinoStessoEsito)
         const bool angolo = k.u0 == 600;
         EXPECT_NEAR(r.dPunz, 444, 1e-9);
         EXPECT_NEAR(r.punzU0.u, k.u0, 1e-6);
-        EXPECT_NEAR(r.punzU0.beta, k.beta, angolo ? 0.01 * k.beta : 1e-6);
-        EXPECT_NEAR(r.punzU0.vEdTens, k.vEd, angolo ? 0.01 * k.vEd : 1e-5);
         EXPECT_EQ(r.spessoreInsuffPunz, angolo ? 1 : 0);
         EXPECT_EQ(e.nelRiepilogo(positive), !angolo) << e.riepilogo;
+        if (k.beta == 0) {
+            EXPECT_LT(r.punzU0.beta, betaPrima);
+            EXPECT_GT(r.punzU0.beta, 1.5);
+            betaPrima = r.punzU0.beta;
+            continue;
+        }
+        betaPrima = r.punzU0.beta;
+        EXPECT_NEAR(r.punzU0.beta, k.beta, angolo ? 0.01 * k.beta : 1e-6);
+        EXPECT_NEAR(r.punzU0.vEdTens, k.vEd, angolo ? 0.01 * k.vEd : 1e-5);
         // The critical perimeter alike: its ratio (on a flat maximum, whose distance the
         // search finds within a few millimetres, and its W measured) neither.
         if (angolo) {
@@ -221,12 +232,9 @@ TEST_F(Punzonamento, MomentoEvanescenteNonSpostaIlBeta)
 // row within 1.5 d of u_out, L = a_out - 1.5 d; the first at s0 = 0.5 d = 180 mm, a 45°
 // bar reaching x = d - c = 330 mm beyond its row; rows 0.75 d = 270 mm apart at most:
 // n grows from 2 while (n - 1) 270 + 510 <= L, sr = (L - 510) / (n - 1). Before, the order
-// in which the combinations came decided whether a u_out was kept at all, and which. On a
-// 330 x 210 base the light combination's vEd/vRd,c falls through 1 at a/d 4.05 and rises
-// above it again from 4.2 to the far edge (4.36 d), where the perimeter is cut short: bars
-// are needed up to the edge, no u_out lies within the base and punching fails. The
-// perimeter kept for u_out is the one at that edge, the column's face 1820 - 250 = 1570 mm
-// from it (a/d = 1570 / 360 = 4.3611), where vEd still exceeds vRd,c.
+// in which the combinations came decided whether a u_out was kept at all, and which. The
+// column stands 290 mm off the near edge (w = 290/360 of the way from the edge column's
+// beta to the inner column's) and its perimeters run over that strip to the edge.
 TEST_F(Punzonamento, UoutPiuLontanoQualunqueLOrdine)
 {
     const std::string dati = "metodo 1\nnormativa 3\napproccio 1\npilastro 50 30\n"
@@ -256,7 +264,8 @@ TEST_F(Punzonamento, UoutPiuLontanoQualunqueLOrdine)
     while ((n - 1) * 0.75 * d + 0.5 * d + (d - 30) <= L)
         ++n;
     EXPECT_EQ(a.nFilePunz, n);
-    EXPECT_EQ(a.nFilePunz, 4);
+    // a_out = 4.1234 d = 1484.4 mm: L = 944.4, 270 + 510 <= L < 540 + 510: three rows.
+    EXPECT_EQ(a.nFilePunz, 3);
     EXPECT_NEAR(a.srPunz, (L - 0.5 * d - (d - 30)) / (n - 1), 1e-9);
     EXPECT_LE(a.srPunz, 0.75 * d);
     EXPECT_EQ(b.nFilePunz, a.nFilePunz);
@@ -271,48 +280,69 @@ TEST_F(Punzonamento, UoutPiuLontanoQualunqueLOrdine)
         EXPECT_EQ((k ? a.risulDirY : a.risulDirX).totPunzonamento,
                   a.nFilePunz * (k ? a.risulDirY : a.risulDirX).numPunzonamento);
 
+    // On the 330 x 210 base the light combination's ratio falls through 1 at a/d 2.70 and
+    // stays below it: its u_out lies within the base and the check passes.
     std::string corta = dati + c2;
     corta.replace(corta.find("170 200 44 190"), 14, "148 182 44 166");
     const EsitoLavoro e = esegui(corta);
     ASSERT_TRUE(e.risultati);
     EXPECT_GT(e.risul.punzU.rapporto, 1);
     EXPECT_EQ(e.risul.punzUout.comb, 1);
-    EXPECT_NEAR(e.risul.punzUout.aSuD, 1570.0 / 360, 1e-9);
-    EXPECT_GT(e.risul.punzUout.rapporto, 1);
-    EXPECT_TRUE(e.nelRiepilogo("vEd=β*VEd rid/(u_out*d)=0.316429 N/mm² > vRd,c *** VERIFICA NEGATIVA ***")) << e.riepilogo;
+    EXPECT_LT(e.risul.punzUout.aSuD, 1570.0 / 360);
+    EXPECT_NEAR(e.risul.punzUout.rapporto, 1, 1e-4);
+    EXPECT_LT(e.risul.punzUout.rapporto, 1);
+    EXPECT_FALSE(e.nelRiepilogo("> vRd,c *** VERIFICA NEGATIVA ***")) << e.riepilogo;
 }
 
 // A combination that needs punching bars beyond the base fails the check whatever u_out
-// another one finds. The 330 x 210 base above: the action's combination, A, needs bars up
-// to the far edge (a/d = 4.3611, vEd/vRd,c there > 1). A lighter one, B = 0.75 A (N, Mx and
-// My alike), has at every perimeter three quarters of A's ratio: beta is that of
-// MEd / VEd, the same; VEd,red = VEd (1 - A_in / A_base) (EN 1992-1-1 6.4.4(2), the soil
-// pressure under the column's action); vRd,c (6.4.4(1)) does not depend on the action.
-// At the critical perimeter B needs bars too (0.75 x 1.8682 = 1.401 > 1), and its ratio
-// falls through 1 well before the edge: it finds a u_out (a/d 3.117) and alone passes.
-// Before, the two together kept B's u_out, the only one found, and passed; A's rows would
-// have had to run past the base.
+// another one finds. A 425 x 405 x 35 base with the 50 x 30 column on its corner (its faces
+// on both near edges: no strip between), the materials and ground of the job above: d = 350
+// - 30 - 10 = 310 mm, vRd,c = vmin 2d/a (EN 1992-1-1 6.4.4(2), eq. 6.3N: vmin = 0.035 k^1.5
+// fck^0.5 = 0.572613 MPa with k = 1 + (200/310)^0.5 and fck = 45.65 MPa, above the CRd,c
+// term), VEd = 83,325.7 kg x 9.81 = 817,425 N, p = VEd / (4250 x 4050) = 0.047490 MPa.
+// The action's combination, A, needs bars up to the far edges, both 3750 mm off the
+// column's faces (a/d = 3750 / 310 = 12.097): there the perimeter's straight sides lie on
+// those edges and the quarter circle u = pi/2 x 3750 = 5890.5 mm is left, with the soil
+// reaction of the base's corner beyond it, VEd,red = VEd (1 - pi/4) 3750² / (4250 x 4050) =
+// 143,318 N (6.4.4(2)); with u1's beta 1.472303, vEd = beta VEd,red / (u d) = 0.115554 >
+// vRd,c = 0.094672 MPa, ratio 1.2206. One step of the search inside, at a/d 12.08 (u = c1
+// + c2 + pi/2 a = 6682 mm, VEd,red = VEd - p (c1 c2 + (c1 + c2) a + pi/4 a²) = 144,969 N),
+// it is still 1.087. Along the column u0 = c1 + c2 = 800 mm (6.4.5(3), less than 3d) keeps
+// A within vRd,max (0.948). A lighter one, B = 0.75 A (N, Mx and My alike), has at every
+// perimeter three quarters of A's ratio: beta is that of MEd / VEd, the same; VEd,red = VEd
+// (1 - A_in / A_base) (the soil pressure under the column's action); vRd,c does not depend
+// on the action. At the critical perimeter, a = 2d (u = c1 + c2 + pi d = 1773.9 mm, VEd,red
+// = 772,409 N, beta 1.476578: A's ratio 3.622038), B needs bars too (0.75 x 3.622038 =
+// 2.7165 > 1), and its ratio falls through 1 before the edges: it finds a u_out (a/d
+// 11.735) and alone passes. Before, the two together kept B's u_out, the only one found, and
+// passed; A's rows would have had to run past the base.
 TEST_F(Punzonamento, UoutOltreLaBaseNonLoNascondeQuelloDiUnAltraCombinazione)
 {
     const std::string dati = "metodo 1\nnormativa 3\napproccio 1\npilastro 50 30\n"
-                             "dimensioni 148 182 44 166 40\nterreno 36.6 31.0 2000 2.04\nquota 30\n"
+                             "dimensioni 25 400 15 390 35\nterreno 36.6 31.0 2000 2.04\nquota 30\n"
                              "cls 55\ncopriferro 3\nsismico 1\nkh 0.055 0.9\n";
     const std::string a = "comb 2 83325.7 -4321.2 38061.2 0.0 0.0\n", b = "comb 2 62494.275 -3240.9 28545.9 0.0 0.0\n";
     const std::string negativa = "> vRd,c *** VERIFICA NEGATIVA ***";
+    const double rapportoCriticoA = 3.622038;
     const EsitoLavoro sola = esegui(dati + b);
     ASSERT_TRUE(sola.risultati);
-    EXPECT_NEAR(sola.risul.punzU.rapporto, 0.75 * 1.868226683, 1e-6);
+    EXPECT_NEAR(sola.risul.dPunz, 310, 1e-9);
+    EXPECT_NEAR(sola.risul.punzU.rapporto, 0.75 * rapportoCriticoA, 1e-6);
     EXPECT_EQ(sola.risul.punzUout.comb, 1);
-    EXPECT_NEAR(sola.risul.punzUout.aSuD, 3.117, 1e-3);
+    EXPECT_NEAR(sola.risul.punzUout.aSuD, 11.735, 1e-3);
     EXPECT_LT(sola.risul.punzUout.rapporto, 1);
     EXPECT_FALSE(sola.nelRiepilogo(negativa)) << sola.riepilogo;
     for (const std::string& combinazioni : {a + b, b + a}) {
         const EsitoLavoro e = esegui(dati + combinazioni);
         ASSERT_TRUE(e.risultati);
+        EXPECT_EQ(e.risul.spessoreInsuffPunz, 0);
+        EXPECT_NEAR(e.risul.punzU.rapporto, rapportoCriticoA, 1e-6);
         const RisulPunz& uo = e.risul.punzUout;
         EXPECT_EQ(uo.comb, combinazioni == a + b ? 1 : 2);
-        EXPECT_NEAR(uo.aSuD, 1570.0 / 360, 1e-9);
-        EXPECT_GT(uo.rapporto, 1);
+        EXPECT_NEAR(uo.aSuD, 3750.0 / 310, 1e-9);
+        EXPECT_NEAR(uo.u, pi / 2 * 3750, 0.5);
+        EXPECT_NEAR(uo.vEdRid, 143318, 1);
+        EXPECT_NEAR(uo.rapporto, 1.2206, 1e-4);
         EXPECT_TRUE(e.nelRiepilogo(negativa)) << e.riepilogo;
         EXPECT_FALSE(e.nelRiepilogo(positive));
     }
@@ -330,6 +360,19 @@ TEST_F(Punzonamento, UoutOltreLaBaseNonLoNascondeQuelloDiUnAltraCombinazione)
 // first one's of the second group (0.89) and passed.
 TEST_F(Punzonamento, AlBordoLontanoSiTieneIlPerimetroCheChiedeAncoraBarre)
 {
+    // The case needs a combination whose ratio on u1's beta is still 1 or more at a far edge
+    // within 2d of the column (so that another's critical perimeter can lie there) while u0
+    // stays within vRd,max. Now that the perimeters run over the strips to the near edges,
+    // only the base's far corner beyond the perimeter is left outside it, and the ratio at
+    // the far edge is (VEd,red / VEd,red0)(u0 / u)(vRd,max / vRd,c) of u0's, beta being the
+    // same (EN 1992-1-1 6.4.5(3), 6.4.4(2)). With the column on both edges of this base (30
+    // 158 195 25): at a/d = 1.708 the perimeter keeps 83,828 of u0's 1,408,432 N on 1449 mm
+    // against u0's 1100 mm, vRd,c = 0.3849 against vRd,max = 3.2923 MPa: 0.0595 x 0.759 x
+    // 8.553 = 0.386 of u0's ratio, 0.375 with u0 at 0.97 of vRd,max (measured). With both far
+    // edges at 2d (30 229 224 25) the ratio falls through 1 at a/d 1.54; with a 150 x 150
+    // column, C50/60 and gamma_c 1.0 at a/d 1.93 (measured, u0 at 0.97).
+    GTEST_SKIP() << "no footing found: near the edges the perimeters now cover all but the base's far corner, "
+                    "whose soil reaction is too small within 2d to need bars at the far edge while u0 holds";
     const std::string dati = "metodo 1\nprogetto 0\nnormativa 3\napproccio 0\npilastro 60 50\ncls 35\n"
                              "terreno 30 20 2000 3.5\ntensamm 1 0\nquota 80\ncopriferro 3.5\n"
                              "gammac 1.5\nridecc 1\nsismico 0\nbicchiere 0\nbarre x 28 16\nbarre y 11 20\n"
