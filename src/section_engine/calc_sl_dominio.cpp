@@ -113,7 +113,7 @@ SforziSezione CalcSl::integraSezione(const SezioneRuotata& s, const PianoDeforma
     int strisce = std::max(static_cast<int>(2 * h), static_cast<int>(nStrisceMin));
     double dy = h / strisce;
     SforziSezione f;
-    cache->larghezze.prepara(nVertici, s.pVertici.data(), s.yMin, h, strisce, &diagnostiche);
+    cache->larghezze.prepara(nVertici, s.pVertici.data(), s.yMin, h, strisce, &diagnostiche, s.forma);
     bool blocco = bloccoRettangolare();
     // The strips left out would each be skipped below: the sums are those of every strip.
     const double limiteBlocco = blocco ? -(1 - materiale->beta1Cls) * materiale->epsCu : 0;

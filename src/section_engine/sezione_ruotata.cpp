@@ -3,6 +3,8 @@
 #include "section_engine/geometria_sezione.h"
 #include "section_engine/proprieta_contorno.h"
 
+#include <atomic>
+
 namespace {
 void prepara(std::vector<Punto2D>& punti, std::vector<Punto2D*>& p, int n)
 {
@@ -27,6 +29,8 @@ void ruotaSezioneIn(int n, const Punto2D* const* contorno, int nFerri, const Pun
     calcEstremiY(n, s.pVertici.data(), &nFerri, s.pFerri.data(), &s.yMin, &s.yMax, &s.yMinFerri,
                  &s.yMaxFerri);
     s.altezza = s.yMax - s.yMin;
+    static std::atomic<uint64_t> ultimaForma{0};
+    s.forma = ++ultimaForma;
 }
 
 SezioneRuotata sezioneRuotata(int n, const Punto2D* const* contorno, int nFerri,
