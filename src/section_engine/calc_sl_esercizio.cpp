@@ -54,6 +54,8 @@ std::optional<CalcSl::PianoServizio> CalcSl::tensioniEsercizio(int modo, double 
     if (esito < 0)
         return std::nullopt;
     PianoServizio s{p.a, p.b, p.c, {}, {}};
+    s.vertici.reserve(static_cast<size_t>(nVertici));
+    s.ferri.reserve(static_cast<size_t>(std::max(nf, 0)));
     for (int k = 0; k < nVertici; ++k)
         s.vertici.push_back(p.a * vertici[k]->x + p.b * vertici[k]->y + p.c);
     for (int j = 0; j < nf; ++j)
