@@ -83,6 +83,8 @@ public:
         static constexpr int nConfini = 4;
         ConfiniTenuti confini[nConfini];
         int prossimiConfini = 0;
+        // The room the values of a section are gathered in before they are looked for.
+        std::vector<double> datiConfini;
         LarghezzeStrisce larghezze;
     };
     // The verifications of this engine keep their boundary states and widths in c (a

@@ -24,8 +24,7 @@ void ruotaSezioneIn(int n, const Punto2D* const* contorno, int nFerri, const Pun
     s.theta = theta;
     prepara(s.vertici, s.pVertici, n);
     prepara(s.ferri, s.pFerri, nFerri);
-    ruotaPunti(n, contorno, xc, yc, theta, s.pVertici.data());
-    ruotaPunti(nFerri, ferri, xc, yc, theta, s.pFerri.data());
+    ruotaPunti(n, contorno, nFerri, ferri, xc, yc, theta, s.pVertici.data(), s.pFerri.data());
     calcEstremiY(n, s.pVertici.data(), &nFerri, s.pFerri.data(), &s.yMin, &s.yMax, &s.yMinFerri,
                  &s.yMaxFerri);
     s.altezza = s.yMax - s.yMin;
