@@ -111,8 +111,7 @@ void CalcArmaQuzeto::sollecitazioniSLE(int tabella, const TabellaCarichi& tab,
         AzioniBase b = riduciAlCentro(tab.N[i], tab.Mx[i], tab.My[i], tab.Tx[i], tab.Ty[i]);
         const TensioniTerreno t = calcTensioniTerreno(b.Mx, b.My, b.N);
         const double* vertici = t.vertici;
-        RisulQuz R;
-        R.azzera();
+        RisulQuz R = RisulQuz::nuovo();
         R.combTensMax = i + 1;
         R.areaTensTerr = t.area;
         R.nIntersezioniAsse = t.nPunti;

@@ -91,8 +91,7 @@ int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, const IdCombin
     double xc = (d.Ad - d.As) / 2, yc = (d.Bs - d.Bg) / 2, hT = altezzaLeva();
     int stato = 1;
     for (int i = 0; i < tab.numComb; ++i) {
-        RisulQuz R;
-        R.azzera();
+        RisulQuz R = RisulQuz::nuovo();
         double N = tab.N[i], Mx = tab.Mx[i], My = tab.My[i], Tx = tab.Tx[i], Ty = tab.Ty[i];
         if (std::fabs(N) < 0.1 && std::fabs(Mx) < 0.1 && std::fabs(My) < 0.1 &&
             std::fabs(Tx) < 0.1 && std::fabs(Ty) < 0.1)
