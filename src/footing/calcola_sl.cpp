@@ -110,6 +110,7 @@ void CalcArmaQuzeto::sollecitazioniSLE(int tabella, const TabellaCarichi& tab,
     for (int i = 0; i < tab.numComb; ++i) {
         AzioniBase b = riduciAlCentro(tab.N[i], tab.Mx[i], tab.My[i], tab.Tx[i], tab.Ty[i]);
         const TensioniTerreno t = calcTensioniTerreno(b.Mx, b.My, b.N);
+        diagnostiche.accoda(t.messaggi);
         const double* vertici = t.vertici;
         RisulQuz R = RisulQuz::nuovo();
         R.combTensMax = i + 1;

@@ -100,16 +100,20 @@ TerrenoSbalzo terrenoSbalzo(const BaseCalc& c, const Sbalzo& s, const double* si
     // and x = Lx, then along x. The values on those sides depend on y alone: for an
     // overhang along y they are the same over a strip, for one along x over a column of
     // cells, which is the same in every strip when the loaded area is the full width.
-    auto laterali = [&](double y, double& l, double& r) {
-        l = interpolaLato(y + d.Bg, Ly, sigma[0], sigma[1]);
-        r = interpolaLato(y + d.Bg, Ly, sigma[3], sigma[2]);
+    // The pressures at y on the side x = 0 (l) and on the side x = Lx (r).
+    struct Laterali {
+        double l, r;
     };
-    double colonnaL[nMaxStrisce], colonnaR[nMaxStrisce];
+    auto laterali = [&](double y) {
+        return Laterali{interpolaLato(y + d.Bg, Ly, sigma[0], sigma[1]),
+                        interpolaLato(y + d.Bg, Ly, sigma[3], sigma[2])};
+    };
+    Laterali colonne[nMaxStrisce];
     const bool colonneFisse = s.lungoX && dati.formaArea == 0 && n <= nMaxStrisce;
     if (colonneFisse) {
         const double w = s.larghezza / n;
         for (int j = 0; j < n; ++j)
-            laterali(s.inizio + w / 2 + j * w, colonnaL[j], colonnaR[j]);
+            colonne[j] = laterali(s.inizio + w / 2 + j * w);
     }
     // Across an overhang along y the cells of a full-width strip lie at the same abscissas
     // in every strip.
@@ -148,23 +152,20 @@ TerrenoSbalzo terrenoSbalzo(const BaseCalc& c, const Sbalzo& s, const double* si
                 }
             };
             if (ascisseFisse) {
-                double l = 0, r = 0;
-                laterali(lungo, l, r);
+                const Laterali lati = laterali(lungo);
                 for (int j = 0; j < n; ++j)
-                    cella(interpolaTraLati(xCelle[j], Lx, l, r));
+                    cella(interpolaTraLati(xCelle[j], Lx, lati.l, lati.r));
             } else if (!s.lungoX) {
-                double l = 0, r = 0;
-                laterali(lungo, l, r);
+                const Laterali lati = laterali(lungo);
                 for (int j = 0; j < n; ++j)
-                    cella(interpolaTraLati(primo + w / 2 + j * w + d.As, Lx, l, r));
+                    cella(interpolaTraLati(primo + w / 2 + j * w + d.As, Lx, lati.l, lati.r));
             } else if (colonneFisse) {
                 for (int j = 0; j < n; ++j)
-                    cella(interpolaTraLati(lungo + d.As, Lx, colonnaL[j], colonnaR[j]));
+                    cella(interpolaTraLati(lungo + d.As, Lx, colonne[j].l, colonne[j].r));
             } else {
                 for (int j = 0; j < n; ++j) {
-                    double l = 0, r = 0;
-                    laterali(primo + w / 2 + j * w, l, r);
-                    cella(interpolaTraLati(lungo + d.As, Lx, l, r));
+                    const Laterali lati = laterali(primo + w / 2 + j * w);
+                    cella(interpolaTraLati(lungo + d.As, Lx, lati.l, lati.r));
                 }
             }
             t.tab[indice] = v;

@@ -33,28 +33,6 @@ TrattoPerimetro arcoDa(double xc, double yc, double r, double t1, double t2)
     return t;
 }
 
-void punto(const TrattoPerimetro& t, double s, double& x, double& y)
-{
-    if (arco(t)) {
-        double a = t.t1 + s * (t.t2 - t.t1);
-        x = t.xc + t.r * std::cos(a), y = t.yc + t.r * std::sin(a);
-    } else if (s == 1) {
-        x = t.x2, y = t.y2;
-    } else {
-        x = t.x1 + s * (t.x2 - t.x1), y = t.y1 + s * (t.y2 - t.y1);
-    }
-}
-
-TrattoPerimetro parte(const TrattoPerimetro& t, double s1, double s2)
-{
-    if (arco(t))
-        return arcoDa(t.xc, t.yc, t.r, t.t1 + s1 * (t.t2 - t.t1), t.t1 + s2 * (t.t2 - t.t1));
-    double xa, ya, xb, yb;
-    punto(t, s1, xa, ya);
-    punto(t, s2, xb, yb);
-    return segmento(xa, ya, xb, yb);
-}
-
 // The fraction of an arc at angle theta, when it lies strictly inside the arc (of less
 // than a whole turn).
 void angoloSullArco(const TrattoPerimetro& t, double theta, std::vector<double>& s)
@@ -77,7 +55,42 @@ bool retta(double x1, double y1, double x2, double y2, double& nx, double& ny, d
     return true;
 }
 
-// Fractions of stretch t where it crosses the line through the two points.
+bool dentroPoligono(const Punti& p, double x, double y, double tolleranza)
+{
+    return puntoInternoPoligono(x, y, p.x.data(), p.y.data(), p.n(), tolleranza);
+}
+
+void tagliPoligono(const TrattoPerimetro& t, const Punti& p, std::vector<double>& s)
+{
+    s.clear();
+    for (int j = 0; j + 1 < p.n(); ++j)
+        tagliRetta(t, p.x[j], p.y[j], p.x[j + 1], p.y[j + 1], s);
+}
+
+} // namespace
+
+void puntoTratto(const TrattoPerimetro& t, double s, double& x, double& y)
+{
+    if (arco(t)) {
+        double a = t.t1 + s * (t.t2 - t.t1);
+        x = t.xc + t.r * std::cos(a), y = t.yc + t.r * std::sin(a);
+    } else if (s == 1) {
+        x = t.x2, y = t.y2;
+    } else {
+        x = t.x1 + s * (t.x2 - t.x1), y = t.y1 + s * (t.y2 - t.y1);
+    }
+}
+
+TrattoPerimetro parteTratto(const TrattoPerimetro& t, double s1, double s2)
+{
+    if (arco(t))
+        return arcoDa(t.xc, t.yc, t.r, t.t1 + s1 * (t.t2 - t.t1), t.t1 + s2 * (t.t2 - t.t1));
+    double xa, ya, xb, yb;
+    puntoTratto(t, s1, xa, ya);
+    puntoTratto(t, s2, xb, yb);
+    return segmento(xa, ya, xb, yb);
+}
+
 void tagliRetta(const TrattoPerimetro& t, double x1, double y1, double x2, double y2,
                 std::vector<double>& s)
 {
@@ -98,70 +111,6 @@ void tagliRetta(const TrattoPerimetro& t, double x1, double y1, double x2, doubl
     angoloSullArco(t, phi + delta, s);
     angoloSullArco(t, phi - delta, s);
 }
-
-// Calls f on each part of t between consecutive fractions of s.
-template <class F>
-void perParti(const TrattoPerimetro& t, std::vector<double>& s, F&& f)
-{
-    s.push_back(0);
-    s.push_back(1);
-    std::sort(s.begin(), s.end());
-    for (size_t i = 0; i + 1 < s.size(); ++i)
-        if (s[i + 1] - s[i] > 1e-12)
-            f(s[i] == 0 && s[i + 1] == 1 ? t : parte(t, s[i], s[i + 1]));
-}
-
-bool dentroPoligono(const Punti& p, double x, double y, double tolleranza)
-{
-    return puntoInternoPoligono(x, y, p.x.data(), p.y.data(), p.n(), tolleranza);
-}
-
-// Twice the signed area and the doubled first moments swept along a stretch (Green's
-// theorem: A = 1/2 ∮ x dy - y dx, ∫x dA = 1/2 ∮ x² dy, ∫y dA = -1/2 ∮ y² dx; positive
-// anticlockwise).
-struct Integrali {
-    double a = 0, mx = 0, my = 0;
-
-    void aggiungi(const Integrali& g)
-    {
-        a += g.a, mx += g.mx, my += g.my;
-    }
-};
-
-Integrali green(const TrattoPerimetro& t)
-{
-    Integrali g;
-    if (!arco(t)) {
-        g.a = t.x1 * t.y2 - t.x2 * t.y1;
-        g.mx = (t.y2 - t.y1) * (t.x1 * t.x1 + t.x1 * t.x2 + t.x2 * t.x2) / 3;
-        g.my = -(t.x2 - t.x1) * (t.y1 * t.y1 + t.y1 * t.y2 + t.y2 * t.y2) / 3;
-        return g;
-    }
-    // x = xc + r cos, y = yc + r sin.
-    const double xc = t.xc, yc = t.yc, r = t.r;
-    auto fa = [&](double q) { return r * xc * std::sin(q) - r * yc * std::cos(q) + r * r * q; };
-    auto fx = [&](double q) {
-        double s = std::sin(q);
-        return r * (xc * xc * s + 2 * xc * r * (q / 2 + std::sin(2 * q) / 4) + r * r * (s - s * s * s / 3));
-    };
-    auto fy = [&](double q) {
-        double c = std::cos(q);
-        return -r * (-yc * yc * c + 2 * yc * r * (q / 2 - std::sin(2 * q) / 4) + r * r * (c * c * c / 3 - c));
-    };
-    g.a = fa(t.t2) - fa(t.t1);
-    g.mx = fx(t.t2) - fx(t.t1);
-    g.my = -(fy(t.t2) - fy(t.t1));
-    return g;
-}
-
-void tagliPoligono(const TrattoPerimetro& t, const Punti& p, std::vector<double>& s)
-{
-    s.clear();
-    for (int j = 0; j + 1 < p.n(); ++j)
-        tagliRetta(t, p.x[j], p.y[j], p.x[j + 1], p.y[j + 1], s);
-}
-
-} // namespace
 
 double TrattoPerimetro::lunghezza() const
 {
@@ -202,7 +151,7 @@ Tratti trattiInterni(const Tratti& perimetro, const Punti& poligono, bool& tutti
         tagliPoligono(t, poligono, s);
         perParti(t, s, [&](const TrattoPerimetro& p) {
             double x, y;
-            punto(p, 0.5, x, y);
+            puntoTratto(p, 0.5, x, y);
             if (dentroPoligono(poligono, x, y, tolleranza))
                 dentro.push_back(p);
             else
@@ -252,20 +201,4 @@ double integraleWTratti(const Tratti& tr, double x1, double y1, double x2, doubl
             w += std::fabs(f(t.t1 + s[i + 1] * (t.t2 - t.t1)) - f(t.t1 + s[i] * (t.t2 - t.t1)));
     }
     return w;
-}
-
-int areaRegione(const Tratti& perimetro, double& area, double& xG, double& yG)
-{
-    area = xG = yG = 0;
-    Integrali g;
-    for (const TrattoPerimetro& t : perimetro)
-        g.aggiungi(green(t));
-    if (!(std::fabs(g.a) > 2e-5))
-        return 0;
-    area = std::fabs(g.a) / 2;
-    // To a nanometre: the sums' rounding, which differs between a footing and its mirror
-    // image, leaves no trace, and a symmetric region has its centroid on its axis.
-    xG = std::round(g.mx / g.a * 1e6) / 1e6 + 0.0;
-    yG = std::round(g.my / g.a * 1e6) / 1e6 + 0.0;
-    return 1;
 }

@@ -5,6 +5,7 @@
 // figures; the area and centroid of the region inside both. Millimetres.
 #include "footing/perimetro_punzonamento.h"
 
+#include <algorithm>
 #include <vector>
 
 // A straight stretch from (x1, y1) to (x2, y2) when r is 0; else an arc of radius r round
@@ -16,6 +17,24 @@ struct TrattoPerimetro {
     double lunghezza() const;
 };
 using Tratti = std::vector<TrattoPerimetro>;
+
+// The point at fraction s along the stretch, and the part of it between two fractions.
+void puntoTratto(const TrattoPerimetro& t, double s, double& x, double& y);
+TrattoPerimetro parteTratto(const TrattoPerimetro& t, double s1, double s2);
+// Fractions of stretch t where it crosses the line through the two points.
+void tagliRetta(const TrattoPerimetro& t, double x1, double y1, double x2, double y2,
+                std::vector<double>& s);
+// Calls f on each part of t between consecutive fractions of s.
+template <class F>
+void perParti(const TrattoPerimetro& t, std::vector<double>& s, F&& f)
+{
+    s.push_back(0);
+    s.push_back(1);
+    std::sort(s.begin(), s.end());
+    for (size_t i = 0; i + 1 < s.size(); ++i)
+        if (s[i + 1] - s[i] > 1e-12)
+            f(s[i] == 0 && s[i + 1] == 1 ? t : parteTratto(t, s[i], s[i + 1]));
+}
 
 // The perimeter's stretches, arcs split into parts of at most a quarter turn.
 Tratti trattiContorno(const ContornoRaccordato& c);
@@ -31,9 +50,18 @@ double lunghezzaTratti(const Tratti& t);
 double integraleWTratti(const Tratti& t, double x1, double y1, double x2, double y2);
 // Area and centroid of the region inside the perimeter, in closed form; 0 when it has none.
 int areaRegione(const Tratti& perimetro, double& area, double& xG, double& yG);
-// Area of the region inside both the perimeter and the closed polygon, and its centroid;
-// 0 when they do not overlap. The perimeter's arcs are sampled at a fixed angular step,
-// at the radius that keeps their area, and the region and the polygon intersected by the
-// clipping library on a micrometre grid: the area keeps to about 1e-7 of its exact value.
+// Area of the region inside both the perimeter and the closed polygon, and its centroid; 0
+// when they do not overlap. In closed form on the perimeter's part inside the polygon and
+// the polygon's part inside the perimeter:
+int areaComuneEsatta(const Tratti& perimetro, const Punti& poligono, double& area, double& xG,
+                     double& yG);
+// with the perimeter's arcs sampled and the polygons clipped by the clipping library:
+int areaComuneCampionata(const Tratti& perimetro, const Punti& poligono, double& area,
+                         double& xG, double& yG);
+// and the closed form's figures, checked against the sampled ones: 2 when they disagree and
+// the sampled ones are taken.
 int areaComune(const Tratti& perimetro, const Punti& poligono, double& area, double& xG,
                double& yG);
+// Whether a region in closed form and its sampled image agree to the sampling's error.
+bool regioniConcordi(double areaEsatta, double xE, double yE, double areaCampionata, double xC,
+                     double yC);

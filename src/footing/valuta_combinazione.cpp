@@ -20,6 +20,7 @@ void CalcArmaQuzeto::valutaCombinazione(double areaX, double areaY, double N, do
     if (e.soll.solleva())
         return;
     const TensioniTerreno t = calcTensioniTerreno(e.base.Mx, e.base.My, e.base.N);
+    diagnostiche.accoda(t.messaggi);
     e.tensMax = t.tensMax;
     std::copy(t.vertici, t.vertici + 5, e.vertici);
     e.nPunti = t.nPunti;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 constexpr double pi = std::numbers::pi;
@@ -223,11 +224,9 @@ TEST(PerimetroPunz, LongPerimeterInsideTheBaseIsWhole)
     EXPECT_NEAR(area, atteso, 1e-3);
     EXPECT_NEAR(xG, 0, 1e-6);
     EXPECT_NEAR(yG, 0, 1e-6);
-    // Clipped by the base it lies in, the sampled region has the closed form's area but
-    // for the micrometre grid, which moves each point by at most 0.7 µm: some 0.7e-3 mm
-    // times the 127 m outline, 1e-7 of the area; its centroid stays on both axes.
+    // Cut by the base it lies in, the same.
     ASSERT_EQ(areaComune(dentro, base(50000), area, xG, yG), 1);
-    EXPECT_NEAR(area, atteso, 1e-7 * atteso);
+    EXPECT_NEAR(area, atteso, 1e-9 * atteso);
     EXPECT_NEAR(xG, 0, 1e-6);
     EXPECT_NEAR(yG, 0, 1e-6);
 }
@@ -249,9 +248,132 @@ TEST(PerimetroPunz, RegionSplitByThePolygonCountsEveryPiece)
     ASSERT_EQ(areaComune(trattiContorno(contornoControllo(false, rettangolo(400, 400), 200)), u,
                          area, xG, yG),
               1);
-    // Each cut arc's sampled polygon departs from it within the cut step only (see below).
-    EXPECT_NEAR(area, 2 * pezzo, 0.01);
+    EXPECT_NEAR(area, 2 * pezzo, 1e-9 * area);
     EXPECT_NEAR(xG, 0, 1e-6);
+}
+
+namespace {
+// Circular segment of a circle of radius r cut by a chord at d from its centre: the angle
+// it subtends, theta = 2 acos(d / r), its area r² (theta - sin theta) / 2 and its
+// centroid's distance from the centre, 4 r sin³(theta / 2) / (3 (theta - sin theta)).
+struct Segmento {
+    double theta, area, distanza;
+
+    Segmento(double r, double d)
+        : theta(2 * std::acos(d / r)), area(r * r * (theta - std::sin(theta)) / 2),
+          distanza(4 * r * std::pow(std::sin(theta / 2), 3) / (3 * (theta - std::sin(theta))))
+    {
+    }
+};
+
+struct RegioneAttesa {
+    const char* nome;
+    Tratti perimetro;
+    Punti base;
+    double area, xG, yG;
+};
+
+// Square column 400 x 400 on the origin, a = 300: |x|, |y| <= 500, its corners quarter
+// circles of radius 300 round (±200, ±200); c² + 4 a c + pi a².
+Tratti quadrato300()
+{
+    return trattiContorno(contornoControllo(false, rettangolo(400, 400), 300));
+}
+const double areaQuadrato300 = 160000 + 480000 + 90000 * pi;
+
+std::vector<RegioneAttesa> regioniAttese()
+{
+    std::vector<RegioneAttesa> r;
+    // Column 400 x 600 at (50, -20), a = 300, well inside: c1 c2 + 2 a (c1 + c2) + pi a²,
+    // the centroid the column's.
+    r.push_back({"inner rectangle", trattiContorno(contornoControllo(false, rettangolo(400, 600, 50, -20), 300)),
+                 base(6000), 240000 + 600000 + 90000 * pi, 50, -20});
+    // Edge at y = 350 through the two top arcs, 150 from their centres: the strip 400 x
+    // 150 centred at y = 425 goes, and two halves of the segment of the circle of 300 cut
+    // at 150 (theta = 2 pi / 3), its centroid at 200 + the segment's distance.
+    {
+        Segmento s(300, 150);
+        double a = areaQuadrato300 - 60000 - s.area;
+        r.push_back({"edge through the arcs", quadrato300(), rettangolo(6000, 6000, 0, 350 - 3000), a, 0,
+                     -(60000 * 425 + s.area * (200 + s.distanza)) / a});
+    }
+    // Base corner at (350, 350): the strips beyond x = 350 and beyond y = 350 go as above,
+    // the corner beyond both counted in each is given back: with u, v from the arc's
+    // centre, r = 300, w = sqrt(r² - 150²), its area = integral from 150 to w of
+    // (sqrt(r² - u²) - 150) du, sqrt(r² - u²) integrating to (u sqrt(r² - u²) + r² asin(u/r))
+    // / 2, and its moment about v = 0 the integral of ((r² - u²) - 150²) / 2 du. The
+    // strip beyond x = 350 has no moment about y = 0; the centroid lies on x = y.
+    {
+        Segmento s(300, 150);
+        const double w = std::sqrt(90000.0 - 22500);
+        auto F = [](double u) { return (u * std::sqrt(90000 - u * u) + 90000 * std::asin(u / 300)) / 2; };
+        auto Mv = [](double u) { return ((90000 - 22500) * u - u * u * u / 3) / 2; };
+        const double angolo = F(w) - F(150) - 150 * (w - 150);
+        const double a = areaQuadrato300 - 2 * (60000 + s.area) + angolo;
+        const double my = -(60000 * 425 + s.area * (200 + s.distanza)) + 200 * angolo + Mv(w) - Mv(150);
+        r.push_back({"corner", quadrato300(), rettangolo(6000, 6000, 350 - 3000, 350 - 3000), a, my / a,
+                     my / a});
+    }
+    // Circular column R = 200, a = 300: circle of 500 cut by the edge y = 250, a segment of
+    // theta = 2 pi / 3 gone.
+    {
+        Segmento s(500, 250);
+        const double a = 250000 * pi - s.area;
+        r.push_back({"circle cut by an edge", trattiContorno(contornoCircolare(300, 0, 0, 200)),
+                     rettangolo(6000, 6000, 0, 250 - 3000), a, 0, -s.area * s.distanza / a});
+    }
+    // Outlines that share a piece: the base's top edge along the region's top side, the
+    // region inside the base (whole) and outside it (nothing); the column outline itself
+    // (u0) with its top side on the edge.
+    r.push_back({"side along the edge, inside", quadrato300(), rettangolo(6000, 6000, 0, 500 - 3000),
+                 areaQuadrato300, 0, 0});
+    r.push_back({"side along the edge, outside", quadrato300(), rettangolo(6000, 6000, 0, 500 + 3000), 0,
+                 0, 0});
+    r.push_back({"column on the edge", trattiContorno(contornoControllo(true, rettangolo(400, 600, 0, -300), 0)),
+                 rettangolo(6000, 6000, 0, -3000), 240000, 0, -300});
+    return r;
+}
+} // namespace
+
+TEST(PerimetroPunz, RegionCutByTheBaseInClosedForm)
+{
+    for (const RegioneAttesa& c : regioniAttese()) {
+        SCOPED_TRACE(c.nome);
+        double area = -1, xG = -1, yG = -1;
+        EXPECT_EQ(areaComune(c.perimetro, c.base, area, xG, yG), c.area > 0 ? 1 : 0);
+        EXPECT_NEAR(area, c.area, 1e-9 * c.area);
+        // The centroid is rounded to the nanometre, 1e-9 of the regions' widths.
+        EXPECT_NEAR(xG, c.xG, 1e-6);
+        EXPECT_NEAR(yG, c.yG, 1e-6);
+        // The clipping library's sampled region, which checks the closed form, misses the
+        // hand values by no more than its chords and micrometre corners allow.
+        EXPECT_EQ(areaComuneCampionata(c.perimetro, c.base, area, xG, yG), c.area > 0 ? 1 : 0);
+        EXPECT_NEAR(area, c.area, 1e-5 * c.area);
+        EXPECT_NEAR(xG, c.xG, 5e-3);
+        EXPECT_NEAR(yG, c.yG, 5e-3);
+    }
+}
+
+TEST(PerimetroPunz, TheSampledRegionOverrulesAClosedFormThatMissesIt)
+{
+    // Region of 1e6 mm² with its centroid at (100, 0) as sampled; the closed form's figures
+    // are kept within 1e-4 of the area and 0.05 mm of the centroid.
+    struct Caso {
+        const char* nome;
+        double area, xG, yG;
+        bool concordi;
+    } casi[] = {
+        {"the same", 1e6, 100, 0, true},
+        {"within the sampling's error", 1e6 + 3.4, 100.0015, 0, true},
+        {"101 mm² more", 1e6 + 101, 100, 0, false},
+        {"the centroid 0.06 mm off", 1e6, 100, 0.06, false},
+        {"no region in closed form", 0, 0, 0, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(regioniConcordi(c.area, c.xG, c.yG, 1e6, 100, 0), c.concordi);
+    }
+    EXPECT_TRUE(regioniConcordi(0, 0, 0, 0, 0, 0));
 }
 
 TEST(PerimetroPunz, BaseCutShortAlongTouchedEdges)

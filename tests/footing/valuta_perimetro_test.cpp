@@ -552,18 +552,15 @@ TEST(ValutaPerimetro, CutPerimeterLengthAreaCentroidAndWByHand)
             costruisciGeometria(c.a, b, g);
             EXPECT_NEAR(g.u, c.u, 1e-8);
             if (c.area > 0) {
-                // The region cut by the base is clipped with its arcs sampled in steps of
-                // q <= 0.02 rad, at the radius that keeps each uncut arc's area: an arc the
-                // base cuts departs from its polygon by about r q² / 24 over at most r q
-                // (0.2 mm² at r = 800), four cuts 1 mm² at most; the centroid moves by
-                // 1e-4 mm at most.
+                // The centroid to the nanometre it is rounded to.
                 double xG = c.xG, yG = c.yG;
                 vedi(v, xG, yG);
-                EXPECT_NEAR(g.area, c.area, 1.0);
-                EXPECT_NEAR(g.baricentro[0], xG, 1e-4);
-                EXPECT_NEAR(g.baricentro[1], yG, 1e-4);
+                EXPECT_NEAR(g.area, c.area, 1e-9 * c.area);
+                EXPECT_NEAR(g.baricentro[0], xG, 1e-6);
+                EXPECT_NEAR(g.baricentro[1], yG, 1e-6);
             }
-            // Its mirror images and its axes swapped sample and clip alike.
+            // Its mirror images and its axes swapped give the same area to the square
+            // micrometre it is rounded to.
             if (areaDiritta < 0)
                 areaDiritta = g.area;
             EXPECT_EQ(g.area, areaDiritta);

@@ -382,8 +382,8 @@ TEST_F(Punzonamento, PlintoEIlSuoRibaltatoStessaClasse)
     EXPECT_NEAR(b.risul.punzU0.u, 600, 1e-6);
     for (auto p : {&RisulQuz::punzU, &RisulQuz::punzU0}) {
         const RisulPunz &pa = a.risul.*p, &pb = b.risul.*p;
-        // Within what measuring a cut perimeter on the clipping grid and in 5 mm steps
-        // allows, in a frame turned the other way.
+        // Within what measuring a cut perimeter in 5 mm steps allows, in a frame turned the
+        // other way.
         EXPECT_NEAR(pa.u, pb.u, 0.5);
         EXPECT_NEAR(pa.uRidotto, pb.uRidotto, 0.5);
         EXPECT_NEAR(pa.beta, pb.beta, 1e-4 * pa.beta);

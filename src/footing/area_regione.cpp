@@ -1,0 +1,228 @@
+// The region inside a control perimeter, whole or cut by a polygon (the base): its area
+// and centroid by Green's theorem over its outline, in closed form on the straight pieces
+// and the circular arcs. The outline of the region cut by the polygon is the perimeter's
+// part inside the polygon and the polygon's part inside the perimeter, each run the way
+// that keeps the region on its left.
+#include "footing/tratti_perimetro.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+constexpr double pi = std::numbers::pi;
+// A point nearer than this to an outline lies on it, mm.
+constexpr double sulContorno = 1e-6;
+// How far into the region a point beside a piece of outline the two share is taken, mm.
+constexpr double passoInterno = 1e-3;
+
+bool arco(const TrattoPerimetro& t)
+{
+    return t.r > 0;
+}
+
+// Twice the signed area and the doubled first moments swept along a stretch (Green's
+// theorem: A = 1/2 ∮ x dy - y dx, ∫x dA = 1/2 ∮ x² dy, ∫y dA = -1/2 ∮ y² dx; positive
+// anticlockwise).
+struct Integrali {
+    double a = 0, mx = 0, my = 0;
+
+    void aggiungi(const Integrali& g, double verso = 1)
+    {
+        a += verso * g.a, mx += verso * g.mx, my += verso * g.my;
+    }
+};
+
+Integrali green(const TrattoPerimetro& t)
+{
+    Integrali g;
+    if (!arco(t)) {
+        g.a = t.x1 * t.y2 - t.x2 * t.y1;
+        g.mx = (t.y2 - t.y1) * (t.x1 * t.x1 + t.x1 * t.x2 + t.x2 * t.x2) / 3;
+        g.my = -(t.x2 - t.x1) * (t.y1 * t.y1 + t.y1 * t.y2 + t.y2 * t.y2) / 3;
+        return g;
+    }
+    // x = xc + r cos, y = yc + r sin.
+    const double xc = t.xc, yc = t.yc, r = t.r;
+    auto fa = [&](double q) { return r * xc * std::sin(q) - r * yc * std::cos(q) + r * r * q; };
+    auto fx = [&](double q) {
+        double s = std::sin(q);
+        return r * (xc * xc * s + 2 * xc * r * (q / 2 + std::sin(2 * q) / 4) + r * r * (s - s * s * s / 3));
+    };
+    auto fy = [&](double q) {
+        double c = std::cos(q);
+        return -r * (-yc * yc * c + 2 * yc * r * (q / 2 - std::sin(2 * q) / 4) + r * r * (c * c * c / 3 - c));
+    };
+    g.a = fa(t.t2) - fa(t.t1);
+    g.mx = fx(t.t2) - fx(t.t1);
+    g.my = -(fy(t.t2) - fy(t.t1));
+    return g;
+}
+
+Integrali sommaGreen(const Tratti& contorno)
+{
+    Integrali g;
+    for (const TrattoPerimetro& t : contorno)
+        g.aggiungi(green(t));
+    return g;
+}
+
+int daIntegrali(const Integrali& g, double& area, double& xG, double& yG)
+{
+    if (!(std::fabs(g.a) > 2e-5))
+        return 0;
+    area = std::fabs(g.a) / 2;
+    // To a nanometre: the sums' rounding, which differs between a footing and its mirror
+    // image, leaves no trace, and a symmetric region has its centroid on its axis.
+    xG = std::round(g.mx / g.a * 1e6) / 1e6 + 0.0;
+    yG = std::round(g.my / g.a * 1e6) / 1e6 + 0.0;
+    return 1;
+}
+
+// The closed polygon's sides as straight stretches.
+Tratti lati(const Punti& p)
+{
+    Tratti l;
+    for (int j = 0; j + 1 < p.n(); ++j)
+        if (p.x[j] != p.x[j + 1] || p.y[j] != p.y[j + 1])
+            l.push_back(TrattoPerimetro{p.x[j], p.y[j], p.x[j + 1], p.y[j + 1]});
+    return l;
+}
+
+// Fractions of the straight stretch t where it crosses the circle.
+void tagliCerchio(const TrattoPerimetro& t, double xc, double yc, double r,
+                  std::vector<double>& s)
+{
+    const double dx = t.x2 - t.x1, dy = t.y2 - t.y1, ex = t.x1 - xc, ey = t.y1 - yc;
+    const double a = dx * dx + dy * dy, b = dx * ex + dy * ey, c = ex * ex + ey * ey - r * r;
+    const double delta = b * b - a * c;
+    if (!(a > 0) || !(delta > 0))
+        return;
+    for (double f : {(-b - std::sqrt(delta)) / a, (-b + std::sqrt(delta)) / a})
+        if (f > 0 && f < 1)
+            s.push_back(f);
+}
+
+// Fractions of stretch t where it crosses the line or circle of stretch u; the polygon's
+// sides are straight, so t is straight where u is an arc.
+void tagli(const TrattoPerimetro& t, const TrattoPerimetro& u, std::vector<double>& s)
+{
+    if (arco(u))
+        tagliCerchio(t, u.xc, u.yc, u.r, s);
+    else
+        tagliRetta(t, u.x1, u.y1, u.x2, u.y2, s);
+}
+
+double distanza(const TrattoPerimetro& t, double px, double py)
+{
+    if (arco(t)) {
+        double q = std::atan2(py - t.yc, px - t.xc);
+        double lo = std::min(t.t1, t.t2), hi = std::max(t.t1, t.t2);
+        q -= 2 * pi * std::floor((q - lo) / (2 * pi));
+        if (q <= hi)
+            return std::fabs(std::hypot(px - t.xc, py - t.yc) - t.r);
+        return std::min(std::hypot(px - t.x1, py - t.y1), std::hypot(px - t.x2, py - t.y2));
+    }
+    const double dx = t.x2 - t.x1, dy = t.y2 - t.y1;
+    const double f = std::clamp(((px - t.x1) * dx + (py - t.y1) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    return std::hypot(px - t.x1 - f * dx, py - t.y1 - f * dy);
+}
+
+// Angle the stretch sweeps round the point, positive anticlockwise. From outside its
+// circle an arc sweeps less than half a turn, as its chord does; from inside, it turns
+// the way it runs round its centre.
+double angoloVisto(const TrattoPerimetro& t, double px, double py)
+{
+    const double ax = t.x1 - px, ay = t.y1 - py, bx = t.x2 - px, by = t.y2 - py;
+    double q = std::atan2(ax * by - ay * bx, ax * bx + ay * by);
+    if (!arco(t) || !(std::hypot(px - t.xc, py - t.yc) < t.r))
+        return q;
+    if (t.t2 > t.t1 && q < 0)
+        return q + 2 * pi;
+    if (t.t2 < t.t1 && q > 0)
+        return q - 2 * pi;
+    return q;
+}
+
+enum class Dove { fuori, sulContorno, dentro };
+
+// Where the point lies against the closed outline: inside when the outline winds round it.
+Dove dove(const Tratti& contorno, double px, double py)
+{
+    double giro = 0;
+    for (const TrattoPerimetro& t : contorno) {
+        if (distanza(t, px, py) < sulContorno)
+            return Dove::sulContorno;
+        giro += angoloVisto(t, px, py);
+    }
+    return std::fabs(giro) > pi ? Dove::dentro : Dove::fuori;
+}
+
+// A point passoInterno from the middle of t on the side of the region it bounds, the
+// region on the left of t run in the sense verso (1: anticlockwise).
+void puntoAccanto(const TrattoPerimetro& t, double verso, double& x, double& y)
+{
+    double tx = t.x2 - t.x1, ty = t.y2 - t.y1;
+    puntoTratto(t, 0.5, x, y);
+    if (arco(t)) {
+        const double q = (t.t1 + t.t2) / 2, senso = t.t2 > t.t1 ? 1 : -1;
+        tx = -senso * std::sin(q), ty = senso * std::cos(q);
+    }
+    const double l = std::hypot(tx, ty);
+    x -= verso * passoInterno * ty / l;
+    y += verso * passoInterno * tx / l;
+}
+
+// Adds the Green integrals of the parts of contorno lying inside the region bounded by
+// altro, each run the region's way (verso: 1 when contorno runs anticlockwise, else -1). A
+// part along altro counts when condivise is set and its own region lies inside altro's
+// beside it: the two regions' shared outline is then counted once, from one of them.
+void partiDentro(const Tratti& contorno, double verso, const Tratti& altro, bool condivise,
+                 Integrali& g)
+{
+    std::vector<double> s;
+    for (const TrattoPerimetro& t : contorno) {
+        s.clear();
+        for (const TrattoPerimetro& u : altro)
+            tagli(t, u, s);
+        perParti(t, s, [&](const TrattoPerimetro& p) {
+            double x, y;
+            puntoTratto(p, 0.5, x, y);
+            Dove d = dove(altro, x, y);
+            if (d == Dove::sulContorno && condivise) {
+                puntoAccanto(p, verso, x, y);
+                d = dove(altro, x, y);
+            }
+            if (d == Dove::dentro)
+                g.aggiungi(green(p), verso);
+        });
+    }
+}
+
+double versoDi(const Tratti& contorno)
+{
+    return sommaGreen(contorno).a < 0 ? -1 : 1;
+}
+} // namespace
+
+int areaRegione(const Tratti& perimetro, double& area, double& xG, double& yG)
+{
+    area = xG = yG = 0;
+    return daIntegrali(sommaGreen(perimetro), area, xG, yG);
+}
+
+int areaComuneEsatta(const Tratti& perimetro, const Punti& poligono, double& area, double& xG,
+                     double& yG)
+{
+    area = xG = yG = 0;
+    const Tratti base = lati(poligono);
+    if (perimetro.empty() || base.size() < 3)
+        return 0;
+    Integrali g;
+    partiDentro(perimetro, versoDi(perimetro), base, true, g);
+    partiDentro(base, versoDi(base), perimetro, false, g);
+    if (!daIntegrali(g, area, xG, yG))
+        return 0;
+    // To a square micrometre, for the reason the centroid is rounded.
+    area = std::round(area * 1e6) / 1e6;
+    return 1;
+}
