@@ -7,7 +7,10 @@
 #include "data/dati_arma_quz.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -121,47 +124,62 @@ TerrenoSbalzo terrenoSbalzo(const BaseCalc& c, const Sbalzo& s, const double* si
         for (int j = 0; j < n; ++j)
             xCelle[j] = s.inizio + w / 2 + j * w + d.As;
     }
-    // The same integral with the weights factored, for an overhang that hogs.
+    // The same integral with the weights factored, for an overhang that hogs; when the
+    // factored weight of a cell is the unfactored one bit for bit, so is every sum.
     double m = 0, v = 0, Mneg = 0, Vneg = 0;
-    int indice = n - 1;
-    for (double o = s.g - h / 2; o > da && indice >= 0; o -= h, --indice) {
-        double u = s.larghezza, primo = s.inizio;
-        if (dati.formaArea != 0) {
-            // The loaded trapezoid widens from the column at the face to the base at the edge.
-            u = s.larghPil + 2 * o * (s.larghezza - s.larghPil) / (2 * s.g);
-            primo = -u / 2;
-        }
-        const double w = u / n, areaCella = w * h;
-        const double pesoArea = pesoCella * areaCella, pesoAreaNeg = pesoCellaNeg * areaCella;
-        const double lungo = s.segno * (s.facciaPil + o);
-        auto cella = [&](double sig) {
-            double F = sig > 0 ? sig * areaCella : 0.0;
-            double netto = F - pesoArea;
-            m += netto * (o - da);
-            v += netto;
-            double nettoNeg = F - pesoAreaNeg;
-            Mneg += nettoNeg * (o - da);
-            Vneg += nettoNeg;
-        };
-        if (ascisseFisse) {
-            const Laterali lati = laterali(lungo);
-            for (int j = 0; j < n; ++j)
-                cella(interpolaTraLati(xCelle[j], Lx, lati.l, lati.r));
-        } else if (!s.lungoX) {
-            const Laterali lati = laterali(lungo);
-            for (int j = 0; j < n; ++j)
-                cella(interpolaTraLati(primo + w / 2 + j * w + d.As, Lx, lati.l, lati.r));
-        } else if (colonneFisse) {
-            for (int j = 0; j < n; ++j)
-                cella(interpolaTraLati(lungo + d.As, Lx, colonne[j].l, colonne[j].r));
-        } else {
-            for (int j = 0; j < n; ++j) {
-                const Laterali lati = laterali(primo + w / 2 + j * w);
-                cella(interpolaTraLati(lungo + d.As, Lx, lati.l, lati.r));
+    auto integra = [&](auto conFattorizzati) {
+        int indice = n - 1;
+        for (double o = s.g - h / 2; o > da && indice >= 0; o -= h, --indice) {
+            double u = s.larghezza, primo = s.inizio;
+            if (dati.formaArea != 0) {
+                // The loaded trapezoid widens from the column at the face to the base at the edge.
+                u = s.larghPil + 2 * o * (s.larghezza - s.larghPil) / (2 * s.g);
+                primo = -u / 2;
             }
+            const double w = u / n, areaCella = w * h;
+            const double pesoArea = pesoCella * areaCella, pesoAreaNeg = pesoCellaNeg * areaCella;
+            const double lungo = s.segno * (s.facciaPil + o);
+            const double braccio = o - da;
+            auto cella = [&](double sig) {
+                double F = sig > 0 ? sig * areaCella : 0.0;
+                double netto = F - pesoArea;
+                m += netto * braccio;
+                v += netto;
+                if constexpr (conFattorizzati) {
+                    double nettoNeg = F - pesoAreaNeg;
+                    Mneg += nettoNeg * braccio;
+                    Vneg += nettoNeg;
+                }
+            };
+            if (ascisseFisse) {
+                const Laterali lati = laterali(lungo);
+                for (int j = 0; j < n; ++j)
+                    cella(interpolaTraLati(xCelle[j], Lx, lati.l, lati.r));
+            } else if (!s.lungoX) {
+                const Laterali lati = laterali(lungo);
+                for (int j = 0; j < n; ++j)
+                    cella(interpolaTraLati(primo + w / 2 + j * w + d.As, Lx, lati.l, lati.r));
+            } else if (colonneFisse) {
+                for (int j = 0; j < n; ++j)
+                    cella(interpolaTraLati(lungo + d.As, Lx, colonne[j].l, colonne[j].r));
+            } else {
+                for (int j = 0; j < n; ++j) {
+                    const Laterali lati = laterali(primo + w / 2 + j * w);
+                    cella(interpolaTraLati(lungo + d.As, Lx, lati.l, lati.r));
+                }
+            }
+            t.tab[indice] = v;
+            if constexpr (conFattorizzati)
+                t.tabNeg[indice] = Vneg;
         }
-        t.tab[indice] = v;
-        t.tabNeg[indice] = Vneg;
+    };
+    if (std::bit_cast<uint64_t>(pesoCellaNeg) != std::bit_cast<uint64_t>(pesoCella)) {
+        integra(std::true_type{});
+    } else {
+        integra(std::false_type{});
+        Mneg = m;
+        Vneg = v;
+        t.tabNeg = t.tab;
     }
     t.m = m;
     t.v = v;

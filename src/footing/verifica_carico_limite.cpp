@@ -174,7 +174,7 @@ int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, const IdCombin
             std::swap(s.eB, s.eL);
             stato = piega(caricoLimite(s));
         }
-        RisulQuz R;
+        RisulQuz R = RisulQuz::nuovo();
         comb.scriviIn(R);
         scriviRisulComb(file, i, R);
     }
