@@ -62,7 +62,7 @@ const CalcArmaQuzeto::AzioniFaccia* CalcArmaQuzeto::cercaFaccia(int lato, const 
     return nullptr;
 }
 
-void CalcArmaQuzeto::azioniFaccia(int lato, double& M, double* taglio, double& V, const double* sigma)
+CalcArmaQuzeto::AzioniFacciaSbalzo CalcArmaQuzeto::azioniFaccia(int lato, const double* sigma)
 {
     if (prossimaFaccia == azioniFacce.size())
         azioniFacce.emplace_back();
@@ -88,13 +88,11 @@ void CalcArmaQuzeto::azioniFaccia(int lato, double& M, double* taglio, double& V
             std::copy(sigma, sigma + 4, a.sigma);
             a.gammaPesi = gammaPesi;
             const AzioniSbalzo s = sollecitazioniSezione(lato, sigma, nStrisce);
-            a.M = s.M;
-            a.V = s.V;
-            std::copy(s.taglio.begin(), s.taglio.end(), a.taglio);
+            a.azioni.M = s.M;
+            a.azioni.V = s.V;
+            std::copy_n(s.taglio.begin(), std::min(s.taglio.size(), a.azioni.taglio.size()), a.azioni.taglio.begin());
         }
         indiceFacce.emplace(chiave, posto);
     }
-    M = a.M;
-    V = a.V;
-    std::copy(a.taglio, a.taglio + nStrisce, taglio);
+    return a.azioni;
 }

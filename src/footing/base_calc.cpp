@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 // A calculation reads its input and nothing of the job, and reads or writes no file.
 BaseCalc::BaseCalc(const DatiCalcolo& dati)
@@ -61,7 +62,7 @@ EsitoSollevamento BaseCalc::calcSollevamento(double N) const
     return e;
 }
 
-TensioniTerreno BaseCalc::calcTensioniTerreno(double MxBase, double MyBase, double Ntot)
+TensioniTerreno BaseCalc::calcTensioniTerreno(double MxBase, double MyBase, double Ntot) const
 {
     const Dimensioni& d = dimensioni;
     TensioniTerreno t;
@@ -89,7 +90,12 @@ TensioniTerreno BaseCalc::calcTensioniTerreno(double MxBase, double MyBase, doub
     bool oltre = !(Ntot <= nLimite);
     if (c.equilibrio && t.area > 0.1 && sottoControllo)
         oltre = oltre || !(t.tensMax <= tensAmmTerr);
-    t.codice = oltre ? tipomodifica(t.vertici, t.tensMax, MxBase, MyBase) : 0;
+    if (oltre) {
+        LatiDaAllargare m = tipomodifica(t.vertici, t.tensMax, MxBase, MyBase);
+        t.codice = m.codice;
+        t.lati = m.lati;
+        t.messaggi = std::move(m.messaggi);
+    }
     return t;
 }
 
@@ -150,12 +156,15 @@ double BaseCalc::aderenzaProgetto() const
     return dati.aderenza / gCoesScorr;
 }
 
-int BaseCalc::tipomodifica(const double* s, double sigmaMax, double Ma, double Mb)
+LatiDaAllargare BaseCalc::tipomodifica(const double* s, double sigmaMax, double Ma, double Mb)
 {
+    LatiDaAllargare m;
     double mHi = std::max(std::fabs(Ma), std::fabs(Mb)), mLo = std::min(std::fabs(Ma), std::fabs(Mb));
     double sHi = massimoVettore(s, 4), sLo = minimoVettore(s, 4);
-    if (std::fabs(sHi - sLo) < 0.1 || 0.1 * mHi > mHi - mLo)
-        return 3;
+    if (std::fabs(sHi - sLo) < 0.1 || 0.1 * mHi > mHi - mLo) {
+        m.codice = 3;
+        return m;
+    }
 
     // The vertex holding the largest stress, the neighbour tested and the two outcomes.
     struct Regola { int vicino, seVicino, altrimenti; };
@@ -168,9 +177,10 @@ int BaseCalc::tipomodifica(const double* s, double sigmaMax, double Ma, double M
             if (j != i)
                 altri[k++] = s[j];
         bool vicinoMassimo = s[regole[i].vicino] == massimoVettore(altri, 3);
-        tipoModifica = vicinoMassimo ? regole[i].seVicino : regole[i].altrimenti;
-        return vicinoMassimo ? 1 : 2;
+        m.lati = vicinoMassimo ? regole[i].seVicino : regole[i].altrimenti;
+        m.codice = vicinoMassimo ? 1 : 2;
+        return m;
     }
-    diagnostiche.testoPronto(Gravita::avvisoErrore, "tensioniTerreno", "BaseCalc::tipomodifica");
-    return 0;
+    m.messaggi.testoPronto(Gravita::avvisoErrore, "tensioniTerreno", "BaseCalc::tipomodifica");
+    return m;
 }

@@ -12,6 +12,7 @@
 #include "footing/id_combinazione.h"
 #include "footing/memoria_perimetri.h"
 #include "footing/risul_quz.h"
+#include "footing/valori_carico_limite.h"
 #include "footing/verifica_punzonamento.h"
 #include "foundation/diagnostica.h"
 
@@ -58,25 +59,27 @@ struct EsitoScorrimento {
     double nTot = 0;                // the vertical force of the resistance, favourable weights
 };
 
+// Which sides a sizing enlarges, from the four vertex stresses: codice 1 or 2, 3 when the
+// stresses or the two moments are nearly even, 0 on an inconsistent call (with its
+// message); lati the sides (1 to 4), 0 when none were told.
+struct LatiDaAllargare {
+    int codice = 0, lati = 0;
+    Diagnostiche messaggi;
+};
+
 // The soil stresses under a combination and their check. codice: 0 check satisfied, 3 no
-// equilibrium or no base area, otherwise the code of tipomodifica. The stresses at the four
-// corners (the first again in the fifth) and their largest, with the crossings of the
-// neutral axis with the outline, when an equilibrium was found (tensMax 0 when it was found
-// on no base area); the base area, -1 when no equilibrium was found where the stresses are
-// checked, 0 where they are not.
+// equilibrium or no base area, otherwise the code of tipomodifica, with the sides it tells
+// (lati, 0 none) and its message. The stresses at the four corners (the first again in the
+// fifth) and their largest, with the crossings of the neutral axis with the outline, when
+// an equilibrium was found (tensMax 0 when it was found on no base area); the base area, -1
+// when no equilibrium was found where the stresses are checked, 0 where they are not.
 struct TensioniTerreno {
-    int codice = 0;
+    int codice = 0, lati = 0;
+    Diagnostiche messaggi;
     double tensMax = 0, vertici[5] = {};
     int nPunti = 0;
     double xPunti[maxPuntiContatto] = {}, yPunti[maxPuntiContatto] = {};
     double area = 0;
-};
-
-// The bearing capacity of one case: 1 computed, 0 unusable, -1 not applicable or failed
-// (the record's esitoCarLim tells why), and the record with its values.
-struct CaricoLimiteCaso {
-    int stato = 1;
-    RisulQuz risul;
 };
 
 // Moment (kg·cm) and shear (kg) at the column face of one overhang: positive when the soil
@@ -86,6 +89,12 @@ struct CaricoLimiteCaso {
 struct AzioniSbalzo {
     double M = 0, V = 0;
     std::vector<double> taglio;
+};
+
+// Concrete volume of the footing (cm³), the offsets of its centroid from the column axis
+// (cm) and the volume of the soil above it (cm³).
+struct VolumiQuzeto {
+    double quzeto = 0, eccX = 0, eccY = 0, terra = 0;
 };
 
 // The weight of an overhang's concrete: its moment (kg·cm) and its force (kg).
@@ -120,7 +129,6 @@ struct StatoCalcolo {
     // overhang takes its own weight and the soil on it with it, as the soil pressure does
     // (EN 1990 A1.3.1(4): one source, one factor).
     double gammaPesi = 1;
-    int32_t tipoModifica = 0;
 };
 
 // The calculator reads its input (dati, copied at construction and read only) and works on
@@ -153,7 +161,7 @@ public:
 
     // The soil stresses of the loads at the base centre and the check of the allowable
     // soil stress and of the axial-load limit.
-    TensioniTerreno calcTensioniTerreno(double MxBase, double MyBase, double Ntot);
+    TensioniTerreno calcTensioniTerreno(double MxBase, double MyBase, double Ntot) const;
     // M1 is the column moment Mx with its sign changed; W the soil weight on the base. The
     // stabilising moment is the one about the edge the moment turns the footing on; a net
     // vertical force that does not press the footing down (N with the favourable weights)
@@ -169,19 +177,16 @@ public:
     double deltaProgetto() const;
     double aderenzaProgetto() const;
 
-    // Which sides the sizing should enlarge, from the four vertex stresses: 1 or 2, 3
-    // when the stresses or the two moments are nearly even, 0 on an inconsistent call.
-    int tipomodifica(const double* sigma, double sigmaMax, double Ma, double Mb);
+    // Which sides the sizing should enlarge, from the four vertex stresses, the largest
+    // of them and the two moments.
+    static LatiDaAllargare tipomodifica(const double* sigma, double sigmaMax, double Ma, double Mb);
 
-    // Bearing capacity of one case.
-    CaricoLimiteCaso caricoLimite(const CasoCaricoLimite& caso);
-    // Merges a case into the envelope, which keeps the smallest allowable pressure and
-    // the largest utilisation; a failed case always replaces them.
-    static void aggiornaCaricoLimite(RisulQuz& inviluppo, const RisulQuz& caso);
+    // Bearing capacity of one case, with the job's method and soil and the foundation
+    // plane of the dimensions in work.
+    CaricoLimiteCaso caricoLimite(const CasoCaricoLimite& caso) const;
 
-    // Concrete volume of the footing (cm³), the offsets of its centroid from the column
-    // axis and the volume of the soil above it.
-    double volumeQuzeto(double& eccX, double& eccY, double& volumeTerra) const;
+    // The footing's concrete and the soil above it.
+    VolumiQuzeto volumeQuzeto() const;
     // The four weights, factored for the static limit-state family, and the soil's partial
     // factors of the group for sliding; 1.
     int pesiPropri(FamigliaCarichi famiglia, ApproccioGeotecnico approccio, int gruppo);

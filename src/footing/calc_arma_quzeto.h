@@ -294,9 +294,15 @@ public:
     const RisulDir& risulDir(int dir) const;
 
 
+    // The actions at the face of an overhang: moment, shear and the running shear of each
+    // of its nStrisce strips.
+    struct AzioniFacciaSbalzo {
+        double M = 0, V = 0;
+        std::array<double, nStrisce> taglio = {};
+    };
     // The actions at the face of overhang lato under the soil pressures sigma, as
-    // sollecitazioniSezione gives them on nStrisce strips; worked out once per run.
-    void azioniFaccia(int lato, double& M, double* taglio, double& V, const double* sigma);
+    // sollecitazioniSezione gives them; worked out once per run.
+    AzioniFacciaSbalzo azioniFaccia(int lato, const double* sigma);
     // A pass starts asking for the face actions from the first.
     void iniziaAzioniFacce();
 
@@ -307,7 +313,7 @@ private:
     struct AzioniFaccia {
         int lato = 0;
         double sigma[4] = {}, gammaPesi = 0;
-        double M = 0, V = 0, taglio[nStrisce] = {};
+        AzioniFacciaSbalzo azioni;
     };
     // The face actions of the run in the order a pass asks for them, and the next one; in
     // the room an earlier run left.

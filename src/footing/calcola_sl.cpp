@@ -110,22 +110,21 @@ void CalcArmaQuzeto::sollecitazioniSLE(int tabella, const TabellaCarichi& tab,
     for (int i = 0; i < tab.numComb; ++i) {
         AzioniBase b = riduciAlCentro(tab.N[i], tab.Mx[i], tab.My[i], tab.Tx[i], tab.Ty[i]);
         const TensioniTerreno t = calcTensioniTerreno(b.Mx, b.My, b.N);
+        diagnostiche.accoda(t.messaggi);
         const double* vertici = t.vertici;
-        RisulQuz R;
-        R.azzera();
+        RisulQuz R = RisulQuz::nuovo();
         R.combTensMax = i + 1;
         R.areaTensTerr = t.area;
         R.nIntersezioniAsse = t.nPunti;
         for (int k = 0; k < 4; ++k)
             R.tensVertici[k] = vertici[k];
         scriviRisulComb(file, i, R);
-        double tab50[nStrisce], V = 0, Ma = 0, Mb = 0;
-        azioniFaccia(1, Ma, tab50, V, vertici);
-        azioniFaccia(3, Mb, tab50, V, vertici);
-        M1[i] = std::max(Ma, Mb);
-        azioniFaccia(2, Ma, tab50, V, vertici);
-        azioniFaccia(4, Mb, tab50, V, vertici);
-        M2[i] = std::max(Ma, Mb);
+        // Sides 1 and 3 load direction 1, sides 2 and 4 direction 2; every pass asks in this
+        // order, in which the face actions are kept.
+        const double M1a = azioniFaccia(1, vertici).M;
+        M1[i] = std::max(M1a, azioniFaccia(3, vertici).M);
+        const double M2a = azioniFaccia(2, vertici).M;
+        M2[i] = std::max(M2a, azioniFaccia(4, vertici).M);
     }
     if (!percorso.empty())
         fileCombinazioni.scrivi(percorso, std::move(file).prendiByte());

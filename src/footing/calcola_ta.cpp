@@ -91,8 +91,7 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi f
             continue;
         const int indice = i + 1;
         EsitoCombinazione e;
-        RisulQuz R;
-        R.azzera();
+        RisulQuz R = RisulQuz::nuovo();
         valutaCombinazione(10, 10, tab.N[i], tab.Mx[i], tab.My[i], tab.Tx[i], tab.Ty[i], e);
         // A footing the column lifts fails its uplift check; the other combinations go on.
         const bool sollevata = e.soll.solleva();

@@ -1,7 +1,6 @@
 #include "footing/base_calc.h"
 
 #include "data/metodo_car_lim.h"
-#include "footing/risul_quz.h"
 #include "foundation/geometria_piana.h"
 #include "foundation/testi.h"
 
@@ -426,136 +425,92 @@ bool formulaDelMetodo(Calcolo& c, const DatiCalcolo& dati)
     return true;
 }
 
-// The case's bearing capacity, allowable pressure and every value they were worked from
-// into the record; the case's state, 0 when the capacity is no usable number.
-int registraCaricoLimite(const Calcolo& c, RisulQuz& r)
+// Whether the case gives a usable capacity: a capacity that is nearly 0, or a pressure
+// below 0 under a load that presses, is none.
+bool usabile(const Calcolo& c)
+{
+    const double Qlim = c.qlim * c.Af;
+    return !(std::fabs(Qlim) < 0.0001 || (c.k.N > 0 && c.qlim < 0));
+}
+
+// The values of a usable case: its outcome, ratio and capacity, the loads and sides it was
+// taken on, the soil's design values, the exponents and the factors of the three terms.
+CasoGovernante casoUsabile(const Calcolo& c)
 {
     const CasoCaricoLimite& k = c.k;
-    double Qlim = c.qlim * c.Af;
-    double qamm = c.nonDrenato ? (c.qlim - c.qu) / k.gR + c.qu
-                               : (c.qlim - c.qw - c.q) / k.gR + c.q + c.qw;
-    r.esitoCarLim = c.esito;
-    if (std::fabs(Qlim) < 0.0001 || (k.N > 0 && c.qlim < 0))
-        return 0;
+    CasoGovernante g;
+    g.esitoCarLim = c.esito;
+    g.idCombCarLim = {k.approccio, k.gruppo, k.famiglia};
+    g.combCarLim = k.indice + 1;
+    g.fattoreSicurezza = k.gR;
+    g.caricoLimite = c.qlim * c.Af;
+    g.rapportoCarLim = std::fabs(k.N / g.caricoLimite) * k.gR;
+    g.qlim = std::fabs(c.qlim);
+    g.deformazionePiana = c.piana;
+    g.betaCarLim = k.beta;
+    g.carichiCarLim = {k.N, k.MB, k.ML, k.HB, k.HL};
+    g.bCarLim = k.B;
+    g.lCarLim = k.L;
+    g.hCarLim = k.HB;
+    g.vCarLim = k.N;
+    g.eccB = k.eB;
+    g.eccL = k.eL;
+    g.bEff = k.Bp;
+    g.lEff = k.Lp;
+    g.dPiano = c.D;
+    g.gammaSatCarLim = c.gsat;
+    g.gammaCarLim = c.g;
+    g.gammaNgamma = c.gN;
+    g.qwCarLim = c.qw;
+    g.coesioneCarLim = c.c;
+    g.coesioneNDreCarLim = c.cu;
+    g.phiCarLim = c.phid * 180 / pi;
+    g.qDrenato = c.q;
+    g.qNonDrenato = c.qu;
+    g.inclCarico = c.alfaG;
+    g.thetaH = c.theta * 180 / pi;
+    g.esponentiM = {c.mB, c.mL, c.m, c.kk};
+    g.kpGamma = c.metodo == M::terzaghi ? c.kpg : 0;
+    g.rGamma = c.rg;
+    g.fattoriC = c.fc.comeArray();
+    g.fattoriQ = c.fq.comeArray();
+    g.fattoriGamma = c.fg.comeArray();
+    g.fattoriSismici = {c.zc, c.zq, c.zg};
+    return g;
+}
 
-    const IdCombinazione id = {k.approccio, k.gruppo, k.famiglia};
-    r.qlimQamm = c.qlim;
-    r.combQamm = k.indice + 1;
-    r.qamm = qamm;
-    r.idCombQamm = id;
-    r.idCombCarLim = id;
-    r.fattoreSicurezza = k.gR;
-    r.rapportoCarLim = std::fabs(k.N / Qlim) * k.gR;
-    r.caricoLimite = Qlim;
-    r.deformazionePiana = c.piana;
-    r.betaCarLim = k.beta;
-    r.qlim = std::fabs(c.qlim);
-    r.combCarLim = k.indice + 1;
-    r.carichiCarLim = {k.N, k.MB, k.ML, k.HB, k.HL};
-    r.bCarLim = k.B;
-    r.lCarLim = k.L;
-    r.hCarLim = k.HB;
-    r.vCarLim = k.N;
-    r.dPiano = c.D;
-    r.gammaSatCarLim = c.gsat;
-    r.gammaCarLim = c.g;
-    r.gammaNgamma = c.gN;
-    r.qwCarLim = c.qw;
-    r.coesioneCarLim = c.c;
-    r.coesioneNDreCarLim = c.cu;
-    r.phiCarLim = c.phid * 180 / pi;
-    r.qDrenato = c.q;
-    r.qNonDrenato = c.qu;
-    r.inclCarico = c.alfaG;
-    r.thetaH = c.theta * 180 / pi;
-    r.esponentiM = {c.mB, c.mL, c.m, c.kk};
-    r.kpGamma = c.metodo == M::terzaghi ? c.kpg : 0;
-    r.rGamma = c.rg;
-    r.fattoriC = c.fc.comeArray();
-    r.fattoriQ = c.fq.comeArray();
-    r.fattoriGamma = c.fg.comeArray();
-    r.eccB = k.eB;
-    r.eccL = k.eL;
-    r.bEff = k.Bp;
-    r.lEff = k.Lp;
-    r.fattoriSismici = {c.zc, c.zq, c.zg};
-    return c.stato;
+// The case's values: of a usable capacity its allowable pressure and all casoUsabile
+// gives, of another its outcome alone (and the friction angle a slope passed).
+ValoriCaricoLimite valoriDelCaso(const Calcolo& c)
+{
+    const CasoCaricoLimite& k = c.k;
+    ValoriCaricoLimite v;
+    v.dimEffNegative = c.senzaBase ? 1 : 0;
+    if (!usabile(c)) {
+        v.caso.esitoCarLim = c.esito;
+        if (c.pendioOltrePhi)
+            v.caso.phiCarLim = c.phi;
+        return v;
+    }
+    const double qamm = c.nonDrenato ? (c.qlim - c.qu) / k.gR + c.qu
+                                     : (c.qlim - c.qw - c.q) / k.gR + c.q + c.qw;
+    v.ammissibile = {c.qlim, k.indice + 1, qamm, {k.approccio, k.gruppo, k.famiglia}};
+    v.caso = casoUsabile(c);
+    return v;
 }
 
 }  // namespace
 
-CaricoLimiteCaso BaseCalc::caricoLimite(const CasoCaricoLimite& k)
+CaricoLimiteCaso BaseCalc::caricoLimite(const CasoCaricoLimite& k) const
 {
     CaricoLimiteCaso e;
-    RisulQuz& r = e.risul;
-    Calcolo c = valoriDiProgetto(*this, k, diagnostiche);
-    r.dimEffNegative = c.senzaBase ? 1 : 0;
-    if (!c.senzaBase) {
-        // What a formula that ends without a value leaves.
-        r.esitoCarLim = 1;
-        if (!formulaDelMetodo(c, dati)) {
-            e.stato = -1;
-            return e;
-        }
+    Calcolo c = valoriDiProgetto(*this, k, e.messaggi);
+    // A formula that ends without a value leaves the values of no case.
+    if (!c.senzaBase && !formulaDelMetodo(c, dati)) {
+        e.stato = -1;
+        return e;
     }
-    if (c.pendioOltrePhi)
-        r.phiCarLim = c.phi;
-    e.stato = registraCaricoLimite(c, r);
+    e.valori = valoriDelCaso(c);
+    e.stato = usabile(c) ? c.stato : 0;
     return e;
-}
-
-void BaseCalc::aggiornaCaricoLimite(RisulQuz& e, const RisulQuz& c)
-{
-    const bool fallito = c.dimEffNegative == 1 || c.esitoCarLim < 1;
-    if (c.dimEffNegative == 1)
-        e.dimEffNegative = 1;
-    // A refusal the envelope already holds governs: the outcome and the values stay
-    // together, so a later case that computes can neither clear the refusal nor leave its
-    // placeholder values under a computed outcome.
-    const bool rifiutoTenuto = e.esitoCarLim < 1 && e.combCarLim > 0;
-    if (fallito || e.qamm > c.qamm) {
-        e.qlimQamm = c.qlimQamm;
-        e.combQamm = c.combQamm;
-        e.qamm = c.qamm;
-        e.idCombQamm = c.idCombQamm;
-    }
-    if (rifiutoTenuto || (!fallito && !(e.rapportoCarLim < c.rapportoCarLim)))
-        return;
-    e.esitoCarLim = c.esitoCarLim;
-    e.idCombCarLim = c.idCombCarLim;
-    e.fattoreSicurezza = c.fattoreSicurezza;
-    e.rapportoCarLim = c.rapportoCarLim;
-    e.caricoLimite = c.caricoLimite;
-    e.deformazionePiana = c.deformazionePiana;
-    e.betaCarLim = c.betaCarLim;
-    e.qlim = c.qlim;
-    e.combCarLim = c.combCarLim;
-    e.carichiCarLim = c.carichiCarLim;
-    e.bCarLim = c.bCarLim;
-    e.lCarLim = c.lCarLim;
-    e.hCarLim = c.hCarLim;
-    e.vCarLim = c.vCarLim;
-    e.dPiano = c.dPiano;
-    e.gammaSatCarLim = c.gammaSatCarLim;
-    e.gammaCarLim = c.gammaCarLim;
-    e.gammaNgamma = c.gammaNgamma;
-    e.qwCarLim = c.qwCarLim;
-    e.coesioneCarLim = c.coesioneCarLim;
-    e.coesioneNDreCarLim = c.coesioneNDreCarLim;
-    e.phiCarLim = c.phiCarLim;
-    e.qDrenato = c.qDrenato;
-    e.qNonDrenato = c.qNonDrenato;
-    e.inclCarico = c.inclCarico;
-    e.thetaH = c.thetaH;
-    e.esponentiM = c.esponentiM;
-    e.kpGamma = c.kpGamma;
-    e.rGamma = c.rGamma;
-    e.fattoriC = c.fattoriC;
-    e.fattoriQ = c.fattoriQ;
-    e.fattoriGamma = c.fattoriGamma;
-    e.eccB = c.eccB;
-    e.eccL = c.eccL;
-    e.bEff = c.bEff;
-    e.lEff = c.lEff;
-    e.fattoriSismici = c.fattoriSismici;
 }

@@ -26,6 +26,11 @@ concept ValoreInNumeri = requires(const T& v) {
     { T::daNumeri(v.numeri()) } -> std::same_as<T>;
 };
 
+// The numbers an image holds as they lie in memory: an array of them lies there as in the
+// image, one after the other, and goes in or out at once.
+template <class T>
+concept NumeroImmagine = std::same_as<T, int32_t> || std::same_as<T, uint8_t> || std::same_as<T, double>;
+
 class ScriviImmagine {
 public:
     explicit ScriviImmagine(uint8_t* base) : p_(base) {}
@@ -36,8 +41,12 @@ public:
     template <ValoreInNumeri T> void operator()(size_t o, const char* n, const T& v) { (*this)(o, n, v.numeri()); }
     template <class T, size_t N> void operator()(size_t o, const char* n, const std::array<T, N>& a)
     {
-        for (size_t i = 0; i < N; ++i)
-            (*this)(o + i * sizeof(T), n, a[i]);
+        if constexpr (NumeroImmagine<T>) {
+            std::memcpy(p_ + o, a.data(), N * sizeof(T));
+        } else {
+            for (size_t i = 0; i < N; ++i)
+                (*this)(o + i * sizeof(T), n, a[i]);
+        }
     }
     template <class R> void sotto(size_t o, const char*, const R& r) { r.scriviIn(p_ + o); }
 private:
@@ -64,8 +73,12 @@ public:
     }
     template <class T, size_t N> void operator()(size_t o, const char* n, std::array<T, N>& a)
     {
-        for (size_t i = 0; i < N; ++i)
-            (*this)(o + i * sizeof(T), n, a[i]);
+        if constexpr (NumeroImmagine<T>) {
+            std::memcpy(a.data(), p_ + o, N * sizeof(T));
+        } else {
+            for (size_t i = 0; i < N; ++i)
+                (*this)(o + i * sizeof(T), n, a[i]);
+        }
     }
     template <class R> void sotto(size_t o, const char*, R& r) { r.leggiDa(p_ + o); }
 private:

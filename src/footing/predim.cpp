@@ -333,8 +333,7 @@ double Predim::costo(const EsitoPasso& e, const double sbalzi[4]) const
     const double Vm = dati.spSottoQuz > 0 ? pianta * dati.spSottoQuz * 1e-6 : 0;
     const double profondita = dati.profBaseSup + d.Htot + dati.spSottoQuz;
     const double Ve = profondita > 0 ? pianta * profondita * 1e-6 : 0;
-    double eccX = 0, eccY = 0, terra = 0;
-    const double Vc = volumeQuzeto(eccX, eccY, terra) * 1e-6;
+    const double Vc = volumeQuzeto().quzeto * 1e-6;
     return Vc * prezzi.cls + Vm * prezzi.magrone + Vs * 1e-6 * 7850 * prezzi.acciaio +
            (2 * B + 2 * L) * d.Hmin * 1e-4 * prezzi.casseri + Ve * prezzi.scavo;
 }

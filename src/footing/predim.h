@@ -53,8 +53,11 @@ private:
     };
     struct EsitoCombinazione {
         int K = 0, P = 0, V = 0;
+        int lati = 0;           // the sides its soil stresses tell to enlarge, 0 none
         double sigma = 0, M1 = 0, M2 = 0;
     };
+    // The sides the last soil stresses that told any told to enlarge.
+    int32_t tipoModifica = 0;
 
     void registraDimensioni();
     int cicloDimensionamento();

@@ -37,6 +37,8 @@ void Predim::verificaCombinazioni(FamigliaCarichi famiglia, const TabellaCarichi
         pesiPropri(famiglia, dati.tipoApproccio, gruppo);
         const EsitoCombinazione r =
             verificaCombinazione(t.N[j], t.Mx[j], t.My[j], t.Tx[j], t.Ty[j], gRib, gScorr);
+        if (r.lati != 0)
+            tipoModifica = r.lati;
         e.M1 = r.M1;
         e.M2 = r.M2;
         e.V = r.V;
@@ -93,6 +95,8 @@ Predim::EsitoCombinazione Predim::verificaCombinazione(double N, double Mx, doub
     const EsitoScorrimento sc = calcScorrimento(N, Tx, Ty, base.Mx, base.My, pesoTerraFav,
                                                 d.As + d.Ad, d.Bs + d.Bg);
     const TensioniTerreno t = calcTensioniTerreno(base.Mx, base.My, base.N);
+    diagnostiche.accoda(t.messaggi);
+    r.lati = t.lati;
     const double* vertici = t.vertici;
     const double area = t.area;
     r.K = t.codice;

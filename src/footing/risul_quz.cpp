@@ -129,6 +129,12 @@ RisulQuz::RisulQuz()
     azzera();
 }
 
+const RisulQuz& RisulQuz::nuovo()
+{
+    static const RisulQuz r;
+    return r;
+}
+
 void RisulQuz::azzera()
 {
     progetto = 0;

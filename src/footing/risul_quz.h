@@ -25,6 +25,8 @@ public:
 
     // Resets the values a calculation run builds up; metodo is kept.
     void azzera();
+    // A record as it stands new, for the record of each combination to start from.
+    static const RisulQuz& nuovo();
 
     std::vector<uint8_t> immagine() const;
     // Takes the first n bytes of an image (at most a whole one); the fields beyond keep

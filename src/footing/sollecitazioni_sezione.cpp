@@ -7,7 +7,10 @@
 #include "data/dati_arma_quz.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -97,16 +100,20 @@ TerrenoSbalzo terrenoSbalzo(const BaseCalc& c, const Sbalzo& s, const double* si
     // and x = Lx, then along x. The values on those sides depend on y alone: for an
     // overhang along y they are the same over a strip, for one along x over a column of
     // cells, which is the same in every strip when the loaded area is the full width.
-    auto laterali = [&](double y, double& l, double& r) {
-        l = interpolaLato(y + d.Bg, Ly, sigma[0], sigma[1]);
-        r = interpolaLato(y + d.Bg, Ly, sigma[3], sigma[2]);
+    // The pressures at y on the side x = 0 (l) and on the side x = Lx (r).
+    struct Laterali {
+        double l, r;
     };
-    double colonnaL[nMaxStrisce], colonnaR[nMaxStrisce];
+    auto laterali = [&](double y) {
+        return Laterali{interpolaLato(y + d.Bg, Ly, sigma[0], sigma[1]),
+                        interpolaLato(y + d.Bg, Ly, sigma[3], sigma[2])};
+    };
+    Laterali colonne[nMaxStrisce];
     const bool colonneFisse = s.lungoX && dati.formaArea == 0 && n <= nMaxStrisce;
     if (colonneFisse) {
         const double w = s.larghezza / n;
         for (int j = 0; j < n; ++j)
-            laterali(s.inizio + w / 2 + j * w, colonnaL[j], colonnaR[j]);
+            colonne[j] = laterali(s.inizio + w / 2 + j * w);
     }
     // Across an overhang along y the cells of a full-width strip lie at the same abscissas
     // in every strip.
@@ -117,50 +124,62 @@ TerrenoSbalzo terrenoSbalzo(const BaseCalc& c, const Sbalzo& s, const double* si
         for (int j = 0; j < n; ++j)
             xCelle[j] = s.inizio + w / 2 + j * w + d.As;
     }
-    // The same integral with the weights factored, for an overhang that hogs.
+    // The same integral with the weights factored, for an overhang that hogs; when the
+    // factored weight of a cell is the unfactored one bit for bit, so is every sum.
     double m = 0, v = 0, Mneg = 0, Vneg = 0;
-    int indice = n - 1;
-    for (double o = s.g - h / 2; o > da && indice >= 0; o -= h, --indice) {
-        double u = s.larghezza, primo = s.inizio;
-        if (dati.formaArea != 0) {
-            // The loaded trapezoid widens from the column at the face to the base at the edge.
-            u = s.larghPil + 2 * o * (s.larghezza - s.larghPil) / (2 * s.g);
-            primo = -u / 2;
-        }
-        const double w = u / n, areaCella = w * h;
-        const double pesoArea = pesoCella * areaCella, pesoAreaNeg = pesoCellaNeg * areaCella;
-        const double lungo = s.segno * (s.facciaPil + o);
-        auto cella = [&](double sig) {
-            double F = sig > 0 ? sig * areaCella : 0.0;
-            double netto = F - pesoArea;
-            m += netto * (o - da);
-            v += netto;
-            double nettoNeg = F - pesoAreaNeg;
-            Mneg += nettoNeg * (o - da);
-            Vneg += nettoNeg;
-        };
-        if (ascisseFisse) {
-            double l = 0, r = 0;
-            laterali(lungo, l, r);
-            for (int j = 0; j < n; ++j)
-                cella(interpolaTraLati(xCelle[j], Lx, l, r));
-        } else if (!s.lungoX) {
-            double l = 0, r = 0;
-            laterali(lungo, l, r);
-            for (int j = 0; j < n; ++j)
-                cella(interpolaTraLati(primo + w / 2 + j * w + d.As, Lx, l, r));
-        } else if (colonneFisse) {
-            for (int j = 0; j < n; ++j)
-                cella(interpolaTraLati(lungo + d.As, Lx, colonnaL[j], colonnaR[j]));
-        } else {
-            for (int j = 0; j < n; ++j) {
-                double l = 0, r = 0;
-                laterali(primo + w / 2 + j * w, l, r);
-                cella(interpolaTraLati(lungo + d.As, Lx, l, r));
+    auto integra = [&](auto conFattorizzati) {
+        int indice = n - 1;
+        for (double o = s.g - h / 2; o > da && indice >= 0; o -= h, --indice) {
+            double u = s.larghezza, primo = s.inizio;
+            if (dati.formaArea != 0) {
+                // The loaded trapezoid widens from the column at the face to the base at the edge.
+                u = s.larghPil + 2 * o * (s.larghezza - s.larghPil) / (2 * s.g);
+                primo = -u / 2;
             }
+            const double w = u / n, areaCella = w * h;
+            const double pesoArea = pesoCella * areaCella, pesoAreaNeg = pesoCellaNeg * areaCella;
+            const double lungo = s.segno * (s.facciaPil + o);
+            const double braccio = o - da;
+            auto cella = [&](double sig) {
+                double F = sig > 0 ? sig * areaCella : 0.0;
+                double netto = F - pesoArea;
+                m += netto * braccio;
+                v += netto;
+                if constexpr (conFattorizzati) {
+                    double nettoNeg = F - pesoAreaNeg;
+                    Mneg += nettoNeg * braccio;
+                    Vneg += nettoNeg;
+                }
+            };
+            if (ascisseFisse) {
+                const Laterali lati = laterali(lungo);
+                for (int j = 0; j < n; ++j)
+                    cella(interpolaTraLati(xCelle[j], Lx, lati.l, lati.r));
+            } else if (!s.lungoX) {
+                const Laterali lati = laterali(lungo);
+                for (int j = 0; j < n; ++j)
+                    cella(interpolaTraLati(primo + w / 2 + j * w + d.As, Lx, lati.l, lati.r));
+            } else if (colonneFisse) {
+                for (int j = 0; j < n; ++j)
+                    cella(interpolaTraLati(lungo + d.As, Lx, colonne[j].l, colonne[j].r));
+            } else {
+                for (int j = 0; j < n; ++j) {
+                    const Laterali lati = laterali(primo + w / 2 + j * w);
+                    cella(interpolaTraLati(lungo + d.As, Lx, lati.l, lati.r));
+                }
+            }
+            t.tab[indice] = v;
+            if constexpr (conFattorizzati)
+                t.tabNeg[indice] = Vneg;
         }
-        t.tab[indice] = v;
-        t.tabNeg[indice] = Vneg;
+    };
+    if (std::bit_cast<uint64_t>(pesoCellaNeg) != std::bit_cast<uint64_t>(pesoCella)) {
+        integra(std::true_type{});
+    } else {
+        integra(std::false_type{});
+        Mneg = m;
+        Vneg = v;
+        t.tabNeg = t.tab;
     }
     t.m = m;
     t.v = v;

@@ -20,6 +20,7 @@ void CalcArmaQuzeto::valutaCombinazione(double areaX, double areaY, double N, do
     if (e.soll.solleva())
         return;
     const TensioniTerreno t = calcTensioniTerreno(e.base.Mx, e.base.My, e.base.N);
+    diagnostiche.accoda(t.messaggi);
     e.tensMax = t.tensMax;
     std::copy(t.vertici, t.vertici + 5, e.vertici);
     e.nPunti = t.nPunti;
@@ -47,8 +48,9 @@ void CalcArmaQuzeto::valutaCombinazione(double areaX, double areaY, double N, do
         e.latoNegativo[k] = 0;
         e.taglioNegativo[k] = false;
         for (int lato : lati[k]) {
-            double M = 0, V = 0, tab[nStrisce];
-            azioniFaccia(lato, M, tab, V, e.vertici);
+            const AzioniFacciaSbalzo faccia = azioniFaccia(lato, e.vertici);
+            const double M = faccia.M, V = faccia.V;
+            const double* tab = faccia.taglio.data();
             // A hogging overhang bends the top of the section: the bottom bars see only the
             // sagging ones.
             if (M < e.Mneg[k]) {

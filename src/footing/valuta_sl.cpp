@@ -191,8 +191,7 @@ int CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const TabellaCar
             raccogli(raccolte, e, gammaPesiSfav);
             continue;
         }
-        RisulQuz R;
-        R.azzera();
+        RisulQuz R = RisulQuz::nuovo();
         valutaCombinazione(areaX, areaY, tab.N[i], tab.Mx[i], tab.My[i], tab.Tx[i], tab.Ty[i], e);
         raccogli(raccolte, e, gammaPesiSfav);
         // A footing the column lifts fails its uplift check; the other combinations go on.

@@ -9,14 +9,16 @@
 #include <cstdio>
 #include <utility>
 
-double BaseCalc::volumeQuzeto(double& eccX, double& eccY, double& volumeTerra) const
+VolumiQuzeto BaseCalc::volumeQuzeto() const
 {
     const Dimensioni& d = dimensioni;
-    double X = d.As + d.Ad, Y = d.Bs + d.Bg, V;
+    VolumiQuzeto v;
+    double X = d.As + d.Ad, Y = d.Bs + d.Bg;
+    double& V = v.quzeto;
     if (dati.formaQuzeto == FormaPlinto::parallelepipedo) {
         V = X * Y * d.Htot;
-        eccX = (d.Ad - d.As) / 2;
-        eccY = (d.Bs - d.Bg) / 2;
+        v.eccX = (d.Ad - d.As) / 2;
+        v.eccY = (d.Bs - d.Bg) / 2;
     } else {
         // Base prism, top prism, four wedges and four corner pyramids of the sloped faces.
         double h = d.Htot - d.Hmin, tx = d.as + d.ad, ty = d.bs + d.bg;
@@ -27,22 +29,24 @@ double BaseCalc::volumeQuzeto(double& eccX, double& eccY, double& volumeTerra) c
         V = P0 + P1 + WyP + WyM + WxM + WxP + CmM + CmP + CpM + CpP;
         // A wedge's centroid lies a third of its run from the top face, a corner
         // pyramid's three eighths.
-        eccX = ((P1 + WyP + WyM) * (d.ad - d.as) / 2 + (-d.as - ws / 3) * WxM +
-                (-d.as - 3 * ws / 8) * (CmM + CmP) + (d.ad + wd / 3) * WxP +
-                (d.ad + 3 * wd / 8) * (CpM + CpP) + P0 * (d.Ad - d.As) / 2) / V;
-        eccY = ((WxP + P1 + WxM) * (d.bs - d.bg) / 2 + (d.bs + vs / 3) * WyP +
-                (d.bs + 3 * vs / 8) * (CpP + CmP) + (-d.bg - vg / 3) * WyM +
-                (-d.bg - 3 * vg / 8) * (CpM + CmM) + P0 * (d.Bs - d.Bg) / 2) / V;
+        v.eccX = ((P1 + WyP + WyM) * (d.ad - d.as) / 2 + (-d.as - ws / 3) * WxM +
+                  (-d.as - 3 * ws / 8) * (CmM + CmP) + (d.ad + wd / 3) * WxP +
+                  (d.ad + 3 * wd / 8) * (CpM + CpP) + P0 * (d.Ad - d.As) / 2) / V;
+        v.eccY = ((WxP + P1 + WxM) * (d.bs - d.bg) / 2 + (d.bs + vs / 3) * WyP +
+                  (d.bs + 3 * vs / 8) * (CpP + CmP) + (-d.bg - vg / 3) * WyM +
+                  (-d.bg - 3 * vg / 8) * (CpM + CmM) + P0 * (d.Bs - d.Bg) / 2) / V;
     }
-    volumeTerra = dati.nonConsTerraSopra ? 0 : std::max(0.0, X * Y * (dati.profBaseSup + d.Htot) - V);
-    return V;
+    v.terra = dati.nonConsTerraSopra ? 0 : std::max(0.0, X * Y * (dati.profBaseSup + d.Htot) - V);
+    return v;
 }
 
 int BaseCalc::pesiPropri(FamigliaCarichi famiglia, ApproccioGeotecnico approccio, int gruppo)
 {
     const Dimensioni& d = dimensioni;
-    double volumeTerra;
-    double V = volumeQuzeto(eccPesoX, eccPesoY, volumeTerra);
+    const VolumiQuzeto volumi = volumeQuzeto();
+    const double V = volumi.quzeto, volumeTerra = volumi.terra;
+    eccPesoX = volumi.eccX;
+    eccPesoY = volumi.eccY;
     risul.volumeQuzeto = V;
     pesoQuzetoCar = dati.gammaCls * V + dati.pesoBicchiere;
     pesoTerraCar = volumeTerra * dati.gammaTerr * 1e-6;
@@ -90,9 +94,9 @@ int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, const IdCombin
     double X = d.As + d.Ad, Y = d.Bs + d.Bg;
     double xc = (d.Ad - d.As) / 2, yc = (d.Bs - d.Bg) / 2, hT = altezzaLeva();
     int stato = 1;
+    // The envelope of the run goes on from the values the results hold.
+    ValoriCaricoLimite inviluppo = ValoriCaricoLimite::di(risul);
     for (int i = 0; i < tab.numComb; ++i) {
-        RisulQuz R;
-        R.azzera();
         double N = tab.N[i], Mx = tab.Mx[i], My = tab.My[i], Tx = tab.Tx[i], Ty = tab.Ty[i];
         if (std::fabs(N) < 0.1 && std::fabs(Mx) < 0.1 && std::fabs(My) < 0.1 &&
             std::fabs(Tx) < 0.1 && std::fabs(Ty) < 0.1)
@@ -145,14 +149,18 @@ int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, const IdCombin
 
         k.eta = dati.inclPianoB;
         k.beta = dati.inclPendB;
-        const CaricoLimiteCaso T = caricoLimite(k);
-        stato = T.stato;
-        aggiornaCaricoLimite(R, T.risul);
-        aggiornaCaricoLimite(risul, R);
+        // A case folded into the combination's envelope and that into the run's, its
+        // messages after those before; its state.
+        ValoriCaricoLimite comb;
+        auto piega = [&](const CaricoLimiteCaso& T) {
+            diagnostiche.accoda(T.messaggi);
+            comb = piegaCaricoLimite(comb, T.valori);
+            inviluppo = piegaCaricoLimite(inviluppo, comb);
+            return T.stato;
+        };
+        stato = piega(caricoLimite(k));
         if (stato < 0)
             break;
-        if (stato == 0)
-            scriviRisulComb(file, i, R);
         stato = 1;
 
         if (k.B * 1.01 >= k.L || k.Bp * 1.01 >= k.Lp) {
@@ -164,13 +172,13 @@ int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, const IdCombin
             std::swap(s.Bp, s.Lp);
             std::swap(s.B, s.L);
             std::swap(s.eB, s.eL);
-            const CaricoLimiteCaso T2 = caricoLimite(s);
-            stato = T2.stato;
-            aggiornaCaricoLimite(R, T2.risul);
-            aggiornaCaricoLimite(risul, R);
+            stato = piega(caricoLimite(s));
         }
+        RisulQuz R = RisulQuz::nuovo();
+        comb.scriviIn(R);
         scriviRisulComb(file, i, R);
     }
+    inviluppo.scriviIn(risul);
     fileCombinazioni.scrivi(nomeFileRisulComb(dati.cartellaLavoro, nomeRisultCarLim, famiglia, gruppo),
                            std::move(file).prendiByte(), true);
     return stato;

@@ -102,14 +102,17 @@ void passo()
 // completaScrittureInsieme. Without it, the temporaries are only leftovers.
 constexpr const char* suffissoInsieme = ".insieme~";
 
-bool rinominaInPosto(const std::string& percorso)
+// The rename goes to the disk with the folder's flush; files written together flush it
+// once after the last of theirs, since until their list goes each rename can be done again.
+bool rinominaInPosto(const std::string& percorso, bool sincronizza = true)
 {
     passo();
     std::error_code ec;
     fs::rename(percorsoTemporaneo(percorso), percorso, ec);
     if (ec)
         ultimoErrore = ec.value();
-    sincronizzaCartella(cartellaDi(percorso));
+    if (sincronizza)
+        sincronizzaCartella(cartellaDi(percorso));
     return !ec;
 }
 }  // namespace
@@ -142,8 +145,7 @@ bool scriviFileSicuri(const std::vector<FileDaScrivere>& file)
     }
     for (const auto& d : file) {
         if (ok) {
-            sincronizzaCartella(cartellaDi(d.percorso));
-            ok = rinominaInPosto(d.percorso);
+            ok = rinominaInPosto(d.percorso, elenco.empty());
             // Past the list, a file that cannot go into place is not taken back: the next
             // opening completes the write. Before it, nothing changed.
             if (!ok && !elenco.empty())
@@ -153,6 +155,7 @@ bool scriviFileSicuri(const std::vector<FileDaScrivere>& file)
             rimuoviTemporaneo(d.percorso);
     }
     if (!elenco.empty()) {
+        sincronizzaCartella(cartellaDi(elenco));
         passo();
         std::remove(elenco.c_str());
         sincronizzaCartella(cartellaDi(elenco));

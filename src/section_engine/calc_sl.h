@@ -14,7 +14,9 @@
 #include "section_engine/taglio_ntc.h"
 #include "section_engine/taglio_in_lavoro.h"
 
+#include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -81,6 +83,8 @@ public:
         static constexpr int nConfini = 4;
         ConfiniTenuti confini[nConfini];
         int prossimiConfini = 0;
+        // The room the values of a section are gathered in before they are looked for.
+        std::vector<double> datiConfini;
         LarghezzeStrisce larghezze;
     };
     // The verifications of this engine keep their boundary states and widths in c (a
@@ -303,8 +307,25 @@ private:
     // The region of the plane of the last combination that reached the domain; in a design,
     // that of its last trial (1 after a trial that found none), which its steps read.
     int32_t regioneFinale = 0;
-    // The elastic section under (n, mx, my), none when its equilibrium system is singular.
+    // The elastic section under (n, mx, my), none when its equilibrium system is singular;
+    // while the service checks of a verification run, the one they found already.
     std::optional<PianoServizio> tensioniEsercizio(int modo, double n, double mx, double my);
+    std::optional<PianoServizio> pianoServizio(int modo, double n, double mx, double my);
+    // The elastic sections the service checks of one verification have found, by mode and
+    // actions (bit for bit): the stress and the crack checks ask for a combination's up to
+    // three times, and the section and its bars do not change in between. Held only while
+    // those checks run.
+    struct ChiavePianoServizio {
+        int modo = 0;
+        uint64_t n = 0, mx = 0, my = 0;
+        bool operator==(const ChiavePianoServizio&) const = default;
+    };
+    struct HashPianoServizio {
+        size_t operator()(const ChiavePianoServizio& k) const;
+    };
+    using PianiServizio =
+        std::unordered_map<ChiavePianoServizio, std::optional<PianoServizio>, HashPianoServizio>;
+    std::optional<PianiServizio> pianiServizio;
     int modoAnalisiRare(const DatiSoll& rare);
     // false when the analysis of some combination had no solution: the check of the set
     // was not made.

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <optional>
 
 double CalcSl::tensioneCls(double eps) const
@@ -49,8 +50,8 @@ double CalcSl::tensioneAcciaio(double eps) const
 
 void CalcSl::ruotaSezione(double theta)
 {
-    ruotaPunti(nVertici, vertici.data(), sezione.xg, sezione.yg, theta, vertLavoro.data());
-    ruotaPunti(*nFerri, coordFerri, sezione.xg, sezione.yg, theta, ferriLavoro.data());
+    ruotaPunti(nVertici, vertici.data(), *nFerri, coordFerri, sezione.xg, sezione.yg, theta, vertLavoro.data(),
+               ferriLavoro.data());
 }
 
 SezioneRuotata CalcSl::ruotata(double theta) const
@@ -113,7 +114,7 @@ SforziSezione CalcSl::integraSezione(const SezioneRuotata& s, const PianoDeforma
     int strisce = std::max(static_cast<int>(2 * h), static_cast<int>(nStrisceMin));
     double dy = h / strisce;
     SforziSezione f;
-    cache->larghezze.prepara(nVertici, s.pVertici.data(), s.yMin, h, strisce, &diagnostiche);
+    cache->larghezze.prepara(nVertici, s.pVertici.data(), s.yMin, h, strisce, &diagnostiche, s.forma);
     bool blocco = bloccoRettangolare();
     // The strips left out would each be skipped below: the sums are those of every strip.
     const double limiteBlocco = blocco ? -(1 - materiale->beta1Cls) * materiale->epsCu : 0;
@@ -176,22 +177,29 @@ bool CalcSl::strisciaTagliataDalBlocco(const SezioneRuotata& s, const PianoDefor
 void CalcSl::datiConfini(const SezioneRuotata& s, double nStrisceMin, std::vector<double>& d) const
 {
     const MaterialeSezione& m = *materiale;
-    d.reserve(24 + 2 * static_cast<size_t>(nVertici) + 3 * static_cast<size_t>(std::max(*nFerri, 0)));
-    d.assign({static_cast<double>(opz.codiceNormativa.numero()), m.epsUd, m.epsCu, m.epsC2, m.fcdDominio, m.fcd,
-              static_cast<double>(m.leggeCls), m.esponenteParabola, m.beta1Cls,
-              static_cast<double>(m.parabolaRettangolo), m.fyd, m.esAcciaio, moduloIncrudimento,
-              deformSnervamento, coeffParabola1, coeffParabola2, rapportoDeformCls, nStrisceMin, s.yMin, s.yMax,
-              s.yTeso(), s.altezza, static_cast<double>(nVertici), static_cast<double>(*nFerri)});
-    for (int i = 0; i < nVertici; ++i)
-        d.insert(d.end(), {s.vertici[i].x, s.vertici[i].y});
-    for (int i = 0; i < *nFerri; ++i)
-        d.insert(d.end(), {s.ferri[i].x, s.ferri[i].y, areeFerri[i]});
+    const double fissi[] = {static_cast<double>(opz.codiceNormativa.numero()), m.epsUd, m.epsCu, m.epsC2, m.fcdDominio,
+                            m.fcd, static_cast<double>(m.leggeCls), m.esponenteParabola, m.beta1Cls,
+                            static_cast<double>(m.parabolaRettangolo), m.fyd, m.esAcciaio, moduloIncrudimento,
+                            deformSnervamento, coeffParabola1, coeffParabola2, rapportoDeformCls, nStrisceMin, s.yMin,
+                            s.yMax, s.yTeso(), s.altezza, static_cast<double>(nVertici), static_cast<double>(*nFerri)};
+    constexpr size_t nFissi = std::size(fissi);
+    d.resize(nFissi + 2 * static_cast<size_t>(std::max(nVertici, 0)) + 3 * static_cast<size_t>(std::max(*nFerri, 0)));
+    double* q = std::copy(fissi, fissi + nFissi, d.data());
+    for (int i = 0; i < nVertici; ++i) {
+        *q++ = s.vertici[i].x;
+        *q++ = s.vertici[i].y;
+    }
+    for (int i = 0; i < *nFerri; ++i) {
+        *q++ = s.ferri[i].x;
+        *q++ = s.ferri[i].y;
+        *q++ = areeFerri[i];
+    }
 }
 
 CalcSl::ConfiniDominio CalcSl::puntiConfine(const SezioneRuotata& s, double nStrisceMin)
 {
     // Compared bit for bit: a state worked from anything else is worked out afresh.
-    std::vector<double> dati;
+    std::vector<double>& dati = cache->datiConfini;
     datiConfini(s, nStrisceMin, dati);
     const size_t byte = dati.size() * sizeof(double);
     for (const CacheDominio::ConfiniTenuti& c : cache->confini)

@@ -8,6 +8,7 @@
 #include "sections/risul_sez2.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace {
@@ -35,8 +36,27 @@ struct CalcSl::TensioniGovernanti {
     int32_t combClsRara = 0, combAcc = 0, combQp = 0;
 };
 
-std::optional<CalcSl::PianoServizio> CalcSl::tensioniEsercizio(int modo, double n, double mx,
-                                                               double my)
+size_t CalcSl::HashPianoServizio::operator()(const ChiavePianoServizio& k) const
+{
+    size_t h = static_cast<size_t>(k.modo);
+    for (uint64_t v : {k.n, k.mx, k.my})
+        h = h * 1099511628211u ^ v;
+    return h;
+}
+
+std::optional<CalcSl::PianoServizio> CalcSl::tensioniEsercizio(int modo, double n, double mx, double my)
+{
+    if (!pianiServizio)
+        return pianoServizio(modo, n, mx, my);
+    const ChiavePianoServizio chiave{modo, std::bit_cast<uint64_t>(n), std::bit_cast<uint64_t>(mx),
+                                     std::bit_cast<uint64_t>(my)};
+    const auto [voce, nuova] = pianiServizio->try_emplace(chiave);
+    if (nuova)
+        voce->second = pianoServizio(modo, n, mx, my);
+    return voce->second;
+}
+
+std::optional<CalcSl::PianoServizio> CalcSl::pianoServizio(int modo, double n, double mx, double my)
 {
     // No outline, no section to hold the actions.
     if (nVertici <= 0)
@@ -54,6 +74,8 @@ std::optional<CalcSl::PianoServizio> CalcSl::tensioniEsercizio(int modo, double 
     if (esito < 0)
         return std::nullopt;
     PianoServizio s{p.a, p.b, p.c, {}, {}};
+    s.vertici.reserve(static_cast<size_t>(nVertici));
+    s.ferri.reserve(static_cast<size_t>(std::max(nf, 0)));
     for (int k = 0; k < nVertici; ++k)
         s.vertici.push_back(p.a * vertici[k]->x + p.b * vertici[k]->y + p.c);
     for (int j = 0; j < nf; ++j)

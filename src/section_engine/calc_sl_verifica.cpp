@@ -319,8 +319,10 @@ int CalcSl::_verificheNew(int progetto, ModoVerifica verifica)
     if (risul->areaTesaMin == 1000000.0)
         risul->areaTesaMin = 0;
     if (normativa::italiana(opz.codiceNormativa)) {
+        pianiServizio.emplace();
         verifCombSLETens(progetto);
         verifCombSLEFess(progetto);
+        pianiServizio.reset();
     }
     return 1;
 }

@@ -20,11 +20,17 @@ bool LarghezzeStrisce::Strisce::uguale(int nn, const Punto2D* const* c, double y
 }
 
 void LarghezzeStrisce::prepara(int nn, const Punto2D* const* c, double y0, double hh, int s,
-                               Diagnostiche* d)
+                               Diagnostiche* d, uint64_t f)
 {
+    diagnostiche = d;
+    if (f != 0 && f == forma && nn == n && c == contorno && y0 == yMin && hh == h && s == strisce)
+        return;
+    forma = f;
+    yMin = y0;
+    h = hh;
+    strisce = s;
     n = nn;
     contorno = c;
-    diagnostiche = d;
     corrente = -1;
     if (nn - 1 > maxLatiTenuti || s <= 0)
         return;
@@ -47,17 +53,7 @@ void LarghezzeStrisce::prepara(int nn, const Punto2D* const* c, double y0, doubl
     t.pronta.assign(s, 0);
 }
 
-void LarghezzeStrisce::striscia(int i, double y, double& bi, double& xci)
+void LarghezzeStrisce::calcola(double y, double& b, double& xc)
 {
-    if (corrente < 0) {
-        calcB(n, contorno, y, &bi, &xci, diagnostiche);
-        return;
-    }
-    Strisce& t = tenute[corrente];
-    if (!t.pronta[i]) {
-        calcB(n, contorno, y, &t.b[i], &t.xc[i], diagnostiche);
-        t.pronta[i] = 1;
-    }
-    bi = t.b[i];
-    xci = t.xc[i];
+    calcB(n, contorno, y, &b, &xc, diagnostiche);
 }

@@ -41,21 +41,46 @@ void calcMomentiInerzia(const Punto2D* const* v, int n, double xg, double yg, do
     }
 }
 
+namespace {
+void ruota(int n, const Punto2D* const* p, double x0, double y0, double c, double s, Punto2D* const* out)
+{
+    for (int i = 0; i < n; ++i) {
+        double dx = p[i]->x - x0, dy = p[i]->y - y0;
+        *out[i] = {dx * c + dy * s, -dx * s + dy * c};
+    }
+}
+
+// No turn about the origin copies the points as they are (a coordinate of -0 stays one).
+bool comeSono(double x0, double y0, double a)
+{
+    return a == 0 && x0 == 0 && y0 == 0;
+}
+}  // namespace
+
 int ruotaPunti(int n, const Punto2D* const* p, double x0, double y0, double a, Punto2D* const* out)
 {
-    if (a == 0 && x0 == 0 && y0 == 0) {
+    if (comeSono(x0, y0, a)) {
         for (int i = 0; i < n; ++i)
             *out[i] = *p[i];
         return n;
     }
     if (n <= 0)
         return 0;
-    double c = std::cos(a), s = std::sin(a);
-    for (int i = 0; i < n; ++i) {
-        double dx = p[i]->x - x0, dy = p[i]->y - y0;
-        *out[i] = {dx * c + dy * s, -dx * s + dy * c};
-    }
+    ruota(n, p, x0, y0, std::cos(a), std::sin(a), out);
     return n;
+}
+
+void ruotaPunti(int n, const Punto2D* const* p, int m, const Punto2D* const* altri, double x0, double y0,
+                double a, Punto2D* const* out, Punto2D* const* altriOut)
+{
+    if (comeSono(x0, y0, a) || (n <= 0 && m <= 0)) {
+        ruotaPunti(n, p, x0, y0, a, out);
+        ruotaPunti(m, altri, x0, y0, a, altriOut);
+        return;
+    }
+    const double c = std::cos(a), s = std::sin(a);
+    ruota(n, p, x0, y0, c, s, out);
+    ruota(m, altri, x0, y0, c, s, altriOut);
 }
 
 int calcPianiRetta(double x1, double y1, double z1, double x2, double y2, double z2, double* a1,

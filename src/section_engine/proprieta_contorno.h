@@ -12,6 +12,9 @@ void calcMomentiInerzia(const Punto2D* const* vertici, int n, double xg, double 
 // The n points in the frame with origin (x0, y0) turned by the angle (radians).
 int ruotaPunti(int n, const Punto2D* const* punti, double x0, double y0, double angolo,
                Punto2D* const* out);
+// The same for two lists turned alike, the angle's cosine and sine worked out once.
+void ruotaPunti(int n, const Punto2D* const* punti, int m, const Punto2D* const* altri, double x0, double y0,
+                double angolo, Punto2D* const* out, Punto2D* const* altriOut);
 // The line through two points as two planes a x + b y + c z + d = 0; 0 when the points
 // coincide.
 int calcPianiRetta(double x1, double y1, double z1, double x2, double y2, double z2, double* a1,

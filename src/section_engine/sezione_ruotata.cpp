@@ -3,6 +3,8 @@
 #include "section_engine/geometria_sezione.h"
 #include "section_engine/proprieta_contorno.h"
 
+#include <atomic>
+
 namespace {
 void prepara(std::vector<Punto2D>& punti, std::vector<Punto2D*>& p, int n)
 {
@@ -22,11 +24,12 @@ void ruotaSezioneIn(int n, const Punto2D* const* contorno, int nFerri, const Pun
     s.theta = theta;
     prepara(s.vertici, s.pVertici, n);
     prepara(s.ferri, s.pFerri, nFerri);
-    ruotaPunti(n, contorno, xc, yc, theta, s.pVertici.data());
-    ruotaPunti(nFerri, ferri, xc, yc, theta, s.pFerri.data());
+    ruotaPunti(n, contorno, nFerri, ferri, xc, yc, theta, s.pVertici.data(), s.pFerri.data());
     calcEstremiY(n, s.pVertici.data(), &nFerri, s.pFerri.data(), &s.yMin, &s.yMax, &s.yMinFerri,
                  &s.yMaxFerri);
     s.altezza = s.yMax - s.yMin;
+    static std::atomic<uint64_t> ultimaForma{0};
+    s.forma = ++ultimaForma;
 }
 
 SezioneRuotata sezioneRuotata(int n, const Punto2D* const* contorno, int nFerri,

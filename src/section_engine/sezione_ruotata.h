@@ -3,6 +3,7 @@
 // that frame, with the extremes the strain planes of the ultimate states pivot on.
 #include "foundation/punto2d.h"
 
+#include <cstdint>
 #include <vector>
 
 struct SezioneRuotata {
@@ -13,6 +14,9 @@ struct SezioneRuotata {
     // The extremes of the outline and of the bars (1000000 and -1000000 without bars).
     double yMin = 0, yMax = 0, yMinFerri = 0, yMaxFerri = 0;
     double altezza = 0;
+    // A number of the points as ruotaSezioneIn last wrote them, given once in the process
+    // (0: none written): what is worked from the outline may be kept under it.
+    uint64_t forma = 0;
 
     // The level of the tension pivot of the domain: the lowest bar, the bottom fibre
     // without bars.

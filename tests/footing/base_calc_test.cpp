@@ -150,7 +150,7 @@ TEST(BaseCalc, SoilStressCodes)
         EXPECT_LE(t.vertici[0], 0);
         EXPECT_EQ(t.nPunti, 2);
         EXPECT_EQ(t.codice, 1);                  // the +x corners govern together
-        EXPECT_EQ(c.tipoModifica, 3);
+        EXPECT_EQ(t.lati, 3);
         t = tensioni(c, 0, 0, -100);             // a pull lifts the base
         EXPECT_EQ(t.codice, 3);
         EXPECT_EQ(t.area, -1.0);
@@ -186,7 +186,6 @@ TEST(BaseCalc, SoilStressCodes)
 TEST(BaseCalc, Tipomodifica)
 {
     RegistratoreUtente ui;
-    CalcBase c(datiBase());
     struct { double s[4]; double Ma, Mb; int codice, tipo; } casi[] = {
         {{1, 1, 1, 1.05}, 0, 1000, 3, 0},        // stresses within 0.1
         {{1, 2, 3, 4}, 100, 95, 3, 0},           // moments within 10 %
@@ -200,17 +199,19 @@ TEST(BaseCalc, Tipomodifica)
         {{3, 1, 2, 4}, 0, 1000, 2, 4},
     };
     for (auto& k : casi) {
-        c.tipoModifica = 0;
-        EXPECT_EQ(c.tipomodifica(k.s, massimoVettore(k.s, 4), k.Ma, k.Mb), k.codice) << k.s[0];
-        EXPECT_EQ(c.tipoModifica, k.tipo) << k.s[0];
+        const LatiDaAllargare m = BaseCalc::tipomodifica(k.s, massimoVettore(k.s, 4), k.Ma, k.Mb);
+        EXPECT_EQ(m.codice, k.codice) << k.s[0];
+        EXPECT_EQ(m.lati, k.tipo) << k.s[0];
+        EXPECT_TRUE(m.messaggi.vuota());
     }
-    EXPECT_TRUE(c.diagnostiche.vuota());
     double s[4] = {1, 2, 3, 4};
-    EXPECT_EQ(c.tipomodifica(s, 5, 0, 1000), 0);
+    const LatiDaAllargare m = BaseCalc::tipomodifica(s, 5, 0, 1000);
+    EXPECT_EQ(m.codice, 0);
+    EXPECT_EQ(m.lati, 0);
     EXPECT_EQ(ui.contaBox(), 0);
-    ASSERT_EQ(c.diagnostiche.size(), 1u);
-    EXPECT_EQ(c.diagnostiche[0].gravita, Gravita::avvisoErrore);
-    EXPECT_EQ(c.diagnostiche[0].testoMostrato(), "BaseCalc::tipomodifica");
+    ASSERT_EQ(m.messaggi.size(), 1u);
+    EXPECT_EQ(m.messaggi[0].gravita, Gravita::avvisoErrore);
+    EXPECT_EQ(m.messaggi[0].testoMostrato(), "BaseCalc::tipomodifica");
 }
 
 TEST(BaseCalc, Overturning)

@@ -34,11 +34,14 @@ CasoCaricoLimite caso(double phi, double B, double L, double N)
     return k;
 }
 
-// The bearing capacity of a case into r, as the envelope takes it; the case's state.
+// The bearing capacity of a case written into a fresh record r, its messages after the
+// calculator's; the case's state.
 int caricoLimite(BaseCalc& c, const CasoCaricoLimite& k, RisulQuz& r)
 {
     const CaricoLimiteCaso e = c.caricoLimite(k);
-    r = e.risul;
+    c.diagnostiche.accoda(e.messaggi);
+    r = RisulQuz();
+    e.valori.scriviIn(r);
     return e.stato;
 }
 
@@ -232,34 +235,35 @@ TEST(CaricoLimite, CasesThatWriteNothing)
 
 TEST(CaricoLimite, EnvelopeKeepsTheFirstOfEqualCasesAndTakesFailures)
 {
-    RisulQuz e, a, b;
-    e.rapportoCarLim = 0;
-    e.qamm = 1e10;
-    a.esitoCarLim = b.esitoCarLim = 1;
-    a.rapportoCarLim = b.rapportoCarLim = 0.5;
-    a.qamm = b.qamm = 2.0;
-    a.combCarLim = a.combQamm = 1;
-    b.combCarLim = b.combQamm = 2;
-    BaseCalc::aggiornaCaricoLimite(e, a);
-    BaseCalc::aggiornaCaricoLimite(e, b);
-    EXPECT_EQ(e.combCarLim, 1);
-    EXPECT_EQ(e.combQamm, 1);
+    ValoriCaricoLimite e, a, b;
+    a.caso.rapportoCarLim = b.caso.rapportoCarLim = 0.5;
+    a.ammissibile.qamm = b.ammissibile.qamm = 2.0;
+    a.caso.combCarLim = a.ammissibile.combQamm = 1;
+    b.caso.combCarLim = b.ammissibile.combQamm = 2;
+    e = piegaCaricoLimite(piegaCaricoLimite(e, a), b);
+    EXPECT_EQ(e.caso.combCarLim, 1);
+    EXPECT_EQ(e.ammissibile.combQamm, 1);
 
-    b.qamm = 1.5;                      // smaller allowable pressure, same utilisation
-    BaseCalc::aggiornaCaricoLimite(e, b);
-    EXPECT_EQ(e.combQamm, 2);
-    EXPECT_EQ(e.combCarLim, 1);
+    b.ammissibile.qamm = 1.5;          // smaller allowable pressure, same utilisation
+    e = piegaCaricoLimite(e, b);
+    EXPECT_EQ(e.ammissibile.combQamm, 2);
+    EXPECT_EQ(e.caso.combCarLim, 1);
 
-    RisulQuz f;
-    f.esitoCarLim = -4;
-    f.fattoriQ[3] = -0.2;
-    f.combCarLim = 3;
-    f.qamm = 9;
-    BaseCalc::aggiornaCaricoLimite(e, f);
-    EXPECT_EQ(e.esitoCarLim, -4);
-    EXPECT_EQ(e.combCarLim, 3);
-    EXPECT_EQ(e.qamm, 9);
-    EXPECT_EQ(e.fattoriQ[3], -0.2);
+    ValoriCaricoLimite f;
+    f.caso.esitoCarLim = -4;
+    f.caso.fattoriQ[3] = -0.2;
+    f.caso.combCarLim = 3;
+    f.ammissibile.qamm = 9;
+    e = piegaCaricoLimite(e, f);
+    EXPECT_EQ(e.caso.esitoCarLim, -4);
+    EXPECT_EQ(e.caso.combCarLim, 3);
+    EXPECT_EQ(e.ammissibile.qamm, 9);
+    EXPECT_EQ(e.caso.fattoriQ[3], -0.2);
+
+    // No effective base in a case stays in the envelope.
+    ValoriCaricoLimite senzaBase;
+    senzaBase.dimEffNegative = 1;
+    EXPECT_EQ(piegaCaricoLimite(piegaCaricoLimite({}, senzaBase), a).dimEffNegative, 1);
 }
 
 // A refused case governs the envelope with its outcome and its values together: a later
@@ -267,27 +271,33 @@ TEST(CaricoLimite, EnvelopeKeepsTheFirstOfEqualCasesAndTakesFailures)
 // case's placeholders (qlim 0.001, factors 0).
 TEST(CaricoLimite, ARefusalKeptInTheEnvelopeIsNotClearedByTheNextCase)
 {
-    RisulQuz e;
-    e.azzera();
-    RisulQuz rifiutato;
-    rifiutato.azzera();
-    rifiutato.esitoCarLim = -1;
-    rifiutato.combCarLim = 1;
-    rifiutato.qlim = 0.001;
-    rifiutato.rapportoCarLim = 1e6;
-    RisulQuz calcolato;
-    calcolato.azzera();
-    calcolato.esitoCarLim = 1;
-    calcolato.combCarLim = 2;
-    calcolato.qlim = 6.5;
-    calcolato.rapportoCarLim = 2e6;   // even a worse ratio does not replace a refusal
-    calcolato.fattoriC[0] = 30.14;
-    BaseCalc::aggiornaCaricoLimite(e, rifiutato);
-    BaseCalc::aggiornaCaricoLimite(e, calcolato);
-    EXPECT_EQ(e.esitoCarLim, -1);
-    EXPECT_EQ(e.combCarLim, 1);
-    EXPECT_EQ(e.qlim, 0.001);
-    EXPECT_EQ(e.fattoriC[0], 0);
+    ValoriCaricoLimite rifiutato;
+    rifiutato.caso.esitoCarLim = -1;
+    rifiutato.caso.combCarLim = 1;
+    rifiutato.caso.qlim = 0.001;
+    rifiutato.caso.rapportoCarLim = 1e6;
+    ValoriCaricoLimite calcolato;
+    calcolato.caso.combCarLim = 2;
+    calcolato.caso.qlim = 6.5;
+    calcolato.caso.rapportoCarLim = 2e6;   // even a worse ratio does not replace a refusal
+    calcolato.caso.fattoriC[0] = 30.14;
+    const ValoriCaricoLimite e = piegaCaricoLimite(piegaCaricoLimite({}, rifiutato), calcolato);
+    EXPECT_EQ(e.caso.esitoCarLim, -1);
+    EXPECT_EQ(e.caso.combCarLim, 1);
+    EXPECT_EQ(e.caso.qlim, 0.001);
+    EXPECT_EQ(e.caso.fattoriC[0], 0);
+}
+
+// A fresh value is what a fresh record holds: a combination whose cases give no usable
+// capacity writes no combination (-1) and qlim, qamm 1e10 into its record, as before any
+// case.
+TEST(CaricoLimite, AFreshValueWritesAFreshRecord)
+{
+    RisulQuz r;
+    r.caricoLimite = r.qlimQamm = 5;
+    r.combCarLim = 3;
+    ValoriCaricoLimite{}.scriviIn(r);
+    EXPECT_EQ(r.immagine(), RisulQuz().immagine());
 }
 
 TEST(CaricoLimite, FactorsAtThirtyDegreesMatchThePublishedTables)

@@ -228,3 +228,27 @@ TEST(Predim, CommandEntryTakesThePricesAndMinimumHeightOfItsInput)
     EXPECT_GE(e.dimensioni.Htot, 60);
     EXPECT_EQ(l.owner.modifiche, 0);   // the entry leaves the job to the command
 }
+
+// A combination whose soil stress is over the limit tells which sides to enlarge; with one
+// extent fixed, once the free extent opposite it is the longer, the base widens across
+// instead (a footing by a boundary grows along it, not away from it). Mirrored in y.
+TEST(Predim, AFixedExtentMakesTheBaseGrowAcrossOnceTheFreeOneIsLonger)
+{
+    for (int y = 0; y < 2; ++y) {
+        LavoroPredim l;
+        l.sta.aggiungi(90000, y ? 5000 : 0, y ? 0 : 5000);
+        DimensioniFisse fisse{};
+        (y ? fisse.Bs : fisse.As) = 60;
+        Predim& p = l.crea(fisse);
+        RegistratoreUtente ui;
+        ASSERT_EQ(p.vai(), 0) << y;
+        const Dimensioni& d = p.dimensioni;
+        const double fissa = y ? d.Bs : d.As, libera = y ? d.Bg : d.Ad;
+        const double attraverso[2] = {y ? d.As : d.Bs, y ? d.Ad : d.Bg};
+        EXPECT_EQ(fissa, 60) << y;
+        EXPECT_GT(libera, 60) << y;
+        EXPECT_LE(libera, 80) << y;   // 75; growing away from the fixed side it reaches 345
+        EXPECT_GE(attraverso[0], 200) << y;
+        EXPECT_EQ(attraverso[0], attraverso[1]) << y;
+    }
+}

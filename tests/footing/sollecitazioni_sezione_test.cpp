@@ -237,8 +237,11 @@ TEST(AzioniFaccia, ReadBackWhereverAskedAndExactlyAsWorkedOut)
     CalcArmaQuzeto c(d);
     const double A[5] = {1.5, 1.2, 0.9, 1.1, 1.5}, B[5] = {0.8, 1.4, 1.0, 0.6, 0.8}, C[5] = {0.1, 0.1, 0.1, 0.1, 0.1};
     auto chiedi = [&c](const double* sig) {
+        const CalcArmaQuzeto::AzioniFacciaSbalzo f = c.azioniFaccia(2, sig);
         Azioni a;
-        c.azioniFaccia(2, a.M, a.tab, a.V, sig);
+        a.M = f.M;
+        a.V = f.V;
+        std::copy(f.taglio.begin(), f.taglio.end(), a.tab);
         return a;
     };
     auto attese = [&d](const double* sig, double gamma) {

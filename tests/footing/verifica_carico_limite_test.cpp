@@ -66,21 +66,21 @@ TEST(VolumeQuzeto, TruncatedPyramid)
     d.dimensioni = {100, 100, 100, 100, 25, 25, 25, 25, 60, 20};
     d.profBaseSup = 30;
     CalcProva c(d);
-    double ex, ey, terra;
     // Prism 200 x 200 x 20 plus the frustum h/3 (A1 + A2 + sqrt(A1 A2)) over 40 cm.
-    EXPECT_NEAR(c.volumeQuzeto(ex, ey, terra), 800000 + 40.0 / 3 * (40000 + 2500 + 10000), 1e-6);
-    EXPECT_NEAR(ex, 0, 1e-12);
-    EXPECT_NEAR(terra, 40000 * 90 - 1500000, 1e-6);
+    VolumiQuzeto v = c.volumeQuzeto();
+    EXPECT_NEAR(v.quzeto, 800000 + 40.0 / 3 * (40000 + 2500 + 10000), 1e-6);
+    EXPECT_NEAR(v.eccX, 0, 1e-12);
+    EXPECT_NEAR(v.terra, 40000 * 90 - 1500000, 1e-6);
 
     // Off-centre top face and base: the centroid against a slice-by-slice integration.
     c.dimensioni = {80, 120, 70, 130, 10, 40, 30, 20, 60, 20};
-    double V = c.volumeQuzeto(ex, ey, terra), mx, my;
+    v = c.volumeQuzeto();
+    double mx, my;
     momentiTronco(c.dimensioni, mx, my);
-    EXPECT_NEAR(ex * V, mx, 1e-9 * V);
-    EXPECT_NEAR(ey * V, my, 1e-9 * V);
+    EXPECT_NEAR(v.eccX * v.quzeto, mx, 1e-9 * v.quzeto);
+    EXPECT_NEAR(v.eccY * v.quzeto, my, 1e-9 * v.quzeto);
     d.nonConsTerraSopra = 1;
-    CalcProva(d).volumeQuzeto(ex, ey, terra);
-    EXPECT_EQ(terra, 0);
+    EXPECT_EQ(CalcProva(d).volumeQuzeto().terra, 0);
 }
 
 TEST(PesiPropri, FactorsByCodeApproachAndFamily)

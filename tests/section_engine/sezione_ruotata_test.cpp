@@ -1,5 +1,7 @@
 #include "section_engine/sezione_ruotata.h"
 
+#include "section_engine/larghezze_strisce.h"
+
 #include <gtest/gtest.h>
 
 #include <numbers>
@@ -78,6 +80,36 @@ TEST(SezioneRuotata, ProfonditaEStanzaRiusata)
     expectStessaSezione(stanza, r);
     SezioneRuotata spostata = std::move(stanza);
     expectStessaSezione(spostata, r);
+}
+
+// A section turned again in its own room keeps its points where they were, under a new
+// number: the strip widths kept for its number are those of its old points, and the turned
+// section's are worked from the new ones. The 30 x 50 rectangle, strips 5 high from its
+// bottom: 30 wide upright, 50 wide turned a quarter.
+TEST(SezioneRuotata, UnNumeroNuovoAOgniGiro)
+{
+    const Contorno rettangolo({{-15, -25}, {-15, 25}, {15, 25}, {15, -25}, {-15, -25}}, {});
+    SezioneRuotata s = rettangolo.ruotata(0);
+    const uint64_t primo = s.forma;
+    EXPECT_NE(primo, 0u);
+    LarghezzeStrisce l;
+    double b = 0, xc = 0;
+    auto primaStriscia = [&] {
+        const int n = static_cast<int>(s.pVertici.size());
+        l.prepara(n, s.pVertici.data(), s.yMin, s.altezza, static_cast<int>(s.altezza / 5), nullptr, s.forma);
+        l.striscia(0, s.yMin + 2.5, b, xc);
+    };
+    primaStriscia();
+    EXPECT_EQ(b, 30);
+    rettangolo.ruotaIn(std::numbers::pi / 2, s);
+    EXPECT_NE(s.forma, primo);
+    primaStriscia();
+    EXPECT_NEAR(b, 50, 1e-9);
+    // Turned back: a third number, and the widths of the upright points again.
+    rettangolo.ruotaIn(0, s);
+    EXPECT_NE(s.forma, primo);
+    primaStriscia();
+    EXPECT_EQ(b, 30);
 }
 
 } // namespace

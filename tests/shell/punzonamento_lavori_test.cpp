@@ -295,39 +295,54 @@ TEST_F(Punzonamento, UoutPiuLontanoQualunqueLOrdine)
 }
 
 // A combination that needs punching bars beyond the base fails the check whatever u_out
-// another one finds. The 330 x 210 base above: the action's combination, A, needs bars up
-// to the far edge (a/d = 4.3611, vEd/vRd,c there > 1). A lighter one, B = 0.75 A (N, Mx and
-// My alike), has at every perimeter three quarters of A's ratio: beta is that of
-// MEd / VEd, the same; VEd,red = VEd (1 - A_in / A_base) (EN 1992-1-1 6.4.4(2), the soil
-// pressure under the column's action); vRd,c (6.4.4(1)) does not depend on the action.
-// At the critical perimeter B needs bars too (0.75 x 1.8682 = 1.401 > 1), and its ratio
-// falls through 1 well before the edge: it finds a u_out (a/d 3.117) and alone passes.
-// Before, the two together kept B's u_out, the only one found, and passed; A's rows would
-// have had to run past the base.
+// another one finds. A 425 x 405 x 35 base with the 50 x 30 column on its corner (its faces
+// on both near edges: no strip between), the materials and ground of the job above: d = 350
+// - 30 - 10 = 310 mm, vRd,c = vmin 2d/a (EN 1992-1-1 6.4.4(2), eq. 6.3N: vmin = 0.035 k^1.5
+// fck^0.5 = 0.572613 MPa with k = 1 + (200/310)^0.5 and fck = 45.65 MPa, above the CRd,c
+// term), VEd = 83,325.7 kg x 9.81 = 817,425 N, p = VEd / (4250 x 4050) = 0.047490 MPa.
+// The action's combination, A, needs bars up to the far edges, both 3750 mm off the
+// column's faces (a/d = 3750 / 310 = 12.097): there the perimeter's straight sides lie on
+// those edges and the quarter circle u = pi/2 x 3750 = 5890.5 mm is left, with the soil
+// reaction of the base's corner beyond it, VEd,red = VEd (1 - pi/4) 3750² / (4250 x 4050) =
+// 143,318 N (6.4.4(2)); with u1's beta 1.472303, vEd = beta VEd,red / (u d) = 0.115554 >
+// vRd,c = 0.094672 MPa, ratio 1.2206. One step of the search inside, at a/d 12.08 (u = c1
+// + c2 + pi/2 a = 6682 mm, VEd,red = VEd - p (c1 c2 + (c1 + c2) a + pi/4 a²) = 144,969 N),
+// it is still 1.087. Along the column u0 = c1 + c2 = 800 mm (6.4.5(3), less than 3d) keeps
+// A within vRd,max (0.948). A lighter one, B = 0.75 A (N, Mx and My alike), has at every
+// perimeter three quarters of A's ratio: beta is that of MEd / VEd, the same; VEd,red = VEd
+// (1 - A_in / A_base) (the soil pressure under the column's action); vRd,c does not depend
+// on the action. At the critical perimeter, a = 2d (u = c1 + c2 + pi d = 1773.9 mm, VEd,red
+// = 772,409 N, beta 1.476578: A's ratio 3.622038), B needs bars too (0.75 x 3.622038 =
+// 2.7165 > 1), and its ratio falls through 1 before the edges: it finds a u_out (a/d
+// 11.735) and alone passes. Before, the two together kept B's u_out, the only one found, and
+// passed; A's rows would have had to run past the base.
 TEST_F(Punzonamento, UoutOltreLaBaseNonLoNascondeQuelloDiUnAltraCombinazione)
 {
-    GTEST_SKIP() << "the column stands 290 mm off its near edge: its perimeters now run over the strip to the edge "
-                    "and A finds its u_out within the base (a/d 2.70); a footing whose combination needs bars "
-                    "beyond the base is wanted for this case";
     const std::string dati = "metodo 1\nnormativa 3\napproccio 1\npilastro 50 30\n"
-                             "dimensioni 148 182 44 166 40\nterreno 36.6 31.0 2000 2.04\nquota 30\n"
+                             "dimensioni 25 400 15 390 35\nterreno 36.6 31.0 2000 2.04\nquota 30\n"
                              "cls 55\ncopriferro 3\nsismico 1\nkh 0.055 0.9\n";
     const std::string a = "comb 2 83325.7 -4321.2 38061.2 0.0 0.0\n", b = "comb 2 62494.275 -3240.9 28545.9 0.0 0.0\n";
     const std::string negativa = "> vRd,c *** VERIFICA NEGATIVA ***";
+    const double rapportoCriticoA = 3.622038;
     const EsitoLavoro sola = esegui(dati + b);
     ASSERT_TRUE(sola.risultati);
-    EXPECT_NEAR(sola.risul.punzU.rapporto, 0.75 * 1.868226683, 1e-6);
+    EXPECT_NEAR(sola.risul.dPunz, 310, 1e-9);
+    EXPECT_NEAR(sola.risul.punzU.rapporto, 0.75 * rapportoCriticoA, 1e-6);
     EXPECT_EQ(sola.risul.punzUout.comb, 1);
-    EXPECT_NEAR(sola.risul.punzUout.aSuD, 3.117, 1e-3);
+    EXPECT_NEAR(sola.risul.punzUout.aSuD, 11.735, 1e-3);
     EXPECT_LT(sola.risul.punzUout.rapporto, 1);
     EXPECT_FALSE(sola.nelRiepilogo(negativa)) << sola.riepilogo;
     for (const std::string& combinazioni : {a + b, b + a}) {
         const EsitoLavoro e = esegui(dati + combinazioni);
         ASSERT_TRUE(e.risultati);
+        EXPECT_EQ(e.risul.spessoreInsuffPunz, 0);
+        EXPECT_NEAR(e.risul.punzU.rapporto, rapportoCriticoA, 1e-6);
         const RisulPunz& uo = e.risul.punzUout;
         EXPECT_EQ(uo.comb, combinazioni == a + b ? 1 : 2);
-        EXPECT_NEAR(uo.aSuD, 1570.0 / 360, 1e-9);
-        EXPECT_GT(uo.rapporto, 1);
+        EXPECT_NEAR(uo.aSuD, 3750.0 / 310, 1e-9);
+        EXPECT_NEAR(uo.u, pi / 2 * 3750, 0.5);
+        EXPECT_NEAR(uo.vEdRid, 143318, 1);
+        EXPECT_NEAR(uo.rapporto, 1.2206, 1e-4);
         EXPECT_TRUE(e.nelRiepilogo(negativa)) << e.riepilogo;
         EXPECT_FALSE(e.nelRiepilogo(positive));
     }
@@ -345,9 +360,19 @@ TEST_F(Punzonamento, UoutOltreLaBaseNonLoNascondeQuelloDiUnAltraCombinazione)
 // first one's of the second group (0.89) and passed.
 TEST_F(Punzonamento, AlBordoLontanoSiTieneIlPerimetroCheChiedeAncoraBarre)
 {
-    GTEST_SKIP() << "the corner column stands 20 and 600 mm off its edges: its perimeters now run over the strips "
-                    "to the edges and no combination needs bars at the far edge (0.77 at most); a footing that "
-                    "does is wanted for this case";
+    // The case needs a combination whose ratio on u1's beta is still 1 or more at a far edge
+    // within 2d of the column (so that another's critical perimeter can lie there) while u0
+    // stays within vRd,max. Now that the perimeters run over the strips to the near edges,
+    // only the base's far corner beyond the perimeter is left outside it, and the ratio at
+    // the far edge is (VEd,red / VEd,red0)(u0 / u)(vRd,max / vRd,c) of u0's, beta being the
+    // same (EN 1992-1-1 6.4.5(3), 6.4.4(2)). With the column on both edges of this base (30
+    // 158 195 25): at a/d = 1.708 the perimeter keeps 83,828 of u0's 1,408,432 N on 1449 mm
+    // against u0's 1100 mm, vRd,c = 0.3849 against vRd,max = 3.2923 MPa: 0.0595 x 0.759 x
+    // 8.553 = 0.386 of u0's ratio, 0.375 with u0 at 0.97 of vRd,max (measured). With both far
+    // edges at 2d (30 229 224 25) the ratio falls through 1 at a/d 1.54; with a 150 x 150
+    // column, C50/60 and gamma_c 1.0 at a/d 1.93 (measured, u0 at 0.97).
+    GTEST_SKIP() << "no footing found: near the edges the perimeters now cover all but the base's far corner, "
+                    "whose soil reaction is too small within 2d to need bars at the far edge while u0 holds";
     const std::string dati = "metodo 1\nprogetto 0\nnormativa 3\napproccio 0\npilastro 60 50\ncls 35\n"
                              "terreno 30 20 2000 3.5\ntensamm 1 0\nquota 80\ncopriferro 3.5\n"
                              "gammac 1.5\nridecc 1\nsismico 0\nbicchiere 0\nbarre x 28 16\nbarre y 11 20\n"
