@@ -2,7 +2,6 @@
 
 #include "common/fixtures.h"
 #include "editor/lettore_rtf.h"
-#include "output/vista_relazione.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,7 +9,6 @@
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <variant>
 
 namespace {
 
@@ -128,16 +126,4 @@ std::vector<std::string> paginePdfLibreOffice(const std::string& percorso)
         }
     }
     return pagine;
-}
-
-std::string testoParagrafi(const VistaRelazione& vista)
-{
-    std::string t;
-    for (const Blocco& b : vista.documento.blocchi)
-        if (const auto* p = std::get_if<Paragrafo>(&b)) {
-            for (const Segmento& s : p->segmenti)
-                t += s.testo;
-            t += "\n";
-        }
-    return t;
 }
