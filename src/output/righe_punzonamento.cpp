@@ -146,8 +146,9 @@ std::string testoBetaInterno(const BetaStampato& b, const Forze& fr, double& val
         const double k = fattoreKPunz(c1, c2, 1);
         const int n = i + 1;
         simboli += formatta("+k%d_i*|M%d|*%s/(%s*W%d)", n, n, b.u, b.azione, n);
-        valori += formatta("+%.6g*%.1f*%.2f/(%.2f*%.0f)", k, fr.daN(M[i]), b.lunghezza, fr.daN(b.azioneN), p.w12[i]);
-        fattori += formatta(", k%d_i di c%d/c%d=%.1f/%.1f", n, n, 3 - n, c1, c2);
+        valori += formatta("+%.6g*%.1f %smm*%.2f mm/(%.2f %s*%.0f mm²)", k, fr.daN(M[i]), fr.u, b.lunghezza,
+                           fr.daN(b.azioneN), fr.u, p.w12[i]);
+        fattori += formatta(", k%d_i di c%d/c%d=%.1f/%.1f mm", n, n, 3 - n, c1, c2);
         beta += k * M[i] * b.lunghezza / (b.azioneN * p.w12[i]);
     }
     valore = beta;

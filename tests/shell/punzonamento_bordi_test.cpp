@@ -7,7 +7,9 @@
 // Units of the descriptions: kg, cm, kg·m.
 #include "footing/perimetro_punzonamento.h"
 #include "footing/risul_quz.h"
+#include "confronto_unita.h"
 #include "lavoro_descritto.h"
+#include "output/testo_documento.h"
 
 #include <gtest/gtest.h>
 
@@ -233,7 +235,9 @@ double betaInternoSiRicalcola(const std::string& riga, const std::string& coda, 
         ADD_FAILURE() << "β_i senza la formula e i suoi valori: " << riga;
         return NAN;
     }
-    const std::string formula = riga.substr(0, primo), valori = riga.substr(primo + 1, ultimo - primo - 1);
+    // The values with their units (N or Kg, mm) beside them, read without.
+    const std::string formula = riga.substr(0, primo),
+                      valori = std::regex_replace(riga.substr(primo + 1, ultimo - primo - 1), std::regex(" [A-Za-z²]+"), "");
     const double valore = std::stod(riga.substr(ultimo + 1));
     EXPECT_NEAR(Formula(valori, {}).valore(), valore, 6e-5) << riga;
     const std::regex lati("k([12])_i di c[12]/c[12]=([0-9.]+)/([0-9.]+)");
@@ -412,6 +416,8 @@ TEST_F(PunzonamentoBordi, OgniBetaStampatoSiRicalcola)
                                 "comb 2 60000 3000 -5000 0 0\n";
     const std::vector<std::string> staccati = {staccato, versoInterno, "unita 1\n" + versoInterno, versoEsterno,
                                                angoloMomenti, cerchio};
+    // The lines of the two readings of versoInterno, in technical units and in SI.
+    std::map<std::string, std::vector<std::string>> righeBeta;
     for (const std::string& lavoro : {soglia(443.9), angolo, versoInterno, soglia(444.1), momenti, staccato,
                                       "unita 1\n" + versoInterno, versoEsterno, angoloMomenti, cerchio}) {
         SCOPED_TRACE(lavoro);
@@ -437,6 +443,10 @@ TEST_F(PunzonamentoBordi, OgniBetaStampatoSiRicalcola)
             for (const std::string* blocco : {&testa, &bloccoU0}) {
                 EXPECT_NE(blocco->find("pilastro staccato dal bordo"), std::string::npos) << *blocco;
             }
+        if (lavoro.ends_with(versoInterno))
+            for (const std::string& riga : righeTesto(t))
+                if (riga.find("β_b=") != std::string::npos)
+                    righeBeta[lavoro].push_back(riga);
         if (lavoro == staccato) {
             EXPECT_EQ(r.punzU.posizione, pilastroAngolo);
             EXPECT_NE(testa.find("w=min[100.0/"), std::string::npos) << testa;
@@ -446,6 +456,10 @@ TEST_F(PunzonamentoBordi, OgniBetaStampatoSiRicalcola)
             EXPECT_NE(testa.find("la lettura a favore di sicurezza"), std::string::npos) << testa;
         }
     }
+    // Every number of those lines converts by the unit printed beside it.
+    ASSERT_EQ(righeBeta[versoInterno].size(), 2u);
+    for (const std::string& d : differenzeUnita(righeBeta["unita 1\n" + versoInterno], righeBeta[versoInterno]))
+        ADD_FAILURE() << d;
 }
 
 // A circular inner column's beta (EN 1992-1-1 eq. 6.42, 1 + 0.6 pi e / (D + 2a)) prints the
