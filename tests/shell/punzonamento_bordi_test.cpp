@@ -456,6 +456,19 @@ TEST_F(PunzonamentoBordi, DallAngoloAlBordoIDueLatiSiIncontrano)
         EXPECT_TRUE(angolo.nelRiepilogo("0.0 e 443.9 mm <= 444.0 e 444.0 mm")) << angolo.riepilogo;
         EXPECT_TRUE(bordo.nelRiepilogo("0.0 mm <= 444.0 mm (d, al più")) << bordo.riepilogo;
     }
+    // Off both edges by as much, the corner column's beta is w² beta_inner + w (1 - w)
+    // (beta_edge1 + beta_edge2) + (1 - w)² beta_corner, w = 443.9/444: it meets the inner
+    // column beyond both limits on the same perimeter, cut by both edges (measured: u 3124.5
+    // and 3125.0 mm, beta 1.3509 and 1.3507, ratio 0.8907 and 0.8903).
+    const EsitoLavoro angolo = esegui(angoloSoglia(443.9, 443.9)), interno = esegui(angoloSoglia(444.1, 444.1));
+    ASSERT_TRUE(angolo.risultati);
+    ASSERT_TRUE(interno.risultati);
+    const RisulPunz &ua = angolo.risul.punzU, &ui = interno.risul.punzU;
+    EXPECT_EQ(ua.posizione, pilastroAngolo);
+    EXPECT_EQ(ui.posizione, pilastroInterno);
+    EXPECT_NEAR(ua.u, ui.u, 1);
+    EXPECT_NEAR(ua.beta, ui.beta, 5e-4);
+    EXPECT_NEAR(ua.rapporto, ui.rapporto, 5e-4);
 }
 
 // Every beta the summary prints recomputes from its lines: the formula the column's class
