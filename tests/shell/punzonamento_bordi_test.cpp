@@ -479,9 +479,11 @@ TEST_F(PunzonamentoBordi, DallAngoloAlBordoIDueLatiSiIncontrano)
 // that this reading is kept. Before, such a line read "β=max[u/u*; 1+k(Med*u)/(Ved*W)]
 // =2.0946" with MEd = 0 and no offset: nothing on it gave the value. Also a corner column
 // without a moment, an edge column whose moment points inwards (u/u*), an inner column
-// whose perimeter an edge cuts, one with moments about both axes, and a corner column 10
-// cm off both its edges, whose beta weighs the corner reading and the inner one by the
-// nearer edge's w = min[g1/limit1; g2/limit2].
+// whose perimeter an edge cuts, one with moments about both axes, a corner column 10 cm
+// off both its edges, whose beta weighs the corner reading, the edge reading of each edge
+// and the inner one by w1 = g1/limit1 and w2 = g2/limit2 (each edge reading with k of
+// c1/2c2, Table 6.1), and the soglia column on the left edge 300 mm off the bottom one
+// (w1 = 300/444, w2 = 0: the corner reading and the left edge's alone).
 // A column off its edges prints its inner reading beta_i as eq. 6.39 with its values, each
 // k of Table 6.1 on the column's own sides along and across the eccentricity (the edge
 // reading halves c1): the 30 x 30 column 200 mm off the left edge with its moment
