@@ -63,9 +63,10 @@ struct Beta {
         return std::fabs(r.k12[i] * M * r.u / (r.vEdRid * r.w12[i]));
     }
     double interno(int posizione);
-    double bordo();
+    double bordo(int i);
     double angolo();
     double staccato(double beta);
+    double angoloStaccato(double beta);
 };
 
 // Eq. 6.39 with both moments about the perimeter's centroid; where an edge cuts the
@@ -88,17 +89,20 @@ double Beta::interno(int posizione)
     return 1 + 0.6 * std::numbers::pi * e / (D + 2 * w.a);
 }
 
-// Edge column, x along the edge, the base towards +y (EN 1992-1-1 6.4.3(4)): the
-// eccentricity towards the inside gives u/u*, one outwards eq. 6.39; beta is the larger,
-// so that it is continuous in the moment and never below either reading. A moment along
-// the edge adds its own term (eq. 6.44).
-double Beta::bordo()
+// Edge column (EN 1992-1-1 6.4.3(4)) on the edge across c1 (i = 0: x along the edge, the
+// base towards +y) or across c2 (i = 1: y along it, the base towards +x): the eccentricity
+// towards the inside gives u/u*, one outwards eq. 6.39; beta is the larger, so that it is
+// continuous in the moment and never below either reading. A moment along the edge adds
+// its own term (eq. 6.44), either way. k of c1/2c2 across the edge, its mirror along it.
+double Beta::bordo(int i)
 {
-    const std::array<double, 2> M = momenti(b.posizione);
-    double t1 = termine(0, M[0], 0.5 * b.cy, b.cx), t2 = termine(1, M[1], 0.5 * b.cx, b.cy);
-    if (t1 < 0 || t2 < 0)
+    const std::array<double, 2> fuori = momenti(pilastroAngolo), ovunque = momenti(pilastroInterno);
+    std::array<double, 2> M = ovunque;
+    M[i] = fuori[i];
+    const double t[2] = {termine(0, M[0], 0.5 * b.cy, b.cx), termine(1, M[1], 0.5 * b.cx, b.cy)};
+    if (t[0] < 0 || t[1] < 0)
         return 0;
-    return std::max(r.u / r.uRidotto, 1 + t1) + t2;
+    return std::max(r.u / r.uRidotto, 1 + t[i]) + t[1 - i];
 }
 
 // Corner column, the base towards +x and +y (EN 1992-1-1 6.4.3(5)): u/u* for
@@ -112,20 +116,19 @@ double Beta::angolo()
     return std::max(r.u / r.uRidotto, 1 + t1 + t2);
 }
 
-// A column near an edge, off it, by the weight w of how far off it stands (0 on the
-// edge, 1 at the limit of the near edges; the least of its edges' at a corner, so that a
-// column that leaves one edge of its corner stays on the other): (1 - w) times the edge
-// or corner column's beta above and w times the inner column's, eq. 6.39 with the signed
-// eccentricity of the load about the perimeter's centroid (the column's offset from it
-// less the column's own moment over VEd,red, 6.4.3(3)), which is what the inner column
-// just beyond the limit takes on the same perimeter. A column on the edge keeps 6.4.3(4)
-// and (5), which allow u/u* alone for a moment pointing inwards; the two meet at the
-// limit. k kept is the edge reading's (-1 on an axis it takes no term on); W is the
-// perimeter's own, the same number for both readings, and is kept on every axis either
-// reading takes a term on, so that the inner reading too can be printed with its values.
+// An edge column off its edge, by the weight w of how far off it stands (0 on the edge, 1
+// at the limit of the near edges): (1 - w) times the edge column's beta above and w times
+// the inner column's, eq. 6.39 with the signed eccentricity of the load about the
+// perimeter's centroid (the column's offset from it less the column's own moment over
+// VEd,red, 6.4.3(3)), which is what the inner column just beyond the limit takes on the
+// same perimeter. A column on the edge keeps 6.4.3(4), which allows u/u* alone for a
+// moment pointing inwards; the two meet at the limit. k kept is the edge reading's (-1 on
+// an axis it takes no term on); W is the perimeter's own, the same number for every
+// reading, and is kept on every axis any reading takes a term on, so that each reading
+// can be printed with its values.
 double Beta::staccato(double beta)
 {
-    const double w = pesoStaccatoPilastro(b);
+    const double w = pesiStaccatoPilastro(b)[0];
     if (!(w > 0))
         return beta;
     const std::array<double, 2> k = r.k12;
@@ -134,6 +137,39 @@ double Beta::staccato(double beta)
     if (!(interno > 0))
         return 0;
     return (1 - w) * beta + w * interno;
+}
+
+// A corner column off its edges, w1 off the edge across c1 and w2 off the one across c2:
+// each edge's weight moves beta as the edge column's does, from the reading with that edge
+// to the one without it, the other edge as it is. The corner reading (6.4.3(5)) without
+// the edge across c1 is the edge column's on the edge across c2 (6.4.3(4)), without both
+// the inner column's (6.4.3(3)); linear in each weight, beta is
+//   (1 - w1)(1 - w2) beta_corner + (1 - w1) w2 beta_edge1 + w1 (1 - w2) beta_edge2
+//   + w1 w2 beta_inner,
+// which is the corner reading on both edges, the edge column's blend of the edge left
+// where the column reaches the limit of the other (its class turns to the edge column
+// there, and beta does not step), and the inner reading at the limit of both. A reading
+// whose weight is 0 is not taken. u, u*, k and W as in staccato.
+double Beta::angoloStaccato(double beta)
+{
+    const std::array<double, 2> w = pesiStaccatoPilastro(b);
+    if (!(w[0] > 0) && !(w[1] > 0))
+        return beta;
+    const std::array<double, 2> k = r.k12;
+    const double pesi[3] = {(1 - w[0]) * w[1], w[0] * (1 - w[1]), w[0] * w[1]};
+    double somma = (1 - w[0]) * (1 - w[1]) * beta;
+    for (int j = 0; j < 3; ++j) {
+        if (!(pesi[j] > 0))
+            continue;
+        const double lettura = j < 2 ? bordo(j) : interno(pilastroInterno);
+        if (!(lettura > 0)) {
+            r.k12 = k;
+            return 0;
+        }
+        somma += pesi[j] * lettura;
+    }
+    r.k12 = k;
+    return somma;
 }
 } // namespace
 
@@ -150,19 +186,21 @@ std::array<double, 2> momentiBeta(int posizione, double ex, double ey, double mE
     }
 }
 
-double pesoStaccatoPilastro(const DatiPerimPunz& b)
+std::array<double, 2> pesiStaccatoPilastro(const DatiPerimPunz& b)
 {
+    std::array<double, 2> w = {0, 0};
     if (b.posizione != pilastroBordo && b.posizione != pilastroAngolo)
-        return 0;
-    double w = 1;
-    bool bordo = false;
+        return w;
     for (int j = 0; j + 1 < b.base.n() && j < static_cast<int>(b.bordiToccati.size()); ++j)
         if (b.bordiToccati[j]) {
+            // In the frame of an edge or corner column the edges it stands near run along x
+            // (across c1) and along y (across c2).
+            const double dx = b.base.x[j + 1] - b.base.x[j], dy = b.base.y[j + 1] - b.base.y[j];
             const bool dato = j < static_cast<int>(b.pesiStaccato.size());
-            w = std::min(w, dato ? b.pesiStaccato[j] : pesoStaccato(b.pilastro, b.base, j, b.d));
-            bordo = true;
+            w[std::fabs(dx) >= std::fabs(dy) ? 0 : 1] =
+                dato ? b.pesiStaccato[j] : pesoStaccato(b.pilastro, b.base, j, b.d);
         }
-    return bordo ? w : 0;
+    return w;
 }
 
 int calcBetaPunz(DatiPerimPunz& b, const PerimetroW& perimetro)
@@ -177,8 +215,8 @@ int calcBetaPunz(DatiPerimPunz& b, const PerimetroW& perimetro)
     double beta;
     switch (b.posizione) {
     case pilastroInterno: beta = calc.interno(pilastroInterno); break;
-    case pilastroBordo: beta = calc.staccato(calc.bordo()); break;
-    case pilastroAngolo: beta = calc.staccato(calc.angolo()); break;
+    case pilastroBordo: beta = calc.staccato(calc.bordo(0)); break;
+    case pilastroAngolo: beta = calc.angoloStaccato(calc.angolo()); break;
     case pilastroDueBordiOpposti:
     case pilastroTreBordi: beta = 1; break;
     default: return 0;

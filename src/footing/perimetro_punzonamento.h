@@ -85,8 +85,9 @@ bool bordoVicino(double luce, double luceOpposta, double d);
 // How far a column near base edge j stands off it, from 0 on the edge to 1 at the limit of
 // the near edges (the gap over that limit). The cut of u* (EN 1992-1-1 Fig. 6.20) moves by
 // it from where it lies for a column on the edge out to the edge itself, and beta by it
-// from the edge column's reading to the inner column's; 0 for a base other than a
-// rectangle.
+// from the reading with that edge to the one without (the edge column's to the inner
+// column's; at a corner, the corner column's to the edge column's of the other edge); 0 for
+// a base other than a rectangle.
 double pesoStaccato(const Punti& pilastro, const Punti& base, int j, double d);
 // pesoStaccato of every edge of the base.
 std::vector<double> pesiStaccato(const Punti& pilastro, const Punti& base, double d);

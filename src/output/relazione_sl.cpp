@@ -352,7 +352,7 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
         if (raggio > 0)
             b.diametro = 2 * raggio;
         if (conLuci) {
-            b.peso = pesoStaccatoStampato(b.p.posizione, luci, r.dPunz, b.pesoFormula);
+            b.pesi = pesiStaccatoStampati(b.p.posizione, luci, r.dPunz, b.pesiFormula);
             double lx, ly, xc, yc;
             form->datiForm->calcIngombroPilastro(lx, ly, xc, yc);
             latiNelBordo(b.p.posizione, luci, 10 * lx, 10 * ly, b.cx, b.cy);

@@ -113,6 +113,39 @@ void scriviBetaCircolare(FileRtf* doc, const BetaStampato& b, const Forze& fr)
                          fr.daN(M[0]), fr.daN(M[1]), fr.u, b.azione, e, b.diametro, b.a);
 }
 
+// The terms k M u / (V W) of eq. 6.39 of one reading of beta, as its formula names them
+// ("+k1_i*|M1|*u/(VEd rid*W1)"), with their values and units, the sides each k of Table
+// 6.1 comes from, and their values. M the moment each axis takes (none below 1e-4 N·mm,
+// as beta takes it), modulo whether the formula names it |M| (taken either way) or M (only
+// outwards), pedice the readings' k ("i", "b"), meta whether Table 6.1 takes c1/2c2 (an
+// edge column's k) for c1/c2. False when a W or a side it needs is not known.
+struct Termini {
+    std::string simboli[2], valori[2], fattori;
+    double t[2] = {0, 0};
+};
+bool termini(const BetaStampato& b, const Forze& fr, const std::array<double, 2>& M, const bool modulo[2],
+             const char* pedice, bool meta, Termini& out)
+{
+    const RisulPunz& p = b.p;
+    for (int i = 0; i < 2; ++i) {
+        if (!(M[i] > 1e-4))
+            continue;
+        const double c1 = i == 0 ? b.cy : b.cx, c2 = i == 0 ? b.cx : b.cy;
+        if (!(p.w12[i] > 0) || !(c1 > 0) || !(c2 > 0))
+            return false;
+        const double k = fattoreKPunz(meta ? 0.5 * c1 : c1, c2, 1);
+        const int n = i + 1;
+        out.simboli[i] = formatta(modulo[i] ? "+k%d_%s*|M%d|*%s/(%s*W%d)" : "+k%d_%s*M%d*%s/(%s*W%d)", n, pedice, n,
+                                  b.u, b.azione, n);
+        out.valori[i] = formatta("+%.6g*%.1f %smm*%.2f mm/(%.2f %s*%.0f mm²)", k, fr.daN(M[i]), fr.u, b.lunghezza,
+                                 fr.daN(b.azioneN), fr.u, p.w12[i]);
+        out.fattori += meta ? formatta(", k%d_%s di c%d/(2c%d)=%.1f/%.1f mm", n, pedice, n, 3 - n, c1, 2 * c2)
+                            : formatta(", k%d_%s di c%d/c%d=%.1f/%.1f mm", n, pedice, n, 3 - n, c1, c2);
+        out.t[i] = k * M[i] * b.lunghezza / (b.azioneN * p.w12[i]);
+    }
+    return true;
+}
+
 // The inner column's beta on the same perimeter, which a column off its edges weighs
 // against the edge reading (EN 1992-1-1 6.4.3(3)): eq. 6.39 with the load's eccentricity
 // about the perimeter's centroid taken either way, k of Table 6.1 on the column's own
@@ -134,30 +167,101 @@ std::string testoBetaInterno(const BetaStampato& b, const Forze& fr, double& val
                         "(EN 1992-1-1 6.4.3(3))",
                         e, b.diametro, b.a, valore, b.azione, b.u);
     }
-    std::string simboli = "1", valori = "1", fattori;
-    double beta = 1;
-    for (int i = 0; i < 2; ++i) {
-        // As beta takes a moment: none below 1e-4 N·mm.
-        if (!(M[i] > 1e-4))
-            continue;
-        const double c1 = i == 0 ? b.cy : b.cx, c2 = i == 0 ? b.cx : b.cy;
-        if (!(p.w12[i] > 0) || !(c1 > 0) || !(c2 > 0))
-            return "";
-        const double k = fattoreKPunz(c1, c2, 1);
-        const int n = i + 1;
-        simboli += formatta("+k%d_i*|M%d|*%s/(%s*W%d)", n, n, b.u, b.azione, n);
-        valori += formatta("+%.6g*%.1f %smm*%.2f mm/(%.2f %s*%.0f mm²)", k, fr.daN(M[i]), fr.u, b.lunghezza,
-                           fr.daN(b.azioneN), fr.u, p.w12[i]);
-        fattori += formatta(", k%d_i di c%d/c%d=%.1f/%.1f mm", n, n, 3 - n, c1, c2);
-        beta += k * M[i] * b.lunghezza / (b.azioneN * p.w12[i]);
-    }
-    valore = beta;
-    if (simboli == "1")
+    const bool modulo[2] = {true, true};
+    Termini t;
+    if (!termini(b, fr, M, modulo, "i", false, t))
+        return "";
+    valore = 1 + t.t[0] + t.t[1];
+    if (t.simboli[0].empty() && t.simboli[1].empty())
         return formatta("¥b_i=1.0000: nessuna eccentricità del carico rispetto al baricentro di %s (EN 1992-1-1 6.4.3(3))",
                         b.u);
-    return formatta("¥b_i=%s=%s=%.4f: eq. 6.39 con l'eccentricità del carico rispetto al baricentro di %s, scostamento del "
-                    "pilastro e momento con il loro segno (EN 1992-1-1 6.4.3(3))%s (Tab. 6.1)",
-                    simboli, valori, beta, b.u, fattori);
+    return formatta("¥b_i=1%s%s=1%s%s=%.4f: eq. 6.39 con l'eccentricità del carico rispetto al baricentro di %s, "
+                    "scostamento del pilastro e momento con il loro segno (EN 1992-1-1 6.4.3(3))%s (Tab. 6.1)",
+                    t.simboli[0], t.simboli[1], t.valori[0], t.valori[1], valore, b.u, t.fattori);
+}
+
+// The edge column's beta that a corner column off its edges weighs where it leaves the edge
+// across c(2 - j) and keeps the one across c(j + 1) (EN 1992-1-1 6.4.3(4)): the eccentricity
+// across that edge towards it by eq. 6.39 (k of c1/2c2), towards the inside u/u*, the
+// larger, and the one along the edge by its own term either way; u and u* the perimeter's.
+// Its formula, the formula with its values and the value (into valore); empty when a W or
+// the column's sides it needs are not known.
+std::string testoBetaBordo(const BetaStampato& b, const Forze& fr, int j, double& valore)
+{
+    const RisulPunz& p = b.p;
+    if (!(b.azioneN > 0) || !(b.ridotto > 0))
+        return "";
+    const std::array<double, 2> fuori = momentiBeta(pilastroAngolo, -p.baricentro[0], -p.baricentro[1], p.mEd[0],
+                                                    p.mEd[1], b.azioneN),
+                                ovunque = momentiBeta(pilastroInterno, -p.baricentro[0], -p.baricentro[1], p.mEd[0],
+                                                      p.mEd[1], b.azioneN);
+    std::array<double, 2> M = ovunque;
+    M[j] = fuori[j];
+    const bool modulo[2] = {j != 0, j != 1};
+    Termini t;
+    if (!termini(b, fr, M, modulo, "b", true, t))
+        return "";
+    const double rapporto = b.lunghezza / b.ridotto;
+    const std::string rs = formatta("%s/%s*", b.u, b.u), rv = formatta("%.2f mm/%.2f mm", b.lunghezza, b.ridotto);
+    const bool verso = !t.simboli[j].empty();
+    const std::string simboli = (verso ? "max[" + rs + "; 1" + t.simboli[j] + "]" : rs) + t.simboli[1 - j],
+                      valori = (verso ? "max[" + rv + "; 1" + t.valori[j] + "]" : rv) + t.valori[1 - j];
+    valore = (verso ? std::max(rapporto, 1 + t.t[j]) : rapporto) + t.t[1 - j];
+    return formatta("¥b_b%d=%s=%s=%.4f: pilastro di bordo sul solo bordo perpendicolare a c%d (EN 1992-1-1 6.4.3(4)), "
+                    "eq. 6.39 per l'eccentricità verso il bordo, %s verso l'interno%s (Tab. 6.1)",
+                    j + 1, simboli, valori, valore, j + 1, rs, t.fattori);
+}
+
+// A corner column off its edges: beta weighs the corner reading, the edge reading of each
+// edge the column keeps and the inner one, linear in each edge's weight; only the readings
+// whose weight is not 0. Each with its formula and values, the weights with their gaps and
+// limits.
+void scriviBetaAngoloStaccato(FileRtf* doc, const BetaStampato& b, const std::array<double, 2>& M,
+                              const Forze& fr)
+{
+    const RisulPunz& p = b.p;
+    const double w1 = b.pesi[0], w2 = b.pesi[1];
+    struct Lettura {
+        double peso;
+        const char* simbolo;
+        std::string testo;
+        double valore = NAN;
+    };
+    Lettura l[4] = {{(1 - w1) * (1 - w2), "(1-w1)*(1-w2)*¥b_a", ""},
+                    {(1 - w1) * w2, "(1-w1)*w2*¥b_b1", ""},
+                    {w1 * (1 - w2), "w1*(1-w2)*¥b_b2", ""},
+                    {w1 * w2, "w1*w2*¥b_i", ""}};
+    l[0].valore = betaBordo(b, M);
+    l[0].testo = formatta("¥b_a=%s=%.4f: pilastro d'angolo (EN 1992-1-1 6.4.3(5))", formula(b), l[0].valore);
+    l[1].testo = testoBetaBordo(b, fr, 0, l[1].valore);
+    l[2].testo = testoBetaBordo(b, fr, 1, l[2].valore);
+    l[3].testo = testoBetaInterno(b, fr, l[3].valore);
+    std::string somma;
+    for (const Lettura& x : l)
+        if (x.peso > 0)
+            somma += (somma.empty() ? "" : "+") + std::string(x.simbolo);
+    doc->scriviParagrafo(1, "%s¥b=%s=%.4f: coefficiente di amplificazione per eccentricità di carico nel perimetro %s;",
+                         b.rientro, somma, p.beta, b.u);
+    doc->scriviParagrafo(1, "%sw1=%s=%.4f, w2=%s=%.4f: pilastro staccato dai bordi dell'angolo (w1 dal bordo perpendicolare "
+                            "a c1, w2 da quello perpendicolare a c2); per ciascun bordo ¥b va da quello con il bordo a quello "
+                            "senza: dal pilastro d'angolo (¥b_a, EN 1992-1-1 6.4.3(5)) al pilastro di bordo sul bordo che resta "
+                            "(¥b_b1, ¥b_b2, 6.4.3(4)) e al pilastro interno (¥b_i) al limite dei due bordi vicini;",
+                         b.rientro, b.pesiFormula[0], w1, b.pesiFormula[1], w2);
+    for (Lettura& x : l) {
+        if (!(x.peso > 0))
+            continue;
+        // Not known (no W or sides): the value beta leaves it, the others as printed.
+        if (x.testo.empty()) {
+            double resto = p.beta;
+            for (const Lettura& y : l)
+                if (&y != &x && y.peso > 0)
+                    resto -= y.peso * y.valore;
+            x.valore = resto / x.peso;
+            x.testo = formatta("%s=%.4f", std::string(x.simbolo).substr(std::string(x.simbolo).rfind('*') + 1),
+                               x.valore);
+        }
+        doc->scriviParagrafo(1, "%s%s;", b.rientro, x.testo);
+    }
 }
 
 }  // namespace
@@ -183,11 +287,14 @@ void scriviBetaPunzonamento(FileRtf* doc, const BetaStampato& b, const Forze& fr
                              b.rientro, p.beta, b.u, b.u);
     const std::array<double, 2> M = momentiBeta(p.posizione, -p.baricentro[0], -p.baricentro[1], p.mEd[0], p.mEd[1],
                                                 b.azioneN);
-    if (bordo && b.peso > 0 && b.ridotto > 0) {
+    if (p.posizione == pilastroAngolo && (b.pesi[0] > 0 || b.pesi[1] > 0) && b.ridotto > 0) {
+        scriviBetaAngoloStaccato(doc, b, M, fr);
+    } else if (p.posizione == pilastroBordo && b.pesi[0] > 0 && b.ridotto > 0) {
         // Off the edges beta goes from the edge or corner column's reading to the inner
         // column's by how far the column stands off.
         const double betaB = betaBordo(b, M);
-        double betaI = (p.beta - (1 - b.peso) * betaB) / b.peso;
+        const double w = b.pesi[0];
+        double betaI = (p.beta - (1 - w) * betaB) / w;
         std::string interno = testoBetaInterno(b, fr, betaI);
         if (interno.empty())
             interno = formatta("¥b_i=%.4f: eq. 6.39 con l'eccentricità del carico rispetto al baricentro di %s, scostamento "
@@ -197,8 +304,8 @@ void scriviBetaPunzonamento(FileRtf* doc, const BetaStampato& b, const Forze& fr
                                 "perimetro %s;",
                              b.rientro, p.beta, b.u);
         doc->scriviParagrafo(1, "%sw=%s=%.4f: pilastro staccato dal bordo, ¥b va da quello del pilastro sul bordo (¥b_b, EN "
-                                "1992-1-1 6.4.3(4) e (5)) a quello del pilastro interno (¥b_i) al limite dei bordi vicini;",
-                             b.rientro, b.pesoFormula, b.peso);
+                                "1992-1-1 6.4.3(4)) a quello del pilastro interno (¥b_i) al limite dei bordi vicini;",
+                             b.rientro, b.pesiFormula[0], w);
         doc->scriviParagrafo(1, "%s¥b_b=%s=%.4f; %s;", b.rientro, formula(b), betaB, interno);
     } else if (!senzaMomenti) {
         doc->scriviParagrafo(1, "%s¥b=%s=%.4f: coefficiente di amplificazione per eccentricità di carico nel perimetro %s;",
@@ -248,41 +355,49 @@ void bordiVicini(const double luci[4], int& vicino, int& altro)
         if (j != vicino && j != opposto[vicino] && (altro < 0 || luci[j] < luci[altro]))
             altro = j;
 }
-}  // namespace
 
-double pesoStaccatoStampato(int posizione, const double luci[4], double d, std::string& formula)
+// The edges an edge or corner column's frame is turned to (gaps' places, -1 none): [0] the
+// one x runs along (across c1), [1] a corner's other edge (across c2). The base's edges
+// clockwise from its top-left corner are top, right, bottom, left; at a corner the first of
+// its two (top of top-right, right of right-bottom, bottom of bottom-left, left of
+// left-top) runs along x.
+std::array<int, 2> bordiNelRiferimento(int posizione, const double luci[4])
 {
-    formula.clear();
-    if (posizione != pilastroBordo && posizione != pilastroAngolo)
-        return 0;
     int vicino, altro;
     bordiVicini(luci, vicino, altro);
-    auto peso = [&](int j) {
+    if (posizione != pilastroAngolo)
+        return {vicino, -1};
+    const bool sopra = vicino == 2 || altro == 2, destra = vicino == 1 || altro == 1;
+    // The gaps are left 0, right 1, top 2, bottom 3: top and bottom run along the base's x.
+    const int orizzontale = vicino >= 2 ? vicino : altro, verticale = vicino >= 2 ? altro : vicino;
+    if (sopra == destra)
+        return {orizzontale, verticale};
+    return {verticale, orizzontale};
+}
+}  // namespace
+
+std::array<double, 2> pesiStaccatoStampati(int posizione, const double luci[4], double d,
+                                           std::array<std::string, 2>& formule)
+{
+    formule = {};
+    std::array<double, 2> pesi = {};
+    if (posizione != pilastroBordo && posizione != pilastroAngolo)
+        return pesi;
+    const std::array<int, 2> bordi = bordiNelRiferimento(posizione, luci);
+    for (int i = 0; i < 2; ++i) {
+        const int j = bordi[i];
+        if (j < 0)
+            continue;
         const double limite = limiteBordoVicino(d, luci[opposto[j]]);
-        return limite > 0 ? std::clamp(std::max(luci[j], 0.0) / limite, 0.0, 1.0) : 0.0;
-    };
-    auto testo = [&](int j) { return formatta("%.1f/%.1f", luci[j], limiteBordoVicino(d, luci[opposto[j]])); };
-    if (posizione == pilastroBordo) {
-        formula = testo(vicino);
-        return peso(vicino);
+        pesi[i] = limite > 0 ? std::clamp(std::max(luci[j], 0.0) / limite, 0.0, 1.0) : 0.0;
+        formule[i] = formatta("%.1f/%.1f", luci[j], limite);
     }
-    formula = "min[" + testo(vicino) + "; " + testo(altro) + "]";
-    return std::min(peso(vicino), peso(altro));
+    return pesi;
 }
 
 void latiNelBordo(int posizione, const double luci[4], double lx, double ly, double& cx, double& cy)
 {
-    int vicino, altro;
-    bordiVicini(luci, vicino, altro);
-    // The base's edges clockwise from its top-left corner are top, right, bottom, left; at
-    // a corner the first of its two (top of top-right, right of right-bottom, bottom of
-    // bottom-left, left of left-top) runs along x. The gaps are left 0, right 1, top 2,
-    // bottom 3.
-    bool lungoX = vicino >= 2;
-    if (posizione == pilastroAngolo) {
-        const bool sopra = vicino == 2 || altro == 2, destra = vicino == 1 || altro == 1;
-        lungoX = sopra == destra;
-    }
+    const bool lungoX = bordiNelRiferimento(posizione, luci)[0] >= 2;
     cx = lungoX ? lx : ly;
     cy = lungoX ? ly : lx;
 }

@@ -5,6 +5,7 @@
 // printed so that the line recomputes.
 #include "output/righe_verifica.h"
 
+#include <array>
 #include <string>
 
 class FileRtf;
@@ -22,10 +23,11 @@ struct BetaStampato {
     bool conRidotto;     // u and u* printed here (not on a line of their own)
     double a = 0;        // the perimeter's distance from the column (mm)
     double diametro = 0; // a circular column's diameter D (mm), 0 when not known
-    // How far an edge or corner column stands off its edges, with the gaps and limits it
-    // comes from ("200.0/444.0"); 0 on the edges or not known.
-    double peso = 0;
-    std::string pesoFormula;
+    // How far an edge or corner column stands off its edges, with the gap and limit each
+    // comes from ("200.0/444.0"): [0] off the edge across c1 (an edge column's own), [1] off
+    // a corner column's other edge, across c2; 0 on an edge or not known.
+    std::array<double, 2> pesi = {};
+    std::array<std::string, 2> pesiFormula;
     // The column's sides along x and y of the check's frame (mm; c2 along the edge, c1
     // across it), which give k of the inner reading of a column off its edges; 0 when
     // not known.
@@ -37,14 +39,15 @@ struct BetaStampato {
 // The formula of beta with its value, and for each moment it takes the column's offset
 // from the centroid and the moment about it, then k and W; for an edge or corner column
 // where eq. 6.39 gives more than u/u*, a line that says so; for one off its edges the
-// weight, and the edge and inner readings each with its formula and values.
+// weights, and each reading it weighs (corner, edge, inner) with its formula and values.
 void scriviBetaPunzonamento(FileRtf* doc, const BetaStampato& b, const verifica::Forze& fr);
 
-// The weight w of an edge or corner column off its edges, 0 on them to 1 at the limit of
-// the near edges (the least of the two at a corner), from its gaps to the base edges (mm;
-// left, right, top, bottom), with the formula that gives it from the gaps and limits the
-// class line prints.
-double pesoStaccatoStampato(int posizione, const double luci[4], double d, std::string& formula);
+// The weights of an edge or corner column off its edges, 0 on an edge to 1 at the limit of
+// the near edges ([0] the edge across c1, [1] a corner column's edge across c2), from its
+// gaps to the base edges (mm; left, right, top, bottom), with the formula that gives each
+// from the gap and limit the class line prints.
+std::array<double, 2> pesiStaccatoStampati(int posizione, const double luci[4], double d,
+                                           std::array<std::string, 2>& formule);
 
 // The sides of a column lx by ly (mm, along x and y of the base) along x and y of the frame
 // an edge or corner column's beta is worked in, from its gaps to the base edges (left,

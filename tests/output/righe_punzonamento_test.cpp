@@ -26,8 +26,8 @@ TEST(RighePunzonamento, CerchioInteroStaccatoDalBordoEq642)
     p.w12 = {-1, -1};
     p.beta = 1.130686;
     BetaStampato b{p, "u", "VEd rid", 2800, 2500, 500000, "  ", false, 200, 400};
-    b.peso = 0.5;
-    b.pesoFormula = "200.0/400.0";
+    b.pesi = {0.5, 0};
+    b.pesiFormula = {"200.0/400.0", ""};
     b.cx = b.cy = 400;
     b.cerchioIntero = true;
     VistaRelazione vista;

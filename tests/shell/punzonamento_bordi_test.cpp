@@ -71,6 +71,16 @@ std::string soglia(double luce)
            " 130 130 50\nterreno 30 20 1800 2.5\ncomb 2 60000 0 0 0 0\nprogetto 0\nbarre x 12 16\nbarre y 12 16\n";
 }
 
+// The soglia column at the bottom-left corner of the same base, its face sinistra mm from
+// the left edge and sotto mm from the bottom one.
+std::string angoloSoglia(double sinistra, double sotto)
+{
+    const double as = 20 + sinistra / 10, bg = 20 + sotto / 10;
+    return "metodo 1\nnormativa 3\napproccio 1\npilastro 40 40\ndimensioni " + numero(as) + " " + numero(260 - as) +
+           " " + numero(260 - bg) + " " + numero(bg) +
+           " 50\nterreno 30 20 1800 2.5\ncomb 2 60000 0 0 0 0\nprogetto 0\nbarre x 12 16\nbarre y 12 16\n";
+}
+
 }  // namespace
 
 // A column stands on an edge, or near it, or inside: no gap falls between touching an
@@ -223,16 +233,17 @@ double kTabella61(double c1SuC2)
     return k[3];
 }
 
-// The inner column's beta of a column off its edges, "formula=values=value" with what the
-// line says after it: the values give the value to its printed digits, and the formula
-// gives it on the moments, perimeter and action of the other lines (v), k of Table 6.1 on
-// the sides printed after it, and W as its line prints it (as the values do where no line
-// of its own does). The value.
-double betaInternoSiRicalcola(const std::string& riga, const std::string& coda, std::map<std::string, double> v)
+// A reading of beta of a column off its edges (the inner column's, or an edge column's that
+// a corner column weighs), "formula=values=value" with what the line says after it: the
+// values give the value to its printed digits, and the formula gives it on the moments,
+// perimeter, u* and action of the other lines (v), each k of Table 6.1 on the sides printed
+// after it (c1/c2, or c1/(2c2) for an edge column's), and W as its line prints it (as the
+// values do where no line of its own does). The value.
+double letturaSiRicalcola(const std::string& riga, const std::string& coda, std::map<std::string, double> v)
 {
     const size_t primo = riga.find('='), ultimo = riga.rfind('=');
     if (primo == ultimo) {
-        ADD_FAILURE() << "β_i senza la formula e i suoi valori: " << riga;
+        ADD_FAILURE() << "lettura senza la formula e i suoi valori: " << riga;
         return NAN;
     }
     // The values with their units (N or Kg, mm) beside them, read without.
@@ -240,17 +251,18 @@ double betaInternoSiRicalcola(const std::string& riga, const std::string& coda, 
                       valori = std::regex_replace(riga.substr(primo + 1, ultimo - primo - 1), std::regex(" [A-Za-z²]+"), "");
     const double valore = std::stod(riga.substr(ultimo + 1));
     EXPECT_NEAR(Formula(valori, {}).valore(), valore, 6e-5) << riga;
-    const std::regex lati("k([12])_i di c[12]/c[12]=([0-9.]+)/([0-9.]+)");
+    const std::regex lati("k([12])_([a-z]+) di c[12]/(?:\\(2c[12]\\)|c[12])=([0-9.]+)/([0-9.]+)");
     for (auto i = std::sregex_iterator(coda.begin(), coda.end(), lati); i != std::sregex_iterator(); ++i)
-        v["k" + (*i)[1].str() + "_i"] = kTabella61(std::stod((*i)[2]) / std::stod((*i)[3]));
+        v["k" + (*i)[1].str() + "_" + (*i)[2].str()] = kTabella61(std::stod((*i)[3]) / std::stod((*i)[4]));
     // The terms of the formula and of the values, in the same order: k, M, u, action, W.
-    const std::regex simbolo("\\+k([12])_i\\*"), termine("\\+([0-9.]+)\\*[0-9.]+\\*[0-9.]+/\\([0-9.]+\\*([0-9]+)\\)");
+    const std::regex simbolo("\\+k([12])_([a-z]+)\\*"),
+        termine("\\+([0-9.]+)\\*[0-9.]+\\*[0-9.]+/\\([0-9.]+\\*([0-9]+)\\)");
     auto s = std::sregex_iterator(formula.begin(), formula.end(), simbolo);
     auto t = std::sregex_iterator(valori.begin(), valori.end(), termine);
     for (; s != std::sregex_iterator() && t != std::sregex_iterator(); ++s, ++t) {
         const std::string n = (*s)[1];
         // The sides are printed to 0.1 mm: k to 1e-4.
-        EXPECT_NEAR(std::stod((*t)[1]), v["k" + n + "_i"], 1e-4) << riga;
+        EXPECT_NEAR(std::stod((*t)[1]), v["k" + n + "_" + (*s)[2].str()], 1e-4) << riga;
         const double W = std::stod((*t)[2]);
         if (v.count("W" + n)) {
             EXPECT_NEAR(W, v["W" + n], 0.5) << riga;
@@ -307,7 +319,27 @@ void betaSiRicalcola(const std::string& blocco, const std::string& p, const std:
         ASSERT_TRUE(std::regex_search(blocco, m, std::regex("β_b=([^=]+)=([0-9.]+); β_i=([^:]+): ([^;]*);"))) << blocco;
         v["β_b"] = std::stod(m[2]);
         EXPECT_NEAR(Formula(m[1], v).valore(), v["β_b"], 1e-3 * v["β_b"]) << m[0];
-        v["β_i"] = betaInternoSiRicalcola(m[3], m[4], v);
+        v["β_i"] = letturaSiRicalcola(m[3], m[4], v);
+    }
+    // A corner column off its edges: each edge's weight, the corner reading from its own
+    // formula, and each other reading it weighs as printed.
+    if (std::regex_search(blocco, m, std::regex("w1=([^=]+)=([0-9.]+), w2=([^=]+)=([0-9.]+): pilastro staccato dai bordi"))) {
+        for (int i : {1, 2}) {
+            const std::string w = "w" + std::to_string(i);
+            v[w] = std::stod(m[2 * i]);
+            EXPECT_NEAR(Formula(m[2 * i - 1], v).valore(), v[w], 1e-4) << m[0];
+        }
+        const std::string letture = riga.substr(0, uguale);
+        if (letture.find("β_a") != std::string::npos) {
+            ASSERT_TRUE(std::regex_search(blocco, m, std::regex("β_a=([^=]+)=([0-9.]+): pilastro d'angolo"))) << blocco;
+            v["β_a"] = std::stod(m[2]);
+            EXPECT_NEAR(Formula(m[1], v).valore(), v["β_a"], 1e-3 * v["β_a"]) << m[0];
+        }
+        for (const std::string nome : {"β_b1", "β_b2", "β_i"})
+            if (letture.find(nome) != std::string::npos) {
+                ASSERT_TRUE(std::regex_search(blocco, m, std::regex("(?:\\n|; ) *" + nome + "=([^:]+): ([^;]*);"))) << blocco;
+                v[nome] = letturaSiRicalcola(m[1], m[2], v);
+            }
     }
     EXPECT_NEAR(Formula(riga.substr(0, uguale), v).valore(), stampato, 1e-3 * stampato) << riga;
 }
@@ -368,6 +400,77 @@ TEST_F(PunzonamentoBordi, AllaSogliaDelBordoIDueLatiSiIncontrano)
     EXPECT_TRUE(bordo.nelRiepilogo("Pilastro di bordo: il bordo più vicino dista 443.9 mm <= 444.0 mm")) << bordo.riepilogo;
 }
 
+// Where a corner column reaches the limit of one of its edges it turns into the edge column
+// of the other, and the two meet. The soglia column (d = 444 mm, VEd = 588,600 N, p =
+// 0.087071 MPa, vRd,c at 2d = vmin = 0.377306 MPa) on the bottom edge of its base, its face
+// 444.1 mm from the left edge: an edge column on the bottom edge alone (w = 0), whose
+// critical perimeter is the basic one at a = 2d = 888 mm (the search's bound). Worked by
+// hand, the column x in [-200, 200], y in [0, 400], the left edge at x = -644.1: the
+// perimeter loses its left side and the left arc beyond the edge, u = 2 x 400 + 888 (pi/2
+// + asin(444.1/888)) = 2659.94 mm; u* (EN 1992-1-1 Fig. 6.20) is its part above y = 400 -
+// min(400/2, 1.5d) = 200: 2459.94 mm, u/u* = 1.0813. Integrating the region inside it and
+// the base: A = 2,044,603 mm², centroid (173.02, 602.02), VEd,red = VEd - p A = 410,574 N;
+// W1 = int |y - 602.02| = 1,283,353 mm², W2 = int |x - 173.02| = 1,541,281 mm². The column
+// stands 402.02 mm off the centroid towards the edge, eq. 6.39 outwards (6.4.3(4), k of
+// c1/2c2 = 0.5: 0.45): 1 + 0.45 x 402.02 u / W1 = 1.37496 > u/u*, and along the edge 173.02
+// mm, 0.45 x 173.02 u / W2 = 0.13437 (eq. 6.44): beta = 1.50933, vEd = beta VEd,red / (u d)
+// = 0.524713 MPa, ratio 1.39068.
+// Its face 443.9 mm off: a corner column, w = 443.9/444 = 0.999775 off the left edge and 0
+// off the bottom one. Its beta weighs the corner reading (6.4.3(5), 1.6792 here) by (1 -
+// 0.999775) and the edge column's of the bottom edge by 0.999775: the same perimeter 0.2 mm
+// closer (u 0.23 mm shorter), beta_edge 1.50942, beta = 1.50942 + 0.000225 x (1.6792 -
+// 1.5094) = 1.50946, ratio 1.3910: the two meet to 1 mm in u and 5e-4 in beta and the
+// ratio. Before, the corner reading weighed by the nearer edge's w (0 on the bottom edge)
+// stayed whole up to the limit: beta 1.6792, ratio 1.5474 against 1.3907. The column
+// turned about the corner's diagonal (its face 443.9 and 444.1 mm from the bottom edge, on
+// the left one) meets in the same numbers. u0 steps with the class, as EN 1992-1-1 6.4.5(3)
+// gives it: min(3d; c1 + c2) = 800 mm at the corner, min(c2 + 3d; c2 + 2 c1) = 1200 mm at
+// the edge; the summary says which and why.
+TEST_F(PunzonamentoBordi, DallAngoloAlBordoIDueLatiSiIncontrano)
+{
+    for (const bool sinistra : {true, false}) {
+        auto lavoro = [&](double g) { return sinistra ? angoloSoglia(g, 0) : angoloSoglia(0, g); };
+        SCOPED_TRACE(lavoro(443.9));
+        const EsitoLavoro angolo = esegui(lavoro(443.9)), bordo = esegui(lavoro(444.1));
+        ASSERT_TRUE(angolo.risultati);
+        ASSERT_TRUE(bordo.risultati);
+        const RisulPunz &ua = angolo.risul.punzU, &ub = bordo.risul.punzU;
+        EXPECT_EQ(ua.posizione, pilastroAngolo);
+        EXPECT_EQ(ub.posizione, pilastroBordo);
+        EXPECT_NEAR(ub.aSuD, 2, 1e-3);
+        EXPECT_NEAR(ub.u, 2659.94, 0.5);
+        EXPECT_NEAR(ub.uRidotto, 2459.94, 0.5);
+        EXPECT_NEAR(ub.beta, 1.50933, 2e-4);
+        EXPECT_NEAR(ub.rapporto, 1.39068, 2e-4);
+        EXPECT_NEAR(ua.u, ub.u, 1);
+        EXPECT_NEAR(ua.uRidotto, ub.uRidotto, 1);
+        EXPECT_NEAR(ua.beta, ub.beta, 5e-4);
+        EXPECT_NEAR(ua.rapporto, ub.rapporto, 5e-4);
+        // x of the corner's frame runs along the bottom edge (across c1): w1 is its weight.
+        EXPECT_TRUE(angolo.nelRiepilogo(sinistra ? "w1=0.0/444.0=0.0000, w2=443.9/444.0=0.9998: pilastro staccato dai bordi"
+                                                 : "w1=443.9/444.0=0.9998, w2=0.0/444.0=0.0000: pilastro staccato dai bordi"))
+            << angolo.riepilogo;
+        EXPECT_NEAR(angolo.risul.punzU0.u, 800, 1e-3);
+        EXPECT_NEAR(bordo.risul.punzU0.u, 1200, 1e-3);
+        EXPECT_TRUE(angolo.nelRiepilogo("Pilastro d'angolo: i due bordi più vicini distano")) << angolo.riepilogo;
+        EXPECT_TRUE(angolo.nelRiepilogo("0.0 e 443.9 mm <= 444.0 e 444.0 mm")) << angolo.riepilogo;
+        EXPECT_TRUE(bordo.nelRiepilogo("0.0 mm <= 444.0 mm (d, al più")) << bordo.riepilogo;
+    }
+    // Off both edges by as much, the corner column's beta is w² beta_inner + w (1 - w)
+    // (beta_edge1 + beta_edge2) + (1 - w)² beta_corner, w = 443.9/444: it meets the inner
+    // column beyond both limits on the same perimeter, cut by both edges (measured: u 3124.5
+    // and 3125.0 mm, beta 1.3509 and 1.3507, ratio 0.8907 and 0.8903).
+    const EsitoLavoro angolo = esegui(angoloSoglia(443.9, 443.9)), interno = esegui(angoloSoglia(444.1, 444.1));
+    ASSERT_TRUE(angolo.risultati);
+    ASSERT_TRUE(interno.risultati);
+    const RisulPunz &ua = angolo.risul.punzU, &ui = interno.risul.punzU;
+    EXPECT_EQ(ua.posizione, pilastroAngolo);
+    EXPECT_EQ(ui.posizione, pilastroInterno);
+    EXPECT_NEAR(ua.u, ui.u, 1);
+    EXPECT_NEAR(ua.beta, ui.beta, 5e-4);
+    EXPECT_NEAR(ua.rapporto, ui.rapporto, 5e-4);
+}
+
 // Every beta the summary prints recomputes from its lines: the formula the column's class
 // gives, on the printed u, u*, action, k and W, and the moments it takes from the printed
 // offset of the column from the perimeter's centroid and the column's moment. An edge
@@ -376,9 +479,11 @@ TEST_F(PunzonamentoBordi, AllaSogliaDelBordoIDueLatiSiIncontrano)
 // that this reading is kept. Before, such a line read "β=max[u/u*; 1+k(Med*u)/(Ved*W)]
 // =2.0946" with MEd = 0 and no offset: nothing on it gave the value. Also a corner column
 // without a moment, an edge column whose moment points inwards (u/u*), an inner column
-// whose perimeter an edge cuts, one with moments about both axes, and a corner column 10
-// cm off both its edges, whose beta weighs the corner reading and the inner one by the
-// nearer edge's w = min[g1/limit1; g2/limit2].
+// whose perimeter an edge cuts, one with moments about both axes, a corner column 10 cm
+// off both its edges, whose beta weighs the corner reading, the edge reading of each edge
+// and the inner one by w1 = g1/limit1 and w2 = g2/limit2 (each edge reading with k of
+// c1/2c2, Table 6.1), and the soglia column on the left edge 300 mm off the bottom one
+// (w1 = 300/444, w2 = 0: the corner reading and the left edge's alone).
 // A column off its edges prints its inner reading beta_i as eq. 6.39 with its values, each
 // k of Table 6.1 on the column's own sides along and across the eccentricity (the edge
 // reading halves c1): the 30 x 30 column 200 mm off the left edge with its moment
@@ -415,11 +520,12 @@ TEST_F(PunzonamentoBordi, OgniBetaStampatoSiRicalcola)
     const std::string cerchio = "metodo 1\nnormativa 3\ncerchio 20\ndimensioni 42 75 50 50 45\nterreno 30 20 1800 4\n"
                                 "comb 2 60000 3000 -5000 0 0\n";
     const std::vector<std::string> staccati = {staccato, versoInterno, "unita 1\n" + versoInterno, versoEsterno,
-                                               angoloMomenti, cerchio};
+                                               angoloMomenti, cerchio, angoloSoglia(0, 300)};
     // The lines of the two readings of versoInterno, in technical units and in SI.
     std::map<std::string, std::vector<std::string>> righeBeta;
     for (const std::string& lavoro : {soglia(443.9), angolo, versoInterno, soglia(444.1), momenti, staccato,
-                                      "unita 1\n" + versoInterno, versoEsterno, angoloMomenti, cerchio}) {
+                                      "unita 1\n" + versoInterno, versoEsterno, angoloMomenti, cerchio,
+                                      angoloSoglia(0, 300)}) {
         SCOPED_TRACE(lavoro);
         const EsitoLavoro e = esegui(lavoro);
         ASSERT_TRUE(e.risultati);
@@ -441,7 +547,7 @@ TEST_F(PunzonamentoBordi, OgniBetaStampatoSiRicalcola)
         betaSiRicalcola(bloccoU0, "u1", "VEd", u1, u1Ridotto, leggi(bloccoU0, "VEd=([0-9.]+) (?:N|Kg);"), r.punzU0.beta);
         if (std::find(staccati.begin(), staccati.end(), lavoro) != staccati.end())
             for (const std::string* blocco : {&testa, &bloccoU0}) {
-                EXPECT_NE(blocco->find("pilastro staccato dal bordo"), std::string::npos) << *blocco;
+                EXPECT_NE(blocco->find("pilastro staccato da"), std::string::npos) << *blocco;
             }
         if (lavoro.ends_with(versoInterno))
             for (const std::string& riga : righeTesto(t))
@@ -449,7 +555,7 @@ TEST_F(PunzonamentoBordi, OgniBetaStampatoSiRicalcola)
                     righeBeta[lavoro].push_back(riga);
         if (lavoro == staccato) {
             EXPECT_EQ(r.punzU.posizione, pilastroAngolo);
-            EXPECT_NE(testa.find("w=min[100.0/"), std::string::npos) << testa;
+            EXPECT_NE(testa.find("w1=100.0/"), std::string::npos) << testa;
         }
         if (r.punzU.posizione == pilastroBordo && r.punzU.mEd[0] == 0) {
             EXPECT_GT(r.punzU.beta, r.punzU.u / r.punzU.uRidotto + 0.01);
