@@ -16,6 +16,7 @@
 #include "footing/verifica_punzonamento.h"
 #include "foundation/diagnostica.h"
 
+#include <array>
 #include <vector>
 
 // One load combination moved to the centre of the base, weights included.
@@ -85,10 +86,12 @@ struct TensioniTerreno {
 // Moment (kg·cm) and shear (kg) at the column face of one overhang: positive when the soil
 // bends the overhang upwards (bottom in tension), negative for a hogging overhang; 0 for an
 // overhang below 10 cm. taglio[n-1] (edge strip) to taglio[0] (face strip) hold the running
-// shear of soil less soil above.
+// shear of soil less soil above, for the n = strisce strips the overhang was cut into.
+constexpr int strisceSbalzoMassime = 200;
 struct AzioniSbalzo {
     double M = 0, V = 0;
-    std::vector<double> taglio;
+    int strisce = 0;
+    std::array<double, strisceSbalzoMassime> taglio = {};
 };
 
 // Concrete volume of the footing (cm³), the offsets of its centroid from the column axis
@@ -206,7 +209,8 @@ public:
     // whole overhang, of a truncated pyramid the part under the top face.
     double lunghezzaPiana(int lato) const;
     // The actions at the column face of one overhang, from the four vertex stresses of the
-    // base integrated over n strips, less the soil above and the concrete (AzioniSbalzo).
+    // base integrated over n strips (1 to strisceSbalzoMassime, n taken into that range),
+    // less the soil above and the concrete (AzioniSbalzo).
     // The sagging moment takes the weights unfactored (the larger moment); the weights
     // that make an overhang hog take the factor of the combination's weights (gammaPesi),
     // the surcharge on the footing with them. With da > 0 the same of the section cut da cm

@@ -11,15 +11,11 @@
 #include <cmath>
 #include <cstdint>
 #include <type_traits>
-#include <utility>
-#include <vector>
 
 namespace {
 
 // Overhangs shorter than this carry no actions of their own.
 constexpr double sbalzoMinimo = 10.0;
-// The most strips an overhang is cut into.
-constexpr int nMaxStrisce = 200;
 
 // One overhang seen from its column face: o runs from the face outwards, t across.
 struct Sbalzo {
@@ -78,10 +74,11 @@ double gammaTerraSopra(const DatiCalcolo& c)
 
 // The soil under an overhang less the soil above it, cut into n strips from the section at
 // da to the edge: its moment about that section and its force, with the running shear of
-// each strip; the same with the weights factored, for an overhang that hogs.
+// each strip (the first n of tab); the same with the weights factored, for an overhang
+// that hogs.
 struct TerrenoSbalzo {
     double m = 0, v = 0, mNeg = 0, vNeg = 0;
-    std::vector<double> tab, tabNeg;
+    std::array<double, strisceSbalzoMassime> tab, tabNeg;
 };
 
 TerrenoSbalzo terrenoSbalzo(const BaseCalc& c, const Sbalzo& s, const double* sigma, int n, double da)
@@ -89,8 +86,8 @@ TerrenoSbalzo terrenoSbalzo(const BaseCalc& c, const Sbalzo& s, const double* si
     const Dimensioni& d = c.dimensioni;
     const DatiCalcolo& dati = c.dati;
     TerrenoSbalzo t;
-    t.tab.assign(n, 0.0);
-    t.tabNeg.assign(n, 0.0);
+    std::fill_n(t.tab.begin(), n, 0.0);
+    std::fill_n(t.tabNeg.begin(), n, 0.0);
     const double pesoCella = (dati.profBaseSup + d.Htot) * gammaTerraSopra(dati);
     const double pesoCellaNeg = c.gammaPesi * (pesoCella + dati.sovrQuzeto * 1e-4);
     const double Lx = d.As + d.Ad, Ly = d.Bs + d.Bg;
@@ -108,8 +105,8 @@ TerrenoSbalzo terrenoSbalzo(const BaseCalc& c, const Sbalzo& s, const double* si
         return Laterali{interpolaLato(y + d.Bg, Ly, sigma[0], sigma[1]),
                         interpolaLato(y + d.Bg, Ly, sigma[3], sigma[2])};
     };
-    Laterali colonne[nMaxStrisce];
-    const bool colonneFisse = s.lungoX && dati.formaArea == 0 && n <= nMaxStrisce;
+    Laterali colonne[strisceSbalzoMassime];
+    const bool colonneFisse = s.lungoX && dati.formaArea == 0;
     if (colonneFisse) {
         const double w = s.larghezza / n;
         for (int j = 0; j < n; ++j)
@@ -117,8 +114,8 @@ TerrenoSbalzo terrenoSbalzo(const BaseCalc& c, const Sbalzo& s, const double* si
     }
     // Across an overhang along y the cells of a full-width strip lie at the same abscissas
     // in every strip.
-    double xCelle[nMaxStrisce];
-    const bool ascisseFisse = !s.lungoX && dati.formaArea == 0 && n <= nMaxStrisce;
+    double xCelle[strisceSbalzoMassime];
+    const bool ascisseFisse = !s.lungoX && dati.formaArea == 0;
     if (ascisseFisse) {
         const double w = s.larghezza / n;
         for (int j = 0; j < n; ++j)
@@ -179,7 +176,7 @@ TerrenoSbalzo terrenoSbalzo(const BaseCalc& c, const Sbalzo& s, const double* si
         integra(std::false_type{});
         Mneg = m;
         Vneg = v;
-        t.tabNeg = t.tab;
+        std::copy_n(t.tab.begin(), n, t.tabNeg.begin());
     }
     t.m = m;
     t.v = v;
@@ -206,22 +203,21 @@ double BaseCalc::lunghezzaPiana(int lato) const
 AzioniSbalzo BaseCalc::sollecitazioniSezione(int lato, const double* sigma, int n, double da) const
 {
     AzioniSbalzo a;
+    a.strisce = std::clamp(n, 1, strisceSbalzoMassime);
     Sbalzo s = sbalzo(*this, lato);
-    if (s.g < sbalzoMinimo || da >= s.g) {
-        a.taglio.assign(n, 0.0);
+    if (s.g < sbalzoMinimo || da >= s.g)
         return a;
-    }
-    TerrenoSbalzo t = terrenoSbalzo(*this, s, sigma, n, da);
+    const TerrenoSbalzo t = terrenoSbalzo(*this, s, sigma, a.strisce, da);
     const PesoSbalzo c = sollecitazioniSezioneRastremata(lato, da);
     a.M = t.m - c.M;
     a.V = t.v - c.V;
-    a.taglio = std::move(t.tab);
+    std::copy_n(t.tab.begin(), a.strisce, a.taglio.begin());
     // An overhang that hogs under the factored weights.
     const double Mneg = t.mNeg - gammaPesi * c.M;
-    if (Mneg < 0 && n <= nMaxStrisce) {
+    if (Mneg < 0) {
         a.M = Mneg;
         a.V = t.vNeg - gammaPesi * c.V;
-        a.taglio = std::move(t.tabNeg);
+        std::copy_n(t.tabNeg.begin(), a.strisce, a.taglio.begin());
     }
     return a;
 }

@@ -33,8 +33,8 @@ Azioni comeAzioni(const AzioniSbalzo& s)
     Azioni a;
     a.M = s.M;
     a.V = s.V;
-    EXPECT_EQ(s.taglio.size(), 50u);
-    std::copy_n(s.taglio.begin(), std::min<size_t>(s.taglio.size(), 50), a.tab);
+    EXPECT_EQ(s.strisce, 50);
+    std::copy_n(s.taglio.begin(), 50, a.tab);
     return a;
 }
 
