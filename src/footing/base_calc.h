@@ -94,6 +94,14 @@ struct AzioniSbalzo {
     std::array<double, strisceSbalzoMassime> taglio = {};
 };
 
+// The allowable-stress shear check of a face section: esito 0 no bars needed, 1 bars
+// needed, 2 section inadequate; the stress tau (kg/cm²) and the effective depth d and width
+// b (cm) it is worked on.
+struct TaglioTA {
+    int esito = 0;
+    double tau = 0, d = 0, b = 0;
+};
+
 // Concrete volume of the footing (cm³), the offsets of its centroid from the column axis
 // (cm) and the volume of the soil above it (cm³).
 struct VolumiQuzeto {
@@ -221,12 +229,9 @@ public:
     // the column face and its force; with da > 0, of the part beyond the section da cm out
     // from the face, about that section.
     PesoSbalzo sollecitazioniSezioneRastremata(int lato, double da = 0) const;
-    // Allowable-stress shear of a face section with widths b (face) and b2 (edge):
-    // 0 no bars needed, 1 bars needed, 2 section inadequate; tau (kg/cm²) out. eInf is the
-    // height (cm) of the centre of the section's bottom bars above the base.
-    // d and b, when asked, take the effective depth and width the stress is worked on (cm).
-    int verificaTaglioTA(double V, double b, double b2, double& tau, double eInf, double* dUtile = nullptr,
-                         double* bEfficace = nullptr) const;
+    // Allowable-stress shear of a face section with widths b (face) and b2 (edge). eInf is
+    // the height (cm) of the centre of the section's bottom bars above the base.
+    TaglioTA verificaTaglioTA(double V, double b, double b2, double eInf) const;
     // The diameter (cm) of the bottom x bars, on which the y bars lie: the stored straight
     // bars in a verification, the main diameter in a design.
     double diametroStratoSotto() const;

@@ -305,25 +305,18 @@ double BaseCalc::baricentroInferiore(int dir) const
     return datiArma.copriferro + phi / 20 + (dir == 2 ? diametroStratoSotto() : 0);
 }
 
-int BaseCalc::verificaTaglioTA(double V, double b, double b2, double& tau, double eInf, double* dUtile,
-                               double* bEfficace) const
+TaglioTA BaseCalc::verificaTaglioTA(double V, double b, double b2, double eInf) const
 {
     const double Htot = dimensioni.Htot, hMin = altezzaBordo(*this);
-    double he = hMin + 2.0 / 3.0 * (Htot - hMin);
-    double d = he - eInf;
-    double be = dati.formaQuzeto == FormaPlinto::troncoPiramide && Htot != hMin ? b / 2 + (b + b2) / 4 : b;
-    if (dUtile)
-        *dUtile = d;
-    if (bEfficace)
-        *bEfficace = be;
+    const double he = hMin + 2.0 / 3.0 * (Htot - hMin);
+    TaglioTA t;
+    t.d = he - eInf;
+    t.b = dati.formaQuzeto == FormaPlinto::troncoPiramide && Htot != hMin ? b / 2 + (b + b2) / 4 : b;
     // A hogging overhang is sheared as much as a sagging one.
-    tau = std::fabs(V) / (0.9 * be * d);
+    t.tau = std::fabs(V) / (0.9 * t.b * t.d);
     const double t0 = dati.materiale->tauC0, t1 = dati.materiale->tauC1;
-    if (tau > t1)
-        return 2;
-    if (tau <= t0)
-        return 0;
     // Between tau_c0 and tau_c1 bent bars carry the shear up to 1.3 tau_c0; tau_c1 itself
     // is no better than a stress just below it.
-    return tau <= 1.3 * t0 ? 1 : 2;
+    t.esito = t.tau > t1 ? 2 : t.tau <= t0 ? 0 : t.tau <= 1.3 * t0 ? 1 : 2;
+    return t;
 }
