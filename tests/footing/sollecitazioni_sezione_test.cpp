@@ -134,6 +134,13 @@ TEST(SollecitazioniSezione, LinearStressAndLiftedCorner)
     // On overhang 1 the tension side only counts where sigma > 0.
     Azioni b = azioni(d, 1, -1, -1, 1, 1);   // sigma = x/100: no compression left of the axis
     EXPECT_NEAR(b.V, -5280, 1e-6);
+    // An odd number of strips and cells (7) takes every cell alike: the midpoints integrate a
+    // linear stress exactly, along the overhang (3) and across it (2, where the stress has
+    // a mean of 1 over the 200 cm: 16,000 - 5,280).
+    const CalcProva c(d);
+    const double lineare[5] = {0, 0, 2, 2, 0};
+    EXPECT_NEAR(c.sollecitazioniSezione(3, lineare, 7).V, 25600 - 5280, 1e-6);
+    EXPECT_NEAR(c.sollecitazioniSezione(2, lineare, 7).V, 16000 - 5280, 1e-6);
 }
 
 TEST(SollecitazioniSezione, HoggingOverhangKeepsItsSign)
