@@ -120,16 +120,17 @@ double Beta::angolo()
 // less the column's own moment over VEd,red, 6.4.3(3)), which is what the inner column
 // just beyond the limit takes on the same perimeter. A column on the edge keeps 6.4.3(4)
 // and (5), which allow u/u* alone for a moment pointing inwards; the two meet at the
-// limit. k, W and the moments kept are those of the edge reading.
+// limit. k kept is the edge reading's (-1 on an axis it takes no term on); W is the
+// perimeter's own, the same number for both readings, and is kept on every axis either
+// reading takes a term on, so that the inner reading too can be printed with its values.
 double Beta::staccato(double beta)
 {
     const double w = pesoStaccatoPilastro(b);
     if (!(w > 0))
         return beta;
-    const std::array<double, 2> k = r.k12, W = r.w12;
+    const std::array<double, 2> k = r.k12;
     const double interno = Beta::interno(pilastroInterno);
     r.k12 = k;
-    r.w12 = W;
     if (!(interno > 0))
         return 0;
     return (1 - w) * beta + w * interno;
@@ -157,7 +158,8 @@ double pesoStaccatoPilastro(const DatiPerimPunz& b)
     bool bordo = false;
     for (int j = 0; j + 1 < b.base.n() && j < static_cast<int>(b.bordiToccati.size()); ++j)
         if (b.bordiToccati[j]) {
-            w = std::min(w, pesoStaccato(b.pilastro, b.base, j, b.d));
+            const bool dato = j < static_cast<int>(b.pesiStaccato.size());
+            w = std::min(w, dato ? b.pesiStaccato[j] : pesoStaccato(b.pilastro, b.base, j, b.d));
             bordo = true;
         }
     return bordo ? w : 0;

@@ -23,6 +23,10 @@ struct DatiPerimPunz {
     Punti pilastro;              // column outline, closed, clockwise
     double cx = 0, cy = 0;       // column widths along x and y
     std::vector<uint8_t> bordiToccati; // the edges of base the column stands on or near
+    // Per base edge, how far the column stands off it (pesoStaccato) on the footing's own
+    // base, for a perimeter worked in a base of its own (u1 leaves the far edges out, and
+    // with them the limit of the near edges); empty: worked on base.
+    std::vector<double> pesiStaccato;
     int32_t indiceBordo = 0;
     int32_t posizione = pilastroInterno;
     double gammaC = 1.5;

@@ -111,7 +111,7 @@ double lunghezzaChiusa(double a, const DatiPerimPunz& b, const GeometriaPerimetr
 double lunghezzaRidotta(double a, const DatiPerimPunz& b, const Tratti& tutto)
 {
     Punti tagliata;
-    if (!tagliaBaseBordi(1, b.d, b.pilastro, b.base, b.bordiToccati, tagliata))
+    if (!tagliaBaseBordi(1, b.d, b.pilastro, b.base, b.bordiToccati, tagliata, b.pesiStaccato))
         return 0;
     double cx = b.cx, cy = b.cy, d = b.d, R = b.raggioPilastro;
     bool rett = rettangolo(b), cerc = cerchio(b);

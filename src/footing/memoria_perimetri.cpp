@@ -13,15 +13,15 @@ constexpr size_t maxPerimetri = 256;
 MemoriaPerimetri::Forma MemoriaPerimetri::Forma::di(const DatiPerimPunz& b)
 {
     return {b.tipoPilastro, b.raggioPilastro, b.cx, b.cy, b.d, b.posizione, b.bordiToccati,
-            b.pilastro, b.base, b.baseAlFilo, b.bordiAlFilo};
+            b.pesiStaccato, b.pilastro, b.base, b.baseAlFilo, b.bordiAlFilo};
 }
 
 bool MemoriaPerimetri::Forma::uguale(const DatiPerimPunz& b) const
 {
     return tipoPilastro == b.tipoPilastro && raggioPilastro == b.raggioPilastro &&
            cx == b.cx && cy == b.cy && d == b.d && posizione == b.posizione &&
-           bordiToccati == b.bordiToccati && pilastro == b.pilastro && base == b.base &&
-           baseAlFilo == b.baseAlFilo && bordiAlFilo == b.bordiAlFilo;
+           bordiToccati == b.bordiToccati && pesiStaccato == b.pesiStaccato && pilastro == b.pilastro &&
+           base == b.base && baseAlFilo == b.baseAlFilo && bordiAlFilo == b.bordiAlFilo;
 }
 
 MemoriaPerimetri::Insieme& MemoriaPerimetri::insieme(const DatiPerimPunz& b)

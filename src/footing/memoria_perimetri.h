@@ -27,6 +27,7 @@ private:
         double raggioPilastro = 0, cx = 0, cy = 0, d = 0;
         int32_t posizione = 0;
         std::vector<uint8_t> bordiToccati;
+        std::vector<double> pesiStaccato;
         Punti pilastro, base, baseAlFilo;
         std::vector<uint8_t> bordiAlFilo;
 

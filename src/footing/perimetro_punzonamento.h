@@ -88,6 +88,8 @@ bool bordoVicino(double luce, double luceOpposta, double d);
 // from the edge column's reading to the inner column's; 0 for a base other than a
 // rectangle.
 double pesoStaccato(const Punti& pilastro, const Punti& base, int j, double d);
+// pesoStaccato of every edge of the base.
+std::vector<double> pesiStaccato(const Punti& pilastro, const Punti& base, double d);
 
 // Per vertex of a closed clockwise outline: the direction theta of the side arriving at
 // it, the interior angle psi and the turn phi = pi - psi. 0 when two consecutive points
@@ -102,10 +104,12 @@ ContornoRaccordato contornoControllo(bool modoU0, const Punti& pilastro, double 
 ContornoRaccordato contornoCircolare(double a, double xc, double yc, double raggioPilastro);
 
 // The base cut short along every touched edge: modo 1 keeps the legs of u* within
-// min(c/2, 1.5 d) of the inner face of the column, modo 0 reaches 1.5 d beyond it.
-// 1 when at least one cut was made.
+// min(c/2, 1.5 d) of the inner face of the column, the cut moved out to the edge by how
+// far the column stands off it (pesi per edge, pesoStaccato on this base when not given);
+// modo 0 reaches 1.5 d beyond it. 1 when at least one cut was made.
 int tagliaBaseBordi(int modo, double d, const Punti& pilastro, const Punti& base,
-                    const std::vector<uint8_t>& bordi, Punti& tagliata);
+                    const std::vector<uint8_t>& bordi, Punti& tagliata,
+                    const std::vector<double>& pesi = {});
 
 struct TrattoPerimetro;
 // What moduloW1 needs besides the axis: the perimeter's stretches inside the base and the

@@ -41,6 +41,9 @@ public:
     double area = 0;        // enclosed by that part (mm²)
     double vEdRid = 0;      // VEd less the soil reaction inside the perimeter
     double beta = 0;        // eccentricity amplification
+    // k and W of eq. 6.39 along c1 and c2 (-1: beta takes no term there). For an edge or
+    // corner column off its edges k is the edge reading's, and W (the perimeter's own) is
+    // kept on every axis either of its two readings takes a term on.
     std::array<double, 2> k12 = {};
     std::array<double, 2> w12 = {};
     double kEcc = 0;

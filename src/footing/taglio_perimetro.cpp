@@ -176,8 +176,16 @@ double pesoStaccato(const Punti& pilastro, const Punti& base, int j, double d)
     return limite > 0 ? std::clamp(luce / limite, 0.0, 1.0) : 0;
 }
 
+std::vector<double> pesiStaccato(const Punti& pilastro, const Punti& base, double d)
+{
+    std::vector<double> pesi;
+    for (int j = 0; j + 1 < base.n(); ++j)
+        pesi.push_back(pesoStaccato(pilastro, base, j, d));
+    return pesi;
+}
+
 int tagliaBaseBordi(int modo, double d, const Punti& pilastro, const Punti& base,
-                    const std::vector<uint8_t>& bordi, Punti& tagliata)
+                    const std::vector<uint8_t>& bordi, Punti& tagliata, const std::vector<double>& pesi)
 {
     tagliata = base;
     int taglio = 0;
@@ -185,7 +193,8 @@ int tagliaBaseBordi(int modo, double d, const Punti& pilastro, const Punti& base
         if (!bordi[j])
             continue;
         double e = profonditaDalBordo(pilastro, base, j);
-        double distanza = modo == 0 ? e - 1.5 * d : (e - std::min(e / 2, 1.5 * d)) * (1 - pesoStaccato(pilastro, base, j, d));
+        const double peso = j < static_cast<int>(pesi.size()) ? pesi[j] : pesoStaccato(pilastro, base, j, d);
+        double distanza = modo == 0 ? e - 1.5 * d : (e - std::min(e / 2, 1.5 * d)) * (1 - peso);
         // The cut adds at most one point per side crossed, twice the points is room enough.
         Punti parte;
         parte.x.resize(2 * tagliata.n() + 2);

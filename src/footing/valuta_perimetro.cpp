@@ -103,7 +103,10 @@ int perimetroBetaU0(double aMax, const DatiPerimPunz& b, RisulPunz& u1)
     DatiPerimPunz c = b;
     c.modoU0 = 0;
     c.calcolaBeta = 1;
-    // A base of its own, kept by the calculation's memory beside the check's.
+    // A base of its own, kept by the calculation's memory beside the check's; how far the
+    // column stands off its near edges is the footing's, as for every other perimeter.
+    if (c.pesiStaccato.empty())
+        c.pesiStaccato = pesiStaccato(b.pilastro, b.base, b.d);
     c.base = baseDeiBordiToccati(b, 10 * (2 * b.d + b.cx + b.cy));
     for (double a : {2 * b.d, aMax}) {
         GeometriaPerimetro locale;

@@ -18,7 +18,10 @@
 #include "output/righe_estere.h"
 #include "output/righe_punzonamento.h"
 #include "output/righe_verifica.h"
+#include "sections/forma_sez.h"
+#include "sections/gest_forma_sez.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -317,6 +320,15 @@ double larghezzaPilastro(const Proprietario* form)
     return 10 * lx;
 }
 
+// A circular column's radius (mm), as the calculation takes it; 0 for any other column.
+double raggioPilastro(const Proprietario* form)
+{
+    if (!form || !form->datiForm || !form->gestFormaSez)
+        return 0;
+    const FormaSez* s = form->gestFormaSez->cercaSezione(form->datiForm->nomeSezione);
+    return s && (s->tipoSezione == sezCircolare || s->tipoSezione == sezCircolareCava) ? 10 * s->base : 0;
+}
+
 }  // namespace
 
 int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
@@ -331,10 +343,22 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
     doc->scriviParagrafo(1, "  vEd=¥b*VEd rid/(d*u). Tensione di punzonamento sollecitante nel perimetro critico u;");
     double luci[4];
     const bool conLuci = luciDaiBordi(form, luci);
-    // How far an edge or corner column stands off its edges, the weight its beta takes.
+    // How far an edge or corner column stands off its edges, the weight its beta takes,
+    // and the column's sides and shape its inner reading takes: a circular column's
+    // perimeter at a is whole where the base reaches beyond R + a from the column's axis
+    // all round. A circular column's D is its own, not the width of its outline.
+    const double raggio = raggioPilastro(form);
     auto stampato = [&](BetaStampato b) {
-        if (conLuci)
+        if (raggio > 0)
+            b.diametro = 2 * raggio;
+        if (conLuci) {
             b.peso = pesoStaccatoStampato(b.p.posizione, luci, r.dPunz, b.pesoFormula);
+            double lx, ly, xc, yc;
+            form->datiForm->calcIngombroPilastro(lx, ly, xc, yc);
+            latiNelBordo(b.p.posizione, luci, 10 * lx, 10 * ly, b.cx, b.cy);
+            const DatiDime& d = *form->datiDime;
+            b.cerchioIntero = raggio > 0 && raggio + b.a <= 10 * std::min({d.As, d.Ad, d.Bs, d.Bg});
+        }
         scriviBetaPunzonamento(doc, b, fr);
     };
     if (u.comb != 0)

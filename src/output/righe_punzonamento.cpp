@@ -8,17 +8,22 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 using namespace verifica;
 
 namespace {
 
+// Whether beta took a term along direction i (with a k of its own: a column off its edges
+// keeps W also where only the inner reading takes one).
+bool usato(const RisulPunz& p, int i) { return p.k12[i] != -1 && p.w12[i] != -1; }
+
 // k M u / (V W) of eq. 6.39 along direction i, as beta took it; 0 where it took none.
 double termine(const BetaStampato& b, const std::array<double, 2>& M, int i)
 {
     const RisulPunz& p = b.p;
-    if (p.w12[i] == -1 || !(p.w12[i] > 0) || !(b.azioneN != 0))
+    if (!usato(p, i) || !(p.w12[i] > 0) || !(b.azioneN != 0))
         return 0;
     return std::fabs(p.k12[i] * M[i] * b.lunghezza / (b.azioneN * p.w12[i]));
 }
@@ -29,8 +34,6 @@ std::string testoTermine(const BetaStampato& b, int i)
     const int n = i + 1;
     return formatta("k%d*M%d*%s/(%s*W%d)", n, n, b.u, b.azione, n);
 }
-
-bool usato(const RisulPunz& p, int i) { return p.w12[i] != -1; }
 
 // The formula of beta the column's position gives, with the terms it took.
 std::string formula(const BetaStampato& b)
@@ -110,6 +113,53 @@ void scriviBetaCircolare(FileRtf* doc, const BetaStampato& b, const Forze& fr)
                          fr.daN(M[0]), fr.daN(M[1]), fr.u, b.azione, e, b.diametro, b.a);
 }
 
+// The inner column's beta on the same perimeter, which a column off its edges weighs
+// against the edge reading (EN 1992-1-1 6.4.3(3)): eq. 6.39 with the load's eccentricity
+// about the perimeter's centroid taken either way, k of Table 6.1 on the column's own
+// sides (the edge column's halves c1) and the perimeter's W; eq. 6.42 for a circular column
+// whose perimeter the base leaves whole. Its formula, the formula with its values and the
+// value (into valore); empty when a W or the column's sides it needs are not known.
+std::string testoBetaInterno(const BetaStampato& b, const Forze& fr, double& valore)
+{
+    const RisulPunz& p = b.p;
+    const std::array<double, 2> M = momentiBeta(pilastroInterno, -p.baricentro[0], -p.baricentro[1], p.mEd[0],
+                                                p.mEd[1], b.azioneN);
+    if (!(b.azioneN > 0))
+        return "";
+    if (b.cerchioIntero) {
+        const double e = std::hypot(M[0], M[1]) / b.azioneN;
+        valore = 1 + 0.6 * std::numbers::pi * e / (b.diametro + 2 * b.a);
+        return formatta("¥b_i=1+0.6*¥p*e/(D+2a)=1+0.6*¥p*%.3f/(%.1f+2*%.1f)=%.4f, e=sqrt(M1²+M2²)/%s: eq. 6.42, pilastro "
+                        "circolare e perimetro %s intero, con l'eccentricità del carico rispetto al suo baricentro "
+                        "(EN 1992-1-1 6.4.3(3))",
+                        e, b.diametro, b.a, valore, b.azione, b.u);
+    }
+    std::string simboli = "1", valori = "1", fattori;
+    double beta = 1;
+    for (int i = 0; i < 2; ++i) {
+        // As beta takes a moment: none below 1e-4 N·mm.
+        if (!(M[i] > 1e-4))
+            continue;
+        const double c1 = i == 0 ? b.cy : b.cx, c2 = i == 0 ? b.cx : b.cy;
+        if (!(p.w12[i] > 0) || !(c1 > 0) || !(c2 > 0))
+            return "";
+        const double k = fattoreKPunz(c1, c2, 1);
+        const int n = i + 1;
+        simboli += formatta("+k%d_i*|M%d|*%s/(%s*W%d)", n, n, b.u, b.azione, n);
+        valori += formatta("+%.6g*%.1f %smm*%.2f mm/(%.2f %s*%.0f mm²)", k, fr.daN(M[i]), fr.u, b.lunghezza,
+                           fr.daN(b.azioneN), fr.u, p.w12[i]);
+        fattori += formatta(", k%d_i di c%d/c%d=%.1f/%.1f mm", n, n, 3 - n, c1, c2);
+        beta += k * M[i] * b.lunghezza / (b.azioneN * p.w12[i]);
+    }
+    valore = beta;
+    if (simboli == "1")
+        return formatta("¥b_i=1.0000: nessuna eccentricità del carico rispetto al baricentro di %s (EN 1992-1-1 6.4.3(3))",
+                        b.u);
+    return formatta("¥b_i=%s=%s=%.4f: eq. 6.39 con l'eccentricità del carico rispetto al baricentro di %s, scostamento del "
+                    "pilastro e momento con il loro segno (EN 1992-1-1 6.4.3(3))%s (Tab. 6.1)",
+                    simboli, valori, beta, b.u, fattori);
+}
+
 }  // namespace
 
 void scriviBetaPunzonamento(FileRtf* doc, const BetaStampato& b, const Forze& fr)
@@ -135,19 +185,21 @@ void scriviBetaPunzonamento(FileRtf* doc, const BetaStampato& b, const Forze& fr
                                                 b.azioneN);
     if (bordo && b.peso > 0 && b.ridotto > 0) {
         // Off the edges beta goes from the edge or corner column's reading to the inner
-        // column's, eq. 6.39 with the load's eccentricity about the centroid, sign and
-        // all (EN 1992-1-1 6.4.3(3)), by how far the column stands off: beta_i is what
-        // the weighted sum leaves of beta beside the edge reading.
-        const double betaB = betaBordo(b, M), betaI = (p.beta - (1 - b.peso) * betaB) / b.peso;
+        // column's by how far the column stands off.
+        const double betaB = betaBordo(b, M);
+        double betaI = (p.beta - (1 - b.peso) * betaB) / b.peso;
+        std::string interno = testoBetaInterno(b, fr, betaI);
+        if (interno.empty())
+            interno = formatta("¥b_i=%.4f: eq. 6.39 con l'eccentricità del carico rispetto al baricentro di %s, scostamento "
+                               "del pilastro e momento con il loro segno (EN 1992-1-1 6.4.3(3))",
+                               betaI, b.u);
         doc->scriviParagrafo(1, "%s¥b=(1-w)*¥b_b+w*¥b_i=%.4f: coefficiente di amplificazione per eccentricità di carico nel "
                                 "perimetro %s;",
                              b.rientro, p.beta, b.u);
         doc->scriviParagrafo(1, "%sw=%s=%.4f: pilastro staccato dal bordo, ¥b va da quello del pilastro sul bordo (¥b_b, EN "
                                 "1992-1-1 6.4.3(4) e (5)) a quello del pilastro interno (¥b_i) al limite dei bordi vicini;",
                              b.rientro, b.pesoFormula, b.peso);
-        doc->scriviParagrafo(1, "%s¥b_b=%s=%.4f; ¥b_i=%.4f: eq. 6.39 con l'eccentricità del carico rispetto al baricentro di %s, "
-                                "scostamento del pilastro e momento con il loro segno (EN 1992-1-1 6.4.3(3));",
-                             b.rientro, formula(b), betaB, betaI, b.u);
+        doc->scriviParagrafo(1, "%s¥b_b=%s=%.4f; %s;", b.rientro, formula(b), betaB, interno);
     } else if (!senzaMomenti) {
         doc->scriviParagrafo(1, "%s¥b=%s=%.4f: coefficiente di amplificazione per eccentricità di carico nel perimetro %s;",
                              b.rientro, formula(b), p.beta, b.u);
@@ -216,6 +268,23 @@ double pesoStaccatoStampato(int posizione, const double luci[4], double d, std::
     }
     formula = "min[" + testo(vicino) + "; " + testo(altro) + "]";
     return std::min(peso(vicino), peso(altro));
+}
+
+void latiNelBordo(int posizione, const double luci[4], double lx, double ly, double& cx, double& cy)
+{
+    int vicino, altro;
+    bordiVicini(luci, vicino, altro);
+    // The base's edges clockwise from its top-left corner are top, right, bottom, left; at
+    // a corner the first of its two (top of top-right, right of right-bottom, bottom of
+    // bottom-left, left of left-top) runs along x. The gaps are left 0, right 1, top 2,
+    // bottom 3.
+    bool lungoX = vicino >= 2;
+    if (posizione == pilastroAngolo) {
+        const bool sopra = vicino == 2 || altro == 2, destra = vicino == 1 || altro == 1;
+        lungoX = sopra == destra;
+    }
+    cx = lungoX ? lx : ly;
+    cy = lungoX ? ly : lx;
 }
 
 void scriviPosizionePilastro(FileRtf* doc, int posizione, const double luci[4], double d)

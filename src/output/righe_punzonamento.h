@@ -26,11 +26,18 @@ struct BetaStampato {
     // comes from ("200.0/444.0"); 0 on the edges or not known.
     double peso = 0;
     std::string pesoFormula;
+    // The column's sides along x and y of the check's frame (mm; c2 along the edge, c1
+    // across it), which give k of the inner reading of a column off its edges; 0 when
+    // not known.
+    double cx = 0, cy = 0;
+    // A circular column whose perimeter the base leaves whole: the inner reading is eq. 6.42.
+    bool cerchioIntero = false;
 };
 
 // The formula of beta with its value, and for each moment it takes the column's offset
 // from the centroid and the moment about it, then k and W; for an edge or corner column
-// where eq. 6.39 gives more than u/u*, a line that says so.
+// where eq. 6.39 gives more than u/u*, a line that says so; for one off its edges the
+// weight, and the edge and inner readings each with its formula and values.
 void scriviBetaPunzonamento(FileRtf* doc, const BetaStampato& b, const verifica::Forze& fr);
 
 // The weight w of an edge or corner column off its edges, 0 on them to 1 at the limit of
@@ -38,6 +45,12 @@ void scriviBetaPunzonamento(FileRtf* doc, const BetaStampato& b, const verifica:
 // left, right, top, bottom), with the formula that gives it from the gaps and limits the
 // class line prints.
 double pesoStaccatoStampato(int posizione, const double luci[4], double d, std::string& formula);
+
+// The sides of a column lx by ly (mm, along x and y of the base) along x and y of the frame
+// an edge or corner column's beta is worked in, from its gaps to the base edges (left,
+// right, top, bottom): x along the edge it stands nearest, or at a corner along the edge
+// that comes first clockwise from the top-left corner of the base.
+void latiNelBordo(int posizione, const double luci[4], double lx, double ly, double& cx, double& cy);
 
 // Which class the column is (inner, edge, corner, between two or on three edges) and
 // why: its gaps to the base edges (mm; left, right, top, bottom) against the limit within

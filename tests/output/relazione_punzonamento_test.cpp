@@ -4,6 +4,7 @@
 
 #include "foundation/normativa.h"
 #include "output/file_rtf.h"
+#include "testo_documento.h"
 
 #include <gtest/gtest.h>
 
@@ -47,17 +48,7 @@ struct ArmaturaPunz : ::testing::Test {
         }
         lavoro.arma.numFilePunz = 3;
     }
-    std::string testo()
-    {
-        std::string t;
-        for (const Blocco& b : vista.documento.blocchi)
-            if (const auto* p = std::get_if<Paragrafo>(&b)) {
-                for (const Segmento& s : p->segmenti)
-                    t += s.testo;
-                t += "\n";
-            }
-        return t;
-    }
+    std::string testo() { return testoParagrafi(vista); }
 };
 
 // sr = 267.7 mm, st = (300 - 2·40)/(2 - 1) = 220 mm: Asw1,min = 0.08·√24.9·267.7·220 /

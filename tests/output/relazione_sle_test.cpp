@@ -7,6 +7,7 @@
 #include "foundation/testi.h"
 #include "materials/unita.h"
 #include "output/file_rtf.h"
+#include "testo_documento.h"
 
 #include <gtest/gtest.h>
 
@@ -24,17 +25,7 @@ struct Sle : ::testing::Test {
         lavoro.vari.codiceNormativa = normativa::ntc2008;
         writer.umForzaRelazione = "Kg";
     }
-    std::string testo()
-    {
-        std::string t;
-        for (const Blocco& b : vista.documento.blocchi)
-            if (const auto* p = std::get_if<Paragrafo>(&b)) {
-                for (const Segmento& s : p->segmenti)
-                    t += s.testo;
-                t += "\n";
-            }
-        return t;
-    }
+    std::string testo() { return testoParagrafi(vista); }
 };
 
 TEST_F(Sle, StressesAgainstTheCodesFractions)

@@ -2,6 +2,7 @@
 
 #include "common/fixtures.h"
 #include "editor/lettore_rtf.h"
+#include "output/vista_relazione.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <variant>
 
 namespace {
 
@@ -126,4 +128,16 @@ std::vector<std::string> paginePdfLibreOffice(const std::string& percorso)
         }
     }
     return pagine;
+}
+
+std::string testoParagrafi(const VistaRelazione& vista)
+{
+    std::string t;
+    for (const Blocco& b : vista.documento.blocchi)
+        if (const auto* p = std::get_if<Paragrafo>(&b)) {
+            for (const Segmento& s : p->segmenti)
+                t += s.testo;
+            t += "\n";
+        }
+    return t;
 }

@@ -5,6 +5,9 @@
 #include <vector>
 
 std::string testoRtf(const std::string& percorso);
+struct VistaRelazione;
+// The text a report wrote into its view: one line per paragraph.
+std::string testoParagrafi(const VistaRelazione& vista);
 // A text's lines, without their line ends.
 std::vector<std::string> righeTesto(const std::string& testo);
 // The file converted to plain text by LibreOffice headless; empty when it is not on the

@@ -112,26 +112,41 @@ void bicch(FormaProva& f, std::istringstream& s)
     b.adattaPilastro = 0;
 }
 
-// A rectangular column B x H as the section editor makes it in the archive, named "BxH",
-// then chosen as the job's column in the shape form, which fits a socket that follows the
-// column to it.
-void pilastro(FormaProva& f, std::istringstream& s)
+// A column of the family and sizes given (cm) as the section editor makes it in the
+// archive, under the name given, then chosen as the job's column in the shape form, which
+// fits a socket that follows the column to it.
+void sezionePilastro(FormaProva& f, TipoSezione tipo, const std::vector<double>& misure, const std::string& nome)
 {
-    const double b = leggi(s), h = leggi(s);
     auto sezione = std::make_unique<FormaSez>(f.gestFormaSez);
-    sezione->tipoSezione = sezRettangolare;
-    std::ostringstream nome;
-    nome << b << "x" << h;
-    sezione->nome = nome.str();
-    applicaCampiFamiglia(*sezione, {b, h, 0});
+    sezione->tipoSezione = tipo;
+    sezione->nome = nome;
+    applicaCampiFamiglia(*sezione, misure);
     if (!chiudiEOrienta(*sezione) || !controllaSezione(*sezione))
         throw std::runtime_error("pilastro rifiutato: " + sezione->nome);
     sezione->calcProprieta();
     sezione->calcIngombro();
     if (!f.gestFormaSez->cercaNome(sezione->nome))
         f.gestFormaSez->inserisciOrdinato(std::move(sezione));
-    f.datiForm->nomeSezione = nome.str();
+    f.datiForm->nomeSezione = nome;
     f.adattaBicchiere();
+}
+
+// A rectangular column B x H, named "BxH".
+void pilastro(FormaProva& f, std::istringstream& s)
+{
+    const double b = leggi(s), h = leggi(s);
+    std::ostringstream nome;
+    nome << b << "x" << h;
+    sezionePilastro(f, sezRettangolare, {b, h, 0}, nome.str());
+}
+
+// A circular column of radius R, named "ØR".
+void cerchio(FormaProva& f, std::istringstream& s)
+{
+    const double r = leggi(s);
+    std::ostringstream nome;
+    nome << "Ø" << r;
+    sezionePilastro(f, sezCircolare, {r}, nome.str());
 }
 
 // The footing's concrete of the class with this Rck, as the materials form makes it from
@@ -239,6 +254,7 @@ const std::map<std::string, Voce>& voci()
         {"normativa", [](FormaProva& f, auto& s, Richieste&) { f.datiVari->codiceNormativa = Normativa(static_cast<int>(leggi(s))); }},
         {"approccio", [](FormaProva& f, auto& s, Richieste&) { f.datiVari->approccioGeotecnico = approccioDaNumero(static_cast<int>(leggi(s))); }},
         {"pilastro", [](FormaProva& f, auto& s, Richieste&) { pilastro(f, s); }},
+        {"cerchio", [](FormaProva& f, auto& s, Richieste&) { cerchio(f, s); }},
         {"dimensioni", [](FormaProva& f, auto& s, Richieste&) {
              DatiDime& d = *f.datiDime;
              for (double* x : {&d.As, &d.Ad, &d.Bs, &d.Bg, &d.Htot})

@@ -16,6 +16,7 @@
 //   approccio A             0 Approach 1, 1 Approach 2
 //   pilastro B H            a rectangular column B (along x) by H (along y), made in the
 //                           section archive as "BxH" and chosen for the job
+//   cerchio R               a circular column of radius R, made as "ØR" and chosen for the job
 //   dimensioni As Ad Bs Bg Htot
 //   tronco as ad bs bg Hmin a truncated pyramid with this top face and edge height
 //   magrone sp st

@@ -7,13 +7,16 @@
 // Units of the descriptions: kg, cm, kg·m.
 #include "footing/perimetro_punzonamento.h"
 #include "footing/risul_quz.h"
+#include "confronto_unita.h"
 #include "lavoro_descritto.h"
+#include "output/testo_documento.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -207,6 +210,58 @@ double leggi(const std::string& testo, const std::string& schema)
     return std::stod(m[1]);
 }
 
+// k of EN 1992-1-1 Table 6.1 for c1/c2: 0.45, 0.6, 0.7, 0.8 at 0.5 and below, 1, 2, 3 and
+// above, linearly between.
+double kTabella61(double c1SuC2)
+{
+    const double r[] = {0.5, 1, 2, 3}, k[] = {0.45, 0.6, 0.7, 0.8};
+    if (c1SuC2 <= r[0])
+        return k[0];
+    for (int j = 1; j < 4; ++j)
+        if (c1SuC2 <= r[j])
+            return k[j - 1] + (k[j] - k[j - 1]) * (c1SuC2 - r[j - 1]) / (r[j] - r[j - 1]);
+    return k[3];
+}
+
+// The inner column's beta of a column off its edges, "formula=values=value" with what the
+// line says after it: the values give the value to its printed digits, and the formula
+// gives it on the moments, perimeter and action of the other lines (v), k of Table 6.1 on
+// the sides printed after it, and W as its line prints it (as the values do where no line
+// of its own does). The value.
+double betaInternoSiRicalcola(const std::string& riga, const std::string& coda, std::map<std::string, double> v)
+{
+    const size_t primo = riga.find('='), ultimo = riga.rfind('=');
+    if (primo == ultimo) {
+        ADD_FAILURE() << "β_i senza la formula e i suoi valori: " << riga;
+        return NAN;
+    }
+    // The values with their units (N or Kg, mm) beside them, read without.
+    const std::string formula = riga.substr(0, primo),
+                      valori = std::regex_replace(riga.substr(primo + 1, ultimo - primo - 1), std::regex(" [A-Za-z²]+"), "");
+    const double valore = std::stod(riga.substr(ultimo + 1));
+    EXPECT_NEAR(Formula(valori, {}).valore(), valore, 6e-5) << riga;
+    const std::regex lati("k([12])_i di c[12]/c[12]=([0-9.]+)/([0-9.]+)");
+    for (auto i = std::sregex_iterator(coda.begin(), coda.end(), lati); i != std::sregex_iterator(); ++i)
+        v["k" + (*i)[1].str() + "_i"] = kTabella61(std::stod((*i)[2]) / std::stod((*i)[3]));
+    // The terms of the formula and of the values, in the same order: k, M, u, action, W.
+    const std::regex simbolo("\\+k([12])_i\\*"), termine("\\+([0-9.]+)\\*[0-9.]+\\*[0-9.]+/\\([0-9.]+\\*([0-9]+)\\)");
+    auto s = std::sregex_iterator(formula.begin(), formula.end(), simbolo);
+    auto t = std::sregex_iterator(valori.begin(), valori.end(), termine);
+    for (; s != std::sregex_iterator() && t != std::sregex_iterator(); ++s, ++t) {
+        const std::string n = (*s)[1];
+        // The sides are printed to 0.1 mm: k to 1e-4.
+        EXPECT_NEAR(std::stod((*t)[1]), v["k" + n + "_i"], 1e-4) << riga;
+        const double W = std::stod((*t)[2]);
+        if (v.count("W" + n)) {
+            EXPECT_NEAR(W, v["W" + n], 0.5) << riga;
+        }
+        v["W" + n] = W;
+    }
+    EXPECT_TRUE(s == std::sregex_iterator() && t == std::sregex_iterator()) << riga;
+    EXPECT_NEAR(Formula(formula, v).valore(), valore, 1e-3 * valore) << riga;
+    return valore;
+}
+
 // The beta of one perimeter as the summary prints it, recomputed from its lines: the
 // formula on the printed u, u*, action, k, W and moments, and each moment from the printed
 // offset and column moment. p names the perimeter ("u", "u1"), forza its action.
@@ -217,8 +272,8 @@ void betaSiRicalcola(const std::string& blocco, const std::string& p, const std:
     for (int i = 1; i <= 2; ++i) {
         const std::string n = std::to_string(i);
         std::smatch m;
-        const std::regex momento("e" + n + "=(-?[0-9.]+) mm[^;]*; (M[xy])=(-?[0-9.]+) Nmm; M" + n +
-                                 "=([^=]+)=(-?[0-9.]+) Nmm");
+        const std::regex momento("e" + n + "=(-?[0-9.]+) mm[^;]*; (M[xy])=(-?[0-9.]+) (?:N|Kg)mm; M" + n +
+                                 "=([^=]+)=(-?[0-9.]+) (?:N|Kg)mm");
         if (std::regex_search(blocco, m, momento)) {
             std::map<std::string, double> w = {{forza, azione}, {"e" + n, std::stod(m[1])}, {m[2], std::stod(m[3])}};
             const double M = std::stod(m[5]);
@@ -249,10 +304,10 @@ void betaSiRicalcola(const std::string& blocco, const std::string& p, const std:
     if (std::regex_search(blocco, m, std::regex("w=([^=]+)=([0-9.]+): pilastro staccato dal bordo"))) {
         v["w"] = std::stod(m[2]);
         EXPECT_NEAR(Formula(m[1], v).valore(), v["w"], 1e-4) << m[0];
-        ASSERT_TRUE(std::regex_search(blocco, m, std::regex("β_b=([^=]+)=([0-9.]+); β_i=([0-9.]+): eq. 6.39"))) << blocco;
+        ASSERT_TRUE(std::regex_search(blocco, m, std::regex("β_b=([^=]+)=([0-9.]+); β_i=([^:]+): ([^;]*);"))) << blocco;
         v["β_b"] = std::stod(m[2]);
-        v["β_i"] = std::stod(m[3]);
         EXPECT_NEAR(Formula(m[1], v).valore(), v["β_b"], 1e-3 * v["β_b"]) << m[0];
+        v["β_i"] = betaInternoSiRicalcola(m[3], m[4], v);
     }
     EXPECT_NEAR(Formula(riga.substr(0, uguale), v).valore(), stampato, 1e-3 * stampato) << riga;
 }
@@ -324,6 +379,22 @@ TEST_F(PunzonamentoBordi, AllaSogliaDelBordoIDueLatiSiIncontrano)
 // whose perimeter an edge cuts, one with moments about both axes, and a corner column 10
 // cm off both its edges, whose beta weighs the corner reading and the inner one by the
 // nearer edge's w = min[g1/limit1; g2/limit2].
+// A column off its edges prints its inner reading beta_i as eq. 6.39 with its values, each
+// k of Table 6.1 on the column's own sides along and across the eccentricity (the edge
+// reading halves c1): the 30 x 30 column 200 mm off the left edge with its moment
+// pointing inwards (the edge reading u/u* takes no W, the inner one W1 of the same
+// perimeter), also in technical units; a 30 x 50 column 200 mm off the left edge with
+// its moment outwards and one along the edge (x along the edge: c2 = 500, c1 = 300, k1_i =
+// k(0.6) = 0.48, k2_i = k(5/3) = 0.6667, where the edge reading takes k(0.3) = 0.45 and
+// k(0.833) = 0.55); and that column 100 mm off both edges of the top-right corner (x along
+// the top edge: c2 = 300, c1 = 500, k1_i = k(5/3), k2_i = k(0.6)), with moments about both
+// axes, the one across the top edge pointing inwards at u (the corner reading takes no W1
+// there) and outwards at u1. Before, beta_i was a bare value.
+// A circular column (D = 400) 220 mm off the left edge of a base whose right edge is 550
+// mm off: the limit of the near edges is min(d; 550/2) = 275 mm and w = 220/275 = 0.80 for
+// u and u1 alike (its k is Table 6.1's for the sides of its outline, 0.6001). Before, u1,
+// worked in a base of its own without the far edges, weighed by 220/d = 0.55 while the
+// line printed 0.80: beta at u0 1.3847 where the printed w, beta_b and beta_i give 1.4118.
 TEST_F(PunzonamentoBordi, OgniBetaStampatoSiRicalcola)
 {
     const std::string angolo = "metodo 1\nnormativa 3\napproccio 1\ndimensioni 15 135 15 135 50\n"
@@ -336,7 +407,19 @@ TEST_F(PunzonamentoBordi, OgniBetaStampatoSiRicalcola)
                                 "comb 2 156000 -12000 30000 0 0\nprogetto 0\nbarre x 12 16\nbarre y 12 16\n";
     std::string staccato = angolo;
     staccato.replace(staccato.find("15 135 15 135"), 13, "25 125 25 125");
-    for (const std::string& lavoro : {soglia(443.9), angolo, versoInterno, soglia(444.1), momenti, staccato}) {
+    const std::string versoEsterno = "metodo 1\nnormativa 3\npilastro 30 50\ndimensioni 35 200 100 100 45\n"
+                                     "terreno 30 20 1800 4\ncomb 2 60000 6000 -20000 0 0\n";
+    const std::string angoloMomenti = "metodo 1\nnormativa 3\napproccio 1\npilastro 30 50\ndimensioni 135 25 35 135 50\n"
+                                      "terreno 35 25 1900 20\ntensamm 1 0\nridecc 0\ncomb 2 30000 8000 -1000 0 0\n"
+                                      "progetto 0\nbarre x 12 16\nbarre y 12 16\n";
+    const std::string cerchio = "metodo 1\nnormativa 3\ncerchio 20\ndimensioni 42 75 50 50 45\nterreno 30 20 1800 4\n"
+                                "comb 2 60000 3000 -5000 0 0\n";
+    const std::vector<std::string> staccati = {staccato, versoInterno, "unita 1\n" + versoInterno, versoEsterno,
+                                               angoloMomenti, cerchio};
+    // The lines of the two readings of versoInterno, in technical units and in SI.
+    std::map<std::string, std::vector<std::string>> righeBeta;
+    for (const std::string& lavoro : {soglia(443.9), angolo, versoInterno, soglia(444.1), momenti, staccato,
+                                      "unita 1\n" + versoInterno, versoEsterno, angoloMomenti, cerchio}) {
         SCOPED_TRACE(lavoro);
         const EsitoLavoro e = esegui(lavoro);
         ASSERT_TRUE(e.risultati);
@@ -351,10 +434,19 @@ TEST_F(PunzonamentoBordi, OgniBetaStampatoSiRicalcola)
                           bloccoU = t.substr(critico, t.find("VERIFICA", critico) - critico);
         const double u = leggi(testa, "u=([0-9]+) mm. Perimetro di verifica critico");
         const double uRidotto = r.punzU.uRidotto != 0 ? leggi(bloccoU, "u\\*=([0-9]+) mm \\(u/u") : 0;
-        betaSiRicalcola(testa, "u", "VEd rid", u, uRidotto, leggi(bloccoU, "VEd rid= VEd-ΔVEd=([0-9.]+) N"), r.punzU.beta);
+        betaSiRicalcola(testa, "u", "VEd rid", u, uRidotto, leggi(bloccoU, "VEd rid= VEd-ΔVEd=([0-9.]+) (?:N|Kg)"),
+                        r.punzU.beta);
         const double u1 = leggi(bloccoU0, "u1=([0-9]+) mm, con VEd");
         const double u1Ridotto = r.punzU0.uRidotto != 0 ? leggi(bloccoU0, "u1\\*=([0-9]+) mm") : 0;
-        betaSiRicalcola(bloccoU0, "u1", "VEd", u1, u1Ridotto, leggi(bloccoU0, "VEd=([0-9.]+) N;"), r.punzU0.beta);
+        betaSiRicalcola(bloccoU0, "u1", "VEd", u1, u1Ridotto, leggi(bloccoU0, "VEd=([0-9.]+) (?:N|Kg);"), r.punzU0.beta);
+        if (std::find(staccati.begin(), staccati.end(), lavoro) != staccati.end())
+            for (const std::string* blocco : {&testa, &bloccoU0}) {
+                EXPECT_NE(blocco->find("pilastro staccato dal bordo"), std::string::npos) << *blocco;
+            }
+        if (lavoro.ends_with(versoInterno))
+            for (const std::string& riga : righeTesto(t))
+                if (riga.find("β_b=") != std::string::npos)
+                    righeBeta[lavoro].push_back(riga);
         if (lavoro == staccato) {
             EXPECT_EQ(r.punzU.posizione, pilastroAngolo);
             EXPECT_NE(testa.find("w=min[100.0/"), std::string::npos) << testa;
@@ -364,6 +456,31 @@ TEST_F(PunzonamentoBordi, OgniBetaStampatoSiRicalcola)
             EXPECT_NE(testa.find("la lettura a favore di sicurezza"), std::string::npos) << testa;
         }
     }
+    // Every number of those lines converts by the unit printed beside it.
+    ASSERT_EQ(righeBeta[versoInterno].size(), 2u);
+    for (const std::string& d : differenzeUnita(righeBeta["unita 1\n" + versoInterno], righeBeta[versoInterno]))
+        ADD_FAILURE() << d;
+}
+
+// A circular inner column's beta (EN 1992-1-1 eq. 6.42, 1 + 0.6 pi e / (D + 2a)) prints the
+// column's own D: a column of radius 20 cm is D = 400 mm, where its outline, a 35-sided
+// polygon, is 399.6 mm wide (200 (1 + cos(pi/35))), which the line printed before. The
+// beta of u and of u1 recomputes from the printed e, D and a.
+TEST_F(PunzonamentoBordi, CerchioConIlSuoDiametro)
+{
+    const EsitoLavoro e = esegui("metodo 1\nnormativa 3\ncerchio 20\ndimensioni 150 150 150 150 45\n"
+                                 "terreno 30 20 1800 4\ncomb 2 60000 0 8000 0 0\n");
+    ASSERT_TRUE(e.risultati);
+    const std::regex riga("β=1\\+0.6\\*π\\*e/\\(D\\+2a\\)=([0-9.]+): pilastro circolare[^\\n]*\\n[^\\n]*e=sqrt\\(Mx²\\+My²\\)/"
+                          "[^=]+=([0-9.]+) mm; D=([0-9.]+) mm, a=([0-9.]+) mm;");
+    int righe = 0;
+    for (auto i = std::sregex_iterator(e.riepilogo.begin(), e.riepilogo.end(), riga); i != std::sregex_iterator();
+         ++i, ++righe) {
+        const double beta = std::stod((*i)[1]), ecc = std::stod((*i)[2]), D = std::stod((*i)[3]), a = std::stod((*i)[4]);
+        EXPECT_EQ(D, 400) << (*i)[0];
+        EXPECT_NEAR(1 + 0.6 * std::numbers::pi * ecc / (D + 2 * a), beta, 1e-4) << (*i)[0];
+    }
+    EXPECT_EQ(righe, 2) << e.riepilogo;
 }
 
 // The rows reach the farthest u_out, however far from the column. An inner 40 x 40 column
