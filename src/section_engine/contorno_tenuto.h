@@ -1,9 +1,11 @@
 #pragma once
 // An outline kept as it was given, so that a figure worked out from it is handed back for a
 // later outline that is the same one bit for bit (a coordinate of -0 is not taken for 0).
+#include "foundation/diagnostica.h"
 #include "foundation/punto2d.h"
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -29,4 +31,31 @@ public:
 
 private:
     std::vector<Punto2D> punti_;
+};
+
+// The last figure worked out from an outline of n vertices between the levels lo and hi,
+// kept with all three unless working it out had something to say: calcola(n, c, lo, hi, dg)
+// runs only for an outline or levels other than those, bit for bit.
+template <class Figura>
+class FiguraTenuta {
+public:
+    template <class Calcola>
+    Figura di(int n, const Punto2D* const* c, double lo, double hi, Diagnostiche* dg, Calcola calcola)
+    {
+        if (valida_ && ContornoTenuto::stessiBit(lo_, lo) && ContornoTenuto::stessiBit(hi_, hi) && contorno_.stesso(n, c))
+            return figura_;
+        const size_t messaggi = dg ? dg->size() : 0;
+        figura_ = calcola(n, c, lo, hi, dg);
+        valida_ = !dg || dg->size() == messaggi;
+        contorno_.tieni(n, c);
+        lo_ = lo;
+        hi_ = hi;
+        return figura_;
+    }
+
+private:
+    ContornoTenuto contorno_;
+    double lo_ = 0, hi_ = 0;
+    Figura figura_{};
+    bool valida_ = false;
 };

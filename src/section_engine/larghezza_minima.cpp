@@ -25,27 +25,10 @@ double calcola(int n, const Punto2D* const* v, double lo, double hi, Diagnostich
     return minima;
 }
 
-// The last width worked out without a message, with everything it was worked from.
-struct Ultima {
-    ContornoTenuto contorno;
-    double lo = 0, hi = 0, larghezza = 0;
-    bool valida = false;
-};
-
 }  // namespace
 
 double larghezzaMinima(int n, const Punto2D* const* v, double lo, double hi, Diagnostiche* dg)
 {
-    thread_local Ultima ultima;
-    if (ultima.valida && ContornoTenuto::stessiBit(ultima.lo, lo) && ContornoTenuto::stessiBit(ultima.hi, hi) &&
-        ultima.contorno.stesso(n, v))
-        return ultima.larghezza;
-    const size_t messaggi = dg ? dg->size() : 0;
-    const double b = calcola(n, v, lo, hi, dg);
-    ultima.valida = !dg || dg->size() == messaggi;
-    ultima.contorno.tieni(n, v);
-    ultima.lo = lo;
-    ultima.hi = hi;
-    ultima.larghezza = b;
-    return b;
+    thread_local FiguraTenuta<double> ultima;
+    return ultima.di(n, v, lo, hi, dg, calcola);
 }

@@ -34,34 +34,11 @@ LarghezzeTaglio calcola(int n, const Punto2D* const* contorno, double ybMin, dou
     return l;
 }
 
-// The last widths worked out without a message, with everything they were worked from.
-struct Ultime {
-    ContornoTenuto contorno;
-    double ybMin = 0, ybMax = 0;
-    LarghezzeTaglio larghezze;
-    bool valide = false;
-
-    bool stesse(int n, const Punto2D* const* c, double yMin, double yMax) const
-    {
-        return valide && ContornoTenuto::stessiBit(ybMin, yMin) && ContornoTenuto::stessiBit(ybMax, yMax) &&
-               contorno.stesso(n, c);
-    }
-};
-
 }  // namespace
 
 LarghezzeTaglio larghezzeTaglio(int n, const Punto2D* const* contorno, double ybMin, double ybMax,
                                 Diagnostiche* diagnostiche)
 {
-    thread_local Ultime ultime;
-    if (ultime.stesse(n, contorno, ybMin, ybMax))
-        return ultime.larghezze;
-    const size_t messaggi = diagnostiche ? diagnostiche->size() : 0;
-    const LarghezzeTaglio l = calcola(n, contorno, ybMin, ybMax, diagnostiche);
-    ultime.valide = !diagnostiche || diagnostiche->size() == messaggi;
-    ultime.contorno.tieni(n, contorno);
-    ultime.ybMin = ybMin;
-    ultime.ybMax = ybMax;
-    ultime.larghezze = l;
-    return l;
+    thread_local FiguraTenuta<LarghezzeTaglio> ultime;
+    return ultime.di(n, contorno, ybMin, ybMax, diagnostiche, calcola);
 }
