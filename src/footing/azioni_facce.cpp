@@ -90,7 +90,7 @@ CalcArmaQuzeto::AzioniFacciaSbalzo CalcArmaQuzeto::azioniFaccia(int lato, const 
             const AzioniSbalzo s = sollecitazioniSezione(lato, sigma, nStrisce);
             a.azioni.M = s.M;
             a.azioni.V = s.V;
-            std::copy_n(s.taglio.begin(), std::min(s.taglio.size(), a.azioni.taglio.size()), a.azioni.taglio.begin());
+            std::copy_n(s.taglio.begin(), std::min<size_t>(s.strisce, a.azioni.taglio.size()), a.azioni.taglio.begin());
         }
         indiceFacce.emplace(chiave, posto);
     }

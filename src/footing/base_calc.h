@@ -16,6 +16,7 @@
 #include "footing/verifica_punzonamento.h"
 #include "foundation/diagnostica.h"
 
+#include <array>
 #include <vector>
 
 // One load combination moved to the centre of the base, weights included.
@@ -85,10 +86,20 @@ struct TensioniTerreno {
 // Moment (kg·cm) and shear (kg) at the column face of one overhang: positive when the soil
 // bends the overhang upwards (bottom in tension), negative for a hogging overhang; 0 for an
 // overhang below 10 cm. taglio[n-1] (edge strip) to taglio[0] (face strip) hold the running
-// shear of soil less soil above.
+// shear of soil less soil above, for the n = strisce strips the overhang was cut into.
+constexpr int strisceSbalzoMassime = 200;
 struct AzioniSbalzo {
     double M = 0, V = 0;
-    std::vector<double> taglio;
+    int strisce = 0;
+    std::array<double, strisceSbalzoMassime> taglio = {};
+};
+
+// The allowable-stress shear check of a face section: esito 0 no bars needed, 1 bars
+// needed, 2 section inadequate; the stress tau (kg/cm²) and the effective depth d and width
+// b (cm) it is worked on.
+struct TaglioTA {
+    int esito = 0;
+    double tau = 0, d = 0, b = 0;
 };
 
 // Concrete volume of the footing (cm³), the offsets of its centroid from the column axis
@@ -206,7 +217,8 @@ public:
     // whole overhang, of a truncated pyramid the part under the top face.
     double lunghezzaPiana(int lato) const;
     // The actions at the column face of one overhang, from the four vertex stresses of the
-    // base integrated over n strips, less the soil above and the concrete (AzioniSbalzo).
+    // base integrated over n strips (1 to strisceSbalzoMassime, n taken into that range),
+    // less the soil above and the concrete (AzioniSbalzo).
     // The sagging moment takes the weights unfactored (the larger moment); the weights
     // that make an overhang hog take the factor of the combination's weights (gammaPesi),
     // the surcharge on the footing with them. With da > 0 the same of the section cut da cm
@@ -217,12 +229,9 @@ public:
     // the column face and its force; with da > 0, of the part beyond the section da cm out
     // from the face, about that section.
     PesoSbalzo sollecitazioniSezioneRastremata(int lato, double da = 0) const;
-    // Allowable-stress shear of a face section with widths b (face) and b2 (edge):
-    // 0 no bars needed, 1 bars needed, 2 section inadequate; tau (kg/cm²) out. eInf is the
-    // height (cm) of the centre of the section's bottom bars above the base.
-    // d and b, when asked, take the effective depth and width the stress is worked on (cm).
-    int verificaTaglioTA(double V, double b, double b2, double& tau, double eInf, double* dUtile = nullptr,
-                         double* bEfficace = nullptr) const;
+    // Allowable-stress shear of a face section with widths b (face) and b2 (edge). eInf is
+    // the height (cm) of the centre of the section's bottom bars above the base.
+    TaglioTA verificaTaglioTA(double V, double b, double b2, double eInf) const;
     // The diameter (cm) of the bottom x bars, on which the y bars lie: the stored straight
     // bars in a verification, the main diameter in a design.
     double diametroStratoSotto() const;

@@ -171,12 +171,13 @@ void CalcArmaQuzeto::registraDirezioneTA(int k, const EsitoCombinazione& e, int 
     if (e.V[k] > r.taglioFiloMax) {
         // Widths of the section at the face and at the top of a truncated pyramid.
         double b = k == 0 ? d.Bs + d.Bg : d.As + d.Ad, b2 = k == 0 ? d.bs + d.bg : d.as + d.ad;
-        double tau = 0;
         // The depth of the bars the stress checks take (the y bars lie on the x bars); the
         // report prints the depth and width the stress is worked on.
-        verificaTaglioTA(e.V[k], b, b2, tau, baricentroInferiore(k + 1), &r.altezzaUtileTaglio, &r.bwTaglio);
+        const TaglioTA t = verificaTaglioTA(e.V[k], b, b2, baricentroInferiore(k + 1));
+        r.altezzaUtileTaglio = t.d;
+        r.bwTaglio = t.b;
         r.taglioFiloMax = e.V[k];
-        r.tensTaglio = tau;
+        r.tensTaglio = t.tau;
         r.combTaglio = indice;
         r.idCombTaglio.famiglia = famiglia;
     }
@@ -197,8 +198,10 @@ void CalcArmaQuzeto::taglioSulleBarrePosate(int k, const double* strisce)
     RisulDir& r = risulDir(k + 1);
     if (r.taglioFiloMax > -1000.0) {
         const double b = k == 0 ? d.Bs + d.Bg : d.As + d.Ad, b2 = k == 0 ? d.bs + d.bg : d.as + d.ad;
-        verificaTaglioTA(r.taglioFiloMax, b, b2, r.tensTaglio, baricentroInferiore(k + 1), &r.altezzaUtileTaglio,
-                         &r.bwTaglio);
+        const TaglioTA t = verificaTaglioTA(r.taglioFiloMax, b, b2, baricentroInferiore(k + 1));
+        r.tensTaglio = t.tau;
+        r.altezzaUtileTaglio = t.d;
+        r.bwTaglio = t.b;
     }
     if (latoPiegati[k] != 0 && r.forzaPiegati > 0) {
         r.forzaPiegati = taglioPiegati(latoPiegati[k], strisce, nStrisce);

@@ -128,12 +128,10 @@ Predim::EsitoCombinazione Predim::verificaCombinazione(double N, double Mx, doub
     }
     r.M1 = std::max(M[1], M[3]);
     r.M2 = std::max(M[2], M[4]);
-    double tau = 0;
     // Sizing has no bars yet: their centre is taken 1 cm above the cover.
     const double e = datiArma.copriferro + 1;
-    const int vY = verificaTaglioTA(std::max(V[1], V[3]), d.Bs + d.Bg, d.bs + d.bg, tau, e);
-    const int vX = verificaTaglioTA(std::max(V[2], V[4]), d.As + d.Ad, d.as + d.ad, tau,
-                                    e + diametroStratoSotto());
+    const int vY = verificaTaglioTA(std::max(V[1], V[3]), d.Bs + d.Bg, d.bs + d.bg, e).esito;
+    const int vX = verificaTaglioTA(std::max(V[2], V[4]), d.As + d.Ad, d.as + d.ad, e + diametroStratoSotto()).esito;
     r.V = std::max(vX, vY);
     return r;
 }

@@ -10,16 +10,13 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
-#include <utility>
-#include <vector>
 
 namespace {
 
 // Overhangs shorter than this carry no actions of their own.
 constexpr double sbalzoMinimo = 10.0;
-// The most strips an overhang is cut into.
-constexpr int nMaxStrisce = 200;
 
 // One overhang seen from its column face: o runs from the face outwards, t across.
 struct Sbalzo {
@@ -76,12 +73,76 @@ double gammaTerraSopra(const DatiCalcolo& c)
     return c.nonConsTerraSopra ? 0.0 : c.gammaTerr * 1e-6;
 }
 
+// Two cells of a strip at once: each lane is its cell's arithmetic, the same operations in
+// the same order, so its bits are those of the cell worked alone. The divisions, the
+// slowest step, go two at a time.
+using DueCelle = double __attribute__((vector_size(16)));
+using MaschereCelle = long long __attribute__((vector_size(16)));
+
+// A value of a strip's cells: the same for all of them, or each cell's own.
+struct Uguale {
+    double v;
+    DueCelle due(int) const { return DueCelle{v, v}; }
+    double una(int) const { return v; }
+};
+struct PerCella {
+    const double* p;
+    DueCelle due(int j) const
+    {
+        DueCelle d;
+        std::memcpy(&d, p + j, sizeof d);
+        return d;
+    }
+    double una(int j) const { return p[j]; }
+};
+
+// One strip: the area of its cells, the weight on each (unfactored and factored) and the
+// lever arm of its centre about the section.
+struct Striscia {
+    double areaCella, peso, pesoNeg, braccio;
+};
+// The sums over the strips so far: moment and force, unfactored and factored weights.
+struct SommeSbalzo {
+    double m = 0, v = 0, mNeg = 0, vNeg = 0;
+};
+
+// Adds the n cells of a strip, in order, to the sums: the soil pressure at each cell
+// interpolated at x between the sides' values l and r (interpolaTraLati), over the cell's
+// area, none where the soil would pull, less the weight on the cell.
+template <bool conFattorizzati, class L, class R, class X>
+void sommaStriscia(int n, L l, R r, X x, double Lx, const Striscia& c, SommeSbalzo& s)
+{
+    auto cella = [&](double F) {
+        const double netto = F - c.peso;
+        s.m += netto * c.braccio;
+        s.v += netto;
+        if constexpr (conFattorizzati) {
+            const double nettoNeg = F - c.pesoNeg;
+            s.mNeg += nettoNeg * c.braccio;
+            s.vNeg += nettoNeg;
+        }
+    };
+    int j = 0;
+    for (; j + 1 < n; j += 2) {
+        const DueCelle lj = l.due(j), sig = lj + (r.due(j) - lj) * x.due(j) / Lx;
+        const DueCelle F = reinterpret_cast<DueCelle>(reinterpret_cast<MaschereCelle>(sig * c.areaCella) &
+                                                      reinterpret_cast<MaschereCelle>(sig > DueCelle{}));
+        cella(F[0]);
+        cella(F[1]);
+    }
+    for (; j < n; ++j) {
+        const double sig = interpolaTraLati(x.una(j), Lx, l.una(j), r.una(j));
+        cella(sig > 0 ? sig * c.areaCella : 0.0);
+    }
+}
+
 // The soil under an overhang less the soil above it, cut into n strips from the section at
 // da to the edge: its moment about that section and its force, with the running shear of
-// each strip; the same with the weights factored, for an overhang that hogs.
+// each strip (the first n of tab); the same with the weights factored, for an overhang
+// that hogs.
 struct TerrenoSbalzo {
     double m = 0, v = 0, mNeg = 0, vNeg = 0;
-    std::vector<double> tab, tabNeg;
+    std::array<double, strisceSbalzoMassime> tab, tabNeg;
 };
 
 TerrenoSbalzo terrenoSbalzo(const BaseCalc& c, const Sbalzo& s, const double* sigma, int n, double da)
@@ -89,8 +150,8 @@ TerrenoSbalzo terrenoSbalzo(const BaseCalc& c, const Sbalzo& s, const double* si
     const Dimensioni& d = c.dimensioni;
     const DatiCalcolo& dati = c.dati;
     TerrenoSbalzo t;
-    t.tab.assign(n, 0.0);
-    t.tabNeg.assign(n, 0.0);
+    std::fill_n(t.tab.begin(), n, 0.0);
+    std::fill_n(t.tabNeg.begin(), n, 0.0);
     const double pesoCella = (dati.profBaseSup + d.Htot) * gammaTerraSopra(dati);
     const double pesoCellaNeg = c.gammaPesi * (pesoCella + dati.sovrQuzeto * 1e-4);
     const double Lx = d.As + d.Ad, Ly = d.Bs + d.Bg;
@@ -101,90 +162,63 @@ TerrenoSbalzo terrenoSbalzo(const BaseCalc& c, const Sbalzo& s, const double* si
     // overhang along y they are the same over a strip, for one along x over a column of
     // cells, which is the same in every strip when the loaded area is the full width.
     // The pressures at y on the side x = 0 (l) and on the side x = Lx (r).
-    struct Laterali {
-        double l, r;
+    auto lateraleL = [&](double y) { return interpolaLato(y + d.Bg, Ly, sigma[0], sigma[1]); };
+    auto lateraleR = [&](double y) { return interpolaLato(y + d.Bg, Ly, sigma[3], sigma[2]); };
+    const bool pieno = dati.formaArea == 0;
+    // Across an overhang along x, a column of cells at a time; along y, the abscissas of the
+    // cells. Over the full width both are the same in every strip.
+    double colonneL[strisceSbalzoMassime], colonneR[strisceSbalzoMassime], xCelle[strisceSbalzoMassime];
+    auto celle = [&](double primo, double w) {
+        for (int j = 0; j < n; ++j) {
+            const double y = primo + w / 2 + j * w;
+            if (s.lungoX) {
+                colonneL[j] = lateraleL(y);
+                colonneR[j] = lateraleR(y);
+            } else {
+                xCelle[j] = y + d.As;
+            }
+        }
     };
-    auto laterali = [&](double y) {
-        return Laterali{interpolaLato(y + d.Bg, Ly, sigma[0], sigma[1]),
-                        interpolaLato(y + d.Bg, Ly, sigma[3], sigma[2])};
-    };
-    Laterali colonne[nMaxStrisce];
-    const bool colonneFisse = s.lungoX && dati.formaArea == 0 && n <= nMaxStrisce;
-    if (colonneFisse) {
-        const double w = s.larghezza / n;
-        for (int j = 0; j < n; ++j)
-            colonne[j] = laterali(s.inizio + w / 2 + j * w);
-    }
-    // Across an overhang along y the cells of a full-width strip lie at the same abscissas
-    // in every strip.
-    double xCelle[nMaxStrisce];
-    const bool ascisseFisse = !s.lungoX && dati.formaArea == 0 && n <= nMaxStrisce;
-    if (ascisseFisse) {
-        const double w = s.larghezza / n;
-        for (int j = 0; j < n; ++j)
-            xCelle[j] = s.inizio + w / 2 + j * w + d.As;
-    }
+    if (pieno)
+        celle(s.inizio, s.larghezza / n);
     // The same integral with the weights factored, for an overhang that hogs; when the
     // factored weight of a cell is the unfactored one bit for bit, so is every sum.
-    double m = 0, v = 0, Mneg = 0, Vneg = 0;
+    SommeSbalzo somme;
     auto integra = [&](auto conFattorizzati) {
         int indice = n - 1;
         for (double o = s.g - h / 2; o > da && indice >= 0; o -= h, --indice) {
-            double u = s.larghezza, primo = s.inizio;
-            if (dati.formaArea != 0) {
+            double u = s.larghezza;
+            if (!pieno) {
                 // The loaded trapezoid widens from the column at the face to the base at the edge.
                 u = s.larghPil + 2 * o * (s.larghezza - s.larghPil) / (2 * s.g);
-                primo = -u / 2;
+                celle(-u / 2, u / n);
             }
-            const double w = u / n, areaCella = w * h;
-            const double pesoArea = pesoCella * areaCella, pesoAreaNeg = pesoCellaNeg * areaCella;
+            const double areaCella = u / n * h;
+            const Striscia striscia{areaCella, pesoCella * areaCella, pesoCellaNeg * areaCella, o - da};
             const double lungo = s.segno * (s.facciaPil + o);
-            const double braccio = o - da;
-            auto cella = [&](double sig) {
-                double F = sig > 0 ? sig * areaCella : 0.0;
-                double netto = F - pesoArea;
-                m += netto * braccio;
-                v += netto;
-                if constexpr (conFattorizzati) {
-                    double nettoNeg = F - pesoAreaNeg;
-                    Mneg += nettoNeg * braccio;
-                    Vneg += nettoNeg;
-                }
-            };
-            if (ascisseFisse) {
-                const Laterali lati = laterali(lungo);
-                for (int j = 0; j < n; ++j)
-                    cella(interpolaTraLati(xCelle[j], Lx, lati.l, lati.r));
-            } else if (!s.lungoX) {
-                const Laterali lati = laterali(lungo);
-                for (int j = 0; j < n; ++j)
-                    cella(interpolaTraLati(primo + w / 2 + j * w + d.As, Lx, lati.l, lati.r));
-            } else if (colonneFisse) {
-                for (int j = 0; j < n; ++j)
-                    cella(interpolaTraLati(lungo + d.As, Lx, colonne[j].l, colonne[j].r));
-            } else {
-                for (int j = 0; j < n; ++j) {
-                    const Laterali lati = laterali(primo + w / 2 + j * w);
-                    cella(interpolaTraLati(lungo + d.As, Lx, lati.l, lati.r));
-                }
-            }
-            t.tab[indice] = v;
+            if (s.lungoX)
+                sommaStriscia<conFattorizzati>(n, PerCella{colonneL}, PerCella{colonneR}, Uguale{lungo + d.As}, Lx,
+                                               striscia, somme);
+            else
+                sommaStriscia<conFattorizzati>(n, Uguale{lateraleL(lungo)}, Uguale{lateraleR(lungo)}, PerCella{xCelle},
+                                               Lx, striscia, somme);
+            t.tab[indice] = somme.v;
             if constexpr (conFattorizzati)
-                t.tabNeg[indice] = Vneg;
+                t.tabNeg[indice] = somme.vNeg;
         }
     };
     if (std::bit_cast<uint64_t>(pesoCellaNeg) != std::bit_cast<uint64_t>(pesoCella)) {
-        integra(std::true_type{});
+        integra(std::bool_constant<true>{});
     } else {
-        integra(std::false_type{});
-        Mneg = m;
-        Vneg = v;
-        t.tabNeg = t.tab;
+        integra(std::bool_constant<false>{});
+        somme.mNeg = somme.m;
+        somme.vNeg = somme.v;
+        std::copy_n(t.tab.begin(), n, t.tabNeg.begin());
     }
-    t.m = m;
-    t.v = v;
-    t.mNeg = Mneg;
-    t.vNeg = Vneg;
+    t.m = somme.m;
+    t.v = somme.v;
+    t.mNeg = somme.mNeg;
+    t.vNeg = somme.vNeg;
     return t;
 }
 
@@ -206,22 +240,21 @@ double BaseCalc::lunghezzaPiana(int lato) const
 AzioniSbalzo BaseCalc::sollecitazioniSezione(int lato, const double* sigma, int n, double da) const
 {
     AzioniSbalzo a;
+    a.strisce = std::clamp(n, 1, strisceSbalzoMassime);
     Sbalzo s = sbalzo(*this, lato);
-    if (s.g < sbalzoMinimo || da >= s.g) {
-        a.taglio.assign(n, 0.0);
+    if (s.g < sbalzoMinimo || da >= s.g)
         return a;
-    }
-    TerrenoSbalzo t = terrenoSbalzo(*this, s, sigma, n, da);
+    const TerrenoSbalzo t = terrenoSbalzo(*this, s, sigma, a.strisce, da);
     const PesoSbalzo c = sollecitazioniSezioneRastremata(lato, da);
     a.M = t.m - c.M;
     a.V = t.v - c.V;
-    a.taglio = std::move(t.tab);
+    std::copy_n(t.tab.begin(), a.strisce, a.taglio.begin());
     // An overhang that hogs under the factored weights.
     const double Mneg = t.mNeg - gammaPesi * c.M;
-    if (Mneg < 0 && n <= nMaxStrisce) {
+    if (Mneg < 0) {
         a.M = Mneg;
         a.V = t.vNeg - gammaPesi * c.V;
-        a.taglio = std::move(t.tabNeg);
+        std::copy_n(t.tabNeg.begin(), a.strisce, a.taglio.begin());
     }
     return a;
 }
@@ -309,25 +342,18 @@ double BaseCalc::baricentroInferiore(int dir) const
     return datiArma.copriferro + phi / 20 + (dir == 2 ? diametroStratoSotto() : 0);
 }
 
-int BaseCalc::verificaTaglioTA(double V, double b, double b2, double& tau, double eInf, double* dUtile,
-                               double* bEfficace) const
+TaglioTA BaseCalc::verificaTaglioTA(double V, double b, double b2, double eInf) const
 {
     const double Htot = dimensioni.Htot, hMin = altezzaBordo(*this);
-    double he = hMin + 2.0 / 3.0 * (Htot - hMin);
-    double d = he - eInf;
-    double be = dati.formaQuzeto == FormaPlinto::troncoPiramide && Htot != hMin ? b / 2 + (b + b2) / 4 : b;
-    if (dUtile)
-        *dUtile = d;
-    if (bEfficace)
-        *bEfficace = be;
+    const double he = hMin + 2.0 / 3.0 * (Htot - hMin);
+    TaglioTA t;
+    t.d = he - eInf;
+    t.b = dati.formaQuzeto == FormaPlinto::troncoPiramide && Htot != hMin ? b / 2 + (b + b2) / 4 : b;
     // A hogging overhang is sheared as much as a sagging one.
-    tau = std::fabs(V) / (0.9 * be * d);
+    t.tau = std::fabs(V) / (0.9 * t.b * t.d);
     const double t0 = dati.materiale->tauC0, t1 = dati.materiale->tauC1;
-    if (tau > t1)
-        return 2;
-    if (tau <= t0)
-        return 0;
     // Between tau_c0 and tau_c1 bent bars carry the shear up to 1.3 tau_c0; tau_c1 itself
     // is no better than a stress just below it.
-    return tau <= 1.3 * t0 ? 1 : 2;
+    t.esito = t.tau > t1 ? 2 : t.tau <= t0 ? 0 : t.tau <= 1.3 * t0 ? 1 : 2;
+    return t;
 }

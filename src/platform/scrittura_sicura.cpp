@@ -2,6 +2,7 @@
 
 #include "platform/file_bin.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -227,4 +228,23 @@ std::function<void()>& passoScrittura()
 bool scriviFileSicuro(const std::string& percorso, const std::function<bool(FileBin&)>& scrittore)
 {
     return scriviFileSicuri({{percorso, scrittore}});
+}
+
+std::vector<EsitoScrittura> scriviFileUnoPerUno(const std::vector<FileDaScrivere>& file)
+{
+    std::vector<EsitoScrittura> esiti;
+    std::vector<fs::path> cartelle;
+    for (const auto& d : file) {
+        passo();
+        bool scritto = scriviTemporaneo(d) && rinominaInPosto(d.percorso, false);
+        if (!scritto)
+            rimuoviTemporaneo(d.percorso);
+        esiti.push_back({scritto, scritto ? 0 : ultimoErrore});
+        const fs::path cartella = cartellaDi(d.percorso);
+        if (scritto && std::find(cartelle.begin(), cartelle.end(), cartella) == cartelle.end())
+            cartelle.push_back(cartella);
+    }
+    for (const fs::path& cartella : cartelle)
+        sincronizzaCartella(cartella);
+    return esiti;
 }

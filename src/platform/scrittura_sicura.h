@@ -26,6 +26,17 @@ struct FileDaScrivere {
     std::function<bool(FileBin&)> scrittore;
 };
 bool scriviFileSicuri(const std::vector<FileDaScrivere>& file);
+// Files that need not change together (a calculation's per-combination results), each
+// written whole to its temporary, flushed and renamed into place as scriviFileSicuro does,
+// one after the other; their folder is flushed once after the last rename rather than after
+// each, so a power loss before that may leave any of them as it was, as it would a file
+// whose turn had not come. For each file, whether it was written and, when not, the
+// system's error number (as erroreUltimaScrittura gives it).
+struct EsitoScrittura {
+    bool scritto = false;
+    int errore = 0;
+};
+std::vector<EsitoScrittura> scriviFileUnoPerUno(const std::vector<FileDaScrivere>& file);
 // Puts into place the files of every group the folder lists whose write was stopped, and
 // removes the lists. A list names files of its own folder only: one holding any other name
 // (a folder, "..", a path elsewhere) is not obeyed at all, so that a folder moved or copied

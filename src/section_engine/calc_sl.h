@@ -15,6 +15,7 @@
 #include "section_engine/taglio_in_lavoro.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -308,9 +309,11 @@ private:
     // that of its last trial (1 after a trial that found none), which its steps read.
     int32_t regioneFinale = 0;
     // The elastic section under (n, mx, my), none when its equilibrium system is singular;
-    // while the service checks of a verification run, the one they found already.
-    std::optional<PianoServizio> tensioniEsercizio(int modo, double n, double mx, double my);
-    std::optional<PianoServizio> pianoServizio(int modo, double n, double mx, double my);
+    // while the service checks of a verification run, the one they found already (shared,
+    // not copied: a check asks for one up to three times).
+    using PianoServizioFatto = std::shared_ptr<const PianoServizio>;
+    PianoServizioFatto tensioniEsercizio(int modo, double n, double mx, double my);
+    PianoServizioFatto pianoServizio(int modo, double n, double mx, double my);
     // The elastic sections the service checks of one verification have found, by mode and
     // actions (bit for bit): the stress and the crack checks ask for a combination's up to
     // three times, and the section and its bars do not change in between. Held only while
@@ -324,7 +327,7 @@ private:
         size_t operator()(const ChiavePianoServizio& k) const;
     };
     using PianiServizio =
-        std::unordered_map<ChiavePianoServizio, std::optional<PianoServizio>, HashPianoServizio>;
+        std::unordered_map<ChiavePianoServizio, PianoServizioFatto, HashPianoServizio>;
     std::optional<PianiServizio> pianiServizio;
     int modoAnalisiRare(const DatiSoll& rare);
     // false when the analysis of some combination had no solution: the check of the set

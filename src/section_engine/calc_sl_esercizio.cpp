@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 namespace {
 constexpr double nOmogeneizzazione = 15.0;
@@ -44,7 +46,7 @@ size_t CalcSl::HashPianoServizio::operator()(const ChiavePianoServizio& k) const
     return h;
 }
 
-std::optional<CalcSl::PianoServizio> CalcSl::tensioniEsercizio(int modo, double n, double mx, double my)
+CalcSl::PianoServizioFatto CalcSl::tensioniEsercizio(int modo, double n, double mx, double my)
 {
     if (!pianiServizio)
         return pianoServizio(modo, n, mx, my);
@@ -56,11 +58,11 @@ std::optional<CalcSl::PianoServizio> CalcSl::tensioniEsercizio(int modo, double 
     return voce->second;
 }
 
-std::optional<CalcSl::PianoServizio> CalcSl::pianoServizio(int modo, double n, double mx, double my)
+CalcSl::PianoServizioFatto CalcSl::pianoServizio(int modo, double n, double mx, double my)
 {
     // No outline, no section to hold the actions.
     if (nVertici <= 0)
-        return std::nullopt;
+        return nullptr;
     if (pReagenteLav.empty()) {
         reagenteLav.assign(2 * nVertici + 50, Punto2D{});
         for (Punto2D& p : reagenteLav)
@@ -72,7 +74,7 @@ std::optional<CalcSl::PianoServizio> CalcSl::pianoServizio(int modo, double n, d
     PianoElastico p;
     int esito = calcPianoElastico(sez, modo, -n, mx, my, 1e-6, &p);
     if (esito < 0)
-        return std::nullopt;
+        return nullptr;
     PianoServizio s{p.a, p.b, p.c, {}, {}};
     s.vertici.reserve(static_cast<size_t>(nVertici));
     s.ferri.reserve(static_cast<size_t>(std::max(nf, 0)));
@@ -80,7 +82,7 @@ std::optional<CalcSl::PianoServizio> CalcSl::pianoServizio(int modo, double n, d
         s.vertici.push_back(p.a * vertici[k]->x + p.b * vertici[k]->y + p.c);
     for (int j = 0; j < nf; ++j)
         s.ferri.push_back(nOmogeneizzazione * (p.a * coordFerri[j]->x + p.b * coordFerri[j]->y + p.c));
-    return s;
+    return std::make_shared<const PianoServizio>(std::move(s));
 }
 
 // Cracked analysis when the material asks for it, or when some characteristic
@@ -205,11 +207,11 @@ void CalcSl::controllaTensioni(const TensioniGovernanti& g, double limClsRara, d
 CalcSl::TensioniElastiche CalcSl::tensioniElastiche(int modo, double n, double mx, double my)
 {
     TensioniElastiche t;
-    auto p = tensioniEsercizio(modo, n, mx, my);
+    const PianoServizioFatto p = tensioniEsercizio(modo, n, mx, my);
     t.esito = p ? 1 : -1;
     if (p) {
-        t.vertici = std::move(p->vertici);
-        t.ferri = std::move(p->ferri);
+        t.vertici = p->vertici;
+        t.ferri = p->ferri;
     }
     return t;
 }

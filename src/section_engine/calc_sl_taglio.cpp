@@ -6,6 +6,7 @@
 #include "foundation/normativa.h"
 #include "materials/unita.h"
 #include "section_engine/geometria_sezione.h"
+#include "section_engine/larghezza_minima.h"
 #include "section_engine/larghezza_taglio.h"
 #include "sections/bracci_staffe.h"
 #include "sections/risul_sez2.h"
@@ -17,25 +18,6 @@
 using std::numbers::pi;
 
 namespace {
-// Smallest width of the outline over the levels strictly between lo and hi. Between the
-// levels of its vertices a width is linear, so the smallest lies next to one of them.
-double larghezzaMinima(int n, const Punto2D* const* v, double lo, double hi, Diagnostiche* dg)
-{
-    const double eps = 1e-9 * std::max(hi - lo, 1.0);
-    std::vector<double> livelli{lo + eps, hi - eps};
-    for (int i = 0; i < n; ++i)
-        for (double y : {v[i]->y - eps, v[i]->y + eps})
-            if (y > lo && y < hi)
-                livelli.push_back(y);
-    double minima = 1e300;
-    for (double y : livelli) {
-        double b = 0, xc = 0;
-        calcB(n, v, y, &b, &xc, dg);
-        minima = std::min(minima, b);
-    }
-    return minima;
-}
-
 // A footing's section carries the soil's shear vertically, however its neutral axis tilts:
 // its widths and depths are measured horizontally and vertically, in the section's own
 // frame, where the tilt can neither clip a corner nor stretch a depth. EN 1992-1-1

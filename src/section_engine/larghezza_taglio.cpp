@@ -1,12 +1,9 @@
 #include "section_engine/larghezza_taglio.h"
 
+#include "section_engine/contorno_tenuto.h"
 #include "section_engine/geometria_sezione.h"
 
-#include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <cmath>
-#include <vector>
 
 namespace {
 
@@ -37,42 +34,11 @@ LarghezzeTaglio calcola(int n, const Punto2D* const* contorno, double ybMin, dou
     return l;
 }
 
-// The last widths worked out without a message, with everything they were worked from.
-struct Ultime {
-    std::vector<Punto2D> contorno;
-    double ybMin = 0, ybMax = 0;
-    LarghezzeTaglio larghezze;
-    bool valide = false;
-
-    // The same values bit for bit (a coordinate of -0 is not taken for one of 0).
-    bool stesse(int n, const Punto2D* const* c, double yMin, double yMax) const
-    {
-        auto uguale = [](double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); };
-        if (!valide || static_cast<int>(contorno.size()) != n || !uguale(ybMin, yMin) || !uguale(ybMax, yMax))
-            return false;
-        for (int i = 0; i < n; ++i)
-            if (!uguale(contorno[static_cast<size_t>(i)].x, c[i]->x) || !uguale(contorno[static_cast<size_t>(i)].y, c[i]->y))
-                return false;
-        return true;
-    }
-};
-
 }  // namespace
 
 LarghezzeTaglio larghezzeTaglio(int n, const Punto2D* const* contorno, double ybMin, double ybMax,
                                 Diagnostiche* diagnostiche)
 {
-    thread_local Ultime ultime;
-    if (ultime.stesse(n, contorno, ybMin, ybMax))
-        return ultime.larghezze;
-    const size_t messaggi = diagnostiche ? diagnostiche->size() : 0;
-    const LarghezzeTaglio l = calcola(n, contorno, ybMin, ybMax, diagnostiche);
-    ultime.valide = !diagnostiche || diagnostiche->size() == messaggi;
-    ultime.contorno.resize(static_cast<size_t>(std::max(n, 0)));
-    for (int i = 0; i < n; ++i)
-        ultime.contorno[static_cast<size_t>(i)] = *contorno[i];
-    ultime.ybMin = ybMin;
-    ultime.ybMax = ybMax;
-    ultime.larghezze = l;
-    return l;
+    thread_local FiguraTenuta<LarghezzeTaglio> ultime;
+    return ultime.di(n, contorno, ybMin, ybMax, diagnostiche, calcola);
 }

@@ -90,25 +90,31 @@ int ricevi(PassoArmatura passo, RecordPassi& r)
 // false, after saying why, when one the run needs could not be written.
 bool scriviFileCombinazioni(const FileRisultatiCombinazioni& file)
 {
-    bool scritti = true;
+    std::vector<FileDaScrivere> daScrivere;
+    std::vector<const FileCombinazioni*> scritti;
     for (const FileCombinazioni& f : file.file()) {
         std::remove(f.percorso.c_str());
         if (!f.byte)
             continue;
         const std::vector<uint8_t>& byte = *f.byte;
-        const bool scritto = scriviFileSicuro(f.percorso, [&](FileBin& b) {
-            b.scriviByte(byte.data(), byte.size());
-            return true;
-        });
-        if (scritto || !f.necessario)
+        daScrivere.push_back({f.percorso, [&byte](FileBin& b) {
+                                  b.scriviByte(byte.data(), byte.size());
+                                  return true;
+                              }});
+        scritti.push_back(&f);
+    }
+    const std::vector<EsitoScrittura> esiti = scriviFileUnoPerUno(daScrivere);
+    bool riusciti = true;
+    for (size_t i = 0; i < esiti.size(); ++i) {
+        if (esiti[i].scritto || !scritti[i]->necessario)
             continue;
         // A full disk or a folder that cannot be written is said as such; otherwise the
         // bearing capacity is not complete, and the run cannot go on.
-        if (!spiegaErroreScrittura(f.percorso, erroreUltimaScrittura()))
+        if (!spiegaErroreScrittura(scritti[i]->percorso, esiti[i].errore))
             erroreId(20097);
-        scritti = false;
+        riusciti = false;
     }
-    return scritti;
+    return riusciti;
 }
 
 // Any negative result is a failed pass: the calculators use -1 and lower codes alike.

@@ -33,8 +33,8 @@ Azioni comeAzioni(const AzioniSbalzo& s)
     Azioni a;
     a.M = s.M;
     a.V = s.V;
-    EXPECT_EQ(s.taglio.size(), 50u);
-    std::copy_n(s.taglio.begin(), std::min<size_t>(s.taglio.size(), 50), a.tab);
+    EXPECT_EQ(s.strisce, 50);
+    std::copy_n(s.taglio.begin(), 50, a.tab);
     return a;
 }
 
@@ -134,6 +134,13 @@ TEST(SollecitazioniSezione, LinearStressAndLiftedCorner)
     // On overhang 1 the tension side only counts where sigma > 0.
     Azioni b = azioni(d, 1, -1, -1, 1, 1);   // sigma = x/100: no compression left of the axis
     EXPECT_NEAR(b.V, -5280, 1e-6);
+    // An odd number of strips and cells (7) takes every cell alike: the midpoints integrate a
+    // linear stress exactly, along the overhang (3) and across it (2, where the stress has
+    // a mean of 1 over the 200 cm: 16,000 - 5,280).
+    const CalcProva c(d);
+    const double lineare[5] = {0, 0, 2, 2, 0};
+    EXPECT_NEAR(c.sollecitazioniSezione(3, lineare, 7).V, 25600 - 5280, 1e-6);
+    EXPECT_NEAR(c.sollecitazioniSezione(2, lineare, 7).V, 16000 - 5280, 1e-6);
 }
 
 TEST(SollecitazioniSezione, HoggingOverhangKeepsItsSign)
@@ -211,20 +218,22 @@ TEST(VerificaTaglioTA, Thresholds)
     struct Caso { double tau; int esito; };
     const Caso casi[] = {{5, 0}, {6, 0}, {7.7, 1}, {7.9, 2}, {18, 2}, {18.5, 2}};
     for (const Caso& k : casi) {
-        double tau = 0;
-        EXPECT_EQ(c.verificaTaglioTA(-k.tau * 9900, 200, 80, tau, 5), k.esito) << k.tau;
-        EXPECT_NEAR(tau, k.tau, 1e-12);
+        const TaglioTA t = c.verificaTaglioTA(-k.tau * 9900, 200, 80, 5);
+        EXPECT_EQ(t.esito, k.esito) << k.tau;
+        EXPECT_NEAR(t.tau, k.tau, 1e-12);
+        EXPECT_EQ(t.d, 55);
+        EXPECT_EQ(t.b, 200);
     }
     // Tapered: Hmin 30, he = 50, d = 45; be = 100 + 280/4 = 170.
     d.formaQuzeto = FormaPlinto::troncoPiramide;
     d.dimensioni.Hmin = 30;
     const CalcProva tronco(d);
-    double tau = 0;
-    tronco.verificaTaglioTA(0.9 * 170 * 45, 200, 80, tau, 5);
-    EXPECT_NEAR(tau, 1.0, 1e-12);
+    const TaglioTA t = tronco.verificaTaglioTA(0.9 * 170 * 45, 200, 80, 5);
+    EXPECT_NEAR(t.tau, 1.0, 1e-12);
+    EXPECT_DOUBLE_EQ(t.d, 45);
+    EXPECT_EQ(t.b, 170);
     // The y bars on Ø16 x bars: d = 45 - 1.6 = 43.4.
-    tronco.verificaTaglioTA(0.9 * 170 * 43.4, 200, 80, tau, 5 + 1.6);
-    EXPECT_NEAR(tau, 1.0, 1e-12);
+    EXPECT_NEAR(tronco.verificaTaglioTA(0.9 * 170 * 43.4, 200, 80, 5 + 1.6).tau, 1.0, 1e-12);
 }
 
 TEST(AzioniFaccia, ReadBackWhereverAskedAndExactlyAsWorkedOut)

@@ -2,6 +2,7 @@
 #include "platform/file_bin.h"
 #include "platform/scrittura_sicura.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -106,4 +107,26 @@ TEST(ScritturaSicura, FilesOfTwoFoldersAreNotWrittenTogether)
     EXPECT_FALSE(scriviFileSicuri({conInt(t / "a/dati.qz2", 1), conInt(t / "b/dati.dau", 1)}));
     EXPECT_FALSE(esisteFile(t / "a/dati.qz2"));
     EXPECT_FALSE(esisteFile(t / "b/dati.dau"));
+}
+
+// Files written one by one each go into place on their own: one that cannot be written keeps
+// its old bytes and gives its error number, leaves no temporary, and stops none of the others.
+TEST(ScritturaSicura, FilesWrittenOneByOneFailOneAtATime)
+{
+    CartellaTemporanea t;
+    const std::string a = t / "a.ris", b = t / "b.ris", c = t / "c.ris";
+    scriviByteFile(b, {9});
+    guastoScrittura() = [&b](const std::string& p) { return p == b ? ENOSPC : 0; };
+    const std::vector<EsitoScrittura> esiti = scriviFileUnoPerUno({conInt(a, 1), conInt(b, 2), conInt(c, 3)});
+    guastoScrittura() = nullptr;
+    ASSERT_EQ(esiti.size(), 3u);
+    EXPECT_TRUE(esiti[0].scritto);
+    EXPECT_FALSE(esiti[1].scritto);
+    EXPECT_EQ(esiti[1].errore, ENOSPC);
+    EXPECT_TRUE(esiti[2].scritto);
+    EXPECT_EQ(leggiByteFile(a), (std::vector<uint8_t>{1, 0, 0, 0}));
+    EXPECT_EQ(leggiByteFile(b), std::vector<uint8_t>{9});
+    EXPECT_EQ(leggiByteFile(c), (std::vector<uint8_t>{3, 0, 0, 0}));
+    for (const std::string& p : {a, b, c})
+        EXPECT_FALSE(esisteFile(percorsoTemporaneo(p)));
 }

@@ -1,5 +1,6 @@
 #include "common/diagnostiche_prova.h"
 #include "section_engine/geometria_sezione.h"
+#include "section_engine/larghezza_minima.h"
 #include "section_engine/larghezza_taglio.h"
 #include "section_engine/larghezze_strisce.h"
 #include "platform/interfaccia_utente.h"
@@ -363,6 +364,24 @@ TEST(LarghezzeTaglio, WebBetweenTheBarsAndWidthAtTheLowestBars)
         // The same rectangle with its bars on one level: five levels at that height.
         l = larghezzeTaglio(rettangolo.n(), *rettangolo, 5, 5, &d);
         EXPECT_DOUBLE_EQ(l.anima, 40);
+    }
+    EXPECT_TRUE(d.vuota());
+}
+
+TEST(LarghezzaMinima, SmallestWidthOfEachOutlineAskedForInTurn)
+{
+    // A frustum's section: 200 wide at the base, 80 at the top face 60 cm up, the sloped
+    // faces from 30 cm; the smallest width strictly inside the height is the top face's 80.
+    // A rectangle 100 wide over the same height asked for right after: its own 100, not the
+    // frustum's kept from the call before; then the frustum over a lower band.
+    const Punti tronco = {{-100, 0}, {100, 0}, {100, 30}, {40, 60}, {-40, 60}, {-100, 30}, {-100, 0}};
+    const Punti rettangolo = {{-50, 0}, {50, 0}, {50, 60}, {-50, 60}, {-50, 0}};
+    Diagnostiche d;
+    for (int giro = 0; giro < 2; ++giro) {
+        EXPECT_NEAR(larghezzaMinima(tronco.n(), *tronco, 0, 60, &d), 80, 1e-6);
+        EXPECT_NEAR(larghezzaMinima(rettangolo.n(), *rettangolo, 0, 60, &d), 100, 1e-9);
+        // The band up to the start of the slopes: the full 200.
+        EXPECT_NEAR(larghezzaMinima(tronco.n(), *tronco, 0, 30, &d), 200, 1e-9);
     }
     EXPECT_TRUE(d.vuota());
 }
