@@ -196,9 +196,7 @@ std::array<double, 2> pesiStaccatoPilastro(const DatiPerimPunz& b)
             // In the frame of an edge or corner column the edges it stands near run along x
             // (across c1) and along y (across c2).
             const double dx = b.base.x[j + 1] - b.base.x[j], dy = b.base.y[j + 1] - b.base.y[j];
-            const bool dato = j < static_cast<int>(b.pesiStaccato.size());
-            w[std::fabs(dx) >= std::fabs(dy) ? 0 : 1] =
-                dato ? b.pesiStaccato[j] : pesoStaccato(b.pilastro, b.base, j, b.d);
+            w[std::fabs(dx) >= std::fabs(dy) ? 0 : 1] = pesoStaccatoDato(b.pesiStaccato, b.pilastro, b.base, j, b.d);
         }
     return w;
 }

@@ -20,6 +20,20 @@
 
 namespace {
 
+// The allowable-stress shear of the face section of direction k (0 x, 1 y) under V, on the
+// depth of the bars the stress checks take (the y bars lie on the x bars): the stress and
+// the depth and width it is worked on, which the report prints.
+void scriviTaglioFaccia(const BaseCalc& c, int k, double V, RisulDir& r)
+{
+    const Dimensioni& d = c.dimensioni;
+    // Widths of the section at the face and at the top of a truncated pyramid.
+    const double b = k == 0 ? d.Bs + d.Bg : d.As + d.Ad, b2 = k == 0 ? d.bs + d.bg : d.as + d.ad;
+    const TaglioTA t = c.verificaTaglioTA(V, b, b2, c.baricentroInferiore(k + 1));
+    r.tensTaglio = t.tau;
+    r.altezzaUtileTaglio = t.d;
+    r.bwTaglio = t.b;
+}
+
 // The soil pressures of one combination, in its own record of the per-combination file
 // that the report's "Combinazioni TA" and the soil-stress dialog read.
 void tensioniCombinazione(RisulQuz& r, const EsitoCombinazione& e, int indice, FamigliaCarichi famiglia)
@@ -157,7 +171,6 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi f
 void CalcArmaQuzeto::registraDirezioneTA(int k, const EsitoCombinazione& e, int indice,
                                          FamigliaCarichi famiglia, double* strisce)
 {
-    const Dimensioni& d = dimensioni;
     RisulDir& r = risulDir(k + 1);
     double F = k == 0 ? e.rib.fsX : e.rib.fsY;
     if (dati.fsRibalt != 0 && F / dati.fsRibalt < r.rapportoKrMin)
@@ -169,15 +182,8 @@ void CalcArmaQuzeto::registraDirezioneTA(int k, const EsitoCombinazione& e, int 
         r.idCombFlessione.famiglia = famiglia;
     }
     if (e.V[k] > r.taglioFiloMax) {
-        // Widths of the section at the face and at the top of a truncated pyramid.
-        double b = k == 0 ? d.Bs + d.Bg : d.As + d.Ad, b2 = k == 0 ? d.bs + d.bg : d.as + d.ad;
-        // The depth of the bars the stress checks take (the y bars lie on the x bars); the
-        // report prints the depth and width the stress is worked on.
-        const TaglioTA t = verificaTaglioTA(e.V[k], b, b2, baricentroInferiore(k + 1));
-        r.altezzaUtileTaglio = t.d;
-        r.bwTaglio = t.b;
+        scriviTaglioFaccia(*this, k, e.V[k], r);
         r.taglioFiloMax = e.V[k];
-        r.tensTaglio = t.tau;
         r.combTaglio = indice;
         r.idCombTaglio.famiglia = famiglia;
     }
@@ -194,15 +200,9 @@ void CalcArmaQuzeto::registraDirezioneTA(int k, const EsitoCombinazione& e, int 
 
 void CalcArmaQuzeto::taglioSulleBarrePosate(int k, const double* strisce)
 {
-    const Dimensioni& d = dimensioni;
     RisulDir& r = risulDir(k + 1);
-    if (r.taglioFiloMax > -1000.0) {
-        const double b = k == 0 ? d.Bs + d.Bg : d.As + d.Ad, b2 = k == 0 ? d.bs + d.bg : d.as + d.ad;
-        const TaglioTA t = verificaTaglioTA(r.taglioFiloMax, b, b2, baricentroInferiore(k + 1));
-        r.tensTaglio = t.tau;
-        r.altezzaUtileTaglio = t.d;
-        r.bwTaglio = t.b;
-    }
+    if (r.taglioFiloMax > -1000.0)
+        scriviTaglioFaccia(*this, k, r.taglioFiloMax, r);
     if (latoPiegati[k] != 0 && r.forzaPiegati > 0) {
         r.forzaPiegati = taglioPiegati(latoPiegati[k], strisce, nStrisce);
         r.armTaglioRich = r.forzaPiegati / (std::sqrt(2.0) * dati.tensAmmStaffe);

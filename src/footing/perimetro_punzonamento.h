@@ -91,6 +91,9 @@ bool bordoVicino(double luce, double luceOpposta, double d);
 double pesoStaccato(const Punti& pilastro, const Punti& base, int j, double d);
 // pesoStaccato of every edge of the base.
 std::vector<double> pesiStaccato(const Punti& pilastro, const Punti& base, double d);
+// Edge j's weight among those given (pesiStaccato of the footing's base, for a perimeter
+// worked in a base of its own), or pesoStaccato on this base when none is given for it.
+double pesoStaccatoDato(const std::vector<double>& pesi, const Punti& pilastro, const Punti& base, int j, double d);
 
 // Per vertex of a closed clockwise outline: the direction theta of the side arriving at
 // it, the interior angle psi and the turn phi = pi - psi. 0 when two consecutive points

@@ -124,7 +124,7 @@ void sommaStriscia(int n, L l, R r, X x, double Lx, const Striscia& c, SommeSbal
     };
     int j = 0;
     for (; j + 1 < n; j += 2) {
-        const DueCelle lj = l.due(j), sig = lj + (r.due(j) - lj) * x.due(j) / Lx;
+        const DueCelle sig = interpolaTraLati(x.due(j), Lx, l.due(j), r.due(j));
         const DueCelle F = reinterpret_cast<DueCelle>(reinterpret_cast<MaschereCelle>(sig * c.areaCella) &
                                                       reinterpret_cast<MaschereCelle>(sig > DueCelle{}));
         cella(F[0]);

@@ -184,6 +184,11 @@ std::vector<double> pesiStaccato(const Punti& pilastro, const Punti& base, doubl
     return pesi;
 }
 
+double pesoStaccatoDato(const std::vector<double>& pesi, const Punti& pilastro, const Punti& base, int j, double d)
+{
+    return j < static_cast<int>(pesi.size()) ? pesi[j] : pesoStaccato(pilastro, base, j, d);
+}
+
 int tagliaBaseBordi(int modo, double d, const Punti& pilastro, const Punti& base,
                     const std::vector<uint8_t>& bordi, Punti& tagliata, const std::vector<double>& pesi)
 {
@@ -193,7 +198,7 @@ int tagliaBaseBordi(int modo, double d, const Punti& pilastro, const Punti& base
         if (!bordi[j])
             continue;
         double e = profonditaDalBordo(pilastro, base, j);
-        const double peso = j < static_cast<int>(pesi.size()) ? pesi[j] : pesoStaccato(pilastro, base, j, d);
+        const double peso = pesoStaccatoDato(pesi, pilastro, base, j, d);
         double distanza = modo == 0 ? e - 1.5 * d : (e - std::min(e / 2, 1.5 * d)) * (1 - peso);
         // The cut adds at most one point per side crossed, twice the points is room enough.
         Punti parte;

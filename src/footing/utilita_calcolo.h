@@ -13,12 +13,13 @@ double valoreAssoluto(double x);
 double epsilonMacchina();
 // The two steps of a bilinear interpolation, for a caller that keeps the first: the value
 // at y along the side from a at 0 to b at Ly, and the value at x between two such values
-// l at 0 and r at Lx.
+// l at 0 and r at Lx (of one value, or of several side by side, each its own arithmetic).
 inline double interpolaLato(double y, double Ly, double a, double b)
 {
     return a + (b - a) * y / Ly;
 }
-inline double interpolaTraLati(double x, double Lx, double l, double r)
+template <class T>
+inline T interpolaTraLati(T x, double Lx, T l, T r)
 {
     return l + (r - l) * x / Lx;
 }

@@ -19,6 +19,14 @@ namespace {
 // keeps W also where only the inner reading takes one).
 bool usato(const RisulPunz& p, int i) { return p.k12[i] != -1 && p.w12[i] != -1; }
 
+// The moments a reading of beta of the column's class posizione takes (momentiBeta) on the
+// printed perimeter: the column's own and the action times its offset from the centroid.
+std::array<double, 2> momentiStampati(const BetaStampato& b, int posizione)
+{
+    const RisulPunz& p = b.p;
+    return momentiBeta(posizione, -p.baricentro[0], -p.baricentro[1], p.mEd[0], p.mEd[1], b.azioneN);
+}
+
 // k M u / (V W) of eq. 6.39 along direction i, as beta took it; 0 where it took none.
 double termine(const BetaStampato& b, const std::array<double, 2>& M, int i)
 {
@@ -103,8 +111,7 @@ void scriviMomento(FileRtf* doc, const BetaStampato& b, const std::array<double,
 void scriviBetaCircolare(FileRtf* doc, const BetaStampato& b, const Forze& fr)
 {
     const RisulPunz& p = b.p;
-    const std::array<double, 2> M = momentiBeta(p.posizione, -p.baricentro[0], -p.baricentro[1], p.mEd[0],
-                                                p.mEd[1], b.azioneN);
+    const std::array<double, 2> M = momentiStampati(b, p.posizione);
     const double e = b.azioneN != 0 ? std::hypot(M[0], M[1]) / b.azioneN : 0;
     doc->scriviParagrafo(1, "%s¥b=1+0.6*¥p*e/(D+2a)=%.4f: pilastro circolare, perimetro %s intero (EN 1992-1-1 eq. 6.42); "
                             "coefficiente di amplificazione per eccentricità di carico nel perimetro %s;",
@@ -154,9 +161,7 @@ bool termini(const BetaStampato& b, const Forze& fr, const std::array<double, 2>
 // value (into valore); empty when a W or the column's sides it needs are not known.
 std::string testoBetaInterno(const BetaStampato& b, const Forze& fr, double& valore)
 {
-    const RisulPunz& p = b.p;
-    const std::array<double, 2> M = momentiBeta(pilastroInterno, -p.baricentro[0], -p.baricentro[1], p.mEd[0],
-                                                p.mEd[1], b.azioneN);
+    const std::array<double, 2> M = momentiStampati(b, pilastroInterno);
     if (!(b.azioneN > 0))
         return "";
     if (b.cerchioIntero) {
@@ -188,13 +193,10 @@ std::string testoBetaInterno(const BetaStampato& b, const Forze& fr, double& val
 // the column's sides it needs are not known.
 std::string testoBetaBordo(const BetaStampato& b, const Forze& fr, int j, double& valore)
 {
-    const RisulPunz& p = b.p;
     if (!(b.azioneN > 0) || !(b.ridotto > 0))
         return "";
-    const std::array<double, 2> fuori = momentiBeta(pilastroAngolo, -p.baricentro[0], -p.baricentro[1], p.mEd[0],
-                                                    p.mEd[1], b.azioneN),
-                                ovunque = momentiBeta(pilastroInterno, -p.baricentro[0], -p.baricentro[1], p.mEd[0],
-                                                      p.mEd[1], b.azioneN);
+    const std::array<double, 2> fuori = momentiStampati(b, pilastroAngolo),
+                                ovunque = momentiStampati(b, pilastroInterno);
     std::array<double, 2> M = ovunque;
     M[j] = fuori[j];
     const bool modulo[2] = {j != 0, j != 1};
@@ -285,13 +287,12 @@ void scriviBetaPunzonamento(FileRtf* doc, const BetaStampato& b, const Forze& fr
         doc->scriviParagrafo(1, "%s¥b=%.4f: nessun momento rispetto al baricentro di %s; coefficiente di amplificazione per "
                                 "eccentricità di carico nel perimetro %s;",
                              b.rientro, p.beta, b.u, b.u);
-    const std::array<double, 2> M = momentiBeta(p.posizione, -p.baricentro[0], -p.baricentro[1], p.mEd[0], p.mEd[1],
-                                                b.azioneN);
+    const std::array<double, 2> M = momentiStampati(b, p.posizione);
     if (p.posizione == pilastroAngolo && (b.pesi[0] > 0 || b.pesi[1] > 0) && b.ridotto > 0) {
         scriviBetaAngoloStaccato(doc, b, M, fr);
     } else if (p.posizione == pilastroBordo && b.pesi[0] > 0 && b.ridotto > 0) {
-        // Off the edges beta goes from the edge or corner column's reading to the inner
-        // column's by how far the column stands off.
+        // Off its edge beta goes from the edge column's reading to the inner column's by
+        // how far the column stands off.
         const double betaB = betaBordo(b, M);
         const double w = b.pesi[0];
         double betaI = (p.beta - (1 - w) * betaB) / w;
