@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <emmintrin.h>
 #include <type_traits>
 
 namespace {
@@ -122,13 +123,25 @@ void sommaStriscia(int n, L l, R r, X x, double Lx, const Striscia& c, SommeSbal
             s.vNeg += nettoNeg;
         }
     };
+    auto coppia = [&](int j) { return interpolaTraLati(x.due(j), Lx, l.due(j), r.due(j)); };
     int j = 0;
-    for (; j + 1 < n; j += 2) {
-        const DueCelle sig = interpolaTraLati(x.due(j), Lx, l.due(j), r.due(j));
-        const DueCelle F = reinterpret_cast<DueCelle>(reinterpret_cast<MaschereCelle>(sig * c.areaCella) &
-                                                      reinterpret_cast<MaschereCelle>(sig > DueCelle{}));
-        cella(F[0]);
-        cella(F[1]);
+    if (c.areaCella >= 0 && !std::signbit(c.areaCella)) {
+        // Over an area of +0 or more, sig x area is above +0 exactly where sig > 0 gives it,
+        // and +0 or less (or not a number) elsewhere: the larger of it and +0, which maxpd
+        // gives as +0 whenever the product is not above it, is the cell's force bit for bit.
+        for (; j + 1 < n; j += 2) {
+            const DueCelle F = _mm_max_pd(coppia(j) * c.areaCella, DueCelle{});
+            cella(F[0]);
+            cella(F[1]);
+        }
+    } else {
+        for (; j + 1 < n; j += 2) {
+            const DueCelle sig = coppia(j);
+            const DueCelle F = reinterpret_cast<DueCelle>(reinterpret_cast<MaschereCelle>(sig * c.areaCella) &
+                                                          reinterpret_cast<MaschereCelle>(sig > DueCelle{}));
+            cella(F[0]);
+            cella(F[1]);
+        }
     }
     for (; j < n; ++j) {
         const double sig = interpolaTraLati(x.una(j), Lx, l.una(j), r.una(j));
