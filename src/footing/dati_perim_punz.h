@@ -8,7 +8,8 @@
 #include <cstdint>
 
 class Diagnostiche;
-class MemoriaPerimetri;
+struct FormaPunzonamento;
+class PerimetriTenuti;
 
 struct DatiPerimPunz {
     uint8_t calcolaBeta = 1;     // 0: use betaDato
@@ -43,6 +44,10 @@ struct DatiPerimPunz {
     Punti baseAlFilo;
     std::vector<uint8_t> bordiAlFilo;
     RisulPunz perimetro;         // the perimeter being evaluated
-    MemoriaPerimetri* memoria = nullptr; // the calculation's perimeters, if it keeps them
+    // What the calculation keeps for the column, base and depth above (the geometry they
+    // were set from, its perimeters), if it keeps them: whoever changes those sets these
+    // anew or clears them.
+    FormaPunzonamento* forma = nullptr;
+    PerimetriTenuti* perimetri = nullptr;
     Diagnostiche* diagnostiche = nullptr; // the calculation's messages, if it keeps them
 };

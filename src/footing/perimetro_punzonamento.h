@@ -53,6 +53,8 @@ enum PosizionePilastro : int32_t {
 int contornoPilastro(const FormaSez& sezione, Punti& p);
 void dimensioniContorno(const Punti& p, double& larghezzaX, double& larghezzaY);
 void estensioneContorno(const Punti& p, double& xMax, double& xMin, double& yMax, double& yMin);
+// Every point turned by -theta about the origin (ruotaPuntiInversa).
+void ruotaContorno(Punti& p, double theta);
 
 // One flag per base edge, set when a column vertex lies within 1 mm of the edge's line or
 // a column side crosses the edge; the position code and the edge index that goes with it.

@@ -2,6 +2,7 @@
 // stands from them, and the base cut short along them.
 #include "footing/perimetro_punzonamento.h"
 
+#include "footing/ruota_punti.h"
 #include "foundation/geometria_piana.h"
 #include "foundation/segmenti.h"
 
@@ -58,6 +59,11 @@ double alMicron(double x)
     return std::round(x * 1e3) / 1e3;
 }
 } // namespace
+
+void ruotaContorno(Punti& p, double theta)
+{
+    ruotaPuntiInversa(p.n(), p.x.data(), p.y.data(), 0, 0, theta, p.x.data(), p.y.data());
+}
 
 double luceDalBordo(const Punti& pil, const Punti& base, int j)
 {

@@ -23,8 +23,8 @@ void resistenza(double a, const DatiPerimPunz& b, RisulPunz& r)
 // The perimeter kept by the calculation, or built into locale when nothing is kept.
 GeometriaPerimetro& geometria(double a, const DatiPerimPunz& b, GeometriaPerimetro& locale)
 {
-    if (b.memoria)
-        return b.memoria->perimetro(a, b);
+    if (b.perimetri)
+        return b.perimetri->perimetro(a, b);
     costruisciGeometria(a, b, locale);
     return locale;
 }
@@ -33,7 +33,7 @@ GeometriaPerimetro& geometria(double a, const DatiPerimPunz& b, GeometriaPerimet
 // edge or corner column (EN 1992-1-1 6.4.3(3) to (5), Fig. 6.20), and u1 and W1 are
 // measured on that one line; the far edges of a small footing would leave pieces of it.
 // A base that is no rectangle stays as it is.
-Punti baseDeiBordiToccati(const DatiPerimPunz& b, double lontano)
+Punti baseSpinta(const DatiPerimPunz& b, double lontano)
 {
     Punti p = b.base;
     if (p.n() != 5)
@@ -59,6 +59,11 @@ Punti baseDeiBordiToccati(const DatiPerimPunz& b, double lontano)
     return p;
 }
 } // namespace
+
+Punti baseDeiBordiToccati(const DatiPerimPunz& b)
+{
+    return baseSpinta(b, 10 * (2 * b.d + b.cx + b.cy));
+}
 
 int valutaPerimetro(double a, DatiPerimPunz& b)
 {
@@ -103,11 +108,13 @@ int perimetroBetaU0(double aMax, const DatiPerimPunz& b, RisulPunz& u1)
     DatiPerimPunz c = b;
     c.modoU0 = 0;
     c.calcolaBeta = 1;
-    // A base of its own, kept by the calculation's memory beside the check's; how far the
-    // column stands off its near edges is the footing's, as for every other perimeter.
+    // A base of its own, kept by the calculation beside the check's; how far the column
+    // stands off its near edges is the footing's, as for every other perimeter.
+    c.forma = nullptr;
+    c.perimetri = b.forma ? &b.forma->perimetriU1 : nullptr;
     if (c.pesiStaccato.empty())
-        c.pesiStaccato = pesiStaccato(b.pilastro, b.base, b.d);
-    c.base = baseDeiBordiToccati(b, 10 * (2 * b.d + b.cx + b.cy));
+        c.pesiStaccato = b.forma ? b.forma->pesiU1 : pesiStaccato(b.pilastro, b.base, b.d);
+    c.base = b.forma ? b.forma->baseU1 : baseDeiBordiToccati(b);
     for (double a : {2 * b.d, aMax}) {
         GeometriaPerimetro locale;
         GeometriaPerimetro& g = geometria(a, c, locale);

@@ -586,9 +586,11 @@ TEST(MemoriaPerimetri, KeepsTwoBasesAndNeverHandsOneTheOthersPerimeter)
     MemoriaPerimetri m;
     for (int i : {0, 1, 0, 2, 1, 0, 0}) {
         SCOPED_TRACE(i);
+        DatiPerimPunz b = basi[i];
+        m.forma(b).applicaA(b);
         GeometriaPerimetro atteso;
-        costruisciGeometria(1200, basi[i], atteso);
-        const GeometriaPerimetro& g = m.perimetro(1200, basi[i]);
+        costruisciGeometria(1200, b, atteso);
+        const GeometriaPerimetro& g = b.perimetri->perimetro(1200, b);
         EXPECT_EQ(g.u, atteso.u);
         EXPECT_EQ(g.area, atteso.area);
         EXPECT_LE(m.nPerimetri(), 2);
