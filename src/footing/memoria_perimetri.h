@@ -11,13 +11,17 @@
 #include <optional>
 #include <utility>
 
-// The control perimeters of one column, base and depth, by distance from the column.
+// The control perimeters of one column, base and depth, by distance from the column, and
+// the column's centroid that beta takes whatever the perimeter.
 class PerimetriTenuti {
 public:
     // The perimeter at a (0 in u0 mode) for b, whose column, base and depth are the ones
     // the set is kept for.
     GeometriaPerimetro& perimetro(double a, const DatiPerimPunz& b);
     int n() const { return static_cast<int>(perimetri.size()); }
+
+    // The column's centroid (baricentroPoligono), once worked.
+    std::optional<std::array<double, 2>> baricentroPilastro;
 
 private:
     std::map<std::pair<double, bool>, GeometriaPerimetro> perimetri;
