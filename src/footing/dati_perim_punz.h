@@ -11,6 +11,15 @@ class Diagnostiche;
 struct FormaPunzonamento;
 class PerimetriTenuti;
 
+// The terms of vRd,c that hold for every perimeter of one depth, concrete and
+// reinforcement ratio, with what they were worked from.
+struct TerminiResistenza {
+    bool pronti = false;
+    double d = 0, gammaC = 0, fck = 0, rhoL = 0;
+    double kEcc = 0, cRdc = 0, vMin = 0;
+    double radiceRho = 0;        // cbrt(100 rhoL fck)
+};
+
 struct DatiPerimPunz {
     uint8_t calcolaBeta = 1;     // 0: use betaDato
     double betaDato = 1;         // taken only above 1
@@ -44,6 +53,7 @@ struct DatiPerimPunz {
     Punti baseAlFilo;
     std::vector<uint8_t> bordiAlFilo;
     RisulPunz perimetro;         // the perimeter being evaluated
+    TerminiResistenza resistenza; // the last ones worked, kept for the next perimeter
     // What the calculation keeps for the column, base and depth above (the geometry they
     // were set from, its perimeters), if it keeps them: whoever changes those sets these
     // anew or clears them.

@@ -3,9 +3,9 @@
 #include "footing/dati_perim_punz.h"
 #include "footing/ruota_punti.h"
 #include "footing/valuta_perimetro.h"
+#include "foundation/stessi_bit.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -14,12 +14,6 @@ namespace {
 // Bounds the memory when the searches wander; the distances every combination visits
 // come back after a clear.
 constexpr size_t maxPerimetri = 256;
-
-// Bit for bit: -0 is not 0, and a NaN is itself.
-bool stessiBit(double a, double b)
-{
-    return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
-}
 
 bool stessiBit(const std::vector<double>& a, const std::vector<double>& b)
 {

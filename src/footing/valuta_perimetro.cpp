@@ -3,19 +3,37 @@
 #include "footing/valuta_perimetro.h"
 
 #include "footing/memoria_perimetri.h"
+#include "foundation/stessi_bit.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 // EN 1992-1-1 6.4.4(2): footings take the resistance at a from the column times 2d/a.
-void resistenza(double a, const DatiPerimPunz& b, RisulPunz& r)
+// The terms that do not depend on a, worked again only when d, gammaC, fck or rhoL
+// change (compared bit for bit).
+const TerminiResistenza& terminiResistenza(DatiPerimPunz& b)
+{
+    TerminiResistenza& t = b.resistenza;
+    if (t.pronti && stessiBit(t.d, b.d) && stessiBit(t.gammaC, b.gammaC) && stessiBit(t.fck, b.fck) &&
+        stessiBit(t.rhoL, b.rhoL))
+        return t;
+    t = {true, b.d, b.gammaC, b.fck, b.rhoL};
+    t.kEcc = std::min(1 + std::sqrt(200 / b.d), 2.0);                     // eq. 6.47
+    t.cRdc = 0.18 / b.gammaC;
+    t.vMin = 0.035 * std::pow(t.kEcc, 1.5) * std::sqrt(b.fck);            // eq. 6.3N
+    t.radiceRho = std::cbrt(100 * b.rhoL * b.fck);
+    return t;
+}
+
+void resistenza(double a, DatiPerimPunz& b, RisulPunz& r)
 {
     double d = b.d;
-    r.kEcc = std::min(1 + std::sqrt(200 / d), 2.0);                       // eq. 6.47
-    r.cRdc = 0.18 / b.gammaC;
-    r.vMin = 0.035 * std::pow(r.kEcc, 1.5) * std::sqrt(b.fck);            // eq. 6.3N
-    double vRdc = r.cRdc * r.kEcc * std::cbrt(100 * b.rhoL * b.fck) * 2 * d / a;  // eq. 6.50
+    const TerminiResistenza& t = terminiResistenza(b);
+    r.kEcc = t.kEcc;
+    r.cRdc = t.cRdc;
+    r.vMin = t.vMin;
+    double vRdc = r.cRdc * r.kEcc * t.radiceRho * 2 * d / a;              // eq. 6.50
     r.resistenza = std::max(vRdc, r.vMin * 2 * d / a);
     r.rapporto = r.vEdTens / r.resistenza;
 }
