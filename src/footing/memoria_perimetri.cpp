@@ -2,7 +2,6 @@
 
 #include "footing/dati_perim_punz.h"
 #include "footing/ruota_punti.h"
-#include "footing/valuta_perimetro.h"
 #include "foundation/stessi_bit.h"
 
 #include <algorithm>
@@ -81,14 +80,8 @@ FormaPunzonamento FormaPunzonamento::di(const DatiPerimPunz& b)
         ruotaSulBordo(f);
     f.aMax = distanzaMassima(f.pilastro, f.base);
 
-    DatiPerimPunz c = b;
-    c.pilastro = f.pilastro;
-    c.base = f.base;
-    c.bordiToccati = f.bordiToccati;
-    c.cx = f.cx;
-    c.cy = f.cy;
-    f.pesiU1 = pesiStaccato(c.pilastro, c.base, c.d);
-    f.baseU1 = baseDeiBordiToccati(c);
+    f.pesiU1 = pesiStaccato(f.pilastro, f.base, f.d);
+    f.baseU1 = baseDeiBordiToccati(f.base, f.bordiToccati, f.d, f.cx, f.cy);
     return f;
 }
 

@@ -97,6 +97,11 @@ std::vector<double> pesiStaccato(const Punti& pilastro, const Punti& base, doubl
 // worked in a base of its own), or pesoStaccato on this base when none is given for it.
 double pesoStaccatoDato(const std::vector<double>& pesi, const Punti& pilastro, const Punti& base, int j, double d);
 
+// The base perimetroBetaU0 works u1 in: every edge the column (widths cx, cy) does not
+// stand on or near (bordi) pushed out beyond the perimeters it looks at.
+Punti baseDeiBordiToccati(const Punti& base, const std::vector<uint8_t>& bordi, double d, double cx,
+                          double cy);
+
 // Per vertex of a closed clockwise outline: the direction theta of the side arriving at
 // it, the interior angle psi and the turn phi = pi - psi. 0 when two consecutive points
 // coincide, with an internal error into diagnostiche when given.

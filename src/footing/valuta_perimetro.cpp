@@ -46,42 +46,7 @@ GeometriaPerimetro& geometria(double a, const DatiPerimPunz& b, GeometriaPerimet
     costruisciGeometria(a, b, locale);
     return locale;
 }
-// The base with every edge the column does not stand on pushed out by lontano: the basic
-// perimeter of eq. 6.39 is the column's whole one, cut only by the edges that make it an
-// edge or corner column (EN 1992-1-1 6.4.3(3) to (5), Fig. 6.20), and u1 and W1 are
-// measured on that one line; the far edges of a small footing would leave pieces of it.
-// A base that is no rectangle stays as it is.
-Punti baseSpinta(const DatiPerimPunz& b, double lontano)
-{
-    Punti p = b.base;
-    if (p.n() != 5)
-        return p;
-    double xG, yG, area;
-    baricentroPoligono(p, xG, yG, area);
-    const double verso = area < 0 ? -1 : 1;
-    for (int j = 0; j < 4; ++j) {
-        if (j < static_cast<int>(b.bordiToccati.size()) && b.bordiToccati[j])
-            continue;
-        // Outwards of a clockwise outline: to the left of the edge's direction.
-        const int k = (j + 1) % 4;
-        double dx = p.x[k] - p.x[j], dy = p.y[k] - p.y[j], l = std::hypot(dx, dy);
-        if (!(l > 0))
-            return b.base;
-        for (int i : {j, k}) {
-            p.x[i] += -dy / l * lontano * verso;
-            p.y[i] += dx / l * lontano * verso;
-        }
-    }
-    p.x[4] = p.x[0];
-    p.y[4] = p.y[0];
-    return p;
-}
 } // namespace
-
-Punti baseDeiBordiToccati(const DatiPerimPunz& b)
-{
-    return baseSpinta(b, 10 * (2 * b.d + b.cx + b.cy));
-}
 
 int valutaPerimetro(double a, DatiPerimPunz& b)
 {
@@ -132,7 +97,7 @@ int perimetroBetaU0(double aMax, const DatiPerimPunz& b, RisulPunz& u1)
     c.perimetri = b.forma ? &b.forma->perimetriU1 : nullptr;
     if (c.pesiStaccato.empty())
         c.pesiStaccato = b.forma ? b.forma->pesiU1 : pesiStaccato(b.pilastro, b.base, b.d);
-    c.base = b.forma ? b.forma->baseU1 : baseDeiBordiToccati(b);
+    c.base = b.forma ? b.forma->baseU1 : baseDeiBordiToccati(b.base, b.bordiToccati, b.d, b.cx, b.cy);
     for (double a : {2 * b.d, aMax}) {
         GeometriaPerimetro locale;
         GeometriaPerimetro& g = geometria(a, c, locale);

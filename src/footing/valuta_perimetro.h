@@ -14,9 +14,6 @@ int valutaPerimetro(double a, DatiPerimPunz& b);
 // where the base ends within 2d all round, with the column's VEd unreduced. 0 when
 // neither has a length or its beta fails.
 int perimetroBetaU0(double aMax, const DatiPerimPunz& b, RisulPunz& u1);
-// The base perimetroBetaU0 works u1 in: every edge the column does not stand on or near
-// pushed out beyond the perimeters it looks at.
-Punti baseDeiBordiToccati(const DatiPerimPunz& b);
 // Eccentricity factor beta (EN 1992-1-1 6.4.3) of the perimeter just built.
 int calcBetaPunz(DatiPerimPunz& b, const PerimetroW& perimetro);
 // How far an edge or corner column stands off its edges, 0 on them to 1 at the limit of
