@@ -9,7 +9,6 @@
 #include "foundation/normativa.h"
 #include "foundation/vettori.h"
 #include "materials/materiale.h"
-#include "platform/file_bin.h"
 #include "section_engine/calc_sl.h"
 #include "section_engine/progetta_sezione.h"
 #include "section_engine/sezione_insufficiente.h"
@@ -103,7 +102,7 @@ void CalcArmaQuzeto::sollecitazioniSLE(int tabella, const TabellaCarichi& tab,
             fileCombinazioni.togli(percorso);
         return;
     }
-    FileBin file = fileRisulCombInMemoria(tab.numComb);
+    FileRisulComb file(tab.numComb);
     static constexpr FamigliaCarichi famiglie[] = {FamigliaCarichi::sleRara, FamigliaCarichi::sleFrequente,
                                                    FamigliaCarichi::sleQuasiPermanente};
     pesiPropri(famiglie[tabella - 1], ApproccioGeotecnico::approccio1, 1);
@@ -118,7 +117,7 @@ void CalcArmaQuzeto::sollecitazioniSLE(int tabella, const TabellaCarichi& tab,
         R.nIntersezioniAsse = t.nPunti;
         for (int k = 0; k < 4; ++k)
             R.tensVertici[k] = vertici[k];
-        scriviRisulComb(file, i, R);
+        file.scrivi(i, R);
         // Sides 1 and 3 load direction 1, sides 2 and 4 direction 2; every pass asks in this
         // order, in which the face actions are kept.
         const double M1a = azioniFaccia(1, vertici).M;
@@ -127,7 +126,7 @@ void CalcArmaQuzeto::sollecitazioniSLE(int tabella, const TabellaCarichi& tab,
         M2[i] = std::max(M2a, azioniFaccia(4, vertici).M);
     }
     if (!percorso.empty())
-        fileCombinazioni.scrivi(percorso, std::move(file).prendiByte());
+        fileCombinazioni.scrivi(percorso, file.prendiByte());
 }
 
 void CalcArmaQuzeto::copiaRisulSezioneSL(const RisulSez2& rs, const std::vector<double>& M,

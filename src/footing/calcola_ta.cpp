@@ -8,7 +8,6 @@
 #include "footing/risul_quz.h"
 #include "foundation/vettori.h"
 #include "materials/materiale.h"
-#include "platform/file_bin.h"
 #include "section_engine/verifica_sezione_ta.h"
 #include "sections/forma_sez.h"
 #include "sections/risul_sez2.h"
@@ -95,10 +94,10 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi f
     const bool suFile = famigliaSuFile && tab.numComb > 0;
     if (famigliaSuFile && !suFile)
         fileCombinazioni.togli(percorso);
-    FileBin file = fileRisulCombInMemoria(suFile ? tab.numComb : 0);
+    FileRisulComb file(suFile ? tab.numComb : 0);
     auto salva = [&] {
         if (suFile)
-            fileCombinazioni.scrivi(percorso, std::move(file).prendiByte());
+            fileCombinazioni.scrivi(percorso, file.prendiByte());
     };
     for (int i = 0; i < tab.numComb; ++i) {
         if (combinazioneVuota(tab, i))
@@ -112,7 +111,7 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi f
         if (!sollevata && e.area <= 0) {
             diagnostiche.errore("equilibrio", 20069, indice);
             R.areaTensTerr = e.area;
-            scriviRisulComb(file, i, R);
+            file.scrivi(i, R);
             salva();
             return -1;
         }
@@ -120,7 +119,7 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi f
         if (!sollevata)
             tensioniCombinazione(R, e, indice, famiglia);
         sicurezzeCombinazione(R, e, indice, famiglia, std::hypot(tab.Tx[i], tab.Ty[i]));
-        scriviRisulComb(file, i, R);
+        file.scrivi(i, R);
         if (!sollevata && e.tensMax > tensMax) {
             tensMax = e.tensMax;
             risul.combTensMax = indice;

@@ -5,11 +5,13 @@
 namespace {
 
 // A run of eight tables of 50 combinations holds 18 files of 353 KB at once; the room kept
-// is bounded, so that a job of very long tables does not hold on to its peak for good. Never
-// destroyed: records destroyed at the program's exit still give their room back to it.
+// is bounded, so that a job of very long tables does not hold on to its peak for good. The
+// room is given as it was left, bytes and all: the files' writer writes every byte of a file
+// (FileRisulComb). Never destroyed: records destroyed at the program's exit still give their
+// room back to it.
 Scorta<uint8_t>& scortaImmagini()
 {
-    static Scorta<uint8_t>* scorta = new Scorta<uint8_t>(64u << 20);
+    static Scorta<uint8_t>* scorta = new Scorta<uint8_t>(64u << 20, Scorta<uint8_t>::Contenuto::comeLasciato);
     return *scorta;
 }
 

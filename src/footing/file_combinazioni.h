@@ -21,8 +21,9 @@ struct FileCombinazioni {
     bool necessario = false;
 };
 
-// Room for per-combination images, kept from one run to the next: an empty buffer with
-// room for n bytes, and the room of one no longer needed given back for the next run.
+// Room for per-combination images, kept from one run to the next: a buffer with room for n
+// bytes, holding whatever it held when it was given back (its writer writes every byte it
+// keeps), and the room of one no longer needed given back for the next run.
 std::vector<uint8_t> spazioImmagini(size_t n);
 void restituisciSpazioImmagini(std::vector<uint8_t>&& byte);
 

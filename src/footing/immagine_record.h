@@ -6,6 +6,7 @@
 #include "footing/campo_nominato.h"
 #include "platform/file_bin.h"
 
+#include <algorithm>
 #include <array>
 #include <concepts>
 #include <cstdint>
@@ -31,26 +32,54 @@ concept ValoreInNumeri = requires(const T& v) {
 template <class T>
 concept NumeroImmagine = std::same_as<T, int32_t> || std::same_as<T, uint8_t> || std::same_as<T, double>;
 
+// Puts a record's fields into its image, and the bytes between them, which the layout
+// reserves, as zeros; fino then writes the zeros from the last field to the record's end. An
+// image so written is the same in room that held anything before as in zeroed room: a record
+// written into kept room leaves nothing of what was there. A record within (sotto) writes its
+// whole block the same way. The fields may come in any order: a gap is zeroed only beyond
+// every byte written so far.
 class ScriviImmagine {
 public:
     explicit ScriviImmagine(uint8_t* base) : p_(base) {}
-    void operator()(size_t o, const char*, int32_t v) { std::memcpy(p_ + o, &v, 4); }
-    void operator()(size_t o, const char*, uint8_t v) { p_[o] = v; }
-    void operator()(size_t o, const char*, double v) { std::memcpy(p_ + o, &v, 8); }
+    void operator()(size_t o, const char*, int32_t v) { metti(o, &v, 4); }
+    void operator()(size_t o, const char*, uint8_t v) { metti(o, &v, 1); }
+    void operator()(size_t o, const char*, double v) { metti(o, &v, 8); }
     template <EnumerazioneInt32 E> void operator()(size_t o, const char* n, E v) { (*this)(o, n, static_cast<int32_t>(v)); }
     template <ValoreInNumeri T> void operator()(size_t o, const char* n, const T& v) { (*this)(o, n, v.numeri()); }
     template <class T, size_t N> void operator()(size_t o, const char* n, const std::array<T, N>& a)
     {
         if constexpr (NumeroImmagine<T>) {
-            std::memcpy(p_ + o, a.data(), N * sizeof(T));
+            metti(o, a.data(), N * sizeof(T));
         } else {
             for (size_t i = 0; i < N; ++i)
                 (*this)(o + i * sizeof(T), n, a[i]);
         }
     }
-    template <class R> void sotto(size_t o, const char*, const R& r) { r.scriviIn(p_ + o); }
+    template <class R> void sotto(size_t o, const char*, const R& r)
+    {
+        zeriFino(o);
+        r.scriviIn(p_ + o);
+        fine_ = std::max(fine_, o + R::dimensione);
+    }
+    // Zeros up to the record's end n.
+    void fino(size_t n) { zeriFino(n); }
+
 private:
+    void zeriFino(size_t o)
+    {
+        if (o > fine_) {
+            std::memset(p_ + fine_, 0, o - fine_);
+            fine_ = o;
+        }
+    }
+    void metti(size_t o, const void* v, size_t n)
+    {
+        zeriFino(o);
+        std::memcpy(p_ + o, v, n);
+        fine_ = std::max(fine_, o + n);
+    }
     uint8_t* p_;
+    size_t fine_ = 0;   // every byte below was written
 };
 
 class LeggiImmagine {

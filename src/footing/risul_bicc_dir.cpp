@@ -136,6 +136,7 @@ void RisulBiccDir::scriviIn(uint8_t* p) const
 {
     ScriviImmagine s(p);
     campi(s, *this);
+    s.fino(dimensione);
 }
 
 void RisulBiccDir::leggiDa(const uint8_t* p)

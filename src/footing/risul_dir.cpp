@@ -99,10 +99,12 @@ void RisulDir::azzera()
     verPressoflessione = -1000;
 }
 
-void RisulDir::scriviIn(uint8_t* p) const
+// Inlined whole, the writer knows every field's offset and each gap is a store of zeros.
+[[gnu::flatten]] void RisulDir::scriviIn(uint8_t* p) const
 {
     ScriviImmagine s(p);
     campi(s, *this);
+    s.fino(dimensione);
 }
 
 void RisulDir::leggiDa(const uint8_t* p)

@@ -49,7 +49,7 @@ void RisulPunz::azzera()
     w12 = {1.0, 1.0};
 }
 
-void RisulPunz::copiaValori(const RisulPunz& da)
+[[gnu::flatten]] void RisulPunz::copiaValori(const RisulPunz& da)
 {
     std::array<uint8_t, dimensione> immagine{};
     ScriviImmagine s(immagine.data());
@@ -58,10 +58,12 @@ void RisulPunz::copiaValori(const RisulPunz& da)
     campiValori(l, *this);
 }
 
-void RisulPunz::scriviIn(uint8_t* p) const
+// Inlined whole, the writer knows every field's offset and each gap is a store of zeros.
+[[gnu::flatten]] void RisulPunz::scriviIn(uint8_t* p) const
 {
     ScriviImmagine s(p);
     campi(s, *this);
+    s.fino(dimensione);
 }
 
 void RisulPunz::leggiDa(const uint8_t* p)

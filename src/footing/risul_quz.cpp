@@ -5,6 +5,7 @@
 #include "platform/file_immagine.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 const char* const nomeRisultCarLim = "risultCarLimNCmb";
@@ -120,7 +121,10 @@ template <class V, class R> void campi(V& c, R& r)
 }
 }
 
-RisulQuz::RisulQuz()
+// Every record starts as the one made once: copied, not cleared field by field again.
+RisulQuz::RisulQuz() : RisulQuz(nuovo()) {}
+
+RisulQuz::RisulQuz(Azzerato)
 {
     punzU.azzera();
     punzU0.azzera();
@@ -131,7 +135,7 @@ RisulQuz::RisulQuz()
 
 const RisulQuz& RisulQuz::nuovo()
 {
-    static const RisulQuz r;
+    static const RisulQuz r{Azzerato{}};
     return r;
 }
 
@@ -176,10 +180,12 @@ void RisulQuz::azzera()
     aswTotale = 0;
 }
 
-void RisulQuz::scriviIn(uint8_t* p) const
+// Inlined whole, the writer knows every field's offset and each gap is a store of zeros.
+[[gnu::flatten]] void RisulQuz::scriviIn(uint8_t* p) const
 {
     ScriviImmagine s(p);
     campi(s, *this);
+    s.fino(dimensione);
 }
 
 void RisulQuz::leggiDa(const uint8_t* p)
@@ -249,21 +255,47 @@ std::string nomeFileTensioniServizio(const std::string& dirLavoro, int tabella)
     return dirLavoro + nomeRisultSigPunz + "_SLE_" + std::to_string(tabella) + ".ris";
 }
 
-FileBin fileRisulCombInMemoria(int combinazioni)
+FileRisulComb::FileRisulComb(int combinazioni)
+    : FileRisulComb(combinazioni, spazioImmagini(static_cast<size_t>(std::max(combinazioni, 0)) * RisulQuz::dimensione))
 {
-    return FileBin::inMemoria(spazioImmagini(static_cast<size_t>(std::max(combinazioni, 0)) * RisulQuz::dimensione));
+}
+
+FileRisulComb::FileRisulComb(int combinazioni, std::vector<uint8_t> spazio) : byte_(std::move(spazio))
+{
+    byte_.reserve(static_cast<size_t>(std::max(combinazioni, 0)) * RisulQuz::dimensione);
+}
+
+FileRisulComb::~FileRisulComb()
+{
+    restituisciSpazioImmagini(std::move(byte_));
+}
+
+void FileRisulComb::scrivi(int32_t i, const RisulQuz& r)
+{
+    if (i < 0)
+        return;
+    const size_t inizio = static_cast<size_t>(i) * RisulQuz::dimensione, dopo = inizio + RisulQuz::dimensione;
+    // Growing past the room's old size zeroes what it adds; only the bytes it held before
+    // must be written over.
+    if (byte_.size() < dopo)
+        byte_.resize(dopo);
+    if (inizio > fine_)
+        std::memset(byte_.data() + fine_, 0, inizio - fine_);
+    r.scriviIn(byte_.data() + inizio);
+    fine_ = std::max(fine_, dopo);
+}
+
+std::vector<uint8_t> FileRisulComb::prendiByte()
+{
+    byte_.resize(fine_);
+    fine_ = 0;
+    return std::move(byte_);
 }
 
 void scriviRisulComb(FileBin& f, int32_t i, const RisulQuz& r)
 {
     if (i < 0 || !f.posiziona(static_cast<long>(i) * static_cast<long>(RisulQuz::dimensione)))
         return;
-    // In memory the image goes straight into its slot, whose bytes between the fields are
-    // zeros: fresh room, or an image written there before.
-    if (uint8_t* p = f.spazio(RisulQuz::dimensione)) {
-        r.scriviIn(p);
-        return;
-    }
     const std::vector<uint8_t> b = r.immagine();
     f.scriviByte(b.data(), b.size());
 }

@@ -21,6 +21,8 @@ public:
     static constexpr size_t dimensione = 7056;
 
     RisulQuz();
+    RisulQuz(const RisulQuz&) = default;
+    RisulQuz& operator=(const RisulQuz&) = default;
     virtual ~RisulQuz() = default;
 
     // Resets the values a calculation run builds up; metodo is kept.
@@ -163,6 +165,11 @@ public:
         return combSollevamento != 0 &&
                !(fattoreSollevamento * (pesiSollevamento[0] + pesiSollevamento[1]) > -nSollevamento);
     }
+
+private:
+    struct Azzerato {};
+    // The record as a reset leaves it, which nuovo holds.
+    explicit RisulQuz(Azzerato);
 };
 
 // Per-combination files: one image per combination of a load table, at i x 7056.
@@ -179,10 +186,31 @@ std::string nomeFileRisulComb(const std::string& dirLavoro, const std::string& b
 std::string nomeFileTensioniServizio(const std::string& dirLavoro, int tabella);
 
 // A per-combination file gathered in memory, with room for the records of a table of n
-// combinations from the start: grown record by record, its buffer was copied and its fresh
-// memory faulted in time after time, which took about half of a design's time.
-FileBin fileRisulCombInMemoria(int combinazioni);
+// combinations from the start, in room an earlier run's files held: grown record by record
+// in fresh memory, its buffer was copied and faulted in time after time. The room is not
+// zeroed first: every byte of the file is written, each record's image whole (zeros where its
+// layout reserves) and the slots skipped before it as zeros, so nothing of an earlier file is
+// left in it.
+class FileRisulComb {
+public:
+    explicit FileRisulComb(int combinazioni);
+    // Written into the given room, whatever its bytes.
+    FileRisulComb(int combinazioni, std::vector<uint8_t> spazio);
+    // The room of a file not taken is kept for the next run.
+    ~FileRisulComb();
+    FileRisulComb(const FileRisulComb&) = delete;
+    FileRisulComb& operator=(const FileRisulComb&) = delete;
 
-// Writes the record at slot i of an open per-combination file; the slots skipped before
-// it read as zeros.
+    // The record at slot i; the slots skipped before it read as zeros.
+    void scrivi(int32_t i, const RisulQuz& r);
+    // The file: its slots up to the last one written. The file holds none after.
+    std::vector<uint8_t> prendiByte();
+
+private:
+    std::vector<uint8_t> byte_;
+    size_t fine_ = 0;   // the file is byte_[0, fine_)
+};
+
+// Writes the record at slot i of an open per-combination file on disk; the slots skipped
+// before it read as zeros.
 void scriviRisulComb(FileBin& f, int32_t i, const RisulQuz& r);

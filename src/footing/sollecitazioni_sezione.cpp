@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <emmintrin.h>
 #include <type_traits>
 
 namespace {
@@ -122,13 +123,25 @@ void sommaStriscia(int n, L l, R r, X x, double Lx, const Striscia& c, SommeSbal
             s.vNeg += nettoNeg;
         }
     };
+    auto coppia = [&](int j) { return interpolaTraLati(x.due(j), Lx, l.due(j), r.due(j)); };
     int j = 0;
-    for (; j + 1 < n; j += 2) {
-        const DueCelle sig = interpolaTraLati(x.due(j), Lx, l.due(j), r.due(j));
-        const DueCelle F = reinterpret_cast<DueCelle>(reinterpret_cast<MaschereCelle>(sig * c.areaCella) &
-                                                      reinterpret_cast<MaschereCelle>(sig > DueCelle{}));
-        cella(F[0]);
-        cella(F[1]);
+    if (c.areaCella >= 0 && !std::signbit(c.areaCella)) {
+        // Over an area of +0 or more, sig x area is above +0 exactly where sig > 0 gives it,
+        // and +0 or less (or not a number) elsewhere: the larger of it and +0, which maxpd
+        // gives as +0 whenever the product is not above it, is the cell's force bit for bit.
+        for (; j + 1 < n; j += 2) {
+            const DueCelle F = _mm_max_pd(coppia(j) * c.areaCella, DueCelle{});
+            cella(F[0]);
+            cella(F[1]);
+        }
+    } else {
+        for (; j + 1 < n; j += 2) {
+            const DueCelle sig = coppia(j);
+            const DueCelle F = reinterpret_cast<DueCelle>(reinterpret_cast<MaschereCelle>(sig * c.areaCella) &
+                                                          reinterpret_cast<MaschereCelle>(sig > DueCelle{}));
+            cella(F[0]);
+            cella(F[1]);
+        }
     }
     for (; j < n; ++j) {
         const double sig = interpolaTraLati(x.una(j), Lx, l.una(j), r.una(j));
@@ -139,13 +152,30 @@ void sommaStriscia(int n, L l, R r, X x, double Lx, const Striscia& c, SommeSbal
 // The soil under an overhang less the soil above it, cut into n strips from the section at
 // da to the edge: its moment about that section and its force, with the running shear of
 // each strip (the first n of tab); the same with the weights factored, for an overhang
-// that hogs.
+// that hogs, unless (fattorizzati false) its moment is sure to reach the given one.
 struct TerrenoSbalzo {
     double m = 0, v = 0, mNeg = 0, vNeg = 0;
+    bool fattorizzati = true;
     std::array<double, strisceSbalzoMassime> tab, tabNeg;
 };
 
-TerrenoSbalzo terrenoSbalzo(const BaseCalc& c, const Sbalzo& s, const double* sigma, int n, double da)
+// Whether the factored moment, summed cell by cell as the unfactored one m was, is sure to
+// be at least K. Cell by cell the two differ only by the weights, so in exact arithmetic the
+// factored moment is m - D, with D the strips' n (factored - unfactored weight) x lever arm.
+// Each of the two sums of N cells is within gamma_N (N + 1) eps / (1 - (N + 1) eps) of its
+// exact value times the sum of its terms' magnitudes, and those magnitudes are bounded by
+// G = |m| + the strips' n (|unfactored| + |factored| weight) x lever arm: the factored sum is
+// at least m - D - 5 gamma_N G. With N at most 200 x 200, 5 gamma_N is below 3e-11; the
+// margin asked for, 1e-9 (G + |K|), covers it and the rounding of this test many times over.
+// A value not finite fails the test, and the factored sums are then made.
+bool fattorizzatoNonMinore(double m, double D, double pesiStrisce, double K)
+{
+    const double G = std::fabs(m) + pesiStrisce;
+    return m - D - K > 1e-9 * (G + std::fabs(K));
+}
+
+TerrenoSbalzo terrenoSbalzo(const BaseCalc& c, const Sbalzo& s, const double* sigma, int n, double da,
+                            double momentoPesiNeg)
 {
     const Dimensioni& d = c.dimensioni;
     const DatiCalcolo& dati = c.dati;
@@ -184,6 +214,9 @@ TerrenoSbalzo terrenoSbalzo(const BaseCalc& c, const Sbalzo& s, const double* si
     // The same integral with the weights factored, for an overhang that hogs; when the
     // factored weight of a cell is the unfactored one bit for bit, so is every sum.
     SommeSbalzo somme;
+    // What the factored weights take off the unfactored moment, and the weights' magnitudes
+    // with their lever arms, over the strips (fattorizzatoNonMinore).
+    double differenzaPesi = 0, pesiStrisce = 0;
     auto integra = [&](auto conFattorizzati) {
         int indice = n - 1;
         for (double o = s.g - h / 2; o > da && indice >= 0; o -= h, --indice) {
@@ -195,6 +228,10 @@ TerrenoSbalzo terrenoSbalzo(const BaseCalc& c, const Sbalzo& s, const double* si
             }
             const double areaCella = u / n * h;
             const Striscia striscia{areaCella, pesoCella * areaCella, pesoCellaNeg * areaCella, o - da};
+            if constexpr (!conFattorizzati) {
+                differenzaPesi += n * (striscia.pesoNeg - striscia.peso) * striscia.braccio;
+                pesiStrisce += n * (std::fabs(striscia.peso) + std::fabs(striscia.pesoNeg)) * striscia.braccio;
+            }
             const double lungo = s.segno * (s.facciaPil + o);
             if (s.lungoX)
                 sommaStriscia<conFattorizzati>(n, PerCella{colonneL}, PerCella{colonneR}, Uguale{lungo + d.As}, Lx,
@@ -207,13 +244,19 @@ TerrenoSbalzo terrenoSbalzo(const BaseCalc& c, const Sbalzo& s, const double* si
                 t.tabNeg[indice] = somme.vNeg;
         }
     };
-    if (std::bit_cast<uint64_t>(pesoCellaNeg) != std::bit_cast<uint64_t>(pesoCella)) {
-        integra(std::bool_constant<true>{});
-    } else {
-        integra(std::bool_constant<false>{});
+    // The unfactored sums first: with the weights factored, the cells' sums are made again,
+    // the unfactored ones among them in the same order (the same bits), only when the
+    // overhang may hog.
+    integra(std::bool_constant<false>{});
+    if (std::bit_cast<uint64_t>(pesoCellaNeg) == std::bit_cast<uint64_t>(pesoCella)) {
         somme.mNeg = somme.m;
         somme.vNeg = somme.v;
         std::copy_n(t.tab.begin(), n, t.tabNeg.begin());
+    } else if (fattorizzatoNonMinore(somme.m, differenzaPesi, pesiStrisce, momentoPesiNeg)) {
+        t.fattorizzati = false;
+    } else {
+        somme = {};
+        integra(std::bool_constant<true>{});
     }
     t.m = somme.m;
     t.v = somme.v;
@@ -244,14 +287,15 @@ AzioniSbalzo BaseCalc::sollecitazioniSezione(int lato, const double* sigma, int 
     Sbalzo s = sbalzo(*this, lato);
     if (s.g < sbalzoMinimo || da >= s.g)
         return a;
-    const TerrenoSbalzo t = terrenoSbalzo(*this, s, sigma, a.strisce, da);
     const PesoSbalzo c = sollecitazioniSezioneRastremata(lato, da);
+    const double momentoPesiNeg = gammaPesi * c.M;
+    const TerrenoSbalzo t = terrenoSbalzo(*this, s, sigma, a.strisce, da, momentoPesiNeg);
     a.M = t.m - c.M;
     a.V = t.v - c.V;
     std::copy_n(t.tab.begin(), a.strisce, a.taglio.begin());
     // An overhang that hogs under the factored weights.
-    const double Mneg = t.mNeg - gammaPesi * c.M;
-    if (Mneg < 0) {
+    const double Mneg = t.mNeg - momentoPesiNeg;
+    if (t.fattorizzati && Mneg < 0) {
         a.M = Mneg;
         a.V = t.vNeg - gammaPesi * c.V;
         std::copy_n(t.tabNeg.begin(), a.strisce, a.taglio.begin());

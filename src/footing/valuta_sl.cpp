@@ -5,7 +5,6 @@
 
 #include "footing/risul_quz.h"
 #include "foundation/normativa.h"
-#include "platform/file_bin.h"
 
 #include <cmath>
 #include <utility>
@@ -178,7 +177,7 @@ int CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const TabellaCar
     if (tab.numComb == 0)
         return 0;
     pesiPropri(famiglia, approccio, gruppo);
-    FileBin file = fileRisulCombInMemoria(tab.numComb);
+    FileRisulComb file(tab.numComb);
 
     double Fr = 0, Fsr = 0;
     fattoriRichiesti(gruppo, Fr, Fsr);
@@ -200,7 +199,7 @@ int CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const TabellaCar
             // No soil equilibrium: the combination cannot be carried and the pass fails.
             diagnostiche.errore("equilibrio", 20069, i + 1);
             R.areaTensTerr = e.area;
-            scriviRisulComb(file, i, R);
+            file.scrivi(i, R);
             esito = -1;
             break;
         }
@@ -233,9 +232,9 @@ int CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const TabellaCar
         if (!sollevata)
             punz = registraCombinazione(R, punz, e, id, dati.normativa == normativa::dm1996,
                                         areaX != 0 || areaY != 0);
-        scriviRisulComb(file, i, R);
+        file.scrivi(i, R);
     }
     fileCombinazioni.scrivi(nomeFileRisulComb(dati.cartellaLavoro, nomeRisultSigPunz, famiglia, gruppo),
-                           std::move(file).prendiByte());
+                           file.prendiByte());
     return esito;
 }

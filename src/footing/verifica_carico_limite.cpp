@@ -2,7 +2,6 @@
 
 #include "footing/risul_quz.h"
 #include "foundation/normativa.h"
-#include "platform/file_bin.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,7 +88,7 @@ int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, const IdCombin
     pesiPropri(famiglia, approccio, gruppo);
     const Dimensioni& d = dimensioni;
     // The records are gathered in memory and the file made whole at the end.
-    FileBin file = fileRisulCombInMemoria(tab.numComb);
+    FileRisulComb file(tab.numComb);
 
     double X = d.As + d.Ad, Y = d.Bs + d.Bg;
     double xc = (d.Ad - d.As) / 2, yc = (d.Bs - d.Bg) / 2, hT = altezzaLeva();
@@ -176,11 +175,11 @@ int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, const IdCombin
         }
         RisulQuz R = RisulQuz::nuovo();
         comb.scriviIn(R);
-        scriviRisulComb(file, i, R);
+        file.scrivi(i, R);
     }
     inviluppo.scriviIn(risul);
     fileCombinazioni.scrivi(nomeFileRisulComb(dati.cartellaLavoro, nomeRisultCarLim, famiglia, gruppo),
-                           std::move(file).prendiByte(), true);
+                           file.prendiByte(), true);
     return stato;
 }
 

@@ -12,11 +12,15 @@
 template <class T>
 class Scorta {
 public:
-    // Keeps at most that many bytes of room; a buffer beyond goes back to the system.
-    explicit Scorta(size_t massimoByte) : massimo_(massimoByte) {}
+    // What a buffer taken holds.
+    enum class Contenuto { vuoto, comeLasciato };
 
-    // An empty buffer with room for at least n: the smallest kept one that holds n, else
-    // the largest kept one grown to n, else a new one.
+    // Keeps at most that many bytes of room; a buffer beyond goes back to the system.
+    explicit Scorta(size_t massimoByte, Contenuto contenuto = Contenuto::vuoto)
+        : massimo_(massimoByte), contenuto_(contenuto) {}
+
+    // A buffer with room for at least n (empty, or as left): the smallest kept one that holds
+    // n, else the largest kept one grown to n, else a new one.
     std::vector<T> prendi(size_t n = 0)
     {
         std::vector<T> v;
@@ -44,7 +48,8 @@ public:
         const size_t byte = v.capacity() * sizeof(T);
         if (byte == 0)
             return;
-        v.clear();
+        if (contenuto_ == Contenuto::vuoto)
+            v.clear();
         const std::lock_guard<std::mutex> blocco(mutex_);
         if (byte_ + byte > massimo_)
             return;
@@ -57,4 +62,5 @@ private:
     std::vector<std::vector<T>> tenuti_;
     size_t byte_ = 0;
     const size_t massimo_;
+    const Contenuto contenuto_;
 };

@@ -89,14 +89,6 @@ FileBin FileBin::inMemoria(size_t capacita)
     return f;
 }
 
-FileBin FileBin::inMemoria(std::vector<uint8_t> spazio)
-{
-    FileBin f = inMemoria();
-    spazio.clear();
-    f.buffer_ = std::move(spazio);
-    return f;
-}
-
 FileBin FileBin::inMemoria()
 {
     FileBin f;
@@ -133,17 +125,6 @@ bool FileBin::posiziona(long posizione)
         return true;
     }
     return file_ && std::fseek(file_, posizione, SEEK_SET) == 0;
-}
-
-uint8_t* FileBin::spazio(size_t n)
-{
-    if (!memoria_)
-        return nullptr;
-    if (cursore_ + n > buffer_.size())
-        buffer_.resize(cursore_ + n);
-    uint8_t* p = buffer_.data() + cursore_;
-    cursore_ += n;
-    return p;
 }
 
 void FileBin::scriviByte(const void* dati, size_t n)

@@ -29,8 +29,6 @@ public:
     // The same with room for the given bytes reserved, for large images written field by
     // field.
     static FileBin inMemoria(size_t capacita);
-    // The same written into the room of a buffer kept for it (its bytes dropped).
-    static FileBin inMemoria(std::vector<uint8_t> spazio);
     const std::vector<uint8_t>& byte() const { return buffer_; }
     // The bytes of a file in memory handed over; the file holds none after.
     std::vector<uint8_t> prendiByte() && { return std::move(buffer_); }
@@ -48,10 +46,6 @@ public:
     bool posiziona(long posizione);
 
     void scriviByte(const void* dati, size_t n);
-    // A file in memory: its n bytes at the cursor, to be written in place (a record image
-    // put field by field), zeros where nothing was written before; the cursor moves past
-    // them. Null for a file on disk.
-    uint8_t* spazio(size_t n);
     void scriviZeri(size_t n);
     void scriviInt8(int8_t v) { scriviByte(&v, 1); }
     void scriviUint8(uint8_t v) { scriviByte(&v, 1); }

@@ -179,36 +179,33 @@ TEST(RisulQuz, CombinationFileLeavesSkippedSlotsZero)
     EXPECT_EQ(le::f64(&b[3 * 7056 + 6868]), 3.5);
 }
 
-// A run writes its files in memory, in room an earlier run's files held: the slots it skips
-// read as zeros there too, and every byte is the one a file on disk gets.
+// A run writes its files in memory, in room an earlier run's files held and not zeroed
+// again: the reserved bytes of each record, the slots it skips and the end of the file are
+// those a file on disk gets, nothing of the longer file that was there before.
 TEST(RisulQuz, CombinationFileInKeptRoomAsOnDisk)
 {
     ProprietarioProva p;
     const std::string percorso = nomeFileRisulComb(p.dirDatiLavoro, nomeRisultCarLim, FamigliaCarichi::slu, 1);
-    auto scrivi = [](FileBin& f) {
-        RisulQuz r;
-        r.qamm = 3.5;
-        scriviRisulComb(f, 3, r);
-        r.qamm = 1.5;
-        scriviRisulComb(f, 1, r);
-    };
+    RisulQuz r;
+    r.qamm = 3.5;
+    r.punzU.comb = 2;
+    r.risulDirY.fessRara.fill(0.5);
     {
         FileBin f;
         ASSERT_TRUE(f.apri(percorso, "wb"));
-        scrivi(f);
+        scriviRisulComb(f, 3, r);
+        r.qamm = 1.5;
+        scriviRisulComb(f, 1, r);
     }
-    {
-        FileBin prima = fileRisulCombInMemoria(4);
-        RisulQuz pieno;
-        pieno.metodo = 1;
-        pieno.risulDirX.fessRara.fill(0.5);
-        for (int i = 0; i < 4; ++i)
-            scriviRisulComb(prima, i, pieno);
-        restituisciSpazioImmagini(std::move(prima).prendiByte());
-    }
-    FileBin f = fileRisulCombInMemoria(4);
-    scrivi(f);
-    EXPECT_EQ(f.byte(), leggiByteFile(percorso));
+    r.qamm = 3.5;
+    FileRisulComb f(4, std::vector<uint8_t>(6 * RisulQuz::dimensione, 0xA5));
+    f.scrivi(3, r);
+    r.qamm = 1.5;
+    f.scrivi(1, r);
+    const std::vector<uint8_t> memoria = f.prendiByte(), disco = leggiByteFile(percorso);
+    ASSERT_EQ(memoria.size(), disco.size());
+    const auto diversi = std::mismatch(memoria.begin(), memoria.end(), disco.begin());
+    EXPECT_EQ(diversi.first - memoria.begin(), std::ssize(memoria)) << "the first byte that differs";
 }
 
 TEST(RisulQuz, CombinationFileNames)

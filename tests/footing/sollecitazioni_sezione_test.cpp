@@ -183,6 +183,26 @@ TEST(SollecitazioniSezione, HoggingTakesTheWeightsWithTheirFactor)
     EXPECT_EQ(c.gammaPesiSfav, 1);
 }
 
+// Right at the soil pressure that the factored weights balance (0.495 kg/cm², as above) an
+// overhang hogs below it and sags above it, however close: the factored sums are made
+// wherever the overhang may hog, and left out only where it surely does not.
+TEST(SollecitazioniSezione, HoggingDecidedRightAtTheFactoredWeights)
+{
+    DatiCalcolo d = datiSbalzo();
+    d.gGSfavDM96 = 1.5;
+    CalcProva c(d);
+    c.pesiPropri(FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 1);
+    for (double scarto : {-1e-6, -1e-10, -1e-13, 1e-13, 1e-10, 1e-6}) {
+        const double sigma = 0.495 * (1 + scarto);
+        const double sig[5] = {sigma, sigma, sigma, sigma, sigma};
+        const double M = c.sollecitazioniSezione(3, sig, 50).M;
+        if (scarto < 0)   // M = (sigma - 0.495) x 640,000
+            EXPECT_NEAR(M, 0.495 * scarto * 640000, 1e-7) << scarto;
+        else              // M = (sigma - 0.33) x 640,000
+            EXPECT_NEAR(M, (sigma - 0.33) * 640000, 1e-6) << scarto;
+    }
+}
+
 TEST(SollecitazioniSezione, SoilLeftOutWeighsNothing)
 {
     // With the soil above left out of the job, only the concrete (60 x 0.0025 = 0.15)

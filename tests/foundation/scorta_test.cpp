@@ -38,4 +38,17 @@ TEST(Scorta, RidaLoSpazioVuotoIlPiuPiccoloCheBastaEntroIlLimite)
     EXPECT_EQ(s.prendi(1).capacity(), 1u);
 }
 
+// A store for a writer that writes every byte it keeps gives a buffer back as it was left:
+// growing it again within its old size zeroes nothing.
+TEST(Scorta, ComeLasciatoRidaDimensioneEByte)
+{
+    Scorta<uint8_t> s(3000, Scorta<uint8_t>::Contenuto::comeLasciato);
+    std::vector<uint8_t> b = pieno(700);
+    const uint8_t* dati = b.data();
+    s.rendi(std::move(b));
+    const std::vector<uint8_t> a = s.prendi(600);
+    EXPECT_EQ(a.data(), dati);
+    EXPECT_EQ(a, pieno(700));
+}
+
 }  // namespace
