@@ -7,6 +7,7 @@
 #include "data/dati_soll.h"
 #include "section_engine/calc_comm.h"
 #include "section_engine/governante.h"
+#include "section_engine/legge_calcestruzzo.h"
 #include "section_engine/piano_deformazione.h"
 #include "section_engine/proprieta_contorno.h"
 #include "section_engine/sezione_ruotata.h"
@@ -104,6 +105,8 @@ public:
     void eccentricitaMinime(double* ecc2, double* ecc1, double* dim2, double* dim1);
     // --- interaction domain
     double tensioneCls(double eps) const;
+    // The same law with the material's constants read once.
+    LeggeCalcestruzzo leggeCalcestruzzo() const;
     double tensioneAcciaio(double eps) const;
     // The principal axes' angle to the section's x axis (radians).
     double alfaAssiPrincipali() const { return sezione.alfa; }

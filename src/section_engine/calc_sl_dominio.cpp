@@ -15,29 +15,16 @@
 #include <iterator>
 #include <optional>
 
+LeggeCalcestruzzo CalcSl::leggeCalcestruzzo() const
+{
+    const MaterialeSezione& m = *materiale;
+    return {normativa::italiana(opz.codiceNormativa), m.leggeCls, m.epsC2, m.epsCu, m.fcdDominio, m.fcd,
+            m.esponenteParabola, m.beta1Cls, coeffParabola1, coeffParabola2};
+}
+
 double CalcSl::tensioneCls(double eps) const
 {
-    if (eps >= 0)
-        return 0;
-    const MaterialeSezione& m = *materiale;
-    if (normativa::italiana(opz.codiceNormativa)) {
-        if (eps <= -m.epsC2)
-            return -m.fcdDominio;
-        return m.fcdDominio * (eps * coeffParabola1) * (1 + eps * coeffParabola2);
-    }
-    switch (m.leggeCls) {
-    case 1:
-        if (eps <= -m.epsC2)
-            return -m.fcd;
-        [[fallthrough]];
-    case 2: {
-        // Beyond eps_c2 the power curve has no meaning: the full strength holds there.
-        double base = std::max(1 + eps / m.epsC2, 0.0);
-        return -(1 - std::pow(base, m.esponenteParabola)) * m.fcd;
-    }
-    default:
-        return eps > -(1 - m.beta1Cls) * m.epsCu ? 0 : -m.fcd;
-    }
+    return leggeCalcestruzzo()(eps);
 }
 
 double CalcSl::tensioneAcciaio(double eps) const
@@ -123,11 +110,12 @@ SforziSezione CalcSl::integraSezione(SezioneRuotata& s, const PianoDeformazione&
     // The strips left out would each be skipped below: the sums are those of every strip.
     const double limiteBlocco = blocco ? -(1 - materiale->beta1Cls) * materiale->epsCu : 0;
     const StrisceCompresse compresse = strisceCompresse(p, s.yMin, dy, strisce, blocco, limiteBlocco);
+    const LeggeCalcestruzzo cls = leggeCalcestruzzo();
     for (int i = compresse.primo; i < compresse.ultimo; ++i) {
         double y = s.yMin + dy / 2 + i * dy;
         if (blocco && strisciaTagliataDalBlocco(s, p, y, dy, f))
             continue;
-        double sigma = tensioneCls(p.deformazione(y));
+        double sigma = cls(p.deformazione(y));
         if (sigma == 0)
             continue;
         double b = 0, xc = 0;
