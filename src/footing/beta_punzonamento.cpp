@@ -1,6 +1,7 @@
 // Eccentricity factor beta of a control perimeter (EN 1992-1-1 6.4.3(3) to (6)).
 #include "footing/valuta_perimetro.h"
 
+#include "footing/memoria_perimetri.h"
 #include "footing/perimetro_punzonamento.h"
 #include "foundation/diagnostica.h"
 #include "sections/forma_sez.h"
@@ -8,12 +9,28 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <tuple>
+#include <utility>
 
 namespace {
 constexpr double trascurabile = 1e-4;
 // Below a micrometre an offset of the column from a perimeter's centroid is the rounding
 // of the two centroids of a perimeter symmetric about the column.
 constexpr double scartoTrascurabile = 1e-3;
+
+// The column's centroid, kept with the block's perimeters where they are kept.
+std::pair<double, double> baricentroPilastro(const DatiPerimPunz& b)
+{
+    std::optional<std::array<double, 2>>* tenuto = b.perimetri ? &b.perimetri->baricentroPilastro : nullptr;
+    if (tenuto && *tenuto)
+        return {(**tenuto)[0], (**tenuto)[1]};
+    double xc, yc, area;
+    baricentroPoligono(b.pilastro, xc, yc, area);
+    if (tenuto)
+        *tenuto = std::array<double, 2>{xc, yc};
+    return {xc, yc};
+}
 
 double scarto(double s)
 {
@@ -208,8 +225,7 @@ int calcBetaPunz(DatiPerimPunz& b, const PerimetroW& perimetro)
     r.k12 = {-1, -1};
     r.w12 = {-1, -1};
     Beta calc{b, perimetro, r};
-    double area;
-    baricentroPoligono(b.pilastro, calc.xc, calc.yc, area);
+    std::tie(calc.xc, calc.yc) = baricentroPilastro(b);
     double beta;
     switch (b.posizione) {
     case pilastroInterno: beta = calc.interno(pilastroInterno); break;

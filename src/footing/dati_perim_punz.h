@@ -8,7 +8,17 @@
 #include <cstdint>
 
 class Diagnostiche;
-class MemoriaPerimetri;
+struct FormaPunzonamento;
+class PerimetriTenuti;
+
+// The terms of vRd,c that hold for every perimeter of one depth, concrete and
+// reinforcement ratio, with what they were worked from.
+struct TerminiResistenza {
+    bool pronti = false;
+    double d = 0, gammaC = 0, fck = 0, rhoL = 0;
+    double kEcc = 0, cRdc = 0, vMin = 0;
+    double radiceRho = 0;        // cbrt(100 rhoL fck)
+};
 
 struct DatiPerimPunz {
     uint8_t calcolaBeta = 1;     // 0: use betaDato
@@ -43,6 +53,11 @@ struct DatiPerimPunz {
     Punti baseAlFilo;
     std::vector<uint8_t> bordiAlFilo;
     RisulPunz perimetro;         // the perimeter being evaluated
-    MemoriaPerimetri* memoria = nullptr; // the calculation's perimeters, if it keeps them
+    TerminiResistenza resistenza; // the last ones worked, kept for the next perimeter
+    // What the calculation keeps for the column, base and depth above (the geometry they
+    // were set from, its perimeters), if it keeps them: whoever changes those sets these
+    // anew or clears them.
+    FormaPunzonamento* forma = nullptr;
+    PerimetriTenuti* perimetri = nullptr;
     Diagnostiche* diagnostiche = nullptr; // the calculation's messages, if it keeps them
 };

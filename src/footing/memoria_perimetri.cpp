@@ -1,54 +1,131 @@
 #include "footing/memoria_perimetri.h"
 
 #include "footing/dati_perim_punz.h"
+#include "footing/ruota_punti.h"
+#include "foundation/stessi_bit.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <numbers>
 
 namespace {
 // Bounds the memory when the searches wander; the distances every combination visits
 // come back after a clear.
 constexpr size_t maxPerimetri = 256;
+
+bool stessiBit(const std::vector<double>& a, const std::vector<double>& b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
+}
+
+bool stessiBit(const Punti& a, const Punti& b)
+{
+    return stessiBit(a.x, b.x) && stessiBit(a.y, b.y);
+}
+
+// Clear distance from the column to the farthest base edge.
+double distanzaMassima(const Punti& pilastro, const Punti& base)
+{
+    double bxM, bxm, byM, bym, pxM, pxm, pyM, pym;
+    estensioneContorno(base, bxM, bxm, byM, bym);
+    estensioneContorno(pilastro, pxM, pxm, pyM, pym);
+    return std::max({bxM - pxM, pxm - bxm, byM - pyM, pym - bym});
+}
+
+// Into the frame of the nearest base edge: x along it, the base towards +y.
+void ruotaSulBordo(FormaPunzonamento& f)
+{
+    int j = f.indiceBordo;
+    f.ruotata = true;
+    f.rotazione = std::atan2(f.base.y[j + 1] - f.base.y[j], f.base.x[j + 1] - f.base.x[j]) -
+                  std::numbers::pi;
+    ruotaContorno(f.base, f.rotazione);
+    ruotaContorno(f.baseAlFilo, f.rotazione);
+    ruotaContorno(f.pilastro, f.rotazione);
+    dimensioniContorno(f.pilastro, f.cx, f.cy);
+}
 } // namespace
 
-MemoriaPerimetri::Forma MemoriaPerimetri::Forma::di(const DatiPerimPunz& b)
-{
-    return {b.tipoPilastro, b.raggioPilastro, b.cx, b.cy, b.d, b.posizione, b.bordiToccati,
-            b.pesiStaccato, b.pilastro, b.base, b.baseAlFilo, b.bordiAlFilo};
-}
-
-bool MemoriaPerimetri::Forma::uguale(const DatiPerimPunz& b) const
-{
-    return tipoPilastro == b.tipoPilastro && raggioPilastro == b.raggioPilastro &&
-           cx == b.cx && cy == b.cy && d == b.d && posizione == b.posizione &&
-           bordiToccati == b.bordiToccati && pesiStaccato == b.pesiStaccato && pilastro == b.pilastro &&
-           base == b.base && baseAlFilo == b.baseAlFilo && bordiAlFilo == b.bordiAlFilo;
-}
-
-MemoriaPerimetri::Insieme& MemoriaPerimetri::insieme(const DatiPerimPunz& b)
-{
-    for (int i : {ultimo, 1 - ultimo}) {
-        if (insiemi[i].forma.uguale(b)) {
-            ultimo = i;
-            return insiemi[i];
-        }
-    }
-    ultimo = 1 - ultimo;
-    insiemi[ultimo].perimetri.clear();
-    insiemi[ultimo].forma = Forma::di(b);
-    return insiemi[ultimo];
-}
-
-GeometriaPerimetro& MemoriaPerimetri::perimetro(double a, const DatiPerimPunz& b)
+GeometriaPerimetro& PerimetriTenuti::perimetro(double a, const DatiPerimPunz& b)
 {
     if (!std::isfinite(a)) {
         costruisciGeometria(a, b, nonTenuto);
         return nonTenuto;
     }
-    Insieme& s = insieme(b);
-    if (s.perimetri.size() >= maxPerimetri)
-        s.perimetri.clear();
-    auto [it, nuovo] = s.perimetri.try_emplace({a, b.modoU0 != 0});
+    if (perimetri.size() >= maxPerimetri)
+        perimetri.clear();
+    auto [it, nuovo] = perimetri.try_emplace({a, b.modoU0 != 0});
     if (nuovo)
         costruisciGeometria(a, b, it->second);
     return it->second;
+}
+
+FormaPunzonamento FormaPunzonamento::di(const DatiPerimPunz& b)
+{
+    FormaPunzonamento f;
+    f.tipoPilastro = b.tipoPilastro;
+    f.raggioPilastro = b.raggioPilastro;
+    f.d = b.d;
+    f.pilastroDato = f.pilastro = b.pilastro;
+    f.baseData = f.base = b.base;
+    dimensioniContorno(f.pilastro, f.cx, f.cy);
+    // The control perimeters run to the base's real edges; only u0 leaves out the strip
+    // between the column and an edge it stands near.
+    f.posizione = classePilastro(f.pilastro, f.base, f.d, f.bordiToccati, f.indiceBordo);
+    baseSulPilastro(f.pilastro, f.base, f.d, f.baseAlFilo);
+    int indiceAlFilo;
+    posizionePilastro(f.pilastro, f.baseAlFilo, f.bordiAlFilo, indiceAlFilo);
+    if (f.posizione >= pilastroBordo && f.posizione <= pilastroTreBordi)
+        ruotaSulBordo(f);
+    f.aMax = distanzaMassima(f.pilastro, f.base);
+
+    f.pesiU1 = pesiStaccato(f.pilastro, f.base, f.d);
+    f.baseU1 = baseDeiBordiToccati(f.base, f.bordiToccati, f.d, f.cx, f.cy);
+    return f;
+}
+
+bool FormaPunzonamento::valePer(const DatiPerimPunz& b) const
+{
+    return tipoPilastro == b.tipoPilastro && stessiBit(raggioPilastro, b.raggioPilastro) &&
+           stessiBit(d, b.d) && stessiBit(pilastroDato, b.pilastro) && stessiBit(baseData, b.base);
+}
+
+void FormaPunzonamento::applicaA(DatiPerimPunz& b)
+{
+    b.pilastro = pilastro;
+    b.base = base;
+    b.baseAlFilo = baseAlFilo;
+    b.bordiToccati = bordiToccati;
+    b.bordiAlFilo = bordiAlFilo;
+    b.indiceBordo = indiceBordo;
+    b.posizione = posizione;
+    b.cx = cx;
+    b.cy = cy;
+    if (ruotata)
+        ruotaPuntiInversa(1, &b.mEdY, &b.mEdX, 0, 0, rotazione, &b.mEdY, &b.mEdX);
+    b.forma = this;
+    b.perimetri = &perimetri;
+}
+
+FormaPunzonamento& MemoriaPerimetri::forma(const DatiPerimPunz& b)
+{
+    for (int i : {ultima, 1 - ultima}) {
+        if (forme[i] && forme[i]->valePer(b)) {
+            ultima = i;
+            return *forme[i];
+        }
+    }
+    ultima = 1 - ultima;
+    forme[ultima] = std::make_unique<FormaPunzonamento>(FormaPunzonamento::di(b));
+    return *forme[ultima];
+}
+
+int MemoriaPerimetri::nPerimetri() const
+{
+    int n = 0;
+    for (const auto& f : forme)
+        if (f)
+            n += f->perimetri.n() + f->perimetriU1.n();
+    return n;
 }

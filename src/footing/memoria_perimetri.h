@@ -1,47 +1,73 @@
 #pragma once
-// The control perimeters of one footing calculation kept by distance from the column.
-// Their geometry depends on the column, the base and the depth only, not on the loads:
-// the searches of every combination after the first find most of the perimeters they
-// visit already built. The perimeters of two column, base and depth sets are kept at a
-// time (the check's base, and the one whose far edges the basic perimeter of beta at the
-// column ignores); a third starts afresh in place of the one used least lately.
+// What the punching checks of one footing calculation work out from the column, the base
+// and the depth alone, kept from one combination to the next: none of it depends on the
+// loads. The searches of every combination after the first find most of the perimeters
+// they visit already built.
 #include "footing/geometria_perimetro.h"
 
 #include <array>
 #include <map>
+#include <memory>
+#include <optional>
 #include <utility>
+
+// The control perimeters of one column, base and depth, by distance from the column, and
+// the column's centroid that beta takes whatever the perimeter.
+class PerimetriTenuti {
+public:
+    // The perimeter at a (0 in u0 mode) for b, whose column, base and depth are the ones
+    // the set is kept for.
+    GeometriaPerimetro& perimetro(double a, const DatiPerimPunz& b);
+    int n() const { return static_cast<int>(perimetri.size()); }
+
+    // The column's centroid (baricentroPoligono), once worked.
+    std::optional<std::array<double, 2>> baricentroPilastro;
+
+private:
+    std::map<std::pair<double, bool>, GeometriaPerimetro> perimetri;
+    GeometriaPerimetro nonTenuto;   // a distance that is no number is never kept
+};
+
+// The check's geometry for one column outline, base and depth: where the column stands,
+// the base taken back to it, the frame of its nearest edge, and the perimeters.
+struct FormaPunzonamento {
+    // What it is worked from: the column's family, radius and outline and the base, both
+    // in the column's frame before any turn, and d.
+    TipoSezione tipoPilastro = sezNessuna;
+    double raggioPilastro = 0, d = 0;
+    Punti pilastroDato, baseData;
+
+    // In the check's frame, turned onto the nearest edge (by rotazione) for an edge column.
+    Punti pilastro, base, baseAlFilo;
+    std::vector<uint8_t> bordiToccati, bordiAlFilo;
+    int32_t indiceBordo = 0, posizione = 0;
+    bool ruotata = false;
+    double rotazione = 0;
+    double cx = 0, cy = 0;
+    double aMax = 0;                // clear distance from the column to the farthest edge
+    // The base perimetroBetaU0 works u1 in, and how far the column stands off each edge of
+    // the footing's base.
+    Punti baseU1;
+    std::vector<double> pesiU1;
+    PerimetriTenuti perimetri, perimetriU1;
+
+    // Worked from the column, base and depth of b (a block in the column's frame).
+    static FormaPunzonamento di(const DatiPerimPunz& b);
+    // Whether it was worked from b's column, base and depth, compared bit for bit.
+    bool valePer(const DatiPerimPunz& b) const;
+    // Into b: the geometry, the perimeters kept for it, the moments turned with the frame.
+    void applicaA(DatiPerimPunz& b);
+};
 
 class MemoriaPerimetri {
 public:
-    // The perimeter at a (0 in u0 mode) for the column, base and depth of b.
-    GeometriaPerimetro& perimetro(double a, const DatiPerimPunz& b);
-    int nPerimetri() const
-    {
-        return static_cast<int>(insiemi[0].perimetri.size() + insiemi[1].perimetri.size());
-    }
+    // The geometry for the column, base and depth of b, kept or worked now. Those of two
+    // sets are kept at a time (a design's passes change the depth); a third takes the
+    // place of the one used least lately.
+    FormaPunzonamento& forma(const DatiPerimPunz& b);
+    int nPerimetri() const;
 
 private:
-    // What the geometry of a perimeter depends on besides its distance.
-    struct Forma {
-        TipoSezione tipoPilastro = sezNessuna;
-        double raggioPilastro = 0, cx = 0, cy = 0, d = 0;
-        int32_t posizione = 0;
-        std::vector<uint8_t> bordiToccati;
-        std::vector<double> pesiStaccato;
-        Punti pilastro, base, baseAlFilo;
-        std::vector<uint8_t> bordiAlFilo;
-
-        static Forma di(const DatiPerimPunz& b);
-        bool uguale(const DatiPerimPunz& b) const;
-    };
-
-    struct Insieme {
-        Forma forma;
-        std::map<std::pair<double, bool>, GeometriaPerimetro> perimetri;
-    };
-    Insieme& insieme(const DatiPerimPunz& b);
-
-    std::array<Insieme, 2> insiemi;
-    int ultimo = 0;                 // the set used last
-    GeometriaPerimetro nonTenuto;   // a distance that is no number is never kept
+    std::array<std::unique_ptr<FormaPunzonamento>, 2> forme;
+    int ultima = 0;                 // the set used last
 };

@@ -53,6 +53,8 @@ enum PosizionePilastro : int32_t {
 int contornoPilastro(const FormaSez& sezione, Punti& p);
 void dimensioniContorno(const Punti& p, double& larghezzaX, double& larghezzaY);
 void estensioneContorno(const Punti& p, double& xMax, double& xMin, double& yMax, double& yMin);
+// Every point turned by -theta about the origin (ruotaPuntiInversa).
+void ruotaContorno(Punti& p, double theta);
 
 // One flag per base edge, set when a column vertex lies within 1 mm of the edge's line or
 // a column side crosses the edge; the position code and the edge index that goes with it.
@@ -94,6 +96,11 @@ std::vector<double> pesiStaccato(const Punti& pilastro, const Punti& base, doubl
 // Edge j's weight among those given (pesiStaccato of the footing's base, for a perimeter
 // worked in a base of its own), or pesoStaccato on this base when none is given for it.
 double pesoStaccatoDato(const std::vector<double>& pesi, const Punti& pilastro, const Punti& base, int j, double d);
+
+// The base perimetroBetaU0 works u1 in: every edge the column (widths cx, cy) does not
+// stand on or near (bordi) pushed out beyond the perimeters it looks at.
+Punti baseDeiBordiToccati(const Punti& base, const std::vector<uint8_t>& bordi, double d, double cx,
+                          double cy);
 
 // Per vertex of a closed clockwise outline: the direction theta of the side arriving at
 // it, the interior angle psi and the turn phi = pi - psi. 0 when two consecutive points

@@ -6,6 +6,7 @@
 #include "data/dati_arma_quz.h"
 #include "footing/armatura_punzonamento.h"
 #include "footing/inviluppo_punzonamento.h"
+#include "footing/memoria_perimetri.h"
 #include "footing/risul_quz.h"
 #include "footing/ruota_punti.h"
 #include "footing/valuta_perimetro.h"
@@ -19,23 +20,10 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace {
 constexpr double pi = std::numbers::pi;
-
-void ruota(Punti& p, double theta)
-{
-    ruotaPuntiInversa(p.n(), p.x.data(), p.y.data(), 0, 0, theta, p.x.data(), p.y.data());
-}
-
-// Clear distance from the column to the farthest base edge.
-double distanzaMassima(const Punti& pilastro, const Punti& base)
-{
-    double bxM, bxm, byM, bym, pxM, pxm, pyM, pym;
-    estensioneContorno(base, bxM, bxm, byM, bym);
-    estensioneContorno(pilastro, pxM, pxm, pyM, pym);
-    return std::max({bxM - pxM, pxm - bxm, byM - pyM, pym - bym});
-}
 
 // Diameter of the main bottom bars: the first listed for a design, the larger of the
 // entered ones for a verification.
@@ -68,20 +56,8 @@ Punti baseNelPilastro(const Dimensioni& D, double rot)
     p.aggiungi(D.Ad * 10, -D.Bg * 10);
     p.aggiungi(-D.As * 10, -D.Bg * 10);
     p.chiudi();
-    ruota(p, rot);
+    ruotaContorno(p, rot);
     return p;
-}
-
-// Into the frame of the nearest base edge: x along it, the base towards +y.
-void ruotaSulBordo(DatiPerimPunz& b)
-{
-    int j = b.indiceBordo;
-    double theta = std::atan2(b.base.y[j + 1] - b.base.y[j], b.base.x[j + 1] - b.base.x[j]) - pi;
-    ruota(b.base, theta);
-    ruota(b.baseAlFilo, theta);
-    ruota(b.pilastro, theta);
-    ruotaPuntiInversa(1, &b.mEdY, &b.mEdX, 0, 0, theta, &b.mEdY, &b.mEdX);
-    dimensioniContorno(b.pilastro, b.cx, b.cy);
 }
 
 DatiArmaturaPunz datiBarre(const DatiArmaQuz& arma, bool progetto, double copriferro,
@@ -120,7 +96,6 @@ int controllaPerimetri(const DatiPunzonamento& dati, double areaX, double areaY,
     RisulQuz &risul = verifica.record, &comb = verifica.record;
     verifica.valoriPlinto = true;
     DatiPerimPunz b;
-    b.memoria = dati.memoria;
     b.diagnostiche = &verifica.messaggi;
     b.perimetro.azzera();
     b.flagNormativa = dati.flagNormativa;
@@ -161,16 +136,13 @@ int controllaPerimetri(const DatiPunzonamento& dati, double areaX, double areaY,
 
     if (!puntoInPoligono(0, 0, b.base.x.data(), b.base.y.data(), b.base.n(), 0))
         return 0;
-    // The control perimeters run to the base's real edges; only u0 leaves out the strip
-    // between the column and an edge it stands near.
-    b.posizione = classePilastro(b.pilastro, b.base, b.d, b.bordiToccati, b.indiceBordo);
-    baseSulPilastro(b.pilastro, b.base, b.d, b.baseAlFilo);
-    int indiceAlFilo;
-    posizionePilastro(b.pilastro, b.baseAlFilo, b.bordiAlFilo, indiceAlFilo);
-    if (b.posizione >= pilastroBordo && b.posizione <= pilastroTreBordi)
-        ruotaSulBordo(b);
+    // Where the column stands, in the frame of its nearest edge, and the perimeters: kept by
+    // the calculation for its column, base and depth, or worked for this check alone.
+    std::optional<FormaPunzonamento> locale;
+    FormaPunzonamento& forma = dati.memoria ? dati.memoria->forma(b) : locale.emplace(FormaPunzonamento::di(b));
+    forma.applicaA(b);
     double fcd = convKgcm2MpaEsatta(dati.materiale->fcd), fywd = convKgcm2MpaEsatta(dati.materiale->fyds);
-    int esito = verificaPerimetri(b, distanzaMassima(b.pilastro, b.base), fcd, fywd, arm, risul, comb);
+    int esito = verificaPerimetri(b, forma.aMax, fcd, fywd, arm, risul, comb);
     // Every perimeter reports the column's action it was checked for, its moments in the
     // frame its beta was worked in, and where the column stands.
     for (RisulPunz* p : {&comb.punzU, &comb.punzU0, &comb.punzUout, &comb.punzUAsw}) {

@@ -2,6 +2,7 @@
 // stands from them, and the base cut short along them.
 #include "footing/perimetro_punzonamento.h"
 
+#include "footing/ruota_punti.h"
 #include "foundation/geometria_piana.h"
 #include "foundation/segmenti.h"
 
@@ -58,6 +59,11 @@ double alMicron(double x)
     return std::round(x * 1e3) / 1e3;
 }
 } // namespace
+
+void ruotaContorno(Punti& p, double theta)
+{
+    ruotaPuntiInversa(p.n(), p.x.data(), p.y.data(), 0, 0, theta, p.x.data(), p.y.data());
+}
 
 double luceDalBordo(const Punti& pil, const Punti& base, int j)
 {
@@ -214,4 +220,36 @@ int tagliaBaseBordi(int modo, double d, const Punti& pilastro, const Punti& base
         taglio = 1;
     }
     return taglio;
+}
+
+// The basic perimeter of eq. 6.39 is the column's whole one, cut only by the edges that
+// make it an edge or corner column (EN 1992-1-1 6.4.3(3) to (5), Fig. 6.20), and u1 and W1 are
+// measured on that one line; the far edges of a small footing would leave pieces of it.
+// A base that is no rectangle stays as it is.
+Punti baseDeiBordiToccati(const Punti& base, const std::vector<uint8_t>& bordi, double d, double cx,
+                          double cy)
+{
+    const double lontano = 10 * (2 * d + cx + cy);
+    Punti p = base;
+    if (p.n() != 5)
+        return p;
+    double xG, yG, area;
+    baricentroPoligono(p, xG, yG, area);
+    const double verso = area < 0 ? -1 : 1;
+    for (int j = 0; j < 4; ++j) {
+        if (j < static_cast<int>(bordi.size()) && bordi[j])
+            continue;
+        // Outwards of a clockwise outline: to the left of the edge's direction.
+        const int k = (j + 1) % 4;
+        double dx = p.x[k] - p.x[j], dy = p.y[k] - p.y[j], l = std::hypot(dx, dy);
+        if (!(l > 0))
+            return base;
+        for (int i : {j, k}) {
+            p.x[i] += -dy / l * lontano * verso;
+            p.y[i] += dx / l * lontano * verso;
+        }
+    }
+    p.x[4] = p.x[0];
+    p.y[4] = p.y[0];
+    return p;
 }

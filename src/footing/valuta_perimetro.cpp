@@ -3,19 +3,37 @@
 #include "footing/valuta_perimetro.h"
 
 #include "footing/memoria_perimetri.h"
+#include "foundation/stessi_bit.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 // EN 1992-1-1 6.4.4(2): footings take the resistance at a from the column times 2d/a.
-void resistenza(double a, const DatiPerimPunz& b, RisulPunz& r)
+// The terms that do not depend on a, worked again only when d, gammaC, fck or rhoL
+// change (compared bit for bit).
+const TerminiResistenza& terminiResistenza(DatiPerimPunz& b)
+{
+    TerminiResistenza& t = b.resistenza;
+    if (t.pronti && stessiBit(t.d, b.d) && stessiBit(t.gammaC, b.gammaC) && stessiBit(t.fck, b.fck) &&
+        stessiBit(t.rhoL, b.rhoL))
+        return t;
+    t = {true, b.d, b.gammaC, b.fck, b.rhoL};
+    t.kEcc = std::min(1 + std::sqrt(200 / b.d), 2.0);                     // eq. 6.47
+    t.cRdc = 0.18 / b.gammaC;
+    t.vMin = 0.035 * std::pow(t.kEcc, 1.5) * std::sqrt(b.fck);            // eq. 6.3N
+    t.radiceRho = std::cbrt(100 * b.rhoL * b.fck);
+    return t;
+}
+
+void resistenza(double a, DatiPerimPunz& b, RisulPunz& r)
 {
     double d = b.d;
-    r.kEcc = std::min(1 + std::sqrt(200 / d), 2.0);                       // eq. 6.47
-    r.cRdc = 0.18 / b.gammaC;
-    r.vMin = 0.035 * std::pow(r.kEcc, 1.5) * std::sqrt(b.fck);            // eq. 6.3N
-    double vRdc = r.cRdc * r.kEcc * std::cbrt(100 * b.rhoL * b.fck) * 2 * d / a;  // eq. 6.50
+    const TerminiResistenza& t = terminiResistenza(b);
+    r.kEcc = t.kEcc;
+    r.cRdc = t.cRdc;
+    r.vMin = t.vMin;
+    double vRdc = r.cRdc * r.kEcc * t.radiceRho * 2 * d / a;              // eq. 6.50
     r.resistenza = std::max(vRdc, r.vMin * 2 * d / a);
     r.rapporto = r.vEdTens / r.resistenza;
 }
@@ -23,40 +41,10 @@ void resistenza(double a, const DatiPerimPunz& b, RisulPunz& r)
 // The perimeter kept by the calculation, or built into locale when nothing is kept.
 GeometriaPerimetro& geometria(double a, const DatiPerimPunz& b, GeometriaPerimetro& locale)
 {
-    if (b.memoria)
-        return b.memoria->perimetro(a, b);
+    if (b.perimetri)
+        return b.perimetri->perimetro(a, b);
     costruisciGeometria(a, b, locale);
     return locale;
-}
-// The base with every edge the column does not stand on pushed out by lontano: the basic
-// perimeter of eq. 6.39 is the column's whole one, cut only by the edges that make it an
-// edge or corner column (EN 1992-1-1 6.4.3(3) to (5), Fig. 6.20), and u1 and W1 are
-// measured on that one line; the far edges of a small footing would leave pieces of it.
-// A base that is no rectangle stays as it is.
-Punti baseDeiBordiToccati(const DatiPerimPunz& b, double lontano)
-{
-    Punti p = b.base;
-    if (p.n() != 5)
-        return p;
-    double xG, yG, area;
-    baricentroPoligono(p, xG, yG, area);
-    const double verso = area < 0 ? -1 : 1;
-    for (int j = 0; j < 4; ++j) {
-        if (j < static_cast<int>(b.bordiToccati.size()) && b.bordiToccati[j])
-            continue;
-        // Outwards of a clockwise outline: to the left of the edge's direction.
-        const int k = (j + 1) % 4;
-        double dx = p.x[k] - p.x[j], dy = p.y[k] - p.y[j], l = std::hypot(dx, dy);
-        if (!(l > 0))
-            return b.base;
-        for (int i : {j, k}) {
-            p.x[i] += -dy / l * lontano * verso;
-            p.y[i] += dx / l * lontano * verso;
-        }
-    }
-    p.x[4] = p.x[0];
-    p.y[4] = p.y[0];
-    return p;
 }
 } // namespace
 
@@ -103,11 +91,13 @@ int perimetroBetaU0(double aMax, const DatiPerimPunz& b, RisulPunz& u1)
     DatiPerimPunz c = b;
     c.modoU0 = 0;
     c.calcolaBeta = 1;
-    // A base of its own, kept by the calculation's memory beside the check's; how far the
-    // column stands off its near edges is the footing's, as for every other perimeter.
+    // A base of its own, kept by the calculation beside the check's; how far the column
+    // stands off its near edges is the footing's, as for every other perimeter.
+    c.forma = nullptr;
+    c.perimetri = b.forma ? &b.forma->perimetriU1 : nullptr;
     if (c.pesiStaccato.empty())
-        c.pesiStaccato = pesiStaccato(b.pilastro, b.base, b.d);
-    c.base = baseDeiBordiToccati(b, 10 * (2 * b.d + b.cx + b.cy));
+        c.pesiStaccato = b.forma ? b.forma->pesiU1 : pesiStaccato(b.pilastro, b.base, b.d);
+    c.base = b.forma ? b.forma->baseU1 : baseDeiBordiToccati(b.base, b.bordiToccati, b.d, b.cx, b.cy);
     for (double a : {2 * b.d, aMax}) {
         GeometriaPerimetro locale;
         GeometriaPerimetro& g = geometria(a, c, locale);

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <vector>
 
 namespace {
 const double sin45 = std::sin(std::numbers::pi / 4);
@@ -666,6 +667,49 @@ TEST(RuotaPunti, DirectAndInverseUndoEachOther)
     EXPECT_NEAR(yr[1], 2, 1e-12);
     EXPECT_EQ(ruotaPuntiDiretta(2, x, y, 0, 0, 0, xr, yr), 2);
     EXPECT_EQ(xr[0], 1);
+}
+
+TEST(Punzonamento, EachFootingItsOwnGeometryWhenCheckedInTurn)
+{
+    // One calculation's memory asked, in turns, for footings that differ in one input of
+    // the geometry each: the depth, the base, the column's rotation, a column near an edge
+    // (turned onto it) at two depths, the column. Each record is the one worked with
+    // nothing kept.
+    Plinto p(130, 35, 40);
+    std::unique_ptr<CalcProva> c = p.calcolatore();
+    const DatiPunzonamento dati = c->datiPunzonamento();
+    std::vector<DatiPunzonamento> piedi(7, dati);
+    FormaSez pilastro;
+    pilastro.tipoSezione = sezRettangolare;
+    pilastro.base = 40;
+    pilastro.altezza = 55;
+    pilastro.costruisciRettangolo();
+    piedi[6].sezPilastro = &pilastro;
+    piedi[1].dimensioni.Htot = 45;
+    piedi[2].dimensioni.Ad = 110;
+    piedi[3].rotPilastro = 30;
+    piedi[4].dimensioni.As = 28;
+    piedi[5].dimensioni = piedi[4].dimensioni;
+    piedi[5].dimensioni.Htot = 60;
+    auto immagine = [](const RisulQuz& r) {
+        std::vector<uint8_t> byte(RisulQuz::dimensione);
+        r.scriviIn(byte.data());
+        return byte;
+    };
+    for (int i : {0, 1, 0, 2, 3, 2, 4, 5, 4, 6, 0}) {
+        SCOPED_TRACE(i);
+        for (double N : {120000.0, 60000.0}) {
+            DatiPunzonamento nulla = piedi[i];
+            nulla.memoria = nullptr;
+            const RisulQuz a = verificaPunzonamento(piedi[i], 20, 20, N, 8000, -3000).record;
+            const RisulQuz b = verificaPunzonamento(nulla, 20, 20, N, 8000, -3000).record;
+            EXPECT_EQ(a.punzU.u, b.punzU.u);
+            EXPECT_EQ(a.punzU0.u, b.punzU0.u);
+            EXPECT_EQ(a.punzU0.uRidotto, b.punzU0.uRidotto);
+            EXPECT_EQ(a.punzU0.beta, b.punzU0.beta);
+            EXPECT_EQ(immagine(a), immagine(b));
+        }
+    }
 }
 
 TEST(Punzonamento, CheckAndEnvelopeAreValuesOfTheirInputs)

@@ -19,6 +19,36 @@ namespace {
 constexpr double pi = std::numbers::pi;
 }
 
+TEST(ValutaPerimetro, ResistanceFollowsEachChangeOfItsTerms)
+{
+    // One block evaluated at a = 800 as its ratio, concrete, depth and gammaC change in turn,
+    // then back: vRd,c = 0.18/gammaC k (100 rhoL fck)^(1/3) 2d/a (eq. 6.50), k = 1 +
+    // sqrt(200/d) (6.4.4(1)), above vmin 2d/a with vmin = 0.035 k^1.5 sqrt(fck) (eq. 6.3N).
+    struct Caso {
+        double rhoL, fck, d, gammaC, k, vRdc;
+    };
+    const Caso casi[] = {
+        {0.005, 25, 400, 1.5, 1.707107, 0.475421},  // 0.12 x 1.70711 x 12.5^(1/3)
+        {0.012, 25, 400, 1.5, 1.707107, 0.636525},  // 0.12 x 1.70711 x 30^(1/3)
+        {0.012, 40, 400, 1.5, 1.707107, 0.744485},  // 0.12 x 1.70711 x 48^(1/3)
+        {0.012, 40, 300, 1.5, 1.816497, 0.594143},  // 0.12 x 1.81650 x 48^(1/3) x 600/800
+        {0.012, 40, 300, 1.0, 1.816497, 0.891214},  // 0.18 x 1.81650 x 48^(1/3) x 600/800
+        {0.005, 25, 400, 1.5, 1.707107, 0.475421},
+    };
+    DatiPerimPunz b = blocco(400, 4000);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.vRdc);
+        b.rhoL = c.rhoL;
+        b.fck = c.fck;
+        b.d = c.d;
+        b.gammaC = c.gammaC;
+        ASSERT_EQ(valutaPerimetro(800, b), 1);
+        EXPECT_NEAR(b.perimetro.kEcc, c.k, 1e-6);
+        EXPECT_NEAR(b.perimetro.cRdc, 0.18 / c.gammaC, 1e-15);
+        EXPECT_NEAR(b.perimetro.resistenza, c.vRdc, 1e-6);
+    }
+}
+
 TEST(ValutaPerimetro, InnerSquareColumnAtTwiceD)
 {
     // 400 x 400, d = 400, a = 2d = 800, base 4 x 4 m (p = 0.0625 MPa), M with its
@@ -586,9 +616,11 @@ TEST(MemoriaPerimetri, KeepsTwoBasesAndNeverHandsOneTheOthersPerimeter)
     MemoriaPerimetri m;
     for (int i : {0, 1, 0, 2, 1, 0, 0}) {
         SCOPED_TRACE(i);
+        DatiPerimPunz b = basi[i];
+        m.forma(b).applicaA(b);
         GeometriaPerimetro atteso;
-        costruisciGeometria(1200, basi[i], atteso);
-        const GeometriaPerimetro& g = m.perimetro(1200, basi[i]);
+        costruisciGeometria(1200, b, atteso);
+        const GeometriaPerimetro& g = b.perimetri->perimetro(1200, b);
         EXPECT_EQ(g.u, atteso.u);
         EXPECT_EQ(g.area, atteso.area);
         EXPECT_LE(m.nPerimetri(), 2);
