@@ -7,10 +7,11 @@
 #include "data/dati_soll.h"
 #include "section_engine/calc_comm.h"
 #include "section_engine/governante.h"
-#include "section_engine/larghezze_strisce.h"
+#include "section_engine/legge_calcestruzzo.h"
 #include "section_engine/piano_deformazione.h"
 #include "section_engine/proprieta_contorno.h"
 #include "section_engine/sezione_ruotata.h"
+#include "section_engine/sezioni_ruotate.h"
 #include "section_engine/taglio_ntc.h"
 #include "section_engine/taglio_in_lavoro.h"
 
@@ -68,25 +69,27 @@ public:
            DatiSoll* sollFrequenti, DatiSoll* sollQuasiPerm, const OpzioniCalcSl& opzioniSl,
            const OpzioniCalcComm& opzioni);
 
-    // What the domain's integration keeps from one verification to the next of the same
-    // section: the boundary states of the last working sections and the widths of their
-    // strips, each kept with everything it was worked from, so that reuse is sound.
     // The resultants of the four planes that bound the regions of the domain: the start of
     // regions 1, 2 and 3 and the end of region 3.
     struct ConfiniDominio {
         double sforzi[4] = {}, momentiX[4] = {}, momentiY[4] = {};
     };
+    // What the domain's integration keeps from one verification to the next of the same
+    // section: the last turned sections with the widths of their strips and their boundary
+    // states, each kept with everything it was worked from, so that reuse is sound.
     struct CacheDominio {
+        // The turned sections, each with the widths of its strips.
+        SezioniRuotate ruotate;
+        // The boundary states of each kept turned section, with what else they were worked
+        // from (dati: the material's laws, the strips, the bar areas); none for a section
+        // turned afresh.
         struct ConfiniTenuti {
             std::vector<double> dati;
             ConfiniDominio confini;
         };
-        static constexpr int nConfini = 4;
-        ConfiniTenuti confini[nConfini];
-        int prossimiConfini = 0;
+        ConfiniTenuti confini[SezioniRuotate::capienza];
         // The room the values of a section are gathered in before they are looked for.
         std::vector<double> datiConfini;
-        LarghezzeStrisce larghezze;
     };
     // The verifications of this engine keep their boundary states and widths in c (a
     // design hands its trials its own), which outlives them.
@@ -102,6 +105,8 @@ public:
     void eccentricitaMinime(double* ecc2, double* ecc1, double* dim2, double* dim1);
     // --- interaction domain
     double tensioneCls(double eps) const;
+    // The same law with the material's constants read once.
+    LeggeCalcestruzzo leggeCalcestruzzo() const;
     double tensioneAcciaio(double eps) const;
     // The principal axes' angle to the section's x axis (radians).
     double alfaAssiPrincipali() const { return sezione.alfa; }
@@ -404,21 +409,22 @@ private:
     // Work copies of the outline and the bars in the frame turned by theta about the
     // centroid, for the shear and the crack widths.
     void ruotaSezione(double theta);
-    // The analysed section turned by theta about its centroid, and the same into s.
+    // The analysed section turned by theta about its centroid, and the place in the domain's
+    // cache of the same kept (its boundary states dropped when it is turned afresh).
     SezioneRuotata ruotata(double theta) const;
-    void ruotaIn(double theta, SezioneRuotata& s) const;
+    int ruotataTenuta(double theta);
     // The region of the domain on the turned section; false after a message for one that
     // is not 1 to 3.
     bool regioneDominio(const SezioneRuotata& s, int regione, RegioneDominio* r) const;
     // The plane that starts (or ends) a region.
     PianoDeformazione pianoEstremo(const SezioneRuotata& s, int regione, bool finale) const;
     // The concrete's strips and the bars under the plane.
-    SforziSezione integraSezione(const SezioneRuotata& s, const PianoDeformazione& p,
-                                 double nStrisceMin);
+    SforziSezione integraSezione(SezioneRuotata& s, const PianoDeformazione& p, double nStrisceMin);
     bool bloccoRettangolare() const;
     bool strisciaTagliataDalBlocco(const SezioneRuotata& s, const PianoDeformazione& p, double y,
                                    double dy, SforziSezione& f) const;
-    ConfiniDominio puntiConfine(const SezioneRuotata& s, double nStrisceMin);
+    // Those of the turned section kept in place k.
+    ConfiniDominio puntiConfine(int k, double nStrisceMin);
     // A plane of the domain found at the angle theta and its resultant, the moments in the
     // principal frame.
     struct PuntoDominio {
@@ -430,14 +436,12 @@ private:
     PuntoDominio puntoDelPiano(double theta, int regione, const PianoDeformazione& p,
                                const SforziSezione& f) const;
     // The strains, the neutral axis and the compressed outline of the plane found at q,
-    // with q's region and resisting forces; sr is the room of the turned section.
-    PianoUltimo pianoDelPunto(const PuntoDominio& q, SezioneRuotata& sr) const;
-    // The plane at the angle theta with the axial force n, or on the ray of (n, mx, my);
-    // s is the room of the turned section.
-    std::optional<PuntoDominio> puntoDominioN(double n, double theta, SezioneRuotata& s,
-                                              const PrecisioneDominio& prec);
+    // with q's region and resisting forces; sr is the section turned by q's angle.
+    PianoUltimo pianoDelPunto(const PuntoDominio& q, const SezioneRuotata& sr) const;
+    // The plane at the angle theta with the axial force n, or on the ray of (n, mx, my).
+    std::optional<PuntoDominio> puntoDominioN(double n, double theta, const PrecisioneDominio& prec);
     std::optional<PuntoDominio> puntoDominioRaggio(double n, double mx, double my, double theta,
-                                                   SezioneRuotata& s, const PrecisioneDominio& prec);
+                                                   const PrecisioneDominio& prec);
     // Angle search of the neutral axis; the plane search is given as a function of theta.
     template <class Piano>
     std::optional<PuntoDominio> cercaAngolo(double obiettivo, double obiettivo2Pi, double cx,
@@ -523,12 +527,12 @@ private:
     // they read it (ruotaSezione); the domain works on SezioneRuotata values.
     std::vector<Punto2D> puntiLavoro, ferriLav;
     std::vector<Punto2D*> vertLavoro, ferriLavoro;
-    // The boundary states of a turned section (outline, bars and areas at one angle) and
-    // the strip widths, so that the many combinations asked of the same bars at the same
-    // angle integrate them once: the engine's own, or those its caller hands it.
+    // The turned sections (outline and bars at one angle) with their strip widths and
+    // boundary states, so that the many combinations asked of the same bars at the same
+    // angle turn and integrate them once: the engine's own, or those its caller hands it.
     CacheDominio cacheProprio;
     CacheDominio* cache = &cacheProprio;
-    // What the boundary states of a turned section depend on, into d: the material's laws,
-    // the strips, the turned outline and bars, the bar areas.
-    void datiConfini(const SezioneRuotata& s, double nStrisceMin, std::vector<double>& d) const;
+    // What the boundary states of a turned section depend on besides the section, into d:
+    // the material's laws, the strips, the bar areas.
+    void datiConfini(double nStrisceMin, std::vector<double>& d) const;
 };

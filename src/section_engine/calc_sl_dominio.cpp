@@ -15,29 +15,16 @@
 #include <iterator>
 #include <optional>
 
+LeggeCalcestruzzo CalcSl::leggeCalcestruzzo() const
+{
+    const MaterialeSezione& m = *materiale;
+    return {normativa::italiana(opz.codiceNormativa), m.leggeCls, m.epsC2, m.epsCu, m.fcdDominio, m.fcd,
+            m.esponenteParabola, m.beta1Cls, coeffParabola1, coeffParabola2};
+}
+
 double CalcSl::tensioneCls(double eps) const
 {
-    if (eps >= 0)
-        return 0;
-    const MaterialeSezione& m = *materiale;
-    if (normativa::italiana(opz.codiceNormativa)) {
-        if (eps <= -m.epsC2)
-            return -m.fcdDominio;
-        return m.fcdDominio * (eps * coeffParabola1) * (1 + eps * coeffParabola2);
-    }
-    switch (m.leggeCls) {
-    case 1:
-        if (eps <= -m.epsC2)
-            return -m.fcd;
-        [[fallthrough]];
-    case 2: {
-        // Beyond eps_c2 the power curve has no meaning: the full strength holds there.
-        double base = std::max(1 + eps / m.epsC2, 0.0);
-        return -(1 - std::pow(base, m.esponenteParabola)) * m.fcd;
-    }
-    default:
-        return eps > -(1 - m.beta1Cls) * m.epsCu ? 0 : -m.fcd;
-    }
+    return leggeCalcestruzzo()(eps);
 }
 
 double CalcSl::tensioneAcciaio(double eps) const
@@ -59,9 +46,14 @@ SezioneRuotata CalcSl::ruotata(double theta) const
     return sezioneRuotata(nVertici, vertici.data(), *nFerri, coordFerri, sezione.xg, sezione.yg, theta);
 }
 
-void CalcSl::ruotaIn(double theta, SezioneRuotata& s) const
+int CalcSl::ruotataTenuta(double theta)
 {
-    ruotaSezioneIn(nVertici, vertici.data(), *nFerri, coordFerri, sezione.xg, sezione.yg, theta, s);
+    bool nuova = false;
+    const int k =
+        cache->ruotate.ruota(nVertici, vertici.data(), *nFerri, coordFerri, sezione.xg, sezione.yg, theta, &nuova);
+    if (nuova)
+        cache->confini[k].dati.clear();
+    return k;
 }
 
 bool CalcSl::regioneDominio(const SezioneRuotata& s, int regione, RegioneDominio* r) const
@@ -107,27 +99,27 @@ PianoDeformazione CalcSl::pianoEstremo(const SezioneRuotata& s, int regione, boo
     return PianoDeformazione::diRegione(r, finale ? r.curvFinale : r.curvIniziale);
 }
 
-SforziSezione CalcSl::integraSezione(const SezioneRuotata& s, const PianoDeformazione& p,
-                                     double nStrisceMin)
+SforziSezione CalcSl::integraSezione(SezioneRuotata& s, const PianoDeformazione& p, double nStrisceMin)
 {
     double h = s.altezza;
     int strisce = std::max(static_cast<int>(2 * h), static_cast<int>(nStrisceMin));
     double dy = h / strisce;
     SforziSezione f;
-    cache->larghezze.prepara(nVertici, s.pVertici.data(), s.yMin, h, strisce, &diagnostiche, s.forma);
+    s.dividi(strisce);
     bool blocco = bloccoRettangolare();
     // The strips left out would each be skipped below: the sums are those of every strip.
     const double limiteBlocco = blocco ? -(1 - materiale->beta1Cls) * materiale->epsCu : 0;
     const StrisceCompresse compresse = strisceCompresse(p, s.yMin, dy, strisce, blocco, limiteBlocco);
+    const LeggeCalcestruzzo cls = leggeCalcestruzzo();
     for (int i = compresse.primo; i < compresse.ultimo; ++i) {
         double y = s.yMin + dy / 2 + i * dy;
         if (blocco && strisciaTagliataDalBlocco(s, p, y, dy, f))
             continue;
-        double sigma = tensioneCls(p.deformazione(y));
+        double sigma = cls(p.deformazione(y));
         if (sigma == 0)
             continue;
         double b = 0, xc = 0;
-        cache->larghezze.striscia(i, y, b, xc);
+        s.striscia(i, y, b, xc, &diagnostiche);
         double dn = b * sigma * dy;
         f.n += dn;
         f.mx += dn * y;
@@ -174,37 +166,29 @@ bool CalcSl::strisciaTagliataDalBlocco(const SezioneRuotata& s, const PianoDefor
     return true;
 }
 
-void CalcSl::datiConfini(const SezioneRuotata& s, double nStrisceMin, std::vector<double>& d) const
+void CalcSl::datiConfini(double nStrisceMin, std::vector<double>& d) const
 {
     const MaterialeSezione& m = *materiale;
     const double fissi[] = {static_cast<double>(opz.codiceNormativa.numero()), m.epsUd, m.epsCu, m.epsC2, m.fcdDominio,
                             m.fcd, static_cast<double>(m.leggeCls), m.esponenteParabola, m.beta1Cls,
                             static_cast<double>(m.parabolaRettangolo), m.fyd, m.esAcciaio, moduloIncrudimento,
-                            deformSnervamento, coeffParabola1, coeffParabola2, rapportoDeformCls, nStrisceMin, s.yMin,
-                            s.yMax, s.yTeso(), s.altezza, static_cast<double>(nVertici), static_cast<double>(*nFerri)};
+                            deformSnervamento, coeffParabola1, coeffParabola2, rapportoDeformCls, nStrisceMin,
+                            static_cast<double>(nVertici), static_cast<double>(*nFerri)};
     constexpr size_t nFissi = std::size(fissi);
-    d.resize(nFissi + 2 * static_cast<size_t>(std::max(nVertici, 0)) + 3 * static_cast<size_t>(std::max(*nFerri, 0)));
-    double* q = std::copy(fissi, fissi + nFissi, d.data());
-    for (int i = 0; i < nVertici; ++i) {
-        *q++ = s.vertici[i].x;
-        *q++ = s.vertici[i].y;
-    }
-    for (int i = 0; i < *nFerri; ++i) {
-        *q++ = s.ferri[i].x;
-        *q++ = s.ferri[i].y;
-        *q++ = areeFerri[i];
-    }
+    const int nAree = std::max(*nFerri, 0);
+    d.resize(nFissi + static_cast<size_t>(nAree));
+    std::copy(areeFerri, areeFerri + nAree, std::copy(fissi, fissi + nFissi, d.data()));
 }
 
-CalcSl::ConfiniDominio CalcSl::puntiConfine(const SezioneRuotata& s, double nStrisceMin)
+CalcSl::ConfiniDominio CalcSl::puntiConfine(int k, double nStrisceMin)
 {
     // Compared bit for bit: a state worked from anything else is worked out afresh.
     std::vector<double>& dati = cache->datiConfini;
-    datiConfini(s, nStrisceMin, dati);
-    const size_t byte = dati.size() * sizeof(double);
-    for (const CacheDominio::ConfiniTenuti& c : cache->confini)
-        if (c.dati.size() == dati.size() && std::memcmp(c.dati.data(), dati.data(), byte) == 0)
-            return c.confini;
+    datiConfini(nStrisceMin, dati);
+    CacheDominio::ConfiniTenuti& c = cache->confini[k];
+    if (c.dati.size() == dati.size() && std::memcmp(c.dati.data(), dati.data(), dati.size() * sizeof(double)) == 0)
+        return c.confini;
+    SezioneRuotata& s = cache->ruotate[k];
     ConfiniDominio confini;
     for (int j = 0; j < 4; ++j) {
         const SforziSezione f =
@@ -213,8 +197,6 @@ CalcSl::ConfiniDominio CalcSl::puntiConfine(const SezioneRuotata& s, double nStr
         confini.momentiX[j] = f.mx;
         confini.momentiY[j] = f.my;
     }
-    CacheDominio::ConfiniTenuti& c = cache->confini[cache->prossimiConfini];
-    cache->prossimiConfini = (cache->prossimiConfini + 1) % CacheDominio::nConfini;
     c.dati.swap(dati);
     c.confini = confini;
     return confini;
@@ -233,7 +215,7 @@ void riportaMomenti(double mx, double my, double angolo, double* rx, double* ry)
 void CalcSl::calcResistenzeAssiali(double* mxT, double* myT, double* nT, double* mxC,
                                    double* myC, double* nC)
 {
-    const SezioneRuotata s = ruotata(0);
+    SezioneRuotata s = ruotata(0);
     const double strisce = precisioneDominio().strisce;
     const SforziSezione t = integraSezione(s, pianoEstremo(s, 1, false), strisce);
     *nT = t.n;
@@ -255,11 +237,11 @@ CalcSl::PuntoDominio CalcSl::puntoDelPiano(double theta, int regione, const Pian
     return q;
 }
 
-std::optional<CalcSl::PuntoDominio> CalcSl::puntoDominioN(double n, double theta, SezioneRuotata& s,
-                                                          const PrecisioneDominio& prec)
+std::optional<CalcSl::PuntoDominio> CalcSl::puntoDominioN(double n, double theta, const PrecisioneDominio& prec)
 {
-    ruotaIn(theta, s);
-    const ConfiniDominio confini = puntiConfine(s, prec.strisce);
+    const int voce = ruotataTenuta(theta);
+    SezioneRuotata& s = cache->ruotate[voce];
+    const ConfiniDominio confini = puntiConfine(voce, prec.strisce);
     const double* sforzi = confini.sforzi;
     int regione = 0;
     for (int j = 1; j <= 3 && !regione; ++j)
@@ -287,11 +269,11 @@ std::optional<CalcSl::PuntoDominio> CalcSl::puntoDominioN(double n, double theta
 }
 
 std::optional<CalcSl::PuntoDominio> CalcSl::puntoDominioRaggio(double n, double mxL, double myL,
-                                                               double theta, SezioneRuotata& s,
-                                                               const PrecisioneDominio& prec)
+                                                               double theta, const PrecisioneDominio& prec)
 {
-    ruotaIn(theta, s);
-    const ConfiniDominio confini = puntiConfine(s, prec.strisce);
+    const int voce = ruotataTenuta(theta);
+    SezioneRuotata& s = cache->ruotate[voce];
+    const ConfiniDominio confini = puntiConfine(voce, prec.strisce);
     double phi = std::atan2(myL, mxL);
     double p = std::cos(phi), q = std::sin(phi);
     double m = p * mxL + q * myL;

@@ -143,13 +143,12 @@ double CalcSl::fattorePhi(const std::vector<double>& deformFerri) const
     return phiC + (0.9 - phiC) * (epsMax - ey) / (0.005 - ey);
 }
 
-CalcSl::PianoUltimo CalcSl::pianoDelPunto(const PuntoDominio& q, SezioneRuotata& sr) const
+CalcSl::PianoUltimo CalcSl::pianoDelPunto(const PuntoDominio& q, const SezioneRuotata& sr) const
 {
     PianoUltimo p;
     p.angolo = q.theta;
     p.regione = q.regione;
     p.nRes = q.n, p.mxRes = q.mx, p.myRes = q.my;
-    ruotaIn(q.theta, sr);
     p.deformVertici.resize(nVertici);
     for (int i = 0; i < nVertici; ++i)
         p.deformVertici[i] = q.piano.deformazione(sr.vertici[i].y);
@@ -209,12 +208,11 @@ std::optional<CalcSl::PianoUltimo> CalcSl::momentoResistenteN(double n, double o
 {
     double cx = 0, cy = 0;
     centroDominio(n, &cx, &cy);
-    SezioneRuotata s;
     const std::optional<PuntoDominio> q = cercaAngolo(
-        obiettivo, obiettivo2Pi, cx, cy, 0.001, [&](double th) { return puntoDominioN(n, th, s, prec); });
+        obiettivo, obiettivo2Pi, cx, cy, 0.001, [&](double th) { return puntoDominioN(n, th, prec); });
     if (!q)
         return std::nullopt;
-    return pianoDelPunto(*q, s);
+    return pianoDelPunto(*q, cache->ruotate[ruotataTenuta(q->theta)]);
 }
 
 CalcSl::AzioniDominio CalcSl::azioniDominio(int i, double cotTheta) const
@@ -336,13 +334,12 @@ CalcSl::PianoUltimo CalcSl::pianoRadiale(const AzioniDominio& azioni, const Prec
     }
     double obiettivo = angoloVettore(mx, my);
     double obiettivo2Pi = angoloVettore2Pi(mx, my);
-    SezioneRuotata s;
     const std::optional<PuntoDominio> q =
         cercaAngolo(obiettivo, obiettivo2Pi, 0, 0, 0.01,
-                    [&](double th) { return puntoDominioRaggio(n, mx, my, th, s, prec); });
+                    [&](double th) { return puntoDominioRaggio(n, mx, my, th, prec); });
     if (!q)
         return {};
-    PianoUltimo p = pianoDelPunto(*q, s);
+    PianoUltimo p = pianoDelPunto(*q, cache->ruotate[ruotataTenuta(q->theta)]);
     p.converge = true;
     p.sicurezza = fattorePhi(p.deformFerri) * modulo3D(p.mxRes, p.myRes, p.nRes) / modulo3D(mx, my, n);
     return p;

@@ -127,6 +127,40 @@ TEST(CalcSlVerifica, VerificaNonRisenteDellaPrecedente)
     EXPECT_EQ(stesso.risul.areaTesaMin, sola.risultati.areaTesaMin);
 }
 
+// A design's trials share the turned sections and boundary states of one cache: a trial whose
+// bars moved is worked on its own bars, also once the cache has given the room of a section
+// to another (it keeps eight). The 30 x 50 strip under 57 t of tension and a moment, its bars
+// 4 cm from the faces, then 12, 5, 6 ... 11 and 4 again, each verified on the shared cache:
+// the factor and the resisting moment of a verification on a cache of its own.
+TEST(CalcSlVerifica, CacheCondivisaDaBarreDiverse)
+{
+    CalcSl::CacheDominio cache;
+    const LayoutLati perLato;
+    std::vector<double> fattori;
+    for (double yFerri : {21.0, 13.0, 20.0, 19.0, 18.0, 17.0, 16.0, 15.0, 14.0, 21.0}) {
+        SCOPED_TRACE(yFerri);
+        SezioneProva s;
+        s.rettangolo(30, 50);
+        s.materialeNtc2008();
+        for (double y : {-yFerri, yFerri})
+            for (double x : {-11.0, -11.0 / 3, 11.0 / 3, 11.0})
+                s.ferro(x, y, 16);
+        s.combinazione(57000, 1000000, 0, 0, 5000);
+        const EsitoSezione sola = verificaComeValore(s);
+        ASSERT_EQ(sola.esito, 1);
+        const SezioneAnalizzata analizzata = analizzaSezione(s.forma, CalcComm::maxLati);
+        const StatoDiProgetto stato{sola.risultati, perLato, cache};
+        const EsitoSezione condivisa =
+            verificaSezione({s.forma, analizzata, s.mat}, Barre::prime(s.nFerri, s.pFerri.data(), s.aree.data()),
+                            {s.soll, {}, {}, {}}, {OpzioniCalcSl{}, s.opz, false}, &stato);
+        ASSERT_EQ(condivisa.esito, 1);
+        EXPECT_EQ(condivisa.risultati.coefficienteSicurezza, sola.risultati.coefficienteSicurezza);
+        EXPECT_EQ(condivisa.risultati.mxResistente, sola.risultati.mxResistente);
+        fattori.push_back(sola.risultati.coefficienteSicurezza);
+    }
+    EXPECT_NE(fattori[0], fattori[1]);   // the bars' lever arm 42 against 26 cm
+}
+
 TEST(CalcSlVerifica, TaglioSottoLaResistenzaSenzaArmatura)
 {
     SezioneProva s;

@@ -2,7 +2,7 @@
 #include "section_engine/geometria_sezione.h"
 #include "section_engine/larghezza_minima.h"
 #include "section_engine/larghezza_taglio.h"
-#include "section_engine/larghezze_strisce.h"
+#include "section_engine/sezione_ruotata.h"
 #include "platform/interfaccia_utente.h"
 
 #include <gtest/gtest.h>
@@ -265,41 +265,6 @@ TEST(GeometriaSezione, PosizionaFerriCerchio)
     }
 }
 
-TEST(GeometriaSezione, KeptStripWidthsFollowTheOutline)
-{
-    // The L of 30 x 30 with legs 10 thick, in six strips of 5 from y = 0: below y = 10 the
-    // strip is 30 wide about x = 15, above it 10 wide about x = 5.
-    Punti elle = {{0, 0}, {0, 30}, {10, 30}, {10, 10}, {30, 10}, {30, 0}, {0, 0}};
-    LarghezzeStrisce l;
-    double b = -1, xc = -1;
-    l.prepara(elle.n(), *elle, 0, 30, 6);
-    l.striscia(0, 2.5, b, xc);
-    EXPECT_EQ(b, 30);
-    EXPECT_EQ(xc, 15);
-    l.striscia(2, 12.5, b, xc);
-    EXPECT_EQ(b, 10);
-    EXPECT_EQ(xc, 5);
-    // The same points moved in place (a turned working outline): 10 to the right.
-    for (Punto2D& p : elle.punti)
-        p.x += 10;
-    l.prepara(elle.n(), *elle, 0, 30, 6);
-    l.striscia(0, 2.5, b, xc);
-    EXPECT_EQ(xc, 25);
-    // And back: the widths kept for the first place are its own.
-    for (Punto2D& p : elle.punti)
-        p.x -= 10;
-    l.prepara(elle.n(), *elle, 0, 30, 6);
-    l.striscia(0, 2.5, b, xc);
-    EXPECT_EQ(xc, 15);
-    for (Punto2D& p : elle.punti)
-        p.x += 10;
-    // Other strips of the same outline: three of 10, the first one at y = 5.
-    l.prepara(elle.n(), *elle, 0, 30, 3);
-    l.striscia(1, 15, b, xc);
-    EXPECT_EQ(b, 10);
-    EXPECT_EQ(xc, 15);
-}
-
 TEST(GeometriaSezione, CalcBWithFiftyCrossingsReportsAndGoesOn)
 {
     // A comb of 25 teeth 1 wide and 2 apart, standing on a base 0..49 x -5..0: the level
@@ -326,11 +291,11 @@ TEST(GeometriaSezione, CalcBWithFiftyCrossingsReportsAndGoesOn)
     ASSERT_EQ(d.size(), 1u);
     EXPECT_EQ(d[0].messaggio, "Atan(0//0) commsez calcB()");
     // Strip widths are never kept for such an outline: every integration reports.
-    LarghezzeStrisce l;
+    SezioneRuotata pettine = sezioneRuotata(comb.n(), *comb, 0, nullptr, 0, 0, 0);
     for (int volta = 0; volta < 2; ++volta) {
         Diagnostiche integrazione;
-        l.prepara(comb.n(), *comb, -5, 15, 3, &integrazione);
-        l.striscia(1, 5, b, xc);
+        pettine.dividi(3);
+        pettine.striscia(1, 5, b, xc, &integrazione);
         EXPECT_EQ(testiMostrati(integrazione), std::vector<std::string>{"Atan(0//0) commsez calcB()"});
     }
     EXPECT_EQ(b, 25);

@@ -1,6 +1,6 @@
 #include "section_engine/sezione_ruotata.h"
 
-#include "section_engine/larghezze_strisce.h"
+#include "section_engine/sezioni_ruotate.h"
 
 #include <gtest/gtest.h>
 
@@ -82,34 +82,77 @@ TEST(SezioneRuotata, ProfonditaEStanzaRiusata)
     expectStessaSezione(spostata, r);
 }
 
-// A section turned again in its own room keeps its points where they were, under a new
-// number: the strip widths kept for its number are those of its old points, and the turned
-// section's are worked from the new ones. The 30 x 50 rectangle, strips 5 high from its
-// bottom: 30 wide upright, 50 wide turned a quarter.
-TEST(SezioneRuotata, UnNumeroNuovoAOgniGiro)
+// The widths of a turned section's strips are those of its own points: turned again in its
+// room, or divided otherwise, it works them out afresh. The L of 30 x 30 with legs 10 thick,
+// in six strips of 5 from its bottom: below y = 10 a strip is 30 wide about x = 15, above it
+// 10 wide about x = 5; turned half a turn about the origin the leg is on the other side.
+TEST(SezioneRuotata, LeLarghezzeSonoDeiSuoiPunti)
 {
-    const Contorno rettangolo({{-15, -25}, {-15, 25}, {15, 25}, {15, -25}, {-15, -25}}, {});
-    SezioneRuotata s = rettangolo.ruotata(0);
-    const uint64_t primo = s.forma;
-    EXPECT_NE(primo, 0u);
-    LarghezzeStrisce l;
+    const Contorno elle({{0, 0}, {0, 30}, {10, 30}, {10, 10}, {30, 10}, {30, 0}, {0, 0}}, {});
+    SezioneRuotata s = elle.ruotata(0);
     double b = 0, xc = 0;
-    auto primaStriscia = [&] {
-        const int n = static_cast<int>(s.pVertici.size());
-        l.prepara(n, s.pVertici.data(), s.yMin, s.altezza, static_cast<int>(s.altezza / 5), nullptr, s.forma);
-        l.striscia(0, s.yMin + 2.5, b, xc);
+    auto striscia = [&](int strisce, int i) {
+        s.dividi(strisce);
+        const double dy = s.altezza / strisce;
+        s.striscia(i, s.yMin + dy / 2 + i * dy, b, xc, nullptr);
     };
-    primaStriscia();
+    striscia(6, 0);
     EXPECT_EQ(b, 30);
-    rettangolo.ruotaIn(std::numbers::pi / 2, s);
-    EXPECT_NE(s.forma, primo);
-    primaStriscia();
-    EXPECT_NEAR(b, 50, 1e-9);
-    // Turned back: a third number, and the widths of the upright points again.
-    rettangolo.ruotaIn(0, s);
-    EXPECT_NE(s.forma, primo);
-    primaStriscia();
-    EXPECT_EQ(b, 30);
+    EXPECT_EQ(xc, 15);
+    striscia(6, 2);
+    EXPECT_EQ(b, 10);
+    EXPECT_EQ(xc, 5);
+    elle.ruotaIn(std::numbers::pi, s);
+    striscia(6, 0);   // y from -30: the leg, at x = -5
+    EXPECT_NEAR(b, 10, 1e-12);
+    EXPECT_NEAR(xc, -5, 1e-12);
+    striscia(6, 2);   // y = -17.5: the leg still
+    EXPECT_NEAR(b, 10, 1e-12);
+    EXPECT_NEAR(xc, -5, 1e-12);
+    // The third of three strips of 10, from y = -10 to 0, is the foot.
+    striscia(3, 2);
+    EXPECT_NEAR(b, 30, 1e-12);
+    EXPECT_NEAR(xc, -15, 1e-12);
+}
+
+// A turned section is kept for its outline, bars, centre and angle, bit for bit: the same
+// asked again is the one kept, with its widths; any of them other, even an angle of -0 for 0,
+// is turned afresh, and a section asked for after it is its own.
+TEST(SezioniRuotate, TenuteConCioDaCuiSonoRuotate)
+{
+    const Contorno rettangolo({{-15, -25}, {-15, 25}, {15, 25}, {15, -25}, {-15, -25}}, {{-11, -21}, {11, -21}});
+    const Contorno ferriSpostati({{-15, -25}, {-15, 25}, {15, 25}, {15, -25}, {-15, -25}}, {{-11, -17}, {11, -17}});
+    SezioniRuotate tenute;
+    bool nuova = false;
+    auto ruota = [&](const Contorno& c, double xc, double theta) {
+        return tenute.ruota(static_cast<int>(c.p.size()), c.p.data(), static_cast<int>(c.f.size()), c.f.data(), xc,
+                            0, theta, &nuova);
+    };
+    const int k = ruota(rettangolo, 0, 0);
+    EXPECT_TRUE(nuova);
+    EXPECT_EQ(tenute[k].yMinFerri, -21);
+    struct Caso {
+        const char* nome;
+        const Contorno& contorno;
+        double xc, theta;
+        double yMinFerri;
+    };
+    const Caso casi[] = {{"bars moved", ferriSpostati, 0, 0, -17},
+                         {"centre moved", rettangolo, 1, 0, -21},
+                         {"angle -0", rettangolo, 0, -0.0, -21},
+                         {"a quarter turn", rettangolo, 0, std::numbers::pi / 2, -11}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const int altra = ruota(c.contorno, c.xc, c.theta);
+        EXPECT_TRUE(nuova);
+        EXPECT_NE(altra, k);
+        EXPECT_NEAR(tenute[altra].yMinFerri, c.yMinFerri, 1e-12);
+    }
+    EXPECT_EQ(ruota(rettangolo, 0, 0), k);
+    EXPECT_FALSE(nuova);
+    EXPECT_EQ(ruota(ferriSpostati, 0, 0), k + 1);
+    EXPECT_FALSE(nuova);
+    EXPECT_EQ(tenute[k + 1].yMinFerri, -17);
 }
 
 } // namespace
