@@ -7,18 +7,13 @@
 // (a pass that asked otherwise) is looked for among the stored ones, else worked out afresh,
 // and stored in its place.
 #include "footing/calc_arma_quzeto.h"
+#include "foundation/stessi_bit.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 
 namespace {
-
-// The same values bit for bit: a pressure of -0 is not taken for one of 0.
-bool stessiBit(double a, double b)
-{
-    return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
-}
 
 size_t chiaveFaccia(int lato, const double* sigma, double gammaPesi)
 {

@@ -3,11 +3,11 @@
 #include "footing/base_calc.h"
 
 #include "footing/utilita_calcolo.h"
+#include "foundation/stessi_bit.h"
 #include "materials/materiale.h"
 #include "data/dati_arma_quz.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -248,7 +248,7 @@ TerrenoSbalzo terrenoSbalzo(const BaseCalc& c, const Sbalzo& s, const double* si
     // the unfactored ones among them in the same order (the same bits), only when the
     // overhang may hog.
     integra(std::bool_constant<false>{});
-    if (std::bit_cast<uint64_t>(pesoCellaNeg) == std::bit_cast<uint64_t>(pesoCella)) {
+    if (stessiBit(pesoCellaNeg, pesoCella)) {
         somme.mNeg = somme.m;
         somme.vNeg = somme.v;
         std::copy_n(t.tab.begin(), n, t.tabNeg.begin());

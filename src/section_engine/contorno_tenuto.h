@@ -3,10 +3,9 @@
 // later outline that is the same one bit for bit (a coordinate of -0 is not taken for 0).
 #include "foundation/diagnostica.h"
 #include "foundation/punto2d.h"
+#include "foundation/stessi_bit.h"
 
-#include <bit>
 #include <cstddef>
-#include <cstdint>
 #include <vector>
 
 class ContornoTenuto {
@@ -27,8 +26,6 @@ public:
         for (int i = 0; i < n; ++i)
             punti_[static_cast<size_t>(i)] = *c[i];
     }
-    static bool stessiBit(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
-
 private:
     std::vector<Punto2D> punti_;
 };
@@ -42,7 +39,7 @@ public:
     template <class Calcola>
     Figura di(int n, const Punto2D* const* c, double lo, double hi, Diagnostiche* dg, Calcola calcola)
     {
-        if (valida_ && ContornoTenuto::stessiBit(lo_, lo) && ContornoTenuto::stessiBit(hi_, hi) && contorno_.stesso(n, c))
+        if (valida_ && stessiBit(lo_, lo) && stessiBit(hi_, hi) && contorno_.stesso(n, c))
             return figura_;
         const size_t messaggi = dg ? dg->size() : 0;
         figura_ = calcola(n, c, lo, hi, dg);
