@@ -8,7 +8,6 @@
 #include "section_engine/sezione_ruotata.h"
 
 #include <array>
-#include <cstdint>
 
 class SezioniRuotate {
 public:
@@ -24,7 +23,7 @@ public:
 private:
     struct Voce {
         bool usata = false;
-        uint64_t theta = 0, xc = 0, yc = 0;
+        double theta = 0, xc = 0, yc = 0;
         ContornoTenuto contorno, ferri;   // as given
         SezioneRuotata sezione;
     };
