@@ -74,6 +74,14 @@ public:
     struct ConfiniDominio {
         double sforzi[4] = {}, momentiX[4] = {}, momentiY[4] = {};
     };
+    // A plane of the domain found at the angle theta and its resultant, the moments in the
+    // principal frame.
+    struct PuntoDominio {
+        double theta = 0;
+        int regione = 0;
+        PianoDeformazione piano;
+        double n = 0, mx = 0, my = 0;
+    };
     // What the domain's integration keeps from one verification to the next of the same
     // section: the last turned sections with the widths of their strips and their boundary
     // states, each kept with everything it was worked from, so that reuse is sound.
@@ -86,7 +94,19 @@ public:
         struct ConfiniTenuti {
             std::vector<double> dati;
             ConfiniDominio confini;
+            // The planes found at a given N on this section with these values (the strips are
+            // among them), by the N, the tolerance and the principal angle they were found
+            // with, compared bit for bit: dropped with the boundary states. A design verifies
+            // one trial after another, and each combination without axial force asks for the
+            // same plane again.
+            struct PuntoTrovato {
+                double n, tolleranza, alfa;
+                std::optional<PuntoDominio> punto;
+            };
+            std::vector<PuntoTrovato> punti;
         };
+        // The planes kept for each section, the oldest dropped first.
+        static constexpr size_t puntiTenutiMassimi = 32;
         ConfiniTenuti confini[SezioniRuotate::capienza];
         // The room the values of a section are gathered in before they are looked for.
         std::vector<double> datiConfini;
@@ -425,14 +445,6 @@ private:
                                    double dy, SforziSezione& f) const;
     // Those of the turned section kept in place k.
     ConfiniDominio puntiConfine(int k, double nStrisceMin);
-    // A plane of the domain found at the angle theta and its resultant, the moments in the
-    // principal frame.
-    struct PuntoDominio {
-        double theta = 0;
-        int regione = 0;
-        PianoDeformazione piano;
-        double n = 0, mx = 0, my = 0;
-    };
     PuntoDominio puntoDelPiano(double theta, int regione, const PianoDeformazione& p,
                                const SforziSezione& f) const;
     // The strains, the neutral axis and the compressed outline of the plane found at q,
@@ -440,6 +452,9 @@ private:
     PianoUltimo pianoDelPunto(const PuntoDominio& q, const SezioneRuotata& sr) const;
     // The plane at the angle theta with the axial force n, or on the ray of (n, mx, my).
     std::optional<PuntoDominio> puntoDominioN(double n, double theta, const PrecisioneDominio& prec);
+    // The search of puntoDominioN on the kept section s with its boundary states.
+    std::optional<PuntoDominio> cercaPuntoN(SezioneRuotata& s, const ConfiniDominio& confini, double n,
+                                            double theta, const PrecisioneDominio& prec);
     std::optional<PuntoDominio> puntoDominioRaggio(double n, double mx, double my, double theta,
                                                    const PrecisioneDominio& prec);
     // Angle search of the neutral axis; the plane search is given as a function of theta.

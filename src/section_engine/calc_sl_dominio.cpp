@@ -5,6 +5,7 @@
 
 #include "data/dati_soll.h"
 #include "foundation/normativa.h"
+#include "foundation/stessi_bit.h"
 #include "section_engine/geometria_sezione.h"
 #include "section_engine/strisce_compresse.h"
 #include "sections/risul_sez2.h"
@@ -199,6 +200,7 @@ CalcSl::ConfiniDominio CalcSl::puntiConfine(int k, double nStrisceMin)
     }
     c.dati.swap(dati);
     c.confini = confini;
+    c.punti.clear();
     return confini;
 }
 
@@ -240,8 +242,22 @@ CalcSl::PuntoDominio CalcSl::puntoDelPiano(double theta, int regione, const Pian
 std::optional<CalcSl::PuntoDominio> CalcSl::puntoDominioN(double n, double theta, const PrecisioneDominio& prec)
 {
     const int voce = ruotataTenuta(theta);
-    SezioneRuotata& s = cache->ruotate[voce];
     const ConfiniDominio confini = puntiConfine(voce, prec.strisce);
+    // The section, its values and the strips are those of the kept place; the angle is its own.
+    std::vector<CacheDominio::ConfiniTenuti::PuntoTrovato>& trovati = cache->confini[voce].punti;
+    for (const auto& t : trovati)
+        if (stessiBit(t.n, n) && stessiBit(t.tolleranza, prec.tolleranza) && stessiBit(t.alfa, sezione.alfa))
+            return t.punto;
+    std::optional<PuntoDominio> q = cercaPuntoN(cache->ruotate[voce], confini, n, theta, prec);
+    if (trovati.size() == CacheDominio::puntiTenutiMassimi)
+        trovati.erase(trovati.begin());
+    trovati.push_back({n, prec.tolleranza, sezione.alfa, q});
+    return q;
+}
+
+std::optional<CalcSl::PuntoDominio> CalcSl::cercaPuntoN(SezioneRuotata& s, const ConfiniDominio& confini, double n,
+                                                        double theta, const PrecisioneDominio& prec)
+{
     const double* sforzi = confini.sforzi;
     int regione = 0;
     for (int j = 1; j <= 3 && !regione; ++j)

@@ -500,6 +500,48 @@ TEST(CalcSlDominio, OgniRicercaDaiSoliSuoiValori)
     }
 }
 
+// The domain's cache keeps the planes found at a given N, and a plane is handed back only
+// for what it was found from: engines sharing a cache, as a design's trials do, each find
+// the plane of their own bar areas and tolerance, the one an engine with a cache of its
+// own finds. The 30 x 50 beam under M = 12 t m without axial force, asked first with its
+// bars and a tolerance of 1e-5 on 60 strips, then with each changed alone.
+TEST(CalcSlDominio, PianoTenutoSoloPerIValoriDaCuiEStatoTrovato)
+{
+    const CalcSl::AzioniDominio azioni{0, 1200000, 0};
+    const CalcSl::PrecisioneDominio prima{1e-5, 60};
+    struct Caso {
+        const char* cosa;
+        double fattoreAree;
+        CalcSl::PrecisioneDominio prec;
+    };
+    for (const Caso& k : {Caso{"bars twice as large", 2, prima}, Caso{"tolerance 1e-2", 1, {1e-2, 60}}}) {
+        SCOPED_TRACE(k.cosa);
+        auto prepara = [&](SezioneProva& s, double fattore) {
+            trave30x50(s);
+            s.combinazione(0, 0, 0);
+            for (int i = 0; i < s.nFerri; ++i)
+                s.aree[i] *= fattore;
+        };
+        CalcSl::CacheDominio cache;
+        SezioneProva s;
+        prepara(s, 1);
+        auto c = crea(s);
+        c->usaCacheDominio(&cache);
+        const CalcSl::PianoUltimo primo = c->pianoNCostante(azioni, prima);
+        ASSERT_TRUE(primo.converge);
+        SezioneProva t;
+        prepara(t, k.fattoreAree);
+        auto d = crea(t);
+        d->usaCacheDominio(&cache);
+        const CalcSl::PianoUltimo condiviso = d->pianoNCostante(azioni, k.prec);
+        SezioneProva u;
+        prepara(u, k.fattoreAree);
+        const CalcSl::PianoUltimo proprio = crea(u)->pianoNCostante(azioni, k.prec);
+        EXPECT_NE(proprio.mxRes, primo.mxRes);
+        expectStessoPiano(condiviso, proprio);
+    }
+}
+
 TEST(AngoloVettore, QuadrantiEComponentiSottoUno)
 {
     // Components below 1 count as 0 (the moments are kg cm). On the x axis the angle is
