@@ -243,7 +243,8 @@ std::optional<CalcSl::PuntoDominio> CalcSl::puntoDominioN(double n, double theta
 {
     const int voce = ruotataTenuta(theta);
     const ConfiniDominio confini = puntiConfine(voce, prec.strisce);
-    // The section, its values and the strips are those of the kept place; the angle is its own.
+    // The kept place fixes the section, the angle it was turned by, its values and the strips;
+    // the rest of what the search reads is compared here.
     std::vector<CacheDominio::ConfiniTenuti::PuntoTrovato>& trovati = cache->confini[voce].punti;
     for (const auto& t : trovati)
         if (stessiBit(t.n, n) && stessiBit(t.tolleranza, prec.tolleranza) && stessiBit(t.alfa, sezione.alfa))
