@@ -51,7 +51,7 @@ const CalcArmaQuzeto::AzioniFaccia* CalcArmaQuzeto::cercaFaccia(int lato, const 
     for (auto i = primo; i != ultimo; ++i) {
         const AzioniFaccia& a = azioniFacce[i->second];
         if (a.lato == lato && stessiBit(a.gammaPesi, gammaPesi) &&
-            std::equal(sigma, sigma + 4, a.sigma, stessiBit))
+            std::equal(sigma, sigma + 4, a.sigma, [](double x, double y) { return stessiBit(x, y); }))
             return &a;
     }
     return nullptr;

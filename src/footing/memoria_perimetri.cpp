@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <numbers>
 
 namespace {
@@ -14,14 +13,9 @@ namespace {
 // come back after a clear.
 constexpr size_t maxPerimetri = 256;
 
-bool stessiBit(const std::vector<double>& a, const std::vector<double>& b)
-{
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
-}
-
 bool stessiBit(const Punti& a, const Punti& b)
 {
-    return stessiBit(a.x, b.x) && stessiBit(a.y, b.y);
+    return ::stessiBit(a.x, b.x) && ::stessiBit(a.y, b.y);
 }
 
 // Clear distance from the column to the farthest base edge.

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <iterator>
 #include <optional>
 
@@ -187,7 +186,7 @@ CalcSl::ConfiniDominio CalcSl::puntiConfine(int k, double nStrisceMin)
     std::vector<double>& dati = cache->datiConfini;
     datiConfini(nStrisceMin, dati);
     CacheDominio::ConfiniTenuti& c = cache->confini[k];
-    if (c.dati.size() == dati.size() && std::memcmp(c.dati.data(), dati.data(), dati.size() * sizeof(double)) == 0)
+    if (stessiBit(c.dati, dati))
         return c.confini;
     SezioneRuotata& s = cache->ruotate[k];
     ConfiniDominio confini;
