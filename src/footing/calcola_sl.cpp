@@ -353,10 +353,12 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
         if (alto) {
             rx.areaInf = tirante[0];
             ry.areaInf = tirante[1];
-            // The tie's service stress on the bars checked, as its strength's.
+            // The tie's service stress and cracks on the bars checked, as its strength's.
             if (dati.verificheSLE) {
                 servizioTirante(1, sle[0][0], areaX);
                 servizioTirante(2, sle[1][0], areaY);
+                fessureTirante(1, sle[0]);
+                fessureTirante(2, sle[1]);
             }
         }
     }

@@ -7,6 +7,7 @@
 #include "footing/calc_arma_quzeto.h"
 
 #include "data/dati_arma_quz.h"
+#include "footing/regole_estere.h"
 #include "footing/risul_quz.h"
 #include "foundation/normativa.h"
 #include "materials/formule_aci.h"
@@ -40,6 +41,24 @@ bool servizioFallito(const RisulDir& r)
 
 }  // namespace
 
+double CalcArmaQuzeto::fattoreTirante(int k, double f, bool* nodo)
+{
+    const double s = rapportoTirante(k + 1, f, nodo[k]);
+    return s >= 1 ? 1 : crescita(s);
+}
+
+int CalcArmaQuzeto::nodiTirante(const bool* nodo, bool avvisa)
+{
+    int esito = 1;
+    for (int k = 0; k < 2; ++k)
+        if (!nodo[k]) {
+            if (avvisa)
+                diagnostiche.errore("progettoVerificato", 20099, k + 1);
+            esito = 0;
+        }
+    return esito;
+}
+
 bool CalcArmaQuzeto::ingrandisciArmature(const double (*fattore)[2])
 {
     double aree[2][2];
@@ -67,19 +86,22 @@ int CalcArmaQuzeto::verificaProgettoSL(bool alto, const AzioniRaccolte& racc, co
     for (int giro = 0;; ++giro) {
         double fattore[2][2] = {{1, 1}, {1, 1}};
         bool passa = true;
+        bool nodo[2] = {true, true};
         for (int k = 0; k < 2; ++k) {
             RisulDir& r = risulDir(k + 1);
-            // A tall footing's bottom bars are its tie, whose bending check and service
-            // steel stress are the tie's; the concrete stresses and the cracks of the service
-            // checks are still the section's they lie in.
+            // A tall footing's bottom bars are its tie, whose strength, service steel stress
+            // and cracks are the tie's; the concrete stresses of the service checks are still
+            // the section's they lie in.
             const bool sezione = !alto || dati.verificheSLE;
             double inf = r.areaInf, sup = r.areaSup;
             const std::vector<double>& M = k == 0 ? racc.M1 : racc.M2;
             const std::vector<double>& V = k == 0 ? racc.V1 : racc.V2;
             if (sezione && sezioneSL(0, k + 1, M, V, sle[k], inf, sup, modo, c1, c2, &racc) < 1)
                 return -1;
-            if (alto && dati.verificheSLE)
+            if (alto && dati.verificheSLE) {
                 servizioTirante(k + 1, sle[k][0], r.areaInf);
+                fessureTirante(k + 1, sle[k]);
+            }
             // Under the foreign codes the bars must stretch by at least 0.004 at the
             // section's nominal strength (ACI 318M-08 10.3.5): more bars stretch less, so a
             // section too thin for the bars its bending asks cannot be designed.
@@ -87,9 +109,11 @@ int CalcArmaQuzeto::verificaProgettoSL(bool alto, const AzioniRaccolte& racc, co
                 diagnostiche.errore("deformazioneNetta", 20094, k + 1, r.tensAcciaio);
                 return -1;
             }
-            if (!alto && (r.verPressoflessione == 0 || !(r.sicMin >= 1)))
+            if (alto)
+                fattore[k][0] = fattoreTirante(k, tensioneTirante(*dati.materiale, dati.normativa), nodo);
+            else if (r.verPressoflessione == 0 || !(r.sicMin >= 1))
                 fattore[k][0] = crescita(r.sicMin);
-            else if (sezione && servizioFallito(r))
+            if (fattore[k][0] == 1 && sezione && servizioFallito(r))
                 fattore[k][0] = 1.15;
         }
         if (!verificaSbalziNegativi(false))
@@ -101,7 +125,7 @@ int CalcArmaQuzeto::verificaProgettoSL(bool alto, const AzioniRaccolte& racc, co
             passa = passa && fattore[k][0] == 1 && fattore[k][1] == 1;
         }
         if (passa)
-            return 1;
+            return nodiTirante(nodo, avvisa);
         if (giro == giriMassimi) {
             for (int k = 0; k < 2 && avvisa; ++k)
                 if (fattore[k][0] != 1 || fattore[k][1] != 1)
@@ -118,10 +142,13 @@ int CalcArmaQuzeto::verificaProgettoTA(bool alto)
     for (int giro = 0;; ++giro) {
         double fattore[2][2] = {{1, 1}, {1, 1}};
         bool passa = true;
+        bool nodo[2] = {true, true};
         for (int k = 0; k < 2; ++k) {
             RisulDir& r = risulDir(k + 1);
-            if (alto)
+            if (alto) {
+                fattore[k][0] = fattoreTirante(k, dati.tensAmmAcciaio, nodo);
                 continue;
+            }
             double cls = 0, accMin = 0, accMax = 0;
             if (verificaSezioneTA(k + 1, r.momentoFilo, r.areaInf, r.areaSup, cls, accMin, accMax) < 0)
                 return -1;
@@ -142,7 +169,7 @@ int CalcArmaQuzeto::verificaProgettoTA(bool alto)
             passa = passa && fattore[k][0] == 1 && fattore[k][1] == 1;
         }
         if (passa)
-            return 1;
+            return nodiTirante(nodo, true);
         if (giro == giriMassimi) {
             for (int k = 0; k < 2; ++k)
                 if (fattore[k][0] != 1 || fattore[k][1] != 1)
