@@ -166,6 +166,9 @@ public:
     void fessureTirante(int dir, const std::vector<double>* sle);
     // The face section and the tie's bars of direction dir for its cracks.
     SezioneTirante sezioneTirante(int dir, double nodo) const;
+    // A service check of a tall footing's direction failed that more bottom bars cure: a
+    // stress, or a crack width past its limit.
+    bool servizioTiranteDaCurare(int dir) const;
 
     // All five actions below 0.1: a combination left empty, neither evaluated nor written.
     static bool combinazioneVuota(const TabellaCarichi& t, int i);
@@ -198,11 +201,12 @@ public:
                            int c1, int c2, bool avvisa);
     int verificaProgettoTA(bool alto);
     // The growth of direction k's bottom area its tie asks within f on the bars laid (1 when
-    // none); nodo[k] false where the node cannot balance it.
-    double fattoreTirante(int k, double f, bool* nodo);
-    // 1 when both ties' nodes balance them; else 0, with 20099 for each that does not when
-    // avvisa: no bar cures a node.
-    int nodiTirante(const bool* nodo, bool avvisa);
+    // none); curabile[k] false where the node cannot balance it.
+    double fattoreTirante(int k, double f, bool* curabile);
+    // 1 when no direction of a tall footing fails what no bar cures (its node, the
+    // decompression or the formation of its tie's cracks); else 0, with 20099 for each that
+    // does when avvisa.
+    int incurabili(const bool* curabile, bool avvisa);
     // The bars laid out again for the areas of each direction grown by fattore (bottom,
     // top), and stored in the calculator's record.
     bool ingrandisciArmature(const double (*fattore)[2]);

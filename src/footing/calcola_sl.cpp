@@ -336,13 +336,19 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
     const int c1 = dati.tabSlu.numComb, c2 = dati.tabSlu2.numComb;
     RisulDir& rx = risul.risulDirX;
     RisulDir& ry = risul.risulDirY;
-    if (sezioneSL(progetto, 1, racc.M1, racc.V1, sle[0], rx.areaInf, rx.areaSup, modo, c1, c2, &racc) <= 0)
+    const bool alto = risul.quzetoAlto == 1;
+    // A tall footing's bottom bars are its tie's: a design sizes its section for the ultimate
+    // actions alone, and checks the service ones on the bars it lays.
+    const std::vector<double> senzaServizio[3];
+    const bool servizio = !(progetto && alto);
+    if (sezioneSL(progetto, 1, racc.M1, racc.V1, servizio ? sle[0] : senzaServizio, rx.areaInf, rx.areaSup, modo, c1, c2,
+                  &racc) <= 0)
         return -1;
-    if (sezioneSL(progetto, 2, racc.M2, racc.V2, sle[1], ry.areaInf, ry.areaSup, modo, c1, c2, &racc) < 0) {
+    if (sezioneSL(progetto, 2, racc.M2, racc.V2, servizio ? sle[1] : senzaServizio, ry.areaInf, ry.areaSup, modo, c1, c2,
+                  &racc) < 0) {
         risul.areaTensTerr = -1.0;
         return -1;
     }
-    const bool alto = risul.quzetoAlto == 1;
     if (alto)
         tiranteQuzetoAlto(tensioneTirante(*dati.materiale, dati.normativa));
     // A verification's results carry the areas of the stored bars it checked, as a

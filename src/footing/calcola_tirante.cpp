@@ -3,6 +3,7 @@
 // cracks it opens under the service combinations (footing/fessure_tirante.h).
 #include "footing/calc_arma_quzeto.h"
 
+#include "data/armatura_direzione.h"
 #include "data/dati_arma_quz.h"
 #include "footing/risul_quz.h"
 #include "foundation/normativa.h"
@@ -96,6 +97,9 @@ SezioneTirante CalcArmaQuzeto::sezioneTirante(int dir, double nodo) const
         s.yFerri.push_back(b.pos[i].y);
         s.aree.push_back(b.area[i]);
     }
+    const ArmaturaDirezione& a = dir == 1 ? datiArma.armaturaX : datiArma.armaturaY;
+    s.areaTirante = areaDiametro(a.diamDritti) * a.numDritti +
+                    (datiArma.staffoniChiusi ? areaDiametro(a.diamStaffoni) * a.numStaffoni : 0);
     s.nodo = nodo;
     s.copriferro = datiArma.copriferroInferiore(dir);
     const MaterialeSezione m = materialeSezione();
@@ -179,4 +183,21 @@ void CalcArmaQuzeto::fessureTirante(int dir, const std::vector<double>* sle)
     for (int p = 0; p < 3; ++p)
         if (giudizi[p].giudicato)
             r.verFess[static_cast<size_t>(p)] = esiti[p] ? 1 : 0;
+}
+
+bool CalcArmaQuzeto::servizioTiranteDaCurare(int dir) const
+{
+    const RisulDir& r = risulDir(dir);
+    // The section's concrete stresses and the tie's steel stress.
+    for (size_t j = 0; j < 3; ++j)
+        if (r.combServizio[j] != 0 && r.verTensioni[j] == 0)
+            return true;
+    // A width past its limit; the tie's decompression and the formation of its cracks no
+    // bar cures.
+    const std::array<double, 3> limiti =
+        ampiezzeGiudicate(normativa::preNtc(dati.normativa), dati.ambiente, dati.sensibArma);
+    for (size_t p = 0; p < 3; ++p)
+        if (r.verFess[p] == 0 && limiti[p] > 0 && !(r.aperturaFess[p] <= limiti[p]))
+            return true;
+    return false;
 }

@@ -30,8 +30,7 @@ FessuraTirante fessuraEc2(const SezioneTirante& s, double T, double As)
     const AperturaEc2 r = aperturaFessuraEc2(f, p);
     FessuraTirante t;
     t.sigmaS = -T / As;
-    const double Aeff = r.areaFerri > 0 ? r.areaFerri : As;
-    t.sigmaT = -T / (r.areaEff + s.es / s.ec * Aeff);
+    t.sigmaT = -T / (r.areaEff + s.es / s.ec * As);
     t.wk = r.wk;
     t.valori = {r.areaEff, r.areaFerri, r.interasse, r.diametro, r.k2, r.alfaE, r.srMax, r.hcEff, t.sigmaT,
                 t.sigmaS, p.kt, r.hMenoX, r.deltaEps};
@@ -43,10 +42,11 @@ FessuraTirante fessuraDm96(const SezioneTirante& s, double T, double As)
 {
     const double yMin = *std::min_element(s.yCls.begin(), s.yCls.end());
     const double h = *std::max_element(s.yCls.begin(), s.yCls.end()) - yMin;
-    double momento = 0, phi = 0;
+    double momento = 0, laid = 0, phi = 0;
     size_t basso = 0;
     for (size_t i = 0; i < s.aree.size(); ++i) {
         momento += s.aree[i] * (s.yFerri[i] - yMin);
+        laid += s.aree[i];
         phi += diametroCm(s.aree[i]);
         if (s.yFerri[i] < s.yFerri[basso])
             basso = i;
@@ -60,7 +60,7 @@ FessuraTirante fessuraDm96(const SezioneTirante& s, double T, double As)
         if (i != basso && d >= raggio + diametroCm(s.aree[i]) / 2)
             passo = std::min(passo, d);
     }
-    const double altezzaEff = std::min(momento / As + 7 * phi, (h - s.nodo) / 2);
+    const double altezzaEff = std::min(momento / laid + 7 * phi, (h - s.nodo) / 2);
     const double Ac = areaSottoLivello(s.xCls, s.yCls, yMin + altezzaEff);
     const double k2 = 0.4, k3 = 0.125, beta1 = 1.0, beta2 = 0.5;
     const double rho = As / Ac;
@@ -80,10 +80,8 @@ FessuraTirante fessuraDm96(const SezioneTirante& s, double T, double As)
 
 FessuraTirante fessuraTirante(const SezioneTirante& s, double T)
 {
-    double As = 0;
-    for (double a : s.aree)
-        As += a;
-    if (!(T > 0) || !(As > 0) || s.xCls.size() < 4)
+    const double As = s.areaTirante;
+    if (!(T > 0) || !(As > 0) || s.aree.empty() || s.xCls.size() < 4)
         return {};
     return s.ntc ? fessuraEc2(s, T, As) : fessuraDm96(s, T, As);
 }

@@ -24,6 +24,7 @@
 struct SezioneTirante {
     std::vector<double> xCls, yCls;               // the face section, y up from the base, closed
     std::vector<double> xFerri, yFerri, aree;     // the tie's bars
+    double areaTirante = 0;                       // As, as the tie's strength check counts it
     double nodo = 0;                              // x: the node's depth below the top
     double copriferro = 0;                        // c: the cover of the bars' layer
     double fctm = 0, es = 0, ec = 0;

@@ -41,17 +41,17 @@ bool servizioFallito(const RisulDir& r)
 
 }  // namespace
 
-double CalcArmaQuzeto::fattoreTirante(int k, double f, bool* nodo)
+double CalcArmaQuzeto::fattoreTirante(int k, double f, bool* curabile)
 {
-    const double s = rapportoTirante(k + 1, f, nodo[k]);
+    const double s = rapportoTirante(k + 1, f, curabile[k]);
     return s >= 1 ? 1 : crescita(s);
 }
 
-int CalcArmaQuzeto::nodiTirante(const bool* nodo, bool avvisa)
+int CalcArmaQuzeto::incurabili(const bool* curabile, bool avvisa)
 {
     int esito = 1;
     for (int k = 0; k < 2; ++k)
-        if (!nodo[k]) {
+        if (!curabile[k]) {
             if (avvisa)
                 diagnostiche.errore("progettoVerificato", 20099, k + 1);
             esito = 0;
@@ -86,7 +86,7 @@ int CalcArmaQuzeto::verificaProgettoSL(bool alto, const AzioniRaccolte& racc, co
     for (int giro = 0;; ++giro) {
         double fattore[2][2] = {{1, 1}, {1, 1}};
         bool passa = true;
-        bool nodo[2] = {true, true};
+        bool curabile[2] = {true, true};
         for (int k = 0; k < 2; ++k) {
             RisulDir& r = risulDir(k + 1);
             // A tall footing's bottom bars are its tie, whose strength, service steel stress
@@ -110,11 +110,16 @@ int CalcArmaQuzeto::verificaProgettoSL(bool alto, const AzioniRaccolte& racc, co
                 return -1;
             }
             if (alto)
-                fattore[k][0] = fattoreTirante(k, tensioneTirante(*dati.materiale, dati.normativa), nodo);
+                fattore[k][0] = fattoreTirante(k, tensioneTirante(*dati.materiale, dati.normativa), curabile);
             else if (r.verPressoflessione == 0 || !(r.sicMin >= 1))
                 fattore[k][0] = crescita(r.sicMin);
-            if (fattore[k][0] == 1 && sezione && servizioFallito(r))
+            // A tall footing's ties grow for the stresses and the crack widths, which more bars
+            // lower; not for their decompression or the formation of their cracks.
+            const bool daCurare = alto ? servizioTiranteDaCurare(k + 1) : servizioFallito(r);
+            if (fattore[k][0] == 1 && sezione && daCurare)
                 fattore[k][0] = 1.15;
+            if (alto && sezione && servizioFallito(r) && !daCurare)
+                curabile[k] = false;
         }
         if (!verificaSbalziNegativi(false))
             return -1;
@@ -125,7 +130,7 @@ int CalcArmaQuzeto::verificaProgettoSL(bool alto, const AzioniRaccolte& racc, co
             passa = passa && fattore[k][0] == 1 && fattore[k][1] == 1;
         }
         if (passa)
-            return nodiTirante(nodo, avvisa);
+            return incurabili(curabile, avvisa);
         if (giro == giriMassimi) {
             for (int k = 0; k < 2 && avvisa; ++k)
                 if (fattore[k][0] != 1 || fattore[k][1] != 1)
@@ -142,11 +147,11 @@ int CalcArmaQuzeto::verificaProgettoTA(bool alto)
     for (int giro = 0;; ++giro) {
         double fattore[2][2] = {{1, 1}, {1, 1}};
         bool passa = true;
-        bool nodo[2] = {true, true};
+        bool curabile[2] = {true, true};
         for (int k = 0; k < 2; ++k) {
             RisulDir& r = risulDir(k + 1);
             if (alto) {
-                fattore[k][0] = fattoreTirante(k, dati.tensAmmAcciaio, nodo);
+                fattore[k][0] = fattoreTirante(k, dati.tensAmmAcciaio, curabile);
                 continue;
             }
             double cls = 0, accMin = 0, accMax = 0;
@@ -169,7 +174,7 @@ int CalcArmaQuzeto::verificaProgettoTA(bool alto)
             passa = passa && fattore[k][0] == 1 && fattore[k][1] == 1;
         }
         if (passa)
-            return nodiTirante(nodo, true);
+            return incurabili(curabile, true);
         if (giro == giriMassimi) {
             for (int k = 0; k < 2; ++k)
                 if (fattore[k][0] != 1 || fattore[k][1] != 1)

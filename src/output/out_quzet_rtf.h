@@ -113,11 +113,12 @@ public:
     int scriviEsitoFessure(FileRtf* doc, const RisulDir& d, const Materiale* materiale, int tipo, int comb, double wN,
                            const char* oltre, const char* entro);
     // c: the cover of the direction's lower bars, the one its crack widths take.
+    // areaTirante: a tall footing's tie's bars (cm²), 0 for a section.
     void scriviCombinazioneFessure(FileRtf* doc, bool& fessurata, const RisulDir& d, const Materiale* materiale, int comb,
-                                   double c, bool tirante = false);
+                                   double c, double areaTirante = 0);
     // The combination line of a tall footing's tie: its force, the bars' stress and the
     // stress its effective area would carry uncracked.
-    void scriviCombinazioneTirante(FileRtf* doc, const RisulDir& d, const Materiale* materiale, int comb);
+    void scriviCombinazioneTirante(FileRtf* doc, const RisulDir& d, const Materiale* materiale, int comb, double As);
     void scriviFessuraEc2(FileRtf* doc, const std::array<double, 13>& f, const Materiale* materiale, double c);
 
     // Repaints the main window, whose sketch follows the chosen combination.

@@ -1,6 +1,7 @@
 // The service limit-state checks of one face section: stresses under the rare and
 // quasi-permanent combinations and the crack checks chosen by environment, sensitivity of
 // the bars and design code.
+#include "data/armatura_direzione.h"
 #include "data/dati_arma_quz.h"
 #include "data/dati_soll.h"
 #include "data/dati_vari.h"
@@ -142,6 +143,13 @@ int OutQuzetRtf::scriviFessurazione(FileRtf* doc, const RisulDir& d, const Mater
     const Normativa codice = v.codiceNormativa;
     // The results come from the stored bars: the cover of this direction's lower layer.
     const double c = form->datiArma->copriferroInferiore(direzione + 1);
+    // A tall footing's tie: its straight bars and the bottom legs of closed stirrup-bars.
+    double areaTirante = 0;
+    if (tirante) {
+        const DatiArmaQuz& arma = *form->datiArma;
+        const ArmaturaDirezione& a = direzione == 0 ? arma.armaturaX : arma.armaturaY;
+        areaTirante = area(a.numDritti, a.diamDritti) + (arma.staffoniChiusi ? area(a.numStaffoni, a.diamStaffoni) : 0);
+    }
     using C = Controllo;
     std::array<C, 2> controlli{};
     switch (v.ambiente) {
@@ -193,7 +201,7 @@ int OutQuzetRtf::scriviFessurazione(FileRtf* doc, const RisulDir& d, const Mater
             nonEseguita(doc, 1, senzaCombinazioni[static_cast<size_t>(k.comb)]);
             continue;
         }
-        scriviCombinazioneFessure(doc, fessurata, d, m, k.comb, c, tirante);
+        scriviCombinazioneFessure(doc, fessurata, d, m, k.comb, c, areaTirante);
         esito |= scriviEsitoFessure(doc, d, m, k.tipo, k.comb, w[static_cast<size_t>(k.limite)], k.oltre, k.entro);
     }
     // The y bars lie on the x bars: their cover is the typed one and an x diameter.
@@ -271,13 +279,20 @@ int OutQuzetRtf::scriviEsitoFessure(FileRtf* doc, const RisulDir& d, const Mater
     return 0;
 }
 
-void OutQuzetRtf::scriviCombinazioneTirante(FileRtf* doc, const RisulDir& d, const Materiale* m, int comb)
+void OutQuzetRtf::scriviCombinazioneTirante(FileRtf* doc, const RisulDir& d, const Materiale* m, int comb, double As)
 {
-    const Normativa codice = form->datiVari->codiceNormativa;
     const size_t i = static_cast<size_t>(comb);
     const auto& f = comb == freq ? d.fessFreq : comb == qperm ? d.fessQP : d.fessRara;
+    const double momento = F(momentoFess(d, comb) * 0.01) * fattoreForze;
+    if (!(f[9] < 0)) {
+        const char* scarico[] = {"Comb. freq. n.ro %d: M=%.*f %sm; tirante T=0: non teso, Tens. min. cls= 0.00 %s",
+                                 "Comb. q. per. n.ro %d: M=%.*f %sm; tirante T=0: non teso, Tens. min. cls= 0.00 %s",
+                                 "Comb. Rare. n.ro %d: M=%.*f %sm; tirante T=0: non teso, Tens. min. cls= 0.00 %s"};
+        doc->scriviParagrafo(1, scarico[i], numeroFess(d, comb), decimaliForze, momento, umForzaRelazione, umTensione);
+        return;
+    }
     // A tie is not bent: the concrete's tensile strength is fctm's.
-    const std::string limite = normativa::ntc(codice)
+    const std::string limite = normativa::ntc(form->datiVari->codiceNormativa)
                                    ? formatta("¥st=fctm/1.2=-%.2f %s, fctk=-%.2f %s", T(m->fctm * 0.8333333333333334), umTensione,
                                               T(0.7 * m->fctm), umTensione)
                                    : formatta("fc=fctm=-%.2f %s, fctk=-%.2f %s", T(m->fctm), umTensione, T(0.7 * m->fctm),
@@ -285,14 +300,15 @@ void OutQuzetRtf::scriviCombinazioneTirante(FileRtf* doc, const RisulDir& d, con
     const char* formati[] = {"Comb. freq. n.ro %d: M=%.*f %sm; tirante T=%.2f %s, As=%.2f cm², ¥ss=-T/As=%.2f %s; Ac,eff=%.2f cm², ¥ae=Es/Ec=%.4f; Tens. min. cls=-T/(Ac,eff+¥ae•As)= %.2f %s; %s",
                              "Comb. q. per. n.ro %d: M=%.*f %sm; tirante T=%.2f %s, As=%.2f cm², ¥ss=-T/As=%.2f %s; Ac,eff=%.2f cm², ¥ae=Es/Ec=%.4f; Tens. min. cls=-T/(Ac,eff+¥ae•As)= %.2f %s; %s",
                              "Comb. Rare. n.ro %d: M=%.*f %sm; tirante T=%.2f %s, As=%.2f cm², ¥ss=-T/As=%.2f %s; Ac,eff=%.2f cm², ¥ae=Es/Ec=%.4f; Tens. min. cls=-T/(Ac,eff+¥ae•As)= %.2f %s; %s"};
-    doc->scriviParagrafo(1, formati[i], numeroFess(d, comb), decimaliForze, F(momentoFess(d, comb) * 0.01) * fattoreForze,
-                         umForzaRelazione, F(-f[9] * f[1]) * fattoreForze, umForzaRelazione, f[1], T(f[9]), umTensione, f[0],
-                         m->es / m->moduloE, T(f[8]), umTensione, limite);
+    doc->scriviParagrafo(1, formati[i], numeroFess(d, comb), decimaliForze, momento, umForzaRelazione,
+                         F(-f[9] * As) * fattoreForze, umForzaRelazione, As, T(f[9]), umTensione, f[0], m->es / m->moduloE,
+                         T(f[8]), umTensione, limite);
 }
 
 void OutQuzetRtf::scriviCombinazioneFessure(FileRtf* doc, bool& fessurata, const RisulDir& d, const Materiale* m, int comb,
-                                            double c, bool tirante)
+                                            double c, double areaTirante)
 {
+    const bool tirante = areaTirante > 0;
     const Normativa codice = form->datiVari->codiceNormativa;
     const int n = numeroFess(d, comb);
     // The width is worked past 0.7 fct, fct the flexural strength under the section's own
@@ -312,7 +328,7 @@ void OutQuzetRtf::scriviCombinazioneFessure(FileRtf* doc, bool& fessurata, const
                              "Comb. Rare. n.ro %d: M=%.*f %sm; Tens. min. cls= %.2f %s; %s"};
     const size_t i = static_cast<size_t>(comb);
     if (tirante)
-        scriviCombinazioneTirante(doc, d, m, comb);
+        scriviCombinazioneTirante(doc, d, m, comb, areaTirante);
     else
         doc->scriviParagrafo(1, formati[i], n, decimaliForze, F(momentoFess(d, comb) * 0.01) * fattoreForze, umForzaRelazione,
                              T(d.tensMinServizio[i]), umTensione, limite);

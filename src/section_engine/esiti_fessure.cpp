@@ -8,6 +8,20 @@ AmpiezzeLimite ampiezzeLimite(bool primaDelleNtc)
     return {0.2, 0.3, 0.4};       // NTC 2008 4.1.2.2.4.1, EN 1992-1-1 7.3.1
 }
 
+std::array<double, 3> ampiezzeGiudicate(bool primaDelleNtc, int ambiente, int sensibile)
+{
+    const AmpiezzeLimite w = ampiezzeLimite(primaDelleNtc);
+    if (ambiente == 0)
+        return {sensibile ? w.w2 : w.w3, sensibile ? w.w1 : w.w2, 0};
+    if (ambiente == 1)
+        return {sensibile ? w.w1 : w.w2, sensibile ? 0 : w.w1, 0};
+    if (ambiente != 2)
+        return {0, 0, 0};
+    if (sensibile)
+        return {0, 0, primaDelleNtc ? w.w1 : 0};
+    return primaDelleNtc ? std::array<double, 3>{w.w1, 0, w.w2} : std::array<double, 3>{w.w1, w.w1, 0};
+}
+
 EsitiFessure esitiFessure(const AmpiezzeLimite& w, bool primaDelleNtc, int ambiente, int sensibile,
                           const InsiemeFessure& freq, const InsiemeFessure& rara, const InsiemeFessure& qp)
 {

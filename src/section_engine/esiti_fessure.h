@@ -5,6 +5,8 @@
 // or w3, the decompression (the least uncracked stress not in tension) or the formation of
 // cracks (that stress within its limit). Values in, values out: the section engine judges
 // its sections with it, the footing the tie of a tall footing.
+#include <array>
+
 struct InsiemeFessure {
     double apertura = 0;      // the set's governing width (mm); one that is not a number fails
     double tensMin = 0;       // its least uncracked concrete stress (compression positive)
@@ -16,6 +18,11 @@ struct AmpiezzeLimite {
     double w1 = 0.2, w2 = 0.3, w3 = 0.4;   // mm
 };
 AmpiezzeLimite ampiezzeLimite(bool primaDelleNtc);
+
+// The width limit each set's check judges (frequent, quasi-permanent, rare; mm): 0 where it
+// judges no width (the decompression, the formation of cracks, a set the code does not
+// judge). A width that fails its check narrows with more bars; a stress check hardly does.
+std::array<double, 3> ampiezzeGiudicate(bool primaDelleNtc, int ambiente, int sensibile);
 
 struct EsitiFessure {
     bool valido = true;   // the environment and the sensitivity are among those known

@@ -144,6 +144,7 @@ SezioneTirante sezione(bool ntc)
         s.yFerri.push_back(5);
         s.aree.push_back(std::numbers::pi);
     }
+    s.areaTirante = 10 * std::numbers::pi;
     s.nodo = 15;
     s.copriferro = 4;
     s.fctm = 26;

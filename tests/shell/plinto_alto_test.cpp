@@ -247,3 +247,25 @@ TEST(PlintoAlto, IlNodoCheNonEquilibraIlTirante)
               std::string::npos);
     EXPECT_FALSE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE"));
 }
+
+// Moderately aggressive environment, sensitive bars: the frequent width within w1 = 0.2 mm,
+// the quasi-permanent tie decompressed (NTC 2018 4.1.2.2.4). More bars narrow the width:
+// the design grows them to 33 straight Ø10 and 2 closed ones, wk = 0.198713 mm (the design
+// of the ambiente 2 test above). The tie stretches its concrete whatever its bars (T > 0:
+// sigma_t = -T / (Ac,eff + alpha_e As) < 0): no bar decompresses it, and the design says so
+// rather than growing the bars for it, or designing the section at the column face for it.
+TEST(PlintoAlto, IlProgettoNonCresceLeBarrePerDecomprimereIlTirante)
+{
+    CartellaTemporanea t;
+    std::string lavoro = altoAmb2;
+    lavoro.replace(lavoro.find("ambiente 2"), 10, "ambiente 1");
+    lavoro.replace(lavoro.find("sensibile 0"), 11, "sensibile 1");
+    const EsitoLavoro e = eseguiLavoro(lavoro, t / "sensibile/");
+    ASSERT_TRUE(e.risultati);
+    EXPECT_EQ(e.armatura[0].numDritti, 33);
+    EXPECT_NEAR(e.risul.risulDirX.aperturaFess[0], 0.198713, 1e-6);
+    EXPECT_EQ(e.risul.risulDirX.verFess[1], 0);
+    EXPECT_LT(e.risul.risulDirX.tensMinServizio[1], 0);
+    EXPECT_TRUE(e.mostrato("Il progetto non ha trovato armature che superino tutte le verifiche della direzione 1: le "
+                           "armature progettate sono conservate e la relazione riporta le verifiche non superate."));
+}
