@@ -195,7 +195,8 @@ public:
     // A design verified on the bars it laid out: where a direction fails a check that more
     // bars cure (bending, the service checks, the hogging overhang, the allowable
     // stresses), its areas grow and its bars are laid out again. 1 the bars pass; 0 they
-    // still fail after the last round (20099 shown); -1 a section could not be run.
+    // still fail after the last round, or a tall footing fails what no bar cures (20099
+    // shown); -1 a section could not be run.
     // avvisa: the design pass whose bars stand says when they still fail.
     int verificaProgettoSL(bool alto, const AzioniRaccolte& racc, const std::vector<double> (*sle)[3], int modo,
                            int c1, int c2, bool avvisa);

@@ -133,7 +133,7 @@ int CalcArmaQuzeto::verificaProgettoSL(bool alto, const AzioniRaccolte& racc, co
             return incurabili(curabile, avvisa);
         if (giro == giriMassimi) {
             for (int k = 0; k < 2 && avvisa; ++k)
-                if (fattore[k][0] != 1 || fattore[k][1] != 1)
+                if (fattore[k][0] != 1 || fattore[k][1] != 1 || !curabile[k])
                     diagnostiche.errore("progettoVerificato", 20099, k + 1);
             return 0;
         }
@@ -177,7 +177,7 @@ int CalcArmaQuzeto::verificaProgettoTA(bool alto)
             return incurabili(curabile, true);
         if (giro == giriMassimi) {
             for (int k = 0; k < 2; ++k)
-                if (fattore[k][0] != 1 || fattore[k][1] != 1)
+                if (fattore[k][0] != 1 || fattore[k][1] != 1 || !curabile[k])
                     diagnostiche.errore("progettoVerificato", 20099, k + 1);
             return 0;
         }

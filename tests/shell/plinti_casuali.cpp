@@ -194,7 +194,9 @@ void rendiAltoConServizio(PlintoCasuale& p, uint32_t seme)
     if (p.bicchiere || !d.vero(0.25))
         return;
     const double sbalzo = std::max({p.As - p.pilX / 2, p.Ad - p.pilX / 2, p.Bs - p.pilY / 2, p.Bg - p.pilY / 2});
-    const double Htot = std::max(40.0, 5 * std::ceil((sbalzo + d.passo(0, 20, 5)) / 5));
+    // At least 5 cm above the overhang: a footing exactly as high is tall, and low once its
+    // base is 0.1 mm wider, which the metamorphic runs try.
+    const double Htot = std::max(40.0, 5 * std::ceil((sbalzo + d.passo(5, 20, 5)) / 5));
     if (Htot > 150)
         return;
     p.Htot = std::max(p.Htot, Htot);

@@ -68,7 +68,12 @@ struct Modello {
     bool nodoOk = true;
 };
 
-double momentoTirante(const Modello& m, double N, double M) { return m.luce > 0.1 ? std::max(m.luce * N / 8, M) : 0; }
+// The moment the tie balances; none where the base is no longer than the column, nor where
+// the column pulls and no face moment sags.
+double momentoTirante(const Modello& m, double N, double M)
+{
+    return m.luce > 0.1 ? std::max({m.luce * N / 8, M, 0.0}) : 0;
+}
 
 Modello tirante(const PlintoCasuale& p, const EsitoCasuale& e, int k, const BarreTirante& br)
 {
