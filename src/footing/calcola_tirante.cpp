@@ -136,18 +136,13 @@ void CalcArmaQuzeto::fessureTirante(int dir, const std::vector<double>* sle)
     const Tirante ultimo = tiranteAlto(risul.nMax, r.momentoFilo, dt);
     const SezioneTirante sezione = sezioneTirante(dir, ultimo.a);
     const TabellaCarichi* tabelle[3] = {&dati.tabRara, &dati.tabFreq, &dati.tabQP};
-    // Each service combination's tie on the lever arm of the model, and what it opens. A
-    // tie some service combination has cracked stays cracked (EN 1992-1-1 7.1(2)), as a
-    // section does.
+    // Each service combination's tie on the lever arm of the model, and what it opens.
     std::vector<FessuraTirante> fessure[3];
-    bool fessurato = false;
     for (int t = 0; t < 3; ++t) {
         const int n = std::min(tabelle[t]->numComb, static_cast<int>(sle[t].size()));
-        for (int i = 0; i < n; ++i) {
-            const double T = tiroSulBraccio(tabelle[t]->N[i], sle[t][static_cast<size_t>(i)], dt, ultimo.z);
-            fessure[t].push_back(fessuraTirante(sezione, T));
-            fessurato = fessurato || fessure[t].back().sigmaT < -0.7 * sezione.fctm;
-        }
+        for (int i = 0; i < n; ++i)
+            fessure[t].push_back(
+                fessuraTirante(sezione, tiroSulBraccio(tabelle[t]->N[i], sle[t][static_cast<size_t>(i)], dt, ultimo.z)));
     }
     // The sets the code judges: the characteristic one in the very aggressive environment of
     // the codes before the NTC, the quasi-permanent one otherwise, and the frequent one.
@@ -163,8 +158,7 @@ void CalcArmaQuzeto::fessureTirante(int dir, const std::vector<double>* sle)
         size_t g = 0;
         double tensMin = v[0].sigmaT;
         for (size_t i = 0; i < v.size(); ++i) {
-            const double wi = fessurato ? v[i].wk : 0, wg = fessurato ? v[g].wk : 0;
-            if (wi > wg || (wi == wg && v[i].sigmaT < v[g].sigmaT))
+            if (v[i].wk > v[g].wk || (v[i].wk == v[g].wk && v[i].sigmaT < v[g].sigmaT))
                 g = i;
             tensMin = std::min(tensMin, v[i].sigmaT);
         }
@@ -172,8 +166,7 @@ void CalcArmaQuzeto::fessureTirante(int dir, const std::vector<double>* sle)
         r.combServizio[c] = static_cast<int32_t>(g) + 1;
         r.momentiServizio[c] = sle[k.tabella][g];
         r.tensMinServizio[p] = tensMin;
-        r.aperturaFess[p] = fessurato ? v[g].wk : 0;
-        // The values even of a tie not cracked: the report prints its stress from them.
+        r.aperturaFess[p] = v[g].wk;
         r.*k.valori = v[g].valori;
         giudizi[p] = {r.aperturaFess[p], tensMin, limite, true};
     }

@@ -1,12 +1,11 @@
 #pragma once
-// The cracks of a tall footing's tie. The model gives the tie's force T to its bars alone:
-// their stress is sigma_s = T / As, as the stress check takes it, and the crack width is
-// the one that stress opens along the bottom of the face section (the bars as they lie,
-// the node's depth a as the compressed depth x). Whether the tie has cracked is judged, as
-// a section's, on the stress its effective area would carry uncracked with the bars,
-//   sigma_t = T / (Ac,eff + alpha_e As),
-// against 0.7 fctm (a tie is not bent); the decompression and the formation of cracks
-// judge that stress too.
+// The cracks of a tall footing's tie. The model gives the tie's force T to its bars alone,
+// the concrete's tensile strength left out: a tie that is stretched is cracked, its bars'
+// stress sigma_s = T / As, as the stress check takes it, and the crack width the one that
+// stress opens along the bottom of the face section (the bars as they lie, the node's depth
+// a as the compressed depth x). The decompression and the formation of cracks judge the
+// stress its effective area would carry uncracked with the bars,
+//   sigma_t = -T / (Ac,eff + alpha_e As).
 //   - The NTC: EN 1992-1-1 7.3.4 (the Circolare's C4.1.2.2.4), hc,ef = min(2.5 (h - d),
 //     (h - x)/3, h/2), k2 = 0.5 (the strain falls to naught at the node as in bending),
 //     kt = 0.4, fct,eff = fctm, alpha_e = Es / Ecm.

@@ -347,13 +347,12 @@ void OutQuzetRtf::scriviCombinazioneFessure(FileRtf* doc, bool& fessurata, const
     // A combination that does not crack the section itself (its uncracked stress within
     // 0.7 fct, fct = fcfm under the face moment) has a width because another service
     // combination of the run cracked it.
-    // A tie is not bent: it cracks past 0.7 fctm.
-    const bool conMomento = !tirante && std::abs(momentoFess(d, comb)) >= 1;
+    // A stretched tie is cracked, whatever its stress.
+    const bool conMomento = std::abs(momentoFess(d, comb)) >= 1;
     const double sogliaFessura = 0.7 * (conMomento ? m->fcfm : m->fctm);
-    if (!(f[8] < -sogliaFessura))
-        doc->scriviParagrafo(1, tirante ? "¥st=%.2f %s > -0.7•fctm=-%.2f %s: tirante già fessurato da un'altra combinazione di esercizio, ampiezza sul tirante fessurato"
-                                : conMomento ? "¥st=%.2f %s > -0.7•fcfm=-%.2f %s: sezione già fessurata da un'altra combinazione di esercizio, ampiezza sulla sezione fessurata"
-                                             : "¥st=%.2f %s > -0.7•fctm=-%.2f %s: sezione già fessurata da un'altra combinazione di esercizio, ampiezza sulla sezione fessurata",
+    if (!tirante && !(f[8] < -sogliaFessura))
+        doc->scriviParagrafo(1, conMomento ? "¥st=%.2f %s > -0.7•fcfm=-%.2f %s: sezione già fessurata da un'altra combinazione di esercizio, ampiezza sulla sezione fessurata"
+                                           : "¥st=%.2f %s > -0.7•fctm=-%.2f %s: sezione già fessurata da un'altra combinazione di esercizio, ampiezza sulla sezione fessurata",
                              T(f[8]), umTensione, T(sogliaFessura), umTensione);
     const double rho = f[0] != 0 ? f[1] / f[0] : 0;
     if (normativa::ntc(codice)) {

@@ -141,8 +141,8 @@ Fessura fessura(const PlintoCasuale& p, const EsitoCasuale& e, int k, const Barr
     return f;
 }
 
-// Each crack check's governing combination: its width by hand, or, where the run found none,
-// a tie that its own combination leaves uncracked (its stress within 0.7 fctm).
+// Each crack check's governing combination: its width by hand, the tie cracked wherever it
+// is stretched (its force is its bars' alone).
 void fessureAMano(const PlintoCasuale& p, const EsitoCasuale& e, int k, const BarreTirante& br, const Modello& m,
                   std::vector<std::string>& v)
 {
@@ -161,10 +161,8 @@ void fessureAMano(const PlintoCasuale& p, const EsitoCasuale& e, int k, const Ba
         const Fessura f = fessura(p, e, k, br, m, T);
         const double wk = r.aperturaFess[s.posizione];
         const std::string cosa = "tirante " + n + ", fessure della tabella " + std::to_string(s.tabella) + ": ";
-        if (wk > 0 && !vicino(wk, f.wk, 1e-6))
+        if (!vicino(wk, f.wk, 1e-6))
             v.push_back(cosa + "wk " + cifre(wk) + " mm, a mano " + cifre(f.wk));
-        if (wk == 0 && f.sigmaT < -0.7 * e.fctm)
-            v.push_back(cosa + "wk 0 su un tirante fessurato, sigma_t a mano " + cifre(f.sigmaT));
     }
 }
 
