@@ -302,16 +302,19 @@ int EsecBase::disegnaBordoPagina()
     return 1;
 }
 
-void EsecBase::creaDxfAutomatico()
+bool EsecBase::creaDxfAutomatico()
 {
     if (!disegno)
-        return;
+        return false;
+    bool scritto = false;
     if (ricostruisci() && principale) {
         const std::string nome = principale->dirDatiLavoro() + principale->nomeLavoro();
-        if (disegno->scriviDxf(nome, opzioni_.versAcad))
+        scritto = disegno->scriviDxf(nome, opzioni_.versAcad);
+        if (scritto)
             principale->documentoScritto(FDCDxf_dxflib::completaNome(nome));
     }
     disegno->svuota();
+    return scritto;
 }
 
 int EsecBase::leggiFoglio()

@@ -406,6 +406,45 @@ TEST_F(Importazione, TheProgramsOwnListsAndTemporariesAreNotTakenFromAnArchive)
     EXPECT_EQ(contenuto(fuori), primaFuori);
 }
 
+// A received archive carrying a record of documents that names a file outside the job's
+// folder ("../../vittima/v.txt") or the job's own data file, as the reproducers bring them:
+// imported and opened, and opened again, the job is whole and nothing outside its folder
+// changed. The work folder holds what the archive brought, and nothing else.
+TEST_F(Importazione, AReceivedRecordOfDocumentsActsOnNothingButTheJobsDocuments)
+{
+    const fs::path viaggio = fs::path(QUZ_SOURCE_DATA_DIR) / ".." / "tests/shell/viaggio";
+    for (const char* riproduzione : {"registro_fuori", "registro_dati"}) {
+        SCOPED_TRACE(riproduzione);
+        auto voci = buone;
+        for (const char* nome : {"documenti.imp", "risultati.imp"}) {
+            const auto b = leggiByteFile(viaggio / riproduzione / nome);
+            voci.push_back({std::string("Plinto.lav/") + nome, std::string(b.begin(), b.end()), S_IFREG | 0644});
+        }
+        const fs::path radice = t / riproduzione;
+        const std::string zip = radice / "arrivo/Plinto.zip", destinazione = radice / "lavori/";
+        fs::create_directories(radice / "arrivo");
+        fs::create_directories(destinazione);
+        scriviZip(zip, voci);
+        // Two levels above the work folder "lavori/Plinto.lav/".
+        fs::create_directories(radice / "vittima");
+        scriviByteFile(radice / "vittima/v.txt", {'v'});
+        const auto fuori = contenuto(radice / "vittima");
+
+        ASSERT_EQ(importa(zip, destinazione, {}), 1);
+        EXPECT_EQ(contenuto(radice / "vittima"), fuori);
+        const std::vector<std::string> attesi = {"Plinto.lav", "Plinto.lav/Plinto.quz", "Plinto.lav/dati.dau",
+                                                 "Plinto.lav/dati.qz2", "Plinto.lav/documenti.imp",
+                                                 "Plinto.lav/materiali.mtr", "Plinto.lav/risultati.imp",
+                                                 "Plinto.lav/sezioni.sec", "Plinto.lav/solo_qui.txt", "Plinto.quz"};
+        EXPECT_EQ(albero(destinazione), attesi);
+        ui.pulisci();
+        ASSERT_EQ(f.apriLavoro(f.fileLavoro), 1);
+        EXPECT_EQ(albero(destinazione), attesi);
+        EXPECT_EQ(contenuto(radice / "vittima"), fuori);
+        EXPECT_EQ(ui.contaBox(), 0);
+    }
+}
+
 namespace {
 // Writes the folder's files back as contenuto read them, after removing what is there.
 void ripristina(const std::string& cartella, const std::map<std::string, std::vector<uint8_t>>& stato)
