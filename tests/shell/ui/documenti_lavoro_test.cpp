@@ -325,33 +325,37 @@ TEST_F(DocumentiLavoro, IDocumentiRiprendonoIlLoroNomeQuandoIDatiTornanoQuelliDe
 }
 
 // The drawing the calculation writes (crea sempre DXF, on by default) is one of the job's
-// documents: changed outside the program, it is asked about with the others, and the answer
-// that Return gives keeps it under a dated name.
+// documents: changed outside the program, it is asked about with the others. Annulla leaves it
+// as it is, named at once as not of these results; the answer Return gives (Sì) keeps it under
+// a dated name and writes the new one.
 TEST_F(DocumentiLavoro, UnDisegnoModificatoFuoriDalProgrammaNonVieneSovrascritto)
 {
-    const std::vector<std::string> documenti = {"Distinta.rtf", "Note.dxf", "Relaz.rtf", "Ris.rtf"};
-    ASSERT_EQ(elenco(), conLavoro(documenti));
+    ASSERT_EQ(elenco(), conLavoro({"Distinta.rtf", "Note.dxf", "Relaz.rtf", "Ris.rtf"}));
     annota(dir + "Note.dxf");
-    ui.risposte = {IDYES};
+    ui.risposte = {IDCANCEL};
     calcola();
     ASSERT_EQ(domande().size(), 1u);
     EXPECT_EQ(domande()[0]->testo.rfind("Il file Note.dxf è stato modificato", 0), 0u) << domande()[0]->testo;
     EXPECT_EQ(domande()[0]->tipoBox, TipoBox::DomandaAnnulla);
-    EXPECT_EQ(elenco(), conLavoro({"Distinta.rtf", "Note <data>.dxf", "Note.dxf", "Relaz.rtf", "Ris.rtf"}));
-    EXPECT_TRUE(conNota(chiamati("Note 2", ".dxf")[0]));
-    EXPECT_FALSE(conNota(dir + "Note.dxf"));
-
-    // Annulla: left as it is, named as not of these results at once; the box names it.
-    fs::remove(chiamati("Note 2", ".dxf")[0]);
-    annota(dir + "Note.dxf");
-    ui.pulisci();
-    ui.risposte = {IDCANCEL};
-    calcola();
     EXPECT_EQ(elenco(), conLavoro({"Distinta.rtf", "Note - non aggiornato <data>.dxf", "Relaz.rtf", "Ris.rtf"}));
+    ASSERT_EQ(chiamati("Note - non aggiornato 2", ".dxf").size(), 1u);
     const std::string lasciato = fs::path(chiamati("Note - non aggiornato 2", ".dxf")[0]).filename().string();
     EXPECT_TRUE(conNota(dir + lasciato));
     EXPECT_NE(domandaFinale().find(caricaTesto(21451, caricaTesto(21458, "Note.dxf", lasciato))), std::string::npos)
         << domandaFinale();
+
+    // Written again, changed again: Sì.
+    calcola();
+    annota(dir + "Note.dxf");
+    ui.pulisci();
+    ui.risposte = {IDYES};
+    calcola();
+    ASSERT_EQ(domande().size(), 1u);
+    EXPECT_EQ(elenco(), conLavoro({"Distinta.rtf", "Note - non aggiornato <data>.dxf", "Note <data>.dxf", "Note.dxf",
+                                   "Relaz.rtf", "Ris.rtf"}));
+    ASSERT_EQ(chiamati("Note 2", ".dxf").size(), 1u);
+    EXPECT_TRUE(conNota(chiamati("Note 2", ".dxf")[0]));
+    EXPECT_FALSE(conNota(dir + "Note.dxf"));
 }
 
 // With the report and the summary both changed and left as they are, the box after the run
@@ -365,6 +369,8 @@ TEST_F(DocumentiLavoro, IlRiquadroFinaleNominaIDocumentiCheHannoQuestiRisultati)
     calcola();
     EXPECT_EQ(elenco(), conLavoro({"Distinta.rtf", "Note.dxf", "Relaz - non aggiornato <data>.rtf",
                                    "Ris - non aggiornato <data>.rtf"}));
+    ASSERT_EQ(chiamati("Relaz - non aggiornato 2").size(), 1u);
+    ASSERT_EQ(chiamati("Ris - non aggiornato 2").size(), 1u);
     const std::string relazione = fs::path(chiamati("Relaz - non aggiornato 2")[0]).filename().string();
     const std::string riepilogo = fs::path(chiamati("Ris - non aggiornato 2")[0]).filename().string();
     const std::string nota = caricaTesto(21459, caricaTesto(21458, "Relaz.rtf", relazione) + " e " +
