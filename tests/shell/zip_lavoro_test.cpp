@@ -528,15 +528,15 @@ TEST_F(Importazione, KilledAtAnyStepTheJobComesBackOldOrNewAndNothingIsLeft)
     }
 }
 
-// On a full disk or in a folder that cannot be written the import says so, not that the
-// archive is damaged; the destination stays as it was.
+// On a full disk or in a folder that cannot be written the import says so, naming the folder
+// as a folder, not that the archive is damaged; the destination stays as it was.
 TEST_F(Importazione, AFullDiskOrAFolderThatCannotBeWrittenIsSaidAsSuch)
 {
     const std::string zip = t / "arrivo/Plinto.zip", lavori = t / "lavori/";
     fs::create_directories(t / "arrivo");
     scriviZip(zip, buone);
     const auto prima = contenuto(lavori);
-    for (const auto& [erroreCaso, testo] : {std::pair{ENOSPC, 21607}, std::pair{EROFS, 21608}}) {
+    for (const auto& [erroreCaso, testo] : {std::pair{ENOSPC, 21609}, std::pair{EROFS, 21621}}) {
         const int errore = erroreCaso;   // a lambda captures a variable, not a binding
         guastoScrittura() = [errore](const std::string& p) {
             return p.find(".importazione-") != std::string::npos ? errore : 0;
