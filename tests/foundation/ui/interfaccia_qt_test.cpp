@@ -85,6 +85,29 @@ TEST(InterfacciaQt, ALongBoxOpensCentredOverTheWindow)
         << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
 }
 
+// A box asked as the program starts opens before the window manager has placed the main
+// window (moved, framed, maximised): it follows the window to its centre.
+TEST(InterfacciaQt, ABoxStaysCentredWhileTheWindowIsPlaced)
+{
+    QWidget finestra;
+    finestra.setGeometry(0, 0, 400, 300);
+    finestra.show();
+    QApplication::processEvents();
+    InterfacciaQt qt([](int, const std::string&) {});
+    QRect box;
+    QTimer::singleShot(100, [&finestra] { finestra.setGeometry(200, 150, 1200, 800); });
+    QTimer::singleShot(400, [&box] {
+        if (auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            box = b->frameGeometry();
+            b->button(QMessageBox::Yes)->click();
+        }
+    });
+    qt.mostraBox(TipoBox::Domanda, "Quzeto", "Il programma non si è chiuso correttamente l'ultima volta.");
+    ASSERT_FALSE(box.isEmpty());
+    EXPECT_LE((box.center() - finestra.frameGeometry().center()).manhattanLength(), 4)
+        << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
+}
+
 // xdg-open starts whatever the desktop has: its exit status tells whether there was a program
 // for the address. A failure is told when it ends; a success, or a handler still running,
 // says nothing. The path is searched for a stand-in xdg-open of the test's own.
