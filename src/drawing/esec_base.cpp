@@ -359,7 +359,8 @@ bool EsecBase::stampaLavoro()
     try {
         int copie = 0;
         if (stampante && principale)
-            stampante->proponiFile(principale->dirDatiLavoro() + principale->nomeLavoro());
+            stampante->proponiFile(principale->dirDatiLavoro() + principale->nomeLavoro(),
+                                   [this](const std::string& file) { return principale->documentoDelProgramma(file); });
         if (!stampante || !stampante->dialogoStampa(copie))
             return stampante != nullptr;
         leggiFoglio();
