@@ -3,6 +3,7 @@
 // a file outside the folder, never on the job's data. And the documents' names follow the
 // results after any interruption: killed at any step of a rename, a job opened afterwards
 // names each document after the results it holds.
+#include "common/ucciso.h"
 #include "data/armatura_direzione.h"
 #include "data/dati_arma_quz.h"
 #include "data/dati_dime.h"
@@ -19,8 +20,6 @@
 #include "shell/impronta_risultati.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -186,31 +185,6 @@ TEST_F(RegistroDocumenti, AReceivedRecordActsOnlyOnTheJobsDocuments)
     }
 }
 
-namespace {
-
-// The data changed and saved (the footing wider), then the change told as a dialog tells it
-// in a child process that ends before the k-th change it makes on disk, as a kill would.
-void cambioUcciso(FormaProva& f, double as, int k)
-{
-    const pid_t figlio = fork();
-    ASSERT_GE(figlio, 0);
-    if (figlio == 0) {
-        int n = 0;
-        passoScrittura() = [&n, k] {
-            if (n++ == k)
-                _exit(3);
-        };
-        f.datiDime->As = as;
-        f.segnaModificato();
-        _exit(0);
-    }
-    int stato = 0;
-    ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
-    ASSERT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 3);
-}
-
-}  // namespace
-
 // A data change renames the documents of the results it leaves behind; killed before any of
 // the changes it makes on disk, the job opened afterwards names every document after the
 // results it holds: as not up to date with the changed data, under its own name again with the
@@ -235,9 +209,11 @@ TEST_F(RegistroDocumenti, KilledAtAnyStepOfARenameTheNamesFollowTheResults)
         ripristina(dir, lavoro);
         f.datiDime->As = as;
         ASSERT_EQ(f.apriLavoro(file), 1);
-        cambioUcciso(f, as + 20, k);
-        if (HasFatalFailure())
-            return;
+        // The change told as a dialog tells it, killed at step k.
+        ASSERT_TRUE(uccisoAlPasso(passoScrittura(), k, [&] {
+            f.datiDime->As = as + 20;
+            f.segnaModificato();
+        }));
         // Opened with the changed data: every document set aside, each with its bytes.
         f.datiDime->As = as + 20;
         ASSERT_TRUE(f.salvaDatiLavoro());
@@ -344,20 +320,7 @@ TEST(RegistroDocumentiCalcolo, KilledAtAnyStepOfACalculationTheNamesFollowTheRes
             SCOPED_TRACE(k);
             ripristina(dir, prima);
             ASSERT_EQ(f.caricaLavoro(), 1);
-            const pid_t figlio = fork();
-            ASSERT_GE(figlio, 0);
-            if (figlio == 0) {
-                int n = 0;
-                passoScrittura() = [&n, k] {
-                    if (n++ == k)
-                        _exit(3);
-                };
-                progettaVerifica(f.calcoli, 0);
-                _exit(0);
-            }
-            int stato = 0;
-            ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
-            ASSERT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 3);
+            ASSERT_TRUE(uccisoAlPasso(passoScrittura(), k, [&f] { progettaVerifica(f.calcoli, 0); }));
             ++uccisioni;
             ASSERT_EQ(f.caricaLavoro(), 1);
             const bool registrati = impronta_risultati::aggiornati(f);
@@ -365,10 +328,11 @@ TEST(RegistroDocumentiCalcolo, KilledAtAnyStepOfACalculationTheNamesFollowTheRes
                 bool vecchio = false;
                 for (const auto& v : vecchi)
                     vecchio = vecchio || v.second == byte;
-                if (!vecchio)
+                if (!vecchio) {
                     EXPECT_TRUE(vecchi.count(nome)) << nome;  // the names the run writes
-                else if (registrati)
+                } else if (registrati) {
                     EXPECT_NE(nome.find(" - non aggiornato"), std::string::npos) << nome;
+                }
             }
         }
     });

@@ -1,3 +1,4 @@
+#include "common/ucciso.h"
 #include "data/dati_dime.h"
 #include "forma_prova.h"
 #include "foundation/testi.h"
@@ -9,8 +10,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <zip.h>
 
 #include <cerrno>
@@ -493,23 +492,12 @@ TEST_F(Importazione, KilledAtAnyStepTheJobComesBackOldOrNewAndNothingIsLeft)
         SCOPED_TRACE(k);
         ripristina(lavori, vecchio);
         ASSERT_EQ(f.apriLavoro(file), 1);
-        const pid_t figlio = fork();
-        ASSERT_GE(figlio, 0);
-        if (figlio == 0) {
-            int n = 0;
-            passoImportazione() = [&n, k] {
-                if (n++ == k)
-                    _exit(3);
-            };
+        ASSERT_TRUE(uccisoAlPasso(passoImportazione(), k, [&] {
             ui.risposte = {IDYES};
             f.risposteFile = {zip};
             f.cartella = lavori;
             f.importaLavoroZip();
-            _exit(0);
-        }
-        int stato = 0;
-        ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
-        ASSERT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 3);
+        }));
         ui.pulisci();
         if (k % 2 == 0) {
             recuperaDaNota(f.fileInstallazione("importazione"), f.estLavoro);
