@@ -162,6 +162,10 @@ void TDlgPelmarex::controllaFile(bool chiediOra)
     case FileSeguito::riscritto:
         break;
     }
+    if (fileRimosso) {
+        fileRimosso = false;
+        setWindowTitle(soloNome(nomeDocumento));
+    }
     osservaPercorso();
     if (!modificato()) {
         ricarica();
@@ -188,7 +192,8 @@ void TDlgPelmarex::chiediRicarica()
     fileChiesto = ora;
     const std::string domanda = caricaTesto(10113, nomeDocumento) + "\n" + caricaTesto(10114) + "\n" + caricaTesto(10124);
     controlloInCorso = true;
-    const int risposta = interfacciaUtente().mostraBox(TipoBox::Domanda, caricaTesto(10095), domanda);
+    // Return keeps the user's edits.
+    const int risposta = interfacciaUtente().mostraBox(TipoBox::DomandaNo, caricaTesto(10095), domanda);
     controlloInCorso = false;
     if (risposta == IDYES)
         ricarica();

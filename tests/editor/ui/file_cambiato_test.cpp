@@ -107,6 +107,7 @@ TEST_F(FileCambiato, ConModificheSiChiedeENoLasciaIlTestoSenzaNome)
                                       "Le modifiche non salvate andranno perse.\n"
                                       "No: il testo resta in questa finestra, senza nome; con Salva con nome lo si "
                                       "conserva in un altro file.");
+    EXPECT_EQ(ui.ultimo()->tipoBox, TipoBox::DomandaNo);  // Return keeps the edits
     EXPECT_EQ(f.rve->toPlainText(), "seconda relazione");
     EXPECT_FALSE(f.modificato());
 
@@ -123,6 +124,29 @@ TEST_F(FileCambiato, ConModificheSiChiedeENoLasciaIlTestoSenzaNome)
     EXPECT_FALSE(f.salvaDocumento());  // the save dialog, cancelled
     EXPECT_EQ(f.dialoghiSalvataggio, 1);
     EXPECT_EQ(leggi(relazione), scritto);
+}
+
+// Removed and written again while the window holds an edit: the title says the file is gone,
+// then names it again; the question waits until the window comes forward.
+TEST_F(FileCambiato, RimossoERiscrittoConModificheLaDomandaAspettaLaFinestra)
+{
+    RegistratoreUtente ui;
+    PelmarexProva f(nullptr, relazione);
+    apri(f);
+    f.rve->insertPlainText("mia nota ");
+    QWidget davanti;
+    davanti.show();
+    davanti.activateWindow();
+    ASSERT_TRUE(attendi([&] { return davanti.isActiveWindow(); }));
+    fs::remove(relazione);
+    EXPECT_TRUE(attendi([&f] { return f.windowTitle() == "Relaz.rtf (file eliminato)"; })) << f.windowTitle().toStdString();
+    scriviComeIlProgramma("seconda relazione");
+    EXPECT_TRUE(attendi([&f] { return f.windowTitle() == "Relaz.rtf"; })) << f.windowTitle().toStdString();
+    EXPECT_EQ(ui.contaBox(), 0);
+    ui.risposte = {IDYES};
+    f.activateWindow();
+    ASSERT_TRUE(attendi([&ui] { return ui.contaBox() > 0; }));
+    EXPECT_EQ(f.rve->toPlainText(), "seconda relazione");
 }
 
 // Save never writes over a file the window did not load, also when the question had no
