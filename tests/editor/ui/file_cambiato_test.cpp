@@ -16,12 +16,15 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <memory>
 
 namespace {
 
 namespace fs = std::filesystem;
 
 struct FileCambiato : ProvaEditor {
+    RegistratoreUtente ui;
+    std::unique_ptr<PelmarexProva> finestra;
     std::string relazione, superata;
     void SetUp() override
     {
@@ -50,13 +53,18 @@ struct FileCambiato : ProvaEditor {
         }
         return fatto();
     }
-    // A window on the report, in front.
-    void apri(PelmarexProva& f)
+    // A window on the report, in front; with the user's note typed in it, unsaved.
+    PelmarexProva& apri(bool conNota = false)
     {
+        finestra = std::make_unique<PelmarexProva>(nullptr, relazione);
+        PelmarexProva& f = *finestra;
         f.show();
         f.activateWindow();
-        ASSERT_TRUE(attendi([&f] { return f.isActiveWindow(); }));
-        ASSERT_EQ(f.rve->toPlainText(), "prima relazione");
+        EXPECT_TRUE(attendi([&f] { return f.isActiveWindow(); }));
+        EXPECT_EQ(f.rve->toPlainText(), "prima relazione");
+        if (conNota)
+            f.rve->insertPlainText("mia nota ");
+        return f;
     }
     static std::string leggi(const std::string& p)
     {
@@ -71,9 +79,7 @@ struct FileCambiato : ProvaEditor {
 // over the old one or after the old one was removed (the title says so meanwhile).
 TEST_F(FileCambiato, SenzaModificheLaFinestraMostraIlFileNuovo)
 {
-    RegistratoreUtente ui;
-    PelmarexProva f(nullptr, relazione);
-    apri(f);
+    PelmarexProva& f = apri();
     // Our own save asks nothing.
     ASSERT_TRUE(f.salvaDocumento());
 
@@ -95,13 +101,10 @@ TEST_F(FileCambiato, SenzaModificheLaFinestraMostraIlFileNuovo)
 // no name, so that Save asks where to write it and the new file stays as written.
 TEST_F(FileCambiato, ConModificheSiChiedeENoLasciaIlTestoSenzaNome)
 {
-    RegistratoreUtente ui;
-    PelmarexProva f(nullptr, relazione);
-    apri(f);
-    f.rve->insertPlainText("mia nota ");
+    PelmarexProva& f = apri(true);
     ui.risposte = {IDYES};
     scriviComeIlProgramma("seconda relazione");
-    ASSERT_TRUE(attendi([&ui] { return ui.contaBox() > 0; }));
+    ASSERT_TRUE(attendi([this] { return ui.contaBox() > 0; }));
     EXPECT_EQ(ui.ultimo()->testo, "Il file " + relazione +
                                       " è stato cambiato da un altro programma. Vuoi ricaricarlo?\n"
                                       "Le modifiche non salvate andranno perse.\n"
@@ -114,7 +117,7 @@ TEST_F(FileCambiato, ConModificheSiChiedeENoLasciaIlTestoSenzaNome)
     f.rve->insertPlainText("mia nota ");
     ui.risposte = {IDNO};
     scriviComeIlProgramma("terza relazione");
-    ASSERT_TRUE(attendi([&ui] { return ui.contaBox() > 1; }));
+    ASSERT_TRUE(attendi([this] { return ui.contaBox() > 1; }));
     EXPECT_EQ(ui.contaBox(), 2);
     EXPECT_EQ(f.rve->toPlainText(), "mia nota seconda relazione");
     EXPECT_TRUE(f.modificato());
@@ -130,10 +133,7 @@ TEST_F(FileCambiato, ConModificheSiChiedeENoLasciaIlTestoSenzaNome)
 // then names it again; the question waits until the window comes forward.
 TEST_F(FileCambiato, RimossoERiscrittoConModificheLaDomandaAspettaLaFinestra)
 {
-    RegistratoreUtente ui;
-    PelmarexProva f(nullptr, relazione);
-    apri(f);
-    f.rve->insertPlainText("mia nota ");
+    PelmarexProva& f = apri(true);
     QWidget davanti;
     davanti.show();
     davanti.activateWindow();
@@ -145,7 +145,7 @@ TEST_F(FileCambiato, RimossoERiscrittoConModificheLaDomandaAspettaLaFinestra)
     EXPECT_EQ(ui.contaBox(), 0);
     ui.risposte = {IDYES};
     f.activateWindow();
-    ASSERT_TRUE(attendi([&ui] { return ui.contaBox() > 0; }));
+    ASSERT_TRUE(attendi([this] { return ui.contaBox() > 0; }));
     EXPECT_EQ(f.rve->toPlainText(), "seconda relazione");
 }
 
@@ -153,10 +153,7 @@ TEST_F(FileCambiato, RimossoERiscrittoConModificheLaDomandaAspettaLaFinestra)
 // chance to come before it (the window was not in front).
 TEST_F(FileCambiato, SalvaNonScriveSulFileDiUnAltroProgramma)
 {
-    RegistratoreUtente ui;
-    PelmarexProva f(nullptr, relazione);
-    apri(f);
-    f.rve->insertPlainText("mia nota ");
+    PelmarexProva& f = apri(true);
     ui.risposte = {IDNO};
     // No events in between: the watch has not told the window yet.
     scriviComeIlProgramma("seconda relazione");
@@ -171,10 +168,7 @@ TEST_F(FileCambiato, SalvaNonScriveSulFileDiUnAltroProgramma)
 // writes there, and the new report is left to an editor of its own.
 TEST_F(FileCambiato, LaFinestraSegueIlSuoFileRinominato)
 {
-    RegistratoreUtente ui;
-    PelmarexProva f(nullptr, relazione);
-    apri(f);
-    f.rve->insertPlainText("mia nota ");
+    PelmarexProva& f = apri(true);
     fs::rename(relazione, superata);
     scriviComeIlProgramma("nuova relazione");
     EXPECT_TRUE(attendi([&f] { return f.windowTitle() == "Relaz - non aggiornato.rtf"; })) << f.windowTitle().toStdString();
@@ -194,13 +188,11 @@ TEST_F(FileCambiato, LaFinestraSegueIlSuoFileRinominato)
 // report asked for is opened in an editor of its own, never left unshown.
 TEST_F(FileCambiato, LaRichiestaArrivataPrimaDelCambioApreLaNuovaRelazione)
 {
-    RegistratoreUtente ui;
-    PelmarexProva f(nullptr, relazione);
-    apri(f);
+    PelmarexProva& f = apri();
     fs::rename(relazione, superata);
     scriviComeIlProgramma("nuova relazione");
     ASSERT_TRUE(mostraDocumentoAperto(relazione));
-    auto avviati = [&ui, this] {
+    auto avviati = [this] {
         int n = 0;
         for (const EventoUtente& e : ui.eventi)
             n += e.genere == EventoUtente::Programma && e.argomenti == std::vector<std::string>{relazione};
