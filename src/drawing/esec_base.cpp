@@ -449,10 +449,10 @@ bool EsecBase::controllaFoglio()
         return true;
     const float scelta = opzioni_.scala;
     const int attuale = int(std::lround(scelta));
-    // A larger scale on the sheet as it is, else the same sheet turned a quarter (the drawing
-    // turned on it, as the print options turn it) at the scale that holds it; else nothing
-    // up to 1:100 holds it. Only the smaller scale is offered by default: a sheet turned
-    // without being asked for, or a drawing printed cut, is never what Return gives.
+    // A larger scale on the sheet as it is (Return takes it: the page reads as it did), else
+    // the same sheet turned a quarter (the drawing turned on it, as the print options turn it)
+    // at the scale that holds it, else nothing up to 1:100 holds it. A drawing turned on the
+    // page, or printed cut, is never what Return gives.
     int risposta;
     if (const int proposta = scalaCheEntra(scelta, 0)) {
         risposta = domandaAnnullaId(11934, attuale, proposta, attuale, attuale);

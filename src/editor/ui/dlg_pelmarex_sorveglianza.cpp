@@ -15,11 +15,11 @@
 #include "platform/interfaccia_utente.h"
 
 #include <QCoreApplication>
-#include <QStringList>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QSocketNotifier>
+#include <QStringList>
 #include <QTextEdit>
 
 #include <filesystem>
