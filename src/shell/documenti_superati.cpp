@@ -55,7 +55,7 @@ public:
             return false;
         registro_.erase(da);
         registro_[a] = nuova;
-        fatti_.push_back({da, fs::path(a).filename().string()});
+        fatti_.push_back({da, a});
         return true;
     }
     bool registroScritto() const { return scritto_; }
@@ -88,6 +88,20 @@ std::string nomeMessoDaParte(const std::string& dir, const std::string& nome, co
     if (notePrima || !documenti_scritti::comeNellaVoce(percorso, v))
         destinazione = documenti_scritti::nomeDatato(destinazione, quando);
     return fs::path(destinazione).filename().string();
+}
+
+// The name a document takes in a pass: in the first, aside when the data have left its results
+// behind; in the second, its own again when they are those of its results and that name is
+// free. Empty: it stays as it is.
+std::string nomeDovuto(const std::string& dir, const std::string& nome, const Voce& v, bool superati, bool corrente,
+                       const Registro& registro, std::time_t quando)
+{
+    std::error_code ec;
+    if (superati && v.origine.empty() && !corrente)
+        return nomeMessoDaParte(dir, nome, v, registro, quando);
+    if (!superati && !v.origine.empty() && corrente && !fs::exists(dir + v.origine, ec))
+        return v.origine;
+    return {};
 }
 
 // The reason a file could not be written, as a phrase of the box.
@@ -146,11 +160,7 @@ std::vector<Rinomina> allinea(Proprietario& lavoro, std::time_t quando)
                 registro.erase(nome);
                 continue;
             }
-            std::string a;
-            if (superati && v.origine.empty() && !corrente(v))
-                a = nomeMessoDaParte(dir, nome, v, registro, quando);
-            else if (!superati && !v.origine.empty() && corrente(v) && !fs::exists(dir + v.origine, ec))
-                a = v.origine;
+            const std::string a = nomeDovuto(dir, nome, v, superati, corrente(v), registro, quando);
             if (a.empty())
                 continue;
             const Voce nuova = superati ? Voce{v.impronta, v.risultati, nome} : Voce{v.impronta, v.risultati, {}};

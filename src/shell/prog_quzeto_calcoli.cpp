@@ -100,6 +100,25 @@ std::string notaDocumenti(const std::vector<std::string>& lasciati, const std::v
     return quali + "\n" + (scritti.empty() ? caricaTesto(21454) : caricaTesto(21453, elencoFrase(scritti)));
 }
 
+// Before a run writes its documents: one question names every document the engineer changed
+// since it was written. What is to be written goes first (the old results' drawing, a document
+// the engineer agreed to lose), and the record names each document for the results it will
+// hold before any is written: a run stopped half-way leaves none under a name it does not
+// deserve. Gives the documents to write; lasciati, those left as they are.
+std::vector<std::string> preparaDocumenti(const std::string& dir, const std::vector<std::string>& documenti,
+                                          std::vector<std::string>& lasciati)
+{
+    const std::vector<std::string> daScrivere = documenti_scritti::daScrivere(documenti, false);
+    for (const std::string& p : documenti)
+        if (std::find(daScrivere.begin(), daScrivere.end(), p) == daScrivere.end())
+            lasciati.push_back(p);
+    for (const std::string& p : daScrivere)
+        std::remove(p.c_str());
+    if (!documenti_scritti::prenota(dir, daScrivere, lasciati))
+        erroreScritturaFile(dir + documenti_scritti::nomeFile);
+    return daScrivere;
+}
+
 }  // namespace
 
 std::vector<std::string> CalcoliLavoro::scriviDocumenti(bool dxf)
@@ -118,24 +137,11 @@ std::vector<std::string> CalcoliLavoro::scriviDocumenti(bool dxf)
     std::vector<std::string> documenti = {relazione, riepilogo, distinta};
     if (esecutivo)
         documenti.push_back(disegno);
-    // One question names every document the engineer changed since it was written.
-    const std::vector<std::string> daScrivere = documenti_scritti::daScrivere(documenti, false);
+    std::vector<std::string> lasciati;
+    const std::vector<std::string> daScrivere = preparaDocumenti(dir, documenti, lasciati);
     auto scrivere = [&](const std::string& p) {
         return std::find(daScrivere.begin(), daScrivere.end(), p) != daScrivere.end();
     };
-    std::vector<std::string> lasciati;
-    for (const std::string& p : documenti)
-        if (!scrivere(p))
-            lasciati.push_back(p);
-    // What is to be written goes first (the old results' drawing, a document the engineer
-    // agreed to lose), and the record names each document for the results it will hold
-    // before any is written: a run stopped half-way leaves none under a name it does not
-    // deserve.
-    for (const std::string& p : daScrivere)
-        std::remove(p.c_str());
-    if (!documenti_scritti::prenota(dir, daScrivere, lasciati))
-        erroreScritturaFile(dir + documenti_scritti::nomeFile);
-
     std::vector<std::string> mancanti, scritti;
     auto esito = [&](bool ok, int descrizione, const std::string& p) {
         (ok ? scritti : mancanti).push_back(caricaTesto(descrizione, nome(p)));
