@@ -217,7 +217,7 @@ TEST(ValutaTabellaSL, ALiftedFootingFailsItsUpliftAndThePassGoesOn)
     EXPECT_NEAR(r.pesiSollevamento[0], 6000, 1e-9);
     EXPECT_NEAR(r.pesiSollevamento[1], 2880, 1e-9);
     EXPECT_EQ(r.fattoreSollevamento, 0.9);
-    EXPECT_TRUE(r.sollevato());
+    EXPECT_TRUE(r.sollevato(1));
     EXPECT_EQ(r.risulDirX.krRibaltamento, 0);
     EXPECT_EQ(r.risulDirX.combRibaltamento, 3);
     // Nothing of the lifted one reaches the sections or the soil pressures.

@@ -59,7 +59,9 @@ struct Sollevamento : ::testing::Test {
 // The overturning read the pull as stabilising: with the job's gamma_G,fav = 1 the net force
 // is 2,866.97 - 3,300 = -433.03 kg, up; about the edge 75 cm away the old larger of
 // R2/M and -R1/M gave -R1/M = 433.03 x 0.75 / 0.5 = 6.50 > 1, "Kr = 3186.00/490.50". No edge
-// holds a footing that rises: Kr is 0, and the verdict is not positive.
+// holds a footing that rises: Kr is 0, and the verdict is not positive. The pull turns it
+// about every edge: about x = +75 cm with the moment, 50 kg·m x 9.81 = 490.50 Nm + 32,373 N x
+// 0.75 m.
 TEST_F(Sollevamento, AColumnThatPullsOutTheFootingFailsWhateverKrSays)
 {
     const EsitoLavoro e = esegui(tirato(ntc2018, -3300, 50));
@@ -70,7 +72,7 @@ TEST_F(Sollevamento, AColumnThatPullsOutTheFootingFailsWhateverKrSays)
     EXPECT_NEAR(r.pesiSollevamento[0], 28125 / 9.81, 1e-6);
     EXPECT_EQ(r.pesiSollevamento[1], 0);
     EXPECT_EQ(r.fattoreSollevamento, 0.9);
-    EXPECT_TRUE(r.sollevato());
+    EXPECT_TRUE(r.sollevato(1));
     for (const RisulDir* d : {&r.risulDirX, &r.risulDirY}) {
         EXPECT_EQ(d->krRibaltamento, 0);
         EXPECT_EQ(d->combRibaltamento, 2);
@@ -79,15 +81,17 @@ TEST_F(Sollevamento, AColumnThatPullsOutTheFootingFailsWhateverKrSays)
                                "plinto γG,fav•(Pplinto+Pterreno)=0.90•(28125.00+0.00)=25312.50 N < |N|=32373.00 N: il "
                                "plinto si solleva"))
         << e.riepilogo;
-    EXPECT_TRUE(e.nelRiepilogo("Kr = Mstab/(M + T•Hquz) = 0.00/490.50 Nm = 0.00 < 1.00 (forza verticale netta verso "
-                               "l'alto: nessun momento stabilizzante)"))
+    EXPECT_TRUE(e.nelRiepilogo("lungo x attorno al bordo x=+75.00 cm (comb. 2 SLU A1+M1+R3): Kr = Mstab/(M + T•Hquz + "
+                               "|N|•e) = 0.00 Nm/(490.50 Nm + 32373.00 N•0.75 m) = 0.00 < 1.00 (forza verticale netta "
+                               "verso l'alto: nessun momento stabilizzante)"))
         << e.riepilogo;
     EXPECT_TRUE(e.nelRiepilogo(nonPositive)) << e.riepilogo;
 
-    // Without moments there is no overturning to read it: the uplift line alone says it.
+    // Without moments the pull alone turns it, about every edge: Kr 0 there too.
     const EsitoLavoro senza = esegui(tirato(ntc2018, -3300, 0));
     ASSERT_TRUE(senza.risultati);
-    EXPECT_TRUE(senza.risul.sollevato());
+    EXPECT_TRUE(senza.risul.sollevato(1));
+    EXPECT_EQ(senza.risul.risulDirX.krRibaltamento, 0);
     EXPECT_TRUE(senza.nelRiepilogo("il plinto si solleva")) << senza.riepilogo;
     EXPECT_TRUE(senza.nelRiepilogo(nonPositive)) << senza.riepilogo;
 }
@@ -101,7 +105,7 @@ TEST_F(Sollevamento, AFootingItsWeightsHoldDownSaysSo)
     const EsitoLavoro e = esegui(tirato(ntc2018, -2500, 0));
     ASSERT_TRUE(e.risultati);
     EXPECT_EQ(e.risul.combSollevamento, 2);
-    EXPECT_FALSE(e.risul.sollevato());
+    EXPECT_FALSE(e.risul.sollevato(1));
     EXPECT_TRUE(e.nelRiepilogo("=0.90•(28125.00+0.00)=25312.50 N > |N|=24525.00 N  => VERIFICA POSITIVA")) << e.riepilogo;
     EXPECT_FALSE(e.nelRiepilogo(nonPositive)) << e.riepilogo;
     // Combination 2 alone on the same base: its uniform pressure is the net force over
@@ -136,7 +140,7 @@ TEST_F(Sollevamento, EveryCodeAndMethodFailsALiftedFooting)
         const EsitoLavoro e = esegui(tirato(c.codice, -3500, 50));
         ASSERT_TRUE(e.risultati);
         EXPECT_EQ(e.risul.fattoreSollevamento, c.fattore);
-        EXPECT_TRUE(e.risul.sollevato());
+        EXPECT_TRUE(e.risul.sollevato(1));
         EXPECT_EQ(e.risul.risulDirX.krRibaltamento, 0);
         EXPECT_TRUE(e.nelRiepilogo("il plinto si solleva")) << e.riepilogo;
         EXPECT_TRUE(e.nelRiepilogo(nonPositive)) << e.riepilogo;
