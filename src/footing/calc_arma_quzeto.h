@@ -80,6 +80,12 @@ void copiaTensioniTerreno(RisulQuz& r, const EsitoCombinazione& e);
 // pressure on the base where there is any; no uplift for one that nothing lifts.
 void copiaSollevamento(RisulQuz& r, const EsitoSollevamento& s, int indice, const IdCombinazione& id);
 
+// Whether an overturning of ratio Kr/Kr,required and moment M governs the direction's kept one:
+// a smaller ratio, or the same with a larger moment (two footings that lift, Kr 0, or two
+// without an overturning action, the one turned harder), so that the combinations' order
+// decides nothing.
+bool governaRibaltamento(double rapporto, double M, const RisulDir& tenuto);
+
 // The sliding check of a combination into a results record, with the factor asked (Fsr),
 // the friction angle δ and the adhesion of the base; a factor of 0 leaves the ratio at 0.
 void copiaScorrimento(RisulQuz& r, const EsitoCombinazione& e, double Fsr, double delta, double ca,

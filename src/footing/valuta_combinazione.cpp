@@ -134,6 +134,12 @@ void CalcArmaQuzeto::registraSollevamento(RisulQuz& R, const EsitoSollevamento& 
         copiaSollevamento(risul, s, indice, id);
 }
 
+bool governaRibaltamento(double rapporto, double M, const RisulDir& tenuto)
+{
+    return rapporto < tenuto.rapportoKrMin ||
+           (rapporto == tenuto.rapportoKrMin && std::fabs(M) > std::fabs(tenuto.momentoRibaltante));
+}
+
 void copiaTensioniTerreno(RisulQuz& r, const EsitoCombinazione& e)
 {
     r.areaTensTerr = e.area;

@@ -102,6 +102,9 @@ int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, const IdCombin
 
     double X = d.As + d.Ad, Y = d.Bs + d.Bg;
     int stato = 1;
+    // The worst outcome of a second orientation: it stops nothing at once, but ends the family
+    // with it whichever combination it came from, so that their order decides nothing.
+    int secondo = 1;
     // The envelope of the run goes on from the values the results hold.
     ValoriCaricoLimite inviluppo = ValoriCaricoLimite::di(risul);
     for (int i = 0; i < tab.numComb; ++i) {
@@ -180,7 +183,7 @@ int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, const IdCombin
             std::swap(s.Bp, s.Lp);
             std::swap(s.B, s.L);
             std::swap(s.eB, s.eL);
-            stato = piega(caricoLimite(s));
+            secondo = std::min(secondo, piega(caricoLimite(s)));
         }
         RisulQuz R = RisulQuz::nuovo();
         comb.scriviIn(R);
@@ -189,6 +192,8 @@ int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, const IdCombin
     inviluppo.scriviIn(risul);
     fileCombinazioni.scrivi(nomeFileRisulComb(dati.cartellaLavoro, nomeRisultCarLim, famiglia, gruppo),
                            file.prendiByte(), true);
+    if (stato > 0)
+        stato = secondo;
     return stato;
 }
 

@@ -213,6 +213,32 @@ TEST(VerificaCaricoLimite, SquareBasesAreSeenInBothOrientations)
     }
 }
 
+// A 200 x 206 base is seen in one orientation, unless a moment brings L' within 1 % of B':
+// Mx = 1,464 kg·m on 40,000 + 5,150 + 3,708 = 48,858 kg takes eL = 3 cm, L' = 200 < 1.01 B'. The ground slope
+// across y refuses that second orientation. The family ends refused whichever of its two
+// combinations comes last; it went on when the one seen once came last.
+TEST(VerificaCaricoLimite, ARefusedSecondOrientationEndsTheFamilyWhateverItsPlace)
+{
+    ProprietarioProva owner;
+    DatiCalcolo d = plinto(200, 206, ta);
+    d.inclPendL = 40;
+    d.riduciEcc = 1;
+    d.cartellaLavoro = owner.dirDatiLavoro;
+    const IdCombinazione id{ApproccioGeotecnico::approccio1, 1, FamigliaCarichi::ta};
+    for (bool giratoUltimo : {true, false}) {
+        SCOPED_TRACE(giratoUltimo);
+        CalcProva c(d);
+        c.risul.rapportoCarLim = 0;
+        c.risul.qamm = 1e10;
+        Tabella t{{40000, 40000}, {0, 1464}, {0, 0}, {0, 0}, {0, 0}};
+        if (!giratoUltimo)
+            std::swap(t.Mx[0], t.Mx[1]);
+        RegistratoreUtente ui;
+        EXPECT_EQ(c.verificaCaricoLimiteComb(t.t(), id, {1, 1, 1, 1, 3, 0}), -1);
+        EXPECT_EQ(c.risul.esitoCarLim, -2);
+    }
+}
+
 TEST(VerificaCaricoLimite, RunFixesTheAllowableStressAndTheAxialLimit)
 {
     ProprietarioProva owner;
