@@ -235,8 +235,12 @@ void menoSicura(const std::string& nome, const RisulDir& prima, const RisulDir& 
         }
         return false;
     };
+    // Upper bars the failure strain stretches (the neutral axis above them) carry the moment
+    // with a longer arm a layer lower: the swap moves them down as it moves the lower bars up,
+    // and the section's safety may grow.
+    const bool sopraTese = (prima.areaSup > 0 && prima.tensAcciaioCompr > 0) || (dopo.areaSup > 0 && dopo.tensAcciaioCompr > 0);
     if (metodo == 1) {
-        if (peggio("sicMin", prima.sicMin, dopo.sicMin, false))
+        if (!sopraTese && peggio("sicMin", prima.sicMin, dopo.sicMin, false))
             return;
         const std::array<double, 13> RisulDir::*valori[3] = {&RisulDir::fessFreq, &RisulDir::fessQP,
                                                              &RisulDir::fessRara};
