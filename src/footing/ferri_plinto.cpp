@@ -6,6 +6,7 @@
 #include "footing/regole_estere.h"
 #include "footing/risul_quz.h"
 #include "foundation/normativa.h"
+#include "materials/formule_aci.h"
 #include "materials/materiale.h"
 
 #include <algorithm>
@@ -130,7 +131,7 @@ bool CalcArmaQuzeto::progettaArmature(double areaInfX, double areaSupX, double a
         // The foreign codes' smallest flexural bars (ACI 318M-08 10.5.4, 7.12.2.1).
         ArmaturaMinima minima;
         if (estera) {
-            minima = armaturaMinima(dimensioni, dati.formaQuzeto, dir, dati.materiale->fyd, 0, 0, datiArma.copriferro);
+            minima = armaturaMinima(dimensioni, dati.formaQuzeto, dir, aci::fy(*dati.materiale), 0, 0, datiArma.copriferro);
             r.areaInf = std::max(r.areaInf, minima.areaMinima());
         }
         ArmaturaDirezione& a = dir == 1 ? datiArma.armaturaX : datiArma.armaturaY;

@@ -19,7 +19,7 @@ double larghezzaBase(const Dimensioni& d, int dir) { return dir == 1 ? d.Bs + d.
 
 double tensioneTirante(const Materiale& m, Normativa codice)
 {
-    return normativa::estera(codice) ? aci::phiPuntoniTiranti * m.fyd : m.fyd;
+    return normativa::estera(codice) ? aci::phiPuntoniTiranti * aci::fy(m) : m.fyd;
 }
 
 void barreLungoBase(const ArmaturaDirezione& a, bool staffoniChiusi, double& area, int& barre)
@@ -62,8 +62,8 @@ AncoraggioTirante ancoraggioTirante(const Dimensioni& d, double ingPilX, double 
         if (n <= 0 || diam <= 0)
             return;
         const bool spaziati = passo - diam / 10 >= 2 * diam / 10 && c >= diam / 10;
-        const double l = uncino ? aci::lunghezzaUncino(m.fyd, m.fck, lambda, diam)
-                                : aci::lunghezzaSviluppo(m.fyd, m.fck, lambda, diam, spaziati);
+        const double l = uncino ? aci::lunghezzaUncino(aci::fy(m), m.fck, lambda, diam)
+                                : aci::lunghezzaSviluppo(aci::fy(m), m.fck, lambda, diam, spaziati);
         if (!r.esiste || l > r.richiesto) {
             r.richiesto = l;
             r.diametro = diam;
@@ -77,6 +77,42 @@ AncoraggioTirante ancoraggioTirante(const Dimensioni& d, double ingPilX, double 
     return r;
 }
 
+bool sezioneSenzaMomento(double momentoMassimo)
+{
+    return !(momentoMassimo > 0.1);
+}
+
+DeformazioneNetta deformazioneNettaSezione(const Dimensioni& d, FormaPlinto forma, int dir, const DatiArmaQuz& arma,
+                                           const Materiale& m)
+{
+    DeformazioneNetta r;
+    const ArmaturaDirezione& a = dir == 1 ? arma.armaturaX : arma.armaturaY;
+    int barre = 0;
+    barreLungoBase(a, arma.staffoniChiusi != 0, r.area, barre);
+    r.epsCu = aci::deformazioniCls(m.fck).epsCu;
+    const double diam = a.numDritti > 0 ? a.diamDritti : a.diamStaffoni;
+    r.dt = d.Htot - arma.copriferroInferiore(dir) - diam / 20;
+    r.barre = r.area > 0 && r.dt > 0 && m.beta1 > 0 && m.fck > 0;
+    if (!r.barre)
+        return r;
+    // The compressed area Ac = As fy / (0.85 f'c) over the top: the top face t wide,
+    // widening to the base's width W over the slopes' height h2.
+    const double W = larghezzaBase(d, dir);
+    const bool tronco = forma == FormaPlinto::troncoPiramide && d.Htot > d.Hmin;
+    const double t = tronco ? (dir == 1 ? d.bs + d.bg : d.as + d.ad) : W;
+    const double h2 = tronco ? d.Htot - d.Hmin : 0;
+    const double Ac = r.area * aci::fy(m) / (0.85 * m.fck);
+    if (h2 > 0 && Ac < (t + W) / 2 * h2) {
+        const double k = (W - t) / (2 * h2);   // Ac = t a + k a²
+        r.a = k > 0 ? (-t + std::sqrt(t * t + 4 * k * Ac)) / (2 * k) : Ac / t;
+    } else {
+        r.a = h2 + (Ac - (t + W) / 2 * h2) / W;
+    }
+    r.c = r.a / m.beta1;
+    r.epsT = r.epsCu * (r.dt - r.c) / r.c;
+    return r;
+}
+
 ArmaturaMinima armaturaMinima(const Dimensioni& d, FormaPlinto forma, int dir, double fy, double area, int barre,
                               double copriferro)
 {
@@ -86,6 +122,7 @@ ArmaturaMinima armaturaMinima(const Dimensioni& d, FormaPlinto forma, int dir, d
     const double superiore = dir == 1 ? d.bs + d.bg : d.as + d.ad;
     r.areaLorda = tronco ? b * d.Hmin + (b + superiore) / 2 * (d.Htot - d.Hmin) : b * d.Htot;
     r.rapporto = aci::rapportoMinimoFlessione(convKgcm2MpaEsatta(fy));
+    r.fy = fy;
     r.area = area;
     // One bar leaves the whole width without another.
     r.passo = (b - 2 * copriferro) / std::max(barre - 1, 1);

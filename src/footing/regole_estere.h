@@ -42,6 +42,7 @@ AncoraggioTirante ancoraggioTirante(const Dimensioni& d, double ingPilX, double 
 // pyramid's edge height).
 struct ArmaturaMinima {
     double rapporto = 0;      // rho of 7.12.2.1
+    double fy = 0;            // the grade's fy it follows from
     double areaLorda = 0;     // b h
     double area = 0;          // the bars along the base
     double passo = 0;         // their mean spacing (one bar: the whole width)
@@ -53,6 +54,27 @@ struct ArmaturaMinima {
 // The rule of the section of direction dir on its bottom area and bar count.
 ArmaturaMinima armaturaMinima(const Dimensioni& d, FormaPlinto forma, int dir, double fy, double area, int barre,
                               double copriferro);
+// The net tensile strain at nominal strength of a section no moment bends (ACI 318M-08
+// 10.3.5 with 10.2.7). Where a moment bends the section, the section check's own plane at
+// failure gives it; without one there is no plane, and the strain is that of the section as
+// reinforced: its bars along the base yield at fy against the block 0.85 f'c over the depth
+// a of its top that balances them (a truncated pyramid's top face widening down its slopes),
+// c = a / beta1, eps_t = eps_cu (dt - c) / c, dt the depth of those bars. Bars near the top
+// are left out: they would lower c and raise eps_t.
+struct DeformazioneNetta {
+    bool barre = false;   // the section has bars along its base
+    double area = 0;      // their area (cm²)
+    double a = 0, c = 0;  // the block's depth and the neutral axis' (cm)
+    double dt = 0;        // the bars' depth from the top (cm)
+    double epsCu = 0, epsT = 0;
+    bool ok() const { return barre && epsT >= 0.004; }
+};
+DeformazioneNetta deformazioneNettaSezione(const Dimensioni& d, FormaPlinto forma, int dir, const DatiArmaQuz& arma,
+                                           const Materiale& m);
+// Whether a section's moments leave it without a plane at failure: none bends it by more
+// than the section check's least moment (0.1 kg·cm).
+bool sezioneSenzaMomento(double momentoMassimo);
+
 // The area and the count of the stored bars along the base of a direction: straight bars,
 // the bent bars counted in bending, the bottom legs of closed stirrup-bars.
 void barreLungoBase(const ArmaturaDirezione& a, bool staffoniChiusi, double& area, int& barre);

@@ -96,6 +96,7 @@ public:
     // y), on the job's footing, column and bars as the calculation took them.
     AncoraggioTirante ancoraggioTirante(int dir, const Materiale& m) const;
     ArmaturaMinima armaturaMinimaEstera(int dir, const ArmaturaDirezione& a, double fy) const;
+    DeformazioneNetta deformazioneNettaEstera(int dir, const Materiale& m) const;
     Dimensioni dimensioniPlinto() const;
     int scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r);
     int scriviArmaturaPunzonamentoSLU(FileRtf* doc, const RisulQuz& r);

@@ -253,7 +253,7 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
             esito = 1;
         if (estera && righe_estere::ancoraggio(doc, ancoraggioTirante(direzione + 1, *m)) && esito == 0)
             esito = 1;
-        if (estera && righe_estere::armaturaMinima(doc, armaturaMinimaEstera(direzione + 1, a, m->fyd)) && esito == 0)
+        if (estera && righe_estere::armaturaMinima(doc, armaturaMinimaEstera(direzione + 1, a, aci::fy(*m))) && esito == 0)
             esito = 1;
         if (scriviSbalzoNegativo(doc, m, d) && esito == 0)
             esito = 1;
@@ -273,9 +273,11 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
         doc->scriviParagrafo(1, "   Coeff. sicurezza: %.4f > 1 ;   => ", d.sicMin);
         positiva(doc);
     }
-    if (estera && righe_estere::deformazioneNetta(doc, d))
+    if (estera && (sezioneSenzaMomento(d.momentoFilo)
+                       ? righe_estere::deformazioneNettaSezione(doc, deformazioneNettaEstera(direzione + 1, *m))
+                       : righe_estere::deformazioneNetta(doc, d)))
         esito = 1;
-    if (estera && righe_estere::armaturaMinima(doc, armaturaMinimaEstera(direzione + 1, a, m->fyd)))
+    if (estera && righe_estere::armaturaMinima(doc, armaturaMinimaEstera(direzione + 1, a, aci::fy(*m))))
         esito = 1;
     if (scriviSbalzoNegativo(doc, m, d))
         esito = 1;
@@ -562,6 +564,11 @@ ArmaturaMinima OutQuzetRtf::armaturaMinimaEstera(int dir, const ArmaturaDirezion
     barreLungoBase(a, form->datiArma->staffoniChiusi != 0, area, barre);
     return ::armaturaMinima(dimensioniPlinto(), form->datiForm->tipoForma, dir, fy, area, barre,
                             form->datiArma->copriferro);
+}
+
+DeformazioneNetta OutQuzetRtf::deformazioneNettaEstera(int dir, const Materiale& m) const
+{
+    return ::deformazioneNettaSezione(dimensioniPlinto(), form->datiForm->tipoForma, dir, *form->datiArma, m);
 }
 
 Dimensioni OutQuzetRtf::dimensioniPlinto() const

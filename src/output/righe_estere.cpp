@@ -17,7 +17,7 @@ int tensioneTirante(FileRtf* doc, const Materiale& m, const RisulDir& d, Normati
     if (normativa::estera(codice))
         doc->scriviParagrafo(1, oltre ? "                                   ¥sf = |%8.2f| %s > ¥f•fy = %.2f•%.2f = %.2f %s (9.3.2.6)"
                                       : "                                   ¥sf = |%8.2f| %s < ¥f•fy = %.2f•%.2f = %.2f %s (9.3.2.6)",
-                             T(-d.tensAcciaio), umTensione, aci::phiPuntoniTiranti, T(m.fyd), T(limite), umTensione);
+                             T(-d.tensAcciaio), umTensione, aci::phiPuntoniTiranti, T(aci::fy(m)), T(limite), umTensione);
     else
         doc->scriviParagrafo(1, oltre ? "                                   ¥sf = |%8.2f| %s > fyd = %.2f %s"
                                       : "                                   ¥sf = |%8.2f| %s < fyd = %.2f %s",
@@ -60,10 +60,33 @@ int deformazioneNetta(FileRtf* doc, const RisulDir& d)
     return confronto(doc, ok, ok ? "   ¥et = %.4f >= 0.004 (10.3.5)" : "   ¥et = %.4f < 0.004 (10.3.5)", eps);
 }
 
+int deformazioneNettaSezione(FileRtf* doc, const DeformazioneNetta& e)
+{
+    if (!e.barre) {
+        rosso(doc, 1, "   ¥et non calcolata: la sezione non ha armature lungo la base (10.3.5)");
+        return 1;
+    }
+    doc->scriviParagrafo(1, "   Sezione senza momento flettente: ¥et della sezione armata (10.2.7): As=%.2f cm², a=%.2f cm "
+                            "(0.85•f'c sull'area compressa = As•fy), c=a/¥b1=%.2f cm, dt=%.2f cm",
+                         e.area, e.a, e.c, e.dt);
+    const bool ok = e.ok();
+    return confronto(doc, ok, ok ? "   ¥et = ¥ecu•(dt-c)/c = %.4f•(%.2f-%.2f)/%.2f = %.4f >= 0.004 (10.3.5)"
+                                 : "   ¥et = ¥ecu•(dt-c)/c = %.4f•(%.2f-%.2f)/%.2f = %.4f < 0.004 (10.3.5)",
+                     e.epsCu, e.dt, e.c, e.c, e.epsT);
+}
+
 int armaturaMinima(FileRtf* doc, const ArmaturaMinima& a)
 {
-    const int area = confronto(doc, a.areaOk(), "   As=%.2f cm² %s As,min=%.4f•b•h=%.4f•%.2f cm²=%.2f cm² (10.5.4, 7.12.2.1)",
-                               a.area, a.areaOk() ? ">=" : "<", a.rapporto, a.rapporto, a.areaLorda, a.areaMinima());
+    // Above Grade 420 the ratio by its formula, 0.0018•420/fy, which recomputes from the fy
+    // printed (420 MPa in the stress unit of the report).
+    const char* s = a.areaOk() ? ">=" : "<";
+    const int area =
+        aci::rigaMinimaFlessione(convKgcm2MpaEsatta(a.fy)) == aci::RigaMinima::oltre420
+            ? confronto(doc, a.areaOk(), "   As=%.2f cm² %s As,min=0.0018•%.2f/fy•b•h=0.0018•%.2f/%.2f•%.2f cm²=%.2f cm² (10.5.4, 7.12.2.1)",
+                        a.area, s, T(convMpaKgcm2Esatta(420)), T(convMpaKgcm2Esatta(420)), T(a.fy), a.areaLorda,
+                        a.areaMinima())
+            : confronto(doc, a.areaOk(), "   As=%.2f cm² %s As,min=%.4f•b•h=%.4f•%.2f cm²=%.2f cm² (10.5.4, 7.12.2.1)", a.area, s,
+                        a.rapporto, a.rapporto, a.areaLorda, a.areaMinima());
     const int passo = confronto(doc, a.passoOk(),
                                 "   Interasse medio dei ferri inferiori s=%.2f cm %s smax=min(3•h; 45 cm)=%.2f cm (10.5.4)",
                                 a.passo, a.passoOk() ? "<=" : ">", a.passoMassimo);

@@ -18,6 +18,9 @@ int ancoraggio(FileRtf* doc, const AncoraggioTirante& a);
 // ACI 318M-08 10.3.5: eps_t >= 0.004 at nominal strength (the strain of the section's
 // check, tension positive).
 int deformazioneNetta(FileRtf* doc, const RisulDir& d);
+// The same of a section no moment bends: the strain of the section as reinforced, with the
+// values it follows from; without bars along the base, not made.
+int deformazioneNettaSezione(FileRtf* doc, const DeformazioneNetta& e);
 int armaturaMinima(FileRtf* doc, const ArmaturaMinima& a);
 
 }  // namespace righe_estere

@@ -108,7 +108,7 @@ TEST_F(Cantiere, ForeignCodeBarsTakeTheAciDevelopmentLength)
     parallelepipedo();
     vari.codiceNormativa = normativa::aci318_08;
     materiale->fck = convMpaKgcm2Esatta(28);
-    materiale->fyd = convMpaKgcm2Esatta(420);
+    materiale->fyk = materiale->fyd = convMpaKgcm2Esatta(420);
     materiale->fbd = 0;
     ASSERT_EQ(costruisci(), 1);
     EXPECT_EQ(arma.armaturaX.lungDritti, 166);
@@ -127,7 +127,7 @@ TEST_F(Cantiere, ForeignLightweightConcreteBarsTakeLambdaFromTheTypedFct)
     dime.Htot = 120;
     vari.codiceNormativa = normativa::aci318_08;
     materiale->fck = convMpaKgcm2Esatta(28);
-    materiale->fyd = convMpaKgcm2Esatta(420);
+    materiale->fyk = materiale->fyd = convMpaKgcm2Esatta(420);
     materiale->fbd = 0;
     materiale->fctd = convMpaKgcm2Esatta(2.1);
     materiale->fctSpecificato = 1;

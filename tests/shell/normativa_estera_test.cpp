@@ -8,6 +8,7 @@
 #include "forma_prova.h"
 #include "lavori_riferimento.h"
 #include "materials/dati_mate2.h"
+#include "materials/formule_aci.h"
 #include "materials/gest_materiali.h"
 #include "materials/materiale.h"
 #include "output/testo_documento.h"
@@ -575,4 +576,147 @@ TEST(NormativaEsteraCalcolo, EtichetteNominanoIlMaterialeDellaNormativa)
         EXPECT_EQ(dxf.find("Rck"), std::string::npos);
         EXPECT_EQ(dxf.find("Pieg:"), std::string::npos);
     }
+}
+
+namespace {
+// A corner column (ACI 318-08, f'c 28 MPa, A44-28H bars: fy = 280 MPa) whose x section
+// carries no sagging moment: the overhang on its left is nil, the one on its right lifts
+// and hogs. The reproducer of the design refused as "too thin" and of the verification
+// failed by eps_t = 0.
+const char* const angoloSenzaMomento = R"(metodo 1
+normativa 108
+approccio 1
+pilastro 30 30
+dimensioni 15 165 105 15 100
+terreno 26.8 21.3 1800 2.81
+quota 50
+estero 28 60
+copriferro 4
+comb 2 15869.3 -803.2 243.2 0.0 0.0
+)";
+}  // namespace
+
+// ACI 318M-08 10.3.5: eps_t is the strain of the bars at the nominal strength of the section
+// as reinforced. Its x section (b = 120 cm, h = 100 cm) carries no moment, so the check's
+// plane is none; by the rectangular block (10.2.7): 10 Ø12, As = 11.3097 cm², a = As fy /
+// (0.85 f'c b) = 1130.97 x 280 / (0.85 x 28 x 1200) = 11.088 mm, c = a / beta1 = 13.045 mm
+// (beta1 = 0.85, 10.2.7.3), the bars at dt = 100 - 4 - 0.6 = 95.4 cm: eps_t = 0.003 (954 -
+// 13.045) / 13.045 = 0.2164 >= 0.004. The design lays the section its smallest bars (10.5.4,
+// 7.12.2.1(a), fy = 280 MPa: 0.0020 b h = 0.0020 x 120 x 100 = 24.00 cm²) and refuses
+// nothing.
+TEST(NormativaEsteraCalcolo, SezioneSenzaMomentoDeformazioneDellaSezioneArmata)
+{
+    CartellaTemporanea t;
+    const EsitoLavoro v = eseguiLavoro(std::string("unita 0\n") + angoloSenzaMomento +
+                                           "progetto 0\nbarre x 10 12\nbarre y 10 12\n",
+                                       t / "v/");
+    ASSERT_TRUE(v.risultati);
+    ASSERT_EQ(v.risul.risulDirX.momentoFilo, 0);
+    const double As = 10 * pi * 1.2 * 1.2 / 4, a = As * 280 / (0.85 * 28 * 120), c = a / 0.85;
+    const double epsT = 0.003 * (95.4 - c) / c;
+    EXPECT_NEAR(epsT, 0.2164, 5e-5);
+    EXPECT_TRUE(v.nelRiepilogo(formatta("As=11.31 cm², a=%.2f cm (0.85•f'c sull'area compressa = As•fy), c=a/β1=%.2f cm, "
+                                        "dt=95.40 cm",
+                                        a, c)))
+        << v.riepilogo;
+    EXPECT_TRUE(v.nelRiepilogo(formatta("εt = εcu•(dt-c)/c = 0.0030•(95.40-%.2f)/%.2f = %.4f >= 0.004 (10.3.5)   => VERIFICA POSITIVA",
+                                        c, c, epsT)))
+        << v.riepilogo;
+    EXPECT_FALSE(v.nelRiepilogo("εt = 0.0000")) << v.riepilogo;
+
+    const EsitoLavoro p = eseguiLavoro(std::string("unita 0\n") + angoloSenzaMomento + "progetto 1\n", t / "p/");
+    ASSERT_TRUE(p.risultati);
+    EXPECT_TRUE(std::none_of(p.eventi.begin(), p.eventi.end(),
+                             [](const EventoUtente& ev) { return ev.testo.find("troppo sottile") != std::string::npos; }));
+    const ArmaturaDirezione& x = p.armatura[0];
+    const double laid = (x.numDritti * x.diamDritti * x.diamDritti + x.numStaffoni * x.diamStaffoni * x.diamStaffoni) * pi / 400;
+    EXPECT_GE(laid, 0.0020 * 120 * 100);
+    EXPECT_TRUE(p.nelRiepilogo(formatta("As=%.2f cm² >= As,min=0.0020•b•h=0.0020•12000.00 cm²=24.00 cm² (10.5.4, 7.12.2.1)   => "
+                                        "VERIFICA POSITIVA",
+                                        laid)))
+        << p.riepilogo;
+    EXPECT_TRUE(p.nelRiepilogo("Sezione senza momento flettente: εt della sezione armata")) << p.riepilogo;
+}
+
+// ACI 318M-08 12.2.2: ld = fy psi_t psi_e lambda / (2.1 sqrt(f'c)) db for No. 19 and smaller
+// bars, / (1.7 sqrt(f'c)) for No. 22 and larger (clear spacing >= 2 db, cover >= db). No. 19
+// is 19.1 mm: Ø18 takes the first line, Ø20 the second. A tall footing, base 320 x 320 x 140
+// on a 40 x 40 column (overhang 140 <= 140), f'c 30 MPa, Grade 60: the tie's bars run from
+// the node, a quarter of the base beyond a quarter of the column (T = l N / (8 H), 2 l / 8 =
+// 70 cm past it), to the edge less the cover: la = 160 - 10 - 70 - 4 = 76.00 cm. 20 bars a
+// way, (320 - 8) / 19 = 16.42 cm apart. Ø18: ld = 420 x 18 / (2.1 x sqrt(30)) = 657.3 mm
+// <= 760; Ø20: ld = 420 x 20 / (1.7 x sqrt(30)) = 902.1 mm > 760 (the first line's 730.3
+// would pass it).
+TEST(NormativaEsteraCalcolo, LunghezzaDiSviluppoPerDiametro)
+{
+    struct Caso {
+        int diametro;
+        double k;
+        bool ancorato;
+    };
+    for (const Caso& c : {Caso{18, 2.1, true}, Caso{20, 1.7, false}}) {
+        SCOPED_TRACE(c.diametro);
+        CartellaTemporanea t;
+        const std::string d = std::to_string(c.diametro);
+        const EsitoLavoro e = eseguiLavoro("unita 0\nmetodo 1\nnormativa 108\npilastro 40 40\nestero 30 21\n"
+                                           "dimensioni 160 160 160 160 140\nterreno 30 20 1800 30\ncoesione 3 0 0\n"
+                                           "tensamm 1 0\ncomb 2 400000 0 0 0 0\nprogetto 0\nbarre x 20 " + d +
+                                               "\nbarre y 20 " + d + "\n",
+                                           t / "l/");
+        ASSERT_TRUE(e.risultati);
+        ASSERT_EQ(e.risul.quzetoAlto, 1);
+        const double ld = 420.0 * c.diametro / (c.k * std::sqrt(30.0)) / 10;
+        const std::string riga = formatta(c.ancorato ? "Ancoraggio del tirante oltre il nodo: la=76.00 cm >= ld=%.2f cm (Ø%.0f diritti, 12.2.2)   => VERIFICA POSITIVA"
+                                                     : "Ancoraggio del tirante oltre il nodo: la=76.00 cm < ld=%.2f cm (Ø%.0f diritti, 12.2.2) *** VERIFICA NEGATIVA ***",
+                                          ld, double(c.diametro));
+        EXPECT_TRUE(e.nelRiepilogo(riga)) << e.riepilogo;
+    }
+    EXPECT_TRUE(aci::barraFinoA19(19.05));   // No. 19
+    EXPECT_FALSE(aci::barraFinoA19(20));
+}
+
+// A job of ACI 318-08 on a material made under the Italian codes (C25/30 with B450C bars:
+// fck = 0.83 x 30 = 24.90 MPa taken as f'c, fyk = 450 MPa beside fyd = 450 / 1.15 = 391.30,
+// eps_cu 0.0035, Es 206,000, a parabola-rectangle law and bars that harden): the code reads
+// fy = 450 MPa (ACI 318M-08 9.3.1, no partial factor), eps_cu = 0.003 (10.2.3), Es = 200,000
+// MPa (8.5.2), the block 0.85 f'c (10.2.7) and bars at fy past yield (10.2.4), and prints
+// what it reads. The reference footing, 10 Ø16 along x at d = 452 mm: a = As fy / (0.85 f'c
+// b) = 2010.62 x 450 / (0.85 x 24.9 x 2000) = 21.374 mm, c = a / 0.85 = 25.146 mm, eps_t =
+// 0.003 (452 - c) / c = 0.0509, phi Mn = 0.9 As fy (d - a/2) = 359.37 kN·m against Mu =
+// 127.968 kN·m. Its smallest bars by the grade (7.12.2.1(c)): 0.0018 x 420 / 450 = 0.00168 b h
+// (where 0.0020 b h is for the grades below 420): a base 240 x 240 x 42 designed under a light
+// load lays at least 0.00168 x 240 x 42 = 16.93 cm², fewer than 0.0020 b h = 20.16 cm².
+TEST(NormativaEsteraCalcolo, MaterialeItalianoLettoDallaNormativaEstera)
+{
+    std::string lavoro = lavoroEstero;
+    lavoro.erase(lavoro.find("estero 28 21\n"), 13);
+    CartellaTemporanea t;
+    const EsitoLavoro e = eseguiLavoro("unita 0\n" + lavoro, t / "v/");
+    ASSERT_TRUE(e.risultati);
+    const std::string relazione = testoRtf(e.cartella + "Relaz.rtf");
+    for (const char* riga : {"Blocco rettangolare: 0.85•f'c=21.16 N/mm²; β1=0.8500; εcu=0.0030;",
+                             "fy=450.00; Es=200000.00; (in N/mm²);", "fyt=450.00 (N/mm²);"})
+        EXPECT_NE(relazione.find(riga), std::string::npos) << riga << "\n" << relazione.substr(0, 1200);
+    const double As = 10 * pi * 16 * 16 / 4, a = As * 450 / (0.85 * 24.9 * 2000), c = a / 0.85;
+    const RisulDir& x = e.risul.risulDirX;
+    EXPECT_NEAR(x.sicMin, 0.9 * As * 450 * (452 - a / 2) / (1304464.8318 * 98.1), 2e-4 * x.sicMin);
+    EXPECT_NEAR(x.tensAcciaio, 0.003 * (452 - c) / c, 1e-3 * x.tensAcciaio);
+    EXPECT_NEAR(x.tensCls, -0.003, 1e-9);
+    EXPECT_TRUE(e.nelRiepilogo("As=20.11 cm² >= As,min=0.0018•420.00/fy•b•h=0.0018•420.00/450.00•10000.00 cm²=16.80 cm² "
+                               "(10.5.4, 7.12.2.1)   => VERIFICA POSITIVA"))
+        << e.riepilogo;
+
+    const EsitoLavoro p = eseguiLavoro("unita 0\nmetodo 1\nnormativa 108\npilastro 40 40\ndimensioni 120 120 120 120 42\n"
+                                       "terreno 30 20 1800 30\ntensamm 1 0\ncomb 2 30000 0 0 0 0\nprogetto 1\n",
+                                       t / "p/");
+    ASSERT_TRUE(p.risultati);
+    for (int i = 0; i < 2; ++i) {
+        const ArmaturaDirezione& b = p.armatura[i];
+        const double laid = (b.numDritti * b.diamDritti * b.diamDritti + b.numStaffoni * b.diamStaffoni * b.diamStaffoni) * pi / 400;
+        EXPECT_GE(laid, 0.0018 * 420 / 450 * 240 * 42) << i;
+        EXPECT_LT(laid, 0.0020 * 240 * 42) << i;
+    }
+    EXPECT_TRUE(p.nelRiepilogo("As,min=0.0018•420.00/fy•b•h=0.0018•420.00/450.00•10080.00 cm²=16.93 cm² (10.5.4, 7.12.2.1)"))
+        << p.riepilogo;
+    EXPECT_TRUE(p.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << p.riepilogo;
 }
