@@ -17,6 +17,11 @@ double areaBarre(int n, double diam) { return n * M_PI * diam * diam / 400; }
 double larghezzaBase(const Dimensioni& d, int dir) { return dir == 1 ? d.Bs + d.Bg : d.As + d.Ad; }
 }  // namespace
 
+double fcdPunzonamentoEstero(const Materiale& m)
+{
+    return 0.85 * m.fck / m.gammaC;
+}
+
 double tensioneTirante(const Materiale& m, Normativa codice)
 {
     return normativa::estera(codice) ? aci::phiPuntoniTiranti * aci::fy(m) : m.fyd;

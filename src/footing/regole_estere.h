@@ -9,6 +9,12 @@
 class Materiale;
 struct ArmaturaDirezione;
 
+// The design strength of the concrete the punching check by control perimeters takes under
+// a foreign code, with the gammaC its vRd,c takes (CRd,c = 0.18 / gammaC, EN 1992-1-1 6.4.4):
+// fcd = 0.85 f'c / gammaC, the block's 0.85 f'c (ACI 318M-08 10.2.7.1) by the same factor, so
+// that both limits of the check stand on one strength (kg/cm²).
+double fcdPunzonamentoEstero(const Materiale& m);
+
 // The steel stress a tall footing's tie is designed and checked with: phi fy under the
 // foreign codes (a strut-and-tie model, ACI 318M-08 9.3.2.6, A.4.1: phi Ast fy >= Fu), the
 // design yield stress fyd under the Italian ones.

@@ -12,8 +12,8 @@ namespace aci {
 CostantiTaglio costantiTaglio(Normativa codice)
 {
     if (testo2008(codice))
-        return {0.17, 0.66, 0.29, 17, 0.16, "0.17", "0.66"};
-    return {1.0 / 6, 2.0 / 3, 0.3, 120.0 / 7, 1.0 / 7, "(1/6)", "(2/3)"};
+        return {0.17, 0.66, 0.29, 17, 0.16, "0.17", "0.66", "11.11.1.1"};
+    return {1.0 / 6, 2.0 / 3, 0.3, 120.0 / 7, 1.0 / 7, "(1/6)", "(2/3)", "11.12.1.1"};
 }
 
 double fy(const Materiale& m) { return m.fyk; }

@@ -21,6 +21,9 @@ struct CostantiTaglio {
     double v, w, u, t, o;
     const char* testoV;   // "0.17", "(1/6)"
     const char* testoW;   // "0.66", "(2/3)"
+    // The critical section of a footing's one-way shear, d from the column face (318M-08
+    // 11.11.1.1(a), 318M-05 11.12.1.1(a)).
+    const char* sezioneCritica;
 };
 CostantiTaglio costantiTaglio(Normativa codice);
 

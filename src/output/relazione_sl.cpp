@@ -9,6 +9,7 @@
 #include "foundation/normativa.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
+#include "materials/dati_mate2.h"
 #include "materials/formule_aci.h"
 #include "materials/formule_materiali.h"
 #include "materials/materiale.h"
@@ -194,18 +195,22 @@ int taglioAci(FileRtf* doc, const Materiale* m, const RisulDir& d, const Armatur
     const aci::CostantiTaglio k = aci::costantiTaglio(codice);
     // The 2005 text has no lambda in eq. 11-3: printed only where 11.2 reduces sqrt(f'c).
     const bool conLambda = aci::testo2008(codice) || lambda != 1;
-    const std::string dove = d.taglioADistanza ? " a d dal filo del pilastro (11.11.1.1)" : " al filo del pilastro";
+    const std::string dove =
+        d.taglioADistanza ? formatta(" a d dal filo del pilastro (%s)", k.sezioneCritica) : std::string(" al filo del pilastro");
+    // The formulas take f'c in MPa: in technical units it is 0.0981 f'c, and MPa by cm² is
+    // 1/0.0981 kg, so that the line recomputes from the values it prints.
+    const char* radiceBwD = sistemaUnita == SistemaUnita::tecnico ? "(0.0981•f'c)^0.5•bw•d/0.0981" : "(f'c)^0.5•bw•d";
     const std::string datiLambda = !conLambda ? ""
                                    : aci::testo2008(codice) || !m->fctSpecificato ? formatta(" ¥l=%.2f;", lambda)
                                                                                   : formatta(" ¥l=1.8•fct/(f'c)^0.5=%.2f;", lambda);
     doc->scriviParagrafo(1, "   Vu=%.2f %s%s; d=%.2f cm; bw=%.2f cm; f'c=%.2f %s;%s ¥f=%.2f;", fr(d.vEd), fr.u, dove,
                          d.altezzaUtileTaglio, d.bwTaglio, T(m->fck), umTensione, datiLambda, phi);
-    doc->scriviParagrafo(1, "   Vc=%s•%s(f'c)^0.5•bw•d=%.2f %s%s;", k.testoV, conLambda ? "¥l•" : "", fr(d.taglioCls), fr.u,
+    doc->scriviParagrafo(1, "   Vc=%s•%s%s=%.2f %s%s;", k.testoV, conLambda ? "¥l•" : "", radiceBwD, fr(d.taglioCls), fr.u,
                          m->limitaRadiceFc && radice < std::sqrt(fc) ? " ((f'c)^0.5 al più 8.3 MPa)" : "");
     const double phiVc = phi * d.taglioCls;
     if (d.verTaglio == -3) {
         const double vsMax = convKnTonEsatta(k.w * radice * 100 * d.bwTaglio * d.altezzaUtileTaglio);
-        rosso(doc, 1, "   Vs=Vu/¥f-Vc > %s•(f'c)^0.5•bw•d=%.2f %s: sezione non adatta   => ", k.testoW, fr(vsMax), fr.u);
+        rosso(doc, 1, "   Vs=Vu/¥f-Vc > %s•%s=%.2f %s: sezione non adatta   => ", k.testoW, radiceBwD, fr(vsMax), fr.u);
         doc->scriviParagrafo(0, caricaTesto(20782));
         return 1;
     }
@@ -365,8 +370,11 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
     };
     if (u.comb != 0)
         stampato({u, "u", "VEd rid", u.u, u.uRidotto, u.vEdRid, "  ", false, u.aSuD * r.dPunz, larghezzaPilastro(form)});
-    doc->scriviParagrafo(1, "  vRd max=0.4*¥n*fcd=%.4f %s, ¥n=min(0.5; 0.6*(1-fck/250)). Tensione resistente di progetto di punzonamento massimo;",
-                         tensioneDaMpa(r.vRdMaxPunz), umTensione);
+    if (normativa::estera(form->datiVari->codiceNormativa))
+        righe_estere::vRdMaxPunzonamento(doc, materialeDi(form->datiMate->nomeMaterialeFondazione), r.vRdMaxPunz);
+    else
+        doc->scriviParagrafo(1, "  vRd max=0.4*¥n*fcd=%.4f %s, ¥n=min(0.5; 0.6*(1-fck/250)). Tensione resistente di progetto di punzonamento massimo;",
+                             tensioneDaMpa(r.vRdMaxPunz), umTensione);
     auto azioni = [&](const RisulPunz& p) {
         doc->scriviParagrafo(1, "    VEd=%.1f %s; VEd rid= VEd-¥DVEd=%.1f %s. Azioni verticali data e ridotta;", fr.daN(p.vEd),
                              fr.u, fr.daN(p.vEdRid), fr.u);

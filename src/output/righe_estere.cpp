@@ -6,6 +6,8 @@
 #include "materials/materiale.h"
 #include "output/righe_verifica.h"
 
+#include <algorithm>
+
 namespace righe_estere {
 
 using namespace verifica;
@@ -73,6 +75,20 @@ int deformazioneNettaSezione(FileRtf* doc, const DeformazioneNetta& e)
     return confronto(doc, ok, ok ? "   ¥et = ¥ecu•(dt-c)/c = %.4f•(%.2f-%.2f)/%.2f = %.4f >= 0.004 (10.3.5)"
                                  : "   ¥et = ¥ecu•(dt-c)/c = %.4f•(%.2f-%.2f)/%.2f = %.4f < 0.004 (10.3.5)",
                      e.epsCu, e.dt, e.c, e.c, e.epsT);
+}
+
+void vRdMaxPunzonamento(FileRtf* doc, const Materiale* m, double vRdMax)
+{
+    if (!m) {
+        doc->scriviParagrafo(1, "  vRd max=%.4f %s. Tensione resistente di progetto di punzonamento massimo;", tensioneDaMpa(vRdMax),
+                             umTensione);
+        return;
+    }
+    // nu = min(0.5; 0.6 (1 - f'c / 250 MPa)), 250 MPa in the report's stress unit.
+    const double nu = std::min(0.5, 0.6 * (1 - convKgcm2MpaEsatta(m->fck) / 250));
+    doc->scriviParagrafo(1, "  vRd max=0.4*¥n*0.85*f'c/¥gc=0.4*%.4f*0.85*%.2f/%.2f=%.4f %s, ¥n=min(0.5; 0.6*(1-f'c/%.2f)). "
+                            "Tensione resistente di progetto di punzonamento massimo;",
+                         nu, T(m->fck), m->gammaC, tensioneDaMpa(vRdMax), umTensione, T(convMpaKgcm2Esatta(250)));
 }
 
 int armaturaMinima(FileRtf* doc, const ArmaturaMinima& a)

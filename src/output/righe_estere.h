@@ -22,5 +22,8 @@ int deformazioneNetta(FileRtf* doc, const RisulDir& d);
 // values it follows from; without bars along the base, not made.
 int deformazioneNettaSezione(FileRtf* doc, const DeformazioneNetta& e);
 int armaturaMinima(FileRtf* doc, const ArmaturaMinima& a);
+// The punching check's upper limit at the column, vRd,max = 0.4 nu fcd (MPa), on the design
+// strength 0.85 f'c / gammaC of its vRd,c (fcdPunzonamentoEstero), with its values.
+void vRdMaxPunzonamento(FileRtf* doc, const Materiale* m, double vRdMax);
 
 }  // namespace righe_estere

@@ -21,7 +21,9 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <numbers>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -64,8 +66,11 @@ std::string formatta(const char* f, double a, double b = 0)
 //     0.5 phi Vc: no shear bars (11.4.6.1).
 //   Punching, by the control perimeters of the footing's limit-state check: d = (452 +
 //     436)/2 = 444 mm; along the column u0 = 1600 mm, VEd,red = 784,800 (1 - 400²/2000²) =
-//     753,408 N, vEd = 753,408/(1600 x 444) = 1.060541 MPa <= vRd,max = 0.2 x 0.85 f'c =
-//     4.76 MPa; at the critical perimeter (a/d found by the search) u = 1600 + 2 pi a,
+//     753,408 N, vEd = 753,408/(1600 x 444) = 1.060541 MPa <= vRd,max = 0.4 nu fcd (EN
+//     1992-1-1 6.4.5(3)), nu = min(0.5; 0.6 (1 - 28/250)) = 0.5, on the design strength of
+//     vRd,c's CRd,c = 0.18/gammaC: fcd = 0.85 f'c / gammaC = 0.85 x 28 / 1.5 = 15.8667 MPa,
+//     vRd,max = 3.1733 MPa (technical units: 0.85 x 285.42 / 1.5 = 161.74, 32.3479 kg/cm²);
+//     at the critical perimeter (a/d found by the search) u = 1600 + 2 pi a,
 //     vRd,c = vmin 2d/a with vmin = 0.035 k^1.5 sqrt(f'c) = 0.400106 MPa, k = 1 + sqrt(200/
 //     444) (above CRd,c k (100 rho f'c)^(1/3) = 0.371106 with rho = 2010.62/(2000 x 444)).
 TEST(NormativaEsteraCalcolo, PlintoACI31808ControllatoAMano)
@@ -115,8 +120,10 @@ TEST(NormativaEsteraCalcolo, PlintoACI31808ControllatoAMano)
             EXPECT_NEAR(rd.vEd, k.V / 80 * (80 - d[i] / 10), 1e-7 * k.V);
             EXPECT_LE(rd.vEd, 0.5 * 0.75 * vc);
             EXPECT_EQ(rd.armTaglioRich, 0);
-            EXPECT_TRUE(e.nelRiepilogo(formatta("Vc=0.17•λ•(f'c)^0.5•bw•d=%.2f ", vc * (k.unita == 0 ? 9.81 : 1))
-                                       + (k.unita == 0 ? "N;" : "Kg;")))
+            // In technical units f'c in MPa is 0.0981 f'c and MPa by cm² is 1/0.0981 kg:
+            // 0.17 x (0.0981 x 285.42)^0.5 x 200 x 45.20 / 0.0981 = 82,894.4 kg.
+            EXPECT_TRUE(e.nelRiepilogo(k.unita == 0 ? formatta("Vc=0.17•λ•(f'c)^0.5•bw•d=%.2f N;", vc * 9.81)
+                                                    : formatta("Vc=0.17•λ•(0.0981•f'c)^0.5•bw•d/0.0981=%.2f Kg;", vc)))
                 << e.riepilogo;
         }
         EXPECT_TRUE(e.nelRiepilogo(k.vu)) << e.riepilogo;
@@ -124,7 +131,7 @@ TEST(NormativaEsteraCalcolo, PlintoACI31808ControllatoAMano)
         EXPECT_NEAR(r.dPunz, 444, 1e-9);
         EXPECT_NEAR(r.punzU0.u, 1600, 1e-3);
         EXPECT_NEAR(r.punzU0.vEdTens, 784800 * (1 - 0.04) / (1600 * 444), 1e-6);
-        EXPECT_NEAR(r.vRdMaxPunz, 0.2 * 0.85 * 28, 1e-9);
+        EXPECT_NEAR(r.vRdMaxPunz, 0.2 * 0.85 * 28 / 1.5, 1e-9);
         const double aPunz = r.punzU.aSuD * 444, kPunz = 1 + std::sqrt(200.0 / 444);
         EXPECT_NEAR(r.punzU.u, 1600 + 2 * pi * aPunz, 1e-3);
         const double vmin = 0.035 * std::pow(kPunz, 1.5) * std::sqrt(28.0);
@@ -132,6 +139,11 @@ TEST(NormativaEsteraCalcolo, PlintoACI31808ControllatoAMano)
         EXPECT_NEAR(r.punzU.resistenza, vmin * 2 * 444 / aPunz, 1e-6);
         const double dentro = 400 * 400 + 4 * 400 * aPunz + pi * aPunz * aPunz;
         EXPECT_NEAR(r.punzU.vEdTens, 784800 * (1 - dentro / 4e6) / (r.punzU.u * 444), 1e-6);
+        EXPECT_TRUE(e.nelRiepilogo(k.unita == 0 ? "vRd max=0.4*ν*0.85*f'c/γc=0.4*0.5000*0.85*28.00/1.50=3.1733 N/mm², "
+                                                  "ν=min(0.5; 0.6*(1-f'c/250.00))."
+                                                : "vRd max=0.4*ν*0.85*f'c/γc=0.4*0.5000*0.85*285.42/1.50=32.3479 Kg/cm², "
+                                                  "ν=min(0.5; 0.6*(1-f'c/2548.42))."))
+            << e.riepilogo;
         EXPECT_TRUE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e.riepilogo;
 
         // The report names the code and gives the material by the values the checks read:
@@ -170,8 +182,8 @@ TEST(NormativaEsteraCalcolo, CalcestruzzoLeggeroLambdaDallaFctDigitata)
             const RisulDir& rd = i == 0 ? e.risul.risulDirX : e.risul.risulDirY;
             const double vc = 0.17 * 2.0 / 0.56 * 2000 * d[i] / 9.81;
             EXPECT_NEAR(rd.taglioCls, vc, 1e-6 * vc);
-            EXPECT_TRUE(e.nelRiepilogo(formatta("Vc=0.17•λ•(f'c)^0.5•bw•d=%.2f ", vc * (unita == 0 ? 9.81 : 1)) +
-                                       (unita == 0 ? "N;" : "Kg;")))
+            EXPECT_TRUE(e.nelRiepilogo(unita == 0 ? formatta("Vc=0.17•λ•(f'c)^0.5•bw•d=%.2f N;", vc * 9.81)
+                                                  : formatta("Vc=0.17•λ•(0.0981•f'c)^0.5•bw•d/0.0981=%.2f Kg;", vc)))
                 << e.riepilogo;
         }
         EXPECT_TRUE(e.nelRiepilogo(formatta("λ=%.2f; φ=0.75;", lambda))) << e.riepilogo;
@@ -234,7 +246,7 @@ TEST(NormativaEsteraCalcolo, ProgettoCirsocConRibaltamentoEScorrimento)
                                                "progetto 1\n",
                                            t / "l/");
         ASSERT_TRUE(e.risultati);
-        EXPECT_TRUE(e.nelRiepilogo("Vc=(1/6)•(f'c)^0.5•bw•d=")) << e.riepilogo;
+        EXPECT_TRUE(e.nelRiepilogo(unita == 0 ? "Vc=(1/6)•(f'c)^0.5•bw•d=" : "Vc=(1/6)•(0.0981•f'c)^0.5•bw•d/0.0981=")) << e.riepilogo;
         EXPECT_EQ(e.risul.risulDirX.krRichiesto, 1.5);
         EXPECT_EQ(e.risul.ksScorrRichiesto, 1.3);
         EXPECT_TRUE(e.nelRiepilogo(" > 1.50  => VERIFICA POSITIVA")) << e.riepilogo;
@@ -319,13 +331,16 @@ TEST(NormativaEsteraCalcolo, PlintoAltoTiranteConPhiFy)
             const double d = e.armatura[0].diamDritti;
             ASSERT_EQ(d, 10);
             const std::string ancoraggio =
-                k.ancorato ? formatta("Ancoraggio del tirante oltre il nodo: la=28.50 cm >= ldh=%.2f cm (Ø10 con gancio, 12.5.2)",
+                k.ancorato ? formatta("Ancoraggio del tirante oltre il nodo: la=28.50 cm >= ldh=%.2f cm (Ø10 con gancio, 12.5.2)   "
+                                      "=> VERIFICA POSITIVA",
                                       0.24 * 420 * d / std::sqrt(28.0) / 10)
                            : formatta("Ancoraggio del tirante oltre il nodo: la=28.50 cm < ld=%.2f cm (Ø10 diritti, 12.2.2) "
                                       "*** VERIFICA NEGATIVA ***",
                                       420 * d / (2.1 * std::sqrt(28.0)) / 10);
             EXPECT_NE(r.find(ancoraggio), std::string::npos) << r;
-            EXPECT_EQ(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE"), k.ancorato) << e.riepilogo;
+            // Under 400 t the slab's stress at the column, 4.04 MPa, is above the punching
+            // check's vRd,max = 3.17 MPa: the verdict is the punching's as well.
+            EXPECT_FALSE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e.riepilogo;
         }
     }
 }
@@ -398,6 +413,30 @@ TEST(NormativaEsteraCalcolo, ProgettoPosaIPiegatiDelTaglio)
     }
     EXPECT_TRUE(e.nelRiepilogo("AfpIns (2Ø10) = 1.57 cm² >  AfpNec   => VERIFICA POSITIVA")) << e.riepilogo;
     EXPECT_TRUE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e.riepilogo;
+
+    // The bill sums the bars by the steel the code names: the bent bars of the material's
+    // B450C with fyt = 420 MPa are Grade 60 as the bars are, one row a diameter holding the
+    // lengths of every group of that diameter in the table of positions.
+    const std::string distinta = testoRtf(e.cartella + "Distinta.rtf");
+    std::map<int, double> lunghezze;
+    std::istringstream righe(distinta);
+    for (std::string riga; std::getline(righe, riga);) {
+        int n = 0, d = 0;
+        double l = 0;
+        const size_t barra = riga.find(" | ", riga.find(" | ") + 3);
+        if (barra != std::string::npos && std::sscanf(riga.c_str() + barra + 3, "%dØ%d | %lf", &n, &d, &l) == 3)
+            lunghezze[d] += n * l;
+    }
+    ASSERT_FALSE(lunghezze.empty()) << distinta;
+    for (const auto& [d, l] : lunghezze) {
+        const std::string tipo = formatta("Grado 60 [420] | %.0f |", double(d));
+        const size_t i = distinta.find(tipo);
+        ASSERT_NE(i, std::string::npos) << distinta;
+        EXPECT_EQ(distinta.find(tipo, i + 1), std::string::npos) << distinta;
+        const std::string riga = tipo + formatta(" %.2f |", l / 100);
+        EXPECT_EQ(distinta.compare(i, riga.size(), riga), 0) << riga << "\n" << distinta;
+    }
+    EXPECT_NE(distinta.find("Volume calcestruzzo f'c 28 N/mm² |"), std::string::npos) << distinta;
 }
 
 // Each edition's own shear equation on the reference footing (d = 452 mm along x): ACI
@@ -408,18 +447,21 @@ TEST(NormativaEsteraCalcolo, ProgettoPosaIPiegatiDelTaglio)
 // 542,400.0 N.
 TEST(NormativaEsteraCalcolo, TaglioConLaFormulaDellaPropriaEdizione)
 {
+    // The section at d from the face by each edition's number: 318M-08 11.11.1.1(a), 318M-05
+    // 11.12.1.1(a) (CIRSOC 201-05 and NCh 430 follow the 2005 numbers).
     struct Caso {
         int codice, acciaio;
         const char* fct;
         double vc;   // N
         const char* formula;
+        const char* clausola;
     };
     const Caso casi[] = {
-        {105, 21, "", std::sqrt(28.0) / 6 * 2000 * 452, "Vc=(1/6)•(f'c)^0.5•bw•d="},
-        {200, 42, "", std::sqrt(28.0) / 6 * 2000 * 452, "Vc=(1/6)•(f'c)^0.5•bw•d="},
-        {300, 62, "", std::sqrt(28.0) / 6 * 2000 * 452, "Vc=(1/6)•(f'c)^0.5•bw•d="},
-        {108, 21, "", 0.17 * std::sqrt(28.0) * 2000 * 452, "Vc=0.17•λ•(f'c)^0.5•bw•d="},
-        {105, 21, "fct 2.0\n", 3.6 / 6 * 2000 * 452, "Vc=(1/6)•λ•(f'c)^0.5•bw•d="},
+        {105, 21, "", std::sqrt(28.0) / 6 * 2000 * 452, "Vc=(1/6)•(f'c)^0.5•bw•d=", "(11.12.1.1)"},
+        {200, 42, "", std::sqrt(28.0) / 6 * 2000 * 452, "Vc=(1/6)•(f'c)^0.5•bw•d=", "(11.12.1.1)"},
+        {300, 62, "", std::sqrt(28.0) / 6 * 2000 * 452, "Vc=(1/6)•(f'c)^0.5•bw•d=", "(11.12.1.1)"},
+        {108, 21, "", 0.17 * std::sqrt(28.0) * 2000 * 452, "Vc=0.17•λ•(f'c)^0.5•bw•d=", "(11.11.1.1)"},
+        {105, 21, "fct 2.0\n", 3.6 / 6 * 2000 * 452, "Vc=(1/6)•λ•(f'c)^0.5•bw•d=", "(11.12.1.1)"},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(std::to_string(k.codice) + k.fct);
@@ -431,6 +473,7 @@ TEST(NormativaEsteraCalcolo, TaglioConLaFormulaDellaPropriaEdizione)
         ASSERT_TRUE(e.risultati);
         EXPECT_NEAR(e.risul.risulDirX.taglioCls * 9.81, k.vc, 1e-6);
         EXPECT_TRUE(e.nelRiepilogo(k.formula + formatta("%.2f N;", k.vc))) << e.riepilogo;
+        EXPECT_TRUE(e.nelRiepilogo(std::string(" a d dal filo del pilastro ") + k.clausola + "; d=45.20 cm;")) << e.riepilogo;
         const bool lambda = k.codice == 108 || *k.fct;
         EXPECT_EQ(e.nelRiepilogo("λ="), lambda) << e.riepilogo;
         if (*k.fct) {
@@ -536,8 +579,8 @@ TEST(NormativaEsteraCalcolo, EtichetteNominanoIlMaterialeDellaNormativa)
         const char *blocco, *volume, *cls;
     };
     const Caso casi[] = {
-        {0, "Blocco rettangolare: 0.85•f'c=23.80 N/mm²;", "Volume calcestruzzo f'c 28", "CLS: f'c=28 N/mm^2"},
-        {1, "Blocco rettangolare: 0.85•f'c=242.61 Kg/cm²;", "Volume calcestruzzo f'c 285.42", "CLS: f'c=285.42 Kg/cm^2"},
+        {0, "Blocco rettangolare: 0.85•f'c=23.80 N/mm²;", "Volume calcestruzzo f'c 28 N/mm² |", "CLS: f'c=28 N/mm^2"},
+        {1, "Blocco rettangolare: 0.85•f'c=242.61 Kg/cm²;", "Volume calcestruzzo f'c 285.42 Kg/cm² |", "CLS: f'c=285.42 Kg/cm^2"},
     };
     auto italiano = [](FormaProva& f) {
         auto* m = static_cast<Materiale*>(f.gestMateriali->cercaNome(f.datiMate->nomeMaterialeFondazione));
