@@ -5,6 +5,7 @@
 #include "data/dati_form.h"
 #include "data/dati_vari.h"
 #include "footing/perimetro_punzonamento.h"
+#include "footing/piegati_nel_taglio.h"
 #include "foundation/globali.h"
 #include "foundation/normativa.h"
 #include "foundation/proprietario.h"
@@ -290,7 +291,8 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
     nomeCombinazione(etT, d.combTaglio, d.idCombTaglio);
     doc->scriviParagrafo(2, "  Verifiche taglio S.L.U. (%s):", etT);
     const bool troppi = r.troppiPiegatiTaglio != 0;
-    const int taglio = normativa::ntc(codice)     ? taglioNtc(doc, d, a, form->datiArma->numFilePunz, troppi, fr)
+    const int file = punzonamentoNelTaglio(codice) ? form->datiArma->numFilePunz : 0;
+    const int taglio = normativa::ntc(codice)     ? taglioNtc(doc, d, a, file, troppi, fr)
                        : estera                    ? taglioAci(doc, m, d, a, troppi, fr, codice)
                                                    : taglioDm96(doc, m, d, a, troppi, fr);
     if (taglio)
