@@ -137,8 +137,10 @@ bool CalcArmaQuzeto::progettaArmature(double areaInfX, double areaSupX, double a
         ArmaturaDirezione& a = dir == 1 ? datiArma.armaturaX : datiArma.armaturaY;
         a.extraFine = progettaArmaturaDirezione(dir, r.areaInf, r.areaSup, r.diamStaffoni,
                                                 r.diamDritti, r.numStaffoni, r.numDritti);
-        if (estera)
+        if (estera) {
             infittisciFerri(dir, minima.passoMassimo, r);
+            posaBanda(dir, minima.passoMassimo, r);
+        }
         const int n = std::max(r.numStaffoni, r.numDritti);
         if (n > ArmaturaDirezione::maxBarre) {
             diagnostiche.errore("armature", 20070, n);
@@ -162,6 +164,18 @@ void CalcArmaQuzeto::infittisciFerri(int dir, double passoMassimo, RisulDir& r) 
         r.diamDritti = r.diamStaffoni;
     r.numDritti += servono - presenti;
     r.areaInf = r.numDritti * areaDiametro(r.diamDritti) + (chiusi ? r.numStaffoni * areaDiametro(r.diamStaffoni) : 0);
+}
+
+void CalcArmaQuzeto::posaBanda(int dir, double passoMassimo, RisulDir& r) const
+{
+    const bool chiusi = datiArma.staffoniChiusi != 0;
+    for (;;) {
+        r.areaInf = r.numDritti * areaDiametro(r.diamDritti) + (chiusi ? r.numStaffoni * areaDiametro(r.diamStaffoni) : 0);
+        const DisposizioneBanda b = disposizioneBanda(dimensioni, dir, r.numDritti, r.diamDritti, r.areaInf, datiArma.copriferro);
+        if (!b.banda || (b.bandaOk() && b.passoMassimo <= passoMassimo) || r.numDritti > ArmaturaDirezione::maxBarre)
+            return;
+        ++r.numDritti;
+    }
 }
 
 bool CalcArmaQuzeto::posizioniPiegati(double L, int n, double* P, bool)

@@ -118,6 +118,76 @@ DeformazioneNetta deformazioneNettaSezione(const Dimensioni& d, FormaPlinto form
     return r;
 }
 
+DisposizioneBanda disposizioneBanda(const Dimensioni& d, int dir, const DatiArmaQuz& arma)
+{
+    const ArmaturaDirezione& a = dir == 1 ? arma.armaturaX : arma.armaturaY;
+    const double area = areaBarre(a.numDritti, a.diamDritti) + (arma.staffoniChiusi ? areaBarre(a.numStaffoni, a.diamStaffoni) : 0);
+    return disposizioneBanda(d, dir, a.numDritti, a.diamDritti, area, arma.copriferro);
+}
+
+DisposizioneBanda disposizioneBanda(const Dimensioni& d, int dir, int n, double diametro, double areaTotale,
+                                    double copriferro)
+{
+    DisposizioneBanda r;
+    r.areaTotale = areaTotale;
+    const double lx = d.As + d.Ad, ly = d.Bs + d.Bg;
+    r.lungo = std::max(lx, ly);
+    r.corto = std::min(lx, ly);
+    r.larghezza = larghezzaBase(d, dir);
+    r.areaBarra = areaBarre(1, diametro);
+    r.bordo = copriferro + diametro / 20;
+    // The x bars (direction 1) lie parallel to the short side when the base is longer in y.
+    r.banda = n > 0 && r.corto > 0 && (dir == 1 ? ly > lx : lx > ly);
+    r.inizio = r.bordo;
+    r.fine = r.larghezza - r.bordo;
+    if (!r.banda) {
+        r.nBanda = n;
+        r.passoMassimo = n > 1 ? (r.fine - r.inizio) / (n - 1) : r.larghezza;
+        return r;
+    }
+    r.beta = r.lungo / r.corto;
+    r.gammaS = 2 / (r.beta + 1);
+    // The column's axis across the base, and the band about it within the base.
+    const double asse = dir == 1 ? d.Bg : d.As;
+    r.inizio = std::clamp(asse - r.corto / 2, 0.0, r.larghezza - r.corto);
+    r.fine = r.inizio + r.corto;
+    r.nBanda = std::min(n, static_cast<int>(std::ceil(r.areaRichiesta() / r.areaBarra - 1e-9)));
+    const int fuori = n - r.nBanda;
+    const double wPrima = std::max(r.inizio - r.bordo, 0.0), wDopo = std::max(r.larghezza - r.bordo - r.fine, 0.0);
+    r.nPrima = wPrima + wDopo > 0 ? static_cast<int>(std::lround(fuori * wPrima / (wPrima + wDopo))) : 0;
+    r.nDopo = fuori - r.nPrima;
+    // A side keeps a bar where it has room for one and the other side has two.
+    if (r.nPrima == 0 && wPrima > 0 && r.nDopo > 1)
+        ++r.nPrima, --r.nDopo;
+    if (r.nDopo == 0 && wDopo > 0 && r.nPrima > 1)
+        --r.nPrima, ++r.nDopo;
+    // A side without bars leaves the strip from its cover line to the band's first bar.
+    const double cella = r.nBanda > 0 ? r.corto / r.nBanda : r.corto;
+    auto lato = [&](double w, int k) { return k > 0 ? 2 * w / (2 * k - 1) : w > 0 ? w + cella / 2 : 0.0; };
+    r.passoMassimo = std::max({r.nBanda > 0 ? cella : r.corto, lato(wPrima, r.nPrima), lato(wDopo, r.nDopo)});
+    return r;
+}
+
+std::vector<double> DisposizioneBanda::posizioni(bool bordiOccupati) const
+{
+    std::vector<double> p;
+    const int k = bordiOccupati ? 1 : 0;
+    if (!banda) {
+        const int n = nBanda;
+        for (int i = 0; i < n; ++i)
+            p.push_back(n + 2 * k > 1 ? inizio + (i + k) * (fine - inizio) / (n - 1 + 2 * k) : larghezza / 2);
+        return p;
+    }
+    const double wPrima = std::max(inizio - bordo, 0.0), wDopo = std::max(larghezza - bordo - fine, 0.0);
+    for (int i = 0; i < nPrima; ++i)
+        p.push_back(bordo + (i + k) * 2 * wPrima / (2 * nPrima - 1 + 2 * k));
+    for (int i = 0; i < nBanda; ++i)
+        p.push_back(inizio + (i + 0.5) * corto / nBanda);
+    for (int i = nDopo - 1; i >= 0; --i)
+        p.push_back(larghezza - bordo - (i + k) * 2 * wDopo / (2 * nDopo - 1 + 2 * k));
+    return p;
+}
+
 ArmaturaMinima armaturaMinima(const Dimensioni& d, FormaPlinto forma, int dir, double fy, double area, int barre,
                               double copriferro)
 {

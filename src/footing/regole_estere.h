@@ -6,6 +6,8 @@
 #include "footing/dati_calcolo.h"
 #include "foundation/normativa.h"
 
+#include <vector>
+
 class Materiale;
 struct ArmaturaDirezione;
 
@@ -52,6 +54,7 @@ struct ArmaturaMinima {
     double areaLorda = 0;     // b h
     double area = 0;          // the bars along the base
     double passo = 0;         // their mean spacing (one bar: the whole width)
+    bool passoBanda = false;  // passo is the largest of a short direction's band and sides
     double passoMassimo = 0;
     double areaMinima() const { return rapporto * areaLorda; }
     bool areaOk() const { return area >= areaMinima(); }
@@ -80,6 +83,42 @@ DeformazioneNetta deformazioneNettaSezione(const Dimensioni& d, FormaPlinto form
 // Whether a section's moments leave it without a plane at failure: none bends it by more
 // than the section check's least moment (0.1 kg·cm).
 bool sezioneSenzaMomento(double momentoMassimo);
+
+// How a foreign code lays the straight bars along the base of a direction across the base
+// (ACI 318M-08 15.4.4): evenly over the whole width in a square footing and in the long
+// direction of a rectangular one (15.4.4.1, 15.4.4.2(a)); in the short direction (the bars
+// parallel to the short side) gammaS = 2 / (beta + 1) of the direction's steel, beta = long
+// side / short side, in a band as wide as the short side centred on the column (moved
+// inside the base where it would leave it), the rest evenly outside it (15.4.4.2(b), eq.
+// 15-1). The band takes as many straight bars as carry gammaS of the bars laid across the
+// base (the legs of closed stirrup-bars counted in the steel, not in the band; the bent bars
+// are laid by their own rule), the rest go to the two sides by their widths. Positions are measured
+// across the base from its edge at -y (direction 1, the x bars) or at -x (direction 2), cm:
+// the band's bars at the middles of equal cells, each side's from the cover line with the
+// spacing 2 w / (2 n - 1) that puts its last bar half a spacing from the band.
+struct DisposizioneBanda {
+    bool banda = false;              // the short direction of a rectangular footing
+    double lungo = 0, corto = 0;     // the base's sides
+    double beta = 1, gammaS = 1;
+    double larghezza = 0;            // the base's width across the bars
+    double bordo = 0;                // the cover line of the bars, from each edge
+    double inizio = 0, fine = 0;     // the band (the whole width between the cover lines
+                                     // when there is none)
+    double areaTotale = 0;           // the direction's bars along the base (cm²)
+    double areaBarra = 0;            // one straight bar
+    int nBanda = 0, nPrima = 0, nDopo = 0;   // the straight bars in the band and beside it
+    double passoMassimo = 0;         // the largest distance between neighbouring bars
+    double areaBanda() const { return nBanda * areaBarra; }
+    double areaRichiesta() const { return gammaS * areaTotale; }
+    bool bandaOk() const { return !banda || areaBanda() >= areaRichiesta() - 1e-9; }
+    // Where each straight bar lies across the base; with bars along the edges (the L bars
+    // of the perimeter, ferriL) the outermost ones move in by a spacing, never farther apart.
+    std::vector<double> posizioni(bool bordiOccupati = false) const;
+};
+DisposizioneBanda disposizioneBanda(const Dimensioni& d, int dir, const DatiArmaQuz& arma);
+// The same for n straight bars of a diameter among bars along the base of an area (cm²).
+DisposizioneBanda disposizioneBanda(const Dimensioni& d, int dir, int n, double diametro, double areaTotale,
+                                    double copriferro);
 
 // The area and the count of the stored bars along the base of a direction: straight bars,
 // the bent bars counted in bending, the bottom legs of closed stirrup-bars.

@@ -198,16 +198,18 @@ int taglioAci(FileRtf* doc, const Materiale* m, const RisulDir& d, const Armatur
     const bool conLambda = aci::testo2008(codice) || lambda != 1;
     const std::string dove =
         d.taglioADistanza ? formatta(" a d dal filo del pilastro (%s)", k.sezioneCritica) : std::string(" al filo del pilastro");
-    // The formulas take f'c in MPa: in technical units it is 0.0981 f'c, and MPa by cm² is
-    // 1/0.0981 kg, so that the line recomputes from the values it prints.
-    const char* radiceBwD = sistemaUnita == SistemaUnita::tecnico ? "(0.0981•f'c)^0.5•bw•d/0.0981" : "(f'c)^0.5•bw•d";
+    // The formulas take f'c in MPa: f'c/M, M one MPa in the report's stress unit, and the
+    // root's MPa back by M, so that the line recomputes from the values it prints in either
+    // unit system (M bw d a force).
+    const char* radiceBwD = "(f'c/M)^0.5•M•bw•d";
+    const std::string unMpa = formatta(" M=%.4f %s (un MPa);", T(convMpaKgcm2Esatta(1)), umTensione);
     const std::string datiLambda = !conLambda ? ""
                                    : aci::testo2008(codice) || !m->fctSpecificato ? formatta(" ¥l=%.2f;", lambda)
                                                                                   : formatta(" ¥l=1.8•fct/(f'c)^0.5=%.2f;", lambda);
     doc->scriviParagrafo(1, "   Vu=%.2f %s%s; d=%.2f cm; bw=%.2f cm; f'c=%.2f %s;%s ¥f=%.2f;", fr(d.vEd), fr.u, dove,
                          d.altezzaUtileTaglio, d.bwTaglio, T(m->fck), umTensione, datiLambda, phi);
-    doc->scriviParagrafo(1, "   Vc=%s•%s%s=%.2f %s%s;", k.testoV, conLambda ? "¥l•" : "", radiceBwD, fr(d.taglioCls), fr.u,
-                         m->limitaRadiceFc && radice < std::sqrt(fc) ? " ((f'c)^0.5 al più 8.3 MPa)" : "");
+    doc->scriviParagrafo(1, "   Vc=%s•%s%s=%.2f %s;%s%s", k.testoV, conLambda ? "¥l•" : "", radiceBwD, fr(d.taglioCls), fr.u,
+                         unMpa, m->limitaRadiceFc && radice < std::sqrt(fc) ? " ((f'c/M)^0.5 al più 8.3)" : "");
     const double phiVc = phi * d.taglioCls;
     if (d.verTaglio == -3) {
         const double vsMax = convKnTonEsatta(k.w * radice * 100 * d.bwTaglio * d.altezzaUtileTaglio);
@@ -259,6 +261,10 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
             esito = 1;
         if (estera && righe_estere::ancoraggio(doc, ancoraggioTirante(direzione + 1, *m)) && esito == 0)
             esito = 1;
+        if (estera && righe_estere::bandaCentrale(doc, disposizioneBanda(dimensioniPlinto(), direzione + 1, *form->datiArma),
+                                                  direzione + 1, a.diamDritti) &&
+            esito == 0)
+            esito = 1;
         if (estera && righe_estere::armaturaMinima(doc, armaturaMinimaEstera(direzione + 1, a, aci::fy(*m))) && esito == 0)
             esito = 1;
         if (scriviSbalzoNegativo(doc, m, d) && esito == 0)
@@ -282,6 +288,9 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
     if (estera && (sezioneSenzaMomento(d.momentoFilo)
                        ? righe_estere::deformazioneNettaSezione(doc, deformazioneNettaEstera(direzione + 1, *m))
                        : righe_estere::deformazioneNetta(doc, d)))
+        esito = 1;
+    if (estera && righe_estere::bandaCentrale(doc, disposizioneBanda(dimensioniPlinto(), direzione + 1, *form->datiArma),
+                                              direzione + 1, a.diamDritti))
         esito = 1;
     if (estera && righe_estere::armaturaMinima(doc, armaturaMinimaEstera(direzione + 1, a, aci::fy(*m))))
         esito = 1;
@@ -572,8 +581,14 @@ ArmaturaMinima OutQuzetRtf::armaturaMinimaEstera(int dir, const ArmaturaDirezion
     double area = 0;
     int barre = 0;
     barreLungoBase(a, form->datiArma->staffoniChiusi != 0, area, barre);
-    return ::armaturaMinima(dimensioniPlinto(), form->datiForm->tipoForma, dir, fy, area, barre,
-                            form->datiArma->copriferro);
+    ArmaturaMinima m = ::armaturaMinima(dimensioniPlinto(), form->datiForm->tipoForma, dir, fy, area, barre,
+                                        form->datiArma->copriferro);
+    const DisposizioneBanda b = disposizioneBanda(dimensioniPlinto(), dir, *form->datiArma);
+    if (b.banda) {
+        m.passo = b.passoMassimo;
+        m.passoBanda = true;
+    }
+    return m;
 }
 
 DeformazioneNetta OutQuzetRtf::deformazioneNettaEstera(int dir, const Materiale& m) const

@@ -84,11 +84,24 @@ void vRdMaxPunzonamento(FileRtf* doc, const Materiale* m, double vRdMax)
                              umTensione);
         return;
     }
-    // nu = min(0.5; 0.6 (1 - f'c / 250 MPa)), 250 MPa in the report's stress unit.
+    // nu = min(0.5; 0.6 (1 - f'c / 250 MPa)), M one MPa in the report's stress unit.
     const double nu = std::min(0.5, 0.6 * (1 - convKgcm2MpaEsatta(m->fck) / 250));
-    doc->scriviParagrafo(1, "  vRd max=0.4*¥n*0.85*f'c/¥gc=0.4*%.4f*0.85*%.2f/%.2f=%.4f %s, ¥n=min(0.5; 0.6*(1-f'c/%.2f)). "
-                            "Tensione resistente di progetto di punzonamento massimo;",
-                         nu, T(m->fck), m->gammaC, tensioneDaMpa(vRdMax), umTensione, T(convMpaKgcm2Esatta(250)));
+    doc->scriviParagrafo(1, "  vRd max=0.4*¥n*0.85*f'c/¥gc=0.4*%.4f*0.85*%.2f/%.2f=%.4f %s, ¥n=min(0.5; 0.6*(1-f'c/(250*M))), "
+                            "M=%.4f %s (un MPa). Tensione resistente di progetto di punzonamento massimo;",
+                         nu, T(m->fck), m->gammaC, tensioneDaMpa(vRdMax), umTensione, T(convMpaKgcm2Esatta(1)), umTensione);
+}
+
+int bandaCentrale(FileRtf* doc, const DisposizioneBanda& b, int direzione, double diametro)
+{
+    if (!b.banda)
+        return 0;
+    doc->scriviParagrafo(1, "   Banda centrale (15.4.4.2): ¥b=lato lungo/lato corto=%.2f/%.2f=%.4f, ¥gs=2/(¥b+1)=%.4f; banda larga "
+                            "%.2f cm sotto il pilastro, da %.2f a %.2f cm dal lato %s; ai lati %d e %d ferri",
+                         b.lungo, b.corto, b.beta, b.gammaS, b.corto, b.inizio, b.fine, direzione == 1 ? "-y" : "-x", b.nPrima,
+                         b.nDopo);
+    const bool ok = b.bandaOk();
+    return confronto(doc, ok, "   Nella banda %dØ%.0f=%.2f cm² %s ¥gs•As=%.4f•%.2f cm²=%.2f cm² (15.4.4.2, eq. 15-1)", b.nBanda, diametro,
+                     b.areaBanda(), ok ? ">=" : "<", b.gammaS, b.areaTotale, b.areaRichiesta());
 }
 
 int armaturaMinima(FileRtf* doc, const ArmaturaMinima& a)
@@ -104,7 +117,9 @@ int armaturaMinima(FileRtf* doc, const ArmaturaMinima& a)
             : confronto(doc, a.areaOk(), "   As=%.2f cm² %s As,min=%.4f•b•h=%.4f•%.2f cm²=%.2f cm² (10.5.4, 7.12.2.1)", a.area, s,
                         a.rapporto, a.rapporto, a.areaLorda, a.areaMinima());
     const int passo = confronto(doc, a.passoOk(),
-                                "   Interasse medio dei ferri inferiori s=%.2f cm %s smax=min(3•h; 45 cm)=%.2f cm (10.5.4)",
+                                a.passoBanda ? "   Interasse massimo dei ferri inferiori, nella banda e ai lati, s=%.2f cm %s "
+                                               "smax=min(3•h; 45 cm)=%.2f cm (10.5.4)"
+                                             : "   Interasse medio dei ferri inferiori s=%.2f cm %s smax=min(3•h; 45 cm)=%.2f cm (10.5.4)",
                                 a.passo, a.passoOk() ? "<=" : ">", a.passoMassimo);
     return area || passo ? 1 : 0;
 }

@@ -120,10 +120,12 @@ TEST(NormativaEsteraCalcolo, PlintoACI31808ControllatoAMano)
             EXPECT_NEAR(rd.vEd, k.V / 80 * (80 - d[i] / 10), 1e-7 * k.V);
             EXPECT_LE(rd.vEd, 0.5 * 0.75 * vc);
             EXPECT_EQ(rd.armTaglioRich, 0);
-            // In technical units f'c in MPa is 0.0981 f'c and MPa by cm² is 1/0.0981 kg:
-            // 0.17 x (0.0981 x 285.42)^0.5 x 200 x 45.20 / 0.0981 = 82,894.4 kg.
-            EXPECT_TRUE(e.nelRiepilogo(k.unita == 0 ? formatta("Vc=0.17•λ•(f'c)^0.5•bw•d=%.2f N;", vc * 9.81)
-                                                    : formatta("Vc=0.17•λ•(0.0981•f'c)^0.5•bw•d/0.0981=%.2f Kg;", vc)))
+            // f'c in MPa is f'c/M, M = 1 MPa in the stress unit printed; in technical units
+            // 0.17 x (285.42 / 10.1937)^0.5 x 10.1937 x 200 x 45.20 = 82,894 kg.
+            EXPECT_TRUE(e.nelRiepilogo(k.unita == 0 ? formatta("Vc=0.17•λ•(f'c/M)^0.5•M•bw•d=%.2f N; M=1.0000 N/mm² (un MPa);",
+                                                               vc * 9.81)
+                                                    : formatta("Vc=0.17•λ•(f'c/M)^0.5•M•bw•d=%.2f Kg; M=10.1937 Kg/cm² (un MPa);",
+                                                               vc)))
                 << e.riepilogo;
         }
         EXPECT_TRUE(e.nelRiepilogo(k.vu)) << e.riepilogo;
@@ -140,9 +142,9 @@ TEST(NormativaEsteraCalcolo, PlintoACI31808ControllatoAMano)
         const double dentro = 400 * 400 + 4 * 400 * aPunz + pi * aPunz * aPunz;
         EXPECT_NEAR(r.punzU.vEdTens, 784800 * (1 - dentro / 4e6) / (r.punzU.u * 444), 1e-6);
         EXPECT_TRUE(e.nelRiepilogo(k.unita == 0 ? "vRd max=0.4*ν*0.85*f'c/γc=0.4*0.5000*0.85*28.00/1.50=3.1733 N/mm², "
-                                                  "ν=min(0.5; 0.6*(1-f'c/250.00))."
+                                                  "ν=min(0.5; 0.6*(1-f'c/(250*M))), M=1.0000 N/mm² (un MPa)."
                                                 : "vRd max=0.4*ν*0.85*f'c/γc=0.4*0.5000*0.85*285.42/1.50=32.3479 Kg/cm², "
-                                                  "ν=min(0.5; 0.6*(1-f'c/2548.42))."))
+                                                  "ν=min(0.5; 0.6*(1-f'c/(250*M))), M=10.1937 Kg/cm² (un MPa)."))
             << e.riepilogo;
         EXPECT_TRUE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e.riepilogo;
 
@@ -182,8 +184,8 @@ TEST(NormativaEsteraCalcolo, CalcestruzzoLeggeroLambdaDallaFctDigitata)
             const RisulDir& rd = i == 0 ? e.risul.risulDirX : e.risul.risulDirY;
             const double vc = 0.17 * 2.0 / 0.56 * 2000 * d[i] / 9.81;
             EXPECT_NEAR(rd.taglioCls, vc, 1e-6 * vc);
-            EXPECT_TRUE(e.nelRiepilogo(unita == 0 ? formatta("Vc=0.17•λ•(f'c)^0.5•bw•d=%.2f N;", vc * 9.81)
-                                                  : formatta("Vc=0.17•λ•(0.0981•f'c)^0.5•bw•d/0.0981=%.2f Kg;", vc)))
+            EXPECT_TRUE(e.nelRiepilogo(unita == 0 ? formatta("Vc=0.17•λ•(f'c/M)^0.5•M•bw•d=%.2f N;", vc * 9.81)
+                                                  : formatta("Vc=0.17•λ•(f'c/M)^0.5•M•bw•d=%.2f Kg;", vc)))
                 << e.riepilogo;
         }
         EXPECT_TRUE(e.nelRiepilogo(formatta("λ=%.2f; φ=0.75;", lambda))) << e.riepilogo;
@@ -246,7 +248,7 @@ TEST(NormativaEsteraCalcolo, ProgettoCirsocConRibaltamentoEScorrimento)
                                                "progetto 1\n",
                                            t / "l/");
         ASSERT_TRUE(e.risultati);
-        EXPECT_TRUE(e.nelRiepilogo(unita == 0 ? "Vc=(1/6)•(f'c)^0.5•bw•d=" : "Vc=(1/6)•(0.0981•f'c)^0.5•bw•d/0.0981=")) << e.riepilogo;
+        EXPECT_TRUE(e.nelRiepilogo("Vc=(1/6)•(f'c/M)^0.5•M•bw•d=")) << e.riepilogo;
         EXPECT_EQ(e.risul.risulDirX.krRichiesto, 1.5);
         EXPECT_EQ(e.risul.ksScorrRichiesto, 1.3);
         EXPECT_TRUE(e.nelRiepilogo(" > 1.50  => VERIFICA POSITIVA")) << e.riepilogo;
@@ -457,11 +459,11 @@ TEST(NormativaEsteraCalcolo, TaglioConLaFormulaDellaPropriaEdizione)
         const char* clausola;
     };
     const Caso casi[] = {
-        {105, 21, "", std::sqrt(28.0) / 6 * 2000 * 452, "Vc=(1/6)•(f'c)^0.5•bw•d=", "(11.12.1.1)"},
-        {200, 42, "", std::sqrt(28.0) / 6 * 2000 * 452, "Vc=(1/6)•(f'c)^0.5•bw•d=", "(11.12.1.1)"},
-        {300, 62, "", std::sqrt(28.0) / 6 * 2000 * 452, "Vc=(1/6)•(f'c)^0.5•bw•d=", "(11.12.1.1)"},
-        {108, 21, "", 0.17 * std::sqrt(28.0) * 2000 * 452, "Vc=0.17•λ•(f'c)^0.5•bw•d=", "(11.11.1.1)"},
-        {105, 21, "fct 2.0\n", 3.6 / 6 * 2000 * 452, "Vc=(1/6)•λ•(f'c)^0.5•bw•d=", "(11.12.1.1)"},
+        {105, 21, "", std::sqrt(28.0) / 6 * 2000 * 452, "Vc=(1/6)•(f'c/M)^0.5•M•bw•d=", "(11.12.1.1)"},
+        {200, 42, "", std::sqrt(28.0) / 6 * 2000 * 452, "Vc=(1/6)•(f'c/M)^0.5•M•bw•d=", "(11.12.1.1)"},
+        {300, 62, "", std::sqrt(28.0) / 6 * 2000 * 452, "Vc=(1/6)•(f'c/M)^0.5•M•bw•d=", "(11.12.1.1)"},
+        {108, 21, "", 0.17 * std::sqrt(28.0) * 2000 * 452, "Vc=0.17•λ•(f'c/M)^0.5•M•bw•d=", "(11.11.1.1)"},
+        {105, 21, "fct 2.0\n", 3.6 / 6 * 2000 * 452, "Vc=(1/6)•λ•(f'c/M)^0.5•M•bw•d=", "(11.12.1.1)"},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(std::to_string(k.codice) + k.fct);
@@ -760,6 +762,48 @@ TEST(NormativaEsteraCalcolo, MaterialeItalianoLettoDallaNormativaEstera)
         EXPECT_LT(laid, 0.0020 * 240 * 42) << i;
     }
     EXPECT_TRUE(p.nelRiepilogo("As,min=0.0018•420.00/fy•b•h=0.0018•420.00/450.00•10080.00 cm²=16.93 cm² (10.5.4, 7.12.2.1)"))
+        << p.riepilogo;
+    EXPECT_TRUE(p.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << p.riepilogo;
+}
+
+// ACI 318M-08 15.4.4.2: the base 400 x 200 x 60 (beta = 400/200 = 2) lays gammaS = 2 /
+// (beta + 1) = 0.6667 of its short direction's steel, the y bars parallel to the 200 cm
+// side, in a band 200 cm wide under the column (eq. 15-1), the rest beside it; the x bars
+// evenly (15.4.4.2(a)). Checked: 30 Ø12 along y, As = 33.93 cm², gammaS As = 22.62 cm² =
+// 20 Ø12 in the band (laid evenly over 400 cm the band would hold 14 or 15, a quarter less); the
+// sides, 95.40 cm from the cover line 4.60 to the band, hold 5 each at 2 x 95.40 / 9 =
+// 21.20 cm <= 45 cm (10.5.4). Designed under 120 t: the band holds its share of the bars
+// the design lays.
+TEST(NormativaEsteraCalcolo, BandaCentraleDellaDirezioneCorta)
+{
+    const std::string lavoro = "unita 0\nmetodo 1\nnormativa 108\npilastro 40 40\nestero 28 21\n"
+                               "dimensioni 200 200 100 100 60\nterreno 30 20 1800 30\ntensamm 1 0\n"
+                               "comb 2 120000 0 0 0 0\n";
+    CartellaTemporanea t;
+    const EsitoLavoro v = eseguiLavoro(lavoro + "progetto 0\nbarre x 20 12\nbarre y 30 12\n", t / "v/");
+    ASSERT_TRUE(v.risultati);
+    const double a12 = pi * 1.44 / 4, As = 30 * a12, g = 2.0 / 3;
+    EXPECT_EQ(std::ceil(g * As / a12 - 1e-9), 20);
+    EXPECT_TRUE(v.nelRiepilogo("Banda centrale (15.4.4.2): β=lato lungo/lato corto=400.00/200.00=2.0000, γs=2/(β+1)=0.6667; "
+                               "banda larga 200.00 cm sotto il pilastro, da 100.00 a 300.00 cm dal lato -x; ai lati 5 e 5 ferri"))
+        << v.riepilogo;
+    EXPECT_TRUE(v.nelRiepilogo(formatta("Nella banda 20Ø12=%.2f cm² >= γs•As=0.6667•%.2f cm²=", 20 * a12, As) +
+                               formatta("%.2f cm² (15.4.4.2, eq. 15-1)   => VERIFICA POSITIVA", g * As)))
+        << v.riepilogo;
+    EXPECT_TRUE(v.nelRiepilogo("Interasse massimo dei ferri inferiori, nella banda e ai lati, s=21.20 cm <= "
+                               "smax=min(3•h; 45 cm)=45.00 cm (10.5.4)   => VERIFICA POSITIVA"))
+        << v.riepilogo;
+    EXPECT_TRUE(v.nelRiepilogo("Interasse medio dei ferri inferiori s=10.11 cm")) << v.riepilogo;   // x: (200 - 8) / 19
+
+    const EsitoLavoro p = eseguiLavoro(lavoro + "progetto 1\n", t / "p/");
+    ASSERT_TRUE(p.risultati);
+    const ArmaturaDirezione& y = p.armatura[1];
+    const double area = y.numDritti * pi * y.diamDritti * y.diamDritti / 400 +
+                        y.numStaffoni * pi * y.diamStaffoni * y.diamStaffoni / 400;
+    const int banda = static_cast<int>(std::ceil(g * area / (pi * y.diamDritti * y.diamDritti / 400) - 1e-9));
+    EXPECT_TRUE(p.nelRiepilogo(formatta(std::string("Nella banda %dØ%.0f="), banda, y.diamDritti) +
+                               formatta("%.2f cm² >= γs•As=0.6667•", banda * pi * y.diamDritti * y.diamDritti / 400) +
+                               formatta("%.2f cm²", area)))
         << p.riepilogo;
     EXPECT_TRUE(p.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << p.riepilogo;
 }
