@@ -806,4 +806,8 @@ TEST(NormativaEsteraCalcolo, BandaCentraleDellaDirezioneCorta)
                                formatta("%.2f cm²", area)))
         << p.riepilogo;
     EXPECT_TRUE(p.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << p.riepilogo;
+    // The bill lists the bars the band asked for.
+    const std::string distinta = testoRtf(p.cartella + "Distinta.rtf");
+    EXPECT_NE(distinta.find(formatta(std::string("Inferiori dir. B-B | %2dØ%.0f |"), y.numDritti, y.diamDritti)), std::string::npos)
+        << distinta;
 }
