@@ -106,14 +106,14 @@ int bandaCentrale(FileRtf* doc, const DisposizioneBanda& b, int direzione, doubl
 
 int armaturaMinima(FileRtf* doc, const ArmaturaMinima& a)
 {
-    // Above Grade 420 the ratio by its formula, 0.0018•420/fy, which recomputes from the fy
-    // printed (420 MPa in the stress unit of the report).
+    // Above Grade 420 the ratio by its formula, 0.0018•420/fy with fy in MPa as the clause
+    // takes it, which recomputes from the fy printed.
     const char* s = a.areaOk() ? ">=" : "<";
+    const double fy = convKgcm2MpaEsatta(a.fy);
     const int area =
-        aci::rigaMinimaFlessione(convKgcm2MpaEsatta(a.fy)) == aci::RigaMinima::oltre420
-            ? confronto(doc, a.areaOk(), "   As=%.2f cm² %s As,min=0.0018•%.2f/fy•b•h=0.0018•%.2f/%.2f•%.2f cm²=%.2f cm² (10.5.4, 7.12.2.1)",
-                        a.area, s, T(convMpaKgcm2Esatta(420)), T(convMpaKgcm2Esatta(420)), T(a.fy), a.areaLorda,
-                        a.areaMinima())
+        aci::rigaMinimaFlessione(fy) == aci::RigaMinima::oltre420
+            ? confronto(doc, a.areaOk(), "   As=%.2f cm² %s As,min=0.0018•420/fy•b•h=0.0018•420/%.2f•%.2f cm²=%.2f cm² (fy in MPa; 10.5.4, 7.12.2.1)",
+                        a.area, s, fy, a.areaLorda, a.areaMinima())
             : confronto(doc, a.areaOk(), "   As=%.2f cm² %s As,min=%.4f•b•h=%.4f•%.2f cm²=%.2f cm² (10.5.4, 7.12.2.1)", a.area, s,
                         a.rapporto, a.rapporto, a.areaLorda, a.areaMinima());
     const int passo = confronto(doc, a.passoOk(),

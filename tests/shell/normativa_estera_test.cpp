@@ -747,8 +747,8 @@ TEST(NormativaEsteraCalcolo, MaterialeItalianoLettoDallaNormativaEstera)
     EXPECT_NEAR(x.sicMin, 0.9 * As * 450 * (452 - a / 2) / (1304464.8318 * 98.1), 2e-4 * x.sicMin);
     EXPECT_NEAR(x.tensAcciaio, 0.003 * (452 - c) / c, 1e-3 * x.tensAcciaio);
     EXPECT_NEAR(x.tensCls, -0.003, 1e-9);
-    EXPECT_TRUE(e.nelRiepilogo("As=20.11 cm² >= As,min=0.0018•420.00/fy•b•h=0.0018•420.00/450.00•10000.00 cm²=16.80 cm² "
-                               "(10.5.4, 7.12.2.1)   => VERIFICA POSITIVA"))
+    EXPECT_TRUE(e.nelRiepilogo("As=20.11 cm² >= As,min=0.0018•420/fy•b•h=0.0018•420/450.00•10000.00 cm²=16.80 cm² "
+                               "(fy in MPa; 10.5.4, 7.12.2.1)   => VERIFICA POSITIVA"))
         << e.riepilogo;
 
     const EsitoLavoro p = eseguiLavoro("unita 0\nmetodo 1\nnormativa 108\npilastro 40 40\ndimensioni 120 120 120 120 42\n"
@@ -761,7 +761,7 @@ TEST(NormativaEsteraCalcolo, MaterialeItalianoLettoDallaNormativaEstera)
         EXPECT_GE(laid, 0.0018 * 420 / 450 * 240 * 42) << i;
         EXPECT_LT(laid, 0.0020 * 240 * 42) << i;
     }
-    EXPECT_TRUE(p.nelRiepilogo("As,min=0.0018•420.00/fy•b•h=0.0018•420.00/450.00•10080.00 cm²=16.93 cm² (10.5.4, 7.12.2.1)"))
+    EXPECT_TRUE(p.nelRiepilogo("As,min=0.0018•420/fy•b•h=0.0018•420/450.00•10080.00 cm²=16.93 cm² (fy in MPa; 10.5.4, 7.12.2.1)"))
         << p.riepilogo;
     EXPECT_TRUE(p.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << p.riepilogo;
 }
