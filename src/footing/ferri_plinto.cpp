@@ -171,7 +171,7 @@ void CalcArmaQuzeto::posaBanda(int dir, double passoMassimo, RisulDir& r) const
     const bool chiusi = datiArma.staffoniChiusi != 0;
     for (;;) {
         r.areaInf = r.numDritti * areaDiametro(r.diamDritti) + (chiusi ? r.numStaffoni * areaDiametro(r.diamStaffoni) : 0);
-        const DisposizioneBanda b = disposizioneBanda(dimensioni, dir, r.numDritti, r.diamDritti, r.areaInf, datiArma.copriferro);
+        const DisposizioneBanda b = disposizioneBanda(dimensioni, dir, r.numDritti, r.diamDritti, datiArma.copriferro);
         if (!b.banda || (b.bandaOk() && b.passoMassimo <= passoMassimo) || r.numDritti > ArmaturaDirezione::maxBarre)
             return;
         ++r.numDritti;

@@ -121,15 +121,13 @@ DeformazioneNetta deformazioneNettaSezione(const Dimensioni& d, FormaPlinto form
 DisposizioneBanda disposizioneBanda(const Dimensioni& d, int dir, const DatiArmaQuz& arma)
 {
     const ArmaturaDirezione& a = dir == 1 ? arma.armaturaX : arma.armaturaY;
-    const double area = areaBarre(a.numDritti, a.diamDritti) + (arma.staffoniChiusi ? areaBarre(a.numStaffoni, a.diamStaffoni) : 0);
-    return disposizioneBanda(d, dir, a.numDritti, a.diamDritti, area, arma.copriferro);
+    return disposizioneBanda(d, dir, a.numDritti, a.diamDritti, arma.copriferro);
 }
 
-DisposizioneBanda disposizioneBanda(const Dimensioni& d, int dir, int n, double diametro, double areaTotale,
-                                    double copriferro)
+DisposizioneBanda disposizioneBanda(const Dimensioni& d, int dir, int n, double diametro, double copriferro)
 {
     DisposizioneBanda r;
-    r.areaTotale = areaTotale;
+    r.areaTotale = areaBarre(n, diametro);
     const double lx = d.As + d.Ad, ly = d.Bs + d.Bg;
     r.lungo = std::max(lx, ly);
     r.corto = std::min(lx, ly);

@@ -87,12 +87,13 @@ bool sezioneSenzaMomento(double momentoMassimo);
 // How a foreign code lays the straight bars along the base of a direction across the base
 // (ACI 318M-08 15.4.4): evenly over the whole width in a square footing and in the long
 // direction of a rectangular one (15.4.4.1, 15.4.4.2(a)); in the short direction (the bars
-// parallel to the short side) gammaS = 2 / (beta + 1) of the direction's steel, beta = long
+// parallel to the short side) gammaS = 2 / (beta + 1) of the direction's bars, beta = long
 // side / short side, in a band as wide as the short side centred on the column (moved
 // inside the base where it would leave it), the rest evenly outside it (15.4.4.2(b), eq.
-// 15-1). The band takes as many straight bars as carry gammaS of the bars laid across the
-// base (the legs of closed stirrup-bars counted in the steel, not in the band; the bent bars
-// are laid by their own rule), the rest go to the two sides by their widths. Positions are measured
+// 15-1). The band takes gammaS of the straight bars, which are laid across the base, the rest
+// go to the two sides by their widths; the legs of closed stirrup-bars lie about the column
+// and the bent bars where their own rules lay them (so that gammaS, which tends to 1 as the
+// base tends to a square, asks no more than the straight bars there are). Positions are measured
 // across the base from its edge at -y (direction 1, the x bars) or at -x (direction 2), cm:
 // the band's bars at the middles of equal cells, each side's from the cover line with the
 // spacing 2 w / (2 n - 1) that puts its last bar half a spacing from the band.
@@ -104,7 +105,7 @@ struct DisposizioneBanda {
     double bordo = 0;                // the cover line of the bars, from each edge
     double inizio = 0, fine = 0;     // the band (the whole width between the cover lines
                                      // when there is none)
-    double areaTotale = 0;           // the direction's bars along the base (cm²)
+    double areaTotale = 0;           // the direction's straight bars (cm²)
     double areaBarra = 0;            // one straight bar
     int nBanda = 0, nPrima = 0, nDopo = 0;   // the straight bars in the band and beside it
     double passoMassimo = 0;         // the largest distance between neighbouring bars
@@ -116,9 +117,8 @@ struct DisposizioneBanda {
     std::vector<double> posizioni(bool bordiOccupati = false) const;
 };
 DisposizioneBanda disposizioneBanda(const Dimensioni& d, int dir, const DatiArmaQuz& arma);
-// The same for n straight bars of a diameter among bars along the base of an area (cm²).
-DisposizioneBanda disposizioneBanda(const Dimensioni& d, int dir, int n, double diametro, double areaTotale,
-                                    double copriferro);
+// The same for n straight bars of a diameter.
+DisposizioneBanda disposizioneBanda(const Dimensioni& d, int dir, int n, double diametro, double copriferro);
 
 // The area and the count of the stored bars along the base of a direction: straight bars,
 // the bent bars counted in bending, the bottom legs of closed stirrup-bars.

@@ -798,8 +798,7 @@ TEST(NormativaEsteraCalcolo, BandaCentraleDellaDirezioneCorta)
     const EsitoLavoro p = eseguiLavoro(lavoro + "progetto 1\n", t / "p/");
     ASSERT_TRUE(p.risultati);
     const ArmaturaDirezione& y = p.armatura[1];
-    const double area = y.numDritti * pi * y.diamDritti * y.diamDritti / 400 +
-                        y.numStaffoni * pi * y.diamStaffoni * y.diamStaffoni / 400;
+    const double area = y.numDritti * pi * y.diamDritti * y.diamDritti / 400;
     const int banda = static_cast<int>(std::ceil(g * area / (pi * y.diamDritti * y.diamDritti / 400) - 1e-9));
     EXPECT_TRUE(p.nelRiepilogo(formatta(std::string("Nella banda %dØ%.0f="), banda, y.diamDritti) +
                                formatta("%.2f cm² >= γs•As=0.6667•", banda * pi * y.diamDritti * y.diamDritti / 400) +
