@@ -124,6 +124,41 @@ DisposizioneBanda disposizioneBanda(const Dimensioni& d, int dir, const DatiArma
     return disposizioneBanda(d, dir, a.numDritti, a.diamDritti, arma.copriferro);
 }
 
+namespace {
+// The band's bars, at primo + i passo: from the cover line where the band reaches it (the
+// first bar on it, or a spacing in beside the perimeter's L bars, k = 1), else half a spacing
+// in from the band's end, so that the band that takes the whole width is the even layout
+// from cover line to cover line.
+struct FilaBanda {
+    double primo = 0, passo = 0;
+};
+
+FilaBanda filaBanda(const DisposizioneBanda& r, int k)
+{
+    const double s = std::max(r.inizio, r.bordo), t = std::min(r.fine, r.larghezza - r.bordo);
+    const bool bordoS = r.inizio <= r.bordo, bordoT = r.fine >= r.larghezza - r.bordo;
+    const int n = r.nBanda;
+    if (n <= 0)
+        return {};
+    if (bordoS && bordoT) {
+        if (n - 1 + 2 * k <= 0)
+            return {(s + t) / 2, 0};
+        const double p = (t - s) / (n - 1 + 2 * k);
+        return {s + k * p, p};
+    }
+    if (bordoS || bordoT) {
+        const double p = 2 * (t - s) / (2 * n - 1 + 2 * k);
+        return {bordoS ? s + k * p : t - k * p - (n - 1) * p, p};
+    }
+    const double p = (t - s) / n;
+    return {s + p / 2, p};
+}
+
+// A side of the band, w wide from the cover line, with k bars: their spacing 2 w / (2 k - 1)
+// (one a spacing in beside the perimeter's L bars: 2 w / (2 k + 1)).
+double passoLato(double w, int k, int l) { return 2 * w / (2 * k - 1 + 2 * l); }
+}  // namespace
+
 DisposizioneBanda disposizioneBanda(const Dimensioni& d, int dir, int n, double diametro, double copriferro)
 {
     DisposizioneBanda r;
@@ -138,51 +173,51 @@ DisposizioneBanda disposizioneBanda(const Dimensioni& d, int dir, int n, double 
     r.banda = n > 0 && r.corto > 0 && (dir == 1 ? ly > lx : lx > ly);
     r.inizio = r.bordo;
     r.fine = r.larghezza - r.bordo;
-    if (!r.banda) {
-        r.nBanda = n;
-        r.passoMassimo = n > 1 ? (r.fine - r.inizio) / (n - 1) : r.larghezza;
-        return r;
+    r.nBanda = n;
+    if (r.banda) {
+        r.beta = r.lungo / r.corto;
+        r.gammaS = 2 / (r.beta + 1);
+        // The column's axis across the base, and the band about it within the base.
+        const double asse = dir == 1 ? d.Bg : d.As;
+        r.inizio = std::clamp(asse - r.corto / 2, 0.0, r.larghezza - r.corto);
+        r.fine = r.inizio + r.corto;
+        r.nBanda = std::min(n, static_cast<int>(std::ceil(r.areaRichiesta() / r.areaBarra - 1e-9)));
+        const int fuori = n - r.nBanda;
+        const double wPrima = r.latoPrima(), wDopo = r.latoDopo();
+        r.nPrima = wPrima + wDopo > 0 ? static_cast<int>(std::lround(fuori * wPrima / (wPrima + wDopo))) : 0;
+        r.nDopo = fuori - r.nPrima;
+        // A side keeps a bar where it has room for one and the other side has two.
+        if (r.nPrima == 0 && wPrima > 0 && r.nDopo > 1)
+            ++r.nPrima, --r.nDopo;
+        if (r.nDopo == 0 && wDopo > 0 && r.nPrima > 1)
+            --r.nPrima, ++r.nDopo;
     }
-    r.beta = r.lungo / r.corto;
-    r.gammaS = 2 / (r.beta + 1);
-    // The column's axis across the base, and the band about it within the base.
-    const double asse = dir == 1 ? d.Bg : d.As;
-    r.inizio = std::clamp(asse - r.corto / 2, 0.0, r.larghezza - r.corto);
-    r.fine = r.inizio + r.corto;
-    r.nBanda = std::min(n, static_cast<int>(std::ceil(r.areaRichiesta() / r.areaBarra - 1e-9)));
-    const int fuori = n - r.nBanda;
-    const double wPrima = std::max(r.inizio - r.bordo, 0.0), wDopo = std::max(r.larghezza - r.bordo - r.fine, 0.0);
-    r.nPrima = wPrima + wDopo > 0 ? static_cast<int>(std::lround(fuori * wPrima / (wPrima + wDopo))) : 0;
-    r.nDopo = fuori - r.nPrima;
-    // A side keeps a bar where it has room for one and the other side has two.
-    if (r.nPrima == 0 && wPrima > 0 && r.nDopo > 1)
-        ++r.nPrima, --r.nDopo;
-    if (r.nDopo == 0 && wDopo > 0 && r.nPrima > 1)
-        --r.nPrima, ++r.nDopo;
-    // A side without bars leaves the strip from its cover line to the band's first bar.
-    const double cella = r.nBanda > 0 ? r.corto / r.nBanda : r.corto;
-    auto lato = [&](double w, int k) { return k > 0 ? 2 * w / (2 * k - 1) : w > 0 ? w + cella / 2 : 0.0; };
-    r.passoMassimo = std::max({r.nBanda > 0 ? cella : r.corto, lato(wPrima, r.nPrima), lato(wDopo, r.nDopo)});
+    // A band of one bar, or a side without bars, leaves the strip from the next bar, or the
+    // band's end, to the cover line.
+    const FilaBanda f = filaBanda(r, 0);
+    const double primo = r.nBanda > 0 ? f.primo : r.fine, ultimo = r.nBanda > 0 ? f.primo + (r.nBanda - 1) * f.passo : r.inizio;
+    auto lato = [&](double w, int k, double libero) { return k > 0 ? passoLato(w, k, 0) : libero; };
+    r.passoMassimo = std::max({r.nBanda > 1 ? f.passo : 0.0,
+                               lato(r.latoPrima(), r.nPrima, primo - r.bordo), lato(r.latoDopo(), r.nDopo, r.larghezza - r.bordo - ultimo)});
     return r;
 }
+
+double DisposizioneBanda::latoPrima() const { return banda ? std::max(inizio - bordo, 0.0) : 0; }
+
+double DisposizioneBanda::latoDopo() const { return banda ? std::max(larghezza - bordo - fine, 0.0) : 0; }
 
 std::vector<double> DisposizioneBanda::posizioni(bool bordiOccupati) const
 {
     std::vector<double> p;
     const int k = bordiOccupati ? 1 : 0;
-    if (!banda) {
-        const int n = nBanda;
-        for (int i = 0; i < n; ++i)
-            p.push_back(n + 2 * k > 1 ? inizio + (i + k) * (fine - inizio) / (n - 1 + 2 * k) : larghezza / 2);
-        return p;
-    }
-    const double wPrima = std::max(inizio - bordo, 0.0), wDopo = std::max(larghezza - bordo - fine, 0.0);
+    const double wPrima = latoPrima(), wDopo = latoDopo();
     for (int i = 0; i < nPrima; ++i)
-        p.push_back(bordo + (i + k) * 2 * wPrima / (2 * nPrima - 1 + 2 * k));
+        p.push_back(bordo + (i + k) * passoLato(wPrima, nPrima, k));
+    const FilaBanda f = filaBanda(*this, k);
     for (int i = 0; i < nBanda; ++i)
-        p.push_back(inizio + (i + 0.5) * corto / nBanda);
+        p.push_back(f.primo + i * f.passo);
     for (int i = nDopo - 1; i >= 0; --i)
-        p.push_back(larghezza - bordo - (i + k) * 2 * wDopo / (2 * nDopo - 1 + 2 * k));
+        p.push_back(larghezza - bordo - (i + k) * passoLato(wDopo, nDopo, k));
     return p;
 }
 

@@ -95,8 +95,10 @@ bool sezioneSenzaMomento(double momentoMassimo);
 // and the bent bars where their own rules lay them (so that gammaS, which tends to 1 as the
 // base tends to a square, asks no more than the straight bars there are). Positions are measured
 // across the base from its edge at -y (direction 1, the x bars) or at -x (direction 2), cm:
-// the band's bars at the middles of equal cells, each side's from the cover line with the
-// spacing 2 w / (2 n - 1) that puts its last bar half a spacing from the band.
+// the band's bars at the middles of equal cells, or from a cover line it reaches (a band as
+// wide as the base is the even layout from cover line to cover line), each side's from the
+// cover line with the spacing 2 w / (2 n - 1) that puts its last bar half a spacing from the
+// band.
 struct DisposizioneBanda {
     bool banda = false;              // the short direction of a rectangular footing
     double lungo = 0, corto = 0;     // the base's sides
@@ -104,7 +106,7 @@ struct DisposizioneBanda {
     double larghezza = 0;            // the base's width across the bars
     double bordo = 0;                // the cover line of the bars, from each edge
     double inizio = 0, fine = 0;     // the band (the whole width between the cover lines
-                                     // when there is none)
+                                     // when there is none, all the bars in it)
     double areaTotale = 0;           // the direction's straight bars (cm²)
     double areaBarra = 0;            // one straight bar
     int nBanda = 0, nPrima = 0, nDopo = 0;   // the straight bars in the band and beside it
@@ -112,6 +114,9 @@ struct DisposizioneBanda {
     double areaBanda() const { return nBanda * areaBarra; }
     double areaRichiesta() const { return gammaS * areaTotale; }
     bool bandaOk() const { return !banda || areaBanda() >= areaRichiesta() - 1e-9; }
+    // The widths beside the band, from each cover line to the band (none without a band).
+    double latoPrima() const;
+    double latoDopo() const;
     // Where each straight bar lies across the base; with bars along the edges (the L bars
     // of the perimeter, ferriL) the outermost ones move in by a spacing, never farther apart.
     std::vector<double> posizioni(bool bordiOccupati = false) const;
