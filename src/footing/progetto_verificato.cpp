@@ -104,10 +104,18 @@ int CalcArmaQuzeto::verificaProgettoSL(bool alto, const AzioniRaccolte& racc, co
             }
             // Under the foreign codes the bars must stretch by at least 0.004 at the
             // section's nominal strength (ACI 318M-08 10.3.5): more bars stretch less, so a
-            // section too thin for the bars its bending asks cannot be designed.
-            if (!alto && normativa::estera(dati.normativa) && !(r.tensAcciaio >= aci::epsTMinimo)) {
-                diagnostiche.errore("deformazioneNetta", 20094, k + 1, r.tensAcciaio);
-                return -1;
+            // section too thin for the bars its bending asks cannot be designed. A section
+            // no moment bends has no plane of its own: its strain is the section's as
+            // reinforced, with its smallest bars.
+            if (!alto && normativa::estera(dati.normativa)) {
+                const bool senza = sezioneSenzaMomento(M.empty() ? 0 : *std::max_element(M.begin(), M.end()));
+                const double epsT = senza ? deformazioneNettaSezione(dimensioni, dati.formaQuzeto, k + 1, datiArma,
+                                                                     *dati.materiale).epsT
+                                          : r.tensAcciaio;
+                if (!(epsT >= aci::epsTMinimo)) {
+                    diagnostiche.errore("deformazioneNetta", 20094, k + 1, epsT);
+                    return -1;
+                }
             }
             if (alto)
                 fattore[k][0] = fattoreTirante(k, tensioneTirante(*dati.materiale, dati.normativa), curabile);

@@ -748,8 +748,12 @@ std::vector<std::string> invariantiMetamorfici(const PlintoCasuale& p, const Esi
 // Each entry goes when its fault is mended: the suite then holds the invariant again.
 const std::vector<GuastoNoto>& guastiNoti()
 {
-    // None known: a fault found goes here, with its cause, until the branch that mends it.
-    static const std::vector<GuastoNoto> g;
+    // A fault found goes here, with its cause, until the branch that mends it.
+    static const std::vector<GuastoNoto> g = {
+        {"progetto che non passa la verifica stampata: Ancoraggio del tirante",
+         "the tie of a foreign tall footing: a design keeps the straight bars' end leg as typed, and a tie too short "
+         "for their ld is reported, not hooked (the tie's own rework)"},
+    };
     return g;
 }
 
