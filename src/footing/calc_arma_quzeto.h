@@ -214,6 +214,10 @@ public:
     int verificaProgettoSL(bool alto, const AzioniRaccolte& racc, const std::vector<double> (*sle)[3], int modo,
                            int c1, int c2, bool avvisa);
     int verificaProgettoTA(bool alto);
+    // A foreign tall footing's design anchors its ties beyond their nodes: straight bars too
+    // short for their ld end in a standard hook (footing/regole_estere.h). 1 every tie is
+    // anchored; 0 one is not even hooked (20099 for it when avvisa).
+    int ancoraTiranti(bool avvisa);
     // The growth of direction k's bottom area its tie asks within f on the bars laid (1 when
     // none); curabile[k] false where the node cannot balance it.
     double fattoreTirante(int k, double f, bool* curabile);

@@ -377,8 +377,12 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
         passoVerifica = true;
         // Past the 1996 code the second design pass (areas given) is the one that stands.
         const bool ultimo = dati.normativa == normativa::dm1996 || areaX != 0 || areaY != 0;
-        if (verificaProgettoSL(alto, racc, sle, modo, c1, c2, ultimo) < 0)
+        const int verificato = verificaProgettoSL(alto, racc, sle, modo, c1, c2, ultimo);
+        if (verificato < 0)
             return -1;
+        // A direction the design already said fails is not said again.
+        if (alto && normativa::estera(dati.normativa))
+            ancoraTiranti(ultimo && verificato == 1);
     }
     int r = alto ? chiudiSLAlto(progetto, areaX, areaY) : chiudiSLBasso(areaX, areaY);
     if (r >= 0 && !progetto && !verificaSbalziNegativi())

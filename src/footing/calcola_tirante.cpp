@@ -5,6 +5,7 @@
 
 #include "data/armatura_direzione.h"
 #include "data/dati_arma_quz.h"
+#include "footing/regole_estere.h"
 #include "footing/risul_quz.h"
 #include "foundation/normativa.h"
 #include "materials/materiale.h"
@@ -193,4 +194,25 @@ bool CalcArmaQuzeto::servizioTiranteDaCurare(int dir) const
         if (r.verFess[p] == 0 && limiti[p] > 0 && !(r.aperturaFess[p] <= limiti[p]))
             return true;
     return false;
+}
+
+int CalcArmaQuzeto::ancoraTiranti(bool avvisa)
+{
+    auto ancoraggio = [&](int dir) {
+        return ancoraggioTirante(dimensioni, dati.ingPilX, dati.ingPilY, dati.formaArea, datiArma, dir,
+                                 *dati.materiale, dati.normativa);
+    };
+    // The straight bars end in a 90-degree hook with a leg of 12 diameters (ACI 318M-08
+    // 7.1.2(b)), which develops them over ldh (12.5.2) where ld (12.2.2) does not fit.
+    for (int dir = 1; dir <= 2; ++dir)
+        if (!ancoraggio(dir).ok() && datiArma.ancorDritti < 12)
+            datiArma.ancorDritti = 12;
+    int esito = 1;
+    for (int dir = 1; dir <= 2; ++dir)
+        if (!ancoraggio(dir).ok()) {
+            if (avvisa)
+                diagnostiche.errore("ancoraTiranti", 20099, dir);
+            esito = 0;
+        }
+    return esito;
 }

@@ -294,7 +294,8 @@ TEST(NormativaEsteraCalcolo, PredimensionamentoDimensionaLaBase)
 // anchored beyond the node, a quarter of the base from the edge: 130/4 - 4 (cover) = 28.5
 // cm. Straight Ø10 need ld = 420 x 10 / (2.1 x sqrt(28)) = 378.0 mm (12.2.2), more than
 // that: short; ending in a standard hook (a leg of 12 diameters, 7.1.2) they need ldh =
-// 0.24 x 420 x 10 / sqrt(28) = 190.5 mm (12.5.2), which fits.
+// 0.24 x 420 x 10 / sqrt(28) = 190.5 mm (12.5.2), which fits. The design's bars, typed
+// with legs of 5 diameters and verified, are short; the design itself hooks them.
 TEST(NormativaEsteraCalcolo, PlintoAltoTiranteConPhiFy)
 {
     struct Caso {
@@ -302,13 +303,15 @@ TEST(NormativaEsteraCalcolo, PlintoAltoTiranteConPhiFy)
         const char* ancoraggio;
         bool ancorato;
     };
-    const Caso casi[] = {{108, 21, "", false}, {108, 21, "ancoraggio 12\n", true},
+    const char* const diritti = "progetto 0\nbarre x 35 10\nbarre y 36 10\nstaffoni x 2 10\nstaffoni y 2 10\n"
+                                "chiusi 1\nancoraggio 5\n";
+    const Caso casi[] = {{108, 21, diritti, false}, {108, 21, "ancoraggio 12\n", true}, {108, 21, "", true},
                          {105, 21, "ancoraggio 12\n", true}, {200, 42, "ancoraggio 12\n", true},
                          {300, 62, "ancoraggio 12\n", true}};
     const double fy = 420 * 10.19367991845056;   // kg/cm²
     for (const Caso& k : casi) {
         for (int unita : {0, 1}) {
-            SCOPED_TRACE(std::to_string(k.codice) + (unita ? " tecniche" : " SI") + (k.ancorato ? " gancio" : ""));
+            SCOPED_TRACE(std::to_string(k.codice) + (unita ? " tecniche" : " SI") + (k.ancorato ? " gancio" : " diritti"));
             CartellaTemporanea t;
             const EsitoLavoro e = eseguiLavoro("unita " + std::to_string(unita) + "\nmetodo 1\nnormativa " +
                                                    std::to_string(k.codice) + "\npilastro 40 40\nestero 28 " +

@@ -749,11 +749,7 @@ std::vector<std::string> invariantiMetamorfici(const PlintoCasuale& p, const Esi
 const std::vector<GuastoNoto>& guastiNoti()
 {
     // A fault found goes here, with its cause, until the branch that mends it.
-    static const std::vector<GuastoNoto> g = {
-        {"progetto che non passa la verifica stampata: Ancoraggio del tirante",
-         "the tie of a foreign tall footing: a design keeps the straight bars' end leg as typed, and a tie too short "
-         "for their ld is reported, not hooked (the tie's own rework)"},
-    };
+    static const std::vector<GuastoNoto> g;
     return g;
 }
 

@@ -6,6 +6,7 @@
 // Units of the descriptions: kg, cm, kg·m. The built-in C25/30 as the program holds it (1
 // kg/cm² = 0.0981 MPa): fck = 253.82263, fcd = 143.83282, fctm = 26.076651, fyd =
 // 3988.8313, Es = 2,099,898.1, Ecm = 320,562.30 kg/cm² (alpha_e = 6.550664).
+#include "data/dati_arma_quz.h"
 #include "footing/risul_quz.h"
 #include "lavoro_descritto.h"
 #include "output/testo_documento.h"
@@ -166,6 +167,54 @@ TEST(PlintoAlto, TiranteAci318AppendiceA)
                              "σRd=φ•0.85•βn•f'c=0.75•0.85•1.00•30.00=19.12 N/mm² (nodo di soli puntoni: βn=1.0, A.5.2.1, eq. (A-8); φ 9.3.2.6)",
                              "σf = | -327.84| N/mm² > φ•fy = 0.75•420.00 = 315.00 N/mm² (9.3.2.6)"})
         EXPECT_NE(testo.find(riga), std::string::npos) << riga;
+}
+
+// ACI 318-08, f'c 28 MPa, Grade 60: 130 x 130 x 60 on a 40 x 40 column, Pu = 400 t, its
+// straight bars typed with legs of 5 diameters. The tie reaches beyond its node, a quarter
+// of the base from the edge less 2 l / 8, over la = 65 - 40/4 - 2 x 90/8 - 4 = 28.5 cm.
+// Straight Ø10 need ld = fy / (2.1 lambda sqrt(f'c)) db = 420 / (2.1 x 5.2915) x 10 = 378
+// mm (ACI 318M-08 12.2.2), which does not fit; hooked, ldh = 0.24 fy / (lambda sqrt(f'c))
+// db = 190.5 mm (12.5.2), Ø12 228.6 mm, which do. The design hooks them: a 90-degree bend
+// and a leg of 12 diameters (7.1.2(b)), drawn and billed: 130 - 2 x (4 + 0.5) + 2 x 12 =
+// 145 cm long along x (131 with the typed legs).
+// With the 12 mm bars the design lays along y, ld = 453.6 mm > 285 as well.
+TEST(PlintoAlto, IlProgettoEsteroAncoraIlTiranteConUnGancio)
+{
+    CartellaTemporanea t;
+    double gamba = 0;
+    const EsitoLavoro e = eseguiLavoro("metodo 1\nnormativa 108\npilastro 40 40\nestero 28 21\n"
+                                       "dimensioni 65 65 65 65 60\nterreno 30 20 1800 30\ncoesione 3 0 0\n"
+                                       "tensamm 1 0\nancoraggio 5\ncomb 2 400000 0 0 0 0\n",
+                                       t / "gancio/", {}, [&](FormaProva& f) { gamba = f.datiArma->ancorDritti; });
+    ASSERT_TRUE(e.risultati);
+    EXPECT_EQ(gamba, 12);
+    const std::string testo = relazione(e);
+    for (const char* riga : {"Ancoraggio del tirante oltre il nodo: la=28.50 cm >= ldh=19.05 cm (Ø10 con gancio, 12.5.2)",
+                             "Ancoraggio del tirante oltre il nodo: la=28.50 cm >= ldh=22.86 cm (Ø12 con gancio, 12.5.2)"})
+        EXPECT_NE(testo.find(riga), std::string::npos) << riga;
+    EXPECT_EQ(testo.find("Ancoraggio del tirante oltre il nodo: la=28.50 cm <"), std::string::npos);
+    EXPECT_NE(testoRtf(e.cartella + "Distinta.rtf").find("Inferiori dir. A-A | 35Ø10 |  145"), std::string::npos);
+}
+
+// Ø20 bars cannot be anchored beyond the node of a base so short, hooked or not: ldh =
+// 0.24 x 420 / 5.2915 x 20 = 381 mm > la = 285 mm (12.5.2). The design hooks them and says
+// that it could not make each direction pass.
+TEST(PlintoAlto, IlProgettoEsteroDiceIlTiranteCheNessunGancioAncora)
+{
+    CartellaTemporanea t;
+    const EsitoLavoro e = eseguiLavoro("metodo 1\nnormativa 108\npilastro 40 40\nestero 28 21\n"
+                                       "dimensioni 65 65 65 65 60\nterreno 30 20 1800 30\ncoesione 3 0 0\n"
+                                       "tensamm 1 0\nancoraggio 5\ndiametri 20 20\ncomb 2 400000 0 0 0 0\n",
+                                       t / "corto/");
+    ASSERT_TRUE(e.risultati);
+    ASSERT_EQ(e.armatura[0].diamDritti, 20);
+    EXPECT_NE(relazione(e).find("Ancoraggio del tirante oltre il nodo: la=28.50 cm < ldh=38.10 cm (Ø20 con gancio, 12.5.2)"),
+              std::string::npos);
+    for (const char* dir : {"1", "2"})
+        EXPECT_TRUE(e.mostrato("Il progetto non ha trovato armature che superino tutte le verifiche della direzione " +
+                               std::string(dir) +
+                               ": le armature progettate sono conservate e la relazione riporta le verifiche non superate."))
+            << dir;
 }
 
 namespace {
