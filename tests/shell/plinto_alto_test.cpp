@@ -8,11 +8,13 @@
 // 3988.8313, Es = 2,099,898.1, Ecm = 320,562.30 kg/cm² (alpha_e = 6.550664).
 #include "data/dati_arma_quz.h"
 #include "footing/risul_quz.h"
+#include "lavori_strade.h"
 #include "lavoro_descritto.h"
 #include "output/testo_documento.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -61,7 +63,27 @@ diametri 16 20
 comb 2 300000 0 0 0 0
 )";
 
+// The reference ACI 318-08 tall footing (lavori_strade.cpp: f'c 28 MPa, Grade 60, 130 x 130
+// x 60 on a 40 x 40 column, Pu = 400 t), its straight bars typed with legs of 5 diameters.
+std::string aci318Corto()
+{
+    const auto& l = lavoriStrade();
+    std::string lavoro = std::find_if(l.begin(), l.end(), [](const LavoroStrada& j) {
+                             return std::string(j.nome) == "ACI 318-08 plinto alto";
+                         })->lavoro;
+    lavoro.replace(lavoro.find("ancoraggio 12"), 13, "ancoraggio 5");
+    return lavoro;
+}
+
 std::string relazione(const EsitoLavoro& e) { return testoRtf(e.cartella + "Relaz.rtf"); }
+
+// The design said that it found no bars passing every check of direction dir (20099).
+bool progettoNonRiuscito(const EsitoLavoro& e, int dir)
+{
+    return e.mostrato("Il progetto non ha trovato armature che superino tutte le verifiche della direzione " +
+                      std::to_string(dir) +
+                      ": le armature progettate sono conservate e la relazione riporta le verifiche non superate.");
+}
 
 }  // namespace
 
@@ -169,9 +191,8 @@ TEST(PlintoAlto, TiranteAci318AppendiceA)
         EXPECT_NE(testo.find(riga), std::string::npos) << riga;
 }
 
-// ACI 318-08, f'c 28 MPa, Grade 60: 130 x 130 x 60 on a 40 x 40 column, Pu = 400 t, its
-// straight bars typed with legs of 5 diameters. The tie reaches beyond its node, a quarter
-// of the base from the edge less 2 l / 8, over la = 65 - 40/4 - 2 x 90/8 - 4 = 28.5 cm.
+// The ACI 318-08 footing with short legs (aci318Corto). The tie reaches beyond its node, a
+// quarter of the base from the edge less 2 l / 8, over la = 65 - 40/4 - 2 x 90/8 - 4 = 28.5 cm.
 // Straight Ø10 need ld = fy / (2.1 lambda sqrt(f'c)) db = 420 / (2.1 x 5.2915) x 10 = 378
 // mm (ACI 318M-08 12.2.2), which does not fit; hooked, ldh = 0.24 fy / (lambda sqrt(f'c))
 // db = 190.5 mm (12.5.2), Ø12 228.6 mm, which do. The design hooks them: a 90-degree bend
@@ -182,10 +203,8 @@ TEST(PlintoAlto, IlProgettoEsteroAncoraIlTiranteConUnGancio)
 {
     CartellaTemporanea t;
     double gamba = 0;
-    const EsitoLavoro e = eseguiLavoro("metodo 1\nnormativa 108\npilastro 40 40\nestero 28 21\n"
-                                       "dimensioni 65 65 65 65 60\nterreno 30 20 1800 30\ncoesione 3 0 0\n"
-                                       "tensamm 1 0\nancoraggio 5\ncomb 2 400000 0 0 0 0\n",
-                                       t / "gancio/", {}, [&](FormaProva& f) { gamba = f.datiArma->ancorDritti; });
+    const EsitoLavoro e =
+        eseguiLavoro(aci318Corto(), t / "gancio/", {}, [&](FormaProva& f) { gamba = f.datiArma->ancorDritti; });
     ASSERT_TRUE(e.risultati);
     EXPECT_EQ(gamba, 12);
     const std::string testo = relazione(e);
@@ -202,19 +221,13 @@ TEST(PlintoAlto, IlProgettoEsteroAncoraIlTiranteConUnGancio)
 TEST(PlintoAlto, IlProgettoEsteroDiceIlTiranteCheNessunGancioAncora)
 {
     CartellaTemporanea t;
-    const EsitoLavoro e = eseguiLavoro("metodo 1\nnormativa 108\npilastro 40 40\nestero 28 21\n"
-                                       "dimensioni 65 65 65 65 60\nterreno 30 20 1800 30\ncoesione 3 0 0\n"
-                                       "tensamm 1 0\nancoraggio 5\ndiametri 20 20\ncomb 2 400000 0 0 0 0\n",
-                                       t / "corto/");
+    const EsitoLavoro e = eseguiLavoro(aci318Corto() + "diametri 20 20\n", t / "corto/");
     ASSERT_TRUE(e.risultati);
     ASSERT_EQ(e.armatura[0].diamDritti, 20);
     EXPECT_NE(relazione(e).find("Ancoraggio del tirante oltre il nodo: la=28.50 cm < ldh=38.10 cm (Ø20 con gancio, 12.5.2)"),
               std::string::npos);
-    for (const char* dir : {"1", "2"})
-        EXPECT_TRUE(e.mostrato("Il progetto non ha trovato armature che superino tutte le verifiche della direzione " +
-                               std::string(dir) +
-                               ": le armature progettate sono conservate e la relazione riporta le verifiche non superate."))
-            << dir;
+    for (int dir : {1, 2})
+        EXPECT_TRUE(progettoNonRiuscito(e, dir)) << dir;
 }
 
 namespace {
@@ -286,11 +299,8 @@ TEST(PlintoAlto, IlNodoCheNonEquilibraIlTirante)
     ASSERT_TRUE(e.risultati);
     EXPECT_EQ(e.armatura[0].diamDritti, 12);
     EXPECT_NEAR(e.risul.risulDirX.tiro, 237119.44, 0.01);
-    for (const char* dir : {"1", "2"})
-        EXPECT_TRUE(e.mostrato("Il progetto non ha trovato armature che superino tutte le verifiche della direzione " +
-                               std::string(dir) +
-                               ": le armature progettate sono conservate e la relazione riporta le verifiche non superate."))
-            << dir;
+    for (int dir : {1, 2})
+        EXPECT_TRUE(progettoNonRiuscito(e, dir)) << dir;
     EXPECT_NE(relazione(e).find("Nodo sotto il pilastro: N•l/8=99326250.00 N•cm > b•σRd•d²/2=92657006.07 N•cm (b=20.00 cm; "
                                 "d=85.40 cm;"),
               std::string::npos);
@@ -315,6 +325,5 @@ TEST(PlintoAlto, IlProgettoNonCresceLeBarrePerDecomprimereIlTirante)
     EXPECT_NEAR(e.risul.risulDirX.aperturaFess[0], 0.198713, 1e-6);
     EXPECT_EQ(e.risul.risulDirX.verFess[1], 0);
     EXPECT_LT(e.risul.risulDirX.tensMinServizio[1], 0);
-    EXPECT_TRUE(e.mostrato("Il progetto non ha trovato armature che superino tutte le verifiche della direzione 1: le "
-                           "armature progettate sono conservate e la relazione riporta le verifiche non superate."));
+    EXPECT_TRUE(progettoNonRiuscito(e, 1));
 }
