@@ -337,13 +337,19 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
     const int c1 = dati.tabSlu.numComb, c2 = dati.tabSlu2.numComb;
     RisulDir& rx = risul.risulDirX;
     RisulDir& ry = risul.risulDirY;
-    if (sezioneSL(progetto, 1, racc.M1, racc.V1, sle[0], rx.areaInf, rx.areaSup, modo, c1, c2, &racc) <= 0)
+    const bool alto = risul.quzetoAlto == 1;
+    // A tall footing's bottom bars are its tie's: a design sizes its section for the ultimate
+    // actions alone, and checks the service ones on the bars it lays.
+    const std::vector<double> senzaServizio[3];
+    const bool servizio = !(progetto && alto);
+    if (sezioneSL(progetto, 1, racc.M1, racc.V1, servizio ? sle[0] : senzaServizio, rx.areaInf, rx.areaSup, modo, c1, c2,
+                  &racc) <= 0)
         return -1;
-    if (sezioneSL(progetto, 2, racc.M2, racc.V2, sle[1], ry.areaInf, ry.areaSup, modo, c1, c2, &racc) < 0) {
+    if (sezioneSL(progetto, 2, racc.M2, racc.V2, servizio ? sle[1] : senzaServizio, ry.areaInf, ry.areaSup, modo, c1, c2,
+                  &racc) < 0) {
         risul.areaTensTerr = -1.0;
         return -1;
     }
-    const bool alto = risul.quzetoAlto == 1;
     if (alto)
         tiranteQuzetoAlto(tensioneTirante(*dati.materiale, dati.normativa));
     // A verification's results carry the areas of the stored bars it checked, as a
@@ -354,10 +360,12 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
         if (alto) {
             rx.areaInf = tirante[0];
             ry.areaInf = tirante[1];
-            // The tie's service stress on the bars checked, as its strength's.
+            // The tie's service stress and cracks on the bars checked, as its strength's.
             if (dati.verificheSLE) {
                 servizioTirante(1, sle[0][0], areaX);
                 servizioTirante(2, sle[1][0], areaY);
+                fessureTirante(1, sle[0]);
+                fessureTirante(2, sle[1]);
             }
         }
     }
@@ -369,8 +377,12 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
         passoVerifica = true;
         // Past the 1996 code the second design pass (areas given) is the one that stands.
         const bool ultimo = dati.normativa == normativa::dm1996 || areaX != 0 || areaY != 0;
-        if (verificaProgettoSL(alto, racc, sle, modo, c1, c2, ultimo) < 0)
+        const int verificato = verificaProgettoSL(alto, racc, sle, modo, c1, c2, ultimo);
+        if (verificato < 0)
             return -1;
+        // A direction the design already said fails is not said again.
+        if (alto && normativa::estera(dati.normativa))
+            ancoraTiranti(ultimo && verificato == 1);
     }
     int r = alto ? chiudiSLAlto(progetto, areaX, areaY) : chiudiSLBasso(areaX, areaY);
     if (r >= 0 && !progetto && !verificaSbalziNegativi())

@@ -306,53 +306,6 @@ void CalcArmaQuzeto::posizioniPunzonamento()
     }
 }
 
-double CalcArmaQuzeto::forzaTirante(int dir, double N, double M) const
-{
-    const Dimensioni& d = dimensioni;
-    const double k = dati.formaArea != 0 ? 12 : 8;
-    const double l = dir == 1 ? d.As + d.Ad - dati.ingPilX : d.Bs + d.Bg - dati.ingPilY;
-    return l > 0.1 ? std::max(l * N / (k * d.Htot), M / d.Htot) : 0;
-}
-
-void CalcArmaQuzeto::tiranteQuzetoAlto(double f)
-{
-    for (int dir = 1; dir <= 2; ++dir) {
-        RisulDir& r = risulDir(dir);
-        const double T = forzaTirante(dir, risul.nMax, r.momentoFilo);
-        r.tiro = T;
-        r.areaInf = f > 0 ? T / f : 0;
-        r.areaSup = 0;
-    }
-}
-
-void CalcArmaQuzeto::servizioTirante(int dir, const std::vector<double>& Mrare, double area)
-{
-    const TabellaCarichi& t = dati.tabRara;
-    const int n = std::min(t.numComb, static_cast<int>(Mrare.size()));
-    if (n <= 0)
-        return;
-    RisulDir& r = risulDir(dir);
-    double T = 0;
-    int comb = 1;
-    for (int i = 0; i < n; ++i) {
-        const double Ti = forzaTirante(dir, t.N[i], Mrare[static_cast<size_t>(i)]);
-        if (Ti > T) {
-            T = Ti;
-            comb = i + 1;
-        }
-    }
-    // The tie alone carries the stretched bars' force: sigma_s = T / As, within 0.7 fyk
-    // (D.M. 1996 4.3.1) or 0.8 fyk (NTC 2018 4.1.2.2.5, EN 1992-1-1 7.2(5)). A tie without
-    // bars has no stress within any limit.
-    const double sigma = area > 0 ? T / area : (T > 0 ? 1e30 : 0);
-    const double limite = (normativa::preNtc(dati.normativa) ? 0.7 : 0.8) * dati.materiale->fyk;
-    r.combServizio[2] = comb;
-    r.momentiServizio[2] = Mrare[static_cast<size_t>(comb - 1)];
-    r.tensServizio[1] = -sigma;
-    r.tiroServizio = T;
-    r.verTensioni[2] = sigma <= limite ? 1 : 0;
-}
-
 double CalcArmaQuzeto::taglioPiegati(int lato, const double* taglio, int n) const
 {
     const double a = lunghezzaSbalzo(lato);

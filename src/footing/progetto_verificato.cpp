@@ -41,6 +41,24 @@ bool servizioFallito(const RisulDir& r)
 
 }  // namespace
 
+double CalcArmaQuzeto::fattoreTirante(int k, double f, bool* curabile)
+{
+    const double s = rapportoTirante(k + 1, f, curabile[k]);
+    return s >= 1 ? 1 : crescita(s);
+}
+
+int CalcArmaQuzeto::incurabili(const bool* curabile, bool avvisa)
+{
+    int esito = 1;
+    for (int k = 0; k < 2; ++k)
+        if (!curabile[k]) {
+            if (avvisa)
+                diagnostiche.errore("progettoVerificato", 20099, k + 1);
+            esito = 0;
+        }
+    return esito;
+}
+
 bool CalcArmaQuzeto::ingrandisciArmature(const double (*fattore)[2])
 {
     double aree[2][2];
@@ -68,19 +86,22 @@ int CalcArmaQuzeto::verificaProgettoSL(bool alto, const AzioniRaccolte& racc, co
     for (int giro = 0;; ++giro) {
         double fattore[2][2] = {{1, 1}, {1, 1}};
         bool passa = true;
+        bool curabile[2] = {true, true};
         for (int k = 0; k < 2; ++k) {
             RisulDir& r = risulDir(k + 1);
-            // A tall footing's bottom bars are its tie, whose bending check and service
-            // steel stress are the tie's; the concrete stresses and the cracks of the service
-            // checks are still the section's they lie in.
+            // A tall footing's bottom bars are its tie, whose strength, service steel stress
+            // and cracks are the tie's; the concrete stresses of the service checks are still
+            // the section's they lie in.
             const bool sezione = !alto || dati.verificheSLE;
             double inf = r.areaInf, sup = r.areaSup;
             const std::vector<double>& M = k == 0 ? racc.M1 : racc.M2;
             const std::vector<double>& V = k == 0 ? racc.V1 : racc.V2;
             if (sezione && sezioneSL(0, k + 1, M, V, sle[k], inf, sup, modo, c1, c2, &racc) < 1)
                 return -1;
-            if (alto && dati.verificheSLE)
+            if (alto && dati.verificheSLE) {
                 servizioTirante(k + 1, sle[k][0], r.areaInf);
+                fessureTirante(k + 1, sle[k]);
+            }
             // Under the foreign codes the bars must stretch by at least 0.004 at the
             // section's nominal strength (ACI 318M-08 10.3.5): more bars stretch less, so a
             // section too thin for the bars its bending asks cannot be designed. A section
@@ -96,10 +117,17 @@ int CalcArmaQuzeto::verificaProgettoSL(bool alto, const AzioniRaccolte& racc, co
                     return -1;
                 }
             }
-            if (!alto && (r.verPressoflessione == 0 || !(r.sicMin >= 1)))
+            if (alto)
+                fattore[k][0] = fattoreTirante(k, tensioneTirante(*dati.materiale, dati.normativa), curabile);
+            else if (r.verPressoflessione == 0 || !(r.sicMin >= 1))
                 fattore[k][0] = crescita(r.sicMin);
-            else if (sezione && servizioFallito(r))
+            // A tall footing's ties grow for the stresses and the crack widths, which more bars
+            // lower; not for their decompression or the formation of their cracks.
+            const bool daCurare = alto ? servizioTiranteDaCurare(k + 1) : servizioFallito(r);
+            if (fattore[k][0] == 1 && sezione && daCurare)
                 fattore[k][0] = 1.15;
+            if (alto && sezione && servizioFallito(r) && !daCurare)
+                curabile[k] = false;
         }
         if (!verificaSbalziNegativi(false))
             return -1;
@@ -110,10 +138,10 @@ int CalcArmaQuzeto::verificaProgettoSL(bool alto, const AzioniRaccolte& racc, co
             passa = passa && fattore[k][0] == 1 && fattore[k][1] == 1;
         }
         if (passa)
-            return 1;
+            return incurabili(curabile, avvisa);
         if (giro == giriMassimi) {
             for (int k = 0; k < 2 && avvisa; ++k)
-                if (fattore[k][0] != 1 || fattore[k][1] != 1)
+                if (fattore[k][0] != 1 || fattore[k][1] != 1 || !curabile[k])
                     diagnostiche.errore("progettoVerificato", 20099, k + 1);
             return 0;
         }
@@ -127,10 +155,13 @@ int CalcArmaQuzeto::verificaProgettoTA(bool alto)
     for (int giro = 0;; ++giro) {
         double fattore[2][2] = {{1, 1}, {1, 1}};
         bool passa = true;
+        bool curabile[2] = {true, true};
         for (int k = 0; k < 2; ++k) {
             RisulDir& r = risulDir(k + 1);
-            if (alto)
+            if (alto) {
+                fattore[k][0] = fattoreTirante(k, dati.tensAmmAcciaio, curabile);
                 continue;
+            }
             double cls = 0, accMin = 0, accMax = 0;
             if (verificaSezioneTA(k + 1, r.momentoFilo, r.areaInf, r.areaSup, cls, accMin, accMax) < 0)
                 return -1;
@@ -151,10 +182,10 @@ int CalcArmaQuzeto::verificaProgettoTA(bool alto)
             passa = passa && fattore[k][0] == 1 && fattore[k][1] == 1;
         }
         if (passa)
-            return 1;
+            return incurabili(curabile, true);
         if (giro == giriMassimi) {
             for (int k = 0; k < 2; ++k)
-                if (fattore[k][0] != 1 || fattore[k][1] != 1)
+                if (fattore[k][0] != 1 || fattore[k][1] != 1 || !curabile[k])
                     diagnostiche.errore("progettoVerificato", 20099, k + 1);
             return 0;
         }

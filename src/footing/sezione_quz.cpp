@@ -120,13 +120,6 @@ void CalcArmaQuzeto::barreDaArchivio(int dir, BarreSezione& b, bool negativo) co
     Larghezze l = larghezze(d, dir);
     const ArmaturaDirezione& a = dir == 1 ? datiArma.armaturaX : datiArma.armaturaY;
     const double c = datiArma.copriferro;
-    // The y bars lie on the straight x bars, as the construction drawing lays them: their
-    // depth is one x diameter smaller.
-    const double sotto = datiArma.copriferroInferiore(dir) - c;
-    auto lungoBase = [&](int n, double diam) {
-        double e = c + diam / 20;
-        b.fila(n, diam, -l.w1 + e, l.w2 - e, e + sotto);
-    };
     double eSt = c + a.diamStaffoni / 20;
     // The top y bars lie under the top x bars, one x stirrup-bar diameter deeper: the
     // hogging check, which stretches them, takes their own depth.
@@ -134,12 +127,27 @@ void CalcArmaQuzeto::barreDaArchivio(int dir, BarreSezione& b, bool negativo) co
     const bool tronco = dati.formaQuzeto == FormaPlinto::troncoPiramide;
     double t1 = tronco ? l.t1 : l.w1, t2 = tronco ? l.t2 : l.w2;
     b.fila(a.numStaffoni, a.diamStaffoni, -t1 + eSt, t2 - eSt, ySt);
+    posaBarreBase(dir, b, true);
+}
+
+void CalcArmaQuzeto::posaBarreBase(int dir, BarreSezione& b, bool piegati) const
+{
+    Larghezze l = larghezze(dimensioni, dir);
+    const ArmaturaDirezione& a = dir == 1 ? datiArma.armaturaX : datiArma.armaturaY;
+    const double c = datiArma.copriferro;
+    // The y bars lie on the straight x bars, as the construction drawing lays them: their
+    // depth is one x diameter smaller.
+    const double sotto = datiArma.copriferroInferiore(dir) - c;
+    auto lungoBase = [&](int n, double diam) {
+        double e = c + diam / 20;
+        b.fila(n, diam, -l.w1 + e, l.w2 - e, e + sotto);
+    };
     lungoBase(a.numDritti, a.diamDritti);
     if (datiArma.staffoniChiusi)
         lungoBase(a.numStaffoni, a.diamStaffoni);
-    if (a.numTaglio > 0)
+    if (piegati && a.numTaglio > 0)
         lungoBase(a.numTaglioFlex, a.diamTaglio);
-    if (a.numPunzonamento > 0)
+    if (piegati && a.numPunzonamento > 0)
         lungoBase(a.numPunzFlex, a.diamPunzonamento);
 }
 

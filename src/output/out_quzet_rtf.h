@@ -108,19 +108,28 @@ public:
     ArmaturaMinima armaturaMinimaEstera(int dir, const ArmaturaDirezione& a, double fy) const;
     DeformazioneNetta deformazioneNettaEstera(int dir, const Materiale& m) const;
     Dimensioni dimensioniPlinto() const;
+    // A tall footing's tie of direction dir (1 x, 2 y) on its lever arm, from the results'
+    // largest axial load and face moment and the job's footing, column and bars as the
+    // calculation took them: its force and node printed; 1 when the node fails.
+    int scriviModelloTirante(FileRtf* doc, const RisulQuz& r, int dir, const Materiale& m, MetodoCalcolo metodo);
     int scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r);
     int scriviArmaturaPunzonamentoSLU(FileRtf* doc, const RisulQuz& r);
     // Service checks of one direction (0 x, 1 y); 1 when one failed. A tall footing's
     // (tirante) steel stress is its tie's, printed with the tie's force.
     int scriviVerificheSLE(FileRtf* doc, const RisulDir& d, const Materiale* materiale, int direzione,
                            bool tirante = false);
+    // A tall footing's (tirante) cracks are its tie's.
     int scriviFessurazione(FileRtf* doc, const RisulDir& d, const Materiale* materiale, const std::array<double, 3>& w,
-                           int direzione);
+                           int direzione, bool tirante = false);
     int scriviEsitoFessure(FileRtf* doc, const RisulDir& d, const Materiale* materiale, int tipo, int comb, double wN,
                            const char* oltre, const char* entro);
     // c: the cover of the direction's lower bars, the one its crack widths take.
+    // areaTirante: a tall footing's tie's bars (cm²), 0 for a section.
     void scriviCombinazioneFessure(FileRtf* doc, bool& fessurata, const RisulDir& d, const Materiale* materiale, int comb,
-                                   double c);
+                                   double c, double areaTirante = 0);
+    // The combination line of a tall footing's tie: its force, the bars' stress and the
+    // stress its effective area would carry uncracked.
+    void scriviCombinazioneTirante(FileRtf* doc, const RisulDir& d, const Materiale* materiale, int comb, double As);
     void scriviFessuraEc2(FileRtf* doc, const std::array<double, 13>& f, const Materiale* materiale, double c);
 
     // Repaints the main window, whose sketch follows the chosen combination.

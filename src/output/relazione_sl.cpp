@@ -250,6 +250,9 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
                              fr(d.taglioFilo), fr.u);
     else
         doc->scriviParagrafo(1, "       Azione del tirante  (%s): T = %8.2f %-2s", et, fr(-d.tiro), fr.u);
+    // The tie's force from its model, its lever arm and its node.
+    if (r.quzetoAlto != 0 && scriviModelloTirante(doc, r, direzione + 1, *m, MetodoCalcolo::statiLimite))
+        esito = 1;
     scriviArmaturaInserita(doc, a, form->datiArma->staffoniChiusi,
                            form->datiArma->ferriL ? form->datiArma->diamFerriL : 0);
     // The service checks count in the verdict like every other check.

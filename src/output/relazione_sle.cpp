@@ -1,6 +1,7 @@
 // The service limit-state checks of one face section: stresses under the rare and
 // quasi-permanent combinations and the crack checks chosen by environment, sensitivity of
 // the bars and design code.
+#include "data/armatura_direzione.h"
 #include "data/dati_arma_quz.h"
 #include "data/dati_soll.h"
 #include "data/dati_vari.h"
@@ -130,18 +131,25 @@ int OutQuzetRtf::scriviVerificheSLE(FileRtf* doc, const RisulDir& d, const Mater
             doc->scriviParagrafo(1, "VERIFICHE ESEGUITE POSITIVE");
         }
     }
-    esito |= scriviFessurazione(doc, d, m, lim.w, direzione);
+    esito |= scriviFessurazione(doc, d, m, lim.w, direzione, tirante);
     return esito;
 }
 
 int OutQuzetRtf::scriviFessurazione(FileRtf* doc, const RisulDir& d, const Materiale* m, const std::array<double, 3>& w,
-                                    int direzione)
+                                    int direzione, bool tirante)
 {
     const DatiVari& v = *form->datiVari;
     const bool sensibile = v.sensibArma == 1;
     const Normativa codice = v.codiceNormativa;
     // The results come from the stored bars: the cover of this direction's lower layer.
     const double c = form->datiArma->copriferroInferiore(direzione + 1);
+    // A tall footing's tie: its straight bars and the bottom legs of closed stirrup-bars.
+    double areaTirante = 0;
+    if (tirante) {
+        const DatiArmaQuz& arma = *form->datiArma;
+        const ArmaturaDirezione& a = direzione == 0 ? arma.armaturaX : arma.armaturaY;
+        areaTirante = area(a.numDritti, a.diamDritti) + (arma.staffoniChiusi ? area(a.numStaffoni, a.diamStaffoni) : 0);
+    }
     using C = Controllo;
     std::array<C, 2> controlli{};
     switch (v.ambiente) {
@@ -193,13 +201,24 @@ int OutQuzetRtf::scriviFessurazione(FileRtf* doc, const RisulDir& d, const Mater
             nonEseguita(doc, 1, senzaCombinazioni[static_cast<size_t>(k.comb)]);
             continue;
         }
-        scriviCombinazioneFessure(doc, fessurata, d, m, k.comb, c);
+        scriviCombinazioneFessure(doc, fessurata, d, m, k.comb, c, areaTirante);
         esito |= scriviEsitoFessure(doc, d, m, k.tipo, k.comb, w[static_cast<size_t>(k.limite)], k.oltre, k.entro);
     }
     // The y bars lie on the x bars: their cover is the typed one and an x diameter.
     const char* legendaC = direzione == 1 ? "c: copriferro inserito dall'utente più il diametro dei ferri x su cui poggiano i ferri y"
                                           : "c: valore del copriferro inserito dall'utente";
-    if (fessurata && normativa::ntc(codice)) {
+    if (fessurata && tirante && normativa::ntc(codice)) {
+        doc->scriviParagrafo(2, "posto (per gli altri simboli vedere la normativa):");
+        doc->scriviParagrafo(1, "hc,ef = min[2.5•(h-d); (h-x)/3; h/2]: altezza dell'area tesa efficace Ac,eff, x altezza del nodo sotto il pilastro");
+        doc->scriviParagrafo(1, "¥ss=-T/As: tensione nei ferri del tirante, che ne portano da soli la forza");
+        doc->scriviParagrafo(1, legendaC);
+    } else if (fessurata && tirante) {
+        doc->scriviParagrafo(2, "posto (per gli altri simboli vedere la normativa):");
+        doc->scriviParagrafo(1, "¥z = 1-¥b1•¥b2•(fc/¥st)²");
+        doc->scriviParagrafo(1, "¥st=-T/(Aceff+¥ae•As): tensione dell'area efficace del tirante non fessurata, Aceff fino a 7¥f sopra i ferri");
+        doc->scriviParagrafo(1, "        e non oltre metà dell'altezza tesa (h-x)/2, x altezza del nodo sotto il pilastro");
+        doc->scriviParagrafo(1, legendaC);
+    } else if (fessurata && normativa::ntc(codice)) {
         doc->scriviParagrafo(2, "posto (per gli altri simboli vedere la normativa):");
         doc->scriviParagrafo(1, "hc,ef = min[2.5•(h-d); (h-x)/3; h/2]: altezza dell'area tesa efficace Ac,eff");
         doc->scriviParagrafo(1, "¥ss: tensione nell'armatura tesa più sollecitata, sezione fessurata");
@@ -260,9 +279,36 @@ int OutQuzetRtf::scriviEsitoFessure(FileRtf* doc, const RisulDir& d, const Mater
     return 0;
 }
 
-void OutQuzetRtf::scriviCombinazioneFessure(FileRtf* doc, bool& fessurata, const RisulDir& d, const Materiale* m, int comb,
-                                            double c)
+void OutQuzetRtf::scriviCombinazioneTirante(FileRtf* doc, const RisulDir& d, const Materiale* m, int comb, double As)
 {
+    const size_t i = static_cast<size_t>(comb);
+    const auto& f = comb == freq ? d.fessFreq : comb == qperm ? d.fessQP : d.fessRara;
+    const double momento = F(momentoFess(d, comb) * 0.01) * fattoreForze;
+    if (!(f[9] < 0)) {
+        const char* scarico[] = {"Comb. freq. n.ro %d: M=%.*f %sm; tirante T=0: non teso, Tens. min. cls= 0.00 %s",
+                                 "Comb. q. per. n.ro %d: M=%.*f %sm; tirante T=0: non teso, Tens. min. cls= 0.00 %s",
+                                 "Comb. Rare. n.ro %d: M=%.*f %sm; tirante T=0: non teso, Tens. min. cls= 0.00 %s"};
+        doc->scriviParagrafo(1, scarico[i], numeroFess(d, comb), decimaliForze, momento, umForzaRelazione, umTensione);
+        return;
+    }
+    // A tie is not bent: the concrete's tensile strength is fctm's.
+    const std::string limite = normativa::ntc(form->datiVari->codiceNormativa)
+                                   ? formatta("¥st=fctm/1.2=-%.2f %s, fctk=-%.2f %s", T(m->fctm * 0.8333333333333334), umTensione,
+                                              T(0.7 * m->fctm), umTensione)
+                                   : formatta("fc=fctm=-%.2f %s, fctk=-%.2f %s", T(m->fctm), umTensione, T(0.7 * m->fctm),
+                                              umTensione);
+    const char* formati[] = {"Comb. freq. n.ro %d: M=%.*f %sm; tirante T=%.2f %s, As=%.2f cm², ¥ss=-T/As=%.2f %s; Ac,eff=%.2f cm², ¥ae=Es/Ec=%.4f; Tens. min. cls=-T/(Ac,eff+¥ae•As)= %.2f %s; %s",
+                             "Comb. q. per. n.ro %d: M=%.*f %sm; tirante T=%.2f %s, As=%.2f cm², ¥ss=-T/As=%.2f %s; Ac,eff=%.2f cm², ¥ae=Es/Ec=%.4f; Tens. min. cls=-T/(Ac,eff+¥ae•As)= %.2f %s; %s",
+                             "Comb. Rare. n.ro %d: M=%.*f %sm; tirante T=%.2f %s, As=%.2f cm², ¥ss=-T/As=%.2f %s; Ac,eff=%.2f cm², ¥ae=Es/Ec=%.4f; Tens. min. cls=-T/(Ac,eff+¥ae•As)= %.2f %s; %s"};
+    doc->scriviParagrafo(1, formati[i], numeroFess(d, comb), decimaliForze, momento, umForzaRelazione,
+                         F(-f[9] * As) * fattoreForze, umForzaRelazione, As, T(f[9]), umTensione, f[0], m->es / m->moduloE,
+                         T(f[8]), umTensione, limite);
+}
+
+void OutQuzetRtf::scriviCombinazioneFessure(FileRtf* doc, bool& fessurata, const RisulDir& d, const Materiale* m, int comb,
+                                            double c, double areaTirante)
+{
+    const bool tirante = areaTirante > 0;
     const Normativa codice = form->datiVari->codiceNormativa;
     const int n = numeroFess(d, comb);
     // The width is worked past 0.7 fct, fct the flexural strength under the section's own
@@ -281,8 +327,11 @@ void OutQuzetRtf::scriviCombinazioneFessure(FileRtf* doc, bool& fessurata, const
                              "Comb. q. per. n.ro %d: M=%.*f %sm; Tens. min. cls= %.2f %s; %s",
                              "Comb. Rare. n.ro %d: M=%.*f %sm; Tens. min. cls= %.2f %s; %s"};
     const size_t i = static_cast<size_t>(comb);
-    doc->scriviParagrafo(1, formati[i], n, decimaliForze, F(momentoFess(d, comb) * 0.01) * fattoreForze, umForzaRelazione,
-                         T(d.tensMinServizio[i]), umTensione, limite);
+    if (tirante)
+        scriviCombinazioneTirante(doc, d, m, comb, areaTirante);
+    else
+        doc->scriviParagrafo(1, formati[i], n, decimaliForze, F(momentoFess(d, comb) * 0.01) * fattoreForze, umForzaRelazione,
+                             T(d.tensMinServizio[i]), umTensione, limite);
     if (!(d.aperturaFess[i] > 0))
         return;
     const auto& f = comb == freq ? d.fessFreq : comb == qperm ? d.fessQP : d.fessRara;
@@ -298,9 +347,10 @@ void OutQuzetRtf::scriviCombinazioneFessure(FileRtf* doc, bool& fessurata, const
     // A combination that does not crack the section itself (its uncracked stress within
     // 0.7 fct, fct = fcfm under the face moment) has a width because another service
     // combination of the run cracked it.
+    // A stretched tie is cracked, whatever its stress.
     const bool conMomento = std::abs(momentoFess(d, comb)) >= 1;
     const double sogliaFessura = 0.7 * (conMomento ? m->fcfm : m->fctm);
-    if (!(f[8] < -sogliaFessura))
+    if (!tirante && !(f[8] < -sogliaFessura))
         doc->scriviParagrafo(1, conMomento ? "¥st=%.2f %s > -0.7•fcfm=-%.2f %s: sezione già fessurata da un'altra combinazione di esercizio, ampiezza sulla sezione fessurata"
                                            : "¥st=%.2f %s > -0.7•fctm=-%.2f %s: sezione già fessurata da un'altra combinazione di esercizio, ampiezza sulla sezione fessurata",
                              T(f[8]), umTensione, T(sogliaFessura), umTensione);

@@ -145,6 +145,8 @@ int OutQuzetRtf::scriviVerificheTA(FileRtf* doc, const Materiale* m, const Risul
                                  fr(d.momentoFilo * 0.01), fr.u);
         else
             doc->scriviParagrafo(1, "       Azione del tirante  (%s): T = %8.2f %-2s", et, fr(-d.tiro), fr.u);
+        if (r.quzetoAlto != 0 && scriviModelloTirante(doc, r, i + 1, *m, MetodoCalcolo::tensioniAmmissibili))
+            e = 1;
         scriviArmaturaInserita(doc, *layout[i], arma.staffoniChiusi, arma.ferriL ? arma.diamFerriL : 0);
         if (r.quzetoAlto == 0) {
             const bool oltre = d.tensCls > m->tensAmmCls;

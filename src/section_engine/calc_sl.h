@@ -379,8 +379,7 @@ private:
     void deformTrazioneACI(int i, double deform);
     struct FessureInsieme;   // the governing crack width of one service set
     FessureInsieme scorriFessure(DatiSoll& t, StatoEsercizio stato, FessureInsieme e);
-    void decidiFessure(double w1, double w2, double w3, FessureInsieme& freq,
-                       FessureInsieme& rara, FessureInsieme& qp) const;
+    void decidiFessure(FessureInsieme& freq, FessureInsieme& rara, FessureInsieme& qp) const;
     struct TensioniGovernanti;   // the governing stresses of the service sets
     void controllaTensioni(const TensioniGovernanti& g, double limClsRara, double limAcc,
                            double limClsQp);

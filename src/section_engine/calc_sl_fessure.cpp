@@ -6,6 +6,7 @@
 #include "section_engine/calc_sl.h"
 
 #include "data/dati_soll.h"
+#include "section_engine/esiti_fessure.h"
 #include "section_engine/fessure_ec2.h"
 #include "section_engine/geometria_sezione.h"
 #include "sections/risul_sez2.h"
@@ -351,11 +352,7 @@ int CalcSl::verifCombSLEFess(int)
     auto conComb = [](const DatiSoll* t) { return t && t->numComb > 0; };
     if (!conComb(sollFrequenti) && !conComb(sollRare) && !conComb(sollQuasiPerm))
         return 1;
-    const Normativa c = opz.codiceNormativa;
-    bool dm96 = normativa::preNtc(c);
-    double w1 = 0.2, w2 = 0.3, w3 = 0.4;   // NTC 2008 4.1.2.2.4.1, EN 1992-1-1 7.3.1
-    if (dm96)
-        w1 = 0.1, w2 = 0.2, w3 = 0.4;      // D.M. 1996 4.3.1.7.1
+    bool dm96 = normativa::preNtc(opz.codiceNormativa);
     const StatoEsercizio stato = statoEsercizio();
     auto insieme = [&](DatiSoll* t, int k) {
         FessureInsieme e{r.fessure[k], 0};
@@ -368,7 +365,7 @@ int CalcSl::verifCombSLEFess(int)
     bool usaRare = opzSl.classeAmbiente == 2 && dm96;
     FessureInsieme rara = insieme(usaRare ? sollRare : nullptr, sleRara);
     FessureInsieme qp = insieme(usaRare ? nullptr : sollQuasiPerm, sleQuasiPermanente);
-    decidiFessure(w1, w2, w3, freq, rara, qp);
+    decidiFessure(freq, rara, qp);
     for (auto [e, k] : {std::pair{&freq, sleFrequente}, std::pair{&rara, sleRara},
                         std::pair{&qp, sleQuasiPermanente}}) {
         // A check not made for every combination of its set has not passed.
@@ -383,49 +380,23 @@ int CalcSl::verifCombSLEFess(int)
     return 1;
 }
 
-void CalcSl::decidiFessure(double w1, double w2, double w3, FessureInsieme& insiemeFreq,
-                           FessureInsieme& insiemeRara, FessureInsieme& insiemeQp) const
+void CalcSl::decidiFessure(FessureInsieme& insiemeFreq, FessureInsieme& insiemeRara,
+                           FessureInsieme& insiemeQp) const
 {
-    RisulSez2::FessureSle& freq = insiemeFreq.sle;
-    RisulSez2::FessureSle& qp = insiemeQp.sle;
-    RisulSez2::FessureSle& rara = insiemeRara.sle;
-    const double af = insiemeFreq.limite, ar = insiemeRara.limite;
-    double wFreq = freq.apertura, wQp = qp.apertura, wRara = rara.apertura;
-    double tFreq = freq.tensMin, tRara = rara.tensMin, tQp = qp.tensMin;
-    int amb = opzSl.classeAmbiente, sens = opzSl.sensibilitaArmature;
-    bool dm96 = !famigliaNtc();
-    // A width or a stress that is not a number is no width within its limit.
-    auto oltre = [](double limite, double w) { return !(w <= limite); };
-    auto trazione = [](double t, double limite) { return !(t >= limite); };
-    if ((sens != 0 && sens != 1) || amb < 0 || amb > 2) {
+    auto insieme = [](const FessureInsieme& e) {
+        return InsiemeFessure{e.sle.apertura, e.sle.tensMin, e.limite, e.sle.tensMin != inizioTens};
+    };
+    const EsitiFessure esiti =
+        esitiFessure(ampiezzeLimite(normativa::preNtc(opz.codiceNormativa)), !famigliaNtc(), opzSl.classeAmbiente,
+                     opzSl.sensibilitaArmature, insieme(insiemeFreq), insieme(insiemeRara), insieme(insiemeQp));
+    if (!esiti.valido) {
         diagnostiche.testoPronto(Gravita::avvisoErrore, "fessure", "ERRORE IF: verifCombSLEFess()");
         return;
     }
-    if (amb == 0) {
-        if (oltre(sens ? w2 : w3, wFreq))
-            freq.esito = 0;
-        if (oltre(sens ? w1 : w2, wQp))
-            qp.esito = 0;
-    } else if (amb == 1) {
-        if (oltre(sens ? w1 : w2, wFreq))
-            freq.esito = 0;
-        if (sens ? trazione(tQp, 0) : oltre(w1, wQp))
-            qp.esito = 0;
-    } else if (sens == 1 && dm96) {
-        // Each set decides its own check: one without combinations was not judged.
-        if (tRara != inizioTens && (oltre(w1, wRara) || trazione(tRara, -ar)))
-            rara.esito = 0;
-        if (tFreq != inizioTens && trazione(tFreq, 0))
-            freq.esito = 0;
-    } else if (sens == 1) {
-        if (tFreq != inizioTens && trazione(tFreq, -af))
-            freq.esito = 0;
-        if (tQp != inizioTens && trazione(tQp, 0))
-            qp.esito = 0;
-    } else {
-        if (dm96 ? oltre(w2, wRara) : oltre(w1, wQp))
-            (dm96 ? rara.esito : qp.esito) = 0;
-        if (oltre(w1, wFreq))
-            freq.esito = 0;
-    }
+    if (!esiti.freq)
+        insiemeFreq.sle.esito = 0;
+    if (!esiti.rara)
+        insiemeRara.sle.esito = 0;
+    if (!esiti.qp)
+        insiemeQp.sle.esito = 0;
 }

@@ -13,9 +13,11 @@ constexpr double k4 = 0.425;
 
 double diametroCm(double area) { return std::sqrt(4 * area / std::numbers::pi); }
 
+} // namespace
+
 // Area of the part of a closed outline lying below the level y (shoelace on the outline
 // clipped by the half-plane).
-double areaSotto(const std::vector<double>& x, const std::vector<double>& y, double livello)
+double areaSottoLivello(const std::vector<double>& x, const std::vector<double>& y, double livello)
 {
     std::vector<double> px, py;
     for (size_t i = 0; i + 1 < x.size(); ++i) {
@@ -38,7 +40,6 @@ double areaSotto(const std::vector<double>& x, const std::vector<double>& y, dou
     }
     return std::fabs(a) / 2;
 }
-} // namespace
 
 AperturaEc2 aperturaFessuraEc2(const SezioneFessurata& s, const ParametriFessureEc2& p)
 {
@@ -69,7 +70,7 @@ AperturaEc2 aperturaFessuraEc2(const SezioneFessurata& s, const ParametriFessure
     r.hcEff = std::min(2.5 * hMenoD, h / 2);
     if (x > 0)
         r.hcEff = std::min(r.hcEff, (h - x) / 3);
-    r.areaEff = areaSotto(s.xCls, s.yCls, yMin + r.hcEff);
+    r.areaEff = areaSottoLivello(s.xCls, s.yCls, yMin + r.hcEff);
 
     // As and phi_eq = sum n phi² / sum n phi (eq. 7.12) of the stretched bars within it.
     double sommaPhi = 0, sommaPhi2 = 0;

@@ -39,4 +39,7 @@ struct AperturaEc2 {
     double wk = 0;            // mm (eq. 7.8)
 };
 
+// The area of the part of a closed outline (first vertex repeated last) below the level y.
+double areaSottoLivello(const std::vector<double>& x, const std::vector<double>& y, double livello);
+
 AperturaEc2 aperturaFessuraEc2(const SezioneFessurata& s, const ParametriFessureEc2& p);

@@ -545,8 +545,13 @@ TEST(CalcolaSL, ApproachOneOnASeismicSiteWritesFourFiles)
 
 TEST(CalcolaSL, TallFootingVerifiedAsATie)
 {
-    // Htot 80 on overhangs of 80: T = max(160 x 60,000 / (8 x 80), M / 80) over the given
-    // bottom area; no shear or punching bars.
+    // Htot 80 on overhangs of 80: the tie of a strut-and-tie model over the given bottom
+    // area; no shear or punching bars. T z = max(l N / 8, M) = 160 x 60,000 / 8 = 1.2e6 (the
+    // face moment is less), z = d - a/2, a = T / (b sigma), b = 40, sigma = (1 - 25/250) fcd
+    // = 0.9 x 14.1667 MPa = 129.969419 kg/cm² (EN 1992-1-1 6.5.4(4)a): a (2 d - a) =
+    // 461.647059.
+    //   x: the 8 phi16 at d = 80 - 4.8 = 75.2: a = 3.134801, z = 73.632600, T = 16,297.129;
+    //   y: on the x bars, d = 73.6: a = 3.206016, z = 71.996992, T = 16,667.363.
     Lavoro l;
     l.d.dimensioni.Htot = l.d.dimensioni.Hmin = 80;
     l.arma.armaturaX.numDritti = l.arma.armaturaY.numDritti = 8;
@@ -556,8 +561,10 @@ TEST(CalcolaSL, TallFootingVerifiedAsATie)
     ASSERT_EQ(l.calc->risul.quzetoAlto, 1);
     double A = 8 * M_PI * 1.6 * 1.6 / 4;
     ASSERT_EQ(c.calcolaSL(0, A, A, 0), 1);
+    EXPECT_NEAR(l.calc->risul.risulDirX.tiro, 16297.129, 1e-3);
+    EXPECT_NEAR(l.calc->risul.risulDirY.tiro, 16667.363, 1e-3);
     for (const RisulDir* r : {&l.calc->risul.risulDirX, &l.calc->risul.risulDirY}) {
-        EXPECT_NEAR(r->tiro, std::max(160 * 60000.0 / 640, r->momentoFilo / 80), 1e-9);
+        EXPECT_LT(r->momentoFilo, 1.2e6);
         EXPECT_NEAR(r->tensAcciaio, r->tiro / A, 1e-9);
         EXPECT_EQ(r->armTaglioRich, 0);
         EXPECT_EQ(r->numTaglio, 0);
@@ -927,16 +934,16 @@ TEST(CalcolaSL, AHoggingOverhangsShearIsCarriedByTheTopBars)
 TEST(CalcolaSL, TallFootingDesignLaysBarsThatPassItsServiceStressCheck)
 {
     // D.M. 1996, the 200 x 200 x 80 footing on overhangs of 80 (a tall one), cover 4, bars
-    // of 10 mm. Ultimate N 60 t, My 20 t·m: the x face moment 1,664,000 kg·cm over the
-    // lever arm Htot gives the tie T = 20,800 kg, T / fyd = 5.214 cm², laid as 7 phi10 =
-    // 5.4978 cm² (5 straight bars, 2 closed stirrup-bars).
+    // of 10 mm. Ultimate N 60 t, My 20 t·m: the x face moment 1,664,000 kg·cm (above l N / 8
+    // = 1.2e6) balanced on the lever arm from the bars to the node: d = 75.5, b = 40, sigma =
+    // 0.9 fcd = 129.969419 kg/cm² (EN 1992-1-1 6.5.4(4)a), a (2 d - a) = 2 M / (b sigma) =
+    // 640.150588, a = 4.365624, z = 73.317188, T = 22,695.9 kg; T / fyd = 5.6899 cm², laid as
+    // 8 phi10 = 6.2832 cm² (6 straight bars, 2 closed stirrup-bars).
     // Rare N 46 t, My 17 t·m: net pressure 1.15 + 0.01275 x kg/cm² (x from the centre, cm),
     // face moment M = 200 ∫ p (x - 20) dx over 20..100 = 1,334,400 kg·cm.
-    // The bars are the tie, in service as at failure: T = max(l N / (8 Htot), M / Htot) =
-    // max(160 x 46,000 / 640, 1,334,400 / 80) = 16,680 kg, sigma_s = T / As = 16,680 /
-    // 5.4978 = 3033.9 kg/cm² <= 0.7 fyk = 3211.01 (D.M. 1996 4.3.1): the 7 phi10 pass. The
-    // cracked section of beam theory (x = 7.4451, I = 409,659 cm⁴, sigma_s = 15 M (d - x) / I =
-    // 3325.18) failed them and the design grew them to 9.
+    // The bars are the tie, in service on the model's lever arm: T = max(l N / 8, M) / z =
+    // max(920,000, 1,334,400) / 73.317188 = 18,200.5 kg, sigma_s = T / As = 2896.7 kg/cm² <=
+    // 0.7 fyk = 3211.01 (D.M. 1996 4.3.1): the 8 phi10 pass.
     Lavoro l(normativa::dm1996);
     l.d.dimensioni.Htot = l.d.dimensioni.Hmin = 80;
     l.arma.numDiamBarre = 1;
@@ -957,11 +964,12 @@ TEST(CalcolaSL, TallFootingDesignLaysBarsThatPassItsServiceStressCheck)
     for (const std::string& t : testiMostrati(c.diagnostiche))
         ADD_FAILURE() << t;
     const RisulDir& x = c.risul.risulDirX;
-    EXPECT_NEAR(x.tiro, 1664000.0 / 80, 2);
+    // The face moment of 50 strips, within 0.01 % of the integral.
+    EXPECT_NEAR(x.tiro, 22695.9, 2.3);
     EXPECT_EQ(x.diamDritti, 10);
-    EXPECT_EQ(x.numDritti + x.numStaffoni, 7);
+    EXPECT_EQ(x.numDritti + x.numStaffoni, 8);
     const double areaX = x.areaInf, areaY = c.risul.risulDirY.areaInf;
-    EXPECT_NEAR(areaX, 7 * M_PI / 4, 1e-9);
+    EXPECT_NEAR(areaX, 8 * M_PI / 4, 1e-9);
 
     l.arma = c.datiArma;
     CalcArmaQuzeto& v = l.crea();
@@ -971,12 +979,13 @@ TEST(CalcolaSL, TallFootingDesignLaysBarsThatPassItsServiceStressCheck)
             EXPECT_NE(r->combServizio[j], 0) << j;
             EXPECT_EQ(r->verTensioni[j], 1) << j;
         }
-    // The face moment of 50 strips, within 0.01 % of the integral.
     const RisulDir& vx = v.risul.risulDirX;
     EXPECT_NEAR(vx.momentiServizio[2], 1334400, 134);
-    EXPECT_NEAR(vx.tiroServizio, vx.momentiServizio[2] / 80, 1e-9);
+    EXPECT_NEAR(vx.tiroServizio, vx.momentiServizio[2] / 73.317188, 0.05);
     EXPECT_NEAR(vx.tensServizio[1], -vx.tiroServizio / areaX, 1e-9);
-    EXPECT_NEAR(vx.tensServizio[1], -3033.9, 0.1);
-    // Across y the rare load's share governs: 160 x 46,000 / 640 = 11,500 kg.
-    EXPECT_NEAR(v.risul.risulDirY.tiroServizio, 11500, 1e-9);
+    EXPECT_NEAR(vx.tensServizio[1], -2896.7, 0.3);
+    // Across y the rare load's share governs: 160 x 46,000 / 8 = 920,000 on z = 72.917222
+    // (d = 74.5 on the x bars, 2 l N / (b sigma) of the ultimate 1.2e6 = 461.647059, a =
+    // 3.165556): 12,617.05 kg.
+    EXPECT_NEAR(v.risul.risulDirY.tiroServizio, 12617.05, 0.01);
 }

@@ -203,10 +203,14 @@ TEST(CalcolaTA, TallFootingWithoutOverhangHasNoSteelStress)
     ASSERT_EQ(c.calcolaTA(0, 0), 0);
     EXPECT_EQ(l.calc->risul.risulDirX.tiro, 0);
     EXPECT_EQ(l.calc->risul.risulDirX.tensAcciaio, 0);
-    // Across y: T = max(160 x 60,000 / (8 x 100), M / 100); the stored 5 phi16 and the two
-    // closed phi10 (11.62 cm²) carry it.
+    // Across y: T z = max(160 x 60,000 / 8, M) = 1.2e6 (the face moment is less) on the lever
+    // arm from the stored bars to the node, whose stress is the allowable concrete stress
+    // 97.5 and whose width is the column's 200: the y bars, 5 phi16 at 5.6 + 0.8 and the two
+    // closed phi10 at 5.6 + 0.5 (11.62 cm²), lie at 6.359459, d = 93.640541; a (2 d - a) =
+    // 2.4e6 / 19,500 = 123.076923, a = 0.659500, z = 93.310791, T = 12,860.249.
     const RisulDir& r = l.calc->risul.risulDirY;
-    EXPECT_NEAR(r.tiro, std::max(160 * 60000.0 / 800, r.momentoFilo / 100), 1e-9);
+    EXPECT_LT(r.momentoFilo, 1.2e6);
+    EXPECT_NEAR(r.tiro, 12860.249, 1e-3);
     EXPECT_NEAR(r.areaInf, 11.62, 0.005);
     EXPECT_NEAR(r.tensAcciaio, -r.tiro / r.areaInf, 1e-9);
 }

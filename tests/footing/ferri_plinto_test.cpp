@@ -2,6 +2,7 @@
 #include "data/dati_arma_quz.h"
 #include "footing/calc_arma_quzeto.h"
 #include "footing/risul_quz.h"
+#include "materials/materiale.h"
 #include "platform/interfaccia_utente.h"
 
 #include <gtest/gtest.h>
@@ -139,16 +140,31 @@ TEST(ProgettaArmatura, SmallestBottomCountGoesIntoTheBarRecord)
 
 TEST(Tirante, TallFootingTie)
 {
-    // T = max((200 - 40) 100,000 / (8 x 80), 1,500,000 / 80) = max(25,000, 18,750).
-    Plinto p(80);
-    p.risul.nMax = 100000;
-    p.risul.risulDirX.momentoFilo = 1500000;
-    p.risul.risulDirY.momentoFilo = 2400000;   // 30,000 above the 25,000
-    p.calc->tiranteQuzetoAlto(3910);
-    EXPECT_NEAR(p.risul.risulDirX.tiro, 25000, 1e-9);
-    EXPECT_NEAR(p.risul.risulDirY.tiro, 30000, 1e-9);
-    EXPECT_NEAR(p.risul.risulDirX.areaInf, 25000 / 3910.0, 1e-12);
-    EXPECT_EQ(p.risul.risulDirX.areaSup, 0);
+    // The tie on the lever arm from its bars to the node (EN 1992-1-1 6.5.4(4)a): T z =
+    // max(l N / 8, M), z = d - a/2, a = T / (b sigma), b = 40 the column, sigma = (1 -
+    // fck/250) fcd = 0.9004 x 143.8328236 = 129.507074 kg/cm² (C25/30: fck 253.82263 kg/cm²,
+    // 24.9 MPa), N =
+    // 100,000. A design lays its bars with the first diameter, 10 mm, at cover 4: the x bars
+    // at d = 80 - 4.5 = 75.5, the y bars on them at 74.5.
+    //   x: A = 160 x 100,000 / 8 = 2e6 (above M = 1.5e6): a (2 d - a) = 2 A / (b sigma) =
+    //      772.158590, a = 5.299634, z = 72.850183, T = 27,453.603;
+    //   y: M = 3e6 governs: a (2 d - a) = 1158.237886, a = 8.227742, z = 70.386129,
+    //      T = 42,622.034.
+    Materiale m;
+    m.fck = 253.82263;
+    m.fcd = 143.8328236;
+    DatiCalcolo d = Plinto::dati(80);
+    d.materiale = &m;
+    CalcArmaQuzeto calc(d);
+    calc.risul.metodo = 1;
+    calc.risul.nMax = 100000;
+    calc.risul.risulDirX.momentoFilo = 1500000;
+    calc.risul.risulDirY.momentoFilo = 3000000;
+    calc.tiranteQuzetoAlto(3910);
+    EXPECT_NEAR(calc.risul.risulDirX.tiro, 27453.603, 1e-3);
+    EXPECT_NEAR(calc.risul.risulDirY.tiro, 42622.034, 1e-3);
+    EXPECT_NEAR(calc.risul.risulDirX.areaInf, 27453.603 / 3910, 1e-6);
+    EXPECT_EQ(calc.risul.risulDirX.areaSup, 0);
 }
 
 TEST(Piegati, FiveBarsOnAHundredCentimetreOverhang)

@@ -364,31 +364,40 @@ chiusi 1
 
 TEST_F(Esiti, ATallFootingsServiceSteelStressIsItsTiesAndPrintsIt)
 {
-    // D.M. 1996, 200 x 200 x 80 on a 40 x 40 column (overhangs of 80: a tall footing), 5 Ø10
-    // and 2 closed Ø10 each way, As = 7 x 0.785398 = 5.497787 cm². The rare N 46 t, My 17
-    // t·m: net pressure 1.15 + 0.01275 x kg/cm², face moment across x 200 ∫ p (x - 20) dx
-    // over 20..100 = 1,334,400 kg·cm. The tie, l = 200 - 40 = 160, k = 8:
-    // T = max(l N / (8 Htot), M / Htot): across x max(11,500, 16,680) = 16,680 kg, sigma_s =
-    // 16,680 / 5.497787 = 3033.96 kg/cm² within 0.7 fyk = 315 MPa (D.M. 1996 4.3.1); across
-    // y 11,500 kg, 11,500 x 9.81 = 112,815 N, 112,815 / 549.7787 = 205.20 N/mm². The beam
-    // theory's cracked section gave 3325 kg/cm² across x, above the limit, on bars whose tie
-    // passes.
+    // D.M. 1996, 200 x 200 x 80 on a 40 x 40 column (overhangs of 80: a tall footing), 10 Ø10
+    // and 2 closed Ø10 each way, As = 12 x 0.785398 = 9.424778 cm²; the built-in C25/30 (fcd
+    // = 143.83282 kg/cm², fck 24.9 MPa). The ultimate N 60 t sets the model's lever arm: l N
+    // / 8 = 160 x 60,000 / 8 = 1.2e6, the node's stress 0.9004 fcd = 129.50707 (EN 1992-1-1
+    // 6.5.4(4)a), b = 40, a (2 d - a) = 463.29515: across x (d = 75.5) a = 3.133192, z =
+    // 73.933404; across y (on the x bars, d = 74.5) a = 3.177109, z = 72.911446.
+    // The rare N 46 t, My 17 t·m: net pressure 1.15 + 0.01275 x kg/cm², face moment across x
+    // 200 ∫ p (x - 20) dx over 20..100 = 1,334,400 kg·cm, more than l N / 8 = 920,000:
+    // T = 1,334,400 / 73.933404 = 18,048.68 kg, sigma_s = 1915.02 kg/cm² within 0.7 fyk =
+    // 3211.01 (D.M. 1996 4.3.1); across y T = 920,000 / 72.911446 = 12,618.05 kg, 123,783.03
+    // N, 131.34 N/mm².
+    // The same loads frequent: the tie's crack (D.M. 1996 4.3.1.7.1.4) with Ac,eff up to 4.5 +
+    // 7 = 11.5 cm, 2300 cm², rho_r = 0.0040977295; s = min(14 phi, 191/9) = 14; srm = 2 (4 +
+    // 1.4) + 0.4 x 0.125 x 1 / rho_r = 23.001879; sigma_t = -18,048.68 / (2300 + 6.550664 As)
+    // = -7.6421, zeta = max(1 - 0.5 (26.076651 / 7.6421)², 0.4) = 0.4; eps_sm = 1915.02 x 0.4
+    // / 2,099,898 = 3.647842e-4; wk = 1.7 srm eps_sm = 0.142642 mm within w3 = 0.4 (frequent)
+    // and w2 = 0.2 (quasi-permanent) of bars not sensitive in a slightly aggressive
+    // environment.
     const EsitoLavoro e = esegui(R"(metodo 1
 normativa 0
 pilastro 40 40
 dimensioni 100 100 100 100 80
 terreno 30 20 1800 2.5
-comb 2 46000 0 17000 0 0
+comb 2 60000 0 0 0 0
 sle 1
 ambiente 0
-sensibile 1
+sensibile 0
 comb 5 46000 0 17000 0 0
 comb 6 46000 0 17000 0 0
 comb 7 46000 0 17000 0 0
 progetto 0
-barre x 5 10
+barre x 10 10
 staffoni x 2 10
-barre y 5 10
+barre y 10 10
 staffoni y 2 10
 chiusi 1
 )");
@@ -396,15 +405,16 @@ chiusi 1
     ASSERT_EQ(e.risul.quzetoAlto, 1);
     const RisulDir& x = e.risul.risulDirX;
     const RisulDir& y = e.risul.risulDirY;
-    const double As = area(7, 10);
+    const double As = area(12, 10);
     // The face moment of 50 strips, within 0.01 % of the integral.
-    EXPECT_NEAR(x.tiroServizio, 16680, 2);
+    EXPECT_NEAR(x.tiroServizio, 18048.68, 1.8);
     EXPECT_NEAR(x.tensServizio[1], -x.tiroServizio / As, 1e-9);
     EXPECT_EQ(x.verTensioni[2], 1);
+    EXPECT_NEAR(x.aperturaFess[0], 0.142642, 2e-5);
     // The job's data pass through its files in single precision.
-    EXPECT_NEAR(y.tiroServizio, 11500, 1e-3);
+    EXPECT_NEAR(y.tiroServizio, 12618.05, 1e-2);
     EXPECT_NEAR(y.tensServizio[1], -y.tiroServizio / As, 1e-9);
-    EXPECT_TRUE(e.nelRiepilogo("T=112815.00 N; As=5.50 cm²;  Tens. acciaio=-T/As= -205.20 > -0.70•fyk = -315.00 N/mm²"))
+    EXPECT_TRUE(e.nelRiepilogo("T=123783.03 N; As=9.42 cm²;  Tens. acciaio=-T/As= -131.34 > -0.70•fyk = -315.00 N/mm²"))
         << e.riepilogo;
     EXPECT_TRUE(e.nelRiepilogo(positive)) << e.riepilogo;
 }

@@ -125,12 +125,14 @@ comb 2 60000 2000 1000 0 0
      "plinto alto (puntone e tirante) con ferri superiori in luogo degli staffoni",
      {{"plinto alto", [](const EsitoLavoro& e) { return double(e.risul.quzetoAlto); }, 1,
        "Htot/sbalzo = 90/85 ≥ 1 (calcolo a mano)"},
-      {"tiro del tirante, dir. x (kg)", [](const EsitoLavoro& e) { return e.risul.risulDirX.tiro; }, 14166.667,
-       "l·N/(8·Htot) = 170·60000/(8·90), più di M/Htot = 1.17229e6/90 = 13025 (puntone e tirante)"},
-      {"area del tirante, dir. x (cm²)", [](const EsitoLavoro& e) { return e.risul.risulDirX.areaInf; }, 3.551583,
-       "T/fyd = 14166.67/3988.8 (calcolo a mano)"},
+      {"tiro del tirante, dir. x (kg)", [](const EsitoLavoro& e) { return e.risul.risulDirX.tiro; }, 15262.923,
+       "T·z = l·N/8 = 170·60000/8 = 1.275e6 (più di M = 1.17229e6), z = d − a/2 = 85.5 − 3.928466/2 = 83.535767, "
+       "a = T/(b·σRd), b = 30, σRd = (1 − 24.9/250)·fcd = 0.9004·143.8328 = 129.50707 kg/cm² (puntone e tirante, "
+       "EN 1992-1-1 6.5.4(4)a)"},
+      {"area del tirante, dir. x (cm²)", [](const EsitoLavoro& e) { return e.risul.risulDirX.areaInf; }, 3.826415,
+       "T/fyd = 15262.92/3988.83 (calcolo a mano)"},
       {"tensione nel tirante, dir. x (kg/cm²)", [](const EsitoLavoro& e) { return e.risul.risulDirX.tensAcciaio; },
-       3006.26, "T/(6 Ø10) = 14166.67/4.71239 (calcolo a mano)"},
+       3238.893, "T/(6 Ø10) = 15262.92/4.71239 (calcolo a mano)"},
       {"tensione massima al vertice (kg/cm²)",
        [](const EsitoLavoro& e) {
            double m = e.risul.tensVertici[0];
@@ -243,12 +245,13 @@ ancoraggio 12
 comb 2 400000 0 0 0 0
 )",
      "plinto alto di normativa estera: tirante con φ·fy e ancoraggio oltre il nodo",
-     {{"forza del tirante, dir. x (kg)", [](const EsitoLavoro& e) { return e.risul.risulDirX.tiro; }, 75000,
-       "T = l·N/(8·H) = 90·400,000/(8·60) = 735,750 N (modello tirante-puntone, ACI 318M-08 appendice A)"},
+     {{"forza del tirante, dir. x (kg)", [](const EsitoLavoro& e) { return e.risul.risulDirX.tiro; }, 91427.852,
+       "T·z = l·N/8 = 90·400,000/8 = 4.5e6, z = d − a/2 = 55.5 − 12.561726/2 = 49.219137, a = T/(b·φ·0.85·βn·f'c), "
+       "b = 40, 0.75·0.85·1.0·285.42 = 181.957 kg/cm² (modello tirante-puntone, ACI 318M-08 A.5.2, A.5.2.1, 9.3.2.6)"},
       {"area del tirante richiesta, dir. x (cm²)", [](const EsitoLavoro& e) { return e.risul.risulDirX.areaInf; },
-       23.3571, "T/(φ·fy) = 735,750/(0.75·420) mm² (ACI 318M-08 9.3.2.6, A.4.1)"},
+       28.473245, "T/(φ·fy) = 91,427.85/(0.75·4281.35) (ACI 318M-08 9.3.2.6, A.4.1)"},
       {"tensione del tirante, dir. x (kg/cm²)", [](const EsitoLavoro& e) { return e.risul.risulDirX.tensAcciaio; },
-       3183.10, "T/As, As = 28 Ø10 + 2 staffoni chiusi Ø10 = 30·0.785398 = 23.562 cm² ≤ φ·fy = 3211.01 kg/cm²"},
+       3146.204, "T/As, As = 35 Ø10 + 2 staffoni chiusi Ø10 = 37·0.785398 = 29.0597 cm² ≤ φ·fy = 3211.01 kg/cm²"},
       // The slab fails the punching check at the column: vEd = 3,552,497 / (1600·550) =
       // 4.0369 MPa > vRd,max = 0.4·0.5·0.85·28/1.5 = 3.1733 MPa (EN 1992-1-1 6.4.5(3), on
       // the fcd of vRd,c's gammaC).

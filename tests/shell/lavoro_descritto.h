@@ -55,6 +55,7 @@
 //   altezze He Hi           the socket's outer height and its hole's depth (cm), its sides
 //                           as they are
 //   copriferro C            cover of the footing's bars
+//   diametri D1 [D2 ...]    the diameters a design may lay in the footing (mm, at most five)
 //   ancoraggio L            the leg that ends the straight bottom bars, in diameters
 //   barre x|y N D           straight bottom bars of a direction (count, diameter mm)
 //   staffoni x|y N D        closed stirrup-bars (top bars) of a direction (count, diameter mm)

@@ -284,13 +284,18 @@ TEST(NormativaEsteraCalcolo, PredimensionamentoDimensionaLaBase)
 // The tall footing of a foreign code designs and checks its tie with phi fy (ACI 318M-08
 // 9.3.2.6 and A.4.1, phi = 0.75 for strut-and-tie models; 318M-05 9.3.2.6 the same, CIRSOC
 // 201-05 and NCh 430 adopting it). f'c 28 MPa, 420-MPa bars, column 40 x 40, base 130 x 130
-// x 60: overhang 45 <= 60, a tall footing. Pu = 400 t: T = l N / (8 H) = 90 x 400,000 /
-// (8 x 60) = 75,000 kg = 735,750 N; As >= T / (0.75 fy) = 735,750 / 315 = 2335.7 mm² =
-// 23.357 cm² (fyd = fy = 420 MPa would have given 17.52 cm², 25 % short). The bars are
+// x 60: overhang 45 <= 60, a tall footing. Pu = 400 t on l = 90: T z = l N / 8 = 4.5e6,
+// z = d - a/2 from the bars to the node under the column, a = T / (b phi 0.85 beta_n f'c),
+// b = 40, beta_n = 1.0 for a node of struts alone (A.5.2, eq. A-8, A.5.2.1): phi 0.85 f'c =
+// 0.6375 x 285.42304 = 181.95719 kg/cm², a (2 d - a) = 1236.5546. The x bars of Ø10 at d =
+// 60 - 4 - 0.5 = 55.5: a = 12.561726, z = 49.219137, T = 91,427.85 kg = 896,907.2 N; As >=
+// T / (0.75 fy) = 28.473 cm² (fyd = fy = 420 MPa would have given 21.35 cm², 25 % short);
+// the y bars lie on the x ones, d = 60 - 4 - phi_x - phi_y/2. The bars are
 // anchored beyond the node, a quarter of the base from the edge: 130/4 - 4 (cover) = 28.5
 // cm. Straight Ø10 need ld = 420 x 10 / (2.1 x sqrt(28)) = 378.0 mm (12.2.2), more than
 // that: short; ending in a standard hook (a leg of 12 diameters, 7.1.2) they need ldh =
-// 0.24 x 420 x 10 / sqrt(28) = 190.5 mm (12.5.2), which fits.
+// 0.24 x 420 x 10 / sqrt(28) = 190.5 mm (12.5.2), which fits. The design's bars, typed
+// with legs of 5 diameters and verified, are short; the design itself hooks them.
 TEST(NormativaEsteraCalcolo, PlintoAltoTiranteConPhiFy)
 {
     struct Caso {
@@ -298,13 +303,15 @@ TEST(NormativaEsteraCalcolo, PlintoAltoTiranteConPhiFy)
         const char* ancoraggio;
         bool ancorato;
     };
-    const Caso casi[] = {{108, 21, "", false}, {108, 21, "ancoraggio 12\n", true},
+    const char* const diritti = "progetto 0\nbarre x 35 10\nbarre y 36 10\nstaffoni x 2 10\nstaffoni y 2 10\n"
+                                "chiusi 1\nancoraggio 5\n";
+    const Caso casi[] = {{108, 21, diritti, false}, {108, 21, "ancoraggio 12\n", true}, {108, 21, "", true},
                          {105, 21, "ancoraggio 12\n", true}, {200, 42, "ancoraggio 12\n", true},
                          {300, 62, "ancoraggio 12\n", true}};
     const double fy = 420 * 10.19367991845056;   // kg/cm²
     for (const Caso& k : casi) {
         for (int unita : {0, 1}) {
-            SCOPED_TRACE(std::to_string(k.codice) + (unita ? " tecniche" : " SI") + (k.ancorato ? " gancio" : ""));
+            SCOPED_TRACE(std::to_string(k.codice) + (unita ? " tecniche" : " SI") + (k.ancorato ? " gancio" : " diritti"));
             CartellaTemporanea t;
             const EsitoLavoro e = eseguiLavoro("unita " + std::to_string(unita) + "\nmetodo 1\nnormativa " +
                                                    std::to_string(k.codice) + "\npilastro 40 40\nestero 28 " +
@@ -315,14 +322,17 @@ TEST(NormativaEsteraCalcolo, PlintoAltoTiranteConPhiFy)
                                                t / "l/");
             ASSERT_TRUE(e.risultati);
             ASSERT_EQ(e.risul.quzetoAlto, 1);
+            EXPECT_NEAR(e.risul.risulDirX.tiro, 91427.85, 0.01);
             for (int i = 0; i < 2; ++i) {
                 const RisulDir& r = i == 0 ? e.risul.risulDirX : e.risul.risulDirY;
                 const ArmaturaDirezione& a = e.armatura[i];
-                EXPECT_NEAR(r.tiro, 75000, 1e-6 * 75000);
-                EXPECT_NEAR(r.areaInf, 75000 / (0.75 * fy), 1e-6);   // the tie's need
+                const double d = 60 - 4 - (i == 1 ? e.armatura[0].diamDritti / 10 : 0) - a.diamDritti / 20;
+                const double q = 1236.5546, z = d - q / (d + std::sqrt(d * d - q)) / 2;
+                EXPECT_NEAR(r.tiro, 4.5e6 / z, 0.05);
+                EXPECT_NEAR(r.areaInf, r.tiro / (0.75 * fy), 1e-6);   // the tie's need
                 const double laid = (a.numDritti + a.numStaffoni) * std::numbers::pi * a.diamDritti * a.diamDritti / 400;
                 EXPECT_EQ(a.diamStaffoni, a.diamDritti);
-                EXPECT_GE(laid, 75000 / (0.75 * fy));
+                EXPECT_GE(laid, r.areaInf);
                 EXPECT_NEAR(r.tensAcciaio, r.tiro / laid, 1e-9 * r.tensAcciaio);
                 EXPECT_LE(r.tensAcciaio, 0.75 * fy);
             }

@@ -2,6 +2,7 @@
 #include "plinti_casuali.h"
 
 #include "plinti_casuali_equilibrio.h"
+#include "plinti_casuali_tirante.h"
 
 #include "output/testo_documento.h"
 
@@ -184,6 +185,57 @@ PlintoCasuale plinto(Dado& d, int indice)
     return p;
 }
 
+// Tall footings with service tables: one footing in four without a socket becomes as high as
+// its longest overhang or a little more (its tie, not its bending, then carries it), and a
+// limit-state one of an Italian code gets the three service tables, so that the tie's service
+// stress and cracks are checked, half of them under loads that crack it. Its own dice, seeded by the seed and the footing, leave every
+// other footing as the main dice make it.
+void rendiAltoConServizio(PlintoCasuale& p, uint32_t seme)
+{
+    Dado d(seme * 2654435761u + static_cast<uint32_t>(p.indice) * 40503u + 17u);
+    if (p.bicchiere || !d.vero(0.25))
+        return;
+    const double sbalzo = std::max({p.As - p.pilX / 2, p.Ad - p.pilX / 2, p.Bs - p.pilY / 2, p.Bg - p.pilY / 2});
+    // At least 5 cm above the overhang: a footing exactly as high is tall, and low once its
+    // base is 0.1 mm wider, which the metamorphic runs try.
+    const double Htot = std::max(40.0, 5 * std::ceil((sbalzo + d.passo(5, 20, 5)) / 5));
+    if (Htot > 150)
+        return;
+    p.Htot = std::max(p.Htot, Htot);
+    if (p.metodo != 1 || p.estera())
+        return;
+    double N0 = 0;
+    for (const PlintoCasuale::Comb& c : p.comb)
+        if (c.tabella == 2)
+            N0 = std::max(N0, c.N);
+    if (N0 <= 0)
+        return;
+    if (!p.sle) {
+        p.sle = true;
+        p.ambiente = d.intero(0, 2);
+        p.sensibile = d.intero(0, 1);
+    }
+    for (int t = 5; t <= 7; ++t)
+        if (std::none_of(p.comb.begin(), p.comb.end(), [t](const PlintoCasuale::Comb& c) { return c.tabella == t; }))
+            combinazioni(d, p, t, d.intero(1, 2), N0, 0.7);
+    // Half of them on rock, their largest service load pressing 4 to 8 kg/cm² on the base: a
+    // tie cracks in service where its force, about a quarter of the load, stretches its
+    // effective area, a strip some 12 cm high, past 0.7 fctm.
+    double Ns = 0;
+    for (const PlintoCasuale::Comb& c : p.comb)
+        if (c.tabella >= 5)
+            Ns = std::max(Ns, c.N);
+    const double pressione = d.tra(4, 8);
+    if (d.vero(0.5) && Ns > 0) {
+        const double f = std::max(1.0, pressione * (p.As + p.Ad) * (p.Bs + p.Bg) / Ns);
+        for (PlintoCasuale::Comb& c : p.comb)
+            for (double* x : {&c.N, &c.Mx, &c.My, &c.Tx, &c.Ty})
+                *x = std::round(*x * f);
+        p.tensAmm = std::min(15.0, p.tensAmm * f);
+        p.phi = 38;
+    }
+}
+
 std::string numero(double x)
 {
     char t[40];
@@ -289,6 +341,7 @@ std::vector<PlintoCasuale> plintiCasuali(uint32_t seme, int numero)
     std::vector<PlintoCasuale> v;
     for (int i = 0; i < numero; ++i) {
         v.push_back(plinto(d, i));
+        rendiAltoConServizio(v.back(), seme);
         acquaETiri(acqua, v.back());
     }
     return v;
@@ -313,6 +366,7 @@ EsitoCasuale eseguiPlinto(const PlintoCasuale& p, const std::string& cartella, b
         [&](FormaProva& f) {
             if (const auto* m = dynamic_cast<const Materiale*>(f.gestMateriali->cercaNome(f.datiMate->nomeMaterialeFondazione))) {
                 e.fck = m->fck, e.fyk = m->fyk, e.fyd = m->fyd;
+                e.fcd = m->fcd, e.fctm = m->fctm, e.es = m->es, e.ec = m->moduloE;
                 e.tensAmmCls = m->tensAmmCls, e.tensAmmAcc = m->tensAmmAcc;
                 e.tauC0 = m->tauC0, e.tauC1 = m->tauC1;
                 e.gammaCls = m->pesoSpecifico * 1e-6;
@@ -899,6 +953,7 @@ std::vector<std::string> invariantiViolati(const PlintoCasuale& p, const EsitoCa
             v.push_back("sollevamento con verdetto positivo: " + c);
     if (l.risultati && p.bicchiere)
         verdettoBicchiere(p, e, v);
+    tiranteAMano(p, e, v);
     regoleEProgettoStampati(p, e, v);
     for (const std::string& c : equilibrioViolato(p, e))
         v.push_back(c);

@@ -12,6 +12,8 @@
 //     with the code's favourable factor;
 //   - the socket's printed verdict is that of its checks: each dimensional check of its
 //     numbers, each ratio of its capacity and demand, as its method makes them;
+//   - a tall footing's tie, its stress, its service force and its crack widths as worked by
+//     hand (plinti_casuali_tirante.h);
 //   - uplift, overturning and sliding as worked by hand with the weights that are there (the
 //     column's footprint left out, the soil under the water table saturated) and the water's
 //     pressure on the base (plinti_casuali_equilibrio.h); no combination that lifts the
@@ -83,6 +85,7 @@ struct EsitoCasuale {
     std::string relazione;           // "Relaz.rtf" as text, when written
     bool positivo = false;           // the summary closes with "VERIFICHE TUTTE POSITIVE"
     double fck = 0, fyk = 0, fyd = 0, tensAmmCls = 0, tensAmmAcc = 0, tauC0 = 0, tauC1 = 0;
+    double fcd = 0, fctm = 0, es = 0, ec = 0;   // a tall footing's tie and its cracks by hand
     double gammaCls = 0;             // kg/cm³
     double coeffSicSigT = 3;         // the bearing capacity's safety factor (1996 code, TA)
     bool verifSempreSigT = false;    // the soil pressure checked under limit states too

@@ -246,7 +246,7 @@ bool fessureDistanziate(const std::array<double, 13>& f, double copriferro)
 // of bars spaced more than 5 (c + φ/2) apart under the lower cover and not under the upper
 // one: their spacing 1.3 (h - x) becomes that of the cover and the bars, and can be shorter.
 void menoSicura(const std::string& nome, const RisulDir& prima, const RisulDir& dopo, int metodo,
-                bool spaziatura, double cPrima, double cDopo, std::vector<std::string>& v)
+                bool spaziatura, double cPrima, double cDopo, std::vector<std::string>& v, bool tirante = false)
 {
     auto peggio = [&](const char* n, double a, double b, bool cresce) {
         const double t = 1e-6 * std::max(std::fabs(a), std::fabs(b)) + 1e-9;
@@ -256,6 +256,14 @@ void menoSicura(const std::string& nome, const RisulDir& prima, const RisulDir& 
         }
         return false;
     };
+    // A tall footing's tie on a shorter lever arm pulls harder: its stress no smaller. Its
+    // crack width may be: the effective area around its bars grows as they rise, and
+    // stiffens the tie the more between its cracks.
+    if (tirante) {
+        if (!peggio("tensAcciaio", std::fabs(prima.tensAcciaio), std::fabs(dopo.tensAcciaio), true))
+            peggio("tiroServizio", prima.tiroServizio, dopo.tiroServizio, true);
+        return;
+    }
     // Upper bars the failure strain stretches (the neutral axis above them) carry the moment
     // with a longer arm a layer lower: the swap moves them down as it moves the lower bars up,
     // and the section's safety may grow.
@@ -307,10 +315,11 @@ void scambio(const PlintoCasuale& p, const EsitoCasuale& e, const std::string& c
         // lower one's bars.
         const bool spaziatura = normativa::statiLimiteItaliana(Normativa(p.normativa));
         const double c = p.copriferro;
+        const bool alto = e.lavoro.risul.quzetoAlto == 1 && m.lavoro.risul.quzetoAlto == 1;
         menoSicura(nome + ", sezione x in alto", e.lavoro.risul.risulDirX, m.lavoro.risul.risulDirY, p.metodo,
-                   spaziatura, c, c + p.diamY / 10, v);
+                   spaziatura, c, c + p.diamY / 10, v, alto);
         menoSicura(nome + ", sezione y in basso", m.lavoro.risul.risulDirX, e.lavoro.risul.risulDirY, p.metodo,
-                   spaziatura, c, c + p.diamX / 10, v);
+                   spaziatura, c, c + p.diamX / 10, v, alto);
     }
 }
 
@@ -379,7 +388,17 @@ void stratoSuperiore(const PlintoCasuale& p, const EsitoCasuale& e, const std::s
     // that sees where they lie across it, and its figures move in the fourth digit (0.4 %
     // at most over 1,500 footings). A y layer laid at the x layer's depth moves them by
     // about φx/d, above 1 % on all but the deepest of these sections.
+    // A tall footing's tie cracks over its bars' spacing across, which the larger cover
+    // narrows by 2 φx / (n - 1): its crack widths move with it (0.1 % in a run of 1,000).
+    std::vector<Numero> fa, fb;
+    if (e.lavoro.risul.quzetoAlto == 1)
+        for (auto [n, f] : {std::pair{&a, &fa}, std::pair{&b, &fb}}) {
+            auto fessura = [](const Numero& x) { return x.nome.rfind("aperturaFess", 0) == 0; };
+            std::copy_if(n->begin(), n->end(), std::back_inserter(*f), fessura);
+            std::erase_if(*n, fessura);
+        }
     stessiNumeri("strato superiore", a, b, w, sezioneYAsimmetrica(p) ? 1e-2 : tolleranzaNumeri);
+    stessiNumeri("strato superiore", fa, fb, w, 1e-2);
     for (const std::string& x : w)
         v.push_back(x);
 }
@@ -730,11 +749,7 @@ std::vector<std::string> invariantiMetamorfici(const PlintoCasuale& p, const Esi
 const std::vector<GuastoNoto>& guastiNoti()
 {
     // A fault found goes here, with its cause, until the branch that mends it.
-    static const std::vector<GuastoNoto> g = {
-        {"progetto che non passa la verifica stampata: Ancoraggio del tirante",
-         "the tie of a foreign tall footing: a design keeps the straight bars' end leg as typed, and a tie too short "
-         "for their ld is reported, not hooked (the tie's own rework)"},
-    };
+    static const std::vector<GuastoNoto> g;
     return g;
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+// A random tall footing's tie worked by hand from its description, its bars and its
+// material, against what the run printed into its results: the force on the lever arm from
+// the bars to the node under the column, the stress in its bars, the service tie of the rare
+// steel check and, for a parallelepiped whose tie's bars are of one diameter, the crack width
+// of the governing combination of each crack check (EN 1992-1-1 7.3.4 under the NTC, D.M.
+// 1996 4.3.1.7.1.4 before them).
+#include "plinti_casuali.h"
+
+#include <string>
+#include <vector>
+
+void tiranteAMano(const PlintoCasuale& p, const EsitoCasuale& e, std::vector<std::string>& v);

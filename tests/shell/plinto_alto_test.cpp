@@ -1,0 +1,329 @@
+// Tall footings through the whole run: the tie on the lever arm from its bars to the node
+// under the column, the stress it puts in its bars and the cracks they open, by each
+// family of codes. The jobs that showed the tie on the whole height and the cracks of a
+// beam stress on the tie's bars, as filed.
+//
+// Units of the descriptions: kg, cm, kg·m. The built-in C25/30 as the program holds it (1
+// kg/cm² = 0.0981 MPa): fck = 253.82263, fcd = 143.83282, fctm = 26.076651, fyd =
+// 3988.8313, Es = 2,099,898.1, Ecm = 320,562.30 kg/cm² (alpha_e = 6.550664).
+#include "data/dati_arma_quz.h"
+#include "footing/risul_quz.h"
+#include "lavori_strade.h"
+#include "lavoro_descritto.h"
+#include "output/testo_documento.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace {
+
+// NTC 2018, 200 x 200 x 85 on a 40 x 40 column (overhangs 80: tall), environment 2 with
+// bars not sensitive: the frequent and the quasi-permanent widths within w1 = 0.2 mm.
+const char* const altoAmb2 = R"(metodo 1
+normativa 3
+approccio 1
+pilastro 40 40
+dimensioni 100 100 100 100 85
+terreno 38 25 1900 4
+quota 100
+sle 1
+ambiente 2
+sensibile 0
+comb 2 330000 0 0 0 0
+comb 5 250000 0 0 0 0
+comb 6 240000 0 0 0 0
+comb 7 230000 0 0 0 0
+)";
+
+// Its verification on the bars the program used to lay: 23 Ø10 and 2 closed Ø10 each way.
+const char* const barreAmb2 = R"(progetto 0
+barre x 23 10
+barre y 23 10
+staffoni x 2 10
+staffoni y 2 10
+chiusi 1
+)";
+
+// ACI 318-08, f'c 30 MPa, Grade 60 (fy = 4281.3456 kg/cm²), 170 x 170 x 70 on a 50 x 50
+// column, Pu = 300 t, designed with bars of 16 and 20 mm.
+const char* const aci318Tirante = R"(metodo 1
+normativa 108
+pilastro 50 50
+estero 30 21
+dimensioni 85 85 85 85 70
+terreno 30 20 1800 30
+coesione 5 0 0
+tensamm 1 0
+copriferro 4
+diametri 16 20
+comb 2 300000 0 0 0 0
+)";
+
+// The reference ACI 318-08 tall footing (lavori_strade.cpp: f'c 28 MPa, Grade 60, 130 x 130
+// x 60 on a 40 x 40 column, Pu = 400 t), its straight bars typed with legs of 5 diameters.
+std::string aci318Corto()
+{
+    const auto& l = lavoriStrade();
+    std::string lavoro = std::find_if(l.begin(), l.end(), [](const LavoroStrada& j) {
+                             return std::string(j.nome) == "ACI 318-08 plinto alto";
+                         })->lavoro;
+    lavoro.replace(lavoro.find("ancoraggio 12"), 13, "ancoraggio 5");
+    return lavoro;
+}
+
+std::string relazione(const EsitoLavoro& e) { return testoRtf(e.cartella + "Relaz.rtf"); }
+
+// The design said that it found no bars passing every check of direction dir (20099).
+bool progettoNonRiuscito(const EsitoLavoro& e, int dir)
+{
+    return e.mostrato("Il progetto non ha trovato armature che superino tutte le verifiche della direzione " +
+                      std::to_string(dir) +
+                      ": le armature progettate sono conservate e la relazione riporta le verifiche non superate.");
+}
+
+}  // namespace
+
+// The tie by EN 1992-1-1 6.5 (the node 6.5.4(4)a, a node of struts alone: sigma_Rd = nu'
+// fcd, nu' = 1 - 24.9/250 = 0.9004, 129.50707 kg/cm²), b = 40 the column; N = 330,000 on l
+// = 160: T z = l N / 8 = 6.6e6, z = d - a/2, a = T / (b sigma_Rd), a (2 d - a) = 2548.1233:
+//   x: d = 85 - 4 - 0.5 = 80.5: a = 17.793328, z = 71.603336, T = 92,174.48 kg; on the
+//      25 Ø10 (As = 19.634954): 4694.41 kg/cm² > fyd: the tie fails (the whole height as
+//      lever arm gave 77,647 kg and 3954.6, within fyd);
+//   y: on the x bars, d = 79.5: a = 18.082359, z = 70.458821, T = 93,671.74 kg.
+// Its cracks by EN 1992-1-1 7.3.4 on sigma_s = T / As, T of the service load on the same z:
+//   frequent, N = 240,000: T = 4.8e6 / 71.603336 = 67,035.98, sigma_s = 3414.1146;
+//   hc,ef = min(2.5 x 4.5, (85 - 17.79)/3, 42.5) = 11.25, Ac,eff = 2250, rho = 0.0087266463;
+//   s = 191/22 = 8.68 within 5 (c + phi/2): sr,max = 3.4 x 4 + 0.8 x 0.5 x 0.425 x 1 / rho =
+//   33.080565 (eq. 7.11); eps_sm - eps_cm = (3414.1146 - 0.4 x 26.076651 / rho x (1 +
+//   alpha_e rho)) / Es = 1.0241074e-3 (eq. 7.9); wk = 0.338781 mm > 0.2 (eq. 7.8);
+//   quasi-permanent, N = 230,000: T = 64,242.82, sigma_s = 3271.8598, eps = 9.563637e-4,
+//   wk = 0.316371 mm > 0.2; the tie's effective area carries -T / (Ac,eff + alpha_e As) =
+//   -28.1827 (frequent) uncracked, beyond 0.7 fctm: cracked.
+//   y (cover 5 to the y bars): hc,ef = 13.75, rho = 0.0071399833, sr,max = 40.809579;
+//   frequent T = 68,124.90, wk = 0.404568 mm; quasi-permanent wk = 0.387711 mm.
+// The beam stress of the section (-1.48 MPa) read the same bars as uncracked.
+TEST(PlintoAlto, TiranteEFessureNtc2018SulleBarreDate)
+{
+    CartellaTemporanea t;
+    const EsitoLavoro e = eseguiLavoro(std::string(altoAmb2) + barreAmb2, t / "verifica/");
+    ASSERT_TRUE(e.risultati);
+    const RisulDir& x = e.risul.risulDirX;
+    const RisulDir& y = e.risul.risulDirY;
+    ASSERT_EQ(e.risul.quzetoAlto, 1);
+    EXPECT_NEAR(x.tiro, 92174.48, 0.01);
+    EXPECT_NEAR(y.tiro, 93671.74, 0.01);
+    EXPECT_NEAR(x.tensAcciaio, 4694.41, 0.01);
+    EXPECT_NEAR(x.aperturaFess[0], 0.338781, 1e-6);
+    EXPECT_NEAR(x.aperturaFess[1], 0.316371, 1e-6);
+    EXPECT_NEAR(x.fessFreq[9], -3414.1146, 1e-4);
+    EXPECT_NEAR(x.fessFreq[6], 33.080565, 1e-6);
+    EXPECT_NEAR(x.tensMinServizio[0], -28.1827, 1e-4);
+    EXPECT_NEAR(y.aperturaFess[0], 0.404568, 1e-6);
+    EXPECT_NEAR(y.aperturaFess[1], 0.387711, 1e-6);
+    for (const RisulDir* r : {&x, &y}) {
+        EXPECT_EQ(r->verFess[0], 0);
+        EXPECT_EQ(r->verFess[1], 0);
+    }
+    const std::string testo = relazione(e);
+    for (const char* riga : {"T=N•l/(8•z)=3237300.00 N•160.00 cm/(8•71.60 cm)",
+                             "z=d-a/2=80.50-17.79/2=71.60 cm: braccio dal baricentro dei ferri del tirante al nodo",
+                             "z=d-a/2=79.50-18.08/2=70.46 cm",
+                             "σRd=ν'•fcd=(1-fck[MPa]/250)•fcd=0.9004•14.11=12.70 N/mm² (nodo di soli puntoni, EN 1992-1-1 6.5.4(4)a)",
+                             "σf = | -460.52| N/mm² > fyd = 391.30 N/mm²",
+                             "tirante T=657622.99 N, As=19.63 cm², σs=-T/As=-334.92 N/mm²",
+                             "wk=sr,max•(εsm-εcm)=0.3388 mm > w1=0.2 mm", "wk=sr,max•(εsm-εcm)=0.3164 mm > w1=0.2 mm"})
+        EXPECT_NE(testo.find(riga), std::string::npos) << riga;
+    EXPECT_EQ(testo.find("Sezione non fessurata"), std::string::npos);
+    EXPECT_FALSE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE"));
+}
+
+// The design of the same footing lays the bars its tie asks on the lever arm of the bars it
+// laid (Ø10 at d = 80.5: T = 92,174.48, 23.11 cm² within fyd) and grows them until the
+// tie's cracks pass: 33 straight Ø10 and 2 closed stirrup-bars, As = 27.488936; frequent
+// sigma_s = 67,035.98 / As = 2438.6533, rho = 0.012217305, sr,max = 27.514689, eps =
+// 7.222085e-4, wk = 0.198713 mm; quasi-permanent wk = 0.185400 mm: within 0.2.
+TEST(PlintoAlto, IlProgettoPosaIlTiranteESueFessure)
+{
+    CartellaTemporanea t;
+    const EsitoLavoro e = eseguiLavoro(altoAmb2, t / "progetto/");
+    ASSERT_TRUE(e.risultati);
+    const RisulDir& x = e.risul.risulDirX;
+    EXPECT_NEAR(x.tiro, 92174.48, 0.01);
+    EXPECT_EQ(e.armatura[0].numDritti, 33);
+    EXPECT_EQ(e.armatura[0].diamDritti, 10);
+    EXPECT_NEAR(x.aperturaFess[0], 0.198713, 1e-6);
+    EXPECT_NEAR(x.aperturaFess[1], 0.185400, 1e-6);
+    EXPECT_LE(-x.tensAcciaio, 3988.8313);
+    EXPECT_TRUE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e.riepilogo;
+}
+
+// ACI 318M-08 Appendix A: the node under the column of struts alone, fce = 0.85 beta_n f'c
+// with beta_n = 1.0 (A.5.2, eq. A-8, A.5.2.1), phi = 0.75 (9.3.2.6): sigma = 0.6375 x
+// 305.81040 = 194.95413 kg/cm², b = 50; Pu = 300,000 on l = 120: T z = 4.5e6, a (2 d - a) =
+// 923.29412.
+//   The design's Ø16 at d = 70 - 4 - 0.8 = 65.2: a = 7.513382, z = 61.443309, T = 73,238.24
+//   kg, on its 12 Ø16 (24.127432 cm²) 3035.48 <= phi fy = 3211.01;
+//   the 7 Ø20 the program laid before, at d = 65: a = 7.539528, z = 61.230236, T =
+//   73,493.10: phi As fy / T = 0.75 x 21.991149 x 4281.3456 / 73,493.10 = 0.9608 < 1, the
+//   tie fails (the whole height gave 64,285.7 kg, 2923.3 kg/cm² within phi fy).
+TEST(PlintoAlto, TiranteAci318AppendiceA)
+{
+    CartellaTemporanea t;
+    const EsitoLavoro p = eseguiLavoro(aci318Tirante, t / "progetto/");
+    ASSERT_TRUE(p.risultati);
+    EXPECT_NEAR(p.risul.risulDirX.tiro, 73238.24, 0.01);
+    EXPECT_EQ(p.armatura[0].diamDritti, 16);
+    EXPECT_LE(p.risul.risulDirX.tensAcciaio, 0.75 * 4281.3456);
+
+    const EsitoLavoro v = eseguiLavoro(std::string(aci318Tirante) + "progetto 0\nbarre x 7 20\nbarre y 7 20\nchiusi 0\n",
+                                       t / "verifica/");
+    ASSERT_TRUE(v.risultati);
+    EXPECT_NEAR(v.risul.risulDirX.tiro, 73493.10, 0.01);
+    EXPECT_NEAR(0.75 * 4281.3456 / v.risul.risulDirX.tensAcciaio, 0.9608, 1e-4);
+    const std::string testo = relazione(v);
+    for (const char* riga : {"z=d-a/2=65.00-7.54/2=61.23 cm",
+                             "σRd=φ•0.85•βn•f'c=0.75•0.85•1.00•30.00=19.12 N/mm² (nodo di soli puntoni: βn=1.0, A.5.2.1, eq. (A-8); φ 9.3.2.6)",
+                             "σf = | -327.84| N/mm² > φ•fy = 0.75•420.00 = 315.00 N/mm² (9.3.2.6)"})
+        EXPECT_NE(testo.find(riga), std::string::npos) << riga;
+}
+
+// The ACI 318-08 footing with short legs (aci318Corto). The tie reaches beyond its node, a
+// quarter of the base from the edge less 2 l / 8, over la = 65 - 40/4 - 2 x 90/8 - 4 = 28.5 cm.
+// Straight Ø10 need ld = fy / (2.1 lambda sqrt(f'c)) db = 420 / (2.1 x 5.2915) x 10 = 378
+// mm (ACI 318M-08 12.2.2), which does not fit; hooked, ldh = 0.24 fy / (lambda sqrt(f'c))
+// db = 190.5 mm (12.5.2), Ø12 228.6 mm, which do. The design hooks them: a 90-degree bend
+// and a leg of 12 diameters (7.1.2(b)), drawn and billed: 130 - 2 x (4 + 0.5) + 2 x 12 =
+// 145 cm long along x (131 with the typed legs).
+// With the 12 mm bars the design lays along y, ld = 453.6 mm > 285 as well.
+TEST(PlintoAlto, IlProgettoEsteroAncoraIlTiranteConUnGancio)
+{
+    CartellaTemporanea t;
+    double gamba = 0;
+    const EsitoLavoro e =
+        eseguiLavoro(aci318Corto(), t / "gancio/", {}, [&](FormaProva& f) { gamba = f.datiArma->ancorDritti; });
+    ASSERT_TRUE(e.risultati);
+    EXPECT_EQ(gamba, 12);
+    const std::string testo = relazione(e);
+    for (const char* riga : {"Ancoraggio del tirante oltre il nodo: la=28.50 cm >= ldh=19.05 cm (Ø10 con gancio, 12.5.2)",
+                             "Ancoraggio del tirante oltre il nodo: la=28.50 cm >= ldh=22.86 cm (Ø12 con gancio, 12.5.2)"})
+        EXPECT_NE(testo.find(riga), std::string::npos) << riga;
+    EXPECT_EQ(testo.find("Ancoraggio del tirante oltre il nodo: la=28.50 cm <"), std::string::npos);
+    EXPECT_NE(testoRtf(e.cartella + "Distinta.rtf").find("Inferiori dir. A-A | 35Ø10 |  145"), std::string::npos);
+}
+
+// Ø20 bars cannot be anchored beyond the node of a base so short, hooked or not: ldh =
+// 0.24 x 420 / 5.2915 x 20 = 381 mm > la = 285 mm (12.5.2). The design hooks them and says
+// that it could not make each direction pass.
+TEST(PlintoAlto, IlProgettoEsteroDiceIlTiranteCheNessunGancioAncora)
+{
+    CartellaTemporanea t;
+    const EsitoLavoro e = eseguiLavoro(aci318Corto() + "diametri 20 20\n", t / "corto/");
+    ASSERT_TRUE(e.risultati);
+    ASSERT_EQ(e.armatura[0].diamDritti, 20);
+    EXPECT_NE(relazione(e).find("Ancoraggio del tirante oltre il nodo: la=28.50 cm < ldh=38.10 cm (Ø20 con gancio, 12.5.2)"),
+              std::string::npos);
+    for (int dir : {1, 2})
+        EXPECT_TRUE(progettoNonRiuscito(e, dir)) << dir;
+}
+
+namespace {
+
+// The same footing by the D.M. 1996, 23 Ø12 and 2 closed Ø12 each way (As = 28.274334).
+std::string lavoroDm96(int metodo)
+{
+    return std::string("metodo ") + std::to_string(metodo) +
+           "\nnormativa 0\npilastro 40 40\ndimensioni 100 100 100 100 85\nterreno 38 25 1900 4\nquota 100\n"
+           "progetto 0\nbarre x 23 12\nbarre y 23 12\nstaffoni x 2 12\nstaffoni y 2 12\nchiusi 1\n";
+}
+
+}  // namespace
+
+// Limit states, environment 2, bars not sensitive: the characteristic set's width within
+// w2 = 0.2 mm, the frequent one's within w1 = 0.1 (D.M. 1996 4.3.1.7.1). The tie (x, d =
+// 80.4): a (2 d - a) = 2548.1233, a = 17.821756, z = 71.489122. Rare N = 250,000: T =
+// 5e6 / z = 69,940.71, sigma_s = 2473.6466. D.M. 1996 4.3.1.7.1.4 on the tie: Ac,eff up to
+// min(4.6 + 7 x 1.2, (85 - 17.82)/2) = 13: 2600, rho_r = 0.010874744; s = 190.8/22 =
+// 8.672727; srm = 2 (4 + s/10) + 0.4 x 0.125 x 1.2 / rho_r = 15.251917; sigma_t = -T / (2600
+// + 6.550664 As) = -25.111415, zeta = 1 - 0.5 (26.076651 / sigma_t)² = 0.460823; eps_sm =
+// sigma_s zeta / Es = 5.428423e-4; wk = 1.7 srm eps_sm = 0.140750 mm < 0.2. Frequent N =
+// 240,000: T = 67,143.08, sigma_t = -24.106958, zeta = 0.414956, wk = 0.121671 mm > 0.1.
+TEST(PlintoAlto, FessureDelTiranteDm1996)
+{
+    CartellaTemporanea t;
+    const EsitoLavoro e = eseguiLavoro(lavoroDm96(1) +
+                                           "sle 1\nambiente 2\nsensibile 0\ncomb 2 330000 0 0 0 0\ncomb 5 250000 0 0 0 0\n"
+                                           "comb 6 240000 0 0 0 0\ncomb 7 230000 0 0 0 0\n",
+                                       t / "sl/");
+    ASSERT_TRUE(e.risultati);
+    const RisulDir& x = e.risul.risulDirX;
+    EXPECT_NEAR(x.fessRara[0], 2600, 1e-9);
+    EXPECT_NEAR(x.fessRara[6], 15.251917, 1e-6);
+    EXPECT_NEAR(x.fessRara[7], 0.460823, 1e-6);
+    EXPECT_NEAR(x.aperturaFess[2], 0.140750, 1e-6);
+    EXPECT_NEAR(x.aperturaFess[0], 0.121671, 1e-6);
+    EXPECT_EQ(x.verFess[2], 1);
+    EXPECT_EQ(x.verFess[0], 0);
+    EXPECT_NE(relazione(e).find("wk=1.7•srm•εsm=0.1217 mm > w1=0.1 mm"), std::string::npos);
+}
+
+// Allowable stresses: the node takes the allowable concrete stress, 95.565749 kg/cm². N =
+// 230,000: a (2 d - a) = 2 x 4.6e6 / (40 x 95.565749) = 2406.72, a = 16.701962, z =
+// 72.049019, T = 63,845.42 kg; on the 28.274334 cm² 2258.07 kg/cm².
+TEST(PlintoAlto, TiranteATensioniAmmissibili)
+{
+    CartellaTemporanea t;
+    const EsitoLavoro e = eseguiLavoro(lavoroDm96(0) + "comb 2 230000 0 0 0 0\n", t / "ta/");
+    ASSERT_TRUE(e.risultati);
+    EXPECT_NEAR(e.risul.risulDirX.tiro, 63845.42, 0.01);
+    EXPECT_NEAR(e.risul.risulDirX.tensAcciaio, -2258.07, 0.01);
+    EXPECT_NE(relazione(e).find("a=T/(b•σRd)=16.70 cm: altezza del nodo; b=40.00 cm: larghezza media del pilastro; "
+                                "σRd=σc amm=9.38 N/mm²"),
+              std::string::npos);
+}
+
+// A 20 x 20 column carrying 450 t into a 200 x 200 x 90 base: l N / 8 = 180 x 450,000 / 8 =
+// 10,125,000 kg·cm, more than the node can balance within the height, b sigma_Rd d² / 2 =
+// 20 x 129.50707 x 85.4² / 2 = 9,445,158 (d = 90 - 4 - 0.6 of the Ø12 the design lays): no
+// bar cures it. The design says so for each direction, the report fails the node and takes
+// the tie on z = d/2: T = 10,125,000 / 42.7 = 237,119.44 kg.
+TEST(PlintoAlto, IlNodoCheNonEquilibraIlTirante)
+{
+    CartellaTemporanea t;
+    const EsitoLavoro e = eseguiLavoro("metodo 1\nnormativa 3\napproccio 1\npilastro 20 20\n"
+                                       "dimensioni 100 100 100 100 90\nterreno 38 25 1900 10\ncomb 2 450000 0 0 0 0\n",
+                                       t / "nodo/");
+    ASSERT_TRUE(e.risultati);
+    EXPECT_EQ(e.armatura[0].diamDritti, 12);
+    EXPECT_NEAR(e.risul.risulDirX.tiro, 237119.44, 0.01);
+    for (int dir : {1, 2})
+        EXPECT_TRUE(progettoNonRiuscito(e, dir)) << dir;
+    EXPECT_NE(relazione(e).find("Nodo sotto il pilastro: N•l/8=99326250.00 N•cm > b•σRd•d²/2=92657006.07 N•cm (b=20.00 cm; "
+                                "d=85.40 cm;"),
+              std::string::npos);
+    EXPECT_FALSE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE"));
+}
+
+// Moderately aggressive environment, sensitive bars: the frequent width within w1 = 0.2 mm,
+// the quasi-permanent tie decompressed (NTC 2018 4.1.2.2.4). More bars narrow the width:
+// the design grows them to 33 straight Ø10 and 2 closed ones, wk = 0.198713 mm (the design
+// of the ambiente 2 test above). The tie stretches its concrete whatever its bars (T > 0:
+// sigma_t = -T / (Ac,eff + alpha_e As) < 0): no bar decompresses it, and the design says so
+// rather than growing the bars for it, or designing the section at the column face for it.
+TEST(PlintoAlto, IlProgettoNonCresceLeBarrePerDecomprimereIlTirante)
+{
+    CartellaTemporanea t;
+    std::string lavoro = altoAmb2;
+    lavoro.replace(lavoro.find("ambiente 2"), 10, "ambiente 1");
+    lavoro.replace(lavoro.find("sensibile 0"), 11, "sensibile 1");
+    const EsitoLavoro e = eseguiLavoro(lavoro, t / "sensibile/");
+    ASSERT_TRUE(e.risultati);
+    EXPECT_EQ(e.armatura[0].numDritti, 33);
+    EXPECT_NEAR(e.risul.risulDirX.aperturaFess[0], 0.198713, 1e-6);
+    EXPECT_EQ(e.risul.risulDirX.verFess[1], 0);
+    EXPECT_LT(e.risul.risulDirX.tensMinServizio[1], 0);
+    EXPECT_TRUE(progettoNonRiuscito(e, 1));
+}
