@@ -397,14 +397,17 @@ void stratoSuperiore(const PlintoCasuale& p, const EsitoCasuale& e, const std::s
     std::vector<std::string> w;
     // An overhang that hogs stretches the top face, whose bars are none here: its shear takes
     // the depth they would have under the cover, which the larger cover lessens by the x
-    // diameter. That shear needs no less steel than the first footing's, and it may govern
-    // where the first footing's sagging one did.
-    if (e.lavoro.risul.risulDirY.momentoNegativo < 0 || m.lavoro.risul.risulDirX.momentoNegativo < 0) {
-        const double prima = e.lavoro.risul.risulDirY.armTaglioRich, dopo = m.lavoro.risul.risulDirX.armTaglioRich;
+    // diameter. Where that shear governs either run, the second needs no less steel, and it
+    // may govern where the first footing's sagging one did.
+    const RisulDir &y = e.lavoro.risul.risulDirY, &x = m.lavoro.risul.risulDirX;
+    const bool sottoCopriferro = std::fabs(y.altezzaUtileTaglio - (p.Htot - p.copriferro)) < 1e-6 ||
+                                 std::fabs(x.altezzaUtileTaglio - (q.Htot - q.copriferro)) < 1e-6;
+    if (sottoCopriferro) {
+        const double prima = y.armTaglioRich, dopo = x.armTaglioRich;
         if (dopo < prima - 1e-6 * prima)
             w.push_back("strato superiore, sezione y: armTaglioRich " + numero(prima) + " / " + numero(dopo));
         for (std::vector<Numero>* n : {&a, &b})
-            std::erase_if(*n, [](const Numero& x) { return x.nome == "vEd" || x.nome == "armTaglioRich"; });
+            std::erase_if(*n, [](const Numero& k) { return k.nome == "vEd" || k.nome == "armTaglioRich"; });
     }
     // The larger cover moves the outermost bars in from the sides as well, where the y bars
     // keep the cover c: a section that is not symmetric bends about a tilted neutral axis

@@ -21,8 +21,8 @@
 //     a cover larger by the x diameter: the same figures of their section (to 1 % where the
 //     section is not symmetric, which sees the outermost bars moved in by the larger cover;
 //     the bent bars but where neither footing lays punching bars, whose depth it lessens;
-//     where an overhang hogs, its shear is taken at the depth under the top cover, which the
-//     larger cover lessens too: there the shear steel no smaller, the governing shear free).
+//     where the shear of an overhang that hogs governs, taken at the depth under the top
+//     cover, which the larger cover lessens too: there the shear steel no smaller).
 // Each invariant runs on a sample of the footings: the footing whose index modulo passo is
 // the invariant's own remainder (every footing when passo is 1).
 #include "plinti_casuali.h"
