@@ -90,8 +90,27 @@ bool equilibrioAlLimite(const std::string& controllo, const RisulQuz& r)
     return controllo == "scorrimento" && r.ksScorrRichiesto != 0 && vicino(r.rapportoScorrMin);
 }
 
+// Whether the footing is tall: its height reaches the longest overhang beyond the column,
+// the 45° spread of the column's load reaches the edges of the base.
+bool alto(const PlintoCasuale& p)
+{
+    const double l = std::max({p.As - p.pilX / 2, p.Ad - p.pilX / 2, p.Bs - p.pilY / 2, p.Bg - p.pilY / 2});
+    return std::fabs(l) < 1e-4 || p.Htot / l >= 1;
+}
+
+// Whether a nudge took the longest overhang across the footing's height: one run's footing
+// is tall, its bottom bars the tie of the struts that carry the column's load to the soil,
+// with no face section in bending or in shear and no punching; the other's is low, its
+// overhangs cantilevers checked at the column's faces. The soil sees the same footing and
+// so does a socket: their checks hold.
+bool classeCambiata(const PlintoCasuale& p, const EsitoCasuale& a, const PlintoCasuale& q, const EsitoCasuale& b)
+{
+    return a.lavoro.risul.quzetoAlto != b.lavoro.risul.quzetoAlto && alto(p) != alto(q) &&
+           alto(p) == (a.lavoro.risul.quzetoAlto != 0);
+}
+
 // The same verdicts; for a footing nudged (spostato), not an equilibrium check that both runs
-// find at its limit.
+// find at its limit, nor a check of the footing's body where the nudge changed its class.
 void stessiVerdetti(const std::string& nome, const PlintoCasuale& p, const EsitoCasuale& a, const PlintoCasuale& q,
                     const EsitoCasuale& b, bool scambio, std::vector<std::string>& v, bool spostato = false)
 {
@@ -103,15 +122,17 @@ void stessiVerdetti(const std::string& nome, const PlintoCasuale& p, const Esito
     const std::set<std::string> fa = falliti(p, a), fb = falliti(q, b, scambio);
     std::set<std::string> solo;
     std::set_symmetric_difference(fa.begin(), fa.end(), fb.begin(), fb.end(), std::inserter(solo, solo.end()));
-    bool alLimite = false;
+    const bool altraClasse = spostato && classeCambiata(p, a, q, b);
+    bool spiegato = false;
     for (const std::string& c : solo) {
-        if (spostato && equilibrioAlLimite(c, a.lavoro.risul) && equilibrioAlLimite(c, b.lavoro.risul)) {
-            alLimite = true;
+        if ((spostato && equilibrioAlLimite(c, a.lavoro.risul) && equilibrioAlLimite(c, b.lavoro.risul)) ||
+            (altraClasse && !diTerreno(c) && c.rfind("bicchiere", 0) != 0)) {
+            spiegato = true;
             continue;
         }
         v.push_back(nome + ", verdetto: " + c + (fa.count(c) ? " (fallisce solo nel primo)" : " (fallisce solo nel secondo)"));
     }
-    if (solo.empty() && !alLimite && a.positivo != b.positivo)
+    if (solo.empty() && !spiegato && !altraClasse && a.positivo != b.positivo)
         v.push_back(nome + ", verdetto: riepilogo " + (a.positivo ? "positivo" : "negativo") + " / " +
                     (b.positivo ? "positivo" : "negativo"));
 }
@@ -383,6 +404,20 @@ void stratoSuperiore(const PlintoCasuale& p, const EsitoCasuale& e, const std::s
         for (std::vector<Numero>* n : {&a, &b})
             std::erase_if(*n, [](const Numero& x) { return x.nome == "numTaglio"; });
     std::vector<std::string> w;
+    // An overhang that hogs stretches the top face, whose bars are none here: its shear takes
+    // the depth they would have under the cover, which the larger cover lessens by the x
+    // diameter. Where that shear governs either run, the second needs no less steel, and it
+    // may govern where the first footing's sagging one did.
+    const RisulDir &y = e.lavoro.risul.risulDirY, &x = m.lavoro.risul.risulDirX;
+    const bool sottoCopriferro = std::fabs(y.altezzaUtileTaglio - (p.Htot - p.copriferro)) < 1e-6 ||
+                                 std::fabs(x.altezzaUtileTaglio - (q.Htot - q.copriferro)) < 1e-6;
+    if (sottoCopriferro) {
+        const double prima = y.armTaglioRich, dopo = x.armTaglioRich;
+        if (dopo < prima - 1e-6 * prima)
+            w.push_back("strato superiore, sezione y: armTaglioRich " + numero(prima) + " / " + numero(dopo));
+        for (std::vector<Numero>* n : {&a, &b})
+            std::erase_if(*n, [](const Numero& k) { return k.nome == "vEd" || k.nome == "armTaglioRich"; });
+    }
     // The larger cover moves the outermost bars in from the sides as well, where the y bars
     // keep the cover c: a section that is not symmetric bends about a tilted neutral axis
     // that sees where they lie across it, and its figures move in the fourth digit (0.4 %

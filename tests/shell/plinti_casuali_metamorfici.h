@@ -14,11 +14,15 @@
 //   - saved, reopened and run again: the same results files;
 //   - the column moved 1 mm inwards from the base edges it touches: the same punching
 //     perimeter u0 (the same class of column) and the same verdicts;
-//   - the base 0.1 mm wider on one side: the same verdicts;
+//   - the base 0.1 mm wider on one side: the same verdicts (after either nudge, where it
+//     takes the longest overhang across the footing's height and so makes a low footing
+//     tall or a tall one low, only the soil's and the socket's);
 //   - its y bars, which lie on the x bars, made the lower layer of the footing swapped under
 //     a cover larger by the x diameter: the same figures of their section (to 1 % where the
 //     section is not symmetric, which sees the outermost bars moved in by the larger cover;
-//     the bent bars but where neither footing lays punching bars, whose depth it lessens).
+//     the bent bars but where neither footing lays punching bars, whose depth it lessens;
+//     where the shear of an overhang that hogs governs, taken at the depth under the top
+//     cover, which the larger cover lessens too: there the shear steel no smaller).
 // Each invariant runs on a sample of the footings: the footing whose index modulo passo is
 // the invariant's own remainder (every footing when passo is 1).
 #include "plinti_casuali.h"
