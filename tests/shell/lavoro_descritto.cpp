@@ -71,6 +71,21 @@ ArmaturaDirezione& direzione(FormaProva& f, std::istringstream& s)
     return dir == "x" ? f.datiArma->armaturaX : f.datiArma->armaturaY;
 }
 
+// The footing diameters a design may use, in the order given (mm), as the bars dialog
+// lists them.
+void diametri(FormaProva& f, std::istringstream& s)
+{
+    DatiArmaQuz& a = *f.datiArma;
+    int n = 0;
+    for (double d; n < 5 && s >> d; ++n)
+        a.diamBarre[n] = d;
+    if (n == 0)
+        throw std::runtime_error("numero mancante");
+    for (int i = n; i < 6; ++i)
+        a.diamBarre[i] = 0;
+    a.numDiamBarre = n;
+}
+
 void combinazione(FormaProva& f, std::istringstream& s)
 {
     DatiSoll& t = *f.datiSoll[static_cast<int>(leggi(s))];
@@ -255,6 +270,7 @@ const std::map<std::string, Voce>& voci()
         {"approccio", [](FormaProva& f, auto& s, Richieste&) { f.datiVari->approccioGeotecnico = approccioDaNumero(static_cast<int>(leggi(s))); }},
         {"pilastro", [](FormaProva& f, auto& s, Richieste&) { pilastro(f, s); }},
         {"cerchio", [](FormaProva& f, auto& s, Richieste&) { cerchio(f, s); }},
+        {"rotazione", [](FormaProva& f, auto& s, Richieste&) { f.datiForm->rotazione = leggi(s); }},
         {"dimensioni", [](FormaProva& f, auto& s, Richieste&) {
              DatiDime& d = *f.datiDime;
              for (double* x : {&d.As, &d.Ad, &d.Bs, &d.Bg, &d.Htot})
@@ -318,6 +334,7 @@ const std::map<std::string, Voce>& voci()
              f.bicchiere->Hi = leggi(s);
          }},
         {"copriferro", [](FormaProva& f, auto& s, Richieste&) { f.datiArma->copriferro = leggi(s); }},
+        {"diametri", [](FormaProva& f, auto& s, Richieste&) { diametri(f, s); }},
         // The leg that ends the straight bottom bars, in diameters.
         {"ancoraggio", [](FormaProva& f, auto& s, Richieste&) { f.datiArma->ancorDritti = leggi(s); }},
         {"barre", [](FormaProva& f, auto& s, Richieste&) { barre(f, s); }},

@@ -17,6 +17,7 @@
 //   pilastro B H            a rectangular column B (along x) by H (along y), made in the
 //                           section archive as "BxH" and chosen for the job
 //   cerchio R               a circular column of radius R, made as "ØR" and chosen for the job
+//   rotazione A             the column turned in plan by A degrees, counter-clockwise
 //   dimensioni As Ad Bs Bg Htot
 //   tronco as ad bs bg Hmin a truncated pyramid with this top face and edge height
 //   magrone sp st
@@ -55,6 +56,7 @@
 //   altezze He Hi           the socket's outer height and its hole's depth (cm), its sides
 //                           as they are
 //   copriferro C            cover of the footing's bars
+//   diametri D1 [D2 ...]    the diameters a design may lay in the footing (mm, at most five)
 //   ancoraggio L            the leg that ends the straight bottom bars, in diameters
 //   barre x|y N D           straight bottom bars of a direction (count, diameter mm)
 //   staffoni x|y N D        closed stirrup-bars (top bars) of a direction (count, diameter mm)
