@@ -329,6 +329,17 @@ double raggioPilastro(const Proprietario* form)
     return s && (s->tipoSezione == sezCircolare || s->tipoSezione == sezCircolareCava) ? 10 * s->base : 0;
 }
 
+// A rectangular column whose sides run along the base's edges (turned by a multiple of 90
+// degrees, or not at all): the readings of its u0 have closed forms in its sides.
+bool rettangoloAllineato(const Proprietario* form)
+{
+    if (!form || !form->datiForm || !form->gestFormaSez)
+        return false;
+    const FormaSez* s = form->gestFormaSez->cercaSezione(form->datiForm->nomeSezione);
+    return s && (s->tipoSezione == sezRettangolare || s->tipoSezione == sezRettangolareCava) &&
+           std::fmod(form->datiForm->rotazione, 90.0) == 0;
+}
+
 }  // namespace
 
 int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
@@ -373,8 +384,15 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
     const RisulPunz& u0 = r.punzU0;
     if (nomeCombinazione(et, u0.comb, {u0.approccio, u0.gruppo, u0.famiglia})) {
         doc->scriviParagrafo(2, "  Verifica nel perimetro in adiacenza al pilastro u0=%.0f mm (%s)", u0.u, et);
-        if (conLuci)
-            scriviPosizionePilastro(doc, u0.posizione, luci, r.dPunz);
+        if (conLuci) {
+            double cx = 0, cy = 0;
+            if (rettangoloAllineato(form)) {
+                double lx, ly, xc, yc;
+                form->datiForm->calcIngombroPilastro(lx, ly, xc, yc);
+                latiNelBordo(u0.posizione, luci, 10 * lx, 10 * ly, cx, cy);
+            }
+            scriviPosizionePilastro(doc, u0.posizione, luci, r.dPunz, cx, cy);
+        }
         azioni(u0);
         // u0 takes the beta of the basic perimeter u1, worked with the column's VEd and Med.
         if (u0.uBeta > 0) {
@@ -454,13 +472,16 @@ int OutQuzetRtf::scriviArmaturaPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
     doc->scriviParagrafo(1, "    a_out=(%.2f mm). Distanza del perimetro u_out dal pilastro (a_out/d=%.4f). ", uo.aSuD * r.dPunz, uo.aSuD);
     doc->scriviParagrafo(1, "    vRd,c=%.4f %s. Tensione resistente del quzeto privo di armatura a punzonamento, nel perimetro u_out;",
                          tensioneDaMpa(uo.resistenza), umTensione);
+    // Each perimeter takes its own beta: printed, so that the line recomputes.
     if (uo.vEdTens > uo.resistenza) {
-        doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u_out*d)=%.6f %s > vRd,c", tensioneDaMpa(uo.vEdTens), umTensione);
+        doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u_out*d)=%.6f %s > vRd,c (¥b=%.4f in u_out)", tensioneDaMpa(uo.vEdTens), umTensione,
+                             uo.beta);
         negativa(doc, 0);
         rosso(doc, 1, " *****  Lo spessore della base è insufficiente.");
         return 2;
     }
-    doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u_out*d)=%.4f %s <  vRd,c  =>", tensioneDaMpa(uo.vEdTens), umTensione);
+    doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u_out*d)=%.4f %s <  vRd,c (¥b=%.4f in u_out)  =>", tensioneDaMpa(uo.vEdTens), umTensione,
+                         uo.beta);
     positiva(doc);
     const DatiArmaQuz& arma = *form->datiArma;
     const Normativa codice = form->datiVari->codiceNormativa;

@@ -485,7 +485,9 @@ void momentoMinimo(const PlintoCasuale& p, const EsitoCasuale& e, const std::str
 
 // The column moved 1 mm inwards from each base edge it touches (a face less than 1 mm from
 // it): the same class of column for punching, which its perimeter u0 tells, and the same
-// verdicts.
+// verdicts. u0 grows with the gap from the edge column's to the whole outline at the limit
+// of the near edges, never nearer than 0.1 d: by at most the outline over that limit per
+// millimetre of each edge left, where a step between classes would move it by a whole side.
 void pilastroAllInterno(const PlintoCasuale& p, const EsitoCasuale& e, const std::string& cartella,
                         std::vector<std::string>& v)
 {
@@ -509,9 +511,10 @@ void pilastroAllInterno(const PlintoCasuale& p, const EsitoCasuale& e, const std
     stessiVerdetti(nome, p, e, q, m, false, v);
     if (!e.lavoro.risultati || !m.lavoro.risultati)
         return;
-    std::vector<Numero> a{{"punzonamento", "u0", e.lavoro.risul.punzU0.u}},
-        b{{"punzonamento", "u0", m.lavoro.risul.punzU0.u}};
-    stessiNumeri(nome, a, b, v);
+    const double u0 = e.lavoro.risul.punzU0.u, u0Dentro = m.lavoro.risul.punzU0.u, d = e.lavoro.risul.dPunz;
+    const double contorno = 20 * (p.pilX + p.pilY), passo = d > 0 ? 2 * contorno / (0.1 * d) : 0;
+    if (!(std::fabs(u0Dentro - u0) <= passo + tolleranzaNumeri * std::max(u0, u0Dentro)))
+        v.push_back(nome + ", punzonamento: u0 " + numero(u0) + " / " + numero(u0Dentro));
 }
 
 // The base 0.1 mm wider on one side (which, by the footing's index): the same verdicts.
