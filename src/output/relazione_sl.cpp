@@ -3,6 +3,7 @@
 #include "data/dati_arma_quz.h"
 #include "data/dati_dime.h"
 #include "data/dati_form.h"
+#include "data/dati_soll.h"
 #include "data/dati_vari.h"
 #include "footing/perimetro_punzonamento.h"
 #include "foundation/globali.h"
@@ -261,17 +262,23 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
             esito = 1;
         return esito;
     }
-    doc->scriviParagrafo(1, "  Deformazioni a rottura (x1000): ¥ec= %.4f; ¥ef=%.4f; ¥ef'=%.4f", -1000 * d.tensCls,
-                         -1000 * d.tensAcciaio, -1000 * d.tensAcciaioCompr);
-    if (d.verPressoflessione == 0) {
-        doc->setStileAvviso();
-        doc->scriviParagrafo(1, "   Coeff. sicurezza: %.4f < 1 ;   ", d.sicMin);
-        doc->scriviParagrafo(0, caricaTesto(20782));
-        doc->resetStileAvviso();
-        esito = 1;
+    // A face that no combination bends downwards has no bending to check: the section's
+    // factor and strains would be its engine's placeholders, not figures of a check.
+    if (!(d.momentoFilo > 0)) {
+        doc->scriviParagrafo(1, "   Nessun momento positivo al filo del pilastro in alcuna combinazione: verifica a flessione non necessaria");
     } else {
-        doc->scriviParagrafo(1, "   Coeff. sicurezza: %.4f > 1 ;   => ", d.sicMin);
-        positiva(doc);
+        doc->scriviParagrafo(1, "  Deformazioni a rottura (x1000): ¥ec= %.4f; ¥ef=%.4f; ¥ef'=%.4f", -1000 * d.tensCls,
+                             -1000 * d.tensAcciaio, -1000 * d.tensAcciaioCompr);
+        if (d.verPressoflessione == 0) {
+            doc->setStileAvviso();
+            doc->scriviParagrafo(1, "   Coeff. sicurezza: %.4f < 1 ;   ", d.sicMin);
+            doc->scriviParagrafo(0, caricaTesto(20782));
+            doc->resetStileAvviso();
+            esito = 1;
+        } else {
+            doc->scriviParagrafo(1, "   Coeff. sicurezza: %.4f > 1 ;   => ", d.sicMin);
+            positiva(doc);
+        }
     }
     if (estera && righe_estere::deformazioneNetta(doc, d))
         esito = 1;
@@ -342,16 +349,55 @@ bool rettangoloAllineato(const Proprietario* form)
 
 }  // namespace
 
+bool OutQuzetRtf::pilastroPremeLaBase() const
+{
+    // The ultimate tables the detailed check runs on: the two static ones and the seismic.
+    for (int k = 0; k < 3; ++k)
+        if (const DatiSoll* t = tabellaCarichi(k))
+            for (int i = 0; i < t->numComb && i < static_cast<int>(t->N.size()); ++i)
+                if (t->N[static_cast<size_t>(i)] > 0)
+                    return true;
+    return false;
+}
+
+void OutQuzetRtf::scriviPunzonamentoNonEseguito(FileRtf* doc, const RisulQuz& r)
+{
+    // A column that only pulls presses no cone through the base: there is nothing to check.
+    if (!pilastroPremeLaBase()) {
+        doc->scriviParagrafo(1, "  Il pilastro non comprime la base in alcuna combinazione S.L.U. (nessuna N di compressione): "
+                                "nessun cono di punzonamento, verifica non necessaria.");
+        return;
+    }
+    double luci[4];
+    const double d = r.dPunz;
+    if (luciDaiBordi(form, luci) && d > 0 &&
+        std::all_of(luci, luci + 4, [&](double l) { return l <= 0.1 * d; })) {
+        nonEseguita(doc, 1, formatta("  Verifica non eseguita: il pilastro dista da ogni bordo della base non più di 0.1d=%.1f mm "
+                                     "(%.1f, %.1f, %.1f, %.1f mm): nessun perimetro di verifica intorno al pilastro resta "
+                                     "nella base, che è quasi tutta l'area caricata.",
+                                     0.1 * d, luci[0], luci[1], luci[2], luci[3]));
+        return;
+    }
+    nonEseguita(doc, 1, "  Verifica non eseguita: nessun perimetro di verifica ha potuto essere valutato in alcuna combinazione.");
+}
+
 int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
 {
     const Forze fr = forzeRelazione(fattoreForze, umForzaRelazione);
     int esito = 0;
     const RisulPunz& u = r.punzU;
     doc->scriviParagrafo(3, "- Verifiche a punzonamento S.L.U..");
+    // A check not made prints its reason, none of its figures.
+    if (u.comb == 0 && r.punzU0.comb == 0) {
+        scriviPunzonamentoNonEseguito(doc, r);
+        return 0;
+    }
     doc->scriviParagrafo(1, "  d=%.0f mm. Altezza utile media della base del quzeto d=(dx+dy)/2;", r.dPunz);
-    doc->scriviParagrafo(1, "  u=%.0f mm. Perimetro di verifica critico, che massimizza il rapporto vEd/vRd,c);", u.u);
-    doc->scriviParagrafo(1, "  a=%.4f mm. Distanza del perimetro critico u dal pilastro (a/d=%.4f);", u.aSuD * r.dPunz, u.aSuD);
-    doc->scriviParagrafo(1, "  vEd=¥b*VEd rid/(d*u). Tensione di punzonamento sollecitante nel perimetro critico u;");
+    if (u.comb != 0) {
+        doc->scriviParagrafo(1, "  u=%.0f mm. Perimetro di verifica critico, che massimizza il rapporto vEd/vRd,c);", u.u);
+        doc->scriviParagrafo(1, "  a=%.4f mm. Distanza del perimetro critico u dal pilastro (a/d=%.4f);", u.aSuD * r.dPunz, u.aSuD);
+        doc->scriviParagrafo(1, "  vEd=¥b*VEd rid/(d*u). Tensione di punzonamento sollecitante nel perimetro critico u;");
+    }
     double luci[4];
     const bool conLuci = luciDaiBordi(form, luci);
     // How far an edge or corner column stands off its edges, the weight its beta takes,
@@ -374,8 +420,9 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
     };
     if (u.comb != 0)
         stampato({u, "u", "VEd rid", u.u, u.uRidotto, u.vEdRid, "  ", false, u.aSuD * r.dPunz, larghezzaPilastro(form)});
-    doc->scriviParagrafo(1, "  vRd max=0.4*¥n*fcd=%.4f %s, ¥n=min(0.5; 0.6*(1-fck/250)). Tensione resistente di progetto di punzonamento massimo;",
-                         tensioneDaMpa(r.vRdMaxPunz), umTensione);
+    if (r.vRdMaxPunz > 0)
+        doc->scriviParagrafo(1, "  vRd max=0.4*¥n*fcd=%.4f %s, ¥n=min(0.5; 0.6*(1-fck/250)). Tensione resistente di progetto di punzonamento massimo;",
+                             tensioneDaMpa(r.vRdMaxPunz), umTensione);
     auto azioni = [&](const RisulPunz& p) {
         doc->scriviParagrafo(1, "    VEd=%.1f %s; VEd rid= VEd-¥DVEd=%.1f %s. Azioni verticali data e ridotta;", fr.daN(p.vEd),
                              fr.u, fr.daN(p.vEdRid), fr.u);
@@ -412,8 +459,8 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
                              umTensione, u0.beta);
         positiva(doc);
     } else {
-        rosso(doc, 2, "- Verifica a punzonamento nel perimetro in adiacenza al pilastro u0 non eseguita");
-        esito = 1;
+        nonEseguita(doc, 2, "- Verifica a punzonamento nel perimetro in adiacenza al pilastro u0 non eseguita: il suo perimetro "
+                            "non ha potuto essere valutato");
     }
     if (nomeCombinazione(et, u.comb, {u.approccio, u.gruppo, u.famiglia})) {
         doc->scriviParagrafo(2, "  Verifica nel perimetro critico u=%.0f mm (%s)", u.u, et);
@@ -445,8 +492,8 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
             doc->scriviParagrafo(0, "  -> Non è necessaria armatura a punzonamento");
         }
     } else {
-        rosso(doc, 2, "- Impossibile eseguire la verifica a punzonamento nel perimetro critico u");
-        esito = 1;
+        nonEseguita(doc, 2, "- Impossibile eseguire la verifica a punzonamento nel perimetro critico u: nessun perimetro di "
+                            "verifica ha potuto essere valutato");
     }
     const RisulPunz& uo = r.punzUout;
     if (uo.comb != 0)
@@ -462,8 +509,8 @@ int OutQuzetRtf::scriviArmaturaPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
     const RisulPunz& uo = r.punzUout;
     std::string et;
     if (!nomeCombinazione(et, uo.comb, {uo.approccio, uo.gruppo, uo.famiglia})) {
-        rosso(doc, 2, "- Impossibile eseguire la verifica a punzonamento nel perimetro u_out");
-        return 1;
+        nonEseguita(doc, 2, "- Impossibile eseguire la verifica a punzonamento nel perimetro u_out");
+        return 0;
     }
     doc->scriviParagrafo(2, "   Armatura a punzonamento. Verifica nel perimetro u_out (%s)", et);
     doc->scriviParagrafo(1, "    VEd=%.1f %s; VEd rid= VEd-¥DVEd=%.1f %s. Azioni verticali data e ridotta;", fr.daN(uo.vEd), fr.u,
@@ -483,6 +530,14 @@ int OutQuzetRtf::scriviArmaturaPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
     doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u_out*d)=%.4f %s <  vRd,c (¥b=%.4f in u_out)  =>", tensioneDaMpa(uo.vEdTens), umTensione,
                          uo.beta);
     positiva(doc);
+    // Bars are asked for, and no row could be laid out: no figure of a row to print, and
+    // the punching check is not met.
+    if (!(r.aswFila > 0) || r.nFilePunz < 1) {
+        rosso(doc, 1, "    Armatura a punzonamento non determinata: nessuna fila di ferri per il perimetro critico che la "
+                      "richiede");
+        negativa(doc, 0);
+        return 3;
+    }
     const DatiArmaQuz& arma = *form->datiArma;
     const Normativa codice = form->datiVari->codiceNormativa;
     const double asw = 0.01 * r.aswFila;

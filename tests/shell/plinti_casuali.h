@@ -11,7 +11,11 @@
 //     upwards larger than the weights of the footing, its socket and the soil over it, taken
 //     with the code's favourable factor;
 //   - the socket's printed verdict is that of its checks: each dimensional check of its
-//     numbers, each ratio of its capacity and demand, as its method makes them.
+//     numbers, each ratio of its capacity and demand, as its method makes them;
+//   - no design ends with a punching control perimeter that asks for bars and none laid,
+//     unless its report says the slab is too thin;
+//   - no figure printed for a check not made: no zero beside a punching check said not made
+//     or not needed, no safety factor or strains of a section that no moment bends.
 //
 // Units as the job runner's: kg, cm, kg·m.
 #include "lavoro_descritto.h"

@@ -618,3 +618,56 @@ TEST_F(Punzonamento, PilastroRuotatoColSuoContorno)
     EXPECT_NEAR(b.punzU0.vEdTens, a.punzU0.vEdTens, 1e-9);
     EXPECT_EQ(ruotato.nelRiepilogo(positive), dritto.nelRiepilogo(positive));
 }
+
+// A check that is not made prints its reason and no figure, and counts neither as passed
+// nor as failed. A column that only pulls presses no cone: its report says no punching
+// check is needed (before: "u=0 mm", "vRd max=0.4*ν*fcd=0.0000" over "non eseguita", and
+// "VERIFICHE NON TUTTE POSITIVE"); its sections, which no combination bends downwards, print
+// no safety factor (before: "Coeff. sicurezza: 60.0000 > 1 => VERIFICA POSITIVA" and strains
+// of 0). A 40 x 40 column on a 50 x 50 base, 5 cm from every edge with d = 594 mm: every
+// gap within 0.1 d = 59.4 mm, no control perimeter stays in the base; the check is said not
+// made, with its reason, and the verdict says the checks made all pass. A random footing
+// whose quasi-permanent combination bends the top of sections without top bars: no
+// concrete stress or bar stress and no crack width of a cracked section with no bar in
+// tension (before: "Tens. cls= 60.89", "σs=-837.84 N/mm²"), its reason, and the check fails.
+TEST_F(Punzonamento, VerificheNonEseguiteSenzaNumeri)
+{
+    const EsitoLavoro tira = esegui("metodo 1\nnormativa 3\napproccio 1\npilastro 30 30\ndimensioni 75 75 75 75 50\n"
+                                    "terreno 32 25 1800 2.5\nquota 100\ncomb 2 -5000 0 0 0 0\nprogetto 0\n"
+                                    "barre x 10 12\nbarre y 10 12\nstaffoni x 6 12\nstaffoni y 6 12\nchiusi 1\n");
+    ASSERT_TRUE(tira.risultati);
+    EXPECT_TRUE(tira.nelRiepilogo("Il pilastro non comprime la base in alcuna combinazione")) << tira.riepilogo;
+    EXPECT_TRUE(tira.nelRiepilogo("Nessun momento positivo al filo del pilastro")) << tira.riepilogo;
+    for (const char* nessuno : {"u=0 mm", "a=0.0000 mm", "fcd=0.0000", "Coeff. sicurezza: 60.0000", "non eseguita"})
+        EXPECT_FALSE(tira.nelRiepilogo(nessuno)) << nessuno << "\n" << tira.riepilogo;
+    EXPECT_TRUE(tira.nelRiepilogo(positive)) << tira.riepilogo;
+
+    const EsitoLavoro coperta = esegui("unita 0\nmetodo 1\nnormativa 3\npilastro 40 40\ncls 30\ndimensioni 25 25 25 25 65\n"
+                                       "terreno 30 20 1800 30\ncoesione 5 0 0\ntensamm 1 0\ncopriferro 4\ndiametri 16\n"
+                                       "comb 2 155963 0 0 0 0\n");
+    ASSERT_TRUE(coperta.risultati);
+    EXPECT_NEAR(coperta.risul.dPunz, 594, 1e-9);
+    EXPECT_TRUE(coperta.nelRiepilogo("Verifica non eseguita: il pilastro dista da ogni bordo della base non più di "
+                                     "0.1d=59.4 mm (50.0, 50.0, 50.0, 50.0 mm)"))
+        << coperta.riepilogo;
+    for (const char* nessuno : {"u=0 mm", "a=0.0000 mm", "fcd=0.0000", "NON TUTTE POSITIVE"})
+        EXPECT_FALSE(coperta.nelRiepilogo(nessuno)) << nessuno << "\n" << coperta.riepilogo;
+    EXPECT_TRUE(coperta.nelRiepilogo("VERIFICHE NON TUTTE ESEGUITE")) << coperta.riepilogo;
+
+    const EsitoLavoro servizio = esegui(
+        "metodo 1\nprogetto 0\nnormativa 2\napproccio 0\npilastro 50 40\ndimensioni 190 190 225 225 100\n"
+        "tronco 35 40 25 30 55\ncls 25\ngammac 1.5\nterreno 37 37 1850 3.75\ntensamm 0 1\nridecc 1\nquota 40\n"
+        "comb 2 156028 -0 -2603 17861 3105\ncomb 3 147771 118195 26565 -5845 -7054\ncomb 3 159319 120160 -0 0 0\n"
+        "comb 5 116617 80329 -96811 0 0\ncomb 5 100495 -29529 -0 2874 -1266\ncomb 6 -44035 434 74 0 0\n"
+        "comb 6 114579 -105798 -40535 -99 2252\ncomb 7 -35704 118 -104 0 0\nsismico 0\nbicchiere 1\ncnr 1\n"
+        "pareti 6 6 26 21\naltezze 120 120\ncopriferro 3\nbarre x 27 20\nbarre y 43 12\nstaffoni x 0 12\n"
+        "staffoni y 0 12\nchiusi 0\nsle 1\nambiente 2\nsensibile 1\n");
+    ASSERT_TRUE(servizio.risultati);
+    EXPECT_TRUE(servizio.nelRiepilogo("momento negativo senza armatura superiore (Af'=0): nessuna barra tesa nella "
+                                      "sezione fessurata, la tensione nel cls non si può calcolare"))
+        << servizio.riepilogo;
+    EXPECT_TRUE(servizio.nelRiepilogo("σs e l'ampiezza delle fessure non si possono calcolare")) << servizio.riepilogo;
+    for (const char* nessuno : {"σs=-8", "Tens. cls= 60.89", "Tens. cls= 55.51"})
+        EXPECT_FALSE(servizio.nelRiepilogo(nessuno)) << nessuno << "\n" << servizio.riepilogo;
+    EXPECT_FALSE(servizio.nelRiepilogo(positive));
+}
