@@ -707,8 +707,31 @@ std::vector<std::string> invariantiMetamorfici(const PlintoCasuale& p, const Esi
 // Each entry goes when its fault is mended: the suite then holds the invariant again.
 const std::vector<GuastoNoto>& guastiNoti()
 {
-    // None known: a fault found goes here, with its cause, until the branch that mends it.
-    static const std::vector<GuastoNoto> g;
+    // A fault found goes here, with its cause, until the branch that mends it. Those below
+    // break the same footings on e5ee5b7 (seeds 31, 37 and 41, 1,000 footings each, every
+    // metamorphic invariant on every footing).
+    static const std::vector<GuastoNoto> g = {
+        {"combinazioni in ordine inverso, sezioni: risulDirX.momentoRibaltante",
+         "the overturning moment a direction's record keeps depends on the order of the combinations (seed 31 "
+         "nos. 64 and 471, seed 41 no. 132)"},
+        {"scambio degli assi, sezione x in alto: sicMin",
+         "a section's bending safety factor moves by up to 2.3 % when the axes are swapped (seed 31 nos. 130 and "
+         "561, seed 37 no. 36, seed 41 nos. 137 and 362)"},
+        {"scambio degli assi, sezione y in basso: sicMin", "as above, the lower section (seed 37 no. 36)"},
+        {"scambio degli assi, sezione y in basso: aperturaFess",
+         "a section's crack width moves when the axes are swapped (seed 41 no. 428)"},
+        {"strato superiore, sezione y: vEd",
+         "the y section's shear stress moves when its bars are made the lower layer (seed 37 no. 174)"},
+        {"pilastro 1 mm all'interno, verdetto: ribaltamento",
+         "the overturning verdict moves with the column 1 mm off its edge (seed 31 no. 674)"},
+        {"base 0.1 mm più larga, verdetto: taglio",
+         "the one-way shear's bent bars pass or fail with the base 0.1 mm wider (seed 37 no. 343, seed 41 no. "
+         "156)"},
+        {"base 0.1 mm più larga, verdetto: punzonamento: armatura",
+         "the simplified punching check (D.M. 1996, allowable stresses) counts a side of its 45-degree cone only "
+         "while the cone stays inside the base: its bars step where the cone reaches an edge (seed 37 nos. 387 "
+         "and 639, seed 41 no. 988)"},
+    };
     return g;
 }
 
