@@ -14,6 +14,7 @@
 #include <cmath>
 #include <filesystem>
 #include <exception>
+#include <vector>
 
 namespace {
 EsecBase::CreaFinestra& creatore()
@@ -75,6 +76,7 @@ void EsecBase::aggiornaOpzioni()
         opzioni_ = opzioniDa(*datiCad);
     if (scalaDiStampa_ > 0)
         opzioni_.scala = scalaDiStampa_;
+    opzioni_.rotazione = (opzioni_.rotazione + quartiDiStampa_) % 4;
 }
 
 int EsecBase::larghezzaDisegno() const { return unitaFoglio(larghezzaFoglio, opzioni_.scala); }
@@ -341,10 +343,11 @@ int EsecBase::stampa()
 bool EsecBase::stampaPagine()
 {
     const bool ok = stampaLavoro();
-    if (scalaDiStampa_ > 0) {
-        // Printed at a scale of its own: the drawing is the settings' again, placed as
-        // after any print.
+    if (scalaDiStampa_ > 0 || quartiDiStampa_ != 0) {
+        // Printed at a scale or turned of its own: the drawing is the settings' again, placed
+        // as after any print.
         scalaDiStampa_ = 0;
+        quartiDiStampa_ = 0;
         ricostruisci();
         posizionaSulFoglio();
     }
@@ -417,30 +420,55 @@ bool EsecBase::piazzaEVerifica()
     return xMin >= -margine && yMin >= -margine && xMax <= w + margine && yMax <= h + margine;
 }
 
+int EsecBase::scalaCheEntra(float scelta, int quarti)
+{
+    // The settings' scale, then the larger ones offered, up to 1:100.
+    std::vector<float> scale = {scelta};
+    for (int s : scaleDisegno)
+        if (s > scelta)
+            scale.push_back(float(s));
+    int trovata = 0;
+    quartiDiStampa_ = quarti;
+    for (float s : scale) {
+        scalaDiStampa_ = s;
+        ricostruisci();
+        if (piazzaEVerifica()) {
+            trovata = int(std::lround(s));
+            break;
+        }
+    }
+    scalaDiStampa_ = 0;
+    quartiDiStampa_ = 0;
+    aggiornaOpzioni();
+    return trovata;
+}
+
 bool EsecBase::controllaFoglio()
 {
     if (piazzaEVerifica() || !datiCad)
         return true;
     const float scelta = opzioni_.scala;
-    int proposta = 0;
-    for (int s : scaleDisegno) {
-        if (s <= scelta)
-            continue;
-        scalaDiStampa_ = float(s);
-        ricostruisci();
-        if (piazzaEVerifica()) {
-            proposta = s;
-            break;
-        }
-    }
-    scalaDiStampa_ = 0;
     const int attuale = int(std::lround(scelta));
-    int risposta = proposta ? domandaAnnullaId(11934, attuale, proposta, attuale, attuale)
-                            : (domandaId(11935, attuale) == IDYES ? IDNO : IDCANCEL);
+    // A larger scale on the sheet as it is (Return takes it: the page reads as it did), else
+    // the same sheet turned a quarter (the drawing turned on it, as the print options turn it)
+    // at the scale that holds it, else nothing up to 1:100 holds it. A drawing turned on the
+    // page, or printed cut, is never what Return gives.
+    int risposta;
+    if (const int proposta = scalaCheEntra(scelta, 0)) {
+        risposta = domandaAnnullaId(11934, attuale, proposta, attuale, attuale);
+        if (risposta == IDYES)
+            scalaDiStampa_ = float(proposta);
+    } else if (const int girata = scalaCheEntra(scelta, 1)) {
+        risposta = domandaNoId(11942, attuale, girata) == IDYES ? IDYES : IDCANCEL;
+        if (risposta == IDYES) {
+            scalaDiStampa_ = float(girata);
+            quartiDiStampa_ = 1;
+        }
+    } else {
+        risposta = domandaNoId(11935, attuale) == IDYES ? IDNO : IDCANCEL;
+    }
     // The drawing is built at the scale it is printed at, its title block and graphic scale
-    // included; the settings and the configuration file keep the user's scale.
-    if (risposta == IDYES)
-        scalaDiStampa_ = float(proposta);
+    // included; the settings and the configuration file keep the user's scale and turn.
     ricostruisci();
     piazzaEVerifica();
     return risposta != IDCANCEL;

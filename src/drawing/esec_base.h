@@ -139,10 +139,13 @@ private:
     // Places the built drawing on the sheet; true when nothing of it falls outside.
     bool piazzaEVerifica();
     // Before a print: a drawing that does not fit the sheet at its scale is said, with the
-    // smallest scale that holds it offered (taken for this print when accepted: the settings
-    // keep theirs). The drawing is left built and placed at the scale to print; false when
-    // the user cancels the print.
+    // smallest scale that holds it offered, else the sheet turned at the scale that holds it
+    // (taken for this print when accepted: the settings keep theirs). The drawing is left
+    // built and placed as it is to be printed; false when the user cancels the print.
     bool controllaFoglio();
+    // The smallest scale, from the one chosen up to 1:100, at which the drawing turned by the
+    // quarters given beyond the settings' turn fits the sheet; 0 when none does.
+    int scalaCheEntra(float scelta, int quarti);
     void ridisegnaFinestra();
     // The print job of stampaPagine, at the scale controllaFoglio leaves.
     bool stampaLavoro();
@@ -150,4 +153,6 @@ private:
     OpzioniCad opzioni_;
     // The scale of the print running, when it is not the settings' one; 0 otherwise.
     float scalaDiStampa_ = 0;
+    // The quarter turns of the print running beyond the settings' turn.
+    int quartiDiStampa_ = 0;
 };

@@ -264,6 +264,53 @@ TEST_F(Uscita, UnDisegnoCheNonEntraNelFoglioLoDiceEProponeLaScalaCheLoContiene)
     EXPECT_TRUE(esec.stampaPagine());
     EXPECT_TRUE(stampante.passi.empty());
     ASSERT_EQ(ui.contaBox(), 1);
-    EXPECT_EQ(ui.eventi[0].testo.rfind("Il disegno non entra nel foglio alla scala 1:50 né ad altra scala fino a 1:100:", 0), 0u);
+    EXPECT_EQ(ui.eventi[0].testo.rfind("Il disegno non entra nel foglio alla scala 1:50 né ad altra scala fino a 1:100, "
+                                       "neanche con il foglio girato:", 0),
+              0u);
+    EXPECT_EQ(ui.eventi[0].tipoBox, TipoBox::DomandaNo);  // Return prints nothing cut
     EXPECT_EQ(dati.scala[0], 50);
+}
+
+// A sheet too narrow for the drawing at every scale up to 1:100 holds it turned: the drawing,
+// 130 x 200 units turned, fits the 15 x 30 mm sheet at 1:100 (150 x 300 units), not at 1:75
+// (112 x 225). That is offered, No the default; Sì prints it turned at 1:100 this once.
+TEST_F(Uscita, UnDisegnoCheEntraSoloNelFoglioGiratoLoPropone)
+{
+    stampante.pagina = {15, 30, 150, 300};
+    const std::string domanda = "Il disegno non entra nel foglio alla scala 1:50 né ad altra scala fino a 1:100: quello "
+                                "che esce dal foglio non verrebbe stampato. Lo contiene lo stesso foglio girato (il "
+                                "disegno ruotato di 90°) alla scala 1:100.\nSì: stampa così questa volta (le opzioni dei "
+                                "disegni restano quelle di ora).\nNo: non stampa.";
+    for (int risposta : {IDNO, IDYES}) {
+        SCOPED_TRACE(risposta);
+        stampante.passi.clear();
+        stampante.foglio.segmenti.clear();
+        ui.pulisci();
+        ui.risposte = {risposta};
+        EXPECT_TRUE(esec.stampaPagine());
+        ASSERT_EQ(ui.contaBox(), 1);
+        EXPECT_EQ(ui.eventi[0].testo, domanda);
+        EXPECT_EQ(ui.eventi[0].tipoBox, TipoBox::DomandaNo);
+        EXPECT_EQ(stampante.passi.empty(), risposta == IDNO);
+    }
+    // Printed at 1:100 (15 mm x 100 x 0.1 x 10 logical units across), turned: the outline's
+    // 200 units upright (2000 logical units, the dimension's arrows beyond them), its 100 and
+    // the dimension's 30 across (1300, its extension lines beyond them).
+    EXPECT_EQ(stampante.larghezzaLogica, 1500);
+    int xMin = 1 << 30, xMax = -xMin, yMin = xMin, yMax = -xMin;
+    for (const CartaRegistrata::Segmento& g : stampante.foglio.segmenti)
+        for (auto [x, y] : {std::pair{g.x1, g.y1}, std::pair{g.x2, g.y2}}) {
+            xMin = std::min(xMin, x), xMax = std::max(xMax, x);
+            yMin = std::min(yMin, y), yMax = std::max(yMax, y);
+        }
+    EXPECT_GE(yMax - yMin, 2000);
+    EXPECT_LT(yMax - yMin, 2200);
+    EXPECT_GE(xMax - xMin, 1300);
+    EXPECT_LT(xMax - xMin, 2000);
+    // The settings keep their scale and turn; the drawing is theirs again.
+    EXPECT_EQ(dati.scala[0], 50);
+    EXPECT_EQ(dati.rotazione, 0);
+    EXPECT_EQ(principale.configurazioni, 0);
+    EXPECT_FLOAT_EQ(esec.opzioni().scala, 50);
+    EXPECT_EQ(esec.opzioni().rotazione, 0);
 }

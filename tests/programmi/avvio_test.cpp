@@ -103,9 +103,12 @@ TEST(AvvioProgrammi, UnSecondoPelmarexSulloStessoFileLasciaIlPrimo)
     }
     primo.start(QUZ_ESEGUIBILE_PELMAREX, {QString::fromStdString(documento)});
     QByteArray uscita;
-    while (!uscita.contains("\n") && primo.waitForReadyRead(15000))
+    while (!uscita.contains("finestra visibile: ") && primo.waitForReadyRead(15000))
         uscita += primo.readAllStandardOutput();
-    ASSERT_EQ(uscita.trimmed().toStdString(), "finestra visibile: Ris.rtf") << primo.readAllStandardError().toStdString();
+    while (!uscita.endsWith("\n") && primo.waitForReadyRead(15000))
+        uscita += primo.readAllStandardOutput();
+    ASSERT_TRUE(uscita.split('\n').contains("finestra visibile: Ris.rtf"))
+        << uscita.toStdString() << primo.readAllStandardError().toStdString();
 
     secondo.start(QUZ_ESEGUIBILE_PELMAREX, {QString::fromStdString(documento)});
     ASSERT_TRUE(secondo.waitForFinished(10000));

@@ -1,6 +1,7 @@
 #pragma once
 // Pelmarex's main window: one rich-text document with its file, edit, print and
 // formatting commands, and the question before unsaved changes are lost.
+#include "editor/file_seguito.h"
 #include "editor/foglio_stili.h"
 #include "editor/scrittore_html.h"
 #include "editor/testo_codifiche.h"
@@ -76,9 +77,10 @@ public:
 
     bool modificato() const;
     const std::string& documento() const { return nomeDocumento; }
-    // The document's file changed on disk by another program (the main program writing the
-    // report again): the question to load it again, at once when the window is active,
-    // else when it next becomes active.
+    // The document's file changed on disk by another program: the window follows it to the
+    // name it was renamed to, marks it removed, or shows the file written in its place (at
+    // once when it holds no edit of its own; otherwise it asks, now when it is in front,
+    // else when it next comes forward).
     void fileCambiato();
     // Another program asked for the document this window shows: the window comes forward.
     void mostraInPrimoPiano();
@@ -150,9 +152,18 @@ private:
     void rveChange();
     // Watches the document's file from now, taking its present state as the one known.
     void sorvegliaFile();
+    void osservaPercorso();
+    // What became of the file since it was loaded or saved here, shown; chiediOra asks about
+    // a file written in its place even when the window is not in front.
+    void controllaFile(bool chiediOra);
     void chiediRicarica();
+    void ricarica();
+    // The text stays, unsaved and with no name: the file under its name is not the one loaded.
+    void lasciaSenzaFile();
     // Answers from now for the document shown, to a program about to open it again.
     void rispondiPerDocumento();
+    void richiestaDelDocumento(std::string chiesto);
+    void apriInUnAltroEditor(const std::string& documento);
 
     std::string nomeDocumento;
     // The encoding of a document opened as plain text, which Save keeps; none for rich text.
@@ -162,8 +173,10 @@ private:
     std::optional<StileHtml> stileHtml;
     size_t colonneSalvataggio = 0;
     QFileSystemWatcher* sorvegliante = nullptr;
-    std::string statoFileNoto;  // modification time and size of the file as last loaded or saved
-    bool ricaricaInAttesa = false;
+    std::optional<StatoFile> fileNoto;     // the file as last loaded or saved here
+    std::optional<StatoFile> fileChiesto;  // the file written in its place last asked about
+    bool fileRimosso = false;
+    bool controlloInCorso = false;
     std::unique_ptr<CanaleDocumento> canale;
     QSocketNotifier* avvisoCanale = nullptr;
     std::string documentoCanale;  // the document the channel answers for

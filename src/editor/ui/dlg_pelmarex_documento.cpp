@@ -2,6 +2,7 @@
 #include "editor/ui/dlg_pelmarex.h"
 
 #include "editor/cartella_dialoghi.h"
+#include "editor/ui/annuncio_documento.h"
 #include "editor/ui/documento_qt.h"
 #include "editor/ui/file_documento.h"
 #include "foundation/testi.h"
@@ -121,6 +122,7 @@ void TDlgPelmarex::FormShow()
             documentoCaricato();
             setWindowTitle(nomeSenzaCartella(nomeDocumento));
             sorvegliaFile();
+            annunciaDocumentoMostrato(windowTitle(), *rve->document());
         }
     } else {
         nuovoDocumento();
@@ -140,6 +142,9 @@ void TDlgPelmarex::documentoCaricato()
 
 bool TDlgPelmarex::salvaDocumento()
 {
+    // Never over a file this window did not load: a renamed one is followed, one written in
+    // its place is asked about first.
+    controllaFile(true);
     if (nomeDocumento.empty())
         return salvaDocumentoCome();
     // A document opened as plain text is saved as such, never as rich text under its name,
@@ -155,6 +160,7 @@ bool TDlgPelmarex::salvaDocumento()
     }
     rve->document()->setModified(false);
     pannello0->clear();
+    setWindowTitle(nomeSenzaCartella(nomeDocumento));
     sorvegliaFile();
     return true;
 }

@@ -1,30 +1,33 @@
-// The document's file watched on disk: the main program writes a report again while an
-// editor shows the old one, and the editor offers to load it again instead of going on
-// stale (and overwriting the new report on Save). And the editor answers for its document:
+// The document's file watched on disk. The main program writes the report again while an
+// editor shows the old one, sets a report of older results aside under another name, or
+// removes it before a calculation writes it anew: the window always names the file whose
+// text it shows, shows the new text when it holds no edit of its own, asks otherwise, and
+// never saves its text over a file it did not load. And the editor answers for its document:
 // the main program about to open it again brings this window forward instead of starting a
-// second editor on the same file.
+// second editor on the same file, once the window shows the file as it is now.
 #include "editor/ui/dlg_pelmarex.h"
 
 #include "platform/canale_documento.h"
 
+#include "editor/ui/annuncio_documento.h"
 #include "editor/ui/file_documento.h"
 #include "foundation/testi.h"
 #include "platform/interfaccia_utente.h"
 
-#include <QDateTime>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QSocketNotifier>
+#include <QStringList>
 #include <QTextEdit>
 
+#include <filesystem>
+
 namespace {
-std::string statoFile(const std::string& percorso)
+QString soloNome(const std::string& percorso)
 {
-    QFileInfo f(QString::fromStdString(percorso));
-    if (!f.exists())
-        return {};
-    return std::to_string(f.lastModified().toMSecsSinceEpoch()) + "/" + std::to_string(f.size());
+    return QFileInfo(QString::fromStdString(percorso)).fileName();
 }
 }  // namespace
 
@@ -33,33 +36,81 @@ void TDlgPelmarex::sorvegliaFile()
     if (!sorvegliante) {
         sorvegliante = new QFileSystemWatcher(this);
         connect(sorvegliante, &QFileSystemWatcher::fileChanged, this, [this] { fileCambiato(); });
+        // A file removed and written again, or renamed over: only its folder tells.
+        connect(sorvegliante, &QFileSystemWatcher::directoryChanged, this, [this] { fileCambiato(); });
     }
-    if (!sorvegliante->files().isEmpty())
-        sorvegliante->removePaths(sorvegliante->files());
-    ricaricaInAttesa = false;
-    statoFileNoto = nomeDocumento.empty() ? std::string() : statoFile(nomeDocumento);
+    fileRimosso = false;
+    fileChiesto.reset();
     // A page saved as HTML cannot be read back here: it is not watched.
-    if (!statoFileNoto.empty() && !stileHtml)
-        sorvegliante->addPath(QString::fromStdString(nomeDocumento));
+    fileNoto = nomeDocumento.empty() || stileHtml ? std::nullopt : statoFile(nomeDocumento);
+    osservaPercorso();
     rispondiPerDocumento();
+}
+
+void TDlgPelmarex::osservaPercorso()
+{
+    // The file under the document's name (a new one once written over or renamed there) and
+    // its folder; nothing else.
+    QStringList file, cartelle;
+    if (fileNoto) {
+        const QFileInfo f(QString::fromStdString(nomeDocumento));
+        if (f.exists())
+            file << f.filePath();
+        cartelle << f.absolutePath();
+    }
+    for (const QStringList& osservati : {sorvegliante->files(), sorvegliante->directories()})
+        for (const QString& p : osservati)
+            if (!file.contains(p) && !cartelle.contains(p))
+                sorvegliante->removePath(p);
+    for (const QString& p : file + cartelle)
+        if (!sorvegliante->files().contains(p) && !sorvegliante->directories().contains(p))
+            sorvegliante->addPath(p);
 }
 
 void TDlgPelmarex::rispondiPerDocumento()
 {
     if (canale && documentoCanale == nomeDocumento)
         return;
-    delete avvisoCanale;
-    avvisoCanale = nullptr;
+    // A request for the document answered for until now, come before the window left it.
+    const std::string prima = documentoCanale;
+    const bool chiesto = canale && canale->descrittore() >= 0 && canale->richieste() > 0;
+    // Called from the notifier's own request too: it goes once the request is answered.
+    if (avvisoCanale) {
+        avvisoCanale->setEnabled(false);
+        avvisoCanale->deleteLater();
+        avvisoCanale = nullptr;
+    }
     if (!canale)
         canale = std::make_unique<CanaleDocumento>();
+    canale->chiudi();
     documentoCanale = nomeDocumento;
+    if (chiesto)
+        apriInUnAltroEditor(prima);
     if (!canale->ascolta(nomeDocumento))
         return;
     avvisoCanale = new QSocketNotifier(canale->descrittore(), QSocketNotifier::Read, this);
     connect(avvisoCanale, &QSocketNotifier::activated, this, [this] {
         if (canale->richieste() > 0)
-            mostraInPrimoPiano();
+            richiestaDelDocumento(documentoCanale);
     });
+}
+
+void TDlgPelmarex::richiestaDelDocumento(std::string chiesto)
+{
+    mostraInPrimoPiano();
+    // The file as it is now, before the window stands for it.
+    controllaFile(true);
+    if (nomeDocumento != chiesto)
+        apriInUnAltroEditor(chiesto);
+}
+
+void TDlgPelmarex::apriInUnAltroEditor(const std::string& documento)
+{
+    // The text shown has gone to another name (set aside, or kept by the user as it was):
+    // the document asked for is shown by an editor of its own.
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(documento, ec))
+        interfacciaUtente().avviaProgramma(QCoreApplication::applicationFilePath().toStdString(), {documento});
 }
 
 void TDlgPelmarex::mostraInPrimoPiano()
@@ -74,43 +125,101 @@ void TDlgPelmarex::mostraInPrimoPiano()
 
 void TDlgPelmarex::fileCambiato()
 {
-    // A file written to a temporary name and renamed is a new file: the watch follows it.
-    QString percorso = QString::fromStdString(nomeDocumento);
-    if (!nomeDocumento.empty() && !sorvegliante->files().contains(percorso) && QFileInfo::exists(percorso))
-        sorvegliante->addPath(percorso);
-    std::string stato = nomeDocumento.empty() ? std::string() : statoFile(nomeDocumento);
-    // Our own save, or a file gone (nothing to load).
-    if (stato.empty() || stato == statoFileNoto)
+    controllaFile(false);
+}
+
+void TDlgPelmarex::controllaFile(bool chiediOra)
+{
+    // A question open on the file: its answer settles what follows.
+    if (controlloInCorso || nomeDocumento.empty() || !fileNoto)
         return;
-    if (isActiveWindow())
+    const FileSeguito s = seguiFile(nomeDocumento, *fileNoto);
+    switch (s.esito) {
+    case FileSeguito::invariato:
+        if (fileRimosso) {
+            fileRimosso = false;
+            setWindowTitle(soloNome(nomeDocumento));
+        }
+        // A file renamed over it drops the watch, which the same file back there takes again.
+        osservaPercorso();
+        return;
+    case FileSeguito::rinominato:
+        // The text shown is that file's: the window takes its name, and Save writes there.
+        nomeDocumento = s.percorso;
+        fileRimosso = false;
+        setWindowTitle(soloNome(nomeDocumento));
+        osservaPercorso();
+        rispondiPerDocumento();
+        annunciaDocumentoMostrato(windowTitle(), *rve->document());
+        return;
+    case FileSeguito::rimosso:
+        if (!fileRimosso) {
+            fileRimosso = true;
+            setWindowTitle(QString::fromStdString(caricaTesto(10125, soloNome(nomeDocumento).toStdString())));
+            annunciaDocumentoMostrato(windowTitle(), *rve->document());
+        }
+        return;
+    case FileSeguito::riscritto:
+        break;
+    }
+    if (fileRimosso) {
+        fileRimosso = false;
+        setWindowTitle(soloNome(nomeDocumento));
+    }
+    osservaPercorso();
+    if (!modificato()) {
+        ricarica();
+        return;
+    }
+    // Asked when the window is in front: now, or when it next comes forward.
+    if (chiediOra || isActiveWindow())
         chiediRicarica();
-    else
-        ricaricaInAttesa = true;
 }
 
 void TDlgPelmarex::changeEvent(QEvent* evento)
 {
     QMainWindow::changeEvent(evento);
-    if (evento->type() == QEvent::ActivationChange && isActiveWindow() && ricaricaInAttesa)
-        chiediRicarica();
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow())
+        controllaFile(true);
 }
 
 void TDlgPelmarex::chiediRicarica()
 {
-    ricaricaInAttesa = false;
-    std::string stato = statoFile(nomeDocumento);
-    if (stato.empty() || stato == statoFileNoto)
+    const std::optional<StatoFile> ora = statoFile(nomeDocumento);
+    // Asked once for each file written there.
+    if (!ora || ora == fileNoto || ora == fileChiesto)
         return;
-    // Asked once for each change: No keeps the text on screen and the next Save writes it.
-    statoFileNoto = stato;
-    std::string domanda = caricaTesto(10113, nomeDocumento);
-    if (modificato())
-        domanda += "\n" + caricaTesto(10114);
-    if (interfacciaUtente().mostraBox(TipoBox::Domanda, caricaTesto(10095), domanda) != IDYES)
-        return;
+    fileChiesto = ora;
+    const std::string domanda = caricaTesto(10113, nomeDocumento) + "\n" + caricaTesto(10114) + "\n" + caricaTesto(10124);
+    controlloInCorso = true;
+    // Return keeps the user's edits.
+    const int risposta = interfacciaUtente().mostraBox(TipoBox::DomandaNo, caricaTesto(10095), domanda);
+    controlloInCorso = false;
+    if (risposta == IDYES)
+        ricarica();
+    else
+        lasciaSenzaFile();
+}
+
+void TDlgPelmarex::ricarica()
+{
     rve->clear();
-    bool letto = codificaTesto ? caricaFileTesto(nomeDocumento, 2) : caricaRtf(*rve->document(), nomeDocumento);
+    const bool letto = codificaTesto ? caricaFileTesto(nomeDocumento, 2) : caricaRtf(*rve->document(), nomeDocumento);
     if (!letto)
         interfacciaUtente().mostraBox(TipoBox::Errore, caricaTesto(10315), caricaTesto(10082));
     documentoCaricato();
+    setWindowTitle(soloNome(nomeDocumento));
+    sorvegliaFile();
+    annunciaDocumentoMostrato(windowTitle(), *rve->document());
+}
+
+void TDlgPelmarex::lasciaSenzaFile()
+{
+    // The user's text is not the file now under that name: it stays here, unsaved, with no
+    // name for Save to write over; Save as starts in its folder.
+    cartellaDialoghi = QFileInfo(QString::fromStdString(nomeDocumento)).absolutePath().toStdString() + "/";
+    nomeDocumento.clear();
+    setWindowTitle(QString::fromStdString(caricaTesto(10572)));
+    sorvegliaFile();
+    annunciaDocumentoMostrato(windowTitle(), *rve->document());
 }

@@ -392,48 +392,6 @@ TEST_F(ProvaDocumento, OpenIsControlOAndControlASelectsAll)
     EXPECT_EQ(f.rve->textCursor().selectedText(), "uno due");
 }
 
-TEST_F(ProvaDocumento, AFileChangedOnDiskIsOfferedAgain)
-{
-    RegistratoreUtente ui;
-    std::string percorso = scriviFile("Relaz.rtf", "{\\rtf1 vecchia\\par}");
-    impostaArgomento(percorso);
-    PelmarexProva f;
-    f.show();
-    f.activateWindow();
-    auto attendi = [](const std::function<bool()>& fatto) {
-        for (int i = 0; i < 300 && !fatto(); ++i) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            QThread::msleep(10);
-        }
-    };
-    attendi([&f] { return f.isActiveWindow(); });
-    ASSERT_TRUE(f.isActiveWindow());
-    // Our own save asks nothing.
-    ASSERT_TRUE(f.salvaDocumento());
-    attendi([] { return false; });
-    EXPECT_EQ(ui.contaBox(), 0);
-
-    // The main program writes the report again, to a temporary name renamed over it.
-    ui.risposte = {IDYES};
-    scriviFile("nuova.tmp", "{\\rtf1 nuova relazione\\par}");
-    std::filesystem::rename(cartella / "nuova.tmp", percorso);
-    attendi([&ui] { return ui.contaBox() > 0; });
-    ASSERT_EQ(ui.contaBox(), 1);
-    EXPECT_EQ(ui.ultimo()->testo, "Il file " + percorso + " è stato cambiato da un altro programma. Vuoi ricaricarlo?");
-    EXPECT_EQ(f.rve->toPlainText(), "nuova relazione");
-    EXPECT_FALSE(f.modificato());
-
-    // Changed again while the user has typed: the loss is said; No keeps the text.
-    f.rve->insertPlainText("mio ");
-    ui.risposte = {IDNO};
-    scriviFile("nuova.tmp", "{\\rtf1 terza\\par}");
-    std::filesystem::rename(cartella / "nuova.tmp", percorso);
-    attendi([&ui] { return ui.contaBox() > 1; });
-    ASSERT_EQ(ui.contaBox(), 2);
-    EXPECT_NE(ui.ultimo()->testo.find("\nLe modifiche non salvate andranno perse."), std::string::npos);
-    EXPECT_EQ(f.rve->toPlainText(), "mio nuova relazione");
-}
-
 // The window answers for the document it shows: a program about to open that file again
 // brings the window forward (from behind another, or minimised) instead of a second editor.
 // Another document, or this one once the window shows another, is not its.

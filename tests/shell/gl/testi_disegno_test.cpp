@@ -75,8 +75,9 @@ std::vector<Disegnato> disegnati()
     };
 }
 
-// Runs the job and hands its drawing, built at 1:100, to the check.
-void aCentoDi(const Disegnato& d, const CartellaTemporanea& cartella, const std::function<void(EsecBase&)>& verifica)
+// Runs the job and hands its drawing, built at 1:100 (or the scale given), to the check.
+void aCentoDi(const Disegnato& d, const CartellaTemporanea& cartella, const std::function<void(EsecBase&)>& verifica,
+              float scala = 100)
 {
     // The run's results in sequence open no drawing window of their own (another test of
     // this program may have registered it): the drawing is looked at here.
@@ -85,7 +86,7 @@ void aCentoDi(const Disegnato& d, const CartellaTemporanea& cartella, const std:
     eseguiLavoro(d.descrizione, cartella / ("lavori/" + std::string(d.nome) + "/"), d.prima, [&](FormaProva& f) {
         EsecBase* e = f.esecutivo();
         ASSERT_NE(e, nullptr);
-        f.datiCad->scala[0] = 100;
+        f.datiCad->scala[0] = scala;
         ASSERT_TRUE(e->costruisciDisegno(0));
         visto = true;
         verifica(*e);
@@ -263,17 +264,32 @@ TEST(TestiDelDisegno, NellaFinestraAdAdattaNessunTestoNeCopreUnAltro)
     }
 }
 
+// Every word of a PDF page lies inside the page's printable area; how many words there are.
+size_t paroleNellArea(const std::string& pdf, const QRectF& area)
+{
+    const std::vector<Parola> p = parole(pdf);
+    for (const Parola& w : p)
+        EXPECT_TRUE(w.x1 >= area.left() && w.y1 >= area.top() && w.x2 <= area.right() && w.y2 <= area.bottom())
+            << "\"" << w.testo << "\" at " << w.x1 << ", " << w.y1 << " - " << w.x2 << ", " << w.y2 << " outside "
+            << area.left() << ", " << area.top() << " - " << area.right() << ", " << area.bottom();
+    return p.size();
+}
+
 // At 1:100 on the smallest sheet, an A4 upright, the drawing is placed and checked by what
-// the paper shows, its texts' letters included. The narrower footing fits: printed into a
-// PDF and read back, every word lies inside the page's printable area. The others do not
-// fit once their labels count: the user is asked before anything is printed (No here),
+// the paper shows, its texts' letters included. The narrower footing fits; the footing with a
+// socket fits the sheet turned, which is offered (Sì here); printed into a PDF and read back,
+// every word of either lies inside the page's printable area. The truncated pyramid fits
+// neither way once its labels count: the user is asked before anything is printed (No here),
 // where a label past the geometry used to be printed cut at the sheet's edge.
 TEST(TestiDelDisegno, SuUnA4OgniParolaStaNellAreaStampabileOSiChiedePrima)
 {
     CartellaTemporanea cartella;
-    const std::map<std::string, bool> entra = {{"tronco di piramide", false}, {"bicchiere", false}, {"160 con piegati", true}};
+    enum class SuA4 { entra, girato, no };
+    const std::map<std::string, SuA4> a4 = {
+        {"tronco di piramide", SuA4::girato}, {"bicchiere", SuA4::girato}, {"160 con piegati", SuA4::entra}};
     for (const Disegnato& d : disegnati()) {
         SCOPED_TRACE(d.nome);
+        const SuA4 atteso = a4.at(d.nome);
         const std::string pdf = cartella / (std::string(d.nome) + " A4.pdf");
         QRectF area;
         aCentoDi(d, cartella, [&](EsecBase& e) {
@@ -281,28 +297,67 @@ TEST(TestiDelDisegno, SuUnA4OgniParolaStaNellAreaStampabileOSiChiedePrima)
             stampaInPdf(pdf, QPageSize::A4, QPageLayout::Portrait, &area);
             e.stampante = &stampante;
             RegistratoreUtente ui;
-            if (!entra.at(d.nome))
-                ui.risposte = {IDNO};
+            if (atteso != SuA4::entra)
+                ui.risposte = {atteso == SuA4::girato ? IDYES : IDNO};
             EXPECT_TRUE(e.stampaPagine());
-            if (entra.at(d.nome)) {
+            if (atteso == SuA4::entra) {
                 EXPECT_EQ(ui.contaBox(), 0) << ui.ultimo()->testo;
             } else {
                 ASSERT_EQ(ui.contaBox(), 1);
-                EXPECT_EQ(ui.ultimo()->testo, caricaTesto(11935, 100));
+                EXPECT_EQ(ui.ultimo()->testo, atteso == SuA4::girato ? caricaTesto(11942, 100, 100) : caricaTesto(11935, 100));
             }
             StampanteQt::gancioDialogo() = nullptr;
             e.stampante = nullptr;
         });
-        if (!entra.at(d.nome)) {
+        if (atteso == SuA4::no) {
             EXPECT_FALSE(esisteFile(pdf));
             continue;
         }
         ASSERT_TRUE(esisteFile(pdf));
-        const std::vector<Parola> p = parole(pdf);
-        ASSERT_GT(p.size(), 30u);
-        for (const Parola& w : p)
-            EXPECT_TRUE(w.x1 >= area.left() && w.y1 >= area.top() && w.x2 <= area.right() && w.y2 <= area.bottom())
-                << "\"" << w.testo << "\" at " << w.x1 << ", " << w.y1 << " - " << w.x2 << ", " << w.y2 << " outside "
-                << area.left() << ", " << area.top() << " - " << area.right() << ", " << area.bottom();
+        EXPECT_GT(paroleNellArea(pdf, area), 30u);
     }
+}
+
+// The socket job at the settings' 1:50 on an A4 upright: the socket's three views and the
+// note that its bars were not designed reach past the sheet at every scale up to 1:100;
+// turned, the sheet holds the whole drawing at 1:75 (at 1:50 it is 292 mm long, the turned
+// sheet's printable length 287 mm). The print offers that, No the default, which prints
+// nothing; Sì prints it whole, the note among its words, and the settings keep 1:50.
+TEST(TestiDelDisegno, IlBicchiereSuUnA4SiStampaIntero)
+{
+    CartellaTemporanea cartella;
+    const Disegnato bicchiere = disegnati()[1];
+    ASSERT_STREQ(bicchiere.nome, "bicchiere");
+    const std::string pdf = cartella / "bicchiere A4.pdf";
+    QRectF area;
+    aCentoDi(
+        bicchiere, cartella,
+        [&](EsecBase& e) {
+            StampanteQt stampante(nullptr);
+            stampaInPdf(pdf, QPageSize::A4, QPageLayout::Portrait, &area);
+            e.stampante = &stampante;
+            RegistratoreUtente ui;
+            for (int risposta : {IDNO, IDYES}) {
+                SCOPED_TRACE(risposta);
+                ui.pulisci();
+                ui.risposte = {risposta};
+                EXPECT_TRUE(e.stampaPagine());
+                ASSERT_EQ(ui.contaBox(), 1);
+                EXPECT_EQ(ui.ultimo()->testo, caricaTesto(11942, 50, 75));
+                EXPECT_EQ(ui.ultimo()->tipoBox, TipoBox::DomandaNo);
+                EXPECT_EQ(esisteFile(pdf), risposta == IDYES);
+            }
+            EXPECT_EQ(e.datiCad->scala[0], 50);
+            EXPECT_EQ(e.datiCad->rotazione, 0);
+            EXPECT_FLOAT_EQ(e.opzioni().scala, 50);
+            StampanteQt::gancioDialogo() = nullptr;
+            e.stampante = nullptr;
+        },
+        50);
+    ASSERT_TRUE(esisteFile(pdf));
+    EXPECT_GT(paroleNellArea(pdf, area), 30u);
+    bool nota = false;
+    for (const Parola& w : parole(pdf))
+        nota = nota || w.testo == "progettate:";
+    EXPECT_TRUE(nota);
 }
