@@ -126,13 +126,14 @@ void DatiDime::fuoriIntervallo(ElencoFuoriIntervallo& elenco) const
 
 void DatiForm::valoriRifiutati(ElencoFuoriIntervallo& elenco) const
 {
-    // The offsets and the column sizes of the earlier version are not shown: their member names.
+    // The offsets and the column sizes of the earlier version are not shown: named for what
+    // they are.
     const std::string dialogo = caricaTesto(20418);
     const std::pair<std::string, double> misure[] = {{caricaTesto(20422), rotazione},
-                                                     {"dx", dx},
-                                                     {"dy", dy},
-                                                     {"larghezzaPilastro", larghezzaPilastro},
-                                                     {"altezzaPilastro", altezzaPilastro}};
+                                                     {caricaTesto(21625), dx},
+                                                     {caricaTesto(21626), dy},
+                                                     {caricaTesto(21623), larghezzaPilastro},
+                                                     {caricaTesto(21624), altezzaPilastro}};
     for (const auto& [campo, v] : misure)
         controllaLimite(elenco, dialogo, campo, v, misuraLimite);
     controllaCodice(elenco, dialogo, caricaTesto(20428), numeroFormaPlinto(tipoForma),
@@ -178,36 +179,38 @@ void DatiVari::fuoriIntervallo(ElencoFuoriIntervallo& elenco) const
 void DatiSoll::valoriRifiutati(ElencoFuoriIntervallo& elenco) const
 {
     // The loads themselves are listed by the job's state, under the pages that show them.
-    controllaIntervallo(elenco, caricaTesto(20305), "numComb", numComb, 0, maxComb, 0);
+    controllaIntervallo(elenco, caricaTesto(20305), caricaTesto(21629), numComb, 0, maxComb, 0);
 }
 
 void DatiArmaQuz::valoriRifiutati(ElencoFuoriIntervallo& elenco) const
 {
-    // What the construction drawing reads, and what no dialog shows (by member name). The
-    // available diameters and the spacings only reach the design: fuoriIntervallo lists them.
-    const std::string dialogo = caricaTesto(20718);
-    const std::pair<std::string, double> misure[] = {
-        {caricaTesto(20727), copriferro},
-        {conColonna(caricaTesto(20727), caricaTesto(20717)), copriferroBicc},
-        {caricaTesto(20733), ancorPiegati},
-        {caricaTesto(20734), ancorDritti},
-        {caricaTesto(20735), ancorFerriL},
-        {caricaTesto(20737), diamFerriRipresa},
-        {caricaTesto(20738), sporgenzaFerriRipresa},
-        {caricaTesto(20739), ancorFerriRipresa},
-        {"ancorAltro", ancorAltro},
-        {"diamFerriL", diamFerriL}};
-    for (const auto& [campo, v] : misure)
-        controllaLimite(elenco, dialogo, campo, v, misuraLimite);
-    const std::tuple<std::string, int, int> conteggi[] = {{caricaTesto(20731), numMinStaffoni, 99},
-                                                          {caricaTesto(20736), numFerriRipresa, 99},
-                                                          {"numFilePunz", numFilePunz, 99},
-                                                          {"numDiamBarre", numDiamBarre, 6},
-                                                          {"numDiamPunz", numDiamPunz, 6},
-                                                          {"numDiamBicc", numDiamBicc, 6}};
-    for (const auto& [campo, n, massimo] : conteggi)
-        controllaIntervallo(elenco, dialogo, campo, n, 0, massimo, 0);
-    controllaIntervallo(elenco, dialogo, "inclinazionePunz", inclinazionePunz, 0, 90, 0);
+    // What the construction drawing reads, and what no dialog shows (named for what it is).
+    // The available diameters and the spacings only reach the design: fuoriIntervallo lists
+    // them. The L bars' diameter and the rows of punching bars are fields of the bars placed.
+    const std::string dialogo = caricaTesto(20718), inserita = caricaTesto(20756);
+    const std::tuple<std::string, std::string, double> misure[] = {
+        {dialogo, caricaTesto(20727), copriferro},
+        {dialogo, conColonna(caricaTesto(20727), caricaTesto(20717)), copriferroBicc},
+        {dialogo, caricaTesto(20733), ancorPiegati},
+        {dialogo, caricaTesto(20734), ancorDritti},
+        {dialogo, caricaTesto(20735), ancorFerriL},
+        {dialogo, caricaTesto(20737), diamFerriRipresa},
+        {dialogo, caricaTesto(20738), sporgenzaFerriRipresa},
+        {dialogo, caricaTesto(20739), ancorFerriRipresa},
+        {dialogo, caricaTesto(21627), ancorAltro},
+        {inserita, caricaTesto(21637), diamFerriL}};
+    for (const auto& [finestra, campo, v] : misure)
+        controllaLimite(elenco, finestra, campo, v, misuraLimite);
+    const std::tuple<std::string, std::string, int, int> conteggi[] = {
+        {dialogo, caricaTesto(20731), numMinStaffoni, 99},
+        {dialogo, caricaTesto(20736), numFerriRipresa, 99},
+        {inserita, caricaTesto(20768), numFilePunz, 99},
+        {dialogo, conColonna(caricaTesto(21635), caricaTesto(20720)), numDiamBarre, 6},
+        {dialogo, conColonna(caricaTesto(21635), caricaTesto(20721)), numDiamPunz, 6},
+        {dialogo, conColonna(caricaTesto(21635), caricaTesto(20719)), numDiamBicc, 6}};
+    for (const auto& [finestra, campo, n, massimo] : conteggi)
+        controllaIntervallo(elenco, finestra, campo, n, 0, massimo, 0);
+    controllaIntervallo(elenco, caricaTesto(20763), caricaTesto(21628), inclinazionePunz, 0, 90, 0);
 }
 
 void DatiArmaQuz::fuoriIntervallo(ElencoFuoriIntervallo& elenco) const

@@ -304,16 +304,19 @@ int EsecBase::disegnaBordoPagina()
     return 1;
 }
 
-void EsecBase::creaDxfAutomatico()
+bool EsecBase::creaDxfAutomatico()
 {
     if (!disegno)
-        return;
+        return false;
+    bool scritto = false;
     if (ricostruisci() && principale) {
         const std::string nome = principale->dirDatiLavoro() + principale->nomeLavoro();
-        if (disegno->scriviDxf(nome, opzioni_.versAcad))
+        scritto = disegno->scriviDxf(nome, opzioni_.versAcad);
+        if (scritto)
             principale->documentoScritto(FDCDxf_dxflib::completaNome(nome));
     }
     disegno->svuota();
+    return scritto;
 }
 
 int EsecBase::leggiFoglio()
@@ -359,7 +362,8 @@ bool EsecBase::stampaLavoro()
     try {
         int copie = 0;
         if (stampante && principale)
-            stampante->proponiFile(principale->dirDatiLavoro() + principale->nomeLavoro());
+            stampante->proponiFile(principale->dirDatiLavoro() + principale->nomeLavoro(),
+                                   [this](const std::string& file) { return principale->documentoDelProgramma(file); });
         if (!stampante || !stampante->dialogoStampa(copie))
             return stampante != nullptr;
         leggiFoglio();

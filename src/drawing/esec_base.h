@@ -98,7 +98,10 @@ public:
     void anteprima();
     void fineAnteprima();
     int disegnaBordoPagina();
-    void creaDxfAutomatico();
+    // The DXF of the drawing, named after the job, in its work folder, written with no
+    // question (the calculation asks first about one the engineer changed); false when it
+    // could not be built or written.
+    bool creaDxfAutomatico();
     void svuotaDisegno();
     int leggiFoglio();
     int stampa();

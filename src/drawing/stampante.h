@@ -2,6 +2,7 @@
 // The printer as the construction drawing sees it: its page, the print and set-up
 // dialogs, and one print job whose pages the figures paint on. The forms give one over
 // Qt's printer (paper or PDF); tests give a recorder.
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -20,8 +21,11 @@ public:
     // The print dialog: false when cancelled, else the copies asked for. The job then
     // goes to the printer chosen there.
     virtual bool dialogoStampa(int& copie) = 0;
-    // The file a print to file proposes, without its extension: the job's, in its folder.
-    virtual void proponiFile(const std::string& /*percorso*/) {}
+    // The file a print to file proposes, without its extension: the job's, in its folder; and
+    // which files the program wrote itself, as it wrote them (printing one again replaces
+    // the same drawing: the question before it has Sì as its default, No for any other file).
+    virtual void proponiFile(const std::string& /*percorso*/,
+                             std::function<bool(const std::string&)> /*delProgramma*/ = {}) {}
     virtual void dialogoImpostazione() = 0;
     // The job; every step false when refused.
     virtual bool iniziaDocumento() = 0;

@@ -20,45 +20,54 @@ BaseCalc::BaseCalc(const DatiCalcolo& dati)
 
 AzioniBase BaseCalc::riduciAlCentro(double N, double Mx, double My, double Tx, double Ty)
 {
+    gammaPesi = N < 0 ? gammaPesiFav : gammaPesiSfav;
+    return azioniAlCentro(N, Mx, My, Tx, Ty);
+}
+
+AzioniBase BaseCalc::azioniAlCentro(double N, double Mx, double My, double Tx, double Ty) const
+{
     const Dimensioni& d = dimensioni;
     double o = (d.Bs - d.Bg) / 2, l = (d.Ad - d.As) / 2, h = altezzaLeva();
-    const double quzeto = pesoQuzetoSulTerreno(N), terra = pesoTerraSulTerreno(N);
-    gammaPesi = N < 0 ? gammaPesiFav : gammaPesiSfav;
     AzioniBase a;
-    a.Mx = h * Ty - 100 * Mx - N * o - (o - eccPesoY) * quzeto;
-    a.My = h * Tx + 100 * My - N * l - (l - eccPesoX) * quzeto;
-    a.N = dati.conPesoProprio ? N + quzeto + terra : N;
+    a.Mx = h * Ty - 100 * Mx;
+    a.My = h * Tx + 100 * My;
+    if (!dati.conPesoProprio) {
+        a.Mx -= N * o;
+        a.My -= N * l;
+        a.N = N;
+        return a;
+    }
+    const bool tira = N < 0;
+    const double quzeto = tira ? pesoQuzetoFav : pesoQuzetoSfav;
+    // Where the column pulls, only the soil that is there holds the footing down: the soil
+    // its footprint takes the place of is taken off at the column axis, with the column's N.
+    const double impronta = tira ? gammaPesiFav * equilibrio.terraImpronta : 0;
+    const double terra = tira ? pesoTerraFav + impronta : pesoTerraSfav;
+    const double Nc = N - impronta;
+    a.Mx -= Nc * o + (o - eccPesoY) * quzeto;
+    a.My -= Nc * l + (l - eccPesoX) * quzeto;
+    a.N = Nc + quzeto + terra;
     return a;
 }
 
 double EsitoSollevamento::rapporto() const
 {
     const double t = trattenuta();
-    return t > 0 ? -N / t : 1e300;
-}
-
-double BaseCalc::fattoreSollevamento() const
-{
-    // Allowable stresses take the weights as they are. Every limit-state code the program
-    // knows takes 0.9 on the permanent loads that hold a structure down: NTC 2008 and NTC
-    // 2018 Tab. 6.2.III (UPL, gamma_G1 favourable; Tab. 2.6.I EQU alike), ACI 318-05/08
-    // 9.2.1 eq. 9-6 and 9-7 (0.9 D), and CIRSOC 201-05 and NCh 430, which take the ACI
-    // combinations. The D.M. 1996 and the NT 2005 give no factor of their own for uplift:
-    // they take the EQU value of the Eurocode they refer to, EN 1990 Tab. A1.2(A)
-    // (ENV 1991-1 Tab. 9.2), gamma_G,inf = 0.9.
-    return dati.metodo == MetodoCalcolo::tensioniAmmissibili ? 1.0 : 0.9;
+    return t > 0 ? spinta() / t : 1e300;
 }
 
 EsitoSollevamento BaseCalc::calcSollevamento(double N) const
 {
     EsitoSollevamento e;
-    e.tira = N < 0;
     e.N = N;
     // The surcharge on the footing is not relied on to hold it down (NTC Tab. 6.2.III takes
     // the non-structural permanent loads with 0 where they are favourable).
     e.pesoQuzeto = pesoQuzetoCar;
     e.pesoTerra = pesoTerraCar;
-    e.fattore = fattoreSollevamento();
+    e.fattore = fattoriSoll.pesi;
+    e.acqua = equilibrio.acqua;
+    e.fattoreAcqua = fattoriSoll.acqua;
+    e.tira = e.spinta() > 0;
     return e;
 }
 
@@ -99,39 +108,69 @@ TensioniTerreno BaseCalc::calcTensioniTerreno(double MxBase, double MyBase, doub
     return t;
 }
 
-EsitoRibaltamento BaseCalc::calcRibaltamento(double N, double M1, double My, double Tx,
-                                             double Ty, double W) const
+namespace {
+
+// One edge of the base seen from the column axis: the distances to it of the column axis,
+// of the weights' centroid (concrete and socket) and of the base centre (cm), and its side
+// (+1 the edge at +x or +y, -1 the other).
+struct Bordo {
+    double pilastro, quzeto, centro;
+    int verso;
+};
+
+}  // namespace
+
+EsitoRibaltamento BaseCalc::calcRibaltamento(double N, double M1, double My, double Tx, double Ty) const
 {
     const Dimensioni& d = dimensioni;
-    double h = altezzaLeva();
+    const double h = altezzaLeva();
+    const PesiEquilibrio& p = equilibrio;
+    const double g = gammaPesiFav;
     EsitoRibaltamento e;
+    const double Mx = h * Ty + 100 * M1, Mye = h * Tx + 100 * My;
+    e.MyRib = Mye;
+    e.MxRib = Mx;
 
-    // A footing the column pulls up more than its weights hold down rests on no edge.
-    const bool preme = N + pesoQuzetoFav + W > 0;
-    // The stabilising moment about the edge a moment turns the footing on, over it.
-    auto fs = [preme](double Rmeno, double Rpiu, double M) { return preme ? (M > 0 ? Rpiu : Rmeno) / std::fabs(M) : 0.0; };
-
-    double w = (d.As + d.Ad) * W / 2;
-    double R1 = (d.As + eccPesoX) * pesoQuzetoFav + N * d.As + w;
-    double R2 = (d.Ad - eccPesoX) * pesoQuzetoFav + N * d.Ad + w;
-    e.MyRib = h * Tx + 100 * My;
-    if (std::fabs(e.MyRib) > 0.1)
-        e.fsX = fs(R1, R2, e.MyRib);
-
-    w = (d.Bs + d.Bg) * W / 2;
-    double R3 = (d.Bg + eccPesoY) * pesoQuzetoFav + N * d.Bg + w;
-    double R4 = (d.Bs - eccPesoY) * pesoQuzetoFav + N * d.Bs + w;
-    e.MxRib = h * Ty + 100 * M1;
-    if (std::fabs(e.MxRib) > 1.0)
-        e.fsY = fs(R3, R4, e.MxRib);
+    // A footing the column and the water lift more than its weights hold down rests on no
+    // edge.
+    const bool preme = N + pesoQuzetoFav + pesoTerraFav - p.acqua > 0;
+    // About one edge: the weights with their arms, the soil the footprint takes the place of
+    // off at the column axis, the water's pressure off at the base centre, a column that
+    // presses; against the column's moment where it turns the footing towards the edge and
+    // the column's pull. The smallest factor of the direction's two edges, and its moment.
+    auto direzione = [&](const Bordo (&bordi)[2], double Mc, double soglia, double& fs, double& Mr) {
+        bool trovato = false;
+        for (const Bordo& b : bordi) {
+            const double rib = std::max(0.0, b.verso * Mc) + std::max(0.0, -N) * b.pilastro;
+            if (!(rib > soglia))
+                continue;
+            const double stab = pesoQuzetoFav * b.quzeto +
+                                g * ((p.terraBase + p.sovraccarico) * b.centro - p.terraImpronta * b.pilastro) -
+                                p.acqua * b.centro + std::max(0.0, N) * b.pilastro;
+            const double kr = preme ? std::max(0.0, stab) / rib : 0.0;
+            // Of two edges alike (a footing that lifts rests on neither), the one turned harder.
+            if (!trovato || kr < fs || (kr == fs && rib > std::fabs(Mr))) {
+                trovato = true;
+                fs = kr;
+                Mr = b.verso * rib;
+            }
+        }
+    };
+    const double cx = (d.As + d.Ad) / 2, cy = (d.Bs + d.Bg) / 2;
+    const Bordo x[2] = {{d.As, d.As + eccPesoX, cx, -1}, {d.Ad, d.Ad - eccPesoX, cx, 1}};
+    const Bordo y[2] = {{d.Bg, d.Bg + eccPesoY, cy, -1}, {d.Bs, d.Bs - eccPesoY, cy, 1}};
+    // The y direction ignores moments up to 1 kg·cm, the x direction only up to 0.1.
+    direzione(x, Mye, 0.1, e.fsX, e.MyRib);
+    direzione(y, Mx, 1.0, e.fsY, e.MxRib);
     return e;
 }
 
 EsitoScorrimento BaseCalc::calcScorrimento(double N, double Tx, double Ty, double MxBase,
-                                           double MyBase, double W, double B, double L) const
+                                           double MyBase, double B, double L) const
 {
-    // The weights resist sliding: their favourable values, the safe side.
-    double V = dati.conPesoProprio ? N + pesoQuzetoFav + W : N;
+    // The weights resist sliding: their favourable values, the safe side; the water's
+    // pressure on the base takes its part off.
+    double V = dati.conPesoProprio ? N + pesoQuzetoFav + pesoTerraFav - equilibrio.acqua : N;
     double Bp = B, Lp = L;
     if (dati.riduciEcc && std::fabs(V) > 0.01) {
         Lp = L - 2 * std::fabs(MxBase / V);

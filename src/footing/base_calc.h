@@ -6,6 +6,7 @@
 #include "footing/caso_carico_limite.h"
 #include "footing/contatto_base.h"
 #include "footing/dati_calcolo.h"
+#include "footing/equilibrio.h"
 // punching
 #include "footing/esito_punzonamento.h"
 #include "footing/file_combinazioni.h"
@@ -32,32 +33,42 @@ struct FattoriCaricoLimite {
     int sismico = 0;
 };
 
+// The overturning of a combination in each direction: the safety factor about the edge of
+// the direction where it is smallest, and the overturning moment about that edge, signed
+// towards it (positive the edge at +x or +y). fs 1000 where nothing turns the footing over
+// an edge of the direction; the moment then is that of the column's actions.
 struct EsitoRibaltamento {
-    double fsX = 1000, fsY = 1000;  // 1000: no overturning action
+    double fsX = 1000, fsY = 1000;
     double MyRib = 0, MxRib = 0;
 };
 
-// Whether a combination pulls the footing out of the ground: the column's N (kg, upward
-// negative) against the weights that hold the footing down, taken with the favourable
-// factor of uplift. Kept only for a column that pulls (N < 0).
+// Whether a combination lifts the footing out of the ground: what lifts it (the column's
+// pull, N kg upward negative, and the water's pressure on the base with its factor) against
+// the weights that hold it down, with theirs. Kept where something lifts (tira).
 struct EsitoSollevamento {
-    bool tira = false;              // N < 0: the column pulls
+    bool tira = false;              // -N + fattoreAcqua acqua > 0
     double N = 0;
     double pesoQuzeto = 0;          // the footing's concrete and the socket's walls (kg)
     double pesoTerra = 0;           // the soil resting on the footing (kg)
     double fattore = 1;             // favourable factor of the weights against uplift
+    double acqua = 0;               // the water's pressure on the base (kg)
+    double fattoreAcqua = 1;        // its destabilising factor
     // The weights that hold the footing down: fattore (pesoQuzeto + pesoTerra).
     double trattenuta() const { return fattore * (pesoQuzeto + pesoTerra); }
-    // The footing lifts when they do not exceed the pull.
-    bool solleva() const { return tira && !(trattenuta() > -N); }
-    // The pull over the weights, the larger the nearer to uplift.
+    // What lifts it: -N + fattoreAcqua acqua.
+    double spinta() const { return -N + fattoreAcqua * acqua; }
+    // The footing lifts when the weights do not exceed it.
+    bool solleva() const { return tira && !(trattenuta() > spinta()); }
+    // What lifts over what holds down, the larger the nearer to uplift.
     double rapporto() const;
 };
 
 struct EsitoScorrimento {
     double fs = 1000;               // 1000: no horizontal force
     double areaEfficace = 0;
-    double nTot = 0;                // the vertical force of the resistance, favourable weights
+    // The vertical force of the resistance: N, the favourable weights, less the water's
+    // pressure on the base.
+    double nTot = 0;
 };
 
 // Which sides a sizing enlarges, from the four vertex stresses: codice 1 or 2, 3 when the
@@ -116,7 +127,8 @@ struct PesoSbalzo {
 // What a calculation works out and reads back as it goes, kept apart from its input: the
 // dimensions in work (a sizing's, or the input's with the edge height of a parallelepiped),
 // the adopted allowable soil stress and the axial-load limit of the bearing capacity, the
-// weights of the family in work with the offsets of the footing's centroid, the soil's
+// weights of the family in work with the offsets of their centroid (the footing's concrete
+// and the socket's walls round the column), the soil's
 // partial factors for sliding, and the sides a sizing enlarges.
 struct StatoCalcolo {
     Dimensioni dimensioni;
@@ -128,6 +140,12 @@ struct StatoCalcolo {
     // The unfactored weights of the footing's concrete (with the socket's walls) and of the
     // soil on it, the surcharge on the footing left out.
     double pesoQuzetoCar = 0, pesoTerraCar = 0;
+    // The weights that hold the footing down and the water that lifts it, unfactored, and
+    // the uplift factors of the family in work. pesoTerraFav is the favourable factor times
+    // the soil that rests on the footing and the surcharge; pesoTerraSfav the unfavourable
+    // one times the soil over the whole base at its natural unit weight and the surcharge.
+    PesiEquilibrio equilibrio;
+    FattoriSollevamento fattoriSoll;
     double eccPesoX = 0, eccPesoY = 0;
     // γφ' and γc' of the combinations in work: M2 in group 2 of Approach 1 (A2+M2+R2), M1
     // otherwise by limit states past the 1996 code, 1 elsewhere (NTC 2018 Tab. 6.2.II,
@@ -160,29 +178,31 @@ public:
     // as the overturning takes them. The factor taken becomes the one of the combination
     // in work (gammaPesi).
     AzioniBase riduciAlCentro(double N, double Mx, double My, double Tx, double Ty);
-    // The weights of the footing and of the soil on it that a combination with this N
-    // puts on the soil: unfavourable, or favourable where the column pulls.
-    double pesoQuzetoSulTerreno(double N) const { return N < 0 ? pesoQuzetoFav : pesoQuzetoSfav; }
-    double pesoTerraSulTerreno(double N) const { return N < 0 ? pesoTerraFav : pesoTerraSfav; }
+    // The same without changing the factor in work: where the column pulls, the favourable
+    // weights, the soil over the whole base at its centre less the soil its footprint
+    // takes the place of at the column axis.
+    AzioniBase azioniAlCentro(double N, double Mx, double My, double Tx, double Ty) const;
 
-    // Uplift of a combination whose column pulls (N < 0, kg).
+    // Uplift of a combination: the column's N (kg) and the water's pressure on the base
+    // against the weights, with the uplift factors of the family in work.
     EsitoSollevamento calcSollevamento(double N) const;
-    // The favourable factor of the weights against uplift of the job's code and method.
-    double fattoreSollevamento() const;
 
     // The soil stresses of the loads at the base centre and the check of the allowable
     // soil stress and of the axial-load limit.
     TensioniTerreno calcTensioniTerreno(double MxBase, double MyBase, double Ntot) const;
-    // M1 is the column moment Mx with its sign changed; W the soil weight on the base. The
-    // stabilising moment is the one about the edge the moment turns the footing on; a net
-    // vertical force that does not press the footing down (N with the favourable weights)
-    // stabilises nothing: the footing lifts, Kr is 0.
-    EsitoRibaltamento calcRibaltamento(double N, double M1, double My, double Tx, double Ty,
-                                       double W) const;
+    // M1 is the column moment Mx with its sign changed. Each edge of the base is checked
+    // where something turns the footing over it: the column's moment and shears where they
+    // turn it towards that edge, the column's pull about every edge. The weights stabilise
+    // with their favourable factor (the soil that rests on the footing), the water's pressure
+    // on the base takes its part off them; a column that presses stabilises too. A net
+    // vertical force that does not press the footing down stabilises nothing: the footing
+    // lifts, Kr is 0.
+    EsitoRibaltamento calcRibaltamento(double N, double M1, double My, double Tx, double Ty) const;
     // The friction tan δ and the adhesion of the base enter with the soil's partial factors
-    // of the group in work (gPhiScorr, gCoesScorr).
+    // of the group in work (gPhiScorr, gCoesScorr); the vertical force is N with the
+    // favourable weights less the water's pressure on the base.
     EsitoScorrimento calcScorrimento(double N, double Tx, double Ty, double MxBase,
-                                     double MyBase, double W, double B, double L) const;
+                                     double MyBase, double B, double L) const;
     // The design friction angle of the base (degrees) and the design adhesion (kg/cm²):
     // tan δd = tan δ / γφ', ca,d = ca / γc'.
     double deltaProgetto() const;
@@ -198,8 +218,9 @@ public:
 
     // The footing's concrete and the soil above it.
     VolumiQuzeto volumeQuzeto() const;
-    // The four weights, factored for the static limit-state family, and the soil's partial
-    // factors of the group for sliding; 1.
+    // The four weights, factored for the static limit-state family, what holds the footing
+    // down and lifts it with the family's uplift factors, and the soil's partial factors of
+    // the group for sliding; 1.
     int pesiPropri(FamigliaCarichi famiglia, ApproccioGeotecnico approccio, int gruppo);
     // Bearing capacity of every combination of one family (its approach, group and family in
     // id), with its per-combination file.

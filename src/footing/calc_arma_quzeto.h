@@ -75,9 +75,16 @@ struct EsitoCombinazione {
 // where the neutral axis crosses the base.
 void copiaTensioniTerreno(RisulQuz& r, const EsitoCombinazione& e);
 
-// The uplift of a combination whose column pulls into a results record, with the
-// combination's index and identifier; nothing for one that does not pull.
+// The uplift of a combination that something lifts (the column's pull, the water's pressure)
+// into a results record, with the combination's index and identifier, and the water's
+// pressure on the base where there is any; no uplift for one that nothing lifts.
 void copiaSollevamento(RisulQuz& r, const EsitoSollevamento& s, int indice, const IdCombinazione& id);
+
+// Whether an overturning of ratio Kr/Kr,required and moment M governs the direction's kept one:
+// a smaller ratio, or the same with a larger moment (two footings that lift, Kr 0, or two
+// without an overturning action, the one turned harder), so that the combinations' order
+// decides nothing.
+bool governaRibaltamento(double rapporto, double M, const RisulDir& tenuto);
 
 // The sliding check of a combination into a results record, with the factor asked (Fsr),
 // the friction angle δ and the adhesion of the base; a factor of 0 leaves the ratio at 0.
@@ -158,8 +165,9 @@ public:
     bool caricoLimiteCompleto();
 
     // --- one combination, both paths
-    // A footing the column pulls out of the ground (e.soll) is left there: its overturning
-    // and sliding are worked, not its soil pressures nor what follows from them (e.area 0).
+    // A footing the column (or the water) lifts out of the ground (e.soll) is left there: its
+    // overturning and sliding are worked, not its soil pressures nor what follows from them
+    // (e.area 0).
     void valutaCombinazione(double areaX, double areaY, double N, double Mx, double My,
                             double Tx, double Ty, EsitoCombinazione& e);
     // The uplift of a combination into its record R and, when it comes nearest to lifting

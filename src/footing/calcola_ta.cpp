@@ -171,8 +171,8 @@ void CalcArmaQuzeto::registraDirezioneTA(int k, const EsitoCombinazione& e, int 
                                          FamigliaCarichi famiglia, double* strisce)
 {
     RisulDir& r = risulDir(k + 1);
-    double F = k == 0 ? e.rib.fsX : e.rib.fsY;
-    if (dati.fsRibalt != 0 && F / dati.fsRibalt < r.rapportoKrMin)
+    const double F = k == 0 ? e.rib.fsX : e.rib.fsY;
+    if (dati.fsRibalt != 0 && governaRibaltamento(F / dati.fsRibalt, k == 0 ? e.rib.MyRib : e.rib.MxRib, r))
         ribaltamento(r, e, k, indice, famiglia);
     registraNegativo(k, e, indice, famiglia, ApproccioGeotecnico::approccio1, 1);
     if (e.M[k] > r.momentoFilo) {

@@ -1,6 +1,7 @@
 #include "footing/base_calc.h"
 
 #include "data/metodo_car_lim.h"
+#include "footing/equilibrio.h"
 #include "foundation/geometria_piana.h"
 #include "foundation/testi.h"
 
@@ -10,7 +11,6 @@
 namespace {
 
 constexpr double pi = M_PI;
-constexpr double gammaAcqua = 0.001;   // kg/cm³
 using M = MetodoCarLim;
 
 // Factors of one term of the formula: N, shape, depth, inclination, ground, base.
@@ -329,7 +329,11 @@ Calcolo valoriDiProgetto(const BaseCalc& b, const CasoCaricoLimite& k, Diagnosti
     // write infinities into the record.
     if (k.Bp <= 0 || k.Lp <= 0) {
         c.senzaBase = true;
-        diagnostiche.errore("caricoLimite", 20086);
+        // Without a moment typed the moment is the column's place and the weights: told so.
+        if (k.soloAssiale)
+            diagnostiche.errore("caricoLimite", 21852, k.indice + 1);
+        else
+            diagnostiche.errore("caricoLimite", 20086);
         c.qlim = 0.001;
         c.Af = 1;
         c.stato = -1;

@@ -19,6 +19,9 @@ struct CasoCaricoLimite {
     double gPhi = 1, gCoes = 1, gCu = 1, gGamma = 1, gR = 1;
     int sismico = 0;                     // 0: no seismic factors
     double zc = 1, zq = 1, zg = 1;
+    // The combination has no moment nor horizontal force: what moves its resultant from the
+    // base centre is the column's place and the weights.
+    bool soloAssiale = false;
 };
 
 // The outcome of Terzaghi or Meyerhof given a ground slope or a base tilt, which neither

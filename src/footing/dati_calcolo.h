@@ -141,4 +141,7 @@ struct DatiCalcolo {
 
     uint8_t conPesoProprio = 1;
     double hBicchiere = 0, pesoBicchiere = 0, hiBicchiere = 0, heBicchiere = 0;
+    // The socket's outer sides at its base and at its top (cm), 0 without a socket: the soil
+    // it takes the place of over the footing.
+    double aeiBicchiere = 0, beiBicchiere = 0, aesBicchiere = 0, besBicchiere = 0;
 };

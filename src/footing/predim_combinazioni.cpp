@@ -91,9 +91,8 @@ Predim::EsitoCombinazione Predim::verificaCombinazione(double N, double Mx, doub
         return r;
     }
     const AzioniBase base = riduciAlCentro(N, Mx, My, Tx, Ty);
-    const EsitoRibaltamento rib = calcRibaltamento(N, -Mx, My, Tx, Ty, pesoTerraFav);
-    const EsitoScorrimento sc = calcScorrimento(N, Tx, Ty, base.Mx, base.My, pesoTerraFav,
-                                                d.As + d.Ad, d.Bs + d.Bg);
+    const EsitoRibaltamento rib = calcRibaltamento(N, -Mx, My, Tx, Ty);
+    const EsitoScorrimento sc = calcScorrimento(N, Tx, Ty, base.Mx, base.My, d.As + d.Ad, d.Bs + d.Bg);
     const TensioniTerreno t = calcTensioniTerreno(base.Mx, base.My, base.N);
     diagnostiche.accoda(t.messaggi);
     r.lati = t.lati;

@@ -60,7 +60,7 @@ template <class V, class R> void campi(V& c, R& r)
     c(6364, CAMPO(r.combScorr));
     c(6372, CAMPO(r.ksScorr));
     c(6380, CAMPO(r.ksScorrRichiesto));
-    c(6388, CAMPO(r.riservato6388));
+    c(6388, CAMPO(r.spintaAcqua));
     c(6396, CAMPO(r.rapportoScorrMin));
     c(6404, CAMPO(r.aEffScorr));
     c(6412, CAMPO(r.nTotScorr));
@@ -167,7 +167,7 @@ void RisulQuz::azzera()
     dimEffNegative = 0;
     rapportoCarLim = 0;
     qamm = 1e10;
-    riservato6388 = -1000.0;
+    spintaAcqua = -1000.0;
     fattoreSicurezza = 0;
     dPunz = areaBasePunz = vEdPunz = 0;
     mEdPunz = {};

@@ -88,10 +88,11 @@ public:
     std::array<double, 4> tensVertici = {};
     std::array<double, 2> xAsseNeutro = {};
     std::array<double, 2> yAsseNeutro = {};
-    // Uplift of the governing combination whose column pulls (combSollevamento, 0 when
-    // none pulls): the column's N (negative), the unfactored weights of the footing
-    // (concrete and socket walls) and of the soil on it, and the favourable factor they are
-    // taken with. The footing lifts when the factored weights do not exceed -N.
+    // Uplift of the governing combination that lifts the footing (combSollevamento, 0 when
+    // nothing lifts it): the column's N, the unfactored weights of the footing (concrete and
+    // socket walls) and of the soil on it, and the favourable factor they are taken with;
+    // the water's pressure on the base is spintaAcqua. The footing lifts when the factored
+    // weights do not exceed -N and the water's factored pressure.
     std::array<double, 2> pesiSollevamento = {};  // footing, soil (kg)
     double volumeQuzeto = 0;        // cm³
     uint8_t troppiPiegatiTaglio = 0;
@@ -99,7 +100,9 @@ public:
     int32_t combScorr = 0;
     double ksScorr = 0;             // 1000 without horizontal force
     double ksScorrRichiesto = 0;    // 0: not asked
-    double riservato6388 = 0;       // carries nothing; -1000 after a reset
+    // The water's pressure on the base (kg), written by a pass where the water table lies
+    // above the base; -1000 after a reset, none.
+    double spintaAcqua = 0;
     double rapportoScorrMin = 0;
     double aEffScorr = 0;
     double nTotScorr = 0;
@@ -158,12 +161,15 @@ public:
     int32_t combSollevamento = 0;   // 1-based index; 0 no combination pulls
     int32_t quzetoAlto = 0;         // 1 for a tall footing
 
-    // The footing lifts under the governing pulling combination: its favourable weights
-    // do not exceed the pull.
-    bool sollevato() const
+    // The water's pressure on the base (kg), 0 without water above the base.
+    double acquaSullaBase() const { return spintaAcqua > 0 ? spintaAcqua : 0; }
+    // The footing lifts under the governing uplift combination: its favourable weights do not
+    // exceed the pull and the water's pressure, taken with fattoreAcqua, the destabilising
+    // factor of its code and family (fattoriSollevamento).
+    bool sollevato(double fattoreAcqua) const
     {
-        return combSollevamento != 0 &&
-               !(fattoreSollevamento * (pesiSollevamento[0] + pesiSollevamento[1]) > -nSollevamento);
+        return combSollevamento != 0 && !(fattoreSollevamento * (pesiSollevamento[0] + pesiSollevamento[1]) >
+                                          -nSollevamento + fattoreAcqua * acquaSullaBase());
     }
 
 private:

@@ -92,6 +92,7 @@ void bicchiere(const VistaLavoro& lavoro, DatiCalcolo& d)
     d.hBicchiere = b->calcAltezzaAzioni(lavoro.datiVari ? lavoro.datiVari->normaBicchiere : MetodoBicchiere::cnr84);
     d.heBicchiere = b->He;
     d.hiBicchiere = b->Hi;
+    d.aeiBicchiere = b->Aei, d.beiBicchiere = b->Bei, d.aesBicchiere = b->Aes, d.besBicchiere = b->Bes;
 }
 
 }  // namespace

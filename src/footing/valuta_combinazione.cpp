@@ -13,9 +13,8 @@ void CalcArmaQuzeto::valutaCombinazione(double areaX, double areaY, double N, do
     const Dimensioni& d = dimensioni;
     e.soll = calcSollevamento(N);
     e.base = riduciAlCentro(N, Mx, My, Tx, Ty);
-    e.rib = calcRibaltamento(N, -Mx, My, Tx, Ty, pesoTerraFav);
-    e.scorr = calcScorrimento(N, Tx, Ty, e.base.Mx, e.base.My, pesoTerraFav, d.As + d.Ad,
-                              d.Bs + d.Bg);
+    e.rib = calcRibaltamento(N, -Mx, My, Tx, Ty);
+    e.scorr = calcScorrimento(N, Tx, Ty, e.base.Mx, e.base.My, d.As + d.Ad, d.Bs + d.Bg);
     e.area = 0;
     if (e.soll.solleva())
         return;
@@ -103,6 +102,8 @@ void CalcArmaQuzeto::registraNegativo(int k, const EsitoCombinazione& e, int ind
 
 void copiaSollevamento(RisulQuz& r, const EsitoSollevamento& s, int indice, const IdCombinazione& id)
 {
+    if (s.acqua > 0)
+        r.spintaAcqua = s.acqua;
     if (!s.tira)
         return;
     r.combSollevamento = indice;
@@ -116,16 +117,27 @@ void CalcArmaQuzeto::registraSollevamento(RisulQuz& R, const EsitoSollevamento& 
                                           const IdCombinazione& id)
 {
     copiaSollevamento(R, s, indice, id);
+    if (s.acqua > 0)
+        risul.spintaAcqua = s.acqua;
     if (!s.tira)
         return;
+    // The one kept, with the factor of its own family.
     EsitoSollevamento tenuto;
     tenuto.tira = risul.combSollevamento != 0;
     tenuto.N = risul.nSollevamento;
     tenuto.pesoQuzeto = risul.pesiSollevamento[0];
     tenuto.pesoTerra = risul.pesiSollevamento[1];
     tenuto.fattore = risul.fattoreSollevamento;
+    tenuto.acqua = risul.acquaSullaBase();
+    tenuto.fattoreAcqua = fattoriSollevamento(dati.metodo, dati.normativa, risul.idCombSollevamento.famiglia).acqua;
     if (!tenuto.tira || s.rapporto() > tenuto.rapporto())
         copiaSollevamento(risul, s, indice, id);
+}
+
+bool governaRibaltamento(double rapporto, double M, const RisulDir& tenuto)
+{
+    return rapporto < tenuto.rapportoKrMin ||
+           (rapporto == tenuto.rapportoKrMin && std::fabs(M) > std::fabs(tenuto.momentoRibaltante));
 }
 
 void copiaTensioniTerreno(RisulQuz& r, const EsitoCombinazione& e)

@@ -49,7 +49,7 @@ void ribaltamentoSL(int k, const EsitoCombinazione& e, double Fr, const Id& id, 
         return;
     }
     ribaltamento(rc, F, Fr, Mr, id);
-    if (F / Fr < r.rapportoKrMin)
+    if (governaRibaltamento(F / Fr, Mr, r))
         ribaltamento(r, F, Fr, Mr, id);
 }
 

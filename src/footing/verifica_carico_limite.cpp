@@ -44,13 +44,23 @@ int BaseCalc::pesiPropri(FamigliaCarichi famiglia, ApproccioGeotecnico approccio
     const Dimensioni& d = dimensioni;
     const VolumiQuzeto volumi = volumeQuzeto();
     const double V = volumi.quzeto, volumeTerra = volumi.terra;
-    eccPesoX = volumi.eccX;
-    eccPesoY = volumi.eccY;
     risul.volumeQuzeto = V;
     pesoQuzetoCar = dati.gammaCls * V + dati.pesoBicchiere;
-    pesoTerraCar = volumeTerra * dati.gammaTerr * 1e-6;
+    // The socket's walls stand round the column, on its axis: the weights' centroid is the
+    // concrete's moved towards it.
+    const double quotaCls = pesoQuzetoCar > 0 ? dati.gammaCls * V / pesoQuzetoCar : 1;
+    eccPesoX = volumi.eccX * quotaCls;
+    eccPesoY = volumi.eccY * quotaCls;
+    // The soil that rests on the footing holds it down: the column's footprint left out, at
+    // its saturated unit weight under the water table. Pressing on the soil, the whole base's
+    // soil at its natural unit weight (the column's stub, heavier than the soil it takes the
+    // place of, is not among the loads).
+    equilibrio = pesiEquilibrio(dati, d);
+    pesoTerraCar = equilibrio.terra();
     pesoQuzetoSfav = pesoQuzetoFav = pesoQuzetoCar;
-    pesoTerraSfav = pesoTerraFav = pesoTerraCar + (d.As + d.Ad) * (d.Bs + d.Bg) * dati.sovrQuzeto * 1e-4;
+    pesoTerraSfav = volumeTerra * dati.gammaTerr * 1e-6 + equilibrio.sovraccarico;
+    pesoTerraFav = pesoTerraCar + equilibrio.sovraccarico;
+    fattoriSoll = fattoriSollevamento(dati.metodo, dati.normativa, famiglia);
     gammaPesiSfav = gammaPesiFav = 1;
     if (dati.metodo == MetodoCalcolo::statiLimite && famiglia == FamigliaCarichi::slu) {
         double sfav = dati.gGSfavA2, fav = dati.gGFavA2;
@@ -91,8 +101,10 @@ int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, const IdCombin
     FileRisulComb file(tab.numComb);
 
     double X = d.As + d.Ad, Y = d.Bs + d.Bg;
-    double xc = (d.Ad - d.As) / 2, yc = (d.Bs - d.Bg) / 2, hT = altezzaLeva();
     int stato = 1;
+    // The worst outcome of a second orientation: it stops nothing at once, but ends the family
+    // with it whichever combination it came from, so that their order decides nothing.
+    int secondo = 1;
     // The envelope of the run goes on from the values the results hold.
     ValoriCaricoLimite inviluppo = ValoriCaricoLimite::di(risul);
     for (int i = 0; i < tab.numComb; ++i) {
@@ -100,14 +112,13 @@ int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, const IdCombin
         if (std::fabs(N) < 0.1 && std::fabs(Mx) < 0.1 && std::fabs(My) < 0.1 &&
             std::fabs(Tx) < 0.1 && std::fabs(Ty) < 0.1)
             continue;
-        double Mxb = hT * Ty - 100 * Mx - N * yc, Myb = hT * Tx + 100 * My - N * xc, Ntot = N;
-        if (dati.conPesoProprio) {
-            // The weights as the soil pressure takes them.
-            const double quzeto = pesoQuzetoSulTerreno(N);
-            Mxb -= (yc - eccPesoY) * quzeto;
-            Myb -= (xc - eccPesoX) * quzeto;
-            Ntot += quzeto + pesoTerraSulTerreno(N);
-        }
+        // A footing the combination lifts has no bearing capacity to check: its uplift check
+        // tells it, wherever the column stands.
+        if (calcSollevamento(N).solleva())
+            continue;
+        // The weights as the soil pressure takes them.
+        const AzioniBase base = azioniAlCentro(N, Mx, My, Tx, Ty);
+        const double Mxb = base.Mx, Myb = base.My, Ntot = base.N;
         if (Ntot < 0)
             continue;
 
@@ -129,6 +140,7 @@ int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, const IdCombin
         k.zc = dati.zc;
         k.zq = dati.zq;
         k.zg = dati.zg;
+        k.soloAssiale = std::fabs(Mx) < 0.1 && std::fabs(My) < 0.1 && std::fabs(Tx) < 0.1 && std::fabs(Ty) < 0.1;
         bool lungoY = Y >= X;
         k.B = lungoY ? X : Y;
         k.L = lungoY ? Y : X;
@@ -171,7 +183,7 @@ int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, const IdCombin
             std::swap(s.Bp, s.Lp);
             std::swap(s.B, s.L);
             std::swap(s.eB, s.eL);
-            stato = piega(caricoLimite(s));
+            secondo = std::min(secondo, piega(caricoLimite(s)));
         }
         RisulQuz R = RisulQuz::nuovo();
         comb.scriviIn(R);
@@ -180,6 +192,8 @@ int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, const IdCombin
     inviluppo.scriviIn(risul);
     fileCombinazioni.scrivi(nomeFileRisulComb(dati.cartellaLavoro, nomeRisultCarLim, famiglia, gruppo),
                            file.prendiByte(), true);
+    if (stato > 0)
+        stato = secondo;
     return stato;
 }
 

@@ -5,22 +5,36 @@
 
 #include <cerrno>
 
-bool spiegaErroreScrittura(const std::string& percorso, int errore)
+int causaErroreScrittura(int errore)
 {
     switch (errore) {
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-        erroreId(21607, percorso);
-        return true;
+        return 21455;
     case EROFS:
     case EACCES:
     case EPERM:
-        erroreId(21608, percorso);
-        return true;
+        return 21456;
     default:
-        return false;
+        return 0;
     }
+}
+
+bool spiegaErroreScrittura(const std::string& percorso, int errore)
+{
+    const int causa = causaErroreScrittura(errore);
+    if (causa)
+        erroreId(causa == 21455 ? 21607 : 21608, percorso);
+    return causa != 0;
+}
+
+bool spiegaErroreCartella(const std::string& cartella, int errore)
+{
+    const int causa = causaErroreScrittura(errore);
+    if (causa)
+        erroreId(causa == 21455 ? 21609 : 21621, cartella);
+    return causa != 0;
 }
 
 void erroreScritturaFile(const std::string& percorso)

@@ -6,6 +6,12 @@
 // Shows that with the path for the system's error number, and returns true; false, and
 // nothing shown, for an error that is neither.
 bool spiegaErroreScrittura(const std::string& percorso, int errore);
+// The same for a folder the program could not write into (a job unpacked there, a marker
+// created in it): the box names the folder as a folder.
+bool spiegaErroreCartella(const std::string& cartella, int errore);
 // The box for a file a safe write (platform/scrittura_sicura.h) could not write: why, as
 // above, from the error that write met; otherwise text 10317 with the path.
 void erroreScritturaFile(const std::string& percorso);
+// The phrase that says why, for a box of its own: 21455 the disk is full, 21456 the folder
+// cannot be written; 0 for any other error.
+int causaErroreScrittura(int errore);

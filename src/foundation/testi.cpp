@@ -221,3 +221,11 @@ std::string& togliAmpersand(std::string& testo)
     testo = r;
     return testo;
 }
+
+std::string elencoFrase(const std::vector<std::string>& voci, const std::string& separatore)
+{
+    std::string r;
+    for (size_t i = 0; i < voci.size(); ++i)
+        r += (i == 0 ? "" : i + 1 == voci.size() ? " e " : separatore) + voci[i];
+    return r;
+}

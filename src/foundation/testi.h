@@ -4,6 +4,7 @@
 // fails silently: it opens the error-report dialog with its number.
 #include <string>
 #include <type_traits>
+#include <vector>
 
 // Loads "NUMBER<TAB>TEXT" lines (UTF-8; escapes \t, \n, \\). false when unreadable.
 bool caricaTabellaTesti(const std::string& percorso);
@@ -152,6 +153,10 @@ int erroreVirtuale(const std::string& operazione);
 
 // A new copy of the text, to be freed with delete[]; null for null.
 char* duplicaStringa(const char* testo);
+
+// The items as a sentence lists them: "a", "a e b", "a, b e c" (the separator before the
+// last but one given).
+std::string elencoFrase(const std::vector<std::string>& voci, const std::string& separatore = ", ");
 
 // Removes every '&' of a caption, in place, and returns it.
 std::string& togliAmpersand(std::string& testo);

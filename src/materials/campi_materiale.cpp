@@ -88,6 +88,15 @@ void intervalloMostrato(const CampoMateriale& c, double& minimo, double& massimo
     massimo = c.unita == Unita::Tensione ? convertiTensOut(c.massimo) : c.massimo;
 }
 
+std::string etichettaCampoMateriale(double ValoriMateriale::*membro)
+{
+    for (bool ntc : {true, false})
+        for (const CampoMateriale* c : ordineCampiMateriale(ntc))
+            if (c->membro == membro)
+                return caricaTesto(c->testo, c->unita == Unita::Forza ? umForza : umTensione);
+    return {};
+}
+
 void fuoriIntervalloMateriale(const ValoriMateriale& m, Normativa codice, const std::string& dialogo,
                               ElencoFuoriIntervallo& elenco)
 {

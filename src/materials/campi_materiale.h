@@ -36,6 +36,8 @@ std::vector<const CampoMateriale*> ordineCampiMateriale(bool ntc);
 // The value as the field shows it, and the range it lets through.
 double valoreMostrato(const CampoMateriale& c, double v);
 void intervalloMostrato(const CampoMateriale& c, double& minimo, double& massimo);
+// The caption of the field that shows the member, with its unit; empty when none does.
+std::string etichettaCampoMateriale(double ValoriMateriale::*membro);
 // The shown fields of the material whose value the form of the code (the NTC form, or the
 // other codes' form) would not let through. Under a foreign code, the values its formulas
 // leave at 0 and its calculation does not read (fctm, fcfm, fbd, the allowable stress of

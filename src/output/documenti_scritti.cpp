@@ -7,6 +7,7 @@
 #include "platform/scrittura_sicura.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -52,27 +53,48 @@ std::string nomeDi(const std::string& percorso)
     return fs::path(percorso).filename().string();
 }
 
-// "a", "a e b", "a, b e c".
-std::string elenco(const std::vector<std::string>& voci)
-{
-    std::string r;
-    for (size_t i = 0; i < voci.size(); ++i)
-        r += (i == 0 ? "" : i + 1 == voci.size() ? " e " : ", ") + voci[i];
-    return r;
-}
-
 // Keeps the document under the dated name; false, said, when it cannot be renamed.
 bool conserva(const std::string& percorso, const std::string& datato)
 {
-    std::error_code ec;
-    fs::rename(percorso, datato, ec);
-    if (!ec)
+    if (rinominaFile(percorso, datato))
         return true;
     erroreId(21428, nomeDi(percorso), datato);
     return false;
 }
 
+std::string minuscolo(std::string s)
+{
+    for (char& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string estensione(const std::string& nome)
+{
+    return minuscolo(fs::path(nome).extension().string());
+}
+
+// A line's entry as the record may hold it: a document's name, and the name it was written
+// under, when given, a document's name of the same kind.
+bool vocePlausibile(const std::string& nome, const Voce& v)
+{
+    return nomeDocumento(nome) &&
+           (v.origine.empty() || (nomeDocumento(v.origine) && estensione(v.origine) == estensione(nome)));
+}
+
 }  // namespace
+
+bool nomeDocumento(const std::string& nome)
+{
+    if (nome.empty() || nome == "." || nome == ".." || nome.find_first_of("/\\") != std::string::npos)
+        return false;
+    for (unsigned char c : nome)
+        if (c < 0x20 || c == 0x7f)
+            return false;
+    const fs::path p(nome);
+    const std::string e = estensione(nome);
+    return !p.stem().string().empty() && (e == ".rtf" || e == ".dxf" || e == ".pdf");
+}
 
 // One line per document: its name, its fingerprint, that of its results and the name it was
 // written under, apart by tabs; the last two only where known (a record of an earlier
@@ -90,7 +112,9 @@ Registro leggiRegistro(const std::string& cartella)
         if (campi.size() < 2)
             continue;
         campi.resize(4);
-        r[campi[0]] = {campi[1], campi[2], campi[3]};
+        const Voce v{campi[1], campi[2], campi[3]};
+        if (vocePlausibile(campi[0], v))
+            r[campi[0]] = v;
     }
     return r;
 }
@@ -99,7 +123,8 @@ bool scriviRegistro(const std::string& cartella, const Registro& registro)
 {
     std::ostringstream testo;
     for (const auto& [nome, v] : registro)
-        testo << nome << '\t' << v.impronta << '\t' << v.risultati << '\t' << v.origine << '\n';
+        if (vocePlausibile(nome, v))
+            testo << nome << '\t' << v.impronta << '\t' << v.risultati << '\t' << v.origine << '\n';
     const std::string byte = testo.str();
     return scriviFileSicuro((fs::path(cartella) / nomeFile).string(), [&byte](FileBin& f) {
         f.scriviByte(byte.data(), byte.size());
@@ -114,9 +139,26 @@ std::string risultatiDellaCartella(const std::string& cartella)
 
 bool registra(const std::string& percorso)
 {
+    if (!nomeDocumento(nomeDi(percorso)))
+        return true;
     const std::string cartella = cartellaDi(percorso);
     Registro registro = leggiRegistro(cartella);
     registro[nomeDi(percorso)] = {impronta(percorso), risultatiDellaCartella(cartella), {}};
+    return scriviRegistro(cartella, registro);
+}
+
+bool prenota(const std::string& cartella, const std::vector<std::string>& daScrivere,
+             const std::vector<std::string>& lasciati)
+{
+    Registro registro = leggiRegistro(cartella);
+    const std::string risultati = risultatiDellaCartella(cartella);
+    for (const std::string& p : daScrivere)
+        registro[nomeDi(p)] = {{}, risultati, {}};
+    for (const std::string& p : lasciati) {
+        Voce& v = registro[nomeDi(p)];
+        v.risultati = risultatiLasciati;
+        v.origine.clear();
+    }
     return scriviRegistro(cartella, registro);
 }
 
@@ -178,7 +220,7 @@ std::vector<std::string> daScrivere(const std::vector<std::string>& percorsi, bo
         std::vector<std::string> citati;
         for (const std::string& d : datati)
             citati.push_back("\"" + nomeDi(d) + "\"");
-        risposta = domandaAnnullaId(21440, elenco(nomi), elenco(citati));
+        risposta = domandaAnnullaId(21440, elencoFrase(nomi), elencoFrase(citati));
     }
     std::vector<std::string> r;
     for (const std::string& p : percorsi) {

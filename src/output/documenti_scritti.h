@@ -16,6 +16,17 @@ constexpr const char* nomeFile = "documenti.imp";
 // writes beside those results: a document written from them is recorded as theirs.
 constexpr const char* fileImprontaRisultati = "risultati.imp";
 
+// Whether a name is one of a document the program writes into a work folder: a plain name
+// of a file of that folder (no folder, no "..", no control character) ending in ".rtf",
+// ".dxf" or ".pdf". The record holds no other name: never the job's data, archives, results
+// or their copies, which a record received with a job (a zip, a folder copied) could
+// otherwise have renamed, nor a file outside the folder.
+bool nomeDocumento(const std::string& nome);
+
+// The results of a document the engineer left as it was when a calculation wrote the others:
+// never those of any data, so that it is named as not up to date at once.
+constexpr const char* risultatiLasciati = "-";
+
 // One document of a folder's record.
 struct Voce {
     std::string impronta;   // of its bytes as the program wrote them; empty: not known
@@ -26,8 +37,14 @@ struct Voce {
 using Registro = std::map<std::string, Voce>;
 
 // Records the document just written, by its fingerprint and that of the results beside it;
-// false when the record cannot be written.
+// false when the record cannot be written. A file of no document's name is not recorded.
 bool registra(const std::string& percorso);
+// Before a calculation writes its documents: those it is about to write are recorded as of
+// the results beside them (their bytes not known yet), those left as the engineer changed
+// them as of no results. A write stopped half-way (the program killed) thus leaves each
+// document named after the results it holds. false when the record cannot be written.
+bool prenota(const std::string& cartella, const std::vector<std::string>& daScrivere,
+             const std::vector<std::string>& lasciati);
 // Whether the document exists and is not what the program last wrote there: changed
 // since, or written by an earlier program that kept no fingerprint of it.
 bool modificato(const std::string& percorso);
@@ -36,7 +53,8 @@ bool modificato(const std::string& percorso);
 bool comeScritto(const std::string& percorso);
 // Whether the file's bytes are those the record holds for it.
 bool comeNellaVoce(const std::string& percorso, const Voce& voce);
-// The record of a folder, by document name, and its writing; false when not written.
+// The record of a folder, by document name (lines naming anything but a document of the
+// folder are left out), and its writing; false when not written.
 Registro leggiRegistro(const std::string& cartella);
 bool scriviRegistro(const std::string& cartella, const Registro& registro);
 // The fingerprint of the results beside the documents of a folder; empty when none.

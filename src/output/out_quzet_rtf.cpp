@@ -68,6 +68,15 @@ int OutQuzetRtf::numeroCombinazioni(int k) const
     return t ? t->numComb : 0;
 }
 
+double OutQuzetRtf::nCombinazione(int numero, const IdCombinazione& id) const
+{
+    const int k = id.famiglia == FamigliaCarichi::slv ? 2 : (id.famiglia == FamigliaCarichi::slu && id.gruppo == 2 ? 1 : 0);
+    const DatiSoll* t = tabellaCarichi(k);
+    if (!t || numero < 1 || numero > t->numComb || static_cast<size_t>(numero) > t->N.size())
+        return 0;
+    return t->N[static_cast<size_t>(numero) - 1];
+}
+
 void OutQuzetRtf::leggiDatiDime()
 {
     sporgenzeMagrone.fill(form->datiDime ? form->datiDime->st : 0);

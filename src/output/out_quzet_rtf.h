@@ -77,12 +77,20 @@ public:
     int nomeCombinazione(std::string& testo, int numero, const IdCombinazione& id) const;
     int scriviVerificheTerreno(FileRtf* doc, const RisulQuz& r, int kind, const Materiale* materiale,
                                bool soloGeotecniche);
-    int scriviRibaltamento(FileRtf* doc, int direzione, const RisulDir& d, double fattore);
+    // The overturning of direction 0 (x) or 1 (y): about the edge that governs it, with the
+    // column's pull and the water's pressure on the base where they enter.
+    int scriviRibaltamento(FileRtf* doc, int direzione, const RisulQuz& r, double fattore);
+    int scriviRibaltamentoBordo(FileRtf* doc, int direzione, const RisulQuz& r, const std::string& etichetta,
+                                double fattore);
     int scriviPressioneAmmissibile(FileRtf* doc, const RisulQuz& r, double pMax);
     int scriviScorrimento(FileRtf* doc, const RisulQuz& r);
-    // The uplift check of the combination that comes nearest to pulling the footing out of
-    // the ground; nothing when no combination pulls. 1 when the footing lifts.
+    // The uplift check of the combination that comes nearest to lifting the footing out of
+    // the ground, with the water's pressure on the base where there is any; nothing when
+    // nothing lifts it. 1 when the footing lifts.
     int scriviSollevamento(FileRtf* doc, const RisulQuz& r);
+    // N (kg) of a combination of the job's load tables, by its number and identifier; 0 when
+    // the table has no such combination.
+    double nCombinazione(int numero, const IdCombinazione& id) const;
 
     // Structural checks by method.
     int scriviVerificheTA(FileRtf* doc, const Materiale* materiale, const RisulQuz& r);

@@ -3,6 +3,7 @@
 #include "data/dati_dime.h"
 #include "data/dati_vari.h"
 #include "data/metodo_car_lim.h"
+#include "footing/equilibrio.h"
 #include "foundation/globali.h"
 #include "foundation/normativa.h"
 #include "foundation/proprietario.h"
@@ -281,8 +282,8 @@ int OutQuzetRtf::scriviVerificheTerreno(FileRtf* doc, const RisulQuz& r, int kin
             esito += c.metodo == MetodoCalcolo::tensioniAmmissibili ? scriviVerificheTA(doc, materiale, r) : scriviVerificheSL(doc, materiale, r);
         if (r.risulDirX.krRichiesto != 0 && r.risulDirY.krRichiesto != 0) {
             doc->scriviParagrafo(2, c.metodo == MetodoCalcolo::tensioniAmmissibili ? "- Verifiche al ribaltamento:" : "- Verifiche al ribaltamento S.L.U.:");
-            esito += scriviRibaltamento(doc, 0, r.risulDirX, fattoreForze);
-            esito += scriviRibaltamento(doc, 1, r.risulDirY, fattoreForze);
+            esito += scriviRibaltamento(doc, 0, r, fattoreForze);
+            esito += scriviRibaltamento(doc, 1, r, fattoreForze);
         }
     }
     if (scriviSollevamento(doc, r))
@@ -301,10 +302,20 @@ int OutQuzetRtf::scriviSollevamento(FileRtf* doc, const RisulQuz& r)
     const double f = fattoreForze;
     const std::string& u = umForzaRelazione;
     const double trattenuta = r.fattoreSollevamento * (r.pesiSollevamento[0] + r.pesiSollevamento[1]);
-    const bool solleva = r.sollevato();
-    doc->scriviParagrafo(2, caricaTesto(solleva ? 21851 : 21850), et, F(r.nSollevamento) * f, u, r.fattoreSollevamento,
-                         F(r.pesiSollevamento[0]) * f, F(r.pesiSollevamento[1]) * f, F(trattenuta) * f, u,
-                         F(-r.nSollevamento) * f, u);
+    // The water's pressure on the base takes the destabilising factor of the code and family.
+    const double U = r.acquaSullaBase();
+    const double gU = fattoriSollevamento(metodoRisultati(), form->datiVari->codiceNormativa,
+                                          r.idCombSollevamento.famiglia).acqua;
+    const bool solleva = r.sollevato(gU);
+    if (U > 0)
+        doc->scriviParagrafo(2, caricaTesto(solleva ? 21854 : 21853), et, F(r.nSollevamento) * f, u, F(U) * f, u,
+                             r.fattoreSollevamento, F(r.pesiSollevamento[0]) * f, F(r.pesiSollevamento[1]) * f,
+                             F(trattenuta) * f, u, F(-r.nSollevamento) * f, gU, F(U) * f,
+                             F(-r.nSollevamento + gU * U) * f, u);
+    else
+        doc->scriviParagrafo(2, caricaTesto(solleva ? 21851 : 21850), et, F(r.nSollevamento) * f, u,
+                             r.fattoreSollevamento, F(r.pesiSollevamento[0]) * f, F(r.pesiSollevamento[1]) * f,
+                             F(trattenuta) * f, u, F(-r.nSollevamento) * f, u);
     if (!solleva) {
         positiva(doc);
         return 0;
@@ -359,7 +370,13 @@ int OutQuzetRtf::scriviScorrimento(FileRtf* doc, const RisulQuz& r)
         nomeCombinazione(etD, r.combScorr, is);
     }
     doc->scriviParagrafo(1, metodoRisultati() == MetodoCalcolo::tensioniAmmissibili ? "- Verifica allo scorrimento" : "- Verifica allo scorrimento  S.L.U.");
-    if (r.ksScorr != 1000)
+    // Under a water table the vertical force is the weights' less the water's pressure.
+    const double U = r.acquaSullaBase();
+    if (r.ksScorr != 1000 && U > 0)
+        doc->scriviParagrafo(0, "  (%s; Ntot=N+pesi-U=%.2f %s con la spinta dell'acqua sulla base U=%.2f %s, Aeff=%.2f cm², H=%.2f %s):",
+                             etD, F(r.nTotScorr) * fattoreForze, umForzaRelazione, F(U) * fattoreForze, umForzaRelazione,
+                             r.aEffScorr, F(r.hScorr) * fattoreForze, umForzaRelazione);
+    else if (r.ksScorr != 1000)
         doc->scriviParagrafo(0, "  (%s; Ntot=%.2f %s, Aeff=%.2f cm², H=%.2f %s):", etD, F(r.nTotScorr) * fattoreForze,
                              umForzaRelazione, r.aEffScorr, F(r.hScorr) * fattoreForze, umForzaRelazione);
     // From the values of the calculation, so that the printed quotient is Ks.
@@ -394,14 +411,20 @@ int OutQuzetRtf::scriviScorrimento(FileRtf* doc, const RisulQuz& r)
     return 0;
 }
 
-int OutQuzetRtf::scriviRibaltamento(FileRtf* doc, int direzione, const RisulDir& d, double fattore)
+int OutQuzetRtf::scriviRibaltamento(FileRtf* doc, int direzione, const RisulQuz& r, double fattore)
 {
+    const RisulDir& d = direzione == 0 ? r.risulDirX : r.risulDirY;
     std::string etichetta;
     if (d.krRibaltamento != 1000) {
         const auto& id = d.idCombRibaltamento;
         nomeCombinazione(etichetta, d.combRibaltamento, id);
     }
     const char* nome = direzione == 0 ? "x" : "y";
+    // A column that pulls turns the footing about every edge, the water's pressure takes its
+    // part off the weights: the line gives the edge and the terms.
+    if (d.krRibaltamento != 1000 &&
+        (nCombinazione(d.combRibaltamento, d.idCombRibaltamento) < 0 || r.acquaSullaBase() > 0))
+        return scriviRibaltamentoBordo(doc, direzione, r, etichetta, fattore);
     // Moments kept in kg·cm, printed per metre in the report's force unit like the loads;
     // their sign only says which way the footing would turn.
     const double stab = std::abs(F(d.krRibaltamento * d.momentoRibaltante * 0.01)) * fattore;
@@ -420,6 +443,49 @@ int OutQuzetRtf::scriviRibaltamento(FileRtf* doc, int direzione, const RisulDir&
     doc->scriviParagrafo(1, "       Coeff. di sicur. lungo %s (%s): Kr = Mstab/(M + T•Hquz) = %.2f/%.2f %sm = %.2f < %.2f",
                          nome, etichetta, stab, rib, u, d.krRibaltamento, d.krRichiesto);
     // A footing the column pulls up more than its weights hold it down turns on no edge.
+    if (d.krRibaltamento == 0)
+        doc->scriviParagrafo(0, " (forza verticale netta verso l'alto: nessun momento stabilizzante)");
+    negativa(doc, 0);
+    return 1;
+}
+
+int OutQuzetRtf::scriviRibaltamentoBordo(FileRtf* doc, int direzione, const RisulQuz& r, const std::string& etichetta,
+                                         double fattore)
+{
+    const RisulDir& d = direzione == 0 ? r.risulDirX : r.risulDirY;
+    const char* nome = direzione == 0 ? "x" : "y";
+    const Dimensioni D = dimensioniPlinto();
+    // The edge the moment is signed towards, its distance from the column axis and half the
+    // base across it (cm).
+    const int verso = d.momentoRibaltante > 0 ? 1 : -1;
+    const double e = direzione == 0 ? (verso > 0 ? D.Ad : D.As) : (verso > 0 ? D.Bs : D.Bg);
+    const double semiBase = (direzione == 0 ? D.As + D.Ad : D.Bs + D.Bg) / 2;
+    // The moments about the edge (kg·cm): the pull's |N| e, the water's U B/2, the column's
+    // actions the rest of the overturning moment; the weights' the stabilising one with
+    // the water's part added back.
+    const double N = nCombinazione(d.combRibaltamento, d.idCombRibaltamento), U = r.acquaSullaBase();
+    const double rib = std::abs(d.momentoRibaltante);
+    const double tiro = N < 0 ? -N * e : 0, acqua = U * semiBase;
+    const double azioni = std::max(0.0, rib - tiro);
+    const double pesi = d.krRibaltamento == 0 ? 0 : d.krRibaltamento * rib + acqua;
+    // Each value with its unit: moments per metre, forces, lever arms in metres.
+    const std::string& u = umForzaRelazione;
+    auto M = [&](double x) { return formatta("%.2f %sm", F(x * 0.01) * fattore, u); };
+    auto Fz = [&](double x) { return formatta("%.2f %s", F(x) * fattore, u); };
+    // A footing that rests on no edge has no stabilising moment.
+    const bool conAcqua = U > 0 && d.krRibaltamento != 0;
+    const std::string sopra = conAcqua ? formatta("(Mstab-U•%s/2)", direzione == 0 ? "Bx" : "By") : std::string("Mstab");
+    const std::string sopraV = conAcqua ? formatta("(%s - %s•%.2f m)", M(pesi), Fz(U), semiBase * 0.01) : M(pesi);
+    const std::string sotto = N < 0 ? std::string("(M + T•Hquz + |N|•e)") : std::string("(M + T•Hquz)");
+    const std::string sottoV = N < 0 ? formatta("(%s + %s•%.2f m)", M(azioni), Fz(-N), e * 0.01) : M(azioni);
+    const bool passa = d.krRibaltamento >= d.krRichiesto;
+    doc->scriviParagrafo(1, "       Coeff. di sicur. lungo %s attorno al bordo %s=%+.2f cm (%s): Kr = %s/%s = %s/%s = %.2f %s %.2f%s",
+                         nome, nome, verso * e, etichetta, sopra, sotto, sopraV, sottoV, d.krRibaltamento,
+                         passa ? ">" : "<", d.krRichiesto, passa ? "  => " : "");
+    if (passa) {
+        positiva(doc);
+        return 0;
+    }
     if (d.krRibaltamento == 0)
         doc->scriviParagrafo(0, " (forza verticale netta verso l'alto: nessun momento stabilizzante)");
     negativa(doc, 0);

@@ -225,6 +225,17 @@ std::function<void()>& passoScrittura()
     return gancio;
 }
 
+bool rinominaFile(const std::string& da, const std::string& a)
+{
+    passo();
+    std::error_code ec;
+    fs::rename(da, a, ec);
+    ultimoErrore = ec ? ec.value() : 0;
+    if (!ec)
+        sincronizzaCartella(cartellaDi(a));
+    return !ec;
+}
+
 bool scriviFileSicuro(const std::string& percorso, const std::function<bool(FileBin&)>& scrittore)
 {
     return scriviFileSicuri({{percorso, scrittore}});

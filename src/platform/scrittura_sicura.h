@@ -46,8 +46,12 @@ void completaScrittureInsieme(const std::string& cartella);
 // Whether a file name is one the writes above use on the way (a temporary, a list): never
 // a file of its own, and never taken from elsewhere.
 bool nomeDiScrittura(const std::string& nome);
-// Tests: called before every change a write makes on disk; a test ends the process there,
-// as a kill would. Empty in the program.
+// Renames a file within its folder and flushes the folder, so that the new name outlives a
+// power loss; false, with erroreUltimaScrittura, when it cannot. Run, like the writes above,
+// after passoScrittura.
+bool rinominaFile(const std::string& da, const std::string& a);
+// Tests: called before every change a write or a rename above makes on disk; a test ends the
+// process there, as a kill would. Empty in the program.
 std::function<void()>& passoScrittura();
 
 // The system's error number of the last write above that failed (ENOSPC a full disk, EROFS

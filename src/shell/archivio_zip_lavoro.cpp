@@ -101,7 +101,7 @@ int ProgGen::importaInCartella(const std::string& zip, const std::string& destin
     const std::string cartella = cartellaLavoroDi(destinazione, nome);
     const std::string estratta = cartellaProvvisoria(destinazione, "." + nome + ".importazione-");
     if (estratta.empty()) {
-        if (!spiegaErroreScrittura(destinazione, errno))
+        if (!spiegaErroreCartella(destinazione, errno))
             erroreId(10317, cartella);
         return 0;
     }
@@ -111,7 +111,7 @@ int ProgGen::importaInCartella(const std::string& zip, const std::string& destin
     if (!e.intero()) {
         rimuoviCartella(estratta);
         // A full disk or a folder that cannot be written is said as such, not as a damaged zip.
-        if (e.erroreScrittura && spiegaErroreScrittura(destinazione, e.erroreScrittura))
+        if (e.erroreScrittura && spiegaErroreCartella(destinazione, e.erroreScrittura))
             return 0;
         if (!e.letto)
             erroreId(11903, zip);

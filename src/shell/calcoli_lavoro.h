@@ -19,8 +19,7 @@ public:
     bool mostraDimensioniCalcolate() override;
     void risultatiScritti() override;
     void costruisciDisegno() override;
-    void creaDxfAutomatico() override;
-    std::vector<std::string> scriviRelazioni() override;
+    std::vector<std::string> scriviDocumenti(bool dxf) override;
     EsitoVerifiche esitoVerifiche() const override;
     void mostraTensioniTerreno() override;
     void apriRelazione() override;
@@ -28,6 +27,7 @@ public:
 
 private:
     ProgQuzeto& form_;
-    // The last calculation left the report on disk as the engineer changed it.
-    bool relazioneSuperata_ = false;
+    // What the last calculation's closing box says of the documents the engineer left as
+    // they were.
+    std::string notaDocumenti_;
 };

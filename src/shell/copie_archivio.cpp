@@ -270,13 +270,14 @@ std::string nomeElemento(const ElementoLavoro& e)
     return "\n" + caricaTesto(e.genere) + " \"" + e.nome + "\"";
 }
 
-// Whether the job still names the element.
+// Whether the job still names the element for its calculation: the socket's material only
+// while the job has a socket.
 bool nominato(const Proprietario& p, const ElementoLavoro& e)
 {
     if (e.genere == genereSezione)
         return p.datiForm && stessoNome(p.datiForm->nomeSezione, e.nome);
     return p.datiMate && (stessoNome(p.datiMate->nomeMaterialeFondazione, e.nome) ||
-                          stessoNome(p.datiMate->nomeMaterialeBicchiere, e.nome));
+                          (p.bicchierePresente() && stessoNome(p.datiMate->nomeMaterialeBicchiere, e.nome)));
 }
 
 }  // namespace
@@ -316,13 +317,14 @@ int ElementiDaScegliere::calcoloConsentito(const Proprietario& p) const
 
 void avvisaCopieLavoro(Proprietario& p, const EsitoCopie& esito, const std::function<void()>& salvaArchivi)
 {
-    if (!esito.illeggibili.empty()) {
-        std::string elenco;
-        for (const CopiaIlleggibile& c : esito.illeggibili)
-            elenco += "\n" + caricaTesto(21646, caricaTesto(c.elemento.genere), c.elemento.nome,
-                                          caricaTesto(c.motivo), c.valoriArchivio);
-        avvisoId(21644, elenco);
-    }
+    // Only what the calculation waits for: a socket's material waits once the job has one.
+    std::string illeggibili;
+    for (const CopiaIlleggibile& c : esito.illeggibili)
+        if (nominato(p, c.elemento))
+            illeggibili += "\n" + caricaTesto(21646, caricaTesto(c.elemento.genere), c.elemento.nome,
+                                               caricaTesto(c.motivo), c.valoriArchivio);
+    if (!illeggibili.empty())
+        avvisoId(21644, illeggibili);
     if (!esito.dallaCopia.empty()) {
         std::string elenco;
         for (const ElementoLavoro& e : esito.dallaCopia)

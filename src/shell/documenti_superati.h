@@ -10,6 +10,7 @@
 // engineer changed is ever written over.
 #include <ctime>
 #include <string>
+#include <vector>
 
 class Proprietario;
 
@@ -17,10 +18,18 @@ namespace documenti_superati {
 
 // The marked name of a document: "Relaz.rtf" gives "Relaz - non aggiornato.rtf".
 std::string nomeSuperato(const std::string& percorso);
-// Names the job's documents after the results and the data as they are now; how many it
-// renamed. Nothing is renamed while the job has no record of the data of its results (an
+// A document renamed, by its names in the work folder.
+struct Rinomina {
+    std::string da, a;
+};
+// Names the job's documents after the results and the data as they are now; the renames it
+// made. Nothing is renamed while the job has no record of the data of its results (an
 // earlier program's results, none at all, or a calculation under way, which writes it
-// once its results are written).
-int allinea(Proprietario& lavoro, std::time_t quando);
+// once its results are written). The record of the documents goes to disk before each
+// rename, so that a run stopped at any point (the program killed) leaves each document
+// recorded as it lies, and the next alignment completes the work; when it cannot be written
+// (a full disk, a folder that cannot be written) nothing is renamed, and a box names the
+// documents left under names that no longer say what they are.
+std::vector<Rinomina> allinea(Proprietario& lavoro, std::time_t quando);
 
 }  // namespace documenti_superati

@@ -307,10 +307,7 @@ int chiediRisultati(const EsitoVerifiche& esito, const std::vector<std::string>&
     const DomandaRisultati domanda = domandaRisultati(esito);
     if (mancanti.empty())
         return domandaEsitoTesto(domanda.buona, domanda.testo, domanda.testoCompleto());
-    std::string elenco;
-    for (size_t i = 0; i < mancanti.size(); ++i)
-        elenco += (i == 0 ? "" : i + 1 == mancanti.size() ? " e " : ", ") + mancanti[i];
-    return domandaBoxId(domanda.testo, 5, caricaTesto(21630, elenco) + "\n" + domanda.testoCompleto());
+    return domandaBoxId(domanda.testo, 5, caricaTesto(21630, elencoFrase(mancanti)) + "\n" + domanda.testoCompleto());
 }
 
 // The calculation's input from the job's records; false after its message.
@@ -408,9 +405,7 @@ void progettaVerifica(FormCalcolo& form, int progetto)
     if (fallito)
         return;
     form.risultatiScritti();
-    const std::vector<std::string> mancanti = form.scriviRelazioni();
-    if (p.datiCad && p.datiCad->creaSempreDxf)
-        form.creaDxfAutomatico();
+    const std::vector<std::string> mancanti = form.scriviDocumenti(p.datiCad && p.datiCad->creaSempreDxf);
     // The question says what the report concludes, so that a failed check is never passed
     // over by answering no.
     if (chiediRisultati(form.esitoVerifiche(), mancanti) == IDYES)
@@ -420,7 +415,7 @@ void progettaVerifica(FormCalcolo& form, int progetto)
 DomandaRisultati domandaRisultati(const EsitoVerifiche& e)
 {
     DomandaRisultati d;
-    d.relazioneSuperata = e.relazioneSuperata;
+    d.notaDocumenti = e.notaDocumenti;
     if (!e.noto)
         return d;
     d.buona = e.positive;
@@ -435,16 +430,16 @@ DomandaRisultati domandaRisultati(const EsitoVerifiche& e)
     return d;
 }
 
-// The report kept as the engineer changed it is not of these results: said before the
+// The documents kept as the engineer changed them are not of these results: said before the
 // question, which stays last.
 std::string DomandaRisultati::testoCompleto() const
 {
     std::string t = caricaTesto(testo, numero);
-    if (!relazioneSuperata)
+    if (notaDocumenti.empty())
         return t;
     const size_t domanda = t.rfind('\n');
-    const std::string nota = caricaTesto(21451, caricaTesto(10102), caricaTesto(10101));
-    return domanda == std::string::npos ? t + "\n" + nota : t.substr(0, domanda) + "\n" + nota + t.substr(domanda);
+    return domanda == std::string::npos ? t + "\n" + notaDocumenti
+                                        : t.substr(0, domanda) + "\n" + notaDocumenti + t.substr(domanda);
 }
 
 void mostraRisultati(FormCalcolo& form)

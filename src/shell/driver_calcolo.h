@@ -14,15 +14,16 @@ class Proprietario;
 class DatiArmaQuz;
 
 // The closing verdict of the calculation just made, as its report gives it: its checks all
-// positive, how many of them it prints negative, how many it could not make; and whether
-// the report on disk is another, kept as the engineer changed it.
+// positive, how many of them it prints negative, how many it could not make; and, when the
+// engineer left documents as they were, what the box says of them and of those that hold
+// these results.
 struct EsitoVerifiche {
     bool noto = false;      // the report was made with its checks
     bool positive = false;  // "VERIFICHE TUTTE POSITIVE"
     int negative = 0;       // "VERIFICA NEGATIVA" verdicts printed
     int nonEseguite = 0;    // checks said not made
     bool eseguitePositive = false;   // every check made passed
-    bool relazioneSuperata = false;  // the report on disk is not of these results
+    std::string notaDocumenti;       // the documents left and where these results are
 };
 // The question after a run, with its outcome: the text number (20051 when no verdict is
 // known) with its count, whether the outcome is good, and the whole text.
@@ -31,7 +32,7 @@ struct DomandaRisultati {
     bool buona = true;
     int numero = 0;
     std::string testoCompleto() const;
-    bool relazioneSuperata = false;
+    std::string notaDocumenti;
 };
 DomandaRisultati domandaRisultati(const EsitoVerifiche& e);
 
@@ -58,16 +59,16 @@ public:
     // The construction drawing rebuilt from the job; it leaves the bar marks and lengths
     // in the reinforcement record.
     virtual void costruisciDisegno() = 0;
-    // The DXF of the construction drawing, named after the job, in its work folder.
-    virtual void creaDxfAutomatico() = 0;
     // The results are written and the bars stored: what the calculation read is recorded
     // beside them, so that the results commands can tell results older than the data.
     virtual void risultatiScritti() {}
-    // Writes the report, the results summary and the bill of bars, without opening them;
-    // each shows its own message when it cannot be written. Returns those not written,
-    // each as the closing question names it ("il riepilogo dei risultati (Ris.rtf)").
-    virtual std::vector<std::string> scriviRelazioni() = 0;
-    // The verdict of the documents scriviRelazioni wrote.
+    // Writes the report, the results summary, the bill of bars and, with dxf, the DXF of the
+    // construction drawing named after the job, without opening them, after one question
+    // that names each the engineer changed since it was written; each shows its own message
+    // when it cannot be written. Returns those not written, each as the closing question
+    // names it ("il riepilogo dei risultati (Ris.rtf)").
+    virtual std::vector<std::string> scriviDocumenti(bool dxf) = 0;
+    // The verdict of the documents scriviDocumenti wrote.
     virtual EsitoVerifiche esitoVerifiche() const { return {}; }
     // The results in sequence: the soil-stress dialog, the construction drawing, the report.
     virtual void mostraTensioniTerreno() = 0;

@@ -11,6 +11,7 @@
 #include "foundation/proprietario.h"
 #include "materials/dati_mate2.h"
 #include "materials/gest_materiali.h"
+#include "materials/campi_materiale.h"
 #include "materials/formule_materiali.h"
 #include "materials/materiale.h"
 #include "platform/file_bin.h"
@@ -18,6 +19,7 @@
 #include "shell/prog_gen.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -133,37 +135,43 @@ int massimoCombinazioni(const DatiSoll& tabella)
     return int(n);
 }
 
-// Values the records can hold (a value outside a dialog's range is listed once the job is
-// open, as for a job file); the DOS flags take 0 or 1.
-bool valoriAmmessi(DatiVari& vari, DatiDime& dime, DatiForm& forma, DatiArmaQuz& arma, DatiPrez& prez)
+// The values the records cannot hold, by dialog and field (a value outside a dialog's range
+// is listed once the job is open, as for a job file): the records' own refusals, the DOS flags,
+// which take 0 or 1, the material values beyond any material's and the loads of the table
+// that are not finite numbers.
+ElencoFuoriIntervallo valoriRifiutati(const DatiVari& vari, const DatiDime& dime, const DatiForm& forma,
+                                      const DatiArmaQuz& arma, const DatiPrez& prez)
 {
-    for (int flag : {arma.staffoniChiusi, arma.ferriL, arma.ferriU})
-        if (flag != 0 && flag != 1)
-            return false;
-    return vari.controllaDati() && dime.controllaDati() && forma.controllaDati() && arma.controllaDati()
-        && prez.controllaDati();
+    ElencoFuoriIntervallo elenco;
+    for (const BaseFile* r : std::initializer_list<const BaseFile*>{&vari, &forma, &dime, &arma, &prez})
+        r->valoriRifiutati(elenco);
+    const std::pair<int, int> flag[] = {{20730, arma.staffoniChiusi}, {20732, arma.ferriL}, {20740, arma.ferriU}};
+    for (const auto& [testo, valore] : flag)
+        controllaCodice(elenco, caricaTesto(20718), caricaTesto(testo), valore, valore == 0 || valore == 1);
+    return elenco;
 }
 
-// Material values that are numbers, not absurdly large, and a strength that can be used.
-bool materialeAmmesso(const MaterialeDos& m)
+void materialeRifiutato(const MaterialeDos& m, ElencoFuoriIntervallo& elenco)
 {
     if (!m.letto)
-        return true;
-    for (double v : {m.grado, m.v.rck, m.v.poisson, m.v.coeffOmog, m.v.tensAmmCls, m.v.tensAmmAcc,
-                     m.v.tensAmmAccPiegati, m.v.gammaC, m.v.epsCu, m.v.epsC2, m.v.fyk, m.v.es,
-                     m.v.gammaS, m.v.epsSu, m.v.fyks, m.v.moduloG})
-        if (!(std::fabs(v) <= 1e9))
-            return false;
-    return true;
+        return;
+    const std::string dialogo = caricaTesto(10946);
+    controllaLimite(elenco, dialogo, caricaTesto(21636), m.grado, valoreLimite);
+    for (double ValoriMateriale::*campo :
+         {&ValoriMateriale::rck, &ValoriMateriale::poisson, &ValoriMateriale::coeffOmog, &ValoriMateriale::tensAmmCls,
+          &ValoriMateriale::tensAmmAcc, &ValoriMateriale::tensAmmAccPiegati, &ValoriMateriale::gammaC,
+          &ValoriMateriale::epsCu, &ValoriMateriale::epsC2, &ValoriMateriale::fyk, &ValoriMateriale::es,
+          &ValoriMateriale::gammaS, &ValoriMateriale::epsSu, &ValoriMateriale::fyks, &ValoriMateriale::moduloG})
+        controllaLimite(elenco, dialogo, etichettaCampoMateriale(campo), m.v.*campo, valoreLimite);
 }
 
-bool caricoAmmesso(const std::vector<std::vector<double>>& colonne, int combinazioni)
+void caricoRifiutato(const std::vector<std::vector<double>>& colonne, int combinazioni, ElencoFuoriIntervallo& elenco)
 {
-    for (const auto& c : colonne)
-        for (int i = 0; i < combinazioni && i < int(c.size()); ++i)
-            if (!std::isfinite(c[size_t(i)]))
-                return false;
-    return true;
+    const char* azioni[] = {"N", "Mx", "My", "Tx", "Ty"};
+    for (size_t k = 0; k < colonne.size(); ++k)
+        for (int i = 0; i < combinazioni && i < int(colonne[k].size()); ++i)
+            controllaNumero(elenco, caricaTesto(20305), caricaTesto(20308) + formatta(" %d, ", i + 1) + azioni[k],
+                            colonne[k][size_t(i)]);
 }
 
 bool fileDiServizio(const std::string& percorso)
@@ -177,7 +185,7 @@ bool fileDiServizio(const std::string& percorso)
 
 }  // namespace
 
-int importaDatiDos(const std::string& percorso, Proprietario& p)
+int importaDatiDos(const std::string& percorso, Proprietario& p, ElencoFuoriIntervallo* rifiutati)
 {
     if (fileDiServizio(percorso) || !p.datiVari || !p.datiDime || !p.datiForm || !p.datiArma || !p.datiPrez ||
         !p.datiSoll[2])
@@ -236,8 +244,12 @@ int importaDatiDos(const std::string& percorso, Proprietario& p)
     int combinazioni = -1;
     l(combinazioni);
     bool tabellaLetta = !f.fallito();
-    if (tabellaLetta && (combinazioni < 0 || combinazioni > massimoCombinazioni(tabella)))
+    if (tabellaLetta && (combinazioni < 0 || combinazioni > massimoCombinazioni(tabella))) {
+        if (rifiutati)
+            controllaIntervallo(*rifiutati, caricaTesto(20305), caricaTesto(21629), combinazioni, 0,
+                                massimoCombinazioni(tabella), 0);
         return 0;
+    }
     std::vector<std::vector<double>> colonne;
     for (std::vector<double>* a : {&tabella.N, &tabella.Mx, &tabella.My, &tabella.Tx, &tabella.Ty}) {
         colonne.push_back(*a);
@@ -250,9 +262,14 @@ int importaDatiDos(const std::string& percorso, Proprietario& p)
                       &prez.prezzoAcciaio})
         l(*d);
 
-    if (!valoriAmmessi(vari, dime, forma, arma, prez) || !materialeAmmesso(materiale)
-        || !caricoAmmesso(colonne, combinazioni))
+    ElencoFuoriIntervallo elenco = valoriRifiutati(vari, dime, forma, arma, prez);
+    materialeRifiutato(materiale, elenco);
+    caricoRifiutato(colonne, combinazioni, elenco);
+    if (!elenco.empty()) {
+        if (rifiutati)
+            *rifiutati = std::move(elenco);
         return 0;
+    }
     applicaMateriale(p, materiale, percorso);
     *p.datiVari = vari;
     *p.datiDime = dime;
@@ -284,8 +301,13 @@ void CommonSezQuz::importaLavoroDos()
     form_.lasciaLavoro();
     form_.avviaSenzanome();
     form_.segnaModificato();
-    const bool importato = importaDatiDos(scelto, form_) != 0;
-    if (!importato)
+    ElencoFuoriIntervallo rifiutati;
+    const bool importato = importaDatiDos(scelto, form_, &rifiutati) != 0;
+    // A DOS job whose values no record can hold is named as such, value by value; only a
+    // file that is no DOS job at all is told so.
+    if (!importato && !rifiutati.empty())
+        erroreId(21622, nomeDiFile(scelto) + estensioneDiFile(scelto), testoFuoriIntervallo(rifiutati));
+    else if (!importato)
         erroreId(20068);
     form_.lavoroAperto = 1;
     if (importato)

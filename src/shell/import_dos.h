@@ -2,6 +2,8 @@
 // Jobs of the DOS edition: one binary file with the footing material's main values, the
 // soil data, the dimensions, the column, the reinforcement choices, the first load table
 // and five unit prices, read into the open job's records.
+#include "foundation/fuori_intervallo.h"
+
 #include <string>
 
 class Proprietario;
@@ -10,9 +12,10 @@ class Proprietario;
 constexpr int massimoCombinazioniDos = 5000;
 
 // 1 when the file was read (as far as it goes); 0 when it is not a DOS job, cannot be opened,
-// carries an impossible load-table count or a value outside the range the job's dialogs
-// enforce (a thickness that is not a number, a column 1e300 wide, an unknown shape kind);
-// the records and the material archive are then left as they were.
+// carries an impossible load-table count or a value no record can hold (a thickness that is
+// not a number, a column 1e300 wide, an unknown shape kind, a load that is infinite), those
+// then listed in rifiutati by dialog and field; the records and the material archive are then
+// left as they were.
 // The material block goes into a new archive material, named after the file, that the job
 // then uses: the material it was copied from is never changed.
-int importaDatiDos(const std::string& percorso, Proprietario& p);
+int importaDatiDos(const std::string& percorso, Proprietario& p, ElencoFuoriIntervallo* rifiutati = nullptr);

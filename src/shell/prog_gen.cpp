@@ -1,5 +1,6 @@
 #include "shell/prog_gen.h"
 
+#include "foundation/errore_scrittura.h"
 #include "foundation/globali.h"
 #include "foundation/testi.h"
 #include "foundation/versione_programma.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 
@@ -24,15 +26,16 @@ std::string maiuscolo(std::string s)
 }
 
 // A read-only folder refuses the file for every user, as on the desktop the jobs come from.
-bool creaVuoto(const std::string& percorso)
+// The system's error number when it cannot be created (EACCES for such a folder), else 0.
+int creaVuoto(const std::string& percorso)
 {
     std::string cartella = percorso.substr(0, percorso.find_last_of('/') + 1);
     if (eSolaLettura(cartella.empty() ? "." : cartella))
-        return false;
+        return EACCES;
     std::FILE* f = std::fopen(percorso.c_str(), "wb");
     if (!f)
-        return false;
-    return std::fclose(f) == 0;
+        return errno ? errno : EIO;
+    return std::fclose(f) == 0 ? 0 : (errno ? errno : EIO);
 }
 
 void creaCartella(const std::string& cartella)
@@ -64,7 +67,8 @@ void ProgGen::segnaModificato()
 {
     modificato = 1;
     modificatoInMemoria_ = true;
-    if (!creaVuoto(fileSegnaleModifica()))
+    // Why, when the folder or the disk says it: the generic causes only for anything else.
+    if (const int errore = creaVuoto(fileSegnaleModifica()); errore && !spiegaErroreScrittura(fileSegnaleModifica(), errore))
         erroreId(10317, fileSegnaleModifica());
 }
 

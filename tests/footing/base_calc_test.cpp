@@ -31,6 +31,8 @@ struct CalcBase : CalcProva {
         pesoQuzetoSfav = pesoQuzetoFav = pesoQuzetoCar = 6000;
         pesoTerraSfav = pesoTerraFav = 0;
         nLimite = 1e9;
+        const bool ta = d.metodo == MetodoCalcolo::tensioniAmmissibili;
+        fattoriSoll = fattoriSollevamento(d.metodo, d.normativa, ta ? FamigliaCarichi::ta : FamigliaCarichi::slu);
     }
 };
 
@@ -220,30 +222,34 @@ TEST(BaseCalc, Overturning)
     // About the +x edge: R2 = 100 x 6000 + 30000 x 100 + 200 x 2000 / 2 = 3,800,000;
     // My,rib = 60 x 1000 + 100 x 5000 = 560,000: FSx = 6.7857.
     CalcBase c(datiBase());
-    EsitoRibaltamento e = c.calcRibaltamento(30000, 0, 5000, 1000, 0, 2000);
+    c.pesoTerraFav = c.equilibrio.terraBase = 2000;
+    EsitoRibaltamento e = c.calcRibaltamento(30000, 0, 5000, 1000, 0);
     EXPECT_DOUBLE_EQ(e.MyRib, 560000);
     EXPECT_NEAR(e.fsX, 3800000.0 / 560000, 1e-12);
     EXPECT_EQ(e.fsY, 1000);
     // Negative moment: the -x edge governs, with the weight offset.
     c.eccPesoX = 10;
-    e = c.calcRibaltamento(30000, 0, -5000, 0, 0, 2000);
+    e = c.calcRibaltamento(30000, 0, -5000, 0, 0);
     EXPECT_NEAR(e.fsX, (110 * 6000 + 3000000 + 200000) / 500000.0, 1e-12);
+    EXPECT_DOUBLE_EQ(e.MyRib, -500000);
     // The y direction ignores moments up to 1 kg·cm, the x direction only up to 0.1.
-    e = c.calcRibaltamento(30000, 0.005, 0.005, 0, 0, 0);
+    e = c.calcRibaltamento(30000, 0.005, 0.005, 0, 0);
     EXPECT_EQ(e.fsY, 1000);
     EXPECT_NE(e.fsX, 1000);
-    e = c.calcRibaltamento(30000, -3000, 0, 0, 0, 0);
-    EXPECT_NEAR(e.fsY, (100 * 6000 + 3000000) / 300000.0, 1e-12);
+    e = c.calcRibaltamento(30000, -3000, 0, 0, 0);
+    EXPECT_NEAR(e.fsY, (100 * 6000 + 3000000 + 200000) / 300000.0, 1e-12);
     // A pull of 9,000 kg against 6,000 + 2,000 kg of weights: the footing rests on no
-    // edge and nothing stabilises it, Kr = 0. About either edge R = 100 x 6,000 - 9,000 x
-    // 100 + 200 x 2,000 / 2 = -100,000 kg·cm: the larger of R/M and -R/M read the upward
-    // force as stabilising, 100,000 / 5,000 = 20 under My = 50 kg·m.
+    // edge and nothing stabilises it, Kr = 0, whether a moment turns it or the pull alone
+    // does. About either edge R = 100 x 6,000 - 9,000 x 100 + 200 x 2,000 / 2 = -100,000
+    // kg·cm: the larger of R/M and -R/M read the upward force as stabilising, 100,000 /
+    // 5,000 = 20 under My = 50 kg·m.
     c.eccPesoX = 0;
-    e = c.calcRibaltamento(-9000, -50, 50, 0, 0, 2000);
+    e = c.calcRibaltamento(-9000, -50, 50, 0, 0);
     EXPECT_EQ(e.fsX, 0);
     EXPECT_EQ(e.fsY, 0);
-    e = c.calcRibaltamento(-9000, 0, 0, 0, 0, 2000);
-    EXPECT_EQ(e.fsX, 1000);
+    e = c.calcRibaltamento(-9000, 0, 0, 0, 0);
+    EXPECT_EQ(e.fsX, 0);
+    EXPECT_EQ(e.fsY, 0);
 }
 
 TEST(BaseCalc, APullingColumnLeavesTheWeightsFavourable)
@@ -264,6 +270,102 @@ TEST(BaseCalc, APullingColumnLeavesTheWeightsFavourable)
     a = c.riduciAlCentro(8000, 0, 0, 0, 0);
     EXPECT_DOUBLE_EQ(a.N, 17100);
     EXPECT_EQ(c.gammaPesi, 1.3);
+
+    // Of the 1,000 kg of soil over the base 300 kg stand where the column does: the soil that
+    // holds the footing down is the 700 kg left, the 1,000 at the base centre less the 300 at
+    // the column axis, 20 cm from it when the base reaches 60 cm to -x and 100 to +x:
+    // N = -8,300 + 6,000 + 1,000 = -1,300 kg; My = 8,300 x 20 = 166,000 kg·cm, the concrete's
+    // weight at the base centre adding none (eccPesoX = 20); 160,000 with the soil's 700 kg
+    // all at the base centre.
+    d.dimensioni.As = 60;
+    CalcBase f(d);
+    f.pesoTerraFav = 700;
+    f.equilibrio.terraImpronta = 300;
+    f.eccPesoX = 20;
+    a = f.riduciAlCentro(-8000, 0, 0, 0, 0);
+    EXPECT_DOUBLE_EQ(a.N, -1300);
+    EXPECT_DOUBLE_EQ(a.My, 166000);
+    EXPECT_DOUBLE_EQ(a.Mx, 0);
+}
+
+// A column that pulls turns the footing over every edge, its pull as far from each as the
+// column stands; the weights stabilise about each with their own arms.
+TEST(BaseCalc, APullTurnsTheFootingAboutEveryEdge)
+{
+    // The column 25 cm from the -x edge and 125 from the +x one of a 150 x 150 base, 2,800 kg of
+    // concrete at its centre (eccPesoX 50), a pull of 0.63 x 2,800 = 1,764 kg and no moment:
+    // about x = +125, Kr = 2,800 x 75 / (1,764 x 125) = 210,000 / 220,500 = 0.9524; about
+    // x = -25, 210,000 / 44,100 = 4.76. Across y, 75 cm each way: 210,000 / 132,300 = 1.5873.
+    // The pull taken off the stabilising moment of the edge a moment turned it on read
+    // nothing here: no moment, "Momento ribaltante nullo" (1000).
+    DatiCalcolo d = datiBase();
+    d.dimensioni = {25, 125, 75, 75, 0, 0, 0, 0, 50, 50};
+    CalcBase c(d);
+    c.pesoQuzetoSfav = c.pesoQuzetoFav = c.pesoQuzetoCar = 2800;
+    c.eccPesoX = 50;
+    EsitoRibaltamento e = c.calcRibaltamento(-1764, 0, 0, 0, 0);
+    EXPECT_NEAR(e.fsX, 210000.0 / 220500, 1e-12);
+    EXPECT_DOUBLE_EQ(e.MyRib, 220500);
+    EXPECT_NEAR(e.fsY, 210000.0 / 132300, 1e-12);
+    EXPECT_DOUBLE_EQ(std::fabs(e.MxRib), 132300);
+
+    // A 200 x 200 base centred on the column, 6,000 kg of concrete and 2,000 of soil, a pull of
+    // 3,000 kg with My = 50 kg·m: about x = +100, the moment and the pull, Kr = (6,000 + 2,000)
+    // x 100 / (5,000 + 300,000) = 2.6230; about x = -100, the pull alone, 800,000 / 300,000 =
+    // 2.6667. The pull taken off the stabilising moment read (600,000 - 300,000 + 200,000) /
+    // 5,000 = 100 about +x, and across y, where no moment turns it, nothing (1000).
+    CalcBase m(datiBase());
+    m.pesoTerraFav = m.equilibrio.terraBase = 2000;
+    e = m.calcRibaltamento(-3000, 0, 50, 0, 0);
+    EXPECT_NEAR(e.fsX, 800000.0 / 305000, 1e-12);
+    EXPECT_DOUBLE_EQ(e.MyRib, 305000);
+    EXPECT_NEAR(e.fsY, 800000.0 / 300000, 1e-12);
+}
+
+// Under a water table its pressure on the base takes its part off the weights: U = 3,000 kg at
+// the base centre of a 200 x 200 base with 6,000 kg of concrete and 4,000 of soil. Overturning
+// under N = 10,000 kg and My = 2,000 kg·m: Kr = (6,000 + 4,000 - 3,000 + 10,000) x 100 /
+// 200,000 = 8.5 (10 dry). Sliding under H = 5,000 kg, tan δ = tan 30°: V = 10,000 + 6,000 +
+// 4,000 - 3,000 = 17,000 kg, Ks = 17,000 x 0.57735 / 5,000 = 1.9630.
+TEST(BaseCalc, TheWatersPressureOnTheBaseTakesItsPartOffTheWeights)
+{
+    DatiCalcolo d = datiBase();
+    d.delta = 30;
+    CalcBase c(d);
+    c.pesoTerraFav = c.equilibrio.terraBase = 4000;
+    c.equilibrio.acqua = 3000;
+    EsitoRibaltamento e = c.calcRibaltamento(10000, 0, 2000, 0, 0);
+    EXPECT_NEAR(e.fsX, 17000.0 * 100 / 200000, 1e-12);
+    const EsitoScorrimento s = c.calcScorrimento(10000, 3000, 4000, 0, 0, 200, 200);
+    EXPECT_DOUBLE_EQ(s.nTot, 17000);
+    EXPECT_NEAR(s.fs, 17000 * std::tan(M_PI / 6) / 5000, 1e-12);
+    // Lifted by its water and a pull of 7,000 kg: 6,000 + 4,000 - 3,000 - 7,000 = 0 presses
+    // nothing down; no edge holds it.
+    e = c.calcRibaltamento(-7000, 0, 2000, 0, 0);
+    EXPECT_EQ(e.fsX, 0);
+}
+
+// NTC 2018 6.2.4.2 (UPL, Tab. 6.2.III): the weights with γG1,fav = 0.9 against the pull and
+// the water's pressure with γG1,dst = 1.1. 6,000 kg of concrete and 2,000 of soil, U = 3,000
+// kg: 0.9 x 8,000 = 7,200 kg hold the footing down against -N + 1.1 x 3,000 = -N + 3,300: a
+// pull of 3,900 kg lifts it, 3,899 does not; a column that presses 3,301 kg leaves
+// nothing to lift it, 3,299 leaves the water 1 kg.
+TEST(BaseCalc, TheWaterLiftsTheFootingWithItsFactor)
+{
+    DatiCalcolo d = datiBase();
+    d.normativa = normativa::ntc2018;
+    CalcBase c(d);
+    c.pesoTerraCar = 2000;
+    c.equilibrio.acqua = 3000;
+    EsitoSollevamento s = c.calcSollevamento(-3900);
+    EXPECT_DOUBLE_EQ(s.spinta(), 7200);
+    EXPECT_TRUE(s.solleva());
+    EXPECT_FALSE(c.calcSollevamento(-3899).solleva());
+    EXPECT_FALSE(c.calcSollevamento(3301).tira);
+    s = c.calcSollevamento(3299);
+    EXPECT_TRUE(s.tira);
+    EXPECT_FALSE(s.solleva());
+    EXPECT_NEAR(s.rapporto(), 1.0 / 7200, 1e-12);
 }
 
 TEST(BaseCalc, UpliftTakesTheFavourableFactorOfTheMethod)
@@ -292,20 +394,22 @@ TEST(BaseCalc, Sliding)
     d.delta = 30;
     d.aderenza = 0.1;
     CalcBase c(d);
+    c.pesoTerraFav = 2000;
     // V = 30000 + 6000 + 2000 = 38000; H = 5000 (3000, 4000);
     // FS = (38000 tan 30° + 40000 x 0.1) / 5000.
-    EsitoScorrimento e = c.calcScorrimento(30000, 3000, 4000, 0, 0, 2000, 200, 200);
+    EsitoScorrimento e = c.calcScorrimento(30000, 3000, 4000, 0, 0, 200, 200);
     EXPECT_NEAR(e.fs, (38000 * std::tan(M_PI / 6) + 4000) / 5000, 1e-12);
     EXPECT_EQ(e.areaEfficace, 40000);
-    EXPECT_EQ(c.calcScorrimento(30000, 0, 0, 0, 0, 2000, 200, 200).fs, 1000);
+    EXPECT_EQ(c.calcScorrimento(30000, 0, 0, 0, 0, 200, 200).fs, 1000);
 
     d.riduciEcc = 1;
-    const CalcBase ridotto(d);
+    CalcBase ridotto(d);
+    ridotto.pesoTerraFav = 2000;
     // e = 38000 x 30 / 38000 = 30: B' = 140.
-    e = ridotto.calcScorrimento(30000, 3000, 4000, 0, 38000 * 30, 2000, 200, 200);
+    e = ridotto.calcScorrimento(30000, 3000, 4000, 0, 38000 * 30, 200, 200);
     EXPECT_DOUBLE_EQ(e.areaEfficace, 140 * 200);
     // An eccentricity beyond half the side leaves no effective area: friction alone.
-    e = ridotto.calcScorrimento(30000, 3000, 4000, 38000 * 120, 0, 2000, 200, 200);
+    e = ridotto.calcScorrimento(30000, 3000, 4000, 38000 * 120, 0, 200, 200);
     EXPECT_EQ(e.areaEfficace, 0);
     EXPECT_NEAR(e.fs, 38000 * std::tan(M_PI / 6) / 5000, 1e-12);
 }
@@ -323,7 +427,8 @@ TEST(BaseCalc, SlidingInGroupTwoTakesTheSoilFactors)
     d.gPhiM2 = d.gCoesM2 = 1.25;
     CalcBase c(d);
     c.pesiPropri(FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 2);   // 200 x 200 x 60 x 0.0025 = 6000 kg of concrete, as the fixture's
-    EsitoScorrimento e = c.calcScorrimento(30000, 3000, 4000, 0, 0, 2000, 200, 200);
+    c.pesoTerraFav = 2000;
+    EsitoScorrimento e = c.calcScorrimento(30000, 3000, 4000, 0, 0, 200, 200);
     EXPECT_NEAR(e.fs, (38000 * std::tan(M_PI / 6) / 1.25 + 4000 / 1.25) / 5000, 1e-12);
     EXPECT_NEAR(std::tan(c.deltaProgetto() * M_PI / 180), std::tan(M_PI / 6) / 1.25, 1e-12);
     EXPECT_NEAR(c.aderenzaProgetto(), 0.08, 1e-12);

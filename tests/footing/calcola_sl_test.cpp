@@ -190,6 +190,29 @@ TEST(ValutaTabellaSL, NoSoilEquilibriumFailsThePass)
     EXPECT_EQ(l.calc->risul.areaTensTerr, -1.0);
 }
 
+// Two pulls lift the footing (its 6,000 + 2,880 kg of weights): both rest on no edge, Kr 0.
+// The one kept is the one turned harder about its edge, in either order: 9,500 x 100 =
+// 950,000 kg·cm about x = -100 against 9,000 x 100 + 5,000 = 905,000 about x = +100.
+TEST(ValutaTabellaSL, OfTwoLiftedFootingsTheOneTurnedHarderIsKeptInEitherOrder)
+{
+    for (bool inverso : {false, true}) {
+        SCOPED_TRACE(inverso);
+        Lavoro l;
+        l.slu.aggiungi(60000, 0, 0);
+        l.slu.aggiungi(inverso ? -9500 : -9000, 0, inverso ? 0 : 50);
+        l.slu.aggiungi(inverso ? -9000 : -9500, 0, inverso ? 50 : 0);
+        CalcArmaQuzeto& c = l.crea();
+        c.iniziaMassimiSL();
+        double tensMax = -1000;
+        RegistratoreUtente ui;
+        ASSERT_EQ(c.valutaTabellaSL(0, 0, l.d.tabSlu, FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 1, nullptr, tensMax), 0);
+        const RisulDir& x = l.calc->risul.risulDirX;
+        EXPECT_EQ(x.krRibaltamento, 0);
+        EXPECT_DOUBLE_EQ(x.momentoRibaltante, -950000);
+        EXPECT_EQ(x.combRibaltamento, inverso ? 2 : 3);
+    }
+}
+
 // A combination whose column pulls the footing out of the ground fails its uplift and
 // leaves the others to go on. Weights 200 x 200 x 60 x 2500e-6 = 6,000 kg of concrete and
 // 200 x 200 x 40 x 1800e-6 = 2,880 kg of soil, held down with the favourable 0.9 of the
@@ -217,7 +240,7 @@ TEST(ValutaTabellaSL, ALiftedFootingFailsItsUpliftAndThePassGoesOn)
     EXPECT_NEAR(r.pesiSollevamento[0], 6000, 1e-9);
     EXPECT_NEAR(r.pesiSollevamento[1], 2880, 1e-9);
     EXPECT_EQ(r.fattoreSollevamento, 0.9);
-    EXPECT_TRUE(r.sollevato());
+    EXPECT_TRUE(r.sollevato(1));
     EXPECT_EQ(r.risulDirX.krRibaltamento, 0);
     EXPECT_EQ(r.risulDirX.combRibaltamento, 3);
     // Nothing of the lifted one reaches the sections or the soil pressures.

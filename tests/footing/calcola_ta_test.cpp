@@ -155,7 +155,7 @@ TEST(CalcolaTA, ALiftedFootingFailsItsUpliftAndThePassGoesOn)
     EXPECT_EQ(r.idCombSollevamento.famiglia, FamigliaCarichi::ta);
     EXPECT_EQ(r.fattoreSollevamento, 1);
     EXPECT_NEAR(r.pesiSollevamento[0] + r.pesiSollevamento[1], 8880, 1e-9);
-    EXPECT_TRUE(r.sollevato());
+    EXPECT_TRUE(r.sollevato(1));
     EXPECT_EQ(r.combTensMax, 1);
     EXPECT_NEAR(r.risulDirX.momentoFilo, 960000, 1e-3);
 }

@@ -114,6 +114,23 @@ TEST(PesiPropri, FactorsByCodeApproachAndFamily)
     EXPECT_NEAR(tensAmm.pesoQuzetoSfav, cls, 1e-9);
 }
 
+// The socket's walls stand round the column: 1,000 kg on the column axis beside 200 x 200 x 50
+// x 0.0025 = 5,000 kg of concrete whose centroid lies 50 cm from it (the base reaching 50 cm
+// to -x and 150 to +x): the weights' centroid at 50 x 5,000 / 6,000 = 41.667 cm, where the
+// concrete's 50 cm carried the socket along.
+TEST(PesiPropri, TheSocketsWallsWeighOnTheColumnAxis)
+{
+    DatiCalcolo d = plinto(200, 200);
+    d.dimensioni.As = 50;
+    d.dimensioni.Ad = 150;
+    d.pesoBicchiere = 1000;
+    CalcProva c(d);
+    c.pesiPropri(FamigliaCarichi::slu, ApproccioGeotecnico::approccio2, 1);
+    EXPECT_NEAR(c.pesoQuzetoCar, 6000, 1e-9);
+    EXPECT_NEAR(c.eccPesoX, 50.0 * 5000 / 6000, 1e-9);
+    EXPECT_EQ(c.eccPesoY, 0);
+}
+
 TEST(VerificaCaricoLimite, OneFamilyWritesOneRecordPerEvaluatedCombination)
 {
     ProprietarioProva owner;
@@ -141,6 +158,42 @@ TEST(VerificaCaricoLimite, OneFamilyWritesOneRecordPerEvaluatedCombination)
     EXPECT_DOUBLE_EQ(r.carichiCarLim[0], 58600);
 }
 
+// A 200 x 200 x 50 base 50 cm below the ground holds 5,000 kg of concrete and 3,600 of soil
+// down, 0.9 x 8,600 = 7,740 kg by NTC 2018 (UPL): a pull of 8,000 kg lifts it, though 600 kg
+// are left on the soil with the weights' own factor 1, and a lifted footing has no bearing
+// capacity to check: its slot stays empty, wherever the column stands.
+// The column 40 cm from the -x edge pulling 7,000 kg is not lifted, but 1,600 kg are left on a
+// base whose centre lies 60 cm from it: e = 7,000 x 60 / 1,600 = 262.5 cm > B/2, B' < 0. With
+// no moment typed the reason is the column's place, and the message says so; with one, the
+// moment.
+TEST(VerificaCaricoLimite, ALiftedCombinationHasNoBearingCapacity)
+{
+    ProprietarioProva owner;
+    DatiCalcolo d = plinto(200, 200);
+    d.normativa = normativa::ntc2018;
+    d.cartellaLavoro = owner.dirDatiLavoro;
+    const IdCombinazione id{ApproccioGeotecnico::approccio2, 1, FamigliaCarichi::slu};
+    const FattoriCaricoLimite f{1, 1, 1, 1, 2.3, 0};
+    {
+        CalcProva c(d);
+        Tabella t{{40000, -8000}, {0, 0}, {0, 0}, {0, 0}, {0, 0}};
+        EXPECT_EQ(c.verificaCaricoLimiteComb(t.t(), id, f), 1);
+        EXPECT_TRUE(c.diagnostiche.vuota());
+        std::vector<uint8_t> file = byteFatti(c, owner.dirDatiLavoro + "risultCarLimNCmb_SLU_1.ris");
+        ASSERT_EQ(file.size(), RisulQuz::dimensione);
+    }
+    d.dimensioni.As = 40;
+    d.dimensioni.Ad = 160;
+    d.riduciEcc = 1;
+    for (double My : {0.0, 10.0}) {
+        CalcProva c(d);
+        Tabella t{{-7000}, {0}, {My}, {0}, {0}};
+        EXPECT_EQ(c.verificaCaricoLimiteComb(t.t(), id, f), -1);
+        ASSERT_EQ(c.diagnostiche.size(), 1u);
+        EXPECT_EQ(c.diagnostiche[0].testo, My == 0 ? 21852 : 20086);
+    }
+}
+
 TEST(VerificaCaricoLimite, SquareBasesAreSeenInBothOrientations)
 {
     ProprietarioProva owner;
@@ -157,6 +210,32 @@ TEST(VerificaCaricoLimite, SquareBasesAreSeenInBothOrientations)
         int stato = c.verificaCaricoLimiteComb(t.t(), {ApproccioGeotecnico::approccio1, 1, FamigliaCarichi::ta}, {1, 1, 1, 1, 3, 0});
         EXPECT_EQ(stato, k.seconda ? -1 : 1) << k.Y;
         EXPECT_EQ(r.esitoCarLim, k.seconda ? -2 : 1) << k.Y;
+    }
+}
+
+// A 200 x 206 base is seen in one orientation, unless a moment brings L' within 1 % of B':
+// Mx = 1,464 kg·m on 40,000 + 5,150 + 3,708 = 48,858 kg takes eL = 3 cm, L' = 200 < 1.01 B'. The ground slope
+// across y refuses that second orientation. The family ends refused whichever of its two
+// combinations comes last; it went on when the one seen once came last.
+TEST(VerificaCaricoLimite, ARefusedSecondOrientationEndsTheFamilyWhateverItsPlace)
+{
+    ProprietarioProva owner;
+    DatiCalcolo d = plinto(200, 206, ta);
+    d.inclPendL = 40;
+    d.riduciEcc = 1;
+    d.cartellaLavoro = owner.dirDatiLavoro;
+    const IdCombinazione id{ApproccioGeotecnico::approccio1, 1, FamigliaCarichi::ta};
+    for (bool giratoUltimo : {true, false}) {
+        SCOPED_TRACE(giratoUltimo);
+        CalcProva c(d);
+        c.risul.rapportoCarLim = 0;
+        c.risul.qamm = 1e10;
+        Tabella t{{40000, 40000}, {0, 1464}, {0, 0}, {0, 0}, {0, 0}};
+        if (!giratoUltimo)
+            std::swap(t.Mx[0], t.Mx[1]);
+        RegistratoreUtente ui;
+        EXPECT_EQ(c.verificaCaricoLimiteComb(t.t(), id, {1, 1, 1, 1, 3, 0}), -1);
+        EXPECT_EQ(c.risul.esitoCarLim, -2);
     }
 }
 

@@ -1,5 +1,6 @@
 // A job keeps a copy of the archive elements it names, so that it computes the same on a
 // profile whose archives lack them.
+#include "data/bicchiere_elem_quze.h"
 #include "data/dati_form.h"
 #include "data/dati_soll.h"
 #include "data/dati_vari.h"
@@ -441,6 +442,37 @@ TEST_F(Viaggio, ACopyThatCannotBeReadNeverHandsTheJobToTheArchivesElement)
         EXPECT_TRUE(progettaSL(altro.f).empty());
         EXPECT_EQ(ui.eventi.back().testo, caricaTesto(21645, std::string("\nsezione \"25x25\"")));
     }
+}
+
+// The job has no socket, and its copy of the materials is missing: only the footing's concrete
+// waits to be chosen, named alone by the box at the opening and by the calculation's refusal.
+// Once the job has a socket, its concrete waits as well.
+TEST_F(Viaggio, WithoutASocketItsMaterialDoesNotWaitToBeChosen)
+{
+    const std::filesystem::path copie = stessoNome / "lavoro/Plinto25.lav";
+    ProfiloConArchivi altro(copie / "sezioni.sec", copie / "materiali.mtr");
+    const std::string file = copiaLavoro(lavori);
+    std::filesystem::remove(lavori / "lavoro/Plinto25.lav/materiali.mtr");
+    ui.pulisci();
+    apriDalMenu(altro.f, file);
+    ASSERT_FALSE(altro.f.bicchierePresente());
+    const std::string fondazione = altro.f.datiMate->nomeMaterialeFondazione;
+    const std::string bicchiere = altro.f.datiMate->nomeMaterialeBicchiere;
+    ASSERT_NE(fondazione, bicchiere);
+    ASSERT_FALSE(ui.eventi.empty());
+    const std::string inizio = testoGrezzo(21644).substr(0, testoGrezzo(21644).find("%s"));
+    EXPECT_EQ(ui.eventi.front().testo.rfind(inizio, 0), 0u) << ui.eventi.front().testo;
+    EXPECT_NE(ui.eventi.front().testo.find("materiale \"" + fondazione + "\""), std::string::npos);
+    EXPECT_EQ(ui.eventi.front().testo.find(bicchiere), std::string::npos) << ui.eventi.front().testo;
+    ui.pulisci();
+    EXPECT_TRUE(progettaSL(altro.f).empty());
+    EXPECT_EQ(ui.eventi.back().testo, caricaTesto(21645, "\nmateriale \"" + fondazione + "\""));
+
+    altro.f.bicchiere->presente = 1;
+    ui.pulisci();
+    EXPECT_TRUE(progettaSL(altro.f).empty());
+    EXPECT_EQ(ui.eventi.back().testo,
+              caricaTesto(21645, "\nmateriale \"" + fondazione + "\"\nmateriale \"" + bicchiere + "\""));
 }
 
 // Saved before a choice, the job keeps waiting for it when opened again; once the user

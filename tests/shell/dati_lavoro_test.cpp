@@ -216,9 +216,9 @@ TEST(DatiLavoro, EveryValueThatIsNoFiniteNumberIsNamedByItsDialogAndField)
     }
     const std::vector<Caso> altri = {
         {"Tipo forma, Rotaz. (gradi): non è un numero", true, [nan](LavoroCompleto& l) { l.forma.rotazione = nan; }},
-        {"Tipo forma, larghezzaPilastro: infinito", true,
+        {"Tipo forma, Larghezza del pilastro della versione DOS (cm): infinito", true,
          [](LavoroCompleto& l) { l.forma.larghezzaPilastro = INFINITY; }},
-        {"Tipo forma, altezzaPilastro: non è un numero", true,
+        {"Tipo forma, Altezza del pilastro della versione DOS (cm): non è un numero", true,
          [nan](LavoroCompleto& l) { l.forma.altezzaPilastro = nan; }},
         {"Dati di progetto delle armature, Copriferro (cm): non è un numero", true,
          [nan](LavoroCompleto& l) { l.arma.copriferro = nan; }},
@@ -236,11 +236,11 @@ TEST(DatiLavoro, EveryValueThatIsNoFiniteNumberIsNamedByItsDialogAndField)
          [](LavoroCompleto& l) { l.arma.sporgenzaFerriRipresa = INFINITY; }},
         {"Dati di progetto delle armature, Lung. di ancoraggio dei ferri di ripresa (cm): non è un numero", true,
          [nan](LavoroCompleto& l) { l.arma.ancorFerriRipresa = nan; }},
-        {"Dati di progetto delle armature, ancorAltro: infinito", true,
+        {"Dati di progetto delle armature, Coefficiente di ancoraggio di riserva: infinito", true,
          [](LavoroCompleto& l) { l.arma.ancorAltro = INFINITY; }},
-        {"Dati di progetto delle armature, diamFerriL: non è un numero", true,
+        {"Armatura inserita, Diametro dei ferri ad L inferiori (mm): non è un numero", true,
          [nan](LavoroCompleto& l) { l.arma.diamFerriL = nan; }},
-        {"Dati di progetto delle armature, inclinazionePunz: non è un numero", true,
+        {"Piegati a punzonamento, Inclinazione dei piegati a punzonamento (gradi): non è un numero", true,
          [nan](LavoroCompleto& l) { l.arma.inclinazionePunz = nan; }},
         // Read by the design alone.
         {"Dati di progetto delle armature, Diametro n. 2 (mm) (Diam. disponibili longit. e pieg. taglio): non è "
@@ -315,7 +315,7 @@ TEST(DatiLavoro, ValuesBeyondAnyFootingAndUnknownKindsAreRefusedNamed)
 {
     const std::pair<const char*, std::function<void(LavoroCompleto&)>> casi[] = {
         {"Dimensioni, Htot (cm): 2000000 (-1000000 ÷ 1000000)", [](LavoroCompleto& l) { l.dime.Htot = 2e6; }},
-        {"Tipo forma, larghezzaPilastro: 1e+300 (-1000000 ÷ 1000000)",
+        {"Tipo forma, Larghezza del pilastro della versione DOS (cm): 1e+300 (-1000000 ÷ 1000000)",
          [](LavoroCompleto& l) { l.forma.larghezzaPilastro = 1e300; }},
         {"Tipo forma, Forma del quzeto: 32767 (codice sconosciuto)",
          [](LavoroCompleto& l) { l.forma.tipoForma = formaPlintoDaNumero(32767); }},

@@ -88,3 +88,25 @@ TEST(DiscoPieno, ADesignThatCannotWriteTheSummaryAndTheBillSaysSoAtTheEnd)
     for (const EventoUtente& domanda : e.eventi)
         EXPECT_TRUE(domanda.testo.find(verdetto) == std::string::npos || domanda.tipoBox == TipoBox::DomandaAvviso);
 }
+
+// The drawing the calculation writes (crea sempre DXF) on a full disk: said as it fails, and
+// named among the documents the closing question says are missing.
+TEST(DiscoPieno, ADesignThatCannotWriteTheDrawingSaysSoAtTheEnd)
+{
+    std::vector<std::string> rifiutati;
+    const EsitoLavoro e = eseguiLavoro(std::string(lavoriRiferimento().front().lavoro) + "dxf 1\n", "disco_pieno_dxf/",
+                                       [&](FormaProva&) {
+                                           guastoScrittura() = [&](const std::string& p) {
+                                               if (p.size() < 4 || p.compare(p.size() - 4, 4, ".dxf") != 0)
+                                                   return 0;
+                                               rifiutati.push_back(p);
+                                               return ENOSPC;
+                                           };
+                                       },
+                                       [](FormaProva&) { guastoScrittura() = nullptr; });
+    ASSERT_EQ(rifiutati.size(), 1u);
+    EXPECT_TRUE(e.mostrato(caricaTesto(21607, rifiutati[0])));
+    EXPECT_TRUE(e.risultati);
+    EXPECT_TRUE(e.mostrato(caricaTesto(21630, caricaTesto(21634, std::string("Lavoro.dxf"))) + "\n" +
+                           caricaTesto(21422)));
+}

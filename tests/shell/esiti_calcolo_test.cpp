@@ -198,9 +198,10 @@ TEST_F(Esiti, SlidingInCombinationTwoTakesTheFactoredFriction)
     // NTC 2008, Approach 1, combination 2 (A2+M2+R2) in the second ultimate table: N 40 t,
     // Tx 17.9 t. M2 divides tan φ' by 1.25 and the friction of the base with it (NTC 2008
     // Tab. 6.2.II, 6.4.2.1): the weights resist with their favourable factor 1.0, concrete
-    // 200·200·60·2548.42e-6 = 6116.2 kg and soil above 200·200·50·1900e-6 = 3800 kg,
-    // V = 49916.2 kg; Ks = V tan 25° / 1.25 / H = 49916.2 x 0.373046 / 17904.854 = 1.0400
-    // < γR2 = 1.1 (it read 1.30 with tan 25° unfactored).
+    // 200·200·60·2548.42e-6 = 6116.2 kg and the soil above but for the 30 x 30 column's
+    // footprint (200·200 - 30·30)·50·1900e-6 = 3714.5 kg, V = 49830.7 kg; Ks = V tan 25° / 1.25
+    // / H = 49830.7 x 0.373046 / 17904.854 = 1.0382 < γR2 = 1.1 (it read 1.30 with tan 25°
+    // unfactored).
     const EsitoLavoro e = esegui(R"(metodo 1
 normativa 2
 approccio 0
@@ -214,10 +215,10 @@ barre x 12 16
 barre y 12 16
 )");
     ASSERT_TRUE(e.risultati);
-    const double V = 40000 + 200.0 * 200 * 60 * 2548.42e-6 + 200.0 * 200 * 50 * 1900e-6;
+    const double V = 40000 + 200.0 * 200 * 60 * 2548.42e-6 + (200.0 * 200 - 30 * 30) * 50 * 1900e-6;
     EXPECT_NEAR(e.risul.nTotScorr, V, 0.1);
     EXPECT_NEAR(e.risul.ksScorr, V * std::tan(25 * std::numbers::pi / 180) / 1.25 / 17904.854, 1e-6);
-    EXPECT_NEAR(e.risul.ksScorr, 1.0400, 1e-4);
+    EXPECT_NEAR(e.risul.ksScorr, 1.0382, 1e-4);
     EXPECT_EQ(e.risul.idCombScorr.gruppo, 2);
     EXPECT_EQ(e.risul.ksScorrRichiesto, 1.1);
     // The printed line recomputes from the design friction it prints with.

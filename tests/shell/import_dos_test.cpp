@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 // The fields of a DOS job file as the test writes them.
@@ -25,6 +26,8 @@ struct FileDos {
     double spessoreMagrone = 12, larghezzaPilastro = 40;
     int16_t tipoForma = 1;
     int16_t combinazioni = 2;
+    int16_t ferriL = 1;
+    double Mx2 = 20.0;
     size_t taglio = 0;  // bytes kept, 0 all
 
     std::vector<uint8_t> byte() const
@@ -52,11 +55,11 @@ struct FileDos {
         f.scriviZeri(40);
         for (double v : {5.0, 14.0, 16.0, 18.0, 20.0, 22.0, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0})
             f.scriviDouble(v);
-        for (int16_t v : {0, 2, 1, 4, 1})
+        for (int16_t v : {int16_t(0), int16_t(2), ferriL, int16_t(4), int16_t(1)})
             f.scriviInt16(v);
         f.scriviZeri(40);
         f.scriviInt16(combinazioni);
-        for (double v : {1000.0, 2000.0, 10.0, 20.0, 30.0, 40.0, 1.0, 2.0, 3.0, 4.0})
+        for (double v : {1000.0, 2000.0, 10.0, Mx2, 30.0, 40.0, 1.0, 2.0, 3.0, 4.0})
             f.scriviDouble(v);
         for (double v : {100.0, 20.0, 80.0, 15.0, 1.5})
             f.scriviDouble(v);
@@ -248,4 +251,43 @@ TEST_F(ImportDos, TheCommandOpensANewModifiedJobAndTellsARefusal)
     EXPECT_EQ(f.datiVari->tensAmmTerr, 2.2);
     EXPECT_TRUE(f.leggiModificato());
     EXPECT_EQ(f.lavoroAperto, 1);
+}
+
+// A DOS job holding a value no record can hold is refused naming it by dialog and field, as
+// a job file's refusal does; only what is no DOS job at all is told so (20068). A refused
+// file leaves the new unnamed job with its defaults.
+TEST_F(ImportDos, ARefusalNamesTheValueThatNoRecordCanHold)
+{
+    const double nan = std::nan("");
+    struct Caso {
+        const char* riga;
+        std::function<void(FileDos&)> guasta;
+    };
+    const std::vector<Caso> casi = {
+        {"Dimensioni, sp (cm): non è un numero", [nan](FileDos& d) { d.spessoreMagrone = nan; }},
+        {"Tipo forma, Larghezza del pilastro della versione DOS (cm): infinito",
+         [](FileDos& d) { d.larghezzaPilastro = INFINITY; }},
+        {"Tipo forma, Forma del quzeto: 32767 (codice sconosciuto)", [](FileDos& d) { d.tipoForma = 32767; }},
+        {"Dati sui materiali, Gamma S: non è un numero", [nan](FileDos& d) { d.gammaS = nan; }},
+        {"Dati sui materiali, Tipo di acciaio della versione DOS: infinito", [](FileDos& d) { d.grado = -INFINITY; }},
+        {"Sollecitazioni - Combinazioni, Comb. N.ro 2, Mx: non è un numero", [nan](FileDos& d) { d.Mx2 = nan; }},
+        {"Sollecitazioni - Combinazioni, Numero di combinazioni: -3 (0 ÷ 5000)",
+         [](FileDos& d) { d.combinazioni = -3; }},
+        {"Dati di progetto delle armature, Presenza dei ferri ad L orizzont. inferiori: 7 (codice sconosciuto)",
+         [](FileDos& d) { d.ferriL = 7; }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.riga);
+        FileDos d;
+        c.guasta(d);
+        ui.pulisci();
+        f.impostaPrimoModificato(0);
+        f.cancellaSegnaleModifica();
+        f.risposteFile = {scrivi(d)};
+        f.commonSez.importaLavoroDos();
+        ASSERT_EQ(ui.contaBox(), 1);
+        EXPECT_EQ(ui.ultimo()->testo, caricaTesto(21622, std::string("PLINTO.QUZ"), "\n" + std::string(c.riga)));
+        EXPECT_EQ(f.gestMateriali->cercaNome("DOS PLINTO"), nullptr);
+        EXPECT_NE(f.datiVari->tensAmmTerr, 2.2);
+    }
 }

@@ -1,5 +1,7 @@
 #include "lavoro_descritto.h"
 
+#include "output/documenti_scritti.h"
+
 #include "output/testo_documento.h"
 #include "materials/unita_prova.h"
 
@@ -412,6 +414,9 @@ public:
     void scriviConfigurazione() override {}
     void mostraSchizzo() override {}
     void invalida() override {}
+    // The drawings it writes are recorded as the window records them.
+    void documentoScritto(const std::string& percorso) override { documenti_scritti::registra(percorso); }
+    bool documentoDelProgramma(const std::string& percorso) override { return documenti_scritti::comeScritto(percorso); }
 
 private:
     FormaProva& f_;

@@ -1,6 +1,8 @@
 // The random footings and their invariants: see plinti_casuali.h.
 #include "plinti_casuali.h"
 
+#include "plinti_casuali_equilibrio.h"
+
 #include "output/testo_documento.h"
 
 #include "data/bicchiere_elem_quze.h"
@@ -219,6 +221,8 @@ std::string PlintoCasuale::descrizione() const
     riga("tensamm", {double(tensAmmManuale), double(tensAmmMinima)});
     riga("ridecc", {double(riduciEcc)});
     riga("quota", {quota});
+    if (falda)
+        riga("falda", {profFalda, gammaSat});
     for (const Comb& c : comb)
         riga("comb", {double(c.tabella), c.N, c.Mx, c.My, c.Tx, c.Ty});
     riga("sismico", {double(sismico)});
@@ -246,12 +250,47 @@ std::string PlintoCasuale::descrizione() const
     return s.str();
 }
 
+namespace {
+
+// A water table over some footings, above the ground's level to below the base, and a pull on
+// some off-centre columns, by about the footing's weight, with or without moments.
+void acquaETiri(Dado& d, PlintoCasuale& p)
+{
+    if (d.vero(0.3)) {
+        p.falda = true;
+        p.gammaSat = std::min(2300.0, p.gammaTerra + d.passo(100, 300, 50));
+        switch (d.intero(0, 3)) {
+        case 0: p.profFalda = 0; break;                                   // at the ground
+        case 1: p.profFalda = d.passo(0, p.quota, 10); break;             // over the footing
+        case 2: p.profFalda = p.quota + d.passo(0, p.Htot, 5); break;     // across it
+        default: p.profFalda = p.quota + p.Htot + d.passo(0, 100, 10);    // at the base or below
+        }
+    }
+    const bool eccentrico = p.As != p.Ad || p.Bs != p.Bg;
+    if (eccentrico && d.vero(0.3)) {
+        PlintoCasuale::Comb& c = p.comb[static_cast<size_t>(d.intero(0, static_cast<int>(p.comb.size()) - 1))];
+        if (c.tabella <= 4) {
+            c.N = -std::round((p.As + p.Ad) * (p.Bs + p.Bg) * p.Htot * 2.5e-3 * d.tra(0.2, 1.1));
+            const bool momenti = d.vero(0.5);
+            c.Mx = momenti ? std::round(d.tra(-1, 1) * 500) : 0;
+            c.My = momenti ? std::round(d.tra(-1, 1) * 500) : 0;
+        }
+    }
+}
+
+}  // namespace
+
 std::vector<PlintoCasuale> plintiCasuali(uint32_t seme, int numero)
 {
     Dado d(seme);
+    // The water and the pulls come from a die of their own: a seed's footings keep the rest
+    // of their values.
+    Dado acqua(seme ^ 0x5bd1e995u);
     std::vector<PlintoCasuale> v;
-    for (int i = 0; i < numero; ++i)
+    for (int i = 0; i < numero; ++i) {
         v.push_back(plinto(d, i));
+        acquaETiri(acqua, v.back());
+    }
     return v;
 }
 
@@ -288,6 +327,7 @@ EsitoCasuale eseguiPlinto(const PlintoCasuale& p, const std::string& cartella, b
             e.gammaGFav[1] = f.datiVari->gammaPPNTCFavA1;
             e.gammaGFav[2] = f.datiVari->gammaPPNTCFavA2;
             e.verifFsBase = f.datiVari->verifFsBase;
+            leggiFattoriEquilibrio(*f.datiVari, e.equilibrio);
             if (f.bicchiere->presente)
                 if (const auto* m = dynamic_cast<const Materiale*>(f.gestMateriali->cercaNome(f.datiMate->nomeMaterialeBicchiere)))
                     e.pesoBicchiere = f.bicchiere->calcPeso(m->pesoSpecifico);
@@ -615,7 +655,8 @@ const PlintoCasuale::Comb* combinazioneGovernante(const PlintoCasuale& p, const 
 // N and the two moments at the base centre that the soil must carry, worked by hand for
 // a parallelepiped: concrete and soil above, factored in the static limit-state family,
 // unfavourable where the column presses and favourable where it pulls (they hold the
-// footing down).
+// footing down: the soil that is there, without the column's footprint, which goes with the
+// column's N to its axis).
 void azioniAllaBase(const PlintoCasuale& p, const EsitoCasuale& e, const PlintoCasuale::Comb& c, FamigliaCarichi famiglia,
                     int gruppo, double& N, double& Mx, double& My)
 {
@@ -625,11 +666,16 @@ void azioniAllaBase(const PlintoCasuale& p, const EsitoCasuale& e, const PlintoC
         const int k = p.normativa == 0 ? 0 : (p.approccio == 1 || gruppo == 1) ? 1 : 2;
         g = c.N < 0 ? e.gammaGFav[k] : e.gammaG[k];
     }
-    const double peso = e.gammaCls * V + p.gammaTerra * 1e-6 * X * Y * p.quota;
-    const double o = (p.Bs - p.Bg) / 2, l = (p.Ad - p.As) / 2;
-    N = c.N + g * peso;
-    Mx = p.Htot * c.Ty - 100 * c.Mx - c.N * o;
-    My = p.Htot * c.Tx + 100 * c.My - c.N * l;
+    double peso = e.gammaCls * V + p.gammaTerra * 1e-6 * X * Y * p.quota, impronta = 0;
+    if (c.N < 0) {
+        const PesiAMano w = pesiAMano(p, e);
+        peso = w.cls + w.terraBase + w.sovraccarico;
+        impronta = w.impronta;
+    }
+    const double o = (p.Bs - p.Bg) / 2, l = (p.Ad - p.As) / 2, Nc = c.N - g * impronta;
+    N = Nc + g * peso;
+    Mx = p.Htot * c.Ty - 100 * c.Mx - Nc * o;
+    My = p.Htot * c.Tx + 100 * c.My - Nc * l;
 }
 
 // The integrals over the base of the pressure that is compressive: force and its moments
@@ -685,6 +731,7 @@ std::vector<std::string> controlliFalliti(const PlintoCasuale& p, const EsitoCas
             controlliDirezioneTA(e, k, f);
     }
     controlliPunzonamento(p, e, f);
+    controlliEquilibrio(p, e, f);
     if (e.lavoro.risul.troppiPiegatiTaglio)
         f.push_back("troppi piegati a taglio");
     if (p.bicchiere && e.lavoro.risultati)
@@ -866,6 +913,8 @@ std::vector<std::string> invariantiViolati(const PlintoCasuale& p, const EsitoCa
             v.push_back("sollevamento con verdetto positivo: " + c);
     if (l.risultati && p.bicchiere)
         verdettoBicchiere(p, e, v);
+    for (const std::string& c : equilibrioViolato(p, e))
+        v.push_back(c);
     if (l.risultati && p.equilibrioVerificabile()) {
         FamigliaCarichi famiglia = FamigliaCarichi::nessuna;
         int gruppo = 0;

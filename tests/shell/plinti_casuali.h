@@ -12,6 +12,10 @@
 //     with the code's favourable factor;
 //   - the socket's printed verdict is that of its checks: each dimensional check of its
 //     numbers, each ratio of its capacity and demand, as its method makes them;
+//   - uplift, overturning and sliding as worked by hand with the weights that are there (the
+//     column's footprint left out, the soil under the water table saturated) and the water's
+//     pressure on the base (plinti_casuali_equilibrio.h); no combination that lifts the
+//     footing without its uplift line, and no such line where none lifts it;
 //   - no design ends with a punching control perimeter that asks for bars and none laid,
 //     unless its report says the slab is too thin;
 //   - no figure printed for a check not made: no zero beside a punching check said not made
@@ -55,6 +59,9 @@ struct PlintoCasuale {
     double profonditaBicchiere = 50;           // its height and its hole's depth
     bool sle = false;
     int ambiente = 0, sensibile = 0;
+    // A water table profFalda cm below the ground, the soil under it gammaSat kg/m³.
+    bool falda = false;
+    double profFalda = 0, gammaSat = 2000;
     // The entered bars of a verification: straight bars of x and y, closed stirrup-bars.
     int barreX = 0, barreY = 0;
     double diamX = 16, diamY = 16;
@@ -87,6 +94,14 @@ struct EsitoCasuale {
     double gammaG[3] = {1.5, 1.3, 1.0};   // unfavourable weights: 1996 code, A1, A2
     double gammaGFav[3] = {1, 1, 1};      // favourable weights, where the column pulls
     double pesoBicchiere = 0;        // the socket walls' weight (kg)
+    // The job's factors of the equilibrium checks, as its dialogs hold them.
+    struct FattoriEquilibrio {
+        double kr = 1.5, ks = 1.3;             // overturning and sliding: the 1996 code, the foreign ones, TA
+        double krR[3] = {1, 1, 1}, ksR[3] = {1, 1.1, 1.1};   // R1, R2, R3
+        double tanPhiM[2] = {1, 1.25}, coesM[2] = {1, 1.25};   // M1, M2
+        double aderenza = 0;                   // kg/cm²
+        double sovraccarico = 0;               // on the footing, kg/m²
+    } equilibrio;
     bool verifFsBase = false;        // the socket's base checked (CNR 10025/84)
     ArmaturaDirezione primaX, primaY;
     int segnalazioni = 0;            // internal-error reports

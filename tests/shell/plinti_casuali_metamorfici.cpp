@@ -77,8 +77,23 @@ std::string elenco(const std::set<std::string>& s)
 }
 
 // The two runs' verdicts: computed or not, the summary's verdict and the failing checks.
+// Whether a check of equilibrium (overturning, sliding) keeps its governing ratio within 1 % of
+// its limit: a column 1 mm nearer the middle or a base 0.1 mm wider moves the arms of 10 cm
+// or more it is worked on by 1 % at most, and may carry it across without a step.
+bool equilibrioAlLimite(const std::string& controllo, const RisulQuz& r)
+{
+    auto vicino = [](double rapporto) { return std::fabs(rapporto - 1) <= 0.01; };
+    if (controllo == "ribaltamento x" || controllo == "ribaltamento y") {
+        const RisulDir& d = controllo.back() == 'x' ? r.risulDirX : r.risulDirY;
+        return d.krRichiesto != 0 && vicino(d.rapportoKrMin);
+    }
+    return controllo == "scorrimento" && r.ksScorrRichiesto != 0 && vicino(r.rapportoScorrMin);
+}
+
+// The same verdicts; for a footing nudged (spostato), not an equilibrium check that both runs
+// find at its limit.
 void stessiVerdetti(const std::string& nome, const PlintoCasuale& p, const EsitoCasuale& a, const PlintoCasuale& q,
-                    const EsitoCasuale& b, bool scambio, std::vector<std::string>& v)
+                    const EsitoCasuale& b, bool scambio, std::vector<std::string>& v, bool spostato = false)
 {
     if (a.lavoro.risultati != b.lavoro.risultati) {
         v.push_back(nome + ", verdetto: calcolo " + (a.lavoro.risultati ? "riuscito" : "non riuscito") + " / " +
@@ -88,9 +103,15 @@ void stessiVerdetti(const std::string& nome, const PlintoCasuale& p, const Esito
     const std::set<std::string> fa = falliti(p, a), fb = falliti(q, b, scambio);
     std::set<std::string> solo;
     std::set_symmetric_difference(fa.begin(), fa.end(), fb.begin(), fb.end(), std::inserter(solo, solo.end()));
-    for (const std::string& c : solo)
+    bool alLimite = false;
+    for (const std::string& c : solo) {
+        if (spostato && equilibrioAlLimite(c, a.lavoro.risul) && equilibrioAlLimite(c, b.lavoro.risul)) {
+            alLimite = true;
+            continue;
+        }
         v.push_back(nome + ", verdetto: " + c + (fa.count(c) ? " (fallisce solo nel primo)" : " (fallisce solo nel secondo)"));
-    if (solo.empty() && a.positivo != b.positivo)
+    }
+    if (solo.empty() && !alLimite && a.positivo != b.positivo)
         v.push_back(nome + ", verdetto: riepilogo " + (a.positivo ? "positivo" : "negativo") + " / " +
                     (b.positivo ? "positivo" : "negativo"));
 }
@@ -235,8 +256,12 @@ void menoSicura(const std::string& nome, const RisulDir& prima, const RisulDir& 
         }
         return false;
     };
+    // Upper bars the failure strain stretches (the neutral axis above them) carry the moment
+    // with a longer arm a layer lower: the swap moves them down as it moves the lower bars up,
+    // and the section's safety may grow.
+    const bool sopraTese = (prima.areaSup > 0 && prima.tensAcciaioCompr > 0) || (dopo.areaSup > 0 && dopo.tensAcciaioCompr > 0);
     if (metodo == 1) {
-        if (peggio("sicMin", prima.sicMin, dopo.sicMin, false))
+        if (!sopraTese && peggio("sicMin", prima.sicMin, dopo.sicMin, false))
             return;
         const std::array<double, 13> RisulDir::*valori[3] = {&RisulDir::fessFreq, &RisulDir::fessQP,
                                                              &RisulDir::fessRara};
@@ -508,7 +533,7 @@ void pilastroAllInterno(const PlintoCasuale& p, const EsitoCasuale& e, const std
         return;
     const std::string nome = "pilastro 1 mm all'interno";
     const EsitoCasuale m = esegui(q, cartella);
-    stessiVerdetti(nome, p, e, q, m, false, v);
+    stessiVerdetti(nome, p, e, q, m, false, v, true);
     if (!e.lavoro.risultati || !m.lavoro.risultati)
         return;
     const double u0 = e.lavoro.risul.punzU0.u, u0Dentro = m.lavoro.risul.punzU0.u, d = e.lavoro.risul.dPunz;
@@ -524,7 +549,7 @@ void baseAllargata(const PlintoCasuale& p, const EsitoCasuale& e, const std::str
     PlintoCasuale q = p;
     double* lati[] = {&q.As, &q.Bs, &q.Ad, &q.Bg};
     *lati[p.indice % 4] += 0.01;
-    stessiVerdetti("base 0.1 mm più larga", p, e, q, esegui(q, cartella), false, v);
+    stessiVerdetti("base 0.1 mm più larga", p, e, q, esegui(q, cartella), false, v, true);
 }
 
 // Every file of the work folder that holds results, by name and content.

@@ -48,13 +48,14 @@ TEST_F(Lavori, SegnaModificatoCreaIlSegnaleESalvareLoToglie)
     EXPECT_EQ(ui.contaBox(), 0);
 }
 
+// In a folder that cannot be written the box says so, not the generic list of causes.
 TEST_F(Lavori, SegnaleNonCreabileVieneSegnalatoEIlLavoroRestaModificato)
 {
     creaLavoro(f, t / "lavori/", "Plinto");
     solaLettura(f.dirDatiLavoro);
     f.segnaModificato();
     ASSERT_EQ(ui.contaBox(), 1);
-    EXPECT_EQ(ui.ultimo()->testo, caricaTesto(10317, f.dirDatiLavoro + "isdirty.qz2"));
+    EXPECT_EQ(ui.ultimo()->testo, caricaTesto(21608, f.dirDatiLavoro + "isdirty.qz2"));
     EXPECT_TRUE(f.leggiModificato());
 }
 

@@ -1,3 +1,4 @@
+#include "common/ucciso.h"
 #include "forma_prova.h"
 #include "foundation/testi.h"
 #include "platform/file_bin.h"
@@ -9,8 +10,6 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 TEST(SalvaLavoro, FailedSaveKeepsTheOldDataFileAndTheJobModified)
 {
@@ -142,22 +141,11 @@ namespace {
 // change the save makes on disk, as a kill would.
 void salvaUcciso(FormaConDati& f, int k)
 {
-    const pid_t figlio = fork();
-    ASSERT_GE(figlio, 0);
-    if (figlio == 0) {
-        int n = 0;
-        passoScrittura() = [&n, k] {
-            if (n++ == k)
-                _exit(3);
-        };
+    ASSERT_TRUE(uccisoAlPasso(passoScrittura(), k, [&f] {
         f.intestazione.autore = "nuovo";
         f.valore = 2.5;
         f.salvaDatiLavoro();
-        _exit(0);
-    }
-    int stato = 0;
-    ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
-    ASSERT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 3);
+    }));
 }
 
 // The changes a save of the job makes on disk.

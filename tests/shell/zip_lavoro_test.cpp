@@ -1,3 +1,4 @@
+#include "common/ucciso.h"
 #include "data/dati_dime.h"
 #include "forma_prova.h"
 #include "foundation/testi.h"
@@ -9,8 +10,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <zip.h>
 
 #include <cerrno>
@@ -406,6 +405,45 @@ TEST_F(Importazione, TheProgramsOwnListsAndTemporariesAreNotTakenFromAnArchive)
     EXPECT_EQ(contenuto(fuori), primaFuori);
 }
 
+// A received archive carrying a record of documents that names a file outside the job's
+// folder ("../../vittima/v.txt") or the job's own data file, as the reproducers bring them:
+// imported and opened, and opened again, the job is whole and nothing outside its folder
+// changed. The work folder holds what the archive brought, and nothing else.
+TEST_F(Importazione, AReceivedRecordOfDocumentsActsOnNothingButTheJobsDocuments)
+{
+    const fs::path viaggio = fs::path(QUZ_SOURCE_DATA_DIR) / ".." / "tests/shell/viaggio";
+    for (const char* riproduzione : {"registro_fuori", "registro_dati"}) {
+        SCOPED_TRACE(riproduzione);
+        auto voci = buone;
+        for (const char* nome : {"documenti.imp", "risultati.imp"}) {
+            const auto b = leggiByteFile(viaggio / riproduzione / nome);
+            voci.push_back({std::string("Plinto.lav/") + nome, std::string(b.begin(), b.end()), S_IFREG | 0644});
+        }
+        const fs::path radice = t / riproduzione;
+        const std::string zip = radice / "arrivo/Plinto.zip", destinazione = radice / "lavori/";
+        fs::create_directories(radice / "arrivo");
+        fs::create_directories(destinazione);
+        scriviZip(zip, voci);
+        // Two levels above the work folder "lavori/Plinto.lav/".
+        fs::create_directories(radice / "vittima");
+        scriviByteFile(radice / "vittima/v.txt", {'v'});
+        const auto fuori = contenuto(radice / "vittima");
+
+        ASSERT_EQ(importa(zip, destinazione, {}), 1);
+        EXPECT_EQ(contenuto(radice / "vittima"), fuori);
+        const std::vector<std::string> attesi = {"Plinto.lav", "Plinto.lav/Plinto.quz", "Plinto.lav/dati.dau",
+                                                 "Plinto.lav/dati.qz2", "Plinto.lav/documenti.imp",
+                                                 "Plinto.lav/materiali.mtr", "Plinto.lav/risultati.imp",
+                                                 "Plinto.lav/sezioni.sec", "Plinto.lav/solo_qui.txt", "Plinto.quz"};
+        EXPECT_EQ(albero(destinazione), attesi);
+        ui.pulisci();
+        ASSERT_EQ(f.apriLavoro(f.fileLavoro), 1);
+        EXPECT_EQ(albero(destinazione), attesi);
+        EXPECT_EQ(contenuto(radice / "vittima"), fuori);
+        EXPECT_EQ(ui.contaBox(), 0);
+    }
+}
+
 namespace {
 // Writes the folder's files back as contenuto read them, after removing what is there.
 void ripristina(const std::string& cartella, const std::map<std::string, std::vector<uint8_t>>& stato)
@@ -454,23 +492,12 @@ TEST_F(Importazione, KilledAtAnyStepTheJobComesBackOldOrNewAndNothingIsLeft)
         SCOPED_TRACE(k);
         ripristina(lavori, vecchio);
         ASSERT_EQ(f.apriLavoro(file), 1);
-        const pid_t figlio = fork();
-        ASSERT_GE(figlio, 0);
-        if (figlio == 0) {
-            int n = 0;
-            passoImportazione() = [&n, k] {
-                if (n++ == k)
-                    _exit(3);
-            };
+        ASSERT_TRUE(uccisoAlPasso(passoImportazione(), k, [&] {
             ui.risposte = {IDYES};
             f.risposteFile = {zip};
             f.cartella = lavori;
             f.importaLavoroZip();
-            _exit(0);
-        }
-        int stato = 0;
-        ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
-        ASSERT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 3);
+        }));
         ui.pulisci();
         if (k % 2 == 0) {
             recuperaDaNota(f.fileInstallazione("importazione"), f.estLavoro);
@@ -489,15 +516,15 @@ TEST_F(Importazione, KilledAtAnyStepTheJobComesBackOldOrNewAndNothingIsLeft)
     }
 }
 
-// On a full disk or in a folder that cannot be written the import says so, not that the
-// archive is damaged; the destination stays as it was.
+// On a full disk or in a folder that cannot be written the import says so, naming the folder
+// as a folder, not that the archive is damaged; the destination stays as it was.
 TEST_F(Importazione, AFullDiskOrAFolderThatCannotBeWrittenIsSaidAsSuch)
 {
     const std::string zip = t / "arrivo/Plinto.zip", lavori = t / "lavori/";
     fs::create_directories(t / "arrivo");
     scriviZip(zip, buone);
     const auto prima = contenuto(lavori);
-    for (const auto& [erroreCaso, testo] : {std::pair{ENOSPC, 21607}, std::pair{EROFS, 21608}}) {
+    for (const auto& [erroreCaso, testo] : {std::pair{ENOSPC, 21609}, std::pair{EROFS, 21621}}) {
         const int errore = erroreCaso;   // a lambda captures a variable, not a binding
         guastoScrittura() = [errore](const std::string& p) {
             return p.find(".importazione-") != std::string::npos ? errore : 0;

@@ -52,8 +52,13 @@ TDlgDatiDime::TDlgDatiDime(QWidget* genitore, int calcolate, FormaPlinto tipoFor
     p.assegna(ButtonOk, ButtonCancel, ButtonHelp, ButtonSalvaDef);
     connect(ButtonSalvaDef, &QPushButton::clicked, this, &TDlgDatiDime::ButtonSalvaDefClick);
 
+    // The distances run from the column's axis, not from its faces: said where they are typed.
+    LabelAsse = new QLabel(qs(caricaTesto(21638)), this);
+    LabelAsse->setObjectName("LabelAsse");
+    LabelAsse->setWordWrap(true);
     auto* l = new QVBoxLayout(this);
     l->addLayout(griglia);
+    l->addWidget(LabelAsse);
     p.disponi(l);
     adjustSize();
     posizionaDialogo(this, ButtonOk, ButtonCancel, ButtonHelp);

@@ -28,6 +28,7 @@ public:
     static constexpr int numeroCampi = 12;
     QLineEdit* Edit[numeroCampi];     // Edit1 ... Edit12
     QLabel* Label[numeroCampi];       // Label1 ... Label12
+    QLabel* LabelAsse;                // where the distances run from
     QPushButton* ButtonOk;
     QPushButton* ButtonCancel;
     QPushButton* ButtonHelp;

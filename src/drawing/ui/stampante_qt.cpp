@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QProgressDialog>
 #include <QPrintDialog>
@@ -23,6 +24,37 @@ QWidget* sopraAllaFinestra(QWidget* finestra)
 {
     return QApplication::activeModalWidget() ? QApplication::activeModalWidget() : finestra;
 }
+
+// The print dialog asks before it prints to a file that exists, with No as the default. The
+// file the program printed there itself, as it printed it, is the same drawing printed again:
+// Sì is the default then, as the DXF export writes its own DXF again.
+class SovrascriviProprio : public QObject {
+public:
+    SovrascriviProprio(QDialog& dialogo, const std::function<bool(const std::string&)>& delProgramma)
+        : dialogo_(dialogo), delProgramma_(delProgramma)
+    {
+    }
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        auto* box = qobject_cast<QMessageBox*>(oggetto);
+        if (box && evento->type() == QEvent::Show && delProgramma_ && box->button(QMessageBox::Yes) && delDialogo(*box)) {
+            const auto* nome = dialogo_.findChild<QLineEdit*>("filename");
+            if (nome && delProgramma_(nome->text().toStdString()))
+                box->setDefaultButton(QMessageBox::Yes);
+        }
+        return false;
+    }
+
+private:
+    bool delDialogo(const QWidget& box) const
+    {
+        const QWidget* genitore = box.parentWidget();
+        return genitore && (genitore == &dialogo_ || dialogo_.isAncestorOf(genitore));
+    }
+
+    QDialog& dialogo_;
+    const std::function<bool(const std::string&)>& delProgramma_;
+};
 }  // namespace
 
 std::function<bool(QPrinter&)>& StampanteQt::gancioDialogo()
@@ -64,7 +96,10 @@ bool StampanteQt::dialogoStampa(int& copie)
             if (stampante.outputFormat() == QPrinter::PdfFormat)
                 stampante.setOutputFileName(pdf);
         }
+        SovrascriviProprio sovrascrivi(dialogo, delProgramma_);
+        qApp->installEventFilter(&sovrascrivi);
         ok = dialogo.exec() == QDialog::Accepted;
+        qApp->removeEventFilter(&sovrascrivi);
     }
     copie = stampante.copyCount();
     // The copies are printed one page each; the printer must not repeat them.

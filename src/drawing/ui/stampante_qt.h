@@ -21,7 +21,11 @@ public:
 
     bool leggiPagina(PaginaStampante& pagina) override;
     bool dialogoStampa(int& copie) override;
-    void proponiFile(const std::string& percorso) override { fileProposto_ = percorso; }
+    void proponiFile(const std::string& percorso, std::function<bool(const std::string&)> delProgramma = {}) override
+    {
+        fileProposto_ = percorso;
+        delProgramma_ = std::move(delProgramma);
+    }
     void dialogoImpostazione() override;
     bool iniziaDocumento() override;
     bool iniziaPagina() override;
@@ -55,6 +59,7 @@ private:
     QPointF punto(double x, double y) const;
 
     std::string fileProposto_;
+    std::function<bool(const std::string&)> delProgramma_;
     std::unique_ptr<QPainter> pittore_;
     std::unique_ptr<QProgressDialog> dlgStampa_;  // "PrintDlgBox" while a job runs
     bool primaPagina_ = true;

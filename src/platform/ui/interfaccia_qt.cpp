@@ -28,20 +28,25 @@ QWidget* genitoreBox()
 }
 
 namespace {
-// Keeps a box centred over a window while the box takes its size.
+// Keeps a box centred over a window while the box takes its size, and while the window is
+// still being placed: a box asked as the program starts (the offer after an unclean end)
+// opens before the window manager has moved, framed or maximised the main window.
 class CentraSopra : public QObject {
 public:
-    explicit CentraSopra(QWidget* sopra) : sopra_(sopra) {}
-    void centra(QWidget& box) const { box.move(sopra_->frameGeometry().center() - box.rect().center()); }
+    CentraSopra(QWidget* sopra, QWidget& box) : sopra_(sopra), box_(box) {}
+    void centra() const { box_.move(sopra_->frameGeometry().center() - box_.rect().center()); }
     bool eventFilter(QObject* oggetto, QEvent* evento) override
     {
-        if (evento->type() == QEvent::Resize)
-            centra(*static_cast<QWidget*>(oggetto));
+        const bool box = oggetto == &box_ && evento->type() == QEvent::Resize;
+        const bool finestra = oggetto == sopra_ && (evento->type() == QEvent::Move || evento->type() == QEvent::Resize);
+        if (box || finestra)
+            centra();
         return false;
     }
 
 private:
     QWidget* sopra_;
+    QWidget& box_;
 };
 }  // namespace
 
@@ -115,11 +120,12 @@ int InterfacciaQt::mostraBox(TipoBox tipo, const std::string& titolo, const std:
     }
     // Centred over that window once it has its size: a message box sizes itself to its text
     // only as it is shown, and a long text makes it wider and taller than before.
-    CentraSopra centra(sopra);
+    CentraSopra centra(sopra, box);
     if (sopra) {
         box.adjustSize();
-        centra.centra(box);
+        centra.centra();
         box.installEventFilter(&centra);
+        sopra->installEventFilter(&centra);
     }
     switch (box.exec()) {
     case QMessageBox::Yes: return IDYES;

@@ -34,6 +34,9 @@ TEST(TDlgDatiDime, TypingRedrawsAndCancelRestores)
         abilitatoDurante = l.p.disegnoAbilitato;
         EXPECT_EQ(d.windowTitle().toStdString(), "Dimensioni");
         EXPECT_EQ(d.Edit[0]->text().toStdString(), "70.0");
+        // As, Ad, Bs, Bg run from the column's axis: the dialog says so beside the fields.
+        ASSERT_TRUE(d.LabelAsse->isVisibleTo(&d));
+        EXPECT_EQ(d.LabelAsse->text().toStdString().rfind("As, Ad, Bs, Bg: distanze dall'asse del pilastro", 0), 0u);
         int prima = l.p.ridisegni;
         digita(d.Edit[0], "95");
         EXPECT_EQ(l.dime.As, 95);

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 
 TEST(InterfacciaQt, MailLinkReachesTheDesktopUnchanged)
@@ -60,6 +61,27 @@ TEST(InterfacciaQt, ABoxAfterAClosedDialogBelongsToTheMainWindow)
     EXPECT_EQ(genitoreBox(), &finestra);
 }
 
+namespace {
+// Where a box of the text stands once shown: its frame, read 300 ms on, then answered; meanwhile
+// the step given (if any) runs 100 ms on.
+QRect boxMostrato(TipoBox tipo, const std::string& testo, const std::function<void()>& intanto = {})
+{
+    InterfacciaQt qt([](int, const std::string&) {});
+    QRect box;
+    if (intanto)
+        QTimer::singleShot(100, intanto);
+    QTimer::singleShot(400, [&box] {
+        if (auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            box = b->frameGeometry();
+            QAbstractButton* risposta = b->button(QMessageBox::Ok) ? b->button(QMessageBox::Ok) : b->button(QMessageBox::Yes);
+            risposta->click();
+        }
+    });
+    qt.mostraBox(tipo, "Quzeto", testo);
+    return box;
+}
+}  // namespace
+
 // A box of many lines takes its size as it is shown: it opens centred over the window it
 // blocks all the same.
 TEST(InterfacciaQt, ALongBoxOpensCentredOverTheWindow)
@@ -68,18 +90,25 @@ TEST(InterfacciaQt, ALongBoxOpensCentredOverTheWindow)
     finestra.setGeometry(60, 40, 1000, 760);
     finestra.show();
     QApplication::processEvents();
-    InterfacciaQt qt([](int, const std::string&) {});
     std::string lungo;
     for (int i = 0; i < 30; ++i)
         lungo += "Una frase di un messaggio lungo, che va a capo più volte. ";
-    QRect box;
-    QTimer::singleShot(300, [&box] {
-        if (auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            box = b->frameGeometry();
-            b->button(QMessageBox::Ok)->click();
-        }
-    });
-    qt.mostraBox(TipoBox::Avviso, "Quzeto", lungo);
+    const QRect box = boxMostrato(TipoBox::Avviso, lungo);
+    ASSERT_FALSE(box.isEmpty());
+    EXPECT_LE((box.center() - finestra.frameGeometry().center()).manhattanLength(), 4)
+        << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
+}
+
+// A box asked as the program starts opens before the window manager has placed the main
+// window (moved, framed, maximised): it follows the window to its centre.
+TEST(InterfacciaQt, ABoxStaysCentredWhileTheWindowIsPlaced)
+{
+    QWidget finestra;
+    finestra.setGeometry(0, 0, 400, 300);
+    finestra.show();
+    QApplication::processEvents();
+    const QRect box = boxMostrato(TipoBox::Domanda, "Il programma non si è chiuso correttamente l'ultima volta.",
+                                  [&finestra] { finestra.setGeometry(200, 150, 1200, 800); });
     ASSERT_FALSE(box.isEmpty());
     EXPECT_LE((box.center() - finestra.frameGeometry().center()).manhattanLength(), 4)
         << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 
 namespace {
 
@@ -38,12 +39,16 @@ bool conNota(const std::string& p)
     return leggi(p).find(nota) != std::string::npos;
 }
 
-// The note added as the report editor saves it: a paragraph before the document's end.
+// The note added as the report editor saves it: a paragraph before the document's end; in
+// the drawing, as a CAD program keeps a comment, a group 999 before its first section.
 void annota(const std::string& p)
 {
     std::string testo = leggi(p);
     ASSERT_FALSE(testo.empty()) << p;
-    testo.insert(testo.rfind('}'), "\\par " + nota);
+    if (fs::path(p).extension() == ".dxf")
+        testo.insert(0, "999\n" + nota + "\n");
+    else
+        testo.insert(testo.rfind('}'), "\\par " + nota);
     std::ofstream(p, std::ios::binary) << testo;
 }
 
@@ -93,7 +98,37 @@ struct DocumentiLavoro : Finestra {
     }
     // The footing's As typed in the dimensions dialog and confirmed.
     void larghezza(const char* as) { digitaLarghezza(*f, as); }
+    // The work folder's files, sorted, the time of a dated name (and the number that tells
+    // two of one minute apart) written "<data>".
+    std::vector<std::string> elenco() const
+    {
+        static const std::regex data(R"(\d{4}-\d{2}-\d{2} \d{2}\.\d{2}( \(\d+\))?)");
+        std::vector<std::string> r;
+        for (const auto& e : fs::directory_iterator(dir))
+            r.push_back(std::regex_replace(e.path().filename().string(), data, "<data>"));
+        std::sort(r.begin(), r.end());
+        return r;
+    }
+    // The question after the run: the last box.
+    std::string domandaFinale() const
+    {
+        for (auto e = ui.eventi.rbegin(); e != ui.eventi.rend(); ++e)
+            if (e->genere == EventoUtente::Box)
+                return e->testo;
+        return {};
+    }
 };
+
+// The files of a work folder beside the documents: the job's own, its results and records.
+std::vector<std::string> conLavoro(std::vector<std::string> documenti)
+{
+    for (const char* n : {"dati.dau", "dati.qz2", "dati.vst", "documenti.imp", "isdirty.qz2", "materiali.mtr",
+                          "risult.ris", "risultCarLimNCmb_SLU_1.ris", "risultati.imp", "risultatiSigPunzNCmb_SLU_1.ris",
+                          "sezioni.sec"})
+        documenti.push_back(n);
+    std::sort(documenti.begin(), documenti.end());
+    return documenti;
+}
 
 }  // namespace
 
@@ -124,7 +159,8 @@ TEST_F(DocumentiLavoro, LaDomandaDelCalcoloNominaOgniDocumentoAnnotato)
         EXPECT_FALSE(leggi(dir + d).empty()) << d;
     }
 
-    // Annulla: the summary and the bill with notes stay; the report, unchanged, is written.
+    // Annulla: the summary and the bill with notes stay as they are, under names that say
+    // they are not of these results; the report, unchanged, is written.
     annota(dir + "Ris.rtf");
     annota(dir + "Distinta.rtf");
     ui.pulisci();
@@ -133,20 +169,26 @@ TEST_F(DocumentiLavoro, LaDomandaDelCalcoloNominaOgniDocumentoAnnotato)
     ASSERT_EQ(domande().size(), 1u);
     EXPECT_EQ(domande()[0]->testo.rfind("I file Ris.rtf e Distinta.rtf sono stati modificati", 0), 0u)
         << domande()[0]->testo;
-    EXPECT_TRUE(conNota(dir + "Ris.rtf"));
-    EXPECT_TRUE(conNota(dir + "Distinta.rtf"));
+    for (const char* stem : {"Ris - non aggiornato 2", "Distinta - non aggiornato 2"}) {
+        ASSERT_EQ(chiamati(stem).size(), 1u) << stem;
+        EXPECT_TRUE(conNota(chiamati(stem)[0])) << stem;
+    }
+    EXPECT_FALSE(fs::exists(dir + "Ris.rtf"));
+    EXPECT_FALSE(fs::exists(dir + "Distinta.rtf"));
+    EXPECT_FALSE(conNota(dir + "Relaz.rtf"));
     EXPECT_EQ(chiamati("Ris 2").size(), 1u);
 
     // One document with notes: the question names it alone. No writes over it.
+    annota(dir + "Relaz.rtf");
     ui.pulisci();
     ui.risposte = {IDNO};
-    fs::remove(dir + "Distinta.rtf");
     calcola();
     ASSERT_EQ(domande().size(), 1u);
-    EXPECT_EQ(domande()[0]->testo.rfind("Il file Ris.rtf è stato modificato", 0), 0u) << domande()[0]->testo;
-    EXPECT_FALSE(conNota(dir + "Ris.rtf"));
-    EXPECT_TRUE(fs::exists(dir + "Distinta.rtf"));
-    EXPECT_EQ(chiamati("Ris 2").size(), 1u);
+    EXPECT_EQ(domande()[0]->testo.rfind("Il file Relaz.rtf è stato modificato", 0), 0u) << domande()[0]->testo;
+    EXPECT_FALSE(conNota(dir + "Relaz.rtf"));
+    for (const char* d : {"Ris.rtf", "Distinta.rtf"})
+        EXPECT_FALSE(conNota(dir + d)) << d;
+    EXPECT_EQ(chiamati("Relaz 2").size(), 1u);
 }
 
 // "Risultati" and "Distinta armature" write their document again before they open it: with
@@ -280,4 +322,73 @@ TEST_F(DocumentiLavoro, IDocumentiRiprendonoIlLoroNomeQuandoIDatiTornanoQuelliDe
     tutti(false);
     f->azione("MnCalcModif")->trigger();
     tutti(true);
+}
+
+// The drawing the calculation writes (crea sempre DXF, on by default) is one of the job's
+// documents: changed outside the program, it is asked about with the others. Annulla leaves it
+// as it is, named at once as not of these results; the answer Return gives (Sì) keeps it under
+// a dated name and writes the new one.
+TEST_F(DocumentiLavoro, UnDisegnoModificatoFuoriDalProgrammaNonVieneSovrascritto)
+{
+    ASSERT_EQ(elenco(), conLavoro({"Distinta.rtf", "Note.dxf", "Relaz.rtf", "Ris.rtf"}));
+    annota(dir + "Note.dxf");
+    ui.risposte = {IDCANCEL};
+    calcola();
+    ASSERT_EQ(domande().size(), 1u);
+    EXPECT_EQ(domande()[0]->testo.rfind("Il file Note.dxf è stato modificato", 0), 0u) << domande()[0]->testo;
+    EXPECT_EQ(domande()[0]->tipoBox, TipoBox::DomandaAnnulla);
+    EXPECT_EQ(elenco(), conLavoro({"Distinta.rtf", "Note - non aggiornato <data>.dxf", "Relaz.rtf", "Ris.rtf"}));
+    ASSERT_EQ(chiamati("Note - non aggiornato 2", ".dxf").size(), 1u);
+    const std::string lasciato = fs::path(chiamati("Note - non aggiornato 2", ".dxf")[0]).filename().string();
+    EXPECT_TRUE(conNota(dir + lasciato));
+    EXPECT_NE(domandaFinale().find(caricaTesto(21451, caricaTesto(21458, "Note.dxf", lasciato))), std::string::npos)
+        << domandaFinale();
+
+    // Written again, changed again: Sì.
+    calcola();
+    annota(dir + "Note.dxf");
+    ui.pulisci();
+    ui.risposte = {IDYES};
+    calcola();
+    ASSERT_EQ(domande().size(), 1u);
+    EXPECT_EQ(elenco(), conLavoro({"Distinta.rtf", "Note - non aggiornato <data>.dxf", "Note <data>.dxf", "Note.dxf",
+                                   "Relaz.rtf", "Ris.rtf"}));
+    ASSERT_EQ(chiamati("Note 2", ".dxf").size(), 1u);
+    EXPECT_TRUE(conNota(chiamati("Note 2", ".dxf")[0]));
+    EXPECT_FALSE(conNota(dir + "Note.dxf"));
+}
+
+// With the report and the summary both changed and left as they are, the box after the run
+// names them under the names that now say they are not of these results, and the documents
+// that hold these results; with every document left, it says that none does.
+TEST_F(DocumentiLavoro, IlRiquadroFinaleNominaIDocumentiCheHannoQuestiRisultati)
+{
+    annota(dir + "Relaz.rtf");
+    annota(dir + "Ris.rtf");
+    ui.risposte = {IDCANCEL};
+    calcola();
+    EXPECT_EQ(elenco(), conLavoro({"Distinta.rtf", "Note.dxf", "Relaz - non aggiornato <data>.rtf",
+                                   "Ris - non aggiornato <data>.rtf"}));
+    ASSERT_EQ(chiamati("Relaz - non aggiornato 2").size(), 1u);
+    ASSERT_EQ(chiamati("Ris - non aggiornato 2").size(), 1u);
+    const std::string relazione = fs::path(chiamati("Relaz - non aggiornato 2")[0]).filename().string();
+    const std::string riepilogo = fs::path(chiamati("Ris - non aggiornato 2")[0]).filename().string();
+    const std::string nota = caricaTesto(21459, caricaTesto(21458, "Relaz.rtf", relazione) + " e " +
+                                                    caricaTesto(21458, "Ris.rtf", riepilogo)) +
+                             "\n" + caricaTesto(21453, caricaTesto(21633, "Distinta.rtf") + " e " +
+                                                           caricaTesto(21634, "Note.dxf"));
+    EXPECT_NE(domandaFinale().find("\n" + nota + "\n"), std::string::npos) << domandaFinale();
+    EXPECT_EQ(domandaFinale().find("sono nel riepilogo"), std::string::npos);
+
+    // Written again, every document changed and left: none holds these results.
+    calcola();
+    for (const char* d : {"Relaz.rtf", "Ris.rtf", "Distinta.rtf", "Note.dxf"})
+        annota(dir + d);
+    ui.pulisci();
+    ui.risposte = {IDCANCEL};
+    calcola();
+    EXPECT_EQ(elenco(), conLavoro({"Distinta - non aggiornato <data>.rtf", "Note - non aggiornato <data>.dxf",
+                                   "Relaz - non aggiornato <data>.rtf", "Relaz - non aggiornato <data>.rtf",
+                                   "Ris - non aggiornato <data>.rtf", "Ris - non aggiornato <data>.rtf"}));
+    EXPECT_NE(domandaFinale().find("\n" + caricaTesto(21454) + "\n"), std::string::npos) << domandaFinale();
 }

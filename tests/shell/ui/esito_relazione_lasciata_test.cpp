@@ -1,6 +1,6 @@
 // The box after a calculation gives the verdict of the calculation just made, also when the
 // engineer keeps the report edited in the report editor as it is: the box says that report
-// is not of these results.
+// is not of these results, under the name that now says so, and which documents hold them.
 #include "foundation/testi.h"
 #include "data/dati_arma_quz.h"
 #include "data/dati_soll.h"
@@ -29,6 +29,26 @@ const EventoUtente* domandaFinale(const RegistratoreUtente& ui)
     return nullptr;
 }
 
+// The one file of the folder whose name starts so.
+std::string unoChiamato(const std::string& cartella, const std::string& inizio)
+{
+    std::vector<std::string> r;
+    for (const auto& q : std::filesystem::directory_iterator(cartella))
+        if (q.path().filename().string().rfind(inizio, 0) == 0)
+            r.push_back(q.path().filename().string());
+    EXPECT_EQ(r.size(), 1u) << inizio;
+    return r.empty() ? std::string() : r[0];
+}
+
+// What the box says of the report left and of the documents written by the run.
+std::string notaRelazioneLasciata(const std::string& cartella, const std::string& lavoro)
+{
+    const std::string nuovo = unoChiamato(cartella, "Relaz - non aggiornato 2");
+    return caricaTesto(21451, caricaTesto(21458, "Relaz.rtf", nuovo)) + "\n" +
+           caricaTesto(21453, caricaTesto(21632, "Ris.rtf") + ", " + caricaTesto(21633, "Distinta.rtf") + " e " +
+                                  caricaTesto(21634, lavoro + ".dxf"));
+}
+
 TEST_F(Finestra, TheBoxAfterARunGivesItsVerdictWhenTheEditedReportIsLeft)
 {
     // 60 t on a 200 x 200 cm base with an allowable soil pressure of 2.5 kg/cm² passes.
@@ -47,16 +67,19 @@ TEST_F(Finestra, TheBoxAfterARunGivesItsVerdictWhenTheEditedReportIsLeft)
     std::ofstream(relazione, std::ios::binary) << testo;
 
     // Run again on the same data, Annulla to the question about the edited report, which
-    // stays as it was: the box is this run's verdict and names the report kept as not of
-    // these results; the question stays last.
+    // stays as it was under a name that says it is not of these results: the box is this
+    // run's verdict, names the report kept so and the documents that hold these results; the
+    // question stays last.
     ui.pulisci();
     ui.risposte = {IDCANCEL};
     ASSERT_TRUE(f->comandi.esegui(Menu::Calcoli, 433));
-    EXPECT_EQ(leggi(relazione), testo);
+    EXPECT_FALSE(std::filesystem::exists(relazione));
+    EXPECT_EQ(leggi(f->dirDatiLavoro + unoChiamato(f->dirDatiLavoro, "Relaz - non aggiornato 2")), testo);
     const EventoUtente* d = domandaFinale(ui);
     ASSERT_TRUE(d);
     EXPECT_EQ(d->testo.substr(0, d->testo.find('\n')), caricaTesto(21422).substr(0, caricaTesto(21422).find('\n')));
-    EXPECT_NE(d->testo.find("\n" + caricaTesto(21451, "Relaz.rtf", "Ris.rtf") + "\n"), std::string::npos) << d->testo;
+    EXPECT_NE(d->testo.find("\n" + notaRelazioneLasciata(f->dirDatiLavoro, "Esito") + "\n"), std::string::npos)
+        << d->testo;
     EXPECT_EQ(d->testo.substr(d->testo.rfind('\n') + 1), "Vuoi vedere i risultati?");
 
     // 200 t exceeds the bearing capacity. The data change names the documents of the old
@@ -74,7 +97,7 @@ TEST_F(Finestra, TheBoxAfterARunGivesItsVerdictWhenTheEditedReportIsLeft)
     ASSERT_TRUE(d);
     EXPECT_NE(d->testo.find("verifiche NEGATIVE (VERIFICHE NON TUTTE POSITIVE"), std::string::npos) << d->testo;
     EXPECT_EQ(d->tipoBox, TipoBox::DomandaAvviso);
-    EXPECT_EQ(d->testo.find(caricaTesto(21451, "Relaz.rtf", "Ris.rtf")), std::string::npos) << d->testo;
+    EXPECT_EQ(d->testo.find("Relaz.rtf"), std::string::npos) << d->testo;
 }
 
 // On the same data the verification of the typed bars fails and the design then passes: with
@@ -101,13 +124,14 @@ TEST_F(Finestra, TheBoxAfterADesignGivesItsVerdictNotTheOneOfTheReportLeft)
     ui.pulisci();
     ui.risposte = {IDCANCEL};
     ASSERT_TRUE(f->comandi.esegui(Menu::Calcoli, 433));
-    EXPECT_EQ(leggi(relazione), testo);
+    EXPECT_EQ(leggi(f->dirDatiLavoro + unoChiamato(f->dirDatiLavoro, "Relaz - non aggiornato 2")), testo);
     EXPECT_EQ(leggi(f->dirDatiLavoro + "Ris.rtf").find("VERIFICA NEGATIVA"), std::string::npos);
     d = domandaFinale(ui);
     ASSERT_TRUE(d);
     EXPECT_EQ(d->testo.substr(0, d->testo.find('\n')), caricaTesto(21422).substr(0, caricaTesto(21422).find('\n')));
     EXPECT_NE(d->tipoBox, TipoBox::DomandaAvviso);
-    EXPECT_NE(d->testo.find("\n" + caricaTesto(21451, "Relaz.rtf", "Ris.rtf") + "\n"), std::string::npos) << d->testo;
+    EXPECT_NE(d->testo.find("\n" + notaRelazioneLasciata(f->dirDatiLavoro, "Esito") + "\n"), std::string::npos)
+        << d->testo;
 }
 
 }  // namespace

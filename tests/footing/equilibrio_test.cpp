@@ -1,0 +1,121 @@
+#include "footing/equilibrio.h"
+
+#include "sections/forma_sez.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A 150 x 150 x 50 cm parallelepiped, its top 100 cm below the ground, under a 30 x 30 column;
+// soil 1800 kg/m³, saturated 2000 kg/m³.
+struct Plinto {
+    FormaSez pilastro;
+    DatiCalcolo d;
+    Plinto()
+    {
+        pilastro.tipoSezione = sezRettangolare;
+        pilastro.base = pilastro.altezza = 30;
+        pilastro.costruisciRettangolo();
+        d.sezPilastro = &pilastro;
+        d.dimensioni = {75, 75, 75, 75, 0, 0, 0, 0, 50, 50};
+        d.profBaseSup = 100;
+        d.gammaTerr = 1800;
+        d.gammaTerrSat = 2000;
+    }
+};
+
+}  // namespace
+
+// The water table 40 cm below the ground: the soil on the base weighs 1800 kg/m³ over its top
+// 40 cm and 2000 kg/m³ over the 60 cm below, 22,500 cm² x (40 x 1.8e-3 + 60 x 2.0e-3) = 4,320
+// kg; the 30 x 30 column takes 900 cm² of it, 900 x 0.192 = 172.8 kg. The water presses on the
+// base, 150 cm down, with γw hw A = 0.001 x 110 x 22,500 = 2,475 kg (Archimedes: the weight of
+// the water the footing, its soil and the column's stub put out of place under the table).
+TEST(PesiEquilibrio, SoilUnderTheWaterTableIsSaturatedAndTheColumnsFootprintIsNoSoil)
+{
+    Plinto p;
+    p.d.presFalda = 1;
+    p.d.profFalda = 40;
+    p.d.sovrQuzeto = 100;   // kg/m² over 2.25 m²
+    PesiEquilibrio e = pesiEquilibrio(p.d, p.d.dimensioni);
+    EXPECT_NEAR(e.terraBase, 4320, 1e-9);
+    EXPECT_NEAR(e.terraImpronta, 172.8, 1e-9);
+    EXPECT_NEAR(e.terra(), 4147.2, 1e-9);
+    EXPECT_NEAR(e.acqua, 2475, 1e-9);
+    EXPECT_NEAR(e.sovraccarico, 225, 1e-9);
+    EXPECT_NEAR(spintaAcqua(p.d, p.d.dimensioni), 2475, 1e-9);
+
+    // The water table at the base or below it, or none: dry, 22,500 x 100 x 1.8e-3 = 4,050 kg,
+    // the footprint 900 x 100 x 1.8e-3 = 162 kg, no water on the base.
+    for (auto [presente, profondita] : {std::pair{1, 150.0}, {1, 300.0}, {0, 0.0}}) {
+        p.d.presFalda = static_cast<uint8_t>(presente);
+        p.d.profFalda = profondita;
+        e = pesiEquilibrio(p.d, p.d.dimensioni);
+        EXPECT_NEAR(e.terraBase, 4050, 1e-9);
+        EXPECT_NEAR(e.terraImpronta, 162, 1e-9);
+        EXPECT_EQ(e.acqua, 0);
+    }
+    // The soil left out of the job: none rests on the footing, the water still presses,
+    // at the ground: 0.001 x 150 x 22,500 = 3,375 kg.
+    p.d.presFalda = 1;
+    p.d.profFalda = 0;
+    p.d.nonConsTerraSopra = 1;
+    e = pesiEquilibrio(p.d, p.d.dimensioni);
+    EXPECT_EQ(e.terra(), 0);
+    EXPECT_NEAR(e.acqua, 3375, 1e-9);
+}
+
+// A truncated pyramid 200 x 200 at the base, its top face 60 x 60, 60 cm high with a 30 cm
+// edge, its top 50 cm below the ground, the water table 70 cm below it: 40 cm of water over the
+// base, U = 0.001 x 40 x 40,000 = 1,600 kg. Concrete: 40,000 x 30 + 30/3 (40,000 + 3,600 +
+// 12,000) = 1,756,000 cm³; soil over the base 40,000 x 110 - 1,756,000 = 2,644,000 cm³. Under
+// the water, the 10 cm of slope above the edge: its plan narrows by 14/3 cm per cm, concrete
+// ∫₀¹⁰ (200 - 14u/3)² du = 400,000 - 93,333.33 + 7,259.26 = 313,925.93 cm³, soil 400,000 -
+// 313,925.93 = 86,074.07 cm³. A socket 40 cm high, 80 x 80 at its base and 70 x 70 at its top,
+// then the 30 x 30 column for the 10 cm up to the ground: 40/3 (6,400 + 4,900 + 5,600) + 900 x
+// 10 = 234,333.33 cm³ of soil that is not there, all above the water.
+TEST(PesiEquilibrio, TruncatedPyramidUnderWaterAndTheSocketsFootprint)
+{
+    Plinto p;
+    p.d.formaQuzeto = FormaPlinto::troncoPiramide;
+    p.d.dimensioni = {100, 100, 100, 100, 30, 30, 30, 30, 60, 30};
+    p.d.profBaseSup = 50;
+    p.d.presFalda = 1;
+    p.d.profFalda = 70;
+    p.d.heBicchiere = 40;
+    p.d.aeiBicchiere = p.d.beiBicchiere = 80;
+    p.d.aesBicchiere = p.d.besBicchiere = 70;
+    const PesiEquilibrio e = pesiEquilibrio(p.d, p.d.dimensioni);
+    EXPECT_NEAR(e.terraBase, 2644000 * 1.8e-3 + 86074.074 * 0.2e-3, 1e-6);
+    EXPECT_NEAR(e.terraImpronta, 234333.333 * 1.8e-3, 1e-6);
+    EXPECT_NEAR(e.acqua, 1600, 1e-9);
+}
+
+// The uplift factors (weights favourable, water destabilising): NTC 2008 and 2018 Tab. 6.2.III
+// (UPL) 0.9 and 1.1, and the same from EN 1990 Tab. A1.2(A) for the D.M. 1996 and the NT 2005;
+// ACI 318-08 9.2.1 eq. (9-6) 0.9 D + 1.6 H for the foreign codes; 1 and 1 by allowable stresses
+// and in a seismic combination (NTC 2018 2.5.3 eq. (2.5.5), 7.11.1).
+TEST(PesiEquilibrio, UpliftFactorsByCodeMethodAndFamily)
+{
+    constexpr auto sl = MetodoCalcolo::statiLimite, ta = MetodoCalcolo::tensioniAmmissibili;
+    constexpr auto slu = FamigliaCarichi::slu, slv = FamigliaCarichi::slv;
+    struct Caso {
+        MetodoCalcolo metodo;
+        Normativa codice;
+        FamigliaCarichi famiglia;
+        double pesi, acqua;
+    };
+    const Caso casi[] = {
+        {sl, normativa::ntc2018, slu, 0.9, 1.1},       {sl, normativa::ntc2008, slu, 0.9, 1.1},
+        {sl, normativa::dm1996, slu, 0.9, 1.1},        {sl, normativa::nt2005, slu, 0.9, 1.1},
+        {sl, normativa::aci318_08, slu, 0.9, 1.6},     {sl, normativa::nch430, slu, 0.9, 1.6},
+        {sl, normativa::ntc2018, slv, 1.0, 1.0},       {sl, normativa::dm1996, slv, 1.0, 1.0},
+        {ta, normativa::dm1996, FamigliaCarichi::ta, 1.0, 1.0}, {ta, normativa::dm1996, slv, 1.0, 1.0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.codice.numero());
+        const FattoriSollevamento f = fattoriSollevamento(c.metodo, c.codice, c.famiglia);
+        EXPECT_EQ(f.pesi, c.pesi);
+        EXPECT_EQ(f.acqua, c.acqua);
+    }
+}
