@@ -133,6 +133,11 @@ public:
     // (with the bottom legs of closed stirrup-bars) are on average no farther apart than
     // passoMassimo; the bottom area follows.
     void infittisciFerri(int dir, double passoMassimo, RisulDir& r) const;
+    // The short direction of a rectangular footing under a foreign code (regole_estere.h
+    // disposizioneBanda): more straight bars until its central band carries gammaS of the
+    // steel and no two neighbouring bars, in the band or beside it, lie farther apart than
+    // passoMassimo; the bottom area follows.
+    void posaBanda(int dir, double passoMassimo, RisulDir& r) const;
     void progettaPiegatiSL(double A1, double A2);
     void piegatiDirezioneSL(int dir, double& A, double dMin);
     // Bend positions from the column face of n bars bent in pairs over an overhang L.

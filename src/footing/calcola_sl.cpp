@@ -4,6 +4,7 @@
 
 #include "data/dati_arma_quz.h"
 #include "data/dati_soll.h"
+#include "footing/piegati_nel_taglio.h"
 #include "footing/regole_estere.h"
 #include "footing/risul_quz.h"
 #include "foundation/normativa.h"
@@ -410,9 +411,9 @@ int CalcArmaQuzeto::chiudiSLBasso(double areaX, double areaY)
     if (dati.normativa == normativa::dm1996) {
         P = rx.areaPunzSempl;
         Q = ry.areaPunzSempl;
-    } else if (dato && !normativa::estera(dati.normativa)) {
-        // The foreign codes' one-way shear counts the bent bars alone, as their check on
-        // the section at d from the face does: the punching bars stand by the column.
+    } else if (dato && punzonamentoNelTaglio(dati.normativa)) {
+        // The punching bars carry one-way shear where the check counts them; elsewhere the
+        // bent shear bars are laid for the whole of it.
         P = rx.numPunzonamento * risul.nFilePunz * areaDiametro(rx.diamPunzonamento);
         Q = ry.numPunzonamento * risul.nFilePunz * areaDiametro(ry.diamPunzonamento);
     }

@@ -6,6 +6,7 @@
 #include "footing/regole_estere.h"
 #include "footing/risul_quz.h"
 #include "foundation/normativa.h"
+#include "materials/formule_aci.h"
 #include "materials/materiale.h"
 
 #include <algorithm>
@@ -130,14 +131,16 @@ bool CalcArmaQuzeto::progettaArmature(double areaInfX, double areaSupX, double a
         // The foreign codes' smallest flexural bars (ACI 318M-08 10.5.4, 7.12.2.1).
         ArmaturaMinima minima;
         if (estera) {
-            minima = armaturaMinima(dimensioni, dati.formaQuzeto, dir, dati.materiale->fyd, 0, 0, datiArma.copriferro);
+            minima = armaturaMinima(dimensioni, dati.formaQuzeto, dir, aci::fy(*dati.materiale), 0, 0, datiArma.copriferro);
             r.areaInf = std::max(r.areaInf, minima.areaMinima());
         }
         ArmaturaDirezione& a = dir == 1 ? datiArma.armaturaX : datiArma.armaturaY;
         a.extraFine = progettaArmaturaDirezione(dir, r.areaInf, r.areaSup, r.diamStaffoni,
                                                 r.diamDritti, r.numStaffoni, r.numDritti);
-        if (estera)
+        if (estera) {
             infittisciFerri(dir, minima.passoMassimo, r);
+            posaBanda(dir, minima.passoMassimo, r);
+        }
         const int n = std::max(r.numStaffoni, r.numDritti);
         if (n > ArmaturaDirezione::maxBarre) {
             diagnostiche.errore("armature", 20070, n);
@@ -161,6 +164,18 @@ void CalcArmaQuzeto::infittisciFerri(int dir, double passoMassimo, RisulDir& r) 
         r.diamDritti = r.diamStaffoni;
     r.numDritti += servono - presenti;
     r.areaInf = r.numDritti * areaDiametro(r.diamDritti) + (chiusi ? r.numStaffoni * areaDiametro(r.diamStaffoni) : 0);
+}
+
+void CalcArmaQuzeto::posaBanda(int dir, double passoMassimo, RisulDir& r) const
+{
+    const bool chiusi = datiArma.staffoniChiusi != 0;
+    for (;;) {
+        r.areaInf = r.numDritti * areaDiametro(r.diamDritti) + (chiusi ? r.numStaffoni * areaDiametro(r.diamStaffoni) : 0);
+        const DisposizioneBanda b = disposizioneBanda(dimensioni, dir, r.numDritti, r.diamDritti, datiArma.copriferro);
+        if (!b.banda || (b.bandaOk() && b.passoMassimo <= passoMassimo) || r.numDritti > ArmaturaDirezione::maxBarre)
+            return;
+        ++r.numDritti;
+    }
 }
 
 bool CalcArmaQuzeto::posizioniPiegati(double L, int n, double* P, bool)

@@ -1,5 +1,6 @@
 #include "footing/materiale_sezione_quz.h"
 
+#include "materials/formule_aci.h"
 #include "materials/materiale.h"
 
 MaterialeSezione materialeSezioneDa(const Materiale& m, double tensAmmAcciaio, double tensAmmStaffe)
@@ -50,5 +51,22 @@ MaterialeSezione materialeSezioneDa(const Materiale& m, double tensAmmAcciaio, d
     s.phiSpirale = se(m.phiCompSpirale, s.phiSpirale);
     s.phiTaglio = se(m.phiTaglio, s.phiTaglio);
     s.pesoSpecifico = se(m.pesoSpecifico, s.pesoSpecifico);
+    return s;
+}
+
+MaterialeSezione materialeSezioneEstera(const Materiale& m)
+{
+    MaterialeSezione s = materialeSezioneDa(m, 0, 0);
+    // The block 0.85 f'c the report prints (ACI 318M-08 10.2.7), bars that stress no more
+    // than fy past yield (10.2.4).
+    s.leggeCls = 0;
+    s.incrudimento = 0;
+    s.fyk = s.fyd = aci::fy(m);
+    s.fywk = s.fywd = aci::fyt(m);
+    s.esAcciaio = aci::moduloAcciaio();
+    const aci::DeformazioniCls e = aci::deformazioniCls(m.fck);
+    s.epsCu = e.epsCu;
+    s.epsC2 = e.epsC2;
+    s.esponenteParabola = e.esponente;
     return s;
 }

@@ -7,3 +7,8 @@
 class Materiale;
 
 MaterialeSezione materialeSezioneDa(const Materiale& m, double tensAmmAcciaio, double tensAmmStaffe);
+// The material as a foreign code's section checks read it, whatever code it was made under:
+// the specified yield strengths fy and fyt of the bars and of the stirrups and bent bars, the
+// concrete's strains by f'c and Es of the code (formule_aci.h), the rectangular block and
+// bars without hardening.
+MaterialeSezione materialeSezioneEstera(const Materiale& m);

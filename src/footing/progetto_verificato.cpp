@@ -7,6 +7,7 @@
 #include "footing/calc_arma_quzeto.h"
 
 #include "data/dati_arma_quz.h"
+#include "footing/regole_estere.h"
 #include "footing/risul_quz.h"
 #include "foundation/normativa.h"
 #include "materials/formule_aci.h"
@@ -82,10 +83,18 @@ int CalcArmaQuzeto::verificaProgettoSL(bool alto, const AzioniRaccolte& racc, co
                 servizioTirante(k + 1, sle[k][0], r.areaInf);
             // Under the foreign codes the bars must stretch by at least 0.004 at the
             // section's nominal strength (ACI 318M-08 10.3.5): more bars stretch less, so a
-            // section too thin for the bars its bending asks cannot be designed.
-            if (!alto && normativa::estera(dati.normativa) && !(r.tensAcciaio >= aci::epsTMinimo)) {
-                diagnostiche.errore("deformazioneNetta", 20094, k + 1, r.tensAcciaio);
-                return -1;
+            // section too thin for the bars its bending asks cannot be designed. A section
+            // no moment bends has no plane of its own: its strain is the section's as
+            // reinforced, with its smallest bars.
+            if (!alto && normativa::estera(dati.normativa)) {
+                const bool senza = sezioneSenzaMomento(M.empty() ? 0 : *std::max_element(M.begin(), M.end()));
+                const double epsT = senza ? deformazioneNettaSezione(dimensioni, dati.formaQuzeto, k + 1, datiArma,
+                                                                     *dati.materiale).epsT
+                                          : r.tensAcciaio;
+                if (!(epsT >= aci::epsTMinimo)) {
+                    diagnostiche.errore("deformazioneNetta", 20094, k + 1, epsT);
+                    return -1;
+                }
             }
             if (!alto && (r.verPressoflessione == 0 || !(r.sicMin >= 1)))
                 fattore[k][0] = crescita(r.sicMin);

@@ -7,6 +7,7 @@
 #include "footing/armatura_punzonamento.h"
 #include "footing/inviluppo_punzonamento.h"
 #include "footing/memoria_perimetri.h"
+#include "footing/regole_estere.h"
 #include "footing/risul_quz.h"
 #include "footing/ruota_punti.h"
 #include "footing/valuta_perimetro.h"
@@ -141,7 +142,8 @@ int controllaPerimetri(const DatiPunzonamento& dati, double areaX, double areaY,
     std::optional<FormaPunzonamento> locale;
     FormaPunzonamento& forma = dati.memoria ? dati.memoria->forma(b) : locale.emplace(FormaPunzonamento::di(b));
     forma.applicaA(b);
-    double fcd = convKgcm2MpaEsatta(dati.materiale->fcd), fywd = convKgcm2MpaEsatta(dati.materiale->fyds);
+    const double fcdCls = dati.estera ? fcdPunzonamentoEstero(*dati.materiale) : dati.materiale->fcd;
+    double fcd = convKgcm2MpaEsatta(fcdCls), fywd = convKgcm2MpaEsatta(dati.materiale->fyds);
     int esito = verificaPerimetri(b, forma.aMax, fcd, fywd, arm, risul, comb);
     // Every perimeter reports the column's action it was checked for, its moments in the
     // frame its beta was worked in, and where the column stands.
@@ -179,6 +181,7 @@ DatiPunzonamento BaseCalc::datiPunzonamento()
     d.arma = &datiArma;
     d.progetta = dati.progetta != 0;
     d.flagNormativa = dati.normativa == normativa::ntc2018 || dati.normativa == normativa::eurocodici ? 1 : 0;
+    d.estera = normativa::estera(dati.normativa);
     d.memoria = &memoriaPerimetri;
     return d;
 }

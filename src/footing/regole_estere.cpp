@@ -17,9 +17,14 @@ double areaBarre(int n, double diam) { return n * M_PI * diam * diam / 400; }
 double larghezzaBase(const Dimensioni& d, int dir) { return dir == 1 ? d.Bs + d.Bg : d.As + d.Ad; }
 }  // namespace
 
+double fcdPunzonamentoEstero(const Materiale& m)
+{
+    return 0.85 * m.fck / m.gammaC;
+}
+
 double tensioneTirante(const Materiale& m, Normativa codice)
 {
-    return normativa::estera(codice) ? aci::phiPuntoniTiranti * m.fyd : m.fyd;
+    return normativa::estera(codice) ? aci::phiPuntoniTiranti * aci::fy(m) : m.fyd;
 }
 
 void barreLungoBase(const ArmaturaDirezione& a, bool staffoniChiusi, double& area, int& barre)
@@ -62,8 +67,8 @@ AncoraggioTirante ancoraggioTirante(const Dimensioni& d, double ingPilX, double 
         if (n <= 0 || diam <= 0)
             return;
         const bool spaziati = passo - diam / 10 >= 2 * diam / 10 && c >= diam / 10;
-        const double l = uncino ? aci::lunghezzaUncino(m.fyd, m.fck, lambda, diam)
-                                : aci::lunghezzaSviluppo(m.fyd, m.fck, lambda, diam, spaziati);
+        const double l = uncino ? aci::lunghezzaUncino(aci::fy(m), m.fck, lambda, diam)
+                                : aci::lunghezzaSviluppo(aci::fy(m), m.fck, lambda, diam, spaziati);
         if (!r.esiste || l > r.richiesto) {
             r.richiesto = l;
             r.diametro = diam;
@@ -77,6 +82,145 @@ AncoraggioTirante ancoraggioTirante(const Dimensioni& d, double ingPilX, double 
     return r;
 }
 
+bool sezioneSenzaMomento(double momentoMassimo)
+{
+    return !(momentoMassimo > 0.1);
+}
+
+DeformazioneNetta deformazioneNettaSezione(const Dimensioni& d, FormaPlinto forma, int dir, const DatiArmaQuz& arma,
+                                           const Materiale& m)
+{
+    DeformazioneNetta r;
+    const ArmaturaDirezione& a = dir == 1 ? arma.armaturaX : arma.armaturaY;
+    int barre = 0;
+    barreLungoBase(a, arma.staffoniChiusi != 0, r.area, barre);
+    r.epsCu = aci::deformazioniCls(m.fck).epsCu;
+    const double diam = a.numDritti > 0 ? a.diamDritti : a.diamStaffoni;
+    r.dt = d.Htot - arma.copriferroInferiore(dir) - diam / 20;
+    r.barre = r.area > 0 && r.dt > 0 && m.beta1 > 0 && m.fck > 0;
+    if (!r.barre)
+        return r;
+    // The compressed area Ac = As fy / (0.85 f'c) over the top: the top face t wide,
+    // widening to the base's width W over the slopes' height h2.
+    const double W = larghezzaBase(d, dir);
+    const bool tronco = forma == FormaPlinto::troncoPiramide && d.Htot > d.Hmin;
+    const double t = tronco ? (dir == 1 ? d.bs + d.bg : d.as + d.ad) : W;
+    const double h2 = tronco ? d.Htot - d.Hmin : 0;
+    const double Ac = r.area * aci::fy(m) / (0.85 * m.fck);
+    if (h2 > 0 && Ac < (t + W) / 2 * h2) {
+        const double k = (W - t) / (2 * h2);   // Ac = t a + k a²
+        r.a = k > 0 ? (-t + std::sqrt(t * t + 4 * k * Ac)) / (2 * k) : Ac / t;
+    } else {
+        r.a = h2 + (Ac - (t + W) / 2 * h2) / W;
+    }
+    r.c = r.a / m.beta1;
+    r.epsT = r.epsCu * (r.dt - r.c) / r.c;
+    return r;
+}
+
+DisposizioneBanda disposizioneBanda(const Dimensioni& d, int dir, const DatiArmaQuz& arma)
+{
+    const ArmaturaDirezione& a = dir == 1 ? arma.armaturaX : arma.armaturaY;
+    return disposizioneBanda(d, dir, a.numDritti, a.diamDritti, arma.copriferro);
+}
+
+namespace {
+// The band's bars, at primo + i passo: from the cover line where the band reaches it (the
+// first bar on it, or a spacing in beside the perimeter's L bars, k = 1), else half a spacing
+// in from the band's end, so that the band that takes the whole width is the even layout
+// from cover line to cover line.
+struct FilaBanda {
+    double primo = 0, passo = 0;
+};
+
+FilaBanda filaBanda(const DisposizioneBanda& r, int k)
+{
+    const double s = std::max(r.inizio, r.bordo), t = std::min(r.fine, r.larghezza - r.bordo);
+    const bool bordoS = r.inizio <= r.bordo, bordoT = r.fine >= r.larghezza - r.bordo;
+    const int n = r.nBanda;
+    if (n <= 0)
+        return {};
+    if (bordoS && bordoT) {
+        if (n - 1 + 2 * k <= 0)
+            return {(s + t) / 2, 0};
+        const double p = (t - s) / (n - 1 + 2 * k);
+        return {s + k * p, p};
+    }
+    if (bordoS || bordoT) {
+        const double p = 2 * (t - s) / (2 * n - 1 + 2 * k);
+        return {bordoS ? s + k * p : t - k * p - (n - 1) * p, p};
+    }
+    const double p = (t - s) / n;
+    return {s + p / 2, p};
+}
+
+// A side of the band, w wide from the cover line, with k bars: their spacing 2 w / (2 k - 1)
+// (one a spacing in beside the perimeter's L bars: 2 w / (2 k + 1)).
+double passoLato(double w, int k, int l) { return 2 * w / (2 * k - 1 + 2 * l); }
+}  // namespace
+
+DisposizioneBanda disposizioneBanda(const Dimensioni& d, int dir, int n, double diametro, double copriferro)
+{
+    DisposizioneBanda r;
+    r.areaTotale = areaBarre(n, diametro);
+    const double lx = d.As + d.Ad, ly = d.Bs + d.Bg;
+    r.lungo = std::max(lx, ly);
+    r.corto = std::min(lx, ly);
+    r.larghezza = larghezzaBase(d, dir);
+    r.areaBarra = areaBarre(1, diametro);
+    r.bordo = copriferro + diametro / 20;
+    // The x bars (direction 1) lie parallel to the short side when the base is longer in y.
+    r.banda = n > 0 && r.corto > 0 && (dir == 1 ? ly > lx : lx > ly);
+    r.inizio = r.bordo;
+    r.fine = r.larghezza - r.bordo;
+    r.nBanda = n;
+    if (r.banda) {
+        r.beta = r.lungo / r.corto;
+        r.gammaS = 2 / (r.beta + 1);
+        // The column's axis across the base, and the band about it within the base.
+        const double asse = dir == 1 ? d.Bg : d.As;
+        r.inizio = std::clamp(asse - r.corto / 2, 0.0, r.larghezza - r.corto);
+        r.fine = r.inizio + r.corto;
+        r.nBanda = std::min(n, static_cast<int>(std::ceil(r.areaRichiesta() / r.areaBarra - 1e-9)));
+        const int fuori = n - r.nBanda;
+        const double wPrima = r.latoPrima(), wDopo = r.latoDopo();
+        r.nPrima = wPrima + wDopo > 0 ? static_cast<int>(std::lround(fuori * wPrima / (wPrima + wDopo))) : 0;
+        r.nDopo = fuori - r.nPrima;
+        // A side keeps a bar where it has room for one and the other side has two.
+        if (r.nPrima == 0 && wPrima > 0 && r.nDopo > 1)
+            ++r.nPrima, --r.nDopo;
+        if (r.nDopo == 0 && wDopo > 0 && r.nPrima > 1)
+            --r.nPrima, ++r.nDopo;
+    }
+    // A band of one bar, or a side without bars, leaves the strip from the next bar, or the
+    // band's end, to the cover line.
+    const FilaBanda f = filaBanda(r, 0);
+    const double primo = r.nBanda > 0 ? f.primo : r.fine, ultimo = r.nBanda > 0 ? f.primo + (r.nBanda - 1) * f.passo : r.inizio;
+    auto lato = [&](double w, int k, double libero) { return k > 0 ? passoLato(w, k, 0) : libero; };
+    r.passoMassimo = std::max({r.nBanda > 1 ? f.passo : 0.0,
+                               lato(r.latoPrima(), r.nPrima, primo - r.bordo), lato(r.latoDopo(), r.nDopo, r.larghezza - r.bordo - ultimo)});
+    return r;
+}
+
+double DisposizioneBanda::latoPrima() const { return banda ? std::max(inizio - bordo, 0.0) : 0; }
+
+double DisposizioneBanda::latoDopo() const { return banda ? std::max(larghezza - bordo - fine, 0.0) : 0; }
+
+std::vector<double> DisposizioneBanda::posizioni(bool bordiOccupati) const
+{
+    std::vector<double> p;
+    const int k = bordiOccupati ? 1 : 0;
+    const double wPrima = latoPrima(), wDopo = latoDopo();
+    for (int i = 0; i < nPrima; ++i)
+        p.push_back(bordo + (i + k) * passoLato(wPrima, nPrima, k));
+    const FilaBanda f = filaBanda(*this, k);
+    for (int i = 0; i < nBanda; ++i)
+        p.push_back(f.primo + i * f.passo);
+    for (int i = nDopo - 1; i >= 0; --i)
+        p.push_back(larghezza - bordo - (i + k) * passoLato(wDopo, nDopo, k));
+    return p;
+}
+
 ArmaturaMinima armaturaMinima(const Dimensioni& d, FormaPlinto forma, int dir, double fy, double area, int barre,
                               double copriferro)
 {
@@ -86,6 +230,7 @@ ArmaturaMinima armaturaMinima(const Dimensioni& d, FormaPlinto forma, int dir, d
     const double superiore = dir == 1 ? d.bs + d.bg : d.as + d.ad;
     r.areaLorda = tronco ? b * d.Hmin + (b + superiore) / 2 * (d.Htot - d.Hmin) : b * d.Htot;
     r.rapporto = aci::rapportoMinimoFlessione(convKgcm2MpaEsatta(fy));
+    r.fy = fy;
     r.area = area;
     // One bar leaves the whole width without another.
     r.passo = (b - 2 * copriferro) / std::max(barre - 1, 1);

@@ -6,8 +6,16 @@
 #include "footing/dati_calcolo.h"
 #include "foundation/normativa.h"
 
+#include <vector>
+
 class Materiale;
 struct ArmaturaDirezione;
+
+// The design strength of the concrete the punching check by control perimeters takes under
+// a foreign code, with the gammaC its vRd,c takes (CRd,c = 0.18 / gammaC, EN 1992-1-1 6.4.4):
+// fcd = 0.85 f'c / gammaC, the block's 0.85 f'c (ACI 318M-08 10.2.7.1) by the same factor, so
+// that both limits of the check stand on one strength (kg/cm²).
+double fcdPunzonamentoEstero(const Materiale& m);
 
 // The steel stress a tall footing's tie is designed and checked with: phi fy under the
 // foreign codes (a strut-and-tie model, ACI 318M-08 9.3.2.6, A.4.1: phi Ast fy >= Fu), the
@@ -42,9 +50,11 @@ AncoraggioTirante ancoraggioTirante(const Dimensioni& d, double ingPilX, double 
 // pyramid's edge height).
 struct ArmaturaMinima {
     double rapporto = 0;      // rho of 7.12.2.1
+    double fy = 0;            // the grade's fy it follows from
     double areaLorda = 0;     // b h
     double area = 0;          // the bars along the base
     double passo = 0;         // their mean spacing (one bar: the whole width)
+    bool passoBanda = false;  // passo is the largest of a short direction's band and sides
     double passoMassimo = 0;
     double areaMinima() const { return rapporto * areaLorda; }
     bool areaOk() const { return area >= areaMinima(); }
@@ -53,6 +63,68 @@ struct ArmaturaMinima {
 // The rule of the section of direction dir on its bottom area and bar count.
 ArmaturaMinima armaturaMinima(const Dimensioni& d, FormaPlinto forma, int dir, double fy, double area, int barre,
                               double copriferro);
+// The net tensile strain at nominal strength of a section no moment bends (ACI 318M-08
+// 10.3.5 with 10.2.7). Where a moment bends the section, the section check's own plane at
+// failure gives it; without one there is no plane, and the strain is that of the section as
+// reinforced: its bars along the base yield at fy against the block 0.85 f'c over the depth
+// a of its top that balances them (a truncated pyramid's top face widening down its slopes),
+// c = a / beta1, eps_t = eps_cu (dt - c) / c, dt the depth of those bars. Bars near the top
+// are left out: they would lower c and raise eps_t.
+struct DeformazioneNetta {
+    bool barre = false;   // the section has bars along its base
+    double area = 0;      // their area (cm²)
+    double a = 0, c = 0;  // the block's depth and the neutral axis' (cm)
+    double dt = 0;        // the bars' depth from the top (cm)
+    double epsCu = 0, epsT = 0;
+    bool ok() const { return barre && epsT >= 0.004; }
+};
+DeformazioneNetta deformazioneNettaSezione(const Dimensioni& d, FormaPlinto forma, int dir, const DatiArmaQuz& arma,
+                                           const Materiale& m);
+// Whether a section's moments leave it without a plane at failure: none bends it by more
+// than the section check's least moment (0.1 kg·cm).
+bool sezioneSenzaMomento(double momentoMassimo);
+
+// How a foreign code lays the straight bars along the base of a direction across the base
+// (ACI 318M-08 15.4.4): evenly over the whole width in a square footing and in the long
+// direction of a rectangular one (15.4.4.1, 15.4.4.2(a)); in the short direction (the bars
+// parallel to the short side) gammaS = 2 / (beta + 1) of the direction's bars, beta = long
+// side / short side, in a band as wide as the short side centred on the column (moved
+// inside the base where it would leave it), the rest evenly outside it (15.4.4.2(b), eq.
+// 15-1). The band takes gammaS of the straight bars, which are laid across the base, the rest
+// go to the two sides by their widths; the legs of closed stirrup-bars lie about the column
+// and the bent bars where their own rules lay them (so that gammaS, which tends to 1 as the
+// base tends to a square, asks no more than the straight bars there are). Positions are measured
+// across the base from its edge at -y (direction 1, the x bars) or at -x (direction 2), cm:
+// the band's bars at the middles of equal cells, or from a cover line it reaches (a band as
+// wide as the base is the even layout from cover line to cover line), each side's from the
+// cover line with the spacing 2 w / (2 n - 1) that puts its last bar half a spacing from the
+// band.
+struct DisposizioneBanda {
+    bool banda = false;              // the short direction of a rectangular footing
+    double lungo = 0, corto = 0;     // the base's sides
+    double beta = 1, gammaS = 1;
+    double larghezza = 0;            // the base's width across the bars
+    double bordo = 0;                // the cover line of the bars, from each edge
+    double inizio = 0, fine = 0;     // the band (the whole width between the cover lines
+                                     // when there is none, all the bars in it)
+    double areaTotale = 0;           // the direction's straight bars (cm²)
+    double areaBarra = 0;            // one straight bar
+    int nBanda = 0, nPrima = 0, nDopo = 0;   // the straight bars in the band and beside it
+    double passoMassimo = 0;         // the largest distance between neighbouring bars
+    double areaBanda() const { return nBanda * areaBarra; }
+    double areaRichiesta() const { return gammaS * areaTotale; }
+    bool bandaOk() const { return !banda || areaBanda() >= areaRichiesta() - 1e-9; }
+    // The widths beside the band, from each cover line to the band (none without a band).
+    double latoPrima() const;
+    double latoDopo() const;
+    // Where each straight bar lies across the base; with bars along the edges (the L bars
+    // of the perimeter, ferriL) the outermost ones move in by a spacing, never farther apart.
+    std::vector<double> posizioni(bool bordiOccupati = false) const;
+};
+DisposizioneBanda disposizioneBanda(const Dimensioni& d, int dir, const DatiArmaQuz& arma);
+// The same for n straight bars of a diameter.
+DisposizioneBanda disposizioneBanda(const Dimensioni& d, int dir, int n, double diametro, double copriferro);
+
 // The area and the count of the stored bars along the base of a direction: straight bars,
 // the bent bars counted in bending, the bottom legs of closed stirrup-bars.
 void barreLungoBase(const ArmaturaDirezione& a, bool staffoniChiusi, double& area, int& barre);

@@ -164,6 +164,8 @@ void CalcArmaQuzeto::leggiAreeSezione(const std::vector<double>& perLato,
 
 MaterialeSezione CalcArmaQuzeto::materialeSezione() const
 {
+    if (normativa::estera(dati.normativa))
+        return materialeSezioneEstera(*dati.materiale);
     return materialeSezioneDa(*dati.materiale, dati.tensAmmAcciaio, dati.tensAmmStaffe);
 }
 

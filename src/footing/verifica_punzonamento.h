@@ -24,6 +24,7 @@ struct DatiPunzonamento {
     const DatiArmaQuz* arma = nullptr;
     bool progetta = false;                  // a design picks the punching diameters
     uint8_t flagNormativa = 0;              // 1 NTC 2018 and Eurocodes
+    bool estera = false;                    // a foreign code: its design strength of the concrete
     // Where the control perimeters of earlier checks are kept: their geometry depends on
     // the column, the base and the depth only, never on the loads. None builds each anew.
     MemoriaPerimetri* memoria = nullptr;

@@ -3,6 +3,7 @@
 
 #include "foundation/normativa.h"
 #include "foundation/testi.h"
+#include "materials/formule_aci.h"
 #include "materials/unita.h"
 
 #include <algorithm>
@@ -87,20 +88,18 @@ void ntc(ParametriCls& p, Normativa codice)
     p.tensAmmAcc = calcTensAcc(p.tipoAcciaioBarre, p.fyk, p.rck, codice);
 }
 
-// Between 49.05 and 50 MPa the strain formula's base is negative: it is taken as 0, where
-// the formula meets the fixed 0.002, instead of giving no number at all.
 void estera(ParametriCls& p)
 {
     double fc = invE(p.fck);
-    bool alta = p.fck >= 500;
     p.moduloE = convE(4700 * std::sqrt(fc));
     p.fcd = p.alfaCC * p.fck;
     p.fctk = convE(0.5555555555555556 * std::sqrt(fc));
     p.fctd = p.fctk;
     p.f2 = p.fcd;
-    p.epsCu = alta ? 0.0026 + 0.035 * std::pow((90 - fc) * 0.01, 4) : 0.003;
-    p.epsC2 = alta ? 0.002 + 0.000085 * std::pow(std::max(0.0, fc - 50), 0.53) : 0.002;
-    p.espParabola = alta ? 1.4 + 23.4 * std::pow((90 - fc) * 0.01, 4) : 2.0;
+    const aci::DeformazioniCls e = aci::deformazioniCls(p.fck);
+    p.epsCu = e.epsCu;
+    p.epsC2 = e.epsC2;
+    p.espParabola = e.esponente;
     p.coeffOmog = 15;
     allowable(p, normativa::ntc2008);
     p.tensAmmAcc = p.fyk;

@@ -266,9 +266,9 @@ int Materiale::tipoAcciaioStaffeDellaNorma() const
     return tipoAcciaioDellaNorma(tipoAcciaioStaffe, fyks, normativa());
 }
 
-std::string Materiale::resistenzaCls(const char* separatore) const
+std::string Materiale::resistenzaCls(const char* separatore, bool conUnita) const
 {
     if (normativa::estera(normativa()))
-        return "f'c" + std::string(separatore) + senzaZeri(convertiTensOut(fck));
+        return "f'c" + std::string(separatore) + senzaZeri(convertiTensOut(fck)) + (conUnita ? " " + umTensione : "");
     return "Rck" + std::string(separatore) + formatta("%.0f", convertiTensOutEd(rck));
 }

@@ -44,9 +44,10 @@ public:
     int tipoAcciaioBarreDellaNorma() const;
     int tipoAcciaioStaffeDellaNorma() const;
     // The concrete as a bill or a title block names it: "Rck 30" by the Italian codes, by
-    // its specified strength "f'c 28" by the foreign ones, in the output stress unit;
+    // its specified strength "f'c 28" by the foreign ones, in the output stress unit, which
+    // follows it when asked ("f'c 28 N/mm²"; an Italian class is named without);
     // separatore goes between the symbol and the number.
-    std::string resistenzaCls(const char* separatore) const;
+    std::string resistenzaCls(const char* separatore, bool conUnita = false) const;
 
     int dialogoNomeDescrizione(std::string& nome, int nomeModificabile);
     int modificaCls();

@@ -134,6 +134,13 @@ private:
                       double by, double x0, double y0, ElencoFerriSezione& elenco, int pos);
     void fascia(bool dirX, double x0, double y0, double bx, double by, double s, double t, double e, int n,
                 int tipo, ElencoFerriSezione& elenco, int pos, double diam);
+    // The straight bars of a foreign code where its rules lay them (regole_estere.h
+    // disposizioneBanda): evenly, or in the short direction's central band and beside it.
+    void distribuisciEstera(bool dirX, double e, double bx, double by, double x0, double y0,
+                            ElencoFerriSezione& elenco, int pos, double diam);
+    // One straight bar at v across the base, with its leader to the label at (bx, by).
+    void ferroInPianta(bool dirX, double x0, double y0, double bx, double by, double v, double e,
+                       ElencoFerriSezione& elenco, int pos, double diam);
     void ferriPiegatiNelleSezioni(double xB, double yTaglio, double yPunz, double ySez,
                                   double xP);
     void rampaPiegato(double x0, double y0, double e1, double e2, double t1, double t2,

@@ -23,7 +23,7 @@ namespace {
 double sviluppoACI(const Materiale& m, double diam, Normativa normativa)
 {
     const double lambda = calcLambdaACI(m.fctSpecificato, m.fctd, m.fck, m.lambdaCls, normativa);
-    return aci::lunghezzaSviluppo(m.fyd, m.fck, lambda, diam, true);
+    return aci::lunghezzaSviluppo(aci::fy(m), m.fck, lambda, diam, true);
 }
 
 // lb = diam fyd / (40 fbd) by limit states, diam sigma / (40 tau_b) by allowable

@@ -1,7 +1,9 @@
 // Bottom bars of the footing in plan: straight bars spread over a central band under the
-// column and two side bands, shaped stirrups concentrated round the column.
+// column and two side bands (under a foreign code where its rules lay them), shaped stirrups
+// concentrated round the column.
 #include "data/dati_arma_quz.h"
 #include "drawing/quota_ogl.h"
+#include "footing/regole_estere.h"
 #include "foundation/testi.h"
 #include "output/dis_quzet.h"
 
@@ -48,6 +50,10 @@ void DisQuzet::distribuisci(bool dirX, int nChiusi, double diamChiusi, int c, do
 {
     if (c == 0)
         return;
+    if (normativa::estera(d_.normativa)) {
+        distribuisciEstera(dirX, e, bx, by, x0, y0, elenco, pos, diam);
+        return;
+    }
     const bool conL = d_.datiArma->ferriL != 0;
     const double As1 = M_PI * diamChiusi * diamChiusi / 400, As2 = M_PI * diam * diam / 400;
     const double A = nChiusi * As1 + c * As2;
@@ -129,23 +135,36 @@ void DisQuzet::fascia(bool dirX, double x0, double y0, double bx, double by, dou
         p = 2 * (t - s) / (2 * n - 1);
         primo = tipo == 1 ? s : s + p / 2;
     }
+    for (int i = 0; i < n; ++i)
+        ferroInPianta(dirX, x0, y0, bx, by, primo + i * p, e, elenco, pos, diam);
+}
+
+void DisQuzet::distribuisciEstera(bool dirX, double e, double bx, double by, double x0, double y0,
+                                  ElencoFerriSezione& elenco, int pos, double diam)
+{
+    const Dimensioni d{d_.As, d_.Ad, d_.Bs, d_.Bg, d_.as, d_.ad, d_.bs, d_.bg, d_.Htot, d_.Hmin};
+    for (double v : disposizioneBanda(d, dirX ? 1 : 2, *d_.datiArma).posizioni(d_.datiArma->ferriL != 0))
+        ferroInPianta(dirX, x0, y0, bx, by, v, e, elenco, pos, diam);
+}
+
+void DisQuzet::ferroInPianta(bool dirX, double x0, double y0, double bx, double by, double v, double e,
+                             ElencoFerriSezione& elenco, int pos, double diam)
+{
+    const bool conL = d_.datiArma->ferriL != 0;
     const std::string barre = nomeLayer(3), testo1 = nomeLayer(5);
     const double r = conL && dirX ? e + h / 3 : e;
-    for (int i = 0; i < n; ++i) {
-        const double v = primo + i * p;
-        double xa, ya, xb, yb, xr, yr;
-        if (dirX) {
-            xa = x0 + r, ya = y0 + v, xb = x0 + L - r, yb = ya;
-            xr = x0 + L - r - 2 * e, yr = ya;
-        } else {
-            xa = x0 + v, ya = y0 + e, xb = xa, yb = y0 + B - e;
-            xr = xa, yr = y0 + B - 3 * e;
-        }
-        d_.linee->inserisciLinea(float(xa), float(ya), float(xb), float(yb), barre);
-        d_.linee->inserisciLinea(float(xr), float(yr), float(bx), float(by), testo1);
-        d_.cerchi->inserisciCerchio(float(xr), float(yr), float(0.2 * h));
-        elenco.push_back({v, pos, diam});
+    double xa, ya, xb, yb, xr, yr;
+    if (dirX) {
+        xa = x0 + r, ya = y0 + v, xb = x0 + L - r, yb = ya;
+        xr = x0 + L - r - 2 * e, yr = ya;
+    } else {
+        xa = x0 + v, ya = y0 + e, xb = xa, yb = y0 + B - e;
+        xr = xa, yr = y0 + B - 3 * e;
     }
+    d_.linee->inserisciLinea(float(xa), float(ya), float(xb), float(yb), barre);
+    d_.linee->inserisciLinea(float(xr), float(yr), float(bx), float(by), testo1);
+    d_.cerchi->inserisciCerchio(float(xr), float(yr), float(0.2 * h));
+    elenco.push_back({v, pos, diam});
 }
 
 void DisQuzet::pianoStaffoni(double x0, double y0, ElencoFerriSezione& elencoX, ElencoFerriSezione& elencoY)

@@ -118,28 +118,54 @@ std::vector<RigaSomma> tabellaPosizioni(FileRtf* doc, const std::vector<GruppoDi
     return somma;
 }
 
-void tabellaDiametri(FileRtf* doc, std::vector<RigaSomma> somma, const ContestoDistinta& c, Quantita& q)
+// One row of the bars per diameter: a steel by the name the job's code gives it, whose
+// weight goes to the footing's total or to the socket's.
+struct RigaDiametro {
+    std::string nome;
+    bool plinto;
+    int diametro;
+    double lunghezza;
+};
+
+// The summary's steels by their printed names: two types the code names alike (a foreign
+// code's 420 MPa bent bars of a B450C and its Grade 60 bars) are one steel, one row a
+// diameter.
+std::vector<RigaDiametro> righeDiametri(const std::vector<RigaSomma>& somma, const ContestoDistinta& c)
 {
     const Materiale& m = *c.materiale;
-    CelleTabella celle{{"Tipo", "Diam. Ø (mm)", "Lung. (m)", "Peso (Kg)"}};
-    std::stable_sort(somma.begin(), somma.end(),
-                     [](const RigaSomma& a, const RigaSomma& b) { return a.diametro < b.diametro; });
+    std::vector<RigaDiametro> righe;
     for (const RigaSomma& r : somma) {
         if (r.diametro <= 0 || r.diametro >= 100)
             continue;
-        const double w = arrotondaDistinta(calcPesoBarre(1, r.diametro, r.lunghezza), 0.1);
-        std::string nome;
         // The footing's stirrup steel is the footing's own steel even when its type is
         // that of neither bar steel.
-        if (r.tipo == m.tipoAcciaioBarre || r.tipo == m.tipoAcciaioStaffe) {
+        const bool plinto = r.tipo == m.tipoAcciaioBarre || r.tipo == m.tipoAcciaioStaffe;
+        const std::string nome = !plinto                        ? c.materialeBicchiere->creaNomeAcciaio()
+                                 : r.tipo == m.tipoAcciaioBarre ? m.creaNomeAcciaio()
+                                                                : m.creaNomeAcciaioStaffe();
+        auto it = std::find_if(righe.begin(), righe.end(), [&](const RigaDiametro& x) {
+            return x.nome == nome && x.plinto == plinto && x.diametro == r.diametro;
+        });
+        if (it != righe.end())
+            it->lunghezza += r.lunghezza;
+        else
+            righe.push_back({nome, plinto, r.diametro, r.lunghezza});
+    }
+    std::stable_sort(righe.begin(), righe.end(),
+                     [](const RigaDiametro& a, const RigaDiametro& b) { return a.diametro < b.diametro; });
+    return righe;
+}
+
+void tabellaDiametri(FileRtf* doc, const std::vector<RigaSomma>& somma, const ContestoDistinta& c, Quantita& q)
+{
+    CelleTabella celle{{"Tipo", "Diam. Ø (mm)", "Lung. (m)", "Peso (Kg)"}};
+    for (const RigaDiametro& r : righeDiametri(somma, c)) {
+        const double w = arrotondaDistinta(calcPesoBarre(1, r.diametro, r.lunghezza), 0.1);
+        if (r.plinto)
             q.E += w;
-            nome = r.tipo == m.tipoAcciaioBarre ? m.creaNomeAcciaio() : m.creaNomeAcciaioStaffe();
-        } else {
-            if (conBicchiere(c))
-                q.F += w;
-            nome = c.materialeBicchiere->creaNomeAcciaio();
-        }
-        celle.push_back({nome, formatta("%d", r.diametro), formatta("%.2f", r.lunghezza * 0.01), formatta("%.2f", w)});
+        else if (conBicchiere(c))
+            q.F += w;
+        celle.push_back({r.nome, formatta("%d", r.diametro), formatta("%.2f", r.lunghezza * 0.01), formatta("%.2f", w)});
     }
     doc->scriviParagrafo(1, "");
     doc->scriviRiquadro("Barre per diametro:", larghezzaTabelle);
@@ -159,9 +185,9 @@ void tabellaTotali(FileRtf* doc, const ContestoDistinta& c, const Quantita& q)
     if (acciaiDiversi(c))
         t.push_back({formatta("Peso totale barre bicchiere acciaio %s", c.materialeBicchiere->creaNomeAcciaio()),
                      formatta("%7.1f Kg", q.F)});
-    t.push_back({"Volume calcestruzzo " + m.resistenzaCls(" "), formatta("%7.2f m³", q.V)});
+    t.push_back({"Volume calcestruzzo " + m.resistenzaCls(" ", true), formatta("%7.2f m³", q.V)});
     if (conBicchiere(c) && q.Vb != 0)
-        t.push_back({"Volume bicchiere calcestruzzo " + c.materialeBicchiere->resistenzaCls(" "),
+        t.push_back({"Volume bicchiere calcestruzzo " + c.materialeBicchiere->resistenzaCls(" ", true),
                      formatta("%7.2f m³", q.Vb)});
     // Without concrete there is no incidence to show.
     const double cls = q.V + q.Vb;
@@ -192,9 +218,9 @@ void tabellaCosti(FileRtf* doc, const ContestoDistinta& c, const Quantita& q)
     t.push_back({formatta("Costo acciaio barre %s", m.creaNomeAcciaio()), importo(cA)});
     if (cAb != 0)
         t.push_back({formatta("Costo acciaio bicchiere barre %s", c.materialeBicchiere->creaNomeAcciaio()), importo(cAb)});
-    t.push_back({"Costo calcestruzzo " + m.resistenzaCls(" "), importo(cC)});
+    t.push_back({"Costo calcestruzzo " + m.resistenzaCls(" ", true), importo(cC)});
     if (cCb != 0)
-        t.push_back({"Costo calcestruzzo bicchiere " + c.materialeBicchiere->resistenzaCls(" "),
+        t.push_back({"Costo calcestruzzo bicchiere " + c.materialeBicchiere->resistenzaCls(" ", true),
                      importo(cCb)});
     t.push_back({"Costo casseratura", importo(cF)});
     if (c.dime->sp != 0)

@@ -103,7 +103,10 @@ public:
     // The foreign codes' tie anchorage and smallest flexural bars of direction dir (1 x, 2
     // y), on the job's footing, column and bars as the calculation took them.
     AncoraggioTirante ancoraggioTirante(int dir, const Materiale& m) const;
+    // The smallest bars of a direction; a short direction with the spacing of its central
+    // band and sides.
     ArmaturaMinima armaturaMinimaEstera(int dir, const ArmaturaDirezione& a, double fy) const;
+    DeformazioneNetta deformazioneNettaEstera(int dir, const Materiale& m) const;
     Dimensioni dimensioniPlinto() const;
     int scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r);
     int scriviArmaturaPunzonamentoSLU(FileRtf* doc, const RisulQuz& r);

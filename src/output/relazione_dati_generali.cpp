@@ -11,6 +11,7 @@
 #include "foundation/testi.h"
 #include "foundation/voci_normativa.h"
 #include "materials/dati_mate2.h"
+#include "materials/formule_aci.h"
 #include "materials/formule_materiali.h"
 #include "materials/materiale.h"
 #include "materials/unita.h"
@@ -50,22 +51,24 @@ void scriviMetodo(FileRtf* doc, MetodoCalcolo metodo, Normativa codice)
         scrivi(v);
 }
 
-// A foreign code's material by the values its calculation reads: f'c and its block 0.85 f'c
-// with beta1 (ACI 318M-08 10.2.7), the bars' fy with phi of a tension-controlled section
-// and of shear (9.3.2), and the gammaC that only the punching check by control perimeters
-// takes.
+// A foreign code's material by the values its calculation reads, whatever code the
+// material was made under: f'c and its block 0.85 f'c with beta1 and the strain 0.003 (ACI
+// 318M-08 10.2.7, 10.2.3), the bars' fy and Es (9.3.1, 8.5.2) with phi of a
+// tension-controlled section and of shear (9.3.2), and the gammaC that only the punching
+// check by control perimeters takes.
 void scriviMaterialiEsteri(FileRtf* doc, const Materiale& m, Normativa codice)
 {
     doc->scriviParagrafo(1, "Conglomerato cementizio: f'c=%.2f; Ec= %.2f; (in %s); PS= %0.2f (%s/mc).", T(m.fck), T(m.moduloE),
                          umTensione, F(m.pesoSpecifico), umForza);
     doc->scriviParagrafo(1, "Blocco rettangolare: 0.85•f'c=%.2f %s; ¥b1=%.4f; ¥ecu=%.4f; ¥l=%.2f", T(0.85 * m.fck), umTensione, m.beta1,
-                         m.epsCu, calcLambdaACI(m.fctSpecificato, m.fctd, m.fck, m.lambdaCls, codice));
+                         aci::deformazioniCls(m.fck).epsCu, calcLambdaACI(m.fctSpecificato, m.fctd, m.fck, m.lambdaCls, codice));
     doc->scriviParagrafo(1, "Tipo acciaio barre longitudinali: %s;", m.creaNomeAcciaio());
-    doc->scriviParagrafo(1, "fy=%.2f; Es=%.2f; (in %s); ¥esu=%.4f;  k=%.2f", T(m.fyd), T(m.es), umTensione, m.epsSu, m.coeffK);
+    doc->scriviParagrafo(1, "fy=%.2f; Es=%.2f; (in %s); ¥esu=%.4f;  k=%.2f", T(aci::fy(m)), T(aci::moduloAcciaio()), umTensione,
+                         m.epsSu, m.coeffK);
     doc->scriviParagrafo(1, "Fattori di riduzione: ¥f flessione (sezione tesa)=%.2f; ¥f taglio=%.2f; ¥gc punzonamento=%.2f",
                          m.phiTrazione, m.phiTaglio, m.gammaC);
     doc->scriviParagrafo(1, "Tipo acciaio piegati a taglio e punzonamento: %s;", m.creaNomeAcciaioStaffe());
-    doc->scriviParagrafo(1, "fyt=%.2f (%s);", T(m.fyds), umTensione);
+    doc->scriviParagrafo(1, "fyt=%.2f (%s);", T(aci::fyt(m)), umTensione);
 }
 
 void scriviMateriali(FileRtf* doc, const std::string& nome, const Materiale& m, MetodoCalcolo metodo, Normativa codice)

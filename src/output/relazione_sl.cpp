@@ -6,10 +6,12 @@
 #include "data/dati_soll.h"
 #include "data/dati_vari.h"
 #include "footing/perimetro_punzonamento.h"
+#include "footing/piegati_nel_taglio.h"
 #include "foundation/globali.h"
 #include "foundation/normativa.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
+#include "materials/dati_mate2.h"
 #include "materials/formule_aci.h"
 #include "materials/formule_materiali.h"
 #include "materials/materiale.h"
@@ -195,18 +197,24 @@ int taglioAci(FileRtf* doc, const Materiale* m, const RisulDir& d, const Armatur
     const aci::CostantiTaglio k = aci::costantiTaglio(codice);
     // The 2005 text has no lambda in eq. 11-3: printed only where 11.2 reduces sqrt(f'c).
     const bool conLambda = aci::testo2008(codice) || lambda != 1;
-    const std::string dove = d.taglioADistanza ? " a d dal filo del pilastro (11.11.1.1)" : " al filo del pilastro";
+    const std::string dove =
+        d.taglioADistanza ? formatta(" a d dal filo del pilastro (%s)", k.sezioneCritica) : std::string(" al filo del pilastro");
+    // The formulas take f'c in MPa: f'c/M, M one MPa in the report's stress unit, and the
+    // root's MPa back by M, so that the line recomputes from the values it prints in either
+    // unit system (M bw d a force).
+    const char* radiceBwD = "(f'c/M)^0.5•M•bw•d";
+    const std::string unMpa = formatta(" M=%.4f %s (un MPa);", T(convMpaKgcm2Esatta(1)), umTensione);
     const std::string datiLambda = !conLambda ? ""
                                    : aci::testo2008(codice) || !m->fctSpecificato ? formatta(" ¥l=%.2f;", lambda)
                                                                                   : formatta(" ¥l=1.8•fct/(f'c)^0.5=%.2f;", lambda);
     doc->scriviParagrafo(1, "   Vu=%.2f %s%s; d=%.2f cm; bw=%.2f cm; f'c=%.2f %s;%s ¥f=%.2f;", fr(d.vEd), fr.u, dove,
                          d.altezzaUtileTaglio, d.bwTaglio, T(m->fck), umTensione, datiLambda, phi);
-    doc->scriviParagrafo(1, "   Vc=%s•%s(f'c)^0.5•bw•d=%.2f %s%s;", k.testoV, conLambda ? "¥l•" : "", fr(d.taglioCls), fr.u,
-                         m->limitaRadiceFc && radice < std::sqrt(fc) ? " ((f'c)^0.5 al più 8.3 MPa)" : "");
+    doc->scriviParagrafo(1, "   Vc=%s•%s%s=%.2f %s;%s%s", k.testoV, conLambda ? "¥l•" : "", radiceBwD, fr(d.taglioCls), fr.u,
+                         unMpa, m->limitaRadiceFc && radice < std::sqrt(fc) ? " ((f'c/M)^0.5 al più 8.3)" : "");
     const double phiVc = phi * d.taglioCls;
     if (d.verTaglio == -3) {
         const double vsMax = convKnTonEsatta(k.w * radice * 100 * d.bwTaglio * d.altezzaUtileTaglio);
-        rosso(doc, 1, "   Vs=Vu/¥f-Vc > %s•(f'c)^0.5•bw•d=%.2f %s: sezione non adatta   => ", k.testoW, fr(vsMax), fr.u);
+        rosso(doc, 1, "   Vs=Vu/¥f-Vc > %s•%s=%.2f %s: sezione non adatta   => ", k.testoW, radiceBwD, fr(vsMax), fr.u);
         doc->scriviParagrafo(0, caricaTesto(20782));
         return 1;
     }
@@ -254,7 +262,11 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
             esito = 1;
         if (estera && righe_estere::ancoraggio(doc, ancoraggioTirante(direzione + 1, *m)) && esito == 0)
             esito = 1;
-        if (estera && righe_estere::armaturaMinima(doc, armaturaMinimaEstera(direzione + 1, a, m->fyd)) && esito == 0)
+        if (estera && righe_estere::bandaCentrale(doc, disposizioneBanda(dimensioniPlinto(), direzione + 1, *form->datiArma),
+                                                  direzione + 1, a.diamDritti) &&
+            esito == 0)
+            esito = 1;
+        if (estera && righe_estere::armaturaMinima(doc, armaturaMinimaEstera(direzione + 1, a, aci::fy(*m))) && esito == 0)
             esito = 1;
         if (scriviSbalzoNegativo(doc, m, d) && esito == 0)
             esito = 1;
@@ -280,9 +292,14 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
             positiva(doc);
         }
     }
-    if (estera && righe_estere::deformazioneNetta(doc, d))
+    if (estera && (sezioneSenzaMomento(d.momentoFilo)
+                       ? righe_estere::deformazioneNettaSezione(doc, deformazioneNettaEstera(direzione + 1, *m))
+                       : righe_estere::deformazioneNetta(doc, d)))
         esito = 1;
-    if (estera && righe_estere::armaturaMinima(doc, armaturaMinimaEstera(direzione + 1, a, m->fyd)))
+    if (estera && righe_estere::bandaCentrale(doc, disposizioneBanda(dimensioniPlinto(), direzione + 1, *form->datiArma),
+                                              direzione + 1, a.diamDritti))
+        esito = 1;
+    if (estera && righe_estere::armaturaMinima(doc, armaturaMinimaEstera(direzione + 1, a, aci::fy(*m))))
         esito = 1;
     if (scriviSbalzoNegativo(doc, m, d))
         esito = 1;
@@ -290,7 +307,8 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
     nomeCombinazione(etT, d.combTaglio, d.idCombTaglio);
     doc->scriviParagrafo(2, "  Verifiche taglio S.L.U. (%s):", etT);
     const bool troppi = r.troppiPiegatiTaglio != 0;
-    const int taglio = normativa::ntc(codice)     ? taglioNtc(doc, d, a, form->datiArma->numFilePunz, troppi, fr)
+    const int file = punzonamentoNelTaglio(codice) ? form->datiArma->numFilePunz : 0;
+    const int taglio = normativa::ntc(codice)     ? taglioNtc(doc, d, a, file, troppi, fr)
                        : estera                    ? taglioAci(doc, m, d, a, troppi, fr, codice)
                                                    : taglioDm96(doc, m, d, a, troppi, fr);
     if (taglio)
@@ -420,9 +438,13 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
     };
     if (u.comb != 0)
         stampato({u, "u", "VEd rid", u.u, u.uRidotto, u.vEdRid, "  ", false, u.aSuD * r.dPunz, larghezzaPilastro(form)});
-    if (r.vRdMaxPunz > 0)
-        doc->scriviParagrafo(1, "  vRd max=0.4*¥n*fcd=%.4f %s, ¥n=min(0.5; 0.6*(1-fck/250)). Tensione resistente di progetto di punzonamento massimo;",
-                             tensioneDaMpa(r.vRdMaxPunz), umTensione);
+    if (r.vRdMaxPunz > 0) {
+        if (normativa::estera(form->datiVari->codiceNormativa))
+            righe_estere::vRdMaxPunzonamento(doc, materialeDi(form->datiMate->nomeMaterialeFondazione), r.vRdMaxPunz);
+        else
+            doc->scriviParagrafo(1, "  vRd max=0.4*¥n*fcd=%.4f %s, ¥n=min(0.5; 0.6*(1-fck/250)). Tensione resistente di progetto di punzonamento massimo;",
+                                 tensioneDaMpa(r.vRdMaxPunz), umTensione);
+    }
     auto azioni = [&](const RisulPunz& p) {
         doc->scriviParagrafo(1, "    VEd=%.1f %s; VEd rid= VEd-¥DVEd=%.1f %s. Azioni verticali data e ridotta;", fr.daN(p.vEd),
                              fr.u, fr.daN(p.vEdRid), fr.u);
@@ -636,8 +658,19 @@ ArmaturaMinima OutQuzetRtf::armaturaMinimaEstera(int dir, const ArmaturaDirezion
     double area = 0;
     int barre = 0;
     barreLungoBase(a, form->datiArma->staffoniChiusi != 0, area, barre);
-    return ::armaturaMinima(dimensioniPlinto(), form->datiForm->tipoForma, dir, fy, area, barre,
-                            form->datiArma->copriferro);
+    ArmaturaMinima m = ::armaturaMinima(dimensioniPlinto(), form->datiForm->tipoForma, dir, fy, area, barre,
+                                        form->datiArma->copriferro);
+    const DisposizioneBanda b = disposizioneBanda(dimensioniPlinto(), dir, *form->datiArma);
+    if (b.banda) {
+        m.passo = b.passoMassimo;
+        m.passoBanda = true;
+    }
+    return m;
+}
+
+DeformazioneNetta OutQuzetRtf::deformazioneNettaEstera(int dir, const Materiale& m) const
+{
+    return ::deformazioneNettaSezione(dimensioniPlinto(), form->datiForm->tipoForma, dir, *form->datiArma, m);
 }
 
 Dimensioni OutQuzetRtf::dimensioniPlinto() const

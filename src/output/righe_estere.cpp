@@ -6,6 +6,8 @@
 #include "materials/materiale.h"
 #include "output/righe_verifica.h"
 
+#include <algorithm>
+
 namespace righe_estere {
 
 using namespace verifica;
@@ -17,7 +19,7 @@ int tensioneTirante(FileRtf* doc, const Materiale& m, const RisulDir& d, Normati
     if (normativa::estera(codice))
         doc->scriviParagrafo(1, oltre ? "                                   ¥sf = |%8.2f| %s > ¥f•fy = %.2f•%.2f = %.2f %s (9.3.2.6)"
                                       : "                                   ¥sf = |%8.2f| %s < ¥f•fy = %.2f•%.2f = %.2f %s (9.3.2.6)",
-                             T(-d.tensAcciaio), umTensione, aci::phiPuntoniTiranti, T(m.fyd), T(limite), umTensione);
+                             T(-d.tensAcciaio), umTensione, aci::phiPuntoniTiranti, T(aci::fy(m)), T(limite), umTensione);
     else
         doc->scriviParagrafo(1, oltre ? "                                   ¥sf = |%8.2f| %s > fyd = %.2f %s"
                                       : "                                   ¥sf = |%8.2f| %s < fyd = %.2f %s",
@@ -60,12 +62,64 @@ int deformazioneNetta(FileRtf* doc, const RisulDir& d)
     return confronto(doc, ok, ok ? "   ¥et = %.4f >= 0.004 (10.3.5)" : "   ¥et = %.4f < 0.004 (10.3.5)", eps);
 }
 
+int deformazioneNettaSezione(FileRtf* doc, const DeformazioneNetta& e)
+{
+    if (!e.barre) {
+        rosso(doc, 1, "   ¥et non calcolata: la sezione non ha armature lungo la base (10.3.5)");
+        return 1;
+    }
+    doc->scriviParagrafo(1, "   Sezione senza momento flettente: ¥et della sezione armata (10.2.7): As=%.2f cm², a=%.2f cm "
+                            "(0.85•f'c sull'area compressa = As•fy), c=a/¥b1=%.2f cm, dt=%.2f cm",
+                         e.area, e.a, e.c, e.dt);
+    const bool ok = e.ok();
+    return confronto(doc, ok, ok ? "   ¥et = ¥ecu•(dt-c)/c = %.4f•(%.2f-%.2f)/%.2f = %.4f >= 0.004 (10.3.5)"
+                                 : "   ¥et = ¥ecu•(dt-c)/c = %.4f•(%.2f-%.2f)/%.2f = %.4f < 0.004 (10.3.5)",
+                     e.epsCu, e.dt, e.c, e.c, e.epsT);
+}
+
+void vRdMaxPunzonamento(FileRtf* doc, const Materiale* m, double vRdMax)
+{
+    if (!m) {
+        doc->scriviParagrafo(1, "  vRd max=%.4f %s. Tensione resistente di progetto di punzonamento massimo;", tensioneDaMpa(vRdMax),
+                             umTensione);
+        return;
+    }
+    // nu = min(0.5; 0.6 (1 - f'c / 250 MPa)), M one MPa in the report's stress unit.
+    const double nu = std::min(0.5, 0.6 * (1 - convKgcm2MpaEsatta(m->fck) / 250));
+    doc->scriviParagrafo(1, "  vRd max=0.4*¥n*0.85*f'c/¥gc=0.4*%.4f*0.85*%.2f/%.2f=%.4f %s, ¥n=min(0.5; 0.6*(1-f'c/(250*M))), "
+                            "M=%.4f %s (un MPa). Tensione resistente di progetto di punzonamento massimo;",
+                         nu, T(m->fck), m->gammaC, tensioneDaMpa(vRdMax), umTensione, T(convMpaKgcm2Esatta(1)), umTensione);
+}
+
+int bandaCentrale(FileRtf* doc, const DisposizioneBanda& b, int direzione, double diametro)
+{
+    if (!b.banda)
+        return 0;
+    doc->scriviParagrafo(1, "   Banda centrale (15.4.4.2): ¥b=lato lungo/lato corto=%.2f/%.2f=%.4f, ¥gs=2/(¥b+1)=%.4f; banda larga "
+                            "%.2f cm sotto il pilastro, da %.2f a %.2f cm dal lato %s; ai lati %d e %d ferri",
+                         b.lungo, b.corto, b.beta, b.gammaS, b.corto, b.inizio, b.fine, direzione == 1 ? "-y" : "-x", b.nPrima,
+                         b.nDopo);
+    const bool ok = b.bandaOk();
+    return confronto(doc, ok, "   Nella banda %dØ%.0f=%.2f cm² %s ¥gs•As=%.4f•%.2f cm²=%.2f cm² (15.4.4.2, eq. 15-1)", b.nBanda, diametro,
+                     b.areaBanda(), ok ? ">=" : "<", b.gammaS, b.areaTotale, b.areaRichiesta());
+}
+
 int armaturaMinima(FileRtf* doc, const ArmaturaMinima& a)
 {
-    const int area = confronto(doc, a.areaOk(), "   As=%.2f cm² %s As,min=%.4f•b•h=%.4f•%.2f cm²=%.2f cm² (10.5.4, 7.12.2.1)",
-                               a.area, a.areaOk() ? ">=" : "<", a.rapporto, a.rapporto, a.areaLorda, a.areaMinima());
+    // Above Grade 420 the ratio by its formula, 0.0018•420/fy with fy in MPa as the clause
+    // takes it, which recomputes from the fy printed.
+    const char* s = a.areaOk() ? ">=" : "<";
+    const double fy = convKgcm2MpaEsatta(a.fy);
+    const int area =
+        aci::rigaMinimaFlessione(fy) == aci::RigaMinima::oltre420
+            ? confronto(doc, a.areaOk(), "   As=%.2f cm² %s As,min=0.0018•420/fy•b•h=0.0018•420/%.2f•%.2f cm²=%.2f cm² (fy in MPa; 10.5.4, 7.12.2.1)",
+                        a.area, s, fy, a.areaLorda, a.areaMinima())
+            : confronto(doc, a.areaOk(), "   As=%.2f cm² %s As,min=%.4f•b•h=%.4f•%.2f cm²=%.2f cm² (10.5.4, 7.12.2.1)", a.area, s,
+                        a.rapporto, a.rapporto, a.areaLorda, a.areaMinima());
     const int passo = confronto(doc, a.passoOk(),
-                                "   Interasse medio dei ferri inferiori s=%.2f cm %s smax=min(3•h; 45 cm)=%.2f cm (10.5.4)",
+                                a.passoBanda ? "   Interasse massimo dei ferri inferiori, nella banda e ai lati, s=%.2f cm %s "
+                                               "smax=min(3•h; 45 cm)=%.2f cm (10.5.4)"
+                                             : "   Interasse medio dei ferri inferiori s=%.2f cm %s smax=min(3•h; 45 cm)=%.2f cm (10.5.4)",
                                 a.passo, a.passoOk() ? "<=" : ">", a.passoMassimo);
     return area || passo ? 1 : 0;
 }

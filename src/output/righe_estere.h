@@ -18,6 +18,15 @@ int ancoraggio(FileRtf* doc, const AncoraggioTirante& a);
 // ACI 318M-08 10.3.5: eps_t >= 0.004 at nominal strength (the strain of the section's
 // check, tension positive).
 int deformazioneNetta(FileRtf* doc, const RisulDir& d);
+// The same of a section no moment bends: the strain of the section as reinforced, with the
+// values it follows from; without bars along the base, not made.
+int deformazioneNettaSezione(FileRtf* doc, const DeformazioneNetta& e);
 int armaturaMinima(FileRtf* doc, const ArmaturaMinima& a);
+// The short direction's central band (ACI 318M-08 15.4.4.2): gammaS of the steel in it;
+// direzione 1 for the x bars, across y.
+int bandaCentrale(FileRtf* doc, const DisposizioneBanda& b, int direzione, double diametro);
+// The punching check's upper limit at the column, vRd,max = 0.4 nu fcd (MPa), on the design
+// strength 0.85 f'c / gammaC of its vRd,c (fcdPunzonamentoEstero), with its values.
+void vRdMaxPunzonamento(FileRtf* doc, const Materiale* m, double vRdMax);
 
 }  // namespace righe_estere

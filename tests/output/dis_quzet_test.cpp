@@ -108,7 +108,7 @@ TEST_F(Cantiere, ForeignCodeBarsTakeTheAciDevelopmentLength)
     parallelepipedo();
     vari.codiceNormativa = normativa::aci318_08;
     materiale->fck = convMpaKgcm2Esatta(28);
-    materiale->fyd = convMpaKgcm2Esatta(420);
+    materiale->fyk = materiale->fyd = convMpaKgcm2Esatta(420);
     materiale->fbd = 0;
     ASSERT_EQ(costruisci(), 1);
     EXPECT_EQ(arma.armaturaX.lungDritti, 166);
@@ -127,13 +127,65 @@ TEST_F(Cantiere, ForeignLightweightConcreteBarsTakeLambdaFromTheTypedFct)
     dime.Htot = 120;
     vari.codiceNormativa = normativa::aci318_08;
     materiale->fck = convMpaKgcm2Esatta(28);
-    materiale->fyd = convMpaKgcm2Esatta(420);
+    materiale->fyk = materiale->fyd = convMpaKgcm2Esatta(420);
     materiale->fbd = 0;
     materiale->fctd = convMpaKgcm2Esatta(2.1);
     materiale->fctSpecificato = 1;
     ASSERT_EQ(costruisci(), 1);
     EXPECT_EQ(arma.armaturaX.lungDritti, 218);
     EXPECT_EQ(arma.armaturaY.lungDritti, 142);
+}
+
+// ACI 318M-08 15.4.4.2: a base 400 x 200 (beta = 2) lays gammaS = 2 / (beta + 1) = 2/3 of
+// its short direction's steel (the y bars, parallel to the 200 cm side) in a band 200 cm
+// wide centred on the column, the rest evenly beside it; its long direction's bars evenly
+// across the whole width (15.4.4.2(a)). 30 Ø12 along y, no closed stirrup-bars: the band
+// holds ceil(30 x 2/3) = 20 bars at the middles of 10 cm cells (x = 105 ... 295 from the left
+// edge), each side the other 5 from the cover line 4.6 cm at 2 x 95.4 / 9 = 21.2 cm. Laid
+// evenly from cover line to cover line the band would hold 14 of them.
+TEST_F(Cantiere, ForeignShortDirectionBarsInTheirCentralBand)
+{
+    parallelepipedo();
+    vari.codiceNormativa = normativa::aci318_08;
+    dime.As = dime.Ad = 200, dime.Bs = dime.Bg = 100, dime.Htot = 60;
+    arma.staffoniChiusi = 0;
+    arma.ferriL = 0;
+    arma.armaturaY.numDritti = 30;
+    arma.armaturaX.numDritti = 20;
+    arma.armaturaX.numStaffoni = arma.armaturaY.numStaffoni = 0;
+    ASSERT_EQ(costruisci(), 1);
+    // The bars in plan: lines on BARRE along y, longer than the column, and along x within
+    // the plan's y extent they span (the sections' bars lie elsewhere on the sheet).
+    std::vector<double> xs, ys;
+    double yMin = 1e9, yMax = -1e9;
+    for (ElemBase* e = disegno.linee->primo(); e; e = e->prossimo) {
+        auto* l = static_cast<LineaOGL*>(e);
+        if (l->layer && l->layer->nome == "BARRE" && l->x1 == l->x2 && std::fabs(l->y2 - l->y1) > 150) {
+            xs.push_back(l->x1);
+            yMin = std::min({yMin, double(l->y1), double(l->y2)});
+            yMax = std::max({yMax, double(l->y1), double(l->y2)});
+        }
+    }
+    for (ElemBase* e = disegno.linee->primo(); e; e = e->prossimo) {
+        auto* l = static_cast<LineaOGL*>(e);
+        if (l->layer && l->layer->nome == "BARRE" && l->y1 == l->y2 && std::fabs(l->x2 - l->x1) > 350 && l->y1 >= yMin &&
+            l->y1 <= yMax)
+            ys.push_back(l->y1);
+    }
+    ASSERT_EQ(xs.size(), 30u);
+    ASSERT_EQ(ys.size(), 20u);
+    std::sort(xs.begin(), xs.end());
+    const double sinistra = xs.front() - 4.6;   // the base's left edge
+    const int inBanda = int(std::count_if(xs.begin(), xs.end(), [&](double x) { return x > sinistra + 100 && x < sinistra + 300; }));
+    EXPECT_EQ(inBanda, 20);
+    EXPECT_NEAR(xs[5] - sinistra, 105, 1e-3);
+    EXPECT_NEAR(xs[6] - xs[5], 10, 1e-3);
+    EXPECT_NEAR(xs[1] - xs[0], 2 * 95.4 / 9, 1e-3);
+    EXPECT_NEAR(xs.back() - sinistra, 400 - 4.6, 1e-3);
+    // The long direction's bars evenly from cover line to cover line: (200 - 9.2) / 19.
+    std::sort(ys.begin(), ys.end());
+    for (size_t i = 1; i < ys.size(); ++i)
+        EXPECT_NEAR(ys[i] - ys[i - 1], 190.8 / 19, 1e-3);
 }
 
 TEST_F(Cantiere, ParallelepipedDxfReadsCleanWithOutlineDimensionsAndTheRecordsBarLabels)

@@ -250,7 +250,13 @@ comb 2 400000 0 0 0 0
       {"area del tirante richiesta, dir. x (cm²)", [](const EsitoLavoro& e) { return e.risul.risulDirX.areaInf; },
        23.3571, "T/(φ·fy) = 735,750/(0.75·420) mm² (ACI 318M-08 9.3.2.6, A.4.1)"},
       {"tensione del tirante, dir. x (kg/cm²)", [](const EsitoLavoro& e) { return e.risul.risulDirX.tensAcciaio; },
-       3183.10, "T/As, As = 28 Ø10 + 2 staffoni chiusi Ø10 = 30·0.785398 = 23.562 cm² ≤ φ·fy = 3211.01 kg/cm²"}}},
+       3183.10, "T/As, As = 28 Ø10 + 2 staffoni chiusi Ø10 = 30·0.785398 = 23.562 cm² ≤ φ·fy = 3211.01 kg/cm²"},
+      // The slab fails the punching check at the column: vEd = 3,552,497 / (1600·550) =
+      // 4.0369 MPa > vRd,max = 0.4·0.5·0.85·28/1.5 = 3.1733 MPa (EN 1992-1-1 6.4.5(3), on
+      // the fcd of vRd,c's gammaC).
+      {"vRd,max (N/mm²)", [](const EsitoLavoro& e) { return e.risul.vRdMaxPunz; }, 3.173333,
+       "0.4·ν·0.85·f'c/γc = 0.4·0.5·0.85·28/1.5"}},
+     false},
     // ACI 318-05 (code 105), f'c 28 MPa, Grade 60: base 240 x 240 x 35 on a 40 x 40 column,
     // Pu = 150 t, designed. The one-way shear on the section d from the column face
     // (11.12.1.1(a), 11.1.3.1), Vc by eq. 11-3 of the 2005 text, (1/6) sqrt(f'c) bw d: no

@@ -13,6 +13,8 @@ struct LavoroStrada {
     const char* lavoro;
     const char* descrizione;
     std::vector<ControlloIndipendente> controlli;
+    // Every check passes; a job kept for other numbers may fail one, which its entry names.
+    bool positivo = true;
 };
 
 const std::vector<LavoroStrada>& lavoriStrade();

@@ -44,7 +44,7 @@ TEST_P(LavoriStrade, NumeriCalcolatiAManoNeiDueSistemiDiUnita)
     for (const EsitoLavoro* e : {&si, &tecniche}) {
         SCOPED_TRACE(e == &si ? "SI" : "unità tecniche");
         ASSERT_TRUE(e->risultati);
-        EXPECT_TRUE(e->nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e->riepilogo;
+        EXPECT_EQ(e->nelRiepilogo("VERIFICHE TUTTE POSITIVE"), l.positivo) << e->riepilogo;
         for (const ControlloIndipendente& c : l.controlli)
             EXPECT_NEAR(c.programma(*e), c.valore, std::max(scartoAmmesso, c.scarto) * std::abs(c.valore))
                 << c.grandezza << ": " << c.calcolo;

@@ -8,6 +8,7 @@
 #include "forma_prova.h"
 #include "lavori_riferimento.h"
 #include "materials/dati_mate2.h"
+#include "materials/formule_aci.h"
 #include "materials/gest_materiali.h"
 #include "materials/materiale.h"
 #include "output/testo_documento.h"
@@ -20,7 +21,9 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <numbers>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -63,8 +66,11 @@ std::string formatta(const char* f, double a, double b = 0)
 //     0.5 phi Vc: no shear bars (11.4.6.1).
 //   Punching, by the control perimeters of the footing's limit-state check: d = (452 +
 //     436)/2 = 444 mm; along the column u0 = 1600 mm, VEd,red = 784,800 (1 - 400²/2000²) =
-//     753,408 N, vEd = 753,408/(1600 x 444) = 1.060541 MPa <= vRd,max = 0.2 x 0.85 f'c =
-//     4.76 MPa; at the critical perimeter (a/d found by the search) u = 1600 + 2 pi a,
+//     753,408 N, vEd = 753,408/(1600 x 444) = 1.060541 MPa <= vRd,max = 0.4 nu fcd (EN
+//     1992-1-1 6.4.5(3)), nu = min(0.5; 0.6 (1 - 28/250)) = 0.5, on the design strength of
+//     vRd,c's CRd,c = 0.18/gammaC: fcd = 0.85 f'c / gammaC = 0.85 x 28 / 1.5 = 15.8667 MPa,
+//     vRd,max = 3.1733 MPa (technical units: 0.85 x 285.42 / 1.5 = 161.74, 32.3479 kg/cm²);
+//     at the critical perimeter (a/d found by the search) u = 1600 + 2 pi a,
 //     vRd,c = vmin 2d/a with vmin = 0.035 k^1.5 sqrt(f'c) = 0.400106 MPa, k = 1 + sqrt(200/
 //     444) (above CRd,c k (100 rho f'c)^(1/3) = 0.371106 with rho = 2010.62/(2000 x 444)).
 TEST(NormativaEsteraCalcolo, PlintoACI31808ControllatoAMano)
@@ -114,8 +120,12 @@ TEST(NormativaEsteraCalcolo, PlintoACI31808ControllatoAMano)
             EXPECT_NEAR(rd.vEd, k.V / 80 * (80 - d[i] / 10), 1e-7 * k.V);
             EXPECT_LE(rd.vEd, 0.5 * 0.75 * vc);
             EXPECT_EQ(rd.armTaglioRich, 0);
-            EXPECT_TRUE(e.nelRiepilogo(formatta("Vc=0.17•λ•(f'c)^0.5•bw•d=%.2f ", vc * (k.unita == 0 ? 9.81 : 1))
-                                       + (k.unita == 0 ? "N;" : "Kg;")))
+            // f'c in MPa is f'c/M, M = 1 MPa in the stress unit printed; in technical units
+            // 0.17 x (285.42 / 10.1937)^0.5 x 10.1937 x 200 x 45.20 = 82,894 kg.
+            EXPECT_TRUE(e.nelRiepilogo(k.unita == 0 ? formatta("Vc=0.17•λ•(f'c/M)^0.5•M•bw•d=%.2f N; M=1.0000 N/mm² (un MPa);",
+                                                               vc * 9.81)
+                                                    : formatta("Vc=0.17•λ•(f'c/M)^0.5•M•bw•d=%.2f Kg; M=10.1937 Kg/cm² (un MPa);",
+                                                               vc)))
                 << e.riepilogo;
         }
         EXPECT_TRUE(e.nelRiepilogo(k.vu)) << e.riepilogo;
@@ -123,7 +133,7 @@ TEST(NormativaEsteraCalcolo, PlintoACI31808ControllatoAMano)
         EXPECT_NEAR(r.dPunz, 444, 1e-9);
         EXPECT_NEAR(r.punzU0.u, 1600, 1e-3);
         EXPECT_NEAR(r.punzU0.vEdTens, 784800 * (1 - 0.04) / (1600 * 444), 1e-6);
-        EXPECT_NEAR(r.vRdMaxPunz, 0.2 * 0.85 * 28, 1e-9);
+        EXPECT_NEAR(r.vRdMaxPunz, 0.2 * 0.85 * 28 / 1.5, 1e-9);
         const double aPunz = r.punzU.aSuD * 444, kPunz = 1 + std::sqrt(200.0 / 444);
         EXPECT_NEAR(r.punzU.u, 1600 + 2 * pi * aPunz, 1e-3);
         const double vmin = 0.035 * std::pow(kPunz, 1.5) * std::sqrt(28.0);
@@ -131,6 +141,11 @@ TEST(NormativaEsteraCalcolo, PlintoACI31808ControllatoAMano)
         EXPECT_NEAR(r.punzU.resistenza, vmin * 2 * 444 / aPunz, 1e-6);
         const double dentro = 400 * 400 + 4 * 400 * aPunz + pi * aPunz * aPunz;
         EXPECT_NEAR(r.punzU.vEdTens, 784800 * (1 - dentro / 4e6) / (r.punzU.u * 444), 1e-6);
+        EXPECT_TRUE(e.nelRiepilogo(k.unita == 0 ? "vRd max=0.4*ν*0.85*f'c/γc=0.4*0.5000*0.85*28.00/1.50=3.1733 N/mm², "
+                                                  "ν=min(0.5; 0.6*(1-f'c/(250*M))), M=1.0000 N/mm² (un MPa)."
+                                                : "vRd max=0.4*ν*0.85*f'c/γc=0.4*0.5000*0.85*285.42/1.50=32.3479 Kg/cm², "
+                                                  "ν=min(0.5; 0.6*(1-f'c/(250*M))), M=10.1937 Kg/cm² (un MPa)."))
+            << e.riepilogo;
         EXPECT_TRUE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e.riepilogo;
 
         // The report names the code and gives the material by the values the checks read:
@@ -169,8 +184,8 @@ TEST(NormativaEsteraCalcolo, CalcestruzzoLeggeroLambdaDallaFctDigitata)
             const RisulDir& rd = i == 0 ? e.risul.risulDirX : e.risul.risulDirY;
             const double vc = 0.17 * 2.0 / 0.56 * 2000 * d[i] / 9.81;
             EXPECT_NEAR(rd.taglioCls, vc, 1e-6 * vc);
-            EXPECT_TRUE(e.nelRiepilogo(formatta("Vc=0.17•λ•(f'c)^0.5•bw•d=%.2f ", vc * (unita == 0 ? 9.81 : 1)) +
-                                       (unita == 0 ? "N;" : "Kg;")))
+            EXPECT_TRUE(e.nelRiepilogo(unita == 0 ? formatta("Vc=0.17•λ•(f'c/M)^0.5•M•bw•d=%.2f N;", vc * 9.81)
+                                                  : formatta("Vc=0.17•λ•(f'c/M)^0.5•M•bw•d=%.2f Kg;", vc)))
                 << e.riepilogo;
         }
         EXPECT_TRUE(e.nelRiepilogo(formatta("λ=%.2f; φ=0.75;", lambda))) << e.riepilogo;
@@ -233,7 +248,7 @@ TEST(NormativaEsteraCalcolo, ProgettoCirsocConRibaltamentoEScorrimento)
                                                "progetto 1\n",
                                            t / "l/");
         ASSERT_TRUE(e.risultati);
-        EXPECT_TRUE(e.nelRiepilogo("Vc=(1/6)•(f'c)^0.5•bw•d=")) << e.riepilogo;
+        EXPECT_TRUE(e.nelRiepilogo("Vc=(1/6)•(f'c/M)^0.5•M•bw•d=")) << e.riepilogo;
         EXPECT_EQ(e.risul.risulDirX.krRichiesto, 1.5);
         EXPECT_EQ(e.risul.ksScorrRichiesto, 1.3);
         EXPECT_TRUE(e.nelRiepilogo(" > 1.50  => VERIFICA POSITIVA")) << e.riepilogo;
@@ -318,13 +333,16 @@ TEST(NormativaEsteraCalcolo, PlintoAltoTiranteConPhiFy)
             const double d = e.armatura[0].diamDritti;
             ASSERT_EQ(d, 10);
             const std::string ancoraggio =
-                k.ancorato ? formatta("Ancoraggio del tirante oltre il nodo: la=28.50 cm >= ldh=%.2f cm (Ø10 con gancio, 12.5.2)",
+                k.ancorato ? formatta("Ancoraggio del tirante oltre il nodo: la=28.50 cm >= ldh=%.2f cm (Ø10 con gancio, 12.5.2)   "
+                                      "=> VERIFICA POSITIVA",
                                       0.24 * 420 * d / std::sqrt(28.0) / 10)
                            : formatta("Ancoraggio del tirante oltre il nodo: la=28.50 cm < ld=%.2f cm (Ø10 diritti, 12.2.2) "
                                       "*** VERIFICA NEGATIVA ***",
                                       420 * d / (2.1 * std::sqrt(28.0)) / 10);
             EXPECT_NE(r.find(ancoraggio), std::string::npos) << r;
-            EXPECT_EQ(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE"), k.ancorato) << e.riepilogo;
+            // Under 400 t the slab's stress at the column, 4.04 MPa, is above the punching
+            // check's vRd,max = 3.17 MPa: the verdict is the punching's as well.
+            EXPECT_FALSE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e.riepilogo;
         }
     }
 }
@@ -397,6 +415,30 @@ TEST(NormativaEsteraCalcolo, ProgettoPosaIPiegatiDelTaglio)
     }
     EXPECT_TRUE(e.nelRiepilogo("AfpIns (2Ø10) = 1.57 cm² >  AfpNec   => VERIFICA POSITIVA")) << e.riepilogo;
     EXPECT_TRUE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e.riepilogo;
+
+    // The bill sums the bars by the steel the code names: the bent bars of the material's
+    // B450C with fyt = 420 MPa are Grade 60 as the bars are, one row a diameter holding the
+    // lengths of every group of that diameter in the table of positions.
+    const std::string distinta = testoRtf(e.cartella + "Distinta.rtf");
+    std::map<int, double> lunghezze;
+    std::istringstream righe(distinta);
+    for (std::string riga; std::getline(righe, riga);) {
+        int n = 0, d = 0;
+        double l = 0;
+        const size_t barra = riga.find(" | ", riga.find(" | ") + 3);
+        if (barra != std::string::npos && std::sscanf(riga.c_str() + barra + 3, "%dØ%d | %lf", &n, &d, &l) == 3)
+            lunghezze[d] += n * l;
+    }
+    ASSERT_FALSE(lunghezze.empty()) << distinta;
+    for (const auto& [d, l] : lunghezze) {
+        const std::string tipo = formatta("Grado 60 [420] | %.0f |", double(d));
+        const size_t i = distinta.find(tipo);
+        ASSERT_NE(i, std::string::npos) << distinta;
+        EXPECT_EQ(distinta.find(tipo, i + 1), std::string::npos) << distinta;
+        const std::string riga = tipo + formatta(" %.2f |", l / 100);
+        EXPECT_EQ(distinta.compare(i, riga.size(), riga), 0) << riga << "\n" << distinta;
+    }
+    EXPECT_NE(distinta.find("Volume calcestruzzo f'c 28 N/mm² |"), std::string::npos) << distinta;
 }
 
 // Each edition's own shear equation on the reference footing (d = 452 mm along x): ACI
@@ -407,18 +449,21 @@ TEST(NormativaEsteraCalcolo, ProgettoPosaIPiegatiDelTaglio)
 // 542,400.0 N.
 TEST(NormativaEsteraCalcolo, TaglioConLaFormulaDellaPropriaEdizione)
 {
+    // The section at d from the face by each edition's number: 318M-08 11.11.1.1(a), 318M-05
+    // 11.12.1.1(a) (CIRSOC 201-05 and NCh 430 follow the 2005 numbers).
     struct Caso {
         int codice, acciaio;
         const char* fct;
         double vc;   // N
         const char* formula;
+        const char* clausola;
     };
     const Caso casi[] = {
-        {105, 21, "", std::sqrt(28.0) / 6 * 2000 * 452, "Vc=(1/6)•(f'c)^0.5•bw•d="},
-        {200, 42, "", std::sqrt(28.0) / 6 * 2000 * 452, "Vc=(1/6)•(f'c)^0.5•bw•d="},
-        {300, 62, "", std::sqrt(28.0) / 6 * 2000 * 452, "Vc=(1/6)•(f'c)^0.5•bw•d="},
-        {108, 21, "", 0.17 * std::sqrt(28.0) * 2000 * 452, "Vc=0.17•λ•(f'c)^0.5•bw•d="},
-        {105, 21, "fct 2.0\n", 3.6 / 6 * 2000 * 452, "Vc=(1/6)•λ•(f'c)^0.5•bw•d="},
+        {105, 21, "", std::sqrt(28.0) / 6 * 2000 * 452, "Vc=(1/6)•(f'c/M)^0.5•M•bw•d=", "(11.12.1.1)"},
+        {200, 42, "", std::sqrt(28.0) / 6 * 2000 * 452, "Vc=(1/6)•(f'c/M)^0.5•M•bw•d=", "(11.12.1.1)"},
+        {300, 62, "", std::sqrt(28.0) / 6 * 2000 * 452, "Vc=(1/6)•(f'c/M)^0.5•M•bw•d=", "(11.12.1.1)"},
+        {108, 21, "", 0.17 * std::sqrt(28.0) * 2000 * 452, "Vc=0.17•λ•(f'c/M)^0.5•M•bw•d=", "(11.11.1.1)"},
+        {105, 21, "fct 2.0\n", 3.6 / 6 * 2000 * 452, "Vc=(1/6)•λ•(f'c/M)^0.5•M•bw•d=", "(11.12.1.1)"},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(std::to_string(k.codice) + k.fct);
@@ -430,6 +475,7 @@ TEST(NormativaEsteraCalcolo, TaglioConLaFormulaDellaPropriaEdizione)
         ASSERT_TRUE(e.risultati);
         EXPECT_NEAR(e.risul.risulDirX.taglioCls * 9.81, k.vc, 1e-6);
         EXPECT_TRUE(e.nelRiepilogo(k.formula + formatta("%.2f N;", k.vc))) << e.riepilogo;
+        EXPECT_TRUE(e.nelRiepilogo(std::string(" a d dal filo del pilastro ") + k.clausola + "; d=45.20 cm;")) << e.riepilogo;
         const bool lambda = k.codice == 108 || *k.fct;
         EXPECT_EQ(e.nelRiepilogo("λ="), lambda) << e.riepilogo;
         if (*k.fct) {
@@ -535,8 +581,8 @@ TEST(NormativaEsteraCalcolo, EtichetteNominanoIlMaterialeDellaNormativa)
         const char *blocco, *volume, *cls;
     };
     const Caso casi[] = {
-        {0, "Blocco rettangolare: 0.85•f'c=23.80 N/mm²;", "Volume calcestruzzo f'c 28", "CLS: f'c=28 N/mm^2"},
-        {1, "Blocco rettangolare: 0.85•f'c=242.61 Kg/cm²;", "Volume calcestruzzo f'c 285.42", "CLS: f'c=285.42 Kg/cm^2"},
+        {0, "Blocco rettangolare: 0.85•f'c=23.80 N/mm²;", "Volume calcestruzzo f'c 28 N/mm² |", "CLS: f'c=28 N/mm^2"},
+        {1, "Blocco rettangolare: 0.85•f'c=242.61 Kg/cm²;", "Volume calcestruzzo f'c 285.42 Kg/cm² |", "CLS: f'c=285.42 Kg/cm^2"},
     };
     auto italiano = [](FormaProva& f) {
         auto* m = static_cast<Materiale*>(f.gestMateriali->cercaNome(f.datiMate->nomeMaterialeFondazione));
@@ -575,4 +621,192 @@ TEST(NormativaEsteraCalcolo, EtichetteNominanoIlMaterialeDellaNormativa)
         EXPECT_EQ(dxf.find("Rck"), std::string::npos);
         EXPECT_EQ(dxf.find("Pieg:"), std::string::npos);
     }
+}
+
+namespace {
+// A corner column (ACI 318-08, f'c 28 MPa, A44-28H bars: fy = 280 MPa) whose x section
+// carries no sagging moment: the overhang on its left is nil, the one on its right lifts
+// and hogs. The reproducer of the design refused as "too thin" and of the verification
+// failed by eps_t = 0.
+const char* const angoloSenzaMomento = R"(metodo 1
+normativa 108
+approccio 1
+pilastro 30 30
+dimensioni 15 165 105 15 100
+terreno 26.8 21.3 1800 2.81
+quota 50
+estero 28 60
+copriferro 4
+comb 2 15869.3 -803.2 243.2 0.0 0.0
+)";
+}  // namespace
+
+// ACI 318M-08 10.3.5: eps_t is the strain of the bars at the nominal strength of the section
+// as reinforced. Its x section (b = 120 cm, h = 100 cm) carries no moment, so the check's
+// plane is none; by the rectangular block (10.2.7): 10 Ø12, As = 11.3097 cm², a = As fy /
+// (0.85 f'c b) = 1130.97 x 280 / (0.85 x 28 x 1200) = 11.088 mm, c = a / beta1 = 13.045 mm
+// (beta1 = 0.85, 10.2.7.3), the bars at dt = 100 - 4 - 0.6 = 95.4 cm: eps_t = 0.003 (954 -
+// 13.045) / 13.045 = 0.2164 >= 0.004. The design lays the section its smallest bars (10.5.4,
+// 7.12.2.1(a), fy = 280 MPa: 0.0020 b h = 0.0020 x 120 x 100 = 24.00 cm²) and refuses
+// nothing.
+TEST(NormativaEsteraCalcolo, SezioneSenzaMomentoDeformazioneDellaSezioneArmata)
+{
+    CartellaTemporanea t;
+    const EsitoLavoro v = eseguiLavoro(std::string("unita 0\n") + angoloSenzaMomento +
+                                           "progetto 0\nbarre x 10 12\nbarre y 10 12\n",
+                                       t / "v/");
+    ASSERT_TRUE(v.risultati);
+    ASSERT_EQ(v.risul.risulDirX.momentoFilo, 0);
+    const double As = 10 * pi * 1.2 * 1.2 / 4, a = As * 280 / (0.85 * 28 * 120), c = a / 0.85;
+    const double epsT = 0.003 * (95.4 - c) / c;
+    EXPECT_NEAR(epsT, 0.2164, 5e-5);
+    EXPECT_TRUE(v.nelRiepilogo(formatta("As=11.31 cm², a=%.2f cm (0.85•f'c sull'area compressa = As•fy), c=a/β1=%.2f cm, "
+                                        "dt=95.40 cm",
+                                        a, c)))
+        << v.riepilogo;
+    EXPECT_TRUE(v.nelRiepilogo(formatta("εt = εcu•(dt-c)/c = 0.0030•(95.40-%.2f)/%.2f = %.4f >= 0.004 (10.3.5)   => VERIFICA POSITIVA",
+                                        c, c, epsT)))
+        << v.riepilogo;
+    EXPECT_FALSE(v.nelRiepilogo("εt = 0.0000")) << v.riepilogo;
+
+    const EsitoLavoro p = eseguiLavoro(std::string("unita 0\n") + angoloSenzaMomento + "progetto 1\n", t / "p/");
+    ASSERT_TRUE(p.risultati);
+    EXPECT_TRUE(std::none_of(p.eventi.begin(), p.eventi.end(),
+                             [](const EventoUtente& ev) { return ev.testo.find("troppo sottile") != std::string::npos; }));
+    const ArmaturaDirezione& x = p.armatura[0];
+    const double laid = (x.numDritti * x.diamDritti * x.diamDritti + x.numStaffoni * x.diamStaffoni * x.diamStaffoni) * pi / 400;
+    EXPECT_GE(laid, 0.0020 * 120 * 100);
+    EXPECT_TRUE(p.nelRiepilogo(formatta("As=%.2f cm² >= As,min=0.0020•b•h=0.0020•12000.00 cm²=24.00 cm² (10.5.4, 7.12.2.1)   => "
+                                        "VERIFICA POSITIVA",
+                                        laid)))
+        << p.riepilogo;
+    EXPECT_TRUE(p.nelRiepilogo("Sezione senza momento flettente: εt della sezione armata")) << p.riepilogo;
+}
+
+// ACI 318M-08 12.2.2: ld = fy psi_t psi_e lambda / (2.1 sqrt(f'c)) db for No. 19 and smaller
+// bars, / (1.7 sqrt(f'c)) for No. 22 and larger (clear spacing >= 2 db, cover >= db). No. 19
+// is 19.1 mm: Ø18 takes the first line, Ø20 the second. A tall footing, base 320 x 320 x 140
+// on a 40 x 40 column (overhang 140 <= 140), f'c 30 MPa, Grade 60: the tie's bars run from
+// the node, a quarter of the base beyond a quarter of the column (T = l N / (8 H), 2 l / 8 =
+// 70 cm past it), to the edge less the cover: la = 160 - 10 - 70 - 4 = 76.00 cm. 20 bars a
+// way, (320 - 8) / 19 = 16.42 cm apart. Ø18: ld = 420 x 18 / (2.1 x sqrt(30)) = 657.3 mm
+// <= 760; Ø20: ld = 420 x 20 / (1.7 x sqrt(30)) = 902.1 mm > 760 (the first line's 730.3
+// would pass it).
+TEST(NormativaEsteraCalcolo, LunghezzaDiSviluppoPerDiametro)
+{
+    struct Caso {
+        int diametro;
+        double k;
+        bool ancorato;
+    };
+    for (const Caso& c : {Caso{18, 2.1, true}, Caso{20, 1.7, false}}) {
+        SCOPED_TRACE(c.diametro);
+        CartellaTemporanea t;
+        const std::string d = std::to_string(c.diametro);
+        const EsitoLavoro e = eseguiLavoro("unita 0\nmetodo 1\nnormativa 108\npilastro 40 40\nestero 30 21\n"
+                                           "dimensioni 160 160 160 160 140\nterreno 30 20 1800 30\ncoesione 3 0 0\n"
+                                           "tensamm 1 0\ncomb 2 400000 0 0 0 0\nprogetto 0\nbarre x 20 " + d +
+                                               "\nbarre y 20 " + d + "\n",
+                                           t / "l/");
+        ASSERT_TRUE(e.risultati);
+        ASSERT_EQ(e.risul.quzetoAlto, 1);
+        const double ld = 420.0 * c.diametro / (c.k * std::sqrt(30.0)) / 10;
+        const std::string riga = formatta(c.ancorato ? "Ancoraggio del tirante oltre il nodo: la=76.00 cm >= ld=%.2f cm (Ø%.0f diritti, 12.2.2)   => VERIFICA POSITIVA"
+                                                     : "Ancoraggio del tirante oltre il nodo: la=76.00 cm < ld=%.2f cm (Ø%.0f diritti, 12.2.2) *** VERIFICA NEGATIVA ***",
+                                          ld, double(c.diametro));
+        EXPECT_TRUE(e.nelRiepilogo(riga)) << e.riepilogo;
+    }
+    EXPECT_TRUE(aci::barraFinoA19(19.05));   // No. 19
+    EXPECT_FALSE(aci::barraFinoA19(20));
+}
+
+// A job of ACI 318-08 on a material made under the Italian codes (C25/30 with B450C bars:
+// fck = 0.83 x 30 = 24.90 MPa taken as f'c, fyk = 450 MPa beside fyd = 450 / 1.15 = 391.30,
+// eps_cu 0.0035, Es 206,000, a parabola-rectangle law and bars that harden): the code reads
+// fy = 450 MPa (ACI 318M-08 9.3.1, no partial factor), eps_cu = 0.003 (10.2.3), Es = 200,000
+// MPa (8.5.2), the block 0.85 f'c (10.2.7) and bars at fy past yield (10.2.4), and prints
+// what it reads. The reference footing, 10 Ø16 along x at d = 452 mm: a = As fy / (0.85 f'c
+// b) = 2010.62 x 450 / (0.85 x 24.9 x 2000) = 21.374 mm, c = a / 0.85 = 25.146 mm, eps_t =
+// 0.003 (452 - c) / c = 0.0509, phi Mn = 0.9 As fy (d - a/2) = 359.37 kN·m against Mu =
+// 127.968 kN·m. Its smallest bars by the grade (7.12.2.1(c)): 0.0018 x 420 / 450 = 0.00168 b h
+// (where 0.0020 b h is for the grades below 420): a base 240 x 240 x 42 designed under a light
+// load lays at least 0.00168 x 240 x 42 = 16.93 cm², fewer than 0.0020 b h = 20.16 cm².
+TEST(NormativaEsteraCalcolo, MaterialeItalianoLettoDallaNormativaEstera)
+{
+    std::string lavoro = lavoroEstero;
+    lavoro.erase(lavoro.find("estero 28 21\n"), 13);
+    CartellaTemporanea t;
+    const EsitoLavoro e = eseguiLavoro("unita 0\n" + lavoro, t / "v/");
+    ASSERT_TRUE(e.risultati);
+    const std::string relazione = testoRtf(e.cartella + "Relaz.rtf");
+    for (const char* riga : {"Blocco rettangolare: 0.85•f'c=21.16 N/mm²; β1=0.8500; εcu=0.0030;",
+                             "fy=450.00; Es=200000.00; (in N/mm²);", "fyt=450.00 (N/mm²);"})
+        EXPECT_NE(relazione.find(riga), std::string::npos) << riga << "\n" << relazione.substr(0, 1200);
+    const double As = 10 * pi * 16 * 16 / 4, a = As * 450 / (0.85 * 24.9 * 2000), c = a / 0.85;
+    const RisulDir& x = e.risul.risulDirX;
+    EXPECT_NEAR(x.sicMin, 0.9 * As * 450 * (452 - a / 2) / (1304464.8318 * 98.1), 2e-4 * x.sicMin);
+    EXPECT_NEAR(x.tensAcciaio, 0.003 * (452 - c) / c, 1e-3 * x.tensAcciaio);
+    EXPECT_NEAR(x.tensCls, -0.003, 1e-9);
+    EXPECT_TRUE(e.nelRiepilogo("As=20.11 cm² >= As,min=0.0018•420/fy•b•h=0.0018•420/450.00•10000.00 cm²=16.80 cm² "
+                               "(fy in MPa; 10.5.4, 7.12.2.1)   => VERIFICA POSITIVA"))
+        << e.riepilogo;
+
+    const EsitoLavoro p = eseguiLavoro("unita 0\nmetodo 1\nnormativa 108\npilastro 40 40\ndimensioni 120 120 120 120 42\n"
+                                       "terreno 30 20 1800 30\ntensamm 1 0\ncomb 2 30000 0 0 0 0\nprogetto 1\n",
+                                       t / "p/");
+    ASSERT_TRUE(p.risultati);
+    for (int i = 0; i < 2; ++i) {
+        const ArmaturaDirezione& b = p.armatura[i];
+        const double laid = (b.numDritti * b.diamDritti * b.diamDritti + b.numStaffoni * b.diamStaffoni * b.diamStaffoni) * pi / 400;
+        EXPECT_GE(laid, 0.0018 * 420 / 450 * 240 * 42) << i;
+        EXPECT_LT(laid, 0.0020 * 240 * 42) << i;
+    }
+    EXPECT_TRUE(p.nelRiepilogo("As,min=0.0018•420/fy•b•h=0.0018•420/450.00•10080.00 cm²=16.93 cm² (fy in MPa; 10.5.4, 7.12.2.1)"))
+        << p.riepilogo;
+    EXPECT_TRUE(p.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << p.riepilogo;
+}
+
+// ACI 318M-08 15.4.4.2: the base 400 x 200 x 60 (beta = 400/200 = 2) lays gammaS = 2 /
+// (beta + 1) = 0.6667 of its short direction's steel, the y bars parallel to the 200 cm
+// side, in a band 200 cm wide under the column (eq. 15-1), the rest beside it; the x bars
+// evenly (15.4.4.2(a)). Checked: 30 Ø12 along y, As = 33.93 cm², gammaS As = 22.62 cm² =
+// 20 Ø12 in the band (laid evenly over 400 cm the band would hold 14 or 15, a quarter less); the
+// sides, 95.40 cm from the cover line 4.60 to the band, hold 5 each at 2 x 95.40 / 9 =
+// 21.20 cm <= 45 cm (10.5.4). Designed under 120 t: the band holds its share of the bars
+// the design lays.
+TEST(NormativaEsteraCalcolo, BandaCentraleDellaDirezioneCorta)
+{
+    const std::string lavoro = "unita 0\nmetodo 1\nnormativa 108\npilastro 40 40\nestero 28 21\n"
+                               "dimensioni 200 200 100 100 60\nterreno 30 20 1800 30\ntensamm 1 0\n"
+                               "comb 2 120000 0 0 0 0\n";
+    CartellaTemporanea t;
+    const EsitoLavoro v = eseguiLavoro(lavoro + "progetto 0\nbarre x 20 12\nbarre y 30 12\n", t / "v/");
+    ASSERT_TRUE(v.risultati);
+    const double a12 = pi * 1.44 / 4, As = 30 * a12, g = 2.0 / 3;
+    EXPECT_EQ(std::ceil(g * As / a12 - 1e-9), 20);
+    EXPECT_TRUE(v.nelRiepilogo("Banda centrale (15.4.4.2): β=lato lungo/lato corto=400.00/200.00=2.0000, γs=2/(β+1)=0.6667; "
+                               "banda larga 200.00 cm sotto il pilastro, da 100.00 a 300.00 cm dal lato -x; ai lati 5 e 5 ferri"))
+        << v.riepilogo;
+    EXPECT_TRUE(v.nelRiepilogo(formatta("Nella banda 20Ø12=%.2f cm² >= γs•As=0.6667•%.2f cm²=", 20 * a12, As) +
+                               formatta("%.2f cm² (15.4.4.2, eq. 15-1)   => VERIFICA POSITIVA", g * As)))
+        << v.riepilogo;
+    EXPECT_TRUE(v.nelRiepilogo("Interasse massimo dei ferri inferiori, nella banda e ai lati, s=21.20 cm <= "
+                               "smax=min(3•h; 45 cm)=45.00 cm (10.5.4)   => VERIFICA POSITIVA"))
+        << v.riepilogo;
+    EXPECT_TRUE(v.nelRiepilogo("Interasse medio dei ferri inferiori s=10.11 cm")) << v.riepilogo;   // x: (200 - 8) / 19
+
+    const EsitoLavoro p = eseguiLavoro(lavoro + "progetto 1\n", t / "p/");
+    ASSERT_TRUE(p.risultati);
+    const ArmaturaDirezione& y = p.armatura[1];
+    const double area = y.numDritti * pi * y.diamDritti * y.diamDritti / 400;
+    const int banda = static_cast<int>(std::ceil(g * area / (pi * y.diamDritti * y.diamDritti / 400) - 1e-9));
+    EXPECT_TRUE(p.nelRiepilogo(formatta(std::string("Nella banda %dØ%.0f="), banda, y.diamDritti) +
+                               formatta("%.2f cm² >= γs•As=0.6667•", banda * pi * y.diamDritti * y.diamDritti / 400) +
+                               formatta("%.2f cm²", area)))
+        << p.riepilogo;
+    EXPECT_TRUE(p.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << p.riepilogo;
+    // The bill lists the bars the band asked for.
+    const std::string distinta = testoRtf(p.cartella + "Distinta.rtf");
+    EXPECT_NE(distinta.find(formatta(std::string("Inferiori dir. B-B | %2dØ%.0f |"), y.numDritti, y.diamDritti)), std::string::npos)
+        << distinta;
 }

@@ -353,11 +353,14 @@ bool entro(double a, double b) { return a <= b; }
 
 std::string nomeDir(int k) { return k == 0 ? "x" : "y"; }
 
-// The bars of one direction that carry shear: bent shear bars, and the punching rows.
+// The bars of one direction that carry shear as the report counts them: the bent shear
+// bars, and the punching rows with them only by the NTC 2008 and 2018 ("AfTgIns + AfPunzIns");
+// the D.M. 1996, the NT 2005 ("AfpIns") and the foreign codes (on the section at d from the
+// face) take the bent bars alone.
 double areaTaglioInserita(const ArmaturaDirezione& a, int normativa, int file)
 {
     double ins = area(a.numTaglio, a.diamTaglio);
-    if (normativa != 0)
+    if (normativa::ntc(Normativa(normativa)))
         ins += area(file * a.numPunzonamento, a.diamPunzonamento);
     return ins;
 }
@@ -853,6 +856,43 @@ void verdettoBicchiere(const PlintoCasuale& p, const EsitoCasuale& e, std::vecto
     }
 }
 
+// Rules applied where they have nothing to apply to, and designs that fail what their own
+// report checks on their bars. Each is counted as an invariant, never as a run that did not
+// compute.
+//   - The net tensile strain at nominal strength (ACI 318M-08 10.3.5) of a section no moment
+//     bends: the engine finds no plane there, and a strain of exactly 0 is that plane's, not
+//     the section's. A design refused for it, or a report that fails it, applied the rule to
+//     nothing.
+//   - A design that prints a failed check of the bars it laid (the net strain, the smallest
+//     bars and their spacing, the central band, the tie's anchorage, the bent shear bars and
+//     the punching rows), without the box that says it found none that pass.
+void regoleEProgettoStampati(const PlintoCasuale& p, const EsitoCasuale& e, std::vector<std::string>& v)
+{
+    const EsitoLavoro& l = e.lavoro;
+    const std::string eps0 = "εt = 0.0000";
+    for (const EventoUtente& u : l.eventi)
+        if (u.genere == EventoUtente::Box && u.testo.find("(10.3.5)") != std::string::npos &&
+            u.testo.find(eps0) != std::string::npos)
+            v.push_back("regola senza oggetto: progetto rifiutato per l'εt di una sezione senza momento");
+    std::istringstream righe(e.relazione);
+    std::string riga;
+    const char* diArmatura[] = {"εt = ",  "As,min",    "Interasse", "banda",  "Ancoraggio", "AfpIns", "AfTgIns",
+                                "AswIns", "nFile Ins", "nfXIns",    "nfYIns", "nfIns",      "Asw1,min"};
+    while (std::getline(righe, riga)) {
+        if (riga.find("VERIFICA NEGATIVA") == std::string::npos)
+            continue;
+        if (riga.find(eps0 + " <") != std::string::npos)
+            v.push_back("regola senza oggetto: εt di una sezione senza momento, verifica negativa");
+        if (!p.progetto || !l.risultati || mostratoInizio(l, 20099))
+            continue;
+        for (const char* c : diArmatura)
+            if (riga.find(c) != std::string::npos) {
+                v.push_back("progetto che non passa la verifica stampata: " + riga.substr(riga.find_first_not_of(' '), 80));
+                break;
+            }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> differenzeRecord(const RisulQuz& a, const RisulQuz& b)
@@ -913,6 +953,7 @@ std::vector<std::string> invariantiViolati(const PlintoCasuale& p, const EsitoCa
             v.push_back("sollevamento con verdetto positivo: " + c);
     if (l.risultati && p.bicchiere)
         verdettoBicchiere(p, e, v);
+    regoleEProgettoStampati(p, e, v);
     for (const std::string& c : equilibrioViolato(p, e))
         v.push_back(c);
     if (l.risultati && p.equilibrioVerificabile()) {

@@ -736,6 +736,9 @@ const std::vector<GuastoNoto>& guastiNoti()
     // break the same footings on e5ee5b7 (seeds 31, 37 and 41, 1,000 footings each, every
     // metamorphic invariant on every footing).
     static const std::vector<GuastoNoto> g = {
+        {"progetto che non passa la verifica stampata: Ancoraggio del tirante",
+         "the tie of a foreign tall footing: a design keeps the straight bars' end leg as typed, and a tie too short "
+         "for their ld is reported, not hooked (the tie's own rework)"},
         {"combinazioni in ordine inverso, sezioni: risulDirX.momentoRibaltante",
          "the overturning moment a direction's record keeps depends on the order of the combinations (seed 31 "
          "nos. 64 and 471, seed 41 no. 132)"},

@@ -62,6 +62,13 @@ std::string primoRifiuto(const EsitoLavoro& l)
     return "nessun messaggio";
 }
 
+// A run refused by a rule that had nothing to apply to is counted as the invariant it
+// breaks, not as a calculation that could not be made.
+bool rifiutoDaInvariante(const std::vector<std::string>& v)
+{
+    return std::any_of(v.begin(), v.end(), [](const std::string& x) { return x.rfind("regola senza oggetto", 0) == 0; });
+}
+
 TEST(PlintiCasuali, InvariantiDiOgniCalcolo)
 {
     std::map<std::string, int> conteggio, noti, perInvariante, falliti, nonRiusciti;
@@ -75,12 +82,12 @@ TEST(PlintiCasuali, InvariantiDiOgniCalcolo)
         const EsitoCasuale e = eseguiPlinto(p, cartella);
         positivi += e.positivo;
         riusciti += e.lavoro.risultati;
+        std::vector<std::string> v = invariantiViolati(p, e);
         if (e.lavoro.risultati)
             for (const std::string& c : controlliFalliti(p, e))
                 ++falliti[c.substr(0, c.find_first_of(" (:"))];
-        else
+        else if (!rifiutoDaInvariante(v))
             ++nonRiusciti[primoRifiuto(e.lavoro)];
-        std::vector<std::string> v = invariantiViolati(p, e);
         // The same footing in technical units, one in three.
         if (p.indice % 3 == 0 && e.lavoro.risultati)
             unitaTecniche(p, e, cartella + "tecniche/", v);
