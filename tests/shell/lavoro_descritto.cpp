@@ -303,8 +303,12 @@ const std::map<std::string, Voce>& voci()
          }},
         {"coesione", [](FormaProva& f, auto& s, Richieste&) {
              DatiVari& v = *f.datiVari;
-             for (double* x : {&v.coesione, &v.coesioneNDre, &v.aderenzaTerrFond})
-                 *x = leggi(s);
+             v.coesione = leggi(s);
+             // The undrained cohesion and the adhesion may be left out: 0.
+             v.coesioneNDre = v.aderenzaTerrFond = 0;
+             for (double* x : {&v.coesioneNDre, &v.aderenzaTerrFond})
+                 if (!(s >> *x))
+                     *x = 0;
          }},
         {"falda", [](FormaProva& f, auto& s, Richieste&) {
              DatiVari& v = *f.datiVari;

@@ -14,7 +14,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <numbers>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -50,19 +53,17 @@ double aswDelPerimetro(const RisulQuz& r, const RisulPunz& p)
            (1.5 * (r.dPunz / r.srPunz) * r.fywdEff * std::sin(pi / 4));
 }
 
-const std::string pAswA = "metodo 1\nnormativa 3\ndimensioni 65 200 65 200 45\nterreno 30 20 1800 4\n"
-                          "coesione 1.5 0 0\ncomb 2 60000 -20000 20000 0 0\n";
-const std::string eEdge50 = "metodo 1\nnormativa 3\ndimensioni 65 200 100 100 45\nterreno 30 20 1800 4\n"
-                            "comb 2 80000 0 50000 0 0\n";
-const std::string eCirc10 = "metodo 1\nnormativa 3\ncerchio 20\ndimensioni 30 200 100 100 45\n"
-                            "terreno 30 20 1800 4\ncomb 2 80000 0 50000 0 0\n";
-const std::string nch430 = "metodo 1\nnormativa 300\napproccio 0\npilastro 40 40\ndimensioni 60 140 245 115 90\n"
-                           "terreno 35.9 28.2 1800 3.74\nquota 50\nestero 21 40\ncopriferro 5\n";
-const std::string nch430Azioni = "comb 2 -5441.5 775.3 0.0 594.7 395.6\ncomb 2 149169.5 93528.1 0.0 0.0 0.0\n"
-                                 "comb 3 122571.2 0.0 0.0 0.0 0.0\n";
-const std::string nch430Per115 = "comb 2 -6257.7250 891.5950 0.0000 683.9050 454.9400\n"
-                                 "comb 2 171544.9250 107557.3150 0.0000 0.0000 0.0000\n"
-                                 "comb 3 140956.8800 0.0000 0.0000 0.0000 0.0000\n";
+// A job of the fault reports, as it came (tests/shell/punzonamento/).
+std::string riproduzione(const std::string& nome)
+{
+    const std::filesystem::path f =
+        std::filesystem::path(QUZ_SOURCE_DATA_DIR).parent_path() / "tests/shell/punzonamento" / (nome + ".job");
+    std::ifstream in(f);
+    std::ostringstream s;
+    s << in.rdbuf();
+    EXPECT_FALSE(s.str().empty()) << f;
+    return s.str();
+}
 
 }  // namespace
 
@@ -492,50 +493,50 @@ TEST_F(Punzonamento, PlintoEIlSuoRibaltatoStessaClasse)
 // bars were sized with the basic perimeter's smaller beta: p_asw_a (a 30 x 30 column 50 cm
 // off two edges) laid 6.28 cm² where its own check of u needed 8.91; e_circ_10 and NCh 430
 // laid no bar at all ("AswIns=0.00 cm² >= Asw=0.00 cm² ... VERIFICA POSITIVA", or "alcune non
-// si sono potute eseguire") while the same NCh 430 job with every action x 1.15 laid rows.
-// e_edge_50 needs bars up to the base's far edge with each perimeter's own beta: no u_out
-// lies within the base, and the report says the slab is too thin instead of laying no bar.
+// si sono potute eseguire"). Where no bar can do, the report says the slab is too thin: with
+// each perimeter's own beta e_edge_50 needs bars up to the base's far edge (no u_out lies
+// within the base); the NCh 430 job with every action x 1.15 fails along the column, vEd =
+// beta VEd,red / (u0 d) = 1.8058 x 1,645,458.9 / (1404 x 840) = 2.52 MPa above vRd,max =
+// 0.4 nu 0.85 f'c / gammaC = 0.4 x 0.5 x 0.85 x 21 / 1.5 = 2.38 MPa, which no bar raises.
 TEST_F(Punzonamento, BarreDelPerimetroCheLeChiede)
 {
+    enum Esito { barre, senzaUout, sottileAlPilastro };
     struct Caso {
         const char* nome;
-        std::string lavoro;
-        bool barre;
+        Esito esito;
     };
-    const Caso casi[] = {{"p_asw_a", pAswA, true},
-                         {"e_circ_10", eCirc10, true},
-                         {"nch430_design", nch430 + nch430Azioni, true},
-                         {"nch430_design_x1.15", nch430 + nch430Per115, true},
-                         {"e_edge_50", eEdge50, false}};
-    double aswNch = 0;
+    const Caso casi[] = {{"p_asw_a", barre},
+                         {"e_circ_10", barre},
+                         {"nch430_design", barre},
+                         {"nch430_design_x1.15", sottileAlPilastro},
+                         {"e_edge_50", senzaUout}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        const EsitoLavoro e = esegui(c.lavoro);
+        const EsitoLavoro e = esegui(riproduzione(c.nome));
         ASSERT_TRUE(e.risultati);
         const RisulQuz& r = e.risul;
         ASSERT_NE(r.punzU.comb, 0);
         EXPECT_GT(r.punzU.vEdTens, r.punzU.resistenza);
         EXPECT_FALSE(e.nelRiepilogo("AswIns=0.00 cm²")) << e.riepilogo;
-        if (!c.barre) {
-            // No u_out within the base: the perimeter at the far edge still needs bars.
-            EXPECT_GT(r.punzUout.rapporto, 1);
+        if (c.esito != barre) {
+            if (c.esito == senzaUout) {
+                // No u_out within the base: the perimeter at the far edge still needs bars.
+                EXPECT_GT(r.punzUout.rapporto, 1);
+            } else {
+                EXPECT_GT(r.punzU0.vEdTens, r.vRdMaxPunz);
+                EXPECT_NEAR(r.vRdMaxPunz, 2.38, 1e-9);
+            }
             EXPECT_TRUE(e.nelRiepilogo(sottile)) << e.riepilogo;
             EXPECT_FALSE(e.nelRiepilogo(positive));
             continue;
         }
-        ASSERT_GT(r.nFilePunz, 0);
+        ASSERT_GT(r.nFilePunz, 0) << e.riepilogo;
         EXPECT_GE(r.aswFila, aswDelPerimetro(r, r.punzU) * (1 - 1e-9));
         EXPECT_LT(r.punzUout.rapporto, 1);
         EXPECT_GT(r.punzUout.aSuD, r.punzU.aSuD);
         for (int k = 0; k < 2; ++k)
             EXPECT_GT(e.armatura[k].numPunzonamento, 0);
         EXPECT_TRUE(e.nelRiepilogo(positive)) << e.riepilogo;
-        // Larger actions ask for no less.
-        if (std::string(c.nome) == "nch430_design") {
-            aswNch = r.aswFila;
-        } else if (std::string(c.nome) == "nch430_design_x1.15") {
-            EXPECT_GE(r.aswFila, aswNch);
-        }
     }
 }
 
@@ -551,9 +552,7 @@ TEST_F(Punzonamento, BarreDelPerimetroCheLeChiede)
 //   program's reading: Fig. 6.20's cut moved towards each edge by w, named so in the report.
 TEST_F(Punzonamento, AngoloOltreDIlPilastroEDAngolo)
 {
-    const EsitoLavoro e = esegui("metodo 1\nprogetto 1\nnormativa 3\napproccio 2\npilastro 40 40\ncls 30\ncopriferro 4\n"
-                                 "dimensioni 70 150 150 70 50\nterreno 30 20 1835 4\nquota 50\n"
-                                 "comb 2 112130 4805.6 4805.6 0 0\n");
+    const EsitoLavoro e = esegui(riproduzione("angolo_500mm"));
     ASSERT_TRUE(e.risultati);
     const RisulQuz& r = e.risul;
     EXPECT_NEAR(r.dPunz, 450, 1e-9);
@@ -632,9 +631,7 @@ TEST_F(Punzonamento, PilastroRuotatoColSuoContorno)
 // tension (before: "Tens. cls= 60.89", "σs=-837.84 N/mm²"), its reason, and the check fails.
 TEST_F(Punzonamento, VerificheNonEseguiteSenzaNumeri)
 {
-    const EsitoLavoro tira = esegui("metodo 1\nnormativa 3\napproccio 1\npilastro 30 30\ndimensioni 75 75 75 75 50\n"
-                                    "terreno 32 25 1800 2.5\nquota 100\ncomb 2 -5000 0 0 0 0\nprogetto 0\n"
-                                    "barre x 10 12\nbarre y 10 12\nstaffoni x 6 12\nstaffoni y 6 12\nchiusi 1\n");
+    const EsitoLavoro tira = esegui(riproduzione("u_pull_only"));
     ASSERT_TRUE(tira.risultati);
     EXPECT_TRUE(tira.nelRiepilogo("Il pilastro non comprime la base in alcuna combinazione")) << tira.riepilogo;
     EXPECT_TRUE(tira.nelRiepilogo("Nessun momento positivo al filo del pilastro")) << tira.riepilogo;
@@ -642,9 +639,7 @@ TEST_F(Punzonamento, VerificheNonEseguiteSenzaNumeri)
         EXPECT_FALSE(tira.nelRiepilogo(nessuno)) << nessuno << "\n" << tira.riepilogo;
     EXPECT_TRUE(tira.nelRiepilogo(positive)) << tira.riepilogo;
 
-    const EsitoLavoro coperta = esegui("unita 0\nmetodo 1\nnormativa 3\npilastro 40 40\ncls 30\ndimensioni 25 25 25 25 65\n"
-                                       "terreno 30 20 1800 30\ncoesione 5 0 0\ntensamm 1 0\ncopriferro 4\ndiametri 16\n"
-                                       "comb 2 155963 0 0 0 0\n");
+    const EsitoLavoro coperta = esegui(riproduzione("V4c_sq25"));
     ASSERT_TRUE(coperta.risultati);
     EXPECT_NEAR(coperta.risul.dPunz, 594, 1e-9);
     EXPECT_TRUE(coperta.nelRiepilogo("Verifica non eseguita: il pilastro dista da ogni bordo della base non più di "
