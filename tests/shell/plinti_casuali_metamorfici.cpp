@@ -733,32 +733,26 @@ std::vector<std::string> invariantiMetamorfici(const PlintoCasuale& p, const Esi
 const std::vector<GuastoNoto>& guastiNoti()
 {
     // A fault found goes here, with its cause, until the branch that mends it. Those below
-    // break the same footings on e5ee5b7 (seeds 31, 37 and 41, 1,000 footings each, every
-    // metamorphic invariant on every footing).
+    // still break footings of seeds 31, 37 and 41 (1,000 footings each, every metamorphic
+    // invariant on every footing) on this tree.
     static const std::vector<GuastoNoto> g = {
         {"progetto che non passa la verifica stampata: Ancoraggio del tirante",
          "the tie of a foreign tall footing: a design keeps the straight bars' end leg as typed, and a tie too short "
          "for their ld is reported, not hooked (the tie's own rework)"},
-        {"combinazioni in ordine inverso, sezioni: risulDirX.momentoRibaltante",
-         "the overturning moment a direction's record keeps depends on the order of the combinations (seed 31 "
-         "nos. 64 and 471, seed 41 no. 132)"},
-        {"scambio degli assi, sezione x in alto: sicMin",
-         "a section's bending safety factor moves by up to 2.3 % when the axes are swapped (seed 31 nos. 130 and "
-         "561, seed 37 no. 36, seed 41 nos. 137 and 362)"},
-        {"scambio degli assi, sezione y in basso: sicMin", "as above, the lower section (seed 37 no. 36)"},
         {"scambio degli assi, sezione y in basso: aperturaFess",
-         "a section's crack width moves when the axes are swapped (seed 41 no. 428)"},
+         "a section's crack width moves when the axes are swapped (seed 41 no. 428: 5.08 / 3.14)"},
         {"strato superiore, sezione y: vEd",
          "the y section's shear stress moves when its bars are made the lower layer (seed 37 no. 174)"},
-        {"pilastro 1 mm all'interno, verdetto: ribaltamento",
-         "the overturning verdict moves with the column 1 mm off its edge (seed 31 no. 674)"},
         {"base 0.1 mm più larga, verdetto: taglio",
          "the one-way shear's bent bars pass or fail with the base 0.1 mm wider (seed 37 no. 343, seed 41 no. "
          "156)"},
         {"base 0.1 mm più larga, verdetto: punzonamento: armatura",
-         "the simplified punching check (D.M. 1996, allowable stresses) counts a side of its 45-degree cone only "
-         "while the cone stays inside the base: its bars step where the cone reaches an edge (seed 37 nos. 387 "
-         "and 639, seed 41 no. 988)"},
+         "the simplified punching check (D.M. 1996, allowable stresses) counts a side whole while the foot of its "
+         "45-degree cone, h from the column's face, lies inside the base and not at all from there on: a base "
+         "that ends exactly there gains a whole side with 0.1 mm (seed 37 no. 639, Bs = 75 = 15 + 60 cm: u·h 5400 "
+         "to 9630 cm²; seed 41 no. 988, As = 65 = 20 + 45 cm: 3825 to 8100 cm²). A reading without the step "
+         "either counts surface the rule leaves out (less safe for tall footings) or leaves out surface it counts "
+         "(more bars for ordinary ones): the check's own rework"},
     };
     return g;
 }
