@@ -11,6 +11,8 @@
 namespace {
 constexpr double pi = std::numbers::pi;
 const double alfaPiegati = pi / 4;
+// Bounds the bars of a direction in one row, whatever spacing is asked.
+constexpr int barreFilaMassime = 1000;
 
 // Values of one round of the bar layout.
 struct Disposizione {
@@ -54,8 +56,9 @@ Disposizione giro(const DatiArmaturaPunz& a, double d, double asw, double sr, do
 {
     Disposizione r;
     // EN 1992-1-1 eq. 9.11: one bar's minimum area for the spacings sr, st.
-    r.aswMin = 0.08 * std::sqrt(a.fck) * sr * st /
-               ((std::cos(alfaPiegati) + 1.5 * std::sin(alfaPiegati)) * a.fyk);
+    const double perPasso = 0.08 * std::sqrt(a.fck) * sr /
+                            ((std::cos(alfaPiegati) + 1.5 * std::sin(alfaPiegati)) * a.fyk);
+    r.aswMin = perPasso * st;
     double d0 = diametroScelto(a.diametri, std::sqrt(4 * r.aswMin / pi));
     for (int i = 0; i < 2; ++i)
         r.diam[i] = a.progetto || a.diamEntrati[i] == 0 ? d0 : a.diamEntrati[i];
@@ -64,13 +67,18 @@ Disposizione giro(const DatiArmaturaPunz& a, double d, double asw, double sr, do
     double n = asw / (pi * r.diam[0] * r.diam[0] / 4);
     ripartisciBarre(a, 2 * static_cast<int>(std::ceil(n / 2)), cx, cy, r.barre);
     const double lato[2] = {cx, cy};
+    // EN 1992-1-1 9.4.3(2): st <= 1.5 d within the basic control perimeter, where the first
+    // row always lies. A design whose largest diameter offered is below eq. 9.11's minimum
+    // for that spacing lays its bars closer, until that diameter is the minimum's: the
+    // minimum area of one bar falls with st.
+    double passoMassimo = 1.5 * d;
+    if (a.progetto && perPasso > 0)
+        passoMassimo = std::min(passoMassimo, pi * d0 * d0 / 4 / perPasso);
     for (int i = 0; i < 2; ++i) {
         // Three bars or fewer stay within the column less the covers; more spread over the
-        // column plus 0.2 d each side. EN 1992-1-1 9.4.3(2): st <= 1.5 d within the basic
-        // control perimeter, where the first row always lies; a row has as many bars as
-        // keep them so close.
+        // column plus 0.2 d each side. A row has as many bars as keep them so close.
         auto lunghezza = [&](int n) { return n <= 3 ? lato[i] - 2 * a.copriferro : 0.4 * d + lato[i]; };
-        while (lunghezza(r.barre[i]) / (r.barre[i] - 1) > 1.5 * d)
+        while (lunghezza(r.barre[i]) / (r.barre[i] - 1) > passoMassimo && r.barre[i] < barreFilaMassime)
             ++r.barre[i];
         r.st = std::max(r.st, lunghezza(r.barre[i]) / (r.barre[i] - 1));
     }
@@ -177,6 +185,12 @@ int verificaPerimetri(DatiPerimPunz& b, double aMax, double fcd, double fywd,
         return 0;
 
     b.modoU0 = 0;
+    // From here each perimeter is checked with its own beta, as the critical one was: the
+    // bars a perimeter needs are those of its own vEd (EN 1992-1-1 eq. 6.52 with the vEd of
+    // eq. 6.38 on that perimeter), and u_out is where that vEd no longer needs them. The
+    // basic perimeter's beta, which u0 takes, can be the smaller: with it the rows fell
+    // short of the critical perimeter's demand, or were not laid at all.
+    b.calcolaBeta = 1;
     // Bars are needed: without a perimeter where they stop no layout can be made. The
     // combination keeps as its u_out the farthest perimeter within the base, where they are
     // still needed: the envelope keeps the farthest u_out of all, so a combination that
@@ -194,8 +208,16 @@ int verificaPerimetri(DatiPerimPunz& b, double aMax, double fcd, double fywd,
     double asw = 0;
     if (!cercaAswMassima(b, aCrit, asw))
         return 2;
+    RisulPunz uAsw = b.perimetro;
+    // The critical perimeter asks for bars: a row carries at least what it needs, wherever
+    // the search between the start of the bars and it came to rest.
+    const double aswCritica = -aswPerimetro(aCrit, b);
+    if (aswCritica > asw) {
+        asw = aswCritica;
+        uAsw = b.perimetro;
+    }
     comb.aswTrovata = asw;
-    comb.punzUAsw.copiaValori(b.perimetro);
+    comb.punzUAsw.copiaValori(uAsw);
     comb.aswFila = asw;
     comb.nFilePunz = f.nFile;
     comb.angoloPunz = 45;

@@ -235,6 +235,15 @@ int calcBetaPunz(DatiPerimPunz& b, const PerimetroW& perimetro)
     case pilastroTreBordi: beta = 1; break;
     default: return 0;
     }
+    // Near its edges (within the limit of the near edges, where the edges cut the basic
+    // perimeter) beta is never below u/u*, EN 1992-1-1 6.4.3(4) and (5)'s reading for an
+    // eccentricity towards the inside: the inner reading a column off its edges weighs in
+    // can be smaller where a moment towards the inside cancels the column's offset from the
+    // centroid. Off the edges u* moves out to them with the weights, so that u/u* is 1 at
+    // the limit of the near edges.
+    // A reading that failed (0) stays failed.
+    if ((b.posizione == pilastroBordo || b.posizione == pilastroAngolo) && r.uRidotto > 0 && beta >= 1)
+        beta = std::max(beta, r.u / r.uRidotto);
     // beta amplifies: a value below 1 or no number at all (a degenerate W or u* = 0)
     // would pass the perimeter for less than its action.
     if (!(beta >= 1) || !std::isfinite(beta))

@@ -191,18 +191,121 @@ void areaInterna(double a, const DatiPerimPunz& b, const Tratti& tutto, Geometri
     }
     g.area = std::fabs(area);
 }
+
+// Unit normal of a closed polygon's side i (from point i to i + 1), pointing out of it.
+void normaleUscente(const Punti& p, int i, double& nx, double& ny)
+{
+    double xG, yG, area;
+    baricentroPoligono(p, xG, yG, area);
+    // Clockwise (positive area here): the outside lies to the left of each side.
+    const double verso = area < 0 ? -1 : 1;
+    const double dx = p.x[i + 1] - p.x[i], dy = p.y[i + 1] - p.y[i], l = std::hypot(dx, dy);
+    nx = l > 0 ? -dy / l * verso : 0;
+    ny = l > 0 ? dx / l * verso : 0;
+}
+
+// u0 measured in a base: the column's outline within it, less what EN 1992-1-1 6.4.5(3)
+// leaves out along the edges the column touches in it (the face on the edge, and beyond
+// 1.5 d from its inner face). A straight face that looks towards such an edge counts by
+// how little it faces it, 1 - cos of the angle between its outward normal and the one of
+// the edge: nothing for a face along the edge, the whole of one across it; so that a
+// rectangle turned by a small angle has the u0 of the one not turned, and no face counts
+// for more than its length.
+double u0Misurato(const DatiPerimPunz& b, const Punti& base)
+{
+    std::vector<uint8_t> bordi;
+    int indice;
+    posizionePilastro(b.pilastro, base, bordi, indice);
+    GeometriaPerimetro g;
+    Tratti tutto;
+    DatiPerimPunz c = b;
+    c.base = base;
+    costruisci(0, c, g, tutto);
+    Punti tagliata;
+    tagliaBaseBordi(0, b.d, b.pilastro, base, bordi, tagliata);
+    bool tutti;
+    double xG, yG, areaPilastro;
+    baricentroPoligono(b.pilastro, xG, yG, areaPilastro);
+    const double verso = areaPilastro < 0 ? -1 : 1;
+    double u = 0;
+    for (const TrattoPerimetro& t : trattiInterni(tutto, tagliata, tutti)) {
+        double peso = 1;
+        const double dx = t.x2 - t.x1, dy = t.y2 - t.y1, l = std::hypot(dx, dy);
+        if (t.r == 0 && l > 0) {
+            const double nx = -dy / l * verso, ny = dx / l * verso;
+            for (int j = 0; j + 1 < base.n() && j < static_cast<int>(bordi.size()); ++j) {
+                if (!bordi[j])
+                    continue;
+                double ex, ey;
+                normaleUscente(base, j, ex, ey);
+                peso *= 1 - std::max(0.0, nx * ex + ny * ey);
+            }
+        }
+        u += peso * t.lunghezza();
+    }
+    return u;
+}
+
+// Along the column (EN 1992-1-1 6.4.5(3)) the strip between the column and an edge it stands
+// on carries no shear: u0 is measured in the base taken back to the column along its near
+// edges. A column off a near edge by the weight w of its gap (0 on the edge, 1 at the limit
+// of the near edges) takes (1 - w) of that length and w of the one with the strip to that
+// edge counted, edge by edge: from the edge column's u0 on the edge to the whole outline
+// where the edge is no longer near, with no step between.
+void perimetroU0(const DatiPerimPunz& b, GeometriaPerimetro& g)
+{
+    DatiPerimPunz alFilo = b;
+    alFilo.base = b.baseAlFilo;
+    alFilo.bordiToccati = b.bordiAlFilo;
+    alFilo.baseAlFilo.svuota();
+    costruisciGeometria(0, alFilo, g);
+    // A rectangle along the frame's axes, or a circle, in closed form or measured as it
+    // stands; any other outline by its faces.
+    const bool misurato = !rettangolo(b) && !cerchio(b);
+    if (misurato && g.u > 0)
+        g.u = u0Misurato(b, b.baseAlFilo);
+    if (b.base.n() != 5)
+        return;
+    std::vector<int> staccati;
+    std::vector<double> pesi;
+    for (int j = 0; j < 4; ++j) {
+        const double w = pesoStaccato(b.pilastro, b.base, j, b.d);
+        if (w > 0 && bordoVicino(luceDalBordo(b.pilastro, b.base, j), luceDalBordo(b.pilastro, b.base, (j + 2) % 4), b.d)) {
+            staccati.push_back(j);
+            pesi.push_back(w);
+        }
+    }
+    if (staccati.empty() || !(g.u > 0))
+        return;
+    const unsigned tutti = (1u << staccati.size()) - 1;
+    double u = 0;
+    for (unsigned s = 0; s <= tutti; ++s) {
+        double peso = 1;
+        unsigned bordi = 0;
+        for (size_t k = 0; k < staccati.size(); ++k) {
+            const bool indietro = s & (1u << k);
+            peso *= indietro ? 1 - pesi[k] : pesi[k];
+            if (indietro)
+                bordi |= 1u << staccati[k];
+        }
+        if (!(peso > 0))
+            continue;
+        if (s == tutti) {
+            u += peso * g.u;
+            continue;
+        }
+        Punti base;
+        baseSulPilastro(b.pilastro, b.base, b.d, base, bordi);
+        u += peso * u0Misurato(b, base);
+    }
+    g.u = u;
+}
 } // namespace
 
 void costruisciGeometria(double a, const DatiPerimPunz& b, GeometriaPerimetro& g)
 {
     if (b.modoU0 && b.baseAlFilo.n() > 0) {
-        // Along the column (EN 1992-1-1 6.4.5(3)) the strip between the column and an edge
-        // it stands near carries no shear: u0 is measured in the base taken back to it.
-        DatiPerimPunz alFilo = b;
-        alFilo.base = b.baseAlFilo;
-        alFilo.bordiToccati = b.bordiAlFilo;
-        alFilo.baseAlFilo.svuota();
-        costruisciGeometria(a, alFilo, g);
+        perimetroU0(b, g);
         return;
     }
     g = GeometriaPerimetro{};

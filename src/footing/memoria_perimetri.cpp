@@ -39,6 +39,14 @@ void ruotaSulBordo(FormaPunzonamento& f)
     ruotaContorno(f.pilastro, f.rotazione);
     dimensioniContorno(f.pilastro, f.cx, f.cy);
 }
+
+// A rectangle's sides run along the frame's axes when it fills the box round it.
+bool allineato(const Punti& pilastro, double cx, double cy)
+{
+    double xG, yG, area;
+    baricentroPoligono(pilastro, xG, yG, area);
+    return std::fabs(std::fabs(area) - cx * cy) <= 1e-9 * cx * cy;
+}
 } // namespace
 
 GeometriaPerimetro& PerimetriTenuti::perimetro(double a, const DatiPerimPunz& b)
@@ -73,6 +81,8 @@ FormaPunzonamento FormaPunzonamento::di(const DatiPerimPunz& b)
     if (f.posizione >= pilastroBordo && f.posizione <= pilastroTreBordi)
         ruotaSulBordo(f);
     f.aMax = distanzaMassima(f.pilastro, f.base);
+    const bool rettangolo = f.tipoPilastro == sezRettangolare || f.tipoPilastro == sezRettangolareCava;
+    f.tipoNelRiferimento = rettangolo && !allineato(f.pilastro, f.cx, f.cy) ? sezGenerica : f.tipoPilastro;
 
     f.pesiU1 = pesiStaccato(f.pilastro, f.base, f.d);
     f.baseU1 = baseDeiBordiToccati(f.base, f.bordiToccati, f.d, f.cx, f.cy);
@@ -87,6 +97,7 @@ bool FormaPunzonamento::valePer(const DatiPerimPunz& b) const
 
 void FormaPunzonamento::applicaA(DatiPerimPunz& b)
 {
+    b.tipoPilastro = tipoNelRiferimento;
     b.pilastro = pilastro;
     b.base = base;
     b.baseAlFilo = baseAlFilo;

@@ -39,6 +39,10 @@ struct FormaPunzonamento {
 
     // In the check's frame, turned onto the nearest edge (by rotazione) for an edge column.
     Punti pilastro, base, baseAlFilo;
+    // The column's family as the perimeters take it: a rectangle whose sides do not run
+    // along the frame's axes is measured as any outline (its widths cx, cy are those of
+    // the box round it, not its sides).
+    TipoSezione tipoNelRiferimento = sezNessuna;
     std::vector<uint8_t> bordiToccati, bordiAlFilo;
     int32_t indiceBordo = 0, posizione = 0;
     bool ruotata = false;

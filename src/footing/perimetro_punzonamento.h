@@ -66,17 +66,20 @@ double luceDalBordo(const Punti& pilastro, const Punti& base, int j);
 
 // A column standing near a base edge, not on it, is an edge or corner column: its class
 // (and EN 1992-1-1 6.4.5(3)'s u0 with it) does not jump between a column on the edge and
-// one a few millimetres off it. An edge counts as near when it is nearer than d (and than
-// half the clear gap to the opposite edge, or nearer than 0.1 d); any gap above a
-// micrometre counts, and only a column at no gap touches an edge of the base as given.
+// one a few millimetres off it. An edge counts as near when it is nearer than 2d, where it
+// cuts the basic control perimeter (and than half the clear gap to the opposite edge, or
+// nearer than 0.1 d); any gap above a micrometre counts, and only a column at no gap
+// touches an edge of the base as given.
 // The flags of the edges the column stands on or near, on the base as given, and the
 // position code and edge index that go with them.
 int classePilastro(const Punti& pilastro, const Punti& base, double d, std::vector<uint8_t>& bordi,
                    int& indiceBordo);
-// The base taken back to the column along every near edge: the strip between them carries
-// no shear along the column (u0). The number of edges taken back.
-int baseSulPilastro(const Punti& pilastro, const Punti& base, double d, Punti& tagliata);
-// How near an edge must be to be taken back: d, but no more than half the gap to the
+// The base taken back to the column along every near edge among bordi (bit j edge j): the
+// strip between them carries no shear along the column (u0). The number of edges taken
+// back.
+int baseSulPilastro(const Punti& pilastro, const Punti& base, double d, Punti& tagliata,
+                    unsigned bordi = ~0u);
+// How near an edge must be to be taken back: 2d, but no more than half the gap to the
 // opposite edge (so that a column midway in a small base stays an inner column) and no
 // less than 0.1 d.
 double limiteBordoVicino(double d, double luceOpposta);
@@ -86,10 +89,11 @@ double limiteBordoVicino(double d, double luceOpposta);
 bool bordoVicino(double luce, double luceOpposta, double d);
 // How far a column near base edge j stands off it, from 0 on the edge to 1 at the limit of
 // the near edges (the gap over that limit). The cut of u* (EN 1992-1-1 Fig. 6.20) moves by
-// it from where it lies for a column on the edge out to the edge itself, and beta by it
-// from the reading with that edge to the one without (the edge column's to the inner
-// column's; at a corner, the corner column's to the edge column's of the other edge); 0 for
-// a base other than a rectangle.
+// it from where it lies for a column on the edge out to the edge itself, beta by it from
+// the reading with that edge to the one without (the edge column's to the inner column's;
+// at a corner, the corner column's to the edge column's of the other edge), and u0 from the
+// length with the strip to that edge left out to the one with it; 0 for a base other than
+// a rectangle.
 double pesoStaccato(const Punti& pilastro, const Punti& base, int j, double d);
 // pesoStaccato of every edge of the base.
 std::vector<double> pesiStaccato(const Punti& pilastro, const Punti& base, double d);

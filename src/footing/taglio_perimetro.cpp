@@ -75,7 +75,7 @@ double luceDalBordo(const Punti& pil, const Punti& base, int j)
 
 double limiteBordoVicino(double d, double luceOpposta)
 {
-    return std::min(d, std::max(0.1 * d, luceOpposta / 2));
+    return std::min(2 * d, std::max(0.1 * d, luceOpposta / 2));
 }
 
 bool bordoVicino(double luce, double luceOpposta, double d)
@@ -83,7 +83,7 @@ bool bordoVicino(double luce, double luceOpposta, double d)
     return alMicron(luce) > 0 && alMicron(luce) <= alMicron(limiteBordoVicino(d, luceOpposta));
 }
 
-int baseSulPilastro(const Punti& pilastro, const Punti& base, double d, Punti& tagliata)
+int baseSulPilastro(const Punti& pilastro, const Punti& base, double d, Punti& tagliata, unsigned bordi)
 {
     tagliata = base;
     if (base.n() != 5 || pilastro.n() < 2)
@@ -93,8 +93,8 @@ int baseSulPilastro(const Punti& pilastro, const Punti& base, double d, Punti& t
         e[j] = luceDalBordo(pilastro, base, j);
     int tagli = 0;
     for (int j = 0; j < 4; ++j) {
-        // The edges the column's class stands it near.
-        if (!bordoVicino(e[j], e[(j + 2) % 4], d))
+        // The edges the column's class stands it near, of those asked for.
+        if (!(bordi & (1u << j)) || !bordoVicino(e[j], e[(j + 2) % 4], d))
             continue;
         Punti parte;
         parte.x.resize(2 * tagliata.n() + 2);
@@ -160,12 +160,13 @@ int classePilastro(const Punti& pilastro, const Punti& base, double d, std::vect
     bordi.assign(nLati, 0);
     for (int j = 0; j < nLati; ++j) {
         bordi[j] = bordoToccato(pilastro, base, j) ? 1 : 0;
-        // Nearer than d (EN 1992-1-1 6.4.2(5): "near or on an edge"), so that the edge cuts
-        // every control perimeter from d out to the basic one at 2d; and, where the
-        // opposite edge is near as well, in the outer third of the clear width between
-        // them, so that a column midway in a small base stays an inner column. A gap
-        // below 0.1 d, which every perimeter the check looks at crosses, always counts.
-        // A gap at the limit itself counts: the safe side, and the same for the mirror.
+        // Nearer than 2d: the edge cuts the basic control perimeter at 2d, and EN 1992-1-1
+        // 6.4.2(4) keeps the perimeter of an edge or corner column (Fig. 6.15, 6.20) while
+        // it is the shorter; and, where the opposite edge is near as well, in the outer
+        // half of the clear width between them, so that a column midway in a small base
+        // stays an inner column. A gap below 0.1 d, which every perimeter the check looks
+        // at crosses, always counts. A gap at the limit itself counts: the safe side, and
+        // the same for the mirror.
         if (nLati == 4 && pilastro.n() >= 2 &&
             bordoVicino(luceDalBordo(pilastro, base, j), luceDalBordo(pilastro, base, (j + 2) % 4), d))
             bordi[j] = 1;

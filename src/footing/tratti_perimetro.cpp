@@ -4,6 +4,7 @@
 #include "footing/tratti_perimetro.h"
 
 #include "foundation/geometria_piana.h"
+#include "foundation/segmenti.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,9 +56,24 @@ bool retta(double x1, double y1, double x2, double y2, double& nx, double& ny, d
     return true;
 }
 
+// Farther than the tolerance from every side. A side along an axis is tested as the plane
+// geometry tests it, by the box round it; a side at a slant (a base turned in the column's
+// frame) by the distance from the side itself, since the box round it takes in points far
+// inside the base.
 bool dentroPoligono(const Punti& p, double x, double y, double tolleranza)
 {
-    return puntoInternoPoligono(x, y, p.x.data(), p.y.data(), p.n(), tolleranza);
+    for (int j = 0; j + 1 < p.n(); ++j) {
+        const double dx = p.x[j + 1] - p.x[j], dy = p.y[j + 1] - p.y[j], l2 = dx * dx + dy * dy;
+        if (dx == 0 || dy == 0) {
+            if (puntoSuSegmento(x, y, p.x[j], p.y[j], p.x[j + 1], p.y[j + 1], static_cast<float>(tolleranza)))
+                return false;
+            continue;
+        }
+        const double s = std::clamp(((x - p.x[j]) * dx + (y - p.y[j]) * dy) / l2, 0.0, 1.0);
+        if (std::hypot(x - p.x[j] - s * dx, y - p.y[j] - s * dy) < tolleranza)
+            return false;
+    }
+    return dentroPariDispari(x, y, p.x.data(), p.y.data(), p.n()) != 0;
 }
 
 void tagliPoligono(const TrattoPerimetro& t, const Punti& p, std::vector<double>& s)

@@ -59,3 +59,5 @@ int puntoInPoligono(double px, double py, const double* x, const double* y, int 
 // 1 when the point lies inside the polygon and not within the tolerance of an edge.
 int puntoInternoPoligono(double px, double py, const double* x, const double* y, int n,
                          double tolleranza);
+// The even-odd rule alone, the n vertices taken as a ring: 1 inside.
+int dentroPariDispari(double px, double py, const double* x, const double* y, int n);

@@ -13,8 +13,10 @@ bool suUnLato(double px, double py, const double* x, const double* y, int n, dou
     return false;
 }
 
+} // namespace
+
 // Even-odd rule on the horizontal through the point, over the n vertices as a ring.
-int attraversamentiDispari(double px, double py, const double* x, const double* y, int n)
+int dentroPariDispari(double px, double py, const double* x, const double* y, int n)
 {
     int dentro = 0;
     for (int j = 0, k = n - 1; j < n; k = j++) {
@@ -25,13 +27,11 @@ int attraversamentiDispari(double px, double py, const double* x, const double* 
     return dentro;
 }
 
-} // namespace
-
 int puntoInPoligono(double px, double py, const double* x, const double* y, int n, double tolleranza)
 {
     if (suUnLato(px, py, x, y, n, tolleranza))
         return 1;
-    return attraversamentiDispari(px, py, x, y, n);
+    return dentroPariDispari(px, py, x, y, n);
 }
 
 int puntoInternoPoligono(double px, double py, const double* x, const double* y, int n,
@@ -39,5 +39,5 @@ int puntoInternoPoligono(double px, double py, const double* x, const double* y,
 {
     if (suUnLato(px, py, x, y, n, tolleranza))
         return 0;
-    return attraversamentiDispari(px, py, x, y, n);
+    return dentroPariDispari(px, py, x, y, n);
 }

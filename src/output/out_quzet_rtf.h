@@ -114,6 +114,10 @@ public:
     int scriviModelloTirante(FileRtf* doc, const RisulQuz& r, int dir, const Materiale& m, MetodoCalcolo metodo);
     int scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r);
     int scriviArmaturaPunzonamentoSLU(FileRtf* doc, const RisulQuz& r);
+    // No combination's control perimeters were checked: why, with no figure of a check.
+    void scriviPunzonamentoNonEseguito(FileRtf* doc, const RisulQuz& r);
+    // Whether some ultimate combination presses the column on the base (N > 0).
+    bool pilastroPremeLaBase() const;
     // Service checks of one direction (0 x, 1 y); 1 when one failed. A tall footing's
     // (tirante) steel stress is its tie's, printed with the tie's force.
     int scriviVerificheSLE(FileRtf* doc, const RisulDir& d, const Materiale* materiale, int direzione,

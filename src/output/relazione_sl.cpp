@@ -3,6 +3,7 @@
 #include "data/dati_arma_quz.h"
 #include "data/dati_dime.h"
 #include "data/dati_form.h"
+#include "data/dati_soll.h"
 #include "data/dati_vari.h"
 #include "footing/perimetro_punzonamento.h"
 #include "footing/piegati_nel_taglio.h"
@@ -276,17 +277,23 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
             esito = 1;
         return esito;
     }
-    doc->scriviParagrafo(1, "  Deformazioni a rottura (x1000): ¥ec= %.4f; ¥ef=%.4f; ¥ef'=%.4f", -1000 * d.tensCls,
-                         -1000 * d.tensAcciaio, -1000 * d.tensAcciaioCompr);
-    if (d.verPressoflessione == 0) {
-        doc->setStileAvviso();
-        doc->scriviParagrafo(1, "   Coeff. sicurezza: %.4f < 1 ;   ", d.sicMin);
-        doc->scriviParagrafo(0, caricaTesto(20782));
-        doc->resetStileAvviso();
-        esito = 1;
+    // A face that no combination bends downwards has no bending to check: the section's
+    // factor and strains would be its engine's placeholders, not figures of a check.
+    if (!(d.momentoFilo > 0)) {
+        doc->scriviParagrafo(1, "   Nessun momento positivo al filo del pilastro in alcuna combinazione: verifica a flessione non necessaria");
     } else {
-        doc->scriviParagrafo(1, "   Coeff. sicurezza: %.4f > 1 ;   => ", d.sicMin);
-        positiva(doc);
+        doc->scriviParagrafo(1, "  Deformazioni a rottura (x1000): ¥ec= %.4f; ¥ef=%.4f; ¥ef'=%.4f", -1000 * d.tensCls,
+                             -1000 * d.tensAcciaio, -1000 * d.tensAcciaioCompr);
+        if (d.verPressoflessione == 0) {
+            doc->setStileAvviso();
+            doc->scriviParagrafo(1, "   Coeff. sicurezza: %.4f < 1 ;   ", d.sicMin);
+            doc->scriviParagrafo(0, caricaTesto(20782));
+            doc->resetStileAvviso();
+            esito = 1;
+        } else {
+            doc->scriviParagrafo(1, "   Coeff. sicurezza: %.4f > 1 ;   => ", d.sicMin);
+            positiva(doc);
+        }
     }
     if (estera && (sezioneSenzaMomento(d.momentoFilo)
                        ? righe_estere::deformazioneNettaSezione(doc, deformazioneNettaEstera(direzione + 1, *m))
@@ -350,7 +357,50 @@ double raggioPilastro(const Proprietario* form)
     return s && (s->tipoSezione == sezCircolare || s->tipoSezione == sezCircolareCava) ? 10 * s->base : 0;
 }
 
+// A rectangular column whose sides run along the base's edges (turned by a multiple of 90
+// degrees, or not at all): the readings of its u0 have closed forms in its sides.
+bool rettangoloAllineato(const Proprietario* form)
+{
+    if (!form || !form->datiForm || !form->gestFormaSez)
+        return false;
+    const FormaSez* s = form->gestFormaSez->cercaSezione(form->datiForm->nomeSezione);
+    return s && (s->tipoSezione == sezRettangolare || s->tipoSezione == sezRettangolareCava) &&
+           std::fmod(form->datiForm->rotazione, 90.0) == 0;
+}
+
 }  // namespace
+
+bool OutQuzetRtf::pilastroPremeLaBase() const
+{
+    // The ultimate tables the detailed check runs on: the two static ones and the seismic.
+    for (int k = 0; k < 3; ++k)
+        if (const DatiSoll* t = tabellaCarichi(k))
+            for (int i = 0; i < t->numComb && i < static_cast<int>(t->N.size()); ++i)
+                if (t->N[static_cast<size_t>(i)] > 0)
+                    return true;
+    return false;
+}
+
+void OutQuzetRtf::scriviPunzonamentoNonEseguito(FileRtf* doc, const RisulQuz& r)
+{
+    // A column that only pulls presses no cone through the base: there is nothing to check.
+    if (!pilastroPremeLaBase()) {
+        doc->scriviParagrafo(1, "  Il pilastro non comprime la base in alcuna combinazione S.L.U. (nessuna N di compressione): "
+                                "nessun cono di punzonamento, verifica non necessaria.");
+        return;
+    }
+    double luci[4];
+    const double d = r.dPunz;
+    if (luciDaiBordi(form, luci) && d > 0 &&
+        std::all_of(luci, luci + 4, [&](double l) { return l <= 0.1 * d; })) {
+        nonEseguita(doc, 1, formatta("  Verifica non eseguita: il pilastro dista da ogni bordo della base non più di 0.1d=%.1f mm "
+                                     "(%.1f, %.1f, %.1f, %.1f mm): nessun perimetro di verifica intorno al pilastro resta "
+                                     "nella base, che è quasi tutta l'area caricata.",
+                                     0.1 * d, luci[0], luci[1], luci[2], luci[3]));
+        return;
+    }
+    nonEseguita(doc, 1, "  Verifica non eseguita: nessun perimetro di verifica ha potuto essere valutato in alcuna combinazione.");
+}
 
 int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
 {
@@ -358,10 +408,17 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
     int esito = 0;
     const RisulPunz& u = r.punzU;
     doc->scriviParagrafo(3, "- Verifiche a punzonamento S.L.U..");
+    // A check not made prints its reason, none of its figures.
+    if (u.comb == 0 && r.punzU0.comb == 0) {
+        scriviPunzonamentoNonEseguito(doc, r);
+        return 0;
+    }
     doc->scriviParagrafo(1, "  d=%.0f mm. Altezza utile media della base del quzeto d=(dx+dy)/2;", r.dPunz);
-    doc->scriviParagrafo(1, "  u=%.0f mm. Perimetro di verifica critico, che massimizza il rapporto vEd/vRd,c);", u.u);
-    doc->scriviParagrafo(1, "  a=%.4f mm. Distanza del perimetro critico u dal pilastro (a/d=%.4f);", u.aSuD * r.dPunz, u.aSuD);
-    doc->scriviParagrafo(1, "  vEd=¥b*VEd rid/(d*u). Tensione di punzonamento sollecitante nel perimetro critico u;");
+    if (u.comb != 0) {
+        doc->scriviParagrafo(1, "  u=%.0f mm. Perimetro di verifica critico, che massimizza il rapporto vEd/vRd,c);", u.u);
+        doc->scriviParagrafo(1, "  a=%.4f mm. Distanza del perimetro critico u dal pilastro (a/d=%.4f);", u.aSuD * r.dPunz, u.aSuD);
+        doc->scriviParagrafo(1, "  vEd=¥b*VEd rid/(d*u). Tensione di punzonamento sollecitante nel perimetro critico u;");
+    }
     double luci[4];
     const bool conLuci = luciDaiBordi(form, luci);
     // How far an edge or corner column stands off its edges, the weight its beta takes,
@@ -384,11 +441,13 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
     };
     if (u.comb != 0)
         stampato({u, "u", "VEd rid", u.u, u.uRidotto, u.vEdRid, "  ", false, u.aSuD * r.dPunz, larghezzaPilastro(form)});
-    if (normativa::estera(form->datiVari->codiceNormativa))
-        righe_estere::vRdMaxPunzonamento(doc, materialeDi(form->datiMate->nomeMaterialeFondazione), r.vRdMaxPunz);
-    else
-        doc->scriviParagrafo(1, "  vRd max=0.4*¥n*fcd=%.4f %s, ¥n=min(0.5; 0.6*(1-fck/250)). Tensione resistente di progetto di punzonamento massimo;",
-                             tensioneDaMpa(r.vRdMaxPunz), umTensione);
+    if (r.vRdMaxPunz > 0) {
+        if (normativa::estera(form->datiVari->codiceNormativa))
+            righe_estere::vRdMaxPunzonamento(doc, materialeDi(form->datiMate->nomeMaterialeFondazione), r.vRdMaxPunz);
+        else
+            doc->scriviParagrafo(1, "  vRd max=0.4*¥n*fcd=%.4f %s, ¥n=min(0.5; 0.6*(1-fck/250)). Tensione resistente di progetto di punzonamento massimo;",
+                                 tensioneDaMpa(r.vRdMaxPunz), umTensione);
+    }
     auto azioni = [&](const RisulPunz& p) {
         doc->scriviParagrafo(1, "    VEd=%.1f %s; VEd rid= VEd-¥DVEd=%.1f %s. Azioni verticali data e ridotta;", fr.daN(p.vEd),
                              fr.u, fr.daN(p.vEdRid), fr.u);
@@ -397,8 +456,15 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
     const RisulPunz& u0 = r.punzU0;
     if (nomeCombinazione(et, u0.comb, {u0.approccio, u0.gruppo, u0.famiglia})) {
         doc->scriviParagrafo(2, "  Verifica nel perimetro in adiacenza al pilastro u0=%.0f mm (%s)", u0.u, et);
-        if (conLuci)
-            scriviPosizionePilastro(doc, u0.posizione, luci, r.dPunz);
+        if (conLuci) {
+            double cx = 0, cy = 0;
+            if (rettangoloAllineato(form)) {
+                double lx, ly, xc, yc;
+                form->datiForm->calcIngombroPilastro(lx, ly, xc, yc);
+                latiNelBordo(u0.posizione, luci, 10 * lx, 10 * ly, cx, cy);
+            }
+            scriviPosizionePilastro(doc, u0.posizione, luci, r.dPunz, cx, cy);
+        }
         azioni(u0);
         // u0 takes the beta of the basic perimeter u1, worked with the column's VEd and Med.
         if (u0.uBeta > 0) {
@@ -418,8 +484,8 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
                              umTensione, u0.beta);
         positiva(doc);
     } else {
-        rosso(doc, 2, "- Verifica a punzonamento nel perimetro in adiacenza al pilastro u0 non eseguita");
-        esito = 1;
+        nonEseguita(doc, 2, "- Verifica a punzonamento nel perimetro in adiacenza al pilastro u0 non eseguita: il suo perimetro "
+                            "non ha potuto essere valutato");
     }
     if (nomeCombinazione(et, u.comb, {u.approccio, u.gruppo, u.famiglia})) {
         doc->scriviParagrafo(2, "  Verifica nel perimetro critico u=%.0f mm (%s)", u.u, et);
@@ -451,8 +517,8 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
             doc->scriviParagrafo(0, "  -> Non è necessaria armatura a punzonamento");
         }
     } else {
-        rosso(doc, 2, "- Impossibile eseguire la verifica a punzonamento nel perimetro critico u");
-        esito = 1;
+        nonEseguita(doc, 2, "- Impossibile eseguire la verifica a punzonamento nel perimetro critico u: nessun perimetro di "
+                            "verifica ha potuto essere valutato");
     }
     const RisulPunz& uo = r.punzUout;
     if (uo.comb != 0)
@@ -468,8 +534,8 @@ int OutQuzetRtf::scriviArmaturaPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
     const RisulPunz& uo = r.punzUout;
     std::string et;
     if (!nomeCombinazione(et, uo.comb, {uo.approccio, uo.gruppo, uo.famiglia})) {
-        rosso(doc, 2, "- Impossibile eseguire la verifica a punzonamento nel perimetro u_out");
-        return 1;
+        nonEseguita(doc, 2, "- Impossibile eseguire la verifica a punzonamento nel perimetro u_out");
+        return 0;
     }
     doc->scriviParagrafo(2, "   Armatura a punzonamento. Verifica nel perimetro u_out (%s)", et);
     doc->scriviParagrafo(1, "    VEd=%.1f %s; VEd rid= VEd-¥DVEd=%.1f %s. Azioni verticali data e ridotta;", fr.daN(uo.vEd), fr.u,
@@ -478,14 +544,25 @@ int OutQuzetRtf::scriviArmaturaPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
     doc->scriviParagrafo(1, "    a_out=(%.2f mm). Distanza del perimetro u_out dal pilastro (a_out/d=%.4f). ", uo.aSuD * r.dPunz, uo.aSuD);
     doc->scriviParagrafo(1, "    vRd,c=%.4f %s. Tensione resistente del quzeto privo di armatura a punzonamento, nel perimetro u_out;",
                          tensioneDaMpa(uo.resistenza), umTensione);
+    // Each perimeter takes its own beta: printed, so that the line recomputes.
     if (uo.vEdTens > uo.resistenza) {
-        doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u_out*d)=%.6f %s > vRd,c", tensioneDaMpa(uo.vEdTens), umTensione);
+        doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u_out*d)=%.6f %s > vRd,c (¥b=%.4f in u_out)", tensioneDaMpa(uo.vEdTens), umTensione,
+                             uo.beta);
         negativa(doc, 0);
         rosso(doc, 1, " *****  Lo spessore della base è insufficiente.");
         return 2;
     }
-    doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u_out*d)=%.4f %s <  vRd,c  =>", tensioneDaMpa(uo.vEdTens), umTensione);
+    doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u_out*d)=%.4f %s <  vRd,c (¥b=%.4f in u_out)  =>", tensioneDaMpa(uo.vEdTens), umTensione,
+                         uo.beta);
     positiva(doc);
+    // Bars are asked for, and no row could be laid out: no figure of a row to print, and
+    // the punching check is not met.
+    if (!(r.aswFila > 0) || r.nFilePunz < 1) {
+        rosso(doc, 1, "    Armatura a punzonamento non determinata: nessuna fila di ferri per il perimetro critico che la "
+                      "richiede");
+        negativa(doc, 0);
+        return 3;
+    }
     const DatiArmaQuz& arma = *form->datiArma;
     const Normativa codice = form->datiVari->codiceNormativa;
     const double asw = 0.01 * r.aswFila;

@@ -68,6 +68,11 @@ bool senzaBarreTese(const RisulDir& d, int comb)
     return d.aperturaFess[static_cast<size_t>(comb)] > 0 && f[6] == 1000.0;
 }
 
+// A service moment that bends the top of a section with no top bars: the section cracked
+// there has no bar to balance its concrete, so no stress of its concrete or of a bar and
+// no crack width can be worked on it; the figures the results keep for it are none.
+bool senzaFerriTesi(const RisulDir& d, double momento) { return momento < 0 && !(d.areaSup > 0); }
+
 // The combination numbers of the crack checks in the results: rare, q.perm, frequent at 3-5.
 int numeroFess(const RisulDir& d, int comb) { return d.combServizio[static_cast<size_t>(comb == freq ? 5 : comb == qperm ? 4 : 3)]; }
 double momentoFess(const RisulDir& d, int comb) { return d.momentiServizio[static_cast<size_t>(comb == freq ? 5 : comb == qperm ? 4 : 3)]; }
@@ -96,7 +101,18 @@ int OutQuzetRtf::scriviVerificheSLE(FileRtf* doc, const RisulDir& d, const Mater
             nonEseguita(doc, 1, "Comb. rara: nessuna combinazione, verifica della tensione nell'acciaio non eseguita");
         if (!c[1])
             nonEseguita(doc, 1, "Comb. q. per.: nessuna combinazione, verifica della tensione nel cls non eseguita");
-        if (c[0])
+        // A check on a cracked section with no bar in tension prints why, and fails.
+        bool senzaFerri = false;
+        auto nessunFerroTeso = [&](const char* nome, int k, const char* tensione) {
+            if (!senzaFerriTesi(d, mom[static_cast<size_t>(k)]))
+                return false;
+            doc->scriviParagrafo(1, "%s n.ro %d: M=%.*f %sm; momento negativo senza armatura superiore (Af'=0): nessuna barra "
+                                    "tesa nella sezione fessurata, %s non si può calcolare",
+                                 nome, c[static_cast<size_t>(k)], decimaliForze, momento(mom[static_cast<size_t>(k)]), u, tensione);
+            senzaFerri = true;
+            return true;
+        };
+        if (c[0] && !nessunFerroTeso("Comb. rara", 0, "la tensione nel cls"))
             doc->scriviParagrafo(1, ok[0] ? "Comb. rara n.ro %d: M=%.*f %sm;  Tens. cls= %.2f < %.2f•fck = %.2f %s"
                                           : "Comb. rara n.ro %d: M=%.*f %sm;  Tens. cls= %.2f > %.2f•fck = %.2f %s",
                                  c[0], decimaliForze, momento(mom[0]), u, T(s[0]), lim.clsRara, T(lim.clsRara * m->fck),
@@ -109,18 +125,18 @@ int OutQuzetRtf::scriviVerificheSLE(FileRtf* doc, const RisulDir& d, const Mater
                                           : "Comb. rara n.ro %d: M=%.*f %sm; T=%.2f %s; As=%.2f cm²;   Tens. acciaio=-T/As= %.2f < -%.2f•fyk = -%.2f %s",
                                  c[2], decimaliForze, momento(mom[2]), u, F(d.tiroServizio) * fattoreForze, u,
                                  d.tiroServizio / -s[1], T(s[1]), lim.accRara, T(lim.accRara * m->fyk), umTensione);
-        } else if (c[2]) {
+        } else if (c[2] && !nessunFerroTeso("Comb. rara", 2, "la tensione nell'acciaio")) {
             doc->scriviParagrafo(1, ok[2] ? "Comb. rara n.ro %d: M=%.*f %sm;  Tens. acciaio= %.2f > -%.2f•fyk = -%.2f %s"
                                           : "Comb. rara n.ro %d: M=%.*f %sm;   Tens. acciaio= %.2f < -%.2f•fyk = -%.2f %s",
                                  c[2], decimaliForze, momento(mom[2]), u, T(s[1]), lim.accRara, T(lim.accRara * m->fyk),
                                  umTensione);
         }
-        if (c[1])
+        if (c[1] && !nessunFerroTeso("Comb. q. per.", 1, "la tensione nel cls"))
             doc->scriviParagrafo(1, ok[1] ? "Comb. q. per. n.ro %d: M=%.*f %sm;   Tens. cls= %.2f < %.2f•fck = %.2f %s"
                                           : "Comb. q. per n.ro %d: M=%.*f %sm;   Tens. cls= %.2f > %.2f•fck = %.2f %s",
                                  c[1], decimaliForze, momento(mom[1]), u, T(s[2]), lim.clsQPerm, T(lim.clsQPerm * m->fck),
                                  umTensione);
-        const bool fallita = (c[0] && !ok[0]) || (c[1] && !ok[1]) || (c[2] && !ok[2]);
+        const bool fallita = senzaFerri || (c[0] && !ok[0]) || (c[1] && !ok[1]) || (c[2] && !ok[2]);
         const int eseguite = (c[0] != 0) + (c[1] != 0) + (c[2] != 0);
         if (fallita) {
             negativa(doc, 1);
@@ -255,6 +271,11 @@ int OutQuzetRtf::scriviEsitoFessure(FileRtf* doc, const RisulDir& d, const Mater
     }
     const double wk = d.aperturaFess[i];
     const Normativa codice = form->datiVari->codiceNormativa;
+    if (tipo == Controllo::Ampiezza && senzaFerriTesi(d, momentoFess(d, comb)) && d.aperturaFess[i] > 0) {
+        doc->scriviParagrafo(1, "wk non calcolabile (nessuna barra tesa) > w=%.1f mm\t", wN);
+        negativa(doc, 0);
+        return 1;
+    }
     if (tipo == Controllo::Ampiezza && senzaBarreTese(d, comb)) {
         // No width can be worked: the 10 mm is a conventional value that fails every limit.
         doc->scriviParagrafo(1, "wk=%.4f mm convenzionale (nessuna barra tesa nell'area efficace) > w=%.1f mm\t", wk, wN);
@@ -334,6 +355,11 @@ void OutQuzetRtf::scriviCombinazioneFessure(FileRtf* doc, bool& fessurata, const
                              T(d.tensMinServizio[i]), umTensione, limite);
     if (!(d.aperturaFess[i] > 0))
         return;
+    if (senzaFerriTesi(d, momentoFess(d, comb))) {
+        doc->scriviParagrafo(1, "Momento negativo senza armatura superiore (Af'=0): nessuna barra tesa nella sezione fessurata, "
+                                "¥ss e l'ampiezza delle fessure non si possono calcolare");
+        return;
+    }
     const auto& f = comb == freq ? d.fessFreq : comb == qperm ? d.fessQP : d.fessRara;
     if (senzaBarreTese(d, comb)) {
         if (normativa::ntc(codice) && f[7] > 0)

@@ -214,6 +214,17 @@ std::string testoBetaBordo(const BetaStampato& b, const Forze& fr, int j, double
                     j + 1, simboli, valori, valore, j + 1, rs, t.fattori);
 }
 
+// The reduced perimeter of a column off its edges is the program's reading: EN 1992-1-1
+// Fig. 6.20 gives u* of a column on its edges only.
+void scriviRidottoDelProgramma(FileRtf* doc, const BetaStampato& b)
+{
+    doc->scriviParagrafo(1, "%s%s*: lettura del programma per il pilastro staccato dai bordi, il taglio di EN 1992-1-1 Fig. 6.20 "
+                            "(a min(1.5d; c/2) dalla faccia interna) spostato verso ciascun bordo di w della sua distanza, fino "
+                            "al bordo al limite dei bordi vicini; ¥b non scende sotto %s/%s*, la lettura di 6.4.3(4), (5) per "
+                            "un'eccentricità verso l'interno;",
+                         b.rientro, b.u, b.u, b.u);
+}
+
 // A corner column off its edges: beta weighs the corner reading, the edge reading of each
 // edge the column keeps and the inner one, linear in each edge's weight; only the readings
 // whose weight is not 0. Each with its formula and values, the weights with their gaps and
@@ -242,13 +253,14 @@ void scriviBetaAngoloStaccato(FileRtf* doc, const BetaStampato& b, const std::ar
     for (const Lettura& x : l)
         if (x.peso > 0)
             somma += (somma.empty() ? "" : "+") + std::string(x.simbolo);
-    doc->scriviParagrafo(1, "%s¥b=%s=%.4f: coefficiente di amplificazione per eccentricità di carico nel perimetro %s;",
-                         b.rientro, somma, p.beta, b.u);
+    doc->scriviParagrafo(1, "%s¥b=max[%s; %s/%s*]=%.4f: coefficiente di amplificazione per eccentricità di carico nel perimetro %s;",
+                         b.rientro, somma, b.u, b.u, p.beta, b.u);
     doc->scriviParagrafo(1, "%sw1=%s=%.4f, w2=%s=%.4f: pilastro staccato dai bordi dell'angolo (w1 dal bordo perpendicolare "
                             "a c1, w2 da quello perpendicolare a c2); per ciascun bordo ¥b va da quello con il bordo a quello "
                             "senza: dal pilastro d'angolo (¥b_a, EN 1992-1-1 6.4.3(5)) al pilastro di bordo sul bordo che resta "
                             "(¥b_b1, ¥b_b2, 6.4.3(4)) e al pilastro interno (¥b_i) al limite dei due bordi vicini;",
                          b.rientro, b.pesiFormula[0], w1, b.pesiFormula[1], w2);
+    scriviRidottoDelProgramma(doc, b);
     for (Lettura& x : l) {
         if (!(x.peso > 0))
             continue;
@@ -301,12 +313,13 @@ void scriviBetaPunzonamento(FileRtf* doc, const BetaStampato& b, const Forze& fr
             interno = formatta("¥b_i=%.4f: eq. 6.39 con l'eccentricità del carico rispetto al baricentro di %s, scostamento "
                                "del pilastro e momento con il loro segno (EN 1992-1-1 6.4.3(3))",
                                betaI, b.u);
-        doc->scriviParagrafo(1, "%s¥b=(1-w)*¥b_b+w*¥b_i=%.4f: coefficiente di amplificazione per eccentricità di carico nel "
-                                "perimetro %s;",
-                             b.rientro, p.beta, b.u);
+        doc->scriviParagrafo(1, "%s¥b=max[(1-w)*¥b_b+w*¥b_i; %s/%s*]=%.4f: coefficiente di amplificazione per eccentricità di "
+                                "carico nel perimetro %s;",
+                             b.rientro, b.u, b.u, p.beta, b.u);
         doc->scriviParagrafo(1, "%sw=%s=%.4f: pilastro staccato dal bordo, ¥b va da quello del pilastro sul bordo (¥b_b, EN "
                                 "1992-1-1 6.4.3(4)) a quello del pilastro interno (¥b_i) al limite dei bordi vicini;",
                              b.rientro, b.pesiFormula[0], w);
+        scriviRidottoDelProgramma(doc, b);
         doc->scriviParagrafo(1, "%s¥b_b=%s=%.4f; %s;", b.rientro, formula(b), betaB, interno);
     } else if (!senzaMomenti) {
         doc->scriviParagrafo(1, "%s¥b=%s=%.4f: coefficiente di amplificazione per eccentricità di carico nel perimetro %s;",
@@ -403,12 +416,20 @@ void latiNelBordo(int posizione, const double luci[4], double lx, double ly, dou
     cy = lungoX ? ly : lx;
 }
 
-void scriviPosizionePilastro(FileRtf* doc, int posizione, const double luci[4], double d)
+void scriviPosizionePilastro(FileRtf* doc, int posizione, const double luci[4], double d, double cx, double cy)
 {
     int vicino, altro;
     bordiVicini(luci, vicino, altro);
     auto limite = [&](int j) { return limiteBordoVicino(d, luci[opposto[j]]); };
-    const char* regola = "d, al più metà della distanza dal bordo opposto, almeno 0.1d";
+    const char* regola = "2d, al più metà della distanza dal bordo opposto, almeno 0.1d";
+    std::array<std::string, 2> formule;
+    const std::array<double, 2> w = pesiStaccatoStampati(posizione, luci, d, formule);
+    // The readings u0 weighs, where the column is a rectangle along the frame's axes: with the
+    // strip to both edges left out, to the edge across c1 only, to the one across c2 only,
+    // and the whole outline.
+    const bool lati = cx > 0 && cy > 0;
+    const double u0Angolo = std::min(cx + cy, 3 * d), u0Bordo1 = cx + std::min(2 * cy, 3 * d),
+                 u0Bordo2 = cy + std::min(2 * cx, 3 * d), u0Intero = 2 * (cx + cy);
     switch (posizione) {
     case pilastroInterno:
         doc->scriviParagrafo(1, "    Pilastro interno: il bordo più vicino dista %.1f mm > %.1f mm (%s): u0 è il perimetro "
@@ -416,14 +437,42 @@ void scriviPosizionePilastro(FileRtf* doc, int posizione, const double luci[4], 
                              luci[vicino], limite(vicino), regola);
         return;
     case pilastroBordo:
-        doc->scriviParagrafo(1, "    Pilastro di bordo: il bordo più vicino dista %.1f mm <= %.1f mm (%s), la striscia tra "
-                                "pilastro e bordo non conta in u0: u0=min(c2+3d; c2+2c1) (EN 1992-1-1 6.4.5(3));",
-                             luci[vicino], limite(vicino), regola);
+        if (!(w[0] > 0)) {
+            doc->scriviParagrafo(1, "    Pilastro di bordo: il bordo più vicino dista %.1f mm <= %.1f mm (%s), la striscia tra "
+                                    "pilastro e bordo non conta in u0: u0=min(c2+3d; c2+2c1) (EN 1992-1-1 6.4.5(3));",
+                                 luci[vicino], limite(vicino), regola);
+            return;
+        }
+        doc->scriviParagrafo(1, "    Pilastro di bordo: il bordo più vicino dista %.1f mm <= %.1f mm (%s); staccato dal bordo, "
+                                "u0 va da quello del pilastro sul bordo, senza la striscia tra pilastro e bordo (min(c2+3d; "
+                                "c2+2c1), EN 1992-1-1 6.4.5(3)), al perimetro intero al limite dei bordi vicini, per "
+                                "w=%s=%.4f (lettura del programma): u0=(1-w)*min(c2+3d; c2+2c1)+w*2*(c1+c2)%s;",
+                             luci[vicino], limite(vicino), regola, formule[0], w[0],
+                             lati ? formatta("=(1-%.4f)*%.0f+%.4f*%.0f=%.0f mm", w[0], u0Bordo1, w[0], u0Intero,
+                                             (1 - w[0]) * u0Bordo1 + w[0] * u0Intero).c_str()
+                                  : ", ciascun termine misurato sul contorno del pilastro");
         return;
     case pilastroAngolo:
-        doc->scriviParagrafo(1, "    Pilastro d'angolo: i due bordi più vicini distano %.1f e %.1f mm <= %.1f e %.1f mm (%s), "
-                                "le strisce tra pilastro e bordi non contano in u0: u0=min(3d; c1+c2) (EN 1992-1-1 6.4.5(3));",
-                             luci[vicino], luci[altro], limite(vicino), limite(altro), regola);
+        if (!(w[0] > 0) && !(w[1] > 0)) {
+            doc->scriviParagrafo(1, "    Pilastro d'angolo: i due bordi più vicini distano %.1f e %.1f mm <= %.1f e %.1f mm (%s), "
+                                    "le strisce tra pilastro e bordi non contano in u0: u0=min(3d; c1+c2) (EN 1992-1-1 6.4.5(3));",
+                                 luci[vicino], luci[altro], limite(vicino), limite(altro), regola);
+            return;
+        }
+        doc->scriviParagrafo(1, "    Pilastro d'angolo: i due bordi più vicini distano %.1f e %.1f mm <= %.1f e %.1f mm (%s); "
+                                "staccato dai bordi, u0 conta la striscia verso ciascun bordo per il suo peso, w1=%s=%.4f dal "
+                                "bordo perpendicolare a c1, w2=%s=%.4f da quello perpendicolare a c2 (lettura del programma): "
+                                "u0=(1-w1)*(1-w2)*min(3d; c1+c2)+(1-w1)*w2*(c2+min(2c1; 3d))+w1*(1-w2)*(c1+min(2c2; 3d))"
+                                "+w1*w2*2*(c1+c2)%s (EN 1992-1-1 6.4.5(3) sui bordi);",
+                             luci[vicino], luci[altro], limite(vicino), limite(altro), regola, formule[0], w[0], formule[1],
+                             w[1],
+                             lati ? formatta("=%.4f*%.0f+%.4f*%.0f+%.4f*%.0f+%.4f*%.0f=%.0f mm", (1 - w[0]) * (1 - w[1]),
+                                             u0Angolo, (1 - w[0]) * w[1], u0Bordo1, w[0] * (1 - w[1]), u0Bordo2,
+                                             w[0] * w[1], u0Intero,
+                                             (1 - w[0]) * (1 - w[1]) * u0Angolo + (1 - w[0]) * w[1] * u0Bordo1 +
+                                                 w[0] * (1 - w[1]) * u0Bordo2 + w[0] * w[1] * u0Intero)
+                                       .c_str()
+                                  : ", ciascun termine misurato sul contorno del pilastro");
         return;
     case pilastroDueBordiOpposti:
         doc->scriviParagrafo(1, "    Pilastro tra due bordi opposti: u0 è la somma dei due lati del pilastro lungo i bordi;");

@@ -58,5 +58,8 @@ void latiNelBordo(int posizione, const double luci[4], double lx, double ly, dou
 // Which class the column is (inner, edge, corner, between two or on three edges) and
 // why: its gaps to the base edges (mm; left, right, top, bottom) against the limit within
 // which an edge is near, and the formula of u0 that goes with the class (EN 1992-1-1
-// 6.4.5(3)).
-void scriviPosizionePilastro(FileRtf* doc, int posizione, const double luci[4], double d);
+// 6.4.5(3)); for a column off its edges the weights u0 takes its readings by, with their
+// values where the column is a rectangle along the frame's axes (its sides cx along x and
+// cy along y of the frame; 0 when it is not).
+void scriviPosizionePilastro(FileRtf* doc, int posizione, const double luci[4], double d, double cx = 0,
+                             double cy = 0);

@@ -153,10 +153,11 @@ TEST(PerimetroPunz, PositionOfTheColumn)
 
 TEST(PerimetroPunz, ABaseEdgeNearTheColumnIsTakenBackToIt)
 {
-    // d = 400. An edge nearer than d (EN 1992-1-1 6.4.2(5): "near or on an edge") comes
-    // back to the column, so that the column is an edge or corner column of the base the
-    // check works on; where the opposite edge is near too, only an edge in the outer third
-    // of the clear width between them does (a gap below 0.1 d = 40 always does).
+    // d = 400. An edge nearer than 2d (where it cuts the basic control perimeter, EN
+    // 1992-1-1 6.4.2(4)) comes back to the column, so that the column is an edge or corner
+    // column of the base the check works on; where the opposite edge is near too, only an
+    // edge in the outer third of the clear width between them does (a gap below 0.1 d = 40
+    // always does).
     struct Caso {
         const char* nome;
         double lato, bx, by, xc, yc;
@@ -166,8 +167,8 @@ TEST(PerimetroPunz, ABaseEdgeNearTheColumnIsTakenBackToIt)
     const Caso casi[] = {
         {"inner", 3000, 400, 400, 0, 0, 0, pilastroInterno, 1500, 1500},
         {"2 mm from the top edge", 3000, 400, 400, 0, 1298, 1, pilastroBordo, 1500, 1498},
-        {"399 mm from it", 3000, 400, 400, 0, 901, 1, pilastroBordo, 1500, 1101},
-        {"401 mm from it", 3000, 400, 400, 0, 899, 0, pilastroInterno, 1500, 1500},
+        {"799 mm from it", 3000, 400, 400, 0, 501, 1, pilastroBordo, 1500, 701},
+        {"801 mm from it", 3000, 400, 400, 0, 499, 0, pilastroInterno, 1500, 1500},
         {"50 mm off the top-right corner", 3000, 400, 400, 1250, 1250, 2, pilastroAngolo, 1450,
          1450},
         {"midway in a small base", 1000, 400, 400, 0, 0, 0, pilastroInterno, 500, 500},

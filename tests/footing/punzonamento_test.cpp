@@ -214,6 +214,41 @@ TEST(Punzonamento, BarsOfANarrowFootingFollowItsFreeSides)
     }
 }
 
+TEST(Punzonamento, BarsSizedWithTheBetaOfThePerimeterThatAsksForThem)
+{
+    // An 80 x 80 column at the centre of a 600 x 600 x 50 base (d = 500 - 40 - 16 = 444),
+    // N = 350 t, My = 70 t·m, rho_l capped at 0.02. The ratio grows with a up to 2d, where
+    // the critical perimeter lies whole inside the base (EN 1992-1-1 6.4.2, 6.4.4(2)):
+    //   u = 4 x 800 + 2 pi 888 = 8779.469 mm, A = pi 888² + 800² + 4 x 800 x 888 =
+    //   5,958,884.0 mm², W = c1²/2 + c1 c2 + 2 c2 a + 4 a² + pi a c1 = 7,766,763.4 mm² (eq.
+    //   6.41 at a); VEd = 3,433,500 N, VEd,red = VEd (1 - A / 6000²) = 2,865,171.4 N
+    //   (6.4.4(2)); beta = 1 + k M u / (VEd,red W) = 1.162553 (eq. 6.39, k = 0.6, M =
+    //   686,700,000 N·mm); vEd = beta VEd,red / (u d) = 0.854500 MPa (eq. 6.38); vRd,c =
+    //   0.18/1.5 k (100 x 0.02 x 25)^(1/3) = 0.738791 MPa, k = 1 + sqrt(200/444) (eq.
+    //   6.47, 2d/a = 1): bars needed. A row carries at least Asw = (vEd - 0.75 vRd,c) u d /
+    //   (1.5 (d/sr) fywd,ef sin 45) at that perimeter (eq. 6.52), fywd,ef = 250 + 0.25 d =
+    //   361 MPa. The basic perimeter's beta, which u0 takes with VEd unreduced (6.4.5(3)),
+    //   is 1.135647: u0 carries 2.6956 < 2.8333 MPa; the bars were sized with it, vEd 0.834724
+    //   at u, 2.3 % short of the stress the check of u found.
+    Plinto p(300, 50, 80);
+    ASSERT_EQ(p.dettagliata(350000, 0, 70000, 2000, 2000), 1);
+    const RisulQuz& c = p.comb;
+    const double d = 444, u = 8779.468552775474;
+    EXPECT_NEAR(c.punzU.aSuD, 2, 1e-6);
+    EXPECT_NEAR(c.punzU.u, u, 1e-6);
+    EXPECT_NEAR(c.punzU.beta, 1.162553, 1e-6);
+    EXPECT_NEAR(c.punzU.vEdTens, 0.854500, 1e-6);
+    EXPECT_NEAR(c.punzU.resistenza, 0.738791, 1e-6);
+    EXPECT_NEAR(c.punzU0.beta, 1.135647, 1e-6);
+    EXPECT_NEAR(c.fywdEff, 361, 1e-9);
+    const FilePunz f = filePunzonamento(d, 40, c.punzUout.aSuD * d);
+    const double aswU = (0.854500 - 0.75 * 0.738791) * u * d / (1.5 * f.rappDSr * 361 * sin45);
+    EXPECT_GE(c.aswFila, aswU * (1 - 1e-6));
+    // u_out lies beyond u, where vEd with its own beta falls to vRd,c.
+    EXPECT_GT(c.punzUout.aSuD, c.punzU.aSuD);
+    EXPECT_NEAR(c.punzUout.rapporto, 1, 1e-4);
+}
+
 TEST(Punzonamento, BarsOfNtc2008CarryTheWholeStress)
 {
     // NTC 2008 leaves the concrete's share out of the bars: Asw = vEd u d /
@@ -406,9 +441,14 @@ TEST(Punzonamento, BarsOfARowWorkedByHand)
     //     6; st = max((0.4 x 400 + 500)/3, (160 + 400)/5) = 220; st 220: Asw1,min 33.187,
     //     the same bars: stop.
     //  d) d 1000, sr 750, column 2000 x 2000, Asw 100: Asw1,min = 565.69 asks phi > 26.8:
-    //     none of the six offered is larger, the largest of them (20) is taken; 2 + 2 bars
-    //     1920 apart > 1500, so 3 + 3, st = 960; st 960: Asw1,min 362.04 asks phi > 21.5:
-    //     20 again, the same bars: stop.
+    //     none of the six offered is larger, the largest of them (20) is taken. A design
+    //     then lays its bars so close that 20 mm is eq. 9.11's minimum: st <= pi 20²/4 /
+    //     (5.02831e-4 x 750) = 833.0 mm. 2 + 2 bars 1920 apart, 3 + 3 960 apart are too
+    //     far; 4 + 4 spread over 0.4 d + 2000 = 2400: st = 800; st 800: Asw1,min 301.699
+    //     asks phi > 19.6: 20, the same bars: stop. (Before, 3 + 3 bars 960 apart stood,
+    //     whose Asw1,min 362.04 no offered bar gives.)
+    //  e) the same verified with 20 mm entered both ways: the entered bars are judged, not
+    //     laid closer: 3 + 3 bars 960 apart, Asw1,min 362.04.
     const double diametri[7] = {8, 10, 12, 14, 16, 20, 25};   // the seventh is not offered
     struct Caso {
         char nome;
@@ -424,7 +464,8 @@ TEST(Punzonamento, BarsOfARowWorkedByHand)
         {'a', true, 0, 2, 400, 1000, 300, 400, 400, 21.11892, 8, 5, 5, 140},
         {'b', true, 0, 2, 300, 100, 200, 800, 800, 36.20387, 8, 3, 3, 360},
         {'c', false, 12, 1, 400, 1500, 300, 500, 400, 33.18688, 12, 4, 6, 220},
-        {'d', true, 0, 2, 1000, 100, 750, 2000, 2000, 362.0387, 20, 3, 3, 960},
+        {'d', true, 0, 2, 1000, 100, 750, 2000, 2000, 301.6989, 20, 4, 4, 800},
+        {'e', false, 20, 2, 1000, 100, 750, 2000, 2000, 362.0387, 20, 3, 3, 960},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -504,8 +545,8 @@ TEST(Punzonamento, CornerColumnOnOrNearTheEdgesIsTheSameCornerColumn)
 {
     // A 300 x 300 column in a 1500 x 1500 x 500 base, N = 50 t, no moment: d = 500 - 40 -
     // 16 = 444 mm, VEd = 490,500 N, p = VEd / 1500² = 0.218 MPa. On both edges of a corner,
-    // or nearer to them than d (EN 1992-1-1 6.4.2(5): "near or on an edge"), it is a corner
-    // column:
+    // or nearer to them than 2d (where they cut the basic perimeter, EN 1992-1-1 6.4.2(4))
+    // and than half the clear gap to the opposite edges, it is a corner column:
     //   u0 = min(c1 + c2, 3d) = 600 mm (6.4.5(3)), VEd,red = VEd - 300² p = 470,880 N;
     //   beta on the basic perimeter at a = 2d = 888 mm: u1 = pi/2 a + c1 + c2 = 1994.867,
     //   u1* = pi/2 a + 2 min(1.5 d, c/2) = 1694.867, u1/u1* = 1.177005 (6.4.3(5)); the
@@ -517,21 +558,31 @@ TEST(Punzonamento, CornerColumnOnOrNearTheEdgesIsTheSameCornerColumn)
     //   2.134606 > u1/u1*; vEd = 2.134606 x 470,880 / (600 x 444) = 3.77308 MPa > 2.822:
     //   too thin. The measured W leaves out the last 5 mm piece at each end of the cut
     //   perimeter: beta within 1 %.
-    // Off by 0.5 mm and 2 mm: the same to 1 %. 5 cm off, and 1000 mm off (200 mm from the
-    // two opposite edges, nearer than d and than half the 1000 on the other side: the
-    // corner column of the opposite corner), the same class and u0, while u1 runs on
-    // across the strips to the edges and beta goes by w = 50/444 and 200/444 from the
+    // Off the edges by a gap g, each edge weighs by w = g / limit (0 on it, 1 at the limit
+    // of the near edges, min(2d, half the clear gap to the opposite edge)): u0 takes (1 - w)
+    // of the length with the strip to that edge left out and w of the one with it, edge by
+    // edge; with both weights w, (1 - w)² 600 + 2 w (1 - w) (300 + min(2 x 300, 3d)) + w²
+    // 1200 = 600 + 600 w mm, from the corner column's to the whole outline. Off by 0.5 mm,
+    // within the 1 mm at which a column touches an edge (posizionePilastro), the column
+    // stands on both edges either way: u0 600; 2 mm off (limit 1198/2 = 599): 602.00; beta
+    // the same to 1 %.
+    // 5 cm off (limit 575, w = 0.086957): u0 652.17; 1000 mm off (200 mm from the two
+    // opposite edges, limit 500, w = 0.4: the corner column of the opposite corner): u0
+    // 840, while u1 runs on across the strips to the edges and beta goes by w from the
     // corner column's reading towards the inner column's eq. 6.39, which it reaches at the
-    // limit of the near edges (d = 444 mm): it falls as the column moves in. In the middle
-    // (600 mm from every edge, more than d) an inner column: u0 = 2 (c1 + c2) = 1200 mm, beta = 1 (no
-    // moment), vEd = 470,880 / (1200 x 444) = 0.88378 MPa.
+    // limit: it falls as the column moves in. In the middle (600 mm from every edge, more
+    // than the limit 300) an inner column: u0 = 2 (c1 + c2) = 1200 mm, beta = 1 (no moment),
+    // vEd = 470,880 / (1200 x 444) = 0.88378 MPa.
     struct Caso {
         double scostamento;   // cm off both edges of the first corner
         double u0, beta, vEd;
     };
-    const Caso casi[] = {{0, 600, 2.134606, 3.77308},    {0.05, 600, 2.134606, 3.77308},
-                         {0.2, 600, 2.134606, 3.77308},  {5, 600, 0, 0},
-                         {100, 600, 0, 0}, {60, 1200, 1, 0.88378}};
+    const Caso casi[] = {{0, 600, 2.134606, 3.77308},
+                         {0.05, 600, 2.134606, 3.77308},
+                         {0.2, 600 + 600 * 2 / 599.0, 2.134606, 3.77308 * 600 / (600 + 600 * 2 / 599.0)},
+                         {5, 600 + 600 * 50 / 575.0, 0, 0},
+                         {100, 840, 0, 0},
+                         {60, 1200, 1, 0.88378}};
     double betaPrima = 1e9;
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.scostamento);
@@ -541,7 +592,7 @@ TEST(Punzonamento, CornerColumnOnOrNearTheEdgesIsTheSameCornerColumn)
         p.dati.dimensioni.Ad = p.dati.dimensioni.Bg = lontano;
         p.dettagliata(50000);
         const RisulPunz& u0 = p.comb.punzU0;
-        const bool angolo = k.u0 == 600;
+        const bool angolo = k.u0 < 610;
         EXPECT_NEAR(p.risul.dPunz, 444, 1e-9);
         EXPECT_NEAR(u0.u, k.u0, 1e-6);
         EXPECT_NEAR(u0.vEdRid, 470880, 0.5);

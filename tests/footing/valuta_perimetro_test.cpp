@@ -626,3 +626,40 @@ TEST(MemoriaPerimetri, KeepsTwoBasesAndNeverHandsOneTheOthersPerimeter)
         EXPECT_LE(m.nPerimetri(), 2);
     }
 }
+
+TEST(ValutaPerimetro, CornerColumnOffItsEdgesWeighsEachEdgeWithItsOwnReading)
+{
+    // A 400 x 400 column 600 mm off the bottom edge and 400 mm off the left one of a 3000 x
+    // 3000 base, d = 400: both within the limit of the near edges, 2d = 800 (half the clear
+    // gap to the opposite edges is more), a corner column off its edges with w1 = 600/800 =
+    // 0.75 off the bottom edge (x of its frame runs along it: across c1) and w2 = 400/800 =
+    // 0.5 off the left one. At a = 150 the perimeter is whole and clear of the cuts of u*
+    // (Fig. 6.20's moved towards each edge by w: 450 x 0.25 and 400 x 0.5 from the edges):
+    // u = u* = 4 x 400 + 2 pi 150 = 2542.478 mm, centroid on the column's, A = pi 150² +
+    // 400² + 4 x 400 x 150 = 470,685.8 mm², VEd,red = 10^6 (1 - A / 3000²) = 947,701.6 N, W
+    // = c1²/2 + c1 c2 + 2 c2 a + 4 a² + pi a c1 = 638,495.6 mm² (eq. 6.41 at a). A moment of
+    // 10^8 N·mm across the bottom edge pointing inwards (MEd,y = -10^8), none across the
+    // left one; X = 10^8 u / (VEd,red W) = 0.420173. The readings (EN 1992-1-1 6.4.3(3)-(5)):
+    //   corner, inwards: u/u* = 1;
+    //   edge column on the bottom edge alone (the left one left), inwards: u/u* = 1;
+    //   edge column on the left edge alone: the moment runs along that edge, its term
+    //   either way with k of c1/2c2 = 0.5 (Table 6.1): 1 + 0.45 X = 1.189078;
+    //   inner: 1 + 0.6 X = 1.252104.
+    // beta = (1 - w1)(1 - w2) 1 + (1 - w1) w2 1 + w1 (1 - w2) 1.189078 + w1 w2 1.252104 =
+    //   1 + (0.375 x 0.45 + 0.375 x 0.6) X = 1.165443: each edge's weight takes the reading
+    //   without that edge. Paired the other way round, 1 + (0.125 x 0.45 + 0.375 x 0.6) X =
+    //   1.118174.
+    DatiPerimPunz b = blocco(400, 3000, -1500 + 400 + 200, -1500 + 600 + 200);
+    FormaPunzonamento f = FormaPunzonamento::di(b);
+    f.applicaA(b);
+    ASSERT_EQ(b.posizione, pilastroAngolo);
+    const std::array<double, 2> w = pesiStaccatoPilastro(b);
+    EXPECT_NEAR(w[0], 0.75, 1e-12);
+    EXPECT_NEAR(w[1], 0.5, 1e-12);
+    b.mEdY = -1e8;
+    ASSERT_EQ(valutaPerimetro(150, b), 1);
+    EXPECT_NEAR(b.perimetro.u, 1600 + 300 * pi, 1e-9);
+    EXPECT_NEAR(b.perimetro.uRidotto, b.perimetro.u, 1e-6);
+    EXPECT_NEAR(b.perimetro.vEdRid, 947701.6, 0.1);
+    EXPECT_NEAR(b.perimetro.beta, 1.165443, 1e-6);
+}

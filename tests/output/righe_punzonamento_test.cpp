@@ -15,8 +15,8 @@
 // the base leaves whole: its centroid is the column's and the moment is the column's own,
 // Mx = -30e6 N·mm across the edge, pointing inwards, with VEd,red = 500,000 N. The edge
 // reading takes u/u* = 2800/2500 = 1.12 (no W); the inner one is EN 1992-1-1 eq. 6.42, e =
-// 30e6 / 500,000 = 60 mm, beta_i = 1 + 0.6 pi 60 / (400 + 2 x 200) = 1.141372; beta = 0.5 x
-// 1.12 + 0.5 x 1.141372 = 1.130686.
+// 30e6 / 500,000 = 60 mm, beta_i = 1 + 0.6 pi 60 / (400 + 2 x 200) = 1.141372; beta =
+// max(0.5 x 1.12 + 0.5 x 1.141372, u/u*) = 1.130686.
 TEST(RighePunzonamento, CerchioInteroStaccatoDalBordoEq642)
 {
     RisulPunz p;
@@ -39,5 +39,5 @@ TEST(RighePunzonamento, CerchioInteroStaccatoDalBordoEq642)
                      "e=sqrt(M1²+M2²)/VEd rid: eq. 6.42"),
               std::string::npos)
         << t;
-    EXPECT_NE(t.find("b=(1-w)*b_b+w*b_i=1.1307"), std::string::npos) << t;
+    EXPECT_NE(t.find("b=max[(1-w)*b_b+w*b_i; u/u*]=1.1307"), std::string::npos) << t;
 }

@@ -146,59 +146,61 @@ comb 2 60000 2000 1000 0 0
     // A column 35 cm from the left edge of a 235 x 200 base, 45 high (d = 400 mm), with a
     // moment that brings the soil's resultant back towards the middle: the control
     // perimeters of an edge column, punching bars and the perimeter u_out where they stop.
-    // β at u0 is that of the basic perimeter u1 at 2d with its W1. The column stands 200 mm
-    // off the edge, half the limit d of the near edges: w = 0.5 of the way from the edge
-    // column's β (EN 1992-1-1 6.4.3(4): the moment points to the interior, so u1/u1*, eq.
-    // 6.46) to the inner column's (eq. 6.39 with the load's eccentricity about the centroid
-    // of u1, 6.4.3(3)).
+    // The column stands 200 mm off the edge, within 2d = 800 (where the edge cuts the basic
+    // perimeter): an edge column off its edge by w = 200/800 = 0.25, of the way from the edge
+    // column's readings (EN 1992-1-1 6.4.3(4), 6.4.5(3)) to the inner column's.
     {"punzonamento al bordo", R"(metodo 1
 normativa 3
 dimensioni 35 200 100 100 45
 terreno 30 20 1800 4
-comb 2 80000 0 50000 0 0
+comb 2 80000 0 40000 0 0
 )",
      "pilastro vicino al bordo: perimetri di bordo, ferri a punzonamento e u_out",
      {{"vRd,max (N/mm²)", [](const EsitoLavoro& e) { return e.risul.vRdMaxPunz; }, 2.822,
        "0.4·ν·fcd = 0.4·0.5·0.85·24.9/1.5 (EN 1992-1-1 6.4.5(3))"},
-      {"u0 del pilastro di bordo (mm)", [](const EsitoLavoro& e) { return e.risul.punzU0.u; }, 900,
-       "min(c2 + 3d, c2 + 2c1) = min(300 + 1200, 300 + 600) (EN 1992-1-1 6.4.5(3))"},
+      {"u0 del pilastro staccato dal bordo (mm)", [](const EsitoLavoro& e) { return e.risul.punzU0.u; }, 975,
+       "(1 − w)·min(c2 + 3d, c2 + 2c1) + w·2(c1 + c2) = 0.75·min(300 + 1200, 300 + 600) + 0.25·1200, w = 200/800 "
+       "(EN 1992-1-1 6.4.5(3) sul bordo, il contorno intero al limite dei bordi vicini)"},
       // u1 at a = 800 runs on to the edge at x = -350 (column at the origin, its face at
       // -150): 3 x 300 of straight sides, the two right quarter arcs 2 x 400 pi and, of the
       // left ones, the stretch within 200 of the column's face, 2 x 800 asin(0.25): u1 =
       // 3817.56 mm. u1* keeps of the edge cut (e - min(e/2, 1.5d)) = 500 - 250 the share 1 -
-      // w: the base from x = -225 on, the left arcs 2 x 800 asin(75/800): u1* = 3563.49 mm;
-      // u1/u1* = 1.071299. Inside u1: 300² + 4 x 300 x 800 + 800² pi less the strip beyond
-      // the edge, 600 x 300, and the two segments of radius 800 beyond 200 from their
-      // centres, 2 x 344,337.5: A = 2,191,944 mm², its centroid 241.858 mm right of the
-      // column; M1 = VEd e1 + Mx = 784,800 x 241.858 - 490.5e6 = -300,689,539 N·mm; W1 =
-      // ∫|x - 241.858| along u1 = 212,443 (right side) + 2 x 72,557 (top and bottom) + 2 x
-      // 533,016 (right arcs) + 2 x 99,535 (left arcs) = 1,622,657 mm²; k = 0.6 (c1/c2 = 1,
-      // Table 6.1): eq. 6.39 1 + 0.6 x 300,689,539 x 3817.56 / (784,800 x 1,622,657) =
-      // 1.540842. β = 0.5 x 1.071299 + 0.5 x 1.540842 = 1.306070.
-      {"β in u0", [](const EsitoLavoro& e) { return e.risul.punzU0.beta; }, 1.306070,
-       "(1 − w)·u1/u1* + w·(1 + k·|VEd·e1 + Mx|·u1/(VEd·W1)) = 0.5·3817.56/3563.49 + 0.5·1.540842, w = 200/400 "
+      // w = 0.75: the base from x = -162.5 on, the left arcs 2 x 800 asin(12.5/800): u1* =
+      // 3438.28 mm; u1/u1* = 1.110313. Inside u1: 300² + 4 x 300 x 800 + 800² pi less the
+      // strip beyond the edge, 600 x 300, and the two segments of radius 800 beyond 200 from
+      // their centres, 2 x 344,337.5: A = 2,191,944 mm², its centroid 241.858 mm right of the
+      // column; M1 = VEd e1 + Mx = 784,800 x 241.858 - 392.4e6 = -202,589,842 N·mm, towards
+      // the inside: the edge reading is u1/u1*. W1 = ∫|x - 241.858| along u1 = 212,443
+      // (right side) + 2 x 72,557 (top and bottom) + 2 x 533,016 (right arcs) + 2 x 99,535
+      // (left arcs) = 1,622,657 mm²; k = 0.6 (c1/c2 = 1, Table 6.1): the inner reading eq.
+      // 6.39 1 + 0.6 x 202,589,842 x 3817.56 / (784,800 x 1,622,657) = 1.364392. β = 0.75 x
+      // 1.110313 + 0.25 x 1.364392 = 1.173832, above u1/u1*.
+      {"β in u0", [](const EsitoLavoro& e) { return e.risul.punzU0.beta; }, 1.173832,
+       "(1 − w)·u1/u1* + w·(1 + k·|VEd·e1 + Mx|·u1/(VEd·W1)) = 0.75·3817.56/3438.28 + 0.25·1.364392, w = 200/800 "
        "(EN 1992-1-1 6.4.3(3), (4), eq. 6.39, 6.46)", 1e-4},
-      // u_out (EN 1992-1-1 6.4.5(4), eq. 6.54 with the footing's vRd,c of 6.4.4(2)): the
-      // farthest perimeter where β·VEd,rid/(u·d) = vRd,c·2d/a, vRd,c = vmin = 0.035·k^1.5·√fck
-      // = 0.389546 (k = 2), β = 1.306070 as at u0. The perimeters run to the near edge (x ≥
-      // −350, |y| ≤ 1000); from a = 850 on (the gap to the y edges) they leave the base on
-      // both, and beyond a = (850² + 200²)^0.5 = 873 their left arcs lie wholly beyond the
-      // edges: u(a) = 300 + 2·a·asin(850/a). VEd,rid = VEd·(1 − A(a)/(2350·2000)), A(a) =
-      // 500·2000 + 2·(1000 t0 + ∫[t0, a] (150 + √(a² − t²)) dt), t0 = √(a² − 850²). Solved by
-      // bisection: a_out = 1526.96 (3.8174 d), u_out = 2102.92 mm, VEd,rid = 131,442 N. The
-      // program measures the cut perimeter on points 5 mm apart: 0.1 % allowed.
-      {"u_out (mm)", [](const EsitoLavoro& e) { return e.risul.punzUout.u; }, 2102.92,
-       "300 + 2·a_out·asin(850/a_out), a_out = 1526.96 dove β·VEd,rid/(u·d) = vmin·2d/a: il perimetro "
-       "esce dai due bordi in y oltre a = 850 (contorno di bordo tagliato, EN 1992-1-1 6.4.5(4), 6.4.4(2))",
+      // u_out (EN 1992-1-1 6.4.5(4), with the footing's vRd,c of 6.4.4(2)): the farthest
+      // perimeter where β(a)·VEd,rid(a)/(u(a)·d) = vRd,c·2d/a, vRd,c = vmin = 0.035·k^1.5·√fck
+      // = 0.389546 (k = 1 + √(200/400) = 1.707107), each perimeter with its own β as above
+      // (VEd,rid and its centroid, W, u and u* of that perimeter). The perimeters run to the
+      // near edge (x ≥ −350, |y| ≤ 1000) and from a = 850 on leave the base on the y edges too.
+      // Solved by bisection on the outline sampled in 400,000 pieces and clipped by the base:
+      // a_out = 1559.72 (3.8993 d), u_out = 2097.64 mm, A = 3,981,615 mm², centroid 646.79
+      // mm right of the column, VEd,rid = 119,955 N, W = 2,077,019 mm², M = VEd,rid 646.79 -
+      // 392.4e6 < 0 (towards the inside): β = max[0.75 u/u* + 0.25 (1 + 0.6 |M| u/(VEd,rid
+      // W)), u/u*] = 1.39757, u* = u there (the cut at x = -162.5 lies beyond the perimeter).
+      // The program measures the cut perimeter exactly: 0.1 % allowed.
+      {"u_out (mm)", [](const EsitoLavoro& e) { return e.risul.punzUout.u; }, 2097.64,
+       "dove β(a)·VEd,rid/(u·d) = vmin·2d/a con il β di ciascun perimetro, a_out = 1559.72 mm: il perimetro "
+       "esce dal bordo vicino e dai due bordi in y (EN 1992-1-1 6.4.5(4), 6.4.4(2), 6.4.3)",
        1e-3},
       // The rows laid out to that u_out (EN 1992-1-1 9.4.3): two bars a row each way, so they
       // stay within the column less the covers, st = (300 − 2·40)/(2 − 1), under 1.5 d.
       {"st (mm)", [](const EsitoLavoro& e) { return e.risul.stPunz; }, 220,
        "(c − 2·copriferro)/(nf − 1) = (300 − 80)/1, nf = 2 ferri per fila e direzione ≤ 1.5 d "
        "(EN 1992-1-1 9.4.3(2))"},
-      {"Asw1,min (mm²)", [](const EsitoLavoro& e) { return e.risul.aswMin; }, 20.256,
-       "0.08·√fck·sr·st/((cos α + 1.5 sin α)·fyk) = 0.08·√24.9·183.48·220/(1.76777·450), sr = "
-       "(a_out − 1.5d − 0.5d − (d − c))/(3 − 1) = (1526.96 − 600 − 200 − 360)/2 (EN 1992-1-1 eq. "
+      {"Asw1,min (mm²)", [](const EsitoLavoro& e) { return e.risul.aswMin; }, 22.065,
+       "0.08·√fck·sr·st/((cos α + 1.5 sin α)·fyk) = 0.08·√24.9·199.86·220/(1.76777·450), sr = "
+       "(a_out − 1.5d − 0.5d − (d − c))/(3 − 1) = (1559.72 − 600 − 200 − 360)/2 (EN 1992-1-1 eq. "
        "9.11, 6.4.5(4), 9.4.3(1))",
        1e-3},
       {"fywd,ef (N/mm²)", [](const EsitoLavoro& e) { return e.risul.fywdEff; }, 350,

@@ -272,6 +272,7 @@ const std::map<std::string, Voce>& voci()
         {"approccio", [](FormaProva& f, auto& s, Richieste&) { f.datiVari->approccioGeotecnico = approccioDaNumero(static_cast<int>(leggi(s))); }},
         {"pilastro", [](FormaProva& f, auto& s, Richieste&) { pilastro(f, s); }},
         {"cerchio", [](FormaProva& f, auto& s, Richieste&) { cerchio(f, s); }},
+        {"rotazione", [](FormaProva& f, auto& s, Richieste&) { f.datiForm->rotazione = leggi(s); }},
         {"dimensioni", [](FormaProva& f, auto& s, Richieste&) {
              DatiDime& d = *f.datiDime;
              for (double* x : {&d.As, &d.Ad, &d.Bs, &d.Bg, &d.Htot})
@@ -302,8 +303,12 @@ const std::map<std::string, Voce>& voci()
          }},
         {"coesione", [](FormaProva& f, auto& s, Richieste&) {
              DatiVari& v = *f.datiVari;
-             for (double* x : {&v.coesione, &v.coesioneNDre, &v.aderenzaTerrFond})
-                 *x = leggi(s);
+             v.coesione = leggi(s);
+             // The undrained cohesion and the adhesion may be left out: 0.
+             v.coesioneNDre = v.aderenzaTerrFond = 0;
+             for (double* x : {&v.coesioneNDre, &v.aderenzaTerrFond})
+                 if (!(s >> *x))
+                     *x = 0;
          }},
         {"falda", [](FormaProva& f, auto& s, Richieste&) {
              DatiVari& v = *f.datiVari;

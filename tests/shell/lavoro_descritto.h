@@ -17,6 +17,7 @@
 //   pilastro B H            a rectangular column B (along x) by H (along y), made in the
 //                           section archive as "BxH" and chosen for the job
 //   cerchio R               a circular column of radius R, made as "ØR" and chosen for the job
+//   rotazione A             the column turned in plan by A degrees, counter-clockwise
 //   dimensioni As Ad Bs Bg Htot
 //   tronco as ad bs bg Hmin a truncated pyramid with this top face and edge height
 //   magrone sp st
@@ -34,8 +35,9 @@
 //   tensamm MANO LIMMIN     allowable soil stress typed, and taken as the smaller of the typed
 //                           one and the one from the bearing capacity (0|1 each)
 //   ridecc 0|1              bearing capacity on the reduced (effective) base
-//   coesione C CU CA        effective cohesion, undrained cohesion and the base's adhesion
-//                           (kg/cm²); a friction angle of 0 makes the soil undrained
+//   coesione C [CU CA]      effective cohesion, undrained cohesion and the base's adhesion
+//                           (kg/cm², 0 those not given); a friction angle of 0 makes the
+//                           soil undrained
 //   falda P GSAT            a water table P below the ground, the saturated unit weight
 //   sigtsl 0|1              the allowable soil stress checked by limit states too
 //   quota Q                 depth of the footing top below the ground

@@ -503,6 +503,13 @@ void controlliPunzonamento(const PlintoCasuale& p, const EsitoCasuale& e, std::v
             armatura();
         return;
     }
+    // A column that presses on the base in no ultimate combination punches nothing: no check
+    // is needed.
+    const bool preme = std::any_of(p.comb.begin(), p.comb.end(), [](const PlintoCasuale::Comb& c) {
+        return c.tabella <= 4 && c.N > 0;
+    });
+    if (!preme)
+        return;
     if (r.punzU0.comb == 0 || r.punzU.comb == 0) {
         f.push_back("punzonamento non eseguito");
         return;
@@ -645,6 +652,40 @@ bool numeriNonFiniti(const std::string& testo)
 {
     static const std::regex re(R"((^|[^A-Za-z])-?(nan|inf)([^A-Za-z.]|$))");
     return std::regex_search(testo, re);
+}
+
+// The lines of a report that print a figure no check made: in the punching block, when it
+// says a check was not made or not needed, a value of zero beside it ("u=0 mm",
+// "vRd max=...=0.0000"); anywhere, the section engine's placeholders for a section without
+// moment (the factor 60 and strains of zero).
+std::vector<std::string> zeriSenzaVerifica(const std::string& relazione)
+{
+    static const std::regex zero(R"(=\s*\(?-?0(\.0+)?( |\)|;|,|$))");
+    std::vector<std::string> v;
+    const std::vector<std::string> righe = righeTesto(relazione);
+    for (const std::string& r : righe)
+        if (r.find("Coeff. sicurezza: 60.0000") != std::string::npos ||
+            r.find("(x1000): ¥ec= 0.0000; ¥ef=0.0000; ¥ef'=0.0000") != std::string::npos ||
+            r.find("(x1000): εc= 0.0000; εf=0.0000; εf'=0.0000") != std::string::npos)
+            v.push_back(r);
+    for (size_t i = 0; i < righe.size(); ++i) {
+        if (righe[i].find("Verifiche a punzonamento S.L.U.") == std::string::npos)
+            continue;
+        size_t fine = i + 1;
+        while (fine < righe.size() &&
+               !(righe[fine].rfind(" - ", 0) == 0 && righe[fine].find("punzonamento") == std::string::npos))
+            ++fine;
+        bool nonFatta = false;
+        for (size_t k = i; k < fine; ++k)
+            for (const char* m : {"non eseguit", "Impossibile eseguire", "verifica non necessaria", "non determinat"})
+                nonFatta = nonFatta || righe[k].find(m) != std::string::npos;
+        if (nonFatta)
+            for (size_t k = i; k < fine; ++k)
+                if (std::regex_search(righe[k], zero))
+                    v.push_back(righe[k]);
+        i = fine - 1;
+    }
+    return v;
 }
 
 bool stesseBarre(const ArmaturaDirezione& a, const ArmaturaDirezione& b)
@@ -948,6 +989,19 @@ std::vector<std::string> invariantiViolati(const PlintoCasuale& p, const EsitoCa
         for (const std::string& c : controlliFalliti(p, e))
             if (controlloDiArmatura(c))
                 v.push_back("progetto che non passa la sua verifica: " + c);
+    // A design never ends with a control perimeter that asks for punching bars and none laid,
+    // unless its report says the slab is too thin for any.
+    if (p.progetto && l.risultati && p.metodo == 1 && p.normativa != 0) {
+        const RisulPunz& u = l.risul.punzU;
+        const bool barre = e.numFilePunz > 0 &&
+                           (l.armatura[0].numPunzonamento > 0 || l.armatura[1].numPunzonamento > 0);
+        if (u.comb != 0 && u.vEdTens > u.resistenza && !barre &&
+            e.relazione.find("Lo spessore della base è insufficiente") == std::string::npos)
+            v.push_back("progetto con il perimetro critico di punzonamento non verificato e nessuna barra");
+    }
+    // A check not made prints its reason, not a figure.
+    for (const std::string& r : zeriSenzaVerifica(e.relazione))
+        v.push_back("valore stampato per una verifica non eseguita: " + r.substr(0, 90));
     if (e.positivo)
         for (const std::string& c : sollevamenti(p, e))
             v.push_back("sollevamento con verdetto positivo: " + c);

@@ -17,7 +17,11 @@
 //   - uplift, overturning and sliding as worked by hand with the weights that are there (the
 //     column's footprint left out, the soil under the water table saturated) and the water's
 //     pressure on the base (plinti_casuali_equilibrio.h); no combination that lifts the
-//     footing without its uplift line, and no such line where none lifts it.
+//     footing without its uplift line, and no such line where none lifts it;
+//   - no design ends with a punching control perimeter that asks for bars and none laid,
+//     unless its report says the slab is too thin;
+//   - no figure printed for a check not made: no zero beside a punching check said not made
+//     or not needed, no safety factor or strains of a section that no moment bends.
 //
 // Units as the job runner's: kg, cm, kg·m.
 #include "lavoro_descritto.h"

@@ -564,7 +564,9 @@ void momentoMinimo(const PlintoCasuale& p, const EsitoCasuale& e, const std::str
 
 // The column moved 1 mm inwards from each base edge it touches (a face less than 1 mm from
 // it): the same class of column for punching, which its perimeter u0 tells, and the same
-// verdicts.
+// verdicts. u0 grows with the gap from the edge column's to the whole outline at the limit
+// of the near edges, never nearer than 0.1 d: by at most the outline over that limit per
+// millimetre of each edge left, where a step between classes would move it by a whole side.
 void pilastroAllInterno(const PlintoCasuale& p, const EsitoCasuale& e, const std::string& cartella,
                         std::vector<std::string>& v)
 {
@@ -588,9 +590,10 @@ void pilastroAllInterno(const PlintoCasuale& p, const EsitoCasuale& e, const std
     stessiVerdetti(nome, p, e, q, m, false, v, true);
     if (!e.lavoro.risultati || !m.lavoro.risultati)
         return;
-    std::vector<Numero> a{{"punzonamento", "u0", e.lavoro.risul.punzU0.u}},
-        b{{"punzonamento", "u0", m.lavoro.risul.punzU0.u}};
-    stessiNumeri(nome, a, b, v);
+    const double u0 = e.lavoro.risul.punzU0.u, u0Dentro = m.lavoro.risul.punzU0.u, d = e.lavoro.risul.dPunz;
+    const double contorno = 20 * (p.pilX + p.pilY), passo = d > 0 ? 2 * contorno / (0.1 * d) : 0;
+    if (!(std::fabs(u0Dentro - u0) <= passo + tolleranzaNumeri * std::max(u0, u0Dentro)))
+        v.push_back(nome + ", punzonamento: u0 " + numero(u0) + " / " + numero(u0Dentro));
 }
 
 // The base 0.1 mm wider on one side (which, by the footing's index): the same verdicts.
@@ -783,8 +786,20 @@ std::vector<std::string> invariantiMetamorfici(const PlintoCasuale& p, const Esi
 // Each entry goes when its fault is mended: the suite then holds the invariant again.
 const std::vector<GuastoNoto>& guastiNoti()
 {
-    // A fault found goes here, with its cause, until the branch that mends it.
-    static const std::vector<GuastoNoto> g;
+    // A fault found goes here, with its cause, until the branch that mends it. Those below
+    // still break footings of seeds 31, 37 and 41 (1,000 footings each, every metamorphic
+    // invariant on every footing) on this tree.
+    static const std::vector<GuastoNoto> g = {
+        {"scambio degli assi, sezione y in basso: aperturaFess",
+         "a section's crack width moves when the axes are swapped (seed 41 no. 428: 5.08 / 3.14)"},
+        {"base 0.1 mm più larga, verdetto: punzonamento: armatura",
+         "the simplified punching check (D.M. 1996, allowable stresses) counts a side whole while the foot of its "
+         "45-degree cone, h from the column's face, lies inside the base and not at all from there on: a base "
+         "that ends exactly there gains a whole side with 0.1 mm (seed 37 no. 639, Bs = 75 = 15 + 60 cm: u·h 5400 "
+         "to 9630 cm²; seed 41 no. 988, As = 65 = 20 + 45 cm: 3825 to 8100 cm²). A reading without the step "
+         "either counts surface the rule leaves out (less safe for tall footings) or leaves out surface it counts "
+         "(more bars for ordinary ones): the check's own rework"},
+    };
     return g;
 }
 

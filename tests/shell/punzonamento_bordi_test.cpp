@@ -85,21 +85,30 @@ std::string angoloSoglia(double sinistra, double sotto)
 
 // A column stands on an edge, or near it, or inside: no gap falls between touching an
 // edge and standing near it. The corner column 40 x 40 of a 200 x 160 x 90 base, d = (842 +
-// 826)/2 = 834 mm: from on its two edges to 5 mm off them it is the same corner column,
-// u0 = min(3d; c1 + c2) = min(2502; 800) = 800 mm (EN 1992-1-1 6.4.5(3)), and its stress
-// along the column moves by no more than the 5 mm move of the column within the base
-// gives (the soil under the base, the basic perimeter u1 at 2d). The corner column 30 x 30
-// of a 150 x 150 x 60 base, d = 544 mm, on its edges and 1 mm off them: u0 = min(1632;
-// 600) = 600 mm. Before, a column exactly 1.000 mm off was neither touching (under 1 mm)
-// nor near (over 1 mm): an inner column, u0 = 1600 mm and vEd0 0.526 against 1.726 MPa.
+// 826)/2 = 834 mm: from on its two edges to 5 mm off them it is the same corner column.
+// On them u0 = min(3d; c1 + c2) = min(2502; 800) = 800 mm (EN 1992-1-1 6.4.5(3)); a gap g
+// of 1 mm or more (a column within 1 mm of an edge touches it) weighs each edge by w = g /
+// limit, the limit half the clear gap to the opposite edge ((1600 - g)/2 along x, (1200 -
+// g)/2 along y, both below 2d), and u0 takes (1 - w) of the length with the strip to that
+// edge left out and w of the one with it: 800 (1 - w1)(1 - w2) + (400 + min(800, 3d))
+// (w1 (1 - w2) + (1 - w1) w2) + 1600 w1 w2 = 800 + 400 (w1 + w2) mm. Its stress along the
+// column moves by no more than that and the 5 mm move of the column within the base give
+// (the soil under the base, the basic perimeter u1 at 2d). The corner column 30 x 30 of a
+// 150 x 150 x 60 base, d = 544 mm, on its edges and 1 mm off them: u0 = min(1632; 600) =
+// 600 mm on them, 600 + 300 (w1 + w2) off, limits (1200 - g)/2. Before, a column exactly
+// 1.000 mm off was neither touching (under 1 mm) nor near (over 1 mm): an inner column, u0
+// = 1600 mm and vEd0 0.526 against 1.726 MPa. At 1.000 mm itself the column may touch or
+// stand off by the last bit of its coordinates: u0 is either reading, 1.2 mm apart.
 TEST_F(PunzonamentoBordi, UnMillimetroDalBordoStessaClasse)
 {
     struct Caso {
         std::string (*lavoro)(double);
-        double u0;
+        double u0, crescita;        // on the edges, and per unit of weight of each edge
+        double luceX, luceY;        // clear gaps to the opposite edges on the edges (mm)
         std::vector<double> luci;   // cm
     };
-    const Caso casi[] = {{angolo40, 800, {0, 0.05, 0.09, 0.1, 0.11, 0.2, 0.5}}, {angolo30, 600, {0, 0.1}}};
+    const Caso casi[] = {{angolo40, 800, 400, 1600, 1200, {0, 0.05, 0.09, 0.1, 0.11, 0.2, 0.5}},
+                         {angolo30, 600, 300, 1200, 1200, {0, 0.1}}};
     for (const Caso& c : casi) {
         double vEd0 = 0;
         bool esitoAlBordo = false;
@@ -110,14 +119,22 @@ TEST_F(PunzonamentoBordi, UnMillimetroDalBordoStessaClasse)
             const RisulPunz& u0 = e.risul.punzU0;
             ASSERT_NE(u0.comb, 0);
             EXPECT_EQ(u0.posizione, pilastroAngolo);
-            EXPECT_NEAR(u0.u, c.u0, 1e-3);   // the column the shape form makes is 40 cm to 1e-7
+            const double g = 10 * luce;
+            const double staccato = c.u0 + c.crescita * (g / ((c.luceX - g) / 2) + g / ((c.luceY - g) / 2));
+            // The column the shape form makes is 40 cm to 1e-7.
+            if (g < 0.999)
+                EXPECT_NEAR(u0.u, c.u0, 1e-3);
+            else if (g < 1.001)
+                EXPECT_TRUE(std::fabs(u0.u - c.u0) < 1e-3 || std::fabs(u0.u - staccato) < 1e-3) << u0.u;
+            else
+                EXPECT_NEAR(u0.u, staccato, 1e-3);
             EXPECT_TRUE(e.nelRiepilogo("Pilastro d'angolo: i due bordi più vicini distano")) << e.riepilogo;
             if (luce == 0) {
                 vEd0 = u0.vEdTens;
                 esitoAlBordo = e.nelRiepilogo(positive);
                 continue;
             }
-            EXPECT_NEAR(u0.vEdTens, vEd0, 0.01 * vEd0);
+            EXPECT_NEAR(u0.vEdTens, vEd0, (0.01 + (staccato - c.u0) / c.u0) * vEd0);
             EXPECT_EQ(e.nelRiepilogo(positive), esitoAlBordo);
         }
     }
@@ -347,143 +364,149 @@ void betaSiRicalcola(const std::string& blocco, const std::string& p, const std:
 }  // namespace
 
 // At the limit of the near edges the edge column and the inner column meet. A 40 x 40
-// column on a 260 x 260 x 50 base, N = 60 t, no moment, d = 444 mm, VEd = 588,600 N, p =
-// VEd / 2600² = 0.087071 MPa; vRd,c = vmin 2d/a (EN 1992-1-1 6.4.4(2)), vmin = 0.035
-// k^1.5 fck^0.5 = 0.377306 MPa (k = 1 + (200/444)^0.5 = 1.671156; CRd,c k (100 rho
-// fck)^(1/3) = 0.347523 with rho = 2412.7 / (2600 x 444) = 0.002090).
-// Its face 444.1 mm from the left edge, beyond d: an inner column whose perimeters from
-// a = 444.1 on are cut by that edge. Worked by hand, integrating the region x >= -644.1
-// inside the perimeter at a: u = 3 x 400 + pi a + 2 a asin(444.1/a) (the left side and
-// most of the left arcs lie beyond the edge), A and its centroid xG right of the column,
-// VEd,red = VEd - p A, M2 = xG VEd,red about the centroid, W2 = integral of |x - xG|
-// along u (eq. 6.40), k2 = 0.6 (Table 6.1): beta = 1 + 0.6 xG u / W2 (eq. 6.39), vEd =
-// beta VEd,red / (u d). vEd/vRd,c is largest, 0.441343, at a/d 1.6312 and as much to
-// six digits over the few thousandths around it where the search stops; at a/d 1.6276:
-//   u = 4426.795 mm, A = 2,623,932 mm², xG = 97.225 mm, VEd,red = 360,131.6 N,
-//   W2 = 2,211,664 mm², beta = 1.116762, vEd = 0.204621 MPa, vRd,c = 0.463634 MPa.
-// Its face 443.9 mm off, within d: an edge column. Its perimeters run as the inner one's
-// across the strip to the edge; its u* (EN 1992-1-1 Fig. 6.20) is cut at (1 - 443.9/444)
-// = 0.000225 of the line drawn for a column on the edge, so u/u* = 1.0001; its beta is (1
-// - w) beta_b + w beta_i with w = 443.9/444 = 0.999775: beta_b the edge column's (6.4.3(4),
-// here 1 + 0.45 xG u / W1 = 1.0877, k = 0.45 of c1/2c2 = 0.5) and beta_i the inner one's
-// above on the same perimeter (1.1169), so beta = 1.1169 - 0.000225 x 0.0292 = 1.1169.
-// The perimeter moves 0.2 mm with the edge: u by 2 a / (a² - g²)^0.5 = 2.5 mm per mm, the
-// ratio by (0.4413 - 0.3524) / 155.9 = 5.7e-4 per mm (the column 600 mm off): the two
-// sides meet to 1 mm in u and 5e-4 in beta and the ratio (measured: 4426.3 against 4426.8
-// mm, 1.11694 against 1.11676, 0.44150 against 0.44134). Before, the edge column's base
-// was taken back to its face: u = pi a + 2 c2 + c1 = 3343 mm, beta 1.366 and the ratio
-// 0.824 against 0.441; with the perimeters run to the edge but beta_b alone, 1.0827 and
-// 0.430. u0 steps with the class, as EN 1992-1-1 6.4.5(3) gives it: min(c2 + 3d; c2 +
-// 2c1) = 1200 mm at the edge, the column's 1600 mm inside; the summary says which and why.
+// column on a 260 x 260 x 50 base, N = 60 t, no moment, d = 444 mm, its face g mm from the
+// left edge. The edge is near while the basic perimeter at 2d = 888 reaches it and the gap
+// is at most half the clear gap to the opposite edge, (2200 - g)/2: up to g = 733.33 mm.
+// Off its edge by the weight w = g / ((2200 - g)/2):
+//   u0 = (1 - w) min(c2 + 3d; c2 + 2c1) + w 2 (c1 + c2) = 1200 + 400 w mm (EN 1992-1-1
+//   6.4.5(3) on the edge, the whole outline at the limit);
+//   a perimeter at a > g runs on to the edge: u = 3 x 400 + pi a + 2 a asin(g / a); u*
+//   keeps of Fig. 6.20's cut, at e - min(e/2, 1.5 d) = e/2 from the edge (e = g + 400),
+//   the share 1 - w: u* = 3 x 400 + pi a + 2 a asin(g' / a), g' = g - (1 - w) e/2; beta is
+//   never below u/u* (6.4.3(4), eccentricity towards the inside), which here, with no
+//   moment, is larger than the weighed readings.
+// At the old limit d, 443.9 and 444.1 mm, the column was an edge column on one side and an
+// inner one on the other, u0 1200 against 1600 mm: now both are edge columns, w = 0.505552
+// and 0.505837, u0 = 1402.221 and 1402.335 mm; at the critical perimeter (a/d 1.3008, a =
+// 577.56) u = 4027.04 and 4027.67 mm, u* = 3499.07 and 3499.67 mm, beta = u/u* = 1.150889
+// and 1.150872. At the new limit, 733.2 mm (w = 0.999727) and 733.5 mm: an edge column and
+// an inner one, u0 1599.89 and 1600 mm, the critical perimeter (a = 449 < g) whole, beta 1
+// either way.
 TEST_F(PunzonamentoBordi, AllaSogliaDelBordoIDueLatiSiIncontrano)
 {
-    const EsitoLavoro interno = esegui(soglia(444.1)), bordo = esegui(soglia(443.9));
-    ASSERT_TRUE(interno.risultati);
-    ASSERT_TRUE(bordo.risultati);
-    const RisulPunz &ui = interno.risul.punzU, &ub = bordo.risul.punzU;
-    EXPECT_NEAR(interno.risul.dPunz, 444, 1e-9);
-    EXPECT_EQ(ui.posizione, pilastroInterno);
-    EXPECT_EQ(ub.posizione, pilastroBordo);
-    EXPECT_NEAR(ui.aSuD, 1.63, 0.01);
-    EXPECT_NEAR(ui.u, 4429, 5);
-    EXPECT_NEAR(ui.beta, 1.1171, 1e-3);
-    EXPECT_NEAR(ui.rapporto, 0.441343, 1e-5);
-    EXPECT_NEAR(ub.u, ui.u, 1);
-    EXPECT_NEAR(ub.beta, ui.beta, 5e-4);
-    EXPECT_NEAR(ub.rapporto, ui.rapporto, 5e-4);
-    EXPECT_LT(ub.u / ub.uRidotto, 1.001);
-    EXPECT_TRUE(bordo.nelRiepilogo("w=443.9/444.0=0.9998: pilastro staccato dal bordo")) << bordo.riepilogo;
-    // The column the shape form makes is 40 cm to 1e-7.
-    EXPECT_NEAR(interno.risul.punzU0.u, 1600, 1e-3);
-    EXPECT_NEAR(bordo.risul.punzU0.u, 1200, 1e-3);
-    EXPECT_TRUE(interno.nelRiepilogo("Pilastro interno: il bordo più vicino dista 444.1 mm > 444.0 mm")) << interno.riepilogo;
-    EXPECT_TRUE(bordo.nelRiepilogo("Pilastro di bordo: il bordo più vicino dista 443.9 mm <= 444.0 mm")) << bordo.riepilogo;
+    struct Caso {
+        double luce;   // mm
+        int posizione;
+    };
+    const Caso casi[] = {{443.9, pilastroBordo}, {444.1, pilastroBordo}, {733.2, pilastroBordo}, {733.5, pilastroInterno}};
+    double rapporto = 0, u0 = 0;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.luce);
+        const EsitoLavoro e = esegui(soglia(c.luce));
+        ASSERT_TRUE(e.risultati);
+        const RisulPunz &u = e.risul.punzU, &p0 = e.risul.punzU0;
+        EXPECT_NEAR(e.risul.dPunz, 444, 1e-9);
+        EXPECT_EQ(u.posizione, c.posizione);
+        const double g = c.luce, w = c.posizione == pilastroBordo ? g / ((2200 - g) / 2) : 1;
+        // The column the shape form makes is 40 cm to 1e-7.
+        EXPECT_NEAR(p0.u, 1200 + 400 * w, 1e-3);
+        const double a = u.aSuD * 444;
+        if (a > g) {
+            const double pi = std::numbers::pi, g1 = g - (1 - w) * (g + 400) / 2;
+            const double lunghezza = 1200 + pi * a + 2 * a * std::asin(g / a);
+            const double ridotto = 1200 + pi * a + 2 * a * std::asin(g1 / a);
+            EXPECT_NEAR(u.u, lunghezza, 1e-6 * lunghezza);
+            EXPECT_NEAR(u.uRidotto, ridotto, 1e-6 * ridotto);
+            EXPECT_NEAR(u.beta, lunghezza / ridotto, 1e-6);
+        } else {
+            EXPECT_NEAR(u.beta, 1, 1e-9);
+        }
+        // The two sides of each pair meet.
+        if (c.luce == 444.1 || c.luce == 733.5) {
+            EXPECT_NEAR(u.rapporto, rapporto, 1e-3 * rapporto);
+            EXPECT_NEAR(p0.u, u0, 0.2);
+        }
+        rapporto = u.rapporto;
+        u0 = p0.u;
+    }
+    const EsitoLavoro bordo = esegui(soglia(733.2)), interno = esegui(soglia(733.5));
+    EXPECT_TRUE(bordo.nelRiepilogo("Pilastro di bordo: il bordo più vicino dista 733.2 mm <= 733.4 mm")) << bordo.riepilogo;
+    EXPECT_TRUE(interno.nelRiepilogo("Pilastro interno: il bordo più vicino dista 733.5 mm > 733.2 mm")) << interno.riepilogo;
 }
 
 // Where a corner column reaches the limit of one of its edges it turns into the edge column
 // of the other, and the two meet. The soglia column (d = 444 mm, VEd = 588,600 N, p =
 // 0.087071 MPa, vRd,c at 2d = vmin = 0.377306 MPa) on the bottom edge of its base, its face
-// 444.1 mm from the left edge: an edge column on the bottom edge alone (w = 0), whose
-// critical perimeter is the basic one at a = 2d = 888 mm (the search's bound). Worked by
-// hand, the column x in [-200, 200], y in [0, 400], the left edge at x = -644.1: the
-// perimeter loses its left side and the left arc beyond the edge, u = 2 x 400 + 888 (pi/2
-// + asin(444.1/888)) = 2659.94 mm; u* (EN 1992-1-1 Fig. 6.20) is its part above y = 400 -
-// min(400/2, 1.5d) = 200: 2459.94 mm, u/u* = 1.0813. Integrating the region inside it and
-// the base: A = 2,044,603 mm², centroid (173.02, 602.02), VEd,red = VEd - p A = 410,574 N;
-// W1 = int |y - 602.02| = 1,283,353 mm², W2 = int |x - 173.02| = 1,541,281 mm². The column
-// stands 402.02 mm off the centroid towards the edge, eq. 6.39 outwards (6.4.3(4), k of
-// c1/2c2 = 0.5: 0.45): 1 + 0.45 x 402.02 u / W1 = 1.37496 > u/u*, and along the edge 173.02
-// mm, 0.45 x 173.02 u / W2 = 0.13437 (eq. 6.44): beta = 1.50933, vEd = beta VEd,red / (u d)
-// = 0.524713 MPa, ratio 1.39068.
-// Its face 443.9 mm off: a corner column, w = 443.9/444 = 0.999775 off the left edge and 0
-// off the bottom one. Its beta weighs the corner reading (6.4.3(5), 1.6792 here) by (1 -
-// 0.999775) and the edge column's of the bottom edge by 0.999775: the same perimeter 0.2 mm
-// closer (u 0.23 mm shorter), beta_edge 1.50942, beta = 1.50942 + 0.000225 x (1.6792 -
-// 1.5094) = 1.50946, ratio 1.3910: the two meet to 1 mm in u and 5e-4 in beta and the
-// ratio. Before, the corner reading weighed by the nearer edge's w (0 on the bottom edge)
-// stayed whole up to the limit: beta 1.6792, ratio 1.5474 against 1.3907. The column
-// turned about the corner's diagonal (its face 443.9 and 444.1 mm from the bottom edge, on
-// the left one) meets in the same numbers. u0 steps with the class, as EN 1992-1-1 6.4.5(3)
-// gives it: min(3d; c1 + c2) = 800 mm at the corner, min(c2 + 3d; c2 + 2 c1) = 1200 mm at
-// the edge; the summary says which and why.
+// 733.5 mm from the left edge, beyond the limit of the near edges there (half the clear gap
+// to the right edge, (2200 - 733.5)/2 = 733.25): an edge column on the bottom edge alone (w
+// = 0), whose critical perimeter is the basic one at a = 2d = 888 mm (the search's bound).
+// Worked by hand, the column x in [-200, 200], y in [0, 400], the left edge at x = -933.5:
+// the perimeter loses its left side and the left arc beyond the edge, u = 2 x 400 + 888
+// (pi/2 + asin(733.5/888)) = 3058.00 mm; u* (EN 1992-1-1 Fig. 6.20) is its part above y =
+// 400 - min(400/2, 1.5d) = 200: 2858.00 mm, u/u* = 1.0700. Integrating the region inside it
+// and the base (the outline sampled in 400,000 pieces): A = 2,349,919 mm², centroid (48.84,
+// 592.70), VEd,red = VEd - p A = 383,990 N; W1 = int |y - 592.70| = 1,477,143 mm², W2 =
+// int |x - 48.84| = 2,016,020 mm² (to 0.02 %). The column stands 392.70 mm off the
+// centroid towards the edge, eq. 6.39 outwards (6.4.3(4), k of c1/2c2 = 0.5: 0.45): 1 +
+// 0.45 x 392.70 u / W1 = 1.3658 > u/u*, and along the edge 48.84 mm, 0.45 x 48.84 u / W2
+// = 0.0333 (eq. 6.44): beta = 1.39914, vEd = beta VEd,red / (u d) = 0.395694 MPa, ratio
+// 1.04874.
+// Its face 733.2 mm off (limit 733.4): a corner column, w = 0.999727 off the left edge and
+// 0 off the bottom one. Its beta weighs the corner reading (6.4.3(5)) by (1 - w) and the
+// edge column's of the bottom edge by w: the same perimeter 0.3 mm closer, and the two meet
+// to 1 mm in u and 5e-4 in beta and the ratio. u0 meets too: (1 - w) min(3d; c1 + c2) + w
+// (c2 + min(2 c1; 3d)) = 800 + 400 w = 1199.89 mm at the corner, 1200 mm at the edge. The
+// column turned about the corner's diagonal (its face 733.2 and 733.5 mm from the bottom
+// edge, on the left one) meets in the same numbers.
 TEST_F(PunzonamentoBordi, DallAngoloAlBordoIDueLatiSiIncontrano)
 {
     for (const bool sinistra : {true, false}) {
         auto lavoro = [&](double g) { return sinistra ? angoloSoglia(g, 0) : angoloSoglia(0, g); };
-        SCOPED_TRACE(lavoro(443.9));
-        const EsitoLavoro angolo = esegui(lavoro(443.9)), bordo = esegui(lavoro(444.1));
+        SCOPED_TRACE(lavoro(733.2));
+        const EsitoLavoro angolo = esegui(lavoro(733.2)), bordo = esegui(lavoro(733.5));
         ASSERT_TRUE(angolo.risultati);
         ASSERT_TRUE(bordo.risultati);
         const RisulPunz &ua = angolo.risul.punzU, &ub = bordo.risul.punzU;
         EXPECT_EQ(ua.posizione, pilastroAngolo);
         EXPECT_EQ(ub.posizione, pilastroBordo);
         EXPECT_NEAR(ub.aSuD, 2, 1e-3);
-        EXPECT_NEAR(ub.u, 2659.94, 0.5);
-        EXPECT_NEAR(ub.uRidotto, 2459.94, 0.5);
-        EXPECT_NEAR(ub.beta, 1.50933, 2e-4);
-        EXPECT_NEAR(ub.rapporto, 1.39068, 2e-4);
+        EXPECT_NEAR(ub.u, 3058.00, 0.5);
+        EXPECT_NEAR(ub.uRidotto, 2858.00, 0.5);
+        EXPECT_NEAR(ub.beta, 1.39914, 2e-4);
+        EXPECT_NEAR(ub.rapporto, 1.04874, 2e-4);
         EXPECT_NEAR(ua.u, ub.u, 1);
         EXPECT_NEAR(ua.uRidotto, ub.uRidotto, 1);
         EXPECT_NEAR(ua.beta, ub.beta, 5e-4);
         EXPECT_NEAR(ua.rapporto, ub.rapporto, 5e-4);
         // x of the corner's frame runs along the bottom edge (across c1): w1 is its weight.
-        EXPECT_TRUE(angolo.nelRiepilogo(sinistra ? "w1=0.0/444.0=0.0000, w2=443.9/444.0=0.9998: pilastro staccato dai bordi"
-                                                 : "w1=443.9/444.0=0.9998, w2=0.0/444.0=0.0000: pilastro staccato dai bordi"))
+        EXPECT_TRUE(angolo.nelRiepilogo(sinistra ? "w1=0.0/888.0=0.0000, w2=733.2/733.4=0.9997: pilastro staccato dai bordi"
+                                                 : "w1=733.2/733.4=0.9997, w2=0.0/888.0=0.0000: pilastro staccato dai bordi"))
             << angolo.riepilogo;
-        EXPECT_NEAR(angolo.risul.punzU0.u, 800, 1e-3);
+        EXPECT_NEAR(angolo.risul.punzU0.u, 1199.891, 1e-3);
         EXPECT_NEAR(bordo.risul.punzU0.u, 1200, 1e-3);
         EXPECT_TRUE(angolo.nelRiepilogo("Pilastro d'angolo: i due bordi più vicini distano")) << angolo.riepilogo;
-        EXPECT_TRUE(angolo.nelRiepilogo("0.0 e 443.9 mm <= 444.0 e 444.0 mm")) << angolo.riepilogo;
-        EXPECT_TRUE(bordo.nelRiepilogo("0.0 mm <= 444.0 mm (d, al più")) << bordo.riepilogo;
+        EXPECT_TRUE(angolo.nelRiepilogo("0.0 e 733.2 mm <= 888.0 e 733.4 mm")) << angolo.riepilogo;
+        EXPECT_TRUE(bordo.nelRiepilogo("0.0 mm <= 888.0 mm (2d, al più")) << bordo.riepilogo;
     }
-    // Off both edges by as much, the corner column's beta is w² beta_inner + w (1 - w)
-    // (beta_edge1 + beta_edge2) + (1 - w)² beta_corner, w = 443.9/444: it meets the inner
-    // column beyond both limits on the same perimeter, cut by both edges (measured: u 3124.5
-    // and 3125.0 mm, beta 1.3509 and 1.3507, ratio 0.8907 and 0.8903).
-    const EsitoLavoro angolo = esegui(angoloSoglia(443.9, 443.9)), interno = esegui(angoloSoglia(444.1, 444.1));
+    // Off both edges by as much, the corner column's beta weighs the corner, edge and inner
+    // readings by w: it meets the inner column beyond both limits on the same perimeter,
+    // cut by both edges (each 0.3 mm farther: u by about 3.5 mm per mm of each edge).
+    const EsitoLavoro angolo = esegui(angoloSoglia(733.2, 733.2)), interno = esegui(angoloSoglia(733.5, 733.5));
     ASSERT_TRUE(angolo.risultati);
     ASSERT_TRUE(interno.risultati);
     const RisulPunz &ua = angolo.risul.punzU, &ui = interno.risul.punzU;
     EXPECT_EQ(ua.posizione, pilastroAngolo);
     EXPECT_EQ(ui.posizione, pilastroInterno);
-    EXPECT_NEAR(ua.u, ui.u, 1);
+    EXPECT_NEAR(ua.u, ui.u, 2.5);
     EXPECT_NEAR(ua.beta, ui.beta, 5e-4);
-    EXPECT_NEAR(ua.rapporto, ui.rapporto, 5e-4);
+    EXPECT_NEAR(ua.rapporto, ui.rapporto, 1e-3);
+    EXPECT_NEAR(angolo.risul.punzU0.u, interno.risul.punzU0.u, 0.5);
 }
 
 // Every beta the summary prints recomputes from its lines: the formula the column's class
 // gives, on the printed u, u*, action, k and W, and the moments it takes from the printed
 // offset of the column from the perimeter's centroid and the column's moment. An edge
-// column without a moment (the soglia base, its face 443.9 mm from the edge): u/u* would
-// give about 1.2, the offset taken as an eccentricity (eq. 6.39) more, and the summary says
-// that this reading is kept. Before, such a line read "β=max[u/u*; 1+k(Med*u)/(Ved*W)]
+// column without a moment (the soglia base, its face on the edge): u/u* would give about
+// 1.2, the offset taken as an eccentricity (eq. 6.39) more, and the summary says that this
+// reading is kept; 443.9 and 444.1 mm off the edge, where the weighed readings fall below
+// u/u*, beta is u/u*. Before, such a line read "β=max[u/u*; 1+k(Med*u)/(Ved*W)]
 // =2.0946" with MEd = 0 and no offset: nothing on it gave the value. Also a corner column
 // without a moment, an edge column whose moment points inwards (u/u*), an inner column
 // whose perimeter an edge cuts, one with moments about both axes, a corner column 10 cm
 // off both its edges, whose beta weighs the corner reading, the edge reading of each edge
 // and the inner one by w1 = g1/limit1 and w2 = g2/limit2 (each edge reading with k of
 // c1/2c2, Table 6.1), and the soglia column on the left edge 300 mm off the bottom one
-// (w1 = 300/444, w2 = 0: the corner reading and the left edge's alone).
+// (w1 = 300/888, w2 = 0: the corner reading and the left edge's alone).
 // A column off its edges prints its inner reading beta_i as eq. 6.39 with its values, each
 // k of Table 6.1 on the column's own sides along and across the eccentricity (the edge
 // reading halves c1): the 30 x 30 column 200 mm off the left edge with its moment
@@ -496,7 +519,7 @@ TEST_F(PunzonamentoBordi, DallAngoloAlBordoIDueLatiSiIncontrano)
 // axes, the one across the top edge pointing inwards at u (the corner reading takes no W1
 // there) and outwards at u1. Before, beta_i was a bare value.
 // A circular column (D = 400) 220 mm off the left edge of a base whose right edge is 550
-// mm off: the limit of the near edges is min(d; 550/2) = 275 mm and w = 220/275 = 0.80 for
+// mm off: the limit of the near edges is min(2d; 550/2) = 275 mm and w = 220/275 = 0.80 for
 // u and u1 alike (its k is Table 6.1's for the sides of its outline, 0.6001). Before, u1,
 // worked in a base of its own without the far edges, weighed by 220/d = 0.55 while the
 // line printed 0.80: beta at u0 1.3847 where the printed w, beta_b and beta_i give 1.4118.
@@ -523,7 +546,7 @@ TEST_F(PunzonamentoBordi, OgniBetaStampatoSiRicalcola)
                                                angoloMomenti, cerchio, angoloSoglia(0, 300)};
     // The lines of the two readings of versoInterno, in technical units and in SI.
     std::map<std::string, std::vector<std::string>> righeBeta;
-    for (const std::string& lavoro : {soglia(443.9), angolo, versoInterno, soglia(444.1), momenti, staccato,
+    for (const std::string& lavoro : {soglia(0), soglia(443.9), angolo, versoInterno, soglia(444.1), momenti, staccato,
                                       "unita 1\n" + versoInterno, versoEsterno, angoloMomenti, cerchio,
                                       angoloSoglia(0, 300)}) {
         SCOPED_TRACE(lavoro);
@@ -557,9 +580,14 @@ TEST_F(PunzonamentoBordi, OgniBetaStampatoSiRicalcola)
             EXPECT_EQ(r.punzU.posizione, pilastroAngolo);
             EXPECT_NE(testa.find("w1=100.0/"), std::string::npos) << testa;
         }
-        if (r.punzU.posizione == pilastroBordo && r.punzU.mEd[0] == 0) {
+        if (lavoro == soglia(0)) {
+            EXPECT_EQ(r.punzU.posizione, pilastroBordo);
             EXPECT_GT(r.punzU.beta, r.punzU.u / r.punzU.uRidotto + 0.01);
             EXPECT_NE(testa.find("la lettura a favore di sicurezza"), std::string::npos) << testa;
+        }
+        if (lavoro == soglia(443.9) || lavoro == soglia(444.1)) {
+            EXPECT_NEAR(r.punzU.beta, r.punzU.u / r.punzU.uRidotto, 1e-9);
+            EXPECT_NE(testa.find("u*: lettura del programma"), std::string::npos) << testa;
         }
     }
     // Every number of those lines converts by the unit printed beside it.

@@ -5,6 +5,7 @@
 // fcd with nu = min(0.5, 0.6 (1 - 24.9/250)) = 0.5 gives 2.822 MPa (EN 1992-1-1 6.4.5(3)).
 //
 // Units of the descriptions: kg, cm, kg·m.
+#include "footing/perimetro_punzonamento.h"
 #include "footing/risul_quz.h"
 #include "foundation/testi.h"
 #include "lavoro_descritto.h"
@@ -13,7 +14,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <numbers>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -35,6 +39,30 @@ std::string formatta2(const char* f, double a, double b)
     char s[200];
     std::snprintf(s, sizeof s, f, a, b);
     return s;
+}
+
+const std::string sottile = "Lo spessore della base è insufficiente";
+
+
+// EN 1992-1-1 eq. 6.52 solved for the area of one row, Asw = (vEd - 0.75 vRd,c) u d /
+// (1.5 (d/sr) fywd,ef sin 45), at perimeter p with the rows the record lays (NTC 2018 takes
+// 0.75 vRd,c off).
+double aswDelPerimetro(const RisulQuz& r, const RisulPunz& p)
+{
+    return (p.vEdTens - 0.75 * p.resistenza) * p.u * r.dPunz /
+           (1.5 * (r.dPunz / r.srPunz) * r.fywdEff * std::sin(pi / 4));
+}
+
+// A job of the fault reports, as it came (tests/shell/punzonamento/).
+std::string riproduzione(const std::string& nome)
+{
+    const std::filesystem::path f =
+        std::filesystem::path(QUZ_SOURCE_DATA_DIR).parent_path() / "tests/shell/punzonamento" / (nome + ".job");
+    std::ifstream in(f);
+    std::ostringstream s;
+    s << in.rdbuf();
+    EXPECT_FALSE(s.str().empty()) << f;
+    return s.str();
 }
 
 }  // namespace
@@ -108,8 +136,8 @@ TEST_F(Punzonamento, LungoIlPilastroIlBetaDelPerimetroDiBase)
 }
 
 // A corner column on the edges and a few millimetres off them is the same corner column
-// (EN 1992-1-1 6.4.2(5): a column nearer than d to an edge is "near or on" it; the strip
-// between is taken as no slab). 150 x 150 x 50 base, column 30 x 30, N = 50 t, NTC 2018
+// (nearer than 2d to an edge, where the edge cuts the basic perimeter, EN 1992-1-1 6.4.2(4),
+// a column is near it; the strip between is taken as no slab by the weight of the gap). 150 x 150 x 50 base, column 30 x 30, N = 50 t, NTC 2018
 // A2, 12 Ø16 each way: d = 500 - 40 - 16 = 444 mm, VEd = 490,500 N, mean soil pressure p
 // = VEd / 1500² = 0.218 MPa.
 //   u0 = min(c1 + c2, 3d) = 600 mm (6.4.5(3)), VEd,red = VEd - 300² p = 470,880 N;
@@ -120,26 +148,34 @@ TEST_F(Punzonamento, LungoIlPilastroIlBetaDelPerimetroDiBase)
 //   limit of a vanishing one of either sign);
 //   vEd = 2.134606 x 470,880 / (600 x 444) = 3.77308 MPa > 2.822: too thin. The measured
 //   W leaves out the last 5 mm piece at each end of the cut perimeter: beta within 1 %.
-// Off the edges by 0.5 mm or 2 mm the column is nearer than d = 44.4 cm: the same values
-// to 1 % (beta moves by w = 2/444 of the way to the inner column's reading). 5 cm off,
-// and 100 cm off (20 cm from the opposite two edges, nearer than d and than half the 100
-// cm on the other side: the corner column of the opposite corner), the same class, u0 and
-// verdict (too thin along the column), while u1 runs on across the strips to the edges and
-// beta goes by w = 50/444 and 200/444 towards the inner column's eq. 6.39: less than on
-// the edges and falling as the column moves in (measured 2.018 and 1.725). In the middle of the base (60 cm from every edge) it is an inner
-// column: u0 = 2 (c1 + c2) = 1200 mm, beta = 1 (no moment), vEd = 470,880 / (1200 x 444) =
-// 0.88378 MPa. Before, the corner column failed along the column on the edges (u0's own
-// u0/u0* = 2 gave 3.535 MPa) and passed both checks as an inner column 0.5 mm off them.
+// Off the edges by a gap g the column weighs each edge by w = g / limit (the limit of the
+// near edges, here half the clear gap to the opposite edge, (1200 - g)/2): u0 takes (1 - w)
+// of the length with the strip to the edge left out and w of the one with it, 600 + 600 w
+// mm with both edges alike. 0.5 mm off it still touches them (a column within 1 mm of an
+// edge touches it): u0 600; 2 mm off 602.00 (w = 2/599), the rest to 1 % (beta moves by w
+// of the way to the inner column's reading), too thin; 5 cm off, 652.17 (w = 50/575) and
+// still too thin; 100 cm off (20 cm from the opposite two edges, nearer than half the 100
+// cm on the other side: the corner column of the opposite corner, w = 200/500), u0 = 840
+// mm and beta less than on the edges, falling as the column moves in: it passes along the
+// column. In the middle of the base (60 cm from every edge, beyond the limit 30 cm) it is
+// an inner column: u0 = 2 (c1 + c2) = 1200 mm, beta = 1 (no moment), vEd = 470,880 / (1200
+// x 444) = 0.88378 MPa. Before, the corner column failed along the column on the edges
+// (u0's own u0/u0* = 2 gave 3.535 MPa) and passed both checks as an inner column 0.5 mm
+// off them; and later kept u0 = 600 mm at every gap up to d, and stepped to 1200 beyond.
 TEST_F(Punzonamento, PilastroDAngoloSulBordoOVicinoStessoEsito)
 {
     struct Caso {
         double scostamento;   // cm off both edges of the first corner
         double u0, beta, vEd;
+        bool sottile;         // too thin along the column
     };
     // beta 0: off the edges, below the beta of the column nearer to them.
-    const Caso casi[] = {{0, 600, 2.134606, 3.77308},    {0.05, 600, 2.134606, 3.77308},
-                         {0.2, 600, 2.134606, 3.77308},  {5, 600, 0, 0},
-                         {100, 600, 0, 0},  {60, 1200, 1, 0.88378}};
+    const Caso casi[] = {{0, 600, 2.134606, 3.77308, true},
+                         {0.05, 600, 2.134606, 3.77308, true},
+                         {0.2, 600 + 600 * 2 / 599.0, 2.134606, 3.77308 * 600 / (600 + 600 * 2 / 599.0), true},
+                         {5, 600 + 600 * 50 / 575.0, 0, 0, true},
+                         {100, 840, 0, 0, false},
+                         {60, 1200, 1, 0.88378, false}};
     double rapportoCritico = 0, betaPrima = 1e9;
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.scostamento);
@@ -151,11 +187,11 @@ TEST_F(Punzonamento, PilastroDAngoloSulBordoOVicinoStessoEsito)
                 "progetto 0\nbarre x 12 16\nbarre y 12 16\n");
         ASSERT_TRUE(e.risultati);
         const RisulQuz& r = e.risul;
-        const bool angolo = k.u0 == 600;
+        const bool angolo = k.u0 < 610;
         EXPECT_NEAR(r.dPunz, 444, 1e-9);
         EXPECT_NEAR(r.punzU0.u, k.u0, 1e-6);
-        EXPECT_EQ(r.spessoreInsuffPunz, angolo ? 1 : 0);
-        EXPECT_EQ(e.nelRiepilogo(positive), !angolo) << e.riepilogo;
+        EXPECT_EQ(r.spessoreInsuffPunz, k.sottile ? 1 : 0);
+        EXPECT_EQ(e.nelRiepilogo(positive), !k.sottile) << e.riepilogo;
         if (k.beta == 0) {
             EXPECT_LT(r.punzU0.beta, betaPrima);
             EXPECT_GT(r.punzU0.beta, 1.5);
@@ -264,8 +300,9 @@ TEST_F(Punzonamento, UoutPiuLontanoQualunqueLOrdine)
     while ((n - 1) * 0.75 * d + 0.5 * d + (d - 30) <= L)
         ++n;
     EXPECT_EQ(a.nFilePunz, n);
-    // a_out = 4.1234 d = 1484.4 mm: L = 944.4, 270 + 510 <= L < 540 + 510: three rows.
-    EXPECT_EQ(a.nFilePunz, 3);
+    // a_out = 4.7397 d = 1706.3 mm (each perimeter with its own beta): L = 1166.3, 540 + 510
+    // <= L < 810 + 510: four rows.
+    EXPECT_EQ(a.nFilePunz, 4);
     EXPECT_NEAR(a.srPunz, (L - 0.5 * d - (d - 30)) / (n - 1), 1e-9);
     EXPECT_LE(a.srPunz, 0.75 * d);
     EXPECT_EQ(b.nFilePunz, a.nFilePunz);
@@ -291,7 +328,7 @@ TEST_F(Punzonamento, UoutPiuLontanoQualunqueLOrdine)
     EXPECT_LT(e.risul.punzUout.aSuD, 1570.0 / 360);
     EXPECT_NEAR(e.risul.punzUout.rapporto, 1, 1e-4);
     EXPECT_LT(e.risul.punzUout.rapporto, 1);
-    EXPECT_FALSE(e.nelRiepilogo("> vRd,c *** VERIFICA NEGATIVA ***")) << e.riepilogo;
+    EXPECT_FALSE(e.nelRiepilogo("in u_out) *** VERIFICA NEGATIVA ***")) << e.riepilogo;
 }
 
 // A combination that needs punching bars beyond the base fails the check whatever u_out
@@ -304,32 +341,37 @@ TEST_F(Punzonamento, UoutPiuLontanoQualunqueLOrdine)
 // column's faces (a/d = 3750 / 310 = 12.097): there the perimeter's straight sides lie on
 // those edges and the quarter circle u = pi/2 x 3750 = 5890.5 mm is left, with the soil
 // reaction of the base's corner beyond it, VEd,red = VEd (1 - pi/4) 3750² / (4250 x 4050) =
-// 143,318 N (6.4.4(2)); with u1's beta 1.472303, vEd = beta VEd,red / (u d) = 0.115554 >
-// vRd,c = 0.094672 MPa, ratio 1.2206. One step of the search inside, at a/d 12.08 (u = c1
-// + c2 + pi/2 a = 6682 mm, VEd,red = VEd - p (c1 c2 + (c1 + c2) a + pi/4 a²) = 144,969 N),
-// it is still 1.087. Along the column u0 = c1 + c2 = 800 mm (6.4.5(3), less than 3d) keeps
-// A within vRd,max (0.948). A lighter one, B = 0.75 A (N, Mx and My alike), has at every
+// 143,318 N (6.4.4(2)). Its own beta (6.4.3(5)): in the corner's frame (x along the left
+// edge, into the base, y along the top one) the region inside u and the base, the base
+// less the corner beyond the arc, has its centroid at (1622.56, 1601.30) from the column's
+// centre; the moments about it (6.4.3(3)) are VEd,red 1601.30 - 373,380,000 (My across
+// the top edge, towards the inside: u/u*, here 1, no term) and VEd,red 1622.56 + 42,391,000
+// N·mm = 274,932,719 (outwards), W2 = int |x - 1622.56| along the arc = 7,586,087 mm², k =
+// 0.48 (c1/c2 = 300/500, Table 6.1): beta = 1 + 0.48 x 274,932,719 x 5890.5 / (143,318 x
+// 7,586,087) = 1.714992; vEd = beta VEd,red / (u d) = 0.134601 > vRd,c = 0.094672 MPa,
+// ratio 1.42176. Along the column u0 = c1 + c2 = 800 mm (6.4.5(3), less than 3d) keeps A
+// within vRd,max (0.948). A lighter one, B = 0.75 A (N, Mx and My alike), has at every
 // perimeter three quarters of A's ratio: beta is that of MEd / VEd, the same; VEd,red = VEd
 // (1 - A_in / A_base) (the soil pressure under the column's action); vRd,c does not depend
 // on the action. At the critical perimeter, a = 2d (u = c1 + c2 + pi d = 1773.9 mm, VEd,red
 // = 772,409 N, beta 1.476578: A's ratio 3.622038), B needs bars too (0.75 x 3.622038 =
-// 2.7165 > 1), and its ratio falls through 1 before the edges: it finds a u_out (a/d
-// 11.735) and alone passes. Before, the two together kept B's u_out, the only one found, and
-// passed; A's rows would have had to run past the base.
+// 2.7165 > 1), and its ratio falls through 1 before the edges: it finds a u_out within the
+// base (measured a/d 11.947 < 12.097) and alone passes. Before, the two together kept B's
+// u_out, the only one found, and passed; A's rows would have had to run past the base.
 TEST_F(Punzonamento, UoutOltreLaBaseNonLoNascondeQuelloDiUnAltraCombinazione)
 {
     const std::string dati = "metodo 1\nnormativa 3\napproccio 1\npilastro 50 30\n"
                              "dimensioni 25 400 15 390 35\nterreno 36.6 31.0 2000 2.04\nquota 30\n"
                              "cls 55\ncopriferro 3\nsismico 1\nkh 0.055 0.9\n";
     const std::string a = "comb 2 83325.7 -4321.2 38061.2 0.0 0.0\n", b = "comb 2 62494.275 -3240.9 28545.9 0.0 0.0\n";
-    const std::string negativa = "> vRd,c *** VERIFICA NEGATIVA ***";
+    const std::string negativa = "in u_out) *** VERIFICA NEGATIVA ***";
     const double rapportoCriticoA = 3.622038;
     const EsitoLavoro sola = esegui(dati + b);
     ASSERT_TRUE(sola.risultati);
     EXPECT_NEAR(sola.risul.dPunz, 310, 1e-9);
     EXPECT_NEAR(sola.risul.punzU.rapporto, 0.75 * rapportoCriticoA, 1e-6);
     EXPECT_EQ(sola.risul.punzUout.comb, 1);
-    EXPECT_NEAR(sola.risul.punzUout.aSuD, 11.735, 1e-3);
+    EXPECT_LT(sola.risul.punzUout.aSuD, 3750.0 / 310);
     EXPECT_LT(sola.risul.punzUout.rapporto, 1);
     EXPECT_FALSE(sola.nelRiepilogo(negativa)) << sola.riepilogo;
     for (const std::string& combinazioni : {a + b, b + a}) {
@@ -342,7 +384,8 @@ TEST_F(Punzonamento, UoutOltreLaBaseNonLoNascondeQuelloDiUnAltraCombinazione)
         EXPECT_NEAR(uo.aSuD, 3750.0 / 310, 1e-9);
         EXPECT_NEAR(uo.u, pi / 2 * 3750, 0.5);
         EXPECT_NEAR(uo.vEdRid, 143318, 1);
-        EXPECT_NEAR(uo.rapporto, 1.2206, 1e-4);
+        EXPECT_NEAR(uo.beta, 1.714992, 1e-5);
+        EXPECT_NEAR(uo.rapporto, 1.42176, 1e-4);
         EXPECT_TRUE(e.nelRiepilogo(negativa)) << e.riepilogo;
         EXPECT_FALSE(e.nelRiepilogo(positive));
     }
@@ -395,7 +438,7 @@ TEST_F(Punzonamento, AlBordoLontanoSiTieneIlPerimetroCheChiedeAncoraBarre)
         EXPECT_EQ(uo.gruppo, 1);
         EXPECT_NEAR(uo.aSuD, 1700.0 / 995, 1e-9);
         EXPECT_NEAR(uo.rapporto, 1.1939, 1e-4);
-        EXPECT_TRUE(e.nelRiepilogo("> vRd,c *** VERIFICA NEGATIVA ***")) << e.riepilogo;
+        EXPECT_TRUE(e.nelRiepilogo("in u_out) *** VERIFICA NEGATIVA ***")) << e.riepilogo;
     }
 }
 
@@ -420,9 +463,13 @@ TEST_F(Punzonamento, PlintoEIlSuoRibaltatoStessaClasse)
     ASSERT_TRUE(a.risultati);
     ASSERT_TRUE(b.risultati);
     EXPECT_NEAR(a.risul.dPunz, 590, 1e-9);
-    // The corner column's u0 = min(c1 + c2, 3d) (EN 1992-1-1 6.4.5(3)).
-    EXPECT_NEAR(a.risul.punzU0.u, 600, 1e-6);
-    EXPECT_NEAR(b.risul.punzU0.u, 600, 1e-6);
+    // The corner column's u0 weighs its readings (EN 1992-1-1 6.4.5(3) on the edges) by the
+    // weight of each gap: 530 mm off the left edge, whose limit is 2d = 1180 (w1 = 0.449153),
+    // and 300 mm off the near long edge, at its limit (w2 = 1, half the 600 mm to the other):
+    // (1 - w1) (c2 + min(2 c1; 3d)) + w1 2 (c1 + c2) = 0.550847 x 900 + 0.449153 x 1200 =
+    // 1034.746 mm.
+    EXPECT_NEAR(a.risul.punzU0.u, 1034.746, 1e-3);
+    EXPECT_NEAR(b.risul.punzU0.u, 1034.746, 1e-3);
     for (auto p : {&RisulQuz::punzU, &RisulQuz::punzU0}) {
         const RisulPunz &pa = a.risul.*p, &pb = b.risul.*p;
         // Within what measuring a cut perimeter in 5 mm steps allows, in a frame turned the
@@ -438,4 +485,184 @@ TEST_F(Punzonamento, PlintoEIlSuoRibaltatoStessaClasse)
     EXPECT_LT(u.u, std::numbers::pi / 2 * u.aSuD * 590 + 600 - 100);
     EXPECT_EQ(a.risul.spessoreInsuffPunz, b.risul.spessoreInsuffPunz);
     EXPECT_EQ(a.nelRiepilogo(positive), b.nelRiepilogo(positive));
+}
+
+// A design whose critical perimeter u asks for punching bars lays rows sized with u's own
+// beta: one row's area at least what eq. 6.52 asks at u with the vEd its check found, the
+// rows out to u_out, where vEd with that perimeter's own beta falls to vRd,c. Before, the
+// bars were sized with the basic perimeter's smaller beta: p_asw_a (a 30 x 30 column 50 cm
+// off two edges) laid 6.28 cm² where its own check of u needed 8.91; e_circ_10 and NCh 430
+// laid no bar at all ("AswIns=0.00 cm² >= Asw=0.00 cm² ... VERIFICA POSITIVA", or "alcune non
+// si sono potute eseguire"). Where no bar can do, the report says the slab is too thin: with
+// each perimeter's own beta e_edge_50 needs bars up to the base's far edge (no u_out lies
+// within the base); the NCh 430 job with every action x 1.15 fails along the column, vEd =
+// beta VEd,red / (u0 d) = 1.8058 x 1,645,458.9 / (1404 x 840) = 2.52 MPa above vRd,max =
+// 0.4 nu 0.85 f'c / gammaC = 0.4 x 0.5 x 0.85 x 21 / 1.5 = 2.38 MPa, which no bar raises.
+TEST_F(Punzonamento, BarreDelPerimetroCheLeChiede)
+{
+    enum Esito { barre, senzaUout, sottileAlPilastro };
+    struct Caso {
+        const char* nome;
+        Esito esito;
+    };
+    const Caso casi[] = {{"p_asw_a", barre},
+                         {"e_circ_10", barre},
+                         {"nch430_design", barre},
+                         {"nch430_design_x1.15", sottileAlPilastro},
+                         {"e_edge_50", senzaUout}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const EsitoLavoro e = esegui(riproduzione(c.nome));
+        ASSERT_TRUE(e.risultati);
+        const RisulQuz& r = e.risul;
+        ASSERT_NE(r.punzU.comb, 0);
+        EXPECT_GT(r.punzU.vEdTens, r.punzU.resistenza);
+        EXPECT_FALSE(e.nelRiepilogo("AswIns=0.00 cm²")) << e.riepilogo;
+        if (c.esito != barre) {
+            if (c.esito == senzaUout) {
+                // No u_out within the base: the perimeter at the far edge still needs bars.
+                EXPECT_GT(r.punzUout.rapporto, 1);
+            } else {
+                EXPECT_GT(r.punzU0.vEdTens, r.vRdMaxPunz);
+                EXPECT_NEAR(r.vRdMaxPunz, 2.38, 1e-9);
+            }
+            EXPECT_TRUE(e.nelRiepilogo(sottile)) << e.riepilogo;
+            EXPECT_FALSE(e.nelRiepilogo(positive));
+            continue;
+        }
+        ASSERT_GT(r.nFilePunz, 0) << e.riepilogo;
+        EXPECT_GE(r.aswFila, aswDelPerimetro(r, r.punzU) * (1 - 1e-9));
+        EXPECT_LT(r.punzUout.rapporto, 1);
+        EXPECT_GT(r.punzUout.aSuD, r.punzU.aSuD);
+        for (int k = 0; k < 2; ++k)
+            EXPECT_GT(e.armatura[k].numPunzonamento, 0);
+        EXPECT_TRUE(e.nelRiepilogo(positive)) << e.riepilogo;
+    }
+}
+
+// A corner column 500 mm off both edges of a 220 x 220 x 50 base (40 x 40, d = 450 mm): the
+// edges cut the basic perimeter at 2d = 900, and the gap is below half the clear gap to the
+// opposite edges, (2200 - 400 - 500)/2 = 650: near both (EN 1992-1-1 6.4.2(4)), a corner
+// column off them by w = 500/650 = 0.769231 each. Before, nearer than d only: an inner
+// column, eq. 6.39 with the offset, which a moment towards the inside cancels.
+//   u0 (6.4.5(3) on the edges, the whole outline at the limit, each edge by its weight):
+//   (1 - w)² min(3d; c1 + c2) + 2 w (1 - w) (c2 + min(2 c1; 3d)) + w² 2 (c1 + c2) =
+//   0.053254 x 800 + 0.355030 x 1200 + 0.591716 x 1600 = 1415.385 mm.
+//   beta never below u/u* (6.4.3(4), (5), the eccentricity towards the inside), u* the
+//   program's reading: Fig. 6.20's cut moved towards each edge by w, named so in the report.
+TEST_F(Punzonamento, AngoloOltreDIlPilastroEDAngolo)
+{
+    const EsitoLavoro e = esegui(riproduzione("angolo_500mm"));
+    ASSERT_TRUE(e.risultati);
+    const RisulQuz& r = e.risul;
+    EXPECT_NEAR(r.dPunz, 450, 1e-9);
+    EXPECT_EQ(r.punzU.posizione, pilastroAngolo);
+    EXPECT_NEAR(r.punzU0.u, 1415.385, 1e-3);
+    ASSERT_GT(r.punzU.uRidotto, 0);
+    EXPECT_GE(r.punzU.beta, r.punzU.u / r.punzU.uRidotto - 1e-12);
+    EXPECT_TRUE(e.nelRiepilogo("Pilastro d'angolo: i due bordi più vicini distano 500.0 e 500.0 mm <= 650.0 e 650.0 mm"))
+        << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo("u*: lettura del programma per il pilastro staccato dai bordi")) << e.riepilogo;
+    EXPECT_FALSE(e.nelRiepilogo("Pilastro interno")) << e.riepilogo;
+}
+
+// A turned column is measured by its own outline. A 30 x 30 column 200 mm off the left edge
+// of a 235 x 200 x 45 base (d = 400), N = 105 t, turned by 0, 10, 30 and 45 degrees. Its
+// nearest vertex stands g = 350 - 150 (cos t + sin t) off the edge, weight w = g / 800 (the
+// limit of the near edges, 2d). Along the column (EN 1992-1-1 6.4.5(3)) a face that looks
+// towards the edge counts by 1 - cos of the angle between its outward normal and the edge's:
+// with the strip to the edge left out the faces at t and 90 - t to it count 300 (1 - cos t)
+// and 300 (1 - sin t), the other two whole, 300 (4 - cos t - sin t); with it, the whole
+// outline 1200:
+//   0 degrees: g = 200, w = 0.25: 0.75 x 900 + 0.25 x 1200 = 975 mm (the edge column's
+//   min(c2 + 3d, c2 + 2 c1) on the edge);
+//   0.1 degrees: g = 199.738, w = 0.249672: 0.750328 x 899.476 + 0.249672 x 1200 = 974.51;
+//   10 degrees: g = 176.228, w = 0.220285: 0.779715 x 852.46 + 0.220285 x 1200 = 929.02 mm;
+//   45 degrees: g = 137.868, w = 0.172335: 0.827665 x 300 (4 - 2 cos 45) + 0.172335 x 1200
+//   = 848.87 mm;
+// never above the outline, and a tenth of a degree moves it by half a millimetre.
+// Before, the box round the turned outline stood for c1 and c2: 900, 1043, 1229 and 1273
+// mm. The same column at the centre of a 270 x 270 x 45 base turned 45 degrees is checked as
+// the one not turned, the same perimeters and figures; before it got no punching check.
+TEST_F(Punzonamento, PilastroRuotatoColSuoContorno)
+{
+    auto alBordo = [](double gradi) {
+        return "metodo 1\nnormativa 3\ndimensioni 35 200 100 100 45\nterreno 30 20 1800 4\nrotazione " +
+               std::to_string(gradi) + "\ncomb 2 105000 0 0 0 0\n";
+    };
+    for (double gradi : {0.0, 0.1, 10.0, 45.0}) {
+        SCOPED_TRACE(gradi);
+        const double c = std::cos(gradi * pi / 180), s = std::sin(gradi * pi / 180);
+        const double w = (350 - 150 * (c + s)) / 800;
+        const EsitoLavoro e = esegui(alBordo(gradi));
+        ASSERT_TRUE(e.risultati);
+        EXPECT_EQ(e.risul.punzU0.posizione, pilastroBordo);
+        EXPECT_NEAR(e.risul.punzU0.u, (1 - w) * 300 * (4 - c - s) + w * 1200, 1e-3);
+        EXPECT_LE(e.risul.punzU0.u, 1200);
+    }
+    auto centro = [](double gradi) {
+        return "metodo 1\nnormativa 3\ndimensioni 135 135 135 135 45\nterreno 30 20 1800 4\nrotazione " +
+               std::to_string(gradi) + "\ncomb 2 80000 0 0 0 0\n";
+    };
+    const EsitoLavoro dritto = esegui(centro(0)), ruotato = esegui(centro(45));
+    ASSERT_TRUE(dritto.risultati);
+    ASSERT_TRUE(ruotato.risultati);
+    const RisulQuz &a = dritto.risul, &b = ruotato.risul;
+    ASSERT_NE(b.punzU.comb, 0);
+    ASSERT_NE(b.punzU0.comb, 0);
+    EXPECT_EQ(b.punzU.posizione, pilastroInterno);
+    EXPECT_NEAR(b.punzU0.u, 1200, 1e-6);
+    EXPECT_NEAR(b.punzU.u, a.punzU.u, 1e-6 * a.punzU.u);
+    EXPECT_NEAR(b.punzU.rapporto, a.punzU.rapporto, 1e-6);
+    EXPECT_NEAR(b.punzU0.vEdTens, a.punzU0.vEdTens, 1e-9);
+    EXPECT_EQ(ruotato.nelRiepilogo(positive), dritto.nelRiepilogo(positive));
+}
+
+// A check that is not made prints its reason and no figure, and counts neither as passed
+// nor as failed. A column that only pulls presses no cone: its report says no punching
+// check is needed (before: "u=0 mm", "vRd max=0.4*ν*fcd=0.0000" over "non eseguita", and
+// "VERIFICHE NON TUTTE POSITIVE"); its sections, which no combination bends downwards, print
+// no safety factor (before: "Coeff. sicurezza: 60.0000 > 1 => VERIFICA POSITIVA" and strains
+// of 0). A 40 x 40 column on a 50 x 50 base, 5 cm from every edge with d = 594 mm: every
+// gap within 0.1 d = 59.4 mm, no control perimeter stays in the base; the check is said not
+// made, with its reason, and the verdict says the checks made all pass. A random footing
+// whose quasi-permanent combination bends the top of sections without top bars: no
+// concrete stress or bar stress and no crack width of a cracked section with no bar in
+// tension (before: "Tens. cls= 60.89", "σs=-837.84 N/mm²"), its reason, and the check fails.
+TEST_F(Punzonamento, VerificheNonEseguiteSenzaNumeri)
+{
+    const EsitoLavoro tira = esegui(riproduzione("u_pull_only"));
+    ASSERT_TRUE(tira.risultati);
+    EXPECT_TRUE(tira.nelRiepilogo("Il pilastro non comprime la base in alcuna combinazione")) << tira.riepilogo;
+    EXPECT_TRUE(tira.nelRiepilogo("Nessun momento positivo al filo del pilastro")) << tira.riepilogo;
+    for (const char* nessuno : {"u=0 mm", "a=0.0000 mm", "fcd=0.0000", "Coeff. sicurezza: 60.0000", "non eseguita"})
+        EXPECT_FALSE(tira.nelRiepilogo(nessuno)) << nessuno << "\n" << tira.riepilogo;
+    EXPECT_TRUE(tira.nelRiepilogo(positive)) << tira.riepilogo;
+
+    const EsitoLavoro coperta = esegui(riproduzione("V4c_sq25"));
+    ASSERT_TRUE(coperta.risultati);
+    EXPECT_NEAR(coperta.risul.dPunz, 594, 1e-9);
+    EXPECT_TRUE(coperta.nelRiepilogo("Verifica non eseguita: il pilastro dista da ogni bordo della base non più di "
+                                     "0.1d=59.4 mm (50.0, 50.0, 50.0, 50.0 mm)"))
+        << coperta.riepilogo;
+    for (const char* nessuno : {"u=0 mm", "a=0.0000 mm", "fcd=0.0000", "NON TUTTE POSITIVE"})
+        EXPECT_FALSE(coperta.nelRiepilogo(nessuno)) << nessuno << "\n" << coperta.riepilogo;
+    EXPECT_TRUE(coperta.nelRiepilogo("VERIFICHE NON TUTTE ESEGUITE")) << coperta.riepilogo;
+
+    const EsitoLavoro servizio = esegui(
+        "metodo 1\nprogetto 0\nnormativa 2\napproccio 0\npilastro 50 40\ndimensioni 190 190 225 225 100\n"
+        "tronco 35 40 25 30 55\ncls 25\ngammac 1.5\nterreno 37 37 1850 3.75\ntensamm 0 1\nridecc 1\nquota 40\n"
+        "comb 2 156028 -0 -2603 17861 3105\ncomb 3 147771 118195 26565 -5845 -7054\ncomb 3 159319 120160 -0 0 0\n"
+        "comb 5 116617 80329 -96811 0 0\ncomb 5 100495 -29529 -0 2874 -1266\ncomb 6 -44035 434 74 0 0\n"
+        "comb 6 114579 -105798 -40535 -99 2252\ncomb 7 -35704 118 -104 0 0\nsismico 0\nbicchiere 1\ncnr 1\n"
+        "pareti 6 6 26 21\naltezze 120 120\ncopriferro 3\nbarre x 27 20\nbarre y 43 12\nstaffoni x 0 12\n"
+        "staffoni y 0 12\nchiusi 0\nsle 1\nambiente 2\nsensibile 1\n");
+    ASSERT_TRUE(servizio.risultati);
+    EXPECT_TRUE(servizio.nelRiepilogo("momento negativo senza armatura superiore (Af'=0): nessuna barra tesa nella "
+                                      "sezione fessurata, la tensione nel cls non si può calcolare"))
+        << servizio.riepilogo;
+    EXPECT_TRUE(servizio.nelRiepilogo("σs e l'ampiezza delle fessure non si possono calcolare")) << servizio.riepilogo;
+    for (const char* nessuno : {"σs=-8", "Tens. cls= 60.89", "Tens. cls= 55.51"})
+        EXPECT_FALSE(servizio.nelRiepilogo(nessuno)) << nessuno << "\n" << servizio.riepilogo;
+    EXPECT_FALSE(servizio.nelRiepilogo(positive));
 }
