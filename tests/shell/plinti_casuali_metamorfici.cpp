@@ -109,6 +109,22 @@ bool classeCambiata(const PlintoCasuale& p, const EsitoCasuale& a, const PlintoC
            alto(p) == (a.lavoro.risul.quzetoAlto != 0);
 }
 
+// The sides of the simplified punching check (allowable stresses, D.M. 1996) that count: a
+// side counts while the foot of its 45° cone, h/2 beyond the perimeter that lies h/2 from the
+// column's face, stays inside the base. A base that ends there gains or loses a whole side
+// with a nudge, as the rule says; the socket's hole lowers h, so a footing with one is left out.
+std::array<bool, 4> latiConoSemplificato(const PlintoCasuale& p)
+{
+    const double x = p.Htot + p.pilX / 2, y = p.Htot + p.pilY / 2;
+    return {x < p.As, x < p.Ad, y < p.Bs, y < p.Bg};
+}
+
+bool conoAlBordo(const PlintoCasuale& p, const PlintoCasuale& q)
+{
+    return !p.bicchiere && !q.bicchiere && (p.metodo == 0 || p.normativa == 0) &&
+           latiConoSemplificato(p) != latiConoSemplificato(q);
+}
+
 // The same verdicts; for a footing nudged (spostato), not an equilibrium check that both runs
 // find at its limit, nor a check of the footing's body where the nudge changed its class.
 void stessiVerdetti(const std::string& nome, const PlintoCasuale& p, const EsitoCasuale& a, const PlintoCasuale& q,
@@ -123,16 +139,18 @@ void stessiVerdetti(const std::string& nome, const PlintoCasuale& p, const Esito
     std::set<std::string> solo;
     std::set_symmetric_difference(fa.begin(), fa.end(), fb.begin(), fb.end(), std::inserter(solo, solo.end()));
     const bool altraClasse = spostato && classeCambiata(p, a, q, b);
+    const bool altroCono = spostato && conoAlBordo(p, q);
     bool spiegato = false;
     for (const std::string& c : solo) {
         if ((spostato && equilibrioAlLimite(c, a.lavoro.risul) && equilibrioAlLimite(c, b.lavoro.risul)) ||
-            (altraClasse && !diTerreno(c) && c.rfind("bicchiere", 0) != 0)) {
+            (altraClasse && !diTerreno(c) && c.rfind("bicchiere", 0) != 0) ||
+            (altroCono && c.rfind("punzonamento", 0) == 0)) {
             spiegato = true;
             continue;
         }
         v.push_back(nome + ", verdetto: " + c + (fa.count(c) ? " (fallisce solo nel primo)" : " (fallisce solo nel secondo)"));
     }
-    if (solo.empty() && !spiegato && !altraClasse && a.positivo != b.positivo)
+    if (solo.empty() && !spiegato && !altraClasse && !altroCono && a.positivo != b.positivo)
         v.push_back(nome + ", verdetto: riepilogo " + (a.positivo ? "positivo" : "negativo") + " / " +
                     (b.positivo ? "positivo" : "negativo"));
 }
@@ -792,13 +810,6 @@ const std::vector<GuastoNoto>& guastiNoti()
     static const std::vector<GuastoNoto> g = {
         {"scambio degli assi, sezione y in basso: aperturaFess",
          "a section's crack width moves when the axes are swapped (seed 41 no. 428: 5.08 / 3.14)"},
-        {"base 0.1 mm più larga, verdetto: punzonamento: armatura",
-         "the simplified punching check (D.M. 1996, allowable stresses) counts a side whole while the foot of its "
-         "45-degree cone, h from the column's face, lies inside the base and not at all from there on: a base "
-         "that ends exactly there gains a whole side with 0.1 mm (seed 37 no. 639, Bs = 75 = 15 + 60 cm: u·h 5400 "
-         "to 9630 cm²; seed 41 no. 988, As = 65 = 20 + 45 cm: 3825 to 8100 cm²). A reading without the step "
-         "either counts surface the rule leaves out (less safe for tall footings) or leaves out surface it counts "
-         "(more bars for ordinary ones): the check's own rework"},
     };
     return g;
 }
