@@ -10,6 +10,7 @@
 #include "footing/base_calc.h"
 #include "footing/contatto_base.h"
 #include "footing/esito_punzonamento.h"
+#include "footing/inviluppi_sl.h"
 #include "footing/inviluppo_punzonamento.h"
 #include "footing/verifica_punzonamento.h"
 
@@ -71,25 +72,21 @@ struct EsitoCombinazione {
     double taglio[2][50] = {};
 };
 
-// The soil pressures of a combination into a results record: area, corners and the points
-// where the neutral axis crosses the base.
-void copiaTensioniTerreno(RisulQuz& r, const EsitoCombinazione& e);
-
-// The uplift of a combination that something lifts (the column's pull, the water's pressure)
-// into a results record, with the combination's index and identifier, and the water's
-// pressure on the base where there is any; no uplift for one that nothing lifts.
-void copiaSollevamento(RisulQuz& r, const EsitoSollevamento& s, int indice, const IdCombinazione& id);
-
-// Whether an overturning of ratio Kr/Kr,required and moment M governs the direction's kept one:
-// a smaller ratio, or the same with a larger moment (two footings that lift, Kr 0, or two
-// without an overturning action, the one turned harder), so that the combinations' order
-// decides nothing.
-bool governaRibaltamento(double rapporto, double M, const RisulDir& tenuto);
-
-// The sliding check of a combination into a results record, with the factor asked (Fsr),
-// the friction angle δ and the adhesion of the base; a factor of 0 leaves the ratio at 0.
-void copiaScorrimento(RisulQuz& r, const EsitoCombinazione& e, double Fsr, double delta, double ca,
-                      double H);
+// The soil pressures of a combination into a record or an envelope: area, corners and the
+// points where the neutral axis crosses the base.
+template <class R>
+void copiaTensioniTerreno(R& r, const EsitoCombinazione& e)
+{
+    r.areaTensTerr = e.area;
+    r.nIntersezioniAsse = e.nPunti;
+    for (int k = 0; k < 4; ++k)
+        r.tensVertici[k] = e.vertici[k];
+    if (e.nPunti == 1 || e.nPunti == 2)
+        for (int k = 0; k < e.nPunti; ++k) {
+            r.xAsseNeutro[k] = e.xPunti[k];
+            r.yAsseNeutro[k] = e.yPunti[k];
+        }
+}
 
 // Face moments and shears of every combination of the ultimate tables, in table order,
 // with the soil pressures at the four corners and the factor on the weights they were
@@ -104,11 +101,22 @@ struct AzioniRaccolte {
 
 // What the ultimate tables of a limit-state pass hand to its sections and its end: 0, or
 // -1 for a combination without soil equilibrium; the face actions of every combination;
-// the punching envelope, which the results take whatever the outcome.
+// the envelopes, which the results take whatever the outcome, with the concrete's volume
+// of the weights the tables took (none when no table had combinations).
 struct ValutazioneSL {
     int esito = 0;
     AzioniRaccolte azioni;
-    InviluppoPunzonamento punzonamento;
+    InviluppiSL inviluppi;
+    std::optional<double> volumeQuzeto;
+    // The one place the tables' values enter the results.
+    void scriviIn(RisulQuz& r) const;
+};
+
+// What one ultimate table hands on: 0, or -1 for a combination without soil equilibrium;
+// the envelopes with its combinations folded in.
+struct EsitoTabellaSL {
+    int esito = 0;
+    InviluppiSL inviluppi;
 };
 
 class CalcArmaQuzeto : public BaseCalc {
@@ -173,15 +181,10 @@ public:
     // A footing the column (or the water) lifts out of the ground (e.soll) is left there: its
     // overturning and sliding are worked, not its soil pressures nor what follows from them
     // (e.area 0).
+    // The weights are those of the combination's family. The simplified punching check's
+    // resistance and surface are e.punz's.
     void valutaCombinazione(double areaX, double areaY, double N, double Mx, double My,
-                            double Tx, double Ty, EsitoCombinazione& e);
-    // The uplift of a combination into its record R and, when it comes nearest to lifting
-    // the footing so far, into the results.
-    void registraSollevamento(RisulQuz& R, const EsitoSollevamento& s, int indice, const IdCombinazione& id);
-    // The hogging moment of a combination into the direction's results when it is the
-    // most negative so far.
-    void registraNegativo(int k, const EsitoCombinazione& e, int indice, FamigliaCarichi famiglia,
-                          ApproccioGeotecnico approccio, int gruppo);
+                            double Tx, double Ty, const PesiPropri& pesi, EsitoCombinazione& e);
     // The hogging overhangs of the pass checked on the top bars of each direction (stored
     // bars, or the designed ones): a direction without top bars is not verified (20096
     // shown when avvisa). False when the engine could not run.
@@ -202,26 +205,17 @@ public:
     bool verificaNegativo(int k);
 
     // --- limit-state evaluation of the ultimate tables
-    // 0 done; -1 a combination without soil equilibrium (20069 shown). Appends the face
-    // actions of every combination when raccolte is given; the running largest soil
-    // stress and the punching envelope are folded over the tables of a pass.
-    int valutaTabellaSL(double areaX, double areaY, const TabellaCarichi& tab, FamigliaCarichi famiglia,
-                        ApproccioGeotecnico approccio, int gruppo, AzioniRaccolte* raccolte, double& tensMax,
-                        InviluppoPunzonamento& punzonamento);
-    // The same for one table alone, its punching envelope folded onto the results' own.
-    int valutaTabellaSL(double areaX, double areaY, const TabellaCarichi& tab, FamigliaCarichi famiglia,
-                        ApproccioGeotecnico approccio, int gruppo, AzioniRaccolte* raccolte, double& tensMax);
+    // The combinations of one table (its approach, group and family in id) on the weights
+    // of its family, folded into the envelopes inv, each into its own record of the table's
+    // file. Esito -1: a combination without soil equilibrium (20069 told), which ends the
+    // table. Appends the face actions of every combination when raccolte is given.
+    EsitoTabellaSL valutaTabellaSL(double areaX, double areaY, const TabellaCarichi& tab, const IdCombinazione& id,
+                                   const PesiPropri& pesi, InviluppiSL inv, AzioniRaccolte* raccolte);
     // The ultimate tables of a pass in the order of the code's approach (modo 1 one
     // approach without groups, 2 Approach 1 with its two groups, 3 Approach 2), from the
     // start values of the governing checks; what they hand to the sections and the end of
     // the pass.
     ValutazioneSL valutaTabelleSL(double areaX, double areaY, int modo);
-    // Required safety factors of overturning and sliding by code, approach and group;
-    // 0 where the code asks none.
-    void fattoriRichiesti(int gruppo, double& Fr, double& Fsr) const;
-    // Start values of the governing checks of a limit-state pass, the punching envelope's
-    // among them.
-    void iniziaMassimiSL();
 
     // --- sections of the two directions
     // Outline of the vertical section of a direction, y up from the base; false (with the

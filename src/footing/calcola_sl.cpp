@@ -106,9 +106,9 @@ void CalcArmaQuzeto::sollecitazioniSLE(int tabella, const TabellaCarichi& tab,
     FileRisulComb file(tab.numComb);
     static constexpr FamigliaCarichi famiglie[] = {FamigliaCarichi::sleRara, FamigliaCarichi::sleFrequente,
                                                    FamigliaCarichi::sleQuasiPermanente};
-    pesiPropri(famiglie[tabella - 1], ApproccioGeotecnico::approccio1, 1);
+    usaPesi(famiglie[tabella - 1], ApproccioGeotecnico::approccio1, 1);
     for (int i = 0; i < tab.numComb; ++i) {
-        AzioniBase b = riduciAlCentro(tab.N[i], tab.Mx[i], tab.My[i], tab.Tx[i], tab.Ty[i]);
+        AzioniBase b = riduciAlCentro(tab.N[i], tab.Mx[i], tab.My[i], tab.Tx[i], tab.Ty[i], pesi);
         const TensioniTerreno t = calcTensioniTerreno(b.Mx, b.My, b.N);
         diagnostiche.accoda(t.messaggi);
         const double* vertici = t.vertici;
@@ -319,8 +319,8 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
     // Every code but D.M. 1996 takes its ultimate tables by approach.
     constexpr ApproccioGeotecnico a1 = ApproccioGeotecnico::approccio1;
     int modo = dati.normativa == normativa::dm1996 ? 1 : dati.tipoApproccio != a1 ? 3 : 2;
-    ValutazioneSL valutazione = valutaTabelleSL(areaX, areaY, modo);
-    valutazione.punzonamento.scriviIn(risul);
+    const ValutazioneSL valutazione = valutaTabelleSL(areaX, areaY, modo);
+    valutazione.scriviIn(risul);
     if (valutazione.esito < 0) {
         risul.areaTensTerr = -1.0;
         return -1;

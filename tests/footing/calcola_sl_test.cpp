@@ -115,6 +115,18 @@ double f64(const std::vector<uint8_t>& b, size_t o)
     return v;
 }
 
+// One ultimate table evaluated as a pass evaluates it, from the start values of a pass, its
+// envelopes written into the results.
+int valutaTabella(CalcArmaQuzeto& c, const TabellaCarichi& tab, ApproccioGeotecnico approccio,
+                  AzioniRaccolte* racc, double area = 0)
+{
+    const PesiPropri pesi = c.pesiPropri(FamigliaCarichi::slu, approccio, 1);
+    EsitoTabellaSL t = c.valutaTabellaSL(area, area, tab, {approccio, 1, FamigliaCarichi::slu}, pesi,
+                                         InviluppiSL::inizio(c.risul), racc);
+    t.inviluppi.scriviIn(c.risul);
+    return t.esito;
+}
+
 }  // namespace
 
 TEST(ValutaTabellaSL, RecordsOfTheEvaluatedCombinationsOnly)
@@ -124,10 +136,8 @@ TEST(ValutaTabellaSL, RecordsOfTheEvaluatedCombinationsOnly)
     l.slu.aggiungi(0, 0, 0);
     l.slu.aggiungi(50000, 5, 0);
     CalcArmaQuzeto& c = l.crea();
-    c.iniziaMassimiSL();
     AzioniRaccolte racc;
-    double tensMax = -1000;
-    ASSERT_EQ(c.valutaTabellaSL(0, 0, l.d.tabSlu, FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 1, &racc, tensMax), 0);
+    ASSERT_EQ(valutaTabella(c, l.d.tabSlu, ApproccioGeotecnico::approccio1, &racc), 0);
     std::vector<uint8_t> b = byteFatti(*l.calc, l.file("SLU", "1"));
     ASSERT_EQ(b.size(), 3 * 7056u);
     EXPECT_EQ(i32(b, 6252), 1);                 // combTensMax of the record at 0
@@ -157,10 +167,8 @@ TEST(ValutaTabellaSL, EachRecordStartsCleared)
     l.slu.aggiungi(0, 0, 0);
     l.slu.aggiungi(50000, 0, 0);
     CalcArmaQuzeto& c = l.crea();
-    c.iniziaMassimiSL();
-    double tensMax = -1000;
     RegistratoreUtente ui;
-    ASSERT_EQ(c.valutaTabellaSL(0, 0, l.d.tabSlu, FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 1, nullptr, tensMax), 0);
+    ASSERT_EQ(valutaTabella(c, l.d.tabSlu, ApproccioGeotecnico::approccio1, nullptr), 0);
     std::vector<uint8_t> b = byteFatti(*l.calc, l.file("SLU", "1"));
     ASSERT_EQ(b.size(), 3 * 7056u);
     EXPECT_EQ(i32(b, 6256), 2);
@@ -202,10 +210,8 @@ TEST(ValutaTabellaSL, OfTwoLiftedFootingsTheOneTurnedHarderIsKeptInEitherOrder)
         l.slu.aggiungi(inverso ? -9500 : -9000, 0, inverso ? 0 : 50);
         l.slu.aggiungi(inverso ? -9000 : -9500, 0, inverso ? 50 : 0);
         CalcArmaQuzeto& c = l.crea();
-        c.iniziaMassimiSL();
-        double tensMax = -1000;
         RegistratoreUtente ui;
-        ASSERT_EQ(c.valutaTabellaSL(0, 0, l.d.tabSlu, FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 1, nullptr, tensMax), 0);
+        ASSERT_EQ(valutaTabella(c, l.d.tabSlu, ApproccioGeotecnico::approccio1, nullptr), 0);
         const RisulDir& x = l.calc->risul.risulDirX;
         EXPECT_EQ(x.krRibaltamento, 0);
         EXPECT_DOUBLE_EQ(x.momentoRibaltante, -950000);
@@ -227,11 +233,9 @@ TEST(ValutaTabellaSL, ALiftedFootingFailsItsUpliftAndThePassGoesOn)
     l.slu.aggiungi(-9000, 0, 50);
     l.slu.aggiungi(50000, 0, 0);
     CalcArmaQuzeto& c = l.crea();
-    c.iniziaMassimiSL();
     AzioniRaccolte racc;
-    double tensMax = -1000;
     RegistratoreUtente ui;
-    ASSERT_EQ(c.valutaTabellaSL(0, 0, l.d.tabSlu, FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 1, &racc, tensMax), 0);
+    ASSERT_EQ(valutaTabella(c, l.d.tabSlu, ApproccioGeotecnico::approccio1, &racc), 0);
     EXPECT_TRUE(c.diagnostiche.vuota());
     const RisulQuz& r = l.calc->risul;
     EXPECT_EQ(r.combSollevamento, 3);
@@ -266,9 +270,7 @@ TEST(ValutaTabellaSL, RequiredFactorsOfZeroLeaveTheRatiosUncomputed)
     l.d.gRRibR3 = 0;
     l.slu.aggiungi(60000, 10, 0, 3000, 0);
     CalcArmaQuzeto& c = l.crea();
-    c.iniziaMassimiSL();
-    double tensMax = -1000;
-    ASSERT_EQ(c.valutaTabellaSL(0, 0, l.d.tabSlu, FamigliaCarichi::slu, ApproccioGeotecnico::approccio2, 1, nullptr, tensMax), 0);
+    ASSERT_EQ(valutaTabella(c, l.d.tabSlu, ApproccioGeotecnico::approccio2, nullptr), 0);
     std::vector<uint8_t> b = byteFatti(*l.calc, l.file("SLU", "1"));
     ASSERT_EQ(b.size(), 7056u);
     RisulQuz r;
@@ -292,11 +294,9 @@ TEST(ValutaTabellaSL, HoggingOverhangIsCheckedOnTheTopBars)
     l.slu.aggiungi(30000, 0, 25000);
     l.slu.aggiungi(30000, 0, 26000);
     CalcArmaQuzeto& c = l.crea();
-    c.iniziaMassimiSL();
-    double tensMax = -1000;
     RegistratoreUtente ui;
     AzioniRaccolte racc;
-    ASSERT_EQ(c.valutaTabellaSL(0, 0, l.d.tabSlu, FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 1, &racc, tensMax), 0);
+    ASSERT_EQ(valutaTabella(c, l.d.tabSlu, ApproccioGeotecnico::approccio1, &racc), 0);
     EXPECT_TRUE(c.diagnostiche.vuota());
     EXPECT_NEAR(l.calc->risul.risulDirX.momentoNegativo, -142080, 1e-6 * 142080);
     EXPECT_EQ(l.calc->risul.risulDirX.latoNegativo, 1);
@@ -360,10 +360,8 @@ TEST(ValutaTabellaSL, PunchingBarsOfBothDirectionsReachTheResults)
     l.d.sezPilastro = &pilastro;
     l.slu.aggiungi(120000, 0, 0);
     CalcArmaQuzeto& c = l.crea();
-    c.iniziaMassimiSL();
-    double tensMax = -1000;
     RegistratoreUtente ui;
-    ASSERT_EQ(c.valutaTabellaSL(20, 20, l.d.tabSlu, FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 1, nullptr, tensMax), 0);
+    ASSERT_EQ(valutaTabella(c, l.d.tabSlu, ApproccioGeotecnico::approccio1, nullptr, 20), 0);
     ASSERT_EQ(l.calc->risul.nFilePunz, 2);
     const RisulDir& x = l.calc->risul.risulDirX;
     const RisulDir& y = l.calc->risul.risulDirY;
