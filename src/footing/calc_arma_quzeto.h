@@ -99,6 +99,10 @@ struct AzioniRaccolte {
     int n() const { return static_cast<int>(M1.size()); }
 };
 
+// The geotechnical approach a code takes its ultimate tables by: Approach 1 in its two
+// groups, Approach 2, or none (the D.M. 1996: one table without groups).
+using ApproccioTabelle = std::optional<ApproccioGeotecnico>;
+
 // What the ultimate tables of a limit-state pass hand to its sections and its end: 0, or
 // -1 for a combination without soil equilibrium; the face actions of every combination;
 // the envelopes, which the results take whatever the outcome, with the concrete's volume
@@ -194,8 +198,8 @@ public:
     // stresses), its areas grow and its bars are laid out again. 1 the bars pass; 0 they
     // still fail after the last round (20099 shown); -1 a section could not be run.
     // avvisa: the design pass whose bars stand says when they still fail.
-    int verificaProgettoSL(bool alto, const AzioniRaccolte& racc, const std::vector<double> (*sle)[3], int modo,
-                           int c1, int c2, bool avvisa);
+    int verificaProgettoSL(bool alto, const AzioniRaccolte& racc, const std::vector<double> (*sle)[3],
+                           ApproccioTabelle tabelle, int c1, int c2, bool avvisa);
     int verificaProgettoTA(bool alto);
     // The bars laid out again for the areas of each direction grown by fattore (bottom,
     // top), and stored in the calculator's record.
@@ -211,11 +215,10 @@ public:
     // table. Appends the face actions of every combination when raccolte is given.
     EsitoTabellaSL valutaTabellaSL(double areaX, double areaY, const TabellaCarichi& tab, const IdCombinazione& id,
                                    const PesiPropri& pesi, InviluppiSL inv, AzioniRaccolte* raccolte);
-    // The ultimate tables of a pass in the order of the code's approach (modo 1 one
-    // approach without groups, 2 Approach 1 with its two groups, 3 Approach 2), from the
-    // start values of the governing checks; what they hand to the sections and the end of
-    // the pass.
-    ValutazioneSL valutaTabelleSL(double areaX, double areaY, int modo);
+    // The ultimate tables of a pass in the order of the code's approach, from the start
+    // values of the governing checks; what they hand to the sections and the end of the
+    // pass.
+    ValutazioneSL valutaTabelleSL(double areaX, double areaY, ApproccioTabelle tabelle);
 
     // --- sections of the two directions
     // Outline of the vertical section of a direction, y up from the base; false (with the
@@ -244,7 +247,7 @@ public:
     // With the collected actions (racc), a foreign code checks the one-way shear at d from
     // the column face (tagliADistanza).
     int sezioneSL(int progetto, int dir, const std::vector<double>& M, const std::vector<double>& V,
-                  const std::vector<double>* servizio, double& areaInf, double& areaSup, int modo,
+                  const std::vector<double>* servizio, double& areaInf, double& areaSup, ApproccioTabelle tabelle,
                   int c1, int c2, const AzioniRaccolte* racc = nullptr);
     // The one-way shear of direction dir of every collected combination on the section cut
     // d cm out from the column face, the larger of its two overhangs as at the face (ACI
@@ -257,7 +260,7 @@ public:
     void sollecitazioniSLE(int tabella, const TabellaCarichi& tab, std::vector<double>& M1,
                            std::vector<double>& M2);
     void copiaRisulSezioneSL(const RisulSez2& rs, const std::vector<double>& M,
-                             const std::vector<double>& V, int modo, int c1, int c2, RisulDir& r) const;
+                             const std::vector<double>& V, ApproccioTabelle tabelle, int c1, int c2, RisulDir& r) const;
     // The end of a limit-state pass for a tall footing (tie stresses, punching rows) and
     // for a low one (bent bars, punching rows).
     int chiudiSLAlto(int progetto, double areaX, double areaY);
@@ -266,7 +269,9 @@ public:
     static void copiaTaglioSL(const RisulSez2& rs, RisulDir& r);
     static void copiaServizioSL(const RisulSez2& rs, const std::vector<double>* servizio,
                                 RisulDir& r);
-    static void decodificaCombinazione(bool sismico, int modo, int k, int c1, int c2, int& indice,
+    // The table, index, approach, group and family of the k-th (1-based) of the collected
+    // combinations: the first ultimate table's c1, the second's c2 (Approach 1), the seismic.
+    static void decodificaCombinazione(bool sismico, ApproccioTabelle tabelle, int k, int c1, int c2, int& indice,
                                        ApproccioGeotecnico& approccio, int& gruppo, FamigliaCarichi& famiglia);
 
     // --- allowable-stress path

@@ -131,7 +131,7 @@ std::pair<double, double> fattoriRichiesti(const DatiCalcolo& dati, int gruppo)
 
 }  // namespace
 
-ValutazioneSL CalcArmaQuzeto::valutaTabelleSL(double areaX, double areaY, int modo)
+ValutazioneSL CalcArmaQuzeto::valutaTabelleSL(double areaX, double areaY, ApproccioTabelle tabelle)
 {
     ValutazioneSL v;
     v.inviluppi = InviluppiSL::inizio(risul);
@@ -148,8 +148,8 @@ ValutazioneSL CalcArmaQuzeto::valutaTabelleSL(double areaX, double areaY, int mo
     };
     const bool sismico = dati.inZonaSismica != 0;
     constexpr ApproccioGeotecnico a1 = ApproccioGeotecnico::approccio1;
-    if (modo == 1 || modo == 3) {
-        tabella(dati.tabSlu, FamigliaCarichi::slu, modo == 1 ? a1 : dati.tipoApproccio, 1, true);
+    if (tabelle != a1) {
+        tabella(dati.tabSlu, FamigliaCarichi::slu, tabelle.value_or(a1), 1, true);
         if (sismico)
             tabella(dati.tabSlv, FamigliaCarichi::slv, dati.tipoApproccio, 1, true);
     } else {

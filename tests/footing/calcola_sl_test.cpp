@@ -378,16 +378,16 @@ TEST(DecodificaCombinazione, PositionsOfTheCollectedTables)
     int i = 0, g = 5;
     ApproccioGeotecnico a = approccioDaNumero(5);
     FamigliaCarichi f = FamigliaCarichi::ta;
-    CalcArmaQuzeto::decodificaCombinazione(true, 2, 4, 3, 2, i, a, g, f);   // c1 + 1
+    CalcArmaQuzeto::decodificaCombinazione(true, ApproccioGeotecnico::approccio1, 4, 3, 2, i, a, g, f);   // c1 + 1
     EXPECT_EQ(i, 1);
     EXPECT_EQ(f, FamigliaCarichi::slu);
     EXPECT_EQ(g, 2);
     EXPECT_EQ(a, ApproccioGeotecnico::approccio1);
-    CalcArmaQuzeto::decodificaCombinazione(true, 2, 6, 3, 2, i, a, g, f);
+    CalcArmaQuzeto::decodificaCombinazione(true, ApproccioGeotecnico::approccio1, 6, 3, 2, i, a, g, f);
     EXPECT_EQ(i, 1);
     EXPECT_EQ(f, FamigliaCarichi::slv);
     EXPECT_EQ(g, 1);
-    CalcArmaQuzeto::decodificaCombinazione(true, 3, 5, 3, 0, i, a, g, f);
+    CalcArmaQuzeto::decodificaCombinazione(true, ApproccioGeotecnico::approccio2, 5, 3, 0, i, a, g, f);
     EXPECT_EQ(i, 2);
     EXPECT_EQ(f, FamigliaCarichi::slv);
     EXPECT_EQ(a, ApproccioGeotecnico::approccio2);
@@ -869,7 +869,7 @@ TEST(CalcolaSL, TheYSectionIsDesignedAtItsOwnDepth)
     double area[3] = {};
     for (auto [dir, d] : {std::pair{1, 40.5}, {2, 39.5}}) {
         double sup = 0;
-        ASSERT_EQ(c.sezioneSL(1, dir, M, V, servizio, area[dir], sup, 2, 1, 0), 1);
+        ASSERT_EQ(c.sezioneSL(1, dir, M, V, servizio, area[dir], sup, ApproccioGeotecnico::approccio1, 1, 0), 1);
         const RisulDir& r = c.risulDir(dir);
         EXPECT_NEAR(r.altezzaUtile, d, 1e-9) << dir;
         EXPECT_NEAR(r.altezzaUtileTaglio, d, 1e-9) << dir;
@@ -905,7 +905,7 @@ TEST(CalcolaSL, AHoggingOverhangsShearIsCarriedByTheTopBars)
     for (const Caso& k : {Caso{1, 20000, 55.2}, Caso{1, -20000, 55.4}, Caso{2, 20000, 53.6}, Caso{2, -20000, 54.2}}) {
         SCOPED_TRACE(testing::Message() << "dir " << k.dir << " V " << k.V);
         double inf = 0, sup = 0;
-        ASSERT_EQ(c.sezioneSL(0, k.dir, M, {k.V}, servizio, inf, sup, 2, 1, 0), 1);
+        ASSERT_EQ(c.sezioneSL(0, k.dir, M, {k.V}, servizio, inf, sup, ApproccioGeotecnico::approccio1, 1, 0), 1);
         const RisulDir& r = c.risulDir(k.dir);
         EXPECT_NEAR(r.altezzaUtileTaglio, k.d, 1e-9);
         EXPECT_NEAR(r.vEd, 20000, 1e-9);
@@ -917,7 +917,7 @@ TEST(CalcolaSL, AHoggingOverhangsShearIsCarriedByTheTopBars)
     l.arma.armaturaY.numStaffoni = 0;
     CalcArmaQuzeto& senza = l.crea();
     double inf = 0, sup = 0;
-    ASSERT_EQ(senza.sezioneSL(0, 2, M, {-20000}, servizio, inf, sup, 2, 1, 0), 1);
+    ASSERT_EQ(senza.sezioneSL(0, 2, M, {-20000}, servizio, inf, sup, ApproccioGeotecnico::approccio1, 1, 0), 1);
     EXPECT_NEAR(senza.risulDir(2).altezzaUtileTaglio, 56, 1e-9);
     EXPECT_EQ(senza.risulDir(2).rhoL, 0);
 }
