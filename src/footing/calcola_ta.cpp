@@ -133,15 +133,7 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi f
             tensMax = e.tensMax;
             risul.combTensMax = indice;
             risul.idCombTensMax.famiglia = famiglia;
-            risul.areaTensTerr = e.area;
-            risul.nIntersezioniAsse = e.nPunti;
-            for (int k = 0; k < 4; ++k)
-                risul.tensVertici[k] = e.vertici[k];
-            if (e.nPunti == 1 || e.nPunti == 2)
-                for (int k = 0; k < e.nPunti; ++k) {
-                    risul.xAsseNeutro[k] = e.xPunti[k];
-                    risul.yAsseNeutro[k] = e.yPunti[k];
-                }
+            copiaTensioniTerreno(risul, e);
         }
         if (tab.N[i] > risul.nMax) {
             risul.nMax = tab.N[i];
