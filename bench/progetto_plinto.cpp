@@ -1,6 +1,7 @@
 // Design then verification of a footing from the Calculation menu's driver: limit states,
 // NTC 2018, Approach 1 in a seismic zone with service checks, eight load tables of 50
-// combinations each, every question answered yes.
+// combinations each, every question answered yes; and the same with 800 combinations a
+// table, whose per-combination files outgrow what a small job keeps from run to run.
 #include "data/dati_soll.h"
 #include "data/dati_vari.h"
 #include "shell/driver_calcolo.h"
@@ -23,23 +24,24 @@
 
 namespace {
 
-constexpr int combinazioni = 50;
-
-void riempi(DatiSoll& t, double scala)
+// n combinations over the same range of loads: the 50 of the small job, and for a larger n
+// as many again between each two of them, so that no two combinations are alike.
+void riempi(DatiSoll& t, double scala, int n)
 {
-    t.numComb = combinazioni;
-    for (int c = 0; c < combinazioni; ++c) {
+    t.numComb = n;
+    for (int c = 0; c < n; ++c) {
         const auto i = static_cast<size_t>(c);
-        t.N[i] = scala * (50000 + 600 * c);
-        t.Mx[i] = scala * (1500 - 60 * c);
-        t.My[i] = scala * (40 * c - 800);
-        t.Tx[i] = scala * (10 * c);
-        t.Ty[i] = scala * (500 - 10 * c);
+        const double v = c % 50 + static_cast<double>(c / 50) / (n / 50);
+        t.N[i] = scala * (50000 + 600 * v);
+        t.Mx[i] = scala * (1500 - 60 * v);
+        t.My[i] = scala * (40 * v - 800);
+        t.Tx[i] = scala * (10 * v);
+        t.Ty[i] = scala * (500 - 10 * v);
     }
 }
 
 struct Lavoro : ProgQuzeto {
-    explicit Lavoro(const std::string& cartella)
+    Lavoro(const std::string& cartella, int combinazioni)
     {
         nomeProgramma = "Quzeto";
         dirProgramma = cartella;
@@ -56,7 +58,7 @@ struct Lavoro : ProgQuzeto {
         datiVari->verificheSLE = true;
         datiSismici->inZonaSismica = 1;
         for (int i = 0; i < 8; ++i)
-            riempi(*datiSoll[i], i >= 5 ? 0.7 : 1.0);
+            riempi(*datiSoll[i], i >= 5 ? 0.7 : 1.0, combinazioni);
     }
 };
 
@@ -81,7 +83,7 @@ std::string mancante(const std::string& dirLavoro)
     return "";
 }
 
-void ProgettoEVerificaPlinto(benchmark::State& stato)
+void progettoEVerifica(benchmark::State& stato, int combinazioni)
 {
     InterfacciaRegistrata ui;
     ui.rispostaDomanda = IDYES;
@@ -89,7 +91,7 @@ void ProgettoEVerificaPlinto(benchmark::State& stato)
     metodoCalcolo = MetodoCalcolo::statiLimite;
     CartellaTemporanea cartella;
     {
-        Lavoro lavoro(cartella.percorso());
+        Lavoro lavoro(cartella.percorso(), combinazioni);
         progettaVerifica(lavoro.calcoli, 1);
         // One footing after another in one process, as an engineer designs them: what the
         // first run leaves allocated is there for the next.
@@ -108,6 +110,16 @@ void ProgettoEVerificaPlinto(benchmark::State& stato)
     }
     impostaInterfacciaUtente(nullptr);
 }
+void ProgettoEVerificaPlinto(benchmark::State& stato)
+{
+    progettoEVerifica(stato, 50);
+}
 BENCHMARK(ProgettoEVerificaPlinto)->Unit(benchmark::kMillisecond);
+
+void ProgettoEVerificaPlinto16(benchmark::State& stato)
+{
+    progettoEVerifica(stato, 800);
+}
+BENCHMARK(ProgettoEVerificaPlinto16)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -18,13 +18,13 @@ BaseCalc::BaseCalc(const DatiCalcolo& dati)
     risul.metodo = numeroMetodoCalcolo(dati.metodo);
 }
 
-AzioniBase BaseCalc::riduciAlCentro(double N, double Mx, double My, double Tx, double Ty)
+AzioniBase BaseCalc::riduciAlCentro(double N, double Mx, double My, double Tx, double Ty, const PesiPropri& p)
 {
-    gammaPesi = N < 0 ? gammaPesiFav : gammaPesiSfav;
-    return azioniAlCentro(N, Mx, My, Tx, Ty);
+    gammaPesi = N < 0 ? p.gammaPesiFav : p.gammaPesiSfav;
+    return azioniAlCentro(N, Mx, My, Tx, Ty, p);
 }
 
-AzioniBase BaseCalc::azioniAlCentro(double N, double Mx, double My, double Tx, double Ty) const
+AzioniBase BaseCalc::azioniAlCentro(double N, double Mx, double My, double Tx, double Ty, const PesiPropri& p) const
 {
     const Dimensioni& d = dimensioni;
     double o = (d.Bs - d.Bg) / 2, l = (d.Ad - d.As) / 2, h = altezzaLeva();
@@ -38,14 +38,14 @@ AzioniBase BaseCalc::azioniAlCentro(double N, double Mx, double My, double Tx, d
         return a;
     }
     const bool tira = N < 0;
-    const double quzeto = tira ? pesoQuzetoFav : pesoQuzetoSfav;
+    const double quzeto = tira ? p.pesoQuzetoFav : p.pesoQuzetoSfav;
     // Where the column pulls, only the soil that is there holds the footing down: the soil
     // its footprint takes the place of is taken off at the column axis, with the column's N.
-    const double impronta = tira ? gammaPesiFav * equilibrio.terraImpronta : 0;
-    const double terra = tira ? pesoTerraFav + impronta : pesoTerraSfav;
+    const double impronta = tira ? p.gammaPesiFav * p.equilibrio.terraImpronta : 0;
+    const double terra = tira ? p.pesoTerraFav + impronta : p.pesoTerraSfav;
     const double Nc = N - impronta;
-    a.Mx -= Nc * o + (o - eccPesoY) * quzeto;
-    a.My -= Nc * l + (l - eccPesoX) * quzeto;
+    a.Mx -= Nc * o + (o - p.eccPesoY) * quzeto;
+    a.My -= Nc * l + (l - p.eccPesoX) * quzeto;
     a.N = Nc + quzeto + terra;
     return a;
 }
@@ -56,17 +56,17 @@ double EsitoSollevamento::rapporto() const
     return t > 0 ? spinta() / t : 1e300;
 }
 
-EsitoSollevamento BaseCalc::calcSollevamento(double N) const
+EsitoSollevamento BaseCalc::calcSollevamento(double N, const PesiPropri& p)
 {
     EsitoSollevamento e;
     e.N = N;
     // The surcharge on the footing is not relied on to hold it down (NTC Tab. 6.2.III takes
     // the non-structural permanent loads with 0 where they are favourable).
-    e.pesoQuzeto = pesoQuzetoCar;
-    e.pesoTerra = pesoTerraCar;
-    e.fattore = fattoriSoll.pesi;
-    e.acqua = equilibrio.acqua;
-    e.fattoreAcqua = fattoriSoll.acqua;
+    e.pesoQuzeto = p.pesoQuzetoCar;
+    e.pesoTerra = p.pesoTerraCar;
+    e.fattore = p.fattoriSoll.pesi;
+    e.acqua = p.equilibrio.acqua;
+    e.fattoreAcqua = p.fattoriSoll.acqua;
     e.tira = e.spinta() > 0;
     return e;
 }
@@ -120,12 +120,13 @@ struct Bordo {
 
 }  // namespace
 
-EsitoRibaltamento BaseCalc::calcRibaltamento(double N, double M1, double My, double Tx, double Ty) const
+EsitoRibaltamento BaseCalc::calcRibaltamento(double N, double M1, double My, double Tx, double Ty,
+                                             const PesiPropri& pesi) const
 {
     const Dimensioni& d = dimensioni;
     const double h = altezzaLeva();
-    const PesiEquilibrio& p = equilibrio;
-    const double g = gammaPesiFav;
+    const PesiEquilibrio& p = pesi.equilibrio;
+    const double g = pesi.gammaPesiFav, quzetoFav = pesi.pesoQuzetoFav;
     EsitoRibaltamento e;
     const double Mx = h * Ty + 100 * M1, Mye = h * Tx + 100 * My;
     e.MyRib = Mye;
@@ -133,7 +134,7 @@ EsitoRibaltamento BaseCalc::calcRibaltamento(double N, double M1, double My, dou
 
     // A footing the column and the water lift more than its weights hold down rests on no
     // edge.
-    const bool preme = N + pesoQuzetoFav + pesoTerraFav - p.acqua > 0;
+    const bool preme = N + quzetoFav + pesi.pesoTerraFav - p.acqua > 0;
     // About one edge: the weights with their arms, the soil the footprint takes the place of
     // off at the column axis, the water's pressure off at the base centre, a column that
     // presses; against the column's moment where it turns the footing towards the edge and
@@ -144,7 +145,7 @@ EsitoRibaltamento BaseCalc::calcRibaltamento(double N, double M1, double My, dou
             const double rib = std::max(0.0, b.verso * Mc) + std::max(0.0, -N) * b.pilastro;
             if (!(rib > soglia))
                 continue;
-            const double stab = pesoQuzetoFav * b.quzeto +
+            const double stab = quzetoFav * b.quzeto +
                                 g * ((p.terraBase + p.sovraccarico) * b.centro - p.terraImpronta * b.pilastro) -
                                 p.acqua * b.centro + std::max(0.0, N) * b.pilastro;
             const double kr = preme ? std::max(0.0, stab) / rib : 0.0;
@@ -157,8 +158,9 @@ EsitoRibaltamento BaseCalc::calcRibaltamento(double N, double M1, double My, dou
         }
     };
     const double cx = (d.As + d.Ad) / 2, cy = (d.Bs + d.Bg) / 2;
-    const Bordo x[2] = {{d.As, d.As + eccPesoX, cx, -1}, {d.Ad, d.Ad - eccPesoX, cx, 1}};
-    const Bordo y[2] = {{d.Bg, d.Bg + eccPesoY, cy, -1}, {d.Bs, d.Bs - eccPesoY, cy, 1}};
+    const double ex = pesi.eccPesoX, ey = pesi.eccPesoY;
+    const Bordo x[2] = {{d.As, d.As + ex, cx, -1}, {d.Ad, d.Ad - ex, cx, 1}};
+    const Bordo y[2] = {{d.Bg, d.Bg + ey, cy, -1}, {d.Bs, d.Bs - ey, cy, 1}};
     // The y direction ignores moments up to 1 kg·cm, the x direction only up to 0.1.
     direzione(x, Mye, 0.1, e.fsX, e.MyRib);
     direzione(y, Mx, 1.0, e.fsY, e.MxRib);
@@ -166,11 +168,11 @@ EsitoRibaltamento BaseCalc::calcRibaltamento(double N, double M1, double My, dou
 }
 
 EsitoScorrimento BaseCalc::calcScorrimento(double N, double Tx, double Ty, double MxBase,
-                                           double MyBase, double B, double L) const
+                                           double MyBase, double B, double L, const PesiPropri& p) const
 {
     // The weights resist sliding: their favourable values, the safe side; the water's
     // pressure on the base takes its part off.
-    double V = dati.conPesoProprio ? N + pesoQuzetoFav + pesoTerraFav - equilibrio.acqua : N;
+    double V = dati.conPesoProprio ? N + p.pesoQuzetoFav + p.pesoTerraFav - p.equilibrio.acqua : N;
     double Bp = B, Lp = L;
     if (dati.riduciEcc && std::fabs(V) > 0.01) {
         Lp = L - 2 * std::fabs(MxBase / V);
@@ -181,18 +183,18 @@ EsitoScorrimento BaseCalc::calcScorrimento(double N, double Tx, double Ty, doubl
     e.areaEfficace = Bp >= 0 && Lp >= 0 ? Bp * Lp : 0;
     double H = modulo2D(Tx, Ty);
     if (H > 0.1)
-        e.fs = (V * std::tan(deltaProgetto() * M_PI / 180) + e.areaEfficace * aderenzaProgetto()) / H;
+        e.fs = (V * std::tan(deltaProgetto(p) * M_PI / 180) + e.areaEfficace * aderenzaProgetto(p)) / H;
     return e;
 }
 
-double BaseCalc::deltaProgetto() const
+double BaseCalc::deltaProgetto(const PesiPropri& p) const
 {
-    return std::atan(std::tan(dati.delta * M_PI / 180) / gPhiScorr) * 180 / M_PI;
+    return std::atan(std::tan(dati.delta * M_PI / 180) / p.gPhiScorr) * 180 / M_PI;
 }
 
-double BaseCalc::aderenzaProgetto() const
+double BaseCalc::aderenzaProgetto(const PesiPropri& p) const
 {
-    return dati.aderenza / gCoesScorr;
+    return dati.aderenza / p.gCoesScorr;
 }
 
 LatiDaAllargare BaseCalc::tipomodifica(const double* s, double sigmaMax, double Ma, double Mb)

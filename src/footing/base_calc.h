@@ -10,6 +10,7 @@
 // punching
 #include "footing/esito_punzonamento.h"
 #include "footing/file_combinazioni.h"
+#include "footing/pesi_propri.h"
 #include "footing/id_combinazione.h"
 #include "footing/memoria_perimetri.h"
 #include "footing/risul_quz.h"
@@ -127,33 +128,16 @@ struct PesoSbalzo {
 // What a calculation works out and reads back as it goes, kept apart from its input: the
 // dimensions in work (a sizing's, or the input's with the edge height of a parallelepiped),
 // the adopted allowable soil stress and the axial-load limit of the bearing capacity, the
-// weights of the family in work with the offsets of their centroid (the footing's concrete
-// and the socket's walls round the column), the soil's
-// partial factors for sliding, and the sides a sizing enlarges.
+// weights of the family in work, and the sides a sizing enlarges.
 struct StatoCalcolo {
     Dimensioni dimensioni;
     double tensAmmTerr = 0;
     // 0 until the bearing capacity gives it: no load is within it.
     double nLimite = 0;
-    double pesoQuzetoSfav = 1e200, pesoQuzetoFav = 1e200;
-    double pesoTerraSfav = 1e200, pesoTerraFav = 1e200;
-    // The unfactored weights of the footing's concrete (with the socket's walls) and of the
-    // soil on it, the surcharge on the footing left out.
-    double pesoQuzetoCar = 0, pesoTerraCar = 0;
-    // The weights that hold the footing down and the water that lifts it, unfactored, and
-    // the uplift factors of the family in work. pesoTerraFav is the favourable factor times
-    // the soil that rests on the footing and the surcharge; pesoTerraSfav the unfavourable
-    // one times the soil over the whole base at its natural unit weight and the surcharge.
-    PesiEquilibrio equilibrio;
-    FattoriSollevamento fattoriSoll;
-    double eccPesoX = 0, eccPesoY = 0;
-    // γφ' and γc' of the combinations in work: M2 in group 2 of Approach 1 (A2+M2+R2), M1
-    // otherwise by limit states past the 1996 code, 1 elsewhere (NTC 2018 Tab. 6.2.II,
-    // EN 1997-1 A.4). The interface friction derived from φ' is reduced with it.
-    double gPhiScorr = 1, gCoesScorr = 1;
-    // The factors of the unfavourable and the favourable weights in work (1 where they are
-    // not factored).
-    double gammaPesiSfav = 1, gammaPesiFav = 1;
+    // The weights of the family in work, for the passes that work on one family at a time
+    // (usaPesi): the allowable-stress pass, the sizing, the bearing capacity, the service
+    // tables.
+    PesiPropri pesi;
     // The factor of the weights of the combination in work (riduciAlCentro): a hogging
     // overhang takes its own weight and the soil on it with it, as the soil pressure does
     // (EN 1990 A1.3.1(4): one source, one factor).
@@ -177,15 +161,15 @@ public:
     // column's load, favourable where they hold down a footing the column pulls (N < 0),
     // as the overturning takes them. The factor taken becomes the one of the combination
     // in work (gammaPesi).
-    AzioniBase riduciAlCentro(double N, double Mx, double My, double Tx, double Ty);
+    AzioniBase riduciAlCentro(double N, double Mx, double My, double Tx, double Ty, const PesiPropri& p);
     // The same without changing the factor in work: where the column pulls, the favourable
     // weights, the soil over the whole base at its centre less the soil its footprint
     // takes the place of at the column axis.
-    AzioniBase azioniAlCentro(double N, double Mx, double My, double Tx, double Ty) const;
+    AzioniBase azioniAlCentro(double N, double Mx, double My, double Tx, double Ty, const PesiPropri& p) const;
 
     // Uplift of a combination: the column's N (kg) and the water's pressure on the base
-    // against the weights, with the uplift factors of the family in work.
-    EsitoSollevamento calcSollevamento(double N) const;
+    // against the weights, with the uplift factors of their family.
+    static EsitoSollevamento calcSollevamento(double N, const PesiPropri& p);
 
     // The soil stresses of the loads at the base centre and the check of the allowable
     // soil stress and of the axial-load limit.
@@ -197,16 +181,17 @@ public:
     // on the base takes its part off them; a column that presses stabilises too. A net
     // vertical force that does not press the footing down stabilises nothing: the footing
     // lifts, Kr is 0.
-    EsitoRibaltamento calcRibaltamento(double N, double M1, double My, double Tx, double Ty) const;
+    EsitoRibaltamento calcRibaltamento(double N, double M1, double My, double Tx, double Ty,
+                                       const PesiPropri& p) const;
     // The friction tan δ and the adhesion of the base enter with the soil's partial factors
-    // of the group in work (gPhiScorr, gCoesScorr); the vertical force is N with the
+    // of the weights' group (gPhiScorr, gCoesScorr); the vertical force is N with the
     // favourable weights less the water's pressure on the base.
     EsitoScorrimento calcScorrimento(double N, double Tx, double Ty, double MxBase,
-                                     double MyBase, double B, double L) const;
+                                     double MyBase, double B, double L, const PesiPropri& p) const;
     // The design friction angle of the base (degrees) and the design adhesion (kg/cm²):
     // tan δd = tan δ / γφ', ca,d = ca / γc'.
-    double deltaProgetto() const;
-    double aderenzaProgetto() const;
+    double deltaProgetto(const PesiPropri& p) const;
+    double aderenzaProgetto(const PesiPropri& p) const;
 
     // Which sides the sizing should enlarge, from the four vertex stresses, the largest
     // of them and the two moments.
@@ -220,8 +205,11 @@ public:
     VolumiQuzeto volumeQuzeto() const;
     // The four weights, factored for the static limit-state family, what holds the footing
     // down and lifts it with the family's uplift factors, and the soil's partial factors of
-    // the group for sliding; 1.
-    int pesiPropri(FamigliaCarichi famiglia, ApproccioGeotecnico approccio, int gruppo);
+    // the group for sliding.
+    PesiPropri pesiPropri(FamigliaCarichi famiglia, ApproccioGeotecnico approccio, int gruppo) const;
+    // The same made the weights in work (pesi), the factor of the combination in work the
+    // unfavourable one, and the concrete's volume written into the results; 1.
+    int usaPesi(FamigliaCarichi famiglia, ApproccioGeotecnico approccio, int gruppo);
     // Bearing capacity of every combination of one family (its approach, group and family in
     // id), with its per-combination file.
     int verificaCaricoLimiteComb(const TabellaCarichi& tab, const IdCombinazione& id,

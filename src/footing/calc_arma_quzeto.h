@@ -11,6 +11,7 @@
 #include "footing/contatto_base.h"
 #include "footing/esito_punzonamento.h"
 #include "footing/fessure_tirante.h"
+#include "footing/inviluppi_sl.h"
 #include "footing/inviluppo_punzonamento.h"
 #include "footing/tirante_alto.h"
 #include "footing/verifica_punzonamento.h"
@@ -73,25 +74,21 @@ struct EsitoCombinazione {
     double taglio[2][50] = {};
 };
 
-// The soil pressures of a combination into a results record: area, corners and the points
-// where the neutral axis crosses the base.
-void copiaTensioniTerreno(RisulQuz& r, const EsitoCombinazione& e);
-
-// The uplift of a combination that something lifts (the column's pull, the water's pressure)
-// into a results record, with the combination's index and identifier, and the water's
-// pressure on the base where there is any; no uplift for one that nothing lifts.
-void copiaSollevamento(RisulQuz& r, const EsitoSollevamento& s, int indice, const IdCombinazione& id);
-
-// Whether an overturning of ratio Kr/Kr,required and moment M governs the direction's kept one:
-// a smaller ratio, or the same with a larger moment (two footings that lift, Kr 0, or two
-// without an overturning action, the one turned harder), so that the combinations' order
-// decides nothing.
-bool governaRibaltamento(double rapporto, double M, const RisulDir& tenuto);
-
-// The sliding check of a combination into a results record, with the factor asked (Fsr),
-// the friction angle δ and the adhesion of the base; a factor of 0 leaves the ratio at 0.
-void copiaScorrimento(RisulQuz& r, const EsitoCombinazione& e, double Fsr, double delta, double ca,
-                      double H);
+// The soil pressures of a combination into a record or an envelope: area, corners and the
+// points where the neutral axis crosses the base.
+template <class R>
+void copiaTensioniTerreno(R& r, const EsitoCombinazione& e)
+{
+    r.areaTensTerr = e.area;
+    r.nIntersezioniAsse = e.nPunti;
+    for (int k = 0; k < 4; ++k)
+        r.tensVertici[k] = e.vertici[k];
+    if (e.nPunti == 1 || e.nPunti == 2)
+        for (int k = 0; k < e.nPunti; ++k) {
+            r.xAsseNeutro[k] = e.xPunti[k];
+            r.yAsseNeutro[k] = e.yPunti[k];
+        }
+}
 
 // Face moments and shears of every combination of the ultimate tables, in table order,
 // with the soil pressures at the four corners and the factor on the weights they were
@@ -104,13 +101,28 @@ struct AzioniRaccolte {
     int n() const { return static_cast<int>(M1.size()); }
 };
 
+// The geotechnical approach a code takes its ultimate tables by: Approach 1 in its two
+// groups, Approach 2, or none (the D.M. 1996: one table without groups).
+using ApproccioTabelle = std::optional<ApproccioGeotecnico>;
+
 // What the ultimate tables of a limit-state pass hand to its sections and its end: 0, or
 // -1 for a combination without soil equilibrium; the face actions of every combination;
-// the punching envelope, which the results take whatever the outcome.
+// the envelopes, which the results take whatever the outcome, with the concrete's volume
+// of the weights the tables took (none when no table had combinations).
 struct ValutazioneSL {
     int esito = 0;
     AzioniRaccolte azioni;
-    InviluppoPunzonamento punzonamento;
+    InviluppiSL inviluppi;
+    std::optional<double> volumeQuzeto;
+    // The one place the tables' values enter the results.
+    void scriviIn(RisulQuz& r) const;
+};
+
+// What one ultimate table hands on: 0, or -1 for a combination without soil equilibrium;
+// the envelopes with its combinations folded in.
+struct EsitoTabellaSL {
+    int esito = 0;
+    InviluppiSL inviluppi;
 };
 
 class CalcArmaQuzeto : public BaseCalc {
@@ -192,15 +204,10 @@ public:
     // A footing the column (or the water) lifts out of the ground (e.soll) is left there: its
     // overturning and sliding are worked, not its soil pressures nor what follows from them
     // (e.area 0).
+    // The weights are those of the combination's family. The simplified punching check's
+    // resistance and surface are e.punz's.
     void valutaCombinazione(double areaX, double areaY, double N, double Mx, double My,
-                            double Tx, double Ty, EsitoCombinazione& e);
-    // The uplift of a combination into its record R and, when it comes nearest to lifting
-    // the footing so far, into the results.
-    void registraSollevamento(RisulQuz& R, const EsitoSollevamento& s, int indice, const IdCombinazione& id);
-    // The hogging moment of a combination into the direction's results when it is the
-    // most negative so far.
-    void registraNegativo(int k, const EsitoCombinazione& e, int indice, FamigliaCarichi famiglia,
-                          ApproccioGeotecnico approccio, int gruppo);
+                            double Tx, double Ty, const PesiPropri& pesi, EsitoCombinazione& e);
     // The hogging overhangs of the pass checked on the top bars of each direction (stored
     // bars, or the designed ones): a direction without top bars is not verified (20096
     // shown when avvisa). False when the engine could not run.
@@ -211,8 +218,8 @@ public:
     // still fail after the last round, or a tall footing fails what no bar cures (20099
     // shown); -1 a section could not be run.
     // avvisa: the design pass whose bars stand says when they still fail.
-    int verificaProgettoSL(bool alto, const AzioniRaccolte& racc, const std::vector<double> (*sle)[3], int modo,
-                           int c1, int c2, bool avvisa);
+    int verificaProgettoSL(bool alto, const AzioniRaccolte& racc, const std::vector<double> (*sle)[3],
+                           ApproccioTabelle tabelle, int c1, int c2, bool avvisa);
     int verificaProgettoTA(bool alto);
     // A foreign tall footing's design anchors its ties beyond their nodes: straight bars too
     // short for their ld end in a standard hook (footing/regole_estere.h). 1 every tie is
@@ -233,26 +240,16 @@ public:
     bool verificaNegativo(int k);
 
     // --- limit-state evaluation of the ultimate tables
-    // 0 done; -1 a combination without soil equilibrium (20069 shown). Appends the face
-    // actions of every combination when raccolte is given; the running largest soil
-    // stress and the punching envelope are folded over the tables of a pass.
-    int valutaTabellaSL(double areaX, double areaY, const TabellaCarichi& tab, FamigliaCarichi famiglia,
-                        ApproccioGeotecnico approccio, int gruppo, AzioniRaccolte* raccolte, double& tensMax,
-                        InviluppoPunzonamento& punzonamento);
-    // The same for one table alone, its punching envelope folded onto the results' own.
-    int valutaTabellaSL(double areaX, double areaY, const TabellaCarichi& tab, FamigliaCarichi famiglia,
-                        ApproccioGeotecnico approccio, int gruppo, AzioniRaccolte* raccolte, double& tensMax);
-    // The ultimate tables of a pass in the order of the code's approach (modo 1 one
-    // approach without groups, 2 Approach 1 with its two groups, 3 Approach 2), from the
-    // start values of the governing checks; what they hand to the sections and the end of
-    // the pass.
-    ValutazioneSL valutaTabelleSL(double areaX, double areaY, int modo);
-    // Required safety factors of overturning and sliding by code, approach and group;
-    // 0 where the code asks none.
-    void fattoriRichiesti(int gruppo, double& Fr, double& Fsr) const;
-    // Start values of the governing checks of a limit-state pass, the punching envelope's
-    // among them.
-    void iniziaMassimiSL();
+    // The combinations of one table (its approach, group and family in id) on the weights
+    // of its family, folded into the envelopes inv, each into its own record of the table's
+    // file. Esito -1: a combination without soil equilibrium (20069 told), which ends the
+    // table. Appends the face actions of every combination when raccolte is given.
+    EsitoTabellaSL valutaTabellaSL(double areaX, double areaY, const TabellaCarichi& tab, const IdCombinazione& id,
+                                   const PesiPropri& pesi, InviluppiSL inv, AzioniRaccolte* raccolte);
+    // The ultimate tables of a pass in the order of the code's approach, from the start
+    // values of the governing checks; what they hand to the sections and the end of the
+    // pass.
+    ValutazioneSL valutaTabelleSL(double areaX, double areaY, ApproccioTabelle tabelle);
 
     // --- sections of the two directions
     // Outline of the vertical section of a direction, y up from the base; false (with the
@@ -285,7 +282,7 @@ public:
     // With the collected actions (racc), a foreign code checks the one-way shear at d from
     // the column face (tagliADistanza).
     int sezioneSL(int progetto, int dir, const std::vector<double>& M, const std::vector<double>& V,
-                  const std::vector<double>* servizio, double& areaInf, double& areaSup, int modo,
+                  const std::vector<double>* servizio, double& areaInf, double& areaSup, ApproccioTabelle tabelle,
                   int c1, int c2, const AzioniRaccolte* racc = nullptr);
     // The one-way shear of direction dir of every collected combination on the section cut
     // d cm out from the column face, the larger of its two overhangs as at the face (ACI
@@ -298,7 +295,7 @@ public:
     void sollecitazioniSLE(int tabella, const TabellaCarichi& tab, std::vector<double>& M1,
                            std::vector<double>& M2);
     void copiaRisulSezioneSL(const RisulSez2& rs, const std::vector<double>& M,
-                             const std::vector<double>& V, int modo, int c1, int c2, RisulDir& r) const;
+                             const std::vector<double>& V, ApproccioTabelle tabelle, int c1, int c2, RisulDir& r) const;
     // The end of a limit-state pass for a tall footing (tie stresses, punching rows) and
     // for a low one (bent bars, punching rows).
     int chiudiSLAlto(int progetto, double areaX, double areaY);
@@ -307,7 +304,9 @@ public:
     static void copiaTaglioSL(const RisulSez2& rs, RisulDir& r);
     static void copiaServizioSL(const RisulSez2& rs, const std::vector<double>* servizio,
                                 RisulDir& r);
-    static void decodificaCombinazione(bool sismico, int modo, int k, int c1, int c2, int& indice,
+    // The table, index, approach, group and family of the k-th (1-based) of the collected
+    // combinations: the first ultimate table's c1, the second's c2 (Approach 1), the seismic.
+    static void decodificaCombinazione(bool sismico, ApproccioTabelle tabelle, int k, int c1, int c2, int& indice,
                                        ApproccioGeotecnico& approccio, int& gruppo, FamigliaCarichi& famiglia);
 
     // --- allowable-stress path

@@ -63,17 +63,17 @@ constexpr DestinazioneFessure destinazioniFessure[] = {
 
 }  // namespace
 
-void CalcArmaQuzeto::decodificaCombinazione(bool sismico, int modo, int k, int c1, int c2,
+void CalcArmaQuzeto::decodificaCombinazione(bool sismico, ApproccioTabelle tabelle, int k, int c1, int c2,
                                             int& indice, ApproccioGeotecnico& approccio, int& gruppo,
                                             FamigliaCarichi& famiglia)
 {
-    if (modo == 1 || modo == 3) {
-        if (modo == 3)
+    if (tabelle != ApproccioGeotecnico::approccio1) {
+        if (tabelle)
             approccio = ApproccioGeotecnico::approccio2;
         bool slv = sismico && k > c1;
         indice = slv ? k - c1 : k;
         famiglia = slv ? FamigliaCarichi::slv : FamigliaCarichi::slu;
-    } else if (modo == 2) {
+    } else {
         approccio = ApproccioGeotecnico::approccio1;
         if (sismico && k > c1 + c2) {
             indice = k - c1 - c2;
@@ -106,9 +106,9 @@ void CalcArmaQuzeto::sollecitazioniSLE(int tabella, const TabellaCarichi& tab,
     FileRisulComb file(tab.numComb);
     static constexpr FamigliaCarichi famiglie[] = {FamigliaCarichi::sleRara, FamigliaCarichi::sleFrequente,
                                                    FamigliaCarichi::sleQuasiPermanente};
-    pesiPropri(famiglie[tabella - 1], ApproccioGeotecnico::approccio1, 1);
+    usaPesi(famiglie[tabella - 1], ApproccioGeotecnico::approccio1, 1);
     for (int i = 0; i < tab.numComb; ++i) {
-        AzioniBase b = riduciAlCentro(tab.N[i], tab.Mx[i], tab.My[i], tab.Tx[i], tab.Ty[i]);
+        AzioniBase b = riduciAlCentro(tab.N[i], tab.Mx[i], tab.My[i], tab.Tx[i], tab.Ty[i], pesi);
         const TensioniTerreno t = calcTensioniTerreno(b.Mx, b.My, b.N);
         diagnostiche.accoda(t.messaggi);
         const double* vertici = t.vertici;
@@ -131,7 +131,7 @@ void CalcArmaQuzeto::sollecitazioniSLE(int tabella, const TabellaCarichi& tab,
 }
 
 void CalcArmaQuzeto::copiaRisulSezioneSL(const RisulSez2& rs, const std::vector<double>& M,
-                                         const std::vector<double>& V, int modo, int c1, int c2,
+                                         const std::vector<double>& V, ApproccioTabelle tabelle, int c1, int c2,
                                          RisulDir& r) const
 {
     const bool sismico = dati.inZonaSismica != 0;
@@ -141,7 +141,7 @@ void CalcArmaQuzeto::copiaRisulSezioneSL(const RisulSez2& rs, const std::vector<
     if (k >= 1 && k <= n) {
         IdCombinazioneIndice& id = r.idCombFlessione;
         id.indice = k;
-        decodificaCombinazione(sismico, modo, k, c1, c2, id.indice, id.approccio, id.gruppo, id.famiglia);
+        decodificaCombinazione(sismico, tabelle, k, c1, c2, id.indice, id.approccio, id.gruppo, id.famiglia);
         r.momentoFilo = M[k - 1];
         r.taglioFilo = std::fabs(V[k - 1]);
     }
@@ -156,7 +156,7 @@ void CalcArmaQuzeto::copiaRisulSezioneSL(const RisulSez2& rs, const std::vector<
     if (kt >= 1 && kt <= n) {
         r.combTaglio = kt;
         IdCombinazione& id = r.idCombTaglio;
-        decodificaCombinazione(sismico, modo, kt, c1, c2, r.combTaglio, id.approccio, id.gruppo, id.famiglia);
+        decodificaCombinazione(sismico, tabelle, kt, c1, c2, r.combTaglio, id.approccio, id.gruppo, id.famiglia);
         r.taglioFiloMax = std::fabs(V[kt - 1]);
     }
     r.altezzaUtile = rs.altezzaUtileGovernante;
@@ -228,7 +228,7 @@ void CalcArmaQuzeto::copiaServizioSL(const RisulSez2& rs, const std::vector<doub
 
 int CalcArmaQuzeto::sezioneSL(int progetto, int dir, const std::vector<double>& M,
                               const std::vector<double>& V, const std::vector<double>* servizio,
-                              double& areaInf, double& areaSup, int modo, int c1, int c2,
+                              double& areaInf, double& areaSup, ApproccioTabelle tabelle, int c1, int c2,
                               const AzioniRaccolte* racc)
 {
     if (progetto)
@@ -295,7 +295,7 @@ int CalcArmaQuzeto::sezioneSL(int progetto, int dir, const std::vector<double>& 
         diagnostiche.errore("sezione", 20098, dir);
         return -1;
     }
-    copiaRisulSezioneSL(rs, M, V, modo, c1, c2, risulDir(dir));
+    copiaRisulSezioneSL(rs, M, V, tabelle, c1, c2, risulDir(dir));
     risulDir(dir).taglioADistanza = !taglioADistanza.empty();
     // The engine gives Asw/s (cm²/m); the bent bars are counted whole over the overhang.
     risulDir(dir).armTaglioRich = rs.taglio.armTaglioRich * lunghezzaPiegati(dir);
@@ -317,10 +317,10 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
     if (!(progetto && (areaX != 0 || areaY != 0)))
         progettiSezione[0] = progettiSezione[1] = std::nullopt;
     // Every code but D.M. 1996 takes its ultimate tables by approach.
-    constexpr ApproccioGeotecnico a1 = ApproccioGeotecnico::approccio1;
-    int modo = dati.normativa == normativa::dm1996 ? 1 : dati.tipoApproccio != a1 ? 3 : 2;
-    ValutazioneSL valutazione = valutaTabelleSL(areaX, areaY, modo);
-    valutazione.punzonamento.scriviIn(risul);
+    const ApproccioTabelle tabelle =
+        dati.normativa == normativa::dm1996 ? ApproccioTabelle{} : ApproccioTabelle{dati.tipoApproccio};
+    const ValutazioneSL valutazione = valutaTabelleSL(areaX, areaY, tabelle);
+    valutazione.scriviIn(risul);
     if (valutazione.esito < 0) {
         risul.areaTensTerr = -1.0;
         return -1;
@@ -342,11 +342,11 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
     // actions alone, and checks the service ones on the bars it lays.
     const std::vector<double> senzaServizio[3];
     const bool servizio = !(progetto && alto);
-    if (sezioneSL(progetto, 1, racc.M1, racc.V1, servizio ? sle[0] : senzaServizio, rx.areaInf, rx.areaSup, modo, c1, c2,
-                  &racc) <= 0)
+    if (sezioneSL(progetto, 1, racc.M1, racc.V1, servizio ? sle[0] : senzaServizio, rx.areaInf, rx.areaSup, tabelle, c1,
+                  c2, &racc) <= 0)
         return -1;
-    if (sezioneSL(progetto, 2, racc.M2, racc.V2, servizio ? sle[1] : senzaServizio, ry.areaInf, ry.areaSup, modo, c1, c2,
-                  &racc) < 0) {
+    if (sezioneSL(progetto, 2, racc.M2, racc.V2, servizio ? sle[1] : senzaServizio, ry.areaInf, ry.areaSup, tabelle, c1,
+                  c2, &racc) < 0) {
         risul.areaTensTerr = -1.0;
         return -1;
     }
@@ -377,7 +377,7 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
         passoVerifica = true;
         // Past the 1996 code the second design pass (areas given) is the one that stands.
         const bool ultimo = dati.normativa == normativa::dm1996 || areaX != 0 || areaY != 0;
-        const int verificato = verificaProgettoSL(alto, racc, sle, modo, c1, c2, ultimo);
+        const int verificato = verificaProgettoSL(alto, racc, sle, tabelle, c1, c2, ultimo);
         if (verificato < 0)
             return -1;
         // A direction the design already said fails is not said again.

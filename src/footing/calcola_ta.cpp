@@ -75,7 +75,7 @@ void CalcArmaQuzeto::sicurezzeCombinazione(RisulQuz& r, const EsitoCombinazione&
         ribaltamento(k == 0 ? r.risulDirX : r.risulDirY, e, k, indice, famiglia);
     if (dati.fsScorr == 0)
         return;
-    copiaScorrimento(r, e, dati.fsScorr, deltaProgetto(), aderenzaProgetto(), H);
+    copiaScorrimento(r, e.scorr, dati.fsScorr, deltaProgetto(pesi), aderenzaProgetto(pesi), H);
     r.combScorr = indice;
     r.idCombScorr.famiglia = famiglia;
 }
@@ -105,7 +105,7 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi f
         const int indice = i + 1;
         EsitoCombinazione e;
         RisulQuz R = RisulQuz::nuovo();
-        valutaCombinazione(10, 10, tab.N[i], tab.Mx[i], tab.My[i], tab.Tx[i], tab.Ty[i], e);
+        valutaCombinazione(10, 10, tab.N[i], tab.Mx[i], tab.My[i], tab.Tx[i], tab.Ty[i], pesi, e);
         // A footing the column lifts fails its uplift check; the other combinations go on.
         const bool sollevata = e.soll.solleva();
         if (!sollevata && e.area <= 0) {
@@ -115,7 +115,16 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi f
             salva();
             return -1;
         }
-        registraSollevamento(R, e.soll, indice, {ApproccioGeotecnico::approccio1, 1, famiglia});
+        // The simplified punching check leaves its resistance and surface in the results
+        // every time.
+        if (!sollevata) {
+            risul.forzaPunzRes = e.punz.forzaRes;
+            risul.superficiePunz = e.punz.superficie;
+        }
+        const IdCombinazione id{ApproccioGeotecnico::approccio1, 1, famiglia};
+        copiaSollevamento(R, e.soll, indice, id);
+        piegaSollevamento(InviluppoSollevamento::di(risul), e.soll, indice, id, dati.metodo, dati.normativa)
+            .scriviIn(risul);
         if (!sollevata)
             tensioniCombinazione(R, e, indice, famiglia);
         sicurezzeCombinazione(R, e, indice, famiglia, std::hypot(tab.Tx[i], tab.Ty[i]));
@@ -124,15 +133,7 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi f
             tensMax = e.tensMax;
             risul.combTensMax = indice;
             risul.idCombTensMax.famiglia = famiglia;
-            risul.areaTensTerr = e.area;
-            risul.nIntersezioniAsse = e.nPunti;
-            for (int k = 0; k < 4; ++k)
-                risul.tensVertici[k] = e.vertici[k];
-            if (e.nPunti == 1 || e.nPunti == 2)
-                for (int k = 0; k < e.nPunti; ++k) {
-                    risul.xAsseNeutro[k] = e.xPunti[k];
-                    risul.yAsseNeutro[k] = e.yPunti[k];
-                }
+            copiaTensioniTerreno(risul, e);
         }
         if (tab.N[i] > risul.nMax) {
             risul.nMax = tab.N[i];
@@ -142,8 +143,8 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi f
         if (dati.fsScorr != 0 && e.scorr.fs / dati.fsScorr < risul.rapportoScorrMin) {
             risul.rapportoScorrMin = e.scorr.fs / dati.fsScorr;
             risul.ksScorrRichiesto = dati.fsScorr;
-            risul.deltaScorr = deltaProgetto();
-            risul.caScorr = aderenzaProgetto();
+            risul.deltaScorr = deltaProgetto(pesi);
+            risul.caScorr = aderenzaProgetto(pesi);
             risul.aEffScorr = e.scorr.areaEfficace;
             risul.nTotScorr = e.scorr.nTot;
             risul.ksScorr = e.scorr.fs;
@@ -174,7 +175,9 @@ void CalcArmaQuzeto::registraDirezioneTA(int k, const EsitoCombinazione& e, int 
     const double F = k == 0 ? e.rib.fsX : e.rib.fsY;
     if (dati.fsRibalt != 0 && governaRibaltamento(F / dati.fsRibalt, k == 0 ? e.rib.MyRib : e.rib.MxRib, r))
         ribaltamento(r, e, k, indice, famiglia);
-    registraNegativo(k, e, indice, famiglia, ApproccioGeotecnico::approccio1, 1);
+    scriviFaccia(piegaNegativo(facciaDi(r), e.Mneg[k], e.latoNegativo[k], indice,
+                               {ApproccioGeotecnico::approccio1, 1, famiglia}),
+                 r);
     if (e.M[k] > r.momentoFilo) {
         r.momentoFilo = e.M[k];
         r.idCombFlessione.indice = indice;
@@ -286,7 +289,7 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
     iniziaAzioniFacce();
     if (dati.formaQuzeto == FormaPlinto::parallelepipedo)
         dimensioni.Hmin = dimensioni.Htot;
-    pesiPropri(FamigliaCarichi::ta, ApproccioGeotecnico::approccio1, 1);
+    usaPesi(FamigliaCarichi::ta, ApproccioGeotecnico::approccio1, 1);
     if (verifica && !caricoLimiteCompleto())
         return -1;
     double strisce[2][50] = {};

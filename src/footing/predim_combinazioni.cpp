@@ -34,7 +34,7 @@ void Predim::verificaCombinazioni(FamigliaCarichi famiglia, const TabellaCarichi
     for (int j = 0; j < t.numComb; ++j) {
         if (vuota(t, j))
             continue;
-        pesiPropri(famiglia, dati.tipoApproccio, gruppo);
+        usaPesi(famiglia, dati.tipoApproccio, gruppo);
         const EsitoCombinazione r =
             verificaCombinazione(t.N[j], t.Mx[j], t.My[j], t.Tx[j], t.Ty[j], gRib, gScorr);
         if (r.lati != 0)
@@ -85,14 +85,14 @@ Predim::EsitoCombinazione Predim::verificaCombinazione(double N, double Mx, doub
     const Dimensioni& d = dimensioni;
     EsitoCombinazione r;
     // A footing the column pulls out of the ground grows, and its weight with it.
-    if (calcSollevamento(N).solleva()) {
+    if (calcSollevamento(N, pesi).solleva()) {
         r.K = 3;
         r.sigma = 1000;
         return r;
     }
-    const AzioniBase base = riduciAlCentro(N, Mx, My, Tx, Ty);
-    const EsitoRibaltamento rib = calcRibaltamento(N, -Mx, My, Tx, Ty);
-    const EsitoScorrimento sc = calcScorrimento(N, Tx, Ty, base.Mx, base.My, d.As + d.Ad, d.Bs + d.Bg);
+    const AzioniBase base = riduciAlCentro(N, Mx, My, Tx, Ty, pesi);
+    const EsitoRibaltamento rib = calcRibaltamento(N, -Mx, My, Tx, Ty, pesi);
+    const EsitoScorrimento sc = calcScorrimento(N, Tx, Ty, base.Mx, base.My, d.As + d.Ad, d.Bs + d.Bg, pesi);
     const TensioniTerreno t = calcTensioniTerreno(base.Mx, base.My, base.N);
     diagnostiche.accoda(t.messaggi);
     r.lati = t.lati;

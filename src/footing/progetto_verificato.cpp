@@ -81,7 +81,7 @@ bool CalcArmaQuzeto::ingrandisciArmature(const double (*fattore)[2])
 }
 
 int CalcArmaQuzeto::verificaProgettoSL(bool alto, const AzioniRaccolte& racc, const std::vector<double> (*sle)[3],
-                                       int modo, int c1, int c2, bool avvisa)
+                                       ApproccioTabelle tabelle, int c1, int c2, bool avvisa)
 {
     for (int giro = 0;; ++giro) {
         double fattore[2][2] = {{1, 1}, {1, 1}};
@@ -96,7 +96,7 @@ int CalcArmaQuzeto::verificaProgettoSL(bool alto, const AzioniRaccolte& racc, co
             double inf = r.areaInf, sup = r.areaSup;
             const std::vector<double>& M = k == 0 ? racc.M1 : racc.M2;
             const std::vector<double>& V = k == 0 ? racc.V1 : racc.V2;
-            if (sezione && sezioneSL(0, k + 1, M, V, sle[k], inf, sup, modo, c1, c2, &racc) < 1)
+            if (sezione && sezioneSL(0, k + 1, M, V, sle[k], inf, sup, tabelle, c1, c2, &racc) < 1)
                 return -1;
             if (alto && dati.verificheSLE) {
                 servizioTirante(k + 1, sle[k][0], r.areaInf);

@@ -255,6 +255,18 @@ std::string nomeFileTensioniServizio(const std::string& dirLavoro, int tabella)
     return dirLavoro + nomeRisultSigPunz + "_SLE_" + std::to_string(tabella) + ".ris";
 }
 
+std::vector<std::string> nomiFileCombinazioni(const std::string& dirLavoro)
+{
+    std::vector<std::string> nomi;
+    for (const char* base : {nomeRisultCarLim, nomeRisultSigPunz})
+        for (FamigliaCarichi famiglia : {FamigliaCarichi::slu, FamigliaCarichi::slv, FamigliaCarichi::ta})
+            for (int gruppo : {1, 2})
+                nomi.push_back(nomeFileRisulComb(dirLavoro, base, famiglia, gruppo));
+    for (int tabella : {1, 2, 3})
+        nomi.push_back(nomeFileTensioniServizio(dirLavoro, tabella));
+    return nomi;
+}
+
 FileRisulComb::FileRisulComb(int combinazioni)
     : FileRisulComb(combinazioni, spazioImmagini(static_cast<size_t>(std::max(combinazioni, 0)) * RisulQuz::dimensione))
 {

@@ -190,6 +190,8 @@ std::string nomeFileRisulComb(const std::string& dirLavoro, const std::string& b
 // work folder + "risultatiSigPunzNCmb_SLE_" + table (1 rare, 2 frequent, 3 quasi-permanent)
 // + ".ris".
 std::string nomeFileTensioniServizio(const std::string& dirLavoro, int tabella);
+// Every per-combination file a run may make in the work folder, of either method.
+std::vector<std::string> nomiFileCombinazioni(const std::string& dirLavoro);
 
 // A per-combination file gathered in memory, with room for the records of a table of n
 // combinations from the start, in room an earlier run's files held: grown record by record

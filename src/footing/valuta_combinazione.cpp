@@ -7,14 +7,14 @@
 #include <algorithm>
 #include <cmath>
 
-void CalcArmaQuzeto::valutaCombinazione(double areaX, double areaY, double N, double Mx,
-                                        double My, double Tx, double Ty, EsitoCombinazione& e)
+void CalcArmaQuzeto::valutaCombinazione(double areaX, double areaY, double N, double Mx, double My, double Tx,
+                                        double Ty, const PesiPropri& pesi, EsitoCombinazione& e)
 {
     const Dimensioni& d = dimensioni;
-    e.soll = calcSollevamento(N);
-    e.base = riduciAlCentro(N, Mx, My, Tx, Ty);
-    e.rib = calcRibaltamento(N, -Mx, My, Tx, Ty);
-    e.scorr = calcScorrimento(N, Tx, Ty, e.base.Mx, e.base.My, d.As + d.Ad, d.Bs + d.Bg);
+    e.soll = calcSollevamento(N, pesi);
+    e.base = riduciAlCentro(N, Mx, My, Tx, Ty, pesi);
+    e.rib = calcRibaltamento(N, -Mx, My, Tx, Ty, pesi);
+    e.scorr = calcScorrimento(N, Tx, Ty, e.base.Mx, e.base.My, d.As + d.Ad, d.Bs + d.Bg, pesi);
     e.area = 0;
     if (e.soll.solleva())
         return;
@@ -30,9 +30,6 @@ void CalcArmaQuzeto::valutaCombinazione(double areaX, double areaY, double N, do
         return;
     if (punzonamentoSemplificato()) {
         e.esitoPunz = verificaPunzonamentoTA(N, e.punz);
-        // The simplified check leaves its resistance and surface in the results every time.
-        risul.forzaPunzRes = e.punz.forzaRes;
-        risul.superficiePunz = e.punz.superficie;
     } else {
         e.punzDettagliato = punzonamentoDettagliato(areaX, areaY, N, Mx, My);
         e.esitoPunz = e.punzDettagliato.esito;
@@ -86,83 +83,4 @@ bool CalcArmaQuzeto::caricoLimiteCompleto()
     if (st == 0)
         diagnostiche.errore("caricoLimite", 20097);
     return st >= 1;
-}
-
-void CalcArmaQuzeto::registraNegativo(int k, const EsitoCombinazione& e, int indice, FamigliaCarichi famiglia,
-                                      ApproccioGeotecnico approccio, int gruppo)
-{
-    RisulDir& r = risulDir(k + 1);
-    if (!(e.Mneg[k] < r.momentoNegativo))
-        return;
-    r.momentoNegativo = e.Mneg[k];
-    r.latoNegativo = e.latoNegativo[k];
-    r.combNegativo = indice;
-    r.idCombNegativo = {approccio, gruppo, famiglia};
-}
-
-void copiaSollevamento(RisulQuz& r, const EsitoSollevamento& s, int indice, const IdCombinazione& id)
-{
-    if (s.acqua > 0)
-        r.spintaAcqua = s.acqua;
-    if (!s.tira)
-        return;
-    r.combSollevamento = indice;
-    r.idCombSollevamento = id;
-    r.nSollevamento = s.N;
-    r.pesiSollevamento = {s.pesoQuzeto, s.pesoTerra};
-    r.fattoreSollevamento = s.fattore;
-}
-
-void CalcArmaQuzeto::registraSollevamento(RisulQuz& R, const EsitoSollevamento& s, int indice,
-                                          const IdCombinazione& id)
-{
-    copiaSollevamento(R, s, indice, id);
-    if (s.acqua > 0)
-        risul.spintaAcqua = s.acqua;
-    if (!s.tira)
-        return;
-    // The one kept, with the factor of its own family.
-    EsitoSollevamento tenuto;
-    tenuto.tira = risul.combSollevamento != 0;
-    tenuto.N = risul.nSollevamento;
-    tenuto.pesoQuzeto = risul.pesiSollevamento[0];
-    tenuto.pesoTerra = risul.pesiSollevamento[1];
-    tenuto.fattore = risul.fattoreSollevamento;
-    tenuto.acqua = risul.acquaSullaBase();
-    tenuto.fattoreAcqua = fattoriSollevamento(dati.metodo, dati.normativa, risul.idCombSollevamento.famiglia).acqua;
-    if (!tenuto.tira || s.rapporto() > tenuto.rapporto())
-        copiaSollevamento(risul, s, indice, id);
-}
-
-bool governaRibaltamento(double rapporto, double M, const RisulDir& tenuto)
-{
-    return rapporto < tenuto.rapportoKrMin ||
-           (rapporto == tenuto.rapportoKrMin && std::fabs(M) > std::fabs(tenuto.momentoRibaltante));
-}
-
-void copiaTensioniTerreno(RisulQuz& r, const EsitoCombinazione& e)
-{
-    r.areaTensTerr = e.area;
-    r.nIntersezioniAsse = e.nPunti;
-    for (int k = 0; k < 4; ++k)
-        r.tensVertici[k] = e.vertici[k];
-    if (e.nPunti == 1 || e.nPunti == 2)
-        for (int k = 0; k < e.nPunti; ++k) {
-            r.xAsseNeutro[k] = e.xPunti[k];
-            r.yAsseNeutro[k] = e.yPunti[k];
-        }
-}
-
-void copiaScorrimento(RisulQuz& r, const EsitoCombinazione& e, double Fsr, double delta, double ca,
-                      double H)
-{
-    // A code that asks no sliding factor leaves the ratio uncomputed.
-    r.rapportoScorrMin = Fsr != 0 ? e.scorr.fs / Fsr : 0;
-    r.ksScorrRichiesto = Fsr;
-    r.deltaScorr = delta;
-    r.caScorr = ca;
-    r.aEffScorr = e.scorr.areaEfficace;
-    r.nTotScorr = e.scorr.nTot;
-    r.ksScorr = e.scorr.fs;
-    r.hScorr = H;
 }

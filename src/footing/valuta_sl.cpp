@@ -1,6 +1,6 @@
-// Limit-state evaluation of an ultimate load table, combination by combination, with the
-// governing values kept in the results record (the punching ones folded into an envelope
-// the pass carries) and one record per combination for its file.
+// Limit-state evaluation of an ultimate load table, combination by combination: each check
+// folded into the envelopes the pass carries from table to table, and one record per
+// combination for its file.
 #include "footing/calc_arma_quzeto.h"
 
 #include "footing/risul_quz.h"
@@ -14,51 +14,64 @@ namespace {
 // Identifier of the combination being evaluated.
 struct Id {
     int indice;
-    FamigliaCarichi famiglia;
-    ApproccioGeotecnico approccio;
-    int gruppo;
-    IdCombinazione agf() const { return {approccio, gruppo, famiglia}; }
+    IdCombinazione agf;
 };
 
-void tensioni(RisulQuz& r, const EsitoCombinazione& e, const Id& id)
+template <class R>
+void tensioni(R& r, const EsitoCombinazione& e, const Id& id)
 {
     r.combTensMax = id.indice;
-    r.idCombTensMax = id.agf();
+    r.idCombTensMax = id.agf;
     copiaTensioniTerreno(r, e);
 }
 
-void ribaltamento(RisulDir& r, double F, double Fr, double M, const Id& id)
+template <class R>
+void ribaltamento(R& r, double F, double Fr, double M, const Id& id)
 {
     r.rapportoKrMin = F / Fr;
     r.krRichiesto = Fr;
     r.krRibaltamento = F;
     r.momentoRibaltante = M;
     r.combRibaltamento = id.indice;
-    r.idCombRibaltamento = id.agf();
+    r.idCombRibaltamento = id.agf;
 }
 
 // Overturning of direction k into the combination's record and, when it governs, into
-// the results; a code that asks no factor leaves no check.
-void ribaltamentoSL(int k, const EsitoCombinazione& e, double Fr, const Id& id, RisulDir& rc,
-                    RisulDir& r)
+// the envelope; a code that asks no factor leaves no check.
+InviluppoRibaltamento ribaltamentoSL(int k, const EsitoCombinazione& e, double Fr, const Id& id, RisulDir& rc,
+                                     InviluppoRibaltamento r)
 {
     double F = k == 0 ? e.rib.fsX : e.rib.fsY;
     double Mr = k == 0 ? e.rib.MyRib : e.rib.MxRib;
     if (Fr == 0) {
         r.krRichiesto = rc.krRichiesto = 0;
-        return;
+        return r;
     }
     ribaltamento(rc, F, Fr, Mr, id);
     if (governaRibaltamento(F / Fr, Mr, r))
         ribaltamento(r, F, Fr, Mr, id);
+    return r;
 }
 
-void scorrimento(RisulQuz& r, const EsitoCombinazione& e, double Fsr, double delta, double ca,
-                 double H, const Id& id)
+template <class R>
+void scorrimento(R& r, const EsitoCombinazione& e, double Fsr, double delta, double ca, double H, const Id& id)
 {
-    copiaScorrimento(r, e, Fsr, delta, ca, H);
+    copiaScorrimento(r, e.scorr, Fsr, delta, ca, H);
     r.combScorr = id.indice;
-    r.idCombScorr = id.agf();
+    r.idCombScorr = id.agf;
+}
+
+// The face moments of a combination folded into the directions' envelopes.
+void piegaFacce(std::array<InviluppoFaccia, 2>& facce, const EsitoCombinazione& e, const Id& id)
+{
+    for (int k = 0; k < 2; ++k) {
+        InviluppoFaccia& f = facce[k];
+        f = piegaNegativo(f, e.Mneg[k], e.latoNegativo[k], id.indice, id.agf);
+        if (e.M[k] > f.momentoFilo) {
+            f.momentoFilo = e.M[k];
+            f.idCombFlessione = {id.agf, id.indice};
+        }
+    }
 }
 
 // The face actions of a combination appended to the collected ones; nothing for an empty
@@ -79,74 +92,64 @@ void raccogli(AzioniRaccolte* r, const EsitoCombinazione& e, double gammaPesi)
 }
 
 // The punching check of a combination into its record R, and the envelope with it: the
-// simplified check's under D.M. 1996; otherwise the detailed one's, which needs the bars
-// (a first design pass keeps no punching values).
-InviluppoPunzonamento registraCombinazione(RisulQuz& R, InviluppoPunzonamento inv, const EsitoCombinazione& e,
-                                           const Id& id, bool semplificato, bool conBarre)
+// simplified check's under D.M. 1996, with its resistance and surface; otherwise the
+// detailed one's, which needs the bars (a first design pass keeps no punching values).
+void registraCombinazione(RisulQuz& R, InviluppiSL& inv, const EsitoCombinazione& e, const Id& id,
+                          bool semplificato, bool conBarre)
 {
     if (semplificato) {
-        registraPunzonamentoTA(R, e.punz, id.indice, id.agf());
-        return piegaPunzonamentoTA(inv, e.punz, id.indice, id.agf());
-    }
-    if (!conBarre)
-        return inv;
-    registraPunzonamento(R, e.punzDettagliato, id.indice, id.agf());
-    return piegaPunzonamento(inv, e.punzDettagliato, id.indice, id.agf());
-}
-
-}  // namespace
-
-void CalcArmaQuzeto::fattoriRichiesti(int gruppo, double& Fr, double& Fsr) const
-{
-    Fr = Fsr = 0;
-    // The foreign codes take the overturning and sliding factors their options dialog
-    // edits, the same fields as the D.M. 1996.
-    if (dati.normativa == normativa::dm1996 || normativa::estera(dati.normativa)) {
-        Fr = dati.fsRibalt;
-        Fsr = dati.fsScorr;
+        inv.forzaPunzRes = e.punz.forzaRes;
+        inv.superficiePunz = e.punz.superficie;
+        registraPunzonamentoTA(R, e.punz, id.indice, id.agf);
+        inv.punzonamento = piegaPunzonamentoTA(inv.punzonamento, e.punz, id.indice, id.agf);
         return;
     }
+    if (!conBarre)
+        return;
+    registraPunzonamento(R, e.punzDettagliato, id.indice, id.agf);
+    inv.punzonamento = piegaPunzonamento(inv.punzonamento, e.punzDettagliato, id.indice, id.agf);
+}
+
+// Required safety factors of overturning (Fr) and sliding (Fsr) by code, approach and
+// group; 0 where the code asks none.
+std::pair<double, double> fattoriRichiesti(const DatiCalcolo& dati, int gruppo)
+{
+    // The foreign codes take the overturning and sliding factors their options dialog
+    // edits, the same fields as the D.M. 1996.
+    if (dati.normativa == normativa::dm1996 || normativa::estera(dati.normativa))
+        return {dati.fsRibalt, dati.fsScorr};
     // The Italian codes from 2005 on by approach: R3 for Approach 2, R1 and R2 for the
     // two groups of Approach 1.
     if (dati.normativa == normativa::nt2005 || normativa::ntc(dati.normativa)) {
         const bool approccio1 = dati.tipoApproccio == ApproccioGeotecnico::approccio1;
         bool r1 = approccio1 && gruppo == 1, r3 = !approccio1;
-        Fr = r3 ? dati.gRRibR3 : r1 ? dati.gRRibR1 : dati.gRRibR2;
-        Fsr = r3 ? dati.gRScorR3 : r1 ? dati.gRScorR1 : dati.gRScorR2;
+        return {r3 ? dati.gRRibR3 : r1 ? dati.gRRibR1 : dati.gRRibR2,
+                r3 ? dati.gRScorR3 : r1 ? dati.gRScorR1 : dati.gRScorR2};
     }
+    return {0.0, 0.0};
 }
 
-void CalcArmaQuzeto::iniziaMassimiSL()
-{
-    risul.forzaPunz = -1000.0;
-    risul.rapportoScorrMin = 1500.0;
-    risul.combSollevamento = 0;
-    risul.nMax = -1000.0;
-    for (RisulDir* r : {&risul.risulDirX, &risul.risulDirY}) {
-        r->rapportoKrMin = 1500.0;
-        r->momentoFilo = -1000.0;
-    }
-    for (RisulDir* r : {&risul.risulDirX, &risul.risulDirY})
-        r->momentoNegativo = 0;
-    InviluppoPunzonamento::inizio(risul).scriviIn(risul);
-}
+}  // namespace
 
-ValutazioneSL CalcArmaQuzeto::valutaTabelleSL(double areaX, double areaY, int modo)
+ValutazioneSL CalcArmaQuzeto::valutaTabelleSL(double areaX, double areaY, ApproccioTabelle tabelle)
 {
-    iniziaMassimiSL();
     ValutazioneSL v;
-    v.punzonamento = InviluppoPunzonamento::di(risul);
-    double tensMax = -1000.0;
+    v.inviluppi = InviluppiSL::inizio(risul);
     auto tabella = [&](const TabellaCarichi& tab, FamigliaCarichi famiglia, ApproccioGeotecnico approccio,
                        int gruppo, bool raccogli) {
-        if (v.esito >= 0)
-            v.esito = valutaTabellaSL(areaX, areaY, tab, famiglia, approccio, gruppo,
-                                      raccogli ? &v.azioni : nullptr, tensMax, v.punzonamento);
+        if (v.esito < 0 || tab.numComb == 0)
+            return;
+        const PesiPropri pesi = pesiPropri(famiglia, approccio, gruppo);
+        v.volumeQuzeto = pesi.volume;
+        EsitoTabellaSL t = valutaTabellaSL(areaX, areaY, tab, {approccio, gruppo, famiglia}, pesi,
+                                           std::move(v.inviluppi), raccogli ? &v.azioni : nullptr);
+        v.esito = t.esito;
+        v.inviluppi = std::move(t.inviluppi);
     };
     const bool sismico = dati.inZonaSismica != 0;
     constexpr ApproccioGeotecnico a1 = ApproccioGeotecnico::approccio1;
-    if (modo == 1 || modo == 3) {
-        tabella(dati.tabSlu, FamigliaCarichi::slu, modo == 1 ? a1 : dati.tipoApproccio, 1, true);
+    if (tabelle != a1) {
+        tabella(dati.tabSlu, FamigliaCarichi::slu, tabelle.value_or(a1), 1, true);
         if (sismico)
             tabella(dati.tabSlv, FamigliaCarichi::slv, dati.tipoApproccio, 1, true);
     } else {
@@ -160,39 +163,37 @@ ValutazioneSL CalcArmaQuzeto::valutaTabelleSL(double areaX, double areaY, int mo
     return v;
 }
 
-int CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const TabellaCarichi& tab,
-                                    FamigliaCarichi famiglia, ApproccioGeotecnico approccio, int gruppo,
-                                    AzioniRaccolte* raccolte, double& tensMax)
+void ValutazioneSL::scriviIn(RisulQuz& r) const
 {
-    InviluppoPunzonamento punz = InviluppoPunzonamento::di(risul);
-    const int esito = valutaTabellaSL(areaX, areaY, tab, famiglia, approccio, gruppo, raccolte, tensMax, punz);
-    punz.scriviIn(risul);
-    return esito;
+    inviluppi.scriviIn(r);
+    if (volumeQuzeto)
+        r.volumeQuzeto = *volumeQuzeto;
 }
 
-int CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const TabellaCarichi& tab,
-                                    FamigliaCarichi famiglia, ApproccioGeotecnico approccio, int gruppo,
-                                    AzioniRaccolte* raccolte, double& tensMax, InviluppoPunzonamento& punz)
+EsitoTabellaSL CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const TabellaCarichi& tab,
+                                               const IdCombinazione& idTabella, const PesiPropri& pesi,
+                                               InviluppiSL inv, AzioniRaccolte* raccolte)
 {
-    if (tab.numComb == 0)
-        return 0;
-    pesiPropri(famiglia, approccio, gruppo);
+    EsitoTabellaSL esito{0, std::move(inv)};
+    InviluppiSL& v = esito.inviluppi;
+    // The factor of the combination in work, for the face actions, starts as the
+    // unfavourable one.
+    gammaPesi = pesi.gammaPesiSfav;
     FileRisulComb file(tab.numComb);
+    const auto [Fr, Fsr] = fattoriRichiesti(dati, idTabella.gruppo);
+    const double delta = deltaProgetto(pesi), ca = aderenzaProgetto(pesi);
+    const bool semplificato = dati.normativa == normativa::dm1996, conBarre = areaX != 0 || areaY != 0;
 
-    double Fr = 0, Fsr = 0;
-    fattoriRichiesti(gruppo, Fr, Fsr);
-
-    int esito = 0;
     for (int i = 0; i < tab.numComb; ++i) {
-        const Id id{i + 1, famiglia, approccio, gruppo};
+        const Id id{i + 1, idTabella};
         EsitoCombinazione e;
         if (combinazioneVuota(tab, i)) {
-            raccogli(raccolte, e, gammaPesiSfav);
+            raccogli(raccolte, e, pesi.gammaPesiSfav);
             continue;
         }
         RisulQuz R = RisulQuz::nuovo();
-        valutaCombinazione(areaX, areaY, tab.N[i], tab.Mx[i], tab.My[i], tab.Tx[i], tab.Ty[i], e);
-        raccogli(raccolte, e, gammaPesiSfav);
+        valutaCombinazione(areaX, areaY, tab.N[i], tab.Mx[i], tab.My[i], tab.Tx[i], tab.Ty[i], pesi, e);
+        raccogli(raccolte, e, pesi.gammaPesiSfav);
         // A footing the column lifts fails its uplift check; the other combinations go on.
         const bool sollevata = e.soll.solleva();
         if (!sollevata && e.area <= 0) {
@@ -200,41 +201,36 @@ int CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const TabellaCar
             diagnostiche.errore("equilibrio", 20069, i + 1);
             R.areaTensTerr = e.area;
             file.scrivi(i, R);
-            esito = -1;
+            esito.esito = -1;
             break;
         }
-        registraSollevamento(R, e.soll, id.indice, id.agf());
+        copiaSollevamento(R, e.soll, id.indice, id.agf);
+        v.sollevamento = piegaSollevamento(v.sollevamento, e.soll, id.indice, id.agf, dati.metodo, dati.normativa);
         if (!sollevata) {
             tensioni(R, e, id);
-            if (e.tensMax > tensMax) {
-                tensioni(risul, e, id);
-                tensMax = e.tensMax;
+            if (e.tensMax > v.terreno.tensMax) {
+                tensioni(v.terreno, e, id);
+                v.terreno.tensMax = e.tensMax;
             }
         }
-        if (tab.N[i] > risul.nMax) {
-            risul.nMax = tab.N[i];
-            risul.idNMax = {id.agf(), id.indice};
+        if (tab.N[i] > v.terreno.nMax) {
+            v.terreno.nMax = tab.N[i];
+            v.terreno.idNMax = {id.agf, id.indice};
         }
-        for (int k = 0; k < 2; ++k) {
-            RisulDir& r = risulDir(k + 1);
-            registraNegativo(k, e, id.indice, famiglia, approccio, gruppo);
-            if (e.M[k] > r.momentoFilo) {
-                r.momentoFilo = e.M[k];
-                r.idCombFlessione = {id.agf(), id.indice};
-            }
-            ribaltamentoSL(k, e, Fr, id, k == 0 ? R.risulDirX : R.risulDirY, r);
-        }
+        piegaFacce(v.facce, e, id);
+        for (int k = 0; k < 2; ++k)
+            v.ribaltamento[k] = ribaltamentoSL(k, e, Fr, id, k == 0 ? R.risulDirX : R.risulDirY, v.ribaltamento[k]);
         double H = std::hypot(tab.Tx[i], tab.Ty[i]);
-        scorrimento(R, e, Fsr, deltaProgetto(), aderenzaProgetto(), H, id);
-        if (Fsr != 0 && e.scorr.fs / Fsr < risul.rapportoScorrMin)
-            scorrimento(risul, e, Fsr, deltaProgetto(), aderenzaProgetto(), H, id);
+        scorrimento(R, e, Fsr, delta, ca, H, id);
+        if (Fsr != 0 && e.scorr.fs / Fsr < v.scorrimento.rapportoScorrMin)
+            scorrimento(v.scorrimento, e, Fsr, delta, ca, H, id);
 
         if (!sollevata)
-            punz = registraCombinazione(R, punz, e, id, dati.normativa == normativa::dm1996,
-                                        areaX != 0 || areaY != 0);
+            registraCombinazione(R, v, e, id, semplificato, conBarre);
         file.scrivi(i, R);
     }
-    fileCombinazioni.scrivi(nomeFileRisulComb(dati.cartellaLavoro, nomeRisultSigPunz, famiglia, gruppo),
-                           file.prendiByte());
+    fileCombinazioni.scrivi(nomeFileRisulComb(dati.cartellaLavoro, nomeRisultSigPunz, idTabella.famiglia,
+                                              idTabella.gruppo),
+                            file.prendiByte());
     return esito;
 }

@@ -39,29 +39,30 @@ VolumiQuzeto BaseCalc::volumeQuzeto() const
     return v;
 }
 
-int BaseCalc::pesiPropri(FamigliaCarichi famiglia, ApproccioGeotecnico approccio, int gruppo)
+PesiPropri BaseCalc::pesiPropri(FamigliaCarichi famiglia, ApproccioGeotecnico approccio, int gruppo) const
 {
     const Dimensioni& d = dimensioni;
     const VolumiQuzeto volumi = volumeQuzeto();
     const double V = volumi.quzeto, volumeTerra = volumi.terra;
-    risul.volumeQuzeto = V;
-    pesoQuzetoCar = dati.gammaCls * V + dati.pesoBicchiere;
+    PesiPropri p;
+    p.volume = V;
+    p.pesoQuzetoCar = dati.gammaCls * V + dati.pesoBicchiere;
     // The socket's walls stand round the column, on its axis: the weights' centroid is the
     // concrete's moved towards it.
-    const double quotaCls = pesoQuzetoCar > 0 ? dati.gammaCls * V / pesoQuzetoCar : 1;
-    eccPesoX = volumi.eccX * quotaCls;
-    eccPesoY = volumi.eccY * quotaCls;
+    const double quotaCls = p.pesoQuzetoCar > 0 ? dati.gammaCls * V / p.pesoQuzetoCar : 1;
+    p.eccPesoX = volumi.eccX * quotaCls;
+    p.eccPesoY = volumi.eccY * quotaCls;
     // The soil that rests on the footing holds it down: the column's footprint left out, at
     // its saturated unit weight under the water table. Pressing on the soil, the whole base's
     // soil at its natural unit weight (the column's stub, heavier than the soil it takes the
     // place of, is not among the loads).
-    equilibrio = pesiEquilibrio(dati, d);
-    pesoTerraCar = equilibrio.terra();
-    pesoQuzetoSfav = pesoQuzetoFav = pesoQuzetoCar;
-    pesoTerraSfav = volumeTerra * dati.gammaTerr * 1e-6 + equilibrio.sovraccarico;
-    pesoTerraFav = pesoTerraCar + equilibrio.sovraccarico;
-    fattoriSoll = fattoriSollevamento(dati.metodo, dati.normativa, famiglia);
-    gammaPesiSfav = gammaPesiFav = 1;
+    p.equilibrio = pesiEquilibrio(dati, d);
+    p.pesoTerraCar = p.equilibrio.terra();
+    p.pesoQuzetoSfav = p.pesoQuzetoFav = p.pesoQuzetoCar;
+    p.pesoTerraSfav = volumeTerra * dati.gammaTerr * 1e-6 + p.equilibrio.sovraccarico;
+    p.pesoTerraFav = p.pesoTerraCar + p.equilibrio.sovraccarico;
+    p.fattoriSoll = fattoriSollevamento(dati.metodo, dati.normativa, famiglia);
+    p.gammaPesiSfav = p.gammaPesiFav = 1;
     if (dati.metodo == MetodoCalcolo::statiLimite && famiglia == FamigliaCarichi::slu) {
         double sfav = dati.gGSfavA2, fav = dati.gGFavA2;
         if (dati.normativa == normativa::dm1996) {
@@ -72,20 +73,27 @@ int BaseCalc::pesiPropri(FamigliaCarichi famiglia, ApproccioGeotecnico approccio
             sfav = dati.gGSfavA1;
             fav = dati.gGFavA1;
         }
-        gammaPesiSfav = sfav;
-        gammaPesiFav = fav;
-        pesoQuzetoSfav *= sfav;
-        pesoTerraSfav *= sfav;
-        pesoQuzetoFav *= fav;
-        pesoTerraFav *= fav;
+        p.gammaPesiSfav = sfav;
+        p.gammaPesiFav = fav;
+        p.pesoQuzetoSfav *= sfav;
+        p.pesoTerraSfav *= sfav;
+        p.pesoQuzetoFav *= fav;
+        p.pesoTerraFav *= fav;
     }
-    gammaPesi = gammaPesiSfav;
-    gPhiScorr = gCoesScorr = 1;
+    p.gPhiScorr = p.gCoesScorr = 1;
     if (dati.metodo == MetodoCalcolo::statiLimite && dati.normativa != normativa::dm1996) {
         const bool m2 = approccio == ApproccioGeotecnico::approccio1 && gruppo == 2;
-        gPhiScorr = m2 ? dati.gPhiM2 : dati.gPhiM1;
-        gCoesScorr = m2 ? dati.gCoesM2 : dati.gCoesM1;
+        p.gPhiScorr = m2 ? dati.gPhiM2 : dati.gPhiM1;
+        p.gCoesScorr = m2 ? dati.gCoesM2 : dati.gCoesM1;
     }
+    return p;
+}
+
+int BaseCalc::usaPesi(FamigliaCarichi famiglia, ApproccioGeotecnico approccio, int gruppo)
+{
+    pesi = pesiPropri(famiglia, approccio, gruppo);
+    risul.volumeQuzeto = pesi.volume;
+    gammaPesi = pesi.gammaPesiSfav;
     return 1;
 }
 
@@ -95,7 +103,7 @@ int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, const IdCombin
     const ApproccioGeotecnico approccio = id.approccio;
     const int gruppo = id.gruppo;
     const FamigliaCarichi famiglia = id.famiglia;
-    pesiPropri(famiglia, approccio, gruppo);
+    usaPesi(famiglia, approccio, gruppo);
     const Dimensioni& d = dimensioni;
     // The records are gathered in memory and the file made whole at the end.
     FileRisulComb file(tab.numComb);
@@ -114,10 +122,10 @@ int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, const IdCombin
             continue;
         // A footing the combination lifts has no bearing capacity to check: its uplift check
         // tells it, wherever the column stands.
-        if (calcSollevamento(N).solleva())
+        if (calcSollevamento(N, pesi).solleva())
             continue;
         // The weights as the soil pressure takes them.
-        const AzioniBase base = azioniAlCentro(N, Mx, My, Tx, Ty);
+        const AzioniBase base = azioniAlCentro(N, Mx, My, Tx, Ty, pesi);
         const double Mxb = base.Mx, Myb = base.My, Ntot = base.N;
         if (Ntot < 0)
             continue;

@@ -4,6 +4,7 @@
 // actions): handed back to the system at the end of a run, their memory was faulted in
 // afresh by the next one, a page at a time, which cost more than the arithmetic that filled
 // it. A buffer taken from the store is empty, with the room of one handed back before.
+// A run is the time from a buffer taken with none in use to all handed back.
 #include <algorithm>
 #include <cstddef>
 #include <mutex>
@@ -15,9 +16,12 @@ public:
     // What a buffer taken holds.
     enum class Contenuto { vuoto, comeLasciato };
 
-    // Keeps at most that many bytes of room; a buffer beyond goes back to the system.
-    explicit Scorta(size_t massimoByte, Contenuto contenuto = Contenuto::vuoto)
-        : massimo_(massimoByte), contenuto_(contenuto) {}
+    // Keeps at most massimoByte of room; a buffer beyond goes back to the system. With
+    // tettoByte above it, as much room as the larger of the last two runs held in use at
+    // once, up to tettoByte: a job whose runs need more finds its room again run after
+    // run, and after two smaller runs the room beyond theirs goes back.
+    explicit Scorta(size_t massimoByte, Contenuto contenuto = Contenuto::vuoto, size_t tettoByte = 0)
+        : massimo_(massimoByte), tetto_(tettoByte), contenuto_(contenuto) {}
 
     // A buffer with room for at least n (empty, or as left): the smallest kept one that holds
     // n, else the largest kept one grown to n, else a new one.
@@ -26,6 +30,10 @@ public:
         std::vector<T> v;
         {
             const std::lock_guard<std::mutex> blocco(mutex_);
+            if (inUso_ == 0) {
+                piccoPrecedente_ = picco_;
+                picco_ = 0;
+            }
             if (!tenuti_.empty()) {
                 auto scelto = std::min_element(tenuti_.begin(), tenuti_.end(), [n](const auto& a, const auto& b) {
                     const bool aBasta = a.capacity() >= n, bBasta = b.capacity() >= n;
@@ -39,6 +47,9 @@ public:
             }
         }
         v.reserve(n);
+        const std::lock_guard<std::mutex> blocco(mutex_);
+        inUso_ += v.capacity() * sizeof(T);
+        picco_ = std::max(picco_, inUso_);
         return v;
     }
 
@@ -51,16 +62,34 @@ public:
         if (contenuto_ == Contenuto::vuoto)
             v.clear();
         const std::lock_guard<std::mutex> blocco(mutex_);
-        if (byte_ + byte > massimo_)
-            return;
-        byte_ += byte;
-        tenuti_.push_back(std::move(v));
+        inUso_ -= std::min(inUso_, byte);
+        const size_t limite = limite_();
+        if (byte_ + byte <= limite) {
+            byte_ += byte;
+            tenuti_.push_back(std::move(v));
+        }
+        // The room beyond a bound that has come down goes, the largest buffers first.
+        while (byte_ > limite) {
+            auto grande = std::max_element(tenuti_.begin(), tenuti_.end(),
+                                           [](const auto& a, const auto& b) { return a.capacity() < b.capacity(); });
+            byte_ -= grande->capacity() * sizeof(T);
+            tenuti_.erase(grande);
+        }
     }
 
 private:
+    size_t limite_() const
+    {
+        if (tetto_ <= massimo_)
+            return massimo_;
+        return std::max(massimo_, std::min(tetto_, std::max(picco_, piccoPrecedente_)));
+    }
+
     std::mutex mutex_;
     std::vector<std::vector<T>> tenuti_;
     size_t byte_ = 0;
-    const size_t massimo_;
+    // The room handed out and not yet back, its largest in this run and in the one before.
+    size_t inUso_ = 0, picco_ = 0, piccoPrecedente_ = 0;
+    const size_t massimo_, tetto_;
     const Contenuto contenuto_;
 };

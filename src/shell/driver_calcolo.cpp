@@ -384,6 +384,11 @@ void progettaVerifica(FormCalcolo& form, int progetto)
     // every pass has succeeded and the results are written.
     RecordPassi r;
     bool fallito = passiArmatura(p, d, progetto, r) < 0;
+    // The per-combination files of tables the job no longer has (or of the other method) go
+    // with the run's own: the report and the soil-stress list read only this run's.
+    for (const std::string& nome : nomiFileCombinazioni(p.dirDatiLavoro))
+        if (!r.file.cerca(nome))
+            r.file.togli(nome);
     if (!scriviFileCombinazioni(r.file))
         fallito = true;
     r.risul.metodo = numeroMetodoCalcolo(metodo);

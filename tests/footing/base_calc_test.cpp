@@ -28,11 +28,11 @@ DatiCalcolo datiBase()
 struct CalcBase : CalcProva {
     explicit CalcBase(const DatiCalcolo& d) : CalcProva(d)
     {
-        pesoQuzetoSfav = pesoQuzetoFav = pesoQuzetoCar = 6000;
-        pesoTerraSfav = pesoTerraFav = 0;
+        pesi.pesoQuzetoSfav = pesi.pesoQuzetoFav = pesi.pesoQuzetoCar = 6000;
+        pesi.pesoTerraSfav = pesi.pesoTerraFav = 0;
         nLimite = 1e9;
         const bool ta = d.metodo == MetodoCalcolo::tensioniAmmissibili;
-        fattoriSoll = fattoriSollevamento(d.metodo, d.normativa, ta ? FamigliaCarichi::ta : FamigliaCarichi::slu);
+        pesi.fattoriSoll = fattoriSollevamento(d.metodo, d.normativa, ta ? FamigliaCarichi::ta : FamigliaCarichi::slu);
     }
 };
 
@@ -111,7 +111,7 @@ TEST(BaseCalc, WorksOnItsOwnCopyOfTheInput)
     CalcProva c(d);
     EXPECT_EQ(c.dati.conPesoProprio, 1);
     EXPECT_EQ(c.dati.hBicchiere, 0);
-    EXPECT_EQ(c.pesoQuzetoSfav, 1e200);
+    EXPECT_EQ(c.pesi.pesoQuzetoSfav, 1e200);
 
     d.dimensioni.As = 99;
     d.tabSlu.N[0] = 1;
@@ -126,9 +126,9 @@ TEST(BaseCalc, LoadsMovedToTheBaseCentre)
     d.dimensioni.Bg = 140;   // centre at o = (100 - 140)/2 = -20 along y
     d.hBicchiere = 40;       // lever h = 100
     CalcBase c(d);
-    c.eccPesoX = 5;
-    c.pesoTerraSfav = 1000;
-    AzioniBase a = c.riduciAlCentro(50000, 10, 20, 300, 400);
+    c.pesi.eccPesoX = 5;
+    c.pesi.pesoTerraSfav = 1000;
+    AzioniBase a = c.riduciAlCentro(50000, 10, 20, 300, 400, c.pesi);
     EXPECT_DOUBLE_EQ(a.Mx, 100 * 400 - 1000 - 50000 * -20 - (-20 - 0) * 6000);
     EXPECT_DOUBLE_EQ(a.My, 100 * 300 + 2000 - 50000 * 20 - (20 - 5) * 6000);
     EXPECT_DOUBLE_EQ(a.N, 57000);
@@ -222,32 +222,32 @@ TEST(BaseCalc, Overturning)
     // About the +x edge: R2 = 100 x 6000 + 30000 x 100 + 200 x 2000 / 2 = 3,800,000;
     // My,rib = 60 x 1000 + 100 x 5000 = 560,000: FSx = 6.7857.
     CalcBase c(datiBase());
-    c.pesoTerraFav = c.equilibrio.terraBase = 2000;
-    EsitoRibaltamento e = c.calcRibaltamento(30000, 0, 5000, 1000, 0);
+    c.pesi.pesoTerraFav = c.pesi.equilibrio.terraBase = 2000;
+    EsitoRibaltamento e = c.calcRibaltamento(30000, 0, 5000, 1000, 0, c.pesi);
     EXPECT_DOUBLE_EQ(e.MyRib, 560000);
     EXPECT_NEAR(e.fsX, 3800000.0 / 560000, 1e-12);
     EXPECT_EQ(e.fsY, 1000);
     // Negative moment: the -x edge governs, with the weight offset.
-    c.eccPesoX = 10;
-    e = c.calcRibaltamento(30000, 0, -5000, 0, 0);
+    c.pesi.eccPesoX = 10;
+    e = c.calcRibaltamento(30000, 0, -5000, 0, 0, c.pesi);
     EXPECT_NEAR(e.fsX, (110 * 6000 + 3000000 + 200000) / 500000.0, 1e-12);
     EXPECT_DOUBLE_EQ(e.MyRib, -500000);
     // The y direction ignores moments up to 1 kg·cm, the x direction only up to 0.1.
-    e = c.calcRibaltamento(30000, 0.005, 0.005, 0, 0);
+    e = c.calcRibaltamento(30000, 0.005, 0.005, 0, 0, c.pesi);
     EXPECT_EQ(e.fsY, 1000);
     EXPECT_NE(e.fsX, 1000);
-    e = c.calcRibaltamento(30000, -3000, 0, 0, 0);
+    e = c.calcRibaltamento(30000, -3000, 0, 0, 0, c.pesi);
     EXPECT_NEAR(e.fsY, (100 * 6000 + 3000000 + 200000) / 300000.0, 1e-12);
     // A pull of 9,000 kg against 6,000 + 2,000 kg of weights: the footing rests on no
     // edge and nothing stabilises it, Kr = 0, whether a moment turns it or the pull alone
     // does. About either edge R = 100 x 6,000 - 9,000 x 100 + 200 x 2,000 / 2 = -100,000
     // kg·cm: the larger of R/M and -R/M read the upward force as stabilising, 100,000 /
     // 5,000 = 20 under My = 50 kg·m.
-    c.eccPesoX = 0;
-    e = c.calcRibaltamento(-9000, -50, 50, 0, 0);
+    c.pesi.eccPesoX = 0;
+    e = c.calcRibaltamento(-9000, -50, 50, 0, 0, c.pesi);
     EXPECT_EQ(e.fsX, 0);
     EXPECT_EQ(e.fsY, 0);
-    e = c.calcRibaltamento(-9000, 0, 0, 0, 0);
+    e = c.calcRibaltamento(-9000, 0, 0, 0, 0, c.pesi);
     EXPECT_EQ(e.fsX, 0);
     EXPECT_EQ(e.fsY, 0);
 }
@@ -260,14 +260,14 @@ TEST(BaseCalc, APullingColumnLeavesTheWeightsFavourable)
     // column that presses keeps the unfavourable ones.
     DatiCalcolo d = datiBase();
     CalcBase c(d);
-    c.pesoQuzetoSfav = 7800;
-    c.pesoTerraSfav = 1300;
-    c.pesoTerraFav = 1000;
-    c.gammaPesiSfav = 1.3;
-    AzioniBase a = c.riduciAlCentro(-8000, 0, 0, 0, 0);
+    c.pesi.pesoQuzetoSfav = 7800;
+    c.pesi.pesoTerraSfav = 1300;
+    c.pesi.pesoTerraFav = 1000;
+    c.pesi.gammaPesiSfav = 1.3;
+    AzioniBase a = c.riduciAlCentro(-8000, 0, 0, 0, 0, c.pesi);
     EXPECT_DOUBLE_EQ(a.N, -1000);
     EXPECT_EQ(c.gammaPesi, 1);
-    a = c.riduciAlCentro(8000, 0, 0, 0, 0);
+    a = c.riduciAlCentro(8000, 0, 0, 0, 0, c.pesi);
     EXPECT_DOUBLE_EQ(a.N, 17100);
     EXPECT_EQ(c.gammaPesi, 1.3);
 
@@ -279,10 +279,10 @@ TEST(BaseCalc, APullingColumnLeavesTheWeightsFavourable)
     // all at the base centre.
     d.dimensioni.As = 60;
     CalcBase f(d);
-    f.pesoTerraFav = 700;
-    f.equilibrio.terraImpronta = 300;
-    f.eccPesoX = 20;
-    a = f.riduciAlCentro(-8000, 0, 0, 0, 0);
+    f.pesi.pesoTerraFav = 700;
+    f.pesi.equilibrio.terraImpronta = 300;
+    f.pesi.eccPesoX = 20;
+    a = f.riduciAlCentro(-8000, 0, 0, 0, 0, f.pesi);
     EXPECT_DOUBLE_EQ(a.N, -1300);
     EXPECT_DOUBLE_EQ(a.My, 166000);
     EXPECT_DOUBLE_EQ(a.Mx, 0);
@@ -301,9 +301,9 @@ TEST(BaseCalc, APullTurnsTheFootingAboutEveryEdge)
     DatiCalcolo d = datiBase();
     d.dimensioni = {25, 125, 75, 75, 0, 0, 0, 0, 50, 50};
     CalcBase c(d);
-    c.pesoQuzetoSfav = c.pesoQuzetoFav = c.pesoQuzetoCar = 2800;
-    c.eccPesoX = 50;
-    EsitoRibaltamento e = c.calcRibaltamento(-1764, 0, 0, 0, 0);
+    c.pesi.pesoQuzetoSfav = c.pesi.pesoQuzetoFav = c.pesi.pesoQuzetoCar = 2800;
+    c.pesi.eccPesoX = 50;
+    EsitoRibaltamento e = c.calcRibaltamento(-1764, 0, 0, 0, 0, c.pesi);
     EXPECT_NEAR(e.fsX, 210000.0 / 220500, 1e-12);
     EXPECT_DOUBLE_EQ(e.MyRib, 220500);
     EXPECT_NEAR(e.fsY, 210000.0 / 132300, 1e-12);
@@ -315,8 +315,8 @@ TEST(BaseCalc, APullTurnsTheFootingAboutEveryEdge)
     // 2.6667. The pull taken off the stabilising moment read (600,000 - 300,000 + 200,000) /
     // 5,000 = 100 about +x, and across y, where no moment turns it, nothing (1000).
     CalcBase m(datiBase());
-    m.pesoTerraFav = m.equilibrio.terraBase = 2000;
-    e = m.calcRibaltamento(-3000, 0, 50, 0, 0);
+    m.pesi.pesoTerraFav = m.pesi.equilibrio.terraBase = 2000;
+    e = m.calcRibaltamento(-3000, 0, 50, 0, 0, m.pesi);
     EXPECT_NEAR(e.fsX, 800000.0 / 305000, 1e-12);
     EXPECT_DOUBLE_EQ(e.MyRib, 305000);
     EXPECT_NEAR(e.fsY, 800000.0 / 300000, 1e-12);
@@ -332,16 +332,16 @@ TEST(BaseCalc, TheWatersPressureOnTheBaseTakesItsPartOffTheWeights)
     DatiCalcolo d = datiBase();
     d.delta = 30;
     CalcBase c(d);
-    c.pesoTerraFav = c.equilibrio.terraBase = 4000;
-    c.equilibrio.acqua = 3000;
-    EsitoRibaltamento e = c.calcRibaltamento(10000, 0, 2000, 0, 0);
+    c.pesi.pesoTerraFav = c.pesi.equilibrio.terraBase = 4000;
+    c.pesi.equilibrio.acqua = 3000;
+    EsitoRibaltamento e = c.calcRibaltamento(10000, 0, 2000, 0, 0, c.pesi);
     EXPECT_NEAR(e.fsX, 17000.0 * 100 / 200000, 1e-12);
-    const EsitoScorrimento s = c.calcScorrimento(10000, 3000, 4000, 0, 0, 200, 200);
+    const EsitoScorrimento s = c.calcScorrimento(10000, 3000, 4000, 0, 0, 200, 200, c.pesi);
     EXPECT_DOUBLE_EQ(s.nTot, 17000);
     EXPECT_NEAR(s.fs, 17000 * std::tan(M_PI / 6) / 5000, 1e-12);
     // Lifted by its water and a pull of 7,000 kg: 6,000 + 4,000 - 3,000 - 7,000 = 0 presses
     // nothing down; no edge holds it.
-    e = c.calcRibaltamento(-7000, 0, 2000, 0, 0);
+    e = c.calcRibaltamento(-7000, 0, 2000, 0, 0, c.pesi);
     EXPECT_EQ(e.fsX, 0);
 }
 
@@ -355,14 +355,14 @@ TEST(BaseCalc, TheWaterLiftsTheFootingWithItsFactor)
     DatiCalcolo d = datiBase();
     d.normativa = normativa::ntc2018;
     CalcBase c(d);
-    c.pesoTerraCar = 2000;
-    c.equilibrio.acqua = 3000;
-    EsitoSollevamento s = c.calcSollevamento(-3900);
+    c.pesi.pesoTerraCar = 2000;
+    c.pesi.equilibrio.acqua = 3000;
+    EsitoSollevamento s = c.calcSollevamento(-3900, c.pesi);
     EXPECT_DOUBLE_EQ(s.spinta(), 7200);
     EXPECT_TRUE(s.solleva());
-    EXPECT_FALSE(c.calcSollevamento(-3899).solleva());
-    EXPECT_FALSE(c.calcSollevamento(3301).tira);
-    s = c.calcSollevamento(3299);
+    EXPECT_FALSE(c.calcSollevamento(-3899, c.pesi).solleva());
+    EXPECT_FALSE(c.calcSollevamento(3301, c.pesi).tira);
+    s = c.calcSollevamento(3299, c.pesi);
     EXPECT_TRUE(s.tira);
     EXPECT_FALSE(s.solleva());
     EXPECT_NEAR(s.rapporto(), 1.0 / 7200, 1e-12);
@@ -374,18 +374,18 @@ TEST(BaseCalc, UpliftTakesTheFavourableFactorOfTheMethod)
     // ACI 318-08 9.2.1 0.9 D), 1 by allowable stresses. 0.9 x (6,000 + 2,000) = 7,200 kg.
     DatiCalcolo d = datiBase();
     CalcBase c(d);
-    c.pesoTerraCar = 2000;
-    EsitoSollevamento s = c.calcSollevamento(-7200);
+    c.pesi.pesoTerraCar = 2000;
+    EsitoSollevamento s = c.calcSollevamento(-7200, c.pesi);
     EXPECT_TRUE(s.tira);
     EXPECT_DOUBLE_EQ(s.trattenuta(), 7200);
     EXPECT_TRUE(s.solleva());
-    EXPECT_FALSE(c.calcSollevamento(-7199).solleva());
-    EXPECT_FALSE(c.calcSollevamento(5000).tira);
+    EXPECT_FALSE(c.calcSollevamento(-7199, c.pesi).solleva());
+    EXPECT_FALSE(c.calcSollevamento(5000, c.pesi).tira);
     d.metodo = MetodoCalcolo::tensioniAmmissibili;
     CalcBase ta(d);
-    ta.pesoTerraCar = 2000;
-    EXPECT_FALSE(ta.calcSollevamento(-7999).solleva());
-    EXPECT_TRUE(ta.calcSollevamento(-8000).solleva());
+    ta.pesi.pesoTerraCar = 2000;
+    EXPECT_FALSE(ta.calcSollevamento(-7999, ta.pesi).solleva());
+    EXPECT_TRUE(ta.calcSollevamento(-8000, ta.pesi).solleva());
 }
 
 TEST(BaseCalc, Sliding)
@@ -394,22 +394,22 @@ TEST(BaseCalc, Sliding)
     d.delta = 30;
     d.aderenza = 0.1;
     CalcBase c(d);
-    c.pesoTerraFav = 2000;
+    c.pesi.pesoTerraFav = 2000;
     // V = 30000 + 6000 + 2000 = 38000; H = 5000 (3000, 4000);
     // FS = (38000 tan 30° + 40000 x 0.1) / 5000.
-    EsitoScorrimento e = c.calcScorrimento(30000, 3000, 4000, 0, 0, 200, 200);
+    EsitoScorrimento e = c.calcScorrimento(30000, 3000, 4000, 0, 0, 200, 200, c.pesi);
     EXPECT_NEAR(e.fs, (38000 * std::tan(M_PI / 6) + 4000) / 5000, 1e-12);
     EXPECT_EQ(e.areaEfficace, 40000);
-    EXPECT_EQ(c.calcScorrimento(30000, 0, 0, 0, 0, 200, 200).fs, 1000);
+    EXPECT_EQ(c.calcScorrimento(30000, 0, 0, 0, 0, 200, 200, c.pesi).fs, 1000);
 
     d.riduciEcc = 1;
     CalcBase ridotto(d);
-    ridotto.pesoTerraFav = 2000;
+    ridotto.pesi.pesoTerraFav = 2000;
     // e = 38000 x 30 / 38000 = 30: B' = 140.
-    e = ridotto.calcScorrimento(30000, 3000, 4000, 0, 38000 * 30, 200, 200);
+    e = ridotto.calcScorrimento(30000, 3000, 4000, 0, 38000 * 30, 200, 200, ridotto.pesi);
     EXPECT_DOUBLE_EQ(e.areaEfficace, 140 * 200);
     // An eccentricity beyond half the side leaves no effective area: friction alone.
-    e = ridotto.calcScorrimento(30000, 3000, 4000, 38000 * 120, 0, 200, 200);
+    e = ridotto.calcScorrimento(30000, 3000, 4000, 38000 * 120, 0, 200, 200, ridotto.pesi);
     EXPECT_EQ(e.areaEfficace, 0);
     EXPECT_NEAR(e.fs, 38000 * std::tan(M_PI / 6) / 5000, 1e-12);
 }
@@ -426,20 +426,20 @@ TEST(BaseCalc, SlidingInGroupTwoTakesTheSoilFactors)
     d.aderenza = 0.1;
     d.gPhiM2 = d.gCoesM2 = 1.25;
     CalcBase c(d);
-    c.pesiPropri(FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 2);   // 200 x 200 x 60 x 0.0025 = 6000 kg of concrete, as the fixture's
-    c.pesoTerraFav = 2000;
-    EsitoScorrimento e = c.calcScorrimento(30000, 3000, 4000, 0, 0, 200, 200);
+    c.usaPesi(FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 2);   // 200 x 200 x 60 x 0.0025 = 6000 kg of concrete, as the fixture's
+    c.pesi.pesoTerraFav = 2000;
+    EsitoScorrimento e = c.calcScorrimento(30000, 3000, 4000, 0, 0, 200, 200, c.pesi);
     EXPECT_NEAR(e.fs, (38000 * std::tan(M_PI / 6) / 1.25 + 4000 / 1.25) / 5000, 1e-12);
-    EXPECT_NEAR(std::tan(c.deltaProgetto() * M_PI / 180), std::tan(M_PI / 6) / 1.25, 1e-12);
-    EXPECT_NEAR(c.aderenzaProgetto(), 0.08, 1e-12);
+    EXPECT_NEAR(std::tan(c.deltaProgetto(c.pesi) * M_PI / 180), std::tan(M_PI / 6) / 1.25, 1e-12);
+    EXPECT_NEAR(c.aderenzaProgetto(c.pesi), 0.08, 1e-12);
     // Group 1 and Approach 2 take M1 (1.0), allowable stresses no factor.
     for (auto [approccio, gruppo] : {std::pair{0, 1}, std::pair{1, 1}}) {
-        c.pesiPropri(FamigliaCarichi::slu, approccioDaNumero(approccio), gruppo);
-        EXPECT_EQ(c.gPhiScorr, 1);
-        EXPECT_EQ(c.gCoesScorr, 1);
+        c.usaPesi(FamigliaCarichi::slu, approccioDaNumero(approccio), gruppo);
+        EXPECT_EQ(c.pesi.gPhiScorr, 1);
+        EXPECT_EQ(c.pesi.gCoesScorr, 1);
     }
     d.metodo = MetodoCalcolo::tensioniAmmissibili;
     CalcBase ta(d);
-    ta.pesiPropri(FamigliaCarichi::ta, ApproccioGeotecnico::approccio1, 2);
-    EXPECT_EQ(ta.gPhiScorr, 1);
+    ta.usaPesi(FamigliaCarichi::ta, ApproccioGeotecnico::approccio1, 2);
+    EXPECT_EQ(ta.pesi.gPhiScorr, 1);
 }

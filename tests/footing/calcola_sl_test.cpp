@@ -115,6 +115,18 @@ double f64(const std::vector<uint8_t>& b, size_t o)
     return v;
 }
 
+// One ultimate table evaluated as a pass evaluates it, from the start values of a pass, its
+// envelopes written into the results.
+int valutaTabella(CalcArmaQuzeto& c, const TabellaCarichi& tab, ApproccioGeotecnico approccio,
+                  AzioniRaccolte* racc, double area = 0)
+{
+    const PesiPropri pesi = c.pesiPropri(FamigliaCarichi::slu, approccio, 1);
+    EsitoTabellaSL t = c.valutaTabellaSL(area, area, tab, {approccio, 1, FamigliaCarichi::slu}, pesi,
+                                         InviluppiSL::inizio(c.risul), racc);
+    t.inviluppi.scriviIn(c.risul);
+    return t.esito;
+}
+
 }  // namespace
 
 TEST(ValutaTabellaSL, RecordsOfTheEvaluatedCombinationsOnly)
@@ -124,10 +136,8 @@ TEST(ValutaTabellaSL, RecordsOfTheEvaluatedCombinationsOnly)
     l.slu.aggiungi(0, 0, 0);
     l.slu.aggiungi(50000, 5, 0);
     CalcArmaQuzeto& c = l.crea();
-    c.iniziaMassimiSL();
     AzioniRaccolte racc;
-    double tensMax = -1000;
-    ASSERT_EQ(c.valutaTabellaSL(0, 0, l.d.tabSlu, FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 1, &racc, tensMax), 0);
+    ASSERT_EQ(valutaTabella(c, l.d.tabSlu, ApproccioGeotecnico::approccio1, &racc), 0);
     std::vector<uint8_t> b = byteFatti(*l.calc, l.file("SLU", "1"));
     ASSERT_EQ(b.size(), 3 * 7056u);
     EXPECT_EQ(i32(b, 6252), 1);                 // combTensMax of the record at 0
@@ -157,10 +167,8 @@ TEST(ValutaTabellaSL, EachRecordStartsCleared)
     l.slu.aggiungi(0, 0, 0);
     l.slu.aggiungi(50000, 0, 0);
     CalcArmaQuzeto& c = l.crea();
-    c.iniziaMassimiSL();
-    double tensMax = -1000;
     RegistratoreUtente ui;
-    ASSERT_EQ(c.valutaTabellaSL(0, 0, l.d.tabSlu, FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 1, nullptr, tensMax), 0);
+    ASSERT_EQ(valutaTabella(c, l.d.tabSlu, ApproccioGeotecnico::approccio1, nullptr), 0);
     std::vector<uint8_t> b = byteFatti(*l.calc, l.file("SLU", "1"));
     ASSERT_EQ(b.size(), 3 * 7056u);
     EXPECT_EQ(i32(b, 6256), 2);
@@ -202,10 +210,8 @@ TEST(ValutaTabellaSL, OfTwoLiftedFootingsTheOneTurnedHarderIsKeptInEitherOrder)
         l.slu.aggiungi(inverso ? -9500 : -9000, 0, inverso ? 0 : 50);
         l.slu.aggiungi(inverso ? -9000 : -9500, 0, inverso ? 50 : 0);
         CalcArmaQuzeto& c = l.crea();
-        c.iniziaMassimiSL();
-        double tensMax = -1000;
         RegistratoreUtente ui;
-        ASSERT_EQ(c.valutaTabellaSL(0, 0, l.d.tabSlu, FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 1, nullptr, tensMax), 0);
+        ASSERT_EQ(valutaTabella(c, l.d.tabSlu, ApproccioGeotecnico::approccio1, nullptr), 0);
         const RisulDir& x = l.calc->risul.risulDirX;
         EXPECT_EQ(x.krRibaltamento, 0);
         EXPECT_DOUBLE_EQ(x.momentoRibaltante, -950000);
@@ -227,11 +233,9 @@ TEST(ValutaTabellaSL, ALiftedFootingFailsItsUpliftAndThePassGoesOn)
     l.slu.aggiungi(-9000, 0, 50);
     l.slu.aggiungi(50000, 0, 0);
     CalcArmaQuzeto& c = l.crea();
-    c.iniziaMassimiSL();
     AzioniRaccolte racc;
-    double tensMax = -1000;
     RegistratoreUtente ui;
-    ASSERT_EQ(c.valutaTabellaSL(0, 0, l.d.tabSlu, FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 1, &racc, tensMax), 0);
+    ASSERT_EQ(valutaTabella(c, l.d.tabSlu, ApproccioGeotecnico::approccio1, &racc), 0);
     EXPECT_TRUE(c.diagnostiche.vuota());
     const RisulQuz& r = l.calc->risul;
     EXPECT_EQ(r.combSollevamento, 3);
@@ -266,9 +270,7 @@ TEST(ValutaTabellaSL, RequiredFactorsOfZeroLeaveTheRatiosUncomputed)
     l.d.gRRibR3 = 0;
     l.slu.aggiungi(60000, 10, 0, 3000, 0);
     CalcArmaQuzeto& c = l.crea();
-    c.iniziaMassimiSL();
-    double tensMax = -1000;
-    ASSERT_EQ(c.valutaTabellaSL(0, 0, l.d.tabSlu, FamigliaCarichi::slu, ApproccioGeotecnico::approccio2, 1, nullptr, tensMax), 0);
+    ASSERT_EQ(valutaTabella(c, l.d.tabSlu, ApproccioGeotecnico::approccio2, nullptr), 0);
     std::vector<uint8_t> b = byteFatti(*l.calc, l.file("SLU", "1"));
     ASSERT_EQ(b.size(), 7056u);
     RisulQuz r;
@@ -292,11 +294,9 @@ TEST(ValutaTabellaSL, HoggingOverhangIsCheckedOnTheTopBars)
     l.slu.aggiungi(30000, 0, 25000);
     l.slu.aggiungi(30000, 0, 26000);
     CalcArmaQuzeto& c = l.crea();
-    c.iniziaMassimiSL();
-    double tensMax = -1000;
     RegistratoreUtente ui;
     AzioniRaccolte racc;
-    ASSERT_EQ(c.valutaTabellaSL(0, 0, l.d.tabSlu, FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 1, &racc, tensMax), 0);
+    ASSERT_EQ(valutaTabella(c, l.d.tabSlu, ApproccioGeotecnico::approccio1, &racc), 0);
     EXPECT_TRUE(c.diagnostiche.vuota());
     EXPECT_NEAR(l.calc->risul.risulDirX.momentoNegativo, -142080, 1e-6 * 142080);
     EXPECT_EQ(l.calc->risul.risulDirX.latoNegativo, 1);
@@ -360,10 +360,8 @@ TEST(ValutaTabellaSL, PunchingBarsOfBothDirectionsReachTheResults)
     l.d.sezPilastro = &pilastro;
     l.slu.aggiungi(120000, 0, 0);
     CalcArmaQuzeto& c = l.crea();
-    c.iniziaMassimiSL();
-    double tensMax = -1000;
     RegistratoreUtente ui;
-    ASSERT_EQ(c.valutaTabellaSL(20, 20, l.d.tabSlu, FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 1, nullptr, tensMax), 0);
+    ASSERT_EQ(valutaTabella(c, l.d.tabSlu, ApproccioGeotecnico::approccio1, nullptr, 20), 0);
     ASSERT_EQ(l.calc->risul.nFilePunz, 2);
     const RisulDir& x = l.calc->risul.risulDirX;
     const RisulDir& y = l.calc->risul.risulDirY;
@@ -380,16 +378,16 @@ TEST(DecodificaCombinazione, PositionsOfTheCollectedTables)
     int i = 0, g = 5;
     ApproccioGeotecnico a = approccioDaNumero(5);
     FamigliaCarichi f = FamigliaCarichi::ta;
-    CalcArmaQuzeto::decodificaCombinazione(true, 2, 4, 3, 2, i, a, g, f);   // c1 + 1
+    CalcArmaQuzeto::decodificaCombinazione(true, ApproccioGeotecnico::approccio1, 4, 3, 2, i, a, g, f);   // c1 + 1
     EXPECT_EQ(i, 1);
     EXPECT_EQ(f, FamigliaCarichi::slu);
     EXPECT_EQ(g, 2);
     EXPECT_EQ(a, ApproccioGeotecnico::approccio1);
-    CalcArmaQuzeto::decodificaCombinazione(true, 2, 6, 3, 2, i, a, g, f);
+    CalcArmaQuzeto::decodificaCombinazione(true, ApproccioGeotecnico::approccio1, 6, 3, 2, i, a, g, f);
     EXPECT_EQ(i, 1);
     EXPECT_EQ(f, FamigliaCarichi::slv);
     EXPECT_EQ(g, 1);
-    CalcArmaQuzeto::decodificaCombinazione(true, 3, 5, 3, 0, i, a, g, f);
+    CalcArmaQuzeto::decodificaCombinazione(true, ApproccioGeotecnico::approccio2, 5, 3, 0, i, a, g, f);
     EXPECT_EQ(i, 2);
     EXPECT_EQ(f, FamigliaCarichi::slv);
     EXPECT_EQ(a, ApproccioGeotecnico::approccio2);
@@ -878,7 +876,7 @@ TEST(CalcolaSL, TheYSectionIsDesignedAtItsOwnDepth)
     double area[3] = {};
     for (auto [dir, d] : {std::pair{1, 40.5}, {2, 39.5}}) {
         double sup = 0;
-        ASSERT_EQ(c.sezioneSL(1, dir, M, V, servizio, area[dir], sup, 2, 1, 0), 1);
+        ASSERT_EQ(c.sezioneSL(1, dir, M, V, servizio, area[dir], sup, ApproccioGeotecnico::approccio1, 1, 0), 1);
         const RisulDir& r = c.risulDir(dir);
         EXPECT_NEAR(r.altezzaUtile, d, 1e-9) << dir;
         EXPECT_NEAR(r.altezzaUtileTaglio, d, 1e-9) << dir;
@@ -914,7 +912,7 @@ TEST(CalcolaSL, AHoggingOverhangsShearIsCarriedByTheTopBars)
     for (const Caso& k : {Caso{1, 20000, 55.2}, Caso{1, -20000, 55.4}, Caso{2, 20000, 53.6}, Caso{2, -20000, 54.2}}) {
         SCOPED_TRACE(testing::Message() << "dir " << k.dir << " V " << k.V);
         double inf = 0, sup = 0;
-        ASSERT_EQ(c.sezioneSL(0, k.dir, M, {k.V}, servizio, inf, sup, 2, 1, 0), 1);
+        ASSERT_EQ(c.sezioneSL(0, k.dir, M, {k.V}, servizio, inf, sup, ApproccioGeotecnico::approccio1, 1, 0), 1);
         const RisulDir& r = c.risulDir(k.dir);
         EXPECT_NEAR(r.altezzaUtileTaglio, k.d, 1e-9);
         EXPECT_NEAR(r.vEd, 20000, 1e-9);
@@ -926,7 +924,7 @@ TEST(CalcolaSL, AHoggingOverhangsShearIsCarriedByTheTopBars)
     l.arma.armaturaY.numStaffoni = 0;
     CalcArmaQuzeto& senza = l.crea();
     double inf = 0, sup = 0;
-    ASSERT_EQ(senza.sezioneSL(0, 2, M, {-20000}, servizio, inf, sup, 2, 1, 0), 1);
+    ASSERT_EQ(senza.sezioneSL(0, 2, M, {-20000}, servizio, inf, sup, ApproccioGeotecnico::approccio1, 1, 0), 1);
     EXPECT_NEAR(senza.risulDir(2).altezzaUtileTaglio, 56, 1e-9);
     EXPECT_EQ(senza.risulDir(2).rhoL, 0);
 }

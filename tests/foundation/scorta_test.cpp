@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -49,6 +50,44 @@ TEST(Scorta, ComeLasciatoRidaDimensioneEByte)
     const std::vector<uint8_t> a = s.prendi(600);
     EXPECT_EQ(a.data(), dati);
     EXPECT_EQ(a, pieno(700));
+}
+
+// With a ceiling above the bound, a run that holds more than the bound at once finds all
+// its room again in the next run; after two runs that hold less, the room beyond the bound
+// goes back to the system. A kept buffer is known by its room: a new one has the room asked.
+TEST(Scorta, TieneIlPiccoDelleUltimeDuePasseEntroIlTetto)
+{
+    // Each run takes its buffers at once, fills them and hands them all back: their room.
+    auto passata = [](Scorta<uint8_t>& s, std::vector<size_t> n) {
+        std::vector<std::vector<uint8_t>> presi;
+        std::vector<size_t> stanza;
+        for (size_t k : n) {
+            presi.push_back(s.prendi(k));
+            stanza.push_back(presi.back().capacity());
+            presi.back().resize(std::max(k, stanza.back()));
+        }
+        for (std::vector<uint8_t>& v : presi)
+            s.rendi(std::move(v));
+        return stanza;
+    };
+    using Stanze = std::vector<size_t>;
+    Scorta<uint8_t> s(3000, Scorta<uint8_t>::Contenuto::vuoto, 10000);
+    EXPECT_EQ(passata(s, {2000, 2000}), (Stanze{2000, 2000}));
+    // 4,000 bytes in use at once: both kept, though beyond the bound of 3,000.
+    EXPECT_EQ(passata(s, {1, 1}), (Stanze{2000, 2000}));
+    // Two runs that hold 2,000: the bound is 3,000 again, and one of the two goes.
+    EXPECT_EQ(passata(s, {1}), (Stanze{2000}));
+    EXPECT_EQ(passata(s, {1}), (Stanze{2000}));
+    EXPECT_EQ(passata(s, {1, 1}), (Stanze{2000, 1}));
+    // Never beyond the ceiling.
+    Scorta<uint8_t> basso(3000, Scorta<uint8_t>::Contenuto::vuoto, 3500);
+    passata(basso, {2000, 2000});
+    EXPECT_EQ(passata(basso, {1, 1}), (Stanze{2000, 1}));
+
+    // Without a ceiling the bound holds: the second buffer of a run of 4,000 goes.
+    Scorta<uint8_t> fisso(3000);
+    passata(fisso, {2000, 2000});
+    EXPECT_EQ(passata(fisso, {1, 1}), (Stanze{2000, 1}));
 }
 
 }  // namespace

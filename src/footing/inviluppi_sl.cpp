@@ -1,0 +1,168 @@
+#include "footing/inviluppi_sl.h"
+
+#include "footing/risul_dir.h"
+#include "footing/risul_quz.h"
+
+namespace {
+
+// Each value of an envelope beside its place in the results, listed once for both ways.
+template <class I, class R, class F>
+void coppieTerreno(I& inv, R& r, F f)
+{
+    f(inv.combTensMax, r.combTensMax);
+    f(inv.idCombTensMax, r.idCombTensMax);
+    f(inv.areaTensTerr, r.areaTensTerr);
+    f(inv.nIntersezioniAsse, r.nIntersezioniAsse);
+    f(inv.tensVertici, r.tensVertici);
+    f(inv.xAsseNeutro, r.xAsseNeutro);
+    f(inv.yAsseNeutro, r.yAsseNeutro);
+    f(inv.nMax, r.nMax);
+    f(inv.idNMax, r.idNMax);
+}
+
+template <class I, class R, class F>
+void coppieFaccia(I& inv, R& r, F f)
+{
+    f(inv.momentoFilo, r.momentoFilo);
+    f(inv.idCombFlessione, r.idCombFlessione);
+    f(inv.momentoNegativo, r.momentoNegativo);
+    f(inv.latoNegativo, r.latoNegativo);
+    f(inv.combNegativo, r.combNegativo);
+    f(inv.idCombNegativo, r.idCombNegativo);
+}
+
+template <class I, class R, class F>
+void coppieRibaltamento(I& inv, R& r, F f)
+{
+    f(inv.rapportoKrMin, r.rapportoKrMin);
+    f(inv.krRichiesto, r.krRichiesto);
+    f(inv.krRibaltamento, r.krRibaltamento);
+    f(inv.momentoRibaltante, r.momentoRibaltante);
+    f(inv.combRibaltamento, r.combRibaltamento);
+    f(inv.idCombRibaltamento, r.idCombRibaltamento);
+}
+
+template <class I, class R, class F>
+void coppieScorrimento(I& inv, R& r, F f)
+{
+    f(inv.rapportoScorrMin, r.rapportoScorrMin);
+    f(inv.ksScorrRichiesto, r.ksScorrRichiesto);
+    f(inv.deltaScorr, r.deltaScorr);
+    f(inv.caScorr, r.caScorr);
+    f(inv.aEffScorr, r.aEffScorr);
+    f(inv.nTotScorr, r.nTotScorr);
+    f(inv.ksScorr, r.ksScorr);
+    f(inv.hScorr, r.hScorr);
+    f(inv.combScorr, r.combScorr);
+    f(inv.idCombScorr, r.idCombScorr);
+}
+
+template <class I, class R, class F>
+void coppieSollevamento(I& inv, R& r, F f)
+{
+    f(inv.spintaAcqua, r.spintaAcqua);
+    f(inv.combSollevamento, r.combSollevamento);
+    f(inv.idCombSollevamento, r.idCombSollevamento);
+    f(inv.nSollevamento, r.nSollevamento);
+    f(inv.pesiSollevamento, r.pesiSollevamento);
+    f(inv.fattoreSollevamento, r.fattoreSollevamento);
+}
+
+constexpr auto leggi = [](auto& a, const auto& b) { a = b; };
+constexpr auto scrivi = [](const auto& a, auto& b) { b = a; };
+
+}  // namespace
+
+InviluppoFaccia facciaDi(const RisulDir& r)
+{
+    InviluppoFaccia f;
+    coppieFaccia(f, r, leggi);
+    return f;
+}
+
+void scriviFaccia(const InviluppoFaccia& f, RisulDir& r)
+{
+    coppieFaccia(f, r, scrivi);
+}
+
+InviluppoSollevamento InviluppoSollevamento::di(const RisulQuz& r)
+{
+    InviluppoSollevamento s;
+    coppieSollevamento(s, r, leggi);
+    return s;
+}
+
+void InviluppoSollevamento::scriviIn(RisulQuz& r) const
+{
+    coppieSollevamento(*this, r, scrivi);
+}
+
+InviluppiSL InviluppiSL::inizio(const RisulQuz& r)
+{
+    InviluppiSL v;
+    coppieTerreno(v.terreno, r, leggi);
+    v.terreno.nMax = -1000.0;
+    for (int k = 0; k < 2; ++k) {
+        const RisulDir& d = k == 0 ? r.risulDirX : r.risulDirY;
+        v.facce[k] = facciaDi(d);
+        v.facce[k].momentoFilo = -1000.0;
+        v.facce[k].momentoNegativo = 0;
+        coppieRibaltamento(v.ribaltamento[k], d, leggi);
+        v.ribaltamento[k].rapportoKrMin = 1500.0;
+    }
+    coppieScorrimento(v.scorrimento, r, leggi);
+    v.scorrimento.rapportoScorrMin = 1500.0;
+    v.sollevamento = InviluppoSollevamento::di(r);
+    v.sollevamento.combSollevamento = 0;
+    v.punzonamento = InviluppoPunzonamento::inizio(r);
+    v.forzaPunzRes = r.forzaPunzRes;
+    v.superficiePunz = r.superficiePunz;
+    return v;
+}
+
+void InviluppiSL::scriviIn(RisulQuz& r) const
+{
+    coppieTerreno(terreno, r, scrivi);
+    for (int k = 0; k < 2; ++k) {
+        RisulDir& d = k == 0 ? r.risulDirX : r.risulDirY;
+        scriviFaccia(facce[k], d);
+        coppieRibaltamento(ribaltamento[k], d, scrivi);
+    }
+    coppieScorrimento(scorrimento, r, scrivi);
+    sollevamento.scriviIn(r);
+    r.forzaPunzRes = forzaPunzRes;
+    r.superficiePunz = superficiePunz;
+    punzonamento.scriviIn(r);
+}
+
+InviluppoFaccia piegaNegativo(InviluppoFaccia inv, double Mneg, int lato, int indice, const IdCombinazione& id)
+{
+    if (!(Mneg < inv.momentoNegativo))
+        return inv;
+    inv.momentoNegativo = Mneg;
+    inv.latoNegativo = lato;
+    inv.combNegativo = indice;
+    inv.idCombNegativo = id;
+    return inv;
+}
+
+InviluppoSollevamento piegaSollevamento(InviluppoSollevamento inv, const EsitoSollevamento& s, int indice,
+                                        const IdCombinazione& id, MetodoCalcolo metodo, Normativa codice)
+{
+    if (s.acqua > 0)
+        inv.spintaAcqua = s.acqua;
+    if (!s.tira)
+        return inv;
+    // The one kept, with the factor of its own family.
+    EsitoSollevamento tenuto;
+    tenuto.tira = inv.combSollevamento != 0;
+    tenuto.N = inv.nSollevamento;
+    tenuto.pesoQuzeto = inv.pesiSollevamento[0];
+    tenuto.pesoTerra = inv.pesiSollevamento[1];
+    tenuto.fattore = inv.fattoreSollevamento;
+    tenuto.acqua = inv.acquaSullaBase();
+    tenuto.fattoreAcqua = fattoriSollevamento(metodo, codice, inv.idCombSollevamento.famiglia).acqua;
+    if (!tenuto.tira || s.rapporto() > tenuto.rapporto())
+        copiaSollevamento(inv, s, indice, id);
+    return inv;
+}

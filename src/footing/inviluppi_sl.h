@@ -1,0 +1,143 @@
+#pragma once
+// The governing values a limit-state pass keeps over its ultimate combinations, as one value
+// folded a check at a time: the soil pressures, the face moments, the overturning of each
+// direction, the sliding, the uplift and the punching. Each part is named as the results
+// record names the places it is written to; the pass starts it from the results
+// (InviluppiSL::inizio) and writes it back once (scriviIn).
+#include "footing/base_calc.h"
+#include "footing/id_combinazione.h"
+#include "footing/inviluppo_punzonamento.h"
+#include "foundation/metodo_calcolo.h"
+#include "foundation/normativa.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+class RisulQuz;
+class RisulDir;
+
+// The largest soil stress (tensMax, the pass's own) and where it is, and the largest N.
+struct InviluppoTerreno {
+    double tensMax = -1000.0;
+    int32_t combTensMax = 0;
+    IdCombinazione idCombTensMax;
+    double areaTensTerr = 0;
+    int32_t nIntersezioniAsse = 0;
+    std::array<double, 4> tensVertici = {};
+    std::array<double, 2> xAsseNeutro = {}, yAsseNeutro = {};
+    double nMax = 0;
+    IdCombinazioneNMax idNMax;
+};
+
+// Of one direction: the largest sagging face moment and the most negative hogging one.
+struct InviluppoFaccia {
+    double momentoFilo = 0;
+    IdCombinazioneIndice idCombFlessione;
+    double momentoNegativo = 0;
+    int32_t latoNegativo = 0, combNegativo = 0;
+    IdCombinazione idCombNegativo;
+};
+
+// Of one direction: the overturning of the smallest ratio Kr / Kr,required.
+struct InviluppoRibaltamento {
+    double rapportoKrMin = 0, krRichiesto = 0, krRibaltamento = 0, momentoRibaltante = 0;
+    int32_t combRibaltamento = 0;
+    IdCombinazione idCombRibaltamento;
+};
+
+// The sliding of the smallest ratio.
+struct InviluppoScorrimento {
+    double rapportoScorrMin = 0, ksScorrRichiesto = 0, deltaScorr = 0, caScorr = 0;
+    double aEffScorr = 0, nTotScorr = 0, ksScorr = 0, hScorr = 0;
+    int32_t combScorr = 0;
+    IdCombinazione idCombScorr;
+};
+
+// The uplift nearest to lifting the footing, and the water's pressure on the base.
+struct InviluppoSollevamento {
+    double spintaAcqua = 0;
+    int32_t combSollevamento = 0;
+    IdCombinazione idCombSollevamento;
+    double nSollevamento = 0;
+    std::array<double, 2> pesiSollevamento = {};
+    double fattoreSollevamento = 0;
+    double acquaSullaBase() const { return spintaAcqua > 0 ? spintaAcqua : 0; }
+
+    static InviluppoSollevamento di(const RisulQuz& r);
+    void scriviIn(RisulQuz& r) const;
+};
+
+struct InviluppiSL {
+    InviluppoTerreno terreno;
+    std::array<InviluppoFaccia, 2> facce;
+    std::array<InviluppoRibaltamento, 2> ribaltamento;
+    InviluppoScorrimento scorrimento;
+    InviluppoSollevamento sollevamento;
+    InviluppoPunzonamento punzonamento;
+    // The simplified punching check's resistance and surface, the last combination's.
+    double forzaPunzRes = 0, superficiePunz = 0;
+
+    // The values the results hold, with the start values of a pass: no governing
+    // combination of the soil, the face moments, the overturning, the sliding, the uplift
+    // and the punching.
+    static InviluppiSL inizio(const RisulQuz& r);
+    void scriviIn(RisulQuz& r) const;
+};
+
+// The hogging moment Mneg of overhang lato folded into its direction's envelope when it is
+// the most negative so far.
+InviluppoFaccia piegaNegativo(InviluppoFaccia inv, double Mneg, int lato, int indice, const IdCombinazione& id);
+InviluppoFaccia facciaDi(const RisulDir& r);
+void scriviFaccia(const InviluppoFaccia& f, RisulDir& r);
+
+// The uplift of a combination that something lifts, folded in when it comes nearest to
+// lifting the footing so far (the one kept compared with the factor of its own family); the
+// water's pressure on the base where there is any.
+InviluppoSollevamento piegaSollevamento(InviluppoSollevamento inv, const EsitoSollevamento& s, int indice,
+                                        const IdCombinazione& id, MetodoCalcolo metodo, Normativa codice);
+
+// The uplift of a combination that something lifts (the column's pull, the water's pressure)
+// into a record or an envelope, with the combination's index and identifier, and the water's
+// pressure on the base where there is any; no uplift for one that nothing lifts.
+template <class R>
+void copiaSollevamento(R& r, const EsitoSollevamento& s, int indice, const IdCombinazione& id)
+{
+    if (s.acqua > 0)
+        r.spintaAcqua = s.acqua;
+    if (!s.tira)
+        return;
+    r.combSollevamento = indice;
+    r.idCombSollevamento = id;
+    r.nSollevamento = s.N;
+    r.pesiSollevamento = {s.pesoQuzeto, s.pesoTerra};
+    r.fattoreSollevamento = s.fattore;
+}
+
+// Whether an overturning of ratio Kr/Kr,required and moment M governs the kept one: a
+// smaller ratio, or the same with a larger moment (two footings that lift, Kr 0, or two
+// without an overturning action, the one turned harder), so that the combinations' order
+// decides nothing.
+template <class R>
+bool governaRibaltamento(double rapporto, double M, const R& tenuto)
+{
+    return rapporto < tenuto.rapportoKrMin ||
+           (rapporto == tenuto.rapportoKrMin && std::fabs(M) > std::fabs(tenuto.momentoRibaltante));
+}
+
+// The sliding check of a combination into a record or an envelope, with the factor asked
+// (Fsr), the friction angle δ and the adhesion of the base; a factor of 0 leaves the ratio
+// at 0.
+template <class R>
+void copiaScorrimento(R& r, const EsitoScorrimento& s, double Fsr, double delta, double ca, double H)
+{
+    // A code that asks no sliding factor leaves the ratio uncomputed.
+    r.rapportoScorrMin = Fsr != 0 ? s.fs / Fsr : 0;
+    r.ksScorrRichiesto = Fsr;
+    r.deltaScorr = delta;
+    r.caScorr = ca;
+    r.aEffScorr = s.areaEfficace;
+    r.nTotScorr = s.nTot;
+    r.ksScorr = s.fs;
+    r.hScorr = H;
+}
