@@ -1,7 +1,10 @@
 // Design then verification of a footing from the Calculation menu's driver: limit states,
 // NTC 2018, Approach 1 in a seismic zone with service checks, eight load tables of 50
 // combinations each, every question answered yes; and the same with 800 combinations a
-// table, whose per-combination files outgrow what a small job keeps from run to run.
+// table, whose per-combination files outgrow what a small job keeps from run to run; and the
+// small job with its column near a corner of the base, off both edges, whose punching check
+// weighs the corner, edge and inner readings of beta.
+#include "data/dati_dime.h"
 #include "data/dati_soll.h"
 #include "data/dati_vari.h"
 #include "shell/driver_calcolo.h"
@@ -41,7 +44,7 @@ void riempi(DatiSoll& t, double scala, int n)
 }
 
 struct Lavoro : ProgQuzeto {
-    Lavoro(const std::string& cartella, int combinazioni)
+    Lavoro(const std::string& cartella, int combinazioni, bool angolo)
     {
         nomeProgramma = "Quzeto";
         dirProgramma = cartella;
@@ -59,6 +62,12 @@ struct Lavoro : ProgQuzeto {
         datiSismici->inZonaSismica = 1;
         for (int i = 0; i < 8; ++i)
             riempi(*datiSoll[i], i >= 5 ? 0.7 : 1.0, combinazioni);
+        // The 30 x 30 column's faces 150 mm from the left and bottom edges of the 140 x 140
+        // base: within the limit of both near edges, not on them.
+        if (angolo) {
+            datiDime->As = datiDime->Bg = 30;
+            datiDime->Ad = datiDime->Bs = 110;
+        }
     }
 };
 
@@ -83,7 +92,7 @@ std::string mancante(const std::string& dirLavoro)
     return "";
 }
 
-void progettoEVerifica(benchmark::State& stato, int combinazioni)
+void progettoEVerifica(benchmark::State& stato, int combinazioni, bool angolo = false)
 {
     InterfacciaRegistrata ui;
     ui.rispostaDomanda = IDYES;
@@ -91,7 +100,7 @@ void progettoEVerifica(benchmark::State& stato, int combinazioni)
     metodoCalcolo = MetodoCalcolo::statiLimite;
     CartellaTemporanea cartella;
     {
-        Lavoro lavoro(cartella.percorso(), combinazioni);
+        Lavoro lavoro(cartella.percorso(), combinazioni, angolo);
         progettaVerifica(lavoro.calcoli, 1);
         // One footing after another in one process, as an engineer designs them: what the
         // first run leaves allocated is there for the next.
@@ -121,5 +130,11 @@ void ProgettoEVerificaPlinto16(benchmark::State& stato)
     progettoEVerifica(stato, 800);
 }
 BENCHMARK(ProgettoEVerificaPlinto16)->Unit(benchmark::kMillisecond);
+
+void ProgettoEVerificaPlintoAngolo(benchmark::State& stato)
+{
+    progettoEVerifica(stato, 50, true);
+}
+BENCHMARK(ProgettoEVerificaPlintoAngolo)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -188,6 +188,22 @@ double Beta::angoloStaccato(double beta)
     r.k12 = k;
     return somma;
 }
+
+// The weights of pesiStaccatoPilastro, worked from the block's column, base and depth.
+std::array<double, 2> pesiStaccatoBordi(const DatiPerimPunz& b)
+{
+    std::array<double, 2> w = {0, 0};
+    if (b.posizione != pilastroBordo && b.posizione != pilastroAngolo)
+        return w;
+    for (int j = 0; j + 1 < b.base.n() && j < static_cast<int>(b.bordiToccati.size()); ++j)
+        if (b.bordiToccati[j]) {
+            // In the frame of an edge or corner column the edges it stands near run along x
+            // (across c1) and along y (across c2).
+            const double dx = b.base.x[j + 1] - b.base.x[j], dy = b.base.y[j + 1] - b.base.y[j];
+            w[std::fabs(dx) >= std::fabs(dy) ? 0 : 1] = pesoStaccatoDato(b.pesiStaccato, b.pilastro, b.base, j, b.d);
+        }
+    return w;
+}
 } // namespace
 
 std::array<double, 2> momentiBeta(int posizione, double ex, double ey, double mEdY, double mEdX,
@@ -205,16 +221,12 @@ std::array<double, 2> momentiBeta(int posizione, double ex, double ey, double mE
 
 std::array<double, 2> pesiStaccatoPilastro(const DatiPerimPunz& b)
 {
-    std::array<double, 2> w = {0, 0};
-    if (b.posizione != pilastroBordo && b.posizione != pilastroAngolo)
-        return w;
-    for (int j = 0; j + 1 < b.base.n() && j < static_cast<int>(b.bordiToccati.size()); ++j)
-        if (b.bordiToccati[j]) {
-            // In the frame of an edge or corner column the edges it stands near run along x
-            // (across c1) and along y (across c2).
-            const double dx = b.base.x[j + 1] - b.base.x[j], dy = b.base.y[j + 1] - b.base.y[j];
-            w[std::fabs(dx) >= std::fabs(dy) ? 0 : 1] = pesoStaccatoDato(b.pesiStaccato, b.pilastro, b.base, j, b.d);
-        }
+    std::optional<std::array<double, 2>>* tenuti = b.perimetri ? &b.perimetri->pesiBeta : nullptr;
+    if (tenuti && *tenuti)
+        return **tenuti;
+    const std::array<double, 2> w = pesiStaccatoBordi(b);
+    if (tenuti)
+        *tenuti = w;
     return w;
 }
 

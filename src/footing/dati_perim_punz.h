@@ -4,6 +4,7 @@
 // it is checked with, and the perimeter being evaluated. Millimetres, N, MPa, N·mm.
 #include "footing/perimetro_punzonamento.h"
 #include "footing/risul_punz.h"
+#include "foundation/normativa.h"
 
 #include <cstdint>
 
@@ -23,7 +24,7 @@ struct TerminiResistenza {
 struct DatiPerimPunz {
     uint8_t calcolaBeta = 1;     // 0: use betaDato
     double betaDato = 1;         // taken only above 1
-    uint8_t flagNormativa = 0;   // NTC 2018 and Eurocodes: Asw deducts 0.75 vRd,c
+    Normativa normativa = normativa::ntc2018; // the code the punching bars are sized by
     double rappDSr = 0;          // d/sr of the rows of punching bars
     double fywdEf = 0;           // MPa
     double alfa = 0;             // angle of the punching bars (radians)

@@ -22,6 +22,9 @@ public:
 
     // The column's centroid (baricentroPoligono), once worked.
     std::optional<std::array<double, 2>> baricentroPilastro;
+    // How far an edge or corner column stands off the edges beta weighs
+    // (pesiStaccatoPilastro), once worked: every perimeter of the set takes the same.
+    std::optional<std::array<double, 2>> pesiBeta;
 
 private:
     std::map<std::pair<double, bool>, GeometriaPerimetro> perimetri;

@@ -99,7 +99,7 @@ int controllaPerimetri(const DatiPunzonamento& dati, double areaX, double areaY,
     DatiPerimPunz b;
     b.diagnostiche = &verifica.messaggi;
     b.perimetro.azzera();
-    b.flagNormativa = dati.flagNormativa;
+    b.normativa = dati.normativa;
     b.tipoPilastro = dati.sezPilastro->tipoSezione;
     b.raggioPilastro = dati.sezPilastro->base * 10;
     b.gammaC = dati.materiale->gammaC;
@@ -142,7 +142,7 @@ int controllaPerimetri(const DatiPunzonamento& dati, double areaX, double areaY,
     std::optional<FormaPunzonamento> locale;
     FormaPunzonamento& forma = dati.memoria ? dati.memoria->forma(b) : locale.emplace(FormaPunzonamento::di(b));
     forma.applicaA(b);
-    const double fcdCls = dati.estera ? fcdPunzonamentoEstero(*dati.materiale) : dati.materiale->fcd;
+    const double fcdCls = normativa::estera(dati.normativa) ? fcdPunzonamentoEstero(*dati.materiale) : dati.materiale->fcd;
     double fcd = convKgcm2MpaEsatta(fcdCls), fywd = convKgcm2MpaEsatta(dati.materiale->fyds);
     int esito = verificaPerimetri(b, forma.aMax, fcd, fywd, arm, risul, comb);
     // Every perimeter reports the column's action it was checked for, its moments in the
@@ -180,8 +180,7 @@ DatiPunzonamento BaseCalc::datiPunzonamento()
     d.materiale = dati.materiale;
     d.arma = &datiArma;
     d.progetta = dati.progetta != 0;
-    d.flagNormativa = dati.normativa == normativa::ntc2018 || dati.normativa == normativa::eurocodici ? 1 : 0;
-    d.estera = normativa::estera(dati.normativa);
+    d.normativa = dati.normativa;
     d.memoria = &memoriaPerimetri;
     return d;
 }

@@ -19,7 +19,8 @@ int calcBetaPunz(DatiPerimPunz& b, const PerimetroW& perimetro);
 // How far an edge or corner column stands off its edges, 0 on them to 1 at the limit of
 // the near edges: [0] off the edge across c1 (along x in its frame), [1] off the edge
 // across c2 (a corner column's other edge); the weights beta moves by from the edge or
-// corner column's reading to those without the edge. 0 for any other class or edge.
+// corner column's reading to those without the edge. 0 for any other class or edge. Kept
+// with the block's perimeters where they are kept, as the column's centroid.
 std::array<double, 2> pesiStaccatoPilastro(const DatiPerimPunz& b);
 // The moments about a perimeter's centroid that its beta takes in eq. 6.39 (N·mm), along
 // c1 (the eccentricity along y) and along c2 (along x), in the check's frame: the

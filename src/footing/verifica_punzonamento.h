@@ -23,8 +23,9 @@ struct DatiPunzonamento {
     // The cover, the main diameter, the punching diameters offered and entered.
     const DatiArmaQuz* arma = nullptr;
     bool progetta = false;                  // a design picks the punching diameters
-    uint8_t flagNormativa = 0;              // 1 NTC 2018 and Eurocodes
-    bool estera = false;                    // a foreign code: its design strength of the concrete
+    // The code: how the punching bars share the stress with the concrete, and a foreign
+    // code's design strength of the concrete.
+    Normativa normativa = normativa::ntc2018;
     // Where the control perimeters of earlier checks are kept: their geometry depends on
     // the column, the base and the depth only, never on the loads. None builds each anew.
     MemoriaPerimetri* memoria = nullptr;

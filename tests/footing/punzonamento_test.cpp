@@ -724,12 +724,13 @@ TEST(Punzonamento, EachFootingItsOwnGeometryWhenCheckedInTurn)
 {
     // One calculation's memory asked, in turns, for footings that differ in one input of
     // the geometry each: the depth, the base, the column's rotation, a column near an edge
-    // (turned onto it) at two depths, the column. Each record is the one worked with
-    // nothing kept.
+    // (turned onto it) at two depths, the column, a column near a corner, off both its
+    // edges, at two depths (beta weighs its readings by how far it stands off each). Each
+    // record is the one worked with nothing kept.
     Plinto p(130, 35, 40);
     std::unique_ptr<CalcProva> c = p.calcolatore();
     const DatiPunzonamento dati = c->datiPunzonamento();
-    std::vector<DatiPunzonamento> piedi(7, dati);
+    std::vector<DatiPunzonamento> piedi(9, dati);
     FormaSez pilastro;
     pilastro.tipoSezione = sezRettangolare;
     pilastro.base = 40;
@@ -742,18 +743,25 @@ TEST(Punzonamento, EachFootingItsOwnGeometryWhenCheckedInTurn)
     piedi[4].dimensioni.As = 28;
     piedi[5].dimensioni = piedi[4].dimensioni;
     piedi[5].dimensioni.Htot = 60;
+    piedi[7].dimensioni = piedi[4].dimensioni;
+    piedi[7].dimensioni.Bg = 28;
+    piedi[8].dimensioni = piedi[7].dimensioni;
+    piedi[8].dimensioni.Htot = 60;
     auto immagine = [](const RisulQuz& r) {
         std::vector<uint8_t> byte(RisulQuz::dimensione);
         r.scriviIn(byte.data());
         return byte;
     };
-    for (int i : {0, 1, 0, 2, 3, 2, 4, 5, 4, 6, 0}) {
+    for (int i : {0, 1, 0, 2, 3, 2, 4, 5, 4, 7, 8, 7, 6, 0}) {
         SCOPED_TRACE(i);
         for (double N : {120000.0, 60000.0}) {
             DatiPunzonamento nulla = piedi[i];
             nulla.memoria = nullptr;
             const RisulQuz a = verificaPunzonamento(piedi[i], 20, 20, N, 8000, -3000).record;
             const RisulQuz b = verificaPunzonamento(nulla, 20, 20, N, 8000, -3000).record;
+            if (i >= 7) {
+                EXPECT_EQ(a.punzU0.posizione, pilastroAngolo);
+            }
             EXPECT_EQ(a.punzU.u, b.punzU.u);
             EXPECT_EQ(a.punzU0.u, b.punzU0.u);
             EXPECT_EQ(a.punzU0.uRidotto, b.punzU0.uRidotto);
