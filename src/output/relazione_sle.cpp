@@ -68,6 +68,11 @@ bool senzaBarreTese(const RisulDir& d, int comb)
     return d.aperturaFess[static_cast<size_t>(comb)] > 0 && f[6] == 1000.0;
 }
 
+// A service moment that bends the top of a section with no top bars: the section cracked
+// there has no bar to balance its concrete, so no stress of its concrete or of a bar and
+// no crack width can be worked on it; the figures the results keep for it are none.
+bool senzaFerriTesi(const RisulDir& d, double momento) { return momento < 0 && !(d.areaSup > 0); }
+
 // The combination numbers of the crack checks in the results: rare, q.perm, frequent at 3-5.
 int numeroFess(const RisulDir& d, int comb) { return d.combServizio[static_cast<size_t>(comb == freq ? 5 : comb == qperm ? 4 : 3)]; }
 double momentoFess(const RisulDir& d, int comb) { return d.momentiServizio[static_cast<size_t>(comb == freq ? 5 : comb == qperm ? 4 : 3)]; }
@@ -255,6 +260,11 @@ int OutQuzetRtf::scriviEsitoFessure(FileRtf* doc, const RisulDir& d, const Mater
     }
     const double wk = d.aperturaFess[i];
     const Normativa codice = form->datiVari->codiceNormativa;
+    // A crack at a face with no bars has no width: the check cannot be made.
+    if (tipo == Controllo::Ampiezza && senzaBarreTese(d, comb) && senzaFerriTesi(d, momentoFess(d, comb))) {
+        nonEseguita(doc, 1, "wk non calcolabile (nessuna barra tesa): verifica dell'ampiezza delle fessure non eseguita");
+        return 0;
+    }
     if (tipo == Controllo::Ampiezza && senzaBarreTese(d, comb)) {
         // No width can be worked: the 10 mm is a conventional value that fails every limit.
         doc->scriviParagrafo(1, "wk=%.4f mm convenzionale (nessuna barra tesa nell'area efficace) > w=%.1f mm\t", wk, wN);
@@ -334,6 +344,11 @@ void OutQuzetRtf::scriviCombinazioneFessure(FileRtf* doc, bool& fessurata, const
                              T(d.tensMinServizio[i]), umTensione, limite);
     if (!(d.aperturaFess[i] > 0))
         return;
+    if (senzaBarreTese(d, comb) && senzaFerriTesi(d, momentoFess(d, comb))) {
+        doc->scriviParagrafo(1, "Momento negativo senza armatura superiore (Af'=0): nessuna barra tesa nella sezione fessurata, "
+                                "¥ss e l'ampiezza delle fessure non si possono calcolare");
+        return;
+    }
     const auto& f = comb == freq ? d.fessFreq : comb == qperm ? d.fessQP : d.fessRara;
     if (senzaBarreTese(d, comb)) {
         if (normativa::ntc(codice) && f[7] > 0)
