@@ -192,7 +192,9 @@ int CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const TabellaCar
         }
         RisulQuz R = RisulQuz::nuovo();
         valutaCombinazione(areaX, areaY, tab.N[i], tab.Mx[i], tab.My[i], tab.Tx[i], tab.Ty[i], e);
-        raccogli(raccolte, e, gammaPesiSfav);
+        // The factor of the weights this combination's face actions took (favourable where
+        // the column pulls).
+        raccogli(raccolte, e, gammaPesi);
         // A footing the column lifts fails its uplift check; the other combinations go on.
         const bool sollevata = e.soll.solleva();
         if (!sollevata && e.area <= 0) {
