@@ -234,6 +234,9 @@ public:
     // out from the face (none beyond the edge); of a truncated pyramid only where the top
     // face still covers the cut.
     AzioniSbalzo sollecitazioniSezione(int lato, const double* sigma, int n, double da = 0) const;
+    // The same with the hogging weights' factor given: that of the combination whose soil
+    // pressures these are.
+    AzioniSbalzo sollecitazioniSezione(int lato, const double* sigma, int n, double da, double gammaPesi) const;
     // Weight of the overhang's concrete net of the soil it displaces: its moment about
     // the column face and its force; with da > 0, of the part beyond the section da cm out
     // from the face, about that section.

@@ -288,7 +288,7 @@ public:
     // d cm out from the column face, the larger of its two overhangs as at the face (ACI
     // 318M-08 11.11.1.1(a) with 11.1.3.1, ACI 318M-05 11.12.1.1(a) with 11.1.3.1). The
     // section there must be that of the face: of a truncated pyramid, under the top face.
-    std::vector<double> tagliADistanza(int dir, const AzioniRaccolte& racc, double d);
+    std::vector<double> tagliADistanza(int dir, const AzioniRaccolte& racc, double d) const;
     bool sezioneUgualeADistanza(int dir, double d) const;
     // Face moments of the direction's service combinations: table 1 rare, 2 frequent, 3
     // quasi-permanent.

@@ -175,7 +175,7 @@ bool fattorizzatoNonMinore(double m, double D, double pesiStrisce, double K)
 }
 
 TerrenoSbalzo terrenoSbalzo(const BaseCalc& c, const Sbalzo& s, const double* sigma, int n, double da,
-                            double momentoPesiNeg)
+                            double gammaPesi, double momentoPesiNeg)
 {
     const Dimensioni& d = c.dimensioni;
     const DatiCalcolo& dati = c.dati;
@@ -183,7 +183,7 @@ TerrenoSbalzo terrenoSbalzo(const BaseCalc& c, const Sbalzo& s, const double* si
     std::fill_n(t.tab.begin(), n, 0.0);
     std::fill_n(t.tabNeg.begin(), n, 0.0);
     const double pesoCella = (dati.profBaseSup + d.Htot) * gammaTerraSopra(dati);
-    const double pesoCellaNeg = c.gammaPesi * (pesoCella + dati.sovrQuzeto * 1e-4);
+    const double pesoCellaNeg = gammaPesi * (pesoCella + dati.sovrQuzeto * 1e-4);
     const double Lx = d.As + d.Ad, Ly = d.Bs + d.Bg;
     // The strips run from the section cut at da (0: the face) to the edge.
     const double h = (s.g - da) / n;
@@ -282,6 +282,11 @@ double BaseCalc::lunghezzaPiana(int lato) const
 
 AzioniSbalzo BaseCalc::sollecitazioniSezione(int lato, const double* sigma, int n, double da) const
 {
+    return sollecitazioniSezione(lato, sigma, n, da, gammaPesi);
+}
+
+AzioniSbalzo BaseCalc::sollecitazioniSezione(int lato, const double* sigma, int n, double da, double gammaPesi) const
+{
     AzioniSbalzo a;
     a.strisce = std::clamp(n, 1, strisceSbalzoMassime);
     Sbalzo s = sbalzo(*this, lato);
@@ -289,7 +294,7 @@ AzioniSbalzo BaseCalc::sollecitazioniSezione(int lato, const double* sigma, int 
         return a;
     const PesoSbalzo c = sollecitazioniSezioneRastremata(lato, da);
     const double momentoPesiNeg = gammaPesi * c.M;
-    const TerrenoSbalzo t = terrenoSbalzo(*this, s, sigma, a.strisce, da, momentoPesiNeg);
+    const TerrenoSbalzo t = terrenoSbalzo(*this, s, sigma, a.strisce, da, gammaPesi, momentoPesiNeg);
     a.M = t.m - c.M;
     a.V = t.v - c.V;
     std::copy_n(t.tab.begin(), a.strisce, a.taglio.begin());

@@ -16,21 +16,17 @@ bool CalcArmaQuzeto::sezioneUgualeADistanza(int dir, double d) const
     return true;
 }
 
-std::vector<double> CalcArmaQuzeto::tagliADistanza(int dir, const AzioniRaccolte& racc, double d)
+std::vector<double> CalcArmaQuzeto::tagliADistanza(int dir, const AzioniRaccolte& racc, double d) const
 {
     std::vector<double> V(racc.n(), 0.0);
-    const double gammaFaccia = pesi.gammaPesiSfav;
     for (int i = 0; i < racc.n(); ++i) {
         if (racc.gammaPesi[i] == 0)
             continue;
         // The combination's weights as its face actions took them.
-        pesi.gammaPesiSfav = racc.gammaPesi[i];
         double massimo = -1e300;
-        for (int lato : latiDirezione[dir - 1]) {
-            massimo = std::max(massimo, sollecitazioniSezione(lato, racc.pressioni[i].data(), nStrisce, d).V);
-        }
+        for (int lato : latiDirezione[dir - 1])
+            massimo = std::max(massimo, sollecitazioniSezione(lato, racc.pressioni[i].data(), nStrisce, d, racc.gammaPesi[i]).V);
         V[i] = massimo;
     }
-    pesi.gammaPesiSfav = gammaFaccia;
     return V;
 }

@@ -193,7 +193,9 @@ EsitoTabellaSL CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const
         }
         RisulQuz R = RisulQuz::nuovo();
         valutaCombinazione(areaX, areaY, tab.N[i], tab.Mx[i], tab.My[i], tab.Tx[i], tab.Ty[i], pesi, e);
-        raccogli(raccolte, e, pesi.gammaPesiSfav);
+        // The factor of the weights this combination's face actions took (favourable where
+        // the column pulls).
+        raccogli(raccolte, e, gammaPesi);
         // A footing the column lifts fails its uplift check; the other combinations go on.
         const bool sollevata = e.soll.solleva();
         if (!sollevata && e.area <= 0) {

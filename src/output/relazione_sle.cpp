@@ -271,10 +271,10 @@ int OutQuzetRtf::scriviEsitoFessure(FileRtf* doc, const RisulDir& d, const Mater
     }
     const double wk = d.aperturaFess[i];
     const Normativa codice = form->datiVari->codiceNormativa;
-    if (tipo == Controllo::Ampiezza && senzaFerriTesi(d, momentoFess(d, comb)) && d.aperturaFess[i] > 0) {
-        doc->scriviParagrafo(1, "wk non calcolabile (nessuna barra tesa) > w=%.1f mm\t", wN);
-        negativa(doc, 0);
-        return 1;
+    // A crack at a face with no bars has no width: the check cannot be made.
+    if (tipo == Controllo::Ampiezza && senzaBarreTese(d, comb) && senzaFerriTesi(d, momentoFess(d, comb))) {
+        nonEseguita(doc, 1, "wk non calcolabile (nessuna barra tesa): verifica dell'ampiezza delle fessure non eseguita");
+        return 0;
     }
     if (tipo == Controllo::Ampiezza && senzaBarreTese(d, comb)) {
         // No width can be worked: the 10 mm is a conventional value that fails every limit.
@@ -355,7 +355,7 @@ void OutQuzetRtf::scriviCombinazioneFessure(FileRtf* doc, bool& fessurata, const
                              T(d.tensMinServizio[i]), umTensione, limite);
     if (!(d.aperturaFess[i] > 0))
         return;
-    if (senzaFerriTesi(d, momentoFess(d, comb))) {
+    if (senzaBarreTese(d, comb) && senzaFerriTesi(d, momentoFess(d, comb))) {
         doc->scriviParagrafo(1, "Momento negativo senza armatura superiore (Af'=0): nessuna barra tesa nella sezione fessurata, "
                                 "¥ss e l'ampiezza delle fessure non si possono calcolare");
         return;

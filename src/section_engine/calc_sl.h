@@ -294,6 +294,8 @@ private:
     void verifArmaMinTrave();
     void verifArmaMinTraveACI();
     double calcSrm(const PianoServizio& fessurata, ValoriFessura& v);
+    // Whether some bar lies in the stretched half of the section's depth under a cracked plane.
+    bool ferriNelLatoTeso(const PianoServizio& fessurata);
     double deformMediaAcciaio(const PianoServizio& fessurata, double fct, ValoriFessura& v);
     ValoriFessura aperturaEc2(const PianoServizio& fessurata, ValoriFessura v);
     double distanzaAsseFerri() const;

@@ -124,6 +124,14 @@ CalcSl::ValoriFessura CalcSl::aperturaFessura(const DatiSoll& t, int i, StatoEse
     // A section some service combination has cracked stays cracked (EN 1992-1-1 7.1(2)).
     if (!stato.fessurata && !(lo < -0.7 * fct || hi < -0.7 * fct))
         return v;
+    // A crack opening at a face with no bar near it (a hogging moment over bottom bars
+    // alone) has no width: the cracked section hangs on the thin concrete past the bars,
+    // and neither their stress nor a spacing belongs to that crack.
+    if (!ferriNelLatoTeso(*fessurata)) {
+        v.srm = srmSenzaFerri;
+        v.wk = wkSenzaFerri;
+        return v;
+    }
     if (famigliaNtc())
         return aperturaEc2(*fessurata, v);
     v.srm = calcSrm(*fessurata, v);
@@ -217,6 +225,29 @@ CalcSl::ValoriFessura CalcSl::aperturaEc2(const PianoServizio& fessurata, Valori
     v.epsSm = r.deltaEps;
     v.wk = r.wk;
     return v;
+}
+
+bool CalcSl::ferriNelLatoTeso(const PianoServizio& fessurata)
+{
+    const double a = fessurata.a, b = fessurata.b;
+    // A plane without slope stretches the whole section evenly: every bar is in it.
+    if (a == 0 && b == 0)
+        return true;
+    // The frame whose y runs across the neutral axis, tension below it.
+    const double angolo = std::atan2(-a, b);
+    const int nf = *nFerri;
+    ruotaPunti(nVertici, vertici.data(), 0, 0, angolo, vertLavoro.data());
+    ruotaPunti(nf, coordFerri, 0, 0, angolo, ferriLavoro.data());
+    double yMin = 1e30, yMax = -1e30;
+    for (int k = 0; k < nVertici; ++k) {
+        yMin = std::min(yMin, vertLavoro[k]->y);
+        yMax = std::max(yMax, vertLavoro[k]->y);
+    }
+    const double meta = (yMin + yMax) / 2;
+    for (int f = 0; f < nf; ++f)
+        if (ferriLavoro[f]->y < meta)
+            return true;
+    return false;
 }
 
 double CalcSl::calcSrm(const PianoServizio& fessurata, ValoriFessura& v)

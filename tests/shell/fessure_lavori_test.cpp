@@ -145,3 +145,63 @@ TEST(FessureLavori, LaFormazioneDelleFessureSiGiudicaSuFctmSu12)
     EXPECT_EQ(e.risul.risulDirX.verFess[0], 0);
     EXPECT_TRUE(e.nelRiepilogo("Tens. min. cls < -fctm/1.2=-2.13 N/mm²")) << e.riepilogo;
 }
+
+// A random footing that showed the fault (seed 41, footing 428): a low footing on a socket,
+// NTC 2008, its stored bars at the bottom only (Af' = 0). Its frequent and quasi-permanent
+// combinations pull the column (N = -44,035 and -35,704 kg) and bend both faces so as to
+// stretch their top (M < 0). The section cracked there has no bar in its stretched half:
+// the only "solution" hangs on the few centimetres of concrete under the bottom bars, whose
+// stress (about -855 MPa) and a spacing 1.3 (h - x) gave widths of 3 and 5 mm, another
+// with the axes swapped. No width can be worked there: the report says why, prints none,
+// and counts a width check as not made; the checks on the uncracked section (formation of
+// cracks, decompression) stand.
+namespace {
+
+std::string plintoTeso(int unita, bool sensibile)
+{
+    return "unita " + std::to_string(unita) +
+           "\nmetodo 1\nprogetto 0\nnormativa 2\napproccio 0\npilastro 50 40\n"
+           "dimensioni 190 190 225 225 100\ntronco 35 40 25 30 55\ncls 25\ngammac 1.5\n"
+           "terreno 37 37 1850 3.75\ntensamm 0 1\nridecc 1\nquota 40\n"
+           "comb 2 156028 -0 -2603 17861 3105\ncomb 3 147771 118195 26565 -5845 -7054\n"
+           "comb 3 159319 120160 -0 0 0\ncomb 5 116617 80329 -96811 0 0\n"
+           "comb 5 100495 -29529 -0 2874 -1266\ncomb 6 -44035 434 74 0 0\n"
+           "comb 6 114579 -105798 -40535 -99 2252\ncomb 7 -35704 118 -104 0 0\n"
+           "sismico 0\nbicchiere 1\ncnr 1\npareti 6 6 26 21\naltezze 120 120\ncopriferro 3\n"
+           "barre x 27 20\nbarre y 43 12\nstaffoni x 0 12\nstaffoni y 0 12\nchiusi 0\n"
+           "sle 1\nambiente 2\nsensibile " + std::to_string(sensibile ? 1 : 0) + "\n";
+}
+
+}  // namespace
+
+TEST(FessureLavori, UnaFacciaTesaSenzaFerriNonHaAmpiezza)
+{
+    const std::string motivo = "Momento negativo senza armatura superiore (Af'=0): nessuna barra tesa nella sezione "
+                               "fessurata, σs e l'ampiezza delle fessure non si possono calcolare";
+    const std::string nonEseguita = "wk non calcolabile (nessuna barra tesa): verifica dell'ampiezza delle fessure non eseguita";
+    for (int unita : {0, 1}) {
+        SCOPED_TRACE(unita);
+        CartellaTemporanea t;
+        // As it came: bars sensitive to corrosion in a very aggressive environment, the
+        // formation of cracks and the decompression judged on the uncracked section.
+        const EsitoLavoro e = eseguiLavoro(plintoTeso(unita, true), t / "sensibile/");
+        ASSERT_TRUE(e.risultati);
+        const RisulDir& y = e.risul.risulDirY;
+        ASSERT_LT(y.momentiServizio[5], 0);
+        EXPECT_EQ(y.areaSup, 0);
+        EXPECT_EQ(y.fessFreq[6], 1000.0);   // no spacing: no width
+        EXPECT_EQ(y.aperturaFess[0], 10.0);
+        EXPECT_TRUE(e.nelRiepilogo(motivo)) << e.riepilogo;
+        EXPECT_FALSE(e.nelRiepilogo("h-x=96.90 cm")) << e.riepilogo;
+        EXPECT_TRUE(e.nelRiepilogo("Tens. min. cls < 0 ")) << e.riepilogo;
+        EXPECT_FALSE(e.nelRiepilogo(nonEseguita)) << e.riepilogo;
+
+        // Bars not sensitive: the widths are the checks, and cannot be made on that face.
+        const EsitoLavoro w = eseguiLavoro(plintoTeso(unita, false), t / "ampiezze/");
+        ASSERT_TRUE(w.risultati);
+        EXPECT_TRUE(w.nelRiepilogo(motivo)) << w.riepilogo;
+        EXPECT_TRUE(w.nelRiepilogo(nonEseguita)) << w.riepilogo;
+        EXPECT_FALSE(w.nelRiepilogo("convenzionale")) << w.riepilogo;
+        EXPECT_FALSE(w.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << w.riepilogo;
+    }
+}

@@ -394,6 +394,41 @@ TEST(NormativaEsteraCalcolo, TaglioADistanzaDalFiloDelPilastro)
     }
 }
 
+// Each combination's shear at d takes the factor its own weights took: ACI 318M-08 9.2.1,
+// U = 1.2 D (eq. 9-2) where the column presses, U = 0.9 D (eq. 9-6) where it pulls and the
+// weights hold the footing down. Column 40 x 40, base 240 x 240 x 80, no soil over it. The
+// pulling combination Pu = -10 t: the soil takes (Pu + 0.9 W) / A, the overhang's concrete
+// weighs 0.9 w per cm², so the net upward pressure is Pu / A = -10,000 / 57,600 =
+// -0.173611 kg/cm² whatever the concrete's unit weight: the overhang hogs. The x bars
+// (cover 4, Ø16) at d = 80 - 4 - 0.8 = 75.2 cm cut the section: Vu = 0.173611 x (100 -
+// 75.2) x 240 = 1,033.33 kg. The pressing combination (1 t) worked after it, its net pressure 1,000 /
+// 57,600 + (1.2 - 1) x 80 w, shears less; taken with its 1.2 the hogging shear would be
+// 0.3 x 80 w larger per cm² (+35 %).
+TEST(NormativaEsteraCalcolo, TaglioADistanzaColFattoreDeiPesiDellaSuaCombinazione)
+{
+    const auto fattori = [](FormaProva& f) {
+        f.datiVari->gammaPPNTCSfavA1 = 1.2;
+        f.datiVari->gammaPPNTCFavA1 = 0.9;
+    };
+    for (int unita : {0, 1}) {
+        SCOPED_TRACE(unita);
+        CartellaTemporanea t;
+        const EsitoLavoro e = eseguiLavoro("unita " + std::to_string(unita) +
+                                               "\nmetodo 1\nnormativa 108\npilastro 40 40\nestero 28 21\n"
+                                               "dimensioni 120 120 120 120 80\nterreno 30 20 1800 3\ntensamm 1 0\n"
+                                               "copriferro 4\nbarre x 20 16\nbarre y 20 16\nstaffoni x 12 12\nstaffoni y 12 12\nchiusi 0\n"
+                                               "comb 2 -10000 0 0 0 0\ncomb 2 1000 0 0 0 0\nprogetto 0\n",
+                                           t / "l/", fattori);
+        ASSERT_TRUE(e.risultati);
+        const RisulDir& x = e.risul.risulDirX;
+        ASSERT_EQ(x.taglioADistanza, 1);
+        // The hogging shear is carried on the top bars (Ø12 under the cover): d = 75.4 cm.
+        ASSERT_NEAR(x.altezzaUtileTaglio, 80 - 4 - 0.6, 1e-9);
+        EXPECT_EQ(x.combTaglio, 1);
+        EXPECT_NEAR(x.vEd, 10000.0 / 57600 * (100 - 75.2) * 240, 1e-6 * x.vEd);
+    }
+}
+
 // A design lays the bent bars its one-way shear asks, though it lays punching bars too: the
 // check on the section at d from the face counts the bent bars alone. ACI 318M-08, f'c 28
 // MPa, Grade 60, column 40 x 40, base 200 x 200 x 25, Pu = 100 t. Net pressure p =
