@@ -804,13 +804,8 @@ std::vector<std::string> invariantiMetamorfici(const PlintoCasuale& p, const Esi
 // Each entry goes when its fault is mended: the suite then holds the invariant again.
 const std::vector<GuastoNoto>& guastiNoti()
 {
-    // A fault found goes here, with its cause, until the branch that mends it. Those below
-    // still break footings of seeds 31, 37 and 41 (1,000 footings each, every metamorphic
-    // invariant on every footing) on this tree.
-    static const std::vector<GuastoNoto> g = {
-        {"scambio degli assi, sezione y in basso: aperturaFess",
-         "a section's crack width moves when the axes are swapped (seed 41 no. 428: 5.08 / 3.14)"},
-    };
+    // A fault found goes here, with its cause, until the branch that mends it.
+    static const std::vector<GuastoNoto> g;
     return g;
 }
 
