@@ -59,7 +59,7 @@ double termine(const RisulPunz& p, const GeometriaBeta& g, const std::array<doub
 {
     if (!usato(p, i) || !(p.w12[i] > 0) || !(g.azioneN != 0))
         return 0;
-    return std::fabs(p.k12[i] * M[i] * g.lunghezza / (g.azioneN * p.w12[i]));
+    return termineEq639(p.k12[i], M[i], g.lunghezza, g.azioneN, p.w12[i]);
 }
 
 // The edge or corner column's beta as its formula gives it from the stored k, W, u, u*
@@ -88,7 +88,7 @@ TerminiBeta termini(const RisulPunz& p, const GeometriaBeta& g, const std::array
         out.c1[i] = c1;
         out.c2[i] = c2;
         out.k[i] = fattoreKPunz(meta ? 0.5 * c1 : c1, c2, 1);
-        out.t[i] = out.k[i] * M[i] * g.lunghezza / (g.azioneN * p.w12[i]);
+        out.t[i] = termineEq639(out.k[i], M[i], g.lunghezza, g.azioneN, p.w12[i]);
     }
     out.noti = true;
     return out;
@@ -106,8 +106,7 @@ bool betaInterno(const RisulPunz& p, const GeometriaBeta& g, LetturaBeta& l)
         return false;
     if (g.cerchioIntero) {
         l.circolare = true;
-        l.e = std::hypot(M[0], M[1]) / g.azioneN;
-        l.valore = 1 + 0.6 * std::numbers::pi * l.e / (g.diametro + 2 * g.a);
+        l.valore = betaEq642(M, g.azioneN, g.diametro, g.a, l.e);
         return true;
     }
     l.termini = termini(p, g, M, false);
@@ -179,6 +178,17 @@ void bordoStaccato(const RisulPunz& p, const GeometriaBeta& g, LettureBeta& r)
         l[3].ricavata = true;
 }
 }  // namespace
+
+double termineEq639(double k, double M, double u, double V, double W)
+{
+    return std::fabs(k * M * u / (V * W));
+}
+
+double betaEq642(const std::array<double, 2>& M, double V, double D, double a, double& e)
+{
+    e = std::hypot(M[0], M[1]) / V;
+    return 1 + 0.6 * std::numbers::pi * e / (D + 2 * a);
+}
 
 ClasseLetta classeDaiBordi(int posizione, const double luci[4], double d, double lx, double ly)
 {

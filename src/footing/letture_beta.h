@@ -91,5 +91,13 @@ struct LettureBeta {
     bool eq639Oltre = false;
 };
 
+// k M u / (V W) of EN 1992-1-1 eq. 6.39 along one axis (M the moment about the
+// perimeter's centroid, u its length, W its integral about that axis), as the check and its
+// readings take it.
+double termineEq639(double k, double M, double u, double V, double W);
+// EN 1992-1-1 eq. 6.42 of a circular column of diameter D whose perimeter at a the base
+// leaves whole: 1 + 0.6 pi e / (D + 2a), e the resultant of the moments M over V.
+double betaEq642(const std::array<double, 2>& M, double V, double D, double a, double& e);
+
 // Every reading of the perimeter p's beta on the geometry g.
 LettureBeta lettureBeta(const RisulPunz& p, const GeometriaBeta& g);
