@@ -179,6 +179,11 @@ void bordoStaccato(const RisulPunz& p, const GeometriaBeta& g, LettureBeta& r)
 }
 }  // namespace
 
+bool cerchioIntero(double raggio, double a, const std::array<double, 4>& sbalzi)
+{
+    return raggio > 0 && raggio + a <= *std::min_element(sbalzi.begin(), sbalzi.end());
+}
+
 double termineEq639(double k, double M, double u, double V, double W)
 {
     return std::fabs(k * M * u / (V * W));

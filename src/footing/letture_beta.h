@@ -48,6 +48,10 @@ struct GeometriaBeta {
     bool cerchioIntero = false;       // a circular column whose perimeter the base leaves whole
 };
 
+// Whether the perimeter at a of a circular column of radius raggio stays whole in a base
+// whose overhangs from the column's axis are sbalzi (mm): its inner reading is then eq. 6.42.
+bool cerchioIntero(double raggio, double a, const std::array<double, 4>& sbalzi);
+
 // The terms k M u / (V W) of eq. 6.39 of one reading along c1 ([0]) and c2 ([1]): the
 // moment each axis takes (none below 1e-4 N·mm), k of Table 6.1 and the sides it comes
 // from (c1 halved for an edge reading). Not noti when a W or a side it needs is not known.

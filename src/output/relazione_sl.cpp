@@ -438,7 +438,7 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
             b.cx = c.cx;
             b.cy = c.cy;
             const DatiDime& d = *form->datiDime;
-            b.cerchioIntero = raggio > 0 && raggio + b.a <= 10 * std::min({d.As, d.Ad, d.Bs, d.Bg});
+            b.cerchioIntero = cerchioIntero(raggio, b.a, {10 * d.As, 10 * d.Ad, 10 * d.Bs, 10 * d.Bg});
         }
         scriviBetaPunzonamento(doc, b, fr);
     };
