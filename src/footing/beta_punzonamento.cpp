@@ -1,6 +1,7 @@
 // Eccentricity factor beta of a control perimeter (EN 1992-1-1 6.4.3(3) to (6)).
 #include "footing/valuta_perimetro.h"
 
+#include "footing/letture_beta.h"
 #include "footing/memoria_perimetri.h"
 #include "footing/perimetro_punzonamento.h"
 #include "foundation/diagnostica.h"
@@ -8,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -77,7 +77,7 @@ struct Beta {
         r.w12[i] = wAsse(i);
         if (!(r.w12[i] > 0))
             return -1;
-        return std::fabs(r.k12[i] * M * r.u / (r.vEdRid * r.w12[i]));
+        return termineEq639(r.k12[i], M, r.u, r.vEdRid, r.w12[i]);
     }
     double interno(int posizione);
     double bordo(int i);
@@ -102,8 +102,8 @@ double Beta::interno(int posizione)
             b.diagnostiche->errore("punzonamento", 20091);
         return 0;
     }
-    double e = std::hypot(M[0], M[1]) / r.vEdRid;
-    return 1 + 0.6 * std::numbers::pi * e / (D + 2 * w.a);
+    double e;
+    return betaEq642(M, r.vEdRid, D, w.a, e);
 }
 
 // Edge column (EN 1992-1-1 6.4.3(4)) on the edge across c1 (i = 0: x along the edge, the

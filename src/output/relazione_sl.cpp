@@ -5,6 +5,7 @@
 #include "data/dati_form.h"
 #include "data/dati_soll.h"
 #include "data/dati_vari.h"
+#include "footing/letture_beta.h"
 #include "footing/perimetro_punzonamento.h"
 #include "footing/piegati_nel_taglio.h"
 #include "foundation/globali.h"
@@ -430,12 +431,14 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
         if (raggio > 0)
             b.diametro = 2 * raggio;
         if (conLuci) {
-            b.pesi = pesiStaccatoStampati(b.p.posizione, luci, r.dPunz, b.pesiFormula);
             double lx, ly, xc, yc;
             form->datiForm->calcIngombroPilastro(lx, ly, xc, yc);
-            latiNelBordo(b.p.posizione, luci, 10 * lx, 10 * ly, b.cx, b.cy);
+            const ClasseLetta c = classeDaiBordi(b.p.posizione, luci, r.dPunz, 10 * lx, 10 * ly);
+            b.pesi = pesiStaccatoStampati(c, b.pesiFormula);
+            b.cx = c.cx;
+            b.cy = c.cy;
             const DatiDime& d = *form->datiDime;
-            b.cerchioIntero = raggio > 0 && raggio + b.a <= 10 * std::min({d.As, d.Ad, d.Bs, d.Bg});
+            b.cerchioIntero = cerchioIntero(raggio, b.a, {10 * d.As, 10 * d.Ad, 10 * d.Bs, 10 * d.Bg});
         }
         scriviBetaPunzonamento(doc, b, fr);
     };
@@ -457,13 +460,12 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
     if (nomeCombinazione(et, u0.comb, {u0.approccio, u0.gruppo, u0.famiglia})) {
         doc->scriviParagrafo(2, "  Verifica nel perimetro in adiacenza al pilastro u0=%.0f mm (%s)", u0.u, et);
         if (conLuci) {
-            double cx = 0, cy = 0;
+            double lx = 0, ly = 0;
             if (rettangoloAllineato(form)) {
-                double lx, ly, xc, yc;
+                double xc, yc;
                 form->datiForm->calcIngombroPilastro(lx, ly, xc, yc);
-                latiNelBordo(u0.posizione, luci, 10 * lx, 10 * ly, cx, cy);
             }
-            scriviPosizionePilastro(doc, u0.posizione, luci, r.dPunz, cx, cy);
+            scriviPosizionePilastro(doc, u0.posizione, luci, classeDaiBordi(u0.posizione, luci, r.dPunz, 10 * lx, 10 * ly));
         }
         azioni(u0);
         // u0 takes the beta of the basic perimeter u1, worked with the column's VEd and Med.

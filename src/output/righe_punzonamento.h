@@ -2,13 +2,15 @@
 // The lines of the detailed punching check that say where the column stands against the
 // base edges and how a perimeter's beta was worked: the formula of the column's position,
 // the column's offset from the perimeter's centroid and the moment it makes, each number
-// printed so that the line recomputes.
+// printed so that the line recomputes. The numbers are the readings footing/letture_beta.h
+// works (ClasseLetta, LettureBeta); these lines only print them.
 #include "output/righe_verifica.h"
 
 #include <array>
 #include <string>
 
 class FileRtf;
+struct ClasseLetta;
 class RisulPunz;
 
 // A perimeter whose beta is printed.
@@ -42,24 +44,15 @@ struct BetaStampato {
 // weights, and each reading it weighs (corner, edge, inner) with its formula and values.
 void scriviBetaPunzonamento(FileRtf* doc, const BetaStampato& b, const verifica::Forze& fr);
 
-// The weights of an edge or corner column off its edges, 0 on an edge to 1 at the limit of
-// the near edges ([0] the edge across c1, [1] a corner column's edge across c2), from its
-// gaps to the base edges (mm; left, right, top, bottom), with the formula that gives each
-// from the gap and limit the class line prints.
-std::array<double, 2> pesiStaccatoStampati(int posizione, const double luci[4], double d,
-                                           std::array<std::string, 2>& formule);
-
-// The sides of a column lx by ly (mm, along x and y of the base) along x and y of the frame
-// an edge or corner column's beta is worked in, from its gaps to the base edges (left,
-// right, top, bottom): x along the edge it stands nearest, or at a corner along the edge
-// that comes first clockwise from the top-left corner of the base.
-void latiNelBordo(int posizione, const double luci[4], double lx, double ly, double& cx, double& cy);
+// The weights of an edge or corner column off its edges as its class reading gives them,
+// with the formula that gives each from the gap and limit the class line prints
+// ("200.0/444.0").
+std::array<double, 2> pesiStaccatoStampati(const ClasseLetta& c, std::array<std::string, 2>& formule);
 
 // Which class the column is (inner, edge, corner, between two or on three edges) and
 // why: its gaps to the base edges (mm; left, right, top, bottom) against the limit within
 // which an edge is near, and the formula of u0 that goes with the class (EN 1992-1-1
 // 6.4.5(3)); for a column off its edges the weights u0 takes its readings by, with their
-// values where the column is a rectangle along the frame's axes (its sides cx along x and
-// cy along y of the frame; 0 when it is not).
-void scriviPosizionePilastro(FileRtf* doc, int posizione, const double luci[4], double d, double cx = 0,
-                             double cy = 0);
+// values where the column is a rectangle along the frame's axes (c, the class reading of
+// those gaps).
+void scriviPosizionePilastro(FileRtf* doc, int posizione, const double luci[4], const ClasseLetta& c);
