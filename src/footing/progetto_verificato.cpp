@@ -27,15 +27,6 @@ double crescita(double s)
     return std::clamp(s > 0.5 ? 1.02 / s : 2.0, 1.05, 2.0);
 }
 
-// A crack width that could not be worked: a hogging moment cracks the top of a section
-// with no top bars (the results keep the spacing 1000 cm). More bottom bars do not cure it.
-bool fessuraSenzaFerriSopra(const RisulDir& r, size_t j)
-{
-    const std::array<double, 13>& f = j == 0 ? r.fessFreq : j == 1 ? r.fessQP : r.fessRara;
-    const double momento = r.momentiServizio[j == 0 ? 5 : j == 1 ? 4 : 3];
-    return r.aperturaFess[j] > 0 && f[6] == 1000.0 && momento < 0 && !(r.areaSup > 0);
-}
-
 // A service check that was made and failed: more bottom bars lower the stresses and the
 // crack widths.
 bool servizioFallito(const RisulDir& r)
@@ -44,7 +35,7 @@ bool servizioFallito(const RisulDir& r)
     const int combFess[3] = {r.combServizio[5], r.combServizio[4], r.combServizio[3]};
     for (size_t j = 0; j < 3; ++j)
         if ((combTens[j] != 0 && r.verTensioni[j] == 0) ||
-            (combFess[j] != 0 && r.verFess[j] == 0 && !fessuraSenzaFerriSopra(r, j)))
+            (combFess[j] != 0 && r.verFess[j] == 0 && !r.fessuraSenzaFerriTesi(j)))
             return true;
     return false;
 }

@@ -122,4 +122,13 @@ public:
     {
         return esitoNegativo == senzaArmaturaSuperiore || esitoNegativo == armaturaSuperioreInsufficiente;
     }
+    // The crack check j (0 frequent, 1 quasi-permanent, 2 rare) of a face whose service moment
+    // stretches its top where there are no top bars: the section cracks with no bar to work a
+    // width on (the results keep the spacing 1000 cm), a check that cannot be made.
+    bool fessuraSenzaFerriTesi(size_t j) const
+    {
+        const std::array<double, 13>& f = j == 0 ? fessFreq : j == 1 ? fessQP : fessRara;
+        const double momento = momentiServizio[j == 0 ? 5 : j == 1 ? 4 : 3];
+        return aperturaFess[j] > 0 && f[6] == 1000.0 && momento < 0 && !(areaSup > 0);
+    }
 };

@@ -272,7 +272,7 @@ int OutQuzetRtf::scriviEsitoFessure(FileRtf* doc, const RisulDir& d, const Mater
     const double wk = d.aperturaFess[i];
     const Normativa codice = form->datiVari->codiceNormativa;
     // A crack at a face with no bars has no width: the check cannot be made.
-    if (tipo == Controllo::Ampiezza && senzaBarreTese(d, comb) && senzaFerriTesi(d, momentoFess(d, comb))) {
+    if (tipo == Controllo::Ampiezza && d.fessuraSenzaFerriTesi(static_cast<size_t>(comb))) {
         nonEseguita(doc, 1, "wk non calcolabile (nessuna barra tesa): verifica dell'ampiezza delle fessure non eseguita");
         return 0;
     }
@@ -355,7 +355,7 @@ void OutQuzetRtf::scriviCombinazioneFessure(FileRtf* doc, bool& fessurata, const
                              T(d.tensMinServizio[i]), umTensione, limite);
     if (!(d.aperturaFess[i] > 0))
         return;
-    if (senzaBarreTese(d, comb) && senzaFerriTesi(d, momentoFess(d, comb))) {
+    if (d.fessuraSenzaFerriTesi(static_cast<size_t>(comb))) {
         doc->scriviParagrafo(1, "Momento negativo senza armatura superiore (Af'=0): nessuna barra tesa nella sezione fessurata, "
                                 "¥ss e l'ampiezza delle fessure non si possono calcolare");
         return;
