@@ -2,11 +2,15 @@
 
 #include "footing/file_combinazioni.h"
 #include "footing/immagine_record.h"
+#include "platform/file_bin.h"
 #include "platform/file_immagine.h"
+#include "platform/scrittura_sicura.h"
 
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 const char* const nomeRisultCarLim = "risultCarLimNCmb";
 const char* const nomeRisultSigPunz = "risultatiSigPunzNCmb";
@@ -141,6 +145,7 @@ const RisulQuz& RisulQuz::nuovo()
 
 void RisulQuz::azzera()
 {
+    aggiunti.clear();
     progetto = 0;
     quzetoAlto = 0;
     risulDirX.azzera();
@@ -230,7 +235,22 @@ bool RisulQuz::presenti(const std::string& dirLavoro)
 
 bool RisulQuz::scriviFile(const std::string& percorso) const
 {
-    return scriviFileImmagine(percorso, immagine());
+    const std::vector<uint8_t> b = immagine(), a = risul_aggiunti::immagine(aggiunti, b);
+    auto scrittore = [](const std::vector<uint8_t>& byte) {
+        return [&byte](FileBin& f) {
+            f.scriviByte(byte.data(), byte.size());
+            return true;
+        };
+    };
+    return scriviFileSicuri({{percorso, scrittore(b)}, {risul_aggiunti::accanto(percorso), scrittore(a)}});
+}
+
+void RisulQuz::leggiAggiunti(const std::string& percorso)
+{
+    std::vector<uint8_t> file;
+    if (std::ifstream f{risul_aggiunti::accanto(percorso), std::ios::binary})
+        file.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    risul_aggiunti::leggi(file, immagine(), aggiunti);
 }
 
 bool RisulQuz::leggiFile(const std::string& percorso)
@@ -240,6 +260,7 @@ bool RisulQuz::leggiFile(const std::string& percorso)
     if (letti < 0)
         return false;
     caricaImmagine(b.data(), static_cast<size_t>(letti));
+    leggiAggiunti(percorso);
     return true;
 }
 

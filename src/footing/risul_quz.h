@@ -8,6 +8,7 @@
 // A governing combination is identified by its 1-based index in its load table, the
 // approach (0 Approach 1, 1 Approach 2), the group of Approach 1 (1 A1+M1+R1, 2 A2+M2+R2,
 // 1 otherwise) and the family of its table (IdCombinazione).
+#include "footing/risul_aggiunti.h"
 #include "footing/risul_dir.h"
 #include "footing/risul_punz.h"
 
@@ -40,14 +41,23 @@ public:
     // The work folder holds the results of a whole run: a shorter file is what a run that
     // failed half-way leaves.
     static bool presenti(const std::string& dirLavoro);
+    // The results file and, beside it, the lists beyond the image (risul_aggiunti), written
+    // together: a reader finds both of one run or the old ones.
     bool scriviFile(const std::string& percorso) const;
-    // false when the file is missing or unreadable; a short file fills what it holds.
+    // false when the file is missing or unreadable; a short file fills what it holds. The
+    // lists beside it are taken when they are this image's, else there are none.
     bool leggiFile(const std::string& percorso);
+    // The lists beside the results file percorso that go with the image as loaded.
+    void leggiAggiunti(const std::string& percorso);
 
     void scriviIn(uint8_t* p) const;
     void leggiDa(const uint8_t* p);
     // Every field by name and value, in the order of the image.
     CampiNominati campiNominati() const;
+
+    // What the run found beyond the image, by name (kept in "risultAggiunti.ris"); empty
+    // after a reset.
+    RisulAggiunti aggiunti;
 
     int32_t metodo = 0;             // 1 limit states, 0 allowable stresses
     uint8_t progetto = 0;           // 1 design run, 0 verification of entered bars

@@ -95,6 +95,7 @@ bool OutQuzetRtf::leggiRisultati()
     }
     risultati = RisulQuz();
     risultati.caricaImmagine(b.data(), RisulQuz::dimensione);
+    risultati.leggiAggiunti(RisulQuz::nomeFile(form->dirDatiLavoro));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/common_sez_quz.h"
 
+#include "footing/risul_aggiunti.h"
 #include "footing/verifica_dati.h"
 #include "foundation/errore_scrittura.h"
 #include "seismic/coefficienti_sismici.h"
@@ -276,7 +277,7 @@ void CommonSezQuz::cancellaRisultati()
     // A report, summary or bill the engineer changed since it was written stays: the
     // calculation asks about it before it writes the new one.
     const std::string modificabili[] = {caricaTesto(10102), caricaTesto(10101), caricaTesto(10103)};
-    for (const std::string& nome : {modificabili[0], modificabili[1], std::string("risult.ris"), modificabili[2],
+    for (const std::string& nome : {modificabili[0], modificabili[1], std::string("risult.ris"), std::string(risul_aggiunti::nome), modificabili[2],
                                     caricaTesto(10099), caricaTesto(10098), caricaTesto(10100),
                                     std::string(impronta_risultati::nomeFile)}) {
         const std::string percorso = form_.dirDatiLavoro + nome;

@@ -376,6 +376,7 @@ void progettaVerifica(FormCalcolo& form, int progetto)
         form.salvaLavoro();
     const std::string percorso = RisulQuz::nomeFile(p.dirDatiLavoro);
     std::remove(percorso.c_str());
+    std::remove(risul_aggiunti::accanto(percorso).c_str());
     DatiCalcolo dati;
     if (!datiCalcolo(p, metodo, static_cast<uint8_t>(progetto), dati))
         return;

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <filesystem>
 
 TEST(RisulQuz, ImagePutsFieldsWhereReadersLookForThem)
 {
@@ -253,4 +255,54 @@ TEST(RisulQuz, ResultsFileShortOrMissing)
     EXPECT_EQ(corto.qlim, 1e10);
     EXPECT_EQ(corto.combCarLim, -1);
     EXPECT_EQ(corto.esitoCarLim, 1);
+}
+
+// The lists beyond the image go and come back with it, and never with another run's image.
+TEST(RisulQuz, ListsBesideTheImageGoWithItsOwnRunOnly)
+{
+    ProprietarioProva p;
+    const std::string percorso = RisulQuz::nomeFile(p.dirDatiLavoro);
+    RisulQuz scritto;
+    scritto.qlim = 4.0;
+    scritto.aggiunti["BETA"] = {1.25, -3.0};
+    scritto.aggiunti["R"] = {};
+    ASSERT_TRUE(scritto.scriviFile(percorso));
+    const std::string accanto = risul_aggiunti::nomeFile(p.dirDatiLavoro);
+    EXPECT_EQ(risul_aggiunti::accanto(percorso), accanto);
+
+    // "QZAG", version 1, CRC-32 of the image, 2 lists; "BETA": 4, its name, 2, two doubles;
+    // "R": 1, its name, 0.
+    const std::vector<uint8_t> b = leggiByteFile(accanto);
+    ASSERT_EQ(b.size(), 4u + 4 + 4 + 4 + (1 + 4 + 4 + 16) + (1 + 1 + 4));
+    EXPECT_EQ(std::string(b.begin(), b.begin() + 4), "QZAG");
+    EXPECT_EQ(b[4], 1);
+    EXPECT_EQ(b[16], 4);
+    EXPECT_EQ(std::string(b.begin() + 17, b.begin() + 21), "BETA");
+    EXPECT_EQ(b[21], 2);
+    double primo;
+    std::memcpy(&primo, b.data() + 25, 8);
+    EXPECT_EQ(primo, 1.25);
+
+    RisulQuz letto;
+    ASSERT_TRUE(letto.leggiFile(percorso));
+    EXPECT_EQ(letto.aggiunti, scritto.aggiunti);
+
+    // Results of another run beside these lists (a results file put back from elsewhere), the
+    // lists cut short, or none at all: no list is taken.
+    RisulQuz altro = scritto;
+    altro.qlim = 5.0;
+    scriviByteFile(percorso, altro.immagine());
+    ASSERT_TRUE(letto.leggiFile(percorso));
+    EXPECT_TRUE(letto.aggiunti.empty());
+    scriviByteFile(percorso, scritto.immagine());
+    scriviByteFile(accanto, std::vector<uint8_t>(b.begin(), b.end() - 1));
+    ASSERT_TRUE(letto.leggiFile(percorso));
+    EXPECT_TRUE(letto.aggiunti.empty());
+    std::filesystem::remove(accanto);
+    ASSERT_TRUE(letto.leggiFile(percorso));
+    EXPECT_TRUE(letto.aggiunti.empty());
+
+    // A reset clears them with the run's values.
+    scritto.azzera();
+    EXPECT_TRUE(scritto.aggiunti.empty());
 }

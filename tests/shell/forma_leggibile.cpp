@@ -46,6 +46,24 @@ template <class R> std::string elencoRecord(const char* record, const std::strin
     return t;
 }
 
+// The lists beyond the results image, each value on a line of its own ("NAME[i] = v"); a
+// file that is not the one of the results beside it reads as such.
+std::string elencoAggiunti(const std::string& percorso)
+{
+    const std::string risultati = (fs::path(percorso).parent_path() / "risult.ris").string();
+    RisulAggiunti a;
+    const std::vector<uint8_t> byte = leggiByteFile(percorso);
+    RisulQuz r;
+    r.leggiFile(risultati);
+    std::string t = "# lists beyond the results image, " + std::to_string(byte.size()) + " bytes\n";
+    if (!risul_aggiunti::leggi(byte, r.immagine(), a))
+        return t + "not the results' own\n";
+    for (const auto& [nome, valori] : a)
+        for (size_t i = 0; i < valori.size(); ++i)
+            t += nome + "[" + std::to_string(i) + "] = " + numeroLeggibile(valori[i]) + "\n";
+    return t;
+}
+
 // A per-combination file: one footing results image a slot, slot i for the i-th
 // combination of its load table, counted from 1.
 std::string elencoCombinazioni(const std::string& percorso)
@@ -115,6 +133,8 @@ std::optional<std::string> formaLeggibile(const std::string& percorso)
         return elencoDxf(percorso);
     if (nome == "risult.ris")
         return elencoRecord<RisulQuz>("RisulQuz", percorso);
+    if (nome == risul_aggiunti::nome)
+        return elencoAggiunti(percorso);
     if (nome == "risultBicc.ris")
         return elencoRecord<RisulBicc>("RisulBicc", percorso);
     if (finisceCon(nome, ".ris") && (iniziaCon(nome, nomeRisultCarLim) || iniziaCon(nome, nomeRisultSigPunz)))

@@ -123,7 +123,7 @@ struct DocumentiLavoro : Finestra {
 std::vector<std::string> conLavoro(std::vector<std::string> documenti)
 {
     for (const char* n : {"dati.dau", "dati.qz2", "dati.vst", "documenti.imp", "isdirty.qz2", "materiali.mtr",
-                          "risult.ris", "risultCarLimNCmb_SLU_1.ris", "risultati.imp", "risultatiSigPunzNCmb_SLU_1.ris",
+                          "risult.ris", "risultAggiunti.ris", "risultCarLimNCmb_SLU_1.ris", "risultati.imp", "risultatiSigPunzNCmb_SLU_1.ris",
                           "sezioni.sec"})
         documenti.push_back(n);
     std::sort(documenti.begin(), documenti.end());
