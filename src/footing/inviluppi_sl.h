@@ -72,6 +72,8 @@ struct InviluppiSL {
     InviluppoTerreno terreno;
     std::array<InviluppoFaccia, 2> facce;
     std::array<InviluppoRibaltamento, 2> ribaltamento;
+    // About each edge, kept beside the results (ribaltamento_bordi.h).
+    std::array<InviluppoRibaltamento, 4> ribaltamentoBordi;
     InviluppoScorrimento scorrimento;
     InviluppoSollevamento sollevamento;
     InviluppoPunzonamento punzonamento;

@@ -3,6 +3,7 @@
 // combination for its file.
 #include "footing/calc_arma_quzeto.h"
 
+#include "footing/ribaltamento_bordi.h"
 #include "footing/risul_quz.h"
 #include "foundation/normativa.h"
 
@@ -222,6 +223,7 @@ EsitoTabellaSL CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const
         piegaFacce(v.facce, e, id);
         for (int k = 0; k < 2; ++k)
             v.ribaltamento[k] = ribaltamentoSL(k, e, Fr, id, k == 0 ? R.risulDirX : R.risulDirY, v.ribaltamento[k]);
+        piegaRibaltamentoBordi(v.ribaltamentoBordi, e.rib, Fr, id.indice, id.agf);
         double H = std::hypot(tab.Tx[i], tab.Ty[i]);
         scorrimento(R, e, Fsr, delta, ca, H, id);
         if (Fsr != 0 && e.scorr.fs / Fsr < v.scorrimento.rapportoScorrMin)
