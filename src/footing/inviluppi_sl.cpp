@@ -1,6 +1,5 @@
 #include "footing/inviluppi_sl.h"
 
-#include "footing/ribaltamento_bordi.h"
 #include "footing/risul_dir.h"
 #include "footing/risul_quz.h"
 
@@ -111,7 +110,6 @@ InviluppiSL InviluppiSL::inizio(const RisulQuz& r)
         coppieRibaltamento(v.ribaltamento[k], d, leggi);
         v.ribaltamento[k].rapportoKrMin = 1500.0;
     }
-    v.ribaltamentoBordi = ribaltamentoBordiIniziali();
     coppieScorrimento(v.scorrimento, r, leggi);
     v.scorrimento.rapportoScorrMin = 1500.0;
     v.sollevamento = InviluppoSollevamento::di(r);
@@ -130,7 +128,6 @@ void InviluppiSL::scriviIn(RisulQuz& r) const
         scriviFaccia(facce[k], d);
         coppieRibaltamento(ribaltamento[k], d, scrivi);
     }
-    scriviRibaltamentoBordi(ribaltamentoBordi, r);
     coppieScorrimento(scorrimento, r, scrivi);
     sollevamento.scriviIn(r);
     r.forzaPunzRes = forzaPunzRes;

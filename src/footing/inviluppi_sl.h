@@ -72,7 +72,8 @@ struct InviluppiSL {
     InviluppoTerreno terreno;
     std::array<InviluppoFaccia, 2> facce;
     std::array<InviluppoRibaltamento, 2> ribaltamento;
-    // About each edge, kept beside the results (ribaltamento_bordi.h).
+    // About each edge, kept beside the results (ribaltamento_bordi.h, which starts it and
+    // writes it: neither inizio nor scriviIn).
     std::array<InviluppoRibaltamento, 4> ribaltamentoBordi;
     InviluppoScorrimento scorrimento;
     InviluppoSollevamento sollevamento;

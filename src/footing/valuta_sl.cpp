@@ -136,6 +136,7 @@ ValutazioneSL CalcArmaQuzeto::valutaTabelleSL(double areaX, double areaY, Approc
 {
     ValutazioneSL v;
     v.inviluppi = InviluppiSL::inizio(risul);
+    v.inviluppi.ribaltamentoBordi = ribaltamentoBordiIniziali();
     auto tabella = [&](const TabellaCarichi& tab, FamigliaCarichi famiglia, ApproccioGeotecnico approccio,
                        int gruppo, bool raccogli) {
         if (v.esito < 0 || tab.numComb == 0)
@@ -167,6 +168,7 @@ ValutazioneSL CalcArmaQuzeto::valutaTabelleSL(double areaX, double areaY, Approc
 void ValutazioneSL::scriviIn(RisulQuz& r) const
 {
     inviluppi.scriviIn(r);
+    scriviRibaltamentoBordi(inviluppi.ribaltamentoBordi, r);
     if (volumeQuzeto)
         r.volumeQuzeto = *volumeQuzeto;
 }
