@@ -116,6 +116,7 @@ namespace {
 struct Bordo {
     double pilastro, quzeto, centro;
     int verso;
+    int indice;  // its place in EsitoRibaltamento::fsBordi
 };
 
 }  // namespace
@@ -149,6 +150,8 @@ EsitoRibaltamento BaseCalc::calcRibaltamento(double N, double M1, double My, dou
                                 g * ((p.terraBase + p.sovraccarico) * b.centro - p.terraImpronta * b.pilastro) -
                                 p.acqua * b.centro + std::max(0.0, N) * b.pilastro;
             const double kr = preme ? std::max(0.0, stab) / rib : 0.0;
+            e.fsBordi[b.indice] = kr;
+            e.ribBordi[b.indice] = b.verso * rib;
             // Of two edges alike (a footing that lifts rests on neither), the one turned harder.
             if (!trovato || kr < fs || (kr == fs && rib > std::fabs(Mr))) {
                 trovato = true;
@@ -159,8 +162,8 @@ EsitoRibaltamento BaseCalc::calcRibaltamento(double N, double M1, double My, dou
     };
     const double cx = (d.As + d.Ad) / 2, cy = (d.Bs + d.Bg) / 2;
     const double ex = pesi.eccPesoX, ey = pesi.eccPesoY;
-    const Bordo x[2] = {{d.As, d.As + ex, cx, -1}, {d.Ad, d.Ad - ex, cx, 1}};
-    const Bordo y[2] = {{d.Bg, d.Bg + ey, cy, -1}, {d.Bs, d.Bs - ey, cy, 1}};
+    const Bordo x[2] = {{d.As, d.As + ex, cx, -1, 0}, {d.Ad, d.Ad - ex, cx, 1, 1}};
+    const Bordo y[2] = {{d.Bg, d.Bg + ey, cy, -1, 2}, {d.Bs, d.Bs - ey, cy, 1, 3}};
     // The y direction ignores moments up to 1 kg·cm, the x direction only up to 0.1.
     direzione(x, Mye, 0.1, e.fsX, e.MyRib);
     direzione(y, Mx, 1.0, e.fsY, e.MxRib);

@@ -41,6 +41,10 @@ struct FattoriCaricoLimite {
 struct EsitoRibaltamento {
     double fsX = 1000, fsY = 1000;
     double MyRib = 0, MxRib = 0;
+    // About each edge, at -x, +x, -y, +y: the safety factor (1000 where nothing turns the
+    // footing about it) and the overturning moment, signed towards the edge.
+    std::array<double, 4> fsBordi = {1000, 1000, 1000, 1000};
+    std::array<double, 4> ribBordi = {};
 };
 
 // Whether a combination lifts the footing out of the ground: what lifts it (the column's

@@ -5,6 +5,7 @@
 
 #include "data/dati_arma_quz.h"
 #include "data/dati_soll.h"
+#include "footing/ribaltamento_bordi.h"
 #include "footing/risul_quz.h"
 #include "foundation/vettori.h"
 #include "materials/materiale.h"
@@ -99,6 +100,7 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi f
         if (suFile)
             fileCombinazioni.scrivi(percorso, file.prendiByte());
     };
+    RibaltamentoBordi bordi = ribaltamentoBordiDi(risul).value_or(ribaltamentoBordiIniziali());
     for (int i = 0; i < tab.numComb; ++i) {
         if (combinazioneVuota(tab, i))
             continue;
@@ -128,6 +130,7 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi f
         if (!sollevata)
             tensioniCombinazione(R, e, indice, famiglia);
         sicurezzeCombinazione(R, e, indice, famiglia, std::hypot(tab.Tx[i], tab.Ty[i]));
+        piegaRibaltamentoBordi(bordi, e.rib, dati.fsRibalt, indice, id);
         file.scrivi(i, R);
         if (!sollevata && e.tensMax > tensMax) {
             tensMax = e.tensMax;
@@ -164,6 +167,7 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi f
         for (int k = 0; k < 2; ++k)
             registraDirezioneTA(k, e, indice, famiglia, strisce[k]);
     }
+    scriviRibaltamentoBordi(bordi, risul);
     salva();
     return 0;
 }
@@ -222,6 +226,7 @@ int CalcArmaQuzeto::valutaCombinazioniTA(double (*strisce)[50])
     risul.tauPunzMax = risul.nMax = -1000.0;
     risul.rapportoScorrMin = 1500.0;
     risul.combSollevamento = 0;
+    scriviRibaltamentoBordi(ribaltamentoBordiIniziali(), risul);
     double tensMax = -1000.0;
     if (valutaTabellaTA(dati.tabSlu, FamigliaCarichi::ta, tensMax, strisce) < 0)
         return -1;

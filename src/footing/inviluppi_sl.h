@@ -72,6 +72,9 @@ struct InviluppiSL {
     InviluppoTerreno terreno;
     std::array<InviluppoFaccia, 2> facce;
     std::array<InviluppoRibaltamento, 2> ribaltamento;
+    // About each edge, kept beside the results (ribaltamento_bordi.h, which starts it and
+    // writes it: neither inizio nor scriviIn).
+    std::array<InviluppoRibaltamento, 4> ribaltamentoBordi;
     InviluppoScorrimento scorrimento;
     InviluppoSollevamento sollevamento;
     InviluppoPunzonamento punzonamento;

@@ -3,6 +3,7 @@
 // combination for its file.
 #include "footing/calc_arma_quzeto.h"
 
+#include "footing/ribaltamento_bordi.h"
 #include "footing/risul_quz.h"
 #include "foundation/normativa.h"
 
@@ -135,6 +136,7 @@ ValutazioneSL CalcArmaQuzeto::valutaTabelleSL(double areaX, double areaY, Approc
 {
     ValutazioneSL v;
     v.inviluppi = InviluppiSL::inizio(risul);
+    v.inviluppi.ribaltamentoBordi = ribaltamentoBordiIniziali();
     auto tabella = [&](const TabellaCarichi& tab, FamigliaCarichi famiglia, ApproccioGeotecnico approccio,
                        int gruppo, bool raccogli) {
         if (v.esito < 0 || tab.numComb == 0)
@@ -166,6 +168,7 @@ ValutazioneSL CalcArmaQuzeto::valutaTabelleSL(double areaX, double areaY, Approc
 void ValutazioneSL::scriviIn(RisulQuz& r) const
 {
     inviluppi.scriviIn(r);
+    scriviRibaltamentoBordi(inviluppi.ribaltamentoBordi, r);
     if (volumeQuzeto)
         r.volumeQuzeto = *volumeQuzeto;
 }
@@ -222,6 +225,7 @@ EsitoTabellaSL CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const
         piegaFacce(v.facce, e, id);
         for (int k = 0; k < 2; ++k)
             v.ribaltamento[k] = ribaltamentoSL(k, e, Fr, id, k == 0 ? R.risulDirX : R.risulDirY, v.ribaltamento[k]);
+        piegaRibaltamentoBordi(v.ribaltamentoBordi, e.rib, Fr, id.indice, id.agf);
         double H = std::hypot(tab.Tx[i], tab.Ty[i]);
         scorrimento(R, e, Fsr, delta, ca, H, id);
         if (Fsr != 0 && e.scorr.fs / Fsr < v.scorrimento.rapportoScorrMin)

@@ -5,6 +5,7 @@
 // processor, and collects the soil pressures of every combination for the soil-stress
 // dialog. What only the screen can do (the sketch snapshot, the dialog, repainting) is a
 // virtual step the window's writer supplies.
+#include "footing/inviluppi_sl.h"
 #include "footing/regole_estere.h"
 #include "footing/risul_bicc.h"
 #include "footing/risul_quz.h"
@@ -77,10 +78,12 @@ public:
     int nomeCombinazione(std::string& testo, int numero, const IdCombinazione& id) const;
     int scriviVerificheTerreno(FileRtf* doc, const RisulQuz& r, int kind, const Materiale* materiale,
                                bool soloGeotecniche);
-    // The overturning of direction 0 (x) or 1 (y): about the edge that governs it, with the
-    // column's pull and the water's pressure on the base where they enter.
+    // The overturning of direction 0 (x) or 1 (y): about each of its edges some combination
+    // turns the footing about (each edge by the combination that governs it), else about the
+    // edge that governs the direction; with the column's pull and the water's pressure on
+    // the base where they enter.
     int scriviRibaltamento(FileRtf* doc, int direzione, const RisulQuz& r, double fattore);
-    int scriviRibaltamentoBordo(FileRtf* doc, int direzione, const RisulQuz& r, const std::string& etichetta,
+    int scriviRibaltamentoBordo(FileRtf* doc, int direzione, const RisulQuz& r, const InviluppoRibaltamento& b,
                                 double fattore);
     int scriviPressioneAmmissibile(FileRtf* doc, const RisulQuz& r, double pMax);
     int scriviScorrimento(FileRtf* doc, const RisulQuz& r);

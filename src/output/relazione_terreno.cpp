@@ -4,6 +4,7 @@
 #include "data/dati_vari.h"
 #include "data/metodo_car_lim.h"
 #include "footing/equilibrio.h"
+#include "footing/ribaltamento_bordi.h"
 #include "foundation/globali.h"
 #include "foundation/normativa.h"
 #include "foundation/proprietario.h"
@@ -17,6 +18,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -411,9 +414,40 @@ int OutQuzetRtf::scriviScorrimento(FileRtf* doc, const RisulQuz& r)
     return 0;
 }
 
+namespace {
+
+InviluppoRibaltamento ribaltamentoDi(const RisulDir& d)
+{
+    return {d.rapportoKrMin, d.krRichiesto, d.krRibaltamento, d.momentoRibaltante, d.combRibaltamento,
+            d.idCombRibaltamento};
+}
+
+// The edges of direction k some combination turns the footing about, as the results keep
+// them; none where they keep no edge (results of an earlier version).
+std::vector<InviluppoRibaltamento> bordiGirati(const RisulQuz& r, int k)
+{
+    std::vector<InviluppoRibaltamento> girati;
+    if (const std::optional<RibaltamentoBordi> bordi = ribaltamentoBordiDi(r))
+        for (int j = 2 * k; j < 2 * k + 2; ++j)
+            if ((*bordi)[j].combRibaltamento != 0 && (*bordi)[j].krRibaltamento != 1000)
+                girati.push_back((*bordi)[j]);
+    return girati;
+}
+
+}  // namespace
+
 int OutQuzetRtf::scriviRibaltamento(FileRtf* doc, int direzione, const RisulQuz& r, double fattore)
 {
     const RisulDir& d = direzione == 0 ? r.risulDirX : r.risulDirY;
+    // Two edges of the direction turned (a column that pulls, or moments of either sign):
+    // each is checked about its own, and printed.
+    const std::vector<InviluppoRibaltamento> girati = bordiGirati(r, direzione);
+    if (girati.size() == 2) {
+        int esito = 0;
+        for (const InviluppoRibaltamento& b : girati)
+            esito = std::max(esito, scriviRibaltamentoBordo(doc, direzione, r, b, fattore));
+        return esito;
+    }
     std::string etichetta;
     if (d.krRibaltamento != 1000) {
         const auto& id = d.idCombRibaltamento;
@@ -424,7 +458,7 @@ int OutQuzetRtf::scriviRibaltamento(FileRtf* doc, int direzione, const RisulQuz&
     // part off the weights: the line gives the edge and the terms.
     if (d.krRibaltamento != 1000 &&
         (nCombinazione(d.combRibaltamento, d.idCombRibaltamento) < 0 || r.acquaSullaBase() > 0))
-        return scriviRibaltamentoBordo(doc, direzione, r, etichetta, fattore);
+        return scriviRibaltamentoBordo(doc, direzione, r, ribaltamentoDi(d), fattore);
     // Moments kept in kg·cm, printed per metre in the report's force unit like the loads;
     // their sign only says which way the footing would turn.
     const double stab = std::abs(F(d.krRibaltamento * d.momentoRibaltante * 0.01)) * fattore;
@@ -449,10 +483,11 @@ int OutQuzetRtf::scriviRibaltamento(FileRtf* doc, int direzione, const RisulQuz&
     return 1;
 }
 
-int OutQuzetRtf::scriviRibaltamentoBordo(FileRtf* doc, int direzione, const RisulQuz& r, const std::string& etichetta,
+int OutQuzetRtf::scriviRibaltamentoBordo(FileRtf* doc, int direzione, const RisulQuz& r, const InviluppoRibaltamento& d,
                                          double fattore)
 {
-    const RisulDir& d = direzione == 0 ? r.risulDirX : r.risulDirY;
+    std::string etichetta;
+    nomeCombinazione(etichetta, d.combRibaltamento, d.idCombRibaltamento);
     const char* nome = direzione == 0 ? "x" : "y";
     const Dimensioni D = dimensioniPlinto();
     // The edge the moment is signed towards, its distance from the column axis and half the

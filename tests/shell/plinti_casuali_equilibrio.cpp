@@ -2,12 +2,16 @@
 #include "plinti_casuali_equilibrio.h"
 
 #include "data/dati_vari.h"
+#include "footing/ribaltamento_bordi.h"
 #include "footing/risul_quz.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -120,30 +124,57 @@ void fattoriRichiesti(const PlintoCasuale& p, const EsitoCasuale& e, int gruppo,
 // Overturning of one direction (0 x, 1 y) of a parallelepiped without socket by hand: about
 // each edge, the weights with their arms (the soil the footprint takes away at the column
 // axis, the water's pressure off at the base centre), a column that presses, against the
-// column's moment turning the footing towards the edge and its pull; the smallest over the
-// edges, 1000 where nothing turns it, 0 where nothing presses it down.
-double krAMano(const PlintoCasuale& p, const PesiAMano& w, double g, const PlintoCasuale::Comb& c, int dir)
+// column's moment turning the footing towards the edge and its pull; about the edge at - and
+// at + of the direction, 1000 where nothing turns it, 0 where nothing presses it down.
+std::array<double, 2> krBordiAMano(const PlintoCasuale& p, const PesiAMano& w, double g, const PlintoCasuale::Comb& c,
+                                   int dir)
 {
     const double meno = dir == 0 ? p.As : p.Bg, piu = dir == 0 ? p.Ad : p.Bs;
     const double M = dir == 0 ? p.Htot * c.Tx + 100 * c.My : p.Htot * c.Ty - 100 * c.Mx;
     const double centro = (meno + piu) / 2;
     const bool preme = c.N + g * (w.cls + w.terra() + w.sovraccarico) - w.acqua > 0;
-    double kr = 1000;
-    bool trovato = false;
+    std::array<double, 2> kr = {1000, 1000};
+    int j = 0;
     for (const auto& [braccio, verso] : {std::pair{meno, -1.0}, std::pair{piu, 1.0}}) {
         const double rib = std::max(0.0, verso * M) + std::max(0.0, -c.N) * braccio;
-        if (!(rib > (dir == 0 ? 0.1 : 1.0)))
-            continue;
-        const double stab = g * ((w.cls + w.terraBase + w.sovraccarico) * centro - w.impronta * braccio) -
-                            w.acqua * centro + std::max(0.0, c.N) * braccio;
-        const double k = preme ? std::max(0.0, stab) / rib : 0;
-        kr = trovato ? std::min(kr, k) : k;
-        trovato = true;
+        if (rib > (dir == 0 ? 0.1 : 1.0)) {
+            const double stab = g * ((w.cls + w.terraBase + w.sovraccarico) * centro - w.impronta * braccio) -
+                                w.acqua * centro + std::max(0.0, c.N) * braccio;
+            kr[j] = preme ? std::max(0.0, stab) / rib : 0;
+        }
+        ++j;
     }
     return kr;
 }
 
 bool vicini(double a, double b, double tolleranza) { return std::fabs(a - b) <= tolleranza * std::max(1.0, std::fabs(b)); }
+
+// Each edge's overturning the results keep against the one by hand, and a line printed for
+// each edge of a direction where both are turned.
+void bordiViolati(const RisulQuz& r, const std::string& riepilogo, const std::array<double, 4>& aMano,
+                  std::vector<std::string>& v)
+{
+    const std::optional<RibaltamentoBordi> bordi = ribaltamentoBordiDi(r);
+    if (r.risulDirX.krRichiesto == 0 || r.risulDirY.krRichiesto == 0)
+        return;
+    if (!bordi) {
+        v.push_back("ribaltamento dei bordi non tenuto nei risultati");
+        return;
+    }
+    const char* nomi[4] = {"x=-", "x=+", "y=-", "y=+"};
+    for (int j = 0; j < 4; ++j) {
+        const InviluppoRibaltamento& b = (*bordi)[j];
+        if (b.combRibaltamento != 0 && !vicini(b.rapportoKrMin, aMano[j], 1e-6))
+            v.push_back(std::string("ribaltamento attorno al bordo ") + nomi[j] + " diverso dal calcolo a mano: " +
+                        numero(b.rapportoKrMin) + ", a mano " + numero(aMano[j]));
+    }
+    for (int k = 0; k < 2; ++k) {
+        const bool entrambi = (*bordi)[2 * k].krRibaltamento != 1000 && (*bordi)[2 * k + 1].krRibaltamento != 1000;
+        for (int j = 2 * k; entrambi && j < 2 * k + 2; ++j)
+            if (riepilogo.find(std::string("attorno al bordo ") + nomi[j]) == std::string::npos)
+                v.push_back(std::string("bordo ") + nomi[j] + " girato senza la sua riga di ribaltamento");
+    }
+}
 
 }  // namespace
 
@@ -249,13 +280,20 @@ std::vector<std::string> equilibrioViolato(const PlintoCasuale& p, const EsitoCa
     if (!p.equilibrioVerificabile())
         return v;
     double minKr[2] = {1500, 1500}, minKs = 1500;
+    std::array<double, 4> minBordi = {1500, 1500, 1500, 1500};
     for (const Valutata& c : valutate(p)) {
         const double g = fattoreFavorevole(p, e, c.famiglia, c.gruppo);
         double kr = 0, ks = 0;
         fattoriRichiesti(p, e, c.gruppo, kr, ks);
-        for (int k = 0; k < 2; ++k)
-            if (kr != 0)
-                minKr[k] = std::min(minKr[k], krAMano(p, w, g, *c.c, k) / kr);
+        for (int k = 0; k < 2; ++k) {
+            if (kr == 0)
+                continue;
+            const std::array<double, 2> bordi = krBordiAMano(p, w, g, *c.c, k);
+            for (int j = 0; j < 2; ++j)
+                minBordi[2 * k + j] = std::min(minBordi[2 * k + j], bordi[j] / kr);
+            // The direction's edge of the smaller factor, either where nothing turns it.
+            minKr[k] = std::min(minKr[k], std::min(bordi[0], bordi[1]) / kr);
+        }
         const double H = std::hypot(c.c->Tx, c.c->Ty);
         if (ks == 0)
             continue;
@@ -272,6 +310,7 @@ std::vector<std::string> equilibrioViolato(const PlintoCasuale& p, const EsitoCa
             v.push_back(std::string("ribaltamento ") + (k == 0 ? "x" : "y") + " diverso dal calcolo a mano: Kr/Kr,rich " +
                         numero(d.rapportoKrMin) + ", a mano " + numero(minKr[k]));
     }
+    bordiViolati(r, l.riepilogo, minBordi, v);
     if (r.ksScorrRichiesto != 0 && e.equilibrio.aderenza == 0 && !vicini(r.rapportoScorrMin, minKs, 1e-6))
         v.push_back("scorrimento diverso dal calcolo a mano: Ks/Ks,rich " + numero(r.rapportoScorrMin) + ", a mano " +
                     numero(minKs));

@@ -300,4 +300,14 @@ TEST_F(Sollevamento, APullTurnsTheFootingOverTheFarEdge)
                                "1.91 > 1.50"))
         << e.riepilogo;
     EXPECT_TRUE(e.nelRiepilogo(nonPositive)) << e.riepilogo;
+    // Every edge it turns the footing about is printed, the near one too: about x = -40 cm,
+    // 21,093.75 / (14,715 x 0.40) = 21,093.75 / 5,886 = 3.58; about y = -75 and +75 alike.
+    EXPECT_TRUE(e.nelRiepilogo("Coeff. di sicur. lungo x attorno al bordo x=-40.00 cm (comb. 2): Kr = Mstab/(M + T•Hquz "
+                               "+ |N|•e) = 21093.75 Nm/(0.00 Nm + 14715.00 N•0.40 m) = 3.58 > 1.50"))
+        << e.riepilogo;
+    for (const char* bordo : {"y=-75.00", "y=+75.00"})
+        EXPECT_TRUE(e.nelRiepilogo(std::string("Coeff. di sicur. lungo y attorno al bordo ") + bordo +
+                                   " cm (comb. 2): Kr = Mstab/(M + T•Hquz + |N|•e) = 21093.75 Nm/(0.00 Nm + 14715.00 "
+                                   "N•0.75 m) = 1.91 > 1.50"))
+            << bordo << "\n" << e.riepilogo;
 }
