@@ -125,15 +125,15 @@ void fattoriRichiesti(const PlintoCasuale& p, const EsitoCasuale& e, int gruppo,
 // each edge, the weights with their arms (the soil the footprint takes away at the column
 // axis, the water's pressure off at the base centre), a column that presses, against the
 // column's moment turning the footing towards the edge and its pull; about the edge at - and
-// at + of the direction, 1000 where nothing turns it, 0 where nothing presses it down.
-std::array<double, 2> krBordiAMano(const PlintoCasuale& p, const PesiAMano& w, double g, const PlintoCasuale::Comb& c,
-                                   int dir)
+// at + of the direction, none where nothing turns it, 0 where nothing presses it down.
+std::array<std::optional<double>, 2> krBordiAMano(const PlintoCasuale& p, const PesiAMano& w, double g,
+                                                  const PlintoCasuale::Comb& c, int dir)
 {
     const double meno = dir == 0 ? p.As : p.Bg, piu = dir == 0 ? p.Ad : p.Bs;
     const double M = dir == 0 ? p.Htot * c.Tx + 100 * c.My : p.Htot * c.Ty - 100 * c.Mx;
     const double centro = (meno + piu) / 2;
     const bool preme = c.N + g * (w.cls + w.terra() + w.sovraccarico) - w.acqua > 0;
-    std::array<double, 2> kr = {1000, 1000};
+    std::array<std::optional<double>, 2> kr;
     int j = 0;
     for (const auto& [braccio, verso] : {std::pair{meno, -1.0}, std::pair{piu, 1.0}}) {
         const double rib = std::max(0.0, verso * M) + std::max(0.0, -c.N) * braccio;
@@ -288,11 +288,14 @@ std::vector<std::string> equilibrioViolato(const PlintoCasuale& p, const EsitoCa
         for (int k = 0; k < 2; ++k) {
             if (kr == 0)
                 continue;
-            const std::array<double, 2> bordi = krBordiAMano(p, w, g, *c.c, k);
+            const std::array<std::optional<double>, 2> bordi = krBordiAMano(p, w, g, *c.c, k);
             for (int j = 0; j < 2; ++j)
-                minBordi[2 * k + j] = std::min(minBordi[2 * k + j], bordi[j] / kr);
-            // The direction's edge of the smaller factor, either where nothing turns it.
-            minKr[k] = std::min(minKr[k], std::min(bordi[0], bordi[1]) / kr);
+                minBordi[2 * k + j] = std::min(minBordi[2 * k + j], bordi[j].value_or(1000) / kr);
+            // The direction's edge of the smaller factor among those turned (a factor above
+            // 1000 too), 1000 where nothing turns it.
+            const double direzione = bordi[0] && bordi[1] ? std::min(*bordi[0], *bordi[1])
+                                                          : bordi[0].value_or(bordi[1].value_or(1000));
+            minKr[k] = std::min(minKr[k], direzione / kr);
         }
         const double H = std::hypot(c.c->Tx, c.c->Ty);
         if (ks == 0)
