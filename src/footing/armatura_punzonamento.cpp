@@ -166,7 +166,9 @@ int verificaPerimetri(DatiPerimPunz& b, double aMax, double fcd, double fywd,
     b.perimetro.aSuD = 0;
     if (!valutaPerimetro(0, b))
         return 2;
-    // u0 keeps what its beta was worked from: u1's length, u1*, centroid, k and W.
+    // u0 keeps what its beta was worked from: u1's length, u1*, centroid, k and W, and the
+    // readings of it.
+    b.perimetro.letture = u1.letture;
     b.perimetro.k12 = u1.k12;
     b.perimetro.w12 = u1.w12;
     b.perimetro.uBeta = u1.u;
