@@ -149,6 +149,11 @@ int verificaPerimetri(DatiPerimPunz& b, double aMax, double fcd, double fywd,
     b.modoU0 = 0;
     if (!cercaPerimetroCritico(b, aMax))
         return 2;
+    // The search left the critical perimeter in the block, the last it evaluated: the same
+    // evaluation again records the readings of its beta, which the searches leave out.
+    b.registraLetture = true;
+    rapportoPerimetro(b.perimetro.aSuD, b);
+    b.registraLetture = false;
     comb.punzU.copiaValori(b.perimetro);
     double aCrit = b.perimetro.aSuD;
 

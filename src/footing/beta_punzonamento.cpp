@@ -92,23 +92,28 @@ struct Beta {
         }
         return t;
     }
-    // The reading out is worked now: its terms and value start afresh.
-    void inizia(LetturaBeta& out)
+    // The reading out (none: not recorded) is worked now: its terms and value start afresh.
+    void inizia(LetturaBeta* out)
     {
-        out.termini = {};
-        out.circolare = false;
-        out.e = 0;
-        termini = &out.termini;
+        if (!out)
+            return;
+        out->termini = {};
+        out->circolare = false;
+        out->e = 0;
+        termini = &out->termini;
     }
-    double fine(LetturaBeta& out, double valore)
+    double fine(LetturaBeta* out, double valore)
     {
         termini = nullptr;
-        out.valore = valore;
+        if (out)
+            out->valore = valore;
         return valore;
     }
-    double interno(int posizione, LetturaBeta& out);
-    double bordo(int i, LetturaBeta& out);
-    double angolo(LetturaBeta& out);
+    // The reading x of the record, where it is kept.
+    LetturaBeta* lettura(int x) { return b.registraLetture ? &l.letture[x] : nullptr; }
+    double interno(int posizione, LetturaBeta* out);
+    double bordo(int i, LetturaBeta* out);
+    double angolo(LetturaBeta* out);
     double staccato(double beta);
     double angoloStaccato(double beta);
     void registra(double beta);
@@ -116,7 +121,7 @@ struct Beta {
 
 // Eq. 6.39 with both moments about the perimeter's centroid; where an edge cuts the
 // perimeter the column stands off that centroid and its load is eccentric by as much.
-double Beta::interno(int posizione, LetturaBeta& out)
+double Beta::interno(int posizione, LetturaBeta* out)
 {
     inizia(out);
     const std::array<double, 2> M = momenti(posizione);
@@ -131,8 +136,13 @@ double Beta::interno(int posizione, LetturaBeta& out)
             b.diagnostiche->errore("punzonamento", 20091);
         return fine(out, 0);
     }
-    out.circolare = true;
-    return fine(out, betaEq642(M, r.vEdRid, D, w.a, out.e));
+    double e;
+    const double beta = betaEq642(M, r.vEdRid, D, w.a, e);
+    if (out) {
+        out->circolare = true;
+        out->e = e;
+    }
+    return fine(out, beta);
 }
 
 // Edge column (EN 1992-1-1 6.4.3(4)) on the edge across c1 (i = 0: x along the edge, the
@@ -140,7 +150,7 @@ double Beta::interno(int posizione, LetturaBeta& out)
 // towards the inside gives u/u*, one outwards eq. 6.39; beta is the larger, so that it is
 // continuous in the moment and never below either reading. A moment along the edge adds
 // its own term (eq. 6.44), either way. k of c1/2c2 across the edge, its mirror along it.
-double Beta::bordo(int i, LetturaBeta& out)
+double Beta::bordo(int i, LetturaBeta* out)
 {
     inizia(out);
     const std::array<double, 2> fuori = momenti(pilastroAngolo), ovunque = momenti(pilastroInterno);
@@ -154,7 +164,7 @@ double Beta::bordo(int i, LetturaBeta& out)
 
 // Corner column, the base towards +x and +y (EN 1992-1-1 6.4.3(5)): u/u* for
 // eccentricities towards the inside, eq. 6.39 for those outwards, the larger of the two.
-double Beta::angolo(LetturaBeta& out)
+double Beta::angolo(LetturaBeta* out)
 {
     inizia(out);
     const std::array<double, 2> M = momenti(b.posizione);
@@ -180,10 +190,12 @@ double Beta::staccato(double beta)
     if (!(w > 0))
         return beta;
     const std::array<double, 2> k = r.k12;
-    l.letture[0].peso = 1 - w;
-    l.letture[0].valore = beta;
-    l.letture[3].peso = w;
-    const double interno = Beta::interno(pilastroInterno, l.letture[3]);
+    if (b.registraLetture) {
+        l.letture[0].peso = 1 - w;
+        l.letture[0].valore = beta;
+        l.letture[3].peso = w;
+    }
+    const double interno = Beta::interno(pilastroInterno, lettura(3));
     r.k12 = k;
     if (!(interno > 0))
         return 0;
@@ -209,11 +221,14 @@ double Beta::angoloStaccato(double beta)
     const std::array<double, 2> k = r.k12;
     const double pesi[3] = {(1 - w[0]) * w[1], w[0] * (1 - w[1]), w[0] * w[1]};
     double somma = (1 - w[0]) * (1 - w[1]) * beta;
-    l.letture[0].peso = (1 - w[0]) * (1 - w[1]);
-    l.letture[0].valore = beta;
+    if (b.registraLetture) {
+        l.letture[0].peso = (1 - w[0]) * (1 - w[1]);
+        l.letture[0].valore = beta;
+    }
     for (int j = 0; j < 3; ++j) {
-        LetturaBeta& out = l.letture[j + 1];
-        out.peso = pesi[j];
+        LetturaBeta* out = lettura(j + 1);
+        if (out)
+            out->peso = pesi[j];
         if (!(pesi[j] > 0))
             continue;
         const double lettura = j < 2 ? bordo(j, out) : interno(pilastroInterno, out);
@@ -349,25 +364,26 @@ int calcBetaPunz(DatiPerimPunz& b, const PerimetroW& perimetro)
     r.w12 = {-1, -1};
     LettureBeta& l = r.letture;
     l.registrate = false;
-    l.betaA = 0;
-    for (LetturaBeta& x : l.letture)
-        x.peso = 0;
+    if (b.registraLetture) {
+        l.betaA = 0;
+        for (LetturaBeta& x : l.letture)
+            x.peso = 0;
+    }
     Beta calc{b, perimetro, r, l};
     std::tie(calc.xc, calc.yc) = baricentroPilastro(b);
     // The class's own reading keeps its terms for the report; the readings a column off
     // its edges weighs keep theirs in l.letture.
-    LetturaBeta primo;
+    std::optional<LetturaBeta> primo;
+    LetturaBeta* p = b.registraLetture ? &primo.emplace() : nullptr;
     double beta;
     switch (b.posizione) {
-    case pilastroInterno: beta = calc.interno(pilastroInterno, primo); break;
-    case pilastroBordo: beta = calc.staccato(l.betaA = calc.bordo(0, primo)); break;
-    case pilastroAngolo: beta = calc.angoloStaccato(l.betaA = calc.angolo(primo)); break;
+    case pilastroInterno: beta = calc.interno(pilastroInterno, p); break;
+    case pilastroBordo: beta = calc.staccato(l.betaA = calc.bordo(0, p)); break;
+    case pilastroAngolo: beta = calc.angoloStaccato(l.betaA = calc.angolo(p)); break;
     case pilastroDueBordiOpposti:
     case pilastroTreBordi: beta = 1; break;
     default: return 0;
     }
-    l.termine = primo.termini.t;
-    l.eCerchio = primo.e;
     // Near its edges (within the limit of the near edges, where the edges cut the basic
     // perimeter) beta is never below u/u*, EN 1992-1-1 6.4.3(4) and (5)'s reading for an
     // eccentricity towards the inside: the inner reading a column off its edges weighs in
@@ -382,6 +398,10 @@ int calcBetaPunz(DatiPerimPunz& b, const PerimetroW& perimetro)
     if (!(beta >= 1) || !std::isfinite(beta))
         return 0;
     r.beta = beta;
-    calc.registra(beta);
+    if (p) {
+        l.termine = p->termini.t;
+        l.eCerchio = p->e;
+        calc.registra(beta);
+    }
     return 1;
 }

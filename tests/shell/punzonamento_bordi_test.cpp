@@ -605,7 +605,7 @@ TEST_F(PunzonamentoBordi, OgniBetaStampatoSiRicalcola)
 // both edges of its corner, computed; then the job's base made 200 x 160 round the column's
 // axis (the column in the middle, an inner column) and the summary written again without a
 // new calculation: its punching check is the one of the results, line for line (before, its
-// class line took the gaps of the base as typed, 780 and 580 mm). Results written by an
+// class line took the gaps of the base as typed, 600 and 800 mm). Results written by an
 // earlier version keep no readings: beta's value alone, and a line that says so.
 TEST_F(PunzonamentoBordi, LetturePreseDaiRisultati)
 {
