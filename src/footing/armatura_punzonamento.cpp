@@ -149,6 +149,11 @@ int verificaPerimetri(DatiPerimPunz& b, double aMax, double fcd, double fywd,
     b.modoU0 = 0;
     if (!cercaPerimetroCritico(b, aMax))
         return 2;
+    // The search left the critical perimeter in the block, the last it evaluated: the same
+    // evaluation again records the readings of its beta, which the searches leave out.
+    b.registraLetture = true;
+    rapportoPerimetro(b.perimetro.aSuD, b);
+    b.registraLetture = false;
     comb.punzU.copiaValori(b.perimetro);
     double aCrit = b.perimetro.aSuD;
 
@@ -166,7 +171,9 @@ int verificaPerimetri(DatiPerimPunz& b, double aMax, double fcd, double fywd,
     b.perimetro.aSuD = 0;
     if (!valutaPerimetro(0, b))
         return 2;
-    // u0 keeps what its beta was worked from: u1's length, u1*, centroid, k and W.
+    // u0 keeps what its beta was worked from: u1's length, u1*, centroid, k and W, and the
+    // readings of it.
+    b.perimetro.letture = u1.letture;
     b.perimetro.k12 = u1.k12;
     b.perimetro.w12 = u1.w12;
     b.perimetro.uBeta = u1.u;

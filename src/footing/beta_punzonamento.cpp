@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -41,7 +42,9 @@ struct Beta {
     DatiPerimPunz& b;
     const PerimetroW& w;
     RisulPunz& r;
+    LettureBeta& l;
     double xc = 0, yc = 0;   // centroid of the column
+    TerminiBeta* termini = nullptr;  // where the reading being worked keeps its terms
 
     double kFlag() const
     {
@@ -68,42 +71,78 @@ struct Beta {
                            r.vEdRid);
     }
     // k M u / (VEd,red W) of eq. 6.39 along axis i, k of the sizes c1 along the
-    // eccentricity and c2 across it; 0 without a moment, -1 when W has no value.
-    double termine(int i, double M, double c1, double c2)
+    // eccentricity (halved for an edge reading, meta) and c2 across it; 0 without a
+    // moment, -1 when W has no value. Kept with the reading being worked.
+    double termine(int i, double M, double c1, double c2, bool meta = false)
     {
         if (!(M > trascurabile))
             return 0;
-        r.k12[i] = fattoreKPunz(c1, c2, 1);
+        r.k12[i] = fattoreKPunz(meta ? 0.5 * c1 : c1, c2, 1);
         r.w12[i] = wAsse(i);
         if (!(r.w12[i] > 0))
             return -1;
-        return termineEq639(r.k12[i], M, r.u, r.vEdRid, r.w12[i]);
+        const double t = termineEq639(r.k12[i], M, r.u, r.vEdRid, r.w12[i]);
+        if (termini) {
+            termini->presi[i] = true;
+            termini->M[i] = M;
+            termini->k[i] = r.k12[i];
+            termini->c1[i] = c1;
+            termini->c2[i] = c2;
+            termini->t[i] = t;
+        }
+        return t;
     }
-    double interno(int posizione);
-    double bordo(int i);
-    double angolo();
+    // The reading out (none: not recorded) is worked now: its terms and value start afresh.
+    void inizia(LetturaBeta* out)
+    {
+        if (!out)
+            return;
+        out->termini = {};
+        out->circolare = false;
+        out->e = 0;
+        termini = &out->termini;
+    }
+    double fine(LetturaBeta* out, double valore)
+    {
+        termini = nullptr;
+        if (out)
+            out->valore = valore;
+        return valore;
+    }
+    // The reading x of the record, where it is kept.
+    LetturaBeta* lettura(int x) { return b.registraLetture ? &l.letture[x] : nullptr; }
+    double interno(int posizione, LetturaBeta* out);
+    double bordo(int i, LetturaBeta* out);
+    double angolo(LetturaBeta* out);
     double staccato(double beta);
     double angoloStaccato(double beta);
+    void registra(double beta);
 };
 
 // Eq. 6.39 with both moments about the perimeter's centroid; where an edge cuts the
 // perimeter the column stands off that centroid and its load is eccentric by as much.
-double Beta::interno(int posizione)
+double Beta::interno(int posizione, LetturaBeta* out)
 {
+    inizia(out);
     const std::array<double, 2> M = momenti(posizione);
     if (kFlag() == 1 || !w.tuttiInterni) {
         double t1 = termine(0, M[0], b.cy, b.cx), t2 = termine(1, M[1], b.cx, b.cy);
-        return t1 < 0 || t2 < 0 ? 0 : 1 + t1 + t2;
+        return fine(out, t1 < 0 || t2 < 0 ? 0 : 1 + t1 + t2);
     }
     // Circular inner column, EN 1992-1-1 eq. 6.42 with the perimeter at a.
     double D = 2 * b.raggioPilastro;
     if (r.vEdRid == 0 || D + 2 * w.a == 0) {
         if (b.diagnostiche)
             b.diagnostiche->errore("punzonamento", 20091);
-        return 0;
+        return fine(out, 0);
     }
     double e;
-    return betaEq642(M, r.vEdRid, D, w.a, e);
+    const double beta = betaEq642(M, r.vEdRid, D, w.a, e);
+    if (out) {
+        out->circolare = true;
+        out->e = e;
+    }
+    return fine(out, beta);
 }
 
 // Edge column (EN 1992-1-1 6.4.3(4)) on the edge across c1 (i = 0: x along the edge, the
@@ -111,26 +150,28 @@ double Beta::interno(int posizione)
 // towards the inside gives u/u*, one outwards eq. 6.39; beta is the larger, so that it is
 // continuous in the moment and never below either reading. A moment along the edge adds
 // its own term (eq. 6.44), either way. k of c1/2c2 across the edge, its mirror along it.
-double Beta::bordo(int i)
+double Beta::bordo(int i, LetturaBeta* out)
 {
+    inizia(out);
     const std::array<double, 2> fuori = momenti(pilastroAngolo), ovunque = momenti(pilastroInterno);
     std::array<double, 2> M = ovunque;
     M[i] = fuori[i];
-    const double t[2] = {termine(0, M[0], 0.5 * b.cy, b.cx), termine(1, M[1], 0.5 * b.cx, b.cy)};
+    const double t[2] = {termine(0, M[0], b.cy, b.cx, true), termine(1, M[1], b.cx, b.cy, true)};
     if (t[0] < 0 || t[1] < 0)
-        return 0;
-    return std::max(r.u / r.uRidotto, 1 + t[i]) + t[1 - i];
+        return fine(out, 0);
+    return fine(out, std::max(r.u / r.uRidotto, 1 + t[i]) + t[1 - i]);
 }
 
 // Corner column, the base towards +x and +y (EN 1992-1-1 6.4.3(5)): u/u* for
 // eccentricities towards the inside, eq. 6.39 for those outwards, the larger of the two.
-double Beta::angolo()
+double Beta::angolo(LetturaBeta* out)
 {
+    inizia(out);
     const std::array<double, 2> M = momenti(b.posizione);
     double t1 = termine(0, M[0], b.cy, b.cx), t2 = termine(1, M[1], b.cx, b.cy);
     if (t1 < 0 || t2 < 0)
-        return 0;
-    return std::max(r.u / r.uRidotto, 1 + t1 + t2);
+        return fine(out, 0);
+    return fine(out, std::max(r.u / r.uRidotto, 1 + t1 + t2));
 }
 
 // An edge column off its edge, by the weight w of how far off it stands (0 on the edge, 1
@@ -149,7 +190,12 @@ double Beta::staccato(double beta)
     if (!(w > 0))
         return beta;
     const std::array<double, 2> k = r.k12;
-    const double interno = Beta::interno(pilastroInterno);
+    if (b.registraLetture) {
+        l.letture[0].peso = 1 - w;
+        l.letture[0].valore = beta;
+        l.letture[3].peso = w;
+    }
+    const double interno = Beta::interno(pilastroInterno, lettura(3));
     r.k12 = k;
     if (!(interno > 0))
         return 0;
@@ -175,10 +221,17 @@ double Beta::angoloStaccato(double beta)
     const std::array<double, 2> k = r.k12;
     const double pesi[3] = {(1 - w[0]) * w[1], w[0] * (1 - w[1]), w[0] * w[1]};
     double somma = (1 - w[0]) * (1 - w[1]) * beta;
+    if (b.registraLetture) {
+        l.letture[0].peso = (1 - w[0]) * (1 - w[1]);
+        l.letture[0].valore = beta;
+    }
     for (int j = 0; j < 3; ++j) {
+        LetturaBeta* out = lettura(j + 1);
+        if (out)
+            out->peso = pesi[j];
         if (!(pesi[j] > 0))
             continue;
-        const double lettura = j < 2 ? bordo(j) : interno(pilastroInterno);
+        const double lettura = j < 2 ? bordo(j, out) : interno(pilastroInterno, out);
         if (!(lettura > 0)) {
             r.k12 = k;
             return 0;
@@ -189,22 +242,95 @@ double Beta::angoloStaccato(double beta)
     return somma;
 }
 
+// What the report prints of the beta just worked: the perimeter, the moments of the
+// column's class, which reading the class and weights lead to, the column's offset from
+// the centroid and whether eq. 6.39 on it passes u/u*.
+void Beta::registra(double beta)
+{
+    l.registrate = true;
+    l.lunghezza = r.u;
+    l.ridotto = r.uRidotto;
+    l.azione = r.vEdRid;
+    l.a = w.a;
+    l.diametro = kFlag() == 0 ? 2 * b.raggioPilastro : 0;
+    const int p = b.posizione;
+    const bool bordo = p == pilastroBordo || p == pilastroAngolo;
+    l.M = momenti(p);
+    l.rapporto = bordo && r.uRidotto > 0 ? r.u / r.uRidotto : 1;
+    for (int i = 0; i < 2; ++i) {
+        l.usato[i] = r.k12[i] != -1 && r.w12[i] != -1;
+        if (!l.usato[i])
+            l.termine[i] = 0;
+    }
+    const std::array<double, 2> pesi = bordo ? pesiStaccatoPilastro(b) : std::array<double, 2>{};
+    const bool senzaTermini = p == pilastroInterno && !l.usato[0] && !l.usato[1];
+    if (p == pilastroDueBordiOpposti || p == pilastroTreBordi)
+        l.forma = FormaBeta::traDueBordi;
+    else if (senzaTermini && beta != 1)
+        l.forma = FormaBeta::circolare;
+    else if (p == pilastroAngolo && (pesi[0] > pesoSulBordo || pesi[1] > pesoSulBordo) && r.uRidotto > 0)
+        l.forma = FormaBeta::angoloStaccato;
+    else if (p == pilastroBordo && pesi[0] > pesoSulBordo && r.uRidotto > 0)
+        l.forma = FormaBeta::bordoStaccato;
+    else
+        l.forma = senzaTermini ? FormaBeta::senzaMomenti : FormaBeta::formula;
+    const std::array<double, 2> mEd = {b.mEdY, b.mEdX};
+    for (int i = 0; i < 2; ++i) {
+        // Along c1 the eccentricity is along y, along c2 along x: the column stands at
+        // minus the centroid from the frame's origin. An offset below a micrometre is none.
+        l.fuori[i] = bordo && (i == 0 || p == pilastroAngolo);
+        const double s = r.baricentro[i == 0 ? 1 : 0];
+        l.e[i] = std::fabs(s) > scartoTrascurabile ? (l.fuori[i] ? s : -s) : 0.0;
+        l.conMomento[i] = l.usato[i] || (l.fuori[i] && (std::fabs(s) > scartoTrascurabile || mEd[i] != 0));
+    }
+    l.eq639 = 0;
+    l.eq639Oltre = false;
+    if (bordo && r.uRidotto > 0) {
+        // EN 1992-1-1 6.4.3(4) and (5) give u/u* for an eccentricity towards the inside; the
+        // column's offset from the centroid of a perimeter cut by the edges is an
+        // eccentricity outwards, for which eq. 6.39 holds: the larger is kept.
+        l.eq639 = 1 + l.termine[0] + (p == pilastroAngolo ? l.termine[1] : 0);
+        l.eq639Oltre = l.eq639 > l.rapporto;
+    }
+}
+
 // The weights of pesiStaccatoPilastro, worked from the block's column, base and depth.
 std::array<double, 2> pesiStaccatoBordi(const DatiPerimPunz& b)
 {
     std::array<double, 2> w = {0, 0};
     if (b.posizione != pilastroBordo && b.posizione != pilastroAngolo)
         return w;
-    for (int j = 0; j + 1 < b.base.n() && j < static_cast<int>(b.bordiToccati.size()); ++j)
-        if (b.bordiToccati[j]) {
-            // In the frame of an edge or corner column the edges it stands near run along x
-            // (across c1) and along y (across c2).
-            const double dx = b.base.x[j + 1] - b.base.x[j], dy = b.base.y[j + 1] - b.base.y[j];
-            w[std::fabs(dx) >= std::fabs(dy) ? 0 : 1] = pesoStaccatoDato(b.pesiStaccato, b.pilastro, b.base, j, b.d);
-        }
+    const std::array<int, 2> bordi = bordiDeiPesi(b.base, b.bordiToccati);
+    for (int i = 0; i < 2; ++i)
+        if (bordi[i] >= 0)
+            w[i] = pesoStaccatoDato(b.pesiStaccato, b.pilastro, b.base, bordi[i], b.d);
     return w;
 }
 } // namespace
+
+std::array<int, 2> bordiDeiPesi(const Punti& base, const std::vector<uint8_t>& bordiToccati)
+{
+    std::array<int, 2> bordi = {-1, -1};
+    for (int j = 0; j + 1 < base.n() && j < static_cast<int>(bordiToccati.size()); ++j)
+        if (bordiToccati[j]) {
+            // In the frame of an edge or corner column the edges it stands near run along x
+            // (across c1) and along y (across c2).
+            const double dx = base.x[j + 1] - base.x[j], dy = base.y[j + 1] - base.y[j];
+            bordi[std::fabs(dx) >= std::fabs(dy) ? 0 : 1] = j;
+        }
+    return bordi;
+}
+
+double termineEq639(double k, double M, double u, double V, double W)
+{
+    return std::fabs(k * M * u / (V * W));
+}
+
+double betaEq642(const std::array<double, 2>& M, double V, double D, double a, double& e)
+{
+    e = std::hypot(M[0], M[1]) / V;
+    return 1 + 0.6 * std::numbers::pi * e / (D + 2 * a);
+}
 
 std::array<double, 2> momentiBeta(int posizione, double ex, double ey, double mEdY, double mEdX,
                                   double vEd)
@@ -236,13 +362,24 @@ int calcBetaPunz(DatiPerimPunz& b, const PerimetroW& perimetro)
     r.beta = 1;
     r.k12 = {-1, -1};
     r.w12 = {-1, -1};
-    Beta calc{b, perimetro, r};
+    LettureBeta& l = r.letture;
+    l.registrate = false;
+    if (b.registraLetture) {
+        l.betaA = 0;
+        for (LetturaBeta& x : l.letture)
+            x.peso = 0;
+    }
+    Beta calc{b, perimetro, r, l};
     std::tie(calc.xc, calc.yc) = baricentroPilastro(b);
+    // The class's own reading keeps its terms for the report; the readings a column off
+    // its edges weighs keep theirs in l.letture.
+    std::optional<LetturaBeta> primo;
+    LetturaBeta* p = b.registraLetture ? &primo.emplace() : nullptr;
     double beta;
     switch (b.posizione) {
-    case pilastroInterno: beta = calc.interno(pilastroInterno); break;
-    case pilastroBordo: beta = calc.staccato(calc.bordo(0)); break;
-    case pilastroAngolo: beta = calc.angoloStaccato(calc.angolo()); break;
+    case pilastroInterno: beta = calc.interno(pilastroInterno, p); break;
+    case pilastroBordo: beta = calc.staccato(l.betaA = calc.bordo(0, p)); break;
+    case pilastroAngolo: beta = calc.angoloStaccato(l.betaA = calc.angolo(p)); break;
     case pilastroDueBordiOpposti:
     case pilastroTreBordi: beta = 1; break;
     default: return 0;
@@ -261,5 +398,10 @@ int calcBetaPunz(DatiPerimPunz& b, const PerimetroW& perimetro)
     if (!(beta >= 1) || !std::isfinite(beta))
         return 0;
     r.beta = beta;
+    if (p) {
+        l.termine = p->termini.t;
+        l.eCerchio = p->e;
+        calc.registra(beta);
+    }
     return 1;
 }

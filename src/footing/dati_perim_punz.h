@@ -54,6 +54,9 @@ struct DatiPerimPunz {
     Punti baseAlFilo;
     std::vector<uint8_t> bordiAlFilo;
     RisulPunz perimetro;         // the perimeter being evaluated
+    // Whether its beta records its readings (RisulPunz::letture): only for a perimeter the
+    // check keeps, so that the searches' other perimeters cost nothing more.
+    bool registraLetture = false;
     TerminiResistenza resistenza; // the last ones worked, kept for the next perimeter
     // What the calculation keeps for the column, base and depth above (the geometry they
     // were set from, its perimeters), if it keeps them: whoever changes those sets these

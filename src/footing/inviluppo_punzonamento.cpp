@@ -140,6 +140,10 @@ InviluppoPunzonamento conValoriPlinto(InviluppoPunzonamento inv, const Punzoname
         inv.vRdMaxPunz = S.vRdMaxPunz;
     if (S.spessoreInsuffPunz)
         inv.spessoreInsuffPunz = 1;
+    // Where the column stands against the base edges, kept with u's readings also where no
+    // perimeter could be evaluated, so that the report can say why.
+    if (inv.punzU.comb == 0 && S.punzU.letture.classe.registrata)
+        inv.punzU.letture.classe = S.punzU.letture.classe;
     return inv;
 }
 

@@ -6,6 +6,7 @@
 #include "data/dati_arma_quz.h"
 #include "footing/armatura_punzonamento.h"
 #include "footing/inviluppo_punzonamento.h"
+#include "footing/classe_pilastro.h"
 #include "footing/memoria_perimetri.h"
 #include "footing/regole_estere.h"
 #include "footing/risul_quz.h"
@@ -19,6 +20,7 @@
 #include "sections/forma_sez.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -85,6 +87,16 @@ void latiLiberi(const DatiPerimPunz& b, int& U, int& V)
     V = (yM - b.cy / 2 > 100) + (-ym - b.cy / 2 > 100);
 }
 
+// The column's gaps to the base edges (mm; left, right, top, bottom) from the base's sizes
+// about the column's axis and the box of the column turned by rot as it stands.
+std::array<double, 4> luciDaiBordi(const FormaSez& pilastro, double rot, const Dimensioni& D)
+{
+    double xMin, xMax, yMin, yMax;
+    pilastro.estremiRuotati(rot, xMin, xMax, yMin, yMax);
+    const double lx = xMax - xMin, ly = yMax - yMin, xc = xMin + lx / 2, yc = yMin + ly / 2;
+    return {10 * (D.As + xc - lx / 2), 10 * (D.Ad - xc - lx / 2), 10 * (D.Bs - yc - ly / 2), 10 * (D.Bg + yc - ly / 2)};
+}
+
 // The check into the record of verifica, the footing's values and the combination's
 // alike; its result as verificaPunzonamento's.
 int controllaPerimetri(const DatiPunzonamento& dati, double areaX, double areaY, double N, double Mx,
@@ -145,12 +157,15 @@ int controllaPerimetri(const DatiPunzonamento& dati, double areaX, double areaY,
     const double fcdCls = normativa::estera(dati.normativa) ? fcdPunzonamentoEstero(*dati.materiale) : dati.materiale->fcd;
     double fcd = convKgcm2MpaEsatta(fcdCls), fywd = convKgcm2MpaEsatta(dati.materiale->fyds);
     int esito = verificaPerimetri(b, forma.aMax, fcd, fywd, arm, risul, comb);
+    // Where the column stands against the base edges and why, as beta weighs it.
+    const ClasseLetta classe = classeDelPilastro(forma, luciDaiBordi(*dati.sezPilastro, rot, D));
     // Every perimeter reports the column's action it was checked for, its moments in the
-    // frame its beta was worked in, and where the column stands.
+    // frame its beta was worked in, and where the column stands and why.
     for (RisulPunz* p : {&comb.punzU, &comb.punzU0, &comb.punzUout, &comb.punzUAsw}) {
         p->vEd = comb.vEdPunz;
         p->mEd = {b.mEdY, b.mEdX};
         p->posizione = b.posizione;
+        p->letture.classe = classe;
     }
     return esito;
 }

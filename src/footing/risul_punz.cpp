@@ -56,6 +56,7 @@ void RisulPunz::azzera()
     campiValori(s, da);
     LeggiImmagine l(immagine.data());
     campiValori(l, *this);
+    letture = da.letture;
 }
 
 // Inlined whole, the writer knows every field's offset and each gap is a store of zeros.

@@ -4,6 +4,7 @@
 #include "data/approccio_geotecnico.h"
 #include "data/famiglia_carichi.h"
 #include "footing/campo_nominato.h"
+#include "footing/letture_beta.h"
 
 #include <array>
 #include <cstddef>
@@ -16,7 +17,7 @@ public:
     // Clears the values; beta, W1 and W2 become 1. The combination's family, approach and
     // group are kept.
     void azzera();
-    // Takes the values (not the combination) of another perimeter.
+    // Takes the values (not the combination) of another perimeter, with its readings of beta.
     void copiaValori(const RisulPunz& da);
     void scriviIn(uint8_t* p) const;
     void leggiDa(const uint8_t* p);
@@ -54,4 +55,8 @@ public:
     double vEdTens = 0;     // beta VEd,rid / (u d)
     double resistenza = 0;  // vRd,c (vRd,max for u0)
     double rapporto = 0;    // vEd / resistance
+
+    // Not in the image: the readings of beta the check weighed for this perimeter (u0 keeps
+    // u1's), which the results keep beside the image (letture_registrate).
+    LettureBeta letture;
 };

@@ -2,6 +2,7 @@
 
 #include "footing/file_combinazioni.h"
 #include "footing/immagine_record.h"
+#include "footing/letture_registrate.h"
 #include "platform/file_bin.h"
 #include "platform/file_immagine.h"
 #include "platform/scrittura_sicura.h"
@@ -235,7 +236,8 @@ bool RisulQuz::presenti(const std::string& dirLavoro)
 
 bool RisulQuz::scriviFile(const std::string& percorso) const
 {
-    const std::vector<uint8_t> b = immagine(), a = risul_aggiunti::immagine(aggiunti, b);
+    const std::vector<uint8_t> b = immagine(),
+                               a = risul_aggiunti::immagine(letture_registrate::conLetture(aggiunti, punzU, punzU0), b);
     auto scrittore = [](const std::vector<uint8_t>& byte) {
         return [&byte](FileBin& f) {
             f.scriviByte(byte.data(), byte.size());
@@ -251,6 +253,7 @@ void RisulQuz::leggiAggiunti(const std::string& percorso)
     if (std::ifstream f{risul_aggiunti::accanto(percorso), std::ios::binary})
         file.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
     risul_aggiunti::leggi(file, immagine(), aggiunti);
+    letture_registrate::leggi(aggiunti, punzU, punzU0);
 }
 
 bool RisulQuz::leggiFile(const std::string& percorso)

@@ -41,13 +41,15 @@ public:
     // The work folder holds the results of a whole run: a shorter file is what a run that
     // failed half-way leaves.
     static bool presenti(const std::string& dirLavoro);
-    // The results file and, beside it, the lists beyond the image (risul_aggiunti), written
-    // together: a reader finds both of one run or the old ones.
+    // The results file and, beside it, the lists beyond the image (risul_aggiunti) with the
+    // readings of beta of punzU and punzU0 (letture_registrate), written together: a reader
+    // finds both of one run or the old ones.
     bool scriviFile(const std::string& percorso) const;
     // false when the file is missing or unreadable; a short file fills what it holds. The
     // lists beside it are taken when they are this image's, else there are none.
     bool leggiFile(const std::string& percorso);
-    // The lists beside the results file percorso that go with the image as loaded.
+    // The lists beside the results file percorso that go with the image as loaded, and the
+    // readings of beta among them.
     void leggiAggiunti(const std::string& percorso);
 
     void scriviIn(uint8_t* p) const;

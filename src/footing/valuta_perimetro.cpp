@@ -91,6 +91,7 @@ int perimetroBetaU0(double aMax, const DatiPerimPunz& b, RisulPunz& u1)
     DatiPerimPunz c = b;
     c.modoU0 = 0;
     c.calcolaBeta = 1;
+    c.registraLetture = true;
     // A base of its own, kept by the calculation beside the check's; how far the column
     // stands off its near edges is the footing's, as for every other perimeter.
     c.forma = nullptr;

@@ -22,6 +22,20 @@ int calcBetaPunz(DatiPerimPunz& b, const PerimetroW& perimetro);
 // corner column's reading to those without the edge. 0 for any other class or edge. Kept
 // with the block's perimeters where they are kept, as the column's centroid.
 std::array<double, 2> pesiStaccatoPilastro(const DatiPerimPunz& b);
+// A weight below this is the rounding of a column on its edge, whose gap the turn into the
+// edge's frame leaves at some 1e-13 mm (a gap of a few nanometres at the largest limit, 2d):
+// its readings are those of a column on the edge, which beta's value is to its last digits.
+constexpr double pesoSulBordo = 1e-9;
+// The edges of base (closed, in the frame of an edge or corner column) among bordiToccati
+// whose weights beta takes: [0] the one along x (across c1), [1] the one along y (across
+// c2); -1 none.
+std::array<int, 2> bordiDeiPesi(const Punti& base, const std::vector<uint8_t>& bordiToccati);
+// k M u / (V W) of EN 1992-1-1 eq. 6.39 along one axis (M the moment about the
+// perimeter's centroid, u its length, W its integral about that axis).
+double termineEq639(double k, double M, double u, double V, double W);
+// EN 1992-1-1 eq. 6.42 of a circular column of diameter D whose perimeter at a the base
+// leaves whole: 1 + 0.6 pi e / (D + 2a), e the resultant of the moments M over V.
+double betaEq642(const std::array<double, 2>& M, double V, double D, double a, double& e);
 // The moments about a perimeter's centroid that its beta takes in eq. 6.39 (N·mm), along
 // c1 (the eccentricity along y) and along c2 (along x), in the check's frame: the
 // column's own (mEdY, mEdX) and vEd times the column's offset (ex, ey) from the centroid,

@@ -22,8 +22,6 @@
 #include "output/righe_estere.h"
 #include "output/righe_punzonamento.h"
 #include "output/righe_verifica.h"
-#include "sections/forma_sez.h"
-#include "sections/gest_forma_sez.h"
 
 #include <algorithm>
 #include <cmath>
@@ -322,55 +320,6 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
     return esito;
 }
 
-namespace {
-
-// The column's gaps to the base edges (mm): left, right, top, bottom, from the base's
-// extents about the column axis and the column's bounding box as it stands.
-bool luciDaiBordi(const Proprietario* form, double luci[4])
-{
-    if (!form || !form->datiDime || !form->datiForm)
-        return false;
-    double lx, ly, xc, yc;
-    form->datiForm->calcIngombroPilastro(lx, ly, xc, yc);
-    const DatiDime& d = *form->datiDime;
-    luci[0] = 10 * (d.As + xc - lx / 2);
-    luci[1] = 10 * (d.Ad - xc - lx / 2);
-    luci[2] = 10 * (d.Bs - yc - ly / 2);
-    luci[3] = 10 * (d.Bg + yc - ly / 2);
-    return true;
-}
-
-// The column's width across x (mm): a circular column's diameter.
-double larghezzaPilastro(const Proprietario* form)
-{
-    double lx = 0, ly, xc, yc;
-    if (form && form->datiForm)
-        form->datiForm->calcIngombroPilastro(lx, ly, xc, yc);
-    return 10 * lx;
-}
-
-// A circular column's radius (mm), as the calculation takes it; 0 for any other column.
-double raggioPilastro(const Proprietario* form)
-{
-    if (!form || !form->datiForm || !form->gestFormaSez)
-        return 0;
-    const FormaSez* s = form->gestFormaSez->cercaSezione(form->datiForm->nomeSezione);
-    return s && (s->tipoSezione == sezCircolare || s->tipoSezione == sezCircolareCava) ? 10 * s->base : 0;
-}
-
-// A rectangular column whose sides run along the base's edges (turned by a multiple of 90
-// degrees, or not at all): the readings of its u0 have closed forms in its sides.
-bool rettangoloAllineato(const Proprietario* form)
-{
-    if (!form || !form->datiForm || !form->gestFormaSez)
-        return false;
-    const FormaSez* s = form->gestFormaSez->cercaSezione(form->datiForm->nomeSezione);
-    return s && (s->tipoSezione == sezRettangolare || s->tipoSezione == sezRettangolareCava) &&
-           std::fmod(form->datiForm->rotazione, 90.0) == 0;
-}
-
-}  // namespace
-
 bool OutQuzetRtf::pilastroPremeLaBase() const
 {
     // The ultimate tables the detailed check runs on: the two static ones and the seismic.
@@ -390,10 +339,12 @@ void OutQuzetRtf::scriviPunzonamentoNonEseguito(FileRtf* doc, const RisulQuz& r)
                                 "nessun cono di punzonamento, verifica non necessaria.");
         return;
     }
-    double luci[4];
+    // The column's gaps to the base edges as the check found them (left, right, top, bottom);
+    // results of an earlier version keep none.
+    const ClasseLetta& c = r.punzU.letture.classe;
+    const std::array<double, 4>& luci = c.luci;
     const double d = r.dPunz;
-    if (luciDaiBordi(form, luci) && d > 0 &&
-        std::all_of(luci, luci + 4, [&](double l) { return l <= 0.1 * d; })) {
+    if (c.registrata && d > 0 && std::all_of(luci.begin(), luci.end(), [&](double l) { return l <= 0.1 * d; })) {
         nonEseguita(doc, 1, formatta("  Verifica non eseguita: il pilastro dista da ogni bordo della base non più di 0.1d=%.1f mm "
                                      "(%.1f, %.1f, %.1f, %.1f mm): nessun perimetro di verifica intorno al pilastro resta "
                                      "nella base, che è quasi tutta l'area caricata.",
@@ -420,30 +371,26 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
         doc->scriviParagrafo(1, "  a=%.4f mm. Distanza del perimetro critico u dal pilastro (a/d=%.4f);", u.aSuD * r.dPunz, u.aSuD);
         doc->scriviParagrafo(1, "  vEd=¥b*VEd rid/(d*u). Tensione di punzonamento sollecitante nel perimetro critico u;");
     }
-    double luci[4];
-    const bool conLuci = luciDaiBordi(form, luci);
-    // How far an edge or corner column stands off its edges, the weight its beta takes,
-    // and the column's sides and shape its inner reading takes: a circular column's
-    // perimeter at a is whole where the base reaches beyond R + a from the column's axis
-    // all round. A circular column's D is its own, not the width of its outline.
-    const double raggio = raggioPilastro(form);
-    auto stampato = [&](BetaStampato b) {
-        if (raggio > 0)
-            b.diametro = 2 * raggio;
-        if (conLuci) {
-            double lx, ly, xc, yc;
-            form->datiForm->calcIngombroPilastro(lx, ly, xc, yc);
-            const ClasseLetta c = classeDaiBordi(b.p.posizione, luci, r.dPunz, 10 * lx, 10 * ly);
-            b.pesi = pesiStaccatoStampati(c, b.pesiFormula);
-            b.cx = c.cx;
-            b.cy = c.cy;
-            const DatiDime& d = *form->datiDime;
-            b.cerchioIntero = cerchioIntero(raggio, b.a, {10 * d.As, 10 * d.Ad, 10 * d.Bs, 10 * d.Bg});
+    // The readings of beta and the column's class are those the check recorded with each
+    // perimeter. Results of an earlier version keep none: beta's value alone, and once a
+    // line that says so (conValore: the value is not printed on a line of its own).
+    bool senzaLetture = false;
+    auto stampato = [&](const BetaStampato& b, bool conValore) {
+        if (b.p.letture.registrate) {
+            scriviBetaPunzonamento(doc, b, fr);
+            return;
         }
-        scriviBetaPunzonamento(doc, b, fr);
+        if (conValore)
+            doc->scriviParagrafo(1, "%s¥b=%.4f: coefficiente di amplificazione per eccentricità di carico nel perimetro %s;",
+                                 b.rientro, b.p.beta, b.u);
+        if (!senzaLetture)
+            doc->scriviParagrafo(1, "%sLe letture di ¥b e la posizione del pilastro rispetto ai bordi non sono in questi "
+                                    "risultati, scritti da una versione precedente: un nuovo calcolo le riporta;",
+                                 b.rientro);
+        senzaLetture = true;
     };
     if (u.comb != 0)
-        stampato({u, "u", "VEd rid", u.u, u.uRidotto, u.vEdRid, "  ", false, u.aSuD * r.dPunz, larghezzaPilastro(form)});
+        stampato({u, "u", "VEd rid", "  ", false}, true);
     if (r.vRdMaxPunz > 0) {
         if (normativa::estera(form->datiVari->codiceNormativa))
             righe_estere::vRdMaxPunzonamento(doc, materialeDi(form->datiMate->nomeMaterialeFondazione), r.vRdMaxPunz);
@@ -459,21 +406,15 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
     const RisulPunz& u0 = r.punzU0;
     if (nomeCombinazione(et, u0.comb, {u0.approccio, u0.gruppo, u0.famiglia})) {
         doc->scriviParagrafo(2, "  Verifica nel perimetro in adiacenza al pilastro u0=%.0f mm (%s)", u0.u, et);
-        if (conLuci) {
-            double lx = 0, ly = 0;
-            if (rettangoloAllineato(form)) {
-                double xc, yc;
-                form->datiForm->calcIngombroPilastro(lx, ly, xc, yc);
-            }
-            scriviPosizionePilastro(doc, u0.posizione, luci, classeDaiBordi(u0.posizione, luci, r.dPunz, 10 * lx, 10 * ly));
-        }
+        if (u0.letture.registrate && u0.letture.classe.registrata)
+            scriviPosizionePilastro(doc, u0.posizione, u0.letture.classe);
         azioni(u0);
         // u0 takes the beta of the basic perimeter u1, worked with the column's VEd and Med.
         if (u0.uBeta > 0) {
             doc->scriviParagrafo(1, "    ¥b=%.4f: quello del perimetro di base u1=%.0f mm, con VEd e Med del pilastro; u1 e W1 sulla "
                                     "stessa linea a 2d, tagliata solo dai bordi vicini al pilastro;",
                                  u0.beta, u0.uBeta);
-            stampato({u0, "u1", "VEd", u0.uBeta, u0.uRidotto, u0.vEd, "    ", true, 2 * r.dPunz, larghezzaPilastro(form)});
+            stampato({u0, "u1", "VEd", "    ", true}, false);
         }
         if (u0.vEdTens > r.vRdMaxPunz) {
             doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u0*d)=%.4f %s > vRd max (¥b=%.4f in u0)", tensioneDaMpa(u0.vEdTens), umTensione,

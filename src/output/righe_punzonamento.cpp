@@ -12,10 +12,12 @@ using namespace verifica;
 
 namespace {
 
-// The geometry the readings of b take.
-GeometriaBeta geometria(const BetaStampato& b)
+// How far an edge or corner column stands off its edges as the check weighed it, with the
+// gap and limit the weight comes from ("200.0/444.0"): [0] off the edge across c1, [1] off
+// a corner column's other edge, across c2.
+std::string formulaPeso(const ClasseLetta& c, int i)
 {
-    return {b.lunghezza, b.ridotto, b.azioneN, b.a, b.diametro, b.pesi, b.cx, b.cy, b.cerchioIntero};
+    return c.conPeso[i] ? formatta("%.1f/%.1f", c.luce[i], c.limite[i]) : std::string();
 }
 
 // "k1*M1*u/(VEd rid*W1)" of direction i.
@@ -78,7 +80,7 @@ void scriviBetaCircolare(FileRtf* doc, const BetaStampato& b, const LettureBeta&
                             "coefficiente di amplificazione per eccentricità di carico nel perimetro %s;",
                          b.rientro, b.p.beta, b.u, b.u);
     doc->scriviParagrafo(1, "%sMx=%.1f, My=%.1f %smm; e=sqrt(Mx²+My²)/%s=%.1f mm; D=%.1f mm, a=%.1f mm;", b.rientro,
-                         fr.daN(l.M[0]), fr.daN(l.M[1]), fr.u, b.azione, l.eCerchio, b.diametro, b.a);
+                         fr.daN(l.M[0]), fr.daN(l.M[1]), fr.u, b.azione, l.eCerchio, b.p.letture.diametro, b.p.letture.a);
 }
 
 // The terms k M u / (V W) of eq. 6.39 of one reading, as its formula names them
@@ -99,8 +101,8 @@ Termini termini(const BetaStampato& b, const Forze& fr, const TerminiBeta& t, co
         const int n = i + 1;
         out.simboli[i] = formatta(modulo[i] ? "+k%d_%s*|M%d|*%s/(%s*W%d)" : "+k%d_%s*M%d*%s/(%s*W%d)", n, pedice, n,
                                   b.u, b.azione, n);
-        out.valori[i] = formatta("+%.6g*%.1f %smm*%.2f mm/(%.2f %s*%.0f mm²)", t.k[i], fr.daN(t.M[i]), fr.u, b.lunghezza,
-                                 fr.daN(b.azioneN), fr.u, b.p.w12[i]);
+        out.valori[i] = formatta("+%.6g*%.1f %smm*%.2f mm/(%.2f %s*%.0f mm²)", t.k[i], fr.daN(t.M[i]), fr.u, b.p.letture.lunghezza,
+                                 fr.daN(b.p.letture.azione), fr.u, b.p.w12[i]);
         out.fattori += meta ? formatta(", k%d_%s di c%d/(2c%d)=%.1f/%.1f mm", n, pedice, n, 3 - n, t.c1[i], 2 * t.c2[i])
                             : formatta(", k%d_%s di c%d/c%d=%.1f/%.1f mm", n, pedice, n, 3 - n, t.c1[i], t.c2[i]);
     }
@@ -117,7 +119,7 @@ std::string testoBetaInterno(const BetaStampato& b, const Forze& fr, const Lettu
         return formatta("¥b_i=1+0.6*¥p*e/(D+2a)=1+0.6*¥p*%.3f/(%.1f+2*%.1f)=%.4f, e=sqrt(M1²+M2²)/%s: eq. 6.42, pilastro "
                         "circolare e perimetro %s intero, con l'eccentricità del carico rispetto al suo baricentro "
                         "(EN 1992-1-1 6.4.3(3))",
-                        l.e, b.diametro, b.a, l.valore, b.azione, b.u);
+                        l.e, b.p.letture.diametro, b.p.letture.a, l.valore, b.azione, b.u);
     const bool modulo[2] = {true, true};
     const Termini t = termini(b, fr, l.termini, modulo, "i", false);
     if (t.simboli[0].empty() && t.simboli[1].empty())
@@ -135,7 +137,7 @@ std::string testoBetaBordo(const BetaStampato& b, const Forze& fr, int j, const 
 {
     const bool modulo[2] = {j != 0, j != 1};
     const Termini t = termini(b, fr, l.termini, modulo, "b", true);
-    const std::string rs = formatta("%s/%s*", b.u, b.u), rv = formatta("%.2f mm/%.2f mm", b.lunghezza, b.ridotto);
+    const std::string rs = formatta("%s/%s*", b.u, b.u), rv = formatta("%.2f mm/%.2f mm", b.p.letture.lunghezza, b.p.letture.ridotto);
     const bool verso = l.termini.presi[j];
     const std::string simboli = (verso ? "max[" + rs + "; 1" + t.simboli[j] + "]" : rs) + t.simboli[1 - j],
                       valori = (verso ? "max[" + rv + "; 1" + t.valori[j] + "]" : rv) + t.valori[1 - j];
@@ -155,16 +157,25 @@ void scriviRidottoDelProgramma(FileRtf* doc, const BetaStampato& b)
                          b.rientro, b.u, b.u, b.u);
 }
 
+// Whether beta weighs reading x of a corner column off its edges (corner, edge 1, edge 2,
+// inner) by more than nothing and than the rounding of a column on an edge it leaves.
+bool pesata(const LettureBeta& l, int x)
+{
+    const std::array<bool, 2>& s = l.classe.staccato;
+    const bool lasciati[4] = {true, s[1], s[0], s[0] && s[1]};
+    return l.letture[x].peso > 0 && lasciati[x];
+}
+
 // A corner column off its edges: beta weighs the corner reading, the edge reading of each
 // edge the column keeps and the inner one, linear in each edge's weight; only the readings
 // whose weight is not 0. Each with its formula and values, the weights with their gaps and
-// limits; a reading not known by the value the stored beta leaves it.
+// limits.
 void scriviBetaAngoloStaccato(FileRtf* doc, const BetaStampato& b, const LettureBeta& l, const Forze& fr)
 {
     static const char* const simboli[4] = {"(1-w1)*(1-w2)*¥b_a", "(1-w1)*w2*¥b_b1", "w1*(1-w2)*¥b_b2", "w1*w2*¥b_i"};
     std::string somma;
     for (int x = 0; x < 4; ++x)
-        if (l.letture[x].peso > 0)
+        if (pesata(l, x))
             somma += (somma.empty() ? "" : "+") + std::string(simboli[x]);
     doc->scriviParagrafo(1, "%s¥b=max[%s; %s/%s*]=%.4f: coefficiente di amplificazione per eccentricità di carico nel perimetro %s;",
                          b.rientro, somma, b.u, b.u, b.p.beta, b.u);
@@ -172,21 +183,16 @@ void scriviBetaAngoloStaccato(FileRtf* doc, const BetaStampato& b, const Letture
                             "a c1, w2 da quello perpendicolare a c2); per ciascun bordo ¥b va da quello con il bordo a quello "
                             "senza: dal pilastro d'angolo (¥b_a, EN 1992-1-1 6.4.3(5)) al pilastro di bordo sul bordo che resta "
                             "(¥b_b1, ¥b_b2, 6.4.3(4)) e al pilastro interno (¥b_i) al limite dei due bordi vicini;",
-                         b.rientro, b.pesiFormula[0], b.pesi[0], b.pesiFormula[1], b.pesi[1]);
+                         b.rientro, formulaPeso(l.classe, 0), l.classe.pesi[0], formulaPeso(l.classe, 1), l.classe.pesi[1]);
     scriviRidottoDelProgramma(doc, b);
     for (int x = 0; x < 4; ++x) {
         const LetturaBeta& y = l.letture[x];
-        if (!(y.peso > 0))
+        if (!pesata(l, x))
             continue;
-        std::string testo;
-        if (y.ricavata) {
-            const std::string s(simboli[x]);
-            testo = formatta("%s=%.4f", s.substr(s.rfind('*') + 1), y.valore);
-        } else if (x == 0) {
-            testo = formatta("¥b_a=%s=%.4f: pilastro d'angolo (EN 1992-1-1 6.4.3(5))", formula(b, l), y.valore);
-        } else {
-            testo = x < 3 ? testoBetaBordo(b, fr, x - 1, y) : testoBetaInterno(b, fr, y);
-        }
+        const std::string testo =
+            x == 0  ? formatta("¥b_a=%s=%.4f: pilastro d'angolo (EN 1992-1-1 6.4.3(5))", formula(b, l), y.valore)
+            : x < 3 ? testoBetaBordo(b, fr, x - 1, y)
+                    : testoBetaInterno(b, fr, y);
         doc->scriviParagrafo(1, "%s%s;", b.rientro, testo);
     }
 }
@@ -196,7 +202,7 @@ void scriviBetaAngoloStaccato(FileRtf* doc, const BetaStampato& b, const Letture
 void scriviBetaPunzonamento(FileRtf* doc, const BetaStampato& b, const Forze& fr)
 {
     const RisulPunz& p = b.p;
-    const LettureBeta l = lettureBeta(p, geometria(b));
+    const LettureBeta& l = p.letture;
     const bool bordo = p.posizione == pilastroBordo || p.posizione == pilastroAngolo;
     switch (l.forma) {
     case FormaBeta::traDueBordi:
@@ -214,18 +220,13 @@ void scriviBetaPunzonamento(FileRtf* doc, const BetaStampato& b, const Forze& fr
     case FormaBeta::bordoStaccato: {
         // Off its edge beta goes from the edge column's reading to the inner column's by
         // how far the column stands off.
-        const LetturaBeta& i = l.letture[3];
-        const std::string interno =
-            i.ricavata ? formatta("¥b_i=%.4f: eq. 6.39 con l'eccentricità del carico rispetto al baricentro di %s, scostamento "
-                                  "del pilastro e momento con il loro segno (EN 1992-1-1 6.4.3(3))",
-                                  i.valore, b.u)
-                       : testoBetaInterno(b, fr, i);
+        const std::string interno = testoBetaInterno(b, fr, l.letture[3]);
         doc->scriviParagrafo(1, "%s¥b=max[(1-w)*¥b_b+w*¥b_i; %s/%s*]=%.4f: coefficiente di amplificazione per eccentricità di "
                                 "carico nel perimetro %s;",
                              b.rientro, b.u, b.u, p.beta, b.u);
         doc->scriviParagrafo(1, "%sw=%s=%.4f: pilastro staccato dal bordo, ¥b va da quello del pilastro sul bordo (¥b_b, EN "
                                 "1992-1-1 6.4.3(4)) a quello del pilastro interno (¥b_i) al limite dei bordi vicini;",
-                             b.rientro, b.pesiFormula[0], b.pesi[0]);
+                             b.rientro, formulaPeso(l.classe, 0), l.classe.pesi[0]);
         scriviRidottoDelProgramma(doc, b);
         doc->scriviParagrafo(1, "%s¥b_b=%s=%.4f; %s;", b.rientro, formula(b, l), l.betaA, interno);
         break;
@@ -235,8 +236,8 @@ void scriviBetaPunzonamento(FileRtf* doc, const BetaStampato& b, const Forze& fr
                              b.rientro, formula(b, l), p.beta, b.u);
         break;
     }
-    if (bordo && b.ridotto > 0 && b.conRidotto)
-        doc->scriviParagrafo(1, "%s%s=%.0f mm, %s*=%.0f mm, %s/%s*=%.4f;", b.rientro, b.u, b.lunghezza, b.u, b.ridotto,
+    if (bordo && b.p.letture.ridotto > 0 && b.conRidotto)
+        doc->scriviParagrafo(1, "%s%s=%.0f mm, %s*=%.0f mm, %s/%s*=%.4f;", b.rientro, b.u, b.p.letture.lunghezza, b.u, b.p.letture.ridotto,
                              b.u, b.u, l.rapporto);
     for (int i = 0; i < 2; ++i) {
         // An edge or corner column's outward moment that vanishes gives u/u*: shown where
@@ -259,20 +260,12 @@ void scriviBetaPunzonamento(FileRtf* doc, const BetaStampato& b, const Forze& fr
     }
 }
 
-std::array<double, 2> pesiStaccatoStampati(const ClasseLetta& c, std::array<std::string, 2>& formule)
-{
-    formule = {};
-    for (int i = 0; i < 2; ++i)
-        if (c.conPeso[i])
-            formule[i] = formatta("%.1f/%.1f", c.luce[i], c.limite[i]);
-    return c.pesi;
-}
-
-void scriviPosizionePilastro(FileRtf* doc, int posizione, const double luci[4], const ClasseLetta& c)
+void scriviPosizionePilastro(FileRtf* doc, int posizione, const ClasseLetta& c)
 {
     const char* regola = "2d, al più metà della distanza dal bordo opposto, almeno 0.1d";
-    std::array<std::string, 2> formule;
-    const std::array<double, 2> w = pesiStaccatoStampati(c, formule);
+    const std::array<std::string, 2> formule = {formulaPeso(c, 0), formulaPeso(c, 1)};
+    const std::array<double, 2>& w = c.pesi;
+    const std::array<double, 4>& luci = c.luci;
     const double luceVicino = luci[c.vicino], luceAltro = c.altro >= 0 ? luci[c.altro] : 0;
     switch (posizione) {
     case pilastroInterno:
@@ -281,7 +274,7 @@ void scriviPosizionePilastro(FileRtf* doc, int posizione, const double luci[4], 
                              luceVicino, c.limiteVicino, regola);
         return;
     case pilastroBordo:
-        if (!(w[0] > 0)) {
+        if (!c.staccato[0]) {
             doc->scriviParagrafo(1, "    Pilastro di bordo: il bordo più vicino dista %.1f mm <= %.1f mm (%s), la striscia tra "
                                     "pilastro e bordo non conta in u0: u0=min(c2+3d; c2+2c1) (EN 1992-1-1 6.4.5(3));",
                                  luceVicino, c.limiteVicino, regola);
@@ -297,7 +290,7 @@ void scriviPosizionePilastro(FileRtf* doc, int posizione, const double luci[4], 
                                     : ", ciascun termine misurato sul contorno del pilastro");
         return;
     case pilastroAngolo:
-        if (!(w[0] > 0) && !(w[1] > 0)) {
+        if (!c.staccato[0] && !c.staccato[1]) {
             doc->scriviParagrafo(1, "    Pilastro d'angolo: i due bordi più vicini distano %.1f e %.1f mm <= %.1f e %.1f mm (%s), "
                                     "le strisce tra pilastro e bordi non contano in u0: u0=min(3d; c1+c2) (EN 1992-1-1 6.4.5(3));",
                                  luceVicino, luceAltro, c.limiteVicino, c.limiteAltro, regola);

@@ -115,6 +115,10 @@ public:
     void calcIngombro();
     void calcIngombroRuotato(double angolo, double& larghezza, double& altezza,
                              double& xCentro, double& yCentro);
+    // The extremes of the outline turned counter-clockwise by angolo radians about its
+    // origin, the section left as it is.
+    void estremiRuotati(double angolo, double& xMinimo, double& xMassimo, double& yMinimo,
+                        double& yMassimo) const;
 
     // --- outlines of the steel profiles
     void costruisciTubo();

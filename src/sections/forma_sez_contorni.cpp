@@ -399,20 +399,26 @@ void FormaSez::calcIngombro()
     }
 }
 
-void FormaSez::calcIngombroRuotato(double a, double& larghezza, double& alt,
-                                   double& xCentro, double& yCentro)
+void FormaSez::estremiRuotati(double a, double& xMinimo, double& xMassimo, double& yMinimo,
+                              double& yMassimo) const
 {
-    xMin = yMin = 1000000.0;
-    xMax = yMax = -1000000.0;
+    xMinimo = yMinimo = 1000000.0;
+    xMassimo = yMassimo = -1000000.0;
     double c = std::cos(a), s = std::sin(a);
     for (int i = 0; i < nVertici; ++i) {
         double x = vertici[i].x * c - vertici[i].y * s;
         double y = vertici[i].x * s + vertici[i].y * c;
-        if (x < xMin) xMin = x;
-        if (x > xMax) xMax = x;
-        if (y < yMin) yMin = y;
-        if (y > yMax) yMax = y;
+        if (x < xMinimo) xMinimo = x;
+        if (x > xMassimo) xMassimo = x;
+        if (y < yMinimo) yMinimo = y;
+        if (y > yMassimo) yMassimo = y;
     }
+}
+
+void FormaSez::calcIngombroRuotato(double a, double& larghezza, double& alt,
+                                   double& xCentro, double& yCentro)
+{
+    estremiRuotati(a, xMin, xMax, yMin, yMax);
     larghezza = xMax - xMin;
     alt = yMax - yMin;
     xCentro = xMin + larghezza / 2;

@@ -4,6 +4,7 @@
 #include "footing/inviluppo_punzonamento.h"
 #include "footing/risul_quz.h"
 #include "footing/ruota_punti.h"
+#include "footing/valuta_perimetro.h"
 #include "foundation/globali.h"
 #include "foundation/normativa.h"
 #include "materials/materiale.h"
@@ -608,6 +609,74 @@ TEST(Punzonamento, CornerColumnOnOrNearTheEdgesIsTheSameCornerColumn)
         EXPECT_NEAR(u0.vEdTens, k.vEd, angolo ? 0.01 * k.vEd : 1e-5);
         EXPECT_EQ(p.risul.spessoreInsuffPunz, angolo ? 1 : 0);
     }
+}
+
+// The check records each reading of beta it weighs, and the report prints them as they
+// stand. The corner column 300 x 300 of the case above 5 cm off both edges of its corner (N
+// = 50 t, no moment): each edge weighs by w = 50 / 575 = 0.0869565 (the limit of the near
+// edges half the clear gap 1150 mm to the opposite edge, below 2d = 888), the gaps left,
+// right, top, bottom 50, 1150, 50, 1150 mm. Beta weighs the corner reading by (1 - w)², each
+// edge reading by w (1 - w), the inner one by w², and is the larger of their sum and u/u*.
+// The load stands off the centroid of a perimeter cut by the edges: each reading takes
+// eq. 6.39's terms k M u / (VEd,red W), k of Table 6.1 for the column's sides (c1/c2 = 1:
+// 0.6 for the inner reading; c1/(2c2) = 0.5: 0.45 for an edge one). u0 keeps the readings
+// of the basic perimeter u1 its beta comes from, worked with the column's VEd.
+TEST(Punzonamento, TheCheckRecordsEachReadingItWeighs)
+{
+    Plinto p(75, 50, 30);
+    p.dati.dimensioni.As = p.dati.dimensioni.Bs = 20;
+    p.dati.dimensioni.Ad = p.dati.dimensioni.Bg = 130;
+    p.dettagliata(50000);
+    const double w = 50 / 575.0;
+    for (const RisulPunz* r : {&p.comb.punzU, &p.comb.punzU0}) {
+        const LettureBeta& l = r->letture;
+        ASSERT_TRUE(l.registrate);
+        EXPECT_EQ(r->posizione, pilastroAngolo);
+        EXPECT_EQ(l.forma, FormaBeta::angoloStaccato);
+        const ClasseLetta& c = l.classe;
+        ASSERT_TRUE(c.registrata);
+        for (int j = 0; j < 4; ++j)
+            EXPECT_NEAR(c.luci[j], j % 2 == 0 ? 50 : 1150, 1e-9) << j;
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_NEAR(c.pesi[i], w, 1e-12);
+            EXPECT_NEAR(c.luce[i], 50, 1e-9);
+            EXPECT_NEAR(c.limite[i], 575, 1e-9);
+        }
+        const double pesi[4] = {(1 - w) * (1 - w), (1 - w) * w, w * (1 - w), w * w};
+        double somma = 0;
+        for (int x = 0; x < 4; ++x) {
+            SCOPED_TRACE(x);
+            const LetturaBeta& y = l.letture[x];
+            EXPECT_NEAR(y.peso, pesi[x], 1e-12);
+            somma += y.peso * y.valore;
+            if (x == 0) {
+                EXPECT_EQ(y.valore, l.betaA);
+                continue;
+            }
+            // Each term of the reading as eq. 6.39 gives it from the values it records.
+            double termini = 0;
+            for (int i = 0; i < 2; ++i) {
+                ASSERT_TRUE(y.termini.presi[i]) << i;
+                EXPECT_NEAR(y.termini.k[i], x == 3 ? 0.6 : 0.45, 1e-12);
+                EXPECT_EQ(y.termini.t[i], std::fabs(y.termini.k[i] * y.termini.M[i] * l.lunghezza /
+                                                    (l.azione * r->w12[i])));
+                termini += y.termini.t[i];
+            }
+            // The inner reading takes both terms; an edge reading u/u* or eq. 6.39 across the
+            // edge it keeps, whichever is larger, and the term along it.
+            const int j = x - 1;
+            const double atteso = x == 3 ? 1 + termini
+                                         : std::max(l.rapporto, 1 + y.termini.t[j]) + y.termini.t[1 - j];
+            EXPECT_NEAR(y.valore, atteso, 1e-12);
+        }
+        EXPECT_NEAR(r->beta, std::max(somma, l.rapporto), 1e-12);
+        EXPECT_EQ(l.rapporto, l.lunghezza / l.ridotto);
+    }
+    const RisulPunz& u0 = p.comb.punzU0;
+    EXPECT_EQ(u0.letture.lunghezza, u0.uBeta);
+    EXPECT_EQ(u0.letture.ridotto, u0.uRidotto);
+    EXPECT_EQ(u0.letture.azione, u0.vEd);
+    EXPECT_EQ(p.comb.punzU.letture.azione, p.comb.punzU.vEdRid);
 }
 
 TEST(PunzonamentoSemplificato, AllowableStresses)

@@ -306,3 +306,61 @@ TEST(RisulQuz, ListsBesideTheImageGoWithItsOwnRunOnly)
     scritto.azzera();
     EXPECT_TRUE(scritto.aggiunti.empty());
 }
+
+// The readings of beta of the critical perimeter and of u0 (its u1's) go beside the image as
+// the lists "BETA_U" and "BETA_U1" and come back with their perimeters; a perimeter that was
+// not checked keeps none, and results without the lists (an earlier version's) read none.
+TEST(RisulQuz, ReadingsOfBetaGoAndComeBackWithTheirPerimeters)
+{
+    ProprietarioProva p;
+    const std::string percorso = RisulQuz::nomeFile(p.dirDatiLavoro);
+    RisulQuz scritto;
+    scritto.punzU.comb = 2;
+    scritto.punzU0.comb = 1;
+    for (RisulPunz* r : {&scritto.punzU, &scritto.punzU0, &scritto.punzUout}) {
+        LettureBeta& l = r->letture;
+        l.registrate = true;
+        l.forma = FormaBeta::angoloStaccato;
+        l.lunghezza = r == &scritto.punzU ? 2748.5 : 3100.25;
+        l.letture[2].termini.presi = {false, true};
+        l.letture[2].termini.k[1] = 0.45;
+        l.letture[3].circolare = true;
+        l.eq639Oltre = true;
+        l.classe.registrata = true;
+        l.classe.altro = -1;
+        l.classe.luci = {100, 1500, 100, 1100};
+        l.classe.pesi = {0.2, 1.0 / 3};
+    }
+    scritto.punzUout.comb = 1;
+    ASSERT_TRUE(scritto.scriviFile(percorso));
+    RisulQuz letto;
+    ASSERT_TRUE(letto.leggiFile(percorso));
+    ASSERT_EQ(letto.aggiunti.size(), 2u);
+    EXPECT_EQ(letto.aggiunti.count("BETA_U"), 1u);
+    EXPECT_EQ(letto.aggiunti.count("BETA_U1"), 1u);
+    for (auto [a, b] : {std::pair{&letto.punzU, &scritto.punzU}, std::pair{&letto.punzU0, &scritto.punzU0}}) {
+        const LettureBeta &x = a->letture, &y = b->letture;
+        EXPECT_TRUE(x.registrate);
+        EXPECT_EQ(x.forma, FormaBeta::angoloStaccato);
+        EXPECT_EQ(x.lunghezza, y.lunghezza);
+        EXPECT_EQ(x.letture[2].termini.presi, y.letture[2].termini.presi);
+        EXPECT_EQ(x.letture[2].termini.k[1], 0.45);
+        EXPECT_TRUE(x.letture[3].circolare);
+        EXPECT_TRUE(x.eq639Oltre);
+        EXPECT_EQ(x.classe.altro, -1);
+        EXPECT_EQ(x.classe.luci, y.classe.luci);
+        EXPECT_EQ(x.classe.pesi, y.classe.pesi);
+    }
+    EXPECT_FALSE(letto.punzUout.letture.registrate);
+
+    // A list of another length, or none: the perimeter has no readings.
+    RisulQuz corto = letto;
+    corto.punzU.letture = {};
+    corto.aggiunti["BETA_U"].pop_back();
+    ASSERT_TRUE(corto.scriviFile(percorso));
+    ASSERT_TRUE(letto.leggiFile(percorso));
+    EXPECT_FALSE(letto.punzU.letture.registrate);
+    std::filesystem::remove(risul_aggiunti::nomeFile(p.dirDatiLavoro));
+    ASSERT_TRUE(letto.leggiFile(percorso));
+    EXPECT_FALSE(letto.punzU0.letture.registrate);
+}

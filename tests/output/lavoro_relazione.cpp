@@ -72,5 +72,15 @@ RisulQuz LavoroRelazione::risultatiTipici()
     r.vRdMaxPunz = 2.83333;
     r.punzU.resistenza = 0.5;
     r.punzU.w12 = {-1, -1};  // no shear distribution along either side
+    // The readings the check records with both: an inner column 850 mm from every edge of
+    // the base, no moment about the perimeter's centroid.
+    for (RisulPunz* p : {&r.punzU, &r.punzU0}) {
+        LettureBeta& l = p->letture;
+        l.registrate = true;
+        l.forma = FormaBeta::senzaMomenti;
+        l.classe.registrata = true;
+        l.classe.luci = {850, 850, 850, 850};
+        l.classe.altro = 2;
+    }
     return r;
 }

@@ -124,6 +124,7 @@ TEST_F(Relazione, PerimeterAlongTheColumnPrintsItsOwnBeta)
     // printed above belongs to the critical perimeter.
     RisulQuz r = LavoroRelazione::risultatiTipici();
     r.punzU.beta = 2.9473;
+    r.punzU.letture.forma = FormaBeta::circolare;
     r.punzU0.beta = 5.0970;
     lavoro.scriviRisultati(r);
     const std::string t = scrivi();
@@ -136,13 +137,20 @@ TEST_F(Relazione, CircularColumnPrintsTheBetaOfItsWholePerimeter)
     // The check of a circular inner column whose perimeter the base does not cut: EN
     // 1992-1-1 eq. 6.42, beta = 1 + 0.6 pi e / (D + 2a), e = My / VEd,red = 98.1e6 /
     // 500,000 = 196.2 mm, a = 2 d = 800 mm, D the column's 300 mm across:
-    // 1 + 0.6 pi 196.2 / 1900 = 1.194641.
+    // 1 + 0.6 pi 196.2 / 1900 = 1.194641, as the check records it.
     RisulQuz r = LavoroRelazione::risultatiTipici();
     r.dPunz = 400;
     r.punzU.aSuD = 2;
     r.punzU.vEdRid = 500000;
     r.punzU.mEd = {0, 98.1e6};
     r.punzU.beta = 1.194641;
+    LettureBeta& l = r.punzU.letture;
+    l.forma = FormaBeta::circolare;
+    l.azione = 500000;
+    l.a = 800;
+    l.diametro = 300;
+    l.M = {0, 98.1e6};
+    l.eCerchio = 196.2;
     lavoro.scriviRisultati(r);
     const std::string t = scrivi();
     EXPECT_TRUE(contiene(t, "β=1+0.6*π*e/(D+2a)=1.1946: pilastro circolare, perimetro u intero (EN 1992-1-1 eq. 6.42)")) << t;

@@ -5,16 +5,20 @@
 // NTC 2018, the built-in C25/30 (fck = 24.9 MPa) unless a job says otherwise.
 //
 // Units of the descriptions: kg, cm, kg·m.
+#include "data/dati_dime.h"
 #include "footing/perimetro_punzonamento.h"
+#include "footing/risul_aggiunti.h"
 #include "footing/risul_quz.h"
 #include "confronto_unita.h"
 #include "lavoro_descritto.h"
+#include "output/out_quzet_rtf.h"
 #include "output/testo_documento.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <numbers>
 #include <regex>
@@ -594,6 +598,47 @@ TEST_F(PunzonamentoBordi, OgniBetaStampatoSiRicalcola)
     ASSERT_EQ(righeBeta[versoInterno].size(), 2u);
     for (const std::string& d : differenzeUnita(righeBeta["unita 1\n" + versoInterno], righeBeta[versoInterno]))
         ADD_FAILURE() << d;
+}
+
+// The lines of beta and of the column's class print the readings the check recorded with
+// the results, and read nothing of the job as it stands. The corner column 40 x 40 10 cm off
+// both edges of its corner, computed; then the job's base made 200 x 160 round the column's
+// axis (the column in the middle, an inner column) and the summary written again without a
+// new calculation: its punching check is the one of the results, line for line (before, its
+// class line took the gaps of the base as typed, 600 and 800 mm). Results written by an
+// earlier version keep no readings: beta's value alone, and a line that says so.
+TEST_F(PunzonamentoBordi, LetturePreseDaiRisultati)
+{
+    auto punzonamento = [](const std::string& riepilogo) {
+        const size_t inizio = riepilogo.find("Verifiche a punzonamento S.L.U.");
+        return inizio == std::string::npos ? std::string()
+                                           : riepilogo.substr(inizio, riepilogo.find("VERIFICA", inizio) - inizio);
+    };
+    std::string calcolato, spostato, senzaLetture;
+    eseguiLavoro(angolo40(10), t / "letture/", {}, [&](FormaProva& f) {
+        const std::string ris = f.dirDatiLavoro + "Ris.rtf";
+        calcolato = punzonamento(testoRtf(ris));
+        f.datiDime->As = f.datiDime->Ad = 100;
+        f.datiDime->Bs = f.datiDime->Bg = 80;
+        ASSERT_EQ(f.relazioneProva->scriviRelazione(1), 1);
+        spostato = punzonamento(testoRtf(ris));
+        std::filesystem::remove(risul_aggiunti::nomeFile(f.dirDatiLavoro));
+        ASSERT_EQ(f.relazioneProva->scriviRelazione(1), 1);
+        senzaLetture = punzonamento(testoRtf(ris));
+    });
+    ASSERT_NE(calcolato.find("Pilastro d'angolo: i due bordi più vicini distano 100.0 e 100.0 mm"), std::string::npos)
+        << calcolato;
+    EXPECT_NE(calcolato.find("pilastro staccato dai bordi dell'angolo"), std::string::npos) << calcolato;
+    EXPECT_EQ(spostato, calcolato);
+    const std::string avviso = "Le letture di β e la posizione del pilastro rispetto ai bordi non sono in questi "
+                               "risultati, scritti da una versione precedente: un nuovo calcolo le riporta;";
+    EXPECT_NE(senzaLetture.find(avviso), std::string::npos) << senzaLetture;
+    EXPECT_EQ(senzaLetture.find(avviso), senzaLetture.rfind(avviso)) << senzaLetture;
+    EXPECT_EQ(senzaLetture.find("Pilastro d'angolo"), std::string::npos) << senzaLetture;
+    EXPECT_NE(senzaLetture.find("coefficiente di amplificazione per eccentricità di carico nel perimetro u;"),
+              std::string::npos)
+        << senzaLetture;
+    EXPECT_NE(senzaLetture.find("quello del perimetro di base u1="), std::string::npos) << senzaLetture;
 }
 
 // A circular inner column's beta (EN 1992-1-1 eq. 6.42, 1 + 0.6 pi e / (D + 2a)) prints the
