@@ -80,6 +80,13 @@ InviluppoFaccia facciaDi(const RisulDir& r)
     return f;
 }
 
+InviluppoRibaltamento ribaltamentoDi(const RisulDir& r)
+{
+    InviluppoRibaltamento b;
+    coppieRibaltamento(b, r, leggi);
+    return b;
+}
+
 void scriviFaccia(const InviluppoFaccia& f, RisulDir& r)
 {
     coppieFaccia(f, r, scrivi);

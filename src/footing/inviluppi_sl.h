@@ -92,6 +92,8 @@ struct InviluppiSL {
 // the most negative so far.
 InviluppoFaccia piegaNegativo(InviluppoFaccia inv, double Mneg, int lato, int indice, const IdCombinazione& id);
 InviluppoFaccia facciaDi(const RisulDir& r);
+// The overturning a direction of the results keeps, as an envelope holds it.
+InviluppoRibaltamento ribaltamentoDi(const RisulDir& r);
 void scriviFaccia(const InviluppoFaccia& f, RisulDir& r);
 
 // The uplift of a combination that something lifts, folded in when it comes nearest to

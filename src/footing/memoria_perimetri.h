@@ -4,6 +4,7 @@
 // loads. The searches of every combination after the first find most of the perimeters
 // they visit already built.
 #include "footing/geometria_perimetro.h"
+#include "footing/letture_beta.h"
 
 #include <array>
 #include <map>
@@ -57,6 +58,9 @@ struct FormaPunzonamento {
     Punti baseU1;
     std::vector<double> pesiU1;
     PerimetriTenuti perimetri, perimetriU1;
+    // Where the column stands against the base edges and why (classeDelPilastro), once
+    // worked: it depends on the column, the base and the depth alone.
+    std::optional<ClasseLetta> classe;
 
     // Worked from the column, base and depth of b (a block in the column's frame).
     static FormaPunzonamento di(const DatiPerimPunz& b);

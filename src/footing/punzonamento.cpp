@@ -158,7 +158,9 @@ int controllaPerimetri(const DatiPunzonamento& dati, double areaX, double areaY,
     double fcd = convKgcm2MpaEsatta(fcdCls), fywd = convKgcm2MpaEsatta(dati.materiale->fyds);
     int esito = verificaPerimetri(b, forma.aMax, fcd, fywd, arm, risul, comb);
     // Where the column stands against the base edges and why, as beta weighs it.
-    const ClasseLetta classe = classeDelPilastro(forma, luciDaiBordi(*dati.sezPilastro, rot, D));
+    if (!forma.classe)
+        forma.classe = classeDelPilastro(forma, luciDaiBordi(*dati.sezPilastro, rot, D));
+    const ClasseLetta& classe = *forma.classe;
     // Every perimeter reports the column's action it was checked for, its moments in the
     // frame its beta was worked in, and where the column stands and why.
     for (RisulPunz* p : {&comb.punzU, &comb.punzU0, &comb.punzUout, &comb.punzUAsw}) {

@@ -416,12 +416,6 @@ int OutQuzetRtf::scriviScorrimento(FileRtf* doc, const RisulQuz& r)
 
 namespace {
 
-InviluppoRibaltamento ribaltamentoDi(const RisulDir& d)
-{
-    return {d.rapportoKrMin, d.krRichiesto, d.krRibaltamento, d.momentoRibaltante, d.combRibaltamento,
-            d.idCombRibaltamento};
-}
-
 // The edges of direction k some combination turns the footing about, as the results keep
 // them; none where they keep no edge (results of an earlier version).
 std::vector<InviluppoRibaltamento> bordiGirati(const RisulQuz& r, int k)
