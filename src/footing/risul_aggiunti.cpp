@@ -29,6 +29,8 @@ struct Lettore {
 
     bool byte(void* v, size_t n)
     {
+        if (n == 0)  // an empty list's data() may be null, and memcpy takes no null pointer
+            return true;
         if (n > b.size() - pos)
             return false;
         std::memcpy(v, b.data() + pos, n);
