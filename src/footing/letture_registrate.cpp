@@ -1,5 +1,6 @@
 #include "footing/letture_registrate.h"
 
+#include "footing/risul_aggiunti.h"
 #include "footing/risul_punz.h"
 
 #include <type_traits>
@@ -82,13 +83,29 @@ double numero(T x)
         return static_cast<double>(x);
 }
 
+// A field from its number; false for a number the field cannot hold (a damaged file): a
+// flag is 0 or 1, a form one of its kinds, an edge -1 to 3 (none, left, right, top, bottom).
 template <class T>
-T daNumero(double v)
+bool daNumero(double v, T& x)
 {
-    if constexpr (std::is_enum_v<T>)
-        return static_cast<T>(static_cast<std::underlying_type_t<T>>(v));
-    else
-        return static_cast<T>(v);
+    int32_t n = 0;
+    if constexpr (std::is_same_v<T, bool>) {
+        if (!risul_aggiunti::intero(v, 0, 1, n))
+            return false;
+        x = n != 0;
+    } else if constexpr (std::is_same_v<T, FormaBeta>) {
+        if (!risul_aggiunti::intero(v, 0, static_cast<int32_t>(FormaBeta::formula), n))
+            return false;
+        x = static_cast<FormaBeta>(n);
+    } else if constexpr (std::is_same_v<T, int32_t>) {
+        if (!risul_aggiunti::intero(v, -1, 3, n))
+            return false;
+        x = n;
+    } else {
+        static_assert(std::is_same_v<T, double>);
+        x = v;
+    }
+    return true;
 }
 
 std::vector<double> lista(const LettureBeta& l)
@@ -109,7 +126,11 @@ LettureBeta letture(const std::vector<double>& v)
     if (v.size() != lunghezza() || v[0] != versione)
         return l;
     size_t i = 1;
-    campi(l, [&](auto& x) { x = daNumero<std::remove_reference_t<decltype(x)>>(v[i++]); });
+    bool buone = true;
+    campi(l, [&](auto& x) { buone = daNumero(v[i++], x) && buone; });
+    // The nearest edge indexes the gaps the report prints.
+    if (!buone || l.classe.vicino < 0)
+        return LettureBeta{};
     return l;
 }
 

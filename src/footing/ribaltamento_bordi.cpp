@@ -1,6 +1,9 @@
 #include "footing/ribaltamento_bordi.h"
 
+#include "footing/risul_aggiunti.h"
 #include "footing/risul_quz.h"
+
+#include <limits>
 
 namespace {
 
@@ -54,9 +57,13 @@ std::optional<RibaltamentoBordi> ribaltamentoBordiDi(const RisulQuz& r)
     RibaltamentoBordi b;
     for (size_t j = 0; j < b.size(); ++j) {
         const double* x = l->second.data() + j * valoriBordo;
-        b[j] = {x[0], x[1], x[2], x[3], static_cast<int32_t>(x[4]),
-                IdCombinazione::daNumeri({static_cast<int32_t>(x[5]), static_cast<int32_t>(x[6]),
-                                          static_cast<int32_t>(x[7])})};
+        // The combination and its name's numbers are whole numbers in a sound file.
+        std::array<int32_t, 4> n;
+        for (size_t k = 0; k < n.size(); ++k)
+            if (!risul_aggiunti::intero(x[4 + k], std::numeric_limits<int32_t>::min(),
+                                        std::numeric_limits<int32_t>::max(), n[k]))
+                return std::nullopt;
+        b[j] = {x[0], x[1], x[2], x[3], n[0], IdCombinazione::daNumeri({n[1], n[2], n[3]})};
     }
     return b;
 }

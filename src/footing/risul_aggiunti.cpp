@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -101,6 +102,14 @@ bool leggi(const std::vector<uint8_t>& file, const std::vector<uint8_t>& risulta
     if (l.pos != file.size())
         return false;
     a = std::move(letti);
+    return true;
+}
+
+bool intero(double v, int32_t minimo, int32_t massimo, int32_t& n)
+{
+    if (!(v >= minimo && v <= massimo) || v != std::trunc(v))
+        return false;
+    n = static_cast<int32_t>(v);
     return true;
 }
 

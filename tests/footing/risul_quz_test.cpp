@@ -1,5 +1,7 @@
 #include "common/fixtures.h"
 #include "footing/file_combinazioni.h"
+#include "footing/letture_registrate.h"
+#include "footing/ribaltamento_bordi.h"
 #include "footing/risul_quz.h"
 #include "platform/file_bin.h"
 
@@ -9,6 +11,7 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 
 TEST(RisulQuz, ImagePutsFieldsWhereReadersLookForThem)
 {
@@ -363,4 +366,54 @@ TEST(RisulQuz, ReadingsOfBetaGoAndComeBackWithTheirPerimeters)
     std::filesystem::remove(risul_aggiunti::nomeFile(p.dirDatiLavoro));
     ASSERT_TRUE(letto.leggiFile(percorso));
     EXPECT_FALSE(letto.punzU0.letture.registrate);
+}
+
+// A damaged file may hold, where a list keeps a flag, a kind, an edge or a combination, a
+// number no such field can take (half a flag, NaN, 1e300 past every whole number, an edge
+// past the four): the whole list is refused, as one of another length, and nothing is cast.
+TEST(RisulQuz, AListWithANumberItsFieldCannotHoldIsRefused)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    RisulPunz u;
+    u.letture.registrate = true;
+    u.letture.forma = FormaBeta::bordoStaccato;
+    u.letture.classe.vicino = 2;
+    const std::vector<double> buona = letture_registrate::conLetture({}, u, RisulPunz{}).at("BETA_U");
+    // Where the nearest edge lies in the list: the field a record with another edge moves.
+    RisulPunz w = u;
+    w.letture.classe.vicino = 3;
+    const std::vector<double> altra = letture_registrate::conLetture({}, w, RisulPunz{}).at("BETA_U");
+    const size_t vicino = static_cast<size_t>(std::mismatch(buona.begin(), buona.end(), altra.begin()).first - buona.begin());
+    ASSERT_EQ(buona[vicino], 2.0);
+    RisulPunz letto, u0;
+    letture_registrate::leggi({{"BETA_U", buona}}, letto, u0);
+    EXPECT_TRUE(letto.letture.registrate);
+    EXPECT_EQ(letto.letture.forma, FormaBeta::bordoStaccato);
+    EXPECT_EQ(letto.letture.classe.vicino, 2);
+    // After the version: the flag "recorded", then the form.
+    const struct { size_t campo; double valore; } danni[] = {
+        {1, 0.5}, {1, nan}, {2, 6}, {2, -1}, {2, nan}, {vicino, 4}, {vicino, -1}, {vicino, 1e300}, {vicino, 2.5}};
+    for (const auto& d : danni) {
+        std::vector<double> v = buona;
+        v[d.campo] = d.valore;
+        letture_registrate::leggi({{"BETA_U", v}}, letto, u0);
+        EXPECT_FALSE(letto.letture.registrate) << d.campo << " = " << d.valore;
+    }
+
+    // The overturning about each edge: its combination, approach, group and family.
+    RisulQuz r;
+    RibaltamentoBordi b = ribaltamentoBordiIniziali();
+    b[1].combRibaltamento = 3;
+    b[1].krRibaltamento = 2.5;
+    scriviRibaltamentoBordi(b, r);
+    ASSERT_TRUE(ribaltamentoBordiDi(r).has_value());
+    EXPECT_EQ((*ribaltamentoBordiDi(r))[1].combRibaltamento, 3);
+    EXPECT_EQ((*ribaltamentoBordiDi(r))[1].krRibaltamento, 2.5);
+    const std::vector<double> bordi = r.aggiunti.at("RIBALTAMENTO");
+    // Edge +x: values 8-15, its index the fifth, then approach, group and family.
+    for (const auto& d : {std::pair{12, nan}, {13, 3e9}, {14, 1.5}, {15, -1e300}}) {
+        r.aggiunti["RIBALTAMENTO"] = bordi;
+        r.aggiunti["RIBALTAMENTO"][d.first] = d.second;
+        EXPECT_FALSE(ribaltamentoBordiDi(r).has_value()) << d.first << " = " << d.second;
+    }
 }
