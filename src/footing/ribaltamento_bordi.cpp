@@ -58,7 +58,7 @@ std::optional<RibaltamentoBordi> ribaltamentoBordiDi(const RisulQuz& r)
     for (size_t j = 0; j < b.size(); ++j) {
         const double* x = l->second.data() + j * valoriBordo;
         // The combination and its name's numbers are whole numbers in a sound file.
-        std::array<int32_t, 4> n;
+        std::array<int32_t, 4> n = {};
         for (size_t k = 0; k < n.size(); ++k)
             if (!risul_aggiunti::intero(x[4 + k], std::numeric_limits<int32_t>::min(),
                                         std::numeric_limits<int32_t>::max(), n[k]))
