@@ -7,6 +7,7 @@
 #include "footing/base_calc.h"
 #include "footing/id_combinazione.h"
 #include "footing/inviluppo_punzonamento.h"
+#include "footing/taglio_bidirezionale_plinto.h"
 #include "foundation/metodo_calcolo.h"
 #include "foundation/normativa.h"
 
@@ -78,6 +79,9 @@ struct InviluppiSL {
     InviluppoScorrimento scorrimento;
     InviluppoSollevamento sollevamento;
     InviluppoPunzonamento punzonamento;
+    // A foreign code's own two-way shear, kept beside the results (taglio_bidirezionale_plinto.h,
+    // which writes it: neither inizio nor scriviIn).
+    InviluppoTaglioBidirezionale taglioBidirezionale;
     // The simplified punching check's resistance and surface, the last combination's.
     double forzaPunzRes = 0, superficiePunz = 0;
 

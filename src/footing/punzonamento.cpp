@@ -10,6 +10,7 @@
 #include "footing/memoria_perimetri.h"
 #include "footing/regole_estere.h"
 #include "footing/risul_quz.h"
+#include "footing/taglio_bidirezionale_plinto.h"
 #include "footing/ruota_punti.h"
 #include "footing/valuta_perimetro.h"
 #include "footing/verifica_punzonamento.h"
@@ -178,6 +179,8 @@ PunzonamentoCombinazione verificaPunzonamento(const DatiPunzonamento& dati, doub
 {
     PunzonamentoCombinazione verifica;
     verifica.esito = controllaPerimetri(dati, areaX, areaY, N, Mx, My, verifica);
+    if (verifica.valoriPlinto && normativa::estera(dati.normativa))
+        verifica.taglioEstero = taglioBidirezionaleDelPlinto(dati, verifica.record.dPunz, N, Mx, My);
     return verifica;
 }
 

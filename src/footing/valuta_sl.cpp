@@ -5,6 +5,7 @@
 
 #include "footing/ribaltamento_bordi.h"
 #include "footing/risul_quz.h"
+#include "footing/taglio_bidirezionale_plinto.h"
 #include "foundation/normativa.h"
 
 #include <cmath>
@@ -109,6 +110,7 @@ void registraCombinazione(RisulQuz& R, InviluppiSL& inv, const EsitoCombinazione
         return;
     registraPunzonamento(R, e.punzDettagliato, id.indice, id.agf);
     inv.punzonamento = piegaPunzonamento(inv.punzonamento, e.punzDettagliato, id.indice, id.agf);
+    inv.taglioBidirezionale = piegaTaglioBidirezionale(inv.taglioBidirezionale, e.punzDettagliato.taglioEstero, id.indice, id.agf);
 }
 
 // Required safety factors of overturning (Fr) and sliding (Fsr) by code, approach and
@@ -169,6 +171,7 @@ void ValutazioneSL::scriviIn(RisulQuz& r) const
 {
     inviluppi.scriviIn(r);
     scriviRibaltamentoBordi(inviluppi.ribaltamentoBordi, r);
+    scriviTaglioBidirezionale(inviluppi.taglioBidirezionale, r);
     if (volumeQuzeto)
         r.volumeQuzeto = *volumeQuzeto;
 }

@@ -5,6 +5,7 @@
 // give the same record, whatever the checks made before it.
 #include "footing/dati_calcolo.h"
 #include "footing/risul_quz.h"
+#include "footing/taglio_bidirezionale.h"
 #include "foundation/diagnostica.h"
 
 class DatiArmaQuz;
@@ -44,6 +45,9 @@ struct PunzonamentoCombinazione {
     RisulQuz record;
     // What the check has to tell the user.
     Diagnostiche messaggi;
+    // A foreign code's own two-way shear at d/2 (taglio_bidirezionale.h), checked as well;
+    // not made under the other codes.
+    TaglioBidirezionale taglioEstero;
 };
 
 // N (kg), Mx, My (kg·m) at the column; bottom bar areas along x and y (cm²).

@@ -25,6 +25,9 @@ class Proprietario;
 class DatiSoll;
 struct ArmaturaDirezione;
 struct BarreDisegno;
+namespace verifica {
+struct Forze;
+}
 
 // What the writer takes of the main form beyond the job's records.
 struct ImpostazioniRelazione {
@@ -116,6 +119,8 @@ public:
     // calculation took them: its force and node printed; 1 when the node fails.
     int scriviModelloTirante(FileRtf* doc, const RisulQuz& r, int dir, const Materiale& m, MetodoCalcolo metodo);
     int scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r);
+    // A foreign code's own two-way shear at d/2, beside the control perimeters.
+    int scriviTaglioBidirezionaleSLU(FileRtf* doc, const RisulQuz& r, const verifica::Forze& fr);
     int scriviArmaturaPunzonamentoSLU(FileRtf* doc, const RisulQuz& r);
     // No combination's control perimeters were checked: why, with no figure of a check.
     void scriviPunzonamentoNonEseguito(FileRtf* doc, const RisulQuz& r);

@@ -281,6 +281,10 @@ int OutQuzetRtf::scriviVerificheSL(FileRtf* doc, const Materiale* m, const Risul
         }
     } else {
         punz = scriviPunzonamentoSLU(doc, r);
+        if (normativa::estera(codice)) {
+            const int taglio = scriviTaglioBidirezionaleSLU(doc, r, fr);
+            punz = punz ? punz : taglio;
+        }
     }
     return esiti[0] ? esiti[0] : esiti[1] ? esiti[1] : punz;
 }

@@ -37,6 +37,17 @@ std::string formatta(const char* f, double a, double b = 0)
     return s;
 }
 
+// The negative verdicts a summary prints.
+int negative(const std::string& riepilogo)
+{
+    int n = 0;
+    for (size_t i = riepilogo.find("VERIFICA NEGATIVA"); i != std::string::npos; i = riepilogo.find("VERIFICA NEGATIVA", i + 1))
+        ++n;
+    return n;
+}
+
+const char* const bidirezionaleSottile = "Lo spessore della base è insufficiente per il taglio bidirezionale del calcestruzzo";
+
 }  // namespace
 
 // The reference ACI 318-08 footing worked by hand end to end (ACI 318M-08; N, mm, MPa),
@@ -364,7 +375,10 @@ TEST(NormativaEsteraCalcolo, PlintoAltoTiranteConPhiFy)
 // N/mm². At d from the face (d of the bars laid, down to the lowest layer: 35 - 4 - 1.0/2 =
 // 30.5 cm for the x bars of Ø10): Vu = p (100 - d) 240 = 0.258094 x (1000 - 305) x 2400
 // = 430,500 N < phi Vc = 0.75 x 0.17 x sqrt(28) x 2400 x 305 = 493,856 N: no shear bars,
-// where at the face (Vu = 619,426 N) the design asked 13.08 cm²/m and laid none.
+// where at the face (Vu = 619,426 N) the design asked 13.08 cm²/m and laid none. The slab is
+// too thin for its two-way shear at d/2 (11.11.2.1, the concrete alone): d = 350 - 40 - 10 =
+// 300 mm, b0 = 4 x 700 = 2800 mm, Vu,rid = 1,471,500 (1 - 700² / 2400²) = 1,346,320 N, vu =
+// 1.603 > phi 0.33 sqrt(28) = 1.310 MPa; every other check passes.
 TEST(NormativaEsteraCalcolo, TaglioADistanzaDalFiloDelPilastro)
 {
     for (int unita : {0, 1}) {
@@ -390,7 +404,8 @@ TEST(NormativaEsteraCalcolo, TaglioADistanzaDalFiloDelPilastro)
         EXPECT_NEAR(e.risul.risulDirX.altezzaUtileTaglio, 30.5, 1e-9);
         EXPECT_EQ(e.armatura[0].numTaglio + e.armatura[1].numTaglio, 0);
         EXPECT_TRUE(e.nelRiepilogo(" a d dal filo del pilastro (11.11.1.1); d=30.50 cm; bw=240.00 cm;")) << e.riepilogo;
-        EXPECT_TRUE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e.riepilogo;
+        EXPECT_TRUE(e.nelRiepilogo(bidirezionaleSottile)) << e.riepilogo;
+        EXPECT_EQ(negative(e.riepilogo), 1) << e.riepilogo;
     }
 }
 
@@ -436,7 +451,10 @@ TEST(NormativaEsteraCalcolo, TaglioADistanzaColFattoreDeiPesiDellaSuaCombinazion
 // 1.0/2 = 20.5 cm: Vu = p (80 - 20.5) 200 = 29,977.44 kg = 294,078.7 N > phi Vc = 0.75 x
 // 0.17 x sqrt(28) x 2000 x 205 = 276,613.3 N; Vs = Vu / phi - Vc = 23,287.3 N; bent bars at
 // 45 degrees (eq. 11-16) Av / s = Vs / (fy (sin a + cos a) d) = 23,287.3 / (420 x sqrt(2) x
-// 205) = 1.9124 cm²/m, with the engine's 0.01 over the overhang's 0.80 m: 1.538 cm².
+// 205) = 1.9124 cm²/m, with the engine's 0.01 over the overhang's 0.80 m: 1.538 cm². The
+// slab is too thin for its two-way shear at d/2 (11.11.2.1, the concrete alone): d = 250 - 40
+// - 10 = 200 mm, b0 = 2400 mm, Vu,rid = 981,000 (1 - 600² / 2000²) = 892,710 N, vu = 1.860 >
+// 1.310 MPa; every other check passes.
 TEST(NormativaEsteraCalcolo, ProgettoPosaIPiegatiDelTaglio)
 {
     CartellaTemporanea t;
@@ -459,7 +477,8 @@ TEST(NormativaEsteraCalcolo, ProgettoPosaIPiegatiDelTaglio)
         EXPECT_GE(a.numTaglio * std::numbers::pi * a.diamTaglio * a.diamTaglio / 400, r.armTaglioRich) << i;
     }
     EXPECT_TRUE(e.nelRiepilogo("AfpIns (2Ø10) = 1.57 cm² >  AfpNec   => VERIFICA POSITIVA")) << e.riepilogo;
-    EXPECT_TRUE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo(bidirezionaleSottile)) << e.riepilogo;
+    EXPECT_EQ(negative(e.riepilogo), 1) << e.riepilogo;
 
     // The bill sums the bars by the steel the code names: the bent bars of the material's
     // B450C with fyt = 420 MPa are Grade 60 as the bars are, one row a diameter holding the

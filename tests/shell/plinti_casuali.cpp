@@ -2,6 +2,7 @@
 #include "plinti_casuali.h"
 
 #include "plinti_casuali_equilibrio.h"
+#include "plinti_casuali_taglio_bidirezionale.h"
 #include "plinti_casuali_tirante.h"
 
 #include "output/testo_documento.h"
@@ -1008,6 +1009,7 @@ std::vector<std::string> invariantiViolati(const PlintoCasuale& p, const EsitoCa
     if (l.risultati && p.bicchiere)
         verdettoBicchiere(p, e, v);
     tiranteAMano(p, e, v);
+    taglioBidirezionaleAMano(p, e, v);
     regoleEProgettoStampati(p, e, v);
     for (const std::string& c : equilibrioViolato(p, e))
         v.push_back(c);

@@ -20,6 +20,8 @@
 //     footing without its uplift line, and no such line where none lifts it;
 //   - no design ends with a punching control perimeter that asks for bars and none laid,
 //     unless its report says the slab is too thin;
+//   - a foreign footing's own two-way shear at d/2 made beside its punching, as worked by hand
+//     (plinti_casuali_taglio_bidirezionale.h), and passed where the verdict is positive;
 //   - no figure printed for a check not made: no zero beside a punching check said not made
 //     or not needed, no safety factor or strains of a section that no moment bends.
 //

@@ -1,0 +1,248 @@
+#include "footing/taglio_bidirezionale.h"
+
+#include "foundation/geometria_piana.h"
+#include "materials/formule_aci.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+struct Punto {
+    double x, y;
+};
+
+double croce(const Punto& o, const Punto& a, const Punto& b)
+{
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+// The convex hull of the outline, counter-clockwise, without repeating its first point.
+std::vector<Punto> inviluppoConvesso(const Punti& p)
+{
+    std::vector<Punto> q;
+    for (int i = 0; i < p.n(); ++i)
+        q.push_back({p.x[i], p.y[i]});
+    std::sort(q.begin(), q.end(), [](const Punto& a, const Punto& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    q.erase(std::unique(q.begin(), q.end(), [](const Punto& a, const Punto& b) { return a.x == b.x && a.y == b.y; }),
+            q.end());
+    if (q.size() < 3)
+        return q;
+    std::vector<Punto> h(2 * q.size());
+    size_t k = 0;
+    for (size_t i = 0; i < q.size(); ++i) {
+        while (k >= 2 && croce(h[k - 2], h[k - 1], q[i]) <= 0)
+            --k;
+        h[k++] = q[i];
+    }
+    for (size_t i = q.size() - 1, t = k + 1; i-- > 0;) {
+        while (k >= t && croce(h[k - 2], h[k - 1], q[i]) <= 0)
+            --k;
+        h[k++] = q[i];
+    }
+    h.resize(k - 1);
+    return h;
+}
+
+// A hull of four sides each along an axis of the frame: a rectangular column.
+bool rettangoloAssi(const std::vector<Punto>& h)
+{
+    if (h.size() != 4)
+        return false;
+    for (size_t i = 0; i < 4; ++i) {
+        const Punto &a = h[i], &b = h[(i + 1) % 4];
+        if (std::fabs(a.x - b.x) > 1e-9 && std::fabs(a.y - b.y) > 1e-9)
+            return false;
+    }
+    return true;
+}
+
+struct Scatola {
+    double xMin = 1e300, xMax = -1e300, yMin = 1e300, yMax = -1e300;
+    void aggiungi(double x, double y)
+    {
+        xMin = std::min(xMin, x);
+        xMax = std::max(xMax, x);
+        yMin = std::min(yMin, y);
+        yMax = std::max(yMax, y);
+    }
+};
+
+Scatola scatola(const Punti& p)
+{
+    Scatola s;
+    for (int i = 0; i < p.n(); ++i)
+        s.aggiungi(p.x[i], p.y[i]);
+    return s;
+}
+
+// The polygon cut by each edge of the clockwise base, keeping what lies inside it.
+Punti tagliataDallaBase(Punti p, const Punti& base)
+{
+    for (int j = 0; j + 1 < base.n() && p.n() > 0; ++j) {
+        Punti parte;
+        parte.x.resize(2 * p.n() + 2);
+        parte.y.resize(2 * p.n() + 2);
+        int n = 0;
+        tagliaPoligono(p.n(), p.x.data(), p.y.data(), base.x[j], base.y[j], base.x[j + 1], base.y[j + 1], 0, &n,
+                       parte.x.data(), parte.y.data());
+        parte.x.resize(n);
+        parte.y.resize(n);
+        p = parte;
+    }
+    return p;
+}
+
+double distanzaDallaRetta(double px, double py, double x1, double y1, double x2, double y2)
+{
+    const double l = std::hypot(x2 - x1, y2 - y1);
+    return l > 0 ? std::fabs((x2 - x1) * (py - y1) - (y2 - y1) * (px - x1)) / l : std::hypot(px - x1, py - y1);
+}
+
+// The base edge a piece of the cut outline runs along, -1 for a piece of the section.
+int bordoDelTratto(double x1, double y1, double x2, double y2, const Punti& base)
+{
+    constexpr double tolleranza = 1e-6;
+    for (int j = 0; j + 1 < base.n(); ++j)
+        if (distanzaDallaRetta(x1, y1, base.x[j], base.y[j], base.x[j + 1], base.y[j + 1]) < tolleranza &&
+            distanzaDallaRetta(x2, y2, base.x[j], base.y[j], base.x[j + 1], base.y[j + 1]) < tolleranza)
+            return j;
+    return -1;
+}
+
+struct Tratto {
+    double x1, y1, x2, y2;
+    double lunghezza() const { return std::hypot(x2 - x1, y2 - y1); }
+};
+
+// ACI 318M-08 11.11.7.2 (318M-05 11.12.6.2): the section's Jc about its centroidal axis
+// across the span (coordinate u of each piece): d times the second moment of its length,
+// and each piece's projection on the span times d³/12 (the faces along the span).
+MomentoTrasferito momento(const std::vector<Tratto>& t, double d, double mColonna, double vuRid, bool lungoX)
+{
+    MomentoTrasferito r;
+    double lunghezza = 0, somma = 0;
+    Scatola s;
+    for (const Tratto& p : t) {
+        const double l = p.lunghezza();
+        lunghezza += l;
+        somma += l * (lungoX ? p.x1 + p.x2 : p.y1 + p.y2) / 2;
+        s.aggiungi(p.x1, p.y1);
+        s.aggiungi(p.x2, p.y2);
+    }
+    const double centro = lunghezza > 0 ? somma / lunghezza : 0;
+    for (const Tratto& p : t) {
+        const double a = (lungoX ? p.x1 : p.y1) - centro, b = (lungoX ? p.x2 : p.y2) - centro;
+        r.jc += d * p.lunghezza() * (a * a + a * b + b * b) / 3 + std::fabs(b - a) * d * d * d / 12;
+        r.c = std::max({r.c, std::fabs(a), std::fabs(b)});
+    }
+    r.b1 = lungoX ? s.xMax - s.xMin : s.yMax - s.yMin;
+    r.b2 = lungoX ? s.yMax - s.yMin : s.xMax - s.xMin;
+    // 13.5.3.2 eq. 13-1: gamma_f = 1 / (1 + (2/3) sqrt(b1/b2)); the rest goes by shear.
+    r.gammaV = r.b2 > 0 ? 1 - 1 / (1 + 2.0 / 3 * std::sqrt(r.b1 / r.b2)) : 0;
+    // The load stands at the column's axis: about the centroid of a section the base cuts it
+    // adds its own moment, taken on the unsafe side of the column's.
+    r.m = std::fabs(mColonna) + std::max(vuRid, 0.0) * std::fabs(centro);
+    return r;
+}
+
+}  // namespace
+
+Punti sezioneCriticaADMezzi(const Punti& pilastro, double d)
+{
+    const std::vector<Punto> h = inviluppoConvesso(pilastro);
+    Punti p;
+    const double a = d / 2;
+    if (rettangoloAssi(h)) {
+        const Scatola s = scatola(pilastro);
+        p.aggiungi(s.xMin - a, s.yMax + a);
+        p.aggiungi(s.xMax + a, s.yMax + a);
+        p.aggiungi(s.xMax + a, s.yMin - a);
+        p.aggiungi(s.xMin - a, s.yMin - a);
+        p.chiudi();
+        return p;
+    }
+    if (h.size() < 3)
+        return p;
+    // Round corners: each hull side moved out by a, an arc about each vertex between them,
+    // in chords no longer than 5 degrees (inside the arc: a shorter section).
+    const size_t n = h.size();
+    auto normale = [&](size_t i) {
+        const Punto &u = h[i], &v = h[(i + 1) % n];
+        const double l = std::hypot(v.x - u.x, v.y - u.y);
+        return Punto{(v.y - u.y) / l, -(v.x - u.x) / l};
+    };
+    for (size_t i = 0; i < n; ++i) {
+        const Punto v = h[i], n0 = normale((i + n - 1) % n), n1 = normale(i);
+        const double a0 = std::atan2(n0.y, n0.x);
+        double giro = std::atan2(n1.y, n1.x) - a0;
+        while (giro < 0)
+            giro += 2 * std::numbers::pi;
+        const int passi = std::max(1, static_cast<int>(std::ceil(giro / (5 * std::numbers::pi / 180))));
+        for (int k = 0; k <= passi; ++k) {
+            const double t = a0 + giro * k / passi;
+            p.aggiungi(v.x + a * std::cos(t), v.y + a * std::sin(t));
+        }
+    }
+    p.chiudi();
+    return p;
+}
+
+TaglioBidirezionale taglioBidirezionale(const DatiTaglioBidirezionale& dati)
+{
+    TaglioBidirezionale r;
+    r.d = dati.d;
+    r.radiceFc = dati.radiceFc;
+    r.lambda = dati.lambda;
+    r.phi = dati.phi;
+    r.vu = dati.vu;
+    if (!(dati.d > 0) || dati.pilastro.n() < 3 || dati.base.n() < 4)
+        return r;
+    const Punti sezione = tagliataDallaBase(sezioneCriticaADMezzi(dati.pilastro, dati.d), dati.base);
+    std::vector<Tratto> tratti;
+    bool bordi[8] = {};
+    for (int i = 0; i + 1 < sezione.n(); ++i) {
+        const Tratto t{sezione.x[i], sezione.y[i], sezione.x[i + 1], sezione.y[i + 1]};
+        if (!(t.lunghezza() > 0))
+            continue;
+        const int j = bordoDelTratto(t.x1, t.y1, t.x2, t.y2, dati.base);
+        if (j < 0)
+            tratti.push_back(t);
+        else if (j < 8)
+            bordi[j] = true;
+    }
+    for (const Tratto& t : tratti)
+        r.b0 += t.lunghezza();
+    r.area = sezione.n() > 0 ? std::fabs(areaPoligono(sezione.n(), sezione.x.data(), sezione.y.data())) : 0;
+    r.areaBase = std::fabs(areaPoligono(dati.base.n(), dati.base.x.data(), dati.base.y.data()));
+    r.vuRid = dati.vu - dati.pressione * r.area;
+    const int tagliati = static_cast<int>(std::count(std::begin(bordi), std::end(bordi), true));
+    r.lati = 4 - std::min(tagliati, 2);
+    // 318M-08 11.11.2.1(b): 40 for interior columns, 30 for edge, 20 for corner ones.
+    r.alfaS = r.lati == 4 ? 40 : r.lati == 3 ? 30 : 20;
+    const Scatola s = scatola(dati.pilastro);
+    const double lx = s.xMax - s.xMin, ly = s.yMax - s.yMin;
+    r.betaC = std::min(lx, ly) > 0 ? std::max(lx, ly) / std::min(lx, ly) : 1;
+    if (!(r.b0 > 0)) {
+        // Nothing to carry where the section holds the whole base; else no check.
+        r.eseguita = !(r.vuRid > 1e-9 * std::fabs(dati.vu));
+        return r;
+    }
+    r.eseguita = true;
+    // 318M-08 11.11.2.1 (a), (b), (c): 0.17 (1 + 2/beta_c), 0.083 (alpha_s d/b0 + 2), 0.33
+    // lambda sqrt(f'c); 318M-05 11.12.2.1: 1/6, 1/12, 1/3.
+    const bool testo2008 = aci::testo2008(dati.codice);
+    const double k[3] = {testo2008 ? 0.17 : 1.0 / 6, testo2008 ? 0.083 : 1.0 / 12, testo2008 ? 0.33 : 1.0 / 3};
+    const double radice = dati.lambda * dati.radiceFc;
+    r.limiti = {k[0] * (1 + 2 / r.betaC) * radice, k[1] * (r.alfaS * dati.d / r.b0 + 2) * radice, k[2] * radice};
+    r.governa = static_cast<int>(std::min_element(r.limiti.begin(), r.limiti.end()) - r.limiti.begin());
+    r.vc = r.limiti[static_cast<size_t>(r.governa)];
+    if (!(r.vuRid > 0))
+        return r;
+    r.momenti = {momento(tratti, dati.d, dati.mx, r.vuRid, false), momento(tratti, dati.d, dati.my, r.vuRid, true)};
+    r.tensione = r.vuRid / (r.b0 * dati.d) + r.momenti[0].tensione() + r.momenti[1].tensione();
+    r.rapporto = r.vc > 0 ? r.tensione / (dati.phi * r.vc) : 1e9;
+    return r;
+}

@@ -1,0 +1,158 @@
+// A foreign footing's two-way shear at d/2 from the column, worked by hand from the clauses
+// (mm, N, N·mm, MPa).
+#include "footing/taglio_bidirezionale.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+Punti rettangolo(double x0, double y0, double x1, double y1)
+{
+    Punti p;   // clockwise from the top-left corner
+    p.aggiungi(x0, y1);
+    p.aggiungi(x1, y1);
+    p.aggiungi(x1, y0);
+    p.aggiungi(x0, y0);
+    p.chiudi();
+    return p;
+}
+
+Punti cerchio(double r, int n)
+{
+    Punti p;
+    for (int i = 0; i < n; ++i)
+        p.aggiungi(r * std::cos(-2 * pi * i / n), r * std::sin(-2 * pi * i / n));
+    p.chiudi();
+    return p;
+}
+
+DatiTaglioBidirezionale dati(Normativa codice, Punti pilastro, Punti base, double d, double vu)
+{
+    DatiTaglioBidirezionale t;
+    t.codice = codice;
+    t.pilastro = std::move(pilastro);
+    t.base = std::move(base);
+    t.d = d;
+    t.radiceFc = std::sqrt(35.0);
+    t.vu = vu;
+    const double a = std::fabs((t.base.x[1] - t.base.x[0]) * (t.base.y[1] - t.base.y[2]));
+    t.pressione = vu / a;
+    return t;
+}
+
+}  // namespace
+
+// A 2600 x 2600 base on a 400 x 400 column, d = 536 mm, f'c = 35 MPa, Vu = 350 t = 3,433,500
+// N. ACI 318M-08 11.11.1.2: b0 = 4 (400 + 536) = 3744 mm, square corners; 11.11.2.1 with
+// beta_c = 1, alpha_s = 40: (a) 0.17 x 3 x 5.916080 = 3.017201, (b) 0.083 (40 x 536 / 3744 +
+// 2) 5.916080 = 3.793977, (c) 0.33 x 5.916080 = 1.952306 MPa, the least. The soil inside b0
+// comes off: Vu,rid = 3,433,500 (1 - 936² / 2600²) = 2,988,518.4 N, vu = Vu,rid / (b0 d) =
+// 1.489208 MPa > phi vc = 0.75 x 1.952306 = 1.464230: ratio 1.017059. ACI 318M-05 11.12.2.1
+// (CIRSOC 201-05, NCh 430): (1/3) sqrt(f'c) = 1.972027, ratio 1.006888.
+TEST(TaglioBidirezionale, PilastroInternoLaMinoreDelleTreEspressioni)
+{
+    const double vu = 350000 * 9.81, b0 = 4 * 936.0, vuRid = vu * (1 - 936.0 * 936 / (2600.0 * 2600));
+    struct Caso {
+        Normativa codice;
+        double a, b, c;
+    };
+    const double r = std::sqrt(35.0);
+    for (const Caso& k : {Caso{normativa::aci318_08, 0.17 * 3 * r, 0.083 * (40 * 536 / b0 + 2) * r, 0.33 * r},
+                          Caso{normativa::aci318_05, 3 * r / 6, (40 * 536 / b0 + 2) * r / 12, r / 3},
+                          Caso{normativa::cirsoc201, 3 * r / 6, (40 * 536 / b0 + 2) * r / 12, r / 3},
+                          Caso{normativa::nch430, 3 * r / 6, (40 * 536 / b0 + 2) * r / 12, r / 3}}) {
+        SCOPED_TRACE(k.codice.numero());
+        const TaglioBidirezionale t =
+            taglioBidirezionale(dati(k.codice, rettangolo(-200, -200, 200, 200), rettangolo(-1300, -1300, 1300, 1300), 536, vu));
+        ASSERT_TRUE(t.eseguita);
+        EXPECT_NEAR(t.b0, b0, 1e-9);
+        EXPECT_NEAR(t.area, 936.0 * 936, 1e-6);
+        EXPECT_EQ(t.lati, 4);
+        EXPECT_EQ(t.alfaS, 40);
+        EXPECT_NEAR(t.betaC, 1, 1e-12);
+        EXPECT_NEAR(t.limiti[0], k.a, 1e-9);
+        EXPECT_NEAR(t.limiti[1], k.b, 1e-9);
+        EXPECT_NEAR(t.limiti[2], k.c, 1e-9);
+        EXPECT_EQ(t.governa, 2);
+        EXPECT_NEAR(t.vuRid, vuRid, 1e-6);
+        EXPECT_NEAR(t.tensione, vuRid / (b0 * 536), 1e-12);
+        EXPECT_NEAR(t.rapporto, vuRid / (b0 * 536) / (0.75 * k.c), 1e-12);
+        EXPECT_FALSE(t.ok());
+    }
+}
+
+// A column 200 x 1000: beta_c = 5, (a) 0.17 (1 + 2/5) = 0.238 governs over 0.33 (318M-08
+// 11.11.2.1(a)); an edge column, the base's edge 100 mm from its face at +x: the section's
+// side there (at d/2 = 200 mm) leaves the base and the section keeps three sides, alpha_s =
+// 30, b0 = 2 (200 + 200 + 100) + (1000 + 400) = 2400 mm (the piece along the base's edge is
+// not part of it). (b) 0.083 (30 x 400 / 2400 + 2) = 0.581 x sqrt(f'c).
+TEST(TaglioBidirezionale, PilastroDiBordoAlfaTrentaEBetaC)
+{
+    const TaglioBidirezionale t = taglioBidirezionale(
+        dati(normativa::aci318_08, rettangolo(-100, -500, 100, 500), rettangolo(-1500, -1500, 200, 1500), 400, 1e6));
+    ASSERT_TRUE(t.eseguita);
+    EXPECT_EQ(t.lati, 3);
+    EXPECT_EQ(t.alfaS, 30);
+    EXPECT_NEAR(t.betaC, 5, 1e-12);
+    EXPECT_NEAR(t.b0, 2 * 500 + 1400, 1e-9);
+    EXPECT_NEAR(t.area, 500.0 * 1400, 1e-6);
+    const double r = std::sqrt(35.0);
+    EXPECT_NEAR(t.limiti[0], 0.17 * 1.4 * r, 1e-9);
+    EXPECT_NEAR(t.limiti[1], 0.083 * (30 * 400 / 2400.0 + 2) * r, 1e-9);
+    EXPECT_EQ(t.governa, 0);
+    // A corner: the base cut at +x and at +y, 100 mm off the column's faces: two sides, 20,
+    // b0 = 500 + 1300 mm.
+    const TaglioBidirezionale a = taglioBidirezionale(
+        dati(normativa::aci318_08, rettangolo(-100, -500, 100, 500), rettangolo(-1500, -1500, 200, 600), 400, 1e6));
+    EXPECT_EQ(a.lati, 2);
+    EXPECT_EQ(a.alfaS, 20);
+    EXPECT_NEAR(a.b0, 500 + 1300, 1e-9);
+}
+
+// A round column of 400 mm: the section at d/2 is the circle of 400 + d; taken in chords
+// inside it, a hair shorter (the safe side): pi (400 + 500) = 2827.43 mm.
+TEST(TaglioBidirezionale, PilastroCircolareSezioneRotonda)
+{
+    const TaglioBidirezionale t =
+        taglioBidirezionale(dati(normativa::aci318_08, cerchio(200, 72), rettangolo(-1500, -1500, 1500, 1500), 500, 1e6));
+    ASSERT_TRUE(t.eseguita);
+    EXPECT_LE(t.b0, pi * 900);
+    EXPECT_NEAR(t.b0, pi * 900, 0.002 * pi * 900);
+    EXPECT_LE(t.area, pi * 450 * 450);
+    EXPECT_NEAR(t.betaC, 1, 1e-9);
+}
+
+// ACI 318M-08 11.11.7.2 with 13.5.3.2: a 400 x 400 interior column, d = 500, b1 = b2 = 900 mm,
+// gamma_v = 1 - 1 / (1 + 2/3) = 0.4; Jc = d b1³/6 + b1 d³/6 + d b2 b1²/2 = 500 x 900³ / 6 +
+// 900 x 500³ / 6 + 500 x 900 x 900² / 2 = 2.4975e11 mm⁴, c = 450 mm: My = 200 kN·m adds
+// 0.4 x 2e8 x 450 / 2.4975e11 = 0.144144 MPa.
+TEST(TaglioBidirezionale, MomentoTrasferitoPerTaglioEccentrico)
+{
+    DatiTaglioBidirezionale d =
+        dati(normativa::aci318_08, rettangolo(-200, -200, 200, 200), rettangolo(-1500, -1500, 1500, 1500), 500, 1e6);
+    const TaglioBidirezionale senza = taglioBidirezionale(d);
+    d.my = 2e8;
+    const TaglioBidirezionale con = taglioBidirezionale(d);
+    const MomentoTrasferito& m = con.momenti[1];
+    EXPECT_NEAR(m.gammaV, 0.4, 1e-12);
+    EXPECT_NEAR(m.jc, 500 * std::pow(900.0, 3) / 6 + 900 * std::pow(500.0, 3) / 6 + 500 * 900 * 900.0 * 900 / 2, 1);
+    EXPECT_NEAR(m.c, 450, 1e-9);
+    EXPECT_NEAR(con.tensione - senza.tensione, 0.4 * 2e8 * 450 / m.jc, 1e-12);
+    EXPECT_EQ(con.momenti[0].m, 0);
+}
+
+// A load the soil inside the section carries whole (a base no larger than the section): no
+// shear, the check made and passed.
+TEST(TaglioBidirezionale, BaseDentroLaSezioneNienteDaPortare)
+{
+    const TaglioBidirezionale t =
+        taglioBidirezionale(dati(normativa::aci318_08, rettangolo(-200, -200, 200, 200), rettangolo(-300, -300, 300, 300), 500, 1e6));
+    EXPECT_TRUE(t.eseguita);
+    EXPECT_EQ(t.b0, 0);
+    EXPECT_TRUE(t.ok());
+}

@@ -1,0 +1,152 @@
+// A foreign footing's punching is also its own code's two-way shear at d/2 from the column:
+// the jobs of tests/shell/taglio_bidirezionale/ through the design driver, judged from the
+// results, their lists and the results summary.
+//
+// 260 x 260 x 60 on a 40 x 40 column, f'c = 35 MPa, Grade 60, cover 40 mm, 350 t centred (Vu =
+// 3,433,500 N). By the clauses (mm, N, MPa), with d the punching check's mean depth 600 - 40 - db:
+//   38 Ø24 each way (rho about 1.2 %): d = 536, b0 = 4 (400 + 536) = 3744 (ACI 318M-08
+//     11.11.1.2), vc = min(0.17 x 3, 0.083 (40 x 536 / 3744 + 2), 0.33) sqrt(35) = 0.33 x
+//     5.916080 = 1.952306 (11.11.2.1(c)); Vu,rid = Vu (1 - 936² / 2600²) = 2,988,518.4, vu =
+//     Vu,rid / (b0 d) = 1.489208 > phi vc = 1.464230: ratio 1.0171, the slab too thin.
+//     318M-05 11.12.2.1 (CIRSOC 201-05, NCh 430): (1/3) sqrt(35) = 1.972027, ratio 1.0069.
+//   24 Ø16 each way (rho about 0.3 %) under 300 t (Vu = 2,943,000 N): d = 544, b0 = 3776, Vu,rid
+//     = Vu (1 - 944² / 2600²) = 2,555,039.5, vu = 1.243846 <= 1.464230: ratio 0.8495, EN's control
+//     perimeters within a few per cent of it.
+#include "footing/risul_quz.h"
+#include "footing/taglio_bidirezionale_plinto.h"
+#include "lavoro_descritto.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string lavoro(const std::string& nome)
+{
+    const std::filesystem::path f =
+        std::filesystem::path(QUZ_SOURCE_DATA_DIR).parent_path() / "tests/shell/taglio_bidirezionale" / (nome + ".job");
+    std::ifstream in(f);
+    std::ostringstream s;
+    s << in.rdbuf();
+    EXPECT_FALSE(s.str().empty()) << f;
+    return s.str();
+}
+
+std::string conCodice(std::string l, const std::string& codice, const std::string& acciaio)
+{
+    l.replace(l.find("normativa 108"), 13, "normativa " + codice);
+    l.replace(l.find("estero 35 21"), 12, "estero 35 " + acciaio);
+    return l;
+}
+
+std::string formatta(const char* f, double a, double b = 0)
+{
+    char s[300];
+    std::snprintf(s, sizeof s, f, a, b);
+    return s;
+}
+
+const double vu = 350000 * 9.81;
+
+}  // namespace
+
+// With heavy bottom steel EN's rho_l lifts vRd,c: the control perimeters pass, the edition's
+// own two-way shear does not, and the verdict takes both.
+TEST(TaglioBidirezionaleLavori, AcciaioPesanteOgniEdizioneColProprioArticolo)
+{
+    struct Caso {
+        const char* codice;
+        const char* acciaio;
+        double vc;              // MPa
+        const char* intestazione;
+        const char* limiti;
+    };
+    const double r = std::sqrt(35.0);
+    const Caso casi[] = {
+        {"108", "21", 0.33 * r, "- Verifica a taglio bidirezionale a d/2 dal pilastro, ACI 318-08 11.11.2.1 (",
+         "vc=min(0.17•(1+2/βc); 0.083•(αs•d/b0+2); 0.33)•λ•(f'c/M)^0.5•M=min(3.0172; 3.7940; 1.9523)=1.9523 N/mm²;"},
+        {"105", "21", r / 3, "- Verifica a taglio bidirezionale a d/2 dal pilastro, ACI 318-05 11.12.2.1 (",
+         "vc=min((1/6)•(1+2/βc); (1/12)•(αs•d/b0+2); (1/3))•(f'c/M)^0.5•M=min(2.9580; 3.8092; 1.9720)=1.9720 N/mm²;"},
+        {"200", "42", r / 3, "- Verifica a taglio bidirezionale a d/2 dal pilastro, CIRSOC 201-05 11.12.2.1 (", ""},
+        {"300", "62", r / 3, "- Verifica a taglio bidirezionale a d/2 dal pilastro, NCh 430 11.12.2.1 (", ""},
+    };
+    const double b0 = 4 * 936.0, vuRid = vu * (1 - 936.0 * 936 / (2600.0 * 2600)), tensione = vuRid / (b0 * 536);
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.codice);
+        CartellaTemporanea t;
+        const EsitoLavoro e = eseguiLavoro("unita 0\n" + conCodice(lavoro("aci_318_08_acciaio_pesante"), k.codice, k.acciaio),
+                                           t / "l/");
+        ASSERT_TRUE(e.risultati);
+        // EN's control perimeters alone would pass.
+        EXPECT_LT(e.risul.punzU.rapporto, 1);
+        EXPECT_LT(e.risul.punzU0.vEdTens, e.risul.vRdMaxPunz);
+        const auto inv = taglioBidirezionaleDi(e.risul);
+        ASSERT_TRUE(inv);
+        const TaglioBidirezionale& tb = inv->taglio;
+        EXPECT_EQ(inv->comb, 1);
+        EXPECT_NEAR(tb.d, 536, 1e-9);
+        EXPECT_NEAR(tb.b0, b0, 1e-4);   // the column's outline as its section archive keeps it
+        EXPECT_NEAR(tb.vuRid, vuRid, 0.05);
+        EXPECT_NEAR(tb.vc, k.vc, 1e-9);
+        EXPECT_NEAR(tb.rapporto, tensione / (0.75 * k.vc), 1e-7);
+        EXPECT_GT(tb.rapporto, 1);
+        EXPECT_TRUE(e.nelRiepilogo(k.intestazione)) << e.riepilogo;
+        if (*k.limiti)
+            EXPECT_TRUE(e.nelRiepilogo(k.limiti)) << e.riepilogo;
+        EXPECT_TRUE(e.nelRiepilogo("b0=3744 mm. Perimetro della sezione critica a d/2 dal pilastro, dentro la base")) << e.riepilogo;
+        EXPECT_TRUE(e.nelRiepilogo("pilastro interno: αs=40; βc=lato lungo/lato corto del pilastro=1.0000; φ=0.75;")) << e.riepilogo;
+        EXPECT_TRUE(e.nelRiepilogo(formatta("Vu=%.1f N; Vu rid=Vu•(1-A/Ab)=", vu) +
+                                   formatta("%.1f N, A=876096 mm² della base dentro b0, Ab=6760000 mm²;", vuRid)))
+            << e.riepilogo;
+        EXPECT_TRUE(e.nelRiepilogo(formatta("vu=Vu rid/(b0•d)=%.4f N/mm² > φ•vc=", tensione) +
+                                   formatta("%.4f N/mm² *** VERIFICA NEGATIVA ***", 0.75 * k.vc)))
+            << e.riepilogo;
+        EXPECT_TRUE(e.nelRiepilogo("Lo spessore della base è insufficiente per il taglio bidirezionale del calcestruzzo"))
+            << e.riepilogo;
+        EXPECT_FALSE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e.riepilogo;
+    }
+}
+
+// Light steel: EN's control perimeters and ACI 318M-08 11.11.2.1 agree, and both pass.
+TEST(TaglioBidirezionaleLavori, AcciaioLeggeroLeDueVerificheConcordano)
+{
+    CartellaTemporanea t;
+    const EsitoLavoro e = eseguiLavoro("unita 0\n" + lavoro("aci_318_08_acciaio_leggero"), t / "l/");
+    ASSERT_TRUE(e.risultati);
+    const auto inv = taglioBidirezionaleDi(e.risul);
+    ASSERT_TRUE(inv);
+    const double b0 = 4 * 944.0, vuRid = 300000 * 9.81 * (1 - 944.0 * 944 / (2600.0 * 2600));
+    const double rapporto = vuRid / (b0 * 544) / (0.75 * 0.33 * std::sqrt(35.0));
+    EXPECT_NEAR(inv->taglio.rapporto, rapporto, 1e-7);
+    EXPECT_LT(rapporto, 1);
+    EXPECT_NEAR(e.risul.punzU.rapporto, rapporto, 0.05);
+    EXPECT_TRUE(e.nelRiepilogo(formatta("vu=Vu rid/(b0•d)=%.4f N/mm² <= φ•vc=", vuRid / (b0 * 544)) + "1.4642 N/mm²   => VERIFICA POSITIVA"))
+        << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e.riepilogo;
+}
+
+// A design of the footing under 380 t lays EN's punching bars where its perimeters need them
+// (its vu at d/2 some 8 % above phi vc = 1.464 MPa, as the 350 t verification's is 2 %); the
+// concrete alone must carry its own code's two-way shear, which no bar of the design helps:
+// the report says the slab is too thin.
+TEST(TaglioBidirezionaleLavori, ProgettoDiceCheLaBaseESottile)
+{
+    std::string l = lavoro("aci_318_08_acciaio_pesante");
+    l = l.substr(0, l.find("progetto 0")) + "progetto 1\n";
+    l.replace(l.find("comb 2 350000"), 13, "comb 2 380000");
+    CartellaTemporanea t;
+    const EsitoLavoro e = eseguiLavoro("unita 0\n" + l, t / "l/");
+    ASSERT_TRUE(e.risultati);
+    const auto inv = taglioBidirezionaleDi(e.risul);
+    ASSERT_TRUE(inv);
+    EXPECT_GT(inv->taglio.rapporto, 1);
+    EXPECT_TRUE(e.nelRiepilogo("Lo spessore della base è insufficiente per il taglio bidirezionale del calcestruzzo"))
+        << e.riepilogo;
+    EXPECT_FALSE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e.riepilogo;
+}
