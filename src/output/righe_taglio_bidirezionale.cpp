@@ -57,11 +57,13 @@ int scriviTaglioBidirezionale(FileRtf* doc, const std::optional<InviluppoTaglioB
     const bool conLambda = testo2008 || t.lambda != 1;
     const std::string lambda = conLambda ? formatta("¥l•") : std::string();
     const std::string datiLambda = conLambda ? formatta(" ¥l=%.2f;", t.lambda) : std::string();
-    doc->scriviParagrafo(1, "  vc=min(%s; %s; %s)•%s(f'c/M)^0.5•M=min(%.4f; %.4f; %.4f)=%.4f %s; (f'c/M)^0.5=%.4f;%s M=%.4f %s (un MPa);",
+    doc->scriviParagrafo(1, "  vc=min(%s; %s; %s)•%s(f'c/M)^0.5•M=min(%.4f %s; %.4f %s; %.4f %s)=%.4f %s; (f'c/M)^0.5=%.4f;%s M=%.4f %s "
+                            "(un MPa);",
                          testo2008 ? "0.17•(1+2/¥bc)" : "(1/6)•(1+2/¥bc)",
                          testo2008 ? "0.083•(¥as•d/b0+2)" : "(1/12)•(¥as•d/b0+2)", testo2008 ? "0.33" : "(1/3)", lambda,
-                         tensioneDaMpa(t.limiti[0]), tensioneDaMpa(t.limiti[1]), tensioneDaMpa(t.limiti[2]),
-                         tensioneDaMpa(t.vc), umTensione, t.radiceFc, datiLambda, tensioneDaMpa(1), umTensione);
+                         tensioneDaMpa(t.limiti[0]), umTensione, tensioneDaMpa(t.limiti[1]), umTensione,
+                         tensioneDaMpa(t.limiti[2]), umTensione, tensioneDaMpa(t.vc), umTensione, t.radiceFc, datiLambda,
+                         tensioneDaMpa(1), umTensione);
     doc->scriviParagrafo(1, "  Vu=%.1f %s; Vu rid=Vu•(1-A/Ab)=%.1f %s, A=%.0f mm² della base dentro b0, Ab=%.0f mm²;", fr.daN(t.vu),
                          fr.u, fr.daN(t.vuRid), fr.u, t.area, t.areaBase);
     const char* assi[2] = {"x", "y"};

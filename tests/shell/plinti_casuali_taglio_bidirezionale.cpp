@@ -36,7 +36,8 @@ void taglioBidirezionaleAMano(const PlintoCasuale& p, const EsitoCasuale& e, std
     const double limiti[3] = {k[0] * (1 + 2 / t.betaC) * radice, k[1] * (t.alfaS * t.d / t.b0 + 2) * radice, k[2] * radice};
     const double vc = std::min({limiti[0], limiti[1], limiti[2]});
     const double c1 = 10 * p.pilX, c2 = 10 * p.pilY, d = t.d;
-    if (!vicino(t.betaC, std::max(c1, c2) / std::min(c1, c2), 1e-12) || !vicino(t.vc, vc, 1e-12))
+    // The column's outline comes from its section archive in single precision.
+    if (!vicino(t.betaC, std::max(c1, c2) / std::min(c1, c2), 1e-6) || !vicino(t.vc, vc, 1e-12))
         v.push_back("taglio bidirezionale: vc non come a mano");
     // An interior column: the section at d/2 inside the base on every side.
     const bool interno = 10 * std::min(p.As, p.Ad) > c1 / 2 + d / 2 && 10 * std::min(p.Bs, p.Bg) > c2 / 2 + d / 2;
@@ -52,9 +53,9 @@ void taglioBidirezionaleAMano(const PlintoCasuale& p, const EsitoCasuale& e, std
         const double jc = d * a * a * a / 6 + a * d * d * d / 6 + d * b * a * a / 2;
         tensione += gammaV * t.momenti[static_cast<size_t>(i)].m * (a / 2) / jc;
     }
-    if (t.lati != 4 || t.alfaS != 40 || !vicino(t.b0, b0, 1e-9) || !vicino(t.area, A, 1e-9) ||
-        !vicino(t.vuRid, t.vu * (1 - A / Ab), 1e-9) || !vicino(t.tensione, tensione, 1e-9) ||
-        !vicino(t.rapporto, tensione / (t.phi * vc), 1e-9))
+    if (t.lati != 4 || t.alfaS != 40 || !vicino(t.b0, b0, 1e-6) || !vicino(t.area, A, 1e-6) ||
+        !vicino(t.vuRid, t.vu * (1 - A / Ab), 1e-6) || !vicino(t.tensione, tensione, 1e-6) ||
+        !vicino(t.rapporto, tensione / (t.phi * vc), 1e-6))
         v.push_back("taglio bidirezionale: sezione interna non come a mano");
     // Its load and moments are those of one of the footing's ultimate combinations.
     const bool combinazione = std::any_of(p.comb.begin(), p.comb.end(), [&](const PlintoCasuale::Comb& c) {

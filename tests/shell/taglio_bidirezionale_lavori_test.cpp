@@ -70,9 +70,9 @@ TEST(TaglioBidirezionaleLavori, AcciaioPesanteOgniEdizioneColProprioArticolo)
     const double r = std::sqrt(35.0);
     const Caso casi[] = {
         {"108", "21", 0.33 * r, "- Verifica a taglio bidirezionale a d/2 dal pilastro, ACI 318-08 11.11.2.1 (",
-         "vc=min(0.17•(1+2/βc); 0.083•(αs•d/b0+2); 0.33)•λ•(f'c/M)^0.5•M=min(3.0172; 3.7940; 1.9523)=1.9523 N/mm²;"},
+         "vc=min(0.17•(1+2/βc); 0.083•(αs•d/b0+2); 0.33)•λ•(f'c/M)^0.5•M=min(3.0172 N/mm²; 3.7940 N/mm²; 1.9523 N/mm²)=1.9523 N/mm²;"},
         {"105", "21", r / 3, "- Verifica a taglio bidirezionale a d/2 dal pilastro, ACI 318-05 11.12.2.1 (",
-         "vc=min((1/6)•(1+2/βc); (1/12)•(αs•d/b0+2); (1/3))•(f'c/M)^0.5•M=min(2.9580; 3.8092; 1.9720)=1.9720 N/mm²;"},
+         "vc=min((1/6)•(1+2/βc); (1/12)•(αs•d/b0+2); (1/3))•(f'c/M)^0.5•M=min(2.9580 N/mm²; 3.8092 N/mm²; 1.9720 N/mm²)=1.9720 N/mm²;"},
         {"200", "42", r / 3, "- Verifica a taglio bidirezionale a d/2 dal pilastro, CIRSOC 201-05 11.12.2.1 (", ""},
         {"300", "62", r / 3, "- Verifica a taglio bidirezionale a d/2 dal pilastro, NCh 430 11.12.2.1 (", ""},
     };
