@@ -125,10 +125,12 @@ TaglioBidirezionale taglioBidirezionaleDelPlinto(const DatiPunzonamento& dati, d
 InviluppoTaglioBidirezionale piegaTaglioBidirezionale(InviluppoTaglioBidirezionale inv, const TaglioBidirezionale& t,
                                                       int indice, const IdCombinazione& id)
 {
+    // A column that pulls punches nothing: as for the control perimeters, no check.
+    if (!(t.vu > 0))
+        return inv;
     if (!t.eseguita) {
         // A load that presses the slab and could not be checked.
-        if (t.vu > 0)
-            inv.nonEseguita = true;
+        inv.nonEseguita = true;
         return inv;
     }
     if (inv.comb == 0 || t.rapporto > inv.taglio.rapporto) {
