@@ -22,6 +22,15 @@ struct Disposizione {
     double st = 0;
 };
 
+// EN 1992-1-1 eq. 6.52 solved for the area of one row at perimeter r, with the rows laid:
+// Asw = (vEd - 0.75 vRd,c) u d / (1.5 (d/sr) fywd,ef sin alpha); 0 where vEd is within
+// what the concrete carries.
+double aswEq652(const DatiPerimPunz& b, const RisulPunz& r)
+{
+    const double v = calcestruzzoConArmatura(b.normativa) ? r.vEdTens - 0.75 * r.resistenza : r.vEdTens;
+    return std::max(0.0, v) * r.u * b.d / (std::sin(b.alfa) * 1.5 * b.rappDSr * b.fywdEf);
+}
+
 double diametroScelto(const double* diametri, double minimo)
 {
     double scelto = std::numeric_limits<double>::infinity();
@@ -216,13 +225,30 @@ int verificaPerimetri(DatiPerimPunz& b, double aMax, double fcd, double fywd,
     if (!cercaAswMassima(b, aCrit, asw))
         return 2;
     RisulPunz uAsw = b.perimetro;
+    auto piuGrande = [&](double richiesta) {
+        if (richiesta > asw) {
+            asw = richiesta;
+            uAsw = b.perimetro;
+        }
+    };
     // The critical perimeter asks for bars: a row carries at least what it needs, wherever
     // the search between the start of the bars and it came to rest.
-    const double aswCritica = -aswPerimetro(aCrit, b);
-    if (aswCritica > asw) {
-        asw = aswCritica;
-        uAsw = b.perimetro;
+    piuGrande(-aswPerimetro(aCrit, b));
+    // Nor less than the same searches ask with the critical perimeter's beta on every
+    // perimeter, or than eq. 6.52 asks at the basic perimeter u1 with its own beta (EN
+    // 1992-1-1 6.4.5(1)): a perimeter farther out takes a smaller beta of its own.
+    b.calcolaBeta = 0;
+    b.betaDato = comb.punzU.beta;
+    cercaInizioArmatura(b, aCrit);
+    double aswRegola = 0;
+    if (cercaAswMassima(b, aCrit, aswRegola))
+        piuGrande(aswRegola);
+    b.betaDato = u1.beta;
+    if (valutaPerimetro(u1.aSuD * b.d, b)) {
+        b.perimetro.aSuD = u1.aSuD;
+        piuGrande(aswEq652(b, b.perimetro));
     }
+    b.calcolaBeta = 1;
     comb.aswTrovata = asw;
     comb.punzUAsw.copiaValori(uAsw);
     comb.aswFila = asw;

@@ -71,7 +71,7 @@ struct Beta {
                            r.vEdRid);
     }
     // k M u / (VEd,red W) of eq. 6.39 along axis i, k of the sizes c1 along the
-    // eccentricity (halved for an edge reading, meta) and c2 across it; 0 without a
+    // eccentricity (halved along an edge by eq. 6.44, meta) and c2 across it; 0 without a
     // moment, -1 when W has no value. Kept with the reading being worked.
     double termine(int i, double M, double c1, double c2, bool meta = false)
     {
@@ -149,14 +149,16 @@ double Beta::interno(int posizione, LetturaBeta* out)
 // base towards +y) or across c2 (i = 1: y along it, the base towards +x): the eccentricity
 // towards the inside gives u/u*, one outwards eq. 6.39; beta is the larger, so that it is
 // continuous in the moment and never below either reading. A moment along the edge adds
-// its own term (eq. 6.44), either way. k of c1/2c2 across the edge, its mirror along it.
+// its own term (eq. 6.44), either way. Towards the edge k is Table 6.1's of c1/c2 (eq.
+// 6.39 as it stands: 6.4.3(4) replaces c1/c2 by c1/2c2 for the eccentricity parallel to
+// the edge only); along the edge k of c1/2c2.
 double Beta::bordo(int i, LetturaBeta* out)
 {
     inizia(out);
     const std::array<double, 2> fuori = momenti(pilastroAngolo), ovunque = momenti(pilastroInterno);
     std::array<double, 2> M = ovunque;
     M[i] = fuori[i];
-    const double t[2] = {termine(0, M[0], b.cy, b.cx, true), termine(1, M[1], b.cx, b.cy, true)};
+    const double t[2] = {termine(0, M[0], b.cy, b.cx, i != 0), termine(1, M[1], b.cx, b.cy, i != 1)};
     if (t[0] < 0 || t[1] < 0)
         return fine(out, 0);
     return fine(out, std::max(r.u / r.uRidotto, 1 + t[i]) + t[1 - i]);

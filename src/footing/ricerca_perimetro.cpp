@@ -12,13 +12,6 @@ constexpr int passateScansione = 100;
 // Grid of the u_out scan (a/d): finer than any dip of the ratio between two crossings of 1.
 constexpr double passoUout = 0.02;
 
-// EN 1992-1-1 eq. 6.52, as NTC 2018 takes it: the bars carry what the stress exceeds of
-// 0.75 vRd,c. The earlier Italian codes and the foreign ones size them on the whole stress.
-bool calcestruzzoConArmatura(Normativa codice)
-{
-    return codice == normativa::ntc2018 || codice == normativa::eurocodici;
-}
-
 // Which way the ratio crosses 1 at the perimeter searched: rising at the start of the
 // punching bars, falling at u_out.
 struct Attraversamento {
@@ -80,6 +73,13 @@ int scansione(DatiPerimPunz& b, double lo, double hi, Attraversamento verso)
     return 0;
 }
 } // namespace
+
+// EN 1992-1-1 eq. 6.52, as NTC 2018 takes it: the bars carry what the stress exceeds of
+// 0.75 vRd,c. The earlier Italian codes and the foreign ones size them on the whole stress.
+bool calcestruzzoConArmatura(Normativa codice)
+{
+    return codice == normativa::ntc2018 || codice == normativa::eurocodici;
+}
 
 double rapportoPerimetro(double aSuD, DatiPerimPunz& b)
 {

@@ -53,6 +53,9 @@ constexpr double sentinellaPerimetro = 12345.12345;
 using FunzionePerimetro = double (*)(double aSuD, DatiPerimPunz& b);
 // vEd / vRd,c at a/d.
 double rapportoPerimetro(double aSuD, DatiPerimPunz& b);
+// Whether eq. 6.52 takes 0.75 vRd,c off the stress the bars carry (NTC 2018 and the
+// Eurocodes); the other codes size them on the whole stress.
+bool calcestruzzoConArmatura(Normativa codice);
 // Minus the area of one row of punching bars the perimeter at a/d needs (EN 1992-1-1
 // eq. 6.52 solved for Asw); 0 where no bars are needed.
 double aswPerimetro(double aSuD, DatiPerimPunz& b);

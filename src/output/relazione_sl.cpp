@@ -480,6 +480,26 @@ int OutQuzetRtf::scriviArmaturaPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
         nonEseguita(doc, 2, "- Impossibile eseguire la verifica a punzonamento nel perimetro u_out");
         return 0;
     }
+    // Where the bars are still needed at the outermost perimeter within the base, no
+    // perimeter ends the rows: that one is printed with its figures, not as u_out.
+    if (uo.vEdTens > uo.resistenza) {
+        doc->scriviParagrafo(2, "   Armatura a punzonamento. Nessun perimetro entro la base chiude le file di armatura (%s)", et);
+        doc->scriviParagrafo(1, "    VEd=%.1f %s; VEd rid= VEd-¥DVEd=%.1f %s. Azioni verticali data e ridotta;", fr.daN(uo.vEd), fr.u,
+                             fr.daN(uo.vEdRid), fr.u);
+        doc->scriviParagrafo(1, "    u=%.0f mm. Perimetro di verifica più esterno entro la base, lungo il quale l'armatura per "
+                                "punzonamento è ancora richiesta;",
+                             uo.u);
+        doc->scriviParagrafo(1, "    a=(%.2f mm). Distanza del perimetro più esterno dal pilastro (a/d=%.4f). ", uo.aSuD * r.dPunz,
+                             uo.aSuD);
+        doc->scriviParagrafo(1, "    vRd,c=%.4f %s. Tensione resistente del quzeto privo di armatura a punzonamento, nel perimetro "
+                                "più esterno;",
+                             tensioneDaMpa(uo.resistenza), umTensione);
+        doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u*d)=%.6f %s > vRd,c (¥b=%.4f nel perimetro più esterno)", tensioneDaMpa(uo.vEdTens),
+                             umTensione, uo.beta);
+        negativa(doc, 0);
+        rosso(doc, 1, " *****  Lo spessore della base è insufficiente.");
+        return 2;
+    }
     doc->scriviParagrafo(2, "   Armatura a punzonamento. Verifica nel perimetro u_out (%s)", et);
     doc->scriviParagrafo(1, "    VEd=%.1f %s; VEd rid= VEd-¥DVEd=%.1f %s. Azioni verticali data e ridotta;", fr.daN(uo.vEd), fr.u,
                          fr.daN(uo.vEdRid), fr.u);
@@ -488,13 +508,6 @@ int OutQuzetRtf::scriviArmaturaPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
     doc->scriviParagrafo(1, "    vRd,c=%.4f %s. Tensione resistente del quzeto privo di armatura a punzonamento, nel perimetro u_out;",
                          tensioneDaMpa(uo.resistenza), umTensione);
     // Each perimeter takes its own beta: printed, so that the line recomputes.
-    if (uo.vEdTens > uo.resistenza) {
-        doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u_out*d)=%.6f %s > vRd,c (¥b=%.4f in u_out)", tensioneDaMpa(uo.vEdTens), umTensione,
-                             uo.beta);
-        negativa(doc, 0);
-        rosso(doc, 1, " *****  Lo spessore della base è insufficiente.");
-        return 2;
-    }
     doc->scriviParagrafo(1, "    vEd=¥b*VEd rid/(u_out*d)=%.4f %s <  vRd,c (¥b=%.4f in u_out)  =>", tensioneDaMpa(uo.vEdTens), umTensione,
                          uo.beta);
     positiva(doc);
@@ -515,8 +528,10 @@ int OutQuzetRtf::scriviArmaturaPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
                              : "    Asw=VEd*(u/d)/[1.5*(d/sr)*fywd,ef*sin(¥a)]=%.2f cm²  - Area necessaria su ogni fila circonferenziale;",
                          asw);
     const RisulPunz& ua = r.punzUAsw;
-    doc->scriviParagrafo(1, "    u=%.0f mm, perimetro che massimizza Asw, distante a=%.0f mm dal pilastro (a/d=%.4f)", ua.u, ua.aSuD * r.dPunz,
-                         ua.aSuD);
+    // Its vEd with the beta it was taken with (its own, the critical perimeter's, or u1's),
+    // so that Asw recomputes.
+    doc->scriviParagrafo(1, "    u=%.0f mm, perimetro che massimizza Asw, distante a=%.0f mm dal pilastro (a/d=%.4f); vEd=%.4f %s con ¥b=%.4f",
+                         ua.u, ua.aSuD * r.dPunz, ua.aSuD, tensioneDaMpa(ua.vEdTens), umTensione, ua.beta);
     doc->scriviParagrafo(1, "    fywd,eff =%.2f %s, resistenza di progetto efficace; ¥a=45°, angolo armatura; vRd,c=%.4f %s;  ",
                          tensioneDaMpa(r.fywdEff), umTensione, tensioneDaMpa(ua.resistenza), umTensione);
     doc->scriviParagrafo(1, "    sr=%.1f mm, st=%.1f mm - Distanza radiale tra le file circonferenziali di armature, distanza tangenziale max tra le armature",

@@ -87,12 +87,12 @@ void scriviBetaCircolare(FileRtf* doc, const BetaStampato& b, const LettureBeta&
 // ("+k1_i*|M1|*u/(VEd rid*W1)"), with their values and units, and the sides each k of
 // Table 6.1 comes from: modulo whether the formula names it |M| (taken either way) or M
 // (only outwards), pedice the readings' k ("i", "b"), meta whether Table 6.1 takes
-// c1/2c2 (an edge column's k) for c1/c2.
+// c1/2c2 (an edge column's k along its edge, eq. 6.44) for c1/c2.
 struct Termini {
     std::string simboli[2], valori[2], fattori;
 };
 Termini termini(const BetaStampato& b, const Forze& fr, const TerminiBeta& t, const bool modulo[2], const char* pedice,
-                bool meta)
+                const bool meta[2])
 {
     Termini out;
     for (int i = 0; i < 2; ++i) {
@@ -103,7 +103,7 @@ Termini termini(const BetaStampato& b, const Forze& fr, const TerminiBeta& t, co
                                   b.u, b.azione, n);
         out.valori[i] = formatta("+%.6g*%.1f %smm*%.2f mm/(%.2f %s*%.0f mm²)", t.k[i], fr.daN(t.M[i]), fr.u, b.p.letture.lunghezza,
                                  fr.daN(b.p.letture.azione), fr.u, b.p.w12[i]);
-        out.fattori += meta ? formatta(", k%d_%s di c%d/(2c%d)=%.1f/%.1f mm", n, pedice, n, 3 - n, t.c1[i], 2 * t.c2[i])
+        out.fattori += meta[i] ? formatta(", k%d_%s di c%d/(2c%d)=%.1f/%.1f mm", n, pedice, n, 3 - n, t.c1[i], 2 * t.c2[i])
                             : formatta(", k%d_%s di c%d/c%d=%.1f/%.1f mm", n, pedice, n, 3 - n, t.c1[i], t.c2[i]);
     }
     return out;
@@ -120,8 +120,8 @@ std::string testoBetaInterno(const BetaStampato& b, const Forze& fr, const Lettu
                         "circolare e perimetro %s intero, con l'eccentricità del carico rispetto al suo baricentro "
                         "(EN 1992-1-1 6.4.3(3))",
                         l.e, b.p.letture.diametro, b.p.letture.a, l.valore, b.azione, b.u);
-    const bool modulo[2] = {true, true};
-    const Termini t = termini(b, fr, l.termini, modulo, "i", false);
+    const bool modulo[2] = {true, true}, meta[2] = {false, false};
+    const Termini t = termini(b, fr, l.termini, modulo, "i", meta);
     if (t.simboli[0].empty() && t.simboli[1].empty())
         return formatta("¥b_i=1.0000: nessuna eccentricità del carico rispetto al baricentro di %s (EN 1992-1-1 6.4.3(3))",
                         b.u);
@@ -132,11 +132,13 @@ std::string testoBetaInterno(const BetaStampato& b, const Forze& fr, const Lettu
 
 // The edge column's reading a corner column off its edges weighs where it keeps the edge
 // across c(j + 1) (EN 1992-1-1 6.4.3(4)): eq. 6.39 for the eccentricity towards it (k of
-// c1/2c2), u/u* towards the inside, the larger, and the one along the edge by its own term.
+// c1/c2), u/u* towards the inside, the larger, and the one along the edge by its own term
+// (eq. 6.44, k of c1/2c2).
 std::string testoBetaBordo(const BetaStampato& b, const Forze& fr, int j, const LetturaBeta& l)
 {
-    const bool modulo[2] = {j != 0, j != 1};
-    const Termini t = termini(b, fr, l.termini, modulo, "b", true);
+    // Along the edge: taken either way, k of c1/2c2.
+    const bool lungo[2] = {j != 0, j != 1};
+    const Termini t = termini(b, fr, l.termini, lungo, "b", lungo);
     const std::string rs = formatta("%s/%s*", b.u, b.u), rv = formatta("%.2f mm/%.2f mm", b.p.letture.lunghezza, b.p.letture.ridotto);
     const bool verso = l.termini.presi[j];
     const std::string simboli = (verso ? "max[" + rs + "; 1" + t.simboli[j] + "]" : rs) + t.simboli[1 - j],

@@ -619,8 +619,9 @@ TEST(Punzonamento, CornerColumnOnOrNearTheEdgesIsTheSameCornerColumn)
 // edge reading by w (1 - w), the inner one by w², and is the larger of their sum and u/u*.
 // The load stands off the centroid of a perimeter cut by the edges: each reading takes
 // eq. 6.39's terms k M u / (VEd,red W), k of Table 6.1 for the column's sides (c1/c2 = 1:
-// 0.6 for the inner reading; c1/(2c2) = 0.5: 0.45 for an edge one). u0 keeps the readings
-// of the basic perimeter u1 its beta comes from, worked with the column's VEd.
+// 0.6 for the inner reading and, in an edge reading, towards its edge; c1/(2c2) = 0.5: 0.45
+// along the edge it keeps, eq. 6.44). u0 keeps the readings of the basic perimeter u1 its
+// beta comes from, worked with the column's VEd.
 TEST(Punzonamento, TheCheckRecordsEachReadingItWeighs)
 {
     Plinto p(75, 50, 30);
@@ -657,7 +658,7 @@ TEST(Punzonamento, TheCheckRecordsEachReadingItWeighs)
             double termini = 0;
             for (int i = 0; i < 2; ++i) {
                 ASSERT_TRUE(y.termini.presi[i]) << i;
-                EXPECT_NEAR(y.termini.k[i], x == 3 ? 0.6 : 0.45, 1e-12);
+                EXPECT_NEAR(y.termini.k[i], x == 3 || i == x - 1 ? 0.6 : 0.45, 1e-12);
                 EXPECT_EQ(y.termini.t[i], std::fabs(y.termini.k[i] * y.termini.M[i] * l.lunghezza /
                                                     (l.azione * r->w12[i])));
                 termini += y.termini.t[i];
@@ -881,3 +882,4 @@ TEST(Punzonamento, CheckAndEnvelopeAreValuesOfTheirInputs)
     EXPECT_EQ(ab.punzUAsw.comb, ra.aswFila / ra.srPunz > rb.aswFila / rb.srPunz ? 1 : 2);
     EXPECT_NE(ab.punzU.comb, ab.punzU0.comb);
 }
+

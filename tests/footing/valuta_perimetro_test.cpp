@@ -104,9 +104,10 @@ TEST(ValutaPerimetro, BetaAtAnEdgeOrCornerIsContinuousInTheMoment)
     //     400 x 400 above it and two quarter circles of radius 400: area 891,327.4 mm²,
     //     G 23.934 mm below the inner face, s = 200 - 23.934 = 176.066 mm; W1 about G =
     //     400 x 423.934 (straight part) + 2 (400² + 23.934 x 200 pi) (arcs) + 2 (376.066² +
-    //     23.934²)/2 (legs) = 661,648.9 mm²; k1 = 0.45 (Table 6.1 with c1/2c2 = 0.5);
-    //     u = 400 pi + 1200 = 2456.637 mm: t1 = 0.45 s u / W1 = 0.294177; u/u* = 1.194492;
-    //     beta = 1.294177.
+    //     23.934²)/2 (legs) = 661,648.9 mm²; k1 = 0.6 (Table 6.1 with c1/c2 = 1: eq.
+    //     6.39 as it stands towards the edge; c1/2c2, 0.45, is for the eccentricity along
+    //     it, eq. 6.44); u = 400 pi + 1200 = 2456.637 mm: t1 = 0.6 s u / W1 = 0.392236;
+    //     u/u* = 1.194492; beta = 1.392236 (1.294177 with k1 = 0.45).
     //   corner: 3 squares of 400² and a quarter circle: area 605,663.7 mm², G 17.612 mm
     //     inside the column's inner faces, s = 182.388 mm each way; W about G = 400 x
     //     417.612 + (400² + 17.612 x 200 pi) + (382.388² + 17.612²)/2 = 411,376.1 mm²; k = 0.6;
@@ -123,7 +124,7 @@ TEST(ValutaPerimetro, BetaAtAnEdgeOrCornerIsContinuousInTheMoment)
     };
     const Caso casi[] = {
         {"inner", 0, 0, pilastroInterno, 1.0, 0, 1, 1e-12},
-        {"edge", 0, -1300, pilastroBordo, 1.294177, 176.066, 1.194492, 0.0025},
+        {"edge", 0, -1300, pilastroBordo, 1.392236, 176.066, 1.194492, 0.0033},
         {"corner", -1300, -1300, pilastroAngolo, 1.759922, 182.388, 1.388985, 0.008},
     };
     for (const Caso& c : casi) {

@@ -10,6 +10,7 @@
 #include "data/bicchiere_elem_quze.h"
 #include "data/dati_arma_quz.h"
 #include "data/dati_vari.h"
+#include "footing/perimetro_punzonamento.h"
 #include "footing/risul_bicc.h"
 #include "footing/risul_quz.h"
 #include "foundation/testi.h"
@@ -960,6 +961,47 @@ std::vector<std::string> differenzeRecord(const RisulQuz& a, const RisulQuz& b)
     return d;
 }
 
+namespace {
+
+// k of EN 1992-1-1 Table 6.1 for c1/c2 (0.45 at 0.5 or below, 0.6 at 1, 0.7 at 2, 0.8 at 3
+// or above, straight between).
+double kTabella61(double r)
+{
+    if (r <= 0.5)
+        return 0.45;
+    if (r <= 1)
+        return 0.45 + 0.3 * (r - 0.5);
+    return std::min(0.6 + 0.1 * (r - 1), 0.8);
+}
+
+// Where the moment about a perimeter's centroid turns an edge column's load, or a corner
+// column's on its edges, towards a free edge, beta is not below eq. 6.39 for that eccentricity with Table 6.1's
+// k of c1/c2 (EN 1992-1-1 6.4.3(3)): 1 + k M u / (V W) for each such edge, from the moments,
+// W and the column's sides the record keeps (a rectangle along the edges' frame).
+void betaVersoIlBordo(const RisulQuz& r, std::vector<std::string>& v)
+{
+    for (const auto& [nome, p] : {std::pair{"u", &r.punzU}, std::pair{"u0 (beta di u1)", &r.punzU0}}) {
+        const LettureBeta& l = p->letture;
+        const bool angolo = p->posizione == pilastroAngolo;
+        // A corner column off its edges blends readings whose k along an edge is eq. 6.44's
+        // (c1/2c2): it is held to eq. 6.39 on its edges only.
+        const bool staccato = l.classe.staccato[0] || l.classe.staccato[1];
+        if (p->comb == 0 || !l.registrate || !l.classe.lati || (p->posizione != pilastroBordo && !angolo) ||
+            (angolo && staccato))
+            continue;
+        const double lati[2][2] = {{l.classe.cy, l.classe.cx}, {l.classe.cx, l.classe.cy}};
+        double eq639 = 1;
+        for (int i = 0; i < (angolo ? 2 : 1); ++i)
+            if (l.fuori[i] && l.M[i] > 1e-4 && p->w12[i] > 0)
+                eq639 += kTabella61(lati[i][0] / lati[i][1]) * l.M[i] * l.lunghezza / (l.azione * p->w12[i]);
+        if (p->beta < eq639 * (1 - 1e-9))
+            v.push_back(std::string("beta sotto l'eq. 6.39 con il momento verso il bordo libero, in ") + nome + ": " +
+                        numero(p->beta) + " < " + numero(eq639));
+    }
+}
+
+}  // namespace
+
 std::vector<std::string> invariantiViolati(const PlintoCasuale& p, const EsitoCasuale& e)
 {
     std::vector<std::string> v;
@@ -1000,6 +1042,8 @@ std::vector<std::string> invariantiViolati(const PlintoCasuale& p, const EsitoCa
             e.relazione.find("Lo spessore della base è insufficiente") == std::string::npos)
             v.push_back("progetto con il perimetro critico di punzonamento non verificato e nessuna barra");
     }
+    if (l.risultati && p.metodo == 1)
+        betaVersoIlBordo(l.risul, v);
     // A check not made prints its reason, not a figure.
     for (const std::string& r : zeriSenzaVerifica(e.relazione))
         v.push_back("valore stampato per una verifica non eseguita: " + r.substr(0, 90));

@@ -146,7 +146,7 @@ TEST_F(PunzonamentoBordi, UnMillimetroDalBordoStessaClasse)
 
 namespace {
 
-// A formula as the summary prints it (+ - * /, brackets, |x| and max[a; b]) evaluated on
+// A formula as the summary prints it (+ - * /, brackets, |x| and max[a; b; ...]) evaluated on
 // the values of its names.
 class Formula {
 public:
@@ -199,11 +199,13 @@ private:
     {
         for (const bool massimo : {true, false})
             if (prendi(massimo ? "max[" : "min[")) {
-                const double a = somma();
-                prendi("; ");
-                const double b = somma();
+                double a = somma();
+                while (prendi("; ")) {
+                    const double b = somma();
+                    a = massimo ? std::max(a, b) : std::min(a, b);
+                }
                 prendi("]");
-                return massimo ? std::max(a, b) : std::min(a, b);
+                return a;
             }
         if (prendi("(")) {
             const double a = somma();
@@ -441,10 +443,11 @@ TEST_F(PunzonamentoBordi, AllaSogliaDelBordoIDueLatiSiIncontrano)
 // and the base (the outline sampled in 400,000 pieces): A = 2,349,919 mm², centroid (48.84,
 // 592.70), VEd,red = VEd - p A = 383,990 N; W1 = int |y - 592.70| = 1,477,143 mm², W2 =
 // int |x - 48.84| = 2,016,020 mm² (to 0.02 %). The column stands 392.70 mm off the
-// centroid towards the edge, eq. 6.39 outwards (6.4.3(4), k of c1/2c2 = 0.5: 0.45): 1 +
-// 0.45 x 392.70 u / W1 = 1.3658 > u/u*, and along the edge 48.84 mm, 0.45 x 48.84 u / W2
-// = 0.0333 (eq. 6.44): beta = 1.39914, vEd = beta VEd,red / (u d) = 0.395694 MPa, ratio
-// 1.04874.
+// centroid towards the edge, eq. 6.39 outwards (6.4.3(3), Table 6.1's k of c1/c2 = 1: 0.6):
+// 1 + 0.6 x 392.70 u / W1 = 1.48773 > u/u*, and along the edge 48.84 mm, k of c1/2c2 =
+// 0.5: 0.45 x 48.84 u / W2 = 0.0333 (eq. 6.44): beta = 1.52108, vEd = beta VEd,red / (u d)
+// = 0.430183 MPa, ratio 1.14014. (With k of c1/2c2 towards the edge too, as before: beta
+// 1.39914, ratio 1.04874.)
 // Its face 733.2 mm off (limit 733.4): a corner column, w = 0.999727 off the left edge and
 // 0 off the bottom one. Its beta weighs the corner reading (6.4.3(5)) by (1 - w) and the
 // edge column's of the bottom edge by w: the same perimeter 0.3 mm closer, and the two meet
@@ -466,8 +469,8 @@ TEST_F(PunzonamentoBordi, DallAngoloAlBordoIDueLatiSiIncontrano)
         EXPECT_NEAR(ub.aSuD, 2, 1e-3);
         EXPECT_NEAR(ub.u, 3058.00, 0.5);
         EXPECT_NEAR(ub.uRidotto, 2858.00, 0.5);
-        EXPECT_NEAR(ub.beta, 1.39914, 2e-4);
-        EXPECT_NEAR(ub.rapporto, 1.04874, 2e-4);
+        EXPECT_NEAR(ub.beta, 1.52108, 2e-4);
+        EXPECT_NEAR(ub.rapporto, 1.14014, 2e-4);
         EXPECT_NEAR(ua.u, ub.u, 1);
         EXPECT_NEAR(ua.uRidotto, ub.uRidotto, 1);
         EXPECT_NEAR(ua.beta, ub.beta, 5e-4);

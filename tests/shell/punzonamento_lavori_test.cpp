@@ -328,7 +328,11 @@ TEST_F(Punzonamento, UoutPiuLontanoQualunqueLOrdine)
     EXPECT_LT(e.risul.punzUout.aSuD, 1570.0 / 360);
     EXPECT_NEAR(e.risul.punzUout.rapporto, 1, 1e-4);
     EXPECT_LT(e.risul.punzUout.rapporto, 1);
-    EXPECT_FALSE(e.nelRiepilogo("in u_out) *** VERIFICA NEGATIVA ***")) << e.riepilogo;
+    EXPECT_FALSE(e.nelRiepilogo("nel perimetro più esterno) *** VERIFICA NEGATIVA ***")) << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo(formatta2("u_out=%.0f mm. Perimetro di verifica lungo il quale l'armatura per punzonamento "
+                                         "non è più richiesta;%.0s", e.risul.punzUout.u, 0.0)))
+        << e.riepilogo;
+    EXPECT_FALSE(e.nelRiepilogo("Nessun perimetro entro la base")) << e.riepilogo;
 }
 
 // A combination that needs punching bars beyond the base fails the check whatever u_out
@@ -364,7 +368,7 @@ TEST_F(Punzonamento, UoutOltreLaBaseNonLoNascondeQuelloDiUnAltraCombinazione)
                              "dimensioni 25 400 15 390 35\nterreno 36.6 31.0 2000 2.04\nquota 30\n"
                              "cls 55\ncopriferro 3\nsismico 1\nkh 0.055 0.9\n";
     const std::string a = "comb 2 83325.7 -4321.2 38061.2 0.0 0.0\n", b = "comb 2 62494.275 -3240.9 28545.9 0.0 0.0\n";
-    const std::string negativa = "in u_out) *** VERIFICA NEGATIVA ***";
+    const std::string negativa = "nel perimetro più esterno) *** VERIFICA NEGATIVA ***";
     const double rapportoCriticoA = 3.622038;
     const EsitoLavoro sola = esegui(dati + b);
     ASSERT_TRUE(sola.risultati);
@@ -438,7 +442,7 @@ TEST_F(Punzonamento, AlBordoLontanoSiTieneIlPerimetroCheChiedeAncoraBarre)
         EXPECT_EQ(uo.gruppo, 1);
         EXPECT_NEAR(uo.aSuD, 1700.0 / 995, 1e-9);
         EXPECT_NEAR(uo.rapporto, 1.1939, 1e-4);
-        EXPECT_TRUE(e.nelRiepilogo("in u_out) *** VERIFICA NEGATIVA ***")) << e.riepilogo;
+        EXPECT_TRUE(e.nelRiepilogo("nel perimetro più esterno) *** VERIFICA NEGATIVA ***")) << e.riepilogo;
     }
 }
 
@@ -531,6 +535,26 @@ TEST_F(Punzonamento, BarreDelPerimetroCheLeChiede)
             continue;
         }
         ASSERT_GT(r.nFilePunz, 0) << e.riepilogo;
+        // A row carries the most any rule asks: each perimeter with its own vEd, every one with
+        // the critical perimeter's beta, eq. 6.52 at u1 with u1's (EN 1992-1-1 6.4.5(1)). The
+        // perimeter the rows are sized for is printed with the beta it was taken with.
+        // NCh 430 sizes the bars on the whole stress (no 0.75 vRd,c off it).
+        const RisulPunz& ua = r.punzUAsw;
+        const double asw = c.nome == std::string("nch430_design")
+                               ? ua.vEdTens * ua.u * r.dPunz / (1.5 * (r.dPunz / r.srPunz) * r.fywdEff * std::sin(pi / 4))
+                               : aswDelPerimetro(r, ua);
+        EXPECT_NEAR(r.aswFila, asw, 1e-9 * r.aswFila);
+        EXPECT_TRUE(e.nelRiepilogo(formatta2("perimetro che massimizza Asw, distante a=%.0f mm dal pilastro (a/d=%.4f); vEd=",
+                                             r.punzUAsw.aSuD * r.dPunz, r.punzUAsw.aSuD)))
+            << e.riepilogo;
+        if (c.nome == std::string("nch430_design")) {
+            // The perimeters between the start of the bars and the critical one (a/d 1.8219,
+            // beta 2.6319) ask most with the critical perimeter's beta: 6354.7 mm² a row at a/d
+            // 1.1464. Each with its own beta asked 3983.3 mm² (at a/d 1.4462, beta 2.3287),
+            // 37 % less.
+            EXPECT_NEAR(r.punzUAsw.beta, r.punzU.beta, 1e-9);
+            EXPECT_GT(r.aswFila, 6354.0);
+        }
         EXPECT_GE(r.aswFila, aswDelPerimetro(r, r.punzU) * (1 - 1e-9));
         EXPECT_LT(r.punzUout.rapporto, 1);
         EXPECT_GT(r.punzUout.aSuD, r.punzU.aSuD);
@@ -665,4 +689,90 @@ TEST_F(Punzonamento, VerificheNonEseguiteSenzaNumeri)
     for (const char* nessuno : {"σs=-8", "Tens. cls= 60.89", "Tens. cls= 55.51"})
         EXPECT_FALSE(servizio.nelRiepilogo(nessuno)) << nessuno << "\n" << servizio.riepilogo;
     EXPECT_FALSE(servizio.nelRiepilogo(positive));
+}
+
+// A moment that turns the load towards a free edge takes eq. 6.39 with Table 6.1's k of
+// c1/c2 (EN 1992-1-1 6.4.3(3)); 6.4.3(4) replaces c1/c2 by c1/2c2 for the eccentricity
+// parallel to the edge only (eq. 6.44). A 40 x 40 column (k = 0.60 for c1/c2 = 1, 0.45 for
+// c1/2c2 = 0.5) on the left edge of a 400 x 400 x 50 base, N = 50.3 t, My = -5.03 t·m
+// towards the edge, 20 Ø16 each way: at the critical perimeter beta = 1 + k M u / (VEd,red
+// W1), its u, W1 and M (the column's offset from the centroid times VEd,red less My) as the
+// record keeps them. With k = 0.45 beta was 1.5222 and vEd = 0.3587 < vRd,c = 0.3773
+// (TUTTE POSITIVE); with k = 0.60 the term grows by 0.60/0.45: beta = 1.6963, vEd =
+// 0.3997 > 0.3773, ratio 1.059, and no bars are given: NEGATIVA.
+// The same column 222 mm off the edge (N 64 t, My -6.4 t·m), within the near edges' limit:
+// beta blends the edge column's reading and the inner one, eq. 6.39 with the signed
+// eccentricity about the centroid. With k = 0.45 the blend, 1.3868, lay under its own
+// inner reading 1.4760; with k = 0.60 the edge reading on the same perimeter and moment is
+// eq. 6.39 as the inner one is, and so is the blend: 1.4760, ratio 1.017, NEGATIVA.
+TEST_F(Punzonamento, MomentoVersoIlBordoLiberoEq639)
+{
+    const EsitoLavoro e = esegui(riproduzione("bordo_0_momento_fuori"));
+    ASSERT_TRUE(e.risultati);
+    const RisulPunz& u = e.risul.punzU;
+    EXPECT_EQ(u.posizione, pilastroBordo);
+    ASSERT_TRUE(u.letture.registrate);
+    ASSERT_GT(u.letture.M[0], 0);
+    // The column the shape form makes is 40 cm to 1e-7.
+    EXPECT_NEAR(u.k12[0], 0.60, 1e-7);
+    EXPECT_NEAR(u.beta, 1 + u.k12[0] * u.letture.M[0] * u.u / (u.vEdRid * u.w12[0]), 1e-9);
+    EXPECT_NEAR(u.beta, 1.6963, 1e-3);
+    EXPECT_NEAR(u.rapporto, 1.059, 2e-3);
+    EXPECT_FALSE(e.nelRiepilogo(positive)) << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo("W1=" + std::to_string(static_cast<long>(std::lround(u.w12[0]))) + ", k1=0.6000"))
+        << e.riepilogo;
+
+    const EsitoLavoro m = esegui(riproduzione("bordo_mezzo_d_momento_fuori"));
+    ASSERT_TRUE(m.risultati);
+    const RisulPunz& v = m.risul.punzU;
+    EXPECT_EQ(v.posizione, pilastroBordo);
+    ASSERT_TRUE(v.letture.registrate);
+    ASSERT_GT(v.letture.M[0], 0);
+    EXPECT_NEAR(v.k12[0], 0.60, 1e-7);
+    const double eq639 = 1 + v.k12[0] * v.letture.M[0] * v.u / (v.vEdRid * v.w12[0]);
+    // On the same perimeter with the same outward moment the edge reading now takes eq. 6.39
+    // as the inner one does: the blend is that value, no longer below its inner end.
+    EXPECT_NEAR(v.beta, eq639, 1e-9);
+    EXPECT_GE(v.beta, v.letture.letture[3].valore - 1e-12);
+    EXPECT_GE(v.beta, 1.4760);
+    EXPECT_GT(v.rapporto, 1);
+    EXPECT_FALSE(m.nelRiepilogo(positive)) << m.riepilogo;
+    char riga[160];
+    std::snprintf(riga, sizeof riga, "β=max[(1-w)*β_b+w*β_i; u/u*]=%.4f", v.beta);
+    EXPECT_TRUE(m.nelRiepilogo(riga)) << m.riepilogo;
+}
+
+// Where the bars are still needed at the outermost perimeter within the base, no perimeter
+// ends the rows: the report says so with that perimeter's figures, and never labels it
+// u_out, "along which the bars are no longer needed". A 30 x 30 column 81 cm off the left
+// edge of a 296 x 200 x 45 base, My = 40 t·m: at 60 t the critical perimeter needs no bars
+// (vEd 1.1730 < vRd,c 1.1762 N/mm²); at 66 t it does, and up to the base's far edge: no
+// perimeter within the base ends the rows, the slab is too thin. (A u_out that passes keeps
+// its label: UoutPiuLontanoQualunqueLOrdine.)
+TEST_F(Punzonamento, NessunPerimetroEntroLaBaseChiudeLeFile)
+{
+    const std::string etichetta = "Perimetro di verifica lungo il quale l'armatura per punzonamento non è più richiesta";
+    const EsitoLavoro senza = esegui(riproduzione("bordo_81_60t"));
+    ASSERT_TRUE(senza.risultati);
+    EXPECT_EQ(senza.risul.punzUout.comb, 0);
+    EXPECT_TRUE(senza.nelRiepilogo("Non è necessaria armatura a punzonamento")) << senza.riepilogo;
+    EXPECT_FALSE(senza.nelRiepilogo("Nessun perimetro entro la base")) << senza.riepilogo;
+
+    const EsitoLavoro aperte = esegui(riproduzione("bordo_81_66t"));
+    ASSERT_TRUE(aperte.risultati);
+    const RisulPunz& b = aperte.risul.punzUout;
+    ASSERT_NE(b.comb, 0);
+    EXPECT_GT(b.rapporto, 1);
+    EXPECT_FALSE(aperte.nelRiepilogo(etichetta)) << aperte.riepilogo;
+    EXPECT_FALSE(aperte.nelRiepilogo("u_out=")) << aperte.riepilogo;
+    EXPECT_TRUE(aperte.nelRiepilogo("Armatura a punzonamento. Nessun perimetro entro la base chiude le file di armatura"))
+        << aperte.riepilogo;
+    char riga[200];
+    std::snprintf(riga, sizeof riga, "    u=%.0f mm. Perimetro di verifica più esterno entro la base", b.u);
+    EXPECT_TRUE(aperte.nelRiepilogo(riga)) << aperte.riepilogo;
+    std::snprintf(riga, sizeof riga, "vEd=β*VEd rid/(u*d)=%.6f N/mm² > vRd,c (β=%.4f nel perimetro più esterno) *** VERIFICA NEGATIVA ***",
+                  b.vEdTens, b.beta);
+    EXPECT_TRUE(aperte.nelRiepilogo(riga)) << aperte.riepilogo;
+    EXPECT_TRUE(aperte.nelRiepilogo(sottile)) << aperte.riepilogo;
+    EXPECT_FALSE(aperte.nelRiepilogo(positive));
 }
