@@ -127,7 +127,11 @@ EsitoRibaltamento BaseCalc::calcRibaltamento(double N, double M1, double My, dou
     const Dimensioni& d = dimensioni;
     const double h = altezzaLeva();
     const PesiEquilibrio& p = pesi.equilibrio;
-    const double g = pesi.gammaPesiFav, quzetoFav = pesi.pesoQuzetoFav;
+    // A loss of equilibrium of the footing as a rigid body (NTC 2018 2.6.1, Tab. 2.6.I EQU):
+    // the weights with the favourable factor of the uplift check, the water's pressure on the
+    // base with its destabilising one.
+    const double g = pesi.fattoriSoll.pesi, quzetoFav = g * pesi.pesoQuzetoCar;
+    const double acqua = pesi.fattoriSoll.acqua * p.acqua;
     EsitoRibaltamento e;
     const double Mx = h * Ty + 100 * M1, Mye = h * Tx + 100 * My;
     e.MyRib = Mye;
@@ -135,7 +139,7 @@ EsitoRibaltamento BaseCalc::calcRibaltamento(double N, double M1, double My, dou
 
     // A footing the column and the water lift more than its weights hold down rests on no
     // edge.
-    const bool preme = N + quzetoFav + pesi.pesoTerraFav - p.acqua > 0;
+    const bool preme = N + quzetoFav + g * (p.terra() + p.sovraccarico) - acqua > 0;
     // About one edge: the weights with their arms, the soil the footprint takes the place of
     // off at the column axis, the water's pressure off at the base centre, a column that
     // presses; against the column's moment where it turns the footing towards the edge and
@@ -148,7 +152,7 @@ EsitoRibaltamento BaseCalc::calcRibaltamento(double N, double M1, double My, dou
                 continue;
             const double stab = quzetoFav * b.quzeto +
                                 g * ((p.terraBase + p.sovraccarico) * b.centro - p.terraImpronta * b.pilastro) -
-                                p.acqua * b.centro + std::max(0.0, N) * b.pilastro;
+                                acqua * b.centro + std::max(0.0, N) * b.pilastro;
             const double kr = preme ? std::max(0.0, stab) / rib : 0.0;
             e.fsBordi[b.indice] = kr;
             e.ribBordi[b.indice] = b.verso * rib;
@@ -174,8 +178,8 @@ EsitoScorrimento BaseCalc::calcScorrimento(double N, double Tx, double Ty, doubl
                                            double MyBase, double B, double L, const PesiPropri& p) const
 {
     // The weights resist sliding: their favourable values, the safe side; the water's
-    // pressure on the base takes its part off.
-    double V = dati.conPesoProprio ? N + p.pesoQuzetoFav + p.pesoTerraFav - p.equilibrio.acqua : N;
+    // pressure on the base takes its part off, with its unfavourable factor.
+    double V = dati.conPesoProprio ? N + p.pesoQuzetoFav + p.pesoTerraFav - p.fattoreAcquaScorr * p.equilibrio.acqua : N;
     double Bp = B, Lp = L;
     if (dati.riduciEcc && std::fabs(V) > 0.01) {
         Lp = L - 2 * std::fabs(MxBase / V);

@@ -181,15 +181,17 @@ public:
     // M1 is the column moment Mx with its sign changed. Each edge of the base is checked
     // where something turns the footing over it: the column's moment and shears where they
     // turn it towards that edge, the column's pull about every edge. The weights stabilise
-    // with their favourable factor (the soil that rests on the footing), the water's pressure
-    // on the base takes its part off them; a column that presses stabilises too. A net
+    // (the soil that rests on the footing), the water's pressure on the base takes its part
+    // off them, each with its factor of the uplift check (a loss of equilibrium as a rigid
+    // body); a column that presses stabilises too. A net
     // vertical force that does not press the footing down stabilises nothing: the footing
     // lifts, Kr is 0.
     EsitoRibaltamento calcRibaltamento(double N, double M1, double My, double Tx, double Ty,
                                        const PesiPropri& p) const;
     // The friction tan δ and the adhesion of the base enter with the soil's partial factors
     // of the weights' group (gPhiScorr, gCoesScorr); the vertical force is N with the
-    // favourable weights less the water's pressure on the base.
+    // favourable weights less the water's pressure on the base with its unfavourable factor
+    // (fattoreAcquaScorr).
     EsitoScorrimento calcScorrimento(double N, double Tx, double Ty, double MxBase,
                                      double MyBase, double B, double L, const PesiPropri& p) const;
     // The design friction angle of the base (degrees) and the design adhesion (kg/cm²):
@@ -214,6 +216,11 @@ public:
     // The same made the weights in work (pesi), the factor of the combination in work the
     // unfavourable one, and the concrete's volume written into the results; 1.
     int usaPesi(FamigliaCarichi famiglia, ApproccioGeotecnico approccio, int gruppo);
+    // The vertical load at the base centre a drained base under a water table carries: the
+    // column's N, the weights with the soil over the whole base (saturated under the water)
+    // and the surcharge, with the factor of the combination's weights, less the water's
+    // pressure on the base (that of the equilibrium checks) with the favourable factor.
+    double caricoSottoFalda(double N, const PesiPropri& p) const;
     // Bearing capacity of every combination of one family (its approach, group and family in
     // id), with its per-combination file.
     int verificaCaricoLimiteComb(const TabellaCarichi& tab, const IdCombinazione& id,

@@ -37,6 +37,8 @@ struct Calcolo {
     double phi = 0, phid = 0, tf = 0, kp1 = 0;
     bool piana = false, nonDrenato = false;
     double ca, c, cu, g, gsat, g1, gN, q = 0, qu = 0, qw = 0, D = 0, Af = 0;
+    // The water's pressure qlim holds: qw, or none where the case takes it off the load.
+    double qwInQlim = 0;
     double alfaG, beta, eta, theta = pi / 2, mB = 0, mL = 0, m = 0, kk = 0;
     double kpg = 0, rg = 1.0;
     double zc = 1, zq = 1, zg = 1;
@@ -125,7 +127,7 @@ bool terzaghi(Calcolo& c, double cc, double qq, double gg)
         }
     }
     c.qlim = cc * c.fc.N * c.fc.s * c.zc + c.fq.s * qq * c.fq.N * c.zq +
-             0.5 * gg * k.Bp * c.fg.N * c.fg.s * c.zg * c.rg + (c.nonDrenato ? 0 : c.qw);
+             0.5 * gg * k.Bp * c.fg.N * c.fg.s * c.zg * c.rg + (c.nonDrenato ? 0 : c.qwInQlim);
     if (c.esito == -7) {
         c.qlim = 0.001;
         c.stato = 0;
@@ -161,7 +163,7 @@ void meyerhof(Calcolo& c, double cc, double qq, double gg)
     bool verticale = std::fabs(c.alfaG) < 0.1;
     auto f = [&](const Fattori& x) { return verticale ? x.d : x.i; };
     c.qlim = cc * c.fc.N * c.fc.s * f(c.fc) * c.zc + qq * c.fq.N * c.fq.s * f(c.fq) * c.zq +
-             0.5 * gg * k.Bp * c.fg.N * c.fg.s * f(c.fg) * c.zg * c.rg + (c.nonDrenato ? 0 : c.qw);
+             0.5 * gg * k.Bp * c.fg.N * c.fg.s * f(c.fg) * c.zg * c.rg + (c.nonDrenato ? 0 : c.qwInQlim);
 }
 
 // Undrained Hansen (2), Brinch-Hansen (3), Vesic (4), EC7 (5). False: record not written.
@@ -296,7 +298,7 @@ void generaleDrenato(Calcolo& c, bool forma)
 
     c.qlim = c.c * fc.N * fc.s * fc.i * fc.d * fc.g * fc.b * c.zc +
              c.q * fq.N * fq.s * fq.i * fq.d * fq.g * fq.b * c.zq +
-             0.5 * c.gN * k.Bp * fg.N * fg.s * fg.i * fg.d * fg.g * fg.b * c.zg * c.rg + c.qw;
+             0.5 * c.gN * k.Bp * fg.N * fg.s * fg.i * fg.d * fg.g * fg.b * c.zg * c.rg + c.qwInQlim;
 }
 
 // The values of the soil the formulas take for the case, its design values with the
@@ -363,6 +365,7 @@ Calcolo valoriDiProgetto(const BaseCalc& b, const CasoCaricoLimite& k, Diagnosti
             c.gN = ((k.Bp - z) * c.g1 + z * c.g) / k.Bp;
         }
     }
+    c.qwInQlim = k.acquaComeAzione ? 0 : c.qw;
     if (k.sismico) {
         c.zc = k.zc;
         c.zq = k.zq;
@@ -497,7 +500,7 @@ ValoriCaricoLimite valoriDelCaso(const Calcolo& c)
         return v;
     }
     const double qamm = c.nonDrenato ? (c.qlim - c.qu) / k.gR + c.qu
-                                     : (c.qlim - c.qw - c.q) / k.gR + c.q + c.qw;
+                                     : (c.qlim - c.qwInQlim - c.q) / k.gR + c.q + c.qw;
     v.ammissibile = {c.qlim, k.indice + 1, qamm, {k.approccio, k.gruppo, k.famiglia}};
     v.caso = casoUsabile(c);
     return v;

@@ -22,6 +22,9 @@ struct CasoCaricoLimite {
     // The combination has no moment nor horizontal force: what moves its resultant from the
     // base centre is the column's place and the weights.
     bool soloAssiale = false;
+    // The water's pressure on the foundation plane is an action, taken off N (a drained case
+    // under a water table): qlim holds no qw.
+    bool acquaComeAzione = false;
 };
 
 // The outcome of Terzaghi or Meyerhof given a ground slope or a base tilt, which neither

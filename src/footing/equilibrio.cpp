@@ -57,16 +57,21 @@ double occupatoSopra(const DatiCalcolo& dati, double t)
     return v;
 }
 
-// The depth of the water table below the ground (cm) when it lies above the base; none
-// (the base's depth) otherwise.
+// The depth of the water table below the ground (cm) when it lies above the base, negative
+// where it stands above the ground; none (the base's depth) otherwise.
 double quotaAcqua(const DatiCalcolo& dati, double zBase)
 {
     if (!dati.presFalda)
         return zBase;
-    return std::clamp(dati.profFalda, 0.0, zBase);
+    return std::min(dati.profFalda, zBase);
 }
 
 }  // namespace
+
+double pressioneAcqua(const DatiCalcolo& dati, double D)
+{
+    return gammaAcqua * (D - quotaAcqua(dati, D));
+}
 
 double spintaAcqua(const DatiCalcolo& dati, const Dimensioni& d)
 {
@@ -86,13 +91,19 @@ PesiEquilibrio pesiEquilibrio(const DatiCalcolo& dati, const Dimensioni& d)
     const double g = dati.gammaTerr * 1e-6, gSat = dati.gammaTerrSat * 1e-6;
     // The soil over the base and, of it, the part under the water table: the base's prism
     // from the ground, or from the water table, less the concrete in it.
-    const double sotto = zBase - zAcqua;
+    const double zTerra = std::max(0.0, zAcqua), sotto = zBase - zTerra;
     const double terra = std::max(0.0, X * Y * zBase - quzetoSotto(dati, d, d.Htot));
     const double terraSotto = std::max(0.0, X * Y * sotto - quzetoSotto(dati, d, sotto));
-    p.terraBase = g * terra + (gSat - g) * terraSotto;
-    // The footprint from the footing's top up to the ground, and its part under the water.
-    const double impronta = occupatoSopra(dati, zTop), improntaSotto = occupatoSopra(dati, zTop - zAcqua);
-    p.terraImpronta = std::min(p.terraBase, g * impronta + (gSat - g) * improntaSotto);
+    // A water table above the ground stands on the soil over the base: its weight over the
+    // base, less what the column and the socket take the place of above the ground, goes with
+    // the soil's.
+    const double hAcqua = std::max(0.0, -zAcqua);
+    p.terraBase = g * terra + (gSat - g) * terraSotto + gammaAcqua * X * Y * hAcqua;
+    // The footprint from the footing's top up to the ground, and its part under the water;
+    // and above the ground up to the water's surface.
+    const double impronta = occupatoSopra(dati, zTop), improntaSotto = occupatoSopra(dati, zTop - zTerra);
+    const double improntaAcqua = occupatoSopra(dati, zTop + hAcqua) - impronta;
+    p.terraImpronta = std::min(p.terraBase, g * impronta + (gSat - g) * improntaSotto + gammaAcqua * improntaAcqua);
     return p;
 }
 
@@ -112,4 +123,27 @@ FattoriSollevamento fattoriSollevamento(MetodoCalcolo metodo, Normativa codice, 
     // the EQU values of the Eurocode they refer to, EN 1990 Tab. A1.2(A): γG,inf = 0.9,
     // γG,sup = 1.1.
     return {0.9, 1.1};
+}
+
+double fattorePesiGruppo(Normativa codice, ApproccioGeotecnico approccio, int gruppo, double dm1996,
+                            double a1, double a2)
+{
+    if (codice == normativa::dm1996)
+        return dm1996;
+    const bool A1 = approccio == ApproccioGeotecnico::approccio2 ||
+                    (approccio == ApproccioGeotecnico::approccio1 && gruppo == 1);
+    return A1 ? a1 : a2;
+}
+
+double fattoreAcquaScorrimento(MetodoCalcolo metodo, Normativa codice, FamigliaCarichi famiglia, double gammaSfav)
+{
+    if (metodo == MetodoCalcolo::tensioniAmmissibili || famiglia == FamigliaCarichi::slv)
+        return 1.0;
+    // ACI 318-08 9.2.1: H, the pressure of the water in the soil, takes 1.6 where it adds to
+    // the effect of the other loads; CIRSOC 201-05 and NCh 430 take the ACI combinations.
+    if (normativa::estera(codice))
+        return 1.6;
+    // Sliding on the base is a GEO check (NTC 2018 6.4.2.1, Tab. 6.2.I; NTC 2008 6.4.2.1; the
+    // 1996 code's γG): the water's pressure a permanent unfavourable action of the group.
+    return gammaSfav;
 }

@@ -19,6 +19,9 @@ struct PesiPropri {
     // the soil over the whole base at its natural unit weight and the surcharge.
     PesiEquilibrio equilibrio;
     FattoriSollevamento fattoriSoll;
+    // The factor of the water's pressure on the base in the sliding check
+    // (fattoreAcquaScorrimento).
+    double fattoreAcquaScorr = 1;
     // The offsets of the weights' centroid (the footing's concrete and the socket's walls
     // round the column) from the column axis (cm).
     double eccPesoX = 0, eccPesoY = 0;

@@ -64,15 +64,10 @@ PesiPropri BaseCalc::pesiPropri(FamigliaCarichi famiglia, ApproccioGeotecnico ap
     p.fattoriSoll = fattoriSollevamento(dati.metodo, dati.normativa, famiglia);
     p.gammaPesiSfav = p.gammaPesiFav = 1;
     if (dati.metodo == MetodoCalcolo::statiLimite && famiglia == FamigliaCarichi::slu) {
-        double sfav = dati.gGSfavA2, fav = dati.gGFavA2;
-        if (dati.normativa == normativa::dm1996) {
-            sfav = dati.gGSfavDM96;
-            fav = dati.gGFavDM96;
-        } else if (approccio == ApproccioGeotecnico::approccio2
-                   || (approccio == ApproccioGeotecnico::approccio1 && gruppo == 1)) {
-            sfav = dati.gGSfavA1;
-            fav = dati.gGFavA1;
-        }
+        const double sfav = fattorePesiGruppo(dati.normativa, approccio, gruppo, dati.gGSfavDM96, dati.gGSfavA1,
+                                              dati.gGSfavA2);
+        const double fav = fattorePesiGruppo(dati.normativa, approccio, gruppo, dati.gGFavDM96, dati.gGFavA1,
+                                             dati.gGFavA2);
         p.gammaPesiSfav = sfav;
         p.gammaPesiFav = fav;
         p.pesoQuzetoSfav *= sfav;
@@ -80,6 +75,7 @@ PesiPropri BaseCalc::pesiPropri(FamigliaCarichi famiglia, ApproccioGeotecnico ap
         p.pesoQuzetoFav *= fav;
         p.pesoTerraFav *= fav;
     }
+    p.fattoreAcquaScorr = fattoreAcquaScorrimento(dati.metodo, dati.normativa, famiglia, p.gammaPesiSfav);
     p.gPhiScorr = p.gCoesScorr = 1;
     if (dati.metodo == MetodoCalcolo::statiLimite && dati.normativa != normativa::dm1996) {
         const bool m2 = approccio == ApproccioGeotecnico::approccio1 && gruppo == 2;
@@ -97,6 +93,16 @@ int BaseCalc::usaPesi(FamigliaCarichi famiglia, ApproccioGeotecnico approccio, i
     return 1;
 }
 
+double BaseCalc::caricoSottoFalda(double N, const PesiPropri& p) const
+{
+    // Where the column pulls, the favourable weights (azioniAlCentro), the soil its
+    // footprint takes the place of going with the column's N to the same centre. The water's
+    // pressure lessens the load: a favourable permanent action (NTC 2018 Tab. 6.2.I γG1,fav).
+    const bool tira = N < 0;
+    const double quzeto = tira ? p.pesoQuzetoFav : p.pesoQuzetoSfav, g = tira ? p.gammaPesiFav : p.gammaPesiSfav;
+    return N + quzeto + g * (p.equilibrio.terraBase + p.equilibrio.sovraccarico) - p.gammaPesiFav * p.equilibrio.acqua;
+}
+
 int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, const IdCombinazione& id,
                                        const FattoriCaricoLimite& fattori)
 {
@@ -109,6 +115,9 @@ int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, const IdCombin
     FileRisulComb file(tab.numComb);
 
     double X = d.As + d.Ad, Y = d.Bs + d.Bg;
+    // The water's pressure on the foundation plane, which a drained case takes as an action.
+    const double qw = pressioneAcqua(dati, dati.profBaseSup + d.Htot + dati.spSottoQuz);
+    const bool sottoFalda = qw > 0 && std::fabs(dati.phi) >= 0.01 && dati.conPesoProprio;
     int stato = 1;
     // The worst outcome of a second orientation: it stops nothing at once, but ends the family
     // with it whichever combination it came from, so that their order decides nothing.
@@ -126,7 +135,12 @@ int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, const IdCombin
             continue;
         // The weights as the soil pressure takes them.
         const AzioniBase base = azioniAlCentro(N, Mx, My, Tx, Ty, pesi);
-        const double Mxb = base.Mx, Myb = base.My, Ntot = base.N;
+        const double Mxb = base.Mx, Myb = base.My;
+        // A drained base under a water table carries the load less the water's pressure on
+        // it, an action of its own (EN 1997-1 6.5.2.1): N, the weights with the soil under the
+        // water at its saturated unit weight, less the U of the equilibrium checks at the base
+        // centre; the eccentricities are worked on what is left.
+        const double Ntot = sottoFalda ? caricoSottoFalda(N, pesi) : base.N;
         if (Ntot < 0)
             continue;
 
@@ -148,6 +162,7 @@ int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, const IdCombin
         k.zc = dati.zc;
         k.zq = dati.zq;
         k.zg = dati.zg;
+        k.acquaComeAzione = sottoFalda;
         k.soloAssiale = std::fabs(Mx) < 0.1 && std::fabs(My) < 0.1 && std::fabs(Tx) < 0.1 && std::fabs(Ty) < 0.1;
         bool lungoY = Y >= X;
         k.B = lungoY ? X : Y;

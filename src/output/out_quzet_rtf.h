@@ -5,6 +5,7 @@
 // processor, and collects the soil pressures of every combination for the soil-stress
 // dialog. What only the screen can do (the sketch snapshot, the dialog, repainting) is a
 // virtual step the window's writer supplies.
+#include "footing/equilibrio.h"
 #include "footing/inviluppi_sl.h"
 #include "footing/regole_estere.h"
 #include "footing/risul_bicc.h"
@@ -90,6 +91,13 @@ public:
                                 double fattore);
     int scriviPressioneAmmissibile(FileRtf* doc, const RisulQuz& r, double pMax);
     int scriviScorrimento(FileRtf* doc, const RisulQuz& r);
+    // The factors of the overturning of a combination (on the weights and on the water's
+    // pressure on the base) and of the water's pressure in its sliding, as the calculation
+    // took them.
+    FattoriSollevamento fattoriRibaltamento(const IdCombinazione& id) const;
+    double fattoreAcquaScorr(const IdCombinazione& id) const;
+    // The favourable factor of the weights of the governing bearing-capacity combination.
+    double fattorePesiCarLim(const RisulQuz& r) const;
     // The uplift check of the combination that comes nearest to lifting the footing out of
     // the ground, with the water's pressure on the base where there is any; nothing when
     // nothing lifts it. 1 when the footing lifts.

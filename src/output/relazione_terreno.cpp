@@ -33,7 +33,12 @@ struct Contesto {
     double f;              // report force factor
     const std::string& u;  // report force label
     MetodoCalcolo metodo;  // of the printed results
+    // The favourable factor of the weights of the governing bearing-capacity combination,
+    // which the water's pressure on the base takes.
+    double gammaPesi = 1;
     bool drenata() const { return std::abs(r.phiCarLim) >= 0.1; }
+    // A drained case under a water table: the water's pressure on the foundation plane is
+    // taken off the load, and qlim does not hold it.
     bool conFalda() const { return std::abs(r.phiCarLim) > 0.01 && r.qwCarLim != 0; }
 };
 
@@ -149,8 +154,13 @@ int scriviCaricoLimite(const Contesto& c)
         doc->scriviParagrafo(1, "angolo forza orizz. direz. L  ¥aL=%.5f°; mB=%.2f; mL=%.2f; m=%.2f; k=%.2f;", r.thetaH,
                              r.esponentiM[0], r.esponentiM[1], r.esponentiM[2], r.esponentiM[3]);
     scriviFattori(c, metodo);
+    // EN 1997-1 6.5.2.1: the water's pressure an action, the load N the one left, on which
+    // the eccentricities are worked.
     if (c.conFalda())
-        doc->scriviParagrafo(1, "Sovraspinta idraulica: qw=%.5f %s (compresa in qlim);", T(r.qwCarLim), umTensione);
+        doc->scriviParagrafo(1, "Spinta dell'acqua sulla base U=%.2f %s, azione tolta dal carico: N=N+pesi-¥gG,fav•U con "
+                                "¥gG,fav=%.2f e il terreno saturo sotto la falda; qlim non comprende la pressione "
+                                "dell'acqua qw=%.5f %s;",
+                             F(r.acquaSullaBase()) * f, c.u, c.gammaPesi, T(r.qwCarLim), umTensione);
     doc->scriviParagrafo(1, "Pressione limite: qlim=%.5f %s (%.2f %s/m²); Carico Limite: ", T(r.qlim), umTensione,
                          F(r.qlim * 10000) * f, c.u);
     doc->scriviParagrafo(0, eccentrico ? " Qlim=qlim•B'•L'=%.2f %s" : " Qlim=qlim•B•L=%.2f %s", F(r.caricoLimite) * f,
@@ -215,7 +225,8 @@ int OutQuzetRtf::scriviVerificheTerreno(FileRtf* doc, const RisulQuz& r, int kin
                                         bool soloGeotecniche)
 {
     const DatiVari& v = *form->datiVari;
-    const Contesto c{doc, r, v, fattoreForze, umForzaRelazione, metodoRisultati()};
+    Contesto c{doc, r, v, fattoreForze, umForzaRelazione, metodoRisultati()};
+    c.gammaPesi = fattorePesiCarLim(r);
     int esito = 0;
     const bool tensAmm = c.metodo == MetodoCalcolo::tensioniAmmissibili || v.verifSempreSigT;
     if (tensAmm && !v.insSigTAMano) {
@@ -319,6 +330,12 @@ int OutQuzetRtf::scriviSollevamento(FileRtf* doc, const RisulQuz& r)
         doc->scriviParagrafo(2, caricaTesto(solleva ? 21851 : 21850), et, F(r.nSollevamento) * f, u,
                              r.fattoreSollevamento, F(r.pesiSollevamento[0]) * f, F(r.pesiSollevamento[1]) * f,
                              F(trattenuta) * f, u, F(-r.nSollevamento) * f, u);
+    // A water table above the ground stands on the soil over the base: its weight goes with
+    // the soil's, and its pressure on the base is from its surface.
+    const DatiVari& v = *form->datiVari;
+    if (U > 0 && v.presFalda && v.profFalda < 0)
+        doc->scriviParagrafo(0, " (falda %.2f cm sopra il piano di campagna: Pterreno comprende l'acqua sopra il terreno)",
+                             -v.profFalda);
     if (!solleva) {
         positiva(doc);
         return 0;
@@ -336,12 +353,12 @@ int OutQuzetRtf::scriviPressioneAmmissibile(FileRtf* doc, const RisulQuz& r, dou
     std::string b;
     if (r.combQamm != r.combCarLim) {
         nomeCombinazione(b, r.combQamm, iq);
-        doc->scriviParagrafo(2, acqua ? "Pressione ammissibile (%s; qlim=%.5f %s): qamm=(qlim-qw-q)/%.4f + q + qw= %.5f %s"
+        doc->scriviParagrafo(2, acqua ? "Pressione ammissibile (%s; qlim=%.5f %s): qamm=(qlim-q)/%.4f + q + qw= %.5f %s"
                                       : "Pressione ammissibile (%s; qlim=%.5f %s): qamm=(qlim-q)/%.4f + q= %.5f %s",
                              b, T(r.qlimQamm), umTensione, r.fattoreSicurezza, T(r.qamm), umTensione);
     } else {
-        // The limit pressure holds qw, which the safety factor does not divide.
-        doc->scriviParagrafo(2, acqua ? "Pressione ammissibile: qamm=(qlim-qw-q)/%.4f + q + qw= %.5f %s"
+        // The limit pressure holds no qw, which the safety factor does not divide.
+        doc->scriviParagrafo(2, acqua ? "Pressione ammissibile: qamm=(qlim-q)/%.4f + q + qw= %.5f %s"
                                       : "Pressione ammissibile: qamm=(qlim-q)/%.4f + q= %.5f %s",
                              r.fattoreSicurezza, T(r.qamm), umTensione);
     }
@@ -364,6 +381,29 @@ int OutQuzetRtf::scriviPressioneAmmissibile(FileRtf* doc, const RisulQuz& r, dou
     return 0;
 }
 
+FattoriSollevamento OutQuzetRtf::fattoriRibaltamento(const IdCombinazione& id) const
+{
+    return fattoriSollevamento(metodoRisultati(), form->datiVari->codiceNormativa, id.famiglia);
+}
+
+double OutQuzetRtf::fattorePesiCarLim(const RisulQuz& r) const
+{
+    const IdCombinazione& id = r.idCombCarLim;
+    if (metodoRisultati() != MetodoCalcolo::statiLimite || id.famiglia != FamigliaCarichi::slu)
+        return 1;
+    const DatiVari& v = *form->datiVari;
+    return fattorePesiGruppo(v.codiceNormativa, id.approccio, id.gruppo, v.gammaPPDM96Fav, v.gammaPPNTCFavA1,
+                             v.gammaPPNTCFavA2);
+}
+
+double OutQuzetRtf::fattoreAcquaScorr(const IdCombinazione& id) const
+{
+    const DatiVari& v = *form->datiVari;
+    const double sfav = fattorePesiGruppo(v.codiceNormativa, id.approccio, id.gruppo, v.gammaPPDM96Sfav,
+                                          v.gammaPPNTCSfavA1, v.gammaPPNTCSfavA2);
+    return fattoreAcquaScorrimento(metodoRisultati(), v.codiceNormativa, id.famiglia, sfav);
+}
+
 // The sliding check; 1 when it failed.
 int OutQuzetRtf::scriviScorrimento(FileRtf* doc, const RisulQuz& r)
 {
@@ -373,12 +413,13 @@ int OutQuzetRtf::scriviScorrimento(FileRtf* doc, const RisulQuz& r)
         nomeCombinazione(etD, r.combScorr, is);
     }
     doc->scriviParagrafo(1, metodoRisultati() == MetodoCalcolo::tensioniAmmissibili ? "- Verifica allo scorrimento" : "- Verifica allo scorrimento  S.L.U.");
-    // Under a water table the vertical force is the weights' less the water's pressure.
+    // Under a water table the vertical force is the weights' less the water's pressure with
+    // its unfavourable factor.
     const double U = r.acquaSullaBase();
     if (r.ksScorr != 1000 && U > 0)
-        doc->scriviParagrafo(0, "  (%s; Ntot=N+pesi-U=%.2f %s con la spinta dell'acqua sulla base U=%.2f %s, Aeff=%.2f cm², H=%.2f %s):",
+        doc->scriviParagrafo(0, "  (%s; Ntot=N+pesi-¥gG•U=%.2f %s con la spinta dell'acqua sulla base U=%.2f %s e ¥gG=%.2f, Aeff=%.2f cm², H=%.2f %s):",
                              etD, F(r.nTotScorr) * fattoreForze, umForzaRelazione, F(U) * fattoreForze, umForzaRelazione,
-                             r.aEffScorr, F(r.hScorr) * fattoreForze, umForzaRelazione);
+                             fattoreAcquaScorr(r.idCombScorr), r.aEffScorr, F(r.hScorr) * fattoreForze, umForzaRelazione);
     else if (r.ksScorr != 1000)
         doc->scriviParagrafo(0, "  (%s; Ntot=%.2f %s, Aeff=%.2f cm², H=%.2f %s):", etD, F(r.nTotScorr) * fattoreForze,
                              umForzaRelazione, r.aEffScorr, F(r.hScorr) * fattoreForze, umForzaRelazione);
@@ -458,18 +499,22 @@ int OutQuzetRtf::scriviRibaltamento(FileRtf* doc, int direzione, const RisulQuz&
     const double stab = std::abs(F(d.krRibaltamento * d.momentoRibaltante * 0.01)) * fattore;
     const double rib = std::abs(F(d.momentoRibaltante * 0.01)) * fattore;
     const std::string& u = umForzaRelazione;
+    // The stabilising moment takes the weights with their favourable factor: said where it is
+    // not 1.
+    const double gG = fattoriRibaltamento(d.idCombRibaltamento).pesi;
+    const std::string conFattore = gG != 1 ? formatta(" (Mstab con ¥gG,fav=%.2f sui pesi)", gG) : std::string();
     if (d.krRibaltamento >= d.krRichiesto) {
         if (d.krRibaltamento == 1000) {
             doc->scriviParagrafo(1, "       Momento ribaltante nullo in direzione %s", nome);
         } else {
-            doc->scriviParagrafo(1, "       Coeff. di sicur. lungo %s (%s): Kr = Mstab/(M + T•Hquz) = %.2f/%.2f %sm = %.2f > %.2f  => ",
-                                 nome, etichetta, stab, rib, u, d.krRibaltamento, d.krRichiesto);
+            doc->scriviParagrafo(1, "       Coeff. di sicur. lungo %s (%s): Kr = Mstab/(M + T•Hquz) = %.2f/%.2f %sm = %.2f > %.2f%s  => ",
+                                 nome, etichetta, stab, rib, u, d.krRibaltamento, d.krRichiesto, conFattore);
             positiva(doc);
         }
         return 0;
     }
-    doc->scriviParagrafo(1, "       Coeff. di sicur. lungo %s (%s): Kr = Mstab/(M + T•Hquz) = %.2f/%.2f %sm = %.2f < %.2f",
-                         nome, etichetta, stab, rib, u, d.krRibaltamento, d.krRichiesto);
+    doc->scriviParagrafo(1, "       Coeff. di sicur. lungo %s (%s): Kr = Mstab/(M + T•Hquz) = %.2f/%.2f %sm = %.2f < %.2f%s",
+                         nome, etichetta, stab, rib, u, d.krRibaltamento, d.krRichiesto, conFattore);
     // A footing the column pulls up more than its weights hold it down turns on no edge.
     if (d.krRibaltamento == 0)
         doc->scriviParagrafo(0, " (forza verticale netta verso l'alto: nessun momento stabilizzante)");
@@ -489,22 +534,38 @@ int OutQuzetRtf::scriviRibaltamentoBordo(FileRtf* doc, int direzione, const Risu
     const int verso = d.momentoRibaltante > 0 ? 1 : -1;
     const double e = direzione == 0 ? (verso > 0 ? D.Ad : D.As) : (verso > 0 ? D.Bs : D.Bg);
     const double semiBase = (direzione == 0 ? D.As + D.Ad : D.Bs + D.Bg) / 2;
-    // The moments about the edge (kg·cm): the pull's |N| e, the water's U B/2, the column's
-    // actions the rest of the overturning moment; the weights' the stabilising one with
-    // the water's part added back.
+    // The moments about the edge (kg·cm): the pull's |N| e, the water's γG,dst U B/2, the
+    // column's actions the rest of the overturning moment; the weights' the stabilising one
+    // with the water's part added back and a pressing column's N e taken off, over γG,fav.
     const double N = nCombinazione(d.combRibaltamento, d.idCombRibaltamento), U = r.acquaSullaBase();
+    const FattoriSollevamento g = fattoriRibaltamento(d.idCombRibaltamento);
     const double rib = std::abs(d.momentoRibaltante);
-    const double tiro = N < 0 ? -N * e : 0, acqua = U * semiBase;
+    const double tiro = N < 0 ? -N * e : 0, acqua = g.acqua * U * semiBase, preme = N > 0 ? N * e : 0;
     const double azioni = std::max(0.0, rib - tiro);
-    const double pesi = d.krRibaltamento == 0 ? 0 : d.krRibaltamento * rib + acqua;
+    const double pesi = (d.krRibaltamento * rib + acqua - preme) / g.pesi;
     // Each value with its unit: moments per metre, forces, lever arms in metres.
     const std::string& u = umForzaRelazione;
     auto M = [&](double x) { return formatta("%.2f %sm", F(x * 0.01) * fattore, u); };
     auto Fz = [&](double x) { return formatta("%.2f %s", F(x) * fattore, u); };
-    // A footing that rests on no edge has no stabilising moment.
-    const bool conAcqua = U > 0 && d.krRibaltamento != 0;
-    const std::string sopra = conAcqua ? formatta("(Mstab-U•%s/2)", direzione == 0 ? "Bx" : "By") : std::string("Mstab");
-    const std::string sopraV = conAcqua ? formatta("(%s - %s•%.2f m)", M(pesi), Fz(U), semiBase * 0.01) : M(pesi);
+    // A footing that rests on no edge has no stabilising moment; one that does, the weights
+    // with their factor, a pressing column's N e and the water's pressure with its own.
+    const bool appoggia = d.krRibaltamento != 0;
+    const char* B = direzione == 0 ? "Bx" : "By";
+    std::string sopra = "Mstab", sopraV = M(0);
+    if (appoggia) {
+        sopra = "(¥gG,fav•Mpesi";
+        sopraV = formatta("(%.2f•%s", g.pesi, M(pesi));
+        if (N > 0) {
+            sopra += " + N•e";
+            sopraV += formatta(" + %s•%.2f m", Fz(N), e * 0.01);
+        }
+        if (U > 0) {
+            sopra += formatta(" - ¥gG,dst•U•%s/2", B);
+            sopraV += formatta(" - %.2f•%s•%.2f m", g.acqua, Fz(U), semiBase * 0.01);
+        }
+        sopra += ")";
+        sopraV += ")";
+    }
     const std::string sotto = N < 0 ? std::string("(M + T•Hquz + |N|•e)") : std::string("(M + T•Hquz)");
     const std::string sottoV = N < 0 ? formatta("(%s + %s•%.2f m)", M(azioni), Fz(-N), e * 0.01) : M(azioni);
     const bool passa = d.krRibaltamento >= d.krRichiesto;

@@ -221,7 +221,9 @@ TEST(BaseCalc, Overturning)
     // Column load 30000 kg, weight 6000 kg, soil 2000 kg; base 200 wide; h = 60.
     // About the +x edge: R2 = 100 x 6000 + 30000 x 100 + 200 x 2000 / 2 = 3,800,000;
     // My,rib = 60 x 1000 + 100 x 5000 = 560,000: FSx = 6.7857.
+    // The weights unfactored (the factors of the allowable stresses).
     CalcBase c(datiBase());
+    c.pesi.fattoriSoll = {1, 1};
     c.pesi.pesoTerraFav = c.pesi.equilibrio.terraBase = 2000;
     EsitoRibaltamento e = c.calcRibaltamento(30000, 0, 5000, 1000, 0, c.pesi);
     EXPECT_DOUBLE_EQ(e.MyRib, 560000);
@@ -301,6 +303,7 @@ TEST(BaseCalc, APullTurnsTheFootingAboutEveryEdge)
     DatiCalcolo d = datiBase();
     d.dimensioni = {25, 125, 75, 75, 0, 0, 0, 0, 50, 50};
     CalcBase c(d);
+    c.pesi.fattoriSoll = {1, 1};
     c.pesi.pesoQuzetoSfav = c.pesi.pesoQuzetoFav = c.pesi.pesoQuzetoCar = 2800;
     c.pesi.eccPesoX = 50;
     EsitoRibaltamento e = c.calcRibaltamento(-1764, 0, 0, 0, 0, c.pesi);
@@ -315,6 +318,7 @@ TEST(BaseCalc, APullTurnsTheFootingAboutEveryEdge)
     // 2.6667. The pull taken off the stabilising moment read (600,000 - 300,000 + 200,000) /
     // 5,000 = 100 about +x, and across y, where no moment turns it, nothing (1000).
     CalcBase m(datiBase());
+    m.pesi.fattoriSoll = {1, 1};
     m.pesi.pesoTerraFav = m.pesi.equilibrio.terraBase = 2000;
     e = m.calcRibaltamento(-3000, 0, 50, 0, 0, m.pesi);
     EXPECT_NEAR(e.fsX, 800000.0 / 305000, 1e-12);
@@ -324,25 +328,30 @@ TEST(BaseCalc, APullTurnsTheFootingAboutEveryEdge)
 
 // Under a water table its pressure on the base takes its part off the weights: U = 3,000 kg at
 // the base centre of a 200 x 200 base with 6,000 kg of concrete and 4,000 of soil. Overturning
-// under N = 10,000 kg and My = 2,000 kg·m: Kr = (6,000 + 4,000 - 3,000 + 10,000) x 100 /
-// 200,000 = 8.5 (10 dry). Sliding under H = 5,000 kg, tan δ = tan 30°: V = 10,000 + 6,000 +
-// 4,000 - 3,000 = 17,000 kg, Ks = 17,000 x 0.57735 / 5,000 = 1.9630.
-TEST(BaseCalc, TheWatersPressureOnTheBaseTakesItsPartOffTheWeights)
+// (a rigid body's equilibrium, NTC 2018 Tab. 2.6.I EQU, the uplift's factors) under N = 10,000
+// kg and My = 2,000 kg·m: Kr = (0.9 x (6,000 + 4,000) - 1.1 x 3,000 + 10,000) x 100 / 200,000 =
+// 7.85 (8.5 with every factor 1, 10 dry). Sliding (GEO, NTC 2018 6.4.2.1) under H = 5,000 kg,
+// tan δ = tan 30°: the water's pressure with the unfavourable 1.3 of A1 (Tab. 6.2.I), V =
+// 10,000 + 6,000 + 4,000 - 1.3 x 3,000 = 16,100 kg, Ks = 16,100 x 0.57735 / 5,000 = 1.8591.
+TEST(BaseCalc, TheWatersPressureOnTheBaseTakesItsFactor)
 {
     DatiCalcolo d = datiBase();
     d.delta = 30;
+    d.normativa = normativa::ntc2018;
     CalcBase c(d);
     c.pesi.pesoTerraFav = c.pesi.equilibrio.terraBase = 4000;
     c.pesi.equilibrio.acqua = 3000;
+    c.pesi.fattoreAcquaScorr = 1.3;
     EsitoRibaltamento e = c.calcRibaltamento(10000, 0, 2000, 0, 0, c.pesi);
-    EXPECT_NEAR(e.fsX, 17000.0 * 100 / 200000, 1e-12);
+    EXPECT_NEAR(e.fsX, 15700.0 * 100 / 200000, 1e-12);
     const EsitoScorrimento s = c.calcScorrimento(10000, 3000, 4000, 0, 0, 200, 200, c.pesi);
-    EXPECT_DOUBLE_EQ(s.nTot, 17000);
-    EXPECT_NEAR(s.fs, 17000 * std::tan(M_PI / 6) / 5000, 1e-12);
-    // Lifted by its water and a pull of 7,000 kg: 6,000 + 4,000 - 3,000 - 7,000 = 0 presses
-    // nothing down; no edge holds it.
-    e = c.calcRibaltamento(-7000, 0, 2000, 0, 0, c.pesi);
+    EXPECT_DOUBLE_EQ(s.nTot, 16100);
+    EXPECT_NEAR(s.fs, 16100 * std::tan(M_PI / 6) / 5000, 1e-12);
+    // Lifted by its water and a pull of 5,700 kg: 0.9 x 10,000 - 1.1 x 3,000 - 5,700 = 0
+    // presses nothing down; no edge holds it (with the water × 1 it rested on 300 kg).
+    e = c.calcRibaltamento(-5700, 0, 2000, 0, 0, c.pesi);
     EXPECT_EQ(e.fsX, 0);
+    EXPECT_GT(c.calcRibaltamento(-5699, 0, 2000, 0, 0, c.pesi).fsX, 0);
 }
 
 // NTC 2018 6.2.4.2 (UPL, Tab. 6.2.III): the weights with γG1,fav = 0.9 against the pull and

@@ -119,3 +119,48 @@ TEST(PesiEquilibrio, UpliftFactorsByCodeMethodAndFamily)
         EXPECT_EQ(f.acqua, c.acqua);
     }
 }
+
+// The water table 100 cm above the ground: the soil on the base is saturated from the ground
+// down, 22,500 x 100 x 2.0e-3 = 4,500 kg, and the water stands 100 cm over it, 22,500 x 100 x
+// 1e-3 = 2,250 kg; the 30 x 30 column takes 900 x 100 x 2.0e-3 = 180 kg of soil and 900 x 100 x
+// 1e-3 = 90 kg of water. The water presses on the base from its surface, 250 cm above it:
+// 0.001 x 250 x 22,500 = 5,625 kg (at the ground 3,375). The bearing capacity's plane 165 cm
+// down takes 0.001 x 265 = 0.265 kg/cm² of it.
+TEST(PesiEquilibrio, AWaterTableAboveTheGroundCountsInEveryWeight)
+{
+    Plinto p;
+    p.d.presFalda = 1;
+    p.d.profFalda = -100;
+    const PesiEquilibrio e = pesiEquilibrio(p.d, p.d.dimensioni);
+    EXPECT_NEAR(e.terraBase, 4500 + 2250, 1e-9);
+    EXPECT_NEAR(e.terraImpronta, 180 + 90, 1e-9);
+    EXPECT_NEAR(e.acqua, 5625, 1e-9);
+    EXPECT_NEAR(spintaAcqua(p.d, p.d.dimensioni), 5625, 1e-9);
+    EXPECT_NEAR(pressioneAcqua(p.d, 165), 0.265, 1e-12);
+    // Buoyancy: what the water adds to the pressure on the base less what it adds to the
+    // weights over it is the water the column's stub puts out of place, 900 x 100 x 1e-3.
+    p.d.profFalda = 0;
+    const PesiEquilibrio terra = pesiEquilibrio(p.d, p.d.dimensioni);
+    EXPECT_NEAR((e.acqua - terra.acqua) - (e.terra() - terra.terra()), 90, 1e-9);
+}
+
+// The water's pressure in the sliding check takes the factor of the unfavourable permanent
+// actions of the group: NTC 2018 Tab. 6.2.I A1 1.3 (Approach 2, and group 1 of Approach 1),
+// A2 1.0; the D.M. 1996 its γG 1.5; the foreign codes ACI 318-08 9.2.1 H 1.6; 1 by allowable
+// stresses and in a seismic combination.
+TEST(PesiEquilibrio, TheWaterInTheSlidingTakesTheUnfavourableFactorOfItsGroup)
+{
+    constexpr auto sl = MetodoCalcolo::statiLimite;
+    constexpr auto a1 = ApproccioGeotecnico::approccio1, a2 = ApproccioGeotecnico::approccio2;
+    auto sfav = [](Normativa c, ApproccioGeotecnico a, int g) { return fattorePesiGruppo(c, a, g, 1.5, 1.3, 1.0); };
+    EXPECT_EQ(sfav(normativa::ntc2018, a2, 1), 1.3);
+    EXPECT_EQ(sfav(normativa::ntc2018, a1, 1), 1.3);
+    EXPECT_EQ(sfav(normativa::ntc2018, a1, 2), 1.0);
+    EXPECT_EQ(sfav(normativa::dm1996, a1, 2), 1.5);
+    EXPECT_EQ(fattoreAcquaScorrimento(sl, normativa::ntc2018, FamigliaCarichi::slu, 1.3), 1.3);
+    EXPECT_EQ(fattoreAcquaScorrimento(sl, normativa::dm1996, FamigliaCarichi::slu, 1.5), 1.5);
+    EXPECT_EQ(fattoreAcquaScorrimento(sl, normativa::aci318_08, FamigliaCarichi::slu, 1.0), 1.6);
+    EXPECT_EQ(fattoreAcquaScorrimento(sl, normativa::ntc2018, FamigliaCarichi::slv, 1.3), 1.0);
+    EXPECT_EQ(fattoreAcquaScorrimento(MetodoCalcolo::tensioniAmmissibili, normativa::dm1996, FamigliaCarichi::ta, 1.5),
+              1.0);
+}

@@ -267,9 +267,9 @@ TEST_F(Righe, NamesCitationsAndBarTexts)
 }
 
 // Labels whose formula gives the printed value. Terzaghi applies sq to the surcharge term,
-// so it is printed; the limit pressure holds the water's uplift qw, which the safety factor
-// does not divide: qamm = (qlim - qw - q)/FS + q + qw = (3 - 0.1 - 0.2)/2.3 + 0.3 =
-// 1.47391 kg/cm².
+// so it is printed; under a water table the water's pressure on the base, U = 2,250 kg, is
+// taken off the load and the limit pressure holds no qw, which the safety factor does not
+// divide: qamm = (qlim - q)/FS + q + qw = (3 - 0.2)/2.3 + 0.2 + 0.1 = 1.51739 kg/cm².
 TEST_F(Righe, LabelsOfTheBearingCapacityGiveTheirValue)
 {
     metodoCalcolo = MetodoCalcolo::tensioniAmmissibili;
@@ -281,15 +281,19 @@ TEST_F(Righe, LabelsOfTheBearingCapacityGiveTheirValue)
     r.fattoriQ = {18.4, 1.0, 1, 1, 1, 1};
     r.fattoriGamma = {15.07, 0.8, 1, 1, 1, 1};
     r.qwCarLim = 0.1;
+    r.spintaAcqua = 2250;
     r.qDrenato = 0.2;
     r.qlim = r.qlimQamm = 3;
     r.fattoreSicurezza = 2.3;
-    r.qamm = (3 - 0.1 - 0.2) / 2.3 + 0.2 + 0.1;
+    r.qamm = (3 - 0.2) / 2.3 + 0.2 + 0.1;
     r.combQamm = r.combCarLim;
     const std::string t = scrivi();
     EXPECT_TRUE(contiene(t, "sc=1.30; sq=1.00; sγ=0.80;")) << t;
-    EXPECT_TRUE(contiene(t, "Sovraspinta idraulica: qw=0.10000 Kg/cm² (compresa in qlim);")) << t;
-    EXPECT_TRUE(contiene(t, "Pressione ammissibile: qamm=(qlim-qw-q)/2.3000 + q + qw= 1.47391 Kg/cm²")) << t;
+    EXPECT_TRUE(contiene(t, "Spinta dell'acqua sulla base U=2250.00 Kg, azione tolta dal carico: N=N+pesi-γG,fav•U con "
+                            "γG,fav=1.00 e il terreno saturo sotto la falda; qlim non comprende la pressione dell'acqua "
+                            "qw=0.10000 Kg/cm²;"))
+        << t;
+    EXPECT_TRUE(contiene(t, "Pressione ammissibile: qamm=(qlim-q)/2.3000 + q + qw= 1.51739 Kg/cm²")) << t;
 }
 
 // Each verdict with the value it is compared with, in its unit: the tie's steel stress

@@ -80,7 +80,7 @@ terreno 30 20 1800 2.5
 falda 70 2000
 comb 2 60000 0 0 0 0
 )",
-     "falda sopra il piano di posa: peso alleggerito e pressione dell'acqua nel carico limite",
+     "falda sopra il piano di posa: peso alleggerito e pressione dell'acqua tolta dal carico",
      {{"sovraccarico q sul piano di posa (kg/cm²)", [](const EsitoLavoro& e) { return e.risul.qDrenato; }, 0.171,
        "γ·zw + γ'·(D − zw) = 0.0018·70 + (0.0020 − 0.0010)·45 (tensioni efficaci, calcolo a mano)"},
       {"peso di volume del termine Nγ (kg/cm³)", [](const EsitoLavoro& e) { return e.risul.gammaNgamma; }, 0.001,
@@ -89,10 +89,11 @@ comb 2 60000 0 0 0 0
        0.045, "γw·(D − zw) = 0.001·45 (calcolo a mano)"},
       {"fattore di profondità dq", [](const EsitoLavoro& e) { return e.risul.fattoriQ[2]; }, 1.165988,
        "1 + 2·tan φ·(1 − sin φ)²·D/B = 1 + 2·0.57735·0.25·0.575 (Brinch Hansen 1970)"},
-      {"pressione limite qlim (kg/cm²)", [](const EsitoLavoro& e) { return e.risul.qlim; }, 7.72688,
-       "q·Nq·sq·dq + ½·γ'·B·Nγ·sγ + qw = 0.171·18.4011·1.3·1.165988 + 0.5·0.001·200·22.4025·1.3 + "
-       "0.045; Nq = e^(π tan φ)·tan²(45° + φ/2), Nγ = 2·(Nq + 1)·tan φ, sq = sγ = 1 + 0.1·Kp·B/L "
-       "(Kp = 3) (calcolo a mano)"}}},
+      {"pressione limite qlim (kg/cm²)", [](const EsitoLavoro& e) { return e.risul.qlim; }, 7.68187,
+       "q·Nq·sq·dq + ½·γ'·B·Nγ·sγ = 0.171·18.4011·1.3·1.165988 + 0.5·0.001·200·22.4025·1.3; la "
+       "pressione dell'acqua è un'azione tolta dal carico (EN 1997-1 6.5.2.1), non sommata a qlim; Nq = "
+       "e^(π tan φ)·tan²(45° + φ/2), Nγ = 2·(Nq + 1)·tan φ, sq = sγ = 1 + 0.1·Kp·B/L (Kp = 3) "
+       "(calcolo a mano)"}}},
     // An undrained clay: φ = 0, cu = 0.5 kg/cm², adhesion 0.3. The base at D = 60 + 15 = 75,
     // k = D/B = 0.375; the centred load leaves ic = 1. R3: γR = 2.3.
     {"coesivo", R"(metodo 1

@@ -262,7 +262,8 @@ TEST(NormativaEsteraCalcolo, ProgettoCirsocConRibaltamentoEScorrimento)
         EXPECT_TRUE(e.nelRiepilogo("Vc=(1/6)•(f'c/M)^0.5•M•bw•d=")) << e.riepilogo;
         EXPECT_EQ(e.risul.risulDirX.krRichiesto, 1.5);
         EXPECT_EQ(e.risul.ksScorrRichiesto, 1.3);
-        EXPECT_TRUE(e.nelRiepilogo(" > 1.50  => VERIFICA POSITIVA")) << e.riepilogo;
+        // The weights stabilise with ACI 318-08 eq. (9-6)'s 0.9 D, said on the line.
+        EXPECT_TRUE(e.nelRiepilogo(" > 1.50 (Mstab con γG,fav=0.90 sui pesi)  => VERIFICA POSITIVA")) << e.riepilogo;
         EXPECT_TRUE(e.nelRiepilogo(" > 1.30  => VERIFICA POSITIVA")) << e.riepilogo;
         EXPECT_TRUE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e.riepilogo;
     }

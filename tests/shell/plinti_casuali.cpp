@@ -313,8 +313,9 @@ void acquaETiri(Dado& d, PlintoCasuale& p)
     if (d.vero(0.3)) {
         p.falda = true;
         p.gammaSat = std::min(2300.0, p.gammaTerra + d.passo(100, 300, 50));
-        switch (d.intero(0, 3)) {
+        switch (d.intero(0, 4)) {
         case 0: p.profFalda = 0; break;                                   // at the ground
+        case 4: p.profFalda = -d.passo(10, 150, 10); break;               // above it
         case 1: p.profFalda = d.passo(0, p.quota, 10); break;             // over the footing
         case 2: p.profFalda = p.quota + d.passo(0, p.Htot, 5); break;     // across it
         default: p.profFalda = p.quota + p.Htot + d.passo(0, 100, 10);    // at the base or below

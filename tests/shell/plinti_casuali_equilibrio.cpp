@@ -105,6 +105,18 @@ double fattoreFavorevole(const PlintoCasuale& p, const EsitoCasuale& e, Famiglia
     return e.gammaGFav[p.normativa == 0 ? 0 : (p.approccio == 1 || gruppo == 1) ? 1 : 2];
 }
 
+// The factor of the water's pressure in the sliding of a family and group: the unfavourable
+// weights' of the group by limit states, 1.6 in a foreign code, 1 by allowable stresses and
+// in a seismic combination.
+double acquaScorrimento(const PlintoCasuale& p, const EsitoCasuale& e, FamigliaCarichi famiglia, int gruppo)
+{
+    if (p.metodo != 1 || famiglia != FamigliaCarichi::slu)
+        return 1;
+    if (p.estera())
+        return 1.6;
+    return e.gammaG[p.normativa == 0 ? 0 : (p.approccio == 1 || gruppo == 1) ? 1 : 2];
+}
+
 // The overturning and sliding factors asked of a group: the 1996 code's and the foreign
 // codes' by their options, the others' R1, R2 or R3 by approach and group; allowable
 // stresses the options'.
@@ -122,24 +134,25 @@ void fattoriRichiesti(const PlintoCasuale& p, const EsitoCasuale& e, int gruppo,
 }
 
 // Overturning of one direction (0 x, 1 y) of a parallelepiped without socket by hand: about
-// each edge, the weights with their arms (the soil the footprint takes away at the column
+// each edge, the weights with their arms and the uplift's factors (g on the weights, gU on
+// the water) (the soil the footprint takes away at the column
 // axis, the water's pressure off at the base centre), a column that presses, against the
 // column's moment turning the footing towards the edge and its pull; about the edge at - and
 // at + of the direction, none where nothing turns it, 0 where nothing presses it down.
-std::array<std::optional<double>, 2> krBordiAMano(const PlintoCasuale& p, const PesiAMano& w, double g,
+std::array<std::optional<double>, 2> krBordiAMano(const PlintoCasuale& p, const PesiAMano& w, double g, double gU,
                                                   const PlintoCasuale::Comb& c, int dir)
 {
     const double meno = dir == 0 ? p.As : p.Bg, piu = dir == 0 ? p.Ad : p.Bs;
     const double M = dir == 0 ? p.Htot * c.Tx + 100 * c.My : p.Htot * c.Ty - 100 * c.Mx;
     const double centro = (meno + piu) / 2;
-    const bool preme = c.N + g * (w.cls + w.terra() + w.sovraccarico) - w.acqua > 0;
+    const bool preme = c.N + g * (w.cls + w.terra() + w.sovraccarico) - gU * w.acqua > 0;
     std::array<std::optional<double>, 2> kr;
     int j = 0;
     for (const auto& [braccio, verso] : {std::pair{meno, -1.0}, std::pair{piu, 1.0}}) {
         const double rib = std::max(0.0, verso * M) + std::max(0.0, -c.N) * braccio;
         if (rib > (dir == 0 ? 0.1 : 1.0)) {
             const double stab = g * ((w.cls + w.terraBase + w.sovraccarico) * centro - w.impronta * braccio) -
-                                w.acqua * centro + std::max(0.0, c.N) * braccio;
+                                gU * w.acqua * centro + std::max(0.0, c.N) * braccio;
             kr[j] = preme ? std::max(0.0, stab) / rib : 0;
         }
         ++j;
@@ -182,7 +195,8 @@ PesiAMano pesiAMano(const PlintoCasuale& p, const EsitoCasuale& e)
 {
     PesiAMano w;
     const double X = p.As + p.Ad, Y = p.Bs + p.Bg, zt = p.quota, zb = p.quota + p.Htot;
-    const double zw = p.falda ? std::clamp(p.profFalda, 0.0, zb) : zb;
+    // The water's surface, above the ground (negative) where the table stands over it.
+    const double zw = p.falda ? std::min(p.profFalda, zb) : zb;
     const double g = p.gammaTerra * 1e-6, gs = (p.falda ? p.gammaSat : p.gammaTerra) * 1e-6;
     // Depths from the ground: the footing's plan at depth z, then what stands on it.
     const double Hmin = p.tronco ? p.Hmin : p.Htot;
@@ -208,8 +222,10 @@ PesiAMano pesiAMano(const PlintoCasuale& p, const EsitoCasuale& e)
     auto peso = [&](double z) { return z < zw ? g : gs; };
     const std::vector<double> livelli = {zt, zw, zb - Hmin, zt - He};
     w.cls = e.gammaCls * integra(cls, zt, zb, livelli) + e.pesoBicchiere;
-    w.terraBase = integra([&](double z) { return peso(z) * (X * Y - cls(z)); }, 0, zb, livelli);
-    w.impronta = integra([&](double z) { return peso(z) * sopra(z); }, 0, zt, livelli);
+    // Water that stands over the ground weighs on the base, less the column's place in it.
+    const double hw = std::max(0.0, -zw);
+    w.terraBase = integra([&](double z) { return peso(z) * (X * Y - cls(z)); }, 0, zb, livelli) + 0.001 * hw * X * Y;
+    w.impronta = integra([&](double z) { return peso(z) * sopra(z); }, 0, zt, livelli) + 0.001 * hw * sopra(-1);
     w.acqua = 0.001 * (zb - zw) * X * Y;
     w.sovraccarico = X * Y * e.equilibrio.sovraccarico * 1e-4;
     return w;
@@ -275,6 +291,16 @@ std::vector<std::string> equilibrioViolato(const PlintoCasuale& p, const EsitoCa
             v.push_back("spinta dell'acqua sulla base: " + numero(r.acquaSullaBase()) + " kg, a mano " + numero(w.acqua));
     }
 
+    // One water level in every check: the level the water's pressure on the base gives, and
+    // the one the bearing capacity's pressure on its plane gives, are the level typed.
+    if (p.falda) {
+        const double zb = p.quota + p.Htot, livello = std::min(p.profFalda, zb);
+        if (r.acquaSullaBase() > 0 && std::fabs(zb - r.acquaSullaBase() / (0.001 * (p.As + p.Ad) * (p.Bs + p.Bg)) - livello) > 1e-6)
+            v.push_back("livello dell'acqua della spinta sulla base diverso da quello dato: U " + numero(r.acquaSullaBase()) + " kg");
+        if (r.qwCarLim > 0 && std::fabs(r.dPiano - r.qwCarLim / 0.001 - p.profFalda) > 1e-6)
+            v.push_back("livello dell'acqua del carico limite diverso da quello dato: qw " + numero(r.qwCarLim) + " kg/cm²");
+    }
+
     // Overturning and sliding of every combination, the smallest over the required one
     // against the one kept; the arms by hand for a parallelepiped without socket.
     if (!p.equilibrioVerificabile())
@@ -283,12 +309,14 @@ std::vector<std::string> equilibrioViolato(const PlintoCasuale& p, const EsitoCa
     std::array<double, 4> minBordi = {1500, 1500, 1500, 1500};
     for (const Valutata& c : valutate(p)) {
         const double g = fattoreFavorevole(p, e, c.famiglia, c.gruppo);
+        double gEqu = 1, gU = 1;
+        fattoriUplift(p, c.famiglia, gEqu, gU);
         double kr = 0, ks = 0;
         fattoriRichiesti(p, e, c.gruppo, kr, ks);
         for (int k = 0; k < 2; ++k) {
             if (kr == 0)
                 continue;
-            const std::array<std::optional<double>, 2> bordi = krBordiAMano(p, w, g, *c.c, k);
+            const std::array<std::optional<double>, 2> bordi = krBordiAMano(p, w, gEqu, gU, *c.c, k);
             for (int j = 0; j < 2; ++j)
                 minBordi[2 * k + j] = std::min(minBordi[2 * k + j], bordi[j].value_or(1000) / kr);
             // The direction's edge of the smaller factor among those turned (a factor above
@@ -303,7 +331,7 @@ std::vector<std::string> equilibrioViolato(const PlintoCasuale& p, const EsitoCa
         // tan δ with γφ' of M2 in group 2 of Approach 1 past the 1996 code, M1 otherwise.
         const bool m2 = p.metodo == 1 && p.normativa != 0 && c.gruppo == 2;
         const double tanDelta = std::tan(p.delta * M_PI / 180) / (p.metodo == 1 && p.normativa != 0 ? e.equilibrio.tanPhiM[m2] : 1);
-        const double V = c.c->N + g * (w.cls + w.terra() + w.sovraccarico) - w.acqua;
+        const double V = c.c->N + g * (w.cls + w.terra() + w.sovraccarico) - acquaScorrimento(p, e, c.famiglia, c.gruppo) * w.acqua;
         if (e.equilibrio.aderenza == 0)
             minKs = std::min(minKs, (H > 0.1 ? V * tanDelta / H : 1000) / ks);
     }

@@ -477,6 +477,39 @@ void azioniAumentate(const PlintoCasuale& p, const EsitoCasuale& e, const std::s
             v.push_back("azioni x1.15, verdetto: " + c + " non passa con le azioni date e passa con le maggiori");
 }
 
+// The water table 25 cm lower: less water presses on the base (γw 25 cm over the whole base)
+// and the soil it leaves weighs its natural unit weight, less the saturated one by less than
+// γw (these footings take at most 300 kg/m³ more): no uplift, overturning or sliding is nearer
+// failing.
+void faldaPiuBassa(const PlintoCasuale& p, const EsitoCasuale& e, const std::string& cartella,
+                   std::vector<std::string>& v)
+{
+    if (!p.falda || p.gammaSat - p.gammaTerra > 1000 || !e.lavoro.risultati)
+        return;
+    PlintoCasuale q = p;
+    q.profFalda += 25;
+    const EsitoCasuale m = esegui(q, cartella);
+    if (!m.lavoro.risultati)
+        return;
+    const RisulQuz &a = e.lavoro.risul, &b = m.lavoro.risul;
+    auto peggio = [](double prima, double dopo) { return dopo < prima - 1e-9 * std::max(1.0, std::fabs(prima)); };
+    const char* nomi[2] = {"x", "y"};
+    int k = 0;
+    for (const auto& [da, db] : {std::pair{&a.risulDirX, &b.risulDirX}, std::pair{&a.risulDirY, &b.risulDirY}}) {
+        if (da->krRichiesto != 0 && db->krRichiesto != 0 && peggio(da->rapportoKrMin, db->rapportoKrMin))
+            v.push_back(std::string("falda più bassa, ribaltamento ") + nomi[k] + ": Kr/Kr,rich da " +
+                        numero(da->rapportoKrMin) + " a " + numero(db->rapportoKrMin));
+        ++k;
+    }
+    if (a.ksScorrRichiesto != 0 && b.ksScorrRichiesto != 0 && peggio(a.rapportoScorrMin, b.rapportoScorrMin))
+        v.push_back("falda più bassa, scorrimento: Ks/Ks,rich da " + numero(a.rapportoScorrMin) + " a " +
+                    numero(b.rapportoScorrMin));
+    const std::set<std::string> prima = falliti(p, e);
+    for (const std::string& c : falliti(q, m))
+        if (c == "sollevamento" && !prima.count(c))
+            v.push_back("falda più bassa, sollevamento: il plinto si solleva con la falda più bassa e non con quella data");
+}
+
 void barreInPiu(const PlintoCasuale& p, const EsitoCasuale& e, const std::string& cartella, std::vector<std::string>& v)
 {
     if (p.progetto != 0 || !e.lavoro.risultati)
@@ -793,6 +826,7 @@ std::vector<std::string> invariantiMetamorfici(const PlintoCasuale& p, const Esi
         [&](auto& v) { stratoSuperiore(p, e, cartella + "strato/", v); },
         [&](auto& v) { pilastroAllInterno(p, e, cartella + "interno/", v); },
         [&](auto& v) { baseAllargata(p, e, cartella + "allargata/", v); },
+        [&](auto& v) { faldaPiuBassa(p, e, cartella + "falda/", v); },
     };
     std::vector<std::string> v;
     for (size_t k = 0; k < prove.size(); ++k)

@@ -22,7 +22,8 @@
 //     section is not symmetric, which sees the outermost bars moved in by the larger cover;
 //     the bent bars but where neither footing lays punching bars, whose depth it lessens;
 //     where the shear of an overhang that hogs governs, taken at the depth under the top
-//     cover, which the larger cover lessens too: there the shear steel no smaller).
+//     cover, which the larger cover lessens too: there the shear steel no smaller);
+//   - the water table 25 cm lower: no uplift, overturning or sliding nearer failing.
 // Each invariant runs on a sample of the footings: the footing whose index modulo passo is
 // the invariant's own remainder (every footing when passo is 1).
 #include "plinti_casuali.h"

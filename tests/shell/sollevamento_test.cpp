@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -54,6 +57,18 @@ const std::string positive = "VERIFICHE TUTTE POSITIVE";
 std::string interrato(const std::string& seconda, bool falda, const std::string& codice = ntc2018)
 {
     return plinto(codice, std::string("quota 100\n") + (falda ? "falda 0 2000\n" : "") + "comb 2 30000 0 0 0 0\n" + seconda);
+}
+
+// A job of the fault reports, as it came (tests/shell/acqua/).
+std::string riproduzione(const std::string& nome)
+{
+    const std::filesystem::path f =
+        std::filesystem::path(QUZ_SOURCE_DATA_DIR).parent_path() / "tests/shell/acqua" / (nome + ".job");
+    std::ifstream in(f);
+    std::ostringstream s;
+    s << in.rdbuf();
+    EXPECT_FALSE(s.str().empty()) << f;
+    return s.str();
 }
 
 struct Sollevamento : ::testing::Test {
@@ -186,37 +201,62 @@ TEST_F(Sollevamento, TheWaterLiftsAFootingTheDryWeightsHoldDown)
         << asciutto.riepilogo;
 }
 
-// wt_kr_falda0: N = 1,000 kg, My = 4,000 kg·m. About x = +75 cm the weights, the column that
-// presses and the water's pressure at the base centre: Kr = ((2,866.97 + 4,320 + 1,000) x
-// 0.75 x 9.81 - 33,108.75 x 0.75) / 39,240 = (60,235.65 - 24,831.56) / 39,240 = 0.90 < 1: the
-// water's part taken off the weights (the dry weights read 1.48). Dry (wt_kr): (2,866.97 +
-// 3,888 + 1,000) x 0.75 x 9.81 / 39,240 = 57,057.21 / 39,240 = 1.45.
-// wt_ks_falda0: Tx = 2,500 kg. V = (1,000 + 2,866.97 + 4,320 - 3,375) x 9.81 = 47,205.45 N,
-// Ks = 47,205.45 tan 25° / 24,525 = 22,012.26 / 24,525 = 0.90 < 1.1 (it read 1.48). Dry (wt_ks):
-// (1,000 + 2,866.97 + 3,888) x 9.81 = 76,076.28 N, Ks = 35,474.95 / 24,525 = 1.45.
-TEST_F(Sollevamento, OverturningAndSlidingTakeTheWatersPartOffTheWeights)
+// wt_kr_falda0: N = 1,000 kg, My = 4,000 kg·m. Overturning is a loss of equilibrium of the
+// footing as a rigid body (NTC 2018 2.6.1, Tab. 2.6.I EQU), as the uplift is: about x = +75 cm
+// the weights with γG1,fav = 0.9, Mpesi = (28,125 + 42,379.20) x 0.75 = 52,878.15 Nm, the column
+// that presses, 9,810 x 0.75 = 7,357.50 Nm, and the water's pressure at the base centre with
+// γG1,dst = 1.1: Kr = (0.9 x 52,878.15 + 7,357.50 - 1.1 x 33,108.75 x 0.75) / 39,240 =
+// 27,633.12 / 39,240 = 0.70 < 1 (the water's pressure × 1.0 and the weights × 1.0 read 0.90).
+// Dry (wt_kr): (0.9 x (28,125 + 38,141.28) x 0.75 + 7,357.50) / 39,240 = 52,087.24 / 39,240 =
+// 1.33 (1.45 with the weights × 1.0).
+// wt_ks_falda0: Tx = 2,500 kg. Sliding is a GEO check (NTC 2018 6.4.2.1): the water's pressure
+// a permanent unfavourable action of A1, γG1 = 1.3 (Tab. 6.2.I), the weights favourable × 1.0:
+// V = 9,810 + 28,125 + 42,379.20 - 1.3 x 33,108.75 = 37,272.825 N, Ks = 37,272.825 tan 25° /
+// 24,525 = 17,380.60 / 24,525 = 0.71 < 1.1 (0.90 with U × 1.0). Dry (wt_ks): (1,000 +
+// 2,866.97 + 3,888) x 9.81 = 76,076.28 N, Ks = 35,474.95 / 24,525 = 1.45.
+TEST_F(Sollevamento, OverturningAndSlidingTakeTheWatersPressureWithItsFactor)
 {
     const EsitoLavoro kr = esegui(interrato("comb 2 1000 0 4000 0 0", true));
     ASSERT_TRUE(kr.risultati);
     EXPECT_TRUE(kr.nelRiepilogo("Coeff. di sicur. lungo x attorno al bordo x=+75.00 cm (comb. 2 SLU A1+M1+R3): Kr = "
-                                "(Mstab-U•Bx/2)/(M + T•Hquz) = (60235.65 Nm - 33108.75 N•0.75 m)/39240.00 Nm = 0.90 < "
-                                "1.00 *** VERIFICA NEGATIVA ***"))
+                                "(γG,fav•Mpesi + N•e - γG,dst•U•Bx/2)/(M + T•Hquz) = (0.90•52878.15 Nm + 9810.00 N•0.75 "
+                                "m - 1.10•33108.75 N•0.75 m)/39240.00 Nm = 0.70 < 1.00 *** VERIFICA NEGATIVA ***"))
         << kr.riepilogo;
-    EXPECT_NEAR(kr.risul.risulDirX.krRibaltamento, (60235.65 - 33108.75 * 0.75) / 39240, 1e-5);
+    EXPECT_NEAR(kr.risul.risulDirX.krRibaltamento, (0.9 * 52878.15 + 7357.5 - 1.1 * 33108.75 * 0.75) / 39240, 1e-6);
     const EsitoLavoro krAsciutto = esegui(interrato("comb 2 1000 0 4000 0 0", false));
-    EXPECT_TRUE(krAsciutto.nelRiepilogo("Kr = Mstab/(M + T•Hquz) = 57057.21/39240.00 Nm = 1.45 > 1.00")) << krAsciutto.riepilogo;
+    EXPECT_TRUE(krAsciutto.nelRiepilogo("Kr = Mstab/(M + T•Hquz) = 52087.24/39240.00 Nm = 1.33 > 1.00 (Mstab con "
+                                        "γG,fav=0.90 sui pesi)"))
+        << krAsciutto.riepilogo;
 
     const EsitoLavoro ks = esegui(interrato("comb 2 1000 0 0 2500 0", true));
     ASSERT_TRUE(ks.risultati);
-    EXPECT_TRUE(ks.nelRiepilogo("(comb. 2 SLU A1+M1+R3; Ntot=N+pesi-U=47205.45 N con la spinta dell'acqua sulla base "
-                                "U=33108.75 N, Aeff=14706.94 cm², H=24525.00 N):"))
+    EXPECT_NEAR(ks.risul.nTotScorr * 9.81, 9810 + 28125 + 42379.2 - 1.3 * 33108.75, 1e-6);
+    EXPECT_TRUE(ks.nelRiepilogo("(comb. 2 SLU A1+M1+R3; Ntot=N+pesi-γG•U=37272.82 N con la spinta dell'acqua sulla "
+                                "base U=33108.75 N e γG=1.30, Aeff="))
         << ks.riepilogo;
-    EXPECT_TRUE(ks.nelRiepilogo("Ks = (V•tang(δ) + ca•Aeff)/ H = 22012.26/24525.00 N = 0.90 < 1.10 *** VERIFICA "
+    EXPECT_TRUE(ks.nelRiepilogo("Ks = (V•tang(δ) + ca•Aeff)/ H = 17380.60/24525.00 N = 0.71 < 1.10 *** VERIFICA "
                                 "NEGATIVA ***"))
         << ks.riepilogo;
     const EsitoLavoro ksAsciutto = esegui(interrato("comb 2 1000 0 0 2500 0", false));
     EXPECT_TRUE(ksAsciutto.nelRiepilogo("Ntot=76076.28 N")) << ksAsciutto.riepilogo;
     EXPECT_TRUE(ksAsciutto.nelRiepilogo("= 35474.95/24525.00 N = 1.45 > 1.10")) << ksAsciutto.riepilogo;
+}
+
+// kr_falda_50: the water table 50 cm down. The soil on the footing weighs (2.25 - 0.09) m² x
+// (0.5 m x 1.8 + 0.5 m x 2.0) t/m³ = 4,104 kg = 40,260.24 N; the water presses on the base,
+// 1 m under the table, with U = 9,810 x 1 x 2.25 = 22,072.50 N. About x = +75 cm: Mpesi =
+// (28,125 + 40,260.24) x 0.75 = 51,288.93 Nm, Kr = (0.9 x 51,288.93 + 7,357.50 - 1.1 x
+// 22,072.50 x 0.75) / 39,240 = 35,307.73 / 39,240 = 0.90 < 1. It read "(58646.43 Nm -
+// 22072.50 N•0.75 m)/39240.00 Nm = 1.07 > 1.00 POSITIVA" beside an uplift line that takes
+// U × 1.1.
+TEST_F(Sollevamento, OverturningTakesTheFactorsOfTheUpliftLine)
+{
+    const EsitoLavoro e = esegui(riproduzione("kr_falda_50"));
+    ASSERT_TRUE(e.risultati);
+    EXPECT_TRUE(e.nelRiepilogo("Kr = (γG,fav•Mpesi + N•e - γG,dst•U•Bx/2)/(M + T•Hquz) = (0.90•51288.93 Nm + 9810.00 "
+                               "N•0.75 m - 1.10•22072.50 N•0.75 m)/39240.00 Nm = 0.90 < 1.00 *** VERIFICA NEGATIVA ***"))
+        << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo(nonPositive)) << e.riepilogo;
 }
 
 // wt_ta_N6000_falda0, allowable stresses (D.M. 1996): the weights and the water as they are.
@@ -245,8 +285,8 @@ TEST_F(Sollevamento, ASeismicCombinationTakesTheWeightsUnfactored)
                                "il plinto γG,fav•(Pplinto+Pterreno)=1.00•(28125.00+0.00)=28125.00 N > |N|=26722.44 N  => "
                                "VERIFICA POSITIVA"))
         << e.riepilogo;
-    EXPECT_TRUE(e.nelRiepilogo("Kr = Mstab/(M + T•Hquz + |N|•e) = 21093.75 Nm/(0.00 Nm + 26722.44 N•0.75 m) = 1.05 > "
-                               "1.00"))
+    EXPECT_TRUE(e.nelRiepilogo("Kr = (γG,fav•Mpesi)/(M + T•Hquz + |N|•e) = (1.00•21093.75 Nm)/(0.00 Nm + 26722.44 "
+                               "N•0.75 m) = 1.05 > 1.00"))
         << e.riepilogo;
     EXPECT_TRUE(e.nelRiepilogo(positive)) << e.riepilogo;
 }
@@ -292,22 +332,71 @@ TEST_F(Sollevamento, APullTurnsTheFootingOverTheFarEdge)
 {
     const EsitoLavoro e = esegui(plinto(dm1996ta, "comb 2 15000 0 0 0 0\ncomb 2 -1500 0 0 0 0", "40 110 75 75"));
     ASSERT_TRUE(e.risultati);
-    EXPECT_TRUE(e.nelRiepilogo("Coeff. di sicur. lungo x attorno al bordo x=+110.00 cm (comb. 2): Kr = Mstab/(M + T•Hquz "
-                               "+ |N|•e) = 21093.75 Nm/(0.00 Nm + 14715.00 N•1.10 m) = 1.30 < 1.50 *** VERIFICA NEGATIVA "
-                               "***"))
+    EXPECT_TRUE(e.nelRiepilogo("Coeff. di sicur. lungo x attorno al bordo x=+110.00 cm (comb. 2): Kr = (γG,fav•Mpesi)/(M "
+                               "+ T•Hquz + |N|•e) = (1.00•21093.75 Nm)/(0.00 Nm + 14715.00 N•1.10 m) = 1.30 < 1.50 *** "
+                               "VERIFICA NEGATIVA ***"))
         << e.riepilogo;
-    EXPECT_TRUE(e.nelRiepilogo("(comb. 2): Kr = Mstab/(M + T•Hquz + |N|•e) = 21093.75 Nm/(0.00 Nm + 14715.00 N•0.75 m) = "
-                               "1.91 > 1.50"))
+    EXPECT_TRUE(e.nelRiepilogo("(comb. 2): Kr = (γG,fav•Mpesi)/(M + T•Hquz + |N|•e) = (1.00•21093.75 Nm)/(0.00 Nm + "
+                               "14715.00 N•0.75 m) = 1.91 > 1.50"))
         << e.riepilogo;
     EXPECT_TRUE(e.nelRiepilogo(nonPositive)) << e.riepilogo;
     // Every edge it turns the footing about is printed, the near one too: about x = -40 cm,
     // 21,093.75 / (14,715 x 0.40) = 21,093.75 / 5,886 = 3.58; about y = -75 and +75 alike.
-    EXPECT_TRUE(e.nelRiepilogo("Coeff. di sicur. lungo x attorno al bordo x=-40.00 cm (comb. 2): Kr = Mstab/(M + T•Hquz "
-                               "+ |N|•e) = 21093.75 Nm/(0.00 Nm + 14715.00 N•0.40 m) = 3.58 > 1.50"))
+    EXPECT_TRUE(e.nelRiepilogo("Coeff. di sicur. lungo x attorno al bordo x=-40.00 cm (comb. 2): Kr = (γG,fav•Mpesi)/(M "
+                               "+ T•Hquz + |N|•e) = (1.00•21093.75 Nm)/(0.00 Nm + 14715.00 N•0.40 m) = 3.58 > 1.50"))
         << e.riepilogo;
     for (const char* bordo : {"y=-75.00", "y=+75.00"})
         EXPECT_TRUE(e.nelRiepilogo(std::string("Coeff. di sicur. lungo y attorno al bordo ") + bordo +
-                                   " cm (comb. 2): Kr = Mstab/(M + T•Hquz + |N|•e) = 21093.75 Nm/(0.00 Nm + 14715.00 "
-                                   "N•0.75 m) = 1.91 > 1.50"))
+                                   " cm (comb. 2): Kr = (γG,fav•Mpesi)/(M + T•Hquz + |N|•e) = (1.00•21093.75 Nm)/(0.00 "
+                                   "Nm + 14715.00 N•0.75 m) = 1.91 > 1.50"))
             << bordo << "\n" << e.riepilogo;
+}
+
+// falda_meno_100 / falda_0: a water table 100 cm above the ground is the level of every check.
+// The soil on the footing is saturated from the ground down, (2.25 - 0.09) m² x 1 m x 2 t/m³ =
+// 4,320 kg, and the water stands 1 m over it, (2.25 - 0.09) x 1 x 1 t/m³ = 2,160 kg: Pterreno
+// = 6,480 kg = 63,568.80 N. The water presses on the base from its surface, 2.5 m above it: U
+// = 9,810 x 2.5 x 2.25 = 55,181.25 N (at the ground 33,108.75, which both jobs printed). The
+// pull of 3 t: 0.9 x (28,125 + 63,568.80) = 82,524.42 N hold the footing down against 29,430 +
+// 1.1 x 55,181.25 = 90,129.38 N: it floats (at the ground 63,453.78 N against 65,849.63 N).
+// The bearing capacity took the level typed already: its plane, 1.65 m down, under 2.65 m of
+// water.
+TEST_F(Sollevamento, AWaterTableAboveTheGroundIsTheLevelOfEveryCheck)
+{
+    const EsitoLavoro sopra = esegui(riproduzione("falda_meno_100"));
+    ASSERT_TRUE(sopra.risultati);
+    EXPECT_NEAR(sopra.risul.acquaSullaBase(), 0.001 * 250 * 22500, 1e-9);
+    EXPECT_NEAR(sopra.risul.pesiSollevamento[1], 6480, 1e-9);
+    EXPECT_TRUE(sopra.nelRiepilogo("spinta dell'acqua sulla base U=55181.25 N; pesi che trattengono il plinto "
+                                   "γG,fav•(Pplinto+Pterreno)=0.90•(28125.00+63568.80)=82524.42 N < "
+                                   "-N+γG,dst•U=29430.00+1.10•55181.25=90129.38 N: il plinto si solleva (falda 100.00 cm "
+                                   "sopra il piano di campagna: Pterreno comprende l'acqua sopra il terreno)"))
+        << sopra.riepilogo;
+    EXPECT_NEAR(sopra.risul.qwCarLim, 0.001 * 265, 1e-12);
+    const EsitoLavoro terra = esegui(riproduzione("falda_0"));
+    ASSERT_TRUE(terra.risultati);
+    EXPECT_NEAR(terra.risul.acquaSullaBase(), 0.001 * 150 * 22500, 1e-9);
+    EXPECT_NEAR(terra.risul.qwCarLim, 0.001 * 165, 1e-12);
+}
+
+// b_M13000_w0: the water table at the ground, N 30 t, My 13 t·m, NTC 2018 A1+M1+R3, Brinch-
+// Hansen, φ' 32°, D = 165 cm. EN 1997-1 6.5.2.1: the water's pressure is an action. V' = 30,000
+// + 1.3 x (2,866.97 + 4,500) - 3,375 = 36,202.06 kg (the soil saturated over the whole base,
+// the water's pressure on the base with γG1,fav = 1.0) = 355,142.25 N; e' = 1,300,000 /
+// 36,202.06 = 35.91 cm, B' = 150 - 2 x 35.91 = 78.18 cm. Nq = e^(π tan 32°) tan²(61°) = 23.177,
+// Nγ = 2 (Nq + 1) tan φ = 30.215, sq = sγ = 1 + 0.1 (1 + sin φ)/(1 - sin φ) B'/L' = 1.1696,
+// dq = 1 + 2 tan φ (1 - sin φ)² atan(1.1) = 1.2300, q' = γ' D = 0.165 kg/cm²: qlim = 0.165 x
+// 23.177 x 1.1696 x 1.2300 + 0.5 x 0.001 x 78.18 x 30.215 x 1.1696 = 6.8833 kg/cm², Qlim =
+// 6.8833 x 78.18 x 150 = 80,720.80 kg; 36,202.06 x 2.3 / 80,720.80 = 1.031 > 1. It read 0.996
+// POSITIVA, B' from the total load with the dry soil and qw = 0.165 kg/cm² added to qlim.
+TEST_F(Sollevamento, TheBearingCapacityUnderWaterTakesTheWatersPressureOffTheLoad)
+{
+    const EsitoLavoro e = esegui(riproduzione("b_M13000_w0"));
+    ASSERT_TRUE(e.risultati);
+    const RisulQuz& r = e.risul;
+    EXPECT_NEAR(r.vCarLim, 30000 + 1.3 * (28125 / 9.81 + 4500) - 3375, 1e-6);
+    EXPECT_NEAR(r.bEff, 78.18089, 1e-4);
+    EXPECT_NEAR(r.rapportoCarLim, 1.03152, 1e-4);
+    EXPECT_TRUE(e.nelRiepilogo("< N=355142.25 N")) << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo(nonPositive)) << e.riepilogo;
 }
