@@ -3,6 +3,7 @@
 
 #include "plinti_casuali_equilibrio.h"
 #include "plinti_casuali_tirante.h"
+#include "plinti_casuali_verdetti.h"
 
 #include "output/testo_documento.h"
 
@@ -1010,6 +1011,8 @@ std::vector<std::string> invariantiViolati(const PlintoCasuale& p, const EsitoCa
     tiranteAMano(p, e, v);
     regoleEProgettoStampati(p, e, v);
     for (const std::string& c : equilibrioViolato(p, e))
+        v.push_back(c);
+    for (const std::string& c : verdettiViolati(p, e))
         v.push_back(c);
     if (l.risultati && p.equilibrioVerificabile()) {
         FamigliaCarichi famiglia = FamigliaCarichi::nessuna;
