@@ -100,3 +100,17 @@ TEST_F(PunzonamentoDm96, ConoNellaBaseVerificato)
     EXPECT_NEAR(e.risul.tauPunzMax, 1.5 * 60000 * (1 - 4900.0 / 22500) / 11200, 1e-9);
     EXPECT_FALSE(e.nelRiepilogo("verifica non necessaria")) << e.riepilogo;
 }
+
+// A footing 0 cm thick has no section to check: the calculation is refused with the field
+// named, and writes no results (before: four boxes of math errors and no verdict).
+TEST_F(PunzonamentoDm96, PlintoSenzaSpessoreRifiutato)
+{
+    const EsitoLavoro e = esegui("metodo 1\nnormativa 0\ndimensioni 100 100 100 100 0\nterreno 30 20 1800 4\n"
+                                 "comb 2 60000 2000 1000 0 0\n");
+    EXPECT_FALSE(e.risultati);
+    EXPECT_TRUE(e.mostrato(caricaTesto(21810, std::string("0")))) << (e.eventi.empty() ? "" : e.eventi[0].testo);
+    int box = 0;
+    for (const EventoUtente& u : e.eventi)
+        box += u.genere == EventoUtente::Box;
+    EXPECT_EQ(box, 1);
+}
