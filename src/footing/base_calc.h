@@ -282,6 +282,8 @@ public:
     // 45-degree cone at h/2 from the column: 0 no bars, 1 bars needed, 2 section
     // inadequate (allowable stresses).
     int verificaPunzonamentoTA(double N, EsitoPunzonamentoTA& ta);
+    // The cone of the simplified check: the same for every combination.
+    ConoPunzonamento conoPunzonamento() const;
     // The job's column, base in work, bars, material and code as the detailed check
     // takes them, with the perimeters this calculation has built.
     DatiPunzonamento datiPunzonamento();

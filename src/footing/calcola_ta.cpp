@@ -117,12 +117,6 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi f
             salva();
             return -1;
         }
-        // The simplified punching check leaves its resistance and surface in the results
-        // every time.
-        if (!sollevata) {
-            risul.forzaPunzRes = e.punz.forzaRes;
-            risul.superficiePunz = e.punz.superficie;
-        }
         const IdCombinazione id{ApproccioGeotecnico::approccio1, 1, famiglia};
         copiaSollevamento(R, e.soll, indice, id);
         piegaSollevamento(InviluppoSollevamento::di(risul), e.soll, indice, id, dati.metodo, dati.normativa)
@@ -155,7 +149,8 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi f
             risul.idCombScorr.famiglia = famiglia;
             risul.hScorr = std::hypot(tab.Tx[i], tab.Ty[i]);
         }
-        if (!sollevata && e.punz.tau > risul.tauPunzMax) {
+        // Only a combination whose column presses a cone within the base is checked.
+        if (!sollevata && e.punz.verificata && e.punz.tau > risul.tauPunzMax) {
             risul.tauPunzMax = e.punz.tau;
             risul.forzaPunz = e.punz.forzaPunz;
             risul.superficiePunz = e.punz.superficie;
@@ -224,6 +219,12 @@ int CalcArmaQuzeto::valutaCombinazioniTA(double (*strisce)[50])
         r->momentoNegativo = 0;
     }
     risul.tauPunzMax = risul.nMax = -1000.0;
+    // The punching cone is the footing's, whatever the combinations; which of them governs
+    // is this pass's to find (none when no combination presses a cone within the base).
+    risul.superficiePunz = conoPunzonamento().superficie;
+    risul.forzaPunz = 0;
+    risul.combPunzTA = 0;
+    risul.risulDirX.areaPunzSempl = risul.risulDirY.areaPunzSempl = 0;
     risul.rapportoScorrMin = 1500.0;
     risul.combSollevamento = 0;
     scriviRibaltamentoBordi(ribaltamentoBordiIniziali(), risul);

@@ -114,7 +114,10 @@ InviluppoPunzonamento InviluppoPunzonamento::di(const RisulQuz& r)
 InviluppoPunzonamento InviluppoPunzonamento::inizio(const RisulQuz& r)
 {
     InviluppoPunzonamento inv = di(r);
-    inv.forzaPunz = -1000.0;
+    inv.forzaPunz = 0;
+    inv.combPunzTA = 0;
+    for (Direzione& d : inv.direzioni)
+        d.areaPunzSempl = 0;
     for (RisulPunz* p : {&inv.punzU, &inv.punzU0, &inv.punzUout, &inv.punzUAsw})
         p->azzera();
     inv.aswTotale = inv.aswFila = inv.srPunz = 0;
@@ -172,7 +175,8 @@ InviluppoPunzonamento piegaPunzonamento(InviluppoPunzonamento inv, const Punzona
 InviluppoPunzonamento piegaPunzonamentoTA(InviluppoPunzonamento inv, const EsitoPunzonamentoTA& t, int indice,
                                           const IdCombinazione& id)
 {
-    if (t.forzaPunz > inv.forzaPunz) {
+    // A combination whose column presses no cone within the base checks nothing.
+    if (t.verificata && (inv.combPunzTA == 0 || t.forzaPunz > inv.forzaPunz)) {
         inv.forzaPunz = t.forzaPunz;
         inv.direzioni[0].areaPunzSempl = t.areaX;
         inv.direzioni[1].areaPunzSempl = t.areaY;

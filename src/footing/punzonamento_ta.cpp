@@ -18,14 +18,17 @@ struct LatoPunz {
 };
 } // namespace
 
-int BaseCalc::verificaPunzonamentoTA(double N, EsitoPunzonamentoTA& ta)
+ConoPunzonamento BaseCalc::conoPunzonamento() const
 {
     const Dimensioni& D = dimensioni;
-    ta = EsitoPunzonamentoTA{};
-    double h = D.Htot - std::max(dati.hiBicchiere - dati.heBicchiere, 0.0);
-    double mx = h / 2 + dati.ingPilX / 2, my = h / 2 + dati.ingPilY / 2;
-    double xl = std::min(D.As, mx), xr = std::min(D.Ad, mx);
-    double yu = std::min(D.Bs, my), yd = std::min(D.Bg, my);
+    ConoPunzonamento c;
+    const double h = D.Htot - std::max(dati.hiBicchiere - dati.heBicchiere, 0.0);
+    const double mx = h / 2 + dati.ingPilX / 2, my = h / 2 + dati.ingPilY / 2;
+    c.h = h;
+    c.xl = std::min(D.As, mx);
+    c.xr = std::min(D.Ad, mx);
+    c.yu = std::min(D.Bs, my);
+    c.yd = std::min(D.Bg, my);
 
     // Thickness of a truncated pyramid at distance m from the axis, never above h where
     // the perimeter still lies under the top face.
@@ -36,29 +39,41 @@ int BaseCalc::verificaPunzonamentoTA(double N, EsitoPunzonamentoTA& ta)
     };
     // A side counts only when the cone from it stays inside the base.
     const LatoPunz lati[4] = {
-        {h / 2 + mx < D.As ? yu + yd : 0, spessore(D.As, D.as, mx)},
-        {h / 2 + mx < D.Ad ? yu + yd : 0, spessore(D.Ad, D.ad, mx)},
-        {h / 2 + my < D.Bs ? xl + xr : 0, spessore(D.Bs, D.bs, my)},
-        {h / 2 + my < D.Bg ? xl + xr : 0, spessore(D.Bg, D.bg, my)},
+        {h / 2 + mx < D.As ? c.yu + c.yd : 0, spessore(D.As, D.as, mx)},
+        {h / 2 + mx < D.Ad ? c.yu + c.yd : 0, spessore(D.Ad, D.ad, mx)},
+        {h / 2 + my < D.Bs ? c.xl + c.xr : 0, spessore(D.Bs, D.bs, my)},
+        {h / 2 + my < D.Bg ? c.xl + c.xr : 0, spessore(D.Bg, D.bg, my)},
     };
-    double u = 0, S = 0;
     for (const LatoPunz& l : lati) {
-        u += l.lunghezza;
-        S += l.lunghezza * l.spessore;
+        c.u += l.lunghezza;
+        c.superficie += l.lunghezza * l.spessore;
     }
-    if (u == 0)
-        return 0;
+    return c;
+}
+
+int BaseCalc::verificaPunzonamentoTA(double N, EsitoPunzonamentoTA& ta)
+{
+    const Dimensioni& D = dimensioni;
+    ta = EsitoPunzonamentoTA{};
+    const ConoPunzonamento c = conoPunzonamento();
+    const double h = c.h, S = c.superficie;
     ta.superficie = S;
-    double R = (yu + yd) * (xl + xr) * N / ((D.As + D.Ad) * (D.Bs + D.Bg));
+    if (dati.metodo == MetodoCalcolo::statiLimite)
+        ta.forzaRes = 0.5 * S * dati.materiale->fctd;
+    // A cone that leaves the base on every side has no surface inside it to punch through;
+    // a column that presses nothing pushes no cone.
+    if (c.u == 0 || N <= 0)
+        return 0;
+    ta.verificata = true;
+    double R = (c.yu + c.yd) * (c.xl + c.xr) * N / ((D.As + D.Ad) * (D.Bs + D.Bg));
     ta.forzaPunz = R > 0 ? N - R : N;
 
     if (dati.metodo == MetodoCalcolo::statiLimite) {
-        ta.forzaRes = 0.5 * S * dati.materiale->fctd;
         if (ta.forzaPunz <= ta.forzaRes)
             return 0;
         double t = ta.forzaPunz / S;
-        ta.areaX = h * (yu + yd) * t / (dati.materiale->fyd * senoPiegati);
-        ta.areaY = h * (xl + xr) * t / (dati.materiale->fyd * senoPiegati);
+        ta.areaX = h * (c.yu + c.yd) * t / (dati.materiale->fyd * senoPiegati);
+        ta.areaY = h * (c.xl + c.xr) * t / (dati.materiale->fyd * senoPiegati);
         return 1;
     }
     ta.tau = 1.5 * (N - R) / S;
@@ -67,8 +82,8 @@ int BaseCalc::verificaPunzonamentoTA(double N, EsitoPunzonamentoTA& ta)
     // D.M. 9/1/1996: tau_c0 < tau <= tau_c1 needs bars, tau_c1 itself included.
     if (ta.tau > dati.materiale->tauC0) {
         double sigma = 0.8 * dati.tensAmmStaffe * senoPiegati;
-        ta.areaX = h * (yu + yd) * ta.tau / sigma;
-        ta.areaY = h * (xl + xr) * ta.tau / sigma;
+        ta.areaX = h * (c.yu + c.yd) * ta.tau / sigma;
+        ta.areaY = h * (c.xl + c.xr) * ta.tau / sigma;
         return 1;
     }
     return 0;

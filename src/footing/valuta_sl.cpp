@@ -138,6 +138,9 @@ ValutazioneSL CalcArmaQuzeto::valutaTabelleSL(double areaX, double areaY, Approc
 {
     ValutazioneSL v;
     v.inviluppi = InviluppiSL::inizio(risul);
+    // The simplified check's cone is the footing's, whatever the combinations.
+    if (dati.normativa == normativa::dm1996)
+        v.inviluppi.superficiePunz = conoPunzonamento().superficie;
     v.inviluppi.ribaltamentoBordi = ribaltamentoBordiIniziali();
     auto tabella = [&](const TabellaCarichi& tab, FamigliaCarichi famiglia, ApproccioGeotecnico approccio,
                        int gruppo, bool raccogli) {

@@ -167,8 +167,14 @@ EsitoVerificaDati verificaDatiPerCalcolo(const VistaLavoro& lavoro, int lavoroAp
         e.diagnostiche.errore("dati", 10386, lavoro.datiMate->nomeMaterialeBicchiere);
         return e;
     }
-    // The lean concrete counts: the ground may not lie below the bottom of the blinding.
+    // A footing of no thickness has no section to check (every depth and lever arm is 0):
+    // refused with the field named.
     const DatiDime& dime = *lavoro.datiDime;
+    if (!(dime.Htot > 0)) {
+        e.diagnostiche.errore("dati", 21810, formatta("%g", dime.Htot));
+        return e;
+    }
+    // The lean concrete counts: the ground may not lie below the bottom of the blinding.
     if (dime.Htot + dime.sp < -vari.quotaRelTerr) {
         e.diagnostiche.errore("dati", 20055, std::string());
         return e;

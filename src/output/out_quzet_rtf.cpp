@@ -170,8 +170,15 @@ int OutQuzetRtf::componi(int kind, bool salva)
         if (kind == 0)
             doc.scriviParagrafo(1, "       (tra parentesi la combinazione piu' gravosa)");
         esito = scriviVerificheTerreno(&doc, risultati, kind, materiale, false);
-        if (form->datiVari->visualizzaRisTutteComb)
+        // The single combinations detail the checks the governing ones stand for: their
+        // verdicts are not checks of their own, and the count of failed and unmade checks
+        // stays that of the checks above.
+        if (form->datiVari->visualizzaRisTutteComb) {
+            const int negative = doc.verificheNegative, nonEseguite = doc.verificheNonEseguite;
             scriviFamiglieCombinazioni(&doc, materiale, kind);
+            doc.verificheNegative = negative;
+            doc.verificheNonEseguite = nonEseguite;
+        }
     }
     // Building the construction drawing leaves the socket bars' marks and lengths in the
     // reinforcement record, which the socket section prints: fresh ones, then empty again.

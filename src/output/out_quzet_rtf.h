@@ -102,6 +102,8 @@ public:
     // the ground, with the water's pressure on the base where there is any; nothing when
     // nothing lifts it. 1 when the footing lifts.
     int scriviSollevamento(FileRtf* doc, const RisulQuz& r);
+    // Whether the uplift combination of r lifts the footing.
+    bool sollevata(const RisulQuz& r) const;
     // N (kg) of a combination of the job's load tables, by its number and identifier; 0 when
     // the table has no such combination.
     double nCombinazione(int numero, const IdCombinazione& id) const;
@@ -134,6 +136,15 @@ public:
     void scriviPunzonamentoNonEseguito(FileRtf* doc, const RisulQuz& r);
     // Whether some ultimate combination presses the column on the base (N > 0).
     bool pilastroPremeLaBase() const;
+    // A column that presses no combination on the base punches nothing: said, true; false
+    // (nothing written) when some combination presses.
+    bool scriviPilastroNonComprime(FileRtf* doc);
+    // Whether a combination checked the simplified punching cone (D.M. 1996 and allowable
+    // stresses).
+    static bool conoVerificato(const RisulQuz& r);
+    // The simplified check that no combination made, under its heading (righe line breaks
+    // before it): why, with no figure.
+    void scriviConoNonVerificato(FileRtf* doc, const RisulQuz& r, int righe);
     // Service checks of one direction (0 x, 1 y); 1 when one failed. A tall footing's
     // (tirante) steel stress is its tie's, printed with the tie's force.
     int scriviVerificheSLE(FileRtf* doc, const RisulDir& d, const Materiale* materiale, int direzione,

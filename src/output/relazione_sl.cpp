@@ -334,11 +334,8 @@ bool OutQuzetRtf::pilastroPremeLaBase() const
 void OutQuzetRtf::scriviPunzonamentoNonEseguito(FileRtf* doc, const RisulQuz& r)
 {
     // A column that only pulls presses no cone through the base: there is nothing to check.
-    if (!pilastroPremeLaBase()) {
-        doc->scriviParagrafo(1, "  Il pilastro non comprime la base in alcuna combinazione S.L.U. (nessuna N di compressione): "
-                                "nessun cono di punzonamento, verifica non necessaria.");
+    if (scriviPilastroNonComprime(doc))
         return;
-    }
     // The column's gaps to the base edges as the check found them (left, right, top, bottom);
     // results of an earlier version keep none.
     const ClasseLetta& c = r.punzU.letture.classe;

@@ -223,13 +223,12 @@ int OutQuzetRtf::scriviVerificheTA(FileRtf* doc, const Materiale* m, const Risul
         }
     }
     std::string et;
-    nomeCombinazione(et, r.combPunzTA, r.idCombPunzTA);
     int punz = 0;
-    // No load to punch through a perimeter inside the base (a tall footing's 45-degree cone
-    // ends beyond the base edges): the check was not made, and it is said so.
-    if (r.tauPunzMax <= 0 && r.forzaPunz <= 0) {
-        doc->scriviParagrafo(1, "- Verifica al punzonamento non eseguita: il perimetro a 45° dal pilastro cade fuori dalla "
-                                "base o nessun carico la punzona.");
+    // A check no combination made says why, with no figure.
+    if (!conoVerificato(r)) {
+        scriviConoNonVerificato(doc, r, 1);
+    } else if (!nomeCombinazione(et, r.combPunzTA, r.idCombPunzTA)) {
+        nonEseguita(doc, 1, "- Impossibile eseguire la verifica a punzonamento");
     } else {
         // The stress is 1.5 times the punching force over the lateral surface of the cone.
         doc->scriviParagrafo(1, "- Verifica al punzonamento (%s): FSu = %.2f %s; superficie laterale u•h = %.2f cm²", et,
@@ -265,19 +264,21 @@ int OutQuzetRtf::scriviVerificheSL(FileRtf* doc, const Materiale* m, const Risul
     int punz = 0;
     if (codice == normativa::dm1996) {
         std::string et;
-        if (nomeCombinazione(et, r.combPunzTA, r.idCombPunzTA)) {
+        if (!conoVerificato(r)) {
+            scriviConoNonVerificato(doc, r, 2);
+        } else if (!nomeCombinazione(et, r.combPunzTA, r.idCombPunzTA)) {
+            nonEseguita(doc, 2, "- Impossibile eseguire la verifica a punzonamento");
+        } else {
             doc->scriviParagrafo(2, "- Verifica punzonamento (%s);  Superficie laterale u•h=%.2f cm²", et, r.superficiePunz);
             const double fsu = fr(r.forzaPunz), fres = fr(r.forzaPunzRes);
-            if (r.forzaPunz < r.forzaPunzRes) {
+            // The calculation lays no bars where FSu does not exceed FRes.
+            if (r.forzaPunz <= r.forzaPunzRes) {
                 doc->scriviParagrafo(1, "  FSu = %8.2f %s < FRes= 0.5•u•h•fctd=%.2f %s => armat. non necessaria", fsu,
                                      fr.u, fres, fr.u);
             } else {
                 doc->scriviParagrafo(1, "  FSu = %8.2f %s > FRes= 0.5•u•h•fctd=%.2f %s", fsu, fr.u, fres, fr.u);
                 punz = scriviArmaturaPunzonamento(doc, r, arma);
             }
-        } else {
-            rosso(doc, 2, "- Impossibile eseguire la verifica a punzonamento");
-            punz = 1;
         }
     } else {
         punz = scriviPunzonamentoSLU(doc, r);

@@ -224,6 +224,14 @@ int OutQuzetRtf::nomeCombinazione(std::string& testo, int numero, const IdCombin
 int OutQuzetRtf::scriviVerificheTerreno(FileRtf* doc, const RisulQuz& r, int kind, const Materiale* materiale,
                                         bool soloGeotecniche)
 {
+    // A single combination that lifts the footing has no soil under it: its uplift check
+    // fails it, and neither its bearing capacity nor its sliding is checked.
+    if (soloGeotecniche && sollevata(r)) {
+        scriviSollevamento(doc, r);
+        doc->scriviParagrafo(1, "  Il plinto si solleva: carico limite, pressioni sul terreno e scorrimento non si "
+                                "verificano con questa combinazione.");
+        return 1;
+    }
     const DatiVari& v = *form->datiVari;
     Contesto c{doc, r, v, fattoreForze, umForzaRelazione, metodoRisultati()};
     c.gammaPesi = fattorePesiCarLim(r);

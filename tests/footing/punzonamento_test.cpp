@@ -742,6 +742,7 @@ TEST(PunzonamentoSemplificato, ConeLeavingTheBaseAndSlabUnderTheSocket)
     EXPECT_EQ(piccolo.calcolatore()->verificaPunzonamentoTA(40000, ta), 0);
     EXPECT_EQ(ta.superficie, 0);
     EXPECT_EQ(ta.forzaPunz, 0);
+    EXPECT_FALSE(ta.verificata);
     // A socket 30 deep inside and 20 outside takes 10 off the 60 cm slab: as 50 cm.
     Plinto bicchiere(100, 60, 40);
     bicchiere.dati.metodo = MetodoCalcolo::tensioniAmmissibili;
@@ -753,6 +754,16 @@ TEST(PunzonamentoSemplificato, ConeLeavingTheBaseAndSlabUnderTheSocket)
     bicchiere.dati.hiBicchiere = 10;
     bicchiere.calcolatore()->verificaPunzonamentoTA(40000, ta);
     EXPECT_EQ(ta.superficie, 24000);
+    EXPECT_TRUE(ta.verificata);
+    // A column that pulls (or presses nothing) pushes no cone: no check, no force, whatever
+    // the cone's surface (before: FSu = N, a negative force folded in as a check).
+    for (double N : {-5000.0, 0.0}) {
+        EXPECT_EQ(bicchiere.calcolatore()->verificaPunzonamentoTA(N, ta), 0);
+        EXPECT_FALSE(ta.verificata);
+        EXPECT_EQ(ta.forzaPunz, 0);
+        EXPECT_EQ(ta.tau, 0);
+        EXPECT_EQ(ta.superficie, 24000);
+    }
 }
 
 TEST(PunzonamentoSemplificato, PyramidSlabIsNeverThickerThanTheFooting)

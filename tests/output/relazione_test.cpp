@@ -285,6 +285,12 @@ TEST_F(Relazione, AllowableStressPunchingCountsThePunchingBarsEnteredBesideTheBe
     r.metodo = 0;   // the run was by allowable stresses
     const Materiale& m = lavoro.materiale();
     r.tauPunzMax = (m.tauC0 + m.tauC1) / 2;   // over tc0, under tc1: bars are needed
+    // The check of combination 1 as the calculation records it: its force on the cone.
+    lavoro.vari.codiceNormativa = normativa::dm1996;
+    r.combPunzTA = 1;
+    r.idCombPunzTA.famiglia = FamigliaCarichi::ta;
+    r.forzaPunz = r.tauPunzMax * 18000 / 1.5;
+    r.superficiePunz = 18000;
     r.risulDirX.areaPunzSempl = r.risulDirY.areaPunzSempl = 5;
     lavoro.scriviRisultati(r);
     // x: 2Ø12 bent = 2.26 cm², with 2 rows of 2Ø14 punching bars 4·1.539 = 6.16: 8.42 cm² > 5.

@@ -194,7 +194,9 @@ TEST_F(Righe, AllowableStressesSayWhatWasCheckedAgainstWhat)
         d->tensAcciaio = -1200;
     }
     std::string t = scrivi();
-    EXPECT_TRUE(contiene(t, "- Verifica al punzonamento non eseguita")) << t;
+    // No cone within the base: the check is not needed, and no figure is printed.
+    EXPECT_TRUE(contiene(t, "Il cono a 45° dal pilastro esce dalla base su ogni lato")) << t;
+    EXPECT_FALSE(contiene(t, "FSu")) << t;
     EXPECT_FALSE(contiene(t, "Armature non necessaria")) << t;
     EXPECT_TRUE(contiene(t, "- Verifiche al ribaltamento:\n")) << t;
     EXPECT_TRUE(contiene(t, "- Verifica allo scorrimento\n")) << t;
@@ -206,6 +208,8 @@ TEST_F(Righe, AllowableStressesSayWhatWasCheckedAgainstWhat)
     r.tauPunzMax = 3;
     r.forzaPunz = 1000;
     r.superficiePunz = 500;
+    r.combPunzTA = 1;
+    r.idCombPunzTA.famiglia = FamigliaCarichi::ta;
     r.risulDirX.tensCls = 40;
     t = scrivi();
     EXPECT_TRUE(contiene(t, formatta("σc =    40.00 Kg/cm² < σc amm = %.2f Kg/cm²", m.tensAmmCls))) << t;

@@ -4,6 +4,7 @@
 #include "plinti_casuali_equilibrio.h"
 #include "plinti_casuali_taglio_bidirezionale.h"
 #include "plinti_casuali_tirante.h"
+#include "plinti_casuali_verdetti.h"
 
 #include "output/testo_documento.h"
 
@@ -490,22 +491,6 @@ void controlliPunzonamento(const PlintoCasuale& p, const EsitoCasuale& e, std::v
                 f.push_back("punzonamento: armatura " + nomeDir(k));
         }
     };
-    if (p.metodo == 0) {
-        if (r.tauPunzMax <= 0 && r.forzaPunz <= 0)
-            return;
-        if (!entro(r.tauPunzMax, e.tauC1))
-            f.push_back("punzonamento");
-        else if (r.tauPunzMax > e.tauC0)
-            armatura();
-        return;
-    }
-    if (p.normativa == 0) {
-        if (r.combPunzTA == 0)
-            f.push_back("punzonamento non eseguito");
-        else if (!(r.forzaPunz < r.forzaPunzRes))
-            armatura();
-        return;
-    }
     // A column that presses on the base in no ultimate combination punches nothing: no check
     // is needed.
     const bool preme = std::any_of(p.comb.begin(), p.comb.end(), [](const PlintoCasuale::Comb& c) {
@@ -513,6 +498,20 @@ void controlliPunzonamento(const PlintoCasuale& p, const EsitoCasuale& e, std::v
     });
     if (!preme)
         return;
+    // The D.M. 1996 cone (allowable stresses and limit states): a cone that leaves the base
+    // (no lateral surface within it) needs no check; one within the base that no combination
+    // checked was not made.
+    if (p.metodo == 0 || p.normativa == 0) {
+        if (r.combPunzTA == 0 || !(r.forzaPunz > 0)) {
+            if (r.superficiePunz > 0)
+                f.push_back("punzonamento non eseguito");
+        } else if (p.metodo == 0 && !entro(r.tauPunzMax, e.tauC1)) {
+            f.push_back("punzonamento");
+        } else if (p.metodo == 0 ? r.tauPunzMax > e.tauC0 : !(r.forzaPunz <= r.forzaPunzRes)) {
+            armatura();
+        }
+        return;
+    }
     if (r.punzU0.comb == 0 || r.punzU.comb == 0) {
         f.push_back("punzonamento non eseguito");
         return;
@@ -1057,6 +1056,8 @@ std::vector<std::string> invariantiViolati(const PlintoCasuale& p, const EsitoCa
     taglioBidirezionaleAMano(p, e, v);
     regoleEProgettoStampati(p, e, v);
     for (const std::string& c : equilibrioViolato(p, e))
+        v.push_back(c);
+    for (const std::string& c : verdettiViolati(p, e))
         v.push_back(c);
     if (l.risultati && p.equilibrioVerificabile()) {
         FamigliaCarichi famiglia = FamigliaCarichi::nessuna;

@@ -1,0 +1,40 @@
+// Punching that no combination checked, in every code's form: not needed where the column
+// presses nothing or the 45-degree cone leaves the base, otherwise not made; no figure of
+// a check either way.
+#include "footing/risul_quz.h"
+#include "foundation/metodo_calcolo.h"
+#include "output/file_rtf.h"
+#include "output/out_quzet_rtf.h"
+#include "output/righe_verifica.h"
+
+bool OutQuzetRtf::scriviPilastroNonComprime(FileRtf* doc)
+{
+    if (pilastroPremeLaBase())
+        return false;
+    doc->scriviParagrafo(1, "  Il pilastro non comprime la base in alcuna combinazione%s (nessuna N di compressione): "
+                            "nessun cono di punzonamento, verifica non necessaria.",
+                         metodoRisultati() == MetodoCalcolo::statiLimite ? " S.L.U." : "");
+    return true;
+}
+
+bool OutQuzetRtf::conoVerificato(const RisulQuz& r)
+{
+    // Results of an earlier version folded in the combinations whose cone left the base
+    // (no surface) or whose column pulled (no force): those checked nothing.
+    return r.combPunzTA != 0 && r.superficiePunz > 0 && r.forzaPunz > 0;
+}
+
+void OutQuzetRtf::scriviConoNonVerificato(FileRtf* doc, const RisulQuz& r, int righe)
+{
+    doc->scriviParagrafo(righe, "- Verifica al punzonamento (cono a 45° dal pilastro):");
+    if (scriviPilastroNonComprime(doc))
+        return;
+    if (!(r.superficiePunz > 0)) {
+        doc->scriviParagrafo(1, "  Il cono a 45° dal pilastro esce dalla base su ogni lato (il perimetro a h/2 dalle facce del "
+                                "pilastro cade oltre i bordi): nessuna superficie di punzonamento nella base, verifica non "
+                                "necessaria.");
+        return;
+    }
+    verifica::nonEseguita(doc, 1, "  Verifica non eseguita: il cono di punzonamento nella base non è stato verificato in "
+                                  "alcuna combinazione.");
+}

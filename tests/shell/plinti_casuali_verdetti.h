@@ -1,0 +1,11 @@
+#pragma once
+// The verdicts of a random footing's report held to the checks it printed: the D.M. 1996
+// punching cone prints no figure of a check no combination made, and a report that closes
+// "VERIFICHE NON TUTTE POSITIVE" prints the failed check that makes it so.
+#include "plinti_casuali.h"
+
+#include <string>
+#include <vector>
+
+// The invariants of the verdicts a run breaks, one line each.
+std::vector<std::string> verdettiViolati(const PlintoCasuale& p, const EsitoCasuale& e);

@@ -1,0 +1,116 @@
+// The D.M. 1996 punching check (a 45-degree cone with its perimeter at h/2 from the column
+// faces) through the whole run, by limit states and by allowable stresses: a cone that
+// leaves the base and a column that presses nothing need no check, said with no figure; a
+// footing with no thickness is refused before the calculation. Jobs of the fault reports
+// (tests/shell/punzonamento/).
+//
+// Units of the descriptions: kg, cm, kg·m.
+#include "foundation/testi.h"
+#include "lavoro_descritto.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct PunzonamentoDm96 : ::testing::Test {
+    CartellaTemporanea t;
+    int lavori = 0;
+    EsitoLavoro esegui(const std::string& descrizione)
+    {
+        return eseguiLavoro(descrizione, t / ("lavori" + std::to_string(++lavori) + "/"));
+    }
+};
+
+std::string riproduzione(const std::string& nome)
+{
+    const std::filesystem::path f =
+        std::filesystem::path(QUZ_SOURCE_DATA_DIR).parent_path() / "tests/shell/punzonamento" / (nome + ".job");
+    std::ifstream in(f);
+    std::ostringstream s;
+    s << in.rdbuf();
+    EXPECT_FALSE(s.str().empty()) << f;
+    return s.str();
+}
+
+// The figures of a check no combination made, as the summary printed them before.
+const char* const cifreVuote[] = {"u•h=0.00", "FSu =     0.00", "FRes= 0.5•u•h•fctd=0.00", "AfpIns (0) = 0.00",
+                                  "superficie laterale u•h = 0.00", "Verifica al punzonamento non eseguita"};
+
+}  // namespace
+
+// A 30 x 30 column on a 200 x 200 x 90 base: the perimeter lies h/2 + c/2 = 45 + 15 = 60
+// cm from the axis, and the 45-degree cone from it reaches h/2 = 45 cm farther, 105 cm >
+// 100 cm on every side (D.M. 9/1/1996): no side of it stays within the base (u = 0) and the
+// column's load reaches the soil with no surface of the base to punch through. Before:
+// "Superficie laterale u•h=0.00 cm²", "FSu = 0.00 N > FRes=0.00 N" and "AfpIns (0) = 0.00 >
+// Afpx", "> Afpy" as two passes by limit states; "Verifica al punzonamento non eseguita"
+// under "VERIFICHE TUTTE POSITIVE" by allowable stresses.
+TEST_F(PunzonamentoDm96, ConoFuoriDallaBaseVerificaNonNecessaria)
+{
+    for (const char* nome : {"alto_dm96_sl", "alto_dm96_ta"}) {
+        SCOPED_TRACE(nome);
+        const EsitoLavoro e = esegui(riproduzione(nome));
+        ASSERT_TRUE(e.risultati);
+        EXPECT_EQ(e.risul.combPunzTA, 0);
+        EXPECT_EQ(e.risul.superficiePunz, 0);
+        EXPECT_TRUE(e.nelRiepilogo("Il cono a 45° dal pilastro esce dalla base su ogni lato (il perimetro a h/2 dalle "
+                                   "facce del pilastro cade oltre i bordi): nessuna superficie di punzonamento nella "
+                                   "base, verifica non necessaria."))
+            << e.riepilogo;
+        for (const char* cifra : cifreVuote)
+            EXPECT_FALSE(e.nelRiepilogo(cifra)) << cifra << "\n" << e.riepilogo;
+        EXPECT_FALSE(e.nelRiepilogo("NON TUTTE")) << e.riepilogo;
+    }
+}
+
+// A column that only pulls (N = -2000 kg), held down by the footing and the soil over it:
+// no cone is pressed. Before: "Impossibile eseguire la verifica a punzonamento" in red and
+// "VERIFICHE NON TUTTE POSITIVE" with no negative verdict anywhere.
+TEST_F(PunzonamentoDm96, PilastroCheTiraVerificaNonNecessaria)
+{
+    const EsitoLavoro e = esegui(riproduzione("tiro_dm96_sl"));
+    ASSERT_TRUE(e.risultati);
+    EXPECT_EQ(e.risul.combPunzTA, 0);
+    EXPECT_TRUE(e.nelRiepilogo("Il pilastro non comprime la base in alcuna combinazione S.L.U. (nessuna N di "
+                               "compressione): nessun cono di punzonamento, verifica non necessaria."))
+        << e.riepilogo;
+    EXPECT_FALSE(e.nelRiepilogo("Impossibile eseguire")) << e.riepilogo;
+    EXPECT_FALSE(e.nelRiepilogo("FSu")) << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e.riepilogo;
+}
+
+// A pressing column whose cone stays within the base is checked as before: 30 x 30 column,
+// 150 x 150 x 40 base, N = 60 t by allowable stresses: h/2 + c/2 = 35 cm, 35 + 20 = 55 <
+// 75 on every side, u = 4 x 70 = 280 cm, u h = 11,200 cm²; the soil inside the perimeter
+// takes 70² / 150² of N: FSu = 60,000 (1 - 4,900 / 22,500) = 46,933.33 kg and tau = 1.5
+// FSu / (u h) = 6.2857 kg/cm².
+TEST_F(PunzonamentoDm96, ConoNellaBaseVerificato)
+{
+    const EsitoLavoro e = esegui("metodo 0\nnormativa 0\ndimensioni 75 75 75 75 40\nterreno 30 20 1800 4\n"
+                                 "comb 2 60000 0 0 0 0\n");
+    ASSERT_TRUE(e.risultati);
+    EXPECT_EQ(e.risul.combPunzTA, 1);
+    EXPECT_NEAR(e.risul.superficiePunz, 11200, 1e-9);
+    EXPECT_NEAR(e.risul.forzaPunz, 60000 * (1 - 4900.0 / 22500), 1e-6);
+    EXPECT_NEAR(e.risul.tauPunzMax, 1.5 * 60000 * (1 - 4900.0 / 22500) / 11200, 1e-9);
+    EXPECT_FALSE(e.nelRiepilogo("verifica non necessaria")) << e.riepilogo;
+}
+
+// A footing 0 cm thick has no section to check: the calculation is refused with the field
+// named, and writes no results (before: four boxes of math errors and no verdict).
+TEST_F(PunzonamentoDm96, PlintoSenzaSpessoreRifiutato)
+{
+    const EsitoLavoro e = esegui("metodo 1\nnormativa 0\ndimensioni 100 100 100 100 0\nterreno 30 20 1800 4\n"
+                                 "comb 2 60000 2000 1000 0 0\n");
+    EXPECT_FALSE(e.risultati);
+    EXPECT_TRUE(e.mostrato(caricaTesto(21810, std::string("0")))) << (e.eventi.empty() ? "" : e.eventi[0].testo);
+    int box = 0;
+    for (const EventoUtente& u : e.eventi)
+        box += u.genere == EventoUtente::Box;
+    EXPECT_EQ(box, 1);
+}
