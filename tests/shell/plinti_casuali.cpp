@@ -2,6 +2,7 @@
 #include "plinti_casuali.h"
 
 #include "plinti_casuali_equilibrio.h"
+#include "plinti_casuali_perimetri.h"
 #include "plinti_casuali_tirante.h"
 
 #include "output/testo_documento.h"
@@ -999,6 +1000,8 @@ std::vector<std::string> invariantiViolati(const PlintoCasuale& p, const EsitoCa
             e.relazione.find("Lo spessore della base è insufficiente") == std::string::npos)
             v.push_back("progetto con il perimetro critico di punzonamento non verificato e nessuna barra");
     }
+    for (const std::string& c : perimetriViolati(p, e))
+        v.push_back(c);
     // A check not made prints its reason, not a figure.
     for (const std::string& r : zeriSenzaVerifica(e.relazione))
         v.push_back("valore stampato per una verifica non eseguita: " + r.substr(0, 90));

@@ -20,6 +20,9 @@
 //     footing without its uplift line, and no such line where none lifts it;
 //   - no design ends with a punching control perimeter that asks for bars and none laid,
 //     unless its report says the slab is too thin;
+//   - no punching control perimeter made of pieces the base cuts off, nor shorter than the
+//     column's own outline less its widths along the edges it ends on or stands near
+//     (plinti_casuali_perimetri.h);
 //   - no figure printed for a check not made: no zero beside a punching check said not made
 //     or not needed, no safety factor or strains of a section that no moment bends.
 //

@@ -666,3 +666,29 @@ TEST_F(Punzonamento, VerificheNonEseguiteSenzaNumeri)
         EXPECT_FALSE(servizio.nelRiepilogo(nessuno)) << nessuno << "\n" << servizio.riepilogo;
     EXPECT_FALSE(servizio.nelRiepilogo(positive));
 }
+
+// A 40 x 60 column at the centre of a 180 x 120 x 100 base (NTC 2008), not turned and turned
+// by 30 degrees. Turned, its outline at a near the largest gap leaves inside the base only
+// a sliver at a far corner, round a column corner with the column on its other side: a
+// piece the base cuts off, no control perimeter (EN 1992-1-1 6.4.2, Fig. 6.13). Before, it
+// was the critical perimeter: u = 1 mm, beta = 65,118,833.7, vEd = 1,086.7 N/mm² and "Lo
+// spessore della base è insufficiente", where the column not turned passes at 0.127.
+TEST_F(Punzonamento, RuotatoSenzaScheggia)
+{
+    const EsitoLavoro dritto = esegui(riproduzione("ruotato_0"));
+    const EsitoLavoro ruotato = esegui(riproduzione("ruotato_30"));
+    ASSERT_TRUE(dritto.risultati);
+    ASSERT_TRUE(ruotato.risultati);
+    for (const EsitoLavoro* e : {&dritto, &ruotato}) {
+        const RisulPunz& u = e->risul.punzU;
+        ASSERT_NE(u.comb, 0);
+        // Any line round the column from edge to edge is no shorter than its outline less
+        // its widths along two edges: 2 (400 + 600) - 400 cos 30 - 600 sin 30 - 400 sin 30
+        // - 600 cos 30 = 634 mm turned, 1000 not.
+        EXPECT_GT(u.u, 634);
+        EXPECT_LT(u.beta, 3);
+        EXPECT_LT(u.rapporto, 1);
+        EXPECT_FALSE(e->nelRiepilogo(sottile)) << e->riepilogo;
+        EXPECT_TRUE(e->nelRiepilogo(positive)) << e->riepilogo;
+    }
+}
