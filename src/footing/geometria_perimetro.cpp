@@ -340,61 +340,37 @@ int latoDelPunto(const Punti& base, double x, double y)
 }
 
 // A control perimeter surrounds the column, or runs from one base edge to another round it
-// (EN 1992-1-1 6.4.2, Fig. 6.13 and 6.15). A run of it from one base edge to the next that,
-// with the two edges back to their common corner, closes a region without the column is a
-// piece of the outline the base cuts off near that corner, no perimeter: the corner beyond
-// it lies inside the perimeter's other runs. Takes such runs out of tratti and hands the
-// regions they close in pezzi; false when there were none.
-bool togliPezziTagliati(const DatiPerimPunz& b, Tratti& tratti, std::vector<Tratti>& pezzi)
+// (EN 1992-1-1 6.4.2, Fig. 6.13 and 6.15). A run of the outline from one base edge to the
+// next that, with the two edges back to their common corner, closes a region without the
+// column is a piece of it the base cuts off near that corner. Whether all that lies inside
+// the base is such pieces: then there is no control perimeter at that distance, nor a
+// length, beta or vEd an engineer could check.
+bool soloPezziTagliati(const DatiPerimPunz& b, const Tratti& tratti)
 {
     const int nLati = b.base.n() - 1;
-    if (nLati < 3)
+    if (nLati < 3 || tratti.empty())
         return false;
     double xP, yP, areaP;
     baricentroPoligono(b.pilastro, xP, yP, areaP);
-    Tratti tenuti;
-    for (Tratti& c : catene(tratti)) {
+    for (const Tratti& c : catene(tratti)) {
         const TrattoPerimetro &primo = c.front(), &ultimo = c.back();
         const int l1 = latoDelPunto(b.base, primo.x1, primo.y1), l2 = latoDelPunto(b.base, ultimo.x2, ultimo.y2);
         int spigolo = -1;
         if (l1 >= 0 && l2 >= 0 && l1 != l2)
             spigolo = (l1 + 1) % nLati == l2 ? l2 : (l2 + 1) % nLati == l1 ? l1 : -1;
-        if (spigolo >= 0) {
-            Tratti chiuso = c;
-            const double xK = b.base.x[spigolo], yK = b.base.y[spigolo];
-            for (TrattoPerimetro t : {TrattoPerimetro{ultimo.x2, ultimo.y2, xK, yK}, TrattoPerimetro{xK, yK, primo.x1, primo.y1}})
-                if (t.lunghezza() > 0)
-                    chiuso.push_back(t);
-            if (!dentroRegione(chiuso, xP, yP)) {
-                pezzi.push_back(std::move(chiuso));
-                continue;
-            }
-        }
-        tenuti.insert(tenuti.end(), c.begin(), c.end());
+        if (spigolo < 0)
+            return false;
+        Tratti chiuso = c;
+        const double xK = b.base.x[spigolo], yK = b.base.y[spigolo];
+        for (TrattoPerimetro t : {TrattoPerimetro{ultimo.x2, ultimo.y2, xK, yK}, TrattoPerimetro{xK, yK, primo.x1, primo.y1}})
+            if (t.lunghezza() > 0)
+                chiuso.push_back(t);
+        if (dentroRegione(chiuso, xP, yP))
+            return false;
     }
-    if (pezzi.empty())
-        return false;
-    tratti = std::move(tenuti);
     return true;
 }
 
-// The corners beyond the pieces taken out lie inside the perimeter: their area joins the
-// region's, their moment its centroid's.
-void aggiungiPezzi(const std::vector<Tratti>& pezzi, GeometriaPerimetro& g)
-{
-    double area = g.area, mx = g.area * g.baricentro[0], my = g.area * g.baricentro[1];
-    for (const Tratti& p : pezzi) {
-        double ap, xp, yp;
-        if (!areaRegione(p, ap, xp, yp))
-            continue;
-        area += ap, mx += ap * xp, my += ap * yp;
-    }
-    if (!(area > 0))
-        return;
-    g.area = area;
-    // To a nanometre, as the region's own centroid: a footing and its mirror image alike.
-    g.baricentro = {std::round(mx / area * 1e6) / 1e6 + 0.0, std::round(my / area * 1e6) / 1e6 + 0.0};
-}
 } // namespace
 
 void costruisciGeometria(double a, const DatiPerimPunz& b, GeometriaPerimetro& g)
@@ -408,19 +384,12 @@ void costruisciGeometria(double a, const DatiPerimPunz& b, GeometriaPerimetro& g
     costruisci(a, b, g, tutto);
     // Only the perimeters that can come apart at a base corner: a column on two opposite
     // edges or more has every perimeter run across the base, in closed form.
-    std::vector<Tratti> pezzi;
-    const bool tagliati = a > 0 && !b.modoU0 && !g.tuttiInterni && b.posizione <= pilastroAngolo &&
-                          togliPezziTagliati(b, g.tratti, pezzi);
-    if (tagliati && g.tratti.empty())
-        return;
-    // Where pieces were taken out the closed forms, which hold only where the base cuts
-    // nothing but the column's own edges, do not apply: the rest is measured.
-    g.u = tagliati ? -1 : lunghezzaChiusa(a, b, g);
-    g.uRidotto = lunghezzaRidotta(a, b, tagliati ? g.tratti : tutto);
+    const bool pezzi = a > 0 && !b.modoU0 && b.posizione <= pilastroAngolo && !g.tuttiInterni &&
+                       soloPezziTagliati(b, g.tratti);
+    g.u = pezzi ? 0 : lunghezzaChiusa(a, b, g);
     if (g.u < 0)
         g.u = lunghezzaNumerica(b, g, tutto);
-    if (g.u > 0) {
+    g.uRidotto = lunghezzaRidotta(a, b, tutto);
+    if (g.u > 0)
         areaInterna(a, b, tutto, g);
-        aggiungiPezzi(pezzi, g);
-    }
 }

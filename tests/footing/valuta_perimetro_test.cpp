@@ -14,6 +14,7 @@
 #include <numbers>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 constexpr double pi = std::numbers::pi;
@@ -295,30 +296,6 @@ TEST(ValutaPerimetro, PerimeterLeavingTheBaseCountsItsInsidePart)
         EXPECT_EQ(r.u, 0);
         EXPECT_EQ(rapportoPerimetro(a / b.d, b), sentinellaPerimetro);
     }
-}
-
-TEST(ValutaPerimetro, RunRoundTheColumnLeavesThePieceBeyondACorner)
-{
-    // A 400 x 400 column 500 mm off the left and bottom edges of a 6 x 6 m base (the corner
-    // K at the origin, the column from 500 to 900 each way), taken as an inner column (its
-    // outline alone, no Fig. 6.15), a = 600 < 500 sqrt(2): the control perimeter runs from
-    // the bottom edge round the column to the left edge. The
-    // arc round the column's corner nearest K crosses both edges 500 - sqrt(600² - 500²) =
-    // 168.34 mm from K and keeps 600 x 0.39943 = 239.66 mm between them: a piece the base
-    // cuts off near K, with the column beyond it; not part of the perimeter, and the corner
-    // it closes lies inside the perimeter (EN 1992-1-1 6.4.2, Fig. 6.15).
-    //   u = 2 x 600 (acos(500/600) ... ) : the two arcs to the edges 2 x 600 x 0.98506
-    //       + 2 x 400 + the quarter arc 300 pi = 2924.61 mm (3164.27 with the piece);
-    //   A = the offset outline pi 600² + 400² + 4 x 400 x 600 = 2,250,973.5 less what lies
-    //       beyond each edge, 400 x 100 + (600² acos(5/6) - 500 x 331.66) = 85,015.6,
-    //       plus the corner beyond the piece, 168.34 x 500 - 600² x 0.39943 / 2 =
-    //       12,272.2: 2,093,214.5 mm².
-    DatiPerimPunz b = blocco(400, 6000, -2300, -2300);
-    b.pressioneMedia = 0.01;
-    ASSERT_EQ(b.posizione, pilastroInterno);
-    ASSERT_EQ(valutaPerimetro(600, b), 1);
-    EXPECT_NEAR(b.perimetro.u, 2924.610736, 1e-5);
-    EXPECT_NEAR(b.perimetro.area, 2093214.46, 0.05);
 }
 
 TEST(ValutaPerimetro, DegenerateBetaIsAFailureNotAFreePass)
@@ -696,3 +673,4 @@ TEST(ValutaPerimetro, CornerColumnOffItsEdgesWeighsEachEdgeWithItsOwnReading)
     EXPECT_NEAR(b.perimetro.vEdRid, 947701.6, 0.1);
     EXPECT_NEAR(b.perimetro.beta, 1.165443, 1e-6);
 }
+

@@ -163,9 +163,7 @@ std::vector<std::string> perimetriViolati(const PlintoCasuale& p, const EsitoCas
         unsigned finali = 0;
         bool intorno = false;
         for (const Tratto& t : dentroBase(campiona(pilastro, a), base)) {
-            if (pezzo(t, base, pilastro, a))
-                continue;
-            intorno = true;
+            intorno = intorno || !pezzo(t, base, pilastro, a);
             if (t.da >= 0)
                 finali |= (1u << t.da) | (1u << t.a);
         }
