@@ -12,9 +12,10 @@
 namespace {
 constexpr double pi = std::numbers::pi;
 // The sampling step along an outline, and how far inside the base a point must lie to
-// count (the program drops what runs along an edge within 0.1 mm), mm.
+// count, mm: less than the 0.1 mm within which the program drops what runs along an edge,
+// so that a part it keeps by a hair is kept here too.
 constexpr double passo = 0.5;
-constexpr double dentro = 0.1;
+constexpr double dentro = 0.01;
 
 // A rectangle with its sides along the axes, mm: x from x0 to x1, y from y0 to y1.
 struct Riquadro {
