@@ -59,12 +59,13 @@ bool interno(const Riquadro& b, const Punto& q)
     return q[0] > b.x0 + dentro && q[0] < b.x1 - dentro && q[1] > b.y0 + dentro && q[1] < b.y1 - dentro;
 }
 
-int bordoPiuVicino(const Riquadro& b, const Punto& q)
+// The base edge a point just outside the base lies beyond: the one it is farthest past.
+int bordoOltre(const Riquadro& b, const Punto& q)
 {
-    const double e[4] = {q[0] - b.x0, b.x1 - q[0], b.y1 - q[1], q[1] - b.y0};
+    const double e[4] = {b.x0 + dentro - q[0], q[0] - (b.x1 - dentro), q[1] - (b.y1 - dentro), b.y0 + dentro - q[1]};
     int j = 0;
     for (int k = 1; k < 4; ++k)
-        if (e[k] < e[j])
+        if (e[k] > e[j])
             j = k;
     return j;
 }
@@ -96,15 +97,16 @@ std::vector<Tratto> dentroBase(const std::vector<Punto>& v, const Riquadro& b)
         const Punto& q = v[(inizio + k) % n];
         if (!interno(b, q))
             continue;
-        const Punto& prima = v[(inizio + k - 1) % n];
+        const Punto &prima = v[(inizio + k - 1) % n], &dopo = v[(inizio + k + 1) % n];
         if (!interno(b, prima)) {
             t.emplace_back();
-            t.back().da = bordoPiuVicino(b, q);
+            t.back().da = bordoOltre(b, prima);
         } else {
             t.back().lunghezza += std::hypot(q[0] - prima[0], q[1] - prima[1]);
             t.back().angolo += std::atan2(prima[0] * q[1] - prima[1] * q[0], prima[0] * q[0] + prima[1] * q[1]);
         }
-        t.back().a = bordoPiuVicino(b, q);
+        if (!interno(b, dopo))
+            t.back().a = bordoOltre(b, dopo);
     }
     return t;
 }
