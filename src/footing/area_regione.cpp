@@ -4,6 +4,7 @@
 // part inside the polygon and the polygon's part inside the perimeter, each run the way
 // that keeps the region on its left.
 #include "footing/tratti_perimetro.h"
+#include "footing/regioni_tratti.h"
 
 #include <cmath>
 #include <numbers>
@@ -208,6 +209,11 @@ int areaRegione(const Tratti& perimetro, double& area, double& xG, double& yG)
 {
     area = xG = yG = 0;
     return daIntegrali(sommaGreen(perimetro), area, xG, yG);
+}
+
+bool dentroRegione(const Tratti& contorno, double x, double y)
+{
+    return dove(contorno, x, y) == Dove::dentro;
 }
 
 int areaComuneEsatta(const Tratti& perimetro, const Punti& poligono, double& area, double& xG,

@@ -4,6 +4,7 @@
 #include "footing/geometria_perimetro.h"
 
 #include "footing/dati_perim_punz.h"
+#include "footing/regioni_tratti.h"
 #include "sections/forma_sez.h"
 
 #include <algorithm>
@@ -300,6 +301,76 @@ void perimetroU0(const DatiPerimPunz& b, GeometriaPerimetro& g)
     }
     g.u = u;
 }
+
+// The stretches inside the base in runs, each from the base outline back to it; a run
+// that ends where the first one starts goes on into it (the outline is closed).
+std::vector<Tratti> catene(const Tratti& tratti)
+{
+    constexpr double giunto = 1e-6;
+    std::vector<Tratti> c;
+    for (const TrattoPerimetro& t : tratti) {
+        if (c.empty() || std::hypot(t.x1 - c.back().back().x2, t.y1 - c.back().back().y2) > giunto)
+            c.emplace_back();
+        c.back().push_back(t);
+    }
+    if (c.size() > 1 && std::hypot(c.front().front().x1 - c.back().back().x2,
+                                   c.front().front().y1 - c.back().back().y2) <= giunto) {
+        c.back().insert(c.back().end(), c.front().begin(), c.front().end());
+        c.erase(c.begin());
+    }
+    return c;
+}
+
+// The base edge the point lies on (a run's end: where the base cut the outline, or where a
+// stretch along an edge was left out), -1 none.
+int latoDelPunto(const Punti& base, double x, double y)
+{
+    int lato = -1;
+    double vicino = 2 * tolleranzaTratti;
+    for (int j = 0; j + 1 < base.n(); ++j) {
+        const double dx = base.x[j + 1] - base.x[j], dy = base.y[j + 1] - base.y[j], l2 = dx * dx + dy * dy;
+        if (!(l2 > 0))
+            continue;
+        const double f = std::clamp(((x - base.x[j]) * dx + (y - base.y[j]) * dy) / l2, 0.0, 1.0);
+        const double e = std::hypot(x - base.x[j] - f * dx, y - base.y[j] - f * dy);
+        if (e < vicino)
+            vicino = e, lato = j;
+    }
+    return lato;
+}
+
+// A control perimeter surrounds the column, or runs from one base edge to another round it
+// (EN 1992-1-1 6.4.2, Fig. 6.13 and 6.15). A run of the outline from one base edge to the
+// next that, with the two edges back to their common corner, closes a region without the
+// column is a piece of it the base cuts off near that corner. Whether all that lies inside
+// the base is such pieces: then there is no control perimeter at that distance, nor a
+// length, beta or vEd an engineer could check.
+bool soloPezziTagliati(const DatiPerimPunz& b, const Tratti& tratti)
+{
+    const int nLati = b.base.n() - 1;
+    if (nLati < 3 || tratti.empty())
+        return false;
+    double xP, yP, areaP;
+    baricentroPoligono(b.pilastro, xP, yP, areaP);
+    for (const Tratti& c : catene(tratti)) {
+        const TrattoPerimetro &primo = c.front(), &ultimo = c.back();
+        const int l1 = latoDelPunto(b.base, primo.x1, primo.y1), l2 = latoDelPunto(b.base, ultimo.x2, ultimo.y2);
+        int spigolo = -1;
+        if (l1 >= 0 && l2 >= 0 && l1 != l2)
+            spigolo = (l1 + 1) % nLati == l2 ? l2 : (l2 + 1) % nLati == l1 ? l1 : -1;
+        if (spigolo < 0)
+            return false;
+        Tratti chiuso = c;
+        const double xK = b.base.x[spigolo], yK = b.base.y[spigolo];
+        for (TrattoPerimetro t : {TrattoPerimetro{ultimo.x2, ultimo.y2, xK, yK}, TrattoPerimetro{xK, yK, primo.x1, primo.y1}})
+            if (t.lunghezza() > 0)
+                chiuso.push_back(t);
+        if (dentroRegione(chiuso, xP, yP))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void costruisciGeometria(double a, const DatiPerimPunz& b, GeometriaPerimetro& g)
@@ -311,10 +382,14 @@ void costruisciGeometria(double a, const DatiPerimPunz& b, GeometriaPerimetro& g
     g = GeometriaPerimetro{};
     Tratti tutto;
     costruisci(a, b, g, tutto);
-    g.u = lunghezzaChiusa(a, b, g);
-    g.uRidotto = lunghezzaRidotta(a, b, tutto);
+    // Only the perimeters that can come apart at a base corner: a column on two opposite
+    // edges or more has every perimeter run across the base, in closed form.
+    const bool pezzi = a > 0 && !b.modoU0 && b.posizione <= pilastroAngolo && !g.tuttiInterni &&
+                       soloPezziTagliati(b, g.tratti);
+    g.u = pezzi ? 0 : lunghezzaChiusa(a, b, g);
     if (g.u < 0)
         g.u = lunghezzaNumerica(b, g, tutto);
+    g.uRidotto = lunghezzaRidotta(a, b, tutto);
     if (g.u > 0)
         areaInterna(a, b, tutto, g);
 }

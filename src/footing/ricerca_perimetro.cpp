@@ -270,7 +270,13 @@ int cercaPerimetroUout(DatiPerimPunz& b, double aSuDCritico, double aMax)
             rHi = r;
         }
     }
-    rapportoPerimetro(hi, b);
+    // Past the last perimeter that needs bars the base may leave no perimeter round the
+    // column, only pieces of the outline it cuts off: then no perimeter within the base
+    // ends the rows, and the block is left on the last one, which needs them.
+    if (rapportoPerimetro(hi, b) == sentinellaPerimetro && !(b.perimetro.u > 0)) {
+        rapportoPerimetro(lo, b);
+        return 0;
+    }
     return 1;
 }
 

@@ -14,6 +14,7 @@
 #include <numbers>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 constexpr double pi = std::numbers::pi;
@@ -274,19 +275,28 @@ TEST(ValutaPerimetro, MoreSoilReactionThanActionIsAFailedPoint)
 
 TEST(ValutaPerimetro, PerimeterLeavingTheBaseCountsItsInsidePart)
 {
-    // Inner column on a 2 m base, a = 800: the straight parts lie along the base's sides
-    // and do not count, the four quarter arcs between them do: u = 2 pi a; the stress and
-    // the ratio stay positive and finite.
+    // Inner column on a 2 m base, a = 799: the whole outline lies 1 mm inside the base, u
+    // = 2 (c1 + c2) + 2 pi a. At a = 800 the straight parts lie along the base's sides and
+    // do not count; what is left are the four quarter arcs, each from one side to the next
+    // round a base corner with the column on its other side: pieces of the outline the base
+    // cuts off, no control perimeter (EN 1992-1-1 6.4.2): no length, no stress. So at a =
+    // 1000, where each arc keeps 2 x 1000 x (atan(4/3) - pi/4) = 283.8 mm near its corner.
     DatiPerimPunz b = blocco(400, 2000);
     b.mEdY = 5e7;
     b.mEdX = -3e7;
-    ASSERT_EQ(valutaPerimetro(800, b), 1);
+    ASSERT_EQ(valutaPerimetro(799, b), 1);
     const RisulPunz& r = b.perimetro;
-    EXPECT_NEAR(r.u, 1600 * pi, 1e-9);
+    EXPECT_NEAR(r.u, 1600 + 1598 * pi, 1e-9);
     EXPECT_GE(r.beta, 1);
     EXPECT_GT(r.vEdTens, 0);
     EXPECT_TRUE(std::isfinite(r.rapporto));
-    EXPECT_GT(r.rapporto, 0);
+    for (double a : {800.0, 1000.0}) {
+        SCOPED_TRACE(a);
+        b.perimetro.azzera();
+        EXPECT_EQ(valutaPerimetro(a, b), 0);
+        EXPECT_EQ(r.u, 0);
+        EXPECT_EQ(rapportoPerimetro(a / b.d, b), sentinellaPerimetro);
+    }
 }
 
 TEST(ValutaPerimetro, DegenerateBetaIsAFailureNotAFreePass)
@@ -664,3 +674,4 @@ TEST(ValutaPerimetro, CornerColumnOffItsEdgesWeighsEachEdgeWithItsOwnReading)
     EXPECT_NEAR(b.perimetro.vEdRid, 947701.6, 0.1);
     EXPECT_NEAR(b.perimetro.beta, 1.165443, 1e-6);
 }
+

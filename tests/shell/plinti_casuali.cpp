@@ -3,6 +3,7 @@
 
 #include "plinti_casuali_equilibrio.h"
 #include "plinti_casuali_taglio_bidirezionale.h"
+#include "plinti_casuali_perimetri.h"
 #include "plinti_casuali_tirante.h"
 #include "plinti_casuali_verdetti.h"
 
@@ -1044,6 +1045,8 @@ std::vector<std::string> invariantiViolati(const PlintoCasuale& p, const EsitoCa
     }
     if (l.risultati && p.metodo == 1)
         betaVersoIlBordo(l.risul, v);
+    for (const std::string& c : perimetriViolati(p, e))
+        v.push_back(c);
     // A check not made prints its reason, not a figure.
     for (const std::string& r : zeriSenzaVerifica(e.relazione))
         v.push_back("valore stampato per una verifica non eseguita: " + r.substr(0, 90));

@@ -342,18 +342,12 @@ TEST_F(Punzonamento, UoutPiuLontanoQualunqueLOrdine)
 // fck^0.5 = 0.572613 MPa with k = 1 + (200/310)^0.5 and fck = 45.65 MPa, above the CRd,c
 // term), VEd = 83,325.7 kg x 9.81 = 817,425 N, p = VEd / (4250 x 4050) = 0.047490 MPa.
 // The action's combination, A, needs bars up to the far edges, both 3750 mm off the
-// column's faces (a/d = 3750 / 310 = 12.097): there the perimeter's straight sides lie on
-// those edges and the quarter circle u = pi/2 x 3750 = 5890.5 mm is left, with the soil
-// reaction of the base's corner beyond it, VEd,red = VEd (1 - pi/4) 3750² / (4250 x 4050) =
-// 143,318 N (6.4.4(2)). Its own beta (6.4.3(5)): in the corner's frame (x along the left
-// edge, into the base, y along the top one) the region inside u and the base, the base
-// less the corner beyond the arc, has its centroid at (1622.56, 1601.30) from the column's
-// centre; the moments about it (6.4.3(3)) are VEd,red 1601.30 - 373,380,000 (My across
-// the top edge, towards the inside: u/u*, here 1, no term) and VEd,red 1622.56 + 42,391,000
-// N·mm = 274,932,719 (outwards), W2 = int |x - 1622.56| along the arc = 7,586,087 mm², k =
-// 0.48 (c1/c2 = 300/500, Table 6.1): beta = 1 + 0.48 x 274,932,719 x 5890.5 / (143,318 x
-// 7,586,087) = 1.714992; vEd = beta VEd,red / (u d) = 0.134601 > vRd,c = 0.094672 MPa,
-// ratio 1.42176. Along the column u0 = c1 + c2 = 800 mm (6.4.5(3), less than 3d) keeps A
+// column's faces (a/d = 3750 / 310 = 12.097). At the edges themselves the perimeter's
+// straight sides lie on them and all that is left is the quarter circle round the column's
+// far corner, from one far edge to the other with the column on its other side: a piece of
+// the outline the base cuts off, no control perimeter (EN 1992-1-1 6.4.2; before, it was
+// checked as one, u = pi/2 x 3750 = 5890.5 mm, ratio 1.42176). The farthest perimeter is
+// just inside, the straight sides still in the base: its ratio is above 1 (1.218). Along the column u0 = c1 + c2 = 800 mm (6.4.5(3), less than 3d) keeps A
 // within vRd,max (0.948). A lighter one, B = 0.75 A (N, Mx and My alike), has at every
 // perimeter three quarters of A's ratio: beta is that of MEd / VEd, the same; VEd,red = VEd
 // (1 - A_in / A_base) (the soil pressure under the column's action); vRd,c does not depend
@@ -385,11 +379,12 @@ TEST_F(Punzonamento, UoutOltreLaBaseNonLoNascondeQuelloDiUnAltraCombinazione)
         EXPECT_NEAR(e.risul.punzU.rapporto, rapportoCriticoA, 1e-6);
         const RisulPunz& uo = e.risul.punzUout;
         EXPECT_EQ(uo.comb, combinazioni == a + b ? 1 : 2);
-        EXPECT_NEAR(uo.aSuD, 3750.0 / 310, 1e-9);
-        EXPECT_NEAR(uo.u, pi / 2 * 3750, 0.5);
-        EXPECT_NEAR(uo.vEdRid, 143318, 1);
-        EXPECT_NEAR(uo.beta, 1.714992, 1e-5);
-        EXPECT_NEAR(uo.rapporto, 1.42176, 1e-4);
+        // The farthest perimeter within the base, just short of the far edges: the quarter
+        // circle and the straight parts along those edges, u = pi/2 a + 500 + 300.
+        EXPECT_LT(uo.aSuD, 3750.0 / 310);
+        EXPECT_GT(uo.aSuD, 3749.0 / 310);
+        EXPECT_NEAR(uo.u, pi / 2 * uo.aSuD * 310 + 800, 0.01);
+        EXPECT_GT(uo.rapporto, 1);
         EXPECT_TRUE(e.nelRiepilogo(negativa)) << e.riepilogo;
         EXPECT_FALSE(e.nelRiepilogo(positive));
     }
@@ -776,3 +771,30 @@ TEST_F(Punzonamento, NessunPerimetroEntroLaBaseChiudeLeFile)
     EXPECT_TRUE(aperte.nelRiepilogo(sottile)) << aperte.riepilogo;
     EXPECT_FALSE(aperte.nelRiepilogo(positive));
 }
+// A 40 x 60 column at the centre of a 180 x 120 x 100 base (NTC 2008), not turned and turned
+// by 30 degrees. Turned, its outline at a near the largest gap leaves inside the base only
+// a sliver at a far corner, round a column corner with the column on its other side: a
+// piece the base cuts off, no control perimeter (EN 1992-1-1 6.4.2, Fig. 6.13). Before, it
+// was the critical perimeter: u = 1 mm, beta = 65,118,833.7, vEd = 1,086.7 N/mm² and "Lo
+// spessore della base è insufficiente", where the column not turned passes at 0.127.
+TEST_F(Punzonamento, RuotatoSenzaScheggia)
+{
+    const EsitoLavoro dritto = esegui(riproduzione("ruotato_0"));
+    const EsitoLavoro ruotato = esegui(riproduzione("ruotato_30"));
+    ASSERT_TRUE(dritto.risultati);
+    ASSERT_TRUE(ruotato.risultati);
+    for (const EsitoLavoro* e : {&dritto, &ruotato}) {
+        const RisulPunz& u = e->risul.punzU;
+        ASSERT_NE(u.comb, 0);
+        // Any line round the column from edge to edge is no shorter than its outline less
+        // its widths along two edges: 2 (400 + 600) - 400 cos 30 - 600 sin 30 - 400 sin 30
+        // - 600 cos 30 = 634 mm turned, 1000 not.
+        EXPECT_GT(u.u, 634);
+        // A beta of eq. 6.39 an engineer can follow, not one of millions.
+        EXPECT_LT(u.beta, 5);
+        EXPECT_LT(u.rapporto, 1);
+        EXPECT_FALSE(e->nelRiepilogo(sottile)) << e->riepilogo;
+        EXPECT_TRUE(e->nelRiepilogo(positive)) << e->riepilogo;
+    }
+}
+
