@@ -229,9 +229,12 @@ int CommonSezQuz::leggiFileDati()
 
 bool CommonSezQuz::salvaDatiLavoro()
 {
-    if (std::FILE* f = std::fopen(form_.fileLavoro.c_str(), "wb"))
-        std::fclose(f);
     bool scritto = scriviFileDati();
+    // The job file goes beside its work folder once the data are there, never while the job
+    // is written into a folder still to take that name ("Salva con nome").
+    if (scritto && form_.dirDatiLavoro == cartellaLavoroDi(form_.dirLavoro, form_.nomeLavoro))
+        if (std::FILE* f = std::fopen(form_.fileLavoro.c_str(), "wb"))
+            std::fclose(f);
     // Whether the seismic factors are the user's own goes beside the data file.
     if (scritto && form_.datiSismici)
         scritto = scriviFattoriZDigitati(form_.dirDatiLavoro, form_.datiSismici->fattoriZDigitati);
