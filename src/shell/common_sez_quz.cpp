@@ -275,7 +275,7 @@ int CommonSezQuz::caricaLavoro()
     return 1;
 }
 
-void CommonSezQuz::cancellaRisultati()
+void CommonSezQuz::cancellaRisultati(bool risultatiNuovi)
 {
     // A report, summary or bill the engineer changed since it was written stays: the
     // calculation asks about it before it writes the new one.
@@ -284,6 +284,8 @@ void CommonSezQuz::cancellaRisultati()
                                     caricaTesto(10099), caricaTesto(10098), caricaTesto(10100),
                                     std::string(impronta_risultati::nomeFile)}) {
         const std::string percorso = form_.dirDatiLavoro + nome;
+        if (risultatiNuovi && (nome == "risult.ris" || nome == risul_aggiunti::nome))
+            continue;
         if (std::find(std::begin(modificabili), std::end(modificabili), nome) == std::end(modificabili) ||
             !documenti_scritti::modificato(percorso))
             std::remove(percorso.c_str());
