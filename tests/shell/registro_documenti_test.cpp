@@ -219,8 +219,9 @@ TEST_F(RegistroDocumenti, AReceivedRecordActsOnlyOnTheJobsDocuments)
         if (c.estranei.empty()) {
             EXPECT_EQ(ui.contaBox(), 0);
         } else {
-            ASSERT_EQ(ui.contaBox(), 1);
-            EXPECT_EQ(ui.ultimo()->testo, caricaTesto(21466, dir + "documenti.imp", c.estranei));
+            EXPECT_EQ(ui.contaBox(), 1);
+            if (ui.ultimo())
+                EXPECT_EQ(ui.ultimo()->testo, caricaTesto(21466, dir + "documenti.imp", c.estranei));
         }
         ui.pulisci();
         EXPECT_EQ(contenuto(t / "vittima"), (Contenuto{{"v.txt", byteDi("vittima")}}));
