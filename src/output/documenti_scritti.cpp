@@ -99,7 +99,7 @@ bool nomeDocumento(const std::string& nome)
 // One line per document: its name, its fingerprint, that of its results and the name it was
 // written under, apart by tabs; the last two only where known (a record of an earlier
 // program has the first two).
-Registro leggiRegistro(const std::string& cartella)
+Registro leggiRegistro(const std::string& cartella, std::vector<std::string>* scartati)
 {
     Registro r;
     std::istringstream in(leggiTutto((fs::path(cartella) / nomeFile).string()));
@@ -109,12 +109,17 @@ Registro leggiRegistro(const std::string& cartella)
         std::istringstream parti(riga);
         for (std::string c; std::getline(parti, c, '\t');)
             campi.push_back(c);
-        if (campi.size() < 2)
+        if (campi.size() < 2) {
+            if (scartati && !riga.empty())
+                scartati->push_back(campi.empty() ? riga : campi[0]);
             continue;
+        }
         campi.resize(4);
         const Voce v{campi[1], campi[2], campi[3]};
         if (vocePlausibile(campi[0], v))
             r[campi[0]] = v;
+        else if (scartati)
+            scartati->push_back(campi[0]);
     }
     return r;
 }

@@ -54,8 +54,9 @@ bool comeScritto(const std::string& percorso);
 // Whether the file's bytes are those the record holds for it.
 bool comeNellaVoce(const std::string& percorso, const Voce& voce);
 // The record of a folder, by document name (lines naming anything but a document of the
-// folder are left out), and its writing; false when not written.
-Registro leggiRegistro(const std::string& cartella);
+// folder are left out, and their first fields given in scartati), and its writing; false
+// when not written.
+Registro leggiRegistro(const std::string& cartella, std::vector<std::string>* scartati = nullptr);
 bool scriviRegistro(const std::string& cartella, const Registro& registro);
 // The fingerprint of the results beside the documents of a folder; empty when none.
 std::string risultatiDellaCartella(const std::string& cartella);

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <strings.h>
 
 namespace fs = std::filesystem;
 
@@ -121,6 +122,13 @@ int ProgGen::importaInCartella(const std::string& zip, const std::string& destin
             erroreId(11940, zip);
         return 0;
     }
+    // The zip's entry of the job file lands here with the rest: the job file goes beside the
+    // work folder (the replacement makes it), never an empty copy inside it.
+    for (const std::string& n : nomiFileCartella(estratta))
+        if (strcasecmp(fs::path(n).extension().string().c_str(), estLavoro.c_str()) == 0) {
+            std::error_code ec;
+            fs::remove(estratta + n, ec);
+        }
     const int esito = provaLavoro(estratta, nome);
     if (esito <= 0) {
         rimuoviCartella(estratta);

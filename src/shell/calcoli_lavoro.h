@@ -14,7 +14,7 @@ public:
     EsitoVerificaDati verificaDatiPerCalcolo(MetodoCalcolo metodo) override;
     bool senzaNome() const override;
     int salvaLavoro() override;
-    void cancellaRisultati() override;
+    void cancellaRisultati(bool risultatiNuovi) override;
     bool chiediDimensioniFisse(DomandaDimensioniFisse& domanda) override;
     bool mostraDimensioniCalcolate() override;
     void risultatiScritti() override;

@@ -229,9 +229,12 @@ int CommonSezQuz::leggiFileDati()
 
 bool CommonSezQuz::salvaDatiLavoro()
 {
-    if (std::FILE* f = std::fopen(form_.fileLavoro.c_str(), "wb"))
-        std::fclose(f);
     bool scritto = scriviFileDati();
+    // The job file goes beside its work folder once the data are there, never while the job
+    // is written into a folder still to take that name ("Salva con nome").
+    if (scritto && form_.dirDatiLavoro == cartellaLavoroDi(form_.dirLavoro, form_.nomeLavoro))
+        if (std::FILE* f = std::fopen(form_.fileLavoro.c_str(), "wb"))
+            std::fclose(f);
     // Whether the seismic factors are the user's own goes beside the data file.
     if (scritto && form_.datiSismici)
         scritto = scriviFattoriZDigitati(form_.dirDatiLavoro, form_.datiSismici->fattoriZDigitati);
@@ -272,7 +275,7 @@ int CommonSezQuz::caricaLavoro()
     return 1;
 }
 
-void CommonSezQuz::cancellaRisultati()
+void CommonSezQuz::cancellaRisultati(bool risultatiNuovi)
 {
     // A report, summary or bill the engineer changed since it was written stays: the
     // calculation asks about it before it writes the new one.
@@ -281,6 +284,8 @@ void CommonSezQuz::cancellaRisultati()
                                     caricaTesto(10099), caricaTesto(10098), caricaTesto(10100),
                                     std::string(impronta_risultati::nomeFile)}) {
         const std::string percorso = form_.dirDatiLavoro + nome;
+        if (risultatiNuovi && (nome == "risult.ris" || nome == risul_aggiunti::nome))
+            continue;
         if (std::find(std::begin(modificabili), std::end(modificabili), nome) == std::end(modificabili) ||
             !documenti_scritti::modificato(percorso))
             std::remove(percorso.c_str());

@@ -55,7 +55,9 @@ public:
     int provaFileDati(const std::string& cartella, const std::string& nome);
     // Opens a data file past its version: -1 unreadable, 0 of a later version, 1 ready.
     int apriFileDati(FileBin& f, const std::string& file);
-    void cancellaRisultati();
+    // The old documents and the record of the data of the results; the results file and the
+    // lists beside it too unless they are the new ones already (risultatiNuovi).
+    void cancellaRisultati(bool risultatiNuovi = false);
     // The data check of the open job for a calculation by metodo.
     EsitoVerificaDati verificaDatiPerCalcolo(MetodoCalcolo metodo) const;
     std::string fileDati() const;

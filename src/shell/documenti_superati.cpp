@@ -7,7 +7,10 @@
 #include "platform/scrittura_sicura.h"
 #include "shell/impronta_risultati.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <regex>
 #include <vector>
 
 namespace documenti_superati {
@@ -18,12 +21,42 @@ using documenti_scritti::Voce;
 
 namespace {
 
+// The documents the program writes for the job: the report, the results summary, the bill of
+// bars, the drawing's DXF and the drawing printed to a file.
+std::vector<std::string> documentiPropri(const Proprietario& lavoro)
+{
+    return {caricaTesto(10102), caricaTesto(10101), caricaTesto(10103), lavoro.nomeLavoro + ".dxf",
+            lavoro.nomeLavoro + ".pdf"};
+}
+
+// Whether the name is one the program sets the document aside under: "Relaz - non
+// aggiornato.rtf", or that with the time and number of a dated name.
+bool nomeMessoDaParteDi(const std::string& nome, const std::string& documento)
+{
+    const fs::path p(documento);
+    const std::string inizio = p.stem().string() + " - non aggiornato", fine = p.extension().string();
+    if (nome.size() < inizio.size() + fine.size() || nome.compare(0, inizio.size(), inizio) != 0 ||
+        nome.compare(nome.size() - fine.size(), fine.size(), fine) != 0)
+        return false;
+    static const std::regex data(R"(( \d{4}-\d{2}-\d{2} \d{2}\.\d{2}( \(\d+\))?)?)");
+    return std::regex_match(nome.substr(inizio.size(), nome.size() - inizio.size() - fine.size()), data);
+}
+
+// Whether a line of the record is one of the job's documents as the program records them: a
+// document under its own name, or set aside under a name made from the one it goes back to.
+// A record received with a job (a zip, a folder copied) may name anything: the engineer's own
+// files, or a copy of one document to be named back as another.
+bool vocePropria(const std::vector<std::string>& propri, const std::string& nome, const Voce& v)
+{
+    auto proprio = [&propri](const std::string& n) { return std::find(propri.begin(), propri.end(), n) != propri.end(); };
+    return v.origine.empty() ? proprio(nome) : proprio(v.origine) && nomeMessoDaParteDi(nome, v.origine);
+}
+
 // The documents of an earlier program, which kept no record of them, under the names the
 // program writes: taken as of the results beside them, and as changed by the engineer.
 void aggiungiNonRegistrati(const Proprietario& lavoro, const std::string& risultati, Registro& registro)
 {
-    for (const std::string& nome : {caricaTesto(10102), caricaTesto(10101), caricaTesto(10103),
-                                    lavoro.nomeLavoro + ".dxf", lavoro.nomeLavoro + ".pdf"}) {
+    for (const std::string& nome : documentiPropri(lavoro)) {
         std::error_code ec;
         if (documenti_scritti::nomeDocumento(nome) && !registro.count(nome) &&
             fs::is_regular_file(lavoro.dirDatiLavoro + nome, ec))
@@ -51,8 +84,10 @@ public:
             errore_ = erroreUltimaScrittura();
             return false;
         }
-        if (!rinominaFile(dir_ + da, dir_ + a))
+        if (!rinominaFile(dir_ + da, dir_ + a)) {
+            falliti_.push_back({da, a, erroreUltimaScrittura()});
             return false;
+        }
         registro_.erase(da);
         registro_[a] = nuova;
         fatti_.push_back({da, a});
@@ -63,6 +98,11 @@ public:
     bool tentati() const { return tentati_; }
     int errore() const { return errore_; }
     std::vector<Rinomina>& fatti() { return fatti_; }
+    struct Fallito {
+        std::string da, a;
+        int errore;
+    };
+    const std::vector<Fallito>& falliti() const { return falliti_; }
 
 private:
     const std::string& dir_;
@@ -71,6 +111,7 @@ private:
     bool tentati_ = false;
     int errore_ = 0;
     std::vector<Rinomina> fatti_;
+    std::vector<Fallito> falliti_;
 };
 
 // The name a document of results the data have left aside takes: the marked name; notes of
@@ -107,8 +148,30 @@ std::string nomeDovuto(const std::string& dir, const std::string& nome, const Vo
 // The reason a file could not be written, as a phrase of the box.
 std::string causa(int errore)
 {
+    if (errore == ENAMETOOLONG)
+        return caricaTesto(21471);
     const int testo = causaErroreScrittura(errore);
     return testo ? caricaTesto(testo) : caricaTesto(21457);
+}
+
+// Renames that failed once the record was written (a name too long for the system with the
+// words added, a file in use): each document keeps a name that no longer says what it is,
+// which is said, once for the same documents and causes.
+std::string avvisoRinomine;
+
+template <class Falliti>
+void avvisaRinomineFallite(const std::string& dir, const Falliti& falliti)
+{
+    if (falliti.empty())
+        return;
+    std::string righe;
+    for (const auto& f : falliti)
+        righe += "\n" + caricaTesto(21472, dir + f.da, f.a, causa(f.errore));
+    const std::string testo = caricaTesto(21470, righe);
+    if (testo == avvisoRinomine)
+        return;
+    avvisoRinomine = testo;
+    avvisoTesto(testo);
 }
 
 // The last box of documents left unnamed: an alignment runs at every data change, and the
@@ -121,6 +184,40 @@ void avvisaNonRinominati(const std::string& dir, const std::vector<std::string>&
     if (testo == avvisoDato)
         return;
     avvisoDato = testo;
+    avvisoTesto(testo);
+}
+
+// The lines of the record that name no document of the job (and those it could not read)
+// leave the record, and their files stay as they are: said once, with their names.
+std::string avvisoEstranei;
+
+void togliEstranei(const Proprietario& lavoro, std::vector<std::string> estranei, Registro& registro)
+{
+    const std::vector<std::string> propri = documentiPropri(lavoro);
+    for (const auto& [nome, v] : Registro(registro))
+        if (!vocePropria(propri, nome, v)) {
+            estranei.push_back(nome);
+            registro.erase(nome);
+        }
+    if (estranei.empty())
+        return;
+    // A received record may hold anything: the box shows a few names, each short and printable.
+    std::vector<std::string> citati;
+    for (const std::string& e : estranei) {
+        if (citati.size() == 10) {
+            citati.push_back(caricaTesto(21467, static_cast<int>(estranei.size() - 10)));
+            break;
+        }
+        std::string n = e.substr(0, 120);
+        for (char& c : n)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+                c = '?';
+        citati.push_back("\"" + n + (e.size() > 120 ? "…" : "") + "\"");
+    }
+    const std::string testo = caricaTesto(21466, lavoro.dirDatiLavoro + documenti_scritti::nomeFile, elencoFrase(citati));
+    if (testo == avvisoEstranei)
+        return;
+    avvisoEstranei = testo;
     avvisoTesto(testo);
 }
 
@@ -139,8 +236,10 @@ std::vector<Rinomina> allinea(Proprietario& lavoro, std::time_t quando)
     if (dir.empty() || risultati.empty())
         return {};
     const std::string dati = impronta_risultati::calcola(lavoro);
-    Registro registro = documenti_scritti::leggiRegistro(dir);
+    std::vector<std::string> illeggibili;
+    Registro registro = documenti_scritti::leggiRegistro(dir, &illeggibili);
     const Registro prima = registro;
+    togliEstranei(lavoro, illeggibili, registro);
     aggiungiNonRegistrati(lavoro, risultati, registro);
     auto corrente = [&](const Voce& v) {
         // A record of an earlier program names no results: those beside the document.
@@ -172,7 +271,8 @@ std::vector<Rinomina> allinea(Proprietario& lavoro, std::time_t quando)
         return {};
     }
     avvisoDato.clear();
-    if (spostamenti.tentati() || registro.size() != prima.size())
+    avvisaRinomineFallite(dir, spostamenti.falliti());
+    if (spostamenti.tentati() || registro.size() != prima.size() || !illeggibili.empty())
         // Should this write fail, the record written before the last rename names each
         // document as it lies: the next alignment drops the names that are gone.
         documenti_scritti::scriviRegistro(dir, registro);

@@ -85,15 +85,15 @@ int ricevi(PassoArmatura passo, RecordPassi& r)
     return passo.esito;
 }
 
-// The per-combination files of a calculation, each written whole to a temporary name and
-// renamed over the old one, which goes first (a file that cannot be written leaves none);
-// false, after saying why, when one the run needs could not be written.
+// The per-combination files of a calculation, as one group: each written whole to a temporary
+// name, and only once all of them are whole renamed over the old ones, so that a full disk or
+// a folder that cannot be written leaves the old results' files as they were, never some of
+// them replaced; a path the run leaves without a file loses its old one only then. false,
+// after saying why, when they could not be written.
 bool scriviFileCombinazioni(const FileRisultatiCombinazioni& file)
 {
     std::vector<FileDaScrivere> daScrivere;
-    std::vector<const FileCombinazioni*> scritti;
     for (const FileCombinazioni& f : file.file()) {
-        std::remove(f.percorso.c_str());
         if (!f.byte)
             continue;
         const std::vector<uint8_t>& byte = *f.byte;
@@ -101,20 +101,20 @@ bool scriviFileCombinazioni(const FileRisultatiCombinazioni& file)
                                   b.scriviByte(byte.data(), byte.size());
                                   return true;
                               }});
-        scritti.push_back(&f);
     }
-    const std::vector<EsitoScrittura> esiti = scriviFileUnoPerUno(daScrivere);
-    bool riusciti = true;
-    for (size_t i = 0; i < esiti.size(); ++i) {
-        if (esiti[i].scritto || !scritti[i]->necessario)
-            continue;
+    if (!daScrivere.empty() && !scriviFileSicuri(daScrivere)) {
+        const std::string& percorso = daScrivere.front().percorso;
+        const std::string cartella = percorso.substr(0, percorso.find_last_of('/') + 1);
         // A full disk or a folder that cannot be written is said as such; otherwise the
-        // bearing capacity is not complete, and the run cannot go on.
-        if (!spiegaErroreScrittura(scritti[i]->percorso, esiti[i].errore))
+        // results are not complete, and the run cannot go on.
+        if (!spiegaErroreCartella(cartella, erroreUltimaScrittura()))
             erroreId(20097);
-        riusciti = false;
+        return false;
     }
-    return riusciti;
+    for (const FileCombinazioni& f : file.file())
+        if (!f.byte)
+            std::remove(f.percorso.c_str());
+    return true;
 }
 
 // Any negative result is a failed pass: the calculators use -1 and lower codes alike.
@@ -209,13 +209,15 @@ CombinazioniBicchiere combinazioniBicchiere(const Proprietario& p, MetodoCalcolo
 // those the job held, and a run whose footing passes failed (memorizza false) stores none.
 bool passoBicchiere(Proprietario& p, const DatiCalcolo& d, int progetto, bool memorizza)
 {
+    // The old results go only once these are written, or when this run has none to give:
+    // they are not those of the footing's new results.
     const std::string percorso = RisulBicc::nomeFile(p.dirDatiLavoro);
-    std::remove(percorso.c_str());
     RisulBicc risul;
     risul.volumeCls = p.bicchiere->calcVolume();
     DatiProgettoBicchiere dp;
     dp.materiale = materialeBicchiere(vistaLavoro(p));
     if (!dp.materiale) {
+        std::remove(percorso.c_str());
         erroreId(10386, p.datiMate->nomeMaterialeBicchiere);
         return false;
     }
@@ -244,8 +246,10 @@ bool passoBicchiere(Proprietario& p, const DatiCalcolo& d, int progetto, bool me
         dp.risultati = risul;
         const EsitoBicchiere e = calcolatori().progettaBicchiere(dp);
         mostraDiagnostiche(e.diagnostiche);
-        if (e.esito < 0)
+        if (e.esito < 0) {
+            std::remove(percorso.c_str());
             return false;
+        }
         esito = e.esito;
         risul = e.risul;
     }
@@ -254,6 +258,7 @@ bool passoBicchiere(Proprietario& p, const DatiCalcolo& d, int progetto, bool me
         risul.origineBarre = RisulBicc::NonProgettabile;
     risul.marcatore = RisulBicc::marcatoreRisultati;
     if (!risul.scriviFile(percorso)) {
+        std::remove(percorso.c_str());
         erroreId(20963, percorso);
         return false;
     }
@@ -364,6 +369,15 @@ void predimensiona(FormCalcolo& form)
     p.ridisegna();
 }
 
+namespace {
+void cancellaRisultatiVecchi(FormCalcolo& form, const std::string& percorso)
+{
+    std::remove(percorso.c_str());
+    std::remove(risul_aggiunti::accanto(percorso).c_str());
+    form.cancellaRisultati(false);
+}
+}  // namespace
+
 void progettaVerifica(FormCalcolo& form, int progetto)
 {
     // However often the run meets one internal fault, the user is told once.
@@ -375,8 +389,6 @@ void progettaVerifica(FormCalcolo& form, int progetto)
     if (form.senzaNome())
         form.salvaLavoro();
     const std::string percorso = RisulQuz::nomeFile(p.dirDatiLavoro);
-    std::remove(percorso.c_str());
-    std::remove(risul_aggiunti::accanto(percorso).c_str());
     DatiCalcolo dati;
     if (!datiCalcolo(p, metodo, static_cast<uint8_t>(progetto), dati))
         return;
@@ -390,20 +402,31 @@ void progettaVerifica(FormCalcolo& form, int progetto)
     for (const std::string& nome : nomiFileCombinazioni(p.dirDatiLavoro))
         if (!r.file.cerca(nome))
             r.file.togli(nome);
-    if (!scriviFileCombinazioni(r.file))
-        fallito = true;
+    // Nothing of the old results goes before the new ones are written: files that cannot be
+    // written (a full disk, a folder that cannot be written) leave the old ones whole.
+    const bool calcoloFallito = fallito;
+    const bool combinazioniScritte = scriviFileCombinazioni(r.file);
     r.risul.metodo = numeroMetodoCalcolo(metodo);
     r.risul.progetto = static_cast<uint8_t>(progetto);
-    form.cancellaRisultati();
-    if (!fallito && !r.risul.scriviFile(percorso)) {
-        erroreId(20963, percorso);
+    if (!combinazioniScritte) {
         fallito = true;
+    } else if (calcoloFallito) {
+        // No results of these data: the old ones, and their documents, would pass for them.
+        cancellaRisultatiVecchi(form, percorso);
+    } else if (!r.risul.scriviFile(percorso)) {
+        erroreId(20963, percorso);
+        // The per-combination files are this run's already: the old results are no more whole.
+        cancellaRisultatiVecchi(form, percorso);
+        fallito = true;
+    } else {
+        form.cancellaRisultati(true);
     }
     if (!fallito && progetto) {
         *p.datiArma = r.arma;
         p.segnaModificato();
     }
-    if (p.bicchiere && p.bicchiere->presente && !passoBicchiere(p, d, progetto, !fallito))
+    // Results that could not be written leave the old ones whole, the socket's among them.
+    if (combinazioniScritte && p.bicchiere && p.bicchiere->presente && !passoBicchiere(p, d, progetto, !fallito))
         fallito = true;
     // Rebuilt after a design, failed or not, so that the bar marks follow the stored bars.
     if (progetto)

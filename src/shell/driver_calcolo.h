@@ -49,8 +49,9 @@ public:
     // Whether the job is the unnamed one, which is saved (or named) before a design.
     virtual bool senzaNome() const = 0;
     virtual int salvaLavoro() = 0;
-    // Deletes the old report files and results file.
-    virtual void cancellaRisultati() = 0;
+    // Deletes the old report files and, unless the results file and the lists beside it are
+    // the new ones already (risultatiNuovi), the old results file.
+    virtual void cancellaRisultati(bool risultatiNuovi) = 0;
     // The fixed-dimensions dialog of the pre-dimensioning; true when closed with OK, with
     // the values edited.
     virtual bool chiediDimensioniFisse(DomandaDimensioniFisse& domanda) = 0;

@@ -70,13 +70,15 @@ void leggiMateriale(LettoreDos& l, MaterialeDos& m)
     m.letto = !l.f.fallito();
 }
 
+// The DOS grades 22, 32, 38 and 44 are the steel types 0 to 3; -1 for any other, which no
+// type stands for (taking it for B450C would design with a steel the file never named).
 int tipoAcciaio(double grado)
 {
     const double gradi[] = {22, 32, 38, 44};
     for (int i = 0; i < 4; ++i)
         if (grado == gradi[i])
             return i;
-    return 5;
+    return -1;
 }
 
 // A name the archive does not hold yet: "DOS <file>", then "DOS <file> 2", ...
@@ -157,6 +159,8 @@ void materialeRifiutato(const MaterialeDos& m, ElencoFuoriIntervallo& elenco)
         return;
     const std::string dialogo = caricaTesto(10946);
     controllaLimite(elenco, dialogo, caricaTesto(21636), m.grado, valoreLimite);
+    if (std::isfinite(m.grado) && std::fabs(m.grado) <= valoreLimite && tipoAcciaio(m.grado) < 0)
+        elenco.push_back({dialogo, caricaTesto(21636), m.grado, 0, 0, 0, 21468});
     for (double ValoriMateriale::*campo :
          {&ValoriMateriale::rck, &ValoriMateriale::poisson, &ValoriMateriale::coeffOmog, &ValoriMateriale::tensAmmCls,
           &ValoriMateriale::tensAmmAcc, &ValoriMateriale::tensAmmAccPiegati, &ValoriMateriale::gammaC,
@@ -185,7 +189,7 @@ bool fileDiServizio(const std::string& percorso)
 
 }  // namespace
 
-int importaDatiDos(const std::string& percorso, Proprietario& p, ElencoFuoriIntervallo* rifiutati)
+int importaDatiDos(const std::string& percorso, Proprietario& p, ElencoFuoriIntervallo* rifiutati, bool applica)
 {
     if (fileDiServizio(percorso) || !p.datiVari || !p.datiDime || !p.datiForm || !p.datiArma || !p.datiPrez ||
         !p.datiSoll[2])
@@ -270,6 +274,8 @@ int importaDatiDos(const std::string& percorso, Proprietario& p, ElencoFuoriInte
             *rifiutati = std::move(elenco);
         return 0;
     }
+    if (!applica)
+        return 1;
     applicaMateriale(p, materiale, percorso);
     *p.datiVari = vari;
     *p.datiDime = dime;
@@ -289,6 +295,20 @@ namespace {
 std::string cartellaImportDos;  // the folder of the last DOS file chosen
 }
 
+namespace {
+
+// A DOS job whose values no record can hold is named as such, value by value; only a file
+// that is no DOS job at all is told so.
+void avvisaRifiuto(const std::string& scelto, const ElencoFuoriIntervallo& rifiutati)
+{
+    if (!rifiutati.empty())
+        erroreId(21622, nomeDiFile(scelto) + estensioneDiFile(scelto), testoFuoriIntervallo(rifiutati));
+    else
+        erroreId(20068);
+}
+
+}  // namespace
+
 void CommonSezQuz::importaLavoroDos()
 {
     ProgGen::CambioLavoro cambio(form_);
@@ -298,17 +318,22 @@ void CommonSezQuz::importaLavoroDos()
     if (scelto.empty())
         return;  // the open job, unnamed or not, stays as it was
     cartellaImportDos = cartellaDiFile(scelto);
+    // The file is read once before the job is left: a file refused leaves the job that was
+    // open as it was, changes not saved included. (A job open holds no value a record cannot
+    // hold, so what refuses the file is the file's own.)
+    ElencoFuoriIntervallo rifiutati;
+    if (!importaDatiDos(scelto, form_, &rifiutati, false)) {
+        avvisaRifiuto(scelto, rifiutati);
+        form_.aggiornaComandi();
+        return;
+    }
     form_.lasciaLavoro();
     form_.avviaSenzanome();
     form_.segnaModificato();
-    ElencoFuoriIntervallo rifiutati;
+    rifiutati.clear();
     const bool importato = importaDatiDos(scelto, form_, &rifiutati) != 0;
-    // A DOS job whose values no record can hold is named as such, value by value; only a
-    // file that is no DOS job at all is told so.
-    if (!importato && !rifiutati.empty())
-        erroreId(21622, nomeDiFile(scelto) + estensioneDiFile(scelto), testoFuoriIntervallo(rifiutati));
-    else if (!importato)
-        erroreId(20068);
+    if (!importato)
+        avvisaRifiuto(scelto, rifiutati);
     form_.lavoroAperto = 1;
     if (importato)
         form_.avvisiApertura();

@@ -13,9 +13,13 @@ constexpr int massimoCombinazioniDos = 5000;
 
 // 1 when the file was read (as far as it goes); 0 when it is not a DOS job, cannot be opened,
 // carries an impossible load-table count or a value no record can hold (a thickness that is
-// not a number, a column 1e300 wide, an unknown shape kind, a load that is infinite), those
+// not a number, a column 1e300 wide, an unknown shape kind, a load that is infinite, a steel
+// grade that is none of 22, 32, 38 and 44), those
 // then listed in rifiutati by dialog and field; the records and the material archive are then
 // left as they were.
 // The material block goes into a new archive material, named after the file, that the job
 // then uses: the material it was copied from is never changed.
-int importaDatiDos(const std::string& percorso, Proprietario& p, ElencoFuoriIntervallo* rifiutati = nullptr);
+// With applica false the file is only read and checked: nothing changes, the result and the
+// list are those the import would give.
+int importaDatiDos(const std::string& percorso, Proprietario& p, ElencoFuoriIntervallo* rifiutati = nullptr,
+                   bool applica = true);

@@ -8,6 +8,7 @@
 #include "platform/scrittura_sicura.h"
 #include "shell/cartelle_lavoro.h"
 #include "shell/nomi_lavoro.h"
+#include "shell/salvataggio_con_nome.h"
 
 #include <algorithm>
 #include <cctype>
@@ -330,18 +331,53 @@ int ProgGen::salvaLavoroConNome(bool daSalva)
     std::string vecchiaCartella = dirDatiLavoro, vecchioNome = nomeLavoro, vecchioFile = fileLavoro;
     bool eraSenzanome = eSenzanome(vecchioNome);
     impostaNomi(scelto);
-    scriviUltimoLavoro(fileInstallazione("Prec_nom"), fileLavoro);
-    impostaCartellaLavoro(vecchiaCartella);
-    creaCartella(dirDatiLavoro);
-    aggiornaTitolo();
-    impostaCartellaLavoro(dirDatiLavoro);
-    dopoApertura();
-    bool scritto;
-    if (daSalva || eraSenzanome) {
-        scritto = copiaFileLavoro(vecchiaCartella, vecchioNome);
+    // A work folder not there yet is written whole under a hidden name beside it and then
+    // takes its name: a kill on the way leaves no folder nor job file of the new name without
+    // its data, and the last job's note names the old job until the new one stands.
+    const std::string cartella = dirDatiLavoro;
+    std::error_code ec;
+    std::string provvisoria;
+    const bool nuovaCartella = !fs::exists(fs::path(cartella).parent_path(), ec);
+    if (nuovaCartella) {
+        scriviNotaSalvataggio(fileInstallazione(notaSalvataggio), fileLavoro);
+        if (passoScrittura())
+            passoScrittura()();
+        // A folder marked read-only refuses the job for every user, as on the desktop.
+        errno = eSolaLettura(dirLavoro) ? EACCES : 0;
+        if (errno == 0)
+            provvisoria = cartellaProvvisoria(dirLavoro, "." + nomeLavoro + suffissoSalvataggio);
+        if (provvisoria.empty())
+            avvisaCartellaNonCreata(dirLavoro, errno ? errno : EIO);
+        dirDatiLavoro = provvisoria;
     } else {
+        creaCartella(dirDatiLavoro);
+    }
+    bool scritto = !dirDatiLavoro.empty();
+    if (scritto && (daSalva || eraSenzanome)) {
+        scritto = copiaFileLavoro(vecchiaCartella, vecchioNome);
+    } else if (scritto) {
         copiaFileAggiuntivi(vecchiaCartella);
         scritto = salvaDatiLavoro();
+    }
+    if (scritto && !provvisoria.empty())
+        scritto = mettiAlPosto(provvisoria, cartella, fileLavoro);
+    dirDatiLavoro = cartella;
+    if (nuovaCartella) {
+        if (!scritto) {
+            if (!provvisoria.empty())
+                rimuoviCartella(provvisoria);
+            // Nothing of the new name is on disk: the job stays the one that was open.
+            impostaNomi(vecchioFile);
+            dirDatiLavoro = vecchiaCartella;
+        }
+        fs::remove(fileInstallazione(notaSalvataggio), ec);
+    }
+    if (scritto) {
+        scriviUltimoLavoro(fileInstallazione("Prec_nom"), fileLavoro);
+        impostaCartellaLavoro(vecchiaCartella);
+        aggiornaTitolo();
+        impostaCartellaLavoro(dirDatiLavoro);
+        dopoApertura();
     }
     // The unnamed job goes only once its data are safe under the new name.
     if (scritto && eraSenzanome)

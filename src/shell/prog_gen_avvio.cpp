@@ -10,6 +10,7 @@
 #include "shell/elaboratore_testi.h"
 #include "shell/lista_recenti.h"
 #include "shell/nomi_lavoro.h"
+#include "shell/salvataggio_con_nome.h"
 #include "shell/sostituzione_lavoro.h"
 
 #include <filesystem>
@@ -51,6 +52,8 @@ void ProgGen::avvio()
 
     // An import an earlier run left half-way is mended before anything is opened.
     recuperaDaNota(fileInstallazione("importazione"), estLavoro);
+    // So is a "Salva con nome" that never put its job in place.
+    recuperaSalvataggio(fileInstallazione(notaSalvataggio), estLavoro);
     // An unnamed job left by an earlier run goes before anything is opened.
     nomeLavoro = nomeSenzanome();
     dirLavoro = dirProgramma;

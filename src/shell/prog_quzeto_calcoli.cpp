@@ -45,9 +45,9 @@ int CalcoliLavoro::salvaLavoro()
     return form_.salvaLavoro();
 }
 
-void CalcoliLavoro::cancellaRisultati()
+void CalcoliLavoro::cancellaRisultati(bool risultatiNuovi)
 {
-    form_.commonSez.cancellaRisultati();
+    form_.commonSez.cancellaRisultati(risultatiNuovi);
 }
 
 bool CalcoliLavoro::chiediDimensioniFisse(DomandaDimensioniFisse& domanda)

@@ -1,12 +1,17 @@
+#include "common/ucciso.h"
 #include "forma_configurazione.h"
 #include "foundation/globali.h"
+#include "foundation/testi.h"
+#include "platform/file_bin.h"
 #include "platform/interfaccia_utente.h"
 #include "platform/profilo.h"
+#include "platform/scrittura_sicura.h"
 #include "shell/lista_recenti.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace fs = std::filesystem;
 
@@ -151,4 +156,139 @@ TEST_F(Avvio, PosizioneDellaFinestra)
     f.avvio();
     EXPECT_EQ(f.stato, 2);
     EXPECT_EQ(f.posizione, (std::array<int, 4>{10, 20, 300, 400}));  // left as the form put it
+}
+
+namespace {
+
+// A main form whose save dialog answers with the file given.
+struct FormaSalvaCome : FormaConfigurazione {
+    using FormaConfigurazione::FormaConfigurazione;
+    std::string scegliFile(const DialogoFile&) override { return scelto; }
+    std::string scelto;
+};
+
+using Albero = std::map<std::string, std::vector<uint8_t>>;
+
+// Every file and folder (a folder as "/") under the folder, with its bytes.
+Albero albero(const fs::path& cartella)
+{
+    Albero r;
+    for (const auto& e : fs::recursive_directory_iterator(cartella))
+        r[fs::relative(e.path(), cartella).string()] =
+            e.is_regular_file() ? leggiByteFile(e.path()) : std::vector<uint8_t>{'/'};
+    return r;
+}
+
+void ripristina(const fs::path& cartella, const Albero& stato)
+{
+    fs::remove_all(cartella);
+    fs::create_directories(cartella);
+    for (const auto& [nome, byte] : stato)
+        if (byte == std::vector<uint8_t>{'/'})
+            fs::create_directories(cartella / nome);
+    for (const auto& [nome, byte] : stato)
+        if (byte != std::vector<uint8_t>{'/'})
+            scriviByteFile(cartella / nome, byte);
+}
+
+}  // namespace
+
+// "Salva con nome" of the open job "Plinto" as "Nuovo", the program killed before each change
+// it makes on disk. The next start offers the job the last job's note names, and that job
+// opens whole: the old one until the new one stands, then the new one. No job file or work
+// folder of the new name is left without its data, nor any hidden folder of the save.
+TEST_F(Avvio, KilledDuringSaveAsTheNextStartOffersAJobThatOpens)
+{
+    const std::string lavori = t / "lavori/", plinto = lavori + "Plinto.quz", nuovo = lavori + "Nuovo.quz";
+    {
+        FormaConfigurazione f{t};
+        f.avvio();
+        fs::create_directories(lavori + "Plinto.lav");
+        f.fileLavoro = plinto;
+        f.dirLavoro = lavori;
+        f.nomeLavoro = "Plinto";
+        f.dirDatiLavoro = lavori + "Plinto.lav/";
+        f.intestazione.autore = "vecchio";
+        ASSERT_TRUE(f.salvaDatiLavoro());
+        scriviUltimoLavoro(f.fileInstallazione("Prec_nom"), f.fileLavoro);
+        f.chiusuraProgramma();
+    }
+    const Albero installazione = albero(inst()), vecchio = albero(lavori);
+    auto salvaCome = [&](FormaSalvaCome& f) {
+        f.scelto = nuovo;
+        f.intestazione.autore = "nuovo";
+        f.salvaLavoroConNome(false);
+    };
+    int passi = 0;
+    {
+        FormaSalvaCome f{t};
+        f.avvio();
+        passoScrittura() = [&passi] { ++passi; };
+        salvaCome(f);
+        passoScrittura() = nullptr;
+        ASSERT_EQ(f.fileLavoro, nuovo);
+    }
+    ASSERT_GE(passi, 6);
+
+    bool vistoVecchio = false, vistoNuovo = false;
+    for (int k = 0; k < passi; ++k) {
+        SCOPED_TRACE(k);
+        ripristina(inst(), installazione);
+        ripristina(lavori, vecchio);
+        {
+            FormaSalvaCome f{t};
+            f.avvio();
+            ASSERT_EQ(f.fileLavoro, plinto);
+            ASSERT_TRUE(uccisoAlPasso(passoScrittura(), k, [&] { salvaCome(f); }));
+        }
+        ui.pulisci();
+        FormaConfigurazione f{t};
+        f.avvio();
+        ui.risposte = {IDYES};
+        f.offriLavoroNonRiaperto();
+        ASSERT_EQ(ui.contaBox(), 1);
+        const bool eNuovo = f.fileLavoro == nuovo;
+        EXPECT_TRUE(eNuovo || f.fileLavoro == plinto) << f.fileLavoro;
+        EXPECT_EQ(ui.ultimo()->testo, caricaTesto(21444, f.fileLavoro));
+        EXPECT_EQ(f.intestazione.autore, eNuovo ? "nuovo" : "vecchio");
+        (eNuovo ? vistoNuovo : vistoVecchio) = true;
+        // The old job as it was; the new one whole or not there at all.
+        const Albero dopo = albero(lavori);
+        for (const auto& [nome, byte] : vecchio)
+            EXPECT_EQ(dopo.count(nome), 1u) << nome;
+        const bool cartellaNuova = dopo.count("Nuovo.lav") > 0, fileNuovo = dopo.count("Nuovo.quz") > 0;
+        EXPECT_EQ(cartellaNuova, fileNuovo);
+        if (cartellaNuova)
+            EXPECT_TRUE(dopo.count("Nuovo.lav/dati.qz2") && dopo.count("Nuovo.lav/dati.dau"));
+        for (const auto& [nome, byte] : dopo)
+            EXPECT_TRUE(nome.rfind("Plinto", 0) == 0 || nome.rfind("Nuovo", 0) == 0) << nome;
+        EXPECT_FALSE(esisteFile(f.fileInstallazione("salvataggio")));
+    }
+    EXPECT_TRUE(vistoVecchio && vistoNuovo);
+}
+
+// A "Salva con nome" into a folder that cannot be written: said with the folder and the
+// cause, and the job open stays the one it was, with no file of the new name.
+TEST_F(Avvio, SaveAsIntoAFolderThatCannotBeWrittenStaysOnTheJob)
+{
+    const std::string lavori = t / "lavori/", chiusa = t / "chiusa/";
+    FormaSalvaCome f{t};
+    f.avvio();
+    fs::create_directories(lavori + "Plinto.lav");
+    f.fileLavoro = lavori + "Plinto.quz";
+    f.dirLavoro = lavori;
+    f.nomeLavoro = "Plinto";
+    f.dirDatiLavoro = lavori + "Plinto.lav/";
+    ASSERT_TRUE(f.salvaDatiLavoro());
+    fs::create_directories(chiusa);
+    fs::permissions(chiusa, fs::perms::owner_read | fs::perms::owner_exec);
+    ui.pulisci();
+    f.scelto = chiusa + "Nuovo.quz";
+    EXPECT_EQ(f.salvaLavoroConNome(false), 0);
+    fs::permissions(chiusa, fs::perms::owner_all);
+    EXPECT_EQ(f.fileLavoro, lavori + "Plinto.quz");
+    EXPECT_EQ(f.dirDatiLavoro, lavori + "Plinto.lav/");
+    EXPECT_TRUE(fs::is_empty(chiusa));
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.ultimo()->testo, caricaTesto(21621, chiusa));
 }

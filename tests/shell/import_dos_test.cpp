@@ -158,14 +158,23 @@ TEST_F(ImportDos, TheFileLandsInTheRecordsAndInANewMaterial)
 
 TEST_F(ImportDos, GradesFactorsAndShortFiles)
 {
+    // The four DOS grades are the steel types 0 to 3, for bars and stirrups alike.
+    for (const auto& [grado, tipo] : {std::pair{22.0, 0}, std::pair{32.0, 1}, std::pair{38.0, 2}, std::pair{44.0, 3}}) {
+        FileDos d;
+        d.grado = grado;
+        ASSERT_EQ(importaDatiDos(scrivi(d, "GRADO.QUZ"), f), 1) << grado;
+        const Materiale* m = materiale(f.datiMate->nomeMaterialeFondazione);
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->tipoAcciaioBarre, tipo) << grado;
+        EXPECT_EQ(m->tipoAcciaioStaffe, tipo) << grado;
+    }
+    f.caricaLibreria();
     FileDos d;
-    d.grado = 45;
     d.gammaS = 0;
     const double fydPrima = materiale(f.datiMate->nomeMaterialeFondazione)->fyd;
     ASSERT_EQ(importaDatiDos(scrivi(d), f), 1);
     const Materiale* m = materiale("DOS PLINTO");
     ASSERT_NE(m, nullptr);
-    EXPECT_EQ(m->tipoAcciaioBarre, 5);
     EXPECT_EQ(m->fyd, fydPrima);  // a factor of 0 leaves the design strength alone
 
     // A second import of a file of the same name gets a name of its own.
@@ -231,15 +240,41 @@ TEST_F(ImportDos, AValueOutsideItsDialogsRangeIsTakenAndListed)
     EXPECT_EQ(ui.ultimo()->testo, caricaTesto(21600, std::string("\nDimensioni, sp (cm): 1200 (0.0 ÷ 1000.0)")));
 }
 
+// A refused file (no DOS job, or one holding a value it cannot hold) leaves the program on the
+// job that was open, its changes not saved included; a file taken opens a new modified job.
 TEST_F(ImportDos, TheCommandOpensANewModifiedJobAndTellsARefusal)
 {
-    f.risposteFile = {scrivi({}, "Dati_cfg.quz")};
+    creaLavoro(f, t / "lavori/", "Plinto");
+    f.datiVari->tensAmmTerr = 7;
+    f.segnaModificato();
+    FileDos grado;
+    grado.grado = 45;
+    for (const auto& [file, testo] :
+         {std::pair{scrivi({}, "Dati_cfg.quz"), caricaTesto(20068)},
+          std::pair{scrivi(grado), caricaTesto(21622, std::string("PLINTO.QUZ"),
+                                              std::string("\nDati sui materiali, Tipo di acciaio della versione DOS: 45 "
+                                                          "(non è uno dei tipi 22, 32, 38 e 44 della versione DOS)"))}}) {
+        ui.pulisci();
+        ui.risposte = {IDNO};  // the changes are not saved
+        f.risposteFile = {file};
+        f.commonSez.importaLavoroDos();
+        EXPECT_EQ(f.dialoghi.back().titolo, caricaTesto(20636));
+        ASSERT_EQ(ui.contaBox(), 2);
+        EXPECT_EQ(ui.ultimo()->testo, testo);
+        EXPECT_EQ(f.nomeLavoro, "Plinto");
+        EXPECT_EQ(f.fileLavoro, t / "lavori/Plinto.quz");
+        EXPECT_EQ(f.datiVari->tensAmmTerr, 7);
+        EXPECT_TRUE(f.leggiModificato());
+        EXPECT_TRUE(esisteFile(t / "lavori/Plinto.lav/isdirty.qz2"));
+        EXPECT_FALSE(esisteFile(f.dirProgramma + "Senzanome.quz"));
+    }
+
+    ui.pulisci();
+    ui.risposte = {IDNO};
+    f.risposteFile = {scrivi({})};
     f.commonSez.importaLavoroDos();
-    EXPECT_EQ(f.dialoghi.back().titolo, caricaTesto(20636));
-    ASSERT_EQ(ui.contaBox(), 1);
-    EXPECT_EQ(ui.ultimo()->testo, caricaTesto(20068));
     EXPECT_EQ(f.nomeLavoro, caricaTesto(10578));
-    EXPECT_TRUE(f.leggiModificato());
+    EXPECT_EQ(f.datiVari->tensAmmTerr, 2.2);
 
     ui.pulisci();
     f.impostaPrimoModificato(0);
@@ -255,7 +290,7 @@ TEST_F(ImportDos, TheCommandOpensANewModifiedJobAndTellsARefusal)
 
 // A DOS job holding a value no record can hold is refused naming it by dialog and field, as
 // a job file's refusal does; only what is no DOS job at all is told so (20068). A refused
-// file leaves the new unnamed job with its defaults.
+// file leaves the job that was open as it was.
 TEST_F(ImportDos, ARefusalNamesTheValueThatNoRecordCanHold)
 {
     const double nan = std::nan("");
@@ -270,6 +305,21 @@ TEST_F(ImportDos, ARefusalNamesTheValueThatNoRecordCanHold)
         {"Tipo forma, Forma del quzeto: 32767 (codice sconosciuto)", [](FileDos& d) { d.tipoForma = 32767; }},
         {"Dati sui materiali, Gamma S: non è un numero", [nan](FileDos& d) { d.gammaS = nan; }},
         {"Dati sui materiali, Tipo di acciaio della versione DOS: infinito", [](FileDos& d) { d.grado = -INFINITY; }},
+        // A grade no steel type stands for was once taken as B450C.
+        {"Dati sui materiali, Tipo di acciaio della versione DOS: 45 (non è uno dei tipi 22, 32, 38 e 44 della versione DOS)",
+         [](FileDos& d) { d.grado = 45; }},
+        {"Dati sui materiali, Tipo di acciaio della versione DOS: 450 (non è uno dei tipi 22, 32, 38 e 44 della versione DOS)",
+         [](FileDos& d) { d.grado = 450; }},
+        {"Dati sui materiali, Tipo di acciaio della versione DOS: 0 (non è uno dei tipi 22, 32, 38 e 44 della versione DOS)",
+         [](FileDos& d) { d.grado = 0; }},
+        {"Dati sui materiali, Tipo di acciaio della versione DOS: 7 (non è uno dei tipi 22, 32, 38 e 44 della versione DOS)",
+         [](FileDos& d) { d.grado = 7; }},
+        {"Dati sui materiali, Tipo di acciaio della versione DOS: -1000000 (non è uno dei tipi 22, 32, 38 e 44 della versione DOS)",
+         [](FileDos& d) { d.grado = -1e6; }},
+        {"Dati sui materiali, Tipo di acciaio della versione DOS: 100000000 (non è uno dei tipi 22, 32, 38 e 44 della versione DOS)",
+         [](FileDos& d) { d.grado = 1e8; }},
+        {"Dati sui materiali, Tipo di acciaio della versione DOS: 44.5 (non è uno dei tipi 22, 32, 38 e 44 della versione DOS)",
+         [](FileDos& d) { d.grado = 44.5; }},
         {"Sollecitazioni - Combinazioni, Comb. N.ro 2, Mx: non è un numero", [nan](FileDos& d) { d.Mx2 = nan; }},
         {"Sollecitazioni - Combinazioni, Numero di combinazioni: -3 (0 ÷ 5000)",
          [](FileDos& d) { d.combinazioni = -3; }},

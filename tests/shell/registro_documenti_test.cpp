@@ -126,6 +126,8 @@ TEST_F(RegistroDocumenti, AReceivedRecordActsOnlyOnTheJobsDocuments)
         const char* nome;
         std::map<std::string, std::string> file;  // into the work folder
         std::vector<std::string> dopo;             // the documents afterwards
+        std::string estranei;                      // the names the box says are left alone
+        std::vector<std::string> tolti = {};       // the job's documents not in the folder
     };
     const std::vector<std::string> superati = {"Distinta - non aggiornato <data>.rtf", "Plinto - non aggiornato <data>.dxf",
                                                "Relaz - non aggiornato <data>.rtf", "Ris - non aggiornato <data>.rtf"};
@@ -137,39 +139,91 @@ TEST_F(RegistroDocumenti, AReceivedRecordActsOnlyOnTheJobsDocuments)
         {"registro_fuori",
          {{"documenti.imp", daFile("registro_fuori", "documenti.imp")},
           {"risultati.imp", daFile("registro_fuori", "risultati.imp")}},
-         superati},
+         superati,
+         "\"../../vittima/v.txt\""},
         {"registro_dati",
          {{"documenti.imp", daFile("registro_dati", "documenti.imp")},
           {"risultati.imp", daFile("registro_dati", "risultati.imp")}},
-         superati},
+         superati,
+         "\"dati.qz2\""},
+        // The engineer's own files beside the job's documents: never renamed.
+        {"registro_file_utente",
+         {{"documenti.imp", daFile("registro_file_utente", "documenti.imp")},
+          {"risultati.imp", daFile("registro_file_utente", "risultati.imp")},
+          {"Perizia.pdf", "perizia"},
+          {"Relazione geotecnica.rtf", "relazione geotecnica"}},
+         {"Distinta - non aggiornato <data>.rtf", "Perizia.pdf", "Plinto - non aggiornato <data>.dxf",
+          "Relaz - non aggiornato <data>.rtf", "Relazione geotecnica.rtf", "Ris - non aggiornato <data>.rtf"},
+         "\"Perizia.pdf\" e \"Relazione geotecnica.rtf\""},
+        // The results of these data: a copy of the summary set aside would be named back as the
+        // report, which the next calculation writes over as the program's own.
+        {"summary named back as the report",
+         {{"documenti.imp", "Ris - non aggiornato.rtf\t" + relaz + "\t" + corrente + "\tRelaz.rtf\n"},
+          {"Ris - non aggiornato.rtf", "sintesi"}},
+         {"Distinta.rtf", "Plinto.dxf", "Ris - non aggiornato.rtf", "Ris.rtf"},
+         "\"Ris - non aggiornato.rtf\"",
+         {"Relaz.rtf"}},
+        // Its own set-aside name, dated, goes back (the only line the record acts on).
+        {"report named back from its dated set-aside name",
+         {{"documenti.imp", "Relaz - non aggiornato 2026-01-02 03.04 (2).rtf\t" + relaz + "\t" + corrente + "\tRelaz.rtf\n"},
+          {"Relaz - non aggiornato 2026-01-02 03.04 (2).rtf", "documento Relaz.rtf"}},
+         documenti,
+         "",
+         {"Relaz.rtf"}},
+        // A document under its own name "going back" to another's, and a set-aside name going back
+        // to nothing: left as they are.
+        {"a document named back as another",
+         {{"documenti.imp", "Distinta.rtf\t" + relaz + "\t" + corrente + "\tRelaz.rtf\n" +
+                                "Relaz - non aggiornato.rtf\t" + relaz + "\t" + corrente + "\t\n"},
+          {"Relaz - non aggiornato.rtf", "vecchio"}},
+         {"Distinta.rtf", "Plinto.dxf", "Relaz - non aggiornato.rtf", "Ris.rtf"},
+         "\"Distinta.rtf\" e \"Relaz - non aggiornato.rtf\"",
+         {"Relaz.rtf"}},
         // The results of these data: the report would be "named back" out of the folder.
         {"report named back outside",
          {{"documenti.imp", "Relaz.rtf\t" + relaz + "\t" + corrente + "\t../../fuori/Relaz.rtf\n"}},
-         documenti},
+         documenti,
+         "\"Relaz.rtf\""},
         {"data file as a document's own name",
          {{"documenti.imp", "Ris - non aggiornato.rtf\t" + relaz + "\t" + corrente + "\tdati.qz2\n" +
                                 "dati.dau\t" + relaz + "\tffffffffffffffff\t\n"},
           {"Ris - non aggiornato.rtf", "vecchio"}},
-         {"Distinta.rtf", "Plinto.dxf", "Relaz.rtf", "Ris - non aggiornato.rtf", "Ris.rtf"}},
+         {"Distinta.rtf", "Plinto.dxf", "Relaz.rtf", "Ris - non aggiornato.rtf", "Ris.rtf"},
+         "\"Ris - non aggiornato.rtf\" e \"dati.dau\""},
     };
     const Contenuto lavoro = contenuto(dir);
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         ripristina(dir, lavoro);
+        for (const std::string& tolto : c.tolti)
+            fs::remove(dir + tolto);
         for (const auto& [nome, testo] : c.file)
             scriviByteFile(dir + nome, byteDi(testo));
         fs::create_directories(t / "vittima");
         scriviByteFile(t / "vittima/v.txt", byteDi("vittima"));
         fs::create_directories(t / "fuori");
         const Contenuto fuori = contenuto(t.percorso()), lavori = contenuto(t / "lavori");
-        std::vector<std::string> prima = conLavoro(documenti);
-        if (c.file.count("Ris - non aggiornato.rtf"))
-            prima = conLavoro({"Distinta.rtf", "Plinto.dxf", "Relaz.rtf", "Ris - non aggiornato.rtf", "Ris.rtf"});
-        ASSERT_EQ(elenco(dir), prima);
+        const Contenuto prima = contenuto(dir);
 
         ui.pulisci();
         EXPECT_EQ(f.apriLavoro(file), 1);
         EXPECT_EQ(elenco(dir), conLavoro(c.dopo));
+        // Every file but the job's own documents keeps its name and its bytes.
+        const Contenuto dopo = contenuto(dir);
+        for (const auto& [nome, byte] : prima)
+            if (nome != "documenti.imp" && dopo.count(nome))
+                EXPECT_EQ(dopo.at(nome), byte) << nome;
+        for (const char* utente : {"Perizia.pdf", "Relazione geotecnica.rtf", "Ris - non aggiornato.rtf"})
+            if (prima.count(utente))
+                EXPECT_EQ(dopo.count(utente), 1u) << utente;
+        if (c.estranei.empty()) {
+            EXPECT_EQ(ui.contaBox(), 0);
+        } else {
+            EXPECT_EQ(ui.contaBox(), 1);
+            if (ui.ultimo())
+                EXPECT_EQ(ui.ultimo()->testo, caricaTesto(21466, dir + "documenti.imp", c.estranei));
+        }
+        ui.pulisci();
         EXPECT_EQ(contenuto(t / "vittima"), (Contenuto{{"v.txt", byteDi("vittima")}}));
         EXPECT_TRUE(fs::is_empty(t / "fuori"));
         for (const char* proprio : {"dati.qz2", "dati.dau", "sezioni.sec", "materiali.mtr"})
@@ -269,6 +323,39 @@ TEST_F(RegistroDocumenti, ARecordThatCannotBeWrittenRenamesNothingAndIsSaid)
     }
 }
 
+// A job whose name leaves no room for the words that set its drawing aside (240 characters:
+// "<name> - non aggiornato.dxf" is longer than a file name may be): the other documents are
+// set aside, and the box says that the drawing keeps its name, and why.
+TEST(RegistroDocumentiNomeLungo, ARenameThatFailsIsSaid)
+{
+    CartellaTemporanea t;
+    RegistratoreUtente ui;
+    FormaProva f{t};
+    f.creaOggettiLavoro();
+    f.nuovoLavoro();
+    const std::string nome(240, 'P');
+    creaLavoro(f, t / "lavori/", nome);
+    const std::string dir = f.dirDatiLavoro;
+    ASSERT_TRUE(impronta_risultati::registra(f));
+    for (const std::string& d : {std::string("Relaz.rtf"), nome + ".dxf"}) {
+        scriviByteFile(dir + d, byteDi("documento " + d));
+        ASSERT_TRUE(documenti_scritti::registra(dir + d));
+    }
+    ui.pulisci();
+    f.datiDime->As += 20;
+    f.segnaModificato();
+    EXPECT_TRUE(fs::exists(dir + "Relaz - non aggiornato.rtf"));
+    EXPECT_TRUE(fs::exists(dir + nome + ".dxf"));
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.ultimo()->testo,
+              caricaTesto(21470, "\n" + caricaTesto(21472, dir + nome + ".dxf", nome + " - non aggiornato.dxf",
+                                                      caricaTesto(21471))));
+    // Said once, not at every change.
+    f.datiDime->As += 1;
+    f.segnaModificato();
+    EXPECT_EQ(ui.contaBox(), 1);
+}
+
 namespace {
 
 // The documents of a work folder by name, with their bytes.
@@ -302,10 +389,10 @@ TEST(RegistroDocumentiCalcolo, KilledAtAnyStepOfACalculationTheNamesFollowTheRes
         const std::string dir = f.dirDatiLavoro;
         const Contenuto vecchi = documentiDi(dir);
         ASSERT_EQ(vecchi.size(), 4u);
-        // A run that fails on a file it cannot write, then the data changed and saved.
-        guastoScrittura() = [](const std::string& p) { return p.find("risultCarLim") != std::string::npos ? ENOSPC : 0; };
-        progettaVerifica(f.calcoli, 0);
-        guastoScrittura() = nullptr;
+        // A run stopped once the old results were gone (an earlier program removed them
+        // before it wrote the new ones, and could not write those), then the data changed
+        // and saved.
+        f.commonSez.cancellaRisultati();
         ASSERT_FALSE(impronta_risultati::presente(f));
         f.datiDime->As += 20;
         f.segnaModificato();

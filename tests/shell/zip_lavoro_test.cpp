@@ -357,9 +357,10 @@ TEST_F(Importazione, AnAcceptedArchiveReplacesTheFilesOfItsNamesAndKeepsTheOther
     EXPECT_EQ(leggiByteFile(lavoro + "dati.qz2"), std::vector<uint8_t>(dati.begin(), dati.end()));
     EXPECT_EQ(leggiByteFile(lavoro + "nuovo.txt"), (std::vector<uint8_t>{'v', 'e', 'c', 'c', 'h', 'i', 'o'}));
     EXPECT_TRUE(esisteFile(lavoro + "solo_qui.txt"));  // not in the zip: kept
+    // The zip's entry "Plinto.quz" is the job file beside the folder, not an empty copy in it.
     // Nothing of the import is left beside the job.
     EXPECT_EQ(albero(t / "lavori/"),
-              (std::vector<std::string>{"Plinto.lav", "Plinto.lav/Plinto.quz", "Plinto.lav/dati.dau",
+              (std::vector<std::string>{"Plinto.lav", "Plinto.lav/dati.dau",
                                         "Plinto.lav/dati.qz2", "Plinto.lav/materiali.mtr", "Plinto.lav/nuovo.txt",
                                         "Plinto.lav/sezioni.sec", "Plinto.lav/solo_qui.txt", "Plinto.quz"}));
 }
@@ -412,7 +413,8 @@ TEST_F(Importazione, TheProgramsOwnListsAndTemporariesAreNotTakenFromAnArchive)
 TEST_F(Importazione, AReceivedRecordOfDocumentsActsOnNothingButTheJobsDocuments)
 {
     const fs::path viaggio = fs::path(QUZ_SOURCE_DATA_DIR) / ".." / "tests/shell/viaggio";
-    for (const char* riproduzione : {"registro_fuori", "registro_dati"}) {
+    for (const auto& [riproduzione, estranei] :
+         {std::pair{"registro_fuori", "\"../../vittima/v.txt\""}, std::pair{"registro_dati", "\"dati.qz2\""}}) {
         SCOPED_TRACE(riproduzione);
         auto voci = buone;
         for (const char* nome : {"documenti.imp", "risultati.imp"}) {
@@ -429,9 +431,14 @@ TEST_F(Importazione, AReceivedRecordOfDocumentsActsOnNothingButTheJobsDocuments)
         scriviByteFile(radice / "vittima/v.txt", {'v'});
         const auto fuori = contenuto(radice / "vittima");
 
+        ui.pulisci();
         ASSERT_EQ(importa(zip, destinazione, {}), 1);
         EXPECT_EQ(contenuto(radice / "vittima"), fuori);
-        const std::vector<std::string> attesi = {"Plinto.lav", "Plinto.lav/Plinto.quz", "Plinto.lav/dati.dau",
+        // The line is left alone, and said.
+        ASSERT_EQ(ui.contaBox(), 1);
+        EXPECT_EQ(ui.ultimo()->testo,
+                  caricaTesto(21466, (fs::path(destinazione) / "Plinto.lav/documenti.imp").string(), std::string(estranei)));
+        const std::vector<std::string> attesi = {"Plinto.lav", "Plinto.lav/dati.dau",
                                                  "Plinto.lav/dati.qz2", "Plinto.lav/documenti.imp",
                                                  "Plinto.lav/materiali.mtr", "Plinto.lav/risultati.imp",
                                                  "Plinto.lav/sezioni.sec", "Plinto.lav/solo_qui.txt", "Plinto.quz"};

@@ -5,8 +5,10 @@
 #include "editor/ui/annuncio_documento.h"
 #include "editor/ui/documento_qt.h"
 #include "editor/ui/file_documento.h"
+#include "foundation/errore_scrittura.h"
 #include "foundation/testi.h"
 #include "platform/interfaccia_utente.h"
+#include "platform/scrittura_sicura.h"
 
 #include <QApplication>
 #include <QDir>
@@ -140,6 +142,18 @@ void TDlgPelmarex::documentoCaricato()
     pannello0->clear();
 }
 
+namespace {
+
+// A save that failed names the file and why (a full disk, a folder that cannot be written),
+// so that the engineer knows where the notes did not go and what to do.
+void erroreSalvataggio(const std::string& percorso)
+{
+    const int causa = causaErroreScrittura(erroreUltimaScrittura());
+    erroreId(21469, percorso, caricaTesto(causa ? causa : 21457));
+}
+
+}  // namespace
+
 bool TDlgPelmarex::salvaDocumento()
 {
     // Never over a file this window did not load: a renamed one is followed, one written in
@@ -155,7 +169,7 @@ bool TDlgPelmarex::salvaDocumento()
                  : codificaTesto ? salvaTesto(*rve->document(), nomeDocumento, *codificaTesto, colonneSalvataggio)
                                  : salvaRtf(*rve->document(), nomeDocumento);
     if (!salvato) {
-        erroreId(10081);
+        erroreSalvataggio(nomeDocumento);
         return false;
     }
     rve->document()->setModified(false);
@@ -185,7 +199,7 @@ bool TDlgPelmarex::salvaDocumentoCome()
         }
     }
     if (!riuscito) {
-        erroreId(10081);
+        erroreSalvataggio(scelta.percorso);
         return false;
     }
     // The file saved becomes the document in its format, as in a word processor: the title

@@ -6,6 +6,7 @@
 #include "editor/ui/documento_qt.h"
 #include "platform/canale_documento.h"
 #include "platform/interfaccia_utente.h"
+#include "platform/scrittura_sicura.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -13,10 +14,13 @@
 #include <QLabel>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <cerrno>
 #include <cstring>
 #include <QTextEdit>
 #include <QThread>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -310,8 +314,40 @@ TEST_F(ProvaDocumento, FailuresToOpenAndToSaveAreReported)
     f.rve->insertPlainText("testo");
     f.scelte.push_back({cartella / "manca/x.rtf", 1});
     EXPECT_FALSE(f.salvaDocumento());
-    EXPECT_EQ(ui.ultimo()->testo, "Errore durante il salvataggio");
+    EXPECT_EQ(ui.ultimo()->testo,
+              "Errore durante il salvataggio del file " + std::string(cartella / "manca/x.rtf") + ": errore di scrittura.");
     EXPECT_TRUE(f.modificato());
+}
+
+// Save of a loaded report on a full disk, or in a folder marked read-only: the box names the
+// file and the cause; the file and the document's changes stay as they were.
+TEST_F(ProvaDocumento, ASaveThatFailsNamesTheFileAndTheCause)
+{
+    RegistratoreUtente ui;
+    const std::string percorso = scriviFile("Relaz.rtf", rtfReport);
+    PelmarexProva f;
+    f.scelte.push_back({percorso, 1});
+    f.apriDocumento();
+    ASSERT_EQ(f.documento(), percorso);
+    f.rve->insertPlainText("nota");
+    const std::string disco = "Errore durante il salvataggio del file " + percorso + ": il disco è pieno.";
+    const std::string cartellaChiusa = "Errore durante il salvataggio del file " + percorso +
+                                       ": la cartella non è scrivibile (di sola lettura o senza permesso di scrittura).";
+
+    guastoScrittura() = [](const std::string&) { return ENOSPC; };
+    EXPECT_FALSE(f.salvaDocumento());
+    guastoScrittura() = nullptr;
+    ASSERT_NE(ui.ultimo(), nullptr);
+    EXPECT_EQ(ui.ultimo()->testo, disco);
+
+    std::filesystem::permissions(cartella.percorso(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    EXPECT_FALSE(f.salvaDocumento());
+    std::filesystem::permissions(cartella.percorso(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(ui.ultimo()->testo, cartellaChiusa);
+    EXPECT_EQ(ui.contaBox(), 2);
+    EXPECT_TRUE(f.modificato());
+    std::ifstream in(percorso, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), rtfReport);
 }
 
 TEST_F(ProvaDocumento, TextFilesOpenInTheirEncoding)
