@@ -7,7 +7,9 @@
 // kg/cm² = 0.0981 MPa): fck = 253.82263, fcd = 143.83282, fctm = 26.076651, fyd =
 // 3988.8313, Es = 2,099,898.1, Ecm = 320,562.30 kg/cm² (alpha_e = 6.550664).
 #include "data/dati_arma_quz.h"
+#include "footing/puntoni_nodi.h"
 #include "footing/risul_quz.h"
+#include "foundation/testi.h"
 #include "lavori_strade.h"
 #include "lavoro_descritto.h"
 #include "output/testo_documento.h"
@@ -85,6 +87,9 @@ bool progettoNonRiuscito(const EsitoLavoro& e, int dir)
                       ": le armature progettate sono conservate e la relazione riporta le verifiche non superate.");
 }
 
+// The design said that no bar cures the struts or the nodes of direction dir.
+bool puntoniIncurabili(const EsitoLavoro& e, int dir) { return e.mostrato(caricaTesto(20112, dir)); }
+
 }  // namespace
 
 // The tie by EN 1992-1-1 6.5 (the node 6.5.4(4)a, a node of struts alone: sigma_Rd = nu'
@@ -146,6 +151,10 @@ TEST(PlintoAlto, TiranteEFessureNtc2018SulleBarreDate)
 // tie's cracks pass: 33 straight Ø10 and 2 closed stirrup-bars, As = 27.488936; frequent
 // sigma_s = 67,035.98 / As = 2438.6533, rho = 0.012217305, sr,max = 27.514689, eps =
 // 7.222085e-4, wk = 0.198713 mm; quasi-permanent wk = 0.185400 mm: within 0.2.
+// Its bars pass; its struts do not (x = 40, theta = atan(71.603336/40) = 60.8108°, C =
+// 189,000.35, w = 20 sin + 17.793328 cos = 26.137997: 180.771650 > 0.6 nu' fcd = 77.704245,
+// EN 1992-1-1 eq. 6.56), nor the node's face under the column (330,000 / 1600 = 206.25 >
+// nu' fcd = 129.507074, eq. 6.60): the design says that no bar cures them.
 TEST(PlintoAlto, IlProgettoPosaIlTiranteESueFessure)
 {
     CartellaTemporanea t;
@@ -158,7 +167,62 @@ TEST(PlintoAlto, IlProgettoPosaIlTiranteESueFessure)
     EXPECT_NEAR(x.aperturaFess[0], 0.198713, 1e-6);
     EXPECT_NEAR(x.aperturaFess[1], 0.185400, 1e-6);
     EXPECT_LE(-x.tensAcciaio, 3988.8313);
-    EXPECT_TRUE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e.riepilogo;
+    for (int dir : {1, 2}) {
+        EXPECT_FALSE(progettoNonRiuscito(e, dir)) << dir;
+        EXPECT_TRUE(puntoniIncurabili(e, dir)) << dir;
+    }
+    const auto p = puntoniNodiDi(e.risul);
+    ASSERT_TRUE(p);
+    EXPECT_NEAR((*p)[0].sPuntone, 180.771650, 1e-4);
+    EXPECT_NEAR((*p)[0].sNodo, 206.25, 1e-4);   // N as the job's loads convert it
+    EXPECT_FALSE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e.riepilogo;
+}
+
+// The same base, its bars given, at N = 120,000: the tie and its bars pass (x: q = 2 x
+// 2.4e6 / (40 x 129.507074) = 926.590309, a = 5.977120, z = 77.511440, T = 30,963.17 on
+// 19.63 cm²: 1577 kg/cm² within fyd), and so do the node's faces (120,000 / 1600 = 75 <=
+// 129.507074; over the tie C sin / (lb B) = 3.0, lb = 100 the half base, B = 200). The
+// strut does not: x = 2 x 160 / 8 = 40, theta = atan(77.511440/40) = 62.7039°, C = T / cos =
+// 67,518.28 kg (662,354.32 N), w = (40/2) sin + a cos = 20 x 0.888648 + 5.977120 x 0.458589
+// = 20.514009: C / (w b) = 82.283135 kg/cm² (8.07 N/mm²) > 0.6 nu' fcd = 77.704245 (7.62
+// N/mm², EN 1992-1-1 6.5.2(2) eq. 6.56; nu' = 0.9004, fcd 14.11 N/mm²). Over the tie w' =
+// 100 sin + 9 cos = 92.992130 (u = 2 (85 - 80.5)): 3.630322. Along y (d = 79.5) 82.455414.
+// The verification was positive with its struts unchecked.
+TEST(PlintoAlto, IlPuntoneNonVerificatoRendeNegativaLaVerifica)
+{
+    CartellaTemporanea t;
+    std::string lavoro = std::string(altoAmb2) + barreAmb2;
+    for (const char* via : {"sle 1\n", "ambiente 2\n", "sensibile 0\n", "comb 5 250000 0 0 0 0\n", "comb 6 240000 0 0 0 0\n",
+                            "comb 7 230000 0 0 0 0\n"})
+        lavoro.erase(lavoro.find(via), std::string(via).size());
+    lavoro.replace(lavoro.find("comb 2 330000"), 13, "comb 2 120000");
+    const EsitoLavoro e = eseguiLavoro(lavoro, t / "puntone/");
+    ASSERT_TRUE(e.risultati);
+    EXPECT_NEAR(e.risul.risulDirX.tiro, 30963.17, 0.01);
+    const auto p = puntoniNodiDi(e.risul);
+    ASSERT_TRUE(p);
+    const PuntoniNodi& x = (*p)[0];
+    EXPECT_NEAR(x.C, 67518.28, 0.01);
+    EXPECT_NEAR(x.w, 20.514009, 1e-6);
+    EXPECT_NEAR(x.sPuntone, 82.283135, 1e-5);
+    EXPECT_NEAR(x.limiti.puntone, 77.704245, 1e-6);
+    EXPECT_NEAR(x.w2, 92.992130, 1e-6);
+    EXPECT_NEAR(x.sPuntone2, 3.630322, 1e-6);
+    EXPECT_NEAR(x.sNodo, 75, 1e-5);
+    EXPECT_NEAR(x.sNodo2, 3, 1e-6);
+    EXPECT_NEAR((*p)[1].sPuntone, 82.455414, 1e-5);
+    const std::string testo = relazione(e);
+    for (const char* riga :
+         {"Puntone al nodo sotto il pilastro: σ=C/(w•b)=662354.32 N/(20.51•40.00 cm)=8.07 N/mm² > σRd=0.6•ν'•fcd=0.6•0.9004•14.11=7.62 "
+          "N/mm² (puntone con trazione trasversale, EN 1992-1-1 6.5.2(2), eq. 6.56; NTC 2018 4.1.2.3.7); "
+          "w=(c/2)•sinθ+a•cosθ=(40.00/2)•0.8886+5.98•0.4586=20.51 cm: nessuna armatura lo cura, occorre un pilastro più grande o "
+          "una base più alta",
+          "Nodo sotto il pilastro, faccia sotto il pilastro: σ=N/(c•b)=1177200.00 N/(40.00•40.00 cm)=7.36 N/mm² <= "
+          "σRd=k1•ν'•fcd=1.00•0.9004•14.11=12.70 N/mm² (nodo di soli puntoni, EN 1992-1-1 6.5.4(4)a, eq. 6.60)   => VERIFICA POSITIVA"})
+        EXPECT_NE(testo.find(riga), std::string::npos) << riga;
+    EXPECT_FALSE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e.riepilogo;
+    // A verification says it in its report, not in a box.
+    EXPECT_FALSE(puntoniIncurabili(e, 1));
 }
 
 // ACI 318M-08 Appendix A: the node under the column of struts alone, fce = 0.85 beta_n f'c
