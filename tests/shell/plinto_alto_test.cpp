@@ -391,3 +391,41 @@ TEST(PlintoAlto, IlProgettoNonCresceLeBarrePerDecomprimereIlTirante)
     EXPECT_LT(e.risul.risulDirX.tensMinServizio[1], 0);
     EXPECT_TRUE(progettoNonRiuscito(e, 1));
 }
+
+// ACI 318M-05, f'c 25 MPa (254.841998 kg/cm²), Grade 60: 180 x 180 x 70 on a 50 x 50 column
+// at Pu = 350 t, designed: the design used to print TUTTE POSITIVE. Appendix A, phi 0.75
+// (9.3.2.6): the node under the column 0.75 x 0.85 x 1.0 f'c = 162.461774 (A.5.2.1), the
+// bottle-shaped strut without A.3.3's bars 0.75 x 0.85 x 0.60 f'c = 97.477064 (A.3.2.2(b)).
+// x, the design's Ø10 at d = 70 - 4 - 0.5 = 65.5: l N / 8 = 130 x 350,000 / 8 = 5.6875e6,
+// a (2 d - a) = 2 x 5.6875e6 / (50 x 162.461774) = 1400.329412, a = 11.742018, z = 59.628991,
+// T = 95,381.46; x = 130/4 = 32.5, theta = atan(59.628991/32.5) = 61.4080°, C = T / cos =
+// 199,305.35, w = 25 x 0.878050 + 11.742018 x 0.478569 = 27.570614: C / (w b) = 144.578101
+// (14.18 MPa) > 97.477064 (9.56 MPa): ratio 1.483 (1.187 on beta_s 0.75, which A.3.3's bars
+// would allow). y on the x bars (Ø12 at d = 64.4): a = 11.987877, 144.731021 (14.20 MPa).
+// The column's face 350,000 / 2500 = 140 <= 162.461774 passes: the struts alone fail, and
+// the design says that no bar cures them.
+TEST(PlintoAlto, IlPuntoneAci318_05NonPassa)
+{
+    CartellaTemporanea t;
+    const EsitoLavoro e = eseguiLavoro("metodo 1\nnormativa 105\npilastro 50 50\nestero 25 21\ndimensioni 90 90 90 90 70\n"
+                                       "terreno 30 20 1800 30\ncoesione 5 0 0\ntensamm 1 0\ncopriferro 4\ncomb 2 350000 0 0 0 0\n",
+                                       t / "aci05/");
+    ASSERT_TRUE(e.risultati);
+    ASSERT_EQ(e.armatura[0].diamDritti, 10);
+    const auto p = puntoniNodiDi(e.risul);
+    ASSERT_TRUE(p);
+    EXPECT_NEAR((*p)[0].a, 11.742018, 1e-5);
+    EXPECT_NEAR((*p)[0].C, 199305.35, 0.05);
+    EXPECT_NEAR((*p)[0].w, 27.570614, 1e-5);
+    EXPECT_NEAR((*p)[0].sPuntone, 144.578101, 1e-4);
+    EXPECT_NEAR((*p)[0].limiti.puntone, 97.477064, 1e-6);
+    EXPECT_NEAR((*p)[1].sPuntone, 144.731021, 1e-4);
+    EXPECT_NEAR((*p)[0].sNodo, 140, 1e-4);
+    EXPECT_TRUE((*p)[0].nodiOk());
+    for (int dir : {1, 2})
+        EXPECT_TRUE(puntoniIncurabili(e, dir)) << dir;
+    EXPECT_NE(relazione(e).find("Puntone al nodo sotto il pilastro: σ=C/(w•b)=1955185.48 N/(27.57•50.00 cm)=14.18 N/mm² > "
+                                "σRd=φ•0.85•βs•f'c=0.75•0.85•(0.60•1.00)•25.00=9.56 N/mm²"),
+              std::string::npos);
+    EXPECT_FALSE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE"));
+}
