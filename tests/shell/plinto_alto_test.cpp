@@ -7,18 +7,23 @@
 // kg/cm² = 0.0981 MPa): fck = 253.82263, fcd = 143.83282, fctm = 26.076651, fyd =
 // 3988.8313, Es = 2,099,898.1, Ecm = 320,562.30 kg/cm² (alpha_e = 6.550664).
 #include "data/dati_arma_quz.h"
+#include "data/dati_dime.h"
 #include "footing/puntoni_nodi.h"
+#include "footing/risul_aggiunti.h"
 #include "footing/risul_quz.h"
 #include "foundation/testi.h"
 #include "lavori_strade.h"
 #include "lavoro_descritto.h"
+#include "output/out_quzet_rtf.h"
 #include "output/testo_documento.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <numbers>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -223,6 +228,46 @@ TEST(PlintoAlto, IlPuntoneNonVerificatoRendeNegativaLaVerifica)
     EXPECT_FALSE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e.riepilogo;
     // A verification says it in its report, not in a box.
     EXPECT_FALSE(puntoniIncurabili(e, 1));
+}
+
+// The struts' lines print what the check recorded with the results: the base typed anew
+// without a new calculation leaves them as they were. Results of an earlier version, which
+// recorded none, say that they were not checked, and the verdict is not positive.
+TEST(PlintoAlto, IPuntoniStampanoQuelloCheLaVerificaHaRegistrato)
+{
+    CartellaTemporanea t;
+    std::string lavoro = std::string("metodo 1\nnormativa 3\napproccio 1\npilastro 40 40\ndimensioni 100 100 100 100 85\n"
+                                     "terreno 38 25 1900 4\nquota 100\ncomb 2 100000 0 0 0 0\n") +
+                         barreAmb2;
+    auto puntoni = [](const std::string& testo) {
+        std::string righe;
+        std::istringstream s(testo);
+        for (std::string r; std::getline(s, r);)
+            if (r.find("Puntone") != std::string::npos || r.find("Nodo ") != std::string::npos)
+                righe += r + "\n";
+        return righe;
+    };
+    std::string calcolato, cambiato, vecchio;
+    const EsitoLavoro e = eseguiLavoro(lavoro, t / "registrati/", {}, [&](FormaProva& f) {
+        const std::string ris = f.dirDatiLavoro + "Ris.rtf";
+        calcolato = testoRtf(ris);
+        f.datiDime->As = f.datiDime->Ad = 120;
+        ASSERT_EQ(f.relazioneProva->scriviRelazione(1), 1);
+        cambiato = testoRtf(ris);
+        std::filesystem::remove(risul_aggiunti::nomeFile(f.dirDatiLavoro));
+        ASSERT_EQ(f.relazioneProva->scriviRelazione(1), 1);
+        vecchio = testoRtf(ris);
+    });
+    ASSERT_TRUE(e.risultati);
+    // 100 t: the strut 70.04 <= 77.70 kg/cm², the column's face 62.5 <= 129.51.
+    EXPECT_NE(calcolato.find("VERIFICHE TUTTE POSITIVE"), std::string::npos) << calcolato;
+    EXPECT_EQ(puntoni(cambiato), puntoni(calcolato));
+    EXPECT_NE(puntoni(calcolato).find("Puntone al nodo sotto il pilastro: σ=C/(w•b)="), std::string::npos);
+    EXPECT_EQ(puntoni(vecchio), "");
+    EXPECT_NE(vecchio.find("Puntoni e nodi del modello non verificati: i risultati sono di una versione precedente"),
+              std::string::npos)
+        << vecchio;
+    EXPECT_EQ(vecchio.find("VERIFICHE TUTTE POSITIVE"), std::string::npos) << vecchio;
 }
 
 // ACI 318M-08 Appendix A: the node under the column of struts alone, fce = 0.85 beta_n f'c
