@@ -5,6 +5,7 @@
 #include "data/dati_arma_quz.h"
 #include "data/dati_soll.h"
 #include "footing/piegati_nel_taglio.h"
+#include "footing/puntoni_nodi.h"
 #include "footing/regole_estere.h"
 #include "footing/risul_quz.h"
 #include "foundation/normativa.h"
@@ -411,6 +412,15 @@ int CalcArmaQuzeto::chiudiSLAlto(int progetto, double areaX, double areaY)
         if (A != 0)
             r.tensAcciaio = r.tiro / A;
     }
+    // The model's struts and nodes on the ties as they stand; the design pass that stands
+    // says which direction no bar cures.
+    const bool ultimo = progetto && (dati.normativa == normativa::dm1996 || areaX != 0 || areaY != 0);
+    const std::array<bool, 2> falliti =
+        registraPuntoniNodi(risul, {tiranteDir(1), tiranteDir(2)}, {datiTiranteDir(1), datiTiranteDir(2)},
+                            limitiPuntoni(*dati.materiale, dati.normativa, MetodoCalcolo::statiLimite));
+    for (int k = 0; k < 2; ++k)
+        if (ultimo && falliti[static_cast<size_t>(k)])
+            diagnostiche.errore("puntoniNodi", 20112, k + 1);
     return 1;
 }
 

@@ -5,6 +5,7 @@
 
 #include "data/dati_arma_quz.h"
 #include "data/dati_soll.h"
+#include "footing/puntoni_nodi.h"
 #include "footing/ribaltamento_bordi.h"
 #include "footing/risul_quz.h"
 #include "foundation/vettori.h"
@@ -14,6 +15,7 @@
 #include "sections/risul_sez2.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -344,6 +346,14 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
             r->tensAcciaio = r->areaInf > 0 ? -r->tiro / r->areaInf : 0;
         }
         risul.forzaPunz = 0;
+        // The model's struts and nodes on the ties as they stand; a design says which
+        // direction no bar cures.
+        const std::array<bool, 2> falliti =
+            registraPuntoniNodi(risul, {tiranteDir(1), tiranteDir(2)}, {datiTiranteDir(1), datiTiranteDir(2)},
+                                limitiPuntoni(*dati.materiale, dati.normativa, MetodoCalcolo::tensioniAmmissibili));
+        for (int k = 0; k < 2; ++k)
+            if (progetto && falliti[static_cast<size_t>(k)])
+                diagnostiche.errore("puntoniNodi", 20112, k + 1);
         return verificaSbalziNegativi() ? 0 : -1;
     }
     progettaPiegatiTA(std::max(rx.armTaglioRich, rx.areaPunzSempl),

@@ -118,5 +118,9 @@ DatiTirante datiTirante(const Dimensioni& d, double ingPilX, double ingPilY, dou
     t.d = d.Htot - altezzaBarre;
     t.b = larghezza;
     t.sigma = sigma;
+    t.lunghezzaPilastro = dir == 1 ? ingPilX : ingPilY;
+    t.lunghezzaBase = dir == 1 ? d.As + d.Ad : d.Bs + d.Bg;
+    t.larghezzaBase = dir == 1 ? d.Bs + d.Bg : d.As + d.Ad;
+    t.altezza = d.Htot;
     return t;
 }

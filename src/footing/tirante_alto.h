@@ -32,6 +32,9 @@ struct DatiTirante {
     double d = 0;         // depth of the tie's bars (their centroid) below the top face
     double b = 0;         // width of the node across the tie
     double sigma = 0;     // sigma_Rd of the node
+    // What its struts and nodes take (footing/puntoni_nodi.h): the column along the tie,
+    // the base along it and across it, the footing's height.
+    double lunghezzaPilastro = 0, lunghezzaBase = 0, larghezzaBase = 0, altezza = 0;
 };
 
 struct Tirante {

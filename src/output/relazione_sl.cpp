@@ -20,6 +20,7 @@
 #include "output/file_rtf.h"
 #include "output/out_quzet_rtf.h"
 #include "output/righe_estere.h"
+#include "output/righe_puntoni.h"
 #include "output/righe_punzonamento.h"
 #include "output/righe_verifica.h"
 
@@ -252,6 +253,8 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
         doc->scriviParagrafo(1, "       Azione del tirante  (%s): T = %8.2f %-2s", et, fr(-d.tiro), fr.u);
     // The tie's force from its model, its lever arm and its node.
     if (r.quzetoAlto != 0 && scriviModelloTirante(doc, r, direzione + 1, *m, MetodoCalcolo::statiLimite))
+        esito = 1;
+    if (r.quzetoAlto != 0 && righe_puntoni::scrivi(doc, r, direzione + 1, fr))
         esito = 1;
     scriviArmaturaInserita(doc, a, form->datiArma->staffoniChiusi,
                            form->datiArma->ferriL ? form->datiArma->diamFerriL : 0);

@@ -10,6 +10,7 @@
 #include "materials/unita.h"
 #include "output/file_rtf.h"
 #include "output/out_quzet_rtf.h"
+#include "output/righe_puntoni.h"
 #include "output/righe_verifica.h"
 
 #include <cmath>
@@ -146,6 +147,8 @@ int OutQuzetRtf::scriviVerificheTA(FileRtf* doc, const Materiale* m, const Risul
         else
             doc->scriviParagrafo(1, "       Azione del tirante  (%s): T = %8.2f %-2s", et, fr(-d.tiro), fr.u);
         if (r.quzetoAlto != 0 && scriviModelloTirante(doc, r, i + 1, *m, MetodoCalcolo::tensioniAmmissibili))
+            e = 1;
+        if (r.quzetoAlto != 0 && righe_puntoni::scrivi(doc, r, i + 1, fr))
             e = 1;
         scriviArmaturaInserita(doc, *layout[i], arma.staffoniChiusi, arma.ferriL ? arma.diamFerriL : 0);
         if (r.quzetoAlto == 0) {

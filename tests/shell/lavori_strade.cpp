@@ -8,9 +8,25 @@
 // otherwise; lean concrete 15 cm thick under the base.
 #include "lavori_strade.h"
 
+#include "footing/puntoni_nodi.h"
+#include "footing/risul_quz.h"
+
 namespace {
 
 const RisulBiccDir& bicchiereA(const EsitoLavoro& e) { return e.risulBicc.direzioneA; }
+
+// A tall footing's strut at the node under the column, and that node's face under it, as
+// recorded (footing/puntoni_nodi.h); -1 where nothing is.
+double puntone(const EsitoLavoro& e, size_t k)
+{
+    const auto p = puntoniNodiDi(e.risul);
+    return p ? (*p)[k].sPuntone : -1;
+}
+double nodo(const EsitoLavoro& e, size_t k)
+{
+    const auto p = puntoniNodiDi(e.risul);
+    return p ? (*p)[k].sNodo : -1;
+}
 
 }  // namespace
 
@@ -134,6 +150,13 @@ comb 2 60000 2000 1000 0 0
        "T/fyd = 15262.92/3988.83 (calcolo a mano)"},
       {"tensione nel tirante, dir. x (kg/cm²)", [](const EsitoLavoro& e) { return e.risul.risulDirX.tensAcciaio; },
        3238.893, "T/(6 Ø10) = 15262.92/4.71239 (calcolo a mano)"},
+      {"puntone al nodo sotto il pilastro, dir. x (kg/cm²)", [](const EsitoLavoro& e) { return puntone(e, 0); },
+       74.055293,
+       "C/(w·b), x = 2·170/8 = 42.5, θ = atan(83.535767/42.5) = 63.0346°, C = T/cos θ = 15262.92/0.453452 = "
+       "33659.42, w = (30/2)·sin θ + 3.928466·cos θ = 15.150582, b = 30: ≤ 0.6·0.9004·143.8328 = 77.70 "
+       "(EN 1992-1-1 6.5.2(2), eq. 6.56)"},
+      {"faccia del nodo sotto il pilastro, dir. x (kg/cm²)", [](const EsitoLavoro& e) { return nodo(e, 0); },
+       66.666667, "N/(c·b) = 60000/(30·30) ≤ 129.51 (EN 1992-1-1 6.5.4(4)a, eq. 6.60)"},
       {"tensione massima al vertice (kg/cm²)",
        [](const EsitoLavoro& e) {
            double m = e.risul.tensVertici[0];
@@ -255,6 +278,15 @@ comb 2 400000 0 0 0 0
        28.473245, "T/(φ·fy) = 91,427.85/(0.75·4281.35) (ACI 318M-08 9.3.2.6, A.4.1)"},
       {"tensione del tirante, dir. x (kg/cm²)", [](const EsitoLavoro& e) { return e.risul.risulDirX.tensAcciaio; },
        3146.204, "T/As, As = 35 Ø10 + 2 staffoni chiusi Ø10 = 37·0.785398 = 29.0597 cm² ≤ φ·fy = 3211.01 kg/cm²"},
+      // The struts from the node under the column to the soil under each half base fail,
+      // and so does the node's face under the column: no bar cures them.
+      {"puntone al nodo sotto il pilastro, dir. x (kg/cm²)", [](const EsitoLavoro& e) { return puntone(e, 0); },
+       234.821457,
+       "C/(w·b), x = 2·90/8 = 22.5, θ = atan(49.219137/22.5) = 65.4330°, C = T/cos θ = 219906.92, w = "
+       "(40/2)·sin θ + 12.561726·cos θ = 23.412140, b = 40: > φ·0.85·βs·f'c = 0.75·0.85·0.60·285.42 = 109.17 "
+       "(ACI 318M-08 A.3.2.2(b), rapporto 2.15)"},
+      {"faccia del nodo sotto il pilastro, dir. x (kg/cm²)", [](const EsitoLavoro& e) { return nodo(e, 0); }, 250,
+       "Pu/(c·b) = 400000/(40·40) > φ·0.85·βn·f'c = 0.75·0.85·1.0·285.42 = 181.96 (ACI 318M-08 A.5.2.1)"},
       // The slab fails the punching check at the column: vEd = 3,552,497 / (1600·550) =
       // 4.0369 MPa > vRd,max = 0.4·0.5·0.85·28/1.5 = 3.1733 MPa (EN 1992-1-1 6.4.5(3), on
       // the fcd of vRd,c's gammaC).

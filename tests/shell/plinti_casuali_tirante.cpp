@@ -11,6 +11,7 @@
 #include "plinti_casuali_tirante.h"
 
 #include "data/armatura_direzione.h"
+#include "footing/puntoni_nodi.h"
 #include "footing/risul_quz.h"
 
 #include <algorithm>
@@ -166,6 +167,39 @@ void fessureAMano(const PlintoCasuale& p, const EsitoCasuale& e, int k, const Ba
     }
 }
 
+// The struts and the nodes of the model by hand (a rectangular column c x b, the base L
+// along the tie and B across it): x = 2 l / 8, theta = atan(z / x), C = T / cos(theta);
+// the strut's ends C / (((c/2) sin + a cos) b) and C / ((lb sin + u cos) B), lb = L/2 the
+// half base under its foot, u = 2 (h - d); the faces that bear 2 C sin / (c b) and C sin /
+// (lb B). Limits: EN 1992-1-1 6.5.2 and 6.5.4 (0.6, 1 and 0.85 nu' fcd), ACI 318M-08 A.3.2.2(b)
+// and A.5.2 (phi 0.85 f'c by 0.60, 1.0 and 0.80, phi 0.75), by allowable stresses the
+// allowable concrete stress by the same ratios as EN. The names of what fails.
+std::vector<std::string> puntoniNodiFalliti(const PlintoCasuale& p, const EsitoCasuale& e, int k, const Modello& m)
+{
+    std::vector<std::string> f;
+    if (!(m.T > 0))
+        return f;
+    const double c = k == 0 ? p.pilX : p.pilY, L = k == 0 ? p.As + p.Ad : p.Bs + p.Bg, B = k == 0 ? p.Bs + p.Bg : p.As + p.Ad;
+    const double x = 2 * m.luce / 8, th = std::atan2(m.z, x), C = m.T / std::cos(th);
+    const double lb = L / 2, u = 2 * (p.Htot - m.d);
+    const double puntone = C / ((c / 2 * std::sin(th) + m.a * std::cos(th)) * m.b);
+    const double puntone2 = C / ((lb * std::sin(th) + u * std::cos(th)) * B);
+    const double nodo = 2 * C * std::sin(th) / (c * m.b), nodo2 = C * std::sin(th) / (lb * B);
+    const double r[3] = {0.6, 1, 0.85}, aci[3] = {0.6, 1, 0.8};
+    auto limite = [&](int i) { return p.estera() ? 0.75 * 0.85 * aci[i] * e.fck : r[i] * m.sigma; };
+    // The node of struts alone is the one the tie's depth takes: its stress is m.sigma.
+    const double lPuntone = std::min(limite(0), limite(2)), lNodo = m.sigma;
+    if (puntone > lPuntone * (1 + 1e-9))
+        f.push_back("puntone al nodo sotto il pilastro " + cifre(puntone) + " > " + cifre(lPuntone));
+    if (puntone2 > lPuntone * (1 + 1e-9))
+        f.push_back("puntone al nodo del tirante " + cifre(puntone2) + " > " + cifre(lPuntone));
+    if (nodo > lNodo * (1 + 1e-9))
+        f.push_back("nodo sotto il pilastro " + cifre(nodo) + " > " + cifre(lNodo));
+    if (nodo2 > limite(2) * (1 + 1e-9))
+        f.push_back("nodo del tirante " + cifre(nodo2) + " > " + cifre(limite(2)));
+    return f;
+}
+
 }  // namespace
 
 void tiranteAMano(const PlintoCasuale& p, const EsitoCasuale& e, std::vector<std::string>& v)
@@ -181,6 +215,14 @@ void tiranteAMano(const PlintoCasuale& p, const EsitoCasuale& e, std::vector<std
         const Modello m = tirante(p, e, k, br);
         if (!vicino(r.tiro, m.T, 1e-6))
             v.push_back("tirante " + n + ": T " + cifre(r.tiro) + " kg, a mano " + cifre(m.T) + " (z " + cifre(m.z) + ")");
+        // A positive verdict with a strut or a node of the model that fails by hand; a tie
+        // whose struts and nodes the results do not record as checked.
+        for (const std::string& c : puntoniNodiFalliti(p, e, k, m))
+            if (e.positivo)
+                v.push_back("tirante " + n + ": verdetto positivo con " + c);
+        const auto registrati = puntoniNodiDi(l.risul);
+        if (m.T > 0 && (!registrati || !(*registrati)[static_cast<size_t>(k)].fatto))
+            v.push_back("tirante " + n + ": puntoni e nodi non verificati");
         if (br.As > 0 && !vicino(std::fabs(r.tensAcciaio), m.T / br.As, 1e-6))
             v.push_back("tirante " + n + ": tensione " + cifre(r.tensAcciaio) + ", a mano " + cifre(m.T / br.As));
         if (!italianaSL || !p.sle)

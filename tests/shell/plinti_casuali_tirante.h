@@ -4,7 +4,8 @@
 // the bars to the node under the column, the stress in its bars, the service tie of the rare
 // steel check and, for a parallelepiped whose tie's bars are of one diameter, the crack width
 // of the governing combination of each crack check (EN 1992-1-1 7.3.4 under the NTC, D.M.
-// 1996 4.3.1.7.1.4 before them).
+// 1996 4.3.1.7.1.4 before them); its struts and nodes recorded as checked, and no positive
+// verdict where one of them fails by hand.
 #include "plinti_casuali.h"
 
 #include <string>

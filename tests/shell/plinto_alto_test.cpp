@@ -7,16 +7,23 @@
 // kg/cm² = 0.0981 MPa): fck = 253.82263, fcd = 143.83282, fctm = 26.076651, fyd =
 // 3988.8313, Es = 2,099,898.1, Ecm = 320,562.30 kg/cm² (alpha_e = 6.550664).
 #include "data/dati_arma_quz.h"
+#include "data/dati_dime.h"
+#include "footing/puntoni_nodi.h"
+#include "footing/risul_aggiunti.h"
 #include "footing/risul_quz.h"
+#include "foundation/testi.h"
 #include "lavori_strade.h"
 #include "lavoro_descritto.h"
+#include "output/out_quzet_rtf.h"
 #include "output/testo_documento.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <numbers>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -85,6 +92,9 @@ bool progettoNonRiuscito(const EsitoLavoro& e, int dir)
                       ": le armature progettate sono conservate e la relazione riporta le verifiche non superate.");
 }
 
+// The design said that no bar cures the struts or the nodes of direction dir.
+bool puntoniIncurabili(const EsitoLavoro& e, int dir) { return e.mostrato(caricaTesto(20112, dir)); }
+
 }  // namespace
 
 // The tie by EN 1992-1-1 6.5 (the node 6.5.4(4)a, a node of struts alone: sigma_Rd = nu'
@@ -146,6 +156,10 @@ TEST(PlintoAlto, TiranteEFessureNtc2018SulleBarreDate)
 // tie's cracks pass: 33 straight Ø10 and 2 closed stirrup-bars, As = 27.488936; frequent
 // sigma_s = 67,035.98 / As = 2438.6533, rho = 0.012217305, sr,max = 27.514689, eps =
 // 7.222085e-4, wk = 0.198713 mm; quasi-permanent wk = 0.185400 mm: within 0.2.
+// Its bars pass; its struts do not (x = 40, theta = atan(71.603336/40) = 60.8108°, C =
+// 189,000.35, w = 20 sin + 17.793328 cos = 26.137997: 180.771650 > 0.6 nu' fcd = 77.704245,
+// EN 1992-1-1 eq. 6.56), nor the node's face under the column (330,000 / 1600 = 206.25 >
+// nu' fcd = 129.507074, eq. 6.60): the design says that no bar cures them.
 TEST(PlintoAlto, IlProgettoPosaIlTiranteESueFessure)
 {
     CartellaTemporanea t;
@@ -158,7 +172,102 @@ TEST(PlintoAlto, IlProgettoPosaIlTiranteESueFessure)
     EXPECT_NEAR(x.aperturaFess[0], 0.198713, 1e-6);
     EXPECT_NEAR(x.aperturaFess[1], 0.185400, 1e-6);
     EXPECT_LE(-x.tensAcciaio, 3988.8313);
-    EXPECT_TRUE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e.riepilogo;
+    for (int dir : {1, 2}) {
+        EXPECT_FALSE(progettoNonRiuscito(e, dir)) << dir;
+        EXPECT_TRUE(puntoniIncurabili(e, dir)) << dir;
+    }
+    const auto p = puntoniNodiDi(e.risul);
+    ASSERT_TRUE(p);
+    EXPECT_NEAR((*p)[0].sPuntone, 180.771650, 1e-4);
+    EXPECT_NEAR((*p)[0].sNodo, 206.25, 1e-4);   // N as the job's loads convert it
+    EXPECT_FALSE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e.riepilogo;
+}
+
+// The same base, its bars given, at N = 120,000: the tie and its bars pass (x: q = 2 x
+// 2.4e6 / (40 x 129.507074) = 926.590309, a = 5.977120, z = 77.511440, T = 30,963.17 on
+// 19.63 cm²: 1577 kg/cm² within fyd), and so do the node's faces (120,000 / 1600 = 75 <=
+// 129.507074; over the tie C sin / (lb B) = 3.0, lb = 100 the half base, B = 200). The
+// strut does not: x = 2 x 160 / 8 = 40, theta = atan(77.511440/40) = 62.7039°, C = T / cos =
+// 67,518.28 kg (662,354.32 N), w = (40/2) sin + a cos = 20 x 0.888648 + 5.977120 x 0.458589
+// = 20.514009: C / (w b) = 82.283135 kg/cm² (8.07 N/mm²) > 0.6 nu' fcd = 77.704245 (7.62
+// N/mm², EN 1992-1-1 6.5.2(2) eq. 6.56; nu' = 0.9004, fcd 14.11 N/mm²). Over the tie w' =
+// 100 sin + 9 cos = 92.992130 (u = 2 (85 - 80.5)): 3.630322. Along y (d = 79.5) 82.455414.
+// The verification was positive with its struts unchecked.
+TEST(PlintoAlto, IlPuntoneNonVerificatoRendeNegativaLaVerifica)
+{
+    CartellaTemporanea t;
+    std::string lavoro = std::string(altoAmb2) + barreAmb2;
+    for (const char* via : {"sle 1\n", "ambiente 2\n", "sensibile 0\n", "comb 5 250000 0 0 0 0\n", "comb 6 240000 0 0 0 0\n",
+                            "comb 7 230000 0 0 0 0\n"})
+        lavoro.erase(lavoro.find(via), std::string(via).size());
+    lavoro.replace(lavoro.find("comb 2 330000"), 13, "comb 2 120000");
+    const EsitoLavoro e = eseguiLavoro(lavoro, t / "puntone/");
+    ASSERT_TRUE(e.risultati);
+    EXPECT_NEAR(e.risul.risulDirX.tiro, 30963.17, 0.01);
+    const auto p = puntoniNodiDi(e.risul);
+    ASSERT_TRUE(p);
+    const PuntoniNodi& x = (*p)[0];
+    EXPECT_NEAR(x.C, 67518.28, 0.01);
+    EXPECT_NEAR(x.w, 20.514009, 1e-6);
+    EXPECT_NEAR(x.sPuntone, 82.283135, 1e-5);
+    EXPECT_NEAR(x.limiti.puntone, 77.704245, 1e-6);
+    EXPECT_NEAR(x.w2, 92.992130, 1e-6);
+    EXPECT_NEAR(x.sPuntone2, 3.630322, 1e-6);
+    EXPECT_NEAR(x.sNodo, 75, 1e-5);
+    EXPECT_NEAR(x.sNodo2, 3, 1e-6);
+    EXPECT_NEAR((*p)[1].sPuntone, 82.455414, 1e-5);
+    const std::string testo = relazione(e);
+    for (const char* riga :
+         {"Puntone al nodo sotto il pilastro: σ=C/(w•b)=662354.32 N/(20.51•40.00 cm)=8.07 N/mm² > σRd=0.6•ν'•fcd=0.6•0.9004•14.11=7.62 "
+          "N/mm² (puntone con trazione trasversale, EN 1992-1-1 6.5.2(2), eq. 6.56; NTC 2018 4.1.2.3.7); "
+          "w=(c/2)•sinθ+a•cosθ=(40.00/2)•0.8886+5.98•0.4586=20.51 cm: nessuna armatura lo cura, occorre un pilastro più grande o "
+          "una base più alta",
+          "Nodo sotto il pilastro, faccia sotto il pilastro: σ=N/(c•b)=1177200.00 N/(40.00•40.00 cm)=7.36 N/mm² <= "
+          "σRd=k1•ν'•fcd=1.00•0.9004•14.11=12.70 N/mm² (nodo di soli puntoni, EN 1992-1-1 6.5.4(4)a, eq. 6.60)   => VERIFICA POSITIVA"})
+        EXPECT_NE(testo.find(riga), std::string::npos) << riga;
+    EXPECT_FALSE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e.riepilogo;
+    // A verification says it in its report, not in a box.
+    EXPECT_FALSE(puntoniIncurabili(e, 1));
+}
+
+// The struts' lines print what the check recorded with the results: the base typed anew
+// without a new calculation leaves them as they were. Results of an earlier version, which
+// recorded none, say that they were not checked, and the verdict is not positive.
+TEST(PlintoAlto, IPuntoniStampanoQuelloCheLaVerificaHaRegistrato)
+{
+    CartellaTemporanea t;
+    std::string lavoro = std::string("metodo 1\nnormativa 3\napproccio 1\npilastro 40 40\ndimensioni 100 100 100 100 85\n"
+                                     "terreno 38 25 1900 4\nquota 100\ncomb 2 100000 0 0 0 0\n") +
+                         barreAmb2;
+    auto puntoni = [](const std::string& testo) {
+        std::string righe;
+        std::istringstream s(testo);
+        for (std::string r; std::getline(s, r);)
+            if (r.find("Puntone") != std::string::npos || r.find("Nodo ") != std::string::npos)
+                righe += r + "\n";
+        return righe;
+    };
+    std::string calcolato, cambiato, vecchio;
+    const EsitoLavoro e = eseguiLavoro(lavoro, t / "registrati/", {}, [&](FormaProva& f) {
+        const std::string ris = f.dirDatiLavoro + "Ris.rtf";
+        calcolato = testoRtf(ris);
+        f.datiDime->As = f.datiDime->Ad = 120;
+        ASSERT_EQ(f.relazioneProva->scriviRelazione(1), 1);
+        cambiato = testoRtf(ris);
+        std::filesystem::remove(risul_aggiunti::nomeFile(f.dirDatiLavoro));
+        ASSERT_EQ(f.relazioneProva->scriviRelazione(1), 1);
+        vecchio = testoRtf(ris);
+    });
+    ASSERT_TRUE(e.risultati);
+    // 100 t: the strut 70.04 <= 77.70 kg/cm², the column's face 62.5 <= 129.51.
+    EXPECT_NE(calcolato.find("VERIFICHE TUTTE POSITIVE"), std::string::npos) << calcolato;
+    EXPECT_EQ(puntoni(cambiato), puntoni(calcolato));
+    EXPECT_NE(puntoni(calcolato).find("Puntone al nodo sotto il pilastro: σ=C/(w•b)="), std::string::npos);
+    EXPECT_EQ(puntoni(vecchio), "");
+    EXPECT_NE(vecchio.find("Puntoni e nodi del modello non verificati: i risultati sono di una versione precedente"),
+              std::string::npos)
+        << vecchio;
+    EXPECT_EQ(vecchio.find("VERIFICHE TUTTE POSITIVE"), std::string::npos) << vecchio;
 }
 
 // ACI 318M-08 Appendix A: the node under the column of struts alone, fce = 0.85 beta_n f'c
@@ -326,4 +435,42 @@ TEST(PlintoAlto, IlProgettoNonCresceLeBarrePerDecomprimereIlTirante)
     EXPECT_EQ(e.risul.risulDirX.verFess[1], 0);
     EXPECT_LT(e.risul.risulDirX.tensMinServizio[1], 0);
     EXPECT_TRUE(progettoNonRiuscito(e, 1));
+}
+
+// ACI 318M-05, f'c 25 MPa (254.841998 kg/cm²), Grade 60: 180 x 180 x 70 on a 50 x 50 column
+// at Pu = 350 t, designed: the design used to print TUTTE POSITIVE. Appendix A, phi 0.75
+// (9.3.2.6): the node under the column 0.75 x 0.85 x 1.0 f'c = 162.461774 (A.5.2.1), the
+// bottle-shaped strut without A.3.3's bars 0.75 x 0.85 x 0.60 f'c = 97.477064 (A.3.2.2(b)).
+// x, the design's Ø10 at d = 70 - 4 - 0.5 = 65.5: l N / 8 = 130 x 350,000 / 8 = 5.6875e6,
+// a (2 d - a) = 2 x 5.6875e6 / (50 x 162.461774) = 1400.329412, a = 11.742018, z = 59.628991,
+// T = 95,381.46; x = 130/4 = 32.5, theta = atan(59.628991/32.5) = 61.4080°, C = T / cos =
+// 199,305.35, w = 25 x 0.878050 + 11.742018 x 0.478569 = 27.570614: C / (w b) = 144.578101
+// (14.18 MPa) > 97.477064 (9.56 MPa): ratio 1.483 (1.187 on beta_s 0.75, which A.3.3's bars
+// would allow). y on the x bars (Ø12 at d = 64.4): a = 11.987877, 144.731021 (14.20 MPa).
+// The column's face 350,000 / 2500 = 140 <= 162.461774 passes: the struts alone fail, and
+// the design says that no bar cures them.
+TEST(PlintoAlto, IlPuntoneAci318_05NonPassa)
+{
+    CartellaTemporanea t;
+    const EsitoLavoro e = eseguiLavoro("metodo 1\nnormativa 105\npilastro 50 50\nestero 25 21\ndimensioni 90 90 90 90 70\n"
+                                       "terreno 30 20 1800 30\ncoesione 5 0 0\ntensamm 1 0\ncopriferro 4\ncomb 2 350000 0 0 0 0\n",
+                                       t / "aci05/");
+    ASSERT_TRUE(e.risultati);
+    ASSERT_EQ(e.armatura[0].diamDritti, 10);
+    const auto p = puntoniNodiDi(e.risul);
+    ASSERT_TRUE(p);
+    EXPECT_NEAR((*p)[0].a, 11.742018, 1e-5);
+    EXPECT_NEAR((*p)[0].C, 199305.35, 0.05);
+    EXPECT_NEAR((*p)[0].w, 27.570614, 1e-5);
+    EXPECT_NEAR((*p)[0].sPuntone, 144.578101, 1e-4);
+    EXPECT_NEAR((*p)[0].limiti.puntone, 97.477064, 1e-6);
+    EXPECT_NEAR((*p)[1].sPuntone, 144.731021, 1e-4);
+    EXPECT_NEAR((*p)[0].sNodo, 140, 1e-4);
+    EXPECT_TRUE((*p)[0].nodiOk());
+    for (int dir : {1, 2})
+        EXPECT_TRUE(puntoniIncurabili(e, dir)) << dir;
+    EXPECT_NE(relazione(e).find("Puntone al nodo sotto il pilastro: σ=C/(w•b)=1955185.48 N/(27.57•50.00 cm)=14.18 N/mm² > "
+                                "σRd=φ•0.85•βs•f'c=0.75•0.85•(0.60•1.00)•25.00=9.56 N/mm²"),
+              std::string::npos);
+    EXPECT_FALSE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE"));
 }

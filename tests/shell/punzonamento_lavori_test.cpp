@@ -664,9 +664,19 @@ TEST_F(Punzonamento, VerificheNonEseguiteSenzaNumeri)
     EXPECT_TRUE(coperta.nelRiepilogo("Verifica non eseguita: il pilastro dista da ogni bordo della base non più di "
                                      "0.1d=59.4 mm (50.0, 50.0, 50.0, 50.0 mm)"))
         << coperta.riepilogo;
-    for (const char* nessuno : {"u=0 mm", "a=0.0000 mm", "fcd=0.0000", "NON TUTTE POSITIVE"})
+    for (const char* nessuno : {"u=0 mm", "a=0.0000 mm", "fcd=0.0000"})
         EXPECT_FALSE(coperta.nelRiepilogo(nessuno)) << nessuno << "\n" << coperta.riepilogo;
-    EXPECT_TRUE(coperta.nelRiepilogo("VERIFICHE NON TUTTE ESEGUITE")) << coperta.riepilogo;
+    // The punching check not made fails nothing; the base, 5 cm wider than the column each
+    // side, fails the struts of its strut-and-tie model alone: nearly vertical (x = 2 x 10 /
+    // 8 = 2.5 cm), they carry the column's own stress, 9.57 N/mm² > 0.6 nu' fcd = 7.62.
+    std::istringstream righe(coperta.riepilogo);
+    int negative = 0;
+    for (std::string riga; std::getline(righe, riga);)
+        if (riga.find("VERIFICA NEGATIVA") != std::string::npos) {
+            ++negative;
+            EXPECT_NE(riga.find("Puntone al nodo sotto il pilastro"), std::string::npos) << riga;
+        }
+    EXPECT_EQ(negative, 2) << coperta.riepilogo;
 
     const EsitoLavoro servizio = esegui(
         "metodo 1\nprogetto 0\nnormativa 2\napproccio 0\npilastro 50 40\ndimensioni 190 190 225 225 100\n"

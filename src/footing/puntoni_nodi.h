@@ -1,0 +1,80 @@
+#pragma once
+// The struts and the nodes of a tall footing's strut-and-tie model (footing/tirante_alto.h),
+// checked where the tie and the node depth under the column leave them. In each direction
+// two struts run from the node under the column, the centroid of each half of the column
+// c/4 from its axis and z above the tie, down to the resultant of the soil under each half
+// of the base, x = 2 l / k farther out on the tie (the model's T z = N x / 2):
+//   theta = atan(z / x), C = T / cos(theta), N' = 2 C sin(theta) = 2 T tan(theta),
+// N' the column's load the struts carry (N itself where N l / k governs the tie).
+// Under the column (a node of struts alone, c the column along the tie, b its mean width
+// across it, a the node's depth) the strut leaves a face
+//   w = (c/2) sin(theta) + a cos(theta),
+// over the tie (a node where the tie is anchored: lb the base under the strut's foot, at
+// most the half base, u = 2 (h - d) the tie's height, B the base's width across the tie)
+//   w' = lb sin(theta) + u cos(theta).
+// Checked: the strut at both ends, C / (w b) and C / (w' B), and the node faces that bear,
+// N' / (c b) under the column and C sin(theta) / (lb B) on the soil, each against:
+//   - the Italian codes by limit states, EN 1992-1-1 6.5 as NTC 2018 4.1.2.3.7 takes it
+//     (D.M. 1996, NTC 2005 and 2008 alike): the strut with transverse tension 0.6 nu' fcd
+//     (6.5.2(2), eq. 6.56), the nodes k1 nu' fcd (k1 = 1.0, 6.5.4(4)a, eq. 6.60) and
+//     k2 nu' fcd (k2 = 0.85, 6.5.4(4)b, eq. 6.61), nu' = 1 - fck/250 (eq. 6.57N, MPa);
+//   - the foreign codes, ACI 318M-08 and -05 Appendix A (CIRSOC 201-05 and NCh 430 with the
+//     same numbers): phi 0.85 beta f'c, phi = 0.75 (9.3.2.6); the bottle-shaped strut
+//     without the reinforcement of A.3.3 beta_s = 0.60 lambda (A.3.2.2(b), eq. A-3), the
+//     nodes beta_n = 1.0 (A.5.2.1) and 0.80 (A.5.2.2, eq. A-8); a strut's end takes the
+//     smaller of its own and its node's (A.3.2), here the strut's;
+//   - allowable stresses: the allowable concrete stress for the node of struts alone, as the
+//     node's depth takes it, and the same ratios of EN 1992-1-1 below it: 0.6 for the strut,
+//     0.85 for the node of the tie.
+// No bar cures them: a failing one asks a larger column or a thicker base.
+// Lengths cm, forces kg, stresses kg/cm².
+#include "footing/tirante_alto.h"
+
+#include <array>
+#include <optional>
+
+class RisulQuz;
+
+enum class RegolaPuntoni { eurocodice, aci, ammissibili };
+
+// The stresses a code's struts and nodes take, and what they come from.
+struct LimitiPuntoni {
+    RegolaPuntoni regola = RegolaPuntoni::eurocodice;
+    double fc = 0;        // fcd (eurocodice), f'c (aci), the allowable stress (ammissibili)
+    double nu = 1;        // nu' (eurocodice), lambda (aci), 1
+    double puntone = 0;   // the strut's
+    double nodoPuntoni = 0;   // the node under the column, of struts alone
+    double nodoTirante = 0;   // the node where the tie is anchored
+};
+
+LimitiPuntoni limitiPuntoni(const Materiale& m, Normativa codice, MetodoCalcolo metodo);
+
+// One direction's struts and nodes as checked.
+struct PuntoniNodi {
+    bool fatto = false;       // the direction has a tie, and so struts and nodes
+    bool daMomento = false;   // the face moment governs the tie
+    LimitiPuntoni limiti;
+    double T = 0, z = 0, a = 0, luce = 0, k = 8;   // from the tie
+    double x = 0, theta = 0, C = 0, N = 0;           // the strut, N' of the column
+    double c = 0, b = 0, w = 0;                      // under the column
+    double h = 0, d = 0, u = 0, lb = 0, B = 0, w2 = 0;   // over the tie
+    // The strut's stress under the column and over the tie, the bearing faces' stresses
+    // under the column and on the soil.
+    double sPuntone = 0, sPuntone2 = 0, sNodo = 0, sNodo2 = 0;
+
+    bool puntoneOk() const { return sPuntone <= limiti.puntone && sPuntone2 <= limiti.puntone; }
+    bool nodiOk() const { return sNodo <= limiti.nodoPuntoni && sNodo2 <= limiti.nodoTirante; }
+    bool ok() const { return !fatto || (puntoneOk() && nodiOk()); }
+};
+
+PuntoniNodi puntoniNodi(const Tirante& t, const DatiTirante& d, const LimitiPuntoni& l);
+
+// Into the results' lists (the list "PUNTONI_NODI"), and back: none where the results hold
+// none (results of an earlier version) or hold them damaged.
+void scriviPuntoniNodi(const std::array<PuntoniNodi, 2>& p, RisulQuz& r);
+std::optional<std::array<PuntoniNodi, 2>> puntoniNodiDi(const RisulQuz& r);
+
+// Both directions' struts and nodes of the ties t with their models d, recorded into the
+// results; true for each direction that fails one.
+std::array<bool, 2> registraPuntoniNodi(RisulQuz& r, const std::array<Tirante, 2>& t,
+                                        const std::array<DatiTirante, 2>& d, const LimitiPuntoni& l);

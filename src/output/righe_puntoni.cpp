@@ -1,0 +1,122 @@
+// The lines of a tall footing's struts and nodes: see righe_puntoni.h.
+#include "output/righe_puntoni.h"
+
+#include "footing/risul_quz.h"
+#include "materials/formule_aci.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace righe_puntoni {
+
+using namespace verifica;
+
+namespace {
+
+// The stress a strut or a node takes, with its formula and clause.
+std::string limitePuntone(const LimitiPuntoni& l)
+{
+    switch (l.regola) {
+    case RegolaPuntoni::aci:
+        return formatta("¥f•0.85•¥bs•f'c=%.2f•0.85•(0.60•%.2f)•%.2f=%.2f %s (puntone a bottiglia senza l'armatura di A.3.3: "
+                        "¥bs=0.60•¥l, A.3.2.2(b), eq. (A-3); ¥f 9.3.2.6)",
+                        aci::phiPuntoniTiranti, l.nu, T(l.fc), T(l.puntone), umTensione);
+    case RegolaPuntoni::ammissibili:
+        return formatta("0.6•¥sc amm=0.6•%.2f=%.2f %s (puntone con trazione trasversale: il rapporto di EN 1992-1-1 6.5.2(2))",
+                        T(l.fc), T(l.puntone), umTensione);
+    case RegolaPuntoni::eurocodice:
+        break;
+    }
+    return formatta("0.6•¥n'•fcd=0.6•%.4f•%.2f=%.2f %s (puntone con trazione trasversale, EN 1992-1-1 6.5.2(2), eq. 6.56; "
+                    "NTC 2018 4.1.2.3.7)",
+                    l.nu, T(l.fc), T(l.puntone), umTensione);
+}
+
+std::string limiteNodo(const LimitiPuntoni& l, bool tirante)
+{
+    const double s = tirante ? l.nodoTirante : l.nodoPuntoni;
+    switch (l.regola) {
+    case RegolaPuntoni::aci:
+        return tirante ? formatta("¥f•0.85•¥bn•f'c=%.2f•0.85•0.80•%.2f=%.2f %s (nodo con un tirante: ¥bn=0.80, A.5.2.2, "
+                                  "eq. (A-8); ¥f 9.3.2.6)",
+                                  aci::phiPuntoniTiranti, T(l.fc), T(s), umTensione)
+                       : formatta("¥f•0.85•¥bn•f'c=%.2f•0.85•1.00•%.2f=%.2f %s (nodo di soli puntoni: ¥bn=1.0, A.5.2.1, "
+                                  "eq. (A-8); ¥f 9.3.2.6)",
+                                  aci::phiPuntoniTiranti, T(l.fc), T(s), umTensione);
+    case RegolaPuntoni::ammissibili:
+        return tirante ? formatta("0.85•¥sc amm=0.85•%.2f=%.2f %s (nodo con un tirante: il rapporto k2 di EN 1992-1-1 6.5.4(4)b)",
+                                  T(l.fc), T(s), umTensione)
+                       : formatta("¥sc amm=%.2f %s (nodo di soli puntoni)", T(s), umTensione);
+    case RegolaPuntoni::eurocodice:
+        break;
+    }
+    return tirante ? formatta("k2•¥n'•fcd=0.85•%.4f•%.2f=%.2f %s (nodo con un tirante ancorato, EN 1992-1-1 6.5.4(4)b, eq. 6.61)",
+                              l.nu, T(l.fc), T(s), umTensione)
+                   : formatta("k1•¥n'•fcd=1.00•%.4f•%.2f=%.2f %s (nodo di soli puntoni, EN 1992-1-1 6.5.4(4)a, eq. 6.60)",
+                              l.nu, T(l.fc), T(s), umTensione);
+}
+
+// A line that compares, its verdict after it: positive on the line, or red and negative
+// with what cures it.
+int confronto(FileRtf* doc, bool ok, const std::string& testo)
+{
+    if (ok) {
+        doc->scriviParagrafo(1, "%s   => ", testo);
+        positiva(doc);
+        return 0;
+    }
+    rosso(doc, 1, "%s: nessuna armatura lo cura, occorre un pilastro più grande o una base più alta", testo);
+    negativa(doc, 0);
+    return 1;
+}
+
+const char* confronta(double s, double limite) { return s <= limite ? "<=" : ">"; }
+
+int righe(FileRtf* doc, const PuntoniNodi& p, const Forze& fr)
+{
+    const double sn = std::sin(p.theta), cs = std::cos(p.theta);
+    const LimitiPuntoni& l = p.limiti;
+    doc->scriviParagrafo(1, "   Puntoni: C=T/cos¥q=%.2f %s/%.4f=%.2f %s; ¥q=atan(z/x)=atan(%.2f/%.2f)=%.2f°; x=2•l/k=2•%.2f/%.0f=%.2f cm "
+                            "dal nodo sotto il pilastro al piede del puntone",
+                         fr(p.T), fr.u, cs, fr(p.C), fr.u, p.z, p.x, p.theta * 180 / std::numbers::pi, p.luce, p.k, p.x);
+    int esito = confronto(
+        doc, p.sPuntone <= l.puntone,
+        formatta("   Puntone al nodo sotto il pilastro: ¥s=C/(w•b)=%.2f %s/(%.2f•%.2f cm)=%.2f %s %s ¥sRd=%s; "
+                 "w=(c/2)•sin¥q+a•cos¥q=(%.2f/2)•%.4f+%.2f•%.4f=%.2f cm",
+                 fr(p.C), fr.u, p.w, p.b, T(p.sPuntone), umTensione, confronta(p.sPuntone, l.puntone), limitePuntone(l), p.c,
+                 sn, p.a, cs, p.w));
+    esito |= confronto(
+        doc, p.sPuntone2 <= l.puntone,
+        formatta("   Puntone al nodo del tirante: ¥s=C/(w'•B)=%.2f %s/(%.2f•%.2f cm)=%.2f %s %s ¥sRd=%.2f %s; "
+                 "w'=lb•sin¥q+u•cos¥q=%.2f•%.4f+%.2f•%.4f=%.2f cm; u=2•(h-d)=2•(%.2f-%.2f)=%.2f cm; "
+                 "lb=%.2f cm: base sotto il piede del puntone; B=%.2f cm: larghezza della base",
+                 fr(p.C), fr.u, p.w2, p.B, T(p.sPuntone2), umTensione, confronta(p.sPuntone2, l.puntone), T(l.puntone),
+                 umTensione, p.lb, sn, p.u, cs, p.w2, p.h, p.d, p.u, p.lb, p.B));
+    const std::string carico = p.daMomento ? formatta("2•C•sin¥q/(c•b)=2•%.2f %s•%.4f", fr(p.C), fr.u, sn)
+                                           : formatta("N/(c•b)=%.2f %s", fr(p.N), fr.u);
+    esito |= confronto(doc, p.sNodo <= l.nodoPuntoni,
+                       formatta("   Nodo sotto il pilastro, faccia sotto il pilastro: ¥s=%s/(%.2f•%.2f cm)=%.2f %s %s ¥sRd=%s", carico,
+                                p.c, p.b, T(p.sNodo), umTensione, confronta(p.sNodo, l.nodoPuntoni), limiteNodo(l, false)));
+    esito |= confronto(doc, p.sNodo2 <= l.nodoTirante,
+                       formatta("   Nodo del tirante, faccia sul terreno: ¥s=C•sin¥q/(lb•B)=%.2f %s•%.4f/(%.2f•%.2f cm)=%.2f %s %s ¥sRd=%s",
+                                fr(p.C), fr.u, sn, p.lb, p.B, T(p.sNodo2), umTensione, confronta(p.sNodo2, l.nodoTirante),
+                                limiteNodo(l, true)));
+    return esito;
+}
+
+}  // namespace
+
+int scrivi(FileRtf* doc, const RisulQuz& r, int dir, const Forze& fr)
+{
+    const RisulDir& d = dir == 1 ? r.risulDirX : r.risulDirY;
+    const auto p = puntoniNodiDi(r);
+    if (!p) {
+        if (d.tiro > 0)
+            nonEseguita(doc, 1, "   Puntoni e nodi del modello non verificati: i risultati sono di una versione precedente");
+        return 0;
+    }
+    const PuntoniNodi& q = (*p)[static_cast<size_t>(dir - 1)];
+    return q.fatto ? righe(doc, q, fr) : 0;
+}
+
+}  // namespace righe_puntoni
