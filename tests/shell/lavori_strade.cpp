@@ -316,7 +316,10 @@ comb 2 150000 0 0 0 0
       {"taglio a d dal filo, dir. x (kg)", [](const EsitoLavoro& e) { return e.risul.risulDirX.vEd; }, 43883.83,
        "p·(100 − d)·240 = 2.630925·69.5·240 = 430,500 N (ACI 318M-05 11.12.1.1(a))"},
       {"Vc, dir. x (kg)", [](const EsitoLavoro& e) { return e.risul.risulDirX.taglioCls; }, 65806.66,
-       "(1/6)·√28·2400·305 = 645,563 N (ACI 318M-05 eq. 11-3); φVc = 0.75·Vc = 484,172 N > Vu"}}},
+       "(1/6)·√28·2400·305 = 645,563 N (ACI 318M-05 eq. 11-3); φVc = 0.75·Vc = 484,172 N > Vu"}},
+     // Kept for its one-way shear: the 35 cm slab fails its own edition's two-way shear at
+     // d/2 (ACI 318M-05 11.12.2.1: vu 1.6028 > φvc = 0.75·(1/3)·√28 = 1.3229 N/mm²).
+     false},
     };
     return l;
 }

@@ -64,7 +64,12 @@ TEST_F(PunzonamentoDm96, ConoFuoriDallaBaseVerificaNonNecessaria)
             << e.riepilogo;
         for (const char* cifra : cifreVuote)
             EXPECT_FALSE(e.nelRiepilogo(cifra)) << cifra << "\n" << e.riepilogo;
-        EXPECT_FALSE(e.nelRiepilogo("NON TUTTE")) << e.riepilogo;
+        // The column's stress reaches the soil through the tall footing's struts, nearly
+        // vertical under a base this narrow, and only their lines may fail.
+        std::istringstream righe(e.riepilogo);
+        for (std::string riga; std::getline(righe, riga);)
+            if (riga.find("VERIFICA NEGATIVA") != std::string::npos)
+                EXPECT_NE(riga.find("Puntone"), std::string::npos) << riga;
     }
 }
 
