@@ -51,18 +51,6 @@ void rapportiArmatura(double areaX, double areaY, DatiPerimPunz& b, RisulQuz& ri
     b.rhoL = risul.rhoLPunz;
 }
 
-// The base outline (mm) in the column's frame, clockwise from its top-left corner.
-Punti baseNelPilastro(const Dimensioni& D, double rot)
-{
-    Punti p;
-    p.aggiungi(-D.As * 10, D.Bs * 10);
-    p.aggiungi(D.Ad * 10, D.Bs * 10);
-    p.aggiungi(D.Ad * 10, -D.Bg * 10);
-    p.aggiungi(-D.As * 10, -D.Bg * 10);
-    p.chiudi();
-    ruotaContorno(p, rot);
-    return p;
-}
 
 DatiArmaturaPunz datiBarre(const DatiArmaQuz& arma, bool progetto, double copriferro,
                            double fck, const Materiale& mat)
@@ -173,6 +161,18 @@ int controllaPerimetri(const DatiPunzonamento& dati, double areaX, double areaY,
     return esito;
 }
 } // namespace
+
+Punti baseNelPilastro(const Dimensioni& D, double rot)
+{
+    Punti p;
+    p.aggiungi(-D.As * 10, D.Bs * 10);
+    p.aggiungi(D.Ad * 10, D.Bs * 10);
+    p.aggiungi(D.Ad * 10, -D.Bg * 10);
+    p.aggiungi(-D.As * 10, -D.Bg * 10);
+    p.chiudi();
+    ruotaContorno(p, rot);
+    return p;
+}
 
 PunzonamentoCombinazione verificaPunzonamento(const DatiPunzonamento& dati, double areaX, double areaY,
                                               double N, double Mx, double My)

@@ -75,20 +75,6 @@ bool daNumero(double v, T& x)
     return true;
 }
 
-// The base outline (mm) in the column's frame, clockwise from its top-left corner, as the
-// control perimeters take it.
-Punti baseNelPilastro(const Dimensioni& D, double rot)
-{
-    Punti p;
-    p.aggiungi(-D.As * 10, D.Bs * 10);
-    p.aggiungi(D.Ad * 10, D.Bs * 10);
-    p.aggiungi(D.Ad * 10, -D.Bg * 10);
-    p.aggiungi(-D.As * 10, -D.Bg * 10);
-    p.chiudi();
-    ruotaContorno(p, rot);
-    return p;
-}
-
 }  // namespace
 
 TaglioBidirezionale taglioBidirezionaleDelPlinto(const DatiPunzonamento& dati, double d, double N, double Mx,

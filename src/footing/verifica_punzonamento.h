@@ -50,6 +50,10 @@ struct PunzonamentoCombinazione {
     TaglioBidirezionale taglioEstero;
 };
 
+// The base outline (mm) in the column's frame turned by rot, clockwise from its top-left
+// corner, as the control perimeters and the two-way shear take it.
+Punti baseNelPilastro(const Dimensioni& D, double rot);
+
 // N (kg), Mx, My (kg·m) at the column; bottom bar areas along x and y (cm²).
 PunzonamentoCombinazione verificaPunzonamento(const DatiPunzonamento& dati, double areaX, double areaY,
                                               double N, double Mx, double My);
