@@ -222,10 +222,13 @@ PesiAMano pesiAMano(const PlintoCasuale& p, const EsitoCasuale& e)
     auto peso = [&](double z) { return z < zw ? g : gs; };
     const std::vector<double> livelli = {zt, zw, zb - Hmin, zt - He};
     w.cls = e.gammaCls * integra(cls, zt, zb, livelli) + e.pesoBicchiere;
-    // Water that stands over the ground weighs on the base, less the column's place in it.
+    // Water that stands over the ground weighs on the base, less the place of what stands in
+    // it up to its surface: the socket up to its top, which may lie under the water's
+    // surface, then the column.
     const double hw = std::max(0.0, -zw);
     w.terraBase = integra([&](double z) { return peso(z) * (X * Y - cls(z)); }, 0, zb, livelli) + 0.001 * hw * X * Y;
-    w.impronta = integra([&](double z) { return peso(z) * sopra(z); }, 0, zt, livelli) + 0.001 * hw * sopra(-1);
+    w.impronta = integra([&](double z) { return peso(z) * sopra(z); }, 0, zt, livelli) +
+                 0.001 * integra(sopra, -hw, 0, livelli);
     w.acqua = 0.001 * (zb - zw) * X * Y;
     w.sovraccarico = X * Y * e.equilibrio.sovraccarico * 1e-4;
     return w;
