@@ -87,6 +87,10 @@ bool equilibrioAlLimite(const std::string& controllo, const RisulQuz& r)
         const RisulDir& d = controllo.back() == 'x' ? r.risulDirX : r.risulDirY;
         return d.krRichiesto != 0 && vicino(d.rapportoKrMin);
     }
+    // The bearing capacity as well: a millimetre moves the eccentricity, and B' = B - 2e with
+    // it, by a part in a few hundred of a check at its limit (EN 1997-1 D.4).
+    if (controllo == "carico limite" && r.fattoreSicurezza > 0 && r.caricoLimite > 0)
+        return vicino(r.carichiCarLim[0] * r.fattoreSicurezza / r.caricoLimite);
     return controllo == "scorrimento" && r.ksScorrRichiesto != 0 && vicino(r.rapportoScorrMin);
 }
 
