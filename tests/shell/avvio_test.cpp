@@ -258,8 +258,9 @@ TEST_F(Avvio, KilledDuringSaveAsTheNextStartOffersAJobThatOpens)
             EXPECT_EQ(dopo.count(nome), 1u) << nome;
         const bool cartellaNuova = dopo.count("Nuovo.lav") > 0, fileNuovo = dopo.count("Nuovo.quz") > 0;
         EXPECT_EQ(cartellaNuova, fileNuovo);
-        if (cartellaNuova)
+        if (cartellaNuova) {
             EXPECT_TRUE(dopo.count("Nuovo.lav/dati.qz2") && dopo.count("Nuovo.lav/dati.dau"));
+        }
         for (const auto& [nome, byte] : dopo)
             EXPECT_TRUE(nome.rfind("Plinto", 0) == 0 || nome.rfind("Nuovo", 0) == 0) << nome;
         EXPECT_FALSE(esisteFile(f.fileInstallazione("salvataggio")));

@@ -68,8 +68,9 @@ TEST_F(PunzonamentoDm96, ConoFuoriDallaBaseVerificaNonNecessaria)
         // vertical under a base this narrow, and only their lines may fail.
         std::istringstream righe(e.riepilogo);
         for (std::string riga; std::getline(righe, riga);)
-            if (riga.find("VERIFICA NEGATIVA") != std::string::npos)
+            if (riga.find("VERIFICA NEGATIVA") != std::string::npos) {
                 EXPECT_NE(riga.find("Puntone"), std::string::npos) << riga;
+            }
     }
 }
 

@@ -211,17 +211,20 @@ TEST_F(RegistroDocumenti, AReceivedRecordActsOnlyOnTheJobsDocuments)
         // Every file but the job's own documents keeps its name and its bytes.
         const Contenuto dopo = contenuto(dir);
         for (const auto& [nome, byte] : prima)
-            if (nome != "documenti.imp" && dopo.count(nome))
+            if (nome != "documenti.imp" && dopo.count(nome)) {
                 EXPECT_EQ(dopo.at(nome), byte) << nome;
+            }
         for (const char* utente : {"Perizia.pdf", "Relazione geotecnica.rtf", "Ris - non aggiornato.rtf"})
-            if (prima.count(utente))
+            if (prima.count(utente)) {
                 EXPECT_EQ(dopo.count(utente), 1u) << utente;
+            }
         if (c.estranei.empty()) {
             EXPECT_EQ(ui.contaBox(), 0);
         } else {
             EXPECT_EQ(ui.contaBox(), 1);
-            if (ui.ultimo())
+            if (ui.ultimo()) {
                 EXPECT_EQ(ui.ultimo()->testo, caricaTesto(21466, dir + "documenti.imp", c.estranei));
+            }
         }
         ui.pulisci();
         EXPECT_EQ(contenuto(t / "vittima"), (Contenuto{{"v.txt", byteDi("vittima")}}));

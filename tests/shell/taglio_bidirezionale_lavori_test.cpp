@@ -97,8 +97,9 @@ TEST(TaglioBidirezionaleLavori, AcciaioPesanteOgniEdizioneColProprioArticolo)
         EXPECT_NEAR(tb.rapporto, tensione / (0.75 * k.vc), 1e-7);
         EXPECT_GT(tb.rapporto, 1);
         EXPECT_TRUE(e.nelRiepilogo(k.intestazione)) << e.riepilogo;
-        if (*k.limiti)
+        if (*k.limiti) {
             EXPECT_TRUE(e.nelRiepilogo(k.limiti)) << e.riepilogo;
+        }
         EXPECT_TRUE(e.nelRiepilogo("b0=3744 mm. Perimetro della sezione critica a d/2 dal pilastro, dentro la base")) << e.riepilogo;
         EXPECT_TRUE(e.nelRiepilogo("pilastro interno: αs=40; βc=lato lungo/lato corto del pilastro=1.0000; φ=0.75;")) << e.riepilogo;
         EXPECT_TRUE(e.nelRiepilogo(formatta("Vu=%.1f N; Vu rid=Vu•(1-A/Ab)=", vu) +
