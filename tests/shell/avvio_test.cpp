@@ -1,4 +1,5 @@
 #include "common/ucciso.h"
+#include "contenuto_cartella.h"
 #include "forma_configurazione.h"
 #include "foundation/globali.h"
 #include "foundation/testi.h"
@@ -167,29 +168,6 @@ struct FormaSalvaCome : FormaConfigurazione {
     std::string scelto;
 };
 
-using Albero = std::map<std::string, std::vector<uint8_t>>;
-
-// Every file and folder (a folder as "/") under the folder, with its bytes.
-Albero albero(const fs::path& cartella)
-{
-    Albero r;
-    for (const auto& e : fs::recursive_directory_iterator(cartella))
-        r[fs::relative(e.path(), cartella).string()] =
-            e.is_regular_file() ? leggiByteFile(e.path()) : std::vector<uint8_t>{'/'};
-    return r;
-}
-
-void ripristina(const fs::path& cartella, const Albero& stato)
-{
-    fs::remove_all(cartella);
-    fs::create_directories(cartella);
-    for (const auto& [nome, byte] : stato)
-        if (byte == std::vector<uint8_t>{'/'})
-            fs::create_directories(cartella / nome);
-    for (const auto& [nome, byte] : stato)
-        if (byte != std::vector<uint8_t>{'/'})
-            scriviByteFile(cartella / nome, byte);
-}
 
 }  // namespace
 
@@ -213,7 +191,7 @@ TEST_F(Avvio, KilledDuringSaveAsTheNextStartOffersAJobThatOpens)
         scriviUltimoLavoro(f.fileInstallazione("Prec_nom"), f.fileLavoro);
         f.chiusuraProgramma();
     }
-    const Albero installazione = albero(inst()), vecchio = albero(lavori);
+    const Contenuto installazione = contenuto(inst()), vecchio = contenuto(lavori);
     auto salvaCome = [&](FormaSalvaCome& f) {
         f.scelto = nuovo;
         f.intestazione.autore = "nuovo";
@@ -253,7 +231,7 @@ TEST_F(Avvio, KilledDuringSaveAsTheNextStartOffersAJobThatOpens)
         EXPECT_EQ(f.intestazione.autore, eNuovo ? "nuovo" : "vecchio");
         (eNuovo ? vistoNuovo : vistoVecchio) = true;
         // The old job as it was; the new one whole or not there at all.
-        const Albero dopo = albero(lavori);
+        const Contenuto dopo = contenuto(lavori);
         for (const auto& [nome, byte] : vecchio)
             EXPECT_EQ(dopo.count(nome), 1u) << nome;
         const bool cartellaNuova = dopo.count("Nuovo.lav") > 0, fileNuovo = dopo.count("Nuovo.quz") > 0;

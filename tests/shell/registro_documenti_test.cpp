@@ -19,6 +19,8 @@
 #include "shell/cartelle_lavoro.h"
 #include "shell/impronta_risultati.h"
 
+#include "contenuto_cartella.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -33,29 +35,6 @@ namespace {
 
 const fs::path viaggio = fs::path(QUZ_SOURCE_DATA_DIR) / ".." / "tests/shell/viaggio";
 
-using Contenuto = std::map<std::string, std::vector<uint8_t>>;
-
-// Every file under the folder with its bytes (a folder as "/").
-Contenuto contenuto(const fs::path& cartella)
-{
-    Contenuto r;
-    for (const auto& e : fs::recursive_directory_iterator(cartella))
-        r[fs::relative(e.path(), cartella).string()] =
-            e.is_regular_file() ? leggiByteFile(e.path()) : std::vector<uint8_t>{'/'};
-    return r;
-}
-
-void ripristina(const fs::path& cartella, const Contenuto& stato)
-{
-    fs::remove_all(cartella);
-    fs::create_directories(cartella);
-    for (const auto& [nome, byte] : stato)
-        if (byte == std::vector<uint8_t>{'/'})
-            fs::create_directories(cartella / nome);
-    for (const auto& [nome, byte] : stato)
-        if (byte != std::vector<uint8_t>{'/'})
-            scriviByteFile(cartella / nome, byte);
-}
 
 // The folder's files, sorted, the time of a dated name written "<data>"; the marker of a
 // job modified, which comes and goes with the data changes, left out.
