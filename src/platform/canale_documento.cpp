@@ -70,6 +70,21 @@ int connetti(const std::string& percorso)
     return fd;
 }
 
+// Whether an editor listens on the socket. The probe does not wait: a place whose queue of
+// probes nobody takes is full refuses with EAGAIN, and is still held.
+bool inAscolto(const std::string& percorso)
+{
+    sockaddr_un a;
+    if (!indirizzo(percorso, a))
+        return false;
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return false;
+    const bool vivo = connect(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) == 0 || errno == EAGAIN;
+    close(fd);
+    return vivo;
+}
+
 }  // namespace
 
 std::string percorsoCanaleDocumento(const std::string& documento)
@@ -152,4 +167,44 @@ int CanaleDocumento::richieste()
             ++n;
     }
     return n;
+}
+
+int PostoEditor::prendi()
+{
+    lascia();
+    const std::string cartella = cartellaCanali();
+    if (cartella.empty())
+        return -1;
+    for (int posto = 0; posto < 100; ++posto) {
+        const std::string percorso = (fs::path(cartella) / ("pelmarex-posto-" + std::to_string(posto))).string();
+        sockaddr_un a;
+        if (!indirizzo(percorso, a))
+            return -1;
+        if (inAscolto(percorso))
+            continue;
+        // What is left there is the place of an editor that ended.
+        unlink(percorso.c_str());
+        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (fd < 0)
+            return -1;
+        // Another editor starting at the same moment may take it first: the next one then.
+        if (bind(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0 || listen(fd, 4) != 0) {
+            close(fd);
+            continue;
+        }
+        fd_ = fd;
+        percorso_ = percorso;
+        return posto;
+    }
+    return -1;
+}
+
+void PostoEditor::lascia()
+{
+    if (fd_ < 0)
+        return;
+    close(fd_);
+    unlink(percorso_.c_str());
+    fd_ = -1;
+    percorso_.clear();
 }

@@ -40,3 +40,23 @@ private:
     std::string percorso_;
     std::string documento_;
 };
+
+// The place of an editor's window among those of the editors open, for the windows to
+// stand one beside the other: the least number that no live editor holds, held while the
+// object lives. Each place is a socket in the channels' folder that its editor listens on:
+// one left by an editor that ended refuses the connection and is free again.
+class PostoEditor {
+public:
+    PostoEditor() = default;
+    ~PostoEditor() { lascia(); }
+    PostoEditor(const PostoEditor&) = delete;
+    PostoEditor& operator=(const PostoEditor&) = delete;
+
+    // Takes the least free place (0, 1, ...) and returns it; -1 when none can be taken.
+    int prendi();
+    void lascia();
+
+private:
+    int fd_ = -1;
+    std::string percorso_;
+};

@@ -51,3 +51,33 @@ TEST(CanaleDocumento, RispondeSoloUnEditorVivoPerIlSuoDocumento)
     EXPECT_EQ(editor.richieste(), 1);
     unsetenv("XDG_RUNTIME_DIR");
 }
+
+// The places of the editors' windows: the least one no live editor holds, free again when
+// its editor ends, however it ended; a probe never waits on a place nobody answers.
+TEST(PostoEditor, IlPiuPiccoloLiberoTraQuelliDegliEditorVivi)
+{
+    CartellaTemporanea t;
+    setenv("XDG_RUNTIME_DIR", t.percorso().c_str(), 1);
+    // The place 0 of an editor that ended: its socket bound, never closed by it.
+    {
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un a{};
+        a.sun_family = AF_UNIX;
+        std::strncpy(a.sun_path, (t / "pelmarex-posto-0").c_str(), sizeof a.sun_path - 1);
+        ASSERT_EQ(bind(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a), 0);
+        close(fd);
+    }
+    PostoEditor primo, secondo, terzo;
+    EXPECT_EQ(primo.prendi(), 0);
+    // More probes than the place's queue holds, none taken by its editor.
+    for (int i = 0; i < 12; ++i) {
+        PostoEditor p;
+        EXPECT_EQ(p.prendi(), 1);
+    }
+    EXPECT_EQ(secondo.prendi(), 1);
+    primo.lascia();
+    EXPECT_FALSE(esisteFile(t / "pelmarex-posto-0"));
+    EXPECT_EQ(terzo.prendi(), 0);
+    EXPECT_EQ(primo.prendi(), 2);
+    unsetenv("XDG_RUNTIME_DIR");
+}

@@ -119,11 +119,11 @@ TEST_F(RelazioneAperta, LaFinestraSegueLaRelazioneMessaDaParteELaNuovaSiApreAPar
     const std::string relazione = dir + "Relaz.rtf", superata = dir + "Relaz - non aggiornato.rtf";
     const std::string vecchia = improntaDelFile(relazione);
     avviaEditor(relazione);
-    ASSERT_TRUE(mostra("Relaz.rtf", vecchia)) << uscita.toStdString();
+    ASSERT_TRUE(mostra("Relaz.rtf - Aperta", vecchia)) << uscita.toStdString();
 
     digitaLarghezza(*f, "120");
     ASSERT_TRUE(fs::exists(superata));
-    EXPECT_TRUE(mostra("Relaz - non aggiornato.rtf", vecchia)) << uscita.toStdString();
+    EXPECT_TRUE(mostra("Relaz - non aggiornato.rtf - Aperta", vecchia)) << uscita.toStdString();
 
     calcola(433, true);
     const std::string nuova = improntaDelFile(relazione);
@@ -140,11 +140,11 @@ TEST_F(RelazioneAperta, LaRelazioneRiscrittaSiRicaricaNellaFinestraPortataAvanti
     const std::string relazione = dir + "Relaz.rtf";
     const std::string progetto = improntaDelFile(relazione);
     avviaEditor(relazione);
-    ASSERT_TRUE(mostra("Relaz.rtf", progetto)) << uscita.toStdString();
+    ASSERT_TRUE(mostra("Relaz.rtf - Aperta", progetto)) << uscita.toStdString();
 
     calcola(438, true);
     const std::string verifica = improntaDelFile(relazione);
     ASSERT_NE(verifica, progetto);
-    EXPECT_TRUE(mostra("Relaz.rtf", verifica)) << uscita.toStdString();
+    EXPECT_TRUE(mostra("Relaz.rtf - Aperta", verifica)) << uscita.toStdString();
     EXPECT_FALSE(avviatoSu(relazione));
 }

@@ -82,11 +82,16 @@ TDlgPelmarex::TDlgPelmarex(QWidget* genitore, const std::optional<std::string>& 
     connect(rve, &QTextEdit::currentCharFormatChanged, this, [this] { rveCurTextStyleChanged(); });
     connect(rve, &QTextEdit::cursorPositionChanged, this, [this] { rveCurParaStyleChanged(); });
 
+    // Each window a step from the one opened before it (of another job's report, say), so
+    // that it never hides that one.
+    posto = std::make_unique<PostoEditor>();
+    const int numero = posto->prendi();
     if (QScreen* s = QGuiApplication::primaryScreen()) {
         QRect schermo = s->geometry();
         DimensioniFinestra d = dimensioniFinestra(schermo.width(), schermo.height());
         resize(d.larghezza, d.altezza);
-        move(schermo.center() - QPoint(d.larghezza / 2, d.altezza / 2));
+        const PostoFinestra p = postoFinestra(numero, schermo.width(), schermo.height(), d);
+        move(schermo.topLeft() + QPoint(p.x, p.y));
     }
     // The paths the profile holds are not cut at the old 260-character limit.
     std::string par = avvio ? *avvio : leggiProfiloTesto("PARAMWINMAIN", "par", "", "Pelmarex2.ini");

@@ -16,6 +16,7 @@
 
 class BarraTrova;
 class CanaleDocumento;
+class PostoEditor;
 class QAction;
 class QButtonGroup;
 class QComboBox;
@@ -178,6 +179,8 @@ private:
     bool fileRimosso = false;
     bool controlloInCorso = false;
     std::unique_ptr<CanaleDocumento> canale;
+    // The window's place among the editors' windows open, held while it is open.
+    std::unique_ptr<PostoEditor> posto;
     QSocketNotifier* avvisoCanale = nullptr;
     std::string documentoCanale;  // the document the channel answers for
     std::string titoloHtml;

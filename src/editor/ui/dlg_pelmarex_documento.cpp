@@ -2,6 +2,7 @@
 #include "editor/ui/dlg_pelmarex.h"
 
 #include "editor/cartella_dialoghi.h"
+#include "editor/titolo_finestra.h"
 #include "editor/ui/annuncio_documento.h"
 #include "editor/ui/documento_qt.h"
 #include "editor/ui/file_documento.h"
@@ -22,9 +23,9 @@
 #include <filesystem>
 
 namespace {
-QString nomeSenzaCartella(const std::string& percorso)
+QString titoloDi(const std::string& percorso)
 {
-    return QFileInfo(QString::fromStdString(percorso)).fileName();
+    return QString::fromStdString(titoloFinestra(percorso));
 }
 
 // Text saved as a copy has lines of at most 80 characters, as a text screen shows them.
@@ -122,7 +123,7 @@ void TDlgPelmarex::FormShow()
             nuovoDocumento();
         } else {
             documentoCaricato();
-            setWindowTitle(nomeSenzaCartella(nomeDocumento));
+            setWindowTitle(titoloDi(nomeDocumento));
             sorvegliaFile();
             annunciaDocumentoMostrato(windowTitle(), *rve->document());
         }
@@ -174,7 +175,7 @@ bool TDlgPelmarex::salvaDocumento()
     }
     rve->document()->setModified(false);
     pannello0->clear();
-    setWindowTitle(nomeSenzaCartella(nomeDocumento));
+    setWindowTitle(titoloDi(nomeDocumento));
     sorvegliaFile();
     return true;
 }
@@ -216,7 +217,7 @@ bool TDlgPelmarex::salvaDocumentoCome()
     }
     rve->document()->setModified(false);
     pannello0->clear();
-    setWindowTitle(nomeSenzaCartella(nomeDocumento));
+    setWindowTitle(titoloDi(nomeDocumento));
     sorvegliaFile();
     return true;
 }
@@ -258,7 +259,7 @@ void TDlgPelmarex::apriDocumento()
     }
     nomeDocumento = scelta.percorso;
     documentoCaricato();
-    setWindowTitle(nomeSenzaCartella(nomeDocumento));
+    setWindowTitle(titoloDi(nomeDocumento));
     sorvegliaFile();
 }
 

@@ -7,6 +7,7 @@
 // second editor on the same file, once the window shows the file as it is now.
 #include "editor/ui/dlg_pelmarex.h"
 
+#include "editor/titolo_finestra.h"
 #include "platform/canale_documento.h"
 
 #include "editor/ui/annuncio_documento.h"
@@ -25,9 +26,9 @@
 #include <filesystem>
 
 namespace {
-QString soloNome(const std::string& percorso)
+QString titoloDi(const std::string& percorso)
 {
-    return QFileInfo(QString::fromStdString(percorso)).fileName();
+    return QString::fromStdString(titoloFinestra(percorso));
 }
 }  // namespace
 
@@ -138,7 +139,7 @@ void TDlgPelmarex::controllaFile(bool chiediOra)
     case FileSeguito::invariato:
         if (fileRimosso) {
             fileRimosso = false;
-            setWindowTitle(soloNome(nomeDocumento));
+            setWindowTitle(titoloDi(nomeDocumento));
         }
         // A file renamed over it drops the watch, which the same file back there takes again.
         osservaPercorso();
@@ -147,7 +148,7 @@ void TDlgPelmarex::controllaFile(bool chiediOra)
         // The text shown is that file's: the window takes its name, and Save writes there.
         nomeDocumento = s.percorso;
         fileRimosso = false;
-        setWindowTitle(soloNome(nomeDocumento));
+        setWindowTitle(titoloDi(nomeDocumento));
         osservaPercorso();
         rispondiPerDocumento();
         annunciaDocumentoMostrato(windowTitle(), *rve->document());
@@ -155,7 +156,7 @@ void TDlgPelmarex::controllaFile(bool chiediOra)
     case FileSeguito::rimosso:
         if (!fileRimosso) {
             fileRimosso = true;
-            setWindowTitle(QString::fromStdString(caricaTesto(10125, soloNome(nomeDocumento).toStdString())));
+            setWindowTitle(QString::fromStdString(caricaTesto(10125, titoloDi(nomeDocumento).toStdString())));
             annunciaDocumentoMostrato(windowTitle(), *rve->document());
         }
         return;
@@ -164,7 +165,7 @@ void TDlgPelmarex::controllaFile(bool chiediOra)
     }
     if (fileRimosso) {
         fileRimosso = false;
-        setWindowTitle(soloNome(nomeDocumento));
+        setWindowTitle(titoloDi(nomeDocumento));
     }
     osservaPercorso();
     if (!modificato()) {
@@ -208,7 +209,7 @@ void TDlgPelmarex::ricarica()
     if (!letto)
         interfacciaUtente().mostraBox(TipoBox::Errore, caricaTesto(10315), caricaTesto(10082));
     documentoCaricato();
-    setWindowTitle(soloNome(nomeDocumento));
+    setWindowTitle(titoloDi(nomeDocumento));
     sorvegliaFile();
     annunciaDocumentoMostrato(windowTitle(), *rve->document());
 }
