@@ -22,10 +22,12 @@
 #include "platform/file_bin.h"
 #include "seismic/dati_sismici2.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <tuple>
 
 namespace {
 
@@ -134,6 +136,8 @@ int OutQuzetRtf::valutaRelazione(int kind)
 int OutQuzetRtf::componi(int kind, bool salva)
 {
     verdetti_[kind != 0 ? 1 : 0] = {};
+    fileMancanti.clear();
+    documentoMancanti_ = caricaTesto(kind != 0 ? 10101 : 10102);
     if (!leggiRisultati())
         return 0;
     const DatiMate2& mate = *form->datiMate;
@@ -283,11 +287,31 @@ void OutQuzetRtf::scriviFamiglieCombinazioni(FileRtf* doc, const Materiale* mate
 int OutQuzetRtf::scriviVerificheCombinazioni(FileRtf* doc, const Materiale* materiale, bool riepilogo,
                                              FamigliaCarichi famiglia, int gruppo, int numero)
 {
-    std::ifstream fa(nomeFileRisulComb(form->dirDatiLavoro, nomeRisultCarLim, famiglia, gruppo), std::ios::binary);
-    std::ifstream fb(nomeFileRisulComb(form->dirDatiLavoro, nomeRisultSigPunz, famiglia, gruppo), std::ios::binary);
-    if (!fa || !fb)
+    const std::string pa = nomeFileRisulComb(form->dirDatiLavoro, nomeRisultCarLim, famiglia, gruppo);
+    const std::string pb = nomeFileRisulComb(form->dirDatiLavoro, nomeRisultSigPunz, famiglia, gruppo);
+    // The bearing-capacity file leaves out the combinations that lift the footing, wherever
+    // they stand: only a record cut in two tells it short. The soil-stress file holds every
+    // combination up to the last one with loads.
+    const size_t primo = fileMancanti.size();
+    const int na = recordLeggibili(pa, numero, 0);
+    const int nb = recordLeggibili(pb, numero, combinazioniSulFile(famiglia, gruppo, numero));
+    std::ifstream fa(pa, std::ios::binary);
+    std::ifstream fb(pb, std::ios::binary);
+    if (!fa || !fb) {
+        // A file there that cannot be opened is as good as missing.
+        for (auto [f, n, p] : {std::tuple{&fa, na, &pa}, std::tuple{&fb, nb, &pb}})
+            if (!*f && n >= 0)
+                fileMancanti.push_back({*p, false, 1, numero});
+        for (size_t k = primo; k < fileMancanti.size(); ++k)
+            if (!fileMancanti[k].presente)
+                scriviCombinazioniMancanti(doc, fileMancanti[k]);
         return 0;
-    for (int i = 0; i < numero; ++i) {
+    }
+    // A file cut short: the combinations past its last whole record are said missing.
+    int fino = numero;
+    for (size_t k = primo; k < fileMancanti.size(); ++k)
+        fino = std::min(fino, fileMancanti[k].primaMancante - 1);
+    for (int i = 0; i < fino; ++i) {
         RisulQuz a, b;
         leggiRecord(fa, i, a);
         leggiRecord(fb, i, b);
@@ -300,5 +324,7 @@ int OutQuzetRtf::scriviVerificheCombinazioni(FileRtf* doc, const Materiale* mate
         scriviVerificheTerreno(doc, b, riepilogo ? 1 : 0, materiale, true);
         doc->scriviParagrafo(1, "-------Fine comb. nro %d", i + 1);
     }
-    return 1;
+    for (size_t k = primo; k < fileMancanti.size(); ++k)
+        scriviCombinazioniMancanti(doc, fileMancanti[k]);
+    return fino == numero ? 1 : 0;
 }

@@ -39,10 +39,21 @@ struct ImpostazioniRelazione {
     std::string programmaEditor;                    // the report editor program
 };
 
-// The four vertex pressures (kg/cm²) of one combination and its label.
+// The four vertex pressures (kg/cm²) of one combination and its label; a combination that
+// lifts the footing presses no soil and has none.
 struct CombinazioneTensioni {
     std::array<double, 4> pressioni{};
     std::string etichetta;
+    bool sollevata = false;
+};
+
+// A per-combination file a document or the soil-stress list needed and could not read whole:
+// missing (deleted after the run, or never written), or cut short, its combinations from
+// primaMancante (1-based) to ultima not read.
+struct FileCombinazioniMancante {
+    std::string percorso;
+    bool presente = false;
+    int primaMancante = 0, ultima = 0;
 };
 
 class OutQuzetRtf : public OutputBase {
@@ -56,7 +67,8 @@ public:
     void apriRisultati();
     void apriDistinta();
 
-    // kind 0 the report, 1 the results summary; 1 when saved.
+    // kind 0 the report, 1 the results summary; 1 when saved. A per-combination file it
+    // needed and could not read is said where its combinations go, and kept in fileMancanti.
     int scriviRelazione(int kind) override;
     // The same document made from the current results and not written, for its verdict: a
     // report the engineer chose to keep as it is still gets the verdict of these results.
@@ -182,6 +194,11 @@ public:
     void impostaScala(const std::vector<CombinazioneTensioni>& lista);
     void disegnaSchizzo();
 
+    // The per-combination files the last document or soil-stress list lacked, and what the
+    // user is told of them: the text of the box, empty when nothing was missing.
+    std::vector<FileCombinazioniMancante> fileMancanti;
+    std::string avvisoFileMancanti() const;
+
     // The results file "risult.ris" read whole into `risultati`; false (after 10343) when
     // it is missing or shorter than one record.
     bool leggiRisultati();
@@ -211,6 +228,8 @@ public:
     // Windows colours 0x00BBGGRR, from aqua (lowest) to navy (highest).
     std::array<uint32_t, 7> coloriScala{0xFFFF00, 0x40FF00, 0x00FFFF, 0x0000FF, 0x0000B3, 0xA600A6, 0x800000};
     std::array<double, 4> pressioniSchizzo{};
+    // The combination shown lifts the footing: the plan is drawn with no pressures.
+    bool schizzoSollevato = false;
 
 protected:
     // Writes the main window's footing sketch as a picture file; false when none.
@@ -231,6 +250,17 @@ private:
     // was written is asked about first (and opened as it is when so chosen).
     void scriviEApri(const std::string& percorso, bool sempreEditor, const std::function<int()>& scrivi);
     void scriviFamiglieCombinazioni(FileRtf* doc, const Materiale* materiale, int kind);
+    // How many leading records the run writes to the soil-stress file of a family: up to its
+    // last combination that is not empty.
+    int combinazioniSulFile(FamigliaCarichi famiglia, int gruppo, int numero) const;
+    // The whole records a per-combination file holds from the start, for numero combinations
+    // of which the run writes attesi; a file missing or cut short is kept in fileMancanti.
+    // -1 when it cannot be read.
+    int recordLeggibili(const std::string& percorso, int numero, int attesi);
+    // What the document says where a family's combinations are missing.
+    void scriviCombinazioniMancanti(FileRtf* doc, const FileCombinazioniMancante& f);
+    // The document the files were missing from; empty for the soil-stress list.
+    std::string documentoMancanti_;
     void scriviRigheArmatura(FileRtf* doc);
     const Materiale* materialeDi(const std::string& nome) const;
 };

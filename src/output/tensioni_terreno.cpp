@@ -41,16 +41,25 @@ bool leggiRecord(std::ifstream& f, int i, RisulQuz& r)
 int OutQuzetRtf::leggiCombinazioniTensioni(FamigliaCarichi famiglia, int gruppo, int numero,
                                            std::vector<CombinazioneTensioni>& lista, bool conGruppo)
 {
-    std::ifstream f(nomeFileRisulComb(form->dirDatiLavoro, nomeRisultSigPunz, famiglia, gruppo), std::ios::binary);
-    if (!f)
+    const std::string percorso = nomeFileRisulComb(form->dirDatiLavoro, nomeRisultSigPunz, famiglia, gruppo);
+    const size_t primo = fileMancanti.size();
+    const int interi = recordLeggibili(percorso, numero, combinazioniSulFile(famiglia, gruppo, numero));
+    std::ifstream f(percorso, std::ios::binary);
+    if (!f) {
+        if (interi >= 0)
+            fileMancanti.push_back({percorso, false, 1, numero});
         return 0;
+    }
+    // A file cut short lists what it holds whole; the rest is said missing.
+    const int fino = fileMancanti.size() > primo ? fileMancanti.back().primaMancante - 1 : numero;
     const bool vecchia = metodoRisultati() == MetodoCalcolo::tensioniAmmissibili || (form->datiVari && form->datiVari->codiceNormativa == normativa::dm1996);
-    for (int i = 0; i < numero; ++i) {
+    for (int i = 0; i < fino; ++i) {
         RisulQuz r;
         leggiRecord(f, i, r);
         const char* nome = nomeFamiglia(famiglia, vecchia);
         const std::string etichetta = conGruppo ? formatta("%s%d %d", nome, gruppo, i + 1) : formatta("%s %d", nome, i + 1);
-        lista.push_back({r.tensVertici, etichetta});
+        // Whether it lifts the footing takes the code of the job.
+        lista.push_back({r.tensVertici, etichetta, form->datiVari && sollevata(r)});
     }
     return 1;
 }
@@ -58,12 +67,19 @@ int OutQuzetRtf::leggiCombinazioniTensioni(FamigliaCarichi famiglia, int gruppo,
 int OutQuzetRtf::leggiTensioniServizio(int tabella, int numero, std::vector<CombinazioneTensioni>& lista)
 {
     static const char* const nomi[] = {"SLE rara %d", "SLE freq. %d", "SLE q.p. %d"};
-    std::ifstream f(nomeFileTensioniServizio(form->dirDatiLavoro, tabella + 1), std::ios::binary);
-    if (!f)
+    const std::string percorso = nomeFileTensioniServizio(form->dirDatiLavoro, tabella + 1);
+    if (numero <= 0)
         return 0;
+    // The run writes every service combination.
+    const int interi = recordLeggibili(percorso, numero, numero);
+    std::ifstream f(percorso, std::ios::binary);
+    if (!f) {
+        if (interi >= 0)
+            fileMancanti.push_back({percorso, false, 1, numero});
+        return 0;
+    }
     for (int i = 0; i < numero; ++i) {
         RisulQuz r;
-        // A record the run did not reach is no combination to show.
         if (!leggiRecord(f, i, r))
             break;
         lista.push_back({r.tensVertici, formatta(nomi[tabella], i + 1)});
@@ -89,6 +105,8 @@ void OutQuzetRtf::impostaScala(const std::vector<CombinazioneTensioni>& lista)
 
 void OutQuzetRtf::mostraTensioniTerreno()
 {
+    fileMancanti.clear();
+    documentoMancanti_.clear();
     if (!leggiRisultati())
         return;
     leggiDatiDime();
@@ -125,6 +143,7 @@ void OutQuzetRtf::mostraTensioniTerreno()
     form->modoDisegno = 3;
     impostaScala(lista);
     dialogoTensioni(lista);
+    schizzoSollevato = false;
     form->modoDisegno = 1;
     ridisegnaForm();
 }
@@ -137,7 +156,9 @@ void OutQuzetRtf::disegnaSchizzo()
         return;
     const double angoli[12] = {-d.As, -d.Bg, pressioniSchizzo[0], -d.As, d.Bs, pressioniSchizzo[1],
                                d.Ad,  d.Bs,  pressioniSchizzo[2], d.Ad,  -d.Bg, pressioniSchizzo[3]};
-    form->fdc->disegnaQuadrilatero(angoli, soglieScala.data(), coloriScala.data(), 7, 0);
+    // A footing lifted off the ground presses no soil: no band is drawn.
+    if (!schizzoSollevato)
+        form->fdc->disegnaQuadrilatero(angoli, soglieScala.data(), coloriScala.data(), 7, 0);
     // The outline again, over the bands, and the column the pressures are read against.
     d.disegnaPianta();
     d.disegnaColonnaInPianta();

@@ -185,8 +185,12 @@ void CalcoliLavoro::mostraTensioniTerreno()
 
 void CalcoliLavoro::apriRelazione()
 {
-    if (OutQuzetRtf* r = form_.relazione())
+    if (OutQuzetRtf* r = form_.relazione()) {
+        r->fileMancanti.clear();
         r->apriRelazione();
+        if (const std::string avviso = r->avvisoFileMancanti(); !avviso.empty())
+            avvisoTesto(avviso);
+    }
 }
 
 void CalcoliLavoro::mostraEsecutivo()

@@ -126,6 +126,26 @@ TEST_F(ListaTensioni, ThePlanOfThePressuresDrawsTheColumn)
     lavoro.fdc = lavoro.dime.fdc = nullptr;
 }
 
+// The bands are drawn for a combination that presses the soil, none for one that lifts the
+// footing: the plan alone, with its column.
+TEST_F(ListaTensioni, UnaCombinazioneCheSollevaNonDisegnaFasce)
+{
+    lavoro.scriviRisultati(LavoroRelazione::risultatiTipici());
+    lavoro.dime.As = lavoro.dime.Ad = lavoro.dime.Bs = lavoro.dime.Bg = 100;
+    writer.impostaScala({{{1.0, 1.4, 2.4, 0.3}, "Più gravosa"}});
+    writer.pressioniSchizzo = {1.0, 1.4, 2.4, 0.3};
+    for (bool sollevata : {false, true}) {
+        TelaRegistro tela{{0, 0, 600, 800}};
+        FDC fdc{nullptr, &tela, -200, 200, 200, -200};
+        lavoro.fdc = lavoro.dime.fdc = &fdc;
+        writer.schizzoSollevato = sollevata;
+        writer.disegnaSchizzo();
+        EXPECT_EQ(tela.poligoni.empty(), sollevata) << sollevata;
+        EXPECT_FALSE(tela.linee.empty()) << "the plan and its column";
+        lavoro.fdc = lavoro.dime.fdc = nullptr;
+    }
+}
+
 TEST_F(ListaTensioni, NoResultsNoDialog)
 {
     lavoro.modoDisegno = 1;

@@ -7,8 +7,11 @@
 #include "output/out_quzet_rtf.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <numeric>
+#include <sstream>
 
 namespace {
 
@@ -122,6 +125,33 @@ comb 4 45000 6000 3000 2000 1000
     ASSERT_EQ(l.size(), 3u);
     EXPECT_NEAR(massima(l[2]), 1.99791, 1e-5);
     EXPECT_EQ(l[0].pressioni, l[2].pressioni);
+}
+
+// A column that pulls 3,300 kg on a footing of about 2,870 kg lifts it in its second
+// combination: that entry says so and has no pressures; the first presses as usual.
+TEST(TensioniCombinazioni, UnaCombinazioneCheSollevaIlPlintoLoDice)
+{
+    CartellaTemporanea t;
+    std::ifstream in(std::filesystem::path(QUZ_SOURCE_DATA_DIR).parent_path() /
+                     "tests/shell/viaggio/sollevata/ntc2018_trazione_3300_senza_momenti.job");
+    std::ostringstream lavoro;
+    lavoro << in.rdbuf();
+    ASSERT_FALSE(lavoro.str().empty());
+    std::vector<CombinazioneTensioni> l;
+    const EsitoLavoro e = eseguiLavoro(lavoro.str(), t / "sollevata/", {}, [&](FormaProva& f) {
+        ListaDelComando w(&f);
+        w.mostraTensioniTerreno();
+        l = w.lista;
+    });
+    ASSERT_TRUE(e.risultati);
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(l[1].etichetta, "SLU 1");
+    EXPECT_FALSE(l[0].sollevata);
+    EXPECT_FALSE(l[1].sollevata);
+    EXPECT_GT(massima(l[1]), 0);
+    EXPECT_EQ(l[2].etichetta, "SLU 2");
+    EXPECT_TRUE(l[2].sollevata);
+    EXPECT_EQ(massima(l[2]), 0);
 }
 
 }  // namespace

@@ -103,6 +103,7 @@ void TDlgOutTens::costruisci()
     v->addLayout(legenda);
     Label11 = new QLabel(this);
     LabelNR = new QLabel(this);
+    LabelNR->setWordWrap(true);
     v->addWidget(Label11);
     v->addWidget(LabelNR);
     for (QLabel*& l : LabelVertici) {
@@ -137,8 +138,21 @@ void TDlgOutTens::ComboBoxCombiChange()
     const int i = ComboBoxCombi->currentIndex();
     if (lista_.empty() || i < 0)
         return;
-    const auto& p = lista_[static_cast<size_t>(i)].pressioni;
+    const CombinazioneTensioni& c = lista_[static_cast<size_t>(i)];
+    const auto& p = c.pressioni;
     writer_.pressioniSchizzo = p;
+    writer_.schizzoSollevato = c.sollevata;
+    // A combination that lifts the footing presses no soil: said, with no pressure nor band.
+    Label11->setVisible(!c.sollevata);
+    for (QLabel* l : LabelVertici)
+        l->setVisible(!c.sollevata);
+    if (c.sollevata) {
+        writer_.passoScala = 0;
+        mostraLegenda(false);
+        LabelNR->setText(testo(21484));
+        writer_.ridisegnaForm();
+        return;
+    }
     // The colour classes span the pressures of the combination shown, not of the whole list:
     // the bands then tell the corners of this one apart.
     writer_.impostaScala({lista_[static_cast<size_t>(i)]});

@@ -4,6 +4,7 @@
 #include "drawing/fdc.h"
 #include "drawing/ui/paint_box_fdc.h"
 #include "output/ui/dlg_out_tens.h"
+#include "foundation/testi.h"
 #include "shell/elaboratore_testi.h"
 #include "shell/prog_quzeto.h"
 
@@ -105,6 +106,9 @@ void RelazioneFinestra::ridisegnaForm()
 
 void RelazioneFinestra::dialogoTensioni(std::vector<CombinazioneTensioni>& lista)
 {
+    // The combinations whose file is missing or cut are not in the list: said first.
+    if (const std::string avviso = avvisoFileMancanti(); !avviso.empty())
+        avvisoTesto(avviso);
     TDlgOutTens dialogo(finestra_, lista, *this);
     dialogo.ShowModal();
 }

@@ -109,7 +109,12 @@ void TQuzeto2::registraComandiFinestra()
     for (auto [numero, comando] : risultati)
         comandi.registra(Menu::Risultati, numero, [this, comando] {
             relazione_->aggiornaImpostazioni();
+            relazione_->fileMancanti.clear();
             (relazione_.get()->*comando)();
+            // A document written without some combinations, whose files are missing or cut,
+            // says so in its text; the box names the files.
+            if (const std::string avviso = relazione_->avvisoFileMancanti(); !avviso.empty())
+                avvisoTesto(avviso);
         });
 }
 

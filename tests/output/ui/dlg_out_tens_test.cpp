@@ -72,6 +72,34 @@ TEST_F(DialogoTensioni, OgniVoceHaLaScalaDelleSuePressioni)
     EXPECT_EQ(d.Label[7]->text().toStdString(), "2.4000");
 }
 
+// A combination that lifts the footing presses no soil: the dialog says so, with no corner
+// pressure and no legend, and the plan is drawn without bands; the next entry shows its own.
+TEST_F(DialogoTensioni, UnaCombinazioneCheSollevaIlPlintoLoDice)
+{
+    lista.push_back({{0, 0, 0, 0}, "SLU 3", true});
+    writer.impostaScala(lista);
+    TDlgOutTens d(nullptr, lista, writer);
+    d.show();
+    d.ComboBoxCombi->setCurrentIndex(2);
+    EXPECT_FALSE(writer.schizzoSollevato);
+    d.ComboBoxCombi->setCurrentIndex(3);
+    EXPECT_TRUE(writer.schizzoSollevato);
+    EXPECT_EQ(d.LabelNR->text().toStdString(), "La combinazione solleva il plinto: il terreno non è premuto.");
+    EXPECT_FALSE(d.LabelNR->isHidden());
+    EXPECT_TRUE(d.Label11->isHidden());
+    for (QLabel* l : d.LabelVertici)
+        EXPECT_TRUE(l->isHidden());
+    for (QLabel* l : d.Label)
+        EXPECT_TRUE(l->isHidden());
+    EXPECT_EQ(writer.passoScala, 0);
+    d.SpeedButtonCombiDes->click();  // round to the governing one
+    EXPECT_FALSE(writer.schizzoSollevato);
+    EXPECT_FALSE(d.LabelVertici[0]->isHidden());
+    EXPECT_FALSE(d.Label11->isHidden());
+    EXPECT_EQ(d.LabelNR->text().toStdString(), "(Se <0 non reagisce)");
+    EXPECT_FALSE(d.Label[7]->isHidden());
+}
+
 TEST_F(DialogoTensioni, ArrowsWalkTheListRound)
 {
     writer.impostaScala(lista);
