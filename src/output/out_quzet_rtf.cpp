@@ -287,6 +287,9 @@ void OutQuzetRtf::scriviFamiglieCombinazioni(FileRtf* doc, const Materiale* mate
 int OutQuzetRtf::scriviVerificheCombinazioni(FileRtf* doc, const Materiale* materiale, bool riepilogo,
                                              FamigliaCarichi famiglia, int gruppo, int numero)
 {
+    // A table without combinations leaves nothing to read.
+    if (numero <= 0)
+        return 1;
     const std::string pa = nomeFileRisulComb(form->dirDatiLavoro, nomeRisultCarLim, famiglia, gruppo);
     const std::string pb = nomeFileRisulComb(form->dirDatiLavoro, nomeRisultSigPunz, famiglia, gruppo);
     // The bearing-capacity file leaves out the combinations that lift the footing, wherever

@@ -41,6 +41,8 @@ bool leggiRecord(std::ifstream& f, int i, RisulQuz& r)
 int OutQuzetRtf::leggiCombinazioniTensioni(FamigliaCarichi famiglia, int gruppo, int numero,
                                            std::vector<CombinazioneTensioni>& lista, bool conGruppo)
 {
+    if (numero <= 0)
+        return 0;
     const std::string percorso = nomeFileRisulComb(form->dirDatiLavoro, nomeRisultSigPunz, famiglia, gruppo);
     const size_t primo = fileMancanti.size();
     const int interi = recordLeggibili(percorso, numero, combinazioniSulFile(famiglia, gruppo, numero));

@@ -149,6 +149,26 @@ TEST(CombinazioniMancanti, UnaCombinazioneVuotaInFondoNonManca)
     EXPECT_TRUE(d.mancanti.empty());
 }
 
+// Approach 1 with no combination in the second group's table: that family has nothing to
+// read, and nothing is missing, in the report as in the soil-stress list.
+TEST(CombinazioniMancanti, UnGruppoSenzaCombinazioniNonManca)
+{
+    CartellaTemporanea t;
+    std::vector<FileCombinazioniMancante> relazione, lista;
+    const EsitoLavoro e = eseguiLavoro("metodo 1\nnormativa 3\napproccio 0\ndimensioni 100 100 100 100 60\n"
+                                       "terreno 30 20 1800 4\ncomb 2 40000 0 0 0 0\ncomb 2 45000 1000 0 0 0\n",
+                                       t / "gruppo/", [](FormaProva& f) { f.datiVari->visualizzaRisTutteComb = true; },
+                                       [&](FormaProva& f) {
+                                           f.calcoli.apriRelazione();
+                                           relazione = f.relazione()->fileMancanti;
+                                           f.relazione()->mostraTensioniTerreno();
+                                           lista = f.relazione()->fileMancanti;
+                                       });
+    ASSERT_TRUE(e.risultati);
+    EXPECT_TRUE(relazione.empty()) << relazione.front().percorso;
+    EXPECT_TRUE(lista.empty()) << lista.front().percorso;
+}
+
 // The soil-stress list of the same job: the group whose file is gone is not listed, and the
 // box before the dialog names its file.
 class ListaDelComando : public OutQuzetRtf {
