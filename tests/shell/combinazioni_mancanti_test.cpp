@@ -205,3 +205,69 @@ TEST(CombinazioniMancanti, LaListaDelleTensioniDiceIlFileCheManca)
 }
 
 }  // namespace
+
+namespace {
+
+// The files a full disk left out in the field (the run then wrote the rest): a seismic
+// Approach 1 job with a rare service table, its second group's, both seismic groups' and the
+// rare table's soil-stress files gone.
+struct CombinazioniDiscoPieno : ::testing::Test {
+    CartellaTemporanea t;
+    std::string cartella;
+    std::vector<std::string> tolti;
+    std::string relazione, avvisoRelazione, avvisoLista;
+    std::vector<std::string> etichette;
+
+    void SetUp() override
+    {
+        const EsitoLavoro e = eseguiLavoro("metodo 1\nnormativa 3\napproccio 0\nsismico 1\nkh 0.1 1\n"
+                                           "dimensioni 100 100 100 100 60\nterreno 30 20 1800 2.5\n"
+                                           "comb 2 60000 0 0 0 0\ncomb 2 55000 800 0 0 0\n"
+                                           "comb 3 50000 500 0 0 0\ncomb 4 40000 0 300 0 0\n"
+                                           "comb 5 40000 0 0 0 0\ncomb 5 42000 300 0 0 0\n",
+                                           t / "lavoro/",
+                                           [](FormaProva& f) { f.datiVari->visualizzaRisTutteComb = true; },
+                                           [&](FormaProva& f) {
+                                               cartella = f.dirDatiLavoro;
+                                               tolti = {file(cartella, nomeRisultSigPunz, 2),
+                                                        nomeFileRisulComb(cartella, nomeRisultSigPunz,
+                                                                          FamigliaCarichi::slv, 1),
+                                                        nomeFileRisulComb(cartella, nomeRisultSigPunz,
+                                                                          FamigliaCarichi::slv, 2),
+                                                        nomeFileTensioniServizio(cartella, 1)};
+                                               for (const std::string& p : tolti)
+                                                   ASSERT_TRUE(fs::remove(p)) << p;
+                                               f.calcoli.apriRelazione();
+                                               relazione = testoRtf(cartella + "Relaz.rtf");
+                                               ListaDelComando w(&f);
+                                               w.mostraTensioniTerreno();
+                                               for (const CombinazioneTensioni& c : w.lista)
+                                                   etichette.push_back(c.etichetta);
+                                               avvisoLista = w.avviso;
+                                           });
+        ASSERT_TRUE(e.risultati);
+        for (const EventoUtente& u : e.eventi)
+            if (u.genere == EventoUtente::Box && u.testo.rfind("In Relaz.rtf mancano", 0) == 0)
+                avvisoRelazione = u.testo;
+    }
+};
+
+}  // namespace
+
+// Before, the report printed the first group's two sections and three headings with nothing
+// under them, and the list left those families out, without a word.
+TEST_F(CombinazioniDiscoPieno, OgniFamigliaSenzaFileLoDiceELeAltreCiSono)
+{
+    EXPECT_EQ(conta(relazione, "----------- Comb. nro"), 2u) << relazione;
+    EXPECT_EQ(conta(relazione, "non c'è. Eseguire di nuovo i calcoli."), 3u) << relazione;
+    for (const char* nome : {"risultatiSigPunzNCmb_SLU_2.ris", "risultatiSigPunzNCmb_SLV_1.ris",
+                             "risultatiSigPunzNCmb_SLV_2.ris"})
+        EXPECT_NE(relazione.find(std::string("il file ") + nome + " non c'è"), std::string::npos) << nome;
+    EXPECT_EQ(avvisoRelazione,
+              caricaTesto(21480, "Relaz.rtf",
+                          caricaTesto(21482, tolti[0]) + caricaTesto(21482, tolti[1]) + caricaTesto(21482, tolti[2])));
+    // The list: the governing one and the first group; the service file is missing too.
+    EXPECT_EQ(etichette, (std::vector<std::string>{"Più gravosa", "SLU1 1", "SLU1 2"}));
+    EXPECT_EQ(avvisoLista, caricaTesto(21481, caricaTesto(21482, tolti[0]) + caricaTesto(21482, tolti[1]) +
+                                                  caricaTesto(21482, tolti[2]) + caricaTesto(21482, tolti[3])));
+}
