@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 
 namespace {
@@ -411,12 +412,12 @@ Punti involucroConvesso(std::vector<std::array<double, 2>> q)
     return p;
 }
 
-// The control perimeter of EN 1992-1-1 Fig. 6.15 for a column near its edges: straight from
-// the column's sides to each edge the column stands near, round the column at a (6.4.2(4)).
-// It is the outline at a round the column taken out to those edges, the corner between two
-// of them with it; a circular column's is the outline at its radius plus a round its
-// centre taken out alike. Empty when the column stands near no edge.
-Tratti trattiVersoIBordi(double a, const DatiPerimPunz& b)
+// The control perimeter of EN 1992-1-1 Fig. 6.15 towards the given edges of the base (one,
+// or two that meet): straight from the column's sides to each edge, round the column at a
+// (6.4.2(4)). It is the outline at a round the column taken out to those edges, and to
+// their corner; a circular column's is the outline at its radius plus a round its centre
+// taken out alike.
+Tratti trattiVersoIBordi(double a, const DatiPerimPunz& b, std::initializer_list<int> bordi)
 {
     std::vector<std::array<double, 2>> q;
     double r = a;
@@ -430,12 +431,7 @@ Tratti trattiVersoIBordi(double a, const DatiPerimPunz& b)
             q.push_back({b.pilastro.x[k], b.pilastro.y[k]});
     }
     const size_t nPilastro = q.size();
-    const int nLati = b.base.n() - 1;
-    std::vector<int> vicini;
-    for (int j = 0; j < nLati && j < static_cast<int>(b.bordiToccati.size()); ++j) {
-        if (!b.bordiToccati[j])
-            continue;
-        vicini.push_back(j);
+    for (int j : bordi) {
         const double x1 = b.base.x[j], y1 = b.base.y[j], dx = b.base.x[j + 1] - x1, dy = b.base.y[j + 1] - y1;
         const double l2 = dx * dx + dy * dy;
         if (!(l2 > 0))
@@ -445,35 +441,50 @@ Tratti trattiVersoIBordi(double a, const DatiPerimPunz& b)
             q.push_back({x1 + f * dx, y1 + f * dy});
         }
     }
-    if (vicini.empty())
-        return {};
-    // Two edges that meet: their corner too.
-    for (size_t i = 0; i < vicini.size(); ++i)
-        for (size_t k = i + 1; k < vicini.size(); ++k) {
-            const int j1 = vicini[i], j2 = vicini[k];
-            if ((j1 + 1) % nLati == j2)
-                q.push_back({b.base.x[j2], b.base.y[j2]});
-            else if ((j2 + 1) % nLati == j1)
-                q.push_back({b.base.x[j1], b.base.y[j1]});
-        }
+    // Two edges: their common corner, where the second begins.
+    if (bordi.size() == 2)
+        q.push_back({b.base.x[*(bordi.begin() + 1)], b.base.y[*(bordi.begin() + 1)]});
     return trattiAttornoConvesso(involucroConvesso(std::move(q)), r);
 }
 
-// Takes Fig. 6.15's perimeter at a for g where it is the shorter (or g has none): its runs
-// inside the base, its whole outline into tutto.
-bool presoFig615(double a, const DatiPerimPunz& b, GeometriaPerimetro& g, Tratti& tutto)
+// Takes for g the perimeter of Fig. 6.15 towards the given edges where it is the shorter:
+// its runs inside the base, its whole outline into tutto.
+bool presoFig615(double a, const DatiPerimPunz& b, std::initializer_list<int> bordi, GeometriaPerimetro& g,
+                 Tratti& tutto)
 {
-    Tratti versoIBordi = trattiVersoIBordi(a, b);
+    Tratti versoIBordi = trattiVersoIBordi(a, b, bordi);
     bool tutti;
     Tratti interni = trattiInterni(versoIBordi, b.base, tutti);
     const double u = soloPezziTagliati(b, interni) ? 0 : lunghezzaTratti(interni);
-    if (!(u > 0) || (g.u > 0 && !(u < g.u)))
+    // Shorter by more than the rounding: on an edge the perimeter towards it is the outline
+    // itself, and the closed form is kept.
+    if (!(u > 0) || (g.u > 0 && !(u < g.u * (1 - 1e-9))))
         return false;
     g.u = u;
     g.tratti = std::move(interni);
     g.tuttiInterni = false;
     tutto = std::move(versoIBordi);
     return true;
+}
+
+// EN 1992-1-1 6.4.2(4) takes Fig. 6.15's perimeter for a column near an edge or a corner
+// where it is the shorter: towards each edge the column stands near, and towards the
+// corner of two of them. Whether one was taken. (Towards an edge beyond the band of the
+// near edges it is not looked for: there the column is not near it, and a corner's
+// perimeter would otherwise cut across an ordinary footing from a column in its middle.)
+bool presoIlPiuCortoFig615(double a, const DatiPerimPunz& b, GeometriaPerimetro& g, Tratti& tutto)
+{
+    const int nLati = b.base.n() - 1;
+    auto vicino = [&](int j) { return j < static_cast<int>(b.bordiToccati.size()) && b.bordiToccati[j]; };
+    bool preso = false;
+    for (int j = 0; j < nLati; ++j) {
+        const int k = (j + 1) % nLati;
+        if (vicino(j))
+            preso = presoFig615(a, b, {j}, g, tutto) || preso;
+        if (vicino(j) && vicino(k))
+            preso = presoFig615(a, b, {j, k}, g, tutto) || preso;
+    }
+    return preso;
 }
 } // namespace
 
@@ -493,9 +504,8 @@ void costruisciGeometria(double a, const DatiPerimPunz& b, GeometriaPerimetro& g
     g.u = pezzi ? 0 : lunghezzaChiusa(a, b, g);
     if (g.u < 0)
         g.u = lunghezzaNumerica(b, g, tutto);
-    // Near an edge, off it, EN 1992-1-1 6.4.2(4) takes the perimeter of Fig. 6.15 where it is
-    // the shorter: u*, the soil inside and beta follow it then. On the edges the two are one.
-    const bool misurato = vicinoAiBordi && b.posizione != pilastroInterno && !sulBordo(b) && presoFig615(a, b, g, tutto);
+    // Where Fig. 6.15's perimeter is the shorter, u*, the soil inside and beta follow it.
+    const bool misurato = vicinoAiBordi && presoIlPiuCortoFig615(a, b, g, tutto);
     g.uRidotto = lunghezzaRidotta(a, b, misurato ? g.tratti : tutto);
     if (g.u > 0)
         areaInterna(a, b, tutto, g);
