@@ -8,7 +8,9 @@
 #include "sections/forma_sez.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 
 namespace {
@@ -371,6 +373,119 @@ bool soloPezziTagliati(const DatiPerimPunz& b, const Tratti& tratti)
     return true;
 }
 
+// The convex outline round the points, clockwise and closed (Andrew's monotone chain,
+// points in line left out); the points to a nanometre, so that a point and its projection
+// that meet do not leave a side of no length.
+Punti involucroConvesso(std::vector<std::array<double, 2>> q)
+{
+    for (auto& v : q)
+        v = {std::round(v[0] * 1e6) / 1e6 + 0.0, std::round(v[1] * 1e6) / 1e6 + 0.0};
+    std::sort(q.begin(), q.end());
+    q.erase(std::unique(q.begin(), q.end()), q.end());
+    Punti p;
+    if (q.size() < 3) {
+        for (const auto& v : q)
+            p.aggiungi(v[0], v[1]);
+        p.chiudi();
+        return p;
+    }
+    auto croce = [](const std::array<double, 2>& o, const std::array<double, 2>& a, const std::array<double, 2>& c) {
+        return (a[0] - o[0]) * (c[1] - o[1]) - (a[1] - o[1]) * (c[0] - o[0]);
+    };
+    std::vector<std::array<double, 2>> h(2 * q.size());
+    size_t k = 0;
+    for (size_t i = 0; i < q.size(); ++i) {
+        while (k >= 2 && croce(h[k - 2], h[k - 1], q[i]) <= 0)
+            --k;
+        h[k++] = q[i];
+    }
+    for (size_t i = q.size() - 1, t = k + 1; i-- > 0;) {
+        while (k >= t && croce(h[k - 2], h[k - 1], q[i]) <= 0)
+            --k;
+        h[k++] = q[i];
+    }
+    h.resize(k - 1);
+    // Anticlockwise as built: read backwards.
+    for (auto it = h.rbegin(); it != h.rend(); ++it)
+        p.aggiungi((*it)[0], (*it)[1]);
+    p.chiudi();
+    return p;
+}
+
+// The control perimeter of EN 1992-1-1 Fig. 6.15 towards the given edges of the base (one,
+// or two that meet): straight from the column's sides to each edge, round the column at a
+// (6.4.2(4)). It is the outline at a round the column taken out to those edges, and to
+// their corner; a circular column's is the outline at its radius plus a round its centre
+// taken out alike.
+Tratti trattiVersoIBordi(double a, const DatiPerimPunz& b, std::initializer_list<int> bordi)
+{
+    std::vector<std::array<double, 2>> q;
+    double r = a;
+    if (cerchio(b)) {
+        double xc, yc, area;
+        baricentroPoligono(b.pilastro, xc, yc, area);
+        q.push_back({xc, yc});
+        r += b.raggioPilastro;
+    } else {
+        for (int k = 0; k + 1 < b.pilastro.n(); ++k)
+            q.push_back({b.pilastro.x[k], b.pilastro.y[k]});
+    }
+    const size_t nPilastro = q.size();
+    for (int j : bordi) {
+        const double x1 = b.base.x[j], y1 = b.base.y[j], dx = b.base.x[j + 1] - x1, dy = b.base.y[j + 1] - y1;
+        const double l2 = dx * dx + dy * dy;
+        if (!(l2 > 0))
+            return {};
+        for (size_t k = 0; k < nPilastro; ++k) {
+            const double f = ((q[k][0] - x1) * dx + (q[k][1] - y1) * dy) / l2;
+            q.push_back({x1 + f * dx, y1 + f * dy});
+        }
+    }
+    // Two edges: their common corner, where the second begins.
+    if (bordi.size() == 2)
+        q.push_back({b.base.x[*(bordi.begin() + 1)], b.base.y[*(bordi.begin() + 1)]});
+    return trattiAttornoConvesso(involucroConvesso(std::move(q)), r);
+}
+
+// Takes for g the perimeter of Fig. 6.15 towards the given edges where it is the shorter:
+// its runs inside the base, its whole outline into tutto.
+bool presoFig615(double a, const DatiPerimPunz& b, std::initializer_list<int> bordi, GeometriaPerimetro& g,
+                 Tratti& tutto)
+{
+    Tratti versoIBordi = trattiVersoIBordi(a, b, bordi);
+    bool tutti;
+    Tratti interni = trattiInterni(versoIBordi, b.base, tutti);
+    const double u = soloPezziTagliati(b, interni) ? 0 : lunghezzaTratti(interni);
+    // Shorter by more than the rounding: on an edge the perimeter towards it is the outline
+    // itself, and the closed form is kept.
+    if (!(u > 0) || (g.u > 0 && !(u < g.u * (1 - 1e-9))))
+        return false;
+    g.u = u;
+    g.tratti = std::move(interni);
+    g.tuttiInterni = false;
+    tutto = std::move(versoIBordi);
+    return true;
+}
+
+// EN 1992-1-1 6.4.2(4) takes Fig. 6.15's perimeter for a column near an edge or a corner
+// where it is the shorter: towards each edge the column stands near, and towards the
+// corner of two of them. Whether one was taken. (Towards an edge beyond the band of the
+// near edges it is not looked for: there the column is not near it, and a corner's
+// perimeter would otherwise cut across an ordinary footing from a column in its middle.)
+bool presoIlPiuCortoFig615(double a, const DatiPerimPunz& b, GeometriaPerimetro& g, Tratti& tutto)
+{
+    const int nLati = b.base.n() - 1;
+    auto vicino = [&](int j) { return j < static_cast<int>(b.bordiToccati.size()) && b.bordiToccati[j]; };
+    bool preso = false;
+    for (int j = 0; j < nLati; ++j) {
+        const int k = (j + 1) % nLati;
+        if (vicino(j))
+            preso = presoFig615(a, b, {j}, g, tutto) || preso;
+        if (vicino(j) && vicino(k))
+            preso = presoFig615(a, b, {j, k}, g, tutto) || preso;
+    }
+    return preso;
+}
 } // namespace
 
 void costruisciGeometria(double a, const DatiPerimPunz& b, GeometriaPerimetro& g)
@@ -384,12 +499,14 @@ void costruisciGeometria(double a, const DatiPerimPunz& b, GeometriaPerimetro& g
     costruisci(a, b, g, tutto);
     // Only the perimeters that can come apart at a base corner: a column on two opposite
     // edges or more has every perimeter run across the base, in closed form.
-    const bool pezzi = a > 0 && !b.modoU0 && b.posizione <= pilastroAngolo && !g.tuttiInterni &&
-                       soloPezziTagliati(b, g.tratti);
+    const bool vicinoAiBordi = a > 0 && !b.modoU0 && b.posizione <= pilastroAngolo;
+    const bool pezzi = vicinoAiBordi && !g.tuttiInterni && soloPezziTagliati(b, g.tratti);
     g.u = pezzi ? 0 : lunghezzaChiusa(a, b, g);
     if (g.u < 0)
         g.u = lunghezzaNumerica(b, g, tutto);
-    g.uRidotto = lunghezzaRidotta(a, b, tutto);
+    // Where Fig. 6.15's perimeter is the shorter, u*, the soil inside and beta follow it.
+    const bool misurato = vicinoAiBordi && presoIlPiuCortoFig615(a, b, g, tutto);
+    g.uRidotto = lunghezzaRidotta(a, b, misurato ? g.tratti : tutto);
     if (g.u > 0)
         areaInterna(a, b, tutto, g);
 }

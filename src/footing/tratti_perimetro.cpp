@@ -7,6 +7,7 @@
 #include "foundation/segmenti.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -153,6 +154,37 @@ Tratti trattiContorno(const ContornoRaccordato& c)
                 t.x1 = a.xi, t.y1 = a.yi;
             tr.push_back(t);
         }
+    }
+    return tr;
+}
+
+Tratti trattiAttornoConvesso(const Punti& p, double r)
+{
+    Tratti tr;
+    const int m = p.n() - 1;
+    if (m < 1 || !(r > 0))
+        return tr;
+    // Outward normal of side i of a clockwise outline: to the left of its direction.
+    auto normale = [&](int i) {
+        const int k = (i + 1) % m;
+        const double dx = p.x[k] - p.x[i], dy = p.y[k] - p.y[i], l = std::hypot(dx, dy);
+        return std::array<double, 2>{-dy / l, dx / l};
+    };
+    for (int i = 0; i < m; ++i) {
+        const int k = (i + 1) % m;
+        double t1 = 0, svolta = 2 * pi;
+        if (m > 1) {
+            const auto n = normale(i), nk = normale(k);
+            tr.push_back(segmento(p.x[i] + r * n[0], p.y[i] + r * n[1], p.x[k] + r * n[0], p.y[k] + r * n[1]));
+            // Round vertex k from this side's normal to the next one's, clockwise: at most
+            // half a turn on a convex outline.
+            t1 = std::atan2(n[1], n[0]);
+            svolta = t1 - std::atan2(nk[1], nk[0]);
+            svolta -= 2 * pi * std::floor(svolta / (2 * pi));
+        }
+        const int parti = static_cast<int>(std::ceil(svolta / (pi / 2) - 1e-9));
+        for (int j = 0; j < parti; ++j)
+            tr.push_back(arcoDa(p.x[k], p.y[k], r, t1 - j * svolta / parti, t1 - (j + 1) * svolta / parti));
     }
     return tr;
 }

@@ -38,6 +38,9 @@ void perParti(const TrattoPerimetro& t, std::vector<double>& s, F&& f)
 
 // The perimeter's stretches, arcs split into parts of at most a quarter turn.
 Tratti trattiContorno(const ContornoRaccordato& c);
+// The outline at r round a convex polygon (clockwise, closed): each side moved out by r and
+// an arc round each vertex; a single point gives the circle of radius r.
+Tratti trattiAttornoConvesso(const Punti& p, double r);
 // How far inside the outline a stretch must lie to be kept, mm.
 constexpr double tolleranzaTratti = 0.1;
 // The stretches of the perimeter lying inside the closed polygon farther than tolleranza

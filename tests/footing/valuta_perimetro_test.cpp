@@ -644,22 +644,24 @@ TEST(ValutaPerimetro, CornerColumnOffItsEdgesWeighsEachEdgeWithItsOwnReading)
     // 3000 base, d = 400: both within the limit of the near edges, 2d = 800 (half the clear
     // gap to the opposite edges is more), a corner column off its edges with w1 = 600/800 =
     // 0.75 off the bottom edge (x of its frame runs along it: across c1) and w2 = 400/800 =
-    // 0.5 off the left one. At a = 150 the perimeter is whole and clear of the cuts of u*
-    // (Fig. 6.20's moved towards each edge by w: 450 x 0.25 and 400 x 0.5 from the edges):
-    // u = u* = 4 x 400 + 2 pi 150 = 2542.478 mm, centroid on the column's, A = pi 150² +
-    // 400² + 4 x 400 x 150 = 470,685.8 mm², VEd,red = 10^6 (1 - A / 3000²) = 947,701.6 N, W
-    // = c1²/2 + c1 c2 + 2 c2 a + 4 a² + pi a c1 = 638,495.6 mm² (eq. 6.41 at a). A moment of
-    // 10^8 N·mm across the bottom edge pointing inwards (MEd,y = -10^8), none across the
-    // left one; X = 10^8 u / (VEd,red W) = 0.420173. The readings (EN 1992-1-1 6.4.3(3)-(5)):
+    // 0.5 off the left one. At a = 40 the perimeter is whole, clear of the cuts of u*
+    // (Fig. 6.20's moved towards each edge by w: 450 x 0.25 and 400 x 0.5 from the edges),
+    // and shorter than Fig. 6.15's, straight from the column's sides to the edges, (600 +
+    // 400) + (400 + 400) + pi a / 2 = 1862.83 mm (6.4.2(4)): u = u* = 4 x 400 + 2 pi 40 =
+    // 1851.327 mm, centroid on the column's, A = pi 40² + 400² + 4 x 400 x 40 = 229,026.5
+    // mm², VEd,red = 10^6 (1 - A / 3000²) = 974,552.6 N, W = c1²/2 + c1 c2 + 2 c2 a + 4 a² +
+    // pi a c1 = 328,665.5 mm² (eq. 6.41 at a). A moment of 10^8 N·mm across the bottom edge
+    // pointing inwards (MEd,y = -10^8), none across the left one; X = 10^8 u / (VEd,red W)
+    // = 0.577995. The readings (EN 1992-1-1 6.4.3(3)-(5)):
     //   corner, inwards: u/u* = 1;
     //   edge column on the bottom edge alone (the left one left), inwards: u/u* = 1;
     //   edge column on the left edge alone: the moment runs along that edge, its term
-    //   either way with k of c1/2c2 = 0.5 (Table 6.1): 1 + 0.45 X = 1.189078;
-    //   inner: 1 + 0.6 X = 1.252104.
-    // beta = (1 - w1)(1 - w2) 1 + (1 - w1) w2 1 + w1 (1 - w2) 1.189078 + w1 w2 1.252104 =
-    //   1 + (0.375 x 0.45 + 0.375 x 0.6) X = 1.165443: each edge's weight takes the reading
+    //   either way with k of c1/2c2 = 0.5 (Table 6.1): 1 + 0.45 X;
+    //   inner: 1 + 0.6 X.
+    // beta = (1 - w1)(1 - w2) 1 + (1 - w1) w2 1 + w1 (1 - w2) (1 + 0.45 X) + w1 w2 (1 + 0.6 X)
+    //   = 1 + (0.375 x 0.45 + 0.375 x 0.6) X = 1.227585: each edge's weight takes the reading
     //   without that edge. Paired the other way round, 1 + (0.125 x 0.45 + 0.375 x 0.6) X =
-    //   1.118174.
+    //   1.162561.
     DatiPerimPunz b = blocco(400, 3000, -1500 + 400 + 200, -1500 + 600 + 200);
     FormaPunzonamento f = FormaPunzonamento::di(b);
     f.applicaA(b);
@@ -668,10 +670,46 @@ TEST(ValutaPerimetro, CornerColumnOffItsEdgesWeighsEachEdgeWithItsOwnReading)
     EXPECT_NEAR(w[0], 0.75, 1e-12);
     EXPECT_NEAR(w[1], 0.5, 1e-12);
     b.mEdY = -1e8;
-    ASSERT_EQ(valutaPerimetro(150, b), 1);
-    EXPECT_NEAR(b.perimetro.u, 1600 + 300 * pi, 1e-9);
+    ASSERT_EQ(valutaPerimetro(40, b), 1);
+    EXPECT_NEAR(b.perimetro.u, 1600 + 80 * pi, 1e-9);
     EXPECT_NEAR(b.perimetro.uRidotto, b.perimetro.u, 1e-6);
-    EXPECT_NEAR(b.perimetro.vEdRid, 947701.6, 0.1);
-    EXPECT_NEAR(b.perimetro.beta, 1.165443, 1e-6);
+    EXPECT_NEAR(b.perimetro.vEdRid, 974552.6, 0.1);
+    EXPECT_NEAR(b.perimetro.beta, 1.227585, 1e-6);
 }
 
+TEST(ValutaPerimetro, NearAnEdgeThePerimeterOfFig615WhereShorter)
+{
+    // EN 1992-1-1 6.4.2(4) takes the perimeter of Fig. 6.15 where it is the shorter, with the
+    // soil inside it. Fig. 6.15(b): a 300 x 300 column 600 mm off the bottom edge of a 6 x 6
+    // m base (from y = 600 to 900 above it), a = 666.24:
+    //   the offset outline the edge cuts, 2 (300 + 300) + 2 pi a less what lies beyond the
+    //   edge, 300 + 2 a acos(600/a): 4486.89 mm;
+    //   Fig. 6.15, straight from the column's sides to the edge, 2 (600 + 300), the face 300
+    //   and the two quarter arcs pi a: 4193.05 mm, the one taken; the soil inside it (300 +
+    //   2a) 900 + 300 a + pi a²/2 = 2,366,342.4 mm².
+    // Fig. 6.15(c): a 400 x 400 column 500 mm off the left and bottom edges, a = 600 (the
+    // offset outline's run round it 2924.61 mm): 2 (500 + 400) + pi/2 600 = 2742.48 mm, the
+    // soil 1500 x 900 + 900 x 600 + pi 600²/4 = 2,172,743.3 mm². The mirror images alike.
+    struct Caso {
+        double c, xc, yc, a;
+        int posizione;
+        std::vector<uint8_t> bordi;
+        double u, area;
+    };
+    const Caso casi[] = {
+        {300, 0, -2250, 666.24, pilastroBordo, {0, 0, 1, 0}, 4193.054690, 2366342.378},
+        {300, 0, 2250, 666.24, pilastroBordo, {1, 0, 0, 0}, 4193.054690, 2366342.378},
+        {400, -2300, -2300, 600, pilastroAngolo, {0, 0, 1, 1}, 2742.477796, 2172743.339},
+        {400, 2300, -2300, 600, pilastroAngolo, {0, 1, 1, 0}, 2742.477796, 2172743.339},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.xc + c.yc);
+        DatiPerimPunz b = blocco(c.c, 6000, c.xc, c.yc);
+        b.pressioneMedia = 0.01;
+        b.posizione = c.posizione;
+        b.bordiToccati = c.bordi;
+        ASSERT_EQ(valutaPerimetro(c.a, b), 1);
+        EXPECT_NEAR(b.perimetro.u, c.u, 1e-5);
+        EXPECT_NEAR(b.perimetro.area, c.area, 0.01);
+    }
+}

@@ -185,22 +185,22 @@ comb 2 80000 0 40000 0 0
       {"u0 del pilastro staccato dal bordo (mm)", [](const EsitoLavoro& e) { return e.risul.punzU0.u; }, 975,
        "(1 − w)·min(c2 + 3d, c2 + 2c1) + w·2(c1 + c2) = 0.75·min(300 + 1200, 300 + 600) + 0.25·1200, w = 200/800 "
        "(EN 1992-1-1 6.4.5(3) sul bordo, il contorno intero al limite dei bordi vicini)"},
-      // u1 at a = 800 runs on to the edge at x = -350 (column at the origin, its face at
-      // -150): 3 x 300 of straight sides, the two right quarter arcs 2 x 400 pi and, of the
-      // left ones, the stretch within 200 of the column's face, 2 x 800 asin(0.25): u1 =
-      // 3817.56 mm. u1* keeps of the edge cut (e - min(e/2, 1.5d)) = 500 - 250 the share 1 -
-      // w = 0.75: the base from x = -162.5 on, the left arcs 2 x 800 asin(12.5/800): u1* =
-      // 3438.28 mm; u1/u1* = 1.110313. Inside u1: 300² + 4 x 300 x 800 + 800² pi less the
-      // strip beyond the edge, 600 x 300, and the two segments of radius 800 beyond 200 from
-      // their centres, 2 x 344,337.5: A = 2,191,944 mm², its centroid 241.858 mm right of the
-      // column; M1 = VEd e1 + Mx = 784,800 x 241.858 - 392.4e6 = -202,589,842 N·mm, towards
-      // the inside: the edge reading is u1/u1*. W1 = ∫|x - 241.858| along u1 = 212,443
-      // (right side) + 2 x 72,557 (top and bottom) + 2 x 533,016 (right arcs) + 2 x 99,535
-      // (left arcs) = 1,622,657 mm²; k = 0.6 (c1/c2 = 1, Table 6.1): the inner reading eq.
-      // 6.39 1 + 0.6 x 202,589,842 x 3817.56 / (784,800 x 1,622,657) = 1.364392. β = 0.75 x
-      // 1.110313 + 0.25 x 1.364392 = 1.173832, above u1/u1*.
-      {"β in u0", [](const EsitoLavoro& e) { return e.risul.punzU0.beta; }, 1.173832,
-       "(1 − w)·u1/u1* + w·(1 + k·|VEd·e1 + Mx|·u1/(VEd·W1)) = 0.75·3817.56/3438.28 + 0.25·1.364392, w = 200/800 "
+      // u1 at a = 800 is Fig. 6.15's (EN 1992-1-1 6.4.2(4)), shorter than the outline cut
+      // by the edge at x = -350 (column at the origin, its face at -150; 3817.56 mm): the
+      // right side 300, the two right quarter arcs 2 x 400 pi and the straight top and
+      // bottom from the edge to the column's far face, 2 x 500: u1 = 3813.27 mm. u1* keeps of
+      // the edge cut (e - min(e/2, 1.5d)) = 500 - 250 the share 1 - w = 0.75: the base from
+      // x = -162.5 on, u1* = 300 + 800 pi + 2 x 312.5 = 3438.27 mm; u1/u1* = 1.109066.
+      // Inside u1: 500 x 1900 + 800 x 300 + 800² pi / 2 = 2,195,310 mm², its centroid
+      // 241.027 mm right of the column; M1 = VEd e1 + Mx = 784,800 x 241.027 - 392.4e6 =
+      // -203,241,695 N·mm, towards the inside: the edge reading is u1/u1*. W1 = ∫|x -
+      // 241.027| along u1 = 300 x 708.97 (right side) + 2 x 170,514 (top and bottom) + 2 x
+      // ∫|150 + 800 cos t - 241.027| 800 dt over the quarter arcs = 1,621,532 mm²; k = 0.6
+      // (c1/c2 = 1, Table 6.1): the inner reading eq. 6.39 1 + 0.6 x 203,241,695 x 3813.27 /
+      // (784,800 x 1,621,532) = 1.365408. β = 0.75 x 1.109066 + 0.25 x 1.365408 = 1.173152,
+      // above u1/u1*.
+      {"β in u0", [](const EsitoLavoro& e) { return e.risul.punzU0.beta; }, 1.173152,
+       "(1 − w)·u1/u1* + w·(1 + k·|VEd·e1 + Mx|·u1/(VEd·W1)) = 0.75·3813.27/3438.27 + 0.25·1.365408, w = 200/800 "
        "(EN 1992-1-1 6.4.3(3), (4), eq. 6.39, 6.46)", 1e-4},
       // u_out (EN 1992-1-1 6.4.5(4), with the footing's vRd,c of 6.4.4(2)): the farthest
       // perimeter where β(a)·VEd,rid(a)/(u(a)·d) = vRd,c·2d/a, vRd,c = vmin = 0.035·k^1.5·√fck

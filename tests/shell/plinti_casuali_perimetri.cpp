@@ -157,12 +157,40 @@ std::vector<std::string> perimetriViolati(const PlintoCasuale& p, const EsitoCas
     if ((vicini & 3u) == 3u || (vicini & 12u) == 12u)
         return v;
     const std::array<double, 4> larghezza = {cy, cy, cx, cx};
+    // The column taken out to the edges it stands near, and to their corner (Fig. 6.15);
+    // checked off them only: on them the two perimeters are one.
+    Riquadro esteso = pilastro;
+    bool staccato = false;
+    double* lati[4] = {&esteso.x0, &esteso.x1, &esteso.y1, &esteso.y0};
+    const double bordi[4] = {base.x0, base.x1, base.y1, base.y0};
+    for (int j = 0; j < 4; ++j)
+        if (vicini & (1u << j)) {
+            *lati[j] = bordi[j];
+            staccato = staccato || luci[j] > dentro;
+        }
     const std::pair<const char*, const RisulPunz*> perimetri[] = {
         {"u", &r.punzU}, {"u_out", &r.punzUout}, {"u con Asw massima", &r.punzUAsw}};
     for (const auto& [nome, q] : perimetri) {
         if (q->comb == 0 || !(q->u > 0) || !(q->aSuD > 0))
             continue;
         const double a = q->aSuD * d;
+        // Fig. 6.15's perimeter, where the column stands off its near edges.
+        bool figIntorno = false;
+        if (staccato) {
+            // Its runs, unless all are pieces the base cuts off.
+            double fig615 = 0;
+            int tratti = 0;
+            bool soloPezzi = true;
+            for (const Tratto& t : dentroBase(campiona(esteso, a), base)) {
+                fig615 += t.lunghezza, ++tratti;
+                soloPezzi = soloPezzi && pezzo(t, base, esteso, a);
+            }
+            figIntorno = !soloPezzi;
+            // The samples stop short of the edges by a step at most at each end of a run.
+            if (tratti > 0 && !soloPezzi && q->u > fig615 + 2 * passo * 2 * tratti + 1e-3 * fig615)
+                v.push_back(std::string("perimetro di punzonamento ") + nome + " più lungo di quello della Fig. 6.15: u " +
+                            numero(q->u) + " > " + numero(fig615) + " mm a a = " + numero(a) + " mm");
+        }
         unsigned finali = 0;
         bool intorno = false;
         for (const Tratto& t : dentroBase(campiona(pilastro, a), base)) {
@@ -170,7 +198,7 @@ std::vector<std::string> perimetriViolati(const PlintoCasuale& p, const EsitoCas
             if (t.da >= 0)
                 finali |= (1u << t.da) | (1u << t.a);
         }
-        if (!intorno) {
+        if (!intorno && !figIntorno) {
             v.push_back(std::string("perimetro di punzonamento ") + nome + " fatto di pezzi tagliati dalla base: u " +
                         numero(q->u) + " mm a a = " + numero(a) + " mm");
             continue;

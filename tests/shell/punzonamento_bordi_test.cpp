@@ -406,22 +406,28 @@ TEST_F(PunzonamentoBordi, AllaSogliaDelBordoIDueLatiSiIncontrano)
         const double g = c.luce, w = c.posizione == pilastroBordo ? g / ((2200 - g) / 2) : 1;
         // The column the shape form makes is 40 cm to 1e-7.
         EXPECT_NEAR(p0.u, 1200 + 400 * w, 1e-3);
-        const double a = u.aSuD * 444;
-        if (a > g) {
-            const double pi = std::numbers::pi, g1 = g - (1 - w) * (g + 400) / 2;
-            const double lunghezza = 1200 + pi * a + 2 * a * std::asin(g / a);
-            const double ridotto = 1200 + pi * a + 2 * a * std::asin(g1 / a);
+        const double a = u.aSuD * 444, pi = std::numbers::pi;
+        if (c.posizione == pilastroBordo) {
+            const double g1 = g - (1 - w) * (g + 400) / 2;
+            const double lunghezza = 1200 + pi * a + 2 * g;
+            const double ridotto = 1200 + pi * a + 2 * g1;
             EXPECT_NEAR(u.u, lunghezza, 1e-6 * lunghezza);
             EXPECT_NEAR(u.uRidotto, ridotto, 1e-6 * ridotto);
-            EXPECT_NEAR(u.beta, lunghezza / ridotto, 1e-6);
+            EXPECT_GE(u.beta, lunghezza / ridotto - 1e-9);
         } else {
+            EXPECT_LT(a, g);
+            EXPECT_NEAR(u.u, 1600 + 2 * pi * a, 1e-4);
             EXPECT_NEAR(u.beta, 1, 1e-9);
         }
-        // The two sides of each pair meet.
-        if (c.luce == 444.1 || c.luce == 733.5) {
+        // u0 meets across both limits; the old limit is within the band, where the two sides
+        // meet in every figure. At the band's limit the perimeter steps from Fig. 6.15's to
+        // the whole outline, as the clause's "near" does: the near side asks the more.
+        if (c.luce == 444.1)
             EXPECT_NEAR(u.rapporto, rapporto, 1e-3 * rapporto);
+        if (c.luce == 733.5)
+            EXPECT_LT(u.rapporto, rapporto);
+        if (c.luce == 444.1 || c.luce == 733.5)
             EXPECT_NEAR(p0.u, u0, 0.2);
-        }
         rapporto = u.rapporto;
         u0 = p0.u;
     }
@@ -431,7 +437,8 @@ TEST_F(PunzonamentoBordi, AllaSogliaDelBordoIDueLatiSiIncontrano)
 }
 
 // Where a corner column reaches the limit of one of its edges it turns into the edge column
-// of the other, and the two meet. The soglia column (d = 444 mm, VEd = 588,600 N, p =
+// of the other: u0 meets, and the control perimeter steps from Fig. 6.15's towards that edge
+// to the cut outline, as the clause's "near" does. The soglia column (d = 444 mm, VEd = 588,600 N, p =
 // 0.087071 MPa, vRd,c at 2d = vmin = 0.377306 MPa) on the bottom edge of its base, its face
 // 733.5 mm from the left edge, beyond the limit of the near edges there (half the clear gap
 // to the right edge, (2200 - 733.5)/2 = 733.25): an edge column on the bottom edge alone (w
@@ -450,8 +457,8 @@ TEST_F(PunzonamentoBordi, AllaSogliaDelBordoIDueLatiSiIncontrano)
 // 1.39914, ratio 1.04874.)
 // Its face 733.2 mm off (limit 733.4): a corner column, w = 0.999727 off the left edge and
 // 0 off the bottom one. Its beta weighs the corner reading (6.4.3(5)) by (1 - w) and the
-// edge column's of the bottom edge by w: the same perimeter 0.3 mm closer, and the two meet
-// to 1 mm in u and 5e-4 in beta and the ratio. u0 meets too: (1 - w) min(3d; c1 + c2) + w
+// edge column's of the bottom edge by w, on Fig. 6.15's perimeter towards the left edge
+// (below). u0 meets: (1 - w) min(3d; c1 + c2) + w
 // (c2 + min(2 c1; 3d)) = 800 + 400 w = 1199.89 mm at the corner, 1200 mm at the edge. The
 // column turned about the corner's diagonal (its face 733.2 and 733.5 mm from the bottom
 // edge, on the left one) meets in the same numbers.
@@ -471,10 +478,16 @@ TEST_F(PunzonamentoBordi, DallAngoloAlBordoIDueLatiSiIncontrano)
         EXPECT_NEAR(ub.uRidotto, 2858.00, 0.5);
         EXPECT_NEAR(ub.beta, 1.52108, 2e-4);
         EXPECT_NEAR(ub.rapporto, 1.14014, 2e-4);
-        EXPECT_NEAR(ua.u, ub.u, 1);
-        EXPECT_NEAR(ua.uRidotto, ub.uRidotto, 1);
-        EXPECT_NEAR(ua.beta, ub.beta, 5e-4);
-        EXPECT_NEAR(ua.rapporto, ub.rapporto, 5e-4);
+        // Near the left edge the corner column takes Fig. 6.15's perimeter towards it (EN
+        // 1992-1-1 6.4.2(4)), the shorter: straight from the column's sides to the edge,
+        // the column's far side and a quarter arc, at a = 2d: 400 + (733.2 + 400) + 888
+        // pi/2 = 2928.07 mm. Beyond the limit the column is not near that edge and its
+        // perimeter is the cut outline: the step is the clause's, and the near side asks
+        // the more.
+        EXPECT_NEAR(ua.aSuD, 2, 1e-3);
+        EXPECT_NEAR(ua.u, 1533.2 + std::numbers::pi * 444 * ua.aSuD / 2, 1e-4);
+        EXPECT_GE(ua.beta, ua.u / ua.uRidotto - 1e-9);
+        EXPECT_GT(ua.rapporto, ub.rapporto);
         // x of the corner's frame runs along the bottom edge (across c1): w1 is its weight.
         EXPECT_TRUE(angolo.nelRiepilogo(sinistra ? "w1=0.0/888.0=0.0000, w2=733.2/733.4=0.9997: pilastro staccato dai bordi"
                                                  : "w1=733.2/733.4=0.9997, w2=0.0/888.0=0.0000: pilastro staccato dai bordi"))
@@ -485,18 +498,17 @@ TEST_F(PunzonamentoBordi, DallAngoloAlBordoIDueLatiSiIncontrano)
         EXPECT_TRUE(angolo.nelRiepilogo("0.0 e 733.2 mm <= 888.0 e 733.4 mm")) << angolo.riepilogo;
         EXPECT_TRUE(bordo.nelRiepilogo("0.0 mm <= 888.0 mm (2d, al più")) << bordo.riepilogo;
     }
-    // Off both edges by as much, the corner column's beta weighs the corner, edge and inner
-    // readings by w: it meets the inner column beyond both limits on the same perimeter,
-    // cut by both edges (each 0.3 mm farther: u by about 3.5 mm per mm of each edge).
+    // Off both edges by as much, the corner column takes Fig. 6.15's perimeter towards the
+    // corner, 2 (733.2 + 400) + pi a / 2, where the inner column beyond both limits keeps
+    // the outline cut by both edges: the near side asks the more. u0 meets.
     const EsitoLavoro angolo = esegui(angoloSoglia(733.2, 733.2)), interno = esegui(angoloSoglia(733.5, 733.5));
     ASSERT_TRUE(angolo.risultati);
     ASSERT_TRUE(interno.risultati);
     const RisulPunz &ua = angolo.risul.punzU, &ui = interno.risul.punzU;
     EXPECT_EQ(ua.posizione, pilastroAngolo);
     EXPECT_EQ(ui.posizione, pilastroInterno);
-    EXPECT_NEAR(ua.u, ui.u, 2.5);
-    EXPECT_NEAR(ua.beta, ui.beta, 5e-4);
-    EXPECT_NEAR(ua.rapporto, ui.rapporto, 1e-3);
+    EXPECT_NEAR(ua.u, 2 * (733.2 + 400) + std::numbers::pi * 444 * ua.aSuD / 2, 1e-4);
+    EXPECT_GT(ua.rapporto, ui.rapporto);
     EXPECT_NEAR(angolo.risul.punzU0.u, interno.risul.punzU0.u, 0.5);
 }
 

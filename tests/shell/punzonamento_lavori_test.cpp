@@ -709,7 +709,8 @@ TEST_F(Punzonamento, VerificheNonEseguiteSenzaNumeri)
 // beta blends the edge column's reading and the inner one, eq. 6.39 with the signed
 // eccentricity about the centroid. With k = 0.45 the blend, 1.3868, lay under its own
 // inner reading 1.4760; with k = 0.60 the edge reading on the same perimeter and moment is
-// eq. 6.39 as the inner one is, and so is the blend: 1.4760, ratio 1.017, NEGATIVA.
+// eq. 6.39 as the inner one is, and so is the blend: 1.4760, ratio 1.017, NEGATIVA (1.4748
+// on Fig. 6.15's perimeter, straight from the column's sides to the edge, the shorter).
 TEST_F(Punzonamento, MomentoVersoIlBordoLiberoEq639)
 {
     const EsitoLavoro e = esegui(riproduzione("bordo_0_momento_fuori"));
@@ -739,7 +740,7 @@ TEST_F(Punzonamento, MomentoVersoIlBordoLiberoEq639)
     // as the inner one does: the blend is that value, no longer below its inner end.
     EXPECT_NEAR(v.beta, eq639, 1e-9);
     EXPECT_GE(v.beta, v.letture.letture[3].valore - 1e-12);
-    EXPECT_GE(v.beta, 1.4760);
+    EXPECT_NEAR(v.beta, 1.4748, 1e-4);
     EXPECT_GT(v.rapporto, 1);
     EXPECT_FALSE(m.nelRiepilogo(positive)) << m.riepilogo;
     char riga[160];
@@ -808,3 +809,31 @@ TEST_F(Punzonamento, RuotatoSenzaScheggia)
     }
 }
 
+// EN 1992-1-1 6.4.2(4): near an edge the control perimeter is Fig. 6.15's where it is the
+// shorter, with the soil inside it.
+//   angolo_500 (a 40 x 40 corner column 500 mm off both edges, d = 450, designed): Fig.
+//   6.15(c), straight from the column's sides to the edges and a quarter arc, u = 2 (400 +
+//   500) + pi/2 a: at a = 707 mm 2,910 mm where the offset outline cut by the base gave
+//   3,021 (ratio 0.9994 and no bars); now over 1, and the design lays rows;
+//   bordo_60 (a 30 x 30 column 600 mm off one edge, d = 400): Fig. 6.15(b), u = 300 + pi a
+//   + 2 (600 + 300): at a = 666.24 mm 4,193 mm where the cut outline gave 4,487 (ratio
+//   0.988, TUTTE POSITIVE); now over 1.
+TEST_F(Punzonamento, PerimetroFig615VicinoAlBordo)
+{
+    struct Caso {
+        const char* nome;
+        double lati;   // the straight parts, mm
+        double archi;  // the arcs over a
+    };
+    const Caso casi[] = {{"angolo_500", 2 * (400 + 500), pi / 2}, {"bordo_60", 300 + 2 * (600 + 300), pi}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const EsitoLavoro e = esegui(riproduzione(c.nome));
+        ASSERT_TRUE(e.risultati);
+        const RisulQuz& r = e.risul;
+        // The critical perimeter, clear of the base's other edges (the hull's corners to a
+        // nanometre).
+        EXPECT_NEAR(r.punzU.u, c.lati + c.archi * r.punzU.aSuD * r.dPunz, 1e-4) << r.punzU.aSuD;
+        EXPECT_GT(r.punzU.rapporto, 1);
+    }
+}
